@@ -1,0 +1,67 @@
+#pragma once
+// Stand-in registry: the stored packages, procedures and functions of the shared database, written in
+// C++ and registered by full name (SCHEMA.PACKAGE.ROUTINE or SCHEMA.ROUTINE). Blocks call procedures
+// and functions through it; SQL expressions call functions (ora_call); row functions feed
+// TABLE(pkg.fn(...)).
+
+#include "platform/engine/value.h"
+
+#include <QHash>
+#include <QString>
+#include <functional>
+#include <vector>
+
+namespace ora {
+
+class Session;
+
+enum class ParamMode { In, Out, InOut };
+
+struct RoutineParam {
+  QString name;                 // upper case, for named (=>) arguments
+  ParamMode mode = ParamMode::In;
+  OraType type;
+  bool hasDefault = false;
+  Value defaultValue;
+};
+
+struct CallContext {
+  Session& session;
+  std::vector<Value>& args;     // one per declared parameter, defaults filled; OUT/IN OUT written back
+  Value result;                 // function result
+  std::vector<std::vector<Value>> rows;  // row functions: the rows produced
+
+  const Value& arg(int i) const { return args.at(i); }
+  void setOut(int i, const Value& v) { args.at(i) = v; }
+};
+
+using RoutineBody = std::function<void(CallContext&)>;
+
+struct Routine {
+  QString fullName;             // upper case, "ZORDA.PKG_ZORDA.GET_EMPRESA"
+  std::vector<RoutineParam> params;
+  bool isFunction = false;
+  OraType returnType;           // functions
+  bool isRowFunction = false;   // TABLE(...) source
+  std::vector<ColumnInfo> rowColumns;  // row functions
+  RoutineBody body;
+};
+
+class Registry {
+ public:
+  // The process-wide registry; database/ registers its stand-ins into it at start.
+  static Registry& global();
+
+  void add(Routine routine);
+  // Overloads are told apart by argument count (a call may leave defaulted trailing parameters out).
+  const Routine* find(const QString& fullName, int argCount) const;
+  bool hasName(const QString& fullName) const;
+  // True when some routine lives under this package prefix ("ZORDA.PKG_ZORDA").
+  bool hasPackage(const QString& prefix) const;
+
+ private:
+  QHash<QString, std::vector<Routine>> routines_;
+  QHash<QString, int> packages_;
+};
+
+}  // namespace ora

@@ -1,0 +1,59 @@
+#pragma once
+// Oracle SQL (SELECT, INSERT, UPDATE, DELETE, MERGE, WITH) to SQLite SQL with Oracle's semantics.
+// Parses to an AST (parser.h), types every expression statically, and emits SQLite text that calls the
+// engine's functions (functions.h) wherever SQLite's own behaviour differs from Oracle's.
+
+#include "platform/engine/value.h"
+
+#include <QString>
+#include <QStringList>
+#include <memory>
+#include <vector>
+
+namespace ora {
+
+class Catalog;
+class Registry;
+
+struct TranslatedStatement {
+  enum class Kind { Select, Insert, Update, Delete, Merge };
+  Kind kind = Kind::Select;
+  // SQLite statements run in order; a MERGE may need several. For a query the last one is the query.
+  // Binds are written "?NNN" where NNN is the 1-based index into parameterNames, so one Oracle bind used
+  // twice is one SQLite parameter.
+  std::vector<QString> sqlite;
+  // Oracle bind names in order of first appearance, upper case without ':'.
+  QStringList parameterNames;
+  // Static result columns of a query.
+  std::vector<ColumnInfo> columns;
+  // Sequences touched with NEXTVAL (for diagnostics); tables written (upper case "SCHEMA.NAME").
+  QStringList writtenTables;
+  // Global temporary tables used: the session creates its private copy before running the statement.
+  QStringList temporaryTables;
+};
+
+class Translator {
+ public:
+  Translator(const Catalog& catalog, const Registry& registry);
+  ~Translator();
+
+  // currentSchema resolves unqualified names. Throws OraError for syntax errors (with the position and
+  // the offending token), unknown tables/columns (ORA-00942 / ORA-00904) and unsupported constructs
+  // (naming the construct); never returns a half-translated statement.
+  TranslatedStatement translate(const QString& oracleSql, const QString& currentSchema) const;
+
+  // The static type and SQLite text of a standalone expression over no table, with binds: used by the
+  // DDL runner (DEFAULT and CHECK texts) and the PL/SQL interpreter.
+  struct Expression {
+    QString sqlite;
+    OraType type;
+    QStringList parameterNames;
+  };
+  Expression translateExpression(const QString& oracleExpression, const QString& currentSchema) const;
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> d;
+};
+
+}  // namespace ora
