@@ -45,6 +45,12 @@ struct CatalogTable {
   std::vector<CatalogColumn> columns;
   std::vector<CatalogConstraint> constraints;
   QString viewSql;         // Oracle text of a view's query
+  // SQLite database holding the table: "main"; "temp" for global temporary tables (each session's
+  // private copy, created on first use); or the attached file of a table that independent connections
+  // write while others hold open transactions ("aux" for ZORDA_MAT.INTEGRACAO_LOG, "audit" for
+  // ZORDA.LOG_ZORDA). The object's name is unique across these, so SQL may name it unqualified
+  // ("SCHEMA.NAME") and SQLite finds it in whichever file holds it.
+  QString sqliteSchema = QStringLiteral("main");
 
   const CatalogColumn* column(const QString& upperName) const;
   int columnIndex(const QString& upperName) const;
