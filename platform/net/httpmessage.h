@@ -36,6 +36,7 @@ public:
     // letters reach the peer as the value given.
     void addQueryItem(const QString &name, const QString &value);
     QList<QPair<QString, QString>> queryItems() const { return m_query; }
+    void clearQueryItems() { m_query.clear(); }
     // The final address: url() with the query items appended to any query it already has.
     QUrl effectiveUrl() const;
 

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "platform/net/httpmessage.h"
+
+#include <QList>
+#include <QSslCertificate>
+
+#include <memory>
+
+namespace zorda::net {
+
+struct HttpSettings
+{
+    int connectTimeoutMs = 30000; // connecting, TLS handshake included
+    int readTimeoutMs = 60000;    // longest silence of the peer once connected
+    bool followRedirects = true;
+    int maxRedirects = 10;
+    // Trusted in addition to the system's authorities (a private CA of a peer, a test CA).
+    // Certificates are always checked; there is no switch to turn the check off.
+    QList<QSslCertificate> extraCaCertificates;
+    QByteArray userAgent; // empty: the platform's default
+};
+
+// A synchronous HTTP(S) client for the user-interface thread: send() returns when the answer is
+// complete. While it waits it runs a local event loop that leaves user input queued, so timers,
+// repaints and same-thread peers (the test stubs) keep going but no button can be pressed twice.
+//
+// HTTP error statuses are answers, not failures: send() returns them like any other. Transport
+// failures throw NetError, whose kind tells a refused connection, a time-out, a TLS failure and
+// an unknown host apart.
+//
+// Redirects are followed by the client itself. When a redirect leads to another scheme, host or
+// port, the next request carries no credentials: no Authorization, no Cookie and none of the
+// caller's custom headers (which often hold tokens); only neutral headers such as Accept and
+// User-Agent go on.
+class HttpClient
+{
+public:
+    explicit HttpClient(const HttpSettings &settings = {});
+    ~HttpClient();
+    HttpClient(const HttpClient &) = delete;
+    HttpClient &operator=(const HttpClient &) = delete;
+
+    HttpSettings settings() const;
+    void setSettings(const HttpSettings &settings);
+
+    HttpResponse send(const HttpRequest &request);
+    HttpResponse get(const QUrl &url);
+
+    // Like send(), but a 2xx body is written to filePath instead of the response (which then
+    // has an empty body). The file is replaced only when the whole body arrived; on an error
+    // status its body stays in the response and the file is left as it was.
+    HttpResponse download(const HttpRequest &request, const QString &filePath);
+
+private:
+    struct Private;
+    std::unique_ptr<Private> d;
+};
+
+} // namespace zorda::net

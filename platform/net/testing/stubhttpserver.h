@@ -1,0 +1,85 @@
+#pragma once
+
+#include "platform/net/httpmessage.h"
+
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QSslCertificate>
+#include <QSslKey>
+#include <QUrl>
+
+#include <memory>
+
+namespace zorda::net::testing {
+
+// What the stub answers to a request.
+struct StubAnswer
+{
+    int status = 200;
+    HeaderList headers;
+    QByteArray body;
+    int delayMs = 0;                 // wait this long before answering
+    bool closeWithoutAnswer = false; // close the connection and send nothing
+
+    static StubAnswer text(int status, const QByteArray &body,
+                           const QByteArray &contentType = "text/plain; charset=utf-8");
+    static StubAnswer json(int status, const QByteArray &body);
+    static StubAnswer xml(int status, const QByteArray &body, const QByteArray &contentType = "text/xml; charset=utf-8");
+    static StubAnswer redirect(int status, const QByteArray &location);
+    static StubAnswer silence(int delayMs); // answers 200 only after the delay
+    static StubAnswer hangUp();
+};
+
+// A request as the stub received it, bytes as they came over the wire.
+struct RecordedRequest
+{
+    QByteArray method;
+    QByteArray target;   // as sent: path and query, still encoded
+    QString path;        // decoded, without the query
+    QByteArray rawQuery; // still encoded
+    HeaderList headers;  // in the order received
+    QByteArray body;     // de-chunked
+
+    QByteArray header(const QByteArray &name) const; // empty when absent
+    bool hasHeader(const QByteArray &name) const;
+    // Query values decoded the way servers decode forms ('+' as a blank, %XX as bytes, UTF-8).
+    QList<QPair<QString, QString>> queryItems() const;
+    QString queryValue(const QString &name) const;
+};
+
+// An HTTP/1.1 peer on 127.0.0.1 for tests, on the caller's thread. It listens from construction
+// on a free port, answers each request from a script per path, closes every connection after
+// one answer, and records every request.
+class StubHttpServer : public QObject
+{
+    Q_OBJECT
+public:
+    explicit StubHttpServer(QObject *parent = nullptr);
+    ~StubHttpServer() override;
+
+    // Serve HTTPS with this certificate from now on.
+    void useTls(const QSslCertificate &certificate, const QSslKey &key);
+
+    quint16 port() const;
+    // "http://127.0.0.1:<port>" (or https) followed by pathAndQuery.
+    QUrl url(const QString &pathAndQuery = QStringLiteral("/")) const;
+
+    // Every request to path gets this answer.
+    void setAnswer(const QString &path, const StubAnswer &answer);
+    // Answers given one per request in order; the last one then repeats.
+    void setAnswers(const QString &path, const QList<StubAnswer> &answers);
+    // For paths without a script; 404 with an empty body unless set.
+    void setDefaultAnswer(const StubAnswer &answer);
+
+    QList<RecordedRequest> requests() const;
+    RecordedRequest lastRequest() const; // throws std::logic_error when nothing came
+    int requestCount() const;
+    void clearRequests();
+
+private:
+    struct Private;
+    std::unique_ptr<Private> d;
+};
+
+} // namespace zorda::net::testing
