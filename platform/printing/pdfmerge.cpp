@@ -1,0 +1,56 @@
+#include "platform/printing/pdfmerge.h"
+
+#include "platform/printing/printerror.h"
+
+#define POINTERHOLDER_TRANSITION 4
+#include <QFile>
+#include <memory>
+#include <qpdf/QPDF.hh>
+#include <qpdf/QPDFPageDocumentHelper.hh>
+#include <qpdf/QPDFWriter.hh>
+#include <vector>
+
+namespace zorda::printing {
+
+void PdfMerge::merge(const QStringList &inputs, const QString &output)
+{
+    if (inputs.isEmpty())
+        throw PrintError(QStringLiteral("Nenhum arquivo PDF para juntar."));
+    QPDF merged;
+    merged.emptyPDF();
+    QPDFPageDocumentHelper mergedPages(merged);
+    std::vector<std::unique_ptr<QPDF>> sources; // must outlive the write
+    for (const QString &input : inputs) {
+        try {
+            auto source = std::make_unique<QPDF>();
+            source->processFile(QFile::encodeName(input).constData());
+            for (QPDFPageObjectHelper &page : QPDFPageDocumentHelper(*source).getAllPages())
+                mergedPages.addPage(page, false);
+            sources.push_back(std::move(source));
+        } catch (const std::exception &e) {
+            throw PrintError(QStringLiteral("Não foi possível ler o arquivo PDF ") + input + QStringLiteral(": ") +
+                             QString::fromLocal8Bit(e.what()));
+        }
+    }
+    try {
+        QPDFWriter writer(merged, QFile::encodeName(output).constData());
+        writer.write();
+    } catch (const std::exception &e) {
+        throw PrintError(QStringLiteral("Não foi possível gravar o arquivo PDF ") + output + QStringLiteral(": ") +
+                         QString::fromLocal8Bit(e.what()));
+    }
+}
+
+int PdfMerge::pageCount(const QString &file)
+{
+    try {
+        QPDF pdf;
+        pdf.processFile(QFile::encodeName(file).constData());
+        return int(QPDFPageDocumentHelper(pdf).getAllPages().size());
+    } catch (const std::exception &e) {
+        throw PrintError(QStringLiteral("Não foi possível ler o arquivo PDF ") + file + QStringLiteral(": ") +
+                         QString::fromLocal8Bit(e.what()));
+    }
+}
+
+} // namespace zorda::printing
