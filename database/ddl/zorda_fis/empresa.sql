@@ -1,0 +1,34 @@
+-- Companies of the group. RAMO_ATIVIDADE is the business line: 'FRIG' meat packing, 'SOAP' soap and
+-- by-products, 'AGRI' agribusiness, 'TRAN' transport.
+CREATE TABLE ZORDA_FIS.EMPRESA (
+  CODIGO_EMPRESA                NUMBER(5)     NOT NULL,
+  RAZAO_SOCIAL                  VARCHAR2(100) NOT NULL,
+  NOME_FANTASIA                 VARCHAR2(60),
+  CGC                           VARCHAR2(18),          -- CNPJ, '99.999.999/9999-99'
+  INSCRICAO_ESTADUAL            VARCHAR2(20),
+  ENDERECO                      VARCHAR2(100),
+  NUMERO                        VARCHAR2(10),
+  BAIRRO                        VARCHAR2(60),
+  CIDADE                        VARCHAR2(60),
+  UF                            CHAR(2),
+  CEP                           VARCHAR2(9),
+  FONE                          VARCHAR2(20),
+  FAX                           VARCHAR2(20),
+  ID_PAIS                       NUMBER(5),
+  CODIGO_EMPRESA_LOCAL          NUMBER(5),
+  RAMO_ATIVIDADE                VARCHAR2(4)   DEFAULT 'FRIG' NOT NULL,
+  LOGOTIPO                      BLOB,
+  -- Outgoing mail of the billing run
+  SMTP                          VARCHAR2(100),
+  POP3                          VARCHAR2(100),
+  PORTA                         NUMBER(5),
+  MAIL_FATURAMENTO_SAIDA        VARCHAR2(100),
+  SENHA_FATURAMENTO             VARCHAR2(100),
+  POSSUI_CONEXAO_SEGURA_SSL     NUMBER(1)     DEFAULT 0,
+  UTILIZA_AUTENTICACAO_SERVIDOR NUMBER(1)     DEFAULT 0,
+  GRAVAR_SENHA_AUTENTICACAO     NUMBER(1)     DEFAULT 0,
+  DATA_CADASTRO                 DATE          DEFAULT SYSDATE,
+  CONSTRAINT PK_EMPRESA PRIMARY KEY (CODIGO_EMPRESA),
+  CONSTRAINT CK_EMPRESA_RAMO_ATIVIDADE CHECK (RAMO_ATIVIDADE IN ('FRIG', 'SOAP', 'AGRI', 'TRAN'))
+);
+CREATE UNIQUE INDEX ZORDA_FIS.UK_EMPRESA_CGC ON ZORDA_FIS.EMPRESA (CGC);

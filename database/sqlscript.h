@@ -1,0 +1,57 @@
+#pragma once
+// Splits Oracle scripts in the SQL*Plus convention into single statements: a SQL statement ends with
+// ";" at the end of a line (outside quotes and comments); a PL/SQL block (BEGIN, DECLARE, CREATE
+// [OR REPLACE] PROCEDURE/FUNCTION/PACKAGE/TRIGGER/TYPE) ends with a line holding only "/". A "/"
+// line also ends (runs) a SQL statement that was typed without ";".
+
+#include "platform/engine/oraerror.h"
+
+#include <QString>
+#include <vector>
+
+namespace zorda::database {
+
+struct ScriptStatement {
+  QString text;      // without the ending ";" of SQL, with the ";" of a block's END
+  int firstLine = 0; // 1-based line of the script where it starts
+  bool isBlock = false;
+};
+
+// Incremental: feed lines one at a time (standard input of the shell), take statements as they end.
+class ScriptSplitter {
+ public:
+  // Adds one line (without its line break). Returns true when a statement is complete (take it).
+  bool addLine(const QString& line);
+  ScriptStatement take();
+  // Text left after the last complete statement (the script ended without ";" or "/").
+  bool hasPending() const;
+  ScriptStatement takePending();
+
+  static std::vector<ScriptStatement> split(const QString& script);
+
+ private:
+  bool startsBlock() const;
+
+  QString buffer_;
+  int firstLine_ = 0;
+  int lineNo_ = 0;
+  bool inQuote_ = false;       // inside '...' across lines
+  bool inQuotedIdent_ = false; // inside "..." across lines
+  bool inComment_ = false;     // inside /* ... */ across lines
+  bool ready_ = false;
+  ScriptStatement done_;
+};
+
+// A statement of a script failed: the engine's error plus where it stood.
+class ScriptError : public ora::OraError {
+ public:
+  ScriptError(const ora::OraError& cause, const QString& file, int line);
+  const QString& file() const { return file_; }
+  int line() const { return line_; }
+
+ private:
+  QString file_;
+  int line_;
+};
+
+}  // namespace zorda::database

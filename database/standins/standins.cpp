@@ -1,0 +1,63 @@
+#include "database/standins/standins.h"
+
+#include "database/database.h"
+#include "platform/engine/engine.h"
+
+#include <mutex>
+
+namespace zorda::database {
+
+namespace standins {
+
+ora::Value queryValue(ora::Session& session, const QString& sql, const QHash<QString, ora::Value>& binds) {
+  auto st = session.prepare(sql);
+  for (auto it = binds.cbegin(); it != binds.cend(); ++it) st->bind(it.key(), it.value());
+  st->execute();
+  ora::Value v = st->next() ? st->value(0) : ora::Value();
+  st->reset();
+  return v;
+}
+
+ora::RoutineParam in(const QString& name, ora::OraType type) {
+  ora::RoutineParam p;
+  p.name = name;
+  p.mode = ora::ParamMode::In;
+  p.type = type;
+  return p;
+}
+
+ora::Routine function(const QString& fullName, std::vector<ora::RoutineParam> params, ora::OraType returns,
+                      ora::RoutineBody body) {
+  ora::Routine r;
+  r.fullName = fullName;
+  r.params = std::move(params);
+  r.isFunction = true;
+  r.returnType = returns;
+  r.body = std::move(body);
+  return r;
+}
+
+ora::Routine procedure(const QString& fullName, std::vector<ora::RoutineParam> params, ora::RoutineBody body) {
+  ora::Routine r;
+  r.fullName = fullName;
+  r.params = std::move(params);
+  r.body = std::move(body);
+  return r;
+}
+
+}  // namespace standins
+
+void registerStandins() {
+  static std::once_flag once;
+  std::call_once(once, [] {
+    ora::Registry& registry = ora::Registry::global();
+    standins::registerZordaSetNlsParameters(registry);
+    standins::registerZordaPkgZorda(registry);
+    standins::registerZordaPkgErro(registry);
+    standins::registerZordaFunctions(registry);
+    standins::registerZordaMatCnpj(registry);
+    standins::registerZordaFisPkgInconsistenciaContabil(registry);
+  });
+}
+
+}  // namespace zorda::database

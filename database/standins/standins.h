@@ -1,0 +1,33 @@
+#pragma once
+// Registration of the stand-ins, one function per stored package or routine file, and the small
+// helpers they share. Only standins/*.cpp and registerStandins() use this header.
+
+#include "platform/engine/registry.h"
+#include "platform/engine/value.h"
+
+#include <QHash>
+#include <QString>
+
+namespace ora {
+class Session;
+}
+
+namespace zorda::database::standins {
+
+void registerZordaSetNlsParameters(ora::Registry& registry);
+void registerZordaPkgZorda(ora::Registry& registry);
+void registerZordaPkgErro(ora::Registry& registry);
+void registerZordaFunctions(ora::Registry& registry);
+void registerZordaMatCnpj(ora::Registry& registry);
+void registerZordaFisPkgInconsistenciaContabil(ora::Registry& registry);
+
+// First column of the first row of a query on the calling session, or NULL when there is no row.
+ora::Value queryValue(ora::Session& session, const QString& sql, const QHash<QString, ora::Value>& binds = {});
+
+// Parameter and routine builders, to keep the registrations one line each.
+ora::RoutineParam in(const QString& name, ora::OraType type);
+ora::Routine function(const QString& fullName, std::vector<ora::RoutineParam> params, ora::OraType returns,
+                      ora::RoutineBody body);
+ora::Routine procedure(const QString& fullName, std::vector<ora::RoutineParam> params, ora::RoutineBody body);
+
+}  // namespace zorda::database::standins

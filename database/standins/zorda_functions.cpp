@@ -1,0 +1,76 @@
+// Standalone functions of schema ZORDA used inside the system's SQL texts.
+//
+// What the callers rely on:
+// - SO_NUMERO(texto): the digits of a text, nothing else ("zorda.so_numero(t.cgc) = zorda.so_numero(e.cgc)"
+//   compares CNPJs written with and without punctuation; tax ids go to files as digits only). NULL
+//   when the text has no digit.
+// - SO_CARACTER(texto): the text without its digits ("TRIM(REPLACE(ZORDA.SO_CARACTER(numero), '-', ''))"
+//   keeps the letters of a title number and drops its numeric part). NULL when nothing is left.
+// - POS(texto, procura): 1-based position of the first occurrence, 0 when absent (as the Pascal Pos
+//   the callers mirror: "SUBSTR(t, ZORDA.POS(t, '-'), LENGTH(t))").
+// - PERMISSAO_EMPRESA(codigo): 1 when the connected user may work with the company, else 0; used as
+//   "ZORDA.PERMISSAO_EMPRESA(E.CODIGO_EMPRESA) = 1" in company lists. The owner ZORDA and users without
+//   rows in ZORDA.USUARIO_EMPRESA see every company.
+#include "database/docnumbers.h"
+#include "database/standins/standins.h"
+#include "platform/engine/engine.h"
+
+namespace zorda::database::standins {
+
+namespace {
+
+QString textOf(const ora::Value& v) { return v.type() == ora::Value::Type::Text ? v.asText() : v.debugText(); }
+
+}  // namespace
+
+void registerZordaFunctions(ora::Registry& registry) {
+  registry.add(function(QStringLiteral("ZORDA.SO_NUMERO"), {in(QStringLiteral("P_TEXTO"), ora::OraType::varchar2(4000))},
+                        ora::OraType::varchar2(4000), [](ora::CallContext& ctx) {
+                          if (ctx.arg(0).isNull()) return;
+                          ctx.result = ora::Value::text(onlyDigits(textOf(ctx.arg(0))));
+                        }));
+  registry.add(function(QStringLiteral("ZORDA.SO_CARACTER"),
+                        {in(QStringLiteral("P_TEXTO"), ora::OraType::varchar2(4000))}, ora::OraType::varchar2(4000),
+                        [](ora::CallContext& ctx) {
+                          if (ctx.arg(0).isNull()) return;
+                          QString out = textOf(ctx.arg(0));
+                          out.removeIf([](QChar c) { return c >= u'0' && c <= u'9'; });
+                          ctx.result = ora::Value::text(out);
+                        }));
+  registry.add(function(QStringLiteral("ZORDA.POS"),
+                        {in(QStringLiteral("P_TEXTO"), ora::OraType::varchar2(4000)),
+                         in(QStringLiteral("P_PROCURA"), ora::OraType::varchar2(4000))},
+                        ora::OraType::number(), [](ora::CallContext& ctx) {
+                          if (ctx.arg(0).isNull() || ctx.arg(1).isNull()) {
+                            ctx.result = ora::Value::integer(0);
+                            return;
+                          }
+                          ctx.result = ora::Value::integer(textOf(ctx.arg(0)).indexOf(textOf(ctx.arg(1))) + 1);
+                        }));
+  registry.add(function(QStringLiteral("ZORDA.PERMISSAO_EMPRESA"),
+                        {in(QStringLiteral("P_CODIGO_EMPRESA"), ora::OraType::number())}, ora::OraType::number(1),
+                        [](ora::CallContext& ctx) {
+                          if (ctx.arg(0).isNull()) {
+                            ctx.result = ora::Value::integer(0);
+                            return;
+                          }
+                          const QString user = ctx.session.user();
+                          if (user == u"ZORDA") {
+                            ctx.result = ora::Value::integer(1);
+                            return;
+                          }
+                          auto st = ctx.session.prepare(QStringLiteral(
+                              "SELECT COUNT(*), COUNT(CASE WHEN CODIGO_EMPRESA = :EMPRESA THEN 1 END)"
+                              "  FROM ZORDA.USUARIO_EMPRESA WHERE USUARIO = :USUARIO"));
+                          st->bind(QStringLiteral("USUARIO"), ora::Value::text(user));
+                          st->bind(QStringLiteral("EMPRESA"), ctx.arg(0));
+                          st->execute();
+                          st->next();
+                          const qint64 rows = st->value(0).asInteger();
+                          const qint64 mine = st->value(1).asInteger();
+                          st->reset();
+                          ctx.result = ora::Value::integer(rows == 0 || mine > 0 ? 1 : 0);
+                        }));
+}
+
+}  // namespace zorda::database::standins

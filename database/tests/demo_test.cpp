@@ -1,0 +1,64 @@
+#include "database/docnumbers.h"
+#include "database/tests/testdb.h"
+
+using zorda::database::testing::SchemaTest;
+
+namespace {
+
+TEST(DocNumbers, CheckDigits) {
+  struct Case {
+    const char* text;
+    bool cnpj;
+    bool cpf;
+  };
+  const Case cases[] = {
+      {"12.345.678/0001-95", true, false}, {"12345678000195", true, false}, {"12.345.678/0001-90", false, false},
+      {"11.222.333/0001-81", true, false}, {"318.274.659-64", false, true}, {"31827465964", false, true},
+      {"318.274.659-65", false, false},    {"", false, false},             {"123", false, false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(zorda::database::isValidCnpj(QLatin1String(c.text)), c.cnpj) << c.text;
+    EXPECT_EQ(zorda::database::isValidCpf(QLatin1String(c.text)), c.cpf) << c.text;
+  }
+  EXPECT_EQ(zorda::database::formatCnpj(QStringLiteral("12345678000195")), u"12.345.678/0001-95");
+  EXPECT_EQ(zorda::database::formatCpf(QStringLiteral("31827465964")), u"318.274.659-64");
+}
+
+using DemoTest = SchemaTest;
+
+TEST_F(DemoTest, LoadsWithValidDocumentNumbers) {
+  zorda::database::loadDemoData(*owner_);
+  EXPECT_EQ(scalar(*owner_, QStringLiteral("SELECT COUNT(*) FROM ZORDA.CONFIG_ZORDA")), u"1");
+  EXPECT_EQ(scalar(*owner_, QStringLiteral("SELECT LISTAGG(RAMO_ATIVIDADE, ',') WITHIN GROUP (ORDER BY CODIGO_EMPRESA)"
+                                           " FROM ZORDA_FIS.EMPRESA")),
+            u"FRIG,SOAP,AGRI");
+  EXPECT_EQ(scalar(*owner_, QStringLiteral("select UPPER(min(name)) NAME from ZORDA.parameters")),
+            u"FRIGORÍFICO VALE DO CAPIM");
+
+  int companies = 0;
+  auto st = owner_->prepare(QStringLiteral("SELECT CGC, ZORDA_MAT.CNPJ(CGC) FROM ZORDA_FIS.EMPRESA"));
+  st->execute();
+  while (st->next()) {
+    ++companies;
+    const QString cgc = st->value(0).asText();
+    EXPECT_TRUE(zorda::database::isValidCnpj(cgc)) << cgc.toStdString();
+    EXPECT_EQ(st->value(1).asText(), cgc);
+  }
+  EXPECT_EQ(companies, 3);
+
+  int people = 0;
+  st = owner_->prepare(QStringLiteral("SELECT CPF FROM ZORDA_RH.FUNCIONARIO"));
+  st->execute();
+  while (st->next()) {
+    ++people;
+    EXPECT_TRUE(zorda::database::isValidCpf(st->value(0).asText())) << st->value(0).asText().toStdString();
+  }
+  EXPECT_GE(people, 5);
+
+  EXPECT_EQ(scalar(*owner_, QStringLiteral("SELECT R.NOME_RECURSO FROM ZORDA_MAT.INTEGRACAO_RECURSO R,"
+                                           " ZORDA_MAT.INTEGRACAO_API A WHERE A.ID_INTEGRACAO_API = R.ID_INTEGRACAO_API"
+                                           " AND A.NOME = 'NorvalisWebhooks'")),
+            u"Reclassificacao");
+}
+
+}  // namespace

@@ -1,0 +1,121 @@
+#include "database/database.h"
+#include "database/tests/testdb.h"
+
+#include <QRegularExpression>
+#include <QSet>
+
+using zorda::database::testing::SchemaTest;
+
+namespace {
+
+const char* const kTables[] = {
+    "ZORDA.CONFIG_ZORDA",        "ZORDA.ZORDA_SESSION",        "ZORDA.CLAUSULA_IN",
+    "ZORDA.LOG_ZORDA",           "ZORDA.PREFERENCIA_USUARIO",  "ZORDA.PARAMETERS",
+    "ZORDA.ERRO_CONSTRAINT",     "ZORDA.PERMISSAO_USUARIO",    "ZORDA.USUARIO_EMPRESA",
+    "ZORDA_FIS.EMPRESA",         "ZORDA_FIS.INCONSISTENCIA_CONTABILIZACAO",
+    "ZORDA_VEN.PARAMETROS",      "ZORDA_NFE.PARAMETROS",       "ZORDA_MAT.INTEGRACAO_API",
+    "ZORDA_MAT.INTEGRACAO_RECURSO", "ZORDA_MAT.INTEGRACAO_LOG", "ZORDA_RH.FUNCIONARIO",
+};
+
+// Files are plain text: these checks need no engine.
+TEST(DdlFiles, EveryTableIsDefinedOnceAndEveryFileIsInTheManifest) {
+  static const QRegularExpression createTable(
+      QStringLiteral("CREATE\\s+(?:GLOBAL\\s+TEMPORARY\\s+)?TABLE\\s+([A-Z0-9_$#]+\\.[A-Z0-9_$#]+)"),
+      QRegularExpression::CaseInsensitiveOption);
+  QSet<QString> seen;
+  for (const QString& file : zorda::database::ddlFiles()) {
+    auto it = createTable.globalMatch(zorda::database::fileText(file));
+    while (it.hasNext()) {
+      const QString name = it.next().captured(1).toUpper();
+      EXPECT_FALSE(seen.contains(name)) << name.toStdString() << " defined again in " << file.toStdString();
+      seen.insert(name);
+    }
+  }
+  for (const char* t : kTables) EXPECT_TRUE(seen.contains(QLatin1String(t))) << t;
+  const QStringList files = zorda::database::ddlFiles();
+  EXPECT_EQ(QSet<QString>(files.begin(), files.end()).size(), files.size());
+}
+
+TEST_F(SchemaTest, CreatesEveryTableEmpty) {
+  for (const char* t : kTables) {
+    EXPECT_EQ(scalar(*owner_, QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(t))), u"0") << t;
+  }
+  EXPECT_EQ(scalar(*owner_, QStringLiteral("SELECT ZORDA.SQ_PREFERENCIA_USUARIO.NEXTVAL FROM DUAL")), u"1");
+  EXPECT_EQ(scalar(*owner_, QStringLiteral("SELECT ZORDA_MAT.SQ_INTEGRACAO_LOG.NEXTVAL FROM DUAL")), u"1");
+}
+
+TEST_F(SchemaTest, DefaultsAndNamedConstraintsApply) {
+  owner_->execute(QStringLiteral("INSERT INTO ZORDA.CONFIG_ZORDA (FORMA_FATURAMENTO) VALUES ('R')"));
+  EXPECT_EQ(scalar(*owner_, QStringLiteral("SELECT ATIVA_LOG_AUDITORIA FROM ZORDA.CONFIG_ZORDA")), u"1");
+  EXPECT_EQ(scalar(*owner_, QStringLiteral("SELECT CODIGO_PAIS_EMPRESA FROM ZORDA.CONFIG_ZORDA")), u"55");
+
+  owner_->execute(QStringLiteral("INSERT INTO ZORDA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL) VALUES (1, 'A')"));
+  EXPECT_EQ(scalar(*owner_, QStringLiteral("SELECT RAMO_ATIVIDADE FROM ZORDA_FIS.EMPRESA")), u"FRIG");
+  struct Case {
+    const char* sql;
+    const char* error;
+  };
+  const Case cases[] = {
+      {"INSERT INTO ZORDA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL) VALUES (1, 'B')",
+       "ORA-00001: unique constraint (ZORDA_FIS.PK_EMPRESA) violated"},
+      {"INSERT INTO ZORDA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL, RAMO_ATIVIDADE) VALUES (2, 'B', 'XXXX')",
+       "ORA-02290: check constraint (ZORDA_FIS.CK_EMPRESA_RAMO_ATIVIDADE) violated"},
+      {"INSERT INTO ZORDA_VEN.PARAMETROS (CODIGO_EMPRESA) VALUES (9)",
+       "ORA-02291: integrity constraint (ZORDA_VEN.FK_PARAMETROS_VEN_EMPRESA) violated - parent key not found"},
+      {"INSERT INTO ZORDA_FIS.EMPRESA (CODIGO_EMPRESA) VALUES (3)",
+       "ORA-01400: cannot insert NULL into (\"ZORDA_FIS\".\"EMPRESA\".\"RAZAO_SOCIAL\")"},
+  };
+  for (const Case& c : cases) {
+    try {
+      owner_->execute(QLatin1String(c.sql));
+      ADD_FAILURE() << "no error for " << c.sql;
+    } catch (const ora::OraError& e) {
+      EXPECT_EQ(e.text(), QString::fromUtf8(c.error));
+    }
+  }
+}
+
+// Two connections writing the same key of a hand-over table never see each other's rows.
+TEST_F(SchemaTest, HandOverTablesArePrivateToEachConnection) {
+  auto other = db_->connectOwner();
+  for (const char* table : {"ZORDA.CLAUSULA_IN", "ZORDA.ZORDA_SESSION"}) {
+    const QString t = QLatin1String(table);
+    const QString insert = t == u"ZORDA.CLAUSULA_IN"
+                               ? QStringLiteral("INSERT INTO ZORDA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (14, :V)")
+                               : QStringLiteral("INSERT INTO ZORDA.ZORDA_SESSION (NAME, N_VALUE) VALUES ('*BDE*X', :V)");
+    owner_->execute(insert, {{QStringLiteral("V"), ora::Value::integer(1)}});
+    other->execute(insert, {{QStringLiteral("V"), ora::Value::integer(2)}});
+    other->execute(insert, {{QStringLiteral("V"), ora::Value::integer(3)}});
+    const QString col = t == u"ZORDA.CLAUSULA_IN" ? QStringLiteral("NUMERO") : QStringLiteral("N_VALUE");
+    EXPECT_EQ(scalar(*owner_, QStringLiteral("SELECT SUM(%1) FROM %2").arg(col, t)), u"1") << table;
+    EXPECT_EQ(scalar(*other, QStringLiteral("SELECT SUM(%1) FROM %2").arg(col, t)), u"5") << table;
+  }
+  // Rows stay after the connection's commits (ON COMMIT PRESERVE ROWS).
+  owner_->startTransaction();
+  owner_->execute(QStringLiteral("DELETE ZORDA.CLAUSULA_IN WHERE CHAVE = :CHAVE"), {{QStringLiteral("CHAVE"), ora::Value::integer(0)}});
+  owner_->commit();
+  EXPECT_EQ(scalar(*owner_, QStringLiteral("SELECT COUNT(*) FROM ZORDA.CLAUSULA_IN WHERE CHAVE = 14")), u"1");
+}
+
+// The audit log and the integration log are written by an independent connection while the main one
+// holds uncommitted writes, and survive the main one's rollback.
+TEST_F(SchemaTest, LogsAreWrittenWhileAnotherConnectionHoldsATransaction) {
+  owner_->execute(QStringLiteral("INSERT INTO ZORDA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL) VALUES (1, 'A')"));
+  auto logger = db_->connectOwner();
+  owner_->startTransaction();
+  owner_->execute(QStringLiteral("UPDATE ZORDA_FIS.EMPRESA SET RAZAO_SOCIAL = 'B'"));
+  logger->execute(
+      QStringLiteral("begin\n insert into ZORDA.LOG_ZORDA (USUARIO, DATA, FORM, ACTION, OBSERVACAO)\n"
+                     "   values (USER, sysdate, :form, :action, :log);\n commit;\nend;"),
+      {{QStringLiteral("FORM"), ora::Value::text(QStringLiteral("F_Faturamento"))},
+       {QStringLiteral("ACTION"), ora::Value::text(QStringLiteral("Insert"))},
+       {QStringLiteral("LOG"), ora::Value::text(QStringLiteral("x"))}});
+  logger->execute(QStringLiteral("INSERT INTO ZORDA_MAT.INTEGRACAO_LOG (ID_INTEGRACAO_LOG, SITUACAO, RESOLVE_INTEGRACAO)"
+                                 " VALUES (ZORDA_MAT.SQ_INTEGRACAO_LOG.NEXTVAL, 'Integração Concluida', 0)"));
+  owner_->rollback();
+  EXPECT_EQ(scalar(*owner_, QStringLiteral("SELECT RAZAO_SOCIAL FROM ZORDA_FIS.EMPRESA")), u"A");
+  EXPECT_EQ(scalar(*owner_, QStringLiteral("SELECT FORM || '/' || USUARIO FROM ZORDA.LOG_ZORDA")), u"F_Faturamento/ZORDA");
+  EXPECT_EQ(scalar(*owner_, QStringLiteral("SELECT SITUACAO FROM ZORDA_MAT.INTEGRACAO_LOG")), u"Integração Concluida");
+}
+
+}  // namespace

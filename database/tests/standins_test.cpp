@@ -1,0 +1,138 @@
+#include "database/tests/testdb.h"
+
+using zorda::database::testing::SchemaTest;
+
+namespace {
+
+using StandinTest = SchemaTest;
+
+struct ExprCase {
+  const char* expression;  // selected from DUAL
+  const char* expected;    // text of the result; "" for NULL
+};
+
+TEST_F(StandinTest, FunctionsInSql) {
+  const ExprCase cases[] = {
+      {"ZORDA.SO_NUMERO('12.345.678/0001-90')", "12345678000190"},
+      {"zorda.so_numero('abc')", ""},
+      {"ZORDA.SO_NUMERO(NULL)", ""},
+      {"ZORDA.SO_CARACTER('NF123-2')", "NF-"},
+      {"TRIM(REPLACE(ZORDA.SO_CARACTER('4711-3'), '-', ''))", ""},
+      {"ZORDA.POS('1234-01', '-')", "5"},
+      {"ZORDA.POS('1234', '-')", "0"},
+      {"SUBSTR('1234-01', ZORDA.POS('1234-01', '-'), LENGTH('1234-01'))", "-01"},
+      {"ZORDA_MAT.CNPJ('12345678000195')", "12.345.678/0001-95"},
+      {"zorda_mat.cnpj('12.345.678/0001-95')", "12.345.678/0001-95"},
+      {"ZORDA_MAT.CNPJ('12.345.678/0001-90')", "N"},
+      {"ZORDA_MAT.CNPJ('1234567800019')", "N"},
+      {"ZORDA_MAT.CNPJ(NULL)", "N"},
+      {"ZORDA.PKG_ERRO.MENSAGEM_ERRO('ORA-20001: Pedido sem itens.' || CHR(10) || "
+       "'ORA-06512: at \"ZORDA_VEN.PKG_NOTA_SAIDA\", line 12')",
+       "Pedido sem itens."},
+      {"ZORDA.PKG_ERRO.MENSAGEM_ERRO('General SQL error.' || CHR(10) || 'ORA-20105: Romaneio já faturado!')",
+       "Romaneio já faturado!"},
+      {"ZORDA.PKG_ERRO.MENSAGEM_ERRO('ORA-00001: unique constraint (ZORDA_VEN.PK_ROMANEIO) violated')",
+       "Registro já cadastrado (ZORDA_VEN.PK_ROMANEIO)."},
+      {"ZORDA.PKG_ERRO.MENSAGEM_ERRO('ORA-02292: integrity constraint (ZORDA_VEN.FK_X) violated - child record found')",
+       "Registro não pode ser excluído: existem registros dependentes (ZORDA_VEN.FK_X)."},
+      {"ZORDA.PKG_ERRO.MENSAGEM_ERRO('ORA-01400: cannot insert NULL into (\"ZORDA_FIS\".\"EMPRESA\".\"RAZAO_SOCIAL\")')",
+       "Campo obrigatório não informado: EMPRESA.RAZAO_SOCIAL."},
+      {"ZORDA.PKG_ERRO.MENSAGEM_ERRO('Arquivo não encontrado')", "Arquivo não encontrado"},
+      {"ZORDA.PKG_ERRO.MENSAGEM_ERRO(NULL)", ""},
+      {"zorda.pkg_erro.MENSAGEM_PKG('ORA-20001: Limite de crédito excedido')", "Limite de crédito excedido"},
+      {"zorda.pkg_erro.MENSAGEM_PKG('Arquivo não encontrado')", ""},
+  };
+  for (const ExprCase& c : cases) {
+    try {
+      EXPECT_EQ(scalar(*owner_, QStringLiteral("SELECT %1 FROM DUAL").arg(QString::fromUtf8(c.expression))),
+                QString::fromUtf8(c.expected))
+          << c.expression;
+    } catch (const ora::OraError& e) {
+      ADD_FAILURE() << c.expression << ": " << e.what();
+    }
+  }
+}
+
+// The error window passes the raw text of a real failure; a registered constraint message wins.
+TEST_F(StandinTest, MensagemErroOfARealUniqueConstraintFailure) {
+  owner_->execute(QStringLiteral("INSERT INTO ZORDA.ERRO_CONSTRAINT (NOME_CONSTRAINT, MENSAGEM)"
+                                 " VALUES ('ZORDA_FIS.PK_EMPRESA', 'Já existe uma empresa com este código.')"));
+  owner_->execute(QStringLiteral("INSERT INTO ZORDA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL) VALUES (1, 'A')"));
+  QString raw;
+  try {
+    owner_->execute(QStringLiteral("INSERT INTO ZORDA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL) VALUES (1, 'B')"));
+  } catch (const ora::OraError& e) {
+    raw = e.text();
+  }
+  ASSERT_TRUE(raw.startsWith(u"ORA-00001")) << raw.toStdString();
+  EXPECT_EQ(scalar(*owner_, QStringLiteral("select zorda.pkg_erro.mensagem_erro(:1) mensagem from dual"),
+                   {{QStringLiteral("1"), ora::Value::text(raw)}}),
+            u"Já existe uma empresa com este código.");
+}
+
+TEST_F(StandinTest, CompanyContextIsPerSession) {
+  auto other = db_->connectOwner();
+  EXPECT_TRUE(isNull(*owner_, QStringLiteral("select ZORDA.PKG_ZORDA.Get_Empresa EMPRESA from dual")));
+  owner_->execute(QStringLiteral("BEGIN ZORDA.PKG_ZORDA.SET_EMPRESA(:empresa); END;"),
+                  {{QStringLiteral("EMPRESA"), ora::Value::integer(2)}});
+  other->execute(QStringLiteral("BEGIN ZORDA.PKG_ZORDA.SET_EMPRESA(:empresa); END;"),
+                 {{QStringLiteral("EMPRESA"), ora::Value::integer(3)}});
+  owner_->execute(QStringLiteral("COMMIT"));
+  EXPECT_EQ(scalar(*owner_, QStringLiteral("select ZORDA.PKG_ZORDA.Get_Empresa EMPRESA from dual")), u"2");
+  EXPECT_EQ(scalar(*other, QStringLiteral("select ZORDA.PKG_ZORDA.GET_EMPRESA() from dual")), u"3");
+  owner_->execute(QStringLiteral("INSERT INTO ZORDA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL) VALUES (2, 'Dois')"));
+  EXPECT_EQ(scalar(*owner_, QStringLiteral("SELECT RAZAO_SOCIAL FROM ZORDA_FIS.EMPRESA"
+                                           " WHERE CODIGO_EMPRESA = ZORDA.PKG_ZORDA.GET_EMPRESA")),
+            u"Dois");
+}
+
+TEST_F(StandinTest, SetNlsParametersSwitchesTheSessionToBrazilianSettings) {
+  owner_->execute(QStringLiteral("BEGIN ZORDA.SET_NLS_PARAMETERS; END;"));
+  EXPECT_EQ(owner_->nls().decimalChar, u',');
+  EXPECT_EQ(owner_->nls().dateFormat, u"DD/MM/YYYY");
+  // A text bind written with the library's own formats lands in NUMBER and DATE columns.
+  owner_->execute(QStringLiteral("INSERT INTO ZORDA.CLAUSULA_IN ( CHAVE , NUMERO ) VALUES ( :CHAVE , :DADOS )"),
+                  {{QStringLiteral("CHAVE"), ora::Value::integer(5)}, {QStringLiteral("DADOS"), ora::Value::text(QStringLiteral("12,5"))}});
+  owner_->execute(QStringLiteral("INSERT INTO ZORDA.CLAUSULA_IN ( CHAVE , DATA ) VALUES ( :CHAVE , :DADOS )"),
+                  {{QStringLiteral("CHAVE"), ora::Value::integer(5)},
+                   {QStringLiteral("DADOS"), ora::Value::text(QStringLiteral("31/12/2026"))}});
+  EXPECT_EQ(scalar(*owner_, QStringLiteral("SELECT SUM(NUMERO) * 2 FROM ZORDA.CLAUSULA_IN WHERE CHAVE = 5")), u"25");
+  EXPECT_EQ(scalar(*owner_, QStringLiteral("SELECT TO_CHAR(MAX(DATA), 'YYYY-MM-DD') FROM ZORDA.CLAUSULA_IN")), u"2026-12-31");
+}
+
+TEST_F(StandinTest, FormRightsComeFromPermissaoUsuario) {
+  const QString rights = QStringLiteral(
+      "SELECT NVL(zorda.pkg_zorda.get_NO_INSERT,0) || NVL(zorda.pkg_zorda.get_NO_UPDATE,0) ||"
+      " NVL(zorda.pkg_zorda.get_NO_DELETE,0) FROM DUAL");
+  EXPECT_EQ(scalar(*owner_, rights), u"000");
+
+  owner_->execute(QStringLiteral("CREATE USER FATURISTA IDENTIFIED BY senha1"));
+  owner_->execute(QStringLiteral("INSERT INTO ZORDA.PERMISSAO_USUARIO (USUARIO, FORM, NO_INSERT, NO_DELETE)"
+                                 " VALUES ('FATURISTA', NULL, 1, 1)"));
+  owner_->execute(QStringLiteral("INSERT INTO ZORDA.PERMISSAO_USUARIO (USUARIO, FORM, NO_UPDATE)"
+                                 " VALUES ('FATURISTA', 'F_NOTA_FATURADA', 1)"));
+  auto user = db_->connect(QStringLiteral("FATURISTA"), QStringLiteral("senha1"));
+  EXPECT_EQ(scalar(*user, rights), u"101");
+  user->execute(QStringLiteral("BEGIN ZORDA.PKG_ZORDA.SET_FORM('F_Nota_Faturada'); END;"));
+  EXPECT_EQ(scalar(*user, rights), u"010");
+  EXPECT_EQ(scalar(*owner_, rights), u"000");
+}
+
+TEST_F(StandinTest, CompanyPermissionFollowsUsuarioEmpresa) {
+  owner_->execute(QStringLiteral("INSERT INTO ZORDA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL) VALUES (1, 'Um')"));
+  owner_->execute(QStringLiteral("INSERT INTO ZORDA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL) VALUES (2, 'Dois')"));
+  owner_->execute(QStringLiteral("CREATE USER RESTRITO IDENTIFIED BY senha2"));
+  owner_->execute(QStringLiteral("CREATE USER LIVRE IDENTIFIED BY senha3"));
+  owner_->execute(QStringLiteral("INSERT INTO ZORDA.USUARIO_EMPRESA (USUARIO, CODIGO_EMPRESA) VALUES ('RESTRITO', 2)"));
+  const QString list = QStringLiteral(
+      "SELECT LISTAGG(CODIGO_EMPRESA, ',') WITHIN GROUP (ORDER BY CODIGO_EMPRESA) FROM ZORDA_FIS.EMPRESA E"
+      " WHERE ZORDA.PERMISSAO_EMPRESA(E.CODIGO_EMPRESA) = 1");
+  auto restrito = db_->connect(QStringLiteral("RESTRITO"), QStringLiteral("senha2"));
+  auto livre = db_->connect(QStringLiteral("LIVRE"), QStringLiteral("senha3"));
+  EXPECT_EQ(scalar(*owner_, list), u"1,2");
+  EXPECT_EQ(scalar(*restrito, list), u"2");
+  EXPECT_EQ(scalar(*livre, list), u"1,2");
+  EXPECT_EQ(scalar(*restrito, QStringLiteral("SELECT ZORDA.PERMISSAO_EMPRESA(NULL) FROM DUAL")), u"0");
+}
+
+}  // namespace
