@@ -2,6 +2,7 @@
 #include "platform/net/json.h"
 #include "platform/net/multipart.h"
 #include "platform/net/neterror.h"
+#include "platform/net/oauth2.h"
 #include "platform/net/testing/stubhttpserver.h"
 #include "platform/net/testing/testapplication.h"
 #include "platform/net/testing/testcertificates.h"
@@ -334,6 +335,36 @@ TEST_F(HttpClientTest, MultipartBodyReachesThePeer)
                         "Content-Type: text/xml\r\n\r\n"
                         "<NFe/>\r\n"
                         "--XyZ--\r\n");
+}
+
+TEST_F(HttpClientTest, OAuth2PasswordGrant)
+{
+    stub.setAnswers("/token", {StubAnswer::json(200, R"({"access_token":"tk1","token_type":"bearer","expires_in":3600})"),
+                               StubAnswer::json(200, R"({"erro":"sem token"})"),
+                               StubAnswer::json(401, R"({"error":"invalid_grant"})")});
+    OAuth2PasswordGrant grant;
+    grant.tokenUrl = stub.url("/token");
+    grant.username = "ravex";
+    grant.password = "p&ss w";
+
+    const OAuth2Result first = requestPasswordGrant(client, grant);
+    EXPECT_TRUE(first.ok());
+    EXPECT_EQ(first.token.accessToken, "tk1");
+    EXPECT_EQ(first.token.tokenType, "bearer");
+    EXPECT_EQ(first.token.expiresIn, 3600);
+    const RecordedRequest got = stub.lastRequest();
+    EXPECT_EQ(got.method, "POST");
+    EXPECT_EQ(got.body, "password=p%26ss+w&username=ravex&grant_type=password");
+    EXPECT_FALSE(got.hasHeader("Authorization"));
+
+    const OAuth2Result noToken = requestPasswordGrant(client, grant);
+    EXPECT_FALSE(noToken.ok());
+    EXPECT_EQ(noToken.response.status, 200);
+
+    const OAuth2Result refused = requestPasswordGrant(client, grant);
+    EXPECT_FALSE(refused.ok());
+    EXPECT_EQ(refused.response.status, 401);
+    EXPECT_EQ(refused.response.body, R"({"error":"invalid_grant"})");
 }
 
 } // namespace

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "platform/net/neterror.h"
+
+#include <QList>
+#include <QSslCertificate>
+#include <QString>
+#include <QStringList>
+
+namespace zorda::net {
+
+enum class SmtpSecurity {
+    None,        // plain text, as configured by the company
+    StartTls,    // plain connection upgraded with STARTTLS before anything else is said
+    ImplicitTls, // TLS from the first byte (usually port 465)
+};
+
+struct SmtpSettings
+{
+    QString host;
+    quint16 port = 25;
+    SmtpSecurity security = SmtpSecurity::None;
+    bool authenticate = false; // AUTH PLAIN when offered, else AUTH LOGIN
+    QString username;
+    QString password;
+    int connectTimeoutMs = 30000;
+    int readTimeoutMs = 60000;
+    QList<QSslCertificate> extraCaCertificates; // trusted besides the system's; certificates are always checked
+    QString heloName = QStringLiteral("localhost");
+};
+
+struct MailMessage
+{
+    QString from;
+    QStringList to;
+    QStringList cc;
+    QStringList bcc;
+    QString subject;
+    QString body;
+    QByteArray mimeType = "text/plain"; // the body goes out as UTF-8
+
+    // "a@x.com; b@y.com;" (or commas) to the addresses, blanks and empty entries dropped.
+    static QStringList splitAddresses(const QString &list);
+};
+
+// A refusal of the mail server, with its reply code and text.
+class SmtpError : public NetError
+{
+public:
+    SmtpError(int replyCode, const QString &message);
+    int replyCode() const { return m_replyCode; }
+
+private:
+    int m_replyCode;
+};
+
+// Sends mail through an SMTP server, synchronously on the calling thread (like HttpClient, it
+// waits in a local event loop that leaves user input queued).
+//
+// Failures throw: NetError for the transport (refused, time-outs, TLS), SmtpError when the
+// server refuses a step (every recipient must be accepted, or nothing is sent). Credentials
+// never appear in the transcript or in any error text.
+class SmtpSender
+{
+public:
+    explicit SmtpSender(const SmtpSettings &settings);
+
+    void send(const MailMessage &message);
+
+    // The dialogue of the last send(), one line per command or reply, with "C: " and "S: "
+    // in front; the credentials of AUTH are written as "****".
+    QStringList transcript() const { return m_transcript; }
+
+    // The message as it goes after DATA (headers and body, CR LF line ends, before
+    // dot-stuffing); exposed for the callers' logs and tests.
+    static QByteArray formatMessage(const MailMessage &message, const QByteArray &messageIdHost);
+
+private:
+    SmtpSettings m_settings;
+    QStringList m_transcript;
+};
+
+} // namespace zorda::net

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QSslCertificate>
+#include <QSslKey>
+#include <QStringList>
+
+#include <memory>
+
+namespace zorda::net::testing {
+
+struct StubSmtpOptions
+{
+    // TLS: give a certificate and key, then offer STARTTLS or speak TLS from the first byte.
+    QSslCertificate certificate = QSslCertificate();
+    QSslKey key = QSslKey();
+    bool offerStartTls = false;
+    bool implicitTls = false;
+
+    QStringList authMechanisms = {QStringLiteral("PLAIN"), QStringLiteral("LOGIN")}; // empty: no AUTH offered
+    bool requireAuth = false; // MAIL FROM refused (530) before a successful AUTH
+    QString username;         // the only credentials accepted
+    QString password;
+    QStringList rejectedRecipients; // answered 550 at RCPT TO
+};
+
+// A mail as the stub accepted it.
+struct StubMail
+{
+    QString from;
+    QStringList recipients;
+    QByteArray data; // after DATA, dot-stuffing undone, without the final "."
+    QString authenticatedUser;
+    bool overTls = false;
+};
+
+// An ESMTP peer on 127.0.0.1 for tests, on the caller's thread: EHLO/HELO, STARTTLS,
+// AUTH PLAIN and LOGIN, MAIL, RCPT, DATA, RSET, NOOP, QUIT.
+class StubSmtpServer : public QObject
+{
+    Q_OBJECT
+public:
+    explicit StubSmtpServer(const StubSmtpOptions &options = {}, QObject *parent = nullptr);
+    ~StubSmtpServer() override;
+
+    quint16 port() const;
+    QList<StubMail> mails() const;
+    // Every line the clients sent, as received (credentials included: this is the peer's view).
+    QList<QByteArray> receivedLines() const;
+
+private:
+    struct Private;
+    std::unique_ptr<Private> d;
+};
+
+} // namespace zorda::net::testing
