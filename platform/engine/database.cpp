@@ -1,0 +1,220 @@
+// The database: its files, system objects, catalog, translation cache and the sessions' connections.
+//
+// Files of a database at PATH:
+//   PATH        the main file: every Oracle table and view ("SCHEMA.NAME"), the system tables ("SYS.*")
+//   PATH.aux    attached as "aux": tables written by independent connections in the middle of another
+//               connection's transaction (the integration log)
+//   PATH.audit  attached as "audit": the audit log, written by blocks that commit on their own
+//   PATH.seq    the sequence allocator's own file (never attached to a session)
+// SQLite allows one writer per file; keeping these tables in files of their own lets a second connection
+// write them while the first holds the main file's write lock.
+
+#include "platform/engine/registry.h"
+#include "platform/engine/runtime.h"
+
+#include <QDateTime>
+#include <QFileInfo>
+#include <sqlite3.h>
+
+namespace ora {
+
+DateTimeUs ServerClock::now() const {
+  if (pinned_) return at_;
+  return fromQDateTime(QDateTime::currentDateTime());
+}
+
+QString independentTableFile(const QString& qualifiedName) {
+  if (qualifiedName == QLatin1String("ZORDA_MAT.INTEGRACAO_LOG")) return QStringLiteral("aux");
+  if (qualifiedName == QLatin1String("ZORDA.LOG_ZORDA")) return QStringLiteral("audit");
+  return QString();
+}
+
+std::shared_ptr<Database> Database::open(const QString& path, bool create) {
+  return std::make_shared<DatabaseImpl>(path, create);
+}
+
+namespace {
+
+const char* const kSystemTables =
+    "CREATE TABLE IF NOT EXISTS \"SYS.TABLES\"(SCHEMA TEXT NOT NULL, NAME TEXT NOT NULL, KIND TEXT NOT NULL,"
+    " PRESERVE_ROWS INTEGER NOT NULL DEFAULT 1, SQLITE_SCHEMA TEXT NOT NULL DEFAULT 'main', VIEW_SQL TEXT,"
+    " SQLITE_DDL TEXT, CREATED TEXT, PRIMARY KEY(SCHEMA, NAME));"
+    "CREATE TABLE IF NOT EXISTS \"SYS.COLUMNS\"(SCHEMA TEXT NOT NULL, TABLE_NAME TEXT NOT NULL, POSITION INTEGER NOT NULL,"
+    " NAME TEXT NOT NULL, KIND INTEGER NOT NULL, LENGTH INTEGER, PRECISION_ INTEGER, SCALE INTEGER, HAS_SCALE INTEGER,"
+    " NOT_NULL INTEGER, DEFAULT_SQL TEXT, PRIMARY KEY(SCHEMA, TABLE_NAME, NAME));"
+    "CREATE TABLE IF NOT EXISTS \"SYS.CONSTRAINTS\"(SCHEMA TEXT NOT NULL, NAME TEXT NOT NULL, TABLE_NAME TEXT NOT NULL,"
+    " KIND TEXT NOT NULL, COLUMNS TEXT, REF_SCHEMA TEXT, REF_TABLE TEXT, REF_COLUMNS TEXT, ON_DELETE TEXT, CHECK_SQL TEXT,"
+    " PRIMARY KEY(SCHEMA, NAME));"
+    "CREATE TABLE IF NOT EXISTS \"SYS.INDEXES\"(SCHEMA TEXT NOT NULL, NAME TEXT NOT NULL, TABLE_NAME TEXT NOT NULL,"
+    " IS_UNIQUE INTEGER NOT NULL, COLUMNS TEXT, PRIMARY KEY(SCHEMA, NAME));"
+    "CREATE TABLE IF NOT EXISTS \"SYS.SEQUENCES\"(SCHEMA TEXT NOT NULL, NAME TEXT NOT NULL, INCREMENT_BY INTEGER NOT NULL,"
+    " START_WITH INTEGER NOT NULL, MIN_VALUE INTEGER NOT NULL, MAX_VALUE INTEGER NOT NULL, CYCLE INTEGER NOT NULL,"
+    " CACHE_SIZE INTEGER NOT NULL, PRIMARY KEY(SCHEMA, NAME));"
+    "CREATE TABLE IF NOT EXISTS \"SYS.SYNONYMS\"(OWNER TEXT NOT NULL, NAME TEXT NOT NULL, TARGET_SCHEMA TEXT NOT NULL,"
+    " TARGET_NAME TEXT NOT NULL, PRIMARY KEY(OWNER, NAME));"
+    "CREATE TABLE IF NOT EXISTS \"SYS.USERS\"(USER_ID INTEGER PRIMARY KEY, USERNAME TEXT NOT NULL UNIQUE, PASSWORD TEXT,"
+    " ACCOUNT_STATUS TEXT NOT NULL DEFAULT 'OPEN', DEFAULT_TABLESPACE TEXT NOT NULL DEFAULT 'USERS', CREATED TEXT NOT NULL);"
+    "CREATE TABLE IF NOT EXISTS \"SYS.ROLES\"(ROLE TEXT PRIMARY KEY, PASSWORD TEXT, CREATED TEXT);"
+    "CREATE TABLE IF NOT EXISTS \"SYS.GRANTS\"(GRANTEE TEXT NOT NULL, PRIVILEGE TEXT NOT NULL, OBJECT_NAME TEXT,"
+    " ADMIN_OPTION INTEGER NOT NULL DEFAULT 0);"
+    "CREATE TABLE IF NOT EXISTS \"SYS.COMMENTS\"(OBJECT_NAME TEXT NOT NULL, COLUMN_NAME TEXT, TEXT TEXT);"
+    "CREATE TABLE IF NOT EXISTS \"SYS.DUAL\"(DUMMY TEXT);"
+    "CREATE TABLE IF NOT EXISTS \"SYS.LOCK\"(N INTEGER);"
+    "CREATE VIEW IF NOT EXISTS \"SYS.ALL_USERS\" AS SELECT USERNAME, USER_ID, CREATED FROM \"SYS.USERS\";"
+    "CREATE VIEW IF NOT EXISTS \"SYS.DBA_USERS\" AS SELECT USERNAME, USER_ID, ACCOUNT_STATUS, DEFAULT_TABLESPACE, CREATED"
+    " FROM \"SYS.USERS\";";
+
+}  // namespace
+
+DatabaseImpl::DatabaseImpl(const QString& path, bool create) : path_(path) {
+  if (path.isEmpty()) throw OraError(1034, QStringLiteral("ORACLE not available (no database file given)"));
+  if (!create && !QFileInfo::exists(path))
+    throw OraError(1034, QStringLiteral("ORACLE not available (%1 does not exist)").arg(path));
+  attached_ = {{QStringLiteral("aux"), path + QStringLiteral(".aux")},
+               {QStringLiteral("audit"), path + QStringLiteral(".audit")}};
+  admin_ = openConnection();
+  try {
+    createSystemObjects(admin_);
+    sequences_ = std::make_unique<SequenceAllocator>(path + QStringLiteral(".seq"));
+    catalog_.load(admin_);
+  } catch (...) {
+    sqlite3_close(admin_);
+    throw;
+  }
+}
+
+DatabaseImpl::~DatabaseImpl() {
+  cache_.clear();
+  exprCache_.clear();
+  translator_.reset();
+  sequences_.reset();
+  sqlite3_close(admin_);
+}
+
+sqlite3* DatabaseImpl::openConnection() {
+  sqlite3* db = nullptr;
+  const QByteArray file = path_.toUtf8();
+  if (sqlite3_open_v2(file.constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
+    const QString msg = QString::fromUtf8(sqlite3_errmsg(db));
+    sqlite3_close(db);
+    throw OraError(1157, QStringLiteral("cannot identify/lock data file %1 (%2)").arg(path_, msg));
+  }
+  sqlite3_extended_result_codes(db, 1);
+  // Never wait for a lock: within one thread a wait could only be on ourselves.
+  sqlite3_busy_timeout(db, 0);
+  try {
+    execSql(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; PRAGMA foreign_keys=OFF;"
+                "PRAGMA recursive_triggers=ON; PRAGMA temp_store=MEMORY;");
+    for (const auto& [name, file] : attached_) {
+      execSql(db, QStringLiteral("ATTACH DATABASE %1 AS %2").arg(quoteText(file), name));
+      execSql(db, QStringLiteral("PRAGMA %1.journal_mode=WAL; PRAGMA %1.synchronous=NORMAL;").arg(name));
+    }
+  } catch (...) {
+    sqlite3_close(db);
+    throw;
+  }
+  return db;
+}
+
+void DatabaseImpl::createSystemObjects(sqlite3* db) {
+  // Nothing to do on an existing database: avoid taking the write lock at every open.
+  {
+    StmtHandle q(db, QStringLiteral("SELECT 1 FROM sqlite_master WHERE name = 'SYS.ALL_USERS'"));
+    if (q.step()) return;
+  }
+  execSql(db, "BEGIN IMMEDIATE");
+  try {
+    execSql(db, kSystemTables);
+    execSql(db, "INSERT INTO \"SYS.DUAL\"(DUMMY) SELECT 'X' WHERE NOT EXISTS (SELECT 1 FROM \"SYS.DUAL\")");
+    const QString now = quoteText(isoText(clock_.now()));
+    execSql(db, QStringLiteral("INSERT OR IGNORE INTO \"SYS.USERS\"(USER_ID, USERNAME, PASSWORD, ACCOUNT_STATUS, CREATED) "
+                               "VALUES (0, 'SYS', NULL, 'LOCKED', %1), (100, 'ZORDA', NULL, 'OPEN', %1)")
+                    .arg(now));
+    execSql(db, "COMMIT");
+  } catch (...) {
+    execSql(db, "ROLLBACK");
+    throw;
+  }
+}
+
+const Translator& DatabaseImpl::translator() {
+  if (!translator_) translator_ = std::make_unique<Translator>(catalog_, Registry::global());
+  return *translator_;
+}
+
+void DatabaseImpl::reloadCatalog(sqlite3* db) {
+  catalog_.load(db);
+  cache_.clear();
+  exprCache_.clear();
+  cacheVersion_ = catalog_.version();
+}
+
+std::shared_ptr<const TranslatedStatement> DatabaseImpl::translate(const QString& schema, const QString& sql) {
+  if (cacheVersion_ != catalog_.version()) {
+    cache_.clear();
+    exprCache_.clear();
+    cacheVersion_ = catalog_.version();
+  }
+  QString key;
+  key.reserve(schema.size() + 1 + sql.size());
+  key += schema;
+  key += QChar(0x1f);
+  key += sql;
+  const auto it = cache_.find(key);
+  if (it != cache_.end()) return it->second;
+#if __has_include("platform/engine/translator.cpp")
+  auto t = std::make_shared<const TranslatedStatement>(translator().translate(sql, schema));
+#else
+  auto t = std::make_shared<const TranslatedStatement>(passThroughTranslate(sql, catalog_, schema));
+#endif
+  if (cache_.size() > 4096) cache_.clear();
+  cache_.emplace(std::move(key), t);
+  return t;
+}
+
+std::shared_ptr<const Translator::Expression> DatabaseImpl::translateExpression(const QString& schema, const QString& expr) {
+  if (cacheVersion_ != catalog_.version()) {
+    cache_.clear();
+    exprCache_.clear();
+    cacheVersion_ = catalog_.version();
+  }
+  QString key = schema + QChar(0x1f) + expr;
+  const auto it = exprCache_.find(key);
+  if (it != exprCache_.end()) return it->second;
+#if __has_include("platform/engine/translator.cpp")
+  auto e = std::make_shared<const Translator::Expression>(translator().translateExpression(expr, schema));
+#else
+  Translator::Expression pass;
+  const TranslatedStatement t = passThroughTranslate(QStringLiteral("SELECT ") + expr, catalog_, schema);
+  pass.sqlite = t.sqlite.front().mid(7);
+  pass.parameterNames = t.parameterNames;
+  auto e = std::make_shared<const Translator::Expression>(std::move(pass));
+#endif
+  if (exprCache_.size() > 4096) exprCache_.clear();
+  exprCache_.emplace(std::move(key), e);
+  return e;
+}
+
+std::unique_ptr<Session> DatabaseImpl::connectAs(const QString& user, qint64 uid) {
+  auto self = std::static_pointer_cast<DatabaseImpl>(shared_from_this());
+  return std::make_unique<SessionImpl>(self, user, uid);
+}
+
+std::unique_ptr<Session> DatabaseImpl::connectOwner() { return connectAs(QStringLiteral("ZORDA"), 100); }
+
+std::unique_ptr<Session> DatabaseImpl::connect(const QString& user, const QString& password) {
+  const QString name = user.trimmed().toUpper();
+  StmtHandle q(admin_, QStringLiteral("SELECT USER_ID, PASSWORD, ACCOUNT_STATUS FROM \"SYS.USERS\" WHERE USERNAME = ?1"));
+  q.bindText(1, name);
+  const OraError denied(err::InvalidUserPassword, QStringLiteral("invalid username/password; logon denied"));
+  if (!q.step()) throw denied;
+  const qint64 uid = q.columnInt(0);
+  const QString stored = q.columnText(1);
+  const QString status = q.columnText(2);
+  q.reset();
+  if (stored.isEmpty() || !verifyPassword(password, stored)) throw denied;
+  if (status.contains(QLatin1String("LOCKED"))) throw OraError(28000, QStringLiteral("the account is locked"));
+  return connectAs(name, uid);
+}
+
+}  // namespace ora

@@ -1,0 +1,293 @@
+#pragma once
+// Private classes of the engine's runtime (database, sessions, statements, catalog, DDL, sequences,
+// users). Only the runtime's own units include this; other stages use engine.h and session_internal.h.
+
+#include "platform/engine/catalog.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/session_internal.h"
+#include "platform/engine/translator.h"
+
+#include <QHash>
+#include <QSet>
+#include <QString>
+#include <map>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace ora {
+
+class DatabaseImpl;
+class SessionImpl;
+
+// ---- SQLite helpers -------------------------------------------------------------------------------
+
+// Runs SQLite text without binds or results on a connection; failures throw OraError.
+void execSql(sqlite3* db, const QString& sql, const Catalog* catalog = nullptr);
+void execSql(sqlite3* db, const char* sql, const Catalog* catalog = nullptr);
+// Quotes a SQLite identifier: "SCHEMA.NAME" (inner quotes doubled).
+QString quoteIdent(const QString& name);
+// Quotes a text literal for SQLite: 'it''s'.
+QString quoteText(const QString& text);
+
+// Owns one sqlite3_stmt.
+class StmtHandle {
+ public:
+  StmtHandle() = default;
+  StmtHandle(sqlite3* db, const QString& sql, const Catalog* catalog = nullptr);
+  ~StmtHandle();
+  StmtHandle(StmtHandle&& o) noexcept : stmt_(o.stmt_), db_(o.db_) { o.stmt_ = nullptr; }
+  StmtHandle& operator=(StmtHandle&& o) noexcept;
+  StmtHandle(const StmtHandle&) = delete;
+  StmtHandle& operator=(const StmtHandle&) = delete;
+
+  sqlite3_stmt* get() const { return stmt_; }
+  void bindText(int index, const QString& text);
+  void bindInt(int index, qint64 v);
+  void bindNull(int index);
+  // SQLITE_ROW -> true, SQLITE_DONE -> false, errors throw.
+  bool step();
+  void reset();
+  qint64 columnInt(int i) const;
+  QString columnText(int i) const;
+  bool columnIsNull(int i) const;
+
+ private:
+  sqlite3_stmt* stmt_ = nullptr;
+  sqlite3* db_ = nullptr;
+};
+
+// ---- Catalog --------------------------------------------------------------------------------------
+
+struct CatalogIndex {
+  QString schema, name, table;  // table: sqlite name "SCHEMA.TABLE"
+  bool unique = false;
+  QStringList columns;
+};
+
+class CatalogImpl : public Catalog {
+ public:
+  const CatalogTable* findTable(const QString& schema, const QString& name) const override;
+  const CatalogTable* resolveTable(const QString& currentSchema, const QString& schema,
+                                   const QString& name) const override;
+  const CatalogSequence* findSequence(const QString& schema, const QString& name) const override;
+  const CatalogSequence* resolveSequence(const QString& currentSchema, const QString& schema,
+                                         const QString& name) const override;
+  bool schemaExists(const QString& schema) const override;
+  const CatalogConstraint* findUniqueConstraint(const QString& sqliteTable, const QStringList& columns) const override;
+  quint64 version() const override { return version_; }
+
+  // Reads every system table of the main file; bumps the version.
+  void load(sqlite3* db);
+
+  // Runtime look-ups.
+  const CatalogTable* findBySqliteName(const QString& sqliteName) const;
+  const CatalogIndex* findUniqueIndex(const QString& sqliteTable, const QStringList& columns) const;
+  const CatalogIndex* findIndex(const QString& schema, const QString& name) const;
+  const CatalogConstraint* findConstraint(const QString& schema, const QString& name) const;
+  // Tables whose foreign keys reference the given table.
+  std::vector<const CatalogTable*> childTables(const QString& schema, const QString& table) const;
+  const std::vector<std::unique_ptr<CatalogTable>>& tables() const { return tables_; }
+
+ private:
+  static QString key(const QString& schema, const QString& name) { return schema + QLatin1Char('.') + name; }
+  std::vector<std::unique_ptr<CatalogTable>> tables_;
+  QHash<QString, CatalogTable*> byName_;          // "SCHEMA.NAME"
+  std::vector<std::unique_ptr<CatalogSequence>> sequences_;
+  QHash<QString, CatalogSequence*> sequenceByName_;
+  std::vector<CatalogIndex> indexes_;
+  QHash<QString, QString> synonyms_;              // "OWNER.NAME" -> "SCHEMA.NAME"
+  QSet<QString> schemas_;
+  quint64 version_ = 0;
+};
+
+// ---- Sequences ------------------------------------------------------------------------------------
+
+// Allocates sequence numbers through a connection of its own to a file of its own, committing each
+// number at once: a rollback never undoes one and no session ever waits for another's transaction.
+class SequenceAllocator {
+ public:
+  explicit SequenceAllocator(const QString& file);
+  ~SequenceAllocator();
+  qint64 next(const CatalogSequence& seq);
+  void create(const CatalogSequence& seq);
+  void drop(const QString& schema, const QString& name);
+
+ private:
+  sqlite3* db_ = nullptr;
+  std::unique_ptr<StmtHandle> select_, update_;
+};
+
+// ---- Users ----------------------------------------------------------------------------------------
+
+// "pbkdf2-sha256$iterations$salt$hash" (salt and hash base64).
+QString hashPassword(const QString& password);
+bool verifyPassword(const QString& password, const QString& stored);
+
+// ---- Database -------------------------------------------------------------------------------------
+
+class DatabaseImpl : public Database {
+ public:
+  DatabaseImpl(const QString& path, bool create);
+  ~DatabaseImpl() override;
+
+  std::unique_ptr<Session> connectOwner() override;
+  std::unique_ptr<Session> connect(const QString& user, const QString& password) override;
+  ServerClock& clock() override { return clock_; }
+  const Catalog& catalog() const override { return catalog_; }
+  QString path() const override { return path_; }
+
+  const CatalogImpl& catalogImpl() const { return catalog_; }
+  const Translator& translator();
+  // A new connection to the database with the auxiliary files attached, WAL, no busy wait.
+  sqlite3* openConnection();
+  // Re-reads the catalog after DDL (through the connection that ran it).
+  void reloadCatalog(sqlite3* db);
+  SequenceAllocator& sequences() { return *sequences_; }
+  qint64 newSessionId() { return ++lastSessionId_; }
+
+  std::shared_ptr<const TranslatedStatement> translate(const QString& schema, const QString& sql);
+  std::shared_ptr<const Translator::Expression> translateExpression(const QString& schema, const QString& expr);
+
+  // Attached files: name in SQLite -> file path.
+  const std::vector<std::pair<QString, QString>>& attachedFiles() const { return attached_; }
+
+ private:
+  std::unique_ptr<Session> connectAs(const QString& user, qint64 uid);
+  void createSystemObjects(sqlite3* db);
+
+  QString path_;
+  ServerClock clock_;
+  CatalogImpl catalog_;
+  std::unique_ptr<Translator> translator_;
+  std::unique_ptr<SequenceAllocator> sequences_;
+  std::vector<std::pair<QString, QString>> attached_;
+  sqlite3* admin_ = nullptr;  // keeps the files open and reads the catalog at start
+  std::unordered_map<QString, std::shared_ptr<const TranslatedStatement>> cache_;
+  std::unordered_map<QString, std::shared_ptr<const Translator::Expression>> exprCache_;
+  quint64 cacheVersion_ = 0;
+  qint64 lastSessionId_ = 0;
+};
+
+// The file of each table written by independent connections (attach name), by "SCHEMA.NAME".
+QString independentTableFile(const QString& qualifiedName);
+
+// ---- Session --------------------------------------------------------------------------------------
+
+class SessionImpl : public EngineSession {
+ public:
+  SessionImpl(std::shared_ptr<DatabaseImpl> db, const QString& user, qint64 uid);
+  ~SessionImpl() override;
+
+  // Session
+  Database& database() override { return *db_; }
+  QString user() const override { return user_; }
+  QString currentSchema() const override { return schema_; }
+  qint64 uid() const override { return uid_; }
+  std::unique_ptr<Statement> prepare(const QString& sql) override;
+  qint64 execute(const QString& sql, const QHash<QString, Value>& binds) override;
+  bool inTransaction() const override { return explicit_; }
+  void startTransaction() override;
+  void commit() override;
+  void rollback() override;
+  Nls& nls() override { return nls_; }
+  PackageState& packageState() override { return packageState_; }
+  DateTimeUs sysdate() override;
+  qint64 nextval(const QString& schema, const QString& name) override;
+  qint64 currval(const QString& schema, const QString& name) override;
+  QStringList enabledRoles() const override { return roles_; }
+
+  // EngineSession
+  sqlite3* connection() const override { return conn_; }
+  const Catalog& catalog() const override { return db_->catalog(); }
+  const Translator& translator() const override { return db_->translator(); }
+  qint64 sessionId() const override { return sessionId_; }
+  std::shared_ptr<const TranslatedStatement> translate(const QString& oracleSql) override;
+  std::shared_ptr<const Translator::Expression> translateExpression(const QString& oracleExpression) override;
+  std::unique_ptr<Statement> prepareTranslated(std::shared_ptr<const TranslatedStatement> translated) override;
+  std::unique_ptr<Statement> prepareSqlite(const QString& sqliteSql, const QStringList& parameterNames,
+                                           const std::vector<ColumnInfo>& columns) override;
+  void blockCommit() override { endTransaction(true); }
+  void blockRollback() override { endTransaction(false); }
+  DateTimeUs statementInstant() const override { return instant_; }
+  void refreshStatementInstant() override;
+  void ensureTemporaryTables(const QStringList& qualifiedNames) override;
+  int executionDepth() const override { return depth_; }
+
+  // Runtime
+  DatabaseImpl& db() { return *db_; }
+  const CatalogImpl& catalogImpl() const { return db_->catalogImpl(); }
+
+  // Statement scope (see session_internal.h).
+  struct Scope {
+    bool txn = false;
+    quint64 generation = 0;
+    int savepoint = 0;
+  };
+  Scope enterStatement(bool needsTransaction);
+  void leaveStatement(const Scope& scope, bool ok);
+  // Commits or rolls back the open database transaction (if any), empties ON COMMIT DELETE ROWS
+  // tables; the explicit flag is left alone.
+  void endTransaction(bool commit);
+  bool databaseTransactionOpen() const;
+  // Opens the database transaction now when none is open.
+  void beginDatabaseTransaction();
+
+  // Session-level statements.
+  void runControl(const QString& sql);
+  void setCurrentSchema(const QString& schema) { schema_ = schema; }
+  void setRoles(const QStringList& roles) { roles_ = roles; }
+  void forgetTemporaryTable(const QString& qualifiedName);
+  void revalidateTemporaryTables();
+  // Queries whose cursor is open: SYSDATE stays the statement's instant while they are read.
+  int openCursors_ = 0;
+
+ private:
+  void lockTable(const QString& schema, const QString& name);
+
+  std::shared_ptr<DatabaseImpl> db_;
+  sqlite3* conn_ = nullptr;
+  QString user_, schema_;
+  qint64 uid_ = 0;
+  qint64 sessionId_ = 0;
+  Nls nls_;
+  PackageState packageState_;
+  QStringList roles_;
+  QHash<QString, qint64> currvals_;
+  bool explicit_ = false;
+  quint64 generation_ = 0;  // bumped whenever a database transaction ends
+  int depth_ = 0;
+  int lastSavepoint_ = 0;
+  DateTimeUs instant_ = 0;
+  QSet<QString> temps_;             // private copies created
+  QStringList deleteOnCommit_;      // of them, ON COMMIT DELETE ROWS
+};
+
+// ---- Statements -----------------------------------------------------------------------------------
+
+// Oracle kinds of statement by their leading keyword (comments skipped).
+enum class LeadKind { Query, Dml, Block, Ddl, Control, Unknown };
+LeadKind classifyStatement(const QString& sql, QString* firstWord = nullptr);
+
+// Statement over SQLite text.
+std::unique_ptr<Statement> makeSqlStatement(SessionImpl& session, std::shared_ptr<const TranslatedStatement> t);
+// Statement running a PL/SQL block.
+std::unique_ptr<Statement> makeBlockStatement(SessionImpl& session, const QString& text);
+// Statement running DDL or a session-level statement when executed.
+std::unique_ptr<Statement> makeDeferredStatement(SessionImpl& session, const QString& text, Statement::Kind kind);
+
+// ---- DDL ------------------------------------------------------------------------------------------
+
+// CREATE TABLE text of a table in SQLite (temporary: the session's private copy in "temp").
+QString sqliteTableDdl(const CatalogTable& table, bool temporary);
+// Runs one DDL statement on the session (implicit commit before; the DDL itself is atomic).
+void runDdl(SessionImpl& session, const QString& sql);
+
+// Translation without the translator: Oracle text that is already SQLite text, with "SCHEMA.NAME"
+// references quoted and binds numbered. Used until the translator is part of the build.
+TranslatedStatement passThroughTranslate(const QString& sql, const Catalog& catalog, const QString& schema);
+
+}  // namespace ora

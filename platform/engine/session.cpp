@@ -1,0 +1,431 @@
+// A session: one SQLite connection, the user, NLS settings, package state, private copies of global
+// temporary tables, sequences' CURRVAL, and the transaction rules of Oracle on top of SQLite's.
+
+#include "platform/engine/functions.h"
+#include "platform/engine/runtime.h"
+#include "platform/engine/tokencursor.h"
+
+#include <atomic>
+#include <sqlite3.h>
+
+namespace ora {
+
+namespace {
+
+bool isIdentChar(QChar c) { return c.isLetterOrNumber() || c == QLatin1Char('_') || c == QLatin1Char('$') || c == QLatin1Char('#'); }
+
+// Position of the first character after blanks and comments from `from`.
+int skipBlanksAndComments(const QString& s, int from) {
+  int i = from;
+  const int n = s.size();
+  while (i < n) {
+    if (s[i].isSpace()) {
+      ++i;
+    } else if (s[i] == QLatin1Char('-') && i + 1 < n && s[i + 1] == QLatin1Char('-')) {
+      while (i < n && s[i] != QLatin1Char('\n')) ++i;
+    } else if (s[i] == QLatin1Char('/') && i + 1 < n && s[i + 1] == QLatin1Char('*')) {
+      const int end = s.indexOf(QLatin1String("*/"), i + 2);
+      i = end < 0 ? n : end + 2;
+    } else {
+      break;
+    }
+  }
+  return i;
+}
+
+// Text without a trailing ';' (SQL) and without a trailing "/" line.
+QString trimStatement(const QString& sql, bool keepSemicolon) {
+  QString s = sql;
+  int end = s.size();
+  while (end > 0 && s[end - 1].isSpace()) --end;
+  // A line holding only "/" ends a block in scripts; it is not part of the statement.
+  if (end > 0 && s[end - 1] == QLatin1Char('/')) {
+    int j = end - 2;
+    while (j >= 0 && (s[j] == QLatin1Char(' ') || s[j] == QLatin1Char('\t'))) --j;
+    if (j < 0 || s[j] == QLatin1Char('\n')) {
+      end = j < 0 ? 0 : j;
+      while (end > 0 && s[end - 1].isSpace()) --end;
+    }
+  }
+  if (!keepSemicolon)
+    while (end > 0 && (s[end - 1] == QLatin1Char(';') || s[end - 1].isSpace())) --end;
+  s.truncate(end);
+  return s;
+}
+
+std::atomic<qint64> nextSessionId{0};
+
+}  // namespace
+
+LeadKind classifyStatement(const QString& sql, QString* firstWord) {
+  int i = skipBlanksAndComments(sql, 0);
+  if (i < sql.size() && sql[i] == QLatin1Char('(')) return LeadKind::Query;
+  int j = i;
+  while (j < sql.size() && isIdentChar(sql[j])) ++j;
+  const QString word = sql.mid(i, j - i).toUpper();
+  if (firstWord) *firstWord = word;
+  if (word == QLatin1String("SELECT") || word == QLatin1String("WITH")) return LeadKind::Query;
+  if (word == QLatin1String("INSERT") || word == QLatin1String("UPDATE") || word == QLatin1String("DELETE") ||
+      word == QLatin1String("MERGE"))
+    return LeadKind::Dml;
+  if (word == QLatin1String("BEGIN") || word == QLatin1String("DECLARE")) return LeadKind::Block;
+  if (word == QLatin1String("ALTER")) {
+    const int k = skipBlanksAndComments(sql, j);
+    int e = k;
+    while (e < sql.size() && isIdentChar(sql[e])) ++e;
+    if (sql.mid(k, e - k).toUpper() == QLatin1String("SESSION")) return LeadKind::Control;
+    return LeadKind::Ddl;
+  }
+  if (word == QLatin1String("CREATE") || word == QLatin1String("DROP") || word == QLatin1String("GRANT") ||
+      word == QLatin1String("REVOKE") || word == QLatin1String("TRUNCATE") || word == QLatin1String("COMMENT") ||
+      word == QLatin1String("RENAME"))
+    return LeadKind::Ddl;
+  if (word == QLatin1String("COMMIT") || word == QLatin1String("ROLLBACK") || word == QLatin1String("SAVEPOINT") ||
+      word == QLatin1String("SET") || word == QLatin1String("LOCK"))
+    return LeadKind::Control;
+  return LeadKind::Unknown;
+}
+
+SessionImpl::SessionImpl(std::shared_ptr<DatabaseImpl> db, const QString& user, qint64 uid)
+    : db_(std::move(db)), user_(user), schema_(user), uid_(uid), sessionId_(++nextSessionId) {
+  conn_ = db_->openConnection();
+  instant_ = db_->clock().now();
+#if __has_include("platform/engine/functions.cpp")
+  registerFunctions(conn_, this);
+#endif
+}
+
+SessionImpl::~SessionImpl() {
+  // Uncommitted work of a session that goes away is rolled back, as Oracle does for a lost session.
+  if (conn_ && !sqlite3_get_autocommit(conn_)) sqlite3_exec(conn_, "ROLLBACK", nullptr, nullptr, nullptr);
+  sqlite3_close_v2(conn_);
+}
+
+std::unique_ptr<Statement> SessionImpl::prepare(const QString& sql) {
+  QString word;
+  const LeadKind kind = classifyStatement(sql, &word);
+  switch (kind) {
+    case LeadKind::Query:
+    case LeadKind::Dml:
+      return makeSqlStatement(*this, translate(trimStatement(sql, false)));
+    case LeadKind::Block:
+      return makeBlockStatement(*this, trimStatement(sql, true));
+    case LeadKind::Ddl:
+      return makeDeferredStatement(*this, trimStatement(sql, false), Statement::Kind::Ddl);
+    case LeadKind::Control:
+      return makeDeferredStatement(*this, trimStatement(sql, false), Statement::Kind::Control);
+    case LeadKind::Unknown:
+      break;
+  }
+  const int at = skipBlanksAndComments(sql, 0);
+  if (at >= sql.size()) throw OraError(err::InvalidSql, QStringLiteral("invalid SQL statement"));
+  throw OraError(err::InvalidSql, QStringLiteral("invalid SQL statement (\"%1\" at position %2)").arg(word.isEmpty() ? QString(sql[at]) : word).arg(at + 1), at + 1);
+}
+
+qint64 SessionImpl::execute(const QString& sql, const QHash<QString, Value>& binds) {
+  auto st = prepare(sql);
+  const QStringList& names = st->parameterNames();
+  for (int i = 0; i < names.size(); ++i) {
+    const auto it = binds.constFind(names[i]);
+    if (it != binds.constEnd()) {
+      st->bind(i, *it);
+    } else {
+      // Callers may write the name as they wrote it in the text (":Chave").
+      for (auto b = binds.constBegin(); b != binds.constEnd(); ++b) {
+        QString key = b.key().toUpper();
+        if (key.startsWith(QLatin1Char(':'))) key.remove(0, 1);
+        if (key == names[i]) {
+          st->bind(i, b.value());
+          break;
+        }
+      }
+    }
+  }
+  st->execute();
+  return st->rowsAffected();
+}
+
+void SessionImpl::startTransaction() { explicit_ = true; }
+
+void SessionImpl::commit() {
+  endTransaction(true);
+  explicit_ = false;
+}
+
+void SessionImpl::rollback() {
+  endTransaction(false);
+  explicit_ = false;
+}
+
+bool SessionImpl::databaseTransactionOpen() const { return !sqlite3_get_autocommit(conn_); }
+
+void SessionImpl::beginDatabaseTransaction() {
+  if (!databaseTransactionOpen()) execSql(conn_, "BEGIN", &catalog());
+}
+
+void SessionImpl::endTransaction(bool commit) {
+  if (databaseTransactionOpen()) {
+    if (commit) {
+      execSql(conn_, "COMMIT", &catalog());
+    } else {
+      execSql(conn_, "ROLLBACK", &catalog());
+    }
+  }
+  ++generation_;
+  if (commit) {
+    for (const QString& t : deleteOnCommit_) execSql(conn_, QStringLiteral("DELETE FROM temp.") + quoteIdent(t));
+  } else {
+    // A rollback may have undone the creation of private copies made in the same transaction.
+    revalidateTemporaryTables();
+  }
+}
+
+SessionImpl::Scope SessionImpl::enterStatement(bool needsTransaction) {
+  if (depth_ == 0) refreshStatementInstant();
+  Scope s;
+  if (needsTransaction) {
+    const bool began = !databaseTransactionOpen();
+    if (began) execSql(conn_, "BEGIN");
+    s.txn = true;
+    s.generation = generation_;
+    s.savepoint = ++lastSavepoint_;
+    try {
+      execSql(conn_, QStringLiteral("SAVEPOINT s%1").arg(s.savepoint));
+    } catch (...) {
+      if (began) execSql(conn_, "ROLLBACK");
+      throw;
+    }
+  }
+  ++depth_;
+  return s;
+}
+
+void SessionImpl::leaveStatement(const Scope& s, bool ok) {
+  --depth_;
+  if (s.txn && databaseTransactionOpen()) {
+    if (s.generation == generation_) {
+      if (!ok) execSql(conn_, QStringLiteral("ROLLBACK TO s%1").arg(s.savepoint));
+      execSql(conn_, QStringLiteral("RELEASE s%1").arg(s.savepoint));
+      if (!ok) revalidateTemporaryTables();
+    } else if (!ok) {
+      // The statement (a block) committed on its own; what it did since is its uncommitted work.
+      endTransaction(false);
+    }
+  }
+  if (depth_ == 0) {
+    if (lastSavepoint_ > 1000000) lastSavepoint_ = 0;
+    if (!explicit_ && databaseTransactionOpen()) endTransaction(ok);
+  }
+}
+
+void SessionImpl::revalidateTemporaryTables() {
+  // Private copies of temporary tables created inside undone work are gone with it.
+  if (temps_.isEmpty()) return;
+  QSet<QString> still;
+  StmtHandle q(conn_, QStringLiteral("SELECT name FROM temp.sqlite_master WHERE type = 'table'"));
+  while (q.step()) still.insert(q.columnText(0));
+  for (auto it = temps_.begin(); it != temps_.end();) {
+    if (!still.contains(*it)) {
+      deleteOnCommit_.removeAll(*it);
+      it = temps_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+void SessionImpl::refreshStatementInstant() { instant_ = db_->clock().now(); }
+
+DateTimeUs SessionImpl::sysdate() {
+  if (depth_ == 0 && openCursors_ == 0) refreshStatementInstant();
+  return instant_;
+}
+
+qint64 SessionImpl::nextval(const QString& schema, const QString& name) {
+  const CatalogSequence* seq = catalog().resolveSequence(schema_, schema.toUpper(), name.toUpper());
+  if (!seq) throw OraError(err::SequenceNotFound, QStringLiteral("sequence does not exist"));
+  const qint64 v = db_->sequences().next(*seq);
+  currvals_.insert(seq->schema + QLatin1Char('.') + seq->name, v);
+  return v;
+}
+
+qint64 SessionImpl::currval(const QString& schema, const QString& name) {
+  const CatalogSequence* seq = catalog().resolveSequence(schema_, schema.toUpper(), name.toUpper());
+  if (!seq) throw OraError(err::SequenceNotFound, QStringLiteral("sequence does not exist"));
+  const auto it = currvals_.constFind(seq->schema + QLatin1Char('.') + seq->name);
+  if (it == currvals_.constEnd())
+    throw OraError(8002, QStringLiteral("sequence %1.CURRVAL is not yet defined in this session").arg(seq->name));
+  return *it;
+}
+
+std::shared_ptr<const TranslatedStatement> SessionImpl::translate(const QString& oracleSql) {
+  return db_->translate(schema_, oracleSql);
+}
+
+std::shared_ptr<const Translator::Expression> SessionImpl::translateExpression(const QString& oracleExpression) {
+  return db_->translateExpression(schema_, oracleExpression);
+}
+
+std::unique_ptr<Statement> SessionImpl::prepareTranslated(std::shared_ptr<const TranslatedStatement> translated) {
+  return makeSqlStatement(*this, std::move(translated));
+}
+
+std::unique_ptr<Statement> SessionImpl::prepareSqlite(const QString& sqliteSql, const QStringList& parameterNames,
+                                                      const std::vector<ColumnInfo>& columns) {
+  auto t = std::make_shared<TranslatedStatement>();
+  const LeadKind kind = classifyStatement(sqliteSql);
+  t->kind = kind == LeadKind::Query ? TranslatedStatement::Kind::Select : TranslatedStatement::Kind::Update;
+  t->sqlite.push_back(sqliteSql);
+  t->parameterNames = parameterNames;
+  t->columns = columns;
+  return makeSqlStatement(*this, std::move(t));
+}
+
+void SessionImpl::ensureTemporaryTables(const QStringList& qualifiedNames) {
+  for (const QString& name : qualifiedNames) {
+    if (temps_.contains(name)) continue;
+    const CatalogTable* t = catalogImpl().findBySqliteName(name);
+    if (!t || !t->isTemporary) continue;
+    execSql(conn_, sqliteTableDdl(*t, true), &catalog());
+    temps_.insert(name);
+    if (!t->preserveRows) deleteOnCommit_ << name;
+  }
+}
+
+void SessionImpl::forgetTemporaryTable(const QString& qualifiedName) {
+  if (!temps_.remove(qualifiedName)) return;
+  deleteOnCommit_.removeAll(qualifiedName);
+  execSql(conn_, QStringLiteral("DROP TABLE IF EXISTS temp.") + quoteIdent(qualifiedName));
+}
+
+// ---- Session-level statements ---------------------------------------------------------------------
+
+void SessionImpl::lockTable(const QString& schema, const QString& name) {
+  const CatalogTable* t = catalog().resolveTable(schema_, schema, name);
+  if (!t || t->isView) throw OraError(err::TableNotFound, QStringLiteral("table or view does not exist"));
+  if (t->isTemporary) return;
+  const QString file = t->sqliteSchema.isEmpty() ? QStringLiteral("main") : t->sqliteSchema;
+  beginDatabaseTransaction();
+  // Any write statement takes the file's write lock at its start, even one that changes nothing; it
+  // stays taken until the transaction ends.
+  execSql(conn_, QStringLiteral("DELETE FROM %1.\"SYS.LOCK\" WHERE N IS NULL AND N IS NOT NULL").arg(file), &catalog());
+}
+
+void SessionImpl::runControl(const QString& sql) {
+  TokenCursor w(sql);
+  if (w.accept("COMMIT")) {
+    w.accept("WORK");
+    endTransaction(true);
+    return;
+  }
+  if (w.accept("ROLLBACK")) {
+    w.accept("WORK");
+    if (w.accept("TO")) {
+      w.accept("SAVEPOINT");
+      const QString sp = w.name();
+      if (!databaseTransactionOpen())
+        throw OraError(1086, QStringLiteral("savepoint '%1' never established in this session or is invalid").arg(sp));
+      try {
+        execSql(conn_, QStringLiteral("ROLLBACK TO ") + quoteIdent(QStringLiteral("u_") + sp));
+      } catch (const OraError&) {
+        throw OraError(1086, QStringLiteral("savepoint '%1' never established in this session or is invalid").arg(sp));
+      }
+      return;
+    }
+    endTransaction(false);
+    return;
+  }
+  if (w.accept("SAVEPOINT")) {
+    const QString sp = w.name();
+    beginDatabaseTransaction();
+    execSql(conn_, QStringLiteral("SAVEPOINT ") + quoteIdent(QStringLiteral("u_") + sp));
+    return;
+  }
+  if (w.accept("LOCK")) {
+    w.expect("TABLE");
+    const bool autocommit = depth_ == 0 && !explicit_;
+    try {
+      do {
+        QString schema, name;
+        w.qualifiedName(schema, name);
+        lockTable(schema, name);
+      } while (w.acceptOp(","));
+    } catch (...) {
+      if (autocommit && databaseTransactionOpen()) endTransaction(false);
+      throw;
+    }
+    if (autocommit) endTransaction(true);
+    return;
+  }
+  if (w.accept("SET")) {
+    if (w.accept("TRANSACTION")) return;  // isolation and naming: SQLite gives serializable snapshots
+    if (w.accept("ROLE")) {
+      if (w.accept("NONE")) {
+        roles_.clear();
+        return;
+      }
+      if (w.accept("ALL")) {
+        QStringList all;
+        StmtHandle q(conn_, QStringLiteral("SELECT ROLE FROM \"SYS.ROLES\" WHERE PASSWORD IS NULL ORDER BY ROLE"));
+        while (q.step()) all << q.columnText(0);
+        roles_ = all;
+        return;
+      }
+      QStringList roles;
+      do {
+        const QString role = w.name();
+        QString password;
+        bool given = false;
+        if (w.accept("IDENTIFIED")) {
+          w.expect("BY");
+          password = w.password();
+          given = true;
+        }
+        StmtHandle q(conn_, QStringLiteral("SELECT PASSWORD FROM \"SYS.ROLES\" WHERE ROLE = ?1"));
+        q.bindText(1, role);
+        if (!q.step()) throw OraError(1924, QStringLiteral("role '%1' not granted or does not exist").arg(role));
+        const QString stored = q.columnText(0);
+        if (!stored.isEmpty() && (!given || !verifyPassword(password, stored)))
+          throw OraError(1979, QStringLiteral("missing or invalid password for role '%1'").arg(role));
+        roles << role;
+      } while (w.acceptOp(","));
+      if (!w.atEnd()) w.fail();
+      roles_ = roles;
+      return;
+    }
+    w.fail();
+  }
+  if (w.accept("ALTER")) {
+    w.expect("SESSION");
+    w.expect("SET");
+    while (!w.atEnd()) {
+      const QString param = w.name();
+      if (!w.acceptOp("=")) w.fail();
+      const Token& v = w.take();
+      const QString value = v.text;
+      if (param == QLatin1String("NLS_DATE_FORMAT")) {
+        nls_.dateFormat = value;
+      } else if (param == QLatin1String("NLS_TIMESTAMP_FORMAT")) {
+        nls_.timestampFormat = value;
+      } else if (param == QLatin1String("NLS_NUMERIC_CHARACTERS")) {
+        if (value.size() != 2 || value[0] == value[1])
+          throw OraError(12705, QStringLiteral("Cannot access NLS data files or invalid environment specified"));
+        nls_.decimalChar = value[0];
+        nls_.groupChar = value[1];
+      } else if (param == QLatin1String("NLS_DATE_LANGUAGE") || param == QLatin1String("NLS_LANGUAGE")) {
+        nls_.dateLanguage = value.toUpper();
+      } else if (param == QLatin1String("NLS_CURRENCY")) {
+        nls_.currency = value;
+      } else if (param == QLatin1String("CURRENT_SCHEMA")) {
+        if (!catalog().schemaExists(value.toUpper()))
+          throw OraError(1435, QStringLiteral("user does not exist"));
+        schema_ = v.kind == TokenKind::QuotedIdentifier ? value : value.toUpper();
+      }
+      // Other parameters (NLS_TERRITORY, NLS_SORT, OPTIMIZER_...) change nothing here.
+    }
+    return;
+  }
+  w.fail();
+}
+
+}  // namespace ora

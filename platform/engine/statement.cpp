@@ -1,0 +1,417 @@
+// Statements of a session: SQL over prepared sqlite3_stmt (reused between executions), PL/SQL blocks
+// through the interpreter, and DDL / session-level statements run when executed.
+
+#include "platform/engine/plsql.h"
+#include "platform/engine/runtime.h"
+#include "platform/engine/tokenizer.h"
+
+#include <sqlite3.h>
+
+namespace ora {
+
+namespace {
+
+// Shared bind handling: names, values, which ones were given.
+class BindSet {
+ public:
+  explicit BindSet(const QStringList& names) : names_(names), values_(size_t(names.size())), bound_(size_t(names.size()), false) {}
+
+  int indexOf(const QString& name) const {
+    QString n = name.toUpper();
+    if (n.startsWith(QLatin1Char(':'))) n.remove(0, 1);
+    return int(names_.indexOf(n));
+  }
+  void set(const QString& name, const Value& v) {
+    const int i = indexOf(name);
+    if (i < 0) throw OraError(1036, QStringLiteral("illegal variable name/number (%1)").arg(name));
+    set(i, v);
+  }
+  void set(int i, const Value& v) {
+    if (i < 0 || i >= names_.size()) throw OraError(1036, QStringLiteral("illegal variable name/number (%1)").arg(i + 1));
+    values_[size_t(i)] = v;
+    bound_[size_t(i)] = true;
+  }
+  void checkAllBound() const {
+    for (size_t i = 0; i < bound_.size(); ++i)
+      if (!bound_[i]) throw OraError(err::NotAllVariablesBound, QStringLiteral("not all variables bound"));
+  }
+  const QStringList& names() const { return names_; }
+  const Value& value(int i) const { return values_[size_t(i)]; }
+  Value& valueRef(int i) { return values_[size_t(i)]; }
+
+ private:
+  QStringList names_;
+  std::vector<Value> values_;
+  std::vector<bool> bound_;
+};
+
+void bindValue(sqlite3_stmt* st, int index, const Value& v) {
+  switch (v.type()) {
+    case Value::Type::Null:
+      sqlite3_bind_null(st, index);
+      break;
+    case Value::Type::Integer:
+      sqlite3_bind_int64(st, index, v.asInteger());
+      break;
+    case Value::Type::Real:
+      sqlite3_bind_double(st, index, v.asDouble());
+      break;
+    case Value::Type::Text: {
+      const QByteArray utf8 = v.asText().toUtf8();
+      sqlite3_bind_text(st, index, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
+      break;
+    }
+    case Value::Type::Date: {
+      const DateTimeUs d = v.asDate();
+      const QByteArray utf8 = isoText(d, d % 1000000 != 0).toLatin1();
+      sqlite3_bind_text(st, index, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
+      break;
+    }
+    case Value::Type::Blob: {
+      const QByteArray& b = v.asBlob();
+      sqlite3_bind_blob(st, index, b.constData(), int(b.size()), SQLITE_TRANSIENT);
+      break;
+    }
+  }
+}
+
+class SqlStatement final : public Statement {
+ public:
+  SqlStatement(SessionImpl& session, std::shared_ptr<const TranslatedStatement> t)
+      : session_(session), t_(std::move(t)), binds_(t_->parameterNames) {
+    const Catalog* catalog = &session_.catalog();
+    for (const QString& sql : t_->sqlite) stmts_.emplace_back(session_.connection(), sql, catalog);
+    query_ = t_->kind == TranslatedStatement::Kind::Select;
+    columns_ = t_->columns;
+    if (query_ && columns_.empty() && !stmts_.empty()) {
+      // No static types (raw SQLite text): names as Oracle reports unquoted aliases, types from values.
+      sqlite3_stmt* st = stmts_.back().get();
+      for (int i = 0; i < sqlite3_column_count(st); ++i) {
+        ColumnInfo c;
+        c.name = QString::fromUtf8(sqlite3_column_name(st, i)).toUpper();
+        columns_.push_back(std::move(c));
+      }
+    }
+    kinds_.reserve(columns_.size());
+    for (const ColumnInfo& c : columns_) kinds_.push_back(c.type.kind);
+  }
+  ~SqlStatement() override { closeCursor(); }
+
+  Kind kind() const override { return query_ ? Kind::Query : Kind::Dml; }
+  const QStringList& parameterNames() const override { return binds_.names(); }
+  void bind(const QString& name, const Value& value) override { binds_.set(name, value); }
+  void bind(int index, const Value& value) override { binds_.set(index, value); }
+  Value boundValue(const QString& name) const override {
+    const int i = binds_.indexOf(name);
+    if (i < 0) throw OraError(1036, QStringLiteral("illegal variable name/number (%1)").arg(name));
+    return binds_.value(i);
+  }
+
+  void execute() override {
+    binds_.checkAllBound();
+    closeCursor();
+    rows_ = 0;
+    session_.ensureTemporaryTables(t_->temporaryTables);
+    const auto scope = session_.enterStatement(!query_);
+    try {
+      for (size_t s = 0; s < stmts_.size(); ++s) {
+        sqlite3_stmt* st = stmts_[s].get();
+        sqlite3_reset(st);
+        const int count = sqlite3_bind_parameter_count(st);
+        for (int i = 1; i <= count && i <= binds_.names().size(); ++i) bindValue(st, i, binds_.value(i - 1));
+        const bool last = s + 1 == stmts_.size();
+        if (query_ && last) {
+          const int rc = sqlite3_step(st);
+          if (rc == SQLITE_ROW) {
+            pending_ = true;
+            cursorOpen_ = true;
+            ++session_.openCursors_;
+          } else if (rc != SQLITE_DONE) {
+            fail(st, rc);
+          }
+        } else {
+          int rc;
+          while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+          }
+          if (rc != SQLITE_DONE) fail(st, rc);
+          rows_ += sqlite3_changes64(session_.connection());
+          sqlite3_reset(st);
+        }
+      }
+    } catch (...) {
+      closeCursor();
+      session_.leaveStatement(scope, false);
+      throw;
+    }
+    session_.leaveStatement(scope, true);
+    onRow_ = false;
+  }
+
+  const std::vector<ColumnInfo>& columns() const override { return columns_; }
+
+  bool next() override {
+    if (!cursorOpen_) {
+      onRow_ = false;
+      return false;
+    }
+    if (pending_) {
+      pending_ = false;
+      onRow_ = true;
+      return true;
+    }
+    sqlite3_stmt* st = stmts_.back().get();
+    const int rc = sqlite3_step(st);
+    if (rc == SQLITE_ROW) {
+      onRow_ = true;
+      return true;
+    }
+    onRow_ = false;
+    if (rc != SQLITE_DONE) {
+      try {
+        fail(st, rc);
+      } catch (...) {
+        closeCursor();
+        throw;
+      }
+    }
+    closeCursor();
+    return false;
+  }
+
+  Value value(int column) const override {
+    if (!onRow_ || column < 0 || column >= int(columns_.size())) return Value();
+    sqlite3_stmt* st = stmts_.back().get();
+    switch (sqlite3_column_type(st, column)) {
+      case SQLITE_NULL:
+        return Value();
+      case SQLITE_INTEGER:
+        return Value::integer(sqlite3_column_int64(st, column));
+      case SQLITE_FLOAT:
+        return Value::real(sqlite3_column_double(st, column));
+      case SQLITE_BLOB: {
+        const void* p = sqlite3_column_blob(st, column);
+        return Value::blob(QByteArray(static_cast<const char*>(p), sqlite3_column_bytes(st, column)));
+      }
+      default: {
+        const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(st, column));
+        const int n = sqlite3_column_bytes(st, column);
+        const OraKind k = kinds_[size_t(column)];
+        if (k == OraKind::Date || k == OraKind::Timestamp) {
+          DateTimeUs d;
+          const QString text = QString::fromLatin1(p, n);
+          if (parseIsoText(text, d)) return Value::date(d);
+          return Value::text(text);
+        }
+        return Value::text(QString::fromUtf8(p, n));
+      }
+    }
+  }
+
+  bool isNull(int column) const override {
+    if (!onRow_ || column < 0 || column >= int(columns_.size())) return true;
+    return sqlite3_column_type(stmts_.back().get(), column) == SQLITE_NULL;
+  }
+
+  qint64 rowsAffected() const override { return rows_; }
+
+  void reset() override { closeCursor(); }
+
+ private:
+  [[noreturn]] void fail(sqlite3_stmt* st, int rc) {
+    sqlite3* db = session_.connection();
+    const int code = sqlite3_extended_errcode(db);
+    (void)rc;
+    try {
+      throwSqliteError(db, code, &session_.catalog());
+    } catch (...) {
+      sqlite3_reset(st);
+      throw;
+    }
+  }
+  void closeCursor() {
+    if (cursorOpen_) {
+      cursorOpen_ = false;
+      --session_.openCursors_;
+    }
+    pending_ = false;
+    onRow_ = false;
+    if (!stmts_.empty()) sqlite3_reset(stmts_.back().get());
+  }
+
+  SessionImpl& session_;
+  std::shared_ptr<const TranslatedStatement> t_;
+  BindSet binds_;
+  std::vector<StmtHandle> stmts_;
+  std::vector<ColumnInfo> columns_;
+  std::vector<OraKind> kinds_;
+  bool query_ = false;
+  bool pending_ = false;
+  bool onRow_ = false;
+  bool cursorOpen_ = false;
+  qint64 rows_ = 0;
+};
+
+#if __has_include("platform/engine/plsql.cpp")
+constexpr bool kHaveInterpreter = true;
+#else
+constexpr bool kHaveInterpreter = false;
+#endif
+
+class BlockStatement final : public Statement {
+ public:
+  BlockStatement(SessionImpl& session, const QString& text) : session_(session) {
+    if constexpr (kHaveInterpreter) {
+      block_ = PlsqlInterpreter::compile(text);
+      binds_ = std::make_unique<BindSet>(PlsqlInterpreter::parameterNames(*block_));
+    } else {
+      (void)text;
+      throw OraError(err::UnsupportedConstruct, QStringLiteral("unimplemented feature: PL/SQL blocks"));
+    }
+  }
+  Kind kind() const override { return Kind::Block; }
+  const QStringList& parameterNames() const override { return binds_->names(); }
+  void bind(const QString& name, const Value& value) override { binds_->set(name, value); }
+  void bind(int index, const Value& value) override { binds_->set(index, value); }
+  Value boundValue(const QString& name) const override {
+    const int i = binds_->indexOf(name);
+    if (i < 0) throw OraError(1036, QStringLiteral("illegal variable name/number (%1)").arg(name));
+    return binds_->value(i);
+  }
+  void execute() override {
+    binds_->checkAllBound();
+    BlockBinds b;
+    b.names = binds_->names();
+    for (int i = 0; i < b.names.size(); ++i) b.values.insert(b.names[i], binds_->value(i));
+    const auto scope = session_.enterStatement(true);
+    try {
+      if constexpr (kHaveInterpreter) PlsqlInterpreter::execute(session_, *block_, b);
+    } catch (...) {
+      session_.leaveStatement(scope, false);
+      throw;
+    }
+    session_.leaveStatement(scope, true);
+    for (int i = 0; i < b.names.size(); ++i) binds_->valueRef(i) = b.values.value(b.names[i]);
+  }
+  const std::vector<ColumnInfo>& columns() const override { return none_; }
+  bool next() override { return false; }
+  Value value(int) const override { return Value(); }
+  bool isNull(int) const override { return true; }
+  qint64 rowsAffected() const override { return 0; }
+  void reset() override {}
+
+ private:
+  SessionImpl& session_;
+  std::shared_ptr<const CompiledBlock> block_;
+  std::unique_ptr<BindSet> binds_;
+  std::vector<ColumnInfo> none_;
+};
+
+class DeferredStatement final : public Statement {
+ public:
+  DeferredStatement(SessionImpl& session, const QString& text, Kind kind) : session_(session), text_(text), kind_(kind) {}
+  Kind kind() const override { return kind_; }
+  const QStringList& parameterNames() const override { return names_; }
+  void bind(const QString& name, const Value&) override {
+    throw OraError(1036, QStringLiteral("illegal variable name/number (%1)").arg(name));
+  }
+  void bind(int index, const Value&) override {
+    throw OraError(1036, QStringLiteral("illegal variable name/number (%1)").arg(index + 1));
+  }
+  Value boundValue(const QString& name) const override {
+    throw OraError(1036, QStringLiteral("illegal variable name/number (%1)").arg(name));
+  }
+  void execute() override {
+    if (kind_ == Kind::Ddl) {
+      runDdl(session_, text_);
+    } else {
+      session_.runControl(text_);
+    }
+  }
+  const std::vector<ColumnInfo>& columns() const override { return none_; }
+  bool next() override { return false; }
+  Value value(int) const override { return Value(); }
+  bool isNull(int) const override { return true; }
+  qint64 rowsAffected() const override { return 0; }
+  void reset() override {}
+
+ private:
+  SessionImpl& session_;
+  QString text_;
+  Kind kind_;
+  QStringList names_;
+  std::vector<ColumnInfo> none_;
+};
+
+}  // namespace
+
+std::unique_ptr<Statement> makeSqlStatement(SessionImpl& session, std::shared_ptr<const TranslatedStatement> t) {
+  return std::make_unique<SqlStatement>(session, std::move(t));
+}
+
+std::unique_ptr<Statement> makeBlockStatement(SessionImpl& session, const QString& text) {
+  return std::make_unique<BlockStatement>(session, text);
+}
+
+std::unique_ptr<Statement> makeDeferredStatement(SessionImpl& session, const QString& text, Statement::Kind kind) {
+  return std::make_unique<DeferredStatement>(session, text, kind);
+}
+
+TranslatedStatement passThroughTranslate(const QString& sql, const Catalog& catalog, const QString& schema) {
+  TranslatedStatement out;
+  const std::vector<Token> tokens = tokenize(sql);
+  QString text;
+  int copied = 0;
+  auto copyUpTo = [&](int offset) {
+    text += sql.mid(copied, offset - copied);
+    copied = offset;
+  };
+  for (size_t i = 0; i < tokens.size() && tokens[i].kind != TokenKind::End; ++i) {
+    const Token& t = tokens[i];
+    if (t.kind == TokenKind::Bind) {
+      int index = int(out.parameterNames.indexOf(t.text));
+      if (index < 0) {
+        out.parameterNames << t.text;
+        index = int(out.parameterNames.size()) - 1;
+      }
+      copyUpTo(t.offset);
+      text += QStringLiteral("?%1").arg(index + 1);
+      copied = t.offset + t.length;
+      continue;
+    }
+    if (t.kind == TokenKind::Identifier && i + 2 < tokens.size() && tokens[i + 1].isOp(".") &&
+        (tokens[i + 2].kind == TokenKind::Identifier || tokens[i + 2].kind == TokenKind::QuotedIdentifier) &&
+        catalog.schemaExists(t.text)) {
+      if (const CatalogTable* table = catalog.findTable(t.text, tokens[i + 2].text)) {
+        copyUpTo(t.offset);
+        text += quoteIdent(table->sqliteName);
+        if (table->isTemporary) out.temporaryTables << table->sqliteName;
+        copied = tokens[i + 2].offset + tokens[i + 2].length;
+        i += 2;
+        continue;
+      }
+    }
+    if (t.kind == TokenKind::Identifier && t.text == QLatin1String("DUAL")) {
+      copyUpTo(t.offset);
+      text += QStringLiteral("\"SYS.DUAL\"");
+      copied = t.offset + t.length;
+      continue;
+    }
+    if (t.kind == TokenKind::Identifier && (i == 0 || !tokens[i - 1].isOp("."))) {
+      if (const CatalogTable* table = catalog.resolveTable(schema, QString(), t.text)) {
+        if (!(i + 1 < tokens.size() && tokens[i + 1].isOp("."))) {
+          copyUpTo(t.offset);
+          text += quoteIdent(table->sqliteName);
+          if (table->isTemporary) out.temporaryTables << table->sqliteName;
+          copied = t.offset + t.length;
+        }
+      }
+    }
+  }
+  copyUpTo(sql.size());
+  const LeadKind kind = classifyStatement(sql);
+  out.kind = kind == LeadKind::Query ? TranslatedStatement::Kind::Select : TranslatedStatement::Kind::Update;
+  out.sqlite.push_back(text);
+  return out;
+}
+
+}  // namespace ora
