@@ -30,6 +30,20 @@ struct TranslatedStatement {
   QStringList writtenTables;
   // Global temporary tables used: the session creates its private copy before running the statement.
   QStringList temporaryTables;
+
+  // Row functions read as TABLE(pkg.fn(...)). Before running `sqlite` the session, for each entry:
+  // runs argumentsSql (one row, same binds as the statement) to get the arguments, calls the routine
+  // through the registry, and fills its private TEMP table named tempTable (created when missing with
+  // the routine's rowColumns, emptied otherwise) with the rows. The statements read
+  // "temp"."<tempTable>".
+  struct RowSource {
+    QString routine;        // full registry name, "ZORDA.PKG_X.FN"
+    int argumentCount = 0;
+    QString argumentsSql;   // "SELECT a1, a2, ..." or "SELECT NULL" when there are no arguments
+    QString tempTable;      // "ora_rows:ZORDA.PKG_X.FN:1"
+    std::vector<ColumnInfo> columns;
+  };
+  std::vector<RowSource> rowSources;
 };
 
 class Translator {
@@ -50,6 +64,10 @@ class Translator {
     QStringList parameterNames;
   };
   Expression translateExpression(const QString& oracleExpression, const QString& currentSchema) const;
+  // Same, over one row of the given columns: names resolve to them and are written as bare quoted
+  // column names (a CHECK condition or DEFAULT of the DDL runner).
+  Expression translateExpression(const QString& oracleExpression, const QString& currentSchema,
+                                 const std::vector<ColumnInfo>& columns) const;
 
  private:
   struct Impl;
