@@ -28,7 +28,8 @@ QString numberToChar(const Value& number, const QString& mask, const Nls& nls);
 // TO_CHAR(date[, mask[, 'NLS_DATE_LANGUAGE=...']]); without mask the session's NLS_DATE_FORMAT.
 QString dateToChar(DateTimeUs date, const QString& mask, const Nls& nls);
 // TO_DATE(text[, mask]); without mask the session's NLS_DATE_FORMAT. Throws OraError (ORA-01861 and kin).
-DateTimeUs textToDate(const QString& text, const QString& mask, const Nls& nls);
+// now gives the year and month a mask without them takes (0: the local wall clock).
+DateTimeUs textToDate(const QString& text, const QString& mask, const Nls& nls, DateTimeUs now = 0);
 // TO_NUMBER(text[, mask]) and the implicit conversion of text to number. Throws ORA-01722.
 Value textToNumber(const QString& text, const QString& mask, const Nls& nls);
 // Oracle comparison of two values of compatible types (text to text, number to number, date to date):

@@ -1,0 +1,390 @@
+// Exact decimal arithmetic on the engine's number storage (64-bit integers and doubles), as Oracle's
+// NUMBER behaves: integers stay integers, decimal operands add and multiply exactly, rounding works on
+// the shortest decimal form of a value.
+
+#include "platform/engine/fn_internal.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+
+namespace ora::fn {
+
+using i128 = __int128;
+
+Decimal Decimal::fromInteger(qint64 v) {
+  Decimal d;
+  if (v == 0) return d;
+  d.negative = v < 0;
+  // Works for INT64_MIN too: the magnitude is taken unsigned.
+  quint64 m = d.negative ? (0 - static_cast<quint64>(v)) : static_cast<quint64>(v);
+  char buf[24];
+  auto r = std::to_chars(buf, buf + sizeof buf, m);
+  d.digits.assign(buf, r.ptr);
+  d.normalize();
+  return d;
+}
+
+Decimal Decimal::fromDouble(double v) {
+  Decimal d;
+  if (v == 0 || std::isnan(v) || std::isinf(v)) return d;
+  char buf[64];
+  auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific);
+  // "-d.ddddde+XX"
+  std::string_view s(buf, static_cast<size_t>(r.ptr - buf));
+  size_t i = 0;
+  if (s[0] == '-') {
+    d.negative = true;
+    ++i;
+  }
+  const size_t e = s.find('e');
+  int fracDigits = 0;
+  bool afterPoint = false;
+  for (; i < e; ++i) {
+    if (s[i] == '.') {
+      afterPoint = true;
+      continue;
+    }
+    d.digits.push_back(s[i]);
+    if (afterPoint) ++fracDigits;
+  }
+  int exp = 0;
+  std::from_chars(s.data() + e + 1 + (s[e + 1] == '+' ? 1 : 0), s.data() + s.size(), exp);
+  d.exponent = exp - fracDigits;
+  d.normalize();
+  return d;
+}
+
+Decimal Decimal::fromValue(const Value& v) {
+  if (v.type() == Value::Type::Integer) return fromInteger(v.asInteger());
+  if (v.type() == Value::Type::Real) return fromDouble(v.asDouble());
+  return Decimal();
+}
+
+bool Decimal::parse(std::string_view t, Decimal& out) {
+  out = Decimal();
+  size_t i = 0;
+  if (i < t.size() && (t[i] == '-' || t[i] == '+')) {
+    out.negative = t[i] == '-';
+    ++i;
+  }
+  bool any = false;
+  int frac = 0;
+  for (; i < t.size() && t[i] >= '0' && t[i] <= '9'; ++i) {
+    out.digits.push_back(t[i]);
+    any = true;
+  }
+  if (i < t.size() && t[i] == '.') {
+    ++i;
+    for (; i < t.size() && t[i] >= '0' && t[i] <= '9'; ++i) {
+      out.digits.push_back(t[i]);
+      ++frac;
+      any = true;
+    }
+  }
+  if (!any) return false;
+  long exp = 0;
+  if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
+    ++i;
+    bool eneg = false;
+    if (i < t.size() && (t[i] == '-' || t[i] == '+')) {
+      eneg = t[i] == '-';
+      ++i;
+    }
+    if (i >= t.size() || t[i] < '0' || t[i] > '9') return false;
+    for (; i < t.size() && t[i] >= '0' && t[i] <= '9'; ++i) {
+      if (exp < 100000) exp = exp * 10 + (t[i] - '0');
+    }
+    if (eneg) exp = -exp;
+  }
+  if (i != t.size()) return false;
+  out.exponent = static_cast<int>(exp) - frac;
+  out.normalize();
+  return true;
+}
+
+void Decimal::normalize() {
+  size_t lead = 0;
+  while (lead < digits.size() && digits[lead] == '0') ++lead;
+  if (lead) digits.erase(0, lead);
+  size_t trail = 0;
+  while (trail < digits.size() && digits[digits.size() - 1 - trail] == '0') ++trail;
+  if (trail) {
+    digits.resize(digits.size() - trail);
+    exponent += static_cast<int>(trail);
+  }
+  if (digits.empty()) {
+    negative = false;
+    exponent = 0;
+  }
+}
+
+void Decimal::roundTo(int places) {
+  if (digits.empty() || exponent >= -places) return;
+  const long cut = static_cast<long>(-places) - exponent;  // digits to drop from the right
+  const long kept = static_cast<long>(digits.size()) - cut;
+  bool up = false;
+  if (kept >= 0) up = digits[static_cast<size_t>(kept)] >= '5';
+  if (kept <= 0) {
+    digits.clear();
+  } else {
+    digits.resize(static_cast<size_t>(kept));
+  }
+  exponent = -places;
+  if (up) {
+    long i = static_cast<long>(digits.size()) - 1;
+    for (; i >= 0; --i) {
+      if (digits[static_cast<size_t>(i)] == '9') {
+        digits[static_cast<size_t>(i)] = '0';
+      } else {
+        ++digits[static_cast<size_t>(i)];
+        break;
+      }
+    }
+    if (i < 0) digits.insert(digits.begin(), '1');
+  }
+  const bool neg = negative;
+  normalize();
+  if (!digits.empty()) negative = neg;
+}
+
+void Decimal::truncTo(int places) {
+  if (digits.empty() || exponent >= -places) return;
+  const long cut = static_cast<long>(-places) - exponent;
+  const long kept = static_cast<long>(digits.size()) - cut;
+  if (kept <= 0) {
+    digits.clear();
+  } else {
+    digits.resize(static_cast<size_t>(kept));
+  }
+  exponent = -places;
+  const bool neg = negative;
+  normalize();
+  if (!digits.empty()) negative = neg;
+}
+
+double Decimal::toDouble() const {
+  if (digits.empty()) return 0;
+  std::string s = negative ? "-" : "";
+  s += digits;
+  s += 'e';
+  s += std::to_string(exponent);
+  return std::strtod(s.c_str(), nullptr);
+}
+
+Value Decimal::toValue() const {
+  if (digits.empty()) return Value::integer(0);
+  if (exponent >= 0 && digits.size() + static_cast<size_t>(exponent) <= 18) {
+    qint64 v = 0;
+    for (char c : digits) v = v * 10 + (c - '0');
+    for (int i = 0; i < exponent; ++i) v *= 10;
+    return Value::integer(negative ? -v : v);
+  }
+  return Value::real(toDouble());
+}
+
+std::string Decimal::toPlain() const {
+  if (digits.empty()) return "0";
+  std::string out = negative ? "-" : "";
+  const int intDigits = integerDigits();
+  if (exponent >= 0) {
+    out += digits;
+    out.append(static_cast<size_t>(exponent), '0');
+  } else if (intDigits <= 0) {
+    out += "0.";
+    out.append(static_cast<size_t>(-intDigits), '0');
+    out += digits;
+  } else {
+    out.append(digits, 0, static_cast<size_t>(intDigits));
+    out += '.';
+    out.append(digits, static_cast<size_t>(intDigits), std::string::npos);
+  }
+  return out;
+}
+
+// ---- exact scaled arithmetic ----
+
+namespace {
+
+// A number as mantissa * 10^-scale with scale >= 0, when it fits in 128 bits.
+struct Scaled {
+  i128 m = 0;
+  int scale = 0;
+};
+
+constexpr int kMaxScale = 36;
+
+bool pow10(int n, i128& out) {
+  if (n < 0 || n > 37) return false;
+  i128 p = 1;
+  for (int i = 0; i < n; ++i) p *= 10;
+  out = p;
+  return true;
+}
+
+bool toScaled(const Value& v, Scaled& out) {
+  if (v.type() == Value::Type::Integer) {
+    out.m = v.asInteger();
+    out.scale = 0;
+    return true;
+  }
+  const Decimal d = Decimal::fromDouble(v.asDouble());
+  if (d.digits.size() > 36) return false;
+  i128 m = 0;
+  for (char c : d.digits) m = m * 10 + (c - '0');
+  int scale = 0;
+  if (d.exponent >= 0) {
+    i128 p;
+    if (!pow10(d.exponent, p) || __builtin_mul_overflow(m, p, &m)) return false;
+  } else {
+    scale = -d.exponent;
+    if (scale > kMaxScale) return false;
+  }
+  out.m = d.negative ? -m : m;
+  out.scale = scale;
+  return true;
+}
+
+bool rescale(Scaled& s, int scale) {
+  if (s.scale == scale) return true;
+  i128 p;
+  if (!pow10(scale - s.scale, p) || __builtin_mul_overflow(s.m, p, &s.m)) return false;
+  s.scale = scale;
+  return true;
+}
+
+}  // namespace
+
+bool toScaled(const Value& v, i128& mantissa, int& scale) {
+  Scaled s;
+  if (!toScaled(v, s)) return false;
+  mantissa = s.m;
+  scale = s.scale;
+  return true;
+}
+
+Value scaledToValue(i128 m, int scale) {
+  if (scale == 0 && m >= std::numeric_limits<qint64>::min() && m <= std::numeric_limits<qint64>::max())
+    return Value::integer(static_cast<qint64>(m));
+  Decimal d;
+  d.negative = m < 0;
+  unsigned __int128 u = d.negative ? static_cast<unsigned __int128>(-(m + 1)) + 1 : static_cast<unsigned __int128>(m);
+  char buf[48];
+  int n = 0;
+  while (u) {
+    buf[n++] = static_cast<char>('0' + static_cast<int>(u % 10));
+    u /= 10;
+  }
+  for (int i = n - 1; i >= 0; --i) d.digits.push_back(buf[i]);
+  d.exponent = -scale;
+  d.normalize();
+  if (!d.digits.empty()) d.negative = m < 0;
+  return d.toValue();
+}
+
+static Value realResult(double v) {
+  if (std::isnan(v) || std::isinf(v)) throw OraError(1426, QStringLiteral("numeric overflow"));
+  return normalizeNumber(Value::real(cleanDecimal(v)));
+}
+
+Value normalizeNumber(const Value& v) {
+  if (v.type() != Value::Type::Real) return v;
+  const double d = v.asDouble();
+  if (d == std::trunc(d) && std::fabs(d) < 9.2e18) return Value::integer(static_cast<qint64>(d));
+  return v;
+}
+
+static Value addSub(const Value& a, const Value& b, bool subtract) {
+  if (a.type() == Value::Type::Integer && b.type() == Value::Type::Integer) {
+    qint64 r;
+    const bool ovf = subtract ? __builtin_sub_overflow(a.asInteger(), b.asInteger(), &r)
+                              : __builtin_add_overflow(a.asInteger(), b.asInteger(), &r);
+    if (!ovf) return Value::integer(r);
+  }
+  Scaled x, y;
+  if (toScaled(a, x) && toScaled(b, y)) {
+    const int scale = std::max(x.scale, y.scale);
+    if (rescale(x, scale) && rescale(y, scale)) {
+      i128 r;
+      const bool ovf = subtract ? __builtin_sub_overflow(x.m, y.m, &r) : __builtin_add_overflow(x.m, y.m, &r);
+      if (!ovf) return scaledToValue(r, scale);
+    }
+  }
+  const long double r = subtract ? static_cast<long double>(a.asDouble()) - b.asDouble()
+                                 : static_cast<long double>(a.asDouble()) + b.asDouble();
+  return realResult(static_cast<double>(r));
+}
+
+Value add(const Value& a, const Value& b) { return addSub(a, b, false); }
+Value sub(const Value& a, const Value& b) { return addSub(a, b, true); }
+
+Value mul(const Value& a, const Value& b) {
+  if (a.type() == Value::Type::Integer && b.type() == Value::Type::Integer) {
+    qint64 r;
+    if (!__builtin_mul_overflow(a.asInteger(), b.asInteger(), &r)) return Value::integer(r);
+  }
+  Scaled x, y;
+  if (toScaled(a, x) && toScaled(b, y) && x.scale + y.scale <= kMaxScale) {
+    i128 r;
+    if (!__builtin_mul_overflow(x.m, y.m, &r)) return scaledToValue(r, x.scale + y.scale);
+  }
+  return realResult(a.asDouble() * b.asDouble());
+}
+
+Value div(const Value& a, const Value& b) {
+  if ((b.type() == Value::Type::Integer && b.asInteger() == 0) || (b.type() == Value::Type::Real && b.asDouble() == 0))
+    throw OraError(err::DivisorIsZero, QStringLiteral("divisor is equal to zero"));
+  Scaled x, y;
+  if (toScaled(a, x) && toScaled(b, y)) {
+    const int scale = std::max(x.scale, y.scale);
+    if (rescale(x, scale) && rescale(y, scale) && y.m != 0) {
+      if (x.m % y.m == 0) return scaledToValue(x.m / y.m, 0);
+      const long double q = static_cast<long double>(x.m) / static_cast<long double>(y.m);
+      return realResult(static_cast<double>(q));
+    }
+  }
+  return realResult(a.asDouble() / b.asDouble());
+}
+
+Value neg(const Value& a) {
+  if (a.type() == Value::Type::Integer) {
+    if (a.asInteger() == std::numeric_limits<qint64>::min()) return Value::real(-static_cast<double>(a.asInteger()));
+    return Value::integer(-a.asInteger());
+  }
+  if (a.type() == Value::Type::Real) return Value::real(-a.asDouble());
+  return a;
+}
+
+static int clampPlaces(int places) { return std::clamp(places, -400, 400); }
+
+Value roundNumber(const Value& n, int places) {
+  if (n.type() == Value::Type::Integer && places >= 0) return n;
+  Decimal d = Decimal::fromValue(n);
+  d.roundTo(clampPlaces(places));
+  return d.toValue();
+}
+
+Value truncNumber(const Value& n, int places) {
+  if (n.type() == Value::Type::Integer && places >= 0) return n;
+  Decimal d = Decimal::fromValue(n);
+  d.truncTo(clampPlaces(places));
+  return d.toValue();
+}
+
+Value modNumber(const Value& a, const Value& b) {
+  if ((b.type() == Value::Type::Integer && b.asInteger() == 0) || (b.type() == Value::Type::Real && b.asDouble() == 0))
+    return a;
+  if (a.type() == Value::Type::Integer && b.type() == Value::Type::Integer) {
+    if (b.asInteger() == -1) return Value::integer(0);
+    return Value::integer(a.asInteger() % b.asInteger());  // sign of the dividend, as Oracle's MOD
+  }
+  Scaled x, y;
+  if (toScaled(a, x) && toScaled(b, y)) {
+    const int scale = std::max(x.scale, y.scale);
+    if (rescale(x, scale) && rescale(y, scale) && y.m != 0) return scaledToValue(x.m % y.m, scale);
+  }
+  return realResult(std::fmod(a.asDouble(), b.asDouble()));
+}
+
+}  // namespace ora::fn

@@ -1,0 +1,48 @@
+#pragma once
+// Glue between SQLite's function callbacks and the function library: reading arguments by Oracle's
+// conversion rules, writing results in the storage conventions of value.h, turning OraError into the
+// "ORA-nnnnn: message" text of sqlite3_result_error.
+
+#include "platform/engine/fn_internal.h"
+
+#include <sqlite3.h>
+
+namespace ora {
+class Session;
+}
+
+namespace ora::fn {
+
+// One call of a registered function.
+struct Call {
+  sqlite3_context* ctx;
+  int argc;
+  sqlite3_value** argv;
+  Session* session;
+
+  const Nls& nls() const;
+  DateTimeUs now() const;  // the session's SYSDATE, or the wall clock without a session
+
+  int type(int i) const { return sqlite3_value_type(argv[i]); }
+  // NULL, or the empty text (which is NULL in Oracle).
+  bool isNull(int i) const;
+  Value value(int i) const;      // as stored: Integer, Real, Text, Blob or Null
+  Value number(int i) const;     // numbers; text converted by NLS (ORA-01722)
+  qint64 integer(int i) const;   // a number truncated toward zero (positions, lengths, counts)
+  QString text(int i) const;     // text; numbers by their Oracle text
+  DateTimeUs date(int i) const;  // storage text or text by NLS_DATE_FORMAT; a number: ORA-00932
+  bool isTimestampText(int i) const;
+};
+
+// Storage-form date text ('YYYY-MM-DD[ HH:MM:SS[.ffffff]]') straight from UTF-8 bytes.
+bool parseStorageDate(const unsigned char* text, int bytes, DateTimeUs& out);
+
+void resultValue(sqlite3_context* ctx, const Value& v, bool timestamp = false);
+void resultText(sqlite3_context* ctx, const QString& s);  // '' gives NULL
+void resultDate(sqlite3_context* ctx, DateTimeUs d, bool timestamp = false);
+void resultError(sqlite3_context* ctx, const OraError& e);
+
+// Aggregates and window functions (fn_aggregates.cpp).
+void registerAggregates(sqlite3* db, Session* session);
+
+}  // namespace ora::fn
