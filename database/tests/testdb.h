@@ -8,6 +8,9 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+// Readable QStrings in failure messages.
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
 namespace zorda::database::testing {
 
 class SchemaTest : public ::testing::Test {
