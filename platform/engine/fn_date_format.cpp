@@ -307,7 +307,7 @@ QString dateToChar(DateTimeUs date, const QString& mask, const Nls& nls) {
         piece = t.ffDigits <= 6 ? f.left(t.ffDigits) : f + QString(t.ffDigits - 6, QLatin1Char('0'));
         break;
       }
-      case Tok::X: out += QLatin1Char('.'); continue;
+      case Tok::X: out += nls.decimalChar; continue;
       case Tok::Am:
         numeric = false;
         piece = applyCase(h < 12 ? QStringLiteral("AM") : QStringLiteral("PM"), t.letterCase);
@@ -622,7 +622,8 @@ DateTimeUs textToDateAt(const QString& text, const QString& mask, const Nls& nls
         break;
       }
       case Tok::X:
-        if (text[pos] != QLatin1Char('.')) dateError(1861, "literal does not match format string");
+        if (text[pos] != nls.decimalChar && text[pos] != QLatin1Char('.'))
+          dateError(1861, "literal does not match format string");
         ++pos;
         break;
       case Tok::Am:

@@ -280,7 +280,11 @@ Value scaledToValue(i128 m, int scale) {
   d.exponent = -scale;
   d.normalize();
   if (!d.digits.empty()) d.negative = m < 0;
-  return d.toValue();
+  const Value v = d.toValue();
+  // Beyond 15 significant digits the result carries the noise of an operand cut to a double
+  // ((1/24) * 24): round it away as every real result of arithmetic is.
+  if (v.type() == Value::Type::Real && d.digits.size() > 15) return normalizeNumber(Value::real(cleanDecimal(v.asDouble())));
+  return v;
 }
 
 static Value realResult(double v) {

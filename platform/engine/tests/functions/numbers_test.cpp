@@ -18,7 +18,7 @@ TEST_F(Numbers, ArithmeticKeepsIntegersAndDecimalsExact) {
       {"ora_div(0.3, 0.1)", "3"},
       {"ora_div(1, 3)", "0.333333333333333"},
       {"ora_div(1, 0)", "ORA-01476: divisor is equal to zero"},
-      {"ora_add(9223372036854775807, 1)", "9223372036854776000.0"},
+      {"ora_add(9223372036854775807, 1)", "9223372036854780000.0"},
       {"ora_add('12', 1)", "13"},
       {"ora_add('x', 1)", "ORA-01722: invalid number"},
       {"ora_add(NULL, 1)", "NULL"},
