@@ -560,13 +560,12 @@ class Runner {
 
   void bindAll(Prepared& p, const SqlTemplate& t, Activation& a) {
     // Values first: a source may call a function that runs SQL of its own.
-    values_.clear();
+    std::vector<Value> vals;
+    vals.reserve(p.sources.size());
     for (size_t i = 0; i < p.sources.size(); ++i) {
-      values_.push_back(p.sources[i] >= 0 ? sourceValue(t.sources[static_cast<size_t>(p.sources[i])], a)
-                                          : binds_.values.value(p.hostNames[static_cast<int>(i)]));
+      vals.push_back(p.sources[i] >= 0 ? sourceValue(t.sources[static_cast<size_t>(p.sources[i])], a)
+                                       : binds_.values.value(p.hostNames[static_cast<int>(i)]));
     }
-    std::vector<Value> vals = std::move(values_);
-    values_.clear();
     for (size_t i = 0; i < vals.size(); ++i) p.stmt->bind(static_cast<int>(i), vals[i]);
   }
 
@@ -1326,7 +1325,6 @@ class Runner {
   const CompiledBlock& cb_;
   BlockBinds& binds_;
   std::unordered_map<const void*, std::unique_ptr<Prepared>> prepared_;
-  std::vector<Value> values_;
   std::vector<PlError> handling_;
   QString pendingLabel_;
   Value returnValue_;

@@ -1,0 +1,300 @@
+// Running blocks through the public API: effects on rows, values left in binds, error texts.
+
+#include "platform/engine/engine.h"
+#include "platform/engine/oraerror.h"
+#include "platform/engine/registry.h"
+
+#include <QTemporaryDir>
+#include <functional>
+#include <gtest/gtest.h>
+
+using namespace ora;
+
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+QT_END_NAMESPACE
+
+namespace {
+
+class PlsqlExec : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(dir.isValid());
+    db = Database::open(dir.filePath(QStringLiteral("plsql.db")));
+    s = db->connectOwner();
+    s->execute(QStringLiteral("CREATE TABLE T (ID NUMBER(10) PRIMARY KEY, NOME VARCHAR2(40), VALOR NUMBER(15,2), "
+                              "DATA DATE)"));
+  }
+
+  // Runs a block with the given binds; returns the bind values afterwards.
+  QHash<QString, Value> run(const QString& block, const QHash<QString, Value>& in = {}) {
+    auto st = s->prepare(block);
+    for (const QString& n : st->parameterNames()) st->bind(n, in.value(n));
+    st->execute();
+    QHash<QString, Value> out;
+    for (const QString& n : st->parameterNames()) out.insert(n, st->boundValue(n));
+    return out;
+  }
+  QString errorOf(const QString& block, const QHash<QString, Value>& in = {}) {
+    try {
+      run(block, in);
+    } catch (const OraError& e) {
+      return e.text();
+    }
+    return QStringLiteral("(no error)");
+  }
+  QStringList rows(const QString& sql = QStringLiteral("SELECT ID, NOME FROM T ORDER BY ID")) {
+    auto st = s->prepare(sql);
+    st->execute();
+    QStringList out;
+    while (st->next()) {
+      QStringList cols;
+      for (int i = 0; i < static_cast<int>(st->columns().size()); ++i) cols << st->value(i).debugText();
+      out << cols.join(QLatin1Char('|'));
+    }
+    return out;
+  }
+  static QString text(const Value& v) { return v.debugText(); }
+
+  QTemporaryDir dir;
+  std::shared_ptr<Database> db;
+  std::unique_ptr<Session> s;
+};
+
+// Blocks whose only effect is the values they leave in :r (and other binds).
+TEST_F(PlsqlExec, ValuesLeftInBinds) {
+  struct Case {
+    const char* block;
+    const char* expected;  // debug text of :R
+  };
+  const Case cases[] = {
+      {"BEGIN :r := 7 / 2; END;", "3.5"},
+      {"BEGIN :r := 'a' || NULL || 'b'; END;", "ab"},
+      {"DECLARE x NUMBER := 10; BEGIN x := x * 2 + 1; :r := x; END;", "21"},
+      {"DECLARE x PLS_INTEGER; BEGIN x := 2.6; :r := x; END;", "3"},
+      {"DECLARE x NUMBER(5,2); BEGIN x := 1.005; :r := x; END;", "1.01"},
+      {"DECLARE c CHAR(3) := 'a'; BEGIN :r := '[' || c || ']'; END;", "[a  ]"},
+      {"DECLARE x NUMBER; BEGIN IF x > 0 THEN :r := 'pos'; ELSE :r := 'else'; END IF; END;", "else"},
+      {"DECLARE x NUMBER := 5; BEGIN IF x > 9 THEN :r := 'a'; ELSIF x > 4 THEN :r := 'b'; ELSE :r := 'c'; END IF; END;", "b"},
+      {"DECLARE b BOOLEAN := 1 > 2; BEGIN IF NOT b THEN :r := 'n'; END IF; END;", "n"},
+      {"DECLARE b BOOLEAN; BEGIN IF b OR TRUE THEN :r := 't'; END IF; END;", "t"},
+      {"DECLARE b BOOLEAN; BEGIN IF b THEN :r := 't'; ELSIF NOT b THEN :r := 'f'; ELSE :r := 'null'; END IF; END;", "null"},
+      {"DECLARE n NUMBER := 0; BEGIN LOOP n := n + 1; EXIT WHEN n >= 4; END LOOP; :r := n; END;", "4"},
+      {"DECLARE n NUMBER := 1; BEGIN WHILE n < 100 LOOP n := n * 3; END LOOP; :r := n; END;", "243"},
+      {"DECLARE s VARCHAR2(20); BEGIN FOR i IN REVERSE 1 .. 3 LOOP s := s || i; END LOOP; :r := s; END;", "321"},
+      {"DECLARE s VARCHAR2(20); BEGIN FOR i IN 3 .. 1 LOOP s := 'ran'; END LOOP; :r := NVL(s, 'none'); END;", "none"},
+      {"DECLARE s NUMBER := 0; BEGIN <<fora>> FOR i IN 1 .. 3 LOOP FOR j IN 1 .. 3 LOOP "
+       "CONTINUE WHEN j = 2; EXIT fora WHEN i = 2; s := s + 10 * i + j; END LOOP; END LOOP; :r := s; END;", "24"},
+      {"DECLARE x NUMBER := 2; BEGIN CASE x WHEN 1 THEN :r := 'um'; WHEN 2 THEN :r := 'dois'; END CASE; END;", "dois"},
+      {"DECLARE x NUMBER := 2; BEGIN :r := CASE WHEN x > 1 THEN 'maior' ELSE 'menor' END; END;", "maior"},
+      {"BEGIN :r := NVL(TO_CHAR(NULL), 'vazio') || DECODE(NULL, NULL, '=', '<>'); END;", "vazio="},
+      {"DECLARE FUNCTION fat(n NUMBER) RETURN NUMBER IS BEGIN IF n <= 1 THEN RETURN 1; END IF; "
+       "RETURN n * fat(n - 1); END; BEGIN :r := fat(6); END;", "720"},
+      {"DECLARE total NUMBER := 0; PROCEDURE soma(a IN NUMBER, acc IN OUT NUMBER) IS BEGIN acc := acc + a; END; "
+       "BEGIN soma(2, total); soma(acc => total, a => 5); :r := total; END;", "7"},
+      {"DECLARE x NUMBER := 1; BEGIN DECLARE x NUMBER := 2; BEGIN :r := x; END; END;", "2"},
+      {"BEGIN <<fora>> DECLARE x NUMBER := 1; BEGIN DECLARE x NUMBER := 2; BEGIN :r := fora.x; END; END; END;", "1"},
+      {"BEGIN :r := 1; RETURN; :r := 2; END;", "1"},
+      {"DECLARE d DATE := TO_DATE('31/12/2026', 'DD/MM/YYYY'); BEGIN :r := TO_CHAR(d + 1, 'DD/MM/YYYY'); END;", "01/01/2027"},
+      {"DECLARE d DATE := TO_DATE('31/12/2026', 'DD/MM/YYYY'); BEGIN :r := TRUNC(d + 1.5) - d; END;", "1"},
+      {"BEGIN :r := SQLCODE || ' ' || SQLERRM; END;", "0 ORA-0000: normal, successful completion"},
+      {"DECLARE x NUMBER; BEGIN x := 1 / 0; EXCEPTION WHEN ZERO_DIVIDE THEN :r := SQLCODE; END;", "-1476"},
+      {"DECLARE x NUMBER; BEGIN x := 'abc'; EXCEPTION WHEN VALUE_ERROR THEN :r := SQLERRM; END;",
+       "ORA-06502: PL/SQL: numeric or value error: character to number conversion error"},
+      {"DECLARE v VARCHAR2(3); BEGIN v := 'abcd'; EXCEPTION WHEN OTHERS THEN :r := SQLERRM; END;",
+       "ORA-06502: PL/SQL: numeric or value error: character string buffer too small"},
+      {"DECLARE e EXCEPTION; BEGIN RAISE e; EXCEPTION WHEN e THEN :r := SQLCODE || ' ' || SQLERRM; END;",
+       "1 User-Defined Exception"},
+      {"DECLARE e EXCEPTION; PRAGMA EXCEPTION_INIT(e, -20010); BEGIN RAISE_APPLICATION_ERROR(-20010, 'pego'); "
+       "EXCEPTION WHEN e THEN :r := SQLERRM; END;", "ORA-20010: pego"},
+      {"BEGIN BEGIN RAISE NO_DATA_FOUND; EXCEPTION WHEN TOO_MANY_ROWS THEN :r := 'errado'; END; "
+       "EXCEPTION WHEN NO_DATA_FOUND THEN :r := 'fora'; END;", "fora"},
+      {"BEGIN BEGIN RAISE_APPLICATION_ERROR(-20001, 'x'); EXCEPTION WHEN OTHERS THEN RAISE; END; "
+       "EXCEPTION WHEN OTHERS THEN :r := SQLERRM; END;", "ORA-20001: x"},
+      {"BEGIN DBMS_OUTPUT.PUT_LINE('ok'); :r := 'depois'; END;", "depois"},
+      {"DECLARE v NUMBER; BEGIN EXECUTE IMMEDIATE 'SELECT :a + :b FROM DUAL' INTO v USING 2, 3; :r := v; END;", "5"},
+      {"DECLARE TYPE par IS RECORD (a NUMBER, b VARCHAR2(5)); p par; BEGIN p.a := 4; p.b := 'x'; :r := p.b || p.a; END;", "x4"},
+      {"DECLARE n NUMBER; BEGIN SELECT COUNT(*) INTO n FROM T; :r := n; END;", "0"},
+  };
+  for (const Case& c : cases) {
+    QString got;
+    try {
+      got = text(run(QString::fromUtf8(c.block)).value(QStringLiteral("R")));
+    } catch (const OraError& e) {
+      got = e.text();
+    }
+    EXPECT_EQ(got, QString::fromUtf8(c.expected)) << c.block;
+  }
+}
+
+TEST_F(PlsqlExec, InAndOutBinds) {
+  const auto out = run(QStringLiteral("BEGIN :y := :x * 2; :x := :x + 1; :z := 'valor ' || :y; END;"),
+                       {{QStringLiteral("X"), Value::integer(5)}});
+  EXPECT_EQ(text(out.value(QStringLiteral("X"))), QStringLiteral("6"));
+  EXPECT_EQ(text(out.value(QStringLiteral("Y"))), QStringLiteral("10"));
+  EXPECT_EQ(text(out.value(QStringLiteral("Z"))), QStringLiteral("valor 10"));
+}
+
+TEST_F(PlsqlExec, ErrorsLeavingTheBlock) {
+  struct Case {
+    const char* block;
+    const char* error;
+  };
+  const Case cases[] = {
+      {"BEGIN RAISE_APPLICATION_ERROR(-20001, 'Romaneio ' || 12 || ' já faturado'); END;",
+       "ORA-20001: Romaneio 12 já faturado"},
+      {"BEGIN RAISE_APPLICATION_ERROR(-1, 'x'); END;",
+       "ORA-21000: error number argument to raise_application_error of -1 is out of range"},
+      {"DECLARE e EXCEPTION; BEGIN RAISE e; END;", "ORA-06510: PL/SQL: unhandled user-defined exception"},
+      {"DECLARE n NUMBER; BEGIN SELECT ID INTO n FROM T WHERE ID = 99; END;", "ORA-01403: no data found"},
+      {"DECLARE n NUMBER; BEGIN SELECT ID INTO n FROM T; END;",
+       "ORA-01422: exact fetch returns more than requested number of rows"},
+      {"BEGIN INSERT INTO T (ID, NOME) VALUES (1, 'dup'); END;", "ORA-00001: unique constraint"},
+      {"DECLARE x NUMBER; BEGIN x := 1 / 0; END;", "ORA-01476: divisor is equal to zero"},
+      {"DECLARE CURSOR c IS SELECT ID FROM T; n NUMBER; BEGIN FETCH c INTO n; END;", "ORA-01001: invalid cursor"},
+      {"DECLARE CURSOR c IS SELECT ID FROM T; BEGIN OPEN c; OPEN c; END;", "ORA-06511: PL/SQL: cursor already open"},
+      {"DECLARE x NUMBER := 3; BEGIN CASE x WHEN 1 THEN NULL; END CASE; END;",
+       "ORA-06592: CASE not found while executing CASE statement"},
+      {"BEGIN ZORDA.NAO_EXISTE(1); END;", "ORA-06550: line 1, column 7:\nPLS-00201: identifier 'ZORDA.NAO_EXISTE' must be declared"},
+  };
+  run(QStringLiteral("BEGIN INSERT INTO T (ID, NOME) VALUES (1, 'a'); INSERT INTO T (ID, NOME) VALUES (2, 'b'); END;"));
+  for (const Case& c : cases) {
+    const QString err = errorOf(QString::fromUtf8(c.block));
+    EXPECT_TRUE(err.startsWith(QString::fromUtf8(c.error))) << c.block << "\n got: " << err.toStdString();
+  }
+  EXPECT_EQ(rows(), (QStringList{QStringLiteral("1|a"), QStringLiteral("2|b")}));
+}
+
+TEST_F(PlsqlExec, HandledFailingStatementIsUndoneAlone) {
+  const auto out = run(QStringLiteral(
+      "BEGIN\n"
+      "  INSERT INTO T (ID, NOME) VALUES (1, 'primeiro');\n"
+      "  BEGIN\n"
+      "    INSERT INTO T (ID, NOME) SELECT 2, 'segundo' FROM DUAL UNION ALL SELECT 1, 'repetido' FROM DUAL;\n"
+      "  EXCEPTION WHEN DUP_VAL_ON_INDEX THEN :r := 'duplicado';\n"
+      "  END;\n"
+      "  INSERT INTO T (ID, NOME) VALUES (3, 'terceiro');\n"
+      "END;"));
+  EXPECT_EQ(text(out.value(QStringLiteral("R"))), QStringLiteral("duplicado"));
+  EXPECT_EQ(rows(), (QStringList{QStringLiteral("1|primeiro"), QStringLiteral("3|terceiro")}));
+}
+
+TEST_F(PlsqlExec, UnhandledErrorUndoesTheBlockWork) {
+  s->execute(QStringLiteral("INSERT INTO T (ID, NOME) VALUES (1, 'antes')"));
+  EXPECT_EQ(errorOf(QStringLiteral("BEGIN INSERT INTO T (ID, NOME) VALUES (2, 'b'); "
+                                   "UPDATE T SET NOME = 'mudou'; RAISE_APPLICATION_ERROR(-20005, 'falhou'); END;")),
+            QStringLiteral("ORA-20005: falhou"));
+  EXPECT_EQ(rows(), QStringList{QStringLiteral("1|antes")});
+
+  s->startTransaction();
+  s->execute(QStringLiteral("INSERT INTO T (ID, NOME) VALUES (5, 'na transacao')"));
+  EXPECT_TRUE(errorOf(QStringLiteral("BEGIN INSERT INTO T (ID, NOME) VALUES (6, 'b'); INSERT INTO T (ID) VALUES (5); END;"))
+                  .startsWith(QStringLiteral("ORA-00001: unique constraint")));
+  s->commit();
+  EXPECT_EQ(rows(), (QStringList{QStringLiteral("1|antes"), QStringLiteral("5|na transacao")}));
+}
+
+TEST_F(PlsqlExec, CommitInsideABlockKeepsTheCallersTransaction) {
+  s->startTransaction();
+  s->execute(QStringLiteral("INSERT INTO T (ID, NOME) VALUES (1, 'A')"));
+  run(QStringLiteral("begin\n begin\n  INSERT INTO T (ID, NOME) VALUES (2, 'B');\n  commit;\n"
+                     " EXCEPTION WHEN others THEN\n   null;\n end;\nend;"));
+  EXPECT_TRUE(s->inTransaction());
+  s->execute(QStringLiteral("INSERT INTO T (ID, NOME) VALUES (3, 'C')"));
+  s->rollback();
+  EXPECT_EQ(rows(), (QStringList{QStringLiteral("1|A"), QStringLiteral("2|B")}));
+}
+
+TEST_F(PlsqlExec, RollbackInsideABlock) {
+  run(QStringLiteral("BEGIN INSERT INTO T (ID, NOME) VALUES (1, 'some'); ROLLBACK; "
+                     "INSERT INTO T (ID, NOME) VALUES (2, 'fica'); END;"));
+  EXPECT_EQ(rows(), QStringList{QStringLiteral("2|fica")});
+}
+
+TEST_F(PlsqlExec, DmlAttributes) {
+  run(QStringLiteral("BEGIN FOR i IN 1 .. 5 LOOP INSERT INTO T (ID, NOME, VALOR) VALUES (i, 'n' || i, i * 1.5); "
+                     "END LOOP; END;"));
+  const auto out = run(QStringLiteral(
+      "BEGIN UPDATE T SET VALOR = VALOR + 1 WHERE ID > 2; :n := SQL%ROWCOUNT;\n"
+      "  DELETE FROM T WHERE ID = 99; IF SQL%NOTFOUND THEN :f := 'nada'; END IF; END;"));
+  EXPECT_EQ(text(out.value(QStringLiteral("N"))), QStringLiteral("3"));
+  EXPECT_EQ(text(out.value(QStringLiteral("F"))), QStringLiteral("nada"));
+  EXPECT_EQ(rows(QStringLiteral("SELECT SUM(VALOR) FROM T")), QStringList{QStringLiteral("25.5")});
+}
+
+TEST_F(PlsqlExec, CursorLoops) {
+  run(QStringLiteral("BEGIN FOR i IN 1 .. 4 LOOP INSERT INTO T (ID, NOME, VALOR) VALUES (i, 'n' || i, i * 10); "
+                     "END LOOP; END;"));
+  struct Case {
+    const char* block;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"DECLARE s VARCHAR2(100); BEGIN FOR r IN (SELECT ID, NOME FROM T ORDER BY ID DESC) LOOP "
+       "s := s || r.nome || ','; END LOOP; :r := s; END;", "n4,n3,n2,n1,"},
+      {"DECLARE CURSOR c(p_min NUMBER) IS SELECT NOME, VALOR FROM T WHERE ID >= p_min ORDER BY ID; t NUMBER := 0; "
+       "BEGIN FOR x IN c(3) LOOP t := t + x.valor; END LOOP; :r := t; END;", "70"},
+      {"DECLARE CURSOR c IS SELECT ID, NOME FROM T ORDER BY ID; v_id NUMBER; v_nome VARCHAR2(40); s VARCHAR2(100);\n"
+       "BEGIN OPEN c; LOOP FETCH c INTO v_id, v_nome; EXIT WHEN c%NOTFOUND; s := s || v_id; END LOOP;\n"
+       ":r := s || ' ' || c%ROWCOUNT; CLOSE c; IF NOT c%ISOPEN THEN :r := :r || ' fechado'; END IF; END;", "1234 4 fechado"},
+      {"DECLARE CURSOR c IS SELECT * FROM T WHERE ID = 2; r c%ROWTYPE; BEGIN OPEN c; FETCH c INTO r; CLOSE c; "
+       ":r := r.nome || '/' || r.valor; END;", "n2/20"},
+      {"DECLARE r T%ROWTYPE; v T.NOME%TYPE; BEGIN SELECT * INTO r FROM T WHERE ID = 3; v := r.nome; :r := v; END;", "n3"},
+      // Inserting into the table a loop reads does not feed the loop: its rows are those at OPEN.
+      {"DECLARE n NUMBER := 0; BEGIN FOR r IN (SELECT ID FROM T) LOOP n := n + 1; "
+       "INSERT INTO T (ID, NOME) VALUES (r.id + 100, 'copia'); END LOOP; :r := n; END;", "4"},
+      // A column of the statement's table wins over a variable of the same name.
+      {"DECLARE id NUMBER := 2; n NUMBER; BEGIN SELECT COUNT(*) INTO n FROM T WHERE id = id; :r := n; END;", "8"},
+      {"DECLARE v_id NUMBER := 2; n VARCHAR2(40); BEGIN SELECT nome INTO n FROM T WHERE id = v_id; :r := n; END;", "n2"},
+  };
+  for (const Case& c : cases) {
+    QString got;
+    try {
+      got = text(run(QString::fromUtf8(c.block)).value(QStringLiteral("R")));
+    } catch (const OraError& e) {
+      got = e.text();
+    }
+    EXPECT_EQ(got, QString::fromUtf8(c.expected)) << c.block;
+  }
+}
+
+TEST_F(PlsqlExec, CallsToStandInsWithNamedArguments) {
+  Routine r;
+  r.fullName = QStringLiteral("ZORDA.PKG_TESTE_PLSQL.SOMA");
+  r.params = {{QStringLiteral("A"), ParamMode::In, OraType::number(), false, Value()},
+              {QStringLiteral("B"), ParamMode::In, OraType::number(), true, Value::integer(10)},
+              {QStringLiteral("R"), ParamMode::Out, OraType::number(), false, Value()}};
+  r.body = [](CallContext& ctx) {
+    ctx.setOut(2, Value::integer(ctx.arg(0).asInteger() + ctx.arg(1).asInteger()));
+  };
+  Registry::global().add(r);
+  Routine f;
+  f.fullName = QStringLiteral("ZORDA.PKG_TESTE_PLSQL.DOBRO");
+  f.isFunction = true;
+  f.params = {{QStringLiteral("X"), ParamMode::In, OraType::number(), false, Value()}};
+  f.returnType = OraType::number();
+  f.body = [](CallContext& ctx) { ctx.result = Value::integer(ctx.arg(0).asInteger() * 2); };
+  Registry::global().add(f);
+
+  EXPECT_EQ(text(run(QStringLiteral("BEGIN ZORDA.PKG_TESTE_PLSQL.SOMA(b => 2, a => 3, r => :r); END;"))
+                     .value(QStringLiteral("R"))),
+            QStringLiteral("5"));
+  EXPECT_EQ(text(run(QStringLiteral("BEGIN pkg_teste_plsql.soma(1, r => :r); END;")).value(QStringLiteral("R"))),
+            QStringLiteral("11"));
+  EXPECT_EQ(text(run(QStringLiteral("DECLARE v NUMBER; BEGIN pkg_teste_plsql.soma(1, 1, v); :r := v; END;"))
+                     .value(QStringLiteral("R"))),
+            QStringLiteral("2"));
+  EXPECT_TRUE(errorOf(QStringLiteral("BEGIN pkg_teste_plsql.soma(c => 1, r => :r); END;"))
+                  .startsWith(QStringLiteral("ORA-06550: line 1, column 7:\nPLS-00306: wrong number or types of arguments in call to 'PKG_TESTE_PLSQL.SOMA'")));
+  EXPECT_EQ(text(run(QStringLiteral("BEGIN :r := ZORDA.PKG_TESTE_PLSQL.DOBRO(21); END;")).value(QStringLiteral("R"))),
+            QStringLiteral("42"));
+}
+
+TEST_F(PlsqlExec, ExecuteImmediateDml) {
+  const auto out = run(QStringLiteral(
+      "BEGIN EXECUTE IMMEDIATE 'INSERT INTO T (ID, NOME) VALUES (:1, :2)' USING 7, 'sete'; :n := SQL%ROWCOUNT; END;"));
+  EXPECT_EQ(text(out.value(QStringLiteral("N"))), QStringLiteral("1"));
+  EXPECT_EQ(rows(), QStringList{QStringLiteral("7|sete")});
+}
+
+}  // namespace
