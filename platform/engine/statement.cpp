@@ -80,6 +80,8 @@ class SqlStatement final : public Statement {
   SqlStatement(SessionImpl& session, std::shared_ptr<const TranslatedStatement> t)
       : session_(session), t_(std::move(t)), binds_(t_->parameterNames) {
     const Catalog* catalog = &session_.catalog();
+    // The private copies of temporary tables must exist before SQLite can prepare against them.
+    session_.ensureTemporaryTables(t_->temporaryTables);
     for (const QString& sql : t_->sqlite) stmts_.emplace_back(session_.connection(), sql, catalog);
     query_ = t_->kind == TranslatedStatement::Kind::Select;
     columns_ = t_->columns;

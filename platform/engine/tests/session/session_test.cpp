@@ -1,9 +1,10 @@
-// Sessions, transactions, sequences, users and locks through the public API.
+// Sessions, transactions, sequences, users, locks and constraint errors through the public API.
 
 #include "platform/engine/engine.h"
 #include "platform/engine/oraerror.h"
 
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace ora;
@@ -15,13 +16,18 @@ class SessionTest : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(dir.isValid());
     db = Database::open(dir.filePath(QStringLiteral("test.db")));
+    owner = db->connectOwner();
   }
-  // First column of every row, as debug text.
-  static QStringList column(Session& s, const QString& sql) {
+  // Every row, columns joined by '|', values as debug text.
+  static QStringList rows(Session& s, const QString& sql) {
     auto st = s.prepare(sql);
     st->execute();
     QStringList out;
-    while (st->next()) out << st->value(0).debugText();
+    while (st->next()) {
+      QStringList cols;
+      for (int i = 0; i < int(st->columns().size()); ++i) cols << st->value(i).debugText();
+      out << cols.join(QLatin1Char('|'));
+    }
     return out;
   }
   static QString errorOf(const std::function<void()>& f) {
@@ -32,15 +38,406 @@ class SessionTest : public ::testing::Test {
     }
     return QStringLiteral("(no error)");
   }
+  void createT(Session& s) { s.execute(QStringLiteral("CREATE TABLE ZORDA.T (ID NUMBER(10) PRIMARY KEY, NOME VARCHAR2(20))")); }
+  static QStringList ids(Session& s) { return rows(s, QStringLiteral("SELECT ID FROM ZORDA.T ORDER BY ID")); }
+
   QTemporaryDir dir;
   std::shared_ptr<Database> db;
+  std::unique_ptr<Session> owner;
 };
 
 TEST_F(SessionTest, DualHasOneRow) {
-  auto s = db->connectOwner();
-  EXPECT_EQ(column(*s, QStringLiteral("SELECT DUMMY FROM DUAL")), QStringList{QStringLiteral("X")});
-  EXPECT_EQ(s->user(), QStringLiteral("ZORDA"));
-  EXPECT_EQ(s->currentSchema(), QStringLiteral("ZORDA"));
+  EXPECT_EQ(rows(*owner, QStringLiteral("SELECT DUMMY FROM DUAL")), QStringList{QStringLiteral("X")});
+  EXPECT_EQ(rows(*owner, QStringLiteral("select dummy from zorda.dual")), QStringList{QStringLiteral("X")});
+  EXPECT_EQ(owner->user(), QStringLiteral("ZORDA"));
+  EXPECT_EQ(owner->currentSchema(), QStringLiteral("ZORDA"));
+}
+
+TEST_F(SessionTest, ValuesRoundTripWithTheirTypes) {
+  owner->execute(QStringLiteral("CREATE TABLE ZORDA_VEN.T (ID NUMBER(10) NOT NULL, NOME VARCHAR2(40), DT DATE, "
+                                "CONSTRAINT PK_T PRIMARY KEY (ID))"));
+  owner->execute(QStringLiteral("INSERT INTO ZORDA_VEN.T (ID, NOME, DT) VALUES (:id, :nome, :dt)"),
+                 {{QStringLiteral("ID"), Value::integer(1)}, {QStringLiteral("NOME"), Value::text(QStringLiteral("a"))},
+                  {QStringLiteral("DT"), Value::date(makeDateTime(2026, 1, 2, 3, 4, 5))}});
+  auto st = owner->prepare(QStringLiteral("SELECT ID, NOME, DT FROM ZORDA_VEN.T"));
+  ASSERT_EQ(st->columns().size(), 3u);
+  EXPECT_EQ(st->columns()[2].type.kind, OraKind::Date);
+  st->execute();
+  ASSERT_TRUE(st->next());
+  EXPECT_EQ(st->value(0).asInteger(), 1);
+  EXPECT_EQ(st->value(1).asText(), QStringLiteral("a"));
+  EXPECT_EQ(st->value(2).type(), Value::Type::Date);
+  EXPECT_EQ(st->value(2).asDate(), makeDateTime(2026, 1, 2, 3, 4, 5));
+  EXPECT_FALSE(st->next());
+  // The same statement runs again with other binds.
+  st->execute();
+  EXPECT_TRUE(st->next());
+}
+
+TEST_F(SessionTest, BindErrors) {
+  createT(*owner);
+  auto st = owner->prepare(QStringLiteral("INSERT INTO ZORDA.T (ID, NOME) VALUES (:ID, :NOME)"));
+  EXPECT_EQ(st->parameterNames(), (QStringList{QStringLiteral("ID"), QStringLiteral("NOME")}));
+  st->bind(QStringLiteral("ID"), Value::integer(1));
+  EXPECT_EQ(errorOf([&] { st->execute(); }), QStringLiteral("ORA-01008: not all variables bound"));
+  EXPECT_EQ(errorOf([&] { st->bind(QStringLiteral("OUTRO"), Value()); }).left(9), QStringLiteral("ORA-01036"));
+  st->bind(QStringLiteral(":nome"), Value::text(QStringLiteral("x")));
+  st->execute();
+  EXPECT_EQ(st->rowsAffected(), 1);
+}
+
+TEST_F(SessionTest, AutocommitAndExplicitTransactions) {
+  createT(*owner);
+  auto other = db->connectOwner();
+  owner->execute(QStringLiteral("INSERT INTO ZORDA.T (ID) VALUES (1)"));
+  EXPECT_EQ(ids(*other), QStringList{QStringLiteral("1")});
+  owner->startTransaction();
+  EXPECT_TRUE(owner->inTransaction());
+  owner->execute(QStringLiteral("INSERT INTO ZORDA.T (ID) VALUES (2)"));
+  EXPECT_EQ(ids(*other), QStringList{QStringLiteral("1")});
+  EXPECT_EQ(ids(*owner), (QStringList{QStringLiteral("1"), QStringLiteral("2")}));
+  owner->rollback();
+  EXPECT_FALSE(owner->inTransaction());
+  EXPECT_EQ(ids(*owner), QStringList{QStringLiteral("1")});
+  owner->startTransaction();
+  owner->execute(QStringLiteral("INSERT INTO ZORDA.T (ID) VALUES (3)"));
+  owner->commit();
+  EXPECT_EQ(ids(*other), (QStringList{QStringLiteral("1"), QStringLiteral("3")}));
+}
+
+TEST_F(SessionTest, CommitInsideBlockKeepsTheExplicitTransaction) {
+  createT(*owner);
+  owner->startTransaction();
+  owner->execute(QStringLiteral("INSERT INTO ZORDA.T (ID) VALUES (1)"));
+  owner->execute(QStringLiteral("BEGIN INSERT INTO ZORDA.T (ID) VALUES (2); COMMIT; END;"));
+  EXPECT_TRUE(owner->inTransaction());
+  owner->execute(QStringLiteral("INSERT INTO ZORDA.T (ID) VALUES (3)"));
+  owner->rollback();
+  EXPECT_EQ(ids(*owner), (QStringList{QStringLiteral("1"), QStringLiteral("2")}));
+}
+
+TEST_F(SessionTest, StatementLevelAtomicityInBlocks) {
+  createT(*owner);
+  owner->execute(QStringLiteral(
+      "BEGIN\n"
+      "  INSERT INTO ZORDA.T (ID) VALUES (1);\n"
+      "  BEGIN INSERT INTO ZORDA.T (ID) VALUES (1); EXCEPTION WHEN OTHERS THEN NULL; END;\n"
+      "  INSERT INTO ZORDA.T (ID) VALUES (3);\n"
+      "END;"));
+  EXPECT_EQ(ids(*owner), (QStringList{QStringLiteral("1"), QStringLiteral("3")}));
+  // A block whose error leaves it undoes its own work.
+  EXPECT_EQ(errorOf([&] {
+              owner->execute(QStringLiteral("BEGIN INSERT INTO ZORDA.T (ID) VALUES (5); INSERT INTO ZORDA.T (ID) VALUES (1); END;"));
+            }),
+            QStringLiteral("ORA-00001: unique constraint (ZORDA.SYS_C0007001) violated"));
+  EXPECT_EQ(ids(*owner), (QStringList{QStringLiteral("1"), QStringLiteral("3")}));
+  // Inside an explicit transaction, earlier work stays.
+  owner->startTransaction();
+  owner->execute(QStringLiteral("INSERT INTO ZORDA.T (ID) VALUES (7)"));
+  EXPECT_NE(errorOf([&] { owner->execute(QStringLiteral("INSERT INTO ZORDA.T (ID) VALUES (7)")); }), QStringLiteral("(no error)"));
+  owner->commit();
+  EXPECT_EQ(ids(*owner), (QStringList{QStringLiteral("1"), QStringLiteral("3"), QStringLiteral("7")}));
+}
+
+TEST_F(SessionTest, IndependentConnectionCommitsDuringAnOpenTransaction) {
+  createT(*owner);
+  owner->execute(QStringLiteral("CREATE TABLE ZORDA_MAT.INTEGRACAO_LOG (ID_INTEGRACAO_LOG NUMBER PRIMARY KEY, CHAVE VARCHAR2(50))"));
+  owner->execute(QStringLiteral("CREATE TABLE ZORDA.LOG_ZORDA (USUARIO VARCHAR2(30), OBSERVACAO VARCHAR2(200))"));
+  owner->startTransaction();
+  owner->execute(QStringLiteral("INSERT INTO ZORDA.T (ID) VALUES (1)"));
+  owner->execute(QStringLiteral("INSERT INTO ZORDA.LOG_ZORDA (USUARIO) VALUES ('ZORDA')"));
+  auto logger = db->connectOwner();
+  logger->execute(QStringLiteral("INSERT INTO ZORDA_MAT.INTEGRACAO_LOG (ID_INTEGRACAO_LOG, CHAVE) VALUES (1, 'K')"));
+  // The main file is another matter: the engine answers at once instead of waiting.
+  EXPECT_EQ(errorOf([&] { logger->execute(QStringLiteral("INSERT INTO ZORDA.T (ID) VALUES (2)")); }),
+            QStringLiteral("ORA-00054: resource busy and acquire with NOWAIT specified or timeout expired"));
+  owner->rollback();
+  EXPECT_EQ(ids(*owner), QStringList());
+  EXPECT_EQ(rows(*owner, QStringLiteral("SELECT CHAVE FROM ZORDA_MAT.INTEGRACAO_LOG")), QStringList{QStringLiteral("K")});
+  EXPECT_EQ(rows(*owner, QStringLiteral("SELECT COUNT(*) FROM ZORDA.LOG_ZORDA")), QStringList{QStringLiteral("0")});
+  logger->execute(QStringLiteral("INSERT INTO ZORDA.T (ID) VALUES (2)"));
+  EXPECT_EQ(ids(*owner), QStringList{QStringLiteral("2")});
+}
+
+TEST_F(SessionTest, LockTableHoldsTheWriteLockUntilTheTransactionEnds) {
+  createT(*owner);
+  auto other = db->connectOwner();
+  owner->startTransaction();
+  owner->execute(QStringLiteral("LOCK TABLE ZORDA.T IN EXCLUSIVE MODE NOWAIT"));
+  const QString busy = QStringLiteral("ORA-00054: resource busy and acquire with NOWAIT specified or timeout expired");
+  EXPECT_EQ(errorOf([&] { other->execute(QStringLiteral("INSERT INTO ZORDA.T (ID) VALUES (1)")); }), busy);
+  EXPECT_EQ(errorOf([&] { other->execute(QStringLiteral("LOCK TABLE ZORDA.T IN EXCLUSIVE MODE")); }), busy);
+  // Reading is not blocked.
+  EXPECT_EQ(ids(*other), QStringList());
+  owner->commit();
+  other->execute(QStringLiteral("INSERT INTO ZORDA.T (ID) VALUES (1)"));
+  EXPECT_EQ(ids(*owner), QStringList{QStringLiteral("1")});
+  EXPECT_EQ(errorOf([&] { owner->execute(QStringLiteral("LOCK TABLE ZORDA.NAO_EXISTE IN EXCLUSIVE MODE")); }),
+            QStringLiteral("ORA-00942: table or view does not exist"));
+}
+
+TEST_F(SessionTest, SequencesLiveOutsideTransactions) {
+  owner->execute(QStringLiteral("CREATE SEQUENCE ZORDA.SQ_T"));
+  auto other = db->connectOwner();
+  EXPECT_EQ(errorOf([&] { owner->currval(QStringLiteral("ZORDA"), QStringLiteral("SQ_T")); }),
+            QStringLiteral("ORA-08002: sequence SQ_T.CURRVAL is not yet defined in this session"));
+  EXPECT_EQ(owner->nextval(QStringLiteral("ZORDA"), QStringLiteral("SQ_T")), 1);
+  EXPECT_EQ(other->nextval(QString(), QStringLiteral("sq_t")), 2);
+  EXPECT_EQ(owner->currval(QStringLiteral("ZORDA"), QStringLiteral("SQ_T")), 1);
+  owner->startTransaction();
+  EXPECT_EQ(rows(*owner, QStringLiteral("SELECT zorda.sq_t.nextval FROM DUAL")), QStringList{QStringLiteral("3")});
+  owner->rollback();
+  EXPECT_EQ(rows(*other, QStringLiteral("SELECT SQ_T.NEXTVAL, SQ_T.CURRVAL FROM DUAL")), QStringList{QStringLiteral("4|4")});
+  EXPECT_EQ(rows(*owner, QStringLiteral("SELECT SQ_T.CURRVAL FROM DUAL")), QStringList{QStringLiteral("3")});
+  EXPECT_EQ(errorOf([&] { owner->nextval(QStringLiteral("ZORDA"), QStringLiteral("NAO_EXISTE")); }),
+            QStringLiteral("ORA-02289: sequence does not exist"));
+  // The numbers survive a reopening of the database.
+  other.reset();
+  owner.reset();
+  db.reset();
+  db = Database::open(dir.filePath(QStringLiteral("test.db")), false);
+  EXPECT_EQ(db->connectOwner()->nextval(QStringLiteral("ZORDA"), QStringLiteral("SQ_T")), 5);
+}
+
+TEST_F(SessionTest, SequenceOptions) {
+  owner->execute(QStringLiteral("CREATE SEQUENCE ZORDA.SQ_A START WITH 10 INCREMENT BY 5 NOCACHE"));
+  owner->execute(QStringLiteral("CREATE SEQUENCE ZORDA.SQ_B MINVALUE 1 MAXVALUE 2 CYCLE CACHE 20"));
+  owner->execute(QStringLiteral("CREATE SEQUENCE ZORDA.SQ_C MAXVALUE 1 NOCYCLE"));
+  owner->execute(QStringLiteral("CREATE SEQUENCE ZORDA.SQ_D INCREMENT BY -1 START WITH 3"));
+  auto next = [&](const char* name) { return owner->nextval(QStringLiteral("ZORDA"), QLatin1String(name)); };
+  EXPECT_EQ(next("SQ_A"), 10);
+  EXPECT_EQ(next("SQ_A"), 15);
+  EXPECT_EQ(next("SQ_B"), 1);
+  EXPECT_EQ(next("SQ_B"), 2);
+  EXPECT_EQ(next("SQ_B"), 1);
+  EXPECT_EQ(next("SQ_C"), 1);
+  EXPECT_EQ(errorOf([&] { next("SQ_C"); }), QStringLiteral("ORA-08004: sequence SQ_C.NEXTVAL exceeds MAXVALUE and cannot be instantiated"));
+  EXPECT_EQ(next("SQ_D"), 3);
+  EXPECT_EQ(next("SQ_D"), 2);
+  owner->execute(QStringLiteral("DROP SEQUENCE ZORDA.SQ_A"));
+  EXPECT_EQ(errorOf([&] { next("SQ_A"); }), QStringLiteral("ORA-02289: sequence does not exist"));
+  owner->execute(QStringLiteral("CREATE SEQUENCE ZORDA.SQ_A"));
+  EXPECT_EQ(next("SQ_A"), 1);
+}
+
+TEST_F(SessionTest, GlobalTemporaryTablesArePrivateToEachSession) {
+  owner->execute(QStringLiteral("CREATE GLOBAL TEMPORARY TABLE ZORDA.CLAUSULA_IN (CHAVE VARCHAR2(30), VALOR VARCHAR2(100)) "
+                                "ON COMMIT PRESERVE ROWS"));
+  owner->execute(QStringLiteral("CREATE GLOBAL TEMPORARY TABLE ZORDA.TMP_D (N NUMBER) ON COMMIT DELETE ROWS"));
+  auto other = db->connectOwner();
+  owner->execute(QStringLiteral("INSERT INTO ZORDA.CLAUSULA_IN (CHAVE, VALOR) VALUES ('K', 'a')"));
+  other->execute(QStringLiteral("INSERT INTO ZORDA.CLAUSULA_IN (CHAVE, VALOR) VALUES ('K', 'b')"));
+  other->execute(QStringLiteral("INSERT INTO ZORDA.CLAUSULA_IN (CHAVE, VALOR) VALUES ('K', 'c')"));
+  EXPECT_EQ(rows(*owner, QStringLiteral("SELECT VALOR FROM ZORDA.CLAUSULA_IN WHERE CHAVE = 'K'")), QStringList{QStringLiteral("a")});
+  EXPECT_EQ(rows(*other, QStringLiteral("SELECT VALOR FROM ZORDA.CLAUSULA_IN WHERE CHAVE = 'K' ORDER BY VALOR")),
+            (QStringList{QStringLiteral("b"), QStringLiteral("c")}));
+  EXPECT_EQ(rows(*db->connectOwner(), QStringLiteral("SELECT COUNT(*) FROM ZORDA.CLAUSULA_IN")), QStringList{QStringLiteral("0")});
+  owner->startTransaction();
+  owner->execute(QStringLiteral("INSERT INTO ZORDA.TMP_D (N) VALUES (1)"));
+  EXPECT_EQ(rows(*owner, QStringLiteral("SELECT COUNT(*) FROM ZORDA.TMP_D")), QStringList{QStringLiteral("1")});
+  owner->commit();
+  EXPECT_EQ(rows(*owner, QStringLiteral("SELECT COUNT(*) FROM ZORDA.TMP_D")), QStringList{QStringLiteral("0")});
+  EXPECT_EQ(rows(*owner, QStringLiteral("SELECT COUNT(*) FROM ZORDA.CLAUSULA_IN")), QStringList{QStringLiteral("1")});
+  // A private copy first made inside a transaction that is rolled back is made again.
+  auto third = db->connectOwner();
+  third->startTransaction();
+  third->execute(QStringLiteral("INSERT INTO ZORDA.CLAUSULA_IN (CHAVE) VALUES ('X')"));
+  third->rollback();
+  third->execute(QStringLiteral("INSERT INTO ZORDA.CLAUSULA_IN (CHAVE) VALUES ('Y')"));
+  EXPECT_EQ(rows(*third, QStringLiteral("SELECT CHAVE FROM ZORDA.CLAUSULA_IN")), QStringList{QStringLiteral("Y")});
+}
+
+TEST_F(SessionTest, UsersAndPasswords) {
+  owner->execute(QStringLiteral("CREATE USER VENDEDOR IDENTIFIED BY Segredo1 DEFAULT TABLESPACE USERS QUOTA UNLIMITED ON USERS"));
+  auto s = db->connect(QStringLiteral("vendedor"), QStringLiteral("Segredo1"));
+  EXPECT_EQ(s->user(), QStringLiteral("VENDEDOR"));
+  EXPECT_EQ(rows(*s, QStringLiteral("SELECT USER FROM DUAL")), QStringList{QStringLiteral("VENDEDOR")});
+  const QString denied = QStringLiteral("ORA-01017: invalid username/password; logon denied");
+  EXPECT_EQ(errorOf([&] { db->connect(QStringLiteral("VENDEDOR"), QStringLiteral("segredo1")); }), denied);
+  EXPECT_EQ(errorOf([&] { db->connect(QStringLiteral("NINGUEM"), QStringLiteral("x")); }), denied);
+  EXPECT_EQ(errorOf([&] { db->connect(QStringLiteral("ZORDA"), QString()); }), denied);
+  owner->execute(QStringLiteral("ALTER USER VENDEDOR IDENTIFIED BY \"Nova Senha\""));
+  EXPECT_EQ(errorOf([&] { db->connect(QStringLiteral("VENDEDOR"), QStringLiteral("Segredo1")); }), denied);
+  EXPECT_EQ(db->connect(QStringLiteral("VENDEDOR"), QStringLiteral("Nova Senha"))->user(), QStringLiteral("VENDEDOR"));
+  owner->execute(QStringLiteral("ALTER USER VENDEDOR ACCOUNT LOCK"));
+  EXPECT_EQ(errorOf([&] { db->connect(QStringLiteral("VENDEDOR"), QStringLiteral("Nova Senha")); }),
+            QStringLiteral("ORA-28000: the account is locked"));
+  EXPECT_EQ(errorOf([&] { owner->execute(QStringLiteral("CREATE USER VENDEDOR IDENTIFIED BY x")); }),
+            QStringLiteral("ORA-01920: user name 'VENDEDOR' conflicts with another user or role name"));
+  owner->execute(QStringLiteral("DROP USER VENDEDOR CASCADE"));
+  EXPECT_EQ(errorOf([&] { db->connect(QStringLiteral("VENDEDOR"), QStringLiteral("Nova Senha")); }), denied);
+}
+
+TEST_F(SessionTest, AllUsersShowsTheStoreWithoutHashes) {
+  owner->execute(QStringLiteral("CREATE USER CAIXA IDENTIFIED BY abc"));
+  EXPECT_EQ(rows(*owner, QStringLiteral("SELECT USERNAME FROM ALL_USERS WHERE USERNAME IN ('CAIXA', 'ZORDA') ORDER BY USERNAME")),
+            (QStringList{QStringLiteral("CAIXA"), QStringLiteral("ZORDA")}));
+  EXPECT_EQ(rows(*owner, QStringLiteral("SELECT ACCOUNT_STATUS FROM DBA_USERS WHERE USERNAME = 'CAIXA'")),
+            QStringList{QStringLiteral("OPEN")});
+  auto st = owner->prepare(QStringLiteral("SELECT * FROM ALL_USERS"));
+  QStringList names;
+  for (const ColumnInfo& c : st->columns()) names << c.name;
+  EXPECT_EQ(names, (QStringList{QStringLiteral("USERNAME"), QStringLiteral("USER_ID"), QStringLiteral("CREATED")}));
+}
+
+TEST_F(SessionTest, SetRoleChecksThePassword) {
+  owner->execute(QStringLiteral("CREATE ROLE ZORDA_USER IDENTIFIED BY RolePwd"));
+  owner->execute(QStringLiteral("CREATE ROLE LEITOR"));
+  owner->execute(QStringLiteral("GRANT ZORDA_USER, LEITOR TO ZORDA"));
+  owner->execute(QStringLiteral("SET ROLE ZORDA_USER IDENTIFIED BY RolePwd"));
+  EXPECT_EQ(owner->enabledRoles(), QStringList{QStringLiteral("ZORDA_USER")});
+  EXPECT_EQ(errorOf([&] { owner->execute(QStringLiteral("SET ROLE ZORDA_USER IDENTIFIED BY rolepwd")); }),
+            QStringLiteral("ORA-01979: missing or invalid password for role 'ZORDA_USER'"));
+  EXPECT_EQ(errorOf([&] { owner->execute(QStringLiteral("SET ROLE ZORDA_USER")); }),
+            QStringLiteral("ORA-01979: missing or invalid password for role 'ZORDA_USER'"));
+  EXPECT_EQ(owner->enabledRoles(), QStringList{QStringLiteral("ZORDA_USER")});
+  owner->execute(QStringLiteral("SET ROLE LEITOR"));
+  EXPECT_EQ(owner->enabledRoles(), QStringList{QStringLiteral("LEITOR")});
+  owner->execute(QStringLiteral("SET ROLE NONE"));
+  EXPECT_TRUE(owner->enabledRoles().isEmpty());
+  EXPECT_EQ(errorOf([&] { owner->execute(QStringLiteral("SET ROLE NAO_EXISTE")); }),
+            QStringLiteral("ORA-01924: role 'NAO_EXISTE' not granted or does not exist"));
+}
+
+TEST_F(SessionTest, PinnedClock) {
+  const DateTimeUs at = makeDateTime(2026, 3, 15, 10, 30, 0);
+  db->clock().pin(at);
+  EXPECT_EQ(owner->sysdate(), at);
+  auto st = owner->prepare(QStringLiteral("SELECT SYSDATE FROM DUAL"));
+  st->execute();
+  ASSERT_TRUE(st->next());
+  EXPECT_EQ(st->value(0).asDate(), at);
+  st->reset();
+  db->clock().unpin();
+  EXPECT_NE(owner->sysdate(), at);
+}
+
+TEST_F(SessionTest, ConstraintNamesInErrors) {
+  owner->execute(QStringLiteral(
+      "CREATE TABLE ZORDA_VEN.PAI (ID NUMBER(5) CONSTRAINT PK_PAI PRIMARY KEY, COD VARCHAR2(5), "
+      "CONSTRAINT UK_PAI_COD UNIQUE (COD)) TABLESPACE USERS PCTFREE 10"));
+  owner->execute(QStringLiteral(
+      "CREATE TABLE ZORDA_VEN.FILHO (ID NUMBER(5) NOT NULL, ID_PAI NUMBER(5), NOME VARCHAR2(20) NOT NULL, "
+      "QTD NUMBER(5) DEFAULT 0, CONSTRAINT PK_FILHO PRIMARY KEY (ID) USING INDEX TABLESPACE IDX, "
+      "CONSTRAINT CK_FILHO_QTD CHECK (QTD >= 0), "
+      "CONSTRAINT FK_FILHO_PAI FOREIGN KEY (ID_PAI) REFERENCES ZORDA_VEN.PAI (ID))"));
+  owner->execute(QStringLiteral("INSERT INTO ZORDA_VEN.PAI (ID, COD) VALUES (1, 'A')"));
+  owner->execute(QStringLiteral("INSERT INTO ZORDA_VEN.FILHO (ID, ID_PAI, NOME) VALUES (1, 1, 'x')"));
+  struct Case {
+    const char* sql;
+    const char* error;
+  } cases[] = {
+      {"INSERT INTO ZORDA_VEN.PAI (ID, COD) VALUES (1, 'B')", "ORA-00001: unique constraint (ZORDA_VEN.PK_PAI) violated"},
+      {"INSERT INTO ZORDA_VEN.PAI (ID, COD) VALUES (2, 'A')", "ORA-00001: unique constraint (ZORDA_VEN.UK_PAI_COD) violated"},
+      {"INSERT INTO ZORDA_VEN.FILHO (ID, ID_PAI) VALUES (2, 1)",
+       "ORA-01400: cannot insert NULL into (\"ZORDA_VEN\".\"FILHO\".\"NOME\")"},
+      {"INSERT INTO ZORDA_VEN.FILHO (ID, ID_PAI, NOME, QTD) VALUES (2, 1, 'y', -1)",
+       "ORA-02290: check constraint (ZORDA_VEN.CK_FILHO_QTD) violated"},
+      {"INSERT INTO ZORDA_VEN.FILHO (ID, ID_PAI, NOME) VALUES (2, 9, 'y')",
+       "ORA-02291: integrity constraint (ZORDA_VEN.FK_FILHO_PAI) violated - parent key not found"},
+      {"UPDATE ZORDA_VEN.FILHO SET ID_PAI = 9", "ORA-02291: integrity constraint (ZORDA_VEN.FK_FILHO_PAI) violated - parent key not found"},
+      {"DELETE FROM ZORDA_VEN.PAI WHERE ID = 1", "ORA-02292: integrity constraint (ZORDA_VEN.FK_FILHO_PAI) violated - child record found"},
+      {"UPDATE ZORDA_VEN.PAI SET ID = 5", "ORA-02292: integrity constraint (ZORDA_VEN.FK_FILHO_PAI) violated - child record found"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(errorOf([&] { owner->execute(QString::fromUtf8(c.sql)); }), QString::fromUtf8(c.error)) << c.sql;
+  // A NULL foreign key needs no parent; nothing of the failed statements was kept.
+  owner->execute(QStringLiteral("INSERT INTO ZORDA_VEN.FILHO (ID, ID_PAI, NOME) VALUES (3, NULL, 'z')"));
+  EXPECT_EQ(rows(*owner, QStringLiteral("SELECT ID, ID_PAI, QTD FROM ZORDA_VEN.FILHO ORDER BY ID")),
+            (QStringList{QStringLiteral("1|1|0"), QStringLiteral("3||0")}));
+}
+
+TEST_F(SessionTest, ForeignKeyCascadeAndSetNull) {
+  owner->execute(QStringLiteral("CREATE TABLE ZORDA.P (ID NUMBER PRIMARY KEY)"));
+  owner->execute(QStringLiteral("CREATE TABLE ZORDA.C1 (ID NUMBER, ID_P NUMBER REFERENCES ZORDA.P ON DELETE CASCADE)"));
+  owner->execute(QStringLiteral("CREATE TABLE ZORDA.C2 (ID NUMBER, ID_P NUMBER, "
+                                "CONSTRAINT FK_C2 FOREIGN KEY (ID_P) REFERENCES ZORDA.P (ID) ON DELETE SET NULL)"));
+  owner->execute(QStringLiteral("INSERT INTO ZORDA.P (ID) VALUES (1)"));
+  owner->execute(QStringLiteral("INSERT INTO ZORDA.C1 (ID, ID_P) VALUES (10, 1)"));
+  owner->execute(QStringLiteral("INSERT INTO ZORDA.C2 (ID, ID_P) VALUES (20, 1)"));
+  owner->execute(QStringLiteral("DELETE FROM ZORDA.P"));
+  EXPECT_EQ(rows(*owner, QStringLiteral("SELECT COUNT(*) FROM ZORDA.C1")), QStringList{QStringLiteral("0")});
+  EXPECT_EQ(rows(*owner, QStringLiteral("SELECT ID, ID_P FROM ZORDA.C2")), QStringList{QStringLiteral("20|")});
+  EXPECT_EQ(errorOf([&] { owner->execute(QStringLiteral("DROP TABLE ZORDA.P")); }),
+            QStringLiteral("ORA-02449: unique/primary keys in table referenced by foreign keys"));
+  owner->execute(QStringLiteral("DROP TABLE ZORDA.P CASCADE CONSTRAINTS PURGE"));
+  owner->execute(QStringLiteral("INSERT INTO ZORDA.C2 (ID, ID_P) VALUES (21, 7)"));
+}
+
+TEST_F(SessionTest, DdlForms) {
+  const char* statements[] = {
+      "CREATE TABLE ZORDA.TIPOS (N NUMBER, N52 NUMBER(5,2), NI INTEGER, NF FLOAT, V VARCHAR2(10 BYTE), V2 VARCHAR2(10 CHAR), "
+      "VV VARCHAR(5), C CHAR(2), NV NVARCHAR2(5), D DATE DEFAULT SYSDATE, TS TIMESTAMP(6), CL CLOB, BL BLOB, L LONG, R RAW(16), "
+      "S VARCHAR2(1) DEFAULT 'S' NOT NULL CONSTRAINT CK_TIPOS_S CHECK (S IN ('S', 'N'))) "
+      "TABLESPACE DADOS PCTFREE 10 INITRANS 1 STORAGE (INITIAL 64K NEXT 1M) LOGGING NOCOMPRESS",
+      "CREATE UNIQUE INDEX ZORDA.IX_TIPOS_V ON ZORDA.TIPOS (V) TABLESPACE IDX",
+      "CREATE INDEX ZORDA.IX_TIPOS_N ON ZORDA.TIPOS (N DESC, NI)",
+      "CREATE OR REPLACE VIEW ZORDA.V_TIPOS AS SELECT N, V FROM ZORDA.TIPOS WHERE S = 'S'",
+      "CREATE OR REPLACE VIEW ZORDA.V_TIPOS (NUMERO, TEXTO) AS SELECT N, V FROM ZORDA.TIPOS",
+      "CREATE PUBLIC SYNONYM TIPOS FOR ZORDA.TIPOS",
+      "COMMENT ON TABLE ZORDA.TIPOS IS 'Tipos de coluna'",
+      "COMMENT ON COLUMN ZORDA.TIPOS.N IS 'Número'",
+      "GRANT SELECT, INSERT ON ZORDA.TIPOS TO PUBLIC",
+      "ALTER TABLE ZORDA.TIPOS ADD (EXTRA VARCHAR2(5) DEFAULT 'e', OUTRA NUMBER)",
+      "ALTER TABLE ZORDA.TIPOS ADD CONSTRAINT UK_TIPOS_NI UNIQUE (NI)",
+      "ALTER TABLE ZORDA.TIPOS MODIFY (V VARCHAR2(20) NOT NULL)",
+      "ALTER TABLE ZORDA.TIPOS MODIFY OUTRA DEFAULT 1",
+      "ALTER TABLE ZORDA.TIPOS DROP COLUMN L",
+      "ALTER TABLE ZORDA.TIPOS RENAME COLUMN OUTRA TO OUTRA2",
+      "REVOKE INSERT ON ZORDA.TIPOS FROM PUBLIC",
+  };
+  for (const char* sql : statements) {
+    const QString error = errorOf([&] { owner->execute(QString::fromUtf8(sql)); });
+    EXPECT_EQ(error, QStringLiteral("(no error)")) << sql;
+  }
+  owner->execute(QStringLiteral("INSERT INTO ZORDA.TIPOS (N, V, NI) VALUES (1, 'a', 1)"));
+  EXPECT_EQ(rows(*owner, QStringLiteral("SELECT N, V, S, EXTRA FROM TIPOS")), QStringList{QStringLiteral("1|a|S|e")});
+  EXPECT_EQ(rows(*owner, QStringLiteral("SELECT NUMERO, TEXTO FROM ZORDA.V_TIPOS")), QStringList{QStringLiteral("1|a")});
+  EXPECT_EQ(errorOf([&] { owner->execute(QStringLiteral("INSERT INTO ZORDA.TIPOS (N, V, NI) VALUES (2, 'a', 2)")); }),
+            QStringLiteral("ORA-00001: unique constraint (ZORDA.IX_TIPOS_V) violated"));
+  EXPECT_EQ(errorOf([&] { owner->execute(QStringLiteral("INSERT INTO ZORDA.TIPOS (N, V, NI) VALUES (2, 'b', 1)")); }),
+            QStringLiteral("ORA-00001: unique constraint (ZORDA.UK_TIPOS_NI) violated"));
+  EXPECT_EQ(errorOf([&] { owner->execute(QStringLiteral("INSERT INTO ZORDA.TIPOS (N, V, S) VALUES (2, 'b', 'X')")); }),
+            QStringLiteral("ORA-02290: check constraint (ZORDA.CK_TIPOS_S) violated"));
+  EXPECT_EQ(errorOf([&] { owner->execute(QStringLiteral("INSERT INTO ZORDA.TIPOS (N) VALUES (3)")); }),
+            QStringLiteral("ORA-01400: cannot insert NULL into (\"ZORDA\".\"TIPOS\".\"V\")"));
+  owner->execute(QStringLiteral("INSERT INTO ZORDA.TIPOS (N, V, OUTRA2) VALUES (2, 'b', 7)"));
+  EXPECT_EQ(rows(*owner, QStringLiteral("SELECT COUNT(*) FROM ZORDA.TIPOS")), QStringList{QStringLiteral("2")});
+  owner->execute(QStringLiteral("TRUNCATE TABLE ZORDA.TIPOS"));
+  EXPECT_EQ(rows(*owner, QStringLiteral("SELECT COUNT(*) FROM ZORDA.TIPOS")), QStringList{QStringLiteral("0")});
+  for (const char* sql : {"DROP INDEX ZORDA.IX_TIPOS_N", "DROP VIEW ZORDA.V_TIPOS", "DROP PUBLIC SYNONYM TIPOS",
+                          "DROP TABLE ZORDA.TIPOS PURGE"})
+    EXPECT_EQ(errorOf([&] { owner->execute(QString::fromUtf8(sql)); }), QStringLiteral("(no error)")) << sql;
+  EXPECT_EQ(errorOf([&] { rows(*owner, QStringLiteral("SELECT * FROM ZORDA.TIPOS")); }).left(9), QStringLiteral("ORA-00942"));
+  EXPECT_EQ(errorOf([&] { owner->execute(QStringLiteral("DROP TABLE ZORDA.TIPOS")); }),
+            QStringLiteral("ORA-00942: table or view does not exist"));
+  EXPECT_EQ(errorOf([&] { owner->execute(QStringLiteral("CREATE TABLE ZORDA.X (A NUMBER")); }).left(9), QStringLiteral("ORA-00900"));
+  EXPECT_EQ(errorOf([&] { owner->execute(QStringLiteral("CREATE TABLE ZORDA.X (A FOO)")); }),
+            QStringLiteral("ORA-00902: invalid datatype (FOO)"));
+}
+
+TEST_F(SessionTest, DdlCommitsOpenWork) {
+  createT(*owner);
+  owner->startTransaction();
+  owner->execute(QStringLiteral("INSERT INTO ZORDA.T (ID) VALUES (1)"));
+  owner->execute(QStringLiteral("CREATE TABLE ZORDA.OUTRA (A NUMBER)"));
+  owner->rollback();
+  EXPECT_EQ(ids(*owner), QStringList{QStringLiteral("1")});
+}
+
+TEST_F(SessionTest, AlterSessionAndSavepoints) {
+  createT(*owner);
+  owner->execute(QStringLiteral("ALTER SESSION SET NLS_DATE_FORMAT = 'DD/MM/YYYY' NLS_NUMERIC_CHARACTERS = ',.'"));
+  EXPECT_EQ(owner->nls().dateFormat, QStringLiteral("DD/MM/YYYY"));
+  EXPECT_EQ(owner->nls().decimalChar, QLatin1Char(','));
+  owner->startTransaction();
+  owner->execute(QStringLiteral("INSERT INTO ZORDA.T (ID) VALUES (1)"));
+  owner->execute(QStringLiteral("SAVEPOINT A"));
+  owner->execute(QStringLiteral("INSERT INTO ZORDA.T (ID) VALUES (2)"));
+  owner->execute(QStringLiteral("ROLLBACK TO SAVEPOINT A"));
+  owner->commit();
+  EXPECT_EQ(ids(*owner), QStringList{QStringLiteral("1")});
+  owner->execute(QStringLiteral("SET TRANSACTION READ WRITE"));
+  EXPECT_EQ(errorOf([&] { owner->execute(QStringLiteral("FOO BAR")); }).left(9), QStringLiteral("ORA-00900"));
 }
 
 }  // namespace
