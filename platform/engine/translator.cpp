@@ -70,7 +70,24 @@ struct TX {
   QString sql;
   OraType type;
   enum Lit { None, NullLit, BindLit, StrLit, NumLit } lit = None;
+  QString text;  // content of a string literal
 };
+
+// Oracle compares a CHAR with a literal blank-padded: SITUACAO CHAR(2) holding 'A ' equals 'A'. The
+// literal is padded to the column's length so the plain comparison (and an index) works.
+void padForChar(std::vector<TX*> xs) {
+  int width = 0;
+  for (const TX* x : xs)
+    if (x->lit == TX::None && x->type.kind == OraKind::Char) width = std::max(width, x->type.length);
+  if (width <= 0) return;
+  for (TX* x : xs)
+    if (x->lit == TX::StrLit && x->text.size() < width) {
+      x->text = x->text.leftJustified(width, QLatin1Char(' '));
+      QString q = x->text;
+      q.replace(QLatin1Char('\''), QLatin1String("''"));
+      x->sql = QLatin1Char('\'') + q + QLatin1Char('\'');
+    }
+}
 
 enum class Family { Unknown, Number, Text, Date };
 
@@ -512,7 +529,9 @@ bool Worker::resolveName(const Expr& e, Scope& sc, TX& out) {
 // ---------------------------------------------------------------------------------------------
 // Expressions
 
-QString Worker::compare(const TX& a, const QString& op, const TX& b) {
+QString Worker::compare(const TX& a0, const QString& op, const TX& b0) {
+  TX a = a0, b = b0;
+  padForChar({&a, &b});
   const Family f = commonFamily({&a, &b});
   return convertTo(a, f) + QLatin1Char(' ') + op + QLatin1Char(' ') + convertTo(b, f);
 }
@@ -541,6 +560,7 @@ TX Worker::expr(const Expr& e, Scope& sc) {
       r.sql = quoteStr(e.text);
       r.type = OraType::charType(int(e.text.size()));
       r.lit = TX::StrLit;
+      r.text = e.text;
       return r;
     case Expr::Null:
       r.sql = QStringLiteral("NULL");
@@ -732,6 +752,7 @@ TX Worker::expr(const Expr& e, Scope& sc) {
     }
     case Expr::Between: {
       TX a = expr(*e.args[0], sc), lo = expr(*e.args[1], sc), hi = expr(*e.args[2], sc);
+      padForChar({&a, &lo, &hi});
       const Family f = commonFamily({&a, &lo, &hi});
       r.sql = QStringLiteral("%1 %2BETWEEN %3 AND %4")
                   .arg(convertTo(a, f), e.negated ? QStringLiteral("NOT ") : QString(), convertTo(lo, f), convertTo(hi, f));
@@ -765,6 +786,9 @@ TX Worker::expr(const Expr& e, Scope& sc) {
       }
       std::vector<TX> xs;
       for (const auto& a : e.args) xs.push_back(expr(*a, sc));
+      std::vector<TX*> mut;
+      for (TX& x : xs) mut.push_back(&x);
+      padForChar(mut);
       std::vector<const TX*> ptrs;
       for (const TX& x : xs) ptrs.push_back(&x);
       const Family f = commonFamily(ptrs);
@@ -1224,7 +1248,9 @@ TX Worker::special(const Expr& e, const QString& name, Scope& sc) {
       } else {
         Family pf = f;
         if (pf == Family::Unknown) pf = commonFamily({&v[0], &v[i]});
-        whens << QStringLiteral("%1 IS %2").arg(convertTo(v[0], pf), convertTo(v[i], pf));
+        TX x = v[0], s = v[i];
+        padForChar({&x, &s});
+        whens << QStringLiteral("%1 IS %2").arg(convertTo(x, pf), convertTo(s, pf));
       }
       results.push_back(v[i + 1]);
     }

@@ -1,0 +1,210 @@
+// Oracle statements run end to end through Database/Session: each case is the statement and the rows
+// it must give (columns joined by '|', rows by ';', NULL shown as <null>), or the error it must raise.
+
+#include "platform/engine/engine.h"
+#include "platform/engine/oraerror.h"
+
+#include <QTemporaryDir>
+#include <functional>
+#include <gtest/gtest.h>
+#include <ostream>
+
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+QT_END_NAMESPACE
+
+using namespace ora;
+
+namespace {
+
+class EngineCases : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    dir = new QTemporaryDir;
+    db = Database::open(dir->filePath(QStringLiteral("cases.db")));
+    session = db->connectOwner().release();
+    db->clock().pin(makeDateTime(2026, 3, 15, 10, 30, 0));
+    const char* setup[] = {
+        "CREATE TABLE ZORDA.CLI (CODIGO NUMBER(6) NOT NULL, NOME VARCHAR2(20), CIDADE VARCHAR2(20), "
+        "LIMITE NUMBER(15,2), QTD INTEGER, CADASTRO DATE, CONSTRAINT PK_CLI PRIMARY KEY (CODIGO))",
+        "CREATE TABLE ZORDA_VEN.PED (NUMERO NUMBER(10) NOT NULL, CLIENTE NUMBER(6), VALOR NUMBER(15,2), "
+        "SITUACAO CHAR(2) DEFAULT 'A', CRIADO DATE DEFAULT SYSDATE, CONSTRAINT PK_PED PRIMARY KEY (NUMERO))",
+        "CREATE TABLE ZORDA.\"Cadastro Geral\" (\"Razão Social\" VARCHAR2(30), CODIGO NUMBER)",
+        "CREATE SEQUENCE ZORDA.SEQ_CASO START WITH 10",
+        "INSERT INTO ZORDA.CLI VALUES (1, 'Ana', 'Recife', 100.5, 7, TO_DATE('01/02/2026 13:45', 'DD/MM/YYYY HH24:MI'))",
+        "INSERT INTO ZORDA.CLI VALUES (2, 'bruno', NULL, NULL, 2, NULL)",
+        "INSERT INTO ZORDA.CLI VALUES (3, 'Carla', 'Olinda', 50, 3, TO_DATE('2026-01-10', 'YYYY-MM-DD'))",
+        "INSERT INTO ZORDA.CLI VALUES (4, 'Davi', 'Recife', 0, 4, NULL)",
+        "INSERT INTO ZORDA_VEN.PED (NUMERO, CLIENTE, VALOR) VALUES (10, 1, 10.10)",
+        "INSERT INTO ZORDA_VEN.PED (NUMERO, CLIENTE, VALOR) VALUES (11, 1, 20.20)",
+        "INSERT INTO ZORDA_VEN.PED (NUMERO, CLIENTE, VALOR, SITUACAO) VALUES (12, 3, 0.01, 'C')",
+        "INSERT INTO ZORDA.\"Cadastro Geral\" VALUES ('Frigorífico São José', 1)",
+    };
+    for (const char* s : setup) session->execute(QString::fromUtf8(s));
+  }
+  static void TearDownTestSuite() {
+    delete session;
+    db.reset();
+    delete dir;
+  }
+
+  static QString rows(const QString& sql, const QHash<QString, Value>& binds = {}) {
+    auto st = session->prepare(sql);
+    for (auto it = binds.begin(); it != binds.end(); ++it) st->bind(it.key(), it.value());
+    st->execute();
+    QStringList out;
+    while (st->next()) {
+      QStringList cols;
+      for (size_t i = 0; i < st->columns().size(); ++i)
+        cols << (st->isNull(int(i)) ? QStringLiteral("<null>") : st->value(int(i)).debugText());
+      out << cols.join(QLatin1Char('|'));
+    }
+    return out.join(QLatin1Char(';'));
+  }
+  static QString outcome(const QString& sql) {
+    try {
+      return rows(sql);
+    } catch (const OraError& e) {
+      return e.text();
+    }
+  }
+
+  static QTemporaryDir* dir;
+  static std::shared_ptr<Database> db;
+  static Session* session;
+};
+
+QTemporaryDir* EngineCases::dir = nullptr;
+std::shared_ptr<Database> EngineCases::db;
+Session* EngineCases::session = nullptr;
+
+struct Case {
+  const char* sql;
+  const char* expected;
+};
+
+TEST_F(EngineCases, OracleValueSemantics) {
+  const Case cases[] = {
+      {"SELECT NULL || 'x', 'a' || NULL || 'b', 'n' || 1.5 FROM DUAL", "x|ab|n1.5"},
+      {"SELECT 'sim' FROM DUAL WHERE '' IS NULL", "sim"},
+      {"SELECT NVL('', 'vazio') FROM DUAL", "vazio"},
+      {"SELECT DECODE(NULL, NULL, 'igual', 'diferente'), DECODE(2, 1, 'um', 2, 'dois', 'outro'), DECODE(9, 1, 'um') FROM DUAL",
+       "igual|dois|<null>"},
+      {"SELECT TO_CHAR(5, '09'), TO_CHAR(1234.5, 'FM9G990D00') FROM DUAL", " 05|1,234.50"},
+      {"SELECT TRUNC(TO_DATE('31/12/2026 15:30', 'DD/MM/YYYY HH24:MI')) FROM DUAL", "31/12/2026 00:00:00"},
+      {"SELECT 7/2, QTD/2, CODIGO/2 FROM ZORDA.CLI WHERE CODIGO = 1", "3.5|3.5|0.5"},
+      {"SELECT COUNT(*) FROM ZORDA.CLI WHERE NOME LIKE 'b%'", "1"},
+      {"SELECT COUNT(*) FROM ZORDA.CLI WHERE NOME LIKE 'B%'", "0"},
+      {"SELECT CADASTRO + 1, TRUNC(SYSDATE) - TRUNC(CADASTRO) FROM ZORDA.CLI WHERE CODIGO = 3", "11/01/2026 00:00:00|64"},
+      {"SELECT ROUND(1.005, 2), ROUND(2.675, 2), TRUNC(-1.99) FROM DUAL", "1.01|2.68|-1"},
+      {"SELECT CODIGO FROM ZORDA.CLI WHERE CODIGO = '2'", "2"},
+      {"SELECT GREATEST(3, 7, 5), LEAST('b', 'a'), NVL2(NULL, 1, 2), NULLIF(1, 1), COALESCE(NULL, NULL, 'c') FROM DUAL",
+       "7|a|2|<null>|c"},
+      {"SELECT CASE WHEN LIMITE IS NULL THEN 'sem' WHEN LIMITE > 60 THEN 'alto' ELSE 'baixo' END FROM ZORDA.CLI ORDER BY CODIGO",
+       "alto;sem;baixo;baixo"},
+      {"SELECT rpad(' ', 2) || '|', LENGTH(rpad('x', 3)) FROM DUAL", "  ||3"},
+      {"SELECT ZORDA.SEQ_CASO.NEXTVAL, zorda.seq_caso.currval FROM DUAL", "10|10"},
+      {"SELECT \"Razão Social\" FROM ZORDA.\"Cadastro Geral\"", "Frigorífico São José"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(outcome(QString::fromUtf8(c.sql)), QString::fromUtf8(c.expected)) << c.sql;
+}
+
+TEST_F(EngineCases, QueriesAndOrdering) {
+  const Case cases[] = {
+      {"SELECT NOME FROM (SELECT NOME FROM ZORDA.CLI ORDER BY NOME DESC) WHERE ROWNUM <= 2", "bruno;Davi"},
+      {"SELECT ROWNUM, NOME FROM (SELECT NOME FROM ZORDA.CLI ORDER BY CODIGO DESC) WHERE ROWNUM < 3", "1|Davi;2|Carla"},
+      {"SELECT MAX(ROWNUM) FROM ZORDA.CLI WHERE CIDADE = 'Recife'", "2"},
+      {"SELECT CIDADE FROM ZORDA.CLI ORDER BY CIDADE", "Olinda;Recife;Recife;<null>"},
+      {"SELECT CIDADE FROM ZORDA.CLI ORDER BY CIDADE DESC", "<null>;Recife;Recife;Olinda"},
+      {"SELECT CIDADE FROM ZORDA.CLI ORDER BY CIDADE NULLS FIRST", "<null>;Olinda;Recife;Recife"},
+      {"SELECT C.NOME, P.NUMERO FROM ZORDA.CLI C, ZORDA_VEN.PED P WHERE P.CLIENTE(+) = C.CODIGO AND P.SITUACAO(+) = 'A' "
+       "ORDER BY C.CODIGO, P.NUMERO",
+       "Ana|10;Ana|11;bruno|<null>;Carla|<null>;Davi|<null>"},
+      {"SELECT C.NOME, COUNT(P.NUMERO) FROM ZORDA.CLI C LEFT JOIN ZORDA_VEN.PED P ON P.CLIENTE = C.CODIGO "
+       "GROUP BY C.NOME HAVING COUNT(P.NUMERO) > 0 ORDER BY 1",
+       "Ana|2;Carla|1"},
+      {"SELECT NUMERO, ROW_NUMBER() OVER (PARTITION BY CLIENTE ORDER BY VALOR DESC), "
+       "COUNT(DISTINCT CLIENTE) OVER () FROM ZORDA_VEN.PED ORDER BY NUMERO",
+       "10|2|2;11|1|2;12|1|2"},
+      {"SELECT LISTAGG(NOME, ',') WITHIN GROUP (ORDER BY NOME) FROM ZORDA.CLI WHERE CIDADE IS NOT NULL", "Ana,Carla,Davi"},
+      {"SELECT CODIGO FROM ZORDA.CLI WHERE CODIGO IN (SELECT CLIENTE FROM ZORDA_VEN.PED) "
+       "AND EXISTS (SELECT 1 FROM ZORDA_VEN.PED P WHERE P.CLIENTE = CLI.CODIGO AND P.VALOR > 15)",
+       "1"},
+      {"SELECT CODIGO FROM ZORDA.CLI UNION SELECT CLIENTE FROM ZORDA_VEN.PED MINUS SELECT 4 FROM DUAL ORDER BY 1 DESC", "3;2;1"},
+      {"WITH T AS (SELECT CODIGO, NOME FROM ZORDA.CLI WHERE CODIGO < 3) SELECT COUNT(*) FROM T", "2"},
+      {"SELECT /*PRG #1754*/ NOME FROM ZORDA.CLI WHERE 1 = 1 /* Clausula WHERE */ /*CRITERIO-00(I)*/ AND CODIGO = 3 "
+       "-- fim\n",
+       "Carla"},
+      {"SELECT (SELECT MAX(VALOR) FROM ZORDA_VEN.PED WHERE CLIENTE = C.CODIGO) FROM ZORDA.CLI C WHERE CODIGO = 1", "20.2"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(outcome(QString::fromUtf8(c.sql)), QString::fromUtf8(c.expected)) << c.sql;
+}
+
+TEST_F(EngineCases, ResultColumnsAreTypedAlsoWhenEmpty) {
+  auto st = session->prepare(QStringLiteral("SELECT CODIGO, NOME apelido, LIMITE * 2, CADASTRO + 1, rpad(' ', 2) FROM ZORDA.CLI WHERE 1 = 0"));
+  st->execute();
+  EXPECT_FALSE(st->next());
+  const auto& cols = st->columns();
+  ASSERT_EQ(cols.size(), 5u);
+  EXPECT_EQ(cols[0].name, QStringLiteral("CODIGO"));
+  EXPECT_EQ(cols[0].type.toString(), QStringLiteral("NUMBER(6)"));
+  EXPECT_EQ(cols[0].type.table, QStringLiteral("CLI"));
+  EXPECT_EQ(cols[1].name, QStringLiteral("APELIDO"));
+  EXPECT_EQ(cols[1].type.toString(), QStringLiteral("VARCHAR2(20)"));
+  EXPECT_EQ(cols[2].type.kind, OraKind::Number);
+  EXPECT_EQ(cols[3].type.kind, OraKind::Date);
+  EXPECT_EQ(cols[4].type.toString(), QStringLiteral("VARCHAR2(2)"));
+}
+
+TEST_F(EngineCases, WritesFollowColumnTypes) {
+  session->execute(QStringLiteral("CREATE TABLE ZORDA.W (ID NUMBER(4), V NUMBER(5,2), T VARCHAR2(3), C CHAR(3), D DATE, "
+                                  "S VARCHAR2(1) DEFAULT 'N', CRIADO DATE DEFAULT SYSDATE)"));
+  session->execute(QStringLiteral("INSERT INTO ZORDA.W (ID, V, T, C, D) VALUES (1, 1.005, 'ab', 'x', DATE '2026-05-04')"));
+  EXPECT_EQ(rows(QStringLiteral("SELECT V, T, C || '|', D, S, CRIADO FROM ZORDA.W")),
+            QStringLiteral("1.01|ab|x  ||04/05/2026 00:00:00|N|15/03/2026 10:30:00"));
+  EXPECT_EQ(outcome(QStringLiteral("INSERT INTO ZORDA.W (ID, T) VALUES (2, 'abcd')")),
+            QStringLiteral("ORA-12899: value too large for column \"ZORDA\".\"W\".\"T\" (actual: 4, maximum: 3)"));
+  EXPECT_EQ(outcome(QStringLiteral("INSERT INTO ZORDA.W (ID, V) VALUES (2, 1000)")),
+            QStringLiteral("ORA-01438: value larger than specified precision allowed for this column"));
+  EXPECT_EQ(session->execute(QStringLiteral("UPDATE ZORDA.W SET (V, T) = (SELECT 2.5, 'z' FROM DUAL) WHERE ID = 1")), 1);
+  EXPECT_EQ(rows(QStringLiteral("SELECT V, T FROM ZORDA.W")), QStringLiteral("2.5|z"));
+  EXPECT_EQ(session->execute(QStringLiteral("UPDATE DUAL SET DUMMY = DUMMY")), 1);
+  session->execute(QStringLiteral("INSERT INTO ZORDA.W (ID) SELECT CODIGO + 10 FROM ZORDA.CLI WHERE CODIGO < 3"));
+  EXPECT_EQ(session->execute(QStringLiteral("DELETE ZORDA.W WHERE ID > :limite"), {{QStringLiteral("LIMITE"), Value::integer(10)}}), 2);
+  EXPECT_EQ(session->execute(QStringLiteral("DELETE FROM ZORDA.W WHERE ROWNUM = 1")), 1);
+  EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(*) FROM ZORDA.W")), QStringLiteral("0"));
+}
+
+TEST_F(EngineCases, MergeUpdatesAndInserts) {
+  session->execute(QStringLiteral("CREATE TABLE ZORDA.M (K NUMBER, V VARCHAR2(10))"));
+  session->execute(QStringLiteral("INSERT INTO ZORDA.M VALUES (1, 'um')"));
+  const QString merge = QStringLiteral(
+      "MERGE INTO ZORDA.M D USING (SELECT CODIGO K, NOME V FROM ZORDA.CLI WHERE CODIGO <= 2) S ON (D.K = S.K) "
+      "WHEN MATCHED THEN UPDATE SET D.V = S.V WHEN NOT MATCHED THEN INSERT (K, V) VALUES (S.K, S.V)");
+  session->execute(merge);
+  EXPECT_EQ(rows(QStringLiteral("SELECT K, V FROM ZORDA.M ORDER BY K")), QStringLiteral("1|Ana;2|bruno"));
+  session->execute(QStringLiteral("MERGE INTO ZORDA.M D USING DUAL ON (D.K = 2) WHEN MATCHED THEN UPDATE SET V = 'x' "
+                                  "DELETE WHERE V = 'x'"));
+  EXPECT_EQ(rows(QStringLiteral("SELECT K, V FROM ZORDA.M ORDER BY K")), QStringLiteral("1|Ana"));
+}
+
+TEST_F(EngineCases, TranslationErrors) {
+  const Case cases[] = {
+      {"SELECT * FROM ZORDA.NADA", "ORA-00942: table or view does not exist"},
+      {"SELECT NADA FROM ZORDA.CLI", "ORA-00904: \"NADA\": invalid identifier"},
+      {"SELECT NOME FROM ZORDA.CLI WHERE", "ORA-00936: missing expression near end of statement (line 1, column 33)"},
+      {"SELECT NOME ZORDA.CLI", "ORA-00923: FROM keyword not found where expected near \".\" (line 1, column 18)"},
+      {"SELECT 1 FROM DUAL CONNECT BY LEVEL < 3", "ORA-03001: CONNECT BY is not supported near \"CONNECT\" (line 1, column 20)"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(outcome(QString::fromUtf8(c.sql)), QString::fromUtf8(c.expected)) << c.sql;
+}
+
+TEST_F(EngineCases, ExactSums) {
+  const Case cases[] = {
+      {"SELECT SUM(VALOR), AVG(VALOR) * 3 FROM ZORDA_VEN.PED", "30.31|30.31"},
+      {"SELECT NUMERO, SUM(VALOR) OVER (PARTITION BY CLIENTE) FROM ZORDA_VEN.PED ORDER BY NUMERO", "10|30.3;11|30.3;12|0.01"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(outcome(QString::fromUtf8(c.sql)), QString::fromUtf8(c.expected)) << c.sql;
+}
+
+}  // namespace
