@@ -54,12 +54,23 @@ struct SumState {
 
 constexpr int kMaxSumScale = 30;
 
+// SQLite's aggregate memory is only 8-byte aligned: the state (with its 128-bit accumulator) lives on
+// the heap behind a pointer kept there, freed by the final call.
 SumState* sumState(sqlite3_context* ctx, bool create) {
-  auto* s = static_cast<SumState*>(sqlite3_aggregate_context(ctx, create ? static_cast<int>(sizeof(SumState)) : 0));
-  if (s && !s->initialized) {
-    *s = SumState{true, false, 0, 0, 0, 0};
+  auto** slot = static_cast<SumState**>(sqlite3_aggregate_context(ctx, create ? static_cast<int>(sizeof(SumState*)) : 0));
+  if (!slot) return nullptr;
+  if (!*slot && create) {
+    *slot = new (std::nothrow) SumState{true, false, 0, 0, 0, 0};
   }
-  return s;
+  return *slot;
+}
+
+void freeSumState(sqlite3_context* ctx) {
+  auto** slot = static_cast<SumState**>(sqlite3_aggregate_context(ctx, 0));
+  if (slot) {
+    delete *slot;
+    *slot = nullptr;
+  }
 }
 
 bool pow10(int n, __int128& out) {
@@ -129,6 +140,11 @@ void sumResult(sqlite3_context* ctx) {
   resultValue(ctx, sumValue(s));
 }
 
+void sumFinal(sqlite3_context* ctx) {
+  sumResult(ctx);
+  freeSumState(ctx);
+}
+
 void avgResult(sqlite3_context* ctx) {
   SumState* s = sumState(ctx, false);
   if (!s || s->count == 0) {
@@ -140,6 +156,11 @@ void avgResult(sqlite3_context* ctx) {
   } catch (const OraError& e) {
     resultError(ctx, e);
   }
+}
+
+void avgFinal(sqlite3_context* ctx) {
+  avgResult(ctx);
+  freeSumState(ctx);
 }
 
 // ---- COUNT(DISTINCT x) ----
@@ -204,8 +225,11 @@ void distinctValue(sqlite3_context* ctx) {
 
 void distinctFinal(sqlite3_context* ctx) {
   distinctValue(ctx);
-  DistinctState* s = distinctState(ctx, false);
-  delete s;
+  auto** slot = static_cast<DistinctState**>(sqlite3_aggregate_context(ctx, 0));
+  if (slot) {
+    delete *slot;
+    *slot = nullptr;
+  }
 }
 
 // ---- LISTAGG ----
@@ -327,15 +351,19 @@ void listaggValue(sqlite3_context* ctx) {
 
 void listaggFinal(sqlite3_context* ctx) {
   listaggValue(ctx);
-  delete listaggState(ctx, false);
+  auto** slot = static_cast<ListaggState**>(sqlite3_aggregate_context(ctx, 0));
+  if (slot) {
+    delete *slot;
+    *slot = nullptr;
+  }
 }
 
 }  // namespace
 
 void registerAggregates(sqlite3* db, Session* session) {
   const int rep = SQLITE_UTF8 | SQLITE_DETERMINISTIC;
-  sqlite3_create_window_function(db, "ora_sum", 1, rep, session, sumStepAdd, sumResult, sumResult, sumStepRemove, nullptr);
-  sqlite3_create_window_function(db, "ora_avg", 1, rep, session, sumStepAdd, avgResult, avgResult, sumStepRemove, nullptr);
+  sqlite3_create_window_function(db, "ora_sum", 1, rep, session, sumStepAdd, sumFinal, sumResult, sumStepRemove, nullptr);
+  sqlite3_create_window_function(db, "ora_avg", 1, rep, session, sumStepAdd, avgFinal, avgResult, sumStepRemove, nullptr);
   sqlite3_create_window_function(db, "ora_count_distinct", 1, rep, session, distinctStep, distinctFinal, distinctValue,
                                  distinctInverse, nullptr);
   sqlite3_create_window_function(db, "ora_listagg", -1, rep, session, listaggStep, listaggFinal, listaggValue,
