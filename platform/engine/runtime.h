@@ -222,12 +222,18 @@ class SessionImpl : public EngineSession {
   const CatalogImpl& catalogImpl() const { return db_->catalogImpl(); }
 
   // Statement scope (see session_internal.h).
+  enum class ScopeMode {
+    Read,       // a query: no transaction of its own (each query reads the latest committed state)
+    Atomic,     // one SQLite statement: SQLite undoes it alone when it fails
+    Savepoint,  // several SQLite statements or a block: a savepoint makes them one
+  };
   struct Scope {
-    bool txn = false;
+    bool txn = false;        // inside a database transaction (savepoint set when savepoint > 0)
     quint64 generation = 0;
     int savepoint = 0;
+    bool writes = false;
   };
-  Scope enterStatement(bool needsTransaction);
+  Scope enterStatement(ScopeMode mode);
   void leaveStatement(const Scope& scope, bool ok);
   // Commits or rolls back the open database transaction (if any), empties ON COMMIT DELETE ROWS
   // tables; the explicit flag is left alone.
@@ -260,7 +266,10 @@ class SessionImpl : public EngineSession {
   bool explicit_ = false;
   quint64 generation_ = 0;  // bumped whenever a database transaction ends
   int depth_ = 0;
-  int lastSavepoint_ = 0;
+  // Prepared transaction statements: BEGIN, COMMIT, ROLLBACK, and per depth SAVEPOINT/RELEASE/ROLLBACK TO.
+  void run(std::unique_ptr<StmtHandle>& slot, const QString& sql);
+  std::unique_ptr<StmtHandle> begin_, commit_, rollback_;
+  std::vector<std::unique_ptr<StmtHandle>> savepointStmts_;
   DateTimeUs instant_ = 0;
   QSet<QString> temps_;             // private copies created
   QStringList deleteOnCommit_;      // of them, ON COMMIT DELETE ROWS

@@ -96,6 +96,10 @@ SessionImpl::SessionImpl(std::shared_ptr<DatabaseImpl> db, const QString& user, 
 }
 
 SessionImpl::~SessionImpl() {
+  begin_.reset();
+  commit_.reset();
+  rollback_.reset();
+  savepointStmts_.clear();
   // Uncommitted work of a session that goes away is rolled back, as Oracle does for a lost session.
   if (conn_ && !sqlite3_get_autocommit(conn_)) sqlite3_exec(conn_, "ROLLBACK", nullptr, nullptr, nullptr);
   sqlite3_close_v2(conn_);
@@ -166,9 +170,9 @@ void SessionImpl::beginDatabaseTransaction() {
 void SessionImpl::endTransaction(bool commit) {
   if (databaseTransactionOpen()) {
     if (commit) {
-      execSql(conn_, "COMMIT", &catalog());
+      run(commit_, QStringLiteral("COMMIT"));
     } else {
-      execSql(conn_, "ROLLBACK", &catalog());
+      run(rollback_, QStringLiteral("ROLLBACK"));
     }
   }
   ++generation_;
@@ -180,20 +184,39 @@ void SessionImpl::endTransaction(bool commit) {
   }
 }
 
-SessionImpl::Scope SessionImpl::enterStatement(bool needsTransaction) {
+void SessionImpl::run(std::unique_ptr<StmtHandle>& slot, const QString& sql) {
+  if (!slot) slot = std::make_unique<StmtHandle>(conn_, sql, &catalog());
+  try {
+    slot->step();
+  } catch (...) {
+    slot->reset();
+    throw;
+  }
+  slot->reset();
+}
+
+SessionImpl::Scope SessionImpl::enterStatement(ScopeMode mode) {
   if (depth_ == 0) refreshStatementInstant();
   Scope s;
-  if (needsTransaction) {
-    const bool began = !databaseTransactionOpen();
-    if (began) execSql(conn_, "BEGIN");
+  s.writes = mode != ScopeMode::Read;
+  const bool open = databaseTransactionOpen();
+  // Outside an explicit transaction a top-level statement of one SQLite statement is SQLite's own
+  // autocommit; everything else runs in a database transaction.
+  const bool wantTxn = mode != ScopeMode::Read && (open || explicit_ || depth_ > 0 || mode == ScopeMode::Savepoint);
+  if (wantTxn) {
+    if (!open) run(begin_, QStringLiteral("BEGIN"));
     s.txn = true;
     s.generation = generation_;
-    s.savepoint = ++lastSavepoint_;
-    try {
-      execSql(conn_, QStringLiteral("SAVEPOINT s%1").arg(s.savepoint));
-    } catch (...) {
-      if (began) execSql(conn_, "ROLLBACK");
-      throw;
+    if (mode == ScopeMode::Savepoint) {
+      const size_t slot = size_t(depth_) * 3;
+      if (savepointStmts_.size() < slot + 3) savepointStmts_.resize(slot + 3);
+      s.savepoint = depth_ + 1;
+      try {
+        run(savepointStmts_[slot], QStringLiteral("SAVEPOINT s%1").arg(s.savepoint));
+      } catch (...) {
+        if (!open) endTransaction(false);
+        throw;
+      }
     }
   }
   ++depth_;
@@ -204,17 +227,25 @@ void SessionImpl::leaveStatement(const Scope& s, bool ok) {
   --depth_;
   if (s.txn && databaseTransactionOpen()) {
     if (s.generation == generation_) {
-      if (!ok) execSql(conn_, QStringLiteral("ROLLBACK TO s%1").arg(s.savepoint));
-      execSql(conn_, QStringLiteral("RELEASE s%1").arg(s.savepoint));
+      if (s.savepoint > 0) {
+        const size_t slot = size_t(s.savepoint - 1) * 3;
+        if (!ok) run(savepointStmts_[slot + 2], QStringLiteral("ROLLBACK TO s%1").arg(s.savepoint));
+        run(savepointStmts_[slot + 1], QStringLiteral("RELEASE s%1").arg(s.savepoint));
+      }
       if (!ok) revalidateTemporaryTables();
     } else if (!ok) {
       // The statement (a block) committed on its own; what it did since is its uncommitted work.
       endTransaction(false);
     }
   }
-  if (depth_ == 0) {
-    if (lastSavepoint_ > 1000000) lastSavepoint_ = 0;
-    if (!explicit_ && databaseTransactionOpen()) endTransaction(ok);
+  if (depth_ == 0 && !explicit_) {
+    if (databaseTransactionOpen()) {
+      endTransaction(ok);
+    } else if (s.writes && !deleteOnCommit_.isEmpty()) {
+      // The statement committed by itself.
+      ++generation_;
+      for (const QString& t : deleteOnCommit_) execSql(conn_, QStringLiteral("DELETE FROM temp.") + quoteIdent(t));
+    }
   }
 }
 

@@ -114,7 +114,9 @@ class SqlStatement final : public Statement {
     closeCursor();
     rows_ = 0;
     session_.ensureTemporaryTables(t_->temporaryTables);
-    const auto scope = session_.enterStatement(!query_);
+    const auto scope = session_.enterStatement(query_ ? SessionImpl::ScopeMode::Read
+                                              : stmts_.size() == 1 ? SessionImpl::ScopeMode::Atomic
+                                                                   : SessionImpl::ScopeMode::Savepoint);
     try {
       for (size_t s = 0; s < stmts_.size(); ++s) {
         sqlite3_stmt* st = stmts_[s].get();
@@ -284,7 +286,7 @@ class BlockStatement final : public Statement {
     BlockBinds b;
     b.names = binds_->names();
     for (int i = 0; i < b.names.size(); ++i) b.values.insert(b.names[i], binds_->value(i));
-    const auto scope = session_.enterStatement(true);
+    const auto scope = session_.enterStatement(SessionImpl::ScopeMode::Savepoint);
     try {
       if constexpr (kHaveInterpreter) PlsqlInterpreter::execute(session_, *block_, b);
     } catch (...) {

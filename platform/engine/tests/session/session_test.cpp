@@ -139,6 +139,17 @@ TEST_F(SessionTest, StatementLevelAtomicityInBlocks) {
   EXPECT_EQ(ids(*owner), (QStringList{QStringLiteral("1"), QStringLiteral("3"), QStringLiteral("7")}));
 }
 
+TEST_F(SessionTest, FailingStatementIsUndoneWholeInsideATransaction) {
+  createT(*owner);
+  for (int i = 1; i <= 3; ++i) owner->execute(QStringLiteral("INSERT INTO ZORDA.T (ID) VALUES (%1)").arg(i));
+  owner->startTransaction();
+  owner->execute(QStringLiteral("INSERT INTO ZORDA.T (ID) VALUES (4)"));
+  EXPECT_EQ(errorOf([&] { owner->execute(QStringLiteral("UPDATE ZORDA.T SET NOME = 'n' || (1 / (ID - 2))")); }),
+            QStringLiteral("ORA-01476: divisor is equal to zero"));
+  owner->commit();
+  EXPECT_EQ(rows(*owner, QStringLiteral("SELECT COUNT(*), COUNT(NOME) FROM ZORDA.T")), QStringList{QStringLiteral("4|0")});
+}
+
 TEST_F(SessionTest, IndependentConnectionCommitsDuringAnOpenTransaction) {
   createT(*owner);
   owner->execute(QStringLiteral("CREATE TABLE ZORDA_MAT.INTEGRACAO_LOG (ID_INTEGRACAO_LOG NUMBER PRIMARY KEY, CHAVE VARCHAR2(50))"));
