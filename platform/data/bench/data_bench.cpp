@@ -1,0 +1,3 @@
+// placeholder, written below
+#include <benchmark/benchmark.h>
+BENCHMARK_MAIN();

@@ -1,0 +1,108 @@
+#include "platform/data/datasource.h"
+
+namespace zorda::data {
+
+DataLink::~DataLink() { setDataSource(nullptr); }
+
+void DataLink::setDataSource(DataSource* s) {
+  if (s == source_)
+    return;
+  if (source_)
+    source_->removeLink(this);
+  source_ = s;
+  if (source_)
+    source_->addLink(this);
+}
+
+DataSet* DataLink::dataSet() const { return source_ ? source_->dataSet() : nullptr; }
+
+DataSource::DataSource(DataSet* dataSet) { setDataSet(dataSet); }
+
+DataSource::~DataSource() {
+  setDataSet(nullptr);
+  for (DataLink* l : QList<DataLink*>(links_))
+    l->setDataSource(nullptr);
+}
+
+void DataSource::setDataSet(DataSet* ds) {
+  if (ds == dataSet_)
+    return;
+  if (dataSet_)
+    dataSet_->removeDataSource(this);
+  dataSet_ = ds;
+  if (dataSet_)
+    dataSet_->addDataSource(this);
+  dataEvent(DataEvent::ActiveChanged, nullptr);
+}
+
+void DataSource::dataSetGone(DataSet* ds) {
+  if (ds != dataSet_)
+    return;
+  dataSet_ = nullptr;
+  dataEvent(DataEvent::ActiveChanged, nullptr);
+}
+
+void DataSource::setEnabled(bool e) {
+  if (e == enabled_)
+    return;
+  enabled_ = e;
+  dataEvent(DataEvent::ActiveChanged, nullptr);
+}
+
+DataSetState DataSource::state() const {
+  return dataSet_ && enabled_ ? dataSet_->state() : DataSetState::Inactive;
+}
+
+void DataSource::edit() {
+  if (autoEdit_ && dataSet_ && dataSet_->state() == DataSetState::Browse)
+    dataSet_->edit();
+}
+
+void DataSource::addLink(DataLink* l) {
+  if (!links_.contains(l))
+    links_.append(l);
+}
+
+void DataSource::removeLink(DataLink* l) { links_.removeAll(l); }
+
+void DataSource::dataEvent(DataEvent e, Field* f) {
+  if (!enabled_ && e != DataEvent::ActiveChanged)
+    return;
+  switch (e) {
+    case DataEvent::StateChanged:
+      if (onStateChange)
+        onStateChange(*this);
+      break;
+    case DataEvent::UpdateData:
+      if (onUpdateData)
+        onUpdateData(*this);
+      break;
+    case DataEvent::DataSetChanged:
+    case DataEvent::DataSetScrolled:
+      if (onDataChange)
+        onDataChange(*this, nullptr);
+      break;
+    case DataEvent::RecordChanged:
+      if (onDataChange)
+        onDataChange(*this, f);
+      break;
+    case DataEvent::ActiveChanged:
+      if (onStateChange)
+        onStateChange(*this);
+      break;
+  }
+  for (DataLink* l : QList<DataLink*>(links_)) {
+    if (!links_.contains(l))
+      continue;
+    switch (e) {
+      case DataEvent::ActiveChanged: l->activeChanged(); break;
+      case DataEvent::DataSetChanged: l->dataSetChanged(); break;
+      case DataEvent::DataSetScrolled: l->dataSetScrolled(); break;
+      case DataEvent::RecordChanged: l->recordChanged(f); break;
+      case DataEvent::StateChanged: l->stateChanged(); break;
+      case DataEvent::UpdateData: l->updateData(); break;
+    }
+  }
+}
+
+}  // namespace zorda::data

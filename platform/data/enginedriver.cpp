@@ -1,0 +1,238 @@
+#include "platform/data/enginedriver.h"
+
+#include "platform/data/connectionregistry.h"
+#include "platform/data/dataerror.h"
+#include "platform/engine/engine.h"
+
+#include <QDateTime>
+#include <QHash>
+
+namespace zorda::data {
+
+template <typename F>
+auto engineCall(F&& f) -> decltype(f()) {
+  try {
+    return f();
+  } catch (const ora::OraError& e) {
+    throw DatabaseError(e.text(), e.code());
+  }
+}
+
+namespace {
+
+ora::Value toEngineValue(const BindValue& b) {
+  const QVariant& v = b.value;
+  if (!v.isValid() || v.isNull())
+    return ora::Value::null();
+  switch (v.typeId()) {
+    case QMetaType::QString: return ora::Value::text(v.toString());
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::UInt:
+    case QMetaType::Short:
+      return ora::Value::integer(v.toLongLong());
+    case QMetaType::Double:
+    case QMetaType::Float:
+      return ora::Value::real(v.toDouble());
+    case QMetaType::QDateTime: return ora::Value::date(ora::fromQDateTime(v.toDateTime()));
+    case QMetaType::QDate: return ora::Value::date(ora::fromQDateTime(QDateTime(v.toDate(), QTime(0, 0))));
+    case QMetaType::QByteArray:
+      if (b.type == FieldType::Memo || b.type == FieldType::String)
+        return ora::Value::text(QString::fromUtf8(v.toByteArray()));
+      return ora::Value::blob(v.toByteArray());
+    case QMetaType::Bool: return ora::Value::integer(v.toBool() ? 1 : 0);
+    default: return ora::Value::fromVariant(v);
+  }
+}
+
+QVariant fromEngineValue(const ora::Value& v, FieldType as) {
+  using T = ora::Value::Type;
+  if (v.isNull())
+    return {};
+  switch (as) {
+    case FieldType::Float:
+    case FieldType::Currency:
+    case FieldType::Bcd:
+      if (v.type() == T::Integer) return double(v.asInteger());
+      if (v.type() == T::Real) return v.asDouble();
+      if (v.type() == T::Text) return v.asText().toDouble();
+      break;
+    case FieldType::Integer:
+    case FieldType::Smallint:
+      if (v.type() == T::Integer) return int(v.asInteger());
+      if (v.type() == T::Real) return int(qRound64(v.asDouble()));
+      if (v.type() == T::Text) return v.asText().toInt();
+      break;
+    case FieldType::Date:
+    case FieldType::DateTime:
+      if (v.type() == T::Date) {
+        QDateTime dt = ora::toQDateTime(v.asDate());
+        if (as == FieldType::Date)
+          dt.setTime(QTime(0, 0));
+        return dt;
+      }
+      if (v.type() == T::Text) {
+        ora::DateTimeUs d = 0;
+        if (ora::parseIsoText(v.asText(), d))
+          return ora::toQDateTime(d);
+      }
+      break;
+    case FieldType::Blob:
+      if (v.type() == T::Blob) return v.asBlob();
+      if (v.type() == T::Text) return v.asText().toUtf8();
+      break;
+    case FieldType::String:
+    case FieldType::Memo:
+    case FieldType::Unknown:
+      if (v.type() == T::Text) return v.asText();
+      if (v.type() == T::Blob) return QString::fromUtf8(v.asBlob());
+      return v.debugText();
+  }
+  return v.toVariant();
+}
+
+}  // namespace
+
+class EngineResult : public Result {
+ public:
+  EngineResult(EngineDriver& d, ora::Session& s) : driver_(&d), session_(&s) { d.live_.push_back(this); }
+  ~EngineResult() override {
+    if (driver_)
+      std::erase(driver_->live_, this);
+  }
+
+  void detach() {
+    stmt_.reset();
+    session_ = nullptr;
+    driver_ = nullptr;
+    executed_ = false;
+  }
+
+  void prepare(const ParsedSql& parsed) override {
+    if (!session_)
+      throw DataError(QStringLiteral("Banco de dados não conectado"));
+    engineCall([&] {
+      stmt_ = session_->prepare(parsed.text);
+      columns_.clear();
+      columnsRead_ = false;
+      map_.clear();
+      for (const QString& name : stmt_->parameterNames())
+        map_.push_back(parsed.indexOf(name));
+      executed_ = false;
+    });
+  }
+
+  void execute(const std::vector<BindValue>& binds) override {
+    if (!stmt_)
+      throw DataError(QStringLiteral("Banco de dados não conectado"));
+    engineCall([&] {
+      if (executed_)
+        stmt_->reset();
+      for (int i = 0; i < int(map_.size()); ++i) {
+        const int idx = map_[i];
+        stmt_->bind(i, idx >= 0 && idx < int(binds.size()) ? toEngineValue(binds[idx]) : ora::Value::null());
+      }
+      executed_ = true;
+      stmt_->execute();
+    });
+  }
+
+  bool isQuery() const override { return stmt_ && stmt_->kind() == ora::Statement::Kind::Query; }
+
+  const std::vector<ColumnDesc>& columns() const override {
+    if (!columnsRead_ && stmt_) {
+      for (const auto& c : stmt_->columns())
+        columns_.push_back({c.name, c.type});
+      columnsRead_ = true;
+    }
+    return columns_;
+  }
+
+  bool next() override {
+    if (!stmt_)
+      return false;
+    return engineCall([&] { return stmt_->next(); });
+  }
+
+  QVariant value(int column, FieldType as) const override {
+    return stmt_ ? fromEngineValue(stmt_->value(column), as) : QVariant();
+  }
+
+  qint64 rowsAffected() const override { return stmt_ ? stmt_->rowsAffected() : 0; }
+
+  QVariant outValue(int param) const override {
+    if (!stmt_)
+      return {};
+    for (int i = 0; i < int(map_.size()); ++i)
+      if (map_[i] == param) {
+        const ora::Value v = stmt_->boundValue(stmt_->parameterNames().at(i));
+        if (v.type() == ora::Value::Type::Date)
+          return ora::toQDateTime(v.asDate());
+        if (v.type() == ora::Value::Type::Integer)
+          return double(v.asInteger());
+        return v.isNull() ? QVariant() : v.toVariant();
+      }
+    return {};
+  }
+
+  void finish() override {
+    if (stmt_ && executed_) {
+      stmt_->reset();
+      executed_ = false;
+    }
+  }
+
+ private:
+  EngineDriver* driver_;
+  ora::Session* session_;
+  std::unique_ptr<ora::Statement> stmt_;
+  std::vector<int> map_;  // engine bind position -> layer parameter
+  mutable std::vector<ColumnDesc> columns_;
+  mutable bool columnsRead_ = false;
+  bool executed_ = false;
+};
+
+EngineDriver::EngineDriver() = default;
+
+EngineDriver::~EngineDriver() { close(); }
+
+void EngineDriver::open(const QString& server, const QString& user, const QString& password) {
+  close();
+  engineCall([&] {
+    auto db = ConnectionRegistry::instance().engineDatabase(server);
+    session_ = user.isEmpty() ? db->connectOwner() : db->connect(user, password);
+    database_ = db;
+  });
+}
+
+void EngineDriver::close() {
+  for (EngineResult* r : std::vector<EngineResult*>(live_))
+    r->detach();
+  live_.clear();
+  session_.reset();
+  database_.reset();
+}
+
+bool EngineDriver::isOpen() const { return session_ != nullptr; }
+
+std::unique_ptr<Result> EngineDriver::createResult() {
+  if (!session_)
+    throw DataError(QStringLiteral("Banco de dados não conectado"));
+  return std::make_unique<EngineResult>(*this, *session_);
+}
+
+bool EngineDriver::inTransaction() const { return session_ && session_->inTransaction(); }
+
+void EngineDriver::startTransaction() {
+  engineCall([&] { session_->startTransaction(); });
+}
+
+void EngineDriver::commit() {
+  engineCall([&] { session_->commit(); });
+}
+
+void EngineDriver::rollback() {
+  engineCall([&] { session_->rollback(); });
+}
+
+}  // namespace zorda::data

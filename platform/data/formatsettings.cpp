@@ -1,0 +1,90 @@
+#include "platform/data/formatsettings.h"
+
+#include "platform/printing/displayformat.h"
+
+#include <QRegularExpression>
+#include <QStringList>
+
+#include <algorithm>
+
+namespace zorda::data {
+
+QString FormatSettings::floatToText(double v) const {
+  return zorda::printing::formatNumber(v, QString(), decimalSeparator, thousandSeparator);
+}
+
+std::optional<double> FormatSettings::textToFloat(const QString& text) const {
+  QString t = text.trimmed();
+  if (t.isEmpty())
+    return std::nullopt;
+  if (t.contains(decimalSeparator)) {
+    t.remove(thousandSeparator);
+    t.replace(decimalSeparator, QLatin1Char('.'));
+  } else if (thousandSeparator != QLatin1Char('.')) {
+    t.remove(thousandSeparator);
+  } else {
+    // No decimal separator: a point is a thousands separator only in groups of three ("1.234.567").
+    static const QRegularExpression grouped(QStringLiteral("^[-+]?\\d{1,3}(\\.\\d{3})+$"));
+    if (grouped.match(t).hasMatch())
+      t.remove(thousandSeparator);
+  }
+  bool ok = false;
+  const double v = t.toDouble(&ok);
+  if (!ok)
+    return std::nullopt;
+  return v;
+}
+
+QString FormatSettings::dateTimeToText(const QDateTime& v) const {
+  if (!v.isValid())
+    return {};
+  if (v.time() == QTime(0, 0))
+    return zorda::printing::formatDateTime(v, shortDateFormat);
+  return zorda::printing::formatDateTime(v, shortDateFormat + QLatin1Char(' ') + longTimeFormat);
+}
+
+QString FormatSettings::dateToText(const QDateTime& v) const {
+  if (!v.isValid())
+    return {};
+  return zorda::printing::formatDateTime(v, shortDateFormat);
+}
+
+std::optional<QDateTime> FormatSettings::textToDateTime(const QString& text) const {
+  const QString t = text.trimmed();
+  if (t.isEmpty())
+    return std::nullopt;
+  // Order of day, month and year as the short date format writes them.
+  const QString f = shortDateFormat.toLower();
+  const int pd = f.indexOf(QLatin1Char('d')), pm = f.indexOf(QLatin1Char('m')), py = f.indexOf(QLatin1Char('y'));
+  if (pd < 0 || pm < 0 || py < 0)
+    return std::nullopt;
+  static const QRegularExpression re(
+      QStringLiteral("^(\\d{1,4})[/.\\-](\\d{1,2})[/.\\-](\\d{1,4})(?:\\s+(\\d{1,2}):(\\d{1,2})(?::(\\d{1,2}))?)?$"));
+  const auto m = re.match(t);
+  if (!m.hasMatch())
+    return std::nullopt;
+  struct Part { int pos; int value; QString text; };
+  Part parts[3] = {{pd, 0, {}}, {pm, 0, {}}, {py, 0, {}}};
+  // Sort the three format positions to know which captured group each one is.
+  int order[3] = {0, 1, 2};
+  std::sort(order, order + 3, [&](int a, int b) { return parts[a].pos < parts[b].pos; });
+  for (int i = 0; i < 3; ++i)
+    parts[order[i]].text = m.captured(i + 1);
+  const int day = parts[0].text.toInt();
+  const int month = parts[1].text.toInt();
+  int year = parts[2].text.toInt();
+  if (parts[2].text.size() <= 2)
+    year += year < 50 ? 2000 : 1900;
+  const QDate date(year, month, day);
+  if (!date.isValid())
+    return std::nullopt;
+  QTime time(0, 0);
+  if (!m.captured(4).isEmpty()) {
+    time = QTime(m.captured(4).toInt(), m.captured(5).toInt(), m.captured(6).isEmpty() ? 0 : m.captured(6).toInt());
+    if (!time.isValid())
+      return std::nullopt;
+  }
+  return QDateTime(date, time);
+}
+
+}  // namespace zorda::data

@@ -1,0 +1,44 @@
+#pragma once
+// A statement held as lines, as the framework edits it: markers are found, lines inserted, deleted and
+// replaced one by one. Every change tells the owner (a query closes and re-reads its parameters).
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+namespace zorda::data {
+
+class SqlLines {
+ public:
+  SqlLines() = default;
+  SqlLines(const SqlLines&) = delete;
+  SqlLines& operator=(const SqlLines&) = delete;
+
+  int count() const { return int(lines_.size()); }
+  bool isEmpty() const { return lines_.isEmpty(); }
+  const QString& at(int i) const { return lines_.at(i); }
+  QString operator[](int i) const { return lines_.at(i); }
+  const QStringList& lines() const { return lines_; }
+  int indexOf(const QString& line) const { return int(lines_.indexOf(line)); }
+
+  void add(const QString& line);
+  void insert(int index, const QString& line);
+  void removeAt(int index);
+  void set(int index, const QString& line);
+  void clear();
+  void setLines(const QStringList& lines);
+  // Every line followed by a line break. Setting splits at CR LF, CR or LF; a final break adds no line.
+  QString text() const;
+  void setText(const QString& text);
+
+  std::function<void()> onChange;
+
+ private:
+  void changed() {
+    if (onChange)
+      onChange();
+  }
+  QStringList lines_;
+};
+
+}  // namespace zorda::data

@@ -1,0 +1,58 @@
+#pragma once
+// The update object of a cached-update query: one statement per kind of change. Parameters named like
+// a field take the row's new value, parameters named OLD_ plus a field name its old value (as read
+// from the database); a parameter that names no field keeps what the screen assigned to it.
+// A statement that holds only comments does nothing: screens use that to keep edits in memory.
+// Statements can be swapped at run time.
+
+#include "platform/data/dataset.h"
+#include "platform/data/param.h"
+#include "platform/data/sqllines.h"
+#include "platform/data/sqlparams.h"
+
+#include <memory>
+
+namespace zorda::data {
+
+class Query;
+class Result;
+
+class UpdateSql {
+ public:
+  UpdateSql();
+  ~UpdateSql();
+  UpdateSql(const UpdateSql&) = delete;
+  UpdateSql& operator=(const UpdateSql&) = delete;
+
+  SqlLines& modifySql() { return sql(UpdateKind::Modify); }
+  SqlLines& insertSql() { return sql(UpdateKind::Insert); }
+  SqlLines& deleteSql() { return sql(UpdateKind::Delete); }
+  SqlLines& sql(UpdateKind kind);
+  Params& params(UpdateKind kind);
+
+  // The query whose update object this is (set by Query::setUpdateObject).
+  Query* dataSet() const { return query_; }
+
+  // Fills the parameters from the query's row being applied, runs the statement.
+  void apply(UpdateKind kind);
+  void setParams(UpdateKind kind);
+  void execSql(UpdateKind kind);
+
+ private:
+  friend class Query;
+  struct Slot {
+    SqlLines sql;
+    std::unique_ptr<Params> params;
+    bool dirty = true;
+    ParsedSql parsed;
+    std::unique_ptr<Result> result;
+    quint64 preparedOn = 0;
+  };
+  Slot& slot(UpdateKind kind);
+  void ensure(Slot& s);
+
+  Slot slots_[3];
+  Query* query_ = nullptr;
+};
+
+}  // namespace zorda::data
