@@ -162,11 +162,7 @@ std::shared_ptr<const TranslatedStatement> DatabaseImpl::translate(const QString
   key += sql;
   const auto it = cache_.find(key);
   if (it != cache_.end()) return it->second;
-#if __has_include("platform/engine/translator.cpp")
   auto t = std::make_shared<const TranslatedStatement>(translator().translate(sql, schema));
-#else
-  auto t = std::make_shared<const TranslatedStatement>(passThroughTranslate(sql, catalog_, schema));
-#endif
   if (cache_.size() > 4096) cache_.clear();
   cache_.emplace(std::move(key), t);
   return t;
@@ -181,15 +177,7 @@ std::shared_ptr<const Translator::Expression> DatabaseImpl::translateExpression(
   QString key = schema + QChar(0x1f) + expr;
   const auto it = exprCache_.find(key);
   if (it != exprCache_.end()) return it->second;
-#if __has_include("platform/engine/translator.cpp")
   auto e = std::make_shared<const Translator::Expression>(translator().translateExpression(expr, schema));
-#else
-  Translator::Expression pass;
-  const TranslatedStatement t = passThroughTranslate(QStringLiteral("SELECT ") + expr, catalog_, schema);
-  pass.sqlite = t.sqlite.front().mid(7);
-  pass.parameterNames = t.parameterNames;
-  auto e = std::make_shared<const Translator::Expression>(std::move(pass));
-#endif
   if (exprCache_.size() > 4096) exprCache_.clear();
   exprCache_.emplace(std::move(key), e);
   return e;

@@ -295,8 +295,4 @@ QString sqliteTableDdl(const CatalogTable& table, bool temporary);
 // Runs one DDL statement on the session (implicit commit before; the DDL itself is atomic).
 void runDdl(SessionImpl& session, const QString& sql);
 
-// Translation without the translator: Oracle text that is already SQLite text, with "SCHEMA.NAME"
-// references quoted and binds numbered. Used until the translator is part of the build.
-TranslatedStatement passThroughTranslate(const QString& sql, const Catalog& catalog, const QString& schema);
-
 }  // namespace ora

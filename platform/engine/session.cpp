@@ -90,9 +90,7 @@ SessionImpl::SessionImpl(std::shared_ptr<DatabaseImpl> db, const QString& user, 
     : db_(std::move(db)), user_(user), schema_(user), uid_(uid), sessionId_(++nextSessionId) {
   conn_ = db_->openConnection();
   instant_ = db_->clock().now();
-#if __has_include("platform/engine/functions.cpp")
   registerFunctions(conn_, this);
-#endif
 }
 
 SessionImpl::~SessionImpl() {

@@ -3,7 +3,6 @@
 
 #include "platform/engine/plsql.h"
 #include "platform/engine/runtime.h"
-#include "platform/engine/tokenizer.h"
 
 #include <sqlite3.h>
 
@@ -255,22 +254,11 @@ class SqlStatement final : public Statement {
   qint64 rows_ = 0;
 };
 
-#if __has_include("platform/engine/plsql.cpp")
-constexpr bool kHaveInterpreter = true;
-#else
-constexpr bool kHaveInterpreter = false;
-#endif
-
 class BlockStatement final : public Statement {
  public:
   BlockStatement(SessionImpl& session, const QString& text) : session_(session) {
-    if constexpr (kHaveInterpreter) {
-      block_ = PlsqlInterpreter::compile(text);
-      binds_ = std::make_unique<BindSet>(PlsqlInterpreter::parameterNames(*block_));
-    } else {
-      (void)text;
-      throw OraError(err::UnsupportedConstruct, QStringLiteral("unimplemented feature: PL/SQL blocks"));
-    }
+    block_ = PlsqlInterpreter::compile(text);
+    binds_ = std::make_unique<BindSet>(PlsqlInterpreter::parameterNames(*block_));
   }
   Kind kind() const override { return Kind::Block; }
   const QStringList& parameterNames() const override { return binds_->names(); }
@@ -288,7 +276,7 @@ class BlockStatement final : public Statement {
     for (int i = 0; i < b.names.size(); ++i) b.values.insert(b.names[i], binds_->value(i));
     const auto scope = session_.enterStatement(SessionImpl::ScopeMode::Savepoint);
     try {
-      if constexpr (kHaveInterpreter) PlsqlInterpreter::execute(session_, *block_, b);
+      PlsqlInterpreter::execute(session_, *block_, b);
     } catch (...) {
       session_.leaveStatement(scope, false);
       throw;
@@ -358,64 +346,6 @@ std::unique_ptr<Statement> makeBlockStatement(SessionImpl& session, const QStrin
 
 std::unique_ptr<Statement> makeDeferredStatement(SessionImpl& session, const QString& text, Statement::Kind kind) {
   return std::make_unique<DeferredStatement>(session, text, kind);
-}
-
-TranslatedStatement passThroughTranslate(const QString& sql, const Catalog& catalog, const QString& schema) {
-  TranslatedStatement out;
-  const std::vector<Token> tokens = tokenize(sql);
-  QString text;
-  int copied = 0;
-  auto copyUpTo = [&](int offset) {
-    text += sql.mid(copied, offset - copied);
-    copied = offset;
-  };
-  for (size_t i = 0; i < tokens.size() && tokens[i].kind != TokenKind::End; ++i) {
-    const Token& t = tokens[i];
-    if (t.kind == TokenKind::Bind) {
-      int index = int(out.parameterNames.indexOf(t.text));
-      if (index < 0) {
-        out.parameterNames << t.text;
-        index = int(out.parameterNames.size()) - 1;
-      }
-      copyUpTo(t.offset);
-      text += QStringLiteral("?%1").arg(index + 1);
-      copied = t.offset + t.length;
-      continue;
-    }
-    if (t.kind == TokenKind::Identifier && i + 2 < tokens.size() && tokens[i + 1].isOp(".") &&
-        (tokens[i + 2].kind == TokenKind::Identifier || tokens[i + 2].kind == TokenKind::QuotedIdentifier) &&
-        catalog.schemaExists(t.text)) {
-      if (const CatalogTable* table = catalog.findTable(t.text, tokens[i + 2].text)) {
-        copyUpTo(t.offset);
-        text += quoteIdent(table->sqliteName);
-        if (table->isTemporary) out.temporaryTables << table->sqliteName;
-        copied = tokens[i + 2].offset + tokens[i + 2].length;
-        i += 2;
-        continue;
-      }
-    }
-    if (t.kind == TokenKind::Identifier && t.text == QLatin1String("DUAL")) {
-      copyUpTo(t.offset);
-      text += QStringLiteral("\"SYS.DUAL\"");
-      copied = t.offset + t.length;
-      continue;
-    }
-    if (t.kind == TokenKind::Identifier && (i == 0 || !tokens[i - 1].isOp("."))) {
-      if (const CatalogTable* table = catalog.resolveTable(schema, QString(), t.text)) {
-        if (!(i + 1 < tokens.size() && tokens[i + 1].isOp("."))) {
-          copyUpTo(t.offset);
-          text += quoteIdent(table->sqliteName);
-          if (table->isTemporary) out.temporaryTables << table->sqliteName;
-          copied = t.offset + t.length;
-        }
-      }
-    }
-  }
-  copyUpTo(sql.size());
-  const LeadKind kind = classifyStatement(sql);
-  out.kind = kind == LeadKind::Query ? TranslatedStatement::Kind::Select : TranslatedStatement::Kind::Update;
-  out.sqlite.push_back(text);
-  return out;
 }
 
 }  // namespace ora
