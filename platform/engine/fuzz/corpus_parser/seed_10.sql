@@ -1,0 +1,1 @@
+INSERT INTO zorda_ven.pedido (numero, valor) SELECT codigo, 7/2 FROM cliente WHERE nome LIKE 'A\_%' ESCAPE '\'

@@ -1,0 +1,1 @@
+UPDATE cliente c SET (nome, tipo) = (SELECT 'x', 'y' FROM dual) WHERE EXISTS (SELECT 1 FROM zorda_ven.pedido p WHERE p.cliente = c.codigo)

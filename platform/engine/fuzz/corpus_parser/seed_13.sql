@@ -1,0 +1,1 @@
+MERGE INTO cliente d USING (SELECT 1 k FROM dual) s ON (d.codigo = s.k) WHEN MATCHED THEN UPDATE SET d.nome = 'z' WHEN NOT MATCHED THEN INSERT (codigo) VALUES (s.k)

@@ -1,0 +1,1 @@
+SELECT c.nome, p.valor FROM cliente c, zorda_ven.pedido p WHERE p.cliente(+) = c.codigo AND p.valor(+) > 0

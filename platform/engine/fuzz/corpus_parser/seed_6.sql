@@ -1,0 +1,1 @@
+SELECT DECODE(tipo, NULL, 'n', 'A', 1, 'x'), NVL(nome, 0), TO_CHAR(cadastro, 'DD/MM/YYYY'), TRUNC(cadastro) + 1 FROM cliente

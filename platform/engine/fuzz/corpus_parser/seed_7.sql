@@ -1,0 +1,1 @@
+SELECT cliente, SUM(valor) OVER (PARTITION BY cliente ORDER BY numero ROWS BETWEEN 1 PRECEDING AND CURRENT ROW) FROM zorda_ven.pedido

@@ -1,0 +1,1 @@
+SELECT LISTAGG(nome, ',') WITHIN GROUP (ORDER BY nome) FROM cliente GROUP BY tipo HAVING COUNT(DISTINCT codigo) > 1

@@ -1,0 +1,1 @@
+SELECT zorda.seq.nextval, ZORDA.PKG_ZORDA.GET_EMPRESA, n FROM TABLE(zorda.pkg_teste.linhas(3)) x
