@@ -297,4 +297,55 @@ TEST_F(PlsqlExec, ExecuteImmediateDml) {
   EXPECT_EQ(rows(), QStringList{QStringLiteral("7|sete")});
 }
 
+TEST_F(PlsqlExec, DatesThroughVariablesAndBinds) {
+  const auto out = run(QStringLiteral("BEGIN :r := :d + 1; END;"),
+                       {{QStringLiteral("D"), Value::date(makeDateTime(2026, 12, 31, 10, 30))}});
+  EXPECT_EQ(out.value(QStringLiteral("R")), Value::date(makeDateTime(2027, 1, 1, 10, 30)));
+  run(QStringLiteral("BEGIN INSERT INTO T (ID, DATA) VALUES (1, TO_DATE('15/03/2026 08:00', 'DD/MM/YYYY HH24:MI')); END;"));
+  const auto back = run(QStringLiteral(
+      "DECLARE d DATE; BEGIN SELECT DATA INTO d FROM T WHERE ID = 1; :r := TO_CHAR(d, 'DD/MM/YYYY HH24:MI');\n"
+      "  UPDATE T SET DATA = d + 1 WHERE ID = 1; :n := SQL%ROWCOUNT; END;"));
+  EXPECT_EQ(text(back.value(QStringLiteral("R"))), QStringLiteral("15/03/2026 08:00"));
+  EXPECT_EQ(rows(QStringLiteral("SELECT TO_CHAR(DATA, 'DD/MM/YYYY HH24:MI') FROM T")),
+            QStringList{QStringLiteral("16/03/2026 08:00")});
+}
+
+TEST_F(PlsqlExec, VariablesInsideSql) {
+  run(QStringLiteral(
+      "DECLARE nome VARCHAR2(10) := 'var'; valor NUMBER := 2.5; BEGIN\n"
+      "  INSERT INTO T (ID, NOME, VALOR) VALUES (1, nome, valor);\n"
+      "  INSERT INTO T (ID, NOME, VALOR) SELECT ID + 1, NOME || '2', VALOR * 2 FROM T WHERE NOME = nome;\n"
+      "END;"));
+  EXPECT_EQ(rows(QStringLiteral("SELECT ID, NOME, VALOR FROM T ORDER BY ID")),
+            (QStringList{QStringLiteral("1|var|2.5"), QStringLiteral("2|var2|5")}));
+}
+
+TEST_F(PlsqlExec, ExecuteImmediateBlockWithOutArgument) {
+  const auto out = run(QStringLiteral(
+      "DECLARE v NUMBER; BEGIN EXECUTE IMMEDIATE 'BEGIN :a := :b * 2; END;' USING OUT v, 21; :r := v; END;"));
+  EXPECT_EQ(text(out.value(QStringLiteral("R"))), QStringLiteral("42"));
+}
+
+TEST_F(PlsqlExec, CommitInsideACursorLoop) {
+  run(QStringLiteral("BEGIN FOR i IN 1 .. 3 LOOP INSERT INTO T (ID, NOME) VALUES (i, 'x'); END LOOP; END;"));
+  s->startTransaction();
+  run(QStringLiteral("BEGIN FOR r IN (SELECT ID FROM T ORDER BY ID) LOOP UPDATE T SET NOME = 'y' || r.id "
+                     "WHERE ID = r.id; COMMIT; END LOOP; END;"));
+  s->rollback();
+  EXPECT_EQ(rows(), (QStringList{QStringLiteral("1|y1"), QStringLiteral("2|y2"), QStringLiteral("3|y3")}));
+}
+
+TEST_F(PlsqlExec, BooleanFunctionsAndDefaults) {
+  const auto out = run(QStringLiteral(
+      "DECLARE\n"
+      "  FUNCTION positivo(x NUMBER) RETURN BOOLEAN IS BEGIN RETURN x > 0; END;\n"
+      "  FUNCTION rotulo(x NUMBER, prefixo VARCHAR2 DEFAULT 'n=') RETURN VARCHAR2 IS BEGIN RETURN prefixo || x; END;\n"
+      "BEGIN\n"
+      "  IF positivo(3) AND NOT positivo(-1) THEN :r := rotulo(3); END IF;\n"
+      "  :s := rotulo(4, prefixo => 'v=');\n"
+      "END;"));
+  EXPECT_EQ(text(out.value(QStringLiteral("R"))), QStringLiteral("n=3"));
+  EXPECT_EQ(text(out.value(QStringLiteral("S"))), QStringLiteral("v=4"));
+}
+
 }  // namespace
