@@ -1,0 +1,321 @@
+#include "platform/ui/controls.h"
+
+#include <QButtonGroup>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QImage>
+#include <QPixmap>
+#include <QVBoxLayout>
+
+namespace zorda::ui {
+
+TLabel::TLabel(TComponent* owner, QWidget* parent, const QString& name, const QString& caption)
+    : TWidgetControl<QLabel>(owner, parent, name) {
+  setText(caption);
+}
+
+TPanel::TPanel(TComponent* owner, QWidget* parent, const QString& name, const QString& caption)
+    : TWidgetControl<QFrame>(owner, parent, name) {
+  setFrameShape(QFrame::NoFrame);
+  setAutoFillBackground(true);
+  if (!caption.isEmpty())
+    setCaption(caption);
+}
+
+QString TPanel::Caption() const { return caption_ ? caption_->text() : QString(); }
+
+void TPanel::setCaption(const QString& c) {
+  if (!caption_) {
+    caption_ = new QLabel(this);
+    caption_->setAlignment(Qt::AlignCenter);
+    caption_->lower();
+  }
+  caption_->setText(c);
+  caption_->setGeometry(rect());
+}
+
+void TPanel::setColor(const QColor& c) {
+  QPalette p = palette();
+  p.setColor(QPalette::Window, c);
+  setPalette(p);
+}
+
+TGroupBox::TGroupBox(TComponent* owner, QWidget* parent, const QString& name, const QString& caption)
+    : TWidgetControl<QGroupBox>(owner, parent, name) {
+  setTitle(caption);
+}
+
+TBevel::TBevel(TComponent* owner, QWidget* parent, const QString& name) : TWidgetControl<QFrame>(owner, parent, name) {
+  setFrameShape(QFrame::HLine);
+  setFrameShadow(QFrame::Sunken);
+}
+
+TSpeedButton::TSpeedButton(TComponent* owner, QWidget* parent, const QString& name, const QString& caption)
+    : TClickControl<QToolButton>(owner, parent, name, caption) {
+  setAutoRaise(true);
+  setFocusPolicy(Qt::NoFocus);  // speed buttons never take the focus
+  setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+}
+
+void TSpeedButton::setGlyphAbove(bool above) {
+  setToolButtonStyle(above ? Qt::ToolButtonTextUnderIcon : Qt::ToolButtonTextBesideIcon);
+}
+
+TToolButton::TToolButton(TComponent* owner, QWidget* parent, const QString& name, const QString& caption, Style style)
+    : TClickControl<QToolButton>(owner, parent, name, caption), style_(style) {
+  setAutoRaise(true);
+  setFocusPolicy(Qt::NoFocus);
+  if (style != Style::tbsButton) {
+    setEnabled(false);
+    setFixedWidth(8);
+  }
+}
+
+TButton::TButton(TComponent* owner, QWidget* parent, const QString& name, const QString& caption)
+    : TClickControl<QPushButton>(owner, parent, name, caption) {
+  setAutoDefault(false);
+}
+
+TBitBtn::TBitBtn(TComponent* owner, QWidget* parent, const QString& name, const QString& caption)
+    : TClickControl<QPushButton>(owner, parent, name, caption) {
+  setAutoDefault(false);
+}
+
+TToolBar::TToolBar(TComponent* owner, QWidget* parent, const QString& name)
+    : TWidgetControl<QFrame>(owner, parent, name), layout_(new QHBoxLayout(this)) {
+  layout_->setContentsMargins(0, 0, 0, 0);
+  layout_->setSpacing(0);
+  layout_->addStretch(1);
+}
+
+void TToolBar::addControl(QWidget* w, int index) {
+  const int stretchAt = layout_->count() - 1;
+  if (qobject_cast<QAbstractButton*>(w) && !(dynamic_cast<TToolButton*>(w) &&
+                                             static_cast<TToolButton*>(w)->style() != TToolButton::Style::tbsButton))
+    w->setFixedSize(ButtonWidth, ButtonHeight);
+  layout_->insertWidget(index < 0 || index > stretchAt ? stretchAt : index, w);
+}
+
+QList<QWidget*> TToolBar::controls() const {
+  QList<QWidget*> out;
+  for (int i = 0; i < layout_->count(); ++i)
+    if (QWidget* w = layout_->itemAt(i)->widget())
+      out << w;
+  return out;
+}
+
+TEdit::TEdit(TComponent* owner, QWidget* parent, const QString& name) : TEventControl<QLineEdit>(owner, parent, name) {
+  QObject::connect(this, &QLineEdit::textChanged, [this] {
+    if (OnChange)
+      dispatchEvent(this, [this] { OnChange(this); });
+  });
+}
+
+TMaskEdit::TMaskEdit(TComponent* owner, QWidget* parent, const QString& name)
+    : TEventControl<QLineEdit>(owner, parent, name) {
+  QObject::connect(this, &QLineEdit::textChanged, [this] {
+    if (OnChange)
+      dispatchEvent(this, [this] { OnChange(this); });
+  });
+}
+
+void TMaskEdit::setEditMask(const QString& m) {
+  editMask_ = m;
+  // "!99/99/9999;1;_": the picture, whether literals are kept, the blank character.
+  const QStringList parts = m.split(QLatin1Char(';'));
+  QString picture = parts.value(0);
+  picture.remove(QLatin1Char('!'));
+  const QString blank = parts.value(2, QStringLiteral("_"));
+  setInputMask(picture.isEmpty() ? QString() : picture + QLatin1Char(';') + (blank.isEmpty() ? QStringLiteral(" ") : blank.left(1)));
+}
+
+TMemo::TMemo(TComponent* owner, QWidget* parent, const QString& name) : TEventControl<QPlainTextEdit>(owner, parent, name) {
+  QObject::connect(this, &QPlainTextEdit::textChanged, [this] {
+    if (OnChange)
+      dispatchEvent(this, [this] { OnChange(this); });
+  });
+}
+
+QStringList TMemo::Lines() const {
+  const QString t = toPlainText();
+  return t.isEmpty() ? QStringList() : t.split(QLatin1Char('\n'));
+}
+
+void TMemo::setLines(const QStringList& lines) { setPlainText(lines.join(QLatin1Char('\n'))); }
+
+TCheckBox::TCheckBox(TComponent* owner, QWidget* parent, const QString& name, const QString& caption)
+    : TEventControl<QCheckBox>(owner, parent, name) {
+  setText(caption);
+  // The original's OnClick also runs when code changes Checked.
+  QObject::connect(this, &QCheckBox::toggled, [this] {
+    if (OnClick)
+      dispatchEvent(this, [this] { OnClick(this); });
+  });
+}
+
+TRadioButton::TRadioButton(TComponent* owner, QWidget* parent, const QString& name, const QString& caption)
+    : TEventControl<QRadioButton>(owner, parent, name) {
+  setText(caption);
+  QObject::connect(this, &QRadioButton::toggled, [this](bool on) {
+    if (on && OnClick)
+      dispatchEvent(this, [this] { OnClick(this); });
+  });
+}
+
+TRadioGroup::TRadioGroup(TComponent* owner, QWidget* parent, const QString& name, const QString& caption)
+    : TWidgetControl<QGroupBox>(owner, parent, name), group_(new QButtonGroup(this)) {
+  setTitle(caption);
+  new QGridLayout(this);
+  QObject::connect(group_, &QButtonGroup::idToggled, [this](int, bool on) {
+    if (on && !settingIndex_ && OnClick)
+      dispatchEvent(this, [this] { OnClick(this); });
+  });
+}
+
+void TRadioGroup::setItems(const QStringList& items) {
+  for (QAbstractButton* b : group_->buttons()) {
+    group_->removeButton(b);
+    delete b;
+  }
+  items_ = items;
+  auto* grid = static_cast<QGridLayout*>(layout());
+  const int cols = qMax(1, Columns);
+  const int rows = (int(items.size()) + cols - 1) / cols;
+  for (int i = 0; i < items.size(); ++i) {
+    auto* rb = new QRadioButton(items[i], this);
+    group_->addButton(rb, i);
+    grid->addWidget(rb, i % qMax(1, rows), i / qMax(1, rows));
+  }
+}
+
+int TRadioGroup::ItemIndex() const { return group_->checkedId(); }
+
+void TRadioGroup::setItemIndex(int i) {
+  if (QAbstractButton* b = group_->button(i)) {
+    if (b->isChecked())
+      return;
+    b->setChecked(true);  // OnClick runs, as the original's does when ItemIndex changes
+  } else if (QAbstractButton* c = group_->checkedButton()) {
+    group_->setExclusive(false);
+    c->setChecked(false);
+    group_->setExclusive(true);
+  }
+}
+
+TComboBox::TComboBox(TComponent* owner, QWidget* parent, const QString& name, Style style)
+    : TEventControl<QComboBox>(owner, parent, name) {
+  setEditable(style == Style::csDropDown);
+  QObject::connect(this, &QComboBox::activated, [this] {
+    if (OnClick)
+      dispatchEvent(this, [this] { OnClick(this); });
+  });
+  QObject::connect(this, &QComboBox::currentTextChanged, [this] {
+    if (OnChange)
+      dispatchEvent(this, [this] { OnChange(this); });
+  });
+}
+
+QStringList TComboBox::Items() const {
+  QStringList out;
+  for (int i = 0; i < count(); ++i)
+    out << itemText(i);
+  return out;
+}
+
+void TComboBox::setItems(const QStringList& items) {
+  clear();
+  addItems(items);
+  setCurrentIndex(-1);
+}
+
+void TComboBox::setText(const QString& t) {
+  const int i = findText(t);
+  if (isEditable())
+    setEditText(t);
+  else
+    setCurrentIndex(i);
+}
+
+TDateTimePicker::TDateTimePicker(TComponent* owner, QWidget* parent, const QString& name)
+    : TEventControl<QDateTimeEdit>(owner, parent, name) {
+  setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+  setCalendarPopup(true);
+  QObject::connect(this, &QDateTimeEdit::dateTimeChanged, [this] {
+    if (OnChange)
+      dispatchEvent(this, [this] { OnChange(this); });
+  });
+}
+
+TTabSheet::TTabSheet(TComponent* owner, TPageControl* pageControl, const QString& name, const QString& caption)
+    : TWidgetControl<QWidget>(owner, nullptr, name), pageControl_(pageControl) {
+  pageControl->addTab(this, caption);
+}
+
+QString TTabSheet::Caption() const { return pageControl_->tabText(pageControl_->indexOf(this)); }
+bool TTabSheet::TabVisible() const { return pageControl_->isTabVisible(pageControl_->indexOf(this)); }
+void TTabSheet::setTabVisible(bool v) { pageControl_->setTabVisible(pageControl_->indexOf(this), v); }
+int TTabSheet::PageIndex() const { return pageControl_->indexOf(this); }
+
+TPageControl::TPageControl(TComponent* owner, QWidget* parent, const QString& name)
+    : TWidgetControl<QTabWidget>(owner, parent, name) {
+  QObject::connect(this, &QTabWidget::currentChanged, [this] {
+    if (OnChange)
+      dispatchEvent(this, [this] { OnChange(this); });
+  });
+}
+
+TTabSheet* TPageControl::ActivePage() const { return dynamic_cast<TTabSheet*>(currentWidget()); }
+
+void TPageControl::setActivePage(TTabSheet* page) {
+  bool allow = true;
+  if (OnChanging)
+    OnChanging(this, allow);
+  if (allow)
+    setCurrentWidget(page);
+}
+
+TImage::TImage(TComponent* owner, QWidget* parent, const QString& name) : TWidgetControl<QLabel>(owner, parent, name) {}
+
+bool TImage::loadFromData(const QByteArray& bytes) {
+  QImage img;
+  if (bytes.isEmpty() || !img.loadFromData(bytes)) {
+    clear();
+    return false;
+  }
+  setScaledContents(Stretch);
+  setPixmap(QPixmap::fromImage(img));
+  return true;
+}
+
+TTimer::TTimer(TComponent* owner, const QString& name, int interval, bool enabled)
+    : TComponent(owner, name), timer_(new QTimer), interval_(interval), enabled_(enabled) {
+  timer_->setObjectName(name);
+  QObject::connect(timer_, &QTimer::timeout, [this] { tick(); });
+  update();
+}
+
+TTimer::~TTimer() { delete timer_; }
+
+void TTimer::setEnabled(bool e) {
+  enabled_ = e;
+  update();
+}
+
+void TTimer::setInterval(int ms) {
+  interval_ = ms;
+  update();
+}
+
+void TTimer::update() {
+  if (enabled_ && interval_ > 0)
+    timer_->start(interval_);  // OnTimer may be assigned later; an empty tick does nothing
+  else
+    timer_->stop();
+}
+
+void TTimer::tick() {
+  if (OnTimer)
+    dispatchEvent(this, [this] { OnTimer(this); });
+}
+
+}  // namespace zorda::ui

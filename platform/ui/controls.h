@@ -1,0 +1,351 @@
+#pragma once
+// The standard controls, one class per original kind (className() tells them apart exactly).
+// Every control is created with its owner (the form, which frees it), its parent widget and its Name.
+// Captions keep the original's "&" accelerator marks. Events are properties holding callables;
+// Click() runs OnClick as a direct call would, the user's click runs it through the library's
+// exception handler.
+
+#include "platform/ui/form.h"
+#include "platform/ui/keys.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateTimeEdit>
+#include <QFrame>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStringList>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolButton>
+
+class QButtonGroup;
+class QHBoxLayout;
+
+namespace zorda::ui {
+
+// Events every control carries: focus in/out, keys, double click.
+template <class QBase>
+class TEventControl : public TWidgetControl<QBase> {
+ public:
+  using TWidgetControl<QBase>::TWidgetControl;
+  TNotifyEvent OnEnter, OnExit, OnDblClick;
+  TKeyPressEvent OnKeyPress;
+  TKeyEvent OnKeyDown;
+
+ protected:
+  void focusInEvent(QFocusEvent* e) override {
+    QBase::focusInEvent(e);
+    if (OnEnter)
+      dispatchEvent(this, [this] { OnEnter(this); });
+  }
+  void focusOutEvent(QFocusEvent* e) override {
+    QBase::focusOutEvent(e);
+    if (OnExit)
+      dispatchEvent(this, [this] { OnExit(this); });
+  }
+  void mouseDoubleClickEvent(QMouseEvent* e) override {
+    QBase::mouseDoubleClickEvent(e);
+    if (OnDblClick)
+      dispatchEvent(this, [this] { OnDblClick(this); });
+  }
+  void keyPressEvent(QKeyEvent* e) override {
+    int vk = virtualKey(e->key());
+    if (OnKeyDown && vk) {
+      dispatchEvent(this, [&] { OnKeyDown(this, vk, e->modifiers()); });
+      if (vk == 0)
+        return;
+    }
+    QChar ch = keyChar(e->key(), e->text());
+    if (OnKeyPress && !ch.isNull()) {
+      const QChar before = ch;
+      dispatchEvent(this, [&] { OnKeyPress(this, ch); });
+      if (ch.isNull())
+        return;
+      if (ch != before) {
+        QKeyEvent changed(e->type(), ch.unicode() < 32 ? e->key() : 0, e->modifiers(), QString(ch));
+        QBase::keyPressEvent(&changed);
+        return;
+      }
+    }
+    QBase::keyPressEvent(e);
+  }
+};
+
+class TLabel : public TWidgetControl<QLabel> {
+ public:
+  TLabel(TComponent* owner, QWidget* parent, const QString& name, const QString& caption = QString());
+  const char* className() const override { return "TLabel"; }
+  QString Caption() const { return text(); }
+  void setCaption(const QString& c) { setText(c); }
+};
+
+class TPanel : public TWidgetControl<QFrame> {
+ public:
+  TPanel(TComponent* owner, QWidget* parent, const QString& name, const QString& caption = QString());
+  const char* className() const override { return "TPanel"; }
+  QString Caption() const;
+  void setCaption(const QString& c);
+  void setColor(const QColor& c);
+
+ private:
+  QLabel* caption_ = nullptr;
+};
+
+class TGroupBox : public TWidgetControl<QGroupBox> {
+ public:
+  TGroupBox(TComponent* owner, QWidget* parent, const QString& name, const QString& caption = QString());
+  const char* className() const override { return "TGroupBox"; }
+  QString Caption() const { return title(); }
+  void setCaption(const QString& c) { setTitle(c); }
+};
+
+class TBevel : public TWidgetControl<QFrame> {
+ public:
+  TBevel(TComponent* owner, QWidget* parent, const QString& name);
+  const char* className() const override { return "TBevel"; }
+};
+
+// Buttons: OnClick; TButton and TBitBtn set the form's ModalResult when theirs is not mrNone.
+template <class QBase>
+class TClickControl : public TEventControl<QBase> {
+ public:
+  TClickControl(TComponent* owner, QWidget* parent, const QString& name, const QString& caption)
+      : TEventControl<QBase>(owner, parent, name) {
+    QBase::setText(caption);
+    QObject::connect(this, &QAbstractButton::clicked, [this] { dispatchEvent(this, [this] { Click(); }); });
+  }
+  QString Caption() const { return QBase::text(); }
+  void setCaption(const QString& c) { QBase::setText(c); }
+  TNotifyEvent OnClick;
+  int ModalResult = 0;
+  virtual void Click() {
+    if (ModalResult != 0)
+      if (TForm* f = this->parentForm())
+        f->setModalResult(ModalResult);
+    if (OnClick)
+      OnClick(this);
+  }
+};
+
+class TSpeedButton : public TClickControl<QToolButton> {
+ public:
+  TSpeedButton(TComponent* owner, QWidget* parent, const QString& name, const QString& caption = QString());
+  const char* className() const override { return "TSpeedButton"; }
+  bool Flat = true;
+  // The glyph's place: above the caption (second series) or beside it.
+  void setGlyphAbove(bool above);
+};
+
+class TToolButton : public TClickControl<QToolButton> {
+ public:
+  enum class Style { tbsButton, tbsSeparator, tbsDivider };
+  TToolButton(TComponent* owner, QWidget* parent, const QString& name, const QString& caption = QString(),
+              Style style = Style::tbsButton);
+  const char* className() const override { return "TToolButton"; }
+  Style style() const { return style_; }
+
+ private:
+  Style style_;
+};
+
+class TButton : public TClickControl<QPushButton> {
+ public:
+  TButton(TComponent* owner, QWidget* parent, const QString& name, const QString& caption = QString());
+  const char* className() const override { return "TButton"; }
+};
+
+class TBitBtn : public TClickControl<QPushButton> {
+ public:
+  TBitBtn(TComponent* owner, QWidget* parent, const QString& name, const QString& caption = QString());
+  const char* className() const override { return "TBitBtn"; }
+};
+
+// A tool bar: its buttons line up from the left, each ButtonWidth x ButtonHeight.
+class TToolBar : public TWidgetControl<QFrame> {
+ public:
+  TToolBar(TComponent* owner, QWidget* parent, const QString& name);
+  const char* className() const override { return "TToolBar"; }
+  int ButtonWidth = 70;
+  int ButtonHeight = 26;
+  // Adds a control at the end (or at position index).
+  void addControl(QWidget* w, int index = -1);
+  QList<QWidget*> controls() const;
+
+ private:
+  QHBoxLayout* layout_;
+};
+
+class TEdit : public TEventControl<QLineEdit> {
+ public:
+  TEdit(TComponent* owner, QWidget* parent, const QString& name);
+  const char* className() const override { return "TEdit"; }
+  QString Text() const { return text(); }
+  void setText(const QString& t) { QLineEdit::setText(t); }
+  bool ReadOnly() const { return isReadOnly(); }
+  void setReadOnly(bool r) { QLineEdit::setReadOnly(r); }
+  int MaxLength() const { return maxLength(); }
+  void SelectAll() { selectAll(); }
+  TNotifyEvent OnChange;
+};
+
+class TMaskEdit : public TEventControl<QLineEdit> {
+ public:
+  TMaskEdit(TComponent* owner, QWidget* parent, const QString& name);
+  const char* className() const override { return "TMaskEdit"; }
+  QString Text() const { return text(); }
+  void setText(const QString& t) { QLineEdit::setText(t); }
+  // The original's edit mask ("99/99/9999;1;_"); its first section becomes the input mask.
+  QString EditMask() const { return editMask_; }
+  void setEditMask(const QString& m);
+  TNotifyEvent OnChange;
+
+ private:
+  QString editMask_;
+};
+
+class TMemo : public TEventControl<QPlainTextEdit> {
+ public:
+  TMemo(TComponent* owner, QWidget* parent, const QString& name);
+  const char* className() const override { return "TMemo"; }
+  QString Text() const { return toPlainText(); }
+  void setText(const QString& t) { setPlainText(t); }
+  QStringList Lines() const;
+  void setLines(const QStringList& lines);
+  bool ReadOnly() const { return isReadOnly(); }
+  void setReadOnly(bool r) { QPlainTextEdit::setReadOnly(r); }
+  TNotifyEvent OnChange;
+};
+
+class TCheckBox : public TEventControl<QCheckBox> {
+ public:
+  TCheckBox(TComponent* owner, QWidget* parent, const QString& name, const QString& caption = QString());
+  const char* className() const override { return "TCheckBox"; }
+  bool Checked() const { return isChecked(); }
+  void setChecked(bool c) { QCheckBox::setChecked(c); }
+  QString Caption() const { return text(); }
+  TNotifyEvent OnClick;
+};
+
+class TRadioButton : public TEventControl<QRadioButton> {
+ public:
+  TRadioButton(TComponent* owner, QWidget* parent, const QString& name, const QString& caption = QString());
+  const char* className() const override { return "TRadioButton"; }
+  bool Checked() const { return isChecked(); }
+  void setChecked(bool c) { QRadioButton::setChecked(c); }
+  TNotifyEvent OnClick;
+};
+
+// A group box of radio buttons, one per item; ItemIndex -1 when none is chosen.
+class TRadioGroup : public TWidgetControl<QGroupBox> {
+ public:
+  TRadioGroup(TComponent* owner, QWidget* parent, const QString& name, const QString& caption = QString());
+  const char* className() const override { return "TRadioGroup"; }
+  QStringList Items() const { return items_; }
+  void setItems(const QStringList& items);
+  int ItemIndex() const;
+  void setItemIndex(int i);
+  int Columns = 1;
+  TNotifyEvent OnClick;
+
+ protected:
+  QStringList items_;
+  QButtonGroup* group_;
+  bool settingIndex_ = false;
+};
+
+class TComboBox : public TEventControl<QComboBox> {
+ public:
+  enum class Style { csDropDown, csDropDownList };
+  TComboBox(TComponent* owner, QWidget* parent, const QString& name, Style style = Style::csDropDownList);
+  const char* className() const override { return "TComboBox"; }
+  QStringList Items() const;
+  void setItems(const QStringList& items);
+  int ItemIndex() const { return currentIndex(); }
+  void setItemIndex(int i) { setCurrentIndex(i); }
+  QString Text() const { return currentText(); }
+  void setText(const QString& t);
+  TNotifyEvent OnChange, OnClick;
+};
+
+class TDateTimePicker : public TEventControl<QDateTimeEdit> {
+ public:
+  TDateTimePicker(TComponent* owner, QWidget* parent, const QString& name);
+  const char* className() const override { return "TDateTimePicker"; }
+  QDateTime DateTime() const { return dateTime(); }
+  void setDateTime(const QDateTime& d) { QDateTimeEdit::setDateTime(d); }
+  QDate Date() const { return date(); }
+  void setDate(const QDate& d) { QDateTimeEdit::setDate(d); }
+  TNotifyEvent OnChange;
+};
+
+// DevExpress's date edit: its own kind, so it never passes for a TDateTimePicker.
+class TcxDateEdit : public TDateTimePicker {
+ public:
+  using TDateTimePicker::TDateTimePicker;
+  const char* className() const override { return "TcxDateEdit"; }
+};
+
+class TTabSheet : public TWidgetControl<QWidget> {
+ public:
+  TTabSheet(TComponent* owner, class TPageControl* pageControl, const QString& name, const QString& caption);
+  const char* className() const override { return "TTabSheet"; }
+  QString Caption() const;
+  bool TabVisible() const;
+  void setTabVisible(bool v);
+  int PageIndex() const;
+
+ private:
+  class TPageControl* pageControl_;
+};
+
+class TPageControl : public TWidgetControl<QTabWidget> {
+ public:
+  TPageControl(TComponent* owner, QWidget* parent, const QString& name);
+  const char* className() const override { return "TPageControl"; }
+  TTabSheet* ActivePage() const;
+  void setActivePage(TTabSheet* page);
+  int ActivePageIndex() const { return currentIndex(); }
+  int PageCount() const { return count(); }
+  TNotifyEvent OnChange;
+  std::function<void(TComponent* Sender, bool& AllowChange)> OnChanging;
+};
+
+class TImage : public TWidgetControl<QLabel> {
+ public:
+  TImage(TComponent* owner, QWidget* parent, const QString& name);
+  const char* className() const override { return "TImage"; }
+  // Loads a picture from bytes (a blob column); false and an empty picture when unreadable.
+  bool loadFromData(const QByteArray& bytes);
+  bool Stretch = false;
+  QPixmap Picture() const { return pixmap(); }
+};
+
+// A timer: non-visual; OnTimer runs through the library's exception handler.
+class TTimer : public TComponent {
+ public:
+  TTimer(TComponent* owner, const QString& name, int interval = 1000, bool enabled = true);
+  ~TTimer() override;
+  const char* className() const override { return "TTimer"; }
+  QObject* qobject() override { return timer_; }
+  bool Enabled() const { return enabled_; }
+  void setEnabled(bool e);
+  int Interval() const { return interval_; }
+  void setInterval(int ms);
+  TNotifyEvent OnTimer;
+  // Runs OnTimer once, as one tick would (tests).
+  void tick();
+
+ private:
+  void update();
+  QTimer* timer_;
+  int interval_;
+  bool enabled_;
+};
+
+}  // namespace zorda::ui

@@ -1,0 +1,296 @@
+// The screen kit: owners, events as properties, the exception path of each library, the scripted
+// message service, modal forms driven by a script, shortcuts, languages and library globals.
+
+#include "platform/data/dataerror.h"
+#include "platform/printing/printerror.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/language.h"
+#include "platform/ui/menus.h"
+#include "platform/ui/scripted.h"
+
+#include <QApplication>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace zorda::ui;
+
+namespace {
+
+int g_destroyed = 0;
+
+class TF_Exemplo : public TForm {
+ public:
+  explicit TF_Exemplo(TComponent* owner) : TForm(owner, QStringLiteral("F_Exemplo")) {
+    setCaption(QStringLiteral("Exemplo"));
+    B_Ok = new TButton(this, this, QStringLiteral("B_Ok"), QStringLiteral("&OK"));
+    B_Sair = new TSpeedButton(this, this, QStringLiteral("B_Sair"), QStringLiteral("&Sair"));
+    Edit1 = new TEdit(this, this, QStringLiteral("Edit1"));
+    PopupMenu3 = new TPopupMenu(this, QStringLiteral("PopupMenu3"));
+    Sair1 = new TMenuItem(this, PopupMenu3, QStringLiteral("Sair1"), QStringLiteral("&Sair"), ShortCut(VK_ESCAPE));
+    PopupMenu = PopupMenu3;
+    B_Ok->OnClick = bindHandler(this, &TF_Exemplo::B_OkClick);
+    B_Sair->OnClick = bindHandler(this, &TF_Exemplo::B_SairClick);
+    Sair1->OnClick = [this](TComponent*) { B_Sair->Click(); };
+  }
+  ~TF_Exemplo() override { ++g_destroyed; }
+  const char* className() const override { return "TF_Exemplo"; }
+
+  virtual void B_OkClick(TComponent*) {
+    if (Edit1->Text().isEmpty())
+      throw Error(QStringLiteral("Informe o valor!"));
+    setModalResult(mrOk);
+  }
+  virtual void B_SairClick(TComponent*) { Close(); }
+  void FormCreate(TComponent*) override { created = true; }
+  void FormShow(TComponent*) override { ++shows; }
+
+  TButton* B_Ok;
+  TSpeedButton* B_Sair;
+  TEdit* Edit1;
+  TPopupMenu* PopupMenu3;
+  TMenuItem* Sair1;
+  bool created = false;
+  int shows = 0;
+};
+
+// A descendant replaces a handler and calls the inherited one.
+class TF_ExemploFilho : public TF_Exemplo {
+ public:
+  using TF_Exemplo::TF_Exemplo;
+  void B_SairClick(TComponent* s) override {
+    ++sairs;
+    TF_Exemplo::B_SairClick(s);
+  }
+  int sairs = 0;
+};
+
+}  // namespace
+
+TEST(UiKit, OwnerFreesWhatItOwnsAndAFreedComponentLeavesItsOwner) {
+  g_destroyed = 0;
+  auto* app = new TApplication(QStringLiteral("Lib"));
+  auto* a = create<TF_Exemplo>(app);
+  auto* b = create<TF_Exemplo>(app);
+  EXPECT_TRUE(a->created);
+  EXPECT_EQ(app->ComponentCount(), 2);
+  b->Free();
+  EXPECT_EQ(app->ComponentCount(), 1);
+  EXPECT_EQ(a->FindComponent(QStringLiteral("b_sair")), a->B_Sair);
+  EXPECT_STREQ(a->FindComponent(QStringLiteral("Sair1"))->className(), "TMenuItem");
+  delete app;
+  EXPECT_EQ(g_destroyed, 2);
+}
+
+TEST(UiKit, EventsAreReplaceableWrappableAndRestorable) {
+  TApplication app(QStringLiteral("Lib"));
+  auto* f = create<TF_ExemploFilho>(&app);
+  ScriptedMessages script;
+  f->Show();
+  // Default binding reaches the descendant's override.
+  f->B_Sair->Click();
+  EXPECT_EQ(f->sairs, 1);
+  EXPECT_FALSE(f->isVisible());
+  // Wrap: run something before the saved handler, then restore it.
+  QStringList trace;
+  const TNotifyEvent saved = f->B_Sair->OnClick;
+  f->B_Sair->OnClick = [&, saved](TComponent* s) {
+    trace << QStringLiteral("antes");
+    saved(s);
+  };
+  f->B_Sair->Click();
+  EXPECT_EQ(trace, QStringList{QStringLiteral("antes")});
+  EXPECT_EQ(f->sairs, 2);
+  f->B_Sair->OnClick = saved;
+  f->B_Sair->Click();
+  EXPECT_EQ(trace.size(), 1);
+  EXPECT_EQ(f->sairs, 3);
+  // Detached show handler: showing runs nothing.
+  f->OnShow = nullptr;
+  const int shows = f->shows;
+  f->Show();
+  EXPECT_EQ(f->shows, shows);
+  EXPECT_EQ(script.verify(), QString());
+}
+
+TEST(UiKit, EscapeRunsTheMenuShortcutAndSoTheDescendantsExit) {
+  TApplication app(QStringLiteral("Lib"));
+  auto* f = create<TF_ExemploFilho>(&app);
+  f->Show();
+  EXPECT_TRUE(f->processKey(f->Edit1, Qt::Key_Escape, Qt::NoModifier, QString()));
+  EXPECT_EQ(f->sairs, 1);
+  EXPECT_FALSE(f->isVisible());
+  // A disabled item's shortcut does nothing.
+  f->Show();
+  f->Sair1->Enabled = false;
+  EXPECT_FALSE(f->processKey(f->Edit1, Qt::Key_Escape, Qt::NoModifier, QString()));
+  EXPECT_EQ(f->sairs, 1);
+}
+
+TEST(UiKit, ScriptedModalAndMessagesInOrder) {
+  TApplication app(QStringLiteral("Lib"));
+  auto* f = create<TF_Exemplo>(&app);
+  ScriptedMessages script;
+  int result = -1;
+  script.expectModal(QStringLiteral("TF_Exemplo"), [&](TForm& form) {
+    auto& e = static_cast<TF_Exemplo&>(form);
+    EXPECT_EQ(e.shows, 1);
+    script.expectMessage(TMsgDlgType::mtError, QStringLiteral("Informe o valor!"));
+    e.B_Ok->click();
+    EXPECT_TRUE(e.isVisible());
+    e.Edit1->setText(QStringLiteral("12"));
+    e.B_Ok->click();
+    EXPECT_FALSE(e.isVisible());
+  });
+  result = f->ShowModal();
+  EXPECT_EQ(result, mrOk);
+  EXPECT_EQ(script.verify(), QString());
+}
+
+TEST(UiKit, UnexpectedMessagesAndFormsAreFailures) {
+  ScriptedMessages script;
+  ShowMessage(QStringLiteral("Olá"));
+  TApplication app(QStringLiteral("Lib"));
+  auto* f = create<TF_Exemplo>(&app);
+  EXPECT_EQ(f->ShowModal(), mrCancel);
+  script.expectMessage(QStringLiteral("Outro texto"));
+  EXPECT_EQ(MessageDlg(QStringLiteral("Texto"), TMsgDlgType::mtConfirmation, TMsgDlgBtn::mbYes | TMsgDlgBtn::mbNo), mrCancel);
+  const QString report = script.verify();
+  EXPECT_TRUE(report.contains(QStringLiteral("unexpected message \"Olá\""))) << report.toStdString();
+  EXPECT_TRUE(report.contains(QStringLiteral("unexpected modal form TF_Exemplo"))) << report.toStdString();
+  EXPECT_TRUE(report.contains(QStringLiteral("\"Texto\" shown where message \"Outro texto\""))) << report.toStdString();
+}
+
+TEST(UiKit, MessageKindsButtonsAndAnswers) {
+  ScriptedMessages script;
+  script.expectMessage(TMsgDlgType::mtConfirmation, QStringLiteral("Confirma?"), mrNo)
+      .expectMessage(QStringLiteral("Caixa"), IDYES)
+      .expectInput(QStringLiteral("Valor:"), QStringLiteral("42"))
+      .expectInput(QStringLiteral("Valor:"), std::nullopt);
+  EXPECT_EQ(MessageDlg(QStringLiteral("Confirma?"), TMsgDlgType::mtConfirmation, TMsgDlgBtn::mbYes | TMsgDlgBtn::mbNo), mrNo);
+  EXPECT_EQ(MessageBox(QStringLiteral("Caixa"), QStringLiteral("Atenção"), MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2), IDYES);
+  EXPECT_EQ(InputBox(QStringLiteral("Título"), QStringLiteral("Valor:"), QStringLiteral("1")), QStringLiteral("42"));
+  EXPECT_EQ(InputBox(QStringLiteral("Título"), QStringLiteral("Valor:"), QStringLiteral("1")), QStringLiteral("1"));
+  ASSERT_EQ(script.messages.size(), 2);
+  const MessageRequest& box = script.messages[1];
+  EXPECT_EQ(box.caption, QStringLiteral("Atenção"));
+  EXPECT_EQ(box.type, TMsgDlgType::mtConfirmation);
+  EXPECT_EQ(box.buttons, TMsgDlgBtn::mbYes | TMsgDlgBtn::mbNo);
+  EXPECT_EQ(box.defaultButton, mrNo);
+  EXPECT_EQ(script.verify(), QString());
+}
+
+TEST(UiKit, EachLibraryHasItsOwnExceptionHandlerAndSilentAbortsShowNothing) {
+  TApplication libA(QStringLiteral("A")), libB(QStringLiteral("B"));
+  QStringList seenA;
+  libA.OnException = [&](TComponent*, const std::exception& e) { seenA << exceptionText(e); };
+  auto* fa = create<TF_Exemplo>(&libA);
+  auto* fb = create<TF_Exemplo>(&libB);
+  ScriptedMessages script;
+  script.expectMessage(TMsgDlgType::mtError, QStringLiteral("Informe o valor!"));
+  fa->B_Ok->click();  // A's handler
+  fb->B_Ok->click();  // B has none: the default error message
+  EXPECT_EQ(seenA, QStringList{QStringLiteral("Informe o valor!")});
+  // Silent aborts of every layer: nothing anywhere.
+  for (auto thrower : std::vector<std::function<void()>>{
+           [] { Abort(); }, [] { zorda::data::abortSilently(); }, [] { throw zorda::printing::PrintCancelled(); }}) {
+    fb->B_Ok->OnClick = [thrower](TComponent*) { thrower(); };
+    fb->B_Ok->click();
+    fa->B_Ok->OnClick = [thrower](TComponent*) { thrower(); };
+    fa->B_Ok->click();
+  }
+  EXPECT_EQ(seenA.size(), 1);
+  // A direct call is not routed: the caller gets the error.
+  fa->B_Ok->OnClick = bindHandler(static_cast<TF_Exemplo*>(fa), &TF_Exemplo::B_OkClick);
+  EXPECT_THROW(fa->B_Ok->Click(), Error);
+  EXPECT_EQ(script.verify(), QString());
+}
+
+TEST(UiKit, AFailingHandlerStillShowsTheFirstError) {
+  TApplication lib(QStringLiteral("A"));
+  lib.OnException = [](TComponent*, const std::exception&) { throw Error(QStringLiteral("banco fora do ar")); };
+  auto* f = create<TF_Exemplo>(&lib);
+  ScriptedMessages script;
+  script.expectMessage(TMsgDlgType::mtError, QStringLiteral("Informe o valor!"));
+  f->B_Ok->click();
+  EXPECT_EQ(script.verify(), QString());
+}
+
+namespace {
+LibraryGlobal<TF_Exemplo> F_Exemplo;
+}
+
+TEST(UiKit, LibraryGlobalsBelongToEachLibraryAndEmptyWhenFreed) {
+  TApplication libA(QStringLiteral("A")), libB(QStringLiteral("B"));
+  TF_Exemplo* a = nullptr;
+  {
+    TApplication::Scope s(&libA);
+    F_Exemplo = a = create<TF_Exemplo>(&libA);
+    EXPECT_EQ(F_Exemplo.get(), a);
+  }
+  {
+    TApplication::Scope s(&libB);
+    EXPECT_EQ(F_Exemplo.get(), nullptr);
+    F_Exemplo = create<TF_Exemplo>(&libB);
+    EXPECT_NE(F_Exemplo.get(), a);
+  }
+  a->Free();
+  TApplication::Scope s(&libA);
+  EXPECT_EQ(F_Exemplo.get(), nullptr);
+  EXPECT_THROW(F_Exemplo->Show(), Error);
+}
+
+TEST(UiKit, LanguageTablesFollowTheLibrarysDispatcher) {
+  TApplication libA(QStringLiteral("A")), libB(QStringLiteral("B"));
+  const LanguageTable table{{QStringLiteral("Excluir"), {QStringLiteral("Confirma a exclusão?"), QStringLiteral("¿Confirma la exclusión?"), QStringLiteral("")}}};
+  libA.language().setActiveLanguage(Spanish);
+  libB.language().setActiveLanguage(English);
+  EXPECT_EQ(table.text(QStringLiteral("Excluir"), libA.language().ActiveLanguage()), QStringLiteral("¿Confirma la exclusión?"));
+  // No English text: Portuguese.
+  EXPECT_EQ(table.text(QStringLiteral("Excluir"), libB.language().ActiveLanguage()), QStringLiteral("Confirma a exclusão?"));
+  libB.language().setActiveLanguage(7);
+  EXPECT_EQ(libB.language().ActiveLanguage(), int(Portuguese));
+}
+
+TEST(UiKit, HourglassIsRestoredOnError) {
+  EXPECT_EQ(HourglassCursor::depth(), 0);
+  try {
+    HourglassCursor busy;
+    EXPECT_EQ(HourglassCursor::depth(), 1);
+    throw Error(QStringLiteral("x"));
+  } catch (const Error&) {
+  }
+  EXPECT_EQ(HourglassCursor::depth(), 0);
+  EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
+TEST(UiKit, ControlsKeepTheirKindsAndCaptions) {
+  TApplication app(QStringLiteral("Lib"));
+  auto* f = create<TForm>(&app);
+  auto* cx = new TcxDateEdit(f, f, QStringLiteral("cxDateEdit1"));
+  auto* dt = new TDateTimePicker(f, f, QStringLiteral("DateTimePicker1"));
+  auto* rg = new TRadioGroup(f, f, QStringLiteral("RadioGroup1"), QStringLiteral("Situação"));
+  EXPECT_STREQ(cx->className(), "TcxDateEdit");
+  EXPECT_STREQ(dt->className(), "TDateTimePicker");
+  int clicks = 0;
+  rg->OnClick = [&](TComponent*) { ++clicks; };
+  rg->setItems({QStringLiteral("Aberto"), QStringLiteral("Fechado")});
+  EXPECT_EQ(rg->ItemIndex(), -1);
+  rg->setItemIndex(1);
+  EXPECT_EQ(rg->ItemIndex(), 1);
+  EXPECT_EQ(clicks, 1);
+  rg->setItemIndex(-1);
+  EXPECT_EQ(rg->ItemIndex(), -1);
+  auto* b = new TSpeedButton(f, f, QStringLiteral("B_Novo"), QStringLiteral("&Novo"));
+  EXPECT_EQ(b->Caption(), QStringLiteral("&Novo"));
+  TTimer t(nullptr, QStringLiteral("Timer1"), 60000);
+  int ticks = 0;
+  t.OnTimer = [&](TComponent*) { ++ticks; };
+  t.tick();
+  EXPECT_EQ(ticks, 1);
+}
+
+int main(int argc, char** argv) {
+  QApplication qapp(argc, argv);
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}
