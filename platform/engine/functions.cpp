@@ -963,7 +963,7 @@ void fDateDiff(Call& c) { resultValue(c.ctx, daysBetween(c.date(0), c.date(1)));
 
 void fTruncDate(Call& c) { resultDate(c.ctx, truncDate(c.date(0), c.argc > 1 ? c.text(1) : QString())); }
 void fRoundDate(Call& c) { resultDate(c.ctx, roundDate(c.date(0), c.argc > 1 ? c.text(1) : QString())); }
-void fAddMonths(Call& c) { resultDate(c.ctx, addMonths(c.date(0), c.integer(1)), c.isTimestampText(0)); }
+void fAddMonths(Call& c) { resultDate(c.ctx, addMonths(c.date(0), c.integer(1))); }
 void fLastDay(Call& c) { resultDate(c.ctx, lastDay(c.date(0))); }
 void fMonthsBetween(Call& c) { resultValue(c.ctx, monthsBetween(c.date(0), c.date(1))); }
 void fNextDay(Call& c) { resultDate(c.ctx, nextDay(c.date(0), c.text(1), c.nls())); }
