@@ -15,6 +15,7 @@ namespace ora::plsql {
 namespace {
 
 constexpr int kMaxCallDepth = 150;
+constexpr int kMaxSqlLevels = 50;
 
 // ---- run-time values ------------------------------------------------------------------------------
 
@@ -1336,6 +1337,10 @@ class Runner {
 }  // namespace
 
 void runBlock(Session& session, const CompiledBlock& block, BlockBinds& binds) {
+  // Blocks run blocks through EXECUTE IMMEDIATE and stand-ins: bound the nesting as Oracle does.
+  if (EngineSession::of(session).executionDepth() > kMaxSqlLevels) {
+    throw OraError(36, QStringLiteral("maximum number of recursive SQL levels (%1) exceeded").arg(kMaxSqlLevels));
+  }
   Runner runner(session, block, binds);
   try {
     runner.run();

@@ -1382,6 +1382,7 @@ class Parser {
   }
 
   ExprPtr compileExpr(size_t first, size_t last, bool condition) {
+    DepthGuard guard(*this);  // calls of local functions nest through their arguments
     auto e = std::make_unique<Expr>();
     e->condition = condition;
     e->line = at(first).line;

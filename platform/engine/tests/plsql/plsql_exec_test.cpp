@@ -155,6 +155,10 @@ TEST_F(PlsqlExec, ErrorsLeavingTheBlock) {
       {"DECLARE CURSOR c IS SELECT ID FROM T; BEGIN OPEN c; OPEN c; END;", "ORA-06511: PL/SQL: cursor already open"},
       {"DECLARE x NUMBER := 3; BEGIN CASE x WHEN 1 THEN NULL; END CASE; END;",
        "ORA-06592: CASE not found while executing CASE statement"},
+      {"DECLARE FUNCTION f(n NUMBER) RETURN NUMBER IS BEGIN RETURN f(n + 1); END; BEGIN :r := f(1); END;",
+       "ORA-06500: PL/SQL: storage error"},
+      {"DECLARE t VARCHAR2(200) := 'BEGIN EXECUTE IMMEDIATE :t USING :t; END;'; BEGIN EXECUTE IMMEDIATE t USING t; END;",
+       "ORA-00036: maximum number of recursive SQL levels (50) exceeded"},
       {"BEGIN ZORDA.NAO_EXISTE(1); END;", "ORA-06550: line 1, column 7:\nPLS-00201: identifier 'ZORDA.NAO_EXISTE' must be declared"},
   };
   run(QStringLiteral("BEGIN INSERT INTO T (ID, NOME) VALUES (1, 'a'); INSERT INTO T (ID, NOME) VALUES (2, 'b'); END;"));
@@ -346,6 +350,23 @@ TEST_F(PlsqlExec, BooleanFunctionsAndDefaults) {
       "END;"));
   EXPECT_EQ(text(out.value(QStringLiteral("R"))), QStringLiteral("n=3"));
   EXPECT_EQ(text(out.value(QStringLiteral("S"))), QStringLiteral("v=4"));
+}
+
+TEST_F(PlsqlExec, OtherSqlStatementsPassToTheSession) {
+  run(QStringLiteral(
+      "BEGIN\n"
+      "  LOCK TABLE T IN EXCLUSIVE MODE;\n"
+      "  INSERT INTO T (ID, NOME) VALUES (1, 'um');\n"
+      "  SAVEPOINT antes_do_dois;\n"
+      "  INSERT INTO T (ID, NOME) VALUES (2, 'dois');\n"
+      "  ROLLBACK TO SAVEPOINT antes_do_dois;\n"
+      "  MERGE INTO T d USING (SELECT 1 ID, 'novo' NOME FROM DUAL UNION ALL SELECT 3, 'tres' FROM DUAL) o\n"
+      "    ON (d.ID = o.ID)\n"
+      "    WHEN MATCHED THEN UPDATE SET d.NOME = o.NOME\n"
+      "    WHEN NOT MATCHED THEN INSERT (ID, NOME) VALUES (o.ID, o.NOME);\n"
+      "  :n := SQL%ROWCOUNT;\n"
+      "END;"));
+  EXPECT_EQ(rows(), (QStringList{QStringLiteral("1|novo"), QStringLiteral("3|tres")}));
 }
 
 }  // namespace
