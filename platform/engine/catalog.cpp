@@ -67,8 +67,9 @@ void CatalogImpl::load(sqlite3* db) {
       t->name = q.columnText(1);
       t->sqliteName = t->schema + QLatin1Char('.') + t->name;
       const QString kind = q.columnText(2);
-      t->isView = kind == QLatin1String("VIEW");
-      t->isTemporary = kind == QLatin1String("TEMP");
+      // TEMPVIEW: a view over temporary or independently written tables, made per session.
+      t->isView = kind == QLatin1String("VIEW") || kind == QLatin1String("TEMPVIEW");
+      t->isTemporary = kind == QLatin1String("TEMP") || kind == QLatin1String("TEMPVIEW");
       t->preserveRows = q.columnInt(3) != 0;
       t->sqliteSchema = q.columnText(4);
       t->viewSql = q.columnText(5);

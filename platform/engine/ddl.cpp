@@ -757,7 +757,8 @@ void DdlRunner::createView(bool orReplace) {
   const CatalogTable* existing = catalog_.findTable(v.schema, v.name);
   if (existing && existing->schema == v.schema) {
     if (!existing->isView || !orReplace) throw OraError(955, QStringLiteral("name is already used by an existing object"));
-    exec(QStringLiteral("DROP VIEW IF EXISTS %1").arg(quoteIdent(v.sqliteName)));
+    if (existing->isTemporary) s_.forgetTemporaryTable(v.sqliteName);
+    else exec(QStringLiteral("DROP VIEW IF EXISTS %1").arg(quoteIdent(v.sqliteName)));
   } else {
     checkNameFree(v.schema, v.name);
   }
@@ -793,7 +794,8 @@ void DdlRunner::createView(bool orReplace) {
     v.columns.push_back(c);
   }
   const QString ddl = QStringLiteral("CREATE VIEW %1(%2) AS %3").arg(quoteIdent(v.sqliteName), quotedList(names), body);
-  // A view over tables of other files (temporary tables, the logs) cannot live in the main file.
+  // A view over tables of other files (temporary tables, the logs) cannot live in the main file: each
+  // session then makes it as a TEMP view on first use, like the temporary tables it may read.
   bool local = true;
   try {
     exec(ddl);
@@ -801,12 +803,22 @@ void DdlRunner::createView(bool orReplace) {
   } catch (const OraError&) {
     local = false;
   }
-  if (!local) {
-    exec(QStringLiteral("DROP VIEW IF EXISTS %1").arg(quoteIdent(v.sqliteName)));
-    throw OraError(err::UnsupportedConstruct,
-                   QStringLiteral("unimplemented feature: view %1 over global temporary or independently written tables").arg(v.sqliteName));
+  if (local) {
+    saveTable(v, QStringLiteral("VIEW"), ddl);
+    return;
   }
-  saveTable(v, QStringLiteral("VIEW"), ddl);
+  exec(QStringLiteral("DROP VIEW IF EXISTS %1").arg(quoteIdent(v.sqliteName)));
+  const QString tempDdl = QStringLiteral("CREATE TEMP VIEW %1(%2) AS %3").arg(quoteIdent(v.sqliteName), quotedList(names), body);
+  QStringList temporaries;
+  for (const auto& t : catalog_.tables())
+    if (t->isTemporary && !t->isView) temporaries << t->sqliteName;
+  s_.ensureTemporaryTables(temporaries);
+  s_.forgetTemporaryTable(v.sqliteName);
+  exec(tempDdl);
+  exec(QStringLiteral("DROP VIEW temp.%1").arg(quoteIdent(v.sqliteName)));
+  v.isTemporary = true;
+  v.sqliteSchema = QStringLiteral("temp");
+  saveTable(v, QStringLiteral("TEMPVIEW"), tempDdl);
 }
 
 void DdlRunner::createSequence() {
@@ -1171,7 +1183,8 @@ void DdlRunner::drop() {
     w_.qualifiedName(schema, name);
     const CatalogTable* v = catalog_.findTable(defaultSchema(schema), name);
     if (!v || !v->isView || v->schema == QLatin1String("SYS")) throw OraError(err::TableNotFound, QStringLiteral("table or view does not exist"));
-    exec(QStringLiteral("DROP VIEW IF EXISTS %1").arg(quoteIdent(v->sqliteName)));
+    if (v->isTemporary) s_.forgetTemporaryTable(v->sqliteName);
+    else exec(QStringLiteral("DROP VIEW IF EXISTS %1").arg(quoteIdent(v->sqliteName)));
     deleteTableRows(v->schema, v->name);
     return;
   }

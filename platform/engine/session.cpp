@@ -251,7 +251,7 @@ void SessionImpl::revalidateTemporaryTables() {
   // Private copies of temporary tables created inside undone work are gone with it.
   if (temps_.isEmpty()) return;
   QSet<QString> still;
-  StmtHandle q(conn_, QStringLiteral("SELECT name FROM temp.sqlite_master WHERE type = 'table'"));
+  StmtHandle q(conn_, QStringLiteral("SELECT name FROM temp.sqlite_master WHERE type IN ('table', 'view')"));
   while (q.step()) still.insert(q.columnText(0));
   for (auto it = temps_.begin(); it != temps_.end();) {
     if (!still.contains(*it)) {
@@ -315,16 +315,35 @@ void SessionImpl::ensureTemporaryTables(const QStringList& qualifiedNames) {
     if (temps_.contains(name)) continue;
     const CatalogTable* t = catalogImpl().findBySqliteName(name);
     if (!t || !t->isTemporary) continue;
-    execSql(conn_, sqliteTableDdl(*t, true), &catalog());
+    if (t->isView) {
+      // The view may read any temporary table: make them all first.
+      QStringList tables;
+      for (const auto& other : catalogImpl().tables())
+        if (other->isTemporary && !other->isView) tables << other->sqliteName;
+      ensureTemporaryTables(tables);
+      StmtHandle q(conn_, QStringLiteral("SELECT SQLITE_DDL FROM \"SYS.TABLES\" WHERE SCHEMA = ?1 AND NAME = ?2"));
+      q.bindText(1, t->schema);
+      q.bindText(2, t->name);
+      if (!q.step()) continue;
+      execSql(conn_, q.columnText(0), &catalog());
+    } else {
+      execSql(conn_, sqliteTableDdl(*t, true), &catalog());
+    }
     temps_.insert(name);
     if (!t->preserveRows) deleteOnCommit_ << name;
   }
 }
 
 void SessionImpl::forgetTemporaryTable(const QString& qualifiedName) {
-  if (!temps_.remove(qualifiedName)) return;
+  temps_.remove(qualifiedName);
   deleteOnCommit_.removeAll(qualifiedName);
-  execSql(conn_, QStringLiteral("DROP TABLE IF EXISTS temp.") + quoteIdent(qualifiedName));
+  StmtHandle q(conn_, QStringLiteral("SELECT type FROM temp.sqlite_master WHERE name = ?1"));
+  q.bindText(1, qualifiedName);
+  if (!q.step()) return;
+  const QString type = q.columnText(0);
+  q.reset();
+  execSql(conn_, QStringLiteral("DROP %1 temp.").arg(type == QLatin1String("view") ? QStringLiteral("VIEW") : QStringLiteral("TABLE")) +
+                     quoteIdent(qualifiedName));
 }
 
 // ---- Session-level statements ---------------------------------------------------------------------

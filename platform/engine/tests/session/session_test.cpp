@@ -258,6 +258,22 @@ TEST_F(SessionTest, GlobalTemporaryTablesArePrivateToEachSession) {
   EXPECT_EQ(rows(*third, QStringLiteral("SELECT CHAVE FROM ZORDA.CLAUSULA_IN")), QStringList{QStringLiteral("Y")});
 }
 
+TEST_F(SessionTest, ViewsOverTemporaryAndLogTables) {
+  owner->execute(QStringLiteral("CREATE GLOBAL TEMPORARY TABLE ZORDA.CLAUSULA_IN (CHAVE VARCHAR2(30), VALOR VARCHAR2(100))"));
+  owner->execute(QStringLiteral("CREATE TABLE ZORDA.LOG_ZORDA (USUARIO VARCHAR2(30), OBSERVACAO VARCHAR2(200))"));
+  owner->execute(QStringLiteral("CREATE VIEW ZORDA.V_CLAUSULA AS SELECT CHAVE, VALOR FROM ZORDA.CLAUSULA_IN WHERE CHAVE = 'K'"));
+  owner->execute(QStringLiteral("CREATE OR REPLACE VIEW ZORDA.V_LOG AS SELECT USUARIO FROM ZORDA.LOG_ZORDA"));
+  auto other = db->connectOwner();
+  owner->execute(QStringLiteral("INSERT INTO ZORDA.CLAUSULA_IN (CHAVE, VALOR) VALUES ('K', 'a')"));
+  owner->execute(QStringLiteral("INSERT INTO ZORDA.LOG_ZORDA (USUARIO) VALUES ('U')"));
+  EXPECT_EQ(rows(*owner, QStringLiteral("SELECT VALOR FROM ZORDA.V_CLAUSULA")), QStringList{QStringLiteral("a")});
+  EXPECT_EQ(rows(*other, QStringLiteral("SELECT COUNT(*) FROM ZORDA.V_CLAUSULA")), QStringList{QStringLiteral("0")});
+  EXPECT_EQ(rows(*other, QStringLiteral("SELECT USUARIO FROM ZORDA.V_LOG")), QStringList{QStringLiteral("U")});
+  owner->execute(QStringLiteral("DROP VIEW ZORDA.V_CLAUSULA"));
+  EXPECT_EQ(errorOf([&] { rows(*owner, QStringLiteral("SELECT * FROM ZORDA.V_CLAUSULA")); }),
+            QStringLiteral("ORA-00942: table or view does not exist"));
+}
+
 TEST_F(SessionTest, UsersAndPasswords) {
   owner->execute(QStringLiteral("CREATE USER VENDEDOR IDENTIFIED BY Segredo1 DEFAULT TABLESPACE USERS QUOTA UNLIMITED ON USERS"));
   auto s = db->connect(QStringLiteral("vendedor"), QStringLiteral("Segredo1"));
