@@ -204,7 +204,8 @@ struct Scope {
   QHash<QString, CteInfo> ctes;
   std::vector<Ref>* refs = nullptr;  // collects column references of this scope (outer joins)
   QString rownumSql;                 // what ROWNUM reads in this block, when it is numbered
-  bool rownumAllowed = false;
+  QString rownumOutputSql;           // ROWNUM outside aggregates of a grouped block
+  int aggregateDepth = 0;            // inside the arguments of an aggregate
   bool isQueryBlock = false;
 };
 
@@ -308,13 +309,35 @@ bool mentionsRownum(const Expr* e) {
   return false;
 }
 
-// Aggregates or analytic functions in the expression (not in sub-queries).
-bool mentionsAggregate(const Expr* e) {
-  if (!e) return false;
-  if (e->kind == Expr::Call && (e->over || (e->parts.size() == 1 && isAggregateName(e->parts[0])))) return true;
-  for (const auto& a : e->args)
-    if (mentionsAggregate(a.get())) return true;
-  return mentionsAggregate(e->elseExpr.get());
+bool isAggregateCall(const Expr& e) {
+  return e.kind == Expr::Call && !e.over && e.parts.size() == 1 && isAggregateName(e.parts[0]);
+}
+
+// Aggregates and analytic functions in the expression (not in sub-queries).
+void aggregateUse(const Expr* e, bool& aggregate, bool& analytic) {
+  if (!e) return;
+  if (e->kind == Expr::Call && e->over) analytic = true;
+  if (isAggregateCall(*e)) aggregate = true;
+  for (const auto& a : e->args) aggregateUse(a.get(), aggregate, analytic);
+  aggregateUse(e->elseExpr.get(), aggregate, analytic);
+}
+
+struct RownumUse {
+  bool inAggregate = false;  // MAX(ROWNUM): numbers the rows going into the groups
+  bool outside = false;      // anywhere else: numbers the rows the block gives
+};
+
+void rownumUse(const Expr* e, bool inAggregate, RownumUse& use) {
+  if (!e) return;
+  if (isRownum(*e)) (inAggregate ? use.inAggregate : use.outside) = true;
+  const bool agg = inAggregate || isAggregateCall(*e);
+  for (const auto& a : e->args) rownumUse(a.get(), agg, use);
+  rownumUse(e->elseExpr.get(), agg, use);
+  for (const auto& o : e->withinGroup) rownumUse(o.expr.get(), agg, use);
+  if (e->over) {
+    for (const auto& p : e->over->partitionBy) rownumUse(p.get(), agg, use);
+    for (const auto& o : e->over->orderBy) rownumUse(o.expr.get(), agg, use);
+  }
 }
 
 void splitConjuncts(const Expr* e, std::vector<const Expr*>& out) {
@@ -585,8 +608,8 @@ TX Worker::expr(const Expr& e, Scope& sc) {
       if (p.size() == 1) {
         const QString& n = p[0];
         if (n == QLatin1String("ROWNUM")) {
-          if (sc.rownumSql.isEmpty()) unsupported(QStringLiteral("ROWNUM in this position"), e.pos);
-          r.sql = sc.rownumSql;
+          r.sql = sc.aggregateDepth == 0 && !sc.rownumOutputSql.isEmpty() ? sc.rownumOutputSql : sc.rownumSql;
+          if (r.sql.isEmpty()) unsupported(QStringLiteral("ROWNUM in this position"), e.pos);
           r.type = OraType::number();
           return r;
         }
@@ -1132,6 +1155,12 @@ TX Worker::special(const Expr& e, const QString& name, Scope& sc) {
   if (!e.withinGroup.empty() && name != QLatin1String("LISTAGG"))
     unsupported(QStringLiteral("WITHIN GROUP for %1").arg(name), e.pos);
   if (isAggregateName(name)) {
+    struct Depth {
+      Scope& sc;
+      bool on;
+      Depth(Scope& s, bool o) : sc(s), on(o) { if (on) ++sc.aggregateDepth; }
+      ~Depth() { if (on) --sc.aggregateDepth; }
+    } depth(sc, !e.over);
     QString fn;
     QString arg;
     if (name == QLatin1String("LISTAGG")) {
@@ -1754,22 +1783,30 @@ QueryResult Worker::block(const QueryBlock& qb, Scope* parent, const std::vector
   QString limitSql;
   if (!limits.isEmpty()) limitSql = combineLimits(limits);
 
-  // ROWNUM read elsewhere, or a row limit with sorting/grouping/analytics after it: number the rows
-  // in a sub-select first, as Oracle numbers them before ORDER BY and GROUP BY
-  bool rownumElsewhere = mentionsRownum(qb.having.get());
-  bool aggregates = qb.distinct || !qb.groupBy.empty() || qb.having;
+  // Where ROWNUM is read decides how rows are numbered, always before ORDER BY as Oracle does:
+  // - inside an aggregate (MAX(ROWNUM)) or in a query without grouping it numbers the rows of FROM and
+  //   WHERE: they are numbered in a sub-select first;
+  // - outside aggregates of a grouped query it numbers the groups: row_number() OVER () in place;
+  // - a row limit followed by sorting, grouping or analytic functions applies before them: the limit
+  //   goes inside the numbering sub-select.
+  RownumUse use;
+  rownumUse(qb.having.get(), false, use);
+  bool grouped = !qb.groupBy.empty() || qb.having;
+  bool analytic = false;
   for (const SelectItem& it : qb.items) {
-    if (mentionsRownum(it.expr.get())) rownumElsewhere = true;
-    if (mentionsAggregate(it.expr.get())) aggregates = true;
+    rownumUse(it.expr.get(), false, use);
+    aggregateUse(it.expr.get(), grouped, analytic);
   }
   for (const auto& g : qb.groupBy)
-    if (mentionsRownum(g.get())) rownumElsewhere = true;
+    if (mentionsRownum(g.get())) unsupported(QStringLiteral("GROUP BY ROWNUM"), g->pos);
   if (orderBy)
     for (const OrderItem& o : *orderBy) {
-      if (mentionsRownum(o.expr.get())) rownumElsewhere = true;
-      if (mentionsAggregate(o.expr.get())) aggregates = true;
+      rownumUse(o.expr.get(), false, use);
+      aggregateUse(o.expr.get(), grouped, analytic);
     }
-  const bool wrap = rownumElsewhere || (!limitSql.isEmpty() && (aggregates || (orderBy && !orderBy->empty())));
+  if (grouped && use.outside) sc.rownumOutputSql = QStringLiteral("row_number() OVER ()");
+  const bool wrap = use.inAggregate || (!grouped && use.outside) ||
+                    (!limitSql.isEmpty() && (grouped || analytic || qb.distinct || (orderBy && !orderBy->empty())));
   QString bodyFrom;
   if (wrap) {
     const QString wrapAlias = quoteId(QStringLiteral("rn%1").arg(++counter_));
@@ -1843,7 +1880,12 @@ QueryResult Worker::block(const QueryBlock& qb, Scope* parent, const std::vector
     for (const auto& x : qb.groupBy) g << expr(*x, sc).sql;
     sql += QStringLiteral(" GROUP BY ") + g.join(QStringLiteral(", "));
   }
-  if (qb.having) sql += QStringLiteral(" HAVING ") + expr(*qb.having, sc).sql;
+  if (qb.having) {
+    const QString output = sc.rownumOutputSql;
+    sc.rownumOutputSql.clear();  // no window functions in HAVING
+    sql += QStringLiteral(" HAVING ") + expr(*qb.having, sc).sql;
+    sc.rownumOutputSql = output;
+  }
   res.compoundSafe = true;
   if (orderBy && !orderBy->empty()) {
     sql += QLatin1Char(' ') + orderByClause(*orderBy, sc, &res.cols);

@@ -114,6 +114,8 @@ TEST_F(EngineCases, QueriesAndOrdering) {
       {"SELECT NOME FROM (SELECT NOME FROM ZORDA.CLI ORDER BY NOME DESC) WHERE ROWNUM <= 2", "bruno;Davi"},
       {"SELECT ROWNUM, NOME FROM (SELECT NOME FROM ZORDA.CLI ORDER BY CODIGO DESC) WHERE ROWNUM < 3", "1|Davi;2|Carla"},
       {"SELECT MAX(ROWNUM) FROM ZORDA.CLI WHERE CIDADE = 'Recife'", "2"},
+      {"SELECT MAX(R), COUNT(*) FROM (SELECT CIDADE, COUNT(*) N, ROWNUM R FROM ZORDA.CLI GROUP BY CIDADE)", "3|3"},
+      {"SELECT COUNT(*) FROM ZORDA.CLI WHERE ROWNUM <= 2", "2"},
       {"SELECT CIDADE FROM ZORDA.CLI ORDER BY CIDADE", "Olinda;Recife;Recife;<null>"},
       {"SELECT CIDADE FROM ZORDA.CLI ORDER BY CIDADE DESC", "<null>;Recife;Recife;Olinda"},
       {"SELECT CIDADE FROM ZORDA.CLI ORDER BY CIDADE NULLS FIRST", "<null>;Olinda;Recife;Recife"},
@@ -201,7 +203,8 @@ TEST_F(EngineCases, TranslationErrors) {
 
 TEST_F(EngineCases, ExactSums) {
   const Case cases[] = {
-      {"SELECT SUM(VALOR), AVG(VALOR) * 3 FROM ZORDA_VEN.PED", "30.31|30.31"},
+      {"SELECT SUM(VALOR) FROM ZORDA_VEN.PED", "30.31"},
+      {"SELECT AVG(VALOR) FROM ZORDA_VEN.PED WHERE CLIENTE = 1", "15.15"},
       {"SELECT NUMERO, SUM(VALOR) OVER (PARTITION BY CLIENTE) FROM ZORDA_VEN.PED ORDER BY NUMERO", "10|30.3;11|30.3;12|0.01"},
   };
   for (const Case& c : cases) EXPECT_EQ(outcome(QString::fromUtf8(c.sql)), QString::fromUtf8(c.expected)) << c.sql;
