@@ -1,0 +1,233 @@
+// Queries on the embedded engine: parameters across edits of the text, "::" and ":1", data types and
+// directions, field classes of empty results under both field mappings, execSql, blocks with OUT
+// parameters and the stored-procedure object.
+
+#include "platform/data/query.h"
+#include "platform/data/storedproc.h"
+#include "platform/data/tests/testsupport.h"
+#include "platform/engine/registry.h"
+
+using namespace zorda::data;
+using namespace zorda::data::testing;
+
+namespace {
+
+class QueryTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    conn = db.connect();
+    conn->execute(QStringLiteral(
+        "CREATE TABLE T_ITEM (ID NUMBER(10) NOT NULL, NOME VARCHAR2(40), PRECO NUMBER(15,2), QTDE NUMBER(4), "
+        "PESO NUMBER, CODIGO NUMBER(12), DATA DATE, OBS CLOB, FOTO BLOB, CONSTRAINT PK_ITEM PRIMARY KEY (ID))"));
+    conn->execute(QStringLiteral("INSERT INTO T_ITEM (ID, NOME, PRECO, DATA) VALUES (1, 'Picanha', 59.9, "
+                                 "TO_DATE('31/01/2024','DD/MM/YYYY'))"));
+    conn->execute(QStringLiteral("INSERT INTO T_ITEM (ID, NOME, PRECO, DATA) VALUES (2, 'Alcatra', 42.5, "
+                                 "TO_DATE('01/02/2024 08:30','DD/MM/YYYY HH24:MI'))"));
+  }
+  TempDatabase db;
+  std::unique_ptr<Connection> conn;
+};
+
+}  // namespace
+
+TEST_F(QueryTest, ParameterValuesSurviveEditsOfTheTextMatchedByName) {
+  Query q(conn.get());
+  q.sql().add(QStringLiteral("SELECT NOME FROM T_ITEM"));
+  q.sql().add(QStringLiteral("WHERE ID = :ID"));
+  q.paramByName(QStringLiteral("id")).setValue(2);
+  q.open();
+  EXPECT_EQ(q.field(0).asString(), QStringLiteral("Alcatra"));
+  // The framework's sort: cut at the marker, add lines, reopen.
+  q.sql().add(QStringLiteral("/* Clausula ORDER BY */"));
+  EXPECT_FALSE(q.isActive()) << "changing the text closes the query";
+  q.sql().add(QStringLiteral("ORDER BY NOME"));
+  q.sql().insert(1, QStringLiteral("/* Clausula WHERE */"));
+  q.open();
+  EXPECT_EQ(q.paramByName(QStringLiteral("ID")).asInteger(), 2);
+  EXPECT_EQ(q.field(0).asString(), QStringLiteral("Alcatra"));
+  q.sql().removeAt(2);  // the WHERE line goes, and its parameter with it
+  EXPECT_EQ(q.paramCount(), 0);
+  q.open();
+  EXPECT_EQ(q.recordCount(), 2);
+}
+
+TEST_F(QueryTest, UnknownParameterNameIsAnErrorThatNamesIt) {
+  Query q(conn.get());
+  q.sql().setText(QStringLiteral("SELECT * FROM T_ITEM WHERE ID = :ID"));
+  EXPECT_EQ(errorText([&] { q.paramByName(QStringLiteral("CODIGO")); }),
+            QStringLiteral("Parâmetro 'CODIGO' não encontrado"));
+}
+
+TEST_F(QueryTest, SameParameterTwiceNumericNamesAndDoubledColons) {
+  Query q(conn.get());
+  q.sql().setText(QStringLiteral(
+      "SELECT NOME, TO_CHAR(DATA, 'HH24:MI') HORA FROM T_ITEM WHERE ID = :1 OR (ID > :1 AND NOME = :NOME)\n"
+      "/*CRITERIO-00(R) AND PRECO > ::PRECO CRITERIO-00(R)*/ ORDER BY ID"));
+  EXPECT_EQ(q.paramCount(), 2);
+  q.params()[0].setValue(1);
+  q.paramByName(QStringLiteral("nome")).setAsString(QStringLiteral("Alcatra"));
+  q.open();
+  ASSERT_EQ(q.recordCount(), 2);
+  EXPECT_EQ(q.fieldByName(QStringLiteral("HORA")).asString(), QStringLiteral("00:00"));
+  q.next();
+  EXPECT_EQ(q.fieldByName(QStringLiteral("HORA")).asString(), QStringLiteral("08:30"));
+}
+
+TEST_F(QueryTest, TextAssignedToADateTimeParameterUsesTheShortDateFormat) {
+  Query q(conn.get());
+  q.sql().setText(QStringLiteral("SELECT NOME FROM T_ITEM WHERE DATA >= :INICIO"));
+  Param& p = q.paramByName(QStringLiteral("INICIO"));
+  p.setDataType(FieldType::DateTime);
+  p.setValue(QStringLiteral("01/02/2024"));
+  EXPECT_EQ(p.value().toDateTime(), QDateTime(QDate(2024, 2, 1), QTime(0, 0)));
+  q.open();
+  EXPECT_EQ(q.recordCount(), 1);
+  EXPECT_EQ(errorText([&] { p.setValue(QStringLiteral("31/02/2024")); }),
+            QStringLiteral("'31/02/2024' não é uma data e hora válida"));
+}
+
+TEST_F(QueryTest, FieldClassesOfAnEmptyResultUnderBothMappings) {
+  struct Case {
+    const char* column;
+    const char* allFloat;
+    const char* fireDac;
+  };
+  const std::vector<Case> cases = {
+      {"ID", "TFloatField", "TBCDField"},          {"NOME", "TStringField", "TStringField"},
+      {"PRECO", "TFloatField", "TFloatField"},     {"QTDE", "TFloatField", "TSmallintField"},
+      {"PESO", "TFloatField", "TFloatField"},      {"CODIGO", "TFloatField", "TBCDField"},
+      {"DATA", "TDateTimeField", "TDateTimeField"}, {"OBS", "TMemoField", "TMemoField"},
+      {"FOTO", "TBlobField", "TBlobField"},
+  };
+  for (FieldMapping m : {FieldMapping::AllNumbersFloat, FieldMapping::FireDacRules}) {
+    conn->setFieldMapping(m);
+    Query q(conn.get());
+    q.sql().setText(QStringLiteral("SELECT * FROM T_ITEM WHERE 1 = 0"));
+    q.open();
+    EXPECT_TRUE(q.isEmpty());
+    for (const auto& c : cases) {
+      const Field& f = q.fieldByName(QString::fromLatin1(c.column));
+      EXPECT_STREQ(f.className(), m == FieldMapping::AllNumbersFloat ? c.allFloat : c.fireDac) << c.column;
+    }
+    EXPECT_EQ(q.fieldByName(QStringLiteral("NOME")).size(), 40);
+    EXPECT_EQ(q.fieldByName(QStringLiteral("ID")).required(), m == FieldMapping::FireDacRules);
+  }
+  conn->setFieldMapping(FieldMapping::AllNumbersFloat);
+  Query q(conn.get());
+  q.sql().setText(QStringLiteral("SELECT COUNT(*) N, MAX(ID) M FROM T_ITEM"));
+  q.open();
+  EXPECT_STREQ(q.field(0).className(), "TFloatField");
+  EXPECT_TRUE(dynamic_cast<FloatField*>(&q.field(1)));
+}
+
+TEST_F(QueryTest, ExecSqlRowsAffectedAndLongParameters) {
+  Query q(conn.get());
+  q.sql().setText(QStringLiteral("UPDATE T_ITEM SET OBS = :OBS, FOTO = :FOTO WHERE ID >= :ID"));
+  const QString longText(10000, QLatin1Char('x'));
+  q.paramByName(QStringLiteral("OBS")).setAsMemo(longText);
+  q.paramByName(QStringLiteral("FOTO")).setAsBlob(QByteArray("\x00\x01\x02\xff", 4));
+  q.paramByName(QStringLiteral("ID")).setValue(1);
+  q.execSql();
+  EXPECT_EQ(q.rowsAffected(), 2);
+  Query r(conn.get());
+  r.sql().setText(QStringLiteral("SELECT OBS, FOTO FROM T_ITEM WHERE ID = 2"));
+  r.open();
+  EXPECT_EQ(r.field(0).asString(), longText);
+  EXPECT_EQ(r.field(1).asBytes(), QByteArray("\x00\x01\x02\xff", 4));
+}
+
+TEST_F(QueryTest, OpenOnAStatementWithoutRowsAndEmptyTextAreErrors) {
+  Query q(conn.get());
+  EXPECT_EQ(errorText([&] { q.open(); }), QStringLiteral("Nenhuma instrução SQL disponível"));
+  q.sql().setText(QStringLiteral("DELETE T_ITEM WHERE 1 = 0"));
+  EXPECT_EQ(errorText([&] { q.open(); }), QStringLiteral("A instrução não retorna um conjunto de registros"));
+  q.sql().setText(QStringLiteral("SELECT * FROM NAO_EXISTE"));
+  EXPECT_TRUE(errorText([&] { q.open(); }).startsWith(QStringLiteral("ORA-00942")));
+}
+
+TEST_F(QueryTest, BlockWithOutAndInOutParameters) {
+  Query q(conn.get());
+  q.sql().setText(QStringLiteral("BEGIN SELECT NOME INTO :NOME FROM T_ITEM WHERE ID = :ID; :CONT := :CONT + 1; END;"));
+  q.paramByName(QStringLiteral("ID")).setValue(1);
+  Param& nome = q.paramByName(QStringLiteral("NOME"));
+  nome.setDataType(FieldType::String);
+  nome.setDirection(ParamDirection::Output);
+  Param& cont = q.paramByName(QStringLiteral("CONT"));
+  cont.setDataType(FieldType::Float);
+  cont.setDirection(ParamDirection::InputOutput);
+  cont.setValue(41);
+  q.execSql();
+  EXPECT_EQ(nome.asString(), QStringLiteral("Picanha"));
+  EXPECT_EQ(cont.asFloat(), 42.0);
+}
+
+TEST_F(QueryTest, StoredProcedureObjectCallsProceduresAndFunctions) {
+  auto& reg = ora::Registry::global();
+  if (!reg.hasName(QStringLiteral("ZORDA.PKG_TESTE_DATA.ACUMULA"))) {
+    ora::Routine acumula;
+    acumula.fullName = QStringLiteral("ZORDA.PKG_TESTE_DATA.ACUMULA");
+    acumula.params = {{QStringLiteral("P_VALOR"), ora::ParamMode::In, ora::OraType::number()},
+                      {QStringLiteral("P_TOTAL"), ora::ParamMode::InOut, ora::OraType::number()},
+                      {QStringLiteral("P_TEXTO"), ora::ParamMode::Out, ora::OraType::varchar2(20)}};
+    acumula.body = [](ora::CallContext& c) {
+      c.setOut(1, ora::Value::real(c.arg(0).asDouble() + c.arg(1).asDouble()));
+      c.setOut(2, ora::Value::text(QStringLiteral("ok")));
+    };
+    reg.add(acumula);
+    ora::Routine dobro;
+    dobro.fullName = QStringLiteral("ZORDA.PKG_TESTE_DATA.DOBRO");
+    dobro.isFunction = true;
+    dobro.returnType = ora::OraType::number();
+    dobro.params = {{QStringLiteral("P_VALOR"), ora::ParamMode::In, ora::OraType::number()}};
+    dobro.body = [](ora::CallContext& c) { c.result = ora::Value::real(c.arg(0).asDouble() * 2); };
+    reg.add(dobro);
+  }
+  StoredProc p(conn.get());
+  p.setProcedureName(QStringLiteral("ZORDA.PKG_TESTE_DATA.ACUMULA"));
+  p.params().createParam(QStringLiteral("P_VALOR"), FieldType::Float).setValue(2.5);
+  p.params().createParam(QStringLiteral("P_TOTAL"), FieldType::Float, ParamDirection::InputOutput).setValue(10);
+  p.params().createParam(QStringLiteral("P_TEXTO"), FieldType::String, ParamDirection::Output);
+  EXPECT_EQ(p.callText(), QStringLiteral("BEGIN ZORDA.PKG_TESTE_DATA.ACUMULA(:P1, :P2, :P3); END;"));
+  p.execProc();
+  EXPECT_EQ(p.paramByName(QStringLiteral("p_total")).asFloat(), 12.5);
+  EXPECT_EQ(p.paramByName(QStringLiteral("P_TEXTO")).asString(), QStringLiteral("ok"));
+
+  StoredProc f(conn.get());
+  f.setProcedureName(QStringLiteral("ZORDA.PKG_TESTE_DATA.DOBRO"));
+  f.params().createParam(QStringLiteral("Result"), FieldType::Float, ParamDirection::Result);
+  f.params().createParam(QStringLiteral("P_VALOR"), FieldType::Float).setValue(21);
+  EXPECT_EQ(f.callText(), QStringLiteral("BEGIN :P1 := ZORDA.PKG_TESTE_DATA.DOBRO(:P2); END;"));
+  f.execProc();
+  EXPECT_EQ(f.paramByName(QStringLiteral("result")).asFloat(), 42.0);
+}
+
+TEST_F(QueryTest, RefreshKeepsThePositionAndBookmarksSurviveIt) {
+  Query q(conn.get());
+  q.sql().setText(QStringLiteral("SELECT ID, NOME FROM T_ITEM ORDER BY ID"));
+  q.open();
+  q.next();
+  const Bookmark b = q.bookmark();
+  conn->execute(QStringLiteral("UPDATE T_ITEM SET NOME = 'Alcatra Nova' WHERE ID = 2"));
+  // The framework's AtualizaMantendoPosicao: bookmark, close, open, back to it.
+  q.close();
+  q.open();
+  ASSERT_TRUE(q.bookmarkValid(b));
+  q.gotoBookmark(b);
+  EXPECT_EQ(q.fieldByName(QStringLiteral("NOME")).asString(), QStringLiteral("Alcatra Nova"));
+  q.first();
+  q.refresh();
+  EXPECT_EQ(q.recNo(), 1);
+}
+
+TEST_F(QueryTest, OpenRaisesAfterScrollOnlyWithRows) {
+  Query q(conn.get());
+  QStringList events;
+  q.afterOpen = [&](DataSet&) { events << QStringLiteral("afterOpen"); };
+  q.afterScroll = [&](DataSet&) { events << QStringLiteral("afterScroll"); };
+  q.sql().setText(QStringLiteral("SELECT * FROM T_ITEM"));
+  q.open();
+  q.close();
+  q.sql().setText(QStringLiteral("SELECT * FROM T_ITEM WHERE 1 = 0"));
+  q.open();
+  EXPECT_EQ(events, (QStringList{"afterOpen", "afterScroll", "afterOpen"}));
+}
