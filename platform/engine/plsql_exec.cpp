@@ -973,6 +973,13 @@ class Runner {
         return Flow::Normal;
       case StmtKind::Assign: {
         const auto& st = static_cast<const AssignStmt&>(s);
+        if (!st.value) {
+          Cell& from = cell(a, st.sourceRecord);
+          if (!from.record) raise(6504, predefinedMessage(6504));
+          const std::vector<Value> values = from.record->values;
+          assignRow({st.target}, values, a, st.line, st.col);
+          return Flow::Normal;
+        }
         assign(st.target, eval(*st.value, a), a);
         return Flow::Normal;
       }

@@ -873,6 +873,18 @@ class Parser {
         auto a = node<AssignStmt>(at);
         a->target = parseTarget(/*forAssignment=*/true);
         expectOp(":=");
+        if (a->target.kind == Target::Kind::Record) {
+          // r1 := r2: a whole record from another record
+          const Token srcTok = tok();
+          const Symbol* src = isName(srcTok) && tok(1).isOp(";") ? cur_->find(srcTok.text) : nullptr;
+          if (!src || src->kind != Symbol::Kind::Variable || !src->type->isRecord()) {
+            failMessage(srcTok, QStringLiteral("PLS-00382: expression is of wrong type"));
+          }
+          advance();
+          a->sourceRecord = src->ref;
+          expectOp(";");
+          return a;
+        }
         const bool boolean = a->target.kind == Target::Kind::Var && a->target.type && a->target.type->isBoolean();
         a->value = parseExpr([](const Token& t) { return t.isOp(";"); }, boolean);
         expectOp(";");

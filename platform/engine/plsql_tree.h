@@ -256,7 +256,8 @@ struct Stmt {
 struct AssignStmt : Stmt {
   AssignStmt() : Stmt(StmtKind::Assign) {}
   Target target;
-  ExprPtr value;
+  ExprPtr value;         // null when a whole record is copied
+  VarRef sourceRecord;   // r1 := r2
 };
 
 struct IfStmt : Stmt {

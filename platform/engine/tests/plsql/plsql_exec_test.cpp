@@ -244,6 +244,8 @@ TEST_F(PlsqlExec, CursorLoops) {
       {"DECLARE CURSOR c IS SELECT * FROM T WHERE ID = 2; r c%ROWTYPE; BEGIN OPEN c; FETCH c INTO r; CLOSE c; "
        ":r := r.nome || '/' || r.valor; END;", "n2/20"},
       {"DECLARE r T%ROWTYPE; v T.NOME%TYPE; BEGIN SELECT * INTO r FROM T WHERE ID = 3; v := r.nome; :r := v; END;", "n3"},
+      {"DECLARE a T%ROWTYPE; b T%ROWTYPE; BEGIN SELECT * INTO a FROM T WHERE ID = 4; b := a; a.nome := 'mudou'; "
+       ":r := b.nome || '/' || a.nome || '/' || b.valor; END;", "n4/mudou/40"},
       // Inserting into the table a loop reads does not feed the loop: its rows are those at OPEN.
       {"DECLARE n NUMBER := 0; BEGIN FOR r IN (SELECT ID FROM T) LOOP n := n + 1; "
        "INSERT INTO T (ID, NOME) VALUES (r.id + 100, 'copia'); END LOOP; :r := n; END;", "4"},
