@@ -361,7 +361,7 @@ void listaggFinal(sqlite3_context* ctx) {
 }  // namespace
 
 void registerAggregates(sqlite3* db, Session* session) {
-  const int rep = SQLITE_UTF8 | SQLITE_DETERMINISTIC;
+  const int rep = SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS;
   sqlite3_create_window_function(db, "ora_sum", 1, rep, session, sumStepAdd, sumFinal, sumResult, sumStepRemove, nullptr);
   sqlite3_create_window_function(db, "ora_avg", 1, rep, session, sumStepAdd, avgFinal, avgResult, sumStepRemove, nullptr);
   sqlite3_create_window_function(db, "ora_count_distinct", 1, rep, session, distinctStep, distinctFinal, distinctValue,

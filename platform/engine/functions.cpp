@@ -244,7 +244,8 @@ enum Flags { Deterministic = 1, NotStrict = 2 };
 void define(sqlite3* db, Session* session, const char* name, int minArgs, int maxArgs, Body body, int flags = Deterministic) {
   auto* b = new Binding{session, body, minArgs, maxArgs, (flags & NotStrict) == 0, name};
   int textRep = SQLITE_UTF8;
-  if (flags & Deterministic) textRep |= SQLITE_DETERMINISTIC;
+  // Pure functions may also stand in views, triggers and CHECK constraints under trusted_schema=OFF.
+  if (flags & Deterministic) textRep |= SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS;
   const int nArg = minArgs == maxArgs ? minArgs : -1;
   sqlite3_create_function_v2(db, name, nArg, textRep, b, trampoline, nullptr, nullptr, destroyBinding);
 }
