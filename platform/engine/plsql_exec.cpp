@@ -773,21 +773,26 @@ class Runner {
     return Value();
   }
 
-  QString resolveRoutine(const Call& call, int argCount) {
+  // The registered name a call means: the current schema's object first, then the name as a schema
+  // object, then the public synonyms (ZORDA). Empty when the registry has none.
+  QString resolveRoutineName(const Call& call) {
     const Registry& reg = Registry::global();
     const QString chain = call.nameParts.join(QLatin1Char('.'));
-    QStringList candidates;
     const QString schema = session_.currentSchema();
+    QStringList candidates;
     if (call.nameParts.size() <= 2) candidates << schema + QLatin1Char('.') + chain;
     if (call.nameParts.size() >= 2) candidates << chain;
     if (call.nameParts.size() <= 2) candidates << QStringLiteral("ZORDA.") + chain << QStringLiteral("PUBLIC.") + chain;
     for (const QString& c : candidates) {
-      if (reg.hasName(c)) {
-        if (!reg.find(c, argCount)) wrongArguments(chain, call.line, call.col);
-        return c;
-      }
+      if (reg.hasName(c)) return c;
     }
-    throw compileError(call.line, call.col, QStringLiteral("PLS-00201: identifier '%1' must be declared").arg(chain));
+    return QString();
+  }
+
+  const Routine* findRoutine(const Call& call) {
+    const QString name = resolveRoutineName(call);
+    if (name.isEmpty()) return nullptr;
+    return Registry::global().find(name, static_cast<int>(call.args.size()));
   }
 
   void callProcedure(const Call& call, Activation& a) {
@@ -796,9 +801,19 @@ class Runner {
       return;
     }
     const QString chain = call.nameParts.join(QLatin1Char('.'));
-    const int argCount = static_cast<int>(call.args.size());
-    const QString fullName = resolveRoutine(call, argCount);
-    const Routine* r = Registry::global().find(fullName, argCount);
+    const QString fullName = resolveRoutineName(call);
+    if (fullName.isEmpty()) {
+      throw compileError(call.line, call.col, QStringLiteral("PLS-00201: identifier '%1' must be declared").arg(chain));
+    }
+    const Routine* r = Registry::global().find(fullName, static_cast<int>(call.args.size()));
+    if (!r) wrongArguments(chain, call.line, call.col);
+    callRoutine(call, *r, a);
+  }
+
+  // Runs a stand-in with the call's arguments; OUT and IN OUT values go back to their targets.
+  Value callRoutine(const Call& call, const Routine& routine, Activation& a) {
+    const Routine* r = &routine;
+    const QString chain = call.nameParts.join(QLatin1Char('.'));
     QStringList names;
     for (const RoutineParam& prm : r->params) names << prm.name;
     const auto matched = matchArguments(call.args, names, chain, call.line, call.col);
@@ -824,6 +839,7 @@ class Runner {
       if (r->params[i].mode == ParamMode::In || !matched[i]) continue;
       assign(matched[i]->target, args[i], a);
     }
+    return ctx.result;
   }
 
   // ---- cursors --------------------------------------------------------------------------------
@@ -979,6 +995,12 @@ class Runner {
           const std::vector<Value> values = from.record->values;
           assignRow({st.target}, values, a, st.line, st.col);
           return Flow::Normal;
+        }
+        if (st.directCall) {
+          if (const Routine* r = findRoutine(*st.directCall); r && r->isFunction && !r->isRowFunction) {
+            assign(st.target, callRoutine(*st.directCall, *r, a), a);
+            return Flow::Normal;
+          }
         }
         assign(st.target, eval(*st.value, a), a);
         return Flow::Normal;

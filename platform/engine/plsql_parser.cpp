@@ -861,6 +861,7 @@ class Parser {
       advance();
       if (tok().isOp(".")) unsupported(tok(), QStringLiteral("fields of bind variables"));
       expectOp(":=", ":= . ( @ % ;");
+      a->directCall = directCallAt(p_);
       a->value = parseExpr([](const Token& t) { return t.isOp(";"); }, false);
       expectOp(";");
       return a;
@@ -886,6 +887,7 @@ class Parser {
           return a;
         }
         const bool boolean = a->target.kind == Target::Kind::Var && a->target.type && a->target.type->isBoolean();
+        a->directCall = directCallAt(p_);
         a->value = parseExpr([](const Token& t) { return t.isOp(";"); }, boolean);
         expectOp(";");
         return a;
@@ -899,6 +901,41 @@ class Parser {
     fail(at, QStringLiteral("begin case declare exit for goto if loop mod null raise return select update while "
                             "with <an identifier> <a bind variable> << close current delete fetch lock insert "
                             "open rollback savepoint set sql execute commit forall merge pipe"));
+  }
+
+  // "name[.name...] [(args)] ;" on the right of ":=": a call that may be a stored function of the
+  // registry (decided at run time; otherwise the expression runs through SQL). Calling it directly
+  // keeps named arguments and OUT parameters working.
+  std::shared_ptr<Call> directCallAt(size_t start) {
+    if (at(start).kind != TokenKind::Identifier) return nullptr;
+    if (cur_->find(at(start).text)) return nullptr;
+    size_t k = start;
+    QStringList parts;
+    parts << at(k).text;
+    while (at(k + 1).isOp(".") && at(k + 2).kind == TokenKind::Identifier) {
+      k += 2;
+      parts << at(k).text;
+    }
+    size_t end = k + 1;
+    if (at(end).isOp("(")) end = matchParen(end) + 1;
+    if (!at(end).isOp(";")) return nullptr;
+    auto call = std::make_shared<Call>();
+    call->nameParts = parts;
+    call->line = at(start).line;
+    call->col = at(start).column;
+    if (at(k + 1).isOp("(")) {
+      const size_t saved = p_;
+      p_ = k + 1;
+      try {
+        call->hasParens = true;
+        call->args = parseArguments();
+      } catch (const OraError&) {
+        p_ = saved;
+        return nullptr;
+      }
+      p_ = saved;
+    }
+    return call;
   }
 
   std::unique_ptr<Stmt> simple(const Token& at, StmtKind k) {

@@ -258,6 +258,7 @@ struct AssignStmt : Stmt {
   Target target;
   ExprPtr value;         // null when a whole record is copied
   VarRef sourceRecord;   // r1 := r2
+  std::shared_ptr<Call> directCall;  // x := pkg.fn(...): a stand-in function called directly
 };
 
 struct IfStmt : Stmt {

@@ -294,6 +294,11 @@ TEST_F(PlsqlExec, CallsToStandInsWithNamedArguments) {
                   .startsWith(QStringLiteral("ORA-06550: line 1, column 7:\nPLS-00306: wrong number or types of arguments in call to 'PKG_TESTE_PLSQL.SOMA'")));
   EXPECT_EQ(text(run(QStringLiteral("BEGIN :r := ZORDA.PKG_TESTE_PLSQL.DOBRO(21); END;")).value(QStringLiteral("R"))),
             QStringLiteral("42"));
+  EXPECT_EQ(text(run(QStringLiteral("DECLARE v NUMBER; BEGIN v := pkg_teste_plsql.dobro(x => 4); :r := v + 1; END;"))
+                     .value(QStringLiteral("R"))),
+            QStringLiteral("9"));
+  EXPECT_EQ(text(run(QStringLiteral("BEGIN :r := pkg_teste_plsql.dobro(5) + 1; END;")).value(QStringLiteral("R"))),
+            QStringLiteral("11"));
 }
 
 TEST_F(PlsqlExec, ExecuteImmediateDml) {
