@@ -111,6 +111,14 @@ QString EditMask::applyTyped(const QString& typed) const {
     if (accepts(positions_[pos], ch)) {
       out[pos] = converted(positions_[pos], ch);
       ++pos;
+      continue;
+    }
+    // A literal typed early jumps past the same literal further on, leaving the skipped positions blank.
+    for (int j = pos + 1; j < n; ++j) {
+      if (positions_[j].kind == Kind::Literal && positions_[j].literal == ch) {
+        pos = j + 1;
+        break;
+      }
     }
   }
   return out;
