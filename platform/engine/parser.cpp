@@ -631,6 +631,8 @@ TableRefPtr SqlParser::parseTablePrimary() {
     if (peek().isWord("PARTITION") || peek().isWord("SAMPLE") || (peek().isWord("AS") && peek(1).isWord("OF")))
       failHere(err::UnsupportedConstruct, QStringLiteral("%1 clause is not supported").arg(peek().text));
   }
+  if ((peek().isWord("PIVOT") || peek().isWord("UNPIVOT")) && (peek(1).isOp("(") || peek(1).isWord("INCLUDE") || peek(1).isWord("EXCLUDE")))
+    failHere(err::UnsupportedConstruct, QStringLiteral("%1 is not supported").arg(peek().text));
   const Token& t = peek();
   if (t.is(TokenKind::QuotedIdentifier) || (t.is(TokenKind::Identifier) && !isReservedWord(t.text))) {
     ref->alias = next().text;
