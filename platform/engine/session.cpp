@@ -60,6 +60,11 @@ std::atomic<qint64> nextSessionId{0};
 LeadKind classifyStatement(const QString& sql, QString* firstWord) {
   int i = skipBlanksAndComments(sql, 0);
   if (i < sql.size() && sql[i] == QLatin1Char('(')) return LeadKind::Query;
+  // A labelled block: <<name>> BEGIN ... / <<name>> DECLARE ...
+  if (sql.mid(i, 2) == QLatin1String("<<")) {
+    if (firstWord) *firstWord = QStringLiteral("<<");
+    return LeadKind::Block;
+  }
   int j = i;
   while (j < sql.size() && isIdentChar(sql[j])) ++j;
   const QString word = sql.mid(i, j - i).toUpper();

@@ -116,6 +116,12 @@ TEST_F(SessionTest, CommitInsideBlockKeepsTheExplicitTransaction) {
   EXPECT_EQ(ids(*owner), (QStringList{QStringLiteral("1"), QStringLiteral("2")}));
 }
 
+TEST_F(SessionTest, LabelledBlockRunsAsABlock) {
+  createT(*owner);
+  owner->execute(QStringLiteral("<<principal>> BEGIN INSERT INTO ZORDA.T (ID) VALUES (7); END;"));
+  EXPECT_EQ(ids(*owner), QStringList{QStringLiteral("7")});
+}
+
 TEST_F(SessionTest, StatementLevelAtomicityInBlocks) {
   createT(*owner);
   owner->execute(QStringLiteral(
