@@ -2,6 +2,7 @@
 // through the interpreter, and DDL / session-level statements run when executed.
 
 #include "platform/engine/plsql.h"
+#include "platform/engine/registry.h"
 #include "platform/engine/runtime.h"
 
 #include <sqlite3.h>
@@ -81,6 +82,7 @@ class SqlStatement final : public Statement {
     const Catalog* catalog = &session_.catalog();
     // The private copies of temporary tables must exist before SQLite can prepare against them.
     session_.ensureTemporaryTables(t_->temporaryTables);
+    prepareRowSources(catalog);
     for (const QString& sql : t_->sqlite) stmts_.emplace_back(session_.connection(), sql, catalog);
     query_ = t_->kind == TranslatedStatement::Kind::Select;
     columns_ = t_->columns;
@@ -117,6 +119,7 @@ class SqlStatement final : public Statement {
                                               : stmts_.size() == 1 ? SessionImpl::ScopeMode::Atomic
                                                                    : SessionImpl::ScopeMode::Savepoint);
     try {
+      fillRowSources();
       for (size_t s = 0; s < stmts_.size(); ++s) {
         sqlite3_stmt* st = stmts_[s].get();
         sqlite3_reset(st);
@@ -241,9 +244,91 @@ class SqlStatement final : public Statement {
     if (!stmts_.empty()) sqlite3_reset(stmts_.back().get());
   }
 
+  static QString quoted(const QString& name) {
+    QString q = name;
+    q.replace(QLatin1Char('"'), QLatin1String("\"\""));
+    return QLatin1Char('"') + q + QLatin1Char('"');
+  }
+
+  // TABLE(pkg.fn(...)): each row function reads a private TEMP table of the session, created here
+  // with the routine's columns; its argument SELECT is prepared once.
+  void prepareRowSources(const Catalog* catalog) {
+    for (const TranslatedStatement::RowSource& src : t_->rowSources) {
+      QStringList cols;
+      for (const ColumnInfo& c : src.columns) cols << quoted(c.name);
+      if (cols.isEmpty()) cols << QStringLiteral("\"COLUMN_VALUE\"");
+      const QString create = QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS %1 (%2)")
+                                 .arg(quoted(src.tempTable), cols.join(QLatin1String(", ")));
+      StmtHandle(session_.connection(), create, catalog).step();
+      argStmts_.emplace_back(session_.connection(), src.argumentsSql, catalog);
+      QStringList marks;
+      for (int i = 1; i <= cols.size(); ++i) marks << QStringLiteral("?%1").arg(i);
+      fillStmts_.emplace_back(session_.connection(),
+                              QStringLiteral("INSERT INTO temp.%1 VALUES (%2)").arg(quoted(src.tempTable), marks.join(QLatin1String(", "))),
+                              catalog);
+      clearStmts_.emplace_back(session_.connection(), QStringLiteral("DELETE FROM temp.%1").arg(quoted(src.tempTable)), catalog);
+    }
+  }
+
+  static Value argumentValue(sqlite3_stmt* st, int column, const OraType& type) {
+    switch (sqlite3_column_type(st, column)) {
+      case SQLITE_NULL: return Value();
+      case SQLITE_INTEGER: return Value::integer(sqlite3_column_int64(st, column));
+      case SQLITE_FLOAT: return Value::real(sqlite3_column_double(st, column));
+      case SQLITE_BLOB: {
+        const void* p = sqlite3_column_blob(st, column);
+        return Value::blob(QByteArray(static_cast<const char*>(p), sqlite3_column_bytes(st, column)));
+      }
+      default: {
+        const QString text = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, column)),
+                                               sqlite3_column_bytes(st, column));
+        DateTimeUs d;
+        if (type.isDateLike() && parseIsoText(text, d)) return Value::date(d);
+        return Value::text(text);
+      }
+    }
+  }
+
+  // Runs each row function with the statement's binds and refills its table before the statement reads it.
+  void fillRowSources() {
+    for (size_t k = 0; k < t_->rowSources.size(); ++k) {
+      const TranslatedStatement::RowSource& src = t_->rowSources[k];
+      const Routine* routine = Registry::global().find(src.routine, src.argumentCount);
+      if (!routine || !routine->isRowFunction)
+        throw OraError(err::InvalidIdentifier, QStringLiteral("\"%1\": invalid identifier").arg(src.routine));
+      sqlite3_stmt* a = argStmts_[k].get();
+      sqlite3_reset(a);
+      const int count = sqlite3_bind_parameter_count(a);
+      for (int i = 1; i <= count && i <= binds_.names().size(); ++i) bindValue(a, i, binds_.value(i - 1));
+      const int rc = sqlite3_step(a);
+      if (rc != SQLITE_ROW) fail(a, rc);
+      std::vector<Value> args;
+      args.reserve(routine->params.size());
+      for (size_t p = 0; p < routine->params.size(); ++p) {
+        if (int(p) < src.argumentCount) args.push_back(argumentValue(a, int(p), routine->params[p].type));
+        else args.push_back(routine->params[p].defaultValue);
+      }
+      sqlite3_reset(a);
+      CallContext ctx{session_, args, Value(), {}};
+      routine->body(ctx);
+      clearStmts_[k].step();
+      clearStmts_[k].reset();
+      sqlite3_stmt* ins = fillStmts_[k].get();
+      const int width = sqlite3_bind_parameter_count(ins);
+      for (const std::vector<Value>& row : ctx.rows) {
+        sqlite3_reset(ins);
+        for (int c = 0; c < width; ++c) bindValue(ins, c + 1, c < int(row.size()) ? row[size_t(c)] : Value());
+        const int r = sqlite3_step(ins);
+        if (r != SQLITE_DONE) fail(ins, r);
+      }
+      sqlite3_reset(ins);
+    }
+  }
+
   SessionImpl& session_;
   std::shared_ptr<const TranslatedStatement> t_;
   BindSet binds_;
+  std::vector<StmtHandle> argStmts_, fillStmts_, clearStmts_;
   std::vector<StmtHandle> stmts_;
   std::vector<ColumnInfo> columns_;
   std::vector<OraKind> kinds_;

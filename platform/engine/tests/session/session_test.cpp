@@ -2,6 +2,7 @@
 
 #include "platform/engine/engine.h"
 #include "platform/engine/oraerror.h"
+#include "platform/engine/registry.h"
 
 #include <QTemporaryDir>
 #include <functional>
@@ -474,3 +475,32 @@ TEST_F(SessionTest, AlterSessionAndSavepoints) {
 }
 
 }  // namespace
+
+TEST_F(SessionTest, RowFunctionsFeedTableQueries) {
+  Routine r;
+  r.fullName = QStringLiteral("ZORDA.PKG_TESTE.LINHAS");
+  r.isFunction = true;
+  r.isRowFunction = true;
+  RoutineParam n;
+  n.name = QStringLiteral("P_QUANTIDADE");
+  n.type = OraType::number();
+  r.params.push_back(n);
+  r.rowColumns = {ColumnInfo{QStringLiteral("ID"), OraType::number()},
+                  ColumnInfo{QStringLiteral("NOME"), OraType::varchar2(20)}};
+  r.body = [](CallContext& ctx) {
+    for (qint64 i = 1; i <= ctx.arg(0).asInteger(); ++i)
+      ctx.rows.push_back({Value::integer(i), Value::text(QStringLiteral("linha %1").arg(i))});
+  };
+  Registry::global().add(r);
+
+  auto st = owner->prepare(QStringLiteral("SELECT ID, NOME FROM TABLE(ZORDA.PKG_TESTE.LINHAS(:n)) ORDER BY ID DESC"));
+  for (int quantidade : {3, 1, 0}) {
+    st->bind(QStringLiteral("N"), Value::integer(quantidade));
+    st->execute();
+    QStringList rows;
+    while (st->next()) rows << st->value(0).debugText() + QLatin1Char('|') + st->value(1).debugText();
+    QStringList expected;
+    for (int i = quantidade; i >= 1; --i) expected << QStringLiteral("%1|linha %1").arg(i);
+    EXPECT_EQ(rows, expected) << quantidade;
+  }
+}
