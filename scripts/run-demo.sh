@@ -5,10 +5,8 @@ here="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$here"
 bash scripts/install-deps.sh
 bash scripts/build.sh
-if [ -x build/bin/zorda-host ]; then
-  exec build/bin/zorda-host "$@"
-fi
-# Until the billing screen exists the main job is the SQL shell on a fresh demo database.
+# Until the billing screen exists the main job is the SQL shell on the embedded demo database
+# (created with the schema and the demo data on first run).
 db="${ZORDA_DEMO_DB:-${XDG_DATA_HOME:-$HOME/.local/share}/zorda/demo.db}"
 mkdir -p "$(dirname "$db")"
 [ -f "$db" ] || build/bin/zsql --database "$db" --demo </dev/null
