@@ -1,0 +1,43 @@
+#include "framework/LibrarySettings.h"
+
+#include "platform/ui/component.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSettings>
+#include <QStandardPaths>
+
+namespace zorda::framework {
+
+QString LibrarySettings::settingsFile() {
+  const QString env = qEnvironmentVariable("ZORDA_SETTINGS");
+  if (!env.isEmpty())
+    return env;
+  return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/zorda/zorda.ini");
+}
+
+QString LibrarySettings::rolePassword() {
+  const QString env = qEnvironmentVariable("ZORDA_ROLE_PASSWORD");
+  if (!env.isEmpty())
+    return env;
+  const QString path = settingsFile();
+  QFileInfo info(path);
+  if (info.exists()) {
+    const auto others = QFileDevice::ReadGroup | QFileDevice::ReadOther;
+    if (info.permissions() & others)
+      throw ui::Error(QStringLiteral("O arquivo de configuração %1 pode ser lido por outros usuários; restrinja-o ao dono (chmod 600).").arg(path));
+    const QString pw = QSettings(path, QSettings::IniFormat).value(QStringLiteral("database/role_password")).toString();
+    if (!pw.isEmpty())
+      return pw;
+  }
+  throw ui::Error(QStringLiteral("Senha do papel ZORDA_USER não configurada (ZORDA_ROLE_PASSWORD ou database/role_password em %1).").arg(path));
+}
+
+QChar LibrarySettings::clausulaInDecimalSeparator() {
+  QString v = qEnvironmentVariable("ZORDA_CLAUSULA_IN_DECIMAL");
+  if (v.isEmpty() && QFileInfo::exists(settingsFile()))
+    v = QSettings(settingsFile(), QSettings::IniFormat).value(QStringLiteral("clausula_in/decimal_separator")).toString();
+  return v.isEmpty() ? QLatin1Char(',') : v.at(0);
+}
+
+}  // namespace zorda::framework

@@ -1,0 +1,29 @@
+#pragma once
+// The accounting inconsistencies of one "CTB_ONLINE" error.
+
+#include "framework/C_Form5.h"
+#include "platform/data/datasource.h"
+#include "platform/data/query.h"
+#include "platform/ui/dbgrid.h"
+
+namespace zorda::framework {
+
+class TF_ProcessarContabilizacaoInconsistencia : public TF_Single_Form5 {
+ public:
+  explicit TF_ProcessarContabilizacaoInconsistencia(TComponent* owner);
+  const char* className() const override { return "TF_ProcessarContabilizacaoInconsistencia"; }
+
+  TSpeedButton* B_Imprime;
+  TDBGrid* Grid;
+  zorda::data::Query Q_Inconsistencia;
+  zorda::data::DataSource DS_Inconsistencia;
+  QString sEmpresaContabil;
+  QString sPeriodoContabil;
+
+  void FormCreate(TComponent* Sender) override;
+  void FormShow(TComponent* Sender) override;
+};
+
+extern LibraryGlobal<TF_ProcessarContabilizacaoInconsistencia> F_ProcessarContabilizacaoInconsistencia;
+
+}  // namespace zorda::framework

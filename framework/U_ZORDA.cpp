@@ -1,0 +1,253 @@
+#include "framework/U_ZORDA.h"
+
+#include "framework/DataModule_Library.h"
+#include "framework/LibrarySettings.h"
+#include "platform/data/formatsettings.h"
+#include "platform/ui/component.h"
+
+namespace zorda::framework {
+
+using zorda::data::Query;
+
+std::unique_ptr<Query> novaQuery(const QString& sql) {
+  auto q = std::make_unique<Query>(&DataModule_Library->Database1);
+  if (!sql.isEmpty())
+    q->sql().setText(sql);
+  return q;
+}
+
+namespace {
+QVariant firstValue(Query& q) {
+  q.open();
+  return q.isEmpty() ? QVariant() : q.field(0).value();
+}
+
+QString valueText(const QVariant& v) {
+  if (v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Float)
+    return DataModule_Library->Database1.settings()->floatToText(v.toDouble());
+  if (v.typeId() == QMetaType::QDateTime || v.typeId() == QMetaType::QDate)
+    return DataModule_Library->Database1.settings()->dateTimeToText(v.toDateTime());
+  return v.toString();
+}
+}  // namespace
+
+QVariant RetornaValor(const QString& Tabela, const QString& Campo, const QString& Chave, const QString& Condicao,
+                      const QVariant& Valor) {
+  auto q = novaQuery(QStringLiteral("SELECT ") + Campo + QStringLiteral(" FROM ") + Tabela + QStringLiteral(" WHERE ") +
+                     Chave + QStringLiteral(" = :1"));
+  if (!Condicao.isEmpty())
+    q->sql().add(QStringLiteral("AND (") + Condicao + QLatin1Char(')'));
+  q->paramByName(QStringLiteral("1")).setAsString(valueText(Valor));
+  return firstValue(*q);
+}
+
+std::unique_ptr<zorda::data::Params> RetornaRegistro(const QString& Tabela, const QString& Campos,
+                                                     const QString& Chave, const QString& Condicao,
+                                                     const QVariant& Valor) {
+  auto q = novaQuery(QStringLiteral("SELECT ") + Campos + QStringLiteral(" FROM ") + Tabela + QStringLiteral(" WHERE ") +
+                     Chave + QStringLiteral(" = :1"));
+  if (!Condicao.isEmpty())
+    q->sql().add(QStringLiteral("AND (") + Condicao + QLatin1Char(')'));
+  q->paramByName(QStringLiteral("1")).setValue(Valor);
+  q->open();
+  if (q->isEmpty())
+    return nullptr;
+  auto out = std::make_unique<zorda::data::Params>(q->settingsPtr());
+  for (zorda::data::Field* f : q->fields()) {
+    auto& p = out->createParam(f->fieldName(), f->dataType(), zorda::data::ParamDirection::InputOutput);
+    p.setAsString(f->isNull() ? QString() : f->asString());
+  }
+  return out;
+}
+
+QVariant RetornaConfig(const QString& Campo) {
+  auto q = novaQuery(QStringLiteral("SELECT ") + Campo + QStringLiteral(" FROM ZORDA.CONFIG_ZORDA"));
+  return firstValue(*q);
+}
+
+QVariant RetornaEmpresa() {
+  auto q = novaQuery(QStringLiteral("select ZORDA.PKG_ZORDA.Get_Empresa EMPRESA from dual"));
+  const QVariant v = firstValue(*q);
+  return v.isNull() ? v : QVariant(int(v.toDouble()));
+}
+
+QString RetornaUsuario() {
+  auto q = novaQuery(QStringLiteral("select user \"USER\" from dual"));
+  return firstValue(*q).toString();
+}
+
+int RetornaUid() {
+  auto q = novaQuery(QStringLiteral("select uid CODIGO_USER from dual"));
+  return int(firstValue(*q).toDouble());
+}
+
+QDateTime RetornaDataServidor() {
+  auto q = novaQuery(QStringLiteral("SELECT SYSDATE Data FROM DUAL"));
+  q->open();
+  return q->fieldByName(QStringLiteral("Data")).asDateTime();
+}
+
+double ProximoSequencial(const QString& Sequencia) {
+  const QString name = Sequencia.trimmed();
+  try {
+    auto q = novaQuery(QStringLiteral("SELECT ") + name + QStringLiteral(".NEXTVAL SEQUENCIAL FROM DUAL"));
+    q->open();
+    return q->fieldByName(QStringLiteral("SEQUENCIAL")).asFloat();
+  } catch (const std::exception&) {
+    throw ui::Error(QStringLiteral("Sequence ") + name + QStringLiteral(" não existe!"));
+  }
+}
+
+void LimpaClausulaIn(int Chave) {
+  auto q = novaQuery(QStringLiteral("DELETE ZORDA.CLAUSULA_IN WHERE CHAVE = :Chave"));
+  q->paramByName(QStringLiteral("Chave")).setAsInteger(Chave);
+  q->execSql();
+}
+
+void InsereClausulaIn(int Chave, const QVariant& Dado) {
+  QString coluna;
+  QString texto;
+  switch (Dado.isNull() ? QMetaType::UnknownType : Dado.typeId()) {
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::UChar:
+    case QMetaType::Float:
+    case QMetaType::Double: {
+      coluna = QStringLiteral("NUMERO");
+      // The workstation's form of the number, with the separator the session's NLS reads.
+      zorda::data::FormatSettings fs = *DataModule_Library->Database1.settings();
+      fs.decimalSeparator = LibrarySettings::clausulaInDecimalSeparator();
+      texto = fs.floatToText(Dado.toDouble());
+      break;
+    }
+    case QMetaType::QDateTime:
+    case QMetaType::QDate:
+      coluna = QStringLiteral("DATA");
+      texto = DataModule_Library->Database1.settings()->dateTimeToText(Dado.toDateTime());
+      break;
+    case QMetaType::QString:
+    case QMetaType::QByteArray:
+      coluna = QStringLiteral("CARACTER");
+      texto = Dado.toString();
+      break;
+    default:
+      throw ui::Error(QStringLiteral("Tipo de dado inválido!"));
+  }
+  auto q = novaQuery(QStringLiteral("INSERT INTO ZORDA.CLAUSULA_IN ( CHAVE , ") + coluna + QStringLiteral(" ) "));
+  q->sql().add(QStringLiteral("VALUES ( :CHAVE , :DADOS )"));
+  q->paramByName(QStringLiteral("CHAVE")).setAsInteger(Chave);
+  q->paramByName(QStringLiteral("DADOS")).setAsString(texto);
+  q->execSql();
+}
+
+zorda::data::Query* CriaQuery(std::unique_ptr<Query>& query, const QString& Sql) {
+  query = novaQuery();
+  query->sql().clear();
+  query->sql().add(Sql);
+  query->open();
+  return query.get();
+}
+
+QString RetornaMensagemPkg(const QString& Mensagem) {
+  auto q = novaQuery(QStringLiteral("select zorda.pkg_erro.MENSAGEM_PKG(:mensagem) mensagem from dual"));
+  q->paramByName(QStringLiteral("mensagem")).setAsString(Mensagem);
+  const QString v = firstValue(*q).toString();
+  return v.trimmed().isEmpty() ? Mensagem : v;
+}
+
+QString RetornaNomeEmpresa(double Empresa) {
+  if (Empresa <= 0)
+    return QStringLiteral("<Todas>");
+  auto q = novaQuery(QStringLiteral("select RAZAO_SOCIAL NOME from ZORDA_FIS.EMPRESA WHERE Codigo_Empresa=:empresa"));
+  q->paramByName(QStringLiteral("empresa")).setAsFloat(Empresa);
+  return firstValue(*q).toString().toUpper();
+}
+
+QImage CarregaLogotipo() {
+  try {
+    auto q = novaQuery(QStringLiteral("SELECT LOGOTIPO FROM ZORDA_FIS.EMPRESA"));
+    q->sql().add(QStringLiteral(" WHERE CODIGO_EMPRESA = ZORDA.PKG_ZORDA.GET_EMPRESA"));
+    q->open();
+    if (q->isEmpty() || q->field(0).isNull())
+      return {};
+    QImage img;
+    img.loadFromData(q->field(0).asBytes());
+    return img;
+  } catch (...) {
+    return {};
+  }
+}
+
+QString RetornaRamoAtividade(double Empresa) {
+  auto q = novaQuery(QStringLiteral("SELECT RAMO_ATIVIDADE FROM ZORDA_FIS.EMPRESA "));
+  q->sql().add(QStringLiteral(" WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA "));
+  q->paramByName(QStringLiteral("CODIGO_EMPRESA")).setAsFloat(Empresa);
+  return firstValue(*q).toString();
+}
+
+QString RetornaNomeInstalacao() {
+  auto q = novaQuery(QStringLiteral("select UPPER(min(name)) NAME from ZORDA.parameters"));
+  return firstValue(*q).toString();
+}
+
+int EntidadeAtiva(double IdEntidade) {
+  auto q = novaQuery(QStringLiteral(" select ativa "));
+  q->sql().add(QStringLiteral("   from zorda_ven.entidade "));
+  q->sql().add(QStringLiteral("  where id_entidade = :id_entidade "));
+  q->paramByName(QStringLiteral("id_entidade")).setAsFloat(IdEntidade);
+  return int(firstValue(*q).toDouble());
+}
+
+QVariant RetornaOperacaoSTDief(const QString& TiposNatureza, double CodigoNatureza, double ValorImposto) {
+  auto q = novaQuery(QStringLiteral(
+                         " SELECT decode(:p_valorImposto, 0, o.operacao_st_dief_sem, o.operacao_st_dief) operacao_st_dief "
+                         "FROM zorda_mat.natureza_operacao o WHERE o.tipo_natureza in (") +
+                     TiposNatureza + QLatin1Char(')'));
+  q->sql().add(QStringLiteral(" AND o.codigo_natureza_operacao = :p_codigo_natureza"));
+  q->paramByName(QStringLiteral("p_valorImposto")).setAsFloat(ValorImposto);
+  q->paramByName(QStringLiteral("p_codigo_natureza")).setAsFloat(CodigoNatureza);
+  return firstValue(*q);
+}
+
+int VerificaLiberacaoVencimento(const QString& NumeroTitulo, const QString& UsuarioLiberado, double Empresa,
+                                double Fornecedor, const QDateTime& DataVencimento) {
+  auto q = novaQuery(QStringLiteral(
+      "select ZORDA_FIN.pkg_titulo_pagar.LiberacaoVencimentoPagar(:codigo_empresa, :codigo_fornecedor, :numero_titulo, "
+      ":usuario_liberado, :data_vencimento) as \"liberacao\" from ZORDA.dual"));
+  q->paramByName(QStringLiteral("codigo_empresa")).setAsFloat(Empresa);
+  q->paramByName(QStringLiteral("codigo_fornecedor")).setAsFloat(Fornecedor);
+  q->paramByName(QStringLiteral("numero_titulo")).setAsString(NumeroTitulo);
+  q->paramByName(QStringLiteral("usuario_liberado")).setAsString(UsuarioLiberado);
+  q->paramByName(QStringLiteral("data_vencimento")).setAsDateTime(DataVencimento);
+  return int(firstValue(*q).toDouble());
+}
+
+QString FormataNumeroTitulo(const QString& NumeroTitulo, const QString& Separador, const QString& Formato,
+                            double Empresa, double Parcela) {
+  auto q = novaQuery(QStringLiteral(
+      "select ZORDA_FIN.pkg_titulo_receber.formatanumerotituloreceber(:p_codigo_empresa, :p_numero_titulo, "
+      ":p_parcela, :p_separador, :p_formato) as \"retorno\" from ZORDA.CONFIG_ZORDA"));
+  q->paramByName(QStringLiteral("p_codigo_empresa")).setAsFloat(Empresa);
+  q->paramByName(QStringLiteral("p_numero_titulo")).setAsString(NumeroTitulo);
+  q->paramByName(QStringLiteral("p_parcela")).setAsFloat(Parcela);
+  q->paramByName(QStringLiteral("p_separador")).setAsString(Separador);
+  q->paramByName(QStringLiteral("p_formato")).setAsString(Formato);
+  return firstValue(*q).toString();
+}
+
+QString CarregaParametrosSessao() {
+  auto q = novaQuery(QStringLiteral("select * from zorda.zorda_session where name like '*BDE*%' order by n_value"));
+  q->open();
+  QStringList lines;
+  for (q->first(); !q->eof(); q->next())
+    lines << q->fieldByName(QStringLiteral("NAME")).asString().remove(QStringLiteral("*BDE*")) + QLatin1Char('=') +
+                 q->fieldByName(QStringLiteral("C_VALUE")).asString();
+  q->close();
+  q->sql().setText(QStringLiteral("delete zorda.zorda_session where name like '*BDE*%'"));
+  q->execSql();
+  return lines.join(QStringLiteral("\r\n"));
+}
+
+}  // namespace zorda::framework

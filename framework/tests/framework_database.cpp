@@ -1,0 +1,168 @@
+// U_ZORDA's database routines, the data module and the error window, on the host's connection.
+
+#include "framework/U_Erro.h"
+#include "framework/U_ZORDA.h"
+#include "framework/U_ProcessarContabilizacaoInconsistencia.h"
+#include "librarytest.h"
+
+#include <QApplication>
+
+using namespace zorda::framework;
+using namespace zorda::ui;
+
+TEST_F(LibraryTest, InsereClausulaInByTypeAndReadBack) {
+  LimpaClausulaIn(5);
+  InsereClausulaIn(5, 12.5);
+  InsereClausulaIn(5, QStringLiteral("A"));
+  InsereClausulaIn(5, QDateTime(QDate(2024, 1, 31), QTime(0, 0)));
+  InsereClausulaIn(5, 7);
+  EXPECT_EQ(scalar(QStringLiteral("SELECT SUM(NUMERO) FROM ZORDA.CLAUSULA_IN WHERE CHAVE = 5")), QStringLiteral("19,5"));
+  EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM ZORDA.CLAUSULA_IN WHERE CHAVE = 5 AND NUMERO = 12.5")), QStringLiteral("1"));
+  EXPECT_EQ(scalar(QStringLiteral("SELECT CARACTER FROM ZORDA.CLAUSULA_IN WHERE CHAVE = 5 AND CARACTER IS NOT NULL")), QStringLiteral("A"));
+  EXPECT_EQ(scalar(QStringLiteral("SELECT TO_CHAR(DATA, 'YYYY-MM-DD') FROM ZORDA.CLAUSULA_IN WHERE CHAVE = 5 AND DATA IS NOT NULL")),
+            QStringLiteral("2024-01-31"));
+  for (const QVariant& bad : {QVariant(true), QVariant(), QVariant(qint64(1))}) {
+    try {
+      InsereClausulaIn(5, bad);
+      ADD_FAILURE() << "accepted " << bad.typeName();
+    } catch (const Error& e) {
+      EXPECT_EQ(e.text(), QStringLiteral("Tipo de dado inválido!"));
+    }
+  }
+  EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM ZORDA.CLAUSULA_IN WHERE CHAVE = 5")), QStringLiteral("4"));
+  LimpaClausulaIn(5);
+  EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM ZORDA.CLAUSULA_IN")), QStringLiteral("0"));
+}
+
+TEST_F(LibraryTest, ProximoSequencialTrimsAndReportsAMissingSequence) {
+  host.execute(QStringLiteral("CREATE SEQUENCE ZORDA.SQ_TESTE START WITH 10"));
+  EXPECT_EQ(ProximoSequencial(QStringLiteral("  ZORDA.SQ_TESTE ")), 10.0);
+  EXPECT_EQ(ProximoSequencial(QStringLiteral("ZORDA.SQ_TESTE")), 11.0);
+  try {
+    ProximoSequencial(QStringLiteral(" ZORDA.SQ_NADA  "));
+    ADD_FAILURE();
+  } catch (const Error& e) {
+    EXPECT_EQ(e.text(), QStringLiteral("Sequence ZORDA.SQ_NADA não existe!"));
+  }
+}
+
+TEST_F(LibraryTest, LookupsCompanyUserAndConfig) {
+  EXPECT_EQ(RetornaNomeEmpresa(0), QStringLiteral("<Todas>"));
+  EXPECT_EQ(RetornaNomeEmpresa(-3), QStringLiteral("<Todas>"));
+  EXPECT_EQ(RetornaNomeEmpresa(999), QString());
+  host.execute(QStringLiteral("INSERT INTO ZORDA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL, RAMO_ATIVIDADE) VALUES (1, 'Frigorífico Teste Ltda', 'FRIG')"));
+  EXPECT_EQ(RetornaNomeEmpresa(1), QStringLiteral("FRIGORÍFICO TESTE LTDA"));
+  EXPECT_EQ(RetornaRamoAtividade(1), QStringLiteral("FRIG"));
+  EXPECT_EQ(RetornaEmpresa().toInt(), 1);
+  EXPECT_EQ(RetornaUsuario(), QStringLiteral("ZORDA"));
+  EXPECT_TRUE(RetornaValor(QStringLiteral("ZORDA_FIS.EMPRESA"), QStringLiteral("RAZAO_SOCIAL"), QStringLiteral("CODIGO_EMPRESA"),
+                           QString(), 2).isNull());
+  EXPECT_EQ(RetornaValor(QStringLiteral("ZORDA_FIS.EMPRESA"), QStringLiteral("RAZAO_SOCIAL"), QStringLiteral("CODIGO_EMPRESA"),
+                         QStringLiteral("RAMO_ATIVIDADE = 'FRIG'"), 1).toString(),
+            QStringLiteral("Frigorífico Teste Ltda"));
+  auto reg = RetornaRegistro(QStringLiteral("ZORDA_FIS.EMPRESA"), QStringLiteral("CODIGO_EMPRESA, RAMO_ATIVIDADE"),
+                             QStringLiteral("CODIGO_EMPRESA"), QString(), 1.0);
+  ASSERT_TRUE(reg);
+  EXPECT_EQ(reg->paramByName(QStringLiteral("RAMO_ATIVIDADE")).asString(), QStringLiteral("FRIG"));
+  EXPECT_FALSE(RetornaRegistro(QStringLiteral("ZORDA_FIS.EMPRESA"), QStringLiteral("CODIGO_EMPRESA"),
+                               QStringLiteral("CODIGO_EMPRESA"), QString(), 5.0));
+  host.execute(QStringLiteral("DELETE ZORDA.CONFIG_ZORDA"));
+  EXPECT_TRUE(RetornaConfig(QStringLiteral("ativa_log_auditoria")).isNull());
+}
+
+TEST_F(LibraryTest, HandOverRowsBecomeParameterLinesAndAreConsumed) {
+  host.execute(QStringLiteral("INSERT INTO ZORDA.ZORDA_SESSION VALUES ('*BDE*LANGUAGE', 2, '2')"));
+  host.execute(QStringLiteral("INSERT INTO ZORDA.ZORDA_SESSION VALUES ('*BDE*USER NAME', 1, 'ZORDA')"));
+  host.execute(QStringLiteral("INSERT INTO ZORDA.ZORDA_SESSION VALUES ('*BDE*X*BDE*', 3, 'v')"));
+  host.execute(QStringLiteral("INSERT INTO ZORDA.ZORDA_SESSION VALUES ('OUTRO', 0, 'fica')"));
+  EXPECT_EQ(CarregaParametrosSessao(), QStringLiteral("USER NAME=ZORDA\r\nLANGUAGE=2\r\nX=v"));
+  EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM ZORDA.ZORDA_SESSION")), QStringLiteral("1"));
+  EXPECT_EQ(CarregaParametrosSessao(), QString());
+}
+
+TEST_F(LibraryTest, AfterConnectSetsRoleNlsAndCompany) {
+  qputenv("ZORDA_ROLE_PASSWORD", "SENHA_DO_PAPEL");
+  host.rollback();
+  host.execute(QStringLiteral("CREATE ROLE ZORDA_USER IDENTIFIED BY SENHA_DO_PAPEL"));
+  host.execute(QStringLiteral("INSERT INTO ZORDA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL) VALUES (3, 'Três')"));
+  for (const auto& [company, expected] : {std::pair{QStringLiteral("3"), 3}, std::pair{QStringLiteral("x"), 1}}) {
+    zorda::data::Connection own(QStringLiteral("Data_Base"), QStringLiteral("own"));
+    own.setParams({QStringLiteral("SERVER NAME=") + path, QStringLiteral("DEFAULT COMPANY=") + company});
+    own.afterConnect = [this](zorda::data::Connection& c) { dm->Database1AfterConnect(c); };
+    own.open();
+    zorda::data::Query q(&own);
+    q.sql().setText(QStringLiteral("select ZORDA.PKG_ZORDA.Get_Empresa from dual"));
+    q.open();
+    EXPECT_EQ(q.field(0).asInteger(), expected);
+  }
+  qputenv("ZORDA_ROLE_PASSWORD", "ERRADA");
+  zorda::data::Connection own(QStringLiteral("Data_Base"), QStringLiteral("own"));
+  own.setParams({QStringLiteral("SERVER NAME=") + path});
+  own.afterConnect = [this](zorda::data::Connection& c) { dm->Database1AfterConnect(c); };
+  try {
+    own.open();
+    ADD_FAILURE();
+  } catch (const zorda::data::DataError& e) {
+    EXPECT_FALSE(e.text().contains(QStringLiteral("ERRADA"))) << e.text().toStdString();
+  }
+  qunsetenv("ZORDA_ROLE_PASSWORD");
+}
+
+// ---------------------------------------------------------------- the error window
+
+TEST_F(LibraryTest, ErrorWindowTranslatesAndCopiesItsFiveLines) {
+  ScriptedMessages script;
+  F_Erro = zorda::ui::create<TF_Erro>(&app);
+  const QString raw = QStringLiteral("ORA-20001: Pedido bloqueado\nORA-06512: at line 1");
+  script.expectModal(QStringLiteral("TF_Erro"), [&](TForm& f) {
+    auto& e = static_cast<TF_Erro&>(f);
+    EXPECT_EQ(e.Memo1->Text(), QStringLiteral("Pedido bloqueado"));
+    e.Copiarinformaestcnicas1->Click();
+    e.processKey(e.Memo1, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));  // "Fechar"
+  });
+  F_Erro->Translate(nullptr, zorda::data::DatabaseError(raw));
+  EXPECT_EQ(script.clipboard, QStringLiteral("****** Mensagem Exibida ******\r\nPedido bloqueado\r\n\r\n"
+                                             "****** Mensagem Técnica ******\r\n") + raw);
+  EXPECT_EQ(script.verify(), QString());
+}
+
+TEST_F(LibraryTest, ErrorWindowShowsTheErrorWhenTheTranslationFails) {
+  ScriptedMessages script;
+  F_Erro = zorda::ui::create<TF_Erro>(&app);
+  dm->Database1.close();  // the database is gone
+  script.expectModal(QStringLiteral("TF_Erro"), [&](TForm& f) {
+    EXPECT_EQ(static_cast<TF_Erro&>(f).Memo1->Text(), QStringLiteral("Falha de rede"));
+    static_cast<TF_Erro&>(f).SpeedButton1->click();
+  });
+  F_Erro->Translate(nullptr, Error(QStringLiteral("Falha de rede")));
+  EXPECT_TRUE(F_Erro->sMensagemTecnica.startsWith(QStringLiteral("Falha de rede\r\n\r\n")));
+  EXPECT_EQ(script.verify(), QString());
+}
+
+TEST_F(LibraryTest, CtbOnlineListsTheInconsistenciesAndClearsThem) {
+  ScriptedMessages script;
+  F_Erro = zorda::ui::create<TF_Erro>(&app);
+  app.OnException = [](TComponent* s, const std::exception& e) { F_Erro->Translate(s, e); };
+  // Nothing recorded: nothing shown at all.
+  app.HandleException(nullptr, std::make_exception_ptr(Error(QStringLiteral("ORA-20999: CTB_ONLINE erro"))));
+  host.execute(QStringLiteral("INSERT INTO ZORDA_FIS.INCONSISTENCIA_CONTABILIZACAO (CODIGO_EMPRESA, ESPECIE, DESCRICAO_ERRO) "
+                              "VALUES (1, 'NF', 'Conta sem plano')"));
+  script.expectModal(QStringLiteral("TF_ProcessarContabilizacaoInconsistencia"), [](TForm& f) {
+    auto& s = static_cast<TF_ProcessarContabilizacaoInconsistencia&>(f);
+    EXPECT_EQ(s.Caption(), QStringLiteral("Inconsistências Contábeis"));
+    EXPECT_EQ(s.Q_Inconsistencia.recordCount(), 1);
+    EXPECT_EQ(s.Q_Inconsistencia.fieldByName(QStringLiteral("DESCRICAO")).asString(), QStringLiteral("Conta sem plano"));
+    EXPECT_EQ(s.Grid->model()->headerData(5, Qt::Horizontal).toString(), QStringLiteral("Descrição"));
+    s.B_Sair->Click();
+  });
+  app.HandleException(nullptr, std::make_exception_ptr(Error(QStringLiteral("xx CTB_ONLINE yy"))));
+  EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM ZORDA_FIS.INCONSISTENCIA_CONTABILIZACAO")), QStringLiteral("0"));
+  EXPECT_EQ(F_ProcessarContabilizacaoInconsistencia.get(), nullptr);
+  EXPECT_EQ(script.verify(), QString());
+}
+
+int main(int argc, char** argv) {
+  QApplication qapp(argc, argv);
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}

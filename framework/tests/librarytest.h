@@ -1,0 +1,56 @@
+#pragma once
+// A library on a fresh embedded database: the host's connection (owner of the file, NLS and company
+// set as the host does) and a library application whose "Data_Base" adopted it.
+
+#include "database/database.h"
+#include "framework/DataModule_Library.h"
+#include "platform/data/connection.h"
+#include "platform/data/connectionregistry.h"
+#include "platform/data/query.h"
+#include "platform/engine/engine.h"
+#include "platform/ui/scripted.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
+class LibraryTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(dir.isValid());
+    zorda::database::registerStandins();
+    path = dir.filePath(QStringLiteral("test.db"));
+    {
+      auto db = zorda::data::ConnectionRegistry::instance().engineDatabase(path, true);
+      auto owner = db->connectOwner();
+      zorda::database::createSchema(*owner);
+    }
+    host.setParams({QStringLiteral("SERVER NAME=") + path});
+    host.open();
+    host.execute(QStringLiteral("BEGIN ZORDA.SET_NLS_PARAMETERS; END;"));
+    host.execute(QStringLiteral("BEGIN ZORDA.PKG_ZORDA.SET_EMPRESA(1); END;"));
+    host.startTransaction();
+    scope = std::make_unique<zorda::ui::TApplication::Scope>(&app);
+    zorda::framework::DataModule_Library = dm = new zorda::framework::TDataModule_Library(&app);
+    dm->Database1.adopt(host.handle());
+  }
+  void TearDown() override {
+    if (host.inTransaction())
+      host.rollback();
+  }
+  // First column of the first row on the host's connection ("" for null or no row).
+  QString scalar(const QString& sql) {
+    zorda::data::Query q(&host);
+    q.sql().setText(sql);
+    q.open();
+    return q.isEmpty() || q.field(0).isNull() ? QString() : q.field(0).asString();
+  }
+
+  QTemporaryDir dir;
+  QString path;
+  zorda::data::Connection host{QStringLiteral("HOST"), QStringLiteral("host")};
+  zorda::ui::TApplication app{QStringLiteral("TestLib")};
+  std::unique_ptr<zorda::ui::TApplication::Scope> scope;
+  zorda::framework::TDataModule_Library* dm = nullptr;
+};

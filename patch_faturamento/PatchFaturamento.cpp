@@ -1,0 +1,108 @@
+// The library's main unit: its load step, the entries the host calls and the export table the print
+// dispatch searches.
+//
+// The load step runs when the loader maps the library and again at the first DBSync after a LibExit:
+// a host that "unloads" and loads the library again gets new singletons even when the loader kept the
+// library mapped.
+
+#include "patch_faturamento/PatchFaturamento.h"
+
+#include "framework/DataModule_Library.h"
+#include "framework/PrintDispatch.h"
+#include "framework/U_Erro.h"
+#include "framework/U_ZORDA.h"
+#include "patch_faturamento/U_EntryForm.h"
+#include "platform/data/dataset.h"
+#include "platform/data/formatsettings.h"
+#include "platform/ui/language.h"
+
+#include <QApplication>
+#include <dlfcn.h>
+
+using namespace zorda::framework;
+using namespace zorda::ui;
+
+namespace {
+
+TApplication* g_application = nullptr;
+
+// Print entries of the library, by family; each is added with its layout.
+std::vector<PrintEntry> printEntries() { return {}; }
+
+void* ownModule() {
+  Dl_info info{};
+  if (!dladdr(reinterpret_cast<void*>(&LibExit), &info) || !info.dli_fname)
+    return nullptr;
+  // A handle without a new reference count: the library is loaded, we only name it.
+  void* h = dlopen(info.dli_fname, RTLD_NOW | RTLD_NOLOAD);
+  if (h)
+    dlclose(h);
+  return h;
+}
+
+}  // namespace
+
+namespace zorda::patch_faturamento {
+
+TApplication* application() { return g_application; }
+
+void InicializaBiblioteca() {
+  if (g_application || !qobject_cast<QApplication*>(QCoreApplication::instance()))
+    return;
+  g_application = new TApplication(QStringLiteral("PatchFaturamento"));
+  TApplication::Scope scope(g_application);
+  g_application->settings()->shortDateFormat = QStringLiteral("dd/mm/yyyy");
+  // The lookup dialogs come first in the original's order; they join with their unit.
+  F_Erro = zorda::ui::create<TF_Erro>(g_application);
+  DataModule_Library = new TDataModule_Library(g_application);
+  setLibraryExports(g_application, {ownModule(), printEntries()});
+}
+
+void FinalizaBiblioteca() {
+  if (!g_application)
+    return;
+  {
+    TApplication::Scope scope(g_application);
+    for (TComponent* c : {static_cast<TComponent*>(F_Erro.get()), static_cast<TComponent*>(DataModule_Library.get())}) {
+      if (c)
+        c->Free();
+    }
+    setLibraryExports(g_application, {});
+  }
+  delete g_application;
+  g_application = nullptr;
+}
+
+}  // namespace zorda::patch_faturamento
+
+using namespace zorda::patch_faturamento;
+
+__attribute__((constructor)) static void libraryLoaded() { InicializaBiblioteca(); }
+
+extern "C" void DBSync(void*, std::uintptr_t handle, void*) {
+  InicializaBiblioteca();
+  TApplication::Scope scope(g_application);
+  g_application->OnException = [](TComponent* sender, const std::exception& e) { F_Erro->Translate(sender, e); };
+  zorda::data::Connection& db = DataModule_Library->Database1;
+  db.close();
+  db.adopt(handle);
+  const QString params = CarregaParametrosSessao();
+  db.close();
+  db.setParamsText(params);
+  db.adopt(handle);
+  bool ok = false;
+  const int language = db.param(QStringLiteral("LANGUAGE")).trimmed().toInt(&ok);
+  g_application->language().setActiveLanguage(ok ? language : Portuguese);
+}
+
+extern "C" void executa_faturamento(void*, bool modal) {
+  InicializaBiblioteca();
+  TApplication::Scope scope(g_application);
+  try {
+    ExibeFormularioEntrada(nullptr, modal);
+  } catch (...) {
+    g_application->HandleException(g_application, std::current_exception());
+  }
+}
+
+extern "C" void LibExit() { FinalizaBiblioteca(); }

@@ -1,0 +1,25 @@
+#pragma once
+// Showing the library's entry screen: modal after the clock check, or not modal.
+
+#include "platform/ui/form.h"
+
+#include <QDateTime>
+#include <functional>
+
+namespace zorda::patch_faturamento {
+
+ui::TApplication* application();
+void InicializaBiblioteca();
+void FinalizaBiblioteca();
+
+// The local clock the check compares with (tests pin it).
+extern std::function<QDateTime()> relogioLocal;
+
+// Modal: the server's clock and the local one may differ by at most 0.125 day (three hours exactly
+// still opens); otherwise the warning "Data/hora do servidor é muito diferente do computador local."
+// and the screen is not shown. The screen is freed afterwards in both cases. Not modal: no check,
+// the screen is shown and stays. Returns whether the screen was (or, without one, would have been)
+// shown.
+bool ExibeFormularioEntrada(ui::TForm* form, bool modal);
+
+}  // namespace zorda::patch_faturamento
