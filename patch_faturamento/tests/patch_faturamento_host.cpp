@@ -1,0 +1,168 @@
+// The host's sequence driven by a test host: load, DBSync, entry, LibExit, load again; the hand-over
+// rows; the clock check; the print dispatch by exact name.
+
+#include "../../framework/tests/librarytest.h"
+#include "framework/PrintDispatch.h"
+#include "framework/U_Erro.h"
+#include "patch_faturamento/U_EntryForm.h"
+#include "platform/data/dataerror.h"
+#include "platform/engine/engine.h"
+#include "platform/ui/language.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <dlfcn.h>
+
+using namespace zorda::framework;
+using namespace zorda::ui;
+
+namespace {
+
+using DBSyncFn = void(void*, std::uintptr_t, void*);
+using EntryFn = void(void*, bool);
+using ExitFn = void();
+
+struct Loaded {
+  void* handle = nullptr;
+  DBSyncFn* dbSync = nullptr;
+  EntryFn* entry = nullptr;
+  ExitFn* libExit = nullptr;
+};
+
+Loaded load() {
+  Loaded l;
+  const QString path = QCoreApplication::applicationDirPath() + QStringLiteral("/libPatchFaturamento.so");
+  l.handle = dlopen(path.toUtf8().constData(), RTLD_NOW | RTLD_LOCAL);
+  EXPECT_NE(l.handle, nullptr) << dlerror();
+  l.dbSync = reinterpret_cast<DBSyncFn*>(dlsym(l.handle, "DBSync"));
+  l.entry = reinterpret_cast<EntryFn*>(dlsym(l.handle, "executa_faturamento"));
+  l.libExit = reinterpret_cast<ExitFn*>(dlsym(l.handle, "LibExit"));
+  return l;
+}
+
+// The library's "Data_Base" (the library's connection components are found by its name as scope).
+zorda::data::Connection* libraryDataBase() {
+  return zorda::data::ConnectionRegistry::instance().find(QStringLiteral("Data_Base"), QStringLiteral("PatchFaturamento"));
+}
+
+class HostTest : public LibraryTest {
+ protected:
+  void handOver(const QList<std::tuple<QString, int, QString>>& rows) {
+    for (const auto& [name, n, value] : rows) {
+      zorda::data::Query q(&host);
+      q.sql().setText(QStringLiteral("INSERT INTO ZORDA.ZORDA_SESSION (NAME, N_VALUE, C_VALUE) VALUES (:n, :v, :c)"));
+      q.paramByName(QStringLiteral("n")).setAsString(name);
+      q.paramByName(QStringLiteral("v")).setAsInteger(n);
+      q.paramByName(QStringLiteral("c")).setAsString(value);
+      q.execSql();
+    }
+  }
+};
+
+}  // namespace
+
+TEST_F(HostTest, LoadSyncEntryExitAndLoadAgain) {
+  ScriptedMessages script;
+  for (int cycle = 0; cycle < 2; ++cycle) {
+    Loaded lib = load();
+    ASSERT_TRUE(lib.dbSync && lib.entry && lib.libExit);
+    handOver({{QStringLiteral("*BDE*USER NAME"), 1, QStringLiteral("ZORDA")},
+              {QStringLiteral("*BDE*SERVER NAME"), 3, path},
+              {QStringLiteral("*BDE*LANGUAGE"), 5, QStringLiteral("2")},
+              {QStringLiteral("*BDE*DEFAULT COMPANY"), 4, QStringLiteral("1")}});
+    lib.dbSync(nullptr, host.handle(), nullptr);
+    zorda::data::Connection* db = libraryDataBase();
+    ASSERT_NE(db, nullptr);
+    EXPECT_TRUE(db->isAdopted());
+    EXPECT_EQ(db->params(), (QStringList{QStringLiteral("USER NAME=ZORDA"), QStringLiteral("SERVER NAME=") + path,
+                                         QStringLiteral("DEFAULT COMPANY=1"), QStringLiteral("LANGUAGE=2")}));
+    // Consumed on the host's connection, not committed by the library.
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM ZORDA.ZORDA_SESSION")), QStringLiteral("0"));
+    EXPECT_TRUE(host.inTransaction());
+    // The entry (modal) on matching clocks shows nothing until the billing screen exists.
+    lib.entry(nullptr, true);
+    lib.libExit();
+    EXPECT_EQ(libraryDataBase(), nullptr);  // every singleton freed
+    EXPECT_TRUE(host.isOpen());             // the host's connection survives the library
+    dlclose(lib.handle);
+  }
+  EXPECT_EQ(script.verify(), QString());
+}
+
+TEST_F(HostTest, LanguageFromTheHandOver) {
+  const struct {
+    QList<std::tuple<QString, int, QString>> rows;
+    QStringList params;
+    int language;
+  } cases[] = {
+      {{}, {}, Portuguese},
+      {{{QStringLiteral("*BDE*LANGUAGE"), 1, QStringLiteral("x")}}, {QStringLiteral("LANGUAGE=x")}, Portuguese},
+      {{{QStringLiteral("*BDE*LANGUAGE"), 1, QStringLiteral("2")}}, {QStringLiteral("LANGUAGE=2")}, Spanish},
+      {{{QStringLiteral("*BDE*LANGUAGE"), 1, QStringLiteral("3")}}, {QStringLiteral("LANGUAGE=3")}, English},
+  };
+  for (const auto& c : cases) {
+    Loaded lib = load();
+    handOver(c.rows);
+    lib.dbSync(nullptr, host.handle(), nullptr);
+    EXPECT_EQ(libraryDataBase()->params(), c.params);
+    EXPECT_EQ(zorda::patch_faturamento::application()->language().ActiveLanguage(), c.language);
+    lib.libExit();
+    dlclose(lib.handle);
+  }
+}
+
+TEST_F(HostTest, ClockCheckOfTheModalEntry) {
+  ScriptedMessages script;
+  Loaded lib = load();
+  lib.dbSync(nullptr, host.handle(), nullptr);
+  auto db = zorda::data::ConnectionRegistry::instance().engineDatabase(path);
+  const auto now = QDateTime::currentDateTime();
+  auto pin = [&](qint64 secs) {
+    const QDateTime at = now.addSecs(secs);
+    db->clock().pin(ora::makeDateTime(at.date().year(), at.date().month(), at.date().day(), at.time().hour(),
+                                      at.time().minute(), at.time().second()));
+  };
+  // Three hours ahead exactly (measured from before the call): still within the limit.
+  pin(3 * 3600);
+  lib.entry(nullptr, true);
+  EXPECT_EQ(script.messages.size(), 0);
+  for (qint64 secs : {3 * 3600 + 2, -(3 * 3600 + 2)}) {
+    pin(secs);
+    script.expectMessage(TMsgDlgType::mtWarning, QStringLiteral("Data/hora do servidor é muito diferente do computador local."));
+    lib.entry(nullptr, true);
+  }
+  // Not modal: no check at all.
+  lib.entry(nullptr, false);
+  db->clock().unpin();
+  lib.libExit();
+  dlclose(lib.handle);
+  EXPECT_EQ(script.verify(), QString());
+}
+
+TEST_F(HostTest, PrintDispatchByExactNameOnly) {
+  Loaded lib = load();
+  lib.dbSync(nullptr, host.handle(), nullptr);
+  // No module in the test's own library: nothing is found.
+  EXPECT_THROW(LocalizaExportacao(QStringLiteral("DBSync"), PrintFamily::Duplicata), ErroCarregandoDll);
+  // In the library's scope, as its print screens run: only print entries of the family, by exact name.
+  TApplication::Scope inLibrary(zorda::patch_faturamento::application());
+  ASSERT_NE(libraryExports(zorda::patch_faturamento::application()), nullptr);
+  EXPECT_NE(libraryExports(zorda::patch_faturamento::application())->module, nullptr);
+  for (const char* name : {"", "DBSync", "LibExit", "executa_faturamento", "ex_impressao_duplicata_inexistente",
+                           "EX_IMPRESSAO_DUPLICATA_SOLVENNA"}) {
+    EXPECT_THROW(LocalizaExportacao(QString::fromLatin1(name), PrintFamily::Duplicata), ErroCarregandoDll) << name;
+    try {
+      LocalizaExportacao(QString::fromLatin1(name), PrintFamily::Duplicata);
+    } catch (const ErroCarregandoDll& e) {
+      EXPECT_EQ(e.text(), QStringLiteral("erro tratado"));
+    }
+  }
+  lib.libExit();
+  dlclose(lib.handle);
+}
+
+int main(int argc, char** argv) {
+  QApplication qapp(argc, argv);
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}
