@@ -152,7 +152,7 @@ DataSet::Row* DataSet::storedRow() const {
   return nullptr;
 }
 
-QVariant DataSet::fieldValue(const Field& f) const {
+const QVariant& DataSet::fieldValue(const Field& f) const {
   const Row* r = currentRow();
   if (!r || f.index_ < 0 || f.index_ >= int(r->values.size()))
     return nullVariant();

@@ -174,7 +174,7 @@ class DataSet {
   QVariant valueAt(int row, int fieldIndex);
 
   // ---- used by fields and data sources
-  QVariant fieldValue(const Field& f) const;
+  const QVariant& fieldValue(const Field& f) const;
   QVariant fieldOldValue(const Field& f) const;
   void setFieldValue(Field& f, const QVariant& converted);
   void addDataSource(DataSource* s);

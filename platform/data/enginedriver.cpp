@@ -45,6 +45,20 @@ ora::Value toEngineValue(const BindValue& b) {
   }
 }
 
+// Building a local date and time asks the time-zone rules every time; result sets repeat the same
+// dates over and over, so recent conversions are kept.
+QDateTime localDateTime(ora::DateTimeUs us) {
+  thread_local QHash<ora::DateTimeUs, QDateTime> cache;
+  auto it = cache.constFind(us);
+  if (it != cache.constEnd())
+    return it.value();
+  if (cache.size() > 4096)
+    cache.clear();
+  const QDateTime dt = ora::toQDateTime(us);
+  cache.insert(us, dt);
+  return dt;
+}
+
 QVariant fromEngineValue(const ora::Value& v, FieldType as) {
   using T = ora::Value::Type;
   if (v.isNull())
@@ -66,7 +80,7 @@ QVariant fromEngineValue(const ora::Value& v, FieldType as) {
     case FieldType::Date:
     case FieldType::DateTime:
       if (v.type() == T::Date) {
-        QDateTime dt = ora::toQDateTime(v.asDate());
+        QDateTime dt = localDateTime(v.asDate());
         if (as == FieldType::Date)
           dt.setTime(QTime(0, 0));
         return dt;

@@ -28,7 +28,12 @@ Field::~Field() = default;
 
 const FormatSettings& Field::settings() const { return dataSet_ ? dataSet_->settings() : fallbackSettings(); }
 
-QVariant Field::value() const { return dataSet_ ? dataSet_->fieldValue(*this) : QVariant(); }
+const QVariant& Field::ref() const {
+  static const QVariant none;
+  return dataSet_ ? dataSet_->fieldValue(*this) : none;
+}
+
+QVariant Field::value() const { return ref(); }
 
 void Field::setValue(const QVariant& v) {
   if (!dataSet_)
@@ -37,14 +42,14 @@ void Field::setValue(const QVariant& v) {
 }
 
 bool Field::isNull() const {
-  const QVariant v = value();
+  const QVariant& v = ref();
   return !v.isValid() || v.isNull();
 }
 
 QVariant Field::oldValue() const { return dataSet_ ? dataSet_->fieldOldValue(*this) : QVariant(); }
 
 QString Field::asString() const {
-  const QVariant v = value();
+  const QVariant& v = ref();
   if (!v.isValid() || v.isNull())
     return {};
   if (v.typeId() == QMetaType::QString)
@@ -53,14 +58,14 @@ QString Field::asString() const {
 }
 
 int Field::asInteger() const {
-  const QVariant v = value();
+  const QVariant& v = ref();
   if (!v.isValid() || v.isNull())
     return 0;
   return convertValue(v, FieldType::Integer, settings()).toInt();
 }
 
 double Field::asFloat() const {
-  const QVariant v = value();
+  const QVariant& v = ref();
   if (!v.isValid() || v.isNull())
     return 0.0;
   if (v.typeId() == QMetaType::Double)
@@ -69,14 +74,14 @@ double Field::asFloat() const {
 }
 
 QDateTime Field::asDateTime() const {
-  const QVariant v = value();
+  const QVariant& v = ref();
   if (!v.isValid() || v.isNull())
     return {};
   return convertValue(v, FieldType::DateTime, settings()).toDateTime();
 }
 
 QByteArray Field::asBytes() const {
-  const QVariant v = value();
+  const QVariant& v = ref();
   if (!v.isValid() || v.isNull())
     return {};
   if (v.typeId() == QMetaType::QByteArray)
@@ -94,7 +99,7 @@ QString StringField::displayText() const {
 }
 
 QString IntegerField::displayText() const {
-  const QVariant v = value();
+  const QVariant& v = ref();
   if (!v.isValid() || v.isNull())
     return {};
   if (displayFormat().isEmpty())
@@ -104,14 +109,14 @@ QString IntegerField::displayText() const {
 }
 
 QString FloatField::asString() const {
-  const QVariant v = value();
+  const QVariant& v = ref();
   if (!v.isValid() || v.isNull())
     return {};
   return settings().floatToText(v.toDouble());
 }
 
 QString FloatField::displayText() const {
-  const QVariant v = value();
+  const QVariant& v = ref();
   if (!v.isValid() || v.isNull())
     return {};
   const FormatSettings& s = settings();
@@ -123,7 +128,7 @@ QString FloatField::displayText() const {
 }
 
 QString FloatField::text() const {
-  const QVariant v = value();
+  const QVariant& v = ref();
   if (!v.isValid() || v.isNull())
     return {};
   const FormatSettings& s = settings();
@@ -133,14 +138,14 @@ QString FloatField::text() const {
 }
 
 QString BcdField::asString() const {
-  const QVariant v = value();
+  const QVariant& v = ref();
   if (!v.isValid() || v.isNull())
     return {};
   return settings().floatToText(v.toDouble());
 }
 
 QString BcdField::displayText() const {
-  const QVariant v = value();
+  const QVariant& v = ref();
   if (!v.isValid() || v.isNull())
     return {};
   const FormatSettings& s = settings();
@@ -152,7 +157,7 @@ QString BcdField::displayText() const {
 }
 
 QString DateTimeField::asString() const {
-  const QVariant v = value();
+  const QVariant& v = ref();
   if (!v.isValid() || v.isNull())
     return {};
   const QDateTime dt = v.toDateTime();
@@ -162,7 +167,7 @@ QString DateTimeField::asString() const {
 QString DateTimeField::displayText() const {
   if (displayFormat().isEmpty())
     return asString();
-  const QVariant v = value();
+  const QVariant& v = ref();
   if (!v.isValid() || v.isNull())
     return {};
   return zorda::printing::formatDateTime(v.toDateTime(), displayFormat());

@@ -106,6 +106,8 @@ class Field {
  protected:
   Field(FieldType type, const QString& name, int size);
   const FormatSettings& settings() const;
+  // The stored value without a copy (null when there is no record).
+  const QVariant& ref() const;
 
  private:
   friend class DataSet;

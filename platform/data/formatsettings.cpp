@@ -6,11 +6,21 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <cmath>
+#include <charconv>
 
 namespace zorda::data {
 
 QString FormatSettings::floatToText(double v) const {
-  return zorda::printing::formatNumber(v, QString(), decimalSeparator, thousandSeparator);
+  // The general form: 15 significant digits, no trailing zeros, exponent only for huge or tiny values.
+  if (std::isnan(v) || std::isinf(v))
+    return zorda::printing::formatNumber(v, QString(), decimalSeparator, thousandSeparator);
+  char buf[40];
+  const auto r = std::to_chars(buf, buf + sizeof buf, v == 0 ? 0.0 : v, std::chars_format::general, 15);
+  QString out = QString::fromLatin1(buf, int(r.ptr - buf));
+  if (decimalSeparator != QLatin1Char('.'))
+    out.replace(QLatin1Char('.'), decimalSeparator);
+  return out;
 }
 
 std::optional<double> FormatSettings::textToFloat(const QString& text) const {
@@ -35,9 +45,47 @@ std::optional<double> FormatSettings::textToFloat(const QString& text) const {
   return v;
 }
 
+namespace {
+
+// The usual "dd/mm/yyyy" and "hh:nn:ss" written directly: grids and exports call this for every cell.
+void appendTwo(QString& s, int v) {
+  s += QLatin1Char(char('0' + v / 10));
+  s += QLatin1Char(char('0' + v % 10));
+}
+
+bool usualDate(const QString& f) { return f == QLatin1String("dd/mm/yyyy"); }
+
+QString usualDateText(const QDate& d) {
+  QString s;
+  s.reserve(19);
+  appendTwo(s, d.day());
+  s += QLatin1Char('/');
+  appendTwo(s, d.month());
+  s += QLatin1Char('/');
+  const int y = d.year();
+  appendTwo(s, (y / 100) % 100);
+  appendTwo(s, y % 100);
+  return s;
+}
+
+}  // namespace
+
 QString FormatSettings::dateTimeToText(const QDateTime& v) const {
   if (!v.isValid())
     return {};
+  if (usualDate(shortDateFormat) && longTimeFormat == QLatin1String("hh:nn:ss") && v.date().year() >= 1000) {
+    QString s = usualDateText(v.date());
+    const QTime t = v.time();
+    if (t != QTime(0, 0)) {
+      s += QLatin1Char(' ');
+      appendTwo(s, t.hour());
+      s += QLatin1Char(':');
+      appendTwo(s, t.minute());
+      s += QLatin1Char(':');
+      appendTwo(s, t.second());
+    }
+    return s;
+  }
   if (v.time() == QTime(0, 0))
     return zorda::printing::formatDateTime(v, shortDateFormat);
   return zorda::printing::formatDateTime(v, shortDateFormat + QLatin1Char(' ') + longTimeFormat);
@@ -46,6 +94,8 @@ QString FormatSettings::dateTimeToText(const QDateTime& v) const {
 QString FormatSettings::dateToText(const QDateTime& v) const {
   if (!v.isValid())
     return {};
+  if (usualDate(shortDateFormat) && v.date().year() >= 1000)
+    return usualDateText(v.date());
   return zorda::printing::formatDateTime(v, shortDateFormat);
 }
 
