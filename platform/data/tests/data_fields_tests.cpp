@@ -1,6 +1,7 @@
 // Field texts on the Brazilian settings: asString, display formats, edit masks on string fields,
 // conversions of assigned texts, and settings held per library.
 
+#include "platform/data/datasetrowsource.h"
 #include "platform/data/editmask.h"
 #include "platform/data/memtable.h"
 #include "platform/data/tests/testsupport.h"
@@ -145,4 +146,19 @@ TEST(EditMasks, TypingCheckingAndStoring) {
   EXPECT_EQ(EditMask(QStringLiteral("!99/99/0000;1;_")).emptyText(), QStringLiteral("__/__/____"));
   EXPECT_EQ(EditMask(QStringLiteral("00000\\-000;0;_")).formatText(QStringLiteral("12345-678")), QStringLiteral("12345-678"));
   EXPECT_EQ(EditMask(QStringLiteral("00000\\-000;1;*")).blank(), QLatin1Char('*'));
+}
+
+TEST(DataSetRowSourceTest, ReportWalksTheDatasetWithItsDisplayFormats) {
+  MemTable t;
+  t.addField(FieldType::Float, QStringLiteral("VALOR")).setDisplayFormat(QStringLiteral(",0.00"));
+  t.open();
+  t.appendRecord({1234.5});
+  t.appendRecord({2.0});
+  DataSetRowSource rows(t);
+  ASSERT_EQ(rows.rowCount(), 2);
+  ASSERT_TRUE(rows.moveTo(1));
+  EXPECT_EQ(rows.fieldDisplayText(QStringLiteral("VALOR")), QStringLiteral("2,00"));
+  ASSERT_TRUE(rows.moveTo(0));
+  EXPECT_EQ(rows.fieldValue(QStringLiteral("VALOR")).toDouble(), 1234.5);
+  EXPECT_FALSE(rows.moveTo(2));
 }
