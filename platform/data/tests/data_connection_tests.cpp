@@ -145,16 +145,18 @@ TEST(ConnectionSecond, AnotherUserWithItsPasswordIsChecked) {
 }
 
 TEST(ConnectionIndependent, OwnCommitSurvivesTheSharedConnectionsRollback) {
+  // The engine keeps the tables that independent connections write (the integration log) in a file
+  // of their own, so they can commit while the shared connection holds its transaction.
   TempDatabase db;
   auto shared = db.connect();
-  shared->execute(QStringLiteral("CREATE TABLE T_LOG (ID NUMBER(10))"));
+  shared->execute(QStringLiteral("CREATE TABLE ZORDA_MAT.INTEGRACAO_LOG (ID NUMBER(10))"));
   shared->execute(QStringLiteral("CREATE TABLE T_WORK (ID NUMBER(10))"));
   auto own = db.connect(QStringLiteral("Conexao"));
   shared->startTransaction();
   shared->execute(QStringLiteral("INSERT INTO T_WORK VALUES (1)"));
-  own->execute(QStringLiteral("INSERT INTO T_LOG VALUES (1)"));  // commits on its own
+  own->execute(QStringLiteral("INSERT INTO ZORDA_MAT.INTEGRACAO_LOG VALUES (1)"));  // commits on its own
   shared->rollback();
-  EXPECT_EQ(count(*shared, QStringLiteral("SELECT COUNT(*) FROM T_LOG")), 1);
+  EXPECT_EQ(count(*shared, QStringLiteral("SELECT COUNT(*) FROM ZORDA_MAT.INTEGRACAO_LOG")), 1);
   EXPECT_EQ(count(*shared, QStringLiteral("SELECT COUNT(*) FROM T_WORK")), 0);
 }
 
