@@ -52,4 +52,13 @@ struct ConnectOptions {
 // Opens (creating when missing) the embedded database and connects. Throws StatementError.
 std::unique_ptr<Backend> openEngineBackend(const ConnectOptions& options);
 
+// Connects to a server through ODBC: source is a data source name or a connection string
+// ("DRIVER=...;DBQ=..."). Statements reach the server unchanged. Errors keep the server's or the
+// driver's text, never the password. A QCoreApplication must exist. Throws StatementError.
+std::unique_ptr<Backend> openOdbcBackend(const QString& source, const QString& user, const QString& password);
+
+// True when a connection string carries a password of its own (PWD=, PASSWORD=): the shell refuses
+// it, a password never comes from the command line.
+bool connectionStringHasPassword(const QString& source);
+
 }  // namespace zsql

@@ -3,38 +3,13 @@
 #include "platform/engine/catalog.h"
 #include "platform/engine/engine.h"
 #include "tools/zsql/backend.h"
+#include "tools/zsql/feedback.h"
 
 #include <QFileInfo>
 
 namespace zsql {
 
 namespace {
-
-QString leadingKeyword(const QString& sql) {
-  int i = 0;
-  const int n = sql.size();
-  while (i < n) {
-    const QChar c = sql.at(i);
-    if (c.isSpace()) {
-      ++i;
-    } else if (c == u'-' && i + 1 < n && sql.at(i + 1) == u'-') {
-      while (i < n && sql.at(i) != u'\n') ++i;
-    } else if (c == u'/' && i + 1 < n && sql.at(i + 1) == u'*') {
-      const int end = sql.indexOf(QLatin1String("*/"), i + 2);
-      i = end < 0 ? n : end + 2;
-    } else {
-      break;
-    }
-  }
-  int j = i;
-  while (j < n && (sql.at(j).isLetter() || sql.at(j) == u'_')) ++j;
-  return sql.mid(i, j - i).toUpper();
-}
-
-QString rowsText(qint64 n, const char* verb) {
-  return QStringLiteral("%1 %2 %3").arg(n).arg(n == 1 ? QStringLiteral("row") : QStringLiteral("rows"),
-                                            QLatin1String(verb));
-}
 
 class EngineBackend : public Backend {
  public:
@@ -61,14 +36,12 @@ class EngineBackend : public Backend {
             ++n;
           }
           out.rows = n;
-          out.feedback = rowsText(n, "selected");
+          out.feedback = selectFeedback(n);
           break;
         }
         case ora::Statement::Kind::Dml: {
           out.rows = st->rowsAffected();
-          const QString kw = leadingKeyword(statement);
-          const char* verb = kw == u"INSERT" ? "created" : kw == u"DELETE" ? "deleted" : kw == u"MERGE" ? "merged" : "updated";
-          out.feedback = rowsText(out.rows, verb);
+          out.feedback = dmlFeedback(statement, out.rows);
           break;
         }
         case ora::Statement::Kind::Block:

@@ -1,10 +1,12 @@
-// zsql: the SQL shell of the embedded database.
+// zsql: the SQL shell of the embedded database, or of a server reached through ODBC.
 //   zsql [--database FILE] [--user NAME] [--verbose] [--demo] [SCRIPT.sql ...]
+//   zsql --odbc SOURCE [--user NAME] [--verbose] [SCRIPT.sql ...]
 // Reads standard input when no script is given. The password of --user comes from the environment
 // variable ZORDA_PASSWORD or from a prompt on the terminal (not echoed); never from the command line.
 #include "tools/zsql/backend.h"
 #include "tools/zsql/shell.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -19,7 +21,9 @@ namespace {
 
 const char* const kUsage =
     "usage: zsql [--database FILE] [--user NAME] [--verbose] [--demo] [SCRIPT.sql ...]\n"
+    "       zsql --odbc SOURCE [--user NAME] [--verbose] [SCRIPT.sql ...]\n"
     "  --database FILE  embedded database file (created when missing)\n"
+    "  --odbc SOURCE    ODBC data source name or connection string (without the password)\n"
     "  --user NAME      connect as NAME; password from ZORDA_PASSWORD or asked on the terminal\n"
     "  --verbose        feedback of each statement on standard error\n"
     "  --demo           create the schema and load the demo data when missing\n"
@@ -66,6 +70,7 @@ bool readPasswordFromTerminal(const QString& user, QString& password) {
 
 int main(int argc, char** argv) {
   zsql::ConnectOptions options;
+  QString odbcSource;
   bool verbose = false;
   QStringList scripts;
   for (int i = 1; i < argc; ++i) {
@@ -81,6 +86,11 @@ int main(int argc, char** argv) {
     };
     if (arg == u"--database" || arg.startsWith(u"--database=")) {
       if (!value(QStringLiteral("--database"), options.database) || options.database.isEmpty()) {
+        std::fputs(kUsage, stderr);
+        return 2;
+      }
+    } else if (arg == u"--odbc" || arg.startsWith(u"--odbc=")) {
+      if (!value(QStringLiteral("--odbc"), odbcSource) || odbcSource.isEmpty()) {
         std::fputs(kUsage, stderr);
         return 2;
       }
@@ -104,7 +114,16 @@ int main(int argc, char** argv) {
     }
   }
 
-  if (options.database.isEmpty()) {
+  if (!odbcSource.isEmpty()) {
+    if (!options.database.isEmpty() || options.demo) {
+      std::fprintf(stderr, "zsql: --odbc cannot go with --database or --demo\n%s", kUsage);
+      return 2;
+    }
+    if (zsql::connectionStringHasPassword(odbcSource)) {
+      std::fputs("zsql: no password on the command line: set ZORDA_PASSWORD or answer the prompt\n", stderr);
+      return 2;
+    }
+  } else if (options.database.isEmpty()) {
     options.database = defaultDatabase();
     QDir().mkpath(QFileInfo(options.database).absolutePath());
   }
@@ -117,10 +136,21 @@ int main(int argc, char** argv) {
     }
   }
 
+  // Qt's ODBC plugin needs an application object. Its own diagnostics ("QODBCResult::exec: Unable to
+  // execute statement") repeat the error the shell reports, so they are dropped: standard error holds
+  // the server's text once per failed statement.
+  std::unique_ptr<QCoreApplication> app;
+  if (!odbcSource.isEmpty()) {
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+    app = std::make_unique<QCoreApplication>(argc, argv);
+  }
+
   std::unique_ptr<zsql::Backend> backend;
   try {
-    backend = zsql::openEngineBackend(options);
+    backend = odbcSource.isEmpty() ? zsql::openEngineBackend(options)
+                                   : zsql::openOdbcBackend(odbcSource, options.user, options.password);
   } catch (const zsql::StatementError& e) {
+    options.password.fill(u'\0');
     std::fprintf(stderr, "%s\n", e.text().toUtf8().constData());
     return 1;
   }
