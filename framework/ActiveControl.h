@@ -1,0 +1,11 @@
+#pragma once
+// "Set the active control to none": the focused control loses the focus, so its exit handling runs
+// (the value being typed reaches its field) before a button's action goes on.
+
+#include "platform/ui/form.h"
+
+namespace zorda::framework {
+
+void LeaveActiveControl(zorda::ui::TForm& form);
+
+}  // namespace zorda::framework
