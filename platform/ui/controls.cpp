@@ -119,14 +119,19 @@ TMaskEdit::TMaskEdit(TComponent* owner, QWidget* parent, const QString& name)
   });
 }
 
-void TMaskEdit::setEditMask(const QString& m) {
-  editMask_ = m;
+QString qtInputMask(const QString& editMask) {
   // "!99/99/9999;1;_": the picture, whether literals are kept, the blank character.
-  const QStringList parts = m.split(QLatin1Char(';'));
+  const QStringList parts = editMask.split(QLatin1Char(';'));
   QString picture = parts.value(0);
   picture.remove(QLatin1Char('!'));
   const QString blank = parts.value(2, QStringLiteral("_"));
-  setInputMask(picture.isEmpty() ? QString() : picture + QLatin1Char(';') + (blank.isEmpty() ? QStringLiteral(" ") : blank.left(1)));
+  return picture.isEmpty() ? QString()
+                           : picture + QLatin1Char(';') + (blank.isEmpty() ? QStringLiteral(" ") : blank.left(1));
+}
+
+void TMaskEdit::setEditMask(const QString& m) {
+  editMask_ = m;
+  setInputMask(qtInputMask(m));
 }
 
 TMemo::TMemo(TComponent* owner, QWidget* parent, const QString& name) : TEventControl<QPlainTextEdit>(owner, parent, name) {

@@ -194,6 +194,9 @@ class TEdit : public TEventControl<QLineEdit> {
   TNotifyEvent OnChange;
 };
 
+// The original's edit mask as a Qt input mask ("!99/99/9999;1;_" -> "99/99/9999;_").
+QString qtInputMask(const QString& editMask);
+
 class TMaskEdit : public TEventControl<QLineEdit> {
  public:
   TMaskEdit(TComponent* owner, QWidget* parent, const QString& name);

@@ -1,17 +1,34 @@
 #pragma once
-// The data grid over a dataset (through a data source): one column per field or per declared column,
-// titles and widths from the columns, display texts from the fields (display formats), the current
-// row following the dataset's cursor and back. SelectedIndex is the current column, which the
-// forms' Enter rule moves.
+// Grids over a dataset (through a data source): the plain data grid (TDBGrid) and DevExpress's table
+// view (TcxGridDBTableView, TcxGridDBBandedTableView), distinct classes on one engine.
+//
+// - Columns: one per declared column or, without any, one per visible field; titles, widths and
+//   display formats from the column or else the field. The current row follows the dataset's cursor
+//   and back; SelectedIndex is the current column, which the forms' Enter rule moves.
+// - Check-box columns show ValueChecked/ValueUnchecked as a tick; a click (or Space) on one changes
+//   the field and posts at once. Read-only columns, fields and grids refuse it.
+// - Sorting: the displayed order may differ from the dataset's (sortBy; the table view sorts by a
+//   clicked title, the plain grid leaves that to OnTitleClick, as its screens sort on the server).
+//   Rows are read in displayed order with rowValue/forEachRow.
+// - Footer summaries (sum, count, min, max, average) over all rows, formatted with a display format.
+// - Row and cell colours: the draw event (OnDrawColumnCell, OnCustomDrawCell) sets the text and
+//   background colour of each cell; it sees the row's values without moving the cursor.
+// - Multi-row selection (MultiSelect): selected rows are kept as records, read as bookmarks or
+//   visited in displayed order.
 
 #include "platform/data/datasource.h"
 #include "platform/ui/form.h"
 
 #include <QAbstractTableModel>
+#include <QColor>
 #include <QTableView>
+#include <set>
 #include <vector>
 
 namespace zorda::ui {
+
+enum class TSortOrder { soNone, soAscending, soDescending };
+enum class TSummaryKind { skSum, skMin, skMax, skCount, skAverage };
 
 struct TColumn {
   QString FieldName;
@@ -19,33 +36,61 @@ struct TColumn {
   int Width = 0;  // pixels; 0 = the view's default
   bool ReadOnly = false;
   bool Visible = true;
+  QString DisplayFormat;  // empty: the field's own
+  bool CheckBox = false;  // a tick stored as ValueChecked / ValueUnchecked
+  QString ValueChecked = QStringLiteral("1");
+  QString ValueUnchecked = QStringLiteral("0");
+  QString Name;  // the column's component name, when the screen names it
 };
 
-class TDBGrid;
+struct TFooterSummary {
+  QString FieldName;  // the column under which the text shows
+  TSummaryKind Kind = TSummaryKind::skSum;
+  QString Format;  // display format ("Total:,0", ",0.00"); empty = the general number form
+  // Changes the text before it is shown (" KG" appended...).
+  std::function<void(QString& Text)> OnGetText;
+};
+
+class TCustomDBGrid;
+
+// One cell being drawn: the draw event sets TextColor and Background (invalid = the grid's own).
+struct TGridCell {
+  TCustomDBGrid* Grid = nullptr;
+  int Row = 0;     // displayed row
+  int Column = 0;  // visible column
+  zorda::data::Field* Field = nullptr;
+  const TColumn* ColumnInfo = nullptr;
+  bool Selected = false;  // a selected (or current) row
+  QColor TextColor;
+  QColor Background;
+  // The value of a field of the row being drawn.
+  QVariant Value(const QString& fieldName) const;
+};
+
+using TDrawCellEvent = std::function<void(TComponent* Sender, TGridCell& Cell)>;
 
 class DBGridModel : public QAbstractTableModel, public zorda::data::DataLink {
  public:
-  explicit DBGridModel(TDBGrid* grid) : grid_(grid) {}
+  explicit DBGridModel(TCustomDBGrid* grid) : grid_(grid) {}
   int rowCount(const QModelIndex& parent = QModelIndex()) const override;
   int columnCount(const QModelIndex& parent = QModelIndex()) const override;
   QVariant data(const QModelIndex& index, int role) const override;
   QVariant headerData(int section, Qt::Orientation o, int role) const override;
   void reset();
 
-  void activeChanged() override { reset(); }
+  void activeChanged() override;
   void dataSetChanged() override { reset(); }
   void dataSetScrolled() override;
   void recordChanged(zorda::data::Field*) override;
 
  private:
-  TDBGrid* grid_;
+  TCustomDBGrid* grid_;
 };
 
-class TDBGrid : public TWidgetControl<QTableView> {
+class TCustomDBGrid : public TWidgetControl<QTableView> {
  public:
-  TDBGrid(TComponent* owner, QWidget* parent, const QString& name);
-  ~TDBGrid() override;
-  const char* className() const override { return "TDBGrid"; }
+  TCustomDBGrid(TComponent* owner, QWidget* parent, const QString& name);
+  ~TCustomDBGrid() override;
 
   zorda::data::DataSource* DataSource() const { return model_->dataSource(); }
   void setDataSource(zorda::data::DataSource* s);
@@ -58,6 +103,7 @@ class TDBGrid : public TWidgetControl<QTableView> {
   // The field shown by a visible column (nullptr when the dataset is closed or has no such field).
   zorda::data::Field* columnField(int index) const;
   const TColumn* column(int index) const;
+  int columnOfField(const QString& fieldName) const;
 
   int SelectedIndex() const;
   void setSelectedIndex(int column);
@@ -66,14 +112,95 @@ class TDBGrid : public TWidgetControl<QTableView> {
   std::function<void(TComponent* Sender, int Column)> OnTitleClick;
   TNotifyEvent OnDblClick, OnCellClick;
 
+  // ---- rows in displayed order
+  int rowCount() const { return int(order_.size()); }
+  int recNoOfRow(int row) const;  // the dataset's record number (1-based) of a displayed row
+  int rowOfRecNo(int recNo) const;
+  QVariant rowValue(int row, const QString& fieldName) const;
+  QString rowText(int row, int column) const;  // the text the cell shows
+  // Visits every row in displayed order with the dataset on it; the cursor comes back afterwards.
+  void forEachRow(const std::function<void()>& f);
+
+  // ---- sorting
+  TSortOrder sortOrder(int column) const;
+  void sortBy(int column, TSortOrder order);
+  void clearSorting();
+
+  // ---- check-box columns: what a click on the cell does
+  void toggleCheck(int row, int column);
+
+  // ---- footer
+  std::vector<TFooterSummary> FooterSummaries;
+  bool ShowFooter = false;
+  void setFooterSummaries(std::vector<TFooterSummary> items);
+  QString footerText(int index) const;
+  QString footerTextOf(const QString& fieldName) const;  // the first summary under that field
+
+  // ---- colours
+  QColor OddRowColor;  // background of every second row (invalid = none)
+
+  // ---- multi-row selection
+  bool MultiSelect() const { return multiSelect_; }
+  void setMultiSelect(bool m);
+  void selectRow(int row, bool selected = true);
+  void SelectAll();
+  void ClearSelection();
+  int SelectedRowCount() const { return int(selected_.size()); }
+  bool rowSelected(int row) const;
+  std::vector<int> selectedRecNos() const;  // in displayed order
+  std::vector<zorda::data::Bookmark> SelectedRows();  // in displayed order
+  // Visits the selected rows in displayed order with the dataset on each; the cursor comes back.
+  void forEachSelected(const std::function<void()>& f);
+
+  // The style of a cell as drawn (the draw event applied).
+  TGridCell cellStyle(int row, int column) const;
+
  protected:
+  TDrawCellEvent drawCell_;
+  bool sortOnTitleClick_ = false;
   void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+  void selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) override;
   void mouseDoubleClickEvent(QMouseEvent* e) override;
+  void mousePressEvent(QMouseEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
+  void updateGeometries() override;
 
  private:
   friend class DBGridModel;
+  class FooterBar;
+  void rebuildOrder();
+  void applySelectionToView();
+  void applyWidths();
+  void titleClicked(int section);
+  bool checkEditable(int column) const;
   DBGridModel* model_;
+  FooterBar* footer_;
   bool syncing_ = false;
+  bool multiSelect_ = false;
+  std::vector<int> order_;  // displayed row -> dataset row (0-based)
+  std::vector<std::pair<QString, TSortOrder>> sort_;
+  std::set<int> selected_;  // dataset rows (0-based)
+};
+
+class TDBGrid : public TCustomDBGrid {
+ public:
+  TDBGrid(TComponent* owner, QWidget* parent, const QString& name);
+  const char* className() const override { return "TDBGrid"; }
+  TDrawCellEvent& OnDrawColumnCell = drawCell_;
+};
+
+// DevExpress's table view over a data source: sorts by a clicked title.
+class TcxGridDBTableView : public TCustomDBGrid {
+ public:
+  TcxGridDBTableView(TComponent* owner, QWidget* parent, const QString& name);
+  const char* className() const override { return "TcxGridDBTableView"; }
+  TDrawCellEvent& OnCustomDrawCell = drawCell_;
+};
+
+class TcxGridDBBandedTableView : public TcxGridDBTableView {
+ public:
+  using TcxGridDBTableView::TcxGridDBTableView;
+  const char* className() const override { return "TcxGridDBBandedTableView"; }
 };
 
 }  // namespace zorda::ui

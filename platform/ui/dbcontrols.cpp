@@ -1,0 +1,486 @@
+#include "platform/ui/dbcontrols.h"
+
+#include "platform/data/editmask.h"
+#include "platform/ui/fieldtext.h"
+
+#include <QButtonGroup>
+#include <QImage>
+
+namespace zorda::ui {
+
+using zorda::data::DataSet;
+using zorda::data::DataSetState;
+using FieldT = zorda::data::Field;
+
+// ---------------------------------------------------------------- the link
+
+FieldT* FieldLink::field() const {
+  DataSet* ds = dataSet();
+  return ds && ds->isActive() && !fieldName.isEmpty() ? ds->findField(fieldName) : nullptr;
+}
+
+bool FieldLink::active() const {
+  return dataSource() && dataSource()->state() != DataSetState::Inactive;
+}
+
+bool FieldLink::editing() const {
+  const DataSetState s = dataSource() ? dataSource()->state() : DataSetState::Inactive;
+  return s == DataSetState::Edit || s == DataSetState::Insert;
+}
+
+bool FieldLink::canModify() const {
+  FieldT* f = field();
+  return f && !controlReadOnly && !f->readOnly() && f->fieldKind() == zorda::data::FieldKind::Data &&
+         dataSet()->canModify();
+}
+
+bool FieldLink::edit() {
+  if (!canModify())
+    return false;
+  if (!editing())
+    dataSource()->edit();  // only with autoEdit; a before-edit handler may refuse by raising
+  return editing();
+}
+
+void FieldLink::updateRecord() {
+  if (!modified || writing_)
+    return;
+  FieldT* f = field();
+  if (!f || !editing())
+    return;
+  writing_ = true;
+  try {
+    if (onWrite)
+      onWrite();
+  } catch (...) {
+    writing_ = false;
+    throw;  // the change stays pending: the user corrects it or cancels
+  }
+  writing_ = false;
+  modified = false;
+  reload();
+}
+
+void FieldLink::reload() {
+  if (writing_)
+    return;
+  modified = false;
+  if (onReload)
+    onReload();
+}
+
+void FieldLink::activeChanged() {
+  stateChanged();
+  reload();
+}
+
+void FieldLink::recordChanged(FieldT* f) {
+  if (!f || f == field())
+    reload();
+}
+
+void FieldLink::stateChanged() {
+  if (onState)
+    onState();
+}
+
+namespace {
+// Keys that change the text of an edit.
+bool editsText(QKeyEvent* e) {
+  if (e->matches(QKeySequence::Paste) || e->matches(QKeySequence::Cut) || e->matches(QKeySequence::Undo) ||
+      e->matches(QKeySequence::Redo))
+    return true;
+  if (e->key() == Qt::Key_Backspace || e->key() == Qt::Key_Delete)
+    return true;
+  const QString t = e->text();
+  return !t.isEmpty() && t.at(0).isPrint() && !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+}
+}  // namespace
+
+// ---------------------------------------------------------------- TDBEdit
+
+TDBEdit::TDBEdit(TComponent* owner, QWidget* parent, const QString& name) : TDBControl<QLineEdit>(owner, parent, name) {
+  QObject::connect(this, &QLineEdit::textEdited, [this] { changed(false); });
+  QObject::connect(this, &QLineEdit::textChanged, [this] {
+    if (OnChange)
+      dispatchEvent(this, [this] { OnChange(this); });
+  });
+}
+
+void TDBEdit::setText(const QString& t) {
+  if (!beginChange())
+    return;
+  QLineEdit::setText(t);
+  changed(false);
+}
+
+void TDBEdit::showField(FieldT* f) {
+  const QString mask = f ? f->editMask() : QString();
+  if (mask != mask_) {
+    mask_ = mask;
+    setInputMask(qtInputMask(mask));
+  }
+  if (f)
+    setMaxLength(f->dataType() == zorda::data::FieldType::String && f->size() > 0 && mask_.isEmpty() ? f->size()
+                                                                                                      : 32767);
+  if (!f) {
+    QLineEdit::setText(QString());
+    return;
+  }
+  if (!mask_.isEmpty()) {
+    QLineEdit::setText(f->isNull() ? QString() : zorda::data::EditMask(mask_).formatText(f->asString()));
+    return;
+  }
+  QLineEdit::setText(hasFocus() ? f->text() : f->displayText());
+}
+
+void TDBEdit::writeTo(FieldT& f) {
+  if (mask_.isEmpty()) {
+    f.setText(text());
+    return;
+  }
+  const zorda::data::EditMask mask(mask_);
+  const QString shown = displayText();
+  if (!mask.isBlank(shown) && !mask.isComplete(shown))
+    throw Error(QStringLiteral("Valor de entrada inválido. Use a tecla Esc para abandonar as alterações"));
+  const QString value = mask.valueFromText(shown);
+  if (value.isEmpty())
+    f.clear();
+  else
+    f.setText(value);
+}
+
+void TDBEdit::keyPressEvent(QKeyEvent* e) {
+  if (e->key() == Qt::Key_Escape && link_.modified) {
+    link_.reload();  // Esc abandons the typed text
+    e->accept();
+    return;
+  }
+  if (editsText(e) && !beginChange()) {
+    e->accept();
+    return;
+  }
+  TDBControl<QLineEdit>::keyPressEvent(e);
+}
+
+void TDBEdit::focusInEvent(QFocusEvent* e) {
+  TDBControl<QLineEdit>::focusInEvent(e);
+  if (!link_.modified)
+    link_.reload();  // the editing text (edit format) while focused
+}
+
+void TDBEdit::focusOutEvent(QFocusEvent* e) {
+  dispatchEvent(this, [this] { link_.updateRecord(); });
+  TDBControl<QLineEdit>::focusOutEvent(e);
+  if (!link_.modified)
+    link_.reload();
+}
+
+// ---------------------------------------------------------------- TDBMemo
+
+TDBMemo::TDBMemo(TComponent* owner, QWidget* parent, const QString& name)
+    : TDBControl<QPlainTextEdit>(owner, parent, name) {
+  QObject::connect(this, &QPlainTextEdit::textChanged, [this] {
+    if (loading())
+      return;
+    changed(false);
+    if (OnChange)
+      dispatchEvent(this, [this] { OnChange(this); });
+  });
+}
+
+void TDBMemo::setText(const QString& t) {
+  if (beginChange())
+    setPlainText(t);
+}
+
+void TDBMemo::keyPressEvent(QKeyEvent* e) {
+  if ((editsText(e) || e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && !beginChange()) {
+    e->accept();
+    return;
+  }
+  TDBControl<QPlainTextEdit>::keyPressEvent(e);
+}
+
+void TDBMemo::focusOutEvent(QFocusEvent* e) {
+  dispatchEvent(this, [this] { link_.updateRecord(); });
+  TDBControl<QPlainTextEdit>::focusOutEvent(e);
+}
+
+// ---------------------------------------------------------------- TDBText
+
+TDBText::TDBText(TComponent* owner, QWidget* parent, const QString& name) : TDBControl<QLabel>(owner, parent, name) {}
+
+// ---------------------------------------------------------------- TDBCheckBox
+
+TDBCheckBox::TDBCheckBox(TComponent* owner, QWidget* parent, const QString& name, const QString& caption)
+    : TDBControl<QCheckBox>(owner, parent, name) {
+  setText(caption);
+}
+
+void TDBCheckBox::showField(FieldT* f) {
+  bool on = false;
+  if (f && !f->isNull()) {
+    const QString v = f->asString();
+    for (const QString& c : ValueChecked.split(QLatin1Char(';')))
+      on = on || v.compare(c, Qt::CaseInsensitive) == 0;
+  }
+  setChecked(on);
+}
+
+void TDBCheckBox::writeTo(FieldT& f) {
+  f.setAsString((isChecked() ? ValueChecked : ValueUnchecked).section(QLatin1Char(';'), 0, 0));
+}
+
+void TDBCheckBox::nextCheckState() {
+  if (!beginChange())
+    return;
+  QCheckBox::nextCheckState();
+  changed(true);
+  if (OnClick)
+    dispatchEvent(this, [this] { OnClick(this); });
+}
+
+// ---------------------------------------------------------------- TDBComboBox
+
+TDBComboBox::TDBComboBox(TComponent* owner, QWidget* parent, const QString& name)
+    : TDBControl<QComboBox>(owner, parent, name) {
+  QObject::connect(this, &QComboBox::activated, [this](int i) { choose(i); });
+}
+
+void TDBComboBox::setItems(const QStringList& items) {
+  items_ = items;
+  clear();
+  addItems(items);
+  link_.reload();
+}
+
+void TDBComboBox::setItemIndex(int i) { choose(i); }
+
+void TDBComboBox::choose(int i) {
+  if (!beginChange())
+    return;
+  setCurrentIndex(i);
+  changed(true);
+  if (OnClick)
+    dispatchEvent(this, [this] { OnClick(this); });
+  if (OnChange)
+    dispatchEvent(this, [this] { OnChange(this); });
+}
+
+void TDBComboBox::showField(FieldT* f) { setCurrentIndex(f ? findText(f->asString()) : -1); }
+
+void TDBComboBox::writeTo(FieldT& f) {
+  if (currentIndex() < 0)
+    f.clear();
+  else
+    f.setAsString(currentText());
+}
+
+// ---------------------------------------------------------------- TDBLookupComboBox
+
+class TDBLookupComboBox::ListLink : public zorda::data::DataLink {
+ public:
+  explicit ListLink(TDBLookupComboBox* owner) : owner_(owner) {}
+  void activeChanged() override { owner_->refreshList(); }
+  void dataSetChanged() override { owner_->refreshList(); }
+  void dataSetScrolled() override {}
+
+ private:
+  TDBLookupComboBox* owner_;
+};
+
+TDBLookupComboBox::TDBLookupComboBox(TComponent* owner, QWidget* parent, const QString& name)
+    : TDBControl<QComboBox>(owner, parent, name), list_(*new ListLink(this)) {
+  QObject::connect(this, &QComboBox::activated, [this](int i) {
+    choose(i);
+    if (OnCloseUp)
+      dispatchEvent(this, [this] { OnCloseUp(this); });
+  });
+}
+
+TDBLookupComboBox::~TDBLookupComboBox() { delete &list_; }
+
+zorda::data::DataSource* TDBLookupComboBox::ListSource() const { return list_.dataSource(); }
+
+void TDBLookupComboBox::setListSource(zorda::data::DataSource* s) {
+  list_.setDataSource(s);
+  refreshList();
+}
+
+void TDBLookupComboBox::refreshList() {
+  keys_.clear();
+  clear();
+  DataSet* ds = list_.dataSet();
+  FieldT* key = ds && ds->isActive() ? ds->findField(KeyField) : nullptr;
+  FieldT* shown = ds && ds->isActive() ? ds->findField(ListField.section(QLatin1Char(';'), 0, 0)) : nullptr;
+  if (key && shown) {
+    for (int r = 0; r < ds->recordCount(); ++r) {
+      keys_ << ds->valueAt(r, key->index());
+      addItem(fieldDisplayTextAt(*ds, r, *shown));
+    }
+  }
+  showKey(key_);
+}
+
+QStringList TDBLookupComboBox::Items() const {
+  QStringList out;
+  for (int i = 0; i < count(); ++i)
+    out << itemText(i);
+  return out;
+}
+
+void TDBLookupComboBox::showKey(const QVariant& key) {
+  key_ = key;
+  int found = -1;
+  if (!key.isNull() && key.isValid())
+    for (int i = 0; i < keys_.size() && found < 0; ++i)
+      if (keys_[i] == key || keys_[i].toString() == key.toString())
+        found = i;
+  setCurrentIndex(found);
+}
+
+void TDBLookupComboBox::showField(FieldT* f) {
+  if (DataSource())
+    showKey(f ? f->value() : QVariant());
+}
+
+void TDBLookupComboBox::setKeyValue(const QVariant& key) {
+  for (int i = 0; i < keys_.size(); ++i)
+    if (keys_[i] == key || keys_[i].toString() == key.toString()) {
+      choose(i);
+      return;
+    }
+  if (!DataSource())
+    showKey(QVariant());
+}
+
+void TDBLookupComboBox::choose(int i) {
+  if (DataSource() && !beginChange())
+    return;
+  showKey(i >= 0 && i < keys_.size() ? keys_[i] : QVariant());
+  if (DataSource())
+    changed(true);
+  if (OnClick)
+    dispatchEvent(this, [this] { OnClick(this); });
+}
+
+// ---------------------------------------------------------------- TDBRadioGroup
+
+TDBRadioGroup::TDBRadioGroup(TComponent* owner, QWidget* parent, const QString& name, const QString& caption)
+    : TRadioGroup(owner, parent, name, caption) {
+  link_.onReload = [this] { showField(); };
+  link_.onWrite = [this] {
+    if (FieldT* f = link_.field()) {
+      const int i = ItemIndex();
+      if (i < 0)
+        f->clear();
+      else
+        f->setAsString(valueOf(i));
+    }
+  };
+  link_.onState = [this] { setEnabled(link_.active()); };
+  setEnabled(false);
+  // A click of the user: refused (the field's value shown again) when the field cannot change.
+  QObject::connect(group_, &QButtonGroup::idToggled, [this](int, bool on) {
+    if (!on || loading_ || settingIndex_)
+      return;
+    bool ok = false;
+    dispatchEvent(this, [&] { ok = link_.edit(); });
+    if (!ok) {
+      showField();
+      return;
+    }
+    link_.modified = true;
+    dispatchEvent(this, [this] { link_.updateRecord(); });
+  });
+}
+
+TDBRadioGroup::~TDBRadioGroup() { link_.setDataSource(nullptr); }
+
+void TDBRadioGroup::setDataSource(zorda::data::DataSource* s) {
+  link_.setDataSource(s);
+  setEnabled(link_.active());
+  showField();
+}
+
+void TDBRadioGroup::setDataField(const QString& name) {
+  link_.fieldName = name;
+  showField();
+}
+
+void TDBRadioGroup::setItems(const QStringList& items) {
+  TRadioGroup::setItems(items);
+  showField();
+}
+
+void TDBRadioGroup::chooseItem(int i) {
+  if (QAbstractButton* b = group_->button(i))
+    b->setChecked(true);
+}
+
+QString TDBRadioGroup::valueOf(int i) const { return i < Values.size() ? Values[i] : items_.value(i); }
+
+void TDBRadioGroup::showField() {
+  loading_ = true;
+  int index = -1;
+  if (FieldT* f = link_.active() ? link_.field() : nullptr; f && !f->isNull())
+    for (int i = 0; i < items_.size() && index < 0; ++i)
+      if (valueOf(i) == f->asString())
+        index = i;
+  settingIndex_ = true;  // showing the record runs no OnClick
+  setItemIndex(index);
+  settingIndex_ = false;
+  loading_ = false;
+}
+
+// ---------------------------------------------------------------- TDBDateEdit
+
+TDBDateEdit::TDBDateEdit(TComponent* owner, QWidget* parent, const QString& name)
+    : TDBControl<QDateTimeEdit>(owner, parent, name) {
+  setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+  setCalendarPopup(true);
+  setMinimumDate(QDate(1752, 9, 14));
+  setSpecialValueText(QStringLiteral(" "));  // the minimum stands for a null date
+  QObject::connect(this, &QDateTimeEdit::dateChanged, [this] {
+    if (loading())
+      return;
+    if (!beginChange())
+      return;
+    changed(true);
+    if (OnChange)
+      dispatchEvent(this, [this] { OnChange(this); });
+  });
+}
+
+void TDBDateEdit::setDate(const QDate& d) { QDateTimeEdit::setDate(d.isValid() ? d : minimumDate()); }
+
+void TDBDateEdit::showField(FieldT* f) {
+  const QDate d = f && !f->isNull() ? f->asDateTime().date() : QDate();
+  QDateTimeEdit::setDate(d.isValid() ? d : minimumDate());
+}
+
+void TDBDateEdit::writeTo(FieldT& f) {
+  const QDate d = Date();
+  if (d.isValid())
+    f.setAsDateTime(QDateTime(d, QTime(0, 0)));
+  else
+    f.clear();
+}
+
+// ---------------------------------------------------------------- TDBImage
+
+TDBImage::TDBImage(TComponent* owner, QWidget* parent, const QString& name) : TDBControl<QLabel>(owner, parent, name) {}
+
+void TDBImage::showField(FieldT* f) {
+  QImage img;
+  const QByteArray bytes = f && !f->isNull() ? f->asBytes() : QByteArray();
+  if (bytes.isEmpty() || !img.loadFromData(bytes)) {
+    clear();
+    return;
+  }
+  setScaledContents(Stretch);
+  setPixmap(QPixmap::fromImage(img));
+}
+
+}  // namespace zorda::ui

@@ -1,0 +1,334 @@
+#pragma once
+// Data-aware controls: each shows one field of the current record of its data source's dataset and
+// writes back into it, one class per original kind (className() tells TDBEdit from TEdit).
+//
+// Rules shared by all of them (FieldLink):
+// - The control shows the field's display text; an edit shows the editing text while it has focus.
+//   A scroll, a post, a cancel or a change of the field from code shows the record's value again, so
+//   a dataset's cancel restores the control.
+// - The user's first change puts the dataset in edit (through the data source's autoEdit). It is
+//   refused, and the control keeps the field's value, when the field is read-only or calculated, the
+//   dataset cannot be modified, the data source does not edit on its own, or the control is ReadOnly.
+// - Edits and memos write the field when the focus leaves them (UpdateRecord) and when the dataset
+//   posts; check boxes, combo boxes, lookup combos, radio groups and date edits write at each change.
+// - The field's edit mask is the edit's mask; an incomplete text is refused on writing. Required
+//   fields are checked by the dataset's post.
+// - A control is disabled while its dataset is closed (or the data source disabled) and enabled again
+//   when it opens, unless the screen disabled it itself.
+
+#include "platform/data/datasource.h"
+#include "platform/ui/controls.h"
+
+#include <QVariant>
+
+namespace zorda::ui {
+
+class FieldLink : public zorda::data::DataLink {
+ public:
+  QString fieldName;
+  bool controlReadOnly = false;
+  bool modified = false;
+  std::function<void()> onReload;  // show the field's value (or nothing)
+  std::function<void()> onWrite;   // write the control's value into the field
+  std::function<void()> onState;   // active or editing state changed
+
+  zorda::data::Field* field() const;
+  bool active() const;
+  bool editing() const;
+  // Whether the user may change the field now or after an automatic edit.
+  bool canModify() const;
+  // Puts the dataset in edit for a change of the user; false when the change must be refused.
+  bool edit();
+  // Writes a pending change (the control's UpdateRecord).
+  void updateRecord();
+  void reload();
+
+  void activeChanged() override;
+  void dataSetChanged() override { reload(); }
+  void recordChanged(zorda::data::Field* f) override;
+  void stateChanged() override;
+  void updateData() override { updateRecord(); }
+
+ private:
+  bool writing_ = false;
+};
+
+// What every data-aware control adds to its control kind.
+template <class QBase>
+class TDBControl : public TEventControl<QBase> {
+ public:
+  TDBControl(TComponent* owner, QWidget* parent, const QString& name) : TEventControl<QBase>(owner, parent, name) {
+    link_.onReload = [this] { load(); };
+    link_.onWrite = [this] {
+      if (zorda::data::Field* f = link_.field())
+        writeTo(*f);
+    };
+    link_.onState = [this] { syncState(); };
+    syncState();
+  }
+  ~TDBControl() override { link_.setDataSource(nullptr); }
+
+  zorda::data::DataSource* DataSource() const { return link_.dataSource(); }
+  void setDataSource(zorda::data::DataSource* s) {
+    link_.setDataSource(s);
+    syncState();
+    link_.reload();
+  }
+  QString DataField() const { return link_.fieldName; }
+  void setDataField(const QString& name) {
+    link_.fieldName = name;
+    syncState();
+    link_.reload();
+  }
+  zorda::data::Field* Field() const { return link_.field(); }
+  bool ReadOnly() const { return link_.controlReadOnly; }
+  void setReadOnly(bool r) {
+    link_.controlReadOnly = r;
+    syncState();
+  }
+  bool Modified() const { return link_.modified; }
+  // Writes the control's pending change into the field now.
+  void UpdateRecord() { link_.updateRecord(); }
+
+ protected:
+  // Shows f's value of the current record; f is nullptr when there is none to show.
+  virtual void showField(zorda::data::Field* f) = 0;
+  virtual void writeTo(zorda::data::Field& f) = 0;
+  // The control's own read-only look (edits); the others refuse changes in their handlers.
+  virtual void setEditable(bool) {}
+
+  // For a change the user is making: true when it may go on (the dataset is then editing).
+  bool beginChange() {
+    bool ok = false;
+    dispatchEvent(this, [&] { ok = link_.edit(); });
+    if (!ok)
+      load();
+    return ok;
+  }
+  // The user changed the value: mark it, and write it at once when the kind writes at each change.
+  void changed(bool writeNow) {
+    link_.modified = true;
+    if (writeNow)
+      dispatchEvent(this, [this] { link_.updateRecord(); });
+  }
+  bool loading() const { return loading_; }
+  FieldLink link_;
+
+ private:
+  void load() {
+    loading_ = true;
+    try {
+      showField(link_.active() ? link_.field() : nullptr);
+    } catch (...) {
+      loading_ = false;
+      throw;
+    }
+    loading_ = false;
+  }
+  void syncState() {
+    const bool active = link_.active();
+    if (!active && this->isEnabled()) {
+      this->setEnabled(false);
+      disabledByLink_ = true;
+    } else if (active && disabledByLink_) {
+      this->setEnabled(true);
+      disabledByLink_ = false;
+    }
+    setEditable(link_.canModify());
+  }
+  bool loading_ = false;
+  bool disabledByLink_ = false;
+};
+
+class TDBEdit : public TDBControl<QLineEdit> {
+ public:
+  TDBEdit(TComponent* owner, QWidget* parent, const QString& name);
+  const char* className() const override { return "TDBEdit"; }
+  QString Text() const { return text(); }
+  // Text from code counts as typed: it edits the dataset and is written on exit or post.
+  void setText(const QString& t);
+  TNotifyEvent OnChange;
+
+ protected:
+  void showField(zorda::data::Field* f) override;
+  void writeTo(zorda::data::Field& f) override;
+  void setEditable(bool e) override { QLineEdit::setReadOnly(!e); }
+  void keyPressEvent(QKeyEvent* e) override;
+  void focusInEvent(QFocusEvent* e) override;
+  void focusOutEvent(QFocusEvent* e) override;
+
+ private:
+  QString mask_;
+};
+
+class TDBMemo : public TDBControl<QPlainTextEdit> {
+ public:
+  TDBMemo(TComponent* owner, QWidget* parent, const QString& name);
+  const char* className() const override { return "TDBMemo"; }
+  QString Text() const { return toPlainText(); }
+  void setText(const QString& t);
+  TNotifyEvent OnChange;
+
+ protected:
+  void showField(zorda::data::Field* f) override { setPlainText(f ? f->asString() : QString()); }
+  void writeTo(zorda::data::Field& f) override { f.setAsString(toPlainText()); }
+  void setEditable(bool e) override { QPlainTextEdit::setReadOnly(!e); }
+  void keyPressEvent(QKeyEvent* e) override;
+  void focusOutEvent(QFocusEvent* e) override;
+};
+
+class TDBText : public TDBControl<QLabel> {
+ public:
+  TDBText(TComponent* owner, QWidget* parent, const QString& name);
+  const char* className() const override { return "TDBText"; }
+  QString Caption() const { return text(); }
+
+ protected:
+  void showField(zorda::data::Field* f) override { setText(f ? f->displayText() : QString()); }
+  void writeTo(zorda::data::Field&) override {}
+};
+
+// Checked when the field's text is one of ValueChecked ("1" or "S;Sim": a ';' list, any letter case).
+class TDBCheckBox : public TDBControl<QCheckBox> {
+ public:
+  TDBCheckBox(TComponent* owner, QWidget* parent, const QString& name, const QString& caption = QString());
+  const char* className() const override { return "TDBCheckBox"; }
+  QString ValueChecked = QStringLiteral("True");
+  QString ValueUnchecked = QStringLiteral("False");
+  bool Checked() const { return isChecked(); }
+  QString Caption() const { return text(); }
+  TNotifyEvent OnClick;
+
+ protected:
+  void showField(zorda::data::Field* f) override;
+  void writeTo(zorda::data::Field& f) override;
+  void nextCheckState() override;
+};
+
+// A list of texts; the field stores the chosen text.
+class TDBComboBox : public TDBControl<QComboBox> {
+ public:
+  TDBComboBox(TComponent* owner, QWidget* parent, const QString& name);
+  const char* className() const override { return "TDBComboBox"; }
+  QStringList Items() const { return items_; }
+  void setItems(const QStringList& items);
+  int ItemIndex() const { return currentIndex(); }
+  // Chooses an item as the user does (edits the dataset and writes the field).
+  void setItemIndex(int i);
+  QString Text() const { return currentText(); }
+  TNotifyEvent OnChange, OnClick;
+
+ protected:
+  void showField(zorda::data::Field* f) override;
+  void writeTo(zorda::data::Field& f) override;
+  void choose(int i);
+
+ private:
+  QStringList items_;
+};
+
+class TcxDBComboBox : public TDBComboBox {
+ public:
+  using TDBComboBox::TDBComboBox;
+  const char* className() const override { return "TcxDBComboBox"; }
+};
+
+// Lookup combo: the choices are the rows of ListSource's dataset; each shows ListField (the first of
+// a ';' list) and stands for its KeyField. DataField holds the key; KeyValue is the chosen key (also
+// without a DataSource).
+class TDBLookupComboBox : public TDBControl<QComboBox> {
+ public:
+  TDBLookupComboBox(TComponent* owner, QWidget* parent, const QString& name);
+  ~TDBLookupComboBox() override;
+  const char* className() const override { return "TDBLookupComboBox"; }
+  zorda::data::DataSource* ListSource() const;
+  void setListSource(zorda::data::DataSource* s);
+  QString KeyField, ListField;
+  // Reads the list again (after ListSource, KeyField or ListField changed).
+  void refreshList();
+  QVariant KeyValue() const { return key_; }
+  // Chooses the row with this key as the user does.
+  void setKeyValue(const QVariant& key);
+  QString Text() const { return currentText(); }
+  QStringList Items() const;
+  TNotifyEvent OnClick, OnCloseUp;
+
+ protected:
+  void showField(zorda::data::Field* f) override;
+  void writeTo(zorda::data::Field& f) override { f.setValue(key_); }
+
+ private:
+  class ListLink;
+  void showKey(const QVariant& key);
+  void choose(int i);
+  QVariantList keys_;
+  QVariant key_;
+  ListLink& list_;
+};
+
+// Radio group: item i stores Values[i] (the item's text when Values is empty).
+class TDBRadioGroup : public TRadioGroup {
+ public:
+  TDBRadioGroup(TComponent* owner, QWidget* parent, const QString& name, const QString& caption = QString());
+  ~TDBRadioGroup() override;
+  const char* className() const override { return "TDBRadioGroup"; }
+  zorda::data::DataSource* DataSource() const { return link_.dataSource(); }
+  void setDataSource(zorda::data::DataSource* s);
+  QString DataField() const { return link_.fieldName; }
+  void setDataField(const QString& name);
+  QStringList Values;
+  void setItems(const QStringList& items);
+  // Chooses item i as the user does.
+  void chooseItem(int i);
+  bool ReadOnly() const { return link_.controlReadOnly; }
+  void setReadOnly(bool r) { link_.controlReadOnly = r; }
+
+ private:
+  QString valueOf(int i) const;
+  void showField();
+  FieldLink link_;
+  bool loading_ = false;
+};
+
+class TcxDBRadioGroup : public TDBRadioGroup {
+ public:
+  using TDBRadioGroup::TDBRadioGroup;
+  const char* className() const override { return "TcxDBRadioGroup"; }
+};
+
+// Date edit over a date field; a null date shows blank.
+class TDBDateEdit : public TDBControl<QDateTimeEdit> {
+ public:
+  TDBDateEdit(TComponent* owner, QWidget* parent, const QString& name);
+  const char* className() const override { return "TDBDateEdit"; }
+  QDate Date() const { return date() == minimumDate() ? QDate() : date(); }
+  // Sets the date as the user does; a null date clears the field.
+  void setDate(const QDate& d);
+  TNotifyEvent OnChange;
+
+ protected:
+  void showField(zorda::data::Field* f) override;
+  void writeTo(zorda::data::Field& f) override;
+  void setEditable(bool e) override { QDateTimeEdit::setReadOnly(!e); }
+};
+
+class TcxDBDateEdit : public TDBDateEdit {
+ public:
+  using TDBDateEdit::TDBDateEdit;
+  const char* className() const override { return "TcxDBDateEdit"; }
+};
+
+// A picture from a blob field (shown only).
+class TDBImage : public TDBControl<QLabel> {
+ public:
+  TDBImage(TComponent* owner, QWidget* parent, const QString& name);
+  const char* className() const override { return "TDBImage"; }
+  bool Stretch = false;
+  QPixmap Picture() const { return pixmap(); }
+
+ protected:
+  void showField(zorda::data::Field* f) override;
+  void writeTo(zorda::data::Field&) override {}
+};
+
+}  // namespace zorda::ui

@@ -1,0 +1,267 @@
+// Data-aware controls over a query on the embedded engine: typing writes the field on exit, a cancel
+// restores the control, read-only fields refuse typing, masks, check boxes and combos write at each
+// change, the lookup combo shows the list field and writes the key, controls follow the dataset state.
+
+#include "platform/data/memtable.h"
+#include "platform/data/query.h"
+#include "platform/data/tests/testsupport.h"
+#include "platform/data/updatesql.h"
+#include "platform/ui/dbcontrols.h"
+#include "platform/ui/scripted.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace zorda::ui;
+using namespace zorda::data;
+using namespace zorda::data::testing;
+
+namespace {
+
+class DBControls : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    conn = db.connect();
+    conn->execute(QStringLiteral(
+        "CREATE TABLE T_CLI (ID NUMBER(10) NOT NULL, NOME VARCHAR2(40), LIMITE NUMBER(15,2), CEP VARCHAR2(8), "
+        "ATIVO VARCHAR2(1), CIDADE NUMBER(5), CONSTRAINT PK_CLI PRIMARY KEY (ID))"));
+    conn->execute(QStringLiteral("CREATE TABLE T_CIDADE (CODIGO NUMBER(5), NOME VARCHAR2(30))"));
+    conn->execute(QStringLiteral("INSERT INTO T_CLI VALUES (1, 'Frigorifico Sul', 1500, '88000100', '1', 20)"));
+    conn->execute(QStringLiteral("INSERT INTO T_CLI VALUES (2, 'Casa de Carnes', 80.5, NULL, '0', 10)"));
+    conn->execute(QStringLiteral("INSERT INTO T_CIDADE VALUES (10, 'Chapecó')"));
+    conn->execute(QStringLiteral("INSERT INTO T_CIDADE VALUES (20, 'Concórdia')"));
+    upd.modifySql().setText(QStringLiteral(
+        "UPDATE T_CLI SET NOME = :NOME, LIMITE = :LIMITE, CEP = :CEP, ATIVO = :ATIVO, CIDADE = :CIDADE WHERE ID = :OLD_ID"));
+    q = std::make_unique<Query>(conn.get());
+    q->sql().setText(QStringLiteral("SELECT ID, NOME, LIMITE, CEP, ATIVO, CIDADE FROM T_CLI ORDER BY ID"));
+    q->setUpdateObject(&upd);
+    q->open();
+    q->fieldByName(QStringLiteral("LIMITE")).setDisplayFormat(QStringLiteral(",0.00"));
+    ds.setDataSet(q.get());
+    form = create<TForm>(&app);
+  }
+  void TearDown() override { form->Free(); }
+
+  QVariant stored(const QString& column, int id = 1) {
+    Query r(conn.get());
+    r.sql().setText(QStringLiteral("SELECT %1 FROM T_CLI WHERE ID = %2").arg(column).arg(id));
+    r.open();
+    return r.field(0).value();
+  }
+  static void leave(QWidget* w) {
+    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(w, &out);
+  }
+  TDBEdit* edit(const QString& field) {
+    auto* e = new TDBEdit(form, form, QStringLiteral("DBEdit_") + field);
+    e->setDataSource(&ds);
+    e->setDataField(field);
+    return e;
+  }
+
+  TempDatabase db;
+  std::unique_ptr<Connection> conn;
+  UpdateSql upd;
+  std::unique_ptr<Query> q;
+  DataSource ds;
+  TApplication app{QStringLiteral("Lib")};
+  TForm* form = nullptr;
+  ScriptedMessages script;
+};
+
+}  // namespace
+
+TEST_F(DBControls, TypingEditsTheDatasetAndWritesTheFieldOnExitThenPostReachesTheTable) {
+  TDBEdit* nome = edit(QStringLiteral("NOME"));
+  EXPECT_STREQ(nome->className(), "TDBEdit");
+  EXPECT_EQ(nome->Text(), QStringLiteral("Frigorifico Sul"));
+  nome->selectAll();
+  QTest::keyClicks(nome, QStringLiteral("Acougue Leste"));
+  EXPECT_EQ(q->state(), DataSetState::Edit);
+  EXPECT_EQ(q->fieldByName(QStringLiteral("NOME")).asString(), QStringLiteral("Frigorifico Sul"));  // not yet
+  leave(nome);
+  EXPECT_EQ(q->fieldByName(QStringLiteral("NOME")).asString(), QStringLiteral("Acougue Leste"));
+  q->post();
+  EXPECT_EQ(stored(QStringLiteral("NOME")).toString(), QStringLiteral("Acougue Leste"));
+  EXPECT_EQ(script.verify(), QString());
+}
+
+TEST_F(DBControls, PostWritesWhatIsStillTypedAndScrollShowsTheNextRecordFormatted) {
+  TDBEdit* limite = edit(QStringLiteral("LIMITE"));
+  EXPECT_EQ(limite->Text(), QStringLiteral("1.500,00"));  // display format while not focused
+  limite->selectAll();
+  QTest::keyClicks(limite, QStringLiteral("2500,5"));
+  q->post();  // the dataset asks its controls for pending changes first
+  EXPECT_DOUBLE_EQ(stored(QStringLiteral("LIMITE")).toDouble(), 2500.5);
+  EXPECT_EQ(limite->Text(), QStringLiteral("2.500,50"));
+  q->next();
+  EXPECT_EQ(limite->Text(), QStringLiteral("80,50"));
+}
+
+TEST_F(DBControls, CancelOfTheDatasetRestoresTheControl) {
+  TDBEdit* nome = edit(QStringLiteral("NOME"));
+  nome->selectAll();
+  QTest::keyClicks(nome, QStringLiteral("Outro"));
+  leave(nome);
+  EXPECT_EQ(nome->Text(), QStringLiteral("Outro"));
+  q->cancel();
+  EXPECT_EQ(nome->Text(), QStringLiteral("Frigorifico Sul"));
+  EXPECT_EQ(stored(QStringLiteral("NOME")).toString(), QStringLiteral("Frigorifico Sul"));
+}
+
+TEST_F(DBControls, ReadOnlyFieldControlOrDatasetRefusesTyping) {
+  struct Case {
+    const char* what;
+    std::function<void(TDBEdit*)> arrange;
+  };
+  const std::vector<Case> cases = {
+      {"read-only field", [&](TDBEdit*) { q->fieldByName(QStringLiteral("NOME")).setReadOnly(true); }},
+      {"read-only control", [&](TDBEdit* e) { e->setReadOnly(true); }},
+      {"no automatic edit", [&](TDBEdit*) { ds.setAutoEdit(false); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TDBEdit* nome = edit(QStringLiteral("NOME"));
+    c.arrange(nome);
+    QTest::keyClicks(nome, QStringLiteral("xyz"));
+    leave(nome);
+    EXPECT_EQ(nome->Text(), QStringLiteral("Frigorifico Sul"));
+    EXPECT_EQ(q->state(), DataSetState::Browse);
+    q->fieldByName(QStringLiteral("NOME")).setReadOnly(false);
+    ds.setAutoEdit(true);
+    nome->Free();
+  }
+}
+
+TEST_F(DBControls, EditMaskShowsTheValueAndRefusesAnIncompleteText) {
+  q->fieldByName(QStringLiteral("CEP")).setEditMask(QStringLiteral("00000-000;0;_"));
+  TDBEdit* cep = edit(QStringLiteral("CEP"));
+  EXPECT_EQ(cep->Text(), QStringLiteral("88000-100"));
+  cep->setText(QStringLiteral("89800"));
+  script.expectMessage(TMsgDlgType::mtError,
+                       QStringLiteral("Valor de entrada inválido. Use a tecla Esc para abandonar as alterações"), mrOk);
+  leave(cep);
+  EXPECT_EQ(q->fieldByName(QStringLiteral("CEP")).asString(), QStringLiteral("88000100"));
+  cep->setText(QStringLiteral("89800123"));
+  leave(cep);
+  EXPECT_EQ(q->fieldByName(QStringLiteral("CEP")).asString(), QStringLiteral("89800123"));  // literals not saved
+  EXPECT_EQ(script.verify(), QString());
+}
+
+TEST_F(DBControls, ControlsAreDisabledWhileTheDatasetIsClosed) {
+  TDBEdit* nome = edit(QStringLiteral("NOME"));
+  auto* marca = new TDBCheckBox(form, form, QStringLiteral("DBCheckBox1"));
+  marca->setDataSource(&ds);
+  marca->setDataField(QStringLiteral("ATIVO"));
+  EXPECT_TRUE(nome->isEnabled());
+  q->close();
+  EXPECT_FALSE(nome->isEnabled());
+  EXPECT_FALSE(marca->isEnabled());
+  EXPECT_EQ(nome->Text(), QString());
+  q->open();
+  EXPECT_TRUE(nome->isEnabled());
+  EXPECT_EQ(nome->Text(), QStringLiteral("Frigorifico Sul"));
+}
+
+TEST_F(DBControls, CheckBoxComboAndRadioGroupWriteAtEachChange) {
+  auto* ativo = new TDBCheckBox(form, form, QStringLiteral("DBCheckBox1"), QStringLiteral("Ativo"));
+  ativo->ValueChecked = QStringLiteral("1");
+  ativo->ValueUnchecked = QStringLiteral("0");
+  ativo->setDataSource(&ds);
+  ativo->setDataField(QStringLiteral("ATIVO"));
+  EXPECT_TRUE(ativo->Checked());
+  ativo->click();
+  EXPECT_EQ(q->state(), DataSetState::Edit);
+  EXPECT_EQ(q->fieldByName(QStringLiteral("ATIVO")).asString(), QStringLiteral("0"));
+
+  auto* situacao = new TDBRadioGroup(form, form, QStringLiteral("DBRadioGroup1"), QStringLiteral("Situação"));
+  situacao->setItems({QStringLiteral("Inativo"), QStringLiteral("Ativo")});
+  situacao->Values = {QStringLiteral("0"), QStringLiteral("1")};
+  situacao->setDataSource(&ds);
+  situacao->setDataField(QStringLiteral("ATIVO"));
+  EXPECT_EQ(situacao->ItemIndex(), 0);  // follows the change the check box made
+  situacao->chooseItem(1);
+  EXPECT_EQ(q->fieldByName(QStringLiteral("ATIVO")).asString(), QStringLiteral("1"));
+  EXPECT_TRUE(ativo->Checked());
+
+  auto* nome = new TcxDBComboBox(form, form, QStringLiteral("cxDBComboBox1"));
+  EXPECT_STREQ(nome->className(), "TcxDBComboBox");
+  nome->setDataSource(&ds);
+  nome->setDataField(QStringLiteral("NOME"));
+  nome->setItems({QStringLiteral("Casa de Carnes"), QStringLiteral("Frigorifico Sul")});
+  EXPECT_EQ(nome->ItemIndex(), 1);
+  nome->setItemIndex(0);
+  q->post();
+  EXPECT_EQ(stored(QStringLiteral("NOME")).toString(), QStringLiteral("Casa de Carnes"));
+  EXPECT_EQ(stored(QStringLiteral("ATIVO")).toString(), QStringLiteral("1"));
+
+  q->fieldByName(QStringLiteral("ATIVO")).setReadOnly(true);
+  ativo->click();  // refused: the box keeps the record's value
+  EXPECT_TRUE(ativo->Checked());
+  EXPECT_EQ(q->state(), DataSetState::Browse);
+}
+
+TEST_F(DBControls, LookupComboShowsTheListFieldAndWritesTheKey) {
+  Query cidades(conn.get());
+  cidades.sql().setText(QStringLiteral("SELECT CODIGO, NOME FROM T_CIDADE ORDER BY NOME"));
+  cidades.open();
+  DataSource dsCidades(&cidades);
+  auto* cidade = new TDBLookupComboBox(form, form, QStringLiteral("DBLookupComboBox1"));
+  cidade->KeyField = QStringLiteral("CODIGO");
+  cidade->ListField = QStringLiteral("NOME");
+  cidade->setListSource(&dsCidades);
+  cidade->setDataSource(&ds);
+  cidade->setDataField(QStringLiteral("CIDADE"));
+  EXPECT_EQ(cidade->Items(), QStringList({QStringLiteral("Chapecó"), QStringLiteral("Concórdia")}));
+  EXPECT_EQ(cidade->Text(), QStringLiteral("Concórdia"));  // key 20 of the first client
+  EXPECT_EQ(cidade->KeyValue().toInt(), 20);
+  cidade->setKeyValue(10);
+  EXPECT_EQ(cidade->Text(), QStringLiteral("Chapecó"));
+  EXPECT_EQ(q->fieldByName(QStringLiteral("CIDADE")).asInteger(), 10);
+  q->post();
+  EXPECT_EQ(stored(QStringLiteral("CIDADE")).toInt(), 10);
+  q->next();
+  EXPECT_EQ(cidade->Text(), QStringLiteral("Chapecó"));
+}
+
+TEST_F(DBControls, TextMemoAndDateShowTheRecord) {
+  MemTable mt;
+  mt.addField(FieldType::String, QStringLiteral("OBS"), 200);
+  mt.addField(FieldType::Date, QStringLiteral("DATA"));
+  mt.createDataSet();
+  mt.appendRecord({QStringLiteral("linha 1\nlinha 2"), QDateTime(QDate(2024, 1, 31), QTime(0, 0))});
+  mt.appendRecord({QString(), QVariant()});
+  mt.first();
+  DataSource dsm(&mt);
+  auto* obs = new TDBMemo(form, form, QStringLiteral("DBMemo1"));
+  obs->setDataSource(&dsm);
+  obs->setDataField(QStringLiteral("OBS"));
+  auto* rotulo = new TDBText(form, form, QStringLiteral("DBText1"));
+  rotulo->setDataSource(&dsm);
+  rotulo->setDataField(QStringLiteral("DATA"));
+  auto* data = new TcxDBDateEdit(form, form, QStringLiteral("cxDBDateEdit1"));
+  data->setDataSource(&dsm);
+  data->setDataField(QStringLiteral("DATA"));
+  EXPECT_EQ(obs->Text(), QStringLiteral("linha 1\nlinha 2"));
+  EXPECT_EQ(rotulo->Caption(), QStringLiteral("31/01/2024"));
+  EXPECT_EQ(data->Date(), QDate(2024, 1, 31));
+  obs->moveCursor(QTextCursor::End);
+  QTest::keyClicks(obs, QStringLiteral("!"));
+  leave(obs);
+  EXPECT_EQ(mt.fieldByName(QStringLiteral("OBS")).asString(), QStringLiteral("linha 1\nlinha 2!"));
+  data->setDate(QDate(2024, 2, 29));
+  EXPECT_EQ(mt.fieldByName(QStringLiteral("DATA")).asDateTime().date(), QDate(2024, 2, 29));
+  mt.post();
+  mt.next();
+  EXPECT_FALSE(data->Date().isValid());  // a null date shows blank
+  EXPECT_EQ(rotulo->Caption(), QString());
+  EXPECT_EQ(obs->Text(), QString());
+}
+
+int main(int argc, char** argv) {
+  QApplication qapp(argc, argv);
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}

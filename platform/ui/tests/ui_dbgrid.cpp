@@ -1,0 +1,188 @@
+// Grids over a query on the embedded engine: check-box columns that post at once, read-only columns,
+// footer summaries, sorting by a clicked title, multi-row selection read in displayed order, and the
+// draw event that colours rows.
+
+#include "platform/data/query.h"
+#include "platform/data/tests/testsupport.h"
+#include "platform/data/updatesql.h"
+#include "platform/ui/dbgrid.h"
+#include "platform/ui/scripted.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace zorda::ui;
+using namespace zorda::data;
+using namespace zorda::data::testing;
+
+namespace {
+
+class DBGrids : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    conn = db.connect();
+    conn->execute(QStringLiteral(
+        "CREATE TABLE T_ROMANEIO (SEQUENCIAL_ROMANEIO NUMBER(10), TIPO_ROMANEIO VARCHAR2(1), PESO NUMBER(15,3), "
+        "SELECAO_EDOC NUMBER(1), POSSUI_TRANSBORDO VARCHAR2(1))"));
+    const char* rows[] = {"(30, 'A', 1200.5, 0, '1')", "(10, 'F', 800, 1, '0')", "(20, 'P', 15000.25, 0, '0')"};
+    for (const char* r : rows)
+      conn->execute(QStringLiteral("INSERT INTO T_ROMANEIO VALUES ") + QLatin1String(r));
+    upd.modifySql().setText(QStringLiteral(
+        "UPDATE T_ROMANEIO SET SELECAO_EDOC = :SELECAO_EDOC WHERE SEQUENCIAL_ROMANEIO = :OLD_SEQUENCIAL_ROMANEIO"));
+    q = std::make_unique<Query>(conn.get());
+    q->sql().setText(QStringLiteral("SELECT * FROM T_ROMANEIO ORDER BY TIPO_ROMANEIO"));  // A F P
+    q->setUpdateObject(&upd);
+    q->open();
+    ds.setDataSet(q.get());
+    form = create<TForm>(&app);
+    view = new TcxGridDBTableView(form, form, QStringLiteral("cxGrid1DBTableView1"));
+    view->setColumns({
+        {QStringLiteral("SELECAO_EDOC"), QString(), 20, false, true, QString(), true},
+        {QStringLiteral("SEQUENCIAL_ROMANEIO"), QStringLiteral("Romaneio")},
+        {QStringLiteral("PESO"), QStringLiteral("Peso"), 0, true, true, QStringLiteral(",0.000")},
+        {QStringLiteral("POSSUI_TRANSBORDO"), QStringLiteral("Transbordo"), 0, true, true, QString(), true},
+    });
+    view->setDataSource(&ds);
+    view->resize(500, 200);
+    view->show();
+  }
+  void TearDown() override { form->Free(); }
+
+  QStringList column(int c) {
+    QStringList out;
+    for (int r = 0; r < view->rowCount(); ++r)
+      out << view->rowText(r, c);
+    return out;
+  }
+  int storedSelecao(int romaneio) {
+    Query r(conn.get());
+    r.sql().setText(QStringLiteral("SELECT SELECAO_EDOC FROM T_ROMANEIO WHERE SEQUENCIAL_ROMANEIO = %1").arg(romaneio));
+    r.open();
+    return r.field(0).asInteger();
+  }
+  void click(int row, int col) {
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(view->model()->index(row, col)).center());
+  }
+
+  TempDatabase db;
+  std::unique_ptr<Connection> conn;
+  UpdateSql upd;
+  std::unique_ptr<Query> q;
+  DataSource ds;
+  TApplication app{QStringLiteral("Lib")};
+  TForm* form = nullptr;
+  TcxGridDBTableView* view = nullptr;
+  ScriptedMessages script;
+};
+
+}  // namespace
+
+TEST_F(DBGrids, ColumnsShowTitlesAndDisplayFormats) {
+  EXPECT_STREQ(view->className(), "TcxGridDBTableView");
+  EXPECT_EQ(view->model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Romaneio"));
+  EXPECT_EQ(view->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("SELECAO_EDOC"));
+  EXPECT_EQ(view->columnWidth(0), 20);
+  EXPECT_EQ(column(2), QStringList({QStringLiteral("1.200,500"), QStringLiteral("800,000"), QStringLiteral("15.000,250")}));
+  EXPECT_EQ(column(0), QStringList({QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("0")}));
+}
+
+TEST_F(DBGrids, ClickOnACheckBoxColumnPostsAtOnceAndReadOnlyColumnsRefuse) {
+  click(2, 0);  // romaneio 20
+  EXPECT_EQ(q->state(), DataSetState::Browse);
+  EXPECT_EQ(storedSelecao(20), 1);
+  EXPECT_EQ(q->fieldByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).asInteger(), 20);  // the cursor went there
+  click(1, 0);  // romaneio 10: ticked, now unticked
+  EXPECT_EQ(storedSelecao(10), 0);
+  EXPECT_EQ(column(0), QStringList({QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("1")}));
+  click(0, 3);  // read-only column
+  EXPECT_EQ(view->rowText(0, 3), QStringLiteral("1"));
+  EXPECT_EQ(q->state(), DataSetState::Browse);
+  EXPECT_EQ(script.verify(), QString());
+}
+
+TEST_F(DBGrids, FooterSummariesFollowTheRowsWithTheirFormats) {
+  std::vector<TFooterSummary> footer(2);
+  footer[0] = {QStringLiteral("PESO"), TSummaryKind::skSum, QStringLiteral(",0.00")};
+  footer[0].OnGetText = [](QString& t) {
+    if (!t.isEmpty())
+      t += QStringLiteral(" KG");
+  };
+  footer[1] = {QStringLiteral("SEQUENCIAL_ROMANEIO"), TSummaryKind::skCount, QStringLiteral("Total:,0")};
+  view->setFooterSummaries(footer);
+  EXPECT_EQ(view->footerTextOf(QStringLiteral("PESO")), QStringLiteral("17.000,75 KG"));
+  EXPECT_EQ(view->footerTextOf(QStringLiteral("SEQUENCIAL_ROMANEIO")), QStringLiteral("Total:3"));
+  q->setFilter(QStringLiteral("TIPO_ROMANEIO <> 'A'"));
+  q->setFiltered(true);
+  EXPECT_EQ(view->footerTextOf(QStringLiteral("PESO")), QStringLiteral("15.800,25 KG"));
+  EXPECT_EQ(view->footerTextOf(QStringLiteral("SEQUENCIAL_ROMANEIO")), QStringLiteral("Total:2"));
+}
+
+TEST_F(DBGrids, TitleClickSortsTheTableViewAndThePlainGridLeavesItToItsHandler) {
+  view->horizontalHeader()->sectionClicked(1);
+  EXPECT_EQ(column(1), QStringList({QStringLiteral("10"), QStringLiteral("20"), QStringLiteral("30")}));
+  EXPECT_EQ(view->sortOrder(1), TSortOrder::soAscending);
+  view->horizontalHeader()->sectionClicked(1);
+  EXPECT_EQ(column(1), QStringList({QStringLiteral("30"), QStringLiteral("20"), QStringLiteral("10")}));
+  view->setCurrentIndex(view->model()->index(2, 1));  // the displayed third row is romaneio 10
+  EXPECT_EQ(q->fieldByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).asInteger(), 10);
+
+  auto* grid = new TDBGrid(form, form, QStringLiteral("DBGrid1"));
+  grid->setDataSource(&ds);
+  int clicked = -1;
+  grid->OnTitleClick = [&](TComponent*, int c) { clicked = c; };
+  grid->horizontalHeader()->sectionClicked(0);
+  EXPECT_EQ(clicked, 0);
+  EXPECT_EQ(grid->rowValue(0, QStringLiteral("SEQUENCIAL_ROMANEIO")).toInt(), 30);  // dataset order kept
+}
+
+TEST_F(DBGrids, MultiSelectionIsReadInDisplayedOrder) {
+  view->setMultiSelect(true);
+  view->sortBy(1, TSortOrder::soAscending);  // displayed: 10 20 30
+  view->selectRow(2);
+  view->selectRow(0);
+  std::vector<int> visited;
+  view->forEachSelected([&] { visited.push_back(q->fieldByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).asInteger()); });
+  EXPECT_EQ(visited, std::vector<int>({10, 30}));
+  EXPECT_EQ(view->SelectedRowCount(), 2);
+  const auto marks = view->SelectedRows();
+  ASSERT_EQ(marks.size(), 2u);
+  q->gotoBookmark(marks[1]);
+  EXPECT_EQ(q->fieldByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).asInteger(), 30);
+  view->sortBy(1, TSortOrder::soDescending);
+  visited.clear();
+  view->forEachSelected([&] { visited.push_back(q->fieldByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).asInteger()); });
+  EXPECT_EQ(visited, std::vector<int>({30, 10}));
+  // A click with Ctrl adds a row, as the user selects.
+  QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                    view->visualRect(view->model()->index(1, 1)).center());
+  EXPECT_EQ(view->SelectedRowCount(), 3);
+  view->ClearSelection();
+  EXPECT_EQ(view->SelectedRowCount(), 0);
+}
+
+TEST_F(DBGrids, DrawEventColoursRowsByTheirValues) {
+  const QColor navy(0, 0, 128), selected(10, 36, 106);
+  view->OddRowColor = QColor(244, 244, 244);
+  view->OnCustomDrawCell = [&](TComponent*, TGridCell& cell) {
+    if (cell.Selected) {
+      cell.TextColor = Qt::white;
+      cell.Background = selected;
+    } else if (cell.Value(QStringLiteral("TIPO_ROMANEIO")).toString() == QLatin1String("F")) {
+      cell.TextColor = navy;
+    }
+  };
+  view->setCurrentIndex(view->model()->index(0, 1));
+  auto color = [&](int row, int col, int role) { return view->model()->data(view->model()->index(row, col), role).value<QColor>(); };
+  EXPECT_EQ(color(1, 2, Qt::ForegroundRole), navy);                  // romaneio 10, 'F'
+  EXPECT_EQ(color(1, 2, Qt::BackgroundRole), QColor(244, 244, 244));  // odd row
+  EXPECT_EQ(color(0, 1, Qt::BackgroundRole), selected);              // the current row
+  EXPECT_FALSE(color(2, 1, Qt::ForegroundRole).isValid());
+}
+
+int main(int argc, char** argv) {
+  QApplication qapp(argc, argv);
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}
