@@ -19,6 +19,11 @@ DataSet* DataLink::dataSet() const { return source_ ? source_->dataSet() : nullp
 DataSource::DataSource(DataSet* dataSet) { setDataSet(dataSet); }
 
 DataSource::~DataSource() {
+  // A source being destroyed tells its links that the data went away, but no longer calls the
+  // screen's handlers: whatever they capture may already be gone.
+  onDataChange = nullptr;
+  onStateChange = nullptr;
+  onUpdateData = nullptr;
   setDataSet(nullptr);
   for (DataLink* l : QList<DataLink*>(links_))
     l->setDataSource(nullptr);
