@@ -24,7 +24,11 @@ DateTimeUs ServerClock::now() const {
 }
 
 QString independentTableFile(const QString& qualifiedName) {
-  if (qualifiedName == QLatin1String("ZORDA_MAT.INTEGRACAO_LOG")) return QStringLiteral("aux");
+  // The integration registry: the webhooks client's own connection reads the API row, writes the log
+  // and updates the resource's last-integration columns while the shared connection holds a transaction.
+  if (qualifiedName == QLatin1String("ZORDA_MAT.INTEGRACAO_LOG") || qualifiedName == QLatin1String("ZORDA_MAT.INTEGRACAO_API") ||
+      qualifiedName == QLatin1String("ZORDA_MAT.INTEGRACAO_RECURSO"))
+    return QStringLiteral("aux");
   if (qualifiedName == QLatin1String("ZORDA.LOG_ZORDA")) return QStringLiteral("audit");
   return QString();
 }

@@ -630,9 +630,12 @@ void DdlRunner::createForeignKeyTriggers(const CatalogTable& child, const Catalo
                                    ? &child
                                    : catalog_.findTable(fk.refSchema, fk.refTable);
   if (!parent) return;
-  // SQLite triggers reach only their own file: keys across files are recorded, not enforced.
-  if (parent->sqliteSchema != QLatin1String("main") || child.sqliteSchema != QLatin1String("main")) return;
+  // SQLite triggers reach only their own file: keys across files are recorded, not enforced; keys
+  // between two tables of the same file are enforced there.
+  if (parent->sqliteSchema != child.sqliteSchema || parent->sqliteSchema == QLatin1String("temp")) return;
   const QString name = fk.schema + QLatin1Char('.') + fk.name;
+  // A trigger lives in the file of its table.
+  const QString file = child.sqliteSchema == QLatin1String("main") ? QString() : quoteIdent(child.sqliteSchema) + QLatin1Char('.');
   const QString c = qualified(child), p = qualified(parent ? *parent : child);
   QStringList notNull;
   for (const QString& col : fk.columns) notNull << QStringLiteral("NEW.%1 IS NOT NULL").arg(quoteIdent(col));
@@ -641,31 +644,31 @@ void DdlRunner::createForeignKeyTriggers(const CatalogTable& child, const Catalo
   const QString raiseParent = QStringLiteral("SELECT RAISE(ABORT, %1);")
                                   .arg(quoteText(QStringLiteral("ORA-02291: integrity constraint (%1) violated - parent key not found").arg(name)));
   exec(QStringLiteral("CREATE TRIGGER %1 BEFORE INSERT ON %2 FOR EACH ROW WHEN %3 AND %4 BEGIN %5 END")
-           .arg(quoteIdent(name + QStringLiteral("$I")), c, notNull.join(QLatin1String(" AND ")), parentMissing, raiseParent));
+           .arg(file + quoteIdent(name + QStringLiteral("$I")), c, notNull.join(QLatin1String(" AND ")), parentMissing, raiseParent));
   exec(QStringLiteral("CREATE TRIGGER %1 BEFORE UPDATE OF %2 ON %3 FOR EACH ROW WHEN %4 AND %5 BEGIN %6 END")
-           .arg(quoteIdent(name + QStringLiteral("$U")), quotedList(fk.columns), c, notNull.join(QLatin1String(" AND ")),
+           .arg(file + quoteIdent(name + QStringLiteral("$U")), quotedList(fk.columns), c, notNull.join(QLatin1String(" AND ")),
                 parentMissing, raiseParent));
   const QString childRows = QStringLiteral("%1 WHERE %2").arg(c, pairs(QString(), fk.columns, QStringLiteral("OLD."), fk.refColumns));
   const QString raiseChild = QStringLiteral("SELECT RAISE(ABORT, %1);")
                                  .arg(quoteText(QStringLiteral("ORA-02292: integrity constraint (%1) violated - child record found").arg(name)));
   if (fk.onDeleteCascade) {
     exec(QStringLiteral("CREATE TRIGGER %1 AFTER DELETE ON %2 FOR EACH ROW BEGIN DELETE FROM %3; END")
-             .arg(quoteIdent(name + QStringLiteral("$D")), p, childRows));
+             .arg(file + quoteIdent(name + QStringLiteral("$D")), p, childRows));
   } else if (fk.onDeleteSetNull) {
     QStringList sets;
     for (const QString& col : fk.columns) sets << QStringLiteral("%1 = NULL").arg(quoteIdent(col));
     exec(QStringLiteral("CREATE TRIGGER %1 AFTER DELETE ON %2 FOR EACH ROW BEGIN UPDATE %3 SET %4 WHERE %5; END")
-             .arg(quoteIdent(name + QStringLiteral("$D")), p, c, sets.join(QLatin1String(", ")),
+             .arg(file + quoteIdent(name + QStringLiteral("$D")), p, c, sets.join(QLatin1String(", ")),
                   pairs(QString(), fk.columns, QStringLiteral("OLD."), fk.refColumns)));
   } else {
     exec(QStringLiteral("CREATE TRIGGER %1 BEFORE DELETE ON %2 FOR EACH ROW WHEN EXISTS (SELECT 1 FROM %3) BEGIN %4 END")
-             .arg(quoteIdent(name + QStringLiteral("$D")), p, childRows, raiseChild));
+             .arg(file + quoteIdent(name + QStringLiteral("$D")), p, childRows, raiseChild));
   }
   // Changing a referenced key while children point at it.
   QStringList changed;
   for (const QString& col : fk.refColumns) changed << QStringLiteral("OLD.%1 IS NOT NEW.%1").arg(quoteIdent(col));
   exec(QStringLiteral("CREATE TRIGGER %1 BEFORE UPDATE OF %2 ON %3 FOR EACH ROW WHEN (%4) AND EXISTS (SELECT 1 FROM %5) BEGIN %6 END")
-           .arg(quoteIdent(name + QStringLiteral("$P")), quotedList(fk.refColumns), p, changed.join(QLatin1String(" OR ")),
+           .arg(file + quoteIdent(name + QStringLiteral("$P")), quotedList(fk.refColumns), p, changed.join(QLatin1String(" OR ")),
                 childRows, raiseChild));
 }
 

@@ -3,5 +3,7 @@ CREATE TABLE ZORDA_VEN.CATEGORIA_PEDIDO (
   SEQUENCIAL_CATEGORIA_PEDIDO NUMBER(10)    NOT NULL,
   DESCRICAO                   VARCHAR2(100),
   ATIVA                       NUMBER(1)     DEFAULT 1,
+  CONSULTA_SIT_CLIENTE_SEFAZ  NUMBER(1),                -- null counts as 1: consult the client
+  GERAR_NOTA_REMESSA          NUMBER(1),                -- 1: the order produces a remittance note
   CONSTRAINT PK_CATEGORIA_PEDIDO PRIMARY KEY (SEQUENCIAL_CATEGORIA_PEDIDO)
 );

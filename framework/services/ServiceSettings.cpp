@@ -1,0 +1,58 @@
+#include "framework/services/ServiceSettings.h"
+
+#include "framework/LibrarySettings.h"
+
+#include <QFileInfo>
+#include <QSettings>
+#include <QSslCertificate>
+
+namespace zorda::framework::services {
+
+namespace {
+QString value(const char* env, const QString& key, const QString& fallback = QString()) {
+  const QString fromEnv = qEnvironmentVariable(env);
+  if (!fromEnv.isEmpty())
+    return fromEnv;
+  const QString file = LibrarySettings::settingsFile();
+  if (QFileInfo::exists(file)) {
+    const QString v = QSettings(file, QSettings::IniFormat).value(key).toString();
+    if (!v.isEmpty())
+      return v;
+  }
+  return fallback;
+}
+
+int milliseconds(const char* env, const QString& key, int fallback) {
+  bool ok = false;
+  const int v = value(env, key).toInt(&ok);
+  return ok && v > 0 ? v : fallback;
+}
+}  // namespace
+
+int ServiceSettings::connectTimeoutMs() {
+  return milliseconds("ZORDA_SERVICES_CONNECT_TIMEOUT_MS", QStringLiteral("services/connect_timeout_ms"), 10000);
+}
+int ServiceSettings::conscadReadTimeoutMs() {
+  return milliseconds("ZORDA_CONSCAD_READ_TIMEOUT_MS", QStringLiteral("services/conscad_read_timeout_ms"), 12000);
+}
+int ServiceSettings::webhookReadTimeoutMs() {
+  return milliseconds("ZORDA_WEBHOOK_READ_TIMEOUT_MS", QStringLiteral("services/webhook_read_timeout_ms"), 30000);
+}
+int ServiceSettings::cepReadTimeoutMs() {
+  return milliseconds("ZORDA_CEP_READ_TIMEOUT_MS", QStringLiteral("cep/read_timeout_ms"), 30000);
+}
+QString ServiceSettings::cepServer() { return value("ZORDA_CEP_SERVER", QStringLiteral("cep/server")); }
+QString ServiceSettings::cepHashAut() { return value("ZORDA_CEP_HASH_AUT", QStringLiteral("cep/hash_aut")); }
+QString ServiceSettings::cepInfo() { return value("ZORDA_CEP_INFO", QStringLiteral("cep/info")); }
+
+zorda::net::HttpSettings ServiceSettings::http(int readTimeoutMs) {
+  zorda::net::HttpSettings s;
+  s.connectTimeoutMs = connectTimeoutMs();
+  s.readTimeoutMs = readTimeoutMs;
+  const QString ca = value("ZORDA_SERVICES_CA_FILE", QStringLiteral("services/ca_file"));
+  if (!ca.isEmpty())
+    s.extraCaCertificates = QSslCertificate::fromPath(ca, QSsl::Pem);
+  return s;
+}
+
+}  // namespace zorda::framework::services
