@@ -29,7 +29,7 @@ TF_Consult_Form5::TF_Consult_Form5(TComponent* owner, const QString& name) : TF_
 void TF_Consult_Form5::B_LocalizaClick(TComponent*) { LeaveActiveControl(*this); }
 
 void TF_Consult_Form5::CliqueTitulo(TComponent* Sender, int Column) {
-  auto* grid = dynamic_cast<TDBGrid*>(Sender);
+  auto* grid = dynamic_cast<TCustomDBGrid*>(Sender);
   auto* query = grid ? dynamic_cast<zorda::data::Query*>(grid->dataSet()) : nullptr;
   zorda::data::Field* field = grid ? grid->columnField(Column) : nullptr;
   if (!query || !field)
