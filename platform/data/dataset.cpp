@@ -935,6 +935,8 @@ void DataSet::cancelUpdates() {
   checkActive();
   if (state_ == DataSetState::Edit || state_ == DataSetState::Insert)
     cancel();
+  // Taken before the rows change: the view points into rows that the undo below may free.
+  const quint64 currentId = cur_ >= 0 && cur_ < int(view_.size()) ? view_[cur_]->id : 0;
   std::sort(deleted_.begin(), deleted_.end(), [](const auto& a, const auto& b) { return a->changeSeq > b->changeSeq; });
   for (auto& r : deleted_) {
     const int at = std::clamp(r->deletedAt, 0, int(rows_.size()));
@@ -954,7 +956,6 @@ void DataSet::cancelUpdates() {
       r->status = UpdateStatus::Unmodified;
     }
   }
-  const quint64 currentId = cur_ >= 0 && cur_ < int(view_.size()) ? view_[cur_]->id : 0;
   rebuildView();
   int idx = currentId ? viewIndexOf(currentId) : -1;
   if (idx < 0)
