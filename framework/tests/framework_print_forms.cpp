@@ -166,7 +166,7 @@ TEST(PrintForm, ClickRunsTheFocusedControlsExitHandlingFirst) {
   auto* edit = new TEdit(f, f->ClientArea, QStringLiteral("Edit1"));
   QStringList order;
   edit->OnExit = [&](TComponent*) { order << QStringLiteral("exit"); };
-  f->B_Visualiza->OnClick = [&, kept = f->B_Visualiza->OnClick](TComponent*) { order << QStringLiteral("click"); };
+  f->B_Visualiza->OnClick = [&](TComponent*) { order << QStringLiteral("click"); };
   // Rewrap as a descendant's design would have bound the handler.
   f->wrapButtons(f);
   f->Show();
