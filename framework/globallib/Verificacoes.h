@@ -11,6 +11,13 @@ bool CNPJValido(const QString& CNPJ);
 // categoria está desativada!", an unknown one the warning box "Categoria não cadastrada!" (caption
 // "Atenção"); both give false.
 bool CategoriaPedidoAtiva(double Categoria);
+// Whether a weighing may be used on a load: the messages found, each followed by a line break (the
+// last, about the weighing category, without one); empty when the weighing is valid. Only weighings
+// created from three days before today's midnight up to today's midnight are accepted.
+QString ValidaPesagemRomaneio(double IdPesagem, double SequencialRomaneio);
+// Returns when the connected user's employee record allows billing a CT-e (no record forbids it);
+// otherwise warns and aborts the caller's action silently (EAbort).
+void PermiteFaturarCTe();
 // A resource registered for the API (name containing the text, any case) with an address.
 bool RecursoIntegracaoHabilitado(const QString& Api, const QString& Recurso);
 

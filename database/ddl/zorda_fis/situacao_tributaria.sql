@@ -1,0 +1,8 @@
+-- ICMS tax situation codes. DIFERIMENTO 1: the situation defers the tax, and the screens let the
+-- deferred amount be typed.
+CREATE TABLE ZORDA_FIS.SITUACAO_TRIBUTARIA (
+  CODIGO_SITUACAO_TRIBUTARIA VARCHAR2(3)   NOT NULL,
+  DESCRICAO                  VARCHAR2(100),
+  DIFERIMENTO                NUMBER(1)     DEFAULT 0,
+  CONSTRAINT PK_SITUACAO_TRIBUTARIA PRIMARY KEY (CODIGO_SITUACAO_TRIBUTARIA)
+);

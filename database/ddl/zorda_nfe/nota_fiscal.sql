@@ -1,0 +1,14 @@
+-- Electronic invoices (NF-e) of the e-document manager. SITUACAO: 'D' typed, 'P' processing, 'A'
+-- authorised, 'G' denied, 'C' cancelled. FORMA_EMISSAO: 1 normal, 2 to 5 contingency.
+CREATE TABLE ZORDA_NFE.NOTA_FISCAL (
+  ID_NOTA_FISCAL    NUMBER(10)    NOT NULL,
+  CODIGO_EMPRESA    NUMBER(5),
+  SITUACAO          VARCHAR2(1),
+  FORMA_EMISSAO     NUMBER(1)     DEFAULT 1,
+  ESPECIE           VARCHAR2(5),
+  SERIE             VARCHAR2(3),
+  NUMERO_DOCUMENTO  NUMBER(10),
+  DATA_EMISSAO      DATE,
+  NOME_DEST         VARCHAR2(100),
+  CONSTRAINT PK_NOTA_FISCAL PRIMARY KEY (ID_NOTA_FISCAL)
+);
