@@ -32,9 +32,11 @@ void TComponent::destroyComponents() {
 
 TComponent::~TComponent() {
   destroyComponents();
+  // The library is found through the owner chain, so look it up before leaving the owner.
+  TApplication* app = application();
   if (owner_)
     owner_->removeComponent(this);
-  if (TApplication* app = application())
+  if (app)
     app->forget(this);
   TApplication::fallback().forget(this);
 }
