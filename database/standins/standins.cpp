@@ -57,6 +57,8 @@ void registerStandins() {
     standins::registerZordaFunctions(registry);
     standins::registerZordaMatCnpj(registry);
     standins::registerZordaFisPkgInconsistenciaContabil(registry);
+    standins::registerZordaFinPkgTituloPagar(registry);
+    standins::registerZordaFinFormataNumeroTitulo(registry);
   });
 }
 

@@ -7,6 +7,7 @@ CREATE TABLE ZORDA_VEN.ENTIDADE (
   NOME            VARCHAR2(100),
   E_MAIL          VARCHAR2(200),
   ATIVO           NUMBER(1)     DEFAULT 1,
+  ATIVA           NUMBER(1)     DEFAULT 1,   -- 0 = entity deactivated in the registry (EntidadeAtiva)
   CONSTRAINT PK_ENTIDADE PRIMARY KEY (ID_ENTIDADE)
 );
 
