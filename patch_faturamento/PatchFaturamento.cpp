@@ -7,6 +7,7 @@
 
 #include "patch_faturamento/PatchFaturamento.h"
 
+#include "framework/C_PesquisaGlobal.h"
 #include "framework/DataModule_Library.h"
 #include "framework/PrintDispatch.h"
 #include "framework/U_Erro.h"
@@ -52,7 +53,10 @@ void InicializaBiblioteca() {
   g_application = new TApplication(QStringLiteral("PatchFaturamento"));
   TApplication::Scope scope(g_application);
   g_application->settings()->shortDateFormat = QStringLiteral("dd/mm/yyyy");
-  // The lookup dialogs come first in the original's order; they join with their unit.
+  F_PesquisaGlobal = zorda::ui::create<TF_PesquisaGlobal>(g_application);
+  F_PesquisaGlobal2 = zorda::ui::create<TF_PesquisaGlobal2>(g_application);
+  F_PesquisaGlobal5 = zorda::ui::create<TF_PesquisaGlobal5>(g_application);
+  F_PesquisaGlobal5Report = zorda::ui::create<TF_PesquisaGlobal5Report>(g_application);
   F_Erro = zorda::ui::create<TF_Erro>(g_application);
   DataModule_Library = new TDataModule_Library(g_application);
   setLibraryExports(g_application, {ownModule(), printEntries()});
@@ -63,7 +67,11 @@ void FinalizaBiblioteca() {
     return;
   {
     TApplication::Scope scope(g_application);
-    for (TComponent* c : {static_cast<TComponent*>(F_Erro.get()), static_cast<TComponent*>(DataModule_Library.get())}) {
+    // Freed in the order they were created.
+    for (TComponent* c : {static_cast<TComponent*>(F_PesquisaGlobal.get()), static_cast<TComponent*>(F_PesquisaGlobal2.get()),
+                          static_cast<TComponent*>(F_PesquisaGlobal5.get()),
+                          static_cast<TComponent*>(F_PesquisaGlobal5Report.get()), static_cast<TComponent*>(F_Erro.get()),
+                          static_cast<TComponent*>(DataModule_Library.get())}) {
       if (c)
         c->Free();
     }

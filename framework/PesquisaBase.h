@@ -1,0 +1,67 @@
+#pragma once
+// What the wrapped lookup dialogs share (TF_PesquisaGlobal2, TF_PesquisaGlobal5,
+// TF_PesquisaGlobal5Report): the caller's statement wrapped with the marker lines, the search panel
+// (column, operator, case), the search as a WHERE line after the marker with the typed value bound
+// as text, the title sort, OK and cancel.
+
+#include "framework/C_Global_Form.h"
+#include "platform/data/datasource.h"
+#include "platform/data/query.h"
+#include "platform/data/updatesql.h"
+#include "platform/ui/dbgrid.h"
+#include "platform/ui/menus.h"
+
+namespace zorda::framework {
+
+enum pgStyle { pgSingle, pgWordSearch };
+
+class TPesquisaBase : public TForm, protected ToolBarStrip {
+ public:
+  using ToolBarStrip::ToolBar1;
+
+  TSpeedButton* B_OK;
+  TSpeedButton* B_Cancela;
+  TSpeedButton* B_Tabela;
+  TSpeedButton* B_Localiza = nullptr;  // second series: on the toolbar
+  TSpeedButton* B_Pesquisa = nullptr;  // TF_PesquisaGlobal2: on the search panel
+  TPanel* Panel1;
+  TEdit* Word_Search;
+  TComboBox* ComboBox1;
+  TComboBox* ComboBox2;
+  TRadioButton* RadioMaiuscula;
+  TRadioButton* RadioMinuscula;
+  TRadioButton* RadioIdentico;
+  TDBGrid* DBGrid1;
+  TPopupMenu* PopupMenu1;
+  TMenuItem *Pesquisar1, *OK1, *Cancela1;
+  TPopupMenu* PopupMenu2;
+  TMenuItem* PesquisarEnter1;
+  zorda::data::Query Query;
+  zorda::data::DataSource DataSource1{&Query};
+
+  // The predicate of one operator for a value: the text after the column, with the bind's name.
+  QString Predicado(const QString& operador, const QString& bind) const;
+  // Runs the search on the current statement (the search button).
+  virtual void Pesquisa();
+  virtual void B_OKClick(TComponent* Sender);
+  virtual void B_CancelaClick(TComponent* Sender);
+  virtual void TituloClick(TComponent* Sender, int Column);
+
+  // Value of the typed search text as bound to the search (tests read it).
+  QString valorPesquisa() const { return valor_; }
+
+ protected:
+  TPesquisaBase(TComponent* owner, const QString& name, const QStringList& operadores, bool toolbarSearch);
+  ~TPesquisaBase() override;
+  void abreEmbrulhado(const QString& sql, const QString& inicio, const QString& fim);
+  void aplicaEstilo(pgStyle style, int defaultField, int defaultOperator);
+  // The line that follows the search line (the multi-select dialog's active-rows condition).
+  virtual QString linhaExtra() const { return {}; }
+  // After the search opened: the second series closes with the only row found.
+  virtual void depoisDaPesquisa() {}
+  QString base_;  // the wrapped statement as first built
+  bool rebuildAtSearch_ = false;
+  QString valor_;
+};
+
+}  // namespace zorda::framework
