@@ -358,6 +358,7 @@ bool TF_FiltroGlobal2::aplica(zorda::data::Query& q) {
     restauraPorPosicao(alvo, saved);
     for (const Bind& b : binds) {
       zorda::data::Param& p = alvo.paramByName(b.name);
+      p.clear();  // a value of an earlier filter must not be converted to this bind's type
       p.setDataType(b.valor.type);
       p.setValue(b.valor.value);
     }
