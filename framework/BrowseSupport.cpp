@@ -34,9 +34,9 @@ int ultimaLinhaCom(const zorda::data::SqlLines& sql, const QString& marker) {
   return 0;
 }
 
-Query* queryDaGrade(zorda::ui::TDBGrid* grid) { return grid ? dynamic_cast<Query*>(grid->dataSet()) : nullptr; }
+Query* queryDaGrade(zorda::ui::TCustomDBGrid* grid) { return grid ? dynamic_cast<Query*>(grid->dataSet()) : nullptr; }
 
-QString campoDaColuna(zorda::ui::TDBGrid* grid, int column) {
+QString campoDaColuna(zorda::ui::TCustomDBGrid* grid, int column) {
   if (!grid)
     return {};
   if (zorda::data::Field* f = grid->columnField(column))
@@ -215,7 +215,7 @@ void regraEnter(zorda::ui::TForm& form, QChar& key, bool gridRule, bool memoKeep
     return;
   QWidget* active = form.ActiveControl();
   if (gridRule) {
-    if (auto* grid = dynamic_cast<zorda::ui::TDBGrid*>(active)) {
+    if (auto* grid = dynamic_cast<zorda::ui::TCustomDBGrid*>(active)) {
       const int last = grid->columnCount() - 1;
       grid->setSelectedIndex(grid->SelectedIndex() < last ? grid->SelectedIndex() + 1 : 0);
       return;

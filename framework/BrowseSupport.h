@@ -12,7 +12,7 @@
 #include <vector>
 
 namespace zorda::ui {
-class TDBGrid;
+class TCustomDBGrid;
 class TForm;
 }
 
@@ -38,8 +38,8 @@ QString aspas(const QString& nome);
 int ultimaLinhaCom(const zorda::data::SqlLines& sql, const QString& marker);
 
 // The query behind a grid and the field of one of its columns; nullptr when the grid shows no query.
-zorda::data::Query* queryDaGrade(zorda::ui::TDBGrid* grid);
-QString campoDaColuna(zorda::ui::TDBGrid* grid, int column);
+zorda::data::Query* queryDaGrade(zorda::ui::TCustomDBGrid* grid);
+QString campoDaColuna(zorda::ui::TCustomDBGrid* grid, int column);
 
 // The field names of a dataset, in order.
 QStringList nomesDosCampos(const zorda::data::DataSet& ds);

@@ -12,7 +12,7 @@ void TF_DetailGrid5::ExcluiRegistro(zorda::data::Query*& MTable, bool Pergunta, 
 }
 
 void TF_DetailGrid5::CliqueTitulo(TComponent* Sender, int Column) {
-  auto* grid = dynamic_cast<TDBGrid*>(Sender);
+  auto* grid = dynamic_cast<TCustomDBGrid*>(Sender);
   zorda::data::Query* q = queryDaGrade(grid);
   const QString campo = campoDaColuna(grid, Column);
   if (!q || campo.isEmpty())

@@ -2,6 +2,8 @@
 
 #include "framework/BrowseSupport.h"
 #include "framework/C_FiltroGlobal.h"
+#include "framework/U_Listagem.h"
+#include "framework/U_Listagem5.h"
 #include "framework/U_ZORDA.h"
 #include "framework/globallib/LogAuditoria.h"
 
@@ -10,11 +12,6 @@
 namespace zorda::framework {
 
 using zorda::data::Query;
-
-ImprimeListagemGrade& listagemDaGrade() {
-  static ImprimeListagemGrade hook;
-  return hook;
-}
 
 namespace {
 
@@ -46,7 +43,7 @@ void ordenaPrimeiraSerie(Query& q, const QString& campo, bool alterna, TForm* fo
 
 }  // namespace
 
-void OrdenaPorColuna(TDBGrid* Grid, int Column) {
+void OrdenaPorColuna(TCustomDBGrid* Grid, int Column) {
   Query* q = queryDaGrade(Grid);
   const QString campo = campoDaColuna(Grid, Column);
   if (!q || campo.isEmpty())
@@ -183,15 +180,35 @@ void TF_EntryGrid2::filtra(bool oculto, const QString& condicao) {
 
 void TF_EntryGrid2::B_PrintClick(TComponent*) {
   const QString titulo = QStringLiteral("Listagem ") + Caption();
-  ImprimeListagemGrade& imprime = listagemDaGrade();
-  if (!imprime)
-    return;
-  if (Grid)
-    imprime(titulo, Grid, 1);
-  else if (cxGridTV)
-    imprime(titulo, cxGridTV, 2);
-  else if (cxGridBandTV)
-    imprime(titulo, cxGridBandTV, 2);
+  TApplication* app = TApplication::current();
+  if (Grid) {
+    F_Listagem = new TF_Listagem(app);
+    TF_Listagem* l = F_Listagem;
+    try {
+      l->CriaRelatorio(Grid);
+      l->QRLabel1().text = titulo;
+      l->Preview();
+    } catch (...) {
+      l->Free();
+      throw;
+    }
+    l->Free();
+  } else if (cxGridTV || cxGridBandTV) {
+    F_Listagem5 = new TF_Listagem5(app);
+    TF_Listagem5* l = F_Listagem5;
+    try {
+      if (cxGridTV)
+        l->CriaRelatorio(cxGridTV);
+      else
+        l->CriaRelatorio(cxGridBandTV);
+      l->QRLabel1().text = titulo;
+      l->Preview();
+    } catch (...) {
+      l->Free();
+      throw;
+    }
+    l->Free();
+  }
 }
 
 void TF_EntryGrid2::Novo1Click(TComponent*) { B_Novo->Click(); }
@@ -202,7 +219,7 @@ void TF_EntryGrid2::Imprime1Click(TComponent*) { B_Print->Click(); }
 void TF_EntryGrid2::Sair1Click(TComponent*) { B_Sair->Click(); }
 
 void TF_EntryGrid2::OnCliqueTitulo(TComponent* Sender, int Column) {
-  auto* grid = dynamic_cast<TDBGrid*>(Sender);
+  auto* grid = dynamic_cast<TCustomDBGrid*>(Sender);
   Query* q = queryDaGrade(grid);
   const QString campo = campoDaColuna(grid, Column);
   if (!q || campo.isEmpty())

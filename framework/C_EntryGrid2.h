@@ -42,10 +42,10 @@ class TF_EntryGrid2 : public TForm, protected ToolBarStrip {
   bool NO_Update = false;
   bool NO_Delete = false;
   zorda::data::Query* MainTableFiltro = nullptr;
-  // The grid the printed listing copies; the DevExpress views are data grids here.
+  // The grid the printed listing copies.
   TDBGrid* Grid = nullptr;
-  TDBGrid* cxGridTV = nullptr;
-  TDBGrid* cxGridBandTV = nullptr;
+  TcxGridDBTableView* cxGridTV = nullptr;
+  TcxGridDBBandedTableView* cxGridBandTV = nullptr;
   zorda::data::Query* MainTable = nullptr;
   QString Log_Zorda;
 
@@ -79,11 +79,6 @@ class TF_EntryGrid2 : public TForm, protected ToolBarStrip {
 
 // Sorts the query behind a grid ascending by one of its columns (editors bind their grids' title
 // clicks to it).
-void OrdenaPorColuna(TDBGrid* Grid, int Column);
-
-// The printed listing of a grid: title, grid, series (1 or 2). Installed by the listing unit; while
-// none is installed the print button prints nothing.
-using ImprimeListagemGrade = std::function<void(const QString& titulo, TDBGrid* grid, int serie)>;
-ImprimeListagemGrade& listagemDaGrade();
+void OrdenaPorColuna(TCustomDBGrid* Grid, int Column);
 
 }  // namespace zorda::framework

@@ -4,6 +4,7 @@
 #include "framework/C_EntryGrid2.h"
 #include "framework/C_FiltroGlobal2.h"
 #include "framework/DataModule_Library.h"
+#include "framework/U_Listagem5.h"
 #include "framework/globallib/LogAuditoria.h"
 
 #include <QCoreApplication>
@@ -151,11 +152,24 @@ void TF_EntryGrid5::B_FiltroClick(TComponent*) {
 }
 
 void TF_EntryGrid5::B_PrintClick(TComponent*) {
-  ImprimeListagemGrade& imprime = listagemDaGrade();
-  TDBGrid* g = Grid ? Grid : (cxGridTV ? cxGridTV : cxGridBandTV);
-  if (!imprime || !g)
+  if (!Grid && !cxGridTV && !cxGridBandTV)
     return;
-  imprime(traducao(QStringLiteral("IDS_0")) + Caption(), g, 2);
+  F_Listagem5 = new TF_Listagem5(TApplication::current());
+  TF_Listagem5* l = F_Listagem5;
+  try {
+    if (Grid)
+      l->CriaRelatorio(Grid);
+    else if (cxGridTV)
+      l->CriaRelatorio(cxGridTV);
+    else
+      l->CriaRelatorio(cxGridBandTV);
+    l->QRLabel1().text = traducao(QStringLiteral("IDS_0")) + Caption();
+    l->Preview();
+  } catch (...) {
+    l->Free();
+    throw;
+  }
+  l->Free();
 }
 
 void TF_EntryGrid5::Novo1Click(TComponent*) { B_Novo->Click(); }
@@ -166,7 +180,7 @@ void TF_EntryGrid5::Imprime1Click(TComponent*) { B_Print->Click(); }
 void TF_EntryGrid5::Sair1Click(TComponent*) { B_Sair->Click(); }
 
 void TF_EntryGrid5::CliqueTitulo(TComponent* Sender, int Column) {
-  auto* grid = dynamic_cast<TDBGrid*>(Sender);
+  auto* grid = dynamic_cast<TCustomDBGrid*>(Sender);
   Query* q = queryDaGrade(grid);
   const QString campo = campoDaColuna(grid, Column);
   if (!q || campo.isEmpty())
@@ -175,7 +189,7 @@ void TF_EntryGrid5::CliqueTitulo(TComponent* Sender, int Column) {
 }
 
 void TF_EntryGrid5::CliqueTituloCxGrid(const QString& pGrid, int) {
-  auto* grid = dynamic_cast<TDBGrid*>(FindComponent(pGrid));
+  auto* grid = dynamic_cast<TCustomDBGrid*>(FindComponent(pGrid));
   Query* q = queryDaGrade(grid);
   if (!q)
     return;

@@ -48,8 +48,8 @@ class TF_EntryGrid5 : public TForm, protected ToolBarStrip {
   bool NO_Update = false;
   bool NO_Delete = false;
   TDBGrid* Grid = nullptr;
-  TDBGrid* cxGridTV = nullptr;
-  TDBGrid* cxGridBandTV = nullptr;
+  TcxGridDBTableView* cxGridTV = nullptr;
+  TcxGridDBBandedTableView* cxGridBandTV = nullptr;
   QString Log_Zorda;
 
   void FormCreate(TComponent* Sender) override;
@@ -83,7 +83,7 @@ class TF_EntryGrid5 : public TForm, protected ToolBarStrip {
 
  private:
   std::unique_ptr<zorda::data::Query> mainTable_;
-  QHash<const TDBGrid*, QPair<int, bool>> ordemDasVistas_;  // column and ascending, per view
+  QHash<const TCustomDBGrid*, QPair<int, bool>> ordemDasVistas_;  // column and ascending, per view
 };
 
 }  // namespace zorda::framework

@@ -16,7 +16,7 @@ using zorda::data::Query;
 
 // ------------------------------------------------------------------ OrdenaGridPorColuna
 
-void OrdenaGridPorColuna(TDBGrid* Grid, int Column) {
+void OrdenaGridPorColuna(TCustomDBGrid* Grid, int Column) {
   Query* q = queryDaGrade(Grid);
   const QString campo = campoDaColuna(Grid, Column);
   if (!q || campo.isEmpty())

@@ -114,7 +114,7 @@ class TF_PesquisaGlobal5Report : public TPesquisaBase {
 
 // The first dialog's sort of its grid by a clicked title, ascending then descending; other screens
 // bind it too.
-void OrdenaGridPorColuna(TDBGrid* Grid, int Column);
+void OrdenaGridPorColuna(TCustomDBGrid* Grid, int Column);
 
 extern LibraryGlobal<TF_PesquisaGlobal> F_PesquisaGlobal;
 extern LibraryGlobal<TF_PesquisaGlobal2> F_PesquisaGlobal2;

@@ -117,7 +117,7 @@ void TDetailGridBase::restauraObjetos() {
       continue;
     if (s.SavedClass == QLatin1String("TMenuItem")) {
       static_cast<TMenuItem*>(s.SavedObject)->Enabled = s.Enabled;
-    } else if (auto* grid = dynamic_cast<TDBGrid*>(s.SavedObject)) {
+    } else if (auto* grid = dynamic_cast<TCustomDBGrid*>(s.SavedObject)) {
       grid->ReadOnly = s.ReadOnly;
       grid->OnDblClick = s.OnDblClick;
       grid->setEnabled(s.Enabled);
@@ -153,7 +153,7 @@ void TDetailGridBase::aplicaSomenteLeitura() {
         continue;
       s.Enabled = item->Enabled;
       item->Enabled = false;
-    } else if (auto* grid = dynamic_cast<TDBGrid*>(c)) {
+    } else if (auto* grid = dynamic_cast<TCustomDBGrid*>(c)) {
       s.ReadOnly = grid->ReadOnly;
       s.Enabled = grid->isEnabled();
       s.OnDblClick = grid->OnDblClick;
