@@ -2,7 +2,7 @@
 // does (role, NLS, company), writes the hand-over rows of ZORDA.ZORDA_SESSION on its own connection
 // (never committed), loads a library and calls its connection export, one entry and LibExit.
 //
-//   zorda-libhost [--library NAME] [--entry NAME] [--not-modal] [--company N] [--language N]
+//   zorda-host [--library NAME] [--entry NAME] [--not-modal] [--company N] [--language N]
 //                 [--user NAME] [--database FILE | --odbc DSN] [--screenshot FILE]
 //
 // The password of --user comes from ZORDA_PASSWORD or a prompt without echo, never from the command

@@ -12,6 +12,7 @@
 #include "framework/PrintDispatch.h"
 #include "framework/U_Erro.h"
 #include "framework/U_ZORDA.h"
+#include "billing/U_Faturamento.h"
 #include "patch_faturamento/U_EntryForm.h"
 #include "platform/data/dataset.h"
 #include "platform/data/formatsettings.h"
@@ -107,7 +108,8 @@ extern "C" void executa_faturamento(void*, bool modal) {
   InicializaBiblioteca();
   TApplication::Scope scope(g_application);
   try {
-    ExibeFormularioEntrada(nullptr, modal);
+    zorda::billing::F_Faturamento = zorda::ui::create<zorda::billing::TF_Faturamento>(g_application);
+    ExibeFormularioEntrada(zorda::billing::F_Faturamento.get(), modal);
   } catch (...) {
     g_application->HandleException(g_application, std::current_exception());
   }

@@ -1,13 +1,20 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs the main job on the embedded demo database.
+# Installs what is missing, builds, and runs the main job: the host opens PatchFaturamento's billing
+# screen (executa_faturamento, modal) on the embedded demo database, created with the schema and the
+# demo data on first run. `scripts/run-demo.sh zsql [ARGS]` opens the SQL shell on the same database.
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$here"
 bash scripts/install-deps.sh
 bash scripts/build.sh
-# Until the billing screen exists the main job is the SQL shell on the embedded demo database
-# (created with the schema and the demo data on first run).
 db="${ZORDA_DEMO_DB:-${XDG_DATA_HOME:-$HOME/.local/share}/zorda/demo.db}"
 mkdir -p "$(dirname "$db")"
-[ -f "$db" ] || build/bin/zsql --database "$db" --demo </dev/null
-exec build/bin/zsql --database "$db" "$@"
+if [ "${1:-}" = zsql ]; then
+  shift
+  [ -f "$db" ] || build/bin/zsql --database "$db" --demo </dev/null
+  exec build/bin/zsql --database "$db" "$@"
+fi
+if [ -n "${ZORDA_DEMO_DB:-}" ]; then
+  exec build/bin/zorda-host --database "$db" "$@"
+fi
+exec build/bin/zorda-host "$@"

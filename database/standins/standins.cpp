@@ -59,6 +59,7 @@ void registerStandins() {
     standins::registerZordaFisPkgInconsistenciaContabil(registry);
     standins::registerZordaFinPkgTituloPagar(registry);
     standins::registerZordaFinFormataNumeroTitulo(registry);
+    standins::registerZordaPkgNotaSaidaDataFaturamento(registry);
   });
 }
 

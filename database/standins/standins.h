@@ -22,6 +22,7 @@ void registerZordaMatCnpj(ora::Registry& registry);
 void registerZordaFisPkgInconsistenciaContabil(ora::Registry& registry);
 void registerZordaFinPkgTituloPagar(ora::Registry& registry);
 void registerZordaFinFormataNumeroTitulo(ora::Registry& registry);
+void registerZordaPkgNotaSaidaDataFaturamento(ora::Registry& registry);
 
 // First column of the first row of a query on the calling session, or NULL when there is no row.
 ora::Value queryValue(ora::Session& session, const QString& sql, const QHash<QString, ora::Value>& binds = {});

@@ -79,7 +79,10 @@ TEST_F(HostTest, LoadSyncEntryExitAndLoadAgain) {
     // Consumed on the host's connection, not committed by the library.
     EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM ZORDA.ZORDA_SESSION")), QStringLiteral("0"));
     EXPECT_TRUE(host.inTransaction());
-    // The entry (modal) on matching clocks shows nothing until the billing screen exists.
+    // The entry (modal) on matching clocks shows the billing screen.
+    script.expectModal(QStringLiteral("TF_Faturamento"), [](TForm& f) {
+      EXPECT_EQ(f.windowTitle(), QStringLiteral("Faturamento de Saída"));
+    });
     lib.entry(nullptr, true);
     lib.libExit();
     EXPECT_EQ(libraryDataBase(), nullptr);  // every singleton freed
@@ -124,6 +127,7 @@ TEST_F(HostTest, ClockCheckOfTheModalEntry) {
   };
   // Three hours ahead exactly (measured from before the call): still within the limit.
   pin(3 * 3600);
+  script.expectModal(QStringLiteral("TF_Faturamento"), [](TForm&) {});
   lib.entry(nullptr, true);
   EXPECT_EQ(script.messages.size(), 0);
   for (qint64 secs : {3 * 3600 + 2, -(3 * 3600 + 2)}) {

@@ -5,5 +5,6 @@ CREATE TABLE ZORDA_VEN.CATEGORIA_PEDIDO (
   ATIVA                       NUMBER(1)     DEFAULT 1,
   CONSULTA_SIT_CLIENTE_SEFAZ  NUMBER(1),                -- null counts as 1: consult the client
   GERAR_NOTA_REMESSA          NUMBER(1),                -- 1: the order produces a remittance note
+  GERA_DOC_SEM_VALIDADE_FISCAL NUMBER(1)    DEFAULT 0,  -- 1: its documents have no fiscal validity
   CONSTRAINT PK_CATEGORIA_PEDIDO PRIMARY KEY (SEQUENCIAL_CATEGORIA_PEDIDO)
 );

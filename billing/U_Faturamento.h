@@ -1,0 +1,202 @@
+#pragma once
+// The outgoing-billing screen "Faturamento de Saída": the loads of a company and period by billing
+// situation, the billing-day panel with the day's e-document dashboard, and the public routines the
+// other screens of the billing run call.
+
+#include "framework/C_Form.h"
+#include "framework/C_Form5.h"
+#include "platform/data/datasource.h"
+#include "platform/data/query.h"
+#include "platform/ui/dbgrid.h"
+
+#include <QDate>
+#include <utility>
+
+namespace zorda::billing {
+
+using namespace zorda::ui;
+
+class TF_Faturamento : public zorda::framework::TF_Single_Form {
+ public:
+  explicit TF_Faturamento(TComponent* owner);
+  const char* className() const override { return "TF_Faturamento"; }
+
+  // ---- toolbar
+  TSpeedButton* SpeedButton2;
+  TSpeedButton* B_Localiza;
+  TSpeedButton* b_frete;
+  TSpeedButton* b_distribuir;
+  TSpeedButton* b_ordem_entrega;
+  TMenuItem* Faturar1;
+  TMenuItem* Pedido1;
+  TMenuItem* eDoc1;
+  TMenuItem* Fechamento1;
+  TMenuItem* Frete1;
+  TMenuItem* ExecutaConsulta1;
+
+  // ---- top panel
+  TPanel* pnlTopoPrincipalFaturamento;
+  TComboBox* combo_empresas;
+  TPanel* pnl_dataFaturamentoOriginal;
+  TcxDateEdit* AdrockDateTimeEdit3;
+  TPanel* pnl_DataFaturamento;
+  TcxDateEdit* AdrockDateTimeEdit3_new;
+  TButton* btn_abrir;
+  TButton* btn_Fechar;
+  TButton* btnAtualizar;
+  TLabel* pnl_EtiquetaSituacaoFat;
+  TLabel* lblAbertura;
+  TLabel* lblFechamento;
+  TPanel* pnlDashBoard;
+  // Dashboard counts, in the order Faturadas, Autorizadas, Digitação, Processamento, Contingências,
+  // Anteriores, Denegadas, Canceladas.
+  TLabel* DBTXT_Faturadas;
+  TLabel* DBTXT_Autorizadas;
+  TLabel* DBTXT_Digitacao;
+  TLabel* DBTXT_Processamento;
+  TLabel* DBTXT_Contingencia;
+  TLabel* DBTXT_Anteriores;
+  TLabel* DBTXT_Denegadas;
+  TLabel* DBTXT_Canceladas;
+
+  // ---- pages
+  TPageControl* pgcPrincipal;
+  TTabSheet* tbsExpedicao;
+  TTabSheet* tbsRomaneio;
+  TTabSheet* tbsFaturamento;
+  TTabSheet* tbsMDFe;
+
+  // ---- Faturamento tab
+  TComboBox* ComboPeriodo;
+  TPanel* pnData;
+  TcxDateEdit* DataInicial;
+  TcxDateEdit* DataFinal;
+  TCheckBox* cbPendentes;
+  TCheckBox* cbAptosFaturar;
+  TCheckBox* cbFaturados;
+  TCheckBox* cbAutorizados;
+  TPanel* pnlBotoesFuncoes;
+  TButton* b_Pedidos;
+  TButton* b_fechamento;
+  TButton* b_faturar;
+  TButton* b_eDoc;
+  TButton* b_Agrupar;
+  TButton* b_MultiCTe;
+  TButton* b_Monitoramento;
+  TGroupBox* gbRomaneios;
+  TcxGridDBTableView* cxGrid1DBTableView1;
+  TSpeedButton* b_SelecionarTodos;
+  TSpeedButton* b_DesmarcarTodos;
+  TSpeedButton* b_InverterSelecao;
+  TLabel* LblMensagem;
+  TGroupBox* gbObservacoes;
+  TcxGridDBTableView* cxGrid2DBTableView1;
+
+  TTimer* Timer1;
+
+  // ---- queries
+  zorda::data::Query Q_Romaneio;
+  zorda::data::DataSource DS_Romaneio;
+  zorda::data::Query Q_Empresa;
+  zorda::data::Query Q_Parametros;
+  zorda::data::Query Q_ObservacaoFaturamento;
+  zorda::data::DataSource DS_ObservacaoFaturamento;
+  zorda::data::Query Q_Painel;
+  zorda::data::Query Q_ControleDataFaturamento;
+
+  // ---- public fields
+  QString calculo_faturamento;
+  double Utiliza_Liberacao_Romaneio = 0;
+  bool distribuido = false;
+  bool frete = false;
+  bool grava_romaneio = false;
+  bool GravandoFreteRomaneio = false;
+  double transp_conhecimento_tr = 0, sequencial_pedido = 0, vCodigoVeiculoOld = 0;
+  QString pedidoZudozira, clausula_in, sequencial_romaneio, usuarioInclusaoRomaneio;
+  int qtde_zudozira = 0, codigo_empresa = 0, ordem = 0, ordem_carregamento = 0, count = 0;
+  QDateTime dataInclusaoRomaneio;
+
+  // ---- handlers
+  void FormCreate(TComponent* Sender) override;
+  void FormShow(TComponent* Sender) override;
+  void FormDestroy(TComponent* Sender) override;
+  void FormKeyDown(TComponent* Sender, int& Key, Qt::KeyboardModifiers Shift) override;
+  virtual void combo_empresasCloseUp(TComponent* Sender);
+  virtual void b_executaClick(TComponent* Sender);
+  virtual void ComboPeriodoCloseUp(TComponent* Sender);
+  virtual void cbSituacaoChange(TComponent* Sender);
+  virtual void pgcPrincipalChange(TComponent* Sender);
+  virtual void Timer1Timer(TComponent* Sender);
+  virtual void SpeedButton2Click(TComponent* Sender);
+  virtual void b_SelecionarTodosClick(TComponent* Sender);
+  virtual void b_DesmarcarTodosClick(TComponent* Sender);
+  virtual void b_InverterSelecaoClick(TComponent* Sender);
+  virtual void btn_abrirClick(TComponent* Sender);
+  virtual void btn_FecharClick(TComponent* Sender);
+  virtual void btnAtualizarClick(TComponent* Sender);
+  virtual void AdrockDateTimeEdit3_newPropertiesChange(TComponent* Sender);
+  virtual void cxGrid1DBTableView1CustomDrawCell(TComponent* Sender, TGridCell& Cell);
+
+  // ---- public routines
+  int ContaRomaneiosSelecionados();
+  void AtualizaListaRomaneios(double Romaneio);
+  void AtualizaBotoesRomaneio();
+  void AtualizaPainel();
+  void AtualizaSituacaoDataFaturamento();
+  QString MascaraPlaca(const QString& UF);
+  // Whether the nosso-número range of a bank's account is used up; warns when it ends or is about
+  // to. Uses no state of the screen.
+  bool AcabouFaixaNN(const QVariant& CodigoBanco, const QVariant& SeqContaCorrente);
+
+  void setExibindoNotasPaineis(int v) { FexibindoNotasPaineis = v; }
+  int exibindoNotasPaineis() const { return FexibindoNotasPaineis; }
+  int parametroControleDataFaturamento() const { return FparametroControleDataFaturamento; }
+  double empresaTrabalho() const { return empresa; }
+  QString ramoAtividade() const { return vRamoAtividade; }
+
+  // The company list: the key of the chosen row, and choosing a key (moves Q_Empresa's cursor).
+  double CodigoEmpresaLista() const;
+  void setCodigoEmpresaLista(double codigo);
+
+  // The dates a period of the period list covers on server day D (custom: invalid dates).
+  static std::pair<QDate, QDate> periodo(const QString& nome, const QDate& D);
+  // The text colour of a list row of situation TIPO_ROMANEIO (the situation boxes' colours).
+  QColor corSituacao(const QString& tipo) const;
+
+ private:
+  enum class Selecao { Seleciona, Desmarca, Inverte };
+  void selecionaLinhas(TCustomDBGrid* grid, zorda::data::DataSet& ds, const QString& chave, const QString& campo,
+                       Selecao modo);
+  void leDataFaturamento();
+  void reabreParametros(double codigo);
+  void aplicaVisibilidadeParametros();
+  void abreQ_Romaneio();
+  int parametro(const QString& campo) const;
+  double empresaDaLista() const;
+  void buildLayout();
+  void buildQueries();
+
+  QString Calculo_Mora, Metodo_Faturamento, forma_faturamento, vRamoAtividade;
+  double empresa = 0;
+  double utiliza_pedido_balcao = 0;
+  int FparametroControleDataFaturamento = 0;
+  int FexibindoNotasPaineis = 0;
+  bool ProcessoSimplificadoExpedicaoManual = false;
+  std::vector<double> empresas_;  // keys of the company list's rows
+};
+
+extern LibraryGlobal<TF_Faturamento> F_Faturamento;
+
+// The warning of the nosso-número range.
+class TF_MensagemNossoNumero : public zorda::framework::TF_Single_Form5 {
+ public:
+  explicit TF_MensagemNossoNumero(TComponent* owner);
+  const char* className() const override { return "TF_MensagemNossoNumero"; }
+  TLabel* lblMensagem;
+  TLabel* lblObservacao;
+  QVariant SeqNumeroConta;
+};
+
+extern LibraryGlobal<TF_MensagemNossoNumero> F_MensagemNossoNumero;
+
+}  // namespace zorda::billing
