@@ -1,5 +1,7 @@
 #include "framework/C_PesquisaGlobal.h"
 
+#include <QHeaderView>
+
 #include "framework/BrowseSupport.h"
 #include "framework/DataModule_Library.h"
 
@@ -288,6 +290,19 @@ TF_PesquisaGlobal5Report::TF_PesquisaGlobal5Report(TComponent* owner)
     }
     B_OK->Click();
   };
+  // White on dark blue when selected; otherwise black, or red for an inactive row while the
+  // active boxes are shown.
+  DBGrid1->OnDrawColumnCell = [this](TComponent*, TGridCell& cell) {
+    if (cell.Selected) {
+      cell.TextColor = Qt::white;
+      cell.Background = QColor(10, 36, 106);
+    } else if (!pnlAtivo->isHidden() && !parametrosPesquisa.nomeCampoAtivo.isEmpty() &&
+               cell.Value(parametrosPesquisa.nomeCampoAtivo).toString() != QLatin1String("1")) {
+      cell.TextColor = Qt::red;
+    } else {
+      cell.TextColor = Qt::black;
+    }
+  };
   // Only the selection column changes, in memory.
   UpdateVazio.modifySql().setText(QStringLiteral("/* seleção em memória */"));
   UpdateVazio.insertSql().setText(QStringLiteral("/* seleção em memória */"));
@@ -394,6 +409,13 @@ std::unique_ptr<QStringList> TF_PesquisaGlobal5Report::Open() {
           colunas[size_t(c)].FieldName.compare(p.nomeCampoAtivo, Qt::CaseInsensitive) == 0)
         colunas[size_t(c)].Visible = false;
     DBGrid1->setColumns(colunas);
+    // More than three listed columns take their best widths; fewer share the grid's width.
+    if (listados.size() > 3) {
+      DBGrid1->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+      DBGrid1->resizeColumnsToContents();
+    } else {
+      DBGrid1->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    }
     ComboBox1->setItems(listados);
     ComboBox1->setItemIndex(p.DefaultField.toInt() - 1);
     ComboBox2->setItemIndex(p.DefaultOperator.toInt() - 1);

@@ -118,6 +118,20 @@ TEST_F(Pesquisa, MultiSelectReturnsTheTickedRowsAndTheActiveBoxes) {
     f->Query.post();
     f->chkInativos->setChecked(true);  // both: every row
     EXPECT_EQ(f->Query.recordCount(), 3);
+    // Rows drawn: the current one white on dark blue, the inactive one red, the others black.
+    {
+      QAbstractItemModel* m = f->DBGrid1->model();
+      auto cor = [&](int row, int role) { return m->data(m->index(row, 2), role).value<QColor>(); };
+      f->Query.first();
+      int inativo = -1;
+      for (int row = 0; row < 3; ++row)
+        if (f->DBGrid1->rowValue(row, QStringLiteral("ATIVO")).toString() != QLatin1String("1")) inativo = row;
+      ASSERT_GT(inativo, 0);
+      EXPECT_EQ(cor(0, Qt::BackgroundRole), QColor(10, 36, 106));
+      EXPECT_EQ(cor(0, Qt::ForegroundRole), QColor(Qt::white));
+      EXPECT_EQ(cor(inativo, Qt::ForegroundRole), QColor(Qt::red));
+      EXPECT_EQ(cor(inativo == 1 ? 2 : 1, Qt::ForegroundRole), QColor(Qt::black));
+    }
     f->b_SelecionarTodosClick(nullptr);
     f->Query.last();
     f->b_InverterSelecaoClick(nullptr);
