@@ -41,6 +41,13 @@ TComponent::~TComponent() {
   TApplication::fallback().forget(this);
 }
 
+bool TComponent::Destroying() const {
+  for (const TComponent* c = this; c; c = c->owner_)
+    if (c->destroying_)
+      return true;
+  return false;
+}
+
 QWidget* TComponent::widget() { return qobject_cast<QWidget*>(qobject()); }
 
 void TComponent::setName(const QString& n) {

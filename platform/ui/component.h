@@ -75,6 +75,9 @@ class TComponent {
   virtual void BeforeDestruction() {}
   // Frees the component (after BeforeDestruction).
   void Free();
+  // True while this component or one of its owners is freeing what it owns: events that Qt reports
+  // as the widgets go (a page control losing its pages) are not the user's and run no handler.
+  bool Destroying() const;
 
  protected:
   // Called by the owner when a component is inserted (forms bind default events here).

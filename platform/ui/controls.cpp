@@ -5,6 +5,8 @@
 #include <QHBoxLayout>
 #include <QImage>
 #include <QPixmap>
+#include <QSignalBlocker>
+#include <QTabBar>
 #include <QVBoxLayout>
 
 namespace zorda::ui {
@@ -258,25 +260,49 @@ TTabSheet::TTabSheet(TComponent* owner, TPageControl* pageControl, const QString
 
 QString TTabSheet::Caption() const { return pageControl_->tabText(pageControl_->indexOf(this)); }
 bool TTabSheet::TabVisible() const { return pageControl_->isTabVisible(pageControl_->indexOf(this)); }
-void TTabSheet::setTabVisible(bool v) { pageControl_->setTabVisible(pageControl_->indexOf(this), v); }
+void TTabSheet::setTabVisible(bool v) { pageControl_->setPageVisible(this, v); }
 int TTabSheet::PageIndex() const { return pageControl_->indexOf(this); }
 
 TPageControl::TPageControl(TComponent* owner, QWidget* parent, const QString& name)
     : TWidgetControl<QTabWidget>(owner, parent, name) {
-  QObject::connect(this, &QTabWidget::currentChanged, [this] {
-    if (OnChange)
+  // The user's choice of a tab asks OnChanging first and reports OnChange after.
+  QObject::connect(tabBar(), &QTabBar::tabBarClicked, [this](int index) {
+    if (index < 0 || index == currentIndex() || !OnChanging)
+      return;
+    bool allow = true;
+    OnChanging(this, allow);
+    if (!allow)
+      vetoNext_ = true;
+  });
+  QObject::connect(this, &QTabWidget::currentChanged, [this](int) {
+    if (vetoNext_) {
+      vetoNext_ = false;
+      QSignalBlocker block(this);
+      setCurrentIndex(lastIndex_);
+      return;
+    }
+    lastIndex_ = currentIndex();
+    if (OnChange && !inCode_ && !Destroying())
       dispatchEvent(this, [this] { OnChange(this); });
   });
 }
 
 TTabSheet* TPageControl::ActivePage() const { return dynamic_cast<TTabSheet*>(currentWidget()); }
 
+// Hiding the active page moves to another one as code does: no OnChange.
+void TPageControl::setPageVisible(TTabSheet* page, bool visible) {
+  inCode_ = true;
+  setTabVisible(indexOf(page), visible);
+  lastIndex_ = currentIndex();
+  inCode_ = false;
+}
+
+// A page chosen by code changes the page only: neither OnChanging nor OnChange runs.
 void TPageControl::setActivePage(TTabSheet* page) {
-  bool allow = true;
-  if (OnChanging)
-    OnChanging(this, allow);
-  if (allow)
-    setCurrentWidget(page);
+  inCode_ = true;
+  setCurrentWidget(page);
+  lastIndex_ = currentIndex();
+  inCode_ = false;
 }
 
 TImage::TImage(TComponent* owner, QWidget* parent, const QString& name) : TWidgetControl<QLabel>(owner, parent, name) {}

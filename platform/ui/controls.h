@@ -313,10 +313,16 @@ class TPageControl : public TWidgetControl<QTabWidget> {
   const char* className() const override { return "TPageControl"; }
   TTabSheet* ActivePage() const;
   void setActivePage(TTabSheet* page);
+  void setPageVisible(TTabSheet* page, bool visible);
   int ActivePageIndex() const { return currentIndex(); }
   int PageCount() const { return count(); }
   TNotifyEvent OnChange;
   std::function<void(TComponent* Sender, bool& AllowChange)> OnChanging;
+
+ private:
+  bool inCode_ = false;
+  bool vetoNext_ = false;
+  int lastIndex_ = -1;
 };
 
 class TImage : public TWidgetControl<QLabel> {

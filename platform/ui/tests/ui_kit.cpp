@@ -9,6 +9,7 @@
 #include "platform/ui/scripted.h"
 
 #include <QApplication>
+#include <QTabBar>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -124,6 +125,32 @@ TEST(UiKit, EscapeRunsTheMenuShortcutAndSoTheDescendantsExit) {
   f->Sair1->Enabled = false;
   EXPECT_FALSE(f->processKey(f->Edit1, Qt::Key_Escape, Qt::NoModifier, QString()));
   EXPECT_EQ(f->sairs, 1);
+}
+
+TEST(UiKit, PageControlReportsOnlyTheUsersChoiceOfATab) {
+  auto* form = new TForm(nullptr, QStringLiteral("F_Paginas"));
+  auto& pages = *new TPageControl(form, form, QStringLiteral("pgc"));
+  auto& a = *new TTabSheet(form, &pages, QStringLiteral("tbsA"), QStringLiteral("A"));
+  auto& b = *new TTabSheet(form, &pages, QStringLiteral("tbsB"), QStringLiteral("B"));
+  auto& c = *new TTabSheet(form, &pages, QStringLiteral("tbsC"), QStringLiteral("C"));
+  QStringList changes;
+  bool allow = true;
+  pages.OnChange = [&](TComponent*) { changes << pages.ActivePage()->Name(); };
+  pages.OnChanging = [&](TComponent*, bool& ok) { ok = allow; };
+  form->Show();
+  pages.setActivePage(&b);  // by code
+  a.setTabVisible(false);
+  b.setTabVisible(false);   // hiding the active page moves on, still by code
+  EXPECT_EQ(pages.ActivePage(), &c);
+  EXPECT_TRUE(changes.isEmpty());
+  a.setTabVisible(true);
+  QTest::mouseClick(pages.tabBar(), Qt::LeftButton, {}, pages.tabBar()->tabRect(0).center());
+  EXPECT_EQ(changes, QStringList{QStringLiteral("tbsA")});
+  allow = false;  // OnChanging refuses: the page stays
+  QTest::mouseClick(pages.tabBar(), Qt::LeftButton, {}, pages.tabBar()->tabRect(2).center());
+  EXPECT_EQ(pages.ActivePage(), &a);
+  EXPECT_EQ(changes, QStringList{QStringLiteral("tbsA")});
+  form->Free();
 }
 
 TEST(UiKit, ScriptedModalAndMessagesInOrder) {

@@ -1,0 +1,106 @@
+#pragma once
+// The billing screen on a fresh schema: the test's own companies, loads, orders and invoices, the
+// server's clock pinned to a Monday.
+
+#include "billing/U_Faturamento.h"
+#include "framework/tests/librarytest.h"
+
+#include <QDate>
+
+using namespace zorda::billing;
+using namespace zorda::ui;
+
+class BillingTest : public LibraryTest {
+ protected:
+  void SetUp() override {
+    LibraryTest::SetUp();
+    pinClock(QDateTime(hoje, QTime(10, 0)));
+    empresa(1, QStringLiteral("FRIG"));
+    empresa(2, QStringLiteral("SOAP"));
+    empresa(3, QStringLiteral("AGRI"));
+    exec(QStringLiteral("INSERT INTO ZORDA_VEN.CATEGORIA_PEDIDO (SEQUENCIAL_CATEGORIA_PEDIDO, DESCRICAO) VALUES (1, 'Venda')"));
+    exec(QStringLiteral("INSERT INTO ZORDA_VEN.CATEGORIA_PEDIDO (SEQUENCIAL_CATEGORIA_PEDIDO, DESCRICAO,"
+                        " GERA_DOC_SEM_VALIDADE_FISCAL) VALUES (2, 'Sem validade fiscal', 1)"));
+    exec(QStringLiteral("INSERT INTO ZORDA_FIN.CLIENTE (CODIGO_CLIENTE, NOME) VALUES (1, 'Cliente Um')"));
+  }
+  void TearDown() override {
+    if (form)
+      form->Free();
+    zorda::data::ConnectionRegistry::instance().engineDatabase(path)->clock().unpin();
+    LibraryTest::TearDown();
+  }
+
+  void pinClock(const QDateTime& t) {
+    zorda::data::ConnectionRegistry::instance().engineDatabase(path)->clock().pin(
+        ora::makeDateTime(t.date().year(), t.date().month(), t.date().day(), t.time().hour(), t.time().minute(), 0));
+  }
+  void exec(const QString& sql, const QVariantHash& binds = {}) { host.execute(sql, binds); }
+  void empresa(int codigo, const QString& ramo, int controleDia = 0) {
+    exec(QStringLiteral("INSERT INTO ZORDA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL, RAMO_ATIVIDADE) VALUES (:c, :n, :r)"),
+         {{QStringLiteral("c"), codigo}, {QStringLiteral("n"), QStringLiteral("Empresa %1").arg(codigo)}, {QStringLiteral("r"), ramo}});
+    exec(QStringLiteral("INSERT INTO ZORDA_VEN.PARAMETROS (CODIGO_EMPRESA, ATIVAR_CONTROLE_DT_FATURAMENTO) VALUES (:c, :d)"),
+         {{QStringLiteral("c"), codigo}, {QStringLiteral("d"), controleDia}});
+  }
+  // A load of the given day; extra columns as "COLUMN=value" SQL fragments.
+  void romaneio(int seq, int emp, const QDate& dia, const QStringList& colunas = {}) {
+    QString cols = QStringLiteral("SEQUENCIAL_ROMANEIO, CODIGO_EMPRESA, DATA");
+    QString vals = QStringLiteral("%1, %2, TO_DATE('%3 08:00', 'DD/MM/YYYY HH24:MI')").arg(seq).arg(emp).arg(dia.toString(QStringLiteral("dd/MM/yyyy")));
+    for (const QString& c : colunas) {
+      const int eq = int(c.indexOf(u'='));
+      cols += QStringLiteral(", ") + c.left(eq);
+      vals += QStringLiteral(", ") + c.mid(eq + 1);
+    }
+    exec(QStringLiteral("INSERT INTO ZORDA_VEN.ROMANEIO (%1) VALUES (%2)").arg(cols, vals));
+  }
+  // An order of a load with one item (still to bill when faturar > 0).
+  void pedido(int seq, int rom, const QString& situacao, double faturar = 10, int categoria = 1) {
+    exec(QStringLiteral("INSERT INTO ZORDA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, NUMERO_PEDIDO, CODIGO_EMPRESA, CODIGO_CLIENTE,"
+                        " SEQUENCIAL_ROMANEIO, SITUACAO, SEQUENCIAL_CATEGORIA_PEDIDO) VALUES (:s, :s, 1, 1, :r, :x, :c)"),
+         {{QStringLiteral("s"), seq}, {QStringLiteral("r"), rom}, {QStringLiteral("x"), situacao}, {QStringLiteral("c"), categoria}});
+    exec(QStringLiteral("INSERT INTO ZORDA_VEN.ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO, QUANTIDADE_FATURAR)"
+                        " VALUES (:s, :s, :q)"),
+         {{QStringLiteral("s"), seq}, {QStringLiteral("q"), faturar}});
+  }
+  // An outgoing invoice of the billing run with its NF-e.
+  void nota(int seq, int ped, int rom, const QString& situacao, const QString& nfe = QStringLiteral("A"), int forma = 1,
+            int emp = 1, const QDate& saida = QDate()) {
+    const QDate dia = saida.isValid() ? saida : hoje;
+    exec(QStringLiteral("INSERT INTO ZORDA_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, CODIGO_EMPRESA, SITUACAO, FORMA_EMISSAO)"
+                        " VALUES (:s, :e, :n, :f)"),
+         {{QStringLiteral("s"), seq}, {QStringLiteral("e"), emp}, {QStringLiteral("n"), nfe}, {QStringLiteral("f"), forma}});
+    exec(QStringLiteral("INSERT INTO ZORDA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, SEQUENCIAL_PEDIDO, SEQUENCIAL_ROMANEIO,"
+                        " CODIGO_EMPRESA, SITUACAO, ORIGEM, ID_NOTA_FISCAL, DATA_SAIDA)"
+                        " VALUES (:s, :p, :r, :e, :x, 'A', :s, TO_DATE(:d, 'DD/MM/YYYY'))"),
+         {{QStringLiteral("s"), seq}, {QStringLiteral("p"), ped}, {QStringLiteral("r"), rom}, {QStringLiteral("e"), emp},
+          {QStringLiteral("x"), situacao}, {QStringLiteral("d"), dia.toString(QStringLiteral("dd/MM/yyyy"))}});
+  }
+
+  // The screen, shown with all four situation boxes as given.
+  TF_Faturamento* abre() {
+    form = zorda::ui::create<TF_Faturamento>(&app);
+    form->Show();
+    return form;
+  }
+  void situacoes(bool p, bool a, bool f, bool i) {
+    form->cbPendentes->setChecked(p);
+    form->cbAptosFaturar->setChecked(a);
+    form->cbFaturados->setChecked(f);
+    form->cbAutorizados->setChecked(i);
+    form->b_executaClick(form);
+  }
+  // "load:TIPO" of every listed row, in the list's order.
+  QStringList linhas() {
+    QStringList out;
+    auto& q = form->Q_Romaneio;
+    const int rec = q.recNo();
+    for (q.first(); !q.eof(); q.next())
+      out << q.fieldByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).asString() + u':' +
+                 q.fieldByName(QStringLiteral("TIPO_ROMANEIO")).asString();
+    if (rec > 0)
+      q.setRecNo(rec);
+    return out;
+  }
+
+  const QDate hoje{2024, 3, 4};  // a Monday
+  TF_Faturamento* form = nullptr;
+};
