@@ -158,6 +158,21 @@ class TF_Faturamento : public zorda::framework::TF_Single_Form {
   double CodigoEmpresaLista() const;
   void setCodigoEmpresaLista(double codigo);
 
+  // ---- billing a load (U_Faturamento_Faturar.cpp)
+  virtual void b_faturarClick(TComponent* Sender);
+  void faturar();
+  int UtilizaICMSSTRet(double ARomaneio);
+  bool VerificaICMSRetido(double ASequencial);
+  bool ExisteQtdSuficiente(double AEmpresa, double AMaterial, double AQtd);
+  double RetornaMaterial(double ASequencial);
+  bool GeraLogZorda(double sequencial);
+
+  // ---- early container billing and the dashboard's document lists (U_Faturamento_Antecipado.cpp)
+  void faturamentoAntecipado();
+  void ExibeDocumentosPainel(const QString& codigo);
+
+  // ---- the weighing queries that billing opens and the weight check shows (U_Faturamento_Pesagem.cpp)
+
   // The dates a period of the period list covers on server day D (custom: invalid dates).
   static std::pair<QDate, QDate> periodo(const QString& nome, const QDate& D);
   // The text colour of a list row of situation TIPO_ROMANEIO (the situation boxes' colours).
