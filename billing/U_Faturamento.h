@@ -159,7 +159,6 @@ class TF_Faturamento : public zorda::framework::TF_Single_Form {
   void setCodigoEmpresaLista(double codigo);
 
   // ---- billing a load (U_Faturamento_Faturar.cpp)
-  virtual void b_faturarClick(TComponent* Sender);
   void faturar();
   int UtilizaICMSSTRet(double ARomaneio);
   bool VerificaICMSRetido(double ASequencial);
