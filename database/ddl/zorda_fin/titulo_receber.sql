@@ -1,5 +1,7 @@
 -- Receivable titles and their relation to the order and the outgoing invoice they came from. The
 -- title's account is the correspondent account when set, else its own, else its bank's default.
+CREATE SEQUENCE ZORDA_FIN.SQ_TITULO_RECEBER START WITH 100001 INCREMENT BY 1 NOCACHE;
+
 CREATE TABLE ZORDA_FIN.TITULO_RECEBER (
   SEQUENCIAL_TITULO_RECEBER          NUMBER(10)    NOT NULL,
   CODIGO_EMPRESA                     NUMBER(5),
@@ -16,6 +18,7 @@ CREATE TABLE ZORDA_FIN.TITULO_RECEBER (
   VALOR                              NUMBER(15,2)  DEFAULT 0,
   NUMERO_TITULO_BANCO                VARCHAR2(30),   -- nosso-número
   LINHA_DIGITAVEL_BOLETO             VARCHAR2(60),
+  VALOR_ICMSST_ANTECIPADO            NUMBER(15,2)  DEFAULT 0,
   CONSTRAINT PK_TITULO_RECEBER PRIMARY KEY (SEQUENCIAL_TITULO_RECEBER),
   CONSTRAINT FK_TITULO_RECEBER_BANCO FOREIGN KEY (CODIGO_BANCO)
     REFERENCES ZORDA_FIN.BANCO (CODIGO_BANCO)

@@ -1,5 +1,7 @@
 -- Electronic invoices (NF-e) of the e-document manager. SITUACAO: 'D' typed, 'P' processing, 'A'
 -- authorised, 'G' denied, 'C' cancelled. FORMA_EMISSAO: 1 normal, 2 to 5 contingency.
+CREATE SEQUENCE ZORDA_NFE.SQ_NOTA_FISCAL START WITH 100001 INCREMENT BY 1 NOCACHE;
+
 CREATE TABLE ZORDA_NFE.NOTA_FISCAL (
   ID_NOTA_FISCAL    NUMBER(10)    NOT NULL,
   CODIGO_EMPRESA    NUMBER(5),
@@ -10,5 +12,6 @@ CREATE TABLE ZORDA_NFE.NOTA_FISCAL (
   NUMERO_DOCUMENTO  NUMBER(10),
   DATA_EMISSAO      DATE,
   NOME_DEST         VARCHAR2(100),
+  LINHA_DIGITAVEL   VARCHAR2(4000),         -- boleto digitable lines printed on the DANFE
   CONSTRAINT PK_NOTA_FISCAL PRIMARY KEY (ID_NOTA_FISCAL)
 );
