@@ -1,5 +1,6 @@
 #include "billing/U_Faturamento.h"
 
+#include "billing/U_DocumentosInconsistentes.h"
 #include "billing/U_Faturamento_sql.h"
 #include "framework/DataModule_Library.h"
 #include "framework/U_ZORDA.h"
@@ -264,6 +265,7 @@ void TF_Faturamento::buildLayout() {
     ++posicao;
   }
   topo->addWidget(pnlDashBoard);
+  ligaPaineisDocumentos(this);  // a click on a panel or its count lists its documents
   topo->addStretch();
 
   // ---- pages
