@@ -59,6 +59,7 @@ TF_Faturamento::TF_Faturamento(TComponent* owner)
       Q_ControleDataFaturamento(&DataModule_Library->Database1) {
   setCaption(QStringLiteral("Faturamento de Saída"));
   buildQueries();
+  buildPesagemQueries();
   buildLayout();
 }
 

@@ -171,6 +171,13 @@ class TF_Faturamento : public zorda::framework::TF_Single_Form {
   void ExibeDocumentosPainel(const QString& codigo);
 
   // ---- the weighing queries that billing opens and the weight check shows (U_Faturamento_Pesagem.cpp)
+  // Q_Pesagem (:SEQUENCIAL_ROMANEIO): one row, the load with its weighing and the expedited weights of
+  // its group; Q_PesoRomaneios (:ID_PESAGEM): one row of totals over every load of the weighing (its
+  // master loads and their child loads); Q_PesoTipoFrota (:ID_PESAGEM): the fleet type's scale limits,
+  // a row only when both are above zero.
+  zorda::data::Query Q_Pesagem;
+  zorda::data::Query Q_PesoRomaneios;
+  zorda::data::Query Q_PesoTipoFrota;
 
   // The dates a period of the period list covers on server day D (custom: invalid dates).
   static std::pair<QDate, QDate> periodo(const QString& nome, const QDate& D);
@@ -189,6 +196,7 @@ class TF_Faturamento : public zorda::framework::TF_Single_Form {
   double empresaDaLista() const;
   void buildLayout();
   void buildQueries();
+  void buildPesagemQueries();
 
   QString Calculo_Mora, Metodo_Faturamento, forma_faturamento, vRamoAtividade;
   double empresa = 0;
