@@ -35,18 +35,9 @@ ui::TsiLangDispatcher& TDataModule_Library::siLangDispatcher_Main() { return app
 void TDataModule_Library::DataModuleCreate(ui::TComponent*) {}
 
 void TDataModule_Library::Database1AfterConnect(zorda::data::Connection& connection) {
+  // The password goes into the statement only, quoted: never into a log or an error text.
+  zorda::data::setRole(connection, QStringLiteral("ZORDA_USER"), LibrarySettings::rolePassword());
   zorda::data::Query q(&connection);
-  // The password goes into the statement only: never into a log or an error text (the connection
-  // scrubs its own PASSWORD parameter; the role password is scrubbed here).
-  const QString password = LibrarySettings::rolePassword();
-  try {
-    q.sql().setText(QStringLiteral("SET ROLE ZORDA_USER IDENTIFIED BY ") + password);
-    q.execSql();
-  } catch (const zorda::data::DataError& e) {
-    QString text = e.text();
-    text.replace(password, QStringLiteral("********"));
-    throw zorda::data::DatabaseError(text);
-  }
   q.sql().setText(QStringLiteral("BEGIN ZORDA.SET_NLS_PARAMETERS; END;"));
   q.execSql();
   bool ok = false;

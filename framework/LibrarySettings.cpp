@@ -16,6 +16,18 @@ QString LibrarySettings::settingsFile() {
   return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/zorda/zorda.ini");
 }
 
+bool LibrarySettings::hasRolePassword() {
+  if (!qEnvironmentVariable("ZORDA_ROLE_PASSWORD").isEmpty())
+    return true;
+  const QString path = settingsFile();
+  QFileInfo info(path);
+  if (!info.exists())
+    return false;
+  if (info.permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther))
+    rolePassword();  // refuses a settings file that others can read, with its message
+  return !QSettings(path, QSettings::IniFormat).value(QStringLiteral("database/role_password")).toString().isEmpty();
+}
+
 QString LibrarySettings::rolePassword() {
   const QString env = qEnvironmentVariable("ZORDA_ROLE_PASSWORD");
   if (!env.isEmpty())

@@ -17,6 +17,8 @@ struct LibrarySettings {
   static QString settingsFile();
   // Throws ui::Error when no password is configured or the file is readable by others.
   static QString rolePassword();
+  // Whether a role password is configured; a settings file that others can read is an error.
+  static bool hasRolePassword();
   static QChar clausulaInDecimalSeparator();
 };
 

@@ -70,29 +70,25 @@ void ensureDemoDatabase(const QString& path) {
   auto owner = db->connectOwner();
   zorda::database::createSchema(*owner);
   zorda::database::loadDemoData(*owner);
-  try {
+  // Without a configured role password the file's owner works without the role.
+  if (zorda::framework::LibrarySettings::hasRolePassword()) {
     const QString role = zorda::framework::LibrarySettings::rolePassword();
-    owner->execute(QStringLiteral("CREATE ROLE ZORDA_USER IDENTIFIED BY ") + role);
-  } catch (const zorda::ui::Error&) {
-    // No role password configured: the file's owner works without the role.
+    try {
+      owner->execute(QStringLiteral("CREATE ROLE ZORDA_USER IDENTIFIED BY ") + zorda::data::quotedPassword(role));
+    } catch (const zorda::data::DataError& e) {
+      throw zorda::ui::Error(zorda::data::hidePassword(e.text(), role));
+    }
   }
 }
 
 // What the real host does on its connection before it calls a library.
 void setUpConnection(zorda::data::Connection& host, bool embedded, int company) {
-  QString role;
-  try {
-    role = zorda::framework::LibrarySettings::rolePassword();
-  } catch (const zorda::ui::Error&) {
-    if (!embedded)
-      throw;
-  }
-  if (!role.isEmpty()) {
+  // An embedded file works without the role when no role password is configured; a server never.
+  if (!embedded || zorda::framework::LibrarySettings::hasRolePassword()) {
     try {
-      host.execute(QStringLiteral("SET ROLE ZORDA_USER IDENTIFIED BY ") + role);
+      zorda::data::setRole(host, QStringLiteral("ZORDA_USER"), zorda::framework::LibrarySettings::rolePassword());
     } catch (const zorda::data::DataError& e) {
-      QString text = e.text();
-      throw zorda::ui::Error(text.replace(role, QStringLiteral("********")));
+      throw zorda::ui::Error(e.text());
     }
   }
   host.execute(QStringLiteral("BEGIN ZORDA.SET_NLS_PARAMETERS; END;"));

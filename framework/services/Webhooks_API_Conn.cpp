@@ -36,14 +36,7 @@ TConexao::TConexao(ui::TComponent* owner) : ui::TComponent(owner, QStringLiteral
   }
   Conexao.setParams(params);
   Conexao.afterConnect = [](zorda::data::Connection& c) {
-    const QString password = LibrarySettings::rolePassword();
-    try {
-      c.execute(QStringLiteral("SET ROLE ZORDA_USER IDENTIFIED BY ") + password);
-    } catch (const zorda::data::DataError& e) {
-      QString text = e.text();
-      text.replace(password, QStringLiteral("********"));
-      throw zorda::data::DatabaseError(text);
-    }
+    zorda::data::setRole(c, QStringLiteral("ZORDA_USER"), LibrarySettings::rolePassword());
   };
   Conexao.open();
 }

@@ -189,4 +189,30 @@ void Connection::attachDataSet(DataSet* ds) {
 
 void Connection::detachDataSet(DataSet* ds) { dataSets_.removeAll(ds); }
 
+QString quotedPassword(const QString& password) {
+  if (password.isEmpty() || password.contains(u'"') || password.contains(u'\n') || password.contains(u'\r') ||
+      password.contains(QChar(0)))
+    throw DataError(QStringLiteral("A senha configurada não pode ser usada: vazia ou com aspas duplas ou quebra de linha."));
+  return u'"' + password + u'"';
+}
+
+QString hidePassword(QString text, const QString& password) {
+  if (password.isEmpty())
+    return text;
+  text.replace(u'"' + password + u'"', QStringLiteral("********"));
+  text.replace(password, QStringLiteral("********"));
+  return text;
+}
+
+void setRole(Connection& connection, const QString& role, const QString& password) {
+  const QString statement = QStringLiteral("SET ROLE ") + role + QStringLiteral(" IDENTIFIED BY ") + quotedPassword(password);
+  try {
+    connection.execute(statement);
+  } catch (const DatabaseError& e) {
+    throw DatabaseError(hidePassword(e.text(), password), e.code());
+  } catch (const DataError& e) {
+    throw DataError(hidePassword(e.text(), password));
+  }
+}
+
 }  // namespace zorda::data

@@ -99,4 +99,14 @@ class Connection {
   QList<DataSet*> dataSets_;
 };
 
+// The password of an "IDENTIFIED BY" clause written as an Oracle quoted identifier, so that no
+// character of it can change the statement. A password that cannot be written so (a double quote,
+// a line break or a NUL) is refused with a DataError that does not show it.
+QString quotedPassword(const QString& password);
+// "SET ROLE <role> IDENTIFIED BY <password>" on the connection; an error's text never holds the
+// password.
+void setRole(Connection& connection, const QString& role, const QString& password);
+// The text with every occurrence of the password (quoted or bare) hidden.
+QString hidePassword(QString text, const QString& password);
+
 }  // namespace zorda::data

@@ -144,6 +144,24 @@ TEST(ConnectionSecond, AnotherUserWithItsPasswordIsChecked) {
   EXPECT_EQ(q.field(0).asString(), QStringLiteral("CONFERENTE"));
 }
 
+TEST(ConnectionRole, PasswordIsQuotedSoNoCharacterChangesTheStatement) {
+  TempDatabase db;
+  auto owner = db.connect();
+  const QString senha = QStringLiteral("abc def; DROP TABLE X");
+  owner->execute(QStringLiteral("CREATE ROLE PAPEL_TESTE IDENTIFIED BY ") + quotedPassword(senha));
+  setRole(*owner, QStringLiteral("PAPEL_TESTE"), senha);  // the whole text is the password
+
+  const QString wrong = errorText([&] { setRole(*owner, QStringLiteral("PAPEL_TESTE"), QStringLiteral("abc def")); });
+  EXPECT_FALSE(wrong.isEmpty());
+  EXPECT_FALSE(wrong.contains(QStringLiteral("abc def"))) << wrong.toStdString();
+  for (const QString& bad : {QStringLiteral("a\"b"), QStringLiteral("a\nb"), QString()}) {
+    const QString text = errorText([&] { setRole(*owner, QStringLiteral("PAPEL_TESTE"), bad); });
+    EXPECT_EQ(text, QStringLiteral("A senha configurada não pode ser usada: vazia ou com aspas duplas ou quebra de linha."));
+  }
+  EXPECT_EQ(hidePassword(QStringLiteral("ORA-01979: \"ab\" near ab"), QStringLiteral("ab")),
+            QStringLiteral("ORA-01979: ******** near ********"));
+}
+
 TEST(ConnectionIndependent, OwnCommitSurvivesTheSharedConnectionsRollback) {
   // The engine keeps the tables that independent connections write (the integration log) in a file
   // of their own, so they can commit while the shared connection holds its transaction.
