@@ -60,6 +60,13 @@ void registerStandins() {
     standins::registerZordaFinPkgTituloPagar(registry);
     standins::registerZordaFinFormataNumeroTitulo(registry);
     standins::registerZordaPkgNotaSaidaDataFaturamento(registry);
+    standins::registerZordaVenPkgNotaSaida(registry);
+    standins::registerZordaPcpPkgPallet(registry);
+    standins::registerZordaVenConcatenaRomaneio(registry);
+    standins::registerZordaNfeDescricoes(registry);
+    standins::registerZordaNfePkgNotaFiscal(registry);
+    standins::registerZordaFisPkgMdfe(registry);
+    standins::registerZordaFinPkgTituloReceber(registry);
   });
 }
 

@@ -23,6 +23,13 @@ void registerZordaFisPkgInconsistenciaContabil(ora::Registry& registry);
 void registerZordaFinPkgTituloPagar(ora::Registry& registry);
 void registerZordaFinFormataNumeroTitulo(ora::Registry& registry);
 void registerZordaPkgNotaSaidaDataFaturamento(ora::Registry& registry);
+void registerZordaVenPkgNotaSaida(ora::Registry& registry);
+void registerZordaPcpPkgPallet(ora::Registry& registry);
+void registerZordaVenConcatenaRomaneio(ora::Registry& registry);
+void registerZordaNfeDescricoes(ora::Registry& registry);
+void registerZordaNfePkgNotaFiscal(ora::Registry& registry);
+void registerZordaFisPkgMdfe(ora::Registry& registry);
+void registerZordaFinPkgTituloReceber(ora::Registry& registry);
 
 // First column of the first row of a query on the calling session, or NULL when there is no row.
 ora::Value queryValue(ora::Session& session, const QString& sql, const QHash<QString, ora::Value>& binds = {});

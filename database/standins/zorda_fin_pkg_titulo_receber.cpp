@@ -1,0 +1,78 @@
+// ZORDA_FIN.PKG_TITULO_RECEBER.GERANOSSONUMERO(p_sequencial_titulo_receber): draws the nosso-número of
+// a receivable title into NUMERO_TITULO_BANCO. The account is the title's correspondent account, else
+// its own, else its bank's default; the bank is the title's, else the account's. With numbering per
+// bank (NVL(BANCO.TIPO_NUMERACAO_BOLETO,'B') = 'B') the last number is BANCO.NUMERO_BOLETO, per
+// account ('C') CONTA_CORRENTE.NUMERO_BOLETO; the next number (not below NOSSO_NUMERO_INI) is stored
+// back as the last one. A title that already has a number (other than ".") keeps it. Refusals:
+// ORA-20001 unknown title, ORA-20010 title without bank or account, ORA-20011 the account's range is
+// used up (next number beyond NOSSO_NUMERO_FIM). No commit.
+#include "database/standins/standins.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/oraerror.h"
+
+namespace zorda::database::standins {
+
+namespace {
+
+void geraNossoNumero(ora::CallContext& c) {
+  ora::Session& s = c.session;
+  auto st = s.prepare(QStringLiteral(
+      "SELECT T.NUMERO_TITULO_BANCO,"
+      " NVL(T.SEQ_CONTA_CORRENTE_CORRESPONDENTE, NVL(T.SEQUENCIAL_CONTA_CORRENTE, B.SEQUENCIAL_CONTA_CORRENTE)),"
+      " T.CODIGO_BANCO FROM ZORDA_FIN.TITULO_RECEBER T LEFT JOIN ZORDA_FIN.BANCO B ON B.CODIGO_BANCO = T.CODIGO_BANCO"
+      " WHERE T.SEQUENCIAL_TITULO_RECEBER = :T"));
+  st->bind(QStringLiteral("T"), c.arg(0));
+  st->execute();
+  if (!st->next())
+    throw ora::OraError(20001, QStringLiteral("Título a receber %1 não encontrado.").arg(c.arg(0).debugText()));
+  const ora::Value atual = st->value(0);
+  const ora::Value conta = st->value(1);
+  ora::Value banco = st->value(2);
+  st->reset();
+  if (!atual.isNull() && atual.debugText().trimmed() != QLatin1String(".")) return;
+  if (banco.isNull() && !conta.isNull())
+    banco = queryValue(s,
+                       QStringLiteral("SELECT AG.CODIGO_BANCO FROM ZORDA_FIN.CONTA_CORRENTE CC, ZORDA_FIN.AGENCIA AG"
+                                      " WHERE AG.SEQUENCIAL_AGENCIA = CC.SEQUENCIAL_AGENCIA AND CC.SEQUENCIAL_CONTA_CORRENTE = :C"),
+                       {{QStringLiteral("C"), conta}});
+  if (banco.isNull() || conta.isNull())
+    throw ora::OraError(20010, QStringLiteral("Título a receber %1 sem banco ou conta corrente para gerar o nosso-número.")
+                                   .arg(c.arg(0).debugText()));
+  auto faixa = s.prepare(QStringLiteral(
+      "SELECT NVL(B.TIPO_NUMERACAO_BOLETO, 'B'), DECODE(NVL(B.TIPO_NUMERACAO_BOLETO, 'B'), 'C', NVL(CC.NUMERO_BOLETO, 0),"
+      " NVL(B.NUMERO_BOLETO, 0)) + 1, CC.NOSSO_NUMERO_INI, CC.NOSSO_NUMERO_FIM"
+      " FROM ZORDA_FIN.BANCO B, ZORDA_FIN.CONTA_CORRENTE CC WHERE B.CODIGO_BANCO = :B AND CC.SEQUENCIAL_CONTA_CORRENTE = :C"));
+  faixa->bind(QStringLiteral("B"), banco);
+  faixa->bind(QStringLiteral("C"), conta);
+  faixa->execute();
+  if (!faixa->next())
+    throw ora::OraError(20010, QStringLiteral("Título a receber %1 sem banco ou conta corrente para gerar o nosso-número.")
+                                   .arg(c.arg(0).debugText()));
+  const QString tipo = faixa->value(0).debugText();
+  qint64 proximo = faixa->value(1).asInteger();
+  if (!faixa->value(2).isNull() && proximo < faixa->value(2).asInteger()) proximo = faixa->value(2).asInteger();
+  const ora::Value fim = faixa->value(3);
+  faixa->reset();
+  if (!fim.isNull() && proximo > fim.asInteger())
+    throw ora::OraError(20011, QStringLiteral("A faixa de nosso-número acabou! Próximo: %1, limite: %2.")
+                                   .arg(proximo)
+                                   .arg(fim.asInteger()));
+  const ora::Value numero = ora::Value::integer(proximo);
+  if (tipo == QLatin1String("C"))
+    s.execute(QStringLiteral("UPDATE ZORDA_FIN.CONTA_CORRENTE SET NUMERO_BOLETO = :N WHERE SEQUENCIAL_CONTA_CORRENTE = :C"),
+              {{QStringLiteral("N"), numero}, {QStringLiteral("C"), conta}});
+  else
+    s.execute(QStringLiteral("UPDATE ZORDA_FIN.BANCO SET NUMERO_BOLETO = :N WHERE CODIGO_BANCO = :B"),
+              {{QStringLiteral("N"), numero}, {QStringLiteral("B"), banco}});
+  s.execute(QStringLiteral("UPDATE ZORDA_FIN.TITULO_RECEBER SET NUMERO_TITULO_BANCO = :N WHERE SEQUENCIAL_TITULO_RECEBER = :T"),
+            {{QStringLiteral("N"), ora::Value::text(QString::number(proximo))}, {QStringLiteral("T"), c.arg(0)}});
+}
+
+}  // namespace
+
+void registerZordaFinPkgTituloReceber(ora::Registry& registry) {
+  registry.add(procedure(QStringLiteral("ZORDA_FIN.PKG_TITULO_RECEBER.GERANOSSONUMERO"),
+                         {in(QStringLiteral("P_SEQUENCIAL_TITULO_RECEBER"), ora::OraType::number())}, geraNossoNumero));
+}
+
+}  // namespace zorda::database::standins

@@ -1,0 +1,321 @@
+// Billing a load into outgoing invoices (ZORDA_VEN.PKG_NOTA_SAIDA). Everything runs in the caller's
+// transaction; nothing here commits, and a refusal is an application error that undoes the call.
+//
+// - FATURAMENTO(seq_romaneio [, data]): every order of the load in situation 'A' with an item whose
+//   QUANTIDADE_FATURAR > 0 becomes one invoice of the load: ZORDA_MAT.NOTA_SAIDA (SITUACAO 'G',
+//   ORIGEM 'A', species 'NFE' series '1', number the company's next one of that series, DATA_SAIDA and
+//   DATA_EMISSAO the date without its time or today), its items in ZORDA_MAT.ITEM_NOTA_SAIDA, its
+//   NF-e in ZORDA_NFE.NOTA_FISCAL (SITUACAO 'D' typing, FORMA_EMISSAO 1) and, when it has a value, one
+//   receivable title "<order number>-1" due 30 days later with the order's collection species and
+//   that species' bank and account, related to the invoice and the order in
+//   ZORDA_FIN.RELACIONAMENTO_TITULO_RECEBER; the order becomes 'F'. Orders in any other situation
+//   are left alone. Refusals: ORA-20001 for an unknown or cancelled load; ORA-20002 for a load
+//   without anything to bill. A child load with nothing of its own to bill, and a master load whose
+//   child loads hold the orders, pass without error: the billing of a master calls this for the
+//   master and for each child load.
+// - FATURAMENTO_ANTECIPADO(seq_romaneio, seq_nota_saida): ties the load to an invoice issued before
+//   (early container billing): the invoice must be authorised, or typed in contingency, must not be
+//   tied yet and must belong to a client of the load's orders; the load's billable orders of that
+//   client become 'F' and the invoice records the first of them in SEQUENCIAL_PEDIDO_FATURADO.
+//   Refusals ORA-20001 (load), ORA-20003 (invoice), ORA-20002 (no order of that client to bill).
+// - GERA_NOTA_ZUDOZIRA(seq_romaneio, data): the butcher split. Each distribution with items of an
+//   order of the load (ZORDA_VEN.DISTRIBUICAO_ZUDOZIRA / _ITEM) becomes an invoice of that order for
+//   the distribution's client, with its items, its NF-e row, a receivable title "<order
+//   number>-<n>" of the client and a payable title "ZD<order number>-<n>" owed to the order's client
+//   (the butcher), both related to the invoice and the order (n counts the distributions of the
+//   load). Refusals ORA-20001 (load), ORA-20004 (no distribution with items).
+#include "database/standins/standins.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/oraerror.h"
+
+#include <vector>
+
+namespace zorda::database::standins {
+
+namespace {
+
+using Binds = QHash<QString, ora::Value>;
+using Rows = std::vector<std::vector<ora::Value>>;
+
+Rows rows(ora::Session& s, const QString& sql, const Binds& binds) {
+  auto st = s.prepare(sql);
+  for (auto it = binds.cbegin(); it != binds.cend(); ++it) st->bind(it.key(), it.value());
+  st->execute();
+  Rows out;
+  const int n = static_cast<int>(st->columns().size());
+  while (st->next()) {
+    std::vector<ora::Value> row;
+    for (int i = 0; i < n; ++i) row.push_back(st->value(i));
+    out.push_back(std::move(row));
+  }
+  return out;
+}
+
+ora::Value num(qint64 v) { return ora::Value::integer(v); }
+
+// Due date of the titles: 30 days after the billing date.
+ora::Value vencimento(const ora::Value& dia) {
+  return ora::Value::date(ora::fromQDateTime(ora::toQDateTime(dia.asDate()).addDays(30)));
+}
+
+// The billing date: the given one without its time, or the server's day.
+ora::Value diaFaturamento(ora::Session& s, const ora::Value& data) {
+  if (data.isNull()) return queryValue(s, QStringLiteral("SELECT TRUNC(SYSDATE) FROM DUAL"));
+  int y, m, d, h, mi, sec, us = 0;
+  ora::splitDateTime(data.asDate(), y, m, d, h, mi, sec, us);
+  return ora::Value::date(ora::makeDateTime(y, m, d));
+}
+
+struct Romaneio {
+  ora::Value empresa;
+  ora::Value mestre;
+};
+
+Romaneio romaneio(ora::Session& s, const ora::Value& seq) {
+  const Rows r = rows(s,
+                      QStringLiteral("SELECT CODIGO_EMPRESA, SEQUENCIAL_ROMANEIO_MESTRE, NVL(SITUACAO, 'X')"
+                                     " FROM ZORDA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = :R"),
+                      {{QStringLiteral("R"), seq}});
+  const QString numero = seq.isNull() ? QString() : seq.debugText();
+  if (r.empty()) throw ora::OraError(20001, QStringLiteral("Romaneio %1 não encontrado.").arg(numero));
+  if (r[0][2].asText() == QLatin1String("C"))
+    throw ora::OraError(20001, QStringLiteral("Romaneio %1 está cancelado.").arg(numero));
+  return {r[0][0], r[0][1]};
+}
+
+const QString kPedidoFaturavel = QStringLiteral(
+    "P.SITUACAO = 'A' AND EXISTS (SELECT 1 FROM ZORDA_VEN.ITEM_PEDIDO IP"
+    " WHERE IP.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO AND IP.QUANTIDADE_FATURAR > 0)");
+
+// Header of a new invoice and its NF-e; returns SEQUENCIAL_NOTA_SAIDA.
+qint64 criaNota(ora::Session& s, const ora::Value& empresa, const ora::Value& romaneio, const ora::Value& pedido,
+                const ora::Value& cliente, const ora::Value& data) {
+  const qint64 seqNota = s.nextval(QStringLiteral("ZORDA_MAT"), QStringLiteral("SQ_NOTA_SAIDA"));
+  const qint64 idNf = s.nextval(QStringLiteral("ZORDA_NFE"), QStringLiteral("SQ_NOTA_FISCAL"));
+  // Invoice numbers run without gaps per company and series, so they are not drawn from a sequence.
+  const ora::Value numero = queryValue(
+      s,
+      QStringLiteral("SELECT NVL(MAX(NOTA_SAIDA), 0) + 1 FROM ZORDA_MAT.NOTA_SAIDA"
+                     " WHERE CODIGO_EMPRESA = :E AND ESPECIE = 'NFE' AND SERIE = '1'"),
+      {{QStringLiteral("E"), empresa}});
+  const Binds b = {{QStringLiteral("ID"), num(idNf)},     {QStringLiteral("SEQ"), num(seqNota)},
+                   {QStringLiteral("NUM"), numero},       {QStringLiteral("E"), empresa},
+                   {QStringLiteral("R"), romaneio},       {QStringLiteral("P"), pedido},
+                   {QStringLiteral("C"), cliente},        {QStringLiteral("D"), data}};
+  s.execute(QStringLiteral(
+                "INSERT INTO ZORDA_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, CODIGO_EMPRESA, SITUACAO, FORMA_EMISSAO, ESPECIE,"
+                " SERIE, NUMERO_DOCUMENTO, DATA_EMISSAO, NOME_DEST)"
+                " SELECT :ID, :E, 'D', 1, 'NFE', '1', :NUM, :D, (SELECT C.NOME FROM ZORDA_FIN.CLIENTE C"
+                " WHERE C.CODIGO_CLIENTE = :C) FROM DUAL"),
+            b);
+  s.execute(QStringLiteral(
+                "INSERT INTO ZORDA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, NOTA_SAIDA, SEQUENCIAL_PEDIDO, CODIGO_EMPRESA,"
+                " ESPECIE, SERIE, DATA_SAIDA, DATA_EMISSAO, TOTAL_PRODUTOS, VALOR_TOTAL, SITUACAO, SEQUENCIAL_ROMANEIO,"
+                " CODIGO_CLIENTE, SEQUENCIAL_TRANSPORTADORA, SEQUENCIAL_CATEGORIA_PEDIDO, OBSERVACOES, ORIGEM,"
+                " ID_NOTA_FISCAL)"
+                " SELECT :SEQ, :NUM, P.SEQUENCIAL_PEDIDO, :E, 'NFE', '1', :D, :D, 0, 0, 'G', :R, :C,"
+                " R.SEQUENCIAL_TRANSPORTADORA, P.SEQUENCIAL_CATEGORIA_PEDIDO, P.OBSERVACAO_NOTA, 'A', :ID"
+                " FROM ZORDA_VEN.PEDIDO P, ZORDA_VEN.ROMANEIO R"
+                " WHERE P.SEQUENCIAL_PEDIDO = :P AND R.SEQUENCIAL_ROMANEIO = :R"),
+            b);
+  return seqNota;
+}
+
+void criaItem(ora::Session& s, qint64 seqNota, const ora::Value& itemPedido, const ora::Value& produto,
+              const ora::Value& quantidade, const ora::Value& preco) {
+  s.execute(QStringLiteral(
+                "INSERT INTO ZORDA_MAT.ITEM_NOTA_SAIDA (SEQUENCIAL_ITEM_NOTA_SAIDA, SEQUENCIAL_NOTA_SAIDA,"
+                " SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, QUANTIDADE, PRECO_UNITARIO, VALOR_TOTAL)"
+                " SELECT :ID, :N, :IP, :SP, (SELECT PR.CODIGO_PRODUTO FROM ZORDA_VEN.PRODUTO PR"
+                " WHERE PR.SEQUENCIAL_PRODUTO = :SP), :Q, :PU, ROUND(NVL(:Q, 0) * NVL(:PU, 0), 2) FROM DUAL"),
+            {{QStringLiteral("ID"), num(s.nextval(QStringLiteral("ZORDA_MAT"), QStringLiteral("SQ_ITEM_NOTA_SAIDA")))},
+             {QStringLiteral("N"), num(seqNota)},
+             {QStringLiteral("IP"), itemPedido},
+             {QStringLiteral("SP"), produto},
+             {QStringLiteral("Q"), quantidade},
+             {QStringLiteral("PU"), preco}});
+}
+
+// Totals of the invoice from its items; returns VALOR_TOTAL.
+ora::Value totaliza(ora::Session& s, qint64 seqNota) {
+  const Binds b = {{QStringLiteral("N"), num(seqNota)}};
+  s.execute(QStringLiteral(
+                "UPDATE ZORDA_MAT.NOTA_SAIDA SET TOTAL_PRODUTOS = (SELECT NVL(SUM(I.VALOR_TOTAL), 0)"
+                " FROM ZORDA_MAT.ITEM_NOTA_SAIDA I WHERE I.SEQUENCIAL_NOTA_SAIDA = :N),"
+                " PESO_LIQUIDO = (SELECT SUM(I.QUANTIDADE) FROM ZORDA_MAT.ITEM_NOTA_SAIDA I"
+                " WHERE I.SEQUENCIAL_NOTA_SAIDA = :N) WHERE SEQUENCIAL_NOTA_SAIDA = :N"),
+            b);
+  s.execute(QStringLiteral("UPDATE ZORDA_MAT.NOTA_SAIDA SET VALOR_TOTAL = TOTAL_PRODUTOS WHERE SEQUENCIAL_NOTA_SAIDA = :N"),
+            b);
+  return queryValue(s, QStringLiteral("SELECT VALOR_TOTAL FROM ZORDA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = :N"),
+                    b);
+}
+
+void criaTituloReceber(ora::Session& s, const ora::Value& empresa, qint64 seqNota, const ora::Value& pedido,
+                       const ora::Value& cliente, const ora::Value& especie, const QString& numero,
+                       const ora::Value& valor, const ora::Value& data) {
+  const qint64 seq = s.nextval(QStringLiteral("ZORDA_FIN"), QStringLiteral("SQ_TITULO_RECEBER"));
+  s.execute(QStringLiteral(
+                "INSERT INTO ZORDA_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, CODIGO_EMPRESA, NUMERO_TITULO,"
+                " CODIGO_CLIENTE, ID_ESPECIE_COBRANCA, CODIGO_BANCO, SEQUENCIAL_CONTA_CORRENTE, DATA_EMISSAO,"
+                " DATA_VENCIMENTO, DATA_VENCIMENTO_ORIGINAL, VALOR, VALOR_ICMSST_ANTECIPADO)"
+                " SELECT :T, :E, :NUM, :C, :ESP,"
+                " (SELECT EC.CODIGO_BANCO FROM ZORDA_FIN.ESPECIE_COBRANCA EC WHERE EC.ID_ESPECIE_COBRANCA = :ESP),"
+                " (SELECT EC.SEQUENCIAL_CONTA_CORRENTE FROM ZORDA_FIN.ESPECIE_COBRANCA EC"
+                " WHERE EC.ID_ESPECIE_COBRANCA = :ESP), :D, :VENC, :VENC, :V, 0 FROM DUAL"),
+            {{QStringLiteral("T"), num(seq)},
+             {QStringLiteral("E"), empresa},
+             {QStringLiteral("NUM"), ora::Value::text(numero)},
+             {QStringLiteral("C"), cliente},
+             {QStringLiteral("ESP"), especie},
+             {QStringLiteral("D"), data},
+             {QStringLiteral("VENC"), vencimento(data)},
+             {QStringLiteral("V"), valor}});
+  s.execute(QStringLiteral("INSERT INTO ZORDA_FIN.RELACIONAMENTO_TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER,"
+                           " SEQUENCIAL_PEDIDO, SEQUENCIAL_NOTA_SAIDA) VALUES (:T, :P, :N)"),
+            {{QStringLiteral("T"), num(seq)}, {QStringLiteral("P"), pedido}, {QStringLiteral("N"), num(seqNota)}});
+}
+
+bool temValor(const ora::Value& v) { return !v.isNull() && v.asDouble() > 0; }
+
+void faturamento(ora::CallContext& c, const ora::Value& data) {
+  ora::Session& s = c.session;
+  const ora::Value seqRomaneio = c.arg(0);
+  const Romaneio rom = romaneio(s, seqRomaneio);
+  const ora::Value dia = diaFaturamento(s, data);
+  const Binds r = {{QStringLiteral("R"), seqRomaneio}};
+  const Rows pedidos = rows(s,
+                            QStringLiteral("SELECT P.SEQUENCIAL_PEDIDO, P.CODIGO_CLIENTE, P.ID_ESPECIE_COBRANCA,"
+                                           " NVL(P.NUMERO_PEDIDO, P.SEQUENCIAL_PEDIDO) FROM ZORDA_VEN.PEDIDO P"
+                                           " WHERE P.SEQUENCIAL_ROMANEIO = :R AND ") +
+                                kPedidoFaturavel + QStringLiteral(" ORDER BY P.SEQUENCIAL_PEDIDO"),
+                            r);
+  if (pedidos.empty()) {
+    if (!rom.mestre.isNull()) return;
+    const ora::Value filhos = queryValue(
+        s,
+        QStringLiteral("SELECT COUNT(*) FROM ZORDA_VEN.PEDIDO P, ZORDA_VEN.ROMANEIO RF"
+                       " WHERE RF.SEQUENCIAL_ROMANEIO_MESTRE = :R AND P.SEQUENCIAL_ROMANEIO = RF.SEQUENCIAL_ROMANEIO"
+                       " AND (P.SITUACAO = 'F' OR (") +
+            kPedidoFaturavel + QStringLiteral("))"),
+        r);
+    if (filhos.asInteger() > 0) return;
+    throw ora::OraError(20002, QStringLiteral("Romaneio %1 não possui pedidos aprovados com itens a faturar.")
+                                   .arg(seqRomaneio.debugText()));
+  }
+  for (const auto& p : pedidos) {
+    const qint64 seqNota = criaNota(s, rom.empresa, seqRomaneio, p[0], p[1], dia);
+    const Rows itens = rows(s,
+                            QStringLiteral("SELECT SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PRODUTO, QUANTIDADE_FATURAR,"
+                                           " PRECO_UNITARIO FROM ZORDA_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_PEDIDO = :P"
+                                           " AND QUANTIDADE_FATURAR > 0 ORDER BY SEQUENCIAL_ITEM_PEDIDO"),
+                            {{QStringLiteral("P"), p[0]}});
+    for (const auto& i : itens) criaItem(s, seqNota, i[0], i[1], i[2], i[3]);
+    const ora::Value valor = totaliza(s, seqNota);
+    if (temValor(valor))
+      criaTituloReceber(s, rom.empresa, seqNota, p[0], p[1], p[2], p[3].debugText() + QStringLiteral("-1"), valor,
+                        dia);
+    s.execute(QStringLiteral("UPDATE ZORDA_VEN.PEDIDO SET SITUACAO = 'F' WHERE SEQUENCIAL_PEDIDO = :P"),
+              {{QStringLiteral("P"), p[0]}});
+  }
+}
+
+void faturamentoAntecipado(ora::CallContext& c) {
+  ora::Session& s = c.session;
+  const ora::Value seqRomaneio = c.arg(0);
+  romaneio(s, seqRomaneio);
+  const Binds b = {{QStringLiteral("R"), seqRomaneio}, {QStringLiteral("N"), c.arg(1)}};
+  const ora::Value cliente = queryValue(
+      s,
+      QStringLiteral("SELECT NS.CODIGO_CLIENTE FROM ZORDA_MAT.NOTA_SAIDA NS, ZORDA_NFE.NOTA_FISCAL NF"
+                     " WHERE NS.SEQUENCIAL_NOTA_SAIDA = :N AND NF.ID_NOTA_FISCAL = NS.ID_NOTA_FISCAL"
+                     " AND (NF.SITUACAO = 'A' OR (NF.SITUACAO = 'D' AND NF.FORMA_EMISSAO <> 1))"
+                     " AND NS.SEQUENCIAL_PEDIDO_FATURADO IS NULL"
+                     " AND NS.CODIGO_CLIENTE IN (SELECT P.CODIGO_CLIENTE FROM ZORDA_VEN.PEDIDO P"
+                     " WHERE P.SEQUENCIAL_ROMANEIO = :R)"),
+      b);
+  if (cliente.isNull())
+    throw ora::OraError(20003, QStringLiteral("Nota fiscal antecipada não pode ser vinculada ao romaneio %1.")
+                                   .arg(seqRomaneio.debugText()));
+  const Rows pedidos = rows(s,
+                            QStringLiteral("SELECT P.SEQUENCIAL_PEDIDO FROM ZORDA_VEN.PEDIDO P"
+                                           " WHERE P.SEQUENCIAL_ROMANEIO = :R AND P.CODIGO_CLIENTE = :C AND ") +
+                                kPedidoFaturavel + QStringLiteral(" ORDER BY P.SEQUENCIAL_PEDIDO"),
+                            {{QStringLiteral("R"), seqRomaneio}, {QStringLiteral("C"), cliente}});
+  if (pedidos.empty())
+    throw ora::OraError(20002, QStringLiteral("Romaneio %1 não possui pedidos aprovados do cliente da nota a faturar.")
+                                   .arg(seqRomaneio.debugText()));
+  s.execute(QStringLiteral("UPDATE ZORDA_MAT.NOTA_SAIDA SET SEQUENCIAL_PEDIDO_FATURADO = :P"
+                           " WHERE SEQUENCIAL_NOTA_SAIDA = :N"),
+            {{QStringLiteral("P"), pedidos.front()[0]}, {QStringLiteral("N"), c.arg(1)}});
+  for (const auto& p : pedidos)
+    s.execute(QStringLiteral("UPDATE ZORDA_VEN.PEDIDO SET SITUACAO = 'F' WHERE SEQUENCIAL_PEDIDO = :P"),
+              {{QStringLiteral("P"), p[0]}});
+}
+
+void geraNotaZudozira(ora::CallContext& c) {
+  ora::Session& s = c.session;
+  const ora::Value seqRomaneio = c.arg(0);
+  const Romaneio rom = romaneio(s, seqRomaneio);
+  const ora::Value dia = diaFaturamento(s, c.arg(1));
+  const Rows distribuicoes = rows(
+      s,
+      QStringLiteral("SELECT D.ID_DISTRIBUICAO_ZUDOZIRA, D.SEQUENCIAL_PEDIDO, D.CODIGO_CLIENTE,"
+                     " NVL(D.ID_ESPECIE_COBRANCA, P.ID_ESPECIE_COBRANCA), NVL(P.NUMERO_PEDIDO, P.SEQUENCIAL_PEDIDO),"
+                     " P.CODIGO_CLIENTE FROM ZORDA_VEN.DISTRIBUICAO_ZUDOZIRA D, ZORDA_VEN.PEDIDO P"
+                     " WHERE P.SEQUENCIAL_PEDIDO = D.SEQUENCIAL_PEDIDO AND P.SEQUENCIAL_ROMANEIO = :R"
+                     " AND EXISTS (SELECT 1 FROM ZORDA_VEN.DISTRIBUICAO_ZUDOZIRA_ITEM DI"
+                     " WHERE DI.ID_DISTRIBUICAO_ZUDOZIRA = D.ID_DISTRIBUICAO_ZUDOZIRA)"
+                     " ORDER BY D.SEQUENCIAL_PEDIDO, D.ID_DISTRIBUICAO_ZUDOZIRA"),
+      {{QStringLiteral("R"), seqRomaneio}});
+  if (distribuicoes.empty())
+    throw ora::OraError(20004, QStringLiteral("Romaneio %1 não possui distribuição para gerar as notas.")
+                                   .arg(seqRomaneio.debugText()));
+  int parcela = 0;
+  for (const auto& d : distribuicoes) {
+    ++parcela;
+    const qint64 seqNota = criaNota(s, rom.empresa, seqRomaneio, d[1], d[2], dia);
+    const Rows itens = rows(s,
+                            QStringLiteral("SELECT SEQUENCIAL_PRODUTO, QUANTIDADE, VALOR_UNITARIO"
+                                           " FROM ZORDA_VEN.DISTRIBUICAO_ZUDOZIRA_ITEM WHERE ID_DISTRIBUICAO_ZUDOZIRA = :D"
+                                           " ORDER BY ID_DISTRIBUICAO_ZUDOZIRA_ITEM"),
+                            {{QStringLiteral("D"), d[0]}});
+    for (const auto& i : itens) criaItem(s, seqNota, ora::Value(), i[0], i[1], i[2]);
+    const ora::Value valor = totaliza(s, seqNota);
+    if (!temValor(valor)) continue;
+    const QString sufixo = QStringLiteral("-%1").arg(parcela);
+    criaTituloReceber(s, rom.empresa, seqNota, d[1], d[2], d[3], d[4].debugText() + sufixo, valor, dia);
+    const qint64 seqPagar = s.nextval(QStringLiteral("ZORDA_FIN"), QStringLiteral("SQ_TITULO_PAGAR"));
+    s.execute(QStringLiteral("INSERT INTO ZORDA_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPRESA,"
+                             " NUMERO_TITULO, CODIGO_FORNECEDOR, DATA_EMISSAO, DATA_VENCIMENTO, VALOR)"
+                             " VALUES (:T, :E, :NUM, :F, :D, :VENC, :V)"),
+              {{QStringLiteral("T"), num(seqPagar)},
+               {QStringLiteral("E"), rom.empresa},
+               {QStringLiteral("NUM"), ora::Value::text(QStringLiteral("ZD") + d[4].debugText() + sufixo)},
+               {QStringLiteral("F"), d[5]},
+               {QStringLiteral("D"), dia},
+               {QStringLiteral("VENC"), vencimento(dia)},
+               {QStringLiteral("V"), valor}});
+    s.execute(QStringLiteral("INSERT INTO ZORDA_FIN.RELACIONAMENTO_TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR,"
+                             " SEQUENCIAL_PEDIDO, SEQUENCIAL_NOTA_SAIDA) VALUES (:T, :P, :N)"),
+              {{QStringLiteral("T"), num(seqPagar)}, {QStringLiteral("P"), d[1]}, {QStringLiteral("N"), num(seqNota)}});
+  }
+}
+
+}  // namespace
+
+void registerZordaVenPkgNotaSaida(ora::Registry& registry) {
+  const ora::RoutineParam romaneio = in(QStringLiteral("P_SEQUENCIAL_ROMANEIO"), ora::OraType::number());
+  const ora::RoutineParam data = in(QStringLiteral("P_DATA_FATURAMENTO"), ora::OraType::date());
+  registry.add(procedure(QStringLiteral("ZORDA_VEN.PKG_NOTA_SAIDA.FATURAMENTO"), {romaneio},
+                         [](ora::CallContext& c) { faturamento(c, ora::Value()); }));
+  registry.add(procedure(QStringLiteral("ZORDA_VEN.PKG_NOTA_SAIDA.FATURAMENTO"), {romaneio, data},
+                         [](ora::CallContext& c) { faturamento(c, c.arg(1)); }));
+  registry.add(procedure(QStringLiteral("ZORDA_VEN.PKG_NOTA_SAIDA.FATURAMENTO_ANTECIPADO"),
+                         {romaneio, in(QStringLiteral("P_SEQUENCIAL_NOTA_SAIDA"), ora::OraType::number())},
+                         faturamentoAntecipado));
+  registry.add(procedure(QStringLiteral("ZORDA_VEN.PKG_NOTA_SAIDA.GERA_NOTA_ZUDOZIRA"), {romaneio, data},
+                         geraNotaZudozira));
+}
+
+}  // namespace zorda::database::standins
