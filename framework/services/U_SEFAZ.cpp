@@ -352,8 +352,11 @@ void TF_SEFAZ::cxButton1Click(TComponent*) {
   _Resultado = ConsultaCNPJ(_CodigoEmpresa, _Documento, cmbUF->Text());
   if (_Resultado == 0 || _Resultado == 1) {
     progress(QStringLiteral("Validando CEP..."));
-    R_endereco2->setEnabled(true);
+    // Without a CEP there is no address of the service to offer: the second choice stays off, so
+    // "Confirmar" can never copy an empty or an earlier consultation's address into the record.
+    R_endereco2->setEnabled(!XMLCadastro.CEP.isEmpty());
     R_endereco2->setText(QString());
+    R_endereco1->setChecked(true);
     if (!XMLCadastro.CEP.isEmpty()) {
       switch (_F_CEP->Consulta(XMLCadastro.CEP)) {
         case -1:
