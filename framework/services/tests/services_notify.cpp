@@ -221,4 +221,106 @@ TEST_F(NotifyTest, AnEmptyListIsNotASuccess) {
   EXPECT_EQ(script.verify(), QString());
 }
 
+TEST_F(NotifyTest, ComposerFillsRecipientsQueuesTheMarkedOnesAndStoresNewAddresses) {
+  const QString usuario = scalar(QStringLiteral("SELECT TRIM(USER) FROM DUAL"));
+  host.execute(QStringLiteral("INSERT INTO ZORDA.PROCESSO_NOTIFICACAO (ID_PROCESSO_NOTIFICACAO, DESCRICAO, REMETENTE_DEFAULT) "
+                              "VALUES (1, 'Cobrança', 'cobranca@frigo.com.br')"));
+  for (const char* e : {"12, 1012, 'Açougue Doze'", "13, 1013, 'Mercado Treze'", "99, 1099, 'Operador'"})
+    host.execute(QStringLiteral("INSERT INTO ZORDA_VEN.ENTIDADE (ID_ENTIDADE, CODIGO_ENTIDADE, NOME) VALUES (%1)").arg(QLatin1String(e)));
+  for (const char* e : {"1, 12, 'FI', 'fin1@doze.com.br'", "2, 12, 'PE', 'pessoal@doze.com.br'", "3, 12, 'FI', 'fin2@doze.com.br'",
+                        "4, 13, 'CO', 'co@treze.com.br'", "5, 99, NULL, 'eu@frigo.com.br'"})
+    host.execute(QStringLiteral("INSERT INTO ZORDA_VEN.ENTIDADE_EMAIL (ID_ENTIDADE_EMAIL, ID_ENTIDADE, TIPO_MAIL, EMAIL) VALUES (%1)")
+                     .arg(QLatin1String(e)));
+  host.execute(QStringLiteral("DROP SEQUENCE ZORDA_VEN.SQ_ENTIDADE_EMAIL"));
+  host.execute(QStringLiteral("CREATE SEQUENCE ZORDA_VEN.SQ_ENTIDADE_EMAIL START WITH 100"));
+  host.execute(QStringLiteral("INSERT INTO ZORDA_RH.FUNCIONARIO (CODIGO_FUNCIONARIO, NOME, USERNAME, ID_ENTIDADE) VALUES (1, 'Operador', '%1', 99)").arg(usuario));
+  TEntidade e12, e13;
+  e12.idEntidade = 12;
+  e12.adicionarTag(QStringLiteral("<CLIENTE_RAZAO_SOCIAL>"), QStringLiteral("Açougue Doze"));
+  e13.idEntidade = 13;
+  e13.adicionarTag(QStringLiteral("<CLIENTE_RAZAO_SOCIAL>"), QStringLiteral("Mercado Treze"));
+  TObjectStrings<TEntidade> entidades;
+  entidades.AddObject(QStringLiteral("12"), &e12);
+  entidades.AddObject(QStringLiteral("13"), &e13);
+
+  notify->gerenciarNotificacoes(1, QStringLiteral("ZORDA_FIN.TITULO"), entidades, 1, true);
+  EXPECT_EQ(notify->cmbRemetente->Items(), QStringList({"cobranca@frigo.com.br", "eu@frigo.com.br"}));
+  EXPECT_EQ(notify->cmbRemetente->Text(), QStringLiteral("cobranca@frigo.com.br"));
+  auto& grid = *notify->mtDestinatario;
+  ASSERT_EQ(grid.recordCount(), 2);
+  grid.first();
+  EXPECT_EQ(grid.fieldByName(QStringLiteral("EMAIL")).asString(), QStringLiteral("fin1@doze.com.br;fin2@doze.com.br"));
+  EXPECT_EQ(grid.fieldByName(QStringLiteral("CODIGO_CLIENTE")).asInteger(), 1012);
+  EXPECT_EQ(grid.fieldByName(QStringLiteral("SELECIONADO")).asInteger(), 1);
+  grid.next();
+  EXPECT_EQ(grid.fieldByName(QStringLiteral("EMAIL")).asString(), QString()) << "no address of the process's kind";
+
+  const QString boleto = arquivo(QStringLiteral("boleto.pdf"), QByteArray("pdf"));
+  TAnexo anexo;
+  anexo.nomeArquivo = QStringLiteral("boleto.pdf");
+  anexo.caminhoArquivo = boleto;
+  EXPECT_TRUE(notify->adicionarAnexo(anexo, 0));
+  {
+    ScriptedMessages script;
+    script.expectFile(QStringList{boleto});
+    script.expectMessage(TMsgDlgType::mtWarning,
+                         QStringLiteral("ATENÇÃO: O Arquivo\" boleto.pdf\" já foi anexado. Por favor verifique."));
+    notify->btnAnexarArquivo->Click();
+    EXPECT_EQ(script.verify(), QString());
+  }
+  notify->edtAssunto->setText(QStringLiteral("Boleto <CLIENTE_RAZAO_SOCIAL>"));
+  notify->meMensagens->setText(QStringLiteral("Prezado <cliente_razao_social>"));
+
+  ScriptedMessages script;
+  script.expectModal(QStringLiteral("TF_Notify"), [&](TForm& f) {
+    auto& n = static_cast<TF_Notify&>(f);
+    // A recipient without an address stops the send.
+    script.expectMessage(TMsgDlgType::mtConfirmation, QStringLiteral("Deseja Enviar as Notificações?"), mrYes);
+    script.expectMessage(TMsgDlgType::mtWarning, QStringLiteral("É Necessário informar o Email para a Entidade: 13 - Mercado Treze!"));
+    n.btnEnviar->Click();
+    EXPECT_EQ(n.ModalResult(), 0);
+    // A mail whose attachment cannot be read is reported and not queued; the composer stays open.
+    grid.last();
+    grid.edit();
+    grid.fieldByName(QStringLiteral("EMAIL")).setAsString(QStringLiteral("Co@Treze.com.br;novo@treze.com.br"));
+    grid.post();
+    grid.first();
+    grid.edit();
+    grid.fieldByName(QStringLiteral("EMAIL")).setAsString(QStringLiteral("FIN1@doze.com.br;fin2@doze.com.br"));
+    grid.post();
+    QFile::rename(boleto, boleto + QStringLiteral(".x"));
+    const QString falha = QStringLiteral("Erro ao gerar Anexo Notificação. Erro: Não foi possível abrir o arquivo \"") + boleto +
+                          QStringLiteral("\".");
+    script.expectMessage(TMsgDlgType::mtConfirmation, QStringLiteral("Deseja Enviar as Notificações?"), mrYes);
+    script.expectMessage(TMsgDlgType::mtError, falha);
+    script.expectMessage(TMsgDlgType::mtError, falha);
+    n.btnEnviar->Click();
+    EXPECT_EQ(n.ModalResult(), 0);
+    EXPECT_EQ(number(QStringLiteral("SELECT COUNT(*) FROM ZORDA.NOTIFICACAO")), 0);
+    // The file is back: both mails are queued and the composer closes.
+    QFile::rename(boleto + QStringLiteral(".x"), boleto);
+    script.expectMessage(TMsgDlgType::mtConfirmation, QStringLiteral("Deseja Enviar as Notificações?"), mrYes);
+    script.expectMessage(TMsgDlgType::mtInformation, QStringLiteral("Notificações Geradas com Sucesso!"));
+    n.btnEnviar->Click();
+  });
+  notify->ShowModal();
+  EXPECT_EQ(script.verify(), QString());
+
+  EXPECT_EQ(committed(QStringLiteral("SELECT COUNT(*) FROM ZORDA.NOTIFICACAO")), 2);
+  EXPECT_EQ(committed(QStringLiteral("SELECT COUNT(*) FROM ZORDA.NOTIFICACAO_ANEXO")), 2);
+  EXPECT_EQ(scalar(QStringLiteral("SELECT ASSUNTO || '|' || MENSAGEM || '|' || REMETENTE || '|' || DESTINATARIO || '|' || TABELA "
+                                  "FROM ZORDA.NOTIFICACAO WHERE CHAVE = '13'")),
+            QStringLiteral("Boleto Mercado Treze|Prezado Mercado Treze|cobranca@frigo.com.br|Co@Treze.com.br;novo@treze.com.br|"
+                           "ZORDA_FIN.TITULO"));
+  // New addresses are stored in lower case under the process's kind; one known in another case is not.
+  zorda::data::Query q(&host);
+  q.sql().setText(QStringLiteral("SELECT ID_ENTIDADE || ' ' || TIPO_MAIL || ' ' || EMAIL FROM ZORDA_VEN.ENTIDADE_EMAIL "
+                                 "WHERE ID_ENTIDADE_EMAIL >= 100 ORDER BY ID_ENTIDADE_EMAIL"));
+  q.open();
+  QStringList novos;
+  for (; !q.eof(); q.next())
+    novos << q.field(0).asString();
+  EXPECT_EQ(novos, QStringList({"13 FI co@treze.com.br", "13 FI novo@treze.com.br"}));
+}
+
 SERVICES_TEST_MAIN
