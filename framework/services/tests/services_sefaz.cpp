@@ -1,7 +1,10 @@
 // The taxpayer-registry consultation against a stub middleware on 127.0.0.1.
 
 #include "framework/services/U_SEFAZ.h"
+#include "platform/net/testing/testcertificates.h"
 #include "servicestest.h"
+
+#include <QFile>
 
 using namespace zorda::framework::services;
 using namespace zorda::ui;
@@ -141,6 +144,21 @@ TEST_F(SefazTest, SeveralRegistrationsPickTheEnabledOneOrTheClientsIEOrTheLast) 
   EXPECT_EQ(script.verify(), QString());
 }
 
+TEST_F(SefazTest, OnlyAnswersOfAtMost4000CharactersAreCached) {
+  for (const int size : {3999, 4000, 4001, 9000}) {
+    ScriptedMessages script;
+    host.execute(QStringLiteral("DELETE ZORDA.CACHE_CADASTRO"));
+    const QByteArray base = resposta(QStringLiteral("111"), bloco(QStringLiteral("1"), "1", QStringLiteral("X")));
+    QByteArray body = base;
+    body.insert(body.indexOf("</retConsCad>"), QByteArray(size - base.size(), ' '));
+    ASSERT_EQ(body.size(), size);
+    stub.setAnswer(kPath, StubAnswer::xml(200, body));
+    EXPECT_EQ(sefaz->ConsultaCNPJ(1, QStringLiteral("44555666000177"), QStringLiteral("SP")), 0) << size << ": used either way";
+    EXPECT_EQ(number(QStringLiteral("SELECT COUNT(*) FROM ZORDA.CACHE_CADASTRO")), size <= 4000 ? 1 : 0) << size;
+    EXPECT_EQ(script.verify(), QString());
+  }
+}
+
 TEST_F(SefazTest, NoRegisteredTaxpayerIsMinusOne) {
   ScriptedMessages script;
   stub.setAnswer(kPath, StubAnswer::xml(200, resposta(QStringLiteral("259"), QString(), QStringLiteral("Rejeicao"))));
@@ -219,6 +237,43 @@ TEST_F(SefazTest, CacheFailuresAreNotConsulted) {
     EXPECT_EQ(sefaz->ConsultaCNPJ(1, QStringLiteral("44555666000177"), QStringLiteral("SP")), 9);
     EXPECT_EQ(script.verify(), QString());
   }
+}
+
+TEST_F(SefazTest, AnHttpsMiddlewareIsCalledOverTlsWithItsCertificateVerified) {
+  StubHttpServer secure;
+  secure.setAnswer(kPath, StubAnswer::xml(200, resposta(QStringLiteral("111"), bloco(QStringLiteral("1"), "1", QStringLiteral("X")))));
+  host.execute(QStringLiteral("UPDATE ZORDA_NFE.PARAMETROS SET EDOC_HOST = 'https://127.0.0.1', EDOC_PORTA = %1").arg(secure.port()));
+  const QString ca = dir.filePath(QStringLiteral("ca.pem"));
+  {
+    QFile f(ca);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(zorda::net::testing::testCaCertificate().toPem());
+  }
+  struct Case {
+    const char* name;
+    QSslCertificate certificate;
+    bool trustCa;
+    int expected;
+  } cases[] = {
+      {"trusted", zorda::net::testing::testServerCertificate(), true, 0},
+      {"unknown authority", zorda::net::testing::testServerCertificate(), false, 9},
+      {"another host's certificate", zorda::net::testing::testWrongHostCertificate(), true, 9},
+  };
+  for (const Case& k : cases) {
+    ScriptedMessages script;
+    host.execute(QStringLiteral("DELETE ZORDA.CACHE_CADASTRO"));
+    secure.useTls(k.certificate, zorda::net::testing::testServerKey());
+    secure.clearRequests();
+    if (k.trustCa)
+      qputenv("ZORDA_SERVICES_CA_FILE", ca.toUtf8());
+    else
+      qunsetenv("ZORDA_SERVICES_CA_FILE");
+    EXPECT_EQ(sefaz->ConsultaCNPJ(1, QStringLiteral("44555666000177"), QStringLiteral("SP")), k.expected) << k.name;
+    EXPECT_EQ(secure.requestCount(), k.expected == 0 ? 1 : 0) << k.name << ": nothing reaches a peer that is not proven";
+    EXPECT_FALSE(sefaz->XMLCadastro.MotivoRetorno.contains(QStringLiteral("s3nha"))) << k.name;
+    EXPECT_EQ(script.verify(), QString()) << k.name;
+  }
+  qunsetenv("ZORDA_SERVICES_CA_FILE");
 }
 
 // ---------------------------------------------------------------- the dialog
