@@ -1,5 +1,6 @@
 // The client registry check at billing and expedition, and the second-user confirmation.
 
+#include "framework/services/U_ExpedicaoLogin.h"
 #include "framework/services/U_ExpedicaoNovoConsultaClienteSefaz.h"
 #include "framework/services/U_FaturamentoConsultaClienteSefaz.h"
 #include "framework/services/U_Login_Confirmacao.h"
@@ -155,6 +156,116 @@ TEST_F(ConsultaClienteTest, ReleaseNeedsTheRight) {
   auto* f = zorda::ui::create<TF_FaturamentoConsultaClienteSefaz>(&app);
   script.expectMessage(TMsgDlgType::mtWarning, QStringLiteral("Usuário sem permissão para Liberar Romaneio"));
   EXPECT_THROW(f->validarPedidosSemConsulta(), EAbort);
+  EXPECT_EQ(script.verify(), QString());
+  f->Free();
+}
+
+TEST_F(ConsultaClienteTest, ExpeditionCheckTakesTheLoadsOwnOrdersFromItsPlaceAndItsOwnColumn) {
+  host.execute(QStringLiteral("INSERT INTO ZORDA_VEN.ROMANEIO (SEQUENCIAL_ROMANEIO, LOCAL_EXPEDICAO) VALUES (600, 'M')"));
+  host.execute(QStringLiteral("INSERT INTO ZORDA_VEN.ROMANEIO (SEQUENCIAL_ROMANEIO, SEQUENCIAL_ROMANEIO_MESTRE) VALUES (601, 600)"));
+  cliente(10, QStringLiteral("10"), QStringLiteral("J"), QStringLiteral("Mercado"));
+  cliente(14, QStringLiteral("14"), QStringLiteral("F"), QStringLiteral("Pessoa"));
+  pedido(1, 600, 14, 1, QStringLiteral("10"));  // a remittance client, but the category's null flag means no here
+  pedido(2, 601, 10);                           // a child load's order: not the expedition's
+  host.execute(QStringLiteral("UPDATE ZORDA_VEN.PEDIDO SET LOCAL_EXPEDICAO = 'F'"));
+  stub.setAnswer(kPath, StubAnswer::xml(200, resposta(QStringLiteral("111"), QStringLiteral("0"))));
+
+  struct Case {
+    const char* name;
+    QString arrange;
+    QString texto;
+  } cases[] = {
+      {"every order leaves from elsewhere", QString(), QStringLiteral("NÃO EXISTEM PEDIDOS PARA CONSULTAR")},
+      {"an order leaving from L", QStringLiteral("UPDATE ZORDA_VEN.PEDIDO SET LOCAL_EXPEDICAO = 'L' WHERE SEQUENCIAL_PEDIDO = 1"),
+       QStringLiteral("|       1|      14-Pessoa                | HABILITADO      |     NÃO    |")},
+  };
+  for (const Case& k : cases) {
+    if (!k.arrange.isEmpty())
+      host.execute(k.arrange);
+    ScriptedMessages script;
+    auto* f = zorda::ui::create<TF_ExpedicaoNovoConsultaClienteSefaz>(&app);
+    QString texto;
+    script.expectModal(QStringLiteral("TF_ExpedicaoNovoConsultaClienteSefaz"), [&](TForm& form) {
+      form.OnActivate(&form);
+      texto = f->redtResultado->toPlainText();
+      form.Close();
+    });
+    f->gerenciaConsultaClienteSefaz(600);
+    EXPECT_TRUE(texto == k.texto || texto.split(QLatin1Char('\n')).value(3) == k.texto) << k.name << "\n" << texto.toStdString();
+    EXPECT_FALSE(f->bloqueado) << k.name;
+    EXPECT_EQ(script.verify(), QString()) << k.name;
+    f->Free();
+  }
+  EXPECT_EQ(scalar(QStringLiteral("SELECT SITUACAO_SEFAZ_EXPEDICAO || '/' || SITUACAO_SEFAZ_FATURAMENTO || '/' || "
+                                  "SITUACAO_SEFAZ_REMESSA FROM ZORDA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 1")),
+            QStringLiteral("H//"));
+  EXPECT_EQ(stub.requestCount(), 0) << "neither the child load's client nor the remittance client was consulted";
+}
+
+TEST_F(ConsultaClienteTest, AClientBlockedByTheRegistryIsNotConsultedAgain) {
+  cliente(11, QStringLiteral("11"), QStringLiteral("J"), QStringLiteral("Inativo"));
+  pedido(1, 500, 11);
+  stub.setAnswer(kPath, StubAnswer::xml(200, resposta(QStringLiteral("111"), QStringLiteral("0"))));
+  QStringList linhas;
+  for (int vez = 0; vez < 2; ++vez) {
+    ScriptedMessages script;
+    auto* f = zorda::ui::create<TF_FaturamentoConsultaClienteSefaz>(&app);
+    script.expectModal(QStringLiteral("TF_FaturamentoConsultaClienteSefaz"), [&](TForm& form) {
+      form.OnActivate(&form);
+      linhas << f->redtResultado->toPlainText().split(QLatin1Char('\n')).value(3);
+      form.Close();
+    });
+    f->gerenciaConsultaClienteSefaz(500);
+    EXPECT_TRUE(f->bloqueado);
+    EXPECT_EQ(f->sMsg, QStringLiteral("11"));
+    EXPECT_EQ(script.verify(), QString());
+    f->Free();
+  }
+  EXPECT_EQ(linhas, QStringList({"|       1|      11-Inativo               | BLOQUEADO       |     SIM    |",
+                                 "|       1|      11-Inativo               | NAO CONSULTADO  |     SIM    |"}));
+  EXPECT_EQ(stub.requestCount(), 1);
+  EXPECT_EQ(number(QStringLiteral("SELECT COUNT(*) FROM ZORDA_FIN.OCORRENCIA_CLIENTE")), 1);
+}
+
+// ---------------------------------------------------------------- release without consultation
+
+class ExpedicaoLoginTest : public ServicesTest {
+ protected:
+  void SetUp() override {
+    ServicesTest::SetUp();
+    host.rollback();  // users are created outside the test's transaction
+    host.execute(QStringLiteral("CREATE USER CONFERENTE IDENTIFIED BY \"conf123\""));
+    host.execute(QStringLiteral("GRANT CREATE SESSION TO CONFERENTE"));
+    host.execute(QStringLiteral("INSERT INTO ZORDA_RH.FUNCIONARIO (CODIGO_FUNCIONARIO, NOME, USERNAME, LIBERA_PEDIDO_SEM_SINTEGRA) "
+                                "VALUES (1, 'Conferente', 'CONFERENTE', 1)"));
+    // The library works on the connection of the user who releases the load.
+    usuario.setParams({QStringLiteral("SERVER NAME=") + path, QStringLiteral("USER NAME=CONFERENTE"),
+                       QStringLiteral("PASSWORD=conf123")});
+    usuario.open();
+    dm->Database1.adopt(usuario.handle());
+    dm->Database1.setParams({QStringLiteral("SERVER NAME=") + path});
+  }
+  zorda::data::Connection usuario{QStringLiteral("USUARIO"), QStringLiteral("usuario")};
+};
+
+TEST_F(ExpedicaoLoginTest, TheUsersOwnPasswordReleasesTheLoad) {
+  ScriptedMessages script;
+  auto* f = zorda::ui::create<TF_ExpedicaoNovoConsultaClienteSefaz>(&app);
+  script.expectModal(QStringLiteral("TF_ExpedicaoLogin"), [&](TForm& form) {
+    auto& d = static_cast<TF_ExpedicaoLogin&>(form);
+    EXPECT_EQ(d.Usuario->Text(), QStringLiteral("CONFERENTE"));
+    d.Senha->setText(QStringLiteral("errada"));
+    script.expectMessage(TMsgDlgType::mtError, QStringLiteral("Senha e usuário não combinam !"));
+    d.B_OK->Click();
+    EXPECT_FALSE(d.Conectou);
+    EXPECT_EQ(d.ModalResult(), 0) << "a refused password keeps the dialog open";
+    d.Senha->setText(QStringLiteral("CONF123"));  // tried in lower case
+    d.B_OK->Click();
+  });
+  EXPECT_TRUE(f->validarPedidosSemConsulta());
+  EXPECT_EQ(F_ExpedicaoLogin.get(), nullptr) << "freed after use";
+  script.expectModal(QStringLiteral("TF_ExpedicaoLogin"), [](TForm& form) { static_cast<TF_ExpedicaoLogin&>(form).B_Cancela->Click(); });
+  EXPECT_FALSE(f->validarPedidosSemConsulta());
   EXPECT_EQ(script.verify(), QString());
   f->Free();
 }
