@@ -148,16 +148,16 @@ void TF_VerificaPeso::FormShow(TComponent* Sender) {
     return;
   diferenca = numero(fat->Q_Pesagem, "PESO_LIQUIDO_PESAGEM") - numero(fat->Q_PesoRomaneios, "PESO_TOTAL_EXPEDIDO");
   lblDiferenca->setText(zorda::printing::formatNumber(diferenca, QStringLiteral("###,###,##0.000")));
+  // A partial weighing at the loading place: the box area, rail and total differences instead of
+  // the plain one, and the form shorter by the plain group.
   const bool embarque = numero(fat->Q_Pesagem, "PESAGEM_LOCAL_EMBARQUE") == 1;
-  if (embarque == gbDiferencaEmbarque->isVisible() && embarque != gbDiferenca->isVisible())
-    return;
-  QGroupBox* some = embarque ? static_cast<QGroupBox*>(gbDiferenca) : gbDiferencaEmbarque;
-  QGroupBox* mostra = embarque ? static_cast<QGroupBox*>(gbDiferencaEmbarque) : gbDiferenca;
-  const int altura = some->sizeHint().height();
-  some->setVisible(false);
-  mostra->setVisible(true);
-  if (embarque)
+  if (embarque && !gbDiferenca->isHidden()) {
+    const int altura = gbDiferenca->sizeHint().height();
+    gbDiferenca->setVisible(false);
     resize(width(), height() - altura);
+  }
+  gbDiferenca->setVisible(!embarque);
+  gbDiferencaEmbarque->setVisible(embarque);
 }
 
 void TF_VerificaPeso::FormClose(TComponent*, TCloseAction&) {

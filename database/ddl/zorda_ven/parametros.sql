@@ -10,6 +10,9 @@ CREATE TABLE ZORDA_VEN.PARAMETROS (
   CALCULA_FRETE_AUTOMATICO      NUMBER(1)    DEFAULT 0,
   PESO_MAXIMO_BALANCAO          NUMBER(12,3),
   PESO_MINIMO_BALANCAO          NUMBER(12,3),
+  PESO_MEDIO_GANCHO             NUMBER(12,3),            -- weight of one hook (rail loads)
+  PESO_MEDIO_PALLET             NUMBER(12,3),            -- weight of one pallet
+  ATIVAR_PESO_PALLET_EXPEDICAO  NUMBER(1)    DEFAULT 0,  -- 1: pallets weighed before expedition (their tare counts)
   SOLICITA_PLACA_EXPEDICAO      NUMBER(1)    DEFAULT 0,
   DESABILITAR_PESAGEM_BALANCAO  NUMBER(1)    DEFAULT 0,
   PERMITE_PESAGEM_MULT_ROMANEIO NUMBER(1)    DEFAULT 0,  -- 1: one weighing may serve unrelated loads

@@ -87,6 +87,7 @@ CREATE TABLE ZORDA_VEN.PEDIDO (
   DATA_PEDIDO                 DATE,
   DESPESA_ADICIONAL           NUMBER(15,2),
   OBSERVACAO_NOTA             VARCHAR2(4000),
+  EXPEDIDO                    NUMBER(1),      -- 1: expedited (counts in the weighing check)
   ID_ESPECIE_COBRANCA         NUMBER(10),     -- collection species of its receivable titles
   DATA_EMISSAO                DATE,
   CODIGO_REPRESENTANTE        NUMBER(10),     -- sales agent (ZORDA_FIN.REPRESENTANTE)
@@ -107,6 +108,10 @@ CREATE TABLE ZORDA_VEN.ITEM_PEDIDO (
   QUANTIDADE             NUMBER(15,3),
   QUANTIDADE_FATURAR     NUMBER(15,3),
   PRECO_UNITARIO         NUMBER(15,4),
+  EXPEDIDO               NUMBER(1),     -- 1: expedited (counts in the weighing check)
+  QUANTIDADE_EXPEDIDO    NUMBER(15,3),  -- boxes expedited
+  QUANTIDADE_PESO        NUMBER(15,3),  -- net weight expedited
+  QUANTIDADE_PESO_BRUTO  NUMBER(15,3),  -- gross weight expedited
   CONSTRAINT PK_ITEM_PEDIDO PRIMARY KEY (SEQUENCIAL_ITEM_PEDIDO),
   CONSTRAINT FK_ITEM_PEDIDO_PEDIDO FOREIGN KEY (SEQUENCIAL_PEDIDO) REFERENCES ZORDA_VEN.PEDIDO (SEQUENCIAL_PEDIDO)
 );

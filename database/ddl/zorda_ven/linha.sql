@@ -1,0 +1,8 @@
+-- Product lines. LOCAL_EMBARQUE is where the line is loaded: 1 box area (caixaria), 2 rail (tendal).
+CREATE TABLE ZORDA_VEN.LINHA (
+  SEQUENCIAL_LINHA NUMBER(10)   NOT NULL,
+  DESCRICAO        VARCHAR2(60),
+  SIGLA            VARCHAR2(10),
+  LOCAL_EMBARQUE   NUMBER(1),
+  CONSTRAINT PK_LINHA PRIMARY KEY (SEQUENCIAL_LINHA)
+);
