@@ -293,4 +293,46 @@ TEST_F(FaturamentoStandinTest, FunctionsOfTheWeighingAndDocumentLists) {
   }
 }
 
+// The demo plant: load 1021 bills as the meat-packing billing does, load 1022 has nothing approved.
+TEST(FaturamentoDemoTest, TheDemoLoadBillsAndThePendingOneIsRefused) {
+  QTemporaryDir dir;
+  zorda::database::registerStandins();
+  auto db = ora::Database::open(dir.filePath(QStringLiteral("demo.db")), true);
+  auto s = db->connectOwner();
+  zorda::database::createSchema(*s);
+  zorda::database::loadDemoData(*s);
+  auto text = [&](const char* sql) {
+    auto st = s->prepare(QString::fromUtf8(sql));
+    st->execute();
+    return st->next() && !st->isNull(0) ? st->value(0).debugText() : QString();
+  };
+  s->startTransaction();
+  s->execute(QStringLiteral("BEGIN FOR REG IN (SELECT SEQUENCIAL_ROMANEIO FROM ZORDA_VEN.ROMANEIO"
+                            " WHERE SEQUENCIAL_ROMANEIO = :seq_romaneio OR SEQUENCIAL_ROMANEIO_MESTRE = :seq_romaneio) LOOP"
+                            " ZORDA_VEN.PKG_NOTA_SAIDA.FATURAMENTO(REG.SEQUENCIAL_ROMANEIO, :data); END LOOP;"
+                            " ZORDA_FIS.PKG_MDFE.FATURAR_MDFE_ROMANEIO(:seq_romaneio, 1); END;"),
+             {{QStringLiteral("SEQ_ROMANEIO"), ora::Value::integer(1021)},
+              {QStringLiteral("DATA"), ora::Value::date(s->sysdate())}});
+  s->commit();
+  EXPECT_EQ(text("SELECT LISTAGG(SEQUENCIAL_PEDIDO || SITUACAO, ',') WITHIN GROUP (ORDER BY SEQUENCIAL_PEDIDO)"
+                 " FROM ZORDA_VEN.PEDIDO WHERE SEQUENCIAL_ROMANEIO = 1021"),
+            u"10211F,10212F");
+  EXPECT_EQ(text("SELECT LISTAGG(NS.CODIGO_CLIENTE || ':' || NS.VALOR_TOTAL || ':' || NF.SITUACAO || ':'"
+                 " || DECODE(NS.DATA_SAIDA, TRUNC(SYSDATE), 'hoje', 'outro dia'), ',')"
+                 " WITHIN GROUP (ORDER BY NS.NOTA_SAIDA) FROM ZORDA_MAT.NOTA_SAIDA NS, ZORDA_NFE.NOTA_FISCAL NF"
+                 " WHERE NF.ID_NOTA_FISCAL = NS.ID_NOTA_FISCAL AND NS.SEQUENCIAL_ROMANEIO = 1021"),
+            u"9001:20260:D:hoje,9002:20610:D:hoje");
+  EXPECT_EQ(text("SELECT COUNT(*) FROM ZORDA_FIN.RELACIONAMENTO_TITULO_RECEBER RT, ZORDA_MAT.NOTA_SAIDA NS"
+                 " WHERE NS.SEQUENCIAL_NOTA_SAIDA = RT.SEQUENCIAL_NOTA_SAIDA AND NS.SEQUENCIAL_ROMANEIO = 1021"),
+            u"2");
+  EXPECT_EQ(text("SELECT COUNT(*) FROM ZORDA_FIS.MDFE WHERE SEQUENCIAL_ROMANEIO = 1021"), u"1");
+  QString erro;
+  try {
+    s->execute(QStringLiteral("BEGIN ZORDA_VEN.PKG_NOTA_SAIDA.FATURAMENTO(1022); END;"));
+  } catch (const ora::OraError& e) {
+    erro = e.text();
+  }
+  EXPECT_EQ(erro, u"ORA-20002: Romaneio 1022 não possui pedidos aprovados com itens a faturar.");
+}
+
 }  // namespace
