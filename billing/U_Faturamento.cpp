@@ -281,8 +281,10 @@ void TF_Faturamento::buildLayout() {
   auto* filtros = new QHBoxLayout;
   fat->addLayout(filtros);
   auto* per = new QVBoxLayout;
-  per->addWidget(new TLabel(this, tbsFaturamento, QStringLiteral("Label6"), QStringLiteral("&Período")));
+  auto* rotuloPeriodo = new TLabel(this, tbsFaturamento, QStringLiteral("Label6"), QStringLiteral("&Período"));
+  per->addWidget(rotuloPeriodo);
   ComboPeriodo = new TComboBox(this, tbsFaturamento, QStringLiteral("ComboPeriodo"));
+  rotuloPeriodo->setBuddy(ComboPeriodo);  // Alt+P goes to the period list
   ComboPeriodo->setItems(kPeriodos);
   ComboPeriodo->setItemIndex(0);
   per->addWidget(ComboPeriodo);
@@ -345,7 +347,7 @@ void TF_Faturamento::buildLayout() {
     c.ReadOnly = true;
     return c;
   };
-  TColumn tick = col("SELECAO_EDOC", "", 24);
+  TColumn tick = col("SELECAO_EDOC", " ", 24);  // no title (an empty one would show the field's name)
   tick.Name = QStringLiteral("cxRomaneio");
   tick.CheckBox = true;
   tick.ReadOnly = false;
@@ -548,6 +550,19 @@ void TF_Faturamento::FormShow(TComponent* Sender) {
   ProcessoSimplificadoExpedicaoManual = parametro(QStringLiteral("EXPEDICAO_MANUAL_SIMPLIFICADA")) == 1;
   tbsExpedicao->setTabVisible(ProcessoSimplificadoExpedicaoManual);
   tbsRomaneio->setTabVisible(ProcessoSimplificadoExpedicaoManual);
+  if (ProcessoSimplificadoExpedicaoManual) {
+    // The expedition tab's content comes with the load-building screens.
+    Timer1->setEnabled(false);
+    pgcPrincipal->setActivePage(tbsExpedicao);
+  } else {
+    pgcPrincipal->setActivePage(tbsFaturamento);
+    ComboPeriodo->setFocus();
+    if (parametro(QStringLiteral("PESQUISA_AUTOMATICA_ROMANEIO")) != 1)
+      b_executaClick(this);
+    else
+      Timer1->setEnabled(true);
+  }
+  // The list's first row may have named the working company; it is the chosen one again.
   const double codigoLista = CodigoEmpresaLista();
   empresa = codigoLista == 0 ? RetornaEmpresa().toDouble() : codigoLista;
   b_ordem_entrega->setVisible(vRamoAtividade.toUpper() == QLatin1String("AGRI"));
@@ -563,18 +578,6 @@ void TF_Faturamento::FormShow(TComponent* Sender) {
   }
   aplicaVisibilidadeParametros();
   zorda::framework::AlinhaBotoes(ToolBar1);
-  if (ProcessoSimplificadoExpedicaoManual) {
-    // The expedition tab's content comes with the load-building screens.
-    Timer1->setEnabled(false);
-    pgcPrincipal->setActivePage(tbsExpedicao);
-  } else {
-    pgcPrincipal->setActivePage(tbsFaturamento);
-    ComboPeriodo->setFocus();
-    if (parametro(QStringLiteral("PESQUISA_AUTOMATICA_ROMANEIO")) != 1)
-      b_executaClick(this);
-    else
-      Timer1->setEnabled(true);
-  }
 }
 
 void TF_Faturamento::FormKeyDown(TComponent* Sender, int& Key, Qt::KeyboardModifiers Shift) {

@@ -145,8 +145,8 @@ class TF_Faturamento : public zorda::framework::TF_Single_Form {
   void AtualizaSituacaoDataFaturamento();
   QString MascaraPlaca(const QString& UF);
   // Whether the nosso-número range of a bank's account is used up; warns when it ends or is about
-  // to. Uses no state of the screen.
-  bool AcabouFaixaNN(const QVariant& CodigoBanco, const QVariant& SeqContaCorrente);
+  // to. Uses no state of the screen: callable with no screen open.
+  static bool AcabouFaixaNN(const QVariant& CodigoBanco, const QVariant& SeqContaCorrente);
 
   void setExibindoNotasPaineis(int v) { FexibindoNotasPaineis = v; }
   int exibindoNotasPaineis() const { return FexibindoNotasPaineis; }

@@ -441,9 +441,17 @@ QString TCustomDBGrid::footerTextOf(const QString& fieldName) const {
 }
 
 void TCustomDBGrid::updateGeometries() {
-  const int h = ShowFooter ? verticalHeader()->defaultSectionSize() + 2 : 0;
-  setViewportMargins(0, 0, 0, h);
+  // The table view sets the margins of its headers (left, top) and leaves none at the bottom; the
+  // footer's strip is added after it. Changing the margins resizes the viewport, which comes back here.
+  if (layingOut_)
+    return;
+  layingOut_ = true;
   QTableView::updateGeometries();
+  const int h = ShowFooter ? verticalHeader()->defaultSectionSize() + 2 : 0;
+  const QMargins m = viewportMargins();
+  if (m.bottom() != h)
+    setViewportMargins(m.left(), m.top(), m.right(), h);
+  layingOut_ = false;
   if (ShowFooter) {
     const QRect vp = viewport()->geometry();
     footer_->setGeometry(vp.left(), vp.bottom() + 1, vp.width(), h);

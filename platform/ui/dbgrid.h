@@ -176,6 +176,7 @@ class TCustomDBGrid : public TWidgetControl<QTableView> {
   DBGridModel* model_;
   FooterBar* footer_;
   bool syncing_ = false;
+  bool layingOut_ = false;
   bool multiSelect_ = false;
   std::vector<int> order_;  // displayed row -> dataset row (0-based)
   std::vector<std::pair<QString, TSortOrder>> sort_;

@@ -119,6 +119,21 @@ TEST_F(DBGrids, FooterSummariesFollowTheRowsWithTheirFormats) {
   EXPECT_EQ(view->footerTextOf(QStringLiteral("SEQUENCIAL_ROMANEIO")), QStringLiteral("Total:2"));
 }
 
+TEST_F(DBGrids, RowsBetweenTheTitlesAndTheFooter) {
+  const auto top = [this] { return view->viewport()->geometry().top(); };
+  const int titles = view->horizontalHeader()->height();
+  ASSERT_GT(titles, 0);
+  EXPECT_EQ(top(), view->horizontalHeader()->geometry().bottom() + 1);
+  std::vector<TFooterSummary> footer(1);
+  footer[0] = {QStringLiteral("PESO"), TSummaryKind::skSum, QStringLiteral(",0.00")};
+  view->setFooterSummaries(footer);
+  view->resize(520, 220);
+  QApplication::processEvents();
+  EXPECT_EQ(top(), view->horizontalHeader()->geometry().bottom() + 1);
+  EXPECT_LE(view->viewport()->geometry().bottom() + view->verticalHeader()->defaultSectionSize() + 2,
+            view->contentsRect().bottom());
+}
+
 TEST_F(DBGrids, TitleClickSortsTheTableViewAndThePlainGridLeavesItToItsHandler) {
   view->horizontalHeader()->sectionClicked(1);
   EXPECT_EQ(column(1), QStringList({QStringLiteral("10"), QStringLiteral("20"), QStringLiteral("30")}));

@@ -1,0 +1,138 @@
+// The demo plant through the host's sequence: the library loaded, the connection handed over, the
+// billing screen opened by executa_faturamento showing loads of every situation and the open billing
+// day with its dashboard; its picture is saved in the build folder. Then the host program itself
+// creates a demo database and opens the same screen.
+
+#include "../../framework/tests/librarytest.h"
+#include "billing/U_Faturamento.h"
+#include "database/database.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDir>
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <dlfcn.h>
+
+using namespace zorda::ui;
+using zorda::billing::TF_Faturamento;
+
+namespace {
+
+QString buildDir() { return QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/..")); }
+
+class DemoTest : public LibraryTest {
+ protected:
+  void SetUp() override {
+    LibraryTest::SetUp();
+    // The demo data, committed as the host's first run leaves it.
+    auto owner = zorda::data::ConnectionRegistry::instance().engineDatabase(path)->connectOwner();
+    zorda::database::loadDemoData(*owner);
+  }
+};
+
+// "load:situation" of the listed rows.
+QStringList linhas(TF_Faturamento& f) {
+  QStringList out;
+  auto& q = f.Q_Romaneio;
+  for (q.first(); !q.eof(); q.next())
+    out << q.fieldByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).asString() + u':' +
+               q.fieldByName(QStringLiteral("TIPO_ROMANEIO")).asString();
+  q.first();
+  return out;
+}
+
+}  // namespace
+
+TEST_F(DemoTest, BillingScreenOnTheDemoPlant) {
+  const QString lib = QCoreApplication::applicationDirPath() + QStringLiteral("/libPatchFaturamento.so");
+  void* handle = dlopen(lib.toUtf8().constData(), RTLD_NOW | RTLD_LOCAL);
+  ASSERT_NE(handle, nullptr) << dlerror();
+  auto* dbSync = reinterpret_cast<void (*)(void*, std::uintptr_t, void*)>(dlsym(handle, "DBSync"));
+  auto* entry = reinterpret_cast<void (*)(void*, bool)>(dlsym(handle, "executa_faturamento"));
+  auto* libExit = reinterpret_cast<void (*)()>(dlsym(handle, "LibExit"));
+  ASSERT_TRUE(dbSync && entry && libExit);
+  ScriptedMessages script;
+  const QString shot = buildDir() + QStringLiteral("/faturamento_demo.png");
+  QFile::remove(shot);
+  bool shown = false;
+  script.expectModal(QStringLiteral("TF_Faturamento"), [&](TForm& form) {
+    auto* f = dynamic_cast<TF_Faturamento*>(&form);
+    ASSERT_NE(f, nullptr);
+    shown = true;
+    EXPECT_EQ(f->windowTitle(), QStringLiteral("Faturamento de Saída"));
+    EXPECT_EQ(f->combo_empresas->Text(), QStringLiteral("( 01) Frigorífico Vale do Capim Ltda"));
+    // Only "Pendentes" at first.
+    EXPECT_EQ(linhas(*f), QStringList{QStringLiteral("1001:P")});
+    for (TCheckBox* cb : {f->cbAptosFaturar, f->cbFaturados, f->cbAutorizados}) cb->setChecked(true);
+    f->b_executaClick(f);
+    // Every situation is there; the child load 1007 is carried by its master 1006.
+    const QStringList rows = linhas(*f);
+    for (const char* row : {"1001:P", "1002:A", "1003:A", "1004:F", "1005:I", "1006:A", "1008:F", "1009:I"})
+      EXPECT_TRUE(rows.contains(QLatin1String(row))) << row << " in " << rows.join(u' ').toStdString();
+    EXPECT_FALSE(rows.join(u' ').contains(QStringLiteral("1007:")));
+    EXPECT_FALSE(rows.join(u' ').contains(QStringLiteral("2001:")));  // another company
+    f->Q_Romaneio.locate(QStringLiteral("SEQUENCIAL_ROMANEIO"), 1006);
+    EXPECT_EQ(f->Q_Romaneio.fieldByName(QStringLiteral("PEDIDOS")).asInteger(), 2);
+    // The billing day of today is open; every panel of the dashboard has a document.
+    EXPECT_FALSE(f->pnl_DataFaturamento->isHidden());
+    EXPECT_EQ(f->pnl_EtiquetaSituacaoFat->Caption(), QStringLiteral("ABERTO"));
+    EXPECT_FALSE(f->btn_abrir->isEnabled());
+    EXPECT_TRUE(f->btn_Fechar->isEnabled());
+    for (TLabel* l : {f->DBTXT_Faturadas, f->DBTXT_Autorizadas, f->DBTXT_Digitacao, f->DBTXT_Processamento,
+                      f->DBTXT_Contingencia, f->DBTXT_Anteriores, f->DBTXT_Denegadas, f->DBTXT_Canceladas})
+      EXPECT_GE(l->Caption().toInt(), 1) << l->objectName().toStdString();
+    QApplication::processEvents();
+    const QPixmap picture = f->grab();
+    EXPECT_TRUE(picture.save(shot));
+    form.Close();
+  });
+  dbSync(nullptr, host.handle(), nullptr);
+  entry(nullptr, true);
+  libExit();
+  dlclose(handle);
+  EXPECT_TRUE(shown);
+  EXPECT_EQ(script.verify(), QString());
+  const QImage image(shot);
+  EXPECT_GE(image.width(), 1200);  // maximised on the wide display
+  EXPECT_GE(image.height(), 700);
+}
+
+// The host program on a database of its own: created with the schema and the demo data, the billing
+// screen shown, its picture saved, a clean exit.
+TEST(DemoHost, HostCreatesTheDemoDatabaseAndOpensTheScreen) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString shot = dir.filePath(QStringLiteral("host.png"));
+  QProcess host;
+  host.setProgram(QCoreApplication::applicationDirPath() + QStringLiteral("/zorda-host"));
+  host.setArguments({QStringLiteral("--database"), dir.filePath(QStringLiteral("demo.db")), QStringLiteral("--screenshot"), shot});
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+  host.setProcessEnvironment(env);
+  host.start();
+  ASSERT_TRUE(host.waitForStarted());
+  ASSERT_TRUE(host.waitForFinished(120000));
+  const QString errors = QString::fromUtf8(host.readAllStandardError());
+  EXPECT_EQ(host.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(host.exitCode(), 0) << errors.toStdString();
+  EXPECT_FALSE(QImage(shot).isNull()) << errors.toStdString();
+}
+
+int main(int argc, char** argv) {
+  // Off screen, a display as wide as an office monitor: the maximised screen shows all it has.
+  QTemporaryDir screenDir;
+  if (qgetenv("QT_QPA_PLATFORM") == "offscreen" && screenDir.isValid()) {
+    QFile config(screenDir.filePath(QStringLiteral("screen.json")));
+    if (config.open(QIODevice::WriteOnly)) {
+      config.write(R"({"screens": [{"name": "demo", "x": 0, "y": 0, "width": 1600, "height": 900,)"
+                   R"( "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+      config.close();
+      qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(config.fileName()));
+    }
+  }
+  QApplication qapp(argc, argv);
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}
