@@ -333,6 +333,12 @@ TEST(FaturamentoDemoTest, TheDemoLoadBillsAndThePendingOneIsRefused) {
     erro = e.text();
   }
   EXPECT_EQ(erro, u"ORA-20002: Romaneio 1022 não possui pedidos aprovados com itens a faturar.");
+  // The container load is tied to the authorised invoice 1003 of its client.
+  s->execute(QStringLiteral("DECLARE N NUMBER; BEGIN SELECT SEQUENCIAL_NOTA_SAIDA INTO N FROM ZORDA_MAT.NOTA_SAIDA"
+                            " WHERE NOTA_SAIDA = 1003; ZORDA_VEN.PKG_NOTA_SAIDA.FATURAMENTO_ANTECIPADO(1024, N); END;"));
+  EXPECT_EQ(text("SELECT NS.SEQUENCIAL_PEDIDO_FATURADO || P.SITUACAO FROM ZORDA_MAT.NOTA_SAIDA NS, ZORDA_VEN.PEDIDO P"
+                 " WHERE NS.NOTA_SAIDA = 1003 AND P.SEQUENCIAL_PEDIDO = 10241"),
+            u"10241F");
 }
 
 }  // namespace
