@@ -33,6 +33,10 @@ struct ConsultaFalhou {
 };
 }  // namespace
 
+bool erroDoMiddleware(const QString& body) {
+  return TF_SEFAZ::FindString(QStringLiteral("EXCEPTION"), body) || TF_SEFAZ::FindString(QStringLiteral("EspdManNFeException"), body);
+}
+
 QString decodeValue(const QString& text) {
   QString t = text;
   t.replace(QLatin1Char('+'), QLatin1Char(' '));
@@ -160,7 +164,7 @@ void TF_SEFAZ::readBlock(const QString& block, TXMLCadastro& out, bool address) 
 
 void TF_SEFAZ::parseAnswer(const QString& body, TXMLCadastro& out) {
   out.XML = body;
-  if (FindString(QStringLiteral("EXCEPTION"), body) || FindString(QStringLiteral("EspdManNFeException"), body)) {
+  if (erroDoMiddleware(body)) {
     QString motivo = body;
     for (const char* word : {"EspdManNFeException", "EXCEPTION", "|", ";"})
       motivo.remove(QString::fromLatin1(word), Qt::CaseInsensitive);
@@ -233,7 +237,8 @@ TF_SEFAZ::Fetch TF_SEFAZ::fetchAnswer(const QString& CNPJ, const QString& UF) {
       if (!response.isSuccess())
         throw ConsultaFalhou{QStringLiteral("HTTP/1.1 %1 %2").arg(response.status).arg(QString::fromLatin1(response.reasonPhrase))};
       body = response.text();
-      if (body.size() <= kCacheLimit && !GetValueTag(QStringLiteral("cStat"), body).isEmpty()) {
+      // A middleware error is never kept: a passing failure would otherwise stand for the whole day.
+      if (body.size() <= kCacheLimit && !GetValueTag(QStringLiteral("cStat"), body).isEmpty() && !erroDoMiddleware(body)) {
         auto write = novaQuery(QStringLiteral(
             "BEGIN\n"
             "  delete ZORDA.CACHE_CADASTRO where data <= trunc(sysdate-2);\n"

@@ -90,6 +90,9 @@ class TF_SEFAZ : public TForm {
 
 extern LibraryGlobal<TF_SEFAZ> F_SEFAZ;
 
+// The answer is the middleware's own error text, not the registry's.
+bool erroDoMiddleware(const QString& body);
+
 // Text values of the middleware's answers come URL-encoded ("encode: true").
 QString decodeValue(const QString& text);
 

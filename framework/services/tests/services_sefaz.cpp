@@ -187,6 +187,9 @@ TEST_F(SefazTest, EveryFailureIsNotConsultedNeverRegistered) {
       {"exception body",
        [&] { stub.setAnswer(kPath, StubAnswer::text(200, "EspdManNFeException|Certificado; vencido EXCEPTION")); },
        QStringLiteral("Certificado vencido ")},
+      {"exception body with a status",
+       [&] { stub.setAnswer(kPath, StubAnswer::text(200, "EXCEPTION: <cStat>999</cStat> falha")); },
+       QStringLiteral(": <cStat>999</cStat> falha")},
       {"112 without infCad", [&] { stub.setAnswer(kPath, StubAnswer::xml(200, resposta(QStringLiteral("112"), QString()))); }, QString(),
        QStringLiteral("112")},
       {"no status", [&] { stub.setAnswer(kPath, StubAnswer::xml(200, "<html>proxy</html>")); }, QString()},
@@ -215,9 +218,13 @@ TEST_F(SefazTest, EveryFailureIsNotConsultedNeverRegistered) {
     k.arrange();
     EXPECT_EQ(sefaz->ConsultaCNPJ(1, cnpj, QStringLiteral("SP")), 9) << k.name;
     EXPECT_EQ(sefaz->XMLCadastro.SituacaoRetorno, k.stat) << k.name;
-    if (!k.motivo.isEmpty())
+    if (!k.motivo.isEmpty()) {
       EXPECT_EQ(sefaz->XMLCadastro.MotivoRetorno, k.motivo) << k.name;
+    }
     EXPECT_FALSE(sefaz->XMLCadastro.MotivoRetorno.contains(QStringLiteral("s3nha"))) << k.name;
+    if (k.stat.isEmpty()) {  // the registry's own odd answer may be kept, never a failure to get one
+      EXPECT_EQ(number(QStringLiteral("SELECT COUNT(*) FROM ZORDA.CACHE_CADASTRO")), 0) << k.name << ": a failure is not cached";
+    }
     EXPECT_EQ(script.verify(), QString()) << k.name;
   }
 }
