@@ -27,6 +27,13 @@ constexpr int kPanelHeight = 150;
 constexpr int kFullHeight = 330;
 constexpr int kCacheLimit = 4000;
 
+// The statuses with which the registry answers about the taxpayer itself: one or several
+// registrations, or none for the CNPJ (259) or the CPF (264).
+bool respostaDoCadastro(const QString& stat) {
+  return stat == QLatin1String("111") || stat == QLatin1String("112") || stat == QLatin1String("259") ||
+         stat == QLatin1String("264");
+}
+
 // A failure of the middleware that is reported, never raised, to the caller (MotivoRetorno).
 struct ConsultaFalhou {
   QString text;
@@ -237,8 +244,10 @@ TF_SEFAZ::Fetch TF_SEFAZ::fetchAnswer(const QString& CNPJ, const QString& UF) {
       if (!response.isSuccess())
         throw ConsultaFalhou{QStringLiteral("HTTP/1.1 %1 %2").arg(response.status).arg(QString::fromLatin1(response.reasonPhrase))};
       body = response.text();
-      // A middleware error is never kept: a passing failure would otherwise stand for the whole day.
-      if (body.size() <= kCacheLimit && !GetValueTag(QStringLiteral("cStat"), body).isEmpty() && !erroDoMiddleware(body)) {
+      // Only the registry's answers about the taxpayer are kept: a middleware error or a service
+      // stopped for a while would otherwise stand for the whole day.
+      if (body.size() <= kCacheLimit && respostaDoCadastro(GetValueTag(QStringLiteral("cStat"), body)) &&
+          !erroDoMiddleware(body)) {
         auto write = novaQuery(QStringLiteral(
             "BEGIN\n"
             "  delete ZORDA.CACHE_CADASTRO where data <= trunc(sysdate-2);\n"
@@ -331,9 +340,13 @@ int TF_SEFAZ::ConsultaCNPJ(double CodigoEmpresa, const QString& CNPJ, const QStr
     // An answer with several registrations and none in it cannot tell the client's situation.
     return result == -2 ? 9 : result;
   }
-  if (stat.isEmpty())
-    return 9;  // no registry status in the answer: nothing was consulted
-  return -1;
+  // Only the registry's "not registered as a taxpayer in the state" rejections (259 for a CNPJ, 264
+  // for a CPF) say the client has no registration. Any other status (a service stopped, 108 and 109,
+  // a refused request, a missing status) means nothing was consulted: such a client must not pass as
+  // exempt.
+  if (stat == QLatin1String("259") || stat == QLatin1String("264"))
+    return -1;
+  return 9;
 }
 
 void TF_SEFAZ::FormShow(TComponent*) {

@@ -159,6 +159,18 @@ TEST_F(SefazTest, OnlyAnswersOfAtMost4000CharactersAreCached) {
   }
 }
 
+TEST_F(SefazTest, AnyOtherRegistryStatusIsNotConsulted) {
+  ScriptedMessages script;
+  for (const char* stat : {"108", "109", "215", "258", "656", "999"}) {
+    stub.setAnswer(kPath, StubAnswer::xml(200, resposta(QString::fromLatin1(stat), QString(), QStringLiteral("Rejeicao"))));
+    EXPECT_EQ(sefaz->ConsultaCNPJ(1, QStringLiteral("44555666000177"), QStringLiteral("SP")), 9) << stat;
+    EXPECT_EQ(number(QStringLiteral("SELECT COUNT(*) FROM ZORDA.CACHE_CADASTRO")), 0) << stat;  // asked again next time
+  }
+  stub.setAnswer(kPath, StubAnswer::xml(200, resposta(QStringLiteral("264"), QString(), QStringLiteral("Rejeicao"))));
+  EXPECT_EQ(sefaz->ConsultaCNPJ(1, QStringLiteral("12345678909"), QStringLiteral("SP")), -1);
+  EXPECT_EQ(script.verify(), QString());
+}
+
 TEST_F(SefazTest, NoRegisteredTaxpayerIsMinusOne) {
   ScriptedMessages script;
   stub.setAnswer(kPath, StubAnswer::xml(200, resposta(QStringLiteral("259"), QString(), QStringLiteral("Rejeicao"))));
