@@ -323,6 +323,7 @@ void TF_Faturamento::buildLayout() {
   b_fechamento = new TButton(this, pnlBotoesFuncoes, QStringLiteral("b_fechamento"), QStringLiteral("F&echamento"));
   b_faturar = new TButton(this, pnlBotoesFuncoes, QStringLiteral("b_faturar"), QStringLiteral("&Faturar"));
   b_faturar->setHint(QStringLiteral("Gerar Notas Fiscais para os Pedidos do Romaneio"));
+  b_faturar->OnClick = bindHandler<TF_Faturamento>(this, &TF_Faturamento::b_faturarClick);  // also "&Faturar", Ctrl+F
   b_eDoc = new TButton(this, pnlBotoesFuncoes, QStringLiteral("b_eDoc"), QStringLiteral("&eDoc"));
   b_Agrupar = new TButton(this, pnlBotoesFuncoes, QStringLiteral("b_Agrupar"), QStringLiteral("&Agrupar"));
   b_MultiCTe = new TButton(this, pnlBotoesFuncoes, QStringLiteral("b_MultiCTe"), QStringLiteral("&Multi CTe"));

@@ -159,6 +159,7 @@ class TF_Faturamento : public zorda::framework::TF_Single_Form {
   void setCodigoEmpresaLista(double codigo);
 
   // ---- billing a load (U_Faturamento_Faturar.cpp)
+  virtual void b_faturarClick(TComponent* Sender);
   void faturar();
   int UtilizaICMSSTRet(double ARomaneio);
   bool VerificaICMSRetido(double ASequencial);
@@ -196,6 +197,26 @@ class TF_Faturamento : public zorda::framework::TF_Single_Form {
   double empresaDaLista() const;
   void buildLayout();
   void buildQueries();
+
+  // billing a load (U_Faturamento_Faturar.cpp)
+  double romaneioCorrente() const;
+  double empresaDoRomaneioCorrente() const;
+  QDate dataFaturamento() const;
+  QString parametroTexto(const QString& campo) const;
+  double parametroNumero(const QString& campo) const;
+  bool faturamentoGeraBoletos(double romaneio);
+  void recusaBoletosSemGeracao(double romaneio);
+  void consultaPedidosAntesDeFaturar(double romaneio);
+  void GeraArquivosExportacao(double romaneio);
+  void LimpaEnvioArquivosPendentes(double romaneio);
+  void verificaPesagem(double romaneio);
+  void GravaDiferencaPeso(double diferenca, const QVariant& pesagem);
+  void transacaoFaturamento(double romaneio, const QString& ramo);
+  bool GeraMDFeAutomatico(double empresa);
+  void GeraBoletosFaturamento(bool somenteLinhaDigitavel, double romaneio);
+  bool BoletosHomologados();
+  void NotificaWebhookFaturamento(const QString& romaneio, const QString& operacao);
+  bool PossuiItensReclassificados(double romaneio);
   void buildPesagemQueries();
 
   QString Calculo_Mora, Metodo_Faturamento, forma_faturamento, vRamoAtividade;

@@ -12,6 +12,7 @@ CREATE TABLE ZORDA_FIN.CLIENTE (
   UF                 VARCHAR2(2),
   TIPO_PESSOA        VARCHAR2(1),            -- 'J' legal entity, 'F' natural person
   ID_ENTIDADE        NUMBER(10),
+  ID_ARQUIVO_FATURAMENTO NUMBER(10),       -- export file of its billed orders (ZORDA_VEN.ARQUIVO_FATURAMENTO)
   RAZAO_SOCIAL       VARCHAR2(100),          -- legal name
   CONSTRAINT PK_CLIENTE PRIMARY KEY (CODIGO_CLIENTE)
 );

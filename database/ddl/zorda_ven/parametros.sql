@@ -1,7 +1,7 @@
 -- Sales and billing parameters, one row per company.
 CREATE TABLE ZORDA_VEN.PARAMETROS (
   CODIGO_EMPRESA                NUMBER(5)    NOT NULL,
-  DISTRIBUICAO_ZUDOZIRA         NUMBER(1)    DEFAULT 0,
+  DISTRIBUICAO_ZUDOZIRA         VARCHAR2(1),             -- butcher split: 'A' automatic, 'M' by weight, else manual
   CONFERIR_PESAGEM              NUMBER(1)    DEFAULT 0,
   FECHAMENTO_EXPEDICAO          NUMBER(1)    DEFAULT 0,
   DESCONTO_ABATIMENTO_BOLETO    NUMBER(1)    DEFAULT 0,
@@ -41,6 +41,7 @@ CREATE TABLE ZORDA_VEN.PARAMETROS (
   UTILIZA_NFE                   NUMBER(1)    DEFAULT 1,
   TIPO_AMBIENTE                 NUMBER(1)    DEFAULT 2,  -- 1 production, 2 homologation
   TIPO_EMISSOR                  NUMBER(1),
+  IDENTIFICACAO_AMBIENTE_NFE    NUMBER(1),               -- NF-e environment: 1 production, 2 homologation
   CONSTRAINT PK_PARAMETROS_VEN PRIMARY KEY (CODIGO_EMPRESA),
   CONSTRAINT FK_PARAMETROS_VEN_EMPRESA FOREIGN KEY (CODIGO_EMPRESA)
     REFERENCES ZORDA_FIS.EMPRESA (CODIGO_EMPRESA)

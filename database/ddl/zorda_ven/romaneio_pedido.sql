@@ -59,6 +59,10 @@ CREATE TABLE ZORDA_VEN.ROMANEIO (
   CALCULAR_FRETE_AUTOMATICO     NUMBER(1),
   CALCULAR_FRETE_MANUAL         NUMBER(1),
   DATA_FECHAMENTO_FRETE         DATE,
+  FRETE                         VARCHAR2(1),              -- 'E' freight paid by the issuer (CIF)
+  HORARIO_SAIDA                 VARCHAR2(10),             -- departure time typed on the load
+  EXPORTACAO                    NUMBER(1)     DEFAULT 0,  -- 1: export load (a remittance note leaves too)
+  HORARIO_SAIDA_REMESSA         VARCHAR2(10),             -- departure time of the remittance note
   USUARIO_FECHAMENTO_FRETE      VARCHAR2(30),
   DATA_LIBERACAO_FATURAMENTO    DATE,
   USUARIO_LIBERACAO_FATURAMENTO VARCHAR2(30),
@@ -112,6 +116,8 @@ CREATE TABLE ZORDA_VEN.ITEM_PEDIDO (
   QUANTIDADE_EXPEDIDO    NUMBER(15,3),  -- boxes expedited
   QUANTIDADE_PESO        NUMBER(15,3),  -- net weight expedited
   QUANTIDADE_PESO_BRUTO  NUMBER(15,3),  -- gross weight expedited
+  MODO_EMBARQUE          VARCHAR2(1),   -- 'B' loaded in bulk (no barcode reader)
+  SEQ_CONTA_CORRENTE_ENTRADA NUMBER(10), -- product current account entry the item was taken from
   CONSTRAINT PK_ITEM_PEDIDO PRIMARY KEY (SEQUENCIAL_ITEM_PEDIDO),
   CONSTRAINT FK_ITEM_PEDIDO_PEDIDO FOREIGN KEY (SEQUENCIAL_PEDIDO) REFERENCES ZORDA_VEN.PEDIDO (SEQUENCIAL_PEDIDO)
 );
