@@ -1,8 +1,10 @@
-// Early container billing and the dashboard's document lists with "Exibir Notas".
+// Early container billing, the dashboard's document lists with "Exibir Notas", and the orders
+// consultation before billing.
 #include "billingtest.h"
 
 #include "billing/U_DocumentosInconsistentes.h"
 #include "billing/U_FaturamentoAntecipadoContainer.h"
+#include "billing/U_Faturamento_Consulta_Pedidos.h"
 #include "framework/C_PesquisaGlobal.h"
 #include "platform/ui/keys.h"
 
@@ -400,6 +402,66 @@ TEST_F(Documentos, ExibirNotasTakesTheLoadsToTheBillingList) {
   form->setExibindoNotasPaineis(0);
   form->Timer1Timer(form->Timer1);
   EXPECT_TRUE(linhas().contains(QStringLiteral("700:A")));
+}
+
+TEST_F(Antecipado, OrdersConsultationListsTheLoadAndItsChildLoads) {
+  exec(QStringLiteral("INSERT INTO ZORDA_FIN.REPRESENTANTE (CODIGO_REPRESENTANTE, RAZAO_SOCIAL) VALUES (5, 'Agente Cinco')"));
+  romaneio(401, 1, hoje, {"PLACA_VEICULO='ABC1D23'", "UF_PLACA='MT'", "NUMERO_LACRE='L1'"});
+  romaneio(402, 1, hoje, {"SEQUENCIAL_ROMANEIO_MESTRE=401"});
+  romaneio(403, 1, hoje);
+  const char* situacoes[] = {"P", "A", "F", "C", "R"};
+  int seq = 4010;
+  for (const char* s : situacoes) {
+    ++seq;
+    pedido(seq, seq % 2 ? 401 : 402, QString::fromLatin1(s));
+  }
+  pedido(4030, 403, QStringLiteral("A"));
+  exec(QStringLiteral("UPDATE ZORDA_VEN.PEDIDO SET CODIGO_REPRESENTANTE = 5, DATA_EMISSAO = TRUNC(SYSDATE)"));
+  exec(QStringLiteral("UPDATE ZORDA_FIN.CLIENTE SET RAZAO_SOCIAL = 'Cliente Um Ltda' WHERE CODIGO_CLIENTE = 1"));
+  auto* c = zorda::ui::create<TF_Faturamento_Consulta_Pedidos>(&app);
+  c->Q_Pedidos.paramByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).setAsFloat(401);
+  ScriptedMessages script;
+  QStringList linhasPedidos;
+  script.expectModal(QStringLiteral("TF_Faturamento_Consulta_Pedidos"), [&](TForm& f) {
+    auto& q = c->Q_Pedidos;
+    for (q.first(); !q.eof(); q.next())
+      linhasPedidos << q.fieldByName(QStringLiteral("SEQUENCIAL_PEDIDO")).asString() + u' ' +
+                           q.fieldByName(QStringLiteral("SITUACAO")).asString() + u' ' +
+                           q.fieldByName(QStringLiteral("RAZAO_SOCIAL")).asString() + u' ' +
+                           q.fieldByName(QStringLiteral("RAZAO_SOCIAL_AGENTE")).asString();
+    EXPECT_FALSE(c->Q_Pedidos.canModify() && !c->DBTVRomaneio->ReadOnly);
+    c->B_Sair->Click();  // closing bills nothing
+    EXPECT_FALSE(f.isModalRunning());
+  });
+  c->ShowModal();
+  EXPECT_EQ(script.verify(), QString());
+  EXPECT_EQ(linhasPedidos, (QStringList{QStringLiteral("4011 Pendente Cliente Um Ltda Agente Cinco"),
+                                        QStringLiteral("4012 Aprovado Cliente Um Ltda Agente Cinco"),
+                                        QStringLiteral("4013 Faturado Cliente Um Ltda Agente Cinco"),
+                                        QStringLiteral("4014 Cancelado Cliente Um Ltda Agente Cinco"),
+                                        QStringLiteral("4015 Reprovado Cliente Um Ltda Agente Cinco")}));
+  EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM ZORDA_MAT.NOTA_SAIDA")), QStringLiteral("0"));
+  c->Free();
+}
+
+TEST_F(Antecipado, OrdersConsultationBillsThenCloses) {
+  romaneio(401, 1, hoje, {"PLACA_VEICULO='ABC1D23'", "UF_PLACA='MT'", "NUMERO_LACRE='L1'"});
+  pedido(4011, 401, QStringLiteral("A"));
+  abreNaCarga(401);
+  auto* c = zorda::ui::create<TF_Faturamento_Consulta_Pedidos>(&app);
+  c->Q_Pedidos.paramByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).setAsFloat(401);
+  ScriptedMessages script;
+  script.expectModal(QStringLiteral("TF_Faturamento_Consulta_Pedidos"), [&](TForm& f) {
+    script.expectMessage(QStringLiteral("Confirma a geração do Faturamento ?"), mrYes);
+    script.expectMessage(QStringLiteral("Processamento Concluído!"));
+    c->b_faturar->Click();
+    EXPECT_FALSE(f.isModalRunning());  // closed by its exit button
+    EXPECT_EQ(c->Q_Pedidos.fieldByName(QStringLiteral("SITUACAO")).asString(), QStringLiteral("Faturado"));
+  });
+  c->ShowModal();
+  EXPECT_EQ(script.verify(), QString());
+  EXPECT_EQ(scalar(QStringLiteral("SELECT SITUACAO FROM ZORDA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 4011")), QStringLiteral("F"));
+  c->Free();
 }
 
 int main(int argc, char** argv) {
