@@ -1,5 +1,7 @@
 #include "framework/LibrarySettings.h"
 
+#include "framework/rotinas/WorkstationSettings.h"
+#include "platform/data/formatsettings.h"
 #include "platform/ui/component.h"
 
 #include <QDir>
@@ -45,11 +47,26 @@ QString LibrarySettings::rolePassword() {
   throw ui::Error(QStringLiteral("Senha do papel ZORDA_USER não configurada (ZORDA_ROLE_PASSWORD ou database/role_password em %1).").arg(path));
 }
 
-QChar LibrarySettings::clausulaInDecimalSeparator() {
-  QString v = qEnvironmentVariable("ZORDA_CLAUSULA_IN_DECIMAL");
-  if (v.isEmpty() && QFileInfo::exists(settingsFile()))
-    v = QSettings(settingsFile(), QSettings::IniFormat).value(QStringLiteral("clausula_in/decimal_separator")).toString();
+QChar LibrarySettings::decimalSeparator() {
+  QString v = qEnvironmentVariable("ZORDA_DECIMAL_SEPARATOR");
+  if (v.isEmpty())
+    v = qEnvironmentVariable("ZORDA_CLAUSULA_IN_DECIMAL");
+  if (v.isEmpty() && QFileInfo::exists(settingsFile())) {
+    QSettings file(settingsFile(), QSettings::IniFormat);
+    v = file.value(QStringLiteral("workstation/decimal_separator")).toString();
+    if (v.isEmpty())
+      v = file.value(QStringLiteral("clausula_in/decimal_separator")).toString();
+  }
   return v.isEmpty() ? QLatin1Char(',') : v.at(0);
+}
+
+void LibrarySettings::applyAtStart(ui::TApplication& app) {
+  const QChar decimal = decimalSeparator();
+  const QChar thousand = decimal == QLatin1Char('.') ? QLatin1Char(',') : QLatin1Char('.');
+  app.settings()->decimalSeparator = decimal;
+  app.settings()->thousandSeparator = thousand;
+  rotinas::WorkstationSettings::current().decimalSeparator = decimal;
+  rotinas::WorkstationSettings::current().thousandSeparator = thousand;
 }
 
 }  // namespace zorda::framework

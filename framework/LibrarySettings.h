@@ -3,13 +3,20 @@
 //   - the password of the role ZORDA_USER (environment ZORDA_ROLE_PASSWORD, else the key
 //     "database/role_password" of the settings file, which is read only when no one but its owner
 //     can read it);
-//   - the decimal separator InsereClausulaIn writes numbers with (environment
-//     ZORDA_CLAUSULA_IN_DECIMAL, else "clausula_in/decimal_separator", default ","); it must match
-//     the session's NLS, which ZORDA.SET_NLS_PARAMETERS sets to a decimal comma.
+//   - the workstation's decimal separator (environment ZORDA_DECIMAL_SEPARATOR, else the key
+//     "workstation/decimal_separator"; the older ZORDA_CLAUSULA_IN_DECIMAL and
+//     "clausula_in/decimal_separator" are still read; default ","). Applied once when the library
+//     starts, so that the numeric edit, TextoParaValor and InsereClausulaIn agree; the texts
+//     InsereClausulaIn hands to SQL must match the session's NLS, which ZORDA.SET_NLS_PARAMETERS
+//     sets to a decimal comma.
 // The settings file is $ZORDA_SETTINGS, else $XDG_CONFIG_HOME/zorda/zorda.ini.
 
 #include <QChar>
 #include <QString>
+
+namespace zorda::ui {
+class TApplication;
+}
 
 namespace zorda::framework {
 
@@ -19,7 +26,11 @@ struct LibrarySettings {
   static QString rolePassword();
   // Whether a role password is configured; a settings file that others can read is an error.
   static bool hasRolePassword();
-  static QChar clausulaInDecimalSeparator();
+  static QChar decimalSeparator();
+  // Once, where the library starts: sets the library's format settings and the routines'
+  // workstation settings from decimalSeparator() (the thousands separator becomes "," when the
+  // decimal one is ".").
+  static void applyAtStart(ui::TApplication& app);
 };
 
 }  // namespace zorda::framework

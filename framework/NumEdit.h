@@ -2,7 +2,8 @@
 // The numeric edit: while focused the user types a plain number (digits, one decimal separator, a
 // sign); unfocused it paints the value with Decimals decimals and, when ShowSeparator, thousands
 // separators. A value outside MinValue..MaxValue (unless both are 0) keeps the focus on exit.
-// The separators are the owning library's settings (decimal ",", thousands ".").
+// The separators are the owning library's settings, set from the workstation's decimal separator
+// when the library starts (LibrarySettings::applyAtStart; decimal ",", thousands ".").
 
 #include "platform/ui/controls.h"
 

@@ -1,7 +1,6 @@
 #include "framework/U_ZORDA.h"
 
 #include "framework/DataModule_Library.h"
-#include "framework/LibrarySettings.h"
 #include "platform/data/formatsettings.h"
 #include "platform/ui/component.h"
 
@@ -116,9 +115,9 @@ void InsereClausulaIn(int Chave, const QVariant& Dado) {
     case QMetaType::Float:
     case QMetaType::Double: {
       coluna = QStringLiteral("NUMERO");
-      // The workstation's form of the number, with the separator the session's NLS reads.
+      // The workstation's form of the number: the library's decimal separator, set at start.
       zorda::data::FormatSettings fs = *DataModule_Library->Database1.settings();
-      fs.decimalSeparator = LibrarySettings::clausulaInDecimalSeparator();
+      fs.decimalSeparator = DataModule_Library->application()->settings()->decimalSeparator;
       texto = fs.floatToText(Dado.toDouble());
       break;
     }

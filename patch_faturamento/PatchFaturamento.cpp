@@ -9,6 +9,7 @@
 
 #include "framework/C_PesquisaGlobal.h"
 #include "framework/DataModule_Library.h"
+#include "framework/LibrarySettings.h"
 #include "framework/PrintDispatch.h"
 #include "framework/U_Erro.h"
 #include "framework/U_ZORDA.h"
@@ -54,6 +55,7 @@ void InicializaBiblioteca() {
   g_application = new TApplication(QStringLiteral("PatchFaturamento"));
   TApplication::Scope scope(g_application);
   g_application->settings()->shortDateFormat = QStringLiteral("dd/mm/yyyy");
+  LibrarySettings::applyAtStart(*g_application);
   F_PesquisaGlobal = zorda::ui::create<TF_PesquisaGlobal>(g_application);
   F_PesquisaGlobal2 = zorda::ui::create<TF_PesquisaGlobal2>(g_application);
   F_PesquisaGlobal5 = zorda::ui::create<TF_PesquisaGlobal5>(g_application);

@@ -70,7 +70,8 @@ QString SubstituiTexto(const QString& texto, const QString& antigo, const QStrin
 // The digits of the text as a number with at least 15 digits, zeros on the left.
 QString FormataNumero15(const QString& texto);
 
-// Reads a number typed with the workstation's decimal separator (WorkstationSettings). Only when
+// Reads a number typed with the workstation's decimal separator (WorkstationSettings, set when the
+// library starts). Only when
 // that separator is "," : every "." (thousands) is dropped and the rest read with "," as the
 // decimal mark ("1.234,56" gives 1234.56). Any other separator, or a text that is not a number,
 // gives the default. Never throws.

@@ -1,11 +1,18 @@
 // U_ZORDA's database routines, the data module and the error window, on the host's connection.
 
+#include "framework/LibrarySettings.h"
+#include "framework/NumEdit.h"
 #include "framework/U_Erro.h"
 #include "framework/U_ZORDA.h"
 #include "framework/U_ProcessarContabilizacaoInconsistencia.h"
+#include "framework/rotinas/Rotinas.h"
+#include "framework/rotinas/WorkstationSettings.h"
 #include "librarytest.h"
+#include "platform/data/formatsettings.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QSettings>
 
 using namespace zorda::framework;
 using namespace zorda::ui;
@@ -32,6 +39,78 @@ TEST_F(LibraryTest, InsereClausulaInByTypeAndReadBack) {
   EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM ZORDA.CLAUSULA_IN WHERE CHAVE = 5")), QStringLiteral("4"));
   LimpaClausulaIn(5);
   EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM ZORDA.CLAUSULA_IN")), QStringLiteral("0"));
+}
+
+namespace {
+// Sets (or, with nullptr, removes) an environment variable for one scope.
+struct EnvVar {
+  EnvVar(const char* name, const char* value) : name_(name), had_(qEnvironmentVariableIsSet(name)), old_(qgetenv(name)) {
+    value ? qputenv(name, value) : qunsetenv(name);
+  }
+  ~EnvVar() { had_ ? qputenv(name_, old_) : qunsetenv(name_); }
+  const char* name_;
+  bool had_;
+  QByteArray old_;
+};
+}  // namespace
+
+TEST_F(LibraryTest, DecimalSeparatorComesFromOneSettingAndItsOlderNames) {
+  const QString ini = dir.filePath(QStringLiteral("zorda.ini"));
+  struct Caso {
+    const char* env;
+    const char* envOld;
+    const char* chave;  // key written to the settings file
+    const char* valor;
+    char esperado;
+  } casos[] = {
+      {nullptr, nullptr, nullptr, nullptr, ','},
+      {".", nullptr, nullptr, nullptr, '.'},
+      {nullptr, ".", nullptr, nullptr, '.'},
+      {",", ".", nullptr, nullptr, ','},
+      {nullptr, nullptr, "workstation/decimal_separator", ".", '.'},
+      {nullptr, nullptr, "clausula_in/decimal_separator", ".", '.'},
+      {",", nullptr, "workstation/decimal_separator", ".", ','},
+  };
+  EnvVar file("ZORDA_SETTINGS", ini.toUtf8().constData());
+  for (const Caso& c : casos) {
+    QFile::remove(ini);
+    if (c.chave) {
+      QSettings s(ini, QSettings::IniFormat);
+      s.setValue(QString::fromUtf8(c.chave), QString::fromUtf8(c.valor));
+    }
+    EnvVar novo("ZORDA_DECIMAL_SEPARATOR", c.env);
+    EnvVar antigo("ZORDA_CLAUSULA_IN_DECIMAL", c.envOld);
+    TApplication lib(QStringLiteral("Lib"));
+    const zorda::rotinas::WorkstationSettings salvo = zorda::rotinas::WorkstationSettings::current();
+    LibrarySettings::applyAtStart(lib);
+    const QChar esperado = QLatin1Char(c.esperado);
+    const QChar milhar = esperado == QLatin1Char('.') ? QLatin1Char(',') : QLatin1Char('.');
+    EXPECT_EQ(lib.settings()->decimalSeparator, esperado) << (c.env ? c.env : "-") << (c.envOld ? c.envOld : "-")
+                                                          << (c.chave ? c.chave : "-");
+    EXPECT_EQ(lib.settings()->thousandSeparator, milhar);
+    EXPECT_EQ(zorda::rotinas::WorkstationSettings::current().decimalSeparator, esperado);
+    EXPECT_EQ(zorda::rotinas::WorkstationSettings::current().thousandSeparator, milhar);
+    zorda::rotinas::WorkstationSettings::current() = salvo;
+  }
+}
+
+TEST_F(LibraryTest, NumericEditTextRoutineAndClausulaInAgreeOnTheSeparator) {
+  const zorda::rotinas::WorkstationSettings salvo = zorda::rotinas::WorkstationSettings::current();
+  {
+    EnvVar ponto("ZORDA_DECIMAL_SEPARATOR", ".");
+    LibrarySettings::applyAtStart(app);
+  }
+  TNumEdit edit(&app, nullptr, QStringLiteral("NumEdit1"));
+  edit.setText(QStringLiteral("1,234.5"));
+  EXPECT_DOUBLE_EQ(edit.Value(), 1234.5);
+  edit.setValue(1234.5);
+  EXPECT_EQ(edit.displayText(), QStringLiteral("1,234.50"));
+  // Only a workstation with a decimal comma reads typed texts.
+  EXPECT_DOUBLE_EQ(zorda::rotinas::TextoParaValor(QStringLiteral("12.5"), -1), -1);
+  host.execute(QStringLiteral("ALTER SESSION SET NLS_NUMERIC_CHARACTERS = '.,'"));
+  InsereClausulaIn(6, 12.5);
+  EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM ZORDA.CLAUSULA_IN WHERE CHAVE = 6 AND NUMERO = 12.5")), QStringLiteral("1"));
+  zorda::rotinas::WorkstationSettings::current() = salvo;
 }
 
 TEST_F(LibraryTest, ProximoSequencialTrimsAndReportsAMissingSequence) {
