@@ -1,5 +1,6 @@
 #include "framework/LibrarySettings.h"
 
+#include "framework/globallib/Criptografia.h"
 #include "framework/rotinas/WorkstationSettings.h"
 #include "platform/data/formatsettings.h"
 #include "platform/ui/component.h"
@@ -18,33 +19,41 @@ QString LibrarySettings::settingsFile() {
   return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/zorda/zorda.ini");
 }
 
+namespace {
+// A secret of the settings file ("" when the file or the key is absent); a file that group or
+// others can read is refused.
+QString secretValue(const QString& key) {
+  const QString path = LibrarySettings::settingsFile();
+  QFileInfo info(path);
+  if (!info.exists())
+    return QString();
+  if (info.permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther))
+    throw ui::Error(QStringLiteral("O arquivo de configuração %1 pode ser lido por outros usuários; restrinja-o ao dono (chmod 600).").arg(path));
+  return QSettings(path, QSettings::IniFormat).value(key).toString();
+}
+}  // namespace
+
 bool LibrarySettings::hasRolePassword() {
   if (!qEnvironmentVariable("ZORDA_ROLE_PASSWORD").isEmpty())
     return true;
-  const QString path = settingsFile();
-  QFileInfo info(path);
-  if (!info.exists())
-    return false;
-  if (info.permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther))
-    rolePassword();  // refuses a settings file that others can read, with its message
-  return !QSettings(path, QSettings::IniFormat).value(QStringLiteral("database/role_password")).toString().isEmpty();
+  return !secretValue(QStringLiteral("database/role_password")).isEmpty();
 }
 
 QString LibrarySettings::rolePassword() {
   const QString env = qEnvironmentVariable("ZORDA_ROLE_PASSWORD");
   if (!env.isEmpty())
     return env;
-  const QString path = settingsFile();
-  QFileInfo info(path);
-  if (info.exists()) {
-    const auto others = QFileDevice::ReadGroup | QFileDevice::ReadOther;
-    if (info.permissions() & others)
-      throw ui::Error(QStringLiteral("O arquivo de configuração %1 pode ser lido por outros usuários; restrinja-o ao dono (chmod 600).").arg(path));
-    const QString pw = QSettings(path, QSettings::IniFormat).value(QStringLiteral("database/role_password")).toString();
-    if (!pw.isEmpty())
-      return pw;
-  }
-  throw ui::Error(QStringLiteral("Senha do papel ZORDA_USER não configurada (ZORDA_ROLE_PASSWORD ou database/role_password em %1).").arg(path));
+  const QString pw = secretValue(QStringLiteral("database/role_password"));
+  if (!pw.isEmpty())
+    return pw;
+  throw ui::Error(QStringLiteral("Senha do papel ZORDA_USER não configurada (ZORDA_ROLE_PASSWORD ou database/role_password em %1).").arg(settingsFile()));
+}
+
+QString LibrarySettings::chaveCriptografia() {
+  const QString env = qEnvironmentVariable("ZORDA_CHAVE_CRIPTOGRAFIA");
+  if (!env.isEmpty())
+    return env;
+  return secretValue(QStringLiteral("crypto/chave"));
 }
 
 QChar LibrarySettings::decimalSeparator() {
@@ -67,6 +76,7 @@ void LibrarySettings::applyAtStart(ui::TApplication& app) {
   app.settings()->thousandSeparator = thousand;
   rotinas::WorkstationSettings::current().decimalSeparator = decimal;
   rotinas::WorkstationSettings::current().thousandSeparator = thousand;
+  definirLeitorChaveCriptografia(&LibrarySettings::chaveCriptografia);
 }
 
 }  // namespace zorda::framework

@@ -9,6 +9,8 @@
 //     starts, so that the numeric edit, TextoParaValor and InsereClausulaIn agree; the texts
 //     InsereClausulaIn hands to SQL must match the session's NLS, which ZORDA.SET_NLS_PARAMETERS
 //     sets to a decimal comma.
+//   - the text cipher's key text (environment ZORDA_CHAVE_CRIPTOGRAFIA, else "crypto/chave", read
+//     from the settings file under the same owner-only rule as the role password).
 // The settings file is $ZORDA_SETTINGS, else $XDG_CONFIG_HOME/zorda/zorda.ini.
 
 #include <QChar>
@@ -27,9 +29,12 @@ struct LibrarySettings {
   // Whether a role password is configured; a settings file that others can read is an error.
   static bool hasRolePassword();
   static QChar decimalSeparator();
+  // The text cipher's key text: ZORDA_CHAVE_CRIPTOGRAFIA, else "crypto/chave" of the settings file
+  // (refused, with ui::Error, when others can read it); empty when neither is set. Never logged.
+  static QString chaveCriptografia();
   // Once, where the library starts: sets the library's format settings and the routines'
   // workstation settings from decimalSeparator() (the thousands separator becomes "," when the
-  // decimal one is ".").
+  // decimal one is "."), and has the text cipher read chaveCriptografia() when it needs its key.
   static void applyAtStart(ui::TApplication& app);
 };
 

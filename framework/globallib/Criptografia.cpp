@@ -15,12 +15,18 @@ QMutex g_mutex;
 QString g_chave;
 bool g_chaveDefinida = false;
 std::function<int()> g_fonte;
+std::function<QString()> g_leitor;
 
 QString chaveInterna() {
-  QMutexLocker lock(&g_mutex);
-  if (g_chaveDefinida)
-    return g_chave;
-  return qEnvironmentVariable("ZORDA_CHAVE_CRIPTOGRAFIA");
+  std::function<QString()> leitor;
+  {
+    QMutexLocker lock(&g_mutex);
+    if (g_chaveDefinida)
+      return g_chave;
+    leitor = g_leitor;
+  }
+  // Outside the lock: the reader reads a file and may throw its own error.
+  return leitor ? leitor() : qEnvironmentVariable("ZORDA_CHAVE_CRIPTOGRAFIA");
 }
 
 int sorteio() {
@@ -48,6 +54,11 @@ void definirChaveCriptografia(const QString& chave) {
   QMutexLocker lock(&g_mutex);
   g_chave = chave;
   g_chaveDefinida = true;
+}
+
+void definirLeitorChaveCriptografia(std::function<QString()> leitor) {
+  QMutexLocker lock(&g_mutex);
+  g_leitor = std::move(leitor);
 }
 
 void definirFonteAleatoriaCriptografia(std::function<int()> fonte) {

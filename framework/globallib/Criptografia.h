@@ -16,9 +16,13 @@ namespace zorda::framework {
 // gives empty text. Without a configured key text: ErroRotina.
 QString CriptografaTexto(const QString& Modo, const QString& Texto, const QString& Chave);
 
-// The deployment's key text. Set by the library at start from its settings; until then it is read
-// from the environment variable ZORDA_CHAVE_CRIPTOGRAFIA.
+// The deployment's key text, when a caller sets it explicitly (tests do); it then wins over the reader.
 void definirChaveCriptografia(const QString& chave);
+
+// Where the key text is read each time the cipher needs it. The library installs its settings
+// reader when it starts (environment ZORDA_CHAVE_CRIPTOGRAFIA, else the owner-only settings file);
+// without a reader the environment variable ZORDA_CHAVE_CRIPTOGRAFIA alone is read. nullptr removes it.
+void definirLeitorChaveCriptografia(std::function<QString()> leitor);
 
 // The random source of "E" (a number from 0 to 255); tests install a fixed one. nullptr restores the
 // system's generator.

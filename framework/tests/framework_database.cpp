@@ -3,6 +3,7 @@
 #include "framework/LibrarySettings.h"
 #include "framework/NumEdit.h"
 #include "framework/U_Erro.h"
+#include "framework/globallib/Criptografia.h"
 #include "framework/U_ZORDA.h"
 #include "framework/U_ProcessarContabilizacaoInconsistencia.h"
 #include "framework/rotinas/Rotinas.h"
@@ -111,6 +112,45 @@ TEST_F(LibraryTest, NumericEditTextRoutineAndClausulaInAgreeOnTheSeparator) {
   InsereClausulaIn(6, 12.5);
   EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM ZORDA.CLAUSULA_IN WHERE CHAVE = 6 AND NUMERO = 12.5")), QStringLiteral("1"));
   zorda::rotinas::WorkstationSettings::current() = salvo;
+}
+
+TEST_F(LibraryTest, CipherKeyIsReadFromTheOwnerOnlySettingsFileWhenNeeded) {
+  const QString ini = dir.filePath(QStringLiteral("zorda.ini"));
+  EnvVar file("ZORDA_SETTINGS", ini.toUtf8().constData());
+  EnvVar semChave("ZORDA_CHAVE_CRIPTOGRAFIA", nullptr);
+  LibrarySettings::applyAtStart(app);
+  const auto erro = [](auto&& f) -> QString {
+    try {
+      f();
+    } catch (const std::exception& e) {
+      return exceptionText(e);
+    }
+    return QStringLiteral("<sem erro>");
+  };
+  const auto cifra = [] { return CriptografaTexto(QStringLiteral("E"), QStringLiteral("senha"), QStringLiteral("K")); };
+  EXPECT_EQ(erro(cifra), QStringLiteral("Chave de criptografia não configurada."));
+
+  {
+    QSettings s(ini, QSettings::IniFormat);
+    s.setValue(QStringLiteral("crypto/chave"), QStringLiteral("Chave-Do-Arquivo"));
+  }
+  QFile::setPermissions(ini, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+  const QString cifrado = cifra();  // the file is read now, after the library started
+  EXPECT_EQ(CriptografaTexto(QStringLiteral("D"), cifrado, QStringLiteral("K")), QStringLiteral("senha"));
+  {
+    EnvVar mesma("ZORDA_CHAVE_CRIPTOGRAFIA", "Chave-Do-Arquivo");
+    EXPECT_EQ(CriptografaTexto(QStringLiteral("D"), cifrado, QStringLiteral("K")), QStringLiteral("senha"));
+  }
+  {
+    EnvVar outra("ZORDA_CHAVE_CRIPTOGRAFIA", "Outra-Chave");  // the environment wins over the file
+    EXPECT_NE(CriptografaTexto(QStringLiteral("D"), cifrado, QStringLiteral("K")), QStringLiteral("senha"));
+  }
+
+  QFile::setPermissions(ini, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+  const QString recusa = erro(cifra);
+  EXPECT_EQ(recusa, QStringLiteral("O arquivo de configuração %1 pode ser lido por outros usuários; restrinja-o ao dono (chmod 600).").arg(ini));
+  EXPECT_FALSE(recusa.contains(QStringLiteral("Chave-Do-Arquivo")));
+  definirLeitorChaveCriptografia(nullptr);
 }
 
 TEST_F(LibraryTest, ProximoSequencialTrimsAndReportsAMissingSequence) {
