@@ -984,6 +984,7 @@ class Runner {
   }
 
   Flow exec(const Stmt& s, Activation& a) {
+    es_.countBlockStep();
     switch (s.kind) {
       case StmtKind::Null:
         return Flow::Normal;
@@ -1032,6 +1033,7 @@ class Runner {
       case StmtKind::Loop: {
         const auto& st = static_cast<const LoopStmt&>(s);
         while (true) {
+          es_.countBlockStep();
           Flow out;
           if (loopControl(st, execList(st.body, a), out)) return out;
         }
@@ -1039,6 +1041,7 @@ class Runner {
       case StmtKind::While: {
         const auto& st = static_cast<const LoopStmt&>(s);
         while (truth(*st.condition, a) == 1) {
+          es_.countBlockStep();
           Flow out;
           if (loopControl(st, execList(st.body, a), out)) return out;
         }
@@ -1173,6 +1176,7 @@ class Runner {
     if (from > to) return Flow::Normal;
     qint64 i = st.reverse ? to : from;
     while (true) {
+      es_.countBlockStep();
       cell(a, st.index).value = Value::integer(i);
       Flow out;
       if (loopControl(st, execList(st.body, a), out)) return out;
@@ -1201,6 +1205,7 @@ class Runner {
           cur.found = 0;
           break;
         }
+        es_.countBlockStep();
         Cell& r = cell(a, st.index);
         r.record->values = cur.rows[cur.next++];
         cur.rowCount++;

@@ -216,6 +216,10 @@ class SessionImpl : public EngineSession {
   void refreshStatementInstant() override;
   void ensureTemporaryTables(const QStringList& qualifiedNames) override;
   int executionDepth() const override { return depth_; }
+  void setExecutionLimits(const ExecutionLimits& limits) override;
+  void countBlockStep() override {
+    if (limits_.blockSteps > 0 && ++blockSteps_ > limits_.blockSteps) throwCancelled();
+  }
 
   // Runtime
   DatabaseImpl& db() { return *db_; }
@@ -270,6 +274,11 @@ class SessionImpl : public EngineSession {
   void run(std::unique_ptr<StmtHandle>& slot, const QString& sql);
   std::unique_ptr<StmtHandle> begin_, commit_, rollback_;
   std::vector<std::unique_ptr<StmtHandle>> savepointStmts_;
+  [[noreturn]] static void throwCancelled();
+  static int progressHandler(void* session);
+  ExecutionLimits limits_;
+  qint64 blockSteps_ = 0;        // used by the current top-level statement
+  qint64 sqliteThousands_ = 0;   // idem, in thousands of SQLite instructions
   DateTimeUs instant_ = 0;
   QSet<QString> temps_;             // private copies created
   QStringList deleteOnCommit_;      // of them, ON COMMIT DELETE ROWS

@@ -199,7 +199,11 @@ void SessionImpl::run(std::unique_ptr<StmtHandle>& slot, const QString& sql) {
 }
 
 SessionImpl::Scope SessionImpl::enterStatement(ScopeMode mode) {
-  if (depth_ == 0) refreshStatementInstant();
+  if (depth_ == 0) {
+    refreshStatementInstant();
+    blockSteps_ = 0;
+    sqliteThousands_ = 0;
+  }
   Scope s;
   s.writes = mode != ScopeMode::Read;
   const bool open = databaseTransactionOpen();
@@ -269,6 +273,27 @@ void SessionImpl::revalidateTemporaryTables() {
 }
 
 void SessionImpl::refreshStatementInstant() { instant_ = db_->clock().now(); }
+
+void SessionImpl::setExecutionLimits(const ExecutionLimits& limits) {
+  limits_ = limits;
+  blockSteps_ = 0;
+  sqliteThousands_ = 0;
+  if (limits_.sqliteInstructions > 0) {
+    sqlite3_progress_handler(conn_, 1000, &SessionImpl::progressHandler, this);
+  } else {
+    sqlite3_progress_handler(conn_, 0, nullptr, nullptr);
+  }
+}
+
+int SessionImpl::progressHandler(void* session) {
+  // A non-zero answer interrupts the SQLite statement: SQLITE_INTERRUPT, thrown as ORA-01013.
+  auto* s = static_cast<SessionImpl*>(session);
+  return ++s->sqliteThousands_ * 1000 > s->limits_.sqliteInstructions ? 1 : 0;
+}
+
+void SessionImpl::throwCancelled() {
+  throw OraError(1013, QStringLiteral("user requested cancel of current operation"));
+}
 
 DateTimeUs SessionImpl::sysdate() {
   if (depth_ == 0 && openCursors_ == 0) refreshStatementInstant();

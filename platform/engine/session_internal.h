@@ -78,6 +78,17 @@ class EngineSession : public Session {
   // Depth of nested statement execution: 0 outside any statement, 1 inside a top-level statement, more
   // inside blocks and functions that run SQL.
   virtual int executionDepth() const = 0;
+
+  // Limits on the work of one top-level statement, for callers that run text nobody vouches for (the
+  // engine's fuzz targets). Zero is no limit, the default: a block that loops forever is its author's.
+  struct ExecutionLimits {
+    qint64 blockSteps = 0;          // statements and loop rounds run by blocks
+    qint64 sqliteInstructions = 0;  // SQLite virtual machine instructions (checked every thousand)
+  };
+  virtual void setExecutionLimits(const ExecutionLimits& limits) = 0;
+  // One statement or loop round of a block. Once the top-level statement has used up its limit this
+  // throws ORA-01013, and again at every later step, so that no exception handler can keep it going.
+  virtual void countBlockStep() = 0;
 };
 
 // Turns an SQLite failure on a connection into the OraError a user must see: "ORA-nnnnn: ..." texts

@@ -3,6 +3,7 @@
 #include "platform/engine/engine.h"
 #include "platform/engine/oraerror.h"
 #include "platform/engine/registry.h"
+#include "platform/engine/session_internal.h"
 
 #include <QTemporaryDir>
 #include <functional>
@@ -374,6 +375,27 @@ TEST_F(PlsqlExec, OtherSqlStatementsPassToTheSession) {
       "  :n := SQL%ROWCOUNT;\n"
       "END;"));
   EXPECT_EQ(rows(), (QStringList{QStringLiteral("1|novo"), QStringLiteral("3|tres")}));
+}
+
+// Limits for text nobody vouches for: a block that never ends is cut short, its work undone, and no
+// handler keeps it going; the next statement starts with the whole limit again. Without limits (the
+// default) the same loop runs as long as it takes.
+TEST_F(PlsqlExec, ExecutionLimitsCutEndlessWorkShort) {
+  const QString rounds = QStringLiteral("DECLARE n NUMBER := 0; BEGIN LOOP n := n + 1; EXIT WHEN n = 3000; END LOOP; :r := n; END;");
+  EXPECT_EQ(text(run(rounds).value(QStringLiteral("R"))), QStringLiteral("3000"));
+
+  EngineSession::of(*s).setExecutionLimits({1000, 200000});
+  const QString cancelled = QStringLiteral("ORA-01013: user requested cancel of current operation");
+  EXPECT_EQ(errorOf(rounds), cancelled);
+  EXPECT_EQ(errorOf(QStringLiteral("BEGIN INSERT INTO T (ID, NOME) VALUES (1, 'a'); LOOP NULL; END LOOP; END;")), cancelled);
+  EXPECT_EQ(errorOf(QStringLiteral("BEGIN WHILE 1 = 1 LOOP BEGIN RAISE NO_DATA_FOUND; EXCEPTION WHEN OTHERS THEN NULL; END; "
+                                   "END LOOP; EXCEPTION WHEN OTHERS THEN LOOP NULL; END LOOP; END;")),
+            cancelled);
+  EXPECT_EQ(rows(), QStringList());
+
+  run(QStringLiteral("BEGIN FOR i IN 1 .. 100 LOOP INSERT INTO T (ID) VALUES (i); END LOOP; END;"));
+  EXPECT_EQ(errorOf(QStringLiteral("DECLARE n NUMBER; BEGIN SELECT COUNT(*) INTO n FROM T a, T b, T c; END;")), cancelled);
+  EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(*) FROM T")), QStringList{QStringLiteral("100")});
 }
 
 }  // namespace

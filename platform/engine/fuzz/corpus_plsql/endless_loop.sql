@@ -1,0 +1,10 @@
+DECLARE n NUMBER := 0;
+BEGIN
+  LOOP
+    BEGIN
+      n := n + 1;
+      INSERT INTO TMP (CHAVE, VALOR) VALUES ('k' || n, RPAD('x', 90, 'y'));
+    EXCEPTION WHEN OTHERS THEN NULL;
+    END;
+  END LOOP;
+END;

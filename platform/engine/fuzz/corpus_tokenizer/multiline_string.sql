@@ -1,0 +1,2 @@
+UPDATE ZORDA_VEN.PEDIDO SET OBS = 'linha 1
+linha 2' || CHR(10), VALOR = -VALOR * 1.5 / 3 % 2 WHERE NUMERO IN (1,2,3) AND CLIENTE@dblink = #x $y
