@@ -61,7 +61,8 @@ void EscolheArquivoExportacao(QString& NomeArquivo) {
   if (!ui::MessageService::instance().fileDialog(pedido, escolhidos) || escolhidos.isEmpty())
     return;
   const QString nome = escolhidos.first();
-  if (QFileInfo::exists(nome) &&
+  // The question is about the file that will really be replaced: an ".xls" choice is written as ".xlsx".
+  if (QFileInfo::exists(printing::SpreadsheetExport::effectiveFileName(nome)) &&
       ui::MessageDlg(QStringLiteral("Arquivo já existe. Deseja substituí-lo?"), ui::TMsgDlgType::mtConfirmation,
                      ui::TMsgDlgBtn::mbYes | ui::TMsgDlgBtn::mbNo) != ui::mrYes)
     return;

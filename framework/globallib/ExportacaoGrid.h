@@ -10,7 +10,8 @@ class TCustomDBGrid;
 namespace zorda::framework {
 
 // The save dialog "Exportar dados do grid" (XLSX or XLS); an existing file is replaced only when the
-// user confirms. Cancelling either leaves the name empty.
+// user confirms, asked about the name the export really writes (".xls" is written as ".xlsx").
+// Cancelling either leaves the name empty.
 void EscolheArquivoExportacao(QString& NomeArquivo);
 // Exports the grid's rows, in the order shown, with its visible columns and titles. No file chosen:
 // nothing happens. A name ending in neither ".xlsx" nor ".xls" raises "Extensão de arquivo não

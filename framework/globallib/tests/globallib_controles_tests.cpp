@@ -218,6 +218,51 @@ TEST_F(Tela, ExportaGridAsksAndChecksTheExtension) {
   ASSERT_GE(roteiro.messages.size(), 1);
 }
 
+TEST_F(Tela, ExportaGridAsksAboutTheFileReallyWritten) {
+  QTemporaryDir pasta;
+  MemTable t;
+  t.addField(FieldType::String, QStringLiteral("NOME"), 20);
+  t.open();
+  t.append();
+  t.fieldByName(QStringLiteral("NOME")).setAsString(QStringLiteral("Alfa"));
+  t.post();
+  DataSource ds(&t);
+  auto* grade = new TcxGridDBTableView(form, form, QStringLiteral("cxGrid1DBTableView1"));
+  grade->setDataSource(&ds);
+  const auto conteudo = [](const QString& nome) {
+    QFile f(nome);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+  };
+  const auto grava = [](const QString& nome, const QByteArray& dados) {
+    QFile f(nome);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(dados);
+  };
+
+  // Only "grade.xls" exists: choosing it writes "grade.xlsx", which replaces nothing, so no question.
+  const QString xls = pasta.filePath(QStringLiteral("grade.xls"));
+  const QString xlsx = pasta.filePath(QStringLiteral("grade.xlsx"));
+  grava(xls, "antigo");
+  ScriptedMessages roteiro;
+  roteiro.expectFile(QStringList{xls}).expectMessage(QStringLiteral("Exportação do grid concluída."));
+  ExportaGrid(*grade);
+  EXPECT_EQ(conteudo(xls), QByteArray("antigo"));
+  EXPECT_TRUE(conteudo(xlsx).startsWith("PK"));
+
+  // "grade.xlsx" exists: choosing "grade.xls" asks, and "No" keeps it.
+  grava(xlsx, "marcador");
+  roteiro.expectFile(QStringList{xls}).expectMessage(QStringLiteral("Arquivo já existe. Deseja substituí-lo?"), mrNo);
+  ExportaGrid(*grade);
+  EXPECT_EQ(conteudo(xlsx), QByteArray("marcador"));
+  roteiro.expectFile(QStringList{xls})
+      .expectMessage(QStringLiteral("Arquivo já existe. Deseja substituí-lo?"), mrYes)
+      .expectMessage(QStringLiteral("Exportação do grid concluída."));
+  ExportaGrid(*grade);
+  EXPECT_TRUE(conteudo(xlsx).startsWith("PK"));
+  EXPECT_EQ(conteudo(xls), QByteArray("antigo"));
+  EXPECT_EQ(roteiro.verify(), QString());
+}
+
 class Diferimento : public zorda::globallib::testing::BaseTest {};
 
 TEST_F(Diferimento, LooksUpTheTaxSituation) {
