@@ -99,9 +99,9 @@ void TF_Print_Form5::exportar_excel(zorda::data::DataSet& Q_Registro, const QStr
   {
     HourglassCursor wait;
     SpreadsheetRows rows(Q_Registro, SpreadsheetRows::Rule::ByCellText);
-    ArquivoExportado = SpreadsheetExport::write(rows, rows.fieldNames(NumeroTotalColunas),
-                                                rows.displayLabels(NumeroTotalColunas), caminho,
-                                                QStringLiteral("Planilha1"));
+    const QStringList fields = rows.fieldNames(NumeroTotalColunas);
+    ArquivoExportado = SpreadsheetExport::write(rows, fields, rows.displayLabels(NumeroTotalColunas), caminho,
+                                                QStringLiteral("Planilha1"), rows.textColumnWidths(fields));
   }
   MessageDlg(QStringLiteral("Relatório exportado com sucesso"), TMsgDlgType::mtInformation, TMsgDlgBtn::mbOK);
 }

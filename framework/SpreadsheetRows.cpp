@@ -2,6 +2,7 @@
 
 #include "platform/data/field.h"
 #include "platform/data/formatsettings.h"
+#include "platform/printing/spreadsheetexport.h"
 
 namespace zorda::framework {
 
@@ -47,6 +48,28 @@ QVariant SpreadsheetRows::fieldValue(const QString& name) const {
 QString SpreadsheetRows::fieldDisplayText(const QString& name) const {
   const Field& f = ds_.fieldByName(name);
   return rule_ == Rule::ByFieldClass ? f.displayText() : f.asString();
+}
+
+QList<double> SpreadsheetRows::textColumnWidths(const QStringList& fields) {
+  QList<double> widths;
+  for (const QString& name : fields) {
+    const qsizetype title = ds_.fieldByName(name).displayLabel().size();
+    double w = zorda::printing::SpreadsheetExport::defaultColumnWidth;
+    if (w < title)
+      w = title + 3;
+    widths << w;
+  }
+  for (int r = 0; moveTo(r); ++r) {
+    for (int c = 0; c < fields.size(); ++c) {
+      const Field& f = ds_.fieldByName(fields.at(c));
+      if (f.isNull())
+        continue;
+      const qsizetype len = f.asString().size();
+      if (widths[c] < len)
+        widths[c] = len + 5;
+    }
+  }
+  return widths;
 }
 
 QStringList SpreadsheetRows::fieldNames(int count) const {

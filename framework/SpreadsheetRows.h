@@ -28,6 +28,10 @@ class SpreadsheetRows : public zorda::printing::ReportRowSource {
   QStringList fieldNames(int count = 0) const;
   // Their display names, the column titles.
   QStringList displayLabels(int count = 0) const;
+  // The column widths (characters) of exportar_excel, for the given fields in column order: from the
+  // default width, a column narrower than its title's length becomes that length + 3; then, row by
+  // row, a column narrower than the length of a non-null field's text becomes that length + 5.
+  QList<double> textColumnWidths(const QStringList& fields);
 
  private:
   zorda::data::DataSet& ds_;

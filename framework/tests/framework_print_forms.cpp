@@ -14,9 +14,12 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QMap>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <map>
 
 using namespace zorda::framework;
 using namespace zorda::printing;
@@ -282,6 +285,42 @@ TEST(PrintForm, SpreadsheetByCellTextTurnsNumericTextsIntoNumbers) {
   f->exportar_excel(rows.table, two, 2);
   EXPECT_FALSE(QFile::exists(two + QLatin1Char('x')));
   EXPECT_EQ(script.verify(), QString());
+}
+
+// The <col> widths of a sheet by column number (1-based).
+static QMap<int, double> columnWidths(const QString& sheet) {
+  QMap<int, double> widths;
+  static const QRegularExpression col(QStringLiteral("<col min=\"(\\d+)\" max=\"(\\d+)\" width=\"([0-9.]+)\""));
+  for (auto it = col.globalMatch(sheet); it.hasNext();) {
+    const auto m = it.next();
+    for (int c = m.captured(1).toInt(); c <= m.captured(2).toInt(); ++c)
+      widths[c] = m.captured(3).toDouble();
+  }
+  return widths;
+}
+
+TEST(PrintForm, SpreadsheetByCellTextWidensColumnsToTitlesAndTexts) {
+  App a;
+  QTemporaryDir dir;
+  Rows rows;
+  rows.table.fieldByName(QStringLiteral("QTDE")).setDisplayLabel(QStringLiteral("Quantidade expedida"));  // 19
+  rows.table.appendRecord({QStringLiteral("7"), 1.0, 5, QVariant(), QString::fromUtf8("Frigorífico Central Ltda")});  // 24
+  auto* f = create<TF_Print_Form5>(&a.app);
+  ScriptedMessages script;
+  script.expectMessage(QStringLiteral("Relatório exportado com sucesso"));
+  const QString file = dir.filePath(QStringLiteral("larguras.xlsx"));
+  f->exportar_excel(rows.table, file, 0);
+  EXPECT_EQ(script.verify(), QString());
+  // Requested widths: C the title 19 + 3; D "05/03/2024" 10 + 5; E first "05/03/2024" 10 + 5 = 15,
+  // then the 24-character name + 5. A and B fit the default width and keep it.
+  const std::map<int, double> expected = {{3, 22}, {4, 15}, {5, 29}};
+  const QMap<int, double> written = columnWidths(sheetXml(file));
+  EXPECT_EQ(written.size(), int(expected.size())) << sheetXml(file).toStdString();
+  for (const auto& [col, width] : expected) {
+    ASSERT_TRUE(written.contains(col)) << col;
+    // The file holds the width plus the writer's cell padding (5 pixels of a 7-pixel digit).
+    EXPECT_NEAR(written[col], width + 5.0 / 7.0, 0.01) << col;
+  }
 }
 
 TEST(PrintForm, SpreadsheetFailuresShowTheirMessages) {

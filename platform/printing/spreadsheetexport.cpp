@@ -16,7 +16,8 @@ QString SpreadsheetExport::effectiveFileName(const QString &fileName)
 }
 
 QString SpreadsheetExport::write(ReportRowSource &rows, const QStringList &fields, const QStringList &titles,
-                                 const QString &fileName, const QString &sheetName)
+                                 const QString &fileName, const QString &sheetName,
+                                 const QList<double> &columnWidths)
 {
     const QString target = effectiveFileName(fileName);
     const QByteArray path = QFile::encodeName(target);
@@ -36,6 +37,11 @@ QString SpreadsheetExport::write(ReportRowSource &rows, const QStringList &field
     };
     for (int c = 0; c < fields.size(); ++c)
         writeString(0, lxw_col_t(c), titles.value(c, fields.at(c)));
+    for (int c = 0; c < fields.size() && c < columnWidths.size(); ++c) {
+        const double width = columnWidths.at(c);
+        if (width > 0 && width != defaultColumnWidth)
+            worksheet_set_column(worksheet, lxw_col_t(c), lxw_col_t(c), width, nullptr);
+    }
 
     for (int r = 0; r < rows.rowCount(); ++r) {
         if (!rows.moveTo(r))
