@@ -62,11 +62,8 @@ void Connection::setParam(const QString& key, const QString& value) {
 }
 
 QString Connection::scrub(const QString& text) const {
-  // A driver may echo what it was given; the password never leaves in an error text.
-  QString t = text;
-  const QString pw = param(QStringLiteral("PASSWORD"));
-  if (pw.size() >= 3)
-    t.replace(pw, QStringLiteral("********"));
+  // A driver may echo what it was given; the password, however short, never leaves in an error text.
+  QString t = hidePassword(text, param(QStringLiteral("PASSWORD")));
   static const QRegularExpression pwd(QStringLiteral("(PWD|PASSWORD)\\s*=\\s*[^;]*"),
                                       QRegularExpression::CaseInsensitiveOption);
   t.replace(pwd, QStringLiteral("\\1=********"));

@@ -1,5 +1,6 @@
 #include "platform/data/odbcdriver.h"
 
+#include "platform/data/connection.h"
 #include "platform/data/dataerror.h"
 #include "platform/data/formatsettings.h"
 
@@ -158,9 +159,7 @@ class QtOdbcBackend : public OdbcBackend {
       db.setUserName(user);
       db.setPassword(password);
       if (!db.open()) {
-        QString text = odbcError(db.lastError()).text();
-        if (password.size() >= 3)
-          text.replace(password, QStringLiteral("********"));
+        const QString text = hidePassword(odbcError(db.lastError()).text(), password);
         db = QSqlDatabase();
         QSqlDatabase::removeDatabase(name_);
         name_.clear();

@@ -1,6 +1,8 @@
 // Connections: parameters, the registry, after-connect, adopting the host's link, transactions,
 // second and independent connections, and passwords kept out of error texts.
 
+#include "platform/data/dataerror.h"
+#include "platform/data/driver.h"
 #include "platform/data/query.h"
 #include "platform/data/tests/testsupport.h"
 
@@ -160,6 +162,43 @@ TEST(ConnectionRole, PasswordIsQuotedSoNoCharacterChangesTheStatement) {
   }
   EXPECT_EQ(hidePassword(QStringLiteral("ORA-01979: \"ab\" near ab"), QStringLiteral("ab")),
             QStringLiteral("ORA-01979: ******** near ********"));
+}
+
+namespace {
+// A driver whose open fails with a text that echoes the password it was given.
+class EchoDriver : public Driver {
+ public:
+  QString name() const override { return QStringLiteral("ECHO"); }
+  void open(const QString&, const QString&, const QString& password) override {
+    if (password.startsWith(QLatin1Char('d')))
+      throw DataError(QStringLiteral("falha com ") + password);
+    throw DatabaseError(QStringLiteral("ORA-01017: senha \"") + password + QStringLiteral("\" recusada"), 1017);
+  }
+  void close() override {}
+  bool isOpen() const override { return false; }
+  std::unique_ptr<Result> createResult() override { return nullptr; }
+  bool inTransaction() const override { return false; }
+  void startTransaction() override {}
+  void commit() override {}
+  void rollback() override {}
+};
+}  // namespace
+
+TEST(ConnectionOpen, AnyNonEmptyPasswordIsHiddenFromTheErrorText) {
+  ConnectionRegistry::instance().registerDriver(QStringLiteral("ECHO"), [] { return std::make_unique<EchoDriver>(); });
+  const std::pair<const char*, const char*> cases[] = {
+      {"Q", "ORA-01017: senha ******** recusada"},
+      {"Zy", "ORA-01017: senha ******** recusada"},
+      {"Segredo123", "ORA-01017: senha ******** recusada"},
+      {"d", "falha com ********"},
+      {"", "ORA-01017: senha \"\" recusada"},
+  };
+  for (const auto& [password, expected] : cases) {
+    Connection c(QStringLiteral("Eco"));
+    c.setDriverName(QStringLiteral("ECHO"));
+    c.setParams({QStringLiteral("PASSWORD=") + QString::fromUtf8(password)});
+    EXPECT_EQ(errorText([&] { c.open(); }), QString::fromUtf8(expected)) << password;
+  }
 }
 
 TEST(ConnectionIndependent, OwnCommitSurvivesTheSharedConnectionsRollback) {
