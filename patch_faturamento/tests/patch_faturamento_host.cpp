@@ -119,25 +119,34 @@ TEST_F(HostTest, ClockCheckOfTheModalEntry) {
   Loaded lib = load();
   lib.dbSync(nullptr, host.handle(), nullptr);
   auto db = zorda::data::ConnectionRegistry::instance().engineDatabase(path);
-  const auto now = QDateTime::currentDateTime();
-  auto pin = [&](qint64 secs) {
-    const QDateTime at = now.addSecs(secs);
+  // Both clocks pinned: the local one at noon, the server's that many seconds away from it.
+  const QDateTime local(QDate(2024, 5, 10), QTime(12, 0, 0));
+  const auto relogioSalvo = zorda::patch_faturamento::relogioLocal;
+  zorda::patch_faturamento::relogioLocal = [local] { return local; };
+  const struct {
+    qint64 secs;
+    bool opens;
+  } cases[] = {
+      {3 * 3600, true},  // a difference of exactly three hours still opens, either way
+      {-3 * 3600, true},
+      {3 * 3600 + 1, false},
+      {-(3 * 3600 + 1), false},
+  };
+  for (const auto& c : cases) {
+    const QDateTime at = local.addSecs(c.secs);
     db->clock().pin(ora::makeDateTime(at.date().year(), at.date().month(), at.date().day(), at.time().hour(),
                                       at.time().minute(), at.time().second()));
-  };
-  // Three hours ahead exactly (measured from before the call): still within the limit.
-  pin(3 * 3600);
-  script.expectModal(QStringLiteral("TF_Faturamento"), [](TForm&) {});
-  lib.entry(nullptr, true);
-  EXPECT_EQ(script.messages.size(), 0);
-  for (qint64 secs : {3 * 3600 + 2, -(3 * 3600 + 2)}) {
-    pin(secs);
-    script.expectMessage(TMsgDlgType::mtWarning, QStringLiteral("Data/hora do servidor é muito diferente do computador local."));
+    if (c.opens)
+      script.expectModal(QStringLiteral("TF_Faturamento"), [](TForm&) {});
+    else
+      script.expectMessage(TMsgDlgType::mtWarning, QStringLiteral("Data/hora do servidor é muito diferente do computador local."));
     lib.entry(nullptr, true);
+    EXPECT_EQ(script.verify(), QString()) << c.secs;
   }
   // Not modal: no check at all.
   lib.entry(nullptr, false);
   db->clock().unpin();
+  zorda::patch_faturamento::relogioLocal = relogioSalvo;
   lib.libExit();
   dlclose(lib.handle);
   EXPECT_EQ(script.verify(), QString());
