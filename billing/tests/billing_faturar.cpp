@@ -35,6 +35,11 @@ extern "C" __attribute__((visibility("default"))) void ExportaPedidoTeste(zorda:
                       pedido->fieldByName(QStringLiteral("GERA_LOG")).asString();
 }
 
+// A print entry of another family with the same exported form: never called as an export procedure.
+extern "C" __attribute__((visibility("default"))) void ImprimeDuplicataTeste(zorda::data::Query*) {
+  g_exportados << QStringLiteral("duplicata");
+}
+
 class FaturarTest : public BillingTest {
  public:
   using BillingTest::exec;
@@ -305,6 +310,227 @@ TEST_F(FaturarTest, AFailingPackageRollsTheWholeBillingBack) {
   EXPECT_FALSE(form->LblMensagem->isVisible());
   form->b_executaClick(form);
   EXPECT_EQ(linhas(), QStringList{QStringLiteral("1:A")});
+}
+
+// ---------------------------------------------------------------- boletos and the half-billed load
+
+class BoletoTest : public FaturarTest {
+ protected:
+  void SetUp() override {
+    FaturarTest::SetUp();
+    exec(QStringLiteral("UPDATE ZORDA_VEN.PARAMETROS SET INCLUIR_LINHA_DIGITAVEL_DANFE = 1"));
+    exec(QStringLiteral("UPDATE ZORDA_FIS.EMPRESA SET CGC = '11.222.333/0001-81' WHERE CODIGO_EMPRESA = 3"));
+    exec(QStringLiteral("INSERT INTO ZORDA_FIN.BANCO (CODIGO_BANCO, NOME) VALUES (1, 'Banco')"));
+    exec(QStringLiteral("INSERT INTO ZORDA_FIN.AGENCIA (SEQUENCIAL_AGENCIA, CODIGO_BANCO) VALUES (1, 1)"));
+    exec(QStringLiteral("INSERT INTO ZORDA_FIN.CONTA_CORRENTE (SEQUENCIAL_CONTA_CORRENTE, SEQUENCIAL_AGENCIA, NUMERO_CONTA, DIGITO,"
+                        " CODIGO_EMPRESA, TIPO_REMESSA) VALUES (5, 1, '123', '4', 3, 'CR')"));
+    exec(QStringLiteral("INSERT INTO ZORDA_FIN.ESPECIE_COBRANCA (ID_ESPECIE_COBRANCA, DESCRICAO, TIPO, CODIGO_BANCO,"
+                        " SEQUENCIAL_CONTA_CORRENTE) VALUES (2, 'Boleto', 'CO', 1, 5)"));
+    exec(QStringLiteral("INSERT INTO ZORDA_FIN.CONTA_CORRENTE_ESPECIE (SEQUENCIAL_CONTA_CORRENTE, ID_ESPECIE_COBRANCA) VALUES (5, 2)"));
+    exec(QStringLiteral("INSERT INTO ZORDA_FIN.HOMOLOGACAO_BOLETO (ID_ESPECIE_COBRANCA, SEQUENCIAL_CONTA_CORRENTE, HOMOLOGADO)"
+                        " VALUES (2, 5, 1)"));
+    // An AGRI load with one order of 77 paid by boleto.
+    apto(1, 3, {77});
+    exec(QStringLiteral("UPDATE ZORDA_VEN.PEDIDO SET ID_ESPECIE_COBRANCA = 2, CODIGO_EMPRESA = 3"));
+    exec(QStringLiteral("UPDATE ZORDA_VEN.ITEM_PEDIDO SET PRECO_UNITARIO = 10, QUANTIDADE = 10"));
+  }
+  // The generation numbers the boletos: every title of the invoices handed over gets its line.
+  void instalaGeracao() {
+    setGeracaoBoletosFaturamento(&app, [this](double empresa, bool somenteLinha) {
+      geracoes << QStringLiteral("%1/%2/%3").arg(empresa).arg(somenteLinha).arg(
+                      scalar(QStringLiteral("SELECT COUNT(*) FROM ZORDA.CLAUSULA_IN WHERE CHAVE = 9")));
+      exec(QStringLiteral("UPDATE ZORDA_FIN.TITULO_RECEBER SET LINHA_DIGITAVEL_BOLETO = '0001.2345'"
+                          " WHERE SEQUENCIAL_TITULO_RECEBER IN (SELECT RT.SEQUENCIAL_TITULO_RECEBER"
+                          " FROM ZORDA_FIN.RELACIONAMENTO_TITULO_RECEBER RT WHERE RT.SEQUENCIAL_NOTA_SAIDA IN"
+                          " (SELECT CI.NUMERO FROM ZORDA.CLAUSULA_IN CI WHERE CI.CHAVE = 9))"));
+    });
+  }
+  QString titulos() {
+    return scalar(QStringLiteral("SELECT LISTAGG(NUMERO_TITULO, ',') WITHIN GROUP (ORDER BY NUMERO_TITULO)"
+                                 " FROM ZORDA_FIN.TITULO_RECEBER"));
+  }
+  QStringList geracoes;
+};
+
+TEST_F(BoletoTest, WithoutBoletoGenerationTheLoadIsRefusedBeforeAnythingIsWritten) {
+  exec(QStringLiteral("UPDATE ZORDA_VEN.ROMANEIO SET DIFERENCA_PESO = 5"));
+  abreEMarca({1}, 3);
+  ScriptedMessages script;
+  script.expectMessage(TMsgDlgType::mtError,
+                       QStringLiteral("A geração de boletos do faturamento ainda não está disponível: a tela de geração de"
+                                      " boletos \"Detalhe Nota Faturada\" (TF_eDocImpressaoBoleto) não está instalada. O"
+                                      " Romaneio (1) possui boletos e não pode ser faturado."));
+  fatura();
+  EXPECT_EQ(script.verify(), QString());
+  EXPECT_EQ(g_chamadas, QStringList());
+  EXPECT_EQ(scalar(QStringLiteral("SELECT DIFERENCA_PESO FROM ZORDA_VEN.ROMANEIO")), QStringLiteral("5"));
+  EXPECT_TRUE(host.inTransaction()) << "nothing committed";
+}
+
+TEST_F(BoletoTest, AnAccountThatPrintsItsBoletosNeedsNoGeneration) {
+  exec(QStringLiteral("UPDATE ZORDA_FIN.CONTA_CORRENTE SET TIPO_REMESSA = 'PM'"));
+  abreEMarca({1}, 3);
+  ScriptedMessages script;
+  script.expectMessage(TMsgDlgType::mtInformation, QStringLiteral("Confirma a geração do Faturamento ?"), mrYes);
+  script.expectMessage(TMsgDlgType::mtInformation, QStringLiteral("Processamento Concluído!"));
+  fatura();
+  EXPECT_EQ(script.verify(), QString());
+  EXPECT_EQ(g_chamadas, (QStringList{QStringLiteral("FATURAMENTO(1)")}));
+}
+
+TEST_F(BoletoTest, AFailureAfterTheDigitableLineCommitKeepsTheInvoicesAndUndoesWhatFollowed) {
+  instalaGeracao();
+  // The company's own carrier asks for the automatic manifest, which fails.
+  exec(QStringLiteral("INSERT INTO ZORDA_VEN.TRANSPORTADORA (SEQUENCIAL_TRANSPORTADORA, RAZAO_SOCIAL, CGC, GERA_MDFE_AUTOMATICO)"
+                      " VALUES (1, 'Frota própria', '11.222.333/0001-81', 1)"));
+  falha.insert(QStringLiteral("ZORDA_FIS.PKG_MDFE.FATURAR_MDFE_ROMANEIO"), QStringLiteral("Motorista sem CNH"));
+  grava();
+  abreEMarca({1}, 3);
+  ScriptedMessages script;
+  script.expectMessage(TMsgDlgType::mtInformation, QStringLiteral("Confirma a geração do Faturamento ?"), mrYes);
+  script.expectMessage(TMsgDlgType::mtError, QStringLiteral("ORA-20099: Motorista sem CNH"));
+  fatura();
+  EXPECT_EQ(script.verify(), QString());
+  EXPECT_EQ(g_chamadas, (QStringList{QStringLiteral("FATURAMENTO(1)"), QStringLiteral("ATUALIZA_LINHA_DIGITAVEL(1, 3)"),
+                                     QStringLiteral("FATURAR_MDFE_ROMANEIO(1, 1)")}));
+  EXPECT_EQ(geracoes, QStringList{QStringLiteral("3/1/1")});
+  EXPECT_FALSE(dm->Database1.inTransaction());
+  // Committed with the digitable line: the invoice, its title and the line in the NF-e.
+  EXPECT_EQ(situacaoPedidos(1), QStringLiteral("F"));
+  EXPECT_EQ(notas(1), 1);
+  EXPECT_EQ(scalar(QStringLiteral("SELECT LINHA_DIGITAVEL FROM ZORDA_NFE.NOTA_FISCAL")), QStringLiteral("0001.2345"));
+  // Undone: the renumbering of the title that followed.
+  EXPECT_EQ(titulos(), QStringLiteral("77-1"));
+  EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM ZORDA.CLAUSULA_IN WHERE CHAVE IN (7, 9)")), QStringLiteral("0"));
+  form->b_executaClick(form);
+  EXPECT_EQ(linhas(), QStringList{QStringLiteral("1:F")});
+}
+
+TEST_F(BoletoTest, TitlesTakeTheInvoiceNumber) {
+  instalaGeracao();
+  // An invoice billed before on another order of the load, with its advance ICMS-ST title and a
+  // second instalment; an invoice whose NF-e text file exists keeps its titles.
+  pedido(78, 1, QStringLiteral("F"));
+  pedido(79, 1, QStringLiteral("F"));
+  nota(900, 78, 1, QStringLiteral("G"), QStringLiteral("A"), 1, 3);
+  nota(901, 79, 1, QStringLiteral("G"), QStringLiteral("A"), 1, 3);
+  exec(QStringLiteral("UPDATE ZORDA_MAT.NOTA_SAIDA SET NOTA_SAIDA = SEQUENCIAL_NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA >= 900"));
+  exec(QStringLiteral("INSERT INTO ZORDA_MAT.ARQUIVO_TEXTO_NFE (ID_ARQUIVO_TEXTO_NFE, SEQUENCIAL_NOTA_SAIDA) VALUES (1, 901)"));
+  const struct {
+    int titulo, pedido, nota;
+    const char* numero;
+    double valor, icmsst;
+  } existentes[] = {{1, 78, 900, "78-1", 50, 50}, {2, 78, 900, "78-2", 80, 0}, {3, 79, 901, "79-1", 80, 0}};
+  for (const auto& t : existentes) {
+    exec(QStringLiteral("INSERT INTO ZORDA_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, CODIGO_EMPRESA, NUMERO_TITULO, VALOR,"
+                        " VALOR_ICMSST_ANTECIPADO, ID_ESPECIE_COBRANCA, SEQUENCIAL_CONTA_CORRENTE) VALUES (:t, 3, :n, :v, :i, 2, 5)"),
+         {{QStringLiteral("t"), t.titulo}, {QStringLiteral("n"), QString::fromLatin1(t.numero)}, {QStringLiteral("v"), t.valor},
+          {QStringLiteral("i"), t.icmsst}});
+    exec(QStringLiteral("INSERT INTO ZORDA_FIN.RELACIONAMENTO_TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, SEQUENCIAL_PEDIDO,"
+                        " SEQUENCIAL_NOTA_SAIDA) VALUES (:t, :p, :n)"),
+         {{QStringLiteral("t"), t.titulo}, {QStringLiteral("p"), t.pedido}, {QStringLiteral("n"), t.nota}});
+  }
+  abreEMarca({1}, 3);
+  ScriptedMessages script;
+  script.expectMessage(TMsgDlgType::mtInformation, QStringLiteral("Confirma a geração do Faturamento ?"), mrYes);
+  script.expectMessage(TMsgDlgType::mtInformation, QStringLiteral("Processamento Concluído!"));
+  fatura();
+  EXPECT_EQ(script.verify(), QString());
+  const QString nova = scalar(QStringLiteral("SELECT NOTA_SAIDA FROM ZORDA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_PEDIDO = 77"));
+  ASSERT_FALSE(nova.isEmpty());
+  EXPECT_EQ(titulos(), QStringList({nova + QStringLiteral("-1"), QStringLiteral("79-1"), QStringLiteral("900-2"),
+                                    QStringLiteral("ICMS Antecipado / 900-1")})
+                           .join(u','));
+}
+
+// ---------------------------------------------------------------- butcher split
+
+TEST_F(FaturarTest, ManualButcherSplitIsRefusedAndRolledBackNoGoesOn) {
+  apto(1, 1, {1}, {"DISTRIBUIR='C'"});
+  apto(2, 1, {2}, {"DISTRIBUIR='C'"});
+  grava();
+  abreEMarca({1});
+  ScriptedMessages script;
+  script.expectMessage(TMsgDlgType::mtInformation, QStringLiteral("Confirma a geração do Faturamento ?"), mrYes);
+  script.expectMessage(TMsgDlgType::mtConfirmation, QStringLiteral("Deseja distribuir?"), mrYes);
+  script.expectMessage(TMsgDlgType::mtError,
+                       QStringLiteral("A distribuição manual das notas ainda não está disponível: a tela \"Gera Nota Fiscal\""
+                                      " (TF_Gera_Nota_Saida) não está instalada. O faturamento do Romaneio (1) foi desfeito."));
+  fatura();
+  EXPECT_EQ(script.verify(), QString());
+  EXPECT_EQ(situacaoPedidos(1), QStringLiteral("A"));
+  EXPECT_EQ(notas(1), 0);
+  EXPECT_TRUE(form->distribuido);
+
+  situacoes(true, true, true, true);
+  auto* grid = form->cxGrid1DBTableView1;
+  for (int row = 0; row < grid->rowCount(); ++row)
+    if (grid->rowValue(row, QStringLiteral("SEQUENCIAL_ROMANEIO")).toInt() == 2)
+      grid->toggleCheck(row, 0);
+  script.expectMessage(TMsgDlgType::mtInformation, QStringLiteral("Confirma a geração do Faturamento ?"), mrYes);
+  script.expectMessage(TMsgDlgType::mtConfirmation, QStringLiteral("Deseja distribuir?"), mrNo);
+  script.expectMessage(TMsgDlgType::mtInformation, QStringLiteral("Processamento Concluído!"));
+  fatura();
+  EXPECT_EQ(script.verify(), QString());
+  EXPECT_FALSE(form->distribuido);
+  EXPECT_EQ(situacaoPedidos(2), QStringLiteral("F"));
+}
+
+// ---------------------------------------------------------------- export procedures and the audit note
+
+TEST_F(FaturarTest, ExportProceduresByNameOfTheirFamilyOnly) {
+  void* programa = dlopen(nullptr, RTLD_NOW);
+  zorda::framework::setLibraryExports(&app, {programa,
+                                             {{"ExportaPedidoTeste", PrintFamily::ExportacaoFaturamento},
+                                              {"ImprimeDuplicataTeste", PrintFamily::Duplicata}}});
+  const std::pair<int, const char*> arquivos[] = {{1, " ExportaPedidoTeste "}, {2, "ImprimeDuplicataTeste"}, {3, "Inexistente"}};
+  for (const auto& [id, comando] : arquivos) {
+    exec(QStringLiteral("INSERT INTO ZORDA_VEN.ARQUIVO_FATURAMENTO (ID_ARQUIVO_FATURAMENTO, COMANDO) VALUES (:i, :c)"),
+         {{QStringLiteral("i"), id}, {QStringLiteral("c"), QString::fromLatin1(comando)}});
+    exec(QStringLiteral("INSERT INTO ZORDA_FIN.CLIENTE (CODIGO_CLIENTE, NOME, ID_ARQUIVO_FATURAMENTO) VALUES (:c, 'Cliente', :i)"),
+         {{QStringLiteral("c"), 10 + id}, {QStringLiteral("i"), id}});
+  }
+  // Load 1: an order still to bill and three billed ones, one per client; the export files waiting
+  // to be sent go after the press, the sent one stays.
+  apto(1, 1, {1});
+  for (int p = 2; p <= 4; ++p) {
+    pedido(p, 1, QStringLiteral("F"));
+    exec(QStringLiteral("UPDATE ZORDA_VEN.PEDIDO SET CODIGO_CLIENTE = :c WHERE SEQUENCIAL_PEDIDO = :p"),
+         {{QStringLiteral("c"), 9 + p}, {QStringLiteral("p"), p}});
+    exec(QStringLiteral("INSERT INTO ZORDA_VEN.ENVIO_ARQUIVO_FATURAMENTO (ID_ENVIO_ARQUIVO_FATURAMENTO, SEQUENCIAL_PEDIDO,"
+                        " SITUACAO_ENVIO) VALUES (:p, :p, :s)"),
+         {{QStringLiteral("p"), p}, {QStringLiteral("s"), p == 2 ? 1 : 0}});
+  }
+  abreEMarca({1});
+  ScriptedMessages script;
+  script.expectMessage(TMsgDlgType::mtError, QStringLiteral("Não foi possível gerar os arquivos de Exportação de Pedido!"));
+  script.expectMessage(TMsgDlgType::mtError, QStringLiteral("Não foi possível gerar os arquivos de Exportação de Pedido!"));
+  script.expectMessage(TMsgDlgType::mtInformation, QStringLiteral("Confirma a geração do Faturamento ?"), mrNo);
+  fatura();
+  EXPECT_EQ(script.verify(), QString());
+  EXPECT_EQ(g_exportados, QStringList{QStringLiteral("2/D/1")});
+  EXPECT_EQ(scalar(QStringLiteral("SELECT LISTAGG(SEQUENCIAL_PEDIDO, ',') WITHIN GROUP (ORDER BY SEQUENCIAL_PEDIDO)"
+                                  " FROM ZORDA_VEN.ENVIO_ARQUIVO_FATURAMENTO")),
+            QStringLiteral("2"));
+  dlclose(programa);
+}
+
+TEST_F(FaturarTest, AuditNoteOnlyWhenTheAuditLogSwitchIsZero) {
+  abre();
+  const struct {
+    const char* valor;
+    int linhas;
+  } casos[] = {{"1", 0}, {"NULL", 0}, {"0", 1}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.valor);
+    exec(QStringLiteral("UPDATE ZORDA.CONFIG_ZORDA SET ATIVA_LOG_AUDITORIA = %1").arg(QString::fromLatin1(c.valor)));
+    EXPECT_FALSE(form->GeraLogZorda(42));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM ZORDA.LOG_ZORDA")).toInt(), c.linhas);
+  }
+  EXPECT_EQ(scalar(QStringLiteral("SELECT FORM || '|' || ACTION || '|' || OBSERVACAO || '|' || NVL(CAMPO, '-') FROM ZORDA.LOG_ZORDA")),
+            QStringLiteral("F_Faturamento|Insert|SEQUENCIAL_ROMANEIO 42 - ICMS-ST Retido Anteriormente não foi gerado para"
+                           " alguns itens porque não foi encontrado quantidade suficiente de alguns produtos nas Notas de"
+                           " Entrada.|-"));
 }
 
 int main(int argc, char** argv) {
