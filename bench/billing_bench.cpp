@@ -1,0 +1,243 @@
+// Speed of the billing screen's load list on a large plant, printed as ratios against a baseline (not
+// part of the tests). The plant: two years of loads of two companies (2 000 loads a month for company
+// 1, 90 for company 2, ten orders each with one item, every billed order with its invoice), over
+// 50 000 loads and 500 000 orders. The screen shows company 1's last full month ("Mês Passado").
+//   BM_Q_Romaneio              reopening the list Q_Romaneio for that month (every situation)
+//   BM_CountLoadsAndOrders     baseline: a plain SELECT COUNT(*) joining the same month's loads and orders
+//   BM_RefreshAfterTick        ticking a load in the grid and refreshing the list on it
+//                              (AtualizaListaRomaneios, as billing and the hand-overs do)
+// Aim: Q_Romaneio under 5x the baseline.
+
+#include "billing/U_Faturamento.h"
+#include "database/database.h"
+#include "framework/DataModule_Library.h"
+#include "platform/data/connection.h"
+#include "platform/data/connectionregistry.h"
+#include "platform/data/query.h"
+#include "platform/engine/engine.h"
+#include "platform/ui/scripted.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <map>
+#include <memory>
+
+using namespace zorda::billing;
+
+namespace {
+
+constexpr int kMonths = 24;
+constexpr int kLoadsCompany1 = 2000;  // a month
+constexpr int kLoadsCompany2 = 90;    // a month
+constexpr int kOrdersPerLoad = 10;
+const QDate kFirstMonth(2024, 1, 1);
+const QDate kToday(2026, 1, 5);  // the list shows December 2025, the last generated month
+
+struct Plant {
+  QTemporaryDir dir;
+  QString path;
+  zorda::data::Connection host{QStringLiteral("HOST"), QStringLiteral("host")};
+  zorda::ui::TApplication app{QStringLiteral("Bench")};
+  std::unique_ptr<zorda::ui::TApplication::Scope> scope;
+  TF_Faturamento* form = nullptr;
+  qint64 loads = 0, orders = 0, invoices = 0, monthLoads = 0;
+
+  Plant() {
+    zorda::database::registerStandins();
+    path = dir.filePath(QStringLiteral("plant.db"));
+    auto db = zorda::data::ConnectionRegistry::instance().engineDatabase(path, true);
+    {
+      auto owner = db->connectOwner();
+      zorda::database::createSchema(*owner);
+      generate(*owner);
+    }
+    db->clock().pin(ora::makeDateTime(kToday.year(), kToday.month(), kToday.day(), 9, 0, 0));
+    host.setParams({QStringLiteral("SERVER NAME=") + path});
+    host.open();
+    host.execute(QStringLiteral("BEGIN ZORDA.SET_NLS_PARAMETERS; END;"));
+    host.execute(QStringLiteral("BEGIN ZORDA.PKG_ZORDA.SET_EMPRESA(1); END;"));
+    scope = std::make_unique<zorda::ui::TApplication::Scope>(&app);
+    auto* dm = new zorda::framework::TDataModule_Library(&app);
+    zorda::framework::DataModule_Library = dm;
+    dm->Database1.adopt(host.handle());
+    form = zorda::ui::create<TF_Faturamento>(&app);
+    form->Show();
+    for (zorda::ui::TCheckBox* cb : {form->cbPendentes, form->cbAptosFaturar, form->cbFaturados, form->cbAutorizados})
+      cb->setChecked(true);
+    form->ComboPeriodo->setText(QStringLiteral("Mês Passado"));
+    form->b_executaClick(form);
+    monthLoads = form->Q_Romaneio.recordCount();
+  }
+
+  void generate(ora::Session& s) {
+    s.startTransaction();
+    s.execute(QStringLiteral("INSERT INTO ZORDA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL, RAMO_ATIVIDADE) VALUES (1, 'Frigorífico', 'FRIG')"));
+    s.execute(QStringLiteral("INSERT INTO ZORDA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL, RAMO_ATIVIDADE) VALUES (2, 'Saboaria', 'SOAP')"));
+    s.execute(QStringLiteral("INSERT INTO ZORDA_VEN.PARAMETROS (CODIGO_EMPRESA) VALUES (1)"));
+    s.execute(QStringLiteral("INSERT INTO ZORDA_VEN.PARAMETROS (CODIGO_EMPRESA) VALUES (2)"));
+    s.execute(QStringLiteral("INSERT INTO ZORDA_VEN.CATEGORIA_PEDIDO (SEQUENCIAL_CATEGORIA_PEDIDO, DESCRICAO) VALUES (1, 'Venda')"));
+    for (int c = 1; c <= 50; ++c)
+      s.execute(QStringLiteral("INSERT INTO ZORDA_FIN.CLIENTE (CODIGO_CLIENTE, NOME) VALUES (%1, 'Cliente %1')").arg(c));
+    auto romaneio = s.prepare(QStringLiteral(
+        "INSERT INTO ZORDA_VEN.ROMANEIO (SEQUENCIAL_ROMANEIO, CODIGO_EMPRESA, DATA, SEQUENCIAL_ROMANEIO_MESTRE,"
+        " PLACA_VEICULO, UF_PLACA, NUMERO_LACRE, CODIGO_MODALIDADE_FRETE, OBSERVACOES, SITUACAO)"
+        " VALUES (:1, :2, :3, :4, :5, :6, :7, 0, :8, 'A')"));
+    auto pedido = s.prepare(QStringLiteral(
+        "INSERT INTO ZORDA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, NUMERO_PEDIDO, CODIGO_EMPRESA, CODIGO_CLIENTE,"
+        " SEQUENCIAL_ROMANEIO, SITUACAO, SEQUENCIAL_CATEGORIA_PEDIDO) VALUES (:1, :1, :2, :3, :4, :5, 1)"));
+    auto item = s.prepare(QStringLiteral(
+        "INSERT INTO ZORDA_VEN.ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO, QUANTIDADE, QUANTIDADE_FATURAR)"
+        " VALUES (:1, :1, 100, 100)"));
+    auto nota = s.prepare(QStringLiteral(
+        "INSERT INTO ZORDA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, NOTA_SAIDA, SEQUENCIAL_PEDIDO, SEQUENCIAL_ROMANEIO,"
+        " CODIGO_EMPRESA, SITUACAO, ORIGEM, DATA_SAIDA) VALUES (:1, :1, :2, :3, :4, :5, 'A', :6)"));
+    const auto run = [](const std::unique_ptr<ora::Statement>& st, std::initializer_list<ora::Value> values) {
+      int i = 0;
+      for (const ora::Value& v : values) st->bind(i++, v);
+      st->execute();
+      st->reset();
+    };
+    qint64 seqRom = 0, seqPed = 0, seqNota = 0;
+    for (int m = 0; m < kMonths; ++m) {
+      const QDate month = kFirstMonth.addMonths(m);
+      const bool last = m == kMonths - 1;  // the month the screen shows: every situation
+      for (int company = 1; company <= 2; ++company) {
+        const int count = company == 1 ? kLoadsCompany1 : kLoadsCompany2;
+        for (int l = 0; l < count; ++l) {
+          const qint64 rom = ++seqRom;
+          const QDate day = month.addDays(l % month.daysInMonth());
+          const int kind = last ? l % 4 : 3;  // 0 pending, 1 apt, 2 billed, 3 authorised
+          const bool child = last && l % 25 == 24;  // every 25th load rides on the one before
+          const bool plate = kind != 0;
+          run(romaneio, {ora::Value::integer(rom), ora::Value::integer(company),
+                         ora::Value::date(ora::makeDateTime(day.year(), day.month(), day.day(), 6 + l % 12, l % 60, 0)),
+                         child ? ora::Value::integer(rom - 1) : ora::Value(),
+                         plate ? ora::Value::text(QStringLiteral("QBA%1").arg(rom % 10000, 4, 10, QLatin1Char('0'))) : ora::Value(),
+                         plate ? ora::Value::text(QStringLiteral("MT")) : ora::Value(),
+                         plate ? ora::Value::text(QStringLiteral("L%1").arg(rom)) : ora::Value(),
+                         ora::Value::text(QStringLiteral("Carga %1").arg(rom))});
+          ++loads;
+          for (int o = 0; o < kOrdersPerLoad; ++o) {
+            const qint64 ped = ++seqPed;
+            const bool billed = kind >= 2;
+            run(pedido, {ora::Value::integer(ped), ora::Value::integer(company), ora::Value::integer(1 + ped % 50),
+                         ora::Value::integer(rom), ora::Value::text(billed ? QStringLiteral("F") : QStringLiteral("A"))});
+            run(item, {ora::Value::integer(ped)});
+            ++orders;
+            if (billed) {
+              run(nota, {ora::Value::integer(++seqNota), ora::Value::integer(ped), ora::Value::integer(rom),
+                         ora::Value::integer(company), ora::Value::text(kind == 3 ? QStringLiteral("I") : QStringLiteral("G")),
+                         ora::Value::date(ora::makeDateTime(day.year(), day.month(), day.day()))});
+              ++invoices;
+            }
+          }
+        }
+      }
+    }
+    s.commit();
+  }
+};
+
+Plant& plant() {
+  static Plant p;
+  return p;
+}
+
+void BM_Q_Romaneio(benchmark::State& state) {
+  Plant& p = plant();
+  auto& q = p.form->Q_Romaneio;
+  for (auto _ : state) {
+    q.close();
+    q.open();
+    benchmark::DoNotOptimize(q.recordCount());
+  }
+  if (q.recordCount() != p.monthLoads) state.SkipWithError("the list changed");
+}
+
+void BM_CountLoadsAndOrders(benchmark::State& state) {
+  Plant& p = plant();
+  zorda::data::Query q(&p.host);
+  q.sql().setText(QStringLiteral(
+      "SELECT COUNT(*) FROM ZORDA_VEN.ROMANEIO R, ZORDA_VEN.PEDIDO P"
+      " WHERE P.SEQUENCIAL_ROMANEIO = R.SEQUENCIAL_ROMANEIO AND R.CODIGO_EMPRESA = :CODIGO_EMPRESA"
+      " AND R.DATA BETWEEN :DATA_INICIAL AND :DATA_FINAL"));
+  q.paramByName(QStringLiteral("CODIGO_EMPRESA")).setAsInteger(1);
+  q.paramByName(QStringLiteral("DATA_INICIAL")).setAsDateTime(p.form->DataInicial->date().startOfDay());
+  q.paramByName(QStringLiteral("DATA_FINAL")).setAsDateTime(QDateTime(p.form->DataFinal->date(), QTime(23, 59, 59)));
+  qint64 n = 0;
+  for (auto _ : state) {
+    q.close();
+    q.open();
+    n = q.field(0).asInteger();
+  }
+  state.counters["orders"] = double(n);
+}
+
+void BM_RefreshAfterTick(benchmark::State& state) {
+  Plant& p = plant();
+  auto* grid = p.form->cxGrid1DBTableView1;
+  int row = 0;
+  for (auto _ : state) {
+    grid->toggleCheck(row, 0);
+    const double load = grid->rowValue(row, QStringLiteral("SEQUENCIAL_ROMANEIO")).toDouble();
+    p.form->AtualizaListaRomaneios(load);
+    row = (row + 97) % grid->rowCount();
+  }
+}
+
+BENCHMARK(BM_Q_Romaneio)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CountLoadsAndOrders)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RefreshAfterTick)->Unit(benchmark::kMillisecond);
+
+class SummaryReporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    for (const Run& r : runs)
+      if (r.run_type == Run::RT_Iteration && !r.error_occurred) times[r.benchmark_name()] = r.GetAdjustedRealTime();
+    ConsoleReporter::ReportRuns(runs);
+  }
+  std::map<std::string, double> times;
+};
+
+void printRatio(const SummaryReporter& rep, const char* what, const char* num, const char* den, const char* aim) {
+  const auto a = rep.times.find(num);
+  const auto b = rep.times.find(den);
+  if (a == rep.times.end() || b == rep.times.end() || b->second <= 0) {
+    std::printf("  %-64s n/a\n", what);
+    return;
+  }
+  std::printf("  %-64s %7.2fx   (%.1f ms vs %.1f ms; aim %s)\n", what, a->second / b->second, a->second, b->second, aim);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication qapp(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    return 1;
+  zorda::ui::ScriptedMessages quiet;  // any dialog would stop a benchmark: none is expected
+  QElapsedTimer t;
+  t.start();
+  Plant& p = plant();
+  std::printf("Plant: %lld loads, %lld orders, %lld invoices generated in %.1f s; the month lists %lld loads\n\n",
+              p.loads, p.orders, p.invoices, t.elapsed() / 1000.0, p.monthLoads);
+  SummaryReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  std::printf("\nSummary\n");
+  printRatio(reporter, "billing list of one month: Q_Romaneio / COUNT(*) of loads x orders", "BM_Q_Romaneio",
+             "BM_CountLoadsAndOrders", "< 5x");
+  printRatio(reporter, "tick a load and refresh the list / COUNT(*) of loads x orders", "BM_RefreshAfterTick",
+             "BM_CountLoadsAndOrders", "reported");
+  if (!quiet.failures.isEmpty())
+    std::printf("\nUnexpected dialogs: %s\n", qPrintable(quiet.failures.join(QStringLiteral("; "))));
+  benchmark::Shutdown();
+  p.form->Free();
+  return 0;
+}
