@@ -476,6 +476,35 @@ TEST_F(FaturarTest, ManualButcherSplitIsRefusedAndRolledBackNoGoesOn) {
   EXPECT_EQ(situacaoPedidos(2), QStringLiteral("F"));
 }
 
+TEST_F(FaturarTest, AutomaticButcherSplitRenumbersTheTitlesOfItsFirstInvoice) {
+  exec(QStringLiteral("UPDATE ZORDA_VEN.PARAMETROS SET DISTRIBUICAO_ZUDOZIRA = 'A'"));
+  exec(QStringLiteral("INSERT INTO ZORDA_FIN.CLIENTE (CODIGO_CLIENTE, NOME) VALUES (2, 'Cliente do açougue')"));
+  apto(1, 1, {5}, {"DISTRIBUIR='C'"});
+  exec(QStringLiteral("UPDATE ZORDA_VEN.ITEM_PEDIDO SET PRECO_UNITARIO = 10, QUANTIDADE = 10"));
+  exec(QStringLiteral("INSERT INTO ZORDA_VEN.DISTRIBUICAO_ZUDOZIRA (ID_DISTRIBUICAO_ZUDOZIRA, CODIGO_CLIENTE, SEQUENCIAL_PEDIDO)"
+                      " VALUES (1, 2, 5)"));
+  exec(QStringLiteral("INSERT INTO ZORDA_VEN.DISTRIBUICAO_ZUDOZIRA_ITEM (ID_DISTRIBUICAO_ZUDOZIRA_ITEM, ID_DISTRIBUICAO_ZUDOZIRA,"
+                      " QUANTIDADE, VALOR_UNITARIO, PESO_ZUDOZIRA) VALUES (1, 1, 4, 10, 40)"));
+  abreEMarca({1});
+  ScriptedMessages script;
+  script.expectMessage(TMsgDlgType::mtInformation, QStringLiteral("Confirma a geração do Faturamento ?"), mrYes);
+  script.expectMessage(TMsgDlgType::mtInformation, QStringLiteral("Processamento Concluído!"));
+  fatura();
+  EXPECT_EQ(script.verify(), QString());
+  EXPECT_EQ(g_chamadas, (QStringList{QStringLiteral("FATURAMENTO(1, 04/03/2024)"),
+                                     QStringLiteral("GERA_NOTA_ZUDOZIRA(1, 04/03/2024)")}));
+  EXPECT_TRUE(form->distribuido);
+  // Every receivable title of the order carries the number of one invoice of the load.
+  const QString primeira = scalar(QStringLiteral(
+      "SELECT MIN(SUBSTR(NUMERO_TITULO, 1, INSTR(NUMERO_TITULO, '-') - 1)) FROM ZORDA_FIN.TITULO_RECEBER"));
+  ASSERT_FALSE(primeira.isEmpty());
+  EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM ZORDA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_ROMANEIO = 1 AND NOTA_SAIDA = %1")
+                       .arg(primeira)),
+            QStringLiteral("1"));
+  EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM ZORDA_FIN.TITULO_RECEBER WHERE NUMERO_TITULO NOT LIKE '%1-%'").arg(primeira)),
+            QStringLiteral("0"));
+}
+
 // ---------------------------------------------------------------- export procedures and the audit note
 
 TEST_F(FaturarTest, ExportProceduresByNameOfTheirFamilyOnly) {
