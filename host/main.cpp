@@ -19,6 +19,7 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
 #include <QScreen>
@@ -59,10 +60,39 @@ QString defaultDatabase() {
   return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/zorda/demo.db");
 }
 
-// The embedded demo database, created with the schema and the demo data when missing.
+// What the host's demo database was made of: the schema and demo files it ran.
+QByteArray demoFingerprint() {
+  QCryptographicHash h(QCryptographicHash::Sha256);
+  for (const QStringList& files : {zorda::database::ddlFiles(), zorda::database::demoFiles()})
+    for (const QString& f : files) {
+      h.addData(f.toUtf8());
+      h.addData(zorda::database::fileText(f).toUtf8());
+    }
+  return h.result().toHex();
+}
+
+// The embedded demo database, created with the schema and the demo data when missing. A demo
+// database the host made (its stamp beside it, or the default file) is made again once the schema or
+// the demo data changed; any other existing file is used as it is.
 void ensureDemoDatabase(const QString& path) {
   zorda::database::registerStandins();
-  const bool exists = QFileInfo::exists(path);
+  const QString stampPath = path + QStringLiteral(".demo");
+  const QByteArray fingerprint = demoFingerprint();
+  bool exists = QFileInfo::exists(path);
+  if (exists) {
+    QFile stamp(stampPath);
+    const bool ours = stamp.exists() || path == defaultDatabase();
+    const bool current = stamp.open(QIODevice::ReadOnly) && stamp.readAll().trimmed() == fingerprint;
+    if (ours && !current) {
+      err << "Recriando o banco de demonstração (esquema ou dados mudaram): " << path << "\n";
+      // The database file, the engine's attached files and sequences, and SQLite's own files of each.
+      for (const QString& file : {QString(), QStringLiteral(".aux"), QStringLiteral(".audit")})
+        for (const QString& suffix : {QString(), QStringLiteral("-wal"), QStringLiteral("-shm"), QStringLiteral("-journal")})
+          QFile::remove(path + file + suffix);
+      QFile::remove(path + QStringLiteral(".seq"));
+      exists = false;
+    }
+  }
   QDir().mkpath(QFileInfo(path).absolutePath());
   auto db = zorda::data::ConnectionRegistry::instance().engineDatabase(path, true);
   if (exists)
@@ -70,6 +100,9 @@ void ensureDemoDatabase(const QString& path) {
   auto owner = db->connectOwner();
   zorda::database::createSchema(*owner);
   zorda::database::loadDemoData(*owner);
+  QFile stamp(stampPath);
+  if (stamp.open(QIODevice::WriteOnly))
+    stamp.write(fingerprint + '\n');
   // Without a configured role password the file's owner works without the role.
   if (zorda::framework::LibrarySettings::hasRolePassword()) {
     const QString role = zorda::framework::LibrarySettings::rolePassword();
