@@ -155,8 +155,8 @@ Value roundToScale(const Value& v, int scale) {
 int integerDigits(const Value& v) {
   double d = std::fabs(v.asDouble());
   if (v.type() == Value::Type::Integer) {
-    qint64 n = v.asInteger();
-    if (n < 0) n = -n;
+    const qint64 i = v.asInteger();
+    quint64 n = i < 0 ? 0 - static_cast<quint64>(i) : static_cast<quint64>(i);
     int k = 0;
     while (n > 0) {
       ++k;
@@ -1123,7 +1123,7 @@ class Runner {
         const qint64 num = n.asInteger();
         if (n.isNull() || num < -20999 || num > -20000) {
           raise(21000, QStringLiteral("error number argument to raise_application_error of %1 is out of range")
-                           .arg(n.isNull() ? QString() : QString::number(num)));
+                           .arg(toText(n)));
         }
         raise(static_cast<int>(-num), toText(m).left(2048));
       }
@@ -1170,7 +1170,14 @@ class Runner {
     const Value lo = convert(eval(*st.low, a), it);
     const Value hi = convert(eval(*st.high, a), it);
     if (lo.isNull() || hi.isNull()) valueError();
-    const qint64 from = lo.asInteger(), to = hi.asInteger();
+    // The index is an integer: bounds beyond its range overflow it.
+    const auto bound = [](const Value& v) {
+      if (v.type() == Value::Type::Integer) return v.asInteger();
+      const double d = v.asDouble();
+      if (!(std::fabs(d) < 9.2e18)) raise(1426, QStringLiteral("numeric overflow"));
+      return static_cast<qint64>(d);
+    };
+    const qint64 from = bound(lo), to = bound(hi);
     Cell& idx = cell(a, st.index);
     idx.type = it;
     if (from > to) return Flow::Normal;

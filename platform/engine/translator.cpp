@@ -13,6 +13,7 @@
 #include <QSet>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <cstring>
 
 namespace ora {
@@ -1670,8 +1671,14 @@ QString Worker::limitOf(const Expr& c, Scope& sc, bool& isLimit) {
   isLimit = true;
   if (v.lit == TX::NumLit) {
     const double n = v.sql.toDouble();
-    if (op == QLatin1String("<=")) return QString::number(std::max<qint64>(0, qint64(std::floor(n))));
-    if (op == QLatin1String("<")) return QString::number(std::max<qint64>(0, qint64(std::ceil(n)) - 1));
+    // A count from 0 to the largest LIMIT, however large the literal.
+    const auto count = [](double c) {
+      if (!(c > 0)) return QStringLiteral("0");
+      if (c >= 9.2e18) return QString::number(std::numeric_limits<qint64>::max());
+      return QString::number(qint64(c));
+    };
+    if (op == QLatin1String("<=")) return count(std::floor(n));
+    if (op == QLatin1String("<")) return count(std::ceil(n) - 1);
     if (op == QLatin1String("=")) return n == 1 ? QStringLiteral("1") : QStringLiteral("0");
     // ROWNUM > n is true for every row only when n < 1, else for none (the first row fails it)
     if (op == QLatin1String(">") && n < 1) return QStringLiteral("-1");

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 
 namespace ora {
 
@@ -239,7 +240,13 @@ Value Value::fromVariant(const QVariant& v) {
 
 qint64 Value::asInteger() const {
   if (type_ == Type::Integer) return i_;
-  if (type_ == Type::Real) return static_cast<qint64>(d_);
+  if (type_ == Type::Real) {
+    // Saturates: a real beyond the 64-bit range has no exact integer, NaN none at all.
+    if (std::isnan(d_)) return 0;
+    if (d_ >= 9223372036854775808.0) return std::numeric_limits<qint64>::max();
+    if (d_ < -9223372036854775808.0) return std::numeric_limits<qint64>::min();
+    return static_cast<qint64>(d_);
+  }
   return 0;
 }
 double Value::asDouble() const {

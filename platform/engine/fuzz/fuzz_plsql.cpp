@@ -12,6 +12,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <cstddef>
 #include <cstdint>
@@ -35,18 +36,22 @@ const char* const kSchema[] = {
 };
 
 // What one input may make the engine do.
-constexpr qint64 kBlockSteps = 20000;
-constexpr qint64 kSqliteInstructions = 20'000'000;
+constexpr qint64 kBlockSteps = 5000;
+constexpr qint64 kSqliteInstructions = 5'000'000;
 constexpr int kMaxStringLength = 1'000'000;
 
 class FuzzDatabase {
  public:
-  FuzzDatabase() {
+  FuzzDatabase() : dir_(memoryDir()) {
     if (!dir_.isValid()) abort();
+    // The schema is made once in a template; a fresh database is a copy of its files.
+    auto db = ora::Database::open(dir_.filePath(kTemplate));
+    auto s = db->connectOwner();
+    for (const char* sql : kSchema) s->execute(QString::fromLatin1(sql));
   }
 
   std::unique_ptr<ora::Session> session() {
-    if (!db_) create();
+    if (!db_) open();
     auto s = db_->connectOwner();
     auto& es = ora::EngineSession::of(*s);
     es.setExecutionLimits({kBlockSteps, kSqliteInstructions});
@@ -60,17 +65,26 @@ class FuzzDatabase {
   }
 
  private:
-  void create() {
-    // The files of the database replaced go with it.
-    for (const QString& f : QDir(dir_.path()).entryList(QDir::Files)) QFile::remove(dir_.filePath(f));
-    ++generation_;
-    db_ = ora::Database::open(dir_.filePath(QStringLiteral("fuzz%1.db").arg(generation_)));
+  void open() {
+    const QDir dir(dir_.path());
+    const QString name = QStringLiteral("fuzz%1.db").arg(++generation_ % 2);
+    for (const QString& f : dir.entryList({name + QLatin1Char('*')}, QDir::Files)) QFile::remove(dir.filePath(f));
+    for (const QString& f : dir.entryList({kTemplate + QLatin1Char('*')}, QDir::Files)) {
+      if (!QFile::copy(dir.filePath(f), dir.filePath(name + f.mid(kTemplate.size())))) abort();
+    }
+    db_ = ora::Database::open(dir.filePath(name), false);
     db_->clock().pin(ora::makeDateTime(2026, 3, 15, 10, 30));
-    auto s = db_->connectOwner();
-    for (const char* sql : kSchema) s->execute(QString::fromLatin1(sql));
     version_ = db_->catalog().version();
   }
 
+  // Files in memory where the system has such a place: no disk syncs at each commit.
+  static QString memoryDir() {
+    const QFileInfo shm(QStringLiteral("/dev/shm"));
+    const QString base = shm.isDir() && shm.isWritable() ? shm.filePath() : QDir::tempPath();
+    return base + QStringLiteral("/zorda-fuzz-plsql-XXXXXX");
+  }
+
+  const QString kTemplate = QStringLiteral("template.db");
   QTemporaryDir dir_;
   std::shared_ptr<ora::Database> db_;
   quint64 version_ = 0;

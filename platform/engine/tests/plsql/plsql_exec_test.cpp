@@ -116,6 +116,10 @@ TEST_F(PlsqlExec, ValuesLeftInBinds) {
       {"DECLARE v NUMBER; BEGIN EXECUTE IMMEDIATE 'SELECT :a + :b FROM DUAL' INTO v USING 2, 3; :r := v; END;", "5"},
       {"DECLARE TYPE par IS RECORD (a NUMBER, b VARCHAR2(5)); p par; BEGIN p.a := 4; p.b := 'x'; :r := p.b || p.a; END;", "x4"},
       {"DECLARE n NUMBER; BEGIN SELECT COUNT(*) INTO n FROM T; :r := n; END;", "0"},
+      {"DECLARE x INTEGER; BEGIN x := -9223372036854775807 - 1; :r := x; END;", "-9223372036854775808"},
+      {"DECLARE s NUMBER := 0; BEGIN FOR i IN 9223372036854775806 .. 9223372036854775807 LOOP s := s + 1; END LOOP; "
+       ":r := s; END;", "2"},
+      {"DECLARE s NUMBER := 0; BEGIN FOR i IN 1 .. 2.5 * 2 LOOP s := s + i; END LOOP; :r := s; END;", "15"},
   };
   for (const Case& c : cases) {
     QString got;
@@ -161,6 +165,13 @@ TEST_F(PlsqlExec, ErrorsLeavingTheBlock) {
       {"DECLARE t VARCHAR2(200) := 'BEGIN EXECUTE IMMEDIATE :t USING :t; END;'; BEGIN EXECUTE IMMEDIATE t USING t; END;",
        "ORA-00036: maximum number of recursive SQL levels (50) exceeded"},
       {"BEGIN ZORDA.NAO_EXISTE(1); END;", "ORA-06550: line 1, column 7:\nPLS-00201: identifier 'ZORDA.NAO_EXISTE' must be declared"},
+      // Numbers at and beyond the ends of 64-bit integers.
+      {"DECLARE x NUMBER(5); BEGIN x := -9223372036854775807 - 1; END;",
+       "ORA-06502: PL/SQL: numeric or value error: number precision too large"},
+      {"BEGIN FOR i IN 1 .. 1e30 LOOP NULL; END LOOP; END;", "ORA-01426: numeric overflow"},
+      {"BEGIN FOR i IN REVERSE -1e19 .. 0 LOOP NULL; END LOOP; END;", "ORA-01426: numeric overflow"},
+      {"BEGIN RAISE_APPLICATION_ERROR(1e30, 'x'); END;",
+       "ORA-21000: error number argument to raise_application_error of "},
   };
   run(QStringLiteral("BEGIN INSERT INTO T (ID, NOME) VALUES (1, 'a'); INSERT INTO T (ID, NOME) VALUES (2, 'b'); END;"));
   for (const Case& c : cases) {

@@ -141,6 +141,8 @@ TEST(Translator, EmitsOracleSemantics) {
       {"SELECT * FROM (SELECT nome FROM cliente ORDER BY nome) WHERE ROWNUM <= 5", {"ORDER BY 1 ASC NULLS LAST) AS", "LIMIT 5"}},
       {"SELECT nome FROM cliente WHERE ROWNUM < :n", {"LIMIT max(0, CAST(ora_ceil(ora_num(?1)) AS INTEGER) - 1)"}},
       {"SELECT nome FROM cliente WHERE ROWNUM > 5", {"LIMIT 0"}},
+      {"SELECT nome FROM cliente WHERE ROWNUM < 6E38", {"LIMIT 9223372036854775807"}},
+      {"SELECT nome FROM cliente WHERE ROWNUM <= -1E30", {"LIMIT 0"}},
       {"SELECT nome FROM cliente WHERE ROWNUM >= 1 AND ROWNUM <= 2", {"LIMIT 2"}},
       {"SELECT ROWNUM, nome FROM cliente ORDER BY nome", {"row_number() OVER () AS \"rownum\"", "ORDER BY 2 ASC NULLS LAST"}},
       {"SELECT MAX(ROWNUM) FROM cliente", {"max(\"rn", ".\"rownum\")"}},
