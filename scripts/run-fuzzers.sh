@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang into build-fuzz/ and runs each for the given seconds
-# over its checked-in corpus. Longer runs are done by hand: scripts/run-fuzzers.sh 600
+# over its checked-in corpus; undefined behaviour fails a run like a crash. Longer runs are done by hand:
+# scripts/run-fuzzers.sh 600
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$here"
@@ -17,7 +18,7 @@ for t in $targets; do
   work=$(mktemp -d)
   [ -n "$corpus" ] && cp -r "$corpus"/. "$work"/
   echo "fuzz: $t (${secs}s)"
-  ASAN_OPTIONS=detect_leaks=0 ./build-fuzz/bin/"$t" -max_total_time="$secs" -timeout=10 -rss_limit_mb=2048 "$work" >"build-fuzz/$t.log" 2>&1 \
+  ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 ./build-fuzz/bin/"$t" -max_total_time="$secs" -timeout=10 -rss_limit_mb=2048 "$work" >"build-fuzz/$t.log" 2>&1 \
     || { tail -n 60 "build-fuzz/$t.log"; rm -rf "$work"; exit 1; }
   rm -rf "$work"
 done

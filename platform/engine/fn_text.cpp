@@ -52,9 +52,7 @@ QString pad(const QString& s, qint64 n, const QString& padText, bool left) {
   if (s.size() >= width) return s.left(width);
   if (padText.isEmpty()) return QString();
   const int missing = width - s.size();
-  QString fill;
-  fill.reserve(missing);
-  while (fill.size() < missing) fill += padText;
+  QString fill = padText.repeated((missing + padText.size() - 1) / padText.size());
   fill.truncate(missing);
   return left ? fill + s : s + fill;
 }

@@ -1351,15 +1351,23 @@ class Runner {
     }
     const QString text = st.value ? toText(eval(*st.value, a)) : QString();
     if (!state.contains(enabledKey)) return;
-    if (st.procedure == QLatin1String("PUT")) {
-      state.insert(partialKey, Value::text(state.value(partialKey).asText() + text));
+    const bool put = st.procedure == QLatin1String("PUT");
+    if (!put && st.procedure != QLatin1String("PUT_LINE") && st.procedure != QLatin1String("NEW_LINE")) return;
+    const QString line = state.value(partialKey).asText() + text;
+    if (line.size() > 32767) raise(20000, QStringLiteral("ORU-10028: line length overflow, limit of 32767 bytes per line"));
+    if (put) {
+      state.insert(partialKey, Value::text(line));
       return;
     }
-    if (st.procedure != QLatin1String("PUT_LINE") && st.procedure != QLatin1String("NEW_LINE")) return;
-    // The buffer is one text, each line ended by a line feed.
-    const QString line = state.value(partialKey).asText() + text;
     state.remove(partialKey);
-    state.insert(linesKey, Value::text(state.value(linesKey).asText() + line + QLatin1Char('\n')));
+    // The buffer is one text, each line ended by a line feed. It is taken out of the state while the
+    // line is added, so that the text is extended in place rather than copied at every line.
+    Value& buffer = state[linesKey];
+    QString lines = buffer.asText();
+    buffer = Value();
+    lines += line;
+    lines += QLatin1Char('\n');
+    buffer = Value::text(lines);
   }
 
   Session& session_;

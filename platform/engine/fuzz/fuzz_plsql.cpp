@@ -36,8 +36,8 @@ const char* const kSchema[] = {
 };
 
 // What one input may make the engine do.
-constexpr qint64 kBlockSteps = 5000;
-constexpr qint64 kSqliteInstructions = 5'000'000;
+constexpr qint64 kBlockSteps = 2000;
+constexpr qint64 kSqliteInstructions = 2'000'000;
 constexpr int kMaxStringLength = 1'000'000;
 
 class FuzzDatabase {

@@ -388,6 +388,15 @@ TEST_F(PlsqlExec, OtherSqlStatementsPassToTheSession) {
   EXPECT_EQ(rows(), (QStringList{QStringLiteral("1|novo"), QStringLiteral("3|tres")}));
 }
 
+TEST_F(PlsqlExec, DbmsOutputCollectsLinesUpToOraclesLineLength) {
+  run(QStringLiteral("BEGIN DBMS_OUTPUT.ENABLE; FOR i IN 1 .. 3 LOOP DBMS_OUTPUT.PUT('l'); DBMS_OUTPUT.PUT_LINE(i); END LOOP; "
+                     "DBMS_OUTPUT.PUT_LINE(RPAD('x', 32767, 'x')); END;"));
+  const QString lines = s->packageState().value(QStringLiteral("SYS.DBMS_OUTPUT.LINES")).asText();
+  EXPECT_EQ(lines, QStringLiteral("l1\nl2\nl3\n") + QString(32767, QLatin1Char('x')) + QLatin1Char('\n'));
+  EXPECT_EQ(errorOf(QStringLiteral("BEGIN DBMS_OUTPUT.PUT('x'); DBMS_OUTPUT.PUT_LINE(RPAD('x', 32767, 'x')); END;")),
+            QStringLiteral("ORA-20000: ORU-10028: line length overflow, limit of 32767 bytes per line"));
+}
+
 // Limits for text nobody vouches for: a block that never ends is cut short, its work undone, and no
 // handler keeps it going; the next statement starts with the whole limit again. Without limits (the
 // default) the same loop runs as long as it takes.
