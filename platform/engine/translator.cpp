@@ -435,6 +435,8 @@ class Worker {
   const QString& text_;
   TranslatedStatement& out_;
   int counter_ = 0;
+  static constexpr int kMaxExprDepth = 100;
+  int exprDepth_ = 0;
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -561,6 +563,13 @@ QString Worker::compare(const TX& a0, const QString& op, const TX& b0) {
 }
 
 TX Worker::expr(const Expr& e, Scope& sc) {
+  // Each level of an expression is a frame of this function on the stack. SQLite's own parser gives
+  // up long before this depth, so the bound loses nothing that could run and keeps the stack safe.
+  if (exprDepth_ >= kMaxExprDepth) unsupported(QStringLiteral("an expression nested this deep"), e.pos);
+  struct Level {
+    int& depth;
+    ~Level() { --depth; }
+  } level{++exprDepth_};
   TX r;
   switch (e.kind) {
     case Expr::Number: {

@@ -284,6 +284,10 @@ TEST(Translator, ErrorsReadLikeOracles) {
        "ORA-06553: PLS-306: wrong number or types of arguments in call to 'GET_EMPRESA'"},
   };
   for (const Case& c : cases) EXPECT_EQ(errorOf(QString::fromUtf8(c.sql)), QString::fromUtf8(c.text)) << c.sql;
+  // A long chain of operators is a deep tree: an error, not the end of the stack.
+  const QString longSum = QStringLiteral("SELECT ") + QStringLiteral("codigo + ").repeated(1999) + QStringLiteral("1 FROM cliente");
+  EXPECT_TRUE(errorOf(longSum).startsWith(QStringLiteral("ORA-03001: an expression nested this deep is not supported")))
+      << errorOf(longSum).toStdString();
 }
 
 TEST(Translator, StandaloneExpressions) {
