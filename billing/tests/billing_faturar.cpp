@@ -3,13 +3,21 @@
 #include "billing/U_Faturamento_Faturar.h"
 #include "billingtest.h"
 #include "framework/PrintDispatch.h"
+#include "framework/services/U_ExpedicaoLogin.h"
+#include "framework/services/U_FaturamentoConsultaClienteSefaz.h"
+#include "framework/services/Webhooks_API_Reclassificacao.h"
 #include "platform/engine/oraerror.h"
 #include "platform/engine/registry.h"
 
+#include "platform/net/testing/stubhttpserver.h"
+
 #include <QApplication>
 #include <dlfcn.h>
+#include <tuple>
 
 using zorda::framework::PrintFamily;
+using zorda::net::testing::StubAnswer;
+using zorda::net::testing::StubHttpServer;
 
 namespace {
 
@@ -560,6 +568,300 @@ TEST_F(FaturarTest, AuditNoteOnlyWhenTheAuditLogSwitchIsZero) {
             QStringLiteral("F_Faturamento|Insert|SEQUENCIAL_ROMANEIO 42 - ICMS-ST Retido Anteriormente não foi gerado para"
                            " alguns itens porque não foi encontrado quantidade suficiente de alguns produtos nas Notas de"
                            " Entrada.|-"));
+}
+
+// ---------------------------------------------------------------- ICMS-ST retained earlier
+
+TEST_F(FaturarTest, IcmsStSufficiencyUnderAllCompaniesLooksAtTheLoadsOwnCompany) {
+  // Product 30 (material 300) carries ICMS-ST retained earlier for clients of region 1. Inbound
+  // invoices with retained ICMS-ST hold 10 of it in company 1 and 100 in company 2, none in company 3.
+  exec(QStringLiteral("UPDATE ZORDA.CONFIG_ZORDA SET ATIVA_LOG_AUDITORIA = 0"));
+  exec(QStringLiteral("INSERT INTO ZORDA_MAT.ESTADO (UF, CODIGO_REGIAO_UF) VALUES ('SP', 1)"));
+  exec(QStringLiteral("UPDATE ZORDA_FIN.CLIENTE SET UF = 'SP'"));
+  exec(QStringLiteral("INSERT INTO ZORDA_MAT.MATERIAL (CODIGO_MATERIAL, DESCRICAO) VALUES (300, 'Linguiça')"));
+  exec(QStringLiteral("INSERT INTO ZORDA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO, SEQUENCIAL_GRUPO_ICMS,"
+                      " CODIGO_MATERIAL) VALUES (30, 30, 'Linguiça', 5, 300)"));
+  exec(QStringLiteral("INSERT INTO ZORDA_VEN.ITEM_GRUPO_ICMS (ID_ITEM_GRUPO_ICMS, SEQUENCIAL_GRUPO_ICMS, SEQUENCIAL_CATEGORIA_PEDIDO,"
+                      " DESTINO, CODIGO_SITUACAO_TRIBUTARIA, CALCULA_ICMSST_RETIDO_ANT) VALUES (1, 5, 1, 1, '060', 1)"));
+  for (const auto& [nota, empresa, quantidade] : {std::tuple{1, 1, 10}, std::tuple{2, 2, 100}}) {
+    exec(QStringLiteral("INSERT INTO ZORDA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPRESA) VALUES (:n, :e)"),
+         {{QStringLiteral("n"), nota}, {QStringLiteral("e"), empresa}});
+    exec(QStringLiteral("INSERT INTO ZORDA_MAT.ITEM_ENTRADA (SEQUENCIAL_ITEM_ENTRADA, SEQUENCIAL_NOTA_ENTRADA, CODIGO_MATERIAL,"
+                        " QUANTIDADE, VALOR_ICMS_ST_RETIDO, BASE_CALCULO_ICMS_ST_RETIDO) VALUES (:n, :n, 300, :q, 1, 10)"),
+         {{QStringLiteral("n"), nota}, {QStringLiteral("q"), quantidade}});
+  }
+  // Load 1 of company 1 and load 2 of company 3 (AGRI), each shipping 10 of product 30.
+  apto(1, 1, {1});
+  apto(2, 3, {2});
+  exec(QStringLiteral("UPDATE ZORDA_VEN.ITEM_PEDIDO SET SEQUENCIAL_PRODUTO = 30, QUANTIDADE = 10"));
+  grava();
+  const QString pergunta = QStringLiteral(
+      "O Romaneio selecionado possui ítens configurados para calcular o ICMS-ST Retido Anteriormente, porém não foi"
+      " encontrado quantidade suficiente destes produtos nas Notas de Entrada! Deseja continuar?");
+  const auto logs = [this] {
+    return scalar(QStringLiteral("SELECT LISTAGG(SUBSTR(OBSERVACAO, 1, 22), '|') WITHIN GROUP (ORDER BY OBSERVACAO)"
+                                 " FROM ZORDA.LOG_ZORDA"));
+  };
+  abre();
+  form->setCodigoEmpresaLista(0);
+  form->combo_empresasCloseUp(form);
+  const struct {
+    int load;
+    int resposta;  // to the question; mrNone: not asked
+    QStringList chamadas;
+    const char* situacao;
+    const char* log;
+  } casos[] = {
+      {1, mrNone, {QStringLiteral("FATURAMENTO(1, 04/03/2024)")}, "F", ""},
+      {2, mrNo, {}, "A", ""},
+      {2, mrYes, {QStringLiteral("FATURAMENTO(2)")}, "F", "SEQUENCIAL_ROMANEIO 2 "},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(QStringLiteral("load %1, answer %2").arg(c.load).arg(c.resposta).toStdString());
+    g_chamadas.clear();
+    situacoes(true, true, true, true);
+    auto* grid = form->cxGrid1DBTableView1;
+    for (int row = 0; row < grid->rowCount(); ++row)
+      if (grid->rowValue(row, QStringLiteral("SEQUENCIAL_ROMANEIO")).toInt() == c.load)
+        grid->toggleCheck(row, 0);
+    ScriptedMessages script;
+    if (c.resposta != mrNone)
+      script.expectMessage(TMsgDlgType::mtConfirmation, pergunta, c.resposta);
+    if (c.resposta != mrNo) {
+      script.expectMessage(TMsgDlgType::mtInformation, QStringLiteral("Confirma a geração do Faturamento ?"), mrYes);
+      script.expectMessage(TMsgDlgType::mtInformation, QStringLiteral("Processamento Concluído!"));
+    }
+    fatura();
+    EXPECT_EQ(script.verify(), QString());
+    EXPECT_EQ(g_chamadas, c.chamadas);
+    EXPECT_EQ(situacaoPedidos(c.load), QString::fromLatin1(c.situacao));
+    EXPECT_EQ(logs(), QString::fromLatin1(c.log));
+  }
+  EXPECT_FALSE(host.inTransaction()) << "the audit note was committed with the billing";
+}
+
+// ---------------------------------------------------------------- orders not consulted at the registry
+
+TEST_F(FaturarTest, OrdersNotConsultedNeedTheReleaseOfAUserWithTheRight) {
+  // The middleware of the registry answers with an error: the client of the load is not consulted.
+  StubHttpServer middleware;
+  middleware.setAnswer(QStringLiteral("/ManagerAPIWeb/nfe/conscad"), StubAnswer::text(500, "indisponível"));
+  exec(QStringLiteral("INSERT INTO ZORDA_NFE.PARAMETROS (CODIGO_EMPRESA, EDOC_HOST, EDOC_PORTA, EDOC_GRUPO, EDOC_USUARIO,"
+                      " EDOC_SENHA) VALUES (1, '127.0.0.1', :p, 'G', 'u', 'p')"),
+       {{QStringLiteral("p"), middleware.port()}});
+  exec(QStringLiteral("UPDATE ZORDA_VEN.CATEGORIA_PEDIDO SET CONSULTA_SIT_CLIENTE_SEFAZ = 1 WHERE SEQUENCIAL_CATEGORIA_PEDIDO = 1"));
+  exec(QStringLiteral("UPDATE ZORDA_FIN.CLIENTE SET CGC = '12.345.678/0001-95', UF = 'SP', TIPO_PESSOA = 'J'"));
+  // The connected user may release loads, with the password of the database account.
+  exec(QStringLiteral("INSERT INTO ZORDA_RH.FUNCIONARIO (CODIGO_FUNCIONARIO, NOME, USERNAME, LIBERA_PEDIDO_SEM_SINTEGRA)"
+                      " VALUES (1, 'Faturista', USER, 0)"));
+  apto(1, 1, {1});
+  grava();
+  host.execute(QStringLiteral("ALTER USER ZORDA IDENTIFIED BY \"fatura1\""));
+  dm->Database1.setParams({QStringLiteral("SERVER NAME=") + path});
+  host.startTransaction();
+
+  const QString pergunta =
+      QStringLiteral("Existem pedidos que não puderam ser consultados na Sefaz. Deseja Liberar o Romaneio para Faturar?");
+  enum Liberacao { NaoPerguntado, SemDireito, Cancela, Senha };
+  const struct {
+    const char* nome;
+    int resposta;
+    Liberacao liberacao;
+    bool fatura;
+  } casos[] = {{"No", mrNo, NaoPerguntado, false},
+               {"YesWithoutTheRight", mrYes, SemDireito, false},
+               {"YesThenCancel", mrYes, Cancela, false},
+               {"YesThenThePassword", mrYes, Senha, true}};
+  abreEMarca({});
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nome);
+    g_chamadas.clear();
+    exec(QStringLiteral("UPDATE ZORDA_RH.FUNCIONARIO SET LIBERA_PEDIDO_SEM_SINTEGRA = :l"),
+         {{QStringLiteral("l"), c.liberacao == SemDireito ? 0 : 1}});
+    situacoes(true, true, true, true);
+    auto* grid = form->cxGrid1DBTableView1;
+    for (int row = 0; row < grid->rowCount(); ++row)
+      if (grid->rowValue(row, QStringLiteral("SEQUENCIAL_ROMANEIO")).toInt() == 1)
+        grid->toggleCheck(row, 0);
+    ScriptedMessages script;
+    QString linha;
+    script.expectModal(QStringLiteral("TF_FaturamentoConsultaClienteSefaz"), [&linha](TForm& f) {
+      f.OnActivate(&f);
+      linha = static_cast<zorda::framework::services::TF_FaturamentoConsultaClienteSefaz&>(f)
+                  .redtResultado->toPlainText()
+                  .split(u'\n')
+                  .value(3);
+      static_cast<zorda::framework::TF_Single_Form5&>(f).B_Sair->Click();
+    });
+    script.expectMessage(TMsgDlgType::mtConfirmation, pergunta, c.resposta);
+    if (c.liberacao == SemDireito)
+      script.expectMessage(TMsgDlgType::mtWarning, QStringLiteral("Usuário sem permissão para Liberar Romaneio"));
+    if (c.liberacao == Cancela || c.liberacao == Senha)
+      script.expectModal(QStringLiteral("TF_ExpedicaoLogin"), [&c](TForm& f) {
+        auto& login = static_cast<zorda::framework::services::TF_ExpedicaoLogin&>(f);
+        if (c.liberacao == Cancela) {
+          login.B_Cancela->Click();
+          return;
+        }
+        login.Senha->setText(QStringLiteral("fatura1"));
+        login.B_OK->Click();
+      });
+    if (c.fatura) {
+      script.expectMessage(TMsgDlgType::mtInformation, QStringLiteral("Confirma a geração do Faturamento ?"), mrYes);
+      script.expectMessage(TMsgDlgType::mtInformation, QStringLiteral("Processamento Concluído!"));
+    }
+    fatura();
+    EXPECT_EQ(script.verify(), QString());
+    EXPECT_EQ(linha, QStringLiteral("|       1|       1-") + QString(22, u' ') + QStringLiteral("| NAO CONSULTADO  |     NÃO    |"));
+    EXPECT_EQ(g_chamadas, c.fatura ? QStringList{QStringLiteral("FATURAMENTO(1, 04/03/2024)")} : QStringList());
+    EXPECT_EQ(situacaoPedidos(1), QString::fromLatin1(c.fatura ? "F" : "A"));
+  }
+  // Every check wrote its own occurrence and the order's situation.
+  EXPECT_EQ(scalar(QStringLiteral("SELECT SITUACAO_SEFAZ_FATURAMENTO FROM ZORDA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 1")),
+            QStringLiteral("N"));
+  EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) || ' ' || MIN(HISTORICO) FROM ZORDA_FIN.OCORRENCIA_CLIENTE WHERE CODIGO_CLIENTE = 1")),
+            QStringLiteral("4 Não foi possível efetuar a consulta na Sefaz no momento da Expedição por problemas com conexão na"
+                           " Internet."));
+  EXPECT_EQ(middleware.requestCount(), 4);
+}
+
+// ---------------------------------------------------------------- the webhook of reclassified products
+
+class WebhookTest : public FaturarTest {
+ protected:
+  void SetUp() override {
+    FaturarTest::SetUp();
+    qputenv("ZORDA_ROLE_PASSWORD", "papel");
+    // Product 20 (material 500, of a fiscal item type) taken from the product account 7 of
+    // warehouse 3, shipped from batches of product 10.
+    exec(QStringLiteral("INSERT INTO ZORDA_FIS.TIPO_ITEM_EFD (ID_TIPO_ITEM_EFD, CODIGO, DESCRICAO) VALUES (1, '04', 'Produto acabado')"));
+    exec(QStringLiteral("INSERT INTO ZORDA_MAT.MATERIAL (CODIGO_MATERIAL, DESCRICAO, ID_TIPO_ITEM_EFD) VALUES (500, 'Costela', 1)"));
+    exec(QStringLiteral("INSERT INTO ZORDA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO, CODIGO_MATERIAL)"
+                        " VALUES (20, 20, 'Costela', 500)"));
+    exec(QStringLiteral("INSERT INTO ZORDA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO) VALUES (10, 10, 'Dianteiro')"));
+    exec(QStringLiteral("INSERT INTO ZORDA_VEN.CONTA_CORRENTE_PRODUTO (SEQ_CONTA_CORRENTE, SEQUENCIAL_PRODUTO, CODIGO_ALMOXARIFADO)"
+                        " VALUES (7, 20, 3)"));
+    grava();
+    host.execute(QStringLiteral("CREATE ROLE ZORDA_USER IDENTIFIED BY papel"));
+    host.execute(QStringLiteral("INSERT INTO ZORDA_MAT.INTEGRACAO_API (ID_INTEGRACAO_API, NOME, URL, USUARIO, SENHA)"
+                                " VALUES (1, 'NorvalisWebhooks', '%1', 'api', 'segredo')")
+                     .arg(stub.url(QStringLiteral("/hooks/")).toString()));
+    host.execute(QStringLiteral("INSERT INTO ZORDA_MAT.INTEGRACAO_RECURSO (ID_INTEGRACAO_RECURSO, ID_INTEGRACAO_API, NOME_RECURSO,"
+                                " STORED_PROCEDURE) VALUES (7, 1, 'Reclassificacao', 'reclassificacao')"));
+    // The webhooks client opens its own connection with the parameters of the shared one.
+    dm->Database1.setParams({QStringLiteral("SERVER NAME=") + path});
+    // The load's document: its header and the batches' products against the account's product.
+    zorda::framework::services::setConsultasReclassificacao(
+        &app,
+        {QStringLiteral("SELECT R.CODIGO_EMPRESA \"codigo_empresa\", R.DATA \"data\", 'ROM' || R.SEQUENCIAL_ROMANEIO \"documento\""
+                        " FROM ZORDA_VEN.ROMANEIO R WHERE R.SEQUENCIAL_ROMANEIO = :id_reclassificacao AND :tipo = 'FAT'"),
+         QStringLiteral("SELECT IL.SEQUENCIAL_PRODUTO \"codigo_produto_origem\", CCP.CODIGO_ALMOXARIFADO \"codigo_almoxarifado_origem\","
+                        " ' ' \"id_endereco_origem\", CCP.SEQUENCIAL_PRODUTO \"codigo_produto_destino\","
+                        " CCP.CODIGO_ALMOXARIFADO \"codigo_almoxarifado_destino\", ' ' \"id_endereco_destino\","
+                        " COUNT(*) \"quantidade\", SUM(IL.PESO) \"peso\""
+                        " FROM ZORDA_VEN.PEDIDO P JOIN ZORDA_VEN.ITEM_PEDIDO IP ON IP.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO"
+                        " JOIN ZORDA_VEN.CONTA_CORRENTE_PRODUTO CCP ON CCP.SEQ_CONTA_CORRENTE = IP.SEQ_CONTA_CORRENTE_ENTRADA"
+                        " JOIN ZORDA_VEN.ITEM_PEDIDO_LOTE IL ON IL.SEQUENCIAL_ITEM_PEDIDO = IP.SEQUENCIAL_ITEM_PEDIDO"
+                        " WHERE P.SEQUENCIAL_ROMANEIO = :id_reclassificacao AND :tipo = 'FAT'"
+                        " AND IL.SEQUENCIAL_PRODUTO <> CCP.SEQUENCIAL_PRODUTO"
+                        " GROUP BY IL.SEQUENCIAL_PRODUTO, CCP.SEQUENCIAL_PRODUTO, CCP.CODIGO_ALMOXARIFADO")});
+    host.startTransaction();
+  }
+  void TearDown() override {
+    zorda::framework::services::setConsultasReclassificacao(&app, {});
+    FaturarTest::TearDown();
+    qunsetenv("ZORDA_ROLE_PASSWORD");
+  }
+  // A load of company 3 whose order item was taken from the product account, shipped in two batches.
+  void reclassificado(int load) {
+    apto(load, 3, {load});
+    exec(QStringLiteral("UPDATE ZORDA_VEN.ITEM_PEDIDO SET SEQUENCIAL_PRODUTO = 20, SEQ_CONTA_CORRENTE_ENTRADA = 7"
+                        " WHERE SEQUENCIAL_PEDIDO = :p"),
+         {{QStringLiteral("p"), load}});
+    for (const auto& [lote, peso] : {std::pair{1, 5.5}, std::pair{2, 7.0}})
+      exec(QStringLiteral("INSERT INTO ZORDA_VEN.ITEM_PEDIDO_LOTE (ID_ITEM_PEDIDO_LOTE, SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PRODUTO, PESO)"
+                          " VALUES (:i, :p, 10, :w)"),
+           {{QStringLiteral("i"), load * 10 + lote}, {QStringLiteral("p"), load}, {QStringLiteral("w"), peso}});
+  }
+  QString log(int load) {
+    return scalar(QStringLiteral("SELECT LISTAGG(IDENTIFICADOR || '|' || SITUACAO || '|' || RESOLVE_INTEGRACAO || '|' || JSON_RETORNO,"
+                                 " '#') WITHIN GROUP (ORDER BY ID_INTEGRACAO_LOG) FROM ZORDA_MAT.INTEGRACAO_LOG WHERE CHAVE = '%1'")
+                      .arg(load));
+  }
+  StubHttpServer stub;
+};
+
+TEST_F(WebhookTest, ReclassifiedProductsAreNotifiedAndTheLogOutlivesARolledBackBilling) {
+  reclassificado(1);
+  reclassificado(2);
+  apto(3, 3, {3});     // nothing reclassified
+  reclassificado(4);   // billed while the resource is switched off
+  grava();
+  const QByteArray erro = "{\"status\":\"Erro\",\"message\":\"produto sem saldo\"}";
+  stub.setAnswers(QStringLiteral("/hooks/reclassificacao"),
+                  {StubAnswer::json(200, "{\"status\":\"OK\",\"message\":\"gravado\"}"), StubAnswer::json(500, erro)});
+  abre();
+  form->setCodigoEmpresaLista(3);
+  form->combo_empresasCloseUp(form);
+  const struct {
+    int load;
+    const char* antes;  // SQL run before the press
+    const char* erro;   // the error shown; null: billed
+    int pedidos;        // requests the stub has seen after the press
+  } casos[] = {
+      {1, nullptr, nullptr, 1},
+      {2, nullptr, "{\"status\":\"Erro\",\"message\":\"produto sem saldo\"}", 2},
+      {3, nullptr, nullptr, 2},
+      {4, "UPDATE ZORDA_MAT.INTEGRACAO_API SET URL = NULL", nullptr, 2},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.load);
+    if (c.antes) {
+      host.startTransaction();
+      exec(QString::fromLatin1(c.antes));
+      host.commit();
+    }
+    situacoes(true, true, true, true);
+    auto* grid = form->cxGrid1DBTableView1;
+    for (int row = 0; row < grid->rowCount(); ++row)
+      if (grid->rowValue(row, QStringLiteral("SEQUENCIAL_ROMANEIO")).toInt() == c.load)
+        grid->toggleCheck(row, 0);
+    ScriptedMessages script;
+    script.expectMessage(TMsgDlgType::mtInformation, QStringLiteral("Confirma a geração do Faturamento ?"), mrYes);
+    if (c.erro)
+      script.expectMessage(TMsgDlgType::mtError, QStringLiteral("Erro ao comunicar com o WebHooks \r") + QString::fromLatin1(c.erro));
+    else
+      script.expectMessage(TMsgDlgType::mtInformation, QStringLiteral("Processamento Concluído!"));
+    fatura();
+    EXPECT_EQ(script.verify(), QString());
+    EXPECT_EQ(stub.requestCount(), c.pedidos);
+    EXPECT_FALSE(dm->Database1.inTransaction());
+    EXPECT_EQ(situacaoPedidos(c.load), QString::fromLatin1(c.erro ? "A" : "F"));
+    EXPECT_EQ(notas(c.load), c.erro ? 0 : 1);
+  }
+
+  const auto pedidos = stub.requests();
+  ASSERT_EQ(pedidos.size(), 2);
+  for (const auto& r : pedidos) {
+    EXPECT_EQ(r.method, QByteArray("POST"));
+    EXPECT_EQ(r.path, QStringLiteral("/hooks/reclassificacao"));
+    EXPECT_EQ(r.header("Authorization"), QByteArray("Basic ") + QByteArray("api:segredo").toBase64());
+  }
+  for (int i : {0, 1})
+    EXPECT_EQ(pedidos[i].body,
+              QStringLiteral("{\"documento\":\"Reclassificacao\",\"operacao\":\"insert\",\"id_integracao\":%1,\"dados\":"
+                             "{\"codigo_empresa\":3,\"data\":\"2024-03-04 08:00:00\",\"documento\":\"ROM%1\",\"itens\":"
+                             "[{\"codigo_produto_origem\":10,\"codigo_almoxarifado_origem\":3,\"id_endereco_origem\":\" \","
+                             "\"codigo_produto_destino\":20,\"codigo_almoxarifado_destino\":3,\"id_endereco_destino\":\" \","
+                             "\"quantidade\":2,\"peso\":12.5}]}}")
+                  .arg(i + 1)
+                  .toUtf8());
+  // One log row per call, written on the client's own connection: the rolled-back billing of load 2
+  // keeps its pending row.
+  EXPECT_EQ(log(1), QStringLiteral("INCLUSÃO|Integração Concluida|0|{\"status\":\"OK\",\"message\":\"gravado\"}"));
+  EXPECT_EQ(log(2), QStringLiteral("INCLUSÃO|Integração Pendente (Servidor)|1|") + QString::fromLatin1(erro));
+  EXPECT_EQ(scalar(QStringLiteral("SELECT JSON_ENVIO FROM ZORDA_MAT.INTEGRACAO_LOG WHERE CHAVE = '2'")).toUtf8(), pedidos[1].body);
+  EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM ZORDA_MAT.INTEGRACAO_LOG")), QStringLiteral("2"));
 }
 
 int main(int argc, char** argv) {

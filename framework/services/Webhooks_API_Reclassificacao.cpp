@@ -5,6 +5,7 @@
 #include "platform/data/field.h"
 #include "platform/net/json.h"
 
+#include <QHash>
 #include <memory>
 
 namespace zorda::framework::services {
@@ -13,12 +14,17 @@ ui::LibraryGlobal<TReclassificacao> Reclassificacao;
 
 namespace {
 // The four branches (production order, inbound invoice, billed load, boning) read the production,
-// stock and product-account tables, which come with the stock subsystem; until then the statements
-// find nothing to send.
+// stock and product-account tables, which come with the stock subsystem; until it installs its
+// statements (setConsultasReclassificacao) these find nothing to send.
 const char* const kCabecalho =
     "SELECT 0 \"codigo_empresa\", SYSDATE \"data\", ' ' \"documento\" FROM DUAL WHERE :tipo IS NULL AND :id_reclassificacao IS NULL";
 const char* const kItens =
     "SELECT 0 \"codigo_produto_origem\" FROM DUAL WHERE :tipo IS NULL AND :id_reclassificacao IS NULL";
+
+QHash<const ui::TApplication*, TConsultasReclassificacao>& consultasInstaladas() {
+  static QHash<const ui::TApplication*, TConsultasReclassificacao> c;
+  return c;
+}
 
 zorda::net::JsonRow linha(const zorda::data::Query& q) {
   zorda::net::JsonRow row;
@@ -28,12 +34,21 @@ zorda::net::JsonRow linha(const zorda::data::Query& q) {
 }
 }  // namespace
 
+void setConsultasReclassificacao(ui::TApplication* app, const TConsultasReclassificacao& consultas) {
+  if (consultas.cabecalho.isEmpty() && consultas.itens.isEmpty())
+    consultasInstaladas().remove(app);
+  else
+    consultasInstaladas().insert(app, consultas);
+}
+
 TReclassificacao::TReclassificacao(ui::TComponent* owner)
     : ui::TComponent(owner, QStringLiteral("Reclassificacao")),
       Cabecalho(&DataModule_Library->Database1),
       TItemReclassificacao(&DataModule_Library->Database1) {
-  Cabecalho.sql().setText(QString::fromLatin1(kCabecalho));
-  TItemReclassificacao.sql().setText(QString::fromLatin1(kItens));
+  const auto instaladas = consultasInstaladas().constFind(ui::TApplication::current());
+  const bool proprias = instaladas != consultasInstaladas().constEnd();
+  Cabecalho.sql().setText(proprias ? instaladas->cabecalho : QString::fromLatin1(kCabecalho));
+  TItemReclassificacao.sql().setText(proprias ? instaladas->itens : QString::fromLatin1(kItens));
 }
 
 QString TReclassificacao::Post_Reclassificacao(const QString& AId_Reclassificacao, const QString& AOperacao,

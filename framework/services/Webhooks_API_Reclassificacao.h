@@ -7,6 +7,16 @@
 
 namespace zorda::framework::services {
 
+// The statements of the documents (header and items, both with the parameters :id_reclassificacao
+// and :tipo). They read the production, stock and product-account tables, which the stock subsystem
+// owns: it installs its statements for its library; until then the module's own find nothing to send.
+struct TConsultasReclassificacao {
+  QString cabecalho;
+  QString itens;
+};
+// Installs (or, with empty texts, removes) the statements of a library.
+void setConsultasReclassificacao(ui::TApplication* app, const TConsultasReclassificacao& consultas);
+
 class TReclassificacao : public ui::TComponent {
  public:
   explicit TReclassificacao(ui::TComponent* owner = nullptr);
