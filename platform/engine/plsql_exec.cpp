@@ -8,6 +8,7 @@
 #include "platform/engine/session_internal.h"
 
 #include <cmath>
+#include <cstdint>
 #include <unordered_map>
 
 namespace ora::plsql {
@@ -16,6 +17,14 @@ namespace {
 
 constexpr int kMaxCallDepth = 150;
 constexpr int kMaxSqlLevels = 50;
+
+// The interpreter's share of the thread's stack. Blocks nested in blocks, loops and calls stop with
+// ORA-06500 (storage error) before they exhaust it, however the nesting is made; the rest stays for the
+// SQL the innermost statement runs.
+constexpr std::uintptr_t kMaxStackBytes = std::uintptr_t(2) << 20;
+thread_local std::uintptr_t stackBase = 0;  // frame of the outermost block running on this thread
+
+std::uintptr_t stackHere() { return reinterpret_cast<std::uintptr_t>(__builtin_frame_address(0)); }
 
 // ---- run-time values ------------------------------------------------------------------------------
 
@@ -985,6 +994,9 @@ class Runner {
 
   Flow exec(const Stmt& s, Activation& a) {
     es_.countBlockStep();
+    if (const std::uintptr_t here = stackHere(); here < stackBase && stackBase - here > kMaxStackBytes) {
+      raise(6500, predefinedMessage(6500));
+    }
     switch (s.kind) {
       case StmtKind::Null:
         return Flow::Normal;
@@ -1390,6 +1402,14 @@ void runBlock(Session& session, const CompiledBlock& block, BlockBinds& binds) {
   if (EngineSession::of(session).executionDepth() > kMaxSqlLevels) {
     throw OraError(36, QStringLiteral("maximum number of recursive SQL levels (%1) exceeded").arg(kMaxSqlLevels));
   }
+  const bool outermost = stackBase == 0;
+  if (outermost) stackBase = stackHere();
+  struct StackReset {
+    bool outermost;
+    ~StackReset() {
+      if (outermost) stackBase = 0;
+    }
+  } stackReset{outermost};
   Runner runner(session, block, binds);
   try {
     runner.run();

@@ -178,6 +178,11 @@ TEST_F(PlsqlExec, ErrorsLeavingTheBlock) {
     const QString err = errorOf(QString::fromUtf8(c.block));
     EXPECT_TRUE(err.startsWith(QString::fromUtf8(c.error))) << c.block << "\n got: " << err.toStdString();
   }
+  // Calls within the call limit, each nesting blocks deep: a storage error, not the end of the stack.
+  const QString deep = QStringLiteral("DECLARE FUNCTION f(n NUMBER) RETURN NUMBER IS BEGIN ") + QStringLiteral("BEGIN ").repeated(90) +
+                       QStringLiteral("IF n > 0 THEN RETURN f(n - 1); END IF; ") + QStringLiteral("END; ").repeated(90) +
+                       QStringLiteral("RETURN 0; END; BEGIN :r := f(140); END;");
+  EXPECT_EQ(errorOf(deep), QStringLiteral("ORA-06500: PL/SQL: storage error"));
   EXPECT_EQ(rows(), (QStringList{QStringLiteral("1|a"), QStringLiteral("2|b")}));
 }
 
