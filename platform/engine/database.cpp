@@ -14,13 +14,28 @@
 
 #include <QDateTime>
 #include <QFileInfo>
+#include <limits>
 #include <sqlite3.h>
 
 namespace ora {
 
 DateTimeUs ServerClock::now() const {
   if (pinned_) return at_;
-  return fromQDateTime(QDateTime::currentDateTime());
+  // Local time is UTC plus the zone's offset. Asking Qt for the local date and time re-reads the zone
+  // on every call, which costs more than a whole cached statement; the offset is asked again only when
+  // the second changes (zones change their offset on whole seconds).
+  struct OffsetCache {
+    qint64 second = std::numeric_limits<qint64>::min();
+    qint64 offsetMs = 0;
+  };
+  thread_local OffsetCache cache;
+  const qint64 utcMs = QDateTime::currentMSecsSinceEpoch();
+  const qint64 second = utcMs >= 0 ? utcMs / 1000 : (utcMs - 999) / 1000;
+  if (second != cache.second) {
+    cache.offsetMs = qint64(QDateTime::fromMSecsSinceEpoch(second * 1000, Qt::LocalTime).offsetFromUtc()) * 1000;
+    cache.second = second;
+  }
+  return (utcMs + cache.offsetMs) * 1000;
 }
 
 QString independentTableFile(const QString& qualifiedName) {

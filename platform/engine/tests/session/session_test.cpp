@@ -346,6 +346,18 @@ TEST_F(SessionTest, PinnedClock) {
   EXPECT_NE(owner->sysdate(), at);
 }
 
+TEST_F(SessionTest, UnpinnedClockIsTheLocalWallClock) {
+  // Local time, not UTC, to the millisecond; read twice so that a cached zone offset is used too.
+  for (int i = 0; i < 2; ++i) {
+    const DateTimeUs before = fromQDateTime(QDateTime::currentDateTime());
+    const DateTimeUs now = db->clock().now();
+    const DateTimeUs after = fromQDateTime(QDateTime::currentDateTime());
+    EXPECT_LE(before, now);
+    EXPECT_LE(now, after);
+    EXPECT_EQ(now % 1000, 0);
+  }
+}
+
 TEST_F(SessionTest, ConstraintNamesInErrors) {
   owner->execute(QStringLiteral(
       "CREATE TABLE ZORDA_VEN.PAI (ID NUMBER(5) CONSTRAINT PK_PAI PRIMARY KEY, COD VARCHAR2(5), "
