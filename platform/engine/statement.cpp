@@ -186,27 +186,27 @@ class SqlStatement final : public Statement {
 
   Value value(int column) const override {
     if (!onRow_ || column < 0 || column >= int(columns_.size())) return Value();
-    sqlite3_stmt* st = stmts_.back().get();
-    switch (sqlite3_column_type(st, column)) {
+    // One call into the connection per column; the value is read on this thread while the row stands.
+    sqlite3_value* v = sqlite3_column_value(stmts_.back().get(), column);
+    switch (sqlite3_value_type(v)) {
       case SQLITE_NULL:
         return Value();
       case SQLITE_INTEGER:
-        return Value::integer(sqlite3_column_int64(st, column));
+        return Value::integer(sqlite3_value_int64(v));
       case SQLITE_FLOAT:
-        return Value::real(sqlite3_column_double(st, column));
+        return Value::real(sqlite3_value_double(v));
       case SQLITE_BLOB: {
-        const void* p = sqlite3_column_blob(st, column);
-        return Value::blob(QByteArray(static_cast<const char*>(p), sqlite3_column_bytes(st, column)));
+        const void* p = sqlite3_value_blob(v);
+        return Value::blob(QByteArray(static_cast<const char*>(p), sqlite3_value_bytes(v)));
       }
       default: {
-        const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(st, column));
-        const int n = sqlite3_column_bytes(st, column);
+        const auto* p = reinterpret_cast<const char*>(sqlite3_value_text(v));
+        const int n = sqlite3_value_bytes(v);
         const OraKind k = kinds_[size_t(column)];
         if (k == OraKind::Date || k == OraKind::Timestamp) {
           DateTimeUs d;
-          const QString text = QString::fromLatin1(p, n);
-          if (parseIsoText(text, d)) return Value::date(d);
-          return Value::text(text);
+          if (parseIsoText(QLatin1String(p, n), d)) return Value::date(d);
+          return Value::text(QString::fromLatin1(p, n));
         }
         return Value::text(QString::fromUtf8(p, n));
       }

@@ -128,30 +128,37 @@ QString isoText(DateTimeUs v, bool withFraction) {
   return QString::fromLatin1(buf);
 }
 
-static bool digits(QStringView t, int from, int count, int& out) {
+namespace {
+
+char16_t charAt(QStringView t, qsizetype i) { return t[i].unicode(); }
+char16_t charAt(QLatin1String t, qsizetype i) { return uchar(t.data()[i]); }
+
+template <typename View>
+bool digits(View t, int from, int count, int& out) {
   out = 0;
   for (int i = 0; i < count; ++i) {
-    const QChar c = t[from + i];
-    if (c < QLatin1Char('0') || c > QLatin1Char('9')) return false;
-    out = out * 10 + (c.unicode() - '0');
+    const char16_t c = charAt(t, from + i);
+    if (c < u'0' || c > u'9') return false;
+    out = out * 10 + (c - u'0');
   }
   return true;
 }
 
-bool parseIsoText(QStringView t, DateTimeUs& out) {
+template <typename View>
+bool parseIso(View t, DateTimeUs& out) {
+  const auto ch = [&t](qsizetype i) { return charAt(t, i); };
   int y, mo, d, h = 0, mi = 0, s = 0, us = 0;
   if (t.size() < 10) return false;
-  if (!digits(t, 0, 4, y) || t[4] != QLatin1Char('-') || !digits(t, 5, 2, mo) || t[7] != QLatin1Char('-') ||
-      !digits(t, 8, 2, d))
+  if (!digits(t, 0, 4, y) || ch(4) != u'-' || !digits(t, 5, 2, mo) || ch(7) != u'-' || !digits(t, 8, 2, d))
     return false;
   if (t.size() > 10) {
-    if (t.size() < 19 || (t[10] != QLatin1Char(' ') && t[10] != QLatin1Char('T')) || !digits(t, 11, 2, h) ||
-        t[13] != QLatin1Char(':') || !digits(t, 14, 2, mi) || t[16] != QLatin1Char(':') || !digits(t, 17, 2, s))
+    if (t.size() < 19 || (ch(10) != u' ' && ch(10) != u'T') || !digits(t, 11, 2, h) || ch(13) != u':' ||
+        !digits(t, 14, 2, mi) || ch(16) != u':' || !digits(t, 17, 2, s))
       return false;
     if (t.size() > 19) {
-      if (t[19] != QLatin1Char('.') || t.size() > 26 || t.size() == 20) return false;
+      if (ch(19) != u'.' || t.size() > 26 || t.size() == 20) return false;
       int frac;
-      const int n = t.size() - 20;
+      const int n = int(t.size()) - 20;
       if (!digits(t, 20, n, frac)) return false;
       for (int i = n; i < 6; ++i) frac *= 10;
       us = frac;
@@ -161,6 +168,12 @@ bool parseIsoText(QStringView t, DateTimeUs& out) {
   out = makeDateTime(y, mo, d, h, mi, s, us);
   return true;
 }
+
+}  // namespace
+
+bool parseIsoText(QStringView t, DateTimeUs& out) { return parseIso(t, out); }
+
+bool parseIsoText(QLatin1String t, DateTimeUs& out) { return parseIso(t, out); }
 
 DateTimeUs fromQDateTime(const QDateTime& dt) {
   const QDate d = dt.date();

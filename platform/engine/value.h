@@ -75,6 +75,8 @@ void splitDateTime(DateTimeUs v, int& year, int& month, int& day, int& hour, int
 QString isoText(DateTimeUs v, bool withFraction = false);
 // Accepts exactly the storage forms above ('YYYY-MM-DD HH:MM:SS' with optional fraction, or 'YYYY-MM-DD').
 bool parseIsoText(QStringView text, DateTimeUs& out);
+// The same over the bytes SQLite returns (the storage forms are plain ASCII).
+bool parseIsoText(QLatin1String text, DateTimeUs& out);
 DateTimeUs fromQDateTime(const QDateTime& dt);
 QDateTime toQDateTime(DateTimeUs v);
 
