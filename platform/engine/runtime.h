@@ -255,6 +255,12 @@ class SessionImpl : public EngineSession {
   // Queries whose cursor is open: SYSDATE stays the statement's instant while they are read.
   int openCursors_ = 0;
 
+  // SQLite statements left by finished statements, by their translation (which the translation cache
+  // keys by schema, text and catalog version): the next statement of the same text takes them instead
+  // of preparing again. take returns nothing when none is kept; all are dropped when the catalog changes.
+  std::vector<StmtHandle> takePrepared(const TranslatedStatement* t);
+  void keepPrepared(std::shared_ptr<const TranslatedStatement> t, std::vector<StmtHandle>&& stmts) noexcept;
+
  private:
   void lockTable(const QString& schema, const QString& name);
 
@@ -282,6 +288,13 @@ class SessionImpl : public EngineSession {
   DateTimeUs instant_ = 0;
   QSet<QString> temps_;             // private copies created
   QStringList deleteOnCommit_;      // of them, ON COMMIT DELETE ROWS
+  struct PreparedSet {
+    std::shared_ptr<const TranslatedStatement> translation;  // keeps the key alive
+    std::vector<StmtHandle> stmts;
+  };
+  std::unordered_map<const TranslatedStatement*, PreparedSet> prepared_;
+  quint64 preparedVersion_ = 0;  // catalog version of the kept statements
+  void dropPreparedIfCatalogChanged();
 };
 
 // ---- Statements -----------------------------------------------------------------------------------

@@ -99,6 +99,7 @@ SessionImpl::SessionImpl(std::shared_ptr<DatabaseImpl> db, const QString& user, 
 }
 
 SessionImpl::~SessionImpl() {
+  prepared_.clear();
   begin_.reset();
   commit_.reset();
   rollback_.reset();
@@ -338,6 +339,40 @@ std::unique_ptr<Statement> SessionImpl::prepareSqlite(const QString& sqliteSql, 
   t->parameterNames = parameterNames;
   t->columns = columns;
   return makeSqlStatement(*this, std::move(t));
+}
+
+void SessionImpl::dropPreparedIfCatalogChanged() {
+  const quint64 version = catalog().version();
+  if (version != preparedVersion_) {
+    prepared_.clear();
+    preparedVersion_ = version;
+  }
+}
+
+std::vector<StmtHandle> SessionImpl::takePrepared(const TranslatedStatement* t) {
+  dropPreparedIfCatalogChanged();
+  const auto it = prepared_.find(t);
+  if (it == prepared_.end()) return {};
+  std::vector<StmtHandle> stmts = std::move(it->second.stmts);
+  prepared_.erase(it);
+  return stmts;
+}
+
+void SessionImpl::keepPrepared(std::shared_ptr<const TranslatedStatement> t, std::vector<StmtHandle>&& stmts) noexcept {
+  try {
+    dropPreparedIfCatalogChanged();
+    // Another statement of the same text already left its own: one set is enough.
+    if (prepared_.count(t.get())) return;
+    if (prepared_.size() >= 256) prepared_.clear();
+    for (StmtHandle& h : stmts) {
+      sqlite3_reset(h.get());
+      sqlite3_clear_bindings(h.get());
+    }
+    const TranslatedStatement* key = t.get();
+    prepared_.emplace(key, PreparedSet{std::move(t), std::move(stmts)});
+  } catch (...) {
+    // Nothing kept: the statements are finalized with the vector.
+  }
 }
 
 void SessionImpl::ensureTemporaryTables(const QStringList& qualifiedNames) {

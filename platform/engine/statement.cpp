@@ -83,7 +83,9 @@ class SqlStatement final : public Statement {
     // The private copies of temporary tables must exist before SQLite can prepare against them.
     session_.ensureTemporaryTables(t_->temporaryTables);
     prepareRowSources(catalog);
-    for (const QString& sql : t_->sqlite) stmts_.emplace_back(session_.connection(), sql, catalog);
+    if (t_->rowSources.empty()) stmts_ = session_.takePrepared(t_.get());
+    if (stmts_.empty())
+      for (const QString& sql : t_->sqlite) stmts_.emplace_back(session_.connection(), sql, catalog);
     query_ = t_->kind == TranslatedStatement::Kind::Select;
     columns_ = t_->columns;
     if (query_ && columns_.empty() && !stmts_.empty()) {
@@ -98,7 +100,13 @@ class SqlStatement final : public Statement {
     kinds_.reserve(columns_.size());
     for (const ColumnInfo& c : columns_) kinds_.push_back(c.type.kind);
   }
-  ~SqlStatement() override { closeCursor(); }
+  ~SqlStatement() override {
+    closeCursor();
+    // Worth keeping only when the translation is shared (held by the translation cache): a statement
+    // made from SQLite text of its own is never asked for again.
+    if (t_->rowSources.empty() && !stmts_.empty() && t_.use_count() > 1)
+      session_.keepPrepared(t_, std::move(stmts_));
+  }
 
   Kind kind() const override { return query_ ? Kind::Query : Kind::Dml; }
   const QStringList& parameterNames() const override { return binds_.names(); }

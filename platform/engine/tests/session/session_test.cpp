@@ -358,6 +358,48 @@ TEST_F(SessionTest, UnpinnedClockIsTheLocalWallClock) {
   }
 }
 
+TEST_F(SessionTest, StatementOfATextSeenBefore) {
+  createT(*owner);
+  owner->execute(QStringLiteral("INSERT INTO ZORDA.T (ID, NOME) VALUES (1, 'um')"));
+  owner->execute(QStringLiteral("INSERT INTO ZORDA.T (ID, NOME) VALUES (2, 'dois')"));
+  const QString all = QStringLiteral("SELECT * FROM ZORDA.T ORDER BY ID");
+  EXPECT_EQ(rows(*owner, all), (QStringList{QStringLiteral("1|um"), QStringLiteral("2|dois")}));
+
+  // Two statements of one text open at once read independently, also after the first is gone.
+  const QString byId = QStringLiteral("SELECT NOME FROM ZORDA.T WHERE ID >= :ID ORDER BY ID");
+  auto a = owner->prepare(byId);
+  auto b = owner->prepare(byId);
+  a->bind(0, Value::integer(1));
+  b->bind(0, Value::integer(2));
+  a->execute();
+  b->execute();
+  ASSERT_TRUE(a->next());
+  ASSERT_TRUE(b->next());
+  EXPECT_EQ(a->value(0).asText(), QStringLiteral("um"));
+  EXPECT_EQ(b->value(0).asText(), QStringLiteral("dois"));
+  a.reset();
+  EXPECT_FALSE(b->next());
+  b.reset();
+  auto c = owner->prepare(byId);
+  EXPECT_EQ(errorOf([&] { c->execute(); }), QStringLiteral("ORA-01008: not all variables bound"));
+  c->bind(0, Value::integer(2));
+  c->execute();
+  ASSERT_TRUE(c->next());
+  EXPECT_EQ(c->value(0).asText(), QStringLiteral("dois"));
+  c.reset();
+
+  // The table changes between two statements of the same text, in this session or in another.
+  owner->execute(QStringLiteral("ALTER TABLE ZORDA.T ADD (QTD NUMBER(5) DEFAULT 7)"));
+  EXPECT_EQ(rows(*owner, all), (QStringList{QStringLiteral("1|um|7"), QStringLiteral("2|dois|7")}));
+  auto other = db->connectOwner();
+  other->execute(QStringLiteral("DROP TABLE ZORDA.T"));
+  other->execute(QStringLiteral("CREATE TABLE ZORDA.T (ID NUMBER(10), DT DATE)"));
+  other->execute(QStringLiteral("INSERT INTO ZORDA.T (ID, DT) VALUES (3, DATE '2026-02-01')"));
+  EXPECT_EQ(rows(*owner, all), QStringList{QStringLiteral("3|01/02/2026 00:00:00")});
+  other->execute(QStringLiteral("DROP TABLE ZORDA.T"));
+  EXPECT_EQ(errorOf([&] { rows(*owner, all); }), QStringLiteral("ORA-00942: table or view does not exist"));
+}
+
 TEST_F(SessionTest, ConstraintNamesInErrors) {
   owner->execute(QStringLiteral(
       "CREATE TABLE ZORDA_VEN.PAI (ID NUMBER(5) CONSTRAINT PK_PAI PRIMARY KEY, COD VARCHAR2(5), "
