@@ -15,12 +15,15 @@
 #include "platform/data/connectionregistry.h"
 #include "platform/data/query.h"
 #include "platform/engine/engine.h"
+#include "platform/engine/session_internal.h"
 #include "platform/ui/scripted.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <sqlite3.h>
 
 #include <cstdio>
 #include <map>
@@ -46,14 +49,29 @@ struct Plant {
   TF_Faturamento* form = nullptr;
   qint64 loads = 0, orders = 0, invoices = 0, monthLoads = 0;
 
+  // BILLING_BENCH_PLANT=FILE keeps the generated plant in FILE and reuses it when it exists (delete the
+  // file after a schema change).
   Plant() {
     zorda::database::registerStandins();
-    path = dir.filePath(QStringLiteral("plant.db"));
+    const QString kept = qEnvironmentVariable("BILLING_BENCH_PLANT");
+    path = kept.isEmpty() ? dir.filePath(QStringLiteral("plant.db")) : kept;
+    const bool reuse = !kept.isEmpty() && QFile::exists(kept);
     auto db = zorda::data::ConnectionRegistry::instance().engineDatabase(path, true);
-    {
+    if (!reuse) {
       auto owner = db->connectOwner();
       zorda::database::createSchema(*owner);
       generate(*owner);
+    }
+    {
+      auto owner = db->connectOwner();
+      auto st = owner->prepare(QStringLiteral("SELECT (SELECT COUNT(*) FROM ZORDA_VEN.ROMANEIO), (SELECT COUNT(*) FROM ZORDA_VEN.PEDIDO),"
+                                              " (SELECT COUNT(*) FROM ZORDA_MAT.NOTA_SAIDA) FROM DUAL"));
+      st->execute();
+      st->next();
+      loads = st->value(0).asInteger();
+      orders = st->value(1).asInteger();
+      invoices = st->value(2).asInteger();
+      st->reset();
     }
     db->clock().pin(ora::makeDateTime(kToday.year(), kToday.month(), kToday.day(), 9, 0, 0));
     host.setParams({QStringLiteral("SERVER NAME=") + path});
@@ -65,6 +83,12 @@ struct Plant {
     zorda::framework::DataModule_Library = dm;
     dm->Database1.adopt(host.handle());
     form = zorda::ui::create<TF_Faturamento>(&app);
+    // BILLING_BENCH_SQL=FILE measures another text of the list (same parameters) in its place.
+    const QString variant = qEnvironmentVariable("BILLING_BENCH_SQL");
+    if (!variant.isEmpty()) {
+      QFile f(variant);
+      if (f.open(QIODevice::ReadOnly)) form->Q_Romaneio.sql().setText(QString::fromUtf8(f.readAll()));
+    }
     form->Show();
     for (zorda::ui::TCheckBox* cb : {form->cbPendentes, form->cbAptosFaturar, form->cbFaturados, form->cbAutorizados})
       cb->setChecked(true);
@@ -120,19 +144,16 @@ struct Plant {
                          plate ? ora::Value::text(QStringLiteral("MT")) : ora::Value(),
                          plate ? ora::Value::text(QStringLiteral("L%1").arg(rom)) : ora::Value(),
                          ora::Value::text(QStringLiteral("Carga %1").arg(rom))});
-          ++loads;
           for (int o = 0; o < kOrdersPerLoad; ++o) {
             const qint64 ped = ++seqPed;
             const bool billed = kind >= 2;
             run(pedido, {ora::Value::integer(ped), ora::Value::integer(company), ora::Value::integer(1 + ped % 50),
                          ora::Value::integer(rom), ora::Value::text(billed ? QStringLiteral("F") : QStringLiteral("A"))});
             run(item, {ora::Value::integer(ped)});
-            ++orders;
             if (billed) {
               run(nota, {ora::Value::integer(++seqNota), ora::Value::integer(ped), ora::Value::integer(rom),
                          ora::Value::integer(company), ora::Value::text(kind == 3 ? QStringLiteral("I") : QStringLiteral("G")),
                          ora::Value::date(ora::makeDateTime(day.year(), day.month(), day.day()))});
-              ++invoices;
             }
           }
         }
@@ -189,6 +210,49 @@ void BM_RefreshAfterTick(benchmark::State& state) {
   }
 }
 
+// --explain: the list's SQLite text as the engine runs it and SQLite's plan for it.
+void explain(Plant& p) {
+  auto db = zorda::data::ConnectionRegistry::instance().engineDatabase(p.path);
+  auto owner = db->connectOwner();
+  auto& es = ora::EngineSession::of(*owner);
+  QString text = p.form->Q_Romaneio.sql().text();
+  QFile other(qEnvironmentVariable("BILLING_BENCH_EXPLAIN_SQL"));  // any other text with the list's parameters
+  if (!other.fileName().isEmpty() && other.open(QIODevice::ReadOnly)) text = QString::fromUtf8(other.readAll());
+  const auto t = es.translate(text);
+  for (const QString& text : t->sqlite) {
+    std::printf("%s\n\nplan:\n", qPrintable(text));
+    sqlite3_stmt* st = nullptr;
+    const QByteArray q = ("EXPLAIN QUERY PLAN " + text).toUtf8();
+    if (sqlite3_prepare_v2(es.connection(), q.constData(), -1, &st, nullptr) != SQLITE_OK) {
+      std::printf("  (no plan: %s)\n", sqlite3_errmsg(es.connection()));
+      continue;
+    }
+    while (sqlite3_step(st) == SQLITE_ROW)
+      std::printf("  %3d %3d %s\n", sqlite3_column_int(st, 0), sqlite3_column_int(st, 1),
+                  reinterpret_cast<const char*>(sqlite3_column_text(st, 3)));
+    sqlite3_finalize(st);
+  }
+  // The same text on a session of its own (no other statement open on its connection).
+  const QByteArray pragma = qgetenv("BILLING_BENCH_PRAGMA");  // e.g. "PRAGMA cache_size=-65536"
+  if (!pragma.isEmpty()) sqlite3_exec(es.connection(), pragma.constData(), nullptr, nullptr, nullptr);
+  auto st = owner->prepare(text);
+  const QDate from = p.form->DataInicial->date(), to = p.form->DataFinal->date();
+  st->bind(QStringLiteral("DATA_INICIAL"), ora::Value::date(ora::makeDateTime(from.year(), from.month(), from.day())));
+  st->bind(QStringLiteral("DATA_FINAL"), ora::Value::date(ora::makeDateTime(to.year(), to.month(), to.day(), 23, 59, 59)));
+  st->bind(QStringLiteral("CODIGO_EMPRESA"), ora::Value::integer(1));
+  for (const char* s : {"PENDENTES", "APTOS", "FATURADOS", "AURORIZADOS"})
+    st->bind(QString::fromLatin1(s), ora::Value::integer(1));
+  for (int round = 0; round < 3; ++round) {
+    QElapsedTimer t;
+    t.start();
+    st->execute();
+    int rows = 0;
+    while (st->next()) ++rows;
+    st->reset();
+    std::printf("own session: %d rows in %.1f ms\n", rows, t.nsecsElapsed() / 1e6);
+  }
+}
+
 BENCHMARK(BM_Q_Romaneio)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CountLoadsAndOrders)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RefreshAfterTick)->Unit(benchmark::kMillisecond);
@@ -219,6 +283,14 @@ int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
     qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication qapp(argc, argv);
+  bool explainOnly = false;
+  for (int i = 1; i < argc; ++i)
+    if (std::string(argv[i]) == "--explain") {
+      explainOnly = true;
+      for (int j = i; j < argc - 1; ++j) argv[j] = argv[j + 1];
+      --argc;
+      break;
+    }
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv))
     return 1;
@@ -228,6 +300,11 @@ int main(int argc, char** argv) {
   Plant& p = plant();
   std::printf("Plant: %lld loads, %lld orders, %lld invoices generated in %.1f s; the month lists %lld loads\n\n",
               p.loads, p.orders, p.invoices, t.elapsed() / 1000.0, p.monthLoads);
+  if (explainOnly) {
+    explain(p);
+    p.form->Free();
+    return 0;
+  }
   SummaryReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   std::printf("\nSummary\n");

@@ -103,7 +103,8 @@ void TF_Faturamento::buildQueries() {
     fmt("QUANTIDADE_PALLET", "##,##0");
     fmt("VALOR_FRETE", "##,##0.0000");
     fmt("VALOR_FRETE_TABELA", "##,##0.0000");
-    for (const char* c : {"DESPESA_ADICIONAL_PEDIDO", "VALOR_DESCARGA", "VALOR_PEDAGIO", "VALOR_SEGURO"})
+    for (const char* c : {"DESPESA_ADICIONAL_PEDIDO", "TOTAL_FRETE_ROMANEIO", "VALOR_DESCARGA", "VALOR_PEDAGIO",
+                          "VALOR_SEGURO", "CAPACIDADE_CARGA"})
       fmt(c, "##,##0.00");
     fmt("DESPESA_ADICIONAL_FRETE", ",0.00");
     reabreParametros(empresaDaLista());
@@ -348,6 +349,11 @@ void TF_Faturamento::buildLayout() {
     c.ReadOnly = true;
     return c;
   };
+  auto oculta = [&col](const char* campo) {
+    TColumn c = col(campo, campo, 60);
+    c.Visible = false;
+    return c;
+  };
   TColumn tick = col("SELECAO_EDOC", " ", 24);  // no title (an empty one would show the field's name)
   tick.Name = QStringLiteral("cxRomaneio");
   tick.CheckBox = true;
@@ -371,10 +377,22 @@ void TF_Faturamento::buildLayout() {
                                    col("NOTAS_IMPRESSAS", "Notas Autorizadas", 110),
                                    multiCte,
                                    monitoramento,
+                                   col("QTD_CTE", "CTes ", 50),
+                                   col("QTD_CTE_AUTORIZADOS", "CTes Autorizados", 105),
+                                   col("QUANTIDADE_BOLETOS", "Boletos", 55),
+                                   col("QUANTIDADE_DUPLICATAS", "Duplicatas", 70),
+                                   col("DESCRICAO_REGIAO_VENDA", "Região de Venda", 150),
                                    col("OBSERVACOES_ROMANEIO", "Observações", 200),
                                    col("SEQUENCIAL_TRANSPORTADORA", "Transportadora", 95),
                                    col("RAZAO_SOCIAL", "Razão Social", 220),
-                                   col("GERA_MDFE_AUTOMATICO", "MDFe Automático", 105)});
+                                   col("GERA_MDFE_AUTOMATICO", "MDFe Automático", 105),
+                                   oculta("TIPO_ROMANEIO"),
+                                   oculta("LOCAL_EXPEDICAO"),
+                                   oculta("CODIGO_MODALIDADE_FRETE"),
+                                   oculta("CODIGO_VEICULO"),
+                                   oculta("CODIGO_MOTORISTA"),
+                                   oculta("ID_MDFE"),
+                                   oculta("RM")});
   cxGrid1DBTableView1->OddRowColor = QColor(244, 244, 244);
   cxGrid1DBTableView1->setDataSource(&DS_Romaneio);
   cxGrid1DBTableView1->OnCustomDrawCell = bindHandler<TF_Faturamento>(this, &TF_Faturamento::cxGrid1DBTableView1CustomDrawCell);

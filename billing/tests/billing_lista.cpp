@@ -294,6 +294,177 @@ TEST_F(BillingTest, AutomaticSearchWaitsForTheTimer) {
   EXPECT_EQ(linhas(), QStringList{QStringLiteral("1:P")});
 }
 
+TEST_F(BillingTest, LoadsWithAReturnedInvoiceAreLeftOut) {
+  romaneio(1, 1, hoje);
+  romaneio(2, 1, hoje);
+  for (int r = 1; r <= 2; ++r) {
+    pedido(r, r, QStringLiteral("F"));
+    nota(r, r, r, QStringLiteral("I"));
+  }
+  pedido(3, 1, QStringLiteral("A"));  // the returned invoice is of one order only
+  exec(QStringLiteral("INSERT INTO ZORDA_MAT.NOTA_DEVOLUCAO (SEQUENCIAL_NOTA_DEVOLUCAO, SEQUENCIAL_NOTA_SAIDA) VALUES (1, 1)"));
+  abre();
+  situacoes(true, true, true, true);
+  EXPECT_EQ(linhas(), QStringList{QStringLiteral("2:I")});
+}
+
+TEST_F(BillingTest, RedeliveryOrdersCountTheirDeliveriesOnTheLoad) {
+  romaneio(1, 1, hoje);
+  pedido(1, 1, QStringLiteral("F"));
+  nota(1, 1, 1, QStringLiteral("I"));  // billed and authorised on its first load
+  exec(QStringLiteral("UPDATE ZORDA_VEN.PEDIDO SET REENTREGA = 1 WHERE SEQUENCIAL_PEDIDO = 1"));
+  abre();
+  situacoes(true, true, true, true);
+  auto& q = form->Q_Romaneio;
+  // Not yet delivered on this load: nothing billed, no invoice.
+  EXPECT_EQ(linhas(), QStringList{QStringLiteral("1:P")});
+  EXPECT_EQ(q.fieldByName(QStringLiteral("PEDIDOS_FATURADOS")).asInteger(), 0);
+  EXPECT_EQ(q.fieldByName(QStringLiteral("NOTAS_FISCAIS")).asInteger(), 0);
+  exec(QStringLiteral("INSERT INTO ZORDA_VEN.CONTROLE_PEDIDO_ENTREGAS (ID_CONTROLE_PEDIDO_ENTREGAS, SEQUENCIAL_PEDIDO,"
+                      " SEQUENCIAL_ROMANEIO, SITUACAO) VALUES (1, 1, 1, 'F')"));
+  exec(QStringLiteral("INSERT INTO ZORDA_VEN.CONTROLE_PEDIDO_ENTREGAS (ID_CONTROLE_PEDIDO_ENTREGAS, SEQUENCIAL_PEDIDO,"
+                      " SEQUENCIAL_ROMANEIO, SITUACAO) VALUES (2, 1, 99, 'F')"));  // another load's delivery
+  form->b_executaClick(form);
+  EXPECT_EQ(linhas(), QStringList{QStringLiteral("1:I")});
+  EXPECT_EQ(q.fieldByName(QStringLiteral("PEDIDOS_FATURADOS")).asInteger(), 1);
+  EXPECT_EQ(q.fieldByName(QStringLiteral("NOTAS_FISCAIS")).asInteger(), 1);
+}
+
+TEST_F(BillingTest, FreightBillCountsAndMultiCteSituation) {
+  exec(QStringLiteral("INSERT INTO ZORDA_VEN.TRANSPORTADORA (SEQUENCIAL_TRANSPORTADORA, RAZAO_SOCIAL, GERA_CTE) VALUES (1, 'Tr', 1)"));
+  exec(QStringLiteral("INSERT INTO ZORDA_VEN.TRANSPORTADORA (SEQUENCIAL_TRANSPORTADORA, RAZAO_SOCIAL, GERA_CTE) VALUES (2, 'Tr2', 0)"));
+  romaneio(1, 1, hoje, {"SEQUENCIAL_TRANSPORTADORA=1"});
+  romaneio(2, 1, hoje, {"SEQUENCIAL_TRANSPORTADORA=2"});
+  romaneio(3, 1, hoje, {"SEQUENCIAL_TRANSPORTADORA=1"});
+  for (int r = 1; r <= 3; ++r) {
+    pedido(r * 10, r, QStringLiteral("F"));
+    nota(r * 10, r * 10, r, QStringLiteral("I"));
+    pedido(r * 10 + 1, r, QStringLiteral("F"));
+    nota(r * 10 + 1, r * 10 + 1, r, QStringLiteral("I"));
+  }
+  // CT-e of the loads' invoices: two of load 1 (one authorised), one of load 2.
+  const struct {
+    int id, nota;
+    const char* situacao;
+  } ctes[] = {{1, 10, "A"}, {2, 11, "C"}, {3, 20, "A"}};
+  for (const auto& c : ctes)
+    exec(QStringLiteral("INSERT INTO ZORDA_FIS.CTE (ID_CTE, SITUACAO, SEQUENCIAL_NOTA_SAIDA) VALUES (%1, '%2', %3)")
+             .arg(c.id).arg(QLatin1String(c.situacao)).arg(c.nota));
+  // Freight-platform items: load 1 both integrated, two with a CT-e key (one authorised); load 2 one
+  // integrated, one not; load 3 none.
+  const struct {
+    int id, load, integrado;
+    const char* chave;
+    const char* situacao;
+  } itens[] = {{1, 1, 1, "K1", "A"}, {2, 1, 1, "K2", "P"}, {3, 2, 1, "K3", "A"}, {4, 2, 0, nullptr, nullptr}};
+  for (const auto& i : itens)
+    exec(QStringLiteral("INSERT INTO ZORDA_VEN.ITEM_MULTICTE (ID_ITEM_MULTICTE, SEQUENCIAL_ROMANEIO, INTEGRADO,"
+                        " CTE_CHAVE_ACESSO, CTE_SITUACAO) VALUES (:i, :r, :g, :k, :s)"),
+         {{QStringLiteral("i"), i.id}, {QStringLiteral("r"), i.load}, {QStringLiteral("g"), i.integrado},
+          {QStringLiteral("k"), i.chave ? QVariant(QString::fromLatin1(i.chave)) : QVariant()},
+          {QStringLiteral("s"), i.situacao ? QVariant(QString::fromLatin1(i.situacao)) : QVariant()}});
+  abre();
+  situacoes(true, true, true, true);
+  const auto valores = [this](int load) {
+    auto& q = form->Q_Romaneio;
+    EXPECT_TRUE(q.locate(QStringLiteral("SEQUENCIAL_ROMANEIO"), load));
+    return QStringLiteral("%1/%2 %3")
+        .arg(q.fieldByName(QStringLiteral("QTD_CTE")).asInteger())
+        .arg(q.fieldByName(QStringLiteral("QTD_CTE_AUTORIZADOS")).asInteger())
+        .arg(q.fieldByName(QStringLiteral("SITUACAO_MULTI_CTE")).asString());
+  };
+  // Without the platform: the carrier's CT-e through the invoices, none for a carrier without CT-e.
+  EXPECT_EQ(valores(1), QStringLiteral("2/1 Integrado"));
+  EXPECT_EQ(valores(2), QStringLiteral("0/0 Pendente"));
+  EXPECT_EQ(valores(3), QStringLiteral("0/0 Pendente"));  // nothing sent to the platform
+  exec(QStringLiteral("UPDATE ZORDA_VEN.PARAMETROS SET ATIVAR_INTEGRACAO_MULTI_CTE = 1 WHERE CODIGO_EMPRESA = 1"));
+  form->combo_empresasCloseUp(form);  // choosing the company again rereads its parameters and refreshes
+  EXPECT_EQ(valores(1), QStringLiteral("2/1 Integrado"));
+  EXPECT_EQ(valores(2), QStringLiteral("1/1 Pendente"));
+  EXPECT_EQ(valores(3), QStringLiteral("0/0 Pendente"));
+  for (const TColumn& c : form->cxGrid1DBTableView1->Columns)
+    if (c.FieldName == QLatin1String("SITUACAO_MULTI_CTE"))
+      EXPECT_TRUE(c.Visible);  // "Multi CTe" shown with the platform switched on
+}
+
+TEST_F(BillingTest, MonitoringTextByIntegrationLayout) {
+  romaneio(1, 1, hoje);
+  pedido(1, 1, QStringLiteral("A"));
+  abre();
+  const struct {
+    const char* layout;
+    const char* status;  // nullptr: empty
+    const char* texto;   // nullptr: empty
+  } cases[] = {
+      {"P", "0", "Pendente"}, {"P", "1", "Carregamento Confirmado"}, {"P", "2", "Viagem em Liberacao"},
+      {"P", "3", "Viagem Liberada"}, {"P", "9", "Pendente"}, {"P", nullptr, "Pendente"},
+      {"T", "0", "Pendente"}, {"T", "1", "Agendada"}, {"T", "2", "Efetivada"}, {"T", "3", "Cancelada"},
+      {"A", "0", "Pendente de envio"}, {"A", "1", "SMP inserida com sucesso"}, {"A", "7", "SMP em processamento"},
+      {"A", "2", "Pendente de envio"}, {"R", "1", nullptr}, {nullptr, "1", nullptr},
+  };
+  for (const auto& c : cases) {
+    exec(QStringLiteral("UPDATE ZORDA_VEN.PARAMETROS SET LAYOUT_INTEGRACAO = :l WHERE CODIGO_EMPRESA = 1"),
+         {{QStringLiteral("l"), c.layout ? QVariant(QString::fromLatin1(c.layout)) : QVariant()}});
+    exec(QStringLiteral("UPDATE ZORDA_VEN.ROMANEIO SET STATUS_MONITORAMENTO = :s WHERE SEQUENCIAL_ROMANEIO = 1"),
+         {{QStringLiteral("s"), c.status ? QVariant(QString::fromLatin1(c.status)) : QVariant()}});
+    form->b_executaClick(form);
+    EXPECT_EQ(form->Q_Romaneio.fieldByName(QStringLiteral("MONITORAMENTO")).asString(),
+              c.texto ? QString::fromUtf8(c.texto) : QString())
+        << (c.layout ? c.layout : "-") << " " << (c.status ? c.status : "-");
+  }
+}
+
+TEST_F(BillingTest, MonitoringSentThroughTheTripService) {
+  exec(QStringLiteral("UPDATE ZORDA_VEN.PARAMETROS SET LAYOUT_INTEGRACAO = 'X' WHERE CODIGO_EMPRESA = 1"));
+  romaneio(1, 1, hoje, {"ID_INTEGRACAO_RAVEX='R1'", "ID_VIAGEM_MONITORAMENTO='V1'"});
+  pedido(1, 1, QStringLiteral("F"));
+  pedido(2, 1, QStringLiteral("F"));
+  nota(1, 1, 1, QStringLiteral("I"));
+  exec(QStringLiteral("INSERT INTO ZORDA_NFE.ITEM_NOTA_FISCAL (ID_ITEM_NOTA, ID_NOTA_FISCAL) VALUES (1, 1)"));
+  abre();
+  situacoes(true, true, true, true);
+  // Each step fills one missing id; the load counts as sent only at the end.
+  const char* steps[] = {
+      "UPDATE ZORDA_VEN.PEDIDO SET ID_INTEGRACAO_RAVEX = 'P1' WHERE SEQUENCIAL_PEDIDO = 1",
+      "UPDATE ZORDA_VEN.PEDIDO SET ID_ENTREGA_MONITORAMENTO = 'E2' WHERE SEQUENCIAL_PEDIDO = 2",  // either id will do
+      "UPDATE ZORDA_NFE.NOTA_FISCAL SET ID_INTEGRACAO_MONITORAMENTO = 'N1' WHERE ID_NOTA_FISCAL = 1",
+      "UPDATE ZORDA_NFE.ITEM_NOTA_FISCAL SET ID_INTEGRACAO_MONITORAMENTO = 'I1' WHERE ID_ITEM_NOTA = 1",
+  };
+  for (const char* step : steps) {
+    form->b_executaClick(form);
+    EXPECT_EQ(form->Q_Romaneio.fieldByName(QStringLiteral("MONITORAMENTO")).asString(), QStringLiteral("Pendente")) << step;
+    exec(QString::fromLatin1(step));
+  }
+  form->b_executaClick(form);
+  EXPECT_EQ(form->Q_Romaneio.fieldByName(QStringLiteral("MONITORAMENTO")).asString(), QStringLiteral("Enviada"));
+  exec(QStringLiteral("UPDATE ZORDA_VEN.ROMANEIO SET ID_VIAGEM_MONITORAMENTO = NULL WHERE SEQUENCIAL_ROMANEIO = 1"));
+  form->b_executaClick(form);
+  EXPECT_EQ(form->Q_Romaneio.fieldByName(QStringLiteral("MONITORAMENTO")).asString(), QStringLiteral("Pendente"));
+}
+
+TEST_F(BillingTest, RowNamesFreightTotalAndGridColumns) {
+  exec(QStringLiteral("INSERT INTO ZORDA_FIN.REGIAO_VENDA (SEQUENCIAL_REGIAO_VENDA, DESCRICAO) VALUES (7, 'Norte')"));
+  exec(QStringLiteral("INSERT INTO ZORDA_RH.FUNCIONARIO (CODIGO_FUNCIONARIO, NOME) VALUES (5, 'Motorista Cinco')"));
+  exec(QStringLiteral("INSERT INTO ZORDA_FRO.EQUIPAMENTO (CODIGO_EQUIPAMENTO, PLACA, DESCRICAO, CAPACIDADE_CARGA)"
+                      " VALUES (3, 'ABC1D23', 'Truck', 12)"));
+  romaneio(1, 1, hoje, {"SEQUENCIAL_REGIAO_VENDA=7", "CODIGO_MOTORISTA=5", "CODIGO_VEICULO=3", "VALOR_FRETE=2.5"});
+  pedido(1, 1, QStringLiteral("A"));
+  exec(QStringLiteral("UPDATE ZORDA_VEN.PEDIDO SET DESPESA_ADICIONAL = 4 WHERE SEQUENCIAL_PEDIDO = 1"));
+  abre();
+  auto& q = form->Q_Romaneio;
+  EXPECT_EQ(q.fieldByName(QStringLiteral("DESCRICAO_REGIAO_VENDA")).asString(), QStringLiteral("Norte"));
+  EXPECT_EQ(q.fieldByName(QStringLiteral("MOTORISTA_NOME")).asString(), QStringLiteral("Motorista Cinco"));
+  EXPECT_EQ(q.fieldByName(QStringLiteral("VEICULO_DESCRICAO")).asString(), QStringLiteral("ABC1D23 - Truck"));
+  EXPECT_DOUBLE_EQ(q.fieldByName(QStringLiteral("TOTAL_FRETE_ROMANEIO")).asFloat(), 2.5 * 12 + 4);
+  QStringList shown;
+  for (const TColumn& c : form->cxGrid1DBTableView1->Columns)
+    if (c.Visible) shown << c.Title;
+  EXPECT_EQ(shown, (QStringList{" ", "Romaneio", "Rom. Mestre", "Transbordo", "Placa", "Data", "Data Faturamento",
+                                "Pedido", "Notas Fiscais", "Notas Autorizadas", "CTes ", "CTes Autorizados", "Boletos",
+                                "Duplicatas", "Região de Venda", "Observações", "Transportadora", "Razão Social",
+                                "MDFe Automático"}));
+}
+
 int main(int argc, char** argv) {
   QApplication qapp(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);

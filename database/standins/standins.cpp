@@ -67,6 +67,7 @@ void registerStandins() {
     standins::registerZordaNfePkgNotaFiscal(registry);
     standins::registerZordaFisPkgMdfe(registry);
     standins::registerZordaFinPkgTituloReceber(registry);
+    standins::registerZordaFroDescricaoEquipamento(registry);
   });
 }
 

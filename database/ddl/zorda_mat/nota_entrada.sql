@@ -6,6 +6,8 @@ CREATE TABLE ZORDA_MAT.NOTA_ENTRADA (
   TOTAL_PRODUTOS          NUMBER(15,2) DEFAULT 0,
   VALOR_SERVICO           NUMBER(15,2) DEFAULT 0,
   CODIGO_INDICE           NUMBER(5),                -- currency index; CONFIG_ZORDA.MOEDA_NACIONAL = national
+  NOTA_ENTRADA            NUMBER(10),               -- the supplier's invoice number
+  DATA_EMISSAO            DATE,
   CONSTRAINT PK_NOTA_ENTRADA PRIMARY KEY (SEQUENCIAL_NOTA_ENTRADA)
 );
 

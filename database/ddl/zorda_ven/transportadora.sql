@@ -5,5 +5,6 @@ CREATE TABLE ZORDA_VEN.TRANSPORTADORA (
   CGC                       VARCHAR2(18),
   UF                        VARCHAR2(2),
   GERA_MDFE_AUTOMATICO      NUMBER(1)     DEFAULT 0,
+  GERA_CTE                  NUMBER(1)     DEFAULT 0,  -- 1: the carrier's freight goes out on CT-e
   CONSTRAINT PK_TRANSPORTADORA PRIMARY KEY (SEQUENCIAL_TRANSPORTADORA)
 );

@@ -1,0 +1,19 @@
+-- Freight bills (CT-e). SITUACAO 'A' authorised, 'C' cancelled, 'D' typing, 'P' processing; the CT-e
+-- carries the outgoing invoice it covers.
+CREATE SEQUENCE ZORDA_FIS.SQ_CTE START WITH 1 INCREMENT BY 1 NOCACHE;
+
+CREATE TABLE ZORDA_FIS.CTE (
+  ID_CTE                NUMBER(10)    NOT NULL,
+  CODIGO_EMPRESA        NUMBER(5),
+  SITUACAO              VARCHAR2(1),
+  FECHADO               NUMBER(1)     DEFAULT 0,
+  ESPECIE               VARCHAR2(5),
+  SERIE                 VARCHAR2(3),
+  NUMERO_DOCUMENTO      NUMBER(10),
+  FORMA_EMISSAO         NUMBER(1)     DEFAULT 1,
+  CHAVE_ACESSO          VARCHAR2(44),
+  DATA_EMISSAO          DATE,
+  SEQUENCIAL_NOTA_SAIDA NUMBER(10),
+  CONSTRAINT PK_CTE PRIMARY KEY (ID_CTE)
+);
+CREATE INDEX ZORDA_FIS.IX_CTE_NOTA_SAIDA ON ZORDA_FIS.CTE (SEQUENCIAL_NOTA_SAIDA);

@@ -1,0 +1,24 @@
+-- Orders of a load sent to the freight platform (one row per order) with the CT-e it returned.
+-- INTEGRADO 1 once the order's NF-e is bound at the platform.
+CREATE SEQUENCE ZORDA_VEN.SQ_ITEM_MULTICTE START WITH 1 INCREMENT BY 1 NOCACHE;
+
+CREATE TABLE ZORDA_VEN.ITEM_MULTICTE (
+  ID_ITEM_MULTICTE           NUMBER(10)    NOT NULL,
+  SEQUENCIAL_ROMANEIO        NUMBER(10),
+  SEQUENCIAL_PEDIDO          NUMBER(10),
+  INTEGRADO                  NUMBER(1)     DEFAULT 0,
+  PROTOCOLO_INTEGRACAO       NUMBER(15),
+  PROTOCOLO_INTEGRACAO_CARGA NUMBER(15),
+  TOKEN_NF                   VARCHAR2(200),
+  CTE_NUMERO                 NUMBER(10),
+  CTE_SERIE                  NUMBER(5),
+  CTE_CHAVE_ACESSO           VARCHAR2(44),
+  CTE_DATA_EMISSAO           DATE,
+  CTE_SITUACAO               VARCHAR2(1),  -- 'A' authorised
+  CTE_XML                    CLOB,
+  CTE_PDF                    BLOB,
+  CTE_LOG_ERROS              VARCHAR2(4000),
+  CTE_FINALIZADO             NUMBER(1)     DEFAULT 0,
+  CONSTRAINT PK_ITEM_MULTICTE PRIMARY KEY (ID_ITEM_MULTICTE)
+);
+CREATE INDEX ZORDA_VEN.IX_ITEM_MULTICTE_ROMANEIO ON ZORDA_VEN.ITEM_MULTICTE (SEQUENCIAL_ROMANEIO);
