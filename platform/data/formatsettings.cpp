@@ -11,16 +11,98 @@
 
 namespace zorda::data {
 
+namespace {
+
+// Number text with the point replaced by the decimal separator.
+QString latin1WithSeparator(const char* text, int n, QChar decimalSeparator) {
+  QString out(n, Qt::Uninitialized);
+  QChar* d = out.data();
+  for (int i = 0; i < n; ++i)
+    d[i] = text[i] == '.' ? decimalSeparator : QChar(QLatin1Char(text[i]));
+  return out;
+}
+
+}  // namespace
+
 QString FormatSettings::floatToText(double v) const {
   // The general form: 15 significant digits, no trailing zeros, exponent only for huge or tiny values.
   if (std::isnan(v) || std::isinf(v))
     return zorda::printing::formatNumber(v, QString(), decimalSeparator, thousandSeparator);
-  char buf[40];
-  const auto r = std::to_chars(buf, buf + sizeof buf, v == 0 ? 0.0 : v, std::chars_format::general, 15);
-  QString out = QString::fromLatin1(buf, int(r.ptr - buf));
-  if (decimalSeparator != QLatin1Char('.'))
-    out.replace(QLatin1Char('.'), decimalSeparator);
-  return out;
+  if (v == 0)
+    v = 0.0;  // no "-0"
+  char buf[48];
+  const char* end = nullptr;
+  // Grids and exports call this for every cell. Any text of at most 15 significant digits that reads
+  // back to the value is what 15 significant digits print (a double carries more than 15 digits, so
+  // rounding to 15 cannot move away from it). Amounts usually have few decimals: an integer m with k
+  // decimals is found by scaling, and m / 10^k == v (one correctly rounded division) proves it.
+  static constexpr double kPow10[] = {1, 10, 100, 1e3, 1e4, 1e5, 1e6, 1e7};
+  if (v == 0 || std::fabs(v) >= 1e-4) {
+    for (int k = 0; k < 8; ++k) {
+      const double m = std::nearbyint(v * kPow10[k]);
+      if (std::fabs(m) >= 1e15)
+        break;
+      if (m / kPow10[k] != v)
+        continue;
+      char* out = buf + sizeof buf;
+      auto n = static_cast<unsigned long long>(std::fabs(m));
+      for (int i = 0; i < k; ++i, n /= 10)
+        *--out = char('0' + n % 10);
+      if (k > 0)
+        *--out = '.';
+      do {
+        *--out = char('0' + n % 10);
+        n /= 10;
+      } while (n > 0);
+      if (m < 0)
+        *--out = '-';
+      return latin1WithSeparator(out, int(buf + sizeof buf - out), decimalSeparator);
+    }
+  }
+  // The shortest digits that read back to the value; when there are more than 15 of them the value
+  // is rounded to 15.
+  char digits[24];
+  int count = 0;
+  int exponent = 0;
+  bool negative = false;
+  {
+    const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific);
+    const char* p = buf;
+    if (*p == '-') {
+      negative = true;
+      ++p;
+    }
+    for (; p < r.ptr && *p != 'e'; ++p)
+      if (*p != '.')
+        digits[count++] = *p;
+    if (p < r.ptr)
+      std::from_chars(p + 1 + (p[1] == '+' ? 1 : 0), r.ptr, exponent);
+  }
+  char* out = buf;
+  if (count > 15 || exponent < -4 || exponent >= 15) {
+    end = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, 15).ptr;
+  } else {
+    if (negative)
+      *out++ = '-';
+    if (exponent < 0) {
+      *out++ = '0';
+      *out++ = '.';
+      for (int i = exponent + 1; i < 0; ++i)
+        *out++ = '0';
+      for (int i = 0; i < count; ++i)
+        *out++ = digits[i];
+    } else {
+      for (int i = 0; i <= exponent; ++i)
+        *out++ = i < count ? digits[i] : '0';
+      if (count > exponent + 1) {
+        *out++ = '.';
+        for (int i = exponent + 1; i < count; ++i)
+          *out++ = digits[i];
+      }
+    }
+    end = out;
+  }
+  return latin1WithSeparator(buf, int(end - buf), decimalSeparator);
 }
 
 std::optional<double> FormatSettings::textToFloat(const QString& text) const {
