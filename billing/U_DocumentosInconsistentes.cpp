@@ -89,14 +89,7 @@ TF_DocumentosInconsistentes::TF_DocumentosInconsistentes(TComponent* owner)
 
   auto* layout = new QVBoxLayout(ClientArea);
   cxGridDocumentosDBTableView1 = new TcxGridDBTableView(this, ClientArea, QStringLiteral("cxGridDocumentosDBTableView1"));
-  auto col = [](const char* campo, const char* titulo, int largura) {
-    TColumn c;
-    c.FieldName = QString::fromLatin1(campo);
-    c.Title = QString::fromUtf8(titulo);
-    c.Width = largura;
-    c.ReadOnly = true;
-    return c;
-  };
+  const auto col = readOnlyColumn;
   cxGridDocumentosDBTableView1->setColumns(
       {col("MODELO", "Mod", 40), col("ESPECIE", "Esp", 45), col("SERIE", "Série", 45),
        col("NUMERO_DOCUMENTO", "Documento", 80), col("SEQUENCIAL_ROMANEIO", "Romaneio", 70),

@@ -341,14 +341,7 @@ void TF_Faturamento::buildLayout() {
   fat->addWidget(gbRomaneios, 1);
   auto* rom = new QVBoxLayout(gbRomaneios);
   cxGrid1DBTableView1 = new TcxGridDBTableView(this, gbRomaneios, QStringLiteral("cxGrid1DBTableView1"));
-  auto col = [](const char* campo, const char* titulo, int largura) {
-    TColumn c;
-    c.FieldName = QString::fromLatin1(campo);
-    c.Title = QString::fromUtf8(titulo);
-    c.Width = largura;
-    c.ReadOnly = true;
-    return c;
-  };
+  const auto col = readOnlyColumn;
   auto oculta = [&col](const char* campo) {
     TColumn c = col(campo, campo, 60);
     c.Visible = false;

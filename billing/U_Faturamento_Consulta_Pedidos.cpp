@@ -43,14 +43,7 @@ TF_Faturamento_Consulta_Pedidos::TF_Faturamento_Consulta_Pedidos(TComponent* own
 
   auto* layout = new QVBoxLayout(ClientArea);
   DBTVRomaneio = new TcxGridDBTableView(this, ClientArea, QStringLiteral("DBTVRomaneio"));
-  auto col = [](const char* campo, const char* titulo, int largura) {
-    TColumn c;
-    c.FieldName = QString::fromLatin1(campo);
-    c.Title = QString::fromUtf8(titulo);
-    c.Width = largura;
-    c.ReadOnly = true;
-    return c;
-  };
+  const auto col = readOnlyColumn;
   DBTVRomaneio->setColumns({col("SEQUENCIAL_PEDIDO", "Pedidos", 70), col("SEQUENCIAL_CATEGORIA_PEDIDO", "Categoria", 70),
                             col("CODIGO_CLIENTE", "Cliente", 70), col("RAZAO_SOCIAL", "Razão Social", 240),
                             col("DATA_EMISSAO", "Emissão", 80), col("RAZAO_SOCIAL_AGENTE", "Agente", 200),

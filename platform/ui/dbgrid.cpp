@@ -118,6 +118,15 @@ QVariant DBGridModel::headerData(int section, Qt::Orientation o, int role) const
   return f ? f->displayLabel() : (c ? c->FieldName : QString());
 }
 
+TColumn readOnlyColumn(const char* fieldName, const char* title, int width) {
+  TColumn c;
+  c.FieldName = QString::fromLatin1(fieldName);
+  c.Title = QString::fromUtf8(title);
+  c.Width = width;
+  c.ReadOnly = true;
+  return c;
+}
+
 void DBGridModel::activeChanged() {
   grid_->selected_.clear();
   reset();

@@ -43,6 +43,9 @@ struct TColumn {
   QString Name;  // the column's component name, when the screen names it
 };
 
+// A read-only column of a field with its title (UTF-8) and width, as list screens declare them.
+TColumn readOnlyColumn(const char* fieldName, const char* title, int width);
+
 struct TFooterSummary {
   QString FieldName;  // the column under which the text shows
   TSummaryKind Kind = TSummaryKind::skSum;
