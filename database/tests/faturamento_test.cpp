@@ -2,6 +2,7 @@
 // billing tie, digitable lines, the MDF-e, nosso-números and the functions of the weighing queries.
 #include "database/tests/testdb.h"
 
+using zorda::database::testing::ExprCase;
 using zorda::database::testing::SchemaTest;
 
 namespace {
@@ -263,10 +264,7 @@ TEST_F(FaturamentoStandinTest, FunctionsOfTheWeighingAndDocumentLists) {
   run("UPDATE ZORDA_VEN.ROMANEIO SET ID_PESAGEM = 8 WHERE SEQUENCIAL_ROMANEIO = 100");
   run("INSERT INTO ZORDA_PCP.PALLET (ID_PALLET, SEQUENCIAL_ITEM_PEDIDO, TARA) VALUES (1, 11, 22.5)");
   run("INSERT INTO ZORDA_PCP.PALLET (ID_PALLET, SEQUENCIAL_ITEM_PEDIDO, TARA) VALUES (2, 11, 20)");
-  struct Case {
-    const char* expression;
-    const char* expected;
-  } const cases[] = {
+  const ExprCase cases[] = {
       {"SUBSTR(ZORDA_VEN.CONCATENA_ROMANEIO(8), 1, 200)", "90, 95, 100"},
       {"ZORDA_VEN.CONCATENA_ROMANEIO(9)", ""},
       {"(SELECT SUM(ZORDA_PCP.PKG_PALLET.TARA_PALLET_PESAGEM(IP.SEQUENCIAL_ITEM_PEDIDO)) FROM ZORDA_VEN.ITEM_PEDIDO IP"
@@ -282,15 +280,7 @@ TEST_F(FaturamentoStandinTest, FunctionsOfTheWeighingAndDocumentLists) {
       {"ZORDA_NFE.DESCRICAO_FORMA_EMISSAO(2)", "Contingência FS"},
       {"ZORDA_NFE.DESCRICAO_FORMA_EMISSAO(NULL)", ""},
   };
-  for (const Case& c : cases) {
-    try {
-      EXPECT_EQ(scalar(*owner_, QStringLiteral("SELECT %1 FROM DUAL").arg(QString::fromUtf8(c.expression))),
-                QString::fromUtf8(c.expected))
-          << c.expression;
-    } catch (const ora::OraError& e) {
-      ADD_FAILURE() << c.expression << ": " << e.what();
-    }
-  }
+  expectFromDual(cases);
 }
 
 // The demo plant: load 1021 bills as the meat-packing billing does, load 1022 has nothing approved.

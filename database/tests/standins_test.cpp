@@ -1,15 +1,11 @@
 #include "database/tests/testdb.h"
 
+using zorda::database::testing::ExprCase;
 using zorda::database::testing::SchemaTest;
 
 namespace {
 
 using StandinTest = SchemaTest;
-
-struct ExprCase {
-  const char* expression;  // selected from DUAL
-  const char* expected;    // text of the result; "" for NULL
-};
 
 TEST_F(StandinTest, FunctionsInSql) {
   const ExprCase cases[] = {
@@ -42,15 +38,7 @@ TEST_F(StandinTest, FunctionsInSql) {
       {"zorda.pkg_erro.MENSAGEM_PKG('ORA-20001: Limite de crédito excedido')", "Limite de crédito excedido"},
       {"zorda.pkg_erro.MENSAGEM_PKG('Arquivo não encontrado')", ""},
   };
-  for (const ExprCase& c : cases) {
-    try {
-      EXPECT_EQ(scalar(*owner_, QStringLiteral("SELECT %1 FROM DUAL").arg(QString::fromUtf8(c.expression))),
-                QString::fromUtf8(c.expected))
-          << c.expression;
-    } catch (const ora::OraError& e) {
-      ADD_FAILURE() << c.expression << ": " << e.what();
-    }
-  }
+  expectFromDual(cases);
 }
 
 // The error window passes the raw text of a real failure; a registered constraint message wins.

@@ -7,11 +7,17 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
+#include <span>
 
 // Readable QStrings in failure messages.
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace zorda::database::testing {
+
+struct ExprCase {
+  const char* expression;  // selected from DUAL
+  const char* expected;    // text of the result; "" for NULL
+};
 
 class SchemaTest : public ::testing::Test {
  protected:
@@ -30,6 +36,19 @@ class SchemaTest : public ::testing::Test {
     st->execute();
     if (!st->next()) return QString();
     return st->isNull(0) ? QString() : st->value(0).debugText();
+  }
+  // Each expression selected from DUAL gives its expected text ("" for NULL); an error fails that
+  // case alone, named by its expression.
+  void expectFromDual(std::span<const ExprCase> cases) {
+    for (const ExprCase& c : cases) {
+      try {
+        EXPECT_EQ(scalar(*owner_, QStringLiteral("SELECT %1 FROM DUAL").arg(QString::fromUtf8(c.expression))),
+                  QString::fromUtf8(c.expected))
+            << c.expression;
+      } catch (const ora::OraError& e) {
+        ADD_FAILURE() << c.expression << ": " << e.what();
+      }
+    }
   }
   static bool isNull(ora::Session& s, const QString& sql) {
     auto st = s.prepare(sql);
