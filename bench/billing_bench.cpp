@@ -8,6 +8,7 @@
 //                              (AtualizaListaRomaneios, as billing and the hand-overs do)
 // Aim: Q_Romaneio under 5x the baseline.
 
+#include "bench/summary.h"
 #include "billing/U_Faturamento.h"
 #include "database/database.h"
 #include "framework/DataModule_Library.h"
@@ -26,12 +27,14 @@
 #include <sqlite3.h>
 
 #include <cstdio>
-#include <map>
 #include <memory>
 
 using namespace zorda::billing;
 
 namespace {
+
+using zorda::bench::printRatio;
+using zorda::bench::SummaryReporter;
 
 constexpr int kMonths = 24;
 constexpr int kLoadsCompany1 = 2000;  // a month
@@ -256,26 +259,6 @@ void explain(Plant& p) {
 BENCHMARK(BM_Q_Romaneio)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CountLoadsAndOrders)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RefreshAfterTick)->Unit(benchmark::kMillisecond);
-
-class SummaryReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& r : runs)
-      if (r.run_type == Run::RT_Iteration && !r.error_occurred) times[r.benchmark_name()] = r.GetAdjustedRealTime();
-    ConsoleReporter::ReportRuns(runs);
-  }
-  std::map<std::string, double> times;
-};
-
-void printRatio(const SummaryReporter& rep, const char* what, const char* num, const char* den, const char* aim) {
-  const auto a = rep.times.find(num);
-  const auto b = rep.times.find(den);
-  if (a == rep.times.end() || b == rep.times.end() || b->second <= 0) {
-    std::printf("  %-64s n/a\n", what);
-    return;
-  }
-  std::printf("  %-64s %7.2fx   (%.1f ms vs %.1f ms; aim %s)\n", what, a->second / b->second, a->second, b->second, aim);
-}
 
 }  // namespace
 

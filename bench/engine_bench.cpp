@@ -1,5 +1,6 @@
 // Speed of the embedded engine against raw SQLite on the same file and the same (translated)
 // statements. Prints each benchmark and, at the end, the ratios with their aims.
+#include "bench/summary.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/session_internal.h"
 
@@ -9,11 +10,13 @@
 #include <sqlite3.h>
 
 #include <cstdio>
-#include <map>
 #include <memory>
 #include <string>
 
 namespace {
+
+using zorda::bench::printRatio;
+using zorda::bench::SummaryReporter;
 
 constexpr int kRows = 100000;
 constexpr int kBlockStatements = 200;
@@ -202,28 +205,6 @@ BENCHMARK(BM_CachedStatementReused)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CachedStatementRawPrepareEachTime)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Block200Statements)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Block200StatementsOneByOne)->Unit(benchmark::kMillisecond);
-
-// Keeps the time per iteration of each benchmark for the summary.
-class SummaryReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& r : runs) {
-      if (r.run_type == Run::RT_Iteration && !r.error_occurred) times[r.benchmark_name()] = r.GetAdjustedRealTime();
-    }
-    ConsoleReporter::ReportRuns(runs);
-  }
-  std::map<std::string, double> times;
-};
-
-void printRatio(const SummaryReporter& rep, const char* what, const char* num, const char* den, const char* aim) {
-  const auto a = rep.times.find(num);
-  const auto b = rep.times.find(den);
-  if (a == rep.times.end() || b == rep.times.end() || b->second <= 0) {
-    std::printf("  %-60s n/a\n", what);
-    return;
-  }
-  std::printf("  %-60s %6.2fx   (aim %s)\n", what, a->second / b->second, aim);
-}
 
 }  // namespace
 

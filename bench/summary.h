@@ -1,0 +1,48 @@
+#pragma once
+// The closing summary of a benchmark program: the time of each benchmark as it ran, and the ratios
+// between pairs of them against their aims.
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace zorda::bench {
+
+// Keeps the time per iteration of each benchmark (in its own unit) for the summary.
+class SummaryReporter : public benchmark::ConsoleReporter {
+ public:
+  struct Time {
+    double value = 0;
+    benchmark::TimeUnit unit = benchmark::kNanosecond;
+    double seconds() const { return value / benchmark::GetTimeUnitMultiplier(unit); }
+  };
+
+  void ReportRuns(const std::vector<Run>& runs) override {
+    for (const Run& r : runs) {
+      if (r.run_type == Run::RT_Iteration && !r.error_occurred)
+        times[r.benchmark_name()] = Time{r.GetAdjustedRealTime(), r.time_unit};
+    }
+    ConsoleReporter::ReportRuns(runs);
+  }
+  std::map<std::string, Time> times;
+};
+
+// One summary line: `what`, the time of `num` over the time of `den`, both times and the aim; "n/a"
+// when either did not run.
+inline void printRatio(const SummaryReporter& rep, const char* what, const char* num, const char* den, const char* aim) {
+  const auto a = rep.times.find(num);
+  const auto b = rep.times.find(den);
+  if (a == rep.times.end() || b == rep.times.end() || b->second.seconds() <= 0) {
+    std::printf("  %-64s n/a\n", what);
+    return;
+  }
+  const SummaryReporter::Time& x = a->second;
+  const SummaryReporter::Time& y = b->second;
+  std::printf("  %-64s %7.2fx   (%.1f %s vs %.1f %s; aim %s)\n", what, x.seconds() / y.seconds(), x.value,
+              benchmark::GetTimeUnitString(x.unit), y.value, benchmark::GetTimeUnitString(y.unit), aim);
+}
+
+}  // namespace zorda::bench
