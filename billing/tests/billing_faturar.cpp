@@ -106,6 +106,10 @@ class FaturarTest : public BillingTest {
       form->setCodigoEmpresaLista(empresaLista);
       form->combo_empresasCloseUp(form);
     }
+    marca(loads);
+  }
+  // Lists every situation again and ticks the given loads.
+  void marca(const QList<int>& loads) {
     situacoes(true, true, true, true);
     auto* grid = form->cxGrid1DBTableView1;
     for (int load : loads)
@@ -246,11 +250,7 @@ TEST_F(FaturarTest, WeighingExactlyAtTheLimitsIsStoredAsZeroWithoutDialog) {
   abre();
   for (const auto& [id, liquido] : pesagens) {
     SCOPED_TRACE(liquido);
-    situacoes(true, true, true, true);
-    auto* grid = form->cxGrid1DBTableView1;
-    for (int row = 0; row < grid->rowCount(); ++row)
-      if (grid->rowValue(row, QStringLiteral("SEQUENCIAL_ROMANEIO")).toInt() == id)
-        grid->toggleCheck(row, 0);
+    marca({id});
     ScriptedMessages script;
     script.expectMessage(TMsgDlgType::mtInformation, QStringLiteral("Confirma a geração do Faturamento ?"), mrNo);
     fatura();
@@ -283,11 +283,7 @@ TEST_F(FaturarTest, FrigAndSoapBillMasterAndChildrenWithTheDateOthersOnceWithout
   for (const auto& [mestre, esperado] : casos) {
     SCOPED_TRACE(mestre);
     g_chamadas.clear();
-    situacoes(true, true, true, true);
-    auto* grid = form->cxGrid1DBTableView1;
-    for (int row = 0; row < grid->rowCount(); ++row)
-      if (grid->rowValue(row, QStringLiteral("SEQUENCIAL_ROMANEIO")).toInt() == mestre)
-        grid->toggleCheck(row, 0);
+    marca({mestre});
     ScriptedMessages script;
     script.expectMessage(TMsgDlgType::mtInformation, QStringLiteral("Confirma a geração do Faturamento ?"), mrYes);
     script.expectMessage(TMsgDlgType::mtInformation, QStringLiteral("Processamento Concluído!"));
@@ -470,11 +466,7 @@ TEST_F(FaturarTest, ManualButcherSplitIsRefusedAndRolledBackNoGoesOn) {
   EXPECT_EQ(notas(1), 0);
   EXPECT_TRUE(form->distribuido);
 
-  situacoes(true, true, true, true);
-  auto* grid = form->cxGrid1DBTableView1;
-  for (int row = 0; row < grid->rowCount(); ++row)
-    if (grid->rowValue(row, QStringLiteral("SEQUENCIAL_ROMANEIO")).toInt() == 2)
-      grid->toggleCheck(row, 0);
+  marca({2});
   script.expectMessage(TMsgDlgType::mtInformation, QStringLiteral("Confirma a geração do Faturamento ?"), mrYes);
   script.expectMessage(TMsgDlgType::mtConfirmation, QStringLiteral("Deseja distribuir?"), mrNo);
   script.expectMessage(TMsgDlgType::mtInformation, QStringLiteral("Processamento Concluído!"));
@@ -619,11 +611,7 @@ TEST_F(FaturarTest, IcmsStSufficiencyUnderAllCompaniesLooksAtTheLoadsOwnCompany)
   for (const auto& c : casos) {
     SCOPED_TRACE(QStringLiteral("load %1, answer %2").arg(c.load).arg(c.resposta).toStdString());
     g_chamadas.clear();
-    situacoes(true, true, true, true);
-    auto* grid = form->cxGrid1DBTableView1;
-    for (int row = 0; row < grid->rowCount(); ++row)
-      if (grid->rowValue(row, QStringLiteral("SEQUENCIAL_ROMANEIO")).toInt() == c.load)
-        grid->toggleCheck(row, 0);
+    marca({c.load});
     ScriptedMessages script;
     if (c.resposta != mrNone)
       script.expectMessage(TMsgDlgType::mtConfirmation, pergunta, c.resposta);
@@ -678,11 +666,7 @@ TEST_F(FaturarTest, OrdersNotConsultedNeedTheReleaseOfAUserWithTheRight) {
     g_chamadas.clear();
     exec(QStringLiteral("UPDATE ZORDA_RH.FUNCIONARIO SET LIBERA_PEDIDO_SEM_SINTEGRA = :l"),
          {{QStringLiteral("l"), c.liberacao == SemDireito ? 0 : 1}});
-    situacoes(true, true, true, true);
-    auto* grid = form->cxGrid1DBTableView1;
-    for (int row = 0; row < grid->rowCount(); ++row)
-      if (grid->rowValue(row, QStringLiteral("SEQUENCIAL_ROMANEIO")).toInt() == 1)
-        grid->toggleCheck(row, 0);
+    marca({1});
     ScriptedMessages script;
     QString linha;
     script.expectModal(QStringLiteral("TF_FaturamentoConsultaClienteSefaz"), [&linha](TForm& f) {
@@ -821,11 +805,7 @@ TEST_F(WebhookTest, ReclassifiedProductsAreNotifiedAndTheLogOutlivesARolledBackB
       exec(QString::fromLatin1(c.antes));
       host.commit();
     }
-    situacoes(true, true, true, true);
-    auto* grid = form->cxGrid1DBTableView1;
-    for (int row = 0; row < grid->rowCount(); ++row)
-      if (grid->rowValue(row, QStringLiteral("SEQUENCIAL_ROMANEIO")).toInt() == c.load)
-        grid->toggleCheck(row, 0);
+    marca({c.load});
     ScriptedMessages script;
     script.expectMessage(TMsgDlgType::mtInformation, QStringLiteral("Confirma a geração do Faturamento ?"), mrYes);
     if (c.erro)
