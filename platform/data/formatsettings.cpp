@@ -130,23 +130,33 @@ std::optional<double> FormatSettings::textToFloat(const QString& text) const {
 namespace {
 
 // The usual "dd/mm/yyyy" and "hh:nn:ss" written directly: grids and exports call this for every cell.
-void appendTwo(QString& s, int v) {
-  s += QLatin1Char(char('0' + v / 10));
-  s += QLatin1Char(char('0' + v % 10));
+void putTwo(QChar*& p, int v) {
+  *p++ = QLatin1Char(char('0' + v / 10));
+  *p++ = QLatin1Char(char('0' + v % 10));
 }
 
 bool usualDate(const QString& f) { return f == QLatin1String("dd/mm/yyyy"); }
 
-QString usualDateText(const QDate& d) {
-  QString s;
-  s.reserve(19);
-  appendTwo(s, d.day());
-  s += QLatin1Char('/');
-  appendTwo(s, d.month());
-  s += QLatin1Char('/');
-  const int y = d.year();
-  appendTwo(s, (y / 100) % 100);
-  appendTwo(s, y % 100);
+// "dd/mm/yyyy", then " hh:nn:ss" when a time is given (years 1000 to 9999).
+QString usualText(const QDate& d, const QTime* t) {
+  QString s(t ? 19 : 10, Qt::Uninitialized);
+  QChar* p = s.data();
+  int y, m, day;
+  d.getDate(&y, &m, &day);
+  putTwo(p, day);
+  *p++ = QLatin1Char('/');
+  putTwo(p, m);
+  *p++ = QLatin1Char('/');
+  putTwo(p, (y / 100) % 100);
+  putTwo(p, y % 100);
+  if (t) {
+    *p++ = QLatin1Char(' ');
+    putTwo(p, t->hour());
+    *p++ = QLatin1Char(':');
+    putTwo(p, t->minute());
+    *p++ = QLatin1Char(':');
+    putTwo(p, t->second());
+  }
   return s;
 }
 
@@ -155,18 +165,12 @@ QString usualDateText(const QDate& d) {
 QString FormatSettings::dateTimeToText(const QDateTime& v) const {
   if (!v.isValid())
     return {};
-  if (usualDate(shortDateFormat) && longTimeFormat == QLatin1String("hh:nn:ss") && v.date().year() >= 1000) {
-    QString s = usualDateText(v.date());
-    const QTime t = v.time();
-    if (t != QTime(0, 0)) {
-      s += QLatin1Char(' ');
-      appendTwo(s, t.hour());
-      s += QLatin1Char(':');
-      appendTwo(s, t.minute());
-      s += QLatin1Char(':');
-      appendTwo(s, t.second());
+  if (usualDate(shortDateFormat) && longTimeFormat == QLatin1String("hh:nn:ss")) {
+    const QDate d = v.date();
+    if (d.year() >= 1000) {
+      const QTime t = v.time();
+      return usualText(d, t != QTime(0, 0) ? &t : nullptr);
     }
-    return s;
   }
   if (v.time() == QTime(0, 0))
     return zorda::printing::formatDateTime(v, shortDateFormat);
@@ -176,8 +180,11 @@ QString FormatSettings::dateTimeToText(const QDateTime& v) const {
 QString FormatSettings::dateToText(const QDateTime& v) const {
   if (!v.isValid())
     return {};
-  if (usualDate(shortDateFormat) && v.date().year() >= 1000)
-    return usualDateText(v.date());
+  if (usualDate(shortDateFormat)) {
+    const QDate d = v.date();
+    if (d.year() >= 1000)
+      return usualText(d, nullptr);
+  }
   return zorda::printing::formatDateTime(v, shortDateFormat);
 }
 
