@@ -12,13 +12,6 @@ class BillingDayTest : public BillingTest {
     exec(QStringLiteral("UPDATE ZORDA_VEN.PARAMETROS SET ATIVAR_CONTROLE_DT_FATURAMENTO = 1 WHERE CODIGO_EMPRESA = 1"));
     romaneio(kCarga, 1, hoje.addDays(-30));  // the orders' load, outside the listed period
   }
-  void dia(const QDate& d, const QString& situacao, int emp = 1) {
-    exec(QStringLiteral("INSERT INTO ZORDA_FIS.CONTROLE_DATA_FATURAMENTO (ID_CONTROLE_DATA_FATURAMENTO, CODIGO_EMPRESA,"
-                        " DATA_FATURAMENTO, USUARIO_ABERTURA, DATA_ABERTURA, SITUACAO) VALUES"
-                        " (ZORDA_FIS.SEQ_CONTROLE_DATA_FATURAMENTO.NEXTVAL, :e, TO_DATE(:d, 'DD/MM/YYYY'), 'MARIA',"
-                        " TO_DATE(:d || ' 06:30:15', 'DD/MM/YYYY HH24:MI:SS'), :s)"),
-         {{QStringLiteral("e"), emp}, {QStringLiteral("d"), d.toString(QStringLiteral("dd/MM/yyyy"))}, {QStringLiteral("s"), situacao}});
-  }
   // "situation|who opened|who closed" of a company's day ("" when there is no row).
   QString linhaDia(const QDate& d, int emp = 1) {
     return scalar(QStringLiteral("SELECT SITUACAO || '|' || USUARIO_ABERTURA || '|' || USUARIO_FECHAMENTO"

@@ -50,6 +50,7 @@ extern "C" __attribute__((visibility("default"))) void ImprimeDuplicataTeste(zor
 
 class FaturarTest : public BillingTest {
  public:
+  using BillingTest::dia;
   using BillingTest::exec;
   using BillingTest::hoje;
   using BillingTest::pedido;
@@ -177,8 +178,7 @@ const CasoVerificacao kVerificacoes[] = {
     {"DayClosed",
      [](FaturarTest& t) {
        t.exec(QStringLiteral("UPDATE ZORDA_VEN.PARAMETROS SET ATIVAR_CONTROLE_DT_FATURAMENTO = 1 WHERE CODIGO_EMPRESA = 1"));
-       t.exec(QStringLiteral("INSERT INTO ZORDA_FIS.CONTROLE_DATA_FATURAMENTO (ID_CONTROLE_DATA_FATURAMENTO, CODIGO_EMPRESA,"
-                             " DATA_FATURAMENTO, SITUACAO) VALUES (1, 1, TRUNC(SYSDATE), 'F')"));
+       t.dia(t.hoje, QStringLiteral("F"));
        t.apto(1, 1, {1});
      },
      {1}, 1, TMsgDlgType::mtWarning, "Operação não permitida! A Data de Faturamento escolhida está Fechada!", false},
@@ -186,10 +186,8 @@ const CasoVerificacao kVerificacoes[] = {
      [](FaturarTest& t) {
        // Company 2 controls its billing days, the connection's company 1 does not; the key 0 has an open day.
        t.exec(QStringLiteral("UPDATE ZORDA_VEN.PARAMETROS SET ATIVAR_CONTROLE_DT_FATURAMENTO = 1 WHERE CODIGO_EMPRESA = 2"));
-       t.exec(QStringLiteral("INSERT INTO ZORDA_FIS.CONTROLE_DATA_FATURAMENTO (ID_CONTROLE_DATA_FATURAMENTO, CODIGO_EMPRESA,"
-                             " DATA_FATURAMENTO, SITUACAO) VALUES (1, 2, TRUNC(SYSDATE), 'F')"));
-       t.exec(QStringLiteral("INSERT INTO ZORDA_FIS.CONTROLE_DATA_FATURAMENTO (ID_CONTROLE_DATA_FATURAMENTO, CODIGO_EMPRESA,"
-                             " DATA_FATURAMENTO, SITUACAO) VALUES (2, 0, TRUNC(SYSDATE), 'A')"));
+       t.dia(t.hoje, QStringLiteral("F"), 2);
+       t.dia(t.hoje, QStringLiteral("A"), 0);
        t.apto(1, 2, {1});
      },
      {1}, 0, TMsgDlgType::mtWarning, "Operação não permitida! A Data de Faturamento escolhida está Fechada!", false},

@@ -41,6 +41,14 @@ class BillingTest : public LibraryTest {
     exec(QStringLiteral("INSERT INTO ZORDA_VEN.PARAMETROS (CODIGO_EMPRESA, ATIVAR_CONTROLE_DT_FATURAMENTO) VALUES (:c, :d)"),
          {{QStringLiteral("c"), codigo}, {QStringLiteral("d"), controleDia}});
   }
+  // A company's billing day in the given situation, opened by MARIA at 06:30:15.
+  void dia(const QDate& d, const QString& situacao, int emp = 1) {
+    exec(QStringLiteral("INSERT INTO ZORDA_FIS.CONTROLE_DATA_FATURAMENTO (ID_CONTROLE_DATA_FATURAMENTO, CODIGO_EMPRESA,"
+                        " DATA_FATURAMENTO, USUARIO_ABERTURA, DATA_ABERTURA, SITUACAO) VALUES"
+                        " (ZORDA_FIS.SEQ_CONTROLE_DATA_FATURAMENTO.NEXTVAL, :e, TO_DATE(:d, 'DD/MM/YYYY'), 'MARIA',"
+                        " TO_DATE(:d || ' 06:30:15', 'DD/MM/YYYY HH24:MI:SS'), :s)"),
+         {{QStringLiteral("e"), emp}, {QStringLiteral("d"), d.toString(QStringLiteral("dd/MM/yyyy"))}, {QStringLiteral("s"), situacao}});
+  }
   // A load of the given day; extra columns as "COLUMN=value" SQL fragments.
   void romaneio(int seq, int emp, const QDate& dia, const QStringList& colunas = {}) {
     QString cols = QStringLiteral("SEQUENCIAL_ROMANEIO, CODIGO_EMPRESA, DATA");
