@@ -149,6 +149,9 @@ struct CasoVerificacao {
   bool consultaClientes;  // the client registry check is shown
 };
 
+// gtest names a case by its name; without this it would dump the struct's bytes, padding included.
+void PrintTo(const CasoVerificacao& c, std::ostream* os) { *os << c.nome; }
+
 const CasoVerificacao kVerificacoes[] = {
     {"NothingTicked", [](FaturarTest& t) { t.apto(1, 1, {1}); }, {}, 1, TMsgDlgType::mtWarning,
      "Não foi selecionado um romaneio para gerar as notas fiscais.", false},
