@@ -207,6 +207,13 @@ Value Value::text(const QString& v) {
   x.s_ = v;
   return x;
 }
+Value Value::text(QString&& v) {
+  Value x;
+  if (v.isEmpty()) return x;
+  x.type_ = Type::Text;
+  x.s_ = std::move(v);
+  return x;
+}
 Value Value::date(DateTimeUs v) {
   Value x;
   x.type_ = Type::Date;

@@ -90,6 +90,7 @@ class Value {
   static Value real(double v);
   // The empty text is NULL, as in Oracle.
   static Value text(const QString& v);
+  static Value text(QString&& v);
   static Value date(DateTimeUs v);
   static Value blob(const QByteArray& v);
   // From a QVariant of the data access layer (QString, int, double, QDateTime, QDate, QByteArray, null).
