@@ -122,8 +122,11 @@ sqlite3* DatabaseImpl::openConnection() {
   // Never wait for a lock: within one thread a wait could only be on ourselves.
   sqlite3_busy_timeout(db, 0);
   try {
+    // A page cache of 64 MB (SQLite's default is 2 MB): a list reading a month of loads with their
+    // orders, items and invoices revisits far more index pages than 2 MB hold. Pages are only taken
+    // as they are read, so a small database costs no more than before.
     execSql(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; PRAGMA foreign_keys=OFF;"
-                "PRAGMA recursive_triggers=ON; PRAGMA temp_store=MEMORY;");
+                "PRAGMA recursive_triggers=ON; PRAGMA temp_store=MEMORY; PRAGMA cache_size=-65536;");
     for (const auto& [name, file] : attached_) {
       execSql(db, QStringLiteral("ATTACH DATABASE %1 AS %2").arg(quoteText(file), name));
       execSql(db, QStringLiteral("PRAGMA %1.journal_mode=WAL; PRAGMA %1.synchronous=NORMAL;").arg(name));
