@@ -7,6 +7,7 @@
 
 #include <QHash>
 #include <algorithm>
+#include <cmath>
 #include <deque>
 #include <new>
 #include <string>
@@ -108,15 +109,80 @@ void accumulate(SumState* s, const Value& v, int sign) {
   if (overflow) s->inexact = true;
 }
 
+// A double whose shortest digits have at most 15 significant digits and at most 9 decimals, as
+// mantissa * 10^-scale without going through text: the first scale k at which d * 10^k is a whole m
+// that divides back to exactly d. Any decimal of 15 significant digits or fewer that reads back as d
+// is the only such decimal, so it is the shortest one as well. Anything else: false (the caller takes
+// the general path).
+bool fewDecimals(double d, qint64& mantissa, int& scale) {
+  if (!std::isfinite(d)) return false;
+  static constexpr double kPow10[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
+  for (int k = 0; k < 10; ++k) {
+    const double x = d * kPow10[k];
+    if (!(std::fabs(x) < 1e15)) return false;
+    if (x != std::nearbyint(x)) continue;
+    qint64 m = static_cast<qint64>(x);
+    if (static_cast<double>(m) / kPow10[k] != d) continue;
+    while (k > 0 && m % 10 == 0) {
+      m /= 10;
+      --k;
+    }
+    mantissa = m;
+    scale = k;
+    return true;
+  }
+  return false;
+}
+
+// Integers and doubles with few decimals (the usual quantities and amounts) straight into the exact
+// accumulator; the result is the same as through accumulate().
+bool accumulateFast(SumState* s, sqlite3_value* arg, int sign) {
+  qint64 m;
+  int scale;
+  double approx;
+  const int type = sqlite3_value_type(arg);
+  if (type == SQLITE_INTEGER) {
+    m = sqlite3_value_int64(arg);
+    scale = 0;
+    approx = static_cast<double>(m);
+  } else if (type == SQLITE_FLOAT) {
+    approx = sqlite3_value_double(arg);
+    if (!fewDecimals(approx, m, scale)) return false;
+  } else {
+    return false;
+  }
+  s->count += sign;
+  s->approx += sign * static_cast<long double>(approx);
+  if (s->inexact) return true;
+  __int128 v = m;
+  __int128 p;
+  if (scale > s->scale) {
+    if (!pow10(scale - s->scale, p) || __builtin_mul_overflow(s->acc, p, &s->acc)) {
+      s->inexact = true;
+      return true;
+    }
+    s->scale = scale;
+  } else if (scale < s->scale) {
+    if (!pow10(s->scale - scale, p) || __builtin_mul_overflow(v, p, &v)) {
+      s->inexact = true;
+      return true;
+    }
+  }
+  const bool overflow = sign > 0 ? __builtin_add_overflow(s->acc, v, &s->acc) : __builtin_sub_overflow(s->acc, v, &s->acc);
+  if (overflow) s->inexact = true;
+  return true;
+}
+
 void sumStep(sqlite3_context* ctx, int, sqlite3_value** argv, int sign) {
   if (argIsNull(argv[0])) return;
   try {
-    const Value v = numberArg(ctx, argv[0]);
     SumState* s = sumState(ctx, true);
     if (!s) {
       sqlite3_result_error_nomem(ctx);
       return;
     }
+    if (accumulateFast(s, argv[0], sign)) return;
+    const Value v = numberArg(ctx, argv[0]);
     accumulate(s, v, sign);
   } catch (const OraError& e) {
     resultError(ctx, e);
