@@ -1135,7 +1135,7 @@ TX Worker::special(const Expr& e, const QString& name, Scope& sc) {
                             name == QLatin1String("LEAD") || name == QLatin1String("FIRST_VALUE") ||
                             name == QLatin1String("LAST_VALUE") || name == QLatin1String("NTILE");
   if (analyticOnly) {
-    if (!e.over) throw OraError(30484, QStringLiteral("missing window specification for this function"), e.pos);
+    if (!e.over) throw OraError(30484, QStringLiteral("missing OVER clause for this analytic function"), e.pos);
     std::vector<TX> v = args();
     QStringList a;
     for (const TX& x : v) a << x.sql;

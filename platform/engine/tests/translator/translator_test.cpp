@@ -278,7 +278,7 @@ TEST(Translator, ErrorsReadLikeOracles) {
       {"SELECT nome FROM cliente WHERE codigo = 1 OR ROWNUM = 1", "ORA-03001: this condition on ROWNUM is not supported"},
       {"SELECT a.nome FROM cliente a, cliente b WHERE a.codigo(+) = b.codigo(+)",
        "ORA-01468: a predicate may reference only one outer-joined table"},
-      {"SELECT ROW_NUMBER() FROM dual", "ORA-30484: missing window specification for this function"},
+      {"SELECT ROW_NUMBER() FROM dual", "ORA-30484: missing OVER clause for this analytic function"},
       {"UPDATE v_cliente SET nome = 'x'", "ORA-03001: DML on a view is not supported"},
       {"SELECT zorda.pkg_zorda.get_empresa(1, 2) FROM dual",
        "ORA-06553: PLS-306: wrong number or types of arguments in call to 'GET_EMPRESA'"},
