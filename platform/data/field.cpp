@@ -20,6 +20,16 @@ QString currencyFormat(const FormatSettings& s) {
   return c + QStringLiteral(",0.00;-") + c + QStringLiteral(",0.00");
 }
 
+// The text of a non-integer number field: its own format first, then the currency format when the
+// field holds money, else the shortest digits.
+QString numberDisplayText(double v, const QString& format, bool currency, const FormatSettings& s) {
+  if (!format.isEmpty())
+    return zorda::printing::formatNumber(v, format, s.decimalSeparator, s.thousandSeparator);
+  if (currency)
+    return zorda::printing::formatNumber(v, currencyFormat(s), s.decimalSeparator, s.thousandSeparator);
+  return s.floatToText(v);
+}
+
 }  // namespace
 
 Field::Field(FieldType type, const QString& name, int size) : name_(name), type_(type), size_(size) {}
@@ -119,22 +129,14 @@ QString FloatField::displayText() const {
   const QVariant& v = ref();
   if (!v.isValid() || v.isNull())
     return {};
-  const FormatSettings& s = settings();
-  if (!displayFormat().isEmpty())
-    return zorda::printing::formatNumber(v.toDouble(), displayFormat(), s.decimalSeparator, s.thousandSeparator);
-  if (currency_)
-    return zorda::printing::formatNumber(v.toDouble(), currencyFormat(s), s.decimalSeparator, s.thousandSeparator);
-  return s.floatToText(v.toDouble());
+  return numberDisplayText(v.toDouble(), displayFormat(), currency_, settings());
 }
 
 QString FloatField::text() const {
   const QVariant& v = ref();
   if (!v.isValid() || v.isNull())
     return {};
-  const FormatSettings& s = settings();
-  if (!editFormat().isEmpty())
-    return zorda::printing::formatNumber(v.toDouble(), editFormat(), s.decimalSeparator, s.thousandSeparator);
-  return s.floatToText(v.toDouble());
+  return numberDisplayText(v.toDouble(), editFormat(), false, settings());
 }
 
 QString BcdField::asString() const {
@@ -148,12 +150,7 @@ QString BcdField::displayText() const {
   const QVariant& v = ref();
   if (!v.isValid() || v.isNull())
     return {};
-  const FormatSettings& s = settings();
-  if (!displayFormat().isEmpty())
-    return zorda::printing::formatNumber(v.toDouble(), displayFormat(), s.decimalSeparator, s.thousandSeparator);
-  if (currency_)
-    return zorda::printing::formatNumber(v.toDouble(), currencyFormat(s), s.decimalSeparator, s.thousandSeparator);
-  return s.floatToText(v.toDouble());
+  return numberDisplayText(v.toDouble(), displayFormat(), currency_, settings());
 }
 
 QString DateTimeField::asString() const {

@@ -211,6 +211,19 @@ QString SqlParser::parseOptionalAlias(bool* quoted) {
   return QString();
 }
 
+// The table a DML statement writes, with its optional alias.
+void SqlParser::parseTargetTable(Statement& st) {
+  st.tablePos = peek().offset + 1;
+  st.table = parseDottedName();
+  if (peek().is(TokenKind::Identifier) && !isReservedWord(peek().text)) st.alias = next().text;
+}
+
+// RETURNING INTO and DML error logging have no counterpart here.
+void SqlParser::refuseReturningOrLog() {
+  if (peek().isWord("RETURNING") || peek().isWord("LOG"))
+    failHere(err::UnsupportedConstruct, QStringLiteral("%1 clause is not supported").arg(peek().text));
+}
+
 std::unique_ptr<Statement> SqlParser::parseInsert() {
   auto st = std::make_unique<Statement>();
   st->kind = Statement::Insert;
@@ -218,9 +231,7 @@ std::unique_ptr<Statement> SqlParser::parseInsert() {
   if (peek().isWord("ALL") || peek().isWord("FIRST"))
     failHere(err::UnsupportedConstruct, QStringLiteral("multi-table INSERT is not supported"));
   expectWord("INTO");
-  st->tablePos = peek().offset + 1;
-  st->table = parseDottedName();
-  if (peek().is(TokenKind::Identifier) && !isReservedWord(peek().text)) st->alias = next().text;
+  parseTargetTable(*st);
   if (peek().isOp("(") && !(peek(1).isWord("SELECT") || peek(1).isWord("WITH"))) {
     next();
     do {
@@ -241,8 +252,7 @@ std::unique_ptr<Statement> SqlParser::parseInsert() {
   } else {
     failHere(926, QStringLiteral("missing VALUES keyword"));
   }
-  if (peek().isWord("RETURNING") || peek().isWord("LOG"))
-    failHere(err::UnsupportedConstruct, QStringLiteral("%1 clause is not supported").arg(peek().text));
+  refuseReturningOrLog();
   return st;
 }
 
@@ -272,14 +282,11 @@ std::unique_ptr<Statement> SqlParser::parseUpdate() {
   auto st = std::make_unique<Statement>();
   st->kind = Statement::Update;
   st->pos = next().offset + 1;
-  st->tablePos = peek().offset + 1;
-  st->table = parseDottedName();
-  if (peek().is(TokenKind::Identifier) && !isReservedWord(peek().text)) st->alias = next().text;
+  parseTargetTable(*st);
   expectWord("SET");
   parseSetClauses(st->sets);
   if (acceptWord("WHERE")) st->where = parseCondition();
-  if (peek().isWord("RETURNING") || peek().isWord("LOG"))
-    failHere(err::UnsupportedConstruct, QStringLiteral("%1 clause is not supported").arg(peek().text));
+  refuseReturningOrLog();
   return st;
 }
 
@@ -288,12 +295,9 @@ std::unique_ptr<Statement> SqlParser::parseDelete() {
   st->kind = Statement::Delete;
   st->pos = next().offset + 1;
   acceptWord("FROM");
-  st->tablePos = peek().offset + 1;
-  st->table = parseDottedName();
-  if (peek().is(TokenKind::Identifier) && !isReservedWord(peek().text)) st->alias = next().text;
+  parseTargetTable(*st);
   if (acceptWord("WHERE")) st->where = parseCondition();
-  if (peek().isWord("RETURNING") || peek().isWord("LOG"))
-    failHere(err::UnsupportedConstruct, QStringLiteral("%1 clause is not supported").arg(peek().text));
+  refuseReturningOrLog();
   return st;
 }
 
@@ -302,9 +306,7 @@ std::unique_ptr<Statement> SqlParser::parseMerge() {
   st->kind = Statement::Merge;
   st->pos = next().offset + 1;
   expectWord("INTO");
-  st->tablePos = peek().offset + 1;
-  st->table = parseDottedName();
-  if (peek().is(TokenKind::Identifier) && !isReservedWord(peek().text)) st->alias = next().text;
+  parseTargetTable(*st);
   expectWord("USING");
   st->using_ = parseTablePrimary();
   expectWord("ON");

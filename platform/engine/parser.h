@@ -60,6 +60,8 @@ class SqlParser {
   bool isSubqueryStart() const;
 
   std::unique_ptr<ast::Statement> parseInsert();
+  void parseTargetTable(ast::Statement& st);
+  void refuseReturningOrLog();
   std::unique_ptr<ast::Statement> parseUpdate();
   std::unique_ptr<ast::Statement> parseDelete();
   std::unique_ptr<ast::Statement> parseMerge();
