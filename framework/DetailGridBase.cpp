@@ -186,12 +186,21 @@ void TDetailGridBase::NovoRegistro(Query*& MTable) {
   MainTable = MTable;
   SaveObjectsNow = false;
   Novo();
+  mostraEditando();
+}
+
+// Shows the editor modally; afterwards, also when it fails, runs depois and leaves any edit.
+void TDetailGridBase::mostraEditando(const std::function<void()>& depois) {
   try {
     ShowModal();
   } catch (...) {
+    if (depois)
+      depois();
     cancelaEdicao();
     throw;
   }
+  if (depois)
+    depois();
   cancelaEdicao();
 }
 
@@ -202,13 +211,7 @@ void TDetailGridBase::AlteraRegistro(Query*& MTable) {
   restauraObjetos();
   SaveObjectsNow = NO_Update;
   Altera();
-  try {
-    ShowModal();
-  } catch (...) {
-    cancelaEdicao();
-    throw;
-  }
-  cancelaEdicao();
+  mostraEditando();
 }
 
 void TDetailGridBase::ConsultaRegistro(Query*& MTable) {
@@ -228,15 +231,7 @@ void TDetailGridBase::ConsultaRegistro(Query*& MTable) {
     for (int i = 0; i < 2; ++i)
       itens[i]->Enabled = serie_ == 1 ? true : antes[2 + i];
   };
-  try {
-    ShowModal();
-  } catch (...) {
-    devolve();
-    cancelaEdicao();
-    throw;
-  }
-  devolve();
-  cancelaEdicao();
+  mostraEditando(devolve);
 }
 
 void TDetailGridBase::excluiRegistro(Query*& MTable, bool pergunta, int retorno) {

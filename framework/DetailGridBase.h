@@ -91,6 +91,7 @@ class TDetailGridBase : public TForm, protected ToolBarStrip {
   void restauraObjetos();
   void aplicaSomenteLeitura();
   void cancelaEdicao();
+  void mostraEditando(const std::function<void()>& depois = {});
   void showEvent(QShowEvent* e) override;
 
   int serie_;
