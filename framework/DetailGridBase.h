@@ -16,6 +16,7 @@
 
 #include <functional>
 #include <vector>
+#include <functional>
 
 namespace zorda::framework {
 
