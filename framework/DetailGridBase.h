@@ -16,7 +16,6 @@
 
 #include <functional>
 #include <vector>
-#include <functional>
 
 namespace zorda::framework {
 
