@@ -1,7 +1,8 @@
 #pragma once
 // PatchFaturamento's exports, as the host calls them (C linkage, the platform's calling convention:
 // the original's register convention does not exist here). Arguments are pointer-sized; the ones
-// marked "not used" are ignored.
+// marked "not used" are ignored. No exception crosses them: an error is shown through the library's
+// exception handler (TF_Erro once DBSync installed it).
 
 #include <cstdint>
 

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs the main job: the host opens PatchFaturamento's billing
 # screen (executa_faturamento, modal) on the embedded demo database, created with the schema and the
-# demo data on first run. `scripts/run-demo.sh zsql [ARGS]` opens the SQL shell on the same database.
+# demo data on first run. `scripts/run-demo.sh zsql [ARGS]` opens the SQL shell on the same database;
+# either way the file is made with the same demo stamp, and a file with work of the user's is never
+# deleted (the host says what it found; `--rebuild-demo` makes it again on request).
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$here"

@@ -1,6 +1,8 @@
 #pragma once
 // A library on a fresh embedded database: the host's connection (owner of the file, NLS and company
-// set as the host does) and a library application whose "Data_Base" adopted it.
+// set as the host does) and a library application whose "Data_Base" adopted it. As in production the
+// connection is in autocommit once the hand-over is done: each statement of the test commits on its
+// own, and a screen starts and ends its own transactions.
 
 #include "database/database.h"
 #include "framework/DataModule_Library.h"
@@ -30,12 +32,13 @@ class LibraryTest : public ::testing::Test {
     host.open();
     host.execute(QStringLiteral("BEGIN ZORDA.SET_NLS_PARAMETERS; END;"));
     host.execute(QStringLiteral("BEGIN ZORDA.PKG_ZORDA.SET_EMPRESA(1); END;"));
-    host.startTransaction();
     scope = std::make_unique<zorda::ui::TApplication::Scope>(&app);
     zorda::framework::DataModule_Library = dm = new zorda::framework::TDataModule_Library(&app);
     dm->Database1.adopt(host.handle());
   }
   void TearDown() override {
+    // A screen that left its transaction open: the test that caused it has failed already.
+    EXPECT_FALSE(host.inTransaction()) << "a transaction was left open";
     if (host.inTransaction())
       host.rollback();
   }

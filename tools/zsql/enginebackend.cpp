@@ -1,5 +1,6 @@
 // The shell on the embedded engine.
 #include "database/database.h"
+#include "database/demofile.h"
 #include "platform/engine/catalog.h"
 #include "platform/engine/engine.h"
 #include "tools/zsql/backend.h"
@@ -73,21 +74,25 @@ std::unique_ptr<Backend> openEngineBackend(const ConnectOptions& options) {
     zorda::database::registerStandins();
     auto db = ora::Database::open(options.database, true);
     if (options.demo) {
-      auto owner = db->connectOwner();
       if (!db->catalog().findTable(QStringLiteral("ZORDA"), QStringLiteral("CONFIG_ZORDA"))) {
-        zorda::database::createSchema(*owner);
+        // The same demo file, stamp included, as the host makes.
+        zorda::database::createDemoDatabase(*db);
+      } else {
+        auto owner = db->connectOwner();
+        auto st = owner->prepare(QStringLiteral("SELECT COUNT(*) FROM ZORDA_FIS.EMPRESA"));
+        st->execute();
+        const bool empty = !st->next() || st->value(0).asInteger() == 0;
+        st.reset();
+        if (empty) zorda::database::loadDemoData(*owner);
       }
-      auto st = owner->prepare(QStringLiteral("SELECT COUNT(*) FROM ZORDA_FIS.EMPRESA"));
-      st->execute();
-      const bool empty = !st->next() || st->value(0).asInteger() == 0;
-      st.reset();
-      if (empty) zorda::database::loadDemoData(*owner);
     }
     std::unique_ptr<ora::Session> session =
         options.user.isEmpty() ? db->connectOwner() : db->connect(options.user, options.password);
     return std::make_unique<EngineBackend>(std::move(db), std::move(session));
   } catch (const ora::OraError& e) {
     throw StatementError(e.text());
+  } catch (const std::exception& e) {
+    throw StatementError(QString::fromUtf8(e.what()));
   }
 }
 
