@@ -293,10 +293,13 @@ TEST_F(FaturarTest, FrigAndSoapBillMasterAndChildrenWithTheDateOthersOnceWithout
     EXPECT_EQ(g_chamadas, esperado);
     EXPECT_EQ(situacaoPedidos(mestre), QStringLiteral("F"));
   }
-  // Billing committed: nothing is pending on the connection.
+  // Billing committed: nothing is pending on the connection, and it outlives the screen.
   EXPECT_FALSE(host.inTransaction());
   EXPECT_EQ(situacaoPedidos(31), QStringLiteral("A")) << "another line bills the master alone";
   EXPECT_EQ(situacaoPedidos(21), QStringLiteral("F"));
+  form->Free();
+  form = nullptr;
+  EXPECT_EQ(committed(QStringLiteral("SELECT SITUACAO FROM ZORDA_VEN.PEDIDO WHERE SEQUENCIAL_ROMANEIO = 21")), QStringLiteral("F"));
 }
 
 TEST_F(FaturarTest, AFailingPackageRollsTheWholeBillingBack) {
@@ -369,7 +372,7 @@ TEST_F(BoletoTest, WithoutBoletoGenerationTheLoadIsRefusedBeforeAnythingIsWritte
   EXPECT_EQ(script.verify(), QString());
   EXPECT_EQ(g_chamadas, QStringList());
   EXPECT_EQ(scalar(QStringLiteral("SELECT DIFERENCA_PESO FROM ZORDA_VEN.ROMANEIO")), QStringLiteral("5"));
-  EXPECT_TRUE(host.inTransaction()) << "nothing committed";
+  EXPECT_FALSE(host.inTransaction()) << "no transaction started for a refused press";
 }
 
 TEST_F(BoletoTest, AnAccountThatPrintsItsBoletosNeedsNoGeneration) {

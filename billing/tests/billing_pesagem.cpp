@@ -420,6 +420,10 @@ TEST_F(PesagemTest, SupervisorReleasesEveryLoadOfTheWeighingAndTheSuperiorsAreMa
   EXPECT_EQ(liberacao(10), QStringLiteral("SUPERVISOR|  Balanca 02 |04/03/2024 10:00"));
   EXPECT_EQ(liberacao(11), QStringLiteral("||")) << "a child load without the weighing is not a row of it";
   EXPECT_EQ(liberacao(20), QStringLiteral("||"));
+  // Committed with the release (the superiors were mailed about it): every session sees it.
+  EXPECT_FALSE(host.inTransaction());
+  EXPECT_EQ(committed(QStringLiteral("SELECT USUARIO_LIBERACAO_PESO FROM ZORDA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = 10")),
+            QStringLiteral("SUPERVISOR"));
 
   ASSERT_EQ(stub.mails().size(), 1);
   const auto sent = stub.mails().first();

@@ -50,6 +50,17 @@ class LibraryTest : public ::testing::Test {
     return q.isEmpty() || q.field(0).isNull() ? QString() : q.field(0).asString();
   }
 
+  // The same, read by a session of its own: what is committed, as another user or the next run sees it.
+  QString committed(const QString& sql) {
+    zorda::data::Connection other(QStringLiteral("OUTRA"), QStringLiteral("outra"));
+    other.setParams({QStringLiteral("SERVER NAME=") + path});
+    other.open();
+    zorda::data::Query q(&other);
+    q.sql().setText(sql);
+    q.open();
+    return q.isEmpty() || q.field(0).isNull() ? QString() : q.field(0).asString();
+  }
+
   QTemporaryDir dir;
   QString path;
   zorda::data::Connection host{QStringLiteral("HOST"), QStringLiteral("host")};
