@@ -16,6 +16,7 @@
 #include <tuple>
 
 using zorda::framework::PrintFamily;
+using zorda::framework::printEntry;
 using zorda::net::testing::StubAnswer;
 using zorda::net::testing::StubHttpServer;
 
@@ -514,8 +515,8 @@ TEST_F(FaturarTest, AutomaticButcherSplitRenumbersTheTitlesOfItsFirstInvoice) {
 TEST_F(FaturarTest, ExportProceduresByNameOfTheirFamilyOnly) {
   void* programa = dlopen(nullptr, RTLD_NOW);
   zorda::framework::setLibraryExports(&app, {programa,
-                                             {{"ExportaPedidoTeste", PrintFamily::ExportacaoFaturamento},
-                                              {"ImprimeDuplicataTeste", PrintFamily::Duplicata}}});
+                                             {printEntry("ExportaPedidoTeste", PrintFamily::ExportacaoFaturamento, &ExportaPedidoTeste),
+                                              printEntry("ImprimeDuplicataTeste", PrintFamily::Duplicata, &ImprimeDuplicataTeste)}});
   const std::pair<int, const char*> arquivos[] = {{1, " ExportaPedidoTeste "}, {2, "ImprimeDuplicataTeste"}, {3, "Inexistente"}};
   for (const auto& [id, comando] : arquivos) {
     exec(QStringLiteral("INSERT INTO ZORDA_VEN.ARQUIVO_FATURAMENTO (ID_ARQUIVO_FATURAMENTO, COMANDO) VALUES (:i, :c)"),
@@ -650,7 +651,6 @@ TEST_F(FaturarTest, OrdersNotConsultedNeedTheReleaseOfAUserWithTheRight) {
   grava();
   host.execute(QStringLiteral("ALTER USER ZORDA IDENTIFIED BY \"fatura1\""));
   dm->Database1.setParams({QStringLiteral("SERVER NAME=") + path});
-  host.startTransaction();
 
   const QString pergunta =
       QStringLiteral("Existem pedidos que não puderam ser consultados na Sefaz. Deseja Liberar o Romaneio para Faturar?");
@@ -753,7 +753,6 @@ class WebhookTest : public FaturarTest {
                         " WHERE P.SEQUENCIAL_ROMANEIO = :id_reclassificacao AND :tipo = 'FAT'"
                         " AND IL.SEQUENCIAL_PRODUTO <> CCP.SEQUENCIAL_PRODUTO"
                         " GROUP BY IL.SEQUENCIAL_PRODUTO, CCP.SEQUENCIAL_PRODUTO, CCP.CODIGO_ALMOXARIFADO")});
-    host.startTransaction();
   }
   void TearDown() override {
     zorda::framework::services::setConsultasReclassificacao(&app, {});

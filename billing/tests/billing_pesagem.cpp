@@ -62,13 +62,11 @@ class PesagemTest : public BillingTest {
  protected:
   void SetUp() override {
     BillingTest::SetUp();
-    // The database users are created outside any transaction; the rows so far are this test's.
-    host.commit();
+    // The database users are created outside any transaction.
     host.execute(QStringLiteral("CREATE USER SUPERVISOR IDENTIFIED BY \"chefe123\""));
     host.execute(QStringLiteral("GRANT CREATE SESSION TO SUPERVISOR"));
     host.execute(QStringLiteral("CREATE USER BALANCEIRO IDENTIFIED BY \"balanca1\""));
     host.execute(QStringLiteral("GRANT CREATE SESSION TO BALANCEIRO"));
-    host.startTransaction();
     // The second logon copies the main connection's parameters.
     dm->Database1.setParams({QStringLiteral("SERVER NAME=") + path});
     dados();

@@ -10,15 +10,17 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
 namespace {
 
-struct Run {
+struct HostRun {
   int exitCode = -1;
   QString out, err;
 };
 
 // The host with the environment given on top of this one's (a value of "" unsets the variable).
-Run host(const QStringList& args, const QList<QPair<QString, QString>>& env = {}) {
+HostRun host(const QStringList& args, const QList<QPair<QString, QString>>& env = {}) {
   QProcess p;
   p.setProgram(QStringLiteral(ZORDA_HOST_EXECUTABLE));
   p.setArguments(args);
@@ -31,12 +33,16 @@ Run host(const QStringList& args, const QList<QPair<QString, QString>>& env = {}
   }
   p.setProcessEnvironment(e);
   p.start();
-  Run r;
+  HostRun r;
   if (!p.waitForStarted() || !p.waitForFinished(120000))
     return r;
   r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
   r.out = QString::fromUtf8(p.readAllStandardOutput());
-  r.err = QString::fromUtf8(p.readAllStandardError());
+  // Qt's own notes about the environment (XDG_RUNTIME_DIR...) are not the host's.
+  for (const QString& line : QString::fromUtf8(p.readAllStandardError()).split(u'\n', Qt::KeepEmptyParts))
+    if (!line.startsWith(QStringLiteral("QStandardPaths: ")))
+      r.err += line + u'\n';
+  r.err.chop(1);
   return r;
 }
 
@@ -45,7 +51,7 @@ Run host(const QStringList& args, const QList<QPair<QString, QString>>& env = {}
 TEST(HostCommandLine, HelpNeedsNoDisplay) {
   // No display at all, with the platform unset or asking for X11.
   for (const QString& platform : {QString(), QStringLiteral("xcb")}) {
-    const Run r = host({QStringLiteral("--help")}, {{QStringLiteral("DISPLAY"), QString()},
+    const HostRun r = host({QStringLiteral("--help")}, {{QStringLiteral("DISPLAY"), QString()},
                                                    {QStringLiteral("WAYLAND_DISPLAY"), QString()},
                                                    {QStringLiteral("QT_QPA_PLATFORM"), platform}});
     EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
@@ -68,7 +74,7 @@ TEST(HostCommandLine, WrongValuesAreRefusedBeforeAnythingOpens) {
       {{QStringLiteral("--odbc"), QStringLiteral("ZORDA")}, QStringLiteral("zorda-host: --odbc needs --user\n")},
   };
   for (const auto& c : cases) {
-    const Run r = host(c.args, {{QStringLiteral("DISPLAY"), QString()}, {QStringLiteral("QT_QPA_PLATFORM"), QString()}});
+    const HostRun r = host(c.args, {{QStringLiteral("DISPLAY"), QString()}, {QStringLiteral("QT_QPA_PLATFORM"), QString()}});
     EXPECT_EQ(r.exitCode, 2) << c.args.join(u' ').toStdString();
     EXPECT_TRUE(r.err.startsWith(c.message)) << r.err.toStdString();
     EXPECT_TRUE(r.err.contains(QStringLiteral("usage: zorda-host ")));
@@ -80,7 +86,7 @@ TEST(HostCommandLine, DatabaseWithoutTheSchemaSaysHowToCreateIt) {
   ASSERT_TRUE(dir.isValid());
   const QString path = dir.filePath(QStringLiteral("vazio.db"));
   ora::Database::open(path, true);  // an engine file with nothing of the system
-  const Run r = host({QStringLiteral("--database"), path}, {{QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen")}});
+  const HostRun r = host({QStringLiteral("--database"), path}, {{QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen")}});
   EXPECT_EQ(r.exitCode, 1);
   EXPECT_EQ(r.err, QStringLiteral("O banco %1 não tem o esquema do sistema (a tabela ZORDA.CONFIG_ZORDA não existe).\n"
                                   "Para criar nele o esquema e os dados de demonstração: zsql --database %1 --demo\n"
@@ -98,8 +104,9 @@ class DemoFileTest : public ::testing::Test {
     zorda::database::registerStandins();
     auto db = ora::Database::open(path, true);
     zorda::database::createDemoDatabase(*db);
-    db->connectOwner()->execute(QStringLiteral("CREATE TABLE ZORDA.MINHAS_NOTAS (ID NUMBER, TEXTO VARCHAR2(100))"));
-    db->connectOwner()->execute(QStringLiteral("INSERT INTO ZORDA.MINHAS_NOTAS VALUES (1, 'trabalho do usuário')"));
+    auto session = db->connectOwner();
+    session->execute(QStringLiteral("CREATE TABLE ZORDA.MINHAS_NOTAS (ID NUMBER, TEXTO VARCHAR2(100))"));
+    session->execute(QStringLiteral("INSERT INTO ZORDA.MINHAS_NOTAS VALUES (1, 'trabalho do usuário')"));
   }
   // The stamp as an older build of the demo would have left it: another schema fingerprint.
   void stampOfAnotherSchema() {
@@ -113,7 +120,8 @@ class DemoFileTest : public ::testing::Test {
   }
   QString userRows() {
     auto db = ora::Database::open(path, false);
-    auto st = db->connectOwner()->prepare(QStringLiteral("SELECT TEXTO FROM ZORDA.MINHAS_NOTAS"));
+    auto session = db->connectOwner();
+    auto st = session->prepare(QStringLiteral("SELECT TEXTO FROM ZORDA.MINHAS_NOTAS"));
     st->execute();
     return st->next() ? st->value(0).asText() : QString();
   }
@@ -136,7 +144,7 @@ TEST_F(DemoFileTest, TheStampSaysWhatChanged) {
 
 TEST_F(DemoFileTest, WithAUserTableItIsKept) {
   stampOfAnotherSchema();
-  const Run r = host({QStringLiteral("--database"), path}, {{QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen")}});
+  const HostRun r = host({QStringLiteral("--database"), path}, {{QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen")}});
   EXPECT_EQ(r.exitCode, 1);
   EXPECT_EQ(r.err, QStringLiteral("O banco de demonstração %1 não foi recriado: o esquema mudou; tabelas que a demonstração"
                                   " não criou: ZORDA.MINHAS_NOTAS.\nPara recriá-lo assim mesmo, apagando essas tabelas:"
@@ -147,7 +155,7 @@ TEST_F(DemoFileTest, WithAUserTableItIsKept) {
 
 TEST_F(DemoFileTest, WithoutTheStampItIsUsedAsItIs) {
   QFile::remove(zorda::database::demoStampPath(path));
-  const Run r = host({QStringLiteral("--database"), path, QStringLiteral("--screenshot"), dir.filePath(QStringLiteral("s.png"))},
+  const HostRun r = host({QStringLiteral("--database"), path, QStringLiteral("--screenshot"), dir.filePath(QStringLiteral("s.png"))},
                      {{QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen")}});
   EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
   EXPECT_EQ(userRows(), QStringLiteral("trabalho do usuário"));

@@ -240,7 +240,7 @@ TEST_F(HostTest, PrintExportReportsLayoutErrorsAndTheDispatchPassesThemOn) {
   setLibraryExports(&app, {self, {printEntry("ex_impressao_duplicata_teste", PrintFamily::Duplicata, &layoutTeste)}});
   auto* exportada = reinterpret_cast<void (*)(void*)>(dlsym(self, "ex_impressao_duplicata_teste"));
   ASSERT_NE(exportada, nullptr);
-  const auto* dispatch = LocalizaEntrada<void(int*)>(QStringLiteral("ex_impressao_duplicata_teste"), PrintFamily::Duplicata);
+  auto* dispatch = LocalizaEntrada<void(int*)>(QStringLiteral("ex_impressao_duplicata_teste"), PrintFamily::Duplicata);
   ASSERT_EQ(dispatch, &layoutTeste);  // the layout itself, not the C export
   EXPECT_THROW(LocalizaExportacao(QStringLiteral("ex_impressao_duplicata_teste"), PrintFamily::NotaSaida), ErroCarregandoDll);
 

@@ -233,7 +233,6 @@ class ExpedicaoLoginTest : public ServicesTest {
  protected:
   void SetUp() override {
     ServicesTest::SetUp();
-    host.rollback();  // users are created outside the test's transaction
     host.execute(QStringLiteral("CREATE USER CONFERENTE IDENTIFIED BY \"conf123\""));
     host.execute(QStringLiteral("GRANT CREATE SESSION TO CONFERENTE"));
     host.execute(QStringLiteral("INSERT INTO ZORDA_RH.FUNCIONARIO (CODIGO_FUNCIONARIO, NOME, USERNAME, LIBERA_PEDIDO_SEM_SINTEGRA) "
@@ -276,12 +275,10 @@ class LoginConfirmacaoTest : public ServicesTest {
  protected:
   void SetUp() override {
     ServicesTest::SetUp();
-    host.rollback();  // users are created outside the test's transaction
     host.execute(QStringLiteral("CREATE USER SUPERVISOR IDENTIFIED BY \"chefe123\""));
     host.execute(QStringLiteral("GRANT CREATE SESSION TO SUPERVISOR"));
     host.execute(QStringLiteral("INSERT INTO ZORDA_RH.FUNCIONARIO (CODIGO_FUNCIONARIO, NOME, USERNAME, PERMITE_CLIENTE_DEV_ROMANEIO) "
                                 "VALUES (1, 'Chefe', 'SUPERVISOR', 1)"));
-    host.startTransaction();
     dm->Database1.setParams({QStringLiteral("SERVER NAME=") + path});
   }
 };

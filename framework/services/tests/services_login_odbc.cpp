@@ -45,6 +45,8 @@ class ServerLogon : public zorda::data::Driver {
 class Login : public services::TLoginDialog {
  public:
   explicit Login(TComponent* owner) : TLoginDialog(owner, QStringLiteral("Login")) {}
+  const char* className() const override { return "Login"; }
+  void B_OKClick(TComponent*) override {}
   using TLoginDialog::conecta;
 };
 
