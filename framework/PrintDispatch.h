@@ -89,7 +89,3 @@ void forwardToLayout(void (*layout)(Params...), Values... values) {
   extern "C" __attribute__((visibility("default"))) void exportName(void* a1, void* a2) {  \
     ::zorda::framework::callFromHost((app), [&] { ::zorda::framework::detail::forwardToLayout(&layout, a1, a2); }); \
   }
-
-namespace zorda::framework {
-
-}  // namespace zorda::framework
