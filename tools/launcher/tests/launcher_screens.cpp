@@ -41,6 +41,7 @@ const QStringList kScreens = {
     QStringLiteral("TF_CEP"),
     QStringLiteral("TF_Login_Confirmacao"),
     QStringLiteral("TF_ExpedicaoLogin"),
+    QStringLiteral("TF_SEFAZ"),
 };
 
 struct Outcome {
