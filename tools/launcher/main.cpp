@@ -26,6 +26,7 @@
 #include <QTextStream>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <dlfcn.h>
 #include <memory>
 #include <optional>
@@ -84,8 +85,10 @@ std::optional<Options> parseArguments(int argc, char** argv) {
         return std::nullopt;
     } else if (arg == u"--company" || arg == u"--language") {
       QString& into = arg == u"--company" ? o.company : o.language;
-      bool ok = false;
-      if (!value(into) || (into.toInt(&ok), !ok)) {
+      bool number = false;
+      if (value(into))
+        into.toInt(&number);
+      if (!number) {
         std::fprintf(stderr, "zorda-screen: %s takes a number\n", qPrintable(arg));
         return std::nullopt;
       }
