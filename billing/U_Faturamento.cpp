@@ -9,6 +9,7 @@
 #include "platform/data/formatsettings.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/messages.h"
+#include "platform/ui/screenregistry.h"
 
 #include <QGridLayout>
 #include <QGuiApplication>
@@ -875,5 +876,52 @@ void TF_Faturamento::SpeedButton2Click(TComponent*) {
   for (Q_Romaneio.first(); !Q_Romaneio.eof(); Q_Romaneio.next()) {
   }
 }
+
+namespace {
+
+void listaNoRomaneio(TF_Faturamento& f, double romaneio) {
+  for (TCheckBox* cb : {f.cbPendentes, f.cbAptosFaturar, f.cbFaturados, f.cbAutorizados})
+    cb->setChecked(true);
+  f.b_executaClick(&f);
+  if (!f.Q_Romaneio.locate(QStringLiteral("SEQUENCIAL_ROMANEIO"), romaneio))
+    throw Error(QStringLiteral("Load %1 is not in the billing list").arg(romaneio));
+}
+
+}  // namespace
+
+void sobreFaturamentoNoRomaneio(double romaneio, const std::function<void(TF_Faturamento&)>& abre) {
+  F_Faturamento = zorda::ui::create<TF_Faturamento>(TApplication::current());
+  TF_Faturamento* f = F_Faturamento;
+  try {
+    f->Show();
+    if (romaneio != 0)
+      listaNoRomaneio(*f, romaneio);
+    abre(*f);
+  } catch (...) {
+    f->Free();
+    throw;
+  }
+  f->Free();
+}
+
+namespace {
+
+// Modal, as executa_faturamento opens it, on a load ready to bill.
+const ScreenRegistration registro({QStringLiteral("TF_Faturamento"),
+                                   {QStringLiteral("SEQUENCIAL_ROMANEIO")}, {QStringLiteral("1021")},
+                                   [](const QStringList& k) {
+                                     const double romaneio = screenKeyNumber(k[0]);
+                                     F_Faturamento = zorda::ui::create<TF_Faturamento>(TApplication::current());
+                                     TF_Faturamento* f = F_Faturamento;
+                                     TNotifyEvent mostra = f->OnShow;
+                                     f->OnShow = [f, mostra, romaneio](TComponent* s) {
+                                       if (mostra)
+                                         mostra(s);
+                                       listaNoRomaneio(*f, romaneio);
+                                     };
+                                     showModalAndFree(f);
+                                   }});
+
+}  // namespace
 
 }  // namespace zorda::billing

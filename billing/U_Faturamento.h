@@ -10,6 +10,7 @@
 #include "platform/ui/dbgrid.h"
 
 #include <QDate>
+#include <functional>
 #include <utility>
 
 namespace zorda::billing {
@@ -229,6 +230,11 @@ class TF_Faturamento : public zorda::framework::TF_Single_Form {
 };
 
 extern LibraryGlobal<TF_Faturamento> F_Faturamento;
+
+// For the demo launcher: the billing screen shown (not modally) as F_Faturamento with every situation
+// listed and load `romaneio` under the list's cursor (0: where the list opens), `abre` run over it,
+// the screen freed afterwards. The billing run's dialogs expect that screen behind them.
+void sobreFaturamentoNoRomaneio(double romaneio, const std::function<void(TF_Faturamento&)>& abre);
 
 // The warning of the nosso-número range.
 class TF_MensagemNossoNumero : public zorda::framework::TF_Single_Form5 {

@@ -3,6 +3,7 @@
 #include "framework/BrowseSupport.h"
 #include "framework/CriterioFiltro.h"
 #include "framework/DataModule_Library.h"
+#include "platform/ui/screenregistry.h"
 
 #include <QRegularExpression>
 #include <QVBoxLayout>
@@ -316,5 +317,29 @@ bool TF_FiltroGlobal::executaOK() {
   }
   return true;
 }
+
+namespace {
+
+// As a browse form of the first series opens it, over the example client registry of the demo.
+const ScreenRegistration registro({QStringLiteral("TF_FiltroGlobal"), {}, {}, [](const QStringList&) {
+                                     const QString sql = QStringLiteral("SELECT ID_CLIENTE, NOME, CIDADE, DATA_CADASTRO FROM ZORDA.EXEMPLO_CLIENTE");
+                                     zorda::data::Query clientes(&DataModule_Library->Database1);
+                                     clientes.sql().setText(sql);
+                                     clientes.open();
+                                     F_FiltroGlobal = zorda::ui::create<TF_FiltroGlobal>(TApplication::current());
+                                     TF_FiltroGlobal* d = F_FiltroGlobal;
+                                     d->SQL_MAINTABLE = sql;
+                                     zorda::data::Query* alvo = &clientes;
+                                     try {
+                                       d->Filtro(alvo, false);
+                                     } catch (...) {
+                                       d->Free();
+                                       throw;
+                                     }
+                                     d->Free();
+                                   }});
+
+}  // namespace
+
 
 }  // namespace zorda::framework

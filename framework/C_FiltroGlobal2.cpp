@@ -2,6 +2,7 @@
 
 #include "framework/BrowseSupport.h"
 #include "framework/DataModule_Library.h"
+#include "platform/ui/screenregistry.h"
 
 #include <QVBoxLayout>
 
@@ -384,5 +385,26 @@ bool TF_FiltroGlobal2::aplica(zorda::data::Query& q) {
   q.open();
   return true;
 }
+
+namespace {
+
+// As a browse form of the second series opens it, over the example client registry of the demo.
+const ScreenRegistration registro({QStringLiteral("TF_FiltroGlobal2"), {}, {}, [](const QStringList&) {
+                                     zorda::data::Query clientes(&DataModule_Library->Database1);
+                                     clientes.sql().setText(QStringLiteral("SELECT ID_CLIENTE, NOME, CIDADE, DATA_CADASTRO FROM ZORDA.EXEMPLO_CLIENTE"));
+                                     clientes.open();
+                                     auto* d = zorda::ui::create<TF_FiltroGlobal2>(TApplication::current());
+                                     zorda::data::Query* alvo = &clientes;
+                                     try {
+                                       d->Filtro(alvo);
+                                     } catch (...) {
+                                       d->Free();
+                                       throw;
+                                     }
+                                     d->Free();
+                                   }});
+
+}  // namespace
+
 
 }  // namespace zorda::framework

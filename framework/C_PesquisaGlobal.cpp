@@ -4,6 +4,7 @@
 
 #include "framework/BrowseSupport.h"
 #include "framework/DataModule_Library.h"
+#include "platform/ui/screenregistry.h"
 
 #include <QVBoxLayout>
 
@@ -450,5 +451,34 @@ std::unique_ptr<QStringList> TF_PesquisaGlobal5Report::Open() {
   }
   return lista;
 }
+
+namespace {
+
+// The lookups as a screen opens them, over the example client registry of the demo.
+const QString kClientes = QStringLiteral("SELECT ID_CLIENTE, NOME, CIDADE FROM ZORDA.EXEMPLO_CLIENTE");
+
+const ScreenRegistration registro({QStringLiteral("TF_PesquisaGlobal"), {}, {}, [](const QStringList&) {
+                                     F_PesquisaGlobal->Query.sql().setText(kClientes + QStringLiteral(" WHERE UPPER(NOME) LIKE :wordsearch"));
+                                     F_PesquisaGlobal->ResultField = 2;
+                                     F_PesquisaGlobal->WordSearch = true;
+                                     F_PesquisaGlobal->Open();
+                                   }});
+const ScreenRegistration registro2({QStringLiteral("TF_PesquisaGlobal2"), {}, {}, [](const QStringList&) {
+                                      F_PesquisaGlobal2->Open(kClientes, 1, 2, 1, pgWordSearch);
+                                    }});
+const ScreenRegistration registro5({QStringLiteral("TF_PesquisaGlobal5"), {}, {}, [](const QStringList&) {
+                                      F_PesquisaGlobal5->Open(kClientes, 1, 2, 3, pgWordSearch);
+                                    }});
+const ScreenRegistration registro5Report({QStringLiteral("TF_PesquisaGlobal5Report"), {}, {},
+                                          [](const QStringList&) {
+                                            TParametrosPesquisa& p = F_PesquisaGlobal5Report->parametrosPesquisa;
+                                            p.Sql = QStringLiteral("SELECT '0' SEL, ID_CLIENTE, NOME, ATIVO FROM ZORDA.EXEMPLO_CLIENTE");
+                                            p.ResultField = 1;
+                                            p.utilizaMultiplasSelecao = true;
+                                            F_PesquisaGlobal5Report->Open();
+                                          }});
+
+}  // namespace
+
 
 }  // namespace zorda::framework

@@ -16,6 +16,15 @@ if [ "${1:-}" = zsql ]; then
   [ -f "$db" ] || build/bin/zsql --database "$db" --demo </dev/null
   exec build/bin/zsql --database "$db" "$@"
 fi
+# `scripts/run-demo.sh screen NAME [KEY...]` opens one screen of the libraries that no entry of the
+# host opens, on the same demo database, on its demo row or the row the KEYs select;
+# `scripts/run-demo.sh screen --list` names the screens and their demo rows. --screenshot FILE saves
+# the screen's picture and exits, as the host does.
+if [ "${1:-}" = screen ]; then
+  shift
+  [ -f "$db" ] || build/bin/zsql --database "$db" --demo </dev/null
+  exec build/bin/zorda-screen --database "$db" "$@"
+fi
 if [ -n "${ZORDA_DEMO_DB:-}" ]; then
   exec build/bin/zorda-host --database "$db" "$@"
 fi

@@ -2,6 +2,7 @@
 
 #include "framework/U_ZORDA.h"
 #include "framework/services/ServiceSettings.h"
+#include "platform/ui/screenregistry.h"
 
 #include <QGridLayout>
 #include <QVBoxLayout>
@@ -168,5 +169,22 @@ int TF_CEP::Pesquisa() {
   const QString cep = mtCep->isEmpty() ? QString() : mtCep->fieldByName(QStringLiteral("Cep")).asString();
   return Consulta(cep);
 }
+
+
+namespace {
+
+// The search by address, as a registry screen opens it; "&Localizar" asks the postal-code service.
+const ScreenRegistration registro({QStringLiteral("TF_CEP"), {}, {}, [](const QStringList&) {
+                                     auto* f = zorda::ui::create<TF_CEP>(TApplication::current());
+                                     try {
+                                       f->Pesquisa();
+                                     } catch (...) {
+                                       f->Free();
+                                       throw;
+                                     }
+                                     f->Free();
+                                   }});
+
+}  // namespace
 
 }  // namespace zorda::framework::services
