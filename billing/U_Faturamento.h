@@ -103,6 +103,9 @@ class TF_Faturamento : public zorda::framework::TF_Single_Form {
   zorda::data::DataSource DS_ObservacaoFaturamento;
   zorda::data::Query Q_Painel;
   zorda::data::Query Q_ControleDataFaturamento;
+  // The parameters of the load being billed: its own company's, whatever the list shows ("<Todas>"
+  // included). Every check, limit and switch of a billing press and the weight mail read them.
+  zorda::data::Query Q_ParametrosRomaneio;
 
   // ---- public fields
   QString calculo_faturamento;
@@ -195,6 +198,9 @@ class TF_Faturamento : public zorda::framework::TF_Single_Form {
   void abreQ_Romaneio();
   int parametro(const QString& campo) const;
   double empresaDaLista() const;
+  // The company whose parameters the screen shows: the chosen one, or the connection's current
+  // company under "<Todas>".
+  double empresaDosParametros() const;
   void buildLayout();
   void buildQueries();
 
@@ -202,8 +208,12 @@ class TF_Faturamento : public zorda::framework::TF_Single_Form {
   double romaneioCorrente() const;
   double empresaDoRomaneioCorrente() const;
   QDate dataFaturamento() const;
+  void abreParametrosRomaneio();
+  int parametroRomaneio(const QString& campo) const;
   QString parametroTexto(const QString& campo) const;
   double parametroNumero(const QString& campo) const;
+  bool temAcougueParaDistribuir(double romaneio);
+  void perguntaDistribuicaoManual(double romaneio, const QString& ramo);
   bool faturamentoGeraBoletos(double romaneio);
   void recusaBoletosSemGeracao(double romaneio);
   void consultaPedidosAntesDeFaturar(double romaneio);

@@ -206,8 +206,8 @@ void TF_VerificaPeso::btnLiberarDivergenciaClick(TComponent*) {
             d.limiteMenor = numero(fat->Q_PesoTipoFrota, "PESO_MINIMO_FROTA_BALANCAO");
             d.limiteMaior = numero(fat->Q_PesoTipoFrota, "PESO_MAXIMO_FROTA_BALANCAO");
           } else {
-            d.limiteMenor = numero(fat->Q_Parametros, "PESO_MINIMO_BALANCAO");
-            d.limiteMaior = numero(fat->Q_Parametros, "PESO_MAXIMO_BALANCAO");
+            d.limiteMenor = numero(fat->Q_ParametrosRomaneio, "PESO_MINIMO_BALANCAO");
+            d.limiteMaior = numero(fat->Q_ParametrosRomaneio, "PESO_MAXIMO_BALANCAO");
           }
           d.romaneio = fat->Q_PesoRomaneios.isEmpty()
                            ? QString()

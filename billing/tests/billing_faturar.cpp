@@ -450,7 +450,8 @@ TEST_F(BoletoTest, TitlesTakeTheInvoiceNumber) {
 
 // ---------------------------------------------------------------- butcher split
 
-TEST_F(FaturarTest, ManualButcherSplitIsRefusedAndRolledBackNoGoesOn) {
+// "Sim" to the manual split is refused before the billing starts: no package runs, nothing is written.
+TEST_F(FaturarTest, ManualButcherSplitIsRefusedBeforeAnythingIsWrittenNoGoesOn) {
   apto(1, 1, {1}, {"DISTRIBUIR='C'"});
   apto(2, 1, {2}, {"DISTRIBUIR='C'"});
   grava();
@@ -460,9 +461,13 @@ TEST_F(FaturarTest, ManualButcherSplitIsRefusedAndRolledBackNoGoesOn) {
   script.expectMessage(TMsgDlgType::mtConfirmation, QStringLiteral("Deseja distribuir?"), mrYes);
   script.expectMessage(TMsgDlgType::mtError,
                        QStringLiteral("A distribuição manual das notas ainda não está disponível: a tela \"Gera Nota Fiscal\""
-                                      " (TF_Gera_Nota_Saida) não está instalada. O faturamento do Romaneio (1) foi desfeito."));
+                                      " (TF_Gera_Nota_Saida) não está instalada. O Romaneio (1) não foi faturado."));
+  const QString sequencia = QStringLiteral("SELECT ZORDA_MAT.SQ_NOTA_SAIDA.NEXTVAL FROM DUAL");
+  const int antes = scalar(sequencia).toInt();
   fatura();
   EXPECT_EQ(script.verify(), QString());
+  EXPECT_EQ(g_chamadas, QStringList());
+  EXPECT_EQ(scalar(sequencia).toInt(), antes + 1) << "no invoice number was drawn";
   EXPECT_EQ(situacaoPedidos(1), QStringLiteral("A"));
   EXPECT_EQ(notas(1), 0);
   EXPECT_TRUE(form->distribuido);

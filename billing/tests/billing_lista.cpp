@@ -125,8 +125,8 @@ TEST_F(BillingTest, LastMonthOnTheFirstOfMarchOfALeapYear) {
   pinClock(QDateTime(QDate(2024, 3, 1), QTime(9, 0)));
   romaneio(1, 1, QDate(2024, 1, 31));
   romaneio(2, 1, QDate(2024, 2, 1));
-  exec(QStringLiteral("INSERT INTO ZORDA_VEN.ROMANEIO (SEQUENCIAL_ROMANEIO, CODIGO_EMPRESA, DATA)"
-                      " VALUES (3, 1, TO_DATE('29/02/2024 23:59:30', 'DD/MM/YYYY HH24:MI:SS'))"));
+  exec(QStringLiteral("INSERT INTO ZORDA_VEN.ROMANEIO (SEQUENCIAL_ROMANEIO, CODIGO_EMPRESA, DATA, SITUACAO)"
+                      " VALUES (3, 1, TO_DATE('29/02/2024 23:59:30', 'DD/MM/YYYY HH24:MI:SS'), 'A')"));
   romaneio(4, 1, QDate(2024, 3, 1));
   for (int r = 1; r <= 4; ++r) pedido(r, r, QStringLiteral("A"));
   abre();
@@ -143,7 +143,7 @@ TEST_F(BillingTest, CustomPeriodRefusesAnInvertedRange) {
   abre();
   ASSERT_TRUE(form->Q_Romaneio.isActive());
   ScriptedMessages script;
-  form->ComboPeriodo->setText(QStringLiteral("Periodo Personalizado"));
+  escolhe(form->ComboPeriodo, QStringLiteral("Periodo Personalizado"));
   EXPECT_FALSE(form->pnData->isHidden());
   form->DataInicial->setDate(QDate(2024, 3, 5));
   form->DataFinal->setDate(QDate(2024, 3, 4));
