@@ -4,6 +4,7 @@
 #include "platform/ui/component.h"
 
 #include <QApplication>
+#include <QHeaderView>
 
 TEST_F(BillingTest, SituationOfEachLoad) {
   const struct {
@@ -24,6 +25,7 @@ TEST_F(BillingTest, SituationOfEachLoad) {
       {109, {"SITUACAO='C'", "PLACA_VEICULO='ABC1D23'"}, {{"A", 1}}, {}, ""},
       {110, {"TRANSBORDO_CARGA=1"}, {{"A", 1}}, {}, ""},
       {111, {}, {{"C", 1}}, {}, ""},  // only a cancelled order: no orders to count
+      {113, {"SITUACAO=NULL", "PLACA_VEICULO='ABC1D23'"}, {{"A", 1}}, {}, ""},  // a load without a situation
   };
   int pedSeq = 1000, notaSeq = 5000;
   for (const auto& c : cases) {
@@ -96,6 +98,50 @@ TEST_F(BillingTest, SituationBoxesFilterTheList) {
     situacoes(c.p, c.a, c.f, c.i);
     EXPECT_EQ(linhas(), c.rows);
   }
+}
+
+// The grid shows the loads by day, then by number, both ascending, whatever the hour of each load and
+// the statement's order; its footer is shown.
+TEST_F(BillingTest, GridShowsTheLoadsOfADayByNumberWithItsFooter) {
+  const std::pair<int, const char*> cargas[] = {{6, "09:00"}, {3, "11:00"}, {7, "07:30"}, {5, "09:00"}};
+  for (const auto& [seq, hora] : cargas) {
+    romaneio(seq, 1, hoje);
+    exec(QStringLiteral("UPDATE ZORDA_VEN.ROMANEIO SET DATA = TO_DATE('04/03/2024 %1', 'DD/MM/YYYY HH24:MI')"
+                        " WHERE SEQUENCIAL_ROMANEIO = %2").arg(QString::fromLatin1(hora)).arg(seq));
+    pedido(seq, seq, QStringLiteral("A"));
+  }
+  romaneio(9, 1, hoje.addDays(-1));  // yesterday's load comes first
+  pedido(9, 9, QStringLiteral("A"));
+  abre();
+  escolhe(form->ComboPeriodo, QStringLiteral("Periodo Personalizado"));
+  form->DataInicial->setDate(hoje.addDays(-1));
+  form->DataFinal->setDate(hoje);
+  form->b_executaClick(form);
+  auto* grid = form->cxGrid1DBTableView1;
+  QStringList mostradas;
+  for (int row = 0; row < grid->rowCount(); ++row)
+    mostradas << grid->rowValue(row, QStringLiteral("SEQUENCIAL_ROMANEIO")).toString();
+  EXPECT_EQ(mostradas, (QStringList{"9", "3", "5", "6", "7"}));
+  EXPECT_TRUE(grid->ShowFooter);
+  QApplication::processEvents();
+  EXPECT_LE(grid->viewport()->geometry().bottom() + grid->verticalHeader()->defaultSectionSize(),
+            grid->contentsRect().bottom()) << "a strip below the rows";
+}
+
+// Picking an entry of the period or company list refreshes the list, the entry already chosen included.
+TEST_F(BillingTest, PickingTheSameEntryAgainRefreshesTheList) {
+  romaneio(1, 1, hoje);
+  pedido(1, 1, QStringLiteral("A"));
+  abre();
+  EXPECT_EQ(linhas(), QStringList{QStringLiteral("1:P")});
+  romaneio(2, 1, hoje);
+  pedido(2, 2, QStringLiteral("A"));
+  escolhe(form->ComboPeriodo, QStringLiteral("Hoje"));
+  EXPECT_EQ(linhas().size(), 2);
+  romaneio(3, 1, hoje);
+  pedido(3, 3, QStringLiteral("A"));
+  escolhe(form->combo_empresas, form->combo_empresas->Text());
+  EXPECT_EQ(linhas().size(), 3);
 }
 
 TEST_F(BillingTest, Periods) {
