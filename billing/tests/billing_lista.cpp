@@ -218,6 +218,11 @@ TEST_F(BillingTest, AllCompaniesOnlyThoseTheUserMaySee) {
   EXPECT_EQ(form->ramoAtividade(), QStringLiteral("FRIG"));
   EXPECT_EQ(linhas(), (QStringList{QStringLiteral("2:P"), QStringLiteral("1:P")}));
   EXPECT_EQ(form->empresaTrabalho(), 2);
+  // The list's refreshes keep the connection's company's parameters, never those of the key 0.
+  exec(QStringLiteral("UPDATE ZORDA_VEN.PARAMETROS SET PESQUISA_AUTOMATICA_ROMANEIO = 7 WHERE CODIGO_EMPRESA = 1"));
+  form->b_executaClick(form);
+  ASSERT_FALSE(form->Q_Parametros.isEmpty());
+  EXPECT_EQ(form->Q_Parametros.fieldByName(QStringLiteral("PESQUISA_AUTOMATICA_ROMANEIO")).asInteger(), 7);
 }
 
 TEST_F(BillingTest, CompanyListNamesAndAllRow) {
