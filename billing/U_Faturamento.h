@@ -104,6 +104,9 @@ class TF_Faturamento : public zorda::framework::TF_Single_Form {
   zorda::data::DataSource DS_ObservacaoFaturamento;
   zorda::data::Query Q_Painel;
   zorda::data::Query Q_ControleDataFaturamento;
+  // The parameters of the load being billed: its own company's, whatever the list shows ("<Todas>"
+  // included). Every check, limit and switch of a billing press and the weight mail read them.
+  zorda::data::Query Q_ParametrosRomaneio;
 
   // ---- public fields
   QString calculo_faturamento;
@@ -186,6 +189,10 @@ class TF_Faturamento : public zorda::framework::TF_Single_Form {
   // The text colour of a list row of situation TIPO_ROMANEIO (the situation boxes' colours).
   QColor corSituacao(const QString& tipo) const;
 
+ public:
+  // PARAMETROS of the company of the load under the cursor: what billing that load reads.
+  void abreParametrosRomaneio();
+
  private:
   enum class Selecao { Seleciona, Desmarca, Inverte };
   void selecionaLinhas(TCustomDBGrid* grid, zorda::data::DataSet& ds, const QString& chave, const QString& campo,
@@ -196,6 +203,9 @@ class TF_Faturamento : public zorda::framework::TF_Single_Form {
   void abreQ_Romaneio();
   int parametro(const QString& campo) const;
   double empresaDaLista() const;
+  // The company whose parameters the screen shows: the chosen one, or the connection's current
+  // company under "<Todas>".
+  double empresaDosParametros() const;
   void buildLayout();
   void buildQueries();
 
@@ -203,8 +213,11 @@ class TF_Faturamento : public zorda::framework::TF_Single_Form {
   double romaneioCorrente() const;
   double empresaDoRomaneioCorrente() const;
   QDate dataFaturamento() const;
+  int parametroRomaneio(const QString& campo) const;
   QString parametroTexto(const QString& campo) const;
   double parametroNumero(const QString& campo) const;
+  bool temAcougueParaDistribuir(double romaneio);
+  void perguntaDistribuicaoManual(double romaneio, const QString& ramo);
   bool faturamentoGeraBoletos(double romaneio);
   void recusaBoletosSemGeracao(double romaneio);
   void consultaPedidosAntesDeFaturar(double romaneio);

@@ -182,8 +182,8 @@ TDadosJustificativa dadosJustificativaPesagem(TF_Faturamento& fat, double difere
     d.limiteMenor = numero(fat.Q_PesoTipoFrota, "PESO_MINIMO_FROTA_BALANCAO");
     d.limiteMaior = numero(fat.Q_PesoTipoFrota, "PESO_MAXIMO_FROTA_BALANCAO");
   } else {
-    d.limiteMenor = numero(fat.Q_Parametros, "PESO_MINIMO_BALANCAO");
-    d.limiteMaior = numero(fat.Q_Parametros, "PESO_MAXIMO_BALANCAO");
+    d.limiteMenor = numero(fat.Q_ParametrosRomaneio, "PESO_MINIMO_BALANCAO");
+    d.limiteMaior = numero(fat.Q_ParametrosRomaneio, "PESO_MAXIMO_BALANCAO");
   }
   d.romaneio =
       fat.Q_PesoRomaneios.isEmpty() ? QString() : fat.Q_PesoRomaneios.fieldByName(QStringLiteral("ROMANEIO")).asString();
@@ -203,6 +203,7 @@ void abrePesagemDoRomaneio(TF_Faturamento& fat) {
   fat.Q_PesoTipoFrota.close();
   fat.Q_PesoTipoFrota.paramByName(QStringLiteral("ID_PESAGEM")).setValue(idPesagem);
   fat.Q_PesoTipoFrota.open();
+  fat.abreParametrosRomaneio();
 }
 
 void TF_VerificaPeso::btnLiberarDivergenciaClick(TComponent*) {

@@ -4,6 +4,8 @@
 #include "platform/engine/tokenizer.h"
 #include "platform/ui/dbgrid.h"
 
+#include <QRegularExpression>
+
 namespace zorda::framework {
 
 using zorda::data::Query;
@@ -234,4 +236,12 @@ void semControleAtivo(zorda::ui::TForm& form) {
   if (QWidget* w = form.ActiveControl())
     w->clearFocus();
 }
+QDate dataDoFiltro(const QString& texto) {
+  static const QRegularExpression forma(QStringLiteral("^(\\d{1,2})/(\\d{1,2})/(\\d{4})$"));
+  const QRegularExpressionMatch m = forma.match(texto.trimmed());
+  if (!m.hasMatch())
+    return {};
+  return QDate(m.captured(3).toInt(), m.captured(2).toInt(), m.captured(1).toInt());
+}
+
 }  // namespace zorda::framework

@@ -6,6 +6,7 @@
 #include "platform/data/query.h"
 #include "platform/ui/component.h"
 
+#include <QDate>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -81,6 +82,10 @@ QStringList fromCommaText(const QString& text);
 // Every line of the statement but the last is followed by a line break, the last too: the text of
 // the original's string lists.
 QString textoSql(const zorda::data::SqlLines& sql);
+
+// A date typed into a filter criterion: day, month and a four-digit year ("dd/mm/yyyy", leading zeros
+// optional). Anything else, a two-digit year among them, is invalid: a year "25" is never read as 1925.
+QDate dataDoFiltro(const QString& texto);
 
 }  // namespace zorda::framework
 

@@ -14,16 +14,6 @@ LibraryGlobal<TF_FiltroGlobal> F_FiltroGlobal;
 
 namespace {
 
-QDate leData(const QString& texto) {
-  const QString t = texto.trimmed();
-  for (const char* f : {"dd/MM/yyyy", "d/M/yyyy", "dd/MM/yy"}) {
-    const QDate d = QDate::fromString(t, QLatin1String(f));
-    if (d.isValid())
-      return d;
-  }
-  return {};
-}
-
 QString literal(const QString& v) { return QLatin1Char('\'') + QString(v).replace(QLatin1String("'"), QLatin1String("''")) + QLatin1Char('\''); }
 
 }  // namespace
@@ -142,7 +132,7 @@ std::optional<QString> TF_FiltroGlobal::formataValor(const QString& valor) {
   if (f && QLatin1String(f->className()) == QLatin1String("TStringField"))
     return literal(valor);
   if (dynamic_cast<zorda::data::DateTimeField*>(f)) {
-    const QDate d = leData(valor);
+    const QDate d = dataDoFiltro(valor);
     if (!d.isValid()) {
       MessageDlg(QStringLiteral("Data Inválida!\n\rEstilo válido : DD/MM/AAAA"), TMsgDlgType::mtError, TMsgDlgBtn::mbOK);
       return std::nullopt;

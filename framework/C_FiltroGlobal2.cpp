@@ -66,12 +66,10 @@ Valor valorDaColuna(const zorda::data::Field& f, const QString& texto) {
   if (dynamic_cast<const zorda::data::StringField*>(&f))
     return {FieldType::String, texto};
   if (dynamic_cast<const zorda::data::DateTimeField*>(&f)) {
-    for (const char* fmt : {"dd/MM/yyyy", "d/M/yyyy"}) {
-      const QDate d = QDate::fromString(texto.trimmed(), QLatin1String(fmt));
-      if (d.isValid())
-        return {FieldType::DateTime, QDateTime(d, QTime(0, 0))};
-    }
-    throw DataInvalida();
+    const QDate d = dataDoFiltro(texto);
+    if (!d.isValid())
+      throw DataInvalida();
+    return {FieldType::DateTime, QDateTime(d, QTime(0, 0))};
   }
   const auto t = f.dataType();
   if (t == FieldType::Float || t == FieldType::Currency || t == FieldType::Integer || t == FieldType::Smallint ||

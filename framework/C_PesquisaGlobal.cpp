@@ -280,6 +280,12 @@ TF_PesquisaGlobal5Report::TF_PesquisaGlobal5Report(TComponent* owner)
   b_SelecionarTodos->OnClick = bindHandler<TF_PesquisaGlobal5Report>(this, &TF_PesquisaGlobal5Report::b_SelecionarTodosClick);
   b_DesmarcarTodos->OnClick = bindHandler<TF_PesquisaGlobal5Report>(this, &TF_PesquisaGlobal5Report::b_DesmarcarTodosClick);
   b_InverterSelecao->OnClick = bindHandler<TF_PesquisaGlobal5Report>(this, &TF_PesquisaGlobal5Report::b_InverterSelecaoClick);
+  // The rows carry the user's ticks and the active-rows condition: a title sorts them in memory,
+  // ascending then descending, without reading them again.
+  DBGrid1->OnTitleClick = [this](TComponent*, int coluna) {
+    DBGrid1->sortBy(coluna, DBGrid1->sortOrder(coluna) == TSortOrder::soAscending ? TSortOrder::soDescending
+                                                                                  : TSortOrder::soAscending);
+  };
   auto denovo = [this](TComponent*) { Pesquisa(); };
   chkAtivos->OnClick = denovo;
   chkInativos->OnClick = denovo;

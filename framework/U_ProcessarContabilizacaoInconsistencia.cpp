@@ -33,6 +33,11 @@ TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistenc
                     {QStringLiteral("DOCUMENTO"), QStringLiteral("Documento")},
                     {QStringLiteral("DESCRICAO"), QStringLiteral("Descrição")}});
   Grid->setDataSource(&DS_Inconsistencia);
+  TFooterSummary total;
+  total.FieldName = QStringLiteral("CODIGO_EMPRESA");
+  total.Kind = TSummaryKind::skCount;
+  total.Format = QStringLiteral("Total:,0");
+  Grid->setFooterSummaries({total});
   resize(800, 400);
   B_Imprime->OnClick = bindHandler<TF_ProcessarContabilizacaoInconsistencia>(
       this, &TF_ProcessarContabilizacaoInconsistencia::B_ImprimeClick);

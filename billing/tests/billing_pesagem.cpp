@@ -187,12 +187,19 @@ class PesagemTest : public BillingTest {
     qputenv("ZORDA_SERVICES_CA_FILE", pem.toUtf8());
   }
 
-  // The billing screen as billing leaves it before the check: the list on company 1, the weighing
-  // queries open for load 10.
-  void abrePesagem(int romaneioNr = 10) {
+  // The billing screen as billing leaves it before the check: the list on the given company, the
+  // load's company's parameters and the weighing queries open for load 10.
+  void abrePesagem(int romaneioNr = 10, double empresaLista = 1) {
     abre();
     F_Faturamento = form;
+    if (empresaLista != 1) {
+      form->setCodigoEmpresaLista(empresaLista);
+      form->combo_empresasCloseUp(form);
+    }
     situacoes(true, true, true, true);
+    form->Q_ParametrosRomaneio.close();
+    form->Q_ParametrosRomaneio.paramByName(QStringLiteral("CODIGO_EMPRESA")).setAsFloat(1);
+    form->Q_ParametrosRomaneio.open();
     form->Q_Pesagem.close();
     form->Q_Pesagem.paramByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).setAsFloat(romaneioNr);
     form->Q_Pesagem.open();
@@ -445,6 +452,35 @@ TEST_F(PesagemTest, SupervisorReleasesEveryLoadOfTheWeighingAndTheSuperiorsAreMa
     EXPECT_FALSE(line.contains(QString::fromLatin1(kSenhaSmtp))) << line.toStdString();
   for (const auto& msg : script.messages)
     EXPECT_FALSE(msg.text.contains(QString::fromLatin1(kSenhaSmtp)));
+}
+
+// Without fleet-type limits the justification (and its mail) shows the load's company's limits, also
+// while the list shows "<Todas>".
+TEST_F(PesagemTest, WithoutFleetLimitsTheJustificationShowsTheLoadsCompanyLimitsUnderAllCompanies) {
+  equipe();
+  exec(QStringLiteral("UPDATE ZORDA_FRO.TIPO_FROTA SET PESO_MAXIMO_FROTA_BALANCAO = 0, PESO_MINIMO_FROTA_BALANCAO = 0"));
+  abrePesagem(10, 0);
+  ASSERT_EQ(form->CodigoEmpresaLista(), 0);
+  ScriptedMessages script;
+  F_VerificaPeso = zorda::ui::create<TF_VerificaPeso>(&app);
+  script.expectModal(QStringLiteral("TF_VerificaPeso"), [&](TForm& f) {
+    auto& d = static_cast<TF_VerificaPeso&>(f);
+    login(script, QStringLiteral("SUPERVISOR"), QStringLiteral("CHEFE123"), true);
+    script.expectModal(QStringLiteral("TF_PesagemJustificativaDivergenciaCarregamento"), [&](TForm& j) {
+      auto& w = static_cast<TF_PesagemJustificativaDivergenciaCarregamento&>(j);
+      EXPECT_EQ(w.pnlLin04->Caption(), QStringLiteral("50 Kg"));
+      EXPECT_EQ(w.pnlLin05->Caption(), QStringLiteral("30 Kg"));
+      EXPECT_EQ(w.dadosJustificativa.limiteMaior, 50);
+      EXPECT_EQ(w.dadosJustificativa.limiteMenor, 30);
+      j.Close();
+    });
+    d.btnLiberarDivergencia->Click();
+    f.Close();
+  });
+  F_VerificaPeso->ShowModal();
+  F_VerificaPeso->Free();
+  EXPECT_EQ(script.verify(), QString());
+  EXPECT_EQ(liberacao(10), QStringLiteral("||"));
 }
 
 TEST_F(PesagemTest, RefusedLogonsAndUsersWithoutTheRightReleaseNothing) {

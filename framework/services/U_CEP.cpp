@@ -74,7 +74,19 @@ TF_CEP::TF_CEP(TComponent* owner) : TForm(owner, QStringLiteral("F_CEP")) {
   OK1 = new TMenuItem(this, PopupMenu1, QStringLiteral("OK1"), QStringLiteral("OK"), ShortCut(VK_RETURN));
   Cancela1 = new TMenuItem(this, PopupMenu1, QStringLiteral("Cancela1"), QStringLiteral("Cancela"), ShortCut(VK_ESCAPE));
   grdCep->PopupMenu = PopupMenu1;
-  PopupMenu = PopupMenu1;  // F3, Enter and Esc wherever the focus is
+  // Outside the grid Enter searches (a refined address is typed and sent without leaving the box);
+  // F3 and Esc act wherever the focus is.
+  PopupMenuPesquisa = new TPopupMenu(this, QStringLiteral("PopupMenuPesquisa"));
+  auto* localizarF3 = new TMenuItem(this, PopupMenuPesquisa, QStringLiteral("Localizar2"), QStringLiteral("&Localizar"),
+                                    ShortCut(VK_F3));
+  auto* localizarEnter = new TMenuItem(this, PopupMenuPesquisa, QStringLiteral("Localizar3"), QStringLiteral("Localizar"),
+                                       ShortCut(VK_RETURN));
+  auto* cancela = new TMenuItem(this, PopupMenuPesquisa, QStringLiteral("Cancela2"), QStringLiteral("Cancela"),
+                                ShortCut(VK_ESCAPE));
+  PopupMenu = PopupMenuPesquisa;
+  localizarF3->OnClick = bindHandler<TF_CEP>(this, &TF_CEP::btnLocalizarClick);
+  localizarEnter->OnClick = bindHandler<TF_CEP>(this, &TF_CEP::btnLocalizarClick);
+  cancela->OnClick = bindHandler<TF_CEP>(this, &TF_CEP::btnCancelaClick);
 
   btnOK->OnClick = bindHandler<TF_CEP>(this, &TF_CEP::btnOKClick);
   btnCancela->OnClick = bindHandler<TF_CEP>(this, &TF_CEP::btnCancelaClick);

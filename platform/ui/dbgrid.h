@@ -23,6 +23,7 @@
 #include <QColor>
 #include <QTableView>
 #include <set>
+#include <utility>
 #include <vector>
 
 namespace zorda::ui {
@@ -127,6 +128,8 @@ class TCustomDBGrid : public TWidgetControl<QTableView> {
   // ---- sorting
   TSortOrder sortOrder(int column) const;
   void sortBy(int column, TSortOrder order);
+  // Several keys at once, the first deciding first (DevExpress's SortIndex of the columns).
+  void sortByFields(const std::vector<std::pair<QString, TSortOrder>>& keys);
   void clearSorting();
 
   // ---- check-box columns: what a click on the cell does
