@@ -64,7 +64,7 @@ int textLength(const OraType& t) {
   }
 }
 
-OraType varchar(int n) { return OraType::varchar2(std::clamp(n, 1, 4000)); }
+OraType varchar(int n) { return OraType::varchar2(std::clamp(n, 1, int(kMaxTextBytes))); }
 
 // A translated expression.
 struct TX {
@@ -577,6 +577,8 @@ TX Worker::expr(const Expr& e, Scope& sc) {
       if (t.endsWith(QLatin1Char('f'), Qt::CaseInsensitive) || t.endsWith(QLatin1Char('d'), Qt::CaseInsensitive)) t.chop(1);
       if (t.startsWith(QLatin1Char('.'))) t.prepend(QLatin1Char('0'));
       if (t.endsWith(QLatin1Char('.'))) t.chop(1);
+      // NUMBER holds magnitudes below 1E126; SQLite would read a larger literal as infinity.
+      if (!(std::fabs(t.toDouble()) < 1e126)) throw OraError(1426, QStringLiteral("numeric overflow"), e.pos);
       r.sql = t;
       r.type = OraType::number();
       r.lit = TX::NumLit;
