@@ -12,7 +12,7 @@
 namespace ora::fn {
 
 // A text cut to kMaxTextBytes of UTF-8 (LPAD and RPAD stop there, as Oracle's do), never inside a character.
-QString truncateToTextLimit(const QString& s);
+QString truncateToTextLimit(const QString& s, qsizetype maxBytes = kMaxTextBytes);
 // ORA-01489 past kMaxTextBytes, ORA-22925 past kMaxLobBytes.
 [[noreturn]] void textTooLong(qsizetype limit);
 
