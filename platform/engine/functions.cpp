@@ -317,7 +317,7 @@ Value power(const Value& a, const Value& b) {
 
 void fPower(Call& c) { resultValue(c.ctx, power(c.number(0), c.number(1))); }
 
-void fConcat(Call& c) {
+void concat(Call& c, qsizetype limit) {
   QByteArray out;
   for (int i = 0; i < c.argc; ++i) {
     sqlite3_value* v = c.argv[i];
@@ -334,11 +334,14 @@ void fConcat(Call& c) {
     return;
   }
   if (out.size() > kMaxTextBytes) {
-    const qsizetype limit = textLimit(c);
+    if (limit == kMaxTextBytes) limit = textLimit(c);
     if (out.size() > limit) textTooLong(limit);
   }
   sqlite3_result_text64(c.ctx, out.constData(), sqlite3_uint64(out.size()), SQLITE_TRANSIENT, SQLITE_UTF8);
 }
+
+void fConcat(Call& c) { concat(c, kMaxTextBytes); }
+void fConcatLob(Call& c) { concat(c, kMaxLobBytes); }
 
 void fNumText(Call& c) {
   if (c.type(0) == SQLITE_INTEGER || c.type(0) == SQLITE_FLOAT) {
@@ -1081,6 +1084,7 @@ void registerFunctions(sqlite3* db, Session* session) {
   def("ora_date_sub", 2, 2, fDateSub);
   def("ora_date_diff", 2, 2, fDateDiff);
   def("ora_concat", 0, -1, fConcat, Deterministic | NotStrict);
+  def("ora_concat_lob", 0, -1, fConcatLob, Deterministic | NotStrict);
   def("ora_num_text", 1, 1, fNumText);
   def("ora_date_text", 1, 1, fDateText);
   def("ora_ts_text", 1, 1, fTsText);

@@ -1703,6 +1703,7 @@ class Parser {
       QString shadow;
       size_t end = k;
       bool substitute = false;
+      bool clob = false;
       bool quoted = t.kind == TokenKind::QuotedIdentifier;
       if (!attr.isEmpty() && parts.size() == 1 && parts[0] == QLatin1String("SQL") && !quoted) {
         s.kind = BindSource::Kind::SqlAttr;
@@ -1733,6 +1734,7 @@ class Parser {
             s.kind = BindSource::Kind::Var;
             s.var = sym->ref;
             s.boolean = sym->type->isBoolean();
+            clob = sym->type->kind == TypeSpec::Kind::Scalar && sym->type->scalar.kind == OraKind::Clob;
             substitute = true;
             if (sqlMode && rest.size() == parts.size()) shadow = src_.mid(t.offset, t.length);
           }
@@ -1779,7 +1781,11 @@ class Parser {
         continue;
       }
       flushTo(t.offset);
+      // A CLOB variable keeps its type in an expression, so that || builds a CLOB and not a VARCHAR2.
+      const bool lob = !sqlMode && s.kind == BindSource::Kind::Var && clob;
+      if (lob) appendText(tmpl, QStringLiteral("TO_CLOB("));
       addSource(tmpl, std::move(s), shadow);
+      if (lob) appendText(tmpl, QStringLiteral(")"));
       prevEnd = at(end).offset + at(end).length;
       i = end;
     }

@@ -120,10 +120,16 @@ TEST_F(EngineLimits, ClobsStayClobsUpToTheLargestValue) {
   s_->execute(QStringLiteral("CREATE TABLE ZORDA.L (ID NUMBER, C CLOB)"));
   const QString big(100000, QLatin1Char('a'));
   ASSERT_EQ(outcome(QStringLiteral("INSERT INTO ZORDA.L VALUES (1, :c)"), {{QStringLiteral("C"), Value::text(big)}}), QString());
+  ASSERT_EQ(outcome(QStringLiteral("INSERT INTO ZORDA.L VALUES (3, RPAD('a', 30000, 'a'))")), QString());
+  s_->execute(QStringLiteral("CREATE TABLE ZORDA.R (N NUMBER)"));
   check({
-      {QStringLiteral("SELECT LENGTH(C) FROM ZORDA.L"), QStringLiteral("100000")},
-      {QStringLiteral("SELECT LENGTH(C || 'x') FROM ZORDA.L"), QStringLiteral("100001")},
-      {QStringLiteral("SELECT LENGTH(REPLACE(C, 'a', 'bb')) FROM ZORDA.L"), QStringLiteral("200000")},
+      {QStringLiteral("SELECT LENGTH(C || C) FROM ZORDA.L WHERE ID = 3"), QStringLiteral("60000")},
+      {QStringLiteral("DECLARE c CLOB := RPAD('a', 30000, 'a'); BEGIN c := c || c; INSERT INTO ZORDA.R VALUES (LENGTH(c)); END;"),
+       QString()},
+      {QStringLiteral("SELECT N FROM ZORDA.R"), QStringLiteral("60000")},
+      {QStringLiteral("SELECT LENGTH(C) FROM ZORDA.L WHERE ID = 1"), QStringLiteral("100000")},
+      {QStringLiteral("SELECT LENGTH(C || 'x') FROM ZORDA.L WHERE ID = 1"), QStringLiteral("100001")},
+      {QStringLiteral("SELECT LENGTH(REPLACE(C, 'a', 'bb')) FROM ZORDA.L WHERE ID = 1"), QStringLiteral("200000")},
   });
   // Past kMaxLobBytes no value is built.
   const QString half(int(kMaxLobBytes / 2) + 1, QLatin1Char('b'));
