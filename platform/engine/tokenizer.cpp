@@ -126,8 +126,9 @@ class Lexer {
   // SQLite reads a statement's text only up to a NUL, so one inside a literal would cut the statement
   // short; and no text value in SQL is longer than kMaxTextBytes.
   void checkLiteral(const Token& t) const {
-    const int nul = s_.indexOf(QChar(0), t.offset);
-    if (nul >= 0 && nul < t.offset + t.length) {
+    const qsizetype inside = QStringView(s_).mid(t.offset, t.length).indexOf(QChar(0));
+    if (inside >= 0) {
+      const int nul = t.offset + int(inside);
       int line = t.line;
       int column = t.column;
       for (int i = t.offset; i < nul; ++i) {
