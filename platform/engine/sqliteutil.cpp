@@ -35,7 +35,7 @@ QString schemaOf(const QString& sqliteTable) {
 }
 
 OraError tooBig() {
-  return OraError(22925, QStringLiteral("operation would exceed maximum size allowed for a LOB value (%1 bytes)").arg(kMaxLobBytes));
+  return OraError(err::LobTooLarge, QStringLiteral("operation would exceed maximum size allowed for a LOB value (%1 bytes)").arg(kMaxLobBytes));
 }
 
 OraError mapMessage(int rc, const QString& msg, const Catalog* catalog) {
