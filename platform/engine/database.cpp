@@ -119,6 +119,7 @@ sqlite3* DatabaseImpl::openConnection() {
     throw OraError(1157, QStringLiteral("cannot identify/lock data file %1 (%2)").arg(path_, msg));
   }
   sqlite3_extended_result_codes(db, 1);
+  limitConnection(db);
   // Never wait for a lock: within one thread a wait could only be on ourselves.
   sqlite3_busy_timeout(db, 0);
   try {

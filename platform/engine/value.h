@@ -80,6 +80,19 @@ bool parseIsoText(QLatin1String text, DateTimeUs& out);
 DateTimeUs fromQDateTime(const QDateTime& dt);
 QDateTime toQDateTime(DateTimeUs v);
 
+// Length limits of values. A text in SQL, and a PL/SQL VARCHAR2, holds at most kMaxTextBytes bytes of
+// UTF-8: Oracle's extended VARCHAR2 size, for literals (ORA-01704), for what functions and || build
+// (ORA-01489) and for PL/SQL variables (ORA-06502). A CLOB or BLOB holds at most kMaxLobBytes, which is
+// also SQLite's length limit (SQLITE_LIMIT_LENGTH) on every connection the engine opens: no value, bind
+// or row beyond it is ever built or stored (ORA-22925).
+constexpr qsizetype kMaxTextBytes = 32767;
+constexpr qsizetype kMaxLobBytes = qsizetype(64) * 1024 * 1024;
+
+// Bytes of a text in UTF-8, without converting it.
+qsizetype utf8Size(QStringView text);
+// True when the text is longer than kMaxTextBytes in UTF-8 (cheap for short texts).
+bool exceedsTextLimit(QStringView text);
+
 class Value {
  public:
   enum class Type : quint8 { Null, Integer, Real, Text, Date, Blob };

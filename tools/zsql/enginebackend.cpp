@@ -12,6 +12,25 @@ namespace zsql {
 
 namespace {
 
+// SQL*Plus cuts the heading of an expression column to the column's display width: text as wide as its
+// length, a date as the shell prints it ("dd/mm/yyyy hh24:mi:ss"), a LOB as SET LONG (80). A number
+// column widens to its heading instead, and a table column keeps its name.
+QString heading(const ora::ColumnInfo& c) {
+  if (!c.type.column.isEmpty()) return c.name;
+  qsizetype width = 0;
+  switch (c.type.kind) {
+    case ora::OraKind::Varchar2:
+    case ora::OraKind::Char: width = c.type.length; break;
+    case ora::OraKind::Raw: width = qsizetype(c.type.length) * 2; break;
+    case ora::OraKind::Date:
+    case ora::OraKind::Timestamp: width = 19; break;
+    case ora::OraKind::Clob:
+    case ora::OraKind::Blob: width = 80; break;
+    default: break;
+  }
+  return width > 0 && c.name.size() > width ? c.name.left(width) : c.name;
+}
+
 class EngineBackend : public Backend {
  public:
   EngineBackend(std::shared_ptr<ora::Database> db, std::unique_ptr<ora::Session> session)
@@ -27,7 +46,7 @@ class EngineBackend : public Backend {
           out.isQuery = true;
           const auto& columns = st->columns();
           QStringList names;
-          for (const auto& c : columns) names << c.name;
+          for (const auto& c : columns) names << heading(c);
           sink.header(names);
           std::vector<ora::Value> values(columns.size());
           qint64 n = 0;
