@@ -54,7 +54,7 @@ QString listaColunas(const QString& prefixo, const QString& separador) {
 TF_VeiculoTransportadora::TF_VeiculoTransportadora(TComponent* owner)
     : TF_EntryGrid5(owner, QStringLiteral("F_VeiculoTransportadora")) {
   setCaption(QStringLiteral("Cadastro de Veículo de Terceiros"));
-  resize(1100, 600);  // room for every column of the grid
+  resize(1220, 600);  // room for every column of the grid
   auto* layout = new QVBoxLayout(ClientArea);
   pnlFiltro = new TPanel(this, ClientArea, QStringLiteral("pnlFiltro"));
   auto* filtro = new QHBoxLayout(pnlFiltro);
@@ -72,6 +72,7 @@ TF_VeiculoTransportadora::TF_VeiculoTransportadora(TComponent* owner)
     e->setDecimals(0);
     e->setShowSeparator(true);
     e->setValue(0);
+    e->setFixedWidth(90);
   }
   for (QWidget* w : std::initializer_list<QWidget*>{lblVeiculo, edtPlaca, btnVeiculo, lblPlaca, lblTituloProprietario,
                                                     edtProprietario, btnProprietario, lblProprietario})
@@ -85,14 +86,14 @@ TF_VeiculoTransportadora::TF_VeiculoTransportadora(TComponent* owner)
   grdCadVeiculoDBTableView1->setColumns({
       readOnlyColumn("CODIGO_EQUIPAMENTO", "Código", 60),
       readOnlyColumn("NUMERO_PLACA", "Placa", 80),
-      readOnlyColumn("DESCRICAO_OBJETO_CUSTO", "Objeto Custo", 180),
-      readOnlyColumn("DESCRICAO_GRUPO", "Grupo", 140),
+      readOnlyColumn("DESCRICAO_OBJETO_CUSTO", "Objeto Custo", 170),
+      readOnlyColumn("DESCRICAO_GRUPO", "Grupo", 130),
       readOnlyColumn("DESCRICAO_DENOMINACAO", "Denominação", 160),
-      readOnlyColumn("DESCRICAO_MARCA", "Marca", 110),
-      readOnlyColumn("DESCRICAO_MODELO", "Modelo", 140),
-      readOnlyColumn("DESCRICAO_TIPO", "Tipo Frota", 100),
-      readOnlyColumn("DESCRICAO_PROPRIETARIO", "Proprietário", 200),
-      readOnlyColumn("DESCRICAO_COR", "Cor", 80),
+      readOnlyColumn("DESCRICAO_MARCA", "Marca", 100),
+      readOnlyColumn("DESCRICAO_MODELO", "Modelo", 130),
+      readOnlyColumn("DESCRICAO_TIPO", "Tipo Frota", 90),
+      readOnlyColumn("DESCRICAO_PROPRIETARIO", "Proprietário", 190),
+      readOnlyColumn("DESCRICAO_COR", "Cor", 70),
   });
   grdCadVeiculoDBTableView1->setDataSource(&DS_MainTable);
   layout->addWidget(grdCadVeiculoDBTableView1, 1);
