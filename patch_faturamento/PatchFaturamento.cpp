@@ -9,12 +9,12 @@
 
 #include "framework/C_PesquisaGlobal.h"
 #include "framework/DataModule_Library.h"
+#include "framework/EntradaBiblioteca.h"
 #include "framework/LibrarySettings.h"
 #include "framework/PrintDispatch.h"
 #include "framework/U_Erro.h"
 #include "framework/U_ZORDA.h"
 #include "billing/U_Faturamento.h"
-#include "patch_faturamento/U_EntryForm.h"
 #include "platform/data/dataset.h"
 #include "platform/data/formatsettings.h"
 #include "platform/ui/language.h"
@@ -107,21 +107,7 @@ TApplication* libraryForExport() noexcept {
 
 extern "C" void DBSync(void*, std::uintptr_t handle, void*) {
   TApplication* app = libraryForExport();
-  callFromHost(app, [app, handle] {
-    app->OnException = [](TComponent* sender, const std::exception& e) { F_Erro->Translate(sender, e); };
-    zorda::data::Connection& db = DataModule_Library->Database1;
-    db.close();
-    db.adopt(handle);
-    const QString params = CarregaParametrosSessao();
-    db.close();
-    db.setParamsText(params);
-    db.adopt(handle);
-    // The host's own driver, so that whatever connects with these parameters reaches its server.
-    db.setDriverName(db.driver()->name());
-    bool ok = false;
-    const int language = db.param(QStringLiteral("LANGUAGE")).trimmed().toInt(&ok);
-    app->language().setActiveLanguage(ok ? language : Portuguese);
-  });
+  callFromHost(app, [app, handle] { SincronizaBiblioteca(app, handle); });
 }
 
 extern "C" void executa_faturamento(void*, bool modal) {

@@ -6,6 +6,17 @@
 
 #include <cstdint>
 
+namespace zorda::ui {
+class TApplication;
+}
+
+namespace zorda::patch_faturamento {
+// The library's application (null between LibExit and the next load step) and its load and exit steps.
+ui::TApplication* application();
+void InicializaBiblioteca();
+void FinalizaBiblioteca();
+}  // namespace zorda::patch_faturamento
+
 extern "C" {
 // 1, 3: not used; 2: the host's connection handle (zorda::data::Connection::handle()).
 void DBSync(void* notUsed1, std::uintptr_t handle, void* notUsed3);

@@ -496,7 +496,7 @@ TEST_F(BillingTest, MonitoringSentThroughTheTripService) {
 TEST_F(BillingTest, RowNamesFreightTotalAndGridColumns) {
   exec(QStringLiteral("INSERT INTO ZORDA_FIN.REGIAO_VENDA (SEQUENCIAL_REGIAO_VENDA, DESCRICAO) VALUES (7, 'Norte')"));
   exec(QStringLiteral("INSERT INTO ZORDA_RH.FUNCIONARIO (CODIGO_FUNCIONARIO, NOME) VALUES (5, 'Motorista Cinco')"));
-  exec(QStringLiteral("INSERT INTO ZORDA_FRO.EQUIPAMENTO (CODIGO_EQUIPAMENTO, PLACA, DESCRICAO, CAPACIDADE_CARGA)"
+  exec(QStringLiteral("INSERT INTO ZORDA_FRO.EQUIPAMENTO (CODIGO_EQUIPAMENTO, NUMERO_PLACA, DESCRICAO, CAPACIDADE_CARGA)"
                       " VALUES (3, 'ABC1D23', 'Truck', 12)"));
   romaneio(1, 1, hoje, {"SEQUENCIAL_REGIAO_VENDA=7", "CODIGO_MOTORISTA=5", "CODIGO_VEICULO=3", "VALOR_FRETE=2.5"});
   pedido(1, 1, QStringLiteral("A"));

@@ -4,7 +4,8 @@
 #include "../../framework/tests/librarytest.h"
 #include "framework/PrintDispatch.h"
 #include "framework/U_Erro.h"
-#include "patch_faturamento/U_EntryForm.h"
+#include "framework/EntradaBiblioteca.h"
+#include "patch_faturamento/PatchFaturamento.h"
 #include "platform/data/dataerror.h"
 #include "platform/data/enginedriver.h"
 #include "platform/engine/engine.h"
@@ -126,8 +127,8 @@ TEST_F(HostTest, ClockCheckOfTheModalEntry) {
   auto db = zorda::data::ConnectionRegistry::instance().engineDatabase(path);
   // Both clocks pinned: the local one at noon, the server's that many seconds away from it.
   const QDateTime local(QDate(2024, 5, 10), QTime(12, 0, 0));
-  const auto relogioSalvo = zorda::patch_faturamento::relogioLocal;
-  zorda::patch_faturamento::relogioLocal = [local] { return local; };
+  const auto relogioSalvo = zorda::framework::relogioLocal;
+  zorda::framework::relogioLocal = [local] { return local; };
   const struct {
     qint64 secs;
     bool opens;
@@ -151,7 +152,7 @@ TEST_F(HostTest, ClockCheckOfTheModalEntry) {
   // Not modal: no check at all.
   lib.entry(nullptr, false);
   db->clock().unpin();
-  zorda::patch_faturamento::relogioLocal = relogioSalvo;
+  zorda::framework::relogioLocal = relogioSalvo;
   lib.libExit();
   dlclose(lib.handle);
   EXPECT_EQ(script.verify(), QString());
