@@ -133,6 +133,12 @@ TEST_F(DemoFileTest, TheStampSaysWhatChanged) {
   auto check = zorda::database::checkDemoDatabase(path);
   EXPECT_TRUE(check.current());
   EXPECT_EQ(check.description(), QStringLiteral("tabelas que a demonstração não criou: ZORDA.MINHAS_NOTAS"));
+  // A view of the user's is as much the user's work as a table.
+  ora::Database::open(path, false)->connectOwner()->execute(
+      QStringLiteral("CREATE VIEW ZORDA.V_NOTAS AS SELECT TEXTO FROM ZORDA.MINHAS_NOTAS"));
+  EXPECT_EQ(zorda::database::checkDemoDatabase(path).description(),
+            QStringLiteral("tabelas que a demonstração não criou: ZORDA.MINHAS_NOTAS, ZORDA.V_NOTAS"));
+  ora::Database::open(path, false)->connectOwner()->execute(QStringLiteral("DROP VIEW ZORDA.V_NOTAS"));
   stampOfAnotherSchema();
   check = zorda::database::checkDemoDatabase(path);
   EXPECT_FALSE(check.current());
