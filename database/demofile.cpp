@@ -2,13 +2,13 @@
 
 #include "database/database.h"
 #include "platform/engine/engine.h"
+#include "platform/engine/oraerror.h"
 
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
-#include <sqlite3.h>
 #include <stdexcept>
 
 namespace zorda::database {
@@ -66,32 +66,35 @@ QString demoStampPath(const QString& databasePath) { return databasePath + QStri
 
 DemoStamp currentDemoStamp() { return {fingerprint(ddlFiles()), fingerprint(demoFiles()), {}}; }
 
-QStringList databaseTables(const QString& databasePath) {
+QStringList databaseTables(ora::Database& db) {
   QStringList tables;
-  if (!QFileInfo(databasePath).isFile())
-    return tables;
-  // The engine's own dictionary table lists every table and view of every schema and file.
-  sqlite3* db = nullptr;
-  if (sqlite3_open_v2(QFile::encodeName(databasePath).constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-    sqlite3_stmt* st = nullptr;
-    if (sqlite3_prepare_v2(db, "SELECT SCHEMA || '.' || NAME FROM \"SYS.TABLES\"", -1, &st, nullptr) == SQLITE_OK) {
-      while (sqlite3_step(st) == SQLITE_ROW)
-        tables << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
-    }
-    sqlite3_finalize(st);
-  }
-  sqlite3_close(db);
+  auto session = db.connectOwner();
+  auto st = session->prepare(QStringLiteral("SELECT OWNER || '.' || TABLE_NAME FROM ALL_TABLES"
+                                            " UNION ALL SELECT OWNER || '.' || VIEW_NAME FROM ALL_VIEWS"));
+  st->execute();
+  while (st->next())
+    tables << st->value(0).asText();
   tables.sort();
   return tables;
 }
 
+QStringList databaseTables(const QString& databasePath) {
+  if (!QFileInfo(databasePath).isFile())
+    return {};
+  try {
+    return databaseTables(*ora::Database::open(databasePath, false));
+  } catch (const ora::OraError&) {
+    return {};  // not a database file
+  }
+}
+
 void createDemoDatabase(ora::Database& db) {
-  const QStringList before = databaseTables(db.path());
+  const QStringList before = databaseTables(db);
   auto owner = db.connectOwner();
   createSchema(*owner);
   loadDemoData(*owner);
   DemoStamp stamp = currentDemoStamp();
-  for (const QString& t : databaseTables(db.path()))
+  for (const QString& t : databaseTables(db))
     if (!before.contains(t))
       stamp.tables << t;
   writeStamp(demoStampPath(db.path()), stamp);

@@ -27,8 +27,11 @@ QString demoStampPath(const QString& databasePath);
 // The fingerprints of this build's schema and demo data (no tables).
 DemoStamp currentDemoStamp();
 
-// The tables and views of an embedded database file, "SCHEMA.NAME" sorted; empty for a file the
-// engine never made (or that does not exist).
+// The tables and views of an embedded database, "SCHEMA.NAME" sorted, read from its dictionary views
+// (ALL_TABLES, ALL_VIEWS).
+QStringList databaseTables(ora::Database& db);
+// The same of a file, opened for this alone (not while this process has it open); empty for a file
+// that does not exist or is not a database.
 QStringList databaseTables(const QString& databasePath);
 
 // Creates the schema and loads the demo data on the owner's session of db, then writes the stamp

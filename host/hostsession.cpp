@@ -231,10 +231,12 @@ bool loadLibrary(const QString& file, const QString& entry, LibraryEntries& lib,
     return false;
   }
   lib.dbSync = reinterpret_cast<decltype(lib.dbSync)>(dlsym(lib.handle, "DBSync"));
-  lib.entry = reinterpret_cast<decltype(lib.entry)>(dlsym(lib.handle, entry.toUtf8().constData()));
+  if (!entry.isEmpty())
+    lib.entry = reinterpret_cast<decltype(lib.entry)>(dlsym(lib.handle, entry.toUtf8().constData()));
   lib.libExit = reinterpret_cast<decltype(lib.libExit)>(dlsym(lib.handle, "LibExit"));
-  if (!lib.dbSync || !lib.entry || !lib.libExit) {
-    error = QStringLiteral("A biblioteca não exporta DBSync, %1 e LibExit").arg(entry);
+  if (!lib.dbSync || (!entry.isEmpty() && !lib.entry) || !lib.libExit) {
+    error = entry.isEmpty() ? QStringLiteral("A biblioteca %1 não exporta DBSync e LibExit").arg(file)
+                            : QStringLiteral("A biblioteca não exporta DBSync, %1 e LibExit").arg(entry);
     dlclose(lib.handle);
     lib = {};
     return false;
@@ -272,12 +274,16 @@ bool handOver(zorda::data::Connection& host, const LibraryEntries& lib, const QL
   }
 }
 
-void finish(zorda::data::Connection& host, LibraryEntries& lib, QTextStream& out) {
+void unloadLibrary(LibraryEntries& lib) {
   if (lib.libExit)
     lib.libExit();
   if (lib.handle)
     dlclose(lib.handle);
   lib = {};
+}
+
+void finish(zorda::data::Connection& host, LibraryEntries& lib, QTextStream& out) {
+  unloadLibrary(lib);
   try {
     if (host.inTransaction()) {
       out << "A biblioteca deixou uma transação aberta: desfeita na saída.\n";

@@ -56,8 +56,11 @@ struct LibraryEntries {
   void (*entry)(void*, bool) = nullptr;
   void (*libExit)() = nullptr;
 };
-// dlopen of file and its three exports; false with the reason in error.
+// dlopen of file and its three exports (DBSync and LibExit only when entry is empty); false with the
+// reason in error.
 bool loadLibrary(const QString& file, const QString& entry, LibraryEntries& lib, QString& error);
+// LibExit and dlclose of a loaded library; nothing for one that is not.
+void unloadLibrary(LibraryEntries& lib);
 
 // The hand-over: the "*BDE*" rows (key, value) written in a transaction of the host's connection,
 // DBSync, then the end of that transaction. The library read and deleted the rows: commit, so the
@@ -66,7 +69,7 @@ bool loadLibrary(const QString& file, const QString& entry, LibraryEntries& lib,
 // and false is returned.
 bool handOver(zorda::data::Connection& host, const LibraryEntries& lib, const QList<QPair<QString, QString>>& params);
 
-// LibExit, dlclose, and the end of whatever transaction the library left open (rolled back). Never
+// unloadLibrary, and the end of whatever transaction the library left open (rolled back). Never
 // throws; what it had to undo is told on out.
 void finish(zorda::data::Connection& host, LibraryEntries& lib, QTextStream& out);
 

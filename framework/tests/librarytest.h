@@ -17,17 +17,34 @@
 
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
+// A new embedded database at path with the system's schema, and the demo data when asked.
+inline void createTestDatabase(const QString& path, bool demoData = false) {
+  zorda::database::registerStandins();
+  auto db = zorda::data::ConnectionRegistry::instance().engineDatabase(path, true);
+  auto owner = db->connectOwner();
+  zorda::database::createSchema(*owner);
+  if (demoData)
+    zorda::database::loadDemoData(*owner);
+}
+
+// First column of the first row ("" for null or no row), read by a session of its own on the file at
+// path: what is committed, as another user or the next run sees it.
+inline QString committedValue(const QString& path, const QString& sql) {
+  zorda::data::Connection other(QStringLiteral("OUTRA"), QStringLiteral("outra"));
+  other.setParams({QStringLiteral("SERVER NAME=") + path});
+  other.open();
+  zorda::data::Query q(&other);
+  q.sql().setText(sql);
+  q.open();
+  return q.isEmpty() || q.field(0).isNull() ? QString() : q.field(0).asString();
+}
+
 class LibraryTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(dir.isValid());
-    zorda::database::registerStandins();
     path = dir.filePath(QStringLiteral("test.db"));
-    {
-      auto db = zorda::data::ConnectionRegistry::instance().engineDatabase(path, true);
-      auto owner = db->connectOwner();
-      zorda::database::createSchema(*owner);
-    }
+    createTestDatabase(path);
     host.setParams({QStringLiteral("SERVER NAME=") + path});
     host.open();
     host.execute(QStringLiteral("BEGIN ZORDA.SET_NLS_PARAMETERS; END;"));
@@ -51,15 +68,7 @@ class LibraryTest : public ::testing::Test {
   }
 
   // The same, read by a session of its own: what is committed, as another user or the next run sees it.
-  QString committed(const QString& sql) {
-    zorda::data::Connection other(QStringLiteral("OUTRA"), QStringLiteral("outra"));
-    other.setParams({QStringLiteral("SERVER NAME=") + path});
-    other.open();
-    zorda::data::Query q(&other);
-    q.sql().setText(sql);
-    q.open();
-    return q.isEmpty() || q.field(0).isNull() ? QString() : q.field(0).asString();
-  }
+  QString committed(const QString& sql) { return committedValue(path, sql); }
 
   QTemporaryDir dir;
   QString path;

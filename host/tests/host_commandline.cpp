@@ -9,6 +9,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
@@ -133,6 +134,12 @@ TEST_F(DemoFileTest, TheStampSaysWhatChanged) {
   auto check = zorda::database::checkDemoDatabase(path);
   EXPECT_TRUE(check.current());
   EXPECT_EQ(check.description(), QStringLiteral("tabelas que a demonstração não criou: ZORDA.MINHAS_NOTAS"));
+  // A view of the user's is as much the user's work as a table.
+  ora::Database::open(path, false)->connectOwner()->execute(
+      QStringLiteral("CREATE VIEW ZORDA.V_NOTAS AS SELECT TEXTO FROM ZORDA.MINHAS_NOTAS"));
+  EXPECT_EQ(zorda::database::checkDemoDatabase(path).description(),
+            QStringLiteral("tabelas que a demonstração não criou: ZORDA.MINHAS_NOTAS, ZORDA.V_NOTAS"));
+  ora::Database::open(path, false)->connectOwner()->execute(QStringLiteral("DROP VIEW ZORDA.V_NOTAS"));
   stampOfAnotherSchema();
   check = zorda::database::checkDemoDatabase(path);
   EXPECT_FALSE(check.current());
@@ -140,6 +147,19 @@ TEST_F(DemoFileTest, TheStampSaysWhatChanged) {
   QFile::remove(zorda::database::demoStampPath(path));
   EXPECT_EQ(zorda::database::checkDemoDatabase(path).description(),
             QStringLiteral("sem o carimbo de demonstração"));
+}
+
+// A demo file made by a build whose engine had no ALL_TABLES and ALL_VIEWS yet: they are added when it
+// is opened, and the file is known as before.
+TEST_F(DemoFileTest, AFileMadeBeforeTheDictionaryViewsIsStillKnown) {
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(QFile::encodeName(path).constData(), &db), SQLITE_OK);
+  const int dropped = sqlite3_exec(db, "DROP VIEW \"SYS.ALL_TABLES\"; DROP VIEW \"SYS.ALL_VIEWS\";", nullptr, nullptr, nullptr);
+  sqlite3_close(db);
+  ASSERT_EQ(dropped, SQLITE_OK);
+  const auto check = zorda::database::checkDemoDatabase(path);
+  EXPECT_TRUE(check.hasSchema);
+  EXPECT_EQ(check.description(), QStringLiteral("tabelas que a demonstração não criou: ZORDA.MINHAS_NOTAS"));
 }
 
 TEST_F(DemoFileTest, WithAUserTableItIsKept) {

@@ -18,14 +18,8 @@ class HostSessionTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(dir.isValid());
-    zorda::database::registerStandins();
     path = dir.filePath(QStringLiteral("demo.db"));
-    {
-      auto db = zorda::data::ConnectionRegistry::instance().engineDatabase(path, true);
-      auto owner = db->connectOwner();
-      zorda::database::createSchema(*owner);
-      zorda::database::loadDemoData(*owner);
-    }
+    createTestDatabase(path, true);
     host.setParams({QStringLiteral("SERVER NAME=") + path});
     host.open();
     zorda::host::setUpConnection(host, true, 1);
@@ -43,15 +37,7 @@ class HostSessionTest : public ::testing::Test {
     }
   }
   // First column of the first row, read by a session of its own: what others see committed.
-  QString committed(const QString& sql) {
-    zorda::data::Connection other(QStringLiteral("OUTRA"), QStringLiteral("outra"));
-    other.setParams({QStringLiteral("SERVER NAME=") + path});
-    other.open();
-    zorda::data::Query q(&other);
-    q.sql().setText(sql);
-    q.open();
-    return q.isEmpty() || q.field(0).isNull() ? QString() : q.field(0).asString();
-  }
+  QString committed(const QString& sql) { return committedValue(path, sql); }
   // Runs the entry; act works on the billing screen while it is shown, then it is closed.
   void entry(const std::function<void(TF_Faturamento&, ScriptedMessages&)>& act) {
     ScriptedMessages script;

@@ -4,30 +4,26 @@
 //   zorda-screen [--database FILE] [--company N] [--language N] [--screenshot FILE] NAME [KEY...]
 //   zorda-screen --list
 //
-// It loads the libraries as the host does (dlopen, DBSync with the host's connection, LibExit at the
-// end) and finds NAME in the screen registry (platform/ui/screenregistry.h) that the libraries' units
-// fill as they are loaded; the libraries have no export of their own for it. The screen opens on its
-// demo row; KEY arguments select another row, in the order `--list` names them.
+// It loads the libraries and hands the connection over with the host's own steps (host/hostsession.h:
+// the demo file's check, the connection set-up, DBSync with the hand-over committed right after,
+// LibExit and the exit) and finds NAME in the screen registry (platform/ui/screenregistry.h) that
+// the libraries' units fill as they are loaded; the libraries have no export of their own for it.
+// The screen opens on its demo row; KEY arguments select another row, in the order `--list` names
+// them.
 
-#include "database/database.h"
+#include "database/demofile.h"
+#include "host/hostsession.h"
 #include "platform/data/connection.h"
-#include "platform/data/connectionregistry.h"
-#include "platform/data/dataerror.h"
 #include "platform/ui/component.h"
 #include "platform/ui/form.h"
 #include "platform/ui/messages.h"
 #include "platform/ui/screenregistry.h"
-#include "framework/LibrarySettings.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QFileInfo>
-#include <QStandardPaths>
 #include <QTextStream>
-#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <dlfcn.h>
 #include <memory>
 #include <optional>
 
@@ -109,16 +105,10 @@ std::optional<Options> parseArguments(int argc, char** argv) {
   return o;
 }
 
-QString defaultDatabase() {
-  return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/zorda/demo.db");
-}
-
 // One library loaded as the host loads it.
 struct Library {
   QString name;
-  void* handle = nullptr;
-  void (*dbSync)(void*, std::uintptr_t, void*) = nullptr;
-  void (*libExit)() = nullptr;
+  zorda::host::LibraryEntries entries;
 };
 
 // Loads the libraries found beside the program, up to the one that registers `wanted` (all of them
@@ -129,17 +119,10 @@ std::vector<Library> loadLibraries(const QString& wanted) {
     const QString path = QCoreApplication::applicationDirPath() + QStringLiteral("/lib") + name + QStringLiteral(".so");
     if (!QFileInfo::exists(path))
       continue;
-    Library lib{name};
-    lib.handle = dlopen(path.toUtf8().constData(), RTLD_NOW | RTLD_LOCAL);
-    if (!lib.handle) {
-      err << "zorda-screen: cannot load " << path << ": " << dlerror() << "\n";
-      continue;
-    }
-    lib.dbSync = reinterpret_cast<decltype(lib.dbSync)>(dlsym(lib.handle, "DBSync"));
-    lib.libExit = reinterpret_cast<decltype(lib.libExit)>(dlsym(lib.handle, "LibExit"));
-    if (!lib.dbSync || !lib.libExit) {
-      err << "zorda-screen: " << path << " exports no DBSync and LibExit\n";
-      dlclose(lib.handle);
+    Library lib{name, {}};
+    QString error;
+    if (!zorda::host::loadLibrary(path, QString(), lib.entries, error)) {
+      err << "zorda-screen: " << error << "\n";
       continue;
     }
     loaded.push_back(lib);
@@ -149,10 +132,14 @@ std::vector<Library> loadLibraries(const QString& wanted) {
   return loaded;
 }
 
-void unloadLibraries(std::vector<Library>& libraries) {
+// The libraries unloaded in the reverse order; with the host's connection, the host's exit after each
+// (a transaction a library left open is rolled back).
+void unloadLibraries(std::vector<Library>& libraries, zorda::data::Connection* host = nullptr) {
   for (auto it = libraries.rbegin(); it != libraries.rend(); ++it) {
-    it->libExit();
-    dlclose(it->handle);
+    if (host)
+      zorda::host::finish(*host, it->entries, err);
+    else
+      zorda::host::unloadLibrary(it->entries);
   }
   libraries.clear();
 }
@@ -177,28 +164,6 @@ int listScreens() {
   out.flush();
   unloadLibraries(libraries);
   return 0;
-}
-
-// What the real host does on its connection before it calls a library (as zorda-host does).
-void setUpConnection(zorda::data::Connection& host, int company) {
-  // An embedded file works without the role when no role password is configured.
-  if (zorda::framework::LibrarySettings::hasRolePassword()) {
-    try {
-      zorda::data::setRole(host, QStringLiteral("ZORDA_USER"), zorda::framework::LibrarySettings::rolePassword());
-    } catch (const zorda::data::DataError& e) {
-      throw zorda::ui::Error(e.text());
-    }
-  }
-  host.execute(QStringLiteral("BEGIN ZORDA.SET_NLS_PARAMETERS; END;"));
-  host.execute(QStringLiteral("BEGIN ZORDA.PKG_ZORDA.SET_EMPRESA(:empresa); END;"), {{QStringLiteral("empresa"), company}});
-}
-
-// The hand-over rows of ZORDA.ZORDA_SESSION, as zorda-host writes them (never committed).
-void handOver(zorda::data::Connection& host, const QList<QPair<QString, QString>>& params) {
-  int n = 0;
-  for (const auto& [key, value] : params)
-    host.execute(QStringLiteral("INSERT INTO ZORDA.ZORDA_SESSION (NAME, N_VALUE, C_VALUE) VALUES (:n, :v, :c)"),
-                 {{QStringLiteral("n"), QStringLiteral("*BDE*") + key}, {QStringLiteral("v"), ++n}, {QStringLiteral("c"), value}});
 }
 
 // Off screen: the first modal form is the screen; its picture is saved and it is closed at once.
@@ -264,28 +229,23 @@ class ScreenshotService : public zorda::ui::QtMessageService {
 int openScreen(const Options& o, int& argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("zorda"));
-  const QString database = o.database.isEmpty() ? defaultDatabase() : o.database;
+  const QString database = o.database.isEmpty() ? zorda::database::defaultDemoDatabasePath() : o.database;
   if (!QFileInfo::exists(database)) {
     err << "zorda-screen: no database " << database
         << " (scripts/run-demo.sh creates the demo database; zorda-host and zsql --demo do too)\n";
     return 1;
   }
 
-  // The stored packages of the embedded database are its stand-ins, as for zorda-host.
-  zorda::database::registerStandins();
+  // The file is checked, the connection set up and, once the screen's library is loaded, handed over
+  // as zorda-host does.
   zorda::data::Connection host(QStringLiteral("HOST"), QStringLiteral("host"));
   try {
+    if (!zorda::host::prepareDemoDatabase(database, false, err))
+      return 1;
     host.setDriverName(QStringLiteral("ENGINE"));
     host.setParams({QStringLiteral("SERVER NAME=") + database, QStringLiteral("USER NAME="), QStringLiteral("PASSWORD=")});
     host.open();
-    setUpConnection(host, o.company.toInt());
-    // The hand-over rows stay private to this connection and are never committed.
-    host.startTransaction();
-    handOver(host, {{QStringLiteral("USER NAME"), QString()},
-                    {QStringLiteral("PASSWORD"), QString()},
-                    {QStringLiteral("SERVER NAME"), database},
-                    {QStringLiteral("DEFAULT COMPANY"), o.company},
-                    {QStringLiteral("LANGUAGE"), o.language}});
+    zorda::host::setUpConnection(host, true, o.company.toInt());
   } catch (const std::exception& e) {
     err << "zorda-screen: " << zorda::ui::exceptionText(e) << "\n";
     return 1;
@@ -295,13 +255,13 @@ int openScreen(const Options& o, int& argc, char** argv) {
   const ScreenEntry* entry = ScreenRegistry::instance().find(o.name);
   if (!entry || libraries.empty()) {
     err << "zorda-screen: no screen " << o.name << " (zorda-screen --list names them)\n";
-    unloadLibraries(libraries);
+    unloadLibraries(libraries, &host);
     return 2;
   }
   if (o.keys.size() > entry->keyNames.size()) {
     err << "zorda-screen: " << o.name << " takes at most " << entry->keyNames.size() << " keys ("
         << entry->keyNames.join(QStringLiteral(", ")) << ")\n";
-    unloadLibraries(libraries);
+    unloadLibraries(libraries, &host);
     return 2;
   }
   QStringList keys = o.keys;
@@ -310,7 +270,22 @@ int openScreen(const Options& o, int& argc, char** argv) {
 
   // The library that registered the screen gets the connection and runs it in its own scope.
   Library& owner = libraries.back();
-  owner.dbSync(nullptr, host.handle(), nullptr);
+  try {
+    if (!zorda::host::handOver(host, owner.entries,
+                               {{QStringLiteral("USER NAME"), QString()},
+                                {QStringLiteral("PASSWORD"), QString()},
+                                {QStringLiteral("SERVER NAME"), database},
+                                {QStringLiteral("DEFAULT COMPANY"), o.company},
+                                {QStringLiteral("LANGUAGE"), o.language}})) {
+      err << "zorda-screen: " << owner.name << " did not take the connection's parameters\n";
+      unloadLibraries(libraries, &host);
+      return 1;
+    }
+  } catch (const std::exception& e) {
+    err << "zorda-screen: " << zorda::ui::exceptionText(e) << "\n";
+    unloadLibraries(libraries, &host);
+    return 1;
+  }
   zorda::ui::TApplication* library = zorda::ui::TApplication::named(owner.name);
   std::unique_ptr<ScreenshotService> shots;
   if (!o.screenshot.isEmpty())
@@ -346,8 +321,7 @@ int openScreen(const Options& o, int& argc, char** argv) {
     if (!shots->succeeded())
       rc = 1;
   }
-  unloadLibraries(libraries);
-  host.rollback();
+  unloadLibraries(libraries, &host);
   return rc;
 }
 

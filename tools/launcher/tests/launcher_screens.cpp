@@ -2,6 +2,8 @@
 // the demo rows they open on, and every registered screen opens off screen and leaves its picture.
 
 #include "database/database.h"
+#include "database/demofile.h"
+#include "framework/tests/librarytest.h"
 #include "platform/data/connectionregistry.h"
 #include "platform/engine/engine.h"
 #include "platform/ui/screenregistry.h"
@@ -71,11 +73,8 @@ class Launcher : public ::testing::Test {
   static void SetUpTestSuite() {
     dir = new QTemporaryDir;
     ASSERT_TRUE(dir->isValid());
-    zorda::database::registerStandins();
     database = dir->filePath(QStringLiteral("demo.db"));
-    auto owner = zorda::data::ConnectionRegistry::instance().engineDatabase(database, true)->connectOwner();
-    zorda::database::createSchema(*owner);
-    zorda::database::loadDemoData(*owner);
+    createTestDatabase(database, true);
     // The registry as the library fills it when loaded, read in this process.
     const QString lib = QFileInfo(QStringLiteral(ZORDA_SCREEN_EXECUTABLE)).absolutePath() + QStringLiteral("/libPatchFaturamento.so");
     void* handle = dlopen(lib.toUtf8().constData(), RTLD_NOW | RTLD_LOCAL);
@@ -154,6 +153,39 @@ TEST_F(Launcher, KeysSelectTheRowAndAWrongOneFails) {
   const Outcome unknown = launcher({QStringLiteral("--database"), database, QStringLiteral("TF_Inexistente")});
   EXPECT_EQ(unknown.exitCode, 2);
   EXPECT_TRUE(unknown.err.contains(QStringLiteral("no screen TF_Inexistente"))) << unknown.err.toStdString();
+}
+
+// The hand-over as the host makes it: committed with DBSync, so nothing of it is left for anyone once
+// the screen ran, and the exit has no transaction to undo.
+TEST_F(Launcher, TheHandOverLeavesNoRowsAndTheExitIsClean) {
+  const QString shot = dir->filePath(QStringLiteral("handover.png"));
+  const Outcome r = launcher({QStringLiteral("--database"), database, QStringLiteral("--screenshot"), shot,
+                              QStringLiteral("TF_Faturamento")});
+  EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+  EXPECT_FALSE(r.err.contains(QStringLiteral("transação"))) << r.err.toStdString();
+  EXPECT_EQ(committedValue(database, QStringLiteral("SELECT COUNT(*) FROM ZORDA.ZORDA_SESSION")), QStringLiteral("0"));
+}
+
+// The demo file is checked as the host checks it: an older demo holding a table of the user's is
+// neither used nor made again.
+TEST_F(Launcher, AnOlderDemoWithAUserTableIsRefusedAsByTheHost) {
+  const QString path = dir->filePath(QStringLiteral("antiga.db"));
+  {
+    auto db = ora::Database::open(path, true);
+    zorda::database::createDemoDatabase(*db);
+    db->connectOwner()->execute(QStringLiteral("CREATE TABLE ZORDA.MINHAS_NOTAS (ID NUMBER)"));
+  }
+  QFile stamp(zorda::database::demoStampPath(path));
+  ASSERT_TRUE(stamp.open(QIODevice::ReadWrite));
+  const QByteArray text = stamp.readAll().replace("schema=", "schema=0");
+  ASSERT_TRUE(stamp.resize(0) && stamp.seek(0) && stamp.write(text) == text.size());
+  stamp.close();
+  const Outcome r = launcher({QStringLiteral("--database"), path, QStringLiteral("TF_Faturamento")});
+  EXPECT_EQ(r.exitCode, 1);
+  EXPECT_TRUE(r.err.contains(QStringLiteral("O banco de demonstração %1 não foi recriado: o esquema mudou; tabelas que a"
+                                            " demonstração não criou: ZORDA.MINHAS_NOTAS.\n")
+                                 .arg(path)))
+      << r.err.toStdString();
 }
 
 }  // namespace
