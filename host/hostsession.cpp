@@ -231,10 +231,11 @@ bool loadLibrary(const QString& file, const QString& entry, LibraryEntries& lib,
     return false;
   }
   lib.dbSync = reinterpret_cast<decltype(lib.dbSync)>(dlsym(lib.handle, "DBSync"));
+  lib.dbSyncXE = reinterpret_cast<decltype(lib.dbSyncXE)>(dlsym(lib.handle, "DBSyncXE"));
   lib.entry = reinterpret_cast<decltype(lib.entry)>(dlsym(lib.handle, entry.toUtf8().constData()));
   lib.libExit = reinterpret_cast<decltype(lib.libExit)>(dlsym(lib.handle, "LibExit"));
-  if (!lib.dbSync || !lib.entry || !lib.libExit) {
-    error = QStringLiteral("A biblioteca não exporta DBSync, %1 e LibExit").arg(entry);
+  if ((!lib.dbSync && !lib.dbSyncXE) || !lib.entry || !lib.libExit) {
+    error = QStringLiteral("A biblioteca não exporta DBSync (ou DBSyncXE), %1 e LibExit").arg(entry);
     dlclose(lib.handle);
     lib = {};
     return false;
@@ -270,6 +271,22 @@ bool handOver(zorda::data::Connection& host, const LibraryEntries& lib, const QL
       host.rollback();
     throw;
   }
+}
+
+QByteArray connectionText(const QList<QPair<QString, QString>>& params) {
+  QByteArray text;
+  for (const auto& [key, value] : params) {
+    if (!text.isEmpty())
+      text += "\r\n";
+    text += (key + u'=' + value).toUtf8();
+  }
+  return text;
+}
+
+void handOverText(const LibraryEntries& lib, const QList<QPair<QString, QString>>& params) {
+  QByteArray text = connectionText(params);
+  lib.dbSyncXE(nullptr, nullptr, text.constData());
+  text.fill('\0');
 }
 
 void finish(zorda::data::Connection& host, LibraryEntries& lib, QTextStream& out) {
