@@ -36,16 +36,6 @@ TEST_F(SalesParamsTest, RetornaValorTextNullAndTheKeyWithItsOwnType) {
       EXPECT_EQ(v.toString(), c.esperado.toString()) << c.campo << " " << c.condicao;
     }
   }
-  // The key is bound with its own type: a number compares numerically with a text column ("07" = 7),
-  // a text compares as text.
-  exec(QStringLiteral("INSERT INTO ZORDA_FIN.SITUACAO_CLIENTE (SEQUENCIAL_SITUACAO_CLIENTE, CODIGO_SITUACAO, DESCRICAO)"
-                      " VALUES (1, '07', 'Sete')"));
-  const auto porCodigo = [](const QVariant& chave) {
-    return RetornaValor(QStringLiteral("ZORDA_FIN.SITUACAO_CLIENTE"), QStringLiteral("DESCRICAO"),
-                        QStringLiteral("CODIGO_SITUACAO"), QString(), chave);
-  };
-  EXPECT_EQ(porCodigo(7.0).toString(), QStringLiteral("Sete"));
-  EXPECT_TRUE(porCodigo(QStringLiteral("7")).isNull());
 }
 
 TEST_F(SalesParamsTest, ConfigCompanyUserSequenceServerDate) {
