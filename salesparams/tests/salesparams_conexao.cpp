@@ -80,3 +80,9 @@ TEST_F(SalesParamsTest, RoleWithTheConfiguredPasswordAndAWrongOneRefusedMasked) 
   EXPECT_FALSE(db().isOpen());
   qunsetenv("ZORDA_ROLE_PASSWORD");
 }
+
+int main(int argc, char** argv) {
+  QApplication qapp(argc, argv);
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}

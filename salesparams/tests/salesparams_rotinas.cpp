@@ -105,3 +105,9 @@ TEST(RotinasXE, TextRoutinesOfTheFramework) {
   EXPECT_EQ(zorda::rotinas::TextoParaValor(QStringLiteral("1.234,56"), 0), 1234.56);
   EXPECT_EQ(zorda::rotinas::TextoParaValor(QStringLiteral("sem"), 7), 7.0);
 }
+
+int main(int argc, char** argv) {
+  QApplication qapp(argc, argv);
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}

@@ -12,6 +12,7 @@
 #include "platform/ui/scripted.h"
 #include "salesparams/U_Global_Library.h"
 
+#include <QApplication>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
