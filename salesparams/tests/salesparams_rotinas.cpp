@@ -85,6 +85,36 @@ TEST_F(SalesParamsTest, CategoryEntityAndLayoutActivity) {
   EXPECT_EQ(LayoutExportacaoAtivo(4), 1.0);
 }
 
+TEST_F(SalesParamsTest, RegistroAlteradoOnTheLibrarysQuery) {
+  empresa(1, {QStringLiteral("SERIE='a'")});
+  zorda::data::Query q(&db());
+  EXPECT_FALSE(RegistroAlterado(nullptr));
+  q.sql().setText(QStringLiteral("SELECT CODIGO_EMPRESA, SERIE, ESPECIE FROM ZORDA_VEN.PARAMETROS"));
+  EXPECT_FALSE(RegistroAlterado(&q));  // not open
+  q.open();
+  q.edit();
+  EXPECT_FALSE(RegistroAlterado(&q));
+  q.fieldByName(QStringLiteral("SERIE")).setAsString(QStringLiteral("A"));  // only the letter case
+  EXPECT_TRUE(RegistroAlterado(&q));
+  q.cancel();
+  q.insert();
+  EXPECT_FALSE(RegistroAlterado(&q));  // every field null
+  q.fieldByName(QStringLiteral("ESPECIE")).setAsString(QStringLiteral("NF"));
+  EXPECT_TRUE(RegistroAlterado(&q));
+  q.cancel();
+}
+
+TEST(RotinasXE, StationNameFromTheRemoteClientOrTheComputer) {
+  const QByteArray salvo = qgetenv("ClientName");
+  qputenv("ClientName", "abc");  // too short: the computer's name
+  const QString computador = zorda::rotinas::RetornaNomeEstacao();
+  EXPECT_NE(computador, QStringLiteral("ABC"));
+  EXPECT_EQ(computador, computador.toUpper());
+  qputenv("ClientName", "caixa");
+  EXPECT_EQ(zorda::rotinas::RetornaNomeEstacao(), QStringLiteral("CAIXA"));
+  qputenv("ClientName", salvo);
+}
+
 TEST(RotinasXE, HoraParaFracaoDia) {
   struct Case {
     const char* hora;
