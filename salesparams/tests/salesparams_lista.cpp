@@ -140,6 +140,10 @@ TEST_F(Lista, GeneratedUpdatesNameOnlyChangedParameterColumns) {
   EXPECT_TRUE(u.sql.contains(QStringLiteral("LIMITE_ATRASO_BLOQUEIO"))) << u.sql.toStdString();
   EXPECT_EQ(u.sql.count(QStringLiteral(" = :P")), 2) << u.sql.toStdString();  // the column and the key
   EXPECT_TRUE(u.sql.contains(QStringLiteral("CODIGO_EMPRESA"))) << u.sql.toStdString();
+  // A column read through NVL stays updatable under its own name.
+  q().fieldByName(QStringLiteral("SEPARACAO_PRODUTOS_POR_LOTE")).setAsInteger(1);
+  const auto nvl = zorda::data::generateUpdate(q(), zorda::data::UpdateKind::Modify, q().updateTableName());
+  EXPECT_TRUE(nvl.sql.contains(QStringLiteral("SEPARACAO_PRODUTOS_POR_LOTE = :P"))) << nvl.sql.toStdString();
   q().cancel();
 }
 
