@@ -27,11 +27,7 @@ class SalesParamsTest : public ::testing::Test {
     qputenv("ZORDA_SETTINGS", dir.filePath(QStringLiteral("sem-configuracao.ini")).toUtf8());
     zorda::database::registerStandins();
     path = dir.filePath(QStringLiteral("vendas.db"));
-    {
-      auto db = zorda::data::ConnectionRegistry::instance().engineDatabase(path, true);
-      auto owner = db->connectOwner();
-      zorda::database::createSchema(*owner);
-    }
+    zorda::database::createDatabaseFromTemplate(path);
     host.setParams({QStringLiteral("SERVER NAME=") + path});
     host.open();
     scope = std::make_unique<zorda::ui::TApplication::Scope>(&app);
