@@ -199,10 +199,9 @@ TEST_F(HostTest, ClockCheckOfTheModalEntry) {
   auto* aberta = zorda::entities::F_VeiculoTransportadora.getIn(app);
   ASSERT_NE(aberta, nullptr);
   EXPECT_TRUE(aberta->isVisible());
-  aberta->Free();
   db->clock().unpin();
   relogioLocal = relogioSalvo;
-  lib.libExit();
+  lib.libExit();  // the list still open goes with its owner, the library's application
   dlclose(lib.handle);
 }
 
