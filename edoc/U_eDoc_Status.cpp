@@ -88,7 +88,11 @@ void TF_eDoc::exibirFalhaComunicacao(bool mostrar, const QString& texto) {
   pnlStatusComunicacaoManager->setVisible(mostrar);
   GroupBoxProgresso->setVisible(!mostrar);
   GroupBoxEdoc->setVisible(!mostrar);
+  // "Atualiza" keeps its own state: a status query disables it until its timer fires.
+  const bool atualiza = btnAtualizaStatus->isEnabled();
   habilitarBotoes(!mostrar, true);
+  if (!mostrar)
+    btnAtualizaStatus->setEnabled(atualiza);
 }
 
 void TF_eDoc::btnAtualizaStatusClick(TComponent*) {
