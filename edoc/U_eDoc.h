@@ -192,6 +192,8 @@ class TF_eDoc : public zorda::framework::TF_Single_Form5 {
   bool semControle() const { return FSemControle; }
   bool permiteFSDA() const { return vPermiteContigenciaFSDA; }
   int modoAnterior() const { return modoAnterior_; }
+  bool validaSigSifApuracaoFechamentoAbate() const { return V_ValidaSigSifApuracaoFechamentoAbate; }
+  bool existGuiaRecolhimento() const { return V_ExistGuiaRecolhimento; }
 
   // ---- certificate
   void VerificaVencimentoCertificado(const QString& tipo);
