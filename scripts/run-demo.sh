@@ -16,7 +16,18 @@ if [ "${1:-}" = zsql ]; then
   [ -f "$db" ] || build/bin/zsql --database "$db" --demo </dev/null
   exec build/bin/zsql --database "$db" "$@"
 fi
-if [ -n "${ZORDA_DEMO_DB:-}" ]; then
-  exec build/bin/zorda-host --database "$db" "$@"
+# The demo's e-document middleware: the stub on 127.0.0.1 at the port of the demo company's
+# ZORDA_NFE.PARAMETROS row, stopped with the host.
+[ -f "$db" ] || build/bin/zsql --database "$db" --demo </dev/null
+port="$(echo "SELECT EDOC_PORTA FROM ZORDA_NFE.PARAMETROS WHERE CODIGO_EMPRESA = 1;" \
+  | build/bin/zsql --database "$db" 2>/dev/null | tail -n 1 || true)"
+if [[ "$port" =~ ^[0-9]+$ ]]; then
+  build/bin/zorda-edoc-stub --port "$port" >/dev/null &
+  stub=$!
+  trap 'kill "$stub" 2>/dev/null || true' EXIT
 fi
-exec build/bin/zorda-host "$@"
+if [ -n "${ZORDA_DEMO_DB:-}" ]; then
+  build/bin/zorda-host --database "$db" "$@"
+else
+  build/bin/zorda-host "$@"
+fi
