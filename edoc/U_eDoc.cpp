@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QCursor>
+#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -21,6 +22,20 @@ using zorda::framework::RetornaConfig;
 LibraryGlobal<TF_eDoc> F_eDoc;
 
 namespace {
+// A click on a label runs a handler (the access-key texts open their menu).
+class CliqueRotulo : public QObject {
+ public:
+  CliqueRotulo(QObject* parent, std::function<void()> f) : QObject(parent), f_(std::move(f)) {}
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (e->type() == QEvent::MouseButtonRelease)
+      f_();
+    return QObject::eventFilter(o, e);
+  }
+
+ private:
+  std::function<void()> f_;
+};
+
 const QString kNotaEntrada = QStringLiteral("Ex_F_Nota_Entrada_Novo");
 
 TButton* botao(TF_eDoc* f, QWidget* parent, QLayout* layout, const char* name, const char* caption) {
@@ -311,6 +326,8 @@ void TF_eDoc::buildLayout() {
   b_DesmarcarTodos->OnClick = bindHandler<TF_eDoc>(this, &TF_eDoc::b_DesmarcarTodosClick);
   b_InverterSelecao->OnClick = bindHandler<TF_eDoc>(this, &TF_eDoc::b_InverterSelecaoClick);
   CopiarChaveAcesso1->OnClick = bindHandler<TF_eDoc>(this, &TF_eDoc::CopiarChaveAcesso1Click);
+  for (TDBText* chave : {DBText4, DBTextChaveDFe})
+    chave->installEventFilter(new CliqueRotulo(chave, [this, chave] { dispatchEvent(chave, [this, chave] { DBText4Click(chave); }); }));
   TimerAtualizaStatus->OnTimer = bindHandler<TF_eDoc>(this, &TF_eDoc::TimerAtualizaStatusTimer);
   TimerStandBy->OnTimer = bindHandler<TF_eDoc>(this, &TF_eDoc::TimerStandByTimer);
   btnAtualizaStatus->OnClick = bindHandler<TF_eDoc>(this, &TF_eDoc::btnAtualizaStatusClick);
@@ -322,28 +339,28 @@ void TF_eDoc::buildLayout() {
 
   // Operations whose screens or routines come later: the refusal and nothing else.
   const std::pair<TButton*, std::pair<const char*, const char*>> pendentes[] = {
-      {btnEnvia, {"Envia", "o envio de NF-e (enviarNFe)"}},
-      {btnImprime, {"Imprime", "a impressão de documentos (imprimeFacade)"}},
-      {btnPreview, {"Preview", "a visualização de documentos (previewFacade)"}},
+      {btnEnvia, {"Envia", "a rotina de envio de NF-e (enviarNFe)"}},
+      {btnImprime, {"Imprime", "a rotina de impressão de documentos (imprimeFacade)"}},
+      {btnPreview, {"Preview", "a rotina de visualização de documentos (previewFacade)"}},
       {btnDocumentos, {"Documentos", "a tela \"Impressão de Documentos\" (TF_eDocImpressaoDocumentos)"}},
       {BtnCertificados, {"Certificados", "a tela de certificados (TF_Rel_Nota_Avulsa_Certificado_Inspecao)"}},
-      {btnTermoCompromisso, {"Termo Compromisso", "a impressão do termo de compromisso (TF_eDocImpressaoDocumentos)"}},
-      {btnCancela, {"Cancela", "o cancelamento de NF-e (TF_eDocCancelamento)"}},
-      {btnResolve, {"Resolve", "a resolução de NF-e (resolverNFe)"}},
-      {btnInutiliza, {"Inutiliza", "a inutilização de numeração (TF_Inutilizacao_eDoc)"}},
-      {btnReenvia, {"Reenvia Email", "o reenvio de e-mail (reenviarEmailNFe)"}},
-      {btnExporta, {"Exporta XML", "a exportação de XML (exportarXMLNFe)"}},
+      {btnTermoCompromisso, {"Termo Compromisso", "a tela \"Impressão de Documentos\" (TF_eDocImpressaoDocumentos)"}},
+      {btnCancela, {"Cancela", "a tela de cancelamento (TF_eDocCancelamento)"}},
+      {btnResolve, {"Resolve", "a rotina de resolução de NF-e (resolverNFe)"}},
+      {btnInutiliza, {"Inutiliza", "a tela de inutilização (TF_Inutilizacao_eDoc)"}},
+      {btnReenvia, {"Reenvia Email", "a rotina de reenvio de e-mail (reenviarEmailNFe)"}},
+      {btnExporta, {"Exporta XML", "a rotina de exportação de XML (exportarXMLNFe)"}},
       {btnComprovante, {"Comprovantes", "a tela de comprovantes (TF_eDoc_Impressao_Comprovantes)"}},
-      {BtnMonitoramento, {"Monitoramento", "o envio ao monitoramento de viagens (TF_IntegracaoMonitoramentoViagens)"}},
+      {BtnMonitoramento, {"Monitoramento", "a tela de monitoramento de viagens (TF_IntegracaoMonitoramentoViagens)"}},
       {btnObservacoes, {"Observações", "a tela de observações (TF_eDocObservacao)"}},
       {btnObservacoesCTe, {"Observações", "a tela de observações (TF_eDocObservacao)"}},
-      {btnEncerra, {"Encerra", "o encerramento de MDF-e (encerrarMDFe)"}},
-      {btnExportaRomaneioExcel, {"Exportar para Excel", "a exportação do romaneio (ExportaGrid)"}},
-      {btnImprimeSemNFe, {"Imprime", "a impressão em formulário (TF_ImprimeDocumento)"}},
-      {btnIntegral, {"Integral", "a impressão em formulário (TF_ImprimeDocumento)"}},
-      {btnFormulario, {"Formulário", "a impressão em formulário (TF_ImprimeDocumento)"}},
-      {btnComprovanteSemNFe, {"Comprovante", "a impressão em formulário (TF_ImprimeDocumento)"}},
-      {btnDocumentosSemNFe, {"Documentos", "a impressão em formulário (TF_ImprimeDocumento)"}},
+      {btnEncerra, {"Encerra", "a rotina de encerramento de MDF-e (encerrarMDFe)"}},
+      {btnExportaRomaneioExcel, {"Exportar para Excel", "a rotina de exportação do romaneio (ExportaGrid)"}},
+      {btnImprimeSemNFe, {"Imprime", "a tela de impressão em formulário (TF_ImprimeDocumento)"}},
+      {btnIntegral, {"Integral", "a tela de impressão em formulário (TF_ImprimeDocumento)"}},
+      {btnFormulario, {"Formulário", "a tela de impressão em formulário (TF_ImprimeDocumento)"}},
+      {btnComprovanteSemNFe, {"Comprovante", "a tela de impressão em formulário (TF_ImprimeDocumento)"}},
+      {btnDocumentosSemNFe, {"Documentos", "a tela de impressão em formulário (TF_ImprimeDocumento)"}},
   };
   for (const auto& [b, texto] : pendentes) {
     const QString operacao = QString::fromUtf8(texto.first), falta = QString::fromUtf8(texto.second);
@@ -394,7 +411,11 @@ void TF_eDoc::FormShow(TComponent* Sender) {
   carregarPreferenciasImpressao();
   btnImprimeSemNFe->setEnabled(true);
   BtnMonitoramento->setVisible(utilizaSistemaMonitoramento);
-  HabilitarControleContingenciaEPEC(true);
+  try {
+    HabilitarControleContingenciaEPEC(true);
+  } catch (const EAbort&) {
+    return;  // the warning was shown; the show's remaining steps are skipped
+  }
   TrataIndicadoresContingencia(formaEmissaoSelecionada());
   vPermiteContigenciaFSDA = permiteContingenciaFSDA();
 }
@@ -406,8 +427,9 @@ void TF_eDoc::FormClose(TComponent* Sender, TCloseAction& Action) {
 
 void TF_eDoc::FormCloseQuery(TComponent* Sender, bool& CanClose) {
   TF_Single_Form5::FormCloseQuery(Sender, CanClose);
-  gravarPreferenciasImpressao();
+  // The form always may close; a failure to save reaches the application's handler.
   CanClose = true;
+  gravarPreferenciasImpressao();
 }
 
 // ---------------------------------------------------------------- parameters

@@ -270,7 +270,6 @@ void TF_eDoc::alterarModoNFe(const QString& modo) {
                  TMsgDlgBtn::mbOK);
     }
   } catch (const std::exception& e) {
-    exibirLog(exceptionText(e), clRed);
     MessageDlg(QStringLiteral("Problemas ao alterar Modo! Verifique a mensagem em vermelho no campo Progresso!\r") +
                    exceptionText(e),
                TMsgDlgType::mtError, TMsgDlgBtn::mbOK);

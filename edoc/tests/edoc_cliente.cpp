@@ -102,6 +102,27 @@ TEST_F(EdocClienteTest, MissingParametersAreNamedInOrderAndTheScreenGoesOn) {
   }
 }
 
+TEST_F(EdocClienteTest, WithAParameterMissingTheScreenStillOpens) {
+  nota(10, QStringLiteral("A"));
+  parametro(QStringLiteral("EDOC_HOST"), QStringLiteral("NULL"));
+  ScriptedMessages script;
+  script.expectMessage(QStringLiteral("Ocorreu um erro ao configurar os Parâmetros do eDoc. Segue abaixo o erro retornado.\r"
+                                      "Atenção! Host não configurado!"));
+  bool aberta = false, semControle = false;
+  script.expectModal(QStringLiteral("TF_eDoc"), [&](TForm&) {
+    aberta = true;
+    semControle = form->semControle();
+  });
+  abre()->gerenciarNFe(10);
+  // The certificate request could not go anywhere: its own box comes before the screen.
+  ASSERT_GE(script.messages.size(), 2);
+  EXPECT_TRUE(script.messages.at(1).text.startsWith(
+      QStringLiteral("Não foi possível localizar o certificado digital. Favor verifique o cadastro no Manager eDoc!\r")));
+  EXPECT_TRUE(aberta);
+  EXPECT_TRUE(semControle);
+  EXPECT_EQ(stub.server().requestCount(), 0);
+}
+
 TEST_F(EdocClienteTest, ACookieValueWithALineBreakIsRefusedLikeAMissingOne) {
   nota(10, QStringLiteral("A"));
   parametro(QStringLiteral("EDOC_SENHA"), QStringLiteral("'abc' || CHR(13) || CHR(10) || 'X-Injetado: 1'"));

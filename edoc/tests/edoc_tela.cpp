@@ -262,6 +262,26 @@ TEST_F(EdocTelaTest, PrinterListAndPreferences) {
             QStringLiteral("0::1"));
 }
 
+TEST_F(EdocTelaTest, AccessKeyGoesToTheClipboard) {
+  nota(10, QStringLiteral("A"), 1, 1, QStringLiteral("35240311222333000181550010000000101000000101"));
+  abreNaNota(10);
+  ScriptedMessages script;
+  form->CopiarChaveAcesso1->Click();
+  EXPECT_EQ(script.clipboard, QStringLiteral("35240311222333000181550010000000101000000101"));
+}
+
+TEST_F(EdocTelaTest, EpecControlWithoutIntervalAtShowStopsOnlyTheShow) {
+  nota(10, QStringLiteral("A"));
+  parametro(QStringLiteral("ATIVA_CONTROLE_EPEC"), QStringLiteral("1"));
+  ScriptedMessages script;
+  bool aberta = false;
+  script.expectModal(QStringLiteral("TF_eDoc"), [&](TForm&) { aberta = true; });
+  script.expectMessage(QStringLiteral("Intervalo para o Controle de Contingência EPEC não configurado nos Parametros da NFe. Por favor Verique!"));
+  abre()->gerenciarNFe(10);
+  EXPECT_TRUE(aberta);
+  EXPECT_FALSE(form->TimerStandBy->Enabled());
+}
+
 TEST_F(EdocTelaTest, PendingOperationsRefuseWithTheMissingPiece) {
   nota(10, QStringLiteral("A"));
   abreNaNota(10);
@@ -269,8 +289,8 @@ TEST_F(EdocTelaTest, PendingOperationsRefuseWithTheMissingPiece) {
     form->btnEnvia->Click();
     FAIL() << "no refusal";
   } catch (const Error& e) {
-    EXPECT_EQ(e.text(), QStringLiteral("A operação \"Envia\" do Gerenciador e-Doc ainda não está disponível: o envio de NF-e"
-                                       " (enviarNFe) não está instalada."));
+    EXPECT_EQ(e.text(), QStringLiteral("A operação \"Envia\" do Gerenciador e-Doc ainda não está disponível: a rotina de envio"
+                                       " de NF-e (enviarNFe) não está instalada."));
   }
   EXPECT_EQ(stub.server().requestCount(), 0);
 }
