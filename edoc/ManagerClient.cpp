@@ -1,6 +1,7 @@
 #include "edoc/ManagerClient.h"
 
 #include "framework/LibrarySettings.h"
+#include "framework/services/ServiceSettings.h"
 #include "platform/net/neterror.h"
 #include "platform/ui/component.h"
 
@@ -32,6 +33,7 @@ ManagerSettings ManagerSettings::fromEnvironment() {
   ManagerSettings s;
   s.connectTimeoutMs = milliseconds("ZORDA_EDOC_CONNECT_TIMEOUT_MS", QStringLiteral("edoc/connect_timeout_ms"), 30000);
   s.readTimeoutMs = milliseconds("ZORDA_EDOC_READ_TIMEOUT_MS", QStringLiteral("edoc/read_timeout_ms"), 60000);
+  s.extraCaCertificates = zorda::framework::services::ServiceSettings::http(s.readTimeoutMs).extraCaCertificates;
   return s;
 }
 
@@ -46,6 +48,7 @@ void ManagerClient::setSettings(const ManagerSettings& settings) {
   http.readTimeoutMs = settings.readTimeoutMs;
   http.userAgent = "Mozilla/3.0 (compatible; Indy Library)";
   http.followRedirects = false;
+  http.extraCaCertificates = settings.extraCaCertificates;
   http_ = std::make_unique<zorda::net::HttpClient>(http);
 }
 

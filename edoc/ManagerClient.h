@@ -5,6 +5,7 @@
 // Settings (environment, else the library's settings file, else the default):
 //   ZORDA_EDOC_CONNECT_TIMEOUT_MS  edoc/connect_timeout_ms  30000
 //   ZORDA_EDOC_READ_TIMEOUT_MS     edoc/read_timeout_ms     60000
+//   private CAs trusted for an "https://" middleware: the services' CA file (ZORDA_SERVICES_CA_FILE)
 // A time-out fails like a refused connection: an error with the client's message, no retry.
 
 #include "platform/net/httpclient.h"
@@ -21,6 +22,8 @@ namespace zorda::edoc {
 struct ManagerSettings {
   int connectTimeoutMs = 30000;
   int readTimeoutMs = 60000;
+  // Trusted besides the system's authorities; certificates and host names are always checked.
+  QList<QSslCertificate> extraCaCertificates;
   static ManagerSettings fromEnvironment();
 };
 

@@ -4,6 +4,8 @@
 
 #include "platform/net/neterror.h"
 
+#include "platform/net/testing/testcertificates.h"
+
 #include <QTcpServer>
 
 namespace {
@@ -70,6 +72,25 @@ TEST_F(EdocClienteTest, AddressKeepsAGivenSchemeAndEncodesQueryValues) {
   EXPECT_EQ(ManagerClient::encodeQueryValue(QStringLiteral("35240311222333000181550010000000101000000101")),
             QStringLiteral("35240311222333000181550010000000101000000101"));
   EXPECT_EQ(ManagerClient::encodeQueryValue(QStringLiteral("Grupo A&B=1")), QStringLiteral("Grupo%20A%26B%3D1"));
+}
+
+// A host given with "https://" keeps it, and the middleware's certificate is checked.
+TEST_F(EdocClienteTest, HttpsHostIsVerified) {
+  zorda::net::testing::StubHttpServer seguro;
+  seguro.useTls(zorda::net::testing::testServerCertificate(), zorda::net::testing::testServerKey());
+  seguro.setAnswer(QStringLiteral("/ManagerAPIWeb/nfe/status"), zorda::net::testing::StubAnswer::text(200, "MODOATUAL=Normal"));
+  nota(10, QStringLiteral("A"));
+  parametro(QStringLiteral("EDOC_HOST"), QStringLiteral("'https://localhost'"));
+  parametro(QStringLiteral("EDOC_PORTA"), QString::number(seguro.port()));
+  abreNaNota(10)->configurarConexao();
+  EXPECT_EQ(form->ServerURL(), QStringLiteral("https://localhost:%1").arg(seguro.port()));
+  // Not trusted: a failure, and nothing of the answer.
+  EXPECT_THROW(form->requisitarGet(QStringLiteral("/ManagerAPIWeb/nfe/status")), Error);
+  ManagerSettings confia;
+  confia.extraCaCertificates = {zorda::net::testing::testCaCertificate()};
+  form->cliente().setSettings(confia);
+  EXPECT_EQ(form->requisitarGet(QStringLiteral("/ManagerAPIWeb/nfe/status")), QStringLiteral("MODOATUAL=Normal"));
+  EXPECT_EQ(seguro.lastRequest().header("Cookie"), kCookie);
 }
 
 TEST_F(EdocClienteTest, MissingParametersAreNamedInOrderAndTheScreenGoesOn) {
