@@ -186,6 +186,7 @@ void TF_eDoc::buildLayout() {
     if (carga) {
       cols.push_back(readOnlyColumn("CATEGORIA", "Categoria", 100));
       cols.push_back(readOnlyColumn("ESPECIE_COBRANCA", "Cobrança", 90));
+      cols.push_back(readOnlyColumn("BANCO", "Banco", 90));
       cols.push_back(readOnlyColumn("SEQUENCIAL_ROMANEIO", "Romaneio", 70));
       cols.push_back(readOnlyColumn("TRANSPORTADORA", "Transportadora", 150));
       cols.push_back(readOnlyColumn("PESO_BRUTO", "Peso Bruto", 80));
