@@ -330,6 +330,7 @@ void TF_Faturamento::buildLayout() {
   b_faturar->setHint(QStringLiteral("Gerar Notas Fiscais para os Pedidos do Romaneio"));
   b_faturar->OnClick = bindHandler<TF_Faturamento>(this, &TF_Faturamento::b_faturarClick);  // also "&Faturar", Ctrl+F
   b_eDoc = new TButton(this, pnlBotoesFuncoes, QStringLiteral("b_eDoc"), QStringLiteral("&eDoc"));
+  b_eDoc->OnClick = bindHandler<TF_Faturamento>(this, &TF_Faturamento::b_eDocClick);  // also "e&Doc", Ctrl+D
   b_Agrupar = new TButton(this, pnlBotoesFuncoes, QStringLiteral("b_Agrupar"), QStringLiteral("&Agrupar"));
   b_MultiCTe = new TButton(this, pnlBotoesFuncoes, QStringLiteral("b_MultiCTe"), QStringLiteral("&Multi CTe"));
   b_Monitoramento = new TButton(this, pnlBotoesFuncoes, QStringLiteral("b_Monitoramento"), QStringLiteral("Monitoramento"));
