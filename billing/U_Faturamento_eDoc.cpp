@@ -7,6 +7,7 @@
 #include "platform/data/connection.h"
 #include "platform/data/formatsettings.h"
 #include "platform/ui/messages.h"
+#include "platform/ui/screenregistry.h"
 
 namespace zorda::billing {
 
@@ -73,5 +74,25 @@ void TF_Faturamento::b_eDocClick(TComponent*) {
   empresa = codigo == 0 ? zorda::framework::RetornaEmpresa().toDouble() : codigo;
   AtualizaListaRomaneios(atual);
 }
+
+namespace {
+
+using zorda::ui::screenKeyNumber;
+using zorda::ui::ScreenRegistration;
+
+// The manager as billing staff reach it: the load ticked on the billing screen, then "&eDoc". The demo's
+// loads 1004 (processing, typing), 1005 (authorised), 1008 (contingency), 1009 (denied, cancelled) and
+// 1010 (FS-DA) carry NF-e in every situation; the demo's stub middleware answers its status.
+const ScreenRegistration registro({QStringLiteral("TF_eDoc"), {QStringLiteral("SEQUENCIAL_ROMANEIO")}, {QStringLiteral("1005")},
+                                   [](const QStringList& k) {
+                                     sobreFaturamentoNoRomaneio(screenKeyNumber(k[0]), [](TF_Faturamento& f) {
+                                       f.Q_Romaneio.edit();
+                                       f.Q_Romaneio.fieldByName(QStringLiteral("SELECAO_EDOC")).setValue(1);
+                                       f.Q_Romaneio.post();
+                                       f.b_eDocClick(&f);
+                                     });
+                                   }});
+
+}  // namespace
 
 }  // namespace zorda::billing
