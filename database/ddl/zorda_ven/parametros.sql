@@ -43,6 +43,19 @@ CREATE TABLE ZORDA_VEN.PARAMETROS (
   TIPO_EMISSOR                  NUMBER(1),
   IDENTIFICACAO_AMBIENTE_NFE    NUMBER(1),               -- NF-e environment: 1 production, 2 homologation
   OBRIGATORIO_VEICULO_CTE       NUMBER(1)    DEFAULT 0,  -- 1: a vehicle needs the data a CT-e carries
+  -- What the billed-invoice list and the print layouts read of a company's sales parameters.
+  SEQUENCIAL_TRANSPORTADORA     NUMBER(10),              -- carrier of manual invoices
+  SERIE                         VARCHAR2(3),             -- series of manual invoices
+  IMPRIME_FRETE_NOTA            NUMBER(1)    DEFAULT 0,
+  UTILIZA_SELO_FISCAL           NUMBER(1)    DEFAULT 0,
+  PERCENTUAL_BASE               NUMBER(7,4),
+  IMPRIME_TIPO_NOTA             NUMBER(1)    DEFAULT 0,
+  IMPRIME_IPI_NOTA              NUMBER(1)    DEFAULT 0,
+  DESCONTO_FRETE_ITEM           NUMBER(1)    DEFAULT 0,
+  CFOP_FRETE_DE                 NUMBER(6),
+  CFOP_FRETE_FE                 NUMBER(6),
+  FORNECEDOR_FRETE              NUMBER(10),
+  TRAVAR_FAT_VALOR_DIVERGENTE   NUMBER(1)    DEFAULT 0,  -- 1: an order whose titles differ from its invoices is not printed
   CONSTRAINT PK_PARAMETROS_VEN PRIMARY KEY (CODIGO_EMPRESA),
   CONSTRAINT FK_PARAMETROS_VEN_EMPRESA FOREIGN KEY (CODIGO_EMPRESA)
     REFERENCES ZORDA_FIS.EMPRESA (CODIGO_EMPRESA)
