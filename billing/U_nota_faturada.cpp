@@ -593,21 +593,21 @@ void liberaNotaFaturada(TApplication* app) {
 namespace {
 
 // As "&Detalhes" of the manual outgoing-invoice screen shows it: modally, over the billing screen on
-// the load, with the connection working for the load's company.
-const ScreenRegistration registro({QStringLiteral("TF_Nota_Faturada"), {QStringLiteral("SEQUENCIAL_ROMANEIO")},
-                                   {QStringLiteral("1031")}, [](const QStringList& k) {
-                                     sobreFaturamentoNoRomaneio(screenKeyNumber(k[0]), [](TF_Faturamento& f) {
-                                       if (!f.Q_Romaneio.isEmpty()) {
-                                         auto q = zorda::framework::novaQuery(
-                                             QStringLiteral("BEGIN ZORDA.PKG_ZORDA.SET_EMPRESA(:EMPRESA); END;"));
-                                         q->paramByName(QStringLiteral("EMPRESA"))
-                                             .setValue(f.Q_Romaneio.fieldByName(QStringLiteral("CODIGO_EMPRESA")).value());
-                                         q->execSql();
-                                       }
-                                       criaNotaFaturada(TApplication::current());
-                                       F_Nota_Faturada->ShowModal();
-                                     });
-                                   }});
+// the load, the connection working for the load's company (so the billing screen lists it).
+const ScreenRegistration registro(
+    {QStringLiteral("TF_Nota_Faturada"), {QStringLiteral("SEQUENCIAL_ROMANEIO")}, {QStringLiteral("1031")},
+     [](const QStringList& k) {
+       const double romaneio = screenKeyNumber(k[0]);
+       const QVariant empresa = zorda::framework::RetornaValor(
+           QStringLiteral("ZORDA_VEN.ROMANEIO"), QStringLiteral("CODIGO_EMPRESA"), QStringLiteral("SEQUENCIAL_ROMANEIO"),
+           QString(), romaneio);
+       if (!empresa.isNull()) {
+         auto q = zorda::framework::novaQuery(QStringLiteral("BEGIN ZORDA.PKG_ZORDA.SET_EMPRESA(:EMPRESA); END;"));
+         q->paramByName(QStringLiteral("EMPRESA")).setValue(empresa);
+         q->execSql();
+       }
+       sobreFaturamentoNoRomaneio(romaneio, [](TF_Faturamento&) { F_Nota_Faturada->ShowModal(); });
+     }});
 
 }  // namespace
 
