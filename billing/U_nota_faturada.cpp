@@ -47,6 +47,9 @@ QString numeroTexto(double v) {
   return v == qint64(v) ? QString::number(qint64(v)) : QString::number(v, 'f', 2);
 }
 
+// A value as FloatToStr writes it under the system's format (comma decimal separator, no grouping).
+QString floatToStr(double v) { return QString::number(v, 'g', 15).replace(u'.', u','); }
+
 QString valorTexto(double v) { return zorda::printing::formatNumber(v, QStringLiteral("###,###,##0.00")); }
 
 void setCorFonte(QWidget* w, const QColor& c) {
@@ -98,6 +101,7 @@ void TF_Nota_Faturada::buildLayout() {
   // Of the inherited toolbar only "Sair" shows.
   for (TSpeedButton* b : {B_Novo, B_Altera, B_Exclui, B_Filtro, B_Print})
     b->setVisible(false);
+  ToolBar1->ButtonWidth = 105;
   auto botao = [&](const char* nome, const char* caption, const char* hint = "") {
     auto* b = new TSpeedButton(this, ToolBar1, QLatin1String(nome), QString::fromUtf8(caption));
     b->setHint(QString::fromUtf8(hint));
@@ -354,8 +358,6 @@ void TF_Nota_Faturada::Q_Nota_FiscalAfterScroll(zorda::data::DataSet& ds) {
   }
   if (!frigorifico(ramoDaLinha()))
     b_imprime_duplicata->setEnabled(ds.fieldByName(QStringLiteral("DUPLICATA")).asString() == u"Sim");
-  else
-    b_imprime_duplicata->setEnabled(true);
 }
 
 void TF_Nota_Faturada::DBGrid1DrawColumnCell(TComponent*, TGridCell& Cell) {
@@ -395,7 +397,7 @@ bool TF_Nota_Faturada::confereValorPedido() {
   try {
     m->Label1->setCaption(QStringLiteral("O Valor do Pedido ") + numeroTexto(pedido.toDouble()) + QStringLiteral(" (R$ ") +
                           valorTexto(valorPedido) + QStringLiteral(") não confere "));
-    m->Label2->setCaption(QStringLiteral("com o valor do Título (R$ ") + valorTexto(valorTitulo) +
+    m->Label2->setCaption(QStringLiteral("com o valor do Título (R$ ") + floatToStr(valorTitulo) +
                           (travar ? QStringLiteral(")!") : QStringLiteral(")! Deseja continuar?")));
     if (travar) {
       m->BitBtn3->setVisible(false);

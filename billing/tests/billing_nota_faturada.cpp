@@ -440,16 +440,16 @@ TEST_F(NotaFaturadaTest, TheFirstFormNumber) {
 
 TEST_F(NotaFaturadaTest, AnOrderWhoseTitlesDifferFromItsInvoices) {
   notaFaturada(101, 11, QStringLiteral("G"), 1, 1, 150);
-  titulo(1, 1, 101, 120);
+  titulo(1, 1, 101, 120.5);
   TF_Nota_Faturada* l = lista();
   const struct {
     int travar;  // PARAMETROS.TRAVAR_FAT_VALOR_DIVERGENTE
     bool sim;    // the user answers "&Sim"
     QString linha2;
   } cases[] = {
-      {0, false, QStringLiteral("com o valor do Título (R$ 120,00)! Deseja continuar?")},
-      {0, true, QStringLiteral("com o valor do Título (R$ 120,00)! Deseja continuar?")},
-      {1, false, QStringLiteral("com o valor do Título (R$ 120,00)!")},
+      {0, false, QStringLiteral("com o valor do Título (R$ 120,5)! Deseja continuar?")},
+      {0, true, QStringLiteral("com o valor do Título (R$ 120,5)! Deseja continuar?")},
+      {1, false, QStringLiteral("com o valor do Título (R$ 120,5)!")},
   };
   for (const auto& c : cases) {
     exec(QStringLiteral("UPDATE ZORDA_VEN.PARAMETROS SET TRAVAR_FAT_VALOR_DIVERGENTE = :t"), {{QStringLiteral("t"), c.travar}});
