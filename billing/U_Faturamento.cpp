@@ -1,6 +1,7 @@
 #include "billing/U_Faturamento.h"
 
 #include "billing/U_DocumentosInconsistentes.h"
+#include "billing/U_nota_faturada.h"
 #include "billing/U_Faturamento_sql.h"
 #include "framework/DataModule_Library.h"
 #include "framework/U_ZORDA.h"
@@ -471,6 +472,8 @@ void TF_Faturamento::FormCreate(TComponent* Sender) {
   combo_empresas->blockSignals(false);
   Q_Empresa.first();
   combo_empresas->OnClick = bindHandler<TF_Faturamento>(this, &TF_Faturamento::combo_empresasCloseUp);
+  // The billed-invoice list lives from the first billing screen to the library's unloading.
+  criaNotaFaturada(application());
   FexibindoNotasPaineis = 0;
   setWindowState(TWindowState::wsMaximized);
   if (QScreen* s = QGuiApplication::primaryScreen())
