@@ -145,15 +145,17 @@ private:
             loop.quit();
         });
         // Each wait has its own time-out, but none goes past the deadline of the whole send.
-        const int phaseMs = connecting ? m_settings.connectTimeoutMs : m_settings.readTimeoutMs;
-        timer.start(int(qMin<qint64>(phaseMs, qMax<qint64>(0, m_deadline.remainingTime()))));
+        const qint64 phaseMs = connecting ? m_settings.connectTimeoutMs : m_settings.readTimeoutMs;
+        const qint64 remainingMs = qMax<qint64>(0, m_deadline.remainingTime());
+        const bool deadlineFirst = remainingMs <= phaseMs;
+        timer.start(int(qMin(phaseMs, remainingMs)));
         while (!done() && !timedOut && !failed)
             loop.exec(QEventLoop::ExcludeUserInputEvents);
         if (done())
             return;
         if (timedOut) {
             m_socket.abort();
-            if (m_deadline.hasExpired())
+            if (deadlineFirst)
                 throw NetError::totalTimeout(m_settings.totalTimeoutMs);
             if (connecting)
                 throw NetError::connectTimeout(m_settings.host, m_settings.port);

@@ -340,8 +340,8 @@ private:
 
 TEST_F(HttpClientTest, PeerTricklingPastTheTotalDeadlineFailsTheWholeCall)
 {
-    // A byte every 40 ms never leaves the peer silent for the 200 ms read time-out.
-    stub.setAnswer("/lento", StubAnswer::trickle(QByteArray(500, 'x'), 40));
+    // A byte every 20 ms never leaves the peer silent for the 200 ms read time-out.
+    stub.setAnswer("/lento", StubAnswer::trickle(QByteArray(500, 'x'), 20));
     HttpSettings settings;
     settings.readTimeoutMs = 200;
     settings.totalTimeoutMs = 300;

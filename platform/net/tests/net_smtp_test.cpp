@@ -237,8 +237,8 @@ TEST_F(SmtpTest, ServerPastTheTotalDeadlineOrTheReplyLimitStopsTheSend)
         QString message;
     };
     const Case cases[] = {
-        // A byte every 40 ms never leaves the server silent for the 200 ms read time-out.
-        {"trickled greeting", "220 " + QByteArray(200, 'x') + "\r\n", 40, NetError::Kind::TotalTimeout,
+        // A byte every 20 ms never leaves the server silent for the 200 ms read time-out.
+        {"trickled greeting", "220 " + QByteArray(200, 'x') + "\r\n", 20, NetError::Kind::TotalTimeout,
          QString::fromUtf8("Tempo esgotado: a resposta não terminou em 300 ms.")},
         {"line without end", "220 " + QByteArray(SmtpReplyReader::defaultMaxReplyBytes, 'x'), 0,
          NetError::Kind::ResponseTooLarge, "Resposta grande demais: passa do limite de 65536 bytes."},
