@@ -23,6 +23,8 @@ struct StubAnswer
     int delayMs = 0;                 // wait this long before answering
     bool closeWithoutAnswer = false; // close the connection and send nothing
     int truncateBodyAt = -1;         // >= 0: announce the whole body, send this many bytes, close
+    bool withoutLength = false;      // no Content-Length: the body ends when the connection closes
+    int trickleMs = 0;               // send the body one byte at a time, one every trickleMs
 
     static StubAnswer text(int status, const QByteArray &body,
                            const QByteArray &contentType = "text/plain; charset=utf-8");
@@ -33,6 +35,9 @@ struct StubAnswer
     static StubAnswer hangUp();
     // Headers and the first bytes of the body, then the connection closes mid-body.
     static StubAnswer truncated(const QByteArray &body, int sentBytes);
+    // 200 with the headers at once and then the body a byte at a time: a peer that is never
+    // silent for long but takes its time over the whole.
+    static StubAnswer trickle(const QByteArray &body, int everyMs);
 };
 
 // A request as the stub received it, bytes as they came over the wire.
