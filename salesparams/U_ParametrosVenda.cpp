@@ -1,6 +1,8 @@
 #include "salesparams/U_ParametrosVenda.h"
 
 #include "framework/rotinas/Rotinas.h"
+#include "framework/rotinas/WorkstationSettings.h"
+#include "platform/data/formatsettings.h"
 #include "platform/ui/messages.h"
 #include "salesparams/U_Global_Library.h"
 #include "salesparams/U_ParametrosVenda_sql.h"
@@ -145,7 +147,20 @@ bool TF_ParametrosVenda::Fn_CalculoFaturamentoMetodoM() {
 
 double TF_ParametrosVenda::Fn_ValorNumerico(const QVariant& Valor) {
   try {
-    const QString texto = Valor.isNull() || !Valor.isValid() ? QString() : Valor.toString();
+    QString texto;
+    if (Valor.isValid() && !Valor.isNull()) {
+      // A number becomes text in the workstation's form, the one TextoParaValor reads: with the
+      // C form "2.5" would lose its point and read as 25.
+      const int tipo = Valor.typeId();
+      if (tipo == QMetaType::Double || tipo == QMetaType::Float || tipo == QMetaType::Int || tipo == QMetaType::LongLong ||
+          tipo == QMetaType::UInt || tipo == QMetaType::ULongLong) {
+        zorda::data::FormatSettings formato;
+        formato.decimalSeparator = rotinas::WorkstationSettings::current().decimalSeparator;
+        texto = formato.floatToText(Valor.toDouble());
+      } else {
+        texto = Valor.toString();
+      }
+    }
     return rotinas::TextoParaValor(texto, 0);
   } catch (...) {
     return 0;

@@ -200,6 +200,9 @@ TEST_F(Lista, ChecksOfTheSaveSteps) {
   for (const QVariant& v : valores)
     EXPECT_EQ(form->Fn_ValorNumerico(v), 0.0) << v.toString().toStdString();
   EXPECT_EQ(form->Fn_ValorNumerico(QStringLiteral("1.234,5")), 1234.5);
+  // A number keeps its value: its text is written with the workstation's decimal comma.
+  EXPECT_EQ(form->Fn_ValorNumerico(QVariant(2.5)), 2.5);
+  EXPECT_EQ(form->Fn_ValorNumerico(QVariant(qlonglong(1234))), 1234.0);
 
   const QString inicio = QStringLiteral("<inicio_trecho_consumidor_final>");
   const QString fim = QStringLiteral("<final_trecho_consumidor_final>");
