@@ -3,6 +3,7 @@
 #include "framework/BrowseSupport.h"
 #include "platform/data/dataerror.h"
 #include "platform/ui/messages.h"
+#include "platform/ui/screenregistry.h"
 #include "salesparams/U_Global_Library.h"
 #include "salesparams/U_ZORDA7.h"
 
@@ -158,5 +159,16 @@ void TCampoCodigoXE::EditExit() {
       recusa(falha);
   }
 }
+
+namespace {
+
+// The lookup as the editor's company lookups open it, over the demo companies.
+const ui::ScreenRegistration registro({QStringLiteral("TF_PesquisaGlobalXE"), {}, {}, [](const QStringList&) {
+                                         F_PesquisaGlobalXE->Open(QStringLiteral("SELECT CODIGO_EMPRESA \"Código\", RAZAO_SOCIAL \"Descrição\""
+                                                                                 " FROM ZORDA_FIS.EMPRESA"),
+                                                                  1, 2, 3, pgWordSearch);
+                                       }});
+
+}  // namespace
 
 }  // namespace zorda::salesparams

@@ -70,6 +70,10 @@ TF_ParametrosVenda::TF_ParametrosVenda(TComponent* owner, const QString& name) :
     Q_ObservacaoBloqueioDevolucao.setConnection(&Global_Library->DBXConnection);
   Q_ObservacaoBloqueioDevolucao.sql().setText(sql::kObservacaoBloqueioDevolucao);
   Q_ObservacaoBloqueioDevolucao.beforeOpen = [this](DataSet& ds) { Q_ObservacaoBloqueioDevolucaoBeforeOpen(ds); };
+  // The editor edits the observation in the cache and applies it itself when it saves.
+  Q_ObservacaoBloqueioDevolucao.setCachedUpdates(true);
+  Q_ObservacaoBloqueioDevolucao.setUpdateTableName(QStringLiteral("zorda_ven.parametros"));
+  Q_ObservacaoBloqueioDevolucao.afterOpen = [](DataSet& ds) { SetFlagKey(ds, {QStringLiteral("CODIGO_EMPRESA")}); };
   DS_ObservacaoBloqueioDevolucao.setDataSet(&Q_ObservacaoBloqueioDevolucao);
 
   MainTable->afterInsert = [this](DataSet& ds) { MainTableAfterInsert(ds); };

@@ -4,6 +4,7 @@
 #include "platform/data/connection.h"
 #include "platform/data/dataerror.h"
 #include "platform/ui/messages.h"
+#include "platform/ui/screenregistry.h"
 #include "salesparams/U_Global_Library.h"
 #include "salesparams/U_ParametrosVenda.h"
 #include "salesparams/U_ParametrosVendaDetalheAgente.h"
@@ -49,6 +50,7 @@ TF_ParametrosVendaDetalhe::TF_ParametrosVendaDetalhe(TComponent* owner, const QS
   auto* empresa = new QHBoxLayout(Panel4);
   Label1 = new TLabel(this, Panel4, QStringLiteral("Label1"), QStringLiteral("Empresa"));
   DBLookupComboBox1 = new TDBLookupComboBox(this, Panel4, QStringLiteral("DBLookupComboBox1"));
+  DBLookupComboBox1->setDataField(QStringLiteral("CODIGO_EMPRESA"));
   DBLookupComboBox1->KeyField = QStringLiteral("CODIGO_EMPRESA");
   DBLookupComboBox1->ListField = QStringLiteral("RAZAO_SOCIAL");
   empresa->addWidget(Label1);
@@ -194,7 +196,8 @@ void TF_ParametrosVendaDetalhe::FormShow(TComponent* Sender) {
   Q_Empresa.open();
   DBLookupComboBox1->refreshList();
   if (inserindo) {
-    DBLookupComboBox1->setKeyValue(RetornaEmpresa());
+    // The selector's key value: the row shows it and the selector's list follows.
+    row.fieldByName(QStringLiteral("CODIGO_EMPRESA")).setValue(RetornaEmpresa());
     DBLookupComboBox1CloseUp(DBLookupComboBox1);
   }
   // 11. The base step focuses FirstTabField.
@@ -441,5 +444,27 @@ void TF_ParametrosVendaDetalhe::b_exclui_permissaoClick(TComponent*) {
   F_ParametrosVendaDetalheAgente->ExcluiRegistro(agentes, true, 0);
   atualizaVisualizarTipoAgente();
 }
+
+namespace {
+
+// The editor as "Altera" opens it from the list, on the company given.
+const ScreenRegistration registro({QStringLiteral("TF_ParametrosVendaDetalhe"), {QStringLiteral("CODIGO_EMPRESA")}, {QStringLiteral("1")},
+                                   [](const QStringList& keys) {
+                                     const double empresa = screenKeyNumber(keys.value(0));
+                                     auto* lista = zorda::ui::create<TF_ParametrosVenda>(TApplication::current());
+                                     F_ParametrosVenda = lista;
+                                     try {
+                                       lista->btnLocalizaClick(lista->btnLocaliza);
+                                       if (!lista->MainTable->locate(QStringLiteral("CODIGO_EMPRESA"), empresa))
+                                         throw Error(QStringLiteral("Empresa %1 sem parâmetros").arg(empresa));
+                                       lista->btnAlteraClick(lista->btnAltera);
+                                     } catch (...) {
+                                       lista->Free();
+                                       throw;
+                                     }
+                                     lista->Free();
+                                   }});
+
+}  // namespace
 
 }  // namespace zorda::salesparams
