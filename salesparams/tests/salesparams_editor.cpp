@@ -482,6 +482,30 @@ TEST_F(Editor, AgentPermissionRows) {
   EXPECT_EQ(linhaGravada(3, QStringLiteral("VISUALIZAR_TIPO_AGENTE")), QStringLiteral("1"));
 }
 
+TEST_F(Editor, DemoCompaniesSaveThroughTheFirstSteps) {
+  path = dir.filePath(QStringLiteral("demo.db"));
+  zorda::database::createDatabaseFromTemplate(path, true);
+  conecta(QStringLiteral("1"));
+  abre();
+  QList<int> empresas;
+  for (q().first(); !q().eof(); q().next())
+    empresas << q().fieldByName(QStringLiteral("CODIGO_EMPRESA")).asInteger();
+  ASSERT_EQ(empresas.size(), 3);
+  bool marcas = false;
+  ScriptedMessages script;
+  for (int empresa : empresas) {
+    altera(empresa, script, [&](TF_ParametrosVendaDetalhe& e) {
+      marcas = marcas || campo("DADOS_ADICIONAIS_DANFE").asString().contains(QStringLiteral("<final_trecho_consumidor_final>"));
+      clica(e.B_Grava);
+      EXPECT_FALSE(e.isModalRunning()) << empresa;
+    });
+    EXPECT_EQ(script.verify(), QString()) << empresa;
+  }
+  EXPECT_TRUE(marcas);
+  EXPECT_EQ(scalarDaBiblioteca(QStringLiteral("SELECT ROTINA_BLOQUEIO_INADIMPLENCIA FROM ZORDA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = 1")),
+            QStringLiteral("ZORDA_FIN.PKG_CLIENTE.BLOQUEIO_INADIMPLENCIA"));
+}
+
 int main(int argc, char** argv) {
   QApplication qapp(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
