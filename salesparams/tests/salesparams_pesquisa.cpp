@@ -137,6 +137,64 @@ TEST_F(Pesquisa, EveryOperatorAndCaseMode) {
   EXPECT_EQ(script.verify(), QString());
 }
 
+TEST_F(Pesquisa, CodeFieldLookup) {
+  exec(QStringLiteral("INSERT INTO ZORDA_VEN.CATEGORIA_PEDIDO (SEQUENCIAL_CATEGORIA_PEDIDO, DESCRICAO, ATIVA) VALUES (12, 'Transferência', 1)"));
+  exec(QStringLiteral("INSERT INTO ZORDA_VEN.PARAMETROS (CODIGO_EMPRESA) VALUES (1)"));
+  zorda::data::Query q(&db());
+  q.sql().setText(QStringLiteral("SELECT P.CODIGO_EMPRESA, P.CATEGORIA_TRANSFERENCIA, CAST(NULL AS VARCHAR2(100)) DESC_CATEGORIA"
+                                 "  FROM ZORDA_VEN.PARAMETROS P"));
+  q.setCachedUpdates(true);
+  q.open();
+  zorda::data::DataSource ds(&q);
+  auto* tela = zorda::ui::create<TForm>(&app);
+  auto* edit = new TDBEdit(tela, tela, QStringLiteral("DBEdit57"));
+  edit->setDataSource(&ds);
+  edit->setDataField(QStringLiteral("CATEGORIA_TRANSFERENCIA"));
+  auto* botao = new TSpeedButton(tela, tela, QStringLiteral("SpeedButton1"));
+  TCampoCodigoXE campo;
+  campo.DataSet = &q;
+  campo.CampoCodigo = QStringLiteral("CATEGORIA_TRANSFERENCIA");
+  campo.CampoDescricao = QStringLiteral("DESC_CATEGORIA");
+  campo.Edit = edit;
+  campo.Botao = botao;
+  campo.Sql = QStringLiteral("SELECT SEQUENCIAL_CATEGORIA_PEDIDO \"Código\", DESCRICAO \"Descrição\" FROM ZORDA_VEN.CATEGORIA_PEDIDO");
+  campo.Tabela = QStringLiteral("ZORDA_VEN.CATEGORIA_PEDIDO");
+  campo.ColunaDescricao = QStringLiteral("DESCRICAO");
+  campo.ColunaChave = QStringLiteral("SEQUENCIAL_CATEGORIA_PEDIDO");
+  campo.Liga();
+  q.edit();
+  auto estado = [&] { return q.fieldByName(QStringLiteral("CATEGORIA_TRANSFERENCIA")).asString() + u'|' +
+                             q.fieldByName(QStringLiteral("DESC_CATEGORIA")).asString(); };
+  struct Caso {
+    QVariant codigo;
+    QString mensagem;
+    const char* esperado;
+  };
+  const QString recusa = QStringLiteral("Categoria não encontrada!");
+  const Caso casos[] = {
+      {12, QString(), "12|Transferência"}, {99, QString(), "99|"}, {99, recusa, "|"}, {QVariant(), QString(), "|"},
+  };
+  ScriptedMessages script;
+  for (const Caso& c : casos) {
+    campo.Mensagem = c.mensagem;
+    q.fieldByName(QStringLiteral("DESC_CATEGORIA")).setAsString(QStringLiteral("antiga"));
+    q.fieldByName(QStringLiteral("CATEGORIA_TRANSFERENCIA")).setValue(c.codigo);
+    if (!c.mensagem.isEmpty())
+      script.expectMessage(TMsgDlgType::mtWarning, c.mensagem);
+    dispatchEvent(edit, [&] { campo.EditExit(); });
+    EXPECT_EQ(estado(), QString::fromUtf8(c.esperado)) << c.codigo.toString().toStdString();
+  }
+  // F3 in the edit clicks the button; a chosen row fills the code and, leaving, the description.
+  script.expectModal(QStringLiteral("TF_PesquisaGlobalXE"),
+                     [&](TForm&) { procura(QStringLiteral("Contendo"), dlg->RadioMaiuscula, QStringLiteral("transf")); });
+  int f3 = VK_F3;
+  edit->OnKeyDown(edit, f3, Qt::NoModifier);
+  EXPECT_EQ(estado(), QStringLiteral("12|Transferência"));
+  EXPECT_EQ(script.verify(), QString());
+  q.cancel();
+  tela->Free();
+}
+
 int main(int argc, char** argv) {
   QApplication qapp(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
