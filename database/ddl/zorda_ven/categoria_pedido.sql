@@ -11,5 +11,6 @@ CREATE TABLE ZORDA_VEN.CATEGORIA_PEDIDO (
   OPERACAO_PEDIDO             VARCHAR2(1),              -- 'B' bonus, 'R' return, else sale
   SERIE                       VARCHAR2(3),              -- series and species of its invoices
   ESPECIE                     VARCHAR2(5),
+  OPERACAO                    VARCHAR2(1),               -- 'R': transfer between the group's companies
   CONSTRAINT PK_CATEGORIA_PEDIDO PRIMARY KEY (SEQUENCIAL_CATEGORIA_PEDIDO)
 );

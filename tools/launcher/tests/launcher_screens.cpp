@@ -90,13 +90,20 @@ class Launcher : public ::testing::Test {
       auto db = zorda::data::ConnectionRegistry::instance().engineDatabase(database);
       db->connectOwner()->execute(QStringLiteral("UPDATE ZORDA_NFE.PARAMETROS SET EDOC_PORTA = %1").arg(port));
     }
-    // The registry as the library fills it when loaded, read in this process.
-    const QString lib = QFileInfo(QStringLiteral(ZORDA_SCREEN_EXECUTABLE)).absolutePath() + QStringLiteral("/libPatchFaturamento.so");
-    void* handle = dlopen(lib.toUtf8().constData(), RTLD_NOW | RTLD_LOCAL);
-    ASSERT_NE(handle, nullptr) << dlerror();
+    // The registry as the libraries fill it when loaded, read in this process.
+    std::vector<void*> handles;
+    for (const char* name : {"PatchFaturamento", "PatchTransporte", "PatchVendas"}) {
+      const QString lib = QFileInfo(QStringLiteral(ZORDA_SCREEN_EXECUTABLE)).absolutePath() + QStringLiteral("/lib") +
+                          QLatin1String(name) + QStringLiteral(".so");
+      void* handle = dlopen(lib.toUtf8().constData(), RTLD_NOW | RTLD_LOCAL);
+      ASSERT_NE(handle, nullptr) << dlerror();
+      handles.push_back(handle);
+    }
     registered = new std::vector<ScreenEntry>(ScreenRegistry::instance().entries());
-    reinterpret_cast<void (*)()>(dlsym(handle, "LibExit"))();
-    dlclose(handle);
+    for (auto it = handles.rbegin(); it != handles.rend(); ++it) {
+      reinterpret_cast<void (*)()>(dlsym(*it, "LibExit"))();
+      dlclose(*it);
+    }
   }
   static void TearDownTestSuite() {
     if (stub) {
