@@ -24,6 +24,12 @@ int indiceModo(const QString& modo) {
   if (modo == QLatin1String("EPEC")) return 3;
   return -1;
 }
+// The box showing the middleware's mode: not a choice of the user, so the change handler (which
+// sends the box back from an entry marked disabled) stays out of it.
+void mostraModo(TComboBox* combo, int indice) {
+  const QSignalBlocker bloqueio(combo);
+  combo->setItemIndex(indice);
+}
 }  // namespace
 
 void TF_eDoc::lerModoOperacao() {
@@ -39,13 +45,13 @@ void TF_eDoc::lerModoOperacao() {
     }
     const QString m = modo.toUpper();
     if (m == QLatin1String("NORMAL"))
-      comboModo->setItemIndex(0);
+      mostraModo(comboModo, 0);
     else if (m == QLatin1String("FSDA") || m == QLatin1String("FS"))
-      comboModo->setItemIndex(1);
+      mostraModo(comboModo, 1);
     else if (m == QLatin1String("SVCAN") || m == QLatin1String("SVCRS"))
-      comboModo->setItemIndex(2);
+      mostraModo(comboModo, 2);
     else if (m == QLatin1String("EPEC"))
-      comboModo->setItemIndex(3);
+      mostraModo(comboModo, 3);
     GroupBoxMotivoContingencia->setVisible(comboModo->ItemIndex() != 0);
     exibirFalhaComunicacao(false, QString());
   } catch (const std::exception& e) {
@@ -65,7 +71,7 @@ QString TF_eDoc::retornaModoCTe() {
   QString ambiente = p < 0 ? QString() : resposta.mid(p + 9, 1);
   ambiente.replace(u'|', u' ');
   lblAmbiente->setText(ambiente == QLatin1String("2") ? QStringLiteral("Homologação") : QStringLiteral("Produção"));
-  comboModo->setItemIndex(1);
+  mostraModo(comboModo, 1);
   GroupBoxMotivoContingencia->setVisible(true);
   return QStringLiteral("CONTINGENCIA");
 }
@@ -143,7 +149,7 @@ QString TF_eDoc::validarStatus(QString retorno) {
   corta(QStringLiteral("MODOATUAL="), 0);
   const QString modo = ate(QStringLiteral("SCAN="));
   if (const int i = indiceModo(modo); i >= 0)
-    comboModo->setItemIndex(i);
+    mostraModo(comboModo, i);
   GroupBoxMotivoContingencia->setVisible(comboModo->ItemIndex() != 0);
   corta(QStringLiteral("SCAN="), 4);
   lblScan->setText(ate(QStringLiteral("NORMAL=")));

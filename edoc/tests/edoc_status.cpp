@@ -152,6 +152,24 @@ TEST_F(EdocStatusTest, FsdaNotAllowedIsMarkedAndRefused) {
     EXPECT_FALSE(r.target.contains("Modo=")) << r.target.constData();
 }
 
+// The middleware went over to FS-DA from elsewhere while this company may not choose it: the box
+// still shows the middleware's mode, the entry marked disabled.
+TEST_F(EdocStatusTest, AModeTheCompanyMayNotChooseIsStillShown) {
+  exec(QStringLiteral("UPDATE ZORDA_VEN.PARAMETROS SET PERMITE_CONTIGENCIA_FSDA = 0 WHERE CODIGO_EMPRESA = 1"));
+  ScriptedMessages script;
+  naTela(script, [&] {
+    EXPECT_EQ(form->comboModo->ItemIndex(), 0);
+    stub.modo = QStringLiteral("FSDA");
+    form->btnAtualizaStatus->setEnabled(true);
+    form->atualizarStatusNFe();
+    EXPECT_EQ(form->comboModo->ItemIndex(), 1);
+    EXPECT_EQ(form->comboModo->Text(), QStringLiteral("FS-DA (Desabilitado)"));
+    EXPECT_EQ(form->formaEmissaoSelecionada().codigo, 5);
+    EXPECT_TRUE(form->GroupBoxMotivoContingencia->isVisibleTo(form));
+  });
+  EXPECT_EQ(script.verify(), QString());
+}
+
 TEST_F(EdocStatusTest, ModeChangeAndRefusal) {
   ScriptedMessages script;
   naTela(script, [&] {

@@ -61,6 +61,37 @@ TEST_F(EdocTelaTest, NothingToManage) {
   EXPECT_EQ(stub.server().requestCount(), 0);
 }
 
+// A note the user may not see (VISUALIZAR 0 in the view) is not managed, except in country 5860.
+TEST_F(EdocTelaTest, InvisibleNoteIsNotManagedOutsideCountry5860) {
+  nota(11, QStringLiteral("A"), 2);
+  // The test's session owns the schema and sees every company: the view says company 2 is not its.
+  exec(QStringLiteral("CREATE OR REPLACE VIEW ZORDA_NFE.VW_NFE2 AS"
+                      " SELECT N.ID_NOTA_FISCAL, N.CODIGO_EMPRESA, ZORDA.SO_NUMERO(E.CGC) AS EMITENTE_CNPJ,"
+                      " CASE WHEN N.CODIGO_EMPRESA = 2 THEN 0 ELSE 1 END AS VISUALIZAR"
+                      " FROM ZORDA_NFE.NOTA_FISCAL N, ZORDA_FIS.EMPRESA E WHERE E.CODIGO_EMPRESA = N.CODIGO_EMPRESA"));
+  {
+    ScriptedMessages script;
+    script.expectMessage(QStringLiteral("Nenhum documento eletrônico (Próprio) a ser gerenciado"));
+    const TNFe r = abre()->gerenciarNFe(11);
+    EXPECT_EQ(script.verify(), QString());
+    EXPECT_EQ(r.id_nota, 0);
+    EXPECT_TRUE(r.situacao.isEmpty());
+    EXPECT_TRUE(r.descricao_situacao.isEmpty());
+    form->Free();
+    form = nullptr;
+  }
+  exec(QStringLiteral("DELETE FROM ZORDA.CONFIG_ZORDA"));
+  exec(QStringLiteral("INSERT INTO ZORDA.CONFIG_ZORDA (CODIGO_PAIS_EMPRESA) VALUES (5860)"));
+  ScriptedMessages script;
+  bool aberta = false;
+  script.expectModal(QStringLiteral("TF_eDoc"), [&](TForm&) { aberta = true; });
+  const TNFe r = abre()->gerenciarNFe(11);
+  EXPECT_EQ(script.verify(), QString());
+  EXPECT_TRUE(aberta);
+  EXPECT_EQ(r.id_nota, 11);
+  EXPECT_EQ(stub.server().requestCount(), 0);
+}
+
 // What a user who may not see the company's notes gets from the view the list reads.
 TEST_F(EdocTelaTest, VisibleNotesFollowTheCompaniesAUserMaySee) {
   nota(10, QStringLiteral("A"), 1);
@@ -284,15 +315,63 @@ TEST_F(EdocTelaTest, EpecControlWithoutIntervalAtShowStopsOnlyTheShow) {
 
 TEST_F(EdocTelaTest, PendingOperationsRefuseWithTheMissingPiece) {
   nota(10, QStringLiteral("A"));
-  abreNaNota(10);
-  try {
-    form->btnEnvia->Click();
-    FAIL() << "no refusal";
-  } catch (const Error& e) {
-    EXPECT_EQ(e.text(), QStringLiteral("A operação \"Envia\" do Gerenciador e-Doc ainda não está disponível: a rotina de envio"
-                                       " de NF-e (enviarNFe) não está instalada."));
+  abreNaNota(10)->configurarConexao();
+  const auto recusa = [](const QString& operacao, const QString& falta) {
+    return QStringLiteral("A operação \"%1\" do Gerenciador e-Doc ainda não está disponível: %2 não está instalada.")
+        .arg(operacao, falta);
+  };
+  const QString impressaoDocumentos = QStringLiteral("a tela \"Impressão de Documentos\" (TF_eDocImpressaoDocumentos)");
+  const QString formulario = QStringLiteral("a tela \"Impressão de Documentos\" (TF_ImprimeDocumento)");
+  const QString observacoes = QStringLiteral("a tela \"Observações\" (TF_eDocObservacao)");
+  struct Caso {
+    TButton* botao;
+    QString texto;
+  } casos[] = {
+      {form->btnEnvia, recusa("Envia", "a rotina de envio de NF-e (enviarNFe)")},
+      {form->btnImprime, recusa("Imprime", "a rotina de impressão de documentos (imprimeFacade)")},
+      {form->btnPreview, recusa("Preview", "a rotina de visualização de documentos (previewFacade)")},
+      {form->btnDocumentos, recusa("Documentos", impressaoDocumentos)},
+      {form->BtnCertificados, recusa("Certificados", "a tela \"Parâmetros de Impressão do Certificado / Guia\" (TF_Rel_Nota_Avulsa_Certificado_Inspecao)")},
+      {form->btnTermoCompromisso, recusa("Termo Compromisso", impressaoDocumentos)},
+      {form->btnCancela, recusa("Cancela", "a tela \"Cancelamento\" (TF_eDocCancelamento)")},
+      {form->btnResolve, recusa("Resolve", "a rotina de resolução de NF-e (resolverNFe)")},
+      {form->btnInutiliza, recusa("Inutiliza", "a tela \"Inutilização\" (TF_Inutilizacao_eDoc)")},
+      {form->btnReenvia, recusa("Reenvia Email", "a rotina de reenvio de e-mail (reenviarEmailFacade)")},
+      {form->btnExporta, recusa("Exporta XML", "a rotina de exportação de XML (exportarXmlFacade)")},
+      {form->btnComprovante, recusa("Comprovantes", "a tela \"Impressão Comprovantes\" (TF_eDoc_Impressao_Comprovantes)")},
+      {form->BtnMonitoramento, recusa("Monitoramento", "a tela \"Integração Monioramento de Viagem\" (TF_IntegracaoMonitoramentoViagens)")},
+      {form->btnObservacoes, recusa("Observações", observacoes)},
+      {form->btnObservacoesCTe, recusa("Observações", observacoes)},
+      {form->btnEncerra, recusa("Encerra", "a rotina de encerramento de MDF-e (encerrarMDFe)")},
+      {form->btnExportaRomaneioExcel, recusa("Exportar para Excel", "a rotina de exportação do romaneio (ExportaGrid)")},
+      {form->btnImprimeSemNFe, recusa("Imprime", formulario)},
+      {form->btnIntegral, recusa("Integral", formulario)},
+      {form->btnFormulario, recusa("Formulário", formulario)},
+      {form->btnComprovanteSemNFe, recusa("Comprovante", formulario)},
+      {form->btnDocumentosSemNFe, recusa("Documentos", formulario)},
+      // The EPEC alert's button, in the Normal mode it asks for.
+      {form->btnContingencia,
+       recusa("Visualizar e Transmitir Documentos EPEC não Autorizados",
+              "a tela \"Documentos em Contingência EPEC não Autorizados\" (TF_eDocContingenciaEPEC)")},
+  };
+  const int pedidos = stub.server().requestCount();
+  const QString preferencias = scalar(QStringLiteral("SELECT COUNT(*) FROM ZORDA.USUARIO_PREFERENCIAS"));
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.botao->Name().toStdString());
+    const bool habilitado = c.botao->isEnabled();
+    try {
+      c.botao->Click();
+      ADD_FAILURE() << "no refusal";
+    } catch (const Error& e) {
+      EXPECT_EQ(e.text(), c.texto);
+    }
+    // Nothing else: no request, no log line, no button changed, nothing written.
+    EXPECT_EQ(stub.server().requestCount(), pedidos);
+    EXPECT_TRUE(form->RichProgresso->Lines().isEmpty());
+    EXPECT_EQ(c.botao->isEnabled(), habilitado);
+    EXPECT_TRUE(form->btnEnvia->isEnabled());
   }
-  EXPECT_EQ(stub.server().requestCount(), 0);
+  EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM ZORDA.USUARIO_PREFERENCIAS")), preferencias);
 }
 
 EDOC_TEST_MAIN
