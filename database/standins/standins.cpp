@@ -68,6 +68,11 @@ void registerStandins() {
     standins::registerZordaFisPkgMdfe(registry);
     standins::registerZordaFinPkgTituloReceber(registry);
     standins::registerZordaFroDescricaoEquipamento(registry);
+    standins::registerZordaVenPkgItemPedido(registry);
+    standins::registerZordaVenPkgItemPreco(registry);
+    standins::registerZordaFinPkgFinanceiro(registry);
+    standins::registerZordaFinPkgCliente(registry);
+    standins::registerZordaFinPkgEspecieCobranca(registry);
   });
 }
 

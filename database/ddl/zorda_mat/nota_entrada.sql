@@ -8,6 +8,7 @@ CREATE TABLE ZORDA_MAT.NOTA_ENTRADA (
   CODIGO_INDICE           NUMBER(5),                -- currency index; CONFIG_ZORDA.MOEDA_NACIONAL = national
   NOTA_ENTRADA            NUMBER(10),               -- the supplier's invoice number
   DATA_EMISSAO            DATE,
+  SERIE               VARCHAR2(3),
   CONSTRAINT PK_NOTA_ENTRADA PRIMARY KEY (SEQUENCIAL_NOTA_ENTRADA)
 );
 
