@@ -88,9 +88,9 @@ TF_DigitacaoPedidoDetalhe::TF_DigitacaoPedidoDetalhe(TComponent* owner)
   auto* lp = new QVBoxLayout(Tab_Produto);
   cxGridItens = new TDBGrid(this, Tab_Produto, QStringLiteral("cxGridItens"));
   cxGridItens->setDataSource(&DS_Item_Pedido);
-  B_Adiciona = new TSpeedButton(this, Tab_Produto, QStringLiteral("B_Adiciona"), QStringLiteral("Adiciona"));
-  B_Altera = new TSpeedButton(this, Tab_Produto, QStringLiteral("B_Altera"), QStringLiteral("Altera"));
-  B_Exclui = new TSpeedButton(this, Tab_Produto, QStringLiteral("B_Exclui"), QStringLiteral("Exclui"));
+  B_Adiciona = new TcxButton(this, Tab_Produto, QStringLiteral("B_Adiciona"), QStringLiteral("Adiciona"));
+  B_Altera = new TcxButton(this, Tab_Produto, QStringLiteral("B_Altera"), QStringLiteral("Altera"));
+  B_Exclui = new TcxButton(this, Tab_Produto, QStringLiteral("B_Exclui"), QStringLiteral("Exclui"));
   btnListaCortesProdutos = new TSpeedButton(this, Tab_Produto, QStringLiteral("btnListaCortesProdutos"));
   btnCortarProdutoPedido = new TSpeedButton(this, Tab_Produto, QStringLiteral("btnCortarProdutoPedido"));
   btnLiberarPrecoVenda = new TSpeedButton(this, Tab_Produto, QStringLiteral("btnLiberarPrecoVenda"));
@@ -561,7 +561,8 @@ void TF_DigitacaoPedidoDetalhe::HabilitaTelaSituacao() {
                         (campo("PEDIDO_REFATURADO").toInt() != 1 || o == QStringLiteral("BO"));
     if (aberto) {
       B_FecharPedido->setText(QStringLiteral("&Fechar"));
-      if (semOrigem)
+      // An order of a transfer order stays read-only (BloqueiaPedidoTransferencia).
+      if (semOrigem && !v_gerado_automatico_ordem_transferencia)
         HabilitaControles(this, true);
       ckbDistribuicaoRede->setEnabled(semOrigem);
       const bool insere = MainTable->state() == DataSetState::Insert;

@@ -63,7 +63,8 @@ class TF_DigitacaoPedidoDetalhe : public TF_DetailGrid5 {
   zorda::ui::TTabSheet *Tab_Produto, *TabSheet1, *Tab_LocalEntrega, *TabFretes, *Tab_Exp, *tabRemessaContaOrdem,
       *tabDistribuicaoRede, *tabComissao;
   zorda::ui::TDBGrid* cxGridItens;
-  zorda::ui::TSpeedButton *B_Adiciona, *B_Altera, *B_Exclui;
+  // The item buttons follow the current item (the opening's matrix), not the screen's enabling.
+  zorda::ui::TcxButton *B_Adiciona, *B_Altera, *B_Exclui;
   zorda::ui::TSpeedButton *btnListaCortesProdutos, *btnCortarProdutoPedido, *btnLiberarPrecoVenda, *btnCalcular;
   zorda::ui::TGroupBox* gbQtdeNegociadaMixProduto;
   zorda::ui::TDBEdit* edtQuantidadePrevista;

@@ -74,6 +74,7 @@ CREATE TABLE ZORDA_VEN.ROMANEIO (
   ID_INTEGRACAO_RAVEX           VARCHAR2(60),             -- route of the trip-monitoring integration
   ID_VIAGEM_MONITORAMENTO       VARCHAR2(60),             -- trip sent to the monitoring service
   SEQUENCIAL_REGIAO_VENDA       NUMBER(10),               -- sales region (ZORDA_FIN.REGIAO_VENDA)
+  EXPEDIDO                      NUMBER(1)     DEFAULT 0,  -- 1: sent to expedition
   CONSTRAINT PK_ROMANEIO PRIMARY KEY (SEQUENCIAL_ROMANEIO)
 );
 
@@ -235,6 +236,7 @@ CREATE TABLE ZORDA_VEN.ITEM_PEDIDO (
   PESADO_UND             NUMBER(15,3),
   PESADO_PESO            NUMBER(15,3),
   PESO_MINIMO_EXPEDICAO  NUMBER(15,3),
+  SEQUENCIAL_TABELA_PRECO NUMBER(10),   -- the item's own price table; null: the order's
   ROTULO                 VARCHAR2(30),  -- 'CANCELADO' leaves the item out of the order's totals
   QUANTIDADE_EXPEDIDO    NUMBER(15,3),  -- boxes expedited
   QUANTIDADE_PESO        NUMBER(15,3),  -- net weight expedited
