@@ -5,11 +5,13 @@
 #include "framework/globallib/BlocoSQL.h"
 #include "framework/globallib/ControlesTela.h"
 #include "platform/ui/messages.h"
+#include "platform/ui/screenregistry.h"
 #include "sales/orders/U_DigitacaoPedido.h"
 #include "sales/orders/U_DigitacaoPedidoDetalhe_sql.h"
 #include "sales/orders/U_DigitacaoPedido_sql.h"
 
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QVBoxLayout>
 
 namespace zorda::sales::orders {
@@ -74,6 +76,15 @@ TF_DigitacaoPedidoDetalhe::TF_DigitacaoPedidoDetalhe(TComponent* owner)
   edtDataEntrega = new TDBDateEdit(this, pnlDataEntrega, QStringLiteral("edtDataEntrega"));
   for (QWidget* w : std::initializer_list<QWidget*>{DBText13, txtSituacaoPedido, Panel_AgenteCliente, Panel_EquipeVenda, Panel_Secao, pc})
     cab->addWidget(w);
+  // Each header panel lines its edits and buttons up.
+  for (TPanel* p : {Panel_AgenteCliente, Panel_EquipeVenda, Panel_Secao, Panel_Categoria_Tabela_Condi_Esp, pnlDataEntrega}) {
+    auto* l = new QHBoxLayout(p);
+    l->setContentsMargins(0, 0, 0, 0);
+    for (QObject* o : p->children())
+      if (auto* w = qobject_cast<QWidget*>(o))
+        l->addWidget(w);
+  }
+  resize(1000, 680);
   layout->addWidget(Panel_Abaixo_DbEdits);
 
   PageControl1 = new TPageControl(this, ClientArea, QStringLiteral("PageControl1"));
@@ -88,6 +99,27 @@ TF_DigitacaoPedidoDetalhe::TF_DigitacaoPedidoDetalhe(TComponent* owner)
   auto* lp = new QVBoxLayout(Tab_Produto);
   cxGridItens = new TDBGrid(this, Tab_Produto, QStringLiteral("cxGridItens"));
   cxGridItens->setDataSource(&DS_Item_Pedido);
+  {
+    std::vector<TColumn> colunas;
+    auto col = [&](const char* campo, const char* titulo, int largura, const char* nome = nullptr) {
+      TColumn c = readOnlyColumn(campo, titulo, largura);
+      c.Name = QString::fromLatin1(nome ? nome : campo);
+      colunas.push_back(c);
+    };
+    col("CODIGO_PRODUTO", "Código", 60);
+    col("NOME", "Produto", 220);
+    col("NUMERO_TABELA", "Tabela", 70);
+    col("DESCRICAO_TABELA", "Descrição Tabela", 140);
+    col("QUANTIDADE", "Quantidade", 80);
+    col("TIPO_UNIDADE_MEDIDA", "Un.", 40);
+    col("QUANTIDADE_EXPEDIDO", "Qtde. Expedida", 90);
+    col("QUANTIDADE_ITEM", "Nº Itens", 60, "UNIDADES_VENDIDAS");
+    col("VALOR_UNITARIO", "Vl. Unitário", 80);
+    col("PRECO_MINIMO", "Preço Mínimo", 80);
+    col("VALOR_TOTAL", "Vl. Total", 90);
+    col("PESO_ITEM", "Peso", 80);
+    cxGridItens->setColumns(std::move(colunas));
+  }
   B_Adiciona = new TcxButton(this, Tab_Produto, QStringLiteral("B_Adiciona"), QStringLiteral("Adiciona"));
   B_Altera = new TcxButton(this, Tab_Produto, QStringLiteral("B_Altera"), QStringLiteral("Altera"));
   B_Exclui = new TcxButton(this, Tab_Produto, QStringLiteral("B_Exclui"), QStringLiteral("Exclui"));
@@ -252,7 +284,11 @@ void TF_DigitacaoPedidoDetalhe::FormShow(TComponent* Sender) {
   // 1-2
   TF_DetailGrid5::FormShow(Sender);
   OnCommit = [this](bool d) { GravaObservacoesPedido(d); };
-  // 3 (the multi-table columns are part of the item grid of the items' own work)
+  // 3
+  const bool multiTabela = RetornaConfig(QStringLiteral("MULTI_TABELA_APP_PEDIDO")).toInt() == 1;
+  colunaItem(QStringLiteral("NUMERO_TABELA"))->Visible = multiTabela;
+  colunaItem(QStringLiteral("DESCRICAO_TABELA"))->Visible = multiTabela;
+  cxGridItens->horizontalHeader()->setStretchLastSection(!multiTabela);  // ColumnAutoWidth
   // 5
   auto& obs = lista->Q_Observacoes;
   obs.close();
@@ -409,6 +445,7 @@ void TF_DigitacaoPedidoDetalhe::FormShow(TComponent* Sender) {
   const bool bo = origem() == QStringLiteral("BO");
   gbAdicionaItensBO->setVisible(bo);
   HabilitaControles(gbAdicionaItensBO, bo && (insere || edita) && campo("SITUACAO_PED").toString() != QStringLiteral("Faturado"));
+  colunaItem(QStringLiteral("QUANTIDADE_EXPEDIDO"))->Visible = bo;
   // 40
   try {
     gbConsultaSefaz->setVisible(ativaConsultaSEFAZ(campo("SEQUENCIAL_CATEGORIA_PEDIDO").toDouble()));
@@ -438,6 +475,9 @@ void TF_DigitacaoPedidoDetalhe::FormShow(TComponent* Sender) {
       RetornaValor(QStringLiteral("ZORDA_RH.FUNCIONARIO"), QStringLiteral("NVL(PERMITE_LIBERAR_PRECO_VENDA,0)"), QStringLiteral("USERNAME"),
                    QString(), RetornaUsuario())
           .toInt() == 1;
+  colunaItem(QStringLiteral("UNIDADES_VENDIDAS"))->Visible = campo("VARIACAO_UNIDADE_VENDIDA").toDouble() > 0;
+  colunaItem(QStringLiteral("PRECO_MINIMO"))->Visible = campo("VARIACAO_UNIDADE_VENDIDA").toDouble() > 0;
+  cxGridItens->setColumns(cxGridItens->Columns);
   btnLiberarPrecoVenda->setEnabled(B_FecharPedido->text() == QStringLiteral("&Fechar") && nulo("SEQUENCIAL_PEDIDO_ORIGEM"));
   btnLiberarPrecoVenda->setVisible(vPERMITE_LIBERAR_PRECO_VENDA);
   // 51
@@ -459,6 +499,11 @@ void TF_DigitacaoPedidoDetalhe::FormShow(TComponent* Sender) {
     PageControl1->setActivePage(Tab_LocalEntrega);
   PageControl1->setActivePage(Tab_Produto);
   pnlSituacaoPagamento->setVisible(campo("TIPO_ESPECIE_COBRANCA").toString() == QStringLiteral("CT"));
+  // From a load's order no new order starts: "&Novo" stays off from the first show.
+  if (FEdicaoDoRomaneio) {
+    B_Novo->setEnabled(false);
+    Novo1->Enabled = false;
+  }
   // 59-60
   vValidarCotaEstoqueComercial = campo("UTILIZA_COTA_ESTOQUE").toInt() == 1;
   PgC_LocalEntrega->setActivePage(TbS_Local);
@@ -471,6 +516,13 @@ void TF_DigitacaoPedidoDetalhe::FormShow(TComponent* Sender) {
       cxGridHistoricoReentrega->setEnabled(true);
     }
   }
+}
+
+TColumn* TF_DigitacaoPedidoDetalhe::colunaItem(const QString& nome) {
+  for (TColumn& c : cxGridItens->Columns)
+    if (c.Name == nome)
+      return &c;
+  throw Error(QStringLiteral("Coluna %1 não encontrada").arg(nome));
 }
 
 void TF_DigitacaoPedidoDetalhe::itensBotoes() {
@@ -856,5 +908,59 @@ void TF_DigitacaoPedidoDetalhe::PageControl1Change(TComponent*) {
     Q_ItemComissao.open();
   }
 }
+
+void sobreEditorDoPedido(double pedido, const std::function<void(TF_DigitacaoPedidoDetalhe&)>& abre) {
+  auto emissao = novaQuery(QStringLiteral("SELECT DATA_EMISSAO FROM ZORDA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = :P"));
+  emissao->paramByName(QStringLiteral("P")).setValue(pedido);
+  emissao->open();
+  if (emissao->isEmpty())
+    throw Error(QStringLiteral("Pedido %1 não encontrado").arg(pedido));
+  const QVariant data = emissao->field(0).value();
+  TF_DigitacaoPedido* lista = zorda::ui::create<TF_DigitacaoPedido>(TApplication::current());
+  F_DigitacaoPedido = lista;
+  TF_DigitacaoPedidoDetalhe* editor = nullptr;
+  auto libera = [&] {
+    if (editor)
+      editor->Free();
+    F_DigitacaoPedidoDetalhe = nullptr;
+    lista->Free();
+    F_DigitacaoPedido = nullptr;
+  };
+  try {
+    lista->origem = QStringLiteral("CA");
+    zorda::data::Query* m = lista->MainTable;
+    SubstituiSQL(*m, QStringLiteral("/*FILTRO_DATA*/"), QStringLiteral(" AND PEDIDO.DATA_EMISSAO = :DATA "));
+    SubstituiSQL(*m, QStringLiteral("/*FILTRO_PEDIDO*/"), QStringLiteral(" AND PEDIDO.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO "));
+    for (const char* p : {"SOMENTE_AGUARDANDO_LIBERACAO", "REGIAO_VENDA", "CODIGO_EQUIPE_VENDA", "CONSULTA"})
+      m->paramByName(QString::fromLatin1(p)).setValue(0);
+    m->paramByName(QStringLiteral("CODIGO_EMPRESA")).setValue(RetornaValor(QStringLiteral("ZORDA_VEN.PEDIDO"), QStringLiteral("CODIGO_EMPRESA"),
+                                                                           QStringLiteral("SEQUENCIAL_PEDIDO"), QString(), pedido));
+    m->paramByName(QStringLiteral("SEQUENCIAL_PEDIDO")).setValue(pedido);
+    m->paramByName(QStringLiteral("DATA")).setValue(data);
+    m->paramByName(QStringLiteral("DATA_FINAL")).setValue(data);
+    m->open();
+    editor = zorda::ui::create<TF_DigitacaoPedidoDetalhe>(TApplication::current());
+    F_DigitacaoPedidoDetalhe = editor;
+    editor->MainTable = m;
+    m->edit();
+    editor->FEdicaoDoRomaneio = true;
+    abre(*editor);
+  } catch (...) {
+    libera();
+    throw;
+  }
+  libera();
+}
+
+namespace {
+
+// As billing's "Editar Pedido" opens it: the list unseen, narrowed to the order, the editor modal.
+const ScreenRegistration registro({QStringLiteral("TF_DigitacaoPedidoDetalhe"),
+                                   {QStringLiteral("SEQUENCIAL_PEDIDO")}, {QStringLiteral("30001")},
+                                   [](const QStringList& k) {
+                                     sobreEditorDoPedido(screenKeyNumber(k[0]), [](TF_DigitacaoPedidoDetalhe& e) { e.ShowModal(); });
+                                   }});
+
+}  // namespace
 
 }  // namespace zorda::sales::orders

@@ -16,6 +16,8 @@
 #include "platform/ui/dbcontrols.h"
 #include "platform/ui/dbgrid.h"
 
+#include <functional>
+
 namespace zorda::sales::orders {
 
 using zorda::framework::TF_DetailGrid5;
@@ -171,6 +173,8 @@ class TF_DigitacaoPedidoDetalhe : public TF_DetailGrid5 {
   static void corEdicao(QWidget* edit, bool habilitado, bool btnFace = false);
   // The colour name an edit was last given ("clWindow", "clMenu", "clBtnFace").
   static QString cor(const QWidget* edit);
+  // A column of the items grid by its name.
+  zorda::ui::TColumn* colunaItem(const QString& nome);
 
  private:
   void itensBotoes();
@@ -180,5 +184,10 @@ class TF_DigitacaoPedidoDetalhe : public TF_DetailGrid5 {
   bool nulo(const char* nome) const;
   QString origem() const;
 };
+
+// The order list created unseen and narrowed to one order, the editor created on its MainTable in
+// edit as billing's "Editar Pedido" does; abre shows it (modally, or as a test needs); both forms are
+// freed afterwards, also on error.
+void sobreEditorDoPedido(double pedido, const std::function<void(TF_DigitacaoPedidoDetalhe&)>& abre);
 
 }  // namespace zorda::sales::orders
