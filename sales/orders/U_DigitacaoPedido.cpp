@@ -406,12 +406,18 @@ void TF_DigitacaoPedido::MainTableNewRecord(DataSet&) {
 }
 
 void TF_DigitacaoPedido::MainTableAfterCancel(DataSet&) {
-  if (Q_Observacoes.isActive())
-    Q_Observacoes.cancelUpdates();
+  if (!Q_Observacoes.isActive())
+    return;
+  if (Q_Observacoes.state() == DataSetState::Edit || Q_Observacoes.state() == DataSetState::Insert)
+    Q_Observacoes.cancel();
+  Q_Observacoes.cancelUpdates();
 }
 
 void TF_DigitacaoPedido::MainTableAfterOpen(DataSet& ds) {
   TF_EntryGrid5::MainTableAfterOpen(ds);
+  ds.fieldByName(QStringLiteral("DESCONTO_PROMOCIONAL")).setDisplayFormat(QStringLiteral(",0.000000"));
+  for (const char* c : {"DESCONTO_ESPECIAL", "DESCONTO_DUPLICATA", "VALOR_FRETE"})
+    ds.fieldByName(QString::fromLatin1(c)).setDisplayFormat(QStringLiteral(",0.00"));
   carregaItensPedidos();
 }
 

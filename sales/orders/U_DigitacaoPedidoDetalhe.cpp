@@ -865,23 +865,26 @@ void TF_DigitacaoPedidoDetalhe::FormCloseQuery(TComponent* Sender, bool& CanClos
     CanClose = permiteFechar;
     return;
   }
-  if (origem() != QStringLiteral("BO") || Q_Item_Pedido.isEmpty())
-    return;
-  if (Q_Item_Pedido.state() == DataSetState::Edit || Q_Item_Pedido.state() == DataSetState::Insert)
-    Q_Item_Pedido.cancel();
-  for (Q_Item_Pedido.first(); !Q_Item_Pedido.eof(); Q_Item_Pedido.next()) {
-    if (Q_Item_Pedido.fieldByName(QStringLiteral("VALOR_UNITARIO")).asFloat() > 0)
-      continue;
-    if (MessageDlg(texto("Há produto(s) com valor unitário zerado! Se abandonar a tela seu pedido será excluído. Deseja continuar?"),
-                   TMsgDlgType::mtConfirmation, TMsgDlgBtn::mbYes | TMsgDlgBtn::mbNo) == mrYes) {
+  // The minimum-value and client-order checks of the close come with closing and reopening.
+  if (origem() == QStringLiteral("BO") && !Q_Item_Pedido.isEmpty()) {
+    if (Q_Item_Pedido.state() == DataSetState::Edit || Q_Item_Pedido.state() == DataSetState::Insert)
+      Q_Item_Pedido.cancel();
+    for (Q_Item_Pedido.first(); !Q_Item_Pedido.eof(); Q_Item_Pedido.next()) {
+      if (Q_Item_Pedido.fieldByName(QStringLiteral("VALOR_UNITARIO")).asFloat() > 0)
+        continue;
+      // Only the first such item is asked about.
+      if (MessageDlg(texto("Há produto(s) com valor unitário zerado! Se abandonar a tela seu pedido será excluído. Deseja continuar?"),
+                     TMsgDlgType::mtConfirmation, TMsgDlgBtn::mbYes | TMsgDlgBtn::mbNo) != mrYes) {
+        CanClose = false;
+        return;
+      }
       auto q = novaQuery(QString::fromLatin1(sql::excluiPedidoRefaturado));
       q->paramByName(QStringLiteral("SEQUENCIAL_PEDIDO")).setValue(campo("SEQUENCIAL_PEDIDO"));
       q->execSql();
-    } else {
-      CanClose = false;
+      break;
     }
-    return;
   }
+  CanClose = permiteFechar;
 }
 
 void TF_DigitacaoPedidoDetalhe::FormClose(TComponent* Sender, TCloseAction& Action) {

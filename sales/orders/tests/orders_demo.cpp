@@ -54,8 +54,9 @@ TEST_F(OrdersDemo, CadaPedidoDeDemonstracaoAbreNoSeuEstado) {
       EXPECT_EQ(e.MainTable->recordCount(), 1);
       EXPECT_EQ(e.MainTable->fieldByName(QStringLiteral("SITUACAO_PED")).asString(), QString::fromUtf8(c.situacao));
       EXPECT_EQ(e.B_FecharPedido->text(), QString::fromLatin1(c.caption));
-      if (!c.mensagem)
+      if (!c.mensagem) {
         EXPECT_EQ(e.B_FecharPedido->isEnabled(), c.fechar);
+      }
       EXPECT_EQ(e.B_Grava->isEnabled(), c.grava);
       EXPECT_EQ(e.alterarPedido(), c.alterar);
       EXPECT_FALSE(e.B_Novo->isEnabled());  // no new order from a load's order
@@ -63,8 +64,9 @@ TEST_F(OrdersDemo, CadaPedidoDeDemonstracaoAbreNoSeuEstado) {
       EXPECT_EQ(e.Tab_Exp->TabVisible(), c.exportacao);
       EXPECT_EQ(e.pnlSituacaoPagamento->isVisibleTo(&e), c.cartao);
       EXPECT_EQ(e.TbS_HistoricoReentrega->TabVisible(), c.reentrega);
-      if (c.reentrega)
+      if (c.reentrega) {
         EXPECT_EQ(e.Q_HistoricoReentrega.recordCount(), 2);
+      }
       QApplication::processEvents();
       EXPECT_TRUE(e.grab().save(QDir::current().filePath(QStringLiteral("orders_demo_%1.png").arg(c.pedido))));
       e.MainTable->cancel();

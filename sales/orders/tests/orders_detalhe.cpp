@@ -51,12 +51,19 @@ TEST_F(OrdersTest, EstadosDoEditor) {
     EXPECT_FALSE(detalhe->DBEdit4->isEnabled());  // the client of an existing order never changes
     EXPECT_TRUE(detalhe->B_Sair->isEnabled());
     EXPECT_EQ(detalhe->alterarPedido(), c.alterar);
-    if (c.seq == 2) {
+    if (c.seq == 2) {  // closed: the header read-only, the items browsable, the payment situation open
+      EXPECT_TRUE(detalhe->DBEdit3->isReadOnly());
+      EXPECT_TRUE(detalhe->DBEdit11->isReadOnly());
       EXPECT_TRUE(detalhe->cxGridItens->isEnabled());
       EXPECT_TRUE(detalhe->btnSituacaoPagamento->isEnabled());
     }
-    if (c.seq == 3)
+    if (c.seq == 1) {
+      EXPECT_FALSE(detalhe->DBEdit3->isReadOnly());
+    }
+    if (c.seq == 3) {  // the denied invoice: the order observation can still be corrected
       EXPECT_TRUE(detalhe->memoObservacaoPedido->isEnabled());
+      EXPECT_FALSE(detalhe->memoObservacaoPedido->isReadOnly());
+    }
     lista->MainTable->cancel();
     detalhe->Free();
     detalhe = nullptr;
@@ -164,7 +171,25 @@ TEST_F(OrdersTest, AberturaObservacoesAbasEConsultaSefaz) {
     EXPECT_EQ(detalhe->Tab_Exp->TabVisible(), c.exporta);
     EXPECT_EQ(detalhe->tabRemessaContaOrdem->TabVisible(), c.remessa);
     EXPECT_EQ(detalhe->gbConsultaSefaz->isVisibleTo(detalhe), c.sefaz);  // null flag counts as 1
-    EXPECT_FALSE(detalhe->pnlNumeroReservado->isVisibleTo(detalhe));     // only in country 5860
+    EXPECT_TRUE(detalhe->pnlNumeroReservado->isHidden());  // only in country 5860
+    lista->MainTable->cancel();
+    detalhe->Free();
+    detalhe = nullptr;
+    lista->Free();
+    lista = nullptr;
+  }
+}
+
+TEST_F(OrdersTest, PainelDeNumeroReservadoSoNoPais5860) {
+  exec("UPDATE ZORDA_VEN.CATEGORIA_PEDIDO SET UTILIZA_NUMERACAO_NF_RESERVADA = 1");
+  pedido(1);
+  for (int pais : {55, 5860}) {
+    SCOPED_TRACE(pais);
+    exec(QStringLiteral("UPDATE ZORDA.CONFIG_ZORDA SET CODIGO_PAIS_EMPRESA = %1").arg(pais));
+    criaLista();
+    abreLista(1);
+    abreEditor();
+    EXPECT_EQ(!detalhe->pnlNumeroReservado->isHidden(), pais == 5860);
     lista->MainTable->cancel();
     detalhe->Free();
     detalhe = nullptr;

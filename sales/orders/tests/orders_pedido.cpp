@@ -32,6 +32,10 @@ TEST_F(OrdersTest, SituacaoDoPedidoPrimeiraRegraQueVale) {
   exec("INSERT INTO ZORDA_VEN.ROMANEIO (SEQUENCIAL_ROMANEIO, CODIGO_EMPRESA) VALUES (77, 1)");
   pedido(10, {"SITUACAO='A'", "FECHADO=1", "SEQUENCIAL_ROMANEIO=77"});
   item(100, 10, {"EXPEDIDO=1", "QUANTIDADE_PESO=9"});
+  // Invoiced through an outgoing invoice.
+  pedido(12, {"SITUACAO='A'", "FECHADO=1"});
+  item(120, 12);
+  exec("INSERT INTO ZORDA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, SEQUENCIAL_PEDIDO) VALUES (1, 12)");
   pedido(11, {"SITUACAO='A'", "FECHADO=1"});
   item(110, 11, {"EXPEDIDO=1", "QUANTIDADE_PESO=9"});
   item(111, 11);
@@ -46,6 +50,7 @@ TEST_F(OrdersTest, SituacaoDoPedidoPrimeiraRegraQueVale) {
   EXPECT_EQ(sit[10], QStringLiteral("Expedido"));
   EXPECT_EQ(cond[10], QStringLiteral("EXPEDIDO"));
   EXPECT_EQ(sit[11], QString::fromUtf8("Em Expedição"));
+  EXPECT_EQ(cond[12], QStringLiteral("FATURADO"));
   EXPECT_EQ(coluna("SITUACAO_PEDIDO")[6], QStringLiteral("CA"));
   EXPECT_EQ(coluna("SITUACAO_PEDIDO")[9], QStringLiteral("C"));
   EXPECT_EQ(coluna("SITUACAO_PEDIDO")[4], QStringLiteral("E"));
@@ -158,12 +163,20 @@ TEST_F(OrdersTest, NovoPedidoValoresPadraoEAlertas) {
   EXPECT_EQ(m->fieldByName(QStringLiteral("SITUACAO")).asString(), QStringLiteral("A"));
   EXPECT_EQ(m->fieldByName(QStringLiteral("CODIGO_MODALIDADE_FRETE")).asInteger(), 1);
   m->cancel();
-  lista->Data->setDate(hoje.addDays(-3));
-  exec("UPDATE ZORDA_VEN.PARAMETROS SET EMITIR_ALERTA_PEDIDO_PENDENTE = 0, EMITIR_ALERT_PEDIDO_DT_FUTURA = 0");
+  // Without the automatic cancellation the first text alone; a past period start gives today; the
+  // numbering occurrence of the new order is written at once and stays when the order is dropped.
+  exec("UPDATE ZORDA_VEN.PARAMETROS SET CANCELAR_AUT_PEDIDOS = 0, EMITIR_ALERT_PEDIDO_DT_FUTURA = 0");
+  exec("UPDATE ZORDA.CONFIG_ZORDA SET CONTROLA_NUMERACAO_PEDIDO = 1");
+  lista->v_controla_numeracao_pedido = 1;
   lista->Q_Parametros.close();
+  lista->Data->setDate(hoje.addDays(-3));
+  msgs.expectMessage(QString::fromUtf8("Atenção! Existem pedidos pendentes digitados em dias anteriores, verifique para atualizar as "
+                                       "infromações."));
   m->append();
+  EXPECT_EQ(msgs.verify(), QString());
   EXPECT_EQ(m->fieldByName(QStringLiteral("DATA_EMISSAO")).asDateTime().date(), hoje);
   m->cancel();
+  EXPECT_EQ(committed("SELECT SEQUENCIAL_PEDIDO || ':' || STATUS_PEDIDO FROM ZORDA_VEN.OCORRENCIA_PEDIDO"), QStringLiteral("300002:0"));
 }
 
 TEST_F(OrdersTest, DataEntregaAlemDoLimiteDeDiasUteisDeixaOPedidoEmEdicao) {
