@@ -123,13 +123,13 @@ TF_DigitacaoPedidoDetalhe::TF_DigitacaoPedidoDetalhe(TComponent* owner)
   B_Adiciona = new TcxButton(this, Tab_Produto, QStringLiteral("B_Adiciona"), QStringLiteral("Adiciona"));
   B_Altera = new TcxButton(this, Tab_Produto, QStringLiteral("B_Altera"), QStringLiteral("Altera"));
   B_Exclui = new TcxButton(this, Tab_Produto, QStringLiteral("B_Exclui"), QStringLiteral("Exclui"));
-  btnListaCortesProdutos = new TSpeedButton(this, Tab_Produto, QStringLiteral("btnListaCortesProdutos"));
-  btnCortarProdutoPedido = new TSpeedButton(this, Tab_Produto, QStringLiteral("btnCortarProdutoPedido"));
-  btnLiberarPrecoVenda = new TSpeedButton(this, Tab_Produto, QStringLiteral("btnLiberarPrecoVenda"));
+  btnListaCortesProdutos = new TcxButton(this, Tab_Produto, QStringLiteral("btnListaCortesProdutos"));
+  btnCortarProdutoPedido = new TcxButton(this, Tab_Produto, QStringLiteral("btnCortarProdutoPedido"));
+  btnLiberarPrecoVenda = new TcxButton(this, Tab_Produto, QStringLiteral("btnLiberarPrecoVenda"));
   gbQtdeNegociadaMixProduto = new TGroupBox(this, Tab_Produto, QStringLiteral("gbQtdeNegociadaMixProduto"),
                                             QStringLiteral("Quantidade Negociada Por Pedido (Mix de Produtos)"));
   edtQuantidadePrevista = new TDBEdit(this, gbQtdeNegociadaMixProduto, QStringLiteral("edtQuantidadePrevista"));
-  btnCalcular = new TSpeedButton(this, gbQtdeNegociadaMixProduto, QStringLiteral("btnCalcular"));
+  btnCalcular = new TcxButton(this, gbQtdeNegociadaMixProduto, QStringLiteral("btnCalcular"));
   gbAdicionaItensBO = new TGroupBox(this, Tab_Produto, QStringLiteral("gbAdicionaItensBO"));
   for (QWidget* w : std::initializer_list<QWidget*>{cxGridItens, B_Adiciona, B_Altera, B_Exclui, btnListaCortesProdutos, btnCortarProdutoPedido,
                                                     btnLiberarPrecoVenda, gbQtdeNegociadaMixProduto, gbAdicionaItensBO})
@@ -161,10 +161,10 @@ TF_DigitacaoPedidoDetalhe::TF_DigitacaoPedidoDetalhe(TComponent* owner)
   gbSituacaoCliente = new TGroupBox(this, ClientArea, QStringLiteral("gbSituacaoCliente"));
   pnlSituacaoPagamento = new TPanel(this, gbSituacaoCliente, QStringLiteral("pnlSituacaoPagamento"));
   btnSituacaoPagamento = new TSpeedButton(this, pnlSituacaoPagamento, QStringLiteral("btnSituacaoPagamento"));
-  B_SolicitaCredito = new TSpeedButton(this, gbSituacaoCliente, QStringLiteral("B_SolicitaCredito"));
+  B_SolicitaCredito = new TcxButton(this, gbSituacaoCliente, QStringLiteral("B_SolicitaCredito"));
   gbConsultaSefaz = new TGroupBox(this, ClientArea, QStringLiteral("gbConsultaSefaz"), texto("Situação Cliente Sefaz"));
   txtSituacaoConsultaSefaz = new TLabel(this, gbConsultaSefaz, QStringLiteral("txtSituacaoConsultaSefaz"));
-  btnHabilitaPedido = new TSpeedButton(this, gbConsultaSefaz, QStringLiteral("btnHabilitaPedido"), QStringLiteral("&Habilitar Pedido"));
+  btnHabilitaPedido = new TcxButton(this, gbConsultaSefaz, QStringLiteral("btnHabilitaPedido"), QStringLiteral("&Habilitar Pedido"));
   pnObervacao = new TPanel(this, ClientArea, QStringLiteral("pnObervacao"));
   auto* obs = new QHBoxLayout(pnObervacao);
   obs->setContentsMargins(0, 0, 0, 0);

@@ -67,7 +67,8 @@ class TF_DigitacaoPedidoDetalhe : public TF_DetailGrid5 {
   zorda::ui::TDBGrid* cxGridItens;
   // The item buttons follow the current item (the opening's matrix), not the screen's enabling.
   zorda::ui::TcxButton *B_Adiciona, *B_Altera, *B_Exclui;
-  zorda::ui::TSpeedButton *btnListaCortesProdutos, *btnCortarProdutoPedido, *btnLiberarPrecoVenda, *btnCalcular;
+  // Buttons whose state the opening decides by its own rules (DevExpress buttons, left alone by HabilitaControles).
+  zorda::ui::TcxButton *btnListaCortesProdutos, *btnCortarProdutoPedido, *btnLiberarPrecoVenda, *btnCalcular;
   zorda::ui::TGroupBox* gbQtdeNegociadaMixProduto;
   zorda::ui::TDBEdit* edtQuantidadePrevista;
   zorda::ui::TGroupBox* gbAdicionaItensBO;
@@ -89,10 +90,10 @@ class TF_DigitacaoPedidoDetalhe : public TF_DetailGrid5 {
   zorda::ui::TGroupBox* gbSituacaoCliente;
   zorda::ui::TPanel* pnlSituacaoPagamento;
   zorda::ui::TSpeedButton* btnSituacaoPagamento;
-  zorda::ui::TSpeedButton* B_SolicitaCredito;
+  zorda::ui::TcxButton* B_SolicitaCredito;
   zorda::ui::TGroupBox* gbConsultaSefaz;
   zorda::ui::TLabel* txtSituacaoConsultaSefaz;
-  zorda::ui::TSpeedButton* btnHabilitaPedido;
+  zorda::ui::TcxButton* btnHabilitaPedido;
   zorda::ui::TPanel* pnObervacao;
   zorda::ui::TGroupBox *gbObservacaoPedido, *gbObservacaoExpedicao, *gbObservacaoCorpoNota, *gbObservacaoFaturamento;
   zorda::ui::TDBMemo *memoObservacaoPedido, *memoObservacaoExpedicao, *memoObservacaoCorpoNota, *memoObservacaoFaturamento;

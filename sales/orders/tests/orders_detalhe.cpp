@@ -57,8 +57,9 @@ TEST_F(OrdersTest, EstadosDoEditor) {
       EXPECT_TRUE(detalhe->cxGridItens->isEnabled());
       EXPECT_TRUE(detalhe->btnSituacaoPagamento->isEnabled());
     }
-    if (c.seq == 1) {
+    if (c.seq == 1) {  // open: the header writable; the registry button only for an order not consulted
       EXPECT_FALSE(detalhe->DBEdit3->isReadOnly());
+      EXPECT_FALSE(detalhe->btnHabilitaPedido->isEnabled());
     }
     if (c.seq == 3) {  // the denied invoice: the order observation can still be corrected
       EXPECT_TRUE(detalhe->memoObservacaoPedido->isEnabled());
@@ -218,7 +219,12 @@ TEST_F(OrdersTest, GravarEscreveObservacoesNaMesmaTransacao) {
   EXPECT_ANY_THROW(detalhe->Grava());
   EXPECT_EQ(committed("SELECT PEDIDO_CLIENTE || '|' || OBSERVACAO_PEDIDO FROM ZORDA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 1"),
             QStringLiteral("PC-9|Entregar pela manhã"));
-  lista->MainTable->cancel();
+  // Corrected and saved again: the observation typed before the failure is saved with the order.
+  ASSERT_EQ(lista->MainTable->state(), zorda::data::DataSetState::Edit);
+  lista->MainTable->fieldByName(QStringLiteral("TIPO_FRETE")).setValue(QStringLiteral("F"));
+  detalhe->Grava();
+  EXPECT_EQ(committed("SELECT PEDIDO_CLIENTE || '|' || OBSERVACAO_PEDIDO FROM ZORDA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 1"),
+            QStringLiteral("PC-10|outra"));
 }
 
 TEST_F(OrdersTest, SaidaDeRefaturamentoComPrecoZeradoPerguntaUmaVez) {

@@ -95,7 +95,7 @@ TEST_F(OrdersTest, VisibilidadePorFuncionarioRegiaoEquipe) {
       {{"VISUALIZAR_PEDIDOS=0", "VISUALIZA_PEDIDOS_USUARIO=0"}, false, {1, 4}},
       {{"VISUALIZAR_PEDIDOS=1", "VISUALIZA_PEDIDOS_USUARIO=1", "ID_ENTIDADE=3"}, false, {2, 3, 4}},
       {{"VISUALIZAR_PEDIDOS=1", "VISUALIZA_PEDIDOS_USUARIO=1"}, false, {2, 4}},
-      {{}, true, {4}},
+      {{}, true, {}},  // the user's employee row is joined in both branches
   };
   criaLista();
   for (const Caso& c : casos) {
@@ -107,7 +107,7 @@ TEST_F(OrdersTest, VisibilidadePorFuncionarioRegiaoEquipe) {
     QList<int> vistos = coluna("SEQUENCIAL_PEDIDO").keys();
     EXPECT_EQ(vistos, c.vistos) << c.funcionario.join(u' ').toStdString();
   }
-  // Without REGIAO_USUARIO, VISUALIZAR_PEDIDOS = 0 shows no order of the region branch.
+  // Without REGIAO_USUARIO, VISUALIZAR_PEDIDOS = 0 shows no order of the region branch; the team's stay.
   exec("DELETE FROM ZORDA_FIN.REGIAO_USUARIO");
   funcionario({"VISUALIZAR_PEDIDOS=0"});
   abreLista();
@@ -225,6 +225,19 @@ TEST_F(OrdersTest, LinhaDeAuditoriaSoComAtivaLogZero) {
     EXPECT_EQ(log.isEmpty(), ativa == 0);
   }
   EXPECT_EQ(committed("SELECT COUNT(*) || ':' || MAX(OBSERVACAO) FROM ZORDA.LOG_ZORDA"), QStringLiteral("1:Alterou o pedido 7"));
+}
+
+// Shown, with its period and parameters still unset, the list opens empty on the connection's company.
+TEST_F(OrdersTest, ListaMostradaAbreVazia) {
+  pedido(1);
+  criaLista();
+  lista->origem = QStringLiteral("BO");
+  lista->Show();
+  EXPECT_EQ(lista->origem, QStringLiteral("CA"));
+  EXPECT_TRUE(lista->MainTable->isActive());
+  EXPECT_TRUE(lista->MainTable->isEmpty());
+  EXPECT_EQ(lista->MainTable->paramByName(QStringLiteral("CODIGO_EMPRESA")).value().toInt(), 1);
+  EXPECT_EQ(lista->Data->Date(), hoje);
 }
 
 int main(int argc, char** argv) {
