@@ -181,6 +181,26 @@ TEST_F(OrdersTest, AberturaObservacoesAbasEConsultaSefaz) {
   }
 }
 
+// Closed in the database (as closing does): the situation is read again by the list's rules, the
+// label takes its colour and the screen its closed state.
+TEST_F(OrdersTest, AtualizaSituacaoReleDoBancoEColore) {
+  pedido(1, {"SITUACAO='E'"});
+  item(10, 1);
+  criaLista();
+  abreLista(1);
+  abreEditor();
+  EXPECT_EQ(detalhe->txtSituacaoPedido->text(), QStringLiteral("Incompleto"));
+  EXPECT_EQ(detalhe->txtSituacaoPedido->palette().color(QPalette::WindowText), QColor(Qt::red));
+  exec("UPDATE ZORDA_VEN.PEDIDO SET FECHADO = 1 WHERE SEQUENCIAL_PEDIDO = 1");
+  lista->MainTable->fieldByName(QStringLiteral("FECHADO")).setValue(1);
+  detalhe->atualizaSituacao();
+  EXPECT_EQ(lista->MainTable->fieldByName(QStringLiteral("SITUACAO_PED")).asString(), QStringLiteral("Pendente"));
+  EXPECT_EQ(detalhe->txtSituacaoPedido->palette().color(QPalette::WindowText), QColor(30, 144, 255));
+  EXPECT_EQ(detalhe->B_FecharPedido->text(), QStringLiteral("&Reabrir"));
+  EXPECT_FALSE(detalhe->B_Grava->isEnabled());
+  lista->MainTable->cancel();
+}
+
 TEST_F(OrdersTest, PainelDeNumeroReservadoSoNoPais5860) {
   exec("UPDATE ZORDA_VEN.CATEGORIA_PEDIDO SET UTILIZA_NUMERACAO_NF_RESERVADA = 1");
   pedido(1);
