@@ -10,10 +10,13 @@ namespace zorda::framework {
 
 using zorda::data::Query;
 
-Permissoes LePermissoes() {
-  auto q = novaQuery(QStringLiteral(
+Permissoes LePermissoes(zorda::data::Connection* conexao) {
+  const QString sql = QStringLiteral(
       "SELECT NVL(zorda.pkg_zorda.get_NO_INSERT,0) NO_INSERT, NVL(zorda.pkg_zorda.get_NO_UPDATE,0) NO_UPDATE, "
-      "NVL(zorda.pkg_zorda.get_NO_DELETE,0) NO_DELETE from DUAL"));
+      "NVL(zorda.pkg_zorda.get_NO_DELETE,0) NO_DELETE from DUAL");
+  auto q = conexao ? std::make_unique<zorda::data::Query>(conexao) : novaQuery(sql);
+  if (conexao)
+    q->sql().setText(sql);
   q->open();
   // Only 1 denies: a NULL, a 0 or any other value grants the right.
   auto nega = [&](const char* campo) {

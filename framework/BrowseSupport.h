@@ -23,13 +23,13 @@ inline const QString kMarcadorWhere = QStringLiteral("/* Clausula WHERE */");
 inline const QString kMarcadorOrderBy = QStringLiteral("/* Clausula ORDER BY */");
 
 // The three rights of the connected user on the form being opened (1 denies; NULL or any other value
-// grants), read on a query of its own on "Data_Base".
+// grants), read on a query of its own on "Data_Base" (or on the connection given).
 struct Permissoes {
   bool NO_Insert = false;
   bool NO_Update = false;
   bool NO_Delete = false;
 };
-Permissoes LePermissoes();
+Permissoes LePermissoes(zorda::data::Connection* conexao = nullptr);
 
 // A name in double quotes, as the rewrites write column names.
 QString aspas(const QString& nome);

@@ -24,9 +24,9 @@ class TCF_Global_Form7 : public TForm, protected ToolBarStrip {
   void FormKeyPress(TComponent* Sender, QChar& Key) override;
 
   // Each named field gets exactly these provider flags and is no longer required.
-  void SetFlagField(zorda::data::DataSet& DataSet, const QStringList& Fields, zorda::data::ProviderFlags Flags);
+  static void SetFlagField(zorda::data::DataSet& DataSet, const QStringList& Fields, zorda::data::ProviderFlags Flags);
   // Key fields get in update, in where and in key; every other field loses in where.
-  void SetFlagKey(zorda::data::DataSet& DataSet, const QStringList& Keys);
+  static void SetFlagKey(zorda::data::DataSet& DataSet, const QStringList& Keys);
 };
 
 }  // namespace zorda::framework

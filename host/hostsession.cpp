@@ -231,12 +231,13 @@ bool loadLibrary(const QString& file, const QString& entry, LibraryEntries& lib,
     return false;
   }
   lib.dbSync = reinterpret_cast<decltype(lib.dbSync)>(dlsym(lib.handle, "DBSync"));
+  lib.dbSyncXE = reinterpret_cast<decltype(lib.dbSyncXE)>(dlsym(lib.handle, "DBSyncXE"));
   if (!entry.isEmpty())
     lib.entry = reinterpret_cast<decltype(lib.entry)>(dlsym(lib.handle, entry.toUtf8().constData()));
   lib.libExit = reinterpret_cast<decltype(lib.libExit)>(dlsym(lib.handle, "LibExit"));
-  if (!lib.dbSync || (!entry.isEmpty() && !lib.entry) || !lib.libExit) {
-    error = entry.isEmpty() ? QStringLiteral("A biblioteca %1 não exporta DBSync e LibExit").arg(file)
-                            : QStringLiteral("A biblioteca não exporta DBSync, %1 e LibExit").arg(entry);
+  if ((!lib.dbSync && !lib.dbSyncXE) || (!entry.isEmpty() && !lib.entry) || !lib.libExit) {
+    error = entry.isEmpty() ? QStringLiteral("A biblioteca %1 não exporta DBSync (ou DBSyncXE) e LibExit").arg(file)
+                            : QStringLiteral("A biblioteca não exporta DBSync (ou DBSyncXE), %1 e LibExit").arg(entry);
     dlclose(lib.handle);
     lib = {};
     return false;
@@ -272,6 +273,22 @@ bool handOver(zorda::data::Connection& host, const LibraryEntries& lib, const QL
       host.rollback();
     throw;
   }
+}
+
+QByteArray connectionText(const QList<QPair<QString, QString>>& params) {
+  QByteArray text;
+  for (const auto& [key, value] : params) {
+    if (!text.isEmpty())
+      text += "\r\n";
+    text += (key + u'=' + value).toUtf8();
+  }
+  return text;
+}
+
+void handOverText(const LibraryEntries& lib, const QList<QPair<QString, QString>>& params) {
+  QByteArray text = connectionText(params);
+  lib.dbSyncXE(nullptr, nullptr, text.constData());
+  text.fill('\0');
 }
 
 void unloadLibrary(LibraryEntries& lib) {

@@ -4,6 +4,7 @@
 // the connection parameters and the exit. zorda-host's main() strings these together; the tests
 // drive the same steps.
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <QTextStream>
@@ -49,15 +50,17 @@ bool prepareDemoDatabase(const QString& path, bool rebuild, QTextStream& out);
 // What the real host does on its connection before it calls a library: role, NLS, company.
 void setUpConnection(zorda::data::Connection& host, bool embedded, int company);
 
-// The library's exports the host calls.
+// The library's exports the host calls: DBSync, or DBSyncXE for a library that opens its own
+// connection from a connection text (PatchVendas).
 struct LibraryEntries {
   void* handle = nullptr;
   void (*dbSync)(void*, std::uintptr_t, void*) = nullptr;
+  void (*dbSyncXE)(void*, void*, const char*) = nullptr;
   void (*entry)(void*, bool) = nullptr;
   void (*libExit)() = nullptr;
 };
-// dlopen of file and its three exports (DBSync and LibExit only when entry is empty); false with the
-// reason in error.
+// dlopen of file and its exports (DBSync or DBSyncXE, the entry, LibExit; no entry when entry is
+// empty); false with the reason in error.
 bool loadLibrary(const QString& file, const QString& entry, LibraryEntries& lib, QString& error);
 // LibExit and dlclose of a loaded library; nothing for one that is not.
 void unloadLibrary(LibraryEntries& lib);
@@ -68,6 +71,12 @@ void unloadLibrary(LibraryEntries& lib);
 // (DBSync failed and reported why), the transaction is rolled back so the rows never become visible,
 // and false is returned.
 bool handOver(zorda::data::Connection& host, const LibraryEntries& lib, const QList<QPair<QString, QString>>& params);
+
+// The connection text of DBSyncXE: one "NAME=value" line per parameter, CR LF between them. It lives
+// in memory only, is wiped after the call and is never printed.
+QByteArray connectionText(const QList<QPair<QString, QString>>& params);
+// DBSyncXE with that text; the library connects by itself and sets its connection up.
+void handOverText(const LibraryEntries& lib, const QList<QPair<QString, QString>>& params);
 
 // unloadLibrary, and the end of whatever transaction the library left open (rolled back). Never
 // throws; what it had to undo is told on out.

@@ -99,7 +99,13 @@ int main(int argc, char** argv) {
       err << error << "\n";
       return 1;
     }
-    if (!zorda::host::handOver(host, lib,
+    if (lib.dbSyncXE) {
+      // The library opens a connection of its own from the text; the host's stays as it is.
+      zorda::host::handOverText(lib, {{QStringLiteral("SERVER NAME"), server},
+                                      {QStringLiteral("USER NAME"), options.user},
+                                      {QStringLiteral("PASSWORD"), password},
+                                      {QStringLiteral("DEFAULT COMPANY"), QString::number(options.company)}});
+    } else if (!zorda::host::handOver(host, lib,
                                {{QStringLiteral("USER NAME"), options.user},
                                 {QStringLiteral("PASSWORD"), password},
                                 {QStringLiteral("SERVER NAME"), server},

@@ -98,7 +98,7 @@ TEST_F(Gravacao, EverySaveCheckRefusesWithItsMessageAndWritesNothing) {
   const auto poe = [](const char* campo, QVariant v) { return [campo, v](DataSet& q) { q.fieldByName(QLatin1String(campo)).setValue(v); }; };
   const struct {
     std::function<void(DataSet&)> muda;
-    int cteObrigatorio;
+    int cteObrigatorio;  // the company's OBRIGATORIO_VEICULO_CTE; -1: the company has no parameter row
     TMsgDlgType tipo;
     QString mensagem;  // empty: saved
   } cases[] = {
@@ -129,6 +129,7 @@ TEST_F(Gravacao, EverySaveCheckRefusesWithItsMessageAndWritesNothing) {
       {limpa("CIDADE_PLACA"), 1, w, QStringLiteral("Atenção! O campo Cidade") + cte},
       {limpa("UF_PLACA"), 1, w, QStringLiteral("Atenção! O campo UF") + cte},
       {limpa("RENAVAM"), 0, w, QString()},  // the company does not ask for the CT-e data
+      {limpa("RENAVAM"), -1, w, QString()},  // no parameter row counts as 0
       {poe("NUMERO_PLACA", QStringLiteral(" QBA1C23 ")), 0, w, QStringLiteral("Atenção! Placa já Cadastrada no Sistema!")},
       {poe("CARIMBO_RECEPCAO", QStringLiteral("RV-101 ")), 0, w, QStringLiteral("Atenção! Carimbo Recepção já Cadastrado no Veículo Placa: QBA1C23!")},
       {poe("CARIMBO_RECEPCAO", QString()), 0, w, QString()},  // an empty stamp matches nothing
@@ -139,7 +140,10 @@ TEST_F(Gravacao, EverySaveCheckRefusesWithItsMessageAndWritesNothing) {
   abre();
   int gravados = vezesGravado();
   for (const auto& c : cases) {
-    exec(QStringLiteral("UPDATE ZORDA_VEN.PARAMETROS SET OBRIGATORIO_VEICULO_CTE = %1").arg(c.cteObrigatorio));
+    exec("DELETE FROM ZORDA_VEN.PARAMETROS");
+    if (c.cteObrigatorio >= 0)
+      exec(QStringLiteral("INSERT INTO ZORDA_VEN.PARAMETROS (CODIGO_EMPRESA, OBRIGATORIO_VEICULO_CTE) VALUES (1, %1)")
+               .arg(c.cteObrigatorio));
     auto* q = form->MainTable;
     novoCompleto(*q);
     // Each saved case takes a plate of its own.

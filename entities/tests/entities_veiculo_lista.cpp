@@ -2,10 +2,10 @@
 // their labels, the refused editor openings, the delete guard and delete, the spreadsheet export.
 
 #include "entities/tests/entitiestest.h"
-#include "platform/ui/keys.h"
 
 #include <QApplication>
 #include <QProcess>
+#include <QTest>
 #include <QTemporaryDir>
 
 namespace {
@@ -111,8 +111,7 @@ TEST_F(Lista, LookupsReturnTheCodeAndRunTheExit) {
       p.Word_Search->setText(QStringLiteral("QBA9"));
       p.B_Localiza->Click();  // one row: the dialog closes with it
     });
-    int f3 = VK_F3;
-    form->edtPlaca->OnKeyDown(form->edtPlaca, f3, Qt::NoModifier);  // F3 is the button
+    QTest::keyClick(form->edtPlaca, Qt::Key_F3);  // F3 in the edit is the button
     EXPECT_EQ(script.verify(), QString());
     EXPECT_EQ(form->edtPlaca->Value(), 102);
     EXPECT_EQ(form->lblPlaca->Caption(), QStringLiteral("QBA9Z11"));

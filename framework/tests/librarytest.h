@@ -20,11 +20,7 @@ inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdS
 // A new embedded database at path with the system's schema, and the demo data when asked.
 inline void createTestDatabase(const QString& path, bool demoData = false) {
   zorda::database::registerStandins();
-  auto db = zorda::data::ConnectionRegistry::instance().engineDatabase(path, true);
-  auto owner = db->connectOwner();
-  zorda::database::createSchema(*owner);
-  if (demoData)
-    zorda::database::loadDemoData(*owner);
+  zorda::database::createDatabaseFromTemplate(path, demoData);
 }
 
 // First column of the first row ("" for null or no row), read by a session of its own on the file at

@@ -64,6 +64,7 @@ TEST_F(HostTest, LoadSyncEntryExitTwiceInOneProcess) {
     ASSERT_TRUE(lib.dbSync && lib.entry && lib.libExit);
     host.startTransaction();  // as the host writes them: private until DBSync consumed them
     handOver({{QStringLiteral("*BDE*USER NAME"), 1, QStringLiteral("ZORDA")},
+              {QStringLiteral("*BDE*PASSWORD"), 2, QStringLiteral("senha-do-host")},
               {QStringLiteral("*BDE*SERVER NAME"), 3, path},
               {QStringLiteral("*BDE*LANGUAGE"), 5, QStringLiteral("1")},
               {QStringLiteral("*BDE*DEFAULT COMPANY"), 4, QStringLiteral("1")}});
@@ -83,8 +84,9 @@ TEST_F(HostTest, LoadSyncEntryExitTwiceInOneProcess) {
     }
     ASSERT_NE(dataBase(), nullptr);
     EXPECT_TRUE(dataBase()->isAdopted());
-    // In N_VALUE order, consumed on the host's connection; the host commits.
-    EXPECT_EQ(dataBase()->params(), (QStringList{QStringLiteral("USER NAME=ZORDA"), QStringLiteral("SERVER NAME=") + path,
+    // In N_VALUE order, consumed on the host's connection (the password's row too); the host commits.
+    EXPECT_EQ(dataBase()->params(), (QStringList{QStringLiteral("USER NAME=ZORDA"), QStringLiteral("PASSWORD=senha-do-host"),
+                                                 QStringLiteral("SERVER NAME=") + path,
                                                  QStringLiteral("DEFAULT COMPANY=1"), QStringLiteral("LANGUAGE=1")}));
     EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM ZORDA.ZORDA_SESSION")), QStringLiteral("0"));
     EXPECT_TRUE(host.inTransaction());
@@ -197,10 +199,9 @@ TEST_F(HostTest, ClockCheckOfTheModalEntry) {
   auto* aberta = zorda::entities::F_VeiculoTransportadora.getIn(app);
   ASSERT_NE(aberta, nullptr);
   EXPECT_TRUE(aberta->isVisible());
-  aberta->Free();
   db->clock().unpin();
   relogioLocal = relogioSalvo;
-  lib.libExit();
+  lib.libExit();  // the list still open goes with its owner, the library's application
   dlclose(lib.handle);
 }
 

@@ -15,12 +15,13 @@ CREATE TABLE ZORDA_RH.FUNCIONARIO (
   DATA_ADMISSAO                  DATE,
   NOME_MAE                       VARCHAR2(100),
   NUMERO_PIS                     VARCHAR2(14),
+  ALTERAR_NOTA_SAIDA             NUMBER(1)     DEFAULT 0,  -- 1: may add and change billed invoices by hand
+  CANCELAR_PEDIDO                NUMBER(1)     DEFAULT 0,  -- 1: may cancel printed invoices
   VISUALIZAR_PEDIDOS             NUMBER(1)     DEFAULT 1,  -- 0: only the orders of its sales regions
   VISUALIZA_PEDIDOS_USUARIO      NUMBER(1)     DEFAULT 0,  -- 1: only its own orders
   PERMITE_LIBERAR_PRECO_VENDA    NUMBER(1)     DEFAULT 0,
   ALTERAR_PEDIDOS                NUMBER(1)     DEFAULT 1,
   ALTERA_PEDIDO_APROVADO         NUMBER(1)     DEFAULT 0,
-  CANCELAR_PEDIDO                NUMBER(1)     DEFAULT 0,
   VISUALIZAR_REGIOES             NUMBER(1)     DEFAULT 0,
   VISUALIZA_FRETE_PEDIDO         NUMBER(1)     DEFAULT 0,
   SOLICITAR_CREDITO              NUMBER(1)     DEFAULT 0,

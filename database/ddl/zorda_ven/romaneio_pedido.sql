@@ -102,6 +102,7 @@ CREATE TABLE ZORDA_VEN.PEDIDO (
   REENTREGA                   NUMBER(1)   DEFAULT 0,  -- 1: a redelivery order
   ID_INTEGRACAO_RAVEX         VARCHAR2(60),   -- order at the trip-monitoring service
   ID_ENTREGA_MONITORAMENTO    VARCHAR2(60),   -- delivery of the monitored trip
+  MERCADO                     VARCHAR2(1),    -- 'I' home market, 'E' export
   -- Header and state of a sales order as the order editor keeps it.
   SEQUENCIAL_TABELA_PRECO       NUMBER(10),
   SEQUENCIAL_CONDICAO_PAGAMENTO NUMBER(10),
@@ -130,7 +131,6 @@ CREATE TABLE ZORDA_VEN.PEDIDO (
   USUARIO_CANCELAMENTO          VARCHAR2(30),
   PREFERENCIA_FATURAMENTO       VARCHAR2(1),
   DATA_FATURAMENTO              DATE,
-  MERCADO                       VARCHAR2(1)  DEFAULT 'I',
   PERCENTUAL_FATURAMENTO        NUMBER(7,4),
   PERCENTUAL_RECEBIMENTO        NUMBER(7,4),
   VALOR_FRETE                   NUMBER(15,2) DEFAULT 0,

@@ -112,6 +112,13 @@ StubAnswer StubAnswer::hangUp()
     return a;
 }
 
+StubAnswer StubAnswer::truncated(const QByteArray &body, int sentBytes)
+{
+    StubAnswer a = text(200, body);
+    a.truncateBodyAt = sentBytes;
+    return a;
+}
+
 QByteArray RecordedRequest::header(const QByteArray &name) const
 {
     for (const auto &h : headers)
@@ -156,6 +163,7 @@ struct StubHttpServer::Private
     Listener listener;
     bool tls = false;
     QHash<QString, QList<StubAnswer>> scripts;
+    QHash<QString, StubHandler> handlers;
     StubAnswer defaultAnswer = StubAnswer::text(404, {});
     QList<RecordedRequest> requests;
 
@@ -227,7 +235,8 @@ void StubHttpServer::Private::serve(QTcpSocket *socket)
         request.path = QString::fromUtf8(QByteArray::fromPercentEncoding(rawPath));
         requests.append(request);
 
-        const StubAnswer answer = nextAnswer(request.path);
+        const auto handler = handlers.constFind(request.path);
+        const StubAnswer answer = handler != handlers.constEnd() ? (*handler)(request) : nextAnswer(request.path);
         QPointer<QTcpSocket> guard(socket);
         auto reply = [guard, answer] {
             if (!guard)
@@ -241,7 +250,7 @@ void StubHttpServer::Private::serve(QTcpSocket *socket)
                 out += h.first + ": " + h.second + "\r\n";
             out += "Content-Length: " + QByteArray::number(answer.body.size()) + "\r\n";
             out += "Connection: close\r\n\r\n";
-            out += answer.body;
+            out += answer.truncateBodyAt >= 0 ? answer.body.left(answer.truncateBodyAt) : answer.body;
             guard->write(out);
             guard->disconnectFromHost();
         };
@@ -252,11 +261,11 @@ void StubHttpServer::Private::serve(QTcpSocket *socket)
     });
 }
 
-StubHttpServer::StubHttpServer(QObject *parent)
+StubHttpServer::StubHttpServer(QObject *parent, quint16 port)
     : QObject(parent), d(std::make_unique<Private>())
 {
     d->listener.onConnection = [this](QTcpSocket *socket) { d->serve(socket); };
-    if (!d->listener.listen(QHostAddress::LocalHost, 0))
+    if (!d->listener.listen(QHostAddress::LocalHost, port))
         throw std::runtime_error("stub HTTP server: cannot listen on 127.0.0.1");
 }
 
@@ -290,6 +299,11 @@ void StubHttpServer::setAnswer(const QString &path, const StubAnswer &answer)
 void StubHttpServer::setAnswers(const QString &path, const QList<StubAnswer> &answers)
 {
     d->scripts[path] = answers;
+}
+
+void StubHttpServer::setHandler(const QString &path, StubHandler handler)
+{
+    d->handlers[path] = std::move(handler);
 }
 
 void StubHttpServer::setDefaultAnswer(const StubAnswer &answer)
