@@ -161,6 +161,14 @@ class TButton : public TClickControl<QPushButton> {
   const char* className() const override { return "TButton"; }
 };
 
+// DevExpress's button: a kind of its own, so the routines that switch controls by class
+// (HabilitaControles) leave it alone, as they leave the original's.
+class TcxButton : public TButton {
+ public:
+  using TButton::TButton;
+  const char* className() const override { return "TcxButton"; }
+};
+
 class TBitBtn : public TClickControl<QPushButton> {
  public:
   TBitBtn(TComponent* owner, QWidget* parent, const QString& name, const QString& caption = QString());
