@@ -507,6 +507,41 @@ TEST_F(NotaFaturadaTest, PrintingUnderNfeAndBoletosAreRefusedBeforeAnythingIsHan
   EXPECT_TRUE(g_chamadas.empty());
 }
 
+// Number-controlled forms with NF-e neither off nor in test take their first number from the NF-e
+// numbering, which is not installed: refused before anything is handed over. Without number control
+// nothing is asked and nothing prints.
+TEST_F(NotaFaturadaTest, TheNfeNumberingOfTheFirstFormNumberIsRefused) {
+  notaFaturada(101, 11, QStringLiteral("G"));
+  exec(QStringLiteral("UPDATE ZORDA_VEN.PARAMETROS SET UTILIZA_NFE = 1, IDENTIFICACAO_AMBIENTE_NFE = NULL"));
+  const struct {
+    int controla;  // CONFIG_ZORDA.CONTROLA_FORMULARIO
+    bool recusada;
+    QString chave0;
+  } cases[] = {{1, true, QStringLiteral("555")}, {0, false, QStringLiteral("101")}};
+  TF_Nota_Faturada* l = lista();
+  for (const auto& c : cases) {
+    config(QStringLiteral("CONTROLA_FORMULARIO"), c.controla);
+    LimpaClausulaIn(0);
+    InsereClausulaIn(0, 555.0);
+    l->Hide();
+    l->Show();
+    seleciona(l, {101}, 101);
+    g_chamadas.clear();
+    ScriptedMessages script;
+    if (c.recusada) {
+      script.expectMessage(TMsgDlgType::mtInformation,
+                           QStringLiteral("A proposta do número do formulário com NF-e ainda não está disponível: a numeração "
+                                          "da NF-e (ZORDA_MAT.GERAR_NUMERO_NFE) não está instalada. Nenhuma nota foi impressa."));
+      EXPECT_THROW(l->b_imprime_notaClick(l), EAbort);
+    } else {
+      l->b_imprime_notaClick(l);
+    }
+    EXPECT_EQ(script.verify(), QString()) << c.controla;
+    EXPECT_EQ(chave(0), c.chave0) << c.controla;
+    EXPECT_TRUE(g_chamadas.empty()) << c.controla;
+  }
+}
+
 // ---------------------------------------------------------------- "&Duplicata"
 
 TEST_F(NotaFaturadaTest, Duplicates) {
