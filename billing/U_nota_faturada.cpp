@@ -28,7 +28,7 @@ namespace {
 
 namespace sql = sql_nota_faturada;
 
-const QColor kDenegada(0x1D, 0x9F, 0xA5);  // the legend's colour value 10853917
+const QColor kDenegada(0x1D, 0x9E, 0xA5);  // the legend's colour value 10853917 (0xA59E1D: blue, green, red bytes)
 
 QColor corDaSituacao(const QString& descricao) {
   if (descricao == u"Cancelada")

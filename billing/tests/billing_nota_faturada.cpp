@@ -581,16 +581,20 @@ TEST_F(NotaFaturadaTest, TheListShowsTheLoadsInvoicesAndTheRulesOfPrinting) {
   notaFaturada(101, 11, QStringLiteral("G"), 1, 1, 100);
   notaFaturada(102, 12, QStringLiteral("I"), 1, 1, 50);
   notaFaturada(103, 13, QStringLiteral("C"), 1, 1, 70);
+  notaFaturada(104, 14, QStringLiteral("R"), 1, 1, 80);
   TF_Nota_Faturada* l = lista();
   EXPECT_EQ(l->Caption(), QStringLiteral("Notas Faturadas  -  Romaneio: 100"));
-  EXPECT_EQ(l->lbl_quantidade->Caption(), u"3");
+  EXPECT_EQ(l->lbl_quantidade->Caption(), u"4");
   EXPECT_EQ(l->lbl_valor->Caption(), u"150,00");
   EXPECT_EQ(l->sql_impressao, l->Q_Imprime_Nota.sql().text());
   const struct {
     int nota;
     bool botao, menu;
     QColor cor;
-  } cases[] = {{101, true, true, Qt::darkGreen}, {102, true, true, Qt::black}, {103, false, false, Qt::gray}};
+  } cases[] = {{101, true, true, Qt::darkGreen},
+               {102, true, true, Qt::black},
+               {103, false, false, Qt::gray},
+               {104, false, false, QColor(0x1D, 0x9E, 0xA5)}};  // the colour value 10853917 (blue, green, red bytes)
   l->DBGrid1->ClearSelection();
   for (const auto& c : cases) {
     ASSERT_TRUE(l->Q_Nota_Fiscal.locate(QStringLiteral("SEQUENCIAL_NOTA_SAIDA"), c.nota));
@@ -606,6 +610,14 @@ TEST_F(NotaFaturadaTest, TheListShowsTheLoadsInvoicesAndTheRulesOfPrinting) {
     l->DBGrid1->selectRow(outra);
     EXPECT_EQ(l->DBGrid1->cellStyle(outra, 0).TextColor, QColor(Qt::white)) << notaOutra;
     l->DBGrid1->ClearSelection();
+  }
+  // Every row not selected in the colour of its situation.
+  for (int row = 0; row < l->DBGrid1->rowCount(); ++row) {
+    const int nota = l->DBGrid1->rowValue(row, QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).toInt();
+    for (const auto& c : cases)
+      if (c.nota == nota) {
+        EXPECT_EQ(l->DBGrid1->cellStyle(row, 0).TextColor, c.cor) << nota;
+      }
   }
   // A user without a ZORDA_RH.FUNCIONARIO row sees no invoice, and an empty list prints nothing.
   exec(QStringLiteral("DELETE ZORDA_RH.FUNCIONARIO"));
