@@ -216,6 +216,34 @@ TEST_F(OrdersTest, DataEntregaAlemDoLimiteDeDiasUteisDeixaOPedidoEmEdicao) {
   }
 }
 
+// Saved without "Data Entrega": the representative field takes the focus only when it can. An order
+// in edit keeps its representative (the field is disabled) and the focus stays where the user was.
+TEST_F(OrdersTest, DepoisDeGravarOFocoVaiAoRepresentanteSoQuandoEleAceita) {
+  pedido(1);
+  criaLista();
+  abreLista(1);
+  abreEditor();
+  detalhe->Show();
+  QApplication::setActiveWindow(detalhe);
+  struct Caso {
+    bool representanteHabilitado;
+    QWidget* focado;
+  };
+  const Caso casos[] = {{false, detalhe->DBEdit3}, {true, detalhe->DBEdit1}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.representanteHabilitado);
+    detalhe->DBEdit1->setEnabled(c.representanteHabilitado);
+    detalhe->DBEdit3->setFocus(Qt::OtherFocusReason);
+    ASSERT_EQ(detalhe->focusWidget(), detalhe->DBEdit3);
+    if (lista->MainTable->state() != zorda::data::DataSetState::Edit)
+      lista->MainTable->edit();
+    lista->MainTable->fieldByName(QStringLiteral("PEDIDO_CLIENTE")).setValue(QStringLiteral("PC-%1").arg(int(c.representanteHabilitado)));
+    detalhe->Grava();
+    EXPECT_EQ(detalhe->focusWidget(), c.focado);
+  }
+  detalhe->Hide();
+}
+
 TEST_F(OrdersTest, LinhaDeAuditoriaSoComAtivaLogZero) {
   criaLista();
   for (int ativa : {1, 0}) {
