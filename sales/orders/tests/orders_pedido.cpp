@@ -244,6 +244,57 @@ TEST_F(OrdersTest, DepoisDeGravarOFocoVaiAoRepresentanteSoQuandoEleAceita) {
   detalhe->Hide();
 }
 
+// The reserved invoice number: one reservation per order, refused when another order holds the same
+// series and number (its reason in the message); no number leaves none; a deleted order takes its own.
+TEST_F(OrdersTest, NumeroReservadoUmPorPedidoERecusadoQuandoDeOutro) {
+  exec("INSERT INTO ZORDA_MAT.INUTILIZACAO_NFE (ID_INUTILIZACAO_NFE, SERIE, NUMERO_INICIAL, NUMERO_FINAL, MOTIVO, CODIGO_EMPRESA,"
+       " SEQUENCIAL_PEDIDO) VALUES (900, '1', 55, 55, 'Numeração Reservada para o Pedido 2', 1, 2)");
+  pedido(1);
+  criaLista();
+  abreLista(1);
+  auto* m = lista->MainTable;
+  m->edit();
+  const QString reservas = QStringLiteral(
+      "SELECT LISTAGG(SEQUENCIAL_PEDIDO || ':' || SERIE || '/' || NUMERO_INICIAL || '-' || NUMERO_FINAL || ':' || MOTIVO, ' | ')"
+      " WITHIN GROUP (ORDER BY SEQUENCIAL_PEDIDO) FROM ZORDA_MAT.INUTILIZACAO_NFE");
+  const QString deOutro = QString::fromUtf8("2:1/55-55:Numeração Reservada para o Pedido 2");
+  struct Caso {
+    const char* serie;
+    QVariant numero;
+    const char* recusa;
+    QString depois;
+  };
+  const Caso casos[] = {
+      {"2", 55, nullptr, QString::fromUtf8("1:2/55-55:Numeração Reservada para o Pedido 1 | ") + deOutro},
+      {"2", 56, nullptr, QString::fromUtf8("1:2/56-56:Numeração Reservada para o Pedido 1 | ") + deOutro},
+      {"1", 55, "Numeração de Nota Fiscal Reservada não permitida! Numeração Reservada para o Pedido 2! Verifique!", deOutro},
+      {"2", 0, nullptr, deOutro},
+      {"2", QVariant(), nullptr, deOutro},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.numero.toString().toStdString());
+    exec("DELETE FROM ZORDA_MAT.INUTILIZACAO_NFE WHERE SEQUENCIAL_PEDIDO = 1");
+    exec("INSERT INTO ZORDA_MAT.INUTILIZACAO_NFE (ID_INUTILIZACAO_NFE, SERIE, NUMERO_INICIAL, NUMERO_FINAL, MOTIVO, CODIGO_EMPRESA,"
+         " SEQUENCIAL_PEDIDO) VALUES (901, '9', 40, 40, 'anterior', 1, 1)");
+    m->fieldByName(QStringLiteral("SERIE_RESERVADO_NOTA")).setValue(QString::fromLatin1(c.serie));
+    m->fieldByName(QStringLiteral("NUMERO_RESERVADO_NOTA")).setValue(c.numero);
+    ScriptedMessages msgs;
+    if (c.recusa) {
+      msgs.expectMessage(TMsgDlgType::mtWarning, QString::fromUtf8(c.recusa));
+      EXPECT_ANY_THROW(lista->geraRegistroNumeroReservado());
+    } else {
+      lista->geraRegistroNumeroReservado();
+    }
+    EXPECT_EQ(msgs.verify(), QString());
+    EXPECT_EQ(scalar(reservas), c.depois);
+  }
+  exec("INSERT INTO ZORDA_MAT.INUTILIZACAO_NFE (ID_INUTILIZACAO_NFE, SERIE, NUMERO_INICIAL, NUMERO_FINAL, MOTIVO, CODIGO_EMPRESA,"
+       " SEQUENCIAL_PEDIDO) VALUES (902, '9', 41, 41, 'anterior', 1, 1)");
+  lista->MainTableBeforeDelete(*m);
+  EXPECT_EQ(scalar(reservas), deOutro);
+  m->cancel();
+}
+
 TEST_F(OrdersTest, LinhaDeAuditoriaSoComAtivaLogZero) {
   criaLista();
   for (int ativa : {1, 0}) {
