@@ -295,6 +295,23 @@ TEST_F(OrdersTest, NumeroReservadoUmPorPedidoERecusadoQuandoDeOutro) {
   m->cancel();
 }
 
+// A save writes the order's defaults for a few empty header values.
+TEST_F(OrdersTest, GravacaoDoPedidoTrocaNulosPelosPadroes) {
+  pedido(1, {"COMISSAO=3", "DESCONTO_PROMOCIONAL=1", "DESCONTO_CONCEDIDO=2", "DESCONTO_DUPLICATA=3", "DESCONTO_ESPECIAL=4",
+             "PEDIDO_PLATAFORMA=1", "REENTREGA=1", "PEDIDO_CLIENTE='PC-1'", "MERCADO='E'", "VALOR_FRETE=7"});
+  criaLista();
+  abreLista(1);
+  abreEditor();
+  for (const char* c : {"COMISSAO", "DESCONTO_PROMOCIONAL", "DESCONTO_CONCEDIDO", "DESCONTO_DUPLICATA", "DESCONTO_ESPECIAL",
+                        "PEDIDO_PLATAFORMA", "REENTREGA", "PEDIDO_CLIENTE", "MERCADO", "VALOR_FRETE"})
+    lista->MainTable->fieldByName(QString::fromLatin1(c)).clear();
+  detalhe->Grava();
+  EXPECT_EQ(committed("SELECT COMISSAO || '|' || DESCONTO_PROMOCIONAL || DESCONTO_CONCEDIDO || DESCONTO_DUPLICATA || DESCONTO_ESPECIAL"
+                      " || '|' || PEDIDO_PLATAFORMA || REENTREGA || '|' || PEDIDO_CLIENTE || '|' || MERCADO || '|' || NVL(TO_CHAR(VALOR_FRETE), 'nulo')"
+                      " FROM ZORDA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 1"),
+            QStringLiteral("0|0000|00|S/N|I|nulo"));
+}
+
 TEST_F(OrdersTest, LinhaDeAuditoriaSoComAtivaLogZero) {
   criaLista();
   for (int ativa : {1, 0}) {
