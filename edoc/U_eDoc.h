@@ -206,6 +206,24 @@ class TF_eDoc : public zorda::framework::TF_Single_Form5 {
   void gravarPreferenciasImpressao();
   double entidadeUsuario();
 
+  // ---- TX2 document text
+  // One "FIELD=value" line per column of q's current row, first to last but one, null columns left out.
+  static void adicionarTags(QStringList& lista, const zorda::data::DataSet& q);
+  // Appends "NumLote=" + the next ZORDA_NFE.SQ_NUMERO_LOTE and answers the number.
+  static QString gerarNumeroLote(QStringList& lista);
+  // hashCSRT_ZD09: Base64 of the SHA-1 digest of the company's CSRT followed by the access key.
+  static QString hashCSRT(const QString& csrt, const QString& chave);
+  // The company's CSRT, a deployment setting (ZORDA_EDOC_CSRT_<company> or edoc/csrt_<company>).
+  static QString csrtEmpresa(int empresa);
+
+  // ---- NF-e issue: answers and checks
+  TRetornoManager interpretarRetorno(const QString& retorno);
+  TRetornoManager tratarRetornoEnvio(double id, const QString& chave, bool resolver, const QString& modo,
+                                     const QString& retorno);
+  TRetornoManager consultarNFe(const QString& chave);
+  void exibirRetorno(const TRetornoManager& r, const QString& tipo);
+  QString verificarNumeracaoAutomatica(const QString& tipo);
+
   // ---- handlers
   void FormCreate(TComponent* Sender) override;
   void FormShow(TComponent* Sender) override;
