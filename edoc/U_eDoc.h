@@ -215,6 +215,10 @@ class TF_eDoc : public zorda::framework::TF_Single_Form5 {
   static QString hashCSRT(const QString& csrt, const QString& chave);
   // The company's CSRT, a deployment setting (ZORDA_EDOC_CSRT_<company> or edoc/csrt_<company>).
   static QString csrtEmpresa(int empresa);
+  // The e-mail lines of an NF-e's TX2 (recipient and carrier 'FA' addresses), none without addresses.
+  static void adicionarEmailNFe(QStringList& lista, double id_nota);
+  // Asks the middleware to e-mail an authorised note again, once per 'FA' address of the recipient.
+  void enviarEmailNFe(const QString& chave, const QString& nome, const QString& numero, double entidade);
 
   // ---- NF-e issue: answers and checks
   TRetornoManager interpretarRetorno(const QString& retorno);
@@ -223,6 +227,17 @@ class TF_eDoc : public zorda::framework::TF_Single_Form5 {
   TRetornoManager consultarNFe(const QString& chave);
   void exibirRetorno(const TRetornoManager& r, const QString& tipo);
   QString verificarNumeracaoAutomatica(const QString& tipo);
+  bool verificarDataFaturamento();
+  bool verificaSelecaoOperacao(const QString& operacao);
+  // ---- NF-e issue: the database side of an answer (each step committed)
+  void atualizarSituacaoNFe(const TRetornoManager& r, bool permiteReenvio);
+  void setarNFeProcessamento(double id);
+  void setarNFeAutorizada(const TRetornoManager& r);
+  void gravarXMLNFe(const TRetornoManager& r);
+  void setarNFeDigitacao(double id);
+  void setarNFeDenegada(double id);
+  void descartarNFe(const QString& chave);
+  void setarFormaEmissao(double id, int codigo, const QString& motivo);
 
   // ---- handlers
   void FormCreate(TComponent* Sender) override;

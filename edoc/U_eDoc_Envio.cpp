@@ -3,6 +3,9 @@
 #include "edoc/U_eDoc.h"
 
 #include "framework/U_ZORDA.h"
+#include "platform/ui/messages.h"
+
+#include <QDate>
 
 #include <QRegularExpression>
 
@@ -201,6 +204,71 @@ QString TF_eDoc::verificarNumeracaoAutomatica(const QString& tipo) {
       return linha.mid(igual + 1);
   }
   return QString();
+}
+
+bool TF_eDoc::verificarDataFaturamento() {
+  if (vParametroDataFaturamento != 1)
+    return true;
+  const QDate dia = QDate::fromString(vDataFaturamento.left(10), QStringLiteral("dd/MM/yyyy"));
+  auto controle = zorda::framework::novaQuery(QStringLiteral(
+      "SELECT SITUACAO FROM ZORDA_FIS.CONTROLE_DATA_FATURAMENTO"
+      " WHERE CODIGO_EMPRESA = :EMPRESA AND TRUNC(DATA_FATURAMENTO) = TO_DATE(:DIA, 'DD/MM/YYYY')"));
+  controle->paramByName(QStringLiteral("EMPRESA")).setAsFloat(vCodigoEmpresa);
+  controle->paramByName(QStringLiteral("DIA")).setAsString(dia.toString(QStringLiteral("dd/MM/yyyy")));
+  controle->open();
+  const QString situacao = controle->isEmpty() ? QString() : controle->fieldByName(QStringLiteral("SITUACAO")).asString();
+  const auto recusa = [this](const QString& texto) {
+    MessageBox(texto, Caption(), MB_OK | MB_ICONERROR);
+    return false;
+  };
+  // Every row of the load list counts, selected or not.
+  if (!Q_Romaneio.isActive())
+    return true;
+  const QString diaTexto = dia.toString(QStringLiteral("dd/MM/yyyy"));
+  for (Q_Romaneio.first(); !Q_Romaneio.eof(); Q_Romaneio.next()) {
+    if (Q_Romaneio.fieldByName(QStringLiteral("FORMA_EMISSAO")).asFloat() != 1)
+      continue;
+    if (situacao.isEmpty() || situacao == QLatin1String("P"))
+      return recusa(QStringLiteral("Operação não permitida! A Data de Faturamento escolhida não foi aberta! "));
+    if (situacao == QLatin1String("F"))
+      return recusa(QStringLiteral("Operação não permitida! A Data de Faturamento escolhida está Fechada! "));
+    const QDate data = Q_Romaneio.fieldByName(QStringLiteral("DATA_SAIDA")).asDateTime().date();
+    const QString dataTexto = data.toString(QStringLiteral("dd/MM/yyyy"));
+    if (data < dia)
+      return recusa(QStringLiteral("Operação não permitida! A nota selecionada não pertence a mesma data de faturamento "
+                                   "escolhida na tela principal! (Data Saída Nota: ") +
+                    dataTexto + QStringLiteral(" Data de Faturamento: ") + diaTexto + u')');
+    if (data > dia)
+      return recusa(QStringLiteral("A Data Movimento ") + dataTexto + QStringLiteral(" maior que a Data do Faturamento ") +
+                    diaTexto);
+  }
+  return true;
+}
+
+bool TF_eDoc::verificaSelecaoOperacao(const QString& operacao) {
+  const auto aviso = [](const QString& texto) {
+    MessageDlg(texto, TMsgDlgType::mtWarning, TMsgDlgBtn::mbOK);
+    return false;
+  };
+  const bool envio = operacao == QLatin1String("E");
+  auto q = zorda::framework::novaQuery(QStringLiteral(
+      "SELECT COUNT(*) AS TOTAL, SUM(CASE WHEN NVL(N.SITUACAO, ' ') <> :SITUACAO THEN 1 ELSE 0 END) AS FORA"
+      "  FROM ZORDA_NFE.NOTA_FISCAL N WHERE N.ID_NOTA_FISCAL IN (SELECT NUMERO FROM ZORDA.CLAUSULA_IN WHERE CHAVE = 1)"));
+  q->paramByName(QStringLiteral("SITUACAO")).setAsString(envio ? QStringLiteral("D") : QStringLiteral("P"));
+  q->open();
+  const int total = int(q->fieldByName(QStringLiteral("TOTAL")).asFloat());
+  if (total == 0)
+    return aviso(QStringLiteral("Atenção! Selecione uma nota para prosseguir! "));
+  if (envio && total > 50)
+    return aviso(QStringLiteral("Atenção! Envio não permitido, selecione no máximo 50 NFe´s"));
+  if (q->fieldByName(QStringLiteral("FORA")).asFloat() > 0)
+    return aviso(envio ? QStringLiteral("Atenção! Somente é permitido enviar NFe em Digitação!\r"
+                                        "Utilize o botão resolver caso tenha NFe em Processamento.")
+                       : QStringLiteral("Atenção! Somente é permitido resolver NFe em Processamento!\r"
+                                        "Utilize o botão enviar caso tenha NFe em Digitação."));
+  if (envio && formaEmissaoSelecionada().codigo != 1 && motivoContingencia().trimmed().isEmpty())
+    return aviso(QStringLiteral("Atenção! Informe o motivo da Contingência para prosseguir! "));
+  return true;
 }
 
 }  // namespace zorda::edoc

@@ -8,6 +8,7 @@
 #include "framework/rotinas/Rotinas.h"
 
 #include <QFileInfo>
+#include <QUrl>
 #include <QSettings>
 
 namespace zorda::edoc {
@@ -46,6 +47,80 @@ QString TF_eDoc::csrtEmpresa(int empresa) {
       v = QSettings(file, QSettings::IniFormat).value(QStringLiteral("edoc/csrt_%1").arg(empresa)).toString();
   }
   return v.trimmed();
+}
+
+namespace {
+// The 'FA' addresses of one entity, each made one line (a stored address could otherwise add TX2
+// lines), in their order.
+QStringList emails(const QString& sql, double id) {
+  auto q = zorda::framework::novaQuery(sql);
+  q->paramByName(QStringLiteral("ID")).setAsFloat(id);
+  q->open();
+  QStringList r;
+  for (q->first(); !q->eof(); q->next()) {
+    const QString e = zorda::framework::TextoEmLinha(q->fieldByName(QStringLiteral("EMAIL")).asString()).trimmed();
+    if (!e.isEmpty())
+      r << e;
+  }
+  return r;
+}
+}  // namespace
+
+void TF_eDoc::adicionarEmailNFe(QStringList& lista, double id_nota) {
+  const QStringList destinatario = emails(
+      QStringLiteral("SELECT EE.EMAIL FROM ZORDA_VEN.ENTIDADE_EMAIL EE, ZORDA_NFE.NOTA_FISCAL N"
+                     " WHERE N.ID_NOTA_FISCAL = :ID AND EE.ID_ENTIDADE = N.ID_ENTIDADE_DEST AND EE.TIPO_MAIL = 'FA'"
+                     " ORDER BY EE.ID_ENTIDADE_EMAIL"),
+      id_nota);
+  const QStringList transportadora = emails(
+      QStringLiteral("SELECT EE.EMAIL FROM ZORDA_VEN.ENTIDADE_EMAIL EE, ZORDA_VEN.TRANSPORTADORA T, ZORDA_NFE.NOTA_FISCAL N"
+                     " WHERE N.ID_NOTA_FISCAL = :ID AND T.SEQUENCIAL_TRANSPORTADORA = N.SEQUENCIAL_TRANSPORTADORA"
+                     " AND EE.ID_ENTIDADE = T.ID_ENTIDADE AND EE.TIPO_MAIL = 'FA' ORDER BY EE.ID_ENTIDADE_EMAIL"),
+      id_nota);
+  if (destinatario.isEmpty() && transportadora.isEmpty())
+    return;
+  const QString virgula = QStringLiteral(",");
+  if (!destinatario.isEmpty() && !transportadora.isEmpty()) {
+    lista << QStringLiteral("EmailDestinatario=") + destinatario.join(virgula)
+          << QStringLiteral("EmailCCo=") + transportadora.join(virgula);
+  } else {
+    lista << QStringLiteral("EmailDestinatario=") + (destinatario.isEmpty() ? transportadora : destinatario).join(virgula);
+  }
+  auto numero = zorda::framework::novaQuery(
+      QStringLiteral("SELECT NUMERO_DOCUMENTO FROM ZORDA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = :ID"));
+  numero->paramByName(QStringLiteral("ID")).setAsFloat(id_nota);
+  numero->open();
+  lista << QStringLiteral("Assunto=NOTA FISCAL ELETRÔNICA : ") + numero->fieldByName(QStringLiteral("NUMERO_DOCUMENTO")).asString()
+        << QStringLiteral("Texto=Segue em anexo o XML e o PDF da Nota Fiscal Eletrônica ") << QStringLiteral("AnexaPDF=1");
+}
+
+void TF_eDoc::enviarEmailNFe(const QString& chave, const QString& nome, const QString& numero, double entidade) {
+  try {
+    exibirLog(QStringLiteral("Configurando envio de email..."), clBlack);
+    exibirLog(QStringLiteral("Carregando parâmetros..."), clBlack);
+    const QStringList enderecos = emails(QStringLiteral("SELECT EMAIL FROM ZORDA_VEN.ENTIDADE_EMAIL WHERE ID_ENTIDADE = :ID"
+                                                        " AND TIPO_MAIL = 'FA' ORDER BY ID_ENTIDADE_EMAIL"),
+                                         entidade);
+    if (enderecos.isEmpty())
+      exibirLog(QStringLiteral("Não  existe email cadastrado para destinatário: ") + nome + QStringLiteral(", nota :") + numero,
+                clRed);
+    const auto codificado = [](const QString& v) { return QString::fromLatin1(QUrl::toPercentEncoding(v)); };
+    for (const QString& endereco : enderecos) {
+      const QStringList campos{QStringLiteral("EmailDestinatario=") + codificado(endereco),
+                               QStringLiteral("ChaveNota=") + codificado(chave),
+                               QStringLiteral("Assunto=") + codificado(QStringLiteral("NOTA FISCAL ELETRÔNICA : ") + numero),
+                               QStringLiteral("Texto=") + codificado(QStringLiteral("Segue em anexo o XML e o PDF da Nota Fiscal Eletrônica")),
+                               QStringLiteral("AnexaPDF=1")};
+      exibirLog(QStringLiteral("Enviando email..."), clBlack);
+      const QString retorno = requisitarPost(QStringLiteral("/ManagerAPIWeb/nfe/email"), campos);
+      exibirLog(QStringLiteral("Recuperando retorno..."), clBlack);
+      validaException(retorno);
+      exibirLog(retorno + QStringLiteral("! Nota: ") + numero + QStringLiteral(" ! Destinatário :") + nome, clGreen);
+    }
+  } catch (const std::exception& e) {
+    habilitarBotoes(true, true);
+    exibirLog(exceptionText(e), clRed);
+  }
 }
 
 }  // namespace zorda::edoc

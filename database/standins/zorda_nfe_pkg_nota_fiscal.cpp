@@ -5,12 +5,29 @@
 // what its NF-e had. No commit: billing commits right after the call in its own block.
 // ZORDA_NFE.PKG_NOTA_FISCAL.LINHA_DIGITAVEL_NOTA(p_sequencial_nota): the digitable lines stored on the
 // NF-e of that invoice (NOTA_FISCAL.SEQUENCIAL_NOTA), NULL when none.
+// ZORDA_NFE.PKG_NOTA_FISCAL.SETARFORMAEMISSAO(p_id_nota, p_forma_emissao, p_justificativa): stores the
+// note's emission mode and contingency reason; a stored 44-digit access key takes the mode as its 35th
+// digit and a new check digit (modulus 11, weights 2 to 9 from the right, 10 and 11 giving 0). No commit.
+// ZORDA_NFE.PKG_NOTA_FISCAL.DENEGAR_NFE_FACADE(p_id_nota): the note becomes denied ('G'). No commit.
 #include "database/standins/standins.h"
 #include "platform/engine/engine.h"
 
+#include <QRegularExpression>
 #include <QStringList>
 
 namespace zorda::database::standins {
+
+namespace {
+QChar digitoChave(const QString& chave43) {
+  int soma = 0, peso = 2;
+  for (int i = int(chave43.size()) - 1; i >= 0; --i) {
+    soma += chave43.at(i).digitValue() * peso;
+    peso = peso == 9 ? 2 : peso + 1;
+  }
+  const int resto = soma % 11;
+  return QChar(u'0' + (resto < 2 ? 0 : 11 - resto));
+}
+}  // namespace
 
 void registerZordaNfePkgNotaFiscal(ora::Registry& registry) {
   registry.add(function(QStringLiteral("ZORDA_NFE.PKG_NOTA_FISCAL.LINHA_DIGITAVEL_NOTA"),
@@ -53,6 +70,35 @@ void registerZordaNfePkgNotaFiscal(ora::Registry& registry) {
                              {QStringLiteral("ID"), nfe}});
         }
       }));
+
+  registry.add(procedure(
+      QStringLiteral("ZORDA_NFE.PKG_NOTA_FISCAL.SETARFORMAEMISSAO"),
+      {in(QStringLiteral("P_ID_NOTA"), ora::OraType::number()), in(QStringLiteral("P_FORMA_EMISSAO"), ora::OraType::number()),
+       in(QStringLiteral("P_JUSTIFICATIVA"), ora::OraType::varchar2(256))},
+      [](ora::CallContext& c) {
+        const ora::Value chave = queryValue(c.session,
+                                            QStringLiteral("SELECT CHAVE_ACESSO FROM ZORDA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = :ID"),
+                                            {{QStringLiteral("ID"), c.arg(0)}});
+        ora::Value novaChave = chave;
+        const QString k = chave.isNull() ? QString() : chave.asText();
+        static const QRegularExpression digitos(QStringLiteral("^[0-9]{44}$"));
+        const qint64 forma = c.arg(1).isNull() ? 1 : c.arg(1).asInteger();
+        if (digitos.match(k).hasMatch() && forma >= 0 && forma <= 9) {
+          QString base = k.left(43);
+          base[34] = QChar(u'0' + int(forma));
+          novaChave = ora::Value::text(base + digitoChave(base));
+        }
+        c.session.execute(QStringLiteral("UPDATE ZORDA_NFE.NOTA_FISCAL SET FORMA_EMISSAO = :F, JUSTIFICATIVA_CONTINGENCIA = :J,"
+                                         " CHAVE_ACESSO = :K WHERE ID_NOTA_FISCAL = :ID"),
+                          {{QStringLiteral("F"), c.arg(1)}, {QStringLiteral("J"), c.arg(2)},
+                           {QStringLiteral("K"), novaChave}, {QStringLiteral("ID"), c.arg(0)}});
+      }));
+  registry.add(procedure(QStringLiteral("ZORDA_NFE.PKG_NOTA_FISCAL.DENEGAR_NFE_FACADE"),
+                         {in(QStringLiteral("P_ID_NOTA"), ora::OraType::number())}, [](ora::CallContext& c) {
+                           c.session.execute(QStringLiteral("UPDATE ZORDA_NFE.NOTA_FISCAL SET SITUACAO = 'G'"
+                                                            " WHERE ID_NOTA_FISCAL = :ID"),
+                                             {{QStringLiteral("ID"), c.arg(0)}});
+                         }));
 }
 
 }  // namespace zorda::database::standins

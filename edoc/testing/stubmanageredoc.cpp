@@ -64,6 +64,13 @@ StubAnswer StubManagerEdoc::responder(const QString& path, const RecordedRequest
     return consulta(r);
   if (op == QLatin1String("conscad"))
     return conscad(r);
+  if (op == QLatin1String("xml")) {
+    const QString chave = raw(r).section(u'=', 1);
+    if (!documentos.contains(chave))
+      return texto(QStringLiteral("EXCEPTION") + delimitador + QStringLiteral("EspdManNFeHandleNotFoundException") +
+                   delimitador + QStringLiteral("Nota não encontrada: ") + chave);
+    return texto(documentos.value(chave).value(QStringLiteral("xml")));
+  }
   return texto(QStringLiteral("OK") + delimitador + QStringLiteral("Recebido"));
 }
 
@@ -73,8 +80,8 @@ StubAnswer StubManagerEdoc::modoNFe(const RecordedRequest& r, bool cte) {
   if (q.startsWith(QLatin1String("GETVENCIMENTOCERTIFICADO"), Qt::CaseInsensitive))
     return texto(vencimentoCertificado.value(tipo));
   if (q.startsWith(QLatin1String("getconfig"), Qt::CaseInsensitive))
-    return texto(QStringLiteral("ModoOperacao=%1\r\nNumeroAutomatico=1\r\nAmbiente=%2\r\n")
-                     .arg(cte ? modoCTe : modo, ambiente));
+    return texto(QStringLiteral("ModoOperacao=%1\r\nNumeroAutomatico=%3\r\nAmbiente=%2\r\n")
+                     .arg(cte ? modoCTe : modo, ambiente, numeroAutomatico));
   if (q.startsWith(QLatin1String("Modo="), Qt::CaseInsensitive)) {
     const QString novo = q.mid(5);
     static const QStringList validos{QStringLiteral("Normal"), QStringLiteral("FSDA"), QStringLiteral("SVCAN"),

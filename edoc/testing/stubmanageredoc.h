@@ -28,13 +28,15 @@ class StubManagerEdoc {
   QString ambiente = QStringLiteral("2");       // 1 production, 2 homologation
   QString modo = QStringLiteral("Normal");       // NF-e mode as the middleware names it
   QString modoCTe = QStringLiteral("Normal");
+  // "NumeroAutomatico" of the configuration answer: "1" when the middleware numbers the documents.
+  QString numeroAutomatico = QStringLiteral("0");
   QString statusNormal = QStringLiteral("107|Serviço em Operação");
   QString statusScan = QStringLiteral("107|Serviço em Operação");
   // Expiry date per kind ("nfe", "cte", "mdfe", "nfse"), "DD/MM/YYYY HH24:MI:SS" or empty.
   QHash<QString, QString> vencimentoCertificado;
   // The whole status text, when set, instead of the one built from the fields above.
   QString statusTexto;
-  // Documents by access key: field name (as in "Campos") to value.
+  // Documents by access key: field name (as in "Campos") to value; "xml" is the answer of "nfe/xml".
   QHash<QString, QHash<QString, QString>> documentos;
   // The registry answer's cStat per CNPJ (111 one registration, 112 several, 259 not registered).
   QHash<QString, int> cadastro;

@@ -3,10 +3,11 @@
 #include "edoc/tests/edoctest.h"
 
 #include "framework/U_ZORDA.h"
+#include "framework/globallib/Documentos.h"
 
 namespace {
-const QString kChave = QStringLiteral("35201211222333000181550010000000101000000108");
-const QString kChaveEpec = QStringLiteral("35201211222333000181550010000000104000000108");
+const QString kChave = QStringLiteral("35201211222333000181550010000000101000000105");
+const QString kChaveEpec = QStringLiteral("35201211222333000181550010000000104000000100");
 }  // namespace
 
 class EdocEnvioTest : public EdocTest {
@@ -32,13 +33,13 @@ TEST_F(EdocEnvioTest, WriterSkipsNullsAndTheLastColumnAndJoinsLines) {
     QString select;
     QStringList linhas;
   } casos[] = {
-      {"null and empty text write nothing", QStringLiteral("SELECT NULL AS nNF_B08, '' AS serie_B07, 1 AS id_nota FROM DUAL"), {}},
-      {"blanks give an empty value", QStringLiteral("SELECT '   ' AS xCpl_C08, 1 AS id_nota FROM DUAL"), {QStringLiteral("xCpl_C08=")}},
+      {"null and empty text write nothing", QStringLiteral("SELECT NULL AS \"nNF_B08\", '' AS \"serie_B07\", 1 AS id_nota FROM DUAL"), {}},
+      {"blanks give an empty value", QStringLiteral("SELECT '   ' AS \"xCpl_C08\", 1 AS id_nota FROM DUAL"), {QStringLiteral("xCpl_C08=")}},
       {"lines joined by blanks",
-       QStringLiteral("SELECT 'a' || CHR(13) || CHR(10) || CHR(13) || CHR(10) || 'b' AS infCpl_Z03, 1 AS chave FROM DUAL"),
+       QStringLiteral("SELECT 'a' || CHR(13) || CHR(10) || CHR(13) || CHR(10) || 'b' AS \"infCpl_Z03\", 1 AS chave FROM DUAL"),
        {QStringLiteral("infCpl_Z03=a  b")}},
       {"values trimmed, nothing escaped, names as spelled",
-       QStringLiteral("SELECT '  x=1&y  ' AS indIntermed_b25c, 7 AS mod_B06, 'k' AS CHAVE FROM DUAL"),
+       QStringLiteral("SELECT '  x=1&y  ' AS \"indIntermed_b25c\", 7 AS \"mod_B06\", 'k' AS CHAVE FROM DUAL"),
        {QStringLiteral("indIntermed_b25c=x=1&y"), QStringLiteral("mod_B06=7")}},
       {"the last column is never written", QStringLiteral("SELECT 'v' AS A_01, 'w' AS nNF_B08 FROM DUAL"), {QStringLiteral("A_01=v")}},
       {"one column writes nothing", QStringLiteral("SELECT 'v' AS A_01 FROM DUAL"), {}},
@@ -109,7 +110,7 @@ TEST_F(EdocEnvioTest, AnswerFieldsAndTheRecipientXml) {
       form->interpretarRetorno(linha(QStringLiteral("AUTORIZADA"), QStringLiteral("Autorizado o uso da NF-e"), kChave, xml));
   EXPECT_EQ(r.protocolo, QStringLiteral("135200000000001"));
   EXPECT_EQ(r.chaveAcesso, kChave);
-  EXPECT_EQ(r.digitoChaveAcesso, QStringLiteral("8"));
+  EXPECT_EQ(r.digitoChaveAcesso, QStringLiteral("5"));
   EXPECT_EQ(r.formaEmissao, QStringLiteral("1"));
   EXPECT_EQ(r.modeloDocumento, QStringLiteral("55"));
   EXPECT_EQ(r.codigoRetorno, QStringLiteral("100"));
@@ -145,7 +146,7 @@ TEST_F(EdocEnvioTest, ContingencyRegistrationsStayInProcessing) {
   for (const Caso& c : casos) {
     const TRetornoManager r = form->tratarRetornoEnvio(10, kChave, false, c.modo, c.retorno);
     EXPECT_EQ(r.id_documento, 10);
-    EXPECT_EQ(r.situacao, QStringLiteral("P")) << c.modo;
+    EXPECT_EQ(r.situacao, QStringLiteral("P")) << c.modo.toStdString();
     EXPECT_EQ(r.codigoRetorno, c.codigo);
     EXPECT_EQ(r.descricaoRetorno, c.motivo);
     EXPECT_EQ(r.descricaoFormaEmissao, c.modo);
@@ -181,9 +182,138 @@ TEST_F(EdocEnvioTest, LogLineAndColourPerSituation) {
 }
 
 TEST_F(EdocEnvioTest, NumberingCheckReadsTheMiddlewaresConfiguration) {
+  EXPECT_EQ(form->verificarNumeracaoAutomatica(QStringLiteral("NFE")), QStringLiteral("0"));
+  stub.numeroAutomatico = QStringLiteral("1");
   EXPECT_EQ(form->verificarNumeracaoAutomatica(QStringLiteral("NFE")), QStringLiteral("1"));
   const int pedidos = int(stub.requisicoes().size());
   EXPECT_EQ(form->verificarNumeracaoAutomatica(QStringLiteral("nfe")), QString());
   EXPECT_EQ(int(stub.requisicoes().size()), pedidos);
   EXPECT_EQ(stub.requisicoes().last().path, QStringLiteral("/ManagerAPIWeb/nfe/modo"));
 }
+
+class EdocSituacaoTest : public EdocEnvioTest {
+ protected:
+  QVariant coluna(const QString& c) {
+    auto q = zorda::framework::novaQuery(QStringLiteral("SELECT ") + c + QStringLiteral(" AS V FROM ZORDA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = 10"));
+    q->open();
+    return q->fieldByName(QStringLiteral("V")).isNull() ? QVariant() : QVariant(q->fieldByName(QStringLiteral("V")).asString());
+  }
+  TRetornoManager autorizada() {
+    TRetornoManager r;
+    r.id_documento = 10;
+    r.situacao = QStringLiteral("A");
+    r.chaveAcesso = kChave;
+    r.protocolo = QStringLiteral("135200000000001");
+    r.dataAutorizacao = QStringLiteral("18/12/2020 10:11:12");
+    return r;
+  }
+  int pedidos(const QString& path) {
+    int n = 0;
+    for (const auto& q : stub.requisicoes())
+      n += q.path == path;
+    return n;
+  }
+};
+
+TEST_F(EdocSituacaoTest, AuthorisedStoresProtocolDateAndXml) {
+  struct Caso {
+    const char* nome;
+    QString xmlDaLinha, xmlDoManager, gravado;
+    int pedidosXml;
+  } casos[] = {
+      {"XML from the answer line", QStringLiteral("<nfeProc/>"), QString(), QStringLiteral("<nfeProc/>"), 0},
+      {"XML asked by key", QString(), QStringLiteral("<nfeProc>x</nfeProc>"), QStringLiteral("<nfeProc>x</nfeProc>"), 1},
+      {"an exception answer stored as two blanks", QString(), QString(), QStringLiteral("  "), 1},
+  };
+  for (const Caso& c : casos) {
+    exec(QStringLiteral("UPDATE ZORDA_NFE.NOTA_FISCAL SET SITUACAO = 'P', ARQUIVO_NFE = NULL"));
+    stub.documentos.clear();
+    if (!c.xmlDoManager.isEmpty())
+      stub.documentos[kChave][QStringLiteral("xml")] = c.xmlDoManager;
+    const int antes = pedidos(QStringLiteral("/ManagerAPIWeb/nfe/xml"));
+    TRetornoManager r = autorizada();
+    r.xmlDestinatario = c.xmlDaLinha;
+    form->atualizarSituacaoNFe(r, true);
+    EXPECT_EQ(coluna(QStringLiteral("SITUACAO")), QStringLiteral("A")) << c.nome;
+    EXPECT_EQ(coluna(QStringLiteral("NUMERO_PROTOCOLO")), QStringLiteral("135200000000001")) << c.nome;
+    EXPECT_EQ(coluna(QStringLiteral("TO_CHAR(DATA_AUTORIZACAO, 'DD/MM/YYYY HH24:MI:SS')")), QStringLiteral("18/12/2020 10:11:12"));
+    EXPECT_EQ(coluna(QStringLiteral("ARQUIVO_NFE")), c.gravado) << c.nome;
+    EXPECT_EQ(pedidos(QStringLiteral("/ManagerAPIWeb/nfe/xml")) - antes, c.pedidosXml) << c.nome;
+  }
+}
+
+TEST_F(EdocSituacaoTest, AnIncompleteAuthorisationAuthorisesNothing) {
+  struct Caso {
+    const char* nome;
+    std::function<void(TRetornoManager&)> estraga;
+  } casos[] = {
+      {"no protocol", [](TRetornoManager& r) { r.protocolo.clear(); }},
+      {"short key", [](TRetornoManager& r) { r.chaveAcesso.chop(1); }},
+      {"date without time", [](TRetornoManager& r) { r.dataAutorizacao = QStringLiteral("18/12/2020"); }},
+      {"no date", [](TRetornoManager& r) { r.dataAutorizacao.clear(); }},
+  };
+  for (const Caso& c : casos) {
+    TRetornoManager r = autorizada();
+    c.estraga(r);
+    try {
+      form->atualizarSituacaoNFe(r, true);
+      ADD_FAILURE() << c.nome;
+    } catch (const std::exception& e) {
+      EXPECT_TRUE(zorda::ui::exceptionText(e).startsWith(QStringLiteral("Problemas ao setar a NFe para Autorizada\r"))) << c.nome;
+    }
+    EXPECT_EQ(coluna(QStringLiteral("SITUACAO")), QStringLiteral("P")) << c.nome;
+    EXPECT_EQ(coluna(QStringLiteral("NUMERO_PROTOCOLO")), QVariant()) << c.nome;
+  }
+}
+
+TEST_F(EdocSituacaoTest, RejectedIsDiscardedAndBackToTypingInNormalEmission) {
+  form->setarFormaEmissao(10, 5, QStringLiteral("Falha SEFAZ"));
+  const QString chaveContingencia = coluna(QStringLiteral("CHAVE_ACESSO")).toString();
+  TRetornoManager r;
+  r.id_documento = 10;
+  r.situacao = QStringLiteral("D");
+  r.chaveAcesso = chaveContingencia;
+  form->atualizarSituacaoNFe(r, true);
+  EXPECT_EQ(coluna(QStringLiteral("SITUACAO")), QStringLiteral("D"));
+  EXPECT_EQ(coluna(QStringLiteral("FORMA_EMISSAO")), QStringLiteral("1"));
+  EXPECT_EQ(coluna(QStringLiteral("CHAVE_ACESSO")), kChave);
+  bool achou = false;
+  for (const auto& q : stub.requisicoes())
+    if (q.path == QLatin1String("/ManagerAPIWeb/nfe/descarta")) {
+      EXPECT_EQ(q.body, QByteArray("chaveNota=") + chaveContingencia.toLatin1());
+      achou = true;
+    }
+  EXPECT_TRUE(achou);
+}
+
+TEST_F(EdocSituacaoTest, DeniedAndPendingAnswers) {
+  TRetornoManager r;
+  r.id_documento = 10;
+  r.situacao = QStringLiteral("G");
+  form->atualizarSituacaoNFe(r, true);
+  EXPECT_EQ(coluna(QStringLiteral("SITUACAO")), QStringLiteral("G"));
+  r.situacao = QStringLiteral("P");
+  form->atualizarSituacaoNFe(r, true);
+  EXPECT_EQ(coluna(QStringLiteral("SITUACAO")), QStringLiteral("P"));
+  EXPECT_FALSE(coluna(QStringLiteral("USUARIO_TRANSMISSAO")).toString().isEmpty());
+  r.situacao = QStringLiteral("RECEBIDA");
+  form->atualizarSituacaoNFe(r, true);
+  EXPECT_EQ(coluna(QStringLiteral("SITUACAO")), QStringLiteral("P"));
+}
+
+TEST_F(EdocSituacaoTest, EmissionModeRewritesTheEmissionAndCheckDigits) {
+  form->setarFormaEmissao(10, 5, QStringLiteral("Falha SEFAZ"));
+  const QString k = coluna(QStringLiteral("CHAVE_ACESSO")).toString();
+  ASSERT_EQ(k.size(), 44);
+  QString semDigitos = k, original = kChave;
+  semDigitos.remove(43, 1).remove(34, 1);
+  original.remove(43, 1).remove(34, 1);
+  EXPECT_EQ(semDigitos, original);
+  EXPECT_EQ(k.at(34), u'5');
+  EXPECT_NE(k.at(43), kChave.at(43));
+  EXPECT_EQ(zorda::framework::ValidaChaveAcesso(k, 35, QString(), QDate(), 55, 1, 10), QString());
+  EXPECT_EQ(coluna(QStringLiteral("FORMA_EMISSAO")), QStringLiteral("5"));
+  EXPECT_EQ(coluna(QStringLiteral("JUSTIFICATIVA_CONTINGENCIA")), QStringLiteral("Falha SEFAZ"));
+}
+
+EDOC_TEST_MAIN

@@ -30,5 +30,14 @@ CREATE TABLE ZORDA_NFE.NOTA_FISCAL (
   PROTOCOLO_CANCELAMENTO VARCHAR2(30),
   DATA_CANCELAMENTO DATE,
   USUARIO_CANCELAMENTO VARCHAR2(30),
+  -- What the NF-e send records
+  USUARIO_TRANSMISSAO VARCHAR2(30),           -- the database user of the last transmission
+  NUMERO_PROTOCOLO  VARCHAR2(30),             -- authorisation protocol
+  ARQUIVO_NFE       CLOB,                     -- the authorised XML
+  ARQUIVO_TX2       CLOB,                     -- the TX2 text last sent
+  JUSTIFICATIVA_CONTINGENCIA VARCHAR2(256),   -- reason of a contingency emission
+  NUMERO_PROTOCOLO_CANCELAMENTO VARCHAR2(30),
+  XML_CANCELAMENTO  CLOB,
+  SEQUENCIAL_TRANSPORTADORA NUMBER(10),      -- the carrier (ZORDA_VEN.TRANSPORTADORA)
   CONSTRAINT PK_NOTA_FISCAL PRIMARY KEY (ID_NOTA_FISCAL)
 );
