@@ -231,6 +231,9 @@ class TF_eDoc : public zorda::framework::TF_Single_Form5 {
   bool verificaSelecaoOperacao(const QString& operacao);
   // ---- NF-e issue: the database side of an answer (each step committed)
   void atualizarSituacaoNFe(const TRetornoManager& r, bool permiteReenvio);
+  // Queries the batch and applies each answer line to its note of the selection (Q_NFeSelecionada);
+  // answers the last line applied.
+  TRetornoManager processarRetornoLote(const QString& lote, const QString& modo);
   void setarNFeProcessamento(double id);
   void setarNFeAutorizada(const TRetornoManager& r);
   void gravarXMLNFe(const TRetornoManager& r);

@@ -271,4 +271,44 @@ bool TF_eDoc::verificaSelecaoOperacao(const QString& operacao) {
   return true;
 }
 
+TRetornoManager TF_eDoc::processarRetornoLote(const QString& lote, const QString& modo) {
+  exibirLog(QStringLiteral("Processando retorno..."), clBlack);
+  const QString retorno = requisitarGet(
+      QStringLiteral("/ManagerAPIWeb/nfe/consulta?Campos=nprotenvio,chave,cstat,xmotivo,situacao,envemail,email,"
+                     "dtCancelamento,dtAutorizacao,nnf,serie,nprotcanc,xmldestinatario&Visao=TspdNFe&Filtro=lote=") +
+      lote);
+  validaException(retorno);
+  TRetornoManager ultimo;
+  QStringList respondidas;
+  for (const QString& linha : retorno.split(QRegularExpression(QStringLiteral("\r\n|\r|\n")))) {
+    if (linha.trimmed().isEmpty())
+      continue;
+    const QString chave = delimitador_.isEmpty() ? QString() : linha.section(delimitador_, 1, 1);
+    double id = 0;
+    for (Q_NFeSelecionada.first(); !Q_NFeSelecionada.eof(); Q_NFeSelecionada.next()) {
+      if (!chave.isEmpty() && Q_NFeSelecionada.fieldByName(QStringLiteral("CHAVE_ACESSO")).asString() == chave) {
+        id = Q_NFeSelecionada.fieldByName(QStringLiteral("ID_NOTA_FISCAL")).asFloat();
+        break;
+      }
+    }
+    if (id == 0)
+      continue;
+    const TRetornoManager r = tratarRetornoEnvio(id, chave, false, modo, linha);
+    atualizarSituacaoNFe(r, true);
+    exibirRetorno(r, QStringLiteral("NFe"));
+    respondidas << chave;
+    ultimo = r;
+  }
+  // A note the answer does not name stays in processing, for "Resolve"; the user is told which.
+  QStringList semRetorno;
+  for (Q_NFeSelecionada.first(); !Q_NFeSelecionada.eof(); Q_NFeSelecionada.next())
+    if (!respondidas.contains(Q_NFeSelecionada.fieldByName(QStringLiteral("CHAVE_ACESSO")).asString()))
+      semRetorno << Q_NFeSelecionada.fieldByName(QStringLiteral("NUMERO_DOCUMENTO")).asString();
+  if (!semRetorno.isEmpty())
+    exibirLog(QStringLiteral("NFe sem retorno do Manager eDoc, continua em Processamento: ") +
+                  semRetorno.join(QStringLiteral(", ")),
+              clRed);
+  return ultimo;
+}
+
 }  // namespace zorda::edoc

@@ -5,6 +5,8 @@
 #include "framework/U_ZORDA.h"
 #include "framework/globallib/Documentos.h"
 
+#include <QUrl>
+
 namespace {
 const QString kChave = QStringLiteral("35201211222333000181550010000000101000000105");
 const QString kChaveEpec = QStringLiteral("35201211222333000181550010000000104000000100");
@@ -314,6 +316,284 @@ TEST_F(EdocSituacaoTest, EmissionModeRewritesTheEmissionAndCheckDigits) {
   EXPECT_EQ(zorda::framework::ValidaChaveAcesso(k, 35, QString(), QDate(), 55, 1, 10), QString());
   EXPECT_EQ(coluna(QStringLiteral("FORMA_EMISSAO")), QStringLiteral("5"));
   EXPECT_EQ(coluna(QStringLiteral("JUSTIFICATIVA_CONTINGENCIA")), QStringLiteral("Falha SEFAZ"));
+}
+
+
+class EdocVerificacaoTest : public EdocEnvioTest {
+ protected:
+  void selecao(const QList<int>& ids) {
+    exec(QStringLiteral("DELETE ZORDA.CLAUSULA_IN WHERE CHAVE = 1"));
+    for (int id : ids)
+      exec(QStringLiteral("INSERT INTO ZORDA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (1, :n)"), {{QStringLiteral("n"), id}});
+  }
+  // The check's answer and the one message it showed ("" when none).
+  std::pair<bool, QString> seleciona(const QString& operacao) {
+    ScriptedMessages script;
+    const bool ok = form->verificaSelecaoOperacao(operacao);
+    return {ok, script.messages.isEmpty() ? QString() : script.messages.first().text};
+  }
+};
+
+TEST_F(EdocVerificacaoTest, SelectionChecksOfSendAndResolve) {
+  for (int id = 11; id <= 61; ++id)
+    nota(id, QStringLiteral("D"));
+  QList<int> cinquenta, cinquentaEUma;
+  for (int id = 11; id <= 60; ++id)
+    cinquenta << id;
+  cinquentaEUma = cinquenta;
+  cinquentaEUma << 61;
+  const QString soDigitacao = QStringLiteral("Atenção! Somente é permitido enviar NFe em Digitação!\r"
+                                             "Utilize o botão resolver caso tenha NFe em Processamento.");
+  const QString soProcessamento = QStringLiteral("Atenção! Somente é permitido resolver NFe em Processamento!\r"
+                                                 "Utilize o botão enviar caso tenha NFe em Digitação.");
+  struct Caso {
+    const char* nome;
+    QList<int> notas;
+    QString operacao;
+    bool ok;
+    QString mensagem;
+  } casos[] = {
+      {"nothing selected", {}, QStringLiteral("E"), false, QStringLiteral("Atenção! Selecione uma nota para prosseguir! ")},
+      {"50 notes go", cinquenta, QStringLiteral("E"), true, QString()},
+      {"51 notes do not", cinquentaEUma, QStringLiteral("E"), false,
+       QStringLiteral("Atenção! Envio não permitido, selecione no máximo 50 NFe´s")},
+      {"'D' with 'P' is no send", {11, 10}, QStringLiteral("E"), false, soDigitacao},
+      {"'P' resolves", {10}, QStringLiteral("R"), true, QString()},
+      {"'D' does not resolve", {11}, QStringLiteral("R"), false, soProcessamento},
+  };
+  for (const Caso& c : casos) {
+    selecao(c.notas);
+    const auto [ok, mensagem] = seleciona(c.operacao);
+    EXPECT_EQ(ok, c.ok) << c.nome;
+    EXPECT_EQ(mensagem, c.mensagem) << c.nome;
+  }
+}
+
+TEST_F(EdocVerificacaoTest, BillingDayCheck) {
+  romaneio(1021, {10});
+  exec(QStringLiteral("UPDATE ZORDA_MAT.NOTA_SAIDA SET DATA_SAIDA = TO_DATE('18/12/2026', 'DD/MM/YYYY')"));
+  exec(QStringLiteral("INSERT INTO ZORDA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (14, 1021)"));
+  form->Q_Romaneio.open();
+  ASSERT_EQ(form->Q_Romaneio.recordCount(), 1);
+  form->vParametroDataFaturamento = 1;
+  form->vCodigoEmpresa = 1;
+  struct Caso {
+    const char* nome;
+    QString situacaoDia;  // empty: no row
+    QString dia;
+    bool ok;
+    QString mensagem;
+  } casos[] = {
+      {"no row", QString(), QStringLiteral("18/12/2026"), false,
+       QStringLiteral("Operação não permitida! A Data de Faturamento escolhida não foi aberta! ")},
+      {"not opened", QStringLiteral("P"), QStringLiteral("18/12/2026"), false,
+       QStringLiteral("Operação não permitida! A Data de Faturamento escolhida não foi aberta! ")},
+      {"closed", QStringLiteral("F"), QStringLiteral("18/12/2026"), false,
+       QStringLiteral("Operação não permitida! A Data de Faturamento escolhida está Fechada! ")},
+      {"note earlier than the day", QStringLiteral("A"), QStringLiteral("19/12/2026"), false,
+       QStringLiteral("Operação não permitida! A nota selecionada não pertence a mesma data de faturamento escolhida na tela "
+                      "principal! (Data Saída Nota: 18/12/2026 Data de Faturamento: 19/12/2026)")},
+      {"note later than the day", QStringLiteral("A"), QStringLiteral("17/12/2026"), false,
+       QStringLiteral("A Data Movimento 18/12/2026 maior que a Data do Faturamento 17/12/2026")},
+      {"same day", QStringLiteral("A"), QStringLiteral("18/12/2026"), true, QString()},
+  };
+  for (const Caso& c : casos) {
+    exec(QStringLiteral("DELETE ZORDA_FIS.CONTROLE_DATA_FATURAMENTO"));
+    if (!c.situacaoDia.isEmpty())
+      exec(QStringLiteral("INSERT INTO ZORDA_FIS.CONTROLE_DATA_FATURAMENTO (ID_CONTROLE_DATA_FATURAMENTO, CODIGO_EMPRESA,"
+                          " DATA_FATURAMENTO, SITUACAO) VALUES (1, 1, TO_DATE(:d, 'DD/MM/YYYY'), :s)"),
+           {{QStringLiteral("d"), c.dia}, {QStringLiteral("s"), c.situacaoDia}});
+    form->vDataFaturamento = c.dia;
+    ScriptedMessages script;
+    EXPECT_EQ(form->verificarDataFaturamento(), c.ok) << c.nome;
+    EXPECT_EQ(script.messages.isEmpty() ? QString() : script.messages.first().text, c.mensagem) << c.nome;
+  }
+  // Off: nothing is checked.
+  form->vParametroDataFaturamento = 0;
+  exec(QStringLiteral("DELETE ZORDA_FIS.CONTROLE_DATA_FATURAMENTO"));
+  ScriptedMessages script;
+  EXPECT_TRUE(form->verificarDataFaturamento());
+  EXPECT_TRUE(script.messages.isEmpty());
+}
+
+class EdocEmailTest : public EdocEnvioTest {
+ protected:
+  void SetUp() override {
+    EdocEnvioTest::SetUp();
+    exec(QStringLiteral("INSERT INTO ZORDA_VEN.ENTIDADE (ID_ENTIDADE, NOME) VALUES (501, 'Cliente')"));
+    exec(QStringLiteral("INSERT INTO ZORDA_VEN.ENTIDADE (ID_ENTIDADE, NOME) VALUES (502, 'Transportes')"));
+    exec(QStringLiteral("INSERT INTO ZORDA_VEN.TRANSPORTADORA (SEQUENCIAL_TRANSPORTADORA, RAZAO_SOCIAL, ID_ENTIDADE)"
+                        " VALUES (7, 'Transportes', 502)"));
+  }
+  void email(int entidade, const QString& tipo, const QString& endereco) {
+    exec(QStringLiteral("INSERT INTO ZORDA_VEN.ENTIDADE_EMAIL (ID_ENTIDADE_EMAIL, ID_ENTIDADE, TIPO_MAIL, EMAIL)"
+                        " VALUES (ZORDA_VEN.SQ_ENTIDADE_EMAIL.NEXTVAL, :e, :t, :m)"),
+         {{QStringLiteral("e"), entidade}, {QStringLiteral("t"), tipo}, {QStringLiteral("m"), endereco}});
+  }
+  QStringList linhas() {
+    QStringList l;
+    TF_eDoc::adicionarEmailNFe(l, 10);
+    return l;
+  }
+};
+
+TEST_F(EdocEmailTest, EmailLinesOfTheTx2) {
+  const QStringList fixas{QStringLiteral("Assunto=NOTA FISCAL ELETRÔNICA : 10"),
+                          QStringLiteral("Texto=Segue em anexo o XML e o PDF da Nota Fiscal Eletrônica "),
+                          QStringLiteral("AnexaPDF=1")};
+  exec(QStringLiteral("UPDATE ZORDA_NFE.NOTA_FISCAL SET ID_ENTIDADE_DEST = 501, SEQUENCIAL_TRANSPORTADORA = 7"));
+  EXPECT_EQ(linhas(), QStringList()) << "no address, no line";
+  email(502, QStringLiteral("FA"), QStringLiteral("frete@t.com"));
+  EXPECT_EQ(linhas(), QStringList{QStringLiteral("EmailDestinatario=frete@t.com")} + fixas);
+  email(501, QStringLiteral("FA"), QStringLiteral("a@c.com\r\nb@c.com"));
+  email(501, QStringLiteral("FA"), QStringLiteral("d@c.com"));
+  email(501, QStringLiteral("CO"), QStringLiteral("compras@c.com"));
+  EXPECT_EQ(linhas(), QStringList({QStringLiteral("EmailDestinatario=a@c.com b@c.com,d@c.com"),
+                                   QStringLiteral("EmailCCo=frete@t.com")}) +
+                          fixas);
+}
+
+TEST_F(EdocEmailTest, ResendPostsEachAddressEncoded) {
+  email(501, QStringLiteral("FA"), QStringLiteral("a+b@c.com"));
+  form->enviarEmailNFe(kChave, QStringLiteral("Cliente"), QStringLiteral("10"), 501);
+  const auto r = stub.requisicoes().last();
+  EXPECT_EQ(r.path, QStringLiteral("/ManagerAPIWeb/nfe/email"));
+  EXPECT_EQ(r.body, QByteArray("EmailDestinatario=a%2Bb%40c.com&ChaveNota=") + kChave.toLatin1() +
+                        QByteArray("&Assunto=NOTA%20FISCAL%20ELETR%C3%94NICA%20%3A%2010"
+                                   "&Texto=Segue%20em%20anexo%20o%20XML%20e%20o%20PDF%20da%20Nota%20Fiscal%20Eletr%C3%B4nica"
+                                   "&AnexaPDF=1"));
+  EXPECT_EQ(form->RichProgresso->Lines().last(), QStringLiteral("OK,Recebido! Nota: 10 ! Destinatário :Cliente"));
+  EXPECT_EQ(form->RichProgresso->lineColor(form->RichProgresso->Lines().size() - 1), clGreen);
+
+  form->enviarEmailNFe(kChave, QStringLiteral("Outro"), QStringLiteral("11"), 502);
+  EXPECT_EQ(form->RichProgresso->Lines().last(),
+            QStringLiteral("Não  existe email cadastrado para destinatário: Outro, nota :11"));
+  EXPECT_EQ(form->RichProgresso->lineColor(form->RichProgresso->Lines().size() - 1), clRed);
+}
+
+
+class EdocLoteTest : public EdocEnvioTest {
+ protected:
+  const QString kChave11 = QStringLiteral("35201211222333000181550010000000111000000102");
+  const QString kChave12 = QStringLiteral("35201211222333000181550010000000121000000100");
+  void SetUp() override {
+    EdocEnvioTest::SetUp();
+    nota(11, QStringLiteral("P"), 1, 1, kChave11);
+    nota(12, QStringLiteral("P"), 1, 1, kChave12);
+    for (int id : {10, 11, 12})
+      exec(QStringLiteral("INSERT INTO ZORDA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (1, :n)"), {{QStringLiteral("n"), id}});
+    form->Q_NFeSelecionada.open();
+  }
+  static QString documento(const QString& chave, const QString& numero, const QString& cnpj) {
+    return QStringLiteral("INCLUIR\r\nID_A03=NFe") + chave + QStringLiteral("\r\nnNF_B08=") + numero +
+           QStringLiteral("\r\nserie_B07=1\r\nCNPJ_E02=") + cnpj +
+           QStringLiteral("\r\nINCLUIRPARTE=Nref\r\nrefNFe_BA02=1\r\nSALVARPARTE=Nref\r\nINCLUIRITEM\r\nnItem_H02=1\r\n"
+                          "INCLUIRPARTE=DI\r\nINCLUIRPARTE=ADI\r\nnAdicao_I26=1\r\nSALVARPARTE=ADI\r\nSALVARPARTE=DI\r\n"
+                          "SALVARITEM\r\nSALVAR\r\n");
+  }
+  QString envia(const QString& texto) {
+    return form->requisitarPost(QStringLiteral("/ManagerAPIWeb/nfe/envia"),
+                                {QStringLiteral("arquivo=") + QString::fromLatin1(QUrl::toPercentEncoding(texto))});
+  }
+  QString situacao(int id) {
+    auto q = zorda::framework::novaQuery(QStringLiteral("SELECT SITUACAO FROM ZORDA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = :I"));
+    q->paramByName(QStringLiteral("I")).setAsFloat(id);
+    q->open();
+    return q->fieldByName(QStringLiteral("SITUACAO")).asString();
+  }
+};
+
+TEST_F(EdocLoteTest, BatchAnswersAreAppliedNoteByNote) {
+  stub.respostaPorDestinatario[QStringLiteral("99888777000166")] = {StubManagerEdoc::Desfecho::Rejeitada,
+                                                                    QStringLiteral("Rejeicao: IE do destinatario nao cadastrada")};
+  const QString retorno = envia(QStringLiteral("NumLote=77\r\nFormato=tx2\r\n") +
+                                documento(kChave, QStringLiteral("10"), QStringLiteral("11222333000181")) +
+                                documento(kChave11, QStringLiteral("11"), QStringLiteral("99888777000166")));
+  form->validaException(retorno);
+  ASSERT_EQ(stub.documentosRecebidos.size(), 2);
+  EXPECT_EQ(stub.documentosRecebidos.first().first(), QStringLiteral("INCLUIR"));
+  EXPECT_EQ(stub.documentosRecebidos.first().last(), QStringLiteral("SALVAR"));
+
+  form->RichProgresso->Clear();
+  const TRetornoManager ultimo = form->processarRetornoLote(QStringLiteral("77"), QStringLiteral("Normal"));
+  EXPECT_EQ(situacao(10), QStringLiteral("A"));
+  EXPECT_EQ(situacao(11), QStringLiteral("D"));
+  EXPECT_EQ(situacao(12), QStringLiteral("P"));
+  auto xml = zorda::framework::novaQuery(QStringLiteral("SELECT ARQUIVO_NFE, NUMERO_PROTOCOLO FROM ZORDA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = 10"));
+  xml->open();
+  EXPECT_EQ(xml->fieldByName(QStringLiteral("ARQUIVO_NFE")).asString(),
+            QStringLiteral("<nfeProc versao=\"4.00\"><NFe><infNFe Id=\"NFe") + kChave + QStringLiteral("\"/></NFe></nfeProc>"));
+  EXPECT_FALSE(xml->fieldByName(QStringLiteral("NUMERO_PROTOCOLO")).asString().isEmpty());
+
+  const QStringList log = form->RichProgresso->Lines();
+  EXPECT_TRUE(log.contains(QStringLiteral("NFe: 10 : Autorizado o uso da NF-e")));
+  const int rejeitada = int(log.indexOf(QStringLiteral("NFe: 11 : Código 539  Rejeicao: IE do destinatario nao cadastrada")));
+  ASSERT_GE(rejeitada, 0);
+  EXPECT_EQ(form->RichProgresso->lineColor(rejeitada), clRed);
+  EXPECT_EQ(log.last(), QStringLiteral("NFe sem retorno do Manager eDoc, continua em Processamento: 12"));
+  EXPECT_EQ(form->RichProgresso->lineColor(int(log.size()) - 1), clRed);
+  EXPECT_TRUE(ultimo.id_documento == 10 || ultimo.id_documento == 11);
+
+  bool descartada = false;
+  for (const auto& r : stub.requisicoes())
+    descartada |= r.path == QLatin1String("/ManagerAPIWeb/nfe/descarta") && r.body == "chaveNota=" + kChave11.toLatin1();
+  EXPECT_TRUE(descartada);
+  for (const auto& r : stub.requisicoes()) {
+    if (r.path != QLatin1String("/ManagerAPIWeb/nfe/consulta"))
+      continue;
+    EXPECT_EQ(r.target, QByteArray("/ManagerAPIWeb/nfe/consulta?Campos=nprotenvio,chave,cstat,xmotivo,situacao,envemail,email,"
+                                     "dtCancelamento,dtAutorizacao,nnf,serie,nprotcanc,xmldestinatario&Visao=TspdNFe&Filtro=lote=77"));
+  }
+}
+
+TEST_F(EdocLoteTest, TheStubRefusesMalformedBatches) {
+  const QString doc = documento(kChave, QStringLiteral("10"), QStringLiteral("1"));
+  const QString casos[] = {
+      doc,                                                                              // no NumLote/Formato
+      QStringLiteral("NumLote=1\r\nFormato=tx2\r\n") + QString(doc).replace(QStringLiteral("SALVARPARTE=DI\r\n"), QString()),
+      QStringLiteral("NumLote=1\r\nFormato=tx2\r\n") + QString(doc).replace(QStringLiteral("SALVAR\r\n"), QString()),
+      QStringLiteral("NumLote=1\r\nFormato=tx2\r\n") + QString(doc).replace(QStringLiteral("ID_A03=NFe"), QStringLiteral("ID_A03=X")),
+  };
+  for (const QString& texto : casos) {
+    const QString retorno = envia(texto);
+    EXPECT_TRUE(form->validaExceptionSemRetornarExcecao(retorno)) << retorno.toStdString();
+  }
+  EXPECT_TRUE(stub.documentosRecebidos.isEmpty());
+}
+
+TEST_F(EdocLoteTest, ABadPeerAuthorisesNothing) {
+  envia(QStringLiteral("NumLote=78\r\nFormato=tx2\r\n") + documento(kChave, QStringLiteral("10"), QStringLiteral("1")));
+  const QString consulta = QStringLiteral("/ManagerAPIWeb/nfe/consulta");
+  struct Caso {
+    const char* nome;
+    std::function<void()> prepara;
+  } casos[] = {
+      {"HTTP 500", [&] { stub.falharComStatus(consulta, 500); }},
+      {"cut answer", [&] { stub.desligarNoMeio(consulta); }},
+      {"no answer", [&] { stub.desligarSemResposta(consulta); }},
+      {"exception", [&] { stub.falharComExcecao(consulta, QStringLiteral("EspdManException"), QStringLiteral("falhou")); }},
+      {"line without its series",
+       [&] {
+         stub.responderCom(consulta, QStringLiteral("1,") + kChave +
+                                         QStringLiteral(",100,Autorizado o uso da NF-e,AUTORIZADA,Sim,,,18/12/2026 10:00:00,10"));
+       }},
+      {"authorised without protocol",
+       [&] {
+         stub.normalizar(consulta);
+         stub.documentos[kChave][QStringLiteral("nprotenvio")] = QString();
+       }},
+  };
+  for (const Caso& c : casos) {
+    c.prepara();
+    bool erro = false;
+    try {
+      form->processarRetornoLote(QStringLiteral("78"), QStringLiteral("Normal"));
+    } catch (const std::exception&) {
+      erro = true;
+    }
+    EXPECT_EQ(situacao(10), QStringLiteral("P")) << c.nome;
+    EXPECT_TRUE(erro) << c.nome;
+  }
 }
 
 EDOC_TEST_MAIN
