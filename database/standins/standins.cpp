@@ -69,6 +69,8 @@ void registerStandins() {
     standins::registerZordaFinPkgTituloReceber(registry);
     standins::registerZordaFroDescricaoEquipamento(registry);
     standins::registerZordaFisPkgContaContabil(registry);
+    standins::registerZordaPkgRpl(registry);
+    standins::registerZordaPdvDataVigenciaNotaTecnica(registry);
   });
 }
 
