@@ -241,6 +241,15 @@ class TF_eDoc : public zorda::framework::TF_Single_Form5 {
   void setarNFeDenegada(double id);
   void descartarNFe(const QString& chave);
   void setarFormaEmissao(double id, int codigo, const QString& motivo);
+  void validarRegraTransportadora(double id);
+  // Cancellation pieces the send shares: the database package (no commit) and the record of a
+  // cancellation the middleware reports.
+  void cancelarNFeBanco(double id, const QString& dataCancelamento);
+  void setarSituacaoNFeCancelada(double id, const QString& chave, const QString& protocolo, const QString& data);
+  QString consultarXMLCancelamentoDestinatario(const QString& chave);
+  // The cancellation dialog's data for cancelarNFeBanco.
+  void dadosCancelamento(const QString& justificativa, int motivo, bool reimprime, double id_recepcao_produto,
+                         double sequencial_pedido_destino, bool cancelamento_nota);
 
   // ---- handlers
   void FormCreate(TComponent* Sender) override;
@@ -290,6 +299,11 @@ class TF_eDoc : public zorda::framework::TF_Single_Form5 {
   QString FSQLPlugBoleto;
   int modoAnterior_ = 0;
   int paisEmpresa_ = -1;
+  QString justificativaCancelamento_;
+  int motivoCancelamento_ = 0;
+  bool reimprimeCancelamento_ = false;
+  double recepcaoCancelamento_ = 0;
+  double pedidoDestinoCancelamento_ = 0;
 };
 
 extern LibraryGlobal<TF_eDoc> F_eDoc;

@@ -101,11 +101,106 @@ void TF_eDoc::atualizarSituacaoNFe(const TRetornoManager& r, bool /*permiteReenv
     setarNFeDenegada(r.id_documento);
   } else if (s == QLatin1String("P")) {
     setarNFeProcessamento(r.id_documento);
+    validarRegraTransportadora(r.id_documento);
+  } else if (s == QLatin1String("C")) {
+    setarSituacaoNFeCancelada(r.id_documento, r.chaveAcesso, r.protocoloCancelamento, r.dataCancelamento);
   } else if (s == QLatin1String("D")) {
     descartarNFe(r.chaveAcesso);
     setarNFeDigitacao(r.id_documento);
     setarFormaEmissao(r.id_documento, 1, motivoContingencia());
   }
+}
+
+void TF_eDoc::validarRegraTransportadora(double id) {
+  executarBloco(QStringLiteral("BEGIN ZORDA_NFE.PKG_NOTA_FISCAL.VALIDAREGRATRANSPORTADORA(:ID_NOTA); END;"),
+                QStringLiteral("Problemas na Validação\r"), {{QStringLiteral("ID_NOTA"), id}});
+}
+
+void TF_eDoc::dadosCancelamento(const QString& justificativa, int motivo, bool reimprime, double id_recepcao_produto,
+                                double sequencial_pedido_destino, bool /*cancelamento_nota*/) {
+  justificativaCancelamento_ = justificativa;
+  motivoCancelamento_ = motivo;
+  reimprimeCancelamento_ = reimprime;
+  recepcaoCancelamento_ = id_recepcao_produto;
+  pedidoDestinoCancelamento_ = sequencial_pedido_destino;
+}
+
+void TF_eDoc::cancelarNFeBanco(double id, const QString& dataCancelamento) {
+  QString justificativa = justificativaCancelamento_;
+  if (justificativa.isEmpty()) {
+    auto q = zorda::framework::novaQuery(
+        QStringLiteral("SELECT JUSTIFICATIVA_CANCELAMENTO FROM ZORDA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = :ID"));
+    q->paramByName(QStringLiteral("ID")).setAsFloat(id);
+    q->open();
+    justificativa = q->isEmpty() ? QString() : q->fieldByName(QStringLiteral("JUSTIFICATIVA_CANCELAMENTO")).asString();
+    if (justificativa.isEmpty())
+      justificativa = QStringLiteral("Erro na Digitação da Nota Fiscal");
+  }
+  try {
+    auto q = zorda::framework::novaQuery(QStringLiteral(
+        "BEGIN ZORDA.PKG_ZORDA.SET_USUARIO(USER); ZORDA_NFE.PKG_NOTA_FISCAL.CANCELAR_NFE(:id_nota_fiscal, :reimprime_nota,"
+        " :justificativa, :data_cancelamento, :motivo_cancelamento, :id_recepcao_fisica, :sequencia_pedido_destino); END;"));
+    q->paramByName(QStringLiteral("id_nota_fiscal")).setAsFloat(id);
+    q->paramByName(QStringLiteral("reimprime_nota")).setAsFloat(reimprimeCancelamento_ ? 1 : 0);
+    q->paramByName(QStringLiteral("justificativa")).setAsString(justificativa);
+    q->paramByName(QStringLiteral("data_cancelamento")).setAsString(dataCancelamento);
+    q->paramByName(QStringLiteral("motivo_cancelamento")).setAsFloat(motivoCancelamento_);
+    auto& recepcao = q->paramByName(QStringLiteral("id_recepcao_fisica"));
+    auto& pedido = q->paramByName(QStringLiteral("sequencia_pedido_destino"));
+    if (recepcaoCancelamento_ < 1)
+      recepcao.clear();
+    else
+      recepcao.setAsFloat(recepcaoCancelamento_);
+    if (pedidoDestinoCancelamento_ < 1)
+      pedido.clear();
+    else
+      pedido.setAsFloat(pedidoDestinoCancelamento_);
+    q->execSql();
+  } catch (const std::exception& e) {
+    throw Error(zorda::framework::RetornaMensagemPkg(exceptionText(e)));
+  }
+}
+
+QString TF_eDoc::consultarXMLCancelamentoDestinatario(const QString& chave) {
+  // A missing cancellation XML never stops the cancellation: it is stored empty.
+  try {
+    const QString retorno =
+        requisitarGet(QStringLiteral("/ManagerAPIWeb/nfe/consulta?limite=1&Campos=xmlcancdestinatario&Visao=TspdNFe&Filtro=chave=") +
+                      chave);
+    validaException(retorno);
+    QString xml = retorno.mid(9);
+    const QString fecha = QStringLiteral("</procCancNFe>");
+    const int f = int(xml.indexOf(fecha));
+    if (f >= 0)
+      xml.truncate(f + int(fecha.size()));
+    return xml;
+  } catch (const std::exception&) {
+    return QString();
+  }
+}
+
+void TF_eDoc::setarSituacaoNFeCancelada(double id, const QString& chave, const QString& protocolo, const QString& data) {
+  const QString xml = consultarXMLCancelamentoDestinatario(chave);
+  cancelarNFeBanco(id, data);
+  executarBloco(QStringLiteral(
+                    "BEGIN\n"
+                    "  ZORDA.PKG_RPL.ENABLE_REPLICATION_MODE;\n"
+                    "  BEGIN\n"
+                    "    UPDATE ZORDA_NFE.NOTA_FISCAL SET XML_CANCELAMENTO = :XML, NUMERO_PROTOCOLO_CANCELAMENTO = :PROTOCOLO,\n"
+                    "           SITUACAO = 'C', DATA_CANCELAMENTO = TO_DATE(:DATA, 'dd/MM/YYYY HH24:MI:ss')\n"
+                    "     WHERE ID_NOTA_FISCAL = :ID_NOTA;\n"
+                    "    ZORDA.PKG_RPL.DISABLE_REPLICATION_MODE;\n"
+                    "  EXCEPTION WHEN OTHERS THEN\n"
+                    "    ZORDA.PKG_RPL.DISABLE_REPLICATION_MODE;\n"
+                    "    RAISE;\n"
+                    "  END;\n"
+                    "  COMMIT;\n"
+                    "END;"),
+                QString(),
+                {{QStringLiteral("ID_NOTA"), id},
+                 {QStringLiteral("XML"), xml},
+                 {QStringLiteral("PROTOCOLO"), protocolo},
+                 {QStringLiteral("DATA"), data}});
 }
 
 }  // namespace zorda::edoc

@@ -596,4 +596,43 @@ TEST_F(EdocLoteTest, ABadPeerAuthorisesNothing) {
   }
 }
 
+
+TEST_F(EdocSituacaoTest, CancelledAnswerRecordsTheCancellation) {
+  exec(QStringLiteral("UPDATE ZORDA_NFE.NOTA_FISCAL SET SITUACAO = 'P'"));
+  stub.documentos[kChave][QStringLiteral("xmlcancdestinatario")] =
+      QStringLiteral("<![CDATA[<procCancNFe><x/></procCancNFe>]]>");
+  TRetornoManager r;
+  r.id_documento = 10;
+  r.situacao = QStringLiteral("C");
+  r.chaveAcesso = kChave;
+  r.protocoloCancelamento = QStringLiteral("135260000099999");
+  r.dataCancelamento = QStringLiteral("18/12/2026 11:12:13");
+  form->atualizarSituacaoNFe(r, true);
+  EXPECT_EQ(coluna(QStringLiteral("SITUACAO")), QStringLiteral("C"));
+  EXPECT_EQ(coluna(QStringLiteral("NUMERO_PROTOCOLO_CANCELAMENTO")), QStringLiteral("135260000099999"));
+  EXPECT_EQ(coluna(QStringLiteral("TO_CHAR(DATA_CANCELAMENTO, 'DD/MM/YYYY HH24:MI:SS')")), QStringLiteral("18/12/2026 11:12:13"));
+  EXPECT_EQ(coluna(QStringLiteral("XML_CANCELAMENTO")), QStringLiteral("<procCancNFe><x/></procCancNFe>"));
+  EXPECT_EQ(coluna(QStringLiteral("JUSTIFICATIVA_CANCELAMENTO")), QStringLiteral("Erro na Digitação da Nota Fiscal"));
+
+  // The replication mode is off again after the block.
+  auto q = zorda::framework::novaQuery(QStringLiteral("SELECT ZORDA.PKG_RPL.IS_REPLICATION_MODE AS M FROM DUAL"));
+  q->open();
+  EXPECT_EQ(q->fieldByName(QStringLiteral("M")).asString(), QStringLiteral("0"));
+}
+
+TEST_F(EdocSituacaoTest, PendingAnswerChecksTheCarrierAgain) {
+  exec(QStringLiteral("INSERT INTO ZORDA_VEN.TRANSPORTADORA (SEQUENCIAL_TRANSPORTADORA, RAZAO_SOCIAL) VALUES (2, 'Sem')"));
+  exec(QStringLiteral("UPDATE ZORDA_NFE.NOTA_FISCAL SET SEQUENCIAL_TRANSPORTADORA = 2"));
+  TRetornoManager r;
+  r.id_documento = 10;
+  r.situacao = QStringLiteral("P");
+  try {
+    form->atualizarSituacaoNFe(r, true);
+    ADD_FAILURE() << "no error";
+  } catch (const std::exception& e) {
+    EXPECT_EQ(zorda::ui::exceptionText(e),
+              QStringLiteral("Problemas na Validação\rORA-20120: Transportadora 2 sem CNPJ cadastrado! Verifique o cadastro da transportadora da nota."));
+  }
+}
+
 EDOC_TEST_MAIN
