@@ -71,6 +71,8 @@ void registerStandins() {
     standins::registerZordaFisPkgContaContabil(registry);
     standins::registerZordaPkgRpl(registry);
     standins::registerZordaPdvDataVigenciaNotaTecnica(registry);
+    standins::registerZordaFroPkgEquipamento(registry);
+    standins::registerZordaPecPkgAcerto(registry);
   });
 }
 

@@ -34,6 +34,8 @@ void registerZordaFroDescricaoEquipamento(ora::Registry& registry);
 void registerZordaFisPkgContaContabil(ora::Registry& registry);
 void registerZordaPkgRpl(ora::Registry& registry);
 void registerZordaPdvDataVigenciaNotaTecnica(ora::Registry& registry);
+void registerZordaFroPkgEquipamento(ora::Registry& registry);
+void registerZordaPecPkgAcerto(ora::Registry& registry);
 
 // First column of the first row of a query on the calling session, or NULL when there is no row.
 ora::Value queryValue(ora::Session& session, const QString& sql, const QHash<QString, ora::Value>& binds = {});

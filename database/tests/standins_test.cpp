@@ -185,4 +185,23 @@ TEST_F(StandinTest, NfeCancellationAndCarrierRule) {
                ora::OraError);
 }
 
+TEST_F(StandinTest, PlateStateAndIncentiveMap) {
+  owner_->execute(QStringLiteral("INSERT INTO ZORDA_FRO.EQUIPAMENTO (CODIGO_EQUIPAMENTO, NUMERO_PLACA, UF_PLACA)"
+                                 " VALUES (1, 'ABC-1D23', 'MS')"));
+  owner_->execute(QStringLiteral("INSERT INTO ZORDA_PEC.ACERTO (ID_ACERTO, NUMERO_MAPA_INCENTIVO_PRECOCE) VALUES (5, 'MS-2026-17')"));
+  owner_->execute(QStringLiteral("INSERT INTO ZORDA_PEC.ACERTO (ID_ACERTO) VALUES (6)"));
+  const ExprCase casos[] = {
+      {"ZORDA_FRO.PKG_EQUIPAMENTO.UF_PLACA('abc1d23')", "MS"},
+      {"ZORDA_FRO.PKG_EQUIPAMENTO.UF_PLACA('ABC-1D23')", "MS"},
+      {"ZORDA_FRO.PKG_EQUIPAMENTO.UF_PLACA('XYZ9999')", ""},
+      {"ZORDA_PEC.PKG_ACERTO.NUMERO_MAPA_INCENTIVO_PRECOCE(5)", "MS-2026-17"},
+      {"ZORDA_PEC.PKG_ACERTO.NUMERO_MAPA_INCENTIVO_PRECOCE(6)", ""},
+      {"ZORDA_PEC.PKG_ACERTO.NUMERO_MAPA_INCENTIVO_PRECOCE(7)", ""},
+  };
+  for (const ExprCase& c : casos)
+    EXPECT_EQ(scalar(*owner_, QStringLiteral("SELECT NVL(") + QLatin1String(c.expression) + QStringLiteral(", '') FROM DUAL")),
+              QString::fromUtf8(c.expected))
+        << c.expression;
+}
+
 }  // namespace
