@@ -215,6 +215,11 @@ class TF_eDoc : public zorda::framework::TF_Single_Form5 {
   static QString hashCSRT(const QString& csrt, const QString& chave);
   // The company's CSRT, a deployment setting (ZORDA_EDOC_CSRT_<company> or edoc/csrt_<company>).
   static QString csrtEmpresa(int empresa);
+  // The hashCSRT parameter of a note's header: empty unless the company sends the technical
+  // responsible's hash (ENVIA_HASH_RESP_TECNICO 1), which then needs the company's CSRT.
+  static QString parametroHashCSRT(int empresa, const QString& chave);
+  // A natural-person issuer (sales parameters' TIPO_PESSOA 'F') issues only series 920 to 969.
+  static void validarSeriePessoaFisica(int empresa, const QString& serie);
   // The e-mail lines of an NF-e's TX2 (recipient and carrier 'FA' addresses), none without addresses.
   static void adicionarEmailNFe(QStringList& lista, double id_nota);
   // Asks the middleware to e-mail an authorised note again, once per 'FA' address of the recipient.

@@ -49,6 +49,35 @@ QString TF_eDoc::csrtEmpresa(int empresa) {
   return v.trimmed();
 }
 
+QString TF_eDoc::parametroHashCSRT(int empresa, const QString& chave) {
+  auto q = zorda::framework::novaQuery(QStringLiteral(
+      "SELECT NVL(ENVIA_HASH_RESP_TECNICO, 0) AS ENVIA FROM ZORDA_NFE.PARAMETROS WHERE CODIGO_EMPRESA = :EMPRESA"));
+  q->paramByName(QStringLiteral("EMPRESA")).setAsFloat(empresa);
+  q->open();
+  if (q->isEmpty() || q->fieldByName(QStringLiteral("ENVIA")).asFloat() != 1)
+    return QString();
+  const QString csrt = csrtEmpresa(empresa);
+  if (csrt.isEmpty())
+    throw Error(QStringLiteral("Atenção! O envio do hash do Responsável Técnico está ativo, mas o CSRT da empresa %1 "
+                               "não está configurado nesta instalação!")
+                    .arg(empresa));
+  return hashCSRT(csrt, chave);
+}
+
+void TF_eDoc::validarSeriePessoaFisica(int empresa, const QString& serie) {
+  auto q = zorda::framework::novaQuery(
+      QStringLiteral("SELECT TIPO_PESSOA FROM ZORDA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = :EMPRESA"));
+  q->paramByName(QStringLiteral("EMPRESA")).setAsFloat(empresa);
+  q->open();
+  if (q->isEmpty() || q->fieldByName(QStringLiteral("TIPO_PESSOA")).asString() != QLatin1String("F"))
+    return;
+  bool ok = false;
+  const int n = serie.trimmed().toInt(&ok);
+  if (!ok || n < 920 || n > 969)
+    throw Error(QStringLiteral("Atenção! Série ") + serie +
+                QStringLiteral(" não permitida para emitente Pessoa Física. Para este tipo de emitente utilize série entre 920 e 969"));
+}
+
 namespace {
 // The 'FA' addresses of one entity, each made one line (a stored address could otherwise add TX2
 // lines), in their order.

@@ -635,4 +635,45 @@ TEST_F(EdocSituacaoTest, PendingAnswerChecksTheCarrierAgain) {
   }
 }
 
+TEST_F(EdocEnvioTest, NaturalPersonIssuerSeries) {
+  const QString sql = QStringLiteral("UPDATE ZORDA_VEN.PARAMETROS SET TIPO_PESSOA = :t WHERE CODIGO_EMPRESA = 1");
+  exec(sql, {{QStringLiteral("t"), QStringLiteral("F")}});
+  struct Caso {
+    QString serie;
+    bool aceita;
+  } casos[] = {{QStringLiteral("919"), false}, {QStringLiteral("920"), true}, {QStringLiteral("969"), true},
+               {QStringLiteral("970"), false}, {QStringLiteral("1"), false}};
+  for (const Caso& c : casos) {
+    try {
+      TF_eDoc::validarSeriePessoaFisica(1, c.serie);
+      EXPECT_TRUE(c.aceita) << c.serie.toStdString();
+    } catch (const std::exception& e) {
+      EXPECT_FALSE(c.aceita) << c.serie.toStdString();
+      EXPECT_EQ(zorda::ui::exceptionText(e), QStringLiteral("Atenção! Série ") + c.serie +
+                                                 QStringLiteral(" não permitida para emitente Pessoa Física. Para este "
+                                                                "tipo de emitente utilize série entre 920 e 969"));
+    }
+  }
+  exec(sql, {{QStringLiteral("t"), QStringLiteral("J")}});
+  EXPECT_NO_THROW(TF_eDoc::validarSeriePessoaFisica(1, QStringLiteral("1")));
+}
+
+TEST_F(EdocEnvioTest, HashParameterNeedsTheCompanysCsrtWhenSwitchedOn) {
+  const QString chave = QStringLiteral("41180678393592000146558900000006041028190697");
+  EXPECT_EQ(TF_eDoc::parametroHashCSRT(1, chave), QString());
+  parametro(QStringLiteral("ENVIA_HASH_RESP_TECNICO"), QStringLiteral("1"));
+  qunsetenv("ZORDA_EDOC_CSRT_1");
+  try {
+    TF_eDoc::parametroHashCSRT(1, chave);
+    ADD_FAILURE() << "built without a CSRT";
+  } catch (const std::exception& e) {
+    EXPECT_EQ(zorda::ui::exceptionText(e),
+              QStringLiteral("Atenção! O envio do hash do Responsável Técnico está ativo, mas o CSRT da empresa 1 não está "
+                             "configurado nesta instalação!"));
+  }
+  qputenv("ZORDA_EDOC_CSRT_1", "G8063VRTNDMO886SFNK5LDUDEI24XJ22YIPO");
+  EXPECT_EQ(TF_eDoc::parametroHashCSRT(1, chave), QStringLiteral("aWv6LeEM4X6u4+qBI2OYZ8grigw="));
+  qunsetenv("ZORDA_EDOC_CSRT_1");
+}
+
 EDOC_TEST_MAIN
