@@ -3,6 +3,8 @@
 #include "edoc/U_eDoc.h"
 
 #include "framework/U_ZORDA.h"
+#include "platform/data/connection.h"
+#include "platform/data/formatsettings.h"
 #include "platform/ui/messages.h"
 
 #include <QDate>
@@ -209,7 +211,9 @@ QString TF_eDoc::verificarNumeracaoAutomatica(const QString& tipo) {
 bool TF_eDoc::verificarDataFaturamento() {
   if (vParametroDataFaturamento != 1)
     return true;
-  const QDate dia = QDate::fromString(vDataFaturamento.left(10), QStringLiteral("dd/MM/yyyy"));
+  // The day comes in the connection's date format, as billing writes it.
+  const auto lido = Q_Romaneio.connection()->settings()->textToDateTime(vDataFaturamento);
+  const QDate dia = lido ? lido->date() : QDate();
   auto controle = zorda::framework::novaQuery(QStringLiteral(
       "SELECT SITUACAO FROM ZORDA_FIS.CONTROLE_DATA_FATURAMENTO"
       " WHERE CODIGO_EMPRESA = :EMPRESA AND TRUNC(DATA_FATURAMENTO) = TO_DATE(:DIA, 'DD/MM/YYYY')"));

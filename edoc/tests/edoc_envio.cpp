@@ -403,7 +403,8 @@ TEST_F(EdocVerificacaoTest, BillingDayCheck) {
       exec(QStringLiteral("INSERT INTO ZORDA_FIS.CONTROLE_DATA_FATURAMENTO (ID_CONTROLE_DATA_FATURAMENTO, CODIGO_EMPRESA,"
                           " DATA_FATURAMENTO, SITUACAO) VALUES (1, 1, TO_DATE(:d, 'DD/MM/YYYY'), :s)"),
            {{QStringLiteral("d"), c.dia}, {QStringLiteral("s"), c.situacaoDia}});
-    form->vDataFaturamento = c.dia;
+    form->vDataFaturamento = form->Q_Romaneio.connection()->settings()->dateToText(
+        QDate::fromString(c.dia, QStringLiteral("dd/MM/yyyy")).startOfDay());
     ScriptedMessages script;
     EXPECT_EQ(form->verificarDataFaturamento(), c.ok) << c.nome;
     EXPECT_EQ(script.messages.isEmpty() ? QString() : script.messages.first().text, c.mensagem) << c.nome;
