@@ -238,6 +238,8 @@ class TF_eDoc : public zorda::framework::TF_Single_Form5 {
   void atualizarSituacaoNFe(const TRetornoManager& r, bool permiteReenvio);
   // Queries the batch and applies each answer line to its note of the selection (Q_NFeSelecionada);
   // answers the last line applied.
+  // Posts a batch's TX2 text to "nfe/envia" as "arquivo", URL-encoded whole (lines joined by CR LF).
+  void enviarTextoLote(const QStringList& texto);
   TRetornoManager processarRetornoLote(const QString& lote, const QString& modo);
   void setarNFeProcessamento(double id);
   void setarNFeAutorizada(const TRetornoManager& r);

@@ -10,6 +10,7 @@
 #include <QDate>
 
 #include <QRegularExpression>
+#include <QUrl>
 
 namespace zorda::edoc {
 
@@ -273,6 +274,14 @@ bool TF_eDoc::verificaSelecaoOperacao(const QString& operacao) {
   if (envio && formaEmissaoSelecionada().codigo != 1 && motivoContingencia().trimmed().isEmpty())
     return aviso(QStringLiteral("Atenção! Informe o motivo da Contingência para prosseguir! "));
   return true;
+}
+
+void TF_eDoc::enviarTextoLote(const QStringList& texto) {
+  exibirLog(QStringLiteral("Enviando Lote...aguardando retorno da SEFAZ"), clBlack);
+  const QString arquivo = texto.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
+  const QString retorno = requisitarPost(QStringLiteral("/ManagerAPIWeb/nfe/envia"),
+                                         {QStringLiteral("arquivo=") + QString::fromLatin1(QUrl::toPercentEncoding(arquivo))});
+  validaException(retorno);
 }
 
 TRetornoManager TF_eDoc::processarRetornoLote(const QString& lote, const QString& modo) {

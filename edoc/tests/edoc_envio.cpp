@@ -677,4 +677,25 @@ TEST_F(EdocEnvioTest, HashParameterNeedsTheCompanysCsrtWhenSwitchedOn) {
   qunsetenv("ZORDA_EDOC_CSRT_1");
 }
 
+TEST_F(EdocLoteTest, TheBatchTextArrivesByteForByte) {
+  const QStringList texto{QStringLiteral("NumLote=79"), QStringLiteral("Formato=tx2"), QStringLiteral("INCLUIR"),
+                          QStringLiteral("ID_A03=NFe") + kChave, QStringLiteral("nNF_B08=10"),
+                          QStringLiteral("infCpl_Z03=a=b&c+d 100% Ação ç"), QStringLiteral("SALVAR")};
+  form->enviarTextoLote(texto);
+  const auto r = stub.requisicoes().last();
+  EXPECT_EQ(r.path, QStringLiteral("/ManagerAPIWeb/nfe/envia"));
+  ASSERT_TRUE(r.body.startsWith("arquivo="));
+  EXPECT_FALSE(r.body.mid(8).contains('&'));
+  EXPECT_FALSE(r.body.mid(8).contains('+'));
+  EXPECT_EQ(QString::fromUtf8(QByteArray::fromPercentEncoding(r.body.mid(8))),
+            QStringLiteral("NumLote=79\r\nFormato=tx2\r\nINCLUIR\r\nID_A03=NFe") + kChave +
+                QStringLiteral("\r\nnNF_B08=10\r\ninfCpl_Z03=a=b&c+d 100% Ação ç\r\nSALVAR\r\n"));
+  ASSERT_EQ(stub.documentosRecebidos.size(), 1);
+  EXPECT_EQ(stub.documentosRecebidos.first().at(3), QStringLiteral("infCpl_Z03=a=b&c+d 100% Ação ç"));
+  EXPECT_EQ(form->RichProgresso->Lines().last(), QStringLiteral("Enviando Lote...aguardando retorno da SEFAZ"));
+
+  // A refused batch is an error.
+  EXPECT_THROW(form->enviarTextoLote({QStringLiteral("INCLUIR"), QStringLiteral("SALVAR")}), std::exception);
+}
+
 EDOC_TEST_MAIN
