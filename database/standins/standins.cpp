@@ -68,6 +68,13 @@ void registerStandins() {
     standins::registerZordaFisPkgMdfe(registry);
     standins::registerZordaFinPkgTituloReceber(registry);
     standins::registerZordaFroDescricaoEquipamento(registry);
+    standins::registerZordaMatPkgNotaEntrada(registry);
+    standins::registerZordaMatGerarNumeroNfe(registry);
+    standins::registerZordaMatPkgTributacaoEntrada(registry);
+    standins::registerZordaNfeDescricaoSituacaoTelas(registry);
+    standins::registerZordaFisPkgMde(registry);
+    standins::registerZordaPkgRpl(registry);
+    standins::registerZordaFisPkgContaContabil(registry);
   });
 }
 
