@@ -101,10 +101,7 @@ ALTER TABLE ZORDA.CONFIG_ZORDA ADD (
 );
 
 ALTER TABLE ZORDA_VEN.PARAMETROS ADD (
-  UTILIZA_NFE                NUMBER(1) DEFAULT 0,
-  IDENTIFICACAO_AMBIENTE_NFE NUMBER(1) DEFAULT 2,   -- 1 production
-  FLUXO_ENTRADA              VARCHAR2(2),           -- 'EN' switches the reception rules on
-  LIMITE_QUEBRA_PESO         NUMBER(15,3) DEFAULT 0
+  FLUXO_ENTRADA              VARCHAR2(2)            -- 'EN' switches the reception rules on
 );
 
 ALTER TABLE ZORDA_FIN.PARAMETROS ADD (
