@@ -17,7 +17,7 @@ void registerZordaMatPkgTributacaoEntrada(ora::Registry& registry) {
                              c.session.execute(
                                  QStringLiteral("INSERT INTO ZORDA_MAT.TRIBUTACAO_ENTRADA (SEQUENCIAL_TRIBUTACAO_ENTRADA,"
                                                 " SEQUENCIAL_NOTA_ENTRADA, CODIGO_TIPO_IMPOSTO, BASE_CALCULO, IMPOSTO_CREDITADO, ORIGEM)"
-                                                " SELECT ZORDA_MAT.SQ_TRIBUTACAO_ENTRADA.NEXTVAL, :N, %1, B, V FROM"
+                                                " SELECT ZORDA_MAT.SQ_TRIBUTACAO_ENTRADA.NEXTVAL, :N, %1, B, V, 'A' FROM"
                                                 " (SELECT SUM(NVL(VALOR_TOTAL, 0)) B, SUM(NVL(%2, 0)) V FROM ZORDA_MAT.ITEM_ENTRADA"
                                                 "   WHERE SEQUENCIAL_NOTA_ENTRADA = :N) WHERE V > 0")
                                      .arg(tipo)

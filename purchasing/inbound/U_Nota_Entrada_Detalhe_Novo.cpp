@@ -591,7 +591,9 @@ void TF_Nota_Entrada_Detalhe_Novo::ativaDesativaTela(bool status) {
     }
     grpOrdemCompraAnimais->setEnabled(true);
   }
-  // The reimbursement group (16.118), instalment buttons (16.108), item and tax grids come with their Parts.
+  // An invoice awaiting analysis can always be taken back from it.
+  if (sit == QLatin1String("O"))
+    b_EnviarAnalise->setEnabled(true);
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::liberaTelaAnalise(bool libera) {
@@ -1047,7 +1049,7 @@ void TF_Nota_Entrada_Detalhe_Novo::refrescaRegistro() {
 
 void TF_Nota_Entrada_Detalhe_Novo::b_EnviarAnaliseClick(TComponent*) {
   const double id = MainTable->fieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).asFloat();
-  if (b_EnviarAnalise->Caption() == QLatin1String("Enviar para Análise")) {
+  if (b_EnviarAnalise->Caption() == QStringLiteral("Enviar para Análise")) {
     if (MessageDlg(QStringLiteral("Confirma o envio das divergências da Nota Fiscal de Entrada para Análise?"),
                    TMsgDlgType::mtConfirmation, TMsgDlgBtn::mbYes | TMsgDlgBtn::mbNo) != mrYes)
       Abort();
