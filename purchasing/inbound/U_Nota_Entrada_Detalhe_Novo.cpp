@@ -75,6 +75,8 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(TComponent* owner, zo
   b_conferir_nota->setHint(QStringLiteral("Fecha/Reabre a Nota"));
   b_Protocolo = new TSpeedButton(this, ToolBar1, QStringLiteral("b_Protocolo"), QStringLiteral("Protocolo"));
   b_Protocolo->setHint(QStringLiteral("Imprime Protocolo de Pagamento"));
+  ToolBar1->addControl(b_conferir_nota, 2);
+  ToolBar1->addControl(b_Protocolo, 3);
   FecharNota1 = new TMenuItem(this, PopupMenu1, QStringLiteral("FecharNota1"), QStringLiteral("Fechar Nota"));
   Protocolo1 = new TMenuItem(this, PopupMenu1, QStringLiteral("Protocolo1"), QStringLiteral("Protocolo"));
   BaixarDivergencias1 = new TMenuItem(this, PopupMenu1, QStringLiteral("BaixarDivergencias1"), QStringLiteral("Baixar Divergências"));

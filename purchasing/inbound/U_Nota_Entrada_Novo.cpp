@@ -78,6 +78,7 @@ TF_Nota_Entrada_Novo::TF_Nota_Entrada_Novo(TComponent* owner) : TF_EntryGrid2(ow
 
   BtneDoc = new TSpeedButton(this, ToolBar1, QStringLiteral("BtneDoc"), QStringLiteral("e&Doc"));
   BtneDoc->setHint(QStringLiteral("Abrir gerenciador eDoc"));
+  ToolBar1->addControl(BtneDoc, 5);
   ImportaXML1 = new TMenuItem(this, PopupMenu1, QStringLiteral("ImportaXML1"), QStringLiteral("Importa XML"));
   eDoc1 = new TMenuItem(this, PopupMenu1, QStringLiteral("eDoc1"), QStringLiteral("eDoc"));
 
