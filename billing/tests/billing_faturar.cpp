@@ -2,6 +2,7 @@
 // commits, the renumbering of titles, the order export procedures and the audit note.
 #include "billing/U_Faturamento_Faturar.h"
 #include "billingtest.h"
+#include "edoc/U_eDoc.h"
 #include "framework/PrintDispatch.h"
 #include "framework/services/U_ExpedicaoLogin.h"
 #include "framework/services/U_FaturamentoConsultaClienteSefaz.h"
@@ -341,7 +342,7 @@ class BoletoTest : public FaturarTest {
     // An AGRI load with one order of 77 paid by boleto.
     apto(1, 3, {77});
     exec(QStringLiteral("UPDATE ZORDA_VEN.PEDIDO SET ID_ESPECIE_COBRANCA = 2, CODIGO_EMPRESA = 3"));
-    exec(QStringLiteral("UPDATE ZORDA_VEN.ITEM_PEDIDO SET PRECO_UNITARIO = 10, QUANTIDADE = 10"));
+    exec(QStringLiteral("UPDATE ZORDA_VEN.ITEM_PEDIDO SET VALOR_UNITARIO = 10, QUANTIDADE = 10"));
   }
   // The generation numbers the boletos: every title of the invoices handed over gets its line.
   void instalaGeracao() {
@@ -538,6 +539,36 @@ TEST_F(BoletoTest, APressUnderAllCompaniesReadsTheLoadsOwnCompanysParameters) {
   EXPECT_EQ(g_chamadas, QStringList());
 }
 
+// Boleto generation writes into the e-document manager's log: it finds an invisible manager that is
+// gone afterwards, also when the generation fails.
+class BoletoGerenciadorTest : public BoletoTest {
+ protected:
+  void fatura(bool falha) {
+    bool existe = false, visivel = true;
+    setGeracaoBoletosFaturamento(&app, [&](double, bool) {
+      existe = zorda::edoc::F_eDoc.get() != nullptr;
+      visivel = existe && zorda::edoc::F_eDoc->isVisible();
+      if (falha)
+        throw Error(QStringLiteral("Boleto recusado pelo banco"));
+    });
+    abreEMarca({1}, 3);
+    ScriptedMessages script;
+    script.expectMessage(TMsgDlgType::mtInformation, QStringLiteral("Confirma a geração do Faturamento ?"), mrYes);
+    if (falha)
+      script.expectMessage(TMsgDlgType::mtError, QStringLiteral("Boleto recusado pelo banco"));
+    else
+      script.expectMessage(TMsgDlgType::mtInformation, QStringLiteral("Processamento Concluído!"));
+    BoletoTest::fatura();
+    EXPECT_EQ(script.verify(), QString());
+    EXPECT_TRUE(existe);
+    EXPECT_FALSE(visivel);
+    EXPECT_EQ(zorda::edoc::F_eDoc.get(), nullptr);
+  }
+};
+
+TEST_F(BoletoGerenciadorTest, WhileBoletosAreGenerated) { fatura(false); }
+TEST_F(BoletoGerenciadorTest, AlsoWhenTheGenerationFails) { fatura(true); }
+
 // ---------------------------------------------------------------- butcher split
 
 // "Sim" to the manual split is refused before the billing starts: no package runs, nothing is written.
@@ -576,7 +607,7 @@ TEST_F(FaturarTest, AutomaticButcherSplitRenumbersTheTitlesOfItsFirstInvoice) {
   exec(QStringLiteral("UPDATE ZORDA_VEN.PARAMETROS SET DISTRIBUICAO_ZUDOZIRA = 'A'"));
   exec(QStringLiteral("INSERT INTO ZORDA_FIN.CLIENTE (CODIGO_CLIENTE, NOME) VALUES (2, 'Cliente do açougue')"));
   apto(1, 1, {5}, {"DISTRIBUIR='C'"});
-  exec(QStringLiteral("UPDATE ZORDA_VEN.ITEM_PEDIDO SET PRECO_UNITARIO = 10, QUANTIDADE = 10"));
+  exec(QStringLiteral("UPDATE ZORDA_VEN.ITEM_PEDIDO SET VALOR_UNITARIO = 10, QUANTIDADE = 10"));
   exec(QStringLiteral("INSERT INTO ZORDA_VEN.DISTRIBUICAO_ZUDOZIRA (ID_DISTRIBUICAO_ZUDOZIRA, CODIGO_CLIENTE, SEQUENCIAL_PEDIDO)"
                       " VALUES (1, 2, 5)"));
   exec(QStringLiteral("INSERT INTO ZORDA_VEN.DISTRIBUICAO_ZUDOZIRA_ITEM (ID_DISTRIBUICAO_ZUDOZIRA_ITEM, ID_DISTRIBUICAO_ZUDOZIRA,"

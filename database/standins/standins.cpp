@@ -68,13 +68,18 @@ void registerStandins() {
     standins::registerZordaFisPkgMdfe(registry);
     standins::registerZordaFinPkgTituloReceber(registry);
     standins::registerZordaFroDescricaoEquipamento(registry);
+    standins::registerZordaFisPkgContaContabil(registry);
+    standins::registerZordaVenPkgItemPedido(registry);
+    standins::registerZordaVenPkgItemPreco(registry);
+    standins::registerZordaFinPkgFinanceiro(registry);
+    standins::registerZordaFinPkgCliente(registry);
+    standins::registerZordaFinPkgEspecieCobranca(registry);
     standins::registerZordaMatPkgNotaEntrada(registry);
     standins::registerZordaMatGerarNumeroNfe(registry);
     standins::registerZordaMatPkgTributacaoEntrada(registry);
     standins::registerZordaNfeDescricaoSituacaoTelas(registry);
     standins::registerZordaFisPkgMde(registry);
     standins::registerZordaPkgRpl(registry);
-    standins::registerZordaFisPkgContaContabil(registry);
   });
 }
 

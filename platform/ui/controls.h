@@ -22,6 +22,7 @@
 #include <QRadioButton>
 #include <QStringList>
 #include <QTabWidget>
+#include <QTextEdit>
 #include <QTimer>
 #include <QToolButton>
 
@@ -169,6 +170,14 @@ class TButton : public TClickControl<QPushButton> {
   const char* className() const override { return "TButton"; }
 };
 
+// DevExpress's button: a kind of its own, so the routines that switch controls by class
+// (HabilitaControles) leave it alone, as they leave the original's.
+class TcxButton : public TButton {
+ public:
+  using TButton::TButton;
+  const char* className() const override { return "TcxButton"; }
+};
+
 class TBitBtn : public TClickControl<QPushButton> {
  public:
   TBitBtn(TComponent* owner, QWidget* parent, const QString& name, const QString& caption = QString());
@@ -282,7 +291,28 @@ class TComboBox : public TEventControl<QComboBox> {
   void setItemIndex(int i) { setCurrentIndex(i); }
   QString Text() const { return currentText(); }
   void setText(const QString& t);
+  // An entry that carries the disabled mark is drawn grey; the mark is the entry's own (choosing it
+  // is the screen's business to refuse).
+  void setItemDisabledMark(int index, bool marked);
+  bool ItemDisabledMark(int index) const;
   TNotifyEvent OnChange, OnClick;
+};
+
+// A read-only rich-text log: each line in its colour, bold or not. Tests read the lines back with
+// their look.
+class TRichEdit : public TEventControl<QTextEdit> {
+ public:
+  TRichEdit(TComponent* owner, QWidget* parent, const QString& name);
+  const char* className() const override { return "TRichEdit"; }
+  // Appends one line (an empty text appends an empty line).
+  void addLine(const QString& text, const QColor& color, bool bold);
+  void Clear();
+  QStringList Lines() const;
+  QColor lineColor(int line) const;
+  bool lineBold(int line) const;
+
+ private:
+  bool empty_ = true;
 };
 
 class TDateTimePicker : public TEventControl<QDateTimeEdit> {

@@ -2,6 +2,7 @@
 
 #include <QSslSocket>
 #include <QTcpServer>
+#include <QTimer>
 
 #include <stdexcept>
 
@@ -29,7 +30,24 @@ public:
 private:
     enum class State { Command, AuthPlain, AuthLoginUser, AuthLoginPassword, Data };
 
-    void greet() { reply("220 stub.zorda ESMTP pronto"); }
+    void greet()
+    {
+        if (m_options.greeting.isNull()) {
+            reply("220 stub.zorda ESMTP pronto");
+        } else if (m_options.greetingTrickleMs <= 0) {
+            m_socket->write(m_options.greeting);
+        } else {
+            auto *timer = new QTimer(this);
+            connect(timer, &QTimer::timeout, this, [this, timer, sent = qsizetype(0)]() mutable {
+                if (sent >= m_options.greeting.size()) {
+                    timer->stop();
+                    return;
+                }
+                m_socket->write(m_options.greeting.mid(sent++, 1));
+            });
+            timer->start(m_options.greetingTrickleMs);
+        }
+    }
     void reply(const QByteArray &line) { m_socket->write(line + "\r\n"); }
 
     void onData()
@@ -110,7 +128,7 @@ private:
         } else if (upper.startsWith("HELO ")) {
             reply("250 stub.zorda");
         } else if (upper == "STARTTLS" && m_options.offerStartTls && !m_socket->isEncrypted()) {
-            reply("220 2.0.0 Ready to start TLS");
+            m_socket->write("220 2.0.0 Ready to start TLS\r\n" + m_options.injectAfterStartTls);
             m_upgrading = true;
             m_user.clear(); // nothing said before TLS counts
         } else if (upper.startsWith("AUTH PLAIN") && m_options.authMechanisms.contains("PLAIN")) {

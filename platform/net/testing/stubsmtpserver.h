@@ -16,6 +16,9 @@ struct StubSmtpOptions
     QSslCertificate certificate = QSslCertificate();
     QSslKey key = QSslKey();
     bool offerStartTls = false;
+    // Plain-text bytes sent right behind "220 Ready to start TLS", before the handshake: what a
+    // man in the middle injects so that the client reads them as answers inside TLS.
+    QByteArray injectAfterStartTls = QByteArray();
     bool implicitTls = false;
 
     QStringList authMechanisms = {QStringLiteral("PLAIN"), QStringLiteral("LOGIN")}; // empty: no AUTH offered
@@ -23,6 +26,12 @@ struct StubSmtpOptions
     QString username;         // the only credentials accepted
     QString password;
     QStringList rejectedRecipients; // answered 550 at RCPT TO
+
+    // Instead of the usual greeting line, these bytes as they are; with greetingTrickleMs, one
+    // byte every that many milliseconds (a server that keeps the client waiting without ever
+    // going silent).
+    QByteArray greeting = QByteArray();
+    int greetingTrickleMs = 0;
 };
 
 // A mail as the stub accepted it.
