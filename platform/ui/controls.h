@@ -15,6 +15,7 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QSplitter>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -96,6 +97,14 @@ class TPanel : public TWidgetControl<QFrame> {
 
  private:
   QLabel* caption_ = nullptr;
+};
+
+// A movable splitter between two areas (the original's TSplitter and DevExpress's cxSplitter): the
+// areas are added in order; Vertical lays them one above the other.
+class TSplitter : public TWidgetControl<QSplitter> {
+ public:
+  TSplitter(TComponent* owner, QWidget* parent, const QString& name, bool Vertical = true);
+  const char* className() const override { return "TSplitter"; }
 };
 
 class TGroupBox : public TWidgetControl<QGroupBox> {
