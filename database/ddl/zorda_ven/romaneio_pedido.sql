@@ -102,6 +102,7 @@ CREATE TABLE ZORDA_VEN.PEDIDO (
   ID_INTEGRACAO_RAVEX         VARCHAR2(60),   -- order at the trip-monitoring service
   ID_ENTREGA_MONITORAMENTO    VARCHAR2(60),   -- delivery of the monitored trip
   MERCADO                     VARCHAR2(1),    -- 'I' home market, 'E' export
+  DATA_IMPRESSAO_NOTA         DATE,           -- when its invoice was printed
   CONSTRAINT PK_PEDIDO PRIMARY KEY (SEQUENCIAL_PEDIDO),
   CONSTRAINT FK_PEDIDO_ROMANEIO FOREIGN KEY (SEQUENCIAL_ROMANEIO)
     REFERENCES ZORDA_VEN.ROMANEIO (SEQUENCIAL_ROMANEIO),

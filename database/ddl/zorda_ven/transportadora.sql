@@ -6,5 +6,8 @@ CREATE TABLE ZORDA_VEN.TRANSPORTADORA (
   UF                        VARCHAR2(2),
   GERA_MDFE_AUTOMATICO      NUMBER(1)     DEFAULT 0,
   GERA_CTE                  NUMBER(1)     DEFAULT 0,  -- 1: the carrier's freight goes out on CT-e
+  ENDERECO                  VARCHAR2(100),
+  CIDADE                    VARCHAR2(60),
+  INSCRICAO_ESTADUAL        VARCHAR2(20),
   CONSTRAINT PK_TRANSPORTADORA PRIMARY KEY (SEQUENCIAL_TRANSPORTADORA)
 );
