@@ -8,6 +8,8 @@
 #include "platform/ui/messages.h"
 
 #include <QApplication>
+#include <QRegularExpression>
+#include <algorithm>
 
 using namespace zorda::layouts::saida;
 using zorda::printing::MatrixCapture;
@@ -167,6 +169,177 @@ TEST_F(Sorvalde, PaginaDaNotaComoAsTabelasDescrevem) {
             QStringLiteral("5000-1,5000-2"));
   EXPECT_EQ(umValor(QStringLiteral("SELECT SEQUENCIA_NOTA FROM ZORDA_MAT.NOTA_SAIDA_SEQUENCIA WHERE CODIGO_EMPRESA = 1")),
             QStringLiteral("5000"));
+}
+
+namespace {
+
+// A product of its own for each of `n` item lines of invoice 10 (codes 1001...), each at 1,00.
+void linhasDeProduto(SaidaTest& t, int n, int primeiro = 1001) {
+  for (int i = 0; i < n; ++i) {
+    t.produto(100 + primeiro + i, primeiro + i, QStringLiteral("PRODUTO %1").arg(primeiro + i));
+    t.item(10, 100 + primeiro + i, 1, 1, 1);
+  }
+}
+
+struct Variante {
+  const char* nome;
+  std::function<void(SaidaTest&)> prepara;
+  QStringList presentes;  // texts the page must hold
+  QStringList ausentes;   // "line,column" places that must stay empty, or texts that must not print
+};
+
+}  // namespace
+
+const std::vector<Variante>& variantes() {
+  static const std::vector<Variante> v = {
+      {"20 linhas de itens", [](SaidaTest& t) { t.notaSaida(10, 10); linhasDeProduto(t, 20); },
+       {QStringLiteral("41,6 [normal]    1020")}, {QStringLiteral("VENDA SOB")}},
+      {"18 linhas e frete: linha em branco e a do frete na 41",
+       [](SaidaTest& t) { t.notaSaida(10, 10, QStringLiteral("G"), 1, 50); linhasDeProduto(t, 18); },
+       {QStringLiteral("39,6 [normal]    1018"),
+        QStringLiteral("41,16 [normal] VENDA SOB. CLAUSULA CIF. FRETE INCLUSO NO VALOR DA MERCADORIA......FRETE R$ 50,00")},
+       {QStringLiteral("40,")}},
+      {"19 linhas e frete: a do frete logo abaixo",
+       [](SaidaTest& t) { t.notaSaida(10, 10, QStringLiteral("G"), 1, 50); linhasDeProduto(t, 19); },
+       {QStringLiteral("40,6 [normal]    1019"),
+        QStringLiteral("41,16 [normal] VENDA SOB. CLAUSULA CIF. FRETE INCLUSO NO VALOR DA MERCADORIA......FRETE R$ 50,00")},
+       {}},
+      {"seis titulos: cinco impressos", [](SaidaTest& t) {
+         t.notaSaida(10, 10);
+         for (int i = 1; i <= 6; ++i)
+           t.titulo(100 + i, 10, QStringLiteral("1-%1").arg(i), QStringLiteral("0%1/04/2024").arg(i), i);
+       },
+       {QStringLiteral("18,79 [normal] 5000-4"), QStringLiteral("19,79 [normal] 5000-5"),
+        QStringLiteral("19,123 [normal]       5,00")},
+       {QStringLiteral("19,12"), QStringLiteral("5000-6")}},
+      {"observacao do corpo em tres linhas e o desconto SUFRAMA", [](SaidaTest& t) {
+         t.notaSaida(10, 10);
+         t.item(10, 1, 10, 25, 40);
+         t.exec(QStringLiteral("UPDATE ZORDA_MAT.NOTA_SAIDA SET OBSERVACOES_CORPO = 'PRIMEIRA' || CHR(13) || 'SEGUNDA' || CHR(13) || 'TERCEIRA'"));
+         t.exec(QStringLiteral("INSERT INTO ZORDA_MAT.NOTA_SAIDA_DESCONTO (SEQUENCIAL_NOTA_SAIDA, TIPO_DESCONTO, VALOR) VALUES (10, 'SF', 12.34)"));
+       },
+       {QStringLiteral("23,16 [normal] PRIMEIRA"), QStringLiteral("24,16 [normal] SEGUNDA"),
+        QStringLiteral("25,16 [normal] TERCEIRA"), QStringLiteral("26,16 [normal] Desconto Referente ICMS Suframa"),
+        QStringLiteral("26,122 [normal]      12,34")},
+       {QStringLiteral("25,122")}},
+      {"cliente estrangeiro", [](SaidaTest& t) {
+         t.notaDaPagina();
+         t.exec(QStringLiteral("UPDATE ZORDA_FIN.CLIENTE SET TIPO_PESSOA = 'E', UF = 'EX'"));
+       },
+       {QStringLiteral("11,92 [normal] 00.000.000/0000-00"), QStringLiteral("15,92 [normal] ISENTO"),
+        QStringLiteral("15,83 [normal] ")},
+       {QStringLiteral("55,54"), QStringLiteral("Pauta Fiscal:")}},
+      {"SUFRAMA valida", [](SaidaTest& t) {
+         t.notaDaPagina();
+         t.exec(QStringLiteral("UPDATE ZORDA_FIN.CLIENTE SET SUFRAMA = '123456789', VALIDA_SUFRAMA = 1,"
+                               " DATA_VALIDADE_SUFRAMA = DATE '2024-03-04'"));
+       },
+       // "Nº" as the printer component prints it, accents transliterated
+       {QStringLiteral("55,5 [normal] CADASTRO SUFRAMA No 123456789")},
+       {QStringLiteral("22,134"), QStringLiteral("55,54"), QStringLiteral("Pauta Fiscal:")}},
+      {"SUFRAMA vencida", [](SaidaTest& t) {
+         t.notaDaPagina();
+         t.exec(QStringLiteral("UPDATE ZORDA_FIN.CLIENTE SET SUFRAMA = '123456789', VALIDA_SUFRAMA = 1,"
+                               " DATA_VALIDADE_SUFRAMA = DATE '2024-03-03'"));
+       },
+       {QStringLiteral("22,134 [normal] 12,0"), QStringLiteral("55,54 [normal]    5101")}, {QStringLiteral("CADASTRO SUFRAMA")}},
+      {"PERCENTUAL_BASE diferente de zero", [](SaidaTest& t) {
+         t.notaDaPagina();
+         t.exec(QStringLiteral("UPDATE ZORDA_VEN.PARAMETROS SET PERCENTUAL_BASE = 10"));
+       },
+       {QStringLiteral("56,5 [normal] Pauta Fiscal:"), QStringLiteral("58,5 [normal]     101")}, {QStringLiteral("55,54")}},
+      {"treze produtos na pauta: doze listados", [](SaidaTest& t) {
+         t.notaSaida(10, 10);
+         linhasDeProduto(t, 13);
+         t.exec(QStringLiteral("INSERT INTO ZORDA_VEN.ITEM_PRECO (SEQUENCIAL_TABELA_PRECO, SEQUENCIAL_PRODUTO, PRECO)"
+                               " SELECT 7, SEQUENCIAL_PRODUTO, 2 FROM ZORDA_VEN.PRODUTO WHERE CODIGO_PRODUTO > 1000"));
+       },
+       {QStringLiteral("57,5 [normal] Produto   Valor Pauta"), QStringLiteral("57,32 [normal] Produto   Valor Pauta"),
+        QStringLiteral("57,59 [normal] Produto   Valor Pauta"), QStringLiteral("58,5 [normal]    1001"),
+        QStringLiteral("61,5 [normal]    1004"), QStringLiteral("58,32 [normal]    1005"), QStringLiteral("61,59 [normal]    1012"),
+        QStringLiteral("61,68 [normal]         2,00")},
+       {QStringLiteral("1013 "), QStringLiteral("57,86"), QStringLiteral("58,86")}},
+      {"nove NCM: oito impressos", [](SaidaTest& t) {
+         t.notaSaida(10, 10);
+         for (int i = 1; i <= 9; ++i) {
+           t.exec(QStringLiteral("INSERT INTO ZORDA_FIS.CLASSIFICACAO_FISCAL (ID_CLASSIFICACAO_FISCAL, CODIGO_CLASSIFICACAO, CODIGO_NCM)"
+                                 " VALUES (%1, 'C%1', '0000000%1')").arg(10 + i));
+           t.produto(200 + i, 2000 + i, QStringLiteral("NCM %1").arg(i), 10 + i);
+           t.item(10, 200 + i, 1, 1, 1);
+         }
+       },
+       {QStringLiteral("62,54 [normal] C*"), QStringLiteral("62,102 [normal] C*"), QStringLiteral("63,54 [normal] C*"),
+        QStringLiteral("63,102 [normal] C*")},
+       {QStringLiteral("64,")}},
+      {"valores nulos como zero", [](SaidaTest& t) {
+         t.notaDaPagina();
+         t.exec(QStringLiteral("UPDATE ZORDA_MAT.NOTA_SAIDA SET TOTAL_PRODUTOS = NULL, VALOR_TOTAL = NULL, PESO_LIQUIDO = NULL"));
+       },
+       {QStringLiteral("43,126 [normal] 0,00"), QStringLiteral("45,126 [normal] 0,00"),
+        QStringLiteral("66,90 [normal] Valor Total: 0,00")},
+       {}},
+      {"textos longos cortados", [](SaidaTest& t) {
+         t.notaDaPagina();
+         t.exec(QStringLiteral("UPDATE ZORDA_VEN.PRODUTO SET DESCRICAO = RPAD('D', 75, 'X') WHERE SEQUENCIAL_PRODUTO = 1"));
+         t.exec(QStringLiteral("UPDATE ZORDA_FIN.CLIENTE SET NOME = RPAD('N', 70, 'Y')"));
+       },
+       {QStringLiteral("22,16 [normal] D") + QString(39, u'X'), QStringLiteral("72,17 [normal] D") + QString(69, u'X'),
+        QStringLiteral("66,36 [normal] Cliente: 1 - N") + QString(47, u'Y'),
+        QStringLiteral("11,5 [normal] 1 - N") + QString(69, u'Y')},
+       {}},
+  };
+  return v;
+}
+
+class SorvaldeVariante : public Sorvalde, public ::testing::WithParamInterface<size_t> {};
+
+TEST_P(SorvaldeVariante, CasosDaPagina) {
+  const Variante& v = variantes().at(GetParam());
+  SCOPED_TRACE(v.nome);
+  {
+    v.prepara(*this);
+    ASSERT_TRUE(imprime(sorvalde, {10}));
+    ASSERT_EQ(captura.documents().size(), 1);
+    const QStringList pagina = textos();
+    for (const QString& t : v.presentes) {
+      // "text*": a text that begins so
+      const bool prefixo = t.endsWith(u'*');
+      const QString p = prefixo ? t.chopped(1) : t;
+      EXPECT_TRUE(prefixo ? std::any_of(pagina.begin(), pagina.end(), [&](const QString& x) { return x.startsWith(p); })
+                          : pagina.contains(p))
+          << t.toStdString();
+    }
+    static const QRegularExpression lugar(QStringLiteral("^\\d+,(\\d+)?$"));
+    for (const QString& a : v.ausentes)
+      for (const QString& t : pagina) {
+        // "L,C": nothing at that place; "L,": nothing on that line; else a text that must not print
+        const bool vazio = !lugar.match(a).hasMatch() ? t.contains(a)
+                           : a.endsWith(u',')         ? t.startsWith(a)
+                                                      : t.startsWith(a + u' ');
+        EXPECT_FALSE(vazio) << a.toStdString() << " em " << t.toStdString();
+      }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Variantes, SorvaldeVariante, ::testing::Range<size_t>(0, variantes().size()));
+
+TEST_F(Sorvalde, VinteEUmaLinhasParamACorridaSemImprimirNemGravarANota) {
+  notaDaPagina(10);
+  notaSaida(11, 11);
+  for (int i = 0; i < 21; ++i) {
+    produto(300 + i, 3000 + i, QStringLiteral("P %1").arg(i));
+    item(11, 300 + i, 1, 1, 1);
+  }
+  zorda::ui::ScriptedMessages script;
+  script.expectMessage(zorda::ui::TMsgDlgType::mtInformation, QStringLiteral("A nota possui mais itens que o permitido!"));
+  EXPECT_FALSE(imprime(sorvalde, {10, 11}));
+  EXPECT_EQ(script.verify(), QString());
+  ASSERT_EQ(captura.documents().size(), 1);  // the first invoice only
+  EXPECT_TRUE(textos(0).contains(QStringLiteral("3,120 [expandido] 005000")));
+  EXPECT_EQ(committed(QStringLiteral("SELECT LISTAGG(SEQUENCIAL_NOTA_SAIDA || ':' || SITUACAO || ':' || NOTA_SAIDA, ',')"
+                                     " WITHIN GROUP (ORDER BY SEQUENCIAL_NOTA_SAIDA) FROM ZORDA_MAT.NOTA_SAIDA")),
+            QStringLiteral("10:I:5000,11:G:11"));
+  EXPECT_EQ(committed(QStringLiteral("SELECT SEQUENCIA_NOTA FROM ZORDA_MAT.NOTA_SAIDA_SEQUENCIA")), QStringLiteral("5000"));
 }
 
 int main(int argc, char** argv) {

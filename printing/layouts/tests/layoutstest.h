@@ -12,7 +12,8 @@
 #include "platform/printing/printdialogs.h"
 
 class SaidaTest : public BillingTest {
- protected:
+ public:
+  using BillingTest::exec;
   void SetUp() override {
     BillingTest::SetUp();
     exec(QStringLiteral("INSERT INTO ZORDA.CONFIG_ZORDA (FORMA_FATURAMENTO, CONTROLA_FORMULARIO, IMPRIME_NOTA_SAIDA, TABELA_PAUTA)"
