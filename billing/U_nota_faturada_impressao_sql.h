@@ -36,29 +36,27 @@ inline const char* atualizaTituloSemCommit() {
   return "BEGIN\n" ZORDA_RENUMERA_TITULOS ";\nEND;";
 }
 
-inline const char* atualizaNotaC() {
-  return "BEGIN\n"
-         "  UPDATE ZORDA_MAT.NOTA_SAIDA SET SITUACAO = 'I', SERIE = :serie, ESPECIE = :especie, NOTA_SAIDA = :nota\n"
-         "   WHERE SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida;\n"
-         "  UPDATE ZORDA_VEN.PEDIDO SET DATA_IMPRESSAO_NOTA = SYSDATE WHERE SEQUENCIAL_PEDIDO = :sequencial_pedido;\n"
-         ZORDA_RENUMERA_TITULOS ";\n"
-         "  UPDATE ZORDA_MAT.NOTA_SAIDA_SEQUENCIA SET SEQUENCIA_NOTA = :nota WHERE CODIGO_EMPRESA = :empresa;\n"
-         "  UPDATE ZORDA_VEN.CONTA_CORRENTE_ENTIDADE SET DOCUMENTO = TO_CHAR(:nota)\n"
-         "   WHERE SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida AND NVL(DOCUMENTO, ' ') <> TO_CHAR(:nota);\n"
-         "  COMMIT;\n"
-         "END;";
-}
+// The post-print blocks. The layouts run them without their commit inside the invoice's own
+// transaction, which holds the sequence lock and commits once the page is complete.
+#define ZORDA_ATUALIZA_NOTA_C                                                                          \
+  "  UPDATE ZORDA_MAT.NOTA_SAIDA SET SITUACAO = 'I', SERIE = :serie, ESPECIE = :especie, NOTA_SAIDA = :nota\n" \
+  "   WHERE SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida;\n"                                            \
+  "  UPDATE ZORDA_VEN.PEDIDO SET DATA_IMPRESSAO_NOTA = SYSDATE WHERE SEQUENCIAL_PEDIDO = :sequencial_pedido;\n" \
+  ZORDA_RENUMERA_TITULOS ";\n"                                                                          \
+  "  UPDATE ZORDA_MAT.NOTA_SAIDA_SEQUENCIA SET SEQUENCIA_NOTA = :nota WHERE CODIGO_EMPRESA = :empresa;\n" \
+  "  UPDATE ZORDA_VEN.CONTA_CORRENTE_ENTIDADE SET DOCUMENTO = TO_CHAR(:nota)\n"                          \
+  "   WHERE SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida AND NVL(DOCUMENTO, ' ') <> TO_CHAR(:nota);\n"
+#define ZORDA_ATUALIZA_NOTA                                                                            \
+  "  UPDATE ZORDA_MAT.NOTA_SAIDA SET SITUACAO = 'I', SERIE = '1', NOTA_SAIDA = :nota\n"                \
+  "   WHERE SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida;\n"                                            \
+  "  UPDATE ZORDA_VEN.PEDIDO SET DATA_IMPRESSAO_NOTA = SYSDATE WHERE SEQUENCIAL_PEDIDO = :sequencial_pedido;\n" \
+  ZORDA_RENUMERA_TITULOS "\n     AND NVL(T.TITULO_ADIANTAMENTO, 0) = 0;\n"                              \
+  "  UPDATE ZORDA_MAT.NOTA_SAIDA_SEQUENCIA SET SEQUENCIA_NOTA = :nota WHERE CODIGO_EMPRESA = :empresa;\n"
 
-inline const char* atualizaNota() {
-  return "BEGIN\n"
-         "  UPDATE ZORDA_MAT.NOTA_SAIDA SET SITUACAO = 'I', SERIE = '1', NOTA_SAIDA = :nota\n"
-         "   WHERE SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida;\n"
-         "  UPDATE ZORDA_VEN.PEDIDO SET DATA_IMPRESSAO_NOTA = SYSDATE WHERE SEQUENCIAL_PEDIDO = :sequencial_pedido;\n"
-         ZORDA_RENUMERA_TITULOS "\n     AND NVL(T.TITULO_ADIANTAMENTO, 0) = 0;\n"
-         "  UPDATE ZORDA_MAT.NOTA_SAIDA_SEQUENCIA SET SEQUENCIA_NOTA = :nota WHERE CODIGO_EMPRESA = :empresa;\n"
-         "  COMMIT;\n"
-         "END;";
-}
+inline const char* atualizaNotaC() { return "BEGIN\n" ZORDA_ATUALIZA_NOTA_C "  COMMIT;\nEND;"; }
+inline const char* atualizaNotaCSemCommit() { return "BEGIN\n" ZORDA_ATUALIZA_NOTA_C "END;"; }
+inline const char* atualizaNota() { return "BEGIN\n" ZORDA_ATUALIZA_NOTA "  COMMIT;\nEND;"; }
+inline const char* atualizaNotaSemCommit() { return "BEGIN\n" ZORDA_ATUALIZA_NOTA "END;"; }
 
 inline const char* pesoNota() {
   return R"(SELECT /*PRG#4492*/ SUM(I.PESO_LIQUIDO) PESO_LIQUIDO, SUM(I.PESO_BRUTO) PESO_BRUTO

@@ -180,22 +180,18 @@ void parametrosDoBloco(data::Query& q, TF_Nota_Faturada& f, double nota, bool co
   }
 }
 
-void renumeraTitulosSemCommit(TF_Nota_Faturada& f, double nota) {
-  auto q = framework::novaQuery(QString::fromUtf8(sqln::atualizaTituloSemCommit()));
-  parametrosDoBloco(*q, f, nota, false);
+
+void blocoSemCommit(Execucao& e, const char* texto, bool comSerie) {
+  auto q = framework::novaQuery(QString::fromUtf8(texto));
+  parametrosDoBloco(*q, e.f, e.numero, comSerie);
   q->execSql();
 }
 
+// The post-print block, inside the invoice's transaction (its commit is the transaction's).
 void blocoPosImpressao(const Membro& m, Execucao& e) {
   switch (m.posImpressao) {
-    case PosImpressao::NotaCGuardada:
-      parametrosDoBloco(e.f.Q_Atualiza_NotaC, e.f, e.numero, true);
-      e.f.Q_Atualiza_NotaC.execSql();
-      break;
-    case PosImpressao::NotaSemGuarda:
-      parametrosDoBloco(e.f.Q_Atualiza_Nota, e.f, e.numero, false);
-      e.f.Q_Atualiza_Nota.execSql();
-      break;
+    case PosImpressao::NotaCGuardada: blocoSemCommit(e, sqln::atualizaNotaCSemCommit(), true); break;
+    case PosImpressao::NotaSemGuarda: blocoSemCommit(e, sqln::atualizaNotaSemCommit(), false); break;
     case PosImpressao::Propria:
       if (m.posImpressaoPropria)
         m.posImpressaoPropria(e);
@@ -358,7 +354,7 @@ void executa(const Membro& m, FormaLista* F) {
         m.cabecalho(e);
       if (m.renumeraTitulos && registra) {
         transacao.inicia();
-        renumeraTitulosSemCommit(f, e.numero);
+        blocoSemCommit(e, sqln::atualizaTituloSemCommit(), false);
       }
       f.Q_Fatura.close();
       f.Q_Fatura.paramByName(QStringLiteral("Sequencial_Nota_Saida")).setValue(valor(n, "SEQUENCIAL_NOTA_SAIDA"));
@@ -378,6 +374,7 @@ void executa(const Membro& m, FormaLista* F) {
         m.rodape(e);
 
       if (registra && m.numero != Numero::ReservaEGrava) {
+        transacao.inicia();
         blocoPosImpressao(m, e);
         if (f.controla_formulario > 0)
           f.numero_nota_inicial = f.numero_nota_inicial + 1;
