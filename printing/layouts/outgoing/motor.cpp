@@ -7,6 +7,8 @@
 #include "platform/data/field.h"
 #include "platform/data/query.h"
 #include "platform/printing/displayformat.h"
+#include "platform/printing/printerports.h"
+#include "platform/printing/printerror.h"
 #include "platform/printing/rdprint.h"
 #include "platform/ui/messages.h"
 
@@ -322,6 +324,10 @@ void executa(const Membro& m, FormaLista* F) {
     while (!n.eof()) {
       if (m.portaPorTipo)
         portaPorTipo(f, rd);
+      // Raw output to a port this workstation does not know: stop before anything is placed or recorded.
+      if (!rd.UsaGerenciadorImpr && !rd.OpcoesPreview.Preview && rd.pdfFile.isEmpty() &&
+          printing::PrinterPorts::target(rd.PortaComunicacao).isEmpty())
+        throw printing::PrintError(QStringLiteral("Porta de impressão não configurada nesta estação: ") + rd.PortaComunicacao);
       if (m.job == Job::PorNota)
         abre();
       else if (!primeira)

@@ -5,6 +5,8 @@
 #include "layoutstest.h"
 
 #include "printing/layouts/outgoing/motor.h"
+#include "platform/printing/printerports.h"
+#include "platform/printing/printerror.h"
 #include "platform/printing/rdprint.h"
 #include "platform/ui/messages.h"
 
@@ -215,6 +217,13 @@ TEST_F(Motor, PortaPeloTipoDeFaturamento) {
   Membro m = pequeno();
   m.portaPorTipo = true;
   m.geometria.spooler = false;
+  // A port this workstation does not know stops the invoice before anything is printed or recorded.
+  notaSaida(10, 10);
+  EXPECT_THROW(roda(m, {10}), zorda::printing::PrintError);
+  EXPECT_TRUE(captura.documents().isEmpty());
+  EXPECT_EQ(notas(), QStringLiteral("10:G:10"));
+  for (const char* porta : {"LPT3", "LPT4", "LPT5"})
+    zorda::printing::PrinterPorts::setTarget(QLatin1String(porta), dir.filePath(QLatin1String(porta)));
   for (const Caso& c : {Caso{"NF", 1, "port:LPT3"}, Caso{"NS", 99, "port:LPT4"}, Caso{"NA", 150, "port:LPT5"},
                         Caso{"NS", 1, "port:LPT3"}}) {
     SCOPED_TRACE(c.porta);
