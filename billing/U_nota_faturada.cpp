@@ -3,6 +3,7 @@
 #include "billing/U_Faturamento.h"
 #include "billing/U_Faturamento_Mensagem.h"
 #include "billing/U_Numero_Nota.h"
+#include "billing/U_nota_faturada_impressao_sql.h"
 #include "billing/U_nota_faturada_sql.h"
 #include "framework/DataModule_Library.h"
 #include "framework/PrintDispatch.h"
@@ -225,7 +226,14 @@ void TF_Nota_Faturada::buildQueries() {
   for (const Q& x : {Q{&Q_Nota_Fiscal, sql::notaFiscal()}, Q{&Q_Total, sql::total()}, Q{&Q_Peso_Romaneio, sql::pesoRomaneio()},
                      Q{&Q_Parametros, sql::parametros()}, Q{&Q_VerificaZudozira, sql::verificaZudozira()},
                      Q{&Q_VerificaDistribuicao, sql::verificaDistribuicao()}, Q{&Q_ConferePedido, sql::conferePedido()},
-                     Q{&Q_ConfereTitulo, sql::confereTitulo()}, Q{&Q_Imprime_Nota, sql::imprimeNota()}}) {
+                     Q{&Q_ConfereTitulo, sql::confereTitulo()}, Q{&Q_Imprime_Nota, sql::imprimeNota()},
+                     Q{&Q_Item_Nota, sql::itemNota()}, Q{&Q_Item_Nota_Frig, sql::itemNotaFrig()},
+                     Q{&Q_Item_Nota_MetodoC, sql::itemNotaMetodoC()}, Q{&Q_Observacao, sql::observacao()},
+                     Q{&Q_Observacao_MetodoC, sql::observacaoMetodoC()}, Q{&Q_ObservacaoZudozira, sql::observacaoZudozira()},
+                     Q{&Q_Fatura, sql::fatura()}, Q{&Q_Frete, sql::frete()}, Q{&Q_PesoNota, sql::pesoNota()},
+                     Q{&Q_Resumo, sql::resumo()}, Q{&Q_VerificaPauta, sql::verificaPauta()},
+                     Q{&Q_Atualiza_Titulo, sql::atualizaTitulo()}, Q{&Q_Atualiza_NotaC, sql::atualizaNotaC()},
+                     Q{&Q_Atualiza_Nota, sql::atualizaNota()}}) {
     x.q->setConnection(db);
     x.q->sql().setText(QString::fromUtf8(x.text));
   }

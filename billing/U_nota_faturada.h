@@ -69,6 +69,12 @@ class TF_Nota_Faturada : public zorda::framework::TF_EntryGrid2 {
   zorda::data::Query Q_ConfereTitulo;
   // The header of the invoices to print: the layouts set its statement from sql_impressao.
   zorda::data::Query Q_Imprime_Nota;
+  // What the outgoing-invoice layouts read and run per invoice. Q_Item_Nota_Frig, Q_Item_Nota_MetodoC,
+  // Q_Observacao_MetodoC and Q_ObservacaoZudozira are never opened: the layouts copy their statements.
+  zorda::data::Query Q_Item_Nota, Q_Item_Nota_Frig, Q_Item_Nota_MetodoC;
+  zorda::data::Query Q_Observacao, Q_Observacao_MetodoC, Q_ObservacaoZudozira;
+  zorda::data::Query Q_Fatura, Q_Frete, Q_PesoNota, Q_Resumo, Q_VerificaPauta;
+  zorda::data::Query Q_Atualiza_Titulo, Q_Atualiza_NotaC, Q_Atualiza_Nota;
 
   // ---- printers and helpers of the layouts (they keep what a layout set while the list lives)
   zorda::printing::TRDprint RDprint, RDprint1, RDprint2, RDprint3, RDprint4, RDPrintDup;

@@ -16,6 +16,7 @@
 #include "framework/U_ZORDA.h"
 #include "billing/U_Faturamento.h"
 #include "billing/U_nota_faturada.h"
+#include "printing/layouts/outgoing/U_Impressao_Nota_Saida_Gorvant_Sorvalde.h"
 #include "platform/data/dataset.h"
 #include "platform/data/formatsettings.h"
 #include "platform/ui/language.h"
@@ -31,7 +32,10 @@ namespace {
 TApplication* g_application = nullptr;
 
 // Print entries of the library, by family; each is added with its layout.
-std::vector<PrintEntry> printEntries() { return {}; }
+std::vector<PrintEntry> printEntries() {
+  return {entradaImpressao<PrintFamily::NotaSaida>("ex_impressao_nota_saida_gorvant_sorvalde",
+                                                   &zorda::layouts::saida::ImprimeNotaSaidaGorvantSorvalde)};
+}
 
 void* ownModule() {
   Dl_info info{};
@@ -45,6 +49,9 @@ void* ownModule() {
 }
 
 }  // namespace
+
+ZORDA_PRINT_EXPORT(g_application, NotaSaida, ex_impressao_nota_saida_gorvant_sorvalde,
+                   zorda::layouts::saida::ImprimeNotaSaidaGorvantSorvalde)
 
 namespace zorda::patch_faturamento {
 

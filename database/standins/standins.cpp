@@ -83,6 +83,7 @@ void registerStandins() {
     standins::registerZordaMatPkgTributacaoEntrada(registry);
     standins::registerZordaNfeDescricaoSituacaoTelas(registry);
     standins::registerZordaFisPkgMde(registry);
+    standins::registerZordaFisImpostosNota(registry);
   });
 }
 

@@ -180,6 +180,29 @@ TEST_F(HostTest, PrintDispatchByExactNameOnly) {
   dlclose(lib.handle);
 }
 
+TEST_F(HostTest, TheSorvaldeLayoutIsExportedAndFoundByTheDispatch) {
+  ScriptedMessages script;
+  Loaded lib = load();
+  lib.dbSync(nullptr, host.handle(), nullptr);
+  auto* exportada = reinterpret_cast<void (*)(void*)>(dlsym(lib.handle, "ex_impressao_nota_saida_gorvant_sorvalde"));
+  ASSERT_NE(exportada, nullptr) << dlerror();
+  {
+    TApplication::Scope inLibrary(zorda::patch_faturamento::application());
+    EXPECT_NO_THROW(LocalizaExportacao(QStringLiteral("ex_impressao_nota_saida_gorvant_sorvalde"), PrintFamily::NotaSaida));
+    EXPECT_THROW(LocalizaExportacao(QStringLiteral("ex_impressao_nota_saida_gorvant_sorvalde"), PrintFamily::Duplicata),
+                 ErroCarregandoDll);
+  }
+  // A null argument: the export's error, shown by the library.
+  script.expectModal(QStringLiteral("TF_Erro"), [](TForm& f) {
+    EXPECT_EQ(dynamic_cast<TF_Erro&>(f).sMensagemTecnica,
+              QStringLiteral("ex_impressao_nota_saida_gorvant_sorvalde: argumento não informado."));
+  });
+  exportada(nullptr);
+  EXPECT_EQ(script.verify(), QString());
+  lib.libExit();
+  dlclose(lib.handle);
+}
+
 namespace {
 // The embedded engine under another driver name, as a host on another driver would be.
 class HostEngine : public zorda::data::EngineDriver {

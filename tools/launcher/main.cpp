@@ -155,13 +155,16 @@ QString keysText(const ScreenEntry& e) {
 
 int listScreens() {
   std::vector<Library> libraries = loadLibraries(QString());
-  const std::vector<ScreenEntry> entries = ScreenRegistry::instance().entries();
-  qsizetype nameWidth = 0;
-  for (const ScreenEntry& e : entries)
-    nameWidth = std::max(nameWidth, e.name.size());
-  for (const ScreenEntry& e : entries)
-    out << e.name.leftJustified(nameWidth + 2) << keysText(e) << "\n";
-  out.flush();
+  {
+    // The entries' openers are code of the libraries: the copy goes before they are unloaded.
+    const std::vector<ScreenEntry> entries = ScreenRegistry::instance().entries();
+    qsizetype nameWidth = 0;
+    for (const ScreenEntry& e : entries)
+      nameWidth = std::max(nameWidth, e.name.size());
+    for (const ScreenEntry& e : entries)
+      out << e.name.leftJustified(nameWidth + 2) << keysText(e) << "\n";
+    out.flush();
+  }
   unloadLibraries(libraries);
   return 0;
 }

@@ -18,6 +18,14 @@ CREATE TABLE ZORDA_FIN.CLIENTE (
   SEQUENCIAL_TABELA_PRECO NUMBER(10),   -- the client's own price table
   TIPO_LIMITE_PEDIDO     VARCHAR2(1),   -- 'D' limit per day, else per order
   RAZAO_SOCIAL       VARCHAR2(100),          -- legal name
+  ENDERECO                VARCHAR2(100),   -- address of the invoices (street and number)
+  BAIRRO                  VARCHAR2(60),
+  CEP                     VARCHAR2(9),
+  ID_CIDADE               NUMBER(10),      -- ZORDA_FIN.CIDADE
+  FONE                    VARCHAR2(20),
+  SUFRAMA                 VARCHAR2(20),    -- SUFRAMA registration; VALIDA_SUFRAMA 1: its exemption applies
+  DATA_VALIDADE_SUFRAMA   DATE,
+  VALIDA_SUFRAMA          NUMBER(1)     DEFAULT 0,
   CONSTRAINT PK_CLIENTE PRIMARY KEY (CODIGO_CLIENTE)
 );
 

@@ -36,6 +36,8 @@ CREATE TABLE ZORDA_VEN.ITEM_GRUPO_ICMS (
   DESTINO                     NUMBER(5),               -- region of the client's state (ESTADO.CODIGO_REGIAO_UF)
   CODIGO_SITUACAO_TRIBUTARIA  VARCHAR2(3),
   CALCULA_ICMSST_RETIDO_ANT   NUMBER(1)     DEFAULT 0,
+  ALIQUOTA_ICMS               NUMBER(5,2),
+  OBSERVACAO                  VARCHAR2(1000),          -- fiscal observation printed on the invoices
   CONSTRAINT PK_ITEM_GRUPO_ICMS PRIMARY KEY (ID_ITEM_GRUPO_ICMS)
 );
 

@@ -13,6 +13,7 @@ CREATE TABLE ZORDA_VEN.ITEM_SAIDA_PRODUTO (
   QUANTIDADE              NUMBER(15,3),
   VALOR_UNITARIO          NUMBER(15,4),
   TIPO_UNIDADE_MEDIDA     VARCHAR2(1),
+  CODIGO_UNIDADE_MEDIDA   VARCHAR2(6),                -- the item's own billing unit, when it has one
   DESCONTO                NUMBER(15,2)  DEFAULT 0,
   PESO                    NUMBER(15,3),
   VALOR_TOTAL             NUMBER(15,2)  DEFAULT 0,

@@ -7,5 +7,8 @@ CREATE TABLE ZORDA_VEN.TRANSPORTADORA (
   GERA_MDFE_AUTOMATICO      NUMBER(1)     DEFAULT 0,
   GERA_CTE                  NUMBER(1)     DEFAULT 0,  -- 1: the carrier's freight goes out on CT-e
   ID_ENTIDADE               NUMBER(10),               -- the carrier's registry entity (its e-mails)
+  ENDERECO                  VARCHAR2(100),
+  CIDADE                    VARCHAR2(60),
+  INSCRICAO_ESTADUAL        VARCHAR2(20),
   CONSTRAINT PK_TRANSPORTADORA PRIMARY KEY (SEQUENCIAL_TRANSPORTADORA)
 );

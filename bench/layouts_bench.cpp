@@ -1,0 +1,193 @@
+// Speed of the Gorvant Sorvalde layout, printed as a ratio against a baseline (not part of the tests):
+// 200 invoices of 20 item rows each, handed over under key 0 and laid out in preview (every invoice
+// draws its number under the sequence lock and rolls it back, so each run is the same).
+//   BM_Sorvalde200      the layout, every page into the capture
+//   BM_StatementsBare   baseline: the statements the layout runs per invoice (lock and number, titles,
+//                       items, observations, parameters, freight, ICMS summary, price list per item,
+//                       NCM, driver), opened bare in a loop on the same connection
+// Aim: the layout at most 1.5x the baseline.
+
+#include "bench/summary.h"
+#include "billing/U_Faturamento.h"
+#include "billing/U_nota_faturada.h"
+#include "database/database.h"
+#include "framework/DataModule_Library.h"
+#include "framework/U_ZORDA.h"
+#include "platform/data/connection.h"
+#include "platform/data/query.h"
+#include "platform/printing/matrixoutput.h"
+#include "platform/printing/printdialogs.h"
+#include "platform/ui/scripted.h"
+#include "printing/layouts/outgoing/U_Impressao_Nota_Saida_Gorvant_Sorvalde.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+using namespace zorda::billing;
+
+namespace {
+
+using zorda::bench::printRatio;
+using zorda::bench::SummaryReporter;
+
+constexpr int kNotas = 200;
+constexpr int kItens = 20;
+
+struct Fabrica {
+  QTemporaryDir dir;
+  QString path;
+  zorda::data::Connection host{QStringLiteral("HOST"), QStringLiteral("host")};
+  zorda::ui::TApplication app{QStringLiteral("Bench")};
+  std::unique_ptr<zorda::ui::TApplication::Scope> scope;
+  TF_Faturamento* form = nullptr;
+  zorda::printing::ScriptedPrintDialogs dialogos;
+  zorda::printing::MatrixCapture captura;
+
+  void exec(const QString& sql) { host.execute(sql); }
+
+  Fabrica() {
+    zorda::database::registerStandins();
+    path = dir.filePath(QStringLiteral("layouts.db"));
+    zorda::database::createDatabaseFromTemplate(path, false);
+    host.setParams({QStringLiteral("SERVER NAME=") + path});
+    host.open();
+    exec(QStringLiteral("BEGIN ZORDA.SET_NLS_PARAMETERS; END;"));
+    exec(QStringLiteral("BEGIN ZORDA.PKG_ZORDA.SET_EMPRESA(1); END;"));
+    scope = std::make_unique<zorda::ui::TApplication::Scope>(&app);
+    auto* dm = new zorda::framework::TDataModule_Library(&app);
+    zorda::framework::DataModule_Library = dm;
+    dm->Database1.adopt(host.handle());
+
+    exec(QStringLiteral("INSERT INTO ZORDA.CONFIG_ZORDA (FORMA_FATURAMENTO, CONTROLA_FORMULARIO, TABELA_PAUTA) VALUES ('R', 0, 7)"));
+    exec(QStringLiteral("INSERT INTO ZORDA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL, RAMO_ATIVIDADE, SIF) VALUES (1, 'Empresa 1', 'FRIG', '1234')"));
+    exec(QStringLiteral("INSERT INTO ZORDA_VEN.PARAMETROS (CODIGO_EMPRESA, UTILIZA_NFE, IMPRIME_FRETE_NOTA, PERCENTUAL_BASE) VALUES (1, 0, 0, 0)"));
+    exec(QStringLiteral("INSERT INTO ZORDA_RH.FUNCIONARIO (CODIGO_FUNCIONARIO, NOME, USERNAME) SELECT 1, 'Faturista', USER FROM DUAL"));
+    exec(QStringLiteral("INSERT INTO ZORDA_VEN.CATEGORIA_PEDIDO (SEQUENCIAL_CATEGORIA_PEDIDO, DESCRICAO, SERIE, ESPECIE) VALUES (1, 'Venda', '1', 'NF')"));
+    exec(QStringLiteral("INSERT INTO ZORDA_FIN.CIDADE (ID_CIDADE, CODIGO, DESCRICAO, UF) VALUES (1, 1, 'LONDRINA', 'PR')"));
+    exec(QStringLiteral("INSERT INTO ZORDA_FIN.CLIENTE (CODIGO_CLIENTE, NOME, CGC, TIPO_PESSOA, UF, ENDERECO, BAIRRO, CEP, ID_CIDADE)"
+                        " VALUES (1, 'Cliente Um', '12.345.678/0001-99', 'J', 'PR', 'RUA A, 1', 'CENTRO', '86000-000', 1)"));
+    exec(QStringLiteral("INSERT INTO ZORDA_MAT.NATUREZA_OPERACAO (CODIGO_NATUREZA_OPERACAO, NOME, OPERACAO) VALUES (5101, 'VENDA', 'S')"));
+    exec(QStringLiteral("INSERT INTO ZORDA_MAT.NOTA_SAIDA_SEQUENCIA (CODIGO_EMPRESA, SEQUENCIA_NOTA) VALUES (1, 1000)"));
+    exec(QStringLiteral("INSERT INTO ZORDA_RH.FUNCIONARIO (CODIGO_FUNCIONARIO, NOME) VALUES (2, 'MOTORISTA')"));
+    exec(QStringLiteral("INSERT INTO ZORDA_VEN.ROMANEIO (SEQUENCIAL_ROMANEIO, CODIGO_EMPRESA, DATA, SITUACAO, CODIGO_MOTORISTA)"
+                        " VALUES (100, 1, TRUNC(SYSDATE), 'A', 2)"));
+    exec(QStringLiteral("INSERT INTO ZORDA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, NUMERO_PEDIDO, CODIGO_EMPRESA, CODIGO_CLIENTE,"
+                        " SEQUENCIAL_ROMANEIO, SITUACAO, SEQUENCIAL_CATEGORIA_PEDIDO) VALUES (1, 1, 1, 1, 100, 'F', 1)"));
+    exec(QStringLiteral("INSERT INTO ZORDA_VEN.ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO, QUANTIDADE_FATURAR) VALUES (1, 1, 1)"));
+    exec(QStringLiteral("INSERT INTO ZORDA_FIS.CLASSIFICACAO_FISCAL (ID_CLASSIFICACAO_FISCAL, CODIGO_CLASSIFICACAO, CODIGO_NCM) VALUES (1, 'A', '02023000')"));
+    exec(QStringLiteral("INSERT INTO ZORDA_VEN.ITEM_GRUPO_ICMS (ID_ITEM_GRUPO_ICMS, SEQUENCIAL_GRUPO_ICMS, SEQUENCIAL_CATEGORIA_PEDIDO,"
+                        " CODIGO_SITUACAO_TRIBUTARIA, ALIQUOTA_ICMS) VALUES (1, 1, 1, '000', 12)"));
+    for (int p = 1; p <= kItens; ++p) {
+      exec(QStringLiteral("INSERT INTO ZORDA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO, CODIGO_UNIDADE_MEDIDA,"
+                          " SEQUENCIAL_GRUPO_ICMS, ID_CLASSIFICACAO_FISCAL) VALUES (%1, %1, 'PRODUTO %1', 'KG', 1, 1)").arg(p));
+      exec(QStringLiteral("INSERT INTO ZORDA_VEN.ITEM_PRECO (SEQUENCIAL_TABELA_PRECO, SEQUENCIAL_PRODUTO, PRECO) VALUES (7, %1, 30)").arg(p));
+    }
+    host.startTransaction();
+    for (int n = 1; n <= kNotas; ++n) {
+      exec(QStringLiteral("INSERT INTO ZORDA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, NOTA_SAIDA, SEQUENCIAL_PEDIDO, SEQUENCIAL_ROMANEIO,"
+                          " CODIGO_EMPRESA, SITUACAO, ORIGEM, CODIGO_CLIENTE, SEQUENCIAL_CATEGORIA_PEDIDO, ESPECIE, SERIE, DATA_EMISSAO,"
+                          " DATA_SAIDA, TOTAL_PRODUTOS, VALOR_TOTAL, FRETE, TIPO_FRETE) VALUES (%1, %1, 1, 100, 1, 'G', 'A', 1, 1, 'NF',"
+                          " '1', TRUNC(SYSDATE), TRUNC(SYSDATE), 400, 400, 0, 'C')").arg(n));
+      exec(QStringLiteral("INSERT INTO ZORDA_FIS.TRIBUTACAO_SAIDA (SEQUENCIAL_NOTA_SAIDA, CONTADOR, TIPO_IMPOSTO, TIPO_TRIBUTACAO,"
+                          " CODIGO_NATUREZA_OPERACAO, BASE_CALCULO, ALIQUOTA, IMPOSTO_DEBITADO) VALUES (%1, 1, 1, 1, 5101, 400, 12, 48)").arg(n));
+      exec(QStringLiteral("INSERT INTO ZORDA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (0, %1)").arg(n));
+      for (int p = 1; p <= kItens; ++p)
+        exec(QStringLiteral("INSERT INTO ZORDA_VEN.ITEM_SAIDA_PRODUTO (ID_ITEM_SAIDA_PRODUTO, SEQUENCIAL_NOTA_SAIDA, SEQUENCIAL_PRODUTO,"
+                            " CODIGO_PRODUTO, QUANTIDADE, VALOR_UNITARIO, PESO) VALUES (%1, %2, %3, %3, 1, 20, 1)")
+                 .arg(n * 100 + p).arg(n).arg(p));
+    }
+    host.commit();
+
+    form = zorda::ui::create<TF_Faturamento>(&app);
+    form->Show();
+    form->cbPendentes->setChecked(true);
+    form->cbAptosFaturar->setChecked(true);
+    form->cbFaturados->setChecked(true);
+    form->cbAutorizados->setChecked(true);
+    form->b_executaClick(form);
+    form->Q_Romaneio.locate(QStringLiteral("SEQUENCIAL_ROMANEIO"), 100);
+    F_Nota_Faturada->Show();
+    F_Nota_Faturada->RDprint.OpcoesPreview.Preview = true;
+  }
+};
+
+Fabrica* g_fabrica = nullptr;
+
+void BM_Sorvalde200(benchmark::State& state) {
+  for (auto _ : state) {
+    zorda::layouts::saida::ImprimeNotaSaidaGorvantSorvalde(&F_Nota_Faturada);
+    g_fabrica->captura.clear();
+    g_fabrica->dialogos.matrixPreviews.clear();
+    g_fabrica->dialogos.matrixPreviewButtons.clear();
+  }
+}
+
+void BM_StatementsBare(benchmark::State& state) {
+  TF_Nota_Faturada& f = *F_Nota_Faturada;
+  auto abre = [](zorda::data::Query& q, const char* param, const QVariant& v) {
+    q.close();
+    q.paramByName(QLatin1String(param)).setValue(v);
+    q.open();
+    for (q.first(); !q.eof(); q.next()) {
+    }
+  };
+  for (auto _ : state) {
+    auto notas = zorda::framework::novaQuery(f.sql_impressao +
+                                             QStringLiteral("\n AND NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA IN (SELECT NUMERO FROM"
+                                                            " ZORDA.CLAUSULA_IN WHERE CHAVE = 0)\n ORDER BY NOTA_SAIDA.NOTA_SAIDA"));
+    notas->open();
+    auto itens = zorda::framework::novaQuery(f.Q_Item_Nota_Frig.sql().text());
+    auto obs = zorda::framework::novaQuery(f.Q_Observacao_MetodoC.sql().text());
+    auto ncm = zorda::framework::novaQuery(QStringLiteral(
+        "SELECT DISTINCT CF.CODIGO_CLASSIFICACAO, CF.CODIGO_NCM FROM ZORDA_FIS.CLASSIFICACAO_FISCAL CF, ZORDA_VEN.PRODUTO P,"
+        " ZORDA_VEN.ITEM_SAIDA_PRODUTO NS WHERE CF.ID_CLASSIFICACAO_FISCAL = P.ID_CLASSIFICACAO_FISCAL"
+        " AND P.SEQUENCIAL_PRODUTO = NS.SEQUENCIAL_PRODUTO AND NS.SEQUENCIAL_NOTA_SAIDA = :SEQ_NOTA"));
+    auto maximo = zorda::framework::novaQuery(QStringLiteral(
+        "Select Max(sequencia_nota) + 1 proxima_nota from zorda_mat.nota_saida_sequencia where codigo_empresa = :empresa"));
+    for (notas->first(); !notas->eof(); notas->next()) {
+      const QVariant seq = notas->fieldByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).value();
+      abre(*maximo, "empresa", 1);
+      abre(f.Q_Fatura, "Sequencial_Nota_Saida", seq);
+      abre(*itens, "sequencial_nota_saida", seq);
+      abre(*obs, "sequencial_nota_saida", seq);
+      abre(f.Q_Parametros, "CODIGO_EMPRESA", 1);
+      f.Q_Frete.close();
+      f.Q_Frete.paramByName(QStringLiteral("tipo_frete")).setAsString(QStringLiteral("1"));
+      abre(f.Q_Frete, "SEQUENCIAL_NOTA_SAIDA", seq);
+      abre(f.Q_Resumo, "Sequencial_nota_saida", seq);
+      for (itens->first(); !itens->eof(); itens->next()) {
+        f.Q_VerificaPauta.close();
+        f.Q_VerificaPauta.paramByName(QStringLiteral("Sequencial_Tabela_Preco")).setAsInteger(7);
+        abre(f.Q_VerificaPauta, "Sequencial_Produto", itens->fieldByName(QStringLiteral("SEQUENCIAL_PRODUTO")).value());
+      }
+      abre(*ncm, "SEQ_NOTA", seq);
+    }
+  }
+}
+
+BENCHMARK(BM_Sorvalde200)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StatementsBare)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication qapp(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    return 1;
+  zorda::ui::ScriptedMessages quiet;  // any dialog would stop a benchmark: none is expected
+  Fabrica fabrica;
+  g_fabrica = &fabrica;
+  SummaryReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  std::printf("\nSummary\n");
+  printRatio(reporter, "Sorvalde, 200 invoices of 20 rows / the same statements bare", "BM_Sorvalde200",
+             "BM_StatementsBare", "<= 1.5x");
+  fabrica.form->Free();
+  return 0;
+}

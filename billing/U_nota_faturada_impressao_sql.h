@@ -1,0 +1,224 @@
+#pragma once
+// Statements of the billed-invoice list's print members, read by the outgoing-invoice layouts.
+
+namespace zorda::billing::sql_nota_faturada {
+
+// The invoice's receivable titles (this invoice's or no invoice's), first agreed due date when the
+// charge kind prints it.
+inline const char* fatura() {
+  return R"(SELECT /*PRG#4492*/ T.NUMERO_TITULO numero_titulo,
+       DECODE(EC.IMPRESSAO_VENCIMENTO_FAT, 'O', NVL(T.DATA_VENCIMENTO_ORIGINAL, T.DATA_VENCIMENTO), T.DATA_VENCIMENTO) data_vencimento,
+       T.VALOR valor
+  FROM ZORDA_MAT.NOTA_SAIDA NS
+  JOIN ZORDA_FIN.RELACIONAMENTO_TITULO_RECEBER RT ON RT.SEQUENCIAL_PEDIDO = NS.SEQUENCIAL_PEDIDO
+  JOIN ZORDA_FIN.TITULO_RECEBER T ON T.SEQUENCIAL_TITULO_RECEBER = RT.SEQUENCIAL_TITULO_RECEBER
+  LEFT JOIN ZORDA_FIN.ESPECIE_COBRANCA EC ON EC.ID_ESPECIE_COBRANCA = T.ID_ESPECIE_COBRANCA
+ WHERE NS.SEQUENCIAL_NOTA_SAIDA = :Sequencial_Nota_Saida
+   AND (RT.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA OR RT.SEQUENCIAL_NOTA_SAIDA IS NULL))";
+}
+
+// The titles renumbered: the number followed by the old number's part from its first "-".
+#define ZORDA_RENUMERA_TITULOS                                                                        \
+  "  UPDATE ZORDA_FIN.TITULO_RECEBER T\n"                                                             \
+  "     SET T.NUMERO_TITULO = TO_CHAR(:nota) ||\n"                                                    \
+  "         DECODE(INSTR(T.NUMERO_TITULO, '-'), 0, NULL, SUBSTR(T.NUMERO_TITULO, INSTR(T.NUMERO_TITULO, '-')))\n" \
+  "   WHERE T.SEQUENCIAL_TITULO_RECEBER IN (SELECT RT.SEQUENCIAL_TITULO_RECEBER FROM ZORDA_FIN.RELACIONAMENTO_TITULO_RECEBER RT\n" \
+  "                                  WHERE RT.SEQUENCIAL_PEDIDO = :sequencial_pedido\n"                 \
+  "                                    AND (RT.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida\n"       \
+  "                                         OR RT.SEQUENCIAL_NOTA_SAIDA IS NULL))"
+
+inline const char* atualizaTitulo() {
+  return "BEGIN\n" ZORDA_RENUMERA_TITULOS ";\n  COMMIT;\nEND;";
+}
+// The same renumbering without a commit of its own: the layouts run it inside the invoice's
+// transaction, which holds the sequence lock.
+inline const char* atualizaTituloSemCommit() {
+  return "BEGIN\n" ZORDA_RENUMERA_TITULOS ";\nEND;";
+}
+
+// The post-print blocks. The layouts run them without their commit inside the invoice's own
+// transaction, which holds the sequence lock and commits once the page is complete.
+#define ZORDA_ATUALIZA_NOTA_C                                                                          \
+  "  UPDATE ZORDA_MAT.NOTA_SAIDA SET SITUACAO = 'I', SERIE = :serie, ESPECIE = :especie, NOTA_SAIDA = :nota\n" \
+  "   WHERE SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida;\n"                                            \
+  "  UPDATE ZORDA_VEN.PEDIDO SET DATA_IMPRESSAO_NOTA = SYSDATE WHERE SEQUENCIAL_PEDIDO = :sequencial_pedido;\n" \
+  ZORDA_RENUMERA_TITULOS ";\n"                                                                          \
+  "  UPDATE ZORDA_MAT.NOTA_SAIDA_SEQUENCIA SET SEQUENCIA_NOTA = :nota WHERE CODIGO_EMPRESA = :empresa;\n" \
+  "  UPDATE ZORDA_VEN.CONTA_CORRENTE_ENTIDADE SET DOCUMENTO = TO_CHAR(:nota)\n"                          \
+  "   WHERE SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida AND NVL(DOCUMENTO, ' ') <> TO_CHAR(:nota);\n"
+#define ZORDA_ATUALIZA_NOTA                                                                            \
+  "  UPDATE ZORDA_MAT.NOTA_SAIDA SET SITUACAO = 'I', SERIE = '1', NOTA_SAIDA = :nota\n"                \
+  "   WHERE SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida;\n"                                            \
+  "  UPDATE ZORDA_VEN.PEDIDO SET DATA_IMPRESSAO_NOTA = SYSDATE WHERE SEQUENCIAL_PEDIDO = :sequencial_pedido;\n" \
+  ZORDA_RENUMERA_TITULOS "\n     AND NVL(T.TITULO_ADIANTAMENTO, 0) = 0;\n"                              \
+  "  UPDATE ZORDA_MAT.NOTA_SAIDA_SEQUENCIA SET SEQUENCIA_NOTA = :nota WHERE CODIGO_EMPRESA = :empresa;\n"
+
+inline const char* atualizaNotaC() { return "BEGIN\n" ZORDA_ATUALIZA_NOTA_C "  COMMIT;\nEND;"; }
+inline const char* atualizaNotaCSemCommit() { return "BEGIN\n" ZORDA_ATUALIZA_NOTA_C "END;"; }
+inline const char* atualizaNota() { return "BEGIN\n" ZORDA_ATUALIZA_NOTA "  COMMIT;\nEND;"; }
+inline const char* atualizaNotaSemCommit() { return "BEGIN\n" ZORDA_ATUALIZA_NOTA "END;"; }
+
+inline const char* pesoNota() {
+  return R"(SELECT /*PRG#4492*/ SUM(I.PESO_LIQUIDO) PESO_LIQUIDO, SUM(I.PESO_BRUTO) PESO_BRUTO
+  FROM ZORDA_VEN.ITEM_SAIDA_PRODUTO I
+ WHERE I.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida)";
+}
+
+
+// The design statement of Q_Imprime_Nota (sql_impressao): one row per invoice; it ends inside its
+// WHERE clause so that the layouts append their selection. A foreign client (state "EX") has no
+// tax id, state registration, phone, postal code or state.
+inline const char* imprimeNota() {
+  return R"(SELECT /*PRG#4492*/ NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA, NOTA_SAIDA.NOTA_SAIDA, NOTA_SAIDA.SEQUENCIAL_PEDIDO,
+       NOTA_SAIDA.ESPECIE, NOTA_SAIDA.SERIE, NOTA_SAIDA.DATA_SAIDA, NOTA_SAIDA.DATA_EMISSAO, NOTA_SAIDA.TOTAL_PRODUTOS,
+       NOTA_SAIDA.VALOR_TOTAL, NOTA_SAIDA.OBSERVACOES, NOTA_SAIDA.FRETE, NOTA_SAIDA.DESPESAS_ACESSORIAS,
+       NOTA_SAIDA.OBSERVACOES_CORPO, NOTA_SAIDA.QUANTIDADE_VOLUMES, NOTA_SAIDA.ESPECIE_VOLUMES, NOTA_SAIDA.MARCA,
+       NOTA_SAIDA.SITUACAO, NOTA_SAIDA.SEQUENCIAL_ROMANEIO, NOTA_SAIDA.PESO_BRUTO, NOTA_SAIDA.PESO_LIQUIDO,
+       NOTA_SAIDA.SELO_FISCAL, DECODE(NOTA_SAIDA.TIPO_FRETE, 'C', '1', '2') TIPO_FRETE,
+       TO_CHAR(SYSDATE, 'HH24:MI:SS') HORA_SAIDA, TO_CHAR(NOTA_SAIDA.SEQUENCIAL_CATEGORIA_PEDIDO) CATEGORIA_PEDIDO_NOTA,
+       NVL(TO_CHAR(ENT.CODIGO_ENTIDADE), TO_CHAR(C.CODIGO_CLIENTE)) || ' - ' || NVL(ENT.NOME, C.NOME) NOME_CLIENTE,
+       NVL(ENT.NOME, C.NOME) NOME_ENTIDADE_CLIENTE, C.RAZAO_SOCIAL RAZAO_SOCIAL_CLIENTE, C.NOME_FANTAZIA, C.TIPO_PESSOA,
+       C.ENDERECO ENDERECO_CLIENTE, C.BAIRRO BAIRRO_CLIENTE, CID.DESCRICAO CIDADE_CLIENTE,
+       DECODE(C.UF, 'EX', NULL, C.UF) UF_CLIENTE, DECODE(C.UF, 'EX', NULL, C.CEP) CEP_CLIENTE,
+       DECODE(C.UF, 'EX', NULL, C.FONE) FONE_CLIENTE,
+       DECODE(C.UF, 'EX', NULL, REGEXP_REPLACE(C.CGC, '[^0-9]', '')) CGC_CLIENTE,
+       DECODE(C.UF, 'EX', NULL, C.INSCRICAO_ESTADUAL) INSCRICAO_ESTADUAL_CLIENTE,
+       C.SUFRAMA, C.DATA_VALIDADE_SUFRAMA, NVL(C.VALIDA_SUFRAMA, 0) VALIDA_SUFRAMA,
+       NVL(T.RAZAO_SOCIAL, 'O PROPRIO') RAZAO_SOCIAL_TRANSPORTADORA, T.ENDERECO ENDERECO_TRANSPORTADORA,
+       T.CIDADE CIDADE_TRANSPORTADORA, T.UF UF_TRANSPORTADORA, T.CGC CGC_TRANSPORTADORA,
+       T.INSCRICAO_ESTADUAL INSCRICAO_ESTADUAL_TRANSP, R.PLACA_VEICULO,
+       NOTA_SAIDA.CODIGO_EMPRESA, P.NUMERO_PEDIDO, P.DATA_PEDIDO,
+       ZORDA_VEN.CODIGO_NATUREZA(NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA) CODIGO_NATUREZA_OPERACAO,
+       ZORDA_VEN.DESCRICAO_NATUREZA(NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA) DESCRICAO_NATUREZA_OPERACAO,
+       ZORDA_FIS.BASE_ICMS(NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA) BASE_ICMS,
+       ZORDA_FIS.VALOR_ICMS(NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA) IMPOSTO_ICMS,
+       ZORDA_FIS.VALOR_IPI(NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA) VALOR_TOTAL_IPI,
+       ZORDA_FIS.BASE_ICMS_SUBSTITUICAO(NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA) BASE_ICMS_SUBSTITUICAO,
+       ZORDA_FIS.VALOR_ICMS_SUBSTITUICAO(NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA) IMPOSTO_ICMS_SUBSTITUICAO,
+       CP.SERIE SERIE_CATEGORIA, CP.ESPECIE ESPECIE_CATEGORIA, EMP.SIF, EMP.RAZAO_SOCIAL RAZAO_SOCIAL_EMPRESA
+  FROM ZORDA_MAT.NOTA_SAIDA NOTA_SAIDA
+  LEFT JOIN ZORDA_FIS.EMPRESA EMP ON EMP.CODIGO_EMPRESA = NOTA_SAIDA.CODIGO_EMPRESA
+  LEFT JOIN ZORDA_VEN.PEDIDO P ON P.SEQUENCIAL_PEDIDO = NOTA_SAIDA.SEQUENCIAL_PEDIDO
+  LEFT JOIN ZORDA_FIN.CLIENTE C ON C.CODIGO_CLIENTE = NOTA_SAIDA.CODIGO_CLIENTE
+  LEFT JOIN ZORDA_VEN.ENTIDADE ENT ON ENT.ID_ENTIDADE = C.ID_ENTIDADE
+  LEFT JOIN ZORDA_FIN.CIDADE CID ON CID.ID_CIDADE = C.ID_CIDADE
+  LEFT JOIN ZORDA_VEN.TRANSPORTADORA T ON T.SEQUENCIAL_TRANSPORTADORA = NOTA_SAIDA.SEQUENCIAL_TRANSPORTADORA
+  LEFT JOIN ZORDA_VEN.ROMANEIO R ON R.SEQUENCIAL_ROMANEIO = NOTA_SAIDA.SEQUENCIAL_ROMANEIO
+  LEFT JOIN ZORDA_VEN.CATEGORIA_PEDIDO CP ON CP.SEQUENCIAL_CATEGORIA_PEDIDO = NOTA_SAIDA.SEQUENCIAL_CATEGORIA_PEDIDO
+ WHERE NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA > 0)";
+}
+
+// The product rows of an invoice (kind 1 of the item statements). TOTAL_ITEM: the unit price less
+// the item's discount percentage, times the quantity for items with their own unit or sold by the
+// unit, else times the weight, to 2 places.
+#define ZORDA_ITENS_PRODUTO                                                                               \
+  "SELECT 1 TIPO, I.SEQUENCIAL_PRODUTO, PR.CODIGO_PRODUTO, DECODE(NS.TIPO_FRETE, 'F', 2, 'S', 3, 1) tipo_frete,\n" \
+  "       PR.DESCRICAO, I.PESO PESO_LIQUIDO, G.CODIGO_SITUACAO_TRIBUTARIA, G.ALIQUOTA_ICMS,\n"        \
+  "       NVL(I.CODIGO_UNIDADE_MEDIDA, PR.CODIGO_UNIDADE_MEDIDA) CODIGO_UNIDADE_MEDIDA, I.CODIGO_UNIDADE_MEDIDA CODIGO_UNIDADE_MEDIDA_FATURAM,\n" \
+  "       I.QUANTIDADE, I.VALOR_UNITARIO VALOR_UNITARIO,\n"                                            \
+  "       ROUND(I.VALOR_UNITARIO * (1 - NVL(I.DESCONTO, 0) / 100) *\n"                                 \
+  "             CASE WHEN I.CODIGO_UNIDADE_MEDIDA IS NOT NULL OR PR.CODIGO_UNIDADE_MEDIDA = 'UN' THEN I.QUANTIDADE ELSE I.PESO END, 2) TOTAL_ITEM,\n" \
+  "       CF.CODIGO_CLASSIFICACAO, CF.CODIGO_NCM CLASSIFICACAO_FISCAL, CAST(NULL AS VARCHAR2(400)) OBSERVACAO_CORPO,\n" \
+  "       0 DESCONTO_SUFRAMA\n"                                                                           \
+  "  FROM ZORDA_VEN.ITEM_SAIDA_PRODUTO I\n"                                                             \
+  "  JOIN ZORDA_MAT.NOTA_SAIDA NS ON NS.SEQUENCIAL_NOTA_SAIDA = I.SEQUENCIAL_NOTA_SAIDA\n"               \
+  "  JOIN ZORDA_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO\n"                       \
+  "  LEFT JOIN ZORDA_FIS.CLASSIFICACAO_FISCAL CF ON CF.ID_CLASSIFICACAO_FISCAL = PR.ID_CLASSIFICACAO_FISCAL\n" \
+  "  LEFT JOIN ZORDA_VEN.ITEM_GRUPO_ICMS G ON G.SEQUENCIAL_GRUPO_ICMS = PR.SEQUENCIAL_GRUPO_ICMS\n"        \
+  "                                       AND G.SEQUENCIAL_CATEGORIA_PEDIDO = NS.SEQUENCIAL_CATEGORIA_PEDIDO\n" \
+  " WHERE I.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida\n"
+
+// A text row of the item statements: kind, text, amount, from the invoice NS (and its load R).
+#define ZORDA_LINHA_TEXTO(tipo, texto, valor, onde)                                                       \
+  " UNION ALL\nSELECT " #tipo ", NULL, NULL, NULL, NULL, 0, NULL, NULL, NULL, NULL, 0, 0, 0, NULL, NULL, " texto ", " valor \
+  "\n  FROM ZORDA_MAT.NOTA_SAIDA NS LEFT JOIN ZORDA_VEN.ROMANEIO R ON R.SEQUENCIAL_ROMANEIO = NS.SEQUENCIAL_ROMANEIO\n" \
+  " WHERE NS.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida AND " onde "\n"
+#define ZORDA_DESCONTO(tipo, texto, valor, tipoDesconto)                                                  \
+  " UNION ALL\nSELECT " #tipo ", NULL, NULL, NULL, NULL, 0, NULL, NULL, NULL, NULL, 0, 0, 0, NULL, NULL, " texto ", " valor \
+  "\n  FROM ZORDA_MAT.NOTA_SAIDA_DESCONTO D\n"                                                          \
+  " WHERE D.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida AND D.TIPO_DESCONTO = '" tipoDesconto "'\n"
+#define ZORDA_PERCENTUAL "REPLACE(TO_CHAR(D.PERCENTUAL, 'FM9990.00'), '.', ',')"
+
+// The design statement of Q_Item_Nota: the invoice's products.
+inline const char* itemNota() {
+  return "SELECT /*PRG#4492*/ X.* FROM (\n" ZORDA_ITENS_PRODUTO ") X\n ORDER BY X.CODIGO_PRODUTO";
+}
+
+// Q_Item_Nota_Frig: the products followed by the text rows, by product code and kind (13 kinds).
+inline const char* itemNotaFrig() {
+  return "SELECT /*PRG#4492*/ X.*, COUNT(*) OVER () QUANTIDADE_REGISTROS, SUM(X.TOTAL_ITEM) OVER () TOTAL_PRODUTOS FROM (\n"
+      ZORDA_ITENS_PRODUTO
+      " UNION ALL\nSELECT 2, NULL, NULL, NULL,\n"
+      "       DECODE(D.TIPO_DESCONTO, 'PR', 'DESCONTO PROMOCIONAL.....:  ', 'DESCONTO CONCEDIDO.......:  ') || " ZORDA_PERCENTUAL " || '%',\n"
+      "       0, NULL, NULL, NULL, NULL, 0, 0, D.VALOR, NULL, NULL, NULL, 0\n"
+      "  FROM ZORDA_MAT.NOTA_SAIDA_DESCONTO D\n"
+      " WHERE D.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida AND D.TIPO_DESCONTO NOT IN ('ES', 'SF', 'IC', 'SP', 'SC')\n"
+      " UNION ALL\nSELECT 3, NULL, NULL, NULL, 'NUMERO DO LACRE..........:  ' || R.NUMERO_LACRE, 0, NULL, NULL, NULL, NULL, 0, 0, 0, NULL, NULL, NULL, 0\n"
+      "  FROM ZORDA_MAT.NOTA_SAIDA NS JOIN ZORDA_VEN.ROMANEIO R ON R.SEQUENCIAL_ROMANEIO = NS.SEQUENCIAL_ROMANEIO\n"
+      " WHERE NS.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida AND R.NUMERO_LACRE IS NOT NULL AND R.NUMERO_LACRE <> '0'\n"
+      ZORDA_LINHA_TEXTO(4, "SUBSTR(NS.OBSERVACOES_CORPO, 1, 130)", "0", "SUBSTR(NS.OBSERVACOES_CORPO, 1, 130) IS NOT NULL")
+      ZORDA_LINHA_TEXTO(5, "SUBSTR(NS.OBSERVACOES_CORPO, 131, 130)", "0", "SUBSTR(NS.OBSERVACOES_CORPO, 131, 130) IS NOT NULL")
+      ZORDA_LINHA_TEXTO(6, "SUBSTR(NS.OBSERVACOES_CORPO, 261, 130)", "0", "SUBSTR(NS.OBSERVACOES_CORPO, 261, 130) IS NOT NULL")
+      ZORDA_DESCONTO(10, "'Desconto Referente ICMS Suframa'", "D.VALOR", "SF")
+      ZORDA_DESCONTO(11, "'ICMS DISPENSADO'", "D.VALOR", "IC")
+      ZORDA_DESCONTO(12, "'Desconto Referente PIS Suframa: ' || " ZORDA_PERCENTUAL " || '%'", "D.VALOR", "SP")
+      ZORDA_DESCONTO(13, "'Desconto Referente Cofins Suframa: ' || " ZORDA_PERCENTUAL " || '%'", "D.VALOR", "SC")
+      ") X\n ORDER BY X.CODIGO_PRODUTO NULLS LAST, X.TIPO";
+}
+
+// Q_Item_Nota_MetodoC: the products only, by product code, with their NCM.
+inline const char* itemNotaMetodoC() {
+  return "SELECT /*PRG#4492*/ X.*, X.CLASSIFICACAO_FISCAL CODIGO_NCM, SUM(X.TOTAL_ITEM) OVER () TOTAL_PRODUTOS FROM (\n"
+      ZORDA_ITENS_PRODUTO ") X\n ORDER BY X.CODIGO_PRODUTO";
+}
+
+// The distinct fiscal observations of the ICMS groups of the invoice's products for the order's
+// category, line breaks removed, cut to `tamanho`.
+#define ZORDA_OBSERVACOES_GRUPO(tamanho)                                                                   \
+  "SELECT /*PRG#4492*/ DISTINCT SUBSTR(REPLACE(REPLACE(G.OBSERVACAO, CHR(13), ''), CHR(10), ''), 1, " #tamanho ") OBSERVACAO\n" \
+  "  FROM ZORDA_VEN.ITEM_SAIDA_PRODUTO I\n"                                                               \
+  "  JOIN ZORDA_MAT.NOTA_SAIDA NS ON NS.SEQUENCIAL_NOTA_SAIDA = I.SEQUENCIAL_NOTA_SAIDA\n"                 \
+  "  JOIN ZORDA_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO\n"                         \
+  "  JOIN ZORDA_VEN.ITEM_GRUPO_ICMS G ON G.SEQUENCIAL_GRUPO_ICMS = PR.SEQUENCIAL_GRUPO_ICMS\n"              \
+  "                                  AND G.SEQUENCIAL_CATEGORIA_PEDIDO = NS.SEQUENCIAL_CATEGORIA_PEDIDO\n"   \
+  " WHERE I.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida AND TRIM(G.OBSERVACAO) IS NOT NULL"
+
+inline const char* observacao() {
+  return ZORDA_OBSERVACOES_GRUPO(145) "\n UNION ALL\nSELECT SUBSTR(NS.OBSERVACOES, 1, 145) FROM ZORDA_MAT.NOTA_SAIDA NS\n"
+                                      " WHERE NS.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida AND NS.OBSERVACOES IS NOT NULL";
+}
+inline const char* observacaoMetodoC() { return ZORDA_OBSERVACOES_GRUPO(450); }
+inline const char* observacaoZudozira() { return ZORDA_OBSERVACOES_GRUPO(145); }
+
+// The freight price of the invoice's company for the client's city and one freight type.
+inline const char* frete() {
+  return R"(SELECT /*PRG#4492*/ NS.CODIGO_CLIENTE, PF.FRETE, PF.ALIQUOTA_ICMS, NVL(PF.TIPO_FRETE, 1) tipo_frete
+  FROM ZORDA_MAT.NOTA_SAIDA NS
+  JOIN ZORDA_FIN.CLIENTE C ON C.CODIGO_CLIENTE = NS.CODIGO_CLIENTE
+  JOIN ZORDA_PEC.PRECO_FRETE PF ON PF.CODIGO_EMPRESA = NS.CODIGO_EMPRESA AND PF.ID_CIDADE = C.ID_CIDADE
+ WHERE NS.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA
+   AND PF.TIPO_FRETE = :tipo_frete)";
+}
+
+// The invoice's ICMS lines (tax type 1, taxation type 1).
+inline const char* resumo() {
+  return R"(SELECT /*PRG#4492*/ DISTINCT
+       CASE WHEN T.CODIGO_NATUREZA_OPERACAO = TRUNC(T.CODIGO_NATUREZA_OPERACAO)
+            THEN TO_CHAR(T.CODIGO_NATUREZA_OPERACAO, 'FM9999') ELSE TO_CHAR(T.CODIGO_NATUREZA_OPERACAO, 'FM9999.9') END CODIGO_NATUREZA_OPERACAO,
+       T.BASE_CALCULO, T.ALIQUOTA Aliquota, T.IMPOSTO_DEBITADO, SUBSTR(T.OBSERVACOES, 1, 20) OBSERVACAO, T.CONTADOR
+  FROM ZORDA_FIS.TRIBUTACAO_SAIDA T
+ WHERE T.SEQUENCIAL_NOTA_SAIDA = :Sequencial_nota_saida
+   AND T.TIPO_IMPOSTO = 1
+   AND T.TIPO_TRIBUTACAO = 1
+ ORDER BY T.CONTADOR)";
+}
+
+inline const char* verificaPauta() {
+  return R"(SELECT /*PRG#4492*/ PRECO
+  FROM ZORDA_VEN.ITEM_PRECO
+ WHERE SEQUENCIAL_PRODUTO = :sequencial_produto
+   AND SEQUENCIAL_TABELA_PRECO = :sequencial_tabela_preco
+   AND PRECO > 0)";
+}
+
+}  // namespace zorda::billing::sql_nota_faturada

@@ -1,0 +1,182 @@
+#include "printing/layouts/blocos.h"
+
+#include "framework/globallib/TextosGlobais.h"
+#include "framework/rotinas/Rotinas.h"
+#include "platform/data/dataset.h"
+#include "platform/data/field.h"
+#include "platform/printing/displayformat.h"
+#include "platform/printing/rdprint.h"
+
+#include <cmath>
+
+namespace zorda::layouts {
+
+QString PreencheEsquerda(const QString& texto, int largura) {
+  if (texto.size() >= largura)
+    return texto;
+  return QString(largura - texto.size(), u' ') + texto;
+}
+
+QStringList Fatias(const QString& texto, int largura, int quantas) {
+  const QString linha = framework::TextoEmLinha(texto);
+  QStringList out;
+  for (int i = 0; i < quantas; ++i) {
+    const QString fatia = linha.mid(i * largura, largura);
+    if (!fatia.isEmpty())
+      out << fatia;
+  }
+  return out;
+}
+
+QStringList LinhasDoTexto(const QString& texto) {
+  QString t = rotinas::RetiraAcentos(texto);
+  if (!t.contains(u'\r'))
+    return {t};
+  t.remove(u'\n');
+  return t.split(u'\r');
+}
+
+QString MascaraCnpjCpf(const QString& digitos, const QString& tipoPessoa) {
+  const QString d = digitos;
+  if (tipoPessoa == QLatin1String("J"))
+    return d.mid(0, 2) + u'.' + d.mid(2, 3) + u'.' + d.mid(5, 3) + u'/' + d.mid(8, 4) + u'-' + d.mid(12, 2);
+  return d.mid(0, 3) + u'.' + d.mid(3, 3) + u'.' + d.mid(6, 3) + u'-' + d.mid(9, 2);
+}
+
+QString TextoCfop(const QString& codigo) {
+  const QString c = codigo.trimmed();
+  if (c.isEmpty())
+    return QStringLiteral(".");
+  return c.left(1) + u'.' + c.mid(1, 15);
+}
+
+double RegraSeisDigitos(double numero) {
+  const QString t = QString::number(qint64(std::llround(numero)));
+  if (t.size() > 6 && t.right(6) == QLatin1String("000000"))
+    return numero + 1;
+  return numero;
+}
+
+QString NumeroSeisDigitos(double numero) {
+  const QString t = printing::formatNumber(numero, QStringLiteral("000000"));
+  return t.size() > 6 ? t.right(6) : t;
+}
+
+// ---- Registro
+
+QVariant Registro::valor(const QString& campo) const {
+  const auto it = extras_.constFind(campo.toUpper());
+  if (it != extras_.constEnd())
+    return *it;
+  if (!ds_)
+    return {};
+  return ds_->fieldByName(campo).value();
+}
+
+QString Registro::texto(const QString& campo) const {
+  const auto it = extras_.constFind(campo.toUpper());
+  if (it != extras_.constEnd())
+    return it->isNull() ? QString() : it->toString();
+  if (!ds_)
+    return {};
+  return ds_->fieldByName(campo).asString();
+}
+
+double Registro::numero(const QString& campo) const {
+  const QVariant v = valor(campo);
+  if (!v.isValid() || v.isNull())
+    return 0;
+  if (v.typeId() == QMetaType::QString) {
+    QString s = v.toString().trimmed();
+    bool ok = false;
+    const double d = s.toDouble(&ok);
+    if (ok)
+      return d;
+    s.replace(u',', u'.');
+    return s.toDouble();
+  }
+  return v.toDouble();
+}
+
+// ---- cells
+
+static bool vazio(const QVariant& v) { return !v.isValid() || v.isNull(); }
+
+QString textoDaCelula(const Celula& c, const Registro& r) {
+  QString t;
+  if (c.calcula)
+    t = c.calcula(r);
+  else if (c.campo.isEmpty())
+    t = c.fixo;
+  else if (!c.mascara.isEmpty())
+    t = printing::formatNumber(r.numero(c.campo), c.mascara);
+  else
+    t = r.texto(c.campo);
+  if (c.corte > 0)
+    t = t.left(c.corte);
+  t = c.prefixo + t;
+  switch (c.alinha) {
+    case Alinhamento::Nenhum: break;
+    case Alinhamento::Pad: t = PreencheEsquerda(t, c.largura); break;
+    case Alinhamento::Direita: t = rotinas::AlinhaDireita(t, c.largura); break;
+    case Alinhamento::Esquerda: t = rotinas::AlinhaEsquerda(t, c.largura); break;
+  }
+  return t;
+}
+
+bool celulaImprime(const Celula& c, const Registro& r) {
+  switch (c.quando) {
+    case Quando::Sempre: break;
+    case Quando::NaoZero:
+      if (r.numero(c.campo) == 0)
+        return false;
+      break;
+    case Quando::MaiorQueZero:
+      if (!(r.numero(c.campo) > 0))
+        return false;
+      break;
+    case Quando::NaoVazio:
+      if (vazio(r.valor(c.campo)) || r.texto(c.campo).isEmpty())
+        return false;
+      break;
+  }
+  return !c.condicao || c.condicao(r);
+}
+
+void imprime(printing::TRDprint& rd, int linha, int coluna, const QString& texto, printing::TTiposFonte estilo,
+             bool comEstilo) {
+  if (comEstilo)
+    rd.ImpF(linha, coluna, texto, estilo);
+  else
+    rd.Imp(linha, coluna, texto);
+}
+
+void imprimeTabela(printing::TRDprint& rd, const Tabela& tabela, const Registro& r, int linhaCorrente) {
+  for (const Celula& c : tabela)
+    if (celulaImprime(c, r))
+      imprime(rd, c.linha > 0 ? c.linha : linhaCorrente, c.coluna, textoDaCelula(c, r), c.estilo, c.comEstilo);
+}
+
+void imprimeGrade(printing::TRDprint& rd, const Grade& grade, data::DataSet& linhas) {
+  size_t n = 0;
+  for (linhas.first(); !linhas.eof(); linhas.next(), ++n) {
+    if (n >= grade.vagas.size())
+      continue;  // read and ignored
+    const Registro r(&linhas);
+    const Vaga& v = grade.vagas[n];
+    for (size_t i = 0; i < grade.celulas.size() && i < v.colunas.size(); ++i) {
+      Celula c = grade.celulas[i];
+      c.linha = v.linha;
+      c.coluna = v.colunas[i];
+      if (celulaImprime(c, r))
+        imprime(rd, c.linha, c.coluna, textoDaCelula(c, r), c.estilo, c.comEstilo);
+    }
+  }
+}
+
+void imprimeLista(printing::TRDprint& rd, const std::vector<std::pair<int, int>>& posicoes, const QStringList& entradas) {
+  for (int i = 0; i < entradas.size() && size_t(i) < posicoes.size(); ++i)
+    rd.Imp(posicoes[size_t(i)].first, posicoes[size_t(i)].second, entradas.at(i));
+}
+
+}  // namespace zorda::layouts

@@ -1,0 +1,125 @@
+#pragma once
+// The block toolkit of the print layouts: what a layout places on a matrix page is data (position
+// tables of cells, repeating groups) run by the routines here, never hand-written per layout.
+//
+// A cell reads one column of a row (or a fixed text, or a value computed by the layout), formats it
+// (mask, cut, prefix, pad/right/left alignment) and places it at (line, column) in a font style when
+// its condition holds. Amounts that are NULL print as zero in their mask; texts that are NULL print
+// as empty. Nothing is clipped: a text is cut only where its cell says so.
+
+#include "platform/printing/matrixdocument.h"
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <functional>
+#include <vector>
+
+namespace zorda::data {
+class DataSet;
+}
+namespace zorda::printing {
+class TRDprint;
+}
+
+namespace zorda::layouts {
+
+// ---- text routines shared by every layout
+
+// text preceded by (width - length) blanks; a text that is not shorter comes back unchanged.
+QString PreencheEsquerda(const QString& texto, int largura);
+// The lines of the text joined into one (TextoEmLinha), cut into up to `quantas` slices of `largura`
+// characters (from 1, W + 1, 2W + 1 ...); empty slices are left out.
+QStringList Fatias(const QString& texto, int largura, int quantas);
+// A text that may hold line breaks, as the layouts print it: accents replaced (RetiraAcentos), cut
+// at each carriage return, line feeds dropped. One piece when there is no carriage return.
+QStringList LinhasDoTexto(const QString& texto);
+// "99.999.999/9999-99" of 14 digits for TIPO_PESSOA 'J', else "999.999.999-99" of 11 digits.
+QString MascaraCnpjCpf(const QString& digitos, const QString& tipoPessoa);
+// The operation code as the forms print it: first character, ".", characters 2 to 16 (5101 -> 5.101).
+QString TextoCfop(const QString& codigo);
+// The six-digit number rule: a number longer than six digits whose last six are "000000" moves on
+// by one. NumeroSeisDigitos gives the number as printed (its last six digits).
+double RegraSeisDigitos(double numero);
+QString NumeroSeisDigitos(double numero);
+
+// ---- cells and position tables
+
+// What a cell prints of a row: the row's columns, plus values the layout computes per invoice.
+class Registro {
+ public:
+  explicit Registro(const data::DataSet* dataSet = nullptr) : ds_(dataSet) {}
+  // A column of the row (the layout's own values first); a column the row lacks raises its error.
+  QVariant valor(const QString& campo) const;
+  QString texto(const QString& campo) const;
+  double numero(const QString& campo) const;  // NULL reads 0
+  void define(const QString& nome, const QVariant& v) { extras_.insert(nome.toUpper(), v); }
+  const data::DataSet* dataSet() const { return ds_; }
+
+ private:
+  const data::DataSet* ds_;
+  QHash<QString, QVariant> extras_;
+};
+
+enum class Alinhamento {
+  Nenhum,
+  Pad,       // blanks in front up to the width, nothing cut, nothing trimmed (RetRec, PreencheEsquerda)
+  Direita,   // AlinhaDireita: blanks in front of the trimmed text
+  Esquerda,  // AlinhaEsquerda: the trimmed text followed by blanks
+};
+
+enum class Quando {
+  Sempre,
+  NaoZero,      // the number is not 0
+  MaiorQueZero, // the number is greater than 0
+  NaoVazio,     // the text is not empty
+};
+
+struct Celula {
+  int linha = 0;        // 0 in repeating groups: the group's current line
+  int coluna = 0;
+  QString campo;        // the column printed; empty: `fixo` (or `calcula`)
+  QString fixo;         // a fixed text
+  QString mascara;      // number mask ("###,###,##0.00"); empty: the value as text
+  int corte = 0;        // cut to n characters (0: whole)
+  QString prefixo;      // printed before the value (after the cut)
+  Alinhamento alinha = Alinhamento::Nenhum;
+  int largura = 0;
+  printing::TTiposFonte estilo = printing::TTipoFonte::normal;
+  bool comEstilo = false;  // ImpF (with the style) rather than Imp
+  Quando quando = Quando::Sempre;
+  std::function<bool(const Registro&)> condicao;   // a further condition of the layout
+  std::function<QString(const Registro&)> calcula; // a value computed by the layout
+};
+using Tabela = std::vector<Celula>;
+
+// The text a cell prints for the row.
+QString textoDaCelula(const Celula& c, const Registro& r);
+// Whether the cell prints for the row.
+bool celulaImprime(const Celula& c, const Registro& r);
+
+// Places the cells of a table; a cell with line 0 goes on `linhaCorrente`.
+void imprimeTabela(printing::TRDprint& rd, const Tabela& tabela, const Registro& r, int linhaCorrente = 0);
+
+// A grid of repeated slots (titles): the n-th row prints at the n-th slot's line and columns; rows
+// beyond the slots are read and ignored.
+struct Vaga {
+  int linha;
+  std::vector<int> colunas;  // one per cell of the group
+};
+struct Grade {
+  std::vector<Vaga> vagas;
+  Tabela celulas;  // line and column of each cell are taken from the slot
+};
+void imprimeGrade(printing::TRDprint& rd, const Grade& grade, data::DataSet& linhas);
+
+// A list laid out in columns (NCM lists, price lists): entry n at slot n; entries beyond the slots are
+// dropped.
+void imprimeLista(printing::TRDprint& rd, const std::vector<std::pair<int, int>>& posicoes, const QStringList& entradas);
+
+// Places a text at (line, column) in the component's font or in a style.
+void imprime(printing::TRDprint& rd, int linha, int coluna, const QString& texto, printing::TTiposFonte estilo = {},
+             bool comEstilo = false);
+
+}  // namespace zorda::layouts

@@ -1,0 +1,409 @@
+#include "printing/layouts/outgoing/motor.h"
+
+#include "billing/U_nota_faturada.h"
+#include "billing/U_nota_faturada_impressao_sql.h"
+#include "framework/U_ZORDA.h"
+#include "platform/data/connection.h"
+#include "platform/data/field.h"
+#include "platform/data/query.h"
+#include "platform/printing/displayformat.h"
+#include "platform/printing/printerports.h"
+#include "platform/printing/printerror.h"
+#include "platform/printing/rdprint.h"
+#include "platform/ui/messages.h"
+
+#include <QRegularExpression>
+#include <cmath>
+
+namespace zorda::layouts::saida {
+
+namespace sqln = billing::sql_nota_faturada;
+using printing::TRDprint;
+
+// ---- Execucao
+
+QString Execucao::numeroTexto() const {
+  return m.seisDigitos ? NumeroSeisDigitos(numero) : printing::formatNumber(numero, QStringLiteral("000000"));
+}
+
+Registro Execucao::nota() const {
+  Registro r(&f.Q_Imprime_Nota);
+  r.define(QStringLiteral("NUMERO"), numero);
+  r.define(QStringLiteral("NUMERO_TEXTO"), numeroTexto());
+  return r;
+}
+
+void Execucao::imprimeTextoMultilinha(const QString& texto, int coluna) {
+  const QStringList pecas = LinhasDoTexto(texto);
+  for (int i = 0; i < pecas.size(); ++i) {
+    rd.Imp(linha, coluna, pecas.at(i));
+    if (i + 1 < pecas.size()) {
+      ++linha;
+      ++contagem;
+    }
+  }
+}
+
+void Execucao::imprimeObservacaoFatiada(const QString& texto) {
+  for (const QString& fatia : Fatias(texto, m.larguraFatia, m.quantasFatias)) {
+    rd.Imp(linha, m.colunaFatia, fatia);
+    ++linha;
+    ++contagem;
+  }
+}
+
+TipoLinha tipoDaLinha(const Registro& r) {
+  if (!r.texto(QStringLiteral("CODIGO_PRODUTO")).isEmpty())
+    return TipoLinha::Produto;
+  if (!r.texto(QStringLiteral("OBSERVACAO_CORPO")).isEmpty())
+    return TipoLinha::Texto;
+  return TipoLinha::Descricao;
+}
+
+bool clausulaValida(const QString& clausula) {
+  static const QRegularExpression numeros(QStringLiteral("^[0-9]+(,[0-9]+)*$"));
+  return numeros.match(clausula).hasMatch();
+}
+
+namespace {
+
+QString campo(data::DataSet& ds, const char* nome) { return ds.fieldByName(QLatin1String(nome)).asString(); }
+QVariant valor(data::DataSet& ds, const char* nome) { return ds.fieldByName(QLatin1String(nome)).value(); }
+
+void aplicaGeometria(TRDprint& rd, const Geometria& g) {
+  if (g.linhas)
+    rd.TamanhoQteLinhas = *g.linhas;
+  if (g.colunas)
+    rd.TamanhoQteColunas = *g.colunas;
+  if (g.lpp)
+    rd.TamanhoQteLPP = *g.lpp;
+  if (g.fonte)
+    rd.FonteTamanhoPadrao = *g.fonte;
+  if (g.spooler)
+    rd.UsaGerenciadorImpr = *g.spooler;
+}
+
+void selecao(const Membro& m, TF_Nota_Faturada& f) {
+  data::Query& q = f.Q_Imprime_Nota;
+  q.close();
+  q.sql().clear();
+  q.sql().setText(m.sqlProprio.isEmpty() ? f.sql_impressao : m.sqlProprio);
+  if (m.selecao == Selecao::Chave0)
+    q.sql().add(QStringLiteral(" AND NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA IN (SELECT NUMERO FROM ZORDA.CLAUSULA_IN WHERE CHAVE = 0)"));
+  else
+    q.sql().add(QStringLiteral(" AND NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA IN (") + f.clausula_in + u')');
+  q.sql().add(QStringLiteral(" ORDER BY NOTA_SAIDA.NOTA_SAIDA"));
+  q.open();
+  q.first();
+}
+
+// The printer port of the invoice's billing type; none: the warning and a silent abort.
+void portaPorTipo(TF_Nota_Faturada& f, TRDprint& rd) {
+  data::DataSet& n = f.Q_Imprime_Nota;
+  const QString especie = campo(n, "ESPECIE");
+  const QString categoria = campo(n, "CATEGORIA_PEDIDO_NOTA");
+  int tipo = 3;
+  if (especie == QLatin1String("NS") && categoria == QLatin1String("99"))
+    tipo = 4;
+  else if (especie == QLatin1String("NA") && categoria == QLatin1String("150"))
+    tipo = 5;
+  auto q = framework::novaQuery(QStringLiteral(" SELECT porta_impressora FROM ZORDA_VEN.TIPO_FATURAMENTO \n"
+                                               "  WHERE id_tipo_faturamento = :tipo_faturamento "));
+  q->paramByName(QStringLiteral("tipo_faturamento")).setAsInteger(tipo);
+  q->open();
+  if (q->eof()) {
+    ui::MessageDlg(QStringLiteral("Não há cadastro de porta para impressão para o tipo de faturamento."),
+                   ui::TMsgDlgType::mtWarning, ui::TMsgDlgBtn::mbOK);
+    ui::Abort();
+  }
+  rd.PortaComunicacao = q->fieldByName(QStringLiteral("porta_impressora")).asString();
+}
+
+// The invoice's transaction: it holds the sequence lock from the drawing to the commit of the
+// post-print block; whatever ends the invoice unrecorded rolls it back.
+class TransacaoDaNota {
+ public:
+  explicit TransacaoDaNota(data::Connection* c) : c_(c) {}
+  ~TransacaoDaNota() { desfaz(); }
+  void inicia() {
+    if (!c_->inTransaction()) {
+      c_->startTransaction();
+      minha_ = true;
+    }
+    aberta_ = true;
+  }
+  bool aberta() const { return aberta_; }
+  void confirma() {
+    if (aberta_ && minha_ && c_->inTransaction())
+      c_->commit();
+    aberta_ = false;
+  }
+  void desfaz() {
+    if (aberta_ && minha_ && c_->inTransaction())
+      c_->rollback();
+    aberta_ = false;
+  }
+
+ private:
+  data::Connection* c_;
+  bool minha_ = false;
+  bool aberta_ = false;
+};
+
+double sorteiaNumero(const Membro& m, TF_Nota_Faturada& f, TransacaoDaNota& t) {
+  t.inicia();
+  auto trava = framework::novaQuery(QStringLiteral("Begin \nlock table zorda_mat.nota_saida_sequencia in exclusive mode; \nEnd; "));
+  trava->execSql();
+  auto maximo = framework::novaQuery(QStringLiteral("Select Max(sequencia_nota) + 1 proxima_nota \n"
+                                                    "  from zorda_mat.nota_saida_sequencia \n"
+                                                    " where codigo_empresa = :empresa "));
+  const QVariant empresa = valor(f.Q_Imprime_Nota, "CODIGO_EMPRESA");
+  maximo->paramByName(QStringLiteral("empresa")).setValue(empresa);
+  maximo->open();
+  const QVariant proxima = maximo->fieldByName(QStringLiteral("proxima_nota")).value();
+  if (!proxima.isValid() || proxima.isNull())
+    throw ui::Error(QStringLiteral("Não existe sequência de notas de saída para a empresa %1.").arg(empresa.toString()));
+  double n = proxima.toDouble();
+  if (m.seisDigitos)
+    n = RegraSeisDigitos(n);
+  return n;
+}
+
+void parametrosDoBloco(data::Query& q, TF_Nota_Faturada& f, double nota, bool comSerie) {
+  data::DataSet& n = f.Q_Imprime_Nota;
+  q.paramByName(QStringLiteral("nota")).setAsFloat(nota);
+  q.paramByName(QStringLiteral("sequencial_pedido")).setValue(valor(n, "SEQUENCIAL_PEDIDO"));
+  q.paramByName(QStringLiteral("sequencial_nota_saida")).setValue(valor(n, "SEQUENCIAL_NOTA_SAIDA"));
+  if (q.params().find(QStringLiteral("empresa")))
+    q.paramByName(QStringLiteral("empresa")).setValue(valor(n, "CODIGO_EMPRESA"));
+  if (comSerie) {
+    q.paramByName(QStringLiteral("serie")).setAsString(campo(n, "SERIE_CATEGORIA"));
+    q.paramByName(QStringLiteral("especie")).setAsString(campo(n, "ESPECIE_CATEGORIA"));
+  }
+}
+
+
+void blocoSemCommit(Execucao& e, const char* texto, bool comSerie) {
+  auto q = framework::novaQuery(QString::fromUtf8(texto));
+  parametrosDoBloco(*q, e.f, e.numero, comSerie);
+  q->execSql();
+}
+
+// The post-print block, inside the invoice's transaction (its commit is the transaction's).
+void blocoPosImpressao(const Membro& m, Execucao& e) {
+  switch (m.posImpressao) {
+    case PosImpressao::NotaCGuardada: blocoSemCommit(e, sqln::atualizaNotaCSemCommit(), true); break;
+    case PosImpressao::NotaSemGuarda: blocoSemCommit(e, sqln::atualizaNotaSemCommit(), false); break;
+    case PosImpressao::Propria:
+      if (m.posImpressaoPropria)
+        m.posImpressaoPropria(e);
+      break;
+    case PosImpressao::Nenhuma: break;
+  }
+}
+
+void itens(const Membro& m, Execucao& e) {
+  TF_Nota_Faturada& f = e.f;
+  data::Query& q = f.Q_Item_Nota;
+  q.close();
+  if (m.itens != FonteItens::Inalterada) {
+    const bool metodoE = m.itens == FonteItens::FrigOuMetodoC &&
+                         framework::RetornaConfig(QStringLiteral("CALCULO_FATURAMENTO")).toString() == QLatin1String("METODO_E");
+    q.sql().setText((metodoE ? f.Q_Item_Nota_MetodoC : f.Q_Item_Nota_Frig).sql().text());
+  }
+  q.paramByName(QStringLiteral("sequencial_nota_saida")).setValue(valor(f.Q_Imprime_Nota, "SEQUENCIAL_NOTA_SAIDA"));
+  q.open();
+  e.linha = m.linhaAntesDosItens;
+  e.contagem = 0;
+  for (q.first(); !q.eof(); q.next()) {
+    ++e.linha;
+    ++e.contagem;
+    const Registro r(&q);
+    if (m.item)
+      m.item(e, r, tipoDaLinha(r));
+  }
+  ++e.linha;
+}
+
+void observacoes(Execucao& e) {
+  TF_Nota_Faturada& f = e.f;
+  data::Query& q = f.Q_Observacao;
+  q.close();
+  q.sql().clear();
+  const bool zudozira = f.Q_VerificaZudozira.fieldByName(QStringLiteral("quantidade")).asFloat() > 0 ||
+                        f.Q_VerificaDistribuicao.fieldByName(QStringLiteral("Quantidade")).asFloat() > 0;
+  q.sql().setText((zudozira ? f.Q_ObservacaoZudozira : f.Q_Observacao_MetodoC).sql().text());
+  q.paramByName(QStringLiteral("sequencial_nota_saida")).setValue(valor(f.Q_Imprime_Nota, "SEQUENCIAL_NOTA_SAIDA"));
+  q.open();
+  for (q.first(); !q.eof(); q.next())
+    e.imprimeObservacaoFatiada(q.fieldByName(QStringLiteral("OBSERVACAO")).asString());
+}
+
+// The item limit; true when the invoice exceeds it.
+bool excedeLimite(const Membro& m, Execucao& e) {
+  if (m.limiteMaximo <= 0)
+    return false;
+  if (e.contagem < m.limiteBranco)
+    ++e.linha;
+  const double frete = e.nota().numero(QStringLiteral("FRETE"));
+  if (frete > 0) {
+    e.rd.Imp(e.linha, m.colunaFrete,
+             QStringLiteral("VENDA SOB. CLAUSULA CIF. FRETE INCLUSO NO VALOR DA MERCADORIA......FRETE R$ ") +
+                 printing::formatNumber(frete, QStringLiteral("#,###,##0.00")));
+    ++e.contagem;
+  }
+  return e.contagem > m.limiteMaximo;
+}
+
+void parametrosEFrete(Execucao& e) {
+  TF_Nota_Faturada& f = e.f;
+  data::DataSet& n = f.Q_Imprime_Nota;
+  f.Q_Parametros.close();
+  f.Q_Parametros.paramByName(QStringLiteral("CODIGO_EMPRESA")).setValue(valor(n, "CODIGO_EMPRESA"));
+  f.Q_Parametros.open();
+  f.Q_Frete.close();
+  f.Q_Frete.paramByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).setValue(valor(n, "SEQUENCIAL_NOTA_SAIDA"));
+  QString tipo;
+  if (!f.Q_Item_Nota.isEmpty())
+    tipo = f.Q_Item_Nota.fieldByName(QStringLiteral("tipo_frete")).asString();
+  f.Q_Frete.paramByName(QStringLiteral("tipo_frete")).setAsString(tipo);
+  f.Q_Frete.open();
+}
+
+bool suframaValida(data::DataSet& n) {
+  if (n.fieldByName(QStringLiteral("VALIDA_SUFRAMA")).asFloat() == 0 || campo(n, "SUFRAMA").isEmpty())
+    return false;
+  const QDateTime emissao = n.fieldByName(QStringLiteral("DATA_EMISSAO")).asDateTime();
+  const QDateTime validade = n.fieldByName(QStringLiteral("DATA_VALIDADE_SUFRAMA")).asDateTime();
+  return validade.isValid() && emissao.isValid() && emissao <= validade;
+}
+
+}  // namespace
+
+void executa(const Membro& m, FormaLista* F) {
+  TF_Nota_Faturada& f = **F;
+  TRDprint& rd = f.*(m.impressora);
+
+  // Redirect by the company of the list's current row.
+  if (!m.redirecoes.empty()) {
+    auto q = framework::novaQuery(QStringLiteral(" SELECT /*PRG#6197*/ codigo_empresa\n   FROM zorda_mat.nota_saida\n"
+                                                 "  WHERE sequencial_nota_saida = :nota_saida"));
+    q->paramByName(QStringLiteral("nota_saida")).setValue(valor(f.Q_Nota_Fiscal, "SEQUENCIAL_NOTA_SAIDA"));
+    q->open();
+    const int empresa = q->eof() ? -1 : q->fieldByName(QStringLiteral("codigo_empresa")).asInteger();
+    for (const Redirecao& r : m.redirecoes)
+      if (r.empresa == empresa) {
+        r.layout(F);
+        ui::Abort();
+      }
+  }
+  if (m.dialogo && !f.PrintDialog1->Execute())
+    return;
+  aplicaGeometria(rd, m.geometria);
+  if (m.selecao == Selecao::ClausulaIn) {
+    if (f.clausula_in.isEmpty())
+      return;
+    if (!clausulaValida(f.clausula_in))
+      throw ui::Error(QStringLiteral("Lista de notas inválida para impressão: ") + f.clausula_in);
+  }
+  selecao(m, f);
+  data::DataSet& n = f.Q_Imprime_Nota;
+  data::Connection* conexao = f.Q_Imprime_Nota.connection();
+
+  auto abre = [&] {
+    rd.Abrir();
+    if (m.setup != Setup::Ausente && !rd.Setup())
+      ui::Abort();  // a cancelled set-up ends the run before the invoice is recorded
+    if (m.botaoInativoNoPreview)
+      rd.OpcoesPreview.BotaoImprimir = rd.OpcoesPreview.Preview ? printing::TStatBut::Inativo : printing::TStatBut::Ativo;
+  };
+  try {
+    if (m.job == Job::PorExecucao)
+      abre();
+    bool primeira = true;
+    while (!n.eof()) {
+      if (m.portaPorTipo)
+        portaPorTipo(f, rd);
+      // Raw output to a port this workstation does not know: stop before anything is placed or recorded.
+      if (!rd.UsaGerenciadorImpr && !rd.OpcoesPreview.Preview && rd.pdfFile.isEmpty() &&
+          printing::PrinterPorts::target(rd.PortaComunicacao).isEmpty())
+        throw printing::PrintError(QStringLiteral("Porta de impressão não configurada nesta estação: ") + rd.PortaComunicacao);
+      if (m.job == Job::PorNota)
+        abre();
+      else if (!primeira)
+        rd.Novapagina();
+      primeira = false;
+
+      Execucao e{f, rd, m};
+      e.preview = rd.OpcoesPreview.Preview;
+      const bool impressa = campo(n, "SITUACAO") == QLatin1String("I");
+      const bool registra = !e.preview && !impressa;
+      TransacaoDaNota transacao(conexao);
+      if (m.numero == Numero::Nenhum || (impressa && m.numero != Numero::Nenhum)) {
+        // Members without numbering, and a reprint: the stored number, nothing drawn.
+        e.numero = n.fieldByName(QStringLiteral("NOTA_SAIDA")).asFloat();
+      } else if (f.controla_formulario > 0) {
+        e.numero = f.numero_nota_inicial;
+        if (registra)
+          transacao.inicia();
+      } else {
+        e.numero = sorteiaNumero(m, f, transacao);
+      }
+      f.numero_nota_inicial = e.numero;
+      if (m.numero == Numero::ReservaEGrava && registra) {
+        transacao.inicia();
+        blocoPosImpressao(m, e);
+      }
+
+      e.suframa = suframaValida(n);
+      if (m.cabecalho)
+        m.cabecalho(e);
+      if (m.renumeraTitulos && registra) {
+        transacao.inicia();
+        blocoSemCommit(e, sqln::atualizaTituloSemCommit(), false);
+      }
+      f.Q_Fatura.close();
+      f.Q_Fatura.paramByName(QStringLiteral("Sequencial_Nota_Saida")).setValue(valor(n, "SEQUENCIAL_NOTA_SAIDA"));
+      f.Q_Fatura.open();
+      if (m.titulos)
+        m.titulos(e);
+      itens(m, e);
+      observacoes(e);
+      if (excedeLimite(m, e)) {
+        transacao.desfaz();  // the lock goes before the message
+        ui::MessageDlg(QStringLiteral("A nota possui mais itens que o permitido!"), ui::TMsgDlgType::mtInformation,
+                       ui::TMsgDlgBtn::mbOK);
+        ui::Abort();
+      }
+      parametrosEFrete(e);
+      if (m.rodape)
+        m.rodape(e);
+
+      if (registra && m.numero != Numero::ReservaEGrava) {
+        transacao.inicia();
+        blocoPosImpressao(m, e);
+        if (f.controla_formulario > 0)
+          f.numero_nota_inicial = f.numero_nota_inicial + 1;
+      }
+      if (registra && m.posImpressao != PosImpressao::Nenhuma) {
+        transacao.confirma();
+        rd.commitDocument();
+      } else {
+        transacao.desfaz();
+        if (!registra)
+          rd.commitDocument();  // a preview or a reprint records nothing and is complete
+      }
+      n.next();
+      if (m.job == Job::PorNota)
+        rd.Fechar();
+    }
+    f.Q_Imprime_Nota.close();
+    if (m.job == Job::PorExecucao)
+      rd.Fechar();
+  } catch (...) {
+    rd.abandon();
+    throw;
+  }
+}
+
+}  // namespace zorda::layouts::saida

@@ -1,0 +1,131 @@
+#pragma once
+// The outgoing-invoice layout engine: one run shared by every client layout of outgoing invoices.
+// A member is data on it (`Membro`: printer, geometry, traits, position tables) plus a few hooks
+// that place its blocks; the run itself (selection, number drawing under the sequence lock, page
+// job, item rows and their count, fiscal observations, item limit, post-print update, redirect)
+// exists once, here.
+//
+// Number lock: an invoice that draws a number takes the exclusive lock of
+// ZORDA_MAT.NOTA_SAIDA_SEQUENCIA inside one transaction that lasts until its post-print block is
+// committed (the title renumbering runs inside it without a commit of its own). An invoice that
+// ends unrecorded (preview, item limit, error, cancelled set-up) rolls the transaction back, which
+// frees the lock and undoes the renumbering. No dialog is shown while the lock is held.
+
+#include "printing/layouts/blocos.h"
+
+#include "platform/printing/matrixdocument.h"
+#include "platform/ui/component.h"
+
+#include <QString>
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace zorda::billing {
+class TF_Nota_Faturada;
+}
+namespace zorda::data {
+class Query;
+}
+namespace zorda::printing {
+class TRDprint;
+}
+
+namespace zorda::layouts::saida {
+
+using billing::TF_Nota_Faturada;
+using FormaLista = ui::LibraryGlobal<TF_Nota_Faturada>;
+using ProcedimentoLayout = void (*)(FormaLista*);
+
+// The page geometry a member sets; an empty value leaves what the component holds.
+struct Geometria {
+  std::optional<int> linhas, colunas;
+  std::optional<printing::TLinha> lpp;
+  std::optional<printing::TSize> fonte;
+  std::optional<bool> spooler;
+};
+
+enum class Job { PorNota, PorExecucao };
+enum class Setup { Ausente, Ignorado, Testado };
+enum class Selecao { Chave0, ClausulaIn };
+enum class Numero {
+  Nenhum,          // the invoice prints its stored NOTA_SAIDA
+  Reserva,         // drawn under the lock; stored by the post-print update
+  ReservaEGrava,   // drawn and recorded at once, committed when the page is complete
+};
+enum class FonteItens { Frig, FrigOuMetodoC, Inalterada };
+enum class PosImpressao { NotaCGuardada, NotaSemGuarda, Nenhuma, Propria };
+enum class TipoLinha { Produto, Texto, Descricao };
+
+struct Redirecao {
+  int empresa;
+  ProcedimentoLayout layout;
+};
+
+struct Execucao;
+
+struct Membro {
+  const char* exportacao = "";
+  printing::TRDprint TF_Nota_Faturada::*impressora = nullptr;
+  Geometria geometria;
+  Job job = Job::PorNota;
+  Setup setup = Setup::Ignorado;
+  bool botaoInativoNoPreview = true;  // a preview cannot be printed from its window
+  bool dialogo = false;               // PrintDialog1 first
+  bool portaPorTipo = false;          // printer port by billing type, per invoice
+  Selecao selecao = Selecao::Chave0;
+  QString sqlProprio;                 // the member's invoice statement (empty: sql_impressao)
+  Numero numero = Numero::Reserva;
+  bool seisDigitos = false;
+  FonteItens itens = FonteItens::Frig;
+  // Item limit: a blank line when the count is below `limiteBranco`, the CIF freight line at
+  // `colunaFrete`, then more than `limiteMaximo` lines stops the run. 0: no limit.
+  int limiteBranco = 0, limiteMaximo = 0, colunaFrete = 0;
+  bool renumeraTitulos = false;
+  PosImpressao posImpressao = PosImpressao::NotaCGuardada;
+  std::vector<Redirecao> redirecoes;
+  // Items: the current line before the first row.
+  int linhaAntesDosItens = 0;
+  // Fiscal observations (ImprimeObservacaoFatiada) and text rows (ImprimeTextoMultilinha).
+  int larguraFatia = 0, colunaFatia = 0, quantasFatias = 3;
+  int colunaTextoMultilinha = 0;
+
+  // ---- hooks: the member's blocks
+  std::function<void(Execucao&)> cabecalho;                                  // header (numbered)
+  std::function<void(Execucao&)> titulos;                                    // Q_Fatura open
+  std::function<void(Execucao&, const Registro&, TipoLinha)> item;           // one item row
+  std::function<void(Execucao&)> rodape;                                     // totals to stub
+  std::function<void(Execucao&)> posImpressaoPropria;                        // PosImpressao::Propria
+};
+
+// What the hooks see of the invoice being laid out.
+struct Execucao {
+  TF_Nota_Faturada& f;
+  printing::TRDprint& rd;
+  const Membro& m;
+  double numero = 0;       // the number printed
+  bool preview = false;
+  bool suframa = false;    // the invoice has a valid SUFRAMA exemption
+  int linha = 0;           // current line of the item area
+  int contagem = 0;        // item-line count
+
+  // The invoice row with the layout's own values: NUMERO (the number), NUMERO_TEXTO ("000000").
+  Registro nota() const;
+  QString numeroTexto() const;
+  // ImprimeTextoMultilinha at the member's column: each piece but the last moves the line and the
+  // count on by one.
+  void imprimeTextoMultilinha(const QString& texto, int coluna);
+  // ImprimeObservacaoFatiada with the member's width and column.
+  void imprimeObservacaoFatiada(const QString& texto);
+};
+
+// One call of a member: every invoice handed over, as the traits say.
+void executa(const Membro& m, FormaLista* F_Nota_Faturada);
+
+// The item row's kind (product: CODIGO_PRODUTO set; text: OBSERVACAO_CORPO set; else description).
+TipoLinha tipoDaLinha(const Registro& r);
+
+// The text of `clausula_in` when it is whole numbers joined by commas; anything else is refused.
+bool clausulaValida(const QString& clausula);
+
+}  // namespace zorda::layouts::saida
