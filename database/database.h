@@ -3,6 +3,8 @@
 // stand-ins of its stored packages, and a demo data set. Everything runs through the engine's public
 // API, so the same DDL and data files could equally be run on an Oracle test schema.
 
+#include "database/zorda_database_export.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -14,19 +16,19 @@ namespace zorda::database {
 
 // Runs every DDL file named in ddl/manifest.txt, in order, on the session (normally the owner's).
 // Throws ScriptError naming the file and line of the first failing statement.
-void createSchema(ora::Session& session);
+ZORDA_DATABASE_EXPORT void createSchema(ora::Session& session);
 
 // Registers the stand-ins of the stored packages into ora::Registry::global(). Safe to call more
 // than once (registers once per process).
-void registerStandins();
+ZORDA_DATABASE_EXPORT void registerStandins();
 
 // Runs the demo data files (demo/*.sql, in name order) and commits.
-void loadDemoData(ora::Session& session);
+ZORDA_DATABASE_EXPORT void loadDemoData(ora::Session& session);
 
 // The embedded SQL files, as the names the manifest and the demo folder use ("ddl/zorda/clausula_in.sql",
 // "demo/01_empresa.sql"). For tools and tests.
-QStringList ddlFiles();
-QStringList demoFiles();
-QString fileText(const QString& name);
+ZORDA_DATABASE_EXPORT QStringList ddlFiles();
+ZORDA_DATABASE_EXPORT QStringList demoFiles();
+ZORDA_DATABASE_EXPORT QString fileText(const QString& name);
 
 }  // namespace zorda::database

@@ -4,6 +4,7 @@
 // [OR REPLACE] PROCEDURE/FUNCTION/PACKAGE/TRIGGER/TYPE) ends with a line holding only "/". A "/"
 // line also ends (runs) a SQL statement that was typed without ";".
 
+#include "database/zorda_database_export.h"
 #include "platform/engine/oraerror.h"
 
 #include <QString>
@@ -11,14 +12,14 @@
 
 namespace zorda::database {
 
-struct ScriptStatement {
+struct ZORDA_DATABASE_EXPORT ScriptStatement {
   QString text;      // without the ending ";" of SQL, with the ";" of a block's END
   int firstLine = 0; // 1-based line of the script where it starts
   bool isBlock = false;
 };
 
 // Incremental: feed lines one at a time (standard input of the shell), take statements as they end.
-class ScriptSplitter {
+class ZORDA_DATABASE_EXPORT ScriptSplitter {
  public:
   // Adds one line (without its line break). Returns true when a statement is complete (take it).
   bool addLine(const QString& line);
@@ -43,7 +44,7 @@ class ScriptSplitter {
 };
 
 // A statement of a script failed: the engine's error plus where it stood.
-class ScriptError : public ora::OraError {
+class ZORDA_DATABASE_EXPORT ScriptError : public ora::OraError {
  public:
   ScriptError(const ora::OraError& cause, const QString& file, int line);
   const QString& file() const { return file_; }

@@ -5,6 +5,7 @@
 // as text, the title sort, OK and cancel.
 
 #include "framework/C_Global_Form.h"
+#include "framework/zorda_framework_export.h"
 #include "platform/data/datasource.h"
 #include "platform/data/query.h"
 #include "platform/data/updatesql.h"
@@ -15,7 +16,7 @@ namespace zorda::framework {
 
 enum pgStyle { pgSingle, pgWordSearch };
 
-class TPesquisaBase : public TForm, protected ToolBarStrip {
+class ZORDA_FRAMEWORK_EXPORT TPesquisaBase : public TForm, protected ToolBarStrip {
  public:
   using ToolBarStrip::ToolBar1;
 

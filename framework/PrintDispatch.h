@@ -5,6 +5,7 @@
 // caller prints. Anything else raises ErroCarregandoDll ("erro tratado"), which the same caller
 // catches by exact class to report its own print failure.
 
+#include "framework/zorda_framework_export.h"
 #include "platform/ui/component.h"
 
 #include <QString>
@@ -12,7 +13,7 @@
 
 namespace zorda::framework {
 
-class ErroCarregandoDll : public ui::Error {
+class ZORDA_FRAMEWORK_EXPORT ErroCarregandoDll : public ui::Error {
  public:
   ErroCarregandoDll() : ui::Error(QStringLiteral("erro tratado")) {}
 };
@@ -22,25 +23,25 @@ enum class PrintFamily {
   BoletoCliente, BoletosBanco, ExportacaoFaturamento
 };
 
-struct PrintEntry {
+struct ZORDA_FRAMEWORK_EXPORT PrintEntry {
   const char* name;
   PrintFamily family;
 };
 
 // What a library publishes for the dispatch: its module (dlopen handle of itself) and its print entries.
-struct LibraryExports {
+struct ZORDA_FRAMEWORK_EXPORT LibraryExports {
   void* module = nullptr;
   std::vector<PrintEntry> entries;
 };
 
 // The exports of the library whose code runs now (set by the library at load).
-void setLibraryExports(ui::TApplication* app, LibraryExports exports);
-const LibraryExports* libraryExports(ui::TApplication* app);
+ZORDA_FRAMEWORK_EXPORT void setLibraryExports(ui::TApplication* app, LibraryExports exports);
+ZORDA_FRAMEWORK_EXPORT const LibraryExports* libraryExports(ui::TApplication* app);
 
 // The address of the export name of family; ErroCarregandoDll when the name is empty, the library
 // has no module handle, the name is not one of its print entries of that family, or the module does
 // not export it.
-void* LocalizaExportacao(const QString& name, PrintFamily family);
+ZORDA_FRAMEWORK_EXPORT void* LocalizaExportacao(const QString& name, PrintFamily family);
 
 template <class Fn>
 Fn* LocalizaEntrada(const QString& name, PrintFamily family) {

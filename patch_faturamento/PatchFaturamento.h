@@ -3,13 +3,15 @@
 // the original's register convention does not exist here). Arguments are pointer-sized; the ones
 // marked "not used" are ignored.
 
+#include "patch_faturamento/patchfaturamento_export.h"
+
 #include <cstdint>
 
 extern "C" {
 // 1, 3: not used; 2: the host's connection handle (zorda::data::Connection::handle()).
-void DBSync(void* notUsed1, std::uintptr_t handle, void* notUsed3);
+PATCHFATURAMENTO_EXPORT void DBSync(void* notUsed1, std::uintptr_t handle, void* notUsed3);
 // 1: not used; 2: modal flag.
-void executa_faturamento(void* notUsed, bool modal);
+PATCHFATURAMENTO_EXPORT void executa_faturamento(void* notUsed, bool modal);
 // Frees the library's singletons before the host unloads it.
-void LibExit();
+PATCHFATURAMENTO_EXPORT void LibExit();
 }

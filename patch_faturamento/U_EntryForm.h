@@ -1,6 +1,7 @@
 #pragma once
 // Showing the library's entry screen: modal after the clock check, or not modal.
 
+#include "patch_faturamento/patchfaturamento_export.h"
 #include "platform/ui/form.h"
 
 #include <QDateTime>
@@ -8,12 +9,12 @@
 
 namespace zorda::patch_faturamento {
 
-ui::TApplication* application();
+PATCHFATURAMENTO_INTERNAL_EXPORT ui::TApplication* application();
 void InicializaBiblioteca();
 void FinalizaBiblioteca();
 
 // The local clock the check compares with (tests pin it).
-extern std::function<QDateTime()> relogioLocal;
+extern PATCHFATURAMENTO_INTERNAL_EXPORT std::function<QDateTime()> relogioLocal;
 
 // Modal: the server's clock and the local one may differ by at most 0.125 day (three hours exactly
 // still opens); otherwise the warning "Data/hora do servidor é muito diferente do computador local."
