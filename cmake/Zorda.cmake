@@ -107,6 +107,10 @@ function(zorda_library target)
     # no public tree.
     set(ZORDA_EXPORT_EXTRA
       "\n// Exported only for the library's own tests and benchmarks; not part of its public API.\n#define ${upper}_INTERNAL_EXPORT ${upper}_EXPORT\n")
+    # The macro exports while the library's own sources compile (the object files) and imports
+    # elsewhere.
+    set_target_properties(${target}_objects PROPERTIES DEFINE_SYMBOL ${upper}_EXPORTS)
+    target_compile_definitions(${target}_objects PRIVATE ${upper}_EXPORTS)
     generate_export_header(${target}_objects
       BASE_NAME ${upper}
       EXPORT_MACRO_NAME ${upper}_EXPORT
@@ -118,8 +122,6 @@ function(zorda_library target)
     get_filename_component(sub ${private_tree}/${rel} DIRECTORY)
     file(MAKE_DIRECTORY ${sub})
     file(CREATE_LINK ${export_file} ${private_tree}/${rel} SYMBOLIC)
-    target_compile_definitions(${target}_objects PRIVATE ${upper}_EXPORTS)
-    set_target_properties(${target}_objects PROPERTIES DEFINE_SYMBOL ${upper}_EXPORTS)
   endif()
 
   set_property(GLOBAL APPEND PROPERTY ZORDA_LIBRARIES ${target})
