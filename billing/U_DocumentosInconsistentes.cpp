@@ -3,6 +3,7 @@
 #include "billing/U_Faturamento.h"
 #include "framework/DataModule_Library.h"
 #include "framework/U_ZORDA.h"
+#include "platform/ui/screenregistry.h"
 
 #include <QEvent>
 #include <QMouseEvent>
@@ -184,5 +185,19 @@ void ligaPaineisDocumentos(TF_Faturamento* tela) {
     }
   }
 }
+
+namespace {
+
+// As a dashboard panel of the billing screen opens it (F, A, DI, P, CO, COA, D, C).
+const ScreenRegistration registro({QStringLiteral("TF_DocumentosInconsistentes"),
+                                   {QStringLiteral("PAINEL")}, {QStringLiteral("F")},
+                                   [](const QStringList& k) {
+                                     if (TF_DocumentosInconsistentes::blocosDoPainel(k[0]).isEmpty())
+                                       throw Error(QStringLiteral("No dashboard panel \"%1\"").arg(k[0]));
+                                     sobreFaturamentoNoRomaneio(0, [&k](TF_Faturamento& f) { f.ExibeDocumentosPainel(k[0]); });
+                                   }});
+
+}  // namespace
+
 
 }  // namespace zorda::billing

@@ -9,6 +9,7 @@
 #include "platform/data/formatsettings.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/messages.h"
+#include "platform/ui/screenregistry.h"
 
 #include <QGridLayout>
 #include <QGuiApplication>
@@ -56,7 +57,8 @@ TF_Faturamento::TF_Faturamento(TComponent* owner)
       Q_ObservacaoFaturamento(&DataModule_Library->Database1),
       DS_ObservacaoFaturamento(&Q_ObservacaoFaturamento),
       Q_Painel(&DataModule_Library->Database1),
-      Q_ControleDataFaturamento(&DataModule_Library->Database1) {
+      Q_ControleDataFaturamento(&DataModule_Library->Database1),
+      Q_ParametrosRomaneio(&DataModule_Library->Database1) {
   setCaption(QStringLiteral("Faturamento de Saída"));
   buildQueries();
   buildPesagemQueries();
@@ -71,6 +73,8 @@ void TF_Faturamento::buildQueries() {
   Q_Empresa.sql().setText(sql::empresa());
   Q_Parametros.name = QStringLiteral("Q_Parametros");
   Q_Parametros.sql().setText(sql::parametros());
+  Q_ParametrosRomaneio.name = QStringLiteral("Q_ParametrosRomaneio");
+  Q_ParametrosRomaneio.sql().setText(sql::parametros());
   Q_ObservacaoFaturamento.name = QStringLiteral("Q_ObservacaoFaturamento");
   Q_ObservacaoFaturamento.sql().setText(sql::observacaoFaturamento());
   Q_Painel.name = QStringLiteral("Q_Painel");
@@ -107,7 +111,7 @@ void TF_Faturamento::buildQueries() {
                           "VALOR_SEGURO", "CAPACIDADE_CARGA"})
       fmt(c, "##,##0.00");
     fmt("DESPESA_ADICIONAL_FRETE", ",0.00");
-    reabreParametros(empresaDaLista());
+    reabreParametros(empresaDosParametros());
     b_ordem_entrega->setEnabled(!Q_Romaneio.isEmpty());
     if (!Q_Romaneio.isEmpty() && Q_Romaneio.fieldByName(QStringLiteral("NOTAS_FISCAIS")).asFloat() <= 0) {
       // The first row, as the list opens.
@@ -335,7 +339,8 @@ void TF_Faturamento::buildLayout() {
   linhaBotoes->addStretch();
   linhaBotoes->addWidget(pnlBotoesFuncoes);
   fat->addLayout(linhaBotoes);
-  ComboPeriodo->OnChange = bindHandler<TF_Faturamento>(this, &TF_Faturamento::ComboPeriodoCloseUp);
+  // Close-up: a pick from the list, the same entry again included, refreshes.
+  ComboPeriodo->OnClick = bindHandler<TF_Faturamento>(this, &TF_Faturamento::ComboPeriodoCloseUp);
 
   gbRomaneios = new TGroupBox(this, tbsFaturamento, QStringLiteral("gbRomaneios"), QStringLiteral("Romaneios"));
   fat->addWidget(gbRomaneios, 1);
@@ -387,7 +392,12 @@ void TF_Faturamento::buildLayout() {
                                    oculta("ID_MDFE"),
                                    oculta("RM")});
   cxGrid1DBTableView1->OddRowColor = QColor(244, 244, 244);
+  cxGrid1DBTableView1->ShowFooter = true;
   cxGrid1DBTableView1->setDataSource(&DS_Romaneio);
+  // The statement's order decides which row comes first (the working company); the grid shows the
+  // loads by day and number.
+  cxGrid1DBTableView1->sortByFields({{QStringLiteral("DATA_ROMANEIO"), TSortOrder::soAscending},
+                                     {QStringLiteral("SEQUENCIAL_ROMANEIO"), TSortOrder::soAscending}});
   cxGrid1DBTableView1->OnCustomDrawCell = bindHandler<TF_Faturamento>(this, &TF_Faturamento::cxGrid1DBTableView1CustomDrawCell);
   rom->addWidget(cxGrid1DBTableView1, 1);
   auto* sel = new QHBoxLayout;
@@ -459,7 +469,7 @@ void TF_Faturamento::FormCreate(TComponent* Sender) {
   combo_empresas->setItems(nomes);
   combo_empresas->blockSignals(false);
   Q_Empresa.first();
-  combo_empresas->OnChange = bindHandler<TF_Faturamento>(this, &TF_Faturamento::combo_empresasCloseUp);
+  combo_empresas->OnClick = bindHandler<TF_Faturamento>(this, &TF_Faturamento::combo_empresasCloseUp);
   FexibindoNotasPaineis = 0;
   setWindowState(TWindowState::wsMaximized);
   if (QScreen* s = QGuiApplication::primaryScreen())
@@ -486,6 +496,11 @@ double TF_Faturamento::empresaDaLista() const {
   if (!Q_Empresa.isActive() || Q_Empresa.isEmpty())
     return 0;
   return Q_Empresa.fieldByName(QStringLiteral("CODIGO_EMPRESA")).asFloat();
+}
+
+double TF_Faturamento::empresaDosParametros() const {
+  const double codigo = empresaDaLista();
+  return codigo == 0 ? RetornaEmpresa().toDouble() : codigo;
 }
 
 void TF_Faturamento::reabreParametros(double codigo) {
@@ -558,7 +573,7 @@ void TF_Faturamento::FormShow(TComponent* Sender) {
   DataInicial->setDate(hoje.addDays(-1));
   DataFinal->setDate(hoje);
   setCodigoEmpresaLista(RetornaEmpresa().toDouble());
-  reabreParametros(empresaDaLista());
+  reabreParametros(empresaDosParametros());
   ProcessoSimplificadoExpedicaoManual = parametro(QStringLiteral("EXPEDICAO_MANUAL_SIMPLIFICADA")) == 1;
   tbsExpedicao->setTabVisible(ProcessoSimplificadoExpedicaoManual);
   tbsRomaneio->setTabVisible(ProcessoSimplificadoExpedicaoManual);
@@ -875,5 +890,52 @@ void TF_Faturamento::SpeedButton2Click(TComponent*) {
   for (Q_Romaneio.first(); !Q_Romaneio.eof(); Q_Romaneio.next()) {
   }
 }
+
+namespace {
+
+void listaNoRomaneio(TF_Faturamento& f, double romaneio) {
+  for (TCheckBox* cb : {f.cbPendentes, f.cbAptosFaturar, f.cbFaturados, f.cbAutorizados})
+    cb->setChecked(true);
+  f.b_executaClick(&f);
+  if (!f.Q_Romaneio.locate(QStringLiteral("SEQUENCIAL_ROMANEIO"), romaneio))
+    throw Error(QStringLiteral("Load %1 is not in the billing list").arg(romaneio));
+}
+
+}  // namespace
+
+void sobreFaturamentoNoRomaneio(double romaneio, const std::function<void(TF_Faturamento&)>& abre) {
+  F_Faturamento = zorda::ui::create<TF_Faturamento>(TApplication::current());
+  TF_Faturamento* f = F_Faturamento;
+  try {
+    f->Show();
+    if (romaneio != 0)
+      listaNoRomaneio(*f, romaneio);
+    abre(*f);
+  } catch (...) {
+    f->Free();
+    throw;
+  }
+  f->Free();
+}
+
+namespace {
+
+// Modal, as executa_faturamento opens it, on a load ready to bill.
+const ScreenRegistration registro({QStringLiteral("TF_Faturamento"),
+                                   {QStringLiteral("SEQUENCIAL_ROMANEIO")}, {QStringLiteral("1021")},
+                                   [](const QStringList& k) {
+                                     const double romaneio = screenKeyNumber(k[0]);
+                                     F_Faturamento = zorda::ui::create<TF_Faturamento>(TApplication::current());
+                                     TF_Faturamento* f = F_Faturamento;
+                                     TNotifyEvent mostra = f->OnShow;
+                                     f->OnShow = [f, mostra, romaneio](TComponent* s) {
+                                       if (mostra)
+                                         mostra(s);
+                                       listaNoRomaneio(*f, romaneio);
+                                     };
+                                     showModalAndFree(f);
+                                   }});
+
+}  // namespace
 
 }  // namespace zorda::billing

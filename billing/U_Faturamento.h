@@ -11,6 +11,7 @@
 #include "platform/ui/dbgrid.h"
 
 #include <QDate>
+#include <functional>
 #include <utility>
 
 namespace zorda::billing {
@@ -104,6 +105,9 @@ class ZORDA_BILLING_EXPORT TF_Faturamento : public zorda::framework::TF_Single_F
   zorda::data::DataSource DS_ObservacaoFaturamento;
   zorda::data::Query Q_Painel;
   zorda::data::Query Q_ControleDataFaturamento;
+  // The parameters of the load being billed: its own company's, whatever the list shows ("<Todas>"
+  // included). Every check, limit and switch of a billing press and the weight mail read them.
+  zorda::data::Query Q_ParametrosRomaneio;
 
   // ---- public fields
   QString calculo_faturamento;
@@ -186,6 +190,10 @@ class ZORDA_BILLING_EXPORT TF_Faturamento : public zorda::framework::TF_Single_F
   // The text colour of a list row of situation TIPO_ROMANEIO (the situation boxes' colours).
   QColor corSituacao(const QString& tipo) const;
 
+ public:
+  // PARAMETROS of the company of the load under the cursor: what billing that load reads.
+  void abreParametrosRomaneio();
+
  private:
   enum class Selecao { Seleciona, Desmarca, Inverte };
   void selecionaLinhas(TCustomDBGrid* grid, zorda::data::DataSet& ds, const QString& chave, const QString& campo,
@@ -196,6 +204,9 @@ class ZORDA_BILLING_EXPORT TF_Faturamento : public zorda::framework::TF_Single_F
   void abreQ_Romaneio();
   int parametro(const QString& campo) const;
   double empresaDaLista() const;
+  // The company whose parameters the screen shows: the chosen one, or the connection's current
+  // company under "<Todas>".
+  double empresaDosParametros() const;
   void buildLayout();
   void buildQueries();
 
@@ -203,8 +214,11 @@ class ZORDA_BILLING_EXPORT TF_Faturamento : public zorda::framework::TF_Single_F
   double romaneioCorrente() const;
   double empresaDoRomaneioCorrente() const;
   QDate dataFaturamento() const;
+  int parametroRomaneio(const QString& campo) const;
   QString parametroTexto(const QString& campo) const;
   double parametroNumero(const QString& campo) const;
+  bool temAcougueParaDistribuir(double romaneio);
+  void perguntaDistribuicaoManual(double romaneio, const QString& ramo);
   bool faturamentoGeraBoletos(double romaneio);
   void recusaBoletosSemGeracao(double romaneio);
   void consultaPedidosAntesDeFaturar(double romaneio);
@@ -230,6 +244,11 @@ class ZORDA_BILLING_EXPORT TF_Faturamento : public zorda::framework::TF_Single_F
 };
 
 extern ZORDA_BILLING_EXPORT LibraryGlobal<TF_Faturamento> F_Faturamento;
+
+// For the demo launcher: the billing screen shown (not modally) as F_Faturamento with every situation
+// listed and load `romaneio` under the list's cursor (0: where the list opens), `abre` run over it,
+// the screen freed afterwards. The billing run's dialogs expect that screen behind them.
+void sobreFaturamentoNoRomaneio(double romaneio, const std::function<void(TF_Faturamento&)>& abre);
 
 // The warning of the nosso-número range.
 class ZORDA_BILLING_EXPORT TF_MensagemNossoNumero : public zorda::framework::TF_Single_Form5 {

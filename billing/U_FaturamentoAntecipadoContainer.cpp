@@ -5,6 +5,7 @@
 #include "framework/U_ZORDA.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/messages.h"
+#include "platform/ui/screenregistry.h"
 
 #include <QGridLayout>
 #include <QGuiApplication>
@@ -219,5 +220,19 @@ void TF_FaturamentoAntecipadoContainer::B_SairClick(TComponent* Sender) {
   SequencialNotaFiscalAntecipada = 0;
   TF_Single_Form5::B_SairClick(Sender);
 }
+
+namespace {
+
+// Over the billing screen on a load with an early-billing container.
+const ScreenRegistration registro({QStringLiteral("TF_FaturamentoAntecipadoContainer"),
+                                   {QStringLiteral("SEQUENCIAL_ROMANEIO")}, {QStringLiteral("1024")},
+                                   [](const QStringList& k) {
+                                     sobreFaturamentoNoRomaneio(screenKeyNumber(k[0]), [](TF_Faturamento& f) {
+                                       showModalAndFree(zorda::ui::create<TF_FaturamentoAntecipadoContainer>(&f));
+                                     });
+                                   }});
+
+}  // namespace
+
 
 }  // namespace zorda::billing

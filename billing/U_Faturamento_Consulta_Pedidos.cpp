@@ -2,6 +2,7 @@
 
 #include "billing/U_Faturamento.h"
 #include "framework/DataModule_Library.h"
+#include "platform/ui/screenregistry.h"
 
 #include <QVBoxLayout>
 
@@ -66,5 +67,25 @@ void TF_Faturamento_Consulta_Pedidos::b_faturarClick(TComponent*) {
   Q_Pedidos.open();
   B_Sair->Click();
 }
+
+namespace {
+
+// As billing shows it before billing a load: a master load with a child load.
+const ScreenRegistration registro({QStringLiteral("TF_Faturamento_Consulta_Pedidos"),
+                                   {QStringLiteral("SEQUENCIAL_ROMANEIO")}, {QStringLiteral("1006")},
+                                   [](const QStringList& k) {
+                                     const double romaneio = screenKeyNumber(k[0]);
+                                     sobreFaturamentoNoRomaneio(romaneio, [romaneio](TF_Faturamento&) {
+                                       F_Faturamento_Consulta_Pedidos =
+                                           zorda::ui::create<TF_Faturamento_Consulta_Pedidos>(TApplication::current());
+                                       TF_Faturamento_Consulta_Pedidos* c = F_Faturamento_Consulta_Pedidos;
+                                       c->setCaption(QStringLiteral("Pedidos"));
+                                       c->Q_Pedidos.paramByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).setAsFloat(romaneio);
+                                       showModalAndFree(c);
+                                     });
+                                   }});
+
+}  // namespace
+
 
 }  // namespace zorda::billing

@@ -89,7 +89,7 @@ bool TF_Faturamento::faturamentoGeraBoletos(double romaneio) {
   q->paramByName(QStringLiteral("CODIGO_EMPRESA")).setAsFloat(empresaDoRomaneioCorrente());
   q->paramByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).setAsFloat(romaneio);
   q->open();
-  return q->field(0).asFloat() <= 0 && parametro(QStringLiteral("INCLUIR_LINHA_DIGITAVEL_DANFE")) == 1 &&
+  return q->field(0).asFloat() <= 0 && parametroRomaneio(QStringLiteral("INCLUIR_LINHA_DIGITAVEL_DANFE")) == 1 &&
          Q_Romaneio.fieldByName(QStringLiteral("QUANTIDADE_BOLETOS")).asFloat() > 0;
 }
 
@@ -122,9 +122,10 @@ void TF_Faturamento::b_faturarClick(TComponent*) {
   if (!marcado.isValid() || !Q_Romaneio.locate(QStringLiteral("SEQUENCIAL_ROMANEIO"), marcado))
     return;
   const double romaneio = romaneioCorrente();
+  abreParametrosRomaneio();
   forma_faturamento = RetornaConfig(QStringLiteral("forma_faturamento")).toString();
 
-  if (parametro(QStringLiteral("HORA_SAIDA_FATURAMENTO")) == 1) {
+  if (parametroRomaneio(QStringLiteral("HORA_SAIDA_FATURAMENTO")) == 1) {
     const QString saida = Q_Romaneio.fieldByName(QStringLiteral("HORARIO_SAIDA")).asString().trimmed();
     if (saida.isEmpty() || saida == QLatin1String("0")) {
       MessageDlg(QStringLiteral("O horário de saída deve ser preenchido manualmente no Romaneio antes de faturar\"."),
@@ -262,16 +263,32 @@ void TF_Faturamento::consultaPedidosAntesDeFaturar(double romaneio) {
     AtualizaPainel();
 }
 
+// ---------------------------------------------------------------- the load's own parameters
+
+void TF_Faturamento::abreParametrosRomaneio() {
+  Q_ParametrosRomaneio.close();
+  Q_ParametrosRomaneio.paramByName(QStringLiteral("CODIGO_EMPRESA")).setAsFloat(empresaDoRomaneioCorrente());
+  Q_ParametrosRomaneio.open();
+}
+
+// A switch of the load's company; no row or an empty value is 0.
+int TF_Faturamento::parametroRomaneio(const QString& campo) const {
+  if (!Q_ParametrosRomaneio.isActive() || Q_ParametrosRomaneio.isEmpty())
+    return 0;
+  const auto& f = Q_ParametrosRomaneio.fieldByName(campo);
+  return f.isNull() ? 0 : f.asInteger();
+}
+
 QString TF_Faturamento::parametroTexto(const QString& campo) const {
-  if (!Q_Parametros.isActive() || Q_Parametros.isEmpty())
+  if (!Q_ParametrosRomaneio.isActive() || Q_ParametrosRomaneio.isEmpty())
     return QString();
-  return Q_Parametros.fieldByName(campo).asString();
+  return Q_ParametrosRomaneio.fieldByName(campo).asString();
 }
 
 double TF_Faturamento::parametroNumero(const QString& campo) const {
-  if (!Q_Parametros.isActive() || Q_Parametros.isEmpty())
+  if (!Q_ParametrosRomaneio.isActive() || Q_ParametrosRomaneio.isEmpty())
     return 0;
-  return Q_Parametros.fieldByName(campo).asFloat();
+  return Q_ParametrosRomaneio.fieldByName(campo).asFloat();
 }
 
 // ---------------------------------------------------------------- exports and pending files
@@ -372,6 +389,7 @@ void TF_Faturamento::faturar() {
   Timer1->setEnabled(false);
   forma_faturamento = RetornaConfig(QStringLiteral("forma_faturamento")).toString();
   const double romaneio = romaneioCorrente();
+  abreParametrosRomaneio();  // also when the orders' screen bills the load
   recusaBoletosSemGeracao(romaneio);
 
   {
@@ -401,7 +419,7 @@ void TF_Faturamento::faturar() {
     }
   }
 
-  if (parametro(QStringLiteral("FECHAMENTO_FRETE_FATURAMENTO")) == 1) {
+  if (parametroRomaneio(QStringLiteral("FECHAMENTO_FRETE_FATURAMENTO")) == 1) {
     const int modalidade = Q_Romaneio.fieldByName(QStringLiteral("CODIGO_MODALIDADE_FRETE")).asInteger();
     if (Q_Romaneio.fieldByName(QStringLiteral("FRETE")).asString() == QLatin1String("E") &&
         Q_Romaneio.fieldByName(QStringLiteral("VALOR_FRETE")).asFloat() == 0 && modalidade == 0) {
@@ -434,7 +452,7 @@ void TF_Faturamento::faturar() {
     }
   }
 
-  if (parametro(QStringLiteral("DESABILITAR_PESAGEM_BALANCAO")) == 0) {
+  if (parametroRomaneio(QStringLiteral("DESABILITAR_PESAGEM_BALANCAO")) == 0) {
     const auto& idPesagem = Q_Romaneio.fieldByName(QStringLiteral("ID_PESAGEM"));
     if (idPesagem.isNull()) {
       if (Q_Romaneio.fieldByName(QStringLiteral("OBRIGA_CONFERENCIA_PESAGEM")).asFloat() > 0) {
@@ -477,6 +495,7 @@ void TF_Faturamento::faturar() {
                  TMsgDlgBtn::mbYes | TMsgDlgBtn::mbNo) != mrYes)
     return;
 
+  perguntaDistribuicaoManual(romaneio, ramoRomaneio);
   transacaoFaturamento(romaneio, ramoRomaneio);
   LblMensagem->setCaption(QStringLiteral("Processamento Concluído!"));
   MessageDlg(QStringLiteral("Processamento Concluído!"), TMsgDlgType::mtInformation, TMsgDlgBtn::mbOK);
@@ -547,12 +566,41 @@ void TF_Faturamento::GravaDiferencaPeso(double diferenca, const QVariant& pesage
 
 // ---------------------------------------------------------------- the billing transaction
 
+// The load has butcher orders to split among the butcher's clients.
+bool TF_Faturamento::temAcougueParaDistribuir(double romaneio) {
+  auto valida = novaQuery(sql::validaRomaneio());
+  valida->paramByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).setAsFloat(romaneio);
+  valida->open();
+  return Q_Romaneio.fieldByName(QStringLiteral("ZUDOZIRA")).asFloat() > 0 ||
+         Q_Romaneio.fieldByName(QStringLiteral("DISTRIBUIR")).asString() == QLatin1String("C") ||
+         (!valida->isEmpty() && valida->field(0).asString() == QLatin1String("C"));
+}
+
+// A butcher load of a company that splits by hand: "Deseja distribuir?" is asked before anything is
+// written. The split is made on the screen of the manual outgoing invoice, which this system does not
+// have yet: "Sim" refuses the billing here, while the load is still as it was.
+void TF_Faturamento::perguntaDistribuicaoManual(double romaneio, const QString& ramo) {
+  if (!frigOuSoap(ramo) || parametroTexto(QStringLiteral("DISTRIBUICAO_ZUDOZIRA")) == QLatin1String("A"))
+    return;
+  if (!temAcougueParaDistribuir(romaneio))
+    return;
+  if (MessageDlg(QStringLiteral("Deseja distribuir?"), TMsgDlgType::mtConfirmation, TMsgDlgBtn::mbYes | TMsgDlgBtn::mbNo) !=
+      mrYes) {
+    distribuido = false;
+    return;
+  }
+  distribuido = true;
+  throw Error(QStringLiteral("A distribuição manual das notas ainda não está disponível: a tela \"Gera Nota"
+                             " Fiscal\" (TF_Gera_Nota_Saida) não está instalada. O Romaneio (") +
+              numeroTexto(romaneio) + QStringLiteral(") não foi faturado."));
+}
+
 void TF_Faturamento::transacaoFaturamento(double romaneio, const QString& ramo) {
   auto& db = zorda::framework::DataModule_Library->Database1;
   if (!db.inTransaction())
     db.startTransaction();
   try {
-    if (parametro(QStringLiteral("INCLUIR_LINHA_DIGITAVEL_DANFE")) == 1)
+    if (parametroRomaneio(QStringLiteral("INCLUIR_LINHA_DIGITAVEL_DANFE")) == 1)
       LblMensagem->setVisible(true);
     LblMensagem->setCaption(QStringLiteral("Gerando o Faturamento..."));
     LblMensagem->repaint();
@@ -587,34 +635,16 @@ void TF_Faturamento::transacaoFaturamento(double romaneio, const QString& ramo) 
       q->execSql();
     }
 
-    if (frigOuSoap(ramo)) {
-      auto valida = novaQuery(sql::validaRomaneio());
-      valida->paramByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).setAsFloat(romaneio);
-      valida->open();
-      const bool distribuir = Q_Romaneio.fieldByName(QStringLiteral("ZUDOZIRA")).asFloat() > 0 ||
-                              Q_Romaneio.fieldByName(QStringLiteral("DISTRIBUIR")).asString() == QLatin1String("C") ||
-                              (!valida->isEmpty() && valida->field(0).asString() == QLatin1String("C"));
-      if (distribuir) {
-        if (parametroTexto(QStringLiteral("DISTRIBUICAO_ZUDOZIRA")) != QLatin1String("A")) {
-          if (MessageDlg(QStringLiteral("Deseja distribuir?"), TMsgDlgType::mtConfirmation,
-                         TMsgDlgBtn::mbYes | TMsgDlgBtn::mbNo) == mrYes) {
-            distribuido = true;
-            // Opened by the screen of the manual outgoing invoice, which this system does not have yet.
-            throw Error(QStringLiteral("A distribuição manual das notas ainda não está disponível: a tela \"Gera Nota"
-                                       " Fiscal\" (TF_Gera_Nota_Saida) não está instalada. O faturamento do Romaneio (") +
-                        numeroTexto(romaneio) + QStringLiteral(") foi desfeito."));
-          }
-          distribuido = false;
-        } else {
-          distribuido = true;
-          auto q = novaQuery(sql::geraNotaZudozira());
-          q->paramByName(QStringLiteral("sequencial_romaneio")).setAsFloat(romaneio);
-          q->paramByName(QStringLiteral("data")).setAsDateTime(data);
-          q->execSql();
-          auto t = novaQuery(sql::atualizaNrTituloZudozira());
-          t->paramByName(QStringLiteral("ROMANEIO")).setAsFloat(romaneio);
-          t->execSql();
-        }
+    if (frigOuSoap(ramo) && parametroTexto(QStringLiteral("DISTRIBUICAO_ZUDOZIRA")) == QLatin1String("A")) {
+      if (temAcougueParaDistribuir(romaneio)) {
+        distribuido = true;
+        auto q = novaQuery(sql::geraNotaZudozira());
+        q->paramByName(QStringLiteral("sequencial_romaneio")).setAsFloat(romaneio);
+        q->paramByName(QStringLiteral("data")).setAsDateTime(data);
+        q->execSql();
+        auto t = novaQuery(sql::atualizaNrTituloZudozira());
+        t->paramByName(QStringLiteral("ROMANEIO")).setAsFloat(romaneio);
+        t->execSql();
       }
     }
 

@@ -2,6 +2,7 @@
 #include "billing/U_Faturamento.h"
 #include "billing/U_Faturamento_sql.h"
 #include "framework/U_ZORDA.h"
+#include "platform/ui/screenregistry.h"
 
 #include <QVBoxLayout>
 
@@ -78,5 +79,23 @@ bool TF_Faturamento::AcabouFaixaNN(const QVariant& CodigoBanco, const QVariant& 
   }
   return resultado;
 }
+
+namespace {
+
+// The demo plant has no account with a nosso-número range: the warning as it reads when the bank's
+// range is about to end.
+const ScreenRegistration registro({QStringLiteral("TF_MensagemNossoNumero"),
+                                   {}, {}, [](const QStringList&) {
+                                     auto* dialogo = zorda::ui::create<TF_MensagemNossoNumero>(TApplication::current());
+                                     F_MensagemNossoNumero = dialogo;
+                                     dialogo->lblMensagem->setCaption(
+                                         QStringLiteral("A faixa de nosso-número atual está acabando!!") +
+                                         QStringLiteral("\rNosso-Número:  Atual  -> 9991 Limite -> 10000") +
+                                         QStringLiteral("\rEntre em contato com o Banco, para obter uma nova faixa."));
+                                     showModalAndFree(dialogo);
+                                   }});
+
+}  // namespace
+
 
 }  // namespace zorda::billing

@@ -14,7 +14,8 @@ namespace zorda::billing::sql {
 // counts its deliveries on the load instead of its invoices. The company permission and the loads with
 // a returned invoice are uncorrelated sets, built once per opening instead of once per load. The
 // per-load counts (CT-e, butcher orders, child loads, monitoring) run in the outer SELECT, over the
-// loads that passed every condition.
+// loads that passed every condition. Only the companies the user may see are listed: under "<Todas>"
+// the list hides what the company list already hides. A load without a situation is not listed.
 inline QString romaneio() {
   return QStringLiteral(R"(SELECT /*PRG# 4405*/ X.*,
        CASE WHEN X.ATIVAR_INTEGRACAO_MULTI_CTE = 1 THEN
@@ -179,7 +180,7 @@ SELECT R.*,
   LEFT JOIN ZORDA.CONFIG_ZORDA CZ ON 1 = 1
  WHERE R.SEQUENCIAL_ROMANEIO = AG.SEQUENCIAL_ROMANEIO
    AND NVL(R.TRANSBORDO_CARGA, 0) = 0
-   AND NVL(R.SITUACAO, 'X') <> 'C'
+   AND R.SITUACAO <> 'C'
    AND R.DATA BETWEEN :DATA_INICIAL AND :DATA_FINAL
    AND R.CODIGO_EMPRESA = DECODE(:CODIGO_EMPRESA, 0, R.CODIGO_EMPRESA, :CODIGO_EMPRESA)
    AND R.CODIGO_EMPRESA IN (SELECT EP.CODIGO_EMPRESA FROM ZORDA_FIS.EMPRESA EP

@@ -6,6 +6,9 @@
 #include "platform/net/smtpsender.h"
 #include "platform/printing/displayformat.h"
 #include "platform/ui/messages.h"
+#include "platform/ui/screenregistry.h"
+#include "billing/U_Faturamento.h"
+#include "billing/U_VerificaPeso.h"
 
 #include <QGridLayout>
 #include <QVBoxLayout>
@@ -224,5 +227,28 @@ void TF_PesagemJustificativaDivergenciaCarregamento::enviaNotificacao() {
   smtp.extraCaCertificates = rede.extraCaCertificates;
   zorda::net::SmtpSender(smtp).send(mail);
 }
+
+
+namespace {
+
+// As the weight check opens it once a user with the release right logged on: the diverging weighing
+// of the demo, the session's user releasing.
+const ScreenRegistration registro(
+    {QStringLiteral("TF_PesagemJustificativaDivergenciaCarregamento"),
+     {QStringLiteral("SEQUENCIAL_ROMANEIO")}, {QStringLiteral("1023")}, [](const QStringList& k) {
+       sobreFaturamentoNoRomaneio(screenKeyNumber(k[0]), [](TF_Faturamento& f) {
+         abrePesagemDoRomaneio(f);
+         const auto valor = [](zorda::data::Query& q, const QString& campo) {
+           return q.isActive() && !q.isEmpty() ? q.fieldByName(campo).asFloat() : 0.0;
+         };
+         const double diferenca = valor(f.Q_Pesagem, QStringLiteral("PESO_LIQUIDO_PESAGEM")) -
+                                  valor(f.Q_PesoRomaneios, QStringLiteral("PESO_TOTAL_EXPEDIDO"));
+         auto* just = zorda::ui::create<TF_PesagemJustificativaDivergenciaCarregamento>(TApplication::current());
+         just->dadosJustificativa = dadosJustificativaPesagem(f, diferenca, zorda::framework::RetornaUsuario());
+         showModalAndFree(just);
+       });
+     }});
+
+}  // namespace
 
 }  // namespace zorda::billing

@@ -6,6 +6,7 @@
 #include "framework/U_ZORDA.h"
 #include "platform/printing/displayformat.h"
 #include "platform/ui/messages.h"
+#include "platform/ui/screenregistry.h"
 
 #include <QGridLayout>
 #include <QVBoxLayout>
@@ -167,6 +168,44 @@ void TF_VerificaPeso::FormClose(TComponent*, TCloseAction&) {
   }
 }
 
+TDadosJustificativa dadosJustificativaPesagem(TF_Faturamento& fat, double diferenca, const QString& usuario) {
+  TDadosJustificativa d;
+  d.codigoEmpresa = fat.Q_Romaneio.isActive() && !fat.Q_Romaneio.isEmpty()
+                        ? fat.Q_Romaneio.fieldByName(QStringLiteral("CODIGO_EMPRESA")).asFloat()
+                        : 0;
+  d.tipo = QLatin1Char('P');
+  d.idPesagem = numero(fat.Q_Pesagem, "ID_PESAGEM");
+  d.pesagem1 = numero(fat.Q_Pesagem, "PESO_LIQUIDO_PESAGEM");
+  d.pesagem2 = numero(fat.Q_PesoRomaneios, "PESO_TOTAL_EXPEDIDO");
+  d.diferenca = diferenca;
+  if (!fat.Q_PesoTipoFrota.isEmpty()) {
+    d.limiteMenor = numero(fat.Q_PesoTipoFrota, "PESO_MINIMO_FROTA_BALANCAO");
+    d.limiteMaior = numero(fat.Q_PesoTipoFrota, "PESO_MAXIMO_FROTA_BALANCAO");
+  } else {
+    d.limiteMenor = numero(fat.Q_ParametrosRomaneio, "PESO_MINIMO_BALANCAO");
+    d.limiteMaior = numero(fat.Q_ParametrosRomaneio, "PESO_MAXIMO_BALANCAO");
+  }
+  d.romaneio =
+      fat.Q_PesoRomaneios.isEmpty() ? QString() : fat.Q_PesoRomaneios.fieldByName(QStringLiteral("ROMANEIO")).asString();
+  d.strMensagem = QStringLiteral("\"Diferença de peso maior que o limite permitido\"");
+  d.usuario = usuario;
+  return d;
+}
+
+void abrePesagemDoRomaneio(TF_Faturamento& fat) {
+  const QVariant idPesagem = fat.Q_Romaneio.fieldValue(QStringLiteral("ID_PESAGEM"));
+  fat.Q_Pesagem.close();
+  fat.Q_Pesagem.paramByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).setValue(fat.Q_Romaneio.fieldValue(QStringLiteral("SEQUENCIAL_ROMANEIO")));
+  fat.Q_Pesagem.open();
+  fat.Q_PesoRomaneios.close();
+  fat.Q_PesoRomaneios.paramByName(QStringLiteral("ID_PESAGEM")).setValue(idPesagem);
+  fat.Q_PesoRomaneios.open();
+  fat.Q_PesoTipoFrota.close();
+  fat.Q_PesoTipoFrota.paramByName(QStringLiteral("ID_PESAGEM")).setValue(idPesagem);
+  fat.Q_PesoTipoFrota.open();
+  fat.abreParametrosRomaneio();
+}
+
 void TF_VerificaPeso::btnLiberarDivergenciaClick(TComponent*) {
   if (!btnLiberarDivergencia->isEnabled())
     return;
@@ -193,27 +232,7 @@ void TF_VerificaPeso::btnLiberarDivergenciaClick(TComponent*) {
 
         auto* just = zorda::ui::create<TF_PesagemJustificativaDivergenciaCarregamento>(this);
         try {
-          TDadosJustificativa& d = just->dadosJustificativa;
-          d.codigoEmpresa = fat->Q_Romaneio.isActive() && !fat->Q_Romaneio.isEmpty()
-                                ? fat->Q_Romaneio.fieldByName(QStringLiteral("CODIGO_EMPRESA")).asFloat()
-                                : 0;
-          d.tipo = QLatin1Char('P');
-          d.idPesagem = numero(fat->Q_Pesagem, "ID_PESAGEM");
-          d.pesagem1 = numero(fat->Q_Pesagem, "PESO_LIQUIDO_PESAGEM");
-          d.pesagem2 = numero(fat->Q_PesoRomaneios, "PESO_TOTAL_EXPEDIDO");
-          d.diferenca = diferenca;
-          if (!fat->Q_PesoTipoFrota.isEmpty()) {
-            d.limiteMenor = numero(fat->Q_PesoTipoFrota, "PESO_MINIMO_FROTA_BALANCAO");
-            d.limiteMaior = numero(fat->Q_PesoTipoFrota, "PESO_MAXIMO_FROTA_BALANCAO");
-          } else {
-            d.limiteMenor = numero(fat->Q_Parametros, "PESO_MINIMO_BALANCAO");
-            d.limiteMaior = numero(fat->Q_Parametros, "PESO_MAXIMO_BALANCAO");
-          }
-          d.romaneio = fat->Q_PesoRomaneios.isEmpty()
-                           ? QString()
-                           : fat->Q_PesoRomaneios.fieldByName(QStringLiteral("ROMANEIO")).asString();
-          d.strMensagem = QStringLiteral("\"Diferença de peso maior que o limite permitido\"");
-          d.usuario = usuario;
+          just->dadosJustificativa = dadosJustificativaPesagem(*fat, diferenca, usuario);
           if (just->ShowModal() == mrOk)
             setModalResult(mrOk);
         } catch (...) {
@@ -229,5 +248,21 @@ void TF_VerificaPeso::btnLiberarDivergenciaClick(TComponent*) {
   }
   senha->Release();
 }
+
+
+namespace {
+
+// As billing opens it on a load whose weighing differs from what was expedited.
+const ScreenRegistration registro({QStringLiteral("TF_VerificaPeso"),
+                                   {QStringLiteral("SEQUENCIAL_ROMANEIO")}, {QStringLiteral("1023")},
+                                   [](const QStringList& k) {
+                                     sobreFaturamentoNoRomaneio(screenKeyNumber(k[0]), [](TF_Faturamento& f) {
+                                       abrePesagemDoRomaneio(f);
+                                       F_VerificaPeso = zorda::ui::create<TF_VerificaPeso>(TApplication::current());
+                                       showModalAndFree(F_VerificaPeso);
+                                     });
+                                   }});
+
+}  // namespace
 
 }  // namespace zorda::billing

@@ -66,4 +66,13 @@ class TF_VerificaPeso : public zorda::framework::TF_Single_Form5 {
 
 extern LibraryGlobal<TF_VerificaPeso> F_VerificaPeso;
 
+class TF_Faturamento;
+struct TDadosJustificativa;
+
+// The billing screen's weighing queries opened for the load under its list's cursor, as billing opens
+// them before the weight check (the demo launcher opens the check and the justification over them).
+void abrePesagemDoRomaneio(TF_Faturamento& fat);
+// What the justification is told of the weighing the billing screen opened.
+TDadosJustificativa dadosJustificativaPesagem(TF_Faturamento& fat, double diferenca, const QString& usuario);
+
 }  // namespace zorda::billing

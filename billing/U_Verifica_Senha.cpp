@@ -3,6 +3,7 @@
 #include "framework/DataModule_Library.h"
 #include "framework/U_ZORDA.h"
 #include "platform/ui/messages.h"
+#include "platform/ui/screenregistry.h"
 
 namespace zorda::billing {
 
@@ -64,5 +65,14 @@ void TF_Verifica_Senha::B_CancelaClick(TComponent* Sender) {
   Conectou = false;
   TLoginDialog::B_CancelaClick(Sender);
 }
+
+namespace {
+
+const ScreenRegistration registro({QStringLiteral("TF_Verifica_Senha"), {}, {}, [](const QStringList&) {
+                                     showModalAndFree(zorda::ui::create<TF_Verifica_Senha>(TApplication::current()));
+                                   }});
+
+}  // namespace
+
 
 }  // namespace zorda::billing

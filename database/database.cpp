@@ -5,6 +5,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <memory>
+#include <mutex>
+#include <stdexcept>
 
 namespace zorda::database {
 
@@ -64,6 +70,40 @@ void loadDemoData(ora::Session& session) {
   } catch (...) {
     session.rollback();
     throw;
+  }
+}
+
+void createDatabaseFromTemplate(const QString& path, bool demoData) {
+  static std::mutex lock;
+  static std::unique_ptr<QTemporaryDir> folder;
+  static QString templates[2];
+  std::lock_guard<std::mutex> guard(lock);
+  QString& source = templates[demoData ? 1 : 0];
+  if (source.isEmpty()) {
+    if (!folder)
+      folder = std::make_unique<QTemporaryDir>();
+    if (!folder->isValid())
+      throw std::runtime_error("no temporary folder for the database template");
+    const QString file = folder->filePath(demoData ? QStringLiteral("demo.db") : QStringLiteral("schema.db"));
+    {
+      // Closed before copying: the engine's files are whole once its last connection is gone.
+      auto db = ora::Database::open(file, true);
+      auto owner = db->connectOwner();
+      createSchema(*owner);
+      if (demoData)
+        loadDemoData(*owner);
+    }
+    source = file;
+  }
+  // The main file and the engine's companions beside it (PATH.aux, PATH.audit, PATH.seq ...).
+  const QFileInfo info(source);
+  const QString base = info.fileName();
+  const QStringList files = info.dir().entryList({base + QLatin1Char('*')}, QDir::Files);
+  for (const QString& name : files) {
+    const QString target = path + name.mid(base.size());
+    if (QFile::exists(target) || !QFile::copy(info.dir().filePath(name), target))
+      throw std::runtime_error(("cannot copy the database template to " + target).toStdString());
+    QFile(target).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
   }
 }
 

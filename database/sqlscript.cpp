@@ -1,50 +1,55 @@
 #include "database/sqlscript.h"
 
-#include <QRegularExpression>
+#include "platform/engine/sqlanalysis.h"
+
+#include <QStringList>
+#include <algorithm>
 
 namespace zorda::database {
 
 namespace {
 
-// The leading words of a statement, upper case, comments skipped.
-QStringList leadingWords(const QString& text, int count) {
-  QStringList words;
-  int i = 0;
-  const int n = text.size();
-  while (i < n && words.size() < count) {
-    const QChar c = text.at(i);
-    if (c.isSpace()) {
-      ++i;
-    } else if (c == u'-' && i + 1 < n && text.at(i + 1) == u'-') {
-      while (i < n && text.at(i) != u'\n') ++i;
-    } else if (c == u'/' && i + 1 < n && text.at(i + 1) == u'*') {
-      const int end = text.indexOf(QLatin1String("*/"), i + 2);
-      i = end < 0 ? n : end + 2;
-    } else if (c.isLetter() || c == u'_') {
-      const int start = i;
-      while (i < n && (text.at(i).isLetterOrNumber() || text.at(i) == u'_')) ++i;
-      words << text.mid(start, i - start).toUpper();
-    } else {
-      break;
-    }
+using ora::ScriptToken;
+
+// Tokens of the buffer without its comments; `open` when the buffer ends inside a literal, a quoted
+// name or a comment.
+std::vector<ScriptToken> codeTokens(const QString& text, bool& open) { return ora::scriptCodeTokens(text, open); }
+
+enum class Lead { Undecided, Sql, Block };
+
+// What the leading words make of a statement: a block ends with "/", anything else with ";".
+Lead leadOf(const std::vector<ScriptToken>& code) {
+  size_t k = 0;
+  const auto at = [&](size_t i) -> const ScriptToken& { return code[std::min(i, code.size() - 1)]; };
+  if (at(0).isEnd()) return Lead::Undecided;
+  if (at(0).isWord("BEGIN") || at(0).isWord("DECLARE")) return Lead::Block;
+  if (at(0).isOp("<")) {
+    if (at(1).isEnd()) return Lead::Undecided;
+    return at(1).isOp("<") ? Lead::Block : Lead::Sql;  // <<label>> before a block
   }
-  return words;
+  if (!at(0).isWord("CREATE")) return Lead::Sql;
+  k = 1;
+  if (at(k).isWord("OR")) {
+    if (at(k + 1).isEnd()) return Lead::Undecided;
+    if (!at(k + 1).isWord("REPLACE")) return Lead::Sql;
+    k += 2;
+  }
+  if (at(k).isWord("EDITIONABLE") || at(k).isWord("NONEDITIONABLE")) ++k;
+  const ScriptToken& kind = at(k);
+  if (kind.isEnd()) return Lead::Undecided;
+  if (kind.isWord("PROCEDURE") || kind.isWord("FUNCTION") || kind.isWord("PACKAGE") || kind.isWord("TRIGGER") ||
+      kind.isWord("TYPE"))
+    return Lead::Block;
+  return Lead::Sql;
 }
 
 }  // namespace
 
-bool ScriptSplitter::startsBlock() const {
-  const QStringList w = leadingWords(buffer_, 5);
-  if (w.isEmpty()) return false;
-  if (w[0] == u"BEGIN" || w[0] == u"DECLARE") return true;
-  if (w[0] != u"CREATE") return false;
-  int k = 1;
-  if (k + 1 < w.size() && w[k] == u"OR" && w[k + 1] == u"REPLACE") k += 2;
-  if (k < w.size() && (w[k] == u"EDITIONABLE" || w[k] == u"NONEDITIONABLE")) ++k;
-  if (k >= w.size()) return false;
-  static const QStringList blockKinds = {QStringLiteral("PROCEDURE"), QStringLiteral("FUNCTION"), QStringLiteral("PACKAGE"),
-                                         QStringLiteral("TRIGGER"), QStringLiteral("TYPE")};
-  return blockKinds.contains(w[k]);
+void ScriptSplitter::finish(const QString& text) {
+  done_ = ScriptStatement{text.trimmed(), firstLine_, kind_ == Kind::Block};
+  buffer_.clear();
+  kind_ = Kind::Undecided;
+  ready_ = true;
 }
 
 bool ScriptSplitter::addLine(const QString& rawLine) {
@@ -52,87 +57,46 @@ bool ScriptSplitter::addLine(const QString& rawLine) {
   QString line = rawLine;
   if (line.endsWith(u'\r')) line.chop(1);
   const QString trimmed = line.trimmed();
-  const bool idle = buffer_.isEmpty() && !inQuote_ && !inQuotedIdent_ && !inComment_;
 
-  if (idle) {
+  if (buffer_.isEmpty()) {
     // Blank lines, line comments and a stray "/" between statements are skipped.
     if (trimmed.isEmpty() || trimmed.startsWith(u"--") || trimmed == u"/") return false;
+    firstLine_ = lineNo_;
   }
 
-  const bool outside = !inQuote_ && !inQuotedIdent_ && !inComment_;
-  if (!buffer_.isEmpty() && outside && trimmed == u"/") {
-    done_ = ScriptStatement{buffer_.trimmed(), firstLine_, startsBlock()};
-    if (!done_.isBlock) {
-      // "select ...;" followed by "/" would have ended already; a statement typed without ";".
-      if (done_.text.endsWith(u';')) done_.text.chop(1);
-    }
-    buffer_.clear();
-    ready_ = true;
-    return true;
-  }
-
-  if (buffer_.isEmpty()) firstLine_ = lineNo_;
-
-  // Scan the line: quotes and comments carry over; remember the last character of code.
-  QChar lastCode;
-  int lastCodePos = -1;
-  const int n = line.size();
-  for (int i = 0; i < n; ++i) {
-    const QChar c = line.at(i);
-    if (inComment_) {
-      if (c == u'*' && i + 1 < n && line.at(i + 1) == u'/') {
-        inComment_ = false;
-        ++i;
-      }
-      continue;
-    }
-    if (inQuote_) {
-      if (c == u'\'') {
-        if (i + 1 < n && line.at(i + 1) == u'\'') {
-          ++i;
-        } else {
-          inQuote_ = false;
-          lastCode = c;
-          lastCodePos = i;
-        }
-      }
-      continue;
-    }
-    if (inQuotedIdent_) {
-      if (c == u'"') {
-        inQuotedIdent_ = false;
-        lastCode = c;
-        lastCodePos = i;
-      }
-      continue;
-    }
-    if (c == u'-' && i + 1 < n && line.at(i + 1) == u'-') break;  // rest of the line is a comment
-    if (c == u'/' && i + 1 < n && line.at(i + 1) == u'*') {
-      inComment_ = true;
-      ++i;
-      continue;
-    }
-    if (c == u'\'') inQuote_ = true;
-    else if (c == u'"') inQuotedIdent_ = true;
-    if (!c.isSpace()) {
-      lastCode = c;
-      lastCodePos = i;
+  bool open = false;
+  if (trimmed == u"/") {
+    // Ends the statement unless it stands inside a literal or a comment of it.
+    const std::vector<ScriptToken> code = codeTokens(buffer_, open);
+    if (!open) {
+      if (kind_ == Kind::Undecided) kind_ = leadOf(code) == Lead::Block ? Kind::Block : Kind::Sql;
+      // "select ...;" followed by "/" would have ended already; this is a statement typed without ";".
+      qsizetype end = buffer_.size();
+      if (kind_ == Kind::Sql && code.size() > 1 && code[code.size() - 2].isOp(";")) end = code[code.size() - 2].offset;
+      finish(buffer_.left(end));
+      return true;
     }
   }
 
+  const qsizetype lineStart = buffer_.isEmpty() ? 0 : buffer_.size() + 1;
   if (!buffer_.isEmpty()) buffer_ += u'\n';
   buffer_ += line;
 
-  const bool endsOutside = !inQuote_ && !inQuotedIdent_ && !inComment_;
-  if (endsOutside && lastCode == u';' && !startsBlock()) {
-    // Drop the ";" and whatever comment followed it on this line.
-    const int cut = buffer_.size() - line.size() + lastCodePos;
-    done_ = ScriptStatement{buffer_.left(cut).trimmed(), firstLine_, false};
-    buffer_.clear();
-    ready_ = true;
-    return true;
+  // Only a line with a ";" can end a SQL statement; until the leading words are known every line counts.
+  if (kind_ == Kind::Block || (kind_ == Kind::Sql && !line.contains(u';'))) return false;
+  const std::vector<ScriptToken> code = codeTokens(buffer_, open);
+  if (kind_ == Kind::Undecided) {
+    const Lead lead = leadOf(code);
+    if (lead == Lead::Undecided) return false;
+    kind_ = lead == Lead::Block ? Kind::Block : Kind::Sql;
+    if (kind_ == Kind::Block) return false;
   }
-  return false;
+  if (open || code.size() < 2) return false;
+  // The ";" must be the last code of this very line (a comment may follow it).
+  const ScriptToken& last = code[code.size() - 2];
+  if (!last.isOp(";") || last.offset < lineStart) return false;
+  finish(buffer_.left(last.offset));
+  return true;
 }
 
 ScriptStatement ScriptSplitter::take() {
@@ -143,10 +107,14 @@ ScriptStatement ScriptSplitter::take() {
 bool ScriptSplitter::hasPending() const { return !buffer_.trimmed().isEmpty(); }
 
 ScriptStatement ScriptSplitter::takePending() {
-  ScriptStatement s{buffer_.trimmed(), firstLine_, startsBlock()};
-  buffer_.clear();
-  inQuote_ = inQuotedIdent_ = inComment_ = false;
-  return s;
+  if (kind_ == Kind::Undecided) {
+    bool open = false;
+    kind_ = leadOf(codeTokens(buffer_, open)) == Lead::Block ? Kind::Block : Kind::Sql;
+  }
+  const QString text = buffer_;
+  finish(text);
+  ready_ = false;
+  return std::move(done_);
 }
 
 std::vector<ScriptStatement> ScriptSplitter::split(const QString& script) {

@@ -1,8 +1,10 @@
 #pragma once
 // Splits Oracle scripts in the SQL*Plus convention into single statements: a SQL statement ends with
-// ";" at the end of a line (outside quotes and comments); a PL/SQL block (BEGIN, DECLARE, CREATE
-// [OR REPLACE] PROCEDURE/FUNCTION/PACKAGE/TRIGGER/TYPE) ends with a line holding only "/". A "/"
-// line also ends (runs) a SQL statement that was typed without ";".
+// ";" at the end of a line (outside literals and comments); a PL/SQL block (BEGIN, DECLARE, a label
+// <<name>>, CREATE [OR REPLACE] PROCEDURE/FUNCTION/PACKAGE [BODY]/TRIGGER/TYPE) ends with a line
+// holding only "/". A "/" line also ends (runs) a SQL statement that was typed without ";".
+// Literals, quoted names and comments are read by the engine's tokenizer (q'[...]' included), so the
+// splitter and the engine always agree on where a statement ends.
 
 #include "database/zorda_database_export.h"
 #include "platform/engine/oraerror.h"
@@ -31,14 +33,13 @@ class ZORDA_DATABASE_EXPORT ScriptSplitter {
   static std::vector<ScriptStatement> split(const QString& script);
 
  private:
-  bool startsBlock() const;
+  enum class Kind { Undecided, Sql, Block };
+  void finish(const QString& text);
 
   QString buffer_;
   int firstLine_ = 0;
   int lineNo_ = 0;
-  bool inQuote_ = false;       // inside '...' across lines
-  bool inQuotedIdent_ = false; // inside "..." across lines
-  bool inComment_ = false;     // inside /* ... */ across lines
+  Kind kind_ = Kind::Undecided;  // of the statement in the buffer, once its leading words tell
   bool ready_ = false;
   ScriptStatement done_;
 };

@@ -4,14 +4,19 @@
 #include "platform/data/sqlcheck.h"
 #include "platform/ui/dbgrid.h"
 
+#include <QRegularExpression>
+
 namespace zorda::framework {
 
 using zorda::data::Query;
 
-Permissoes LePermissoes() {
-  auto q = novaQuery(QStringLiteral(
+Permissoes LePermissoes(zorda::data::Connection* conexao) {
+  const QString sql = QStringLiteral(
       "SELECT NVL(zorda.pkg_zorda.get_NO_INSERT,0) NO_INSERT, NVL(zorda.pkg_zorda.get_NO_UPDATE,0) NO_UPDATE, "
-      "NVL(zorda.pkg_zorda.get_NO_DELETE,0) NO_DELETE from DUAL"));
+      "NVL(zorda.pkg_zorda.get_NO_DELETE,0) NO_DELETE from DUAL");
+  auto q = conexao ? std::make_unique<zorda::data::Query>(conexao) : novaQuery(sql);
+  if (conexao)
+    q->sql().setText(sql);
   q->open();
   // Only 1 denies: a NULL, a 0 or any other value grants the right.
   auto nega = [&](const char* campo) {
@@ -218,4 +223,12 @@ void semControleAtivo(zorda::ui::TForm& form) {
   if (QWidget* w = form.ActiveControl())
     w->clearFocus();
 }
+QDate dataDoFiltro(const QString& texto) {
+  static const QRegularExpression forma(QStringLiteral("^(\\d{1,2})/(\\d{1,2})/(\\d{4})$"));
+  const QRegularExpressionMatch m = forma.match(texto.trimmed());
+  if (!m.hasMatch())
+    return {};
+  return QDate(m.captured(3).toInt(), m.captured(2).toInt(), m.captured(1).toInt());
+}
+
 }  // namespace zorda::framework

@@ -6,6 +6,7 @@
 #include "platform/data/query.h"
 #include "platform/ui/component.h"
 
+#include <QDate>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -22,13 +23,13 @@ inline const QString kMarcadorWhere = QStringLiteral("/* Clausula WHERE */");
 inline const QString kMarcadorOrderBy = QStringLiteral("/* Clausula ORDER BY */");
 
 // The three rights of the connected user on the form being opened (1 denies; NULL or any other value
-// grants), read on a query of its own on "Data_Base".
+// grants), read on a query of its own on "Data_Base" (or on the connection given).
 struct Permissoes {
   bool NO_Insert = false;
   bool NO_Update = false;
   bool NO_Delete = false;
 };
-Permissoes LePermissoes();
+Permissoes LePermissoes(zorda::data::Connection* conexao = nullptr);
 
 // A name in double quotes, as the rewrites write column names.
 QString aspas(const QString& nome);
@@ -81,6 +82,10 @@ QStringList fromCommaText(const QString& text);
 // Every line of the statement but the last is followed by a line break, the last too: the text of
 // the original's string lists.
 QString textoSql(const zorda::data::SqlLines& sql);
+
+// A date typed into a filter criterion: day, month and a four-digit year ("dd/mm/yyyy", leading zeros
+// optional). Anything else, a two-digit year among them, is invalid: a year "25" is never read as 1925.
+QDate dataDoFiltro(const QString& texto);
 
 }  // namespace zorda::framework
 

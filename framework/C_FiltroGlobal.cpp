@@ -3,6 +3,7 @@
 #include "framework/BrowseSupport.h"
 #include "framework/CriterioFiltro.h"
 #include "framework/DataModule_Library.h"
+#include "platform/ui/screenregistry.h"
 
 #include <QRegularExpression>
 #include <QVBoxLayout>
@@ -12,16 +13,6 @@ namespace zorda::framework {
 LibraryGlobal<TF_FiltroGlobal> F_FiltroGlobal;
 
 namespace {
-
-QDate leData(const QString& texto) {
-  const QString t = texto.trimmed();
-  for (const char* f : {"dd/MM/yyyy", "d/M/yyyy", "dd/MM/yy"}) {
-    const QDate d = QDate::fromString(t, QLatin1String(f));
-    if (d.isValid())
-      return d;
-  }
-  return {};
-}
 
 QString literal(const QString& v) { return QLatin1Char('\'') + QString(v).replace(QLatin1String("'"), QLatin1String("''")) + QLatin1Char('\''); }
 
@@ -141,7 +132,7 @@ std::optional<QString> TF_FiltroGlobal::formataValor(const QString& valor) {
   if (f && QLatin1String(f->className()) == QLatin1String("TStringField"))
     return literal(valor);
   if (dynamic_cast<zorda::data::DateTimeField*>(f)) {
-    const QDate d = leData(valor);
+    const QDate d = dataDoFiltro(valor);
     if (!d.isValid()) {
       MessageDlg(QStringLiteral("Data Inválida!\n\rEstilo válido : DD/MM/AAAA"), TMsgDlgType::mtError, TMsgDlgBtn::mbOK);
       return std::nullopt;
@@ -316,5 +307,29 @@ bool TF_FiltroGlobal::executaOK() {
   }
   return true;
 }
+
+namespace {
+
+// As a browse form of the first series opens it, over the example client registry of the demo.
+const ScreenRegistration registro({QStringLiteral("TF_FiltroGlobal"), {}, {}, [](const QStringList&) {
+                                     const QString sql = QStringLiteral("SELECT ID_CLIENTE, NOME, CIDADE, DATA_CADASTRO FROM ZORDA.EXEMPLO_CLIENTE");
+                                     zorda::data::Query clientes(&DataModule_Library->Database1);
+                                     clientes.sql().setText(sql);
+                                     clientes.open();
+                                     F_FiltroGlobal = zorda::ui::create<TF_FiltroGlobal>(TApplication::current());
+                                     TF_FiltroGlobal* d = F_FiltroGlobal;
+                                     d->SQL_MAINTABLE = sql;
+                                     zorda::data::Query* alvo = &clientes;
+                                     try {
+                                       d->Filtro(alvo, false);
+                                     } catch (...) {
+                                       d->Free();
+                                       throw;
+                                     }
+                                     d->Free();
+                                   }});
+
+}  // namespace
+
 
 }  // namespace zorda::framework

@@ -2,6 +2,7 @@
 
 #include "framework/BrowseSupport.h"
 #include "framework/DataModule_Library.h"
+#include "platform/ui/screenregistry.h"
 
 #include <QVBoxLayout>
 
@@ -65,12 +66,10 @@ Valor valorDaColuna(const zorda::data::Field& f, const QString& texto) {
   if (dynamic_cast<const zorda::data::StringField*>(&f))
     return {FieldType::String, texto};
   if (dynamic_cast<const zorda::data::DateTimeField*>(&f)) {
-    for (const char* fmt : {"dd/MM/yyyy", "d/M/yyyy"}) {
-      const QDate d = QDate::fromString(texto.trimmed(), QLatin1String(fmt));
-      if (d.isValid())
-        return {FieldType::DateTime, QDateTime(d, QTime(0, 0))};
-    }
-    throw DataInvalida();
+    const QDate d = dataDoFiltro(texto);
+    if (!d.isValid())
+      throw DataInvalida();
+    return {FieldType::DateTime, QDateTime(d, QTime(0, 0))};
   }
   const auto t = f.dataType();
   if (t == FieldType::Float || t == FieldType::Currency || t == FieldType::Integer || t == FieldType::Smallint ||
@@ -384,5 +383,26 @@ bool TF_FiltroGlobal2::aplica(zorda::data::Query& q) {
   q.open();
   return true;
 }
+
+namespace {
+
+// As a browse form of the second series opens it, over the example client registry of the demo.
+const ScreenRegistration registro({QStringLiteral("TF_FiltroGlobal2"), {}, {}, [](const QStringList&) {
+                                     zorda::data::Query clientes(&DataModule_Library->Database1);
+                                     clientes.sql().setText(QStringLiteral("SELECT ID_CLIENTE, NOME, CIDADE, DATA_CADASTRO FROM ZORDA.EXEMPLO_CLIENTE"));
+                                     clientes.open();
+                                     auto* d = zorda::ui::create<TF_FiltroGlobal2>(TApplication::current());
+                                     zorda::data::Query* alvo = &clientes;
+                                     try {
+                                       d->Filtro(alvo);
+                                     } catch (...) {
+                                       d->Free();
+                                       throw;
+                                     }
+                                     d->Free();
+                                   }});
+
+}  // namespace
+
 
 }  // namespace zorda::framework

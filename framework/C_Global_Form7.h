@@ -25,9 +25,9 @@ class ZORDA_FRAMEWORK_EXPORT TCF_Global_Form7 : public TForm, protected ToolBarS
   void FormKeyPress(TComponent* Sender, QChar& Key) override;
 
   // Each named field gets exactly these provider flags and is no longer required.
-  void SetFlagField(zorda::data::DataSet& DataSet, const QStringList& Fields, zorda::data::ProviderFlags Flags);
+  static void SetFlagField(zorda::data::DataSet& DataSet, const QStringList& Fields, zorda::data::ProviderFlags Flags);
   // Key fields get in update, in where and in key; every other field loses in where.
-  void SetFlagKey(zorda::data::DataSet& DataSet, const QStringList& Keys);
+  static void SetFlagKey(zorda::data::DataSet& DataSet, const QStringList& Keys);
 };
 
 }  // namespace zorda::framework

@@ -4,6 +4,7 @@
 
 #include "framework/BrowseSupport.h"
 #include "framework/DataModule_Library.h"
+#include "platform/ui/screenregistry.h"
 
 #include <QVBoxLayout>
 
@@ -279,6 +280,12 @@ TF_PesquisaGlobal5Report::TF_PesquisaGlobal5Report(TComponent* owner)
   b_SelecionarTodos->OnClick = bindHandler<TF_PesquisaGlobal5Report>(this, &TF_PesquisaGlobal5Report::b_SelecionarTodosClick);
   b_DesmarcarTodos->OnClick = bindHandler<TF_PesquisaGlobal5Report>(this, &TF_PesquisaGlobal5Report::b_DesmarcarTodosClick);
   b_InverterSelecao->OnClick = bindHandler<TF_PesquisaGlobal5Report>(this, &TF_PesquisaGlobal5Report::b_InverterSelecaoClick);
+  // The rows carry the user's ticks and the active-rows condition: a title sorts them in memory,
+  // ascending then descending, without reading them again.
+  DBGrid1->OnTitleClick = [this](TComponent*, int coluna) {
+    DBGrid1->sortBy(coluna, DBGrid1->sortOrder(coluna) == TSortOrder::soAscending ? TSortOrder::soDescending
+                                                                                  : TSortOrder::soAscending);
+  };
   auto denovo = [this](TComponent*) { Pesquisa(); };
   chkAtivos->OnClick = denovo;
   chkInativos->OnClick = denovo;
@@ -450,5 +457,34 @@ std::unique_ptr<QStringList> TF_PesquisaGlobal5Report::Open() {
   }
   return lista;
 }
+
+namespace {
+
+// The lookups as a screen opens them, over the example client registry of the demo.
+const QString kClientes = QStringLiteral("SELECT ID_CLIENTE, NOME, CIDADE FROM ZORDA.EXEMPLO_CLIENTE");
+
+const ScreenRegistration registro({QStringLiteral("TF_PesquisaGlobal"), {}, {}, [](const QStringList&) {
+                                     F_PesquisaGlobal->Query.sql().setText(kClientes + QStringLiteral(" WHERE UPPER(NOME) LIKE :wordsearch"));
+                                     F_PesquisaGlobal->ResultField = 2;
+                                     F_PesquisaGlobal->WordSearch = true;
+                                     F_PesquisaGlobal->Open();
+                                   }});
+const ScreenRegistration registro2({QStringLiteral("TF_PesquisaGlobal2"), {}, {}, [](const QStringList&) {
+                                      F_PesquisaGlobal2->Open(kClientes, 1, 2, 1, pgWordSearch);
+                                    }});
+const ScreenRegistration registro5({QStringLiteral("TF_PesquisaGlobal5"), {}, {}, [](const QStringList&) {
+                                      F_PesquisaGlobal5->Open(kClientes, 1, 2, 3, pgWordSearch);
+                                    }});
+const ScreenRegistration registro5Report({QStringLiteral("TF_PesquisaGlobal5Report"), {}, {},
+                                          [](const QStringList&) {
+                                            TParametrosPesquisa& p = F_PesquisaGlobal5Report->parametrosPesquisa;
+                                            p.Sql = QStringLiteral("SELECT '0' SEL, ID_CLIENTE, NOME, ATIVO FROM ZORDA.EXEMPLO_CLIENTE");
+                                            p.ResultField = 1;
+                                            p.utilizaMultiplasSelecao = true;
+                                            F_PesquisaGlobal5Report->Open();
+                                          }});
+
+}  // namespace
+
 
 }  // namespace zorda::framework

@@ -31,7 +31,7 @@ TDetailGridBase::TDetailGridBase(TComponent* owner, const QString& name, int ser
   build(this);
   KeyPreview = true;
   setPosition(TPosition::poScreenCenter);
-  if (serie_ == 2)
+  if (serie_ != 1)
     setBorderStyle(TBorderStyle::bsSingle);
   const bool s1 = serie_ == 1;
   auto criaBotao = [&](const char* n, const char* caption, const char* hint) {
@@ -44,16 +44,20 @@ TDetailGridBase::TDetailGridBase(TComponent* owner, const QString& name, int ser
   B_Grava = criaBotao("B_Grava", "&Grava", s1 ? "Grava e fecha a tela" : "Gravar e fechar a tela");
   B_Sair = criaBotao("B_Sair", "&Sair", s1 ? "Fechar a tela" : "Fechar a janela");
 
-  PopupMenu1 = new TPopupMenu(this, QStringLiteral("PopupMenu1"));
+  const bool xe = serie_ == 3;
+  PopupMenu1 = new TPopupMenu(this, xe ? QStringLiteral("Detail_PopupMenu") : QStringLiteral("PopupMenu1"));
   Novo1 = new TMenuItem(this, PopupMenu1, QStringLiteral("Novo1"), QStringLiteral("&Novo"), ShortCut(VK_INSERT));
   Grava1 = new TMenuItem(this, PopupMenu1, QStringLiteral("Grava1"), QStringLiteral("&Grava"), ShortCut('S', Qt::ControlModifier));
   N1 = new TMenuItem(this, PopupMenu1, QStringLiteral("N1"), QStringLiteral("-"));
-  Sair1 = new TMenuItem(this, PopupMenu1, QStringLiteral("Sair1"), QStringLiteral("&Sair"), ShortCut(VK_ESCAPE));
+  Sair1 = new TMenuItem(this, PopupMenu1, QStringLiteral("Sair1"), QStringLiteral("&Sair"),
+                        xe ? ShortCut(VK_F4, Qt::ControlModifier) : ShortCut(VK_ESCAPE));
   PopupMenu = PopupMenu1;
-  PopupMenu2 = new TPopupMenu(this, QStringLiteral("PopupMenu2"));
-  Adiciona1 = new TMenuItem(this, PopupMenu2, QStringLiteral("Adiciona1"), QStringLiteral("&Adiciona"), ShortCut(VK_INSERT));
+  PopupMenu2 = new TPopupMenu(this, xe ? QStringLiteral("Child_PopupMenu") : QStringLiteral("PopupMenu2"));
+  Adiciona1 = new TMenuItem(this, PopupMenu2, QStringLiteral("Adiciona1"), QStringLiteral("&Adiciona"),
+                            xe ? ShortCut(VK_INSERT, Qt::ControlModifier) : ShortCut(VK_INSERT));
   Modifica1 = new TMenuItem(this, PopupMenu2, QStringLiteral("Modifica1"), QStringLiteral("&Modifica"),
-                            s1 ? ShortCut(VK_RETURN, Qt::AltModifier) : ShortCut(VK_RETURN));
+                            s1 ? ShortCut(VK_RETURN, Qt::AltModifier)
+                               : (xe ? ShortCut(VK_RETURN, Qt::ControlModifier) : ShortCut(VK_RETURN)));
   Exclui1 = new TMenuItem(this, PopupMenu2, QStringLiteral("Exclui1"), QStringLiteral("&Exclui"), ShortCut(VK_DELETE, Qt::ControlModifier));
 
   siLang_.add(QStringLiteral("IDS_0"), {QStringLiteral("Deseja excluir registro?"), QStringLiteral("Desea borrar el registro?"),
@@ -64,9 +68,12 @@ TDetailGridBase::TDetailGridBase(TComponent* owner, const QString& name, int ser
   B_Novo->OnClick = bindHandler<TDetailGridBase>(this, &TDetailGridBase::B_NovoClick);
   B_Grava->OnClick = bindHandler<TDetailGridBase>(this, &TDetailGridBase::B_GravaClick);
   B_Sair->OnClick = bindHandler<TDetailGridBase>(this, &TDetailGridBase::B_SairClick);
-  Sair1->OnClick = bindHandler<TDetailGridBase>(this, &TDetailGridBase::Sair1Click);
-  Grava1->OnClick = bindHandler<TDetailGridBase>(this, &TDetailGridBase::Grava1Click);
-  Novo1->OnClick = bindHandler<TDetailGridBase>(this, &TDetailGridBase::Novo1Click);
+  // The third configuration's menu items only carry shortcuts and follow the buttons' state.
+  if (!xe) {
+    Sair1->OnClick = bindHandler<TDetailGridBase>(this, &TDetailGridBase::Sair1Click);
+    Grava1->OnClick = bindHandler<TDetailGridBase>(this, &TDetailGridBase::Grava1Click);
+    Novo1->OnClick = bindHandler<TDetailGridBase>(this, &TDetailGridBase::Novo1Click);
+  }
 }
 
 QString TDetailGridBase::traducao(const QString& id) const {
@@ -93,7 +100,8 @@ void TDetailGridBase::FormShow(TComponent*) {
 }
 
 void TDetailGridBase::leitura() {
-  const Permissoes p = LePermissoes();
+  // The third configuration reads them on the connection of the query it edits.
+  const Permissoes p = LePermissoes(serie_ == 3 && MainTable ? MainTable->connection() : nullptr);
   NO_Insert = p.NO_Insert;
   NO_Update = p.NO_Update;
   NO_Delete = p.NO_Delete;
@@ -142,8 +150,35 @@ void TDetailGridBase::aplicaSomenteLeitura() {
   SavedObjects.push_back(entrada0);
   OnShow = nullptr;
   // Every action but exit, every grid and every data-bound control, whatever its exact class: the
-  // child grids write their rows at once, so none of them may stay live.
+  // child grids write their rows at once, so none of them may stay live. The third configuration
+  // switches off exactly the speed buttons, the menu items and the plain data grids.
   for (TComponent* c : Components()) {
+    if (serie_ == 3) {
+      const QString cls = QLatin1String(c->className());
+      TSavedObject s;
+      s.SavedObject = c;
+      s.SavedClass = cls;
+      if (cls == QLatin1String("TMenuItem")) {
+        auto* item = static_cast<TMenuItem*>(c);
+        if (item == Sair1)
+          continue;
+        s.Enabled = item->Enabled;
+        item->Enabled = false;
+      } else if (cls == QLatin1String("TDBGrid")) {
+        auto* grid = static_cast<TCustomDBGrid*>(c);
+        s.ReadOnly = grid->ReadOnly;
+        s.Enabled = grid->isEnabled();
+        s.OnDblClick = grid->OnDblClick;
+        grid->ReadOnly = true;
+      } else if (cls == QLatin1String("TSpeedButton") && c != B_Sair && c->widget()) {
+        s.Enabled = c->widget()->isEnabled();
+        c->widget()->setEnabled(false);
+      } else {
+        continue;
+      }
+      SavedObjects.push_back(std::move(s));
+      continue;
+    }
     const QString cls = QLatin1String(c->className());
     TSavedObject s;
     s.SavedObject = c;
@@ -179,7 +214,7 @@ void TDetailGridBase::showEvent(QShowEvent* e) {
 void TDetailGridBase::FormActivate(TComponent*) { aplicaSomenteLeitura(); }
 
 void TDetailGridBase::NovoRegistro(Query*& MTable) {
-  if (serie_ == 2)
+  if (serie_ != 1)
     MainTable = MTable;
   leitura();
   restauraObjetos();
@@ -236,7 +271,7 @@ void TDetailGridBase::ConsultaRegistro(Query*& MTable) {
 
 void TDetailGridBase::excluiRegistro(Query*& MTable, bool pergunta, int retorno) {
   if (pergunta)
-    retorno = MessageDlg(serie_ == 1 ? QStringLiteral("Deseja excluir registro?") : traducao(QStringLiteral("IDS_0")),
+    retorno = MessageDlg(serie_ != 2 ? QStringLiteral("Deseja excluir registro?") : traducao(QStringLiteral("IDS_0")),
                          TMsgDlgType::mtConfirmation, TMsgDlgBtn::mbYes | TMsgDlgBtn::mbNo);
   if (retorno != mrYes)
     return;
@@ -247,7 +282,7 @@ void TDetailGridBase::excluiRegistro(Query*& MTable, bool pergunta, int retorno)
   try {
     MainTable->deleteRecord();
     MainTable->applyUpdates();
-    if (OnCommit)
+    if (OnCommit && serie_ != 3)
       OnCommit(true);
     if (db->inTransaction())
       db->commit();
@@ -278,7 +313,7 @@ void TDetailGridBase::Grava() {
     if (MainTable->state() == DataSetState::Edit || MainTable->state() == DataSetState::Insert)
       MainTable->post();
     MainTable->applyUpdates();
-    if (OnCommit)
+    if (OnCommit && serie_ != 3)
       OnCommit(false);
     if (db->inTransaction())
       db->commit();
@@ -308,7 +343,7 @@ void TDetailGridBase::ExecutaOnExit() {
 }
 
 void TDetailGridBase::B_NovoClick(TComponent* Sender) {
-  if (serie_ == 2)
+  if (serie_ != 1)
     ExecutaOnExit();
   Grava();
   Novo();
@@ -317,7 +352,7 @@ void TDetailGridBase::B_NovoClick(TComponent* Sender) {
 }
 
 void TDetailGridBase::B_GravaClick(TComponent*) {
-  if (serie_ == 2)
+  if (serie_ != 1)
     ExecutaOnExit();
   Grava();
   Close();
@@ -331,11 +366,11 @@ void TDetailGridBase::Novo1Click(TComponent*) { B_Novo->Click(); }
 void TDetailGridBase::FormClose(TComponent*, TCloseAction& Action) {
   if (!MainTable || NO_Update)
     return;
-  if (serie_ == 2 && (MainTable->state() == DataSetState::Edit || MainTable->state() == DataSetState::Insert))
+  if (serie_ != 1 && (MainTable->state() == DataSetState::Edit || MainTable->state() == DataSetState::Insert))
     ExecutaOnExit();
   if (!MainTable->cachedUpdates() || !(MainTable->updatesPending() || RegistroAlterado(MainTable)))
     return;
-  const QString pergunta = serie_ == 1 ? QStringLiteral("Dados alterados. Deseja gravar o registro?") : traducao(QStringLiteral("IDS_1"));
+  const QString pergunta = serie_ != 2 ? QStringLiteral("Dados alterados. Deseja gravar o registro?") : traducao(QStringLiteral("IDS_1"));
   switch (MessageDlg(pergunta, TMsgDlgType::mtConfirmation, TMsgDlgBtn::mbYes | TMsgDlgBtn::mbNo | TMsgDlgBtn::mbCancel)) {
     case mrYes:
       Grava();

@@ -2,7 +2,10 @@
 // What the record editors of both series share: the borrowed query, the save and delete
 // transactions, the read-only mode and the change question. TF_DetailGrid2 and TF_DetailGrid5 are
 // the system's two bases; they differ in hints, translations, the place of the exit handling before a
-// save, and how a consultation gives its buttons back.
+// save, and how a consultation gives its buttons back. PatchVendas' TCF_DetailGridXE is a third
+// configuration (serie 3): the second series' save, with no OnCommit between applying and committing,
+// fixed Portuguese questions, menu items without actions of their own, and a read-only mode by exact
+// class (speed buttons, menu items, plain data grids).
 //
 // The save contract: start a transaction when none is open, post, apply the cached change, call
 // OnCommit(false), commit; on any error roll back, put the row back into edit (the change stays

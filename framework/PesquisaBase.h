@@ -2,7 +2,8 @@
 // What the wrapped lookup dialogs share (TF_PesquisaGlobal2, TF_PesquisaGlobal5,
 // TF_PesquisaGlobal5Report): the caller's statement wrapped with the marker lines, the search panel
 // (column, operator, case), the search as a WHERE line after the marker with the typed value bound
-// as text, the title sort, OK and cancel.
+// as text, the title sort (a new ORDER BY after its marker; the multi-select dialog sorts in memory
+// instead), OK and cancel.
 
 #include "framework/C_Global_Form.h"
 #include "framework/zorda_framework_export.h"

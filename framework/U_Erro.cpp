@@ -3,6 +3,7 @@
 #include "framework/DataModule_Library.h"
 #include "framework/U_ProcessarContabilizacaoInconsistencia.h"
 #include "framework/U_ZORDA.h"
+#include "platform/ui/screenregistry.h"
 
 namespace zorda::framework {
 
@@ -100,5 +101,15 @@ void TF_Erro::Copiarinformaestcnicas1Click(TComponent*) {
                                    QStringLiteral("****** Mensagem Técnica ******"), sMensagemTecnica}
                            .join(QStringLiteral("\r\n")));
 }
+
+namespace {
+
+// As the library's exception handler shows an error; MENSAGEM is the raw text it is given.
+const ScreenRegistration registro({QStringLiteral("TF_Erro"), {QStringLiteral("MENSAGEM")},
+                                   {QStringLiteral("ORA-00001: unique constraint (ZORDA_VEN.PK_PEDIDO) violated")},
+                                   [](const QStringList& k) { F_Erro->Translate(nullptr, Error(k[0])); }});
+
+}  // namespace
+
 
 }  // namespace zorda::framework

@@ -2,6 +2,7 @@
 
 #include "framework/DataModule_Library.h"
 #include "framework/U_ZORDA.h"
+#include "platform/ui/screenregistry.h"
 #include "platform/data/formatsettings.h"
 
 #include <QVBoxLayout>
@@ -32,6 +33,11 @@ TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistenc
                     {QStringLiteral("DOCUMENTO"), QStringLiteral("Documento")},
                     {QStringLiteral("DESCRICAO"), QStringLiteral("Descrição")}});
   Grid->setDataSource(&DS_Inconsistencia);
+  TFooterSummary total;
+  total.FieldName = QStringLiteral("CODIGO_EMPRESA");
+  total.Kind = TSummaryKind::skCount;
+  total.Format = QStringLiteral("Total:,0");
+  Grid->setFooterSummaries({total});
   resize(800, 400);
   B_Imprime->OnClick = bindHandler<TF_ProcessarContabilizacaoInconsistencia>(
       this, &TF_ProcessarContabilizacaoInconsistencia::B_ImprimeClick);
@@ -122,5 +128,24 @@ void TF_ProcessarContabilizacaoInconsistencia::RelatorioBeforePrint() {
   Relatorio.pageHeader.item(QStringLiteral("ppEmpresa"))->text = sEmpresaContabil;
   Relatorio.pageHeader.item(QStringLiteral("ppPeriodo"))->text = sPeriodoContabil;
 }
+
+namespace {
+
+// As the exception handler shows it for a "CTB_ONLINE" error, on what the inconsistency table holds.
+const ScreenRegistration registro({QStringLiteral("TF_ProcessarContabilizacaoInconsistencia"), {}, {}, [](const QStringList&) {
+                                     F_ProcessarContabilizacaoInconsistencia =
+                                         zorda::ui::create<TF_ProcessarContabilizacaoInconsistencia>(TApplication::current());
+                                     TF_ProcessarContabilizacaoInconsistencia* f = F_ProcessarContabilizacaoInconsistencia;
+                                     try {
+                                       f->Q_Inconsistencia.open();
+                                     } catch (...) {
+                                       f->Free();
+                                       throw;
+                                     }
+                                     showModalAndFree(f);
+                                   }});
+
+}  // namespace
+
 
 }  // namespace zorda::framework

@@ -1,6 +1,9 @@
 #include "framework/U_RelatorioExportar.h"
 
 #include "framework/C_Print_Form5.h"
+#include "framework/DataModule_Library.h"
+#include "platform/data/query.h"
+#include "platform/ui/screenregistry.h"
 
 #include <QGridLayout>
 
@@ -76,5 +79,22 @@ void TF_RelatorioExportar::B_LocalizaClick(TComponent* Sender) {
     printForm_->exportar_excel2(*Q_Registro, caminho->Text());
   }
 }
+
+namespace {
+
+// As a second-series print form opens it to export its rows: the example client registry of the demo.
+const ScreenRegistration registro({QStringLiteral("TF_RelatorioExportar"), {}, {}, [](const QStringList&) {
+                                     zorda::data::Query clientes(&DataModule_Library->Database1);
+                                     clientes.sql().setText(QStringLiteral("SELECT ID_CLIENTE, NOME, CIDADE FROM ZORDA.EXEMPLO_CLIENTE"));
+                                     clientes.open();
+                                     F_RelatorioExportar = zorda::ui::create<TF_RelatorioExportar>(TApplication::current());
+                                     TF_RelatorioExportar* f = F_RelatorioExportar;
+                                     f->Q_Registro = &clientes;
+                                     f->NumeroTotalColunas = clientes.fieldCount();
+                                     showModalAndFree(f);
+                                   }});
+
+}  // namespace
+
 
 }  // namespace zorda::framework

@@ -9,12 +9,12 @@
 
 #include "framework/C_PesquisaGlobal.h"
 #include "framework/DataModule_Library.h"
+#include "framework/EntradaBiblioteca.h"
 #include "framework/LibrarySettings.h"
 #include "framework/PrintDispatch.h"
 #include "framework/U_Erro.h"
 #include "framework/U_ZORDA.h"
 #include "billing/U_Faturamento.h"
-#include "patch_faturamento/U_EntryForm.h"
 #include "platform/data/dataset.h"
 #include "platform/data/formatsettings.h"
 #include "platform/ui/language.h"
@@ -90,31 +90,32 @@ using namespace zorda::patch_faturamento;
 
 __attribute__((constructor)) static void libraryLoaded() { InicializaBiblioteca(); }
 
+namespace {
+
+// The library's application for an export: made at the first call after a LibExit. A failure to
+// make it is left to callFromHost, which then has no application and writes to the standard error.
+TApplication* libraryForExport() noexcept {
+  try {
+    InicializaBiblioteca();
+  } catch (...) {
+    callFromHost(nullptr, [failure = std::current_exception()] { std::rethrow_exception(failure); });
+  }
+  return g_application;
+}
+
+}  // namespace
+
 extern "C" void DBSync(void*, std::uintptr_t handle, void*) {
-  InicializaBiblioteca();
-  TApplication::Scope scope(g_application);
-  g_application->OnException = [](TComponent* sender, const std::exception& e) { F_Erro->Translate(sender, e); };
-  zorda::data::Connection& db = DataModule_Library->Database1;
-  db.close();
-  db.adopt(handle);
-  const QString params = CarregaParametrosSessao();
-  db.close();
-  db.setParamsText(params);
-  db.adopt(handle);
-  bool ok = false;
-  const int language = db.param(QStringLiteral("LANGUAGE")).trimmed().toInt(&ok);
-  g_application->language().setActiveLanguage(ok ? language : Portuguese);
+  TApplication* app = libraryForExport();
+  callFromHost(app, [app, handle] { SincronizaBiblioteca(app, handle); });
 }
 
 extern "C" void executa_faturamento(void*, bool modal) {
-  InicializaBiblioteca();
-  TApplication::Scope scope(g_application);
-  try {
-    zorda::billing::F_Faturamento = zorda::ui::create<zorda::billing::TF_Faturamento>(g_application);
+  TApplication* app = libraryForExport();
+  callFromHost(app, [app, modal] {
+    zorda::billing::F_Faturamento = zorda::ui::create<zorda::billing::TF_Faturamento>(app);
     ExibeFormularioEntrada(zorda::billing::F_Faturamento.get(), modal);
-  } catch (...) {
-    g_application->HandleException(g_application, std::current_exception());
-  }
+  });
 }
 
-extern "C" void LibExit() { FinalizaBiblioteca(); }
+extern "C" void LibExit() { callFromHost(g_application, [] { FinalizaBiblioteca(); }); }

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs the main job: the host opens PatchFaturamento's billing
 # screen (executa_faturamento, modal) on the embedded demo database, created with the schema and the
-# demo data on first run. `scripts/run-demo.sh zsql [ARGS]` opens the SQL shell on the same database.
+# demo data on first run. `scripts/run-demo.sh zsql [ARGS]` opens the SQL shell on the same database;
+# either way the file is made with the same demo stamp, and a file with work of the user's is never
+# deleted (the host says what it found; `--rebuild-demo` makes it again on request).
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$here"
@@ -13,6 +15,15 @@ if [ "${1:-}" = zsql ]; then
   shift
   [ -f "$db" ] || build/bin/zsql --database "$db" --demo </dev/null
   exec build/bin/zsql --database "$db" "$@"
+fi
+# `scripts/run-demo.sh screen NAME [KEY...]` opens one screen of the libraries that no entry of the
+# host opens, on the same demo database, on its demo row or the row the KEYs select;
+# `scripts/run-demo.sh screen --list` names the screens and their demo rows. --screenshot FILE saves
+# the screen's picture and exits, as the host does.
+if [ "${1:-}" = screen ]; then
+  shift
+  [ -f "$db" ] || build/bin/zsql --database "$db" --demo </dev/null
+  exec build/bin/zorda-screen --database "$db" "$@"
 fi
 if [ -n "${ZORDA_DEMO_DB:-}" ]; then
   exec build/bin/zorda-host --database "$db" "$@"

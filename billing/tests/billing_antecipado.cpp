@@ -182,6 +182,11 @@ TEST_F(Antecipado, ConfirmTiesTheLoadToTheInvoiceThroughThePackage) {
                                   " FROM ZORDA_VEN.PEDIDO WHERE SEQUENCIAL_ROMANEIO = 301")),
             QStringLiteral("F,F,A"));  // client 1's orders
   EXPECT_TRUE(linhas().contains(QStringLiteral("302:A")));  // the list was reopened
+  // The tie is committed: it outlives the screen.
+  form->Free();
+  form = nullptr;
+  EXPECT_EQ(committed(QStringLiteral("SELECT SEQUENCIAL_PEDIDO_FATURADO FROM ZORDA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = 9001")),
+            QStringLiteral("3011"));
 }
 
 TEST_F(Antecipado, CancelOrNoInvoiceCallsNothing) {

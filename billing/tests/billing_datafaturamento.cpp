@@ -110,6 +110,12 @@ TEST_F(BillingDayTest, OpenThenCloseTheDay) {
   EXPECT_EQ(painelDia(), QStringLiteral("FECHADO abrir"));
   EXPECT_EQ(form->lblFechamento->Caption(), usuario + QStringLiteral(" 04/03/2024 10:00:00"));
   EXPECT_EQ(script.verify(), QString());
+  // Committed by the press itself: it outlives the screen.
+  form->Free();
+  form = nullptr;
+  EXPECT_FALSE(host.inTransaction());
+  EXPECT_EQ(committed(QStringLiteral("SELECT SITUACAO FROM ZORDA_FIS.CONTROLE_DATA_FATURAMENTO WHERE CODIGO_EMPRESA = 1")),
+            QStringLiteral("F"));
 }
 
 TEST_F(BillingDayTest, PackageRefusalIsShownAndChangesNothing) {

@@ -16,6 +16,7 @@
 #include <tuple>
 
 using zorda::framework::PrintFamily;
+using zorda::framework::printEntry;
 using zorda::net::testing::StubAnswer;
 using zorda::net::testing::StubHttpServer;
 
@@ -293,10 +294,13 @@ TEST_F(FaturarTest, FrigAndSoapBillMasterAndChildrenWithTheDateOthersOnceWithout
     EXPECT_EQ(g_chamadas, esperado);
     EXPECT_EQ(situacaoPedidos(mestre), QStringLiteral("F"));
   }
-  // Billing committed: nothing is pending on the connection.
+  // Billing committed: nothing is pending on the connection, and it outlives the screen.
   EXPECT_FALSE(host.inTransaction());
   EXPECT_EQ(situacaoPedidos(31), QStringLiteral("A")) << "another line bills the master alone";
   EXPECT_EQ(situacaoPedidos(21), QStringLiteral("F"));
+  form->Free();
+  form = nullptr;
+  EXPECT_EQ(committed(QStringLiteral("SELECT SITUACAO FROM ZORDA_VEN.PEDIDO WHERE SEQUENCIAL_ROMANEIO = 21")), QStringLiteral("F"));
 }
 
 TEST_F(FaturarTest, AFailingPackageRollsTheWholeBillingBack) {
@@ -369,7 +373,7 @@ TEST_F(BoletoTest, WithoutBoletoGenerationTheLoadIsRefusedBeforeAnythingIsWritte
   EXPECT_EQ(script.verify(), QString());
   EXPECT_EQ(g_chamadas, QStringList());
   EXPECT_EQ(scalar(QStringLiteral("SELECT DIFERENCA_PESO FROM ZORDA_VEN.ROMANEIO")), QStringLiteral("5"));
-  EXPECT_TRUE(host.inTransaction()) << "nothing committed";
+  EXPECT_FALSE(host.inTransaction()) << "no transaction started for a refused press";
 }
 
 TEST_F(BoletoTest, AnAccountThatPrintsItsBoletosNeedsNoGeneration) {
@@ -448,9 +452,96 @@ TEST_F(BoletoTest, TitlesTakeTheInvoiceNumber) {
                            .join(u','));
 }
 
+// ---------------------------------------------------------------- the load's own company's parameters
+
+// A press reads the parameters of the load's company, whatever the list shows: "<Todas>" (key 0, no
+// PARAMETROS row) gives the same outcome as the load's company. The connection's company 1 keeps every
+// switch off.
+TEST_F(BoletoTest, APressUnderAllCompaniesReadsTheLoadsOwnCompanysParameters) {
+  exec(QStringLiteral("UPDATE ZORDA_VEN.PARAMETROS SET INCLUIR_LINHA_DIGITAVEL_DANFE = NULL WHERE CODIGO_EMPRESA <> 3"));
+  struct Mensagem {
+    TMsgDlgType tipo;
+    QString texto;
+    int resposta;
+  };
+  const Mensagem confirma{TMsgDlgType::mtInformation, QStringLiteral("Confirma a geração do Faturamento ?"), mrNo};
+  struct Caso {
+    const char* nome;
+    int load, empresa;
+    QString parametros;  // SET clause for the load's company, undone after the case
+    QString desliga;
+    QStringList colunas;
+    std::vector<Mensagem> mensagens;
+    QString diferencaPeso;  // the load's DIFERENCA_PESO afterwards (empty: not checked)
+  };
+  const Caso casos[] = {
+      {"boleto refusal", 1, 3, QStringLiteral("INCLUIR_LINHA_DIGITAVEL_DANFE = 1"),
+       QStringLiteral("INCLUIR_LINHA_DIGITAVEL_DANFE = NULL"), {},
+       {{TMsgDlgType::mtError,
+         QStringLiteral("A geração de boletos do faturamento ainda não está disponível: a tela de geração de boletos"
+                        " \"Detalhe Nota Faturada\" (TF_eDocImpressaoBoleto) não está instalada. O Romaneio (1) possui"
+                        " boletos e não pode ser faturado."),
+         mrOk}},
+       {}},
+      {"departure time", 2, 2, QStringLiteral("HORA_SAIDA_FATURAMENTO = 1"), QStringLiteral("HORA_SAIDA_FATURAMENTO = NULL"),
+       {"HORARIO_SAIDA=' 0 '"},
+       {{TMsgDlgType::mtWarning,
+         QStringLiteral("O horário de saída deve ser preenchido manualmente no Romaneio antes de faturar\"."), mrOk}},
+       {}},
+      {"freight closing", 3, 2, QStringLiteral("FECHAMENTO_FRETE_FATURAMENTO = 1"),
+       QStringLiteral("FECHAMENTO_FRETE_FATURAMENTO = NULL"),
+       {"FRETE='E'", "VALOR_FRETE=0", "CODIGO_MODALIDADE_FRETE=0"},
+       {{TMsgDlgType::mtWarning, QStringLiteral("ATENÇÃO! Valor do Frete não informado no Romaneio."), mrOk}},
+       {}},
+      {"automatic split", 4, 2, QStringLiteral("DISTRIBUICAO_ZUDOZIRA = 'A'"), QStringLiteral("DISTRIBUICAO_ZUDOZIRA = NULL"),
+       {"DISTRIBUIR='C'"},
+       {{TMsgDlgType::mtCustom, QStringLiteral("É necessário fazer a distribuição! "), mrOk}},
+       {}},
+      // +50 on the weighing is inside the company's limits: stored as no difference, no verification.
+      {"weight limits", 5, 2, QStringLiteral("PESO_MAXIMO_BALANCAO = 50, PESO_MINIMO_BALANCAO = 30"),
+       QStringLiteral("PESO_MAXIMO_BALANCAO = NULL, PESO_MINIMO_BALANCAO = NULL"),
+       {"ID_PESAGEM=5", "DIFERENCA_PESO=123"},
+       {confirma},
+       QStringLiteral("0")},
+  };
+  exec(QStringLiteral("INSERT INTO ZORDA_PEC.PESAGEM (ID_PESAGEM, CODIGO_EMPRESA, PLACA, TARA, PESO_BRUTO, PESO_LIQUIDO)"
+                      " VALUES (5, 2, 'ABC1D23', 9000, 10050, 1050)"));
+  for (const Caso& c : casos) {
+    if (c.load != 1)
+      apto(c.load, c.empresa, {c.load}, c.colunas);
+  }
+  exec(QStringLiteral("UPDATE ZORDA_VEN.ITEM_PEDIDO SET QUANTIDADE_EXPEDIDO = 10, QUANTIDADE_PESO = 1000,"
+                      " QUANTIDADE_PESO_BRUTO = 1000 WHERE SEQUENCIAL_PEDIDO = 5"));
+  abre();
+  for (const Caso& c : casos) {
+    exec(QStringLiteral("UPDATE ZORDA_VEN.PARAMETROS SET %1 WHERE CODIGO_EMPRESA = %2").arg(c.parametros).arg(c.empresa));
+    for (const double lista : {double(c.empresa), 0.0}) {
+      SCOPED_TRACE(std::string(c.nome) + (lista == 0 ? " under <Todas>" : " under its company"));
+      if (c.diferencaPeso.size())
+        exec(QStringLiteral("UPDATE ZORDA_VEN.ROMANEIO SET DIFERENCA_PESO = 123 WHERE SEQUENCIAL_ROMANEIO = %1").arg(c.load));
+      form->setCodigoEmpresaLista(lista);
+      form->combo_empresasCloseUp(form);
+      marca({c.load});
+      ScriptedMessages script;
+      for (const Mensagem& m : c.mensagens)
+        script.expectMessage(m.tipo, m.texto, m.resposta);
+      fatura();
+      EXPECT_EQ(script.verify(), QString());
+      if (c.diferencaPeso.size()) {
+        EXPECT_EQ(scalar(QStringLiteral("SELECT DIFERENCA_PESO FROM ZORDA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = %1")
+                             .arg(c.load)),
+                  c.diferencaPeso);
+      }
+    }
+    exec(QStringLiteral("UPDATE ZORDA_VEN.PARAMETROS SET %1 WHERE CODIGO_EMPRESA = %2").arg(c.desliga).arg(c.empresa));
+  }
+  EXPECT_EQ(g_chamadas, QStringList());
+}
+
 // ---------------------------------------------------------------- butcher split
 
-TEST_F(FaturarTest, ManualButcherSplitIsRefusedAndRolledBackNoGoesOn) {
+// "Sim" to the manual split is refused before the billing starts: no package runs, nothing is written.
+TEST_F(FaturarTest, ManualButcherSplitIsRefusedBeforeAnythingIsWrittenNoGoesOn) {
   apto(1, 1, {1}, {"DISTRIBUIR='C'"});
   apto(2, 1, {2}, {"DISTRIBUIR='C'"});
   grava();
@@ -460,9 +551,13 @@ TEST_F(FaturarTest, ManualButcherSplitIsRefusedAndRolledBackNoGoesOn) {
   script.expectMessage(TMsgDlgType::mtConfirmation, QStringLiteral("Deseja distribuir?"), mrYes);
   script.expectMessage(TMsgDlgType::mtError,
                        QStringLiteral("A distribuição manual das notas ainda não está disponível: a tela \"Gera Nota Fiscal\""
-                                      " (TF_Gera_Nota_Saida) não está instalada. O faturamento do Romaneio (1) foi desfeito."));
+                                      " (TF_Gera_Nota_Saida) não está instalada. O Romaneio (1) não foi faturado."));
+  const QString sequencia = QStringLiteral("SELECT ZORDA_MAT.SQ_NOTA_SAIDA.NEXTVAL FROM DUAL");
+  const int antes = scalar(sequencia).toInt();
   fatura();
   EXPECT_EQ(script.verify(), QString());
+  EXPECT_EQ(g_chamadas, QStringList());
+  EXPECT_EQ(scalar(sequencia).toInt(), antes + 1) << "no invoice number was drawn";
   EXPECT_EQ(situacaoPedidos(1), QStringLiteral("A"));
   EXPECT_EQ(notas(1), 0);
   EXPECT_TRUE(form->distribuido);
@@ -511,8 +606,8 @@ TEST_F(FaturarTest, AutomaticButcherSplitRenumbersTheTitlesOfItsFirstInvoice) {
 TEST_F(FaturarTest, ExportProceduresByNameOfTheirFamilyOnly) {
   void* programa = dlopen(nullptr, RTLD_NOW);
   zorda::framework::setLibraryExports(&app, {programa,
-                                             {{"ExportaPedidoTeste", PrintFamily::ExportacaoFaturamento},
-                                              {"ImprimeDuplicataTeste", PrintFamily::Duplicata}}});
+                                             {printEntry("ExportaPedidoTeste", PrintFamily::ExportacaoFaturamento, &ExportaPedidoTeste),
+                                              printEntry("ImprimeDuplicataTeste", PrintFamily::Duplicata, &ImprimeDuplicataTeste)}});
   const std::pair<int, const char*> arquivos[] = {{1, " ExportaPedidoTeste "}, {2, "ImprimeDuplicataTeste"}, {3, "Inexistente"}};
   for (const auto& [id, comando] : arquivos) {
     exec(QStringLiteral("INSERT INTO ZORDA_VEN.ARQUIVO_FATURAMENTO (ID_ARQUIVO_FATURAMENTO, COMANDO) VALUES (:i, :c)"),
@@ -647,7 +742,6 @@ TEST_F(FaturarTest, OrdersNotConsultedNeedTheReleaseOfAUserWithTheRight) {
   grava();
   host.execute(QStringLiteral("ALTER USER ZORDA IDENTIFIED BY \"fatura1\""));
   dm->Database1.setParams({QStringLiteral("SERVER NAME=") + path});
-  host.startTransaction();
 
   const QString pergunta =
       QStringLiteral("Existem pedidos que não puderam ser consultados na Sefaz. Deseja Liberar o Romaneio para Faturar?");
@@ -750,7 +844,6 @@ class WebhookTest : public FaturarTest {
                         " WHERE P.SEQUENCIAL_ROMANEIO = :id_reclassificacao AND :tipo = 'FAT'"
                         " AND IL.SEQUENCIAL_PRODUTO <> CCP.SEQUENCIAL_PRODUTO"
                         " GROUP BY IL.SEQUENCIAL_PRODUTO, CCP.SEQUENCIAL_PRODUTO, CCP.CODIGO_ALMOXARIFADO")});
-    host.startTransaction();
   }
   void TearDown() override {
     zorda::framework::services::setConsultasReclassificacao(&app, {});

@@ -4,6 +4,7 @@
 #include "platform/ui/component.h"
 
 #include <QApplication>
+#include <QHeaderView>
 
 TEST_F(BillingTest, SituationOfEachLoad) {
   const struct {
@@ -24,6 +25,7 @@ TEST_F(BillingTest, SituationOfEachLoad) {
       {109, {"SITUACAO='C'", "PLACA_VEICULO='ABC1D23'"}, {{"A", 1}}, {}, ""},
       {110, {"TRANSBORDO_CARGA=1"}, {{"A", 1}}, {}, ""},
       {111, {}, {{"C", 1}}, {}, ""},  // only a cancelled order: no orders to count
+      {113, {"SITUACAO=NULL", "PLACA_VEICULO='ABC1D23'"}, {{"A", 1}}, {}, ""},  // a load without a situation
   };
   int pedSeq = 1000, notaSeq = 5000;
   for (const auto& c : cases) {
@@ -98,6 +100,50 @@ TEST_F(BillingTest, SituationBoxesFilterTheList) {
   }
 }
 
+// The grid shows the loads by day, then by number, both ascending, whatever the hour of each load and
+// the statement's order; its footer is shown.
+TEST_F(BillingTest, GridShowsTheLoadsOfADayByNumberWithItsFooter) {
+  const std::pair<int, const char*> cargas[] = {{6, "09:00"}, {3, "11:00"}, {7, "07:30"}, {5, "09:00"}};
+  for (const auto& [seq, hora] : cargas) {
+    romaneio(seq, 1, hoje);
+    exec(QStringLiteral("UPDATE ZORDA_VEN.ROMANEIO SET DATA = TO_DATE('04/03/2024 %1', 'DD/MM/YYYY HH24:MI')"
+                        " WHERE SEQUENCIAL_ROMANEIO = %2").arg(QString::fromLatin1(hora)).arg(seq));
+    pedido(seq, seq, QStringLiteral("A"));
+  }
+  romaneio(9, 1, hoje.addDays(-1));  // yesterday's load comes first
+  pedido(9, 9, QStringLiteral("A"));
+  abre();
+  escolhe(form->ComboPeriodo, QStringLiteral("Periodo Personalizado"));
+  form->DataInicial->setDate(hoje.addDays(-1));
+  form->DataFinal->setDate(hoje);
+  form->b_executaClick(form);
+  auto* grid = form->cxGrid1DBTableView1;
+  QStringList mostradas;
+  for (int row = 0; row < grid->rowCount(); ++row)
+    mostradas << grid->rowValue(row, QStringLiteral("SEQUENCIAL_ROMANEIO")).toString();
+  EXPECT_EQ(mostradas, (QStringList{"9", "3", "5", "6", "7"}));
+  EXPECT_TRUE(grid->ShowFooter);
+  QApplication::processEvents();
+  EXPECT_LE(grid->viewport()->geometry().bottom() + grid->verticalHeader()->defaultSectionSize(),
+            grid->contentsRect().bottom()) << "a strip below the rows";
+}
+
+// Picking an entry of the period or company list refreshes the list, the entry already chosen included.
+TEST_F(BillingTest, PickingTheSameEntryAgainRefreshesTheList) {
+  romaneio(1, 1, hoje);
+  pedido(1, 1, QStringLiteral("A"));
+  abre();
+  EXPECT_EQ(linhas(), QStringList{QStringLiteral("1:P")});
+  romaneio(2, 1, hoje);
+  pedido(2, 2, QStringLiteral("A"));
+  escolhe(form->ComboPeriodo, QStringLiteral("Hoje"));
+  EXPECT_EQ(linhas().size(), 2);
+  romaneio(3, 1, hoje);
+  pedido(3, 3, QStringLiteral("A"));
+  escolhe(form->combo_empresas, form->combo_empresas->Text());
+  EXPECT_EQ(linhas().size(), 3);
+}
+
 TEST_F(BillingTest, Periods) {
   const struct {
     const char* period;
@@ -125,8 +171,8 @@ TEST_F(BillingTest, LastMonthOnTheFirstOfMarchOfALeapYear) {
   pinClock(QDateTime(QDate(2024, 3, 1), QTime(9, 0)));
   romaneio(1, 1, QDate(2024, 1, 31));
   romaneio(2, 1, QDate(2024, 2, 1));
-  exec(QStringLiteral("INSERT INTO ZORDA_VEN.ROMANEIO (SEQUENCIAL_ROMANEIO, CODIGO_EMPRESA, DATA)"
-                      " VALUES (3, 1, TO_DATE('29/02/2024 23:59:30', 'DD/MM/YYYY HH24:MI:SS'))"));
+  exec(QStringLiteral("INSERT INTO ZORDA_VEN.ROMANEIO (SEQUENCIAL_ROMANEIO, CODIGO_EMPRESA, DATA, SITUACAO)"
+                      " VALUES (3, 1, TO_DATE('29/02/2024 23:59:30', 'DD/MM/YYYY HH24:MI:SS'), 'A')"));
   romaneio(4, 1, QDate(2024, 3, 1));
   for (int r = 1; r <= 4; ++r) pedido(r, r, QStringLiteral("A"));
   abre();
@@ -143,7 +189,7 @@ TEST_F(BillingTest, CustomPeriodRefusesAnInvertedRange) {
   abre();
   ASSERT_TRUE(form->Q_Romaneio.isActive());
   ScriptedMessages script;
-  form->ComboPeriodo->setText(QStringLiteral("Periodo Personalizado"));
+  escolhe(form->ComboPeriodo, QStringLiteral("Periodo Personalizado"));
   EXPECT_FALSE(form->pnData->isHidden());
   form->DataInicial->setDate(QDate(2024, 3, 5));
   form->DataFinal->setDate(QDate(2024, 3, 4));
@@ -172,6 +218,11 @@ TEST_F(BillingTest, AllCompaniesOnlyThoseTheUserMaySee) {
   EXPECT_EQ(form->ramoAtividade(), QStringLiteral("FRIG"));
   EXPECT_EQ(linhas(), (QStringList{QStringLiteral("2:P"), QStringLiteral("1:P")}));
   EXPECT_EQ(form->empresaTrabalho(), 2);
+  // The list's refreshes keep the connection's company's parameters, never those of the key 0.
+  exec(QStringLiteral("UPDATE ZORDA_VEN.PARAMETROS SET PESQUISA_AUTOMATICA_ROMANEIO = 7 WHERE CODIGO_EMPRESA = 1"));
+  form->b_executaClick(form);
+  ASSERT_FALSE(form->Q_Parametros.isEmpty());
+  EXPECT_EQ(form->Q_Parametros.fieldByName(QStringLiteral("PESQUISA_AUTOMATICA_ROMANEIO")).asInteger(), 7);
 }
 
 TEST_F(BillingTest, CompanyListNamesAndAllRow) {
@@ -445,7 +496,7 @@ TEST_F(BillingTest, MonitoringSentThroughTheTripService) {
 TEST_F(BillingTest, RowNamesFreightTotalAndGridColumns) {
   exec(QStringLiteral("INSERT INTO ZORDA_FIN.REGIAO_VENDA (SEQUENCIAL_REGIAO_VENDA, DESCRICAO) VALUES (7, 'Norte')"));
   exec(QStringLiteral("INSERT INTO ZORDA_RH.FUNCIONARIO (CODIGO_FUNCIONARIO, NOME) VALUES (5, 'Motorista Cinco')"));
-  exec(QStringLiteral("INSERT INTO ZORDA_FRO.EQUIPAMENTO (CODIGO_EQUIPAMENTO, PLACA, DESCRICAO, CAPACIDADE_CARGA)"
+  exec(QStringLiteral("INSERT INTO ZORDA_FRO.EQUIPAMENTO (CODIGO_EQUIPAMENTO, NUMERO_PLACA, DESCRICAO, CAPACIDADE_CARGA)"
                       " VALUES (3, 'ABC1D23', 'Truck', 12)"));
   romaneio(1, 1, hoje, {"SEQUENCIAL_REGIAO_VENDA=7", "CODIGO_MOTORISTA=5", "CODIGO_VEICULO=3", "VALOR_FRETE=2.5"});
   pedido(1, 1, QStringLiteral("A"));

@@ -62,13 +62,11 @@ class PesagemTest : public BillingTest {
  protected:
   void SetUp() override {
     BillingTest::SetUp();
-    // The database users are created outside any transaction; the rows so far are this test's.
-    host.commit();
+    // The database users are created outside any transaction.
     host.execute(QStringLiteral("CREATE USER SUPERVISOR IDENTIFIED BY \"chefe123\""));
     host.execute(QStringLiteral("GRANT CREATE SESSION TO SUPERVISOR"));
     host.execute(QStringLiteral("CREATE USER BALANCEIRO IDENTIFIED BY \"balanca1\""));
     host.execute(QStringLiteral("GRANT CREATE SESSION TO BALANCEIRO"));
-    host.startTransaction();
     // The second logon copies the main connection's parameters.
     dm->Database1.setParams({QStringLiteral("SERVER NAME=") + path});
     dados();
@@ -100,7 +98,7 @@ class PesagemTest : public BillingTest {
     exec(QStringLiteral("UPDATE ZORDA_PEC.PESAGEM SET PESO_LIQUIDO = 4000 WHERE ID_PESAGEM = 500"));
     exec(QStringLiteral("INSERT INTO ZORDA_FRO.TIPO_FROTA (CODIGO_TIPO, DESCRICAO, PESO_MAXIMO_FROTA_BALANCAO,"
                         " PESO_MINIMO_FROTA_BALANCAO) VALUES (3, 'Truck', 80, 60)"));
-    exec(QStringLiteral("INSERT INTO ZORDA_FRO.EQUIPAMENTO (CODIGO_EQUIPAMENTO, PLACA, CODIGO_TIPO) VALUES (7, 'ABC1D23', 3)"));
+    exec(QStringLiteral("INSERT INTO ZORDA_FRO.EQUIPAMENTO (CODIGO_EQUIPAMENTO, NUMERO_PLACA, CODIGO_TIPO) VALUES (7, 'ABC1D23', 3)"));
     romaneio(10, 1, hoje, {"ID_PESAGEM=500", "QUANTIDADE_GANCHO=10", "QUANTIDADE_PALLET=2", "DIFERENCA_PESO=1642.5",
                            "DATA_SAIDA=TO_DATE('04/03/2024', 'DD/MM/YYYY')", "CODIGO_VEICULO=7"});
     romaneio(11, 1, hoje, {"SEQUENCIAL_ROMANEIO_MESTRE=10", "QUANTIDADE_PALLET=1"});
@@ -189,12 +187,19 @@ class PesagemTest : public BillingTest {
     qputenv("ZORDA_SERVICES_CA_FILE", pem.toUtf8());
   }
 
-  // The billing screen as billing leaves it before the check: the list on company 1, the weighing
-  // queries open for load 10.
-  void abrePesagem(int romaneioNr = 10) {
+  // The billing screen as billing leaves it before the check: the list on the given company, the
+  // load's company's parameters and the weighing queries open for load 10.
+  void abrePesagem(int romaneioNr = 10, double empresaLista = 1) {
     abre();
     F_Faturamento = form;
+    if (empresaLista != 1) {
+      form->setCodigoEmpresaLista(empresaLista);
+      form->combo_empresasCloseUp(form);
+    }
     situacoes(true, true, true, true);
+    form->Q_ParametrosRomaneio.close();
+    form->Q_ParametrosRomaneio.paramByName(QStringLiteral("CODIGO_EMPRESA")).setAsFloat(1);
+    form->Q_ParametrosRomaneio.open();
     form->Q_Pesagem.close();
     form->Q_Pesagem.paramByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).setAsFloat(romaneioNr);
     form->Q_Pesagem.open();
@@ -420,6 +425,10 @@ TEST_F(PesagemTest, SupervisorReleasesEveryLoadOfTheWeighingAndTheSuperiorsAreMa
   EXPECT_EQ(liberacao(10), QStringLiteral("SUPERVISOR|  Balanca 02 |04/03/2024 10:00"));
   EXPECT_EQ(liberacao(11), QStringLiteral("||")) << "a child load without the weighing is not a row of it";
   EXPECT_EQ(liberacao(20), QStringLiteral("||"));
+  // Committed with the release (the superiors were mailed about it): every session sees it.
+  EXPECT_FALSE(host.inTransaction());
+  EXPECT_EQ(committed(QStringLiteral("SELECT USUARIO_LIBERACAO_PESO FROM ZORDA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = 10")),
+            QStringLiteral("SUPERVISOR"));
 
   ASSERT_EQ(stub.mails().size(), 1);
   const auto sent = stub.mails().first();
@@ -443,6 +452,35 @@ TEST_F(PesagemTest, SupervisorReleasesEveryLoadOfTheWeighingAndTheSuperiorsAreMa
     EXPECT_FALSE(line.contains(QString::fromLatin1(kSenhaSmtp))) << line.toStdString();
   for (const auto& msg : script.messages)
     EXPECT_FALSE(msg.text.contains(QString::fromLatin1(kSenhaSmtp)));
+}
+
+// Without fleet-type limits the justification (and its mail) shows the load's company's limits, also
+// while the list shows "<Todas>".
+TEST_F(PesagemTest, WithoutFleetLimitsTheJustificationShowsTheLoadsCompanyLimitsUnderAllCompanies) {
+  equipe();
+  exec(QStringLiteral("UPDATE ZORDA_FRO.TIPO_FROTA SET PESO_MAXIMO_FROTA_BALANCAO = 0, PESO_MINIMO_FROTA_BALANCAO = 0"));
+  abrePesagem(10, 0);
+  ASSERT_EQ(form->CodigoEmpresaLista(), 0);
+  ScriptedMessages script;
+  F_VerificaPeso = zorda::ui::create<TF_VerificaPeso>(&app);
+  script.expectModal(QStringLiteral("TF_VerificaPeso"), [&](TForm& f) {
+    auto& d = static_cast<TF_VerificaPeso&>(f);
+    login(script, QStringLiteral("SUPERVISOR"), QStringLiteral("CHEFE123"), true);
+    script.expectModal(QStringLiteral("TF_PesagemJustificativaDivergenciaCarregamento"), [&](TForm& j) {
+      auto& w = static_cast<TF_PesagemJustificativaDivergenciaCarregamento&>(j);
+      EXPECT_EQ(w.pnlLin04->Caption(), QStringLiteral("50 Kg"));
+      EXPECT_EQ(w.pnlLin05->Caption(), QStringLiteral("30 Kg"));
+      EXPECT_EQ(w.dadosJustificativa.limiteMaior, 50);
+      EXPECT_EQ(w.dadosJustificativa.limiteMenor, 30);
+      j.Close();
+    });
+    d.btnLiberarDivergencia->Click();
+    f.Close();
+  });
+  F_VerificaPeso->ShowModal();
+  F_VerificaPeso->Free();
+  EXPECT_EQ(script.verify(), QString());
+  EXPECT_EQ(liberacao(10), QStringLiteral("||"));
 }
 
 TEST_F(PesagemTest, RefusedLogonsAndUsersWithoutTheRightReleaseNothing) {

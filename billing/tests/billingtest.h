@@ -49,10 +49,14 @@ class BillingTest : public LibraryTest {
                         " TO_DATE(:d || ' 06:30:15', 'DD/MM/YYYY HH24:MI:SS'), :s)"),
          {{QStringLiteral("e"), emp}, {QStringLiteral("d"), d.toString(QStringLiteral("dd/MM/yyyy"))}, {QStringLiteral("s"), situacao}});
   }
-  // A load of the given day; extra columns as "COLUMN=value" SQL fragments.
+  // An open load (situation 'A') of the given day; extra columns as "COLUMN=value" SQL fragments.
   void romaneio(int seq, int emp, const QDate& dia, const QStringList& colunas = {}) {
     QString cols = QStringLiteral("SEQUENCIAL_ROMANEIO, CODIGO_EMPRESA, DATA");
     QString vals = QStringLiteral("%1, %2, TO_DATE('%3 08:00', 'DD/MM/YYYY HH24:MI')").arg(seq).arg(emp).arg(dia.toString(QStringLiteral("dd/MM/yyyy")));
+    if (!colunas.join(u',').contains(QStringLiteral("SITUACAO="))) {
+      cols += QStringLiteral(", SITUACAO");
+      vals += QStringLiteral(", 'A'");
+    }
     for (const QString& c : colunas) {
       const int eq = int(c.indexOf(u'='));
       cols += QStringLiteral(", ") + c.left(eq);
@@ -95,6 +99,11 @@ class BillingTest : public LibraryTest {
     form->cbFaturados->setChecked(f);
     form->cbAutorizados->setChecked(i);
     form->b_executaClick(form);
+  }
+  // The user picks an entry of a list (the same one again included): the list's close-up.
+  void escolhe(TComboBox* lista, const QString& texto) {
+    lista->setText(texto);
+    Q_EMIT lista->activated(lista->currentIndex());
   }
   // "load:TIPO" of every listed row, in the list's order.
   QStringList linhas() {

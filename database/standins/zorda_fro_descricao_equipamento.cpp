@@ -12,8 +12,8 @@ void registerZordaFroDescricaoEquipamento(ora::Registry& registry) {
         if (c.arg(0).isNull())
           return;
         c.result = queryValue(c.session,
-                              QStringLiteral("SELECT CASE WHEN E.PLACA IS NOT NULL AND E.DESCRICAO IS NOT NULL"
-                                             " THEN E.PLACA || ' - ' || E.DESCRICAO ELSE NVL(E.PLACA, E.DESCRICAO) END"
+                              QStringLiteral("SELECT CASE WHEN E.NUMERO_PLACA IS NOT NULL AND E.DESCRICAO IS NOT NULL"
+                                             " THEN E.NUMERO_PLACA || ' - ' || E.DESCRICAO ELSE NVL(E.NUMERO_PLACA, E.DESCRICAO) END"
                                              " FROM ZORDA_FRO.EQUIPAMENTO E WHERE E.CODIGO_EQUIPAMENTO = :C"),
                               {{QStringLiteral("C"), c.arg(0)}});
       }));

@@ -11,6 +11,9 @@
 // - PERMISSAO_EMPRESA(codigo): 1 when the connected user may work with the company, else 0; used as
 //   "ZORDA.PERMISSAO_EMPRESA(E.CODIGO_EMPRESA) = 1" in company lists. The owner ZORDA and users without
 //   rows in ZORDA.USUARIO_EMPRESA see every company.
+// - CONVERTE_NUMERO_EM_HORAS(numero): a fraction of a day as a time of day, "hh:mm" (0.520833 gives
+//   "12:30"; the minutes rounded); the callers read its first five characters back as hours and
+//   minutes. NULL for NULL.
 #include "database/docnumbers.h"
 #include "database/standins/standins.h"
 #include "platform/engine/engine.h"
@@ -70,6 +73,15 @@ void registerZordaFunctions(ora::Registry& registry) {
                           const qint64 mine = st->value(1).asInteger();
                           st->reset();
                           ctx.result = ora::Value::integer(rows == 0 || mine > 0 ? 1 : 0);
+                        }));
+  registry.add(function(QStringLiteral("ZORDA.CONVERTE_NUMERO_EM_HORAS"),
+                        {in(QStringLiteral("P_NUMERO"), ora::OraType::number())}, ora::OraType::varchar2(20),
+                        [](ora::CallContext& ctx) {
+                          if (ctx.arg(0).isNull()) return;
+                          const qint64 minutos = qRound64(ctx.arg(0).asDouble() * 24 * 60);
+                          ctx.result = ora::Value::text(QStringLiteral("%1:%2")
+                                                            .arg(minutos / 60, 2, 10, QLatin1Char('0'))
+                                                            .arg(minutos % 60, 2, 10, QLatin1Char('0')));
                         }));
 }
 

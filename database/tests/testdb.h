@@ -24,9 +24,9 @@ class SchemaTest : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(dir_.isValid());
     registerStandins();
-    db_ = ora::Database::open(dir_.filePath(QStringLiteral("test.db")), true);
+    createDatabaseFromTemplate(dir_.filePath(QStringLiteral("test.db")));
+    db_ = ora::Database::open(dir_.filePath(QStringLiteral("test.db")), false);
     owner_ = db_->connectOwner();
-    createSchema(*owner_);
   }
 
   // First column of the first row as text ("" for NULL or no row).

@@ -88,8 +88,9 @@ QString ValidaPesagemRomaneio(double IdPesagem, double SequencialRomaneio) {
     return QStringLiteral("A Pesagem informada não está cadastrada!") + kQuebra;
 
   auto p = detail::novaQuery(QStringLiteral(
-      "SELECT NVL(P.TARA,0) TARA, NVL(P.CANCELADO,0) CANCELADO, CP.CONFERE_FATURAMENTO,\n"
-      "       PA.DESABILITAR_PESAGEM_BALANCAO, PA.PERMITE_PESAGEM_MULT_ROMANEIO\n"
+      "SELECT NVL(P.TARA,0) TARA, NVL(P.CANCELADO,0) CANCELADO, NVL(CP.CONFERE_FATURAMENTO,0) CONFERE_FATURAMENTO,\n"
+      "       NVL(PA.DESABILITAR_PESAGEM_BALANCAO,0) DESABILITAR_PESAGEM_BALANCAO,\n"
+      "       NVL(PA.PERMITE_PESAGEM_MULT_ROMANEIO,0) PERMITE_PESAGEM_MULT_ROMANEIO\n"
       "  FROM ZORDA_PEC.PESAGEM P\n"
       "  LEFT JOIN ZORDA_PEC.CATEGORIA_PESAGEM CP ON CP.ID_CATEGORIA_PESAGEM = P.ID_CATEGORIA_PESAGEM\n"
       "  LEFT JOIN ZORDA_VEN.PARAMETROS PA ON PA.CODIGO_EMPRESA = P.CODIGO_EMPRESA\n"
@@ -101,11 +102,8 @@ QString ValidaPesagemRomaneio(double IdPesagem, double SequencialRomaneio) {
     return QStringLiteral("A Pesagem informada foi criada a mais de 3 dias e não pode ser utilizada! Efetue uma nova pesagem!") +
            kQuebra;
 
-  // A null flag is no 0: the check it switches is not made.
-  auto igualZero = [&p](const char* coluna) {
-    const auto& f = p->fieldByName(QLatin1String(coluna));
-    return !f.isNull() && f.asFloat() == 0;
-  };
+  // A flag left empty (or a category or company without its row) reads 0: the check it switches is made.
+  auto igualZero = [&p](const char* coluna) { return p->fieldByName(QLatin1String(coluna)).asFloat() == 0; };
 
   QString mensagens;
   if (p->fieldByName(QStringLiteral("CANCELADO")).asFloat() == 1)

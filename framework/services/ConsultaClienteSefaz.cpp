@@ -120,7 +120,7 @@ void TConsultaClienteSefazBase::escreve(const QString& line, const QColor& color
 QChar TConsultaClienteSefazBase::situacaoBloqueioCliente(double cliente) {
   auto q = novaQuery(QStringLiteral(
       "SELECT TIPO FROM ZORDA_FIN.HISTORICO_BLOQUEIO_CLIENTE WHERE CODIGO_CLIENTE = :CLIENTE "
-      "ORDER BY DATA DESC, ID_HISTORICO_BLOQUEIO DESC"));
+      "ORDER BY DATA DESC NULLS LAST, ID_HISTORICO_BLOQUEIO DESC"));
   q->paramByName(QStringLiteral("CLIENTE")).setAsFloat(cliente);
   q->open();
   const QString tipo = q->isEmpty() ? QString() : q->field(0).asString();

@@ -2,6 +2,7 @@
 
 #include "framework/U_ZORDA.h"
 #include "framework/services/ServiceSettings.h"
+#include "platform/ui/screenregistry.h"
 
 #include <QGridLayout>
 #include <QVBoxLayout>
@@ -73,7 +74,19 @@ TF_CEP::TF_CEP(TComponent* owner) : TForm(owner, QStringLiteral("F_CEP")) {
   OK1 = new TMenuItem(this, PopupMenu1, QStringLiteral("OK1"), QStringLiteral("OK"), ShortCut(VK_RETURN));
   Cancela1 = new TMenuItem(this, PopupMenu1, QStringLiteral("Cancela1"), QStringLiteral("Cancela"), ShortCut(VK_ESCAPE));
   grdCep->PopupMenu = PopupMenu1;
-  PopupMenu = PopupMenu1;  // F3, Enter and Esc wherever the focus is
+  // Outside the grid Enter searches (a refined address is typed and sent without leaving the box);
+  // F3 and Esc act wherever the focus is.
+  PopupMenuPesquisa = new TPopupMenu(this, QStringLiteral("PopupMenuPesquisa"));
+  auto* localizarF3 = new TMenuItem(this, PopupMenuPesquisa, QStringLiteral("Localizar2"), QStringLiteral("&Localizar"),
+                                    ShortCut(VK_F3));
+  auto* localizarEnter = new TMenuItem(this, PopupMenuPesquisa, QStringLiteral("Localizar3"), QStringLiteral("Localizar"),
+                                       ShortCut(VK_RETURN));
+  auto* cancela = new TMenuItem(this, PopupMenuPesquisa, QStringLiteral("Cancela2"), QStringLiteral("Cancela"),
+                                ShortCut(VK_ESCAPE));
+  PopupMenu = PopupMenuPesquisa;
+  localizarF3->OnClick = bindHandler<TF_CEP>(this, &TF_CEP::btnLocalizarClick);
+  localizarEnter->OnClick = bindHandler<TF_CEP>(this, &TF_CEP::btnLocalizarClick);
+  cancela->OnClick = bindHandler<TF_CEP>(this, &TF_CEP::btnCancelaClick);
 
   btnOK->OnClick = bindHandler<TF_CEP>(this, &TF_CEP::btnOKClick);
   btnCancela->OnClick = bindHandler<TF_CEP>(this, &TF_CEP::btnCancelaClick);
@@ -168,5 +181,22 @@ int TF_CEP::Pesquisa() {
   const QString cep = mtCep->isEmpty() ? QString() : mtCep->fieldByName(QStringLiteral("Cep")).asString();
   return Consulta(cep);
 }
+
+
+namespace {
+
+// The search by address, as a registry screen opens it; "&Localizar" asks the postal-code service.
+const ScreenRegistration registro({QStringLiteral("TF_CEP"), {}, {}, [](const QStringList&) {
+                                     auto* f = zorda::ui::create<TF_CEP>(TApplication::current());
+                                     try {
+                                       f->Pesquisa();
+                                     } catch (...) {
+                                       f->Free();
+                                       throw;
+                                     }
+                                     f->Free();
+                                   }});
+
+}  // namespace
 
 }  // namespace zorda::framework::services

@@ -56,6 +56,7 @@ class ZORDA_SERVICES_EXPORT TF_CEP : public TForm {
   TMenuItem* Localizar1;
   TMenuItem* OK1;
   TMenuItem* Cancela1;
+  TPopupMenu* PopupMenuPesquisa;  // the form's keys outside the grid
 
   void btnLocalizarClick(TComponent* Sender);
   void btnOKClick(TComponent* Sender);

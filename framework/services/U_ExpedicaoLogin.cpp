@@ -2,6 +2,7 @@
 
 #include "framework/U_ZORDA.h"
 #include "platform/ui/messages.h"
+#include "platform/ui/screenregistry.h"
 
 namespace zorda::framework::services {
 
@@ -54,5 +55,15 @@ void TF_ExpedicaoLogin::B_CancelaClick(TComponent* Sender) {
   Conectou = false;
   TLoginDialog::B_CancelaClick(Sender);
 }
+
+
+namespace {
+
+const ScreenRegistration registro({QStringLiteral("TF_ExpedicaoLogin"), {}, {}, [](const QStringList&) {
+                                     F_ExpedicaoLogin = zorda::ui::create<TF_ExpedicaoLogin>(TApplication::current());
+                                     showModalAndFree(F_ExpedicaoLogin);
+                                   }});
+
+}  // namespace
 
 }  // namespace zorda::framework::services

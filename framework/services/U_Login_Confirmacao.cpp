@@ -3,6 +3,7 @@
 #include "framework/DataModule_Library.h"
 #include "framework/U_ZORDA.h"
 #include "platform/ui/messages.h"
+#include "platform/ui/screenregistry.h"
 
 namespace zorda::framework::services {
 
@@ -65,5 +66,15 @@ bool TF_Login_Confirmacao::permiteClienteDevRomaneio() {
   q->open();
   return !q->isEmpty() && q->field(0).asInteger() == 1;
 }
+
+
+namespace {
+
+const ScreenRegistration registro({QStringLiteral("TF_Login_Confirmacao"), {}, {}, [](const QStringList&) {
+                                     F_Login_Confirmacao = zorda::ui::create<TF_Login_Confirmacao>(TApplication::current());
+                                     showModalAndFree(F_Login_Confirmacao);
+                                   }});
+
+}  // namespace
 
 }  // namespace zorda::framework::services

@@ -6,6 +6,7 @@
 #include "platform/net/httpclient.h"
 #include "platform/net/neterror.h"
 #include "platform/ui/messages.h"
+#include "platform/ui/screenregistry.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>
@@ -425,5 +426,31 @@ void TF_SEFAZ::b_confirmarClick(TComponent*) {
   }
   setModalResult(mrOk);
 }
+
+
+namespace {
+
+// As a client registration asks for a new CNPJ: a demo client's, the session's company consulting.
+// "Prosseguir" asks the e-document middleware, which the demo does not run.
+const ScreenRegistration registro({QStringLiteral("TF_SEFAZ"), {QStringLiteral("CODIGO_CLIENTE")}, {QStringLiteral("9001")},
+                                   [](const QStringList& k) {
+                                     auto q = novaQuery(QStringLiteral("SELECT CGC FROM ZORDA_FIN.CLIENTE WHERE CODIGO_CLIENTE = :CLIENTE"));
+                                     q->paramByName(QStringLiteral("CLIENTE")).setAsFloat(screenKeyNumber(k[0]));
+                                     q->open();
+                                     if (q->isEmpty())
+                                       throw Error(QStringLiteral("No client %1").arg(k[0]));
+                                     const QString cgc = q->field(0).asString();
+                                     F_SEFAZ = zorda::ui::create<TF_SEFAZ>(TApplication::current());
+                                     TF_SEFAZ* f = F_SEFAZ;
+                                     try {
+                                       f->ConsultaNovoCNPJ(RetornaEmpresa().toDouble(), cgc);
+                                     } catch (...) {
+                                       f->Free();
+                                       throw;
+                                     }
+                                     f->Free();
+                                   }});
+
+}  // namespace
 
 }  // namespace zorda::framework::services

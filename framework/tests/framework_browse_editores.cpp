@@ -21,9 +21,6 @@ class Browse : public LibraryTest {
       host.execute(QStringLiteral("INSERT INTO ZORDA.EXEMPLO_CLIENTE (ID_CLIENTE, NOME, CIDADE, ATIVO) VALUES (%1)").arg(QString::fromUtf8(row)));
     host.execute(QStringLiteral("INSERT INTO ZORDA.EXEMPLO_CLIENTE_CONTATO (ID_CONTATO, ID_CLIENTE, NOME) VALUES (1, 1, 'Jurema')"));
     usuario = scalar(QStringLiteral("SELECT USER FROM DUAL"));
-    // A save or delete commits or rolls back whatever is open on the shared connection: the rows
-    // of the test are committed first.
-    host.commit();
   }
   void direitos(const char* insert, const char* update, const char* del) {
     host.execute(QStringLiteral("DELETE FROM ZORDA.PERMISSAO_USUARIO"));

@@ -220,6 +220,63 @@ TEST_F(Filtros, SecondSeriesCriteriaBecomeBoundLinesAndKeepTheSort) {
   f->Free();
 }
 
+// Both filter builders read a date as day, month and a four-digit year; a two-digit year is refused, never
+// read as 19xx.
+TEST_F(Filtros, BothBuildersRefuseATwoDigitYear) {
+  struct Caso {
+    const char* texto;
+    const char* data;  // the date written into the condition; empty = refused
+  };
+  const Caso casos[] = {{"01/01/25", ""},           {"1/1/25", ""},          {"01/01/0025x", ""},
+                        {"31/02/2020", ""},         {"01/01/2025", "01/01/2025"}, {" 5/3/2021 ", "05/03/2021"}};
+
+  auto* d = zorda::ui::create<TF_FiltroGlobal>(&app);
+  d->SQL_MAINTABLE = stmt;
+  data::Query* p = &q;
+  ScriptedMessages script;
+  script.expectModal(QStringLiteral("TF_FiltroGlobal"), [&](TForm&) {
+    d->ListFieldWhere->setItemIndex(d->ListFieldWhere->Items().indexOf(QStringLiteral("DATA_CADASTRO")));
+    for (const Caso& c : casos) {
+      d->MemoWhere->setText(QString());
+      script.expectInput(QStringLiteral("Maior ou igual a"), QString::fromLatin1(c.texto));
+      if (!*c.data)
+        script.expectMessage(TMsgDlgType::mtError, QStringLiteral("Data Inválida!\n\rEstilo válido : DD/MM/AAAA"));
+      d->B_MaiorIgual->Click();
+      EXPECT_EQ(d->MemoWhere->Text(), *c.data ? QStringLiteral(" \"DATA_CADASTRO\" >= TO_DATE('%1', 'DD-MM-YYYY')")
+                                                    .arg(QString::fromLatin1(c.data))
+                                              : QString())
+          << c.texto;
+    }
+    d->B_Cancela->Click();
+  });
+  d->Filtro(p, false);
+  EXPECT_EQ(script.verify(), QString());
+  d->Free();
+
+  auto* f = zorda::ui::create<TF_EntryGrid5>(&app);
+  f->MainTable->sql().setLines({QStringLiteral("SELECT ID_CLIENTE, NOME, CIDADE, DATA_CADASTRO FROM ZORDA.EXEMPLO_CLIENTE")});
+  f->Show();
+  for (const Caso& c : casos) {
+    ScriptedMessages script2;
+    script2.expectModal(QStringLiteral("TF_FiltroGlobal2"), [&](TForm&) {
+      data::MemTable& crit = f->F_FiltroGlobal2->Q_Criterio;
+      while (!crit.isEmpty())
+        crit.deleteRecord();
+      crit.appendRecord({QStringLiteral("E"), QStringLiteral("DATA_CADASTRO"), QStringLiteral("MAIOR IGUAL"),
+                         QString::fromLatin1(c.texto), QString()});
+      if (!*c.data)
+        script2.expectMessage(TMsgDlgType::mtError, QStringLiteral("Data Inválida!\n\rFormato válido : DD/MM/AAAA"));
+      f->F_FiltroGlobal2->B_OK->Click();
+    });
+    f->B_Filtro->Click();
+    EXPECT_EQ(script2.verify(), QString()) << c.texto;
+    // A refused date leaves the statement as it was; an accepted one keeps the rows from that day on.
+    const int esperadas = !*c.data ? 3 : QString::fromLatin1(c.data) == QLatin1String("01/01/2025") ? 0 : 1;
+    EXPECT_EQ(f->MainTable->recordCount(), esperadas) << c.texto;
+  }
+  f->Free();
+}
+
 int main(int argc, char** argv) {
   QApplication qapp(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);

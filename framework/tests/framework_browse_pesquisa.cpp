@@ -5,6 +5,7 @@
 #include "framework/tests/librarytest.h"
 
 #include <QApplication>
+#include <QHeaderView>
 
 using namespace zorda::framework;
 using namespace zorda::ui;
@@ -177,6 +178,44 @@ TEST_F(Pesquisa, MultiSelectReturnsTheTickedRowsAndTheActiveBoxes) {
   f->parametrosPesquisa.Sql = sql;
   script.expectModal(QStringLiteral("TF_PesquisaGlobal5Report"), [&](TForm&) { f->B_Cancela->Click(); });
   EXPECT_FALSE(f->Open());
+  EXPECT_EQ(script.verify(), QString());
+  f->Free();
+}
+
+// A title click in the multi-select lookup sorts its rows where they are: the "Ativos" filter and the
+// user's tick stay.
+TEST_F(Pesquisa, MultiSelectTitleClickKeepsTheActiveRowsAndTheTicks) {
+  auto* f = zorda::ui::create<TF_PesquisaGlobal5Report>(&app);
+  ScriptedMessages script;
+  f->parametrosPesquisa.Sql = QStringLiteral("SELECT '0' SEL, ID_CLIENTE, NOME, ATIVO FROM ZORDA.EXEMPLO_CLIENTE");
+  f->parametrosPesquisa.ResultField = 1;
+  f->parametrosPesquisa.utilizaMultiplasSelecao = true;
+  script.expectModal(QStringLiteral("TF_PesquisaGlobal5Report"), [&](TForm&) {
+    ASSERT_EQ(f->Query.recordCount(), 2);  // "Ativos" only
+    const int nome = f->DBGrid1->columnOfField(QStringLiteral("NOME"));
+    ASSERT_GE(nome, 0);
+    f->Query.first();  // the first row ticked
+    f->Query.edit();
+    f->Query.field(0).setAsString(QStringLiteral("1"));
+    f->Query.post();
+    const auto ids = [&] {
+      QStringList out;
+      for (int row = 0; row < f->DBGrid1->rowCount(); ++row)
+        out << f->DBGrid1->rowValue(row, QStringLiteral("ID_CLIENTE")).toString() + u'/' +
+                   f->DBGrid1->rowValue(row, QStringLiteral("SEL")).toString();
+      return out;
+    };
+    const QString sqlAntes = f->Query.sql().text();
+    Q_EMIT f->DBGrid1->horizontalHeader()->sectionClicked(nome);
+    EXPECT_EQ(ids(), (QStringList{QStringLiteral("1/1"), QStringLiteral("2/0")}));
+    Q_EMIT f->DBGrid1->horizontalHeader()->sectionClicked(nome);
+    EXPECT_EQ(ids(), (QStringList{QStringLiteral("2/0"), QStringLiteral("1/1")}));
+    EXPECT_EQ(f->Query.sql().text(), sqlAntes) << "the rows are not read again";
+    f->B_OK->Click();
+  });
+  std::unique_ptr<QStringList> r = f->Open();
+  ASSERT_TRUE(r);
+  EXPECT_EQ(*r, QStringList{QStringLiteral("1")});
   EXPECT_EQ(script.verify(), QString());
   f->Free();
 }

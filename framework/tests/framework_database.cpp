@@ -201,7 +201,6 @@ TEST_F(LibraryTest, HandOverRowsBecomeParameterLinesAndAreConsumed) {
 
 TEST_F(LibraryTest, AfterConnectSetsRoleNlsAndCompany) {
   qputenv("ZORDA_ROLE_PASSWORD", "SENHA_DO_PAPEL");
-  host.rollback();
   host.execute(QStringLiteral("CREATE ROLE ZORDA_USER IDENTIFIED BY SENHA_DO_PAPEL"));
   host.execute(QStringLiteral("INSERT INTO ZORDA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL) VALUES (3, 'Três')"));
   for (const auto& [company, expected] : {std::pair{QStringLiteral("3"), 3}, std::pair{QStringLiteral("x"), 1}}) {

@@ -37,6 +37,7 @@ TEST_F(LibraryTest, InconsistencyReportPrintsHeaderRowsAndFooterWithoutPreview) 
   ReportCapture capture;
   auto* f = create<TF_ProcessarContabilizacaoInconsistencia>(&app);
   f->Q_Inconsistencia.open();
+  EXPECT_EQ(f->Grid->footerTextOf(QStringLiteral("CODIGO_EMPRESA")), QStringLiteral("Total:2"));
   const QString hoje = scalar(QStringLiteral("SELECT TO_CHAR(SYSDATE, 'DD/MM/YYYY') FROM DUAL"));
   EXPECT_EQ(f->B_Imprime->Hint(), QStringLiteral("Imprimir o relatório"));
   f->B_Imprime->Click();

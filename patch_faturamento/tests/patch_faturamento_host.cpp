@@ -1,11 +1,14 @@
 // The host's sequence driven by a test host: load, DBSync, entry, LibExit, load again; the hand-over
-// rows; the clock check; the print dispatch by exact name.
+// rows; the clock check; the print dispatch by exact name; nothing thrown crosses an export.
 
-#include "../../framework/tests/librarytest.h"
+#include "framework/tests/librarytest.h"
 #include "framework/PrintDispatch.h"
 #include "framework/U_Erro.h"
-#include "patch_faturamento/U_EntryForm.h"
+#include "framework/EntradaBiblioteca.h"
+#include "patch_faturamento/PatchFaturamento.h"
 #include "platform/data/dataerror.h"
+#include "platform/data/connectionregistry.h"
+#include "platform/data/driver.h"
 #include "platform/engine/engine.h"
 #include "platform/ui/language.h"
 
@@ -66,6 +69,7 @@ TEST_F(HostTest, LoadSyncEntryExitAndLoadAgain) {
   for (int cycle = 0; cycle < 2; ++cycle) {
     Loaded lib = load();
     ASSERT_TRUE(lib.dbSync && lib.entry && lib.libExit);
+    host.startTransaction();  // as the host writes them: private until DBSync consumed them
     handOver({{QStringLiteral("*BDE*USER NAME"), 1, QStringLiteral("ZORDA")},
               {QStringLiteral("*BDE*SERVER NAME"), 3, path},
               {QStringLiteral("*BDE*LANGUAGE"), 5, QStringLiteral("2")},
@@ -76,9 +80,12 @@ TEST_F(HostTest, LoadSyncEntryExitAndLoadAgain) {
     EXPECT_TRUE(db->isAdopted());
     EXPECT_EQ(db->params(), (QStringList{QStringLiteral("USER NAME=ZORDA"), QStringLiteral("SERVER NAME=") + path,
                                          QStringLiteral("DEFAULT COMPANY=1"), QStringLiteral("LANGUAGE=2")}));
-    // Consumed on the host's connection, not committed by the library.
+    // Consumed on the host's connection, not committed by the library: the host commits.
     EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM ZORDA.ZORDA_SESSION")), QStringLiteral("0"));
     EXPECT_TRUE(host.inTransaction());
+    host.commit();
+    // The host's own driver, for whatever connects with these parameters.
+    EXPECT_EQ(db->driverName(), QStringLiteral("ENGINE"));
     // The entry (modal) on matching clocks shows the billing screen.
     script.expectModal(QStringLiteral("TF_Faturamento"), [](TForm& f) {
       EXPECT_EQ(f.windowTitle(), QStringLiteral("Faturamento de Saída"));
@@ -121,8 +128,8 @@ TEST_F(HostTest, ClockCheckOfTheModalEntry) {
   auto db = zorda::data::ConnectionRegistry::instance().engineDatabase(path);
   // Both clocks pinned: the local one at noon, the server's that many seconds away from it.
   const QDateTime local(QDate(2024, 5, 10), QTime(12, 0, 0));
-  const auto relogioSalvo = zorda::patch_faturamento::relogioLocal;
-  zorda::patch_faturamento::relogioLocal = [local] { return local; };
+  const auto relogioSalvo = zorda::framework::relogioLocal;
+  zorda::framework::relogioLocal = [local] { return local; };
   const struct {
     qint64 secs;
     bool opens;
@@ -146,7 +153,7 @@ TEST_F(HostTest, ClockCheckOfTheModalEntry) {
   // Not modal: no check at all.
   lib.entry(nullptr, false);
   db->clock().unpin();
-  zorda::patch_faturamento::relogioLocal = relogioSalvo;
+  zorda::framework::relogioLocal = relogioSalvo;
   lib.libExit();
   dlclose(lib.handle);
   EXPECT_EQ(script.verify(), QString());
@@ -172,6 +179,129 @@ TEST_F(HostTest, PrintDispatchByExactNameOnly) {
   }
   lib.libExit();
   dlclose(lib.handle);
+}
+
+namespace {
+// The embedded engine under another driver name, as a host on another driver would be.
+class HostEngine : public zorda::data::Driver {
+ public:
+  QString name() const override { return QStringLiteral("MOTOR_DO_HOST"); }
+  void open(const QString& server, const QString& user, const QString& password) override {
+    engine_->open(server, user, password);
+  }
+  void close() override { engine_->close(); }
+  bool isOpen() const override { return engine_->isOpen(); }
+  std::unique_ptr<zorda::data::Result> createResult() override { return engine_->createResult(); }
+  bool inTransaction() const override { return engine_->inTransaction(); }
+  void startTransaction() override { engine_->startTransaction(); }
+  void commit() override { engine_->commit(); }
+  void rollback() override { engine_->rollback(); }
+
+ private:
+  std::unique_ptr<zorda::data::Driver> engine_ =
+      zorda::data::ConnectionRegistry::instance().createDriver(QStringLiteral("ENGINE"));
+};
+}  // namespace
+
+TEST_F(HostTest, DBSyncTakesTheHostsDriver) {
+  zorda::data::ConnectionRegistry::instance().registerDriver(QStringLiteral("MOTOR_DO_HOST"),
+                                                             [] { return std::make_unique<HostEngine>(); });
+  zorda::data::Connection other(QStringLiteral("HOST2"), QStringLiteral("host2"));
+  other.setDriverName(QStringLiteral("MOTOR_DO_HOST"));
+  other.setParams({QStringLiteral("SERVER NAME=") + path});
+  other.open();
+  Loaded lib = load();
+  lib.dbSync(nullptr, other.handle(), nullptr);
+  EXPECT_EQ(libraryDataBase()->driverName(), QStringLiteral("MOTOR_DO_HOST"));
+  lib.libExit();
+  dlclose(lib.handle);
+}
+
+namespace {
+
+// A layout of the test's own, behind a print export made as the library makes its exports.
+int* g_argumento = nullptr;
+std::function<void()> g_falha;
+void layoutTeste(int* argumento) {
+  g_argumento = argumento;
+  if (g_falha)
+    g_falha();
+}
+TApplication* g_aplicacaoDoTeste = nullptr;
+
+}  // namespace
+
+ZORDA_PRINT_EXPORT_1(g_aplicacaoDoTeste, ex_impressao_duplicata_teste, layoutTeste)
+
+TEST_F(HostTest, NothingThrownCrossesTheExports) {
+  ScriptedMessages script;
+  Loaded lib = load();
+  // A handle the host never published: the failure is shown by the library, not thrown at the host.
+  script.expectModal(QStringLiteral("TF_Erro"), [](TForm& f) {
+    EXPECT_TRUE(dynamic_cast<TF_Erro&>(f).sMensagemTecnica.startsWith(QStringLiteral("Conexão do aplicativo hospedeiro inválida")))
+        << dynamic_cast<TF_Erro&>(f).sMensagemTecnica.toStdString();
+  });
+  lib.dbSync(nullptr, 987654, nullptr);
+  EXPECT_EQ(script.verify(), QString());
+  lib.dbSync(nullptr, host.handle(), nullptr);
+  lib.libExit();
+  lib.libExit();  // twice: nothing left to free, nothing thrown
+  dlclose(lib.handle);
+  EXPECT_EQ(script.verify(), QString());
+}
+
+TEST_F(HostTest, PrintExportReportsLayoutErrorsAndTheDispatchPassesThemOn) {
+  g_aplicacaoDoTeste = &app;
+  void* self = dlopen(nullptr, RTLD_NOW);
+  setLibraryExports(&app, {self, {printEntry("ex_impressao_duplicata_teste", PrintFamily::Duplicata, &layoutTeste)}});
+  auto* exportada = reinterpret_cast<void (*)(void*)>(dlsym(self, "ex_impressao_duplicata_teste"));
+  ASSERT_NE(exportada, nullptr);
+  auto* dispatch = LocalizaEntrada<void(int*)>(QStringLiteral("ex_impressao_duplicata_teste"), PrintFamily::Duplicata);
+  ASSERT_EQ(dispatch, &layoutTeste);  // the layout itself, not the C export
+  EXPECT_THROW(LocalizaExportacao(QStringLiteral("ex_impressao_duplicata_teste"), PrintFamily::NotaSaida), ErroCarregandoDll);
+
+  int nota = 7;
+  // Forwarded unchanged, both ways.
+  exportada(&nota);
+  EXPECT_EQ(g_argumento, &nota);
+  dispatch(&nota);
+  EXPECT_EQ(g_argumento, &nota);
+
+  const struct {
+    std::function<void()> falha;
+    QString mostrada;  // by the export; "" for a silent abort
+  } cases[] = {
+      {[] { throw Error(QStringLiteral("Falha no layout")); }, QStringLiteral("Falha no layout")},
+      {[] { throw zorda::data::DataError(QStringLiteral("ORA-00942: table or view does not exist")); },
+       QStringLiteral("ORA-00942: table or view does not exist")},
+      {[] { Abort(); }, QString()},
+      {[] { throw 42; }, QStringLiteral("Erro desconhecido")},
+  };
+  for (const auto& c : cases) {
+    g_falha = c.falha;
+    ScriptedMessages script;
+    if (!c.mostrada.isEmpty())
+      script.expectMessage(TMsgDlgType::mtError, c.mostrada);
+    EXPECT_NO_THROW(exportada(&nota));
+    EXPECT_EQ(script.verify(), QString()) << c.mostrada.toStdString();
+    // The screen that dispatched gets the very same exception.
+    try {
+      dispatch(&nota);
+      ADD_FAILURE() << "nothing thrown";
+    } catch (const Error& e) {
+      EXPECT_EQ(e.text(), c.mostrada);
+    } catch (const zorda::data::DataError& e) {
+      EXPECT_EQ(e.text(), c.mostrada);
+    } catch (const EAbort&) {
+      EXPECT_EQ(c.mostrada, QString());
+    } catch (int n) {
+      EXPECT_EQ(n, 42);
+    }
+    EXPECT_EQ(script.verify(), QString());
+  }
+  g_falha = nullptr;
+  setLibraryExports(&app, {});
+  dlclose(self);
 }
 
 int main(int argc, char** argv) {

@@ -81,7 +81,11 @@ const char* const kSystemTables =
     "CREATE TABLE IF NOT EXISTS \"SYS.LOCK\"(N INTEGER);"
     "CREATE VIEW IF NOT EXISTS \"SYS.ALL_USERS\" AS SELECT USERNAME, USER_ID, CREATED FROM \"SYS.USERS\";"
     "CREATE VIEW IF NOT EXISTS \"SYS.DBA_USERS\" AS SELECT USERNAME, USER_ID, ACCOUNT_STATUS, DEFAULT_TABLESPACE, CREATED"
-    " FROM \"SYS.USERS\";";
+    " FROM \"SYS.USERS\";"
+    "CREATE VIEW IF NOT EXISTS \"SYS.ALL_TABLES\" AS SELECT SCHEMA AS OWNER, NAME AS TABLE_NAME FROM \"SYS.TABLES\""
+    " WHERE KIND IN ('TABLE', 'TEMP');"
+    "CREATE VIEW IF NOT EXISTS \"SYS.ALL_VIEWS\" AS SELECT SCHEMA AS OWNER, NAME AS VIEW_NAME FROM \"SYS.TABLES\""
+    " WHERE KIND IN ('VIEW', 'TEMPVIEW');";
 
 }  // namespace
 
@@ -119,6 +123,7 @@ sqlite3* DatabaseImpl::openConnection() {
     throw OraError(1157, QStringLiteral("cannot identify/lock data file %1 (%2)").arg(path_, msg));
   }
   sqlite3_extended_result_codes(db, 1);
+  limitConnection(db);
   // Never wait for a lock: within one thread a wait could only be on ourselves.
   sqlite3_busy_timeout(db, 0);
   try {
@@ -139,9 +144,9 @@ sqlite3* DatabaseImpl::openConnection() {
 }
 
 void DatabaseImpl::createSystemObjects(sqlite3* db) {
-  // Nothing to do on an existing database: avoid taking the write lock at every open.
+  // Nothing to do on a database that has the newest of them: avoid taking the write lock at every open.
   {
-    StmtHandle q(db, QStringLiteral("SELECT 1 FROM sqlite_master WHERE name = 'SYS.ALL_USERS'"));
+    StmtHandle q(db, QStringLiteral("SELECT 1 FROM sqlite_master WHERE name = 'SYS.ALL_VIEWS'"));
     if (q.step()) return;
   }
   execSql(db, "BEGIN IMMEDIATE");

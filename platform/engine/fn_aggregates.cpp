@@ -407,12 +407,12 @@ void listaggValue(sqlite3_context* ctx) {
   for (size_t k = 0; k < order.size(); ++k) {
     if (k) out += s->separator;
     out += order[k]->text;
-    if (out.size() > kMaxTextChars && QString::fromUtf8(out).size() > kMaxTextChars) {
+    if (out.size() > kMaxTextBytes) {
       sqlite3_result_error(ctx, "ORA-01489: result of string concatenation is too long", -1);
       return;
     }
   }
-  sqlite3_result_text(ctx, out.constData(), out.size(), SQLITE_TRANSIENT);
+  sqlite3_result_text64(ctx, out.constData(), sqlite3_uint64(out.size()), SQLITE_TRANSIENT, SQLITE_UTF8);
 }
 
 void listaggFinal(sqlite3_context* ctx) {
@@ -428,12 +428,15 @@ void listaggFinal(sqlite3_context* ctx) {
 
 void registerAggregates(sqlite3* db, Session* session) {
   const int rep = SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS;
-  sqlite3_create_window_function(db, "ora_sum", 1, rep, session, sumStepAdd, sumFinal, sumResult, sumStepRemove, nullptr);
-  sqlite3_create_window_function(db, "ora_avg", 1, rep, session, sumStepAdd, avgFinal, avgResult, sumStepRemove, nullptr);
-  sqlite3_create_window_function(db, "ora_count_distinct", 1, rep, session, distinctStep, distinctFinal, distinctValue,
-                                 distinctInverse, nullptr);
-  sqlite3_create_window_function(db, "ora_listagg", -1, rep, session, listaggStep, listaggFinal, listaggValue,
-                                 listaggInverse, nullptr);
+  checkRegistered(db, "ora_sum", sqlite3_create_window_function(db, "ora_sum", 1, rep, session, sumStepAdd, sumFinal,
+                                                                 sumResult, sumStepRemove, nullptr));
+  checkRegistered(db, "ora_avg", sqlite3_create_window_function(db, "ora_avg", 1, rep, session, sumStepAdd, avgFinal,
+                                                                 avgResult, sumStepRemove, nullptr));
+  checkRegistered(db, "ora_count_distinct",
+                  sqlite3_create_window_function(db, "ora_count_distinct", 1, rep, session, distinctStep, distinctFinal,
+                                                 distinctValue, distinctInverse, nullptr));
+  checkRegistered(db, "ora_listagg", sqlite3_create_window_function(db, "ora_listagg", -1, rep, session, listaggStep,
+                                                                     listaggFinal, listaggValue, listaggInverse, nullptr));
 }
 
 }  // namespace ora::fn

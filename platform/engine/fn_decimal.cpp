@@ -288,7 +288,8 @@ Value scaledToValue(i128 m, int scale) {
 }
 
 static Value realResult(double v) {
-  if (std::isnan(v) || std::isinf(v)) throw OraError(1426, QStringLiteral("numeric overflow"));
+  // NUMBER's range ends below 1E126 (NaN fails the test too).
+  if (!(std::fabs(v) < 1e126)) throw OraError(1426, QStringLiteral("numeric overflow"));
   return normalizeNumber(Value::real(cleanDecimal(v)));
 }
 

@@ -11,8 +11,10 @@
 
 namespace ora::fn {
 
-// Longest text a function builds (LPAD, RPAD, LISTAGG, ||): the VARCHAR2 limit of PL/SQL.
-constexpr int kMaxTextChars = 32767;
+// A text cut to kMaxTextBytes of UTF-8 (LPAD and RPAD stop there, as Oracle's do), never inside a character.
+QString truncateToTextLimit(const QString& s, qsizetype maxBytes = kMaxTextBytes);
+// ORA-01489 past kMaxTextBytes, ORA-22925 past kMaxLobBytes.
+[[noreturn]] void textTooLong(qsizetype limit);
 
 // An exact decimal: value = (negative ? -1 : 1) * digits * 10^exponent. digits holds no leading zeros;
 // an empty digits string is zero. Numbers are taken at their shortest decimal form, the form Oracle

@@ -39,8 +39,15 @@ bool parseStorageDate(const unsigned char* text, int bytes, DateTimeUs& out);
 
 void resultValue(sqlite3_context* ctx, const Value& v, bool timestamp = false);
 void resultText(sqlite3_context* ctx, const QString& s);  // '' gives NULL
+// The text a function built from its arguments: ORA-01489 past kMaxTextBytes, unless an argument is
+// itself longer (a CLOB, whose results stay CLOBs up to kMaxLobBytes: ORA-22925).
+void resultBuilt(const Call& c, const QString& s);
+qsizetype textLimit(const Call& c);
 void resultDate(sqlite3_context* ctx, DateTimeUs d, bool timestamp = false);
 void resultError(sqlite3_context* ctx, const OraError& e);
+
+// Throws when SQLite refused to register a function (rc of sqlite3_create_*function*).
+void checkRegistered(sqlite3* db, const char* name, int rc);
 
 // Aggregates and window functions (fn_aggregates.cpp).
 void registerAggregates(sqlite3* db, Session* session);

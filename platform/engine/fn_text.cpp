@@ -45,16 +45,42 @@ qint64 instr(const QString& s, const QString& sub, qint64 start, qint64 occurren
   return 0;
 }
 
+QString truncateToTextLimit(const QString& s, qsizetype maxBytes) {
+  if (maxBytes == kMaxTextBytes && !exceedsTextLimit(s)) return s;
+  qsizetype bytes = 0;
+  qsizetype i = 0;
+  while (i < s.size()) {
+    const bool pair = s[i].isHighSurrogate() && i + 1 < s.size() && s[i + 1].isLowSurrogate();
+    const char16_t u = s[i].unicode();
+    const qsizetype width = pair ? 4 : u < 0x80 ? 1 : u < 0x800 ? 2 : 3;
+    if (bytes + width > maxBytes) break;
+    bytes += width;
+    i += pair ? 2 : 1;
+  }
+  return s.left(i);
+}
+
+void textTooLong(qsizetype limit) {
+  if (limit <= kMaxTextBytes) throw OraError(err::ConcatTooLong, QStringLiteral("result of string concatenation is too long"));
+  throw OraError(err::LobTooLarge,
+                 QStringLiteral("operation would exceed maximum size allowed for a LOB value (%1 bytes)").arg(kMaxLobBytes));
+}
+
 QString pad(const QString& s, qint64 n, const QString& padText, bool left) {
   if (n <= 0) return QString();
-  n = std::min<qint64>(n, kMaxTextChars);
+  n = std::min<qint64>(n, kMaxTextBytes);
   const int width = static_cast<int>(n);
-  if (s.size() >= width) return s.left(width);
+  if (s.size() >= width) return truncateToTextLimit(s.left(width));
   if (padText.isEmpty()) return QString();
   const int missing = width - s.size();
   QString fill = padText.repeated((missing + padText.size() - 1) / padText.size());
   fill.truncate(missing);
-  return left ? fill + s : s + fill;
+  if (!left) return truncateToTextLimit(s + fill);
+  QString out = fill + s;
+  if (!exceedsTextLimit(out)) return out;
+  // The text keeps its place at the right end; the padding takes what room is left.
+  const QString tail = truncateToTextLimit(s);
+  return truncateToTextLimit(fill, kMaxTextBytes - utf8Size(tail)) + tail;
 }
 
 QString trimSet(const QString& s, const QString& set, bool leading, bool trailing) {

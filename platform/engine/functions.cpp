@@ -118,7 +118,28 @@ void resultText(sqlite3_context* ctx, const QString& s) {
     return;
   }
   const QByteArray u = s.toUtf8();
-  sqlite3_result_text(ctx, u.constData(), u.size(), SQLITE_TRANSIENT);
+  sqlite3_result_text64(ctx, u.constData(), sqlite3_uint64(u.size()), SQLITE_TRANSIENT, SQLITE_UTF8);
+}
+
+qsizetype textLimit(const Call& c) {
+  for (int i = 0; i < c.argc; ++i) {
+    const int t = sqlite3_value_type(c.argv[i]);
+    if ((t == SQLITE_TEXT || t == SQLITE_BLOB) && sqlite3_value_bytes(c.argv[i]) > kMaxTextBytes) return kMaxLobBytes;
+  }
+  return kMaxTextBytes;
+}
+
+void resultBuilt(const Call& c, const QString& s) {
+  if (s.isEmpty()) {
+    sqlite3_result_null(c.ctx);
+    return;
+  }
+  const QByteArray u = s.toUtf8();
+  if (u.size() > kMaxTextBytes) {
+    const qsizetype limit = textLimit(c);
+    if (u.size() > limit) textTooLong(limit);
+  }
+  sqlite3_result_text64(c.ctx, u.constData(), sqlite3_uint64(u.size()), SQLITE_TRANSIENT, SQLITE_UTF8);
 }
 
 void resultDate(sqlite3_context* ctx, DateTimeUs d, bool timestamp) {
@@ -138,7 +159,7 @@ void resultValue(sqlite3_context* ctx, const Value& v, bool timestamp) {
     case Value::Type::Integer: sqlite3_result_int64(ctx, v.asInteger()); return;
     case Value::Type::Real: {
       const double d = v.asDouble();
-      if (std::isnan(d) || std::isinf(d)) {
+      if (!(std::fabs(d) < 1e126)) {  // beyond NUMBER's range, or NaN
         sqlite3_result_error(ctx, "ORA-01426: numeric overflow", -1);
         return;
       }
@@ -149,10 +170,16 @@ void resultValue(sqlite3_context* ctx, const Value& v, bool timestamp) {
     case Value::Type::Date: resultDate(ctx, v.asDate(), timestamp); return;
     case Value::Type::Blob: {
       const QByteArray& b = v.asBlob();
-      sqlite3_result_blob(ctx, b.constData(), b.size(), SQLITE_TRANSIENT);
+      sqlite3_result_blob64(ctx, b.constData(), sqlite3_uint64(b.size()), SQLITE_TRANSIENT);
       return;
     }
   }
+}
+
+void checkRegistered(sqlite3* db, const char* name, int rc) {
+  if (rc != SQLITE_OK)
+    throw OraError(600, QStringLiteral("internal error code, arguments: [%1], [%2]")
+                            .arg(QLatin1String(name), QString::fromUtf8(sqlite3_errmsg(db))));
 }
 
 void resultError(sqlite3_context* ctx, const OraError& e) {
@@ -247,7 +274,8 @@ void define(sqlite3* db, Session* session, const char* name, int minArgs, int ma
   // Pure functions may also stand in views, triggers and CHECK constraints under trusted_schema=OFF.
   if (flags & Deterministic) textRep |= SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS;
   const int nArg = minArgs == maxArgs ? minArgs : -1;
-  sqlite3_create_function_v2(db, name, nArg, textRep, b, trampoline, nullptr, nullptr, destroyBinding);
+  // On failure SQLite has already released the binding through destroyBinding.
+  checkRegistered(db, name, sqlite3_create_function_v2(db, name, nArg, textRep, b, trampoline, nullptr, nullptr, destroyBinding));
 }
 
 Session& requireSession(Call& c) {
@@ -289,7 +317,7 @@ Value power(const Value& a, const Value& b) {
 
 void fPower(Call& c) { resultValue(c.ctx, power(c.number(0), c.number(1))); }
 
-void fConcat(Call& c) {
+void concat(Call& c, qsizetype limit) {
   QByteArray out;
   for (int i = 0; i < c.argc; ++i) {
     sqlite3_value* v = c.argv[i];
@@ -305,14 +333,19 @@ void fConcat(Call& c) {
     sqlite3_result_null(c.ctx);
     return;
   }
-  if (out.size() > kMaxTextChars && QString::fromUtf8(out).size() > kMaxTextChars)
-    throw OraError(1489, QStringLiteral("result of string concatenation is too long"));
-  sqlite3_result_text(c.ctx, out.constData(), out.size(), SQLITE_TRANSIENT);
+  if (out.size() > kMaxTextBytes) {
+    if (limit == kMaxTextBytes) limit = textLimit(c);
+    if (out.size() > limit) textTooLong(limit);
+  }
+  sqlite3_result_text64(c.ctx, out.constData(), sqlite3_uint64(out.size()), SQLITE_TRANSIENT, SQLITE_UTF8);
 }
+
+void fConcat(Call& c) { concat(c, kMaxTextBytes); }
+void fConcatLob(Call& c) { concat(c, kMaxLobBytes); }
 
 void fNumText(Call& c) {
   if (c.type(0) == SQLITE_INTEGER || c.type(0) == SQLITE_FLOAT) {
-    resultText(c.ctx, numberToText(c.number(0), c.nls()));
+    resultBuilt(c, numberToText(c.number(0), c.nls()));
   } else {
     sqlite3_result_value(c.ctx, c.argv[0]);
   }
@@ -321,7 +354,7 @@ void fNumText(Call& c) {
 void fDateText(Call& c) {
   DateTimeUs d;
   if (c.type(0) == SQLITE_TEXT && parseStorageDate(sqlite3_value_text(c.argv[0]), sqlite3_value_bytes(c.argv[0]), d)) {
-    resultText(c.ctx, dateToChar(d, c.nls().dateFormat, c.nls()));
+    resultBuilt(c, dateToChar(d, c.nls().dateFormat, c.nls()));
   } else {
     sqlite3_result_value(c.ctx, c.argv[0]);
   }
@@ -330,7 +363,7 @@ void fDateText(Call& c) {
 void fTsText(Call& c) {
   DateTimeUs d;
   if (c.type(0) == SQLITE_TEXT && parseStorageDate(sqlite3_value_text(c.argv[0]), sqlite3_value_bytes(c.argv[0]), d)) {
-    resultText(c.ctx, dateToChar(d, c.nls().timestampFormat, c.nls()));
+    resultBuilt(c, dateToChar(d, c.nls().timestampFormat, c.nls()));
   } else {
     sqlite3_result_value(c.ctx, c.argv[0]);
   }
@@ -423,7 +456,7 @@ void fStoreText(Call& c) {
                                            .arg(maxChars));
   }
   if (isChar && maxChars > chars) bytes.append(QByteArray(static_cast<int>(maxChars - chars), ' '));
-  sqlite3_result_text(c.ctx, bytes.constData(), bytes.size(), SQLITE_TRANSIENT);
+  sqlite3_result_text64(c.ctx, bytes.constData(), sqlite3_uint64(bytes.size()), SQLITE_TRANSIENT, SQLITE_UTF8);
 }
 
 void fStoreDate(Call& c) {
@@ -452,7 +485,7 @@ void fSysdate(Call& c) {
 
 void fSystimestamp(Call& c) { resultDate(c.ctx, c.now(), true); }
 
-void fUser(Call& c) { resultText(c.ctx, requireSession(c).user()); }
+void fUser(Call& c) { resultBuilt(c, requireSession(c).user()); }
 void fUid(Call& c) { sqlite3_result_int64(c.ctx, requireSession(c).uid()); }
 
 void splitSequence(const QString& name, QString& schema, QString& seq, Session& s) {
@@ -651,7 +684,7 @@ void fLog(Call& c) {
 
 void fSubstr(Call& c) {
   const bool hasLength = c.argc > 2;
-  resultText(c.ctx, substr(c.text(0), c.integer(1), hasLength, hasLength ? c.integer(2) : 0));
+  resultBuilt(c, substr(c.text(0), c.integer(1), hasLength, hasLength ? c.integer(2) : 0));
 }
 
 void fInstr(Call& c) {
@@ -670,10 +703,10 @@ void fLength(Call& c) {
   }
 }
 
-void fLpad(Call& c) { resultText(c.ctx, pad(c.text(0), c.integer(1), c.argc > 2 ? c.text(2) : QStringLiteral(" "), true)); }
-void fRpad(Call& c) { resultText(c.ctx, pad(c.text(0), c.integer(1), c.argc > 2 ? c.text(2) : QStringLiteral(" "), false)); }
-void fLtrim(Call& c) { resultText(c.ctx, trimSet(c.text(0), c.argc > 1 ? c.text(1) : QStringLiteral(" "), true, false)); }
-void fRtrim(Call& c) { resultText(c.ctx, trimSet(c.text(0), c.argc > 1 ? c.text(1) : QStringLiteral(" "), false, true)); }
+void fLpad(Call& c) { resultBuilt(c, pad(c.text(0), c.integer(1), c.argc > 2 ? c.text(2) : QStringLiteral(" "), true)); }
+void fRpad(Call& c) { resultBuilt(c, pad(c.text(0), c.integer(1), c.argc > 2 ? c.text(2) : QStringLiteral(" "), false)); }
+void fLtrim(Call& c) { resultBuilt(c, trimSet(c.text(0), c.argc > 1 ? c.text(1) : QStringLiteral(" "), true, false)); }
+void fRtrim(Call& c) { resultBuilt(c, trimSet(c.text(0), c.argc > 1 ? c.text(1) : QStringLiteral(" "), false, true)); }
 
 void fTrim(Call& c) {
   const QString mode = c.argc > 1 ? c.text(1).toUpper() : QStringLiteral("B");
@@ -681,12 +714,12 @@ void fTrim(Call& c) {
   if (set.size() != 1) throw OraError(30001, QStringLiteral("trim set should have only one character"));
   const bool leading = mode != QLatin1String("T");
   const bool trailing = mode != QLatin1String("L");
-  resultText(c.ctx, trimSet(c.text(0), set, leading, trailing));
+  resultBuilt(c, trimSet(c.text(0), set, leading, trailing));
 }
 
-void fUpper(Call& c) { resultText(c.ctx, upper(c.text(0))); }
-void fLower(Call& c) { resultText(c.ctx, lower(c.text(0))); }
-void fInitcap(Call& c) { resultText(c.ctx, initcap(c.text(0))); }
+void fUpper(Call& c) { resultBuilt(c, upper(c.text(0))); }
+void fLower(Call& c) { resultBuilt(c, lower(c.text(0))); }
+void fInitcap(Call& c) { resultBuilt(c, initcap(c.text(0))); }
 
 void fReplace(Call& c) {
   if (c.isNull(0)) {
@@ -694,15 +727,22 @@ void fReplace(Call& c) {
     return;
   }
   if (c.argc < 2 || c.isNull(1)) {
-    resultText(c.ctx, c.text(0));
+    resultBuilt(c, c.text(0));
     return;
   }
+  const QString s = c.text(0);
+  const QString from = c.text(1);
   const QString to = c.argc > 2 && !c.isNull(2) ? c.text(2) : QString();
-  resultText(c.ctx, replaceText(c.text(0), c.text(1), to));
+  if (to.size() > from.size()) {
+    // Refused before it is built: a character is at least one byte.
+    const qsizetype limit = textLimit(c);
+    if (qint64(s.size()) + qint64(s.count(from)) * (to.size() - from.size()) > limit) textTooLong(limit);
+  }
+  resultBuilt(c, replaceText(s, from, to));
 }
 
-void fTranslate(Call& c) { resultText(c.ctx, translateText(c.text(0), c.text(1), c.text(2))); }
-void fChr(Call& c) { resultText(c.ctx, chr(c.integer(0))); }
+void fTranslate(Call& c) { resultBuilt(c, translateText(c.text(0), c.text(1), c.text(2))); }
+void fChr(Call& c) { resultBuilt(c, chr(c.integer(0))); }
 
 void fAscii(Call& c) {
   const QString s = c.text(0);
@@ -713,7 +753,7 @@ void fAscii(Call& c) {
 void fReverse(Call& c) {
   QString s = c.text(0);
   std::reverse(s.begin(), s.end());
-  resultText(c.ctx, s);
+  resultBuilt(c, s);
 }
 
 // Regular expressions: Oracle's POSIX patterns on PCRE, compiled once per statement for a constant pattern.
@@ -783,7 +823,7 @@ void fRegexpSubstr(Call& c) {
   const QRegularExpression& re = regexFor(c, 1, optionalFlags(c, 4));
   const int sub = c.argc > 5 ? static_cast<int>(c.integer(5)) : 0;
   const QRegularExpressionMatch m = nthMatch(re, s, pos, occ);
-  resultText(c.ctx, m.hasMatch() ? m.captured(sub) : QString());
+  resultBuilt(c, m.hasMatch() ? m.captured(sub) : QString());
 }
 
 void fRegexpInstr(Call& c) {
@@ -808,7 +848,7 @@ void fRegexpReplace(Call& c) {
   }
   const QString s = c.text(0);
   if (c.isNull(1)) {
-    resultText(c.ctx, s);
+    resultBuilt(c, s);
     return;
   }
   const QString repl = c.argc > 2 && !c.isNull(2) ? c.text(2) : QString();
@@ -817,6 +857,7 @@ void fRegexpReplace(Call& c) {
   if (pos < 1) throw OraError(1428, QStringLiteral("argument '%1' is out of range").arg(pos));
   if (occ < 0) throw OraError(1428, QStringLiteral("argument '%1' is out of range").arg(occ));
   const QRegularExpression& re = regexFor(c, 1, optionalFlags(c, 5));
+  const qsizetype limit = textLimit(c);
   QString out;
   int last = 0;
   qint64 k = 0;
@@ -842,11 +883,12 @@ void fRegexpReplace(Call& c) {
       }
       out += repl[i];
     }
+    if (out.size() > limit) textTooLong(limit);
     last = m.capturedEnd();
     if (occ != 0) break;
   }
   out += QStringView(s).mid(last);
-  resultText(c.ctx, out);
+  resultBuilt(c, out);
 }
 
 void fLobLength(Call& c) { fLength(c); }
@@ -869,7 +911,7 @@ void fLobSubstr(Call& c) {
     sqlite3_result_blob(c.ctx, p + offset - 1, static_cast<int>(n), SQLITE_TRANSIENT);
     return;
   }
-  resultText(c.ctx, substr(c.text(0), offset, true, amount));
+  resultBuilt(c, substr(c.text(0), offset, true, amount));
 }
 
 // ---- conversions ----
@@ -888,19 +930,19 @@ void fToCharNum(Call& c) {
     n = c.value(0);
   }
   const Nls nls = nlsFor(c, 2);
-  resultText(c.ctx, c.argc > 1 ? numberToChar(n, c.text(1), nls) : numberToText(n, nls));
+  resultBuilt(c, c.argc > 1 ? numberToChar(n, c.text(1), nls) : numberToText(n, nls));
 }
 
 void fToCharDate(Call& c) {
   const DateTimeUs d = c.date(0);
   const Nls nls = nlsFor(c, 2);
   QString mask = c.argc > 1 ? c.text(1) : (c.isTimestampText(0) ? nls.timestampFormat : nls.dateFormat);
-  resultText(c.ctx, dateToChar(d, mask, nls));
+  resultBuilt(c, dateToChar(d, mask, nls));
 }
 
 void fToCharText(Call& c) {
   if (c.type(0) == SQLITE_INTEGER || c.type(0) == SQLITE_FLOAT) {
-    resultText(c.ctx, numberToText(c.number(0), c.nls()));
+    resultBuilt(c, numberToText(c.number(0), c.nls()));
   } else {
     sqlite3_result_value(c.ctx, c.argv[0]);
   }
@@ -1016,7 +1058,7 @@ void greatestLeast(Call& c, bool greatest) {
     const int order = cmp != 0 ? cmp : (v.size() < best.size() ? -1 : v.size() > best.size() ? 1 : 0);
     if (greatest ? order > 0 : order < 0) best = v;
   }
-  sqlite3_result_text(c.ctx, best.constData(), best.size(), SQLITE_TRANSIENT);
+  sqlite3_result_text64(c.ctx, best.constData(), sqlite3_uint64(best.size()), SQLITE_TRANSIENT, SQLITE_UTF8);
 }
 
 void fGreatest(Call& c) { greatestLeast(c, true); }
@@ -1042,6 +1084,7 @@ void registerFunctions(sqlite3* db, Session* session) {
   def("ora_date_sub", 2, 2, fDateSub);
   def("ora_date_diff", 2, 2, fDateDiff);
   def("ora_concat", 0, -1, fConcat, Deterministic | NotStrict);
+  def("ora_concat_lob", 0, -1, fConcatLob, Deterministic | NotStrict);
   def("ora_num_text", 1, 1, fNumText);
   def("ora_date_text", 1, 1, fDateText);
   def("ora_ts_text", 1, 1, fTsText);

@@ -56,6 +56,10 @@ constexpr int PlsqlCompile = 6550;           // ORA-06550 line n, column m: PLS-
 constexpr int UnhandledUserException = 6510; // ORA-06510
 constexpr int InconsistentTypes = 932;       // ORA-00932
 constexpr int DateFormat = 1861;             // ORA-01861 literal does not match format string
+constexpr int NumericOverflow = 1426;        // ORA-01426 numeric overflow (beyond NUMBER's range)
+constexpr int ConcatTooLong = 1489;          // ORA-01489 a built text beyond kMaxTextBytes (value.h)
+constexpr int LiteralTooLong = 1704;         // ORA-01704 a string literal beyond kMaxTextBytes
+constexpr int LobTooLarge = 22925;           // ORA-22925 a value beyond kMaxLobBytes
 }  // namespace err
 
 }  // namespace ora

@@ -332,7 +332,7 @@ class Runner {
         if (t.type.kind == OraKind::Char && t.type.length > 0 && s.size() < t.type.length) {
           s = s.leftJustified(t.type.length, QLatin1Char(' '));
         }
-        if (t.type.kind != OraKind::Clob && t.type.length > 0 && s.size() > t.type.length) {
+        if (t.type.kind != OraKind::Clob && ((t.type.length > 0 && s.size() > t.type.length) || exceedsTextLimit(s))) {
           valueError(QStringLiteral("character string buffer too small"));
         }
         return Value::text(s);
@@ -591,6 +591,8 @@ class Runner {
     } catch (const OraError& err) {
       p.stmt->reset();
       if (err.code() == err::InvalidNumber) valueError(QStringLiteral("character to number conversion error"));
+      // PL/SQL's own strings end at the same 32 767 bytes, with PL/SQL's error.
+      if (err.code() == err::ConcatTooLong) valueError(QStringLiteral("character string buffer too small"));
       throw;
     }
     return v;

@@ -2,7 +2,9 @@
 
 #include "platform/engine/oraerror.h"
 
+#include <cmath>
 #include <functional>
+#include <limits>
 
 namespace ora::plsql {
 
@@ -365,7 +367,7 @@ class Parser {
       advance();
       acceptOp("*");
       if (tok().is(TokenKind::Number)) {
-        a = tok().text.toInt();
+        a = int(std::min<qint64>(tok().text.toLongLong(), std::numeric_limits<int>::max()));
         advance();
       }
       if (acceptOp(",")) {
@@ -378,6 +380,14 @@ class Parser {
       acceptWord("BYTE") || acceptWord("CHAR");
       expectOp(")");
       return true;
+    };
+    // A VARCHAR2 or CHAR of PL/SQL holds at most kMaxTextBytes (32 767).
+    auto textSize = [&](int& a, int& b, bool& hasB) {
+      const Token at = tok();
+      const bool given = size(a, b, hasB);
+      if (given && (a < 1 || a > kMaxTextBytes))
+        failMessage(at, QStringLiteral("PLS-00215: String length constraints must be in range (1 .. 32767)"));
+      return given;
     };
     int a = 0, b = 0;
     bool hasB = false;
@@ -405,15 +415,15 @@ class Parser {
       ts.scalar = OraType::number();
     } else if (n == QLatin1String("VARCHAR2") || n == QLatin1String("VARCHAR") ||
                n == QLatin1String("NVARCHAR2") || n == QLatin1String("STRING")) {
-      size(a, b, hasB);
+      textSize(a, b, hasB);
       ts.scalar = OraType::varchar2(a);
     } else if (n == QLatin1String("CHAR") || n == QLatin1String("NCHAR") || n == QLatin1String("CHARACTER")) {
       if (tok().isWord("VARYING")) {
         advance();
-        size(a, b, hasB);
+        textSize(a, b, hasB);
         ts.scalar = OraType::varchar2(a);
       } else {
-        if (!size(a, b, hasB)) a = 1;
+        if (!textSize(a, b, hasB)) a = 1;
         ts.scalar = OraType::charType(a);
       }
     } else if (n == QLatin1String("LONG")) {
@@ -1549,7 +1559,8 @@ class Parser {
         }
       }
       const double d = s.toDouble(&ok);
-      if (!ok) return 0;
+      // Beyond NUMBER's range the literal is left to the SQL expression, which raises ORA-01426.
+      if (!ok || !(std::fabs(d) < 1e126)) return 0;
       out = Value::real(negative ? -d : d);
       return i + 1;
     }
@@ -1692,6 +1703,7 @@ class Parser {
       QString shadow;
       size_t end = k;
       bool substitute = false;
+      bool clob = false;
       bool quoted = t.kind == TokenKind::QuotedIdentifier;
       if (!attr.isEmpty() && parts.size() == 1 && parts[0] == QLatin1String("SQL") && !quoted) {
         s.kind = BindSource::Kind::SqlAttr;
@@ -1722,6 +1734,7 @@ class Parser {
             s.kind = BindSource::Kind::Var;
             s.var = sym->ref;
             s.boolean = sym->type->isBoolean();
+            clob = sym->type->kind == TypeSpec::Kind::Scalar && sym->type->scalar.kind == OraKind::Clob;
             substitute = true;
             if (sqlMode && rest.size() == parts.size()) shadow = src_.mid(t.offset, t.length);
           }
@@ -1768,7 +1781,11 @@ class Parser {
         continue;
       }
       flushTo(t.offset);
+      // A CLOB variable keeps its type in an expression, so that || builds a CLOB and not a VARCHAR2.
+      const bool lob = !sqlMode && s.kind == BindSource::Kind::Var && clob;
+      if (lob) appendText(tmpl, QStringLiteral("TO_CLOB("));
       addSource(tmpl, std::move(s), shadow);
+      if (lob) appendText(tmpl, QStringLiteral(")"));
       prevEnd = at(end).offset + at(end).length;
       i = end;
     }

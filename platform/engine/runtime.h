@@ -28,6 +28,11 @@ class SessionImpl;
 // Runs SQLite text without binds or results on a connection; failures throw OraError.
 void execSql(sqlite3* db, const QString& sql, const Catalog* catalog = nullptr);
 void execSql(sqlite3* db, const char* sql, const Catalog* catalog = nullptr);
+// Sets the engine's limits on a connection it opened (SQLite's length limit: kMaxLobBytes).
+void limitConnection(sqlite3* db);
+// Binds a value in the storage conventions of value.h; a failure (a value beyond the length limit)
+// throws OraError, so the statement never runs with the parameter left NULL.
+void bindChecked(sqlite3_stmt* st, int index, const Value& v);
 // Quotes a SQLite identifier: "SCHEMA.NAME" (inner quotes doubled).
 QString quoteIdent(const QString& name);
 // Quotes a text literal for SQLite: 'it''s'.

@@ -16,6 +16,7 @@ SequenceAllocator::SequenceAllocator(const QString& file) {
     throw OraError(1157, QStringLiteral("cannot identify/lock data file %1 (%2)").arg(file, msg));
   }
   sqlite3_extended_result_codes(db_, 1);
+  limitConnection(db_);
   // Only this connection writes the file within the process; another process may hold it briefly.
   sqlite3_busy_timeout(db_, 2000);
   execSql(db_, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;"

@@ -95,7 +95,12 @@ SessionImpl::SessionImpl(std::shared_ptr<DatabaseImpl> db, const QString& user, 
     : db_(std::move(db)), user_(user), schema_(user), uid_(uid), sessionId_(++nextSessionId) {
   conn_ = db_->openConnection();
   instant_ = db_->clock().now();
-  registerFunctions(conn_, this);
+  try {
+    registerFunctions(conn_, this);
+  } catch (...) {
+    sqlite3_close_v2(conn_);
+    throw;
+  }
 }
 
 SessionImpl::~SessionImpl() {

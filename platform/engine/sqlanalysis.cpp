@@ -150,4 +150,30 @@ TopLevelClauses topLevelClauses(const QString& sql) {
   return c;
 }
 
+std::vector<ScriptToken> scriptCodeTokens(const QString& text, bool& open) {
+  std::vector<Token> all = tokenizeScript(text, open);
+  std::vector<ScriptToken> code;
+  code.reserve(all.size());
+  for (Token& t : all) {
+    ScriptToken::Kind kind = ScriptToken::Kind::Other;
+    switch (t.kind) {
+      case TokenKind::Comment:
+        continue;
+      case TokenKind::Identifier:
+        kind = ScriptToken::Kind::Word;
+        break;
+      case TokenKind::Operator:
+        kind = ScriptToken::Kind::Operator;
+        break;
+      case TokenKind::End:
+        kind = ScriptToken::Kind::End;
+        break;
+      default:
+        break;
+    }
+    code.push_back(ScriptToken{kind, std::move(t.text), t.offset});
+  }
+  return code;
+}
+
 }  // namespace ora

@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <vector>
 
 namespace ora {
 
@@ -42,5 +43,25 @@ struct TopLevelClauses {
 };
 
 ZORDA_ENGINE_EXPORT TopLevelClauses topLevelClauses(const QString& sql);
+
+// A token of a script as a splitter that reads it a line at a time sees it: a word (unquoted name or
+// keyword, upper case), an operator or punctuation as written, anything else (literal, quoted name,
+// number, bind), and the end of the text.
+struct ScriptToken {
+  enum class Kind { Word, Operator, Other, End };
+  Kind kind = Kind::End;
+  QString text;
+  int offset = 0;  // 0-based offset of the first character in the script text
+
+  bool isEnd() const { return kind == Kind::End; }
+  bool isOp(const char* op) const { return kind == Kind::Operator && text == QLatin1String(op); }
+  bool isWord(const char* word) const { return kind == Kind::Word && text == QLatin1String(word); }
+};
+
+// The tokens of a script text without its comments, read as the engine reads SQL, ending with an
+// End token. Nothing is judged: literals are not checked and a character that starts no token is an
+// operator of its own. When the text ends inside a literal, a quoted name or a comment, `open` is set
+// and the tokens stop there.
+ZORDA_ENGINE_EXPORT std::vector<ScriptToken> scriptCodeTokens(const QString& text, bool& open);
 
 }  // namespace ora

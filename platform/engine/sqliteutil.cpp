@@ -3,6 +3,7 @@
 #include "platform/engine/runtime.h"
 
 #include <QRegularExpression>
+#include <limits>
 #include <sqlite3.h>
 
 namespace ora {
@@ -31,6 +32,10 @@ void splitColumnRef(const QString& ref, QString& table, QString& column) {
 QString schemaOf(const QString& sqliteTable) {
   const int dot = sqliteTable.indexOf(QLatin1Char('.'));
   return dot > 0 ? sqliteTable.left(dot) : QStringLiteral("ZORDA");
+}
+
+OraError tooBig() {
+  return OraError(err::LobTooLarge, QStringLiteral("operation would exceed maximum size allowed for a LOB value (%1 bytes)").arg(kMaxLobBytes));
 }
 
 OraError mapMessage(int rc, const QString& msg, const Catalog* catalog) {
@@ -82,6 +87,7 @@ OraError mapMessage(int rc, const QString& msg, const Catalog* catalog) {
     return OraError(err::InvalidIdentifier, QStringLiteral("\"%1\": invalid identifier").arg(msg.mid(16).toUpper()));
   if (msg.contains(QLatin1String("syntax error")))
     return OraError(err::InvalidSql, QStringLiteral("invalid SQL statement (%1)").arg(msg));
+  if (primary == SQLITE_TOOBIG) return tooBig();
   if (primary == SQLITE_INTERRUPT)
     return OraError(1013, QStringLiteral("user requested cancel of current operation"));
   return OraError(600, QStringLiteral("internal error code, arguments: [%1]").arg(msg));
@@ -109,8 +115,47 @@ void execSql(sqlite3* db, const QString& sql, const Catalog* catalog) {
   execSql(db, sql.toUtf8().constData(), catalog);
 }
 
+void limitConnection(sqlite3* db) { sqlite3_limit(db, SQLITE_LIMIT_LENGTH, int(kMaxLobBytes)); }
+
+void bindChecked(sqlite3_stmt* st, int index, const Value& v) {
+  int rc = SQLITE_OK;
+  switch (v.type()) {
+    case Value::Type::Null:
+      rc = sqlite3_bind_null(st, index);
+      break;
+    case Value::Type::Integer:
+      rc = sqlite3_bind_int64(st, index, v.asInteger());
+      break;
+    case Value::Type::Real:
+      rc = sqlite3_bind_double(st, index, v.asDouble());
+      break;
+    case Value::Type::Text: {
+      // Each character is at least one byte: a text this long is refused before it is converted.
+      if (v.asText().size() > kMaxLobBytes) throw tooBig();
+      const QByteArray utf8 = v.asText().toUtf8();
+      rc = sqlite3_bind_text64(st, index, utf8.constData(), sqlite3_uint64(utf8.size()), SQLITE_TRANSIENT, SQLITE_UTF8);
+      break;
+    }
+    case Value::Type::Date: {
+      const DateTimeUs d = v.asDate();
+      const QByteArray latin1 = isoText(d, d % 1000000 != 0).toLatin1();
+      rc = sqlite3_bind_text64(st, index, latin1.constData(), sqlite3_uint64(latin1.size()), SQLITE_TRANSIENT, SQLITE_UTF8);
+      break;
+    }
+    case Value::Type::Blob: {
+      const QByteArray& b = v.asBlob();
+      if (b.size() > kMaxLobBytes) throw tooBig();
+      rc = sqlite3_bind_blob64(st, index, b.constData(), sqlite3_uint64(b.size()), SQLITE_TRANSIENT);
+      break;
+    }
+  }
+  if (rc != SQLITE_OK) throwSqliteError(sqlite3_db_handle(st), rc);
+}
+
 StmtHandle::StmtHandle(sqlite3* db, const QString& sql, const Catalog* catalog) : db_(db) {
   const QByteArray utf8 = sql.toUtf8();
+  // SQLite takes the length as an int; its own limit on statement text is far below that.
+  if (utf8.size() > std::numeric_limits<int>::max()) throw tooBig();
   const int rc = sqlite3_prepare_v3(db, utf8.constData(), int(utf8.size()), SQLITE_PREPARE_PERSISTENT, &stmt_, nullptr);
   if (rc != SQLITE_OK) throwSqliteError(db, rc, catalog);
 }
@@ -128,11 +173,14 @@ StmtHandle& StmtHandle::operator=(StmtHandle&& o) noexcept {
 }
 
 void StmtHandle::bindText(int index, const QString& text) {
+  // The catalog's own texts: an empty one stays '' here (Value::text would make it NULL).
+  if (text.size() > kMaxLobBytes) throw tooBig();
   const QByteArray utf8 = text.toUtf8();
-  sqlite3_bind_text(stmt_, index, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
+  const int rc = sqlite3_bind_text64(stmt_, index, utf8.constData(), sqlite3_uint64(utf8.size()), SQLITE_TRANSIENT, SQLITE_UTF8);
+  if (rc != SQLITE_OK) throwSqliteError(db_, rc);
 }
-void StmtHandle::bindInt(int index, qint64 v) { sqlite3_bind_int64(stmt_, index, v); }
-void StmtHandle::bindNull(int index) { sqlite3_bind_null(stmt_, index); }
+void StmtHandle::bindInt(int index, qint64 v) { bindChecked(stmt_, index, Value::integer(v)); }
+void StmtHandle::bindNull(int index) { bindChecked(stmt_, index, Value()); }
 
 bool StmtHandle::step() {
   const int rc = sqlite3_step(stmt_);

@@ -45,36 +45,6 @@ class BindSet {
   std::vector<bool> bound_;
 };
 
-void bindValue(sqlite3_stmt* st, int index, const Value& v) {
-  switch (v.type()) {
-    case Value::Type::Null:
-      sqlite3_bind_null(st, index);
-      break;
-    case Value::Type::Integer:
-      sqlite3_bind_int64(st, index, v.asInteger());
-      break;
-    case Value::Type::Real:
-      sqlite3_bind_double(st, index, v.asDouble());
-      break;
-    case Value::Type::Text: {
-      const QByteArray utf8 = v.asText().toUtf8();
-      sqlite3_bind_text(st, index, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
-      break;
-    }
-    case Value::Type::Date: {
-      const DateTimeUs d = v.asDate();
-      const QByteArray utf8 = isoText(d, d % 1000000 != 0).toLatin1();
-      sqlite3_bind_text(st, index, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
-      break;
-    }
-    case Value::Type::Blob: {
-      const QByteArray& b = v.asBlob();
-      sqlite3_bind_blob(st, index, b.constData(), int(b.size()), SQLITE_TRANSIENT);
-      break;
-    }
-  }
-}
-
 class SqlStatement final : public Statement {
  public:
   SqlStatement(SessionImpl& session, std::shared_ptr<const TranslatedStatement> t)
@@ -132,7 +102,7 @@ class SqlStatement final : public Statement {
         sqlite3_stmt* st = stmts_[s].get();
         sqlite3_reset(st);
         const int count = sqlite3_bind_parameter_count(st);
-        for (int i = 1; i <= count && i <= binds_.names().size(); ++i) bindValue(st, i, binds_.value(i - 1));
+        for (int i = 1; i <= count && i <= binds_.names().size(); ++i) bindChecked(st, i, binds_.value(i - 1));
         const bool last = s + 1 == stmts_.size();
         if (query_ && last) {
           const int rc = sqlite3_step(st);
@@ -307,7 +277,7 @@ class SqlStatement final : public Statement {
       sqlite3_stmt* a = argStmts_[k].get();
       sqlite3_reset(a);
       const int count = sqlite3_bind_parameter_count(a);
-      for (int i = 1; i <= count && i <= binds_.names().size(); ++i) bindValue(a, i, binds_.value(i - 1));
+      for (int i = 1; i <= count && i <= binds_.names().size(); ++i) bindChecked(a, i, binds_.value(i - 1));
       const int rc = sqlite3_step(a);
       if (rc != SQLITE_ROW) fail(a, rc);
       std::vector<Value> args;
@@ -325,7 +295,7 @@ class SqlStatement final : public Statement {
       const int width = sqlite3_bind_parameter_count(ins);
       for (const std::vector<Value>& row : ctx.rows) {
         sqlite3_reset(ins);
-        for (int c = 0; c < width; ++c) bindValue(ins, c + 1, c < int(row.size()) ? row[size_t(c)] : Value());
+        for (int c = 0; c < width; ++c) bindChecked(ins, c + 1, c < int(row.size()) ? row[size_t(c)] : Value());
         const int r = sqlite3_step(ins);
         if (r != SQLITE_DONE) fail(ins, r);
       }

@@ -1,6 +1,7 @@
 #include "platform/engine/tokenizer.h"
 
 #include "platform/engine/oraerror.h"
+#include "platform/engine/value.h"
 
 namespace ora {
 
@@ -22,13 +23,34 @@ bool isIdentPart(QChar c) {
   return c.isLetterOrNumber() || c == QLatin1Char('_') || c == QLatin1Char('$') || c == QLatin1Char('#');
 }
 
+// Thrown inside the lexer of a script when the text ends inside a string, quoted name or comment.
+struct OpenAtEnd {};
+
 class Lexer {
  public:
-  Lexer(const QString& src, TokenizeOptions opt) : s_(src), opt_(opt) {}
+  Lexer(const QString& src, TokenizeOptions opt, bool script = false) : s_(src), opt_(opt), script_(script) {}
 
   std::vector<Token> run() {
     std::vector<Token> out;
     out.reserve(s_.size() / 4 + 4);
+    try {
+      lex(out);
+    } catch (const OpenAtEnd&) {
+      open_ = true;
+    }
+    Token end;
+    end.kind = TokenKind::End;
+    end.offset = s_.size();
+    end.line = line_;
+    end.column = pos_ - lineStart_ + 1;
+    out.push_back(end);
+    return out;
+  }
+
+  bool open() const { return open_; }
+
+ private:
+  void lex(std::vector<Token>& out) {
     while (true) {
       skipBlanks();
       if (pos_ >= s_.size()) break;
@@ -68,7 +90,7 @@ class Lexer {
         if (end < 0) fail(start, QStringLiteral("missing closing quotation mark"));
         t.kind = TokenKind::QuotedIdentifier;
         t.text = s_.mid(pos_ + 1, end - pos_ - 1);
-        if (t.text.isEmpty()) fail(start, QStringLiteral("zero-length identifier"));
+        if (t.text.isEmpty() && !script_) fail(start, QStringLiteral("zero-length identifier"));
         advanceTo(end + 1);
       } else if (c.isDigit() || (c == QLatin1Char('.') && peek(1).isDigit() && !prevIsDotOperand(out))) {
         t.kind = TokenKind::Number;
@@ -96,18 +118,36 @@ class Lexer {
         t.text = readOperator(start);
       }
       t.length = pos_ - start;
+      if (!script_ && (t.kind == TokenKind::String || t.kind == TokenKind::QuotedIdentifier)) checkLiteral(t);
       out.push_back(std::move(t));
     }
-    Token end;
-    end.kind = TokenKind::End;
-    end.offset = s_.size();
-    end.line = line_;
-    end.column = pos_ - lineStart_ + 1;
-    out.push_back(end);
-    return out;
   }
 
- private:
+  // SQLite reads a statement's text only up to a NUL, so one inside a literal would cut the statement
+  // short; and no text value in SQL is longer than kMaxTextBytes.
+  void checkLiteral(const Token& t) const {
+    const qsizetype inside = QStringView(s_).mid(t.offset, t.length).indexOf(QChar(0));
+    if (inside >= 0) {
+      const int nul = t.offset + int(inside);
+      int line = t.line;
+      int column = t.column;
+      for (int i = t.offset; i < nul; ++i) {
+        if (s_[i] == QLatin1Char('\n')) {
+          ++line;
+          column = 1;
+        } else {
+          ++column;
+        }
+      }
+      const QString what = t.kind == TokenKind::String ? QStringLiteral("a literal") : QStringLiteral("a quoted identifier");
+      throw OraError(911, QStringLiteral("invalid character NUL in %1 (line %2, column %3)").arg(what).arg(line).arg(column),
+                     nul + 1);
+    }
+    if (t.kind == TokenKind::String && exceedsTextLimit(t.text))
+      throw OraError(1704, QStringLiteral("string literal too long (line %1, column %2)").arg(t.line).arg(t.column),
+                     t.offset + 1);
+  }
+
   QChar peek(int ahead) const {
     const int p = pos_ + ahead;
     return p < s_.size() ? s_[p] : QChar();
@@ -237,15 +277,22 @@ class Lexer {
       ++pos_;
       return QString(c);
     }
+    if (script_) {
+      ++pos_;
+      return QString(c);
+    }
     fail(start, QStringLiteral("invalid character \"%1\"").arg(c), 911);
   }
 
   [[noreturn]] void fail(int at, const QString& msg, int code = 900) {
+    if (script_) throw OpenAtEnd();
     throw OraError(code, msg, at + 1);
   }
 
   const QString& s_;
   TokenizeOptions opt_;
+  bool script_ = false;
+  bool open_ = false;
   int pos_ = 0;
   int line_ = 1;
   int lineStart_ = 0;
@@ -255,6 +302,13 @@ class Lexer {
 
 std::vector<Token> tokenize(const QString& text, TokenizeOptions options) {
   return Lexer(text, options).run();
+}
+
+std::vector<Token> tokenizeScript(const QString& text, bool& open) {
+  Lexer lexer(text, TokenizeOptions{true}, true);
+  std::vector<Token> tokens = lexer.run();
+  open = lexer.open();
+  return tokens;
 }
 
 QString sourceSlice(const QString& text, const std::vector<Token>& tokens, size_t first, size_t last) {

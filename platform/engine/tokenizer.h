@@ -39,8 +39,16 @@ struct TokenizeOptions {
 };
 
 // Throws OraError(ORA-00900-style) for an unterminated string, quoted identifier or comment, or a
-// character that cannot start a token, with its position.
+// character that cannot start a token, with its position; ORA-00911 for a NUL inside a literal or a
+// quoted identifier and ORA-01704 for a string literal longer than kMaxTextBytes (value.h), both
+// naming the line and column.
 std::vector<Token> tokenize(const QString& text, TokenizeOptions options = {});
+
+// The same tokens for a script splitter, which reads a script a line at a time and never judges a
+// statement itself: comments are kept, literals are not checked, a character that starts no token
+// becomes an operator of its own, and text that ends inside a string, a quoted identifier or a
+// comment sets `open` and ends the tokens there instead of throwing.
+std::vector<Token> tokenizeScript(const QString& text, bool& open);
 
 // Text of the source between two token indexes (inclusive), as written.
 QString sourceSlice(const QString& text, const std::vector<Token>& tokens, size_t first, size_t last);

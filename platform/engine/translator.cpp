@@ -64,7 +64,7 @@ int textLength(const OraType& t) {
   }
 }
 
-OraType varchar(int n) { return OraType::varchar2(std::clamp(n, 1, 4000)); }
+OraType varchar(int n) { return OraType::varchar2(std::clamp(n, 1, int(kMaxTextBytes))); }
 
 // A translated expression.
 struct TX {
@@ -577,6 +577,8 @@ TX Worker::expr(const Expr& e, Scope& sc) {
       if (t.endsWith(QLatin1Char('f'), Qt::CaseInsensitive) || t.endsWith(QLatin1Char('d'), Qt::CaseInsensitive)) t.chop(1);
       if (t.startsWith(QLatin1Char('.'))) t.prepend(QLatin1Char('0'));
       if (t.endsWith(QLatin1Char('.'))) t.chop(1);
+      // NUMBER holds magnitudes below 1E126; SQLite would read a larger literal as infinity.
+      if (!(std::fabs(t.toDouble()) < 1e126)) throw OraError(1426, QStringLiteral("numeric overflow"), e.pos);
       r.sql = t;
       r.type = OraType::number();
       r.lit = TX::NumLit;
@@ -699,15 +701,19 @@ TX Worker::expr(const Expr& e, Scope& sc) {
       if (e.op == QLatin1String("||")) {
         QStringList parts;
         int len = 0;
+        bool lob = false;  // with a CLOB operand the result is a CLOB, not bounded by the text limit
         for (const auto& a : e.args) {
           TX x = expr(*a, sc);
           if (x.lit == TX::NullLit) continue;
           parts << asText(x);
-          len += x.lit == TX::BindLit ? 4000 : textLength(x.type);
+          lob = lob || x.type.kind == OraKind::Clob;
+          len = int(std::min<qint64>(qint64(len) + (x.lit == TX::BindLit ? 4000 : textLength(x.type)), kMaxTextBytes));
         }
-        r.sql = parts.isEmpty() ? QStringLiteral("NULL") : QStringLiteral("ora_concat(%1)").arg(parts.join(QStringLiteral(", ")));
+        r.sql = parts.isEmpty() ? QStringLiteral("NULL")
+                                : QStringLiteral("%1(%2)").arg(lob ? QStringLiteral("ora_concat_lob") : QStringLiteral("ora_concat"),
+                                                              parts.join(QStringLiteral(", ")));
         if (parts.isEmpty()) r.lit = TX::NullLit;
-        r.type = varchar(len);
+        r.type = lob ? OraType::clob() : varchar(len);
         return r;
       }
       TX a = expr(*e.args[0], sc);

@@ -372,4 +372,20 @@ double cleanDecimal(double v) {
   return std::strtod(buf, nullptr);
 }
 
+qsizetype utf8Size(QStringView text) {
+  qsizetype n = 0;
+  for (const QChar c : text) {
+    const char16_t u = c.unicode();
+    // A surrogate pair is 4 bytes: 2 for each half.
+    n += u < 0x80 ? 1 : u < 0x800 ? 2 : c.isSurrogate() ? 2 : 3;
+  }
+  return n;
+}
+
+bool exceedsTextLimit(QStringView text) {
+  if (text.size() > kMaxTextBytes) return true;
+  if (text.size() <= kMaxTextBytes / 3) return false;
+  return utf8Size(text) > kMaxTextBytes;
+}
+
 }  // namespace ora

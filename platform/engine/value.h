@@ -82,6 +82,19 @@ ZORDA_ENGINE_EXPORT bool parseIsoText(QLatin1String text, DateTimeUs& out);
 ZORDA_ENGINE_EXPORT DateTimeUs fromQDateTime(const QDateTime& dt);
 ZORDA_ENGINE_EXPORT QDateTime toQDateTime(DateTimeUs v);
 
+// Length limits of values. A text in SQL, and a PL/SQL VARCHAR2, holds at most kMaxTextBytes bytes of
+// UTF-8: Oracle's extended VARCHAR2 size, for literals (ORA-01704), for what functions and || build
+// (ORA-01489) and for PL/SQL variables (ORA-06502). A CLOB or BLOB holds at most kMaxLobBytes, which is
+// also SQLite's length limit (SQLITE_LIMIT_LENGTH) on every connection the engine opens: no value, bind
+// or row beyond it is ever built or stored (ORA-22925).
+constexpr qsizetype kMaxTextBytes = 32767;
+constexpr qsizetype kMaxLobBytes = qsizetype(64) * 1024 * 1024;
+
+// Bytes of a text in UTF-8, without converting it.
+ZORDA_ENGINE_EXPORT qsizetype utf8Size(QStringView text);
+// True when the text is longer than kMaxTextBytes in UTF-8 (cheap for short texts).
+ZORDA_ENGINE_EXPORT bool exceedsTextLimit(QStringView text);
+
 class ZORDA_ENGINE_EXPORT Value {
  public:
   enum class Type : quint8 { Null, Integer, Real, Text, Date, Blob };

@@ -129,17 +129,32 @@ bool isSilentAbort(const std::exception_ptr& e) {
 
 namespace {
 TApplication* g_current = nullptr;
+
+std::vector<TApplication*>& liveApplications() {
+  static std::vector<TApplication*> apps;
+  return apps;
 }
+}  // namespace
 
 TApplication::TApplication(const QString& name)
     : TComponent(nullptr, name),
       settings_(std::make_shared<data::FormatSettings>(data::FormatSettings::brazilian())),
-      language_(std::make_unique<TsiLangDispatcher>()) {}
+      language_(std::make_unique<TsiLangDispatcher>()) {
+  liveApplications().push_back(this);
+}
 
 TApplication::~TApplication() {
   destroyComponents();
   if (g_current == this)
     g_current = nullptr;
+  std::erase(liveApplications(), this);
+}
+
+TApplication* TApplication::named(const QString& name) {
+  for (TApplication* app : liveApplications())
+    if (app->Name() == name)
+      return app;
+  return nullptr;
 }
 
 TApplication* TApplication::current() { return g_current ? g_current : &fallback(); }

@@ -165,6 +165,9 @@ class ZORDA_UI_EXPORT TApplication : public TComponent {
 
   // Process-wide fallback for components outside any library (tools, tests).
   static TApplication& fallback();
+  // The live application of the library of that name, or nullptr (the screen launcher opens a
+  // library's screens inside it).
+  static TApplication* named(const QString& name);
 
  private:
   std::shared_ptr<data::FormatSettings> settings_;

@@ -357,6 +357,14 @@ void TCustomDBGrid::sortBy(int column, TSortOrder order) {
   model_->reset();
 }
 
+void TCustomDBGrid::sortByFields(const std::vector<std::pair<QString, TSortOrder>>& keys) {
+  sort_.clear();
+  for (const auto& [name, order] : keys)
+    if (order != TSortOrder::soNone)
+      sort_.emplace_back(name, order);
+  model_->reset();
+}
+
 void TCustomDBGrid::clearSorting() {
   sort_.clear();
   model_->reset();

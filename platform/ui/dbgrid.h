@@ -24,6 +24,7 @@
 #include <QColor>
 #include <QTableView>
 #include <set>
+#include <utility>
 #include <vector>
 
 namespace zorda::ui {
@@ -128,6 +129,8 @@ class ZORDA_UI_EXPORT TCustomDBGrid : public TWidgetControl<QTableView> {
   // ---- sorting
   TSortOrder sortOrder(int column) const;
   void sortBy(int column, TSortOrder order);
+  // Several keys at once, the first deciding first (DevExpress's SortIndex of the columns).
+  void sortByFields(const std::vector<std::pair<QString, TSortOrder>>& keys);
   void clearSorting();
 
   // ---- check-box columns: what a click on the cell does

@@ -1,5 +1,6 @@
 // The shell on the embedded engine.
 #include "database/database.h"
+#include "database/demofile.h"
 #include "platform/engine/catalog.h"
 #include "platform/engine/engine.h"
 #include "tools/zsql/backend.h"
@@ -10,6 +11,25 @@
 namespace zsql {
 
 namespace {
+
+// SQL*Plus cuts the heading of an expression column to the column's display width: text as wide as its
+// length, a date as the shell prints it ("dd/mm/yyyy hh24:mi:ss"), a LOB as SET LONG (80). A number
+// column widens to its heading instead, and a table column keeps its name.
+QString heading(const ora::ColumnInfo& c) {
+  if (!c.type.column.isEmpty()) return c.name;
+  qsizetype width = 0;
+  switch (c.type.kind) {
+    case ora::OraKind::Varchar2:
+    case ora::OraKind::Char: width = c.type.length; break;
+    case ora::OraKind::Raw: width = qsizetype(c.type.length) * 2; break;
+    case ora::OraKind::Date:
+    case ora::OraKind::Timestamp: width = 19; break;
+    case ora::OraKind::Clob:
+    case ora::OraKind::Blob: width = 80; break;
+    default: break;
+  }
+  return width > 0 && c.name.size() > width ? c.name.left(width) : c.name;
+}
 
 class EngineBackend : public Backend {
  public:
@@ -26,7 +46,7 @@ class EngineBackend : public Backend {
           out.isQuery = true;
           const auto& columns = st->columns();
           QStringList names;
-          for (const auto& c : columns) names << c.name;
+          for (const auto& c : columns) names << heading(c);
           sink.header(names);
           std::vector<ora::Value> values(columns.size());
           qint64 n = 0;
@@ -73,21 +93,25 @@ std::unique_ptr<Backend> openEngineBackend(const ConnectOptions& options) {
     zorda::database::registerStandins();
     auto db = ora::Database::open(options.database, true);
     if (options.demo) {
-      auto owner = db->connectOwner();
       if (!db->catalog().findTable(QStringLiteral("ZORDA"), QStringLiteral("CONFIG_ZORDA"))) {
-        zorda::database::createSchema(*owner);
+        // The same demo file, stamp included, as the host makes.
+        zorda::database::createDemoDatabase(*db);
+      } else {
+        auto owner = db->connectOwner();
+        auto st = owner->prepare(QStringLiteral("SELECT COUNT(*) FROM ZORDA_FIS.EMPRESA"));
+        st->execute();
+        const bool empty = !st->next() || st->value(0).asInteger() == 0;
+        st.reset();
+        if (empty) zorda::database::loadDemoData(*owner);
       }
-      auto st = owner->prepare(QStringLiteral("SELECT COUNT(*) FROM ZORDA_FIS.EMPRESA"));
-      st->execute();
-      const bool empty = !st->next() || st->value(0).asInteger() == 0;
-      st.reset();
-      if (empty) zorda::database::loadDemoData(*owner);
     }
     std::unique_ptr<ora::Session> session =
         options.user.isEmpty() ? db->connectOwner() : db->connect(options.user, options.password);
     return std::make_unique<EngineBackend>(std::move(db), std::move(session));
   } catch (const ora::OraError& e) {
     throw StatementError(e.text());
+  } catch (const std::exception& e) {
+    throw StatementError(QString::fromUtf8(e.what()));
   }
 }
 

@@ -3,6 +3,7 @@
 //   zsql --odbc SOURCE [--user NAME] [--verbose] [SCRIPT.sql ...]
 // Reads standard input when no script is given. The password of --user comes from the environment
 // variable ZORDA_PASSWORD or from a prompt on the terminal (not echoed); never from the command line.
+#include "database/demofile.h"
 #include "tools/zsql/backend.h"
 #include "tools/zsql/shell.h"
 
@@ -26,14 +27,9 @@ const char* const kUsage =
     "  --odbc SOURCE    ODBC data source name or connection string (without the password)\n"
     "  --user NAME      connect as NAME; password from ZORDA_PASSWORD or asked on the terminal\n"
     "  --verbose        feedback of each statement on standard error\n"
-    "  --demo           create the schema and load the demo data when missing\n"
+    "  --demo           create the schema and load the demo data when missing (a new file\n"
+    "                   gets the demo stamp the host checks)\n"
     "Without scripts, statements are read from standard input.\n";
-
-QString defaultDatabase() {
-  QString base = qEnvironmentVariable("XDG_DATA_HOME");
-  if (base.isEmpty()) base = QDir::homePath() + QStringLiteral("/.local/share");
-  return base + QStringLiteral("/zorda/demo.db");
-}
 
 // Reads a password from the controlling terminal with echo off. False when there is no terminal.
 bool readPasswordFromTerminal(const QString& user, QString& password) {
@@ -124,7 +120,7 @@ int main(int argc, char** argv) {
       return 2;
     }
   } else if (options.database.isEmpty()) {
-    options.database = defaultDatabase();
+    options.database = zorda::database::defaultDemoDatabasePath();
     QDir().mkpath(QFileInfo(options.database).absolutePath());
   }
   if (!options.user.isEmpty()) {

@@ -185,6 +185,19 @@ TEST_F(Pesagem, SharedWithAnotherLoad) {
   EXPECT_EQ(ValidaPesagemRomaneio(1, 50).indexOf(QStringLiteral("relacionada")), -1);
 }
 
+// An empty flag reads 0: the shared-weighing and the closing checks both run.
+TEST_F(Pesagem, EmptyFlagsCountAsZero) {
+  sql(QStringLiteral("UPDATE ZORDA_VEN.PARAMETROS SET PERMITE_PESAGEM_MULT_ROMANEIO = NULL, DESABILITAR_PESAGEM_BALANCAO = NULL"));
+  sql(QStringLiteral("UPDATE ZORDA_PEC.CATEGORIA_PESAGEM SET CONFERE_FATURAMENTO = NULL"));
+  pesagem(1, QStringLiteral("TRUNC(SYSDATE)"));
+  romaneio(70, QStringLiteral("1"));
+  EXPECT_EQ(ValidaPesagemRomaneio(1, 50),
+            QStringLiteral("A Pesagem informada já está relacionada ao Romaneio: 70. Verifique!\n"));
+  const QString categoria = QStringLiteral(
+      "A categoria desta Pesagem não está configurada para estar disponível no Fechamento de Expedição! Verifique!");
+  EXPECT_EQ(ValidaPesagemRomaneio(1, 70), categoria);
+}
+
 class Cte : public zorda::globallib::testing::BaseTest {};
 
 TEST_F(Cte, WarnsAndAbortsUnlessAllowed) {

@@ -26,9 +26,9 @@ class BaseTest : public ::testing::Test {
     ASSERT_TRUE(dir_.isValid());
     zorda::database::registerStandins();
     path_ = dir_.filePath(QStringLiteral("zorda.db"));
-    db_ = zorda::data::ConnectionRegistry::instance().engineDatabase(path_, true);
+    zorda::database::createDatabaseFromTemplate(path_);
+    db_ = zorda::data::ConnectionRegistry::instance().engineDatabase(path_, false);
     owner_ = db_->connectOwner();
-    zorda::database::createSchema(*owner_);
     conecta(QString());
   }
   void TearDown() override {

@@ -6,6 +6,8 @@
 #include "platform/net/xmldocument.h"
 #include "servicestest.h"
 
+#include <QTest>
+
 using namespace zorda::framework::services;
 using namespace zorda::ui;
 
@@ -240,6 +242,41 @@ TEST_F(CepTest, SearchDialogListsTheAddressesAndConsultsTheChosenRow) {
   EXPECT_EQ(values, QStringList({"hash-da-instalacao", "GLICERIO", "", "CAMPINAS", "SP", "5", "info & <id>"}));
   EXPECT_TRUE(std::get<1>(s.params[5]).endsWith(QStringLiteral(":int"))) << std::get<1>(s.params[5]).toStdString();
   EXPECT_EQ(parseRequest(reqs[1].body).operation, QStringLiteral("ConsultaCep"));
+}
+
+TEST_F(CepTest, EnterInTheSearchBoxesSearchesAndInTheGridChoosesTheRow) {
+  ScriptedMessages script;
+  script.expectModal(QStringLiteral("TF_CEP"), [&](TForm& f) {
+    auto& c = static_cast<TF_CEP&>(f);
+    c.edtUf->setText(QStringLiteral("SP"));
+    c.edtMunic->setText(QStringLiteral("CAMPINAS"));
+    // A first search, then a refined street sent with Enter from each box: the dialog stays open and the grid
+    // shows the newest answer.
+    const QList<TEdit*> boxes{c.edtEnd, c.edtBairro, c.edtMunic, c.edtUf};
+    for (int i = 0; i < boxes.size(); ++i) {
+      const QString street = QStringLiteral("RUA %1").arg(i + 1);
+      stub.setAnswer(kSoapPath, StubAnswer::xml(200, envelope(QStringLiteral("ConsultaEndereco"),
+                                                               {item(QStringLiteral("1301500%1").arg(i), street,
+                                                                     QStringLiteral("CAMPINAS"))})));
+      c.edtEnd->setText(street);
+      boxes[i]->setFocus();
+      QTest::keyClick(boxes[i], Qt::Key_Return);
+      EXPECT_TRUE(c.isVisible()) << boxes[i]->objectName().toStdString();
+      ASSERT_EQ(c.mtCep->recordCount(), 1);
+      EXPECT_EQ(c.mtCep->fieldByName(QStringLiteral("Endereco")).asString(), street);
+    }
+    EXPECT_EQ(stub.requestCount(), 4);
+    answerCep({item(QStringLiteral("13015003"), QStringLiteral("RUA 4"), QStringLiteral("CAMPINAS"))});
+    c.grdCep->setFocus();
+    QTest::keyClick(c.grdCep, Qt::Key_Return);  // Enter in the grid takes the row
+  });
+  EXPECT_EQ(cep->Pesquisa(), 0);
+  EXPECT_EQ(cep->Dados.CEP, QStringLiteral("13015-003"));
+  EXPECT_EQ(script.verify(), QString());
+  ASSERT_EQ(stub.requestCount(), 5);
+  EXPECT_EQ(parseRequest(stub.requests()[3].body).params.value(1), std::make_tuple(QStringLiteral("endereco"),
+                                                                                  QStringLiteral("xsd:string"),
+                                                                                  QStringLiteral("RUA 4")));
 }
 
 TEST_F(CepTest, SearchDialogLeftWithoutOkOrOnAnEmptyGrid) {

@@ -127,6 +127,37 @@ TEST_F(ConsultaClienteTest, BillingCheckWritesTheFixedWidthTableAndEveryOutcome)
   f->Free();
 }
 
+// The newest dated row of a client's block history decides; an undated row never does.
+TEST_F(ConsultaClienteTest, AnUndatedBlockRowNeverDecides) {
+  stub.setAnswer(kPath, StubAnswer::xml(200, resposta(QStringLiteral("111"), QStringLiteral("1"))));
+  cliente(15, QStringLiteral("15"), QStringLiteral("J"), QStringLiteral("Liberado"));
+  cliente(16, QStringLiteral("16"), QStringLiteral("J"), QStringLiteral("Bloqueado"));
+  const char* historico[] = {"90, NULL, 'B', 15", "80, DATE '2024-01-01', 'L', 15",  // undated 'B' before a dated release
+                             "91, NULL, 'L', 16", "81, DATE '2024-01-01', 'B', 16"};
+  for (const char* h : historico)
+    host.execute(QStringLiteral("INSERT INTO ZORDA_FIN.HISTORICO_BLOQUEIO_CLIENTE (ID_HISTORICO_BLOQUEIO, DATA, TIPO, CODIGO_CLIENTE) "
+                                "VALUES (%1)")
+                     .arg(QString::fromLatin1(h)));
+  pedido(1, 500, 15);
+  pedido(2, 500, 16);
+  ScriptedMessages script;
+  auto* f = zorda::ui::create<TF_FaturamentoConsultaClienteSefaz>(&app);
+  QString texto;
+  script.expectModal(QStringLiteral("TF_FaturamentoConsultaClienteSefaz"), [&](TForm& form) {
+    form.OnActivate(&form);
+    texto = f->redtResultado->toPlainText();
+    static_cast<TConsultaClienteSefazBase&>(form).B_Sair->Click();
+  });
+  f->gerenciaConsultaClienteSefaz(500);
+  EXPECT_EQ(script.verify(), QString());
+  EXPECT_TRUE(texto.contains(QStringLiteral("|       1|      15-Liberado              | HABILITADO      |     NÃO    |")))
+      << texto.toStdString();
+  EXPECT_TRUE(texto.contains(QStringLiteral("|       2|      16-Bloqueado             | NAO CONSULTADO  |     SIM    |")))
+      << texto.toStdString();
+  EXPECT_EQ(f->sMsg, QStringLiteral("16"));
+  f->Free();
+}
+
 TEST_F(ConsultaClienteTest, NothingToConsultShowsNothingAndAFailingRowCountsAsNotConsulted) {
   cliente(10, QStringLiteral("10"), QStringLiteral("J"), QStringLiteral("A"));
   pedido(1, 500, 10, 2);
@@ -233,7 +264,6 @@ class ExpedicaoLoginTest : public ServicesTest {
  protected:
   void SetUp() override {
     ServicesTest::SetUp();
-    host.rollback();  // users are created outside the test's transaction
     host.execute(QStringLiteral("CREATE USER CONFERENTE IDENTIFIED BY \"conf123\""));
     host.execute(QStringLiteral("GRANT CREATE SESSION TO CONFERENTE"));
     host.execute(QStringLiteral("INSERT INTO ZORDA_RH.FUNCIONARIO (CODIGO_FUNCIONARIO, NOME, USERNAME, LIBERA_PEDIDO_SEM_SINTEGRA) "
@@ -276,12 +306,10 @@ class LoginConfirmacaoTest : public ServicesTest {
  protected:
   void SetUp() override {
     ServicesTest::SetUp();
-    host.rollback();  // users are created outside the test's transaction
     host.execute(QStringLiteral("CREATE USER SUPERVISOR IDENTIFIED BY \"chefe123\""));
     host.execute(QStringLiteral("GRANT CREATE SESSION TO SUPERVISOR"));
     host.execute(QStringLiteral("INSERT INTO ZORDA_RH.FUNCIONARIO (CODIGO_FUNCIONARIO, NOME, USERNAME, PERMITE_CLIENTE_DEV_ROMANEIO) "
                                 "VALUES (1, 'Chefe', 'SUPERVISOR', 1)"));
-    host.startTransaction();
     dm->Database1.setParams({QStringLiteral("SERVER NAME=") + path});
   }
 };

@@ -12,14 +12,12 @@ class WebhooksTest : public ServicesTest {
   void SetUp() override {
     ServicesTest::SetUp();
     qputenv("ZORDA_ROLE_PASSWORD", "papel");
-    host.rollback();
     host.execute(QStringLiteral("CREATE ROLE ZORDA_USER IDENTIFIED BY papel"));
     host.execute(QStringLiteral("INSERT INTO ZORDA_MAT.INTEGRACAO_API (ID_INTEGRACAO_API, NOME, URL, USUARIO, SENHA) "
                                 "VALUES (1, 'NorvalisWebhooks', '%1', ' api ', ' segredo ')")
                      .arg(stub.url(QStringLiteral("/hooks/")).toString()));
     host.execute(QStringLiteral("INSERT INTO ZORDA_MAT.INTEGRACAO_RECURSO (ID_INTEGRACAO_RECURSO, ID_INTEGRACAO_API, NOME_RECURSO, "
                                 "STORED_PROCEDURE) VALUES (7, 1, 'Reclassificacao', 'reclassificacao')"));
-    host.startTransaction();
     dm->Database1.setParams({QStringLiteral("SERVER NAME=") + path});
   }
   void TearDown() override {
@@ -64,6 +62,7 @@ TEST_F(WebhooksTest, ThreeFailuresThenASuccessInsideARolledBackTransaction) {
     StubHttpServer gone;
     dead = gone.port();
   }
+  host.startTransaction();  // the caller's own work, around the calls
   host.execute(QStringLiteral("INSERT INTO ZORDA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL) VALUES (2, 'trabalho do faturamento')"));
   stub.setAnswers(QStringLiteral("/hooks/reclassificacao"),
                   {StubAnswer::json(500, "{\"status\":\"Erro\",\"message\":\"fora\"}"),
@@ -99,7 +98,6 @@ TEST_F(WebhooksTest, ThreeFailuresThenASuccessInsideARolledBackTransaction) {
   host.startTransaction();
   host.execute(QStringLiteral("UPDATE ZORDA_MAT.INTEGRACAO_API SET URL = 'http://127.0.0.1:%1'").arg(dead));
   host.commit();
-  host.startTransaction();
   EXPECT_TRUE(post(QStringLiteral("56")).startsWith(QStringLiteral("raised: Socket Error # 10061")));
   EXPECT_EQ(scalar(QStringLiteral("SELECT SITUACAO FROM ZORDA_MAT.INTEGRACAO_LOG WHERE CHAVE = '56'")),
             QStringLiteral("Conexão Recusada (Servidor não está online)"));

@@ -104,6 +104,15 @@ TEST_F(ZsqlTest, HeaderNamesAsOracleReportsThem) {
   EXPECT_EQ(r.out, u"DUMMY,LOWER_ALIAS,\"Quoted, Name\"\nX,X,X\n");
 }
 
+TEST_F(ZsqlTest, ExpressionHeadingsAreCutToTheColumnWidthAsSqlPlusDoes) {
+  const Outcome r = onDb(QStringLiteral("select 'abc', 'abcdef' || 'x', sysdate as \"A long alias of a date column\", "
+                                        "1 + 1, dummy as \"Whole name of a table column\", '%1' from dual;\n")
+                             .arg(QString(300, u'a')));
+  const QString header = r.out.section(u'\n', 0, 0);
+  EXPECT_EQ(header, QStringLiteral("'AB,'ABCDEF,A long alias of a d,1+1,Whole name of a table column,'") + QString(299, u'A'));
+  EXPECT_EQ(r.err, u"");
+}
+
 TEST_F(ZsqlTest, BlocksEndWithSlashAndStatementsWithSemicolon) {
   const QString path = script(QStringLiteral("b.sql"), QStringLiteral(
       "create table t (n number, s varchar2(10));\n"

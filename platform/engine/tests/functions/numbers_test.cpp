@@ -55,7 +55,7 @@ TEST_F(Numbers, RoundAndTruncOnTheShortestDecimalForm) {
       {"ora_round_num(0.004, 2)", "0"},
       {"ora_round_num(5, 2)", "5"},
       {"ora_round_num(1.23, 2.9)", "1.23"},
-      {"ora_to_char_num(ora_round_num(1e300, 2))", "1E+300"},
+      {"ora_to_char_num(ora_round_num(1e125, 2))", "1E+125"},
       {"ora_trunc_num(1.999, 2)", "1.99"},
       {"ora_trunc_num(-1.5)", "-1"},
       {"ora_trunc_num(1299, -2)", "1200"},

@@ -88,3 +88,23 @@ TEST(Tokenizer, MalformedInputIsAnErrorWithPosition) {
     }
   }
 }
+
+TEST(Tokenizer, ScriptTokensTellWhetherTheTextEndsInsideALiteralOrComment) {
+  struct Case {
+    const char* text;
+    bool open;
+  } cases[] = {
+      {"select q'[it's]' from dual;", false},
+      {"select q'[it's;", true},
+      {"select 'a;\n/", true},
+      {"begin /* ;\n/", true},
+      {"select \"A;", true},
+      {"select ? from dual;", false},  // no token starts with '?': the splitter does not judge it
+      {"select 1 -- it's", false},
+  };
+  for (const Case& c : cases) {
+    bool open = !c.open;
+    tokenizeScript(QString::fromUtf8(c.text), open);
+    EXPECT_EQ(open, c.open) << c.text;
+  }
+}

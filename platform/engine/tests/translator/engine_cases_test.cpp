@@ -138,6 +138,8 @@ TEST_F(EngineCases, QueriesAndOrdering) {
        "-- fim\n",
        "Carla"},
       {"SELECT (SELECT MAX(VALOR) FROM ZORDA_VEN.PED WHERE CLIENTE = C.CODIGO) FROM ZORDA.CLI C WHERE CODIGO = 1", "20.2"},
+      {"SELECT OWNER, TABLE_NAME FROM ALL_TABLES WHERE TABLE_NAME IN ('CLI', 'PED', 'Cadastro Geral') ORDER BY 1, 2",
+       "ZORDA|CLI;ZORDA|Cadastro Geral;ZORDA_VEN|PED"},
   };
   for (const Case& c : cases) EXPECT_EQ(outcome(QString::fromUtf8(c.sql)), QString::fromUtf8(c.expected)) << c.sql;
 }

@@ -1,20 +1,28 @@
-#include "patch_faturamento/U_EntryForm.h"
+#include "patch_vendas/U_ExibeParametrosVenda.h"
 
-#include "framework/U_ZORDA.h"
 #include "platform/ui/messages.h"
+#include "salesparams/U_ZORDA7.h"
 
-namespace zorda::patch_faturamento {
+namespace zorda::patch_vendas {
 
 std::function<QDateTime()> relogioLocal = [] { return QDateTime::currentDateTime(); };
 
-bool ExibeFormularioEntrada(ui::TForm* form, bool modal) {
+bool ExibeParametrosVenda(ui::TForm* form, bool modal) {
+  QDateTime servidor;
+  try {
+    servidor = salesparams::RetornaDataServidor();
+  } catch (...) {
+    // Nothing is shown: the form the entry made goes with the error.
+    if (form)
+      form->Free();
+    throw;
+  }
+  const QDateTime local = relogioLocal();
   if (!modal) {
     if (form)
       form->Show();
     return true;
   }
-  const QDateTime servidor = framework::RetornaDataServidor();
-  const QDateTime local = relogioLocal();
   constexpr qint64 tresHoras = 3 * 3600 * 1000LL;  // 0.125 day
   const bool aberto = !(servidor.addMSecs(-tresHoras) > local || servidor.addMSecs(tresHoras) < local);
   if (!aberto)
@@ -27,4 +35,4 @@ bool ExibeFormularioEntrada(ui::TForm* form, bool modal) {
   return aberto;
 }
 
-}  // namespace zorda::patch_faturamento
+}  // namespace zorda::patch_vendas

@@ -1,0 +1,8 @@
+-- Registries the sales parameters point to, with the columns the parameter list reads.
+
+CREATE TABLE ZORDA_GER.EMPENHO (
+  CODIGO_EMPENHO               NUMBER(10) NOT NULL,
+  DESCRICAO                    VARCHAR2(100),
+  CONSTRAINT PK_EMPENHO PRIMARY KEY (CODIGO_EMPENHO)
+);
+

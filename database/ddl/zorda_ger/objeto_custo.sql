@@ -1,0 +1,7 @@
+-- Cost objects (what an expense or a vehicle is charged to).
+CREATE TABLE ZORDA_GER.OBJETO_CUSTO (
+  CODIGO_OBJETO_CUSTO NUMBER(10)    NOT NULL,
+  DESCRICAO           VARCHAR2(100),
+  ATIVO               NUMBER(1)     DEFAULT 1,
+  CONSTRAINT PK_OBJETO_CUSTO PRIMARY KEY (CODIGO_OBJETO_CUSTO)
+);

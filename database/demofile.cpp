@@ -1,0 +1,149 @@
+#include "database/demofile.h"
+
+#include "database/database.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/oraerror.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSet>
+#include <stdexcept>
+
+namespace zorda::database {
+
+namespace {
+
+QByteArray fingerprint(const QStringList& files) {
+  QCryptographicHash h(QCryptographicHash::Sha256);
+  for (const QString& f : files) {
+    h.addData(f.toUtf8());
+    h.addData(fileText(f).toUtf8());
+  }
+  return h.result().toHex();
+}
+
+// The stamp's lines: "schema=<hex>", "data=<hex>", "table=SCHEMA.NAME" per table. False when the
+// file is missing or is not of this format (the single fingerprint line earlier hosts wrote).
+bool readStamp(const QString& path, DemoStamp& stamp) {
+  QFile f(path);
+  if (!f.open(QIODevice::ReadOnly))
+    return false;
+  for (const QByteArray& raw : f.readAll().split('\n')) {
+    const QByteArray line = raw.trimmed();
+    if (line.startsWith("schema="))
+      stamp.schema = line.mid(7);
+    else if (line.startsWith("data="))
+      stamp.data = line.mid(5);
+    else if (line.startsWith("table="))
+      stamp.tables << QString::fromUtf8(line.mid(6));
+  }
+  return !stamp.schema.isEmpty() && !stamp.data.isEmpty();
+}
+
+void writeStamp(const QString& path, const DemoStamp& stamp) {
+  QFile f(path);
+  if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    throw std::runtime_error(("não foi possível gravar " + path).toStdString());
+  QByteArray text = "schema=" + stamp.schema + "\ndata=" + stamp.data + '\n';
+  for (const QString& t : stamp.tables)
+    text += "table=" + t.toUtf8() + '\n';
+  if (f.write(text) != text.size() || !f.flush())
+    throw std::runtime_error(("não foi possível gravar " + path).toStdString());
+}
+
+}  // namespace
+
+QString defaultDemoDatabasePath() {
+  QString base = qEnvironmentVariable("XDG_DATA_HOME");
+  if (base.isEmpty())
+    base = QDir::homePath() + QStringLiteral("/.local/share");
+  return base + QStringLiteral("/zorda/demo.db");
+}
+
+QString demoStampPath(const QString& databasePath) { return databasePath + QStringLiteral(".demo"); }
+
+DemoStamp currentDemoStamp() { return {fingerprint(ddlFiles()), fingerprint(demoFiles()), {}}; }
+
+QStringList databaseTables(ora::Database& db) {
+  QStringList tables;
+  auto session = db.connectOwner();
+  auto st = session->prepare(QStringLiteral("SELECT OWNER || '.' || TABLE_NAME FROM ALL_TABLES"
+                                            " UNION ALL SELECT OWNER || '.' || VIEW_NAME FROM ALL_VIEWS"));
+  st->execute();
+  while (st->next())
+    tables << st->value(0).asText();
+  tables.sort();
+  return tables;
+}
+
+QStringList databaseTables(const QString& databasePath) {
+  if (!QFileInfo(databasePath).isFile())
+    return {};
+  try {
+    return databaseTables(*ora::Database::open(databasePath, false));
+  } catch (const ora::OraError&) {
+    return {};  // not a database file
+  }
+}
+
+void createDemoDatabase(ora::Database& db) {
+  const QStringList before = databaseTables(db);
+  auto owner = db.connectOwner();
+  createSchema(*owner);
+  loadDemoData(*owner);
+  DemoStamp stamp = currentDemoStamp();
+  for (const QString& t : databaseTables(db))
+    if (!before.contains(t))
+      stamp.tables << t;
+  writeStamp(demoStampPath(db.path()), stamp);
+}
+
+DemoCheck checkDemoDatabase(const QString& databasePath) {
+  DemoCheck check;
+  const QStringList tables = databaseTables(databasePath);
+  check.hasSchema = tables.contains(QStringLiteral("ZORDA.CONFIG_ZORDA"));
+  DemoStamp stamp;
+  check.stamped = readStamp(demoStampPath(databasePath), stamp);
+  check.oldStamp = !check.stamped && QFileInfo::exists(demoStampPath(databasePath));
+  if (!check.stamped)
+    return check;
+  const DemoStamp now = currentDemoStamp();
+  check.schemaChanged = stamp.schema != now.schema;
+  check.dataChanged = stamp.data != now.data;
+  const QSet<QString> made(stamp.tables.cbegin(), stamp.tables.cend());
+  for (const QString& t : tables)
+    if (!made.contains(t))
+      check.userTables << t;
+  return check;
+}
+
+QString DemoCheck::description() const {
+  QStringList found;
+  if (!hasSchema)
+    found << QStringLiteral("sem o esquema do sistema (a tabela ZORDA.CONFIG_ZORDA não existe)");
+  if (oldStamp)
+    found << QStringLiteral("carimbo de demonstração em formato antigo (não diz o que mudou nem quais tabelas a demonstração criou)");
+  else if (!stamped)
+    found << QStringLiteral("sem o carimbo de demonstração");
+  if (schemaChanged)
+    found << QStringLiteral("o esquema mudou");
+  if (dataChanged)
+    found << QStringLiteral("os dados de demonstração mudaram");
+  if (!userTables.isEmpty())
+    found << QStringLiteral("tabelas que a demonstração não criou: ") + userTables.join(QStringLiteral(", "));
+  if (found.isEmpty())
+    found << QStringLiteral("igual à demonstração desta versão");
+  return found.join(QStringLiteral("; "));
+}
+
+void removeDemoDatabase(const QString& databasePath) {
+  // The main file, the engine's attached files and its sequences, SQLite's own files of each.
+  for (const QString& file : {QString(), QStringLiteral(".aux"), QStringLiteral(".audit"), QStringLiteral(".seq")})
+    for (const QString& suffix : {QString(), QStringLiteral("-wal"), QStringLiteral("-shm"), QStringLiteral("-journal")})
+      QFile::remove(databasePath + file + suffix);
+  QFile::remove(demoStampPath(databasePath));
+}
+
+}  // namespace zorda::database

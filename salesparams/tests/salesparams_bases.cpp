@@ -1,0 +1,226 @@
+// PatchVendas' base forms: the list's buttons, the editor's read-only mode, close question, save and
+// delete transactions, the title sort and the provider-flag helpers.
+
+#include "platform/ui/dbcontrols.h"
+#include "salesparams/C_FormsXE.h"
+#include "salesparams/tests/salesparamstest.h"
+
+using namespace zorda::salesparams;
+using namespace zorda::ui;
+using zorda::data::ProviderFlag;
+using zorda::data::ProviderFlags;
+
+namespace {
+
+// An editor as the parameter editor is built: data-aware edit, a plain grid, a DevExpress grid and a
+// speed button of its own over the list's query.
+class TF_EditorTeste : public TCF_DetailGridXE {
+ public:
+  explicit TF_EditorTeste(TComponent* owner, zorda::data::DataSource* ds) : TCF_DetailGridXE(owner, QStringLiteral("F_EditorTeste")) {
+    E_Razao = new TDBEdit(this, ClientArea, QStringLiteral("E_Razao"));
+    E_Razao->setDataSource(ds);
+    E_Razao->setDataField(QStringLiteral("SERIE"));
+    Grade = new TDBGrid(this, ClientArea, QStringLiteral("Grade"));
+    Grade->setDataSource(ds);
+    Visao = new TcxGridDBTableView(this, ClientArea, QStringLiteral("Visao"));
+    Extra = new TSpeedButton(this, ClientArea, QStringLiteral("Extra"), QStringLiteral("Extra"));
+  }
+  const char* className() const override { return "TF_EditorTeste"; }
+  TDBEdit* E_Razao;
+  TDBGrid* Grade;
+  TcxGridDBTableView* Visao;
+  TSpeedButton* Extra;
+};
+
+class Bases : public SalesParamsTest {
+ protected:
+  void SetUp() override {
+    SalesParamsTest::SetUp();
+    lista = zorda::ui::create<TCF_EntryGridXE>(&app);
+    lista->MainTable->sql().setText(QStringLiteral("SELECT CODIGO_EMPRESA, SERIE, ESPECIE FROM ZORDA_VEN.PARAMETROS ORDER BY CODIGO_EMPRESA"));
+    lista->MainTable->setUpdateTableName(QStringLiteral("ZORDA_VEN.PARAMETROS"));
+  }
+  void TearDown() override {
+    lista->Free();
+    SalesParamsTest::TearDown();
+  }
+  void abre() {
+    lista->MainTable->open();
+    TCF_Global_FormXE::SetFlagKey(*lista->MainTable, {QStringLiteral("CODIGO_EMPRESA")});
+  }
+  TF_EditorTeste* editor() { return zorda::ui::create<TF_EditorTeste>(lista, &lista->dsMainTable); }
+  TCF_EntryGridXE* lista = nullptr;
+};
+
+}  // namespace
+
+TEST_F(Bases, ListButtonsFollowTheRowsAndAHiddenButtonKeepsItsState) {
+  lista->btnImprime->setVisible(false);
+  lista->btnImprime->setEnabled(true);
+  abre();  // no rows
+  EXPECT_TRUE(lista->btnNovo->isEnabled());
+  EXPECT_FALSE(lista->btnAltera->isEnabled());
+  EXPECT_FALSE(lista->btnExclui->isEnabled());
+  EXPECT_TRUE(lista->btnImprime->isEnabled());  // hidden: untouched
+  EXPECT_TRUE(lista->Novo1->Enabled);
+  EXPECT_FALSE(lista->Altera1->Enabled);
+  EXPECT_FALSE(lista->Exclui1->Enabled);
+  empresa(1);
+  lista->MainTable->close();
+  lista->MainTable->open();
+  EXPECT_TRUE(lista->btnAltera->isEnabled());
+  EXPECT_TRUE(lista->btnExclui->isEnabled());
+  EXPECT_TRUE(lista->Exclui1->Enabled);
+  EXPECT_FALSE(lista->Localizar->Visible);  // hidden at creation
+}
+
+TEST_F(Bases, ReadOnlyModeWithoutUpdateRight) {
+  empresa(1, {QStringLiteral("SERIE='1'")});
+  exec(QStringLiteral("INSERT INTO ZORDA.PERMISSAO_USUARIO (USUARIO, FORM, NO_INSERT, NO_UPDATE, NO_DELETE) VALUES ('ZORDA', NULL, 0, 1, 0)"));
+  abre();
+  TF_EditorTeste* e = editor();
+  ScriptedMessages script;
+  script.expectModal(QStringLiteral("TF_EditorTeste"), [&](TForm&) {
+    EXPECT_TRUE(e->NO_Update);
+    // Exactly the speed buttons but Sair, the menu items but Sair1, the plain grids.
+    EXPECT_FALSE(e->B_Novo->isEnabled());
+    EXPECT_FALSE(e->B_Grava->isEnabled());
+    EXPECT_FALSE(e->Extra->isEnabled());
+    EXPECT_TRUE(e->B_Sair->isEnabled());
+    EXPECT_FALSE(e->Novo1->Enabled);
+    EXPECT_FALSE(e->Grava1->Enabled);
+    EXPECT_FALSE(e->Adiciona1->Enabled);
+    EXPECT_TRUE(e->Sair1->Enabled);
+    EXPECT_TRUE(e->Grade->ReadOnly);
+    EXPECT_FALSE(e->Visao->ReadOnly);
+    EXPECT_TRUE(e->E_Razao->isEnabled());
+    EXPECT_EQ(lista->MainTable->state(), zorda::data::DataSetState::Edit);
+    lista->MainTable->fieldByName(QStringLiteral("SERIE")).setAsString(QStringLiteral("9"));
+    e->B_Sair->Click();  // no question: the editor is read-only
+  });
+  e->AlteraRegistro(lista->MainTable);
+  EXPECT_EQ(script.verify(), QString());
+  EXPECT_EQ(lista->MainTable->state(), zorda::data::DataSetState::Browse);  // the pending edit cancelled
+  EXPECT_EQ(lista->MainTable->fieldByName(QStringLiteral("SERIE")).asString(), QStringLiteral("1"));
+  // A new row gives every control back.
+  exec(QStringLiteral("DELETE ZORDA.PERMISSAO_USUARIO"));
+  script.expectModal(QStringLiteral("TF_EditorTeste"), [&](TForm&) {
+    EXPECT_TRUE(e->B_Grava->isEnabled());
+    EXPECT_TRUE(e->Extra->isEnabled());
+    EXPECT_TRUE(e->Grava1->Enabled);
+    EXPECT_FALSE(e->Grade->ReadOnly);
+    e->B_Sair->Click();
+  });
+  e->NovoRegistro(lista->MainTable);
+  EXPECT_EQ(script.verify(), QString());
+  e->Free();
+}
+
+TEST_F(Bases, CloseQuestionCancelKeepsTheTypedValueAndYesSavesInOneTransaction) {
+  empresa(1, {QStringLiteral("SERIE='1'")});
+  abre();
+  TF_EditorTeste* e = editor();
+  ScriptedMessages script;
+  script.expectModal(QStringLiteral("TF_EditorTeste"), [&](TForm& form) {
+    QApplication::setActiveWindow(&form);
+    e->E_Razao->setFocus();
+    e->E_Razao->setText(QStringLiteral("7"));  // typed, the field not left
+    script.expectMessage(TMsgDlgType::mtConfirmation, QStringLiteral("Dados alterados. Deseja gravar o registro?"), mrCancel);
+    e->B_Sair->Click();
+    EXPECT_TRUE(form.isModalRunning());
+    EXPECT_EQ(e->E_Razao->Text(), QStringLiteral("7"));
+    EXPECT_EQ(lista->MainTable->fieldByName(QStringLiteral("SERIE")).asString(), QStringLiteral("7"));
+    script.expectMessage(QStringLiteral("Dados alterados. Deseja gravar o registro?"), mrYes);
+    e->B_Sair->Click();
+  });
+  e->AlteraRegistro(lista->MainTable);
+  EXPECT_EQ(script.verify(), QString());
+  EXPECT_FALSE(db().inTransaction());
+  EXPECT_EQ(scalar(QStringLiteral("SELECT SERIE FROM ZORDA_VEN.PARAMETROS")), QStringLiteral("7"));
+  EXPECT_FALSE(lista->MainTable->updatesPending());
+  e->Free();
+}
+
+TEST_F(Bases, DeleteAsksOrTakesTheCallersAnswer) {
+  empresa(1);
+  empresa(2);
+  abre();
+  TF_EditorTeste* e = editor();
+  ScriptedMessages script;
+  struct Case {
+    bool pergunta;
+    int resposta;   // the caller's answer, or the user's when asked
+    int restantes;  // rows left in the database
+  };
+  const Case cases[] = {{false, mrNo, 2}, {false, mrCancel, 2}, {true, mrNo, 2}, {true, mrYes, 1}, {false, mrYes, 0}};
+  for (const Case& c : cases) {
+    if (c.pergunta)
+      script.expectMessage(TMsgDlgType::mtConfirmation, QStringLiteral("Deseja excluir registro?"), c.resposta);
+    e->ExcluiRegistro(lista->MainTable, c.pergunta, c.pergunta ? 0 : c.resposta);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM ZORDA_VEN.PARAMETROS")), QString::number(c.restantes));
+    EXPECT_FALSE(db().inTransaction());
+  }
+  EXPECT_EQ(script.verify(), QString());
+  e->Free();
+}
+
+TEST_F(Bases, TitleSortKeepsOneMarkerAndOneOrderLine) {
+  const QString base = QStringLiteral("SELECT CODIGO_EMPRESA, SERIE FROM ZORDA_VEN.PARAMETROS");
+  struct Case {
+    QStringList antes;
+    const char* campo;
+    QStringList depois;
+  };
+  const Case cases[] = {
+      {{base}, "SERIE",
+       {base, QStringLiteral("/* Clausula WHERE */"), QStringLiteral("/* Clausula ORDER BY */"), QStringLiteral("ORDER BY \"SERIE\"")}},
+      {{base, QStringLiteral("/* Clausula WHERE */"), QStringLiteral("/* Clausula ORDER BY */"), QStringLiteral("ORDER BY \"SERIE\"")},
+       "SERIE",
+       {base, QStringLiteral("/* Clausula WHERE */"), QStringLiteral("/* Clausula ORDER BY */"), QStringLiteral("ORDER BY \"SERIE\"")}},
+      {{base, QStringLiteral("/* Clausula ORDER BY */ ORDER BY 1"), QStringLiteral("DESC")}, "A\"B",
+       {base, QStringLiteral("/* Clausula ORDER BY */"), QStringLiteral("ORDER BY \"A\"\"B\"")}},
+  };
+  for (const Case& c : cases) {
+    zorda::data::SqlLines sql;
+    sql.setLines(c.antes);
+    OrdenaPorCampo(sql, QLatin1String(c.campo));
+    EXPECT_EQ(sql.lines(), c.depois) << c.campo;
+  }
+  // On a grid: two clicks reopen the query sorted, ascending both times.
+  empresa(1, {QStringLiteral("SERIE='B'")});
+  empresa(2, {QStringLiteral("SERIE='A'")});
+  TF_EditorTeste* e = editor();
+  lista->MainTable->sql().setText(base);
+  abre();
+  e->Grade->setColumns({readOnlyColumn("CODIGO_EMPRESA", "Empresa", 50), readOnlyColumn("SERIE", "Série", 50)});
+  e->CliqueTitulo(e->Grade, 1);
+  e->CliqueTitulo(e->Grade, 1);
+  EXPECT_EQ(lista->MainTable->sql().lines().filter(QStringLiteral("ORDER BY")).size(), 2);  // marker and order
+  EXPECT_TRUE(lista->MainTable->isActive());
+  lista->MainTable->first();
+  EXPECT_EQ(lista->MainTable->fieldByName(QStringLiteral("SERIE")).asString(), QStringLiteral("A"));
+  e->Free();
+}
+
+TEST_F(Bases, SetFlagKeyAndSetFlagField) {
+  empresa(1);
+  lista->MainTable->open();
+  zorda::data::DataSet& ds = *lista->MainTable;
+  for (zorda::data::Field* f : ds.fields())
+    f->setProviderFlags(ProviderFlag::InUpdate | ProviderFlag::InWhere);
+  TCF_Global_FormXE::SetFlagKey(ds, {QStringLiteral("CODIGO_EMPRESA")});
+  EXPECT_EQ(ds.fieldByName(QStringLiteral("CODIGO_EMPRESA")).providerFlags(),
+            ProviderFlags(ProviderFlag::InUpdate | ProviderFlag::InWhere | ProviderFlag::InKey));
+  EXPECT_EQ(ds.fieldByName(QStringLiteral("SERIE")).providerFlags(), ProviderFlags(ProviderFlag::InUpdate));
+  EXPECT_EQ(ds.fieldByName(QStringLiteral("ESPECIE")).providerFlags(), ProviderFlags(ProviderFlag::InUpdate));
+  ds.fieldByName(QStringLiteral("SERIE")).setRequired(true);
+  TCF_Global_FormXE::SetFlagField(ds, {QStringLiteral("SERIE")}, ProviderFlags());
+  EXPECT_EQ(ds.fieldByName(QStringLiteral("SERIE")).providerFlags(), ProviderFlags());
+  EXPECT_FALSE(ds.fieldByName(QStringLiteral("SERIE")).required());
+}
+
+int main(int argc, char** argv) {
+  QApplication qapp(argc, argv);
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}

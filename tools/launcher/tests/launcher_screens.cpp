@@ -1,0 +1,195 @@
+// zorda-screen on a demo database of its own: `--list` names every screen the libraries register, with
+// the demo rows they open on, and every registered screen opens off screen and leaves its picture.
+
+#include "database/database.h"
+#include "database/demofile.h"
+#include "framework/tests/librarytest.h"
+#include "platform/data/connectionregistry.h"
+#include "platform/engine/engine.h"
+#include "platform/ui/screenregistry.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <dlfcn.h>
+#include <gtest/gtest.h>
+
+namespace {
+
+using zorda::ui::ScreenEntry;
+using zorda::ui::ScreenRegistry;
+
+// The screens of billing/ and framework/ that no entry of the host opens, and the billing screen.
+const QStringList kScreens = {
+    QStringLiteral("TF_Faturamento"),
+    QStringLiteral("TF_Faturamento_Consulta_Pedidos"),
+    QStringLiteral("TF_FaturamentoAntecipadoContainer"),
+    QStringLiteral("TF_DocumentosInconsistentes"),
+    QStringLiteral("TF_VerificaPeso"),
+    QStringLiteral("TF_Verifica_Senha"),
+    QStringLiteral("TF_PesagemJustificativaDivergenciaCarregamento"),
+    QStringLiteral("TF_MensagemNossoNumero"),
+    QStringLiteral("TF_PesquisaGlobal"),
+    QStringLiteral("TF_PesquisaGlobal2"),
+    QStringLiteral("TF_PesquisaGlobal5"),
+    QStringLiteral("TF_PesquisaGlobal5Report"),
+    QStringLiteral("TF_FiltroGlobal"),
+    QStringLiteral("TF_FiltroGlobal2"),
+    QStringLiteral("TF_Erro"),
+    QStringLiteral("TF_ProcessarContabilizacaoInconsistencia"),
+    QStringLiteral("TF_RelatorioExportar"),
+    QStringLiteral("TF_CEP"),
+    QStringLiteral("TF_Login_Confirmacao"),
+    QStringLiteral("TF_ExpedicaoLogin"),
+    QStringLiteral("TF_SEFAZ"),
+};
+
+struct Outcome {
+  int exitCode = -1;
+  QString out, err;
+};
+
+Outcome launcher(const QStringList& args) {
+  QProcess p;
+  p.setProgram(QStringLiteral(ZORDA_SCREEN_EXECUTABLE));
+  p.setArguments(args);
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+  p.setProcessEnvironment(env);
+  p.start();
+  Outcome r;
+  if (!p.waitForStarted() || !p.waitForFinished(120000))
+    return r;
+  r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+  r.out = QString::fromUtf8(p.readAllStandardOutput());
+  r.err = QString::fromUtf8(p.readAllStandardError());
+  return r;
+}
+
+class Launcher : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    dir = new QTemporaryDir;
+    ASSERT_TRUE(dir->isValid());
+    database = dir->filePath(QStringLiteral("demo.db"));
+    createTestDatabase(database, true);
+    // The registry as the library fills it when loaded, read in this process.
+    const QString lib = QFileInfo(QStringLiteral(ZORDA_SCREEN_EXECUTABLE)).absolutePath() + QStringLiteral("/libPatchFaturamento.so");
+    handle = dlopen(lib.toUtf8().constData(), RTLD_NOW | RTLD_LOCAL);
+    ASSERT_NE(handle, nullptr) << dlerror();
+    registered = new std::vector<ScreenEntry>(ScreenRegistry::instance().entries());
+  }
+  // The entries' texts and routines live in the libraries: they stay loaded while the entries are read.
+  static void TearDownTestSuite() {
+    delete registered;
+    if (handle) {
+      reinterpret_cast<void (*)()>(dlsym(handle, "LibExit"))();
+      dlclose(handle);
+    }
+    delete dir;
+  }
+
+  static inline QTemporaryDir* dir = nullptr;
+  static inline QString database;
+  static inline std::vector<ScreenEntry>* registered = nullptr;
+  static inline void* handle = nullptr;
+};
+
+TEST_F(Launcher, ListNamesEveryRegisteredScreenWithItsDemoRow) {
+  QStringList names;
+  for (const ScreenEntry& e : *registered)
+    names << e.name;
+  for (const QString& screen : kScreens)
+    EXPECT_TRUE(names.contains(screen)) << screen.toStdString() << " is not registered";
+
+  const Outcome list = launcher({QStringLiteral("--list")});
+  ASSERT_EQ(list.exitCode, 0) << list.err.toStdString();
+  const QStringList lines = list.out.split(u'\n', Qt::SkipEmptyParts);
+  ASSERT_EQ(lines.size(), qsizetype(registered->size())) << list.out.toStdString();
+  for (const ScreenEntry& e : *registered) {
+    QString expected = e.name;
+    for (qsizetype i = 0; i < e.keyNames.size(); ++i)
+      expected += u' ' + e.keyNames[i] + u'=' + e.demoKeys.value(i);
+    const auto line = std::find_if(lines.begin(), lines.end(), [&](const QString& l) {
+      return l.startsWith(e.name + u' ') && l.simplified() == (e.keyNames.isEmpty() ? e.name + QStringLiteral(" -") : expected);
+    });
+    EXPECT_NE(line, lines.end()) << expected.toStdString() << " not in:\n" << list.out.toStdString();
+  }
+}
+
+// Every registered screen on its demo row: a clean exit and a picture.
+TEST_F(Launcher, EveryRegisteredScreenOpensOnItsDemoRow) {
+  ASSERT_FALSE(registered->empty());
+  for (const ScreenEntry& e : *registered) {
+    SCOPED_TRACE(e.name.toStdString());
+    const QString shot = dir->filePath(e.name + QStringLiteral(".png"));
+    const Outcome r = launcher({QStringLiteral("--database"), database, QStringLiteral("--screenshot"), shot, e.name});
+    EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+    EXPECT_GT(QFileInfo(shot).size(), 0);
+    EXPECT_FALSE(QImage(shot).isNull());
+  }
+}
+
+// KEY arguments select another row; one the screen cannot open on is a failure, not a picture.
+TEST_F(Launcher, KeysSelectTheRowAndAWrongOneFails) {
+  const struct {
+    QStringList keys;
+    int exitCode;
+    const char* error;
+  } cases[] = {
+      {{QStringLiteral("1002")}, 0, ""},
+      {{QStringLiteral("4711")}, 1, "Load 4711 is not in the billing list"},
+      {{QStringLiteral("abc")}, 1, "Key \"abc\" is not a number"},
+      {{QStringLiteral("1002"), QStringLiteral("1")}, 2, "TF_Faturamento takes at most 1 keys (SEQUENCIAL_ROMANEIO)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.keys.join(u' ').toStdString());
+    const QString shot = dir->filePath(QStringLiteral("keys.png"));
+    QFile::remove(shot);
+    const Outcome r = launcher(QStringList{QStringLiteral("--database"), database, QStringLiteral("--screenshot"), shot,
+                                       QStringLiteral("TF_Faturamento")} +
+                           c.keys);
+    EXPECT_EQ(r.exitCode, c.exitCode) << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains(QString::fromUtf8(c.error))) << r.err.toStdString();
+  }
+  const Outcome unknown = launcher({QStringLiteral("--database"), database, QStringLiteral("TF_Inexistente")});
+  EXPECT_EQ(unknown.exitCode, 2);
+  EXPECT_TRUE(unknown.err.contains(QStringLiteral("no screen TF_Inexistente"))) << unknown.err.toStdString();
+}
+
+// The hand-over as the host makes it: committed with DBSync, so nothing of it is left for anyone once
+// the screen ran, and the exit has no transaction to undo.
+TEST_F(Launcher, TheHandOverLeavesNoRowsAndTheExitIsClean) {
+  const QString shot = dir->filePath(QStringLiteral("handover.png"));
+  const Outcome r = launcher({QStringLiteral("--database"), database, QStringLiteral("--screenshot"), shot,
+                              QStringLiteral("TF_Faturamento")});
+  EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+  EXPECT_FALSE(r.err.contains(QStringLiteral("transação"))) << r.err.toStdString();
+  EXPECT_EQ(committedValue(database, QStringLiteral("SELECT COUNT(*) FROM ZORDA.ZORDA_SESSION")), QStringLiteral("0"));
+}
+
+// The demo file is checked as the host checks it: an older demo holding a table of the user's is
+// neither used nor made again.
+TEST_F(Launcher, AnOlderDemoWithAUserTableIsRefusedAsByTheHost) {
+  const QString path = dir->filePath(QStringLiteral("antiga.db"));
+  {
+    auto db = ora::Database::open(path, true);
+    zorda::database::createDemoDatabase(*db);
+    db->connectOwner()->execute(QStringLiteral("CREATE TABLE ZORDA.MINHAS_NOTAS (ID NUMBER)"));
+  }
+  QFile stamp(zorda::database::demoStampPath(path));
+  ASSERT_TRUE(stamp.open(QIODevice::ReadWrite));
+  const QByteArray text = stamp.readAll().replace("schema=", "schema=0");
+  ASSERT_TRUE(stamp.resize(0) && stamp.seek(0) && stamp.write(text) == text.size());
+  stamp.close();
+  const Outcome r = launcher({QStringLiteral("--database"), path, QStringLiteral("TF_Faturamento")});
+  EXPECT_EQ(r.exitCode, 1);
+  EXPECT_TRUE(r.err.contains(QStringLiteral("O banco de demonstração %1 não foi recriado: o esquema mudou; tabelas que a"
+                                            " demonstração não criou: ZORDA.MINHAS_NOTAS.\n")
+                                 .arg(path)))
+      << r.err.toStdString();
+}
+
+}  // namespace
