@@ -2,6 +2,7 @@
 
 #include "platform/net/neterror.h"
 
+#include <QDeadlineTimer>
 #include <QEventLoop>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -59,7 +60,7 @@ struct HttpClient::Private
     HttpSettings settings;
     QNetworkAccessManager manager;
 
-    HttpResponse sendOnce(const HttpRequest &request, QSaveFile *sink);
+    HttpResponse sendOnce(const HttpRequest &request, QSaveFile *sink, const QDeadlineTimer &deadline);
     HttpResponse sendFollowing(HttpRequest request, QSaveFile *sink);
 };
 
@@ -113,8 +114,9 @@ HttpResponse HttpClient::download(const HttpRequest &request, const QString &fil
 
 HttpResponse HttpClient::Private::sendFollowing(HttpRequest request, QSaveFile *sink)
 {
+    const QDeadlineTimer deadline(settings.totalTimeoutMs);
     for (int hop = 0;; ++hop) {
-        HttpResponse response = sendOnce(request, sink);
+        HttpResponse response = sendOnce(request, sink, deadline);
         const QByteArray location = response.header("Location");
         if (!settings.followRedirects || !isRedirect(response.status) || location.isEmpty())
             return response;
@@ -145,7 +147,7 @@ HttpResponse HttpClient::Private::sendFollowing(HttpRequest request, QSaveFile *
     }
 }
 
-HttpResponse HttpClient::Private::sendOnce(const HttpRequest &request, QSaveFile *sink)
+HttpResponse HttpClient::Private::sendOnce(const HttpRequest &request, QSaveFile *sink, const QDeadlineTimer &deadline)
 {
     const QUrl url = request.effectiveUrl();
     if (!url.isValid() || url.host().isEmpty()
@@ -172,6 +174,9 @@ HttpResponse HttpClient::Private::sendOnce(const HttpRequest &request, QSaveFile
     if (carriesBody)
         nr.setHeader(QNetworkRequest::ContentLengthHeader, request.body().size());
 
+    if (deadline.hasExpired())
+        throw NetError::totalTimeout(settings.totalTimeoutMs);
+
     QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
     tls.setPeerVerifyMode(QSslSocket::VerifyPeer);
     if (!settings.extraCaCertificates.isEmpty())
@@ -181,17 +186,27 @@ HttpResponse HttpClient::Private::sendOnce(const HttpRequest &request, QSaveFile
     QNetworkReply *reply = carriesBody ? manager.sendCustomRequest(nr, method, request.body())
                                        : manager.sendCustomRequest(nr, method);
 
-    enum class Fired { None, Connect, Read, File } fired = Fired::None;
+    enum class Fired { None, Connect, Read, Total, TooLarge, File } fired = Fired::None;
     QList<QSslError> sslErrors;
     QByteArray body;
+    qint64 received = 0; // body bytes, whether kept in memory or written to the sink
     bool headersRead = false;
     bool toSink = false;
 
     QEventLoop loop;
     QTimer connectTimer;
     QTimer readTimer;
+    QTimer totalTimer;
     connectTimer.setSingleShot(true);
     readTimer.setSingleShot(true);
+    totalTimer.setSingleShot(true);
+
+    auto stop = [&](Fired why) {
+        if (fired != Fired::None)
+            return;
+        fired = why;
+        reply->abort();
+    };
 
     auto connected = [&] {
         if (connectTimer.isActive()) {
@@ -218,54 +233,65 @@ HttpResponse HttpClient::Private::sendOnce(const HttpRequest &request, QSaveFile
         if (sent > 0)
             activity();
     });
-    QObject::connect(reply, &QNetworkReply::metaDataChanged, &loop, [&] {
-        activity();
-        readHeaders();
-    });
-    QObject::connect(reply, &QNetworkReply::readyRead, &loop, [&] {
-        activity();
-        readHeaders();
-        const QByteArray chunk = reply->readAll();
-        if (toSink) {
-            if (sink->write(chunk) != chunk.size()) {
-                fired = Fired::File;
-                reply->abort();
-            }
+    // A declared length over the limit fails at once; without one, the bytes are counted.
+    auto checkDeclaredLength = [&] {
+        const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
+        if (method != "HEAD" && length.isValid() && length.toLongLong() > settings.maxResponseBytes)
+            stop(Fired::TooLarge);
+    };
+    auto take = [&](const QByteArray &chunk) {
+        received += chunk.size();
+        if (received > settings.maxResponseBytes) {
+            stop(Fired::TooLarge);
+        } else if (toSink) {
+            if (sink->write(chunk) != chunk.size())
+                stop(Fired::File);
         } else {
             body += chunk;
         }
+    };
+    QObject::connect(reply, &QNetworkReply::metaDataChanged, &loop, [&] {
+        if (fired != Fired::None)
+            return;
+        activity();
+        readHeaders();
+        checkDeclaredLength();
+    });
+    QObject::connect(reply, &QNetworkReply::readyRead, &loop, [&] {
+        if (fired != Fired::None)
+            return;
+        activity();
+        readHeaders();
+        take(reply->readAll());
     });
     QObject::connect(reply, &QNetworkReply::sslErrors, &loop,
                      [&](const QList<QSslError> &errors) { sslErrors += errors; });
-    QObject::connect(&connectTimer, &QTimer::timeout, &loop, [&] {
-        fired = Fired::Connect;
-        reply->abort();
-    });
-    QObject::connect(&readTimer, &QTimer::timeout, &loop, [&] {
-        fired = Fired::Read;
-        reply->abort();
-    });
+    QObject::connect(&connectTimer, &QTimer::timeout, &loop, [&] { stop(Fired::Connect); });
+    QObject::connect(&readTimer, &QTimer::timeout, &loop, [&] { stop(Fired::Read); });
+    QObject::connect(&totalTimer, &QTimer::timeout, &loop, [&] { stop(Fired::Total); });
     QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
 
     connectTimer.start(settings.connectTimeoutMs);
+    totalTimer.start(int(qMax<qint64>(0, deadline.remainingTime())));
     if (!reply->isFinished())
         loop.exec(QEventLoop::ExcludeUserInputEvents);
     connectTimer.stop();
     readTimer.stop();
+    totalTimer.stop();
 
     std::unique_ptr<QNetworkReply, void (*)(QNetworkReply *)> guard(reply, [](QNetworkReply *r) { r->deleteLater(); });
-    readHeaders();
-    const QByteArray rest = reply->isOpen() ? reply->readAll() : QByteArray();
-    if (toSink) {
-        if (sink->write(rest) != rest.size())
-            fired = Fired::File;
-    } else {
-        body += rest;
+    if (fired == Fired::None) {
+        readHeaders();
+        checkDeclaredLength();
     }
+    if (fired == Fired::None && reply->isOpen())
+        take(reply->readAll());
 
     switch (fired) {
     case Fired::Connect: throw NetError::connectTimeout(url.host(), quint16(effectivePort(url)));
     case Fired::Read: throw NetError::readTimeout();
+    case Fired::Total: throw NetError::totalTimeout(settings.totalTimeoutMs);
+    case Fired::TooLarge: throw NetError::responseTooLarge(settings.maxResponseBytes);
     case Fired::File:
         throw NetError(NetError::Kind::File,
                        QStringLiteral("Não foi possível gravar o arquivo %1: %2").arg(sink->fileName(), sink->errorString()));

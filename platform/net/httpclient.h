@@ -14,6 +14,12 @@ struct ZORDA_NET_EXPORT HttpSettings
 {
     int connectTimeoutMs = 30000; // connecting, TLS handshake included
     int readTimeoutMs = 60000;    // longest silence of the peer once connected
+    // The whole call, redirects and a download to a file included: a peer that trickles bytes
+    // keeps the read time-out from firing, never this one.
+    int totalTimeoutMs = 300000;
+    // The largest answer body a call accepts (a download's file included); a larger one fails
+    // the call whole.
+    qint64 maxResponseBytes = 64 * 1024 * 1024;
     bool followRedirects = true;
     int maxRedirects = 10;
     // Trusted in addition to the system's authorities (a private CA of a peer, a test CA).
@@ -28,7 +34,8 @@ struct ZORDA_NET_EXPORT HttpSettings
 //
 // HTTP error statuses are answers, not failures: send() returns them like any other. Transport
 // failures throw NetError, whose kind tells a refused connection, a time-out, a TLS failure and
-// an unknown host apart.
+// an unknown host apart. An answer past the settings' total time-out or size limit throws
+// NetError (TotalTimeout, ResponseTooLarge) and hands nothing of its body to the caller.
 //
 // Redirects are followed by the client itself. When a redirect leads to another scheme, host or
 // port, the next request carries no credentials: no Authorization, no Cookie and none of the

@@ -216,14 +216,25 @@ private:
         return JsonValue::numberFromText(number);
     }
 
+    // Exactly four hex digits: a number reader would also take a sign, blanks or "0x".
     int hex4()
     {
         if (pos + 4 > t.size())
             fail(QStringLiteral("escape \\u incompleto"));
-        bool ok = false;
-        const int v = t.mid(pos, 4).toInt(&ok, 16);
-        if (!ok)
-            fail(QStringLiteral("escape \\u inválido"));
+        int v = 0;
+        for (qsizetype i = pos; i < pos + 4; ++i) {
+            const char16_t c = t[i].unicode();
+            int digit = 0;
+            if (c >= '0' && c <= '9')
+                digit = c - '0';
+            else if (c >= 'a' && c <= 'f')
+                digit = c - 'a' + 10;
+            else if (c >= 'A' && c <= 'F')
+                digit = c - 'A' + 10;
+            else
+                fail(QStringLiteral("escape \\u inválido"));
+            v = v * 16 + digit;
+        }
         pos += 4;
         return v;
     }

@@ -38,4 +38,16 @@ NetError NetError::readTimeout()
     return NetError(Kind::ReadTimeout, QStringLiteral("Read timed out."));
 }
 
+NetError NetError::totalTimeout(int limitMs)
+{
+    return NetError(Kind::TotalTimeout,
+                    QStringLiteral("Tempo esgotado: a resposta não terminou em %1 ms.").arg(limitMs));
+}
+
+NetError NetError::responseTooLarge(qint64 limitBytes)
+{
+    return NetError(Kind::ResponseTooLarge,
+                    QStringLiteral("Resposta grande demais: passa do limite de %1 bytes.").arg(limitBytes));
+}
+
 } // namespace zorda::net

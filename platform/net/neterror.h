@@ -17,10 +17,12 @@ public:
         HostNotFound,
         ConnectTimeout,
         ReadTimeout,
+        TotalTimeout,      // the peer kept sending, but the whole answer did not arrive in time
         TlsFailure,
         ConnectionClosed,  // the peer closed the connection without a (complete) answer
         Protocol,          // the peer answered something we cannot read
         TooManyRedirects,
+        ResponseTooLarge,  // the answer is larger than the caller accepts
         File,              // a local file could not be written or read
         Other,
     };
@@ -29,7 +31,10 @@ public:
 
     Kind kind() const { return m_kind; }
     QString message() const { return m_message; }
-    bool isTimeout() const { return m_kind == Kind::ConnectTimeout || m_kind == Kind::ReadTimeout; }
+    bool isTimeout() const
+    {
+        return m_kind == Kind::ConnectTimeout || m_kind == Kind::ReadTimeout || m_kind == Kind::TotalTimeout;
+    }
 
     // The Winsock code the system's integration log records for the failure (10061 for a refused
     // connection, 10060 for a connect time-out, 11001 for an unknown host), 0 when none applies.
@@ -42,6 +47,8 @@ public:
     static NetError hostNotFound(const QString &host);
     static NetError connectTimeout(const QString &host, quint16 port);
     static NetError readTimeout();
+    static NetError totalTimeout(int limitMs);
+    static NetError responseTooLarge(qint64 limitBytes);
 
 private:
     Kind m_kind;

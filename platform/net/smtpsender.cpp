@@ -1,6 +1,9 @@
 #include "platform/net/smtpsender.h"
 
+#include "platform/net/smtpreply.h"
+
 #include <QDateTime>
+#include <QDeadlineTimer>
 #include <QEventLoop>
 #include <QLocale>
 #include <QRandomGenerator>
@@ -12,13 +15,6 @@
 namespace zorda::net {
 
 namespace {
-
-struct Reply
-{
-    int code = 0;
-    QStringList lines;
-    QString text() const { return QString::number(code) + QLatin1Char(' ') + lines.join(QLatin1Char(' ')); }
-};
 
 bool isValidAddress(const QString &address)
 {
@@ -60,7 +56,7 @@ class Conversation
 {
 public:
     Conversation(const SmtpSettings &settings, QStringList &transcript)
-        : m_settings(settings), m_transcript(transcript)
+        : m_settings(settings), m_transcript(transcript), m_deadline(settings.totalTimeoutMs)
     {
         QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
         tls.setPeerVerifyMode(QSslSocket::VerifyPeer);
@@ -96,33 +92,19 @@ public:
 
     void sendRaw(const QByteArray &data) { m_socket.write(data); }
 
-    Reply read()
+    SmtpReply read()
     {
-        Reply reply;
         for (;;) {
-            wait([this] { return m_buffer.contains('\n') || m_socket.canReadLine(); }, false);
-            m_buffer += m_socket.readAll();
-            const int end = int(m_buffer.indexOf('\n'));
-            if (end < 0)
-                continue;
-            const QByteArray line = m_buffer.left(end).trimmed();
-            m_buffer.remove(0, end + 1);
-            m_transcript << QStringLiteral("S: ") + QString::fromUtf8(line);
-            bool ok = false;
-            const int code = line.left(3).toInt(&ok);
-            if (!ok || line.size() < 3)
-                throw NetError(NetError::Kind::Protocol,
-                               QStringLiteral("Resposta SMTP inválida: %1").arg(QString::fromUtf8(line)));
-            reply.code = code;
-            reply.lines << QString::fromUtf8(line.mid(4));
-            if (line.size() == 3 || line.at(3) != '-')
-                return reply;
+            if (std::optional<SmtpReply> reply = m_replies.next(&m_transcript))
+                return *reply;
+            wait([this] { return m_socket.bytesAvailable() > 0; }, false);
+            m_replies.append(m_socket.readAll());
         }
     }
 
-    Reply expect(std::initializer_list<int> codes, const QString &step)
+    SmtpReply expect(std::initializer_list<int> codes, const QString &step)
     {
-        const Reply reply = read();
+        const SmtpReply reply = read();
         for (int c : codes)
             if (reply.code == c)
                 return reply;
@@ -162,13 +144,19 @@ private:
             failed = true;
             loop.quit();
         });
-        timer.start(connecting ? m_settings.connectTimeoutMs : m_settings.readTimeoutMs);
+        // Each wait has its own time-out, but none goes past the deadline of the whole send.
+        const qint64 phaseMs = connecting ? m_settings.connectTimeoutMs : m_settings.readTimeoutMs;
+        const qint64 remainingMs = qMax<qint64>(0, m_deadline.remainingTime());
+        const bool deadlineFirst = remainingMs <= phaseMs;
+        timer.start(int(qMin(phaseMs, remainingMs)));
         while (!done() && !timedOut && !failed)
             loop.exec(QEventLoop::ExcludeUserInputEvents);
         if (done())
             return;
         if (timedOut) {
             m_socket.abort();
+            if (deadlineFirst)
+                throw NetError::totalTimeout(m_settings.totalTimeoutMs);
             if (connecting)
                 throw NetError::connectTimeout(m_settings.host, m_settings.port);
             throw NetError::readTimeout();
@@ -193,12 +181,13 @@ private:
 
     const SmtpSettings &m_settings;
     QStringList &m_transcript;
+    QDeadlineTimer m_deadline;
     QSslSocket m_socket;
-    QByteArray m_buffer;
+    SmtpReplyReader m_replies;
     QList<QSslError> m_sslErrors;
 };
 
-QStringList extensions(const Reply &ehlo)
+QStringList extensions(const SmtpReply &ehlo)
 {
     QStringList out;
     for (int i = 1; i < ehlo.lines.size(); ++i)

@@ -26,6 +26,9 @@ struct ZORDA_NET_EXPORT SmtpSettings
     QString password;
     int connectTimeoutMs = 30000;
     int readTimeoutMs = 60000;
+    // The whole of one send(): a server that trickles its replies keeps the read time-out
+    // from firing, never this one.
+    int totalTimeoutMs = 300000;
     QList<QSslCertificate> extraCaCertificates; // trusted besides the system's; certificates are always checked
     QString heloName = QStringLiteral("localhost");
 };
@@ -58,8 +61,8 @@ private:
 // Sends mail through an SMTP server, synchronously on the calling thread (like HttpClient, it
 // waits in a local event loop that leaves user input queued).
 //
-// Failures throw: NetError for the transport (refused, time-outs, TLS), SmtpError when the
-// server refuses a step (every recipient must be accepted, or nothing is sent). Credentials
+// Failures throw: NetError for the transport (refused, time-outs, TLS, a reply past
+// SmtpReplyReader's size limit), SmtpError when the server refuses a step (every recipient must be accepted, or nothing is sent). Credentials
 // never appear in the transcript or in any error text.
 class ZORDA_NET_EXPORT SmtpSender
 {

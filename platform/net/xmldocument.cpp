@@ -1,6 +1,7 @@
 #include "platform/net/xmldocument.h"
 
 #include <QRegularExpression>
+#include <QXmlStreamReader>
 
 namespace zorda::net {
 
@@ -169,6 +170,20 @@ XmlDocument XmlDocument::parse(const QByteArray &bytes, Charset fallback)
 
 XmlDocument XmlDocument::parse(const QString &text)
 {
+    // QDom takes time that grows with the square of the nesting depth (an answer of 350 KB nested
+    // 50 000 deep holds the calling thread for half a minute), so the depth is checked first, in
+    // one linear pass; real documents nest a few dozen levels.
+    QXmlStreamReader scan(text);
+    for (int depth = 0; !scan.atEnd();) {
+        const QXmlStreamReader::TokenType token = scan.readNext();
+        if (token == QXmlStreamReader::EndElement)
+            --depth;
+        else if (token == QXmlStreamReader::StartElement && ++depth > maxDepth)
+            throw XmlError(QStringLiteral("XML inválido (linha %1, coluna %2): aninhamento profundo demais")
+                               .arg(scan.lineNumber())
+                               .arg(scan.columnNumber()));
+    }
+
     XmlDocument doc;
     QString error;
     int line = 0;

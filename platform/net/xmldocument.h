@@ -59,7 +59,9 @@ class ZORDA_NET_EXPORT XmlDocument
 public:
     // Honours the encoding of the XML declaration, Windows-1252 and ISO-8859-1 included; a
     // document without one is taken in the fallback charset (UTF-8 unless a peer says
-    // otherwise). Throws XmlError on text that is not well-formed.
+    // otherwise). Throws XmlError on text that is not well-formed or nests elements deeper than
+    // maxDepth.
+    static constexpr int maxDepth = 512;
     static XmlDocument parse(const QByteArray &bytes, Charset fallback = Charset::Utf8);
     static XmlDocument parse(const QString &text);
 

@@ -23,7 +23,8 @@ void PdfMerge::merge(const QStringList &inputs, const QString &output)
     for (const QString &input : inputs) {
         try {
             auto source = std::make_unique<QPDF>();
-            source->processFile(QFile::encodeName(input).constData());
+            const QByteArray inputName = QFile::encodeName(input);
+            source->processFile(inputName.constData());
             for (QPDFPageObjectHelper &page : QPDFPageDocumentHelper(*source).getAllPages())
                 mergedPages.addPage(page, false);
             sources.push_back(std::move(source));
@@ -32,8 +33,11 @@ void PdfMerge::merge(const QStringList &inputs, const QString &output)
                              QString::fromLocal8Bit(e.what()));
         }
     }
+    // QPDFWriter keeps the name pointer it is given and reads it again while writing (the
+    // document ID is seeded with it), so the bytes must live as long as the writer.
+    const QByteArray outputName = QFile::encodeName(output);
     try {
-        QPDFWriter writer(merged, QFile::encodeName(output).constData());
+        QPDFWriter writer(merged, outputName.constData());
         writer.write();
     } catch (const std::exception &e) {
         throw PrintError(QStringLiteral("Não foi possível gravar o arquivo PDF ") + output + QStringLiteral(": ") +
@@ -45,7 +49,8 @@ int PdfMerge::pageCount(const QString &file)
 {
     try {
         QPDF pdf;
-        pdf.processFile(QFile::encodeName(file).constData());
+        const QByteArray fileName = QFile::encodeName(file);
+        pdf.processFile(fileName.constData());
         return int(QPDFPageDocumentHelper(pdf).getAllPages().size());
     } catch (const std::exception &e) {
         throw PrintError(QStringLiteral("Não foi possível ler o arquivo PDF ") + file + QStringLiteral(": ") +

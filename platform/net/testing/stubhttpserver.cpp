@@ -112,6 +112,13 @@ StubAnswer StubAnswer::hangUp()
     return a;
 }
 
+StubAnswer StubAnswer::trickle(const QByteArray &body, int everyMs)
+{
+    StubAnswer a = text(200, body);
+    a.trickleMs = everyMs;
+    return a;
+}
+
 QByteArray RecordedRequest::header(const QByteArray &name) const
 {
     for (const auto &h : headers)
@@ -239,11 +246,26 @@ void StubHttpServer::Private::serve(QTcpSocket *socket)
             QByteArray out = "HTTP/1.1 " + QByteArray::number(answer.status) + ' ' + reasonFor(answer.status) + "\r\n";
             for (const auto &h : answer.headers)
                 out += h.first + ": " + h.second + "\r\n";
-            out += "Content-Length: " + QByteArray::number(answer.body.size()) + "\r\n";
+            if (!answer.withoutLength)
+                out += "Content-Length: " + QByteArray::number(answer.body.size()) + "\r\n";
             out += "Connection: close\r\n\r\n";
-            out += answer.body;
+            if (answer.trickleMs <= 0) {
+                guard->write(out + answer.body);
+                guard->disconnectFromHost();
+                return;
+            }
             guard->write(out);
-            guard->disconnectFromHost();
+            auto *timer = new QTimer(guard);
+            auto sent = std::make_shared<qsizetype>(0);
+            QObject::connect(timer, &QTimer::timeout, guard, [guard, timer, sent, body = answer.body] {
+                if (*sent >= body.size()) {
+                    timer->stop();
+                    guard->disconnectFromHost();
+                    return;
+                }
+                guard->write(body.mid((*sent)++, 1));
+            });
+            timer->start(answer.trickleMs);
         };
         if (answer.delayMs > 0)
             QTimer::singleShot(answer.delayMs, socket, reply);

@@ -21,6 +21,8 @@ struct StubAnswer
     QByteArray body;
     int delayMs = 0;                 // wait this long before answering
     bool closeWithoutAnswer = false; // close the connection and send nothing
+    bool withoutLength = false;      // no Content-Length: the body ends when the connection closes
+    int trickleMs = 0;               // send the body one byte at a time, one every trickleMs
 
     static StubAnswer text(int status, const QByteArray &body,
                            const QByteArray &contentType = "text/plain; charset=utf-8");
@@ -29,6 +31,9 @@ struct StubAnswer
     static StubAnswer redirect(int status, const QByteArray &location);
     static StubAnswer silence(int delayMs); // answers 200 only after the delay
     static StubAnswer hangUp();
+    // 200 with the headers at once and then the body a byte at a time: a peer that is never
+    // silent for long but takes its time over the whole.
+    static StubAnswer trickle(const QByteArray &body, int everyMs);
 };
 
 // A request as the stub received it, bytes as they came over the wire.

@@ -2,6 +2,7 @@
 
 #include <QSslSocket>
 #include <QTcpServer>
+#include <QTimer>
 
 #include <stdexcept>
 
@@ -29,7 +30,24 @@ public:
 private:
     enum class State { Command, AuthPlain, AuthLoginUser, AuthLoginPassword, Data };
 
-    void greet() { reply("220 stub.zorda ESMTP pronto"); }
+    void greet()
+    {
+        if (m_options.greeting.isNull()) {
+            reply("220 stub.zorda ESMTP pronto");
+        } else if (m_options.greetingTrickleMs <= 0) {
+            m_socket->write(m_options.greeting);
+        } else {
+            auto *timer = new QTimer(this);
+            connect(timer, &QTimer::timeout, this, [this, timer, sent = qsizetype(0)]() mutable {
+                if (sent >= m_options.greeting.size()) {
+                    timer->stop();
+                    return;
+                }
+                m_socket->write(m_options.greeting.mid(sent++, 1));
+            });
+            timer->start(m_options.greetingTrickleMs);
+        }
+    }
     void reply(const QByteArray &line) { m_socket->write(line + "\r\n"); }
 
     void onData()

@@ -23,6 +23,12 @@ struct StubSmtpOptions
     QString username;         // the only credentials accepted
     QString password;
     QStringList rejectedRecipients; // answered 550 at RCPT TO
+
+    // Instead of the usual greeting line, these bytes as they are; with greetingTrickleMs, one
+    // byte every that many milliseconds (a server that keeps the client waiting without ever
+    // going silent).
+    QByteArray greeting = QByteArray();
+    int greetingTrickleMs = 0;
 };
 
 // A mail as the stub accepted it.

@@ -7,6 +7,7 @@
 #include "platform/net/testing/testapplication.h"
 #include "platform/net/testing/testcertificates.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTcpServer>
 #include <QTemporaryDir>
@@ -313,6 +314,105 @@ TEST_F(HttpClientTest, DownloadWritesTheFileOnlyOnSuccess)
     EXPECT_TRUE(ok.body.isEmpty());
     ASSERT_TRUE(check.open(QIODevice::ReadOnly));
     EXPECT_EQ(check.readAll(), pdf);
+}
+
+// The file a download must leave alone when the call fails, and what the directory holds after.
+class DownloadTarget
+{
+public:
+    DownloadTarget()
+    {
+        QFile old(path());
+        old.open(QIODevice::WriteOnly);
+        old.write("anterior");
+    }
+    QString path() const { return m_dir.filePath("boleto.pdf"); }
+    QByteArray contents() const
+    {
+        QFile file(path());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    QStringList entries() const { return QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden); }
+
+private:
+    QTemporaryDir m_dir;
+};
+
+TEST_F(HttpClientTest, PeerTricklingPastTheTotalDeadlineFailsTheWholeCall)
+{
+    // A byte every 20 ms never leaves the peer silent for the 200 ms read time-out.
+    stub.setAnswer("/lento", StubAnswer::trickle(QByteArray(500, 'x'), 20));
+    HttpSettings settings;
+    settings.readTimeoutMs = 200;
+    settings.totalTimeoutMs = 300;
+    client.setSettings(settings);
+
+    const NetError e = expectNetError([&] { client.get(stub.url("/lento")); }, NetError::Kind::TotalTimeout);
+    EXPECT_EQ(e.message(), QString::fromUtf8("Tempo esgotado: a resposta não terminou em 300 ms."));
+    EXPECT_TRUE(e.isTimeout());
+
+    DownloadTarget target;
+    expectNetError([&] { client.download(HttpRequest("GET", stub.url("/lento")), target.path()); },
+                   NetError::Kind::TotalTimeout);
+    EXPECT_EQ(target.contents(), "anterior");
+    EXPECT_EQ(target.entries(), QStringList{"boleto.pdf"});
+
+    // The deadline spans the redirects of a call.
+    stub.setAnswer("/desvio", StubAnswer::redirect(302, "/lento"));
+    expectNetError([&] { client.get(stub.url("/desvio")); }, NetError::Kind::TotalTimeout);
+}
+
+TEST_F(HttpClientTest, TricklingAnswerWithinTheDeadlineArrivesWhole)
+{
+    stub.setAnswer("/lento", StubAnswer::trickle("abcd", 20));
+    HttpSettings settings;
+    settings.readTimeoutMs = 2000;
+    settings.totalTimeoutMs = 20000;
+    client.setSettings(settings);
+    EXPECT_EQ(client.get(stub.url("/lento")).body, "abcd");
+}
+
+TEST_F(HttpClientTest, BodyPastTheLimitFailsWithNothingHandedOver)
+{
+    constexpr qint64 limit = 300000;
+    struct Case {
+        const char *name;
+        int status;
+        bool withoutLength;
+        qint64 size;
+        bool tooLarge;
+    };
+    const Case cases[] = {
+        {"declared length at the limit", 200, false, limit, false},
+        {"declared length past the limit", 200, false, limit + 1, true},
+        {"counted body at the limit", 200, true, limit, false},
+        {"counted body past the limit", 200, true, limit + 1, true},
+        {"error status past the limit", 500, true, limit + 1, true},
+    };
+    HttpSettings settings;
+    settings.maxResponseBytes = limit;
+    client.setSettings(settings);
+    for (const Case &c : cases) {
+        const QByteArray body(c.size, 'z');
+        StubAnswer answer = StubAnswer::text(c.status, body, "application/pdf");
+        answer.withoutLength = c.withoutLength;
+        stub.setAnswer("/grande", answer);
+
+        DownloadTarget target;
+        if (c.tooLarge) {
+            const NetError e = expectNetError([&] { client.get(stub.url("/grande")); },
+                                              NetError::Kind::ResponseTooLarge);
+            EXPECT_EQ(e.message(), "Resposta grande demais: passa do limite de 300000 bytes.") << c.name;
+            expectNetError([&] { client.download(HttpRequest("GET", stub.url("/grande")), target.path()); },
+                           NetError::Kind::ResponseTooLarge);
+            EXPECT_EQ(target.contents(), "anterior") << c.name;
+        } else {
+            EXPECT_EQ(client.get(stub.url("/grande")).body, body) << c.name;
+            client.download(HttpRequest("GET", stub.url("/grande")), target.path());
+            EXPECT_EQ(target.contents(), body) << c.name;
+        }
+        EXPECT_EQ(target.entries(), QStringList{"boleto.pdf"}) << c.name;
+    }
 }
 
 TEST_F(HttpClientTest, MultipartBodyReachesThePeer)

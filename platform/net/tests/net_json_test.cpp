@@ -75,7 +75,9 @@ TEST(Json, SurrogatePairsReadBack)
 TEST(Json, MalformedTextIsRefusedWithItsPosition)
 {
     const char *bad[] = {"", "{", R"({"a" 1})", R"({"a":1,})", "[1 2]", "01", "1.", R"("sem fim)", "tru", R"({"a":1} x)",
-                         "\"\x01\""};
+                         "\"\x01\"",
+                         // \u takes exactly four hex digits: no blank, sign or "0x" prefix
+                         R"("\u0ac ")", R"("\u-001")", R"("\u+0ff")", R"("\u0x1f")"};
     for (const char *text : bad) {
         try {
             JsonValue::parse(QByteArray(text));

@@ -1,3 +1,4 @@
+#include "platform/net/smtpreply.h"
 #include "platform/net/smtpsender.h"
 #include "platform/net/testing/stubsmtpserver.h"
 #include "platform/net/testing/testapplication.h"
@@ -224,6 +225,104 @@ TEST_F(SmtpTest, StartTlsRequiredButNotOffered)
     SmtpSender sender(s);
     EXPECT_THROW(sender.send(weighingMail()), SmtpError);
     EXPECT_TRUE(stub.mails().isEmpty());
+}
+
+TEST_F(SmtpTest, ServerPastTheTotalDeadlineOrTheReplyLimitStopsTheSend)
+{
+    struct Case {
+        const char *name;
+        QByteArray greeting;
+        int trickleMs;
+        NetError::Kind kind;
+        QString message;
+    };
+    const Case cases[] = {
+        // A byte every 20 ms never leaves the server silent for the 200 ms read time-out.
+        {"trickled greeting", "220 " + QByteArray(200, 'x') + "\r\n", 20, NetError::Kind::TotalTimeout,
+         QString::fromUtf8("Tempo esgotado: a resposta não terminou em 300 ms.")},
+        {"line without end", "220 " + QByteArray(SmtpReplyReader::defaultMaxReplyBytes, 'x'), 0,
+         NetError::Kind::ResponseTooLarge, "Resposta grande demais: passa do limite de 65536 bytes."},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        StubSmtpServer stub(options([&](StubSmtpOptions &o) {
+            o.greeting = c.greeting;
+            o.greetingTrickleMs = c.trickleMs;
+        }));
+        SmtpSettings s = settingsFor(stub.port());
+        s.readTimeoutMs = 200;
+        s.totalTimeoutMs = 300;
+        SmtpSender sender(s);
+        try {
+            sender.send(weighingMail());
+            ADD_FAILURE() << "sent";
+        } catch (const NetError &e) {
+            EXPECT_EQ(int(e.kind()), int(c.kind)) << e.message().toStdString();
+            EXPECT_EQ(e.message(), c.message);
+        }
+        EXPECT_TRUE(stub.receivedLines().isEmpty());
+    }
+}
+
+TEST(SmtpReplyReaderTest, RepliesInAnyPiecesOrTheirFault)
+{
+    struct Case {
+        const char *name;
+        QByteArray bytes;
+        int code;                  // 0: no whole reply
+        QStringList lines;
+        std::optional<NetError::Kind> error;
+    };
+    const Case cases[] = {
+        {"one line", "220 pronto\r\n", 220, {"pronto"}, std::nullopt},
+        {"several lines", "250-stub\r\n250-AUTH PLAIN\r\n250 8BITMIME\r\n", 250,
+         {"stub", "AUTH PLAIN", "8BITMIME"}, std::nullopt},
+        {"code alone", "354\r\n", 354, {""}, std::nullopt},
+        {"bare LF", "221 tchau\n", 221, {"tchau"}, std::nullopt},
+        {"unfinished", "250-stub\r\n250 8BIT", 0, {}, std::nullopt},
+        {"not a code", "ola\r\n", 0, {}, NetError::Kind::Protocol},
+        {"signed code", "+25 x\r\n", 0, {}, NetError::Kind::Protocol},
+        {"short", "25\r\n", 0, {}, NetError::Kind::Protocol},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        // Whole, and a byte at a time: the pieces never change the outcome.
+        for (const qsizetype piece : {c.bytes.size(), qsizetype(1)}) {
+            SmtpReplyReader reader;
+            std::optional<SmtpReply> reply;
+            QStringList taken;
+            try {
+                for (qsizetype i = 0; i < c.bytes.size() && !reply; i += piece) {
+                    reader.append(c.bytes.mid(i, piece));
+                    reply = reader.next(&taken);
+                }
+                EXPECT_FALSE(c.error.has_value());
+            } catch (const NetError &e) {
+                ASSERT_TRUE(c.error.has_value()) << e.message().toStdString();
+                EXPECT_EQ(int(e.kind()), int(*c.error));
+                continue;
+            }
+            ASSERT_EQ(reply.has_value(), c.code != 0);
+            if (!reply)
+                continue;
+            EXPECT_EQ(reply->code, c.code);
+            EXPECT_EQ(reply->lines, c.lines);
+            EXPECT_EQ(taken.size(), c.lines.size());
+        }
+    }
+
+    // The limit counts the reply being read, pending bytes included, not the replies before it.
+    SmtpReplyReader reader(16);
+    reader.append("250 0123456789\r\n");
+    ASSERT_TRUE(reader.next().has_value());
+    reader.append("250-0123456789\r\n");
+    EXPECT_FALSE(reader.next().has_value());
+    try {
+        reader.append("2");
+        ADD_FAILURE() << "accepted past the limit";
+    } catch (const NetError &e) {
+        EXPECT_EQ(int(e.kind()), int(NetError::Kind::ResponseTooLarge));
+    }
 }
 
 TEST_F(SmtpTest, RefusedConnection)

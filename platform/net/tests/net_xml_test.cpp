@@ -69,4 +69,18 @@ TEST(Xml, MalformedTextIsRefused)
     EXPECT_THROW(XmlDocument::parse(QByteArray("<?xml version=\"1.0\" encoding=\"ebcdic\"?><a/>")), XmlError);
 }
 
+TEST(Xml, NestingPastTheLimitIsRefused)
+{
+    auto nested = [](int depth) {
+        return QByteArray("<a>").repeated(depth) + "x" + QByteArray("</a>").repeated(depth);
+    };
+    EXPECT_EQ(XmlDocument::parse(nested(XmlDocument::maxDepth)).root().text(), "x");
+    try {
+        XmlDocument::parse(nested(XmlDocument::maxDepth + 1));
+        ADD_FAILURE() << "accepted";
+    } catch (const XmlError &e) {
+        EXPECT_EQ(e.message(), QString::fromUtf8("XML inválido (linha 1, coluna 1539): aninhamento profundo demais"));
+    }
+}
+
 } // namespace
