@@ -1,6 +1,7 @@
 #include "billing/U_Faturamento.h"
 
 #include "billing/U_DocumentosInconsistentes.h"
+#include "billing/U_nota_faturada.h"
 #include "billing/U_Faturamento_sql.h"
 #include "framework/DataModule_Library.h"
 #include "framework/U_ZORDA.h"
@@ -330,6 +331,7 @@ void TF_Faturamento::buildLayout() {
   b_faturar->setHint(QStringLiteral("Gerar Notas Fiscais para os Pedidos do Romaneio"));
   b_faturar->OnClick = bindHandler<TF_Faturamento>(this, &TF_Faturamento::b_faturarClick);  // also "&Faturar", Ctrl+F
   b_eDoc = new TButton(this, pnlBotoesFuncoes, QStringLiteral("b_eDoc"), QStringLiteral("&eDoc"));
+  b_eDoc->OnClick = bindHandler<TF_Faturamento>(this, &TF_Faturamento::b_eDocClick);  // also "e&Doc", Ctrl+D
   b_Agrupar = new TButton(this, pnlBotoesFuncoes, QStringLiteral("b_Agrupar"), QStringLiteral("&Agrupar"));
   b_MultiCTe = new TButton(this, pnlBotoesFuncoes, QStringLiteral("b_MultiCTe"), QStringLiteral("&Multi CTe"));
   b_Monitoramento = new TButton(this, pnlBotoesFuncoes, QStringLiteral("b_Monitoramento"), QStringLiteral("Monitoramento"));
@@ -470,6 +472,8 @@ void TF_Faturamento::FormCreate(TComponent* Sender) {
   combo_empresas->blockSignals(false);
   Q_Empresa.first();
   combo_empresas->OnClick = bindHandler<TF_Faturamento>(this, &TF_Faturamento::combo_empresasCloseUp);
+  // The billed-invoice list lives from the first billing screen to the library's unloading.
+  criaNotaFaturada(application());
   FexibindoNotasPaineis = 0;
   setWindowState(TWindowState::wsMaximized);
   if (QScreen* s = QGuiApplication::primaryScreen())

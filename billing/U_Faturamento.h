@@ -172,6 +172,9 @@ class ZORDA_BILLING_EXPORT TF_Faturamento : public zorda::framework::TF_Single_F
   double RetornaMaterial(double ASequencial);
   bool GeraLogZorda(double sequencial);
 
+  // ---- the e-document manager on the ticked loads (U_Faturamento_eDoc.cpp)
+  virtual void b_eDocClick(TComponent* Sender);
+
   // ---- early container billing and the dashboard's document lists (U_Faturamento_Antecipado.cpp)
   void faturamentoAntecipado();
   void ExibeDocumentosPainel(const QString& codigo);

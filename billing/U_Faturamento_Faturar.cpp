@@ -8,6 +8,7 @@
 #include "billing/U_Faturamento_sql.h"
 #include "billing/U_Faturamento_Consulta_Pedidos.h"
 #include "billing/U_VerificaPeso.h"
+#include "edoc/U_eDoc.h"
 #include "framework/DataModule_Library.h"
 #include "framework/PrintDispatch.h"
 #include "framework/U_ZORDA.h"
@@ -695,7 +696,19 @@ void TF_Faturamento::GeraBoletosFaturamento(bool somenteLinhaDigitavel, double r
   if (!geracao)
     throw Error(QStringLiteral("A geração de boletos do faturamento ainda não está disponível: a tela de geração de boletos"
                                " \"Detalhe Nota Faturada\" (TF_eDocImpressaoBoleto) não está instalada."));
-  if (entregues > 0 && BoletosHomologados())
+  if (entregues == 0)
+    return;
+  // Boleto generation writes its progress into the manager's log: an invisible manager exists
+  // while it runs, and goes away after it, also when it fails.
+  struct Gerenciador {
+    Gerenciador() { zorda::edoc::F_eDoc = zorda::ui::create<zorda::edoc::TF_eDoc>(TApplication::current()); }
+    ~Gerenciador() {
+      if (zorda::edoc::TF_eDoc* f = zorda::edoc::F_eDoc)
+        f->Free();
+      zorda::edoc::F_eDoc = nullptr;
+    }
+  } gerenciador;
+  if (BoletosHomologados())
     geracao(empresaBoletos, somenteLinhaDigitavel);
 }
 

@@ -56,6 +56,18 @@ QString LibrarySettings::chaveCriptografia() {
   return secretValue(QStringLiteral("crypto/chave"));
 }
 
+QString LibrarySettings::databaseDriver() {
+  QString v = qEnvironmentVariable("ZORDA_DATABASE_DRIVER");
+  if (v.isEmpty() && QFileInfo::exists(settingsFile()))
+    v = QSettings(settingsFile(), QSettings::IniFormat).value(QStringLiteral("database/driver")).toString();
+  v = v.trimmed().toUpper();
+  if (v.isEmpty())
+    return QStringLiteral("ENGINE");
+  if (v != QLatin1String("ENGINE") && v != QLatin1String("ODBC"))
+    throw ui::Error(QStringLiteral("Driver de banco de dados desconhecido: %1 (ENGINE ou ODBC).").arg(v));
+  return v;
+}
+
 QChar LibrarySettings::decimalSeparator() {
   QString v = qEnvironmentVariable("ZORDA_DECIMAL_SEPARATOR");
   if (v.isEmpty())

@@ -31,6 +31,11 @@ struct ZORDA_FRAMEWORK_EXPORT LibrarySettings {
   // Whether a role password is configured; a settings file that others can read is an error.
   static bool hasRolePassword();
   static QChar decimalSeparator();
+  // The driver of a connection the library opens itself (PatchVendas): ZORDA_DATABASE_DRIVER, else
+  // "database/driver" of the settings file, else "ENGINE" (the embedded engine; SERVER NAME is its
+  // file). "ODBC" reaches the server through ODBC, SERVER NAME being the data source. Any other
+  // value is refused with ui::Error.
+  static QString databaseDriver();
   // The text cipher's key text: ZORDA_CHAVE_CRIPTOGRAFIA, else "crypto/chave" of the settings file
   // (refused, with ui::Error, when others can read it); empty when neither is set. Never logged.
   static QString chaveCriptografia();

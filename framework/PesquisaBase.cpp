@@ -140,10 +140,10 @@ void TPesquisaBase::Pesquisa() {
   QString valor = Word_Search->Text();
   QString coluna = aspas(campo->fieldName());
   if (RadioMaiuscula->Checked()) {
-    valor = valor.toUpper();
+    valor = emCaixa(valor, true);
     coluna = QStringLiteral("Upper(") + coluna + QLatin1Char(')');
   } else if (RadioMinuscula->Checked()) {
-    valor = valor.toLower();
+    valor = emCaixa(valor, false);
     coluna = QStringLiteral("Lower(") + coluna + QLatin1Char(')');
   }
   valor = valor.trimmed();

@@ -57,6 +57,8 @@ class ZORDA_FRAMEWORK_EXPORT TPesquisaBase : public TForm, protected ToolBarStri
   ~TPesquisaBase() override;
   void abreEmbrulhado(const QString& sql, const QString& inicio, const QString& fim);
   void aplicaEstilo(pgStyle style, int defaultField, int defaultOperator);
+  // The typed text in the letter case the search compares (Maiúsculas or Minúsculas).
+  virtual QString emCaixa(const QString& texto, bool maiusculas) const { return maiusculas ? texto.toUpper() : texto.toLower(); }
   // The line that follows the search line (the multi-select dialog's active-rows condition).
   virtual QString linhaExtra() const { return {}; }
   // After the search opened: the second series closes with the only row found.

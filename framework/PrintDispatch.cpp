@@ -1,6 +1,13 @@
 #include "framework/PrintDispatch.h"
 
+#include "framework/PrintDialog.h"
+#include "framework/U_ZORDA.h"
+#include "platform/printing/rdprint.h"
+#include "platform/ui/messages.h"
+
 #include <QHash>
+#include <QObject>
+#include <QVariant>
 #include <cstdio>
 #include <dlfcn.h>
 
@@ -39,6 +46,111 @@ const PrintEntry& LocalizaExportacao(const QString& name, PrintFamily family) {
     break;
   }
   throw ErroCarregandoDll();
+}
+
+OrigemNomeLayout OrigemNomeLayout::configuracao(const QString& coluna) {
+  OrigemNomeLayout o;
+  o.coluna_ = coluna;
+  return o;
+}
+
+OrigemNomeLayout OrigemNomeLayout::banco(const QVariant& codigoBanco) {
+  OrigemNomeLayout o;
+  o.banco_ = codigoBanco;
+  o.doBanco_ = true;
+  return o;
+}
+
+QString OrigemNomeLayout::le() const {
+  if (doBanco_)
+    return RetornaValor(QStringLiteral("ZORDA_FIN.BANCO"), QStringLiteral("PROCEDURE_IMPRIME_BOLETO"),
+                        QStringLiteral("CODIGO_BANCO"), QString(), banco_)
+        .toString();
+  return RetornaConfig(coluna_).toString().trimmed();
+}
+
+FalhaImpressao FalhaImpressao::erro(const QString& texto) {
+  FalhaImpressao f;
+  f.texto_ = texto;
+  return f;
+}
+
+FalhaImpressao FalhaImpressao::avisoBoleto(const QString& texto) {
+  FalhaImpressao f;
+  f.texto_ = texto;
+  f.aviso_ = true;
+  return f;
+}
+
+void FalhaImpressao::mostra() const {
+  if (aviso_)
+    ui::MessageBox(texto_, QStringLiteral("Erro na impressão"), ui::MB_OK | ui::MB_ICONWARNING);
+  else
+    ui::MessageDlg(texto_, ui::TMsgDlgType::mtError, ui::TMsgDlgBtn::mbOK);
+}
+
+ui::LibraryGlobal<ui::TComponent> F_Nota_Avulsa_Corrente;
+ui::LibraryGlobal<ui::TComponent> F_Devolucao_Corrente;
+
+namespace detail {
+
+void exigeArgumento(const char* exportName, const void* argumento) {
+  if (!argumento)
+    throw ui::Error(QString::fromUtf8(exportName) + QStringLiteral(": argumento não informado."));
+}
+
+void abandonaImpressoes() { printing::TRDprint::abandonOpenJobs(); }
+
+TelaCorrenteDoHost::TelaCorrenteDoHost(std::optional<PrintFamily> family, const void* firstArgument) {
+  if (!family)
+    return;
+  switch (*family) {
+    case PrintFamily::NotaSaidaAvulsaServico:
+    case PrintFamily::NotaAvulsa:
+      global_ = &F_Nota_Avulsa_Corrente;
+      break;
+    case PrintFamily::NotaDevolucao:
+      global_ = &F_Devolucao_Corrente;
+      break;
+    default:
+      return;
+  }
+  *global_ = static_cast<ui::TComponent*>(const_cast<void*>(firstArgument));
+}
+
+TelaCorrenteDoHost::~TelaCorrenteDoHost() {
+  if (global_ && ui::TApplication::current())
+    *global_ = nullptr;
+}
+
+}  // namespace detail
+
+namespace {
+[[noreturn]] void membroAusente(ui::TComponent* tela, const QString& nome) {
+  throw ui::Error(QStringLiteral("%1 não encontrado em %2").arg(nome, tela ? tela->Name() : QStringLiteral("(nenhuma tela)")));
+}
+}  // namespace
+
+TPrintDialog& PrintDialogDaTela(ui::TComponent* tela) {
+  auto* d = tela ? dynamic_cast<TPrintDialog*>(tela->FindComponent(QStringLiteral("PrintDialog1"))) : nullptr;
+  if (!d)
+    membroAusente(tela, QStringLiteral("PrintDialog1"));
+  return *d;
+}
+
+double IdPropriedadeDaTela(ui::TComponent* tela) {
+  QObject* o = tela ? tela->qobject() : nullptr;
+  const QVariant v = o ? o->property("id_propriedade") : QVariant();
+  if (!v.isValid())
+    membroAusente(tela, QStringLiteral("id_propriedade"));
+  return v.toDouble();
+}
+
+data::DataSet& DataSetDaTela(ui::TComponent* tela, const QString& nome) {
+  auto* c = tela ? dynamic_cast<TDataSetDaTela*>(tela->FindComponent(nome)) : nullptr;
+  if (!c || !c->DataSet)
+    membroAusente(tela, nome);
+  return *c->DataSet;
 }
 
 void callFromHost(ui::TApplication* app, const std::function<void()>& body) noexcept {

@@ -13,8 +13,22 @@
 #include "platform/ui/component.h"
 
 #include <QString>
+#include <QVariant>
 #include <functional>
+#include <optional>
+#include <type_traits>
 #include <vector>
+
+namespace zorda::billing {
+class TF_Nota_Faturada;
+}
+namespace zorda::data {
+class DataSet;
+class Query;
+}
+namespace zorda::printing {
+class TRDprint;
+}
 
 namespace zorda::framework {
 
@@ -44,6 +58,36 @@ PrintEntry printEntry(const char* name, PrintFamily family, void (*layout)(Args.
   return {name, family, reinterpret_cast<LayoutProcedure>(layout)};
 }
 
+// ---- the entry of each print family, as the export receives it and the layout procedure takes it
+
+// Outgoing invoice and trade duplicate: the address of the reference to the billed-invoice list.
+using TImpressaoNotaFaturada = void(ui::LibraryGlobal<billing::TF_Nota_Faturada>* F_Nota_Faturada);
+// Sanitary certificate and transit guide: the address of the reference to the print form.
+using TImpressaoCertificado = void(ui::TComponent** formulario);
+// Boleto slips: the print form's titles query and its matrix printer.
+using TImpressaoBoleto = void(data::Query* Q_Impressao_Boleto, printing::TRDprint* RDprint);
+// Service, standalone and customer-return invoices, called by the host: its current screen (owner
+// of what the layout creates) and the matrix printer.
+using TImpressaoHost = void(ui::TComponent* owner, printing::TRDprint* impressora);
+
+template <PrintFamily F>
+struct AssinaturaFamilia;
+template <> struct AssinaturaFamilia<PrintFamily::NotaSaida> { using type = TImpressaoNotaFaturada; };
+template <> struct AssinaturaFamilia<PrintFamily::Duplicata> { using type = TImpressaoNotaFaturada; };
+template <> struct AssinaturaFamilia<PrintFamily::CertificadoSanitario> { using type = TImpressaoCertificado; };
+template <> struct AssinaturaFamilia<PrintFamily::GuiaTransito> { using type = TImpressaoCertificado; };
+template <> struct AssinaturaFamilia<PrintFamily::BoletoCliente> { using type = TImpressaoBoleto; };
+template <> struct AssinaturaFamilia<PrintFamily::BoletosBanco> { using type = TImpressaoBoleto; };
+template <> struct AssinaturaFamilia<PrintFamily::NotaSaidaAvulsaServico> { using type = TImpressaoHost; };
+template <> struct AssinaturaFamilia<PrintFamily::NotaAvulsa> { using type = TImpressaoHost; };
+template <> struct AssinaturaFamilia<PrintFamily::NotaDevolucao> { using type = TImpressaoHost; };
+
+// The print entry of a layout of family F (the layout must take the family's arguments).
+template <PrintFamily F>
+PrintEntry entradaImpressao(const char* name, typename AssinaturaFamilia<F>::type* layout) {
+  return printEntry(name, F, layout);
+}
+
 // What a library publishes for the dispatch: its module (dlopen handle of itself) and its print entries.
 struct ZORDA_FRAMEWORK_EXPORT LibraryExports {
   void* module = nullptr;
@@ -65,6 +109,105 @@ Fn* LocalizaEntrada(const QString& name, PrintFamily family) {
   return reinterpret_cast<Fn*>(LocalizaExportacao(name, family).layout);
 }
 
+// Where a print screen reads the name of its layout.
+class ZORDA_FRAMEWORK_EXPORT OrigemNomeLayout {
+ public:
+  // A column of ZORDA.CONFIG_ZORDA ("imprime_nota_saida"...), trimmed; NULL or no row: empty.
+  static OrigemNomeLayout configuracao(const QString& coluna);
+  // ZORDA_FIN.BANCO.PROCEDURE_IMPRIME_BOLETO of a bank, as stored (untrimmed); no row: empty.
+  static OrigemNomeLayout banco(const QVariant& codigoBanco);
+  QString le() const;
+
+ private:
+  QString coluna_;
+  QVariant banco_;
+  bool doBanco_ = false;
+};
+
+// How a print screen says that no layout answers its name.
+class ZORDA_FRAMEWORK_EXPORT FalhaImpressao {
+ public:
+  // An error box with OK.
+  static FalhaImpressao erro(const QString& texto);
+  // The boleto form's warning box captioned "Erro na impressão".
+  static FalhaImpressao avisoBoleto(const QString& texto);
+  void mostra() const;
+  QString texto() const { return texto_; }
+
+ private:
+  QString texto_;
+  bool aviso_ = false;
+};
+
+namespace detail {
+// A null argument of an export: "<export>: argumento não informado.".
+ZORDA_FRAMEWORK_EXPORT void exigeArgumento(const char* exportName, const void* argumento);
+// A layout failed: the matrix jobs it left open are dropped (committed documents still go out).
+ZORDA_FRAMEWORK_EXPORT void abandonaImpressoes();
+// The host's current screen for a host-called family, for the call only.
+class ZORDA_FRAMEWORK_EXPORT TelaCorrenteDoHost {
+ public:
+  // family: none for an entry outside the print families.
+  TelaCorrenteDoHost(std::optional<PrintFamily> family, const void* firstArgument);
+  ~TelaCorrenteDoHost();
+  TelaCorrenteDoHost(const TelaCorrenteDoHost&) = delete;
+  TelaCorrenteDoHost& operator=(const TelaCorrenteDoHost&) = delete;
+
+ private:
+  ui::LibraryGlobal<ui::TComponent>* global_ = nullptr;
+};
+
+// Calls a layout as its export does, whoever called: every argument given, the host's screen made
+// current for the host-called families, open matrix jobs dropped when the layout fails.
+template <class... Params, class... Values>
+void chamaLayout(const char* exportName, std::optional<PrintFamily> family, void (*layout)(Params...), Values... values) {
+  static_assert(sizeof...(Params) == sizeof...(Values), "a print entry takes its family's arguments");
+  (exigeArgumento(exportName, static_cast<const void*>(values)), ...);
+  const void* args[] = {static_cast<const void*>(values)...};
+  TelaCorrenteDoHost corrente(family, args[0]);
+  try {
+    layout(static_cast<Params>(values)...);
+  } catch (...) {
+    abandonaImpressoes();
+    throw;
+  }
+}
+}  // namespace detail
+
+// The dispatch step of a print screen: reads the name, finds the export of family F and calls its
+// layout with args. Only a failed lookup (ErroCarregandoDll) is caught, and shown as falha; any other
+// error of the layout or the database, and a silent abort, reach the caller unchanged.
+template <PrintFamily F, class... Args>
+void ExecutaImpressao(const OrigemNomeLayout& origem, const FalhaImpressao& falha, Args... args) {
+  try {
+    const PrintEntry& e = LocalizaExportacao(origem.le(), F);
+    detail::chamaLayout(e.name, F, reinterpret_cast<typename AssinaturaFamilia<F>::type*>(e.layout), args...);
+  } catch (const ErroCarregandoDll&) {
+    falha.mostra();
+  }
+}
+
+// The host's current standalone invoice (standalone and service layouts) and current customer return
+// (return layouts): the screen the host passed as owner, set for the duration of the call only.
+extern ZORDA_FRAMEWORK_EXPORT ui::LibraryGlobal<ui::TComponent> F_Nota_Avulsa_Corrente;
+extern ZORDA_FRAMEWORK_EXPORT ui::LibraryGlobal<ui::TComponent> F_Devolucao_Corrente;
+
+// What a host-called layout reads of the host's current screen, found on it by name; a missing
+// member is an error naming it.
+class TPrintDialog;
+ZORDA_FRAMEWORK_EXPORT TPrintDialog& PrintDialogDaTela(ui::TComponent* tela);   // its PrintDialog1
+ZORDA_FRAMEWORK_EXPORT double IdPropriedadeDaTela(ui::TComponent* tela);         // its rural property id, id_propriedade
+ZORDA_FRAMEWORK_EXPORT data::DataSet& DataSetDaTela(ui::TComponent* tela, const QString& nome);
+
+// A dataset of a screen published under its name for the layouts the screen is handed to.
+class ZORDA_FRAMEWORK_EXPORT TDataSetDaTela : public ui::TComponent {
+ public:
+  TDataSetDaTela(ui::TComponent* owner, const QString& name, data::DataSet* dataSet)
+      : ui::TComponent(owner, name), DataSet(dataSet) {}
+  const char* className() const override { return "TDataSetDaTela"; }
+  data::DataSet* DataSet;
+};
+
 // Runs body for an export the host calls: nothing thrown crosses the C boundary. An error is shown
 // as the library shows every error nobody caught (its application's exception handler, TF_Erro once
 // DBSync installed it); a silent abort shows nothing. Without an application the text goes to the
@@ -72,21 +215,44 @@ Fn* LocalizaEntrada(const QString& name, PrintFamily family) {
 ZORDA_FRAMEWORK_EXPORT void callFromHost(ui::TApplication* app, const std::function<void()>& body) noexcept;
 
 namespace detail {
+// The arguments of a C export as the layout takes them.
 template <class... Params, class... Values>
-void forwardToLayout(void (*layout)(Params...), Values... values) {
-  layout(static_cast<Params>(values)...);
+void forwardToLayout(const char* exportName, std::optional<PrintFamily> family, void (*layout)(Params...), Values... values) {
+  chamaLayout(exportName, family, layout, values...);
 }
 }  // namespace detail
 
 }  // namespace zorda::framework
 
-// Defines the C export of a print entry with one or two pointer-sized arguments: it only forwards
-// them to the layout procedure, inside callFromHost(app).
-#define ZORDA_PRINT_EXPORT_1(app, exportName, layout)                                      \
-  extern "C" __attribute__((visibility("default"))) void exportName(void* a1) {            \
-    ::zorda::framework::callFromHost((app), [&] { ::zorda::framework::detail::forwardToLayout(&layout, a1); }); \
+// Defines the C export of an entry with one or two pointer-sized arguments: it only forwards them to
+// the procedure (detail::chamaLayout), inside callFromHost(app).
+#define ZORDA_PRINT_EXPORT_1(app, exportName, layout)                                                   \
+  extern "C" __attribute__((visibility("default"))) void exportName(void* a1) {                         \
+    ::zorda::framework::callFromHost(                                                                   \
+        (app), [&] { ::zorda::framework::detail::forwardToLayout(#exportName, std::nullopt, &layout, a1); }); \
   }
-#define ZORDA_PRINT_EXPORT_2(app, exportName, layout)                                      \
-  extern "C" __attribute__((visibility("default"))) void exportName(void* a1, void* a2) {  \
-    ::zorda::framework::callFromHost((app), [&] { ::zorda::framework::detail::forwardToLayout(&layout, a1, a2); }); \
+#define ZORDA_PRINT_EXPORT_2(app, exportName, layout)                                                   \
+  extern "C" __attribute__((visibility("default"))) void exportName(void* a1, void* a2) {               \
+    ::zorda::framework::callFromHost(                                                                   \
+        (app), [&] { ::zorda::framework::detail::forwardToLayout(#exportName, std::nullopt, &layout, a1, a2); }); \
+  }
+// The export of a layout of a print family (the PrintFamily enumerator's name), checked against the
+// family's entry: one argument for the list, form and certificate families, two for the others.
+#define ZORDA_PRINT_EXPORT(app, family, exportName, layout)                                             \
+  static_assert(std::is_same_v<decltype(layout),                                                        \
+                               ::zorda::framework::AssinaturaFamilia<::zorda::framework::PrintFamily::family>::type>, \
+                "the layout of " #exportName " does not take its family's arguments");                   \
+  extern "C" __attribute__((visibility("default"))) void exportName(void* a1) {                         \
+    ::zorda::framework::callFromHost((app), [&] {                                                       \
+      ::zorda::framework::detail::forwardToLayout(#exportName, ::zorda::framework::PrintFamily::family, &layout, a1); \
+    });                                                                                                 \
+  }
+#define ZORDA_PRINT_EXPORT2(app, family, exportName, layout)                                            \
+  static_assert(std::is_same_v<decltype(layout),                                                        \
+                               ::zorda::framework::AssinaturaFamilia<::zorda::framework::PrintFamily::family>::type>, \
+                "the layout of " #exportName " does not take its family's arguments");                   \
+  extern "C" __attribute__((visibility("default"))) void exportName(void* a1, void* a2) {               \
+    ::zorda::framework::callFromHost((app), [&] {                                                       \
+      ::zorda::framework::detail::forwardToLayout(#exportName, ::zorda::framework::PrintFamily::family, &layout, a1, a2); \
+    });                                                                                                 \
   }

@@ -15,6 +15,7 @@
 #include "framework/U_Erro.h"
 #include "framework/U_ZORDA.h"
 #include "billing/U_Faturamento.h"
+#include "billing/U_nota_faturada.h"
 #include "platform/data/dataset.h"
 #include "platform/data/formatsettings.h"
 #include "platform/ui/language.h"
@@ -70,6 +71,8 @@ void FinalizaBiblioteca() {
     return;
   {
     TApplication::Scope scope(g_application);
+    // The billed-invoice list first: its queries run on the data module's connection.
+    zorda::billing::liberaNotaFaturada(g_application);
     // Freed in the order they were created.
     for (TComponent* c : {static_cast<TComponent*>(F_PesquisaGlobal.get()), static_cast<TComponent*>(F_PesquisaGlobal2.get()),
                           static_cast<TComponent*>(F_PesquisaGlobal5.get()),

@@ -10,6 +10,7 @@
 #include "framework/PrintDispatch.h"
 #include "patch_vendas/U_ExibeParametrosVenda.h"
 #include "platform/data/formatsettings.h"
+#include "salesparams/C_PesquisaGlobalXE.h"
 #include "salesparams/U_Global_Library.h"
 #include "salesparams/U_ParametrosVenda.h"
 
@@ -33,8 +34,8 @@ void InicializaBiblioteca() {
   TApplication::Scope scope(g_application);
   g_application->settings()->shortDateFormat = QStringLiteral("dd/mm/yyyy");
   framework::LibrarySettings::applyAtStart(*g_application);
-  // The lookup dialog F_PesquisaGlobalXE joins the holder here once it is built.
   Global_Library = new TGlobal_Library(g_application);
+  F_PesquisaGlobalXE = zorda::ui::create<TF_PesquisaGlobalXE>(g_application);
 }
 
 void FinalizaBiblioteca() {
@@ -43,6 +44,10 @@ void FinalizaBiblioteca() {
   {
     TApplication::Scope scope(g_application);
     // The global is cleared before its object goes; freeing the holder closes the connection.
+    TF_PesquisaGlobalXE* pesquisa = F_PesquisaGlobalXE;
+    F_PesquisaGlobalXE = nullptr;
+    if (pesquisa)
+      pesquisa->Free();
     TGlobal_Library* holder = Global_Library;
     Global_Library = nullptr;
     if (holder)

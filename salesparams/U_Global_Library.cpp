@@ -68,6 +68,9 @@ TGlobal_Library::~TGlobal_Library() {
 
 void TGlobal_Library::Conecta(const ParametrosConexao& p) {
   DBXConnection.close();
+  // The text names no driver: the workstation's setting says whether SERVER NAME is the embedded
+  // engine's file or an ODBC data source of the server.
+  DBXConnection.setDriverName(framework::LibrarySettings::databaseDriver());
   // The text's password lives in the connection's parameters only.
   QStringList params{QStringLiteral("SERVER NAME=") + p.servidor, QStringLiteral("USER NAME=") + p.usuario,
                      QStringLiteral("PASSWORD=") + p.senha};

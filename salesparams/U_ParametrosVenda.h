@@ -22,8 +22,8 @@ class ZORDA_SALESPARAMS_EXPORT TF_ParametrosVenda : public TCF_EntryGridXE {
   zorda::data::Query Q_ObservacaoBloqueioDevolucao;
   zorda::data::DataSource DS_ObservacaoBloqueioDevolucao;
 
-  // The whole text of the DANFE additional data being saved: the parameter editor's memo once it
-  // exists; without it, the row's own text.
+  // The whole text of the DANFE additional data being saved: the parameter editor's memo once the
+  // DANFE tab brings it; without it, the row's own text.
   std::function<QString()> TextoDadosDanfe;
 
   void FormCreate(TComponent* Sender) override;
@@ -33,6 +33,10 @@ class ZORDA_SALESPARAMS_EXPORT TF_ParametrosVenda : public TCF_EntryGridXE {
   virtual void btnAlteraClick(TComponent* Sender);
   virtual void btnExcluiClick(TComponent* Sender);
   virtual void cxGridParametrosDBTVDblClick(TComponent* Sender);
+  // The defaults of a new row (285 columns, no database access).
+  void MainTableAfterInsert(zorda::data::DataSet& DataSet);
+  // The save steps, in their fixed order; a rejection shows its message and aborts the post silently.
+  void MainTableBeforePost(zorda::data::DataSet& DataSet);
   void MainTableAfterOpen(zorda::data::DataSet& DataSet) override;
   void MainTableAfterPost(zorda::data::DataSet& DataSet) override;
   void Q_ObservacaoBloqueioDevolucaoBeforeOpen(zorda::data::DataSet& DataSet);
@@ -44,6 +48,32 @@ class ZORDA_SALESPARAMS_EXPORT TF_ParametrosVenda : public TCF_EntryGridXE {
   // The final-consumer markers of the DANFE text in order; a start marker without an end marker
   // after it warns and answers false.
   bool Fn_ValidaTrechoConsumidorFinal(const QString& TextoDanfe);
+
+ private:
+  // Save steps 1 to 23 (the later ones take their places in the order table as they come).
+  void passo01DiasDataRomaneio();
+  void passo02HorasNulas();
+  void passo03RotinaBloqueioInadimplencia();
+  void passo04SerieEntradaProdutorRural();
+  void passo05SerieSaidaProdutorRural();
+  void passo06BloqueioInatividade();
+  void passo07TipoBaixaCancelamento();
+  void passo08InstrucaoCancelamento();
+  void passo09LinhaProducaoPedidoWeb();
+  void passo10TrechoConsumidorFinal();
+  void passo11LoteValidadeRecepcao();
+  void passo12CategoriaFreteSaida();
+  void passo13CategoriaTransferencia();
+  void passo14RazaoSocial();
+  void passo15SituacoesCliente();
+  void passo16VisualizarTipoAgente();
+  void passo17EspeciesEConta();
+  void passo18TipoBaixaDevolucao();
+  void passo19GrupoIcmsStAntecipado();
+  void passo20ObjetoCustoSemPlanoUnificado();
+  void passo21ObjetoCustoPlanoUnificado();
+  void passo22CategoriaViagem();
+  void passo23CategoriaSaidaTransferencia();
 };
 
 extern ZORDA_SALESPARAMS_EXPORT ui::LibraryGlobal<TF_ParametrosVenda> F_ParametrosVenda;

@@ -16,16 +16,25 @@ if [ "${1:-}" = zsql ]; then
   [ -f "$db" ] || build/bin/zsql --database "$db" --demo </dev/null
   exec build/bin/zsql --database "$db" "$@"
 fi
+# The demo's e-document middleware: the stub on 127.0.0.1 at the port of the demo company's
+# ZORDA_NFE.PARAMETROS row, stopped with the host or the screen.
+[ -f "$db" ] || build/bin/zsql --database "$db" --demo </dev/null
+port="$(echo "SELECT EDOC_PORTA FROM ZORDA_NFE.PARAMETROS WHERE CODIGO_EMPRESA = 1;" \
+  | build/bin/zsql --database "$db" 2>/dev/null | tail -n 1 || true)"
+if [[ "$port" =~ ^[0-9]+$ ]]; then
+  build/bin/zorda-edoc-stub --port "$port" >/dev/null &
+  stub=$!
+  trap 'kill "$stub" 2>/dev/null || true' EXIT
+fi
 # `scripts/run-demo.sh screen NAME [KEY...]` opens one screen of the libraries that no entry of the
 # host opens, on the same demo database, on its demo row or the row the KEYs select;
 # `scripts/run-demo.sh screen --list` names the screens and their demo rows. --screenshot FILE saves
 # the screen's picture and exits, as the host does.
 if [ "${1:-}" = screen ]; then
   shift
-  [ -f "$db" ] || build/bin/zsql --database "$db" --demo </dev/null
-  exec build/bin/zorda-screen --database "$db" "$@"
+  build/bin/zorda-screen --database "$db" "$@"
+elif [ -n "${ZORDA_DEMO_DB:-}" ]; then
+  build/bin/zorda-host --database "$db" "$@"
+else
+  build/bin/zorda-host "$@"
 fi
-if [ -n "${ZORDA_DEMO_DB:-}" ]; then
-  exec build/bin/zorda-host --database "$db" "$@"
-fi
-exec build/bin/zorda-host "$@"

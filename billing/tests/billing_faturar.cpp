@@ -2,6 +2,7 @@
 // commits, the renumbering of titles, the order export procedures and the audit note.
 #include "billing/U_Faturamento_Faturar.h"
 #include "billingtest.h"
+#include "edoc/U_eDoc.h"
 #include "framework/PrintDispatch.h"
 #include "framework/services/U_ExpedicaoLogin.h"
 #include "framework/services/U_FaturamentoConsultaClienteSefaz.h"
@@ -537,6 +538,36 @@ TEST_F(BoletoTest, APressUnderAllCompaniesReadsTheLoadsOwnCompanysParameters) {
   }
   EXPECT_EQ(g_chamadas, QStringList());
 }
+
+// Boleto generation writes into the e-document manager's log: it finds an invisible manager that is
+// gone afterwards, also when the generation fails.
+class BoletoGerenciadorTest : public BoletoTest {
+ protected:
+  void fatura(bool falha) {
+    bool existe = false, visivel = true;
+    setGeracaoBoletosFaturamento(&app, [&](double, bool) {
+      existe = zorda::edoc::F_eDoc.get() != nullptr;
+      visivel = existe && zorda::edoc::F_eDoc->isVisible();
+      if (falha)
+        throw Error(QStringLiteral("Boleto recusado pelo banco"));
+    });
+    abreEMarca({1}, 3);
+    ScriptedMessages script;
+    script.expectMessage(TMsgDlgType::mtInformation, QStringLiteral("Confirma a geração do Faturamento ?"), mrYes);
+    if (falha)
+      script.expectMessage(TMsgDlgType::mtError, QStringLiteral("Boleto recusado pelo banco"));
+    else
+      script.expectMessage(TMsgDlgType::mtInformation, QStringLiteral("Processamento Concluído!"));
+    BoletoTest::fatura();
+    EXPECT_EQ(script.verify(), QString());
+    EXPECT_TRUE(existe);
+    EXPECT_FALSE(visivel);
+    EXPECT_EQ(zorda::edoc::F_eDoc.get(), nullptr);
+  }
+};
+
+TEST_F(BoletoGerenciadorTest, WhileBoletosAreGenerated) { fatura(false); }
+TEST_F(BoletoGerenciadorTest, AlsoWhenTheGenerationFails) { fatura(true); }
 
 // ---------------------------------------------------------------- butcher split
 

@@ -68,6 +68,7 @@ void registerStandins() {
     standins::registerZordaFisPkgMdfe(registry);
     standins::registerZordaFinPkgTituloReceber(registry);
     standins::registerZordaFroDescricaoEquipamento(registry);
+    standins::registerZordaFisPkgContaContabil(registry);
   });
 }
 

@@ -3,6 +3,8 @@
 // into the invoice's NF-e (ZORDA_NFE.NOTA_FISCAL.LINHA_DIGITAVEL), one line per receivable title
 // related to the invoice, by due date, separated by " / ". An invoice without any digitable line keeps
 // what its NF-e had. No commit: billing commits right after the call in its own block.
+// ZORDA_NFE.PKG_NOTA_FISCAL.LINHA_DIGITAVEL_NOTA(p_sequencial_nota): the digitable lines stored on the
+// NF-e of that invoice (NOTA_FISCAL.SEQUENCIAL_NOTA), NULL when none.
 #include "database/standins/standins.h"
 #include "platform/engine/engine.h"
 
@@ -11,6 +13,15 @@
 namespace zorda::database::standins {
 
 void registerZordaNfePkgNotaFiscal(ora::Registry& registry) {
+  registry.add(function(QStringLiteral("ZORDA_NFE.PKG_NOTA_FISCAL.LINHA_DIGITAVEL_NOTA"),
+                        {in(QStringLiteral("P_SEQUENCIAL_NOTA"), ora::OraType::number())}, ora::OraType::varchar2(4000),
+                        [](ora::CallContext& c) {
+                          if (c.arg(0).isNull()) return;
+                          c.result = queryValue(c.session,
+                                                QStringLiteral("SELECT MAX(LINHA_DIGITAVEL) FROM ZORDA_NFE.NOTA_FISCAL"
+                                                               " WHERE SEQUENCIAL_NOTA = :S"),
+                                                {{QStringLiteral("S"), c.arg(0)}});
+                        }));
   registry.add(procedure(
       QStringLiteral("ZORDA_NFE.PKG_NOTA_FISCAL.ATUALIZA_LINHA_DIGITAVEL"),
       {in(QStringLiteral("P_SEQUENCIAL_ROMANEIO"), ora::OraType::number()),

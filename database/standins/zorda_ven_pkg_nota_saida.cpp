@@ -4,7 +4,7 @@
 // - FATURAMENTO(seq_romaneio [, data]): every order of the load in situation 'A' with an item whose
 //   QUANTIDADE_FATURAR > 0 becomes one invoice of the load: ZORDA_MAT.NOTA_SAIDA (SITUACAO 'G',
 //   ORIGEM 'A', species 'NFE' series '1', number the company's next one of that series, DATA_SAIDA and
-//   DATA_EMISSAO the date without its time or today), its items in ZORDA_MAT.ITEM_NOTA_SAIDA, its
+//   DATA_EMISSAO the date without its time or today), its items in ZORDA_VEN.ITEM_SAIDA_PRODUTO, its
 //   NF-e in ZORDA_NFE.NOTA_FISCAL (SITUACAO 'D' typing, FORMA_EMISSAO 1) and, when it has a value, one
 //   receivable title "<order number>-1" due 30 days later with the order's collection species and
 //   that species' bank and account, related to the invoice and the order in
@@ -123,12 +123,15 @@ qint64 criaNota(ora::Session& s, const ora::Value& empresa, const ora::Value& ro
 
 void criaItem(ora::Session& s, qint64 seqNota, const ora::Value& itemPedido, const ora::Value& produto,
               const ora::Value& quantidade, const ora::Value& preco) {
+  // The quantity billed is the weight the item carries (kilograms of meat and by-products).
   s.execute(QStringLiteral(
-                "INSERT INTO ZORDA_MAT.ITEM_NOTA_SAIDA (SEQUENCIAL_ITEM_NOTA_SAIDA, SEQUENCIAL_NOTA_SAIDA,"
-                " SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, QUANTIDADE, PRECO_UNITARIO, VALOR_TOTAL)"
-                " SELECT :ID, :N, :IP, :SP, (SELECT PR.CODIGO_PRODUTO FROM ZORDA_VEN.PRODUTO PR"
-                " WHERE PR.SEQUENCIAL_PRODUTO = :SP), :Q, :PU, ROUND(NVL(:Q, 0) * NVL(:PU, 0), 2) FROM DUAL"),
-            {{QStringLiteral("ID"), num(s.nextval(QStringLiteral("ZORDA_MAT"), QStringLiteral("SQ_ITEM_NOTA_SAIDA")))},
+                "INSERT INTO ZORDA_VEN.ITEM_SAIDA_PRODUTO (ID_ITEM_SAIDA_PRODUTO, SEQUENCIAL_NOTA_SAIDA,"
+                " SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, QUANTIDADE, PRECO_UNITARIO, TIPO_UNIDADE,"
+                " DESCONTO, PESO, VALOR_TOTAL)"
+                " SELECT :ID, :N, :IP, :SP, (SELECT PR.CODIGO_PRODUTO FROM ZORDA_VEN.PRODUTO PR WHERE PR.SEQUENCIAL_PRODUTO = :SP),"
+                " :Q, :PU, (SELECT PR.CODIGO_UNIDADE_MEDIDA FROM ZORDA_VEN.PRODUTO PR WHERE PR.SEQUENCIAL_PRODUTO = :SP),"
+                " 0, :Q, ROUND(NVL(:Q, 0) * NVL(:PU, 0), 2) FROM DUAL"),
+            {{QStringLiteral("ID"), num(s.nextval(QStringLiteral("ZORDA_VEN"), QStringLiteral("SQ_ITEM_SAIDA_PRODUTO")))},
              {QStringLiteral("N"), num(seqNota)},
              {QStringLiteral("IP"), itemPedido},
              {QStringLiteral("SP"), produto},
@@ -141,8 +144,8 @@ ora::Value totaliza(ora::Session& s, qint64 seqNota) {
   const Binds b = {{QStringLiteral("N"), num(seqNota)}};
   s.execute(QStringLiteral(
                 "UPDATE ZORDA_MAT.NOTA_SAIDA SET TOTAL_PRODUTOS = (SELECT NVL(SUM(I.VALOR_TOTAL), 0)"
-                " FROM ZORDA_MAT.ITEM_NOTA_SAIDA I WHERE I.SEQUENCIAL_NOTA_SAIDA = :N),"
-                " PESO_LIQUIDO = (SELECT SUM(I.QUANTIDADE) FROM ZORDA_MAT.ITEM_NOTA_SAIDA I"
+                " FROM ZORDA_VEN.ITEM_SAIDA_PRODUTO I WHERE I.SEQUENCIAL_NOTA_SAIDA = :N),"
+                " PESO_LIQUIDO = (SELECT SUM(I.PESO) FROM ZORDA_VEN.ITEM_SAIDA_PRODUTO I"
                 " WHERE I.SEQUENCIAL_NOTA_SAIDA = :N) WHERE SEQUENCIAL_NOTA_SAIDA = :N"),
             b);
   s.execute(QStringLiteral("UPDATE ZORDA_MAT.NOTA_SAIDA SET VALOR_TOTAL = TOTAL_PRODUTOS WHERE SEQUENCIAL_NOTA_SAIDA = :N"),

@@ -86,7 +86,7 @@ TEST_F(FaturamentoStandinTest, FaturamentoBillsTheApprovedOrdersOfTheLoad) {
             u"1:741:GA:10:10/03/2026 00:00:224.67:100:4,2:742:GA:20:10/03/2026 00:00:125:100:4");
   EXPECT_EQ(value("SELECT LISTAGG(I.SEQUENCIAL_ITEM_PEDIDO || '/' || I.CODIGO_PRODUTO || '/' || I.QUANTIDADE || '/'"
                   " || I.VALOR_TOTAL, ',') WITHIN GROUP (ORDER BY I.SEQUENCIAL_ITEM_PEDIDO)"
-                  " FROM ZORDA_MAT.ITEM_NOTA_SAIDA I"),
+                  " FROM ZORDA_VEN.ITEM_SAIDA_PRODUTO I"),
             u"11/1501/10.5/210,13/1502/2/14.67,21/1501/100/125");
   EXPECT_EQ(value("SELECT LISTAGG(NF.NUMERO_DOCUMENTO || NF.SITUACAO || NF.FORMA_EMISSAO || NF.NOME_DEST, ',')"
                   " WITHIN GROUP (ORDER BY NF.NUMERO_DOCUMENTO) FROM ZORDA_MAT.NOTA_SAIDA NS, ZORDA_NFE.NOTA_FISCAL NF"
@@ -127,7 +127,7 @@ TEST_F(FaturamentoStandinTest, RollbackOfTheCallersTransactionUndoesTheBilling) 
   run(kFaturamento, romaneio(100));
   EXPECT_EQ(value("SELECT COUNT(*) FROM ZORDA_MAT.NOTA_SAIDA"), u"2");
   owner_->rollback();
-  for (const char* t : {"ZORDA_MAT.NOTA_SAIDA", "ZORDA_MAT.ITEM_NOTA_SAIDA", "ZORDA_NFE.NOTA_FISCAL",
+  for (const char* t : {"ZORDA_MAT.NOTA_SAIDA", "ZORDA_VEN.ITEM_SAIDA_PRODUTO", "ZORDA_NFE.NOTA_FISCAL",
                         "ZORDA_FIN.TITULO_RECEBER", "ZORDA_FIN.RELACIONAMENTO_TITULO_RECEBER"})
     EXPECT_EQ(scalar(*owner_, QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(t))), u"0") << t;
   EXPECT_EQ(value("SELECT COUNT(*) FROM ZORDA_VEN.PEDIDO WHERE SITUACAO = 'F'"), u"0");

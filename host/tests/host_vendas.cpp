@@ -63,13 +63,21 @@ TEST(HostVendas, ListsTheDemoCompaniesAndDeletesAfterAsking) {
   EXPECT_EQ(left.field(0).asInteger(), 0);
   left.close();
 
+  // Every demo company with sales parameters is listed (the billed-invoice list's company 4 too).
+  zorda::data::Query before(&host);
+  before.sql().setText(QStringLiteral("SELECT COUNT(*) FROM ZORDA_VEN.PARAMETROS"));
+  before.open();
+  const int companies = before.field(0).asInteger();
+  before.close();
+  ASSERT_GE(companies, 3);
+
   ScriptedMessages script;
   script.expectModal(QStringLiteral("TF_ParametrosVenda"), [&](TForm& f) {
     EXPECT_EQ(f.windowTitle(), QStringLiteral("Parâmetros Módulo de Vendas"));
     auto* grid = dynamic_cast<TCustomDBGrid*>(f.FindComponent(QStringLiteral("cxGridParametrosDBTV")));
     ASSERT_NE(grid, nullptr);
     zorda::data::DataSet* ds = grid->dataSet();
-    ASSERT_EQ(grid->rowCount(), 3);
+    ASSERT_EQ(grid->rowCount(), companies);
     EXPECT_EQ(grid->rowValue(0, QStringLiteral("RAZAO_SOCIAL")).toString(), QStringLiteral("Frigorífico Vale do Capim Ltda"));
     EXPECT_EQ(grid->rowValue(0, QStringLiteral("DESCRICAO_ALMOXARIFADO")).toString(), QStringLiteral("Câmara de Congelados"));
     EXPECT_EQ(grid->rowValue(0, QStringLiteral("RAZAO_SOCIAL_TRANSPORTADORA")).toString(), QStringLiteral("Transportes Cerrado Frio Ltda"));
@@ -80,7 +88,7 @@ TEST(HostVendas, ListsTheDemoCompaniesAndDeletesAfterAsking) {
     auto* exclui = dynamic_cast<TToolButton*>(f.FindComponent(QStringLiteral("btnExclui")));
     ASSERT_NE(exclui, nullptr);
     exclui->Click();
-    EXPECT_EQ(grid->rowCount(), 2);
+    EXPECT_EQ(grid->rowCount(), companies - 1);
     f.Close();
   });
   lib.entry(nullptr, true);
@@ -88,7 +96,7 @@ TEST(HostVendas, ListsTheDemoCompaniesAndDeletesAfterAsking) {
   zorda::data::Query q(&host);
   q.sql().setText(QStringLiteral("SELECT COUNT(*) FROM ZORDA_VEN.PARAMETROS"));
   q.open();
-  EXPECT_EQ(q.field(0).asInteger(), 2);
+  EXPECT_EQ(q.field(0).asInteger(), companies - 1);
   q.close();
   QString said;
   QTextStream out(&said);

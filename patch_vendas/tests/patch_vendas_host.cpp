@@ -1,5 +1,5 @@
 // PatchVendas as the host drives it: DBSyncXE with the connection text, SetEmpresa, the entry with
-// its clock rule, LibExit; two load cycles, beside PatchFaturamento in one process; nothing thrown
+// its clock rule, LibExit; two load cycles, beside the other two libraries in one process; nothing thrown
 // crosses an export.
 
 #include "patch_vendas/PatchVendas.h"
@@ -117,6 +117,9 @@ TEST_F(Host, ClockRuleOfTheEntry) {
       script.expectMessage(TMsgDlgType::mtWarning, aviso);
     v.entry(nullptr, c.modal);
     EXPECT_EQ(script.verify(), QString()) << c.segundos << " " << c.modal;
+    // Modal, the form is freed whether it opened or not; not modal, it stays open.
+    EXPECT_EQ(zorda::salesparams::F_ParametrosVenda.getIn(TApplication::named(QStringLiteral("PatchVendas"))) != nullptr, !c.modal)
+        << c.segundos << " " << c.modal;
   }
   // A failing server-time query shows the error and no form.
   conexaoDaBiblioteca()->close();
@@ -146,29 +149,43 @@ TEST_F(Host, AFailingConnectionIsShownWithoutItsPasswordAndNothingCrossesTheExpo
   dlclose(v.handle);
 }
 
-TEST_F(Host, BesidePatchFaturamentoInOneProcess) {
+TEST_F(Host, BesideTheOtherTwoLibrariesInOneProcess) {
   servidor(local);
   const QString dir = QCoreApplication::applicationDirPath();
-  void* faturamento = dlopen((dir + QStringLiteral("/libPatchFaturamento.so")).toUtf8().constData(), RTLD_NOW | RTLD_LOCAL);
-  ASSERT_NE(faturamento, nullptr) << dlerror();
-  auto fatExit = reinterpret_cast<void (*)()>(dlsym(faturamento, "LibExit"));
-  ASSERT_NE(fatExit, nullptr);
+  struct Outra {
+    const char* nome;
+    void* handle = nullptr;
+    void (*libExit)() = nullptr;
+  };
+  Outra outras[] = {{"PatchFaturamento"}, {"PatchTransporte"}};
+  for (Outra& o : outras) {
+    o.handle = dlopen((dir + QStringLiteral("/lib%1.so").arg(QLatin1String(o.nome))).toUtf8().constData(), RTLD_NOW | RTLD_LOCAL);
+    ASSERT_NE(o.handle, nullptr) << dlerror();
+    o.libExit = reinterpret_cast<void (*)()>(dlsym(o.handle, "LibExit"));
+    ASSERT_NE(o.libExit, nullptr) << o.nome;
+  }
   ScriptedMessages script;
   for (int ciclo = 0; ciclo < 2; ++ciclo) {
     Vendas v = carrega();
     v.dbSyncXE(nullptr, nullptr, texto().constData());
-    // Each library has its own connections: PatchFaturamento's "Data_Base" is not PatchVendas'.
-    EXPECT_EQ(zorda::data::ConnectionRegistry::instance().find(QStringLiteral("DBXConnection"), QStringLiteral("PatchFaturamento")),
-              nullptr);
-    EXPECT_NE(zorda::data::ConnectionRegistry::instance().find(QStringLiteral("Data_Base"), QStringLiteral("PatchFaturamento")),
-              nullptr);
-    script.expectModal(QStringLiteral("TF_ParametrosVenda"), [](TForm& f) { f.Close(); });
+    // Each library has its own connections: the others' "Data_Base" is not PatchVendas' DBXConnection.
+    for (const Outra& o : outras) {
+      const QString escopo = QLatin1String(o.nome);
+      EXPECT_EQ(zorda::data::ConnectionRegistry::instance().find(QStringLiteral("DBXConnection"), escopo), nullptr) << o.nome;
+      EXPECT_NE(zorda::data::ConnectionRegistry::instance().find(QStringLiteral("Data_Base"), escopo), nullptr) << o.nome;
+    }
+    script.expectModal(QStringLiteral("TF_ParametrosVenda"), [](TForm& f) {
+      EXPECT_EQ(dynamic_cast<zorda::salesparams::TF_ParametrosVenda&>(f).MainTable->recordCount(), 2);
+      f.Close();
+    });
     v.entry(nullptr, true);
     v.libExit();
     dlclose(v.handle);
   }
-  fatExit();
-  dlclose(faturamento);
+  for (Outra& o : outras) {
+    o.libExit();
+    dlclose(o.handle);
+  }
   EXPECT_EQ(script.verify(), QString());
 }
 

@@ -80,6 +80,10 @@ public:
 
     void startTls()
     {
+        // Whatever came in plain text behind the server's 220 is not the server's word inside TLS:
+        // dropped, so that injected lines can never be read as answers after the handshake.
+        m_socket.readAll();
+        m_replies = SmtpReplyReader();
         m_socket.startClientEncryption();
         wait([this] { return m_socket.isEncrypted(); }, true);
     }

@@ -7,6 +7,8 @@
 #include <QPixmap>
 #include <QSignalBlocker>
 #include <QTabBar>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QVBoxLayout>
 
 namespace zorda::ui {
@@ -233,6 +235,56 @@ void TComboBox::setItems(const QStringList& items) {
   clear();
   addItems(items);
   setCurrentIndex(-1);
+}
+
+void TComboBox::setItemDisabledMark(int index, bool marked) {
+  if (index < 0 || index >= count())
+    return;
+  setItemData(index, marked ? QVariant(true) : QVariant(), Qt::UserRole + 1);
+  setItemData(index, marked ? QVariant(QColor(Qt::gray)) : QVariant(), Qt::ForegroundRole);
+}
+
+bool TComboBox::ItemDisabledMark(int index) const { return itemData(index, Qt::UserRole + 1).toBool(); }
+
+TRichEdit::TRichEdit(TComponent* owner, QWidget* parent, const QString& name) : TEventControl<QTextEdit>(owner, parent, name) {
+  setReadOnly(true);
+  setAcceptRichText(false);
+}
+
+void TRichEdit::addLine(const QString& text, const QColor& color, bool bold) {
+  QTextCursor cursor(document());
+  cursor.movePosition(QTextCursor::End);
+  if (!empty_)
+    cursor.insertBlock();
+  empty_ = false;
+  QTextCharFormat format;
+  format.setForeground(color);
+  format.setFontWeight(bold ? QFont::Bold : QFont::Normal);
+  cursor.setBlockCharFormat(format);
+  cursor.insertText(text, format);
+  setTextCursor(cursor);
+  ensureCursorVisible();
+}
+
+void TRichEdit::Clear() {
+  clear();
+  empty_ = true;
+}
+
+QStringList TRichEdit::Lines() const {
+  if (empty_)
+    return {};
+  return toPlainText().split(QLatin1Char('\n'));
+}
+
+QColor TRichEdit::lineColor(int line) const {
+  const QTextBlock block = document()->findBlockByNumber(line);
+  return block.isValid() ? block.charFormat().foreground().color() : QColor();
+}
+
+bool TRichEdit::lineBold(int line) const {
+  const QTextBlock block = document()->findBlockByNumber(line);
+  return block.isValid() && block.charFormat().fontWeight() >= QFont::Bold;
 }
 
 void TComboBox::setText(const QString& t) {

@@ -22,6 +22,7 @@
 #include <QRadioButton>
 #include <QStringList>
 #include <QTabWidget>
+#include <QTextEdit>
 #include <QTimer>
 #include <QToolButton>
 
@@ -274,7 +275,28 @@ class ZORDA_UI_EXPORT TComboBox : public TEventControl<QComboBox> {
   void setItemIndex(int i) { setCurrentIndex(i); }
   QString Text() const { return currentText(); }
   void setText(const QString& t);
+  // An entry that carries the disabled mark is drawn grey; the mark is the entry's own (choosing it
+  // is the screen's business to refuse).
+  void setItemDisabledMark(int index, bool marked);
+  bool ItemDisabledMark(int index) const;
   TNotifyEvent OnChange, OnClick;
+};
+
+// A read-only rich-text log: each line in its colour, bold or not. Tests read the lines back with
+// their look.
+class ZORDA_UI_EXPORT TRichEdit : public TEventControl<QTextEdit> {
+ public:
+  TRichEdit(TComponent* owner, QWidget* parent, const QString& name);
+  const char* className() const override { return "TRichEdit"; }
+  // Appends one line (an empty text appends an empty line).
+  void addLine(const QString& text, const QColor& color, bool bold);
+  void Clear();
+  QStringList Lines() const;
+  QColor lineColor(int line) const;
+  bool lineBold(int line) const;
+
+ private:
+  bool empty_ = true;
 };
 
 class ZORDA_UI_EXPORT TDateTimePicker : public TEventControl<QDateTimeEdit> {

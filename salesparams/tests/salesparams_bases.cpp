@@ -1,6 +1,8 @@
 // PatchVendas' base forms: the list's buttons, the editor's read-only mode, close question, save and
 // delete transactions, the title sort and the provider-flag helpers.
 
+#include "platform/data/memtable.h"
+#include "platform/ui/controls.h"
 #include "platform/ui/dbcontrols.h"
 #include "salesparams/C_FormsXE.h"
 #include "salesparams/tests/salesparamstest.h"
@@ -217,6 +219,84 @@ TEST_F(Bases, SetFlagKeyAndSetFlagField) {
   TCF_Global_FormXE::SetFlagField(ds, {QStringLiteral("SERIE")}, ProviderFlags());
   EXPECT_EQ(ds.fieldByName(QStringLiteral("SERIE")).providerFlags(), ProviderFlags());
   EXPECT_FALSE(ds.fieldByName(QStringLiteral("SERIE")).required());
+}
+
+namespace {
+
+// A form of one of the bases with a memo, an edit, a plain grid and a DevExpress grid over three
+// columns, in that tab order.
+template <class Form>
+struct TelaEnter {
+  TApplication app{QStringLiteral("Enter")};
+  Form* form = create<Form>(&app);
+  TMemo* memo = new TMemo(form, form->ClientArea, QStringLiteral("Memo1"));
+  TEdit* edit = new TEdit(form, form->ClientArea, QStringLiteral("Edit1"));
+  TDBGrid* grade = new TDBGrid(form, form->ClientArea, QStringLiteral("DBGrid1"));
+  TcxGridDBTableView* visao = new TcxGridDBTableView(form, form->ClientArea, QStringLiteral("Visao"));
+  zorda::data::MemTable tabela;
+  zorda::data::DataSource fonte{&tabela};
+
+  TelaEnter() {
+    tabela.addField(zorda::data::FieldType::Integer, QStringLiteral("A"));
+    tabela.addField(zorda::data::FieldType::String, QStringLiteral("B"), 10);
+    tabela.addField(zorda::data::FieldType::String, QStringLiteral("C"), 10);
+    tabela.createDataSet();
+    tabela.appendRecord({1, QStringLiteral("x"), QStringLiteral("y")});
+    grade->setDataSource(&fonte);
+    visao->setDataSource(&fonte);
+    form->Show();
+    QApplication::setActiveWindow(form);
+  }
+  ~TelaEnter() { form->Free(); }
+  // Enter in the control as the form sees it first: whether the control still gets it, where the
+  // focus is afterwards and the grid's column.
+  struct Depois {
+    bool controleRecebe;
+    QWidget* foco;
+    int coluna;
+  };
+  Depois enter(QWidget* w, TCustomDBGrid* g) {
+    if (g)
+      g->setSelectedIndex(2);
+    w->setFocus();
+    const bool consumido = form->processKey(w, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    return {!consumido, form->ActiveControl(), g ? g->SelectedIndex() : -1};
+  }
+};
+
+}  // namespace
+
+TEST(EnterRules, RootMovesOnFromAMemoEditorLeavesItToTheMemoAndTheDevExpressGrid) {
+  {
+    TelaEnter<TCF_Single_FormXE> raiz;
+    const auto memo = raiz.enter(raiz.memo, nullptr);
+    EXPECT_FALSE(memo.controleRecebe);
+    EXPECT_EQ(memo.foco, raiz.edit);
+    const auto grade = raiz.enter(raiz.grade, raiz.grade);  // last column: back to the first
+    EXPECT_TRUE(grade.controleRecebe);
+    EXPECT_EQ(grade.coluna, 0);
+  }
+  TelaEnter<TCF_DetailGridXE> editor;
+  struct Case {
+    const char* controle;
+    QWidget* w;
+    TCustomDBGrid* g;
+    bool recebe;
+    QWidget* foco;
+    int coluna;
+  };
+  const Case cases[] = {
+      {"memo", editor.memo, nullptr, true, editor.memo, -1},
+      {"edit", editor.edit, nullptr, false, editor.grade, -1},
+      {"TDBGrid", editor.grade, editor.grade, true, editor.grade, 0},
+      {"DevExpress", editor.visao, editor.visao, true, editor.visao, 2},
+  };
+  for (const Case& c : cases) {
+    const auto d = editor.enter(c.w, c.g);
+    EXPECT_EQ(d.controleRecebe, c.recebe) << c.controle;
+    EXPECT_EQ(d.foco, c.foco) << c.controle;
+    EXPECT_EQ(d.coluna, c.coluna) << c.controle;
+  }
 }
 
 int main(int argc, char** argv) {

@@ -1,5 +1,6 @@
 // The connection text of DBSyncXE, the after-connect set-up (role, NLS, company) and SetEmpresa.
 
+#include "framework/LibrarySettings.h"
 #include "platform/data/dataerror.h"
 #include "salesparams/tests/salesparamstest.h"
 
@@ -51,6 +52,31 @@ TEST_F(SalesParamsTest, DefaultCompanyOfTheTextOrZero) {
   // "default company" in lower case.
   lib->Conecta(ParametrosConexao::ler(QStringLiteral("SERVER NAME=") + path + QStringLiteral("\ndefault company=3")));
   EXPECT_EQ(scalarDaBiblioteca(QStringLiteral("SELECT ZORDA.PKG_ZORDA.GET_EMPRESA FROM DUAL")), QStringLiteral("3"));
+}
+
+// The connection text names no driver: the workstation's setting decides, the embedded engine by default.
+TEST_F(SalesParamsTest, DriverOfTheWorkstationSetting) {
+  struct Case {
+    const char* setting;
+    const char* driver;  // nullptr: refused
+  };
+  const Case cases[] = {{"", "ENGINE"}, {"engine", "ENGINE"}, {"odbc", "ODBC"}, {"oci", nullptr}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.setting);
+    qputenv("ZORDA_DATABASE_DRIVER", c.setting);
+    try {
+      conecta(QStringLiteral("1"));
+    } catch (const std::exception&) {
+      // An ODBC data source named by a file path does not exist here: what counts is the driver tried.
+    }
+    if (c.driver)
+      EXPECT_EQ(db().driverName(), QString::fromLatin1(c.driver));
+    else
+      EXPECT_THROW(zorda::framework::LibrarySettings::databaseDriver(), zorda::ui::Error);
+  }
+  qunsetenv("ZORDA_DATABASE_DRIVER");
+  conecta(QStringLiteral("1"));
+  EXPECT_TRUE(db().isOpen());
 }
 
 TEST_F(SalesParamsTest, SetEmpresaChangesTheCompanyOfLaterStatements) {

@@ -1,9 +1,10 @@
 // The sales parameter list: its query (columns, companies, looked-up and computed columns, the
-// Multi CT-e account), the updates it generates, delete, the refusals until the editor exists, the
-// DANFE text inside the save's transaction and the small checks of the save steps.
+// Multi CT-e account), the updates it generates, delete, "Altera" and the double click opening the
+// editor, the DANFE text inside the save's transaction and the small checks of the save steps.
 
 #include "platform/data/updategenerator.h"
 #include "salesparams/U_ParametrosVenda.h"
+#include "salesparams/U_ParametrosVendaDetalhe.h"
 #include "salesparams/U_ParametrosVenda_sql.h"
 #include "salesparams/tests/colunas_parametro.h"
 #include "salesparams/tests/salesparamstest.h"
@@ -22,6 +23,7 @@ class Lista : public SalesParamsTest {
   }
   TF_ParametrosVenda* abre() {
     form = zorda::ui::create<TF_ParametrosVenda>(&app);
+    F_ParametrosVenda = form;
     form->Show();  // the list is loaded when the form is shown
     return form;
   }
@@ -147,9 +149,9 @@ TEST_F(Lista, GeneratedUpdatesNameOnlyChangedParameterColumns) {
   q().cancel();
 }
 
-TEST_F(Lista, DeleteAsksAndNewOrChangeRefuseUntilTheEditorExists) {
-  empresa(1);
-  empresa(2);
+TEST_F(Lista, DeleteAsksAndChangeOrDoubleClickOpenTheEditor) {
+  empresaValida(1);
+  empresaValida(2);
   abre();
   ScriptedMessages script;
   q().locate(QStringLiteral("CODIGO_EMPRESA"), 2);
@@ -162,35 +164,45 @@ TEST_F(Lista, DeleteAsksAndNewOrChangeRefuseUntilTheEditorExists) {
   EXPECT_EQ(q().recordCount(), 1);
   EXPECT_FALSE(q().updatesPending());
 
-  const QString recusa = QStringLiteral("O editor de parâmetros de vendas ainda não está disponível: a tela"
-                                        " TF_ParametrosVendaDetalhe não está instalada. Nenhum parâmetro foi gravado.");
-  script.expectMessage(TMsgDlgType::mtError, recusa).expectMessage(recusa).expectMessage(recusa);
-  form->btnNovo->Click();
+  int aberturas = 0;
+  auto abreEditor = [&](TForm& f) {
+    ++aberturas;
+    EXPECT_EQ(&f, F_ParametrosVendaDetalhe.get());
+    EXPECT_EQ(q().state(), zorda::data::DataSetState::Edit);
+    EXPECT_EQ(q().fieldByName(QStringLiteral("CODIGO_EMPRESA")).asInteger(), 1);
+    F_ParametrosVendaDetalhe->B_Sair->Click();
+  };
+  script.expectModal(QStringLiteral("TF_ParametrosVendaDetalhe"), abreEditor);
   form->btnAltera->Click();
+  script.expectModal(QStringLiteral("TF_ParametrosVendaDetalhe"), abreEditor);
   form->cxGridParametrosDBTV->OnDblClick(form->cxGridParametrosDBTV);
+  EXPECT_EQ(aberturas, 2);
   EXPECT_EQ(script.verify(), QString());
   EXPECT_EQ(q().state(), zorda::data::DataSetState::Browse);
   EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM ZORDA_VEN.PARAMETROS")), QStringLiteral("1"));
 }
 
 TEST_F(Lista, DanfeTextIsPartOfTheSaveAndAFailingApplyLeavesNothing) {
-  empresa(1, {QStringLiteral("DADOS_ADICIONAIS_DANFE='Texto antigo'")});
+  empresaValida(1, {QStringLiteral("DADOS_ADICIONAIS_DANFE='Texto antigo'")});
   abre();
   form->TextoDadosDanfe = [] { return QStringLiteral("Texto novo\r\nsegunda linha"); };
-  auto* editor = zorda::ui::create<TCF_DetailGridXE>(form);
-  editor->MainTable = form->MainTable;
-  q().edit();
-  q().fieldByName(QStringLiteral("PROCESSA_BLOQUEIO_AUTOMATICO")).setAsInteger(10);  // NUMBER(1): the apply fails
-  EXPECT_ANY_THROW(editor->Grava());
-  EXPECT_FALSE(db().inTransaction());
-  EXPECT_EQ(scalar(QStringLiteral("SELECT DADOS_ADICIONAIS_DANFE FROM ZORDA_VEN.PARAMETROS")), QStringLiteral("Texto antigo"));
-  EXPECT_EQ(q().state(), zorda::data::DataSetState::Edit);  // back in edit for the user to correct
-  q().fieldByName(QStringLiteral("PROCESSA_BLOQUEIO_AUTOMATICO")).setAsInteger(1);
-  editor->Grava();
+  ScriptedMessages script;
+  q().locate(QStringLiteral("CODIGO_EMPRESA"), 1);
+  script.expectModal(QStringLiteral("TF_ParametrosVendaDetalhe"), [&](TForm&) {
+    TF_ParametrosVendaDetalhe* editor = F_ParametrosVendaDetalhe;
+    q().fieldByName(QStringLiteral("PROCESSA_BLOQUEIO_AUTOMATICO")).setAsInteger(10);  // NUMBER(1): the apply fails
+    EXPECT_ANY_THROW(editor->Grava());
+    EXPECT_FALSE(db().inTransaction());
+    EXPECT_EQ(scalar(QStringLiteral("SELECT DADOS_ADICIONAIS_DANFE FROM ZORDA_VEN.PARAMETROS")), QStringLiteral("Texto antigo"));
+    EXPECT_EQ(q().state(), zorda::data::DataSetState::Edit);  // back in edit for the user to correct
+    q().fieldByName(QStringLiteral("PROCESSA_BLOQUEIO_AUTOMATICO")).setAsInteger(1);
+    editor->B_Grava->Click();
+  });
+  form->btnAltera->Click();
+  EXPECT_EQ(script.verify(), QString());
   EXPECT_FALSE(db().inTransaction());
   EXPECT_EQ(scalar(QStringLiteral("SELECT DADOS_ADICIONAIS_DANFE || '|' || PROCESSA_BLOQUEIO_AUTOMATICO FROM ZORDA_VEN.PARAMETROS")),
             QStringLiteral("Texto novo\r\nsegunda linha|1"));
-  editor->Free();
 }
 
 TEST_F(Lista, ChecksOfTheSaveSteps) {
@@ -200,6 +212,9 @@ TEST_F(Lista, ChecksOfTheSaveSteps) {
   for (const QVariant& v : valores)
     EXPECT_EQ(form->Fn_ValorNumerico(v), 0.0) << v.toString().toStdString();
   EXPECT_EQ(form->Fn_ValorNumerico(QStringLiteral("1.234,5")), 1234.5);
+  // A number keeps its value: its text is written with the workstation's decimal comma.
+  EXPECT_EQ(form->Fn_ValorNumerico(QVariant(2.5)), 2.5);
+  EXPECT_EQ(form->Fn_ValorNumerico(QVariant(qlonglong(1234))), 1234.0);
 
   const QString inicio = QStringLiteral("<inicio_trecho_consumidor_final>");
   const QString fim = QStringLiteral("<final_trecho_consumidor_final>");

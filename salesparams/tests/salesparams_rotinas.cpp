@@ -36,6 +36,14 @@ TEST_F(SalesParamsTest, RetornaValorTextNullAndTheKeyWithItsOwnType) {
       EXPECT_EQ(v.toString(), c.esperado.toString()) << c.campo << " " << c.condicao;
     }
   }
+  // A text key is bound as text: '07' is not '7'.
+  exec(QStringLiteral("INSERT INTO ZORDA_FIN.ESPECIE_TITULO (SEQUENCIAL_ESPECIE_TITULO, CODIGO_ESPECIE, DESCRICAO) VALUES (1, '07', 'Sete')"));
+  const auto especie = [](const QVariant& chave) {
+    return RetornaValor(QStringLiteral("ZORDA_FIN.ESPECIE_TITULO"), QStringLiteral("DESCRICAO"),
+                        QStringLiteral("CODIGO_ESPECIE"), QString(), chave);
+  };
+  EXPECT_TRUE(especie(QStringLiteral("7")).isNull());
+  EXPECT_EQ(especie(QStringLiteral("07")), QVariant(QStringLiteral("Sete")));
 }
 
 TEST_F(SalesParamsTest, ConfigCompanyUserSequenceServerDate) {

@@ -13,6 +13,7 @@
 #include "salesparams/U_Global_Library.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -71,6 +72,19 @@ class SalesParamsTest : public ::testing::Test {
       vals += QStringLiteral(", ") + c.mid(eq + 1);
     }
     exec(QStringLiteral("INSERT INTO ZORDA_VEN.PARAMETROS (%1) VALUES (%2)").arg(cols, vals));
+  }
+
+  // A parameter row that passes the first save steps and the editor's checks: the cancellation codes,
+  // no label by customer, the largest-accumulation hour.
+  void empresaValida(int codigo, const QStringList& colunas = {}) {
+    QStringList todas = colunas;
+    for (const QString& c : {QStringLiteral("CODIGO_BAIXA_CANCELAMENTO_NOTA=7"), QStringLiteral("CODIGO_INSTRUCAO_CANCELAMENTO=2"),
+                             QStringLiteral("IMPRIME_ETQ_CLIENTE_EXPEDICAO='N'"), QStringLiteral("HR_EXECUCAO_MAIOR_ACUMULO=0.25")}) {
+      const QString nome = c.section(u'=', 0, 0) + u'=';
+      if (std::none_of(colunas.begin(), colunas.end(), [&](const QString& x) { return x.startsWith(nome); }))
+        todas << c;
+    }
+    empresa(codigo, todas);
   }
 
   QTemporaryDir dir;

@@ -274,7 +274,13 @@ int openScreen(const Options& o, int& argc, char** argv) {
   // The library that registered the screen gets the connection and runs it in its own scope.
   Library& owner = libraries.back();
   try {
-    if (!zorda::host::handOver(host, owner.entries,
+    if (owner.entries.dbSyncXE && !owner.entries.dbSync) {
+      // A library with a connection of its own takes it as text, as zorda-host hands it over.
+      zorda::host::handOverText(owner.entries, {{QStringLiteral("SERVER NAME"), database},
+                                                {QStringLiteral("USER NAME"), QString()},
+                                                {QStringLiteral("PASSWORD"), QString()},
+                                                {QStringLiteral("DEFAULT COMPANY"), o.company}});
+    } else if (!zorda::host::handOver(host, owner.entries,
                                {{QStringLiteral("USER NAME"), QString()},
                                 {QStringLiteral("PASSWORD"), QString()},
                                 {QStringLiteral("SERVER NAME"), database},

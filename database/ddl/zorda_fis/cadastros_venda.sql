@@ -5,6 +5,10 @@ CREATE TABLE ZORDA_FIS.CONTA_CONTABIL (
   DESCRICAO                    VARCHAR2(100),
   CONTA                        NUMBER(10),
   CODIGO_EMPRESA               NUMBER(5),
+  ATIVA                        NUMBER(1)  DEFAULT 1,
+  VISIVEL_FINANCEIRO           NUMBER(1)  DEFAULT 1,
+  POSSUI_CENTRO_CUSTO          NUMBER(1)  DEFAULT 0,  -- 1: a posting needs a cost object
+  CODIGO_CONTA_SUPERIOR        NUMBER(10),            -- the synthetic account it sums into
   CONSTRAINT PK_CONTA_CONTABIL PRIMARY KEY (CODIGO_CONTA_CONTABIL)
 );
 

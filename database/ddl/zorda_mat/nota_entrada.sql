@@ -8,6 +8,16 @@ CREATE TABLE ZORDA_MAT.NOTA_ENTRADA (
   CODIGO_INDICE           NUMBER(5),                -- currency index; CONFIG_ZORDA.MOEDA_NACIONAL = national
   NOTA_ENTRADA            NUMBER(10),               -- the supplier's invoice number
   DATA_EMISSAO            DATE,
+  -- Received documents imported from the tax authority (DF-e)
+  ID_NOTA_FISCAL          NUMBER(10),               -- the NF-e of the invoice
+  ESPECIE                 VARCHAR2(5),              -- 'NFE', 'CTE'
+  CHAVE_ACESSO_NFE        VARCHAR2(44),
+  IMPORTADA               NUMBER(1)    DEFAULT 0,   -- 1: imported from a received document
+  SITUACAO_IMPORTACAO     VARCHAR2(1),              -- 'A','F','C','R','D','V','O','L'
+  CODIGO_FORNECEDOR       NUMBER(10),
+  CODIGO_CLIENTE          NUMBER(10),
+  NOME_EMITENTE           VARCHAR2(100),
+  VALOR_TOTAL             NUMBER(15,2),
   CONSTRAINT PK_NOTA_ENTRADA PRIMARY KEY (SEQUENCIAL_NOTA_ENTRADA)
 );
 

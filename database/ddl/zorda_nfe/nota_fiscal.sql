@@ -16,5 +16,19 @@ CREATE TABLE ZORDA_NFE.NOTA_FISCAL (
   ID_MODELO_DOCUMENTO_EFD NUMBER(10),       -- ZORDA_FIS.MODELO_DOCUMENTO_EFD
   ID_ENTIDADE_DEST  NUMBER(10),             -- recipient (ZORDA_VEN.ENTIDADE)
   ID_INTEGRACAO_MONITORAMENTO VARCHAR2(60), -- invoice sent to the trip-monitoring service
+  -- What the e-document manager lists
+  TIPO_DOCUMENTO    NUMBER(1)     DEFAULT 1,  -- 1 outgoing, 0 inbound
+  ORIGEM            VARCHAR2(2),              -- 'A' billing run, 'M' manual, 'FE' cattle settlement
+  SEQUENCIAL_NOTA   NUMBER(10),               -- the invoice behind the NF-e (NOTA_SAIDA or NOTA_ENTRADA)
+  CHAVE_ACESSO      VARCHAR2(44),
+  MODELO            VARCHAR2(2)   DEFAULT '55',
+  VALOR_TOTAL       NUMBER(15,2),
+  DATA_CRIACAO      DATE          DEFAULT SYSDATE,
+  USUARIO           VARCHAR2(30),             -- who issued it ("Feito por")
+  PROTOCOLO         VARCHAR2(30),
+  DATA_AUTORIZACAO  DATE,
+  PROTOCOLO_CANCELAMENTO VARCHAR2(30),
+  DATA_CANCELAMENTO DATE,
+  USUARIO_CANCELAMENTO VARCHAR2(30),
   CONSTRAINT PK_NOTA_FISCAL PRIMARY KEY (ID_NOTA_FISCAL)
 );

@@ -7,6 +7,16 @@ CREATE TABLE ZORDA_NFE.PARAMETROS (
   EDOC_GRUPO     VARCHAR2(60),
   EDOC_USUARIO   VARCHAR2(60),
   EDOC_SENHA     VARCHAR2(100),
+  EDOC_SERIE_SCAN           VARCHAR2(3),
+  EDOC_MOTIVOS_CONTINGENCIA VARCHAR2(4000),  -- reasons offered in contingency, separated by ";"
+  EDOC_DELIMITADOR          VARCHAR2(5),     -- field separator of the middleware's answers
+  IMPRESSORAS_EDOC          VARCHAR2(4000),  -- printers of the middleware, separated by ";" (first: its default)
+  VERSAO_CTE_MODAL          VARCHAR2(10),
+  QTD_DIAS_NOTIFICACAO      NUMBER(5),       -- days before certificate expiry to warn (null: 50)
+  ID_CSRT_RESP_TECNICO      VARCHAR2(10),
+  ENVIA_HASH_RESP_TECNICO   NUMBER(1),
+  ATIVA_CONTROLE_EPEC       NUMBER(1),
+  CONTROLE_EPEC_INTERVALO   NUMBER(5),       -- minutes
   CONSTRAINT PK_PARAMETROS_NFE PRIMARY KEY (CODIGO_EMPRESA),
   CONSTRAINT FK_PARAMETROS_NFE_EMPRESA FOREIGN KEY (CODIGO_EMPRESA)
     REFERENCES ZORDA_FIS.EMPRESA (CODIGO_EMPRESA)

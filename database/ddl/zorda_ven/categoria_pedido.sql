@@ -8,5 +8,9 @@ CREATE TABLE ZORDA_VEN.CATEGORIA_PEDIDO (
   GERA_DOC_SEM_VALIDADE_FISCAL NUMBER(1)    DEFAULT 0,  -- 1: its documents have no fiscal validity
   OBRIGA_CONFERENCIA_PESAGEM  NUMBER(1)     DEFAULT 0,  -- 1: its loads must be weighed before billing
   ID_MODELO_DOCUMENTO_EFD     NUMBER(10),                -- document model of its invoices
+  OPERACAO_PEDIDO             VARCHAR2(1),              -- 'B' bonus, 'R' return, else sale
+  SERIE                       VARCHAR2(3),              -- series and species of its invoices
+  ESPECIE                     VARCHAR2(5),
+  OPERACAO                    VARCHAR2(1),               -- 'R': transfer between the group's companies
   CONSTRAINT PK_CATEGORIA_PEDIDO PRIMARY KEY (SEQUENCIAL_CATEGORIA_PEDIDO)
 );

@@ -101,6 +101,7 @@ CREATE TABLE ZORDA_VEN.PEDIDO (
   REENTREGA                   NUMBER(1)   DEFAULT 0,  -- 1: a redelivery order
   ID_INTEGRACAO_RAVEX         VARCHAR2(60),   -- order at the trip-monitoring service
   ID_ENTREGA_MONITORAMENTO    VARCHAR2(60),   -- delivery of the monitored trip
+  MERCADO                     VARCHAR2(1),    -- 'I' home market, 'E' export
   CONSTRAINT PK_PEDIDO PRIMARY KEY (SEQUENCIAL_PEDIDO),
   CONSTRAINT FK_PEDIDO_ROMANEIO FOREIGN KEY (SEQUENCIAL_ROMANEIO)
     REFERENCES ZORDA_VEN.ROMANEIO (SEQUENCIAL_ROMANEIO),

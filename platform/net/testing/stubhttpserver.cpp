@@ -112,6 +112,13 @@ StubAnswer StubAnswer::hangUp()
     return a;
 }
 
+StubAnswer StubAnswer::truncated(const QByteArray &body, int sentBytes)
+{
+    StubAnswer a = text(200, body);
+    a.truncateBodyAt = sentBytes;
+    return a;
+}
+
 StubAnswer StubAnswer::trickle(const QByteArray &body, int everyMs)
 {
     StubAnswer a = text(200, body);
@@ -163,6 +170,7 @@ struct StubHttpServer::Private
     Listener listener;
     bool tls = false;
     QHash<QString, QList<StubAnswer>> scripts;
+    QHash<QString, StubHandler> handlers;
     StubAnswer defaultAnswer = StubAnswer::text(404, {});
     QList<RecordedRequest> requests;
 
@@ -234,7 +242,8 @@ void StubHttpServer::Private::serve(QTcpSocket *socket)
         request.path = QString::fromUtf8(QByteArray::fromPercentEncoding(rawPath));
         requests.append(request);
 
-        const StubAnswer answer = nextAnswer(request.path);
+        const auto handler = handlers.constFind(request.path);
+        const StubAnswer answer = handler != handlers.constEnd() ? (*handler)(request) : nextAnswer(request.path);
         QPointer<QTcpSocket> guard(socket);
         auto reply = [guard, answer] {
             if (!guard)
@@ -249,15 +258,16 @@ void StubHttpServer::Private::serve(QTcpSocket *socket)
             if (!answer.withoutLength)
                 out += "Content-Length: " + QByteArray::number(answer.body.size()) + "\r\n";
             out += "Connection: close\r\n\r\n";
+            const QByteArray body = answer.truncateBodyAt >= 0 ? answer.body.left(answer.truncateBodyAt) : answer.body;
             if (answer.trickleMs <= 0) {
-                guard->write(out + answer.body);
+                guard->write(out + body);
                 guard->disconnectFromHost();
                 return;
             }
             guard->write(out);
             auto *timer = new QTimer(guard);
             auto sent = std::make_shared<qsizetype>(0);
-            QObject::connect(timer, &QTimer::timeout, guard, [guard, timer, sent, body = answer.body] {
+            QObject::connect(timer, &QTimer::timeout, guard, [guard, timer, sent, body] {
                 if (*sent >= body.size()) {
                     timer->stop();
                     guard->disconnectFromHost();
@@ -274,11 +284,11 @@ void StubHttpServer::Private::serve(QTcpSocket *socket)
     });
 }
 
-StubHttpServer::StubHttpServer(QObject *parent)
+StubHttpServer::StubHttpServer(QObject *parent, quint16 port)
     : QObject(parent), d(std::make_unique<Private>())
 {
     d->listener.onConnection = [this](QTcpSocket *socket) { d->serve(socket); };
-    if (!d->listener.listen(QHostAddress::LocalHost, 0))
+    if (!d->listener.listen(QHostAddress::LocalHost, port))
         throw std::runtime_error("stub HTTP server: cannot listen on 127.0.0.1");
 }
 
@@ -312,6 +322,11 @@ void StubHttpServer::setAnswer(const QString &path, const StubAnswer &answer)
 void StubHttpServer::setAnswers(const QString &path, const QList<StubAnswer> &answers)
 {
     d->scripts[path] = answers;
+}
+
+void StubHttpServer::setHandler(const QString &path, StubHandler handler)
+{
+    d->handlers[path] = std::move(handler);
 }
 
 void StubHttpServer::setDefaultAnswer(const StubAnswer &answer)

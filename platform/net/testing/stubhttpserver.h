@@ -9,6 +9,7 @@
 #include <QSslKey>
 #include <QUrl>
 
+#include <functional>
 #include <memory>
 
 namespace zorda::net::testing {
@@ -21,6 +22,7 @@ struct StubAnswer
     QByteArray body;
     int delayMs = 0;                 // wait this long before answering
     bool closeWithoutAnswer = false; // close the connection and send nothing
+    int truncateBodyAt = -1;         // >= 0: announce the whole body, send this many bytes, close
     bool withoutLength = false;      // no Content-Length: the body ends when the connection closes
     int trickleMs = 0;               // send the body one byte at a time, one every trickleMs
 
@@ -31,6 +33,8 @@ struct StubAnswer
     static StubAnswer redirect(int status, const QByteArray &location);
     static StubAnswer silence(int delayMs); // answers 200 only after the delay
     static StubAnswer hangUp();
+    // Headers and the first bytes of the body, then the connection closes mid-body.
+    static StubAnswer truncated(const QByteArray &body, int sentBytes);
     // 200 with the headers at once and then the body a byte at a time: a peer that is never
     // silent for long but takes its time over the whole.
     static StubAnswer trickle(const QByteArray &body, int everyMs);
@@ -53,6 +57,9 @@ struct RecordedRequest
     QString queryValue(const QString &name) const;
 };
 
+// Computes the answer to one request (a peer with state of its own).
+using StubHandler = std::function<StubAnswer(const RecordedRequest &request)>;
+
 // An HTTP/1.1 peer on 127.0.0.1 for tests, on the caller's thread. It listens from construction
 // on a free port, answers each request from a script per path, closes every connection after
 // one answer, and records every request.
@@ -60,7 +67,8 @@ class StubHttpServer : public QObject
 {
     Q_OBJECT
 public:
-    explicit StubHttpServer(QObject *parent = nullptr);
+    // port 0: a free port.
+    explicit StubHttpServer(QObject *parent = nullptr, quint16 port = 0);
     ~StubHttpServer() override;
 
     // Serve HTTPS with this certificate from now on.
@@ -74,6 +82,8 @@ public:
     void setAnswer(const QString &path, const StubAnswer &answer);
     // Answers given one per request in order; the last one then repeats.
     void setAnswers(const QString &path, const QList<StubAnswer> &answers);
+    // Every request to path is answered by the handler (wins over a scripted answer).
+    void setHandler(const QString &path, StubHandler handler);
     // For paths without a script; 404 with an empty body unless set.
     void setDefaultAnswer(const StubAnswer &answer);
 

@@ -128,7 +128,7 @@ private:
         } else if (upper.startsWith("HELO ")) {
             reply("250 stub.zorda");
         } else if (upper == "STARTTLS" && m_options.offerStartTls && !m_socket->isEncrypted()) {
-            reply("220 2.0.0 Ready to start TLS");
+            m_socket->write("220 2.0.0 Ready to start TLS\r\n" + m_options.injectAfterStartTls);
             m_upgrading = true;
             m_user.clear(); // nothing said before TLS counts
         } else if (upper.startsWith("AUTH PLAIN") && m_options.authMechanisms.contains("PLAIN")) {

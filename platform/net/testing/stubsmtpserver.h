@@ -16,6 +16,9 @@ struct StubSmtpOptions
     QSslCertificate certificate = QSslCertificate();
     QSslKey key = QSslKey();
     bool offerStartTls = false;
+    // Plain-text bytes sent right behind "220 Ready to start TLS", before the handshake: what a
+    // man in the middle injects so that the client reads them as answers inside TLS.
+    QByteArray injectAfterStartTls = QByteArray();
     bool implicitTls = false;
 
     QStringList authMechanisms = {QStringLiteral("PLAIN"), QStringLiteral("LOGIN")}; // empty: no AUTH offered

@@ -208,6 +208,24 @@ TEST_F(HttpClientTest, PeerClosingWithoutAnswer)
     expectNetError([&] { client.get(stub.url("/fecha")); }, NetError::Kind::ConnectionClosed);
 }
 
+TEST_F(HttpClientTest, PeerClosingMidBody)
+{
+    stub.setAnswer("/metade", StubAnswer::truncated("0123456789", 4));
+    expectNetError([&] { client.get(stub.url("/metade")); }, NetError::Kind::ConnectionClosed);
+}
+
+TEST_F(HttpClientTest, StubHandlerAnswersFromTheRequest)
+{
+    int n = 0;
+    stub.setAnswer("/eco", StubAnswer::text(200, "roteiro"));
+    stub.setHandler("/eco", [&n](const RecordedRequest &r) {
+        return StubAnswer::text(200, r.queryValue("v").toUtf8() + QByteArray::number(++n));
+    });
+    EXPECT_EQ(client.get(stub.url("/eco?v=a")).body, "a1");
+    EXPECT_EQ(client.get(stub.url("/eco?v=b")).body, "b2");
+    EXPECT_EQ(stub.requestCount(), 2);
+}
+
 TEST_F(HttpClientTest, RedirectOnSameHostKeepsCredentials)
 {
     stub.setAnswer("/velho", StubAnswer::redirect(302, "/novo?x=1"));

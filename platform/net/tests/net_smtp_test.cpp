@@ -197,6 +197,26 @@ TEST_F(SmtpTest, StartTlsAndImplicitTlsWithTheTrustedTestCa)
     }
 }
 
+// Lines a man in the middle slips in behind "220 Ready to start TLS" are dropped with the plain-text
+// part of the conversation: after the handshake the client reads the server's own answers.
+TEST_F(SmtpTest, LinesInjectedBeforeTheTlsHandshakeAreNotReadAsAnswers)
+{
+    StubSmtpServer stub(tlsOptions([](StubSmtpOptions &o) {
+        o.offerStartTls = true;
+        o.injectAfterStartTls = "554 5.7.0 injected\r\n";
+    }));
+    SmtpSettings s = settingsFor(stub.port());
+    s.security = SmtpSecurity::StartTls;
+    s.authenticate = true;
+    s.username = "u@x.com";
+    s.password = kPassword;
+    s.extraCaCertificates = {testCaCertificate()};
+    SmtpSender sender(s);
+    sender.send(weighingMail());
+    ASSERT_EQ(stub.mails().size(), 1);
+    EXPECT_TRUE(stub.mails().first().overTls);
+}
+
 TEST_F(SmtpTest, UnknownCertificateStopsBeforeTheCredentials)
 {
     StubSmtpServer stub(tlsOptions([](StubSmtpOptions &o) { o.offerStartTls = true; }));

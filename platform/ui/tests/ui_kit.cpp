@@ -316,6 +316,33 @@ TEST(UiKit, ControlsKeepTheirKindsAndCaptions) {
   EXPECT_EQ(ticks, 1);
 }
 
+TEST(UiKit, RichLogLinesKeepTheirLookAndComboEntriesTheirMark) {
+  TApplication app(QStringLiteral("Lib"));
+  auto* f = create<TForm>(&app);
+  auto* log = new TRichEdit(f, f, QStringLiteral("RichEdit1"));
+  EXPECT_TRUE(log->Lines().isEmpty());
+  log->addLine(QStringLiteral("passo"), Qt::black, false);
+  log->addLine(QString(), Qt::black, false);
+  log->addLine(QStringLiteral("falhou"), Qt::red, true);
+  EXPECT_EQ(log->Lines(), (QStringList{QStringLiteral("passo"), QString(), QStringLiteral("falhou")}));
+  EXPECT_EQ(log->lineColor(2), QColor(Qt::red));
+  EXPECT_TRUE(log->lineBold(2));
+  EXPECT_FALSE(log->lineBold(0));
+  log->Clear();
+  EXPECT_TRUE(log->Lines().isEmpty());
+  log->addLine(QStringLiteral("de novo"), Qt::black, false);
+  EXPECT_EQ(log->Lines(), QStringList{QStringLiteral("de novo")});
+
+  auto* combo = new TComboBox(f, f, QStringLiteral("ComboBox1"));
+  combo->setItems({QStringLiteral("Normal"), QStringLiteral("FS-DA")});
+  combo->setItemDisabledMark(1, true);
+  EXPECT_TRUE(combo->ItemDisabledMark(1));
+  EXPECT_FALSE(combo->ItemDisabledMark(0));
+  EXPECT_EQ(combo->itemData(1, Qt::ForegroundRole).value<QColor>(), QColor(Qt::gray));
+  combo->setItemDisabledMark(1, false);
+  EXPECT_FALSE(combo->ItemDisabledMark(1));
+}
+
 int main(int argc, char** argv) {
   QApplication qapp(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);

@@ -44,6 +44,7 @@ const QStringList kScreens = {
     QStringLiteral("TF_Login_Confirmacao"),
     QStringLiteral("TF_ExpedicaoLogin"),
     QStringLiteral("TF_SEFAZ"),
+    QStringLiteral("TF_eDoc"),
 };
 
 struct Outcome {
@@ -75,26 +76,51 @@ class Launcher : public ::testing::Test {
     ASSERT_TRUE(dir->isValid());
     database = dir->filePath(QStringLiteral("demo.db"));
     createTestDatabase(database, true);
-    // The registry as the library fills it when loaded, read in this process.
-    const QString lib = QFileInfo(QStringLiteral(ZORDA_SCREEN_EXECUTABLE)).absolutePath() + QStringLiteral("/libPatchFaturamento.so");
-    handle = dlopen(lib.toUtf8().constData(), RTLD_NOW | RTLD_LOCAL);
-    ASSERT_NE(handle, nullptr) << dlerror();
+    // The demo's peers, as scripts/run-demo.sh starts them: the e-document middleware stub on a free
+    // port, which the demo row then names.
+    stub = new QProcess;
+    stub->start(QStringLiteral(ZORDA_EDOC_STUB_EXECUTABLE), {QStringLiteral("--port"), QStringLiteral("0")});
+    ASSERT_TRUE(stub->waitForStarted());
+    QByteArray announced;
+    while (!announced.contains('\n') && stub->waitForReadyRead(10000))
+      announced += stub->readAllStandardOutput();
+    ASSERT_TRUE(announced.startsWith("port ")) << announced.toStdString();
+    const int port = announced.mid(5).trimmed().toInt();
+    {
+      auto db = zorda::data::ConnectionRegistry::instance().engineDatabase(database);
+      db->connectOwner()->execute(QStringLiteral("UPDATE ZORDA_NFE.PARAMETROS SET EDOC_PORTA = %1").arg(port));
+    }
+    // The registry as the libraries fill it when loaded, read in this process.
+    for (const char* name : {"PatchFaturamento", "PatchTransporte", "PatchVendas"}) {
+      const QString lib = QFileInfo(QStringLiteral(ZORDA_SCREEN_EXECUTABLE)).absolutePath() + QStringLiteral("/lib") +
+                          QLatin1String(name) + QStringLiteral(".so");
+      void* handle = dlopen(lib.toUtf8().constData(), RTLD_NOW | RTLD_LOCAL);
+      ASSERT_NE(handle, nullptr) << dlerror();
+      handles.push_back(handle);
+    }
     registered = new std::vector<ScreenEntry>(ScreenRegistry::instance().entries());
   }
   // The entries' texts and routines live in the libraries: they stay loaded while the entries are read.
   static void TearDownTestSuite() {
-    delete registered;
-    if (handle) {
-      reinterpret_cast<void (*)()>(dlsym(handle, "LibExit"))();
-      dlclose(handle);
+    if (stub) {
+      stub->kill();
+      stub->waitForFinished();
     }
+    delete stub;
+    delete registered;
+    for (auto it = handles.rbegin(); it != handles.rend(); ++it) {
+      reinterpret_cast<void (*)()>(dlsym(*it, "LibExit"))();
+      dlclose(*it);
+    }
+    handles.clear();
     delete dir;
   }
 
   static inline QTemporaryDir* dir = nullptr;
   static inline QString database;
+  static inline QProcess* stub = nullptr;
   static inline std::vector<ScreenEntry>* registered = nullptr;
-  static inline void* handle = nullptr;
+  static inline std::vector<void*> handles;
 };
 
 TEST_F(Launcher, ListNamesEveryRegisteredScreenWithItsDemoRow) {

@@ -1,0 +1,616 @@
+#include "billing/U_nota_faturada.h"
+
+#include "billing/U_Faturamento.h"
+#include "billing/U_Faturamento_Mensagem.h"
+#include "billing/U_Numero_Nota.h"
+#include "billing/U_nota_faturada_sql.h"
+#include "framework/DataModule_Library.h"
+#include "framework/PrintDispatch.h"
+#include "framework/U_ZORDA.h"
+#include "platform/printing/displayformat.h"
+#include "platform/ui/keys.h"
+#include "platform/ui/messages.h"
+#include "platform/ui/screenregistry.h"
+
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+namespace zorda::billing {
+
+using zorda::framework::ExecutaImpressao;
+using zorda::framework::FalhaImpressao;
+using zorda::framework::OrigemNomeLayout;
+using zorda::framework::PrintFamily;
+
+LibraryGlobal<TF_Nota_Faturada> F_Nota_Faturada;
+
+namespace {
+
+namespace sql = sql_nota_faturada;
+
+const QColor kDenegada(0x1D, 0x9F, 0xA5);  // the legend's colour value 10853917
+
+QColor corDaSituacao(const QString& descricao) {
+  if (descricao == u"Cancelada")
+    return Qt::gray;
+  if (descricao == u"Denegada")
+    return kDenegada;
+  if (descricao == u"Gerada")
+    return Qt::darkGreen;
+  return Qt::black;
+}
+
+bool frigorifico(const QString& ramo) { return ramo == u"FRIG" || ramo == u"SOAP"; }
+
+// A number as the messages write it: no decimals when whole.
+QString numeroTexto(double v) {
+  return v == qint64(v) ? QString::number(qint64(v)) : QString::number(v, 'f', 2);
+}
+
+// A value as FloatToStr writes it under the system's format (comma decimal separator, no grouping).
+QString floatToStr(double v) { return QString::number(v, 'g', 15).replace(u'.', u','); }
+
+QString valorTexto(double v) { return zorda::printing::formatNumber(v, QStringLiteral("###,###,##0.00")); }
+
+void setCorFonte(QWidget* w, const QColor& c) {
+  QPalette p = w->palette();
+  p.setColor(QPalette::WindowText, c);
+  w->setPalette(p);
+}
+
+}  // namespace
+
+TF_Nota_Faturada::TF_Nota_Faturada(TComponent* owner) : TF_EntryGrid2(owner, QStringLiteral("F_Nota_Faturada")) {
+  buildLayout();
+  buildQueries();
+  MainTable = &Q_Nota_Fiscal;
+  Grid = DBGrid1;
+  sql_impressao = Q_Imprime_Nota.sql().text();
+
+  // The design values of the layouts' printers; a layout changes them and they stay changed.
+  struct Desenho {
+    zorda::printing::TRDprint* p;
+    int linhas, colunas;
+    zorda::printing::TLinha lpp;
+    zorda::printing::TSize cpp;
+  };
+  using zorda::printing::TLinha;
+  using zorda::printing::TSize;
+  for (const Desenho& d : {Desenho{&RDprint, 72, 170, TLinha::Seis, TSize::S20cpp},
+                           Desenho{&RDprint1, 64, 80, TLinha::Oito, TSize::S17cpp},
+                           Desenho{&RDprint2, 66, 80, TLinha::Seis, TSize::S12cpp},
+                           Desenho{&RDprint3, 66, 80, TLinha::Seis, TSize::S12cpp},
+                           Desenho{&RDprint4, 66, 80, TLinha::Seis, TSize::S10cpp},
+                           Desenho{&RDPrintDup, 36, 80, TLinha::Seis, TSize::S10cpp}}) {
+    d.p->TamanhoQteLinhas = d.linhas;
+    d.p->TamanhoQteColunas = d.colunas;
+    d.p->TamanhoQteLPP = d.lpp;
+    d.p->FonteTamanhoPadrao = d.cpp;
+    d.p->UsaGerenciadorImpr = true;
+    d.p->OpcoesPreview.Preview = false;
+    d.p->PortaComunicacao = QStringLiteral("LPT1");
+  }
+  RDprint.OnCancel = [this] { RDprintCancel(); };
+  PrintDialog1 = new zorda::framework::TPrintDialog(this, QStringLiteral("PrintDialog1"));
+}
+
+TF_Nota_Faturada::~TF_Nota_Faturada() { destroyComponents(); }
+
+void TF_Nota_Faturada::buildLayout() {
+  setCaption(QStringLiteral("Notas Faturadas"));
+  // Of the inherited toolbar only "Sair" shows.
+  for (TSpeedButton* b : {B_Novo, B_Altera, B_Exclui, B_Filtro, B_Print})
+    b->setVisible(false);
+  ToolBar1->ButtonWidth = 105;
+  auto botao = [&](const char* nome, const char* caption, const char* hint = "") {
+    auto* b = new TSpeedButton(this, ToolBar1, QLatin1String(nome), QString::fromUtf8(caption));
+    b->setHint(QString::fromUtf8(hint));
+    ToolBar1->addControl(b);
+    return b;
+  };
+  b_desfazer = botao("b_desfazer", "&Desfazer", "Exclui as Notas Fiscais geradas e volta a situação do Pedido para Aprovado.");
+  b_imprime_nota = botao("b_imprime_nota", "&Nota Fiscal");
+  b_imprime_boleto = botao("b_imprime_boleto", "&Boleto");
+  b_imprime_duplicata = botao("b_imprime_duplicata", "&Duplicata");
+  b_seleciona_todos = botao("b_seleciona_todos", "Selecionar &Todos");
+  b_altera_volume = botao("b_altera_volume", "&Alterar Volumes", "Alterar volumes da nota");
+  b_Exportacao_Frete = botao("b_Exportacao_Frete", "Gerar CTRC");
+  b_altera_obs = botao("b_altera_obs", "Alterar Obs", "Alterar Observação");
+  b_libera_notas = botao("b_libera_notas", "Liberar Notas");
+  b_ordem_entrega = botao("b_ordem_entrega", "&Ordem Entrega");
+
+  auto* corpo = new QHBoxLayout(ClientArea);
+  corpo->setContentsMargins(0, 0, 0, 0);
+  auto* esquerda = new QVBoxLayout;
+  DBGrid1 = new TDBGrid(this, ClientArea, QStringLiteral("DBGrid1"));
+  DBGrid1->setMultiSelect(true);
+  DBGrid1->ReadOnly = true;
+  DBGrid1->setDataSource(&DS_Nota_Fiscal);
+  DBGrid1->PopupMenu = PopupMenu1;
+  DBGrid1->setColumns({readOnlyColumn("NUMERO_PEDIDO", "Pedido", 60), readOnlyColumn("DESCRICAO_CATEGORIA", "Categoria", 110),
+                       readOnlyColumn("NOTA_SAIDA", "Nota Fiscal", 70), readOnlyColumn("CODIGO_CLIENTE", "Cliente", 55),
+                       readOnlyColumn("RAZAO_SOCIAL", "Razão Social", 225), readOnlyColumn("NOME_FANTAZIA", "Fantasia", 225),
+                       readOnlyColumn("VALOR_TOTAL", "Valor", 85), readOnlyColumn("DESCRICAO_SITUACAO", "Situação", 70),
+                       readOnlyColumn("BOLETO", "Boleto", 45), readOnlyColumn("DUPLICATA", "Duplicata", 55),
+                       readOnlyColumn("SELO_FISCAL_NUMERO", "Selo Fiscal", 70), readOnlyColumn("SELO_FISCAL_DIGITO", "Díg.", 30),
+                       readOnlyColumn("SERIE", "Serie", 40), readOnlyColumn("DATA_EMISSAO", "Emissão", 75),
+                       readOnlyColumn("DATA_SAIDA", "Saída", 75)});
+  DBGrid1->OnDrawColumnCell = bindHandler<TF_Nota_Faturada>(this, &TF_Nota_Faturada::DBGrid1DrawColumnCell);
+  DBGrid1->OnTitleClick = bindHandler<TF_EntryGrid2>(this, &TF_EntryGrid2::OnCliqueTitulo);
+  esquerda->addWidget(DBGrid1, 1);
+
+  Panel_Rodape = new TPanel(this, ClientArea, QStringLiteral("Panel_Rodape"));
+  auto* rodape = new QHBoxLayout(Panel_Rodape);
+  lbl_quantidade = new TLabel(this, Panel_Rodape, QStringLiteral("lbl_quantidade"));
+  lbl_peso = new TLabel(this, Panel_Rodape, QStringLiteral("lbl_peso"));
+  lbl_valor = new TLabel(this, Panel_Rodape, QStringLiteral("lbl_valor"));
+  rodape->addWidget(new TLabel(this, Panel_Rodape, QStringLiteral("Label_Quantidade"), QStringLiteral("Quantidade")));
+  rodape->addWidget(lbl_quantidade);
+  rodape->addWidget(new TLabel(this, Panel_Rodape, QStringLiteral("Label_Peso"), QStringLiteral("Peso Total")));
+  rodape->addWidget(lbl_peso);
+  rodape->addWidget(new TLabel(this, Panel_Rodape, QStringLiteral("Label_Valor"), QStringLiteral("Valor Total")));
+  rodape->addWidget(lbl_valor);
+  rodape->addStretch(1);
+  esquerda->addWidget(Panel_Rodape);
+
+  Panel_Legenda = new TPanel(this, ClientArea, QStringLiteral("Panel_Legenda"));
+  auto* legenda = new QHBoxLayout(Panel_Legenda);
+  legenda->addWidget(new TLabel(this, Panel_Legenda, QStringLiteral("Label_Legenda"), QStringLiteral("  Legenda:")));
+  for (const char* situacao : {"Gerada", "Impressa", "Cancelada", "Denegada"}) {
+    auto* l = new TLabel(this, Panel_Legenda, QStringLiteral("Legenda_") + QLatin1String(situacao), QLatin1String(situacao));
+    setCorFonte(l, corDaSituacao(QLatin1String(situacao)));
+    legenda->addWidget(l);
+  }
+  legenda->addStretch(1);
+  esquerda->addWidget(Panel_Legenda);
+  corpo->addLayout(esquerda, 1);
+
+  Panel_Direita = new TPanel(this, ClientArea, QStringLiteral("Panel_Direita"));
+  auto* direita = new QVBoxLayout(Panel_Direita);
+  b_cancela = new TSpeedButton(this, Panel_Direita, QStringLiteral("b_cancela"), QStringLiteral("&Cancela"));
+  b_adiciona = new TSpeedButton(this, Panel_Direita, QStringLiteral("b_adiciona"), QStringLiteral("&Adiciona"));
+  b_modifica = new TSpeedButton(this, Panel_Direita, QStringLiteral("b_modifica"), QStringLiteral("&Modifica"));
+  b_exclui = new TSpeedButton(this, Panel_Direita, QStringLiteral("b_exclui"), QStringLiteral("&Exclui"));
+  b_receituario = new TSpeedButton(this, Panel_Direita, QStringLiteral("b_receituario"), QStringLiteral("&Receituário"));
+  for (TSpeedButton* b : {b_cancela, b_adiciona, b_modifica, b_exclui, b_receituario})
+    direita->addWidget(b);
+  direita->addStretch(1);
+  corpo->addWidget(Panel_Direita);
+
+  // The inherited menu gives way to the list's own, which repeats the buttons.
+  for (TMenuItem* m : {Novo1, Altera1, Exclui1, Filtro1, Imprime1, Sair1, Permisses1})
+    m->Visible = false;
+  Adiciona2 = new TMenuItem(this, PopupMenu1, QStringLiteral("Adiciona2"), QStringLiteral("&Adiciona"), ShortCut(VK_INSERT));
+  Modifica2 = new TMenuItem(this, PopupMenu1, QStringLiteral("Modifica2"), QStringLiteral("&Modifica"), ShortCut(VK_RETURN));
+  Exclui2 = new TMenuItem(this, PopupMenu1, QStringLiteral("Exclui2"), QStringLiteral("&Exclui"), ShortCut(VK_DELETE, Qt::ControlModifier));
+  Cancela2 = new TMenuItem(this, PopupMenu1, QStringLiteral("Cancela2"), QStringLiteral("&Cancela"), ShortCut('C', Qt::AltModifier));
+  NotaFiscal2 = new TMenuItem(this, PopupMenu1, QStringLiteral("NotaFiscal2"), QStringLiteral("&Nota Fiscal"), ShortCut('N', Qt::AltModifier));
+  Boleto2 = new TMenuItem(this, PopupMenu1, QStringLiteral("Boleto2"), QStringLiteral("&Boleto"), ShortCut('B', Qt::AltModifier));
+  SelecionarTodos2 = new TMenuItem(this, PopupMenu1, QStringLiteral("SelecionarTodos2"), QStringLiteral("Selecionar &Todos"),
+                                   ShortCut('T', Qt::AltModifier));
+  Duplicata2 = new TMenuItem(this, PopupMenu1, QStringLiteral("Duplicata2"), QStringLiteral("&Duplicata"), ShortCut('D', Qt::AltModifier));
+  Legenda2 = new TMenuItem(this, PopupMenu1, QStringLiteral("Legenda2"), QStringLiteral("&Legenda"), ShortCut('L', Qt::AltModifier));
+
+  // Not here yet: each comes with the screen or routine it opens.
+  for (TSpeedButton* b : {b_desfazer, b_altera_volume, b_Exportacao_Frete, b_altera_obs, b_libera_notas, b_ordem_entrega,
+                          b_cancela, b_adiciona, b_modifica, b_exclui, b_receituario})
+    b->setVisible(false);
+  for (TMenuItem* m : {Adiciona2, Modifica2, Exclui2, Cancela2})
+    m->Visible = false;
+
+  b_imprime_nota->OnClick = bindHandler<TF_Nota_Faturada>(this, &TF_Nota_Faturada::b_imprime_notaClick);
+  b_imprime_duplicata->OnClick = bindHandler<TF_Nota_Faturada>(this, &TF_Nota_Faturada::b_imprime_duplicataClick);
+  b_imprime_boleto->OnClick = bindHandler<TF_Nota_Faturada>(this, &TF_Nota_Faturada::b_imprime_boletoClick);
+  b_seleciona_todos->OnClick = bindHandler<TF_Nota_Faturada>(this, &TF_Nota_Faturada::b_seleciona_todosClick);
+  // A menu item acts only while its button is enabled.
+  auto pelo = [](TSpeedButton* b) {
+    return [b](TComponent*) {
+      if (b->isEnabled())
+        b->Click();
+    };
+  };
+  NotaFiscal2->OnClick = pelo(b_imprime_nota);
+  Boleto2->OnClick = pelo(b_imprime_boleto);
+  SelecionarTodos2->OnClick = pelo(b_seleciona_todos);
+  Duplicata2->OnClick = pelo(b_imprime_duplicata);
+  resize(980, 520);
+}
+
+void TF_Nota_Faturada::buildQueries() {
+  zorda::data::Connection* db = &zorda::framework::DataModule_Library->Database1;
+  struct Q {
+    zorda::data::Query* q;
+    const char* text;
+  };
+  for (const Q& x : {Q{&Q_Nota_Fiscal, sql::notaFiscal()}, Q{&Q_Total, sql::total()}, Q{&Q_Peso_Romaneio, sql::pesoRomaneio()},
+                     Q{&Q_Parametros, sql::parametros()}, Q{&Q_VerificaZudozira, sql::verificaZudozira()},
+                     Q{&Q_VerificaDistribuicao, sql::verificaDistribuicao()}, Q{&Q_ConferePedido, sql::conferePedido()},
+                     Q{&Q_ConfereTitulo, sql::confereTitulo()}, Q{&Q_Imprime_Nota, sql::imprimeNota()}}) {
+    x.q->setConnection(db);
+    x.q->sql().setText(QString::fromUtf8(x.text));
+  }
+  Q_Nota_Fiscal.setCachedUpdates(true);
+  Q_Nota_Fiscal.afterOpen = [](zorda::data::DataSet& ds) {
+    for (const char* campo : {"VALOR_TOTAL", "FRETE", "QUANTIDADE_VOLUMES", "PESO_BRUTO", "PESO_LIQUIDO", "TOTAL_PRODUTOS"})
+      if (zorda::data::Field* f = ds.findField(QLatin1String(campo)))
+        f->setDisplayFormat(QStringLiteral(",0.00"));
+  };
+  Q_Nota_Fiscal.afterScroll = [this](zorda::data::DataSet& ds) { Q_Nota_FiscalAfterScroll(ds); };
+}
+
+double TF_Nota_Faturada::romaneio() const {
+  TF_Faturamento* f = F_Faturamento.get();
+  if (!f || !f->Q_Romaneio.isActive() || f->Q_Romaneio.isEmpty())
+    return 0;
+  return f->Q_Romaneio.fieldByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).asFloat();
+}
+
+QString TF_Nota_Faturada::ramoDaLinha() const {
+  if (!Q_Nota_Fiscal.isActive() || Q_Nota_Fiscal.isEmpty())
+    return QString();
+  return zorda::framework::RetornaRamoAtividade(Q_Nota_Fiscal.fieldByName(QStringLiteral("CODIGO_EMPRESA")).asFloat());
+}
+
+QString TF_Nota_Faturada::RetRec(const QString& Rec, int QUANT) const {
+  return Rec.length() >= QUANT ? Rec : QString(QUANT - Rec.length(), u' ') + Rec;
+}
+
+void TF_Nota_Faturada::FormShow(TComponent* Sender) {
+  const double load = romaneio();
+  Q_Nota_Fiscal.close();
+  Q_Nota_Fiscal.paramByName(QStringLiteral("romaneio")).setAsFloat(load);
+  TF_EntryGrid2::FormShow(Sender);
+
+  auto nfe = zorda::framework::novaQuery(QString::fromUtf8(sql::parametrosNfe()));
+  nfe->paramByName(QStringLiteral("CODIGO_EMPRESA")).setValue(zorda::framework::RetornaEmpresa());
+  nfe->open();
+  utiliza_nfe = nfe->isEmpty() ? 0 : nfe->fieldByName(QStringLiteral("UTILIZA_NFE")).asInteger();
+  tipo_ambiente = nfe->isEmpty() ? 0 : nfe->fieldByName(QStringLiteral("IDENTIFICACAO_AMBIENTE_NFE")).asInteger();
+  tipo_emissor = nfe->isEmpty() ? 0 : nfe->fieldByName(QStringLiteral("TIPO_EMISSOR")).asInteger();
+  novo_registro = 0;
+  controla_formulario = zorda::framework::RetornaConfig(QStringLiteral("controla_formulario")).toDouble();
+  forma_faturamento = zorda::framework::RetornaConfig(QStringLiteral("forma_faturamento")).toString();
+
+  setCaption(QStringLiteral("Notas Faturadas  -  Romaneio: ") + numeroTexto(load));
+
+  Q_Parametros.close();
+  TF_Faturamento* fat = F_Faturamento.get();
+  Q_Parametros.paramByName(QStringLiteral("CODIGO_EMPRESA"))
+      .setValue(fat && fat->Q_Empresa.isActive() && !fat->Q_Empresa.isEmpty()
+                    ? fat->Q_Empresa.fieldByName(QStringLiteral("CODIGO_EMPRESA")).value()
+                    : QVariant());
+  Q_Parametros.open();
+  const bool selo = !Q_Parametros.isEmpty() && Q_Parametros.fieldByName(QStringLiteral("UTILIZA_SELO_FISCAL")).asInteger() == 1;
+  std::vector<TColumn> colunas = DBGrid1->Columns;
+  for (TColumn& c : colunas)
+    if (c.FieldName == u"SELO_FISCAL_NUMERO")
+      c.Width = selo ? 70 : 0, c.Visible = selo;
+
+  Ativa_Query(load);
+  atualizaRodape();
+
+  for (zorda::data::Query* q : {&Q_VerificaZudozira, &Q_VerificaDistribuicao}) {
+    q->close();
+    q->paramByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).setAsFloat(load);
+    q->open();
+  }
+
+  // The client columns by business line of the first row.
+  Q_Nota_Fiscal.first();
+  const bool frig = frigorifico(ramoDaLinha());
+  for (TColumn& c : colunas) {
+    if (c.FieldName == u"RAZAO_SOCIAL")
+      c.Visible = !frig, c.Width = frig ? 0 : 225;
+    if (c.FieldName == u"NOME_FANTAZIA")
+      c.Visible = frig, c.Width = frig ? (selo ? 192 : 225) : 0;
+  }
+  DBGrid1->setColumns(colunas);
+  CalculaPeso();
+  Q_Nota_FiscalAfterScroll(Q_Nota_Fiscal);
+}
+
+void TF_Nota_Faturada::atualizaRodape() {
+  lbl_quantidade->setCaption(Q_Nota_Fiscal.isActive() && !Q_Nota_Fiscal.isEmpty()
+                                 ? Q_Nota_Fiscal.fieldByName(QStringLiteral("LINHA")).asString()
+                                 : QStringLiteral("0"));
+  lbl_valor->setCaption(valorTexto(Q_Total.isActive() && !Q_Total.isEmpty()
+                                       ? Q_Total.fieldByName(QStringLiteral("VALOR_TOTAL")).asFloat()
+                                       : 0));
+}
+
+void TF_Nota_Faturada::Ativa_Query(double Sequencial_Romaneio) {
+  const QVariant atual = Q_Nota_Fiscal.isActive() && !Q_Nota_Fiscal.isEmpty()
+                             ? Q_Nota_Fiscal.fieldByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).value()
+                             : QVariant();
+  Q_Nota_Fiscal.close();
+  Q_Nota_Fiscal.paramByName(QStringLiteral("romaneio")).setAsFloat(Sequencial_Romaneio);
+  Q_Nota_Fiscal.open();
+  if (atual.isValid() && !atual.isNull())
+    Q_Nota_Fiscal.locate(QStringLiteral("SEQUENCIAL_NOTA_SAIDA"), atual);
+  Q_Total.close();
+  Q_Total.paramByName(QStringLiteral("romaneio")).setAsFloat(Sequencial_Romaneio);
+  Q_Total.open();
+  atualizaRodape();
+}
+
+void TF_Nota_Faturada::CalculaPeso() {
+  Q_Peso_Romaneio.close();
+  Q_Peso_Romaneio.paramByName(QStringLiteral("romaneio")).setAsFloat(romaneio());
+  Q_Peso_Romaneio.open();
+  lbl_peso->setCaption(Q_Peso_Romaneio.fieldByName(QStringLiteral("PESO")).asString());
+}
+
+void TF_Nota_Faturada::Q_Nota_FiscalAfterScroll(zorda::data::DataSet& ds) {
+  if (ds.isEmpty()) {
+    b_imprime_nota->setEnabled(false);
+    return;
+  }
+  const QString situacao = ds.fieldByName(QStringLiteral("DESCRICAO_SITUACAO")).asString();
+  if (situacao == u"Cancelada" || situacao == u"Denegada") {
+    b_imprime_nota->setEnabled(false);
+    NotaFiscal2->Enabled = false;
+  } else if (situacao == u"Impressa") {
+    NotaFiscal2->Enabled = true;
+    b_imprime_nota->setEnabled(controla_formulario == 0);
+  } else if (situacao == u"Gerada") {
+    b_imprime_nota->setEnabled(true);
+    NotaFiscal2->Enabled = true;
+  }
+  if (!frigorifico(ramoDaLinha()))
+    b_imprime_duplicata->setEnabled(ds.fieldByName(QStringLiteral("DUPLICATA")).asString() == u"Sim");
+}
+
+void TF_Nota_Faturada::DBGrid1DrawColumnCell(TComponent*, TGridCell& Cell) {
+  if (Cell.Selected) {
+    Cell.TextColor = Qt::white;
+    return;
+  }
+  Cell.TextColor = corDaSituacao(Cell.Value(QStringLiteral("DESCRICAO_SITUACAO")).toString());
+}
+
+void TF_Nota_Faturada::b_seleciona_todosClick(TComponent*) {
+  DBGrid1->SelectAll();
+  Q_Nota_Fiscal.first();
+}
+
+void TF_Nota_Faturada::RDprintCancel() { Abort(); }
+
+bool TF_Nota_Faturada::confereValorPedido() {
+  if (Q_Nota_Fiscal.fieldByName(QStringLiteral("CODIGO_PAIS")).asString() != u"55" ||
+      Q_Nota_Fiscal.fieldByName(QStringLiteral("OPERACAO_PEDIDO")).asString() == u"B" ||
+      Q_Nota_Fiscal.fieldByName(QStringLiteral("EXISTE_TITULO")).asFloat() == 0)
+    return true;
+  const QVariant pedido = Q_Nota_Fiscal.fieldByName(QStringLiteral("SEQUENCIAL_PEDIDO")).value();
+  for (zorda::data::Query* q : {&Q_ConferePedido, &Q_ConfereTitulo}) {
+    q->close();
+    q->paramByName(QStringLiteral("SEQUENCIAL_PEDIDO")).setValue(pedido);
+    q->open();
+  }
+  const double valorPedido = Q_ConferePedido.fieldByName(QStringLiteral("VALOR_1")).asFloat();
+  const double valorTitulo = Q_ConfereTitulo.fieldByName(QStringLiteral("VALOR_1")).asFloat();
+  if (qRound64(valorPedido * 100) == qRound64(valorTitulo * 100))
+    return true;
+  const bool travar = !Q_Parametros.isEmpty() &&
+                      Q_Parametros.fieldByName(QStringLiteral("TRAVAR_FAT_VALOR_DIVERGENTE")).asInteger() == 1;
+  auto* m = zorda::ui::create<TF_Faturamento_Mensagem>(this);
+  bool confirma = false;
+  try {
+    m->Label1->setCaption(QStringLiteral("O Valor do Pedido ") + numeroTexto(pedido.toDouble()) + QStringLiteral(" (R$ ") +
+                          valorTexto(valorPedido) + QStringLiteral(") não confere "));
+    m->Label2->setCaption(QStringLiteral("com o valor do Título (R$ ") + floatToStr(valorTitulo) +
+                          (travar ? QStringLiteral(")!") : QStringLiteral(")! Deseja continuar?")));
+    if (travar) {
+      m->BitBtn3->setVisible(false);
+      m->BitBtn2->setCaption(QStringLiteral("&Sair"));
+      TF_Faturamento_Mensagem::setCorFonte(m->BitBtn2, Qt::black);
+      m->BitBtn2->move(240, m->BitBtn2->y());
+    } else {
+      m->BitBtn3->setVisible(true);
+      m->BitBtn2->setCaption(QStringLiteral("&Não"));
+      TF_Faturamento_Mensagem::setCorFonte(m->BitBtn2, Qt::red);
+      m->BitBtn2->move(320, m->BitBtn2->y());
+    }
+    m->ShowModal();
+    confirma = m->confirma;
+  } catch (...) {
+    m->Free();
+    throw;
+  }
+  m->Free();
+  return confirma;
+}
+
+double TF_Nota_Faturada::numeroProposto() {
+  TF_Faturamento* fat = F_Faturamento.get();
+  const QVariant empresa = fat && fat->Q_Empresa.isActive() && !fat->Q_Empresa.isEmpty()
+                               ? fat->Q_Empresa.fieldByName(QStringLiteral("CODIGO_EMPRESA")).value()
+                               : QVariant();
+  std::unique_ptr<zorda::data::Query> q;
+  if (utiliza_nfe == 0 || (utiliza_nfe == 1 && tipo_ambiente == 2)) {
+    if (frigorifico(ramoDaLinha())) {
+      q = zorda::framework::novaQuery(QString::fromUtf8(sql::proximaNotaSerie()));
+      q->paramByName(QStringLiteral("SERIE")).setValue(Q_Nota_Fiscal.fieldByName(QStringLiteral("SERIE_CATEGORIA")).value());
+      q->paramByName(QStringLiteral("ESPECIE")).setValue(Q_Nota_Fiscal.fieldByName(QStringLiteral("ESPECIE_CATEGORIA")).value());
+    } else {
+      q = zorda::framework::novaQuery(QString::fromUtf8(sql::proximaSequencia()));
+    }
+  } else {
+    q = zorda::framework::novaQuery(QString::fromUtf8(sql::numeroNfe()));
+  }
+  q->paramByName(QStringLiteral("CODIGO_EMPRESA")).setValue(empresa);
+  q->open();
+  return q->fieldByName(QStringLiteral("NUMERO")).asFloat();
+}
+
+void TF_Nota_Faturada::b_imprime_notaClick(TComponent*) {
+  // 1. The current row must be one of the selected rows.
+  const int linhaAtual = DBGrid1->rowOfRecNo(Q_Nota_Fiscal.recNo());
+  if (DBGrid1->SelectedRowCount() == 0 || linhaAtual < 0 || !DBGrid1->rowSelected(linhaAtual)) {
+    MessageDlg(QStringLiteral("ATENÇÃO: É necessário selecionar a(s) nota(s) !"), TMsgDlgType::mtInformation, TMsgDlgBtn::mbOK);
+    DBGrid1->setFocus();
+    Abort();
+  }
+  // Printing under NF-e needs the NF-e text file generator, which is not installed: refused before
+  // anything is handed over.
+  if (utiliza_nfe == 1 && (tipo_ambiente == 1 || tipo_ambiente == 2)) {
+    MessageDlg(QStringLiteral("A impressão com NF-e ainda não está disponível: o gerador do arquivo NF-e (TF_NFe) não está "
+                              "instalado. Nenhuma nota foi impressa."),
+               TMsgDlgType::mtInformation, TMsgDlgBtn::mbOK);
+    Abort();
+  }
+
+  // 2. and 3. The selection handed over: key 0 for "FRIG"/"SOAP", clausula_in for the others.
+  clausula_in.clear();
+  zorda::framework::LimpaClausulaIn(0);
+  const int posicao = Q_Nota_Fiscal.recNo();
+  Q_Nota_Fiscal.disableControls();
+  auto restaura = [&] {
+    if (Q_Nota_Fiscal.isActive() && posicao > 0 && posicao <= Q_Nota_Fiscal.recordCount())
+      Q_Nota_Fiscal.setRecNo(posicao);
+    Q_Nota_Fiscal.enableControls();
+  };
+  try {
+    for (const int recNo : DBGrid1->selectedRecNos()) {
+      Q_Nota_Fiscal.setRecNo(recNo);
+      const QString situacao = Q_Nota_Fiscal.fieldByName(QStringLiteral("DESCRICAO_SITUACAO")).asString();
+      if (situacao == u"Cancelada" || situacao == u"Denegada")
+        continue;
+      const QVariant nota = Q_Nota_Fiscal.fieldByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).value();
+      const bool frig = frigorifico(ramoDaLinha());
+      if (frig) {
+        zorda::framework::InsereClausulaIn(0, nota.toDouble());
+        if (!confereValorPedido())
+          Abort();
+      } else {
+        if (!clausula_in.isEmpty())
+          clausula_in += u',';
+        clausula_in += numeroTexto(nota.toDouble());
+      }
+    }
+  } catch (...) {
+    restaura();
+    throw;
+  }
+  // 4.
+  restaura();
+  auto* dialogo = zorda::ui::create<TF_Numero_Nota>(this, this);
+  try {
+    // 5. The first form number on number-controlled forms.
+    if (controla_formulario > 0) {
+      v_numero_aux = numeroProposto();
+      dialogo->ShowModal();
+      bool numero = false;
+      numero_nota_inicial = v_aux.trimmed().toDouble(&numero);
+      if (!numero) {
+        MessageDlg(QStringLiteral("Número Inválido!"), TMsgDlgType::mtWarning, TMsgDlgBtn::mbOK);
+        Abort();
+      }
+      if (utiliza_nfe == 0 || (utiliza_nfe == 1 && tipo_ambiente == 2)) {
+        if (numero_nota_inicial != v_numero_aux &&
+            MessageDlg(QStringLiteral("A última Nota de Saída impressa foi a ") + numeroTexto(v_numero_aux) + u'\n' +
+                           QStringLiteral("Confirma a Impressão da Nota de número: ") + numeroTexto(numero_nota_inicial) +
+                           u'?',
+                       TMsgDlgType::mtInformation, TMsgDlgBtn::mbYes | TMsgDlgBtn::mbNo) == mrNo)
+          Abort();
+        if (frigorifico(ramoDaLinha())) {
+          TF_Faturamento* fat = F_Faturamento.get();
+          auto q = zorda::framework::novaQuery(QString::fromUtf8(sql::notaExistente()));
+          q->paramByName(QStringLiteral("NOTA_SAIDA")).setAsFloat(numero_nota_inicial);
+          q->paramByName(QStringLiteral("CODIGO_EMPRESA"))
+              .setValue(fat && fat->Q_Empresa.isActive() && !fat->Q_Empresa.isEmpty()
+                            ? fat->Q_Empresa.fieldByName(QStringLiteral("CODIGO_EMPRESA")).value()
+                            : QVariant());
+          q->paramByName(QStringLiteral("SERIE")).setValue(Q_Nota_Fiscal.fieldByName(QStringLiteral("SERIE_CATEGORIA")).value());
+          q->paramByName(QStringLiteral("ESPECIE")).setValue(Q_Nota_Fiscal.fieldByName(QStringLiteral("ESPECIE_CATEGORIA")).value());
+          q->open();
+          if (q->fieldByName(QStringLiteral("QUANTIDADE")).asInteger() > 0) {
+            MessageDlg(QStringLiteral(" Já existe uma Nota impressa com este mesmo número!"), TMsgDlgType::mtError,
+                       TMsgDlgBtn::mbOK);
+            Abort();
+          }
+        }
+      }
+    }
+    // 6. The client layout (a negative controla_formulario prints nothing).
+    if (controla_formulario == 0 || (controla_formulario > 0 && dialogo->ok)) {
+      if (utiliza_nfe == 0 || (utiliza_nfe == 1 && tipo_ambiente == 2))
+        ExecutaImpressao<PrintFamily::NotaSaida>(
+            OrigemNomeLayout::configuracao(QStringLiteral("imprime_nota_saida")),
+            FalhaImpressao::erro(QStringLiteral("Não foi possível executar a impressão da(s) nota(s)!")), &F_Nota_Faturada);
+    }
+  } catch (...) {
+    dialogo->Free();
+    throw;
+  }
+  // 7.
+  dialogo->Free();
+  Ativa_Query(romaneio());
+}
+
+void TF_Nota_Faturada::b_imprime_duplicataClick(TComponent*) {
+  if (DBGrid1->SelectedRowCount() == 0) {
+    MessageDlg(QStringLiteral("ATENÇÃO: É necessário selecionar a(s) duplicata(s) !"), TMsgDlgType::mtInformation,
+               TMsgDlgBtn::mbOK);
+    Abort();
+  }
+  zorda::framework::LimpaClausulaIn(1);
+  clausula_in.clear();
+  zorda::framework::LimpaClausulaIn(0);
+  DBGrid1->forEachSelected([this] {
+    const double nota = Q_Nota_Fiscal.fieldByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).asFloat();
+    zorda::framework::InsereClausulaIn(1, nota);
+    if (frigorifico(ramoDaLinha())) {
+      zorda::framework::InsereClausulaIn(0, nota);
+    } else {
+      if (!clausula_in.isEmpty())
+        clausula_in += u',';
+      clausula_in += numeroTexto(nota);
+    }
+  });
+  VerificouCondEspeciais = false;
+  ExecutaImpressao<PrintFamily::Duplicata>(
+      OrigemNomeLayout::configuracao(QStringLiteral("imprime_duplicata")),
+      FalhaImpressao::erro(QStringLiteral("Não foi possível executar a impressão da(s) duplicata(s)!")), &F_Nota_Faturada);
+}
+
+void TF_Nota_Faturada::b_imprime_boletoClick(TComponent*) {
+  MessageDlg(QStringLiteral("A impressão de boletos ainda não está disponível: a tela \"Detalhe Nota Faturada\" "
+                            "(TF_Nota_Faturada_Detalhe_Impressao) não está instalada."),
+             TMsgDlgType::mtInformation, TMsgDlgBtn::mbOK);
+  Abort();
+}
+
+void criaNotaFaturada(TApplication* app) {
+  if (!F_Nota_Faturada.getIn(app))
+    F_Nota_Faturada = zorda::ui::create<TF_Nota_Faturada>(app);
+}
+
+void liberaNotaFaturada(TApplication* app) {
+  if (TF_Nota_Faturada* f = F_Nota_Faturada.getIn(app)) {
+    f->Free();
+    F_Nota_Faturada = nullptr;
+  }
+}
+
+namespace {
+
+// As "&Detalhes" of the manual outgoing-invoice screen shows it: modally, over the billing screen on
+// the load, the connection working for the load's company (so the billing screen lists it).
+const ScreenRegistration registro(
+    {QStringLiteral("TF_Nota_Faturada"), {QStringLiteral("SEQUENCIAL_ROMANEIO")}, {QStringLiteral("1031")},
+     [](const QStringList& k) {
+       const double romaneio = screenKeyNumber(k[0]);
+       const QVariant empresa = zorda::framework::RetornaValor(
+           QStringLiteral("ZORDA_VEN.ROMANEIO"), QStringLiteral("CODIGO_EMPRESA"), QStringLiteral("SEQUENCIAL_ROMANEIO"),
+           QString(), romaneio);
+       if (!empresa.isNull()) {
+         auto q = zorda::framework::novaQuery(QStringLiteral("BEGIN ZORDA.PKG_ZORDA.SET_EMPRESA(:EMPRESA); END;"));
+         q->paramByName(QStringLiteral("EMPRESA")).setValue(empresa);
+         q->execSql();
+       }
+       sobreFaturamentoNoRomaneio(romaneio, [](TF_Faturamento&) { F_Nota_Faturada->ShowModal(); });
+     }});
+
+}  // namespace
+
+}  // namespace zorda::billing

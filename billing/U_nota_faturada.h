@@ -1,0 +1,137 @@
+#pragma once
+// "Notas Faturadas": the outgoing invoices of the load current on the billing screen, and where the
+// office prints them through the configured client layouts. One instance, F_Nota_Faturada, is
+// created with the billing screen and lives until the library is unloaded; its address is the one
+// argument of the outgoing-invoice and trade-duplicate layouts, which read its public members.
+//
+// Here: the list, its colours and legend, the show and row-change rules of printing, "&Nota
+// Fiscal", "&Duplicata" and "Selecionar &Todos". "&Boleto" and printing under NF-e are refused
+// with their texts until the boleto print form and the NF-e text file generator are installed; the
+// list's other actions are hidden until they come.
+
+#include "billing/zorda_billing_export.h"
+#include "framework/C_EntryGrid2.h"
+#include "framework/PrintDialog.h"
+#include "platform/data/datasource.h"
+#include "platform/data/query.h"
+#include "platform/printing/extenso.h"
+#include "platform/printing/rdprint.h"
+#include "platform/ui/dbgrid.h"
+
+#include <QFile>
+#include <QTextStream>
+#include <memory>
+
+namespace zorda::billing {
+
+using namespace zorda::ui;
+
+class ZORDA_BILLING_EXPORT TF_Nota_Faturada : public zorda::framework::TF_EntryGrid2 {
+ public:
+  explicit TF_Nota_Faturada(TComponent* owner);
+  ~TF_Nota_Faturada() override;
+  const char* className() const override { return "TF_Nota_Faturada"; }
+
+  // ---- toolbar and panels
+  TSpeedButton* b_desfazer;
+  TSpeedButton* b_imprime_nota;
+  TSpeedButton* b_imprime_boleto;
+  TSpeedButton* b_imprime_duplicata;
+  TSpeedButton* b_seleciona_todos;
+  TSpeedButton* b_altera_volume;
+  TSpeedButton* b_Exportacao_Frete;
+  TSpeedButton* b_altera_obs;
+  TSpeedButton* b_libera_notas;
+  TSpeedButton* b_ordem_entrega;
+  TPanel* Panel_Direita;
+  TSpeedButton* b_cancela;
+  TSpeedButton* b_adiciona;
+  TSpeedButton* b_modifica;
+  TSpeedButton* b_exclui;
+  TSpeedButton* b_receituario;
+  TPanel* Panel_Rodape;
+  TLabel* lbl_quantidade;
+  TLabel* lbl_peso;
+  TLabel* lbl_valor;
+  TPanel* Panel_Legenda;
+  TDBGrid* DBGrid1;
+  TMenuItem *Adiciona2, *Modifica2, *Exclui2, *Cancela2, *NotaFiscal2, *Boleto2, *SelecionarTodos2, *Duplicata2,
+      *Legenda2;
+
+  // ---- queries of the list
+  zorda::data::Query Q_Nota_Fiscal;
+  zorda::data::DataSource DS_Nota_Fiscal{&Q_Nota_Fiscal};
+  zorda::data::Query Q_Total;
+  zorda::data::Query Q_Peso_Romaneio;
+  zorda::data::Query Q_Parametros;
+  zorda::data::Query Q_VerificaZudozira;
+  zorda::data::Query Q_VerificaDistribuicao;
+  zorda::data::Query Q_ConferePedido;
+  zorda::data::Query Q_ConfereTitulo;
+  // The header of the invoices to print: the layouts set its statement from sql_impressao.
+  zorda::data::Query Q_Imprime_Nota;
+
+  // ---- printers and helpers of the layouts (they keep what a layout set while the list lives)
+  zorda::printing::TRDprint RDprint, RDprint1, RDprint2, RDprint3, RDprint4, RDPrintDup;
+  zorda::framework::TPrintDialog* PrintDialog1;
+  zorda::printing::TExtenso Extenso1, Extenso2;
+
+  // ---- public fields
+  int utiliza_nfe = 0;
+  int tipo_ambiente = 0;
+  int tipo_emissor = 0;
+  int novo_registro = 0;
+  QString sql_impressao;
+  QString clausula_in;
+  QString extenso;
+  QString texto1, texto2, texto3;
+  QString sql_impressao_duplicata;
+  QFile F;  // the text file of the text-mode duplicate layouts
+  double numero_nota_inicial = 0;
+  double controla_formulario = 0;
+  double v_numero_aux = 0;
+  QString v_aux;
+  QString forma_faturamento;
+  QString CondEspeciais;
+  double numero_nota = 0;
+  bool VerificouCondEspeciais = false;
+
+  // ---- handlers
+  void FormShow(TComponent* Sender) override;
+  virtual void Q_Nota_FiscalAfterScroll(zorda::data::DataSet& DataSet);
+  virtual void DBGrid1DrawColumnCell(TComponent* Sender, TGridCell& Cell);
+  virtual void b_imprime_notaClick(TComponent* Sender);
+  virtual void b_imprime_duplicataClick(TComponent* Sender);
+  virtual void b_imprime_boletoClick(TComponent* Sender);
+  virtual void b_seleciona_todosClick(TComponent* Sender);
+  virtual void RDprintCancel();
+
+  // ---- public routines
+  // The list reopened on the load, back on the invoice it was on; the total refreshed.
+  void Ativa_Query(double Sequencial_Romaneio);
+  // The load's weight reopened for the billing screen's load.
+  void CalculaPeso();
+  // Rec preceded by blanks up to QUANT characters; a text of QUANT or more comes back unchanged.
+  QString RetRec(const QString& Rec, int QUANT) const;
+
+  // The load the list shows (the billing screen's current load).
+  double romaneio() const;
+
+ private:
+  void buildLayout();
+  void buildQueries();
+  QString ramoDaLinha() const;
+  bool confereValorPedido();
+  double numeroProposto();
+  void atualizaRodape();
+  bool permite_cancelar_ = false;
+};
+
+extern ZORDA_BILLING_EXPORT LibraryGlobal<TF_Nota_Faturada> F_Nota_Faturada;
+
+// The list's single instance, created when missing (the billing screen's creation) and freed when
+// the library is unloaded.
+ZORDA_BILLING_EXPORT void criaNotaFaturada(TApplication* app);
+ZORDA_BILLING_EXPORT void liberaNotaFaturada(TApplication* app);
+
+}  // namespace zorda::billing

@@ -1,0 +1,589 @@
+// The billed-invoice list "Notas Faturadas": its print buttons, the print dispatch they go through
+// and the entry contracts of the layouts, with test layouts exported by this program.
+
+#include "billingtest.h"
+
+#include "billing/U_Faturamento_Mensagem.h"
+#include "billing/U_Numero_Nota.h"
+#include "billing/U_nota_faturada.h"
+#include "framework/PrintDispatch.h"
+#include "framework/U_ZORDA.h"
+#include "platform/data/dataerror.h"
+#include "platform/printing/matrixoutput.h"
+
+#include <QApplication>
+#include <dlfcn.h>
+
+using namespace zorda::framework;
+
+namespace {
+
+TApplication* g_app = nullptr;
+
+// What a test layout saw when it was called.
+struct Chamada {
+  const void* argumento = nullptr;
+  QString chave0, chave1, clausula_in;
+  double numero_nota_inicial = 0;
+};
+std::vector<Chamada> g_chamadas;
+std::function<void()> g_acao;  // what the layout does after recording the call
+
+QString chave(int k) {
+  auto q = novaQuery(QStringLiteral("SELECT LISTAGG(NUMERO, ',') WITHIN GROUP (ORDER BY NUMERO) L FROM ZORDA.CLAUSULA_IN"
+                                    " WHERE CHAVE = :K"));
+  q->paramByName(QStringLiteral("K")).setAsInteger(k);
+  q->open();
+  return q->fieldByName(QStringLiteral("L")).asString();
+}
+
+void registra(const void* argumento, TF_Nota_Faturada* lista) {
+  g_chamadas.push_back({argumento, chave(0), chave(1), lista ? lista->clausula_in : QString(),
+                        lista ? lista->numero_nota_inicial : 0});
+  if (g_acao)
+    g_acao();
+}
+
+void layoutNota(LibraryGlobal<TF_Nota_Faturada>* lista) { registra(lista, lista->get()); }
+void layoutDuplicata(LibraryGlobal<TF_Nota_Faturada>* lista) { registra(lista, lista->get()); }
+void layoutBoleto(zorda::data::Query* titulos, zorda::printing::TRDprint*) { registra(titulos, nullptr); }
+void layoutAvulsa(TComponent* owner, zorda::printing::TRDprint*) { registra(owner, nullptr); }
+void layoutDevolucao(TComponent* owner, zorda::printing::TRDprint*) { registra(owner, nullptr); }
+
+}  // namespace
+
+ZORDA_PRINT_EXPORT(g_app, NotaSaida, ex_impressao_nota_saida_teste, layoutNota)
+ZORDA_PRINT_EXPORT(g_app, Duplicata, ex_impressao_duplicata_teste, layoutDuplicata)
+ZORDA_PRINT_EXPORT2(g_app, NotaAvulsa, ex_impressao_nota_avulsa_teste, layoutAvulsa)
+ZORDA_PRINT_EXPORT2(g_app, NotaDevolucao, ex_impressao_nota_devolucao_teste, layoutDevolucao)
+
+namespace {
+
+const QString kFalhaNota = QStringLiteral("Não foi possível executar a impressão da(s) nota(s)!");
+const QString kFalhaDuplicata = QStringLiteral("Não foi possível executar a impressão da(s) duplicata(s)!");
+const QString kSelecioneNotas = QStringLiteral("ATENÇÃO: É necessário selecionar a(s) nota(s) !");
+
+class NotaFaturadaTest : public BillingTest {
+ protected:
+  void SetUp() override {
+    BillingTest::SetUp();
+    g_app = &app;
+    g_chamadas.clear();
+    g_acao = nullptr;
+    setLibraryExports(&app, {dlopen(nullptr, RTLD_NOW),
+                             {entradaImpressao<PrintFamily::NotaSaida>("ex_impressao_nota_saida_teste", &layoutNota),
+                              entradaImpressao<PrintFamily::Duplicata>("ex_impressao_duplicata_teste", &layoutDuplicata),
+                              entradaImpressao<PrintFamily::NotaAvulsa>("ex_impressao_nota_avulsa_teste", &layoutAvulsa),
+                              entradaImpressao<PrintFamily::NotaDevolucao>("ex_impressao_nota_devolucao_teste",
+                                                                          &layoutDevolucao)}});
+    exec(QStringLiteral("INSERT INTO ZORDA.CONFIG_ZORDA (FORMA_FATURAMENTO, CONTROLA_FORMULARIO, IMPRIME_NOTA_SAIDA,"
+                        " IMPRIME_DUPLICATA) VALUES ('R', 0, 'ex_impressao_nota_saida_teste', 'ex_impressao_duplicata_teste')"));
+    exec(QStringLiteral("INSERT INTO ZORDA_RH.FUNCIONARIO (CODIGO_FUNCIONARIO, NOME, USERNAME) SELECT 1, 'Faturista', USER"
+                        " FROM DUAL"));
+    exec(QStringLiteral("UPDATE ZORDA_VEN.PARAMETROS SET UTILIZA_NFE = 0"));
+    exec(QStringLiteral("INSERT INTO ZORDA_FIS.PAIS (ID_PAIS, CODIGO_PAIS, NOME) VALUES (55, '55', 'Brasil')"));
+    exec(QStringLiteral("UPDATE ZORDA_FIS.EMPRESA SET ID_PAIS = 55"));
+    exec(QStringLiteral("UPDATE ZORDA_VEN.CATEGORIA_PEDIDO SET SERIE = '1', ESPECIE = 'NF'"));
+    exec(QStringLiteral("INSERT INTO ZORDA_FIN.ESPECIE_COBRANCA (ID_ESPECIE_COBRANCA, DESCRICAO, TIPO) VALUES (1, 'Duplicata', 'CA')"));
+    romaneio(100, 1, hoje);
+    pedido(1, 100, QStringLiteral("F"));
+    exec(QStringLiteral("UPDATE ZORDA_VEN.PEDIDO SET ID_ESPECIE_COBRANCA = 1"));
+  }
+  void TearDown() override {
+    liberaNotaFaturada(&app);
+    setLibraryExports(&app, {});
+    g_acao = nullptr;
+    BillingTest::TearDown();
+  }
+
+  // An invoice of load 100 for order `ped` of company `emp`.
+  void notaFaturada(int seq, int numero, const QString& situacao, int emp = 1, int ped = 1, double valor = 100) {
+    exec(QStringLiteral("INSERT INTO ZORDA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, NOTA_SAIDA, SEQUENCIAL_PEDIDO,"
+                        " SEQUENCIAL_ROMANEIO, CODIGO_EMPRESA, SITUACAO, ORIGEM, CODIGO_CLIENTE, SEQUENCIAL_CATEGORIA_PEDIDO,"
+                        " ESPECIE, SERIE, VALOR_TOTAL) VALUES (:s, :n, :p, 100, :e, :x, 'A', 1, 1, 'NF', '1', :v)"),
+         {{QStringLiteral("s"), seq}, {QStringLiteral("n"), numero}, {QStringLiteral("p"), ped}, {QStringLiteral("e"), emp},
+          {QStringLiteral("x"), situacao}, {QStringLiteral("v"), valor}});
+  }
+  // A receivable title of an order and its invoice.
+  void titulo(int seq, int ped, int nota, double valor) {
+    exec(QStringLiteral("INSERT INTO ZORDA_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, CODIGO_EMPRESA, NUMERO_TITULO,"
+                        " VALOR) VALUES (:s, 1, :s, :v)"),
+         {{QStringLiteral("s"), seq}, {QStringLiteral("v"), valor}});
+    exec(QStringLiteral("INSERT INTO ZORDA_FIN.RELACIONAMENTO_TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, SEQUENCIAL_PEDIDO,"
+                        " SEQUENCIAL_NOTA_SAIDA) VALUES (:s, :p, :n)"),
+         {{QStringLiteral("s"), seq}, {QStringLiteral("p"), ped}, {QStringLiteral("n"), nota}});
+  }
+
+  // The list as the billing screen shows it, on load 100.
+  TF_Nota_Faturada* lista() {
+    abre();
+    F_Faturamento = form;  // as the library's entry holds it
+    situacoes(true, true, true, true);
+    EXPECT_TRUE(form->Q_Romaneio.locate(QStringLiteral("SEQUENCIAL_ROMANEIO"), 100));
+    TF_Nota_Faturada* l = F_Nota_Faturada;
+    l->Show();
+    return l;
+  }
+  // Selects the rows of these invoices and makes `atual` the current one.
+  void seleciona(TF_Nota_Faturada* l, const QList<int>& notas, int atual) {
+    l->DBGrid1->ClearSelection();
+    for (int row = 0; row < l->DBGrid1->rowCount(); ++row)
+      if (notas.contains(l->DBGrid1->rowValue(row, QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).toInt()))
+        l->DBGrid1->selectRow(row);
+    ASSERT_TRUE(l->Q_Nota_Fiscal.locate(QStringLiteral("SEQUENCIAL_NOTA_SAIDA"), atual));
+  }
+  // "invoice:situation as the list shows it" of every row.
+  QStringList situacoesDaLista(TF_Nota_Faturada* l) {
+    QStringList out;
+    for (int row = 0; row < l->DBGrid1->rowCount(); ++row)
+      out << l->DBGrid1->rowValue(row, QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).toString() + u':' +
+                 l->DBGrid1->rowValue(row, QStringLiteral("DESCRICAO_SITUACAO")).toString();
+    return out;
+  }
+  void config(const QString& coluna, const QVariant& valor) {
+    exec(QStringLiteral("UPDATE ZORDA.CONFIG_ZORDA SET %1 = :v").arg(coluna), {{QStringLiteral("v"), valor}});
+  }
+};
+
+// ---------------------------------------------------------------- the dispatch step
+
+TEST_F(NotaFaturadaTest, DispatchFindsOnlyTheExactNameOfTheFamily) {
+  notaFaturada(101, 11, QStringLiteral("G"));
+  lista();
+  const struct {
+    QVariant nome;  // CONFIG_ZORDA.IMPRIME_NOTA_SAIDA
+    bool chamado;
+  } cases[] = {
+      {QStringLiteral("  ex_impressao_nota_saida_teste  "), true},  // configuration columns are trimmed
+      {QStringLiteral("EX_IMPRESSAO_NOTA_SAIDA_TESTE"), false},     // the case counts
+      {QVariant(), false},                                          // NULL column
+      {QStringLiteral("ex_impressao_duplicata_teste"), false},      // another family's export
+      {QStringLiteral("ex_impressao_nota_saida_inexistente"), false},
+  };
+  for (const auto& c : cases) {
+    config(QStringLiteral("IMPRIME_NOTA_SAIDA"), c.nome);
+    g_chamadas.clear();
+    ScriptedMessages script;
+    if (!c.chamado)
+      script.expectMessage(TMsgDlgType::mtError, kFalhaNota);
+    ExecutaImpressao<PrintFamily::NotaSaida>(OrigemNomeLayout::configuracao(QStringLiteral("imprime_nota_saida")),
+                                             FalhaImpressao::erro(kFalhaNota), &F_Nota_Faturada);
+    EXPECT_EQ(script.verify(), QString()) << c.nome.toString().toStdString();
+    ASSERT_EQ(g_chamadas.size(), c.chamado ? 1u : 0u) << c.nome.toString().toStdString();
+    if (c.chamado) {
+      EXPECT_EQ(g_chamadas[0].argumento, &F_Nota_Faturada);
+    }
+  }
+}
+
+TEST_F(NotaFaturadaTest, TheBankColumnIsUsedUntrimmedAndFailsWithTheBoletoWarning) {
+  setLibraryExports(&app, {dlopen(nullptr, RTLD_NOW),
+                           {entradaImpressao<PrintFamily::BoletosBanco>("ex_impressao_nota_saida_teste",
+                                                                        reinterpret_cast<TImpressaoBoleto*>(&layoutBoleto))}});
+  exec(QStringLiteral("INSERT INTO ZORDA_FIN.BANCO (CODIGO_BANCO, PROCEDURE_IMPRIME_BOLETO) VALUES (341, :p)"),
+       {{QStringLiteral("p"), QStringLiteral(" ex_impressao_nota_saida_teste ")}});
+  exec(QStringLiteral("INSERT INTO ZORDA_FIN.BANCO (CODIGO_BANCO, PROCEDURE_IMPRIME_BOLETO) VALUES (1, :p)"),
+       {{QStringLiteral("p"), QStringLiteral("ex_impressao_nota_saida_teste")}});
+  zorda::data::Query titulos;
+  zorda::printing::TRDprint impressora;
+  const auto falha = FalhaImpressao::avisoBoleto(QStringLiteral("Não foi possível executar a impressão de boletos do banco"));
+  {
+    ScriptedMessages script;
+    script.expectMessage(QStringLiteral("Não foi possível executar a impressão de boletos do banco"));
+    ExecutaImpressao<PrintFamily::BoletosBanco>(OrigemNomeLayout::banco(341), falha, &titulos, &impressora);
+    EXPECT_EQ(script.verify(), QString());
+    ASSERT_EQ(script.messages.size(), 1);
+    EXPECT_EQ(script.messages[0].caption, QStringLiteral("Erro na impressão"));
+    EXPECT_EQ(script.messages[0].boxFlags & MB_ICONWARNING, MB_ICONWARNING);
+    EXPECT_TRUE(g_chamadas.empty());
+  }
+  ExecutaImpressao<PrintFamily::BoletosBanco>(OrigemNomeLayout::banco(1), falha, &titulos, &impressora);
+  ASSERT_EQ(g_chamadas.size(), 1u);
+  EXPECT_EQ(g_chamadas[0].argumento, &titulos);
+}
+
+TEST_F(NotaFaturadaTest, LayoutFailuresPassThroughTheDispatchAndDropTheOpenJobs) {
+  notaFaturada(101, 11, QStringLiteral("G"));
+  TF_Nota_Faturada* l = lista();
+  zorda::printing::MatrixCapture capturadas;
+  // A database error reaches the caller with its own text, not the failure text.
+  g_acao = [] { throw zorda::data::DataError(QStringLiteral("ORA-00942: table or view does not exist")); };
+  {
+    ScriptedMessages script;
+    try {
+      ExecutaImpressao<PrintFamily::NotaSaida>(OrigemNomeLayout::configuracao(QStringLiteral("imprime_nota_saida")),
+                                               FalhaImpressao::erro(kFalhaNota), &F_Nota_Faturada);
+      ADD_FAILURE() << "the error was swallowed";
+    } catch (const zorda::data::DataError& e) {
+      EXPECT_EQ(exceptionText(e), QStringLiteral("ORA-00942: table or view does not exist"));
+    }
+    EXPECT_EQ(script.verify(), QString());
+  }
+  // A layout that placed text and then fails prints nothing.
+  g_acao = [l] {
+    l->RDprint.Abrir();
+    l->RDprint.Imp(1, 1, QStringLiteral("NOTA 11"));
+    throw Error(QStringLiteral("Falha no layout"));
+  };
+  EXPECT_THROW(ExecutaImpressao<PrintFamily::NotaSaida>(OrigemNomeLayout::configuracao(QStringLiteral("imprime_nota_saida")),
+                                                        FalhaImpressao::erro(kFalhaNota), &F_Nota_Faturada),
+               Error);
+  EXPECT_FALSE(l->RDprint.isOpen());
+  l->RDprint.Fechar();
+  EXPECT_TRUE(capturadas.documents().isEmpty());
+}
+
+TEST_F(NotaFaturadaTest, ANullArgumentIsAnErrorNamingTheExport) {
+  ScriptedMessages script;
+  script.expectMessage(TMsgDlgType::mtError, QStringLiteral("ex_impressao_nota_saida_teste: argumento não informado."));
+  ex_impressao_nota_saida_teste(nullptr);
+  EXPECT_EQ(script.verify(), QString());
+  EXPECT_TRUE(g_chamadas.empty());
+}
+
+// ---------------------------------------------------------------- the host's screen (contracts 4 to 6)
+
+namespace {
+class TelaDoHost : public TForm {
+ public:
+  explicit TelaDoHost(TComponent* owner, bool comDialogo) : TForm(owner, QStringLiteral("F_Nota_Avulsa")) {
+    if (comDialogo)
+      new TPrintDialog(this, QStringLiteral("PrintDialog1"));
+    new TDataSetDaTela(this, QStringLiteral("Q_NotaSaida"), &Q_NotaSaida);
+    setProperty("id_propriedade", 77.0);
+  }
+  const char* className() const override { return "TF_Nota_Avulsa"; }
+  zorda::data::Query Q_NotaSaida;
+};
+}  // namespace
+
+TEST_F(NotaFaturadaTest, HostCalledLayoutsFindTheHostsScreenForTheCallOnly) {
+  auto* tela = zorda::ui::create<TelaDoHost>(&app, true);
+  zorda::printing::TRDprint impressora;
+  TComponent* corrente = nullptr;
+  double propriedade = 0;
+  zorda::data::DataSet* notas = nullptr;
+  g_acao = [&] {
+    corrente = F_Nota_Avulsa_Corrente.get() ? F_Nota_Avulsa_Corrente.get() : F_Devolucao_Corrente.get();
+    PrintDialogDaTela(corrente);
+    propriedade = IdPropriedadeDaTela(corrente);
+    notas = &DataSetDaTela(corrente, QStringLiteral("Q_NotaSaida"));
+  };
+  // The host hands its screen as a component.
+  TComponent* owner = tela;
+  ex_impressao_nota_devolucao_teste(owner, &impressora);
+  EXPECT_EQ(corrente, tela);
+  EXPECT_EQ(propriedade, 77);
+  EXPECT_EQ(notas, &tela->Q_NotaSaida);
+  EXPECT_EQ(F_Devolucao_Corrente.get(), nullptr);
+  ex_impressao_nota_avulsa_teste(owner, &impressora);
+  EXPECT_EQ(corrente, tela);
+  EXPECT_EQ(F_Nota_Avulsa_Corrente.get(), nullptr);
+  tela->Free();
+
+  // A screen without the print dialog: the error names the member.
+  auto* semDialogo = zorda::ui::create<TelaDoHost>(&app, false);
+  ScriptedMessages script;
+  script.expectMessage(TMsgDlgType::mtError, QStringLiteral("PrintDialog1 não encontrado em F_Nota_Avulsa"));
+  ex_impressao_nota_devolucao_teste(static_cast<TComponent*>(semDialogo), &impressora);
+  EXPECT_EQ(script.verify(), QString());
+  EXPECT_EQ(F_Devolucao_Corrente.get(), nullptr);
+  semDialogo->Free();
+}
+
+// ---------------------------------------------------------------- "&Nota Fiscal"
+
+TEST_F(NotaFaturadaTest, TheCurrentRowMustBeSelected) {
+  notaFaturada(101, 11, QStringLiteral("G"));
+  notaFaturada(102, 12, QStringLiteral("G"));
+  TF_Nota_Faturada* l = lista();
+  InsereClausulaIn(0, 555.0);
+  for (const QList<int>& selecao : {QList<int>{}, QList<int>{102}}) {
+    seleciona(l, selecao, 101);
+    ScriptedMessages script;
+    script.expectMessage(TMsgDlgType::mtInformation, kSelecioneNotas);
+    EXPECT_THROW(l->b_imprime_notaClick(l), EAbort);
+    EXPECT_EQ(script.verify(), QString());
+  }
+  EXPECT_TRUE(g_chamadas.empty());
+  EXPECT_EQ(chave(0), u"555");
+}
+
+TEST_F(NotaFaturadaTest, PrintsTheSelectionWithoutCancelledOrDeniedInvoicesAndRefreshes) {
+  pedido(2, 100, QStringLiteral("F"));
+  notaFaturada(101, 11, QStringLiteral("G"));
+  notaFaturada(102, 12, QStringLiteral("I"));
+  notaFaturada(103, 13, QStringLiteral("C"));
+  notaFaturada(104, 14, QStringLiteral("R"));
+  notaFaturada(201, 21, QStringLiteral("G"), 3, 2);  // "AGRI"
+  notaFaturada(202, 22, QStringLiteral("G"), 3, 2);
+  TF_Nota_Faturada* l = lista();
+  // The layout prints: the invoices it was handed become "Impressa".
+  g_acao = [] { novaQuery(QStringLiteral("UPDATE ZORDA_MAT.NOTA_SAIDA SET SITUACAO = 'I' WHERE SEQUENCIAL_NOTA_SAIDA = 101"))->execSql(); };
+  seleciona(l, {101, 102, 103, 104, 201, 202}, 101);
+  ScriptedMessages script;
+  l->b_imprime_notaClick(l);
+  EXPECT_EQ(script.verify(), QString());
+  ASSERT_EQ(g_chamadas.size(), 1u);
+  EXPECT_EQ(g_chamadas[0].argumento, &F_Nota_Faturada);
+  EXPECT_EQ(g_chamadas[0].chave0, u"101,102");
+  EXPECT_EQ(g_chamadas[0].clausula_in, u"201,202");
+  EXPECT_EQ(situacoesDaLista(l), (QStringList{QStringLiteral("101:Impressa"), QStringLiteral("102:Impressa"), QStringLiteral("103:Cancelada"),
+                                               QStringLiteral("104:Denegada"), QStringLiteral("201:Gerada"), QStringLiteral("202:Gerada")}));
+}
+
+TEST_F(NotaFaturadaTest, AnAbortingLayoutLeavesTheListUnrefreshed) {
+  notaFaturada(101, 11, QStringLiteral("G"));
+  TF_Nota_Faturada* l = lista();
+  g_acao = [] {
+    novaQuery(QStringLiteral("UPDATE ZORDA_MAT.NOTA_SAIDA SET SITUACAO = 'I' WHERE SEQUENCIAL_NOTA_SAIDA = 101"))->execSql();
+    Abort();
+  };
+  seleciona(l, {101}, 101);
+  ScriptedMessages script;
+  l->b_imprime_nota->click();  // as the user clicks: the handler's errors go to the application
+  EXPECT_EQ(script.verify(), QString());
+  EXPECT_EQ(g_chamadas.size(), 1u);
+  EXPECT_EQ(situacoesDaLista(l), QStringList{QStringLiteral("101:Gerada")});
+}
+
+TEST_F(NotaFaturadaTest, ADatabaseErrorOfTheLayoutReachesTheErrorForm) {
+  notaFaturada(101, 11, QStringLiteral("G"));
+  TF_Nota_Faturada* l = lista();
+  g_acao = [] { throw zorda::data::DataError(QStringLiteral("ORA-00942: table or view does not exist")); };
+  seleciona(l, {101}, 101);
+  ScriptedMessages script;
+  script.expectMessage(TMsgDlgType::mtError, QStringLiteral("ORA-00942: table or view does not exist"));
+  l->b_imprime_nota->click();
+  EXPECT_EQ(script.verify(), QString());
+}
+
+TEST_F(NotaFaturadaTest, WithoutALayoutConfiguredTheFailureTextShowsAndTheListIsRefreshed) {
+  notaFaturada(101, 11, QStringLiteral("G"));
+  TF_Nota_Faturada* l = lista();
+  config(QStringLiteral("IMPRIME_NOTA_SAIDA"), QVariant());
+  exec(QStringLiteral("UPDATE ZORDA_MAT.NOTA_SAIDA SET SITUACAO = 'I'"));  // printed meanwhile elsewhere
+  seleciona(l, {101}, 101);
+  ScriptedMessages script;
+  script.expectMessage(TMsgDlgType::mtError, kFalhaNota);
+  l->b_imprime_notaClick(l);
+  EXPECT_EQ(script.verify(), QString());
+  EXPECT_EQ(situacoesDaLista(l), QStringList{QStringLiteral("101:Impressa")});
+}
+
+// The form-number dialog: what the user types, which button closes it, and the questions after it.
+TEST_F(NotaFaturadaTest, TheFirstFormNumber) {
+  notaFaturada(101, 11, QStringLiteral("G"));
+  notaFaturada(102, 12, QStringLiteral("I"));
+  config(QStringLiteral("CONTROLA_FORMULARIO"), 1);
+  TF_Nota_Faturada* l = lista();
+  const QString pergunta = QStringLiteral("A última Nota de Saída impressa foi a 13\nConfirma a Impressão da Nota de número: 20?");
+  const QString existe = QStringLiteral(" Já existe uma Nota impressa com este mesmo número!");
+  const struct {
+    const char* nome;
+    QString digitado;
+    bool ok;
+    std::function<void(ScriptedMessages&)> depois;
+    bool imprime;
+    double numero;
+  } cases[] = {
+      {"proposed, OK", QStringLiteral("13"), true, [](ScriptedMessages&) {}, true, 13},
+      {"not a number", QString(), true,
+       [](ScriptedMessages& s) { s.expectMessage(TMsgDlgType::mtWarning, QStringLiteral("Número Inválido!")); }, false, 0},
+      {"another, answered No", QStringLiteral("20"), true,
+       [&](ScriptedMessages& s) { s.expectMessage(TMsgDlgType::mtInformation, pergunta, mrNo); }, false, 0},
+      {"another, answered Yes", QStringLiteral("20"), true,
+       [&](ScriptedMessages& s) { s.expectMessage(TMsgDlgType::mtInformation, pergunta, mrYes); }, true, 20},
+      {"an existing number", QStringLiteral("12"), true,
+       [&](ScriptedMessages& s) {
+         s.expectMessage(TMsgDlgType::mtInformation,
+                         QStringLiteral("A última Nota de Saída impressa foi a 13\nConfirma a Impressão da Nota de número: 12?"),
+                         mrYes);
+         s.expectMessage(TMsgDlgType::mtError, existe);
+       },
+       false, 0},
+      {"cancelled: the checks still run", QStringLiteral("20"), false,
+       [&](ScriptedMessages& s) { s.expectMessage(TMsgDlgType::mtInformation, pergunta, mrYes); }, false, 0},
+  };
+  for (const auto& c : cases) {
+    g_chamadas.clear();
+    seleciona(l, {101}, 101);
+    ScriptedMessages script;
+    script.expectModal(QStringLiteral("TF_Numero_Nota"), [&](TForm& f) {
+      auto& d = dynamic_cast<TF_Numero_Nota&>(f);
+      EXPECT_EQ(d.CurrencyEdit1->Value(), 13) << c.nome;
+      d.CurrencyEdit1->setText(c.digitado);
+      (c.ok ? d.B_OK : d.B_Cancela)->Click();
+    });
+    c.depois(script);
+    try {
+      l->b_imprime_notaClick(l);
+    } catch (const EAbort&) {
+    }
+    EXPECT_EQ(script.verify(), QString()) << c.nome;
+    ASSERT_EQ(g_chamadas.size(), c.imprime ? 1u : 0u) << c.nome;
+    if (c.imprime) {
+      EXPECT_EQ(g_chamadas[0].numero_nota_inicial, c.numero) << c.nome;
+    }
+  }
+  // A negative setting prints nothing and asks nothing.
+  config(QStringLiteral("CONTROLA_FORMULARIO"), -1);
+  l->Hide();
+  l->Show();
+  g_chamadas.clear();
+  seleciona(l, {101}, 101);
+  ScriptedMessages script;
+  l->b_imprime_notaClick(l);
+  EXPECT_EQ(script.verify(), QString());
+  EXPECT_TRUE(g_chamadas.empty());
+}
+
+TEST_F(NotaFaturadaTest, AnOrderWhoseTitlesDifferFromItsInvoices) {
+  notaFaturada(101, 11, QStringLiteral("G"), 1, 1, 150);
+  titulo(1, 1, 101, 120.5);
+  TF_Nota_Faturada* l = lista();
+  const struct {
+    int travar;  // PARAMETROS.TRAVAR_FAT_VALOR_DIVERGENTE
+    bool sim;    // the user answers "&Sim"
+    QString linha2;
+  } cases[] = {
+      {0, false, QStringLiteral("com o valor do Título (R$ 120,5)! Deseja continuar?")},
+      {0, true, QStringLiteral("com o valor do Título (R$ 120,5)! Deseja continuar?")},
+      {1, false, QStringLiteral("com o valor do Título (R$ 120,5)!")},
+  };
+  for (const auto& c : cases) {
+    exec(QStringLiteral("UPDATE ZORDA_VEN.PARAMETROS SET TRAVAR_FAT_VALOR_DIVERGENTE = :t"), {{QStringLiteral("t"), c.travar}});
+    l->Hide();
+    l->Show();
+    g_chamadas.clear();
+    seleciona(l, {101}, 101);
+    ScriptedMessages script;
+    script.expectModal(QStringLiteral("TF_Faturamento_Mensagem"), [&](TForm& f) {
+      auto& m = dynamic_cast<TF_Faturamento_Mensagem&>(f);
+      EXPECT_EQ(m.Label1->Caption(), QStringLiteral("O Valor do Pedido 1 (R$ 150,00) não confere "));
+      EXPECT_EQ(m.Label2->Caption(), c.linha2);
+      EXPECT_EQ(m.BitBtn3->isHidden(), c.travar == 1);
+      EXPECT_EQ(m.BitBtn2->Caption(), c.travar == 1 ? QStringLiteral("&Sair") : QStringLiteral("&Não"));
+      EXPECT_EQ(m.BitBtn2->x(), c.travar == 1 ? 240 : 320);
+      (c.sim ? m.BitBtn3 : m.BitBtn2)->Click();
+    });
+    try {
+      l->b_imprime_notaClick(l);
+    } catch (const EAbort&) {
+    }
+    EXPECT_EQ(script.verify(), QString());
+    EXPECT_EQ(g_chamadas.size(), c.sim ? 1u : 0u);
+  }
+}
+
+TEST_F(NotaFaturadaTest, PrintingUnderNfeAndBoletosAreRefusedBeforeAnythingIsHandedOver) {
+  notaFaturada(101, 11, QStringLiteral("G"));
+  notaFaturada(201, 21, QStringLiteral("G"), 3);
+  InsereClausulaIn(0, 555.0);
+  InsereClausulaIn(1, 556.0);
+  exec(QStringLiteral("UPDATE ZORDA_VEN.PARAMETROS SET UTILIZA_NFE = 1, IDENTIFICACAO_AMBIENTE_NFE = 1"));
+  TF_Nota_Faturada* l = lista();
+  l->clausula_in = QStringLiteral("9");
+  seleciona(l, {101, 201}, 101);
+  {
+    ScriptedMessages script;
+    script.expectMessage(TMsgDlgType::mtInformation,
+                         QStringLiteral("A impressão com NF-e ainda não está disponível: o gerador do arquivo NF-e (TF_NFe) "
+                                        "não está instalado. Nenhuma nota foi impressa."));
+    EXPECT_THROW(l->b_imprime_notaClick(l), EAbort);
+    EXPECT_EQ(script.verify(), QString());
+  }
+  {
+    ScriptedMessages script;
+    script.expectMessage(TMsgDlgType::mtInformation,
+                         QStringLiteral("A impressão de boletos ainda não está disponível: a tela \"Detalhe Nota Faturada\" "
+                                        "(TF_Nota_Faturada_Detalhe_Impressao) não está instalada."));
+    EXPECT_THROW(l->b_imprime_boletoClick(l), EAbort);
+    EXPECT_EQ(script.verify(), QString());
+  }
+  EXPECT_EQ(chave(0), u"555");
+  EXPECT_EQ(chave(1), u"556");
+  EXPECT_EQ(l->clausula_in, u"9");
+  EXPECT_TRUE(g_chamadas.empty());
+}
+
+// ---------------------------------------------------------------- "&Duplicata"
+
+TEST_F(NotaFaturadaTest, Duplicates) {
+  pedido(2, 100, QStringLiteral("F"));
+  notaFaturada(101, 11, QStringLiteral("C"));
+  notaFaturada(102, 12, QStringLiteral("G"), 3, 2);  // "AGRI"
+  notaFaturada(103, 13, QStringLiteral("G"), 3, 2);
+  TF_Nota_Faturada* l = lista();
+  {
+    l->DBGrid1->ClearSelection();
+    ScriptedMessages script;
+    script.expectMessage(TMsgDlgType::mtInformation, QStringLiteral("ATENÇÃO: É necessário selecionar a(s) duplicata(s) !"));
+    EXPECT_THROW(l->b_imprime_duplicataClick(l), EAbort);
+    EXPECT_EQ(script.verify(), QString());
+  }
+  // Situations are not tested; the current row need not be selected.
+  seleciona(l, {101, 102, 103}, 101);
+  l->VerificouCondEspeciais = true;
+  l->b_imprime_duplicataClick(l);
+  ASSERT_EQ(g_chamadas.size(), 1u);
+  EXPECT_EQ(g_chamadas[0].argumento, &F_Nota_Faturada);
+  EXPECT_EQ(g_chamadas[0].chave1, u"101,102,103");
+  EXPECT_EQ(g_chamadas[0].chave0, u"101");
+  EXPECT_EQ(g_chamadas[0].clausula_in, u"102,103");
+  EXPECT_FALSE(l->VerificouCondEspeciais);
+
+  // "PADRAO" names no export of the list: the failure text.
+  config(QStringLiteral("IMPRIME_DUPLICATA"), QStringLiteral("PADRAO"));
+  ScriptedMessages script;
+  script.expectMessage(TMsgDlgType::mtError, kFalhaDuplicata);
+  l->b_imprime_duplicataClick(l);
+  EXPECT_EQ(script.verify(), QString());
+  EXPECT_EQ(g_chamadas.size(), 1u);
+}
+
+TEST_F(NotaFaturadaTest, TheListShowsTheLoadsInvoicesAndTheRulesOfPrinting) {
+  notaFaturada(101, 11, QStringLiteral("G"), 1, 1, 100);
+  notaFaturada(102, 12, QStringLiteral("I"), 1, 1, 50);
+  notaFaturada(103, 13, QStringLiteral("C"), 1, 1, 70);
+  TF_Nota_Faturada* l = lista();
+  EXPECT_EQ(l->Caption(), QStringLiteral("Notas Faturadas  -  Romaneio: 100"));
+  EXPECT_EQ(l->lbl_quantidade->Caption(), u"3");
+  EXPECT_EQ(l->lbl_valor->Caption(), u"150,00");
+  EXPECT_EQ(l->sql_impressao, l->Q_Imprime_Nota.sql().text());
+  const struct {
+    int nota;
+    bool botao, menu;
+    QColor cor;
+  } cases[] = {{101, true, true, Qt::darkGreen}, {102, true, true, Qt::black}, {103, false, false, Qt::gray}};
+  l->DBGrid1->ClearSelection();
+  for (const auto& c : cases) {
+    ASSERT_TRUE(l->Q_Nota_Fiscal.locate(QStringLiteral("SEQUENCIAL_NOTA_SAIDA"), c.nota));
+    EXPECT_EQ(l->b_imprime_nota->isEnabled(), c.botao) << c.nota;
+    EXPECT_EQ(l->NotaFiscal2->Enabled, c.menu) << c.nota;
+    const int row = l->DBGrid1->rowOfRecNo(l->Q_Nota_Fiscal.recNo());
+    const int outra = row == 0 ? 1 : 0;  // a row that is not the current one
+    const int notaOutra = l->DBGrid1->rowValue(outra, QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).toInt();
+    for (const auto& o : cases)
+      if (o.nota == notaOutra) {
+        EXPECT_EQ(l->DBGrid1->cellStyle(outra, 0).TextColor, o.cor) << o.nota;
+      }
+    l->DBGrid1->selectRow(outra);
+    EXPECT_EQ(l->DBGrid1->cellStyle(outra, 0).TextColor, QColor(Qt::white)) << notaOutra;
+    l->DBGrid1->ClearSelection();
+  }
+  // A user without a ZORDA_RH.FUNCIONARIO row sees no invoice, and an empty list prints nothing.
+  exec(QStringLiteral("DELETE ZORDA_RH.FUNCIONARIO"));
+  l->Hide();
+  l->Show();
+  EXPECT_EQ(l->DBGrid1->rowCount(), 0);
+  EXPECT_FALSE(l->b_imprime_nota->isEnabled());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication qapp(argc, argv);
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}

@@ -1,0 +1,7 @@
+-- Countries of the companies; CODIGO_PAIS is the country's code in the fiscal tables (55 Brazil).
+CREATE TABLE ZORDA_FIS.PAIS (
+  ID_PAIS     NUMBER(5)     NOT NULL,
+  CODIGO_PAIS VARCHAR2(5),
+  NOME        VARCHAR2(60),
+  CONSTRAINT PK_PAIS PRIMARY KEY (ID_PAIS)
+);

@@ -1,0 +1,28 @@
+-- The e-document manager on the demo plant. The middleware is the demo stub that
+-- scripts/run-demo.sh starts on 127.0.0.1 at the port of this row; the stub accepts any account, so
+-- the user and password below open nothing but the stub.
+UPDATE ZORDA_NFE.PARAMETROS
+   SET EDOC_USUARIO = 'demo', EDOC_SENHA = 'stub-demo', EDOC_DELIMITADOR = ',',
+       EDOC_MOTIVOS_CONTINGENCIA = 'SEFAZ fora do ar;Falha de conexão com a internet;Lentidão na autorização',
+       IMPRESSORAS_EDOC = 'Impressora do Manager;Expedição;Faturamento', QTD_DIAS_NOTIFICACAO = 30
+ WHERE CODIGO_EMPRESA = 1;
+INSERT INTO ZORDA_FIN.PARAMETROS (CODIGO_EMPRESA, ENVIAR_EMAIL_BOLETO) VALUES (1, 0);
+
+-- The billed notes as the manager lists them: outgoing, from the billing run, with their invoice's
+-- value, recipient and, once sent, key and protocol.
+UPDATE ZORDA_NFE.NOTA_FISCAL N
+   SET TIPO_DOCUMENTO = 1, ORIGEM = 'A', MODELO = '55', USUARIO = 'ZORDA',
+       SEQUENCIAL_NOTA = (SELECT MAX(NS.SEQUENCIAL_NOTA_SAIDA) FROM ZORDA_MAT.NOTA_SAIDA NS WHERE NS.ID_NOTA_FISCAL = N.ID_NOTA_FISCAL),
+       VALOR_TOTAL = (SELECT MAX(NS.VALOR_TOTAL) FROM ZORDA_MAT.NOTA_SAIDA NS WHERE NS.ID_NOTA_FISCAL = N.ID_NOTA_FISCAL),
+       NOME_DEST = (SELECT MAX(C.NOME) FROM ZORDA_MAT.NOTA_SAIDA NS, ZORDA_FIN.CLIENTE C
+                     WHERE NS.ID_NOTA_FISCAL = N.ID_NOTA_FISCAL AND C.CODIGO_CLIENTE = NS.CODIGO_CLIENTE);
+UPDATE ZORDA_NFE.NOTA_FISCAL
+   SET CHAVE_ACESSO = '5124034829135700010055001' || LPAD(NUMERO_DOCUMENTO, 9, '0') || FORMA_EMISSAO || LPAD(ID_NOTA_FISCAL, 8, '0') || '1'
+ WHERE SITUACAO IN ('A', 'C', 'G') OR FORMA_EMISSAO <> 1;
+UPDATE ZORDA_NFE.NOTA_FISCAL
+   SET PROTOCOLO = '151240000' || NUMERO_DOCUMENTO, DATA_AUTORIZACAO = TRUNC(SYSDATE) + 9/24
+ WHERE SITUACAO IN ('A', 'C');
+UPDATE ZORDA_NFE.NOTA_FISCAL
+   SET PROTOCOLO_CANCELAMENTO = '151240001' || NUMERO_DOCUMENTO, DATA_CANCELAMENTO = TRUNC(SYSDATE) + 11/24,
+       USUARIO_CANCELAMENTO = 'ZORDA'
+ WHERE SITUACAO = 'C';

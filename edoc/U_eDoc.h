@@ -1,0 +1,262 @@
+#pragma once
+// The e-document manager "Gerenciador e-Doc": the window through which users and other modules
+// manage electronic fiscal documents. This unit holds the frame every document action shares: the
+// records and enumerations, the public fields creators set, the tabs and their lists, the entries
+// that open the screen on NF-e lists, selection, the progress log, the middleware client
+// (U_eDoc_Manager.cpp), the status and emission modes (U_eDoc_Status.cpp), the certificate warning
+// (U_eDoc_Certificado.cpp) and the print preferences (U_eDoc_Impressao.cpp).
+
+#include "edoc/ManagerClient.h"
+#include "edoc/zorda_edoc_export.h"
+#include "framework/C_Form5.h"
+#include "platform/data/datasource.h"
+#include "platform/data/query.h"
+#include "platform/ui/dbcontrols.h"
+#include "platform/ui/dbgrid.h"
+#include "platform/ui/menus.h"
+
+#include <QColor>
+#include <QStringList>
+
+#include <memory>
+
+namespace zorda::edoc {
+
+using namespace zorda::ui;
+
+struct ZORDA_EDOC_EXPORT TNFe {
+  int id_nota = 0;
+  QStringList NFe;
+  QString chave_acesso;
+  QString descricaoFormaEmissao;
+  QString situacao;
+  QString descricao_situacao;
+};
+
+struct ZORDA_EDOC_EXPORT TCTe {
+  int id_cte = 0;
+  QStringList CTe;
+  QString chave_acesso, descricaoFormaEmissao, situacao, descricao_situacao;
+};
+
+struct ZORDA_EDOC_EXPORT TMDFe {
+  int id_mdfe = 0;
+  QStringList MDFe;
+  QString chave_acesso, descricaoFormaEmissao, situacao, descricao_situacao, retorno_completo;
+};
+
+enum class TTipoConexao { tcBDE, tcDBE };
+enum class TTipoEnvioNFCe { teNFCE, TeNFE, TeCFE };
+enum class TOrigemEnvio_Log { oePDV, oeGerenciadoreDOC, oeThreadEnvio };
+
+struct ZORDA_EDOC_EXPORT TNFCe {
+  double id_NFCe = 0;
+  QStringList NFCe;
+  QString chave_acesso, situacao, descricao_situacao;
+  TTipoEnvioNFCe TipoEnvio = TTipoEnvioNFCe::teNFCE;
+};
+
+struct ZORDA_EDOC_EXPORT TStatusNFCe {
+  QString Ambiente, SitScan, SitSefaz;
+  int Modo = 0;
+};
+
+struct ZORDA_EDOC_EXPORT TFormaEmissao {
+  qint16 codigo = 1;
+  QString descricao;
+  QString MotivoContingencia;
+};
+
+// The parsed middleware answer about one document (filled by the send and query routines).
+struct ZORDA_EDOC_EXPORT TRetornoManager {
+  double id_documento = 0;
+  QString protocolo, chaveAcesso, digitoChaveAcesso, formaEmissao, modeloDocumento, codigoRetorno,
+      descricaoRetorno, situacao, descricaoSituacao, eMailEnviado, destinatariosEmail, descricaoFormaEmissao,
+      dataCancelamento, dataAutorizacao, numero_documento, serie_documento, protocoloCancelamento, xmlDestinatario,
+      dataEncerramento, protocoloEncerramento, retorno_completo;
+  bool EPEC = false;
+};
+
+// The log's colours (the original's clBlack, clGreen, clRed).
+inline const QColor clBlack{0, 0, 0};
+inline const QColor clGreen{0, 128, 0};
+inline const QColor clRed{255, 0, 0};
+
+class ZORDA_EDOC_EXPORT TF_eDoc : public zorda::framework::TF_Single_Form5 {
+ public:
+  explicit TF_eDoc(TComponent* owner);
+  ~TF_eDoc() override;
+  const char* className() const override { return "TF_eDoc"; }
+
+  // ---- pages
+  TPageControl* PageControl1;
+  TTabSheet *TabSheetNFe, *TabSheetRomaneio, *TabSheetOrdemCompra, *TabSheetCTe, *TabSheetViagem, *TabSheetMDFe,
+      *TabSheetNFSe, *TabSheetDFe;
+  TGroupBox* GroupCancelamento;
+  TDBText *DBText4, *DBTextChaveDFe;
+  TcxGridDBTableView *GridRomaneio, *GridOrdemCompra;
+  TPopupMenu* ppChaveAcesso;
+  TMenuItem* CopiarChaveAcesso1;
+
+  // ---- operation panel
+  TPanel* Panel1;
+  TButton *btnEnvia, *btnResolve, *btnCancela, *btnImprime, *btnPreview, *btnReenvia, *btnExporta, *btnInutiliza,
+      *btnDocumentos, *BtnCertificados, *btnComprovante, *btnEncerra, *BtnMonitoramento, *btnTermoCompromisso,
+      *btnObservacoes, *btnObservacoesCTe;
+  TLabel *lblOperacoes, *lblExtras, *LblDanfeDacte;
+  TGroupBox* GroupBoxProgresso;
+  TRichEdit* RichProgresso;
+  TGroupBox* GroupBoxEdoc;
+  TLabel *lblAmbiente, *lblModo, *lblSefaz, *lblScan;
+  TComboBox* comboModo;
+  TButton* btnAtualizaStatus;
+  TGroupBox* GroupBoxMotivoContingencia;
+  TComboBox* ComboBoxMotivoContingencia;
+  TCheckBox* CheckUtilizaImpressaoEdoc;
+  TComboBox* ComboBoxImpressoras;
+  TPanel* pnlStatusComunicacaoManager;
+  TMemo* MemoMensagemFalhaComunicacao;
+
+  // ---- print panel of companies without NF-e
+  TPanel* Pnl_Impressao;
+  TButton *btnImprimeSemNFe, *btnIntegral, *btnFormulario, *btnComprovanteSemNFe, *btnDocumentosSemNFe;
+
+  // ---- selection panel
+  TPanel* Panel4;
+  TButton *b_SelecionarTodos, *b_DesmarcarTodos, *b_InverterSelecao, *btnExportaRomaneioExcel;
+
+  // ---- notices
+  TPanel* pnlVerificaCertificado;
+  TLabel *lblInfoCertificado, *lblDataCertificado, *lblInfoDataCertificado;
+  TPanel* pnlAlerta;
+  TLabel* lblTextoDocumentosPendentes;
+  TButton* btnContingencia;
+
+  TTimer* TimerAtualizaStatus;
+  TTimer* TimerStandBy;
+
+  // ---- queries
+  zorda::data::Query Q_NFe, Q_Romaneio, Q_OrdemCompra, Q_NotasDestinadas, Q_NFeSelecionada, Q_Parametros,
+      Q_ParametrosVenda, Q_UsuarioPreferencias, Q_PlugBoleto;
+  zorda::data::DataSource DS_NFe, DS_Romaneio, DS_OrdemCompra, DS_NotasDestinadas;
+
+  // ---- public fields
+  int vParametroDataFaturamento = 0;
+  QString vDataFaturamento;
+  int vCodigoEmpresa = 0;
+  QString vIdentificador;
+  QString vTipo;
+  bool exceptionStandBy = false;
+  QString sql_impressao_duplicata, texto1, texto2, texto3, Extenso, F, FitaTemp;
+  int v_sequencial_romaneio_selecionado = 0;
+  int V_QtdeReentradaSelecionado = 0;
+
+  // ---- entries
+  TNFe gerenciarNFe(int id_nota_fiscal);
+  void gerenciarOrdemCompra(int id_ordem_compra);
+  void gerenciarRomaneio();
+
+  // ---- frame
+  void exibirLog(const QString& texto, const QColor& cor);
+  zorda::data::Query* listaAtual();
+  void habilitarBotoes(bool habilitar, bool manterExtras);
+  zorda::data::Query& selecionarNFe();
+
+  // ---- middleware client
+  void configurarConexao(const QVariant& cnpj = QVariant());
+  void validaException(const QString& retorno);
+  bool validaExceptionSemRetornarExcecao(const QString& retorno) const;
+  // A request to ServerURL + path (path begins "/ManagerAPIWeb/").
+  QString requisitarGet(const QString& path);
+  QString requisitarPost(const QString& path, const QStringList& linhas);
+  QString ServerURL() const { return cliente_.serverUrl(); }
+  QString delimitador() const { return delimitador_; }
+  ManagerClient& cliente() { return cliente_; }
+
+  // ---- status and emission modes
+  void lerModoOperacao();
+  QString retornaModoCTe();
+  void exibirFalhaComunicacao(bool mostrar, const QString& texto);
+  void atualizarStatusNFe();
+  QString validarStatus(QString retorno);
+  void carregarModos();
+  void desabilitarItemModo();
+  void carregarMotivosContingencia();
+  QString motivoContingencia() const;
+  TFormaEmissao formaEmissaoSelecionada() const;
+  void alterarModoNFe(const QString& modo);
+  void alterarModoEmissao();
+  void validarModo(const QString& retorno);
+  void HabilitarControleContingenciaEPEC(bool Habilitar);
+  void TrataIndicadoresContingencia(const TFormaEmissao& Forma_Emissao);
+  bool permiteContingenciaFSDA();
+  bool semControle() const { return FSemControle; }
+  bool permiteFSDA() const { return vPermiteContigenciaFSDA; }
+  int modoAnterior() const { return modoAnterior_; }
+  bool validaSigSifApuracaoFechamentoAbate() const { return V_ValidaSigSifApuracaoFechamentoAbate; }
+  bool existGuiaRecolhimento() const { return V_ExistGuiaRecolhimento; }
+
+  // ---- certificate
+  void VerificaVencimentoCertificado(const QString& tipo);
+  bool verificarCertificadoVencido(const QString& retorno);
+
+  // ---- print preferences
+  QString impressoraSelecionada() const;
+  void carregarPreferenciasImpressao();
+  void carregarImpressorasEdoc(const QString& lista, const QString& preferida);
+  void gravarPreferenciasImpressao();
+  double entidadeUsuario();
+
+  // ---- handlers
+  void FormCreate(TComponent* Sender) override;
+  void FormShow(TComponent* Sender) override;
+  void FormClose(TComponent* Sender, TCloseAction& Action) override;
+  void FormCloseQuery(TComponent* Sender, bool& CanClose) override;
+  virtual void PageControl1Change(TComponent* Sender);
+  virtual void b_SelecionarTodosClick(TComponent* Sender);
+  virtual void b_DesmarcarTodosClick(TComponent* Sender);
+  virtual void b_InverterSelecaoClick(TComponent* Sender);
+  virtual void DBText4Click(TComponent* Sender);
+  virtual void CopiarChaveAcesso1Click(TComponent* Sender);
+  virtual void TimerAtualizaStatusTimer(TComponent* Sender);
+  virtual void TimerStandByTimer(TComponent* Sender);
+  virtual void btnAtualizaStatusClick(TComponent* Sender);
+  virtual void comboModoChange(TComponent* Sender);
+  virtual void comboModoCloseUp(TComponent* Sender);
+  virtual void btnContingenciaClick(TComponent* Sender);
+  virtual void CheckUtilizaImpressaoEdocClick(TComponent* Sender);
+  virtual void ComboBoxImpressorasCloseUp(TComponent* Sender);
+  // An operation whose screen or routine is not installed yet: the refusal, nothing else.
+  void indisponivel(const QString& operacao, const QString& falta);
+
+ private:
+  enum class Selecao { Seleciona, Desmarca, Inverte };
+  void buildLayout();
+  void buildQueries();
+  void abreParametros();
+  void setarMonitoramento();
+  void selecionaLinhas(TCustomDBGrid* grid, zorda::data::Query& q, const QString& chave, Selecao modo);
+  void selecionaLinhasGrid(TCustomDBGrid* grid, zorda::data::Query& q, const QString& chave, Selecao modo);
+  bool guiaRecolhimento(int ordem, double empresa);
+  bool existeApuracaoAbateFechada(int ordem);
+  bool visaoDFe();
+  int paisEmpresa();
+
+  ManagerClient cliente_;
+  QString delimitador_;
+  bool FSemControle = false;
+  bool vPermiteContigenciaFSDA = true;
+  bool utilizaSistemaMonitoramento = false;
+  bool utilizaIntegracaoSafeTrace = false;
+  bool V_ValidaSigSifApuracaoFechamentoAbate = false;
+  bool V_ExistGuiaRecolhimento = false;
+  TTipoConexao FtipoConexao = TTipoConexao::tcBDE;
+  TOrigemEnvio_Log fOrigemEnvioNota = TOrigemEnvio_Log::oeGerenciadoreDOC;
+  QString FSQLPlugBoleto;
+  int modoAnterior_ = 0;
+  int paisEmpresa_ = -1;
+};
+
+extern ZORDA_EDOC_EXPORT LibraryGlobal<TF_eDoc> F_eDoc;
+
+}  // namespace zorda::edoc

@@ -1,0 +1,68 @@
+#pragma once
+// A stand-in of the e-document middleware on 127.0.0.1, for the tests and the demo: the paths of
+// "/ManagerAPIWeb/" the manager uses, with state of its own (mode, documents by key, certificate
+// dates), failures on demand, and every request's bytes recorded by the underlying StubHttpServer.
+
+#include "platform/net/testing/stubhttpserver.h"
+
+#include <QHash>
+#include <QMap>
+#include <QString>
+#include <QStringList>
+
+namespace zorda::edoc::testing {
+
+using zorda::net::testing::RecordedRequest;
+using zorda::net::testing::StubAnswer;
+using zorda::net::testing::StubHttpServer;
+
+class StubManagerEdoc {
+ public:
+  explicit StubManagerEdoc(quint16 port = 0);
+
+  StubHttpServer& server() { return server_; }
+  quint16 port() const { return server_.port(); }
+
+  // ---- state the answers are made of
+  QString delimitador = QStringLiteral(",");
+  QString ambiente = QStringLiteral("2");       // 1 production, 2 homologation
+  QString modo = QStringLiteral("Normal");       // NF-e mode as the middleware names it
+  QString modoCTe = QStringLiteral("Normal");
+  QString statusNormal = QStringLiteral("107|Serviço em Operação");
+  QString statusScan = QStringLiteral("107|Serviço em Operação");
+  // Expiry date per kind ("nfe", "cte", "mdfe", "nfse"), "DD/MM/YYYY HH24:MI:SS" or empty.
+  QHash<QString, QString> vencimentoCertificado;
+  // The whole status text, when set, instead of the one built from the fields above.
+  QString statusTexto;
+  // Documents by access key: field name (as in "Campos") to value.
+  QHash<QString, QHash<QString, QString>> documentos;
+  // The registry answer's cStat per CNPJ (111 one registration, 112 several, 259 not registered).
+  QHash<QString, int> cadastro;
+  // A cookie the middleware sets on its answers (empty: none).
+  QByteArray setCookie;
+
+  // ---- failures on demand, per path ("/ManagerAPIWeb/nfe/status")
+  void falharComExcecao(const QString& path, const QString& nome, const QString& mensagem);
+  void falharComStatus(const QString& path, int status);
+  void desligarNoMeio(const QString& path);       // headers and half the body, then closes
+  void desligarSemResposta(const QString& path);  // closes without answering
+  void responderDevagar(const QString& path, int delayMs);
+  void normalizar(const QString& path);           // back to the normal answer
+
+  // The status text as the middleware writes it.
+  QString textoStatus() const;
+  QList<RecordedRequest> requisicoes() const { return server_.requests(); }
+
+ private:
+  StubAnswer responder(const QString& path, const RecordedRequest& r);
+  StubAnswer modoNFe(const RecordedRequest& r, bool cte);
+  StubAnswer consulta(const RecordedRequest& r);
+  StubAnswer conscad(const RecordedRequest& r);
+  StubAnswer texto(const QString& t) const;
+
+  StubHttpServer server_;
+
+  QHash<QString, StubAnswer> falhas_;
+};
+
+}  // namespace zorda::edoc::testing

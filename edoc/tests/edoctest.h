@@ -1,0 +1,88 @@
+#pragma once
+// The e-document manager on a fresh schema, talking to the stub middleware on 127.0.0.1: company 1
+// (CNPJ 11.222.333/0001-81, SP) uses NF-e and points at the stub; company 2 does not use NF-e.
+
+#include "edoc/U_eDoc.h"
+#include "edoc/testing/stubmanageredoc.h"
+#include "framework/tests/librarytest.h"
+
+#include <QApplication>
+#include <QDate>
+
+using namespace zorda::edoc;
+using namespace zorda::ui;
+using zorda::edoc::testing::StubManagerEdoc;
+
+class EdocTest : public LibraryTest {
+ protected:
+  void SetUp() override {
+    LibraryTest::SetUp();
+    empresa(1, QStringLiteral("11.222.333/0001-81"), QStringLiteral("SP"), 1);
+    empresa(2, QStringLiteral("44.555.666/0001-72"), QStringLiteral("BA"), 0);
+    parametrosNFe(1);
+  }
+  void TearDown() override {
+    if (form)
+      form->Free();
+    LibraryTest::TearDown();
+  }
+
+  void exec(const QString& sql, const QVariantHash& binds = {}) { host.execute(sql, binds); }
+  void empresa(int codigo, const QString& cgc, const QString& uf, int utilizaNFe) {
+    exec(QStringLiteral("INSERT INTO ZORDA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL, CGC, UF, CIDADE) VALUES (:c, :n, :g, :u, 'Cidade')"),
+         {{QStringLiteral("c"), codigo}, {QStringLiteral("n"), QStringLiteral("Empresa %1").arg(codigo)},
+          {QStringLiteral("g"), cgc}, {QStringLiteral("u"), uf}});
+    exec(QStringLiteral("INSERT INTO ZORDA_VEN.PARAMETROS (CODIGO_EMPRESA, UTILIZA_NFE) VALUES (:c, :u)"),
+         {{QStringLiteral("c"), codigo}, {QStringLiteral("u"), utilizaNFe}});
+  }
+  void parametrosNFe(int emp) {
+    exec(QStringLiteral("INSERT INTO ZORDA_NFE.PARAMETROS (CODIGO_EMPRESA, EDOC_HOST, EDOC_PORTA, EDOC_GRUPO, EDOC_USUARIO,"
+                        " EDOC_SENHA, EDOC_DELIMITADOR, EDOC_MOTIVOS_CONTINGENCIA, IMPRESSORAS_EDOC)"
+                        " VALUES (:e, '127.0.0.1', :p, 'G1', 'edoc', 's3cr3t', ',', 'Falha SEFAZ; ;Sem internet', 'Padrao;;Laser 2')"),
+         {{QStringLiteral("e"), emp}, {QStringLiteral("p"), int(stub.port())}});
+  }
+  void parametro(const QString& coluna, const QString& valor) {
+    exec(QStringLiteral("UPDATE ZORDA_NFE.PARAMETROS SET %1 = %2").arg(coluna, valor));
+  }
+  // An NF-e of company emp.
+  void nota(int id, const QString& situacao, int emp = 1, int forma = 1, const QString& chave = QString()) {
+    exec(QStringLiteral("INSERT INTO ZORDA_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, CODIGO_EMPRESA, SITUACAO, FORMA_EMISSAO, NUMERO_DOCUMENTO,"
+                        " SERIE, ESPECIE, CHAVE_ACESSO, ORIGEM, VALOR_TOTAL) VALUES (:i, :e, :s, :f, :i, '1', 'NFE', :k, 'A', 100)"),
+         {{QStringLiteral("i"), id}, {QStringLiteral("e"), emp}, {QStringLiteral("s"), situacao}, {QStringLiteral("f"), forma},
+          {QStringLiteral("k"), chave.isEmpty() ? QVariant() : QVariant(chave)}});
+  }
+  // A billed load with one invoice (and order) per NF-e id.
+  void romaneio(int rom, const QList<int>& notas, int emp = 1) {
+    exec(QStringLiteral("INSERT INTO ZORDA_VEN.ROMANEIO (SEQUENCIAL_ROMANEIO, CODIGO_EMPRESA) VALUES (:r, :e)"),
+         {{QStringLiteral("r"), rom}, {QStringLiteral("e"), emp}});
+    for (int id : notas) {
+      exec(QStringLiteral("INSERT INTO ZORDA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, SEQUENCIAL_ROMANEIO, CODIGO_EMPRESA,"
+                          " ORIGEM, ID_NOTA_FISCAL) VALUES (:i, :r, :e, 'A', :i)"),
+           {{QStringLiteral("i"), id}, {QStringLiteral("r"), rom}, {QStringLiteral("e"), emp}});
+    }
+  }
+  TF_eDoc* abre() {
+    form = zorda::ui::create<TF_eDoc>(&app);
+    F_eDoc = form;
+    return form;
+  }
+  // The form with Q_NFe open on a note (the current company is the note's) and the connection set.
+  TF_eDoc* abreNaNota(int id) {
+    abre();
+    form->Q_NFe.paramByName(QStringLiteral("ID_NOTA_FISCAL")).setAsFloat(id);
+    form->Q_NFe.paramByName(QStringLiteral("CODIGO_PAIS")).setAsFloat(55);
+    form->Q_NFe.open();
+    return form;
+  }
+
+  StubManagerEdoc stub;
+  TF_eDoc* form = nullptr;
+};
+
+// Each test program's main: the screens need a widget application.
+#define EDOC_TEST_MAIN                              \
+  int main(int argc, char** argv) {                 \
+    QApplication qapp(argc, argv);                  \
+    ::testing::InitGoogleTest(&argc, argv);         \
+    return RUN_ALL_TESTS();                         \
+  }

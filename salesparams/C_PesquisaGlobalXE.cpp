@@ -1,0 +1,174 @@
+#include "salesparams/C_PesquisaGlobalXE.h"
+
+#include "platform/data/dataerror.h"
+#include "platform/ui/messages.h"
+#include "platform/ui/screenregistry.h"
+#include "salesparams/U_Global_Library.h"
+#include "salesparams/U_ZORDA7.h"
+
+#include <algorithm>
+
+namespace zorda::salesparams {
+
+// A column name in double quotes.
+QString aspas(const QString& nome) { return QLatin1Char('"') + nome + QLatin1Char('"'); }
+
+ui::LibraryGlobal<TF_PesquisaGlobalXE> F_PesquisaGlobalXE;
+
+TF_PesquisaGlobalXE::TF_PesquisaGlobalXE(TComponent* owner)
+    : TPesquisaBase(owner, QStringLiteral("F_PesquisaGlobalXE"),
+                    {QStringLiteral("Iniciado"), QStringLiteral("Finalizado"), QStringLiteral("Contendo"), QStringLiteral("="),
+                     QStringLiteral("<"), QStringLiteral("<="), QStringLiteral(">"), QStringLiteral(">="), QStringLiteral("<>")},
+                    true) {
+  resize(506, 360);
+  B_Localiza->setHint(QStringLiteral("Localiza um registro"));
+  Pesquisar1->Caption = QStringLiteral("&Localizar");
+  PesquisarEnter1->setName(QStringLiteral("Localizar1"));
+  PesquisarEnter1->Caption = QStringLiteral("Localizar");
+  Query.afterOpen = [this](zorda::data::DataSet&) { escondeRowid(); };
+}
+
+void TF_PesquisaGlobalXE::escondeRowid() {
+  if (zorda::data::Field* f = Query.findField(QStringLiteral("ROWID")))
+    f->setVisible(false);
+}
+
+QString TF_PesquisaGlobalXE::emCaixa(const QString& texto, bool maiusculas) const {
+  QString out = texto;
+  for (QChar& c : out)
+    c = maiusculas ? c.toUpper() : c.toLower();
+  return out;
+}
+
+QVariant TF_PesquisaGlobalXE::Open(const QString& SQL, int ResultField, int DefaultField, int DefaultOperator, pgStyle Style,
+                                   const QString& OrderField) {
+  abreEmbrulhado(SQL, QStringLiteral("SELECT * FROM ("), QStringLiteral(")"));
+  if (Global_Library)
+    Query.setConnection(&Global_Library->DBXConnection);
+  if (!OrderField.trimmed().isEmpty())
+    Query.sql().add(QStringLiteral("ORDER BY ") + aspas(OrderField.trimmed()));
+  Query.open();
+  aplicaEstilo(Style, DefaultField, DefaultOperator);
+  if (Style == pgWordSearch) {
+    // The preselected column stays chosen when ROWID leaves the list.
+    QStringList itens = ComboBox1->Items();
+    const int escolhido = ComboBox1->ItemIndex();
+    const QString atual = escolhido >= 0 ? itens.at(escolhido) : QString();
+    itens.erase(std::remove_if(itens.begin(), itens.end(), [](const QString& s) { return s.toUpper() == QLatin1String("ROWID"); }),
+                itens.end());
+    ComboBox1->setItems(itens);
+    ComboBox1->setItemIndex(int(itens.indexOf(atual)));
+  }
+  Tag = int(Style);
+  QVariant result;
+  try {
+    if (ShowModal() == ui::mrOk && Query.isActive() && !Query.isEmpty() && ResultField >= 1 && ResultField <= Query.fieldCount())
+      result = Query.field(ResultField - 1).value();
+  } catch (...) {
+    Query.close();
+    throw;
+  }
+  Query.close();
+  return result;
+}
+
+void TF_PesquisaGlobalXE::FormShow(TComponent*) {
+  if (Tag == int(pgWordSearch)) {
+    Word_Search->setFocus();
+    Word_Search->SelectAll();
+  } else {
+    DBGrid1->setFocus();
+  }
+}
+
+void TF_PesquisaGlobalXE::depoisDaPesquisa() {
+  // Exactly one row is the answer; with more the first is current; with none the grid stays empty.
+  if (Query.recordCount() == 1)
+    B_OK->Click();
+  else if (Query.recordCount() > 1)
+    Query.first();
+}
+
+// ------------------------------------------------------------------ code-field lookup
+
+void TCampoCodigoXE::Liga() {
+  if (Botao)
+    Botao->OnClick = [this](ui::TComponent*) { BotaoClick(); };
+  if (Edit) {
+    Edit->OnKeyDown = [this](ui::TComponent*, int& Key, Qt::KeyboardModifiers) { EditKeyDown(Key); };
+    Edit->OnExit = [this](ui::TComponent*) { EditExit(); };
+  }
+}
+
+void TCampoCodigoXE::BotaoClick() {
+  if (Edit && Edit->isEnabled() && Edit->isVisible())
+    Edit->setFocus();
+  const QVariant escolhido = F_PesquisaGlobalXE->Open(Sql, ResultField, DefaultField, DefaultOperator, pgWordSearch, QString());
+  if (escolhido.isNull() || !escolhido.isValid())
+    return;
+  if (DataSet->state() != zorda::data::DataSetState::Edit && DataSet->state() != zorda::data::DataSetState::Insert)
+    DataSet->edit();
+  DataSet->fieldByName(CampoCodigo).setValue(escolhido);
+  EditExit();
+}
+
+void TCampoCodigoXE::EditKeyDown(int& Key) {
+  if (Key == ui::VK_F3 && Botao)
+    Botao->Click();
+}
+
+void TCampoCodigoXE::EditExit() {
+  if (Edit)
+    Edit->UpdateRecord();
+  zorda::data::Field& codigo = DataSet->fieldByName(CampoCodigo);
+  auto escreve = [&](const char* campo, const QVariant& v) {
+    if (DataSet->state() != zorda::data::DataSetState::Edit && DataSet->state() != zorda::data::DataSetState::Insert)
+      DataSet->edit();
+    DataSet->fieldByName(QLatin1String(campo) == QLatin1String("c") ? CampoCodigo : CampoDescricao).setValue(v);
+  };
+  if (codigo.isNull() || codigo.asString().isEmpty()) {
+    if (!CampoDescricao.isEmpty())
+      escreve("d", QVariant());
+    if (LimpaCodigoVazio && !codigo.isNull())
+      escreve("c", QVariant());
+    return;
+  }
+  const QVariant valor = codigo.value();
+  const QVariant descricao = Descricao ? Descricao(valor) : RetornaValor(Tabela, ColunaDescricao, ColunaChave, Condicao, valor);
+  auto recusa = [&](const QString& texto) {
+    ui::MessageDlg(texto, TipoMensagem, ui::TMsgDlgBtn::mbOK);
+    escreve("c", QVariant());
+    if (!CampoDescricao.isEmpty())
+      escreve("d", QVariant());
+    if (Edit && Edit->isEnabled() && Edit->isVisible())
+      Edit->setFocus();
+    zorda::data::abortSilently();
+  };
+  if (descricao.isNull() || !descricao.isValid()) {
+    if (!Mensagem.isEmpty())
+      recusa(Mensagem);
+    if (!CampoDescricao.isEmpty())
+      escreve("d", QVariant());
+    return;
+  }
+  if (!CampoDescricao.isEmpty())
+    escreve("d", descricao);
+  if (Verifica) {
+    const QString falha = Verifica(valor);
+    if (!falha.isEmpty())
+      recusa(falha);
+  }
+}
+
+namespace {
+
+// The lookup as the editor's company lookups open it, over the demo companies.
+const ui::ScreenRegistration registro({QStringLiteral("TF_PesquisaGlobalXE"), {}, {}, [](const QStringList&) {
+                                         F_PesquisaGlobalXE->Open(QStringLiteral("SELECT CODIGO_EMPRESA \"Código\", RAZAO_SOCIAL \"Descrição\""
+                                                                                 " FROM ZORDA_FIS.EMPRESA"),
+                                                                  1, 2, 3, pgWordSearch);
+                                       }});
+
+}  // namespace
+
+}  // namespace zorda::salesparams

@@ -1,0 +1,470 @@
+#include "salesparams/U_ParametrosVendaDetalhe.h"
+
+#include "framework/rotinas/Rotinas.h"
+#include "platform/data/connection.h"
+#include "platform/data/dataerror.h"
+#include "platform/ui/messages.h"
+#include "platform/ui/screenregistry.h"
+#include "salesparams/U_Global_Library.h"
+#include "salesparams/U_ParametrosVenda.h"
+#include "salesparams/U_ParametrosVendaDetalheAgente.h"
+#include "salesparams/U_ParametrosVendaDetalhe_sql.h"
+#include "salesparams/U_ZORDA7.h"
+
+#include <QGridLayout>
+#include <QVBoxLayout>
+
+namespace zorda::salesparams {
+
+ui::LibraryGlobal<TF_ParametrosVendaDetalhe> F_ParametrosVendaDetalhe;
+
+using zorda::data::DataSet;
+using zorda::data::DataSetState;
+using zorda::data::Field;
+using zorda::data::ProviderFlags;
+
+namespace {
+
+// Module state shared by the tab screens: the Faturamento grid's validation flag.
+QString FalhaValidacaoFaturamento;
+
+const QString kLayoutEtiqueta =
+    QStringLiteral("O parâmetro \"Forma Impressão\" do Grupo \"Imprimir Etiqueta de Identificação do Cliente a cada caixa Expedida\" ") +
+    u'\r' +
+    QStringLiteral("foi marcado como Imprime Por Produto ou Por Usuário, mas não foi informado o layout da etiqueta. Por favor verifique!");
+
+bool vazio(const Field& f) { return f.isNull() || f.asString().trimmed().isEmpty(); }
+double numero(const Field& f) { return f.isNull() ? 0 : f.asFloat(); }
+
+void aviso(const QString& texto) { MessageDlg(texto, TMsgDlgType::mtWarning, TMsgDlgBtn::mbOK); }
+
+}  // namespace
+
+TF_ParametrosVendaDetalhe::TF_ParametrosVendaDetalhe(TComponent* owner, const QString& name) : TCF_DetailGridXE(owner, name) {
+  setCaption(QStringLiteral("Detalhes Parâmetros Módulo de Vendas"));
+  resize(1000, 680);
+  auto* layout = new QVBoxLayout(ClientArea);
+  layout->setContentsMargins(0, 0, 0, 0);
+
+  Panel4 = new TPanel(this, ClientArea, QStringLiteral("Panel4"));
+  auto* empresa = new QHBoxLayout(Panel4);
+  Label1 = new TLabel(this, Panel4, QStringLiteral("Label1"), QStringLiteral("Empresa"));
+  DBLookupComboBox1 = new TDBLookupComboBox(this, Panel4, QStringLiteral("DBLookupComboBox1"));
+  DBLookupComboBox1->setDataField(QStringLiteral("CODIGO_EMPRESA"));
+  DBLookupComboBox1->KeyField = QStringLiteral("CODIGO_EMPRESA");
+  DBLookupComboBox1->ListField = QStringLiteral("RAZAO_SOCIAL");
+  empresa->addWidget(Label1);
+  empresa->addWidget(DBLookupComboBox1, 1);
+  layout->addWidget(Panel4);
+
+  PageControl1 = new TPageControl(this, ClientArea, QStringLiteral("PageControl1"));
+  auto aba = [&](const char* nome, const char* titulo) {
+    return new TTabSheet(this, PageControl1, QLatin1String(nome), QString::fromUtf8(titulo));
+  };
+  TabSheet2 = aba("TabSheet2", "Parâmetros Gerais");
+  tabEstoqueCentralizado = aba("tabEstoqueCentralizado", "Estoque");
+  TabSheet7 = aba("TabSheet7", "Pedido");
+  TabSheet5 = aba("TabSheet5", "Faturamento");
+  TabSheet6 = aba("TabSheet6", "Frete");
+  TabSheetExp = aba("TabSheetExp", "Expedição");
+  TabSheet15 = aba("TabSheet15", "Recepção de Produtos");
+  TabSheet8 = aba("TabSheet8", "ICMS");
+  TabSheet9 = aba("TabSheet9", "Crédito e Cobrança");
+  TabSheet10 = aba("TabSheet10", "Certificado Inspeção Sanitária");
+  TabSheet24 = aba("TabSheet24", "Devolução Nota de Saída");
+  tabRoteirizacao = aba("tabRoteirizacao", "Integração");
+  layout->addWidget(PageControl1, 1);
+
+  auto* gerais = new QGridLayout(TabSheet2);
+  Label4 = new TLabel(this, TabSheet2, QStringLiteral("Label4"), QStringLiteral("Limite Troca"));
+  DBEdit4 = new TDBEdit(this, TabSheet2, QStringLiteral("DBEdit4"));
+  DBEdit4->setDataField(QStringLiteral("PERCENTUAL_LIMITE_TROCA"));
+  gerais->addWidget(Label4, 0, 0);
+  gerais->addWidget(DBEdit4, 0, 1);
+  gerais->setRowStretch(1, 1);
+  gerais->setColumnStretch(2, 1);
+
+  if (TF_ParametrosVenda* lista = Lista()) {
+    DBLookupComboBox1->setDataSource(&lista->dsMainTable);
+    DBEdit4->setDataSource(&lista->dsMainTable);
+  }
+  DBLookupComboBox1->setListSource(&DS_Empresa);
+  DBLookupComboBox1->OnCloseUp = bindHandler<TF_ParametrosVendaDetalhe>(this, &TF_ParametrosVendaDetalhe::DBLookupComboBox1CloseUp);
+  DBLookupComboBox1->OnExit = DBLookupComboBox1->OnCloseUp;
+  PageControl1->OnChange = bindHandler<TF_ParametrosVendaDetalhe>(this, &TF_ParametrosVendaDetalhe::PageControl1Change);
+
+  zorda::data::Connection* conexao = Global_Library ? &Global_Library->DBXConnection : nullptr;
+  Q_Empresa.name = QStringLiteral("Q_Empresa");
+  Q_Empresa.setConnection(conexao);
+  Q_Empresa.sql().setText(sql::kEmpresa);
+  Q_Permissao_Agente.name = QStringLiteral("Q_Permissao_Agente");
+  Q_Permissao_Agente.setConnection(conexao);
+  Q_Permissao_Agente.sql().setText(sql::kPermissaoAgente);
+  Q_Permissao_Agente.paramByName(QStringLiteral("id_parametro")).setDataType(zorda::data::FieldType::Float);
+  Q_Permissao_Agente.setCachedUpdates(true);
+  Q_Permissao_Agente.setUpdateTableName(QStringLiteral("zorda_ven.permissao_tipo_agente"));
+  Q_Permissao_Agente.afterOpen = [this](DataSet& ds) {
+    SetFlagKey(ds, {QStringLiteral("ID_PERMISSAO_TIPO_AGENTE")});
+    SetFlagField(ds, sql::kDescricoesAgente, ProviderFlags());
+  };
+  Q_Permissao_Agente.afterInsert = [this](DataSet& ds) { Q_Permissao_AgenteAfterInsert(ds); };
+  Q_Permissao_Agente.beforePost = [this](DataSet& ds) { Q_Permissao_AgenteBeforePost(ds); };
+  Q_PermiteCamara.name = QStringLiteral("Q_PermiteCamara");
+  Q_PermiteCamara.setConnection(conexao);
+  Q_PermiteCamara.sql().setText(sql::kPermiteCamara);
+  Q_ContaContabilAnt.name = QStringLiteral("Q_ContaContabilAnt");
+  Q_ContaContabilAnt.setConnection(conexao);
+  Q_ContaContabilAnt.sql().setText(sql::kContaContabilAnt);
+}
+
+TF_ParametrosVendaDetalhe::~TF_ParametrosVendaDetalhe() {
+  destroyComponents();
+  Q_Permissao_Agente.close();
+  Q_Empresa.close();
+}
+
+TF_ParametrosVenda* TF_ParametrosVendaDetalhe::Lista() const {
+  if (auto* dono = dynamic_cast<TF_ParametrosVenda*>(Owner()))
+    return dono;
+  return F_ParametrosVenda.get();
+}
+
+zorda::data::Query& TF_ParametrosVendaDetalhe::linha() const { return *Lista()->MainTable; }
+
+bool TF_ParametrosVendaDetalhe::linhaEmEdicao() const {
+  const DataSetState s = linha().state();
+  return s == DataSetState::Edit || s == DataSetState::Insert;
+}
+
+void TF_ParametrosVendaDetalhe::FormCreate(TComponent* Sender) {
+  TCF_DetailGridXE::FormCreate(Sender);
+  // The agent dialog; the certificate, DANFE history and supplier-by-state dialogs join with their tabs.
+  F_ParametrosVendaDetalheAgente = new TF_ParametrosVendaDetalheAgente(this);
+  F_ParametrosVendaDetalheAgente->afterConstruction();
+}
+
+void TF_ParametrosVendaDetalhe::FormDestroy(TComponent*) {
+  if (F_ParametrosVendaDetalheAgente) {
+    TComponent* agente = F_ParametrosVendaDetalheAgente;
+    F_ParametrosVendaDetalheAgente = nullptr;
+    FreeAndNil(agente);
+  }
+}
+
+void TF_ParametrosVendaDetalhe::mostraAba(TTabSheet* aba) {
+  if (!aba)
+    return;
+  PageControl1->setActivePage(aba);
+}
+
+void TF_ParametrosVendaDetalhe::Foca(const QString& controle, TTabSheet* aba) {
+  mostraAba(aba);
+  auto* c = FindComponent(controle);
+  QWidget* w = c ? c->widget() : nullptr;
+  if (!w)
+    return;
+  // A control on an inner page control: that page becomes the active one too.
+  for (QWidget* p = w->parentWidget(); p && p != this; p = p->parentWidget())
+    if (auto* pagina = dynamic_cast<TTabSheet*>(p))
+      if (auto* controlePaginas = dynamic_cast<TPageControl*>(pagina->parentWidget() ? pagina->parentWidget()->parentWidget() : nullptr))
+        controlePaginas->setActivePage(pagina);
+  if (w->isEnabled() && w->isVisibleTo(this) && w->focusPolicy() != Qt::NoFocus)
+    w->setFocus(Qt::OtherFocusReason);
+}
+
+void TF_ParametrosVendaDetalhe::FormShow(TComponent* Sender) {
+  TF_ParametrosVenda* lista = Lista();
+  zorda::data::Query& row = linha();
+  const bool inserindo = row.state() == DataSetState::Insert;
+  // 1. The returned-goods observation of the row's company.
+  lista->Q_ObservacaoBloqueioDevolucao.close();
+  lista->Q_ObservacaoBloqueioDevolucao.open();
+  // 7. A new row starts on the selector, preset to the connection's company; an existing row keeps
+  // its company.
+  PageControl1->setActivePage(TabSheet2);
+  if (inserindo) {
+    FirstTabField = DBLookupComboBox1;
+    DBLookupComboBox1->setEnabled(true);
+  } else {
+    FirstTabField = DBEdit4;
+    DBLookupComboBox1->setEnabled(false);
+  }
+  // 10.
+  FalhaValidacaoFaturamento = QStringLiteral("N");
+  // 12, this editor's own queries. The selector's list is open before its key value is set.
+  Q_Empresa.close();
+  Q_Empresa.open();
+  DBLookupComboBox1->refreshList();
+  if (inserindo) {
+    // The selector's key value: the row shows it and the selector's list follows.
+    row.fieldByName(QStringLiteral("CODIGO_EMPRESA")).setValue(RetornaEmpresa());
+    DBLookupComboBox1CloseUp(DBLookupComboBox1);
+  }
+  // 11. The base step focuses FirstTabField.
+  TCF_DetailGridXE::FormShow(Sender);
+  MainTable = lista->MainTable;
+  Q_Permissao_Agente.close();
+  Q_Permissao_Agente.paramByName(QStringLiteral("id_parametro")).setAsFloat(numero(row.fieldByName(QStringLiteral("CODIGO_EMPRESA"))));
+  Q_Permissao_Agente.open();
+  // 16. The ICMS tab looks the accounts up when it comes.
+  const QVariant plano = RetornaConfig(QStringLiteral("plano_contas_unificado"));
+  plano_contas_unificado = plano.isNull() ? 0 : plano.toInt();
+  // 34 to 36.
+  nomeTerminal = rotinas::RetornaNomeEstacao();
+  Q_PermiteCamara.close();
+  Q_PermiteCamara.paramByName(QStringLiteral("P_ESTACAO")).setAsString(nomeTerminal);
+  Q_PermiteCamara.paramByName(QStringLiteral("CODIGO_EMPRESA")).setAsFloat(numero(row.fieldByName(QStringLiteral("CODIGO_EMPRESA"))));
+  Q_PermiteCamara.open();
+  permite_enderecar_camara = Q_PermiteCamara.isEmpty() ? 0 : Q_PermiteCamara.fieldByName(QStringLiteral("PERMITE_ENDERECAR_CAMARA")).asInteger();
+  Q_PermiteCamara.close();
+  // 45. The Fundeinfra payable of a new row.
+  if (inserindo) {
+    row.fieldByName(QStringLiteral("PREFIXO_DOCUMENTO_FUNDEINFRA")).setAsString(QStringLiteral("FUNDEINFRA / "));
+    row.fieldByName(QStringLiteral("DIAS_VENCIMENTO_FUNDEINFRA")).setAsInteger(20);
+    row.fieldByName(QStringLiteral("VENCIMENTO_PROX_MES_FUNDEINFRA")).setAsInteger(1);
+    row.fieldByName(QStringLiteral("RECOLHIMENTO_FUNDEINFRA")).setAsString(QStringLiteral("A"));
+  }
+  // 46.
+  vValidaObjetoCustoDaContaContabil = true;
+}
+
+void TF_ParametrosVendaDetalhe::PageControl1Change(TComponent*) {
+  // The Faturamento and Expedição tabs refresh their grids here once they exist.
+}
+
+void TF_ParametrosVendaDetalhe::DBLookupComboBox1CloseUp(TComponent*) {
+  // The chosen company is the current record of the selector's list.
+  const QVariant escolhida = DBLookupComboBox1->KeyValue();
+  if (!Q_Empresa.isActive() || Q_Empresa.isEmpty())
+    return;
+  if (!escolhida.isNull() && escolhida.isValid())
+    Q_Empresa.locate(QStringLiteral("CODIGO_EMPRESA"), escolhida);
+  zorda::data::Query& row = linha();
+  if (!linhaEmEdicao())
+    return;
+  row.fieldByName(QStringLiteral("CODIGO_EMPRESA")).setValue(Q_Empresa.fieldByName(QStringLiteral("CODIGO_EMPRESA")).value());
+}
+
+bool TF_ParametrosVendaDetalhe::verificaConta(const char* ativa, const char* conta, const char* objeto, const QString& semConta,
+                                              const QString& semObjeto, bool multiCte) {
+  zorda::data::Query& row = linha();
+  if (numero(row.fieldByName(QLatin1String(ativa))) != 1)
+    return true;
+  const Field& c = row.fieldByName(QLatin1String(conta));
+  if (vazio(c) || numero(c) == 0) {
+    aviso(semConta);
+    return false;
+  }
+  zorda::data::Query q(&Global_Library->DBXConnection);
+  q.sql().setLines(sql::contaFundeinfra(RetornaEmpresa().toDouble(), multiCte));
+  q.paramByName(QStringLiteral("CONTA")).setValue(c.value());
+  q.open();
+  // An account the query does not find needs no cost object.
+  if (q.isEmpty() || numero(q.fieldByName(QStringLiteral("POSSUI_CENTRO_CUSTO"))) != 1)
+    return true;
+  const Field& o = row.fieldByName(QLatin1String(objeto));
+  if (vazio(o) || numero(o) == 0) {
+    aviso(semObjeto);
+    return false;
+  }
+  return true;
+}
+
+bool TF_ParametrosVendaDetalhe::layoutEtiquetaFaltando() {
+  zorda::data::Query& row = linha();
+  return row.fieldByName(QStringLiteral("IMPRIME_ETQ_CLIENTE_EXPEDICAO")).asString() != QLatin1String("N") &&
+         vazio(row.fieldByName(QStringLiteral("LAYOUT_ETQ_CLIENTE_EXPEDICAO")));
+}
+
+void TF_ParametrosVendaDetalhe::recusaLayoutEtiqueta() {
+  aviso(kLayoutEtiqueta);
+  mostraAba(TabSheetExp);
+  // The Expedição grid, once it exists, takes the focus on its label layout row.
+  Foca(QStringLiteral("cxDBVerticalGrid1"), TabSheetExp);
+}
+
+void TF_ParametrosVendaDetalhe::B_GravaClick(TComponent* Sender) {
+  zorda::data::Query& row = linha();
+  auto valor = [&](const char* c) { return numero(row.fieldByName(QLatin1String(c))); };
+  // 1.
+  if (valor("ATIVAR_INTEGRACAO_MULTI_CTE") == 1 && (valor("MULTICTE_CATEGORIA") <= 0 || valor("MULTICTE_COMP_CATEGORIA") <= 0)) {
+    aviso(QStringLiteral("Ao marcar o parâmetro \"Ativar Integração Multi CTe\" é obrigatório informar os campos \"Categoria CTe\" e "
+                         "\"Categoria CTe Complementar\"."));
+    Foca(valor("MULTICTE_CATEGORIA") <= 0 ? QStringLiteral("dbeCategoriaCTe") : QStringLiteral("dbeCategoriaCTeComplementar"));
+    return;
+  }
+  // 2 and 3.
+  if (!verificaConta("GERAR_CONTRIBUICAO_FUNDEINFRA", "CONTA_CONTABIL_FUNDEINFRA", "OBJETO_CUSTO_FUNDEINFRA",
+                     QStringLiteral("Ao marcar o parâmetro \"Gerar Título Pagar Recolhimento Fundeinfra\" é obrigatório informar o campo "
+                                    "\"Conta Contábil\"."),
+                     QStringLiteral("É obrigatório informar um \"Objeto Custo\" para a \"Conta Contábil\" informada na aba \"Faturamento -> "
+                                    "Fundeinfra\"."),
+                     false))
+    return;
+  if (!verificaConta("ATIVAR_INTEGRACAO_MULTI_CTE", "MULTICTE_CONTA_CONTABIL", "MULTICTE_OBJETO_CUSTO",
+                     QStringLiteral("Ao marcar o parâmetro \"Ativar Integração Multi CTe\" é obrigatório informar o campo \"Conta Contábil\"."),
+                     QStringLiteral("É obrigatório informar um \"Objeto Custo\" para a \"Conta Contábil\" informada na aba \"Integração -> Multi "
+                                    "CTe\"."),
+                     true))
+    return;
+  // 4. The largest-accumulation hour as the Crédito e Cobrança tab shows it.
+  if (row.fieldByName(QStringLiteral("DESC_HR_EXECUCAO_MAC")).asString().isEmpty()) {
+    ShowMessage(QStringLiteral("informe uma hora"));
+    zorda::data::abortSilently();
+  }
+  // 6 to 8.
+  if (layoutEtiquetaFaltando()) {
+    recusaLayoutEtiqueta();
+    return;
+  }
+  if (valor("UTILIZA_AREA_SEPARACAO") == 1 && vazio(row.fieldByName(QStringLiteral("ID_CAMARA_SEPARACAO")))) {
+    aviso(QStringLiteral("Ao marcar o parâmetro \"Utiliza Área de Separação\" é obrigatório informar o campo \"Câmara\"."));
+    mostraAba(TabSheetExp);
+    return;
+  }
+  if (valor("ATIVAR_PESO_PALLET_EXPEDICAO") == 1 && vazio(row.fieldByName(QStringLiteral("ID_ETIQUETA_PESAGEM_PALLET")))) {
+    aviso(QStringLiteral("Ao marcar o parâmetro \"Ativar pesagem de Pallet's antes da Expedição\" é obrigatório informar o campo "
+                         "\"Layout Etiqueta Pesagem Pallet\"."));
+    mostraAba(TabSheetExp);
+    return;
+  }
+  // 10.
+  zorda::data::Query& observacao = Lista()->Q_ObservacaoBloqueioDevolucao;
+  if (observacao.state() == DataSetState::Edit) {
+    observacao.post();
+    observacao.edit();
+  }
+  // 11. The base save; the editor closes once this click has finished.
+  TCF_DetailGridXE::B_GravaClick(Sender);
+  // 12. The observation in a transaction of its own, after the row's.
+  zorda::data::Connection* db = observacao.connection();
+  if (observacao.state() == DataSetState::Edit && db && !db->inTransaction()) {
+    db->startTransaction();
+    try {
+      observacao.post();
+      observacao.applyUpdates();
+      if (db->inTransaction())
+        db->commit();
+    } catch (...) {
+      if (db->inTransaction())
+        db->rollback();
+      observacao.edit();
+      throw;
+    }
+    observacao.commitUpdates();
+  }
+}
+
+void TF_ParametrosVendaDetalhe::Grava() {
+  zorda::data::Query& row = linha();
+  MainTable = &row;
+  zorda::data::Connection* db = row.connection();
+  if (!db->inTransaction())
+    db->startTransaction();
+  try {
+    // The list's after-post step writes the DANFE text and applies the cached row: applying it again
+    // here would insert a new row twice.
+    if (linhaEmEdicao())
+      row.post();
+    else if (row.updatesPending())
+      row.applyUpdates();
+    if (db->inTransaction())
+      db->commit();
+  } catch (...) {
+    if (db->inTransaction())
+      db->rollback();
+    Altera();
+    throw;
+  }
+  row.commitUpdates();
+}
+
+void TF_ParametrosVendaDetalhe::B_NovoClick(TComponent* Sender) {
+  TCF_DetailGridXE::B_NovoClick(Sender);
+  linha().fieldByName(QStringLiteral("RECOLHIMENTO_FUNDEINFRA")).setAsString(QStringLiteral("A"));
+}
+
+void TF_ParametrosVendaDetalhe::FormCloseQuery(TComponent*, bool& CanClose) {
+  if (!Lista() || !Lista()->MainTable->isActive() || !layoutEtiquetaFaltando())
+    return;
+  recusaLayoutEtiqueta();
+  CanClose = false;
+}
+
+void TF_ParametrosVendaDetalhe::FormClose(TComponent* Sender, TCloseAction& Action) {
+  TCF_DetailGridXE::FormClose(Sender, Action);
+  // Only the save button writes the observation: a change still pending goes with the close.
+  zorda::data::Query& observacao = Lista()->Q_ObservacaoBloqueioDevolucao;
+  if (observacao.state() == DataSetState::Edit)
+    observacao.post();
+  if (observacao.isActive() && observacao.cachedUpdates() && observacao.updatesPending())
+    observacao.cancelUpdates();
+  observacao.close();
+}
+
+void TF_ParametrosVendaDetalhe::Q_Permissao_AgenteAfterInsert(DataSet& DataSet) {
+  DataSet.fieldByName(QStringLiteral("ID_PERMISSAO_TIPO_AGENTE")).setAsFloat(ProximoSequencial(QStringLiteral("zorda_ven.sq_permissao_tipo_agente")));
+  DataSet.fieldByName(QStringLiteral("ID_PARAMETRO")).setValue(linha().fieldByName(QStringLiteral("CODIGO_EMPRESA")).value());
+  for (const char* flag : {"GERENTE", "SUPERVISOR", "VENDEDOR", "REPRESENTANTE", "REVENDA", "SUPLENTE", "PROMOTOR", "DEMONSTRADOR"})
+    DataSet.fieldByName(QLatin1String(flag)).setAsInteger(0);
+}
+
+void TF_ParametrosVendaDetalhe::Q_Permissao_AgenteBeforePost(DataSet& DataSet) {
+  for (const char* flag : {"GERENTE", "SUPERVISOR", "VENDEDOR", "REPRESENTANTE", "REVENDA", "SUPLENTE", "PROMOTOR", "DEMONSTRADOR"}) {
+    const Field& f = DataSet.fieldByName(QLatin1String(flag));
+    DataSet.fieldByName(QStringLiteral("DESCRICAO_") + QLatin1String(flag))
+        .setAsString(numero(f) != 0 ? QStringLiteral("Sim") : QStringLiteral("Não"));
+  }
+}
+
+void TF_ParametrosVendaDetalhe::atualizaVisualizarTipoAgente() {
+  zorda::data::Query& row = linha();
+  if (!linhaEmEdicao())
+    row.edit();
+  row.fieldByName(QStringLiteral("VISUALIZAR_TIPO_AGENTE")).setAsInteger(Q_Permissao_Agente.isEmpty() ? 0 : 1);
+}
+
+void TF_ParametrosVendaDetalhe::b_add_permissaoClick(TComponent*) {
+  if (linha().state() == DataSetState::Insert) {
+    Grava();
+    Altera();
+  }
+  zorda::data::Query* agentes = &Q_Permissao_Agente;
+  F_ParametrosVendaDetalheAgente->NovoRegistro(agentes);
+  atualizaVisualizarTipoAgente();
+}
+
+void TF_ParametrosVendaDetalhe::b_modifica_permissaoClick(TComponent*) {
+  zorda::data::Query* agentes = &Q_Permissao_Agente;
+  F_ParametrosVendaDetalheAgente->AlteraRegistro(agentes);
+}
+
+void TF_ParametrosVendaDetalhe::b_exclui_permissaoClick(TComponent*) {
+  zorda::data::Query* agentes = &Q_Permissao_Agente;
+  F_ParametrosVendaDetalheAgente->ExcluiRegistro(agentes, true, 0);
+  atualizaVisualizarTipoAgente();
+}
+
+namespace {
+
+// The editor as "Altera" opens it from the list, on the company given.
+const ScreenRegistration registro({QStringLiteral("TF_ParametrosVendaDetalhe"), {QStringLiteral("CODIGO_EMPRESA")}, {QStringLiteral("1")},
+                                   [](const QStringList& keys) {
+                                     const double empresa = screenKeyNumber(keys.value(0));
+                                     auto* lista = zorda::ui::create<TF_ParametrosVenda>(TApplication::current());
+                                     F_ParametrosVenda = lista;
+                                     try {
+                                       lista->btnLocalizaClick(lista->btnLocaliza);
+                                       if (!lista->MainTable->locate(QStringLiteral("CODIGO_EMPRESA"), empresa))
+                                         throw Error(QStringLiteral("Empresa %1 sem parâmetros").arg(empresa));
+                                       lista->btnAlteraClick(lista->btnAltera);
+                                     } catch (...) {
+                                       lista->Free();
+                                       throw;
+                                     }
+                                     lista->Free();
+                                   }});
+
+}  // namespace
+
+}  // namespace zorda::salesparams

@@ -1,0 +1,19 @@
+// The demo's e-document middleware: the test stub as a program, on 127.0.0.1.
+//   zorda-edoc-stub --port N     listens on N (0: a free port), prints "port N" and serves until killed.
+#include "edoc/testing/stubmanageredoc.h"
+
+#include <QCoreApplication>
+#include <QTextStream>
+
+int main(int argc, char** argv) {
+  QCoreApplication app(argc, argv);
+  quint16 port = 0;
+  const QStringList args = app.arguments();
+  for (int i = 1; i + 1 < args.size(); ++i)
+    if (args[i] == QLatin1String("--port"))
+      port = quint16(args[i + 1].toUInt());
+  zorda::edoc::testing::StubManagerEdoc stub(port);
+  stub.cadastro.insert(QStringLiteral("11222333000181"), 111);
+  QTextStream(stdout) << "port " << stub.port() << Qt::endl;
+  return app.exec();
+}
