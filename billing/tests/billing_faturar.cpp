@@ -342,7 +342,7 @@ class BoletoTest : public FaturarTest {
     // An AGRI load with one order of 77 paid by boleto.
     apto(1, 3, {77});
     exec(QStringLiteral("UPDATE ZORDA_VEN.PEDIDO SET ID_ESPECIE_COBRANCA = 2, CODIGO_EMPRESA = 3"));
-    exec(QStringLiteral("UPDATE ZORDA_VEN.ITEM_PEDIDO SET PRECO_UNITARIO = 10, QUANTIDADE = 10"));
+    exec(QStringLiteral("UPDATE ZORDA_VEN.ITEM_PEDIDO SET VALOR_UNITARIO = 10, QUANTIDADE = 10"));
   }
   // The generation numbers the boletos: every title of the invoices handed over gets its line.
   void instalaGeracao() {
@@ -607,7 +607,7 @@ TEST_F(FaturarTest, AutomaticButcherSplitRenumbersTheTitlesOfItsFirstInvoice) {
   exec(QStringLiteral("UPDATE ZORDA_VEN.PARAMETROS SET DISTRIBUICAO_ZUDOZIRA = 'A'"));
   exec(QStringLiteral("INSERT INTO ZORDA_FIN.CLIENTE (CODIGO_CLIENTE, NOME) VALUES (2, 'Cliente do açougue')"));
   apto(1, 1, {5}, {"DISTRIBUIR='C'"});
-  exec(QStringLiteral("UPDATE ZORDA_VEN.ITEM_PEDIDO SET PRECO_UNITARIO = 10, QUANTIDADE = 10"));
+  exec(QStringLiteral("UPDATE ZORDA_VEN.ITEM_PEDIDO SET VALOR_UNITARIO = 10, QUANTIDADE = 10"));
   exec(QStringLiteral("INSERT INTO ZORDA_VEN.DISTRIBUICAO_ZUDOZIRA (ID_DISTRIBUICAO_ZUDOZIRA, CODIGO_CLIENTE, SEQUENCIAL_PEDIDO)"
                       " VALUES (1, 2, 5)"));
   exec(QStringLiteral("INSERT INTO ZORDA_VEN.DISTRIBUICAO_ZUDOZIRA_ITEM (ID_DISTRIBUICAO_ZUDOZIRA_ITEM, ID_DISTRIBUICAO_ZUDOZIRA,"

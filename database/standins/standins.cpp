@@ -69,6 +69,11 @@ void registerStandins() {
     standins::registerZordaFinPkgTituloReceber(registry);
     standins::registerZordaFroDescricaoEquipamento(registry);
     standins::registerZordaFisPkgContaContabil(registry);
+    standins::registerZordaVenPkgItemPedido(registry);
+    standins::registerZordaVenPkgItemPreco(registry);
+    standins::registerZordaFinPkgFinanceiro(registry);
+    standins::registerZordaFinPkgCliente(registry);
+    standins::registerZordaFinPkgEspecieCobranca(registry);
   });
 }
 

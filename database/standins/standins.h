@@ -32,6 +32,11 @@ void registerZordaFisPkgMdfe(ora::Registry& registry);
 void registerZordaFinPkgTituloReceber(ora::Registry& registry);
 void registerZordaFroDescricaoEquipamento(ora::Registry& registry);
 void registerZordaFisPkgContaContabil(ora::Registry& registry);
+void registerZordaVenPkgItemPedido(ora::Registry& registry);
+void registerZordaVenPkgItemPreco(ora::Registry& registry);
+void registerZordaFinPkgFinanceiro(ora::Registry& registry);
+void registerZordaFinPkgCliente(ora::Registry& registry);
+void registerZordaFinPkgEspecieCobranca(ora::Registry& registry);
 
 // First column of the first row of a query on the calling session, or NULL when there is no row.
 ora::Value queryValue(ora::Session& session, const QString& sql, const QHash<QString, ora::Value>& binds = {});

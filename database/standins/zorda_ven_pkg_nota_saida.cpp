@@ -210,7 +210,7 @@ void faturamento(ora::CallContext& c, const ora::Value& data) {
     const qint64 seqNota = criaNota(s, rom.empresa, seqRomaneio, p[0], p[1], dia);
     const Rows itens = rows(s,
                             QStringLiteral("SELECT SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PRODUTO, QUANTIDADE_FATURAR,"
-                                           " PRECO_UNITARIO FROM ZORDA_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_PEDIDO = :P"
+                                           " VALOR_UNITARIO FROM ZORDA_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_PEDIDO = :P"
                                            " AND QUANTIDADE_FATURAR > 0 ORDER BY SEQUENCIAL_ITEM_PEDIDO"),
                             {{QStringLiteral("P"), p[0]}});
     for (const auto& i : itens) criaItem(s, seqNota, i[0], i[1], i[2], i[3]);

@@ -51,7 +51,7 @@ class FaturamentoStandinTest : public SchemaTest {
   }
   void item(int seq, int pedido, int produto, double faturar, double preco) {
     owner_->execute(QStringLiteral("INSERT INTO ZORDA_VEN.ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO,"
-                                   " SEQUENCIAL_PRODUTO, QUANTIDADE, QUANTIDADE_FATURAR, PRECO_UNITARIO)"
+                                   " SEQUENCIAL_PRODUTO, QUANTIDADE, QUANTIDADE_FATURAR, VALOR_UNITARIO)"
                                    " VALUES (:S, :P, :PR, :Q, :Q, :PU)"),
                     {{QStringLiteral("S"), ora::Value::integer(seq)},
                      {QStringLiteral("P"), ora::Value::integer(pedido)},

@@ -162,6 +162,14 @@ class ZORDA_UI_EXPORT TButton : public TClickControl<QPushButton> {
   const char* className() const override { return "TButton"; }
 };
 
+// DevExpress's button: a kind of its own, so the routines that switch controls by class
+// (HabilitaControles) leave it alone, as they leave the original's.
+class ZORDA_UI_EXPORT TcxButton : public TButton {
+ public:
+  using TButton::TButton;
+  const char* className() const override { return "TcxButton"; }
+};
+
 class ZORDA_UI_EXPORT TBitBtn : public TClickControl<QPushButton> {
  public:
   TBitBtn(TComponent* owner, QWidget* parent, const QString& name, const QString& caption = QString());

@@ -27,6 +27,7 @@ CREATE TABLE ZORDA.CONFIG_ZORDA (
   VALIDAR_CNPJ_CPF             NUMBER(1) DEFAULT 1,
   RECUPERA_IPI                 NUMBER(1) DEFAULT 0,
   TABELA_PAUTA                 NUMBER(10),
+  CONTROLA_NUMERACAO_PEDIDO    NUMBER(1)     DEFAULT 0,  -- 1: each new order writes its numbering occurrence
   LIMITE_ITENS_PEDIDO          NUMBER(5),
   TOTAL_ITENS_NOTA             NUMBER(5),
   MASCARA_CNPJ                 VARCHAR2(30),

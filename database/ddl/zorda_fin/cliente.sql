@@ -13,6 +13,10 @@ CREATE TABLE ZORDA_FIN.CLIENTE (
   TIPO_PESSOA        VARCHAR2(1),            -- 'J' legal entity, 'F' natural person
   ID_ENTIDADE        NUMBER(10),
   ID_ARQUIVO_FATURAMENTO NUMBER(10),       -- export file of its billed orders (ZORDA_VEN.ARQUIVO_FATURAMENTO)
+  CGC_MATRIZ             VARCHAR2(18),  -- head office of a store network
+  SEQUENCIAL_SITUACAO_CLIENTE NUMBER(10),
+  SEQUENCIAL_TABELA_PRECO NUMBER(10),   -- the client's own price table
+  TIPO_LIMITE_PEDIDO     VARCHAR2(1),   -- 'D' limit per day, else per order
   RAZAO_SOCIAL       VARCHAR2(100),          -- legal name
   CONSTRAINT PK_CLIENTE PRIMARY KEY (CODIGO_CLIENTE)
 );

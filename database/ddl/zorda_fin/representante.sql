@@ -13,5 +13,8 @@ CREATE TABLE ZORDA_FIN.REPRESENTANTE (
   NOME_FANTASIA        VARCHAR2(60),
   ID_ENTIDADE          NUMBER(10),
   ID_TIPO_COMISSAO     NUMBER(10),
+  CGC_CPF          VARCHAR2(18),
+  TIPO_AGENTE      VARCHAR2(1),   -- 'S' and 'G' may type orders for other agents
+  VENDA_PADRAO     VARCHAR2(2),   -- default sale form of its orders
   CONSTRAINT PK_REPRESENTANTE PRIMARY KEY (CODIGO_REPRESENTANTE)
 );

@@ -12,5 +12,12 @@ CREATE TABLE ZORDA_VEN.CATEGORIA_PEDIDO (
   SERIE                       VARCHAR2(3),              -- series and species of its invoices
   ESPECIE                     VARCHAR2(5),
   OPERACAO                    VARCHAR2(1),               -- 'R': transfer between the group's companies
+  TOLERANCIA              NUMBER(7,4),
+  UTILIZA_COTA_ESTOQUE    NUMBER(1),
+  BLOQUEIO_POR_LIMITE     NUMBER(1),     -- 1: orders are blocked by the credit limit
+  NECESSITA_APROVACAO     NUMBER(1),
+  INFORMAR_QTDE_AUX_MOV_ESTOQUE NUMBER(1),
+  SUB_OPERACAO            VARCHAR2(3),   -- 'EXP' export
+  UTILIZA_NUMERACAO_NF_RESERVADA NUMBER(1),
   CONSTRAINT PK_CATEGORIA_PEDIDO PRIMARY KEY (SEQUENCIAL_CATEGORIA_PEDIDO)
 );

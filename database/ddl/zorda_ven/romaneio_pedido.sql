@@ -74,6 +74,7 @@ CREATE TABLE ZORDA_VEN.ROMANEIO (
   ID_INTEGRACAO_RAVEX           VARCHAR2(60),             -- route of the trip-monitoring integration
   ID_VIAGEM_MONITORAMENTO       VARCHAR2(60),             -- trip sent to the monitoring service
   SEQUENCIAL_REGIAO_VENDA       NUMBER(10),               -- sales region (ZORDA_FIN.REGIAO_VENDA)
+  EXPEDIDO                      NUMBER(1)     DEFAULT 0,  -- 1: sent to expedition
   CONSTRAINT PK_ROMANEIO PRIMARY KEY (SEQUENCIAL_ROMANEIO)
 );
 
@@ -102,6 +103,113 @@ CREATE TABLE ZORDA_VEN.PEDIDO (
   ID_INTEGRACAO_RAVEX         VARCHAR2(60),   -- order at the trip-monitoring service
   ID_ENTREGA_MONITORAMENTO    VARCHAR2(60),   -- delivery of the monitored trip
   MERCADO                     VARCHAR2(1),    -- 'I' home market, 'E' export
+  -- Header and state of a sales order as the order editor keeps it.
+  SEQUENCIAL_TABELA_PRECO       NUMBER(10),
+  SEQUENCIAL_CONDICAO_PAGAMENTO NUMBER(10),
+  SEQUENCIAL_COTA               NUMBER(10),
+  SEQUENCIAL_TRANSPORTADORA     NUMBER(10),
+  SEQUENCIAL_REDESPACHO         NUMBER(10),
+  SEQUENCIAL_MOTIVO_CANCELAMENTO NUMBER(10),
+  COMISSAO                      NUMBER(7,4)  DEFAULT 0,
+  DATA_CHEGADA                  DATE,
+  TIPO_FRETE                    VARCHAR2(1),    -- 'F' or 'C'
+  DESCONTO_PROMOCIONAL          NUMBER(15,6) DEFAULT 0,
+  DESCONTO_CONCEDIDO            NUMBER(15,6) DEFAULT 0,
+  DESCONTO_ESPECIAL             NUMBER(15,6) DEFAULT 0,
+  DESCONTO_DUPLICATA            NUMBER(15,6) DEFAULT 0,
+  OBSERVACAO                    VARCHAR2(4000),
+  OBSERVACAO_CORPO_NOTA         VARCHAR2(4000),
+  OBSERVACAO_CERTIFICADO        VARCHAR2(4000),
+  OBSERVACAO_FRETE              VARCHAR2(4000),
+  OBSERVACAO_PEDIDO             VARCHAR2(4000),
+  OBSERVACAO_NOTA_REMESSA       VARCHAR2(4000),
+  PEDIDO_CLIENTE                VARCHAR2(30),
+  VALOR                         NUMBER(15,2),
+  DATA_APROVACAO                DATE,
+  DATA_ALTERACAO                DATE,
+  DATA_CANCELAMENTO             DATE,
+  USUARIO_CANCELAMENTO          VARCHAR2(30),
+  PREFERENCIA_FATURAMENTO       VARCHAR2(1),
+  DATA_FATURAMENTO              DATE,
+  PERCENTUAL_FATURAMENTO        NUMBER(7,4),
+  PERCENTUAL_RECEBIMENTO        NUMBER(7,4),
+  VALOR_FRETE                   NUMBER(15,2) DEFAULT 0,
+  CODIGO_NATUREZA_OPERACAO      NUMBER(10),
+  CODIGO_NATUREZA_REMESSA       NUMBER(10),
+  SEQUENCIAL_FATURA             NUMBER(10),
+  USUARIO_DIGITACAO             VARCHAR2(30),
+  IMPRESSO                      NUMBER(1),
+  FORMA_PEDIDO                  VARCHAR2(2),
+  HORA_CHEGADA                  VARCHAR2(10),
+  DATA_AGENDAMENTO              DATE,
+  USUARIO_AGENDAMENTO           VARCHAR2(30),
+  MOTIVO_AGENDAMENTO            VARCHAR2(200),
+  CODIGO_ERRO                   NUMBER(10),
+  ORDEM_CARREGAMENTO            NUMBER(5),      -- loading position, 1 = first
+  HORA_INICIAL                  VARCHAR2(10),
+  HORA_FINAL                    VARCHAR2(10),
+  REIMPRIMIR_NOTA               NUMBER(1),
+  SEQUENCIAL_REGIAO_VENDA       NUMBER(10),
+  SEQUENCIAL_PEDIDO_ORIGEM      NUMBER(10),     -- the distributing order of a store's child order
+  DATA_IMPRESSAO_NOTA           DATE,
+  MOTIVO_PENDENCIA              VARCHAR2(200),
+  USUARIO_APROVACAO             VARCHAR2(30),
+  SEQUENCIAL_PEDIDO_PRINCIPAL   NUMBER(10),
+  ID_MOVIMENTO_CHEQUE           NUMBER(10),
+  FORMATO_TROCA                 VARCHAR2(1),
+  DATA_ENTREGA                  DATE,
+  ID_CHEQUE_TROCA               NUMBER(10),
+  DATA_VENCIMENTO               DATE,
+  ID_SAFRA_CULTURA              NUMBER(10),
+  ID_TIPO_FATURAMENTO           NUMBER(10),
+  USUARIO_CRIACAO               VARCHAR2(30),
+  ID_PROPRIEDADE_RURAL          NUMBER(10),
+  QUANTIDADE_ITENS              NUMBER(10),
+  ENTREGA_IMEDIATA              NUMBER(1),
+  VALOR_NEGOCIADO               NUMBER(15,2),
+  CODIGO_EMPRESA_TRANSFERENCIA  NUMBER(5),
+  PERCENTUAL_FRETE              NUMBER(7,4),
+  MARGEM_PEDIDO                 NUMBER(15,4),
+  USUARIO_ALTERACAO             VARCHAR2(30),
+  ID_CONTRATO                   NUMBER(10),
+  BK_USUARIO_APROVACAO          VARCHAR2(30),
+  BK_USUARIO_CANCELAMENTO       VARCHAR2(30),
+  SEQUENCIAL_LOCAL_ENTREGA      NUMBER(10),
+  ID_SECAO_COMERCIAL            NUMBER(10),
+  ABATIMENTO_TITULO             NUMBER(15,2),
+  PEDIDO_PLATAFORMA             NUMBER(1)    DEFAULT 0,
+  ID_EQUIPE_VENDA               NUMBER(10),     -- null: the order belongs to a sales region
+  ABATIMENTO_TITULO_DEVOLUCAO   NUMBER(15,2),
+  NUMERO_PEDIDO_AFV             VARCHAR2(30),
+  SEQUENCIAL_ROMANEIO_ANTERIOR  NUMBER(10),
+  CAIXA_POSTAL                  VARCHAR2(30),
+  ACEITA_PEDIDO_PARCIAL         NUMBER(1),
+  VALOR_SEGURO                  NUMBER(15,2),
+  SITUACAO_SINTEGRA             VARCHAR2(1),    -- 'H', 'B', 'F' or 'N' (registry not reachable)
+  SEQUENCIAL_PORTO              NUMBER(10),
+  USUARIO_INCLUSAO_ROMANEIO     VARCHAR2(30),
+  DATA_INCLUSAO_ROMANEIO        DATE,
+  SEQUENCIAL_ROMANEIO_ANTECIPADO NUMBER(10),
+  ORIGEM                        VARCHAR2(1),    -- 'R' entered for re-invoicing
+  DESTACA_FRETE_SEGURO_NOTA_EXP NUMBER(1),
+  CONDICAO_DESCONTO_VALOR       NUMBER(15,2),
+  CONDICAO_DESCONTO_ACRESCER    NUMBER(1),
+  DATA_EMBARQUE                 DATE,
+  NOTA_DEVOLUCAO                NUMBER(10),     -- ZORDA_MAT.NOTA_ENTRADA of the returned goods
+  CODIGO_INDICE                 NUMBER(5),
+  CODIGO_EMPRESA_DESTINO        NUMBER(5),
+  DATA_DESTINO                  DATE,
+  USUARIO_DESTINO               VARCHAR2(30),
+  OBS_CONT                      VARCHAR2(4000),
+  SERIE_RESERVADO_NOTA          VARCHAR2(3),
+  NUMERO_RESERVADO_NOTA         NUMBER(10),
+  DATA_CRIACAO                  DATE,
+  QUANTIDADE_PREVISTA           NUMBER(15,3),   -- negotiated quantity of a mix order
+  CARTAO_SITUACAO               VARCHAR2(1),    -- card payment: 'P', 'A', 'R', 'C'
+  DISTRIBUICAO_REDE             NUMBER(1)    DEFAULT 0,
+  CODIGO_MODALIDADE_FRETE       NUMBER(2),
+  COBRAR_FRETE_VENDA            NUMBER(1)    DEFAULT 0,
+  FECHADO                       NUMBER(1)    DEFAULT 0,  -- 1: closed by its author
   CONSTRAINT PK_PEDIDO PRIMARY KEY (SEQUENCIAL_PEDIDO),
   CONSTRAINT FK_PEDIDO_ROMANEIO FOREIGN KEY (SEQUENCIAL_ROMANEIO)
     REFERENCES ZORDA_VEN.ROMANEIO (SEQUENCIAL_ROMANEIO),
@@ -117,8 +225,19 @@ CREATE TABLE ZORDA_VEN.ITEM_PEDIDO (
   SEQUENCIAL_PRODUTO     NUMBER(10),   -- ZORDA_VEN.PRODUTO
   QUANTIDADE             NUMBER(15,3),
   QUANTIDADE_FATURAR     NUMBER(15,3),
-  PRECO_UNITARIO         NUMBER(15,4),
+  VALOR_UNITARIO         NUMBER(15,4),
   EXPEDIDO               NUMBER(1),     -- 1: expedited (counts in the weighing check)
+  TIPO_UNIDADE_MEDIDA    VARCHAR2(1),   -- 'U' sold by unit, else by weight
+  PESO_MEDIO_ESTOQUE     NUMBER(12,3),  -- average stock weight of one unit
+  QUANTIDADE_ORIGINAL    NUMBER(15,3),
+  QUANTIDADE_CORTE       NUMBER(15,3),
+  QUANTIDADE_UND_PEDIDO  NUMBER(15,3),
+  QUANTIDADE_PESO_PEDIDO NUMBER(15,3),
+  PESADO_UND             NUMBER(15,3),
+  PESADO_PESO            NUMBER(15,3),
+  PESO_MINIMO_EXPEDICAO  NUMBER(15,3),
+  SEQUENCIAL_TABELA_PRECO NUMBER(10),   -- the item's own price table; null: the order's
+  ROTULO                 VARCHAR2(30),  -- 'CANCELADO' leaves the item out of the order's totals
   QUANTIDADE_EXPEDIDO    NUMBER(15,3),  -- boxes expedited
   QUANTIDADE_PESO        NUMBER(15,3),  -- net weight expedited
   QUANTIDADE_PESO_BRUTO  NUMBER(15,3),  -- gross weight expedited

@@ -1,0 +1,68 @@
+// ZORDA_VEN.PKG_ITEM_PEDIDO, the functions the order screens call in their SQL.
+//
+// CALCULAR_VALOR_TOTAL(expedido, tipo_unidade_medida, quantidade_peso, valor_unitario,
+// quantidade_expedido, quantidade, peso_medio_estoque, codigo_unidade_peso, codigo_unidade_medida,
+// peso_liquido, codigo_pais, codigo_indice, moeda_estrangeira1, casas): the item's total. The price is
+// per unit for unit items ('U') and per kilogram otherwise; an expedited item (1) counts what left
+// (units or net weight, the ordered quantity while nothing was read), any other item its ordered
+// quantity. Rounded to `casas` decimals; the stand-in keeps every value in the order's own currency.
+//
+// AGUARDANDO_LIBERACAO_PRECO(pedido, ...): the number of the order's items with a price-release request
+// not yet granted (ZORDA_VEN.ITEM_PEDIDO_LOG with LIBERACAO = 0); the other arguments of the package's
+// signature do not change the stand-in's answer.
+#include "database/standins/standins.h"
+#include "platform/engine/engine.h"
+
+#include <cmath>
+
+namespace zorda::database::standins {
+
+namespace {
+
+double numero(const ora::Value& v) { return v.isNull() ? 0.0 : v.asDouble(); }
+
+double arredonda(double v, int casas) {
+  const double f = std::pow(10.0, casas);
+  return std::round(v * f) / f;
+}
+
+}  // namespace
+
+void registerZordaVenPkgItemPedido(ora::Registry& registry) {
+  const auto n = [](const char* name) { return in(QString::fromLatin1(name), ora::OraType::number()); };
+  const auto t = [](const char* name) { return in(QString::fromLatin1(name), ora::OraType::varchar2(10)); };
+  registry.add(function(
+      QStringLiteral("ZORDA_VEN.PKG_ITEM_PEDIDO.CALCULAR_VALOR_TOTAL"),
+      {n("P_EXPEDIDO"), t("P_TIPO_UNIDADE_MEDIDA"), n("P_QUANTIDADE_PESO"), n("P_VALOR_UNITARIO"),
+       n("P_QUANTIDADE_EXPEDIDO"), n("P_QUANTIDADE"), n("P_PESO_MEDIO_ESTOQUE"), t("P_CODIGO_UNIDADE_PESO"),
+       t("P_CODIGO_UNIDADE_MEDIDA"), n("P_PESO_LIQUIDO"), n("P_CODIGO_PAIS"), n("P_CODIGO_INDICE"),
+       n("P_MOEDA_ESTRANGEIRA1"), n("P_CASAS")},
+      ora::OraType::number(), [](ora::CallContext& c) {
+        const bool expedido = numero(c.arg(0)) == 1;
+        const bool unidade = !c.arg(1).isNull() && c.arg(1).asText() == QStringLiteral("U");
+        const double preco = numero(c.arg(3));
+        const double quantidade = numero(c.arg(5));
+        double q = quantidade;
+        if (expedido) {
+          const double saiu = unidade ? numero(c.arg(4)) : numero(c.arg(2));
+          q = saiu != 0 ? saiu : quantidade;
+        }
+        const int casas = c.arg(13).isNull() ? 2 : int(numero(c.arg(13)));
+        c.result = ora::Value::real(ora::cleanDecimal(arredonda(q * preco, casas)));
+      }));
+  registry.add(function(
+      QStringLiteral("ZORDA_VEN.PKG_ITEM_PEDIDO.AGUARDANDO_LIBERACAO_PRECO"),
+      {n("P_SEQUENCIAL_PEDIDO"), n("P_SEQUENCIAL_TABELA_PRECO"), n("P_CODIGO_EMPRESA"), n("P_CODIGO_CLIENTE"),
+       n("P_SEQUENCIAL_CONDICAO_PAGAMENTO"), in(QStringLiteral("P_DATA_EMISSAO"), ora::OraType::date()),
+       n("P_SEQUENCIAL_REGIAO_VENDA"), n("P_CODIGO_REPRESENTANTE"), n("P_ID_ESPECIE_COBRANCA"),
+       n("P_ID_SECAO_COMERCIAL"), n("P_QUANTIDADE_PREVISTA")},
+      ora::OraType::number(), [](ora::CallContext& c) {
+        c.result = queryValue(c.session,
+                              QStringLiteral("SELECT COUNT(DISTINCT L.SEQUENCIAL_ITEM_PEDIDO) FROM ZORDA_VEN.ITEM_PEDIDO_LOG L,"
+                                             " ZORDA_VEN.ITEM_PEDIDO I WHERE I.SEQUENCIAL_ITEM_PEDIDO = L.SEQUENCIAL_ITEM_PEDIDO"
+                                             " AND I.SEQUENCIAL_PEDIDO = :P AND NVL(L.LIBERACAO, 0) = 0"),
+                              {{QStringLiteral("P"), c.arg(0)}});
+      }));
+}
+
+}  // namespace zorda::database::standins

@@ -1,0 +1,969 @@
+#include "sales/orders/U_DigitacaoPedidoDetalhe.h"
+
+#include "framework/DataModule_Library.h"
+#include "framework/U_ZORDA.h"
+#include "framework/globallib/BlocoSQL.h"
+#include "framework/globallib/ControlesTela.h"
+#include "platform/ui/messages.h"
+#include "platform/ui/screenregistry.h"
+#include "sales/orders/U_DigitacaoPedido.h"
+#include "sales/orders/U_DigitacaoPedidoDetalhe_sql.h"
+#include "sales/orders/U_DigitacaoPedido_sql.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QVBoxLayout>
+
+namespace zorda::sales::orders {
+
+using namespace zorda::framework;
+using namespace zorda::ui;
+using zorda::data::DataSet;
+using zorda::data::DataSetState;
+
+zorda::ui::LibraryGlobal<TF_DigitacaoPedidoDetalhe> F_DigitacaoPedidoDetalhe;
+
+namespace {
+
+QString texto(const char* s) { return QString::fromUtf8(s); }
+
+}  // namespace
+
+void TF_DigitacaoPedidoDetalhe::corEdicao(QWidget* edit, bool habilitado, bool btnFace) {
+  const char* nome = habilitado ? "clWindow" : (btnFace ? "clBtnFace" : "clMenu");
+  edit->setProperty("corZorda", QString::fromLatin1(nome));
+  QPalette p = edit->palette();
+  p.setColor(QPalette::Base, habilitado ? QColor(Qt::white) : QColor(240, 240, 240));
+  edit->setPalette(p);
+}
+
+QString TF_DigitacaoPedidoDetalhe::cor(const QWidget* edit) { return edit->property("corZorda").toString(); }
+
+TF_DigitacaoPedidoDetalhe::TF_DigitacaoPedidoDetalhe(TComponent* owner)
+    : TF_DetailGrid5(owner, QStringLiteral("F_DigitacaoPedidoDetalhe")) {
+  setCaption(QStringLiteral("Detalhe Pedido"));
+  auto* layout = new QVBoxLayout(ClientArea);
+  B_FecharPedido = new TSpeedButton(this, ToolBar1, QStringLiteral("B_FecharPedido"), QStringLiteral("&Fechar"));
+  B_FecharPedido->setHint(QStringLiteral("Fechar Pedido"));
+  ToolBar1->addControl(B_FecharPedido);
+
+  Panel_Abaixo_DbEdits = new TPanel(this, ClientArea, QStringLiteral("Panel_Abaixo_DbEdits"));
+  auto* cab = new QHBoxLayout(Panel_Abaixo_DbEdits);
+  DBText13 = new TDBText(this, Panel_Abaixo_DbEdits, QStringLiteral("DBText13"));
+  txtSituacaoPedido = new TDBText(this, Panel_Abaixo_DbEdits, QStringLiteral("txtSituacaoPedido"));
+  Panel_AgenteCliente = new TPanel(this, Panel_Abaixo_DbEdits, QStringLiteral("Panel_AgenteCliente"));
+  DBEdit1 = new TDBEdit(this, Panel_AgenteCliente, QStringLiteral("DBEdit1"));
+  b_representante = new TSpeedButton(this, Panel_AgenteCliente, QStringLiteral("b_representante"));
+  DBEdit4 = new TDBEdit(this, Panel_AgenteCliente, QStringLiteral("DBEdit4"));
+  B_Cliente = new TSpeedButton(this, Panel_AgenteCliente, QStringLiteral("B_Cliente"));
+  Panel_EquipeVenda = new TPanel(this, Panel_Abaixo_DbEdits, QStringLiteral("Panel_EquipeVenda"));
+  dbEquipeVenda = new TDBEdit(this, Panel_EquipeVenda, QStringLiteral("dbEquipeVenda"));
+  Panel_Secao = new TPanel(this, Panel_Abaixo_DbEdits, QStringLiteral("Panel_Secao"));
+  DBEdit9 = new TDBEdit(this, Panel_Secao, QStringLiteral("DBEdit9"));
+  b_secao = new TSpeedButton(this, Panel_Secao, QStringLiteral("b_secao"));
+  Panel_Categoria_Tabela_Condi_Esp = new TPanel(this, Panel_Abaixo_DbEdits, QStringLiteral("Panel_Categoria_Tabela_Condi_Esp"));
+  auto* pc = Panel_Categoria_Tabela_Condi_Esp;
+  DBEdit3 = new TDBEdit(this, pc, QStringLiteral("DBEdit3"));
+  B_Categoria = new TSpeedButton(this, pc, QStringLiteral("B_Categoria"));
+  DBEdit5 = new TDBEdit(this, pc, QStringLiteral("DBEdit5"));
+  B_TabelaPreco = new TSpeedButton(this, pc, QStringLiteral("B_TabelaPreco"));
+  DBEdit11 = new TDBEdit(this, pc, QStringLiteral("DBEdit11"));
+  B_EspeciePagamento = new TSpeedButton(this, pc, QStringLiteral("B_EspeciePagamento"));
+  Panel4 = new TPanel(this, pc, QStringLiteral("Panel4"));
+  pnlNotaDevolucao = new TPanel(this, pc, QStringLiteral("pnlNotaDevolucao"));
+  pnlDataEntrega = new TPanel(this, pc, QStringLiteral("pnlDataEntrega"));
+  CheckBox1 = new TCheckBox(this, pnlDataEntrega, QStringLiteral("CheckBox1"), QStringLiteral("Data Entrega"));
+  edtDataEntrega = new TDBDateEdit(this, pnlDataEntrega, QStringLiteral("edtDataEntrega"));
+  for (QWidget* w : std::initializer_list<QWidget*>{DBText13, txtSituacaoPedido, Panel_AgenteCliente, Panel_EquipeVenda, Panel_Secao, pc})
+    cab->addWidget(w);
+  // Each header panel lines its edits and buttons up.
+  for (TPanel* p : {Panel_AgenteCliente, Panel_EquipeVenda, Panel_Secao, Panel_Categoria_Tabela_Condi_Esp, pnlDataEntrega}) {
+    auto* l = new QHBoxLayout(p);
+    l->setContentsMargins(0, 0, 0, 0);
+    for (QObject* o : p->children())
+      if (auto* w = qobject_cast<QWidget*>(o))
+        l->addWidget(w);
+  }
+  resize(1000, 680);
+  layout->addWidget(Panel_Abaixo_DbEdits);
+
+  PageControl1 = new TPageControl(this, ClientArea, QStringLiteral("PageControl1"));
+  Tab_Produto = new TTabSheet(this, PageControl1, QStringLiteral("Tab_Produto"), QStringLiteral("&Produtos"));
+  TabSheet1 = new TTabSheet(this, PageControl1, QStringLiteral("TabSheet1"), QStringLiteral("&Descontos"));
+  Tab_LocalEntrega = new TTabSheet(this, PageControl1, QStringLiteral("Tab_LocalEntrega"), QStringLiteral("&Entrega"));
+  TabFretes = new TTabSheet(this, PageControl1, QStringLiteral("TabFretes"), QStringLiteral("&Fretes"));
+  Tab_Exp = new TTabSheet(this, PageControl1, QStringLiteral("Tab_Exp"), texto("E&xportação"));
+  tabRemessaContaOrdem = new TTabSheet(this, PageControl1, QStringLiteral("tabRemessaContaOrdem"), QStringLiteral("Remessa por Conta e Ordem"));
+  tabDistribuicaoRede = new TTabSheet(this, PageControl1, QStringLiteral("tabDistribuicaoRede"), texto("Distribuição Rede"));
+  tabComissao = new TTabSheet(this, PageControl1, QStringLiteral("tabComissao"), texto("Comissão"));
+  auto* lp = new QVBoxLayout(Tab_Produto);
+  cxGridItens = new TDBGrid(this, Tab_Produto, QStringLiteral("cxGridItens"));
+  cxGridItens->setDataSource(&DS_Item_Pedido);
+  {
+    std::vector<TColumn> colunas;
+    auto col = [&](const char* campo, const char* titulo, int largura, const char* nome = nullptr) {
+      TColumn c = readOnlyColumn(campo, titulo, largura);
+      c.Name = QString::fromLatin1(nome ? nome : campo);
+      colunas.push_back(c);
+    };
+    col("CODIGO_PRODUTO", "Código", 60);
+    col("NOME", "Produto", 220);
+    col("NUMERO_TABELA", "Tabela", 70);
+    col("DESCRICAO_TABELA", "Descrição Tabela", 140);
+    col("QUANTIDADE", "Quantidade", 80);
+    col("TIPO_UNIDADE_MEDIDA", "Un.", 40);
+    col("QUANTIDADE_EXPEDIDO", "Qtde. Expedida", 90);
+    col("QUANTIDADE_ITEM", "Nº Itens", 60, "UNIDADES_VENDIDAS");
+    col("VALOR_UNITARIO", "Vl. Unitário", 80);
+    col("PRECO_MINIMO", "Preço Mínimo", 80);
+    col("VALOR_TOTAL", "Vl. Total", 90);
+    col("PESO_ITEM", "Peso", 80);
+    cxGridItens->setColumns(std::move(colunas));
+  }
+  B_Adiciona = new TcxButton(this, Tab_Produto, QStringLiteral("B_Adiciona"), QStringLiteral("Adiciona"));
+  B_Altera = new TcxButton(this, Tab_Produto, QStringLiteral("B_Altera"), QStringLiteral("Altera"));
+  B_Exclui = new TcxButton(this, Tab_Produto, QStringLiteral("B_Exclui"), QStringLiteral("Exclui"));
+  btnListaCortesProdutos = new TcxButton(this, Tab_Produto, QStringLiteral("btnListaCortesProdutos"));
+  btnCortarProdutoPedido = new TcxButton(this, Tab_Produto, QStringLiteral("btnCortarProdutoPedido"));
+  btnLiberarPrecoVenda = new TcxButton(this, Tab_Produto, QStringLiteral("btnLiberarPrecoVenda"));
+  gbQtdeNegociadaMixProduto = new TGroupBox(this, Tab_Produto, QStringLiteral("gbQtdeNegociadaMixProduto"),
+                                            QStringLiteral("Quantidade Negociada Por Pedido (Mix de Produtos)"));
+  edtQuantidadePrevista = new TDBEdit(this, gbQtdeNegociadaMixProduto, QStringLiteral("edtQuantidadePrevista"));
+  btnCalcular = new TcxButton(this, gbQtdeNegociadaMixProduto, QStringLiteral("btnCalcular"));
+  gbAdicionaItensBO = new TGroupBox(this, Tab_Produto, QStringLiteral("gbAdicionaItensBO"));
+  for (QWidget* w : std::initializer_list<QWidget*>{cxGridItens, B_Adiciona, B_Altera, B_Exclui, btnListaCortesProdutos, btnCortarProdutoPedido,
+                                                    btnLiberarPrecoVenda, gbQtdeNegociadaMixProduto, gbAdicionaItensBO})
+    lp->addWidget(w);
+  pnlOrdem = new TPanel(this, Tab_LocalEntrega, QStringLiteral("pnlOrdem"));
+  DBEdit12 = new TDBEdit(this, Tab_LocalEntrega, QStringLiteral("DBEdit12"));
+  pnlNumeroReservado = new TPanel(this, Tab_LocalEntrega, QStringLiteral("pnlNumeroReservado"));
+  PgC_LocalEntrega = new TPageControl(this, Tab_LocalEntrega, QStringLiteral("PgC_LocalEntrega"));
+  TbS_Local = new TTabSheet(this, PgC_LocalEntrega, QStringLiteral("TbS_Local"), QStringLiteral("Local"));
+  TbS_HistoricoReentrega = new TTabSheet(this, PgC_LocalEntrega, QStringLiteral("TbS_HistoricoReentrega"), texto("Histórico Reentrega"));
+  cxGridHistoricoReentrega = new TDBGrid(this, TbS_HistoricoReentrega, QStringLiteral("cxGridHistoricoReentrega"));
+  cxGridHistoricoReentrega->setDataSource(&DS_HistoricoReentrega);
+  auto* le = new QVBoxLayout(Tab_LocalEntrega);
+  for (QWidget* w : std::initializer_list<QWidget*>{pnlOrdem, DBEdit12, pnlNumeroReservado, PgC_LocalEntrega})
+    le->addWidget(w);
+  chkCobrarFrete = new TCheckBox(this, TabFretes, QStringLiteral("chkCobrarFrete"));
+  lblValorFrete = new TLabel(this, TabFretes, QStringLiteral("lblValorFrete"));
+  edtValorFrete = new TDBEdit(this, TabFretes, QStringLiteral("edtValorFrete"));
+  tabRemessaContaOrdemPanelSituacaoSEFAZ = new TPanel(this, tabRemessaContaOrdem, QStringLiteral("tabRemessaContaOrdemPanelSituacaoSEFAZ"));
+  ckbDistribuicaoRede = new TCheckBox(this, Panel_Abaixo_DbEdits, QStringLiteral("ckbDistribuicaoRede"), texto("Distribuição Rede"));
+  cab->addWidget(ckbDistribuicaoRede);
+  cxGridDistribuicaoRede = new TDBGrid(this, tabDistribuicaoRede, QStringLiteral("cxGridDistribuicaoRede"));
+  cxGridComissao = new TDBGrid(this, tabComissao, QStringLiteral("cxGridComissao"));
+  cxGridComissao->setDataSource(&DS_ItemComissao);
+  cxGridComissao->setEnabled(true);
+  layout->addWidget(PageControl1);
+
+  auto* baixo = new QHBoxLayout;
+  gbSituacaoCliente = new TGroupBox(this, ClientArea, QStringLiteral("gbSituacaoCliente"));
+  pnlSituacaoPagamento = new TPanel(this, gbSituacaoCliente, QStringLiteral("pnlSituacaoPagamento"));
+  btnSituacaoPagamento = new TSpeedButton(this, pnlSituacaoPagamento, QStringLiteral("btnSituacaoPagamento"));
+  B_SolicitaCredito = new TcxButton(this, gbSituacaoCliente, QStringLiteral("B_SolicitaCredito"));
+  gbConsultaSefaz = new TGroupBox(this, ClientArea, QStringLiteral("gbConsultaSefaz"), texto("Situação Cliente Sefaz"));
+  txtSituacaoConsultaSefaz = new TLabel(this, gbConsultaSefaz, QStringLiteral("txtSituacaoConsultaSefaz"));
+  btnHabilitaPedido = new TcxButton(this, gbConsultaSefaz, QStringLiteral("btnHabilitaPedido"), QStringLiteral("&Habilitar Pedido"));
+  pnObervacao = new TPanel(this, ClientArea, QStringLiteral("pnObervacao"));
+  auto* obs = new QHBoxLayout(pnObervacao);
+  obs->setContentsMargins(0, 0, 0, 0);
+  obs->setSpacing(0);
+  auto grupo = [&](const char* nome, const char* caption, TDBMemo*& memo, const char* memoNome) {
+    auto* g = new TGroupBox(this, pnObervacao, QString::fromLatin1(nome), texto(caption));
+    memo = new TDBMemo(this, g, QString::fromLatin1(memoNome));
+    (new QVBoxLayout(g))->addWidget(memo);
+    obs->addWidget(g);
+    return g;
+  };
+  gbObservacaoPedido = grupo("gbObservacaoPedido", " Observações do Pedido ", memoObservacaoPedido, "memoObservacaoPedido");
+  gbObservacaoExpedicao = grupo("gbObservacaoExpedicao", " Observações de Expedição ", memoObservacaoExpedicao, "memoObservacaoExpedicao");
+  gbObservacaoCorpoNota = grupo("gbObservacaoCorpoNota", " Observações do Corpo da Nota  ", memoObservacaoCorpoNota, "memoObservacaoCorpoNota");
+  gbObservacaoFaturamento = grupo("gbObservacaoFaturamento", " Observações Faturamento", memoObservacaoFaturamento, "memoObservacaoFaturamento");
+  baixo->addWidget(gbSituacaoCliente);
+  baixo->addWidget(gbConsultaSefaz);
+  layout->addLayout(baixo);
+  layout->addWidget(pnObervacao);
+
+  zorda::data::Connection* db = DataModule_Library ? &DataModule_Library->Database1 : nullptr;
+  for (zorda::data::Query* q : {&Q_Item_Pedido, &Q_UpdateItemPedido, &Q_Peso, &Q_Categoria, &Q_BuscaSituacao, &Q_EspecieCobranca,
+                                &Q_HistoricoReentrega, &Q_ItemComissao, &Q_ExcluirPedido})
+    q->setConnection(db);
+  Q_Item_Pedido.setCachedUpdates(true);
+  Q_Item_Pedido.sql().setText(sql::itemPedido());
+  Q_Item_Pedido.setUpdateObject(&UpdQ_Item_Pedido);
+  Q_Peso.sql().setText(QString::fromUtf8(sql::peso));
+  Q_Categoria.sql().setText(QString::fromUtf8(sql::categoria));
+  Q_EspecieCobranca.sql().setText(QString::fromUtf8(sql::especieCobranca));
+  Q_HistoricoReentrega.sql().setText(QString::fromUtf8(sql::historicoReentrega));
+  Q_HistoricoReentrega.beforeOpen = [this](DataSet&) {
+    Q_HistoricoReentrega.paramByName(QStringLiteral("sequencial_pedido")).setValue(campo("SEQUENCIAL_PEDIDO"));
+  };
+  Q_ItemComissao.sql().setText(QString::fromUtf8(sql::itemComissao));
+  Q_ExcluirPedido.sql().setText(QString::fromUtf8(sql::excluirPedido));
+  // The list's own statement narrowed to one order: the situation by the same rules.
+  Q_BuscaSituacao.sql().setText(sql::mainTable());
+  SubstituiSQL(Q_BuscaSituacao, QStringLiteral("/*FILTRO_PEDIDO*/"), QString::fromLatin1(sql::buscaSituacaoFiltro));
+
+  PageControl1->OnChange = bindHandler<TF_DigitacaoPedidoDetalhe>(this, &TF_DigitacaoPedidoDetalhe::PageControl1Change);
+}
+
+TF_DigitacaoPedidoDetalhe::~TF_DigitacaoPedidoDetalhe() { destroyComponents(); }
+
+QVariant TF_DigitacaoPedidoDetalhe::campo(const char* nome) const {
+  return MainTable->fieldByName(QString::fromLatin1(nome)).value();
+}
+bool TF_DigitacaoPedidoDetalhe::nulo(const char* nome) const { return MainTable->fieldByName(QString::fromLatin1(nome)).isNull(); }
+QString TF_DigitacaoPedidoDetalhe::origem() const { return F_DigitacaoPedido.get() ? F_DigitacaoPedido->origem : QString(); }
+
+void TF_DigitacaoPedidoDetalhe::FormCreate(TComponent* Sender) {
+  FEdicaoDoRomaneio = false;
+  v_gerado_automatico_ordem_transferencia = false;
+  FirstTabField = DBEdit1;
+  TF_DetailGrid5::FormCreate(Sender);
+  promocional_ate = especial_ate = financeiro_ate = 0;
+}
+
+void TF_DigitacaoPedidoDetalhe::FormDestroy(TComponent* Sender) { TF_DetailGrid5::FormDestroy(Sender); }
+
+void TF_DigitacaoPedidoDetalhe::GravaObservacoesPedido(bool Deleting) {
+  if (Deleting || !F_DigitacaoPedido.get())
+    return;
+  auto& obs = F_DigitacaoPedido->Q_Observacoes;
+  if (obs.state() == DataSetState::Edit)
+    obs.post();
+}
+
+void TF_DigitacaoPedidoDetalhe::reabreItens() {
+  const double pedido = campo("SEQUENCIAL_PEDIDO").toDouble();
+  Q_Item_Pedido.close();
+  Q_Item_Pedido.paramByName(QStringLiteral("SEQUENCIAL_PEDIDO")).setValue(pedido);
+  Q_Item_Pedido.paramByName(QStringLiteral("V_INDICE_DOLAR")).setValue(CodigoIndiceTabela);
+  Q_Item_Pedido.open();
+  Q_Peso.close();
+  Q_Peso.paramByName(QStringLiteral("SEQUENCIAL_PEDIDO")).setValue(pedido);
+  Q_Peso.open();
+}
+
+void TF_DigitacaoPedidoDetalhe::FormShow(TComponent* Sender) {
+  TF_DigitacaoPedido* lista = F_DigitacaoPedido.get();
+  // The editor's controls show the list's row.
+  for (TDBEdit* e : {DBEdit1, DBEdit4, dbEquipeVenda, DBEdit9, DBEdit3, DBEdit5, DBEdit11, edtQuantidadePrevista, DBEdit12, edtValorFrete})
+    e->setDataSource(&lista->DS_MainTable);
+  DBEdit1->setDataField(QStringLiteral("CODIGO_ENTIDADE_REPRESENTANTE"));
+  DBEdit4->setDataField(QStringLiteral("CODIGO_ENTIDADE_CLIENTE"));
+  dbEquipeVenda->setDataField(QStringLiteral("CODIGO_EQUIPE_VENDA"));
+  DBEdit9->setDataField(QStringLiteral("ID_SECAO_COMERCIAL"));
+  DBEdit3->setDataField(QStringLiteral("SEQUENCIAL_CATEGORIA_PEDIDO"));
+  DBEdit5->setDataField(QStringLiteral("NUMERO_TABELA"));
+  DBEdit11->setDataField(QStringLiteral("ID_ESPECIE_COBRANCA"));
+  edtQuantidadePrevista->setDataField(QStringLiteral("QUANTIDADE_PREVISTA"));
+  DBEdit12->setDataField(QStringLiteral("PEDIDO_CLIENTE"));
+  edtValorFrete->setDataField(QStringLiteral("VALOR_FRETE"));
+  edtDataEntrega->setDataSource(&lista->DS_MainTable);
+  edtDataEntrega->setDataField(QStringLiteral("DATA_ENTREGA"));
+  DBText13->setDataSource(&lista->DS_MainTable);
+  DBText13->setDataField(QStringLiteral("NUMERO_PEDIDO"));
+  txtSituacaoPedido->setDataSource(&lista->DS_MainTable);
+  txtSituacaoPedido->setDataField(QStringLiteral("SITUACAO_PED"));
+  const std::pair<TDBMemo*, const char*> memos[] = {{memoObservacaoPedido, "OBSERVACAO_PEDIDO"}, {memoObservacaoExpedicao, "OBSERVACAO"},
+                                                    {memoObservacaoCorpoNota, "OBSERVACAO_CORPO_NOTA"}, {memoObservacaoFaturamento, "OBSERVACAO_NOTA"}};
+  for (const auto& [m, f] : memos) {
+    m->setDataSource(&lista->DS_Observacoes);
+    m->setDataField(QString::fromLatin1(f));
+  }
+  const bool insere = MainTable->state() == DataSetState::Insert;
+  const bool edita = MainTable->state() == DataSetState::Edit;
+  auto& par = lista->Q_Parametros;
+  if (!par.isActive()) {
+    par.paramByName(QStringLiteral("CODIGO_EMPRESA")).setValue(campo("CODIGO_EMPRESA"));
+    par.open();
+  }
+  auto parametro = [&par](const char* nome) { return par.isEmpty() ? QVariant() : par.fieldByName(QString::fromLatin1(nome)).value(); };
+
+  // 1-2
+  TF_DetailGrid5::FormShow(Sender);
+  OnCommit = [this](bool d) { GravaObservacoesPedido(d); };
+  // 3
+  const bool multiTabela = RetornaConfig(QStringLiteral("MULTI_TABELA_APP_PEDIDO")).toInt() == 1;
+  colunaItem(QStringLiteral("NUMERO_TABELA"))->Visible = multiTabela;
+  colunaItem(QStringLiteral("DESCRICAO_TABELA"))->Visible = multiTabela;
+  cxGridItens->horizontalHeader()->setStretchLastSection(!multiTabela);  // ColumnAutoWidth
+  // 5
+  auto& obs = lista->Q_Observacoes;
+  obs.close();
+  obs.paramByName(QStringLiteral("SEQUENCIAL_PEDIDO")).setValue(campo("SEQUENCIAL_PEDIDO"));
+  obs.open();
+  if (obs.state() != DataSetState::Edit)
+    obs.edit();
+  // 7
+  vExigeInfPedidoCompraXML = 0;
+  vExigeInfQtdeAuxiliar = 0;
+  GravandoPedido = false;
+  permiteFechar = true;
+  exibeMensagem = true;
+  // 8
+  const QString tipoQtde = campo("TIPO_QTDE_NEGOCIADA").toString();
+  const int variacao = campo("VARIACAO_UNIDADE_VENDIDA").toInt();
+  lista->vExibirQtdeNegociadaMixProduto = tipoQtde == QStringLiteral("P") && variacao == 1;
+  lista->vQtdeNegociadaPorItem = tipoQtde == QStringLiteral("I") && variacao == 1;
+  // 9: the client's state by the number shown in the client edit (none for an empty or foreign text)
+  if (!insere) {
+    bool ok = false;
+    const double cliente = DBEdit4->text().trimmed().toDouble(&ok);
+    vUf_Cliente.clear();
+    if (ok) {
+      auto q = novaQuery(QStringLiteral("Select c.uf from zorda_fin.cliente c\nwhere c.codigo_cliente = :p_codigo_cliente"));
+      q->paramByName(QStringLiteral("p_codigo_cliente")).setValue(cliente);
+      q->open();
+      if (!q->isEmpty())
+        vUf_Cliente = q->field(0).asString();
+    }
+    PageControl1->setPageVisible(Tab_Exp, vUf_Cliente == QStringLiteral("EX"));
+  }
+  // 10
+  ConfiguraAbasCategoria();
+  // 11, 14
+  vUpdateItemPedido = UpdQ_Item_Pedido.modifySql().text();
+  UpdQ_Item_Pedido.modifySql().clear();
+  // 12
+  const bool corte = parametro("CORTE_AUTOMATICO_PEDIDO").toInt() != 0;
+  btnListaCortesProdutos->setEnabled(corte);
+  btnListaCortesProdutos->setVisible(corte);
+  btnCortarProdutoPedido->setEnabled(corte);
+  btnCortarProdutoPedido->setVisible(corte);
+  // 13
+  const int obsCorpo = parametro("PED_EXIBIR_OBS_CORPO").toInt();
+  const int obsFat = parametro("PED_EXIBIR_OBS_FATURAMENTO").toInt();
+  gbObservacaoCorpoNota->setVisible(obsCorpo == 1);
+  gbObservacaoFaturamento->setVisible(obsFat == 1);
+  const int largura = pnObervacao->width() / (obsCorpo + obsFat + 2);
+  for (TGroupBox* g : {gbObservacaoPedido, gbObservacaoExpedicao, gbObservacaoCorpoNota, gbObservacaoFaturamento})
+    g->setFixedWidth(largura);
+  // 14
+  if (parametro("ALTERA_COMISSAO_ITEM_PEDIDO").toInt() != 0)
+    UpdQ_Item_Pedido.modifySql().setText(Q_UpdateItemPedido.sql().text());
+  else
+    UpdQ_Item_Pedido.modifySql().setText(vUpdateItemPedido);
+  // 15
+  const QVariant empresa = campo("CODIGO_EMPRESA");
+  auto doParametro = [&empresa](const char* coluna) {
+    return RetornaValor(QStringLiteral("ZORDA_VEN.PARAMETROS"), QString::fromLatin1(coluna), QStringLiteral("CODIGO_EMPRESA"), QString(), empresa);
+  };
+  vFiltroCategoriaVenda = doParametro("FILTRO_CATEGORIA_PEDIDO").toInt();
+  vFiltro_digitacao_pedido = doParametro("FILTRO_DIGITACAO_PEDIDO").toString();
+  vCota_Estoque_Segmentar = doParametro("COTA_ESTOQUE_SEGMENTAR").toString();
+  // 16
+  Panel_EquipeVenda->setVisible(vFiltro_digitacao_pedido == QStringLiteral("E"));
+  if (Panel_EquipeVenda->isVisibleTo(this))
+    dbEquipeVenda->setFocus(Qt::OtherFocusReason);
+  else
+    DBEdit1->setFocus(Qt::OtherFocusReason);
+  // 17-19
+  limite_itens_pedido = RetornaConfig(QStringLiteral("limite_itens_pedido")).toInt();
+  pnlNumeroReservado->setVisible(false);
+  const QVariant replicacao = RetornaConfig(QStringLiteral("utiliza_replicacao_dados"));
+  vUtilizaReplicacaoDados = replicacao.isNull() ? QVariant(0) : replicacao;
+  vUtilizaLimiteCreditoRpl = parametro("UTILIZA_LIMITE_CREDITO_RPL");
+  // 20-21
+  vcodClienteAntigo = campo("CODIGO_ENTIDADE_CLIENTE").toDouble();
+  v_UF_Cliente = campo("UF").toString();
+  pnlOrdem->setVisible(lista->vGerarRomaneioPedido == 0);
+  // 22
+  modifica_item = inseriu = Agente_OK = Cliente_OK = Categoria_OK = TabelaPreco_OK = CondicaoPagamento_OK = EspeciePagamento_OK =
+      Secao_OK = false;
+  NotaDevolucao_Ok = QuantidadePrevista_OK = true;
+  DataEntrega_OK = parametro("LAYOUT_EXPORTACAO_DADOS").toInt() != 3;
+  // 23
+  const bool categoria = campo("SITUACAO").toString() != QStringLiteral("F") && nulo("SEQUENCIAL_PEDIDO_ORIGEM");
+  DBEdit3->setEnabled(categoria);
+  B_Categoria->setEnabled(categoria);
+  corEdicao(DBEdit3, categoria);
+  // 24
+  Panel_Secao->setVisible(false);
+  // 25 (the discounts, the client query and the credit-limit label come with their own parts)
+  if (edita) {
+    vExigeInfQtdeAuxiliar = campo("INFORMAR_QTDE_AUX_MOV_ESTOQUE").toInt();
+    ConfiguraNumeroNotaReservado();
+  } else {
+    PageControl1->setPageVisible(TabSheet1, false);
+    PageControl1->setPageVisible(tabRemessaContaOrdem, false);
+  }
+  // 28-29
+  vExecutouAtualizacaoLimiteCredCliente = false;
+  reabreItens();
+  sair = false;
+  // 30
+  if (edita) {
+    auto q = novaQuery(QString::fromUtf8(sql::especiePermitida));
+    q->paramByName(QStringLiteral("CLIENTE")).setValue(campo("CODIGO_CLIENTE"));
+    q->paramByName(QStringLiteral("SEQUENCIAL_CONDICAO_PAGAMENTO")).setValue(campo("SEQUENCIAL_CONDICAO_PAGAMENTO"));
+    q->open();
+    especie_pagamento_cliente = q->isEmpty() ? 0 : 1;
+  }
+  // 31 (the delivery-date panel's own rules come with the delivery part)
+  CheckBox1->setChecked(!nulo("DATA_ENTREGA"));
+  // 32
+  btnHabilitaPedido->setEnabled(campo("SITUACAO_SINTEGRA").toString() == QStringLiteral("N"));
+  txtSituacaoConsultaSefaz->setText(campo("DESCRICAO_SITUACAO_SINTEGRA").toString());
+  // 33
+  chkCobrarFrete->setVisible(false);
+  lblValorFrete->setVisible(false);
+  edtValorFrete->setVisible(false);
+  if (parametro("UTILIZA_FRETE_PEDIDO").toInt() == 1) {
+    auto q = novaQuery(QStringLiteral(" SELECT /*PRG#270*/ visualiza_frete_pedido \n   FROM zorda_rh.funcionario \n  WHERE username = USER "));
+    q->open();
+    const bool ve = !q->isEmpty() && q->field(0).asInteger() == 1;
+    chkCobrarFrete->setVisible(ve);
+    lblValorFrete->setVisible(ve);
+    edtValorFrete->setVisible(ve);
+  }
+  // 34
+  itensBotoes();
+  // 35 (the team proposal of a representative in sales-team mode comes with the header part)
+  representanteDoUsuario();
+  // 36-37
+  PageControl1->setPageVisible(TabFretes, true);
+  if (edita) {
+    for (TDBEdit* e : {DBEdit1, DBEdit4})
+      corEdicao(e, false);
+    DBEdit1->setEnabled(false);
+    DBEdit4->setEnabled(false);
+    b_representante->setEnabled(false);
+    B_Cliente->setEnabled(false);
+  } else {
+    DBEdit1->setEnabled(true);
+    DBEdit4->setEnabled(true);
+    corEdicao(DBEdit1, true);
+    corEdicao(DBEdit4, true);
+    B_Cliente->setEnabled(true);
+    const bool restrito = vFiltro_digitacao_pedido == QStringLiteral("E") && vRepresentanteDigitando;
+    b_representante->setEnabled(!restrito || vTipoRepresentante == QStringLiteral("S") || vTipoRepresentante == QStringLiteral("G"));
+  }
+  // 38-39
+  B_Altera->setEnabled(true);
+  const bool bo = origem() == QStringLiteral("BO");
+  gbAdicionaItensBO->setVisible(bo);
+  HabilitaControles(gbAdicionaItensBO, bo && (insere || edita) && campo("SITUACAO_PED").toString() != QStringLiteral("Faturado"));
+  colunaItem(QStringLiteral("QUANTIDADE_EXPEDIDO"))->Visible = bo;
+  // 40
+  try {
+    gbConsultaSefaz->setVisible(ativaConsultaSEFAZ(campo("SEQUENCIAL_CATEGORIA_PEDIDO").toDouble()));
+  } catch (...) {
+    gbConsultaSefaz->setVisible(false);
+  }
+  // 41-42
+  Q_Item_Pedido.first();
+  v_codigo_pais_empresa = RetornaConfig(QStringLiteral("codigo_pais_empresa")).toDouble();
+  v_total_itens_nota = RetornaConfig(QStringLiteral("total_itens_nota")).toDouble();
+  // 43
+  const bool notaDev = edita && !nulo("NOTA_DEVOLUCAO");
+  pnlNotaDevolucao->setVisible(notaDev);
+  NotaDevolucao_Ok = !notaDev;
+  // 44
+  if (TF_DigitacaoPedido::somenteVisualizacao() || origem() == QStringLiteral("CO")) {
+    B_Sair->setEnabled(true);
+    Novo1->Enabled = false;
+    Grava1->Enabled = false;
+  }
+  // 45
+  VerificaOrdemTransferencia(campo("SEQUENCIAL_PEDIDO").toDouble());
+  BloqueiaPedidoTransferencia();
+  AtualizaQuantidadeNegociada();
+  // 46-48
+  vPERMITE_LIBERAR_PRECO_VENDA =
+      RetornaValor(QStringLiteral("ZORDA_RH.FUNCIONARIO"), QStringLiteral("NVL(PERMITE_LIBERAR_PRECO_VENDA,0)"), QStringLiteral("USERNAME"),
+                   QString(), RetornaUsuario())
+          .toInt() == 1;
+  colunaItem(QStringLiteral("UNIDADES_VENDIDAS"))->Visible = campo("VARIACAO_UNIDADE_VENDIDA").toDouble() > 0;
+  colunaItem(QStringLiteral("PRECO_MINIMO"))->Visible = campo("VARIACAO_UNIDADE_VENDIDA").toDouble() > 0;
+  cxGridItens->setColumns(cxGridItens->Columns);
+  btnLiberarPrecoVenda->setEnabled(B_FecharPedido->text() == QStringLiteral("&Fechar") && nulo("SEQUENCIAL_PEDIDO_ORIGEM"));
+  btnLiberarPrecoVenda->setVisible(vPERMITE_LIBERAR_PRECO_VENDA);
+  // 51
+  HabilitaTelaSituacao();
+  atualizaCorSituacaoPedido();
+  // 54
+  if (parametro("BUSCA_ESPECIE_COBRANCA_VENDA").toInt() == 1) {
+    DBEdit11->setEnabled(false);
+    corEdicao(DBEdit11, false);
+    B_EspeciePagamento->setEnabled(DBEdit11->isEnabled());
+  }
+  // 55
+  if (PermiteAlterarPedidoCliente()) {
+    DBEdit12->setReadOnly(false);
+    DBEdit12->setEnabled(true);
+  }
+  // 56-57
+  if (PageControl1->indexOf(Tab_LocalEntrega) >= 0 && Tab_LocalEntrega->TabVisible())
+    PageControl1->setActivePage(Tab_LocalEntrega);
+  PageControl1->setActivePage(Tab_Produto);
+  pnlSituacaoPagamento->setVisible(campo("TIPO_ESPECIE_COBRANCA").toString() == QStringLiteral("CT"));
+  // From a load's order no new order starts: "&Novo" stays off from the first show.
+  if (FEdicaoDoRomaneio) {
+    B_Novo->setEnabled(false);
+    Novo1->Enabled = false;
+  }
+  // 59-60
+  vValidarCotaEstoqueComercial = campo("UTILIZA_COTA_ESTOQUE").toInt() == 1;
+  PgC_LocalEntrega->setActivePage(TbS_Local);
+  PgC_LocalEntrega->setPageVisible(TbS_HistoricoReentrega, false);
+  if (campo("REENTREGA").toInt() == 1) {
+    Q_HistoricoReentrega.close();
+    Q_HistoricoReentrega.open();
+    if (!Q_HistoricoReentrega.isEmpty()) {
+      PgC_LocalEntrega->setPageVisible(TbS_HistoricoReentrega, true);
+      cxGridHistoricoReentrega->setEnabled(true);
+    }
+  }
+}
+
+TColumn* TF_DigitacaoPedidoDetalhe::colunaItem(const QString& nome) {
+  for (TColumn& c : cxGridItens->Columns)
+    if (c.Name == nome)
+      return &c;
+  throw Error(QStringLiteral("Coluna %1 não encontrada").arg(nome));
+}
+
+void TF_DigitacaoPedidoDetalhe::itensBotoes() {
+  if (RetornaConfig(QStringLiteral("CALCULO_FATURAMENTO")).toString() == QStringLiteral("METODO_C"))
+    return;
+  const QString o = origem();
+  const bool expedido = !Q_Item_Pedido.isEmpty() && Q_Item_Pedido.fieldByName(QStringLiteral("EXPEDIDO")).asFloat() > 0;
+  const bool faturado = campo("SITUACAO_PED").toString() == QStringLiteral("Faturado");
+  const bool refaturado = campo("PEDIDO_REFATURADO").toInt() == 1;
+  auto botoes = [this](bool adiciona, bool altera, bool exclui, bool mexeAltera) {
+    B_Adiciona->setEnabled(adiciona);
+    if (mexeAltera)
+      B_Altera->setEnabled(altera);
+    B_Exclui->setEnabled(exclui);
+  };
+  if (RetornaConfig(QStringLiteral("forma_faturamento")).toString() != QStringLiteral("R")) {
+    if (campo("CONDICAO_PEDIDO").toString() == QStringLiteral("FATURADO") || (refaturado && o != QStringLiteral("BO")))
+      botoes(false, false, false, false);
+    else if (o == QStringLiteral("CA"))
+      botoes(true, true, !expedido, true);
+    else if (o == QStringLiteral("BO"))
+      botoes(false, true, true, true);
+    else
+      botoes(false, false, false, false);
+  } else {
+    if (o == QStringLiteral("BO") && !faturado)
+      botoes(false, true, true, true);
+    else if (nulo("NUMERO_LACRE") && o == QStringLiteral("CA"))
+      botoes(true, true, !expedido, true);
+    else if (campo("MODO_EMBARQUE").toInt() > 0 && !faturado && !refaturado)
+      botoes(true, true, !expedido, true);
+    else
+      botoes(false, false, false, false);
+  }
+}
+
+void TF_DigitacaoPedidoDetalhe::representanteDoUsuario() {
+  auto q = novaQuery(QString::fromLatin1(sql::representanteDoUsuario));
+  q->open();
+  vRepresentanteDigitando = !q->isEmpty();
+  vCodigoRepresentanteConectado = 0;
+  vTipoRepresentante.clear();
+  const bool insere = MainTable->state() == DataSetState::Insert;
+  const QString condicao = campo("CONDICAO_PEDIDO").toString();
+  const bool aberto = condicao != QStringLiteral("FATURADO") && condicao != QStringLiteral("CANCELADO") && campo("PEDIDO_REFATURADO").toInt() != 1;
+  if (vRepresentanteDigitando) {
+    vCodigoRepresentanteConectado = q->field(0).asFloat();
+    vTipoRepresentante = q->field(2).asString();
+    if (insere) {
+      MainTable->fieldByName(QStringLiteral("CODIGO_ENTIDADE_REPRESENTANTE")).setValue(q->field(0).value());
+      MainTable->fieldByName(QStringLiteral("CODIGO_REPRESENTANTE")).setValue(q->field(1).value());
+      MainTable->fieldByName(QStringLiteral("NOME_FANTASIA_REPRESENTANTE")).setValue(q->field(3).value());
+      MainTable->fieldByName(QStringLiteral("FORMA_PEDIDO")).setValue(q->field(4).value());
+    }
+    if (vFiltro_digitacao_pedido == QStringLiteral("E") && aberto) {
+      const bool pode = vTipoRepresentante == QStringLiteral("S") || vTipoRepresentante == QStringLiteral("G");
+      DBEdit1->setReadOnly(!pode);
+      corEdicao(DBEdit1, pode);
+      b_representante->setEnabled(pode);
+    }
+  } else {
+    if (insere) {
+      for (const char* c : {"CODIGO_ENTIDADE_REPRESENTANTE", "NOME_FANTASIA_REPRESENTANTE", "CODIGO_REPRESENTANTE", "FORMA_PEDIDO"})
+        MainTable->fieldByName(QString::fromLatin1(c)).clear();
+    }
+    if (aberto) {
+      DBEdit1->setReadOnly(false);
+      corEdicao(DBEdit1, true);
+      b_representante->setEnabled(true);
+    }
+  }
+}
+
+void TF_DigitacaoPedidoDetalhe::HabilitaTelaSituacao() {
+  try {
+    const QString o = origem();
+    if (o != QStringLiteral("CA") && o != QStringLiteral("BO")) {
+      HabilitaControles(this, false);
+      B_Sair->setEnabled(true);
+      btnSituacaoPagamento->setEnabled(true);
+      return;
+    }
+    const QString condicao = campo("CONDICAO_PEDIDO").toString();
+    const bool fechado = campo("FECHADO").toInt() == 1;
+    const bool semOrigem = nulo("SEQUENCIAL_PEDIDO_ORIGEM");
+    const bool distribuicao = campo("DISTRIBUICAO_REDE").toInt() == 1;
+    const bool aberto = !fechado && condicao != QStringLiteral("FATURADO") && condicao != QStringLiteral("CANCELADO") &&
+                        (campo("PEDIDO_REFATURADO").toInt() != 1 || o == QStringLiteral("BO"));
+    if (aberto) {
+      B_FecharPedido->setText(QStringLiteral("&Fechar"));
+      // An order of a transfer order stays read-only (BloqueiaPedidoTransferencia).
+      if (semOrigem && !v_gerado_automatico_ordem_transferencia)
+        HabilitaControles(this, true);
+      ckbDistribuicaoRede->setEnabled(semOrigem);
+      const bool insere = MainTable->state() == DataSetState::Insert;
+      DBEdit9->setEnabled(insere);
+      b_secao->setEnabled(insere);
+      corEdicao(DBEdit9, insere);
+      const bool semItens = Q_Item_Pedido.isEmpty();
+      DBEdit5->setEnabled(semItens);
+      B_TabelaPreco->setEnabled(semItens);
+      corEdicao(DBEdit5, semItens);
+    } else {
+      if (fechado) {
+        B_FecharPedido->setText(QStringLiteral("&Reabrir"));
+        HabilitaControles(this, false);
+        cxGridItens->setEnabled(true);
+        btnSituacaoPagamento->setEnabled(true);
+      }
+      B_Sair->setEnabled(true);
+      B_FecharPedido->setEnabled(condicao != QStringLiteral("FATURADO") && (condicao != QStringLiteral("CANCELADO") || distribuicao));
+      exibeMensagem = false;
+      auto q = novaQuery(QString::fromLatin1(sql::notaDenegada));
+      q->paramByName(QStringLiteral("sequencial_pedido")).setValue(campo("SEQUENCIAL_PEDIDO"));
+      q->open();
+      if (!q->isEmpty()) {
+        memoObservacaoPedido->setEnabled(true);
+        memoObservacaoPedido->setReadOnly(false);
+        B_Grava->setEnabled(true);
+        exibeMensagem = true;
+      }
+    }
+    if (!nulo("ID_ESPECIE_COBRANCA") && campo("FECHADO").toInt() == 0) {
+      auto q = novaQuery(QString::fromLatin1(sql::especiesDoCliente));
+      q->paramByName(QStringLiteral("SEQUENCIAL_CONDICAO_PAGAMENTO")).setValue(campo("SEQUENCIAL_CONDICAO_PAGAMENTO"));
+      q->paramByName(QStringLiteral("CLIENTE")).setValue(campo("CODIGO_CLIENTE"));
+      q->open();
+      especie_pagamento_cliente = q->isEmpty() ? 0 : q->field(0).asInteger();
+      bool habilita = false;
+      if (especie_pagamento_cliente != 1 && semOrigem)
+        habilita = F_DigitacaoPedido->Q_Parametros.isEmpty() ||
+                   F_DigitacaoPedido->Q_Parametros.fieldByName(QStringLiteral("BUSCA_ESPECIE_COBRANCA_VENDA")).asInteger() == 0;
+      DBEdit11->setEnabled(habilita);
+      B_EspeciePagamento->setEnabled(habilita);
+      corEdicao(DBEdit11, habilita);
+    }
+    if (!semOrigem) {
+      B_FecharPedido->setEnabled(false);
+      if (condicao != QStringLiteral("FATURADO")) {
+        CheckBox1->setChecked(!nulo("DATA_ENTREGA"));
+        pnlDataEntrega->setEnabled(true);
+        edtDataEntrega->setEnabled(true);
+      }
+    }
+  } catch (...) {
+    // The screen keeps whatever enabling was reached.
+  }
+}
+
+void TF_DigitacaoPedidoDetalhe::atualizaSituacao() {
+  Q_BuscaSituacao.close();
+  for (const char* p : {"CODIGO_EMPRESA", "CONSULTA", "SOMENTE_AGUARDANDO_LIBERACAO", "DATA", "DATA_FINAL", "REGIAO_VENDA", "CODIGO_EQUIPE_VENDA"})
+    Q_BuscaSituacao.paramByName(QString::fromLatin1(p)).setValue(MainTable->paramByName(QString::fromLatin1(p)).value());
+  Q_BuscaSituacao.paramByName(QStringLiteral("SEQUENCIAL_PEDIDO")).setValue(campo("SEQUENCIAL_PEDIDO"));
+  Q_BuscaSituacao.open();
+  if ((MainTable->state() == DataSetState::Edit || MainTable->state() == DataSetState::Insert) && !Q_BuscaSituacao.isEmpty()) {
+    MainTable->fieldByName(QStringLiteral("SITUACAO_PED")).setValue(Q_BuscaSituacao.fieldByName(QStringLiteral("SITUACAO_PED")).value());
+    MainTable->fieldByName(QStringLiteral("CONDICAO_PEDIDO")).setValue(Q_BuscaSituacao.fieldByName(QStringLiteral("CONDICAO_PEDIDO")).value());
+  }
+  atualizaCorSituacaoPedido();
+  HabilitaTelaSituacao();
+}
+
+void TF_DigitacaoPedidoDetalhe::atualizaCorSituacaoPedido() {
+  const QColor c = corSituacaoPedido(campo("SITUACAO_PED").toString());
+  if (!c.isValid())
+    return;
+  QPalette p = txtSituacaoPedido->palette();
+  p.setColor(QPalette::WindowText, c);
+  txtSituacaoPedido->setPalette(p);
+}
+
+void TF_DigitacaoPedidoDetalhe::AtualizaQuantidadeNegociada() {
+  if (nulo("SEQUENCIAL_PEDIDO_ORIGEM"))
+    gbQtdeNegociadaMixProduto->setVisible(F_DigitacaoPedido->vExibirQtdeNegociadaMixProduto);
+  else
+    gbQtdeNegociadaMixProduto->setVisible(false);
+  const bool fechado = campo("FECHADO").toInt() == 1;
+  if (gbQtdeNegociadaMixProduto->isVisibleTo(this)) {
+    QuantidadePrevista_OK = campo("QUANTIDADE_PREVISTA").toDouble() > 0;
+    btnCalcular->setEnabled(!fechado && !Q_Item_Pedido.isEmpty());
+    edtQuantidadePrevista->setReadOnly(fechado);
+    corEdicao(edtQuantidadePrevista, !fechado, true);
+  } else {
+    QuantidadePrevista_OK = true;
+  }
+  B_FecharPedido->setText(fechado ? QStringLiteral("&Reabrir") : QStringLiteral("&Fechar"));
+}
+
+bool TF_DigitacaoPedidoDetalhe::alterarPedido() {
+  const QString o = origem();
+  const QString condicao = campo("CONDICAO_PEDIDO").toString();
+  return nulo("SEQUENCIAL_PEDIDO_ORIGEM") && campo("FECHADO").toInt() != 1 && campo("SITUACAO_PED").toString() != QStringLiteral("Faturado") &&
+         (campo("PEDIDO_REFATURADO").toInt() != 1 || o == QStringLiteral("BO")) && condicao != QStringLiteral("FATURADO") &&
+         (condicao != QStringLiteral("CANCELADO") || PossuiPedidosDistribuicao()) &&
+         (o == QStringLiteral("CA") || o == QStringLiteral("BO")) && nulo("NUMERO_LACRE");
+}
+
+void TF_DigitacaoPedidoDetalhe::VerificaOrdemTransferencia(double sequencial_pedido) {
+  auto q = novaQuery(QStringLiteral(" select 1 existe from zorda_pcp.ordem_transferencia where transf_sequencial_pedido = :sequencial_pedido"));
+  q->paramByName(QStringLiteral("sequencial_pedido")).setValue(sequencial_pedido);
+  q->open();
+  v_gerado_automatico_ordem_transferencia = !q->isEmpty();
+}
+
+void TF_DigitacaoPedidoDetalhe::BloqueiaPedidoTransferencia() {
+  if (!v_gerado_automatico_ordem_transferencia)
+    return;
+  HabilitaControles(this, false);
+  B_Sair->setEnabled(true);
+  MessageDlg(texto("Pedido Gerado Automaticamente através do processo de Ordem de Transferência. Somente é permitido visualizar os dados"),
+             TMsgDlgType::mtInformation, TMsgDlgBtn::mbOK);
+}
+
+bool TF_DigitacaoPedidoDetalhe::PermiteAlterarPedidoCliente() {
+  if (nulo("SEQUENCIAL_PEDIDO_ORIGEM"))
+    return false;
+  auto q = novaQuery(QStringLiteral("SELECT 1 FROM ZORDA_NFE.NOTA_FISCAL WHERE SEQUENCIAL_NOTA = :NOTA AND TIPO_DOCUMENTO = 1 AND SITUACAO = 'A'"));
+  q->paramByName(QStringLiteral("NOTA")).setValue(campo("NOTA_SAIDA"));
+  q->open();
+  return q->isEmpty();
+}
+
+void TF_DigitacaoPedidoDetalhe::ConfiguraAbasCategoria() {
+  Q_Categoria.close();
+  Q_Categoria.paramByName(QStringLiteral("SEQUENCIAL_CATEGORIA_PEDIDO")).setValue(campo("SEQUENCIAL_CATEGORIA_PEDIDO"));
+  Q_Categoria.open();
+  auto limpa = [this](const char* c) {
+    if (!nulo(c))
+      MainTable->fieldByName(QString::fromLatin1(c)).clear();
+  };
+  if (Q_Categoria.isEmpty()) {
+    PageControl1->setPageVisible(Tab_Exp, false);
+    limpa("SEQUENCIAL_PORTO");
+    return;
+  }
+  const bool exporta = Q_Categoria.fieldByName(QStringLiteral("SUB_OPERACAO")).asString() == QStringLiteral("EXP") ||
+                       vUf_Cliente == QStringLiteral("EX");
+  PageControl1->setPageVisible(Tab_Exp, exporta);
+  if (!exporta)
+    limpa("SEQUENCIAL_PORTO");
+  if (Q_Categoria.fieldByName(QStringLiteral("GERAR_NOTA_REMESSA")).asInteger() != 1) {
+    PageControl1->setPageVisible(tabRemessaContaOrdem, false);
+    tabRemessaContaOrdemPanelSituacaoSEFAZ->setVisible(false);
+    limpa("CODIGO_CLIENTE_REMESSA");
+    auto& obs = F_DigitacaoPedido->Q_Observacoes;
+    if (obs.isActive() && !obs.fieldByName(QStringLiteral("OBSERVACAO_NOTA_REMESSA")).asString().trimmed().isEmpty()) {
+      if (obs.state() != DataSetState::Edit)
+        obs.edit();
+      obs.fieldByName(QStringLiteral("OBSERVACAO_NOTA_REMESSA")).clear();
+    }
+  } else {
+    PageControl1->setPageVisible(tabRemessaContaOrdem, true);
+    auto q = novaQuery(QStringLiteral("select * from zorda_fin.historico_bloqueio_cliente t where t.codigo_cliente = :codigo_cliente"
+                                      " and t.tipo_motivo = 7"));
+    q->paramByName(QStringLiteral("codigo_cliente")).setValue(campo("CODIGO_CLIENTE_REMESSA"));
+    q->open();
+    tabRemessaContaOrdemPanelSituacaoSEFAZ->setVisible(!q->isEmpty());
+  }
+}
+
+void TF_DigitacaoPedidoDetalhe::ConfiguraNumeroNotaReservado() {
+  if (RetornaConfig(QStringLiteral("codigo_pais_empresa")).toString() != QStringLiteral("5860"))
+    return;
+  auto q = novaQuery(QStringLiteral("select nvl(UTILIZA_NUMERACAO_NF_RESERVADA,0) UTILIZA_NUMERACAO_NF_RESERVADA from zorda_ven.categoria_pedido"
+                                    " where sequencial_categoria_pedido = :categoria"));
+  q->paramByName(QStringLiteral("categoria")).setValue(campo("SEQUENCIAL_CATEGORIA_PEDIDO"));
+  q->open();
+  pnlNumeroReservado->setVisible(!q->isEmpty() && q->field(0).asInteger() == 1);
+}
+
+bool TF_DigitacaoPedidoDetalhe::ativaConsultaSEFAZ(double categoriaPedido) {
+  if (categoriaPedido == 0)
+    return true;
+  auto q = novaQuery(QStringLiteral("SELECT 1 FROM ZORDA_VEN.CATEGORIA_PEDIDO C WHERE C.SEQUENCIAL_CATEGORIA_PEDIDO = :CATEGORIA_PEDIDO"
+                                    " AND NVL(C.CONSULTA_SIT_CLIENTE_SEFAZ, 1) = 1"));
+  q->paramByName(QStringLiteral("CATEGORIA_PEDIDO")).setValue(categoriaPedido);
+  q->open();
+  return !q->isEmpty();
+}
+
+bool TF_DigitacaoPedidoDetalhe::PossuiPedidosDistribuicao() {
+  if (!nulo("SEQUENCIAL_PEDIDO_ORIGEM") || campo("DISTRIBUICAO_REDE").toInt() != 1)
+    return false;
+  auto q = novaQuery(QStringLiteral("SELECT 1 FROM ZORDA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO_ORIGEM = :SEQUENCIAL_PEDIDO"));
+  q->paramByName(QStringLiteral("SEQUENCIAL_PEDIDO")).setValue(campo("SEQUENCIAL_PEDIDO"));
+  q->open();
+  return !q->isEmpty();
+}
+
+bool TF_DigitacaoPedidoDetalhe::PedidoFilhoDistribuicao() {
+  if (nulo("SEQUENCIAL_PEDIDO_ORIGEM"))
+    return false;
+  auto q = novaQuery(QStringLiteral("SELECT NVL(DISTRIBUICAO_REDE, 0) FROM ZORDA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = :ORIGEM"));
+  q->paramByName(QStringLiteral("ORIGEM")).setValue(campo("SEQUENCIAL_PEDIDO_ORIGEM"));
+  q->open();
+  return !q->isEmpty() && q->field(0).asInteger() == 1;
+}
+
+void TF_DigitacaoPedidoDetalhe::B_NovoClick(TComponent* Sender) {
+  for (QWidget* w : std::initializer_list<QWidget*>{DBEdit1, b_representante, DBEdit4, B_Cliente})
+    w->setEnabled(true);
+  GravandoPedido = true;
+  F_DigitacaoPedido->altera = false;
+  if (vFiltro_digitacao_pedido == QStringLiteral("R"))
+    DBEdit1->setFocus(Qt::OtherFocusReason);
+  else
+    dbEquipeVenda->setFocus(Qt::OtherFocusReason);
+  realiza_consulta = Q_Item_Pedido.isEmpty() ? 1 : 0;
+  AtualizaQuantidadeNegociada();
+  TF_DetailGrid5::B_NovoClick(Sender);
+  realiza_consulta = 1;
+  GravandoPedido = false;
+  F_DigitacaoPedido->novo = true;
+  F_DigitacaoPedido->altera = false;
+  vExecutouAtualizacaoLimiteCredCliente = false;
+}
+
+void TF_DigitacaoPedidoDetalhe::B_GravaClick(TComponent* Sender) {
+  GravandoPedido = true;
+  TF_DetailGrid5::B_GravaClick(Sender);
+  GravandoPedido = false;
+}
+
+void TF_DigitacaoPedidoDetalhe::B_SairClick(TComponent* Sender) {
+  if (PedidoFilhoDistribuicao()) {
+    auto& obs = F_DigitacaoPedido->Q_Observacoes;
+    if (obs.state() == DataSetState::Edit || obs.state() == DataSetState::Insert)
+      obs.post();
+  }
+  GravandoPedido = false;
+  sair = true;
+  TF_DetailGrid5::B_SairClick(Sender);
+}
+
+void TF_DigitacaoPedidoDetalhe::FormCloseQuery(TComponent* Sender, bool& CanClose) {
+  sair = true;
+  GravandoPedido = true;
+  if (campo("FECHADO").toInt() == 1) {
+    CanClose = permiteFechar;
+    return;
+  }
+  // The minimum-value and client-order checks of the close come with closing and reopening.
+  if (origem() == QStringLiteral("BO") && !Q_Item_Pedido.isEmpty()) {
+    if (Q_Item_Pedido.state() == DataSetState::Edit || Q_Item_Pedido.state() == DataSetState::Insert)
+      Q_Item_Pedido.cancel();
+    for (Q_Item_Pedido.first(); !Q_Item_Pedido.eof(); Q_Item_Pedido.next()) {
+      if (Q_Item_Pedido.fieldByName(QStringLiteral("VALOR_UNITARIO")).asFloat() > 0)
+        continue;
+      // Only the first such item is asked about.
+      if (MessageDlg(texto("Há produto(s) com valor unitário zerado! Se abandonar a tela seu pedido será excluído. Deseja continuar?"),
+                     TMsgDlgType::mtConfirmation, TMsgDlgBtn::mbYes | TMsgDlgBtn::mbNo) != mrYes) {
+        CanClose = false;
+        return;
+      }
+      auto q = novaQuery(QString::fromLatin1(sql::excluiPedidoRefaturado));
+      q->paramByName(QStringLiteral("SEQUENCIAL_PEDIDO")).setValue(campo("SEQUENCIAL_PEDIDO"));
+      q->execSql();
+      break;
+    }
+  }
+  CanClose = permiteFechar;
+}
+
+void TF_DigitacaoPedidoDetalhe::FormClose(TComponent* Sender, TCloseAction& Action) {
+  if (exibeMensagem)
+    TF_DetailGrid5::FormClose(Sender, Action);
+  const QString o = origem();
+  if (o == QStringLiteral("CA")) {
+    sair = true;
+    for (QWidget* w : std::initializer_list<QWidget*>{DBEdit1, b_representante, DBEdit4, B_Cliente})
+      w->setEnabled(true);
+  } else if (o == QStringLiteral("BO")) {
+    sair = true;
+  }
+}
+
+void TF_DigitacaoPedidoDetalhe::PageControl1Change(TComponent*) {
+  PageControl1->setFocus(Qt::OtherFocusReason);
+  const bool semFatura = nulo("DATA_FATURAMENTO");
+  memoObservacaoPedido->setEnabled(semFatura);
+  memoObservacaoCorpoNota->setEnabled(semFatura);
+  if (PageControl1->ActivePage() == tabComissao) {
+    Q_ItemComissao.close();
+    Q_ItemComissao.paramByName(QStringLiteral("SEQUENCIAL_PEDIDO")).setValue(campo("SEQUENCIAL_PEDIDO"));
+    Q_ItemComissao.open();
+  }
+}
+
+void sobreEditorDoPedido(double pedido, const std::function<void(TF_DigitacaoPedidoDetalhe&)>& abre) {
+  auto emissao = novaQuery(QStringLiteral("SELECT DATA_EMISSAO FROM ZORDA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = :P"));
+  emissao->paramByName(QStringLiteral("P")).setValue(pedido);
+  emissao->open();
+  if (emissao->isEmpty())
+    throw Error(QStringLiteral("Pedido %1 não encontrado").arg(pedido));
+  const QVariant data = emissao->field(0).value();
+  TF_DigitacaoPedido* lista = zorda::ui::create<TF_DigitacaoPedido>(TApplication::current());
+  F_DigitacaoPedido = lista;
+  TF_DigitacaoPedidoDetalhe* editor = nullptr;
+  auto libera = [&] {
+    if (editor)
+      editor->Free();
+    F_DigitacaoPedidoDetalhe = nullptr;
+    lista->Free();
+    F_DigitacaoPedido = nullptr;
+  };
+  try {
+    lista->origem = QStringLiteral("CA");
+    zorda::data::Query* m = lista->MainTable;
+    SubstituiSQL(*m, QStringLiteral("/*FILTRO_DATA*/"), QStringLiteral(" AND PEDIDO.DATA_EMISSAO = :DATA "));
+    SubstituiSQL(*m, QStringLiteral("/*FILTRO_PEDIDO*/"), QStringLiteral(" AND PEDIDO.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO "));
+    for (const char* p : {"SOMENTE_AGUARDANDO_LIBERACAO", "REGIAO_VENDA", "CODIGO_EQUIPE_VENDA", "CONSULTA"})
+      m->paramByName(QString::fromLatin1(p)).setValue(0);
+    m->paramByName(QStringLiteral("CODIGO_EMPRESA")).setValue(RetornaValor(QStringLiteral("ZORDA_VEN.PEDIDO"), QStringLiteral("CODIGO_EMPRESA"),
+                                                                           QStringLiteral("SEQUENCIAL_PEDIDO"), QString(), pedido));
+    m->paramByName(QStringLiteral("SEQUENCIAL_PEDIDO")).setValue(pedido);
+    m->paramByName(QStringLiteral("DATA")).setValue(data);
+    m->paramByName(QStringLiteral("DATA_FINAL")).setValue(data);
+    m->open();
+    editor = zorda::ui::create<TF_DigitacaoPedidoDetalhe>(TApplication::current());
+    F_DigitacaoPedidoDetalhe = editor;
+    editor->MainTable = m;
+    m->edit();
+    editor->FEdicaoDoRomaneio = true;
+    abre(*editor);
+  } catch (...) {
+    libera();
+    throw;
+  }
+  libera();
+}
+
+namespace {
+
+// As billing's "Editar Pedido" opens it: the list unseen, narrowed to the order, the editor modal.
+const ScreenRegistration registro({QStringLiteral("TF_DigitacaoPedidoDetalhe"),
+                                   {QStringLiteral("SEQUENCIAL_PEDIDO")}, {QStringLiteral("30001")},
+                                   [](const QStringList& k) {
+                                     sobreEditorDoPedido(screenKeyNumber(k[0]), [](TF_DigitacaoPedidoDetalhe& e) { e.ShowModal(); });
+                                   }});
+
+}  // namespace
+
+}  // namespace zorda::sales::orders

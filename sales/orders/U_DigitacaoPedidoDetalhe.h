@@ -1,0 +1,194 @@
+#pragma once
+// TF_DigitacaoPedidoDetalhe / F_DigitacaoPedidoDetalhe, "Detalhe Pedido": the editor of one sales
+// order. It never owns its data: its MainTable is the order list's MainTable, positioned on the order,
+// so a save runs the list's dataset events. The list and the editor reach each other through their
+// global instances, which the opener assigns before showing the editor and clears after freeing it.
+//
+// Controls whose handlers belong to other parts of order entry (header lookups, item commands, close
+// and reopen, credit, distribution, card link) are present with their names and states; their handlers
+// come with those parts.
+
+#include "framework/C_DetailGrid5.h"
+#include "platform/data/datasource.h"
+#include "platform/data/query.h"
+#include "platform/data/updatesql.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/dbcontrols.h"
+#include "platform/ui/dbgrid.h"
+
+#include <functional>
+
+namespace zorda::sales::orders {
+
+using zorda::framework::TF_DetailGrid5;
+using zorda::ui::TComponent;
+
+class TF_DigitacaoPedidoDetalhe;
+extern zorda::ui::LibraryGlobal<TF_DigitacaoPedidoDetalhe> F_DigitacaoPedidoDetalhe;
+
+class TF_DigitacaoPedidoDetalhe : public TF_DetailGrid5 {
+ public:
+  explicit TF_DigitacaoPedidoDetalhe(TComponent* owner);
+  ~TF_DigitacaoPedidoDetalhe() override;
+  const char* className() const override { return "TF_DigitacaoPedidoDetalhe"; }
+
+  // Toolbar and header.
+  zorda::ui::TSpeedButton* B_FecharPedido;
+  zorda::ui::TPanel* Panel_Abaixo_DbEdits;
+  zorda::ui::TDBText* DBText13;            // NUMERO_PEDIDO
+  zorda::ui::TDBText* txtSituacaoPedido;   // SITUACAO_PED, coloured
+  zorda::ui::TPanel* Panel_AgenteCliente;
+  zorda::ui::TDBEdit* DBEdit1;             // representative
+  zorda::ui::TSpeedButton* b_representante;
+  zorda::ui::TDBEdit* DBEdit4;             // client
+  zorda::ui::TSpeedButton* B_Cliente;
+  zorda::ui::TPanel* Panel_EquipeVenda;
+  zorda::ui::TDBEdit* dbEquipeVenda;
+  zorda::ui::TPanel* Panel_Secao;
+  zorda::ui::TDBEdit* DBEdit9;             // commercial section
+  zorda::ui::TSpeedButton* b_secao;
+  zorda::ui::TPanel* Panel_Categoria_Tabela_Condi_Esp;
+  zorda::ui::TDBEdit* DBEdit3;             // category
+  zorda::ui::TSpeedButton* B_Categoria;
+  zorda::ui::TDBEdit* DBEdit5;             // price table
+  zorda::ui::TSpeedButton* B_TabelaPreco;
+  zorda::ui::TDBEdit* DBEdit11;            // charge species
+  zorda::ui::TSpeedButton* B_EspeciePagamento;
+  zorda::ui::TPanel* Panel4;
+  zorda::ui::TPanel* pnlNotaDevolucao;
+  zorda::ui::TPanel* pnlDataEntrega;
+  zorda::ui::TCheckBox* CheckBox1;         // "Data Entrega"
+  zorda::ui::TDBDateEdit* edtDataEntrega;
+
+  // Page control and tabs.
+  zorda::ui::TPageControl* PageControl1;
+  zorda::ui::TTabSheet *Tab_Produto, *TabSheet1, *Tab_LocalEntrega, *TabFretes, *Tab_Exp, *tabRemessaContaOrdem,
+      *tabDistribuicaoRede, *tabComissao;
+  zorda::ui::TDBGrid* cxGridItens;
+  // The item buttons follow the current item (the opening's matrix), not the screen's enabling.
+  zorda::ui::TcxButton *B_Adiciona, *B_Altera, *B_Exclui;
+  // Buttons whose state the opening decides by its own rules (DevExpress buttons, left alone by HabilitaControles).
+  zorda::ui::TcxButton *btnListaCortesProdutos, *btnCortarProdutoPedido, *btnLiberarPrecoVenda, *btnCalcular;
+  zorda::ui::TGroupBox* gbQtdeNegociadaMixProduto;
+  zorda::ui::TDBEdit* edtQuantidadePrevista;
+  zorda::ui::TGroupBox* gbAdicionaItensBO;
+  zorda::ui::TPanel* pnlOrdem;
+  zorda::ui::TDBEdit* DBEdit12;            // client's order number
+  zorda::ui::TPanel* pnlNumeroReservado;
+  zorda::ui::TPageControl* PgC_LocalEntrega;
+  zorda::ui::TTabSheet *TbS_Local, *TbS_HistoricoReentrega;
+  zorda::ui::TDBGrid* cxGridHistoricoReentrega;
+  zorda::ui::TCheckBox* chkCobrarFrete;
+  zorda::ui::TLabel* lblValorFrete;
+  zorda::ui::TDBEdit* edtValorFrete;
+  zorda::ui::TPanel* tabRemessaContaOrdemPanelSituacaoSEFAZ;
+  zorda::ui::TCheckBox* ckbDistribuicaoRede;
+  zorda::ui::TDBGrid* cxGridDistribuicaoRede;
+  zorda::ui::TDBGrid* cxGridComissao;
+
+  // Client situation, tax registry and observations.
+  zorda::ui::TGroupBox* gbSituacaoCliente;
+  zorda::ui::TPanel* pnlSituacaoPagamento;
+  zorda::ui::TSpeedButton* btnSituacaoPagamento;
+  zorda::ui::TcxButton* B_SolicitaCredito;
+  zorda::ui::TGroupBox* gbConsultaSefaz;
+  zorda::ui::TLabel* txtSituacaoConsultaSefaz;
+  zorda::ui::TcxButton* btnHabilitaPedido;
+  zorda::ui::TPanel* pnObervacao;
+  zorda::ui::TGroupBox *gbObservacaoPedido, *gbObservacaoExpedicao, *gbObservacaoCorpoNota, *gbObservacaoFaturamento;
+  zorda::ui::TDBMemo *memoObservacaoPedido, *memoObservacaoExpedicao, *memoObservacaoCorpoNota, *memoObservacaoFaturamento;
+
+  // Queries.
+  zorda::data::Query Q_Item_Pedido;
+  zorda::data::DataSource DS_Item_Pedido{&Q_Item_Pedido};
+  zorda::data::UpdateSql UpdQ_Item_Pedido;
+  zorda::data::Query Q_UpdateItemPedido;
+  zorda::data::Query Q_Peso;
+  zorda::data::DataSource DS_Peso{&Q_Peso};
+  zorda::data::Query Q_Categoria;
+  zorda::data::Query Q_BuscaSituacao;
+  zorda::data::Query Q_EspecieCobranca;
+  zorda::data::Query Q_HistoricoReentrega;
+  zorda::data::DataSource DS_HistoricoReentrega{&Q_HistoricoReentrega};
+  zorda::data::Query Q_ItemComissao;
+  zorda::data::DataSource DS_ItemComissao{&Q_ItemComissao};
+  zorda::data::Query Q_ExcluirPedido;
+
+  // State.
+  bool sair = false, GravandoPedido = false, FechandoPedido = false, permiteFechar = true, exibeMensagem = true;
+  bool FEdicaoDoRomaneio = false;
+  int realiza_consulta = 0;
+  bool Agente_OK = false, Cliente_OK = false, Categoria_OK = false, TabelaPreco_OK = false, CondicaoPagamento_OK = false,
+       EspeciePagamento_OK = false, Secao_OK = false, NotaDevolucao_Ok = true, QuantidadePrevista_OK = true,
+       DataEntrega_OK = true;
+  QString vFiltro_digitacao_pedido;
+  int vFiltroCategoriaVenda = 0;
+  QString vCota_Estoque_Segmentar;
+  QVariant vUtilizaReplicacaoDados, vUtilizaLimiteCreditoRpl;
+  int limite_itens_pedido = 0;
+  double v_codigo_pais_empresa = 0, v_total_itens_nota = 0;
+  bool vRepresentanteDigitando = false;
+  double vCodigoRepresentanteConectado = 0;
+  QString vTipoRepresentante;
+  QString vUf_Cliente, v_UF_Cliente;
+  double vcodClienteAntigo = 0;
+  QString vUpdateItemPedido;
+  int especie_pagamento_cliente = 0;
+  int qtd_item_expedido = 0;
+  double promocional_ate = 0, especial_ate = 0, financeiro_ate = 0;
+  bool inseriu = false, modifica_item = false;
+  int vExigeInfPedidoCompraXML = 0, vExigeInfQtdeAuxiliar = 0;
+  bool v_gerado_automatico_ordem_transferencia = false;
+  bool vPERMITE_LIBERAR_PRECO_VENDA = false;
+  bool vValidarCotaEstoqueComercial = false;
+  bool vExecutouAtualizacaoLimiteCredCliente = false;
+  double CodigoIndiceTabela = 0;
+
+  void FormCreate(zorda::ui::TComponent* Sender) override;
+  void FormShow(zorda::ui::TComponent* Sender) override;
+  void FormCloseQuery(zorda::ui::TComponent* Sender, bool& CanClose) override;
+  void FormClose(zorda::ui::TComponent* Sender, zorda::ui::TCloseAction& Action) override;
+  void FormDestroy(zorda::ui::TComponent* Sender) override;
+  void B_NovoClick(zorda::ui::TComponent* Sender) override;
+  void B_GravaClick(zorda::ui::TComponent* Sender) override;
+  void B_SairClick(zorda::ui::TComponent* Sender) override;
+  void PageControl1Change(zorda::ui::TComponent* Sender);
+
+  void GravaObservacoesPedido(bool Deleting);
+  void HabilitaTelaSituacao();
+  void atualizaSituacao();
+  void atualizaCorSituacaoPedido();
+  void AtualizaQuantidadeNegociada();
+  bool alterarPedido();
+  void VerificaOrdemTransferencia(double sequencial_pedido);
+  void BloqueiaPedidoTransferencia();
+  bool PermiteAlterarPedidoCliente();
+  // Category set-up and checks used by the opening.
+  void ConfiguraAbasCategoria();
+  void ConfiguraNumeroNotaReservado();
+  bool ativaConsultaSEFAZ(double categoriaPedido);
+  // Store network distribution: the order distributes to child orders that exist / is such a child.
+  bool PossuiPedidosDistribuicao();
+  bool PedidoFilhoDistribuicao();
+  // A read-only edit is clMenu (or clBtnFace where the screen says so), a writable one clWindow.
+  static void corEdicao(QWidget* edit, bool habilitado, bool btnFace = false);
+  // The colour name an edit was last given ("clWindow", "clMenu", "clBtnFace").
+  static QString cor(const QWidget* edit);
+  // A column of the items grid by its name.
+  zorda::ui::TColumn* colunaItem(const QString& nome);
+
+ private:
+  void itensBotoes();
+  void representanteDoUsuario();
+  void reabreItens();
+  QVariant campo(const char* nome) const;
+  bool nulo(const char* nome) const;
+  QString origem() const;
+};
+
+// The order list created unseen and narrowed to one order, the editor created on its MainTable in
+// edit as billing's "Editar Pedido" does; abre shows it (modally, or as a test needs); both forms are
+// freed afterwards, also on error.
+void sobreEditorDoPedido(double pedido, const std::function<void(TF_DigitacaoPedidoDetalhe&)>& abre);
+
+}  // namespace zorda::sales::orders

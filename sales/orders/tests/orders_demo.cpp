@@ -1,0 +1,95 @@
+// The demo orders opened as billing's "Editar Pedido" opens them: each shows its state, tabs and
+// buttons; a picture of each is left in the build directory.
+#include "database/database.h"
+#include "framework/tests/librarytest.h"
+#include "platform/ui/scripted.h"
+#include "sales/orders/U_DigitacaoPedido.h"
+#include "sales/orders/U_DigitacaoPedidoDetalhe.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QPixmap>
+
+using namespace zorda::sales::orders;
+using namespace zorda::ui;
+
+class OrdersDemo : public LibraryTest {
+ protected:
+  void SetUp() override {
+    LibraryTest::SetUp();
+    auto owner = zorda::data::ConnectionRegistry::instance().engineDatabase(path)->connectOwner();
+    zorda::database::loadDemoData(*owner);
+  }
+};
+
+TEST_F(OrdersDemo, CadaPedidoDeDemonstracaoAbreNoSeuEstado) {
+  struct Caso {
+    int pedido;
+    const char* situacao;
+    const char* caption;
+    bool fechar, grava, alterar, exportacao, cartao, reentrega;
+    const char* mensagem;
+  };
+  const Caso casos[] = {
+      {30001, "Incompleto", "&Fechar", true, true, true, false, false, false, nullptr},
+      {30002, "Pendente", "&Reabrir", true, false, false, false, false, false, nullptr},
+      {30003, "Faturado", "&Reabrir", false, true, false, false, false, false, nullptr},
+      {30004, "Cancelado", "&Fechar", true, true, true, false, false, false, nullptr},
+      {30006, "Incompleto", "&Fechar", true, false, true, false, false, false,
+       "Pedido Gerado Automaticamente através do processo de Ordem de Transferência. Somente é permitido visualizar os dados"},
+      // On load 1002, already sealed: not alterable.
+      {30007, "Incompleto", "&Fechar", true, true, false, false, true, false, nullptr},
+      {30008, "Incompleto", "&Fechar", true, true, false, true, false, false, nullptr},
+      {30009, "Incompleto", "&Fechar", true, true, false, false, false, true, nullptr},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.pedido);
+    ScriptedMessages msgs;
+    if (c.mensagem)
+      msgs.expectMessage(QString::fromUtf8(c.mensagem));
+    bool aberto = false;
+    sobreEditorDoPedido(c.pedido, [&](TF_DigitacaoPedidoDetalhe& e) {
+      aberto = true;
+      e.FormShow(&e);
+      EXPECT_EQ(e.MainTable->recordCount(), 1);
+      EXPECT_EQ(e.MainTable->fieldByName(QStringLiteral("SITUACAO_PED")).asString(), QString::fromUtf8(c.situacao));
+      EXPECT_EQ(e.B_FecharPedido->text(), QString::fromLatin1(c.caption));
+      if (!c.mensagem) {
+        EXPECT_EQ(e.B_FecharPedido->isEnabled(), c.fechar);
+      }
+      EXPECT_EQ(e.B_Grava->isEnabled(), c.grava);
+      EXPECT_EQ(e.alterarPedido(), c.alterar);
+      EXPECT_FALSE(e.B_Novo->isEnabled());  // no new order from a load's order
+      EXPECT_FALSE(e.DBEdit4->isEnabled());
+      EXPECT_EQ(e.Tab_Exp->TabVisible(), c.exportacao);
+      EXPECT_EQ(e.pnlSituacaoPagamento->isVisibleTo(&e), c.cartao);
+      EXPECT_EQ(e.TbS_HistoricoReentrega->TabVisible(), c.reentrega);
+      if (c.reentrega) {
+        EXPECT_EQ(e.Q_HistoricoReentrega.recordCount(), 2);
+      }
+      QApplication::processEvents();
+      EXPECT_TRUE(e.grab().save(QDir::current().filePath(QStringLiteral("orders_demo_%1.png").arg(c.pedido))));
+      e.MainTable->cancel();
+    });
+    EXPECT_TRUE(aberto);
+    EXPECT_EQ(msgs.verify(), QString());
+  }
+}
+
+// The invoice of 30003 was denied: its order observation can still be corrected and saved.
+TEST_F(OrdersDemo, PedidoComNotaDenegadaGravaAObservacao) {
+  sobreEditorDoPedido(30003, [&](TF_DigitacaoPedidoDetalhe& e) {
+    e.FormShow(&e);
+    ASSERT_TRUE(e.memoObservacaoPedido->isEnabled());
+    F_DigitacaoPedido->Q_Observacoes.fieldByName(QStringLiteral("OBSERVACAO_PEDIDO")).setValue(QStringLiteral("Reemitir com o CFOP corrigido"));
+    e.Grava();
+  });
+  EXPECT_EQ(committed("SELECT OBSERVACAO_PEDIDO FROM ZORDA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 30003"),
+            QStringLiteral("Reemitir com o CFOP corrigido"));
+}
+
+int main(int argc, char** argv) {
+  QApplication qapp(argc, argv);
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}
