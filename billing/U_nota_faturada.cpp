@@ -28,7 +28,7 @@ namespace {
 
 namespace sql = sql_nota_faturada;
 
-const QColor kDenegada(0x1D, 0x9F, 0xA5);  // the legend's colour value 10853917
+const QColor kDenegada(0x1D, 0x9E, 0xA5);  // the legend's colour value 10853917 (0xA59E1D: blue, green, red bytes)
 
 QColor corDaSituacao(const QString& descricao) {
   if (descricao == u"Cancelada")
@@ -425,17 +425,14 @@ double TF_Nota_Faturada::numeroProposto() {
   const QVariant empresa = fat && fat->Q_Empresa.isActive() && !fat->Q_Empresa.isEmpty()
                                ? fat->Q_Empresa.fieldByName(QStringLiteral("CODIGO_EMPRESA")).value()
                                : QVariant();
+  // Only without NF-e or with NF-e in test: the NF-e numbering's proposal is refused before.
   std::unique_ptr<zorda::data::Query> q;
-  if (utiliza_nfe == 0 || (utiliza_nfe == 1 && tipo_ambiente == 2)) {
-    if (frigorifico(ramoDaLinha())) {
-      q = zorda::framework::novaQuery(QString::fromUtf8(sql::proximaNotaSerie()));
-      q->paramByName(QStringLiteral("SERIE")).setValue(Q_Nota_Fiscal.fieldByName(QStringLiteral("SERIE_CATEGORIA")).value());
-      q->paramByName(QStringLiteral("ESPECIE")).setValue(Q_Nota_Fiscal.fieldByName(QStringLiteral("ESPECIE_CATEGORIA")).value());
-    } else {
-      q = zorda::framework::novaQuery(QString::fromUtf8(sql::proximaSequencia()));
-    }
+  if (frigorifico(ramoDaLinha())) {
+    q = zorda::framework::novaQuery(QString::fromUtf8(sql::proximaNotaSerie()));
+    q->paramByName(QStringLiteral("SERIE")).setValue(Q_Nota_Fiscal.fieldByName(QStringLiteral("SERIE_CATEGORIA")).value());
+    q->paramByName(QStringLiteral("ESPECIE")).setValue(Q_Nota_Fiscal.fieldByName(QStringLiteral("ESPECIE_CATEGORIA")).value());
   } else {
-    q = zorda::framework::novaQuery(QString::fromUtf8(sql::numeroNfe()));
+    q = zorda::framework::novaQuery(QString::fromUtf8(sql::proximaSequencia()));
   }
   q->paramByName(QStringLiteral("CODIGO_EMPRESA")).setValue(empresa);
   q->open();
@@ -455,6 +452,14 @@ void TF_Nota_Faturada::b_imprime_notaClick(TComponent*) {
   if (utiliza_nfe == 1 && (tipo_ambiente == 1 || tipo_ambiente == 2)) {
     MessageDlg(QStringLiteral("A impressão com NF-e ainda não está disponível: o gerador do arquivo NF-e (TF_NFe) não está "
                               "instalado. Nenhuma nota foi impressa."),
+               TMsgDlgType::mtInformation, TMsgDlgBtn::mbOK);
+    Abort();
+  }
+  // Outside "no NF-e" and "NF-e in test" the first form number is the NF-e numbering's
+  // (ZORDA_MAT.GERAR_NUMERO_NFE), which is not installed: refused likewise.
+  if (controla_formulario > 0 && !(utiliza_nfe == 0 || (utiliza_nfe == 1 && tipo_ambiente == 2))) {
+    MessageDlg(QStringLiteral("A proposta do número do formulário com NF-e ainda não está disponível: a numeração da "
+                              "NF-e (ZORDA_MAT.GERAR_NUMERO_NFE) não está instalada. Nenhuma nota foi impressa."),
                TMsgDlgType::mtInformation, TMsgDlgBtn::mbOK);
     Abort();
   }

@@ -6,8 +6,8 @@
 //
 // Here: the list, its colours and legend, the show and row-change rules of printing, "&Nota
 // Fiscal", "&Duplicata" and "Selecionar &Todos". "&Boleto" and printing under NF-e are refused
-// with their texts until the boleto print form and the NF-e text file generator are installed; the
-// list's other actions are hidden until they come.
+// with their texts until the boleto print form, the NF-e text file generator and the NF-e numbering
+// of the first form number are installed; the list's other actions are hidden until they come.
 
 #include "billing/zorda_billing_export.h"
 #include "framework/C_EntryGrid2.h"

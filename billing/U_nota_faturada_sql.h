@@ -134,11 +134,6 @@ inline const char* proximaNotaSerie() {
    AND ESPECIE = :ESPECIE)";
 }
 
-// Proposed number under NF-e: the number the NF-e numbering gives the company.
-inline const char* numeroNfe() {
-  return R"(SELECT /*PRG#4492*/ ZORDA_MAT.GERAR_NUMERO_NFE(:CODIGO_EMPRESA, 'NS') NUMERO FROM DUAL)";
-}
-
 inline const char* notaExistente() {
   return R"(SELECT /*PRG#4492*/ COUNT(*) QUANTIDADE
   FROM ZORDA_MAT.NOTA_SAIDA

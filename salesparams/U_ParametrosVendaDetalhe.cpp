@@ -199,6 +199,9 @@ void TF_ParametrosVendaDetalhe::FormShow(TComponent* Sender) {
     // The selector's key value: the row shows it and the selector's list follows.
     row.fieldByName(QStringLiteral("CODIGO_EMPRESA")).setValue(RetornaEmpresa());
     DBLookupComboBox1CloseUp(DBLookupComboBox1);
+  } else if (!row.fieldByName(QStringLiteral("CODIGO_EMPRESA")).isNull()) {
+    // The selector's list stands on the row's company: save step 14 takes the name from there.
+    Q_Empresa.locate(QStringLiteral("CODIGO_EMPRESA"), row.fieldByName(QStringLiteral("CODIGO_EMPRESA")).value());
   }
   // 11. The base step focuses FirstTabField.
   TCF_DetailGridXE::FormShow(Sender);
@@ -283,7 +286,7 @@ void TF_ParametrosVendaDetalhe::recusaLayoutEtiqueta() {
   Foca(QStringLiteral("cxDBVerticalGrid1"), TabSheetExp);
 }
 
-void TF_ParametrosVendaDetalhe::B_GravaClick(TComponent* Sender) {
+void TF_ParametrosVendaDetalhe::B_GravaClick(TComponent*) {
   zorda::data::Query& row = linha();
   auto valor = [&](const char* c) { return numero(row.fieldByName(QLatin1String(c))); };
   // 1.
@@ -334,25 +337,33 @@ void TF_ParametrosVendaDetalhe::B_GravaClick(TComponent* Sender) {
     observacao.post();
     observacao.edit();
   }
-  // 11. The base save; the editor closes once this click has finished.
-  TCF_DetailGridXE::B_GravaClick(Sender);
-  // 12. The observation in a transaction of its own, after the row's.
-  zorda::data::Connection* db = observacao.connection();
-  if (observacao.state() == DataSetState::Edit && db && !db->inTransaction()) {
-    db->startTransaction();
-    try {
-      observacao.post();
-      observacao.applyUpdates();
-      if (db->inTransaction())
-        db->commit();
-    } catch (...) {
-      if (db->inTransaction())
-        db->rollback();
-      observacao.edit();
-      throw;
+  // 11. The base save: the pending exit handler and Grava. The modal editor closes only once this
+  // click is over, so the close (whose handler closes the observation) comes after step 12.
+  ExecutaOnExit();
+  Grava();
+  try {
+    // 12. The observation in a transaction of its own, after the row's.
+    zorda::data::Connection* db = observacao.connection();
+    if (observacao.state() == DataSetState::Edit && db && !db->inTransaction()) {
+      db->startTransaction();
+      try {
+        observacao.post();
+        observacao.applyUpdates();
+        if (db->inTransaction())
+          db->commit();
+      } catch (...) {
+        if (db->inTransaction())
+          db->rollback();
+        observacao.edit();
+        throw;
+      }
+      observacao.commitUpdates();
     }
-    observacao.commitUpdates();
+  } catch (...) {
+    Close();
+    throw;
   }
+  Close();
 }
 
 void TF_ParametrosVendaDetalhe::Grava() {

@@ -507,6 +507,41 @@ TEST_F(NotaFaturadaTest, PrintingUnderNfeAndBoletosAreRefusedBeforeAnythingIsHan
   EXPECT_TRUE(g_chamadas.empty());
 }
 
+// Number-controlled forms with NF-e neither off nor in test take their first number from the NF-e
+// numbering, which is not installed: refused before anything is handed over. Without number control
+// nothing is asked and nothing prints.
+TEST_F(NotaFaturadaTest, TheNfeNumberingOfTheFirstFormNumberIsRefused) {
+  notaFaturada(101, 11, QStringLiteral("G"));
+  exec(QStringLiteral("UPDATE ZORDA_VEN.PARAMETROS SET UTILIZA_NFE = 1, IDENTIFICACAO_AMBIENTE_NFE = NULL"));
+  const struct {
+    int controla;  // CONFIG_ZORDA.CONTROLA_FORMULARIO
+    bool recusada;
+    QString chave0;
+  } cases[] = {{1, true, QStringLiteral("555")}, {0, false, QStringLiteral("101")}};
+  TF_Nota_Faturada* l = lista();
+  for (const auto& c : cases) {
+    config(QStringLiteral("CONTROLA_FORMULARIO"), c.controla);
+    LimpaClausulaIn(0);
+    InsereClausulaIn(0, 555.0);
+    l->Hide();
+    l->Show();
+    seleciona(l, {101}, 101);
+    g_chamadas.clear();
+    ScriptedMessages script;
+    if (c.recusada) {
+      script.expectMessage(TMsgDlgType::mtInformation,
+                           QStringLiteral("A proposta do número do formulário com NF-e ainda não está disponível: a numeração "
+                                          "da NF-e (ZORDA_MAT.GERAR_NUMERO_NFE) não está instalada. Nenhuma nota foi impressa."));
+      EXPECT_THROW(l->b_imprime_notaClick(l), EAbort);
+    } else {
+      l->b_imprime_notaClick(l);
+    }
+    EXPECT_EQ(script.verify(), QString()) << c.controla;
+    EXPECT_EQ(chave(0), c.chave0) << c.controla;
+    EXPECT_TRUE(g_chamadas.empty()) << c.controla;
+  }
+}
+
 // ---------------------------------------------------------------- "&Duplicata"
 
 TEST_F(NotaFaturadaTest, Duplicates) {
@@ -546,16 +581,20 @@ TEST_F(NotaFaturadaTest, TheListShowsTheLoadsInvoicesAndTheRulesOfPrinting) {
   notaFaturada(101, 11, QStringLiteral("G"), 1, 1, 100);
   notaFaturada(102, 12, QStringLiteral("I"), 1, 1, 50);
   notaFaturada(103, 13, QStringLiteral("C"), 1, 1, 70);
+  notaFaturada(104, 14, QStringLiteral("R"), 1, 1, 80);
   TF_Nota_Faturada* l = lista();
   EXPECT_EQ(l->Caption(), QStringLiteral("Notas Faturadas  -  Romaneio: 100"));
-  EXPECT_EQ(l->lbl_quantidade->Caption(), u"3");
+  EXPECT_EQ(l->lbl_quantidade->Caption(), u"4");
   EXPECT_EQ(l->lbl_valor->Caption(), u"150,00");
   EXPECT_EQ(l->sql_impressao, l->Q_Imprime_Nota.sql().text());
   const struct {
     int nota;
     bool botao, menu;
     QColor cor;
-  } cases[] = {{101, true, true, Qt::darkGreen}, {102, true, true, Qt::black}, {103, false, false, Qt::gray}};
+  } cases[] = {{101, true, true, Qt::darkGreen},
+               {102, true, true, Qt::black},
+               {103, false, false, Qt::gray},
+               {104, false, false, QColor(0x1D, 0x9E, 0xA5)}};  // the colour value 10853917 (blue, green, red bytes)
   l->DBGrid1->ClearSelection();
   for (const auto& c : cases) {
     ASSERT_TRUE(l->Q_Nota_Fiscal.locate(QStringLiteral("SEQUENCIAL_NOTA_SAIDA"), c.nota));
@@ -571,6 +610,14 @@ TEST_F(NotaFaturadaTest, TheListShowsTheLoadsInvoicesAndTheRulesOfPrinting) {
     l->DBGrid1->selectRow(outra);
     EXPECT_EQ(l->DBGrid1->cellStyle(outra, 0).TextColor, QColor(Qt::white)) << notaOutra;
     l->DBGrid1->ClearSelection();
+  }
+  // Every row not selected in the colour of its situation.
+  for (int row = 0; row < l->DBGrid1->rowCount(); ++row) {
+    const int nota = l->DBGrid1->rowValue(row, QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).toInt();
+    for (const auto& c : cases)
+      if (c.nota == nota) {
+        EXPECT_EQ(l->DBGrid1->cellStyle(row, 0).TextColor, c.cor) << nota;
+      }
   }
   // A user without a ZORDA_RH.FUNCIONARIO row sees no invoice, and an empty list prints nothing.
   exec(QStringLiteral("DELETE ZORDA_RH.FUNCIONARIO"));

@@ -123,14 +123,14 @@ qint64 criaNota(ora::Session& s, const ora::Value& empresa, const ora::Value& ro
 
 void criaItem(ora::Session& s, qint64 seqNota, const ora::Value& itemPedido, const ora::Value& produto,
               const ora::Value& quantidade, const ora::Value& preco) {
-  // The quantity billed is the weight the item carries (kilograms of meat and by-products).
+  // The quantity billed is the weight the item carries (kilograms of meat and by-products): a weight
+  // item ('P').
   s.execute(QStringLiteral(
                 "INSERT INTO ZORDA_VEN.ITEM_SAIDA_PRODUTO (ID_ITEM_SAIDA_PRODUTO, SEQUENCIAL_NOTA_SAIDA,"
-                " SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, QUANTIDADE, PRECO_UNITARIO, TIPO_UNIDADE,"
-                " DESCONTO, PESO, VALOR_TOTAL)"
+                " SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, QUANTIDADE, VALOR_UNITARIO,"
+                " TIPO_UNIDADE_MEDIDA, DESCONTO, PESO, VALOR_TOTAL)"
                 " SELECT :ID, :N, :IP, :SP, (SELECT PR.CODIGO_PRODUTO FROM ZORDA_VEN.PRODUTO PR WHERE PR.SEQUENCIAL_PRODUTO = :SP),"
-                " :Q, :PU, (SELECT PR.CODIGO_UNIDADE_MEDIDA FROM ZORDA_VEN.PRODUTO PR WHERE PR.SEQUENCIAL_PRODUTO = :SP),"
-                " 0, :Q, ROUND(NVL(:Q, 0) * NVL(:PU, 0), 2) FROM DUAL"),
+                " :Q, :PU, 'P', 0, :Q, ROUND(NVL(:Q, 0) * NVL(:PU, 0), 2) FROM DUAL"),
             {{QStringLiteral("ID"), num(s.nextval(QStringLiteral("ZORDA_VEN"), QStringLiteral("SQ_ITEM_SAIDA_PRODUTO")))},
              {QStringLiteral("N"), num(seqNota)},
              {QStringLiteral("IP"), itemPedido},

@@ -338,13 +338,12 @@ void TF_DigitacaoPedido::focaRepresentante() {
   TF_DigitacaoPedidoDetalhe* e = F_DigitacaoPedidoDetalhe.get();
   if (!e)
     return;
-  // Each next control only after the one before could not take the focus; the failures are ignored.
-  for (QWidget* w : std::initializer_list<QWidget*>{e->DBEdit1, e->dbEquipeVenda, e->Panel_AgenteCliente, e->PageControl1}) {
-    if (w->isEnabled() && w->isVisible()) {
-      w->setFocus(Qt::OtherFocusReason);
-      return;
-    }
-  }
+  // The representative field gets the focus only when it can take it (an order in edit keeps its
+  // representative, the field is disabled, and the focus stays where it was). The sales-team field,
+  // the agent/client panel and the page control would be tried only after a failed attempt, and
+  // giving the focus to a control able to take it does not fail.
+  if (e->DBEdit1->isEnabled() && e->DBEdit1->isVisible())
+    e->DBEdit1->setFocus(Qt::OtherFocusReason);
 }
 
 void TF_DigitacaoPedido::Registra_Log_Zorda(QString& textoLog, const QString& acao, const QString& form) {

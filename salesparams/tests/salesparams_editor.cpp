@@ -374,6 +374,7 @@ TEST_F(Editor, PassingRowGetsTheWritesOfTheStepsAndIsSavedInOneTransaction) {
                     QStringLiteral("SERIE_NFE_SAI_PRODUTOR_RURAL='969'"), QStringLiteral("LIMITA_DATA_ROMANEIO=1"),
                     QStringLiteral("DIAS_DATA_ROMANEIO=1")});
   exec(QStringLiteral("UPDATE ZORDA_FIS.EMPRESA SET RAZAO_SOCIAL = 'Frigorífico Novo Nome' WHERE CODIGO_EMPRESA = 1"));
+  empresaValida(2);  // "Empresa 2" comes first in the selector's list
   abre();
   ScriptedMessages script;
   altera(1, script, [&](TF_ParametrosVendaDetalhe& e) {
@@ -435,6 +436,25 @@ TEST_F(Editor, NewRowIsInsertedOnceAndNovoWhoseSaveFailsStartsNoRow) {
                                   "FROM ZORDA_VEN.PARAMETROS")),
             QStringLiteral("1:60,2:60"));
   EXPECT_EQ(q().recordCount(), 2);  // the list was read again
+}
+
+TEST_F(Editor, SaveWritesTheObservationAfterTheRow) {
+  empresaValida(1, {QStringLiteral("OBSERVACAO='antes'"), QStringLiteral("PERCENTUAL_LIMITE_TROCA=1")});
+  abre();
+  ScriptedMessages script;
+  altera(1, script, [&](TF_ParametrosVendaDetalhe& e) {
+    zorda::data::Query& obs = form->Q_ObservacaoBloqueioDevolucao;
+    ASSERT_TRUE(obs.isActive());
+    obs.edit();
+    obs.fieldByName(QStringLiteral("OBSERVACAO")).setAsString(QStringLiteral("depois"));
+    campo("PERCENTUAL_LIMITE_TROCA").setAsFloat(5);
+    clica(e.B_Grava);
+    EXPECT_FALSE(e.isModalRunning());
+    EXPECT_FALSE(obs.isActive());
+  });
+  EXPECT_EQ(script.verify(), QString());
+  EXPECT_FALSE(db().inTransaction());
+  EXPECT_EQ(linhaGravada(1, QStringLiteral("OBSERVACAO || '|' || PERCENTUAL_LIMITE_TROCA")), QStringLiteral("depois|5"));
 }
 
 TEST_F(Editor, CloseAnsweredNoDiscardsTheRowAndTheObservation) {

@@ -205,6 +205,26 @@ TEST_F(Lista, DanfeTextIsPartOfTheSaveAndAFailingApplyLeavesNothing) {
             QStringLiteral("Texto novo\r\nsegunda linha|1"));
 }
 
+TEST_F(Lista, AnAppendedRowGetsItsDefaultsAndNoCompany) {
+  abre();
+  q().append();
+  struct Caso {
+    const char* coluna;
+    const char* esperado;  // "" for null
+  };
+  const Caso casos[] = {
+      {"CODIGO_EMPRESA", ""},  // the editor's selector fills it
+      {"PESO_MINIMO_EXPEDICAO", "60"}, {"PESO_MAXIMO_EXPEDICAO", "40"}, {"HORA_NOTIFICACAO_LEMBRETE_TIT", "0,25"},
+      {"HR_EXECUCAO_JOB_CANCEL_PEDIDO", "0,25"}, {"RETENCAO_ICMS_FRETE_ALIQUOTA", ""}, {"EXIBIR_PEDIDO_NOTA_AVULSA", "0"},
+      {"VISUALIZAR_TIPO_AGENTE", "0"}, {"PREFIXO_DOCUMENTO_FUNDEINFRA", ""},  // the editor's show writes this one
+  };
+  for (const Caso& c : casos) {
+    const zorda::data::Field& f = q().fieldByName(QLatin1String(c.coluna));
+    EXPECT_EQ(f.isNull() ? QString() : f.asString(), QString::fromUtf8(c.esperado)) << c.coluna;
+  }
+  q().cancel();
+}
+
 TEST_F(Lista, ChecksOfTheSaveSteps) {
   abre();
   ScriptedMessages script;

@@ -1,4 +1,5 @@
--- Items of an outgoing invoice: product, quantity, unit price and type, discount and weight.
+-- Items of an outgoing invoice: product, quantity, unit price and unit type ('U' unit, 'P' weight),
+-- discount (percent) and weight.
 -- SEQUENCIAL_ITEM_PEDIDO is the order item billed (empty for items of a butcher split or a manual
 -- invoice).
 CREATE SEQUENCE ZORDA_VEN.SQ_ITEM_SAIDA_PRODUTO START WITH 100001 INCREMENT BY 1 NOCACHE;
@@ -10,8 +11,8 @@ CREATE TABLE ZORDA_VEN.ITEM_SAIDA_PRODUTO (
   SEQUENCIAL_PRODUTO      NUMBER(10),
   CODIGO_PRODUTO          NUMBER(10),
   QUANTIDADE              NUMBER(15,3),
-  PRECO_UNITARIO          NUMBER(15,4),
-  TIPO_UNIDADE            VARCHAR2(5),
+  VALOR_UNITARIO          NUMBER(15,4),
+  TIPO_UNIDADE_MEDIDA     VARCHAR2(1),
   DESCONTO                NUMBER(15,2)  DEFAULT 0,
   PESO                    NUMBER(15,3),
   VALOR_TOTAL             NUMBER(15,2)  DEFAULT 0,

@@ -216,6 +216,102 @@ TEST_F(OrdersTest, DataEntregaAlemDoLimiteDeDiasUteisDeixaOPedidoEmEdicao) {
   }
 }
 
+// Saved without "Data Entrega": the representative field takes the focus only when it can. An order
+// in edit keeps its representative (the field is disabled) and the focus stays where the user was.
+TEST_F(OrdersTest, DepoisDeGravarOFocoVaiAoRepresentanteSoQuandoEleAceita) {
+  pedido(1);
+  criaLista();
+  abreLista(1);
+  abreEditor();
+  detalhe->Show();
+  QApplication::setActiveWindow(detalhe);
+  struct Caso {
+    bool representanteHabilitado;
+    QWidget* focado;
+  };
+  const Caso casos[] = {{false, detalhe->DBEdit3}, {true, detalhe->DBEdit1}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.representanteHabilitado);
+    detalhe->DBEdit1->setEnabled(c.representanteHabilitado);
+    detalhe->DBEdit3->setFocus(Qt::OtherFocusReason);
+    ASSERT_EQ(detalhe->focusWidget(), detalhe->DBEdit3);
+    if (lista->MainTable->state() != zorda::data::DataSetState::Edit)
+      lista->MainTable->edit();
+    lista->MainTable->fieldByName(QStringLiteral("PEDIDO_CLIENTE")).setValue(QStringLiteral("PC-%1").arg(int(c.representanteHabilitado)));
+    detalhe->Grava();
+    EXPECT_EQ(detalhe->focusWidget(), c.focado);
+  }
+  detalhe->Hide();
+}
+
+// The reserved invoice number: one reservation per order, refused when another order holds the same
+// series and number (its reason in the message); no number leaves none; a deleted order takes its own.
+TEST_F(OrdersTest, NumeroReservadoUmPorPedidoERecusadoQuandoDeOutro) {
+  exec("INSERT INTO ZORDA_MAT.INUTILIZACAO_NFE (ID_INUTILIZACAO_NFE, SERIE, NUMERO_INICIAL, NUMERO_FINAL, MOTIVO, CODIGO_EMPRESA,"
+       " SEQUENCIAL_PEDIDO) VALUES (900, '1', 55, 55, 'Numeração Reservada para o Pedido 2', 1, 2)");
+  pedido(1);
+  criaLista();
+  abreLista(1);
+  auto* m = lista->MainTable;
+  m->edit();
+  const QString reservas = QStringLiteral(
+      "SELECT LISTAGG(SEQUENCIAL_PEDIDO || ':' || SERIE || '/' || NUMERO_INICIAL || '-' || NUMERO_FINAL || ':' || MOTIVO, ' | ')"
+      " WITHIN GROUP (ORDER BY SEQUENCIAL_PEDIDO) FROM ZORDA_MAT.INUTILIZACAO_NFE");
+  const QString deOutro = QString::fromUtf8("2:1/55-55:Numeração Reservada para o Pedido 2");
+  struct Caso {
+    const char* serie;
+    QVariant numero;
+    const char* recusa;
+    QString depois;
+  };
+  const Caso casos[] = {
+      {"2", 55, nullptr, QString::fromUtf8("1:2/55-55:Numeração Reservada para o Pedido 1 | ") + deOutro},
+      {"2", 56, nullptr, QString::fromUtf8("1:2/56-56:Numeração Reservada para o Pedido 1 | ") + deOutro},
+      {"1", 55, "Numeração de Nota Fiscal Reservada não permitida! Numeração Reservada para o Pedido 2! Verifique!", deOutro},
+      {"2", 0, nullptr, deOutro},
+      {"2", QVariant(), nullptr, deOutro},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.numero.toString().toStdString());
+    exec("DELETE FROM ZORDA_MAT.INUTILIZACAO_NFE WHERE SEQUENCIAL_PEDIDO = 1");
+    exec("INSERT INTO ZORDA_MAT.INUTILIZACAO_NFE (ID_INUTILIZACAO_NFE, SERIE, NUMERO_INICIAL, NUMERO_FINAL, MOTIVO, CODIGO_EMPRESA,"
+         " SEQUENCIAL_PEDIDO) VALUES (901, '9', 40, 40, 'anterior', 1, 1)");
+    m->fieldByName(QStringLiteral("SERIE_RESERVADO_NOTA")).setValue(QString::fromLatin1(c.serie));
+    m->fieldByName(QStringLiteral("NUMERO_RESERVADO_NOTA")).setValue(c.numero);
+    ScriptedMessages msgs;
+    if (c.recusa) {
+      msgs.expectMessage(TMsgDlgType::mtWarning, QString::fromUtf8(c.recusa));
+      EXPECT_ANY_THROW(lista->geraRegistroNumeroReservado());
+    } else {
+      lista->geraRegistroNumeroReservado();
+    }
+    EXPECT_EQ(msgs.verify(), QString());
+    EXPECT_EQ(scalar(reservas), c.depois);
+  }
+  exec("INSERT INTO ZORDA_MAT.INUTILIZACAO_NFE (ID_INUTILIZACAO_NFE, SERIE, NUMERO_INICIAL, NUMERO_FINAL, MOTIVO, CODIGO_EMPRESA,"
+       " SEQUENCIAL_PEDIDO) VALUES (902, '9', 41, 41, 'anterior', 1, 1)");
+  lista->MainTableBeforeDelete(*m);
+  EXPECT_EQ(scalar(reservas), deOutro);
+  m->cancel();
+}
+
+// A save writes the order's defaults for a few empty header values.
+TEST_F(OrdersTest, GravacaoDoPedidoTrocaNulosPelosPadroes) {
+  pedido(1, {"COMISSAO=3", "DESCONTO_PROMOCIONAL=1", "DESCONTO_CONCEDIDO=2", "DESCONTO_DUPLICATA=3", "DESCONTO_ESPECIAL=4",
+             "PEDIDO_PLATAFORMA=1", "REENTREGA=1", "PEDIDO_CLIENTE='PC-1'", "MERCADO='E'", "VALOR_FRETE=7"});
+  criaLista();
+  abreLista(1);
+  abreEditor();
+  for (const char* c : {"COMISSAO", "DESCONTO_PROMOCIONAL", "DESCONTO_CONCEDIDO", "DESCONTO_DUPLICATA", "DESCONTO_ESPECIAL",
+                        "PEDIDO_PLATAFORMA", "REENTREGA", "PEDIDO_CLIENTE", "MERCADO", "VALOR_FRETE"})
+    lista->MainTable->fieldByName(QString::fromLatin1(c)).clear();
+  detalhe->Grava();
+  EXPECT_EQ(committed("SELECT COMISSAO || '|' || DESCONTO_PROMOCIONAL || DESCONTO_CONCEDIDO || DESCONTO_DUPLICATA || DESCONTO_ESPECIAL"
+                      " || '|' || PEDIDO_PLATAFORMA || REENTREGA || '|' || PEDIDO_CLIENTE || '|' || MERCADO || '|' || NVL(TO_CHAR(VALOR_FRETE), 'nulo')"
+                      " FROM ZORDA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 1"),
+            QStringLiteral("0|0000|00|S/N|I|nulo"));
+}
+
 TEST_F(OrdersTest, LinhaDeAuditoriaSoComAtivaLogZero) {
   criaLista();
   for (int ativa : {1, 0}) {
