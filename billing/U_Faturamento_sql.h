@@ -51,7 +51,7 @@ inline QString romaneio() {
                  AND NOT EXISTS (SELECT 1 FROM ZORDA_MAT.NOTA_SAIDA NX, ZORDA_NFE.NOTA_FISCAL FX
                                   WHERE NX.SEQUENCIAL_ROMANEIO = X.SEQUENCIAL_ROMANEIO AND FX.ID_NOTA_FISCAL = NX.ID_NOTA_FISCAL
                                     AND (FX.ID_INTEGRACAO_MONITORAMENTO IS NULL
-                                         OR EXISTS (SELECT 1 FROM ZORDA_NFE.ITEM_NOTA_FISCAL IX
+                                         OR EXISTS (SELECT 1 FROM ZORDA_NFE.ITEM_NOTA IX
                                                      WHERE IX.ID_NOTA_FISCAL = FX.ID_NOTA_FISCAL
                                                        AND IX.ID_INTEGRACAO_MONITORAMENTO IS NULL)))
                 THEN 'Enviada' ELSE 'Pendente' END

@@ -207,6 +207,58 @@ class ZORDA_EDOC_EXPORT TF_eDoc : public zorda::framework::TF_Single_Form5 {
   void gravarPreferenciasImpressao();
   double entidadeUsuario();
 
+  // ---- TX2 document text
+  // One "FIELD=value" line per column of q's current row, first to last but one, null columns left out.
+  static void adicionarTags(QStringList& lista, const zorda::data::DataSet& q);
+  // Appends "NumLote=" + the next ZORDA_NFE.SQ_NUMERO_LOTE and answers the number.
+  static QString gerarNumeroLote(QStringList& lista);
+  // hashCSRT_ZD09: Base64 of the SHA-1 digest of the company's CSRT followed by the access key.
+  static QString hashCSRT(const QString& csrt, const QString& chave);
+  // The company's CSRT, a deployment setting (ZORDA_EDOC_CSRT_<company> or edoc/csrt_<company>).
+  static QString csrtEmpresa(int empresa);
+  // The hashCSRT parameter of a note's header: empty unless the company sends the technical
+  // responsible's hash (ENVIA_HASH_RESP_TECNICO 1), which then needs the company's CSRT.
+  static QString parametroHashCSRT(int empresa, const QString& chave);
+  // A natural-person issuer (sales parameters' TIPO_PESSOA 'F') issues only series 920 to 969.
+  static void validarSeriePessoaFisica(int empresa, const QString& serie);
+  // The e-mail lines of an NF-e's TX2 (recipient and carrier 'FA' addresses), none without addresses.
+  static void adicionarEmailNFe(QStringList& lista, double id_nota);
+  // Asks the middleware to e-mail an authorised note again, once per 'FA' address of the recipient.
+  void enviarEmailNFe(const QString& chave, const QString& nome, const QString& numero, double entidade);
+
+  // ---- NF-e issue: answers and checks
+  TRetornoManager interpretarRetorno(const QString& retorno);
+  TRetornoManager tratarRetornoEnvio(double id, const QString& chave, bool resolver, const QString& modo,
+                                     const QString& retorno);
+  TRetornoManager consultarNFe(const QString& chave);
+  void exibirRetorno(const TRetornoManager& r, const QString& tipo);
+  QString verificarNumeracaoAutomatica(const QString& tipo);
+  bool verificarDataFaturamento();
+  bool verificaSelecaoOperacao(const QString& operacao);
+  // ---- NF-e issue: the database side of an answer (each step committed)
+  void atualizarSituacaoNFe(const TRetornoManager& r, bool permiteReenvio);
+  // Queries the batch and applies each answer line to its note of the selection (Q_NFeSelecionada);
+  // answers the last line applied.
+  // Posts a batch's TX2 text to "nfe/envia" as "arquivo", URL-encoded whole (lines joined by CR LF).
+  void enviarTextoLote(const QStringList& texto);
+  TRetornoManager processarRetornoLote(const QString& lote, const QString& modo);
+  void setarNFeProcessamento(double id);
+  void setarNFeAutorizada(const TRetornoManager& r);
+  void gravarXMLNFe(const TRetornoManager& r);
+  void setarNFeDigitacao(double id);
+  void setarNFeDenegada(double id);
+  void descartarNFe(const QString& chave);
+  void setarFormaEmissao(double id, int codigo, const QString& motivo);
+  void validarRegraTransportadora(double id);
+  // Cancellation pieces the send shares: the database package (no commit) and the record of a
+  // cancellation the middleware reports.
+  void cancelarNFeBanco(double id, const QString& dataCancelamento);
+  void setarSituacaoNFeCancelada(double id, const QString& chave, const QString& protocolo, const QString& data);
+  QString consultarXMLCancelamentoDestinatario(const QString& chave);
+  // The cancellation dialog's data for cancelarNFeBanco.
+  void dadosCancelamento(const QString& justificativa, int motivo, bool reimprime, double id_recepcao_produto,
+                         double sequencial_pedido_destino, bool cancelamento_nota);
+
   // ---- handlers
   void FormCreate(TComponent* Sender) override;
   void FormShow(TComponent* Sender) override;
@@ -255,6 +307,11 @@ class ZORDA_EDOC_EXPORT TF_eDoc : public zorda::framework::TF_Single_Form5 {
   QString FSQLPlugBoleto;
   int modoAnterior_ = 0;
   int paisEmpresa_ = -1;
+  QString justificativaCancelamento_;
+  int motivoCancelamento_ = 0;
+  bool reimprimeCancelamento_ = false;
+  double recepcaoCancelamento_ = 0;
+  double pedidoDestinoCancelamento_ = 0;
 };
 
 extern ZORDA_EDOC_EXPORT LibraryGlobal<TF_eDoc> F_eDoc;

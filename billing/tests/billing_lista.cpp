@@ -471,7 +471,7 @@ TEST_F(BillingTest, MonitoringSentThroughTheTripService) {
   pedido(1, 1, QStringLiteral("F"));
   pedido(2, 1, QStringLiteral("F"));
   nota(1, 1, 1, QStringLiteral("I"));
-  exec(QStringLiteral("INSERT INTO ZORDA_NFE.ITEM_NOTA_FISCAL (ID_ITEM_NOTA, ID_NOTA_FISCAL) VALUES (1, 1)"));
+  exec(QStringLiteral("INSERT INTO ZORDA_NFE.ITEM_NOTA (ID_ITEM_NOTA, ID_NOTA_FISCAL) VALUES (1, 1)"));
   abre();
   situacoes(true, true, true, true);
   // Each step fills one missing id; the load counts as sent only at the end.
@@ -479,7 +479,7 @@ TEST_F(BillingTest, MonitoringSentThroughTheTripService) {
       "UPDATE ZORDA_VEN.PEDIDO SET ID_INTEGRACAO_RAVEX = 'P1' WHERE SEQUENCIAL_PEDIDO = 1",
       "UPDATE ZORDA_VEN.PEDIDO SET ID_ENTREGA_MONITORAMENTO = 'E2' WHERE SEQUENCIAL_PEDIDO = 2",  // either id will do
       "UPDATE ZORDA_NFE.NOTA_FISCAL SET ID_INTEGRACAO_MONITORAMENTO = 'N1' WHERE ID_NOTA_FISCAL = 1",
-      "UPDATE ZORDA_NFE.ITEM_NOTA_FISCAL SET ID_INTEGRACAO_MONITORAMENTO = 'I1' WHERE ID_ITEM_NOTA = 1",
+      "UPDATE ZORDA_NFE.ITEM_NOTA SET ID_INTEGRACAO_MONITORAMENTO = 'I1' WHERE ID_ITEM_NOTA = 1",
   };
   for (const char* step : steps) {
     form->b_executaClick(form);

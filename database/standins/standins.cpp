@@ -74,6 +74,10 @@ void registerStandins() {
     standins::registerZordaFinPkgFinanceiro(registry);
     standins::registerZordaFinPkgCliente(registry);
     standins::registerZordaFinPkgEspecieCobranca(registry);
+    standins::registerZordaPkgRpl(registry);
+    standins::registerZordaPdvDataVigenciaNotaTecnica(registry);
+    standins::registerZordaFroPkgEquipamento(registry);
+    standins::registerZordaPecPkgAcerto(registry);
   });
 }
 

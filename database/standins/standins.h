@@ -37,6 +37,10 @@ void registerZordaVenPkgItemPreco(ora::Registry& registry);
 void registerZordaFinPkgFinanceiro(ora::Registry& registry);
 void registerZordaFinPkgCliente(ora::Registry& registry);
 void registerZordaFinPkgEspecieCobranca(ora::Registry& registry);
+void registerZordaPkgRpl(ora::Registry& registry);
+void registerZordaPdvDataVigenciaNotaTecnica(ora::Registry& registry);
+void registerZordaFroPkgEquipamento(ora::Registry& registry);
+void registerZordaPecPkgAcerto(ora::Registry& registry);
 
 // First column of the first row of a query on the calling session, or NULL when there is no row.
 ora::Value queryValue(ora::Session& session, const QString& sql, const QHash<QString, ora::Value>& binds = {});

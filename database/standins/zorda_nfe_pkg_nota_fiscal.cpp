@@ -5,12 +5,40 @@
 // what its NF-e had. No commit: billing commits right after the call in its own block.
 // ZORDA_NFE.PKG_NOTA_FISCAL.LINHA_DIGITAVEL_NOTA(p_sequencial_nota): the digitable lines stored on the
 // NF-e of that invoice (NOTA_FISCAL.SEQUENCIAL_NOTA), NULL when none.
+// ZORDA_NFE.PKG_NOTA_FISCAL.SETARFORMAEMISSAO(p_id_nota, p_forma_emissao, p_justificativa): stores the
+// note's emission mode and contingency reason; a stored 44-digit access key takes the mode as its 35th
+// digit and a new check digit (modulus 11, weights 2 to 9 from the right, 10 and 11 giving 0). No commit.
+// ZORDA_NFE.PKG_NOTA_FISCAL.DENEGAR_NFE_FACADE(p_id_nota): the note becomes denied ('G'). No commit.
+// ZORDA_NFE.PKG_NOTA_FISCAL.CANCELAR_NFE(p_id_nota_fiscal, p_reimprime_nota, p_justificativa,
+// p_data_cancelamento, p_motivo_cancelamento, p_id_recepcao_fisica, p_sequencia_pedido_destino): the
+// database side of a cancellation: the note keeps its situation (the caller sets 'C' once the
+// middleware has cancelled it) and records the justification, the cancellation date (text
+// "DD/MM/YYYY HH24:MI:SS" or a date; null: now) and the cancelling user. ORA-20001 for an unknown note.
+// No commit.
+// ZORDA_NFE.PKG_NOTA_FISCAL.VALIDAREGRATRANSPORTADORA(p_id_nota): the carrier rule of a send. A note
+// that names a carrier (SEQUENCIAL_TRANSPORTADORA) needs that carrier registered with a CNPJ
+// (ZORDA_VEN.TRANSPORTADORA.CGC): otherwise ORA-20120 "Transportadora <code> sem CNPJ cadastrado!
+// Verifique o cadastro da transportadora da nota." A note without carrier passes.
 #include "database/standins/standins.h"
 #include "platform/engine/engine.h"
+#include "platform/engine/oraerror.h"
 
+#include <QRegularExpression>
 #include <QStringList>
 
 namespace zorda::database::standins {
+
+namespace {
+QChar digitoChave(const QString& chave43) {
+  int soma = 0, peso = 2;
+  for (int i = int(chave43.size()) - 1; i >= 0; --i) {
+    soma += chave43.at(i).digitValue() * peso;
+    peso = peso == 9 ? 2 : peso + 1;
+  }
+  const int resto = soma % 11;
+  return QChar(u'0' + (resto < 2 ? 0 : 11 - resto));
+}
+}  // namespace
 
 void registerZordaNfePkgNotaFiscal(ora::Registry& registry) {
   registry.add(function(QStringLiteral("ZORDA_NFE.PKG_NOTA_FISCAL.LINHA_DIGITAVEL_NOTA"),
@@ -53,6 +81,68 @@ void registerZordaNfePkgNotaFiscal(ora::Registry& registry) {
                              {QStringLiteral("ID"), nfe}});
         }
       }));
+
+  registry.add(procedure(
+      QStringLiteral("ZORDA_NFE.PKG_NOTA_FISCAL.SETARFORMAEMISSAO"),
+      {in(QStringLiteral("P_ID_NOTA"), ora::OraType::number()), in(QStringLiteral("P_FORMA_EMISSAO"), ora::OraType::number()),
+       in(QStringLiteral("P_JUSTIFICATIVA"), ora::OraType::varchar2(256))},
+      [](ora::CallContext& c) {
+        const ora::Value chave = queryValue(c.session,
+                                            QStringLiteral("SELECT CHAVE_ACESSO FROM ZORDA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = :ID"),
+                                            {{QStringLiteral("ID"), c.arg(0)}});
+        ora::Value novaChave = chave;
+        const QString k = chave.isNull() ? QString() : chave.asText();
+        static const QRegularExpression digitos(QStringLiteral("^[0-9]{44}$"));
+        const qint64 forma = c.arg(1).isNull() ? 1 : c.arg(1).asInteger();
+        if (digitos.match(k).hasMatch() && forma >= 0 && forma <= 9) {
+          QString base = k.left(43);
+          base[34] = QChar(u'0' + int(forma));
+          novaChave = ora::Value::text(base + digitoChave(base));
+        }
+        c.session.execute(QStringLiteral("UPDATE ZORDA_NFE.NOTA_FISCAL SET FORMA_EMISSAO = :F, JUSTIFICATIVA_CONTINGENCIA = :J,"
+                                         " CHAVE_ACESSO = :K WHERE ID_NOTA_FISCAL = :ID"),
+                          {{QStringLiteral("F"), c.arg(1)}, {QStringLiteral("J"), c.arg(2)},
+                           {QStringLiteral("K"), novaChave}, {QStringLiteral("ID"), c.arg(0)}});
+      }));
+  registry.add(procedure(QStringLiteral("ZORDA_NFE.PKG_NOTA_FISCAL.DENEGAR_NFE_FACADE"),
+                         {in(QStringLiteral("P_ID_NOTA"), ora::OraType::number())}, [](ora::CallContext& c) {
+                           c.session.execute(QStringLiteral("UPDATE ZORDA_NFE.NOTA_FISCAL SET SITUACAO = 'G'"
+                                                            " WHERE ID_NOTA_FISCAL = :ID"),
+                                             {{QStringLiteral("ID"), c.arg(0)}});
+                         }));
+
+  registry.add(procedure(
+      QStringLiteral("ZORDA_NFE.PKG_NOTA_FISCAL.CANCELAR_NFE"),
+      {in(QStringLiteral("P_ID_NOTA_FISCAL"), ora::OraType::number()), in(QStringLiteral("P_REIMPRIME_NOTA"), ora::OraType::number()),
+       in(QStringLiteral("P_JUSTIFICATIVA"), ora::OraType::varchar2(256)),
+       in(QStringLiteral("P_DATA_CANCELAMENTO"), ora::OraType::varchar2(30)),
+       in(QStringLiteral("P_MOTIVO_CANCELAMENTO"), ora::OraType::number()),
+       in(QStringLiteral("P_ID_RECEPCAO_FISICA"), ora::OraType::number()),
+       in(QStringLiteral("P_SEQUENCIA_PEDIDO_DESTINO"), ora::OraType::number())},
+      [](ora::CallContext& c) {
+        const qint64 n = c.session.execute(
+            QStringLiteral("UPDATE ZORDA_NFE.NOTA_FISCAL SET JUSTIFICATIVA_CANCELAMENTO = :J,"
+                           " DATA_CANCELAMENTO = NVL(TO_DATE(:D, 'DD/MM/YYYY HH24:MI:SS'), SYSDATE), USUARIO_CANCELAMENTO = USER"
+                           " WHERE ID_NOTA_FISCAL = :ID"),
+            {{QStringLiteral("J"), c.arg(2)}, {QStringLiteral("D"), c.arg(3)}, {QStringLiteral("ID"), c.arg(0)}});
+        if (n == 0)
+          throw ora::OraError(20001, QStringLiteral("Nota fiscal %1 não encontrada.").arg(c.arg(0).debugText()));
+      }));
+  registry.add(procedure(QStringLiteral("ZORDA_NFE.PKG_NOTA_FISCAL.VALIDAREGRATRANSPORTADORA"),
+                         {in(QStringLiteral("P_ID_NOTA"), ora::OraType::number())}, [](ora::CallContext& c) {
+                           const ora::Value falta = queryValue(
+                               c.session,
+                               QStringLiteral("SELECT N.SEQUENCIAL_TRANSPORTADORA FROM ZORDA_NFE.NOTA_FISCAL N"
+                                              " WHERE N.ID_NOTA_FISCAL = :ID AND N.SEQUENCIAL_TRANSPORTADORA IS NOT NULL"
+                                              "   AND NOT EXISTS (SELECT 1 FROM ZORDA_VEN.TRANSPORTADORA T"
+                                              "                    WHERE T.SEQUENCIAL_TRANSPORTADORA = N.SEQUENCIAL_TRANSPORTADORA"
+                                              "                      AND ZORDA.SO_NUMERO(T.CGC) IS NOT NULL)"),
+                               {{QStringLiteral("ID"), c.arg(0)}});
+                           if (!falta.isNull())
+                             throw ora::OraError(20120, QStringLiteral("Transportadora %1 sem CNPJ cadastrado! Verifique o cadastro"
+                                                                       " da transportadora da nota.")
+                                                            .arg(falta.debugText()));
+                         }));
 }
 
 }  // namespace zorda::database::standins

@@ -10,6 +10,8 @@
 //   other value (NULL included) grants it. They come from ZORDA.PERMISSAO_USUARIO for the connected
 //   user: the row of the current form (set with SET_FORM by whoever opens a form) wins over the row
 //   with FORM NULL; no row grants everything.
+// - SET_USUARIO(usuario): the user the packages record as the author of what follows on this
+//   connection, kept in the session's package state.
 #include "database/standins/standins.h"
 #include "platform/engine/engine.h"
 
@@ -19,6 +21,7 @@ namespace {
 
 const QString kEmpresa = QStringLiteral("ZORDA.PKG_ZORDA.EMPRESA");
 const QString kForm = QStringLiteral("ZORDA.PKG_ZORDA.FORM");
+const QString kUsuario = QStringLiteral("ZORDA.PKG_ZORDA.USUARIO");
 
 ora::Value restriction(ora::Session& session, const QString& column) {
   const ora::Value form = session.packageState().value(kForm);
@@ -45,6 +48,10 @@ void registerZordaPkgZorda(ora::Registry& registry) {
   registry.add(procedure(QStringLiteral("ZORDA.PKG_ZORDA.SET_FORM"),
                          {in(QStringLiteral("P_FORM"), ora::OraType::varchar2(100))}, [](ora::CallContext& ctx) {
                            ctx.session.packageState()[kForm] = ctx.arg(0);
+                         }));
+  registry.add(procedure(QStringLiteral("ZORDA.PKG_ZORDA.SET_USUARIO"),
+                         {in(QStringLiteral("P_USUARIO"), ora::OraType::varchar2(30))}, [](ora::CallContext& ctx) {
+                           ctx.session.packageState()[kUsuario] = ctx.arg(0);
                          }));
   for (const char* flag : {"NO_INSERT", "NO_UPDATE", "NO_DELETE"}) {
     const QString column = QLatin1String(flag);

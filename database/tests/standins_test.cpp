@@ -1,4 +1,5 @@
 #include "database/tests/testdb.h"
+#include "platform/engine/oraerror.h"
 
 using zorda::database::testing::ExprCase;
 using zorda::database::testing::SchemaTest;
@@ -121,6 +122,86 @@ TEST_F(StandinTest, CompanyPermissionFollowsUsuarioEmpresa) {
   EXPECT_EQ(scalar(*restrito, list), u"2");
   EXPECT_EQ(scalar(*livre, list), u"1,2");
   EXPECT_EQ(scalar(*restrito, QStringLiteral("SELECT ZORDA.PERMISSAO_EMPRESA(NULL) FROM DUAL")), u"0");
+}
+
+TEST_F(StandinTest, ReplicationModeIsPerSessionAndSurvivesCommits) {
+  auto other = db_->connectOwner();
+  const QString modo = QStringLiteral("SELECT ZORDA.PKG_RPL.IS_REPLICATION_MODE FROM DUAL");
+  EXPECT_EQ(scalar(*owner_, modo), u"0");
+  owner_->execute(QStringLiteral("BEGIN ZORDA.PKG_RPL.ENABLE_REPLICATION_MODE; COMMIT; END;"));
+  EXPECT_EQ(scalar(*owner_, modo), u"1");
+  EXPECT_EQ(scalar(*other, modo), u"0");
+  owner_->execute(QStringLiteral("BEGIN ZORDA.PKG_RPL.DISABLE_REPLICATION_MODE; END;"));
+  EXPECT_EQ(scalar(*owner_, modo), u"0");
+}
+
+TEST_F(StandinTest, TechnicalNoteValidityDates) {
+  owner_->execute(QStringLiteral(
+      "INSERT INTO ZORDA_PDV.VIGENCIA_NOTA_TECNICA (NOTA_TECNICA, CODIGO_EMPRESA, MODELO, AMBIENTE, DATA_VIGENCIA)"
+      " VALUES ('2020.006', NULL, '55', NULL, TO_DATE('05/04/2021', 'DD/MM/YYYY'))"));
+  owner_->execute(QStringLiteral(
+      "INSERT INTO ZORDA_PDV.VIGENCIA_NOTA_TECNICA (NOTA_TECNICA, CODIGO_EMPRESA, MODELO, AMBIENTE, DATA_VIGENCIA)"
+      " VALUES ('2020.006', 7, NULL, 'H', TO_DATE('01/02/2021', 'DD/MM/YYYY'))"));
+  const ExprCase casos[] = {
+      {"TO_CHAR(ZORDA_PDV.DATAVIGENCIANOTATECNICA('2020.006', 1, '55', '4.00', 'P'), 'DD/MM/YYYY')", "05/04/2021"},
+      {"TO_CHAR(ZORDA_PDV.DATAVIGENCIANOTATECNICA('2020.006', 7, '55', '4.00', 'H'), 'DD/MM/YYYY')", "01/02/2021"},
+      {"TO_CHAR(ZORDA_PDV.DATAVIGENCIANOTATECNICA('2020.006', 7, '55', '4.00', 'P'), 'DD/MM/YYYY')", "05/04/2021"},
+      {"NVL(TO_CHAR(ZORDA_PDV.DATAVIGENCIANOTATECNICA('2020.006', 1, '65', '4.00', 'P')), 'null')", "null"},
+      {"NVL(TO_CHAR(ZORDA_PDV.DATAVIGENCIANOTATECNICA('2020.005', 1, '55', '4.00', 'P')), 'null')", "null"},
+  };
+  for (const ExprCase& c : casos)
+    EXPECT_EQ(scalar(*owner_, QStringLiteral("SELECT ") + QLatin1String(c.expression) + QStringLiteral(" FROM DUAL")),
+              QString::fromUtf8(c.expected))
+        << c.expression;
+}
+
+TEST_F(StandinTest, NfeCancellationAndCarrierRule) {
+  owner_->execute(QStringLiteral("INSERT INTO ZORDA_VEN.TRANSPORTADORA (SEQUENCIAL_TRANSPORTADORA, RAZAO_SOCIAL, CGC)"
+                                 " VALUES (1, 'Com CNPJ', '11.222.333/0001-81')"));
+  owner_->execute(QStringLiteral("INSERT INTO ZORDA_VEN.TRANSPORTADORA (SEQUENCIAL_TRANSPORTADORA, RAZAO_SOCIAL) VALUES (2, 'Sem')"));
+  for (int id : {1, 2, 3})
+    owner_->execute(QStringLiteral("INSERT INTO ZORDA_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, SITUACAO, SEQUENCIAL_TRANSPORTADORA)"
+                                   " VALUES (:i, 'A', :t)"),
+                    {{QStringLiteral("I"), ora::Value::integer(id)},
+                     {QStringLiteral("T"), id == 3 ? ora::Value() : ora::Value::integer(id)}});
+  const QString regra = QStringLiteral("BEGIN ZORDA_NFE.PKG_NOTA_FISCAL.VALIDAREGRATRANSPORTADORA(:id); END;");
+  EXPECT_NO_THROW(owner_->execute(regra, {{QStringLiteral("ID"), ora::Value::integer(1)}}));
+  EXPECT_NO_THROW(owner_->execute(regra, {{QStringLiteral("ID"), ora::Value::integer(3)}}));
+  try {
+    owner_->execute(regra, {{QStringLiteral("ID"), ora::Value::integer(2)}});
+    ADD_FAILURE() << "carrier without CNPJ passed";
+  } catch (const ora::OraError& e) {
+    EXPECT_EQ(e.code(), 20120);
+    EXPECT_EQ(e.message(), QStringLiteral("Transportadora 2 sem CNPJ cadastrado! Verifique o cadastro da transportadora da nota."));
+  }
+
+  owner_->execute(QStringLiteral("BEGIN ZORDA_NFE.PKG_NOTA_FISCAL.CANCELAR_NFE(1, 0, 'Erro na Digitação da Nota Fiscal',"
+                                 " '18/12/2026 10:11:12', 1, NULL, NULL); END;"));
+  EXPECT_EQ(scalar(*owner_, QStringLiteral("SELECT SITUACAO || '|' || JUSTIFICATIVA_CANCELAMENTO || '|' ||"
+                                           " TO_CHAR(DATA_CANCELAMENTO, 'DD/MM/YYYY HH24:MI:SS') || '|' || USUARIO_CANCELAMENTO"
+                                           " FROM ZORDA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = 1")),
+            QStringLiteral("A|Erro na Digitação da Nota Fiscal|18/12/2026 10:11:12|ZORDA"));
+  EXPECT_THROW(owner_->execute(QStringLiteral("BEGIN ZORDA_NFE.PKG_NOTA_FISCAL.CANCELAR_NFE(99, 0, 'x', NULL, 1, NULL, NULL); END;")),
+               ora::OraError);
+}
+
+TEST_F(StandinTest, PlateStateAndIncentiveMap) {
+  owner_->execute(QStringLiteral("INSERT INTO ZORDA_FRO.EQUIPAMENTO (CODIGO_EQUIPAMENTO, NUMERO_PLACA, UF_PLACA)"
+                                 " VALUES (1, 'ABC-1D23', 'MS')"));
+  owner_->execute(QStringLiteral("INSERT INTO ZORDA_PEC.ACERTO (ID_ACERTO, NUMERO_MAPA_INCENTIVO_PRECOCE) VALUES (5, 'MS-2026-17')"));
+  owner_->execute(QStringLiteral("INSERT INTO ZORDA_PEC.ACERTO (ID_ACERTO) VALUES (6)"));
+  const ExprCase casos[] = {
+      {"ZORDA_FRO.PKG_EQUIPAMENTO.UF_PLACA('abc1d23')", "MS"},
+      {"ZORDA_FRO.PKG_EQUIPAMENTO.UF_PLACA('ABC-1D23')", "MS"},
+      {"ZORDA_FRO.PKG_EQUIPAMENTO.UF_PLACA('XYZ9999')", ""},
+      {"ZORDA_PEC.PKG_ACERTO.NUMERO_MAPA_INCENTIVO_PRECOCE(5)", "MS-2026-17"},
+      {"ZORDA_PEC.PKG_ACERTO.NUMERO_MAPA_INCENTIVO_PRECOCE(6)", ""},
+      {"ZORDA_PEC.PKG_ACERTO.NUMERO_MAPA_INCENTIVO_PRECOCE(7)", ""},
+  };
+  for (const ExprCase& c : casos)
+    EXPECT_EQ(scalar(*owner_, QStringLiteral("SELECT NVL(") + QLatin1String(c.expression) + QStringLiteral(", '') FROM DUAL")),
+              QString::fromUtf8(c.expected))
+        << c.expression;
 }
 
 }  // namespace

@@ -41,6 +41,7 @@ void StubManagerEdoc::responderDevagar(const QString& path, int delayMs) {
   a.delayMs = delayMs;
   falhas_[path] = a;
 }
+void StubManagerEdoc::responderCom(const QString& path, const QString& t) { falhas_[path] = texto(t); }
 void StubManagerEdoc::normalizar(const QString& path) { falhas_.remove(path); }
 
 QString StubManagerEdoc::textoStatus() const {
@@ -64,6 +65,15 @@ StubAnswer StubManagerEdoc::responder(const QString& path, const RecordedRequest
     return consulta(r);
   if (op == QLatin1String("conscad"))
     return conscad(r);
+  if (op == QLatin1String("envia") && !cte)
+    return envia(r);
+  if (op == QLatin1String("xml")) {
+    const QString chave = raw(r).section(u'=', 1);
+    if (!documentos.contains(chave))
+      return texto(QStringLiteral("EXCEPTION") + delimitador + QStringLiteral("EspdManNFeHandleNotFoundException") +
+                   delimitador + QStringLiteral("Nota não encontrada: ") + chave);
+    return texto(documentos.value(chave).value(QStringLiteral("xml")));
+  }
   return texto(QStringLiteral("OK") + delimitador + QStringLiteral("Recebido"));
 }
 
@@ -73,8 +83,8 @@ StubAnswer StubManagerEdoc::modoNFe(const RecordedRequest& r, bool cte) {
   if (q.startsWith(QLatin1String("GETVENCIMENTOCERTIFICADO"), Qt::CaseInsensitive))
     return texto(vencimentoCertificado.value(tipo));
   if (q.startsWith(QLatin1String("getconfig"), Qt::CaseInsensitive))
-    return texto(QStringLiteral("ModoOperacao=%1\r\nNumeroAutomatico=1\r\nAmbiente=%2\r\n")
-                     .arg(cte ? modoCTe : modo, ambiente));
+    return texto(QStringLiteral("ModoOperacao=%1\r\nNumeroAutomatico=%3\r\nAmbiente=%2\r\n")
+                     .arg(cte ? modoCTe : modo, ambiente, numeroAutomatico));
   if (q.startsWith(QLatin1String("Modo="), Qt::CaseInsensitive)) {
     const QString novo = q.mid(5);
     static const QStringList validos{QStringLiteral("Normal"), QStringLiteral("FSDA"), QStringLiteral("SVCAN"),
@@ -131,6 +141,154 @@ StubAnswer StubManagerEdoc::conscad(const RecordedRequest& r) {
                    .arg(cStat == 259 ? QStringLiteral("Rejeição: CNPJ da consulta não cadastrado como contribuinte na UF")
                                      : QStringLiteral("Consulta cadastro com uma ocorrência"),
                         cnpj, inf));
+}
+
+// A batch as the middleware takes it: "arquivo" holds the URL-encoded TX2 text; "NumLote" and
+// "Formato" come first, then documents from "INCLUIR" to "SALVAR" whose parts, items and billing
+// blocks are balanced. Anything else is refused whole with an EXCEPTION answer.
+StubAnswer StubManagerEdoc::envia(const RecordedRequest& r) {
+  const auto excecao = [this](const QString& m) {
+    return texto(QStringLiteral("EXCEPTION") + delimitador + QStringLiteral("EspdManNFeTx2Exception") + delimitador + m);
+  };
+  QString arquivo;
+  bool temArquivo = false;
+  for (const QByteArray& par : r.body.split('&')) {
+    if (par.startsWith("arquivo=")) {
+      arquivo = QString::fromUtf8(QByteArray::fromPercentEncoding(par.mid(8)));
+      temArquivo = true;
+    }
+  }
+  if (!temArquivo)
+    return excecao(QStringLiteral("Parâmetro arquivo não informado"));
+  QStringList linhas = arquivo.split(QStringLiteral("\r\n"));
+  if (!linhas.isEmpty() && linhas.last().isEmpty())
+    linhas.removeLast();
+  QString lote;
+  bool formato = false;
+  while (!linhas.isEmpty() && (linhas.first().startsWith(QLatin1String("NumLote=")) ||
+                               linhas.first() == QLatin1String("Formato=tx2"))) {
+    if (linhas.first().startsWith(QLatin1String("NumLote=")))
+      lote = linhas.first().mid(8);
+    else
+      formato = true;
+    linhas.removeFirst();
+  }
+  if (lote.isEmpty() || !formato)
+    return excecao(QStringLiteral("NumLote e Formato devem abrir o lote"));
+  QList<QStringList> docs;
+  QStringList atual, pilha;
+  bool aberto = false;
+  for (const QString& l : linhas) {
+    if (l == QLatin1String("INCLUIR")) {
+      if (aberto)
+        return excecao(QStringLiteral("INCLUIR dentro de outro documento"));
+      aberto = true;
+      atual = {l};
+      continue;
+    }
+    if (!aberto)
+      return excecao(QStringLiteral("Linha fora de documento: ") + l);
+    atual << l;
+    if (l == QLatin1String("SALVAR")) {
+      if (!pilha.isEmpty())
+        return excecao(QStringLiteral("Parte não fechada: ") + pilha.last());
+      docs << atual;
+      aberto = false;
+    } else if (l.startsWith(QLatin1String("INCLUIRPARTE="))) {
+      pilha << l.mid(13);
+    } else if (l == QLatin1String("INCLUIRITEM") || l == QLatin1String("INCLUIRCOBRANCA")) {
+      pilha << l.mid(7);
+    } else if (l.startsWith(QLatin1String("SALVARPARTE=")) || l == QLatin1String("SALVARITEM") ||
+               l == QLatin1String("SALVARCOBRANCA")) {
+      const QString nome = l.startsWith(QLatin1String("SALVARPARTE=")) ? l.mid(12) : l.mid(6);
+      if (pilha.isEmpty() || pilha.last() != nome)
+        return excecao(QStringLiteral("Fechamento sem abertura: ") + l);
+      pilha.removeLast();
+    } else if (!l.contains(u'=') && l != QLatin1String("ignorarmodo=true")) {
+      return excecao(QStringLiteral("Linha inválida: ") + l);
+    }
+  }
+  if (aberto)
+    return excecao(QStringLiteral("Documento sem SALVAR"));
+  if (docs.isEmpty())
+    return excecao(QStringLiteral("Lote sem documentos"));
+
+  int protocolo = 0;
+  for (const QStringList& d : docs) {
+    QHash<QString, QString> campos;
+    for (const QString& l : d) {
+      const int igual = int(l.indexOf(u'='));
+      if (igual > 0 && !campos.contains(l.left(igual)))
+        campos.insert(l.left(igual), l.mid(igual + 1));
+    }
+    const QString chave = campos.value(QStringLiteral("ID_A03")).mid(3);
+    if (chave.size() != 44)
+      return excecao(QStringLiteral("ID_A03 sem chave de acesso"));
+    const QString destinatario = campos.value(QStringLiteral("CNPJ_E02"), campos.value(QStringLiteral("CPF_E03")));
+    const Resposta resposta = respostaPorChave.contains(chave) ? respostaPorChave.value(chave)
+                                                                : respostaPorDestinatario.value(destinatario);
+    QHash<QString, QString> doc;
+    doc.insert(QStringLiteral("lote"), lote);
+    doc.insert(QStringLiteral("nnf"), campos.value(QStringLiteral("nNF_B08")));
+    doc.insert(QStringLiteral("serie"), campos.value(QStringLiteral("serie_B07")));
+    doc.insert(QStringLiteral("envemail"), campos.contains(QStringLiteral("EmailDestinatario")) ? QStringLiteral("Sim")
+                                                                                               : QStringLiteral("Não"));
+    doc.insert(QStringLiteral("email"), campos.value(QStringLiteral("EmailDestinatario")));
+    const QString agora = QStringLiteral("18/12/2026 10:00:00");
+    const QString xml = QStringLiteral("<nfeProc versao=\"4.00\"><NFe><infNFe Id=\"NFe%1\"/></NFe></nfeProc>").arg(chave);
+    switch (resposta.desfecho) {
+      case Desfecho::Autorizada:
+        doc.insert(QStringLiteral("nprotenvio"), QStringLiteral("1352600000%1").arg(++protocolo, 5, 10, QLatin1Char('0')));
+        doc.insert(QStringLiteral("cstat"), QStringLiteral("100"));
+        doc.insert(QStringLiteral("xmotivo"), QStringLiteral("Autorizado o uso da NF-e"));
+        doc.insert(QStringLiteral("situacao"), QStringLiteral("AUTORIZADA"));
+        doc.insert(QStringLiteral("dtAutorizacao"), agora);
+        doc.insert(QStringLiteral("xmldestinatario"), QStringLiteral("<![CDATA[") + xml + QStringLiteral("]]>"));
+        doc.insert(QStringLiteral("xml"), xml);
+        break;
+      case Desfecho::Rejeitada:
+        doc.insert(QStringLiteral("cstat"), QStringLiteral("539"));
+        doc.insert(QStringLiteral("xmotivo"), resposta.motivo.isEmpty() ? QStringLiteral("Rejeicao: Duplicidade de NF-e, com diferenca na Chave de Acesso")
+                                                                        : resposta.motivo);
+        doc.insert(QStringLiteral("situacao"), QStringLiteral("REJEITADA"));
+        break;
+      case Desfecho::Denegada:
+        doc.insert(QStringLiteral("cstat"), QStringLiteral("302"));
+        doc.insert(QStringLiteral("xmotivo"), QStringLiteral("Uso Denegado: Irregularidade fiscal do destinatario"));
+        doc.insert(QStringLiteral("situacao"), QStringLiteral("DENEGADA"));
+        break;
+      case Desfecho::Cancelada:
+        doc.insert(QStringLiteral("nprotcanc"), QStringLiteral("135260000099999"));
+        doc.insert(QStringLiteral("cstat"), QStringLiteral("101"));
+        doc.insert(QStringLiteral("xmotivo"), QStringLiteral("Cancelamento de NF-e homologado"));
+        doc.insert(QStringLiteral("situacao"), QStringLiteral("CANCELADA"));
+        doc.insert(QStringLiteral("dtCancelamento"), agora);
+        break;
+      case Desfecho::LoteEmProcessamento:
+        doc.insert(QStringLiteral("cstat"), QStringLiteral("105"));
+        doc.insert(QStringLiteral("xmotivo"), QStringLiteral("Lote em processamento"));
+        doc.insert(QStringLiteral("situacao"), QStringLiteral("ENVIADA"));
+        break;
+      case Desfecho::Duplicidade:
+        doc.insert(QStringLiteral("cstat"), QStringLiteral("204"));
+        doc.insert(QStringLiteral("xmotivo"), QStringLiteral("Rejeicao: Duplicidade de NF-e"));
+        doc.insert(QStringLiteral("situacao"), QStringLiteral("REJEITADA"));
+        break;
+      case Desfecho::FsdaRegistrada:
+        doc.insert(QStringLiteral("cstat"), QStringLiteral("999"));
+        doc.insert(QStringLiteral("xmotivo"), QStringLiteral("NF-e registrada em contingencia FS-DA"));
+        doc.insert(QStringLiteral("situacao"), QStringLiteral("REGISTRADA"));
+        break;
+      case Desfecho::EpecRecebido:
+        doc.insert(QStringLiteral("cstat"), QStringLiteral("124"));
+        doc.insert(QStringLiteral("xmotivo"), QStringLiteral("EPEC RECEBIDO pelo Sistema de Registro de Eventos"));
+        doc.insert(QStringLiteral("situacao"), QStringLiteral("RECEBIDA"));
+        break;
+    }
+    documentos.insert(chave, doc);
+    documentosRecebidos << d;
+  }
+  return texto(QStringLiteral("OK") + delimitador + QStringLiteral("Lote ") + lote + QStringLiteral(" recebido"));
 }
 
 }  // namespace zorda::edoc::testing

@@ -28,16 +28,30 @@ class StubManagerEdoc {
   QString ambiente = QStringLiteral("2");       // 1 production, 2 homologation
   QString modo = QStringLiteral("Normal");       // NF-e mode as the middleware names it
   QString modoCTe = QStringLiteral("Normal");
+  // "NumeroAutomatico" of the configuration answer: "1" when the middleware numbers the documents.
+  QString numeroAutomatico = QStringLiteral("0");
   QString statusNormal = QStringLiteral("107|Serviço em Operação");
   QString statusScan = QStringLiteral("107|Serviço em Operação");
   // Expiry date per kind ("nfe", "cte", "mdfe", "nfse"), "DD/MM/YYYY HH24:MI:SS" or empty.
   QHash<QString, QString> vencimentoCertificado;
   // The whole status text, when set, instead of the one built from the fields above.
   QString statusTexto;
-  // Documents by access key: field name (as in "Campos") to value.
+  // Documents by access key: field name (as in "Campos") to value; "xml" is the answer of "nfe/xml".
   QHash<QString, QHash<QString, QString>> documentos;
   // The registry answer's cStat per CNPJ (111 one registration, 112 several, 259 not registered).
   QHash<QString, int> cadastro;
+  // What the tax authority answers to a document sent in a TX2 batch ("nfe/envia"), chosen by the
+  // document's key, else by its recipient's CNPJ_E02/CPF_E03, else authorised.
+  enum class Desfecho { Autorizada, Rejeitada, Denegada, Cancelada, LoteEmProcessamento, Duplicidade, FsdaRegistrada,
+                        EpecRecebido };
+  struct Resposta {
+    Desfecho desfecho = Desfecho::Autorizada;
+    QString motivo;  // the rejection's reason (xmotivo)
+  };
+  QHash<QString, Resposta> respostaPorChave;
+  QHash<QString, Resposta> respostaPorDestinatario;
+  // The TX2 documents received, each from "INCLUIR" to "SALVAR", in the order they came.
+  QList<QStringList> documentosRecebidos;
   // A cookie the middleware sets on its answers (empty: none).
   QByteArray setCookie;
 
@@ -47,6 +61,7 @@ class StubManagerEdoc {
   void desligarNoMeio(const QString& path);       // headers and half the body, then closes
   void desligarSemResposta(const QString& path);  // closes without answering
   void responderDevagar(const QString& path, int delayMs);
+  void responderCom(const QString& path, const QString& texto);  // this text, whatever was asked
   void normalizar(const QString& path);           // back to the normal answer
 
   // The status text as the middleware writes it.
@@ -58,6 +73,7 @@ class StubManagerEdoc {
   StubAnswer modoNFe(const RecordedRequest& r, bool cte);
   StubAnswer consulta(const RecordedRequest& r);
   StubAnswer conscad(const RecordedRequest& r);
+  StubAnswer envia(const RecordedRequest& r);
   StubAnswer texto(const QString& t) const;
 
   StubHttpServer server_;

@@ -14,6 +14,11 @@ int main(int argc, char** argv) {
       port = quint16(args[i + 1].toUInt());
   zorda::edoc::testing::StubManagerEdoc stub(port);
   stub.cadastro.insert(QStringLiteral("11222333000181"), 111);
+  // The demo's notes are authorised, but for one client whose registration the tax authority refuses.
+  stub.respostaPorDestinatario.insert(
+      QStringLiteral("52930184000192"),
+      {zorda::edoc::testing::StubManagerEdoc::Desfecho::Rejeitada,
+       QStringLiteral("Rejeicao: IE do destinatario nao cadastrada")});
   QTextStream(stdout) << "port " << stub.port() << Qt::endl;
   return app.exec();
 }

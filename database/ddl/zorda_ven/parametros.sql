@@ -23,6 +23,7 @@ CREATE TABLE ZORDA_VEN.PARAMETROS (
   EXPEDICAO_MANUAL_SIMPLIFICADA NUMBER(1),
   TIPO_NOME_CLIENTE             VARCHAR2(1),             -- 'R' legal name, else trade name
   VERSAO_XML_NFE                VARCHAR2(10),
+  TIPO_PESSOA                   VARCHAR2(1),             -- the issuer: 'F' natural person, else legal person
   VALIDAR_TIPO_FRETE_ROMANEIO   NUMBER(1)    DEFAULT 0,
   HORA_SAIDA_FATURAMENTO        NUMBER(1),
   TIPO_CARGA                    NUMBER(2),

@@ -6,5 +6,6 @@ CREATE TABLE ZORDA_VEN.TRANSPORTADORA (
   UF                        VARCHAR2(2),
   GERA_MDFE_AUTOMATICO      NUMBER(1)     DEFAULT 0,
   GERA_CTE                  NUMBER(1)     DEFAULT 0,  -- 1: the carrier's freight goes out on CT-e
+  ID_ENTIDADE               NUMBER(10),               -- the carrier's registry entity (its e-mails)
   CONSTRAINT PK_TRANSPORTADORA PRIMARY KEY (SEQUENCIAL_TRANSPORTADORA)
 );

@@ -1,0 +1,155 @@
+// The TX2 writer shared by every document kind: query rows to field lines, the batch number line,
+// and the technical responsible's hash of the NF-e header.
+#include "edoc/U_eDoc.h"
+
+#include "framework/LibrarySettings.h"
+#include "framework/U_ZORDA.h"
+#include "framework/globallib/TextosGlobais.h"
+#include "framework/rotinas/Rotinas.h"
+
+#include <QFileInfo>
+#include <QUrl>
+#include <QSettings>
+
+namespace zorda::edoc {
+
+void TF_eDoc::adicionarTags(QStringList& lista, const zorda::data::DataSet& q) {
+  // The last column is the row's key and is never written, whatever its name.
+  const int campos = q.fieldCount() - 1;
+  for (int i = 0; i < campos; ++i) {
+    const zorda::data::Field& f = q.field(i);
+    if (f.isNull())
+      continue;
+    // A value read from the database may hold line breaks: each would start a TX2 line of its own.
+    lista.append(f.fieldName() + u'=' + zorda::framework::TextoEmLinha(f.asString()).trimmed());
+  }
+}
+
+QString TF_eDoc::gerarNumeroLote(QStringList& lista) {
+  const QString numero =
+      QString::number(qint64(zorda::framework::ProximoSequencial(QStringLiteral("ZORDA_NFE.SQ_NUMERO_LOTE"))));
+  lista.append(QStringLiteral("NumLote=") + numero);
+  return numero;
+}
+
+QString TF_eDoc::hashCSRT(const QString& csrt, const QString& chave) {
+  QByteArray digest;
+  zorda::rotinas::CalculaSHA1(csrt + chave, digest);
+  return QString::fromLatin1(digest.toBase64());
+}
+
+QString TF_eDoc::csrtEmpresa(int empresa) {
+  // A secret: kept out of the database, read from the environment or the owner-only settings file.
+  QString v = qEnvironmentVariable(QStringLiteral("ZORDA_EDOC_CSRT_%1").arg(empresa).toLatin1().constData());
+  if (v.isEmpty()) {
+    const QString file = zorda::framework::LibrarySettings::settingsFile();
+    if (QFileInfo::exists(file))
+      v = QSettings(file, QSettings::IniFormat).value(QStringLiteral("edoc/csrt_%1").arg(empresa)).toString();
+  }
+  return v.trimmed();
+}
+
+QString TF_eDoc::parametroHashCSRT(int empresa, const QString& chave) {
+  auto q = zorda::framework::novaQuery(QStringLiteral(
+      "SELECT NVL(ENVIA_HASH_RESP_TECNICO, 0) AS ENVIA FROM ZORDA_NFE.PARAMETROS WHERE CODIGO_EMPRESA = :EMPRESA"));
+  q->paramByName(QStringLiteral("EMPRESA")).setAsFloat(empresa);
+  q->open();
+  if (q->isEmpty() || q->fieldByName(QStringLiteral("ENVIA")).asFloat() != 1)
+    return QString();
+  const QString csrt = csrtEmpresa(empresa);
+  if (csrt.isEmpty())
+    throw Error(QStringLiteral("Atenção! O envio do hash do Responsável Técnico está ativo, mas o CSRT da empresa %1 "
+                               "não está configurado nesta instalação!")
+                    .arg(empresa));
+  return hashCSRT(csrt, chave);
+}
+
+void TF_eDoc::validarSeriePessoaFisica(int empresa, const QString& serie) {
+  auto q = zorda::framework::novaQuery(
+      QStringLiteral("SELECT TIPO_PESSOA FROM ZORDA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = :EMPRESA"));
+  q->paramByName(QStringLiteral("EMPRESA")).setAsFloat(empresa);
+  q->open();
+  if (q->isEmpty() || q->fieldByName(QStringLiteral("TIPO_PESSOA")).asString() != QLatin1String("F"))
+    return;
+  bool ok = false;
+  const int n = serie.trimmed().toInt(&ok);
+  if (!ok || n < 920 || n > 969)
+    throw Error(QStringLiteral("Atenção! Série ") + serie +
+                QStringLiteral(" não permitida para emitente Pessoa Física. Para este tipo de emitente utilize série entre 920 e 969"));
+}
+
+namespace {
+// The 'FA' addresses of one entity, each made one line (a stored address could otherwise add TX2
+// lines), in their order.
+QStringList emails(const QString& sql, double id) {
+  auto q = zorda::framework::novaQuery(sql);
+  q->paramByName(QStringLiteral("ID")).setAsFloat(id);
+  q->open();
+  QStringList r;
+  for (q->first(); !q->eof(); q->next()) {
+    const QString e = zorda::framework::TextoEmLinha(q->fieldByName(QStringLiteral("EMAIL")).asString()).trimmed();
+    if (!e.isEmpty())
+      r << e;
+  }
+  return r;
+}
+}  // namespace
+
+void TF_eDoc::adicionarEmailNFe(QStringList& lista, double id_nota) {
+  const QStringList destinatario = emails(
+      QStringLiteral("SELECT EE.EMAIL FROM ZORDA_VEN.ENTIDADE_EMAIL EE, ZORDA_NFE.NOTA_FISCAL N"
+                     " WHERE N.ID_NOTA_FISCAL = :ID AND EE.ID_ENTIDADE = N.ID_ENTIDADE_DEST AND EE.TIPO_MAIL = 'FA'"
+                     " ORDER BY EE.ID_ENTIDADE_EMAIL"),
+      id_nota);
+  const QStringList transportadora = emails(
+      QStringLiteral("SELECT EE.EMAIL FROM ZORDA_VEN.ENTIDADE_EMAIL EE, ZORDA_VEN.TRANSPORTADORA T, ZORDA_NFE.NOTA_FISCAL N"
+                     " WHERE N.ID_NOTA_FISCAL = :ID AND T.SEQUENCIAL_TRANSPORTADORA = N.SEQUENCIAL_TRANSPORTADORA"
+                     " AND EE.ID_ENTIDADE = T.ID_ENTIDADE AND EE.TIPO_MAIL = 'FA' ORDER BY EE.ID_ENTIDADE_EMAIL"),
+      id_nota);
+  if (destinatario.isEmpty() && transportadora.isEmpty())
+    return;
+  const QString virgula = QStringLiteral(",");
+  if (!destinatario.isEmpty() && !transportadora.isEmpty()) {
+    lista << QStringLiteral("EmailDestinatario=") + destinatario.join(virgula)
+          << QStringLiteral("EmailCCo=") + transportadora.join(virgula);
+  } else {
+    lista << QStringLiteral("EmailDestinatario=") + (destinatario.isEmpty() ? transportadora : destinatario).join(virgula);
+  }
+  auto numero = zorda::framework::novaQuery(
+      QStringLiteral("SELECT NUMERO_DOCUMENTO FROM ZORDA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = :ID"));
+  numero->paramByName(QStringLiteral("ID")).setAsFloat(id_nota);
+  numero->open();
+  lista << QStringLiteral("Assunto=NOTA FISCAL ELETRÔNICA : ") + numero->fieldByName(QStringLiteral("NUMERO_DOCUMENTO")).asString()
+        << QStringLiteral("Texto=Segue em anexo o XML e o PDF da Nota Fiscal Eletrônica ") << QStringLiteral("AnexaPDF=1");
+}
+
+void TF_eDoc::enviarEmailNFe(const QString& chave, const QString& nome, const QString& numero, double entidade) {
+  try {
+    exibirLog(QStringLiteral("Configurando envio de email..."), clBlack);
+    exibirLog(QStringLiteral("Carregando parâmetros..."), clBlack);
+    const QStringList enderecos = emails(QStringLiteral("SELECT EMAIL FROM ZORDA_VEN.ENTIDADE_EMAIL WHERE ID_ENTIDADE = :ID"
+                                                        " AND TIPO_MAIL = 'FA' ORDER BY ID_ENTIDADE_EMAIL"),
+                                         entidade);
+    if (enderecos.isEmpty())
+      exibirLog(QStringLiteral("Não  existe email cadastrado para destinatário: ") + nome + QStringLiteral(", nota :") + numero,
+                clRed);
+    const auto codificado = [](const QString& v) { return QString::fromLatin1(QUrl::toPercentEncoding(v)); };
+    for (const QString& endereco : enderecos) {
+      const QStringList campos{QStringLiteral("EmailDestinatario=") + codificado(endereco),
+                               QStringLiteral("ChaveNota=") + codificado(chave),
+                               QStringLiteral("Assunto=") + codificado(QStringLiteral("NOTA FISCAL ELETRÔNICA : ") + numero),
+                               QStringLiteral("Texto=") + codificado(QStringLiteral("Segue em anexo o XML e o PDF da Nota Fiscal Eletrônica")),
+                               QStringLiteral("AnexaPDF=1")};
+      exibirLog(QStringLiteral("Enviando email..."), clBlack);
+      const QString retorno = requisitarPost(QStringLiteral("/ManagerAPIWeb/nfe/email"), campos);
+      exibirLog(QStringLiteral("Recuperando retorno..."), clBlack);
+      validaException(retorno);
+      exibirLog(retorno + QStringLiteral("! Nota: ") + numero + QStringLiteral(" ! Destinatário :") + nome, clGreen);
+    }
+  } catch (const std::exception& e) {
+    habilitarBotoes(true, true);
+    exibirLog(exceptionText(e), clRed);
+  }
+}
+
+}  // namespace zorda::edoc
