@@ -78,6 +78,11 @@ void registerStandins() {
     standins::registerZordaPdvDataVigenciaNotaTecnica(registry);
     standins::registerZordaFroPkgEquipamento(registry);
     standins::registerZordaPecPkgAcerto(registry);
+    standins::registerZordaMatPkgNotaEntrada(registry);
+    standins::registerZordaMatGerarNumeroNfe(registry);
+    standins::registerZordaMatPkgTributacaoEntrada(registry);
+    standins::registerZordaNfeDescricaoSituacaoTelas(registry);
+    standins::registerZordaFisPkgMde(registry);
   });
 }
 

@@ -41,6 +41,11 @@ void registerZordaPkgRpl(ora::Registry& registry);
 void registerZordaPdvDataVigenciaNotaTecnica(ora::Registry& registry);
 void registerZordaFroPkgEquipamento(ora::Registry& registry);
 void registerZordaPecPkgAcerto(ora::Registry& registry);
+void registerZordaMatPkgNotaEntrada(ora::Registry& registry);
+void registerZordaMatGerarNumeroNfe(ora::Registry& registry);
+void registerZordaMatPkgTributacaoEntrada(ora::Registry& registry);
+void registerZordaNfeDescricaoSituacaoTelas(ora::Registry& registry);
+void registerZordaFisPkgMde(ora::Registry& registry);
 
 // First column of the first row of a query on the calling session, or NULL when there is no row.
 ora::Value queryValue(ora::Session& session, const QString& sql, const QHash<QString, ora::Value>& binds = {});

@@ -26,6 +26,12 @@ TPanel::TPanel(TComponent* owner, QWidget* parent, const QString& name, const QS
     setCaption(caption);
 }
 
+TSplitter::TSplitter(TComponent* owner, QWidget* parent, const QString& name, bool Vertical)
+    : TWidgetControl<QSplitter>(owner, parent, name) {
+  setOrientation(Vertical ? Qt::Vertical : Qt::Horizontal);
+  setChildrenCollapsible(false);
+}
+
 QString TPanel::Caption() const { return caption_ ? caption_->text() : QString(); }
 
 void TPanel::setCaption(const QString& c) {

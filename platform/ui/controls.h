@@ -16,6 +16,7 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QSplitter>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -97,6 +98,14 @@ class ZORDA_UI_EXPORT TPanel : public TWidgetControl<QFrame> {
 
  private:
   QLabel* caption_ = nullptr;
+};
+
+// A movable splitter between two areas (the original's TSplitter and DevExpress's cxSplitter): the
+// areas are added in order; Vertical lays them one above the other.
+class ZORDA_UI_EXPORT TSplitter : public TWidgetControl<QSplitter> {
+ public:
+  TSplitter(TComponent* owner, QWidget* parent, const QString& name, bool Vertical = true);
+  const char* className() const override { return "TSplitter"; }
 };
 
 class ZORDA_UI_EXPORT TGroupBox : public TWidgetControl<QGroupBox> {

@@ -1,0 +1,98 @@
+// The inbound invoice package (ZORDA_MAT.PKG_NOTA_ENTRADA) as the invoice list and header editor call
+// it. Everything runs in the caller's transaction; nothing here commits.
+//
+// - VALIDAR_NOTA(p_sequencial_nota): recomputes the invoice's divergences in
+//   ZORDA_MAT.NOTA_ENTRADA_DIVERGENCIA. The pending rows (SITUACAO 'P' or empty) of the invoice are
+//   deleted and written again; resolved rows ('R') stay as they are. The rules, in this order:
+//     1. mandatory ('O', kind 'NO'): VALOR_TOTAL differs from TOTAL_PRODUTOS + VALOR_SERVICO + FRETE +
+//        DESPESAS_ACESSORIAS + VALOR_IPI + SUBSTITUICAO_ICMS - DESCONTOS (each null as 0), by more than
+//        half a cent: "Valor total da nota difere da soma dos seus valores", VALOR_A the stored total,
+//        VALOR_B the sum;
+//     2. warning ('A', kind 'NF'): the invoice has items and the sum of their VALOR_TOTAL differs from
+//        TOTAL_PRODUTOS: "Total dos itens difere do total dos produtos", VALOR_A the products total,
+//        VALOR_B the items' sum.
+//   A rule whose text is already among the invoice's resolved rows is not written again. An invoice
+//   not stored yet (nothing to compare) gets one mandatory divergence "Nota de entrada não gravada".
+// - SET_NOTA_SUPRIMENTO(p_valor): the session's supplies switch of the inbound screens (1 while the
+//   invoice list is open, 0 after); the stand-in keeps nothing.
+#include "database/standins/standins.h"
+#include "platform/engine/engine.h"
+
+#include <cmath>
+
+namespace zorda::database::standins {
+
+namespace {
+
+QString dinheiro(double v) { return QString::number(v, 'f', 2); }
+
+void validarNota(ora::CallContext& c) {
+  if (c.arg(0).isNull())
+    return;
+  ora::Session& s = c.session;
+  const QHash<QString, ora::Value> nota{{QStringLiteral("N"), c.arg(0)}};
+  auto st = s.prepare(QStringLiteral(
+      "SELECT NVL(VALOR_TOTAL, 0), NVL(TOTAL_PRODUTOS, 0) + NVL(VALOR_SERVICO, 0) + NVL(FRETE, 0)"
+      " + NVL(DESPESAS_ACESSORIAS, 0) + NVL(VALOR_IPI, 0) + NVL(SUBSTITUICAO_ICMS, 0) - NVL(DESCONTOS, 0),"
+      " NVL(TOTAL_PRODUTOS, 0),"
+      " (SELECT COUNT(*) FROM ZORDA_MAT.ITEM_ENTRADA I WHERE I.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA),"
+      " (SELECT NVL(SUM(I.VALOR_TOTAL), 0) FROM ZORDA_MAT.ITEM_ENTRADA I"
+      "   WHERE I.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA)"
+      " FROM ZORDA_MAT.NOTA_ENTRADA N WHERE N.SEQUENCIAL_NOTA_ENTRADA = :N"));
+  st->bind(QStringLiteral("N"), c.arg(0));
+  st->execute();
+  if (!st->next()) {
+    st->reset();
+    s.execute(QStringLiteral("DELETE FROM ZORDA_MAT.NOTA_ENTRADA_DIVERGENCIA WHERE SEQUENCIAL_NOTA_ENTRADA = :N"
+                             " AND NVL(SITUACAO, 'P') <> 'R'"),
+              nota);
+    s.execute(QStringLiteral("INSERT INTO ZORDA_MAT.NOTA_ENTRADA_DIVERGENCIA (ID_NOTA_ENTRADA_DIVERGENCIA,"
+                             " SEQUENCIAL_NOTA_ENTRADA, DESCRICAO, TIPO, SITUACAO, TIPO_DIVERGENCIA)"
+                             " VALUES (ZORDA_MAT.SQ_NOTA_ENTRADA_DIVERGENCIA.NEXTVAL, :N, 'Nota de entrada não gravada', 'O', 'P', 'NO')"),
+              nota);
+    return;
+  }
+  const double total = st->value(0).asDouble(), soma = st->value(1).asDouble(), produtos = st->value(2).asDouble();
+  const qint64 itens = st->value(3).asInteger();
+  const double somaItens = st->value(4).asDouble();
+  st->reset();
+
+  s.execute(QStringLiteral("DELETE FROM ZORDA_MAT.NOTA_ENTRADA_DIVERGENCIA WHERE SEQUENCIAL_NOTA_ENTRADA = :N"
+                           " AND NVL(SITUACAO, 'P') <> 'R'"),
+            nota);
+  const auto grava = [&](const QString& tipo, const QString& tipoDiv, const QString& texto, double a, double b) {
+    const ora::Value resolvida = queryValue(
+        s,
+        QStringLiteral("SELECT COUNT(*) FROM ZORDA_MAT.NOTA_ENTRADA_DIVERGENCIA WHERE SEQUENCIAL_NOTA_ENTRADA = :N"
+                       " AND SITUACAO = 'R' AND DESCRICAO = :D"),
+        {{QStringLiteral("N"), c.arg(0)}, {QStringLiteral("D"), ora::Value::text(texto)}});
+    if (resolvida.asInteger() > 0)
+      return;
+    s.execute(QStringLiteral("INSERT INTO ZORDA_MAT.NOTA_ENTRADA_DIVERGENCIA (ID_NOTA_ENTRADA_DIVERGENCIA,"
+                             " SEQUENCIAL_NOTA_ENTRADA, DESCRICAO, VALOR_A, VALOR_B, TIPO, SITUACAO, TIPO_DIVERGENCIA)"
+                             " VALUES (ZORDA_MAT.SQ_NOTA_ENTRADA_DIVERGENCIA.NEXTVAL, :N, :D, :A, :B, :T, 'P', :K)"),
+              {{QStringLiteral("N"), c.arg(0)},
+               {QStringLiteral("D"), ora::Value::text(texto)},
+               {QStringLiteral("A"), ora::Value::text(dinheiro(a))},
+               {QStringLiteral("B"), ora::Value::text(dinheiro(b))},
+               {QStringLiteral("T"), ora::Value::text(tipo)},
+               {QStringLiteral("K"), ora::Value::text(tipoDiv)}});
+  };
+  if (std::fabs(total - soma) >= 0.005)
+    grava(QStringLiteral("O"), QStringLiteral("NO"), QStringLiteral("Valor total da nota difere da soma dos seus valores"),
+          total, soma);
+  if (itens > 0 && std::fabs(somaItens - produtos) >= 0.005)
+    grava(QStringLiteral("A"), QStringLiteral("NF"), QStringLiteral("Total dos itens difere do total dos produtos"),
+          produtos, somaItens);
+}
+
+}  // namespace
+
+void registerZordaMatPkgNotaEntrada(ora::Registry& registry) {
+  registry.add(procedure(QStringLiteral("ZORDA_MAT.PKG_NOTA_ENTRADA.VALIDAR_NOTA"),
+                         {in(QStringLiteral("P_SEQUENCIAL_NOTA"), ora::OraType::number())}, validarNota));
+  registry.add(procedure(QStringLiteral("ZORDA_MAT.PKG_NOTA_ENTRADA.SET_NOTA_SUPRIMENTO"),
+                         {in(QStringLiteral("P_VALOR"), ora::OraType::number())}, [](ora::CallContext&) {}));
+}
+
+}  // namespace zorda::database::standins

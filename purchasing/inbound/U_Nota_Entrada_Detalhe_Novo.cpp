@@ -1,0 +1,1154 @@
+#include "purchasing/inbound/U_Nota_Entrada_Detalhe_Novo.h"
+
+#include "framework/DataModule_Library.h"
+#include "framework/U_ZORDA.h"
+#include "framework/globallib/ControlesTela.h"
+#include "framework/globallib/LogAuditoria.h"
+#include "framework/globallib/Verificacoes.h"
+#include "framework/services/Webhooks_API_Reclassificacao.h"
+#include "platform/ui/messages.h"
+#include "purchasing/inbound/NotaEntradaGlobais.h"
+#include "purchasing/inbound/U_Consulta_Divergencia_Detalhe_Novo.h"
+#include "purchasing/inbound/U_Nota_Entrada_Detalhe_Novo_sql.h"
+#include "purchasing/inbound/U_Nota_Entrada_Novo.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+#include <cmath>
+
+namespace zorda::purchasing::inbound {
+
+using namespace zorda::framework;
+using zorda::data::DataSet;
+using zorda::data::DataSetState;
+using zorda::data::Field;
+
+LibraryGlobal<TF_Nota_Entrada_Detalhe_Novo> F_Nota_Entrada_Detalhe_Novo;
+
+namespace {
+
+const QString kFechar = QStringLiteral("&Fechar Nota");
+const QString kReabrir = QStringLiteral("&Reabrir Nota");
+const QString kMenu = QStringLiteral("background-color: #f0f0f0");
+const QString kBranco = QStringLiteral("background-color: white");
+
+[[noreturn]] void recusa(const QString& mensagem, TMsgDlgType tipo = TMsgDlgType::mtError) {
+  MessageDlg(mensagem, tipo, TMsgDlgBtn::mbOK);
+  Abort();
+}
+
+bool situacaoTravada(const QString& s) {
+  return s == QLatin1String("F") || s == QLatin1String("C") || s == QLatin1String("R") || s == QLatin1String("O");
+}
+
+template <class T>
+T* dbControl(TComponent* owner, QWidget* parent, const char* name, zorda::data::DataSource* ds, const char* field) {
+  auto* c = new T(owner, parent, QLatin1String(name));
+  c->setDataSource(ds);
+  c->setDataField(QLatin1String(field));
+  return c;
+}
+
+void executa(const char* texto, std::initializer_list<std::pair<const char*, QVariant>> valores) {
+  auto q = novaQuery(QLatin1String(texto));
+  for (const auto& [nome, valor] : valores)
+    q->paramByName(QLatin1String(nome)).setValue(valor);
+  q->execSql();
+}
+
+std::unique_ptr<zorda::data::Query> consulta(const char* texto, std::initializer_list<std::pair<const char*, QVariant>> valores) {
+  auto q = novaQuery(QLatin1String(texto));
+  for (const auto& [nome, valor] : valores)
+    q->paramByName(QLatin1String(nome)).setValue(valor);
+  q->open();
+  return q;
+}
+
+}  // namespace
+
+TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(TComponent* owner, zorda::data::DataSource* dsNota)
+    : TF_DetailGrid2(owner, QStringLiteral("F_Nota_Entrada_Detalhe_Novo")), ds_(dsNota) {
+  setCaption(QStringLiteral("Detalhes Nota Entrada"));
+  resize(1200, 760);
+  b_conferir_nota = new TSpeedButton(this, ToolBar1, QStringLiteral("b_conferir_nota"), kFechar);
+  b_conferir_nota->setHint(QStringLiteral("Fecha/Reabre a Nota"));
+  b_Protocolo = new TSpeedButton(this, ToolBar1, QStringLiteral("b_Protocolo"), QStringLiteral("Protocolo"));
+  b_Protocolo->setHint(QStringLiteral("Imprime Protocolo de Pagamento"));
+  ToolBar1->addControl(b_conferir_nota, 2);
+  ToolBar1->addControl(b_Protocolo, 3);
+  FecharNota1 = new TMenuItem(this, PopupMenu1, QStringLiteral("FecharNota1"), QStringLiteral("Fechar Nota"));
+  Protocolo1 = new TMenuItem(this, PopupMenu1, QStringLiteral("Protocolo1"), QStringLiteral("Protocolo"));
+  BaixarDivergencias1 = new TMenuItem(this, PopupMenu1, QStringLiteral("BaixarDivergencias1"), QStringLiteral("Baixar Divergências"));
+  ReabrirDivergencias1 =
+      new TMenuItem(this, PopupMenu1, QStringLiteral("ReabrirDivergencias1"), QStringLiteral("Reabrir Divergências"));
+
+  auto* raiz = new QVBoxLayout(ClientArea);
+  SplitterHeader = new TSplitter(this, ClientArea, QStringLiteral("SplitterHeader"));
+  raiz->addWidget(SplitterHeader, 1);
+
+  // Header: left part (identification) and right part (situation and category groups).
+  pnlCabecalho = new TPanel(this, SplitterHeader, QStringLiteral("pnlCabecalho"));
+  auto* cab = new QHBoxLayout(pnlCabecalho);
+  pnlEsquerdo = new TPanel(this, pnlCabecalho, QStringLiteral("pnlEsquerdo"));
+  auto* g = new QGridLayout(pnlEsquerdo);
+  int linha = 0;
+  const auto rotulo = [this, g](const char* nome, const char* texto, int l, int c) {
+    auto* r = new TLabel(this, pnlEsquerdo, QLatin1String(nome), QString::fromUtf8(texto));
+    g->addWidget(r, l, c);
+    return r;
+  };
+  TComponent* o = this;
+  QWidget* p = pnlEsquerdo;
+  rotulo("lblEmpresa", "Empresa", linha, 0);
+  DBEdtCodigoEmpresa = dbControl<TDBEdit>(o, p, "DBEdtCodigoEmpresa", ds_, "CODIGO_EMPRESA");
+  btnPesquisaEmpresa = new TSpeedButton(this, p, QStringLiteral("btnPesquisaEmpresa"), QStringLiteral("..."));
+  g->addWidget(DBEdtCodigoEmpresa, linha, 1);
+  g->addWidget(btnPesquisaEmpresa, linha, 2);
+  rotulo("lblEntrada", "Entrada", linha, 3);
+  DBDataEntrada = dbControl<TDBDateEdit>(o, p, "DBDataEntrada", ds_, "DATA_ENTRADA");
+  g->addWidget(DBDataEntrada, linha++, 4);
+  lblParceiro = rotulo("lblParceiro", "Fornecedor", linha, 0);
+  DBEdtCodigoParceiro = dbControl<TDBEdit>(o, p, "DBEdtCodigoParceiro", ds_, "CODIGO_FORNECEDOR");
+  DBEdtCNPJParceiro = dbControl<TDBEdit>(o, p, "DBEdtCNPJParceiro", ds_, "CGC_FORNECEDOR");
+  DBTextNomeParceiro = dbControl<TDBText>(o, p, "DBTextNomeParceiro", ds_, "RAZAO_SOCIAL_FORNECEDOR");
+  g->addWidget(DBEdtCodigoParceiro, linha, 1);
+  g->addWidget(DBEdtCNPJParceiro, linha, 2);
+  g->addWidget(DBTextNomeParceiro, linha++, 3, 1, 2);
+  rotulo("lblCategoria", "Categoria", linha, 0);
+  DBEdtCategoria = dbControl<TDBEdit>(o, p, "DBEdtCategoria", ds_, "SEQUENCIAL_CATEGORIA_ENTRADA");
+  btnPesquisaCategoria = new TSpeedButton(this, p, QStringLiteral("btnPesquisaCategoria"), QStringLiteral("..."));
+  g->addWidget(DBEdtCategoria, linha, 1);
+  g->addWidget(btnPesquisaCategoria, linha, 2);
+  rotulo("lblPropriedade", "Propriedade Rural", linha, 3);
+  DBEdtPropriedadeRural = dbControl<TDBEdit>(o, p, "DBEdtPropriedadeRural", ds_, "ID_PROPRIEDADE_RURAL");
+  g->addWidget(DBEdtPropriedadeRural, linha++, 4);
+  rotulo("lblDocumento", "Documento", linha, 0);
+  DBEdtNumero = dbControl<TDBEdit>(o, p, "DBEdtNumero", ds_, "NOTA_ENTRADA");
+  DBEdtDocumento = dbControl<TDBEdit>(o, p, "DBEdtDocumento", ds_, "DOCUMENTO");
+  lblA = rotulo("lblA", "a", linha, 3);
+  DBEdtNumeroComplemento = dbControl<TDBEdit>(o, p, "DBEdtNumeroComplemento", ds_, "NUMERO_COMPLEMENTO");
+  g->addWidget(DBEdtNumero, linha, 1);
+  g->addWidget(DBEdtDocumento, linha, 2);
+  g->addWidget(DBEdtNumeroComplemento, linha++, 4);
+  rotulo("lblNFOrigem", "NF Origem", linha, 0);
+  DBEdtNotaComplemento = dbControl<TDBEdit>(o, p, "DBEdtNotaComplemento", ds_, "NOTA_COMPLEMENTO");
+  rotulo("lblSerieNFOrigem", "Série NF Origem", linha, 2);
+  DBEdtSerieComplemento = dbControl<TDBEdit>(o, p, "DBEdtSerieComplemento", ds_, "SERIE_COMPLEMENTO");
+  g->addWidget(DBEdtNotaComplemento, linha, 1);
+  g->addWidget(DBEdtSerieComplemento, linha++, 3);
+  rotulo("lblUFDestino", "UF Destino", linha, 0);
+  DBEdtUFDestino = dbControl<TDBEdit>(o, p, "DBEdtUFDestino", ds_, "UF_DESTINO");
+  rotulo("lblEspecie", "Espécie", linha, 2);
+  DBEdtEspecie = dbControl<TDBEdit>(o, p, "DBEdtEspecie", ds_, "ESPECIE");
+  g->addWidget(DBEdtUFDestino, linha, 1);
+  g->addWidget(DBEdtEspecie, linha++, 3);
+  rotulo("lblSerie", "Série", linha, 0);
+  DBEdtSerie = dbControl<TDBEdit>(o, p, "DBEdtSerie", ds_, "SERIE");
+  rotulo("lblModelo", "Modelo Doc.", linha, 2);
+  DBEdtModelo = dbControl<TDBEdit>(o, p, "DBEdtModelo", ds_, "CODIGO_MODELO_DOCUMENTO");
+  g->addWidget(DBEdtSerie, linha, 1);
+  g->addWidget(DBEdtModelo, linha++, 3);
+  rotulo("lblEmissao", "Emissão", linha, 0);
+  DBDataEmissao = dbControl<TDBDateEdit>(o, p, "DBDataEmissao", ds_, "DATA_EMISSAO");
+  g->addWidget(DBDataEmissao, linha++, 1);
+  rotulo("lblChaveAcesso", "Chave de acesso", linha, 0);
+  DBEdtChaveAcesso = dbControl<TDBEdit>(o, p, "DBEdtChaveAcesso", ds_, "CHAVE_ACESSO_NFE");
+  imgChaveValida = new TImage(this, p, QStringLiteral("imgChaveValida"));
+  imgChaveValida->setVisible(false);
+  g->addWidget(DBEdtChaveAcesso, linha, 1, 1, 3);
+  g->addWidget(imgChaveValida, linha++, 4);
+  rotulo("lblMoeda", "Moeda", linha, 0);
+  DBEdtMoeda = dbControl<TDBEdit>(o, p, "DBEdtMoeda", ds_, "CODIGO_INDICE");
+  btnPesquisaMoeda = new TSpeedButton(this, p, QStringLiteral("btnPesquisaMoeda"), QStringLiteral("..."));
+  g->addWidget(DBEdtMoeda, linha, 1);
+  g->addWidget(btnPesquisaMoeda, linha++, 2);
+  cab->addWidget(pnlEsquerdo, 2);
+
+  auto* direito = new QVBoxLayout();
+  grpSituacao = new TGroupBox(this, pnlCabecalho, QStringLiteral("grpSituacao"), QStringLiteral("Situação"));
+  auto* gs = new QHBoxLayout(grpSituacao);
+  DBTextSituacao = dbControl<TDBText>(o, grpSituacao, "DBTextSituacao", ds_, "DESCRICAO_SITUACAO");
+  gs->addWidget(DBTextSituacao);
+  gs->addWidget(new TLabel(this, grpSituacao, QStringLiteral("lblSenha"), QStringLiteral("Senha")));
+  DBTextSenha = dbControl<TDBText>(o, grpSituacao, "DBTextSenha", ds_, "SENHA");
+  gs->addWidget(DBTextSenha);
+  direito->addWidget(grpSituacao);
+  direito->addWidget(new TLabel(this, pnlCabecalho, QStringLiteral("lblRecepcao"), QStringLiteral("Recepção Produto")));
+  DBEdtRecepcao = dbControl<TDBEdit>(o, pnlCabecalho, "DBEdtRecepcao", ds_, "ID_RECEPCAO_PRODUTO");
+  direito->addWidget(DBEdtRecepcao);
+  const auto grupo = [this, direito](const char* nome, const char* titulo) {
+    auto* gb = new TGroupBox(this, pnlCabecalho, QLatin1String(nome), QString::fromUtf8(titulo));
+    new QVBoxLayout(gb);
+    gb->setVisible(false);
+    direito->addWidget(gb);
+    return gb;
+  };
+  grpContratoDespesas = grupo("grpContratoDespesas", "Contrato Despesas");
+  grpComissaoVenda = grupo("grpComissaoVenda", "Fechamento Comissão Venda");
+  grpComissaoCompra = grupo("grpComissaoCompra", "Fechamento Comissão Compra");
+  grpCartaFrete = grupo("grpCartaFrete", "Carta Frete");
+  grpBoletimOcorrencia = grupo("grpBoletimOcorrencia", "Boletim Ocorrência");
+  rgRegraFinanceira = new TDBRadioGroup(this, grpBoletimOcorrencia, QStringLiteral("rgRegraFinanceira"), QStringLiteral("Regra Financeira"));
+  rgRegraFinanceira->setItems({QStringLiteral("Reembolso"), QStringLiteral("Compensação")});
+  rgRegraFinanceira->Values = {QStringLiteral("R"), QStringLiteral("C")};
+  rgRegraFinanceira->setDataSource(ds_);
+  rgRegraFinanceira->setDataField(QStringLiteral("REGRA_FINANCEIRA_DEVOLUCAO"));
+  grpBoletimOcorrencia->layout()->addWidget(rgRegraFinanceira);
+  grpOrdemCompraAnimais = grupo("grpOrdemCompraAnimais", "Ordem Compra Animais");
+  grpOrdemCompra = grupo("grpOrdemCompra", "Ordem Compra");
+  grpOrdemCompra->setVisible(true);
+  pnlSolicitante = new TPanel(this, grpOrdemCompra, QStringLiteral("pnlSolicitante"));
+  auto* ls = new QHBoxLayout(pnlSolicitante);
+  ls->addWidget(new TLabel(this, pnlSolicitante, QStringLiteral("lblSolicitante"), QStringLiteral("Solicitante")));
+  DBEdtSolicitante = dbControl<TDBEdit>(o, pnlSolicitante, "DBEdtSolicitante", ds_, "CODIGO_FUNCIONARIO");
+  ls->addWidget(DBEdtSolicitante);
+  pnlSolicitante->setVisible(false);
+  grpOrdemCompra->layout()->addWidget(pnlSolicitante);
+  grpOrdemAbastecimento = grupo("grpOrdemAbastecimento", "Ordem Abastecimento");
+  direito->addStretch();
+  cab->addLayout(direito, 1);
+
+  // Lower strip, then the tab area.
+  auto* area = new TPanel(this, SplitterHeader, QStringLiteral("pnlArea"));
+  auto* la = new QVBoxLayout(area);
+  pnlInferior = new TPanel(this, area, QStringLiteral("pnlInferior"));
+  pnlInferior->setFixedHeight(95);
+  auto* li = new QVBoxLayout(pnlInferior);
+  pgInferior = new TPageControl(this, pnlInferior, QStringLiteral("pgInferior"));
+  TS_Transporte = new TTabSheet(this, pgInferior, QStringLiteral("TS_Transporte"), QStringLiteral("Transporte"));
+  TS_Contabil = new TTabSheet(this, pgInferior, QStringLiteral("TS_Contabil"), QStringLiteral("Contábil"));
+  TS_Energia = new TTabSheet(this, pgInferior, QStringLiteral("TS_Energia"), QStringLiteral("Energia"));
+  li->addWidget(pgInferior);
+  la->addWidget(pnlInferior);
+  PageControl1 = new TPageControl(this, area, QStringLiteral("PageControl1"));
+  TS_Itens = new TTabSheet(this, PageControl1, QStringLiteral("TS_Itens"), QStringLiteral("I&tens"));
+  TS_Impostos = new TTabSheet(this, PageControl1, QStringLiteral("TS_Impostos"), QStringLiteral("Imp&ostos"));
+  TS_RateioFrete = new TTabSheet(this, PageControl1, QStringLiteral("TS_RateioFrete"), QStringLiteral("Rateio de Frete"));
+  TS_Financeiro = new TTabSheet(this, PageControl1, QStringLiteral("TS_Financeiro"), QStringLiteral("Fin&anceiro"));
+  TS_HistoricoBem = new TTabSheet(this, PageControl1, QStringLiteral("TS_HistoricoBem"), QStringLiteral("Histórico do Bem"));
+  TS_Invoices = new TTabSheet(this, PageControl1, QStringLiteral("TS_Invoices"), QStringLiteral("Invoices"));
+  TS_DocumentosRelacionados =
+      new TTabSheet(this, PageControl1, QStringLiteral("TS_DocumentosRelacionados"), QStringLiteral("Documentos Relacionados"));
+  TS_Anexos = new TTabSheet(this, PageControl1, QStringLiteral("TS_Anexos"), QStringLiteral("Anexos"));
+  TS_Conferencia = new TTabSheet(this, PageControl1, QStringLiteral("TS_Conferencia"), QStringLiteral("Conferência"));
+  // Tabs that only the category shows.
+  for (TTabSheet* t : {TS_HistoricoBem, TS_Invoices, TS_DocumentosRelacionados})
+    PageControl1->setPageVisible(t, false);
+  la->addWidget(PageControl1, 1);
+
+  auto* lc = new QVBoxLayout(TS_Conferencia);
+  auto* botoes = new QHBoxLayout();
+  b_baixar = new TSpeedButton(this, TS_Conferencia, QStringLiteral("b_baixar"), QStringLiteral("&Baixar Divergências"));
+  b_baixar->setHint(QStringLiteral("Baixa as divergências da nota"));
+  b_reabrir = new TSpeedButton(this, TS_Conferencia, QStringLiteral("b_reabrir"), QStringLiteral("Rea&brir Divergências"));
+  botoes->addWidget(b_baixar);
+  botoes->addWidget(b_reabrir);
+  pnlBaixaManual = new TPanel(this, TS_Conferencia, QStringLiteral("pnlBaixaManual"));
+  auto* lb = new QHBoxLayout(pnlBaixaManual);
+  lb->addWidget(new TLabel(this, pnlBaixaManual, QStringLiteral("lblDataBaixa"), QStringLiteral("Data da Baixa")));
+  DBTextDataBaixa = dbControl<TDBText>(o, pnlBaixaManual, "DBTextDataBaixa", ds_, "DATA_BAIXA_DIVERGENCIA");
+  lb->addWidget(DBTextDataBaixa);
+  lb->addWidget(new TLabel(this, pnlBaixaManual, QStringLiteral("lblUsuarioBaixa"), QStringLiteral("Usuário")));
+  DBTextUsuarioBaixa = dbControl<TDBText>(o, pnlBaixaManual, "DBTextUsuarioBaixa", ds_, "USUARIO_BAIXA_DIVERGENCIA");
+  lb->addWidget(DBTextUsuarioBaixa);
+  lb->addWidget(new TLabel(this, pnlBaixaManual, QStringLiteral("lblJustificativaBaixa"), QStringLiteral("Justificativa")));
+  DBTextJustificativaBaixa = dbControl<TDBText>(o, pnlBaixaManual, "DBTextJustificativaBaixa", ds_, "JUSTIFICATIVA_BAIXA_DIVERGEN");
+  lb->addWidget(DBTextJustificativaBaixa, 1);
+  pnlWorkflow = new TPanel(this, TS_Conferencia, QStringLiteral("pnlWorkflow"));
+  auto* lw = new QHBoxLayout(pnlWorkflow);
+  lblWorkflowData = new TLabel(this, pnlWorkflow, QStringLiteral("lblWorkflowData"), QString());
+  lblWorkflowUsuario = new TLabel(this, pnlWorkflow, QStringLiteral("lblWorkflowUsuario"), QString());
+  lblWorkflowSituacao = new TLabel(this, pnlWorkflow, QStringLiteral("lblWorkflowSituacao"), QString());
+  lblWorkflowJustificativa = new TLabel(this, pnlWorkflow, QStringLiteral("lblWorkflowJustificativa"), QString());
+  for (TLabel* l : {lblWorkflowData, lblWorkflowUsuario, lblWorkflowSituacao, lblWorkflowJustificativa})
+    lw->addWidget(l);
+  pnlWorkflow->setVisible(false);
+  botoes->addWidget(pnlBaixaManual, 1);
+  botoes->addWidget(pnlWorkflow, 1);
+  lc->addLayout(botoes);
+  PageControl2 = new TPageControl(this, TS_Conferencia, QStringLiteral("PageControl2"));
+  TS_DivergenciasNota = new TTabSheet(this, PageControl2, QStringLiteral("TS_DivergenciasNota"), QStringLiteral("Divergências Nota"));
+  TS_DivergenciasCompra =
+      new TTabSheet(this, PageControl2, QStringLiteral("TS_DivergenciasCompra"), QStringLiteral("Divergências Compra"));
+  TS_DivergenciasResolvidas =
+      new TTabSheet(this, PageControl2, QStringLiteral("TS_DivergenciasResolvidas"), QStringLiteral("Divergências Resolvidas"));
+  lc->addWidget(PageControl2, 1);
+  auto* ln = new QVBoxLayout(TS_DivergenciasNota);
+  grdDivergencias = new TcxGridDBTableView(this, TS_DivergenciasNota, QStringLiteral("grdDivergencias"));
+  grdDivergencias->ReadOnly = true;
+  grdDivergencias->setColumns({readOnlyColumn("TIPO", "Tipo", 40), readOnlyColumn("DESCRICAO", "Ocorrência", 420),
+                               readOnlyColumn("VALOR_A", "Valor A", 110), readOnlyColumn("VALOR_B", "Valor B", 110)});
+  grdDivergencias->setDataSource(&DS_Compra);
+  grdDivergencias->OnCustomDrawCell = [](TComponent*, TGridCell& c) { desenhaDivergencia(c); };
+  ln->addWidget(grdDivergencias);
+  auto* lcmp = new QVBoxLayout(TS_DivergenciasCompra);
+  b_EnviarAnalise = new TSpeedButton(this, TS_DivergenciasCompra, QStringLiteral("b_EnviarAnalise"), QStringLiteral("Enviar para Análise"));
+  lcmp->addWidget(b_EnviarAnalise);
+  lcmp->addStretch();
+
+  // Totals, weights and memos.
+  pnlTotais = new TPanel(this, ClientArea, QStringLiteral("pnlTotais"));
+  auto* lt = new QGridLayout(pnlTotais);
+  const struct {
+    TDBEdit** edit;
+    const char* nome;
+    const char* campo;
+    const char* titulo;
+  } totais[] = {{&DBEdtTotalProdutos, "DBEdtTotalProdutos", "TOTAL_PRODUTOS", "Valor Produtos"},
+                {&DBEdtFrete, "DBEdtFrete", "FRETE", "Frete"},
+                {&DBEdtIPI, "DBEdtIPI", "VALOR_IPI", "IPI"},
+                {&DBEdtValorServico, "DBEdtValorServico", "VALOR_SERVICO", "Valor Serviço"},
+                {&DBEdtDescontos, "DBEdtDescontos", "DESCONTOS", "Descontos"},
+                {&DBEdtDespesas, "DBEdtDespesas", "DESPESAS_ACESSORIAS", "Despesas Acessórias"},
+                {&DBEdtICMSST, "DBEdtICMSST", "SUBSTITUICAO_ICMS", "ICMS Substituição"},
+                {&DBEdtValorTotal, "DBEdtValorTotal", "VALOR_TOTAL", "Valor Total"}};
+  int coluna = 0;
+  for (const auto& t : totais) {
+    lt->addWidget(new TLabel(this, pnlTotais, QStringLiteral("lbl") + QLatin1String(t.nome), QString::fromUtf8(t.titulo)), 0, coluna);
+    *t.edit = dbControl<TDBEdit>(o, pnlTotais, t.nome, ds_, t.campo);
+    lt->addWidget(*t.edit, 1, coluna++);
+  }
+  raiz->addWidget(pnlTotais);
+  pnlPesosMemos = new TPanel(this, ClientArea, QStringLiteral("pnlPesosMemos"));
+  auto* lp = new QHBoxLayout(pnlPesosMemos);
+  lp->addWidget(new TLabel(this, pnlPesosMemos, QStringLiteral("lblPesoBruto"), QStringLiteral("Peso Bruto")));
+  DBEdtPesoBruto = dbControl<TDBEdit>(o, pnlPesosMemos, "DBEdtPesoBruto", ds_, "PESO_BRUTO");
+  lp->addWidget(DBEdtPesoBruto);
+  lp->addWidget(new TLabel(this, pnlPesosMemos, QStringLiteral("lblPesoLiquido"), QStringLiteral("Peso Líquido")));
+  DBEdtPesoLiquido = dbControl<TDBEdit>(o, pnlPesosMemos, "DBEdtPesoLiquido", ds_, "PESO_LIQUIDO");
+  lp->addWidget(DBEdtPesoLiquido);
+  auto* gObs = new TGroupBox(this, pnlPesosMemos, QStringLiteral("grpObservacao"), QStringLiteral(" Observação "));
+  DBMemoObservacao = dbControl<TDBMemo>(o, gObs, "DBMemoObservacao", ds_, "OBSERVACOES");
+  (new QVBoxLayout(gObs))->addWidget(DBMemoObservacao);
+  auto* gFisco = new TGroupBox(this, pnlPesosMemos, QStringLiteral("grpInformacoesFisco"),
+                               QStringLiteral(" Informações Adicionais do Fisco  "));
+  DBMemoInformacoesFisco = dbControl<TDBMemo>(o, gFisco, "DBMemoInformacoesFisco", ds_, "INFORMACOES_ADICIONAIS_FISCO");
+  (new QVBoxLayout(gFisco))->addWidget(DBMemoInformacoesFisco);
+  lp->addWidget(gObs, 1);
+  lp->addWidget(gFisco, 1);
+  pnlPesosMemos->setFixedHeight(110);
+  raiz->addWidget(pnlPesosMemos);
+
+  // Data sets.
+  for (zorda::data::Query* q : {&Q_Parametros, &Q_Item_Entrada, &Q_Ordem_Compra_Entregue, &Q_Titulo_Pagar, &Q_Grid_Tributacao,
+                                &Q_Compra, &qryOrdCompAnimais, &qryWorkflow, &Q_VerificaItemComposto})
+    q->setConnection(&DataModule_Library->Database1);
+  Q_Parametros.sql().setText(QLatin1String(sql::kParametros));
+  Q_Item_Entrada.sql().setText(QLatin1String(sql::kItemEntrada));
+  Q_Ordem_Compra_Entregue.sql().setText(QLatin1String(sql::kOrdemCompraEntregue));
+  Q_Titulo_Pagar.sql().setText(QLatin1String(sql::kTituloPagar));
+  Q_Grid_Tributacao.sql().setText(QLatin1String(sql::kGridTributacao));
+  Q_Compra.sql().setText(QLatin1String(sql::kCompra));
+  qryOrdCompAnimais.sql().setText(QLatin1String(sql::kOrdCompAnimais));
+  qryWorkflow.sql().setText(QLatin1String(sql::kWorkflow));
+  Q_VerificaItemComposto.sql().setText(QLatin1String(sql::kItemComposto));
+
+  b_conferir_nota->OnClick = bindHandler<TF_Nota_Entrada_Detalhe_Novo>(this, &TF_Nota_Entrada_Detalhe_Novo::b_conferir_notaClick);
+  FecharNota1->OnClick = b_conferir_nota->OnClick;
+  b_Protocolo->OnClick = bindHandler<TF_Nota_Entrada_Detalhe_Novo>(this, &TF_Nota_Entrada_Detalhe_Novo::b_ProtocoloClick);
+  Protocolo1->OnClick = b_Protocolo->OnClick;
+  b_baixar->OnClick = bindHandler<TF_Nota_Entrada_Detalhe_Novo>(this, &TF_Nota_Entrada_Detalhe_Novo::b_baixarClick);
+  BaixarDivergencias1->OnClick = b_baixar->OnClick;
+  b_reabrir->OnClick = bindHandler<TF_Nota_Entrada_Detalhe_Novo>(this, &TF_Nota_Entrada_Detalhe_Novo::b_reabrirClick);
+  ReabrirDivergencias1->OnClick = b_reabrir->OnClick;
+  b_EnviarAnalise->OnClick = bindHandler<TF_Nota_Entrada_Detalhe_Novo>(this, &TF_Nota_Entrada_Detalhe_Novo::b_EnviarAnaliseClick);
+  PageControl1->OnChange = bindHandler<TF_Nota_Entrada_Detalhe_Novo>(this, &TF_Nota_Entrada_Detalhe_Novo::PageControl1Change);
+}
+
+TF_Nota_Entrada_Detalhe_Novo::~TF_Nota_Entrada_Detalhe_Novo() { destroyComponents(); }
+
+TF_Nota_Entrada_Novo* TF_Nota_Entrada_Detalhe_Novo::lista() const { return F_Nota_Entrada_Novo; }
+
+QString TF_Nota_Entrada_Detalhe_Novo::situacao() const {
+  return MainTable && MainTable->isActive() ? MainTable->fieldByName(QStringLiteral("SITUACAO")).asString() : QString();
+}
+
+bool TF_Nota_Entrada_Detalhe_Novo::importando() const { return ImportandoXML(); }
+
+double TF_Nota_Entrada_Detalhe_Novo::chaveNota() const {
+  return importando() ? SequenceNotaEntradaImportacao : MainTable->fieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).asFloat();
+}
+
+// ---- creation and set-up
+
+void TF_Nota_Entrada_Detalhe_Novo::FormCreate(TComponent* Sender) {
+  TF_DetailGrid2::FormCreate(Sender);
+  // The other nine satellite dialogs are created here by their units as they come.
+  F_Consulta_Divergencia_Detalhe_Novo = zorda::ui::create<TF_Consulta_Divergencia_Detalhe_Novo>(nullptr);
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::FormDestroy(TComponent* Sender) {
+  if (F_Consulta_Divergencia_Detalhe_Novo) {
+    F_Consulta_Divergencia_Detalhe_Novo->Free();
+    F_Consulta_Divergencia_Detalhe_Novo = nullptr;
+  }
+  TF_DetailGrid2::FormDestroy(Sender);
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::FormShow(TComponent* Sender) {
+  DataSet& nota = *MainTable;
+  const auto campo = [&nota](const char* n) -> Field& { return nota.fieldByName(QLatin1String(n)); };
+  const double chave = campo("SEQUENCIAL_NOTA_ENTRADA").asFloat();
+  const bool inserindo = nota.state() == DataSetState::Insert;
+  // 1.
+  V_Carrega_CPF_CNPJ = false;
+  v_credito_icms_ativo_permanente = 0;
+  nao_gravou_detalhe = false;
+  v_larguracoluna = 193;
+  OnCommit = [this](bool Delete) { EnviaWebhookNotaEntrada(Delete); };
+  utiliza_registroc100 = vObrigatorioTituloPagar = vRealizaApontamentoRetornoNotaRemessa = 0;
+  FirstTabField = DBEdtCodigoParceiro;
+  vCGCFornecedorold = DBEdtCodigoParceiro->Text();
+  pnlInferior->setFixedHeight(95);
+  // 2.
+  TF_DetailGrid2::FormShow(Sender);
+  // 3.
+  quebraPeso = utilizaQuantidadeCaixa = vNFE_Produtor_Rural = vNF_Frete = 0;
+  auxT = inserindo ? 0 : 1;
+  v_codigo_cliente_old = campo("CODIGO_CLIENTE").asFloat();
+  v_codigo_fornecedor_old = campo("CODIGO_FORNECEDOR").asFloat();
+  GERAR_ITEM_ENTRADA = RetornaConfig(QStringLiteral("GERAR_ITEM_ENTRADA")).toInt();
+  // 4.
+  Q_Parametros.close();
+  Q_Parametros.paramByName(QStringLiteral("CODIGO_EMPRESA")).setValue(campo("CODIGO_EMPRESA").value());
+  Q_Parametros.open();
+  for (zorda::data::Query* q : {&Q_Ordem_Compra_Entregue, &Q_Titulo_Pagar, &Q_Item_Entrada, &Q_Grid_Tributacao}) {
+    q->close();
+    q->paramByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).setAsFloat(chave);
+    q->open();
+  }
+  // 12.
+  PageControl1->setActivePage(TS_Itens);
+  PageControl2->setActivePage(TS_DivergenciasNota);
+  // 13, 14.
+  const bool complemento = RetornaConfig(QStringLiteral("VISUALIZA_NUMERO_COMPLEMENTO")).toInt() == 1;
+  DBEdtNumeroComplemento->setVisible(complemento);
+  lblA->setVisible(complemento);
+  DBEdtDocumento->setVisible(RetornaConfig(QStringLiteral("Documento_Nota_Entrada")).toInt() == 1);
+  pgInferior->setPageVisible(TS_Contabil, RetornaConfig(QStringLiteral("Utiliza_Objeto_Custo_Entrada")).toInt() == 1);
+  // 17.
+  DBEdtCategoria->setEnabled(inserindo);
+  btnPesquisaCategoria->setEnabled(inserindo);
+  DBEdtMoeda->setEnabled(inserindo);
+  btnPesquisaMoeda->setEnabled(inserindo);
+  DBEdtCategoria->setStyleSheet(inserindo ? kBranco : kMenu);
+  DBEdtMoeda->setStyleSheet(inserindo ? kBranco : kMenu);
+  // 18, 19.
+  const QString sit = situacao();
+  b_baixar->setEnabled(sit == QLatin1String("V"));
+  b_reabrir->setEnabled(false);
+  BaixarDivergencias1->Enabled = sit == QLatin1String("V");
+  ReabrirDivergencias1->Enabled = false;
+  b_conferir_nota->setEnabled(sit != QLatin1String("C") && sit != QLatin1String("R"));
+  b_Protocolo->setEnabled(sit == QLatin1String("F"));
+  Protocolo1->Enabled = sit == QLatin1String("F");
+  // 20.
+  if (!inserindo)
+    numero_antigo = campo("NOTA_ENTRADA").asFloat();
+  // 22.
+  plano_contas_unificado = RetornaConfig(QStringLiteral("plano_contas_unificado")).toInt();
+  // 23.
+  {
+    auto q = consulta(sql::kCategoriaFlags, {{"CATEGORIA", campo("SEQUENCIAL_CATEGORIA_ENTRADA").value()}});
+    const auto flag = [&q](const char* n, double padrao) {
+      return q->isEmpty() || q->fieldByName(QLatin1String(n)).isNull() ? padrao : q->fieldByName(QLatin1String(n)).asFloat();
+    };
+    obriga_ordem_compra = int(flag("OBRIGATORIO_ORDEM_COMPRA", 1));
+    contrato_despesa = int(flag("CONTRATO_DESPESA", 0));
+    valida_comissao = flag("VALIDA_COMISSAO", 0) == 1;
+    valida_comissao_compra = flag("VALIDA_COMISSAO_COMPRA", 0) == 1;
+    valida_fechamento_frete_compra = flag("VALIDA_FECHAMENTO_FRETE_COMPRA", 0) == 1;
+    solicita_boletim_ocorrencia = int(flag("SOLICITAR_BOLETIM_OCORRENCIA", 0));
+    exige_ordem_abastecimento = int(flag("EXIGE_ORDEM_ABASTECIMENTO", 0));
+    utiliza_registroc100 = int(flag("EFD_REGISTROC100", 0));
+    vObrigatorioTituloPagar = int(flag("OBRIGATORIO_TITULO_PAGAR", 0));
+    vRealizaApontamentoRetornoNotaRemessa = int(flag("REALIZAR_APONTAMENTO_RET_REM", 0));
+  }
+  // 25.
+  utiliza_workflow = consulta(sql::kGrupoWorkflow, {})->field(0).asFloat() == 1 ? 1 : 0;
+  pnlSolicitante->setVisible(utiliza_workflow == 1 && obriga_ordem_compra == 0 && contrato_despesa == 0);
+  // 27.
+  grpComissaoVenda->setVisible(valida_comissao);
+  grpComissaoCompra->setVisible(!valida_comissao && (valida_comissao_compra || valida_fechamento_frete_compra));
+  grpComissaoCompra->setTitle(valida_comissao_compra ? QStringLiteral("Fechamento Comissão Compra")
+                                                     : QStringLiteral("Fechamento Frete Compra"));
+  // 28.
+  qryOrdCompAnimais.close();
+  qryOrdCompAnimais.paramByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).setAsFloat(chave);
+  qryOrdCompAnimais.open();
+  valida_ordem_compra_animais = true;
+  // 29.
+  old_despesas_acessorias = new_despesas_acessorias = campo("DESPESAS_ACESSORIAS").asFloat();
+  old_total_produtos = new_total_produtos = campo("TOTAL_PRODUTOS").asFloat();
+  old_descontos = new_descontos = campo("DESCONTOS").asFloat();
+  // 33.
+  grpCartaFrete->setVisible(!campo("SEQUENCIAL_CARTA_FRETE").isNull());
+  // 34.
+  verificaWorkflow();
+  habilitaDesabilitaCampos();
+  ativaDesativaTela(!situacaoTravada(sit));
+  exibePageControlInferior();
+  // 36.
+  v_codigo_modelo_documento_old = campo("CODIGO_MODELO_DOCUMENTO").asString();
+  v_sequencial_categoria_entrada_old = campo("SEQUENCIAL_CATEGORIA_ENTRADA").asFloat();
+  ErroChaveAcessoSefaz = QStringLiteral("N");
+  v_ChaveAcessoNfe.clear();
+  // 38. The flag means "the next show opens on Conferência": this show acts on it and clears it.
+  if (encontrouDivergencia) {
+    encontrouDivergencia = false;
+    PageControl1->setActivePage(TS_Conferencia);
+    PageControl1Change(PageControl1);
+  }
+  // 39.
+  V_Carrega_CPF_CNPJ = true;
+  // 40.
+  if (sit == QLatin1String("O")) {
+    liberaTelaAnalise(false);
+    ativaDesativaTela(false);
+    b_conferir_nota->setCaption(kFechar);
+    FecharNota1->Caption = QStringLiteral("Fechar Nota");
+  } else {
+    liberaTelaAnalise(true);
+  }
+  // 43.
+  {
+    auto q = consulta(sql::kRessarcimento, {{"CODIGO_EMPRESA", campo("CODIGO_EMPRESA").value()}});
+    V_Ressarcimento_Automatico = q->isEmpty() ? QStringLiteral("N") : q->field(0).asString();
+  }
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::PageControl1Change(TComponent*) {
+  const double chave = MainTable->fieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).asFloat();
+  TTabSheet* ativa = PageControl1->ActivePage();
+  if (ativa == TS_Itens) {
+    Q_Item_Entrada.close();
+    Q_Item_Entrada.paramByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).setAsFloat(chave);
+    Q_Item_Entrada.open();
+  }
+  habilitaDesabilitaCampos();
+  if (ativa == TS_Conferencia) {
+    Q_Compra.close();
+    Q_Compra.paramByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).setAsFloat(chave);
+    Q_Compra.paramByName(QStringLiteral("SITUACAO")).setAsString(situacao());
+    TF_Nota_Entrada_Novo* l = lista();
+    const bool console = l && l->Q_NotaEntradaParametro.isActive() && !l->Q_NotaEntradaParametro.isEmpty() &&
+                         l->Q_NotaEntradaParametro.fieldByName(QStringLiteral("UTILIZA_CONSOLE_DIVERGENCIA")).asFloat() == 1;
+    Q_Compra.paramByName(QStringLiteral("CONSOLE")).setAsFloat(console ? 1 : 0);
+    Q_Compra.open();
+    PageControl2->setPageVisible(TS_DivergenciasCompra, console);
+    PageControl2->setPageVisible(TS_DivergenciasResolvidas, console);
+    b_EnviarAnalise->setCaption(situacao() == QLatin1String("O") ? QStringLiteral("Desfazer Envio")
+                                                                   : QStringLiteral("Enviar para Análise"));
+  }
+  ativaDesativaTela(!situacaoTravada(situacao()));
+  if (ativa == TS_Financeiro) {
+    Q_Titulo_Pagar.close();
+    Q_Titulo_Pagar.paramByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).setAsFloat(chave);
+    Q_Titulo_Pagar.open();
+  }
+  verificaWorkflow();
+}
+
+// ---- screen states
+
+void TF_Nota_Entrada_Detalhe_Novo::ativaDesativaTela(bool status) {
+  const QString sit = situacao();
+  if (status || sit == QLatin1String("O")) {
+    b_conferir_nota->setCaption(kFechar);
+    FecharNota1->Caption = QStringLiteral("Fechar Nota");
+  } else {
+    b_conferir_nota->setCaption(kReabrir);
+    FecharNota1->Caption = QStringLiteral("Reabrir Nota");
+  }
+  for (QWidget* w : std::initializer_list<QWidget*>{pnlCabecalho, TS_Itens, TS_Impostos, TS_RateioFrete, TS_Financeiro,
+                                                    pnlPesosMemos, pnlTotais})
+    HabilitaControles(w, status);
+  for (QWidget* w : std::initializer_list<QWidget*>{TS_Conferencia, TS_HistoricoBem, TS_Invoices, TS_Anexos})
+    HabilitaControles(w, status);
+  if (sit != QLatin1String("F")) {
+    const QVariant manual = RetornaValor(QStringLiteral("ZORDA_MAT.CATEGORIA_NOTA_ENTRADA"), QStringLiteral("PERMITIR_DIGITACAO_MANUAL"),
+                                         QStringLiteral("SEQUENCIAL_CATEGORIA_ENTRADA"), QString(),
+                                         MainTable->fieldByName(QStringLiteral("SEQUENCIAL_CATEGORIA_ENTRADA")).asString());
+    HabilitaControles(TS_DocumentosRelacionados, manual.toString() == QLatin1String("1"));
+  }
+  pnlEsquerdo->setEnabled(status);
+  b_baixar->setEnabled(sit == QLatin1String("V"));
+  b_reabrir->setEnabled(false);
+  BaixarDivergencias1->Enabled = sit == QLatin1String("V");
+  ReabrirDivergencias1->Enabled = false;
+  b_Protocolo->setEnabled(sit == QLatin1String("F"));
+  Protocolo1->Enabled = sit == QLatin1String("F");
+  grpContratoDespesas->setEnabled(sit == QLatin1String("A") || sit == QLatin1String("D"));
+  if (MainTable->fieldByName(QStringLiteral("IMPORTADA")).asFloat() == 1 && MainTable->state() != DataSetState::Insert) {
+    for (QWidget* w : std::initializer_list<QWidget*>{DBEdtPropriedadeRural, DBEdtChaveAcesso, TS_Transporte, TS_Contabil,
+                                                      DBEdtPesoBruto, DBEdtPesoLiquido, TS_Energia, DBEdtRecepcao,
+                                                      grpComissaoVenda})
+      HabilitaControles(w, false);
+    if (!situacaoTravada(sit) || sit == QLatin1String("R")) {
+      if (sit != QLatin1String("C") && sit != QLatin1String("F") && sit != QLatin1String("O") && sit != QLatin1String("R")) {
+        DBEdtIPI->setEnabled(true);
+        DBEdtIPI->setReadOnly(false);
+      }
+    }
+    grpOrdemCompraAnimais->setEnabled(true);
+  }
+  // An invoice awaiting analysis can always be taken back from it.
+  if (sit == QLatin1String("O"))
+    b_EnviarAnalise->setEnabled(true);
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::liberaTelaAnalise(bool libera) {
+  pnlEsquerdo->setEnabled(libera);
+  B_Grava->setEnabled(libera);
+  b_conferir_nota->setEnabled(libera && situacao() != QLatin1String("C") && situacao() != QLatin1String("R"));
+  b_Protocolo->setEnabled(libera && situacao() == QLatin1String("F"));
+  for (int i = 0; i < PageControl1->PageCount(); ++i) {
+    QWidget* t = PageControl1->QTabWidget::widget(i);
+    if (t != TS_Conferencia && t != TS_Itens)
+      PageControl1->setTabEnabled(i, libera);
+  }
+  for (int i = 0; i < PageControl2->PageCount(); ++i)
+    if (PageControl2->QTabWidget::widget(i) != TS_DivergenciasCompra)
+      PageControl2->setTabEnabled(i, libera);
+  for (TGroupBox* gb : findChildren<TGroupBox*>())
+    gb->setEnabled(libera);
+  b_EnviarAnalise->setEnabled(true);
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::habilitaDesabilitaCampos() {
+  const double chave = MainTable->fieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).asFloat();
+  for (zorda::data::Query* q : {&Q_Item_Entrada, &Q_Titulo_Pagar})
+    if (!q->isActive()) {
+      q->paramByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).setAsFloat(chave);
+      q->open();
+    }
+  const bool travar = !Q_Item_Entrada.isEmpty() || !Q_Titulo_Pagar.isEmpty();
+  for (QWidget* w : std::initializer_list<QWidget*>{DBEdtNumero, DBEdtDocumento, DBEdtNumeroComplemento, DBEdtCodigoParceiro,
+                                                    DBEdtCNPJParceiro, DBEdtMoeda, DBEdtEspecie, DBEdtSerie})
+    w->setEnabled(!travar);
+  DBDataEntrada->setEnabled(!travar);
+  DBDataEmissao->setEnabled(!travar);
+  DBDataEntrada->setReadOnly(travar);
+  DBDataEmissao->setReadOnly(travar);
+  if (!travar)
+    DBEdtNumero->setEnabled(DBEdtCategoria->isEnabled());
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::exibePageControlInferior() {
+  pnlInferior->setVisible(TS_Transporte->TabVisible() || TS_Contabil->TabVisible() || TS_Energia->TabVisible());
+}
+
+double TF_Nota_Entrada_Detalhe_Novo::arredondaValor(int decimais, double valor) const {
+  const double escala = decimais == 4 ? 10000.0 : 100.0;
+  return std::nearbyint(valor * escala) / escala;
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::HabilitaFornecedorOuCliente(int Devolucao) {
+  const bool cliente = Devolucao == 1;
+  lblParceiro->setText(cliente ? QStringLiteral("Cliente") : QStringLiteral("Fornecedor"));
+  DBEdtCodigoParceiro->setDataField(cliente ? QStringLiteral("CODIGO_CLIENTE") : QStringLiteral("CODIGO_FORNECEDOR"));
+  DBEdtCNPJParceiro->setDataField(cliente ? QStringLiteral("CGC_CLIENTE") : QStringLiteral("CGC_FORNECEDOR"));
+  DBTextNomeParceiro->setDataField(cliente ? QStringLiteral("RAZAO_SOCIAL_CLIENTE") : QStringLiteral("RAZAO_SOCIAL_FORNECEDOR"));
+}
+
+// ---- Novo, Grava, closing
+
+void TF_Nota_Entrada_Detalhe_Novo::B_NovoClick(TComponent* Sender) {
+  const QString sit = situacao();
+  if (sit != QLatin1String("F") && sit != QLatin1String("C") && sit != QLatin1String("R")) {
+    DBEdtCodigoParceiro->setEnabled(true);
+    DBEdtCNPJParceiro->setEnabled(true);
+    DBEdtCNPJParceiro->setFocus();
+    if (MainTable->fieldByName(QStringLiteral("DATA_BAIXA_DIVERGENCIA")).isNull() && b_conferir_nota->isEnabled())
+      b_conferir_notaClick(b_conferir_nota);
+    if (situacao() == QLatin1String("D")) {
+      if (MainTable->state() == DataSetState::Browse)
+        MainTable->edit();
+      Abort();
+    }
+  }
+  ativaDesativaTela(true);
+  TF_DetailGrid2::B_NovoClick(Sender);
+  DBEdtCodigoEmpresa->setStyleSheet(kBranco);
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::B_GravaClick(TComponent* Sender) {
+  Verifica_Divergencia();
+  const QString sit = situacao();
+  if (sit != QLatin1String("F") && sit != QLatin1String("C") && sit != QLatin1String("R")) {
+    if (grpOrdemCompra->isVisible() && pnlSolicitante->isVisible() && Q_Ordem_Compra_Entregue.isEmpty() &&
+        MainTable->fieldByName(QStringLiteral("CODIGO_FUNCIONARIO")).isNull()) {
+      PageControl1->setCurrentIndex(0);
+      DBEdtSolicitante->setFocus();
+      recusa(QStringLiteral("Informe o solicitante da ordem de compra!"));
+    }
+    if (DBEdtCodigoParceiro->isEnabled() && isVisible())
+      DBEdtCodigoParceiro->setFocus();
+    if (MainTable->fieldByName(QStringLiteral("DATA_BAIXA_DIVERGENCIA")).isNull() && b_conferir_nota->isEnabled())
+      b_conferir_notaClick(b_conferir_nota);
+    if (auxT == 1 && MainTable->fieldByName(QStringLiteral("NOTA_ENTRADA")).asFloat() != numero_antigo) {
+      Usuario = consulta(sql::kUsuario, {})->field(0).asString();
+      QString log = QStringLiteral("(Alteração) Numero Antigo da Nota: ") + QString::number(numero_antigo, 'f', 0) +
+                    QStringLiteral(" - ") + QStringLiteral("Numero Novo da Nota: ") +
+                    MainTable->fieldByName(QStringLiteral("NOTA_ENTRADA")).asString() + QStringLiteral(" - Usuário: ") + Usuario +
+                    QStringLiteral(" - Data: ") + RetornaDataServidor().date().toString(QStringLiteral("dd/MM/yyyy"));
+      RegistraLogAuditoria(log, QStringLiteral("update"), QStringLiteral("F_Nota_Entrada_Detalhe"));
+      // One entry per change: the next save compares with the number just written.
+      numero_antigo = MainTable->fieldByName(QStringLiteral("NOTA_ENTRADA")).asFloat();
+    }
+  }
+  TF_DetailGrid2::B_GravaClick(Sender);
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::FormClose(TComponent* Sender, TCloseAction& Action) {
+  if (TS_Invoices->TabVisible() && valor_total_invoice.toDouble() != MainTable->fieldByName(QStringLiteral("VALOR_TOTAL")).asFloat() &&
+      MessageDlg(QStringLiteral("A soma das despesas por Invoices deverá ser igual ao Valor total da Nota! Deseja continuar?"),
+                 TMsgDlgType::mtConfirmation, TMsgDlgBtn::mbYes | TMsgDlgBtn::mbNo) != mrYes) {
+    Action = TCloseAction::caNone;
+    return;
+  }
+  TF_Nota_Entrada_Novo* l = lista();
+  if (!(l && l->v_AprovacaoTituloPagar) && situacao() == QLatin1String("D") &&
+      MessageDlg(QStringLiteral("Ainda possue(m) divergência(s) para esta nota. Deseja realmente sair?"),
+                 TMsgDlgType::mtConfirmation, TMsgDlgBtn::mbYes | TMsgDlgBtn::mbNo) != mrYes) {
+    if (MainTable->state() == DataSetState::Browse)
+      MainTable->edit();
+    Action = TCloseAction::caNone;
+    return;
+  }
+  TF_DetailGrid2::FormClose(Sender, Action);
+  if (Action == TCloseAction::caNone)
+    return;
+  Q_Item_Entrada.close();
+  if (l && MainTable == &l->Q_Nota_Entrada) {
+    if (MainTable->state() == DataSetState::Edit || MainTable->state() == DataSetState::Insert)
+      MainTable->cancel();
+    if (MainTable->updatesPending())
+      MainTable->cancelUpdates();
+    MainTable->close();
+    MainTable->open();
+  }
+}
+
+// ---- close and reopen
+
+void TF_Nota_Entrada_Detalhe_Novo::salvaEmEdicao() {
+  Grava();
+  Altera();
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::b_conferir_notaClick(TComponent*) {
+  DataSet& nota = *MainTable;
+  const auto campo = [&nota](const char* n) -> Field& { return nota.fieldByName(QLatin1String(n)); };
+  const bool importacao = importando();
+  const bool fechar = b_conferir_nota->Caption() == kFechar;
+  // In import mode every refusal reaches the importer as an exception.
+  const auto falha = [importacao](const QString& mensagem, TMsgDlgType tipo = TMsgDlgType::mtError) {
+    if (importacao)
+      throw Error(mensagem);
+    recusa(mensagem, tipo);
+  };
+  // 1.
+  Tipo_Operacao = QStringLiteral("N");
+  EnviaWebHooks = QStringLiteral("N");
+  const double id = chaveNota();
+  const QString especie = campo("ESPECIE").asString().toUpper();
+  const QString chave = campo("CHAVE_ACESSO_NFE").asString().trimmed();
+  // 2. The key's situation at the tax authority; the manifest keeps its own commit.
+  if (fechar && RetornaConfig(QStringLiteral("VALIDA_SITUACAO_NE_FECHAMENTO")).toInt() == 1 && especie == QLatin1String("NFE") &&
+      !chave.isEmpty()) {
+    const QString resposta =
+        consulta(sql::kSituacaoChave, {{"EMPRESA", campo("CODIGO_EMPRESA").value()}, {"TIPO", especie}, {"CHAVE", chave}})
+            ->field(0)
+            .asString();
+    if (!resposta.contains(QLatin1String("AUTORIZADA"))) {
+      const qsizetype barra = resposta.lastIndexOf(u'|');
+      const QString situacaoSefaz = barra < 0 ? QString() : resposta.mid(barra + 1);
+      const QString mensagem = QStringLiteral("Nota de Entrada ") + campo("NOTA_ENTRADA").asString() +
+                               QStringLiteral(", Chave de Acesso ") + chave +
+                               QStringLiteral(" não pode ser fechada, pois encontra-se com a situação na sefaz de: ") +
+                               situacaoSefaz + QStringLiteral("!");
+      falha(mensagem);
+    }
+    if (consulta(sql::kManifestoConfirmado, {{"CHAVE", chave}})->field(0).asFloat() == 0)
+      executa(importacao ? sql::kManifestoImportacao : sql::kManifesto,
+              {{"TIPO", especie}, {"CHAVE", chave}, {"EMPRESA", campo("CODIGO_EMPRESA").value()}});
+  }
+  // 3. The weight-loss check of customer returns comes with the return-report group.
+  // 4.
+  if (!campo("IMPORTACAO_NORVALIS_API").isNull())
+    falha(QStringLiteral("Esse Documento foi importado pela API Contábil e não pode ser Reaberto! Para manutenção utilizar o"
+                         " cadastro de Manutenção Nota Entrada! "));
+  // 5. The financial rule of customer returns comes with the return-report group.
+  // 6.
+  if (!importacao && campo("DATA_EMISSAO").isNull())
+    falha(QStringLiteral("Data de Emissão deve ser preenchida! "));
+  // 7.
+  if (nota.state() == DataSetState::Edit || nota.state() == DataSetState::Insert)
+    salvaEmEdicao();
+  // 8.
+  if (campo("IMPORTADA").asFloat() == 1)
+    b_gera_tributacaoClick(this);
+  // 9.
+  if (campo("ORIGEM").asString() == QLatin1String("A"))
+    falha(QStringLiteral("Essa Nota de Entrada foi gerada automaticamente pelo sistema e não poderá ser reaberta. Por favor"
+                         " Verifique."),
+          TMsgDlgType::mtWarning);
+  // 10.
+  {
+    auto nfe = consulta(sql::kNFeDevolucao, {{"SEQUENCIAL_NOTA_ENTRADA", id}});
+    if (!nfe->isEmpty()) {
+      const bool cancelada = nfe->field(0).asString() == QLatin1String("C");
+      if (!cancelada && campo("SITUACAO").asString() == QLatin1String("F"))
+        falha(QStringLiteral("Atenção! Não é possivel reabrir a Nota, pois a mesma esta vinculada a uma Nota de Devolução. \r"
+                             "Por favor, verifique!"));
+      if (cancelada) {
+        if (nota.state() == DataSetState::Browse)
+          nota.edit();
+        campo("IMPORTADA").setAsFloat(0);
+      }
+    }
+  }
+  // From here on, what is written belongs to the final save's transaction: a refusal or a failed
+  // save undoes it together with the situation.
+  zorda::data::Connection* db = MainTable->connection();
+  if (!db->inTransaction())
+    db->startTransaction();
+  // 12.
+  const QVariant antes[] = {campo("SITUACAO").value(), campo("DESCRICAO_SITUACAO").value(), campo("USUARIO_BAIXA_DIVERGENCIA").value(),
+                            campo("DATA_BAIXA_DIVERGENCIA").value(), campo("JUSTIFICATIVA_BAIXA_DIVERGEN").value()};
+  const char* const camposAntes[] = {"SITUACAO", "DESCRICAO_SITUACAO", "USUARIO_BAIXA_DIVERGENCIA", "DATA_BAIXA_DIVERGENCIA",
+                                     "JUSTIFICATIVA_BAIXA_DIVERGEN"};
+  try {
+    // 11. Return stock batches of the invoice's return reports.
+    LimpaClausulaIn(80);
+    {
+      auto lotes = consulta(sql::kLotesDevolucao, {{"SEQUENCIAL_NOTA_ENTRADA", id}});
+      for (lotes->first(); !lotes->eof(); lotes->next())
+        InsereClausulaIn(80, lotes->field(0).asFloat());
+      if (!lotes->isEmpty())
+        executa(sql::kFimLotes, {});
+    }
+    if (fechar) {
+      // 13.
+      if (VerificaInventarioFinalizado(QStringLiteral("Fechar")))
+        Abort();
+      Verifica_Divergencia();
+      Tipo_Operacao = QStringLiteral("I");
+    } else {
+      // 14.
+      if (VerificaInventarioFinalizado(QStringLiteral("Reabrir")))
+        Abort();
+      if (VerificaApuracaoFechada(campo("SEQUENCIAL_NOTA_ENTRADA").asFloat()))
+        Abort();
+      executa(sql::kApagaObsTitulos, {{"SEQUENCIAL_NOTA", id}});
+      LimpaClausulaIn(80);
+      {
+        auto lotes = consulta(sql::kLotesDevolucao, {{"SEQUENCIAL_NOTA_ENTRADA", id}});
+        for (lotes->first(); !lotes->eof(); lotes->next())
+          InsereClausulaIn(80, lotes->field(0).asFloat());
+        executa(sql::kReabreLotes, {});
+      }
+      executa(sql::kReabreRecepcao, {{"NOTA_ENTRADA", campo("NOTA_ENTRADA").value()}, {"SERIE", campo("SERIE").value()}});
+      const QString origem = campo("ORIGEM").asString();
+      if (RetornaConfig(QStringLiteral("APROVACAO_PAGAMENTO")).toInt() == 1 &&
+          (origem == QLatin1String("M") || origem == QLatin1String("D") || origem == QLatin1String("R"))) {
+        LimpaClausulaIn(10);
+        bool especieAprova = false, aprovado = false;
+        auto titulos = consulta(sql::kTitulosAprovacao, {{"SEQUENCIAL_NOTA_ENTRADA", id}});
+        for (titulos->first(); !titulos->eof(); titulos->next()) {
+          InsereClausulaIn(10, titulos->field(0).asFloat());
+          especieAprova = especieAprova || titulos->field(1).asFloat() == 1;
+          const QString s = titulos->field(2).asString();
+          aprovado = aprovado || s == QLatin1String("V") || s == QLatin1String("A");
+        }
+        auto fin = consulta(sql::kParametrosFinanceiro, {{"CODIGO_EMPRESA", campo("CODIGO_EMPRESA").value()}});
+        const double aprovaFechamento = fin->isEmpty() ? 0 : fin->field(0).asFloat();
+        const double criador = fin->isEmpty() ? 0 : fin->field(1).asFloat();
+        const QString jaAprovados = QStringLiteral("Os títulos a pagar dessa nota já passaram por aprovação financeira! Por favor"
+                                                   " efetue o cancelamento da aprovação para depois reabrir a nota!");
+        if (aprovaFechamento == 0) {
+          if (criador == 0 && !especieAprova && aprovado)
+            falha(jaAprovados);
+          if (criador == 1 && especieAprova && aprovado && consulta(sql::kAlcadaUsuario, {})->field(0).asFloat() == 0)
+            falha(jaAprovados);
+        }
+      }
+      if (nota.state() == DataSetState::Browse)
+        nota.edit();
+      campo("SITUACAO").setAsString(QStringLiteral("A"));
+      campo("DESCRICAO_SITUACAO").setAsString(QStringLiteral("Aberta"));
+      campo("USUARIO_BAIXA_DIVERGENCIA").clear();
+      campo("DATA_BAIXA_DIVERGENCIA").clear();
+      campo("JUSTIFICATIVA_BAIXA_DIVERGEN").clear();
+      campo("VALOR_RESSARCIMENTO").setAsFloat(0);
+      Tipo_Operacao = QStringLiteral("D");
+      EnviaWebHooks = QStringLiteral("S");
+    }
+  } catch (...) {
+    if (db->inTransaction())
+      db->rollback();
+    throw;
+  }
+  // 15. The save commits the steps above with the new situation; a failure keeps the old one.
+  try {
+    salvaEmEdicao();
+  } catch (...) {
+    const std::exception_ptr primeira = std::current_exception();
+    if (nota.state() == DataSetState::Browse)
+      nota.edit();
+    for (int i = 0; i < 5; ++i)
+      campo(camposAntes[i]).setValue(antes[i]);
+    EnviaWebHooks = QStringLiteral("N");
+    salvaEmEdicao();
+    std::rethrow_exception(primeira);
+  }
+  // 16 to 21.
+  const QString sit = situacao();
+  ativaDesativaTela(!situacaoTravada(sit));
+  if (sit == QLatin1String("O")) {
+    b_conferir_nota->setCaption(kFechar);
+    FecharNota1->Caption = QStringLiteral("Fechar Nota");
+  }
+  if (PageControl1->ActivePage() == TS_Financeiro) {
+    Q_Titulo_Pagar.close();
+    Q_Titulo_Pagar.open();
+  }
+  b_baixar->setEnabled(sit == QLatin1String("D") || sit == QLatin1String("V"));
+}
+
+bool TF_Nota_Entrada_Detalhe_Novo::VerificaInventarioFinalizado(const QString& acao) {
+  auto q = consulta(sql::kInventario, {{"SEQUENCIAL_NOTA_ENTRADA", MainTable->fieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).value()},
+                                       {"ACAO", acao}});
+  if (q->field(0).isNull())
+    return false;
+  MessageDlg(QStringLiteral("Atenção! Não é possível ") + acao + QStringLiteral(" a Nota pois existe o Inventário ") +
+                 q->field(0).asString() + QStringLiteral(" finalizado com data posterior a data de Entrada da Nota."),
+             TMsgDlgType::mtError, TMsgDlgBtn::mbOK);
+  return true;
+}
+
+bool TF_Nota_Entrada_Detalhe_Novo::VerificaApuracaoFechada(double nota) {
+  const bool icms = consulta(sql::kApuracaoIcms, {{"SEQUENCIAL_NOTA_ENTRADA", nota}})->field(0).asFloat() > 0;
+  const bool pis = consulta(sql::kApuracaoPisCofins, {{"SEQUENCIAL_NOTA_ENTRADA", nota}})->field(0).asFloat() > 0;
+  QString mensagem;
+  if (icms && pis)
+    mensagem = QStringLiteral("Não é possível reabrir a nota porque as Apurações ICMS/IPI e PIS/COFINS deste período já estão"
+                              " fechadas. Por favor, reabra as apurações para prosseguir com a reabertura da Nota!");
+  else if (icms)
+    mensagem = QStringLiteral("Não é possível reabrir a nota porque a Apuração ICMS/IPI deste período já está fechada. Por favor,"
+                              " reabra a apuração para prosseguir com a reabertura da Nota!");
+  else if (pis)
+    mensagem = QStringLiteral("Não é possível reabrir a nota porque a Apuração PIS/COFINS deste período já está fechada. Por"
+                              " favor, reabra a apuração para prosseguir com a reabertura da Nota!");
+  else
+    return false;
+  MessageDlg(mensagem, TMsgDlgType::mtError, TMsgDlgBtn::mbOK);
+  return true;
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::b_gera_tributacaoClick(TComponent*) {
+  const double chave = chaveNota();
+  executa(sql::kApagaTributacao, {{"SEQUENCIAL_NOTA_ENTRADA", chave}});
+  executa(sql::kGeraTributacao, {{"sequencial_nota", chave}});
+  Q_Grid_Tributacao.close();
+  Q_Grid_Tributacao.paramByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).setAsFloat(chave);
+  Q_Grid_Tributacao.open();
+}
+
+// ---- divergences
+
+void TF_Nota_Entrada_Detalhe_Novo::Verifica_Divergencia() {
+  DataSet& nota = *MainTable;
+  const double id = chaveNota();
+  if (V_Ressarcimento_Automatico != QLatin1String("N"))
+    recusa(QStringLiteral("A verificação de divergências com ressarcimento automático ainda não está disponível: o cálculo do"
+                          " ressarcimento (CalculaRessarcimento) não está instalado."));
+  // 1.
+  executa(sql::kValidarNota, {{"SEQUENCIAL_NOTA", id}});
+  executa(sql::kConcatenaObs, {{"SEQUENCIAL_NOTA", id}});
+  // 2.
+  auto contas = consulta(sql::kContaDivergencias, {{"SEQUENCIAL_NOTA", id}});
+  const double obrigatorias = contas->field(0).asFloat();
+  double advertencias = contas->field(1).asFloat();
+  // 3. The unit-cost recompute of an imported invoice needs the item editor; as the failure rule
+  // says, an invoice whose recompute fails counts as having warnings.
+  if (nota.fieldByName(QStringLiteral("IMPORTADA")).asFloat() == 1)
+    advertencias = std::max(advertencias, 1.0);
+  // 4.
+  if (nota.state() == DataSetState::Browse)
+    nota.edit();
+  Field& situacaoCampo = nota.fieldByName(QStringLiteral("SITUACAO"));
+  Field& descricao = nota.fieldByName(QStringLiteral("DESCRICAO_SITUACAO"));
+  if (obrigatorias > 0) {
+    situacaoCampo.setAsString(QStringLiteral("D"));
+    descricao.setAsString(QStringLiteral("DIVERGÊNCIAS"));
+  } else if (advertencias > 0) {
+    situacaoCampo.setAsString(QStringLiteral("V"));
+    descricao.setAsString(QStringLiteral("ADVERTÊNCIAS"));
+  } else {
+    situacaoCampo.setAsString(QStringLiteral("F"));
+    descricao.setAsString(QStringLiteral("FECHADA"));
+    EnviaWebHooks = QStringLiteral("S");
+  }
+  // 6.
+  if (obrigatorias > 0 || advertencias > 0) {
+    if (importando()) {
+      encontrouDivergencia = true;
+    } else {
+      F_Consulta_Divergencia_Detalhe_Novo->carrega(id);
+      F_Consulta_Divergencia_Detalhe_Novo->ShowModal();
+    }
+  }
+  if (Q_Compra.isActive())
+    Q_Compra.refresh();
+  // 7.
+  const QString sit = situacaoCampo.asString();
+  b_baixar->setEnabled(sit == QLatin1String("V") && !b_reabrir->isEnabled());
+  BaixarDivergencias1->Enabled = sit == QLatin1String("V");
+  ReabrirDivergencias1->Enabled = false;
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::EnviaWebhookNotaEntrada(bool Delete) {
+  if (Delete || !RecursoIntegracaoHabilitado(QStringLiteral("NorvalisWebhooks"), QStringLiteral("Reclassificacao")))
+    return;
+  if (Tipo_Operacao != QLatin1String("I") && Tipo_Operacao != QLatin1String("D"))
+    return;
+  if (EnviaWebHooks != QLatin1String("S"))
+    return;
+  const double id = MainTable->fieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).asFloat();
+  if (consulta(sql::kItemComposto, {{"SEQUENCIAL_NOTA_ENTRADA", id}})->field(0).asFloat() == 0)
+    return;
+  try {
+    std::unique_ptr<services::TReclassificacao> r(new services::TReclassificacao());
+    const QString resposta =
+        r->Post_Reclassificacao(QString::number(id, 'f', 0), Tipo_Operacao, QStringLiteral("NF"), QStringLiteral("N"));
+    if (resposta != QLatin1String("OK"))
+      throw Error(resposta);
+    EnviaWebHooks = QStringLiteral("N");
+  } catch (const std::exception& e) {
+    throw Error(QStringLiteral("Erro ao comunicar com o WebHooks ") + exceptionText(e));
+  }
+}
+
+// ---- analysis and workflow
+
+void TF_Nota_Entrada_Detalhe_Novo::refrescaRegistro() {
+  DataSet& nota = *MainTable;
+  nota.disableControls();
+  struct Reabilita {
+    DataSet& ds;
+    ~Reabilita() { ds.enableControls(); }
+  } reabilita{nota};
+  const QVariant chave = nota.fieldValue(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"));
+  if (nota.state() == DataSetState::Edit || nota.state() == DataSetState::Insert)
+    nota.cancel();
+  nota.close();
+  nota.open();
+  nota.locate(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"), chave);
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::b_EnviarAnaliseClick(TComponent*) {
+  const double id = MainTable->fieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).asFloat();
+  if (b_EnviarAnalise->Caption() == QStringLiteral("Enviar para Análise")) {
+    if (MessageDlg(QStringLiteral("Confirma o envio das divergências da Nota Fiscal de Entrada para Análise?"),
+                   TMsgDlgType::mtConfirmation, TMsgDlgBtn::mbYes | TMsgDlgBtn::mbNo) != mrYes)
+      Abort();
+    executa(sql::kEnviaAnalise, {{"SEQUENCIAL_NOTA_ENTRADA", id}});
+    b_EnviarAnalise->setCaption(QStringLiteral("Desfazer Envio"));
+    refrescaRegistro();
+    liberaTelaAnalise(false);
+    ativaDesativaTela(false);
+  } else {
+    if (MessageDlg(QStringLiteral("Deseja \"desfazer\" o envio das divergências da Nota Fiscal de Entrada para Análise?"),
+                   TMsgDlgType::mtConfirmation, TMsgDlgBtn::mbYes | TMsgDlgBtn::mbNo) != mrYes)
+      Abort();
+    if (consulta(sql::kDivergenciaTratada, {{"SEQUENCIAL_NOTA_ENTRADA", id}})->field(0).asFloat() > 0)
+      recusa(QStringLiteral("É necessário desfazer a Resolução no Console de Divergências Compras Suprimentos antes de Desfazer"
+                            " o Envio!"));
+    executa(sql::kDesfazAnalise, {{"SEQUENCIAL_NOTA_ENTRADA", id}});
+    b_EnviarAnalise->setCaption(QStringLiteral("Enviar para Análise"));
+    refrescaRegistro();
+    liberaTelaAnalise(true);
+    ativaDesativaTela(true);
+  }
+  b_conferir_nota->setCaption(kFechar);
+  FecharNota1->Caption = QStringLiteral("Fechar Nota");
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::verificaWorkflow() {
+  DataSet& nota = *MainTable;
+  auto forma = consulta(sql::kFormaBaixar, {{"CODIGO_EMPRESA", nota.fieldValue(QStringLiteral("CODIGO_EMPRESA"))}});
+  if (forma->isEmpty() || forma->field(0).asFloat() == 0) {
+    b_reabrir->setVisible(false);
+    b_reabrir->setEnabled(false);
+    ReabrirDivergencias1->Enabled = false;
+    pnlBaixaManual->setVisible(true);
+    pnlWorkflow->setVisible(false);
+    return;
+  }
+  b_reabrir->setVisible(true);
+  pnlBaixaManual->setVisible(false);
+  pnlWorkflow->setVisible(true);
+  qryWorkflow.close();
+  qryWorkflow.paramByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).setValue(nota.fieldValue(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")));
+  qryWorkflow.open();
+  const QString decidido = qryWorkflow.isEmpty() ? QString() : qryWorkflow.fieldByName(QStringLiteral("SITUACAO")).asString();
+  lblWorkflowData->setText(qryWorkflow.isEmpty() ? QString() : qryWorkflow.fieldByName(QStringLiteral("DATA")).asString());
+  lblWorkflowUsuario->setText(qryWorkflow.isEmpty() ? QString() : qryWorkflow.fieldByName(QStringLiteral("USUARIO")).asString());
+  lblWorkflowSituacao->setText(decidido);
+  lblWorkflowJustificativa->setText(qryWorkflow.isEmpty() ? QString()
+                                                          : qryWorkflow.fieldByName(QStringLiteral("JUSTIFICATIVA")).asString());
+  if (b_conferir_nota->Caption() != kFechar) {
+    b_reabrir->setEnabled(false);
+    return;
+  }
+  if (!decidido.isEmpty()) {
+    if (decidido == QLatin1String("Reprovado") || decidido == QLatin1String("Pendente") || decidido == QLatin1String("Vistado")) {
+      FecharNota1->Enabled = false;
+      BaixarDivergencias1->Enabled = false;
+      ReabrirDivergencias1->Enabled = true;
+      for (QWidget* w : findChildren<QWidget*>()) {
+        const auto* c = dynamic_cast<TComponent*>(w);
+        if (!c)
+          continue;
+        const QLatin1String classe(c->className());
+        if (classe == QLatin1String("TDBEdit") || classe == QLatin1String("TDBMemo") || classe == QLatin1String("TDBRadioGroup") ||
+            classe == QLatin1String("TDBDateEdit") || classe == QLatin1String("TEdit") || classe == QLatin1String("TComboBox")) {
+          w->setEnabled(false);
+          w->setStyleSheet(kMenu);
+        } else if (classe == QLatin1String("TSpeedButton") && w != B_Novo && w != B_Grava && w != B_Sair) {
+          w->setEnabled(w == b_reabrir);
+        }
+      }
+    }
+    return;
+  }
+  FecharNota1->Enabled = true;
+  BaixarDivergencias1->Enabled = true;
+  ReabrirDivergencias1->Enabled = false;
+  const bool inserindo = nota.state() == DataSetState::Insert;
+  const QString sit = situacao();
+  b_reabrir->setEnabled(false);
+  b_baixar->setEnabled(sit == QLatin1String("D") || (sit == QLatin1String("V") && !inserindo));
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::b_reabrirClick(TComponent*) {
+  executa(sql::kValidarNota, {{"SEQUENCIAL_NOTA", chaveNota()}});
+  verificaWorkflow();
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::b_baixarClick(TComponent*) {
+  // The release of divergences (its justification dialog, second login and workflow request) is
+  // wired with its own Part.
+  recusa(QStringLiteral("A baixa de divergências ainda não está disponível: a tela \"TF_Consulta_Divergencia_Baixar\" não está"
+                        " instalada."));
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::b_ProtocoloClick(TComponent*) {
+  recusa(QStringLiteral("O protocolo de pagamento ainda não está disponível: o relatório \"Protocolo de Pagamento\" não está"
+                        " instalado."));
+}
+
+}  // namespace zorda::purchasing::inbound

@@ -1,0 +1,193 @@
+#pragma once
+// TF_Nota_Entrada_Detalhe_Novo (F_Nota_Entrada_Detalhe_Novo), "Detalhes Nota Entrada": the record
+// editor of one inbound invoice. It has no header query of its own: MainTable is the list's
+// Q_Nota_Entrada and every header control is bound to the list's DS_Nota_Entrada, so the invoice's
+// save rules are the list's. This unit holds the frame (layout, tabs, data sets, enabling by
+// situation, Novo, Grava, closing), the set-up on show and tab change, the close and reopen
+// (b_conferir_notaClick) with the webhook post at commit, the divergence check Verifica_Divergencia,
+// the sending to analysis and the workflow layout of "Conferência".
+
+#include "framework/C_DetailGrid2.h"
+#include "platform/data/datasource.h"
+#include "platform/data/query.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/dbcontrols.h"
+#include "platform/ui/dbgrid.h"
+
+#include <QVariant>
+
+namespace zorda::purchasing::inbound {
+
+using namespace zorda::ui;
+
+class TF_Nota_Entrada_Novo;
+class TF_Consulta_Divergencia_Detalhe_Novo;
+
+class TF_Nota_Entrada_Detalhe_Novo : public zorda::framework::TF_DetailGrid2 {
+ public:
+  TF_Nota_Entrada_Detalhe_Novo(TComponent* owner, zorda::data::DataSource* dsNota);
+  ~TF_Nota_Entrada_Detalhe_Novo() override;
+  const char* className() const override { return "TF_Nota_Entrada_Detalhe_Novo"; }
+
+  // Toolbar.
+  TSpeedButton* b_conferir_nota;
+  TSpeedButton* b_Protocolo;
+  TMenuItem *FecharNota1, *Protocolo1;
+  // Header, split from the tab area.
+  TSplitter* SplitterHeader;
+  TPanel* pnlCabecalho;
+  TPanel* pnlEsquerdo;
+  TDBEdit* DBEdtCodigoEmpresa;
+  TSpeedButton* btnPesquisaEmpresa;
+  TDBDateEdit* DBDataEntrada;
+  TLabel* lblParceiro;
+  TDBEdit* DBEdtCodigoParceiro;
+  TDBEdit* DBEdtCNPJParceiro;
+  TDBText* DBTextNomeParceiro;
+  TDBEdit* DBEdtCategoria;
+  TSpeedButton* btnPesquisaCategoria;
+  TDBEdit* DBEdtPropriedadeRural;
+  TDBEdit* DBEdtNumero;
+  TDBEdit* DBEdtDocumento;
+  TLabel* lblA;
+  TDBEdit* DBEdtNumeroComplemento;
+  TDBEdit* DBEdtNotaComplemento;
+  TDBEdit* DBEdtSerieComplemento;
+  TDBEdit* DBEdtUFDestino;
+  TDBEdit* DBEdtEspecie;
+  TDBEdit* DBEdtSerie;
+  TDBEdit* DBEdtModelo;
+  TDBDateEdit* DBDataEmissao;
+  TDBEdit* DBEdtChaveAcesso;
+  TImage* imgChaveValida;
+  TDBEdit* DBEdtMoeda;
+  TSpeedButton* btnPesquisaMoeda;
+  TGroupBox* grpSituacao;
+  TDBText* DBTextSituacao;
+  TDBText* DBTextSenha;
+  TDBEdit* DBEdtRecepcao;
+  TGroupBox* grpContratoDespesas;
+  TGroupBox* grpComissaoVenda;
+  TGroupBox* grpComissaoCompra;
+  TGroupBox* grpCartaFrete;
+  TGroupBox* grpBoletimOcorrencia;
+  TDBRadioGroup* rgRegraFinanceira;
+  TGroupBox* grpOrdemCompraAnimais;
+  TGroupBox* grpOrdemCompra;
+  TPanel* pnlSolicitante;
+  TDBEdit* DBEdtSolicitante;
+  TGroupBox* grpOrdemAbastecimento;
+  // Totals, weights and memos.
+  TPanel* pnlTotais;
+  TDBEdit *DBEdtTotalProdutos, *DBEdtFrete, *DBEdtIPI, *DBEdtValorServico, *DBEdtDescontos, *DBEdtDespesas,
+      *DBEdtICMSST, *DBEdtValorTotal;
+  TPanel* pnlPesosMemos;
+  TDBEdit *DBEdtPesoBruto, *DBEdtPesoLiquido;
+  TDBMemo *DBMemoObservacao, *DBMemoInformacoesFisco;
+  // Lower strip.
+  TPanel* pnlInferior;
+  TPageControl* pgInferior;
+  TTabSheet *TS_Transporte, *TS_Contabil, *TS_Energia;
+  // Main tabs.
+  TPageControl* PageControl1;
+  TTabSheet *TS_Itens, *TS_Impostos, *TS_RateioFrete, *TS_Financeiro, *TS_HistoricoBem, *TS_Invoices,
+      *TS_DocumentosRelacionados, *TS_Anexos, *TS_Conferencia;
+  TPageControl* PageControl2;
+  TTabSheet *TS_DivergenciasNota, *TS_DivergenciasCompra, *TS_DivergenciasResolvidas;
+  TSpeedButton* b_baixar;
+  TSpeedButton* b_reabrir;
+  TSpeedButton* b_EnviarAnalise;
+  TMenuItem *BaixarDivergencias1, *ReabrirDivergencias1;
+  TPanel* pnlBaixaManual;
+  TDBText *DBTextDataBaixa, *DBTextUsuarioBaixa, *DBTextJustificativaBaixa;
+  TPanel* pnlWorkflow;
+  TLabel *lblWorkflowData, *lblWorkflowUsuario, *lblWorkflowSituacao, *lblWorkflowJustificativa;
+  TcxGridDBTableView* grdDivergencias;
+
+  // Data sets (the grids over most of them come with their Parts).
+  zorda::data::Query Q_Parametros;
+  zorda::data::Query Q_Item_Entrada;
+  zorda::data::Query Q_Ordem_Compra_Entregue;
+  zorda::data::Query Q_Titulo_Pagar;
+  zorda::data::Query Q_Grid_Tributacao;
+  zorda::data::Query Q_Compra;
+  zorda::data::DataSource DS_Compra{&Q_Compra};
+  zorda::data::Query qryOrdCompAnimais;
+  zorda::data::Query qryWorkflow;
+  zorda::data::Query Q_VerificaItemComposto;
+
+  // Editor state.
+  bool V_Carrega_CPF_CNPJ = false;
+  int v_larguracoluna = 193;
+  int v_credito_icms_ativo_permanente = 0;
+  bool nao_gravou_detalhe = false;
+  int auxT = 0;
+  double v_codigo_cliente_old = 0, v_codigo_fornecedor_old = 0;
+  QString vCGCFornecedorold;
+  QString v_codigo_modelo_documento_old;
+  double v_sequencial_categoria_entrada_old = 0;
+  double numero_antigo = 0;
+  int GERAR_ITEM_ENTRADA = 0;
+  int plano_contas_unificado = 0;
+  int obriga_ordem_compra = 1, contrato_despesa = 0, solicita_boletim_ocorrencia = 0, exige_ordem_abastecimento = 0,
+      utiliza_registroc100 = 0, vObrigatorioTituloPagar = 0, vRealizaApontamentoRetornoNotaRemessa = 0;
+  bool valida_comissao = false, valida_comissao_compra = false, valida_fechamento_frete_compra = false;
+  bool valida_ordem_compra_animais = true;
+  int quebraPeso = 0, utilizaQuantidadeCaixa = 0, vNFE_Produtor_Rural = 0, vNF_Frete = 0;
+  int utiliza_workflow = 0;
+  double old_despesas_acessorias = 0, new_despesas_acessorias = 0, old_total_produtos = 0, new_total_produtos = 0,
+         old_descontos = 0, new_descontos = 0;
+  bool encontrouDivergencia = false;
+  QString ErroChaveAcessoSefaz = QStringLiteral("N");
+  QString v_ChaveAcessoNfe;
+  QString V_Ressarcimento_Automatico = QStringLiteral("N");
+  double SequenceNotaEntradaImportacao = 0;
+  QString Tipo_Operacao = QStringLiteral("N");
+  QString EnviaWebHooks = QStringLiteral("N");
+  QString Usuario;
+  QVariant valor_total_invoice;
+
+  TF_Consulta_Divergencia_Detalhe_Novo* F_Consulta_Divergencia_Detalhe_Novo = nullptr;
+
+  void FormCreate(TComponent* Sender) override;
+  void FormShow(TComponent* Sender) override;
+  void FormDestroy(TComponent* Sender) override;
+  void FormClose(TComponent* Sender, TCloseAction& Action) override;
+  void B_NovoClick(TComponent* Sender) override;
+  void B_GravaClick(TComponent* Sender) override;
+  virtual void PageControl1Change(TComponent* Sender);
+  virtual void b_conferir_notaClick(TComponent* Sender);
+  virtual void b_EnviarAnaliseClick(TComponent* Sender);
+  virtual void b_reabrirClick(TComponent* Sender);
+  virtual void b_baixarClick(TComponent* Sender);
+  virtual void b_ProtocoloClick(TComponent* Sender);
+  virtual void b_gera_tributacaoClick(TComponent* Sender);
+
+  void ativaDesativaTela(bool status);
+  void habilitaDesabilitaCampos();
+  void exibePageControlInferior();
+  void liberaTelaAnalise(bool libera);
+  double arredondaValor(int decimais, double valor) const;
+  void HabilitaFornecedorOuCliente(int Devolucao);
+  void Verifica_Divergencia();
+  void verificaWorkflow();
+  // The commit hook: the webhook post of a close or reopen (argument: a delete).
+  void EnviaWebhookNotaEntrada(bool Delete);
+  // The invoice the close acts on: the imported one in import mode, else the record's.
+  double chaveNota() const;
+  // The list whose query this editor edits.
+  TF_Nota_Entrada_Novo* lista() const;
+
+ private:
+  bool VerificaInventarioFinalizado(const QString& acao);
+  bool VerificaApuracaoFechada(double nota);
+  void salvaEmEdicao();
+  void refrescaRegistro();
+  QString situacao() const;
+  bool importando() const;
+  zorda::data::DataSource* ds_;
+};
+
+extern LibraryGlobal<TF_Nota_Entrada_Detalhe_Novo> F_Nota_Entrada_Detalhe_Novo;
+
+}  // namespace zorda::purchasing::inbound

@@ -1,0 +1,89 @@
+// The inbound invoice screens on the demo plant, opened as their callers open them: the list shown
+// after its FormShow, an open invoice closed from its header editor and a closed one reopened. The
+// screens are saved as pictures under screenshots/ of the test's working folder.
+#include "framework/tests/librarytest.h"
+#include "platform/ui/scripted.h"
+#include "purchasing/inbound/U_Nota_Entrada_Detalhe_Novo.h"
+#include "purchasing/inbound/U_Nota_Entrada_Novo.h"
+
+#include <QApplication>
+#include <QDir>
+
+using namespace zorda::purchasing::inbound;
+using namespace zorda::ui;
+
+namespace {
+
+class DemoNotaEntradaTest : public LibraryTest {
+ protected:
+  void SetUp() override {
+    LibraryTest::SetUp();
+    auto owner = zorda::data::ConnectionRegistry::instance().engineDatabase(path)->connectOwner();
+    zorda::database::loadDemoData(*owner);
+    QDir().mkpath(QStringLiteral("screenshots"));
+  }
+  void TearDown() override {
+    if (lista)
+      lista->Free();
+    F_Nota_Entrada_Novo = nullptr;
+    LibraryTest::TearDown();
+  }
+  static void foto(QWidget& w, const char* nome) {
+    w.resize(w.size().expandedTo(QSize(1200, 700)));
+    EXPECT_TRUE(w.grab().save(QStringLiteral("screenshots/%1.png").arg(QLatin1String(nome))));
+  }
+  TF_Nota_Entrada_Novo* lista = nullptr;
+};
+
+TEST_F(DemoNotaEntradaTest, ListaFechaEReabre) {
+  F_Nota_Entrada_Novo = lista = zorda::ui::create<TF_Nota_Entrada_Novo>(&app);
+  lista->Show();
+  QStringList notas;
+  auto& q = lista->Q_Nota_Entrada;
+  for (q.first(); !q.eof(); q.next()) notas << q.fieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).asString();
+  notas.sort();
+  // The last 60 days, open, divergent, warnings (also the released one), awaiting analysis and analysed
+  // (the console is on).
+  EXPECT_EQ(notas, (QStringList{QStringLiteral("1001"), QStringLiteral("1002"), QStringLiteral("1003"), QStringLiteral("1005"),
+                                QStringLiteral("1006"), QStringLiteral("1009"), QStringLiteral("1010")}));
+  foto(*lista, "inbound_lista");
+
+  // 1001 is consistent: closing it from the editor gives "F".
+  ASSERT_TRUE(q.locate(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"), 1001));
+  {
+    ScriptedMessages script;
+    script.expectModal(QStringLiteral("TF_Nota_Entrada_Detalhe_Novo"), [](TForm& f) {
+      auto& d = dynamic_cast<TF_Nota_Entrada_Detalhe_Novo&>(f);
+      foto(d, "inbound_editor_aberta");
+      d.b_conferir_nota->Click();
+      EXPECT_EQ(d.b_conferir_nota->Caption(), QStringLiteral("&Reabrir Nota"));
+      foto(d, "inbound_editor_fechada");
+    });
+    lista->B_Altera->Click();
+    EXPECT_EQ(script.verify(), QString());
+  }
+  EXPECT_EQ(committed(QStringLiteral("SELECT SITUACAO FROM ZORDA_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = 1001")),
+            QStringLiteral("F"));
+
+  // Reopened under its checks.
+  lista->cbFechadas->setChecked(true);
+  lista->btnLocaliza->Click();
+  ASSERT_TRUE(q.locate(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"), 1001));
+  {
+    ScriptedMessages script;
+    script.expectModal(QStringLiteral("TF_Nota_Entrada_Detalhe_Novo"),
+                       [](TForm& f) { dynamic_cast<TF_Nota_Entrada_Detalhe_Novo&>(f).b_conferir_nota->Click(); });
+    lista->B_Altera->Click();
+    EXPECT_EQ(script.verify(), QString());
+  }
+  EXPECT_EQ(committed(QStringLiteral("SELECT SITUACAO FROM ZORDA_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = 1001")),
+            QStringLiteral("A"));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication qapp(argc, argv);
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}

@@ -1,0 +1,129 @@
+// The inbound invoice header editor: the screen by situation, Grava closing only open invoices, the
+// editor opened by the list's Novo and Altera.
+#include "inboundtest.h"
+
+#include <QApplication>
+
+namespace {
+
+class EditorTest : public InboundTest {
+ protected:
+  void SetUp() override {
+    InboundTest::SetUp();
+    abreLista();
+  }
+};
+
+TEST_F(EditorTest, TelaPorSituacao) {
+  const struct {
+    const char* situacao;
+    const char* legenda;
+    bool botaoFecha;
+    bool protocolo;
+    bool grava;
+  } casos[] = {{"A", "&Fechar Nota", true, false, true}, {"D", "&Fechar Nota", true, false, true},
+               {"V", "&Fechar Nota", true, false, true}, {"F", "&Reabrir Nota", true, true, true},
+               {"C", "&Reabrir Nota", false, false, true}, {"R", "&Reabrir Nota", false, false, true},
+               {"O", "&Fechar Nota", false, false, false}};
+  int seq = 10;
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.situacao);
+    nota(++seq, {QStringLiteral("SITUACAO='%1'").arg(QLatin1String(c.situacao))});
+    posiciona(seq);
+    preparaEditor();
+    TF_Nota_Entrada_Detalhe_Novo* d = editor();
+    EXPECT_EQ(d->b_conferir_nota->Caption(), QLatin1String(c.legenda));
+    EXPECT_EQ(d->b_conferir_nota->isEnabled(), c.botaoFecha);
+    EXPECT_EQ(d->b_Protocolo->isEnabled(), c.protocolo);
+    EXPECT_EQ(d->B_Grava->isEnabled(), c.grava);
+    EXPECT_EQ(d->b_baixar->isEnabled(), QLatin1String(c.situacao) == QLatin1String("V"));
+    const bool aberta = QLatin1String(c.legenda) == QLatin1String("&Fechar Nota") && QLatin1String(c.situacao) != QLatin1String("O");
+    EXPECT_EQ(d->DBEdtEspecie->isReadOnly(), !aberta);
+    // Awaiting analysis: only items and the conference stay reachable.
+    const bool analise = QLatin1String(c.situacao) == QLatin1String("O");
+    for (TTabSheet* t : {d->TS_Impostos, d->TS_Financeiro, d->TS_Anexos})
+      EXPECT_EQ(d->PageControl1->isTabEnabled(d->PageControl1->indexOf(t)), !analise) << t->Caption().toStdString();
+    for (TTabSheet* t : {d->TS_Itens, d->TS_Conferencia})
+      EXPECT_TRUE(d->PageControl1->isTabEnabled(d->PageControl1->indexOf(t)));
+    if (analise)
+      EXPECT_TRUE(d->b_EnviarAnalise->isEnabled());
+  }
+}
+
+TEST_F(EditorTest, GravaFechaSoNotasAbertas) {
+  // 21 open with a mandatory divergence: the check and then the close run before the save.
+  nota(21, {QStringLiteral("VALOR_TOTAL=150")});
+  posiciona(21);
+  preparaEditor();
+  q().edit();
+  q().fieldByName(QStringLiteral("OBSERVACOES")).setAsString(QStringLiteral("conferida"));
+  {
+    ScriptedMessages script;
+    script.expectModal(QStringLiteral("TF_Consulta_Divergencia_Detalhe_Novo"), [](TForm&) {});
+    script.expectModal(QStringLiteral("TF_Consulta_Divergencia_Detalhe_Novo"), [](TForm&) {});
+    script.expectMessage(TMsgDlgType::mtConfirmation,
+                         QStringLiteral("Ainda possue(m) divergência(s) para esta nota. Deseja realmente sair?"), mrYes);
+    editor()->B_GravaClick(editor()->B_Grava);
+    EXPECT_EQ(script.verify(), QString());
+  }
+  EXPECT_EQ(coluna(21, "SITUACAO") + coluna(21, "OBSERVACOES"), QStringLiteral("Dconferida"));
+  EXPECT_EQ(editor()->Tipo_Operacao, QStringLiteral("I"));
+
+  // 22 closed: saved as it is, no close.
+  nota(22, {QStringLiteral("SITUACAO='F'")});
+  posiciona(22);
+  preparaEditor();
+  q().edit();
+  q().fieldByName(QStringLiteral("OBSERVACOES")).setAsString(QStringLiteral("arquivada"));
+  editor()->Tipo_Operacao = QStringLiteral("N");
+  {
+    ScriptedMessages script;
+    editor()->B_GravaClick(editor()->B_Grava);
+    EXPECT_EQ(script.verify(), QString());
+  }
+  EXPECT_EQ(coluna(22, "SITUACAO") + coluna(22, "OBSERVACOES"), QStringLiteral("Farquivada"));
+  EXPECT_EQ(editor()->Tipo_Operacao, QStringLiteral("N"));
+}
+
+TEST_F(EditorTest, NovoEAlteraPelaLista) {
+  nota(31, {QStringLiteral("SEQUENCIAL_CATEGORIA_ENTRADA=2"), QStringLiteral("CODIGO_CLIENTE=20"), QStringLiteral("CODIGO_FORNECEDOR=NULL")});
+  posiciona(31);
+  setImportandoXML(true);
+  {
+    ScriptedMessages script;
+    script.expectModal(QStringLiteral("TF_Nota_Entrada_Detalhe_Novo"), [](TForm& f) {
+      auto& d = dynamic_cast<TF_Nota_Entrada_Detalhe_Novo&>(f);
+      // A return: the partner field is the client's; the company and entry date are locked.
+      EXPECT_EQ(d.lblParceiro->text(), QStringLiteral("Cliente"));
+      EXPECT_EQ(d.DBEdtCodigoParceiro->Text(), QStringLiteral("20"));
+      EXPECT_FALSE(d.DBEdtCodigoEmpresa->isEnabled());
+      EXPECT_EQ(d.PageControl1->ActivePage(), d.TS_Itens);
+    });
+    lista->B_Altera->Click();
+    EXPECT_EQ(script.verify(), QString());
+  }
+  EXPECT_FALSE(ImportandoXML());
+
+  ScriptedMessages script;
+  script.expectModal(QStringLiteral("TF_Nota_Entrada_Detalhe_Novo"), [](TForm& f) {
+    auto& d = dynamic_cast<TF_Nota_Entrada_Detalhe_Novo&>(f);
+    EXPECT_EQ(d.MainTable->state(), zorda::data::DataSetState::Insert);
+    EXPECT_EQ(d.lblParceiro->text(), QStringLiteral("Fornecedor"));
+    EXPECT_TRUE(d.DBEdtCodigoEmpresa->isEnabled());
+    EXPECT_TRUE(d.DBEdtCategoria->isEnabled());
+    EXPECT_EQ(d.DBTextSituacao->Caption(), QStringLiteral("ABERTA"));
+  });
+  script.expectMessage(TMsgDlgType::mtConfirmation, QStringLiteral("Dados alterados. Deseja gravar o registro?"), mrNo);
+  lista->B_Novo->Click();
+  EXPECT_EQ(script.verify(), QString());
+  // Left without saving: nothing written.
+  EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM ZORDA_MAT.NOTA_ENTRADA")), QStringLiteral("1"));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication qapp(argc, argv);
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}

@@ -1,0 +1,148 @@
+// The inbound invoice list: Localiza by every field of the criterion bar, the situation boxes and
+// colours, the hidden analysis boxes, delete refused with delivered purchase orders.
+#include "inboundtest.h"
+
+#include <QApplication>
+
+namespace {
+
+class ListaTest : public InboundTest {
+ protected:
+  void SetUp() override {
+    InboundTest::SetUp();
+    // 1 open today; 2 closed and 3 cancelled 200 days ago; 4 with released divergences (V); 5
+    // awaiting analysis; 6 of the client 20 with an apostrophe in a supplier's name search.
+    nota(1, {QStringLiteral("NOTA_ENTRADA=1234"), QStringLiteral("CHAVE_ACESSO_NFE='52240344555666000107550010000012341000012349'")});
+    nota(2, {QStringLiteral("NOTA_ENTRADA=2000"), QStringLiteral("SITUACAO='F'"), QStringLiteral("DATA_ENTRADA=TRUNC(SYSDATE) - 200"),
+             QStringLiteral("CHAVE_ACESSO_NFE='52240344555666000107550010000020001000020001'")});
+    nota(3, {QStringLiteral("NOTA_ENTRADA=3000"), QStringLiteral("SITUACAO='C'"), QStringLiteral("DATA_ENTRADA=TRUNC(SYSDATE) - 200"),
+             QStringLiteral("CHAVE_ACESSO_NFE='52240344555666000107550010000030001000030001'")});
+    nota(4, {QStringLiteral("NOTA_ENTRADA=4000"), QStringLiteral("SITUACAO='V'"), QStringLiteral("DATA_BAIXA_DIVERGENCIA=SYSDATE")});
+    nota(5, {QStringLiteral("NOTA_ENTRADA=5000"), QStringLiteral("SITUACAO='O'")});
+    fornecedor(13, "Laticínios D''Oeste", "22333444000155", 1);
+    nota(6, {QStringLiteral("NOTA_ENTRADA=6000"), QStringLiteral("CODIGO_FORNECEDOR=13")});
+    abreLista();
+  }
+  void localiza(int campo, const QString& operador, const QString& conteudo) {
+    lista->ComboCampo->setItemIndex(campo);
+    lista->ComboOperador->setText(operador);
+    lista->Word_Search->setText(conteudo);
+    lista->btnLocaliza->Click();
+  }
+};
+
+TEST_F(ListaTest, AbreComOsPadroes) {
+  EXPECT_EQ(lista->Caption(), QStringLiteral("Notas Entrada"));
+  // Open, warnings and awaiting analysis within 60 days; the released one counts as closed.
+  EXPECT_EQ(listadas(), (QStringList{QStringLiteral("1"), QStringLiteral("4"), QStringLiteral("5"), QStringLiteral("6")}));
+  EXPECT_EQ(lista->cbFechadas->text(), QStringLiteral("* Fechadas"));
+  EXPECT_EQ(lista->cbDivergentes->text(), QStringLiteral("* Divergentes"));
+  // Without the divergence console the analysis boxes hide, and their invoices are still listed.
+  EXPECT_TRUE(lista->cbAgAnalise->isHidden());
+  EXPECT_TRUE(lista->cbAnalisado->isHidden());
+}
+
+TEST_F(ListaTest, Localiza) {
+  const struct {
+    int campo;
+    const char* operador;
+    const char* conteudo;
+    QStringList notas;
+  } casos[] = {
+      {0, "=", "1234", {QStringLiteral("1")}},
+      {0, ">=", "5000", {QStringLiteral("5"), QStringLiteral("6")}},
+      // A key finds an invoice whatever its situation and date; dots, dashes and blanks are dropped.
+      {1, "=", "5224 0344.5556-6600 0107 5500 1000 0030 0010 0003 0001", {QStringLiteral("3")}},
+      {1, "Iniciado", "522403445556660001075500100000200", {QStringLiteral("2")}},
+      {2, "=", "13", {QStringLiteral("6")}},
+      {3, "Finalizado", "000155", {QStringLiteral("6")}},
+      {4, "Contendo", "D'OESTE", {}},
+      {4, "Contendo", "D'Oeste", {QStringLiteral("6")}},
+      {4, "Contendo", "Boa Vista", {QStringLiteral("1"), QStringLiteral("4"), QStringLiteral("5")}},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.conteudo);
+    ScriptedMessages script;
+    localiza(c.campo, QString::fromUtf8(c.operador), QString::fromUtf8(c.conteudo));
+    EXPECT_EQ(listadas(), c.notas);
+    EXPECT_EQ(script.verify(), QString());
+  }
+  // Non-numeric content for a number field: the box, and the list stays closed.
+  ScriptedMessages script;
+  script.expectMessage(QStringLiteral("Conteúdo digitado é inválido para pesquisar o campo \"Documento\"."));
+  EXPECT_THROW(localiza(0, QStringLiteral("="), QStringLiteral("12A")), EAbort);
+  EXPECT_EQ(script.verify(), QString());
+  EXPECT_FALSE(q().isActive());
+}
+
+TEST_F(ListaTest, FechadasECores) {
+  lista->cbFechadas->setChecked(true);
+  lista->btnLocaliza->Click();
+  EXPECT_EQ(listadas(), (QStringList{QStringLiteral("1"), QStringLiteral("4"), QStringLiteral("5"), QStringLiteral("6")}));
+  lista->DataInicialEd->setDate(QDate(2000, 1, 1));
+  lista->btnLocaliza->Click();
+  EXPECT_EQ(listadas(), (QStringList{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("4"), QStringLiteral("5"),
+                                     QStringLiteral("6")}));
+  // Each row takes the colour of its own situation's box: the released "V" keeps the warnings' one.
+  EXPECT_EQ(lista->corSituacao(QStringLiteral("F")), QColor(0, 0, 255));
+  EXPECT_EQ(lista->corSituacao(QStringLiteral("V")), QColor(128, 128, 0));
+  const struct {
+    const char* situacao;
+    QColor cor;
+  } celulas[] = {{"F", QColor(0, 0, 255)}, {"V", QColor(128, 128, 0)}, {"D", QColor(255, 0, 0)}, {"A", QColor(Qt::black)}};
+  for (const auto& c : celulas) {
+    SCOPED_TRACE(c.situacao);
+    nota(100 + c.situacao[0], {QStringLiteral("SITUACAO='%1'").arg(QLatin1String(c.situacao))});
+  }
+  lista->cbDivergentes->setChecked(true);
+  lista->btnLocaliza->Click();
+  for (const auto& c : celulas) {
+    SCOPED_TRACE(c.situacao);
+    bool achou = false;
+    lista->view_NotasEntrada->forEachRow([&] {
+      if (q().fieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).asFloat() != 100 + c.situacao[0])
+        return;
+      achou = true;
+    });
+    ASSERT_TRUE(achou);
+    ASSERT_TRUE(q().locate(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"), 100 + c.situacao[0]));
+    TGridCell cell;
+    cell.Grid = lista->view_NotasEntrada;
+    cell.Row = q().recNo() - 1;
+    cell.Selected = false;
+    lista->view_NotasEntradaCustomDrawCell(lista, cell);
+    EXPECT_EQ(cell.TextColor, c.cor);
+  }
+}
+
+TEST_F(ListaTest, ExcluiRecusadaComOrdemDeCompra) {
+  exec("INSERT INTO ZORDA_MAT.ORDEM_COMPRA_ENTREGUE (ID_ORDEM_COMPRA_ENTREGUE, SEQUENCIAL_NOTA_ENTRADA, ID_ORDEM_COMPRA) VALUES (1, 1, 77)");
+  ASSERT_TRUE(q().locate(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"), 1));
+  {
+    ScriptedMessages script;
+    script.expectMessage(QStringLiteral("Deseja excluir registro?"), mrYes);
+    script.expectMessage(TMsgDlgType::mtError, QStringLiteral("NÃO FOI POSSÍVEL EXCLUIR A NOTA PORQUE POSSUI ORDEM DE COMPRA. EXCLUA A"
+                                                              " ORDEM DE COMPRA ANTES DE EXCLUIR A NOTA"));
+    try {
+      lista->B_Exclui->Click();
+    } catch (const EAbort&) {
+    }
+    EXPECT_EQ(script.verify(), QString());
+  }
+  EXPECT_EQ(committed(QStringLiteral("SELECT COUNT(*) FROM ZORDA_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = 1")), QStringLiteral("1"));
+  // Without orders the invoice goes.
+  ASSERT_TRUE(q().locate(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"), 6));
+  ScriptedMessages script;
+  script.expectMessage(QStringLiteral("Deseja excluir registro?"), mrYes);
+  lista->B_Exclui->Click();
+  EXPECT_EQ(script.verify(), QString());
+  EXPECT_EQ(committed(QStringLiteral("SELECT COUNT(*) FROM ZORDA_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = 6")), QStringLiteral("0"));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication qapp(argc, argv);
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}

@@ -1,0 +1,340 @@
+// The inbound invoice record: the defaults of a new invoice and its save rules, driven as the header
+// editor and the XML imports post the list's query.
+#include "framework/globallib/Documentos.h"
+#include "inboundtest.h"
+
+#include <QApplication>
+#include <functional>
+
+namespace {
+
+using zorda::data::DataSetState;
+
+class RegistroTest : public InboundTest {
+ protected:
+  void SetUp() override {
+    InboundTest::SetUp();
+    abreLista();
+  }
+  zorda::data::Field& f(const char* nome) { return q().fieldByName(QLatin1String(nome)); }
+  // A new invoice that passes every rule: supplier 10 (as its exit fills it), category 1, model 01.
+  void novaValida() {
+    q().insert();
+    f("CODIGO_FORNECEDOR").setAsFloat(10);
+    f("RAZAO_SOCIAL_FORNECEDOR").setAsString(QStringLiteral("Agropecuária Boa Vista Ltda"));
+    f("CGC_FORNECEDOR").setAsString(QStringLiteral("44555666000107"));
+    f("UF_CLIENTE_FORNECEDOR").setAsString(QStringLiteral("GO"));
+    f("SEQUENCIAL_CATEGORIA_ENTRADA").setAsFloat(1);
+    f("ID_MODELO_DOCUMENTO_EFD").setAsFloat(1);
+    f("CODIGO_MODELO_DOCUMENTO").setAsString(QStringLiteral("01"));
+    f("NOTA_ENTRADA").setAsFloat(500);
+    f("SERIE").setAsString(QStringLiteral("1"));
+    f("ESPECIE").setAsString(QStringLiteral("NF"));
+    f("DATA_EMISSAO").setValue(QDateTime(QDate(2024, 3, 4), QTime()));
+    f("TOTAL_PRODUTOS").setAsFloat(100);
+    f("VALOR_TOTAL").setAsFloat(100);
+  }
+  // Posts the row; true when the post went through (the row is then written and committed).
+  bool grava() {
+    try {
+      q().post();
+    } catch (const EAbort&) {
+      return false;
+    }
+    host.startTransaction();
+    q().applyUpdates();
+    host.commit();
+    q().commitUpdates();
+    return true;
+  }
+  void descarta() {
+    if (q().state() != DataSetState::Browse)
+      q().cancel();
+  }
+};
+
+TEST_F(RegistroTest, NovaNotaRecebeOsPadroes) {
+  q().insert();
+  const QDate hoje = QDate::fromString(scalar(QStringLiteral("SELECT TO_CHAR(SYSDATE, 'YYYY-MM-DD') FROM DUAL")), Qt::ISODate);
+  EXPECT_EQ(f("SITUACAO").asString(), QStringLiteral("A"));
+  EXPECT_EQ(f("DESCRICAO_SITUACAO").asString(), QStringLiteral("ABERTA"));
+  EXPECT_EQ(f("ORIGEM").asString(), QStringLiteral("M"));
+  EXPECT_EQ(f("TIPO_FRETE").asString(), QStringLiteral("C"));
+  EXPECT_EQ(f("CODIGO_INDICE").asFloat(), 1);
+  EXPECT_EQ(f("CONFERIDA").asString(), QStringLiteral("N"));
+  EXPECT_EQ(f("TIPO_DOCUMENTOS_RELACIONADOS").asString(), QStringLiteral("NE"));
+  for (const char* c : {"TOTAL_PRODUTOS", "VALOR_SERVICO", "VALOR_TOTAL", "SUBSTITUICAO_ICMS", "FRETE", "DESCONTOS",
+                        "DESPESAS_ACESSORIAS", "VALOR_IPI", "VALOR_RESSARCIMENTO", "IMPORTADA"})
+    EXPECT_EQ(f(c).asFloat(), 0) << c;
+  EXPECT_EQ(f("DATA_ENTRADA").asDateTime(), QDateTime(hoje, QTime()));
+  EXPECT_EQ(f("CODIGO_EMPRESA").asFloat(), 1);
+  EXPECT_EQ(f("RAZAO_SOCIAL_EMPRESA").asString(), QStringLiteral("Frigorífico Vale Verde"));
+  EXPECT_GE(f("SEQUENCIAL_NOTA_ENTRADA").asFloat(), 1000);
+  EXPECT_FALSE(f("SENHA").isNull());
+  EXPECT_TRUE(f("SERIE").isNull());
+  EXPECT_EQ(editor()->lblParceiro->text(), QStringLiteral("Fornecedor"));
+  descarta();
+
+  // A company of country 598 starts its invoices with series "A".
+  exec("UPDATE ZORDA_FIS.PAIS SET CODIGO_PAIS = '598'");
+  q().insert();
+  EXPECT_EQ(f("SERIE").asString(), QStringLiteral("A"));
+  descarta();
+}
+
+TEST_F(RegistroTest, RegrasDeGravacao) {
+  nota(700, {QStringLiteral("ESPECIE='nf'"), QStringLiteral("NOTA_ENTRADA=600")});
+  exec("INSERT INTO ZORDA_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, CODIGO_EMPRESA, SITUACAO) VALUES (5, 1, 'C')");
+  exec("INSERT INTO ZORDA_FIS.MODELO_DOCUMENTO_EFD (ID_MODELO_DOCUMENTO_EFD, CODIGO, DESCRICAO, ELETRONICO) VALUES (67, '67',"
+       " 'CT-e OS', 0)");
+  exec("INSERT INTO ZORDA_MAT.ESTADO (UF, NOME) VALUES ('MT', 'Mato Grosso')");
+  categoria(3, "Inativa", {QStringLiteral("ATIVA=0")});
+  categoria(4, "Restrita", {QStringLiteral("UTILIZA_PERMISSAO_USUARIO=1")});
+  exec("INSERT INTO ZORDA_MAT.FORNECEDOR (CODIGO_FORNECEDOR, RAZAO_SOCIAL, CGC, UF, SITUACAO) VALUES (12, 'Sem Entidade', '1', 'GO', 'A')");
+  const QString api = QStringLiteral("Esse Documento foi importado pela API Contábil e não pode ser Reaberto! Para manutenção"
+                                     " utilizar o cadastro de Manutenção Nota Entrada! ");
+  const QString serieProdutor = QStringLiteral("Série de NF-e Produtor Rural fora do invervalo permitido (920 a 969)! Por favor,"
+                                               " verifique configuração nos Parametros Comerciais, aba Faturamento!");
+  const QString fornecedorInativo =
+      QStringLiteral("Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! ");
+  const QString duplicada = QStringLiteral("Já existe uma Nota Fiscal lançada com os dados informados, divergindo apenas caracteres"
+                                           " em maiúsculo ou minúsculo no campo \"Espécie\".\rDeseja realmente gravar essa Nota Fiscal?");
+  const QString negativo = QStringLiteral("O valor total não pode ser negativo! Por favor, verifique se já foi informado o valor total"
+                                          " dos Produtos ou dos Serviços ou se o valor do desconto não está deixando o total da"
+                                          " nota com valor Negativo!");
+  // 55 key of the company's own CNPJ for invoice 500 series 1 of 2024-03 from GO.
+  const QString chaveBoa = QStringLiteral("5224031122233300018155001000000500100000500");
+  const auto comDigito = [](const QString& k43) {
+    int soma = 0, peso = 2;
+    for (int i = int(k43.size()) - 1; i >= 0; --i) {
+      soma += (k43[i].unicode() - '0') * peso;
+      peso = peso == 9 ? 2 : peso + 1;
+    }
+    const int resto = soma % 11;
+    return k43 + QString::number(resto < 2 ? 0 : 11 - resto);
+  };
+  const QString chave = comDigito(chaveBoa);
+  const QString chaveOutroCnpj = comDigito(QStringLiteral("5224039999999900019955001000000500100000500"));
+  const auto editorDe = [this] { return editor(); };
+  struct Caso {
+    const char* nome;
+    std::function<void()> prepara;
+    std::vector<std::pair<TMsgDlgType, QString>> mensagens;  // in order; the last one answered No when it asks
+    bool grava;
+    std::function<void()> confere = {};
+  };
+  const std::vector<Caso> casos = {
+      {"valida", [] {}, {}, true},
+      {"importada pela API", [&] { f("IMPORTACAO_NORVALIS_API").setAsFloat(3); }, {{TMsgDlgType::mtError, api}}, false},
+      {"chave cancelada na SEFAZ",
+       [&] {
+         editorDe()->ErroChaveAcessoSefaz = QStringLiteral("CANCELADA");
+         f("CHAVE_ACESSO_NFE").setAsString(QStringLiteral("123"));
+       },
+       {{TMsgDlgType::mtError, QStringLiteral("Não é permitido gravar essa Nota com a Chave de acesso 123 pois ela se encontra com a"
+                                              " situação CANCELADA, na SEFAZ! Por favor,verifique! ")}},
+       false},
+      {"produtor série 919", [&] { editorDe()->vNFE_Produtor_Rural = 1; f("SERIE").setAsString(QStringLiteral("919")); },
+       {{TMsgDlgType::mtError, serieProdutor}}, false},
+      {"produtor série 970", [&] { editorDe()->vNFE_Produtor_Rural = 1; f("SERIE").setAsString(QStringLiteral("970")); },
+       {{TMsgDlgType::mtError, serieProdutor}}, false},
+      {"produtor série 920", [&] { editorDe()->vNFE_Produtor_Rural = 1; f("SERIE").setAsString(QStringLiteral("920")); }, {}, true},
+      {"produtor série 969", [&] { editorDe()->vNFE_Produtor_Rural = 1; f("SERIE").setAsString(QStringLiteral("969")); }, {}, true},
+      {"sem fornecedor", [&] { f("CODIGO_FORNECEDOR").clear(); },
+       {{TMsgDlgType::mtError, QStringLiteral("Informe o Fornecedor para prosseguir com o cadastro da Nota de Entrada")}}, false},
+      {"sem fornecedor importando", [&] { f("CODIGO_FORNECEDOR").clear(); setImportandoXML(true); },
+       {{TMsgDlgType::mtError, QStringLiteral("Fornecedor inexistente ou inativo!")}}, false},
+      {"quase duplicada: Não", [&] { f("NOTA_ENTRADA").setAsFloat(600); }, {{TMsgDlgType::mtConfirmation, duplicada}}, false},
+      {"fornecedor inativo",
+       [&] { f("CODIGO_FORNECEDOR").setAsFloat(11); f("RAZAO_SOCIAL_FORNECEDOR").setAsString(QStringLiteral("Rações")); },
+       {{TMsgDlgType::mtError, fornecedorInativo}}, false},
+      {"fornecedor sem entidade",
+       [&] { f("CODIGO_FORNECEDOR").setAsFloat(12); f("RAZAO_SOCIAL_FORNECEDOR").setAsString(QStringLiteral("Sem Entidade")); },
+       {{TMsgDlgType::mtError, fornecedorInativo}}, false},
+      {"sem modelo", [&] { f("CODIGO_MODELO_DOCUMENTO").clear(); },
+       {{TMsgDlgType::mtError, QStringLiteral("É necessário informar o Modelo do Documento na Aba Dados! ")}}, false},
+      {"categoria inativa", [&] { f("SEQUENCIAL_CATEGORIA_ENTRADA").setAsFloat(3); },
+       {{TMsgDlgType::mtError, QStringLiteral("Categoria informada não está ativa!")}}, false},
+      {"eletrônica sem chave", [&] { f("ID_MODELO_DOCUMENTO_EFD").setAsFloat(55); f("CODIGO_MODELO_DOCUMENTO").setAsString(QStringLiteral("55")); },
+       {{TMsgDlgType::mtWarning, QStringLiteral("Para o Modelo de Documento Digitado é Obrigatório Informar a Chave de Acesso!")}},
+       false},
+      {"eletrônica série com letra",
+       [&] {
+         f("ID_MODELO_DOCUMENTO_EFD").setAsFloat(55);
+         f("CODIGO_MODELO_DOCUMENTO").setAsString(QStringLiteral("55"));
+         f("CHAVE_ACESSO_NFE").setAsString(chave);
+         f("SERIE").setAsString(QStringLiteral("A1"));
+       },
+       {{TMsgDlgType::mtWarning, QStringLiteral("Para Documento Eletrônico é Permitido Apenas Série Numérica, Por Favor Verifique!")}},
+       false},
+      {"eletrônica estado sem código",
+       [&] {
+         f("ID_MODELO_DOCUMENTO_EFD").setAsFloat(55);
+         f("CODIGO_MODELO_DOCUMENTO").setAsString(QStringLiteral("55"));
+         f("CHAVE_ACESSO_NFE").setAsString(chave);
+         f("UF_CLIENTE_FORNECEDOR").setAsString(QStringLiteral("MT"));
+       },
+       {{TMsgDlgType::mtWarning, QStringLiteral("É Necessário informar o Código do Orgão Sefaz para o Estado MT, Esse Código deve ser"
+                                                " informado no Cadastro de estado!")}},
+       false},
+      {"eletrônica estado sem cadastro",
+       [&] {
+         f("ID_MODELO_DOCUMENTO_EFD").setAsFloat(55);
+         f("CODIGO_MODELO_DOCUMENTO").setAsString(QStringLiteral("55"));
+         f("CHAVE_ACESSO_NFE").setAsString(chave);
+         f("UF_CLIENTE_FORNECEDOR").setAsString(QStringLiteral("SP"));
+       },
+       {{TMsgDlgType::mtWarning, QStringLiteral("Estado (SP) Informado no Cadastro do fornecedor, Não Informado no Cadastro de Estado,"
+                                                " Por Favor Verifique o Cadastro!")}},
+       false},
+      {"eletrônica chave da própria empresa",
+       [&] {
+         f("ID_MODELO_DOCUMENTO_EFD").setAsFloat(55);
+         f("CODIGO_MODELO_DOCUMENTO").setAsString(QStringLiteral("55"));
+         f("CHAVE_ACESSO_NFE").setAsString(chave);
+       },
+       {}, true},
+      // With the editor hidden (the imports) the framed text shows and the save goes on.
+      {"eletrônica chave divergente",
+       [&] {
+         f("ID_MODELO_DOCUMENTO_EFD").setAsFloat(55);
+         f("CODIGO_MODELO_DOCUMENTO").setAsString(QStringLiteral("55"));
+         f("CHAVE_ACESSO_NFE").setAsString(chaveOutroCnpj);
+       },
+       {{TMsgDlgType::mtWarning,
+         zorda::framework::ValidaChaveAcesso(chaveOutroCnpj, 52, QStringLiteral("44555666000107"), QDate(2024, 3, 4), 55, 1, 500,
+                                             QStringLiteral("11222333000181"))}},
+       true},
+      {"modelo não eletrônico limpa a chave", [&] { f("CHAVE_ACESSO_NFE").setAsString(chave); }, {}, true,
+       [&] { EXPECT_EQ(coluna(int(f("SEQUENCIAL_NOTA_ENTRADA").asFloat()), "CHAVE_ACESSO_NFE"), QString()); }},
+      {"complemento de si mesma",
+       [&] { f("NOTA_COMPLEMENTO").setAsFloat(500); f("SERIE_COMPLEMENTO").setAsString(QStringLiteral("1")); },
+       {{TMsgDlgType::mtWarning, QStringLiteral("O N° da NF(500/1) não pode ser igual ao N° da NF Complementar(500/1)")}}, false},
+      {"total -0,01", [&] { f("VALOR_TOTAL").setAsFloat(-0.01); }, {{TMsgDlgType::mtWarning, negativo}}, false},
+      {"total 0", [&] { f("VALOR_TOTAL").setAsFloat(0); }, {}, true},
+      {"NF-e cancelada", [&] { f("ID_NOTA_FISCAL").setAsFloat(5); }, {}, true,
+       [&] { EXPECT_EQ(coluna(int(f("SEQUENCIAL_NOTA_ENTRADA").asFloat()), "SITUACAO"), QStringLiteral("C")); }},
+      {"categoria sem permissão", [&] { f("SEQUENCIAL_CATEGORIA_ENTRADA").setAsFloat(4); },
+       {{TMsgDlgType::mtError, QStringLiteral("Usuário não possui permissão para a Categoria escolhida! Por favor, verifique!")}},
+       false},
+      {"modelo 67 sem município de origem",
+       [&] { f("ID_MODELO_DOCUMENTO_EFD").setAsFloat(67); f("CODIGO_MODELO_DOCUMENTO").setAsString(QStringLiteral("67")); },
+       {{TMsgDlgType::mtError, QStringLiteral("Atenção! Para os Modelos Documento 57, 63 e 67 é obrigatório informar o campo Município"
+                                              " Origem. Por favor, verifique!")}},
+       false},
+      {"modelo 67 sem município de destino",
+       [&] {
+         f("ID_MODELO_DOCUMENTO_EFD").setAsFloat(67);
+         f("CODIGO_MODELO_DOCUMENTO").setAsString(QStringLiteral("67"));
+         f("ORIGEM_FRETE").setAsFloat(5208707);
+       },
+       {{TMsgDlgType::mtError, QStringLiteral("Atenção! Para os Modelos Documento 57, 63 e 67 é obrigatório informar o campo Município"
+                                              " Destino. Por favor, verifique!")}},
+       false},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    editor()->ErroChaveAcessoSefaz = QStringLiteral("N");
+    editor()->vNFE_Produtor_Rural = 0;
+    setImportandoXML(false);
+    novaValida();
+    c.prepara();
+    ScriptedMessages script;
+    for (size_t i = 0; i < c.mensagens.size(); ++i)
+      script.expectMessage(c.mensagens[i].first, c.mensagens[i].second,
+                           c.mensagens[i].first == TMsgDlgType::mtConfirmation ? mrNo : mrOk);
+    EXPECT_EQ(grava(), c.grava);
+    EXPECT_EQ(script.verify(), QString());
+    if (c.confere)
+      c.confere();
+    descarta();
+    if (c.grava)
+      exec(QStringLiteral("DELETE FROM ZORDA_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA <> 700"));
+  }
+}
+
+TEST_F(RegistroTest, QuaseDuplicadaGravaQuandoConfirmada) {
+  nota(700, {QStringLiteral("ESPECIE='nf'"), QStringLiteral("NOTA_ENTRADA=500")});
+  novaValida();
+  ScriptedMessages script;
+  script.expectMessage(TMsgDlgType::mtConfirmation,
+                       QStringLiteral("Já existe uma Nota Fiscal lançada com os dados informados, divergindo apenas caracteres em"
+                                      " maiúsculo ou minúsculo no campo \"Espécie\".\rDeseja realmente gravar essa Nota Fiscal?"),
+                       mrYes);
+  EXPECT_TRUE(grava());
+  EXPECT_EQ(script.verify(), QString());
+  EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM ZORDA_MAT.NOTA_ENTRADA WHERE NOTA_ENTRADA = 500")), QStringLiteral("2"));
+}
+
+TEST_F(RegistroTest, DevolucaoPropriaNumeradaDSSobOBloqueio) {
+  nota(700, {QStringLiteral("SEQUENCIAL_CATEGORIA_ENTRADA=2"), QStringLiteral("NOTA_ENTRADA=41"), QStringLiteral("CODIGO_CLIENTE=20"),
+             QStringLiteral("CODIGO_FORNECEDOR=NULL"), QStringLiteral("ORIGEM='D'")});
+  nota(701, {QStringLiteral("NOTA_ENTRADA=90")});  // an ordinary invoice does not count
+  ScriptedMessages script;
+  lista->utiliza_nfe = 1;
+  lista->tipo_ambiente = 1;
+  novaValida();
+  // The return category's exit switches the partner field to the client.
+  editor()->HabilitaFornecedorOuCliente(1);
+  f("CODIGO_FORNECEDOR").clear();
+  f("RAZAO_SOCIAL_FORNECEDOR").clear();
+  f("CODIGO_CLIENTE").setAsFloat(20);
+  f("RAZAO_SOCIAL_CLIENTE").setAsString(QStringLiteral("Mercado Central"));
+  f("SEQUENCIAL_CATEGORIA_ENTRADA").setAsFloat(2);
+  f("NOTA_ENTRADA").clear();
+  host.startTransaction();
+  try {
+    q().post();
+  } catch (...) {
+    host.rollback();
+    for (const auto& m : script.messages) ADD_FAILURE() << m.text.toStdString();
+    throw;
+  }
+  EXPECT_EQ(f("ORIGEM").asString(), QStringLiteral("D"));
+  EXPECT_EQ(f("NOTA_ENTRADA").asFloat(), 42);
+  // The numbering holds both tables until the save ends.
+  zorda::data::Connection outra(QStringLiteral("OUTRA2"), QStringLiteral("outra2"));
+  outra.setParams({QStringLiteral("SERVER NAME=") + path});
+  outra.open();
+  EXPECT_THROW(outra.execute(QStringLiteral("UPDATE ZORDA_MAT.NOTA_SAIDA SET SITUACAO = SITUACAO")), std::exception);
+  q().applyUpdates();
+  host.commit();
+  q().commitUpdates();
+  EXPECT_NO_THROW(outra.execute(QStringLiteral("UPDATE ZORDA_MAT.NOTA_SAIDA SET SITUACAO = SITUACAO")));
+  EXPECT_EQ(committed(QStringLiteral("SELECT NOTA_ENTRADA || ORIGEM FROM ZORDA_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA NOT IN (700, 701)")),
+            QStringLiteral("42D"));
+  EXPECT_EQ(script.verify(), QString());
+}
+
+TEST_F(RegistroTest, BuscaNFOrigemSegueACadeiaEParaNoLaco) {
+  // 801 complements 800; 802 complements 801; 803 and 804 complement each other.
+  nota(800, {QStringLiteral("NOTA_ENTRADA=10")});
+  nota(801, {QStringLiteral("NOTA_ENTRADA=11"), QStringLiteral("NOTA_COMPLEMENTO=10"), QStringLiteral("SERIE_COMPLEMENTO='1'")});
+  nota(803, {QStringLiteral("NOTA_ENTRADA=13"), QStringLiteral("NOTA_COMPLEMENTO=14"), QStringLiteral("SERIE_COMPLEMENTO='1'")});
+  nota(804, {QStringLiteral("NOTA_ENTRADA=14"), QStringLiteral("NOTA_COMPLEMENTO=13"), QStringLiteral("SERIE_COMPLEMENTO='1'")});
+  const struct {
+    double complemento;
+    double esperada;
+  } casos[] = {{0, 0}, {10, 800}, {11, 800}, {13, 804}, {14, 803}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.complemento);
+    TRetornoNFOrigem nf;
+    nf.codigo_empresa = 1;
+    nf.sequencial_nota_entrada = 999;
+    nf.cod_cli_for = 10;
+    nf.Nota_Entrada = 99;
+    nf.Serie = QStringLiteral("1");
+    nf.Nota_Complemento = c.complemento;
+    nf.Serie_Complemento = QStringLiteral("1");
+    const TRetornoNFOrigem r = lista->BuscaNFOrigem(nf);
+    EXPECT_EQ(r.sequencial_nota_entrada, c.esperada == 0 ? 999 : c.esperada);
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication qapp(argc, argv);
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}
