@@ -3,6 +3,7 @@
 // situation, the billing-day panel with the day's e-document dashboard, and the public routines the
 // other screens of the billing run call.
 
+#include "billing/zorda_billing_export.h"
 #include "framework/C_Form.h"
 #include "framework/C_Form5.h"
 #include "platform/data/datasource.h"
@@ -17,7 +18,7 @@ namespace zorda::billing {
 
 using namespace zorda::ui;
 
-class TF_Faturamento : public zorda::framework::TF_Single_Form {
+class ZORDA_BILLING_EXPORT TF_Faturamento : public zorda::framework::TF_Single_Form {
  public:
   explicit TF_Faturamento(TComponent* owner);
   const char* className() const override { return "TF_Faturamento"; }
@@ -245,15 +246,15 @@ class TF_Faturamento : public zorda::framework::TF_Single_Form {
   std::vector<double> empresas_;  // keys of the company list's rows
 };
 
-extern LibraryGlobal<TF_Faturamento> F_Faturamento;
+extern ZORDA_BILLING_EXPORT LibraryGlobal<TF_Faturamento> F_Faturamento;
 
 // For the demo launcher: the billing screen shown (not modally) as F_Faturamento with every situation
 // listed and load `romaneio` under the list's cursor (0: where the list opens), `abre` run over it,
 // the screen freed afterwards. The billing run's dialogs expect that screen behind them.
-void sobreFaturamentoNoRomaneio(double romaneio, const std::function<void(TF_Faturamento&)>& abre);
+ZORDA_BILLING_EXPORT void sobreFaturamentoNoRomaneio(double romaneio, const std::function<void(TF_Faturamento&)>& abre);
 
 // The warning of the nosso-número range.
-class TF_MensagemNossoNumero : public zorda::framework::TF_Single_Form5 {
+class ZORDA_BILLING_EXPORT TF_MensagemNossoNumero : public zorda::framework::TF_Single_Form5 {
  public:
   explicit TF_MensagemNossoNumero(TComponent* owner);
   const char* className() const override { return "TF_MensagemNossoNumero"; }
@@ -262,6 +263,6 @@ class TF_MensagemNossoNumero : public zorda::framework::TF_Single_Form5 {
   QVariant SeqNumeroConta;
 };
 
-extern LibraryGlobal<TF_MensagemNossoNumero> F_MensagemNossoNumero;
+extern ZORDA_BILLING_EXPORT LibraryGlobal<TF_MensagemNossoNumero> F_MensagemNossoNumero;
 
 }  // namespace zorda::billing

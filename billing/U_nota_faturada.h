@@ -9,6 +9,7 @@
 // with their texts until the boleto print form, the NF-e text file generator and the NF-e numbering
 // of the first form number are installed; the list's other actions are hidden until they come.
 
+#include "billing/zorda_billing_export.h"
 #include "framework/C_EntryGrid2.h"
 #include "framework/PrintDialog.h"
 #include "platform/data/datasource.h"
@@ -25,7 +26,7 @@ namespace zorda::billing {
 
 using namespace zorda::ui;
 
-class TF_Nota_Faturada : public zorda::framework::TF_EntryGrid2 {
+class ZORDA_BILLING_EXPORT TF_Nota_Faturada : public zorda::framework::TF_EntryGrid2 {
  public:
   explicit TF_Nota_Faturada(TComponent* owner);
   ~TF_Nota_Faturada() override;
@@ -132,11 +133,11 @@ class TF_Nota_Faturada : public zorda::framework::TF_EntryGrid2 {
   bool permite_cancelar_ = false;
 };
 
-extern LibraryGlobal<TF_Nota_Faturada> F_Nota_Faturada;
+extern ZORDA_BILLING_EXPORT LibraryGlobal<TF_Nota_Faturada> F_Nota_Faturada;
 
 // The list's single instance, created when missing (the billing screen's creation) and freed when
 // the library is unloaded.
-void criaNotaFaturada(TApplication* app);
-void liberaNotaFaturada(TApplication* app);
+ZORDA_BILLING_EXPORT void criaNotaFaturada(TApplication* app);
+ZORDA_BILLING_EXPORT void liberaNotaFaturada(TApplication* app);
 
 }  // namespace zorda::billing

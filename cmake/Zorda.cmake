@@ -1,30 +1,223 @@
 # Helpers shared by every directory.
+#
+# Layers are enforced by the include path (docs/architecture.md, "Layers in the build"): every
+# library gets two header trees in the build directory, made of links to its headers at their
+# source-root paths:
+#   include/<target>/          its public headers and its generated export header; the only tree
+#                              that other targets see, and only when they link the library
+#   include-private/<target>/  every header of the library and of its tests; seen by its own
+#                              sources and by its own tests
+# The source root itself is on no include path, so a header that is not declared public cannot be
+# included from outside its library: the build fails with "No such file or directory".
+
+include(GenerateExportHeader)
 
 set(ZORDA_WARNINGS -Wall -Wextra -Wno-unused-parameter)
+set(ZORDA_INCLUDE_ROOT ${CMAKE_BINARY_DIR}/include)
+set(ZORDA_PRIVATE_INCLUDE_ROOT ${CMAKE_BINARY_DIR}/include-private)
 
-# zorda_library(<target> [SHARED|STATIC] SOURCES ... LIBS ...)
+# Makes dir hold links to the given headers (absolute paths) at their source-root paths, and no other
+# link. Links already right are left alone and generated files in dir are kept, so a new configure
+# step does not make everything compile again.
+function(_zorda_header_tree dir)
+  set(wanted)
+  foreach(h IN LISTS ARGN)
+    file(RELATIVE_PATH rel ${CMAKE_SOURCE_DIR} ${h})
+    set(link ${dir}/${rel})
+    list(APPEND wanted ${link})
+    if(IS_SYMLINK ${link})
+      file(READ_SYMLINK ${link} current)
+      if(current STREQUAL h)
+        continue()
+      endif()
+      file(REMOVE ${link})
+    endif()
+    get_filename_component(sub ${link} DIRECTORY)
+    file(MAKE_DIRECTORY ${sub})
+    file(CREATE_LINK ${h} ${link} SYMBOLIC)
+  endforeach()
+  file(GLOB_RECURSE present LIST_DIRECTORIES false ${dir}/*)
+  foreach(f IN LISTS present)
+    if(IS_SYMLINK ${f} AND NOT f IN_LIST wanted)
+      file(REMOVE ${f})
+    endif()
+  endforeach()
+endfunction()
+
+function(_zorda_absolute out)
+  set(result)
+  foreach(f IN LISTS ARGN)
+    get_filename_component(abs ${f} ABSOLUTE BASE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
+    list(APPEND result ${abs})
+  endforeach()
+  set(${out} ${result} PARENT_SCOPE)
+endfunction()
+
+# zorda_library(<target> [SHARED|STATIC] SOURCES ... PUBLIC_HEADERS ... [LIBS ...] [PUBLIC_LIBS ...])
+#
+# PUBLIC_HEADERS: the headers other targets may include (globs allowed); every other header of the
+#   folders of SOURCES stays private to the library and its tests.
+# LIBS are linked PRIVATE; PUBLIC_LIBS are the libraries whose headers a public header includes.
+#
+# A shared library is compiled with hidden visibility: only what its public headers mark with
+# <TARGET>_EXPORT (from "<folder>/<target>_export.h") is exported. The sources are compiled once
+# into <target>_objects, which the library is linked from; the library's own tests link those object
+# files instead of the library (zorda_test INTERNALS_OF), so they reach its internals.
 function(zorda_library target)
-  cmake_parse_arguments(ARG "SHARED;STATIC" "" "SOURCES;LIBS;PUBLIC_INCLUDE" ${ARGN})
+  cmake_parse_arguments(ARG "SHARED;STATIC" "" "SOURCES;LIBS;PUBLIC_LIBS;PUBLIC_HEADERS" ${ARGN})
   set(kind STATIC)
   if(ARG_SHARED)
     set(kind SHARED)
   endif()
-  add_library(${target} ${kind} ${ARG_SOURCES})
-  target_compile_options(${target} PRIVATE ${ZORDA_WARNINGS})
-  target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR} ${ARG_PUBLIC_INCLUDE})
-  target_link_libraries(${target} PUBLIC ${ARG_LIBS})
+
+  _zorda_absolute(sources ${ARG_SOURCES})
+  set(public_headers)
+  foreach(pattern IN LISTS ARG_PUBLIC_HEADERS)
+    get_filename_component(abs ${pattern} ABSOLUTE BASE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
+    file(GLOB matched CONFIGURE_DEPENDS ${abs})
+    if(NOT matched)
+      message(FATAL_ERROR "${target}: public header ${pattern} does not exist")
+    endif()
+    list(APPEND public_headers ${matched})
+  endforeach()
+  list(REMOVE_DUPLICATES public_headers)
+
+  # Private headers: every header of the folders the sources are in, and of their tests/ folders.
+  set(folders)
+  foreach(s IN LISTS sources)
+    get_filename_component(d ${s} DIRECTORY)
+    list(APPEND folders ${d})
+  endforeach()
+  list(REMOVE_DUPLICATES folders)
+  set(all_headers ${public_headers})
+  foreach(d IN LISTS folders)
+    file(GLOB found CONFIGURE_DEPENDS ${d}/*.h ${d}/tests/*.h)
+    list(APPEND all_headers ${found})
+  endforeach()
+  list(REMOVE_DUPLICATES all_headers)
+
+  set(public_tree ${ZORDA_INCLUDE_ROOT}/${target})
+  set(private_tree ${ZORDA_PRIVATE_INCLUDE_ROOT}/${target})
+  _zorda_header_tree(${public_tree} ${public_headers})
+  _zorda_header_tree(${private_tree} ${all_headers})
+
+  add_library(${target}_objects OBJECT ${ARG_SOURCES})
+  target_compile_options(${target}_objects PRIVATE ${ZORDA_WARNINGS})
+  target_include_directories(${target}_objects PUBLIC ${public_tree} PRIVATE ${private_tree})
+  target_link_libraries(${target}_objects PUBLIC ${ARG_PUBLIC_LIBS} PRIVATE ${ARG_LIBS})
+
+  add_library(${target} ${kind} $<TARGET_OBJECTS:${target}_objects>)
+  set_target_properties(${target} PROPERTIES AUTOMOC OFF AUTORCC OFF AUTOUIC OFF)
+  target_include_directories(${target} INTERFACE ${public_tree})
+  target_link_libraries(${target} PUBLIC ${ARG_PUBLIC_LIBS} PRIVATE ${ARG_LIBS})
+
+  if(ARG_SHARED)
+    set_target_properties(${target}_objects PROPERTIES
+      CXX_VISIBILITY_PRESET hidden C_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
+    # The export header sits beside the public headers, in the library's own folder.
+    file(RELATIVE_PATH folder ${CMAKE_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+    string(TOLOWER ${target} lower)
+    string(TOUPPER ${target} upper)
+    set(export_file ${public_tree}/${folder}/${lower}_export.h)
+    # <TARGET>_INTERNAL_EXPORT marks the few internals that the library's benchmarks or its tests
+    # reach through the loaded library itself (not through its object files); their headers are in
+    # no public tree.
+    set(ZORDA_EXPORT_EXTRA
+      "\n// Exported only for the library's own tests and benchmarks; not part of its public API.\n#define ${upper}_INTERNAL_EXPORT ${upper}_EXPORT\n")
+    # The macro exports while the library's own sources compile (the object files) and imports
+    # elsewhere.
+    set_target_properties(${target}_objects PROPERTIES DEFINE_SYMBOL ${upper}_EXPORTS)
+    target_compile_definitions(${target}_objects PRIVATE ${upper}_EXPORTS)
+    generate_export_header(${target}_objects
+      BASE_NAME ${upper}
+      EXPORT_MACRO_NAME ${upper}_EXPORT
+      EXPORT_FILE_NAME ${export_file}
+      DEFINE_NO_DEPRECATED
+      CUSTOM_CONTENT_FROM_VARIABLE ZORDA_EXPORT_EXTRA)
+    # The export header links into the private tree too (it is generated, not a source file).
+    file(RELATIVE_PATH rel ${public_tree} ${export_file})
+    if(NOT IS_SYMLINK ${private_tree}/${rel})
+      file(CREATE_LINK ${export_file} ${private_tree}/${rel} SYMBOLIC)
+    endif()
+  endif()
+
+  set_property(GLOBAL APPEND PROPERTY ZORDA_LIBRARIES ${target})
+  set_property(GLOBAL PROPERTY ZORDA_PUBLIC_HEADERS_${target} ${public_headers})
+  set_property(GLOBAL PROPERTY ZORDA_ALL_HEADERS_${target} ${all_headers})
+  set_property(GLOBAL PROPERTY ZORDA_PUBLIC_LIBS_${target} ${ARG_PUBLIC_LIBS})
+  set_property(GLOBAL PROPERTY ZORDA_LIBS_${target} ${ARG_PUBLIC_LIBS} ${ARG_LIBS})
 endfunction()
 
-# zorda_test(<name> SOURCES ... LIBS ... [LABELS ...])
-# One test executable is one ctest entry; Qt runs offscreen.
+# zorda_test_support(<target> HEADERS ... LIBS ...)
+# Headers that tests of other libraries share (a fixture of a library, stub peers): a header-only
+# target with a public tree of its own.
+function(zorda_test_support target)
+  cmake_parse_arguments(ARG "" "" "HEADERS;LIBS" ${ARGN})
+  if(NOT ZORDA_TESTS)
+    return()
+  endif()
+  _zorda_absolute(headers ${ARG_HEADERS})
+  set(tree ${ZORDA_INCLUDE_ROOT}/${target})
+  _zorda_header_tree(${tree} ${headers})
+  add_library(${target} INTERFACE)
+  target_include_directories(${target} INTERFACE ${tree})
+  target_link_libraries(${target} INTERFACE ${ARG_LIBS})
+  set_property(GLOBAL PROPERTY ZORDA_LIBS_${target} ${ARG_LIBS})
+endfunction()
+
+# Every library of ours that <target> brings into a process (its shared dependencies, transitively).
+function(_zorda_closure out)
+  set(result)
+  set(pending ${ARGN})
+  while(pending)
+    list(POP_FRONT pending t)
+    if(t IN_LIST result)
+      continue()
+    endif()
+    list(APPEND result ${t})
+    get_property(deps GLOBAL PROPERTY ZORDA_LIBS_${t})
+    list(APPEND pending ${deps})
+  endwhile()
+  set(${out} ${result} PARENT_SCOPE)
+endfunction()
+
+# A program that links the object files of a library must not load the library too (two copies of
+# its registries and singletons in one process).
+function(_zorda_check_internals name lib)
+  _zorda_closure(closure ${ARGN})
+  if(lib IN_LIST closure)
+    message(FATAL_ERROR "${name} links the object files of ${lib} and also loads the library ${lib} through "
+                        "its other libraries: two copies of ${lib} in one process")
+  endif()
+endfunction()
+
+# Links a program to the object files of a library (and its dependencies) and gives it the library's
+# private headers. Checked at the end of the configure step against duplicates.
+function(zorda_link_internals name lib)
+  target_link_libraries(${name} PRIVATE ${lib}_objects)
+  target_include_directories(${name} PRIVATE ${ZORDA_PRIVATE_INCLUDE_ROOT}/${lib})
+  get_property(libs GLOBAL PROPERTY ZORDA_LIBS_${lib})
+  target_link_libraries(${name} PRIVATE ${libs})
+  set_property(GLOBAL APPEND PROPERTY ZORDA_INTERNAL_USERS "${name}|${lib}")
+endfunction()
+
+# zorda_test(<name> SOURCES ... LIBS ... [INTERNALS_OF <library>] [TIMEOUT s] [LABELS ...])
+# One test executable is one ctest entry; Qt runs offscreen. INTERNALS_OF: the library under test;
+# the test links its object files and sees its private headers.
 function(zorda_test name)
   if(NOT ZORDA_TESTS)
     return()
   endif()
-  cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;LIBS;LABELS" ${ARGN})
+  cmake_parse_arguments(ARG "" "TIMEOUT;INTERNALS_OF" "SOURCES;LIBS;LABELS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_compile_options(${name} PRIVATE ${ZORDA_WARNINGS})
-  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
+  set(libs ${ARG_LIBS})
+  if(ARG_INTERNALS_OF)
+    list(REMOVE_ITEM libs ${ARG_INTERNALS_OF})
+    zorda_link_internals(${name} ${ARG_INTERNALS_OF})
+    set_property(GLOBAL PROPERTY ZORDA_PROGRAM_LIBS_${name} ${libs})
+  endif()
+  target_link_libraries(${name} PRIVATE ${libs} GTest::gtest GTest::gtest_main GTest::gmock)
   add_test(NAME ${name} COMMAND ${name})
   if(NOT ARG_TIMEOUT)
     set(ARG_TIMEOUT 300)
@@ -35,16 +228,79 @@ function(zorda_test name)
     LABELS "${ARG_LABELS}")
 endfunction()
 
-# zorda_fuzzer(<name> SOURCES ... LIBS ... CORPUS <dir>)
+# zorda_fuzzer(<name> SOURCES ... LIBS ... [INTERNALS_OF <library>] CORPUS <dir>)
 # Built only with ZORDA_FUZZ (clang); the test script runs each for a short fixed time.
 function(zorda_fuzzer name)
   if(NOT ZORDA_FUZZ)
     return()
   endif()
-  cmake_parse_arguments(ARG "" "CORPUS" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "CORPUS;INTERNALS_OF" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_compile_options(${name} PRIVATE -fsanitize=fuzzer,address,undefined)
   target_link_options(${name} PRIVATE -fsanitize=fuzzer,address,undefined)
-  target_link_libraries(${name} PRIVATE ${ARG_LIBS})
+  set(libs ${ARG_LIBS})
+  if(ARG_INTERNALS_OF)
+    list(REMOVE_ITEM libs ${ARG_INTERNALS_OF})
+    zorda_link_internals(${name} ${ARG_INTERNALS_OF})
+    set_property(GLOBAL PROPERTY ZORDA_PROGRAM_LIBS_${name} ${libs})
+  endif()
+  target_link_libraries(${name} PRIVATE ${libs})
   set_property(GLOBAL APPEND PROPERTY ZORDA_FUZZERS "${name}|${ARG_CORPUS}")
+endfunction()
+
+# Runs at the end of the configure step, when every target exists.
+function(zorda_check_layers)
+  get_property(libraries GLOBAL PROPERTY ZORDA_LIBRARIES)
+  # Which library owns which header.
+  foreach(lib IN LISTS libraries)
+    get_property(headers GLOBAL PROPERTY ZORDA_ALL_HEADERS_${lib})
+    foreach(h IN LISTS headers)
+      file(RELATIVE_PATH rel ${CMAKE_SOURCE_DIR} ${h})
+      string(MAKE_C_IDENTIFIER ${rel} key)
+      set(owner_${key} ${lib})
+    endforeach()
+  endforeach()
+  # A public header includes public headers only: its own library's, or those of a library linked
+  # PUBLIC; and a library linked PUBLIC is one a public header needs.
+  foreach(lib IN LISTS libraries)
+    get_property(headers GLOBAL PROPERTY ZORDA_PUBLIC_HEADERS_${lib})
+    get_property(public_libs GLOBAL PROPERTY ZORDA_PUBLIC_LIBS_${lib})
+    set(needed)
+    foreach(h IN LISTS headers)
+      file(STRINGS ${h} lines REGEX "^[ \t]*#[ \t]*include[ \t]+\"")
+      foreach(line IN LISTS lines)
+        string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]+\"([^\"]+)\".*" "\\1" inc "${line}")
+        string(MAKE_C_IDENTIFIER ${inc} key)
+        if(NOT DEFINED owner_${key})
+          continue()  # the export header, or a header of no library
+        endif()
+        set(owner ${owner_${key}})
+        get_property(owner_public GLOBAL PROPERTY ZORDA_PUBLIC_HEADERS_${owner})
+        if(NOT ${CMAKE_SOURCE_DIR}/${inc} IN_LIST owner_public)
+          message(FATAL_ERROR "${h}: public header of ${lib} includes \"${inc}\", which is private to ${owner}")
+        endif()
+        if(NOT owner STREQUAL lib)
+          if(NOT owner IN_LIST public_libs)
+            message(FATAL_ERROR "${h}: public header of ${lib} includes \"${inc}\": ${lib} must link ${owner} PUBLIC")
+          endif()
+          list(APPEND needed ${owner})
+        endif()
+      endforeach()
+    endforeach()
+    foreach(p IN LISTS public_libs)
+      if(p IN_LIST libraries AND NOT p IN_LIST needed)
+        message(FATAL_ERROR "${lib} links ${p} PUBLIC but no public header of ${lib} includes it: link it PRIVATE")
+      endif()
+    endforeach()
+  endforeach()
+  # No program holds a library twice.
+  get_property(users GLOBAL PROPERTY ZORDA_INTERNAL_USERS)
+  foreach(entry IN LISTS users)
+    string(REPLACE "|" ";" pair "${entry}")
+    list(GET pair 0 name)
+    list(GET pair 1 lib)
+    get_property(libs GLOBAL PROPERTY ZORDA_PROGRAM_LIBS_${name})
+    get_property(lib_deps GLOBAL PROPERTY ZORDA_LIBS_${lib})
+    _zorda_check_internals(${name} ${lib} ${libs} ${lib_deps})
+  endforeach()
 endfunction()

@@ -3,6 +3,8 @@
 // stand-ins of its stored packages, and a demo data set. Everything runs through the engine's public
 // API, so the same DDL and data files could equally be run on an Oracle test schema.
 
+#include "database/zorda_database_export.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -14,25 +16,25 @@ namespace zorda::database {
 
 // Runs every DDL file named in ddl/manifest.txt, in order, on the session (normally the owner's).
 // Throws ScriptError naming the file and line of the first failing statement.
-void createSchema(ora::Session& session);
+ZORDA_DATABASE_EXPORT void createSchema(ora::Session& session);
 
 // Registers the stand-ins of the stored packages into ora::Registry::global(). Safe to call more
 // than once (registers once per process).
-void registerStandins();
+ZORDA_DATABASE_EXPORT void registerStandins();
 
 // Runs the demo data files (demo/*.sql, in name order) and commits.
-void loadDemoData(ora::Session& session);
+ZORDA_DATABASE_EXPORT void loadDemoData(ora::Session& session);
 
 // A new embedded database file at path (which must not exist yet) holding the schema, and the demo
 // data when asked: a copy of a template this process builds once per kind and keeps in a temporary
 // folder until it exits. For tests and benchmarks that want a fresh database per case without running
 // the whole DDL each time. Call registerStandins() first, as for a database made by hand.
-void createDatabaseFromTemplate(const QString& path, bool demoData = false);
+ZORDA_DATABASE_EXPORT void createDatabaseFromTemplate(const QString& path, bool demoData = false);
 
 // The embedded SQL files, as the names the manifest and the demo folder use ("ddl/zorda/clausula_in.sql",
 // "demo/01_empresa.sql"). For tools and tests.
-QStringList ddlFiles();
-QStringList demoFiles();
-QString fileText(const QString& name);
+ZORDA_DATABASE_EXPORT QStringList ddlFiles();
+ZORDA_DATABASE_EXPORT QStringList demoFiles();
+ZORDA_DATABASE_EXPORT QString fileText(const QString& name);
 
 }  // namespace zorda::database

@@ -5,6 +5,8 @@
 // made. A later run compares the stamp with what this build would make and tells what changed; a
 // table the stamp does not list is the user's.
 
+#include "database/zorda_database_export.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -15,31 +17,31 @@ class Database;
 
 namespace zorda::database {
 
-struct DemoStamp {
+struct ZORDA_DATABASE_EXPORT DemoStamp {
   QByteArray schema;   // fingerprint of the DDL files
   QByteArray data;     // fingerprint of the demo data files
   QStringList tables;  // "SCHEMA.NAME" of the tables and views the demo made, sorted
 };
 
 // The default demo database of every tool: $XDG_DATA_HOME/zorda/demo.db (~/.local/share without it).
-QString defaultDemoDatabasePath();
-QString demoStampPath(const QString& databasePath);
+ZORDA_DATABASE_EXPORT QString defaultDemoDatabasePath();
+ZORDA_DATABASE_EXPORT QString demoStampPath(const QString& databasePath);
 // The fingerprints of this build's schema and demo data (no tables).
-DemoStamp currentDemoStamp();
+ZORDA_DATABASE_EXPORT DemoStamp currentDemoStamp();
 
 // The tables and views of an embedded database, "SCHEMA.NAME" sorted, read from its dictionary views
 // (ALL_TABLES, ALL_VIEWS).
-QStringList databaseTables(ora::Database& db);
+ZORDA_DATABASE_EXPORT QStringList databaseTables(ora::Database& db);
 // The same of a file, opened for this alone (not while this process has it open); empty for a file
 // that does not exist or is not a database.
-QStringList databaseTables(const QString& databasePath);
+ZORDA_DATABASE_EXPORT QStringList databaseTables(const QString& databasePath);
 
 // Creates the schema and loads the demo data on the owner's session of db, then writes the stamp
 // (listing only the tables this call made).
-void createDemoDatabase(ora::Database& db);
+ZORDA_DATABASE_EXPORT void createDemoDatabase(ora::Database& db);
 
 // An existing file compared with the demo this build makes.
-struct DemoCheck {
+struct ZORDA_DATABASE_EXPORT DemoCheck {
   bool hasSchema = false;       // the system's tables are there (ZORDA.CONFIG_ZORDA)
   bool stamped = false;         // a stamp of this format beside it
   bool oldStamp = false;        // a stamp file this format cannot read
@@ -51,9 +53,9 @@ struct DemoCheck {
   // What was found, in the user's words ("o esquema mudou; tabelas que a demonstração não criou: ...").
   QString description() const;
 };
-DemoCheck checkDemoDatabase(const QString& databasePath);
+ZORDA_DATABASE_EXPORT DemoCheck checkDemoDatabase(const QString& databasePath);
 
 // Removes the database file with every file the engine and SQLite keep beside it, and its stamp.
-void removeDemoDatabase(const QString& databasePath);
+ZORDA_DATABASE_EXPORT void removeDemoDatabase(const QString& databasePath);
 
 }  // namespace zorda::database

@@ -1,6 +1,6 @@
 #include "database/sqlscript.h"
 
-#include "platform/engine/tokenizer.h"
+#include "platform/engine/sqlanalysis.h"
 
 #include <QStringList>
 #include <algorithm>
@@ -9,42 +9,34 @@ namespace zorda::database {
 
 namespace {
 
-using ora::Token;
-using ora::TokenKind;
+using ora::ScriptToken;
 
 // Tokens of the buffer without its comments; `open` when the buffer ends inside a literal, a quoted
 // name or a comment.
-std::vector<Token> codeTokens(const QString& text, bool& open) {
-  std::vector<Token> all = ora::tokenizeScript(text, open);
-  std::vector<Token> code;
-  code.reserve(all.size());
-  for (Token& t : all)
-    if (!t.is(TokenKind::Comment)) code.push_back(std::move(t));
-  return code;
-}
+std::vector<ScriptToken> codeTokens(const QString& text, bool& open) { return ora::scriptCodeTokens(text, open); }
 
 enum class Lead { Undecided, Sql, Block };
 
 // What the leading words make of a statement: a block ends with "/", anything else with ";".
-Lead leadOf(const std::vector<Token>& code) {
+Lead leadOf(const std::vector<ScriptToken>& code) {
   size_t k = 0;
-  const auto at = [&](size_t i) -> const Token& { return code[std::min(i, code.size() - 1)]; };
-  if (at(0).is(TokenKind::End)) return Lead::Undecided;
+  const auto at = [&](size_t i) -> const ScriptToken& { return code[std::min(i, code.size() - 1)]; };
+  if (at(0).isEnd()) return Lead::Undecided;
   if (at(0).isWord("BEGIN") || at(0).isWord("DECLARE")) return Lead::Block;
   if (at(0).isOp("<")) {
-    if (at(1).is(TokenKind::End)) return Lead::Undecided;
+    if (at(1).isEnd()) return Lead::Undecided;
     return at(1).isOp("<") ? Lead::Block : Lead::Sql;  // <<label>> before a block
   }
   if (!at(0).isWord("CREATE")) return Lead::Sql;
   k = 1;
   if (at(k).isWord("OR")) {
-    if (at(k + 1).is(TokenKind::End)) return Lead::Undecided;
+    if (at(k + 1).isEnd()) return Lead::Undecided;
     if (!at(k + 1).isWord("REPLACE")) return Lead::Sql;
     k += 2;
   }
   if (at(k).isWord("EDITIONABLE") || at(k).isWord("NONEDITIONABLE")) ++k;
-  const Token& kind = at(k);
-  if (kind.is(TokenKind::End)) return Lead::Undecided;
+  const ScriptToken& kind = at(k);
+  if (kind.isEnd()) return Lead::Undecided;
   if (kind.isWord("PROCEDURE") || kind.isWord("FUNCTION") || kind.isWord("PACKAGE") || kind.isWord("TRIGGER") ||
       kind.isWord("TYPE"))
     return Lead::Block;
@@ -75,7 +67,7 @@ bool ScriptSplitter::addLine(const QString& rawLine) {
   bool open = false;
   if (trimmed == u"/") {
     // Ends the statement unless it stands inside a literal or a comment of it.
-    const std::vector<Token> code = codeTokens(buffer_, open);
+    const std::vector<ScriptToken> code = codeTokens(buffer_, open);
     if (!open) {
       if (kind_ == Kind::Undecided) kind_ = leadOf(code) == Lead::Block ? Kind::Block : Kind::Sql;
       // "select ...;" followed by "/" would have ended already; this is a statement typed without ";".
@@ -92,7 +84,7 @@ bool ScriptSplitter::addLine(const QString& rawLine) {
 
   // Only a line with a ";" can end a SQL statement; until the leading words are known every line counts.
   if (kind_ == Kind::Block || (kind_ == Kind::Sql && !line.contains(u';'))) return false;
-  const std::vector<Token> code = codeTokens(buffer_, open);
+  const std::vector<ScriptToken> code = codeTokens(buffer_, open);
   if (kind_ == Kind::Undecided) {
     const Lead lead = leadOf(code);
     if (lead == Lead::Undecided) return false;
@@ -101,7 +93,7 @@ bool ScriptSplitter::addLine(const QString& rawLine) {
   }
   if (open || code.size() < 2) return false;
   // The ";" must be the last code of this very line (a comment may follow it).
-  const Token& last = code[code.size() - 2];
+  const ScriptToken& last = code[code.size() - 2];
   if (!last.isOp(";") || last.offset < lineStart) return false;
   finish(buffer_.left(last.offset));
   return true;

@@ -6,6 +6,7 @@
 // Literals, quoted names and comments are read by the engine's tokenizer (q'[...]' included), so the
 // splitter and the engine always agree on where a statement ends.
 
+#include "database/zorda_database_export.h"
 #include "platform/engine/oraerror.h"
 
 #include <QString>
@@ -13,14 +14,14 @@
 
 namespace zorda::database {
 
-struct ScriptStatement {
+struct ZORDA_DATABASE_EXPORT ScriptStatement {
   QString text;      // without the ending ";" of SQL, with the ";" of a block's END
   int firstLine = 0; // 1-based line of the script where it starts
   bool isBlock = false;
 };
 
 // Incremental: feed lines one at a time (standard input of the shell), take statements as they end.
-class ScriptSplitter {
+class ZORDA_DATABASE_EXPORT ScriptSplitter {
  public:
   // Adds one line (without its line break). Returns true when a statement is complete (take it).
   bool addLine(const QString& line);
@@ -44,7 +45,7 @@ class ScriptSplitter {
 };
 
 // A statement of a script failed: the engine's error plus where it stood.
-class ScriptError : public ora::OraError {
+class ZORDA_DATABASE_EXPORT ScriptError : public ora::OraError {
  public:
   ScriptError(const ora::OraError& cause, const QString& file, int line);
   const QString& file() const { return file_; }

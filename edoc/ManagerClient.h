@@ -8,6 +8,7 @@
 //   private CAs trusted for an "https://" middleware: the services' CA file (ZORDA_SERVICES_CA_FILE)
 // A time-out fails like a refused connection: an error with the client's message, no retry.
 
+#include "edoc/zorda_edoc_export.h"
 #include "platform/net/httpclient.h"
 
 #include <QList>
@@ -19,7 +20,7 @@
 
 namespace zorda::edoc {
 
-struct ManagerSettings {
+struct ZORDA_EDOC_EXPORT ManagerSettings {
   int connectTimeoutMs = 30000;
   int readTimeoutMs = 60000;
   // Trusted besides the system's authorities; certificates and host names are always checked.
@@ -27,7 +28,7 @@ struct ManagerSettings {
   static ManagerSettings fromEnvironment();
 };
 
-class ManagerClient {
+class ZORDA_EDOC_EXPORT ManagerClient {
  public:
   explicit ManagerClient(const ManagerSettings& settings = ManagerSettings::fromEnvironment());
   ~ManagerClient();

@@ -7,6 +7,7 @@
 // (U_eDoc_Certificado.cpp) and the print preferences (U_eDoc_Impressao.cpp).
 
 #include "edoc/ManagerClient.h"
+#include "edoc/zorda_edoc_export.h"
 #include "framework/C_Form5.h"
 #include "platform/data/datasource.h"
 #include "platform/data/query.h"
@@ -23,7 +24,7 @@ namespace zorda::edoc {
 
 using namespace zorda::ui;
 
-struct TNFe {
+struct ZORDA_EDOC_EXPORT TNFe {
   int id_nota = 0;
   QStringList NFe;
   QString chave_acesso;
@@ -32,13 +33,13 @@ struct TNFe {
   QString descricao_situacao;
 };
 
-struct TCTe {
+struct ZORDA_EDOC_EXPORT TCTe {
   int id_cte = 0;
   QStringList CTe;
   QString chave_acesso, descricaoFormaEmissao, situacao, descricao_situacao;
 };
 
-struct TMDFe {
+struct ZORDA_EDOC_EXPORT TMDFe {
   int id_mdfe = 0;
   QStringList MDFe;
   QString chave_acesso, descricaoFormaEmissao, situacao, descricao_situacao, retorno_completo;
@@ -48,26 +49,26 @@ enum class TTipoConexao { tcBDE, tcDBE };
 enum class TTipoEnvioNFCe { teNFCE, TeNFE, TeCFE };
 enum class TOrigemEnvio_Log { oePDV, oeGerenciadoreDOC, oeThreadEnvio };
 
-struct TNFCe {
+struct ZORDA_EDOC_EXPORT TNFCe {
   double id_NFCe = 0;
   QStringList NFCe;
   QString chave_acesso, situacao, descricao_situacao;
   TTipoEnvioNFCe TipoEnvio = TTipoEnvioNFCe::teNFCE;
 };
 
-struct TStatusNFCe {
+struct ZORDA_EDOC_EXPORT TStatusNFCe {
   QString Ambiente, SitScan, SitSefaz;
   int Modo = 0;
 };
 
-struct TFormaEmissao {
+struct ZORDA_EDOC_EXPORT TFormaEmissao {
   qint16 codigo = 1;
   QString descricao;
   QString MotivoContingencia;
 };
 
 // The parsed middleware answer about one document (filled by the send and query routines).
-struct TRetornoManager {
+struct ZORDA_EDOC_EXPORT TRetornoManager {
   double id_documento = 0;
   QString protocolo, chaveAcesso, digitoChaveAcesso, formaEmissao, modeloDocumento, codigoRetorno,
       descricaoRetorno, situacao, descricaoSituacao, eMailEnviado, destinatariosEmail, descricaoFormaEmissao,
@@ -81,7 +82,7 @@ inline const QColor clBlack{0, 0, 0};
 inline const QColor clGreen{0, 128, 0};
 inline const QColor clRed{255, 0, 0};
 
-class TF_eDoc : public zorda::framework::TF_Single_Form5 {
+class ZORDA_EDOC_EXPORT TF_eDoc : public zorda::framework::TF_Single_Form5 {
  public:
   explicit TF_eDoc(TComponent* owner);
   ~TF_eDoc() override;
@@ -313,6 +314,6 @@ class TF_eDoc : public zorda::framework::TF_Single_Form5 {
   double pedidoDestinoCancelamento_ = 0;
 };
 
-extern LibraryGlobal<TF_eDoc> F_eDoc;
+extern ZORDA_EDOC_EXPORT LibraryGlobal<TF_eDoc> F_eDoc;
 
 }  // namespace zorda::edoc

@@ -4,6 +4,7 @@
 // by owner. Its MainTable is the query the vehicle editor edits, and every rule that guards a
 // vehicle's save runs in MainTable's handlers here, whoever posts the row.
 
+#include "entities/zorda_entities_export.h"
 #include "framework/C_DetailGrid5.h"
 #include "framework/C_EntryGrid5.h"
 #include "framework/NumEdit.h"
@@ -14,7 +15,7 @@ namespace zorda::entities {
 
 using namespace zorda::ui;
 
-class TF_VeiculoTransportadora : public zorda::framework::TF_EntryGrid5 {
+class ZORDA_ENTITIES_EXPORT TF_VeiculoTransportadora : public zorda::framework::TF_EntryGrid5 {
  public:
   explicit TF_VeiculoTransportadora(TComponent* owner);
   ~TF_VeiculoTransportadora() override;
@@ -65,6 +66,6 @@ class TF_VeiculoTransportadora : public zorda::framework::TF_EntryGrid5 {
   zorda::framework::TF_DetailGrid5* exclusao_ = nullptr;
 };
 
-extern LibraryGlobal<TF_VeiculoTransportadora> F_VeiculoTransportadora;
+extern ZORDA_ENTITIES_EXPORT LibraryGlobal<TF_VeiculoTransportadora> F_VeiculoTransportadora;
 
 }  // namespace zorda::entities

@@ -2,10 +2,11 @@
 // "Set the active control to none": the focused control loses the focus, so its exit handling runs
 // (the value being typed reaches its field) before a button's action goes on.
 
+#include "framework/zorda_framework_export.h"
 #include "platform/ui/form.h"
 
 namespace zorda::framework {
 
-void LeaveActiveControl(zorda::ui::TForm& form);
+ZORDA_FRAMEWORK_EXPORT void LeaveActiveControl(zorda::ui::TForm& form);
 
 }  // namespace zorda::framework

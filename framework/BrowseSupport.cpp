@@ -1,7 +1,7 @@
 #include "framework/BrowseSupport.h"
 
 #include "framework/U_ZORDA.h"
-#include "platform/engine/tokenizer.h"
+#include "platform/data/sqlcheck.h"
 #include "platform/ui/dbgrid.h"
 
 #include <QRegularExpression>
@@ -109,28 +109,12 @@ QString nomeDeBindLivre(Query& q, const QString& base, const QStringList& alsoTa
 
 PartesSql separaWhereOrderBy(const QString& sql) {
   PartesSql parts;
-  std::vector<ora::Token> tokens;
-  try {
-    tokens = ora::tokenize(sql);
-  } catch (...) {
+  const zorda::data::TopLevelClauses c = zorda::data::topLevelClauses(sql);
+  if (!c.readable) {
     parts.head = sql;  // not readable as SQL: the statement stays whole and its opening will say why
     return parts;
   }
-  int depth = 0, where = -1, whereEnd = -1, order = -1, orderEnd = -1;
-  for (size_t i = 0; i < tokens.size(); ++i) {
-    const ora::Token& t = tokens[i];
-    if (t.isOp("("))
-      ++depth;
-    else if (t.isOp(")"))
-      --depth;
-    else if (depth == 0 && where < 0 && order < 0 && t.isWord("WHERE")) {
-      where = t.offset;
-      whereEnd = t.offset + t.length;
-    } else if (depth == 0 && order < 0 && t.isWord("ORDER") && i + 1 < tokens.size() && tokens[i + 1].isWord("BY")) {
-      order = t.offset;
-      orderEnd = tokens[i + 1].offset + tokens[i + 1].length;
-    }
-  }
+  const int where = c.where, whereEnd = c.whereEnd, order = c.orderBy, orderEnd = c.orderByEnd;
   parts.hasWhere = where >= 0;
   parts.hasOrderBy = order >= 0;
   const int headEnd = where >= 0 ? where : (order >= 0 ? order : int(sql.size()));

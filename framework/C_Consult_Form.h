@@ -4,10 +4,11 @@
 
 #include "framework/C_Form.h"
 #include "framework/PrintDialog.h"
+#include "framework/zorda_framework_export.h"
 
 namespace zorda::framework {
 
-class TF_Consult_Form : public TF_Single_Form {
+class ZORDA_FRAMEWORK_EXPORT TF_Consult_Form : public TF_Single_Form {
  public:
   explicit TF_Consult_Form(TComponent* owner, const QString& name = QString());
   const char* className() const override { return "TF_Consult_Form"; }

@@ -4,10 +4,11 @@
 
 #include "framework/C_Form5.h"
 #include "framework/PrintDialog.h"
+#include "framework/zorda_framework_export.h"
 
 namespace zorda::framework {
 
-class TF_Consult_Form5 : public TF_Single_Form5 {
+class ZORDA_FRAMEWORK_EXPORT TF_Consult_Form5 : public TF_Single_Form5 {
  public:
   explicit TF_Consult_Form5(TComponent* owner, const QString& name = QString());
   const char* className() const override { return "TF_Consult_Form5"; }

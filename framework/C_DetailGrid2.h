@@ -5,10 +5,11 @@
 // through another query or save more than MainTable.
 
 #include "framework/DetailGridBase.h"
+#include "framework/zorda_framework_export.h"
 
 namespace zorda::framework {
 
-class TF_DetailGrid2 : public TDetailGridBase {
+class ZORDA_FRAMEWORK_EXPORT TF_DetailGrid2 : public TDetailGridBase {
  public:
   explicit TF_DetailGrid2(TComponent* owner, const QString& name = QString());
   const char* className() const override { return "TF_DetailGrid2"; }

@@ -4,10 +4,11 @@
 // own former state back, and the title sort of its detail grids.
 
 #include "framework/DetailGridBase.h"
+#include "framework/zorda_framework_export.h"
 
 namespace zorda::framework {
 
-class TF_DetailGrid5 : public TDetailGridBase {
+class ZORDA_FRAMEWORK_EXPORT TF_DetailGrid5 : public TDetailGridBase {
  public:
   explicit TF_DetailGrid5(TComponent* owner, const QString& name = QString());
   const char* className() const override { return "TF_DetailGrid5"; }

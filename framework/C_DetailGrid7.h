@@ -3,11 +3,12 @@
 // the popup menu of child grids (its items get their handlers from descendants).
 
 #include "framework/C_Global_Form7.h"
+#include "framework/zorda_framework_export.h"
 #include "platform/ui/menus.h"
 
 namespace zorda::framework {
 
-class TCF_DetailGrid7 : public TCF_Global_Form7 {
+class ZORDA_FRAMEWORK_EXPORT TCF_DetailGrid7 : public TCF_Global_Form7 {
  public:
   explicit TCF_DetailGrid7(TComponent* owner, const QString& name = QString());
   const char* className() const override { return "TCF_DetailGrid7"; }

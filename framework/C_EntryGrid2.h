@@ -6,6 +6,7 @@
 // opens its record editor on MainTable from its own handlers.
 
 #include "framework/C_Global_Form.h"
+#include "framework/zorda_framework_export.h"
 #include "platform/data/query.h"
 #include "platform/ui/dbgrid.h"
 #include "platform/ui/menus.h"
@@ -14,7 +15,7 @@
 
 namespace zorda::framework {
 
-class TF_EntryGrid2 : public TForm, protected ToolBarStrip {
+class ZORDA_FRAMEWORK_EXPORT TF_EntryGrid2 : public TForm, protected ToolBarStrip {
  public:
   explicit TF_EntryGrid2(TComponent* owner, const QString& name = QString());
   const char* className() const override { return "TF_EntryGrid2"; }
@@ -79,6 +80,6 @@ class TF_EntryGrid2 : public TForm, protected ToolBarStrip {
 
 // Sorts the query behind a grid ascending by one of its columns (editors bind their grids' title
 // clicks to it).
-void OrdenaPorColuna(TCustomDBGrid* Grid, int Column);
+ZORDA_FRAMEWORK_EXPORT void OrdenaPorColuna(TCustomDBGrid* Grid, int Column);
 
 }  // namespace zorda::framework

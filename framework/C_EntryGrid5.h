@@ -5,6 +5,7 @@
 // filter criteria kept between filter runs.
 
 #include "framework/C_Global_Form.h"
+#include "framework/zorda_framework_export.h"
 #include "platform/data/datasource.h"
 #include "platform/data/memtable.h"
 #include "platform/data/query.h"
@@ -19,7 +20,7 @@ namespace zorda::framework {
 
 class TF_FiltroGlobal2;
 
-class TF_EntryGrid5 : public TForm, protected ToolBarStrip {
+class ZORDA_FRAMEWORK_EXPORT TF_EntryGrid5 : public TForm, protected ToolBarStrip {
  public:
   explicit TF_EntryGrid5(TComponent* owner, const QString& name = QString());
   ~TF_EntryGrid5() override;

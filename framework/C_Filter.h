@@ -5,10 +5,11 @@
 // dialog with the OK or the cancel result.
 
 #include "framework/C_Global_Form.h"
+#include "framework/zorda_framework_export.h"
 
 namespace zorda::framework {
 
-class TFilter : public TForm, protected ToolBarStrip {
+class ZORDA_FRAMEWORK_EXPORT TFilter : public TForm, protected ToolBarStrip {
  public:
   explicit TFilter(TComponent* owner, const QString& name = QString());
   const char* className() const override { return "TFilter"; }
@@ -23,7 +24,7 @@ class TFilter : public TForm, protected ToolBarStrip {
   void FormKeyPress(TComponent* Sender, QChar& Key) override;
 };
 
-class TFilter5 : public TForm, protected ToolBarStrip {
+class ZORDA_FRAMEWORK_EXPORT TFilter5 : public TForm, protected ToolBarStrip {
  public:
   explicit TFilter5(TComponent* owner, const QString& name = QString());
   const char* className() const override { return "TFilter5"; }

@@ -4,6 +4,7 @@
 // probe that returns no rows before the browse form takes it.
 
 #include "framework/ListBox.h"
+#include "framework/zorda_framework_export.h"
 #include "platform/data/query.h"
 #include "platform/ui/controls.h"
 
@@ -14,7 +15,7 @@ namespace zorda::framework {
 
 using namespace zorda::ui;
 
-class TF_FiltroGlobal : public TForm {
+class ZORDA_FRAMEWORK_EXPORT TF_FiltroGlobal : public TForm {
  public:
   explicit TF_FiltroGlobal(TComponent* owner);
   const char* className() const override { return "TF_FiltroGlobal"; }
@@ -75,9 +76,9 @@ class TF_FiltroGlobal : public TForm {
   void acrescenta(const QString& texto);
 };
 
-extern LibraryGlobal<TF_FiltroGlobal> F_FiltroGlobal;
+extern ZORDA_FRAMEWORK_EXPORT LibraryGlobal<TF_FiltroGlobal> F_FiltroGlobal;
 
 // "Erro no filtro!..." with the database's (or the check's) reason.
-QString mensagemErroFiltro(const QString& motivo);
+ZORDA_FRAMEWORK_EXPORT QString mensagemErroFiltro(const QString& motivo);
 
 }  // namespace zorda::framework

@@ -4,6 +4,7 @@
 // values reach the statement as bound parameters of the column's type, placed after the statement's
 // own parameters.
 
+#include "framework/zorda_framework_export.h"
 #include "platform/data/datasource.h"
 #include "platform/data/memtable.h"
 #include "platform/data/query.h"
@@ -17,11 +18,11 @@ namespace zorda::framework {
 using namespace zorda::ui;
 
 // The criteria rows' columns: CONECTOR 2, CAMPO 30, OPERADOR 15, VALOR1 40, VALOR2 40 characters.
-void defineCamposCriterio(zorda::data::MemTable& t);
+ZORDA_FRAMEWORK_EXPORT void defineCamposCriterio(zorda::data::MemTable& t);
 // Empties target and appends every row of source, field by field in column order.
-void copiaCriterios(zorda::data::DataSet& source, zorda::data::MemTable& target);
+ZORDA_FRAMEWORK_EXPORT void copiaCriterios(zorda::data::DataSet& source, zorda::data::MemTable& target);
 
-class TF_FiltroGlobal2 : public TForm {
+class ZORDA_FRAMEWORK_EXPORT TF_FiltroGlobal2 : public TForm {
  public:
   explicit TF_FiltroGlobal2(TComponent* owner);
   ~TF_FiltroGlobal2() override;

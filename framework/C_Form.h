@@ -3,11 +3,12 @@
 // the name of the form being shown.
 
 #include "framework/C_Global_Form.h"
+#include "framework/zorda_framework_export.h"
 #include "platform/ui/menus.h"
 
 namespace zorda::framework {
 
-class TF_Single_Form : public TF_Global_Form {
+class ZORDA_FRAMEWORK_EXPORT TF_Single_Form : public TF_Global_Form {
  public:
   explicit TF_Single_Form(TComponent* owner, const QString& name = QString());
   const char* className() const override { return "TF_Single_Form"; }
@@ -29,7 +30,7 @@ class TF_Single_Form : public TF_Global_Form {
 };
 
 // Shared by both series: the exit button, Esc menu and window settings of a single form.
-void buildSingleForm(TForm* form, TToolBar* toolBar, TSpeedButton*& sair, TPopupMenu*& menu, TMenuItem*& item,
+ZORDA_FRAMEWORK_EXPORT void buildSingleForm(TForm* form, TToolBar* toolBar, TSpeedButton*& sair, TPopupMenu*& menu, TMenuItem*& item,
                      const QString& hint, const QString& menuCaption);
 
 }  // namespace zorda::framework

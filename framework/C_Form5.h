@@ -3,10 +3,11 @@
 
 #include "framework/C_Form.h"
 #include "framework/C_Global_Form5.h"
+#include "framework/zorda_framework_export.h"
 
 namespace zorda::framework {
 
-class TF_Single_Form5 : public TF_Global_Form5 {
+class ZORDA_FRAMEWORK_EXPORT TF_Single_Form5 : public TF_Global_Form5 {
  public:
   explicit TF_Single_Form5(TComponent* owner, const QString& name = QString());
   const char* className() const override { return "TF_Single_Form5"; }

@@ -2,10 +2,11 @@
 // Root form of the second series: the strip plus a 1-pixel white separator panel in the toolbar.
 
 #include "framework/C_Global_Form.h"
+#include "framework/zorda_framework_export.h"
 
 namespace zorda::framework {
 
-class TF_Global_Form5 : public TForm, protected ToolBarStrip {
+class ZORDA_FRAMEWORK_EXPORT TF_Global_Form5 : public TForm, protected ToolBarStrip {
  public:
   explicit TF_Global_Form5(TComponent* owner, const QString& name = QString());
   const char* className() const override { return "TF_Global_Form5"; }

@@ -3,13 +3,14 @@
 // the Enter rule (no memo exception), and the provider-flag helpers of its datasets.
 
 #include "framework/C_Global_Form.h"
+#include "framework/zorda_framework_export.h"
 #include "platform/data/dataset.h"
 
 #include <QStringList>
 
 namespace zorda::framework {
 
-class TCF_Global_Form7 : public TForm, protected ToolBarStrip {
+class ZORDA_FRAMEWORK_EXPORT TCF_Global_Form7 : public TForm, protected ToolBarStrip {
  public:
   explicit TCF_Global_Form7(TComponent* owner, const QString& name = QString());
   const char* className() const override { return "TCF_Global_Form7"; }

@@ -4,12 +4,13 @@
 // the marker lines and add a search condition (the typed value bound as text) and a sort of their own.
 
 #include "framework/PesquisaBase.h"
+#include "framework/zorda_framework_export.h"
 
 #include <memory>
 
 namespace zorda::framework {
 
-class TF_PesquisaGlobal : public TForm, protected ToolBarStrip {
+class ZORDA_FRAMEWORK_EXPORT TF_PesquisaGlobal : public TForm, protected ToolBarStrip {
  public:
   explicit TF_PesquisaGlobal(TComponent* owner);
   ~TF_PesquisaGlobal() override;
@@ -47,7 +48,7 @@ class TF_PesquisaGlobal : public TForm, protected ToolBarStrip {
   void defineParametro();
 };
 
-class TF_PesquisaGlobal2 : public TPesquisaBase {
+class ZORDA_FRAMEWORK_EXPORT TF_PesquisaGlobal2 : public TPesquisaBase {
  public:
   explicit TF_PesquisaGlobal2(TComponent* owner);
   const char* className() const override { return "TF_PesquisaGlobal2"; }
@@ -55,7 +56,7 @@ class TF_PesquisaGlobal2 : public TPesquisaBase {
   void FormShow(TComponent* Sender) override;
 };
 
-class TF_PesquisaGlobal5 : public TPesquisaBase {
+class ZORDA_FRAMEWORK_EXPORT TF_PesquisaGlobal5 : public TPesquisaBase {
  public:
   explicit TF_PesquisaGlobal5(TComponent* owner);
   const char* className() const override { return "TF_PesquisaGlobal5"; }
@@ -70,7 +71,7 @@ class TF_PesquisaGlobal5 : public TPesquisaBase {
   void escondeRowid();
 };
 
-struct TParametrosPesquisa {
+struct ZORDA_FRAMEWORK_EXPORT TParametrosPesquisa {
   QString Sql;
   QVariant ResultField = 1;
   QVariant DefaultField = 2;
@@ -80,7 +81,7 @@ struct TParametrosPesquisa {
   bool utilizaMultiplasSelecao = false;
 };
 
-class TF_PesquisaGlobal5Report : public TPesquisaBase {
+class ZORDA_FRAMEWORK_EXPORT TF_PesquisaGlobal5Report : public TPesquisaBase {
  public:
   explicit TF_PesquisaGlobal5Report(TComponent* owner);
   const char* className() const override { return "TF_PesquisaGlobal5Report"; }
@@ -114,11 +115,11 @@ class TF_PesquisaGlobal5Report : public TPesquisaBase {
 
 // The first dialog's sort of its grid by a clicked title, ascending then descending; other screens
 // bind it too.
-void OrdenaGridPorColuna(TCustomDBGrid* Grid, int Column);
+ZORDA_FRAMEWORK_EXPORT void OrdenaGridPorColuna(TCustomDBGrid* Grid, int Column);
 
-extern LibraryGlobal<TF_PesquisaGlobal> F_PesquisaGlobal;
-extern LibraryGlobal<TF_PesquisaGlobal2> F_PesquisaGlobal2;
-extern LibraryGlobal<TF_PesquisaGlobal5> F_PesquisaGlobal5;
-extern LibraryGlobal<TF_PesquisaGlobal5Report> F_PesquisaGlobal5Report;
+extern ZORDA_FRAMEWORK_EXPORT LibraryGlobal<TF_PesquisaGlobal> F_PesquisaGlobal;
+extern ZORDA_FRAMEWORK_EXPORT LibraryGlobal<TF_PesquisaGlobal2> F_PesquisaGlobal2;
+extern ZORDA_FRAMEWORK_EXPORT LibraryGlobal<TF_PesquisaGlobal5> F_PesquisaGlobal5;
+extern ZORDA_FRAMEWORK_EXPORT LibraryGlobal<TF_PesquisaGlobal5Report> F_PesquisaGlobal5Report;
 
 }  // namespace zorda::framework

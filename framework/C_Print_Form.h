@@ -6,13 +6,14 @@
 
 #include "framework/C_Global_Form.h"
 #include "framework/PrintDialog.h"
+#include "framework/zorda_framework_export.h"
 #include "platform/ui/menus.h"
 
 namespace zorda::framework {
 
 // What both series' print forms share: the three buttons and the re-entry guard around the
 // descendant's preview and print handlers.
-struct PrintFormButtons {
+struct ZORDA_FRAMEWORK_EXPORT PrintFormButtons {
   TSpeedButton* B_Visualiza = nullptr;
   TSpeedButton* B_Imprime = nullptr;
   TSpeedButton* B_Sair = nullptr;
@@ -32,7 +33,7 @@ struct PrintFormButtons {
   void runGuarded(TForm* form, const TNotifyEvent& handler, TComponent* button);
 };
 
-class TF_Print_Form : public TForm, protected ToolBarStrip, public PrintFormButtons {
+class ZORDA_FRAMEWORK_EXPORT TF_Print_Form : public TForm, protected ToolBarStrip, public PrintFormButtons {
  public:
   explicit TF_Print_Form(TComponent* owner, const QString& name = QString());
   const char* className() const override { return "TF_Print_Form"; }

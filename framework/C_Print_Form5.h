@@ -8,12 +8,13 @@
 // (DesktopLauncher). Spreadsheets are Office Open XML: a name ending in ".xls" writes ".xlsx".
 
 #include "framework/C_Print_Form.h"
+#include "framework/zorda_framework_export.h"
 #include "platform/data/dataset.h"
 #include "platform/printing/report.h"
 
 namespace zorda::framework {
 
-class TF_Print_Form5 : public TForm, protected ToolBarStrip, public PrintFormButtons {
+class ZORDA_FRAMEWORK_EXPORT TF_Print_Form5 : public TForm, protected ToolBarStrip, public PrintFormButtons {
  public:
   explicit TF_Print_Form5(TComponent* owner, const QString& name = QString());
   const char* className() const override { return "TF_Print_Form5"; }
@@ -57,6 +58,6 @@ class TF_Print_Form5 : public TForm, protected ToolBarStrip, public PrintFormBut
   static void mostraPlanilha(const QString& arquivo);
 };
 
-extern LibraryGlobal<TF_Print_Form5> F_Print_Form5;
+extern ZORDA_FRAMEWORK_EXPORT LibraryGlobal<TF_Print_Form5> F_Print_Form5;
 
 }  // namespace zorda::framework

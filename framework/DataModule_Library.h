@@ -4,12 +4,13 @@
 // (no after-connect set-up then); when it connects by itself, Database1AfterConnect enables the
 // role, sets the NLS and the company.
 
+#include "framework/zorda_framework_export.h"
 #include "platform/data/connection.h"
 #include "platform/ui/component.h"
 
 namespace zorda::framework {
 
-class TDataModule_Library : public ui::TComponent {
+class ZORDA_FRAMEWORK_EXPORT TDataModule_Library : public ui::TComponent {
  public:
   explicit TDataModule_Library(ui::TComponent* owner);
   ~TDataModule_Library() override;
@@ -24,6 +25,6 @@ class TDataModule_Library : public ui::TComponent {
 };
 
 // The library's singleton (one per library, see ui::LibraryGlobal).
-extern ui::LibraryGlobal<TDataModule_Library> DataModule_Library;
+extern ZORDA_FRAMEWORK_EXPORT ui::LibraryGlobal<TDataModule_Library> DataModule_Library;
 
 }  // namespace zorda::framework

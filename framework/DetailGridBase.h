@@ -13,6 +13,7 @@
 // commit; on error roll back and cancel the cached updates (the row comes back).
 
 #include "framework/C_Global_Form.h"
+#include "framework/zorda_framework_export.h"
 #include "platform/data/query.h"
 #include "platform/ui/language.h"
 #include "platform/ui/menus.h"
@@ -23,7 +24,7 @@
 namespace zorda::framework {
 
 // A control switched off by the read-only mode, with what it had before.
-struct TSavedObject {
+struct ZORDA_FRAMEWORK_EXPORT TSavedObject {
   TComponent* SavedObject = nullptr;
   QString SavedClass;  // the component's class name
   bool Enabled = true;
@@ -32,7 +33,7 @@ struct TSavedObject {
   TKeyEvent OnKeyDown;
 };
 
-class TDetailGridBase : public TForm, protected ToolBarStrip {
+class ZORDA_FRAMEWORK_EXPORT TDetailGridBase : public TForm, protected ToolBarStrip {
  public:
   using ToolBarStrip::Bevel_Panel;
   using ToolBarStrip::ClientArea;

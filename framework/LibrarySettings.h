@@ -13,6 +13,8 @@
 //     from the settings file under the same owner-only rule as the role password).
 // The settings file is $ZORDA_SETTINGS, else $XDG_CONFIG_HOME/zorda/zorda.ini.
 
+#include "framework/zorda_framework_export.h"
+
 #include <QChar>
 #include <QString>
 
@@ -22,7 +24,7 @@ class TApplication;
 
 namespace zorda::framework {
 
-struct LibrarySettings {
+struct ZORDA_FRAMEWORK_EXPORT LibrarySettings {
   static QString settingsFile();
   // Throws ui::Error when no password is configured or the file is readable by others.
   static QString rolePassword();

@@ -3,13 +3,14 @@
 // index, sorting, a double click. The screen kit has none yet; it moves there when other screens
 // need one.
 
+#include "framework/zorda_framework_export.h"
 #include "platform/ui/controls.h"
 
 #include <QListWidget>
 
 namespace zorda::framework {
 
-class TListBox : public zorda::ui::TEventControl<QListWidget> {
+class ZORDA_FRAMEWORK_EXPORT TListBox : public zorda::ui::TEventControl<QListWidget> {
  public:
   TListBox(zorda::ui::TComponent* owner, QWidget* parent, const QString& name)
       : zorda::ui::TEventControl<QListWidget>(owner, parent, name) {}

@@ -7,6 +7,7 @@
 // out and the next ones go on where it would have started.
 
 #include "framework/U_Relatorio_Default.h"
+#include "framework/zorda_framework_export.h"
 #include "platform/data/dataset.h"
 #include "platform/data/datasetrowsource.h"
 #include "platform/ui/dbgrid.h"
@@ -16,7 +17,7 @@
 
 namespace zorda::framework {
 
-struct ListagemColuna {
+struct ZORDA_FRAMEWORK_EXPORT ListagemColuna {
   QString FieldName;
   QString Titulo;
   int Largura = 0;  // report units
@@ -24,7 +25,7 @@ struct ListagemColuna {
   Qt::Alignment AlinhamentoDado = Qt::AlignLeft;
 };
 
-class ListagemBuilder {
+class ZORDA_FRAMEWORK_EXPORT ListagemBuilder {
  public:
   explicit ListagemBuilder(DefaultReportPage& page) : page_(page) {}
 

@@ -5,13 +5,14 @@
 // The separators are the owning library's settings, set from the workstation's decimal separator
 // when the library starts (LibrarySettings::applyAtStart; decimal ",", thousands ".").
 
+#include "framework/zorda_framework_export.h"
 #include "platform/ui/controls.h"
 
 namespace zorda::framework {
 
 using namespace zorda::ui;
 
-class TNumEdit : public TEventControl<QLineEdit> {
+class ZORDA_FRAMEWORK_EXPORT TNumEdit : public TEventControl<QLineEdit> {
  public:
   TNumEdit(TComponent* owner, QWidget* parent, const QString& name);
   const char* className() const override { return "TNumEdit"; }

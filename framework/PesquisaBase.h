@@ -6,6 +6,7 @@
 // instead), OK and cancel.
 
 #include "framework/C_Global_Form.h"
+#include "framework/zorda_framework_export.h"
 #include "platform/data/datasource.h"
 #include "platform/data/query.h"
 #include "platform/data/updatesql.h"
@@ -16,7 +17,7 @@ namespace zorda::framework {
 
 enum pgStyle { pgSingle, pgWordSearch };
 
-class TPesquisaBase : public TForm, protected ToolBarStrip {
+class ZORDA_FRAMEWORK_EXPORT TPesquisaBase : public TForm, protected ToolBarStrip {
  public:
   using ToolBarStrip::ToolBar1;
 

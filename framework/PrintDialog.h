@@ -2,12 +2,13 @@
 // TPrintDialog: the printer dialog component of the print and consultation forms (PrintDialog1).
 // It asks through the printing layer's PrintDialogs, so tests answer it with ScriptedPrintDialogs.
 
+#include "framework/zorda_framework_export.h"
 #include "platform/printing/printdialogs.h"
 #include "platform/ui/component.h"
 
 namespace zorda::framework {
 
-class TPrintDialog : public zorda::ui::TComponent {
+class ZORDA_FRAMEWORK_EXPORT TPrintDialog : public zorda::ui::TComponent {
  public:
   explicit TPrintDialog(zorda::ui::TComponent* owner, const QString& name = QStringLiteral("PrintDialog1"));
   const char* className() const override { return "TPrintDialog"; }

@@ -9,6 +9,7 @@
 // procedure behind it (a C++ call), so a layout's error or silent abort reaches the calling screen
 // unchanged. The export itself lets nothing cross the C boundary (callFromHost).
 
+#include "framework/zorda_framework_export.h"
 #include "platform/ui/component.h"
 
 #include <QString>
@@ -31,7 +32,7 @@ class TRDprint;
 
 namespace zorda::framework {
 
-class ErroCarregandoDll : public ui::Error {
+class ZORDA_FRAMEWORK_EXPORT ErroCarregandoDll : public ui::Error {
  public:
   ErroCarregandoDll() : ui::Error(QStringLiteral("erro tratado")) {}
 };
@@ -45,7 +46,7 @@ enum class PrintFamily {
 // back with the type the caller's family uses.
 using LayoutProcedure = void (*)();
 
-struct PrintEntry {
+struct ZORDA_FRAMEWORK_EXPORT PrintEntry {
   const char* name;  // the export's name
   PrintFamily family;
   LayoutProcedure layout;  // the procedure the export forwards to
@@ -88,19 +89,19 @@ PrintEntry entradaImpressao(const char* name, typename AssinaturaFamilia<F>::typ
 }
 
 // What a library publishes for the dispatch: its module (dlopen handle of itself) and its print entries.
-struct LibraryExports {
+struct ZORDA_FRAMEWORK_EXPORT LibraryExports {
   void* module = nullptr;
   std::vector<PrintEntry> entries;
 };
 
 // The exports of the library whose code runs now (set by the library at load).
-void setLibraryExports(ui::TApplication* app, LibraryExports exports);
-const LibraryExports* libraryExports(ui::TApplication* app);
+ZORDA_FRAMEWORK_EXPORT void setLibraryExports(ui::TApplication* app, LibraryExports exports);
+ZORDA_FRAMEWORK_EXPORT const LibraryExports* libraryExports(ui::TApplication* app);
 
 // The print entry exported as name, of family; ErroCarregandoDll when the name is empty, the
 // library has no module handle, the name is not one of its print entries of that family, or the
 // module does not export it.
-const PrintEntry& LocalizaExportacao(const QString& name, PrintFamily family);
+ZORDA_FRAMEWORK_EXPORT const PrintEntry& LocalizaExportacao(const QString& name, PrintFamily family);
 
 // The layout procedure behind the export name (Fn: the family's signature, as the entry was made).
 template <class Fn>
@@ -109,7 +110,7 @@ Fn* LocalizaEntrada(const QString& name, PrintFamily family) {
 }
 
 // Where a print screen reads the name of its layout.
-class OrigemNomeLayout {
+class ZORDA_FRAMEWORK_EXPORT OrigemNomeLayout {
  public:
   // A column of ZORDA.CONFIG_ZORDA ("imprime_nota_saida"...), trimmed; NULL or no row: empty.
   static OrigemNomeLayout configuracao(const QString& coluna);
@@ -124,7 +125,7 @@ class OrigemNomeLayout {
 };
 
 // How a print screen says that no layout answers its name.
-class FalhaImpressao {
+class ZORDA_FRAMEWORK_EXPORT FalhaImpressao {
  public:
   // An error box with OK.
   static FalhaImpressao erro(const QString& texto);
@@ -140,11 +141,11 @@ class FalhaImpressao {
 
 namespace detail {
 // A null argument of an export: "<export>: argumento não informado.".
-void exigeArgumento(const char* exportName, const void* argumento);
+ZORDA_FRAMEWORK_EXPORT void exigeArgumento(const char* exportName, const void* argumento);
 // A layout failed: the matrix jobs it left open are dropped (committed documents still go out).
-void abandonaImpressoes();
+ZORDA_FRAMEWORK_EXPORT void abandonaImpressoes();
 // The host's current screen for a host-called family, for the call only.
-class TelaCorrenteDoHost {
+class ZORDA_FRAMEWORK_EXPORT TelaCorrenteDoHost {
  public:
   // family: none for an entry outside the print families.
   TelaCorrenteDoHost(std::optional<PrintFamily> family, const void* firstArgument);
@@ -188,18 +189,18 @@ void ExecutaImpressao(const OrigemNomeLayout& origem, const FalhaImpressao& falh
 
 // The host's current standalone invoice (standalone and service layouts) and current customer return
 // (return layouts): the screen the host passed as owner, set for the duration of the call only.
-extern ui::LibraryGlobal<ui::TComponent> F_Nota_Avulsa_Corrente;
-extern ui::LibraryGlobal<ui::TComponent> F_Devolucao_Corrente;
+extern ZORDA_FRAMEWORK_EXPORT ui::LibraryGlobal<ui::TComponent> F_Nota_Avulsa_Corrente;
+extern ZORDA_FRAMEWORK_EXPORT ui::LibraryGlobal<ui::TComponent> F_Devolucao_Corrente;
 
 // What a host-called layout reads of the host's current screen, found on it by name; a missing
 // member is an error naming it.
 class TPrintDialog;
-TPrintDialog& PrintDialogDaTela(ui::TComponent* tela);   // its PrintDialog1
-double IdPropriedadeDaTela(ui::TComponent* tela);         // its rural property id, id_propriedade
-data::DataSet& DataSetDaTela(ui::TComponent* tela, const QString& nome);
+ZORDA_FRAMEWORK_EXPORT TPrintDialog& PrintDialogDaTela(ui::TComponent* tela);   // its PrintDialog1
+ZORDA_FRAMEWORK_EXPORT double IdPropriedadeDaTela(ui::TComponent* tela);         // its rural property id, id_propriedade
+ZORDA_FRAMEWORK_EXPORT data::DataSet& DataSetDaTela(ui::TComponent* tela, const QString& nome);
 
 // A dataset of a screen published under its name for the layouts the screen is handed to.
-class TDataSetDaTela : public ui::TComponent {
+class ZORDA_FRAMEWORK_EXPORT TDataSetDaTela : public ui::TComponent {
  public:
   TDataSetDaTela(ui::TComponent* owner, const QString& name, data::DataSet* dataSet)
       : ui::TComponent(owner, name), DataSet(dataSet) {}
@@ -211,7 +212,7 @@ class TDataSetDaTela : public ui::TComponent {
 // as the library shows every error nobody caught (its application's exception handler, TF_Erro once
 // DBSync installed it); a silent abort shows nothing. Without an application the text goes to the
 // standard error.
-void callFromHost(ui::TApplication* app, const std::function<void()>& body) noexcept;
+ZORDA_FRAMEWORK_EXPORT void callFromHost(ui::TApplication* app, const std::function<void()>& body) noexcept;
 
 namespace detail {
 // The arguments of a C export as the layout takes them.

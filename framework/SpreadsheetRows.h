@@ -7,6 +7,7 @@
 //  - ByCellText (exportar_excel): the field's text as a number when it reads as one (the dataset's
 //    decimal comma), else as a date-time when it reads as a date, else as text.
 
+#include "framework/zorda_framework_export.h"
 #include "platform/data/dataset.h"
 #include "platform/printing/reportrowsource.h"
 
@@ -14,7 +15,7 @@
 
 namespace zorda::framework {
 
-class SpreadsheetRows : public zorda::printing::ReportRowSource {
+class ZORDA_FRAMEWORK_EXPORT SpreadsheetRows : public zorda::printing::ReportRowSource {
  public:
   enum class Rule { ByFieldClass, ByCellText };
   SpreadsheetRows(zorda::data::DataSet& dataSet, Rule rule) : ds_(dataSet), rule_(rule) {}

@@ -3,6 +3,7 @@
 // "zorda.pkg_erro.mensagem_erro", shown in a small borderless window that keeps the raw text as
 // technical information. Errors marked "CTB_ONLINE" list the accounting inconsistencies instead.
 
+#include "framework/zorda_framework_export.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/menus.h"
 
@@ -10,7 +11,7 @@ namespace zorda::framework {
 
 using namespace zorda::ui;
 
-class TF_Erro : public TForm {
+class ZORDA_FRAMEWORK_EXPORT TF_Erro : public TForm {
  public:
   explicit TF_Erro(TComponent* owner);
   const char* className() const override { return "TF_Erro"; }
@@ -33,6 +34,6 @@ class TF_Erro : public TForm {
   void ProcessaContabilizacao();
 };
 
-extern LibraryGlobal<TF_Erro> F_Erro;
+extern ZORDA_FRAMEWORK_EXPORT LibraryGlobal<TF_Erro> F_Erro;
 
 }  // namespace zorda::framework

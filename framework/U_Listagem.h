@@ -3,10 +3,11 @@
 // default page. The browse forms create it, build it, set the title (QRLabel1) and preview it.
 
 #include "framework/ListagemBuilder.h"
+#include "framework/zorda_framework_export.h"
 
 namespace zorda::framework {
 
-class TF_Listagem : public TF_Relatorio_Default {
+class ZORDA_FRAMEWORK_EXPORT TF_Listagem : public TF_Relatorio_Default {
  public:
   explicit TF_Listagem(zorda::ui::TComponent* owner);
   const char* className() const override { return "TF_Listagem"; }
@@ -19,6 +20,6 @@ class TF_Listagem : public TF_Relatorio_Default {
   ListagemBuilder builder_;
 };
 
-extern zorda::ui::LibraryGlobal<TF_Listagem> F_Listagem;
+extern ZORDA_FRAMEWORK_EXPORT zorda::ui::LibraryGlobal<TF_Listagem> F_Listagem;
 
 }  // namespace zorda::framework

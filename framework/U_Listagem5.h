@@ -4,10 +4,11 @@
 
 #include "framework/ListagemBuilder.h"
 #include "framework/U_Relatorio_Default5.h"
+#include "framework/zorda_framework_export.h"
 
 namespace zorda::framework {
 
-class TF_Listagem5 : public TF_Relatorio_Default5 {
+class ZORDA_FRAMEWORK_EXPORT TF_Listagem5 : public TF_Relatorio_Default5 {
  public:
   explicit TF_Listagem5(zorda::ui::TComponent* owner);
   const char* className() const override { return "TF_Listagem5"; }
@@ -24,6 +25,6 @@ class TF_Listagem5 : public TF_Relatorio_Default5 {
   ListagemBuilder builder_;
 };
 
-extern zorda::ui::LibraryGlobal<TF_Listagem5> F_Listagem5;
+extern ZORDA_FRAMEWORK_EXPORT zorda::ui::LibraryGlobal<TF_Listagem5> F_Listagem5;
 
 }  // namespace zorda::framework

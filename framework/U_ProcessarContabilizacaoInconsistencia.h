@@ -2,6 +2,7 @@
 // The accounting inconsistencies of one "CTB_ONLINE" error.
 
 #include "framework/C_Form5.h"
+#include "framework/zorda_framework_export.h"
 #include "platform/data/datasetrowsource.h"
 #include "platform/data/datasource.h"
 #include "platform/data/query.h"
@@ -10,7 +11,7 @@
 
 namespace zorda::framework {
 
-class TF_ProcessarContabilizacaoInconsistencia : public TF_Single_Form5 {
+class ZORDA_FRAMEWORK_EXPORT TF_ProcessarContabilizacaoInconsistencia : public TF_Single_Form5 {
  public:
   explicit TF_ProcessarContabilizacaoInconsistencia(TComponent* owner);
   const char* className() const override { return "TF_ProcessarContabilizacaoInconsistencia"; }
@@ -34,6 +35,6 @@ class TF_ProcessarContabilizacaoInconsistencia : public TF_Single_Form5 {
   zorda::data::DataSetRowSource relatorioDados_{Q_Inconsistencia};
 };
 
-extern LibraryGlobal<TF_ProcessarContabilizacaoInconsistencia> F_ProcessarContabilizacaoInconsistencia;
+extern ZORDA_FRAMEWORK_EXPORT LibraryGlobal<TF_ProcessarContabilizacaoInconsistencia> F_ProcessarContabilizacaoInconsistencia;
 
 }  // namespace zorda::framework

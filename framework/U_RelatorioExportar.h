@@ -3,6 +3,7 @@
 // "&Salvar". A second-series print form created with the dialog carries the export out.
 
 #include "framework/C_Consult_Form5.h"
+#include "framework/zorda_framework_export.h"
 #include "platform/data/dataset.h"
 #include "platform/printing/report.h"
 
@@ -10,7 +11,7 @@ namespace zorda::framework {
 
 class TF_Print_Form5;
 
-class TF_RelatorioExportar : public TF_Consult_Form5 {
+class ZORDA_FRAMEWORK_EXPORT TF_RelatorioExportar : public TF_Consult_Form5 {
  public:
   explicit TF_RelatorioExportar(TComponent* owner);
   const char* className() const override { return "TF_RelatorioExportar"; }
@@ -36,6 +37,6 @@ class TF_RelatorioExportar : public TF_Consult_Form5 {
   TF_Print_Form5* printForm_ = nullptr;  // the one created with the dialog
 };
 
-extern LibraryGlobal<TF_RelatorioExportar> F_RelatorioExportar;
+extern ZORDA_FRAMEWORK_EXPORT LibraryGlobal<TF_RelatorioExportar> F_RelatorioExportar;
 
 }  // namespace zorda::framework

@@ -7,6 +7,7 @@
 // inch, the unit of grid column widths, so a grid column prints as wide as it is shown (the reports
 // themselves hold millimetres).
 
+#include "framework/zorda_framework_export.h"
 #include "platform/printing/report.h"
 #include "platform/ui/component.h"
 
@@ -16,7 +17,7 @@ namespace zorda::framework {
 constexpr double qrUnits(double units) { return units * 25.4 / 96.0; }
 
 // What both series' default pages share: the report, the logo rule and the band-wide items.
-class DefaultReportPage : public zorda::ui::TComponent {
+class ZORDA_FRAMEWORK_EXPORT DefaultReportPage : public zorda::ui::TComponent {
  public:
   explicit DefaultReportPage(zorda::ui::TComponent* owner, const QString& name);
 
@@ -47,7 +48,7 @@ class DefaultReportPage : public zorda::ui::TComponent {
   QStringList bandWide_;
 };
 
-class TF_Relatorio_Default : public DefaultReportPage {
+class ZORDA_FRAMEWORK_EXPORT TF_Relatorio_Default : public DefaultReportPage {
  public:
   explicit TF_Relatorio_Default(zorda::ui::TComponent* owner, const QString& name = QStringLiteral("F_Relatorio_Default"));
   const char* className() const override { return "TF_Relatorio_Default"; }

@@ -4,10 +4,11 @@
 // about to print, and its own footer line.
 
 #include "framework/U_Relatorio_Default.h"
+#include "framework/zorda_framework_export.h"
 
 namespace zorda::framework {
 
-class TF_Relatorio_Default5 : public DefaultReportPage {
+class ZORDA_FRAMEWORK_EXPORT TF_Relatorio_Default5 : public DefaultReportPage {
  public:
   explicit TF_Relatorio_Default5(zorda::ui::TComponent* owner, const QString& name = QStringLiteral("F_Relatorio_Default5"));
   const char* className() const override { return "TF_Relatorio_Default5"; }

@@ -4,6 +4,8 @@
 // marked "not used" are ignored. No exception crosses them: an error is shown through the library's
 // exception handler (TF_Erro once DBSync installed it).
 
+#include "patch_transporte/patchtransporte_export.h"
+
 #include <cstdint>
 
 namespace zorda::ui {
@@ -12,16 +14,16 @@ class TApplication;
 
 namespace zorda::patch_transporte {
 // The library's application (null between LibExit and the next load step) and its load and exit steps.
-ui::TApplication* application();
+PATCHTRANSPORTE_INTERNAL_EXPORT ui::TApplication* application();
 void InicializaBiblioteca();
 void FinalizaBiblioteca();
 }  // namespace zorda::patch_transporte
 
 extern "C" {
 // 1, 3: not used; 2: the host's connection handle (zorda::data::Connection::handle()).
-void DBSync(void* notUsed1, std::uintptr_t handle, void* notUsed3);
+PATCHTRANSPORTE_EXPORT void DBSync(void* notUsed1, std::uintptr_t handle, void* notUsed3);
 // 1: not used; 2: modal flag.
-void Ex_F_VeiculoTransportadora(void* notUsed, bool modal);
+PATCHTRANSPORTE_EXPORT void Ex_F_VeiculoTransportadora(void* notUsed, bool modal);
 // Frees the library's singletons before the host unloads it.
-void LibExit();
+PATCHTRANSPORTE_EXPORT void LibExit();
 }

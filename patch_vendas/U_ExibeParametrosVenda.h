@@ -5,6 +5,7 @@
 // shown, and it is freed afterwards in both cases; not modal, it is shown and stays, whatever the
 // clocks say. A failing server-time query leaves before anything is shown.
 
+#include "patch_vendas/patchvendas_export.h"
 #include "platform/ui/form.h"
 
 #include <QDateTime>
@@ -17,7 +18,7 @@ void InicializaBiblioteca();
 void FinalizaBiblioteca();
 
 // The local clock the check compares with (tests pin it).
-extern std::function<QDateTime()> relogioLocal;
+extern PATCHVENDAS_INTERNAL_EXPORT std::function<QDateTime()> relogioLocal;
 
 // Returns whether the screen was shown.
 bool ExibeParametrosVenda(ui::TForm* form, bool modal);

@@ -5,6 +5,7 @@
 // third configuration: no commit hook, fixed questions, read-only mode by exact class) and the
 // dialog base TCF_Single_FormXE.
 
+#include "salesparams/zorda_salesparams_export.h"
 #include "framework/C_Global_Form.h"
 #include "framework/DetailGridBase.h"
 #include "platform/data/datasource.h"
@@ -19,7 +20,7 @@ namespace zorda::salesparams {
 
 using namespace zorda::ui;
 
-class TCF_Global_FormXE : public TForm, protected framework::ToolBarStrip {
+class ZORDA_SALESPARAMS_EXPORT TCF_Global_FormXE : public TForm, protected framework::ToolBarStrip {
  public:
   explicit TCF_Global_FormXE(TComponent* owner, const QString& name = QString());
   const char* className() const override { return "TCF_Global_FormXE"; }
@@ -36,7 +37,7 @@ class TCF_Global_FormXE : public TForm, protected framework::ToolBarStrip {
   static void SetFlagKey(zorda::data::DataSet& DataSet, const QStringList& Keys);
 };
 
-class TCF_EntryGridXE : public TCF_Global_FormXE {
+class ZORDA_SALESPARAMS_EXPORT TCF_EntryGridXE : public TCF_Global_FormXE {
  public:
   explicit TCF_EntryGridXE(TComponent* owner, const QString& name = QString());
   ~TCF_EntryGridXE() override;
@@ -62,7 +63,7 @@ class TCF_EntryGridXE : public TCF_Global_FormXE {
   std::unique_ptr<zorda::data::Query> mainTable_;
 };
 
-class TCF_DetailGridXE : public framework::TDetailGridBase {
+class ZORDA_SALESPARAMS_EXPORT TCF_DetailGridXE : public framework::TDetailGridBase {
  public:
   explicit TCF_DetailGridXE(TComponent* owner, const QString& name = QString());
   const char* className() const override { return "TCF_DetailGridXE"; }
@@ -86,9 +87,9 @@ class TCF_DetailGridXE : public framework::TDetailGridBase {
 
 // The query's SQL ordered by one field: the last "/* Clausula ORDER BY */" line and what follows go
 // (without it "/* Clausula WHERE */" is appended), then the marker and ORDER BY "FIELD".
-void OrdenaPorCampo(zorda::data::SqlLines& Sql, const QString& Campo);
+ZORDA_SALESPARAMS_EXPORT void OrdenaPorCampo(zorda::data::SqlLines& Sql, const QString& Campo);
 
-class TCF_Single_FormXE : public TCF_Global_FormXE {
+class ZORDA_SALESPARAMS_EXPORT TCF_Single_FormXE : public TCF_Global_FormXE {
  public:
   explicit TCF_Single_FormXE(TComponent* owner, const QString& name = QString());
   const char* className() const override { return "TCF_Single_FormXE"; }

@@ -1,6 +1,5 @@
 #include "salesparams/C_PesquisaGlobalXE.h"
 
-#include "framework/BrowseSupport.h"
 #include "platform/data/dataerror.h"
 #include "platform/ui/messages.h"
 #include "platform/ui/screenregistry.h"
@@ -11,7 +10,8 @@
 
 namespace zorda::salesparams {
 
-using framework::aspas;
+// A column name in double quotes.
+QString aspas(const QString& nome) { return QLatin1Char('"') + nome + QLatin1Char('"'); }
 
 ui::LibraryGlobal<TF_PesquisaGlobalXE> F_PesquisaGlobalXE;
 

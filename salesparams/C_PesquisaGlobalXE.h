@@ -6,6 +6,7 @@
 
 #include "framework/PesquisaBase.h"
 #include "platform/ui/dbcontrols.h"
+#include "salesparams/zorda_salesparams_export.h"
 
 #include <QVariant>
 #include <functional>
@@ -16,7 +17,7 @@ using framework::pgSingle;
 using framework::pgStyle;
 using framework::pgWordSearch;
 
-class TF_PesquisaGlobalXE : public framework::TPesquisaBase {
+class ZORDA_SALESPARAMS_EXPORT TF_PesquisaGlobalXE : public framework::TPesquisaBase {
  public:
   explicit TF_PesquisaGlobalXE(zorda::ui::TComponent* owner);
   const char* className() const override { return "TF_PesquisaGlobalXE"; }
@@ -38,12 +39,12 @@ class TF_PesquisaGlobalXE : public framework::TPesquisaBase {
   void escondeRowid();
 };
 
-extern zorda::ui::LibraryGlobal<TF_PesquisaGlobalXE> F_PesquisaGlobalXE;
+extern ZORDA_SALESPARAMS_EXPORT zorda::ui::LibraryGlobal<TF_PesquisaGlobalXE> F_PesquisaGlobalXE;
 
 // One code-field lookup of a screen: the code column of the screen's dataset shown by a data-aware
 // edit, a lookup button, the description column and how leaving the edit reacts. The tab screens
 // declare one per code edit.
-struct TCampoCodigoXE {
+struct ZORDA_SALESPARAMS_EXPORT TCampoCodigoXE {
   zorda::data::DataSet* DataSet = nullptr;
   QString CampoCodigo;
   QString CampoDescricao;

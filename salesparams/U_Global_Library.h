@@ -4,6 +4,7 @@
 // as text and it connects by itself; its after-connect set-up enables the role, sets the NLS and the
 // company context.
 
+#include "salesparams/zorda_salesparams_export.h"
 #include "platform/data/connection.h"
 #include "platform/ui/component.h"
 
@@ -14,7 +15,7 @@ namespace zorda::salesparams {
 // The connection text of DBSyncXE: "NAME=value" lines split at CR LF, a lone CR or a lone LF. The
 // name is everything before the first "=" (nothing trimmed), names compare without letter case and
 // the first line of a name counts; lines without "=" and unknown names are ignored.
-struct ParametrosConexao {
+struct ZORDA_SALESPARAMS_EXPORT ParametrosConexao {
   QString servidor;  // "SERVER NAME"
   QString usuario;   // "USER NAME"
   QString senha;     // "PASSWORD"
@@ -22,7 +23,7 @@ struct ParametrosConexao {
   static ParametrosConexao ler(const QString& texto);
 };
 
-class TGlobal_Library : public ui::TComponent {
+class ZORDA_SALESPARAMS_EXPORT TGlobal_Library : public ui::TComponent {
  public:
   explicit TGlobal_Library(ui::TComponent* owner);
   ~TGlobal_Library() override;
@@ -42,9 +43,9 @@ class TGlobal_Library : public ui::TComponent {
 };
 
 // The library's holder (one per library, see ui::LibraryGlobal).
-extern ui::LibraryGlobal<TGlobal_Library> Global_Library;
+extern ZORDA_SALESPARAMS_EXPORT ui::LibraryGlobal<TGlobal_Library> Global_Library;
 
 // DBXConnection of the running library's holder.
-zorda::data::Connection& DBXConnection();
+ZORDA_SALESPARAMS_EXPORT zorda::data::Connection& DBXConnection();
 
 }  // namespace zorda::salesparams

@@ -4,6 +4,7 @@
 // Every rule that runs when a row is saved is a handler of MainTable; this unit has the list, the
 // delete, the after-open and after-post steps and the small checks the save steps call.
 
+#include "salesparams/zorda_salesparams_export.h"
 #include "salesparams/C_FormsXE.h"
 
 #include <QVariant>
@@ -11,7 +12,7 @@
 
 namespace zorda::salesparams {
 
-class TF_ParametrosVenda : public TCF_EntryGridXE {
+class ZORDA_SALESPARAMS_EXPORT TF_ParametrosVenda : public TCF_EntryGridXE {
  public:
   explicit TF_ParametrosVenda(TComponent* owner, const QString& name = QStringLiteral("F_ParametrosVenda"));
   ~TF_ParametrosVenda() override;
@@ -75,6 +76,6 @@ class TF_ParametrosVenda : public TCF_EntryGridXE {
   void passo23CategoriaSaidaTransferencia();
 };
 
-extern ui::LibraryGlobal<TF_ParametrosVenda> F_ParametrosVenda;
+extern ZORDA_SALESPARAMS_EXPORT ui::LibraryGlobal<TF_ParametrosVenda> F_ParametrosVenda;
 
 }  // namespace zorda::salesparams

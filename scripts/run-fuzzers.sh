@@ -6,15 +6,19 @@ set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$here"
 secs="${1:-20}"
-cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+launcher=()
+if command -v ccache >/dev/null 2>&1; then
+  launcher=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+fi
+cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}" \
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
   -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link,address,undefined" \
   -DZORDA_FUZZ=ON -DZORDA_TESTS=OFF -DZORDA_BENCH=OFF >/dev/null
-targets=$(find . -path ./build -prune -o -path ./build-fuzz -prune -o -name 'fuzz_*.cpp' -print | sed 's#.*/##; s#\.cpp$##' | sort -u)
+targets=$(find . -path './build*' -prune -o -name 'fuzz_*.cpp' -print | sed 's#.*/##; s#\.cpp$##' | sort -u)
 [ -n "$targets" ] || exit 0
-cmake --build build-fuzz -j"$(nproc)" --target $targets
+cmake --build build-fuzz -j"${ZORDA_JOBS:-$(nproc)}" --target $targets
 for t in $targets; do
-  corpus=$(find . -path ./build -prune -o -path ./build-fuzz -prune -o -type d -name "corpus_${t#fuzz_}" -print | head -n1)
+  corpus=$(find . -path './build*' -prune -o -type d -name "corpus_${t#fuzz_}" -print | head -n1)
   work=$(mktemp -d)
   [ -n "$corpus" ] && cp -r "$corpus"/. "$work"/
   echo "fuzz: $t (${secs}s)"

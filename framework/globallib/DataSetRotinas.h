@@ -1,6 +1,8 @@
 #pragma once
 // Routines on a screen's dataset: unsaved changes and a refresh that keeps the position.
 
+#include "framework/globallib/zorda_globallib_export.h"
+
 namespace zorda::data {
 class DataSet;
 }
@@ -11,9 +13,9 @@ namespace zorda::framework {
 // as soon as one field shows a change: a blob field whose content differs from what was read; in edit,
 // a non-blob field whose new value differs from its old one as text (null reads as empty text, letter
 // case counts); in insert, a non-blob field that is not null.
-bool RegistroAlterado(const zorda::data::DataSet* Query);
+ZORDA_GLOBALLIB_EXPORT bool RegistroAlterado(const zorda::data::DataSet* Query);
 
 // Closes and reopens the dataset and goes back to the row it was on when that row is still there.
-void AtualizaMantendoPosicao(zorda::data::DataSet& Query);
+ZORDA_GLOBALLIB_EXPORT void AtualizaMantendoPosicao(zorda::data::DataSet& Query);
 
 }  // namespace zorda::framework

@@ -4,11 +4,13 @@
 // item. Amounts are rounded with Arredonda (2 decimals, halves to even on the stored value).
 // Flags: 1 = yes, anything else = no.
 
+#include "framework/globallib/zorda_globallib_export.h"
+
 #include <QVariant>
 
 namespace zorda::framework {
 
-void RateiaDescontoDespesaItem(double& Aliquota,            // in/out: ICMS rate %; 0 for an untaxed item
+ZORDA_GLOBALLIB_EXPORT void RateiaDescontoDespesaItem(double& Aliquota,            // in/out: ICMS rate %; 0 for an untaxed item
                                double& Reducao,             // in/out: base reduction %; 0 for an untaxed item
                                double& Base,                // in/out: computed when 0 or RecalculaBase = 1
                                double DescontosNota,        // the invoice's total discount
@@ -35,7 +37,7 @@ void RateiaDescontoDespesaItem(double& Aliquota,            // in/out: ICMS rate
 
 // Puts the rounding remainder of the shares on the invoice's largest item: reads the other items'
 // stored shares, so the remainder is right once every other item was computed and saved.
-void DiferencaRateioItemEntrada(double& ValorDesconto, double& ValorDespesa, double ValorItem,
+ZORDA_GLOBALLIB_EXPORT void DiferencaRateioItemEntrada(double& ValorDesconto, double& ValorDespesa, double ValorItem,
                                 double DescontosNota, double DespesasNota, double IdItem, double IdNota);
 
 }  // namespace zorda::framework

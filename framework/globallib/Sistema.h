@@ -7,43 +7,45 @@
 //     libraries, RegistraDLLsPDF succeeds, RegistraDLL and CaminhoRegsvr32 have nothing to do;
 //   - folders come from the standard locations.
 
+#include "framework/globallib/zorda_globallib_export.h"
+
 #include <QString>
 #include <QStringList>
 
 namespace zorda::framework {
 
 // False when the file does not exist; errors of the desktop launcher propagate.
-bool AbreArquivo(const QString& Arquivo);
-bool ImprimeArquivo(const QString& Arquivo);
+ZORDA_GLOBALLIB_EXPORT bool AbreArquivo(const QString& Arquivo);
+ZORDA_GLOBALLIB_EXPORT bool ImprimeArquivo(const QString& Arquivo);
 // Parameters are split as a command line (quotes group); false when the program does not start.
-bool ExecutaEAguarda(const QString& Programa, const QString& Parametros);
+ZORDA_GLOBALLIB_EXPORT bool ExecutaEAguarda(const QString& Programa, const QString& Parametros);
 
 // No registration exists on this platform: nothing happens, no message is shown.
-void RegistraDLL(const QString& Programa, const QString& Dll, bool Registrar, bool MostraMensagem);
+ZORDA_GLOBALLIB_EXPORT void RegistraDLL(const QString& Programa, const QString& Dll, bool Registrar, bool MostraMensagem);
 // Empty text: there is no registration program.
-QString CaminhoRegsvr32();
+ZORDA_GLOBALLIB_EXPORT QString CaminhoRegsvr32();
 // The PDF merge is part of the printing layer: always succeeds.
-void RegistraDLLsPDF(bool MostraMensagem);
+ZORDA_GLOBALLIB_EXPORT void RegistraDLLsPDF(bool MostraMensagem);
 // True for the PDF-merge libraries ("PDFSplitMerge.DLL", "pdfkit.dll", any folder, any case), whose
 // capability is built in; false for any other library.
-bool DLLCarregavel(const QString& Dll);
+ZORDA_GLOBALLIB_EXPORT bool DLLCarregavel(const QString& Dll);
 
-QString DiretorioSistema();     // "/usr/bin"
-QString DiretorioTemporario();  // the temporary folder, ending with "/"
-QString PastaDadosComuns();     // the writable shared data location
+ZORDA_GLOBALLIB_EXPORT QString DiretorioSistema();     // "/usr/bin"
+ZORDA_GLOBALLIB_EXPORT QString DiretorioTemporario();  // the temporary folder, ending with "/"
+ZORDA_GLOBALLIB_EXPORT QString PastaDadosComuns();     // the writable shared data location
 // The original's shell folder ids (CSIDL values) that have a standard location here; empty text
 // for any other id.
-QString PastaEspecial(int Id);
+ZORDA_GLOBALLIB_EXPORT QString PastaEspecial(int Id);
 // A folder of this process that only its user can read (created on first use, kept for the
 // process's lifetime), for files handed to viewers and temporary INI texts.
-QString PastaTemporariaPrivada();
+ZORDA_GLOBALLIB_EXPORT QString PastaTemporariaPrivada();
 
 // Merges the files in list order into the file Nome (file name only; any folder part is dropped) of
 // the private temporary folder and returns its full path. Merge errors propagate.
-QString JuntaPDFs(const QStringList& Arquivos, const QString& Nome);
+ZORDA_GLOBALLIB_EXPORT QString JuntaPDFs(const QStringList& Arquivos, const QString& Nome);
 
 // The one place where a print right would be checked: there is no rights store, so every action of
 // every form is allowed and the print forms stay usable.
-bool TemPermissao(const QString& Acao, const QString& NomeForm);
+ZORDA_GLOBALLIB_EXPORT bool TemPermissao(const QString& Acao, const QString& NomeForm);
 
 }  // namespace zorda::framework

@@ -3,6 +3,7 @@
 // (SubstituiTexto, ArredondaInteiro, the fixed-width fields...) live in framework/rotinas and are
 // visible here under their own names.
 
+#include "framework/globallib/zorda_globallib_export.h"
 #include "framework/rotinas/Rotinas.h"
 
 #include <QString>
@@ -16,15 +17,15 @@ using zorda::rotinas::RetornaNomeEstacao;
 using zorda::rotinas::SubstituiTexto;
 
 // Every \ / : * ? " < > | becomes "-".
-QString NomeArquivoValido(const QString& Texto);
+ZORDA_GLOBALLIB_EXPORT QString NomeArquivoValido(const QString& Texto);
 // Removes every ! : < > ? Ç ç.
-QString RetiraSeparadores(const QString& Texto);
+ZORDA_GLOBALLIB_EXPORT QString RetiraSeparadores(const QString& Texto);
 // The lines, each trimmed and followed by one blank, the whole trimmed.
-QString TextoEmLinha(const QString& Texto);
+ZORDA_GLOBALLIB_EXPORT QString TextoEmLinha(const QString& Texto);
 // Line breaks removed (no blank in their place), then split at any character of Separador.
-QStringList SeparaTexto(const QString& Texto, const QString& Separador);
+ZORDA_GLOBALLIB_EXPORT QStringList SeparaTexto(const QString& Texto, const QString& Separador);
 // "Janeiro" ... "Dezembro"; empty text outside 1..12.
-QString MesExtenso(int Mes);
-QVariant IIf(bool Condicao, const QVariant& Verdadeiro, const QVariant& Falso);
+ZORDA_GLOBALLIB_EXPORT QString MesExtenso(int Mes);
+ZORDA_GLOBALLIB_EXPORT QVariant IIf(bool Condicao, const QVariant& Verdadeiro, const QVariant& Falso);
 
 }  // namespace zorda::framework

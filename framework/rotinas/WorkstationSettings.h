@@ -3,11 +3,13 @@
 // read: one process-wide instance, so that typing, parsing and the texts handed to SQL agree.
 // Defaults are the Brazilian workstation's (decimal ",", thousands ".").
 
+#include "framework/rotinas/zorda_rotinas_export.h"
+
 #include <QChar>
 
 namespace zorda::rotinas {
 
-struct WorkstationSettings {
+struct ZORDA_ROTINAS_EXPORT WorkstationSettings {
   QChar decimalSeparator = QLatin1Char(',');
   QChar thousandSeparator = QLatin1Char('.');
 

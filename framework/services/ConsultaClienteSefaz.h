@@ -6,13 +6,14 @@
 // TF_FaturamentoConsultaClienteSefaz and TF_ExpedicaoNovoConsultaClienteSefaz are the two moments.
 
 #include "framework/C_Form5.h"
+#include "framework/services/zorda_services_export.h"
 
 #include <QProgressBar>
 #include <QTextEdit>
 
 namespace zorda::framework::services {
 
-class TConsultaClienteSefazBase : public TF_Single_Form5 {
+class ZORDA_SERVICES_EXPORT TConsultaClienteSefazBase : public TF_Single_Form5 {
  public:
   TConsultaClienteSefazBase(TComponent* owner, const QString& name);
   const char* className() const override { return "TConsultaClienteSefazBase"; }

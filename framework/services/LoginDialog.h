@@ -3,6 +3,7 @@
 // senha", the user box (upper case), the password box (lower case, masked), "&OK" and "&Cancela", and a
 // second database component that proves the typed password by really logging on.
 
+#include "framework/services/zorda_services_export.h"
 #include "platform/data/connection.h"
 #include "platform/ui/controls.h"
 
@@ -10,7 +11,7 @@ namespace zorda::framework::services {
 
 using namespace zorda::ui;
 
-class TLoginDialog : public TForm {
+class ZORDA_SERVICES_EXPORT TLoginDialog : public TForm {
  public:
   TLoginDialog(TComponent* owner, const QString& name);
   const char* className() const override { return "TLoginDialog"; }

@@ -11,13 +11,14 @@
 //   ZORDA_CEP_INFO                     cep/info                     ""     installation value pInfo
 //   ZORDA_SERVICES_CA_FILE             services/ca_file             ""     PEM file of private CAs trusted too
 
+#include "framework/services/zorda_services_export.h"
 #include "platform/net/httpclient.h"
 
 #include <QString>
 
 namespace zorda::framework::services {
 
-struct ServiceSettings {
+struct ZORDA_SERVICES_EXPORT ServiceSettings {
   static int connectTimeoutMs();
   static int conscadReadTimeoutMs();
   static int webhookReadTimeoutMs();

@@ -3,6 +3,7 @@
 // ZORDA_FIN.CIDADE and ZORDA_FIN.CEP in step); Pesquisa is the search dialog by address.
 
 #include "framework/services/WS_CEP.h"
+#include "framework/services/zorda_services_export.h"
 #include "platform/data/datasource.h"
 #include "platform/data/memtable.h"
 #include "platform/ui/controls.h"
@@ -15,7 +16,7 @@ namespace zorda::framework::services {
 
 using namespace zorda::ui;
 
-struct TDadosCEP {
+struct ZORDA_SERVICES_EXPORT TDadosCEP {
   double IDCidade = 0;
   QString CodigoMunicipio;
   QString CEP;  // "99999-999"
@@ -25,7 +26,7 @@ struct TDadosCEP {
   QString Bairro;
 };
 
-class TF_CEP : public TForm {
+class ZORDA_SERVICES_EXPORT TF_CEP : public TForm {
  public:
   explicit TF_CEP(TComponent* owner);
   const char* className() const override { return "TF_CEP"; }
@@ -67,6 +68,6 @@ class TF_CEP : public TForm {
 };
 
 // "12345678" -> "12345-678"; other texts unchanged except that a non-empty one gains "-" before its sixth character.
-QString insereTracoCep(const QString& cep);
+ZORDA_SERVICES_EXPORT QString insereTracoCep(const QString& cep);
 
 }  // namespace zorda::framework::services

@@ -3,10 +3,11 @@
 // may be released.
 
 #include "framework/services/LoginDialog.h"
+#include "framework/services/zorda_services_export.h"
 
 namespace zorda::framework::services {
 
-class TF_ExpedicaoLogin : public TLoginDialog {
+class ZORDA_SERVICES_EXPORT TF_ExpedicaoLogin : public TLoginDialog {
  public:
   explicit TF_ExpedicaoLogin(TComponent* owner);
   const char* className() const override { return "TF_ExpedicaoLogin"; }
@@ -23,6 +24,6 @@ class TF_ExpedicaoLogin : public TLoginDialog {
   bool tentando_ = false;  // the error box takes the focus from the password box: no second try from that
 };
 
-extern LibraryGlobal<TF_ExpedicaoLogin> F_ExpedicaoLogin;
+extern ZORDA_SERVICES_EXPORT LibraryGlobal<TF_ExpedicaoLogin> F_ExpedicaoLogin;
 
 }  // namespace zorda::framework::services

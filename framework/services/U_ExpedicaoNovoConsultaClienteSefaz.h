@@ -3,10 +3,11 @@
 // leaving from 'L' when the load leaves from 'M'.
 
 #include "framework/services/ConsultaClienteSefaz.h"
+#include "framework/services/zorda_services_export.h"
 
 namespace zorda::framework::services {
 
-class TF_ExpedicaoNovoConsultaClienteSefaz : public TConsultaClienteSefazBase {
+class ZORDA_SERVICES_EXPORT TF_ExpedicaoNovoConsultaClienteSefaz : public TConsultaClienteSefazBase {
  public:
   explicit TF_ExpedicaoNovoConsultaClienteSefaz(TComponent* owner)
       : TConsultaClienteSefazBase(owner, QStringLiteral("F_ExpedicaoNovoConsultaClienteSefaz")) {}

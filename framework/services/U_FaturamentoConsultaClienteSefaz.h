@@ -2,10 +2,11 @@
 // The client registry check when a load is billed: the load and its child loads.
 
 #include "framework/services/ConsultaClienteSefaz.h"
+#include "framework/services/zorda_services_export.h"
 
 namespace zorda::framework::services {
 
-class TF_FaturamentoConsultaClienteSefaz : public TConsultaClienteSefazBase {
+class ZORDA_SERVICES_EXPORT TF_FaturamentoConsultaClienteSefaz : public TConsultaClienteSefazBase {
  public:
   explicit TF_FaturamentoConsultaClienteSefaz(TComponent* owner)
       : TConsultaClienteSefazBase(owner, QStringLiteral("F_FaturamentoConsultaClienteSefaz")) {}

@@ -3,11 +3,12 @@
 // real second logon; the caller then reads `conectou`, `current_user` and checks that user's rights.
 
 #include "framework/services/LoginDialog.h"
+#include "framework/services/zorda_services_export.h"
 #include "platform/data/query.h"
 
 namespace zorda::framework::services {
 
-class TF_Login_Confirmacao : public TLoginDialog {
+class ZORDA_SERVICES_EXPORT TF_Login_Confirmacao : public TLoginDialog {
  public:
   explicit TF_Login_Confirmacao(TComponent* owner);
   const char* className() const override { return "TF_Login_Confirmacao"; }
@@ -25,6 +26,6 @@ class TF_Login_Confirmacao : public TLoginDialog {
   void FormKeyPress(TComponent* Sender, QChar& Key) override;
 };
 
-extern LibraryGlobal<TF_Login_Confirmacao> F_Login_Confirmacao;
+extern ZORDA_SERVICES_EXPORT LibraryGlobal<TF_Login_Confirmacao> F_Login_Confirmacao;
 
 }  // namespace zorda::framework::services

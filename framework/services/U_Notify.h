@@ -6,6 +6,7 @@
 
 #include "framework/C_Form5.h"
 #include "framework/C_PesquisaGlobal.h"
+#include "framework/services/zorda_services_export.h"
 #include "platform/data/datasource.h"
 #include "platform/data/memtable.h"
 #include "platform/ui/dbgrid.h"
@@ -40,13 +41,13 @@ class TObjectStrings {
   QList<QPair<QString, T*>> items_;
 };
 
-class TTag {
+class ZORDA_SERVICES_EXPORT TTag {
  public:
   QVariant variavel;  // the placeholder, such as "<CLIENTE_RAZAO_SOCIAL>"
   QVariant valor;
 };
 
-class TEntidade {
+class ZORDA_SERVICES_EXPORT TEntidade {
  public:
   TEntidade() = default;
   ~TEntidade();  // frees its tags
@@ -60,7 +61,7 @@ class TEntidade {
   void adicionarTag(const QVariant& variavel, const QVariant& valor);
 };
 
-class TAnexo {
+class ZORDA_SERVICES_EXPORT TAnexo {
  public:
   QVariant nomeArquivo;     // without folder
   QVariant caminhoArquivo;  // full path
@@ -68,7 +69,7 @@ class TAnexo {
   QVariant idEntidade = 0;  // 0: for every recipient; else only for that entity
 };
 
-class TNotificacoes {
+class ZORDA_SERVICES_EXPORT TNotificacoes {
  public:
   // An empty attachment list and an entity of its own.
   TNotificacoes();
@@ -89,7 +90,7 @@ class TNotificacoes {
   bool compartilhado_ = false;
 };
 
-class TF_Notify : public zorda::framework::TF_Single_Form5 {
+class ZORDA_SERVICES_EXPORT TF_Notify : public zorda::framework::TF_Single_Form5 {
  public:
   explicit TF_Notify(TComponent* owner);
   ~TF_Notify() override;

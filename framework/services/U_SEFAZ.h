@@ -8,6 +8,7 @@
 // without a usable status or a "112" without any registration). 9 is never a registered client.
 
 #include "framework/services/U_CEP.h"
+#include "framework/services/zorda_services_export.h"
 #include "platform/ui/controls.h"
 
 #include <QPointer>
@@ -18,7 +19,7 @@ using namespace zorda::ui;
 
 enum class TTipoDocumentoConsulta { tdCNPJ, tdIE, tdCPF };
 
-struct TXMLCadastro {
+struct ZORDA_SERVICES_EXPORT TXMLCadastro {
   QString XML;
   QString SituacaoRetorno;   // cStat
   QString MotivoRetorno;     // xMotivo or the error text
@@ -37,7 +38,7 @@ struct TXMLCadastro {
   QString CNAE;
 };
 
-class TF_SEFAZ : public TForm {
+class ZORDA_SERVICES_EXPORT TF_SEFAZ : public TForm {
  public:
   explicit TF_SEFAZ(TComponent* owner);
   const char* className() const override { return "TF_SEFAZ"; }
@@ -88,12 +89,12 @@ class TF_SEFAZ : public TForm {
   void showAddress();
 };
 
-extern LibraryGlobal<TF_SEFAZ> F_SEFAZ;
+extern ZORDA_SERVICES_EXPORT LibraryGlobal<TF_SEFAZ> F_SEFAZ;
 
 // The answer is the middleware's own error text, not the registry's.
-bool erroDoMiddleware(const QString& body);
+ZORDA_SERVICES_EXPORT bool erroDoMiddleware(const QString& body);
 
 // Text values of the middleware's answers come URL-encoded ("encode: true").
-QString decodeValue(const QString& text);
+ZORDA_SERVICES_EXPORT QString decodeValue(const QString& text);
 
 }  // namespace zorda::framework::services

@@ -2,6 +2,7 @@
 // The postal-code web service's SOAP 1.1 RPC/encoded contract (IQBZCep) and its factory. The server
 // address and the installation values pHashAut and pInfo are settings (ServiceSettings).
 
+#include "framework/services/zorda_services_export.h"
 #include "platform/net/httpclient.h"
 
 #include <QList>
@@ -11,12 +12,12 @@
 namespace zorda::framework::services {
 
 // urn:ActionWebService
-struct CepStruct {
+struct ZORDA_SERVICES_EXPORT CepStruct {
   QString cod_munic, cep, endereco, uf, nome_munic, bairro;
 };
 using CepStructArray = QList<CepStruct>;
 
-class IQBZCep {
+class ZORDA_SERVICES_EXPORT IQBZCep {
  public:
   virtual ~IQBZCep() = default;
   virtual CepStructArray ConsultaCep(const QString& pHashAut, const QString& cep, const QString& pInfo) = 0;
@@ -33,7 +34,7 @@ inline const QString kIQBZCepWsdlPath = QStringLiteral("/WS/ConsultaCepWS.dll/ws
 // address is the default: the description's; the binding is the same). Throws ui::Error when no
 // server is configured. HTTPRIO: a client of the caller's, else one of the proxy with the settings'
 // time-outs.
-std::unique_ptr<IQBZCep> GetIQBZCep(bool UseWSDL = false, const QString& Addr = QString(),
+ZORDA_SERVICES_EXPORT std::unique_ptr<IQBZCep> GetIQBZCep(bool UseWSDL = false, const QString& Addr = QString(),
                                     zorda::net::HttpClient* HTTPRIO = nullptr);
 
 }  // namespace zorda::framework::services

@@ -4,13 +4,14 @@
 // answer's "status" and "message" and writes every call to ZORDA_MAT.INTEGRACAO_LOG. The registry is
 // written through a database connection of its own, so the log survives a rollback of the caller.
 
+#include "framework/services/zorda_services_export.h"
 #include "platform/data/connection.h"
 #include "platform/net/json.h"
 #include "platform/ui/component.h"
 
 namespace zorda::framework::services {
 
-class TConexao : public ui::TComponent {
+class ZORDA_SERVICES_EXPORT TConexao : public ui::TComponent {
  public:
   // Opens the own connection with the library's server, user and password and enables the role.
   explicit TConexao(ui::TComponent* owner = nullptr);
@@ -44,6 +45,6 @@ class TConexao : public ui::TComponent {
                           const QString& ARetorno, const QString& AErro);
 };
 
-extern ui::LibraryGlobal<TConexao> Conexao_API;
+extern ZORDA_SERVICES_EXPORT ui::LibraryGlobal<TConexao> Conexao_API;
 
 }  // namespace zorda::framework::services

@@ -2,6 +2,7 @@
 // Builds the stock-reclassification document of a production order ("OP", "EP"), an inbound invoice
 // ("NF") or a billed load ("FAT") and sends it to the webhooks service through TConexao.
 
+#include "framework/services/zorda_services_export.h"
 #include "platform/data/query.h"
 #include "platform/ui/component.h"
 
@@ -10,14 +11,14 @@ namespace zorda::framework::services {
 // The statements of the documents (header and items, both with the parameters :id_reclassificacao
 // and :tipo). They read the production, stock and product-account tables, which the stock subsystem
 // owns: it installs its statements for its library; until then the module's own find nothing to send.
-struct TConsultasReclassificacao {
+struct ZORDA_SERVICES_EXPORT TConsultasReclassificacao {
   QString cabecalho;
   QString itens;
 };
 // Installs (or, with empty texts, removes) the statements of a library.
-void setConsultasReclassificacao(ui::TApplication* app, const TConsultasReclassificacao& consultas);
+ZORDA_SERVICES_EXPORT void setConsultasReclassificacao(ui::TApplication* app, const TConsultasReclassificacao& consultas);
 
-class TReclassificacao : public ui::TComponent {
+class ZORDA_SERVICES_EXPORT TReclassificacao : public ui::TComponent {
  public:
   explicit TReclassificacao(ui::TComponent* owner = nullptr);
   const char* className() const override { return "TReclassificacao"; }
@@ -32,6 +33,6 @@ class TReclassificacao : public ui::TComponent {
   zorda::data::Query TItemReclassificacao;
 };
 
-extern ui::LibraryGlobal<TReclassificacao> Reclassificacao;
+extern ZORDA_SERVICES_EXPORT ui::LibraryGlobal<TReclassificacao> Reclassificacao;
 
 }  // namespace zorda::framework::services

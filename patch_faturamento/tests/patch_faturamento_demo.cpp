@@ -3,7 +3,7 @@
 // day with its dashboard; its picture is saved in the build folder. Then the host program itself
 // creates a demo database and opens the same screen.
 
-#include "../../framework/tests/librarytest.h"
+#include "framework/tests/librarytest.h"
 #include "billing/U_Faturamento.h"
 #include "database/database.h"
 

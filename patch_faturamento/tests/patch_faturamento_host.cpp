@@ -1,13 +1,14 @@
 // The host's sequence driven by a test host: load, DBSync, entry, LibExit, load again; the hand-over
 // rows; the clock check; the print dispatch by exact name; nothing thrown crosses an export.
 
-#include "../../framework/tests/librarytest.h"
+#include "framework/tests/librarytest.h"
 #include "framework/PrintDispatch.h"
 #include "framework/U_Erro.h"
 #include "framework/EntradaBiblioteca.h"
 #include "patch_faturamento/PatchFaturamento.h"
 #include "platform/data/dataerror.h"
-#include "platform/data/enginedriver.h"
+#include "platform/data/connectionregistry.h"
+#include "platform/data/driver.h"
 #include "platform/engine/engine.h"
 #include "platform/ui/language.h"
 
@@ -205,9 +206,23 @@ TEST_F(HostTest, TheSorvaldeLayoutIsExportedAndFoundByTheDispatch) {
 
 namespace {
 // The embedded engine under another driver name, as a host on another driver would be.
-class HostEngine : public zorda::data::EngineDriver {
+class HostEngine : public zorda::data::Driver {
  public:
   QString name() const override { return QStringLiteral("MOTOR_DO_HOST"); }
+  void open(const QString& server, const QString& user, const QString& password) override {
+    engine_->open(server, user, password);
+  }
+  void close() override { engine_->close(); }
+  bool isOpen() const override { return engine_->isOpen(); }
+  std::unique_ptr<zorda::data::Result> createResult() override { return engine_->createResult(); }
+  bool inTransaction() const override { return engine_->inTransaction(); }
+  void startTransaction() override { engine_->startTransaction(); }
+  void commit() override { engine_->commit(); }
+  void rollback() override { engine_->rollback(); }
+
+ private:
+  std::unique_ptr<zorda::data::Driver> engine_ =
+      zorda::data::ConnectionRegistry::instance().createDriver(QStringLiteral("ENGINE"));
 };
 }  // namespace
 

@@ -3,7 +3,7 @@
 // checks met on the demo's vehicles, a vehicle deleted; its picture is saved in the build folder.
 // Then the host program itself opens the same screen on a demo database of its own.
 
-#include "../../framework/tests/librarytest.h"
+#include "framework/tests/librarytest.h"
 #include "database/database.h"
 #include "entities/U_VeiculoTransportadora.h"
 

@@ -2,7 +2,7 @@
 // PatchFaturamento with singletons, language and connection parameters of its own; the hand-over
 // rows; the clock check of the modal entry; nothing thrown crosses an export.
 
-#include "../../framework/tests/librarytest.h"
+#include "framework/tests/librarytest.h"
 #include "entities/U_VeiculoTransportadora.h"
 #include "framework/C_PesquisaGlobal.h"
 #include "framework/EntradaBiblioteca.h"

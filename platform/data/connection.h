@@ -12,6 +12,7 @@
 
 #include "platform/data/fieldtype.h"
 #include "platform/data/formatsettings.h"
+#include "platform/data/zorda_data_export.h"
 
 #include <QList>
 #include <QString>
@@ -26,7 +27,7 @@ class DataSet;
 class Driver;
 class Result;
 
-class Connection {
+class ZORDA_DATA_EXPORT Connection {
  public:
   explicit Connection(const QString& name = QStringLiteral("Data_Base"), const QString& scope = QString());
   ~Connection();
@@ -102,11 +103,11 @@ class Connection {
 // The password of an "IDENTIFIED BY" clause written as an Oracle quoted identifier, so that no
 // character of it can change the statement. A password that cannot be written so (a double quote,
 // a line break or a NUL) is refused with a DataError that does not show it.
-QString quotedPassword(const QString& password);
+ZORDA_DATA_EXPORT QString quotedPassword(const QString& password);
 // "SET ROLE <role> IDENTIFIED BY <password>" on the connection; an error's text never holds the
 // password.
-void setRole(Connection& connection, const QString& role, const QString& password);
+ZORDA_DATA_EXPORT void setRole(Connection& connection, const QString& role, const QString& password);
 // The text with every occurrence of the password (quoted or bare) hidden.
-QString hidePassword(QString text, const QString& password);
+ZORDA_DATA_EXPORT QString hidePassword(QString text, const QString& password);
 
 }  // namespace zorda::data

@@ -7,6 +7,8 @@
 //   - the embedded engine databases: one per file for the whole process, however many connections;
 //   - the drivers by name ("ENGINE", "ODBC").
 
+#include "platform/data/zorda_data_export.h"
+
 #include <QList>
 #include <QString>
 #include <functional>
@@ -21,7 +23,7 @@ namespace zorda::data {
 class Connection;
 class Driver;
 
-class ConnectionRegistry {
+class ZORDA_DATA_EXPORT ConnectionRegistry {
  public:
   static ConnectionRegistry& instance();
 

@@ -4,6 +4,8 @@
 //   DatabaseError  an error of the database itself, with the engine's or server's text ("ORA-00001: ...")
 //   SilentAbort    a validation abort: the action stops and no handler reports it
 
+#include "platform/data/zorda_data_export.h"
+
 #include <QString>
 #include <exception>
 #include <stdexcept>
@@ -11,7 +13,7 @@
 
 namespace zorda::data {
 
-class DataError : public std::runtime_error {
+class ZORDA_DATA_EXPORT DataError : public std::runtime_error {
  public:
   explicit DataError(const QString& text);
   const QString& text() const { return text_; }
@@ -20,7 +22,7 @@ class DataError : public std::runtime_error {
   QString text_;
 };
 
-class DatabaseError : public DataError {
+class ZORDA_DATA_EXPORT DatabaseError : public DataError {
  public:
   // code: the server's error number (1 for ORA-00001), 0 when the driver gives none.
   DatabaseError(const QString& text, int code = 0);
@@ -30,12 +32,12 @@ class DatabaseError : public DataError {
   int code_;
 };
 
-class SilentAbort : public std::exception {
+class ZORDA_DATA_EXPORT SilentAbort : public std::exception {
  public:
   const char* what() const noexcept override { return "Operation aborted"; }
 };
 
 // Stops the current action without a message: the validation pattern of every screen.
-[[noreturn]] void abortSilently();
+[[noreturn]] ZORDA_DATA_EXPORT void abortSilently();
 
 }  // namespace zorda::data

@@ -19,6 +19,7 @@
 #include "platform/data/dataerror.h"
 #include "platform/data/field.h"
 #include "platform/data/formatsettings.h"
+#include "platform/data/zorda_data_export.h"
 
 #include <QFlags>
 #include <QList>
@@ -48,7 +49,7 @@ Q_DECLARE_OPERATORS_FOR_FLAGS(FilterOptions)
 
 // A position to come back to. Within one opening it names the row; after the dataset was reopened
 // (a refresh) it names the same record number, as the original's bookmarks on queries did.
-struct Bookmark {
+struct ZORDA_DATA_EXPORT Bookmark {
   quint64 row = 0;
   int recNo = 0;
   quint64 generation = 0;
@@ -58,7 +59,7 @@ struct Bookmark {
 // What data sources and controls are told.
 enum class DataEvent { ActiveChanged, DataSetChanged, DataSetScrolled, RecordChanged, StateChanged, UpdateData };
 
-class DataSet {
+class ZORDA_DATA_EXPORT DataSet {
  public:
   using Notify = std::function<void(DataSet&)>;
 

@@ -3,11 +3,12 @@
 // the dataset, so calculated fields and scroll events run as the report reaches each record.
 
 #include "platform/data/dataset.h"
+#include "platform/data/zorda_data_export.h"
 #include "platform/printing/reportrowsource.h"
 
 namespace zorda::data {
 
-class DataSetRowSource : public zorda::printing::ReportRowSource {
+class ZORDA_DATA_EXPORT DataSetRowSource : public zorda::printing::ReportRowSource {
  public:
   explicit DataSetRowSource(DataSet& ds) : ds_(ds) {}
   int rowCount() const override { return ds_.isActive() ? ds_.recordCount() : 0; }

@@ -4,6 +4,7 @@
 // one field changed), onStateChange and onUpdateData (just before a post, when controls write back).
 
 #include "platform/data/dataset.h"
+#include "platform/data/zorda_data_export.h"
 
 #include <QList>
 #include <functional>
@@ -13,7 +14,7 @@ namespace zorda::data {
 class DataSource;
 
 // Something attached to a data source: a data-aware control, or a detail query following its master.
-class DataLink {
+class ZORDA_DATA_EXPORT DataLink {
  public:
   virtual ~DataLink();
   DataSource* dataSource() const { return source_; }
@@ -31,7 +32,7 @@ class DataLink {
   DataSource* source_ = nullptr;
 };
 
-class DataSource {
+class ZORDA_DATA_EXPORT DataSource {
  public:
   explicit DataSource(DataSet* dataSet = nullptr);
   ~DataSource();

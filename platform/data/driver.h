@@ -5,6 +5,7 @@
 
 #include "platform/data/fieldtype.h"
 #include "platform/data/sqlparams.h"
+#include "platform/data/zorda_data_export.h"
 #include "platform/engine/value.h"
 
 #include <QString>
@@ -16,18 +17,18 @@ namespace zorda::data {
 
 enum class ParamDirection { Unknown, Input, Output, InputOutput, Result };
 
-struct ColumnDesc {
+struct ZORDA_DATA_EXPORT ColumnDesc {
   QString name;
   ora::OraType type;  // kind, length, precision, scale, nullable and base table when the driver knows
 };
 
-struct BindValue {
+struct ZORDA_DATA_EXPORT BindValue {
   QVariant value;  // already converted to the parameter's type; null when unset
   FieldType type = FieldType::Unknown;
   ParamDirection direction = ParamDirection::Input;
 };
 
-class Result {
+class ZORDA_DATA_EXPORT Result {
  public:
   virtual ~Result() = default;
   // The statement with its parameters found by the layer (parsed.names).
@@ -46,7 +47,7 @@ class Result {
   virtual void finish() = 0;
 };
 
-class Driver {
+class ZORDA_DATA_EXPORT Driver {
  public:
   virtual ~Driver() = default;
   virtual QString name() const = 0;  // "ENGINE", "ODBC"

@@ -7,12 +7,14 @@
 //   ! optional characters show as leading blanks   _ a literal blank   anything else is a literal
 // The engine builds the edit text from what is typed, checks it, and gives the value to store.
 
+#include "platform/data/zorda_data_export.h"
+
 #include <QString>
 #include <vector>
 
 namespace zorda::data {
 
-class EditMask {
+class ZORDA_DATA_EXPORT EditMask {
  public:
   explicit EditMask(const QString& mask);
 

@@ -9,6 +9,7 @@
 // syntax (",0.00", "##,##0", "0.##", ",0.00;(,0.00)", "dd/mm/yyyy hh:nn").
 
 #include "platform/data/fieldtype.h"
+#include "platform/data/zorda_data_export.h"
 
 #include <QDateTime>
 #include <QFlags>
@@ -28,7 +29,7 @@ enum class ProviderFlag { InUpdate = 1, InWhere = 2, InKey = 4, Hidden = 8 };
 Q_DECLARE_FLAGS(ProviderFlags, ProviderFlag)
 Q_DECLARE_OPERATORS_FOR_FLAGS(ProviderFlags)
 
-class Field {
+class ZORDA_DATA_EXPORT Field {
  public:
   virtual ~Field();
   Field(const Field&) = delete;
@@ -129,14 +130,14 @@ class Field {
   int column_ = -1;  // result column of a data field
 };
 
-class StringField : public Field {
+class ZORDA_DATA_EXPORT StringField : public Field {
  public:
   StringField(const QString& name, int size = 20) : Field(FieldType::String, name, size) {}
   const char* className() const override { return "TStringField"; }
   QString displayText() const override;
 };
 
-class IntegerField : public Field {
+class ZORDA_DATA_EXPORT IntegerField : public Field {
  public:
   explicit IntegerField(const QString& name) : Field(FieldType::Integer, name, 0) {}
   const char* className() const override { return "TIntegerField"; }
@@ -146,13 +147,13 @@ class IntegerField : public Field {
   IntegerField(FieldType t, const QString& name) : Field(t, name, 0) {}
 };
 
-class SmallintField : public IntegerField {
+class ZORDA_DATA_EXPORT SmallintField : public IntegerField {
  public:
   explicit SmallintField(const QString& name) : IntegerField(FieldType::Smallint, name) {}
   const char* className() const override { return "TSmallintField"; }
 };
 
-class FloatField : public Field {
+class ZORDA_DATA_EXPORT FloatField : public Field {
  public:
   explicit FloatField(const QString& name) : Field(FieldType::Float, name, 0) {}
   const char* className() const override { return "TFloatField"; }
@@ -167,13 +168,13 @@ class FloatField : public Field {
   bool currency_ = false;
 };
 
-class CurrencyField : public FloatField {
+class ZORDA_DATA_EXPORT CurrencyField : public FloatField {
  public:
   explicit CurrencyField(const QString& name) : FloatField(FieldType::Currency, name) { currency_ = true; }
   const char* className() const override { return "TCurrencyField"; }
 };
 
-class BcdField : public Field {
+class ZORDA_DATA_EXPORT BcdField : public Field {
  public:
   BcdField(const QString& name, int precision = 18, int scale = 0)
       : Field(FieldType::Bcd, name, scale), precision_(precision) {}
@@ -189,7 +190,7 @@ class BcdField : public Field {
   bool currency_ = false;
 };
 
-class DateTimeField : public Field {
+class ZORDA_DATA_EXPORT DateTimeField : public Field {
  public:
   explicit DateTimeField(const QString& name) : Field(FieldType::DateTime, name, 0) {}
   const char* className() const override { return "TDateTimeField"; }
@@ -200,13 +201,13 @@ class DateTimeField : public Field {
   DateTimeField(FieldType t, const QString& name) : Field(t, name, 0) {}
 };
 
-class DateField : public DateTimeField {
+class ZORDA_DATA_EXPORT DateField : public DateTimeField {
  public:
   explicit DateField(const QString& name) : DateTimeField(FieldType::Date, name) {}
   const char* className() const override { return "TDateField"; }
 };
 
-class BlobField : public Field {
+class ZORDA_DATA_EXPORT BlobField : public Field {
  public:
   explicit BlobField(const QString& name) : Field(FieldType::Blob, name, 0) {}
   const char* className() const override { return "TBlobField"; }
@@ -216,7 +217,7 @@ class BlobField : public Field {
   BlobField(FieldType t, const QString& name) : Field(t, name, 0) {}
 };
 
-class MemoField : public BlobField {
+class ZORDA_DATA_EXPORT MemoField : public BlobField {
  public:
   explicit MemoField(const QString& name) : BlobField(FieldType::Memo, name) {}
   const char* className() const override { return "TMemoField"; }
@@ -224,6 +225,6 @@ class MemoField : public BlobField {
 };
 
 // A field of the class that belongs to the type.
-std::unique_ptr<Field> createField(FieldType type, const QString& name, int size = 0);
+ZORDA_DATA_EXPORT std::unique_ptr<Field> createField(FieldType type, const QString& name, int size = 0);
 
 }  // namespace zorda::data

@@ -1,6 +1,7 @@
 #pragma once
 // Data types of fields and parameters, and how a column's static Oracle type becomes a field type.
 
+#include "platform/data/zorda_data_export.h"
 #include "platform/engine/value.h"
 
 #include <QString>
@@ -33,7 +34,7 @@ enum class FieldType {
 //                    fields' provider flags when a query has no update object.
 enum class FieldMapping { AllNumbersFloat, FireDacRules };
 
-struct FieldDescription {
+struct ZORDA_DATA_EXPORT FieldDescription {
   FieldType type = FieldType::String;
   int size = 0;       // characters of a string field
   int precision = 0;  // BCD precision
@@ -41,18 +42,18 @@ struct FieldDescription {
   bool required = false;
 };
 
-FieldDescription describeColumn(const ora::OraType& type, FieldMapping mapping);
+ZORDA_DATA_EXPORT FieldDescription describeColumn(const ora::OraType& type, FieldMapping mapping);
 
 // The value a field of this type stores: QString, int, double, QDateTime or QByteArray; null stays null.
 // Text is read with the settings (decimal comma, short date). Throws DataError naming the text when it
 // does not convert.
-QVariant convertValue(const QVariant& v, FieldType type, const FormatSettings& settings);
+ZORDA_DATA_EXPORT QVariant convertValue(const QVariant& v, FieldType type, const FormatSettings& settings);
 
-const char* fieldTypeName(FieldType t);
+ZORDA_DATA_EXPORT const char* fieldTypeName(FieldType t);
 
 }  // namespace zorda::data
 
 namespace zorda::data {
 // Orders two stored values: null first, numbers by value, dates by time, texts by characters.
-int compareValues(const QVariant& a, const QVariant& b, bool caseInsensitive = false);
+ZORDA_DATA_EXPORT int compareValues(const QVariant& a, const QVariant& b, bool caseInsensitive = false);
 }  // namespace zorda::data

@@ -3,6 +3,8 @@
 // own (its connection owns them): nothing here is process-wide, so a library that changes its short
 // date format changes nobody else's.
 
+#include "platform/data/zorda_data_export.h"
+
 #include <QChar>
 #include <QDateTime>
 #include <QString>
@@ -10,7 +12,7 @@
 
 namespace zorda::data {
 
-struct FormatSettings {
+struct ZORDA_DATA_EXPORT FormatSettings {
   QChar decimalSeparator = QLatin1Char(',');
   QChar thousandSeparator = QLatin1Char('.');
   QString shortDateFormat = QStringLiteral("dd/mm/yyyy");  // the original's syntax (mm = month)

@@ -4,10 +4,11 @@
 // With cached updates it keeps the change log like a query; applying runs onUpdateRecord when set.
 
 #include "platform/data/dataset.h"
+#include "platform/data/zorda_data_export.h"
 
 namespace zorda::data {
 
-class MemTable : public DataSet {
+class ZORDA_DATA_EXPORT MemTable : public DataSet {
  public:
   MemTable() = default;
 

@@ -14,6 +14,7 @@
 // and see exactly the text and the binds that would reach the driver.
 
 #include "platform/data/driver.h"
+#include "platform/data/zorda_data_export.h"
 
 #include <QVariant>
 #include <memory>
@@ -22,7 +23,7 @@
 namespace zorda::data {
 
 // One statement at the ODBC boundary: positional binds only.
-class OdbcStatement {
+class ZORDA_DATA_EXPORT OdbcStatement {
  public:
   virtual ~OdbcStatement() = default;
   virtual void prepare(const QString& text) = 0;
@@ -37,7 +38,7 @@ class OdbcStatement {
   virtual void finish() = 0;
 };
 
-class OdbcBackend {
+class ZORDA_DATA_EXPORT OdbcBackend {
  public:
   virtual ~OdbcBackend() = default;
   virtual void open(const QString& source, const QString& user, const QString& password) = 0;
@@ -51,9 +52,9 @@ class OdbcBackend {
 };
 
 // The real backend on Qt's QODBC plugin.
-std::unique_ptr<OdbcBackend> createQtOdbcBackend();
+ZORDA_DATA_EXPORT std::unique_ptr<OdbcBackend> createQtOdbcBackend();
 
-class OdbcDriver : public Driver {
+class ZORDA_DATA_EXPORT OdbcDriver : public Driver {
  public:
   OdbcDriver();  // on the real backend
   explicit OdbcDriver(std::unique_ptr<OdbcBackend> backend);
@@ -75,6 +76,6 @@ class OdbcDriver : public Driver {
 };
 
 // The static type of an ODBC column (SQL type code, size and decimal digits) as the engine reports it.
-ora::OraType oraTypeOfOdbc(int sqlType, int size, int decimals, bool nullable);
+ZORDA_DATA_EXPORT ora::OraType oraTypeOfOdbc(int sqlType, int size, int decimals, bool nullable);
 
 }  // namespace zorda::data

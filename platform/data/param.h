@@ -6,6 +6,7 @@
 #include "platform/data/driver.h"
 #include "platform/data/fieldtype.h"
 #include "platform/data/formatsettings.h"
+#include "platform/data/zorda_data_export.h"
 
 #include <QDateTime>
 #include <QString>
@@ -15,7 +16,7 @@
 
 namespace zorda::data {
 
-class Param {
+class ZORDA_DATA_EXPORT Param {
  public:
   Param(const QString& name, FieldType type, ParamDirection direction,
         std::shared_ptr<const FormatSettings> settings);
@@ -64,7 +65,7 @@ class Param {
   std::shared_ptr<const FormatSettings> settings_;
 };
 
-class Params {
+class ZORDA_DATA_EXPORT Params {
  public:
   explicit Params(std::shared_ptr<const FormatSettings> settings = nullptr);
   Params(const Params&) = delete;

@@ -15,6 +15,7 @@
 #include "platform/data/param.h"
 #include "platform/data/sqllines.h"
 #include "platform/data/sqlparams.h"
+#include "platform/data/zorda_data_export.h"
 
 #include <memory>
 
@@ -25,7 +26,7 @@ class DataSource;
 class Result;
 class UpdateSql;
 
-class Query : public DataSet {
+class ZORDA_DATA_EXPORT Query : public DataSet {
  public:
   explicit Query(Connection* connection = nullptr);
   ~Query() override;

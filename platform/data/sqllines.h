@@ -2,13 +2,15 @@
 // A statement held as lines, as the framework edits it: markers are found, lines inserted, deleted and
 // replaced one by one. Every change tells the owner (a query closes and re-reads its parameters).
 
+#include "platform/data/zorda_data_export.h"
+
 #include <QString>
 #include <QStringList>
 #include <functional>
 
 namespace zorda::data {
 
-class SqlLines {
+class ZORDA_DATA_EXPORT SqlLines {
  public:
   SqlLines() = default;
   SqlLines(const SqlLines&) = delete;

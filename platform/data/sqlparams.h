@@ -4,13 +4,15 @@
 //   "::" is a literal colon (inactive named blocks hide their parameters this way);
 //   nothing inside string literals, quoted names or comments is a parameter, nor the ":" of ":=".
 
+#include "platform/data/zorda_data_export.h"
+
 #include <QString>
 #include <QStringList>
 #include <vector>
 
 namespace zorda::data {
 
-struct ParsedSql {
+struct ZORDA_DATA_EXPORT ParsedSql {
   struct Occurrence {
     int pos = 0;     // of the ':' in text
     int length = 0;  // ':' plus the name
@@ -25,9 +27,9 @@ struct ParsedSql {
   QString positionalText() const;
 };
 
-ParsedSql parseSql(const QString& sql);
+ZORDA_DATA_EXPORT ParsedSql parseSql(const QString& sql);
 
 // True when the statement holds nothing but comments and blanks: such update statements do nothing.
-bool isCommentOnly(const QString& sql);
+ZORDA_DATA_EXPORT bool isCommentOnly(const QString& sql);
 
 }  // namespace zorda::data

@@ -4,6 +4,7 @@
 // Result). After execProc() the OUT parameters hold what the routine left in them.
 
 #include "platform/data/param.h"
+#include "platform/data/zorda_data_export.h"
 
 #include <memory>
 
@@ -12,7 +13,7 @@ namespace zorda::data {
 class Connection;
 class Result;
 
-class StoredProc {
+class ZORDA_DATA_EXPORT StoredProc {
  public:
   explicit StoredProc(Connection* connection = nullptr);
   ~StoredProc();

@@ -10,6 +10,7 @@
 
 #include "platform/data/dataset.h"
 #include "platform/data/driver.h"
+#include "platform/data/zorda_data_export.h"
 
 #include <vector>
 
@@ -20,6 +21,6 @@ struct GeneratedUpdate {
   std::vector<BindValue> binds;  // one per parameter, in order
 };
 
-GeneratedUpdate generateUpdate(const DataSet& ds, UpdateKind kind, const QString& table);
+ZORDA_DATA_EXPORT GeneratedUpdate generateUpdate(const DataSet& ds, UpdateKind kind, const QString& table);
 
 }  // namespace zorda::data

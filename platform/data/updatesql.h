@@ -9,6 +9,7 @@
 #include "platform/data/param.h"
 #include "platform/data/sqllines.h"
 #include "platform/data/sqlparams.h"
+#include "platform/data/zorda_data_export.h"
 
 #include <memory>
 
@@ -17,7 +18,7 @@ namespace zorda::data {
 class Query;
 class Result;
 
-class UpdateSql {
+class ZORDA_DATA_EXPORT UpdateSql {
  public:
   UpdateSql();
   ~UpdateSql();

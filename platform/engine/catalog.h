@@ -4,6 +4,7 @@
 // expressions, expand "*", fill column defaults and name constraints in errors.
 
 #include "platform/engine/value.h"
+#include "platform/engine/zorda_engine_export.h"
 
 #include <QHash>
 #include <QString>
@@ -13,7 +14,7 @@
 
 namespace ora {
 
-struct CatalogColumn {
+struct ZORDA_ENGINE_EXPORT CatalogColumn {
   QString name;            // upper case
   OraType type;            // schema/table/column filled
   bool notNull = false;
@@ -22,7 +23,7 @@ struct CatalogColumn {
 
 enum class ConstraintKind { PrimaryKey, Unique, ForeignKey, Check, NotNull };
 
-struct CatalogConstraint {
+struct ZORDA_ENGINE_EXPORT CatalogConstraint {
   QString schema;          // owner of the constraint (the table's schema)
   QString name;            // upper case; generated SYS_Cnnnnnn when the DDL gave none
   ConstraintKind kind = ConstraintKind::Check;
@@ -35,7 +36,7 @@ struct CatalogConstraint {
   QString checkSql;        // Oracle text of a CHECK condition
 };
 
-struct CatalogTable {
+struct ZORDA_ENGINE_EXPORT CatalogTable {
   QString schema;          // upper case
   QString name;            // upper case
   QString sqliteName;      // name of the SQLite object: "SCHEMA.NAME" (quoted when emitted)
@@ -56,7 +57,7 @@ struct CatalogTable {
   int columnIndex(const QString& upperName) const;
 };
 
-struct CatalogSequence {
+struct ZORDA_ENGINE_EXPORT CatalogSequence {
   QString schema, name;
   qint64 increment = 1;
   qint64 start = 1;
@@ -65,7 +66,7 @@ struct CatalogSequence {
   bool cycle = false;
 };
 
-class Catalog {
+class ZORDA_ENGINE_EXPORT Catalog {
  public:
   virtual ~Catalog() = default;
 

@@ -13,6 +13,7 @@
 #include "platform/engine/nls.h"
 #include "platform/engine/oraerror.h"
 #include "platform/engine/value.h"
+#include "platform/engine/zorda_engine_export.h"
 
 #include <QHash>
 #include <QString>
@@ -28,7 +29,7 @@ class Statement;
 class Registry;
 
 // The database server's clock. SYSDATE reads it; tests pin it.
-class ServerClock {
+class ZORDA_ENGINE_EXPORT ServerClock {
  public:
   DateTimeUs now() const;  // local wall clock, or the pinned instant
   void pin(DateTimeUs at) { pinned_ = true; at_ = at; }
@@ -40,7 +41,7 @@ class ServerClock {
   DateTimeUs at_ = 0;
 };
 
-class Database : public std::enable_shared_from_this<Database> {
+class ZORDA_ENGINE_EXPORT Database : public std::enable_shared_from_this<Database> {
  public:
   virtual ~Database() = default;
 
@@ -63,7 +64,7 @@ class Database : public std::enable_shared_from_this<Database> {
 // mode... keyed by the stand-in's own names ("ZORDA.PKG_ZORDA.EMPRESA").
 using PackageState = QHash<QString, Value>;
 
-class Session {
+class ZORDA_ENGINE_EXPORT Session {
  public:
   virtual ~Session() = default;
 
@@ -99,7 +100,7 @@ class Session {
 };
 
 // One prepared statement or block.
-class Statement {
+class ZORDA_ENGINE_EXPORT Statement {
  public:
   enum class Kind { Query, Dml, Block, Ddl, Control };
   virtual ~Statement() = default;

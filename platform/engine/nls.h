@@ -1,11 +1,13 @@
 #pragma once
 // Per-session NLS settings. ZORDA.SET_NLS_PARAMETERS sets the Brazilian values the system relies on.
 
+#include "platform/engine/zorda_engine_export.h"
+
 #include <QString>
 
 namespace ora {
 
-struct Nls {
+struct ZORDA_ENGINE_EXPORT Nls {
   QChar decimalChar = QLatin1Char('.');  // NLS_NUMERIC_CHARACTERS, first character
   QChar groupChar = QLatin1Char(',');    // NLS_NUMERIC_CHARACTERS, second character
   QString dateFormat = QStringLiteral("DD-MON-RR");   // NLS_DATE_FORMAT

@@ -1,12 +1,14 @@
 #pragma once
 // Errors of the engine read like Oracle's: "ORA-00001: unique constraint (ZORDA_VEN.PK_ROMANEIO) violated".
 
+#include "platform/engine/zorda_engine_export.h"
+
 #include <QString>
 #include <stdexcept>
 
 namespace ora {
 
-class OraError : public std::runtime_error {
+class ZORDA_ENGINE_EXPORT OraError : public std::runtime_error {
  public:
   // code: the ORA number (1 for ORA-00001, 20001 for an application error); message without the prefix.
   // position: 1-based character offset in the statement text when the error belongs to a place, else -1.

@@ -5,6 +5,7 @@
 // TABLE(pkg.fn(...)).
 
 #include "platform/engine/value.h"
+#include "platform/engine/zorda_engine_export.h"
 
 #include <QHash>
 #include <QString>
@@ -17,7 +18,7 @@ class Session;
 
 enum class ParamMode { In, Out, InOut };
 
-struct RoutineParam {
+struct ZORDA_ENGINE_EXPORT RoutineParam {
   QString name;                 // upper case, for named (=>) arguments
   ParamMode mode = ParamMode::In;
   OraType type;
@@ -25,7 +26,7 @@ struct RoutineParam {
   Value defaultValue;
 };
 
-struct CallContext {
+struct ZORDA_ENGINE_EXPORT CallContext {
   Session& session;
   std::vector<Value>& args;     // one per declared parameter, defaults filled; OUT/IN OUT written back
   Value result;                 // function result
@@ -37,7 +38,7 @@ struct CallContext {
 
 using RoutineBody = std::function<void(CallContext&)>;
 
-struct Routine {
+struct ZORDA_ENGINE_EXPORT Routine {
   QString fullName;             // upper case, "ZORDA.PKG_ZORDA.GET_EMPRESA"
   std::vector<RoutineParam> params;
   bool isFunction = false;
@@ -47,7 +48,7 @@ struct Routine {
   RoutineBody body;
 };
 
-class Registry {
+class ZORDA_ENGINE_EXPORT Registry {
  public:
   // The process-wide registry; database/ registers its stand-ins into it at start.
   static Registry& global();

@@ -18,6 +18,7 @@
 
 #include "platform/engine/engine.h"
 #include "platform/engine/translator.h"
+#include "platform/engine/zorda_engine_export.h"
 
 #include <QString>
 #include <QStringList>
@@ -30,7 +31,7 @@ namespace ora {
 class Catalog;
 class Translator;
 
-class EngineSession : public Session {
+class ZORDA_ENGINE_INTERNAL_EXPORT EngineSession : public Session {
  public:
   // The session behind a public Session (every Session the engine creates is one).
   static EngineSession& of(Session& session) { return static_cast<EngineSession&>(session); }

@@ -4,6 +4,7 @@
 // engine's functions (functions.h) wherever SQLite's own behaviour differs from Oracle's.
 
 #include "platform/engine/value.h"
+#include "platform/engine/zorda_engine_export.h"
 
 #include <QString>
 #include <QStringList>
@@ -46,7 +47,7 @@ struct TranslatedStatement {
   std::vector<RowSource> rowSources;
 };
 
-class Translator {
+class ZORDA_ENGINE_INTERNAL_EXPORT Translator {
  public:
   Translator(const Catalog& catalog, const Registry& registry);
   ~Translator();

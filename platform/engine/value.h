@@ -10,6 +10,8 @@
 // Because a DATE is stored as text, only the static type of an expression tells a date from a
 // text; the translator carries those types and emits the right conversions.
 
+#include "platform/engine/zorda_engine_export.h"
+
 #include <QByteArray>
 #include <QDateTime>
 #include <QString>
@@ -32,7 +34,7 @@ enum class OraKind : quint8 {
 };
 
 // Static Oracle type of a column or expression, as a result set reports it.
-struct OraType {
+struct ZORDA_ENGINE_EXPORT OraType {
   OraKind kind = OraKind::Unknown;
   int length = 0;      // characters for VARCHAR2/CHAR/RAW, 0 when not known
   int precision = 0;   // NUMBER precision, 0 = not specified (plain NUMBER)
@@ -59,7 +61,7 @@ struct OraType {
   QString toString() const;
 };
 
-struct ColumnInfo {
+struct ZORDA_ENGINE_EXPORT ColumnInfo {
   QString name;  // as Oracle reports it: unquoted aliases upper-cased
   OraType type;
 };
@@ -67,18 +69,18 @@ struct ColumnInfo {
 // A DATE/TIMESTAMP value: microseconds since 1970-01-01 00:00:00, naive (no time zone).
 using DateTimeUs = qint64;
 
-DateTimeUs makeDateTime(int year, int month, int day, int hour = 0, int minute = 0, int second = 0,
+ZORDA_ENGINE_EXPORT DateTimeUs makeDateTime(int year, int month, int day, int hour = 0, int minute = 0, int second = 0,
                         int microsecond = 0);
-void splitDateTime(DateTimeUs v, int& year, int& month, int& day, int& hour, int& minute, int& second,
+ZORDA_ENGINE_EXPORT void splitDateTime(DateTimeUs v, int& year, int& month, int& day, int& hour, int& minute, int& second,
                    int& microsecond);
 // 'YYYY-MM-DD HH:MM:SS' (withFraction: '.ffffff' appended).
-QString isoText(DateTimeUs v, bool withFraction = false);
+ZORDA_ENGINE_EXPORT QString isoText(DateTimeUs v, bool withFraction = false);
 // Accepts exactly the storage forms above ('YYYY-MM-DD HH:MM:SS' with optional fraction, or 'YYYY-MM-DD').
-bool parseIsoText(QStringView text, DateTimeUs& out);
+ZORDA_ENGINE_EXPORT bool parseIsoText(QStringView text, DateTimeUs& out);
 // The same over the bytes SQLite returns (the storage forms are plain ASCII).
-bool parseIsoText(QLatin1String text, DateTimeUs& out);
-DateTimeUs fromQDateTime(const QDateTime& dt);
-QDateTime toQDateTime(DateTimeUs v);
+ZORDA_ENGINE_EXPORT bool parseIsoText(QLatin1String text, DateTimeUs& out);
+ZORDA_ENGINE_EXPORT DateTimeUs fromQDateTime(const QDateTime& dt);
+ZORDA_ENGINE_EXPORT QDateTime toQDateTime(DateTimeUs v);
 
 // Length limits of values. A text in SQL, and a PL/SQL VARCHAR2, holds at most kMaxTextBytes bytes of
 // UTF-8: Oracle's extended VARCHAR2 size, for literals (ORA-01704), for what functions and || build
@@ -89,11 +91,11 @@ constexpr qsizetype kMaxTextBytes = 32767;
 constexpr qsizetype kMaxLobBytes = qsizetype(64) * 1024 * 1024;
 
 // Bytes of a text in UTF-8, without converting it.
-qsizetype utf8Size(QStringView text);
+ZORDA_ENGINE_EXPORT qsizetype utf8Size(QStringView text);
 // True when the text is longer than kMaxTextBytes in UTF-8 (cheap for short texts).
-bool exceedsTextLimit(QStringView text);
+ZORDA_ENGINE_EXPORT bool exceedsTextLimit(QStringView text);
 
-class Value {
+class ZORDA_ENGINE_EXPORT Value {
  public:
   enum class Type : quint8 { Null, Integer, Real, Text, Date, Blob };
 
@@ -136,10 +138,10 @@ class Value {
 
 // Shortest decimal text of a double that reads back to the same double ("0.1", "1.005", "3.5"),
 // never with an exponent. Integral values print without a point.
-QString shortestDecimal(double v);
+ZORDA_ENGINE_EXPORT QString shortestDecimal(double v);
 
 // Rounds a double result of arithmetic to 15 significant digits so that 0.1 + 0.2 == 0.3 and sums of
 // two-decimal amounts stay exact to the cent.
-double cleanDecimal(double v);
+ZORDA_ENGINE_EXPORT double cleanDecimal(double v);
 
 }  // namespace ora

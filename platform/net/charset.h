@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/net/zorda_net_export.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -10,20 +12,20 @@ namespace zorda::net {
 enum class Charset { Utf8, Latin1, Windows1252 };
 
 // Encodes text; characters the charset cannot hold become '?'.
-QByteArray encodeText(const QString &text, Charset charset);
-QString decodeText(const QByteArray &bytes, Charset charset);
+ZORDA_NET_EXPORT QByteArray encodeText(const QString &text, Charset charset);
+ZORDA_NET_EXPORT QString decodeText(const QByteArray &bytes, Charset charset);
 
 // Maps a charset label ("utf-8", "ISO-8859-1", "windows-1252", "cp1252", "latin1"...) to a
 // Charset; returns false for an unknown or empty label and leaves *charset untouched.
-bool charsetFromName(const QByteArray &name, Charset *charset);
-QByteArray charsetName(Charset charset);
+ZORDA_NET_EXPORT bool charsetFromName(const QByteArray &name, Charset *charset);
+ZORDA_NET_EXPORT QByteArray charsetName(Charset charset);
 
 // The charset parameter of a Content-Type header value, empty when absent.
-QByteArray charsetParameter(const QByteArray &contentType);
+ZORDA_NET_EXPORT QByteArray charsetParameter(const QByteArray &contentType);
 
 // Whole-file text helpers for files exchanged with peers in their charsets. Reading throws
 // NetError(File) when the file cannot be read; writing replaces the file atomically.
-QString readTextFile(const QString &path, Charset charset);
-void writeTextFile(const QString &path, const QString &text, Charset charset);
+ZORDA_NET_EXPORT QString readTextFile(const QString &path, Charset charset);
+ZORDA_NET_EXPORT void writeTextFile(const QString &path, const QString &text, Charset charset);
 
 } // namespace zorda::net

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/net/httpmessage.h"
+#include "platform/net/zorda_net_export.h"
 
 #include <QList>
 #include <QSslCertificate>
@@ -9,7 +10,7 @@
 
 namespace zorda::net {
 
-struct HttpSettings
+struct ZORDA_NET_EXPORT HttpSettings
 {
     int connectTimeoutMs = 30000; // connecting, TLS handshake included
     int readTimeoutMs = 60000;    // longest silence of the peer once connected
@@ -40,7 +41,7 @@ struct HttpSettings
 // port, the next request carries no credentials: no Authorization, no Cookie and none of the
 // caller's custom headers (which often hold tokens); only neutral headers such as Accept and
 // User-Agent go on.
-class HttpClient
+class ZORDA_NET_EXPORT HttpClient
 {
 public:
     explicit HttpClient(const HttpSettings &settings = {});

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/net/charset.h"
+#include "platform/net/zorda_net_export.h"
 
 #include <QByteArray>
 #include <QList>
@@ -17,7 +18,7 @@ using HeaderList = QList<QPair<QByteArray, QByteArray>>;
 using FormFields = QList<QPair<QString, QString>>;
 
 // One HTTP request as the caller describes it. Bodies may go with any method.
-class HttpRequest
+class ZORDA_NET_EXPORT HttpRequest
 {
 public:
     enum class Auth { None, Basic, Bearer };
@@ -77,7 +78,7 @@ private:
 };
 
 // What came back: any HTTP status, with the headers and the body as received.
-class HttpResponse
+class ZORDA_NET_EXPORT HttpResponse
 {
 public:
     int status = 0;
@@ -94,6 +95,6 @@ public:
 
 // Form encoding as browsers do it: unreserved characters as they are, blanks as '+', every
 // other byte as %XX.
-QByteArray formUrlEncode(const FormFields &fields, Charset charset = Charset::Utf8);
+ZORDA_NET_EXPORT QByteArray formUrlEncode(const FormFields &fields, Charset charset = Charset::Utf8);
 
 } // namespace zorda::net

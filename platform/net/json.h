@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/net/zorda_net_export.h"
+
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -11,7 +13,7 @@
 
 namespace zorda::net {
 
-class JsonError : public std::runtime_error
+class ZORDA_NET_EXPORT JsonError : public std::runtime_error
 {
 public:
     explicit JsonError(const QString &message);
@@ -26,7 +28,7 @@ private:
 // member of that name" depend on the order of the text.
 //
 // Numbers keep their text, so a decimal read or written goes out exactly as it came in.
-class JsonValue
+class ZORDA_NET_EXPORT JsonValue
 {
 public:
     enum class Type { Null, Bool, Number, String, Array, Object };
@@ -100,8 +102,8 @@ using JsonRow = QList<QPair<QString, QVariant>>;
 
 // The dataset-to-JSON rules: keys in lower case, texts as strings, numbers as numbers, booleans
 // as booleans, dates and times as "yyyy-MM-dd hh:mm:ss" text, nulls (and invalid values) as null.
-JsonValue variantToJson(const QVariant &value);
-JsonValue rowToJson(const JsonRow &row);
-JsonValue rowsToJson(const QList<JsonRow> &rows);
+ZORDA_NET_EXPORT JsonValue variantToJson(const QVariant &value);
+ZORDA_NET_EXPORT JsonValue rowToJson(const JsonRow &row);
+ZORDA_NET_EXPORT JsonValue rowsToJson(const QList<JsonRow> &rows);
 
 } // namespace zorda::net

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/net/zorda_net_export.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -8,7 +10,7 @@ namespace zorda::net {
 
 // A multipart/form-data body. Part names and file names are UTF-8; text fields carry the
 // charset they were encoded in.
-class MultipartBody
+class ZORDA_NET_EXPORT MultipartBody
 {
 public:
     // A fixed boundary makes bodies comparable in tests; the default one is random.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/net/zorda_net_export.h"
+
 #include <QString>
 #include <stdexcept>
 
@@ -7,7 +9,7 @@ namespace zorda::net {
 
 // A failure of the transport itself: nothing (or nothing usable) came back from the peer.
 // HTTP error statuses are not NetErrors: they come back as a response for the caller to judge.
-class NetError : public std::runtime_error
+class ZORDA_NET_EXPORT NetError : public std::runtime_error
 {
 public:
     enum class Kind {

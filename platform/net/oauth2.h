@@ -1,11 +1,12 @@
 #pragma once
 
 #include "platform/net/httpclient.h"
+#include "platform/net/zorda_net_export.h"
 
 namespace zorda::net {
 
 // The OAuth2 resource-owner password grant ("grant_type=password").
-struct OAuth2PasswordGrant
+struct ZORDA_NET_EXPORT OAuth2PasswordGrant
 {
     QUrl tokenUrl;
     QString username;
@@ -15,7 +16,7 @@ struct OAuth2PasswordGrant
     QString scope;        // optional
 };
 
-struct OAuth2Token
+struct ZORDA_NET_EXPORT OAuth2Token
 {
     QString accessToken;
     QString tokenType;
@@ -23,7 +24,7 @@ struct OAuth2Token
     QString refreshToken;
 };
 
-struct OAuth2Result
+struct ZORDA_NET_EXPORT OAuth2Result
 {
     HttpResponse response; // as received, for the caller's log and messages
     OAuth2Token token;     // empty when the answer holds no "access_token"
@@ -33,9 +34,9 @@ struct OAuth2Result
 // Posts the form fields "password", "username" and "grant_type" (in that order, then "scope")
 // and reads the token members of a JSON answer. An error status or an answer without a token is
 // not thrown: ok() is false and the response tells why. Transport failures throw NetError.
-OAuth2Result requestPasswordGrant(HttpClient &client, const OAuth2PasswordGrant &grant);
+ZORDA_NET_EXPORT OAuth2Result requestPasswordGrant(HttpClient &client, const OAuth2PasswordGrant &grant);
 
 // Reads the token members out of a JSON token answer; empty token when it is no JSON object.
-OAuth2Token parseOAuth2Token(const QByteArray &body);
+ZORDA_NET_EXPORT OAuth2Token parseOAuth2Token(const QByteArray &body);
 
 } // namespace zorda::net

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/net/zorda_net_export.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -22,7 +24,7 @@ struct SmtpReply
 // three-digit code. A reply that grows past maxReplyBytes (pending bytes included) throws
 // NetError(ResponseTooLarge): servers say a few hundred bytes, and a peer that never ends its
 // line must not grow the buffer without end.
-class SmtpReplyReader
+class ZORDA_NET_EXPORT SmtpReplyReader
 {
 public:
     static constexpr qsizetype defaultMaxReplyBytes = 64 * 1024;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/net/neterror.h"
+#include "platform/net/zorda_net_export.h"
 
 #include <QList>
 #include <QSslCertificate>
@@ -15,7 +16,7 @@ enum class SmtpSecurity {
     ImplicitTls, // TLS from the first byte (usually port 465)
 };
 
-struct SmtpSettings
+struct ZORDA_NET_EXPORT SmtpSettings
 {
     QString host;
     quint16 port = 25;
@@ -32,7 +33,7 @@ struct SmtpSettings
     QString heloName = QStringLiteral("localhost");
 };
 
-struct MailMessage
+struct ZORDA_NET_EXPORT MailMessage
 {
     QString from;
     QStringList to;
@@ -47,7 +48,7 @@ struct MailMessage
 };
 
 // A refusal of the mail server, with its reply code and text.
-class SmtpError : public NetError
+class ZORDA_NET_EXPORT SmtpError : public NetError
 {
 public:
     SmtpError(int replyCode, const QString &message);
@@ -63,7 +64,7 @@ private:
 // Failures throw: NetError for the transport (refused, time-outs, TLS, a reply past
 // SmtpReplyReader's size limit), SmtpError when the server refuses a step (every recipient must be accepted, or nothing is sent). Credentials
 // never appear in the transcript or in any error text.
-class SmtpSender
+class ZORDA_NET_EXPORT SmtpSender
 {
 public:
     explicit SmtpSender(const SmtpSettings &settings);

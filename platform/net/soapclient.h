@@ -2,11 +2,12 @@
 
 #include "platform/net/httpclient.h"
 #include "platform/net/soapenvelope.h"
+#include "platform/net/zorda_net_export.h"
 
 namespace zorda::net {
 
 // Where and how one service is called; each service client fills one.
-struct SoapBinding
+struct ZORDA_NET_EXPORT SoapBinding
 {
     QUrl endpoint;
     SoapVersion version = SoapVersion::Soap11;
@@ -25,7 +26,7 @@ struct SoapBinding
 // A fault throws SoapFault; an error status without a fault throws NetError(Protocol);
 // transport failures throw NetError. The texts of the last request and answer stay readable for
 // the integration log, also after a failure.
-class SoapClient
+class ZORDA_NET_EXPORT SoapClient
 {
 public:
     SoapClient(HttpClient &http, const SoapBinding &binding);

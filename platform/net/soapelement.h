@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/net/zorda_net_export.h"
+
 #include <QByteArray>
 #include <QDate>
 #include <QDateTime>
@@ -11,7 +13,7 @@
 namespace zorda::net {
 
 // A qualified name: namespace URI and local name. An empty namespace means unqualified.
-struct QualifiedName
+struct ZORDA_NET_EXPORT QualifiedName
 {
     QString ns;
     QString name;
@@ -23,7 +25,7 @@ struct QualifiedName
 //
 // Each scalar element remembers its XML Schema type. The type is written (as xsi:type) only in
 // RPC/encoded messages; document/literal messages carry elements and text alone.
-class SoapElement
+class ZORDA_NET_EXPORT SoapElement
 {
 public:
     SoapElement() = default;

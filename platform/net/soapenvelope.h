@@ -2,6 +2,7 @@
 
 #include "platform/net/soapelement.h"
 #include "platform/net/xmldocument.h"
+#include "platform/net/zorda_net_export.h"
 
 #include <stdexcept>
 
@@ -15,12 +16,12 @@ inline const QString kEnvelope11 = QStringLiteral("http://schemas.xmlsoap.org/so
 inline const QString kEnvelope12 = QStringLiteral("http://www.w3.org/2003/05/soap-envelope");
 inline const QString kEncoding11 = QStringLiteral("http://schemas.xmlsoap.org/soap/encoding/");
 inline const QString kEncoding12 = QStringLiteral("http://www.w3.org/2003/05/soap-encoding");
-QString envelopeNamespace(SoapVersion version);
-QString encodingNamespace(SoapVersion version);
+ZORDA_NET_EXPORT QString envelopeNamespace(SoapVersion version);
+ZORDA_NET_EXPORT QString encodingNamespace(SoapVersion version);
 } // namespace soap
 
 // A fault answered by the peer; its text is what the user sees.
-class SoapFault : public std::runtime_error
+class ZORDA_NET_EXPORT SoapFault : public std::runtime_error
 {
 public:
     SoapFault(const QString &code, const QString &reason, const QString &detail);
@@ -41,7 +42,7 @@ private:
 // order of first use. In RPC/encoded messages the body's first element carries
 // soap:encodingStyle, scalars carry xsi:type and arrays the SOAP-encoding array type
 // (soapenc:arrayType="ns1:Item[3]" in 1.1, soapenc:itemType and soapenc:arraySize in 1.2).
-class SoapEnvelope
+class ZORDA_NET_EXPORT SoapEnvelope
 {
 public:
     static QByteArray write(SoapVersion version, SoapStyle style, const QList<SoapElement> &headerElements,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/net/charset.h"
+#include "platform/net/zorda_net_export.h"
 
 #include <QDomDocument>
 #include <QDomElement>
@@ -11,7 +12,7 @@
 
 namespace zorda::net {
 
-class XmlError : public std::runtime_error
+class ZORDA_NET_EXPORT XmlError : public std::runtime_error
 {
 public:
     explicit XmlError(const QString &message);
@@ -28,7 +29,7 @@ private:
 // ("ns2:cSit" and "cSit" are the same step); "*" matches any element; "name[2]" takes the
 // second match (from 1). Reading a path that is not there gives an empty text or a null node,
 // never an error: the peers leave out what they have nothing to say about.
-class XmlNode
+class ZORDA_NET_EXPORT XmlNode
 {
 public:
     XmlNode() = default;
@@ -53,7 +54,7 @@ private:
     QDomElement m_element;
 };
 
-class XmlDocument
+class ZORDA_NET_EXPORT XmlDocument
 {
 public:
     // Honours the encoding of the XML declaration, Windows-1252 and ISO-8859-1 included; a

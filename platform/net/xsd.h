@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/net/zorda_net_export.h"
+
 #include <QByteArray>
 #include <QDate>
 #include <QDateTime>
@@ -13,15 +15,15 @@ inline const QString kInstanceNamespace = QStringLiteral("http://www.w3.org/2001
 
 // "2024-05-31T14:03:00", milliseconds only when not zero, then "Z" for UTC or the offset
 // ("-03:00") for local and offset times.
-QString dateTime(const QDateTime &value);
+ZORDA_NET_EXPORT QString dateTime(const QDateTime &value);
 // Reads a dateTime with or without fraction (any number of digits) and offset; a value without
 // offset is local time. Invalid QDateTime when the text is no dateTime.
-QDateTime parseDateTime(const QString &text);
-QString date(const QDate &value); // "2024-05-31"
-QString boolean(bool value);      // "true" / "false"
-QString number(double value);     // shortest text that reads back the same, decimal point
+ZORDA_NET_EXPORT QDateTime parseDateTime(const QString &text);
+ZORDA_NET_EXPORT QString date(const QDate &value); // "2024-05-31"
+ZORDA_NET_EXPORT QString boolean(bool value);      // "true" / "false"
+ZORDA_NET_EXPORT QString number(double value);     // shortest text that reads back the same, decimal point
 
 // Standard base64 broken into lines of 76 characters separated by CR LF.
-QByteArray base64Lines(const QByteArray &data);
+ZORDA_NET_EXPORT QByteArray base64Lines(const QByteArray &data);
 
 } // namespace zorda::net::xsd

@@ -3,6 +3,7 @@
 // paging buttons and keys, print.
 
 #include "platform/printing/reportpage.h"
+#include "platform/printing/zorda_printing_export.h"
 
 #include <QDialog>
 
@@ -16,7 +17,7 @@ namespace zorda::printing {
 
 class Report;
 
-class TF_Preview : public QDialog
+class ZORDA_PRINTING_EXPORT TF_Preview : public QDialog
 {
     Q_OBJECT
 public:

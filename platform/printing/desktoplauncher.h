@@ -2,12 +2,14 @@
 // Opening and printing a file through the desktop (xdg-open, lp) in place of the shell's "open"
 // and "print" verbs. Replaceable: RecordingLauncher records the requests instead of launching.
 
+#include "platform/printing/zorda_printing_export.h"
+
 #include <QList>
 #include <QString>
 
 namespace zorda::printing {
 
-class DesktopLauncher
+class ZORDA_PRINTING_EXPORT DesktopLauncher
 {
 public:
     virtual ~DesktopLauncher();
@@ -22,7 +24,7 @@ public:
 };
 
 // xdg-open and lp, started without a shell; throws PrintError when they cannot start or lp fails.
-class SystemLauncher : public DesktopLauncher
+class ZORDA_PRINTING_EXPORT SystemLauncher : public DesktopLauncher
 {
 public:
     void open(const QString &fileName) override;
@@ -30,7 +32,7 @@ public:
 };
 
 // Records the requests; installs itself for its lifetime.
-class RecordingLauncher : public DesktopLauncher
+class ZORDA_PRINTING_EXPORT RecordingLauncher : public DesktopLauncher
 {
 public:
     RecordingLauncher();

@@ -9,6 +9,8 @@
 // Output follows the Brazilian settings: decimal comma, thousands point, dd/mm/yyyy, Portuguese
 // month and day names. Only QtCore is used, so every layer may call it.
 
+#include "platform/printing/zorda_printing_export.h"
+
 #include <QChar>
 #include <QDateTime>
 #include <QString>
@@ -18,11 +20,11 @@ namespace zorda::printing {
 // Formats a number with a mask. An empty mask gives the general form (up to 15 significant
 // digits). Rounding is half away from zero on the value's 15 significant digits, so 1.005 with
 // "0.00" gives "1,01" as the users' amounts expect.
-QString formatNumber(double value, const QString &fmt, QChar decimalSep = QLatin1Char(','),
+ZORDA_PRINTING_EXPORT QString formatNumber(double value, const QString &fmt, QChar decimalSep = QLatin1Char(','),
                      QChar thousandSep = QLatin1Char('.'));
 
 // Formats a date and time with a mask; a null date and time gives an empty text.
 // An empty mask gives "c" (short date, then the time when it is not midnight).
-QString formatDateTime(const QDateTime &value, const QString &fmt);
+ZORDA_PRINTING_EXPORT QString formatDateTime(const QDateTime &value, const QString &fmt);
 
 } // namespace zorda::printing

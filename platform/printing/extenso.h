@@ -8,11 +8,13 @@
 // The currency words are options; callers that word a day or a year set them blank and get the
 // number alone followed by one blank ("quinze "), which is what their texts are joined to.
 
+#include "platform/printing/zorda_printing_export.h"
+
 #include <QString>
 
 namespace zorda::printing {
 
-class TExtenso
+class ZORDA_PRINTING_EXPORT TExtenso
 {
 public:
     double Value = 0;

@@ -2,6 +2,8 @@
 // The page model of the matrix printer: what a layout placed, page by page. Every back end
 // (capture, spooler, PDF, raw ESC/P, preview) works from it.
 
+#include "platform/printing/zorda_printing_export.h"
+
 #include <QFlags>
 #include <QList>
 #include <QString>
@@ -30,15 +32,15 @@ enum class TTipoFonte : unsigned {
 Q_DECLARE_FLAGS(TTiposFonte, TTipoFonte)
 Q_DECLARE_OPERATORS_FOR_FLAGS(TTiposFonte)
 
-double linesPerInch(TLinha lpp);
-double charsPerInch(TSize size);
+ZORDA_PRINTING_EXPORT double linesPerInch(TLinha lpp);
+ZORDA_PRINTING_EXPORT double charsPerInch(TSize size);
 // Pitch in characters per inch of text in the given styles on a page of the given default pitch:
 // a comp style sets its own pitch, expanded doubles the width of whatever pitch applies.
-double textCharsPerInch(TSize pageDefault, TTiposFonte styles);
+ZORDA_PRINTING_EXPORT double textCharsPerInch(TSize pageDefault, TTiposFonte styles);
 // "negrito+expandido"; "normal" for none.
-QString stylesName(TTiposFonte styles);
+ZORDA_PRINTING_EXPORT QString stylesName(TTiposFonte styles);
 
-struct MatrixText
+struct ZORDA_PRINTING_EXPORT MatrixText
 {
     int line = 0;   // from 1
     int column = 0; // from 1, in characters of the page's default pitch
@@ -46,7 +48,7 @@ struct MatrixText
     TTiposFonte styles;
 };
 
-struct MatrixPage
+struct ZORDA_PRINTING_EXPORT MatrixPage
 {
     int lines = 0;
     int columns = 0;
@@ -62,7 +64,7 @@ struct MatrixPage
     QStringList placedTexts() const;
 };
 
-struct MatrixDocument
+struct ZORDA_PRINTING_EXPORT MatrixDocument
 {
     QString title;
     QList<MatrixPage> pages;
@@ -70,6 +72,6 @@ struct MatrixDocument
 };
 
 // Replaces accented and special letters with plain ones ("Ação" -> "Acao", "º" -> "o").
-QString stripAccents(const QString &text);
+ZORDA_PRINTING_EXPORT QString stripAccents(const QString &text);
 
 } // namespace zorda::printing

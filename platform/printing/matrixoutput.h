@@ -3,6 +3,7 @@
 // in tests and reviews.
 
 #include "platform/printing/matrixdocument.h"
+#include "platform/printing/zorda_printing_export.h"
 
 #include <QByteArray>
 #include <QList>
@@ -15,7 +16,7 @@ namespace zorda::printing {
 
 // Destination of a matrix document, as recorded by the capture: "preview", "spooler:<printer>"
 // ("spooler:" for the default printer), "port:<port>" or "pdf:<file>".
-struct MatrixDestination
+struct ZORDA_PRINTING_EXPORT MatrixDestination
 {
     enum class Kind { Preview, Spooler, Port, Pdf };
     Kind kind = Kind::Spooler;
@@ -24,7 +25,7 @@ struct MatrixDestination
     QString toString() const;
 };
 
-struct CapturedDocument
+struct ZORDA_PRINTING_EXPORT CapturedDocument
 {
     MatrixDocument document;
     MatrixDestination destination;
@@ -34,7 +35,7 @@ struct CapturedDocument
 // file or the preview is recorded here instead (the preview dialog itself is still asked, through
 // PrintDialogs). Setting the environment variable ZORDA_MATRIX_CAPTURE_DIR has every process
 // write its documents as text files there instead of printing them.
-class MatrixCapture
+class ZORDA_PRINTING_EXPORT MatrixCapture
 {
 public:
     // directory: when not empty, each document is also written there as "documento-NNN.txt".
@@ -61,16 +62,16 @@ private:
 
 // Sends a finished document to a real destination (or to the capture when one is active).
 // Preview is not handled here: the printer component asks PrintDialogs for it.
-void sendMatrixDocument(const MatrixDocument &document, const MatrixDestination &destination);
+ZORDA_PRINTING_EXPORT void sendMatrixDocument(const MatrixDocument &document, const MatrixDestination &destination);
 
 // Draws the pages on a paint device: each character sits at its exact column and line position,
 // whatever the font's own metrics, so forms line up on paper as they did on the dot-matrix printer.
-void renderMatrixPage(QPainter &painter, const MatrixPage &page, double dpiX, double dpiY);
-void printMatrixDocument(const MatrixDocument &document, QPrinter &printer);
-void writeMatrixPdf(const MatrixDocument &document, const QString &fileName);
+ZORDA_PRINTING_EXPORT void renderMatrixPage(QPainter &painter, const MatrixPage &page, double dpiX, double dpiY);
+ZORDA_PRINTING_EXPORT void printMatrixDocument(const MatrixDocument &document, QPrinter &printer);
+ZORDA_PRINTING_EXPORT void writeMatrixPdf(const MatrixDocument &document, const QString &fileName);
 
 // Raw bytes for an Epson ESC/P printer: page length, line spacing, pitch, absolute horizontal
 // positions (so overlapping texts are all struck), styles, and a form feed per page.
-QByteArray encodeEscP(const MatrixDocument &document);
+ZORDA_PRINTING_EXPORT QByteArray encodeEscP(const MatrixDocument &document);
 
 } // namespace zorda::printing

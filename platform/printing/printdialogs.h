@@ -4,6 +4,7 @@
 // printer set-up, the printer dialog and the previews answer from it.
 
 #include "platform/printing/matrixdocument.h"
+#include "platform/printing/zorda_printing_export.h"
 
 #include <QList>
 #include <QString>
@@ -16,7 +17,7 @@ class Report;
 struct ReportPages;
 
 // What the matrix printer's set-up dialog lets the operator choose.
-struct MatrixSetupChoice
+struct ZORDA_PRINTING_EXPORT MatrixSetupChoice
 {
     QString printerName; // empty = the system's default printer
     bool preview = false;
@@ -24,7 +25,7 @@ struct MatrixSetupChoice
 };
 
 // What a printer dialog (the print forms' and layouts' PrintDialog1) lets the operator choose.
-struct PrinterChoice
+struct ZORDA_PRINTING_EXPORT PrinterChoice
 {
     QString printerName;
     int copies = 1;
@@ -32,7 +33,7 @@ struct PrinterChoice
     int toPage = 0;
 };
 
-class PrintDialogs
+class ZORDA_PRINTING_EXPORT PrintDialogs
 {
 public:
     virtual ~PrintDialogs();
@@ -55,7 +56,7 @@ public:
 };
 
 // The Qt dialogs: QPrintDialog-based set-up, the matrix preview window and TF_Preview.
-class QtPrintDialogs : public PrintDialogs
+class ZORDA_PRINTING_EXPORT QtPrintDialogs : public PrintDialogs
 {
 public:
     bool matrixSetup(MatrixSetupChoice &choice) override;
@@ -65,7 +66,7 @@ public:
 };
 
 // Dialogs answering from a script, recording what was asked. Installs itself for its lifetime.
-class ScriptedPrintDialogs : public PrintDialogs
+class ZORDA_PRINTING_EXPORT ScriptedPrintDialogs : public PrintDialogs
 {
 public:
     ScriptedPrintDialogs();

@@ -8,12 +8,14 @@
 //   "/dev/usb/lp0"          a device (or file) the bytes are written to, or
 //   "fila:<queue>"          a print queue, fed raw through "lp -d <queue> -o raw".
 
+#include "platform/printing/zorda_printing_export.h"
+
 #include <QByteArray>
 #include <QString>
 
 namespace zorda::printing {
 
-class PrinterPorts
+class ZORDA_PRINTING_EXPORT PrinterPorts
 {
 public:
     // Where the port leads; empty when it is not configured.

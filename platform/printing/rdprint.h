@@ -15,13 +15,14 @@
 // component does it too.
 
 #include "platform/printing/matrixdocument.h"
+#include "platform/printing/zorda_printing_export.h"
 
 #include <QString>
 #include <functional>
 
 namespace zorda::printing {
 
-class TRDprint
+class ZORDA_PRINTING_EXPORT TRDprint
 {
 public:
     TRDprint();

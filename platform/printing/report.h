@@ -13,6 +13,7 @@
 #include "platform/printing/printdialogs.h"
 #include "platform/printing/reportpage.h"
 #include "platform/printing/reportrowsource.h"
+#include "platform/printing/zorda_printing_export.h"
 
 #include <QDateTime>
 #include <QMarginsF>
@@ -29,7 +30,7 @@ class Report;
 
 enum class SystemField { Date, Time, DateTime, PageNumber, PageCount, PageNofM };
 
-struct ReportItem
+struct ZORDA_PRINTING_EXPORT ReportItem
 {
     enum class Kind { Label, DataField, Memo, System, Line, Box, Image, Barcode, SubReport };
 
@@ -68,7 +69,7 @@ struct ReportItem
     static ReportItem sub(const QString &name, const QRectF &rect, std::shared_ptr<Report> report);
 };
 
-struct ReportBand
+struct ZORDA_PRINTING_EXPORT ReportBand
 {
     QString name;
     double height = 0; // mm; 0 with no items = the band is absent
@@ -87,7 +88,7 @@ struct ReportBand
     bool isEmpty() const { return height <= 0 && items.isEmpty(); }
 };
 
-struct ReportGroup
+struct ZORDA_PRINTING_EXPORT ReportGroup
 {
     QString name;
     QString field;                                      // the group breaks when this field changes
@@ -98,7 +99,7 @@ struct ReportGroup
     bool reprintHeader = false; // the header repeats at the top of a page the group continues on
 };
 
-class Report
+class ZORDA_PRINTING_EXPORT Report
 {
 public:
     Report();
@@ -152,7 +153,7 @@ private:
 };
 
 // While an instance lives, printed reports are recorded here instead of reaching a printer.
-class ReportCapture
+class ZORDA_PRINTING_EXPORT ReportCapture
 {
 public:
     ReportCapture();
@@ -175,8 +176,8 @@ private:
 };
 
 // Selects the pages of a range (1-based, 0 = open end).
-ReportPages selectPageRange(const ReportPages &pages, int fromPage, int toPage);
-void printReportPages(const ReportPages &pages, QPrinter &printer);
-void writeReportPdf(const ReportPages &pages, const QString &fileName);
+ZORDA_PRINTING_EXPORT ReportPages selectPageRange(const ReportPages &pages, int fromPage, int toPage);
+ZORDA_PRINTING_EXPORT void printReportPages(const ReportPages &pages, QPrinter &printer);
+ZORDA_PRINTING_EXPORT void writeReportPdf(const ReportPages &pages, const QString &fileName);
 
 } // namespace zorda::printing

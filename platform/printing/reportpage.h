@@ -2,6 +2,8 @@
 // The page model of a report: every item of every page with its place in millimetres from the
 // page's top-left corner. Printing, PDF export and the preview paint it; tests read it.
 
+#include "platform/printing/zorda_printing_export.h"
+
 #include <QColor>
 #include <QFont>
 #include <QImage>
@@ -17,7 +19,7 @@ namespace zorda::printing {
 
 enum class BarcodeType { Interleaved2of5, Code128 };
 
-struct ReportPageItem
+struct ZORDA_PRINTING_EXPORT ReportPageItem
 {
     enum class Kind { Text, Line, Box, Image, Barcode };
     Kind kind = Kind::Text;
@@ -36,7 +38,7 @@ struct ReportPageItem
     bool barcodeShowText = false;
 };
 
-struct ReportPage
+struct ZORDA_PRINTING_EXPORT ReportPage
 {
     QSizeF size; // mm
     QList<ReportPageItem> items;
@@ -48,7 +50,7 @@ struct ReportPage
     QList<const ReportPageItem *> findAll(const QString &name) const;
 };
 
-struct ReportPages
+struct ZORDA_PRINTING_EXPORT ReportPages
 {
     QString title;
     int copies = 1;
@@ -56,10 +58,10 @@ struct ReportPages
 };
 
 // Paints one page; `dotsPerMm` is the device's resolution.
-void renderReportPage(QPainter &painter, const ReportPage &page, double dotsPerMm);
+ZORDA_PRINTING_EXPORT void renderReportPage(QPainter &painter, const ReportPage &page, double dotsPerMm);
 
 // The bars of a bar code scaled into its rectangle (mm); throws PrintError when the data cannot
 // be encoded in that symbology.
-QList<QRectF> barcodeBars(BarcodeType type, const QString &data, const QRectF &rect);
+ZORDA_PRINTING_EXPORT QList<QRectF> barcodeBars(BarcodeType type, const QString &data, const QRectF &rect);
 
 } // namespace zorda::printing

@@ -2,6 +2,8 @@
 // The rows a report walks. The data access layer's dataset adapts to it; VectorRowSource holds
 // rows in memory.
 
+#include "platform/printing/zorda_printing_export.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -9,7 +11,7 @@
 
 namespace zorda::printing {
 
-class ReportRowSource
+class ZORDA_PRINTING_EXPORT ReportRowSource
 {
 public:
     virtual ~ReportRowSource();
@@ -21,7 +23,7 @@ public:
     virtual QString fieldDisplayText(const QString &field) const = 0;
 };
 
-class VectorRowSource : public ReportRowSource
+class ZORDA_PRINTING_EXPORT VectorRowSource : public ReportRowSource
 {
 public:
     VectorRowSource() = default;

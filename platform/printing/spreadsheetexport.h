@@ -8,13 +8,14 @@
 // actually written is returned, and callers show or mention that one.
 
 #include "platform/printing/reportrowsource.h"
+#include "platform/printing/zorda_printing_export.h"
 
 #include <QString>
 #include <QStringList>
 
 namespace zorda::printing {
 
-class SpreadsheetExport
+class ZORDA_PRINTING_EXPORT SpreadsheetExport
 {
 public:
     // The width a column has unless it is set (characters of the default font).

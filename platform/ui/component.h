@@ -14,6 +14,8 @@
 // TApplication is the library's application object: its exception handler, its format settings, its
 // language and its singletons belong to that library only (a host may load several libraries).
 
+#include "platform/ui/zorda_ui_export.h"
+
 #include <QChar>
 #include <QtCore/qnamespace.h>
 #include <QHash>
@@ -43,7 +45,7 @@ using TKeyPressEvent = std::function<void(TComponent* Sender, QChar& Key)>;
 // Key: the original's virtual key code (keys.h); Shift: Qt's modifiers.
 using TKeyEvent = std::function<void(TComponent* Sender, int& Key, Qt::KeyboardModifiers Shift)>;
 
-class TComponent {
+class ZORDA_UI_EXPORT TComponent {
  public:
   explicit TComponent(TComponent* owner = nullptr, const QString& name = QString());
   virtual ~TComponent();
@@ -97,13 +99,13 @@ class TComponent {
 };
 
 // The text an exception carries for the user (DataError, PrintError, ui::Error and what()).
-QString exceptionText(const std::exception& e);
+ZORDA_UI_EXPORT QString exceptionText(const std::exception& e);
 // Aborts that end an action without any message: the data layer's SilentAbort, the printing layer's
 // PrintCancelled and EAbort.
-bool isSilentAbort(const std::exception_ptr& e);
+ZORDA_UI_EXPORT bool isSilentAbort(const std::exception_ptr& e);
 
 // An error with the text the user must see.
-class Error : public std::runtime_error {
+class ZORDA_UI_EXPORT Error : public std::runtime_error {
  public:
   explicit Error(const QString& text);
   const QString& text() const { return text_; }
@@ -113,15 +115,15 @@ class Error : public std::runtime_error {
 };
 
 // The kit's own silent abort (Abort in the original).
-class EAbort : public std::exception {
+class ZORDA_UI_EXPORT EAbort : public std::exception {
  public:
   const char* what() const noexcept override { return "Operation aborted"; }
 };
-[[noreturn]] void Abort();
+[[noreturn]] ZORDA_UI_EXPORT void Abort();
 
 using TExceptionEvent = std::function<void(TComponent* Sender, const std::exception& E)>;
 
-class TApplication : public TComponent {
+class ZORDA_UI_EXPORT TApplication : public TComponent {
  public:
   // name: the library's name ("PatchFaturamento"); it also scopes the library's connections.
   explicit TApplication(const QString& name);
@@ -204,9 +206,9 @@ class LibraryGlobal {
 
 // Runs a handler as the event loop does: inside the owning library's scope, exceptions to its
 // handler. Returns false when the handler raised.
-bool dispatchEvent(TComponent* component, const std::function<void()>& handler);
+ZORDA_UI_EXPORT bool dispatchEvent(TComponent* component, const std::function<void()>& handler);
 
 // Frees a component (Free / Release in the original: nothing happens for nullptr).
-void FreeAndNil(TComponent*& c);
+ZORDA_UI_EXPORT void FreeAndNil(TComponent*& c);
 
 }  // namespace zorda::ui

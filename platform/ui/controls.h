@@ -7,6 +7,7 @@
 
 #include "platform/ui/form.h"
 #include "platform/ui/keys.h"
+#include "platform/ui/zorda_ui_export.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -79,7 +80,7 @@ class TEventControl : public TWidgetControl<QBase> {
   }
 };
 
-class TLabel : public TWidgetControl<QLabel> {
+class ZORDA_UI_EXPORT TLabel : public TWidgetControl<QLabel> {
  public:
   TLabel(TComponent* owner, QWidget* parent, const QString& name, const QString& caption = QString());
   const char* className() const override { return "TLabel"; }
@@ -87,7 +88,7 @@ class TLabel : public TWidgetControl<QLabel> {
   void setCaption(const QString& c) { setText(c); }
 };
 
-class TPanel : public TWidgetControl<QFrame> {
+class ZORDA_UI_EXPORT TPanel : public TWidgetControl<QFrame> {
  public:
   TPanel(TComponent* owner, QWidget* parent, const QString& name, const QString& caption = QString());
   const char* className() const override { return "TPanel"; }
@@ -101,13 +102,13 @@ class TPanel : public TWidgetControl<QFrame> {
 
 // A movable splitter between two areas (the original's TSplitter and DevExpress's cxSplitter): the
 // areas are added in order; Vertical lays them one above the other.
-class TSplitter : public TWidgetControl<QSplitter> {
+class ZORDA_UI_EXPORT TSplitter : public TWidgetControl<QSplitter> {
  public:
   TSplitter(TComponent* owner, QWidget* parent, const QString& name, bool Vertical = true);
   const char* className() const override { return "TSplitter"; }
 };
 
-class TGroupBox : public TWidgetControl<QGroupBox> {
+class ZORDA_UI_EXPORT TGroupBox : public TWidgetControl<QGroupBox> {
  public:
   TGroupBox(TComponent* owner, QWidget* parent, const QString& name, const QString& caption = QString());
   const char* className() const override { return "TGroupBox"; }
@@ -115,7 +116,7 @@ class TGroupBox : public TWidgetControl<QGroupBox> {
   void setCaption(const QString& c) { setTitle(c); }
 };
 
-class TBevel : public TWidgetControl<QFrame> {
+class ZORDA_UI_EXPORT TBevel : public TWidgetControl<QFrame> {
  public:
   TBevel(TComponent* owner, QWidget* parent, const QString& name);
   const char* className() const override { return "TBevel"; }
@@ -143,7 +144,7 @@ class TClickControl : public TEventControl<QBase> {
   }
 };
 
-class TSpeedButton : public TClickControl<QToolButton> {
+class ZORDA_UI_EXPORT TSpeedButton : public TClickControl<QToolButton> {
  public:
   TSpeedButton(TComponent* owner, QWidget* parent, const QString& name, const QString& caption = QString());
   const char* className() const override { return "TSpeedButton"; }
@@ -152,7 +153,7 @@ class TSpeedButton : public TClickControl<QToolButton> {
   void setGlyphAbove(bool above);
 };
 
-class TToolButton : public TClickControl<QToolButton> {
+class ZORDA_UI_EXPORT TToolButton : public TClickControl<QToolButton> {
  public:
   enum class Style { tbsButton, tbsSeparator, tbsDivider };
   TToolButton(TComponent* owner, QWidget* parent, const QString& name, const QString& caption = QString(),
@@ -164,7 +165,7 @@ class TToolButton : public TClickControl<QToolButton> {
   Style style_;
 };
 
-class TButton : public TClickControl<QPushButton> {
+class ZORDA_UI_EXPORT TButton : public TClickControl<QPushButton> {
  public:
   TButton(TComponent* owner, QWidget* parent, const QString& name, const QString& caption = QString());
   const char* className() const override { return "TButton"; }
@@ -172,20 +173,20 @@ class TButton : public TClickControl<QPushButton> {
 
 // DevExpress's button: a kind of its own, so the routines that switch controls by class
 // (HabilitaControles) leave it alone, as they leave the original's.
-class TcxButton : public TButton {
+class ZORDA_UI_EXPORT TcxButton : public TButton {
  public:
   using TButton::TButton;
   const char* className() const override { return "TcxButton"; }
 };
 
-class TBitBtn : public TClickControl<QPushButton> {
+class ZORDA_UI_EXPORT TBitBtn : public TClickControl<QPushButton> {
  public:
   TBitBtn(TComponent* owner, QWidget* parent, const QString& name, const QString& caption = QString());
   const char* className() const override { return "TBitBtn"; }
 };
 
 // A tool bar: its buttons line up from the left, each ButtonWidth x ButtonHeight.
-class TToolBar : public TWidgetControl<QFrame> {
+class ZORDA_UI_EXPORT TToolBar : public TWidgetControl<QFrame> {
  public:
   TToolBar(TComponent* owner, QWidget* parent, const QString& name);
   const char* className() const override { return "TToolBar"; }
@@ -199,7 +200,7 @@ class TToolBar : public TWidgetControl<QFrame> {
   QHBoxLayout* layout_;
 };
 
-class TEdit : public TEventControl<QLineEdit> {
+class ZORDA_UI_EXPORT TEdit : public TEventControl<QLineEdit> {
  public:
   TEdit(TComponent* owner, QWidget* parent, const QString& name);
   const char* className() const override { return "TEdit"; }
@@ -213,9 +214,9 @@ class TEdit : public TEventControl<QLineEdit> {
 };
 
 // The original's edit mask as a Qt input mask ("!99/99/9999;1;_" -> "99/99/9999;_").
-QString qtInputMask(const QString& editMask);
+ZORDA_UI_EXPORT QString qtInputMask(const QString& editMask);
 
-class TMaskEdit : public TEventControl<QLineEdit> {
+class ZORDA_UI_EXPORT TMaskEdit : public TEventControl<QLineEdit> {
  public:
   TMaskEdit(TComponent* owner, QWidget* parent, const QString& name);
   const char* className() const override { return "TMaskEdit"; }
@@ -230,7 +231,7 @@ class TMaskEdit : public TEventControl<QLineEdit> {
   QString editMask_;
 };
 
-class TMemo : public TEventControl<QPlainTextEdit> {
+class ZORDA_UI_EXPORT TMemo : public TEventControl<QPlainTextEdit> {
  public:
   TMemo(TComponent* owner, QWidget* parent, const QString& name);
   const char* className() const override { return "TMemo"; }
@@ -243,7 +244,7 @@ class TMemo : public TEventControl<QPlainTextEdit> {
   TNotifyEvent OnChange;
 };
 
-class TCheckBox : public TEventControl<QCheckBox> {
+class ZORDA_UI_EXPORT TCheckBox : public TEventControl<QCheckBox> {
  public:
   TCheckBox(TComponent* owner, QWidget* parent, const QString& name, const QString& caption = QString());
   const char* className() const override { return "TCheckBox"; }
@@ -253,7 +254,7 @@ class TCheckBox : public TEventControl<QCheckBox> {
   TNotifyEvent OnClick;
 };
 
-class TRadioButton : public TEventControl<QRadioButton> {
+class ZORDA_UI_EXPORT TRadioButton : public TEventControl<QRadioButton> {
  public:
   TRadioButton(TComponent* owner, QWidget* parent, const QString& name, const QString& caption = QString());
   const char* className() const override { return "TRadioButton"; }
@@ -263,7 +264,7 @@ class TRadioButton : public TEventControl<QRadioButton> {
 };
 
 // A group box of radio buttons, one per item; ItemIndex -1 when none is chosen.
-class TRadioGroup : public TWidgetControl<QGroupBox> {
+class ZORDA_UI_EXPORT TRadioGroup : public TWidgetControl<QGroupBox> {
  public:
   TRadioGroup(TComponent* owner, QWidget* parent, const QString& name, const QString& caption = QString());
   const char* className() const override { return "TRadioGroup"; }
@@ -280,7 +281,7 @@ class TRadioGroup : public TWidgetControl<QGroupBox> {
   bool settingIndex_ = false;
 };
 
-class TComboBox : public TEventControl<QComboBox> {
+class ZORDA_UI_EXPORT TComboBox : public TEventControl<QComboBox> {
  public:
   enum class Style { csDropDown, csDropDownList };
   TComboBox(TComponent* owner, QWidget* parent, const QString& name, Style style = Style::csDropDownList);
@@ -300,7 +301,7 @@ class TComboBox : public TEventControl<QComboBox> {
 
 // A read-only rich-text log: each line in its colour, bold or not. Tests read the lines back with
 // their look.
-class TRichEdit : public TEventControl<QTextEdit> {
+class ZORDA_UI_EXPORT TRichEdit : public TEventControl<QTextEdit> {
  public:
   TRichEdit(TComponent* owner, QWidget* parent, const QString& name);
   const char* className() const override { return "TRichEdit"; }
@@ -315,7 +316,7 @@ class TRichEdit : public TEventControl<QTextEdit> {
   bool empty_ = true;
 };
 
-class TDateTimePicker : public TEventControl<QDateTimeEdit> {
+class ZORDA_UI_EXPORT TDateTimePicker : public TEventControl<QDateTimeEdit> {
  public:
   TDateTimePicker(TComponent* owner, QWidget* parent, const QString& name);
   const char* className() const override { return "TDateTimePicker"; }
@@ -327,13 +328,13 @@ class TDateTimePicker : public TEventControl<QDateTimeEdit> {
 };
 
 // DevExpress's date edit: its own kind, so it never passes for a TDateTimePicker.
-class TcxDateEdit : public TDateTimePicker {
+class ZORDA_UI_EXPORT TcxDateEdit : public TDateTimePicker {
  public:
   using TDateTimePicker::TDateTimePicker;
   const char* className() const override { return "TcxDateEdit"; }
 };
 
-class TTabSheet : public TWidgetControl<QWidget> {
+class ZORDA_UI_EXPORT TTabSheet : public TWidgetControl<QWidget> {
  public:
   TTabSheet(TComponent* owner, class TPageControl* pageControl, const QString& name, const QString& caption);
   const char* className() const override { return "TTabSheet"; }
@@ -346,7 +347,7 @@ class TTabSheet : public TWidgetControl<QWidget> {
   class TPageControl* pageControl_;
 };
 
-class TPageControl : public TWidgetControl<QTabWidget> {
+class ZORDA_UI_EXPORT TPageControl : public TWidgetControl<QTabWidget> {
  public:
   TPageControl(TComponent* owner, QWidget* parent, const QString& name);
   const char* className() const override { return "TPageControl"; }
@@ -364,7 +365,7 @@ class TPageControl : public TWidgetControl<QTabWidget> {
   int lastIndex_ = -1;
 };
 
-class TImage : public TWidgetControl<QLabel> {
+class ZORDA_UI_EXPORT TImage : public TWidgetControl<QLabel> {
  public:
   TImage(TComponent* owner, QWidget* parent, const QString& name);
   const char* className() const override { return "TImage"; }
@@ -375,7 +376,7 @@ class TImage : public TWidgetControl<QLabel> {
 };
 
 // A timer: non-visual; OnTimer runs through the library's exception handler.
-class TTimer : public TComponent {
+class ZORDA_UI_EXPORT TTimer : public TComponent {
  public:
   TTimer(TComponent* owner, const QString& name, int interval = 1000, bool enabled = true);
   ~TTimer() override;

@@ -18,12 +18,13 @@
 
 #include "platform/data/datasource.h"
 #include "platform/ui/controls.h"
+#include "platform/ui/zorda_ui_export.h"
 
 #include <QVariant>
 
 namespace zorda::ui {
 
-class FieldLink : public zorda::data::DataLink {
+class ZORDA_UI_EXPORT FieldLink : public zorda::data::DataLink {
  public:
   QString fieldName;
   bool controlReadOnly = false;
@@ -140,7 +141,7 @@ class TDBControl : public TEventControl<QBase> {
   bool disabledByLink_ = false;
 };
 
-class TDBEdit : public TDBControl<QLineEdit> {
+class ZORDA_UI_EXPORT TDBEdit : public TDBControl<QLineEdit> {
  public:
   TDBEdit(TComponent* owner, QWidget* parent, const QString& name);
   const char* className() const override { return "TDBEdit"; }
@@ -161,7 +162,7 @@ class TDBEdit : public TDBControl<QLineEdit> {
   QString mask_;
 };
 
-class TDBMemo : public TDBControl<QPlainTextEdit> {
+class ZORDA_UI_EXPORT TDBMemo : public TDBControl<QPlainTextEdit> {
  public:
   TDBMemo(TComponent* owner, QWidget* parent, const QString& name);
   const char* className() const override { return "TDBMemo"; }
@@ -177,7 +178,7 @@ class TDBMemo : public TDBControl<QPlainTextEdit> {
   void focusOutEvent(QFocusEvent* e) override;
 };
 
-class TDBText : public TDBControl<QLabel> {
+class ZORDA_UI_EXPORT TDBText : public TDBControl<QLabel> {
  public:
   TDBText(TComponent* owner, QWidget* parent, const QString& name);
   const char* className() const override { return "TDBText"; }
@@ -189,7 +190,7 @@ class TDBText : public TDBControl<QLabel> {
 };
 
 // Checked when the field's text is one of ValueChecked ("1" or "S;Sim": a ';' list, any letter case).
-class TDBCheckBox : public TDBControl<QCheckBox> {
+class ZORDA_UI_EXPORT TDBCheckBox : public TDBControl<QCheckBox> {
  public:
   TDBCheckBox(TComponent* owner, QWidget* parent, const QString& name, const QString& caption = QString());
   const char* className() const override { return "TDBCheckBox"; }
@@ -206,7 +207,7 @@ class TDBCheckBox : public TDBControl<QCheckBox> {
 };
 
 // A list of texts; the field stores the chosen text.
-class TDBComboBox : public TDBControl<QComboBox> {
+class ZORDA_UI_EXPORT TDBComboBox : public TDBControl<QComboBox> {
  public:
   TDBComboBox(TComponent* owner, QWidget* parent, const QString& name);
   const char* className() const override { return "TDBComboBox"; }
@@ -227,7 +228,7 @@ class TDBComboBox : public TDBControl<QComboBox> {
   QStringList items_;
 };
 
-class TcxDBComboBox : public TDBComboBox {
+class ZORDA_UI_EXPORT TcxDBComboBox : public TDBComboBox {
  public:
   using TDBComboBox::TDBComboBox;
   const char* className() const override { return "TcxDBComboBox"; }
@@ -236,7 +237,7 @@ class TcxDBComboBox : public TDBComboBox {
 // Lookup combo: the choices are the rows of ListSource's dataset; each shows ListField (the first of
 // a ';' list) and stands for its KeyField. DataField holds the key; KeyValue is the chosen key (also
 // without a DataSource).
-class TDBLookupComboBox : public TDBControl<QComboBox> {
+class ZORDA_UI_EXPORT TDBLookupComboBox : public TDBControl<QComboBox> {
  public:
   TDBLookupComboBox(TComponent* owner, QWidget* parent, const QString& name);
   ~TDBLookupComboBox() override;
@@ -267,7 +268,7 @@ class TDBLookupComboBox : public TDBControl<QComboBox> {
 };
 
 // Radio group: item i stores Values[i] (the item's text when Values is empty).
-class TDBRadioGroup : public TRadioGroup {
+class ZORDA_UI_EXPORT TDBRadioGroup : public TRadioGroup {
  public:
   TDBRadioGroup(TComponent* owner, QWidget* parent, const QString& name, const QString& caption = QString());
   ~TDBRadioGroup() override;
@@ -290,14 +291,14 @@ class TDBRadioGroup : public TRadioGroup {
   bool loading_ = false;
 };
 
-class TcxDBRadioGroup : public TDBRadioGroup {
+class ZORDA_UI_EXPORT TcxDBRadioGroup : public TDBRadioGroup {
  public:
   using TDBRadioGroup::TDBRadioGroup;
   const char* className() const override { return "TcxDBRadioGroup"; }
 };
 
 // Date edit over a date field; a null date shows blank.
-class TDBDateEdit : public TDBControl<QDateTimeEdit> {
+class ZORDA_UI_EXPORT TDBDateEdit : public TDBControl<QDateTimeEdit> {
  public:
   TDBDateEdit(TComponent* owner, QWidget* parent, const QString& name);
   const char* className() const override { return "TDBDateEdit"; }
@@ -312,14 +313,14 @@ class TDBDateEdit : public TDBControl<QDateTimeEdit> {
   void setEditable(bool e) override { QDateTimeEdit::setReadOnly(!e); }
 };
 
-class TcxDBDateEdit : public TDBDateEdit {
+class ZORDA_UI_EXPORT TcxDBDateEdit : public TDBDateEdit {
  public:
   using TDBDateEdit::TDBDateEdit;
   const char* className() const override { return "TcxDBDateEdit"; }
 };
 
 // A picture from a blob field (shown only).
-class TDBImage : public TDBControl<QLabel> {
+class ZORDA_UI_EXPORT TDBImage : public TDBControl<QLabel> {
  public:
   TDBImage(TComponent* owner, QWidget* parent, const QString& name);
   const char* className() const override { return "TDBImage"; }

@@ -18,6 +18,7 @@
 
 #include "platform/data/datasource.h"
 #include "platform/ui/form.h"
+#include "platform/ui/zorda_ui_export.h"
 
 #include <QAbstractTableModel>
 #include <QColor>
@@ -31,7 +32,7 @@ namespace zorda::ui {
 enum class TSortOrder { soNone, soAscending, soDescending };
 enum class TSummaryKind { skSum, skMin, skMax, skCount, skAverage };
 
-struct TColumn {
+struct ZORDA_UI_EXPORT TColumn {
   QString FieldName;
   QString Title;  // empty: the field's display label
   int Width = 0;  // pixels; 0 = the view's default
@@ -45,9 +46,9 @@ struct TColumn {
 };
 
 // A read-only column of a field with its title (UTF-8) and width, as list screens declare them.
-TColumn readOnlyColumn(const char* fieldName, const char* title, int width);
+ZORDA_UI_EXPORT TColumn readOnlyColumn(const char* fieldName, const char* title, int width);
 
-struct TFooterSummary {
+struct ZORDA_UI_EXPORT TFooterSummary {
   QString FieldName;  // the column under which the text shows
   TSummaryKind Kind = TSummaryKind::skSum;
   QString Format;  // display format ("Total:,0", ",0.00"); empty = the general number form
@@ -58,7 +59,7 @@ struct TFooterSummary {
 class TCustomDBGrid;
 
 // One cell being drawn: the draw event sets TextColor and Background (invalid = the grid's own).
-struct TGridCell {
+struct ZORDA_UI_EXPORT TGridCell {
   TCustomDBGrid* Grid = nullptr;
   int Row = 0;     // displayed row
   int Column = 0;  // visible column
@@ -73,7 +74,7 @@ struct TGridCell {
 
 using TDrawCellEvent = std::function<void(TComponent* Sender, TGridCell& Cell)>;
 
-class DBGridModel : public QAbstractTableModel, public zorda::data::DataLink {
+class ZORDA_UI_EXPORT DBGridModel : public QAbstractTableModel, public zorda::data::DataLink {
  public:
   explicit DBGridModel(TCustomDBGrid* grid) : grid_(grid) {}
   int rowCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -91,7 +92,7 @@ class DBGridModel : public QAbstractTableModel, public zorda::data::DataLink {
   TCustomDBGrid* grid_;
 };
 
-class TCustomDBGrid : public TWidgetControl<QTableView> {
+class ZORDA_UI_EXPORT TCustomDBGrid : public TWidgetControl<QTableView> {
  public:
   TCustomDBGrid(TComponent* owner, QWidget* parent, const QString& name);
   ~TCustomDBGrid() override;
@@ -189,7 +190,7 @@ class TCustomDBGrid : public TWidgetControl<QTableView> {
   std::set<int> selected_;  // dataset rows (0-based)
 };
 
-class TDBGrid : public TCustomDBGrid {
+class ZORDA_UI_EXPORT TDBGrid : public TCustomDBGrid {
  public:
   TDBGrid(TComponent* owner, QWidget* parent, const QString& name);
   const char* className() const override { return "TDBGrid"; }
@@ -197,14 +198,14 @@ class TDBGrid : public TCustomDBGrid {
 };
 
 // DevExpress's table view over a data source: sorts by a clicked title.
-class TcxGridDBTableView : public TCustomDBGrid {
+class ZORDA_UI_EXPORT TcxGridDBTableView : public TCustomDBGrid {
  public:
   TcxGridDBTableView(TComponent* owner, QWidget* parent, const QString& name);
   const char* className() const override { return "TcxGridDBTableView"; }
   TDrawCellEvent& OnCustomDrawCell = drawCell_;
 };
 
-class TcxGridDBBandedTableView : public TcxGridDBTableView {
+class ZORDA_UI_EXPORT TcxGridDBBandedTableView : public TcxGridDBTableView {
  public:
   using TcxGridDBTableView::TcxGridDBTableView;
   const char* className() const override { return "TcxGridDBBandedTableView"; }

@@ -5,13 +5,14 @@
 // edit mask, short date), applied to the row's value; a column may give its own display format.
 
 #include "platform/data/dataset.h"
+#include "platform/ui/zorda_ui_export.h"
 
 namespace zorda::ui {
 
 // The display text of value as f would show it; format, when not empty, replaces f's display format.
-QString fieldDisplayText(const zorda::data::Field& f, const QVariant& value, const QString& format = QString());
+ZORDA_UI_EXPORT QString fieldDisplayText(const zorda::data::Field& f, const QVariant& value, const QString& format = QString());
 // The display text of f in the dataset's visible row (0-based).
-QString fieldDisplayTextAt(zorda::data::DataSet& ds, int row, const zorda::data::Field& f,
+ZORDA_UI_EXPORT QString fieldDisplayTextAt(zorda::data::DataSet& ds, int row, const zorda::data::Field& f,
                            const QString& format = QString());
 
 }  // namespace zorda::ui

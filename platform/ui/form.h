@@ -12,6 +12,7 @@
 
 #include "platform/ui/component.h"
 #include "platform/ui/messages.h"
+#include "platform/ui/zorda_ui_export.h"
 
 #include <QDialog>
 #include <QPointer>
@@ -24,7 +25,7 @@ class TMenuItem;
 class TForm;
 
 // What every visual control adds to a component.
-class TControl : public TComponent {
+class ZORDA_UI_EXPORT TControl : public TComponent {
  public:
   using TComponent::TComponent;
   QObject* qobject() override;
@@ -59,7 +60,7 @@ auto bindHandler(Self* self, void (Self::*method)(TComponent*, Args...)) {
   return [self, method](TComponent* sender, Args... args) { (self->*method)(sender, std::forward<Args>(args)...); };
 }
 
-class TForm : public QDialog, public TControl {
+class ZORDA_UI_EXPORT TForm : public QDialog, public TControl {
   Q_OBJECT
  public:
   explicit TForm(TComponent* owner, const QString& name = QString());

@@ -1,6 +1,8 @@
 #pragma once
 // The original's virtual key codes, as the handlers compare them (F3 is 114, Enter 13, Esc 27).
 
+#include "platform/ui/zorda_ui_export.h"
+
 #include <QChar>
 #include <QString>
 #include <QtCore/qnamespace.h>
@@ -15,14 +17,14 @@ enum VirtualKey {
 };
 
 // Qt key to virtual key (letters and digits are their upper-case character codes); 0 when none.
-int virtualKey(int qtKey);
+ZORDA_UI_EXPORT int virtualKey(int qtKey);
 // Virtual key to Qt key.
-int qtKey(int virtualKey);
+ZORDA_UI_EXPORT int qtKey(int virtualKey);
 // The character a key types for OnKeyPress (Enter 13, Esc 27, Backspace 8), or 0.
-QChar keyChar(int qtKey, const QString& text);
+ZORDA_UI_EXPORT QChar keyChar(int qtKey, const QString& text);
 
 // A menu shortcut: a virtual key with Shift/Ctrl/Alt, as ShortCut(VK_INSERT, [ssCtrl]).
-struct TShortCut {
+struct ZORDA_UI_EXPORT TShortCut {
   int key = 0;
   Qt::KeyboardModifiers mods = Qt::NoModifier;
   bool isNull() const { return key == 0; }

@@ -3,6 +3,8 @@
 // 3 English) and every translation table bound to it answers in that language. Texts a table does
 // not carry in the active language fall back to Portuguese.
 
+#include "platform/ui/zorda_ui_export.h"
+
 #include <QHash>
 #include <QList>
 #include <QString>
@@ -13,7 +15,7 @@ namespace zorda::ui {
 enum Language { Portuguese = 1, Spanish = 2, English = 3 };
 
 // One form's table: key -> texts per language.
-class LanguageTable {
+class ZORDA_UI_EXPORT LanguageTable {
  public:
   struct Texts {
     QString pt, es, en;
@@ -30,7 +32,7 @@ class LanguageTable {
   QHash<QString, Texts> items_;
 };
 
-class TsiLangDispatcher {
+class ZORDA_UI_EXPORT TsiLangDispatcher {
  public:
   int ActiveLanguage() const { return active_; }
   // Values outside 1..3 select Portuguese.

@@ -5,6 +5,7 @@
 
 #include "platform/ui/component.h"
 #include "platform/ui/keys.h"
+#include "platform/ui/zorda_ui_export.h"
 
 #include <QPoint>
 #include <QString>
@@ -16,7 +17,7 @@ namespace zorda::ui {
 
 class TMenuItem;
 
-class TMenu : public TComponent {
+class ZORDA_UI_EXPORT TMenu : public TComponent {
  public:
   using TComponent::TComponent;
   ~TMenu() override;
@@ -29,7 +30,7 @@ class TMenu : public TComponent {
   std::vector<TMenuItem*> items_;
 };
 
-class TPopupMenu : public TMenu {
+class ZORDA_UI_EXPORT TPopupMenu : public TMenu {
  public:
   TPopupMenu(TComponent* owner, const QString& name) : TMenu(owner, name) {}
   const char* className() const override { return "TPopupMenu"; }
@@ -40,13 +41,13 @@ class TPopupMenu : public TMenu {
   QMenu* buildMenu(QWidget* parent = nullptr) const;
 };
 
-class TMainMenu : public TMenu {
+class ZORDA_UI_EXPORT TMainMenu : public TMenu {
  public:
   TMainMenu(TComponent* owner, const QString& name) : TMenu(owner, name) {}
   const char* className() const override { return "TMainMenu"; }
 };
 
-class TMenuItem : public TComponent {
+class ZORDA_UI_EXPORT TMenuItem : public TComponent {
  public:
   // parent: the menu or the item this one hangs from.
   TMenuItem(TComponent* owner, TComponent* parent, const QString& name, const QString& caption,

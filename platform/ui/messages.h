@@ -5,6 +5,8 @@
 // script, acts on modal forms and fails on anything unexpected. Printer dialogs belong to the
 // printing layer's PrintDialogs.
 
+#include "platform/ui/zorda_ui_export.h"
+
 #include <QFlags>
 #include <QString>
 #include <QStringList>
@@ -31,7 +33,7 @@ enum MessageBoxFlag {
 enum MessageBoxAnswer { IDOK = 1, IDCANCEL = 2, IDABORT = 3, IDRETRY = 4, IDIGNORE = 5, IDYES = 6, IDNO = 7 };
 
 // One message as the user would see it; what scripts match and tests assert.
-struct MessageRequest {
+struct ZORDA_UI_EXPORT MessageRequest {
   enum class Kind { MessageDlg, ShowMessage, MessageBox };
   Kind kind = Kind::MessageDlg;
   QString text;
@@ -42,7 +44,7 @@ struct MessageRequest {
   int boxFlags = 0;                     // MessageBox flags
 };
 
-struct FileDialogRequest {
+struct ZORDA_UI_EXPORT FileDialogRequest {
   bool save = false;
   QString title;
   QString filter;       // the original's "Texto|*.txt|Todos|*.*"
@@ -52,7 +54,7 @@ struct FileDialogRequest {
   bool multiSelect = false;
 };
 
-class MessageService {
+class ZORDA_UI_EXPORT MessageService {
  public:
   virtual ~MessageService();
 
@@ -75,7 +77,7 @@ class MessageService {
   static MessageService* install(MessageService* service);
 };
 
-class QtMessageService : public MessageService {
+class ZORDA_UI_EXPORT QtMessageService : public MessageService {
  public:
   int message(const MessageRequest& request) override;
   bool inputQuery(const QString& caption, const QString& prompt, QString& value, bool password) override;
@@ -87,23 +89,23 @@ class QtMessageService : public MessageService {
 };
 
 // The original's calls.
-int MessageDlg(const QString& text, TMsgDlgType type, TMsgDlgButtons buttons, int helpContext = 0);
-int MessageDlgDef(const QString& text, TMsgDlgType type, TMsgDlgButtons buttons, int defaultButton);
-void ShowMessage(const QString& text);
-int MessageBox(const QString& text, const QString& caption, int flags);
-bool InputQuery(const QString& caption, const QString& prompt, QString& value);
-QString InputBox(const QString& caption, const QString& prompt, const QString& defaultValue);
-bool InputPassword(const QString& caption, const QString& prompt, QString& value);
-void Beep();
+ZORDA_UI_EXPORT int MessageDlg(const QString& text, TMsgDlgType type, TMsgDlgButtons buttons, int helpContext = 0);
+ZORDA_UI_EXPORT int MessageDlgDef(const QString& text, TMsgDlgType type, TMsgDlgButtons buttons, int defaultButton);
+ZORDA_UI_EXPORT void ShowMessage(const QString& text);
+ZORDA_UI_EXPORT int MessageBox(const QString& text, const QString& caption, int flags);
+ZORDA_UI_EXPORT bool InputQuery(const QString& caption, const QString& prompt, QString& value);
+ZORDA_UI_EXPORT QString InputBox(const QString& caption, const QString& prompt, const QString& defaultValue);
+ZORDA_UI_EXPORT bool InputPassword(const QString& caption, const QString& prompt, QString& value);
+ZORDA_UI_EXPORT void Beep();
 
 // Clipboard.
-struct Clipboard {
+struct ZORDA_UI_EXPORT Clipboard {
   static void setAsText(const QString& text) { MessageService::instance().setClipboardText(text); }
   static QString asText() { return MessageService::instance().clipboardText(); }
 };
 
 // Hourglass cursor for the lifetime of the guard; the previous cursor comes back also on error.
-class HourglassCursor {
+class ZORDA_UI_EXPORT HourglassCursor {
  public:
   HourglassCursor();
   ~HourglassCursor();

@@ -5,6 +5,8 @@
 // the shared library holding the unit is loaded. This library is shared, so the launcher and every
 // library loaded into it see one registry.
 
+#include "platform/ui/zorda_ui_export.h"
+
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -14,7 +16,7 @@ namespace zorda::ui {
 
 class TForm;
 
-struct ScreenEntry {
+struct ZORDA_UI_EXPORT ScreenEntry {
   // The form's class name, as the user asks for it ("TF_Faturamento").
   QString name;
   // What each KEY argument selects ("SEQUENCIAL_ROMANEIO"), and the demo row it opens on by default.
@@ -26,7 +28,7 @@ struct ScreenEntry {
   std::function<void(const QStringList& keys)> open;
 };
 
-class ScreenRegistry {
+class ZORDA_UI_EXPORT ScreenRegistry {
  public:
   static ScreenRegistry& instance();
 
@@ -44,7 +46,7 @@ class ScreenRegistry {
 };
 
 // Registers a screen while its library is loaded (a static object at the end of the screen's unit).
-class ScreenRegistration {
+class ZORDA_UI_EXPORT ScreenRegistration {
  public:
   explicit ScreenRegistration(ScreenEntry entry);
   ~ScreenRegistration();
@@ -58,7 +60,7 @@ class ScreenRegistration {
 
 // For the openers: a KEY argument as a number (an error naming it when it is none), and a form shown
 // modally and freed afterwards, also when it fails.
-double screenKeyNumber(const QString& key);
-int showModalAndFree(TForm* form);
+ZORDA_UI_EXPORT double screenKeyNumber(const QString& key);
+ZORDA_UI_EXPORT int showModalAndFree(TForm* form);
 
 }  // namespace zorda::ui

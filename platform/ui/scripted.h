@@ -6,6 +6,7 @@
 // failure and answered with a cancel; verify() lists what went wrong.
 
 #include "platform/ui/messages.h"
+#include "platform/ui/zorda_ui_export.h"
 
 #include <QList>
 #include <QString>
@@ -15,7 +16,7 @@
 
 namespace zorda::ui {
 
-class ScriptedMessages : public MessageService {
+class ZORDA_UI_EXPORT ScriptedMessages : public MessageService {
  public:
   // Installs itself for its lifetime.
   ScriptedMessages();

@@ -156,7 +156,7 @@ QString keysText(const ScreenEntry& e) {
 int listScreens() {
   std::vector<Library> libraries = loadLibraries(QString());
   {
-    // The entries' openers are code of the libraries: the copy goes before they are unloaded.
+    // The entries' routines and texts live in the libraries: the copies go before the libraries do.
     const std::vector<ScreenEntry> entries = ScreenRegistry::instance().entries();
     qsizetype nameWidth = 0;
     for (const ScreenEntry& e : entries)

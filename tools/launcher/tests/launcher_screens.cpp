@@ -91,7 +91,6 @@ class Launcher : public ::testing::Test {
       db->connectOwner()->execute(QStringLiteral("UPDATE ZORDA_NFE.PARAMETROS SET EDOC_PORTA = %1").arg(port));
     }
     // The registry as the libraries fill it when loaded, read in this process.
-    std::vector<void*> handles;
     for (const char* name : {"PatchFaturamento", "PatchTransporte", "PatchVendas"}) {
       const QString lib = QFileInfo(QStringLiteral(ZORDA_SCREEN_EXECUTABLE)).absolutePath() + QStringLiteral("/lib") +
                           QLatin1String(name) + QStringLiteral(".so");
@@ -100,11 +99,8 @@ class Launcher : public ::testing::Test {
       handles.push_back(handle);
     }
     registered = new std::vector<ScreenEntry>(ScreenRegistry::instance().entries());
-    for (auto it = handles.rbegin(); it != handles.rend(); ++it) {
-      reinterpret_cast<void (*)()>(dlsym(*it, "LibExit"))();
-      dlclose(*it);
-    }
   }
+  // The entries' texts and routines live in the libraries: they stay loaded while the entries are read.
   static void TearDownTestSuite() {
     if (stub) {
       stub->kill();
@@ -112,6 +108,11 @@ class Launcher : public ::testing::Test {
     }
     delete stub;
     delete registered;
+    for (auto it = handles.rbegin(); it != handles.rend(); ++it) {
+      reinterpret_cast<void (*)()>(dlsym(*it, "LibExit"))();
+      dlclose(*it);
+    }
+    handles.clear();
     delete dir;
   }
 
@@ -119,6 +120,7 @@ class Launcher : public ::testing::Test {
   static inline QString database;
   static inline QProcess* stub = nullptr;
   static inline std::vector<ScreenEntry>* registered = nullptr;
+  static inline std::vector<void*> handles;
 };
 
 TEST_F(Launcher, ListNamesEveryRegisteredScreenWithItsDemoRow) {
