@@ -10,22 +10,21 @@
 
 namespace zorda::net {
 
-struct ZORDA_NET_EXPORT HttpSettings
-{
-    int connectTimeoutMs = 30000; // connecting, TLS handshake included
-    int readTimeoutMs = 60000;    // longest silence of the peer once connected
-    // The whole call, redirects and a download to a file included: a peer that trickles bytes
-    // keeps the read time-out from firing, never this one.
-    int totalTimeoutMs = 300000;
-    // The largest answer body a call accepts (a download's file included); a larger one fails
-    // the call whole.
-    qint64 maxResponseBytes = 64 * 1024 * 1024;
-    bool followRedirects = true;
-    int maxRedirects = 10;
-    // Trusted in addition to the system's authorities (a private CA of a peer, a test CA).
-    // Certificates are always checked; there is no switch to turn the check off.
-    QList<QSslCertificate> extraCaCertificates;
-    QByteArray userAgent; // empty: the platform's default
+struct ZORDA_NET_EXPORT HttpSettings {
+  int connectTimeoutMs = 30000;  // connecting, TLS handshake included
+  int readTimeoutMs = 60000;     // longest silence of the peer once connected
+  // The whole call, redirects and a download to a file included: a peer that trickles bytes
+  // keeps the read time-out from firing, never this one.
+  int totalTimeoutMs = 300000;
+  // The largest answer body a call accepts (a download's file included); a larger one fails
+  // the call whole.
+  qint64 maxResponseBytes = 64 * 1024 * 1024;
+  bool followRedirects = true;
+  int maxRedirects = 10;
+  // Trusted in addition to the system's authorities (a private CA of a peer, a test CA).
+  // Certificates are always checked; there is no switch to turn the check off.
+  QList<QSslCertificate> extraCaCertificates;
+  QByteArray userAgent;  // empty: the platform's default
 };
 
 // A synchronous HTTP(S) client for the user-interface thread: send() returns when the answer is
@@ -41,28 +40,27 @@ struct ZORDA_NET_EXPORT HttpSettings
 // port, the next request carries no credentials: no Authorization, no Cookie and none of the
 // caller's custom headers (which often hold tokens); only neutral headers such as Accept and
 // User-Agent go on.
-class ZORDA_NET_EXPORT HttpClient
-{
-public:
-    explicit HttpClient(const HttpSettings &settings = {});
-    ~HttpClient();
-    HttpClient(const HttpClient &) = delete;
-    HttpClient &operator=(const HttpClient &) = delete;
+class ZORDA_NET_EXPORT HttpClient {
+ public:
+  explicit HttpClient(const HttpSettings& settings = {});
+  ~HttpClient();
+  HttpClient(const HttpClient&) = delete;
+  HttpClient& operator=(const HttpClient&) = delete;
 
-    HttpSettings settings() const;
-    void setSettings(const HttpSettings &settings);
+  HttpSettings settings() const;
+  void setSettings(const HttpSettings& settings);
 
-    HttpResponse send(const HttpRequest &request);
-    HttpResponse get(const QUrl &url);
+  HttpResponse send(const HttpRequest& request);
+  HttpResponse get(const QUrl& url);
 
-    // Like send(), but a 2xx body is written to filePath instead of the response (which then
-    // has an empty body). The file is replaced only when the whole body arrived; on an error
-    // status its body stays in the response and the file is left as it was.
-    HttpResponse download(const HttpRequest &request, const QString &filePath);
+  // Like send(), but a 2xx body is written to filePath instead of the response (which then
+  // has an empty body). The file is replaced only when the whole body arrived; on an error
+  // status its body stays in the response and the file is left as it was.
+  HttpResponse download(const HttpRequest& request, const QString& filePath);
 
-private:
-    struct Private;
-    std::unique_ptr<Private> d;
+ private:
+  struct Private;
+  std::unique_ptr<Private> d;
 };
 
-} // namespace zorda::net
+}  // namespace zorda::net

@@ -18,21 +18,20 @@ inline const QString kEncoding11 = QStringLiteral("http://schemas.xmlsoap.org/so
 inline const QString kEncoding12 = QStringLiteral("http://www.w3.org/2003/05/soap-encoding");
 ZORDA_NET_EXPORT QString envelopeNamespace(SoapVersion version);
 ZORDA_NET_EXPORT QString encodingNamespace(SoapVersion version);
-} // namespace soap
+}  // namespace soap
 
 // A fault answered by the peer; its text is what the user sees.
-class ZORDA_NET_EXPORT SoapFault : public std::runtime_error
-{
-public:
-    SoapFault(const QString &code, const QString &reason, const QString &detail);
-    QString code() const { return m_code; }     // "soap:Server", "env:Receiver"... as sent
-    QString reason() const { return m_reason; } // faultstring / Reason/Text
-    QString detail() const { return m_detail; } // the detail element's text, may be empty
+class ZORDA_NET_EXPORT SoapFault : public std::runtime_error {
+ public:
+  SoapFault(const QString& code, const QString& reason, const QString& detail);
+  QString code() const { return m_code; }      // "soap:Server", "env:Receiver"... as sent
+  QString reason() const { return m_reason; }  // faultstring / Reason/Text
+  QString detail() const { return m_detail; }  // the detail element's text, may be empty
 
-private:
-    QString m_code;
-    QString m_reason;
-    QString m_detail;
+ private:
+  QString m_code;
+  QString m_reason;
+  QString m_detail;
 };
 
 // Writes and reads SOAP envelopes.
@@ -42,25 +41,24 @@ private:
 // order of first use. In RPC/encoded messages the body's first element carries
 // soap:encodingStyle, scalars carry xsi:type and arrays the SOAP-encoding array type
 // (soapenc:arrayType="ns1:Item[3]" in 1.1, soapenc:itemType and soapenc:arraySize in 1.2).
-class ZORDA_NET_EXPORT SoapEnvelope
-{
-public:
-    static QByteArray write(SoapVersion version, SoapStyle style, const QList<SoapElement> &headerElements,
-                            const QList<SoapElement> &bodyElements);
+class ZORDA_NET_EXPORT SoapEnvelope {
+ public:
+  static QByteArray write(SoapVersion version, SoapStyle style, const QList<SoapElement>& headerElements,
+                          const QList<SoapElement>& bodyElements);
 
-    // Parses an answer. Throws SoapFault when the body holds a fault and XmlError when the text
-    // is not an envelope of that version.
-    static SoapEnvelope read(const QByteArray &bytes, SoapVersion version, Charset fallback = Charset::Utf8);
+  // Parses an answer. Throws SoapFault when the body holds a fault and XmlError when the text
+  // is not an envelope of that version.
+  static SoapEnvelope read(const QByteArray& bytes, SoapVersion version, Charset fallback = Charset::Utf8);
 
-    XmlNode header() const { return m_header; } // null when the answer has none
-    XmlNode body() const { return m_body; }
-    // The first element of the body: the operation's response element.
-    XmlNode response() const { return m_body.elements().value(0); }
+  XmlNode header() const { return m_header; }  // null when the answer has none
+  XmlNode body() const { return m_body; }
+  // The first element of the body: the operation's response element.
+  XmlNode response() const { return m_body.elements().value(0); }
 
-private:
-    XmlDocument m_document;
-    XmlNode m_header;
-    XmlNode m_body;
+ private:
+  XmlDocument m_document;
+  XmlNode m_header;
+  XmlNode m_body;
 };
 
-} // namespace zorda::net
+}  // namespace zorda::net

@@ -9,48 +9,44 @@
 
 namespace zorda::printing {
 
-class ZORDA_PRINTING_EXPORT DesktopLauncher
-{
-public:
-    virtual ~DesktopLauncher();
-    // Shows the file in the application the desktop associates with it.
-    virtual void open(const QString &fileName) = 0;
-    // Prints the file on a print queue (empty = the default queue).
-    virtual void print(const QString &fileName, const QString &printer = QString()) = 0;
+class ZORDA_PRINTING_EXPORT DesktopLauncher {
+ public:
+  virtual ~DesktopLauncher();
+  // Shows the file in the application the desktop associates with it.
+  virtual void open(const QString& fileName) = 0;
+  // Prints the file on a print queue (empty = the default queue).
+  virtual void print(const QString& fileName, const QString& printer = QString()) = 0;
 
-    static DesktopLauncher &instance();
-    // Installs a launcher (not owned); nullptr returns to the system one. Returns the previous.
-    static DesktopLauncher *install(DesktopLauncher *launcher);
+  static DesktopLauncher& instance();
+  // Installs a launcher (not owned); nullptr returns to the system one. Returns the previous.
+  static DesktopLauncher* install(DesktopLauncher* launcher);
 };
 
 // xdg-open and lp, started without a shell; throws PrintError when they cannot start or lp fails.
-class ZORDA_PRINTING_EXPORT SystemLauncher : public DesktopLauncher
-{
-public:
-    void open(const QString &fileName) override;
-    void print(const QString &fileName, const QString &printer = QString()) override;
+class ZORDA_PRINTING_EXPORT SystemLauncher : public DesktopLauncher {
+ public:
+  void open(const QString& fileName) override;
+  void print(const QString& fileName, const QString& printer = QString()) override;
 };
 
 // Records the requests; installs itself for its lifetime.
-class ZORDA_PRINTING_EXPORT RecordingLauncher : public DesktopLauncher
-{
-public:
-    RecordingLauncher();
-    ~RecordingLauncher() override;
+class ZORDA_PRINTING_EXPORT RecordingLauncher : public DesktopLauncher {
+ public:
+  RecordingLauncher();
+  ~RecordingLauncher() override;
 
-    struct Request
-    {
-        QString verb; // "open" or "print"
-        QString fileName;
-        QString printer;
-    };
-    QList<Request> requests;
+  struct Request {
+    QString verb;  // "open" or "print"
+    QString fileName;
+    QString printer;
+  };
+  QList<Request> requests;
 
-    void open(const QString &fileName) override;
-    void print(const QString &fileName, const QString &printer = QString()) override;
+  void open(const QString& fileName) override;
+  void print(const QString& fileName, const QString& printer = QString()) override;
 
-private:
-    DesktopLauncher *m_previous = nullptr;
+ private:
+  DesktopLauncher* m_previous = nullptr;
 };
 
-} // namespace zorda::printing
+}  // namespace zorda::printing

@@ -11,370 +11,326 @@ namespace {
 
 // ---------------------------------------------------------------- numbers
 
-struct Digits
-{
-    QString integer;  // without leading zeros, empty for zero
-    QString fraction; // exactly the number of decimals asked for
-    bool isZero() const
-    {
-        for (QChar c : integer)
-            if (c != QLatin1Char('0'))
-                return false;
-        for (QChar c : fraction)
-            if (c != QLatin1Char('0'))
-                return false;
-        return true;
-    }
+struct Digits {
+  QString integer;   // without leading zeros, empty for zero
+  QString fraction;  // exactly the number of decimals asked for
+  bool isZero() const {
+    for (QChar c : integer)
+      if (c != QLatin1Char('0')) return false;
+    for (QChar c : fraction)
+      if (c != QLatin1Char('0')) return false;
+    return true;
+  }
 };
 
 // Decimal digits of a non-negative value rounded half up to `decimals` places, working on the
 // value's 15 significant digits (what the users see of a double).
-Digits toDigits(double v, int decimals)
-{
-    Digits d;
-    d.fraction = QString(decimals, QLatin1Char('0'));
-    if (!(v > 0) || !std::isfinite(v))
-        return d;
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.14e", v);
-    QString digits;
-    const char *p = buf;
-    digits.append(QLatin1Char(*p++));
-    if (*p == '.')
-        ++p;
-    while (*p && *p != 'e')
-        digits.append(QLatin1Char(*p++));
-    const int exponent = (*p == 'e') ? std::atoi(p + 1) : 0;
-    int intCount = exponent + 1;
-    const int keep = intCount + decimals;
-    if (keep < 0)
-        return d;
-    if (keep < digits.size()) {
-        const bool up = digits.at(keep) >= QLatin1Char('5');
-        digits.truncate(keep);
-        if (up) {
-            int i = keep - 1;
-            while (i >= 0 && digits.at(i) == QLatin1Char('9')) {
-                digits[i] = QLatin1Char('0');
-                --i;
-            }
-            if (i < 0) {
-                digits.prepend(QLatin1Char('1'));
-                ++intCount;
-            } else {
-                digits[i] = QChar(digits.at(i).unicode() + 1);
-            }
-        }
+Digits toDigits(double v, int decimals) {
+  Digits d;
+  d.fraction = QString(decimals, QLatin1Char('0'));
+  if (!(v > 0) || !std::isfinite(v)) return d;
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.14e", v);
+  QString digits;
+  const char* p = buf;
+  digits.append(QLatin1Char(*p++));
+  if (*p == '.') ++p;
+  while (*p && *p != 'e') digits.append(QLatin1Char(*p++));
+  const int exponent = (*p == 'e') ? std::atoi(p + 1) : 0;
+  int intCount = exponent + 1;
+  const int keep = intCount + decimals;
+  if (keep < 0) return d;
+  if (keep < digits.size()) {
+    const bool up = digits.at(keep) >= QLatin1Char('5');
+    digits.truncate(keep);
+    if (up) {
+      int i = keep - 1;
+      while (i >= 0 && digits.at(i) == QLatin1Char('9')) {
+        digits[i] = QLatin1Char('0');
+        --i;
+      }
+      if (i < 0) {
+        digits.prepend(QLatin1Char('1'));
+        ++intCount;
+      } else {
+        digits[i] = QChar(digits.at(i).unicode() + 1);
+      }
     }
-    while (digits.size() < intCount + decimals)
-        digits.append(QLatin1Char('0'));
-    if (intCount > 0) {
-        d.integer = digits.left(intCount);
-        d.fraction = digits.mid(intCount);
+  }
+  while (digits.size() < intCount + decimals) digits.append(QLatin1Char('0'));
+  if (intCount > 0) {
+    d.integer = digits.left(intCount);
+    d.fraction = digits.mid(intCount);
+  } else {
+    d.integer.clear();
+    d.fraction = QString(-intCount, QLatin1Char('0')) + digits;
+    d.fraction.truncate(decimals);
+  }
+  int lead = 0;
+  while (lead < d.integer.size() && d.integer.at(lead) == QLatin1Char('0')) ++lead;
+  d.integer.remove(0, lead);
+  return d;
+}
+
+struct Token {
+  enum Kind { Literal, IntDigit, Point, FracDigit } kind;
+  QString text;  // literal text, or the placeholder character
+};
+
+struct Section {
+  QList<Token> tokens;
+  bool thousands = false;
+  int minInt = 0;
+  int minFrac = 0;
+  int maxFrac = 0;
+  bool hasPlaceholder = false;
+};
+
+Section parseSection(const QString& fmt) {
+  Section s;
+  bool seenPoint = false;
+  int intSeen = 0;
+  int firstIntZero = -1;
+  int fracSeen = 0;
+  for (int i = 0; i < fmt.size(); ++i) {
+    const QChar c = fmt.at(i);
+    if (c == QLatin1Char('"') || c == QLatin1Char('\'')) {
+      const int end = fmt.indexOf(c, i + 1);
+      const QString lit = fmt.mid(i + 1, end < 0 ? -1 : end - i - 1);
+      s.tokens.append({Token::Literal, lit});
+      i = end < 0 ? fmt.size() : end;
+    } else if (c == QLatin1Char('0') || c == QLatin1Char('#')) {
+      s.hasPlaceholder = true;
+      if (!seenPoint) {
+        if (c == QLatin1Char('0') && firstIntZero < 0) firstIntZero = intSeen;
+        ++intSeen;
+        s.tokens.append({Token::IntDigit, QString(c)});
+      } else {
+        ++fracSeen;
+        if (c == QLatin1Char('0')) s.minFrac = fracSeen;
+        s.tokens.append({Token::FracDigit, QString(c)});
+      }
+    } else if (c == QLatin1Char('.')) {
+      if (!seenPoint) {
+        seenPoint = true;
+        s.tokens.append({Token::Point, QString()});
+      }
+    } else if (c == QLatin1Char(',')) {
+      s.thousands = true;
     } else {
-        d.integer.clear();
-        d.fraction = QString(-intCount, QLatin1Char('0')) + digits;
-        d.fraction.truncate(decimals);
+      s.tokens.append({Token::Literal, QString(c)});
     }
-    int lead = 0;
-    while (lead < d.integer.size() && d.integer.at(lead) == QLatin1Char('0'))
-        ++lead;
-    d.integer.remove(0, lead);
-    return d;
+  }
+  s.minInt = firstIntZero < 0 ? 0 : intSeen - firstIntZero;
+  s.maxFrac = fracSeen;
+  return s;
 }
 
-struct Token
-{
-    enum Kind { Literal, IntDigit, Point, FracDigit } kind;
-    QString text; // literal text, or the placeholder character
-};
+QStringList splitSections(const QString& fmt) {
+  QStringList out;
+  QString cur;
+  QChar quote;
+  for (QChar c : fmt) {
+    if (!quote.isNull()) {
+      if (c == quote) quote = QChar();
+    } else if (c == QLatin1Char('"') || c == QLatin1Char('\'')) {
+      quote = c;
+    } else if (c == QLatin1Char(';')) {
+      out.append(cur);
+      cur.clear();
+      continue;
+    }
+    cur.append(c);
+  }
+  out.append(cur);
+  return out;
+}
 
-struct Section
-{
-    QList<Token> tokens;
-    bool thousands = false;
-    int minInt = 0;
-    int minFrac = 0;
-    int maxFrac = 0;
-    bool hasPlaceholder = false;
-};
+QString render(const Section& s, const Digits& d, QChar decimalSep, QChar thousandSep) {
+  QString integer = d.integer;
+  while (integer.size() < s.minInt) integer.prepend(QLatin1Char('0'));
+  if (s.thousands) {
+    for (int pos = integer.size() - 3; pos > 0; pos -= 3) integer.insert(pos, thousandSep);
+  }
+  QString fraction = d.fraction;
+  while (fraction.size() > s.minFrac && fraction.endsWith(QLatin1Char('0'))) fraction.chop(1);
 
-Section parseSection(const QString &fmt)
-{
-    Section s;
-    bool seenPoint = false;
-    int intSeen = 0;
-    int firstIntZero = -1;
-    int fracSeen = 0;
-    for (int i = 0; i < fmt.size(); ++i) {
-        const QChar c = fmt.at(i);
-        if (c == QLatin1Char('"') || c == QLatin1Char('\'')) {
-            const int end = fmt.indexOf(c, i + 1);
-            const QString lit = fmt.mid(i + 1, end < 0 ? -1 : end - i - 1);
-            s.tokens.append({Token::Literal, lit});
-            i = end < 0 ? fmt.size() : end;
-        } else if (c == QLatin1Char('0') || c == QLatin1Char('#')) {
-            s.hasPlaceholder = true;
-            if (!seenPoint) {
-                if (c == QLatin1Char('0') && firstIntZero < 0)
-                    firstIntZero = intSeen;
-                ++intSeen;
-                s.tokens.append({Token::IntDigit, QString(c)});
-            } else {
-                ++fracSeen;
-                if (c == QLatin1Char('0'))
-                    s.minFrac = fracSeen;
-                s.tokens.append({Token::FracDigit, QString(c)});
-            }
-        } else if (c == QLatin1Char('.')) {
-            if (!seenPoint) {
-                seenPoint = true;
-                s.tokens.append({Token::Point, QString()});
-            }
-        } else if (c == QLatin1Char(',')) {
-            s.thousands = true;
-        } else {
-            s.tokens.append({Token::Literal, QString(c)});
+  QString out;
+  bool intDone = false;
+  for (const Token& t : s.tokens) {
+    switch (t.kind) {
+      case Token::Literal: out += t.text; break;
+      case Token::IntDigit:
+        if (!intDone) {
+          out += integer;
+          intDone = true;
         }
-    }
-    s.minInt = firstIntZero < 0 ? 0 : intSeen - firstIntZero;
-    s.maxFrac = fracSeen;
-    return s;
-}
-
-QStringList splitSections(const QString &fmt)
-{
-    QStringList out;
-    QString cur;
-    QChar quote;
-    for (QChar c : fmt) {
-        if (!quote.isNull()) {
-            if (c == quote)
-                quote = QChar();
-        } else if (c == QLatin1Char('"') || c == QLatin1Char('\'')) {
-            quote = c;
-        } else if (c == QLatin1Char(';')) {
-            out.append(cur);
-            cur.clear();
-            continue;
+        break;
+      case Token::Point:
+        if (!intDone) {
+          out += integer;
+          intDone = true;
         }
-        cur.append(c);
+        if (!fraction.isEmpty()) out += decimalSep + fraction;
+        break;
+      case Token::FracDigit: break;
     }
-    out.append(cur);
-    return out;
+  }
+  return out;
 }
 
-QString render(const Section &s, const Digits &d, QChar decimalSep, QChar thousandSep)
-{
-    QString integer = d.integer;
-    while (integer.size() < s.minInt)
-        integer.prepend(QLatin1Char('0'));
-    if (s.thousands) {
-        for (int pos = integer.size() - 3; pos > 0; pos -= 3)
-            integer.insert(pos, thousandSep);
-    }
-    QString fraction = d.fraction;
-    while (fraction.size() > s.minFrac && fraction.endsWith(QLatin1Char('0')))
-        fraction.chop(1);
-
-    QString out;
-    bool intDone = false;
-    for (const Token &t : s.tokens) {
-        switch (t.kind) {
-        case Token::Literal:
-            out += t.text;
-            break;
-        case Token::IntDigit:
-            if (!intDone) {
-                out += integer;
-                intDone = true;
-            }
-            break;
-        case Token::Point:
-            if (!intDone) {
-                out += integer;
-                intDone = true;
-            }
-            if (!fraction.isEmpty())
-                out += decimalSep + fraction;
-            break;
-        case Token::FracDigit:
-            break;
-        }
-    }
-    return out;
-}
-
-QString generalFormat(double value, QChar decimalSep)
-{
-    QString s = QString::number(value, 'g', 15);
-    s.replace(QLatin1Char('.'), decimalSep);
-    return s;
+QString generalFormat(double value, QChar decimalSep) {
+  QString s = QString::number(value, 'g', 15);
+  s.replace(QLatin1Char('.'), decimalSep);
+  return s;
 }
 
 // ---------------------------------------------------------------- dates
 
-const char *const kLongMonths[] = {"janeiro", "fevereiro", "março",    "abril",   "maio",     "junho",
+const char* const kLongMonths[] = {"janeiro", "fevereiro", "março",    "abril",   "maio",     "junho",
                                    "julho",   "agosto",    "setembro", "outubro", "novembro", "dezembro"};
-const char *const kShortMonths[] = {"jan", "fev", "mar", "abr", "mai", "jun",
-                                    "jul", "ago", "set", "out", "nov", "dez"};
-const char *const kLongDays[] = {"domingo",      "segunda-feira", "terça-feira", "quarta-feira",
+const char* const kShortMonths[] = {"jan", "fev", "mar", "abr", "mai", "jun", "jul", "ago", "set", "out", "nov", "dez"};
+const char* const kLongDays[] = {"domingo",      "segunda-feira", "terça-feira", "quarta-feira",
                                  "quinta-feira", "sexta-feira",   "sábado"};
-const char *const kShortDays[] = {"dom", "seg", "ter", "qua", "qui", "sex", "sáb"};
+const char* const kShortDays[] = {"dom", "seg", "ter", "qua", "qui", "sex", "sáb"};
 
-int dayIndex(const QDate &d)
-{
-    return d.dayOfWeek() % 7; // Qt: Monday 1 .. Sunday 7; the tables start on Sunday
+int dayIndex(const QDate& d) {
+  return d.dayOfWeek() % 7;  // Qt: Monday 1 .. Sunday 7; the tables start on Sunday
 }
 
-QString two(int v)
-{
-    return QStringLiteral("%1").arg(v, 2, 10, QLatin1Char('0'));
+QString two(int v) {
+  return QStringLiteral("%1").arg(v, 2, 10, QLatin1Char('0'));
 }
 
-int runOf(const QString &f, int i, QChar c)
-{
-    int n = 0;
-    while (i + n < f.size() && f.at(i + n).toLower() == c)
-        ++n;
-    return n;
+int runOf(const QString& f, int i, QChar c) {
+  int n = 0;
+  while (i + n < f.size() && f.at(i + n).toLower() == c) ++n;
+  return n;
 }
 
-QString formatDt(const QDateTime &dt, const QString &f);
+QString formatDt(const QDateTime& dt, const QString& f);
 
-QString shortDate(const QDateTime &dt)
-{
-    return formatDt(dt, QStringLiteral("dd/mm/yyyy"));
+QString shortDate(const QDateTime& dt) {
+  return formatDt(dt, QStringLiteral("dd/mm/yyyy"));
 }
 
-QString formatDt(const QDateTime &dt, const QString &f)
-{
-    const QDate date = dt.date();
-    const QTime time = dt.time();
-    QString out;
-    bool lastWasHour = false;
-    for (int i = 0; i < f.size();) {
-        const QChar c = f.at(i);
-        const QChar lc = c.toLower();
-        if (c == QLatin1Char('"') || c == QLatin1Char('\'')) {
-            const int end = f.indexOf(c, i + 1);
-            out += f.mid(i + 1, end < 0 ? -1 : end - i - 1);
-            i = end < 0 ? f.size() : end + 1;
-            continue;
-        }
-        if (f.mid(i, 5).compare(QLatin1String("am/pm"), Qt::CaseInsensitive) == 0) {
-            out += time.hour() < 12 ? QStringLiteral("am") : QStringLiteral("pm");
-            i += 5;
-            continue;
-        }
-        if (f.mid(i, 4).compare(QLatin1String("ampm"), Qt::CaseInsensitive) == 0) {
-            out += time.hour() < 12 ? QStringLiteral("AM") : QStringLiteral("PM");
-            i += 4;
-            continue;
-        }
-        const int n = runOf(f, i, lc);
-        if (lc == QLatin1Char('d')) {
-            switch (n) {
-            case 1: out += QString::number(date.day()); break;
-            case 2: out += two(date.day()); break;
-            case 3: out += QString::fromUtf8(kShortDays[dayIndex(date)]); break;
-            case 4: out += QString::fromUtf8(kLongDays[dayIndex(date)]); break;
-            case 5: out += shortDate(dt); break;
-            default:
-                out += formatDt(dt, QStringLiteral("dddd', 'd' de 'mmmm' de 'yyyy"));
-                break;
-            }
-            i += n;
-            lastWasHour = false;
-        } else if (lc == QLatin1Char('m')) {
-            if (lastWasHour && n <= 2) {
-                out += n == 1 ? QString::number(time.minute()) : two(time.minute());
-            } else {
-                switch (n) {
-                case 1: out += QString::number(date.month()); break;
-                case 2: out += two(date.month()); break;
-                case 3: out += QString::fromUtf8(kShortMonths[date.month() - 1]); break;
-                default: out += QString::fromUtf8(kLongMonths[date.month() - 1]); break;
-                }
-            }
-            i += n;
-            lastWasHour = false;
-        } else if (lc == QLatin1Char('y')) {
-            out += n <= 2 ? two(date.year() % 100) : QString::number(date.year());
-            i += n;
-            lastWasHour = false;
-        } else if (lc == QLatin1Char('h')) {
-            out += n == 1 ? QString::number(time.hour()) : two(time.hour());
-            i += n;
-            lastWasHour = true;
-        } else if (lc == QLatin1Char('n')) {
-            out += n == 1 ? QString::number(time.minute()) : two(time.minute());
-            i += n;
-            lastWasHour = false;
-        } else if (lc == QLatin1Char('s')) {
-            out += n == 1 ? QString::number(time.second()) : two(time.second());
-            i += n;
-            lastWasHour = false;
-        } else if (lc == QLatin1Char('z')) {
-            out += n >= 3 ? QStringLiteral("%1").arg(time.msec(), 3, 10, QLatin1Char('0'))
-                          : QString::number(time.msec());
-            i += n;
-            lastWasHour = false;
-        } else if (lc == QLatin1Char('t')) {
-            out += formatDt(dt, n == 1 ? QStringLiteral("hh:nn") : QStringLiteral("hh:nn:ss"));
-            i += n;
-            lastWasHour = false;
-        } else if (lc == QLatin1Char('c')) {
-            out += shortDate(dt);
-            if (time != QTime(0, 0))
-                out += QLatin1Char(' ') + formatDt(dt, QStringLiteral("hh:nn:ss"));
-            i += 1;
-            lastWasHour = false;
-        } else {
-            // Separators and any other character are copied; they do not end an hour context,
-            // so "hh:mm" reads as hours and minutes.
-            out += c;
-            ++i;
-        }
+QString formatDt(const QDateTime& dt, const QString& f) {
+  const QDate date = dt.date();
+  const QTime time = dt.time();
+  QString out;
+  bool lastWasHour = false;
+  for (int i = 0; i < f.size();) {
+    const QChar c = f.at(i);
+    const QChar lc = c.toLower();
+    if (c == QLatin1Char('"') || c == QLatin1Char('\'')) {
+      const int end = f.indexOf(c, i + 1);
+      out += f.mid(i + 1, end < 0 ? -1 : end - i - 1);
+      i = end < 0 ? f.size() : end + 1;
+      continue;
     }
-    return out;
-}
-
-} // namespace
-
-QString formatNumber(double value, const QString &fmt, QChar decimalSep, QChar thousandSep)
-{
-    if (std::isnan(value))
-        return QString();
-    if (fmt.isEmpty())
-        return generalFormat(value, decimalSep);
-
-    const QStringList sections = splitSections(fmt);
-    const Section positive = parseSection(sections.value(0));
-    const bool hasNegative = sections.size() > 1 && !sections.at(1).isEmpty();
-    const bool hasZero = sections.size() > 2 && !sections.at(2).isEmpty();
-
-    const bool negative = value < 0;
-    const Section section = (negative && hasNegative) ? parseSection(sections.at(1)) : positive;
-    const Digits digits = toDigits(std::fabs(value), section.maxFrac);
-    if (digits.isZero()) {
-        if (hasZero) {
-            const Section zero = parseSection(sections.at(2));
-            return render(zero, toDigits(0, zero.maxFrac), decimalSep, thousandSep);
-        }
-        return render(positive, toDigits(0, positive.maxFrac), decimalSep, thousandSep);
+    if (f.mid(i, 5).compare(QLatin1String("am/pm"), Qt::CaseInsensitive) == 0) {
+      out += time.hour() < 12 ? QStringLiteral("am") : QStringLiteral("pm");
+      i += 5;
+      continue;
     }
-    QString out = render(section, digits, decimalSep, thousandSep);
-    if (negative && !hasNegative)
-        out.prepend(QLatin1Char('-'));
-    return out;
+    if (f.mid(i, 4).compare(QLatin1String("ampm"), Qt::CaseInsensitive) == 0) {
+      out += time.hour() < 12 ? QStringLiteral("AM") : QStringLiteral("PM");
+      i += 4;
+      continue;
+    }
+    const int n = runOf(f, i, lc);
+    if (lc == QLatin1Char('d')) {
+      switch (n) {
+        case 1: out += QString::number(date.day()); break;
+        case 2: out += two(date.day()); break;
+        case 3: out += QString::fromUtf8(kShortDays[dayIndex(date)]); break;
+        case 4: out += QString::fromUtf8(kLongDays[dayIndex(date)]); break;
+        case 5: out += shortDate(dt); break;
+        default: out += formatDt(dt, QStringLiteral("dddd', 'd' de 'mmmm' de 'yyyy")); break;
+      }
+      i += n;
+      lastWasHour = false;
+    } else if (lc == QLatin1Char('m')) {
+      if (lastWasHour && n <= 2) {
+        out += n == 1 ? QString::number(time.minute()) : two(time.minute());
+      } else {
+        switch (n) {
+          case 1: out += QString::number(date.month()); break;
+          case 2: out += two(date.month()); break;
+          case 3: out += QString::fromUtf8(kShortMonths[date.month() - 1]); break;
+          default: out += QString::fromUtf8(kLongMonths[date.month() - 1]); break;
+        }
+      }
+      i += n;
+      lastWasHour = false;
+    } else if (lc == QLatin1Char('y')) {
+      out += n <= 2 ? two(date.year() % 100) : QString::number(date.year());
+      i += n;
+      lastWasHour = false;
+    } else if (lc == QLatin1Char('h')) {
+      out += n == 1 ? QString::number(time.hour()) : two(time.hour());
+      i += n;
+      lastWasHour = true;
+    } else if (lc == QLatin1Char('n')) {
+      out += n == 1 ? QString::number(time.minute()) : two(time.minute());
+      i += n;
+      lastWasHour = false;
+    } else if (lc == QLatin1Char('s')) {
+      out += n == 1 ? QString::number(time.second()) : two(time.second());
+      i += n;
+      lastWasHour = false;
+    } else if (lc == QLatin1Char('z')) {
+      out += n >= 3 ? QStringLiteral("%1").arg(time.msec(), 3, 10, QLatin1Char('0')) : QString::number(time.msec());
+      i += n;
+      lastWasHour = false;
+    } else if (lc == QLatin1Char('t')) {
+      out += formatDt(dt, n == 1 ? QStringLiteral("hh:nn") : QStringLiteral("hh:nn:ss"));
+      i += n;
+      lastWasHour = false;
+    } else if (lc == QLatin1Char('c')) {
+      out += shortDate(dt);
+      if (time != QTime(0, 0)) out += QLatin1Char(' ') + formatDt(dt, QStringLiteral("hh:nn:ss"));
+      i += 1;
+      lastWasHour = false;
+    } else {
+      // Separators and any other character are copied; they do not end an hour context,
+      // so "hh:mm" reads as hours and minutes.
+      out += c;
+      ++i;
+    }
+  }
+  return out;
 }
 
-QString formatDateTime(const QDateTime &value, const QString &fmt)
-{
-    if (!value.isValid() && !value.date().isValid())
-        return QString();
-    return formatDt(value, fmt.isEmpty() ? QStringLiteral("c") : fmt);
+}  // namespace
+
+QString formatNumber(double value, const QString& fmt, QChar decimalSep, QChar thousandSep) {
+  if (std::isnan(value)) return QString();
+  if (fmt.isEmpty()) return generalFormat(value, decimalSep);
+
+  const QStringList sections = splitSections(fmt);
+  const Section positive = parseSection(sections.value(0));
+  const bool hasNegative = sections.size() > 1 && !sections.at(1).isEmpty();
+  const bool hasZero = sections.size() > 2 && !sections.at(2).isEmpty();
+
+  const bool negative = value < 0;
+  const Section section = (negative && hasNegative) ? parseSection(sections.at(1)) : positive;
+  const Digits digits = toDigits(std::fabs(value), section.maxFrac);
+  if (digits.isZero()) {
+    if (hasZero) {
+      const Section zero = parseSection(sections.at(2));
+      return render(zero, toDigits(0, zero.maxFrac), decimalSep, thousandSep);
+    }
+    return render(positive, toDigits(0, positive.maxFrac), decimalSep, thousandSep);
+  }
+  QString out = render(section, digits, decimalSep, thousandSep);
+  if (negative && !hasNegative) out.prepend(QLatin1Char('-'));
+  return out;
 }
 
-} // namespace zorda::printing
+QString formatDateTime(const QDateTime& value, const QString& fmt) {
+  if (!value.isValid() && !value.date().isValid()) return QString();
+  return formatDt(value, fmt.isEmpty() ? QStringLiteral("c") : fmt);
+}
+
+}  // namespace zorda::printing

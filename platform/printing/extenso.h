@@ -14,21 +14,20 @@
 
 namespace zorda::printing {
 
-class ZORDA_PRINTING_EXPORT TExtenso
-{
-public:
-    double Value = 0;
-    QString MoedaSingular = QStringLiteral("real");
-    QString MoedaPlural = QStringLiteral("reais");
-    QString CentavoSingular = QStringLiteral("centavo");
-    QString CentavoPlural = QStringLiteral("centavos");
+class ZORDA_PRINTING_EXPORT TExtenso {
+ public:
+  double Value = 0;
+  QString MoedaSingular = QStringLiteral("real");
+  QString MoedaPlural = QStringLiteral("reais");
+  QString CentavoSingular = QStringLiteral("centavo");
+  QString CentavoPlural = QStringLiteral("centavos");
 
-    // The amount in words, lower case. Throws PrintError for values of a quadrillion or more
-    // (they cannot be held to the cent).
-    QString Text() const;
+  // The amount in words, lower case. Throws PrintError for values of a quadrillion or more
+  // (they cannot be held to the cent).
+  QString Text() const;
 
-    // The whole number in words, without currency ("dois mil e vinte e quatro").
-    static QString numberInWords(qint64 n);
+  // The whole number in words, without currency ("dois mil e vinte e quatro").
+  static QString numberInWords(qint64 n);
 };
 
-} // namespace zorda::printing
+}  // namespace zorda::printing

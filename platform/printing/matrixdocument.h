@@ -19,15 +19,15 @@ enum class TSize { S05cpp, S10cpp, S12cpp, S15cpp, S17cpp, S20cpp };
 enum class TStatBut { Ativo, Inativo, Invisivel };
 
 enum class TTipoFonte : unsigned {
-    normal = 0x0,
-    negrito = 0x1,
-    italico = 0x2,
-    sublinhado = 0x4,
-    expandido = 0x8,
-    comp12 = 0x10,
-    comp15 = 0x20,
-    comp17 = 0x40,
-    comp20 = 0x80,
+  normal = 0x0,
+  negrito = 0x1,
+  italico = 0x2,
+  sublinhado = 0x4,
+  expandido = 0x8,
+  comp12 = 0x10,
+  comp15 = 0x20,
+  comp17 = 0x40,
+  comp20 = 0x80,
 };
 Q_DECLARE_FLAGS(TTiposFonte, TTipoFonte)
 Q_DECLARE_OPERATORS_FOR_FLAGS(TTiposFonte)
@@ -40,38 +40,35 @@ ZORDA_PRINTING_EXPORT double textCharsPerInch(TSize pageDefault, TTiposFonte sty
 // "negrito+expandido"; "normal" for none.
 ZORDA_PRINTING_EXPORT QString stylesName(TTiposFonte styles);
 
-struct ZORDA_PRINTING_EXPORT MatrixText
-{
-    int line = 0;   // from 1
-    int column = 0; // from 1, in characters of the page's default pitch
-    QString text;
-    TTiposFonte styles;
+struct ZORDA_PRINTING_EXPORT MatrixText {
+  int line = 0;    // from 1
+  int column = 0;  // from 1, in characters of the page's default pitch
+  QString text;
+  TTiposFonte styles;
 };
 
-struct ZORDA_PRINTING_EXPORT MatrixPage
-{
-    int lines = 0;
-    int columns = 0;
-    TLinha lpp = TLinha::Seis;
-    TSize pitch = TSize::S10cpp;
-    QList<MatrixText> texts; // in the order placed; overlapping texts are all kept
+struct ZORDA_PRINTING_EXPORT MatrixPage {
+  int lines = 0;
+  int columns = 0;
+  TLinha lpp = TLinha::Seis;
+  TSize pitch = TSize::S10cpp;
+  QList<MatrixText> texts;  // in the order placed; overlapping texts are all kept
 
-    // The page as a text grid of `lines` rows. Each text is laid from its column one character
-    // per cell; a later text overwrites the cells it covers except with blanks, and a row grows
-    // past the nominal column count when a text runs beyond it. Trailing blanks are dropped.
-    QStringList grid() const;
-    // One line per placed text: "line,column [styles] text".
-    QStringList placedTexts() const;
+  // The page as a text grid of `lines` rows. Each text is laid from its column one character
+  // per cell; a later text overwrites the cells it covers except with blanks, and a row grows
+  // past the nominal column count when a text runs beyond it. Trailing blanks are dropped.
+  QStringList grid() const;
+  // One line per placed text: "line,column [styles] text".
+  QStringList placedTexts() const;
 };
 
-struct ZORDA_PRINTING_EXPORT MatrixDocument
-{
-    QString title;
-    QList<MatrixPage> pages;
-    int copies = 1;
+struct ZORDA_PRINTING_EXPORT MatrixDocument {
+  QString title;
+  QList<MatrixPage> pages;
+  int copies = 1;
 };
 
 // Replaces accented and special letters with plain ones ("Ação" -> "Acao", "º" -> "o").
-ZORDA_PRINTING_EXPORT QString stripAccents(const QString &text);
+ZORDA_PRINTING_EXPORT QString stripAccents(const QString& text);
 
-} // namespace zorda::printing
+}  // namespace zorda::printing

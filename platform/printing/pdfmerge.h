@@ -8,12 +8,11 @@
 
 namespace zorda::printing {
 
-class ZORDA_PRINTING_EXPORT PdfMerge
-{
-public:
-    // Throws PrintError naming the file that could not be read or written.
-    static void merge(const QStringList &inputs, const QString &output);
-    static int pageCount(const QString &file);
+class ZORDA_PRINTING_EXPORT PdfMerge {
+ public:
+  // Throws PrintError naming the file that could not be read or written.
+  static void merge(const QStringList& inputs, const QString& output);
+  static int pageCount(const QString& file);
 };
 
-} // namespace zorda::printing
+}  // namespace zorda::printing

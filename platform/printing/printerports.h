@@ -15,16 +15,15 @@
 
 namespace zorda::printing {
 
-class ZORDA_PRINTING_EXPORT PrinterPorts
-{
-public:
-    // Where the port leads; empty when it is not configured.
-    static QString target(const QString &port);
-    // Overrides the setting for this process (empty target removes the override).
-    static void setTarget(const QString &port, const QString &target);
-    // Sends raw bytes to the port; throws PrintError when the port is not configured or the
-    // device or queue refuses them.
-    static void send(const QString &port, const QByteArray &bytes);
+class ZORDA_PRINTING_EXPORT PrinterPorts {
+ public:
+  // Where the port leads; empty when it is not configured.
+  static QString target(const QString& port);
+  // Overrides the setting for this process (empty target removes the override).
+  static void setTarget(const QString& port, const QString& target);
+  // Sends raw bytes to the port; throws PrintError when the port is not configured or the
+  // device or queue refuses them.
+  static void send(const QString& port, const QByteArray& bytes);
 };
 
-} // namespace zorda::printing
+}  // namespace zorda::printing

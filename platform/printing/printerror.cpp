@@ -2,14 +2,10 @@
 
 namespace zorda::printing {
 
-PrintError::PrintError(const QString &message)
-    : std::runtime_error(message.toStdString()), m_message(message)
-{
+PrintError::PrintError(const QString& message) : std::runtime_error(message.toStdString()), m_message(message) {}
+
+const char* PrintCancelled::what() const noexcept {
+  return "print cancelled";
 }
 
-const char *PrintCancelled::what() const noexcept
-{
-    return "print cancelled";
-}
-
-} // namespace zorda::printing
+}  // namespace zorda::printing

@@ -22,121 +22,111 @@
 
 namespace zorda::printing {
 
-bool QtPrintDialogs::matrixSetup(MatrixSetupChoice &choice)
-{
-    QDialog dialog;
-    dialog.setWindowTitle(QStringLiteral("Configurar Impressão"));
-    auto *form = new QFormLayout(&dialog);
-    auto *printers = new QComboBox(&dialog);
-    printers->addItem(QStringLiteral("(Impressora padrão)"), QString());
-    for (const QString &name : QPrinterInfo::availablePrinterNames())
-        printers->addItem(name, name);
-    const int current = printers->findData(choice.printerName);
-    printers->setCurrentIndex(current < 0 ? 0 : current);
-    auto *copies = new QSpinBox(&dialog);
-    copies->setRange(1, 999);
-    copies->setValue(choice.copies);
-    auto *preview = new QCheckBox(QStringLiteral("Visualizar antes de imprimir"), &dialog);
-    preview->setChecked(choice.preview);
-    form->addRow(QStringLiteral("Impressora"), printers);
-    form->addRow(QStringLiteral("Cópias"), copies);
-    form->addRow(preview);
-    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
-    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
-    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
-    form->addRow(buttons);
-    if (dialog.exec() != QDialog::Accepted)
-        return false;
-    choice.printerName = printers->currentData().toString();
-    choice.copies = copies->value();
-    choice.preview = preview->isChecked();
-    return true;
+bool QtPrintDialogs::matrixSetup(MatrixSetupChoice& choice) {
+  QDialog dialog;
+  dialog.setWindowTitle(QStringLiteral("Configurar Impressão"));
+  auto* form = new QFormLayout(&dialog);
+  auto* printers = new QComboBox(&dialog);
+  printers->addItem(QStringLiteral("(Impressora padrão)"), QString());
+  for (const QString& name : QPrinterInfo::availablePrinterNames()) printers->addItem(name, name);
+  const int current = printers->findData(choice.printerName);
+  printers->setCurrentIndex(current < 0 ? 0 : current);
+  auto* copies = new QSpinBox(&dialog);
+  copies->setRange(1, 999);
+  copies->setValue(choice.copies);
+  auto* preview = new QCheckBox(QStringLiteral("Visualizar antes de imprimir"), &dialog);
+  preview->setChecked(choice.preview);
+  form->addRow(QStringLiteral("Impressora"), printers);
+  form->addRow(QStringLiteral("Cópias"), copies);
+  form->addRow(preview);
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+  QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+  QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+  form->addRow(buttons);
+  if (dialog.exec() != QDialog::Accepted) return false;
+  choice.printerName = printers->currentData().toString();
+  choice.copies = copies->value();
+  choice.preview = preview->isChecked();
+  return true;
 }
 
-bool QtPrintDialogs::matrixPreview(const MatrixDocument &document, TStatBut printButton)
-{
-    QDialog dialog;
-    dialog.setWindowTitle(QStringLiteral("Visualização"));
-    dialog.setWindowState(Qt::WindowMaximized);
-    auto *layout = new QVBoxLayout(&dialog);
-    auto *bar = new QHBoxLayout;
-    auto *print = new QPushButton(QStringLiteral("&Imprime"), &dialog);
-    print->setEnabled(printButton == TStatBut::Ativo);
-    print->setVisible(printButton != TStatBut::Invisivel);
-    auto *previous = new QPushButton(QStringLiteral("<"), &dialog);
-    auto *next = new QPushButton(QStringLiteral(">"), &dialog);
-    auto *status = new QLabel(&dialog);
-    auto *close = new QPushButton(QStringLiteral("&Sair"), &dialog);
-    bar->addWidget(close);
-    bar->addWidget(print);
-    bar->addWidget(previous);
-    bar->addWidget(next);
-    bar->addWidget(status);
-    bar->addStretch();
-    layout->addLayout(bar);
-    auto *scroll = new QScrollArea(&dialog);
-    auto *view = new QLabel;
-    scroll->setWidget(view);
-    layout->addWidget(scroll, 1);
+bool QtPrintDialogs::matrixPreview(const MatrixDocument& document, TStatBut printButton) {
+  QDialog dialog;
+  dialog.setWindowTitle(QStringLiteral("Visualização"));
+  dialog.setWindowState(Qt::WindowMaximized);
+  auto* layout = new QVBoxLayout(&dialog);
+  auto* bar = new QHBoxLayout;
+  auto* print = new QPushButton(QStringLiteral("&Imprime"), &dialog);
+  print->setEnabled(printButton == TStatBut::Ativo);
+  print->setVisible(printButton != TStatBut::Invisivel);
+  auto* previous = new QPushButton(QStringLiteral("<"), &dialog);
+  auto* next = new QPushButton(QStringLiteral(">"), &dialog);
+  auto* status = new QLabel(&dialog);
+  auto* close = new QPushButton(QStringLiteral("&Sair"), &dialog);
+  bar->addWidget(close);
+  bar->addWidget(print);
+  bar->addWidget(previous);
+  bar->addWidget(next);
+  bar->addWidget(status);
+  bar->addStretch();
+  layout->addLayout(bar);
+  auto* scroll = new QScrollArea(&dialog);
+  auto* view = new QLabel;
+  scroll->setWidget(view);
+  layout->addWidget(scroll, 1);
 
-    int page = 0;
-    auto show = [&] {
-        if (document.pages.isEmpty())
-            return;
-        const MatrixPage &p = document.pages.at(page);
-        const double dpi = dialog.logicalDpiX();
-        QImage image(int(std::max(8.5, p.columns / charsPerInch(p.pitch) + 0.5) * dpi),
-                     int(std::max(1.0, p.lines / linesPerInch(p.lpp)) * dpi), QImage::Format_RGB32);
-        image.fill(Qt::white);
-        QPainter painter(&image);
-        renderMatrixPage(painter, p, dpi, dpi);
-        painter.end();
-        view->setPixmap(QPixmap::fromImage(image));
-        view->resize(image.size());
-        status->setText(QStringLiteral("Página %1 de %2").arg(page + 1).arg(document.pages.size()));
-    };
-    QObject::connect(previous, &QPushButton::clicked, &dialog, [&] {
-        page = std::max(0, page - 1);
-        show();
-    });
-    QObject::connect(next, &QPushButton::clicked, &dialog, [&] {
-        page = std::min(int(document.pages.size()) - 1, page + 1);
-        show();
-    });
-    QObject::connect(close, &QPushButton::clicked, &dialog, &QDialog::reject);
-    QObject::connect(print, &QPushButton::clicked, &dialog, &QDialog::accept);
+  int page = 0;
+  auto show = [&] {
+    if (document.pages.isEmpty()) return;
+    const MatrixPage& p = document.pages.at(page);
+    const double dpi = dialog.logicalDpiX();
+    QImage image(int(std::max(8.5, p.columns / charsPerInch(p.pitch) + 0.5) * dpi),
+                 int(std::max(1.0, p.lines / linesPerInch(p.lpp)) * dpi), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    renderMatrixPage(painter, p, dpi, dpi);
+    painter.end();
+    view->setPixmap(QPixmap::fromImage(image));
+    view->resize(image.size());
+    status->setText(QStringLiteral("Página %1 de %2").arg(page + 1).arg(document.pages.size()));
+  };
+  QObject::connect(previous, &QPushButton::clicked, &dialog, [&] {
+    page = std::max(0, page - 1);
     show();
-    return dialog.exec() == QDialog::Accepted && printButton == TStatBut::Ativo;
+  });
+  QObject::connect(next, &QPushButton::clicked, &dialog, [&] {
+    page = std::min(int(document.pages.size()) - 1, page + 1);
+    show();
+  });
+  QObject::connect(close, &QPushButton::clicked, &dialog, &QDialog::reject);
+  QObject::connect(print, &QPushButton::clicked, &dialog, &QDialog::accept);
+  show();
+  return dialog.exec() == QDialog::Accepted && printButton == TStatBut::Ativo;
 }
 
-bool QtPrintDialogs::printerDialog(PrinterChoice &choice)
-{
-    QPrinter printer;
-    if (!choice.printerName.isEmpty())
-        printer.setPrinterName(choice.printerName);
-    printer.setCopyCount(choice.copies);
-    if (choice.fromPage > 0)
-        printer.setFromTo(choice.fromPage, choice.toPage);
-    QPrintDialog dialog(&printer);
-    dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
-    if (dialog.exec() != QDialog::Accepted)
-        return false;
-    choice.printerName = printer.printerName();
-    choice.copies = printer.copyCount();
-    if (printer.printRange() == QPrinter::PageRange) {
-        choice.fromPage = printer.fromPage();
-        choice.toPage = printer.toPage();
-    } else {
-        choice.fromPage = 0;
-        choice.toPage = 0;
-    }
-    return true;
+bool QtPrintDialogs::printerDialog(PrinterChoice& choice) {
+  QPrinter printer;
+  if (!choice.printerName.isEmpty()) printer.setPrinterName(choice.printerName);
+  printer.setCopyCount(choice.copies);
+  if (choice.fromPage > 0) printer.setFromTo(choice.fromPage, choice.toPage);
+  QPrintDialog dialog(&printer);
+  dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
+  if (dialog.exec() != QDialog::Accepted) return false;
+  choice.printerName = printer.printerName();
+  choice.copies = printer.copyCount();
+  if (printer.printRange() == QPrinter::PageRange) {
+    choice.fromPage = printer.fromPage();
+    choice.toPage = printer.toPage();
+  } else {
+    choice.fromPage = 0;
+    choice.toPage = 0;
+  }
+  return true;
 }
 
-void QtPrintDialogs::reportPreview(Report &report)
-{
-    TF_Preview preview;
-    preview.Execute(report);
+void QtPrintDialogs::reportPreview(Report& report) {
+  TF_Preview preview;
+  preview.Execute(report);
 }
 
-} // namespace zorda::printing
+}  // namespace zorda::printing

@@ -9,192 +9,165 @@
 namespace zorda::printing {
 
 namespace {
-QSet<TRDprint *> &liveInstances()
-{
-    static QSet<TRDprint *> set;
-    return set;
+QSet<TRDprint*>& liveInstances() {
+  static QSet<TRDprint*> set;
+  return set;
 }
-} // namespace
+}  // namespace
 
-TRDprint::TRDprint()
-{
-    liveInstances().insert(this);
+TRDprint::TRDprint() {
+  liveInstances().insert(this);
 }
 
-TRDprint::~TRDprint()
-{
-    liveInstances().remove(this);
+TRDprint::~TRDprint() {
+  liveInstances().remove(this);
+  if (m_open) {
+    try {
+      abandon();
+    } catch (...) {
+      // A destructor cannot report; the committed pages are lost only if the printer failed.
+    }
+  }
+}
+
+void TRDprint::Abrir() {
+  if (m_open) abandon();
+  m_document = MatrixDocument();
+  m_document.title = title;
+  m_document.copies = copies;
+  m_open = true;
+  m_cancelled = m_cancelPending;
+  m_cancelPending = false;
+  m_committedPages = 0;
+  m_committedTexts = 0;
+  startPage();
+}
+
+bool TRDprint::Setup() {
+  MatrixSetupChoice choice;
+  choice.printerName = printerName;
+  choice.preview = OpcoesPreview.Preview;
+  choice.copies = copies;
+  if (!PrintDialogs::instance().matrixSetup(choice)) {
     if (m_open) {
-        try {
-            abandon();
-        } catch (...) {
-            // A destructor cannot report; the committed pages are lost only if the printer failed.
-        }
-    }
-}
-
-void TRDprint::Abrir()
-{
-    if (m_open)
-        abandon();
-    m_document = MatrixDocument();
-    m_document.title = title;
-    m_document.copies = copies;
-    m_open = true;
-    m_cancelled = m_cancelPending;
-    m_cancelPending = false;
-    m_committedPages = 0;
-    m_committedTexts = 0;
-    startPage();
-}
-
-bool TRDprint::Setup()
-{
-    MatrixSetupChoice choice;
-    choice.printerName = printerName;
-    choice.preview = OpcoesPreview.Preview;
-    choice.copies = copies;
-    if (!PrintDialogs::instance().matrixSetup(choice)) {
-        if (m_open) {
-            abandon();
-            m_open = true; // the job stays open but dropped, so that further texts are refused
-            m_cancelled = true;
-        } else {
-            m_cancelPending = true;
-        }
-        if (OnCancel)
-            OnCancel();
-        return false;
-    }
-    printerName = choice.printerName;
-    OpcoesPreview.Preview = choice.preview;
-    copies = qMax(1, choice.copies);
-    m_document.copies = copies;
-    return true;
-}
-
-void TRDprint::requireOpen()
-{
-    if (!m_open)
-        throw PrintError(QStringLiteral("Nenhum documento aberto na impressora."));
-    if (m_cancelled)
-        throw PrintCancelled();
-}
-
-void TRDprint::Imp(int line, int column, const QString &text)
-{
-    ImpF(line, column, text, TTipoFonte::normal);
-}
-
-void TRDprint::ImpF(int line, int column, const QString &text, TTiposFonte styles)
-{
-    requireOpen();
-    MatrixText t;
-    t.line = line;
-    t.column = column;
-    t.text = stripAccents ? zorda::printing::stripAccents(text) : text;
-    t.styles = styles;
-    m_document.pages.last().texts.append(t);
-}
-
-void TRDprint::Novapagina()
-{
-    requireOpen();
-    startPage();
-}
-
-void TRDprint::startPage()
-{
-    MatrixPage page;
-    page.lines = TamanhoQteLinhas;
-    page.columns = TamanhoQteColunas;
-    page.lpp = TamanhoQteLPP;
-    page.pitch = FonteTamanhoPadrao;
-    m_document.pages.append(page);
-}
-
-void TRDprint::Fechar()
-{
-    if (!m_open) {
-        m_cancelPending = false;
-        return;
-    }
-    const bool cancelled = m_cancelled;
-    const MatrixDocument document = m_document;
-    m_open = false;
-    m_cancelled = false;
-    m_document = MatrixDocument();
-    m_committedPages = 0;
-    m_committedTexts = 0;
-    if (!cancelled)
-        emitDocument(document);
-}
-
-void TRDprint::commitDocument()
-{
-    if (!m_open || m_cancelled)
-        return;
-    m_committedPages = m_document.pages.size();
-    m_committedTexts = m_document.pages.last().texts.size();
-}
-
-void TRDprint::abandon()
-{
-    if (!m_open)
-        return;
-    MatrixDocument committed = m_document;
-    const bool cancelled = m_cancelled;
-    committed.pages = committed.pages.mid(0, m_committedPages);
-    if (!committed.pages.isEmpty()) {
-        QList<MatrixText> &texts = committed.pages.last().texts;
-        texts = texts.mid(0, m_committedTexts);
-    }
-    m_open = false;
-    m_cancelled = false;
-    m_document = MatrixDocument();
-    m_committedPages = 0;
-    m_committedTexts = 0;
-    if (!cancelled && !committed.pages.isEmpty())
-        emitDocument(committed);
-}
-
-void TRDprint::abandonOpenJobs()
-{
-    const QSet<TRDprint *> instances = liveInstances();
-    for (TRDprint *p : instances)
-        p->abandon();
-}
-
-void TRDprint::emitDocument(const MatrixDocument &document)
-{
-    if (OpcoesPreview.Preview) {
-        MatrixDestination preview;
-        preview.kind = MatrixDestination::Kind::Preview;
-        if (MatrixCapture *capture = MatrixCapture::active())
-            capture->record(document, preview);
-        const TStatBut button = OpcoesPreview.BotaoImprimir;
-        const bool print = PrintDialogs::instance().matrixPreview(document, button);
-        if (print && button == TStatBut::Ativo)
-            sendToPrinter(document);
-        return;
-    }
-    sendToPrinter(document);
-}
-
-void TRDprint::sendToPrinter(const MatrixDocument &document)
-{
-    MatrixDestination destination;
-    if (!pdfFile.isEmpty()) {
-        destination.kind = MatrixDestination::Kind::Pdf;
-        destination.target = pdfFile;
-    } else if (UsaGerenciadorImpr) {
-        destination.kind = MatrixDestination::Kind::Spooler;
-        destination.target = printerName;
+      abandon();
+      m_open = true;  // the job stays open but dropped, so that further texts are refused
+      m_cancelled = true;
     } else {
-        destination.kind = MatrixDestination::Kind::Port;
-        destination.target = PortaComunicacao;
+      m_cancelPending = true;
     }
-    sendMatrixDocument(document, destination);
+    if (OnCancel) OnCancel();
+    return false;
+  }
+  printerName = choice.printerName;
+  OpcoesPreview.Preview = choice.preview;
+  copies = qMax(1, choice.copies);
+  m_document.copies = copies;
+  return true;
 }
 
-} // namespace zorda::printing
+void TRDprint::requireOpen() {
+  if (!m_open) throw PrintError(QStringLiteral("Nenhum documento aberto na impressora."));
+  if (m_cancelled) throw PrintCancelled();
+}
+
+void TRDprint::Imp(int line, int column, const QString& text) {
+  ImpF(line, column, text, TTipoFonte::normal);
+}
+
+void TRDprint::ImpF(int line, int column, const QString& text, TTiposFonte styles) {
+  requireOpen();
+  MatrixText t;
+  t.line = line;
+  t.column = column;
+  t.text = stripAccents ? zorda::printing::stripAccents(text) : text;
+  t.styles = styles;
+  m_document.pages.last().texts.append(t);
+}
+
+void TRDprint::Novapagina() {
+  requireOpen();
+  startPage();
+}
+
+void TRDprint::startPage() {
+  MatrixPage page;
+  page.lines = TamanhoQteLinhas;
+  page.columns = TamanhoQteColunas;
+  page.lpp = TamanhoQteLPP;
+  page.pitch = FonteTamanhoPadrao;
+  m_document.pages.append(page);
+}
+
+void TRDprint::Fechar() {
+  if (!m_open) {
+    m_cancelPending = false;
+    return;
+  }
+  const bool cancelled = m_cancelled;
+  const MatrixDocument document = m_document;
+  m_open = false;
+  m_cancelled = false;
+  m_document = MatrixDocument();
+  m_committedPages = 0;
+  m_committedTexts = 0;
+  if (!cancelled) emitDocument(document);
+}
+
+void TRDprint::commitDocument() {
+  if (!m_open || m_cancelled) return;
+  m_committedPages = m_document.pages.size();
+  m_committedTexts = m_document.pages.last().texts.size();
+}
+
+void TRDprint::abandon() {
+  if (!m_open) return;
+  MatrixDocument committed = m_document;
+  const bool cancelled = m_cancelled;
+  committed.pages = committed.pages.mid(0, m_committedPages);
+  if (!committed.pages.isEmpty()) {
+    QList<MatrixText>& texts = committed.pages.last().texts;
+    texts = texts.mid(0, m_committedTexts);
+  }
+  m_open = false;
+  m_cancelled = false;
+  m_document = MatrixDocument();
+  m_committedPages = 0;
+  m_committedTexts = 0;
+  if (!cancelled && !committed.pages.isEmpty()) emitDocument(committed);
+}
+
+void TRDprint::abandonOpenJobs() {
+  const QSet<TRDprint*> instances = liveInstances();
+  for (TRDprint* p : instances) p->abandon();
+}
+
+void TRDprint::emitDocument(const MatrixDocument& document) {
+  if (OpcoesPreview.Preview) {
+    MatrixDestination preview;
+    preview.kind = MatrixDestination::Kind::Preview;
+    if (MatrixCapture* capture = MatrixCapture::active()) capture->record(document, preview);
+    const TStatBut button = OpcoesPreview.BotaoImprimir;
+    const bool print = PrintDialogs::instance().matrixPreview(document, button);
+    if (print && button == TStatBut::Ativo) sendToPrinter(document);
+    return;
+  }
+  sendToPrinter(document);
+}
+
+void TRDprint::sendToPrinter(const MatrixDocument& document) {
+  MatrixDestination destination;
+  if (!pdfFile.isEmpty()) {
+    destination.kind = MatrixDestination::Kind::Pdf;
+    destination.target = pdfFile;
+  } else if (UsaGerenciadorImpr) {
+    destination.kind = MatrixDestination::Kind::Spooler;
+    destination.target = printerName;
+  } else {
+    destination.kind = MatrixDestination::Kind::Port;
+    destination.target = PortaComunicacao;
+  }
+  sendMatrixDocument(document, destination);
+}
+
+}  // namespace zorda::printing

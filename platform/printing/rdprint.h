@@ -22,71 +22,69 @@
 
 namespace zorda::printing {
 
-class ZORDA_PRINTING_EXPORT TRDprint
-{
-public:
-    TRDprint();
-    ~TRDprint();
-    TRDprint(const TRDprint &) = delete;
-    TRDprint &operator=(const TRDprint &) = delete;
+class ZORDA_PRINTING_EXPORT TRDprint {
+ public:
+  TRDprint();
+  ~TRDprint();
+  TRDprint(const TRDprint&) = delete;
+  TRDprint& operator=(const TRDprint&) = delete;
 
-    // ---- properties as the layouts set them
-    int TamanhoQteLinhas = 66;
-    int TamanhoQteColunas = 80;
-    TLinha TamanhoQteLPP = TLinha::Seis;
-    TSize FonteTamanhoPadrao = TSize::S10cpp;
-    bool UsaGerenciadorImpr = true;           // through the system spooler; off = raw to the port
-    QString PortaComunicacao = QStringLiteral("LPT1");
-    struct
-    {
-        bool Preview = false;
-        TStatBut BotaoImprimir = TStatBut::Ativo;
-    } OpcoesPreview;
-    // Called when the operator cancels the job (the set-up dialog); a handler that throws ends
-    // the layout with that exception.
-    std::function<void()> OnCancel;
+  // ---- properties as the layouts set them
+  int TamanhoQteLinhas = 66;
+  int TamanhoQteColunas = 80;
+  TLinha TamanhoQteLPP = TLinha::Seis;
+  TSize FonteTamanhoPadrao = TSize::S10cpp;
+  bool UsaGerenciadorImpr = true;  // through the system spooler; off = raw to the port
+  QString PortaComunicacao = QStringLiteral("LPT1");
+  struct {
+    bool Preview = false;
+    TStatBut BotaoImprimir = TStatBut::Ativo;
+  } OpcoesPreview;
+  // Called when the operator cancels the job (the set-up dialog); a handler that throws ends
+  // the layout with that exception.
+  std::function<void()> OnCancel;
 
-    // ---- settings of our own
-    bool stripAccents = true;   // accented letters are printed as plain ones
-    QString printerName;        // spooler printer; empty = the default printer
-    int copies = 1;
-    QString pdfFile;            // when set, documents are written to this PDF instead of printed
-    QString title;              // job name in the spooler
+  // ---- settings of our own
+  bool stripAccents = true;  // accented letters are printed as plain ones
+  QString printerName;       // spooler printer; empty = the default printer
+  int copies = 1;
+  QString pdfFile;  // when set, documents are written to this PDF instead of printed
+  QString title;    // job name in the spooler
 
-    // ---- operations
-    void Abrir();
-    // The set-up dialog (printer, copies, preview). Returns false when the operator cancels:
-    // the open job is then dropped (its committed part still goes out), OnCancel runs, and
-    // placing more text on the dropped job raises PrintCancelled until the next Abrir or Fechar.
-    bool Setup();
-    void Imp(int line, int column, const QString &text);
-    void ImpF(int line, int column, const QString &text, TTiposFonte styles);
-    void Novapagina();
-    // Ends the document: printed, spooled, written or shown in the preview.
-    void Fechar();
+  // ---- operations
+  void Abrir();
+  // The set-up dialog (printer, copies, preview). Returns false when the operator cancels:
+  // the open job is then dropped (its committed part still goes out), OnCancel runs, and
+  // placing more text on the dropped job raises PrintCancelled until the next Abrir or Fechar.
+  bool Setup();
+  void Imp(int line, int column, const QString& text);
+  void ImpF(int line, int column, const QString& text, TTiposFonte styles);
+  void Novapagina();
+  // Ends the document: printed, spooled, written or shown in the preview.
+  void Fechar();
 
-    // Marks everything placed so far as belonging to documents whose printed state is committed.
-    void commitDocument();
-    // Ends an open job after a failure: committed pages go out, the rest is dropped.
-    void abandon();
-    static void abandonOpenJobs();
+  // Marks everything placed so far as belonging to documents whose printed state is committed.
+  void commitDocument();
+  // Ends an open job after a failure: committed pages go out, the rest is dropped.
+  void abandon();
+  static void abandonOpenJobs();
 
-    bool isOpen() const { return m_open; }
-    // The document being built (pages placed so far).
-    const MatrixDocument &currentDocument() const { return m_document; }
+  bool isOpen() const { return m_open; }
+  // The document being built (pages placed so far).
+  const MatrixDocument& currentDocument() const { return m_document; }
 
-private:
-    void startPage();
-    void requireOpen();
-    void emitDocument(const MatrixDocument &document);
-    void sendToPrinter(const MatrixDocument &document);
+ private:
+  void startPage();
+  void requireOpen();
+  void emitDocument(const MatrixDocument& document);
+  void sendToPrinter(const MatrixDocument& document);
 
-    MatrixDocument m_document;
-    bool m_open = false;
-    bool m_cancelled = false;     // the open job was dropped by a cancelled set-up
-    bool m_cancelPending = false; // set-up cancelled before the job was opened
-    int m_committedPages = 0;     // pages wholly or partly committed
-    int m_committedTexts = 0;     // texts of the last committed page that are committed
+  MatrixDocument m_document;
+  bool m_open = false;
+  bool m_cancelled = false;      // the open job was dropped by a cancelled set-up
+  bool m_cancelPending = false;  // set-up cancelled before the job was opened
+  int m_committedPages = 0;      // pages wholly or partly committed
+  int m_committedTexts = 0;      // texts of the last committed page that are committed
 };
 
-} // namespace zorda::printing
+}  // namespace zorda::printing

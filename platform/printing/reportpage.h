@@ -19,49 +19,46 @@ namespace zorda::printing {
 
 enum class BarcodeType { Interleaved2of5, Code128 };
 
-struct ZORDA_PRINTING_EXPORT ReportPageItem
-{
-    enum class Kind { Text, Line, Box, Image, Barcode };
-    Kind kind = Kind::Text;
-    QString name; // the design item's name
-    QString band; // the band's name
-    QRectF rect;  // mm
-    QString text;
-    QFont font;
-    Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop;
-    bool wordWrap = false;
-    QColor color = Qt::black;
-    double penWidth = 0.2; // mm, lines and boxes
-    QColor fill;           // boxes; invalid = not filled
-    QImage image;
-    BarcodeType barcodeType = BarcodeType::Code128;
-    bool barcodeShowText = false;
+struct ZORDA_PRINTING_EXPORT ReportPageItem {
+  enum class Kind { Text, Line, Box, Image, Barcode };
+  Kind kind = Kind::Text;
+  QString name;  // the design item's name
+  QString band;  // the band's name
+  QRectF rect;   // mm
+  QString text;
+  QFont font;
+  Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop;
+  bool wordWrap = false;
+  QColor color = Qt::black;
+  double penWidth = 0.2;  // mm, lines and boxes
+  QColor fill;            // boxes; invalid = not filled
+  QImage image;
+  BarcodeType barcodeType = BarcodeType::Code128;
+  bool barcodeShowText = false;
 };
 
-struct ZORDA_PRINTING_EXPORT ReportPage
-{
-    QSizeF size; // mm
-    QList<ReportPageItem> items;
+struct ZORDA_PRINTING_EXPORT ReportPage {
+  QSizeF size;  // mm
+  QList<ReportPageItem> items;
 
-    // Texts of the page in the order placed.
-    QStringList texts() const;
-    // The first item of that design name, or nullptr.
-    const ReportPageItem *find(const QString &name) const;
-    QList<const ReportPageItem *> findAll(const QString &name) const;
+  // Texts of the page in the order placed.
+  QStringList texts() const;
+  // The first item of that design name, or nullptr.
+  const ReportPageItem* find(const QString& name) const;
+  QList<const ReportPageItem*> findAll(const QString& name) const;
 };
 
-struct ZORDA_PRINTING_EXPORT ReportPages
-{
-    QString title;
-    int copies = 1;
-    QList<ReportPage> pages;
+struct ZORDA_PRINTING_EXPORT ReportPages {
+  QString title;
+  int copies = 1;
+  QList<ReportPage> pages;
 };
 
 // Paints one page; `dotsPerMm` is the device's resolution.
-ZORDA_PRINTING_EXPORT void renderReportPage(QPainter &painter, const ReportPage &page, double dotsPerMm);
+ZORDA_PRINTING_EXPORT void renderReportPage(QPainter& painter, const ReportPage& page, double dotsPerMm);
 
 // The bars of a bar code scaled into its rectangle (mm); throws PrintError when the data cannot
 // be encoded in that symbology.
-ZORDA_PRINTING_EXPORT QList<QRectF> barcodeBars(BarcodeType type, const QString &data, const QRectF &rect);
+ZORDA_PRINTING_EXPORT QList<QRectF> barcodeBars(BarcodeType type, const QString& data, const QRectF& rect);
 
-} // namespace zorda::printing
+}  // namespace zorda::printing

@@ -15,21 +15,20 @@
 
 namespace zorda::printing {
 
-class ZORDA_PRINTING_EXPORT SpreadsheetExport
-{
-public:
-    // The width a column has unless it is set (characters of the default font).
-    static constexpr double defaultColumnWidth = 8.43;
+class ZORDA_PRINTING_EXPORT SpreadsheetExport {
+ public:
+  // The width a column has unless it is set (characters of the default font).
+  static constexpr double defaultColumnWidth = 8.43;
 
-    // fields: the row source's fields to export, in column order; titles: their column titles
-    // (the field names when empty); columnWidths: per column, in characters; a missing entry, or
-    // one that is not above 0 or equals the default width, leaves the column's default width.
-    // Throws PrintError when the file cannot be written.
-    static QString write(ReportRowSource &rows, const QStringList &fields, const QStringList &titles,
-                         const QString &fileName, const QString &sheetName = QStringLiteral("Relatório"),
-                         const QList<double> &columnWidths = {});
-    // The file name a request for fileName writes.
-    static QString effectiveFileName(const QString &fileName);
+  // fields: the row source's fields to export, in column order; titles: their column titles
+  // (the field names when empty); columnWidths: per column, in characters; a missing entry, or
+  // one that is not above 0 or equals the default width, leaves the column's default width.
+  // Throws PrintError when the file cannot be written.
+  static QString write(ReportRowSource& rows, const QStringList& fields, const QStringList& titles,
+                       const QString& fileName, const QString& sheetName = QStringLiteral("Relatório"),
+                       const QList<double>& columnWidths = {});
+  // The file name a request for fileName writes.
+  static QString effectiveFileName(const QString& fileName);
 };
 
-} // namespace zorda::printing
+}  // namespace zorda::printing

@@ -4,14 +4,12 @@
 
 namespace zorda::net::testing {
 
-void ensureApplication()
-{
-    if (QCoreApplication::instance())
-        return;
-    static int argc = 1;
-    static char name[] = "zorda-test";
-    static char *argv[] = {name, nullptr};
-    static QCoreApplication app(argc, argv);
+void ensureApplication() {
+  if (QCoreApplication::instance()) return;
+  static int argc = 1;
+  static char name[] = "zorda-test";
+  static char* argv[] = {name, nullptr};
+  static QCoreApplication app(argc, argv);
 }
 
-} // namespace zorda::net::testing
+}  // namespace zorda::net::testing

@@ -95,31 +95,26 @@ izESZLAtBV/PAOvadW+A5pGTDAVxCQ8J1LhPlWofQLMk4FCeaQu6n6LyX5Hoe4nG
 Q0TkyiOQzN8NthnqAv+Vig==
 -----END PRIVATE KEY-----)";
 
-QSslCertificate certificate(const char *pem)
-{
-    return QSslCertificate(QByteArray(pem), QSsl::Pem);
+QSslCertificate certificate(const char* pem) {
+  return QSslCertificate(QByteArray(pem), QSsl::Pem);
 }
 
-} // namespace
+}  // namespace
 
-QSslCertificate testCaCertificate()
-{
-    return certificate(kCa);
+QSslCertificate testCaCertificate() {
+  return certificate(kCa);
 }
 
-QSslCertificate testServerCertificate()
-{
-    return certificate(kServer);
+QSslCertificate testServerCertificate() {
+  return certificate(kServer);
 }
 
-QSslCertificate testWrongHostCertificate()
-{
-    return certificate(kWrongHost);
+QSslCertificate testWrongHostCertificate() {
+  return certificate(kWrongHost);
 }
 
-QSslKey testServerKey()
-{
-    return QSslKey(QByteArray(kServerKey), QSsl::Rsa, QSsl::Pem);
+QSslKey testServerKey() {
+  return QSslKey(QByteArray(kServerKey), QSsl::Rsa, QSsl::Pem);
 }
 
-} // namespace zorda::net::testing
+}  // namespace zorda::net::testing

@@ -4,90 +4,77 @@
 
 using namespace zorda::printing;
 
-struct NumberCase
-{
-    double value;
-    const char *format;
-    const char *expected;
+struct NumberCase {
+  double value;
+  const char* format;
+  const char* expected;
 };
 
-class NumberFormat : public ::testing::TestWithParam<NumberCase>
-{
-};
+class NumberFormat : public ::testing::TestWithParam<NumberCase> {};
 
-TEST_P(NumberFormat, FormatsLikeTheSystemMasks)
-{
-    const NumberCase &c = GetParam();
-    EXPECT_EQ(formatNumber(c.value, QString::fromUtf8(c.format)).toStdString(), c.expected)
-        << "value " << c.value << " format " << c.format;
+TEST_P(NumberFormat, FormatsLikeTheSystemMasks) {
+  const NumberCase& c = GetParam();
+  EXPECT_EQ(formatNumber(c.value, QString::fromUtf8(c.format)).toStdString(), c.expected)
+      << "value " << c.value << " format " << c.format;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Masks, NumberFormat,
-    ::testing::Values(
-        NumberCase{1234.5, ",0.00", "1.234,50"}, NumberCase{0, ",0.00", "0,00"},
-        NumberCase{-1234.5, ",0.00", "-1.234,50"}, NumberCase{1234567, "##,##0", "1.234.567"},
-        NumberCase{0, "##,##0", "0"}, NumberCase{999, "##,##0", "999"},
-        NumberCase{1234.5678, "###,###,##0.000", "1.234,568"},
-        NumberCase{1234567.891, "###,###,##0.000", "1.234.567,891"},
-        NumberCase{0, "###,###,##0.00", "0,00"}, NumberCase{5, "###,###,##0.00", "5,00"},
-        NumberCase{1.5, "0.##", "1,5"}, NumberCase{2, "0.##", "2"}, NumberCase{1.005, "0.##", "1,01"},
-        NumberCase{2.675, "0.00", "2,68"}, NumberCase{0.125, "0.00", "0,13"},
-        NumberCase{-5, ",0.00;(,0.00)", "(5,00)"}, NumberCase{5, ",0.00;(,0.00)", "5,00"},
-        NumberCase{0, ",0.00;(,0.00);\"zero\"", "zero"}, NumberCase{-0.001, ",0.00", "0,00"},
-        NumberCase{1.5, ",0.00####", "1,50"}, NumberCase{1.123456789, ",0.00####", "1,123457"},
-        NumberCase{12345, "Total:,0", "Total:12.345"}, NumberCase{3, "Total:,0", "Total:3"},
-        NumberCase{1234.5, "R$,0.00", "R$1.234,50"}, NumberCase{1234, "000000", "001234"},
-        NumberCase{1234567, "000000", "1234567"}, NumberCase{12.5, "00#.###", "012,5"},
-        NumberCase{7, "#0.0", "7,0"}, NumberCase{0.5, "#####.00", ",50"}, NumberCase{12, "#######", "12"},
-        NumberCase{0, "#######", ""}, NumberCase{1e12, ",0.00", "1.000.000.000.000,00"},
-        NumberCase{99.995, ",0.00", "100,00"}, NumberCase{5, "\"R$ \",0.00", "R$ 5,00"}));
+    ::testing::Values(NumberCase{1234.5, ",0.00", "1.234,50"}, NumberCase{0, ",0.00", "0,00"},
+                      NumberCase{-1234.5, ",0.00", "-1.234,50"}, NumberCase{1234567, "##,##0", "1.234.567"},
+                      NumberCase{0, "##,##0", "0"}, NumberCase{999, "##,##0", "999"},
+                      NumberCase{1234.5678, "###,###,##0.000", "1.234,568"},
+                      NumberCase{1234567.891, "###,###,##0.000", "1.234.567,891"},
+                      NumberCase{0, "###,###,##0.00", "0,00"}, NumberCase{5, "###,###,##0.00", "5,00"},
+                      NumberCase{1.5, "0.##", "1,5"}, NumberCase{2, "0.##", "2"}, NumberCase{1.005, "0.##", "1,01"},
+                      NumberCase{2.675, "0.00", "2,68"}, NumberCase{0.125, "0.00", "0,13"},
+                      NumberCase{-5, ",0.00;(,0.00)", "(5,00)"}, NumberCase{5, ",0.00;(,0.00)", "5,00"},
+                      NumberCase{0, ",0.00;(,0.00);\"zero\"", "zero"}, NumberCase{-0.001, ",0.00", "0,00"},
+                      NumberCase{1.5, ",0.00####", "1,50"}, NumberCase{1.123456789, ",0.00####", "1,123457"},
+                      NumberCase{12345, "Total:,0", "Total:12.345"}, NumberCase{3, "Total:,0", "Total:3"},
+                      NumberCase{1234.5, "R$,0.00", "R$1.234,50"}, NumberCase{1234, "000000", "001234"},
+                      NumberCase{1234567, "000000", "1234567"}, NumberCase{12.5, "00#.###", "012,5"},
+                      NumberCase{7, "#0.0", "7,0"}, NumberCase{0.5, "#####.00", ",50"}, NumberCase{12, "#######", "12"},
+                      NumberCase{0, "#######", ""}, NumberCase{1e12, ",0.00", "1.000.000.000.000,00"},
+                      NumberCase{99.995, ",0.00", "100,00"}, NumberCase{5, "\"R$ \",0.00", "R$ 5,00"}));
 
-TEST(NumberFormat, EmptyMaskGivesTheGeneralForm)
-{
-    EXPECT_EQ(formatNumber(1234.5, QString()), QStringLiteral("1234,5"));
-    EXPECT_EQ(formatNumber(3, QString()), QStringLiteral("3"));
+TEST(NumberFormat, EmptyMaskGivesTheGeneralForm) {
+  EXPECT_EQ(formatNumber(1234.5, QString()), QStringLiteral("1234,5"));
+  EXPECT_EQ(formatNumber(3, QString()), QStringLiteral("3"));
 }
 
-TEST(NumberFormat, SeparatorsCanBeChosen)
-{
-    EXPECT_EQ(formatNumber(1234.5, QStringLiteral(",0.00"), QLatin1Char('.'), QLatin1Char(',')),
-              QStringLiteral("1,234.50"));
+TEST(NumberFormat, SeparatorsCanBeChosen) {
+  EXPECT_EQ(formatNumber(1234.5, QStringLiteral(",0.00"), QLatin1Char('.'), QLatin1Char(',')),
+            QStringLiteral("1,234.50"));
 }
 
-struct DateCase
-{
-    const char *format;
-    const char *expected;
+struct DateCase {
+  const char* format;
+  const char* expected;
 };
 
-class DateFormat : public ::testing::TestWithParam<DateCase>
-{
-};
+class DateFormat : public ::testing::TestWithParam<DateCase> {};
 
-TEST_P(DateFormat, FormatsLikeTheSystemMasks)
-{
-    const QDateTime dt(QDate(2024, 3, 5), QTime(14, 7, 9, 45));
-    EXPECT_EQ(formatDateTime(dt, QString::fromUtf8(GetParam().format)).toStdString(), GetParam().expected);
+TEST_P(DateFormat, FormatsLikeTheSystemMasks) {
+  const QDateTime dt(QDate(2024, 3, 5), QTime(14, 7, 9, 45));
+  EXPECT_EQ(formatDateTime(dt, QString::fromUtf8(GetParam().format)).toStdString(), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Masks, DateFormat,
-    ::testing::Values(DateCase{"dd/mm/yyyy", "05/03/2024"}, DateCase{"d/m/yy", "5/3/24"},
-                      DateCase{"hh:nn:ss", "14:07:09"}, DateCase{"hh:mm", "14:07"},
-                      DateCase{"dd/mm/yyyy hh:nn", "05/03/2024 14:07"}, DateCase{"mmmm", "março"},
-                      DateCase{"mmm", "mar"}, DateCase{"dddd", "terça-feira"}, DateCase{"ddd", "ter"},
-                      DateCase{"yyyymmdd", "20240305"}, DateCase{"\"Emissão: \"dd/mm/yyyy", "Emissão: 05/03/2024"},
-                      DateCase{"ddddd", "05/03/2024"}, DateCase{"c", "05/03/2024 14:07:09"},
-                      DateCase{"hh:nn:ss.zzz", "14:07:09.045"}, DateCase{"h am/pm", "14 pm"},
-                      DateCase{"dddddd", "terça-feira, 5 de março de 2024"}));
+INSTANTIATE_TEST_SUITE_P(Masks, DateFormat,
+                         ::testing::Values(DateCase{"dd/mm/yyyy", "05/03/2024"}, DateCase{"d/m/yy", "5/3/24"},
+                                           DateCase{"hh:nn:ss", "14:07:09"}, DateCase{"hh:mm", "14:07"},
+                                           DateCase{"dd/mm/yyyy hh:nn", "05/03/2024 14:07"}, DateCase{"mmmm", "março"},
+                                           DateCase{"mmm", "mar"}, DateCase{"dddd", "terça-feira"},
+                                           DateCase{"ddd", "ter"}, DateCase{"yyyymmdd", "20240305"},
+                                           DateCase{"\"Emissão: \"dd/mm/yyyy", "Emissão: 05/03/2024"},
+                                           DateCase{"ddddd", "05/03/2024"}, DateCase{"c", "05/03/2024 14:07:09"},
+                                           DateCase{"hh:nn:ss.zzz", "14:07:09.045"}, DateCase{"h am/pm", "14 pm"},
+                                           DateCase{"dddddd", "terça-feira, 5 de março de 2024"}));
 
-TEST(DateFormat, NullDateGivesEmptyText)
-{
-    EXPECT_TRUE(formatDateTime(QDateTime(), QStringLiteral("dd/mm/yyyy")).isEmpty());
+TEST(DateFormat, NullDateGivesEmptyText) {
+  EXPECT_TRUE(formatDateTime(QDateTime(), QStringLiteral("dd/mm/yyyy")).isEmpty());
 }
 
-TEST(DateFormat, MidnightShortFormOmitsTheTime)
-{
-    EXPECT_EQ(formatDateTime(QDateTime(QDate(2024, 1, 2), QTime(0, 0)), QString()), QStringLiteral("02/01/2024"));
+TEST(DateFormat, MidnightShortFormOmitsTheTime) {
+  EXPECT_EQ(formatDateTime(QDateTime(QDate(2024, 1, 2), QTime(0, 0)), QString()), QStringLiteral("02/01/2024"));
 }

@@ -4,372 +4,352 @@
 #include "platform/printing/printerror.h"
 #include "platform/printing/rdprint.h"
 
+#include <gtest/gtest.h>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 using namespace zorda::printing;
 
 namespace {
 
 // Every test runs with scripted dialogs and the capture, as a layout test would.
-class MatrixPrinter : public ::testing::Test
-{
-protected:
-    ScriptedPrintDialogs dialogs;
-    MatrixCapture capture;
-    TRDprint rd;
+class MatrixPrinter : public ::testing::Test {
+ protected:
+  ScriptedPrintDialogs dialogs;
+  MatrixCapture capture;
+  TRDprint rd;
 
-    void SetUp() override
-    {
-        rd.TamanhoQteLinhas = 10;
-        rd.TamanhoQteColunas = 40;
-        rd.TamanhoQteLPP = TLinha::Oito;
-        rd.FonteTamanhoPadrao = TSize::S12cpp;
-    }
+  void SetUp() override {
+    rd.TamanhoQteLinhas = 10;
+    rd.TamanhoQteColunas = 40;
+    rd.TamanhoQteLPP = TLinha::Oito;
+    rd.FonteTamanhoPadrao = TSize::S12cpp;
+  }
 
-    // Prints one invoice-like block on the current page.
-    void invoice(const QString &number)
-    {
-        rd.Imp(1, 1, QStringLiteral("NOTA ") + number);
-        rd.ImpF(2, 5, QStringLiteral("TOTAL ") + number, TTipoFonte::negrito);
-    }
+  // Prints one invoice-like block on the current page.
+  void invoice(const QString& number) {
+    rd.Imp(1, 1, QStringLiteral("NOTA ") + number);
+    rd.ImpF(2, 5, QStringLiteral("TOTAL ") + number, TTipoFonte::negrito);
+  }
 };
 
-} // namespace
+}  // namespace
 
-TEST_F(MatrixPrinter, CapturesGridPlacedTextsStylesAndGeometry)
-{
-    rd.Abrir();
-    rd.Imp(1, 1, QStringLiteral("Ação nº 1"));
-    rd.ImpF(2, 5, QStringLiteral("NEGRITO"), TTipoFonte::negrito | TTipoFonte::expandido);
-    rd.ImpF(3, 2, QStringLiteral("comp"), TTipoFonte::comp17);
-    rd.Imp(5, 36, QStringLiteral("ALEM DA COLUNA 40")); // layouts print past the nominal width
-    rd.Imp(6, 1, QStringLiteral("AAAA"));
-    rd.Imp(6, 3, QStringLiteral("BB")); // overlapping texts are all kept
-    rd.Fechar();
+TEST_F(MatrixPrinter, CapturesGridPlacedTextsStylesAndGeometry) {
+  rd.Abrir();
+  rd.Imp(1, 1, QStringLiteral("Ação nº 1"));
+  rd.ImpF(2, 5, QStringLiteral("NEGRITO"), TTipoFonte::negrito | TTipoFonte::expandido);
+  rd.ImpF(3, 2, QStringLiteral("comp"), TTipoFonte::comp17);
+  rd.Imp(5, 36, QStringLiteral("ALEM DA COLUNA 40"));  // layouts print past the nominal width
+  rd.Imp(6, 1, QStringLiteral("AAAA"));
+  rd.Imp(6, 3, QStringLiteral("BB"));  // overlapping texts are all kept
+  rd.Fechar();
 
-    ASSERT_EQ(capture.documents().size(), 1);
-    const CapturedDocument &doc = capture.documents().first();
-    EXPECT_EQ(doc.destination.toString(), QStringLiteral("spooler:"));
-    ASSERT_EQ(doc.document.pages.size(), 1);
-    const MatrixPage &page = doc.document.pages.first();
-    EXPECT_EQ(page.lines, 10);
-    EXPECT_EQ(page.columns, 40);
-    EXPECT_EQ(page.lpp, TLinha::Oito);
-    EXPECT_EQ(page.pitch, TSize::S12cpp);
+  ASSERT_EQ(capture.documents().size(), 1);
+  const CapturedDocument& doc = capture.documents().first();
+  EXPECT_EQ(doc.destination.toString(), QStringLiteral("spooler:"));
+  ASSERT_EQ(doc.document.pages.size(), 1);
+  const MatrixPage& page = doc.document.pages.first();
+  EXPECT_EQ(page.lines, 10);
+  EXPECT_EQ(page.columns, 40);
+  EXPECT_EQ(page.lpp, TLinha::Oito);
+  EXPECT_EQ(page.pitch, TSize::S12cpp);
 
-    const QStringList grid = page.grid();
-    ASSERT_EQ(grid.size(), 10);
-    EXPECT_EQ(grid.at(0), QStringLiteral("Acao no 1"));
-    EXPECT_EQ(grid.at(1), QStringLiteral("    NEGRITO"));
-    EXPECT_EQ(grid.at(2), QStringLiteral(" comp"));
-    EXPECT_EQ(grid.at(4), QString(35, QLatin1Char(' ')) + QStringLiteral("ALEM DA COLUNA 40"));
-    EXPECT_EQ(grid.at(5), QStringLiteral("AABB"));
+  const QStringList grid = page.grid();
+  ASSERT_EQ(grid.size(), 10);
+  EXPECT_EQ(grid.at(0), QStringLiteral("Acao no 1"));
+  EXPECT_EQ(grid.at(1), QStringLiteral("    NEGRITO"));
+  EXPECT_EQ(grid.at(2), QStringLiteral(" comp"));
+  EXPECT_EQ(grid.at(4), QString(35, QLatin1Char(' ')) + QStringLiteral("ALEM DA COLUNA 40"));
+  EXPECT_EQ(grid.at(5), QStringLiteral("AABB"));
 
-    const QStringList texts = page.placedTexts();
-    EXPECT_EQ(texts, (QStringList{
-                         QStringLiteral("1,1 [normal] Acao no 1"),
-                         QStringLiteral("2,5 [negrito+expandido] NEGRITO"),
-                         QStringLiteral("3,2 [comp17] comp"),
-                         QStringLiteral("5,36 [normal] ALEM DA COLUNA 40"),
-                         QStringLiteral("6,1 [normal] AAAA"),
-                         QStringLiteral("6,3 [normal] BB"),
-                     }));
-    const QString text = MatrixCapture::toText(doc);
-    EXPECT_TRUE(text.contains(QStringLiteral("=== pagina 1 (10 linhas x 40 colunas, 8 lpp, 12 cpp) ===")));
-    EXPECT_TRUE(text.contains(QStringLiteral("  6|AABB")));
+  const QStringList texts = page.placedTexts();
+  EXPECT_EQ(texts, (QStringList{
+                       QStringLiteral("1,1 [normal] Acao no 1"),
+                       QStringLiteral("2,5 [negrito+expandido] NEGRITO"),
+                       QStringLiteral("3,2 [comp17] comp"),
+                       QStringLiteral("5,36 [normal] ALEM DA COLUNA 40"),
+                       QStringLiteral("6,1 [normal] AAAA"),
+                       QStringLiteral("6,3 [normal] BB"),
+                   }));
+  const QString text = MatrixCapture::toText(doc);
+  EXPECT_TRUE(text.contains(QStringLiteral("=== pagina 1 (10 linhas x 40 colunas, 8 lpp, 12 cpp) ===")));
+  EXPECT_TRUE(text.contains(QStringLiteral("  6|AABB")));
 }
 
-TEST_F(MatrixPrinter, AccentsAreKeptWhenTheInstanceSaysSo)
-{
-    rd.stripAccents = false;
-    rd.Abrir();
-    rd.Imp(1, 1, QStringLiteral("Ação"));
-    rd.Fechar();
-    EXPECT_EQ(capture.documents().first().document.pages.first().grid().first(), QStringLiteral("Ação"));
+TEST_F(MatrixPrinter, AccentsAreKeptWhenTheInstanceSaysSo) {
+  rd.stripAccents = false;
+  rd.Abrir();
+  rd.Imp(1, 1, QStringLiteral("Ação"));
+  rd.Fechar();
+  EXPECT_EQ(capture.documents().first().document.pages.first().grid().first(), QStringLiteral("Ação"));
 }
 
-TEST_F(MatrixPrinter, GeometryStaysOnTheComponentAndEachPageKeepsItsOwn)
-{
-    rd.Abrir();
-    rd.Imp(1, 1, QStringLiteral("A"));
-    rd.TamanhoQteLinhas = 20;
-    rd.FonteTamanhoPadrao = TSize::S20cpp;
-    rd.Novapagina();
-    rd.Imp(1, 1, QStringLiteral("B"));
-    rd.Fechar();
-    rd.Abrir(); // a later layout that sets nothing gets what the last one left
-    rd.Imp(1, 1, QStringLiteral("C"));
-    rd.Fechar();
+TEST_F(MatrixPrinter, GeometryStaysOnTheComponentAndEachPageKeepsItsOwn) {
+  rd.Abrir();
+  rd.Imp(1, 1, QStringLiteral("A"));
+  rd.TamanhoQteLinhas = 20;
+  rd.FonteTamanhoPadrao = TSize::S20cpp;
+  rd.Novapagina();
+  rd.Imp(1, 1, QStringLiteral("B"));
+  rd.Fechar();
+  rd.Abrir();  // a later layout that sets nothing gets what the last one left
+  rd.Imp(1, 1, QStringLiteral("C"));
+  rd.Fechar();
 
-    ASSERT_EQ(capture.documents().size(), 2);
-    const auto &first = capture.documents().at(0).document.pages;
-    EXPECT_EQ(first.at(0).lines, 10);
-    EXPECT_EQ(first.at(0).pitch, TSize::S12cpp);
-    EXPECT_EQ(first.at(1).lines, 20);
-    EXPECT_EQ(first.at(1).pitch, TSize::S20cpp);
-    EXPECT_EQ(capture.documents().at(1).document.pages.at(0).lines, 20);
+  ASSERT_EQ(capture.documents().size(), 2);
+  const auto& first = capture.documents().at(0).document.pages;
+  EXPECT_EQ(first.at(0).lines, 10);
+  EXPECT_EQ(first.at(0).pitch, TSize::S12cpp);
+  EXPECT_EQ(first.at(1).lines, 20);
+  EXPECT_EQ(first.at(1).pitch, TSize::S20cpp);
+  EXPECT_EQ(capture.documents().at(1).document.pages.at(0).lines, 20);
 }
 
-TEST_F(MatrixPrinter, CancelledSetupReturnsFalseDropsTheJobAndRefusesMoreText)
-{
-    dialogs.setupAnswers = {false};
-    int cancels = 0;
-    rd.OnCancel = [&] { ++cancels; };
-    rd.Abrir();
-    rd.Imp(1, 1, QStringLiteral("antes do setup"));
-    EXPECT_FALSE(rd.Setup());
-    EXPECT_EQ(cancels, 1);
-    EXPECT_THROW(rd.Imp(1, 1, QStringLiteral("depois")), PrintCancelled);
-    rd.Fechar();
-    EXPECT_TRUE(capture.documents().isEmpty());
+TEST_F(MatrixPrinter, CancelledSetupReturnsFalseDropsTheJobAndRefusesMoreText) {
+  dialogs.setupAnswers = {false};
+  int cancels = 0;
+  rd.OnCancel = [&] { ++cancels; };
+  rd.Abrir();
+  rd.Imp(1, 1, QStringLiteral("antes do setup"));
+  EXPECT_FALSE(rd.Setup());
+  EXPECT_EQ(cancels, 1);
+  EXPECT_THROW(rd.Imp(1, 1, QStringLiteral("depois")), PrintCancelled);
+  rd.Fechar();
+  EXPECT_TRUE(capture.documents().isEmpty());
 
-    // The next job prints normally.
-    rd.Abrir();
-    EXPECT_TRUE(rd.Setup());
-    rd.Imp(1, 1, QStringLiteral("ok"));
-    rd.Fechar();
-    ASSERT_EQ(capture.documents().size(), 1);
-    EXPECT_EQ(capture.documents().first().document.pages.first().grid().first(), QStringLiteral("ok"));
+  // The next job prints normally.
+  rd.Abrir();
+  EXPECT_TRUE(rd.Setup());
+  rd.Imp(1, 1, QStringLiteral("ok"));
+  rd.Fechar();
+  ASSERT_EQ(capture.documents().size(), 1);
+  EXPECT_EQ(capture.documents().first().document.pages.first().grid().first(), QStringLiteral("ok"));
 }
 
-TEST_F(MatrixPrinter, CancelHandlerThatAbortsEndsTheLayout)
-{
-    dialogs.setupAnswers = {false};
-    rd.OnCancel = [] { throw PrintCancelled(); };
-    rd.Abrir();
-    EXPECT_THROW(rd.Setup(), PrintCancelled);
-    EXPECT_TRUE(capture.documents().isEmpty());
+TEST_F(MatrixPrinter, CancelHandlerThatAbortsEndsTheLayout) {
+  dialogs.setupAnswers = {false};
+  rd.OnCancel = [] { throw PrintCancelled(); };
+  rd.Abrir();
+  EXPECT_THROW(rd.Setup(), PrintCancelled);
+  EXPECT_TRUE(capture.documents().isEmpty());
 }
 
-TEST_F(MatrixPrinter, SetupCancelledBeforeOpeningStillRefusesTheJob)
-{
-    dialogs.setupAnswers = {false};
-    EXPECT_FALSE(rd.Setup());
-    rd.Abrir();
-    EXPECT_THROW(rd.Imp(1, 1, QStringLiteral("x")), PrintCancelled);
-    rd.Fechar();
-    EXPECT_TRUE(capture.documents().isEmpty());
+TEST_F(MatrixPrinter, SetupCancelledBeforeOpeningStillRefusesTheJob) {
+  dialogs.setupAnswers = {false};
+  EXPECT_FALSE(rd.Setup());
+  rd.Abrir();
+  EXPECT_THROW(rd.Imp(1, 1, QStringLiteral("x")), PrintCancelled);
+  rd.Fechar();
+  EXPECT_TRUE(capture.documents().isEmpty());
 }
 
-TEST_F(MatrixPrinter, SetupChoicesApply)
-{
-    dialogs.onSetup = [](MatrixSetupChoice &c) {
-        c.printerName = QStringLiteral("Epson-FX");
-        c.copies = 2;
-    };
-    rd.Abrir();
-    ASSERT_TRUE(rd.Setup());
-    rd.Imp(1, 1, QStringLiteral("x"));
-    rd.Fechar();
-    ASSERT_EQ(capture.documents().size(), 1);
-    EXPECT_EQ(capture.documents().first().destination.toString(), QStringLiteral("spooler:Epson-FX"));
-    EXPECT_EQ(capture.documents().first().document.copies, 2);
+TEST_F(MatrixPrinter, SetupChoicesApply) {
+  dialogs.onSetup = [](MatrixSetupChoice& c) {
+    c.printerName = QStringLiteral("Epson-FX");
+    c.copies = 2;
+  };
+  rd.Abrir();
+  ASSERT_TRUE(rd.Setup());
+  rd.Imp(1, 1, QStringLiteral("x"));
+  rd.Fechar();
+  ASSERT_EQ(capture.documents().size(), 1);
+  EXPECT_EQ(capture.documents().first().destination.toString(), QStringLiteral("spooler:Epson-FX"));
+  EXPECT_EQ(capture.documents().first().document.copies, 2);
 }
 
-TEST_F(MatrixPrinter, FailureInOneJobRunDiscardsOnlyTheUnfinishedInvoice)
-{
-    rd.Abrir();
-    invoice(QStringLiteral("1"));
-    rd.Novapagina(); // invoice 1 takes two sheets
-    rd.Imp(1, 1, QStringLiteral("NOTA 1 FOLHA 2"));
-    rd.commitDocument(); // its printed state is committed
-    rd.Novapagina();
-    invoice(QStringLiteral("2"));
-    rd.Novapagina();
-    rd.Imp(1, 1, QStringLiteral("NOTA 2 FOLHA 2"));
-    // invoice 2 fails before its post-print update; the dispatch cleans up
-    TRDprint::abandonOpenJobs();
+TEST_F(MatrixPrinter, FailureInOneJobRunDiscardsOnlyTheUnfinishedInvoice) {
+  rd.Abrir();
+  invoice(QStringLiteral("1"));
+  rd.Novapagina();  // invoice 1 takes two sheets
+  rd.Imp(1, 1, QStringLiteral("NOTA 1 FOLHA 2"));
+  rd.commitDocument();  // its printed state is committed
+  rd.Novapagina();
+  invoice(QStringLiteral("2"));
+  rd.Novapagina();
+  rd.Imp(1, 1, QStringLiteral("NOTA 2 FOLHA 2"));
+  // invoice 2 fails before its post-print update; the dispatch cleans up
+  TRDprint::abandonOpenJobs();
 
-    EXPECT_FALSE(rd.isOpen());
-    ASSERT_EQ(capture.documents().size(), 1);
-    const auto &pages = capture.documents().first().document.pages;
-    ASSERT_EQ(pages.size(), 2);
-    EXPECT_EQ(pages.at(0).grid().first(), QStringLiteral("NOTA 1"));
-    EXPECT_EQ(pages.at(1).grid().first(), QStringLiteral("NOTA 1 FOLHA 2"));
+  EXPECT_FALSE(rd.isOpen());
+  ASSERT_EQ(capture.documents().size(), 1);
+  const auto& pages = capture.documents().first().document.pages;
+  ASSERT_EQ(pages.size(), 2);
+  EXPECT_EQ(pages.at(0).grid().first(), QStringLiteral("NOTA 1"));
+  EXPECT_EQ(pages.at(1).grid().first(), QStringLiteral("NOTA 1 FOLHA 2"));
 }
 
-TEST_F(MatrixPrinter, TextPlacedOnACommittedPageAfterTheCommitIsDropped)
-{
-    rd.Abrir();
-    invoice(QStringLiteral("1"));
-    rd.commitDocument();
-    rd.Imp(5, 1, QStringLiteral("NOTA 2 NA MESMA FOLHA"));
-    rd.abandon();
-    ASSERT_EQ(capture.documents().size(), 1);
-    const auto &texts = capture.documents().first().document.pages.first().texts;
-    ASSERT_EQ(texts.size(), 2);
-    EXPECT_EQ(texts.at(1).text, QStringLiteral("TOTAL 1"));
+TEST_F(MatrixPrinter, TextPlacedOnACommittedPageAfterTheCommitIsDropped) {
+  rd.Abrir();
+  invoice(QStringLiteral("1"));
+  rd.commitDocument();
+  rd.Imp(5, 1, QStringLiteral("NOTA 2 NA MESMA FOLHA"));
+  rd.abandon();
+  ASSERT_EQ(capture.documents().size(), 1);
+  const auto& texts = capture.documents().first().document.pages.first().texts;
+  ASSERT_EQ(texts.size(), 2);
+  EXPECT_EQ(texts.at(1).text, QStringLiteral("TOTAL 1"));
 }
 
-TEST_F(MatrixPrinter, NothingCommittedNothingPrinted)
-{
-    rd.Abrir();
-    invoice(QStringLiteral("1"));
-    rd.abandon();
-    EXPECT_TRUE(capture.documents().isEmpty());
+TEST_F(MatrixPrinter, NothingCommittedNothingPrinted) {
+  rd.Abrir();
+  invoice(QStringLiteral("1"));
+  rd.abandon();
+  EXPECT_TRUE(capture.documents().isEmpty());
 }
 
-TEST_F(MatrixPrinter, OpeningAgainDropsTheAbandonedPerInvoiceJob)
-{
-    rd.Abrir();
-    invoice(QStringLiteral("1")); // fails before Fechar
-    rd.Abrir();
-    invoice(QStringLiteral("2"));
-    rd.Fechar();
-    ASSERT_EQ(capture.documents().size(), 1);
-    EXPECT_EQ(capture.documents().first().document.pages.first().grid().first(), QStringLiteral("NOTA 2"));
+TEST_F(MatrixPrinter, OpeningAgainDropsTheAbandonedPerInvoiceJob) {
+  rd.Abrir();
+  invoice(QStringLiteral("1"));  // fails before Fechar
+  rd.Abrir();
+  invoice(QStringLiteral("2"));
+  rd.Fechar();
+  ASSERT_EQ(capture.documents().size(), 1);
+  EXPECT_EQ(capture.documents().first().document.pages.first().grid().first(), QStringLiteral("NOTA 2"));
 }
 
-TEST_F(MatrixPrinter, DestroyingTheComponentSendsTheCommittedPart)
-{
-    {
-        TRDprint other;
-        other.Abrir();
-        other.Imp(1, 1, QStringLiteral("COMMITTED"));
-        other.commitDocument();
-        other.Novapagina();
-        other.Imp(1, 1, QStringLiteral("UNFINISHED"));
-    }
-    ASSERT_EQ(capture.documents().size(), 1);
-    ASSERT_EQ(capture.documents().first().document.pages.size(), 1);
-    EXPECT_EQ(capture.documents().first().document.pages.first().grid().first(), QStringLiteral("COMMITTED"));
+TEST_F(MatrixPrinter, DestroyingTheComponentSendsTheCommittedPart) {
+  {
+    TRDprint other;
+    other.Abrir();
+    other.Imp(1, 1, QStringLiteral("COMMITTED"));
+    other.commitDocument();
+    other.Novapagina();
+    other.Imp(1, 1, QStringLiteral("UNFINISHED"));
+  }
+  ASSERT_EQ(capture.documents().size(), 1);
+  ASSERT_EQ(capture.documents().first().document.pages.size(), 1);
+  EXPECT_EQ(capture.documents().first().document.pages.first().grid().first(), QStringLiteral("COMMITTED"));
 }
 
-TEST_F(MatrixPrinter, PreviewHonoursThePrintButtonState)
-{
-    dialogs.pressPrintInPreview = true;
-    rd.OpcoesPreview.Preview = true;
-    rd.OpcoesPreview.BotaoImprimir = TStatBut::Inativo;
-    rd.Abrir();
-    invoice(QStringLiteral("1"));
-    rd.Fechar();
-    ASSERT_EQ(dialogs.matrixPreviews.size(), 1);
-    EXPECT_EQ(dialogs.matrixPreviewButtons.first(), TStatBut::Inativo);
-    ASSERT_EQ(capture.documents().size(), 1);
-    EXPECT_EQ(capture.documents().first().destination.toString(), QStringLiteral("preview"));
+TEST_F(MatrixPrinter, PreviewHonoursThePrintButtonState) {
+  dialogs.pressPrintInPreview = true;
+  rd.OpcoesPreview.Preview = true;
+  rd.OpcoesPreview.BotaoImprimir = TStatBut::Inativo;
+  rd.Abrir();
+  invoice(QStringLiteral("1"));
+  rd.Fechar();
+  ASSERT_EQ(dialogs.matrixPreviews.size(), 1);
+  EXPECT_EQ(dialogs.matrixPreviewButtons.first(), TStatBut::Inativo);
+  ASSERT_EQ(capture.documents().size(), 1);
+  EXPECT_EQ(capture.documents().first().destination.toString(), QStringLiteral("preview"));
 
-    rd.OpcoesPreview.BotaoImprimir = TStatBut::Ativo;
-    rd.Abrir();
-    invoice(QStringLiteral("2"));
-    rd.Fechar();
-    ASSERT_EQ(capture.documents().size(), 3);
-    EXPECT_EQ(capture.documents().at(1).destination.toString(), QStringLiteral("preview"));
-    EXPECT_EQ(capture.documents().at(2).destination.toString(), QStringLiteral("spooler:"));
+  rd.OpcoesPreview.BotaoImprimir = TStatBut::Ativo;
+  rd.Abrir();
+  invoice(QStringLiteral("2"));
+  rd.Fechar();
+  ASSERT_EQ(capture.documents().size(), 3);
+  EXPECT_EQ(capture.documents().at(1).destination.toString(), QStringLiteral("preview"));
+  EXPECT_EQ(capture.documents().at(2).destination.toString(), QStringLiteral("spooler:"));
 }
 
-TEST_F(MatrixPrinter, PreviewChosenInTheSetupDialog)
-{
-    dialogs.onSetup = [](MatrixSetupChoice &c) { c.preview = true; };
-    rd.Abrir();
-    ASSERT_TRUE(rd.Setup());
-    EXPECT_TRUE(rd.OpcoesPreview.Preview);
-    rd.Imp(1, 1, QStringLiteral("x"));
-    rd.Fechar();
-    EXPECT_EQ(dialogs.matrixPreviews.size(), 1);
+TEST_F(MatrixPrinter, PreviewChosenInTheSetupDialog) {
+  dialogs.onSetup = [](MatrixSetupChoice& c) { c.preview = true; };
+  rd.Abrir();
+  ASSERT_TRUE(rd.Setup());
+  EXPECT_TRUE(rd.OpcoesPreview.Preview);
+  rd.Imp(1, 1, QStringLiteral("x"));
+  rd.Fechar();
+  EXPECT_EQ(dialogs.matrixPreviews.size(), 1);
 }
 
-TEST_F(MatrixPrinter, PortJobsGoToThePortNamed)
-{
-    rd.UsaGerenciadorImpr = false;
-    rd.PortaComunicacao = QStringLiteral("LPT2");
-    rd.Abrir();
-    rd.Imp(1, 1, QStringLiteral("x"));
-    rd.Fechar();
-    EXPECT_EQ(capture.documents().first().destination.toString(), QStringLiteral("port:LPT2"));
+TEST_F(MatrixPrinter, PortJobsGoToThePortNamed) {
+  rd.UsaGerenciadorImpr = false;
+  rd.PortaComunicacao = QStringLiteral("LPT2");
+  rd.Abrir();
+  rd.Imp(1, 1, QStringLiteral("x"));
+  rd.Fechar();
+  EXPECT_EQ(capture.documents().first().destination.toString(), QStringLiteral("port:LPT2"));
 }
 
-TEST_F(MatrixPrinter, TextWithoutAnOpenJobIsAnError)
-{
-    EXPECT_THROW(rd.Imp(1, 1, QStringLiteral("x")), PrintError);
+TEST_F(MatrixPrinter, TextWithoutAnOpenJobIsAnError) {
+  EXPECT_THROW(rd.Imp(1, 1, QStringLiteral("x")), PrintError);
 }
 
 // ------------------------------------------------------------------ real back ends
 
-TEST(MatrixBackEnds, RawBytesReachTheDeviceTheSettingNames)
-{
-    QTemporaryDir dir;
-    const QString device = dir.filePath(QStringLiteral("lp0"));
-    PrinterPorts::setTarget(QStringLiteral("LPT1"), device);
-    TRDprint rd;
-    rd.UsaGerenciadorImpr = false;
-    rd.TamanhoQteLinhas = 3;
-    rd.FonteTamanhoPadrao = TSize::S10cpp;
-    rd.Abrir();
-    rd.Imp(1, 11, QStringLiteral("NOTA"));
-    rd.ImpF(2, 1, QStringLiteral("GRANDE"), TTipoFonte::expandido);
-    rd.Novapagina();
-    rd.Imp(1, 1, QStringLiteral("FOLHA 2"));
+TEST(MatrixBackEnds, RawBytesReachTheDeviceTheSettingNames) {
+  QTemporaryDir dir;
+  const QString device = dir.filePath(QStringLiteral("lp0"));
+  PrinterPorts::setTarget(QStringLiteral("LPT1"), device);
+  TRDprint rd;
+  rd.UsaGerenciadorImpr = false;
+  rd.TamanhoQteLinhas = 3;
+  rd.FonteTamanhoPadrao = TSize::S10cpp;
+  rd.Abrir();
+  rd.Imp(1, 11, QStringLiteral("NOTA"));
+  rd.ImpF(2, 1, QStringLiteral("GRANDE"), TTipoFonte::expandido);
+  rd.Novapagina();
+  rd.Imp(1, 1, QStringLiteral("FOLHA 2"));
+  rd.Fechar();
+  PrinterPorts::setTarget(QStringLiteral("LPT1"), QString());
+
+  QFile f(device);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  const QByteArray bytes = f.readAll();
+  EXPECT_TRUE(bytes.startsWith(QByteArray("\x1b@")));
+  EXPECT_EQ(bytes.count('\x0c'), 2);                                // one form feed per page
+  EXPECT_TRUE(bytes.contains(QByteArray("\x1b$\x3c\x00NOTA", 8)));  // column 11 at 10 cpi = 60/60 inch
+  EXPECT_TRUE(bytes.contains(QByteArray("\x1bW\x01GRANDE\x1bW\x00", 12)));
+  EXPECT_TRUE(bytes.contains("FOLHA 2"));
+  EXPECT_TRUE(
+      bytes.contains(QByteArray("\x1b"
+                                "C\x03",
+                                3)));
+}
+
+TEST(MatrixBackEnds, UnconfiguredPortIsReportedByName) {
+  TRDprint rd;
+  rd.UsaGerenciadorImpr = false;
+  rd.PortaComunicacao = QStringLiteral("LPT9");
+  rd.Abrir();
+  rd.Imp(1, 1, QStringLiteral("x"));
+  try {
     rd.Fechar();
-    PrinterPorts::setTarget(QStringLiteral("LPT1"), QString());
-
-    QFile f(device);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    const QByteArray bytes = f.readAll();
-    EXPECT_TRUE(bytes.startsWith(QByteArray("\x1b@")));
-    EXPECT_EQ(bytes.count('\x0c'), 2);                       // one form feed per page
-    EXPECT_TRUE(bytes.contains(QByteArray("\x1b$\x3c\x00NOTA", 8))); // column 11 at 10 cpi = 60/60 inch
-    EXPECT_TRUE(bytes.contains(QByteArray("\x1bW\x01GRANDE\x1bW\x00", 12)));
-    EXPECT_TRUE(bytes.contains("FOLHA 2"));
-    EXPECT_TRUE(bytes.contains(QByteArray("\x1b" "C\x03", 3)));
+    FAIL() << "expected PrintError";
+  } catch (const PrintError& e) {
+    EXPECT_EQ(e.message(), QStringLiteral("Porta de impressão não configurada nesta estação: LPT9"));
+  }
 }
 
-TEST(MatrixBackEnds, UnconfiguredPortIsReportedByName)
-{
-    TRDprint rd;
-    rd.UsaGerenciadorImpr = false;
-    rd.PortaComunicacao = QStringLiteral("LPT9");
-    rd.Abrir();
-    rd.Imp(1, 1, QStringLiteral("x"));
-    try {
-        rd.Fechar();
-        FAIL() << "expected PrintError";
-    } catch (const PrintError &e) {
-        EXPECT_EQ(e.message(), QStringLiteral("Porta de impressão não configurada nesta estação: LPT9"));
-    }
+TEST(MatrixBackEnds, PdfFileHoldsTheTexts) {
+  QTemporaryDir dir;
+  TRDprint rd;
+  rd.pdfFile = dir.filePath(QStringLiteral("nota.pdf"));
+  rd.TamanhoQteLinhas = 20;
+  rd.TamanhoQteColunas = 80;
+  rd.Abrir();
+  rd.Imp(2, 5, QStringLiteral("NOTA FISCAL 000123"));
+  rd.Novapagina();
+  rd.Imp(3, 70, QStringLiteral("PASSA DA COLUNA OITENTA"));
+  rd.Fechar();
+
+  QProcess p;
+  p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), rd.pdfFile, QStringLiteral("-")});
+  ASSERT_TRUE(p.waitForFinished());
+  const QString text = QString::fromUtf8(p.readAllStandardOutput());
+  EXPECT_TRUE(text.contains(QStringLiteral("NOTA FISCAL 000123"))) << text.toStdString();
+  EXPECT_TRUE(text.contains(QStringLiteral("PASSA DA COLUNA OITENTA"))) << text.toStdString();
+  EXPECT_EQ(text.count(QLatin1Char('\f')), 2);
 }
 
-TEST(MatrixBackEnds, PdfFileHoldsTheTexts)
-{
-    QTemporaryDir dir;
+TEST(MatrixBackEnds, CaptureDirectoryReceivesEachDocumentAsText) {
+  QTemporaryDir dir;
+  ScriptedPrintDialogs dialogs;
+  {
+    MatrixCapture capture(dir.path());
     TRDprint rd;
-    rd.pdfFile = dir.filePath(QStringLiteral("nota.pdf"));
-    rd.TamanhoQteLinhas = 20;
-    rd.TamanhoQteColunas = 80;
     rd.Abrir();
-    rd.Imp(2, 5, QStringLiteral("NOTA FISCAL 000123"));
-    rd.Novapagina();
-    rd.Imp(3, 70, QStringLiteral("PASSA DA COLUNA OITENTA"));
+    rd.Imp(1, 1, QStringLiteral("UM"));
     rd.Fechar();
-
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), rd.pdfFile, QStringLiteral("-")});
-    ASSERT_TRUE(p.waitForFinished());
-    const QString text = QString::fromUtf8(p.readAllStandardOutput());
-    EXPECT_TRUE(text.contains(QStringLiteral("NOTA FISCAL 000123"))) << text.toStdString();
-    EXPECT_TRUE(text.contains(QStringLiteral("PASSA DA COLUNA OITENTA"))) << text.toStdString();
-    EXPECT_EQ(text.count(QLatin1Char('\f')), 2);
-}
-
-TEST(MatrixBackEnds, CaptureDirectoryReceivesEachDocumentAsText)
-{
-    QTemporaryDir dir;
-    ScriptedPrintDialogs dialogs;
-    {
-        MatrixCapture capture(dir.path());
-        TRDprint rd;
-        rd.Abrir();
-        rd.Imp(1, 1, QStringLiteral("UM"));
-        rd.Fechar();
-        rd.Abrir();
-        rd.Imp(1, 1, QStringLiteral("DOIS"));
-        rd.Fechar();
-    }
-    QFile second(dir.filePath(QStringLiteral("documento-002.txt")));
-    ASSERT_TRUE(second.open(QIODevice::ReadOnly));
-    const QString text = QString::fromUtf8(second.readAll());
-    EXPECT_TRUE(text.contains(QStringLiteral("  1|DOIS")));
-    EXPECT_TRUE(text.contains(QStringLiteral("1,1 [normal] DOIS")));
+    rd.Abrir();
+    rd.Imp(1, 1, QStringLiteral("DOIS"));
+    rd.Fechar();
+  }
+  QFile second(dir.filePath(QStringLiteral("documento-002.txt")));
+  ASSERT_TRUE(second.open(QIODevice::ReadOnly));
+  const QString text = QString::fromUtf8(second.readAll());
+  EXPECT_TRUE(text.contains(QStringLiteral("  1|DOIS")));
+  EXPECT_TRUE(text.contains(QStringLiteral("1,1 [normal] DOIS")));
 }
