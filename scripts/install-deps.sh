@@ -8,7 +8,7 @@ PKGS=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   libzint-dev libxlsxwriter-dev qpdf libqpdf-dev
   unixodbc-dev odbcinst libsqliteodbc
-  poppler-utils xvfb xauth
+  poppler-utils xvfb xauth ccache
 )
 missing=()
 for p in "${PKGS[@]}"; do
