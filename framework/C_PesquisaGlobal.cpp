@@ -172,16 +172,7 @@ QVariant TF_PesquisaGlobal2::Open(const QString& SQL, int ResultField, int Defau
   abreEmbrulhado(SQL, QStringLiteral("SELECT * FROM ("), QStringLiteral(")"));
   Query.open();
   aplicaEstilo(Style, DefaultField, DefaultOperator);
-  QVariant result;
-  try {
-    if (ShowModal() == mrOk && Query.isActive() && !Query.isEmpty() && ResultField >= 1 && ResultField <= Query.fieldCount())
-      result = Query.field(ResultField - 1).value();
-  } catch (...) {
-    Query.close();
-    throw;
-  }
-  Query.close();
-  return result;
+  return resultadoDoModal(ResultField);
 }
 
 void TF_PesquisaGlobal2::FormShow(TComponent*) {
@@ -199,56 +190,14 @@ TF_PesquisaGlobal5::TF_PesquisaGlobal5(TComponent* owner)
   Query.afterOpen = [this](zorda::data::DataSet&) { escondeRowid(); };
 }
 
-void TF_PesquisaGlobal5::escondeRowid() {
-  if (zorda::data::Field* f = Query.findField(QStringLiteral("ROWID")))
-    f->setVisible(false);
-}
-
 QVariant TF_PesquisaGlobal5::Open(const QString& SQL, int ResultField, int DefaultField, int DefaultOperator, pgStyle Style,
                                   const QString& OrderField) {
-  abreEmbrulhado(SQL, QStringLiteral("SELECT * FROM ("), QStringLiteral(")"));
-  if (!OrderField.trimmed().isEmpty())
-    Query.sql().add(QStringLiteral("ORDER BY ") + aspas(OrderField.trimmed()));
-  Query.open();
-  aplicaEstilo(Style, DefaultField, DefaultOperator);
-  if (Style == pgWordSearch) {
-    QStringList itens = ComboBox1->Items();
-    const int escolhido = ComboBox1->ItemIndex();
-    const QString atual = escolhido >= 0 ? itens.at(escolhido) : QString();
-    itens.erase(std::remove_if(itens.begin(), itens.end(), [](const QString& s) { return s.toUpper() == QLatin1String("ROWID"); }),
-                itens.end());
-    ComboBox1->setItems(itens);
-    ComboBox1->setItemIndex(int(itens.indexOf(atual)));
-  }
-  Tag = int(Style);
-  QVariant result;
-  try {
-    if (ShowModal() == mrOk && Query.isActive() && !Query.isEmpty() && ResultField >= 1 && ResultField <= Query.fieldCount())
-      result = Query.field(ResultField - 1).value();
-  } catch (...) {
-    Query.close();
-    throw;
-  }
-  Query.close();
-  return result;
+  return abreSegundaSerie(SQL, nullptr, ResultField, DefaultField, DefaultOperator, Style, OrderField);
 }
 
-void TF_PesquisaGlobal5::FormShow(TComponent*) {
-  if (Tag == int(pgWordSearch)) {
-    Word_Search->setFocus();
-    Word_Search->SelectAll();
-  } else {
-    DBGrid1->setFocus();
-  }
-}
+void TF_PesquisaGlobal5::FormShow(TComponent*) { focoSegundaSerie(); }
 
-void TF_PesquisaGlobal5::depoisDaPesquisa() {
-  // Exactly one row: it is the answer; more: the first is current; none: nothing.
-  if (Query.recordCount() == 1)
-    B_OK->Click();
-  else if (Query.recordCount() > 1)
-    Query.first();
-}
+void TF_PesquisaGlobal5::depoisDaPesquisa() { fechaComLinhaUnica(); }
 
 // ------------------------------------------------------------------ TF_PesquisaGlobal5Report
 

@@ -66,9 +66,6 @@ class ZORDA_FRAMEWORK_EXPORT TF_PesquisaGlobal5 : public TPesquisaBase {
 
  protected:
   void depoisDaPesquisa() override;
-
- private:
-  void escondeRowid();
 };
 
 struct ZORDA_FRAMEWORK_EXPORT TParametrosPesquisa {

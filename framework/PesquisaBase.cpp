@@ -4,6 +4,7 @@
 #include "framework/DataModule_Library.h"
 
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace zorda::framework {
 
@@ -99,6 +100,63 @@ void TPesquisaBase::aplicaEstilo(pgStyle style, int defaultField, int defaultOpe
     ComboBox1->setItemIndex(defaultField - 1);
     ComboBox2->setItemIndex(defaultOperator - 1);
   }
+}
+
+QVariant TPesquisaBase::resultadoDoModal(int resultField) {
+  QVariant result;
+  try {
+    if (ShowModal() == mrOk && Query.isActive() && !Query.isEmpty() && resultField >= 1 && resultField <= Query.fieldCount())
+      result = Query.field(resultField - 1).value();
+  } catch (...) {
+    Query.close();
+    throw;
+  }
+  Query.close();
+  return result;
+}
+
+QVariant TPesquisaBase::abreSegundaSerie(const QString& sql, zorda::data::Connection* conexao, int resultField, int defaultField,
+                                         int defaultOperator, pgStyle style, const QString& orderField) {
+  abreEmbrulhado(sql, QStringLiteral("SELECT * FROM ("), QStringLiteral(")"));
+  if (conexao)
+    Query.setConnection(conexao);
+  if (!orderField.trimmed().isEmpty())
+    Query.sql().add(QStringLiteral("ORDER BY ") + aspas(orderField.trimmed()));
+  Query.open();
+  aplicaEstilo(style, defaultField, defaultOperator);
+  if (style == pgWordSearch) {
+    // The preselected column stays chosen when ROWID leaves the list.
+    QStringList itens = ComboBox1->Items();
+    const int escolhido = ComboBox1->ItemIndex();
+    const QString atual = escolhido >= 0 ? itens.at(escolhido) : QString();
+    itens.erase(std::remove_if(itens.begin(), itens.end(), [](const QString& s) { return s.toUpper() == QLatin1String("ROWID"); }),
+                itens.end());
+    ComboBox1->setItems(itens);
+    ComboBox1->setItemIndex(int(itens.indexOf(atual)));
+  }
+  Tag = int(style);
+  return resultadoDoModal(resultField);
+}
+
+void TPesquisaBase::focoSegundaSerie() {
+  if (Tag == int(pgWordSearch)) {
+    Word_Search->setFocus();
+    Word_Search->SelectAll();
+  } else {
+    DBGrid1->setFocus();
+  }
+}
+
+void TPesquisaBase::fechaComLinhaUnica() {
+  if (Query.recordCount() == 1)
+    B_OK->Click();
+  else if (Query.recordCount() > 1)
+    Query.first();
+}
+
+void TPesquisaBase::escondeRowid() {
+  if (zorda::data::Field* f = Query.findField(QStringLiteral("ROWID")))
+    f->setVisible(false);
 }
 
 QString TPesquisaBase::Predicado(const QString& operador, const QString& bind) const {

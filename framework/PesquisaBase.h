@@ -63,6 +63,19 @@ class ZORDA_FRAMEWORK_EXPORT TPesquisaBase : public TForm, protected ToolBarStri
   virtual QString linhaExtra() const { return {}; }
   // After the search opened: the second series closes with the only row found.
   virtual void depoisDaPesquisa() {}
+  // Shows the dialog; the chosen row's column resultField (1-based) with its own type, Null on
+  // cancel or close. The query is closed either way.
+  QVariant resultadoDoModal(int resultField);
+  // The second series' lookup: the wrapped statement (on conexao when given), sorted by orderField
+  // when one is named, ROWID left out of the column list with the preselected column kept.
+  QVariant abreSegundaSerie(const QString& sql, zorda::data::Connection* conexao, int resultField, int defaultField,
+                            int defaultOperator, pgStyle style, const QString& orderField);
+  // The second series' FormShow: the search text selected in word search, the grid otherwise.
+  void focoSegundaSerie();
+  // The second series' depoisDaPesquisa: exactly one row is the answer; with more the first is
+  // current; with none the grid stays empty.
+  void fechaComLinhaUnica();
+  void escondeRowid();
   QString base_;  // the wrapped statement as first built
   bool rebuildAtSearch_ = false;
   QString valor_;

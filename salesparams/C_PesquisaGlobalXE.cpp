@@ -6,12 +6,7 @@
 #include "salesparams/U_Global_Library.h"
 #include "salesparams/U_ZORDA7.h"
 
-#include <algorithm>
-
 namespace zorda::salesparams {
-
-// A column name in double quotes.
-QString aspas(const QString& nome) { return QLatin1Char('"') + nome + QLatin1Char('"'); }
 
 ui::LibraryGlobal<TF_PesquisaGlobalXE> F_PesquisaGlobalXE;
 
@@ -28,11 +23,6 @@ TF_PesquisaGlobalXE::TF_PesquisaGlobalXE(TComponent* owner)
   Query.afterOpen = [this](zorda::data::DataSet&) { escondeRowid(); };
 }
 
-void TF_PesquisaGlobalXE::escondeRowid() {
-  if (zorda::data::Field* f = Query.findField(QStringLiteral("ROWID")))
-    f->setVisible(false);
-}
-
 QString TF_PesquisaGlobalXE::emCaixa(const QString& texto, bool maiusculas) const {
   QString out = texto;
   for (QChar& c : out)
@@ -42,52 +32,13 @@ QString TF_PesquisaGlobalXE::emCaixa(const QString& texto, bool maiusculas) cons
 
 QVariant TF_PesquisaGlobalXE::Open(const QString& SQL, int ResultField, int DefaultField, int DefaultOperator, pgStyle Style,
                                    const QString& OrderField) {
-  abreEmbrulhado(SQL, QStringLiteral("SELECT * FROM ("), QStringLiteral(")"));
-  if (Global_Library)
-    Query.setConnection(&Global_Library->DBXConnection);
-  if (!OrderField.trimmed().isEmpty())
-    Query.sql().add(QStringLiteral("ORDER BY ") + aspas(OrderField.trimmed()));
-  Query.open();
-  aplicaEstilo(Style, DefaultField, DefaultOperator);
-  if (Style == pgWordSearch) {
-    // The preselected column stays chosen when ROWID leaves the list.
-    QStringList itens = ComboBox1->Items();
-    const int escolhido = ComboBox1->ItemIndex();
-    const QString atual = escolhido >= 0 ? itens.at(escolhido) : QString();
-    itens.erase(std::remove_if(itens.begin(), itens.end(), [](const QString& s) { return s.toUpper() == QLatin1String("ROWID"); }),
-                itens.end());
-    ComboBox1->setItems(itens);
-    ComboBox1->setItemIndex(int(itens.indexOf(atual)));
-  }
-  Tag = int(Style);
-  QVariant result;
-  try {
-    if (ShowModal() == ui::mrOk && Query.isActive() && !Query.isEmpty() && ResultField >= 1 && ResultField <= Query.fieldCount())
-      result = Query.field(ResultField - 1).value();
-  } catch (...) {
-    Query.close();
-    throw;
-  }
-  Query.close();
-  return result;
+  return abreSegundaSerie(SQL, Global_Library ? &Global_Library->DBXConnection : nullptr, ResultField, DefaultField,
+                          DefaultOperator, Style, OrderField);
 }
 
-void TF_PesquisaGlobalXE::FormShow(TComponent*) {
-  if (Tag == int(pgWordSearch)) {
-    Word_Search->setFocus();
-    Word_Search->SelectAll();
-  } else {
-    DBGrid1->setFocus();
-  }
-}
+void TF_PesquisaGlobalXE::FormShow(TComponent*) { focoSegundaSerie(); }
 
-void TF_PesquisaGlobalXE::depoisDaPesquisa() {
-  // Exactly one row is the answer; with more the first is current; with none the grid stays empty.
-  if (Query.recordCount() == 1)
-    B_OK->Click();
-  else if (Query.recordCount() > 1)
-    Query.first();
-}
+void TF_PesquisaGlobalXE::depoisDaPesquisa() { fechaComLinhaUnica(); }
 
 // ------------------------------------------------------------------ code-field lookup
 

@@ -34,9 +34,6 @@ class ZORDA_SALESPARAMS_EXPORT TF_PesquisaGlobalXE : public framework::TPesquisa
   void depoisDaPesquisa() override;
   // As the database's UPPER and LOWER convert the column: letter by letter, accented ones included.
   QString emCaixa(const QString& texto, bool maiusculas) const override;
-
- private:
-  void escondeRowid();
 };
 
 extern ZORDA_SALESPARAMS_EXPORT zorda::ui::LibraryGlobal<TF_PesquisaGlobalXE> F_PesquisaGlobalXE;
