@@ -541,21 +541,7 @@ TNFe TF_eDoc::gerenciarNFe(int id_nota_fiscal) {
     ShowModal();
   } else if (!Q_NFe.isEmpty()) {
     GroupCancelamento->setVisible(Q_NFe.fieldByName(QStringLiteral("SITUACAO")).asString() == QLatin1String("C"));
-    if (!utilizaNFe) {
-      Panel1->setVisible(false);
-      pnlVerificaCertificado->setVisible(false);
-      Pnl_Impressao->setVisible(true);
-      resize(width(), 607 - Panel1->height());
-      btnFormulario->setEnabled(false);
-    } else {
-      configurarConexao();
-      VerificaVencimentoCertificado(QStringLiteral("nfe"));
-      pnlVerificaCertificado->setVisible(true);
-      carregarMotivosContingencia();
-      Panel1->setVisible(true);
-      Pnl_Impressao->setVisible(false);
-      resize(width(), 605);
-    }
+    mostraPaineisNFe(utilizaNFe, 605);
     V_ExistGuiaRecolhimento = false;
     if (Q_NFe.fieldByName(QStringLiteral("ORIGEM")).asString() == QLatin1String("FE")) {
       auto q = zorda::framework::novaQuery(sql::ordemDaNota());
@@ -622,6 +608,24 @@ void TF_eDoc::gerenciarOrdemCompra(int id_ordem_compra) {
   ShowModal();
 }
 
+void TF_eDoc::mostraPaineisNFe(bool utilizaNFe, int alturaComNFe) {
+  if (!utilizaNFe) {
+    Panel1->setVisible(false);
+    pnlVerificaCertificado->setVisible(false);
+    Pnl_Impressao->setVisible(true);
+    resize(width(), 607 - Panel1->height());
+    btnFormulario->setEnabled(false);
+  } else {
+    configurarConexao();
+    VerificaVencimentoCertificado(QStringLiteral("nfe"));
+    pnlVerificaCertificado->setVisible(true);
+    carregarMotivosContingencia();
+    Panel1->setVisible(true);
+    Pnl_Impressao->setVisible(false);
+    resize(width(), alturaComNFe);
+  }
+}
+
 void TF_eDoc::gerenciarRomaneio() {
   struct Fim {
     TF_eDoc* f;
@@ -650,21 +654,7 @@ void TF_eDoc::gerenciarRomaneio() {
     return;
   const bool utilizaNFe =
       !Q_ParametrosVenda.isEmpty() && Q_ParametrosVenda.fieldByName(QStringLiteral("UTILIZA_NFE")).asInteger() == 1;
-  if (!utilizaNFe) {
-    Panel1->setVisible(false);
-    pnlVerificaCertificado->setVisible(false);
-    Pnl_Impressao->setVisible(true);
-    resize(width(), 607 - Panel1->height());
-    btnFormulario->setEnabled(false);
-  } else {
-    configurarConexao();
-    VerificaVencimentoCertificado(QStringLiteral("nfe"));
-    pnlVerificaCertificado->setVisible(true);
-    carregarMotivosContingencia();
-    Panel1->setVisible(true);
-    Pnl_Impressao->setVisible(false);
-    resize(width(), 600);
-  }
+  mostraPaineisNFe(utilizaNFe, 600);
   ShowModal();
 }
 

@@ -155,6 +155,9 @@ class ZORDA_EDOC_EXPORT TF_eDoc : public zorda::framework::TF_Single_Form5 {
   TNFe gerenciarNFe(int id_nota_fiscal);
   void gerenciarOrdemCompra(int id_ordem_compra);
   void gerenciarRomaneio();
+  // The panels and height of an entry: the printing panel without NF-e; the connection, certificate
+  // check and contingency reasons with it, at alturaComNFe.
+  void mostraPaineisNFe(bool utilizaNFe, int alturaComNFe);
 
   // ---- frame
   void exibirLog(const QString& texto, const QColor& cor);
