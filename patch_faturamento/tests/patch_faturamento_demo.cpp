@@ -3,34 +3,17 @@
 // day with its dashboard; its picture is saved in the build folder. Then the host program itself
 // creates a demo database and opens the same screen.
 
-#include "framework/tests/librarytest.h"
+#include "framework/tests/hostlibrary.h"
 #include "billing/U_Faturamento.h"
 #include "database/database.h"
 
 #include <QApplication>
-#include <QCoreApplication>
-#include <QDir>
-#include <QImage>
-#include <QProcess>
 #include <QTemporaryDir>
-#include <dlfcn.h>
 
 using namespace zorda::ui;
 using zorda::billing::TF_Faturamento;
 
 namespace {
-
-QString buildDir() { return QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/..")); }
-
-class DemoTest : public LibraryTest {
- protected:
-  void SetUp() override {
-    LibraryTest::SetUp();
-    // The demo data, committed as the host's first run leaves it.
-    auto owner = zorda::data::ConnectionRegistry::instance().engineDatabase(path)->connectOwner();
-    zorda::database::loadDemoData(*owner);
-  }
-};
 
 // "load:situation" of the listed rows.
 QStringList linhas(TF_Faturamento& f) {
@@ -46,13 +29,8 @@ QStringList linhas(TF_Faturamento& f) {
 }  // namespace
 
 TEST_F(DemoTest, BillingScreenOnTheDemoPlant) {
-  const QString lib = QCoreApplication::applicationDirPath() + QStringLiteral("/libPatchFaturamento.so");
-  void* handle = dlopen(lib.toUtf8().constData(), RTLD_NOW | RTLD_LOCAL);
-  ASSERT_NE(handle, nullptr) << dlerror();
-  auto* dbSync = reinterpret_cast<void (*)(void*, std::uintptr_t, void*)>(dlsym(handle, "DBSync"));
-  auto* entry = reinterpret_cast<void (*)(void*, bool)>(dlsym(handle, "executa_faturamento"));
-  auto* libExit = reinterpret_cast<void (*)()>(dlsym(handle, "LibExit"));
-  ASSERT_TRUE(dbSync && entry && libExit);
+  const Loaded lib = loadLibrary("PatchFaturamento", "executa_faturamento");
+  ASSERT_TRUE(lib.handle && lib.dbSync && lib.entry && lib.libExit);
   ScriptedMessages script;
   const QString shot = buildDir() + QStringLiteral("/faturamento_demo.png");
   QFile::remove(shot);
@@ -88,10 +66,10 @@ TEST_F(DemoTest, BillingScreenOnTheDemoPlant) {
     EXPECT_TRUE(picture.save(shot));
     form.Close();
   });
-  dbSync(nullptr, host.handle(), nullptr);
-  entry(nullptr, true);
-  libExit();
-  dlclose(handle);
+  lib.dbSync(nullptr, host.handle(), nullptr);
+  lib.entry(nullptr, true);
+  lib.libExit();
+  dlclose(lib.handle);
   EXPECT_TRUE(shown);
   EXPECT_EQ(script.verify(), QString());
   const QImage image(shot);
@@ -105,19 +83,8 @@ TEST(DemoHost, HostCreatesTheDemoDatabaseAndOpensTheScreen) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
   const QString shot = dir.filePath(QStringLiteral("host.png"));
-  QProcess host;
-  host.setProgram(QCoreApplication::applicationDirPath() + QStringLiteral("/zorda-host"));
-  host.setArguments({QStringLiteral("--database"), dir.filePath(QStringLiteral("demo.db")), QStringLiteral("--screenshot"), shot});
-  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-  host.setProcessEnvironment(env);
-  host.start();
-  ASSERT_TRUE(host.waitForStarted());
-  ASSERT_TRUE(host.waitForFinished(120000));
-  const QString errors = QString::fromUtf8(host.readAllStandardError());
-  EXPECT_EQ(host.exitStatus(), QProcess::NormalExit);
-  EXPECT_EQ(host.exitCode(), 0) << errors.toStdString();
-  EXPECT_FALSE(QImage(shot).isNull()) << errors.toStdString();
+  expectHostRunsClean({QStringLiteral("--database"), dir.filePath(QStringLiteral("demo.db")), QStringLiteral("--screenshot"), shot},
+                      shot);
 }
 
 int main(int argc, char** argv) {

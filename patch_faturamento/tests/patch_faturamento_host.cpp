@@ -1,7 +1,7 @@
 // The host's sequence driven by a test host: load, DBSync, entry, LibExit, load again; the hand-over
 // rows; the clock check; the print dispatch by exact name; nothing thrown crosses an export.
 
-#include "framework/tests/librarytest.h"
+#include "framework/tests/hostlibrary.h"
 #include "framework/PrintDispatch.h"
 #include "framework/U_Erro.h"
 #include "framework/EntradaBiblioteca.h"
@@ -21,27 +21,7 @@ using namespace zorda::ui;
 
 namespace {
 
-using DBSyncFn = void(void*, std::uintptr_t, void*);
-using EntryFn = void(void*, bool);
-using ExitFn = void();
-
-struct Loaded {
-  void* handle = nullptr;
-  DBSyncFn* dbSync = nullptr;
-  EntryFn* entry = nullptr;
-  ExitFn* libExit = nullptr;
-};
-
-Loaded load() {
-  Loaded l;
-  const QString path = QCoreApplication::applicationDirPath() + QStringLiteral("/libPatchFaturamento.so");
-  l.handle = dlopen(path.toUtf8().constData(), RTLD_NOW | RTLD_LOCAL);
-  EXPECT_NE(l.handle, nullptr) << dlerror();
-  l.dbSync = reinterpret_cast<DBSyncFn*>(dlsym(l.handle, "DBSync"));
-  l.entry = reinterpret_cast<EntryFn*>(dlsym(l.handle, "executa_faturamento"));
-  l.libExit = reinterpret_cast<ExitFn*>(dlsym(l.handle, "LibExit"));
-  return l;
-}
+Loaded load() { return loadLibrary("PatchFaturamento", "executa_faturamento"); }
 
 // The library's "Data_Base" (the library's connection components are found by its name as scope).
 zorda::data::Connection* libraryDataBase() {

@@ -3,33 +3,17 @@
 // checks met on the demo's vehicles, a vehicle deleted; its picture is saved in the build folder.
 // Then the host program itself opens the same screen on a demo database of its own.
 
-#include "framework/tests/librarytest.h"
+#include "framework/tests/hostlibrary.h"
 #include "database/database.h"
 #include "entities/U_VeiculoTransportadora.h"
 
 #include <QApplication>
-#include <QCoreApplication>
-#include <QDir>
-#include <QImage>
-#include <QProcess>
 #include <QTemporaryDir>
-#include <dlfcn.h>
 
 using namespace zorda::ui;
 using zorda::entities::TF_VeiculoTransportadora;
 
 namespace {
-
-QString buildDir() { return QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/..")); }
-
-class DemoTest : public LibraryTest {
- protected:
-  void SetUp() override {
-    LibraryTest::SetUp();
-    auto owner = zorda::data::ConnectionRegistry::instance().engineDatabase(path)->connectOwner();
-    zorda::database::loadDemoData(*owner);
-  }
-};
 
 QStringList codigos(TF_VeiculoTransportadora& f) {
   QStringList out;
@@ -44,13 +28,8 @@ QStringList codigos(TF_VeiculoTransportadora& f) {
 TEST_F(DemoTest, VehicleListOnTheDemoData) {
   // The company whose CT-e switch is on.
   host.execute(QStringLiteral("BEGIN ZORDA.PKG_ZORDA.SET_EMPRESA(2); END;"));
-  const QString lib = QCoreApplication::applicationDirPath() + QStringLiteral("/libPatchTransporte.so");
-  void* handle = dlopen(lib.toUtf8().constData(), RTLD_NOW | RTLD_LOCAL);
-  ASSERT_NE(handle, nullptr) << dlerror();
-  auto* dbSync = reinterpret_cast<void (*)(void*, std::uintptr_t, void*)>(dlsym(handle, "DBSync"));
-  auto* entry = reinterpret_cast<void (*)(void*, bool)>(dlsym(handle, "Ex_F_VeiculoTransportadora"));
-  auto* libExit = reinterpret_cast<void (*)()>(dlsym(handle, "LibExit"));
-  ASSERT_TRUE(dbSync && entry && libExit);
+  const Loaded lib = loadLibrary("PatchTransporte", "Ex_F_VeiculoTransportadora");
+  ASSERT_TRUE(lib.handle && lib.dbSync && lib.entry && lib.libExit);
   ScriptedMessages script;
   const QString shot = buildDir() + QStringLiteral("/veiculos_terceiros_demo.png");
   QFile::remove(shot);
@@ -103,10 +82,10 @@ TEST_F(DemoTest, VehicleListOnTheDemoData) {
     EXPECT_TRUE(f->grab().save(shot));
     form.Close();
   });
-  dbSync(nullptr, host.handle(), nullptr);
-  entry(nullptr, true);
-  libExit();
-  dlclose(handle);
+  lib.dbSync(nullptr, host.handle(), nullptr);
+  lib.entry(nullptr, true);
+  lib.libExit();
+  dlclose(lib.handle);
   EXPECT_TRUE(shown);
   EXPECT_EQ(script.verify(), QString());
   EXPECT_EQ(committed(QStringLiteral("SELECT COUNT(*) FROM ZORDA_FRO.EQUIPAMENTO WHERE CODIGO_EQUIPAMENTO = 105")), QStringLiteral("0"));
@@ -119,21 +98,10 @@ TEST(DemoHost, HostOpensTheVehicleList) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
   const QString shot = dir.filePath(QStringLiteral("host.png"));
-  QProcess host;
-  host.setProgram(QCoreApplication::applicationDirPath() + QStringLiteral("/zorda-host"));
-  host.setArguments({QStringLiteral("--library"), QStringLiteral("PatchTransporte"), QStringLiteral("--entry"),
-                     QStringLiteral("Ex_F_VeiculoTransportadora"), QStringLiteral("--database"),
-                     dir.filePath(QStringLiteral("demo.db")), QStringLiteral("--screenshot"), shot});
-  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-  host.setProcessEnvironment(env);
-  host.start();
-  ASSERT_TRUE(host.waitForStarted());
-  ASSERT_TRUE(host.waitForFinished(120000));
-  const QString errors = QString::fromUtf8(host.readAllStandardError());
-  EXPECT_EQ(host.exitStatus(), QProcess::NormalExit);
-  EXPECT_EQ(host.exitCode(), 0) << errors.toStdString();
-  EXPECT_FALSE(QImage(shot).isNull()) << errors.toStdString();
+  expectHostRunsClean({QStringLiteral("--library"), QStringLiteral("PatchTransporte"), QStringLiteral("--entry"),
+                       QStringLiteral("Ex_F_VeiculoTransportadora"), QStringLiteral("--database"),
+                       dir.filePath(QStringLiteral("demo.db")), QStringLiteral("--screenshot"), shot},
+                      shot);
 }
 
 int main(int argc, char** argv) {

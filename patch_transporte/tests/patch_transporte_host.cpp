@@ -2,7 +2,7 @@
 // PatchFaturamento with singletons, language and connection parameters of its own; the hand-over
 // rows; the clock check of the modal entry; nothing thrown crosses an export.
 
-#include "framework/tests/librarytest.h"
+#include "framework/tests/hostlibrary.h"
 #include "entities/U_VeiculoTransportadora.h"
 #include "framework/C_PesquisaGlobal.h"
 #include "framework/EntradaBiblioteca.h"
@@ -20,26 +20,8 @@ using namespace zorda::ui;
 
 namespace {
 
-using DBSyncFn = void(void*, std::uintptr_t, void*);
-using EntryFn = void(void*, bool);
-using ExitFn = void();
-
-struct Loaded {
-  void* handle = nullptr;
-  DBSyncFn* dbSync = nullptr;
-  EntryFn* entry = nullptr;
-  ExitFn* libExit = nullptr;
-};
-
 Loaded load(const char* library = "PatchTransporte", const char* entry = "Ex_F_VeiculoTransportadora") {
-  Loaded l;
-  const QString path = QCoreApplication::applicationDirPath() + QStringLiteral("/lib%1.so").arg(QLatin1String(library));
-  l.handle = dlopen(path.toUtf8().constData(), RTLD_NOW | RTLD_LOCAL);
-  EXPECT_NE(l.handle, nullptr) << dlerror();
-  l.dbSync = reinterpret_cast<DBSyncFn*>(dlsym(l.handle, "DBSync"));
-  l.entry = reinterpret_cast<EntryFn*>(dlsym(l.handle, entry));
-  l.libExit = reinterpret_cast<ExitFn*>(dlsym(l.handle, "LibExit"));
-  return l;
+  return loadLibrary(library, entry);
 }
 
 zorda::data::Connection* dataBase(const char* library = "PatchTransporte") {
