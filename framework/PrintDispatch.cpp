@@ -183,4 +183,13 @@ void callFromHost(ui::TApplication* app, const std::function<void()>& body) noex
   }
 }
 
+ui::TApplication* aplicacaoDaExportacao(void (*inicializa)(), ui::TApplication* (*aplicacao)()) noexcept {
+  try {
+    inicializa();
+  } catch (...) {
+    callFromHost(nullptr, [failure = std::current_exception()] { std::rethrow_exception(failure); });
+  }
+  return aplicacao();
+}
+
 }  // namespace zorda::framework

@@ -214,6 +214,11 @@ class ZORDA_FRAMEWORK_EXPORT TDataSetDaTela : public ui::TComponent {
 // standard error.
 ZORDA_FRAMEWORK_EXPORT void callFromHost(ui::TApplication* app, const std::function<void()>& body) noexcept;
 
+// The library's application for an export: inicializa makes it at the first call after a LibExit,
+// aplicacao answers it. A failure to make it is left to callFromHost, which then has no application
+// and writes to the standard error.
+ZORDA_FRAMEWORK_EXPORT ui::TApplication* aplicacaoDaExportacao(void (*inicializa)(), ui::TApplication* (*aplicacao)()) noexcept;
+
 namespace detail {
 // The arguments of a C export as the layout takes them.
 template <class... Params, class... Values>

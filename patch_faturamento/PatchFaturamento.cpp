@@ -102,16 +102,7 @@ __attribute__((constructor)) static void libraryLoaded() { InicializaBiblioteca(
 
 namespace {
 
-// The library's application for an export: made at the first call after a LibExit. A failure to
-// make it is left to callFromHost, which then has no application and writes to the standard error.
-TApplication* libraryForExport() noexcept {
-  try {
-    InicializaBiblioteca();
-  } catch (...) {
-    callFromHost(nullptr, [failure = std::current_exception()] { std::rethrow_exception(failure); });
-  }
-  return g_application;
-}
+TApplication* libraryForExport() noexcept { return aplicacaoDaExportacao(InicializaBiblioteca, application); }
 
 }  // namespace
 

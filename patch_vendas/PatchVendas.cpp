@@ -67,12 +67,7 @@ __attribute__((constructor)) static void libraryLoaded() { InicializaBiblioteca(
 namespace {
 
 TApplication* libraryForExport() noexcept {
-  try {
-    InicializaBiblioteca();
-  } catch (...) {
-    zorda::framework::callFromHost(nullptr, [failure = std::current_exception()] { std::rethrow_exception(failure); });
-  }
-  return g_application;
+  return zorda::framework::aplicacaoDaExportacao(InicializaBiblioteca, application);
 }
 
 }  // namespace
