@@ -80,14 +80,25 @@ std::optional<Options> parseArguments(int argc, char** argv) {
       if (!value(o.database))
         return std::nullopt;
     } else if (arg == u"--company" || arg == u"--language") {
-      QString& into = arg == u"--company" ? o.company : o.language;
-      bool number = false;
-      if (value(into))
-        into.toInt(&number);
-      if (!number) {
-        std::fprintf(stderr, "zorda-screen: %s takes a number\n", qPrintable(arg));
+      // The host's ranges: a company code of 0 or more (0 for all), a language of 1 to 3.
+      const bool company = arg == u"--company";
+      QString& into = company ? o.company : o.language;
+      if (!value(into)) {
+        std::fprintf(stderr, "zorda-screen: %s needs a value\n", qPrintable(arg));
         return std::nullopt;
       }
+      bool number = false;
+      const int n = into.trimmed().toInt(&number);
+      if (company && (!number || n < 0)) {
+        std::fprintf(stderr, "zorda-screen: --company takes a company code, a whole number (0 for all): %s\n",
+                     qPrintable(into));
+        return std::nullopt;
+      }
+      if (!company && (!number || n < 1 || n > 3)) {
+        std::fprintf(stderr, "zorda-screen: --language takes 1, 2 or 3: %s\n", qPrintable(into));
+        return std::nullopt;
+      }
+      into = QString::number(n);
     } else if (arg == u"--screenshot") {
       if (!value(o.screenshot))
         return std::nullopt;

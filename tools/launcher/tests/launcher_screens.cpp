@@ -158,6 +158,28 @@ TEST_F(Launcher, EveryRegisteredScreenOpensOnItsDemoRow) {
   }
 }
 
+// Numeric options are checked as the host checks them, before anything opens.
+TEST(LauncherCommandLine, WrongNumbersAreRefused) {
+  const struct {
+    QStringList args;
+    QString message;
+  } cases[] = {
+      {{QStringLiteral("--company"), QStringLiteral("abc"), QStringLiteral("--list")},
+       QStringLiteral("zorda-screen: --company takes a company code, a whole number (0 for all): abc\n")},
+      {{QStringLiteral("--company"), QStringLiteral("-1"), QStringLiteral("--list")},
+       QStringLiteral("zorda-screen: --company takes a company code, a whole number (0 for all): -1\n")},
+      {{QStringLiteral("--language"), QStringLiteral("4"), QStringLiteral("--list")},
+       QStringLiteral("zorda-screen: --language takes 1, 2 or 3: 4\n")},
+      {{QStringLiteral("--list"), QStringLiteral("--language")}, QStringLiteral("zorda-screen: --language needs a value\n")},
+  };
+  for (const auto& c : cases) {
+    const Outcome r = launcher(c.args);
+    EXPECT_EQ(r.exitCode, 2) << c.args.join(u' ').toStdString();
+    EXPECT_TRUE(r.err.startsWith(c.message)) << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains(QStringLiteral("usage: zorda-screen "))) << r.err.toStdString();
+  }
+}
+
 // KEY arguments select another row; one the screen cannot open on is a failure, not a picture.
 TEST_F(Launcher, KeysSelectTheRowAndAWrongOneFails) {
   const struct {
