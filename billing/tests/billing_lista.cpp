@@ -434,8 +434,9 @@ TEST_F(BillingTest, FreightBillCountsAndMultiCteSituation) {
   EXPECT_EQ(valores(2), QStringLiteral("1/1 Pendente"));
   EXPECT_EQ(valores(3), QStringLiteral("0/0 Pendente"));
   for (const TColumn& c : form->cxGrid1DBTableView1->Columns)
-    if (c.FieldName == QLatin1String("SITUACAO_MULTI_CTE"))
+    if (c.FieldName == QLatin1String("SITUACAO_MULTI_CTE")) {
       EXPECT_TRUE(c.Visible);  // "Multi CTe" shown with the platform switched on
+    }
 }
 
 TEST_F(BillingTest, MonitoringTextByIntegrationLayout) {

@@ -74,8 +74,9 @@ TEST_F(NossoNumeroTest, RangeEndAndEarlyWarning) {
     // No billing screen is open: the routine needs none.
     EXPECT_EQ(TF_Faturamento::AcabouFaixaNN(341, 7), c.result) << c.what;
     EXPECT_EQ(shown, c.message) << c.what;
-    if (!c.message.isEmpty())
+    if (!c.message.isEmpty()) {
       EXPECT_EQ(conta.toInt(), 7) << c.what;
+    }
     EXPECT_EQ(script.verify(), QString()) << c.what;
   }
 }

@@ -73,8 +73,9 @@ TEST_F(Filtros, FirstSeriesStatementAndProbe) {
     const Resultado r = filtra(QString::fromUtf8(c.memo), QString::fromUtf8(c.extra), c.ordem);
     EXPECT_TRUE(r.ok) << c.memo;
     EXPECT_EQ(r.command, c.command);
-    if (!c.probe.isEmpty())
+    if (!c.probe.isEmpty()) {
       EXPECT_EQ(r.probe, c.probe);
+    }
   }
 }
 

@@ -33,8 +33,9 @@ TEST_F(LibraryTest, RetornaOperacaoSTDiefPicksTheCodeByTaxAndNatureType) {
     SCOPED_TRACE(c.natureza);
     const QVariant v = RetornaOperacaoSTDief(QStringLiteral("'DE','FE'"), c.natureza, c.imposto);
     EXPECT_EQ(v.isNull(), c.expected.isNull());
-    if (!c.expected.isNull())
+    if (!c.expected.isNull()) {
       EXPECT_EQ(v.toInt(), c.expected.toInt());
+    }
   }
 }
 

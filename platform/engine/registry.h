@@ -23,7 +23,7 @@ struct ZORDA_ENGINE_EXPORT RoutineParam {
   ParamMode mode = ParamMode::In;
   OraType type;
   bool hasDefault = false;
-  Value defaultValue;
+  Value defaultValue{};
 };
 
 struct ZORDA_ENGINE_EXPORT CallContext {

@@ -34,15 +34,15 @@ enum class TSummaryKind { skSum, skMin, skMax, skCount, skAverage };
 
 struct ZORDA_UI_EXPORT TColumn {
   QString FieldName;
-  QString Title;  // empty: the field's display label
+  QString Title{};  // empty: the field's display label
   int Width = 0;  // pixels; 0 = the view's default
   bool ReadOnly = false;
   bool Visible = true;
-  QString DisplayFormat;  // empty: the field's own
+  QString DisplayFormat{};  // empty: the field's own
   bool CheckBox = false;  // a tick stored as ValueChecked / ValueUnchecked
   QString ValueChecked = QStringLiteral("1");
   QString ValueUnchecked = QStringLiteral("0");
-  QString Name;  // the column's component name, when the screen names it
+  QString Name{};  // the column's component name, when the screen names it
 };
 
 // A read-only column of a field with its title (UTF-8) and width, as list screens declare them.
@@ -53,7 +53,7 @@ struct ZORDA_UI_EXPORT TFooterSummary {
   TSummaryKind Kind = TSummaryKind::skSum;
   QString Format;  // display format ("Total:,0", ",0.00"); empty = the general number form
   // Changes the text before it is shown (" KG" appended...).
-  std::function<void(QString& Text)> OnGetText;
+  std::function<void(QString& Text)> OnGetText{};
 };
 
 class TCustomDBGrid;

@@ -45,8 +45,9 @@ TEST_F(EditorTest, TelaPorSituacao) {
       EXPECT_EQ(d->PageControl1->isTabEnabled(d->PageControl1->indexOf(t)), !analise) << t->Caption().toStdString();
     for (TTabSheet* t : {d->TS_Itens, d->TS_Conferencia})
       EXPECT_TRUE(d->PageControl1->isTabEnabled(d->PageControl1->indexOf(t)));
-    if (analise)
+    if (analise) {
       EXPECT_TRUE(d->b_EnviarAnalise->isEnabled());
+    }
   }
 }
 
