@@ -1141,7 +1141,7 @@ void TF_Nota_Entrada_Detalhe_Novo::b_reabrirClick(TComponent*) {
 
 void TF_Nota_Entrada_Detalhe_Novo::b_baixarClick(TComponent*) {
   // The release of divergences (its justification dialog, second login and workflow request) is
-  // wired with its own Part.
+  // wired when that dialog is built; until then the button refuses.
   recusa(QStringLiteral("A baixa de divergências ainda não está disponível: a tela \"TF_Consulta_Divergencia_Baixar\" não está"
                         " instalada."));
 }

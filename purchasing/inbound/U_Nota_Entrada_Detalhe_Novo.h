@@ -104,7 +104,7 @@ class TF_Nota_Entrada_Detalhe_Novo : public zorda::framework::TF_DetailGrid2 {
   TLabel *lblWorkflowData, *lblWorkflowUsuario, *lblWorkflowSituacao, *lblWorkflowJustificativa;
   TcxGridDBTableView* grdDivergencias;
 
-  // Data sets (the grids over most of them come with their Parts).
+  // Data sets (the grids over most of them come with the tabs that show them).
   zorda::data::Query Q_Parametros;
   zorda::data::Query Q_Item_Entrada;
   zorda::data::Query Q_Ordem_Compra_Entregue;

@@ -394,7 +394,8 @@ void TF_Nota_Entrada_Novo::btnLocalizaClick(TComponent*) {
     localizaNotas();
     return;
   }
-  // The import and Multi CTe pages come with their Part; their Localiza begins with the company check.
+  // The import and Multi CTe pages come with the supplier-XML import; their Localiza begins with the
+  // company check.
   if (codigoEmpresaSelecionada() == 0) {
     MessageBox(QStringLiteral("Empresa não foi selecionada."), QStringLiteral("Informação"), MB_OK | MB_ICONINFORMATION);
     selecionaEmpresa(RetornaEmpresa().toDouble());
