@@ -1,0 +1,877 @@
+#include "platform/net/datacontract.h"
+
+#include "platform/net/neterror.h"
+#include "platform/net/xmldocument.h"
+#include "platform/net/xsd.h"
+
+#include <QRegularExpression>
+#include <QXmlStreamReader>
+
+namespace zorda::net::dc {
+
+DataContractError::DataContractError(const QString& message)
+    : std::runtime_error(message.toStdString()), m_message(message) {}
+
+namespace {
+
+bool scalarKind(const QString& word, Kind* kind) {
+  static const QHash<QString, Kind> words = {
+      {QStringLiteral("string"), Kind::String},     {QStringLiteral("int"), Kind::Int},
+      {QStringLiteral("long"), Kind::Long},         {QStringLiteral("boolean"), Kind::Boolean},
+      {QStringLiteral("double"), Kind::Double},     {QStringLiteral("decimal"), Kind::Decimal},
+      {QStringLiteral("dateTime"), Kind::DateTime}, {QStringLiteral("anyType"), Kind::AnyType}};
+  const auto it = words.constFind(word);
+  if (it == words.constEnd()) return false;
+  *kind = it.value();
+  return true;
+}
+
+bool isDecimalText(const QString& text) {
+  static const QRegularExpression re(QStringLiteral("^[+-]?([0-9]+(\\.[0-9]*)?|\\.[0-9]+)$"));
+  return re.match(text).hasMatch();
+}
+
+QString wireKey(const QString& ns, const QString& xmlName) { return ns + QLatin1Char('|') + xmlName; }
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Catalog
+
+int ClassType::indexOf(const QString& member) const {
+  for (int i = 0; i < members.size(); ++i)
+    if (members.at(i).name == member) return i;
+  return -1;
+}
+
+const OperationDef* ServiceDef::operation(const QString& opName) const {
+  for (const OperationDef& op : operations)
+    if (op.name == opName) return &op;
+  return nullptr;
+}
+
+std::unique_ptr<Catalog> Catalog::parse(const QString& text, const QHash<QString, QString>& variables) {
+  std::unique_ptr<Catalog> c(new Catalog);
+  QString prefix;
+  struct PendingArray {
+    ArrayType* array;
+    int line;
+  };
+  struct PendingMember {
+    MemberType* type;
+    int line;
+  };
+  QList<PendingArray> pendingArrays;
+  QList<PendingMember> pendingTypes;
+  struct PendingOp {
+    QStringList words;
+    int line;
+  };
+  QList<PendingOp> pendingOps;
+  ClassType* current = nullptr;
+
+  auto fail = [](int line, const QString& what) {
+    throw DataContractError(QStringLiteral("Contrato, linha %1: %2").arg(line).arg(what));
+  };
+  auto segment = [&](QString s) {
+    for (auto it = variables.constBegin(); it != variables.constEnd(); ++it)
+      s.replace(QLatin1Char('{') + it.key() + QLatin1Char('}'), it.value());
+    return prefix + s;
+  };
+
+  const QStringList lines = text.split(QLatin1Char('\n'));
+  for (int n = 0; n < lines.size(); ++n) {
+    const int line = n + 1;
+    QString l = lines.at(n);
+    const auto hash = l.indexOf(QLatin1Char('#'));
+    if (hash >= 0) l.truncate(hash);
+    const bool indented = !l.isEmpty() && l.at(0).isSpace();
+    const QStringList w = l.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (w.isEmpty()) continue;
+    if (indented) {
+      if (!current) fail(line, QStringLiteral("membro fora de uma classe"));
+      if (w.size() < 3 || w.size() > 4) fail(line, QStringLiteral("membro mal formado"));
+      MemberDef m;
+      m.name = w.at(0);
+      m.type.typeName = w.at(1);
+      static const QHash<QString, Presence> presence = {{QStringLiteral("o"), Presence::Optional},
+                                                        {QStringLiteral("on"), Presence::OptionalNillable},
+                                                        {QStringLiteral("n"), Presence::Nillable},
+                                                        {QStringLiteral("r"), Presence::Required}};
+      if (!presence.contains(w.at(2))) fail(line, QStringLiteral("presença desconhecida ") + w.at(2));
+      m.presence = presence.value(w.at(2));
+      m.itemName = w.value(3);
+      if (current->indexOf(m.name) >= 0) fail(line, QStringLiteral("membro repetido ") + m.name);
+      current->members.append(m);
+      continue;
+    }
+    current = nullptr;
+    const QString& word = w.at(0);
+    if (word == QLatin1String("prefix") && w.size() == 2) {
+      prefix = w.at(1);
+    } else if (word == QLatin1String("enum") && w.size() >= 5) {
+      auto e = std::make_unique<EnumType>();
+      e->name = w.at(1);
+      e->xmlName = w.at(2);
+      e->ns = segment(w.at(3));
+      int colon = 4;
+      if (w.at(4) == QLatin1String("open")) {
+        e->open = true;
+        colon = 5;
+      }
+      if (w.value(colon) != QLatin1String(":")) fail(line, QStringLiteral("enumeração mal formada"));
+      e->values = w.mid(colon + 1);
+      if (c->m_enumByName.contains(e->name)) fail(line, QStringLiteral("enumeração repetida ") + e->name);
+      c->m_enumByName.insert(e->name, e.get());
+      c->m_enums.push_back(std::move(e));
+    } else if (word == QLatin1String("array") && w.size() == 3) {
+      auto a = std::make_unique<ArrayType>();
+      a->name = w.at(1);
+      a->itemTypeName = w.at(2);
+      if (c->m_arrayByName.contains(a->name)) fail(line, QStringLiteral("array repetido ") + a->name);
+      pendingArrays.append({a.get(), line});
+      c->m_arrayByName.insert(a->name, a.get());
+      c->m_arrays.push_back(std::move(a));
+    } else if (word == QLatin1String("class") && w.size() == 4) {
+      auto k = std::make_unique<ClassType>();
+      k->name = w.at(1);
+      k->xmlName = w.at(2);
+      k->ns = segment(w.at(3));
+      if (c->m_classByName.contains(k->name)) fail(line, QStringLiteral("classe repetida ") + k->name);
+      const QString key = wireKey(k->ns, k->xmlName);
+      if (c->m_classByWire.contains(key)) fail(line, QStringLiteral("tipo repetido ") + k->xmlName);
+      current = k.get();
+      c->m_classByName.insert(k->name, k.get());
+      c->m_classByWire.insert(key, k.get());
+      c->m_classes.push_back(std::move(k));
+    } else if (word == QLatin1String("service") && w.size() == 6) {
+      c->m_service.name = w.at(1);
+      c->m_service.ns = w.at(2);
+      c->m_service.service = w.at(3);
+      c->m_service.port = w.at(4);
+      c->m_service.path = w.at(5);
+    } else if (word == QLatin1String("op") && w.size() >= 3) {
+      pendingOps.append({w, line});
+    } else {
+      fail(line, QStringLiteral("declaração desconhecida ") + word);
+    }
+  }
+
+  // Types resolve once everything is declared: the order of the declarations is free.
+  auto resolve = [&](MemberType& t, int line) {
+    if (scalarKind(t.typeName, &t.kind)) return;
+    if (const ClassType* k = c->m_classByName.value(t.typeName)) {
+      t.kind = Kind::Object;
+      t.cls = k;
+    } else if (const EnumType* e = c->m_enumByName.value(t.typeName)) {
+      t.kind = Kind::Enum;
+      t.enumeration = e;
+    } else if (const ArrayType* a = c->m_arrayByName.value(t.typeName)) {
+      t.kind = Kind::Array;
+      t.array = a;
+    } else {
+      fail(line, QStringLiteral("tipo desconhecido ") + t.typeName);
+    }
+  };
+  for (const PendingArray& p : pendingArrays) {
+    ArrayType* a = p.array;
+    MemberType t;
+    t.typeName = a->itemTypeName;
+    resolve(t, p.line);
+    a->itemKind = t.kind;
+    if (t.kind == Kind::Array) fail(p.line, QStringLiteral("array de arrays ") + a->name);
+    if (t.cls) {
+      a->itemClass = t.cls;
+      a->ns = t.cls->ns;
+      a->itemXmlName = t.cls->xmlName;
+    } else if (t.enumeration) {
+      a->itemEnum = t.enumeration;
+      a->ns = t.enumeration->ns;
+      a->itemXmlName = t.enumeration->xmlName;
+    } else {
+      a->ns = kArraysNamespace;
+      a->itemXmlName = a->itemTypeName;
+    }
+    a->xmlName = QStringLiteral("ArrayOf") + a->itemXmlName;
+  }
+  for (auto& k : c->m_classes) {
+    for (MemberDef& m : k->members) {
+      resolve(m.type, 0);
+      if ((m.type.kind == Kind::Array) != !m.itemName.isEmpty())
+        fail(0, QStringLiteral("elemento dos itens de %1.%2").arg(k->name, m.name));
+    }
+  }
+  for (const PendingOp& p : pendingOps) {
+    OperationDef op;
+    op.name = p.words.at(1);
+    op.result = c->m_classByName.value(p.words.at(2));
+    if (!op.result) fail(p.line, QStringLiteral("resultado desconhecido ") + p.words.at(2));
+    for (const QString& spec : p.words.mid(3)) {
+      const QStringList f = spec.split(QLatin1Char(':'));
+      if (f.size() < 3 || f.size() > 4) fail(p.line, QStringLiteral("parâmetro mal formado ") + spec);
+      ParameterDef param;
+      param.name = f.at(0);
+      param.type.typeName = f.at(1);
+      resolve(param.type, p.line);
+      param.nillable = f.at(2) == QLatin1String("n");
+      param.itemName = f.value(3);
+      if ((param.type.kind == Kind::Array) != !param.itemName.isEmpty())
+        fail(p.line, QStringLiteral("elemento dos itens de ") + param.name);
+      op.parameters.append(param);
+    }
+    if (c->m_service.operation(op.name)) fail(p.line, QStringLiteral("operação repetida ") + op.name);
+    c->m_service.operations.append(op);
+  }
+  return c;
+}
+
+const ClassType* Catalog::findClass(const QString& name) const { return m_classByName.value(name); }
+const ClassType* Catalog::findClass(const QString& ns, const QString& xmlName) const {
+  return m_classByWire.value(wireKey(ns, xmlName));
+}
+const EnumType* Catalog::findEnum(const QString& name) const { return m_enumByName.value(name); }
+const ArrayType* Catalog::findArray(const QString& name) const { return m_arrayByName.value(name); }
+
+QList<const ClassType*> Catalog::classes() const {
+  QList<const ClassType*> out;
+  for (const auto& k : m_classes) out.append(k.get());
+  return out;
+}
+QList<const EnumType*> Catalog::enums() const {
+  QList<const EnumType*> out;
+  for (const auto& e : m_enums) out.append(e.get());
+  return out;
+}
+QList<const ArrayType*> Catalog::arrays() const {
+  QList<const ArrayType*> out;
+  for (const auto& a : m_arrays) out.append(a.get());
+  return out;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Values
+
+namespace {
+
+QVariant initialValue(const MemberType& t) {
+  switch (t.kind) {
+    case Kind::String: return QString(QLatin1String(""));
+    case Kind::Int: return 0;
+    case Kind::Long: return qlonglong(0);
+    case Kind::Boolean: return false;
+    case Kind::Double: return 0.0;
+    case Kind::Enum: return t.enumeration->values.value(0);
+    default: return {};
+  }
+}
+
+// The value as the member's kind keeps it; throws when it does not fit.
+QVariant convertScalar(Kind kind, const EnumType* e, const QVariant& v, const QString& where) {
+  auto wrong = [&]() -> QVariant {
+    throw DataContractError(QStringLiteral("Valor inválido para %1: \"%2\"").arg(where, v.toString()));
+  };
+  bool ok = true;
+  switch (kind) {
+    case Kind::String: return v.isNull() ? QString(QLatin1String("")) : v.toString();
+    case Kind::Int: {
+      const int i = v.toInt(&ok);
+      return ok ? QVariant(i) : wrong();
+    }
+    case Kind::Long: {
+      const qlonglong i = v.toLongLong(&ok);
+      return ok ? QVariant(i) : wrong();
+    }
+    case Kind::Boolean:
+      if (v.typeId() != QMetaType::Bool) return wrong();
+      return v;
+    case Kind::Double: {
+      const double d = v.toDouble(&ok);
+      return ok ? QVariant(d) : wrong();
+    }
+    case Kind::Decimal: {
+      if (v.isNull()) return {};
+      if (v.typeId() == QMetaType::Int || v.typeId() == QMetaType::LongLong) return v.toString();
+      const QString t = v.toString();
+      return isDecimalText(t) ? QVariant(t) : wrong();
+    }
+    case Kind::DateTime:
+      if (v.isNull()) return {};
+      if (v.typeId() != QMetaType::QDateTime || !v.toDateTime().isValid()) return wrong();
+      return v;
+    case Kind::AnyType: return v;
+    case Kind::Enum: {
+      if (v.typeId() == QMetaType::Int && !e->open) {
+        const int o = v.toInt();
+        return o >= 0 && o < e->values.size() ? QVariant(e->values.at(o)) : wrong();
+      }
+      const QString name = v.toString();
+      return e->open || e->values.contains(name) ? QVariant(name) : wrong();
+    }
+    default: return wrong();
+  }
+}
+
+}  // namespace
+
+DataObject::DataObject(const ClassType& type) : m_type(&type), m_slots(type.members.size()) {
+  for (int i = 0; i < type.members.size(); ++i) m_slots[i].value = initialValue(type.members.at(i).type);
+}
+
+// Array items first, then object members, each in declaration order: the order the runtime
+// destroys a tree in.
+DataObject::~DataObject() {
+  for (Slot& s : m_slots) {
+    for (auto& o : s.objects) o.reset();
+    s.objects.clear();
+    s.items.clear();
+  }
+  for (Slot& s : m_slots) s.object.reset();
+}
+
+int DataObject::index(const QString& member) const {
+  const int i = m_type->indexOf(member);
+  if (i < 0) throw DataContractError(QStringLiteral("%1 não tem o membro %2").arg(m_type->name, member));
+  return i;
+}
+
+void DataObject::expectKind(int i, std::initializer_list<Kind> kinds, const char* what) const {
+  for (Kind k : kinds)
+    if (def(i).type.kind == k) return;
+  throw DataContractError(QStringLiteral("%1.%2 não é %3").arg(m_type->name, def(i).name, QLatin1String(what)));
+}
+
+void DataObject::set(const QString& member, const QVariant& v) {
+  const int i = index(member);
+  const MemberDef& d = def(i);
+  if (d.type.kind == Kind::Object || d.type.kind == Kind::Array)
+    throw DataContractError(QStringLiteral("%1.%2 não é um valor simples").arg(m_type->name, d.name));
+  m_slots[i].value = convertScalar(d.type.kind, d.type.enumeration, v, m_type->name + QLatin1Char('.') + d.name);
+  m_slots[i].specified = true;
+}
+
+QVariant DataObject::value(const QString& member) const { return m_slots[index(member)].value; }
+
+int DataObject::ordinal(const QString& member) const {
+  const int i = index(member);
+  expectKind(i, {Kind::Enum}, "uma enumeração");
+  return def(i).type.enumeration->ordinal(m_slots[i].value.toString());
+}
+
+DataObject& DataObject::setObject(const QString& member, std::unique_ptr<DataObject> object) {
+  const int i = index(member);
+  expectKind(i, {Kind::Object}, "um objeto");
+  if (object && &object->type() != def(i).type.cls)
+    throw DataContractError(QStringLiteral("%1.%2 não aceita %3").arg(m_type->name, def(i).name, object->type().name));
+  m_slots[i].object = std::move(object);
+  m_slots[i].specified = true;
+  return *this;
+}
+
+DataObject& DataObject::create(const QString& member) {
+  const int i = index(member);
+  expectKind(i, {Kind::Object}, "um objeto");
+  setObject(member, std::make_unique<DataObject>(*def(i).type.cls));
+  return *m_slots[i].object;
+}
+
+const DataObject* DataObject::object(const QString& member) const {
+  const int i = index(member);
+  expectKind(i, {Kind::Object}, "um objeto");
+  return m_slots[i].object.get();
+}
+
+DataObject* DataObject::object(const QString& member) {
+  const int i = index(member);
+  expectKind(i, {Kind::Object}, "um objeto");
+  return m_slots[i].object.get();
+}
+
+void DataObject::setItems(const QString& member, const QVariantList& values) {
+  const int i = index(member);
+  expectKind(i, {Kind::Array}, "um array");
+  const ArrayType* a = def(i).type.array;
+  if (a->itemKind == Kind::Object)
+    throw DataContractError(QStringLiteral("%1.%2 guarda objetos").arg(m_type->name, def(i).name));
+  QVariantList converted;
+  for (const QVariant& v : values)
+    converted.append(convertScalar(a->itemKind, a->itemEnum, v, m_type->name + QLatin1Char('.') + def(i).name));
+  m_slots[i].items = converted;
+  m_slots[i].specified = true;
+}
+
+QVariantList DataObject::items(const QString& member) const {
+  const int i = index(member);
+  expectKind(i, {Kind::Array}, "um array");
+  return m_slots[i].items;
+}
+
+void DataObject::setObjects(const QString& member, std::vector<std::unique_ptr<DataObject>> values) {
+  const int i = index(member);
+  expectKind(i, {Kind::Array}, "um array");
+  const ArrayType* a = def(i).type.array;
+  if (a->itemKind != Kind::Object)
+    throw DataContractError(QStringLiteral("%1.%2 não guarda objetos").arg(m_type->name, def(i).name));
+  for (const auto& o : values)
+    if (o && &o->type() != a->itemClass)
+      throw DataContractError(QStringLiteral("%1.%2 não aceita %3").arg(m_type->name, def(i).name, o->type().name));
+  m_slots[i].objects = std::move(values);
+  m_slots[i].specified = true;
+}
+
+DataObject& DataObject::appendObject(const QString& member) {
+  const int i = index(member);
+  expectKind(i, {Kind::Array}, "um array");
+  const ArrayType* a = def(i).type.array;
+  if (a->itemKind != Kind::Object)
+    throw DataContractError(QStringLiteral("%1.%2 não guarda objetos").arg(m_type->name, def(i).name));
+  m_slots[i].objects.push_back(std::make_unique<DataObject>(*a->itemClass));
+  m_slots[i].specified = true;
+  return *m_slots[i].objects.back();
+}
+
+QList<const DataObject*> DataObject::objects(const QString& member) const {
+  const int i = index(member);
+  expectKind(i, {Kind::Array}, "um array");
+  QList<const DataObject*> out;
+  for (const auto& o : m_slots[i].objects) out.append(o.get());
+  return out;
+}
+
+bool DataObject::isStored(const QString& member) const {
+  const int i = index(member);
+  return def(i).keepsFlag() ? m_slots[i].specified : true;
+}
+
+Argument Argument::sequence(const QVariantList& values) {
+  Argument a;
+  a.items = values;
+  a.isSequence = true;
+  return a;
+}
+
+Argument Argument::sequence(const QList<const DataObject*>& values) {
+  Argument a;
+  a.objects = values;
+  a.isSequence = true;
+  return a;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Writing
+
+namespace {
+
+QString xsdTypeOf(const QVariant& v) {
+  switch (v.typeId()) {
+    case QMetaType::Int: return QStringLiteral("int");
+    case QMetaType::LongLong: return QStringLiteral("long");
+    case QMetaType::Bool: return QStringLiteral("boolean");
+    case QMetaType::Double: return QStringLiteral("double");
+    case QMetaType::QDateTime: return QStringLiteral("dateTime");
+    default: return QStringLiteral("string");
+  }
+}
+
+QString lexical(Kind kind, const QVariant& v) {
+  switch (kind) {
+    case Kind::Boolean: return xsd::boolean(v.toBool());
+    case Kind::Double: return xsd::number(v.toDouble());
+    case Kind::DateTime: return xsd::dateTime(v.toDateTime());
+    case Kind::AnyType:
+      switch (v.typeId()) {
+        case QMetaType::Bool: return xsd::boolean(v.toBool());
+        case QMetaType::Double: return xsd::number(v.toDouble());
+        case QMetaType::QDateTime: return xsd::dateTime(v.toDateTime());
+        default: return v.toString();
+      }
+    default: return v.toString();
+  }
+}
+
+// A scalar, decimal, dateTime or enumeration value as an element; a value-less decimal, dateTime
+// or anyType goes out nil.
+SoapElement scalarElement(const QString& name, const QString& ns, Kind kind, const QVariant& v) {
+  if ((kind == Kind::Decimal || kind == Kind::DateTime || kind == Kind::AnyType) && v.isNull())
+    return SoapElement::nil(name, ns);
+  SoapElement e = SoapElement::string(name, lexical(kind, v), ns);
+  if (kind == Kind::AnyType)
+    e.setAttribute(QStringLiteral("type"), QStringLiteral("xsd:") + xsdTypeOf(v), xsd::kInstanceNamespace);
+  return e;
+}
+
+void addObjectContent(SoapElement& into, const DataObject& o);
+
+SoapElement objectElement(const DataObject* o, const QString& name, const QString& ns) {
+  if (!o) return SoapElement::nil(name, ns);
+  SoapElement e(name, ns);
+  addObjectContent(e, *o);
+  return e;
+}
+
+SoapElement arrayElement(const QString& name, const QString& ns, const ArrayType& a, const QString& itemName,
+                         const QVariantList& items, const QList<const DataObject*>& objects) {
+  SoapElement e(name, ns);
+  if (a.itemKind == Kind::Object) {
+    for (const DataObject* o : objects) e.add(objectElement(o, itemName, a.ns));
+  } else {
+    for (const QVariant& v : items) e.add(scalarElement(itemName, a.ns, a.itemKind, v));
+  }
+  return e;
+}
+
+
+// Members in declaration order: an optional member never assigned stays out; an object (or
+// decimal, dateTime) holding nothing goes out nil when the member is nillable and, for a required
+// member, nil as well (an empty element would not read back as nothing); an array assigned an
+// empty sequence goes out as an element without children.
+void addObjectContent(SoapElement& into, const DataObject& o) {
+  const ClassType& t = o.type();
+  for (int i = 0; i < t.members.size(); ++i) {
+    const MemberDef& m = t.members.at(i);
+    if (!o.isStored(m.name)) continue;
+    switch (m.type.kind) {
+      case Kind::Object: {
+        const DataObject* child = o.object(m.name);
+        if (!child) {
+          if (m.nillable() || m.presence == Presence::Required) into.add(SoapElement::nil(m.name, t.ns));
+          break;
+        }
+        SoapElement e(m.name, t.ns);
+        addObjectContent(e, *child);
+        into.add(e);
+        break;
+      }
+      case Kind::Decimal:
+      case Kind::DateTime: {
+        const QVariant v = o.value(m.name);
+        if (v.isNull()) {
+          if (m.nillable() || m.presence == Presence::Required) into.add(SoapElement::nil(m.name, t.ns));
+          break;
+        }
+        into.add(scalarElement(m.name, t.ns, m.type.kind, v));
+        break;
+      }
+      case Kind::Array: {
+        const ArrayType& a = *m.type.array;
+        into.add(arrayElement(m.name, t.ns, a, m.itemName, a.itemKind == Kind::Object ? QVariantList() : o.items(m.name),
+                              a.itemKind == Kind::Object ? o.objects(m.name) : QList<const DataObject*>()));
+        break;
+      }
+      default: into.add(scalarElement(m.name, t.ns, m.type.kind, o.value(m.name)));
+    }
+  }
+}
+
+}  // namespace
+
+SoapElement Writer::object(const DataObject& o, const QString& name, const QString& ns) {
+  SoapElement e(name, ns);
+  addObjectContent(e, o);
+  return e;
+}
+
+SoapElement Writer::operation(const ServiceDef& service, const OperationDef& op, const QList<Argument>& args) {
+  if (args.size() > op.parameters.size())
+    throw DataContractError(QStringLiteral("%1 recebe %2 parâmetros").arg(op.name).arg(op.parameters.size()));
+  SoapElement body(op.name, service.ns);
+  for (int i = 0; i < op.parameters.size(); ++i) {
+    const ParameterDef& p = op.parameters.at(i);
+    const Argument arg = args.value(i);
+    switch (p.type.kind) {
+      case Kind::Object:
+        if (arg.object && &arg.object->type() != p.type.cls)
+          throw DataContractError(QStringLiteral("%1.%2 não aceita %3").arg(op.name, p.name, arg.object->type().name));
+        if (!arg.object) {
+          body.add(SoapElement::nil(p.name, service.ns));
+        } else {
+          SoapElement e(p.name, service.ns);
+          addObjectContent(e, *arg.object);
+          body.add(e);
+        }
+        break;
+      case Kind::Array:
+        if (!arg.isSequence && p.nillable) {
+          body.add(SoapElement::nil(p.name, service.ns));
+        } else {
+          const ArrayType& a = *p.type.array;
+          QVariantList items;
+          for (const QVariant& v : arg.items)
+            items.append(convertScalar(a.itemKind, a.itemEnum, v, op.name + QLatin1Char('.') + p.name));
+          body.add(arrayElement(p.name, service.ns, a, p.itemName, items, arg.objects));
+        }
+        break;
+      default:
+        if (arg.value.isNull() && p.nillable) {
+          body.add(SoapElement::nil(p.name, service.ns));
+        } else {
+          const QVariant v = arg.value.isNull() ? initialValue(p.type)
+                                                : convertScalar(p.type.kind, p.type.enumeration, arg.value,
+                                                                op.name + QLatin1Char('.') + p.name);
+          body.add(scalarElement(p.name, service.ns, p.type.kind, v));
+        }
+    }
+  }
+  return body;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Reading
+
+namespace {
+
+struct Node {
+  QString ns;
+  QString name;
+  QString text;
+  bool nil = false;
+  QString xsiType;  // local part
+  std::vector<Node> children;
+  const Node* child(const QString& local) const {
+    for (const Node& c : children)
+      if (c.name == local) return &c;
+    return nullptr;
+  }
+};
+
+Node parseTree(const QByteArray& bytes) {
+  QXmlStreamReader r(bytes);
+  r.setNamespaceProcessing(true);
+  Node root;
+  std::vector<Node*> stack{&root};
+  while (!r.atEnd()) {
+    switch (r.readNext()) {
+      case QXmlStreamReader::DTD: throw XmlError(QStringLiteral("Resposta com declaração de tipo de documento recusada."));
+      case QXmlStreamReader::EntityReference: throw XmlError(QStringLiteral("Resposta com entidade recusada."));
+      case QXmlStreamReader::StartElement: {
+        if (stack.size() > size_t(XmlDocument::maxDepth)) throw XmlError(QStringLiteral("Resposta aninhada demais."));
+        Node n;
+        n.ns = r.namespaceUri().toString();
+        n.name = r.name().toString();
+        const auto attrs = r.attributes();
+        for (const auto& a : attrs) {
+          if (a.namespaceUri() != xsd::kInstanceNamespace) continue;
+          if (a.name() == QLatin1String("nil")) n.nil = a.value() == QLatin1String("true") || a.value() == QLatin1String("1");
+          if (a.name() == QLatin1String("type")) {
+            const QString v = a.value().toString();
+            n.xsiType = v.mid(v.indexOf(QLatin1Char(':')) + 1);
+          }
+        }
+        stack.back()->children.push_back(std::move(n));
+        stack.push_back(&stack.back()->children.back());
+        break;
+      }
+      case QXmlStreamReader::EndElement: stack.pop_back(); break;
+      case QXmlStreamReader::Characters: stack.back()->text += r.text(); break;
+      default: break;
+    }
+  }
+  if (r.hasError()) throw XmlError(QStringLiteral("Resposta ilegível: %1").arg(r.errorString()));
+  return root;
+}
+
+QVariant readScalar(Kind kind, const EnumType* e, const Node& n, const QString& where) {
+  auto wrong = [&]() -> QVariant {
+    throw DataContractError(QStringLiteral("Resposta inválida: %1 com o valor \"%2\"").arg(where, n.text));
+  };
+  const QString t = n.text.trimmed();
+  bool ok = true;
+  switch (kind) {
+    case Kind::String: return n.text;
+    case Kind::Int: {
+      const int i = t.toInt(&ok);
+      return ok ? QVariant(i) : wrong();
+    }
+    case Kind::Long: {
+      const qlonglong i = t.toLongLong(&ok);
+      return ok ? QVariant(i) : wrong();
+    }
+    case Kind::Boolean:
+      if (t == QLatin1String("true") || t == QLatin1String("1")) return true;
+      if (t == QLatin1String("false") || t == QLatin1String("0")) return false;
+      return wrong();
+    case Kind::Double: {
+      if (t == QLatin1String("INF")) return qInf();
+      if (t == QLatin1String("-INF")) return -qInf();
+      if (t == QLatin1String("NaN")) return qQNaN();
+      const double d = t.toDouble(&ok);
+      return ok ? QVariant(d) : wrong();
+    }
+    case Kind::Decimal: return isDecimalText(t) ? QVariant(t) : wrong();
+    case Kind::DateTime: {
+      const QDateTime d = xsd::parseDateTime(t);
+      return d.isValid() ? QVariant(d) : wrong();
+    }
+    case Kind::AnyType: {
+      const QString& x = n.xsiType;
+      if (x == QLatin1String("int") || x == QLatin1String("short") || x == QLatin1String("byte"))
+        return readScalar(Kind::Int, nullptr, n, where);
+      if (x == QLatin1String("long")) return readScalar(Kind::Long, nullptr, n, where);
+      if (x == QLatin1String("boolean")) return readScalar(Kind::Boolean, nullptr, n, where);
+      if (x == QLatin1String("double") || x == QLatin1String("float")) return readScalar(Kind::Double, nullptr, n, where);
+      if (x == QLatin1String("dateTime")) return readScalar(Kind::DateTime, nullptr, n, where);
+      return n.text;
+    }
+    case Kind::Enum: return e->open || e->values.contains(t) ? QVariant(t) : wrong();
+    default: return wrong();
+  }
+}
+
+// Reading stores through the members' properties, so every member the reply carried has its
+// flag set.
+std::unique_ptr<DataObject> readObject(const Node& n, const ClassType& type);
+
+void fill(DataObject& o, const Node& n);
+
+std::unique_ptr<DataObject> readObject(const Node& n, const ClassType& type) {
+  auto o = std::make_unique<DataObject>(type);
+  fill(*o, n);
+  return o;
+}
+
+void fill(DataObject& o, const Node& n) {
+  const ClassType& t = o.type();
+  for (const Node& c : n.children) {
+    const int i = t.indexOf(c.name);
+    if (i < 0) continue;  // a member this side does not know
+    const MemberDef& m = t.members.at(i);
+    const QString where = t.name + QLatin1Char('.') + m.name;
+    switch (m.type.kind) {
+      case Kind::Object:
+        o.setObject(m.name, c.nil ? nullptr : readObject(c, *m.type.cls));
+        break;
+      case Kind::Array: {
+        const ArrayType& a = *m.type.array;
+        if (a.itemKind == Kind::Object) {
+          std::vector<std::unique_ptr<DataObject>> items;
+          if (!c.nil)
+            for (const Node& item : c.children) items.push_back(item.nil ? nullptr : readObject(item, *a.itemClass));
+          o.setObjects(m.name, std::move(items));
+        } else {
+          QVariantList items;
+          if (!c.nil)
+            for (const Node& item : c.children)
+              items.append(item.nil ? QVariant() : readScalar(a.itemKind, a.itemEnum, item, where));
+          o.setItems(m.name, items);
+        }
+        break;
+      }
+      default:
+        o.set(m.name, c.nil ? QVariant() : readScalar(m.type.kind, m.type.enumeration, c, where));
+    }
+  }
+}
+
+}  // namespace
+
+std::unique_ptr<DataObject> Reader::reply(const QByteArray& bytes, SoapVersion version, const OperationDef& op,
+                                          const Catalog& catalog) {
+  Q_UNUSED(catalog);
+  const Node root = parseTree(bytes);
+  const QString envNs = soap::envelopeNamespace(version);
+  if (root.children.size() != 1 || root.children.front().name != QLatin1String("Envelope") ||
+      root.children.front().ns != envNs)
+    throw XmlError(QStringLiteral("A resposta não é um envelope SOAP."));
+  const Node* body = root.children.front().child(QStringLiteral("Body"));
+  if (!body || body->ns != envNs) throw XmlError(QStringLiteral("A resposta não tem corpo SOAP."));
+  if (body->children.empty()) return nullptr;
+  const Node& response = body->children.front();
+  if (response.name == QLatin1String("Fault") && response.ns == envNs) {
+    if (version == SoapVersion::Soap11) {
+      const Node* code = response.child(QStringLiteral("faultcode"));
+      const Node* text = response.child(QStringLiteral("faultstring"));
+      const Node* detail = response.child(QStringLiteral("detail"));
+      throw SoapFault(code ? code->text.trimmed() : QString(), text ? text->text : QString(),
+                      detail ? detail->text : QString());
+    }
+    const Node* code = response.child(QStringLiteral("Code"));
+    const Node* value = code ? code->child(QStringLiteral("Value")) : nullptr;
+    const Node* reason = response.child(QStringLiteral("Reason"));
+    const Node* text = reason ? reason->child(QStringLiteral("Text")) : nullptr;
+    const Node* detail = response.child(QStringLiteral("Detail"));
+    throw SoapFault(value ? value->text.trimmed() : QString(), text ? text->text : QString(),
+                    detail ? detail->text : QString());
+  }
+  const Node* result = response.child(op.name + QStringLiteral("Result"));
+  if (!result || result->nil) return nullptr;
+  return readObject(*result, *op.result);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Transport
+
+DataContractTransport::DataContractTransport(const HttpSettings& settings) : m_http(settings) {}
+
+QUrl portAddress(const QByteArray& wsdl, const QString& service, const QString& port) {
+  QXmlStreamReader r(wsdl);
+  r.setNamespaceProcessing(true);
+  bool inService = false;
+  bool inPort = false;
+  while (!r.atEnd()) {
+    const auto token = r.readNext();
+    if (token == QXmlStreamReader::DTD || token == QXmlStreamReader::EntityReference)
+      throw XmlError(QStringLiteral("Descrição de serviço com DTD ou entidades recusada."));
+    if (token == QXmlStreamReader::StartElement) {
+      const auto name = r.name();
+      if (name == QLatin1String("service")) {
+        inService = r.attributes().value(QLatin1String("name")) == service;
+      } else if (inService && name == QLatin1String("port")) {
+        inPort = r.attributes().value(QLatin1String("name")) == port;
+      } else if (inService && inPort && name == QLatin1String("address")) {
+        return QUrl(r.attributes().value(QLatin1String("location")).toString());
+      }
+    } else if (token == QXmlStreamReader::EndElement) {
+      if (r.name() == QLatin1String("service")) inService = false;
+      if (r.name() == QLatin1String("port")) inPort = false;
+    }
+  }
+  if (r.hasError()) throw XmlError(QStringLiteral("Descrição de serviço ilegível: %1").arg(r.errorString()));
+  throw XmlError(QStringLiteral("A descrição de serviço não tem a porta %1 do serviço %2.").arg(port, service));
+}
+
+QUrl DataContractTransport::resolvedEndpoint() {
+  if (!useWsdl) return endpoint;
+  if (m_resolvedFrom == endpoint && m_resolved.isValid()) return m_resolved;
+  const HttpResponse response = m_http.get(endpoint);
+  if (!response.isSuccess())
+    throw NetError(NetError::Kind::Protocol,
+                   QStringLiteral("HTTP/1.1 %1 %2").arg(response.status).arg(QString::fromLatin1(response.reasonPhrase)));
+  m_resolved = portAddress(response.body, wsdlService, wsdlPort);
+  m_resolvedFrom = endpoint;
+  return m_resolved;
+}
+
+std::unique_ptr<DataObject> DataContractTransport::call(const Catalog& catalog, const OperationDef& op,
+                                                        const QList<Argument>& args) {
+  const ServiceDef& service = catalog.service();
+  m_lastRequest = SoapEnvelope::write(version, SoapStyle::DocumentLiteral, headerElements,
+                                      {Writer::operation(service, op, args)});
+  m_lastResponse.clear();
+  m_lastStatus = 0;
+  if (beforeExecute) beforeExecute(m_lastRequest);
+
+  HttpRequest request("POST", resolvedEndpoint());
+  const QByteArray action = (service.ns + service.name + QLatin1Char('/') + op.name).toUtf8();
+  if (version == SoapVersion::Soap11) {
+    request.setBody(m_lastRequest, "text/xml; charset=utf-8");
+    request.setHeader("SOAPAction", '"' + action + '"');
+  } else {
+    request.setBody(m_lastRequest, "application/soap+xml; charset=utf-8; action=\"" + action + '"');
+  }
+  const HttpResponse response = m_http.send(request);
+  m_lastResponse = response.body;
+  m_lastStatus = response.status;
+  if (afterExecute) afterExecute(m_lastResponse);
+  if (!response.isSuccess()) {
+    // A fault comes with 500 (1.1) or 400/500 (1.2).
+    try {
+      Reader::reply(response.body, version, op, catalog);
+    } catch (const XmlError&) {
+    } catch (const DataContractError&) {
+    }
+    throw NetError(NetError::Kind::Protocol,
+                   QStringLiteral("HTTP/1.1 %1 %2").arg(response.status).arg(QString::fromLatin1(response.reasonPhrase)));
+  }
+  return Reader::reply(response.body, version, op, catalog);
+}
+
+}  // namespace zorda::net::dc

@@ -1,0 +1,282 @@
+#pragma once
+
+#include "platform/net/httpclient.h"
+#include "platform/net/soapelement.h"
+#include "platform/net/soapenvelope.h"
+#include "platform/net/zorda_net_export.h"
+
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <vector>
+
+// The data contracts of WCF-style SOAP services: what their types are (a catalogue the service
+// client loads once), the data objects built on them, and how objects go on the wire and come
+// back. The loads service of the freight platform, the document services and the risk-management
+// contract are described with these types.
+namespace zorda::net::dc {
+
+// A fault of the catalogue or of its use: an unknown member, a value of the wrong kind, a reply
+// that does not fit its types. Its text names what was wrong.
+class ZORDA_NET_EXPORT DataContractError : public std::runtime_error {
+ public:
+  explicit DataContractError(const QString& message);
+  QString message() const { return m_message; }
+
+ private:
+  QString m_message;
+};
+
+// The namespace of the arrays of scalars and of their items.
+inline const QString kArraysNamespace = QStringLiteral("http://schemas.microsoft.com/2003/10/Serialization/Arrays");
+
+enum class Kind { String, Int, Long, Boolean, Double, Decimal, DateTime, AnyType, Enum, Object, Array };
+
+// When a member goes on the wire (the flag words of the runtime: 0x1, 0x5, 0x4, none).
+enum class Presence { Optional, OptionalNillable, Nillable, Required };
+
+struct ClassType;
+struct EnumType;
+struct ArrayType;
+
+struct ZORDA_NET_EXPORT EnumType {
+  QString name;
+  QString ns;
+  QString xmlName;
+  QStringList values;  // ordinal order
+  bool open = false;   // the value list is the peer's: names are kept as text
+  int ordinal(const QString& valueName) const { return values.indexOf(valueName); }
+};
+
+struct ZORDA_NET_EXPORT ArrayType {
+  QString name;
+  QString ns;
+  QString xmlName;
+  Kind itemKind = Kind::String;  // a scalar, Enum or Object
+  QString itemTypeName;          // the scalar word or the item type's name
+  const ClassType* itemClass = nullptr;
+  const EnumType* itemEnum = nullptr;
+  QString itemXmlName;  // the XML name of the item type: "int", "Pedido"
+};
+
+struct ZORDA_NET_EXPORT MemberType {
+  Kind kind = Kind::String;
+  QString typeName;  // the scalar word or the type's name as the catalogue gives it
+  const ClassType* cls = nullptr;
+  const EnumType* enumeration = nullptr;
+  const ArrayType* array = nullptr;
+};
+
+struct ZORDA_NET_EXPORT MemberDef {
+  QString name;
+  MemberType type;
+  Presence presence = Presence::Optional;
+  QString itemName;  // array members: the item element
+  bool keepsFlag() const { return presence == Presence::Optional || presence == Presence::OptionalNillable; }
+  bool nillable() const { return presence == Presence::OptionalNillable || presence == Presence::Nillable; }
+};
+
+struct ZORDA_NET_EXPORT ClassType {
+  QString name;
+  QString ns;
+  QString xmlName;
+  QList<MemberDef> members;  // declaration order, which is the wire order
+  int indexOf(const QString& member) const;
+};
+
+struct ZORDA_NET_EXPORT ParameterDef {
+  QString name;
+  MemberType type;
+  bool nillable = false;
+  QString itemName;
+};
+
+struct ZORDA_NET_EXPORT OperationDef {
+  QString name;
+  QList<ParameterDef> parameters;
+  const ClassType* result = nullptr;
+};
+
+struct ZORDA_NET_EXPORT ServiceDef {
+  QString name;       // the interface: "ICargas"
+  QString ns;         // of the operation and parameter elements
+  QString service;    // service and port in the service description
+  QString port;
+  QString path;       // of the default endpoint
+  QList<OperationDef> operations;  // interface order
+  const OperationDef* operation(const QString& name) const;
+};
+
+// The types of one contract. Filled once (from the text form described in parse()) and read-only
+// afterwards; lookups by name and by the wire identity (namespace, XML name).
+class ZORDA_NET_EXPORT Catalog {
+ public:
+  // Reads the text form: one declaration a line, "#" comments. See the contract files for the
+  // grammar; any unknown word, unresolved type or duplicate throws DataContractError naming the
+  // line. `variables` replaces "{name}" parts of the segments.
+  static std::unique_ptr<Catalog> parse(const QString& text, const QHash<QString, QString>& variables = {});
+
+  const ClassType* findClass(const QString& name) const;
+  const ClassType* findClass(const QString& ns, const QString& xmlName) const;
+  const EnumType* findEnum(const QString& name) const;
+  const ArrayType* findArray(const QString& name) const;
+  QList<const ClassType*> classes() const;
+  QList<const EnumType*> enums() const;
+  QList<const ArrayType*> arrays() const;
+  const ServiceDef& service() const { return m_service; }
+
+ private:
+  Catalog() = default;
+  std::vector<std::unique_ptr<ClassType>> m_classes;
+  std::vector<std::unique_ptr<EnumType>> m_enums;
+  std::vector<std::unique_ptr<ArrayType>> m_arrays;
+  QHash<QString, const ClassType*> m_classByName;
+  QHash<QString, const ClassType*> m_classByWire;
+  QHash<QString, const EnumType*> m_enumByName;
+  QHash<QString, const ArrayType*> m_arrayByName;
+  ServiceDef m_service;
+};
+
+// One object of a data class. It owns the objects its members hold (object members and the items
+// of object arrays): destroying the root destroys the tree. Members are named as the catalogue
+// names them; an unknown name throws at once.
+//
+// New object: 0, false, empty text, no object, empty sequence, ordinal 0, every Specified flag
+// clear. Assigning a member sets its flag, whatever the value; nothing clears it.
+class ZORDA_NET_EXPORT DataObject {
+ public:
+  explicit DataObject(const ClassType& type);
+  ~DataObject();
+  DataObject(const DataObject&) = delete;
+  DataObject& operator=(const DataObject&) = delete;
+
+  const ClassType& type() const { return *m_type; }
+
+  // Scalars and enumerations. A decimal is its exact text ("12.50"); a dateTime a QDateTime with
+  // its offset; an enumeration takes its value name (or ordinal) and reads as its value name.
+  void set(const QString& member, const QVariant& value);
+  QVariant value(const QString& member) const;
+  QString text(const QString& member) const { return value(member).toString(); }
+  int ordinal(const QString& member) const;  // of an enumeration member
+
+  // Object members: the object moves in (nullptr: assigned no object).
+  DataObject& setObject(const QString& member, std::unique_ptr<DataObject> object);
+  // A new object of the member's class put into the member; returns it.
+  DataObject& create(const QString& member);
+  const DataObject* object(const QString& member) const;
+  DataObject* object(const QString& member);
+
+  // Array members: scalars and enumeration value names, or objects.
+  void setItems(const QString& member, const QVariantList& items);
+  QVariantList items(const QString& member) const;
+  void setObjects(const QString& member, std::vector<std::unique_ptr<DataObject>> objects);
+  DataObject& appendObject(const QString& member);  // a new item of the array's class
+  QList<const DataObject*> objects(const QString& member) const;
+
+  // The stored test: the Specified flag, or true for members without one.
+  bool isStored(const QString& member) const;
+  bool isSpecified(const QString& member) const { return isStored(member); }
+
+ private:
+  struct Slot {
+    QVariant value;
+    std::unique_ptr<DataObject> object;
+    QVariantList items;
+    std::vector<std::unique_ptr<DataObject>> objects;
+    bool specified = false;
+  };
+  int index(const QString& member) const;
+  const MemberDef& def(int i) const { return m_type->members.at(i); }
+  void expectKind(int i, std::initializer_list<Kind> kinds, const char* what) const;
+
+  const ClassType* m_type;
+  std::vector<Slot> m_slots;
+};
+
+// A parameter of an operation as the caller gives it: a scalar, an object the caller keeps, or a
+// sequence. A default-constructed argument is "no object" (a nil element when the parameter is
+// nillable).
+struct ZORDA_NET_EXPORT Argument {
+  QVariant value;
+  const DataObject* object = nullptr;
+  QVariantList items;
+  QList<const DataObject*> objects;
+  bool isSequence = false;
+  Argument() = default;
+  Argument(const QVariant& v) : value(v) {}  // NOLINT(google-explicit-constructor)
+  Argument(const DataObject* o) : object(o) {}  // NOLINT(google-explicit-constructor)
+  static Argument sequence(const QVariantList& values);
+  static Argument sequence(const QList<const DataObject*>& values);
+};
+
+// Objects and parameters as SOAP elements for SoapEnvelope::write.
+class ZORDA_NET_EXPORT Writer {
+ public:
+  // The object's members as the children of an element named name in ns.
+  static SoapElement object(const DataObject& object, const QString& name, const QString& ns);
+  // One operation element with its parameters (in the service namespace).
+  static SoapElement operation(const ServiceDef& service, const OperationDef& op, const QList<Argument>& args);
+};
+
+// Replies read with QXmlStreamReader. A document type declaration or an entity reference is
+// refused: replies are read without DTD and without entity resolution.
+class ZORDA_NET_EXPORT Reader {
+ public:
+  // Reads a whole SOAP reply of the version given. A fault throws SoapFault; a reply that is no
+  // envelope throws XmlError; a value that does not convert throws DataContractError naming the
+  // member and the text. The result element (operation name + "Result") missing or nil: nullptr.
+  static std::unique_ptr<DataObject> reply(const QByteArray& bytes, SoapVersion version, const OperationDef& op,
+                                           const Catalog& catalog);
+};
+
+// Where and how a contract's operations are called: the HTTP client, the endpoint, the SOAP
+// version, the SOAP header elements. Kept by the caller; the texts of the last exchange stay
+// readable for an integration log, also after a failure.
+class ZORDA_NET_EXPORT DataContractTransport {
+ public:
+  explicit DataContractTransport(const HttpSettings& settings = {});
+
+  HttpClient& http() { return m_http; }
+  SoapVersion version = SoapVersion::Soap11;
+  QUrl endpoint;                    // the endpoint, or the service description with useWsdl
+  bool useWsdl = false;             // endpoint names a service description to read first
+  QString wsdlService;
+  QString wsdlPort;
+  QList<SoapElement> headerElements;  // SOAP header blocks sent with every call
+  // Called with the request before it goes and with the reply bytes as they came.
+  std::function<void(const QByteArray&)> beforeExecute;
+  std::function<void(const QByteArray&)> afterExecute;
+
+  QByteArray lastRequest() const { return m_lastRequest; }
+  QByteArray lastResponse() const { return m_lastResponse; }
+  int lastStatus() const { return m_lastStatus; }
+
+  // One operation: the request written, posted with its action, the reply read into the
+  // operation's result class. HTTP failures and error statuses without a fault throw NetError,
+  // a fault SoapFault.
+  std::unique_ptr<DataObject> call(const Catalog& catalog, const OperationDef& op, const QList<Argument>& args);
+
+  // The endpoint the calls go to: with useWsdl, the address of the port in the service
+  // description (read once, without DTD or entity resolution).
+  QUrl resolvedEndpoint();
+
+ private:
+  HttpClient m_http;
+  QUrl m_resolvedFrom;
+  QUrl m_resolved;
+  QByteArray m_lastRequest;
+  QByteArray m_lastResponse;
+  int m_lastStatus = 0;
+};
+
+// The address of a port in a service description (WSDL 1.1, SOAP 1.1 or 1.2 address elements).
+// Throws XmlError on a description with a DTD, entities or without that port.
+ZORDA_NET_EXPORT QUrl portAddress(const QByteArray& wsdl, const QString& service, const QString& port);
+
+}  // namespace zorda::net::dc

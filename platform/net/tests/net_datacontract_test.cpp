@@ -1,0 +1,293 @@
+#include "platform/net/datacontract.h"
+#include "platform/net/neterror.h"
+#include "platform/net/testing/stubhttpserver.h"
+#include "platform/net/testing/testapplication.h"
+
+#include <QTimeZone>
+
+#include <gtest/gtest.h>
+
+using namespace zorda::net;
+using namespace zorda::net::dc;
+
+namespace {
+
+// A small contract in the text form: one class of every presence, an enumeration, an object
+// array, a scalar array and an operation.
+const char* kContract = R"(
+prefix http://x/
+enum Cor Cor Seg.Enum : Azul Verde Vermelho
+enum Livre Livre Seg.Enum open :
+array ArrayOfint int
+array ArrayOfanyType anyType
+array ArrayOfItem Item2
+class Item2 Item Seg.A
+  Codigo int o
+class Item3 Item Seg.B   # the same XML name in another segment
+  Nome string o
+class Caixa2 Caixa Seg.A
+  Ativo boolean o
+  Cor Cor o
+  Data dateTime on
+  Inteiros ArrayOfint on int
+  Item Item2 on
+  Itens ArrayOfItem on Item
+  Livre Livre o
+  Numero int o
+  Obrigatorio Item2 r
+  Opcional Item2 o
+  Quanto decimal o
+  Qualquer anyType o
+  Somente Item2 n
+  Texto string on
+service IServico http://tempuri.org/ Servico Porta /svc
+op Enviar Caixa2 caixa:Caixa2:n cor:Cor:r numero:int:r texto:string:n lista:ArrayOfint:n:int
+)";
+
+class DataContract : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { zorda::net::testing::ensureApplication(); }
+  DataContract() : catalog(Catalog::parse(QString::fromUtf8(kContract))) {}
+  std::unique_ptr<Catalog> catalog;
+  const ClassType& caixa() const { return *catalog->findClass("Caixa2"); }
+
+  // The children of the written object, without the envelope's prefixes: "name=text" or
+  // "name:nil" or "name[children]".
+  static QString shape(const SoapElement& e) {
+    QStringList parts;
+    for (const SoapElement& c : e.children()) {
+      if (c.isNil())
+        parts << c.name() + ":nil";
+      else if (!c.children().isEmpty() || !c.hasText())
+        parts << c.name() + "[" + shape(c) + "]";
+      else
+        parts << c.name() + "=" + c.text();
+    }
+    return parts.join(' ');
+  }
+};
+
+TEST_F(DataContract, CatalogResolvesTypesAndWireIdentity) {
+  EXPECT_EQ(catalog->findClass("http://x/Seg.A", "Item")->name, "Item2");
+  EXPECT_EQ(catalog->findClass("http://x/Seg.B", "Item")->name, "Item3");
+  const ArrayType* a = catalog->findArray("ArrayOfItem");
+  EXPECT_EQ(a->ns, "http://x/Seg.A");
+  EXPECT_EQ(a->xmlName, "ArrayOfItem");
+  EXPECT_EQ(catalog->findArray("ArrayOfint")->ns, kArraysNamespace);
+  const OperationDef* op = catalog->service().operation("Enviar");
+  ASSERT_NE(op, nullptr);
+  EXPECT_EQ(op->parameters.size(), 5);
+  EXPECT_TRUE(op->parameters[0].nillable);
+  EXPECT_FALSE(op->parameters[1].nillable);
+}
+
+TEST_F(DataContract, CatalogRefusesFaultyText) {
+  const struct {
+    const char* text;
+    const char* message;
+  } cases[] = {
+      {"class A2 A S\n  X Nada o\n", "Contrato, linha 0: tipo desconhecido Nada"},
+      {"class A2 A S\n  X int o\n  X int o\n", "Contrato, linha 3: membro repetido X"},
+      {"class A2 A S\n  X int o\nclass B2 A S\n  Y int o\n", "Contrato, linha 3: tipo repetido A"},
+      {"class A2 A S\n  X int x\n", "Contrato, linha 2: presença desconhecida x"},
+      {"klass A2 A S\n", "Contrato, linha 1: declaração desconhecida klass"},
+      {"array ArrayOfint int\nclass A2 A S\n  X ArrayOfint o\n", "Contrato, linha 0: elemento dos itens de A2.X"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    try {
+      Catalog::parse(QString::fromUtf8(c.text));
+      ADD_FAILURE() << "accepted";
+    } catch (const DataContractError& e) {
+      EXPECT_EQ(e.message(), QString::fromUtf8(c.message));
+    }
+  }
+}
+
+TEST_F(DataContract, NewObjectHoldsInitialValuesAndClearFlags) {
+  DataObject o(caixa());
+  EXPECT_EQ(o.value("Numero"), QVariant(0));
+  EXPECT_EQ(o.value("Ativo"), QVariant(false));
+  EXPECT_EQ(o.value("Texto"), QVariant(QString("")));
+  EXPECT_EQ(o.value("Cor"), QVariant("Azul"));
+  EXPECT_EQ(o.ordinal("Cor"), 0);
+  EXPECT_TRUE(o.value("Quanto").isNull());
+  EXPECT_EQ(o.object("Item"), nullptr);
+  EXPECT_TRUE(o.items("Inteiros").isEmpty());
+  EXPECT_FALSE(o.isStored("Numero"));
+  EXPECT_TRUE(o.isStored("Obrigatorio"));  // no flag: always stored
+  EXPECT_TRUE(o.isStored("Somente"));
+  // Assigning 0 sets the flag all the same.
+  o.set("Numero", 0);
+  EXPECT_TRUE(o.isStored("Numero"));
+}
+
+TEST_F(DataContract, UnknownMembersAndWrongValuesAreRefusedAtOnce) {
+  DataObject o(caixa());
+  const struct {
+    std::function<void()> action;
+    const char* message;
+  } cases[] = {
+      {[&] { o.set("Nada", 1); }, "Caixa2 não tem o membro Nada"},
+      {[&] { o.set("Numero", "x"); }, "Valor inválido para Caixa2.Numero: \"x\""},
+      {[&] { o.set("Cor", "Roxo"); }, "Valor inválido para Caixa2.Cor: \"Roxo\""},
+      {[&] { o.set("Cor", 3); }, "Valor inválido para Caixa2.Cor: \"3\""},
+      {[&] { o.set("Quanto", "1,5"); }, "Valor inválido para Caixa2.Quanto: \"1,5\""},
+      {[&] { o.set("Item", 1); }, "Caixa2.Item não é um valor simples"},
+      {[&] { o.setObject("Item", std::make_unique<DataObject>(*catalog->findClass("Item3"))); },
+       "Caixa2.Item não aceita Item3"},
+      {[&] { o.setItems("Itens", {1}); }, "Caixa2.Itens guarda objetos"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.message);
+    try {
+      c.action();
+      ADD_FAILURE() << "accepted";
+    } catch (const DataContractError& e) {
+      EXPECT_EQ(e.message(), QString::fromUtf8(c.message));
+    }
+  }
+}
+
+TEST_F(DataContract, WritesMembersByPresence) {
+  DataObject untouched(caixa());
+  // Required and nillable-only members always go; the required object holding nothing goes nil.
+  EXPECT_EQ(shape(Writer::object(untouched, "c", "n")), "Obrigatorio:nil Somente:nil");
+
+  DataObject o(caixa());
+  o.set("Numero", 0);
+  o.set("Cor", "Vermelho");
+  o.set("Ativo", false);
+  o.set("Quanto", "1234567890.123456789");
+  o.set("Data", QDateTime(QDate(2024, 5, 31), QTime(14, 3), QTimeZone(-3 * 3600)));
+  o.setItems("Inteiros", {});  // an empty sequence: an element without children
+  o.setObject("Item", nullptr);  // optional and nillable, assigned nothing: nil
+  o.setObject("Opcional", nullptr);  // optional only, assigned nothing: absent
+  o.create("Obrigatorio").set("Codigo", 7);
+  o.appendObject("Itens").set("Codigo", 1);
+  o.appendObject("Itens");
+  o.set("Qualquer", 5);
+  o.set("Texto", QString());
+  EXPECT_EQ(shape(Writer::object(o, "c", "n")),
+            "Ativo=false Cor=Vermelho Data=2024-05-31T14:03:00-03:00 Inteiros[] Item:nil "
+            "Itens[Item[Codigo=1] Item[]] Numero=0 Obrigatorio[Codigo=7] Quanto=1234567890.123456789 "
+            "Qualquer=5 Somente:nil Texto=");
+
+  const SoapElement w = Writer::object(o, "c", "n");
+  // Member elements stand in the declaring class's namespace, array items in the array's.
+  EXPECT_EQ(w.children().at(0).ns(), "http://x/Seg.A");
+  const SoapElement& any = w.children().at(9);
+  ASSERT_EQ(any.name(), "Qualquer");
+  ASSERT_EQ(any.attributes().size(), 1);
+  EXPECT_EQ(any.attributes()[0].value, "xsd:int");
+}
+
+TEST_F(DataContract, WritesOperationParameters) {
+  const OperationDef& op = *catalog->service().operation("Enviar");
+  // Nothing given: nil for the nillable parameters, initial values for the others.
+  EXPECT_EQ(shape(Writer::operation(catalog->service(), op, {})), "caixa:nil cor=Azul numero=0 texto:nil lista:nil");
+  DataObject c(caixa());
+  c.set("Numero", 3);
+  const SoapElement e = Writer::operation(catalog->service(), op, {&c, QVariant(2), QVariant(10), QVariant(QString("")), Argument::sequence(QVariantList{10, 20})});
+  EXPECT_EQ(shape(e), "caixa[Numero=3 Obrigatorio:nil Somente:nil] cor=Vermelho numero=10 texto= lista[int=10 int=20]");
+  EXPECT_EQ(e.ns(), "http://tempuri.org/");
+  EXPECT_EQ(e.children().at(4).children().at(0).ns(), kArraysNamespace);
+}
+
+QByteArray reply(const QByteArray& result) {
+  return "<?xml version=\"1.0\"?><s:Envelope xmlns:s=\"http://schemas.xmlsoap.org/soap/envelope/\"><s:Body>"
+         "<EnviarResponse xmlns=\"http://tempuri.org/\">" +
+         result + "</EnviarResponse></s:Body></s:Envelope>";
+}
+
+TEST_F(DataContract, ReadsRepliesIntoObjects) {
+  const OperationDef& op = *catalog->service().operation("Enviar");
+  const QByteArray r = reply(
+      "<EnviarResult xmlns:a=\"http://x/Seg.A\" xmlns:i=\"http://www.w3.org/2001/XMLSchema-instance\" "
+      "xmlns:b=\"http://schemas.microsoft.com/2003/10/Serialization/Arrays\" "
+      "xmlns:x=\"http://www.w3.org/2001/XMLSchema\">"
+      "<a:Ativo>true</a:Ativo><a:Cor>Verde</a:Cor><a:Data>2024-05-31T14:03:00-03:00</a:Data>"
+      "<a:Inteiros><b:int>4</b:int><b:int>5</b:int></a:Inteiros><a:Item i:nil=\"true\"/>"
+      "<a:Itens><a:Item><a:Codigo>9</a:Codigo></a:Item></a:Itens><a:Livre>Qualquer</a:Livre>"
+      "<a:Novo>ignorado</a:Novo><a:Quanto>0.10</a:Quanto><a:Qualquer i:type=\"x:int\">12</a:Qualquer>"
+      "<a:Texto>a &amp; b</a:Texto></EnviarResult>");
+  const auto o = Reader::reply(r, SoapVersion::Soap11, op, *catalog);
+  ASSERT_NE(o, nullptr);
+  EXPECT_EQ(o->value("Ativo"), QVariant(true));
+  EXPECT_EQ(o->ordinal("Cor"), 1);
+  EXPECT_EQ(o->value("Data").toDateTime().offsetFromUtc(), -3 * 3600);
+  EXPECT_EQ(o->items("Inteiros"), QVariantList({4, 5}));
+  EXPECT_TRUE(o->isStored("Item"));
+  EXPECT_EQ(o->object("Item"), nullptr);
+  ASSERT_EQ(o->objects("Itens").size(), 1);
+  EXPECT_EQ(o->objects("Itens")[0]->value("Codigo"), QVariant(9));
+  EXPECT_EQ(o->text("Livre"), "Qualquer");
+  EXPECT_EQ(o->text("Quanto"), "0.10");  // the exact text
+  EXPECT_EQ(o->value("Qualquer"), QVariant(12));
+  EXPECT_EQ(o->text("Texto"), "a & b");
+  // Left out: flag clear, initial value.
+  EXPECT_FALSE(o->isStored("Numero"));
+  EXPECT_EQ(o->value("Numero"), QVariant(0));
+}
+
+TEST_F(DataContract, RepliesThatDoNotFitFail) {
+  const OperationDef& op = *catalog->service().operation("Enviar");
+  EXPECT_EQ(Reader::reply(reply(""), SoapVersion::Soap11, op, *catalog), nullptr);  // no result element
+  EXPECT_EQ(Reader::reply(reply("<EnviarResult xmlns:i=\"http://www.w3.org/2001/XMLSchema-instance\" i:nil=\"true\"/>"),
+                          SoapVersion::Soap11, op, *catalog),
+            nullptr);
+  const struct {
+    QByteArray bytes;
+    const char* message;
+  } cases[] = {
+      {reply("<EnviarResult><Numero>12a</Numero></EnviarResult>"),
+       "Resposta inválida: Caixa2.Numero com o valor \"12a\""},
+      {reply("<EnviarResult><Cor>Roxo</Cor></EnviarResult>"), "Resposta inválida: Caixa2.Cor com o valor \"Roxo\""},
+      {reply("<EnviarResult><Itens><Item><Codigo>x</Codigo></Item></Itens></EnviarResult>"),
+       "Resposta inválida: Item2.Codigo com o valor \"x\""},
+      {"<!DOCTYPE s [<!ENTITY e \"1\">]>" + reply("<EnviarResult><Numero>&e;</Numero></EnviarResult>"),
+       "Resposta com declaração de tipo de documento recusada."},
+      {reply("<EnviarResult><Numero>&e;</Numero></EnviarResult>"), nullptr},
+      {"<a/>", "A resposta não é um envelope SOAP."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.bytes.constData());
+    try {
+      Reader::reply(c.bytes, SoapVersion::Soap11, op, *catalog);
+      ADD_FAILURE() << "accepted";
+    } catch (const DataContractError& e) {
+      EXPECT_EQ(e.message(), QString::fromUtf8(c.message));
+    } catch (const XmlError& e) {
+      if (c.message) {
+        EXPECT_EQ(e.message(), QString::fromUtf8(c.message));
+      }
+    }
+  }
+}
+
+TEST_F(DataContract, FaultsOfBothVersions) {
+  const OperationDef& op = *catalog->service().operation("Enviar");
+  try {
+    Reader::reply("<s:Envelope xmlns:s=\"http://www.w3.org/2003/05/soap-envelope\"><s:Body><s:Fault><s:Code><s:Value>"
+                  "s:Receiver</s:Value></s:Code><s:Reason><s:Text>Falhou</s:Text></s:Reason></s:Fault></s:Body>"
+                  "</s:Envelope>",
+                  SoapVersion::Soap12, op, *catalog);
+    ADD_FAILURE();
+  } catch (const SoapFault& f) {
+    EXPECT_EQ(f.reason(), "Falhou");
+    EXPECT_EQ(f.code(), "s:Receiver");
+  }
+}
+
+TEST_F(DataContract, ServiceDescriptionPortAddress) {
+  const QByteArray wsdl =
+      "<definitions xmlns=\"http://schemas.xmlsoap.org/wsdl/\" xmlns:s12=\"http://schemas.xmlsoap.org/wsdl/soap12/\">"
+      "<service name=\"Servico\"><port name=\"Outra\"><s12:address location=\"http://a/1\"/></port>"
+      "<port name=\"Porta\"><s12:address location=\"http://a/2\"/></port></service></definitions>";
+  EXPECT_EQ(portAddress(wsdl, "Servico", "Porta"), QUrl("http://a/2"));
+  EXPECT_THROW(portAddress(wsdl, "Servico", "Nenhuma"), XmlError);
+  EXPECT_THROW(portAddress("<!DOCTYPE d [<!ENTITY x SYSTEM \"file:///etc/passwd\">]>" + wsdl, "Servico", "Porta"),
+               XmlError);
+}
+
+}  // namespace
