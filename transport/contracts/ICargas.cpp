@@ -1,0 +1,77 @@
+#include "transport/contracts/ICargas.h"
+
+#include "framework/LibrarySettings.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSettings>
+
+namespace zorda::transport::contracts {
+
+namespace {
+
+QString setting(const char* env, const QString& key) {
+  const QString fromEnv = qEnvironmentVariable(env);
+  if (!fromEnv.isEmpty()) return fromEnv;
+  const QString file = framework::LibrarySettings::settingsFile();
+  if (QFileInfo::exists(file)) return QSettings(file, QSettings::IniFormat).value(key).toString();
+  return {};
+}
+
+std::unique_ptr<Catalog> loadCatalog() {
+  QFile f(QStringLiteral(":/zorda/transport/contracts/cargas.contract"));
+  if (!f.open(QIODevice::ReadOnly)) throw net::dc::DataContractError(QStringLiteral("Contrato de cargas ausente."));
+  return Catalog::parse(QString::fromUtf8(f.readAll()),
+                        {{QStringLiteral("customer"),
+                          setting("ZORDA_CARGAS_REST_CUSTOMER", QStringLiteral("freight/rest_customer"))}});
+}
+
+}  // namespace
+
+const Catalog& cargasCatalog() {
+  static const std::unique_ptr<Catalog> catalog = loadCatalog();
+  return *catalog;
+}
+
+QUrl cargasDefaultEndpoint(bool wsdl) {
+  const QString host = setting("ZORDA_CARGAS_HOST", QStringLiteral("freight/cargas_host"));
+  return QUrl(QStringLiteral("https://") + host + cargasCatalog().service().path +
+              (wsdl ? QStringLiteral("?wsdl") : QString()));
+}
+
+ICargas::ICargas(std::unique_ptr<DataContractTransport> owned, DataContractTransport* transport)
+    : m_owned(std::move(owned)), m_transport(transport) {}
+
+ICargas::~ICargas() = default;
+
+std::unique_ptr<ICargas> GetICargas(bool useWsdl, const QString& address, DataContractTransport* transport) {
+  const Catalog& catalog = cargasCatalog();
+  std::unique_ptr<DataContractTransport> owned;
+  if (!transport) {
+    owned = std::make_unique<DataContractTransport>();
+    transport = owned.get();
+  }
+  const QUrl url = address.isEmpty() ? cargasDefaultEndpoint(useWsdl) : QUrl(address);
+  transport->endpoint = url;
+  transport->useWsdl = useWsdl;
+  if (useWsdl) {
+    transport->wsdlService = catalog.service().service;
+    transport->wsdlPort = catalog.service().port;
+  }
+  return std::unique_ptr<ICargas>(new ICargas(std::move(owned), transport));
+}
+
+std::unique_ptr<DataObject> ICargas::call(const QString& operation, const QList<Argument>& arguments) {
+  const Catalog& catalog = cargasCatalog();
+  const net::dc::OperationDef* op = catalog.service().operation(operation);
+  if (!op) throw net::dc::DataContractError(QStringLiteral("ICargas não tem a operação %1").arg(operation));
+  return m_transport->call(catalog, *op, arguments);
+}
+
+std::unique_ptr<DataObject> ICargas::create(const QString& className) {
+  const net::dc::ClassType* type = cargasCatalog().findClass(className);
+  if (!type) throw net::dc::DataContractError(QStringLiteral("O contrato de cargas não tem a classe %1").arg(className));
+  return std::make_unique<DataObject>(*type);
+}
+
+}  // namespace zorda::transport::contracts

@@ -1,0 +1,51 @@
+#pragma once
+// A stub of the freight platform's loads service on 127.0.0.1 for tests: it records every
+// request and answers each operation "{operation}Response/{operation}Result" with a scripted
+// wrapper, or a fault, an HTTP error, a slow answer or a hang-up. GET with "?wsdl" serves a
+// service description whose port "BasicHttpBinding_ICargas" points back at the stub.
+
+#include "platform/net/soapenvelope.h"
+#include "platform/net/testing/stubhttpserver.h"
+
+#include <QHash>
+#include <QString>
+
+namespace zorda::transport::contracts::testing {
+
+// The namespace prefixes the stub's replies declare on the result element, as the platform does:
+// "a" for the wrapper segment, "i" for XML Schema instance.
+inline const QString kWrapperNamespace = QStringLiteral("http://schemas.datacontract.org/2004/07/SGT.WebService");
+
+class StubCargasServer {
+ public:
+  explicit StubCargasServer(net::SoapVersion version = net::SoapVersion::Soap11,
+                            const QString& path = QStringLiteral("/SGT.WebService/Cargas.svc"));
+
+  net::testing::StubHttpServer& http() { return m_http; }
+  QString endpoint() const { return m_http.url(m_path).toString(); }
+  QString wsdlAddress() const { return endpoint() + QStringLiteral("?wsdl"); }
+
+  // The content of the result element (the wrapper's members, written with the prefix "a").
+  void setResult(const QString& operation, const QByteArray& members, int status = 200);
+  // The content of the response element as given (a reply without its result element).
+  void setResponseContent(const QString& operation, const QByteArray& content);
+  void setFault(const QString& operation, const QString& code, const QString& reason);
+  void setHttpError(const QString& operation, int status, const QByteArray& body = QByteArray());
+  void setAnswer(const QString& operation, const net::testing::StubAnswer& answer);  // slow, hang-up...
+
+  QList<net::testing::RecordedRequest> requests() const { return m_http.requests(); }
+  // The operation a request named in its action.
+  static QString operationOf(const net::testing::RecordedRequest& request);
+
+  QByteArray envelope(const QByteArray& bodyContent) const;
+
+ private:
+  net::testing::StubAnswer answer(const net::testing::RecordedRequest& request);
+
+  net::SoapVersion m_version;
+  QString m_path;
+  net::testing::StubHttpServer m_http;
+  QHash<QString, net::testing::StubAnswer> m_answers;
+};
+
+}  // namespace zorda::transport::contracts::testing
