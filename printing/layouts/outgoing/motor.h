@@ -2,8 +2,8 @@
 // The outgoing-invoice layout engine: one run shared by every client layout of outgoing invoices.
 // A member is data on it (`Membro`: printer, geometry, traits, position tables) plus a few hooks
 // that place its blocks; the run itself (selection, number drawing under the sequence lock, page
-// job, item rows and their count, fiscal observations, item limit, post-print update, redirect)
-// exists once, here.
+// job, item rows and their count, carry-forward over sheets, fiscal observations, item limit,
+// post-print update, redirect) exists once, here.
 //
 // Number lock: an invoice that draws a number takes the exclusive lock of
 // ZORDA_MAT.NOTA_SAIDA_SEQUENCIA inside one transaction that lasts until its post-print block is
