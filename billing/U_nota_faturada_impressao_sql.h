@@ -65,6 +65,11 @@ inline const char* pesoNota() {
 }
 
 
+// The client's address and tax ids come from its entity under the billing methods "METODO_C" and
+// "METODO_F" (CFG.METODO), from the client record otherwise.
+#define ZORDA_DO_CLIENTE(entidade, cliente) "DECODE(CFG.METODO, 'METODO_C', " entidade ", 'METODO_F', " entidade ", " cliente ")"
+#define ZORDA_UF_CLIENTE ZORDA_DO_CLIENTE("ENT.UF", "C.UF")
+
 // The design statement of Q_Imprime_Nota (sql_impressao): one row per invoice; it ends inside its
 // WHERE clause so that the layouts append their selection. A foreign client (state "EX") has no
 // tax id, state registration, phone, postal code or state.
@@ -78,16 +83,19 @@ inline const char* imprimeNota() {
        TO_CHAR(SYSDATE, 'HH24:MI:SS') HORA_SAIDA, TO_CHAR(NOTA_SAIDA.SEQUENCIAL_CATEGORIA_PEDIDO) CATEGORIA_PEDIDO_NOTA,
        NVL(TO_CHAR(ENT.CODIGO_ENTIDADE), TO_CHAR(C.CODIGO_CLIENTE)) || ' - ' || NVL(ENT.NOME, C.NOME) NOME_CLIENTE,
        NVL(ENT.NOME, C.NOME) NOME_ENTIDADE_CLIENTE, C.RAZAO_SOCIAL RAZAO_SOCIAL_CLIENTE, C.NOME_FANTAZIA, C.TIPO_PESSOA,
-       C.ENDERECO ENDERECO_CLIENTE, C.BAIRRO BAIRRO_CLIENTE, CID.DESCRICAO CIDADE_CLIENTE,
-       DECODE(C.UF, 'EX', NULL, C.UF) UF_CLIENTE, DECODE(C.UF, 'EX', NULL, C.CEP) CEP_CLIENTE,
-       DECODE(C.UF, 'EX', NULL, C.FONE) FONE_CLIENTE,
-       DECODE(C.UF, 'EX', NULL, REGEXP_REPLACE(C.CGC, '[^0-9]', '')) CGC_CLIENTE,
-       DECODE(C.UF, 'EX', NULL, C.INSCRICAO_ESTADUAL) INSCRICAO_ESTADUAL_CLIENTE,
+       )" ZORDA_DO_CLIENTE("ENT.ENDERECO", "C.ENDERECO") R"( ENDERECO_CLIENTE,
+       )" ZORDA_DO_CLIENTE("ENT.BAIRRO", "C.BAIRRO") R"( BAIRRO_CLIENTE,
+       )" ZORDA_DO_CLIENTE("ENT.CIDADE", "CID.DESCRICAO") R"( CIDADE_CLIENTE,
+       DECODE()" ZORDA_UF_CLIENTE R"(, 'EX', NULL, )" ZORDA_UF_CLIENTE R"() UF_CLIENTE,
+       DECODE()" ZORDA_UF_CLIENTE R"(, 'EX', NULL, )" ZORDA_DO_CLIENTE("ENT.CEP", "C.CEP") R"() CEP_CLIENTE,
+       DECODE()" ZORDA_UF_CLIENTE R"(, 'EX', NULL, )" ZORDA_DO_CLIENTE("ENT.FONE", "C.FONE") R"() FONE_CLIENTE,
+       DECODE()" ZORDA_UF_CLIENTE R"(, 'EX', NULL, REGEXP_REPLACE()" ZORDA_DO_CLIENTE("ENT.CPF_CNPJ", "C.CGC") R"(, '[^0-9]', '')) CGC_CLIENTE,
+       DECODE()" ZORDA_UF_CLIENTE R"(, 'EX', NULL, )" ZORDA_DO_CLIENTE("ENT.INSCRICAO_ESTADUAL", "C.INSCRICAO_ESTADUAL") R"() INSCRICAO_ESTADUAL_CLIENTE,
        C.SUFRAMA, C.DATA_VALIDADE_SUFRAMA, NVL(C.VALIDA_SUFRAMA, 0) VALIDA_SUFRAMA,
        NVL(T.RAZAO_SOCIAL, 'O PROPRIO') RAZAO_SOCIAL_TRANSPORTADORA, T.ENDERECO ENDERECO_TRANSPORTADORA,
        T.CIDADE CIDADE_TRANSPORTADORA, T.UF UF_TRANSPORTADORA, T.CGC CGC_TRANSPORTADORA,
-       T.INSCRICAO_ESTADUAL INSCRICAO_ESTADUAL_TRANSP, R.PLACA_VEICULO,
-       NOTA_SAIDA.CODIGO_EMPRESA, P.NUMERO_PEDIDO, P.DATA_PEDIDO,
+       T.INSCRICAO_ESTADUAL INSCRICAO_ESTADUAL_TRANSP, ET.TIPO_ENTIDADE TIPO_PESSOA_TRANSP, R.PLACA_VEICULO,
+       NOTA_SAIDA.CODIGO_EMPRESA, P.NUMERO_PEDIDO, P.DATA_PEDIDO, P.DESCONTO_PROMOCIONAL, P.SEQUENCIAL_REGIAO_VENDA,
        ZORDA_VEN.CODIGO_NATUREZA(NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA) CODIGO_NATUREZA_OPERACAO,
        ZORDA_VEN.DESCRICAO_NATUREZA(NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA) DESCRICAO_NATUREZA_OPERACAO,
        ZORDA_FIS.BASE_ICMS(NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA) BASE_ICMS,
@@ -95,8 +103,15 @@ inline const char* imprimeNota() {
        ZORDA_FIS.VALOR_IPI(NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA) VALOR_TOTAL_IPI,
        ZORDA_FIS.BASE_ICMS_SUBSTITUICAO(NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA) BASE_ICMS_SUBSTITUICAO,
        ZORDA_FIS.VALOR_ICMS_SUBSTITUICAO(NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA) IMPOSTO_ICMS_SUBSTITUICAO,
-       CP.SERIE SERIE_CATEGORIA, CP.ESPECIE ESPECIE_CATEGORIA, EMP.SIF, EMP.RAZAO_SOCIAL RAZAO_SOCIAL_EMPRESA
+       CP.SERIE SERIE_CATEGORIA, CP.ESPECIE ESPECIE_CATEGORIA, CP.DESTACA_ICMS, CP.CATEGORIA_SEROSA,
+       CP.CALCULA_ICMS_SOBRE_FRETE, CP.VENDA_ORGAO_PUBLICO,
+       P.ORDEM_CARREGAMENTO, (SELECT MIN(PC.ORDEM_CARREGAMENTO) FROM ZORDA_VEN.PEDIDO PC
+                               WHERE PC.SEQUENCIAL_ROMANEIO = NOTA_SAIDA.SEQUENCIAL_ROMANEIO) MENOR_ORDEM_CARREGAMENTO,
+       REP.CODIGO_REPRESENTANTE, REP.NOME_FANTASIA NOME_FANTASIA_REPRESENTANTE, REP.FONE FONE_REPRESENTANTE,
+       LE.FILIAL FILIAL_LOCAL_ENTREGA,
+       EMP.SIF, EMP.RAZAO_SOCIAL RAZAO_SOCIAL_EMPRESA
   FROM ZORDA_MAT.NOTA_SAIDA NOTA_SAIDA
+  CROSS JOIN (SELECT MAX(CALCULO_FATURAMENTO) METODO FROM ZORDA.CONFIG_ZORDA) CFG
   LEFT JOIN ZORDA_FIS.EMPRESA EMP ON EMP.CODIGO_EMPRESA = NOTA_SAIDA.CODIGO_EMPRESA
   LEFT JOIN ZORDA_VEN.PEDIDO P ON P.SEQUENCIAL_PEDIDO = NOTA_SAIDA.SEQUENCIAL_PEDIDO
   LEFT JOIN ZORDA_FIN.CLIENTE C ON C.CODIGO_CLIENTE = NOTA_SAIDA.CODIGO_CLIENTE
@@ -105,8 +120,19 @@ inline const char* imprimeNota() {
   LEFT JOIN ZORDA_VEN.TRANSPORTADORA T ON T.SEQUENCIAL_TRANSPORTADORA = NOTA_SAIDA.SEQUENCIAL_TRANSPORTADORA
   LEFT JOIN ZORDA_VEN.ROMANEIO R ON R.SEQUENCIAL_ROMANEIO = NOTA_SAIDA.SEQUENCIAL_ROMANEIO
   LEFT JOIN ZORDA_VEN.CATEGORIA_PEDIDO CP ON CP.SEQUENCIAL_CATEGORIA_PEDIDO = NOTA_SAIDA.SEQUENCIAL_CATEGORIA_PEDIDO
+  LEFT JOIN ZORDA_VEN.ENTIDADE ET ON ET.ID_ENTIDADE = T.ID_ENTIDADE
+  LEFT JOIN ZORDA_FIN.REPRESENTANTE REP ON REP.CODIGO_REPRESENTANTE = P.CODIGO_REPRESENTANTE
+  LEFT JOIN ZORDA_FIN.LOCAL_ENTREGA LE ON LE.SEQUENCIAL_LOCAL_ENTREGA = P.SEQUENCIAL_LOCAL_ENTREGA
  WHERE NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA > 0)";
 }
+
+// The tax region of the state of the invoice's order's client (ED.CODIGO_REGIAO_UF), from NS: the
+// ICMS group rows of a product are per order category and this destination region.
+#define ZORDA_REGIAO_DESTINO_DE(cliente)                                                                 \
+  "  LEFT JOIN ZORDA_VEN.PEDIDO PD ON PD.SEQUENCIAL_PEDIDO = NS.SEQUENCIAL_PEDIDO\n"                      \
+  "  LEFT JOIN ZORDA_FIN.CLIENTE CD ON CD.CODIGO_CLIENTE = " cliente "\n"                                 \
+  "  LEFT JOIN ZORDA_MAT.ESTADO ED ON ED.UF = CD.UF\n"
+#define ZORDA_REGIAO_DESTINO ZORDA_REGIAO_DESTINO_DE("PD.CODIGO_CLIENTE")
 
 // The product rows of an invoice (kind 1 of the item statements). TOTAL_ITEM: the unit price less
 // the item's discount percentage, times the quantity for items with their own unit or sold by the
@@ -124,8 +150,10 @@ inline const char* imprimeNota() {
   "  JOIN ZORDA_MAT.NOTA_SAIDA NS ON NS.SEQUENCIAL_NOTA_SAIDA = I.SEQUENCIAL_NOTA_SAIDA\n"               \
   "  JOIN ZORDA_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO\n"                       \
   "  LEFT JOIN ZORDA_FIS.CLASSIFICACAO_FISCAL CF ON CF.ID_CLASSIFICACAO_FISCAL = PR.ID_CLASSIFICACAO_FISCAL\n" \
+  ZORDA_REGIAO_DESTINO                                                                                  \
   "  LEFT JOIN ZORDA_VEN.ITEM_GRUPO_ICMS G ON G.SEQUENCIAL_GRUPO_ICMS = PR.SEQUENCIAL_GRUPO_ICMS\n"        \
   "                                       AND G.SEQUENCIAL_CATEGORIA_PEDIDO = NS.SEQUENCIAL_CATEGORIA_PEDIDO\n" \
+  "                                       AND G.DESTINO = ED.CODIGO_REGIAO_UF\n"                          \
   " WHERE I.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida\n"
 
 // A text row of the item statements: kind, text, amount, from the invoice NS (and its load R).
@@ -137,6 +165,13 @@ inline const char* imprimeNota() {
   " UNION ALL\nSELECT " #tipo ", NULL, NULL, NULL, NULL, 0, NULL, NULL, NULL, NULL, 0, 0, 0, NULL, NULL, " texto ", " valor \
   "\n  FROM ZORDA_MAT.NOTA_SAIDA_DESCONTO D\n"                                                          \
   " WHERE D.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida AND D.TIPO_DESCONTO = '" tipoDesconto "'\n"
+// A text row of the order's delivery place (LE), with the sales parameters of the invoice's company (PAR).
+#define ZORDA_LOCAL_ENTREGA(tipo, texto, onde)                                                            \
+  " UNION ALL\nSELECT " #tipo ", NULL, NULL, NULL, NULL, 0, NULL, NULL, NULL, NULL, 0, 0, 0, NULL, NULL, " texto ", 0" \
+  "\n  FROM ZORDA_MAT.NOTA_SAIDA NS JOIN ZORDA_VEN.PEDIDO P ON P.SEQUENCIAL_PEDIDO = NS.SEQUENCIAL_PEDIDO\n" \
+  "  JOIN ZORDA_FIN.LOCAL_ENTREGA LE ON LE.SEQUENCIAL_LOCAL_ENTREGA = P.SEQUENCIAL_LOCAL_ENTREGA\n"         \
+  "  LEFT JOIN ZORDA_VEN.PARAMETROS PAR ON PAR.CODIGO_EMPRESA = NS.CODIGO_EMPRESA\n"                       \
+  " WHERE NS.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida AND " onde "\n"
 #define ZORDA_PERCENTUAL "REPLACE(TO_CHAR(D.PERCENTUAL, 'FM9990.00'), '.', ',')"
 
 // The design statement of Q_Item_Nota: the invoice's products.
@@ -159,6 +194,9 @@ inline const char* itemNotaFrig() {
       ZORDA_LINHA_TEXTO(4, "SUBSTR(NS.OBSERVACOES_CORPO, 1, 130)", "0", "SUBSTR(NS.OBSERVACOES_CORPO, 1, 130) IS NOT NULL")
       ZORDA_LINHA_TEXTO(5, "SUBSTR(NS.OBSERVACOES_CORPO, 131, 130)", "0", "SUBSTR(NS.OBSERVACOES_CORPO, 131, 130) IS NOT NULL")
       ZORDA_LINHA_TEXTO(6, "SUBSTR(NS.OBSERVACOES_CORPO, 261, 130)", "0", "SUBSTR(NS.OBSERVACOES_CORPO, 261, 130) IS NOT NULL")
+      ZORDA_LOCAL_ENTREGA(7, "SUBSTR(PAR.OBSERVACAO_LOCAL_ENTREGA, 1, 80)", "PAR.OBSERVACAO_LOCAL_ENTREGA IS NOT NULL")
+      ZORDA_LOCAL_ENTREGA(8, "SUBSTR('Local de Entrega: ' || LE.NOME || ' Endereco: ' || LE.ENDERECO || ' ' || LE.NUMERO, 1, 130)", "1 = 1")
+      ZORDA_LOCAL_ENTREGA(9, "SUBSTR('Bairro: ' || LE.BAIRRO || ' Cidade: ' || LE.CIDADE || ' Cep: ' || LE.CEP || ' UF: ' || LE.UF, 1, 130)", "1 = 1")
       ZORDA_DESCONTO(10, "'Desconto Referente ICMS Suframa'", "D.VALOR", "SF")
       ZORDA_DESCONTO(11, "'ICMS DISPENSADO'", "D.VALOR", "IC")
       ZORDA_DESCONTO(12, "'Desconto Referente PIS Suframa: ' || " ZORDA_PERCENTUAL " || '%'", "D.VALOR", "SP")
@@ -173,22 +211,25 @@ inline const char* itemNotaMetodoC() {
 }
 
 // The distinct fiscal observations of the ICMS groups of the invoice's products for the order's
-// category, line breaks removed, cut to `tamanho`.
-#define ZORDA_OBSERVACOES_GRUPO(tamanho)                                                                   \
+// category and the destination region of `cliente`'s state, line breaks removed, cut to `tamanho`.
+#define ZORDA_OBSERVACOES_GRUPO(tamanho, cliente)                                                                 \
   "SELECT /*PRG#4492*/ DISTINCT SUBSTR(REPLACE(REPLACE(G.OBSERVACAO, CHR(13), ''), CHR(10), ''), 1, " #tamanho ") OBSERVACAO\n" \
   "  FROM ZORDA_VEN.ITEM_SAIDA_PRODUTO I\n"                                                               \
   "  JOIN ZORDA_MAT.NOTA_SAIDA NS ON NS.SEQUENCIAL_NOTA_SAIDA = I.SEQUENCIAL_NOTA_SAIDA\n"                 \
   "  JOIN ZORDA_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO\n"                         \
+  ZORDA_REGIAO_DESTINO_DE(cliente)                                                                        \
   "  JOIN ZORDA_VEN.ITEM_GRUPO_ICMS G ON G.SEQUENCIAL_GRUPO_ICMS = PR.SEQUENCIAL_GRUPO_ICMS\n"              \
   "                                  AND G.SEQUENCIAL_CATEGORIA_PEDIDO = NS.SEQUENCIAL_CATEGORIA_PEDIDO\n"   \
+  "                                  AND G.DESTINO = ED.CODIGO_REGIAO_UF\n"                                 \
   " WHERE I.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida AND TRIM(G.OBSERVACAO) IS NOT NULL"
 
 inline const char* observacao() {
-  return ZORDA_OBSERVACOES_GRUPO(145) "\n UNION ALL\nSELECT SUBSTR(NS.OBSERVACOES, 1, 145) FROM ZORDA_MAT.NOTA_SAIDA NS\n"
+  return ZORDA_OBSERVACOES_GRUPO(145, "PD.CODIGO_CLIENTE") "\n UNION ALL\nSELECT SUBSTR(NS.OBSERVACOES, 1, 145) FROM ZORDA_MAT.NOTA_SAIDA NS\n"
                                       " WHERE NS.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida AND NS.OBSERVACOES IS NOT NULL";
 }
-inline const char* observacaoMetodoC() { return ZORDA_OBSERVACOES_GRUPO(450); }
-inline const char* observacaoZudozira() { return ZORDA_OBSERVACOES_GRUPO(145); }
+// The invoice's client's region for the entity-based method, the order client's for the other.
+inline const char* observacaoMetodoC() { return ZORDA_OBSERVACOES_GRUPO(450, "NS.CODIGO_CLIENTE"); }
+inline const char* observacaoZudozira() { return ZORDA_OBSERVACOES_GRUPO(145, "PD.CODIGO_CLIENTE"); }
 
 // The freight price of the invoice's company for the client's city and one freight type.
 inline const char* frete() {

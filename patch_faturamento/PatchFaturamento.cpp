@@ -16,6 +16,9 @@
 #include "framework/U_ZORDA.h"
 #include "billing/U_Faturamento.h"
 #include "billing/U_nota_faturada.h"
+#include "printing/layouts/outgoing/U_ImpressaoNotaSaidaVilqueto.h"
+#include "printing/layouts/outgoing/U_Impressao_Nota_Saida_Calvetto.h"
+#include "printing/layouts/outgoing/U_Impressao_Nota_Saida_Folvasta.h"
 #include "printing/layouts/outgoing/U_Impressao_Nota_Saida_Gorvant_Sorvalde.h"
 #include "platform/data/dataset.h"
 #include "platform/data/formatsettings.h"
@@ -34,7 +37,13 @@ TApplication* g_application = nullptr;
 // Print entries of the library, by family; each is added with its layout.
 std::vector<PrintEntry> printEntries() {
   return {entradaImpressao<PrintFamily::NotaSaida>("ex_impressao_nota_saida_gorvant_sorvalde",
-                                                   &zorda::layouts::saida::ImprimeNotaSaidaGorvantSorvalde)};
+                                                   &zorda::layouts::saida::ImprimeNotaSaidaGorvantSorvalde),
+          entradaImpressao<PrintFamily::NotaSaida>("ex_impressao_nota_saida_calvetto",
+                                                   &zorda::layouts::saida::ImprimeNotaSaidaCalvetto),
+          entradaImpressao<PrintFamily::NotaSaida>("ex_ImpressaoNotaSaidaVilqueto",
+                                                   &zorda::layouts::saida::ImprimeNotaSaidaVilqueto),
+          entradaImpressao<PrintFamily::NotaSaida>("ex_impressao_nota_saida_folvasta",
+                                                   &zorda::layouts::saida::ImprimeNotaSaidaFolvasta)};
 }
 
 void* ownModule() {
@@ -52,6 +61,9 @@ void* ownModule() {
 
 ZORDA_PRINT_EXPORT(g_application, NotaSaida, ex_impressao_nota_saida_gorvant_sorvalde,
                    zorda::layouts::saida::ImprimeNotaSaidaGorvantSorvalde)
+ZORDA_PRINT_EXPORT(g_application, NotaSaida, ex_impressao_nota_saida_calvetto, zorda::layouts::saida::ImprimeNotaSaidaCalvetto)
+ZORDA_PRINT_EXPORT(g_application, NotaSaida, ex_ImpressaoNotaSaidaVilqueto, zorda::layouts::saida::ImprimeNotaSaidaVilqueto)
+ZORDA_PRINT_EXPORT(g_application, NotaSaida, ex_impressao_nota_saida_folvasta, zorda::layouts::saida::ImprimeNotaSaidaFolvasta)
 
 namespace zorda::patch_faturamento {
 

@@ -161,25 +161,28 @@ TEST_F(HostTest, PrintDispatchByExactNameOnly) {
   dlclose(lib.handle);
 }
 
-TEST_F(HostTest, TheSorvaldeLayoutIsExportedAndFoundByTheDispatch) {
+TEST_F(HostTest, TheOutgoingInvoiceLayoutsAreExportedAndFoundByTheDispatch) {
   ScriptedMessages script;
   Loaded lib = load();
   lib.dbSync(nullptr, host.handle(), nullptr);
-  auto* exportada = reinterpret_cast<void (*)(void*)>(dlsym(lib.handle, "ex_impressao_nota_saida_gorvant_sorvalde"));
-  ASSERT_NE(exportada, nullptr) << dlerror();
-  {
-    TApplication::Scope inLibrary(zorda::patch_faturamento::application());
-    EXPECT_NO_THROW(LocalizaExportacao(QStringLiteral("ex_impressao_nota_saida_gorvant_sorvalde"), PrintFamily::NotaSaida));
-    EXPECT_THROW(LocalizaExportacao(QStringLiteral("ex_impressao_nota_saida_gorvant_sorvalde"), PrintFamily::Duplicata),
-                 ErroCarregandoDll);
+  for (const char* nome : {"ex_impressao_nota_saida_gorvant_sorvalde", "ex_impressao_nota_saida_calvetto",
+                           "ex_ImpressaoNotaSaidaVilqueto", "ex_impressao_nota_saida_folvasta"}) {
+    SCOPED_TRACE(nome);
+    const QString exportacao = QString::fromLatin1(nome);
+    auto* exportada = reinterpret_cast<void (*)(void*)>(dlsym(lib.handle, nome));
+    ASSERT_NE(exportada, nullptr) << dlerror();
+    {
+      TApplication::Scope inLibrary(zorda::patch_faturamento::application());
+      EXPECT_NO_THROW(LocalizaExportacao(exportacao, PrintFamily::NotaSaida));
+      EXPECT_THROW(LocalizaExportacao(exportacao, PrintFamily::Duplicata), ErroCarregandoDll);
+    }
+    // A null argument: the export's error, shown by the library.
+    script.expectModal(QStringLiteral("TF_Erro"), [exportacao](TForm& f) {
+      EXPECT_EQ(dynamic_cast<TF_Erro&>(f).sMensagemTecnica, exportacao + QStringLiteral(": argumento não informado."));
+    });
+    exportada(nullptr);
+    EXPECT_EQ(script.verify(), QString());
   }
-  // A null argument: the export's error, shown by the library.
-  script.expectModal(QStringLiteral("TF_Erro"), [](TForm& f) {
-    EXPECT_EQ(dynamic_cast<TF_Erro&>(f).sMensagemTecnica,
-              QStringLiteral("ex_impressao_nota_saida_gorvant_sorvalde: argumento não informado."));
-  });
-  exportada(nullptr);
-  EXPECT_EQ(script.verify(), QString());
   lib.libExit();
   dlclose(lib.handle);
 }

@@ -166,7 +166,7 @@ void imprimeGrade(printing::TRDprint& rd, const Grade& grade, data::DataSet& lin
     const Vaga& v = grade.vagas[n];
     for (size_t i = 0; i < grade.celulas.size() && i < v.colunas.size(); ++i) {
       Celula c = grade.celulas[i];
-      c.linha = v.linha;
+      c.linha = v.linha + c.linha;  // a cell's own line counts from the slot's
       c.coluna = v.colunas[i];
       if (celulaImprime(c, r))
         imprime(rd, c.linha, c.coluna, textoDaCelula(c, r), c.estilo, c.comEstilo);

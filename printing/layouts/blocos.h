@@ -110,7 +110,7 @@ struct Vaga {
 };
 struct Grade {
   std::vector<Vaga> vagas;
-  Tabela celulas;  // line and column of each cell are taken from the slot
+  Tabela celulas;  // the column of each cell is the slot's; its line is the slot's plus the cell's own
 };
 void imprimeGrade(printing::TRDprint& rd, const Grade& grade, data::DataSet& linhas);
 

@@ -16,5 +16,6 @@ CREATE TABLE ZORDA_FIN.REPRESENTANTE (
   CGC_CPF          VARCHAR2(18),
   TIPO_AGENTE      VARCHAR2(1),   -- 'S' and 'G' may type orders for other agents
   VENDA_PADRAO     VARCHAR2(2),   -- default sale form of its orders
+  FONE             VARCHAR2(20),
   CONSTRAINT PK_REPRESENTANTE PRIMARY KEY (CODIGO_REPRESENTANTE)
 );

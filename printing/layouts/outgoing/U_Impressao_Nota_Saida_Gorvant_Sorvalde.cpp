@@ -238,8 +238,6 @@ void item(Execucao& e, const Registro& linha, TipoLinha tipo) {
   }
 }
 
-std::unique_ptr<data::Query> consulta(const QString& sql) { return framework::novaQuery(sql); }
-
 // The producer line of the printed invoice's company.
 void produtor(Execucao& e, const Registro& nota) {
   const QString sif = nota.texto(QStringLiteral("SIF"));
@@ -256,7 +254,7 @@ void produtor(Execucao& e, const Registro& nota) {
 }
 
 void pautaFiscal(Execucao& e) {
-  auto tabela = consulta(QStringLiteral("SELECT /*PRG#7889*/ tabela_pauta FROM ZORDA.CONFIG_ZORDA"));
+  data::Query* tabela = &e.consulta(QStringLiteral("SELECT /*PRG#7889*/ tabela_pauta FROM ZORDA.CONFIG_ZORDA"));
   tabela->open();
   const QVariant tabelaPauta = tabela->eof() ? QVariant() : tabela->fieldByName(QStringLiteral("tabela_pauta")).value();
   int entradas = 0, linha = 57, colunaCodigo = 5, colunaPreco = 14;
@@ -295,7 +293,7 @@ void pautaFiscal(Execucao& e) {
 }
 
 void ncm(Execucao& e, const Registro& nota) {
-  auto q = consulta(QStringLiteral(
+  data::Query* q = &e.consulta(QStringLiteral(
       "SELECT /*PRG#7889*/ DISTINCT CF.Codigo_Classificacao as Codigo_Classificacao, CF.CODIGO_NCM as Classificacao_Fiscal\n"
       "  FROM ZORDA_FIS.CLASSIFICACAO_FISCAL CF, ZORDA_VEN.PRODUTO P, ZORDA_VEN.ITEM_SAIDA_PRODUTO NS\n"
       " WHERE CF.Id_Classificacao_Fiscal = P.Id_Classificacao_Fiscal\n"
@@ -311,7 +309,7 @@ void ncm(Execucao& e, const Registro& nota) {
 }
 
 void motorista(Execucao& e, const Registro& nota) {
-  auto q = consulta(QStringLiteral("SELECT /*PRG#7889*/ R.SEQUENCIAL_ROMANEIO, R.CODIGO_MOTORISTA, F.NOME as NOME_MOTORISTA\n"
+  data::Query* q = &e.consulta(QStringLiteral("SELECT /*PRG#7889*/ R.SEQUENCIAL_ROMANEIO, R.CODIGO_MOTORISTA, F.NOME as NOME_MOTORISTA\n"
                                    "  FROM ZORDA_VEN.ROMANEIO R, ZORDA_RH.FUNCIONARIO F\n"
                                    " WHERE R.CODIGO_MOTORISTA = F.CODIGO_FUNCIONARIO\n"
                                    "   AND R.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO"));

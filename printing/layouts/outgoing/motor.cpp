@@ -22,6 +22,14 @@ using printing::TRDprint;
 
 // ---- Execucao
 
+data::Query& Consultas::consulta(const QString& sql) {
+  std::unique_ptr<data::Query>& q = consultas_[sql];
+  if (!q)
+    q = framework::novaQuery(sql);
+  q->close();
+  return *q;
+}
+
 QString Execucao::numeroTexto() const {
   return m.seisDigitos ? NumeroSeisDigitos(numero) : printing::formatNumber(numero, QStringLiteral("000000"));
 }
@@ -150,13 +158,12 @@ class TransacaoDaNota {
   bool aberta_ = false;
 };
 
-double sorteiaNumero(const Membro& m, TF_Nota_Faturada& f, TransacaoDaNota& t) {
+double sorteiaNumero(const Membro& m, TF_Nota_Faturada& f, TransacaoDaNota& t, Consultas& consultas) {
   t.inicia();
-  auto trava = framework::novaQuery(QStringLiteral("Begin \nlock table zorda_mat.nota_saida_sequencia in exclusive mode; \nEnd; "));
-  trava->execSql();
-  auto maximo = framework::novaQuery(QStringLiteral("Select Max(sequencia_nota) + 1 proxima_nota \n"
-                                                    "  from zorda_mat.nota_saida_sequencia \n"
-                                                    " where codigo_empresa = :empresa "));
+  consultas.consulta(QStringLiteral("Begin \nlock table zorda_mat.nota_saida_sequencia in exclusive mode; \nEnd; ")).execSql();
+  data::Query* maximo = &consultas.consulta(QStringLiteral("Select Max(sequencia_nota) + 1 proxima_nota \n"
+                                                           "  from zorda_mat.nota_saida_sequencia \n"
+                                                           " where codigo_empresa = :empresa "));
   const QVariant empresa = valor(f.Q_Imprime_Nota, "CODIGO_EMPRESA");
   maximo->paramByName(QStringLiteral("empresa")).setValue(empresa);
   maximo->open();
@@ -184,9 +191,9 @@ void parametrosDoBloco(data::Query& q, TF_Nota_Faturada& f, double nota, bool co
 
 
 void blocoSemCommit(Execucao& e, const char* texto, bool comSerie) {
-  auto q = framework::novaQuery(QString::fromUtf8(texto));
-  parametrosDoBloco(*q, e.f, e.numero, comSerie);
-  q->execSql();
+  data::Query& q = e.consulta(QString::fromUtf8(texto));
+  parametrosDoBloco(q, e.f, e.numero, comSerie);
+  q.execSql();
 }
 
 // The post-print block, inside the invoice's transaction (its commit is the transaction's).
@@ -202,6 +209,68 @@ void blocoPosImpressao(const Membro& m, Execucao& e) {
   }
 }
 
+// The carry-forward break before a row: whether the sheet is full and the invoice goes on past it.
+bool quebraFolha(const Transporte& t, int naFolha, int linhasDaNota) {
+  return t.capacidade > 0 && linhasDaNota > t.capacidade && naFolha >= t.capacidade;
+}
+
+}  // namespace
+
+int folhasDaNota(const Transporte& t, const std::vector<double>& totais) {
+  if (t.capacidade <= 0)
+    return 1;
+  const int linhas = int(totais.size());
+  int folhas = 1, naFolha = 0;
+  double acumulado = 0;
+  for (double total : totais) {
+    if (quebraFolha(t, naFolha, linhas)) {
+      ++folhas;
+      naFolha = acumulado > 0 && t.transporteOcupaLinha ? 1 : 0;
+    }
+    ++naFolha;
+    acumulado += total;
+  }
+  return folhas;
+}
+
+QString marcaDaFolha(int folha, int folhas) {
+  const QString base = QStringLiteral("Folha %1 / %2").arg(folha).arg(folhas);
+  return folha < folhas ? base + QStringLiteral(" - Continua...") : base;
+}
+
+namespace {
+
+// Ends a full sheet and starts the next one with the header again and the carried total.
+void proximaFolha(const Membro& m, Execucao& e, int& naFolha) {
+  const Transporte& t = m.transporte;
+  const QString total = printing::formatNumber(e.acumulado, t.mascara);
+  if (!t.textoATransportar.isEmpty()) {
+    e.rd.Imp(t.linhaATransportar, t.colunaTexto, t.textoATransportar);
+    e.rd.Imp(t.linhaATransportar, t.colunaValor, total);
+  }
+  if (t.asteriscos)
+    t.asteriscos(e);
+  if (t.linhaFolha > 0)
+    e.rd.Imp(t.linhaFolha, t.colunaFolha, marcaDaFolha(e.folha, e.folhas));
+  if (t.peDaFolha)
+    t.peDaFolha(e);
+  e.rd.Novapagina();
+  ++e.folha;
+  if (m.cabecalho)
+    m.cabecalho(e);
+  if (m.titulos)
+    m.titulos(e);
+  e.linha = m.linhaAntesDosItens;
+  naFolha = 0;
+  if (e.acumulado > 0) {
+    ++e.linha;
+    e.rd.Imp(e.linha, t.colunaTexto, t.textoDeTransporte);
+    e.rd.Imp(e.linha, t.colunaValor, total);
+    if (t.transporteOcupaLinha)
+      ++naFolha;
+  }
+}
+
 void itens(const Membro& m, Execucao& e) {
   TF_Nota_Faturada& f = e.f;
   data::Query& q = f.Q_Item_Nota;
@@ -209,19 +278,42 @@ void itens(const Membro& m, Execucao& e) {
   if (m.itens != FonteItens::Inalterada) {
     const bool metodoE = m.itens == FonteItens::FrigOuMetodoC &&
                          framework::RetornaConfig(QStringLiteral("CALCULO_FATURAMENTO")).toString() == QLatin1String("METODO_E");
-    q.sql().setText((metodoE ? f.Q_Item_Nota_MetodoC : f.Q_Item_Nota_Frig).sql().text());
+    // The same text keeps the statement prepared from the previous invoice.
+    const QString texto = (metodoE ? f.Q_Item_Nota_MetodoC : f.Q_Item_Nota_Frig).sql().text();
+    if (q.sql().text() != texto)
+      q.sql().setText(texto);
   }
   q.paramByName(QStringLiteral("sequencial_nota_saida")).setValue(valor(f.Q_Imprime_Nota, "SEQUENCIAL_NOTA_SAIDA"));
   q.open();
   e.linha = m.linhaAntesDosItens;
   e.contagem = 0;
+  e.folha = e.folhas = 1;
+  e.acumulado = 0;
+  const Transporte& t = m.transporte;
+  int linhasDaNota = 0;
+  if (t.capacidade > 0) {
+    // One pass to count the rows and the sheets they take, then back to the first.
+    std::vector<double> totais;
+    for (q.first(); !q.eof(); q.next())
+      totais.push_back(q.fieldByName(QStringLiteral("TOTAL_ITEM")).asFloat());
+    linhasDaNota = int(totais.size());
+    e.folhas = folhasDaNota(t, totais);
+  }
+  int naFolha = 0;
   for (q.first(); !q.eof(); q.next()) {
+    if (quebraFolha(t, naFolha, linhasDaNota))
+      proximaFolha(m, e, naFolha);
     ++e.linha;
     ++e.contagem;
+    ++naFolha;
     const Registro r(&q);
     if (m.item)
       m.item(e, r, tipoDaLinha(r));
+    if (t.capacidade > 0)
+      e.acumulado += r.numero(QStringLiteral("TOTAL_ITEM"));
   }
+  if (t.capacidade > 0 && t.linhaFolha > 0)
+    e.rd.Imp(t.linhaFolha, t.colunaFolha, marcaDaFolha(e.folha, e.folhas));
   ++e.linha;
 }
 
@@ -229,10 +321,11 @@ void observacoes(Execucao& e) {
   TF_Nota_Faturada& f = e.f;
   data::Query& q = f.Q_Observacao;
   q.close();
-  q.sql().clear();
   const bool zudozira = f.Q_VerificaZudozira.fieldByName(QStringLiteral("quantidade")).asFloat() > 0 ||
                         f.Q_VerificaDistribuicao.fieldByName(QStringLiteral("Quantidade")).asFloat() > 0;
-  q.sql().setText((zudozira ? f.Q_ObservacaoZudozira : f.Q_Observacao_MetodoC).sql().text());
+  const QString texto = (zudozira ? f.Q_ObservacaoZudozira : f.Q_Observacao_MetodoC).sql().text();
+  if (q.sql().text() != texto)
+    q.sql().setText(texto);
   q.paramByName(QStringLiteral("sequencial_nota_saida")).setValue(valor(f.Q_Imprime_Nota, "SEQUENCIAL_NOTA_SAIDA"));
   q.open();
   for (q.first(); !q.eof(); q.next())
@@ -245,7 +338,7 @@ bool excedeLimite(const Membro& m, Execucao& e) {
     return false;
   if (e.contagem < m.limiteBranco)
     ++e.linha;
-  const double frete = e.nota().numero(QStringLiteral("FRETE"));
+  const double frete = m.colunaFrete > 0 ? e.nota().numero(QStringLiteral("FRETE")) : 0;
   if (frete > 0) {
     e.rd.Imp(e.linha, m.colunaFrete,
              QStringLiteral("VENDA SOB. CLAUSULA CIF. FRETE INCLUSO NO VALOR DA MERCADORIA......FRETE R$ ") +
@@ -309,6 +402,7 @@ void executa(const Membro& m, FormaLista* F) {
   selecao(m, f);
   data::DataSet& n = f.Q_Imprime_Nota;
   data::Connection* conexao = f.Q_Imprime_Nota.connection();
+  Consultas consultas;
 
   auto abre = [&] {
     rd.Abrir();
@@ -335,6 +429,7 @@ void executa(const Membro& m, FormaLista* F) {
       primeira = false;
 
       Execucao e{f, rd, m};
+      e.consultas = &consultas;
       e.preview = rd.OpcoesPreview.Preview;
       const bool impressa = campo(n, "SITUACAO") == QLatin1String("I");
       const bool registra = !e.preview && !impressa;
@@ -347,7 +442,7 @@ void executa(const Membro& m, FormaLista* F) {
         if (registra)
           transacao.inicia();
       } else {
-        e.numero = sorteiaNumero(m, f, transacao);
+        e.numero = sorteiaNumero(m, f, transacao, consultas);
       }
       f.numero_nota_inicial = e.numero;
       if (m.numero == Numero::ReservaEGrava && registra) {

@@ -2,8 +2,8 @@
 // The outgoing-invoice layout engine: one run shared by every client layout of outgoing invoices.
 // A member is data on it (`Membro`: printer, geometry, traits, position tables) plus a few hooks
 // that place its blocks; the run itself (selection, number drawing under the sequence lock, page
-// job, item rows and their count, fiscal observations, item limit, post-print update, redirect)
-// exists once, here.
+// job, item rows and their count, carry-forward over sheets, fiscal observations, item limit,
+// post-print update, redirect) exists once, here.
 //
 // Number lock: an invoice that draws a number takes the exclusive lock of
 // ZORDA_MAT.NOTA_SAIDA_SEQUENCIA inside one transaction that lasts until its post-print block is
@@ -18,6 +18,8 @@
 
 #include <QString>
 #include <functional>
+#include <map>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -64,6 +66,32 @@ struct Redirecao {
 
 struct Execucao;
 
+// The statements a run opens per invoice, prepared once for the run (by their text).
+class Consultas {
+ public:
+  data::Query& consulta(const QString& sql);
+
+ private:
+  std::map<QString, std::unique_ptr<data::Query>> consultas_;
+};
+
+// Carry-forward: the item rows of one invoice spread over sheets of `capacidade` rows. When a sheet
+// is full and the invoice holds more rows than one sheet, the sheet gets `textoATransportar` with the
+// running total of TOTAL_ITEM at the foot of the item area, the member's asterisks over its value
+// fields, the sheet mark ("Folha x / y - Continua...") and its foot; then a new page with the header
+// again, and the first row there preceded by `textoDeTransporte` with the running total (when it is
+// above 0), which takes one of the sheet's rows where `transporteOcupaLinha`. The last sheet's mark
+// is "Folha y / y"; y counts the sheets the invoice really takes.
+struct Transporte {
+  int capacidade = 0;  // 0: no carry-forward
+  bool transporteOcupaLinha = true;
+  QString textoATransportar, textoDeTransporte, mascara = QStringLiteral("###,###,##0.00");
+  int linhaATransportar = 0, colunaTexto = 0, colunaValor = 0;
+  int linhaFolha = 0, colunaFolha = 0;  // 0: the layout numbers no sheets
+  std::function<void(Execucao&)> asteriscos;  // value fields of a continued sheet
+  std::function<void(Execucao&)> peDaFolha;   // foot of a continued sheet
+};
+
 struct Membro {
   const char* exportacao = "";
   printing::TRDprint TF_Nota_Faturada::*impressora = nullptr;
@@ -79,7 +107,7 @@ struct Membro {
   bool seisDigitos = false;
   FonteItens itens = FonteItens::Frig;
   // Item limit: a blank line when the count is below `limiteBranco`, the CIF freight line at
-  // `colunaFrete`, then more than `limiteMaximo` lines stops the run. 0: no limit.
+  // `colunaFrete` (0: none), then more than `limiteMaximo` lines stops the run. 0: no limit.
   int limiteBranco = 0, limiteMaximo = 0, colunaFrete = 0;
   bool renumeraTitulos = false;
   PosImpressao posImpressao = PosImpressao::NotaCGuardada;
@@ -89,6 +117,7 @@ struct Membro {
   // Fiscal observations (ImprimeObservacaoFatiada) and text rows (ImprimeTextoMultilinha).
   int larguraFatia = 0, colunaFatia = 0, quantasFatias = 3;
   int colunaTextoMultilinha = 0;
+  Transporte transporte;
 
   // ---- hooks: the member's blocks
   std::function<void(Execucao&)> cabecalho;                                  // header (numbered)
@@ -108,6 +137,12 @@ struct Execucao {
   bool suframa = false;    // the invoice has a valid SUFRAMA exemption
   int linha = 0;           // current line of the item area
   int contagem = 0;        // item-line count
+  int folha = 1, folhas = 1;  // carry-forward: the current sheet and the sheets the invoice takes
+  double acumulado = 0;       // carry-forward: TOTAL_ITEM of the rows printed so far
+  Consultas* consultas = nullptr;
+
+  // A statement of the run, closed, prepared once for all its invoices.
+  data::Query& consulta(const QString& sql) { return consultas->consulta(sql); }
 
   // The invoice row with the layout's own values: NUMERO (the number), NUMERO_TEXTO ("000000").
   Registro nota() const;
@@ -124,6 +159,11 @@ void executa(const Membro& m, FormaLista* F_Nota_Faturada);
 
 // The item row's kind (product: CODIGO_PRODUTO set; text: OBSERVACAO_CORPO set; else description).
 TipoLinha tipoDaLinha(const Registro& r);
+
+// The sheets an invoice takes under a carry-forward policy, given each row's TOTAL_ITEM in order.
+int folhasDaNota(const Transporte& t, const std::vector<double>& totais);
+// The sheet mark: "Folha x / y - Continua..." on a continued sheet, "Folha y / y" on the last.
+QString marcaDaFolha(int folha, int folhas);
 
 // The text of `clausula_in` when it is whole numbers joined by commas; anything else is refused.
 bool clausulaValida(const QString& clausula);

@@ -331,6 +331,96 @@ TEST_F(Motor, TextoMultilinhaEFatiasContamLinhas) {
                                         "6,4 [normal] b", "7,3 [normal] abcde", "8,3 [normal] fghij", "9,3 [normal] klmno"}));
 }
 
+namespace {
+
+// Six item rows of 1,00 on invoice 10, on sheets of three rows.
+Membro comTransporte(bool ocupa) {
+  Membro m = pequeno();
+  m.linhaAntesDosItens = 2;
+  m.item = [](Execucao& e, const zorda::layouts::Registro& r, TipoLinha) { e.rd.Imp(e.linha, 1, r.texto(QStringLiteral("CODIGO_PRODUTO"))); };
+  Transporte& t = m.transporte;
+  t.capacidade = 3;
+  t.transporteOcupaLinha = ocupa;
+  t.textoATransportar = QStringLiteral("A TRANSPORTAR....    ");
+  t.textoDeTransporte = QStringLiteral("DE TRANSPORTE .....  ");
+  t.linhaATransportar = 8;
+  t.colunaTexto = 1;
+  t.colunaValor = 25;
+  t.linhaFolha = 9;
+  t.colunaFolha = 1;
+  t.asteriscos = [](Execucao& e) { e.rd.Imp(7, 25, QStringLiteral("**********")); };
+  return m;
+}
+
+}  // namespace
+
+TEST_F(Motor, TransporteEntreFolhasComESemAVagaDoTransporte) {
+  struct Caso {
+    bool ocupa;
+    QList<QStringList> paginas;
+  };
+  const QStringList primeira = {"1,1 [normal] 005000", "3,1 [normal] 1001", "4,1 [normal] 1002", "5,1 [normal] 1003",
+                                "8,1 [normal] A TRANSPORTAR....    ", "8,25 [normal] 3,00", "7,25 [normal] **********"};
+  const Caso casos[] = {
+      // the carried total takes a row: 3 + 2 + 1 rows on three sheets
+      {true,
+       {primeira + QStringList{"9,1 [normal] Folha 1 / 3 - Continua..."},
+        {"1,1 [normal] 005000", "3,1 [normal] DE TRANSPORTE .....  ", "3,25 [normal] 3,00", "4,1 [normal] 1004",
+         "5,1 [normal] 1005", "8,1 [normal] A TRANSPORTAR....    ", "8,25 [normal] 5,00", "7,25 [normal] **********",
+         "9,1 [normal] Folha 2 / 3 - Continua..."},
+        {"1,1 [normal] 005000", "3,1 [normal] DE TRANSPORTE .....  ", "3,25 [normal] 5,00", "4,1 [normal] 1006",
+         "9,1 [normal] Folha 3 / 3"}}},
+      // every sheet holds three rows: two sheets
+      {false,
+       {primeira + QStringList{"9,1 [normal] Folha 1 / 2 - Continua..."},
+        {"1,1 [normal] 005000", "3,1 [normal] DE TRANSPORTE .....  ", "3,25 [normal] 3,00", "4,1 [normal] 1004",
+         "5,1 [normal] 1005", "6,1 [normal] 1006", "9,1 [normal] Folha 2 / 2"}}},
+  };
+  notaSaida(10, 10);
+  for (int i = 0; i < 6; ++i) {
+    produto(1101 + i, 1001 + i, QStringLiteral("PRODUTO %1").arg(i));
+    item(10, 1101 + i, 1, 1, 1);
+  }
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.ocupa);
+    captura.clear();
+    exec(QStringLiteral("UPDATE ZORDA_MAT.NOTA_SAIDA SET SITUACAO = 'G'"));
+    exec(QStringLiteral("UPDATE ZORDA_MAT.NOTA_SAIDA_SEQUENCIA SET SEQUENCIA_NOTA = 4999"));
+    ASSERT_TRUE(roda(comTransporte(c.ocupa), {10}));
+    ASSERT_EQ(captura.documents().size(), 1);
+    const auto& paginas = captura.documents().at(0).document.pages;
+    ASSERT_EQ(paginas.size(), c.paginas.size());
+    for (int p = 0; p < paginas.size(); ++p)
+      EXPECT_EQ(paginas.at(p).placedTexts(), c.paginas.at(p)) << "folha " << p + 1;
+    EXPECT_EQ(notas(), QStringLiteral("10:I:5000"));
+  }
+}
+
+TEST(Transporte, FolhasContadasComoAsLinhasSeDistribuem) {
+  Transporte t;
+  t.capacidade = 3;
+  struct Caso {
+    bool ocupa;
+    std::vector<double> totais;
+    int folhas;
+  };
+  const Caso casos[] = {
+      {true, {}, 1},
+      {true, {1, 1, 1}, 1},
+      {true, {1, 1, 1, 1}, 2},
+      {true, {1, 1, 1, 1, 1, 1}, 3},
+      {false, {1, 1, 1, 1, 1, 1}, 2},
+      {true, {0, 0, 0, 1, 1, 1}, 2},  // nothing carried yet: no carry-in line on the second sheet
+      {true, {1, 1, 1, 1, 1, 1, 1}, 3},
+  };
+  for (const Caso& c : casos) {
+    t.transporteOcupaLinha = c.ocupa;
+    EXPECT_EQ(folhasDaNota(t, c.totais), c.folhas) << c.ocupa << " " << c.totais.size();
+  }
+  EXPECT_EQ(marcaDaFolha(1, 2), QStringLiteral("Folha 1 / 2 - Continua..."));
+  EXPECT_EQ(marcaDaFolha(2, 2), QStringLiteral("Folha 2 / 2"));
+}
+
 int main(int argc, char** argv) {
   QApplication qapp(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);

@@ -1,0 +1,15 @@
+-- Delivery places of a client other than its main address; an order may name one
+-- (ZORDA_VEN.PEDIDO.SEQUENCIAL_LOCAL_ENTREGA).
+CREATE TABLE ZORDA_FIN.LOCAL_ENTREGA (
+  SEQUENCIAL_LOCAL_ENTREGA NUMBER(10)    NOT NULL,
+  CODIGO_CLIENTE           NUMBER(10),
+  NOME                     VARCHAR2(100),
+  FILIAL                   VARCHAR2(60),   -- the client's branch the place is
+  ENDERECO                 VARCHAR2(100),
+  NUMERO                   VARCHAR2(10),
+  BAIRRO                   VARCHAR2(60),
+  CIDADE                   VARCHAR2(60),
+  CEP                      VARCHAR2(9),
+  UF                       VARCHAR2(2),
+  CONSTRAINT PK_LOCAL_ENTREGA PRIMARY KEY (SEQUENCIAL_LOCAL_ENTREGA)
+);
