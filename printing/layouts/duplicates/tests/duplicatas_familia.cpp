@@ -6,6 +6,7 @@
 #include "framework/globallib/Sistema.h"
 #include "framework/rotinas/ErroRotina.h"
 #include "platform/printing/printerror.h"
+#include "platform/printing/rdprint.h"
 #include "platform/ui/messages.h"
 
 #include <QApplication>
@@ -123,6 +124,35 @@ TEST_F(DuplicataTest, FormasDeSelecao) {
   EXPECT_EQ(formas().size(), 2);
 }
 
+// Each base statement the list may choose, over the same invoice: the titles with the invoice's or
+// the title's customer, one duplicate per invoice numbered "-1" due on the issue date without
+// instalments, and no invoice without titles.
+TEST_F(DuplicataTest, EstatutosBaseDaLista) {
+  notaSaida(11, 10, 1234.56);
+  titulo(111, 11, QStringLiteral("10-1"), QStringLiteral("03/04/2024"), 1234.56);
+  TF_Nota_Faturada* l = lista();
+  const struct {
+    const char* nome;
+    zorda::data::Query TF_Nota_Faturada::*consulta;
+    QByteArray linha;
+  } casos[] = {
+      {"Q_Impressao_Duplicata", &TF_Nota_Faturada::Q_Impressao_Duplicata, "000010 1.234,56 10-1 03/04/2024"},
+      {"Q_Impressao_Duplicata_MetodoC", &TF_Nota_Faturada::Q_Impressao_Duplicata_MetodoC, "000010 1.234,56 10-1 03/04/2024"},
+      {"Q_Duplicata_Zudozira", &TF_Nota_Faturada::Q_Duplicata_Zudozira, "000010 1.234,56 10-1 04/03/2024"},
+      {"Q_DuplicataSemTitulo", &TF_Nota_Faturada::Q_DuplicataSemTitulo, ""},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nome);
+    l->sql_impressao_duplicata = (l->*c.consulta).sql().text();
+    dpl::Membro m = membroArquivo();
+    m.recurso = false;
+    m.marca = false;
+    imprime(m, {11});
+    const QList<QByteArray> linhas = bytesDaPorta().split('\n');
+    EXPECT_EQ(linhas.size() > 4 ? linhas.at(4).simplified() : QByteArray(), c.linha);
+  }
+}
+
 // Two titles in one request: the exact bytes in the private file and at the port; the title in 'G'
 // is marked, the one in 'I' prints again and stays; the boleto title is not a duplicate.
 TEST_F(DuplicataTest, ArquivoTextoDeDoisTitulos) {
@@ -224,6 +254,28 @@ TEST_F(DuplicataTest, CaminhoDaImpressora) {
   EXPECT_TRUE(textosDaPagina(captura.documents().at(1))
                   .contains(QStringLiteral("14,38 [comp17] APOS VCTO COBRAR COMIS.DE PERMANEN.DE 5,00% AO MES")));
   EXPECT_EQ(situacoesDuplicata(), QStringLiteral("111:I,112:I"));
+}
+
+// A customer whose CGC has no digit stops the run at its form with the conversion error; the forms
+// before it are printed and marked, its own job is dropped.
+TEST_F(DuplicataTest, CgcSemDigitosParaNoFormulario) {
+  exec(QStringLiteral("INSERT INTO ZORDA_FIN.CLIENTE (CODIGO_CLIENTE, RAZAO_SOCIAL, CGC, TIPO_PESSOA) VALUES (2, 'Isento', 'ISENTO', 'F')"));
+  notaSaida(11, 10, 1234.56);
+  titulo(111, 11, QStringLiteral("10-1"), QStringLiteral("03/04/2024"), 1234.56);
+  titulo(112, 11, QStringLiteral("10-2"), QStringLiteral("03/05/2024"), 100);
+  titulo(113, 11, QStringLiteral("10-3"), QStringLiteral("03/06/2024"), 100);
+  exec(QStringLiteral("UPDATE ZORDA_FIN.TITULO_RECEBER SET CODIGO_CLIENTE = 2 WHERE SEQUENCIAL_TITULO_RECEBER = 112"));
+  lista()->VerificouCondEspeciais = true;
+  try {
+    imprime(membroImpressora(), {11});
+    ADD_FAILURE() << "the run went past the form without a CPF";
+  } catch (const zorda::rotinas::ErroRotina& e) {
+    EXPECT_EQ(e.text(), QStringLiteral("'' não é um valor inteiro válido"));
+  }
+  zorda::printing::TRDprint::abandonOpenJobs();  // as the dispatch does when a layout fails
+  ASSERT_EQ(captura.documents().size(), 1);
+  EXPECT_TRUE(textosDaPagina(captura.documents().at(0)).contains(QStringLiteral("11,29 [comp17] 10-1")));
+  EXPECT_EQ(situacoesDuplicata(), QStringLiteral("111:I,112:G,113:G"));
 }
 
 // The question's answers: as typed into the line, empty, cancelled (the pre-filled text).
