@@ -122,6 +122,8 @@ TEST_F(DuplicataTest, FormasDeSelecao) {
   imprime(membroArquivo(), {13});
   EXPECT_EQ(l->sql_impressao_duplicata, semTitulo);
   EXPECT_EQ(formas().size(), 2);
+  // Its rows stand for no title: they printed without a title key and nothing was marked.
+  EXPECT_EQ(situacoesDuplicata(), QStringLiteral("111:G,121:G"));
 }
 
 // Each base statement the list may choose, over the same invoice: the titles with the invoice's or
