@@ -64,6 +64,7 @@ void setCorFonte(QWidget* w, const QColor& c) {
 TF_Nota_Faturada::TF_Nota_Faturada(TComponent* owner) : TF_EntryGrid2(owner, QStringLiteral("F_Nota_Faturada")) {
   buildLayout();
   buildQueries();
+  buildDuplicateQueries();
   MainTable = &Q_Nota_Fiscal;
   Grid = DBGrid1;
   sql_impressao = Q_Imprime_Nota.sql().text();
@@ -306,6 +307,7 @@ void TF_Nota_Faturada::FormShow(TComponent* Sender) {
   // The client columns by business line of the first row.
   Q_Nota_Fiscal.first();
   const bool frig = frigorifico(ramoDaLinha());
+  escolheSqlDuplicata(frig);
   for (TColumn& c : colunas) {
     if (c.FieldName == u"RAZAO_SOCIAL")
       c.Visible = !frig, c.Width = frig ? 0 : 225;

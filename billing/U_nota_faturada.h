@@ -76,6 +76,12 @@ class ZORDA_BILLING_EXPORT TF_Nota_Faturada : public zorda::framework::TF_EntryG
   zorda::data::Query Q_Observacao, Q_Observacao_MetodoC, Q_ObservacaoZudozira;
   zorda::data::Query Q_Fatura, Q_Frete, Q_PesoNota, Q_Resumo, Q_VerificaPauta;
   zorda::data::Query Q_Atualiza_Titulo, Q_Atualiza_NotaC, Q_Atualiza_Nota;
+  // What the trade-duplicate layouts read: Q_Impressao_Duplicata, whose statement they set from
+  // sql_impressao_duplicata (chosen when the list is shown among its own design statement and those
+  // of Q_Impressao_Duplicata_MetodoC, Q_Duplicata_Zudozira and Q_DuplicataSemTitulo, which are never
+  // opened), and Q_Titulo_Observacao, which has no statement of its own.
+  zorda::data::Query Q_Impressao_Duplicata, Q_Impressao_Duplicata_MetodoC, Q_Duplicata_Zudozira, Q_DuplicataSemTitulo;
+  zorda::data::Query Q_Titulo_Observacao;
 
   // ---- printers and helpers of the layouts (they keep what a layout set while the list lives)
   zorda::printing::TRDprint RDprint, RDprint1, RDprint2, RDprint3, RDprint4, RDPrintDup;
@@ -130,6 +136,9 @@ class ZORDA_BILLING_EXPORT TF_Nota_Faturada : public zorda::framework::TF_EntryG
   bool confereValorPedido();
   double numeroProposto();
   void atualizaRodape();
+  void buildDuplicateQueries();
+  // sql_impressao_duplicata by the business line of the current row and the billing screen's load.
+  void escolheSqlDuplicata(bool frigorifico);
   bool permite_cancelar_ = false;
 };
 

@@ -8,6 +8,7 @@
 // as empty. Nothing is clipped: a text is cut only where its cell says so.
 
 #include "platform/printing/matrixdocument.h"
+#include "printing/zorda_layouts_export.h"
 
 #include <QHash>
 #include <QString>
@@ -47,7 +48,7 @@ QString NumeroSeisDigitos(double numero);
 // ---- cells and position tables
 
 // What a cell prints of a row: the row's columns, plus values the layout computes per invoice.
-class Registro {
+class ZORDA_LAYOUTS_EXPORT Registro {
  public:
   explicit Registro(const data::DataSet* dataSet = nullptr) : ds_(dataSet) {}
   // A column of the row (the layout's own values first); a column the row lacks raises its error.
@@ -95,12 +96,12 @@ struct Celula {
 using Tabela = std::vector<Celula>;
 
 // The text a cell prints for the row.
-QString textoDaCelula(const Celula& c, const Registro& r);
+ZORDA_LAYOUTS_EXPORT QString textoDaCelula(const Celula& c, const Registro& r);
 // Whether the cell prints for the row.
-bool celulaImprime(const Celula& c, const Registro& r);
+ZORDA_LAYOUTS_EXPORT bool celulaImprime(const Celula& c, const Registro& r);
 
 // Places the cells of a table; a cell with line 0 goes on `linhaCorrente`.
-void imprimeTabela(printing::TRDprint& rd, const Tabela& tabela, const Registro& r, int linhaCorrente = 0);
+ZORDA_LAYOUTS_EXPORT void imprimeTabela(printing::TRDprint& rd, const Tabela& tabela, const Registro& r, int linhaCorrente = 0);
 
 // A grid of repeated slots (titles): the n-th row prints at the n-th slot's line and columns; rows
 // beyond the slots are read and ignored.
@@ -119,7 +120,7 @@ void imprimeGrade(printing::TRDprint& rd, const Grade& grade, data::DataSet& lin
 void imprimeLista(printing::TRDprint& rd, const std::vector<std::pair<int, int>>& posicoes, const QStringList& entradas);
 
 // Places a text at (line, column) in the component's font or in a style.
-void imprime(printing::TRDprint& rd, int linha, int coluna, const QString& texto, printing::TTiposFonte estilo = {},
+ZORDA_LAYOUTS_EXPORT void imprime(printing::TRDprint& rd, int linha, int coluna, const QString& texto, printing::TTiposFonte estilo = {},
              bool comEstilo = false);
 
 }  // namespace zorda::layouts

@@ -19,6 +19,7 @@ CREATE TABLE ZORDA_FIN.CLIENTE (
   TIPO_LIMITE_PEDIDO     VARCHAR2(1),   -- 'D' limit per day, else per order
   RAZAO_SOCIAL       VARCHAR2(100),          -- legal name
   ENDERECO                VARCHAR2(100),   -- address of the invoices (street and number)
+  NUMERO                  VARCHAR2(10),    -- street number the duplicates print after the address
   BAIRRO                  VARCHAR2(60),
   CEP                     VARCHAR2(9),
   ID_CIDADE               NUMBER(10),      -- ZORDA_FIN.CIDADE

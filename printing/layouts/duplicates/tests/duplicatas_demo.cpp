@@ -1,0 +1,55 @@
+// The demo road of trade duplicates: company 4's billed load 1031 in "Notas Faturadas"; no client
+// duplicate layout is installed, so "&Duplicata" shows the failure text and no title changes.
+
+#include "billing/U_Faturamento.h"
+#include "billing/U_nota_faturada.h"
+#include "framework/tests/librarytest.h"
+
+#include <QApplication>
+
+using namespace zorda::billing;
+using namespace zorda::ui;
+
+namespace {
+
+class DemoDuplicatas : public LibraryTest {
+ protected:
+  void SetUp() override {
+    LibraryTest::SetUp();
+    auto owner = zorda::data::ConnectionRegistry::instance().engineDatabase(path)->connectOwner();
+    zorda::database::loadDemoData(*owner);
+    host.execute(QStringLiteral("BEGIN ZORDA.PKG_ZORDA.SET_EMPRESA(4); END;"));
+  }
+  void TearDown() override {
+    liberaNotaFaturada(&app);
+    LibraryTest::TearDown();
+  }
+};
+
+}  // namespace
+
+TEST_F(DemoDuplicatas, SemLayoutInstaladoMostraAFalha) {
+  const QString antes = committed(QStringLiteral("SELECT LISTAGG(SEQUENCIAL_TITULO_RECEBER || ':' || SITUACAO_DUPLICATA, ',')"
+                                                 " WITHIN GROUP (ORDER BY SEQUENCIAL_TITULO_RECEBER) FROM ZORDA_FIN.TITULO_RECEBER"
+                                                 " WHERE SEQUENCIAL_TITULO_RECEBER IN (53101, 53104)"));
+  EXPECT_EQ(antes, QStringLiteral("53101:G,53104:G"));
+  ScriptedMessages script;
+  script.expectMessage(TMsgDlgType::mtError, QStringLiteral("Não foi possível executar a impressão da(s) duplicata(s)!"));
+  sobreFaturamentoNoRomaneio(1031, [&](TF_Faturamento&) {
+    TF_Nota_Faturada* l = F_Nota_Faturada;
+    l->Show();
+    l->DBGrid1->SelectAll();
+    l->b_imprime_duplicata->click();
+  });
+  EXPECT_EQ(script.verify(), QString());
+  EXPECT_EQ(committed(QStringLiteral("SELECT LISTAGG(SEQUENCIAL_TITULO_RECEBER || ':' || SITUACAO_DUPLICATA, ',')"
+                                     " WITHIN GROUP (ORDER BY SEQUENCIAL_TITULO_RECEBER) FROM ZORDA_FIN.TITULO_RECEBER"
+                                     " WHERE SEQUENCIAL_TITULO_RECEBER IN (53101, 53104)")),
+            antes);
+}
+
+int main(int argc, char** argv) {
+  QApplication qapp(argc, argv);
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}
