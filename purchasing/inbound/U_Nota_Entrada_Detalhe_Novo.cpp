@@ -775,12 +775,28 @@ void TF_Nota_Entrada_Detalhe_Novo::b_conferir_notaClick(TComponent*) {
       executa(importacao ? sql::kManifestoImportacao : sql::kManifesto,
               {{"TIPO", especie}, {"CHAVE", chave}, {"EMPRESA", campo("CODIGO_EMPRESA").value()}});
   }
-  // 3. The weight-loss check of customer returns comes with the return-report group.
+  // 3. Weight loss of a customer return, while the return-report group is shown: a difference the
+  // reception conference cannot explain stops the close (an import records it instead).
+  if (fechar && grpBoletimOcorrencia->isVisibleTo(this)) {
+    Q_Parametros.close();
+    Q_Parametros.paramByName(QStringLiteral("CODIGO_EMPRESA")).setValue(campo("CODIGO_EMPRESA").value());
+    Q_Parametros.open();
+    const double limite = Q_Parametros.isEmpty() ? 0 : Q_Parametros.fieldByName(QStringLiteral("LIMITE_QUEBRA_PESO")).asFloat();
+    if (limite > 0 && consulta(sql::kBoletimQuebraPeso, {{"SEQUENCIAL_NOTA_ENTRADA", id}})->field(0).asFloat() > 0 &&
+        consulta(sql::kDiferencaRecepcao, {{"SEQUENCIAL_NOTA", id}})->field(0).asFloat() > 0) {
+      if (!importacao)
+        recusa(QStringLiteral("Existe divergência, por favor verificar na aba conferência, detalhes da recepção física (Diferença)!"));
+      encontrouDivergencia = true;
+    }
+  }
   // 4.
   if (!campo("IMPORTACAO_NORVALIS_API").isNull())
     falha(QStringLiteral("Esse Documento foi importado pela API Contábil e não pode ser Reaberto! Para manutenção utilizar o"
                          " cadastro de Manutenção Nota Entrada! "));
-  // 5. The financial rule of customer returns comes with the return-report group.
+  // 5. A customer return with its reports needs its financial rule chosen.
+  if (rgRegraFinanceira->isVisibleTo(this) && rgRegraFinanceira->ItemIndex() < 0 &&
+      consulta(sql::kBoletinsNota, {{"SEQUENCIAL_NOTA_ENTRADA", id}})->field(0).asFloat() > 0)
+    falha(QStringLiteral("Atenção! Para continuar escolha a Regra Financeira na aba Dados!"), TMsgDlgType::mtWarning);
   // 6.
   if (!importacao && campo("DATA_EMISSAO").isNull())
     falha(QStringLiteral("Data de Emissão deve ser preenchida! "));

@@ -1,5 +1,5 @@
 // The inbound invoice header editor: the screen by situation, Grava closing only open invoices, the
-// editor opened by the list's Novo and Altera.
+// editor opened by the list's Novo and Altera, the audit row of a number change.
 #include "inboundtest.h"
 
 #include <QApplication>
@@ -119,6 +119,58 @@ TEST_F(EditorTest, NovoEAlteraPelaLista) {
   EXPECT_EQ(script.verify(), QString());
   // Left without saving: nothing written.
   EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM ZORDA_MAT.NOTA_ENTRADA")), QStringLiteral("1"));
+}
+
+class EditorAuditoriaTest : public InboundTest {
+ protected:
+  void SetUp() override {
+    InboundTest::SetUp();
+    exec("UPDATE ZORDA.CONFIG_ZORDA SET ATIVA_LOG_AUDITORIA = 0");  // 0 switches the log on
+    // Warnings (its items add up to less than the products) released: it stays open and is saved
+    // without running the close.
+    nota(41, {QStringLiteral("SITUACAO='V'"), QStringLiteral("DATA_BAIXA_DIVERGENCIA=SYSDATE"), QStringLiteral("NOTA_ENTRADA=500")});
+    exec("INSERT INTO ZORDA_MAT.ITEM_ENTRADA (SEQUENCIAL_ITEM_ENTRADA, SEQUENCIAL_NOTA_ENTRADA, VALOR_TOTAL, CODIGO_MATERIAL)"
+         " VALUES (41, 41, 90, 1)");
+    conectaComo(QStringLiteral("CONFERENTE"), QStringLiteral("conf2024"));
+    abreLista();
+    posiciona(41);
+    preparaEditor();
+  }
+  void grava(const QString& numero) {
+    q().edit();
+    q().fieldByName(QStringLiteral("NOTA_ENTRADA")).setAsString(numero);
+    ScriptedMessages script;
+    script.expectModal(QStringLiteral("TF_Consulta_Divergencia_Detalhe_Novo"), [](TForm&) {});
+    editor()->B_GravaClick(editor()->B_Grava);
+    EXPECT_EQ(script.verify(), QString());
+    EXPECT_EQ(coluna(41, "SITUACAO"), QStringLiteral("V"));
+  }
+  QStringList auditoria() {
+    QStringList linhas;
+    zorda::data::Query l(&host);
+    l.sql().setText(QStringLiteral("SELECT USUARIO || '|' || FORM || '|' || ACTION || '|' || OBSERVACAO FROM ZORDA.LOG_ZORDA"
+                                   " ORDER BY OBSERVACAO"));
+    l.open();
+    for (; !l.eof(); l.next()) linhas << l.field(0).asString();
+    return linhas;
+  }
+};
+
+TEST_F(EditorAuditoriaTest, UmaLinhaPorMudancaDeNumero) {
+  const QString hoje = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
+  const auto linha = [&hoje](const char* antigo, const char* novo) {
+    return QStringLiteral("CONFERENTE|F_Nota_Entrada_Detalhe|update|(Alteração) Numero Antigo da Nota: %1 - Numero Novo da Nota: %2"
+                          " - Usuário: CONFERENTE - Data: %3")
+        .arg(QLatin1String(antigo), QLatin1String(novo), hoje);
+  };
+  grava(QStringLiteral("501"));
+  EXPECT_EQ(coluna(41, "NOTA_ENTRADA"), QStringLiteral("501"));
+  EXPECT_EQ(auditoria(), QStringList{linha("500", "501")});
+  // Saved again with the same number: no new row; a second change: one row, from the number just saved.
+  grava(QStringLiteral("501"));
+  EXPECT_EQ(auditoria().size(), 1);
+  grava(QStringLiteral("502"));
+  EXPECT_EQ(auditoria(), (QStringList{linha("500", "501"), linha("501", "502")}));
 }
 
 }  // namespace
