@@ -454,6 +454,10 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow(TComponent* Sender) {
     q->paramByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).setAsFloat(chave);
     q->open();
   }
+  // 6. (the CFOP selector comes with the taxes tab)
+  for (const char* c : {"BASE_CALCULO", "IMPOSTO_CREDITADO"})
+    Q_Grid_Tributacao.fieldByName(QLatin1String(c)).setDisplayFormat(QStringLiteral("#,###,###,##0.00"));
+  Q_Grid_Tributacao.fieldByName(QStringLiteral("ALIQUOTA")).setDisplayFormat(QStringLiteral("#,###,###,##0.0000"));
   // 8. (the related documents' own list comes with their tab)
   Q_TipoDocRelacionados.close();
   Q_TipoDocRelacionados.open();
