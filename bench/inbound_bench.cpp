@@ -3,6 +3,7 @@
 // (about 2 500 in the list's default period of 60 days), each with its access key, a queue row
 // of the received document and one or two recipient-manifest events.
 //   BM_ListaNotasEntrada     Localiza on the list page with the defaults of FormShow (Q_Nota_Entrada)
+//   BM_ReabreQuery           the same rows reopened without Localiza's fitting of the grid columns
 //   BM_ColunasNotaEntrada    baseline: the same rows' own NOTA_ENTRADA columns, selected bare
 //   BM_LocalizaChave         Localiza by "Chave de Acesso" (any situation and date)
 //   BM_ChaveBare             baseline: the key looked up bare in NOTA_ENTRADA
@@ -88,6 +89,12 @@ struct Plant {
     zorda::framework::DataModule_Library = dm;
     dm->Database1.adopt(host.handle());
     F_Nota_Entrada_Novo = form = zorda::ui::create<TF_Nota_Entrada_Novo>(&app);
+    // INBOUND_BENCH_SQL=FILE measures another text of the list (same parameters and markers) in its place.
+    const QString variant = qEnvironmentVariable("INBOUND_BENCH_SQL");
+    if (!variant.isEmpty()) {
+      QFile f(variant);
+      if (f.open(QIODevice::ReadOnly)) form->SQLOriginalNotaEntrada = QString::fromUtf8(f.readAll());
+    }
     form->Show();
     listadas = form->Q_Nota_Entrada.recordCount();
   }
@@ -172,6 +179,17 @@ void BM_ListaNotasEntrada(benchmark::State& state) {
   state.counters["rows"] = double(p.listadas);
 }
 
+void BM_ReabreQuery(benchmark::State& state) {
+  Plant& p = plant();
+  localiza(p, 0, QStringLiteral("="), QString());
+  auto& q = p.form->Q_Nota_Entrada;
+  for (auto _ : state) {
+    q.close();
+    q.open();
+    benchmark::DoNotOptimize(q.recordCount());
+  }
+}
+
 void BM_ColunasNotaEntrada(benchmark::State& state) {
   Plant& p = plant();
   zorda::data::Query q(&p.host);
@@ -212,6 +230,7 @@ void BM_ChaveBare(benchmark::State& state) {
 }
 
 BENCHMARK(BM_ListaNotasEntrada)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReabreQuery)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ColunasNotaEntrada)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LocalizaChave)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ChaveBare)->Unit(benchmark::kMillisecond);
