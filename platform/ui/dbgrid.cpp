@@ -3,6 +3,7 @@
 #include "platform/printing/displayformat.h"
 #include "platform/ui/fieldtext.h"
 
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -526,6 +527,21 @@ TGridCell TCustomDBGrid::cellStyle(int row, int col) const {
   if (drawCell_)
     dispatchEvent(cell.Grid, [&] { drawCell_(cell.Grid, cell); });
   return cell;
+}
+
+int TCustomDBGrid::sizeHintForColumn(int col) const {
+  const TColumn* c = column(col);
+  const int precision = horizontalHeader()->resizeContentsPrecision();  // -1 every row, 0 the visible ones
+  if (!dataSet() || (c && c->CheckBox) || precision == 0)
+    return QTableView::sizeHintForColumn(col);
+  const int rows = precision > 0 ? std::min(rowCount(), precision) : rowCount();
+  const QFontMetrics fm(font());
+  int w = 0;
+  for (int r = 0; r < rows; ++r)
+    w = std::max(w, fm.horizontalAdvance(rowText(r, col)));
+  // The item's text margins on both sides, and the grid line.
+  const int margem = (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) * 2;
+  return w + margem + (c && c->CellButton ? 18 : 0) + (showGrid() ? 1 : 0);
 }
 
 // ---- cell buttons

@@ -18,6 +18,8 @@
 // - Cell buttons: a column with CellButton shows an ellipsis button at the right of its cells (the
 //   draw event may hide it row by row through ShowButton); a click on it makes the row current and
 //   runs OnCellButtonClick. The button's hint is the cell's tooltip.
+// - Fitting a column to its content (resizeColumnsToContents) measures the cells' texts, as many rows
+//   as the header's resize precision says, without running the draw event.
 
 #include "platform/data/datasource.h"
 #include "platform/ui/form.h"
@@ -186,6 +188,7 @@ class ZORDA_UI_EXPORT TCustomDBGrid : public TWidgetControl<QTableView> {
   void mousePressEvent(QMouseEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
   void updateGeometries() override;
+  int sizeHintForColumn(int column) const override;
 
  private:
   friend class DBGridModel;

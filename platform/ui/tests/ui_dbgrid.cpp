@@ -1,6 +1,6 @@
 // Grids over a query on the embedded engine: check-box columns that post at once, read-only columns,
 // footer summaries, sorting by a clicked title, multi-row selection read in displayed order, and the
-// draw event that colours rows, and cell buttons.
+// draw event that colours rows, cell buttons, and fitting columns to their texts.
 
 #include "platform/data/query.h"
 #include "platform/data/tests/testsupport.h"
@@ -226,6 +226,24 @@ TEST_F(DBGrids, CellButtonsShowWhereTheDrawEventLeavesThemAndClickOnTheirRow) {
   view->clickCellButton(2, 1);
   view->clickCellButton(0, 1);
   EXPECT_EQ(clicked, (QList<int>{10, 30}));
+}
+
+TEST_F(DBGrids, FittingMeasuresTheTextsWithoutDrawing) {
+  int drawn = 0;  // text columns drawn while fitting (check boxes are fitted by their look)
+  view->OnCustomDrawCell = [&](TComponent*, TGridCell& cell) {
+    if (cell.Column == 1 || cell.Column == 2)
+      ++drawn;
+  };
+  view->setColumnWidth(1, 5);
+  view->setColumnWidth(2, 5);
+  view->resizeColumnsToContents();
+  EXPECT_EQ(drawn, 0);
+  const QFontMetrics fm(view->font());
+  for (int col : {1, 2}) {
+    int widest = 0;
+    for (const QString& t : column(col)) widest = std::max(widest, fm.horizontalAdvance(t));
+    EXPECT_GT(view->columnWidth(col), widest) << col;
+  }
 }
 
 int main(int argc, char** argv) {
