@@ -363,11 +363,17 @@ QColor TF_Nota_Entrada_Novo::corSituacao(const QString& situacao) const { return
 void TF_Nota_Entrada_Novo::Q_Nota_EntradaBeforeOpen(DataSet&) {
   // Read before the blocks move: switching DATA off and on again keeps its parameters' values.
   const double chave = Q_Nota_Entrada.paramByName(QStringLiteral("CHAVE")).asFloat();
-  AtivaBlocoSQL(Q_Nota_Entrada, {QStringLiteral("DATA")}, false);
+  const zorda::data::Param& eliminar = Q_Nota_Entrada.paramByName(QStringLiteral("ELIMINAR_FILTRO_DATA"));
+  const bool periodo = chave == 0 && !eliminar.isNull() && eliminar.asFloat() == 0;
+  AtivaBlocoSQL(Q_Nota_Entrada, {QStringLiteral("DATA"), QStringLiteral("PERIODO")}, false);
   if (chave == 0)
     AtivaBlocoSQL(Q_Nota_Entrada, {QStringLiteral("DATA")}, true);
   else
     AtivaBlocoSQL(Q_Nota_Entrada, {QStringLiteral("CHAVE")}, true);
+  // PERIODO repeats what DATA asks while the period applies, in a form the database can answer from
+  // the company and entry-date index (the "or" of DATA keeps it from doing so).
+  if (periodo)
+    AtivaBlocoSQL(Q_Nota_Entrada, {QStringLiteral("PERIODO")}, true);
 }
 
 void TF_Nota_Entrada_Novo::Q_Nota_EntradaAfterOpen(DataSet& ds) {
