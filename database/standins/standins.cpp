@@ -79,6 +79,7 @@ void registerStandins() {
     standins::registerZordaFroPkgEquipamento(registry);
     standins::registerZordaPecPkgAcerto(registry);
     standins::registerZordaMatPkgNotaEntrada(registry);
+    standins::registerZordaMatPkgNotaEntradaCusto(registry);
     standins::registerZordaMatGerarNumeroNfe(registry);
     standins::registerZordaMatPkgTributacaoEntrada(registry);
     standins::registerZordaNfeDescricaoSituacaoTelas(registry);

@@ -13,6 +13,12 @@
 //        VALOR_B the items' sum.
 //   A rule whose text is already among the invoice's resolved rows is not written again. An invoice
 //   not stored yet (nothing to compare) gets one mandatory divergence "Nota de entrada não gravada".
+// - PPL_DIVERGENCIA_NOTA(p_sequencial_nota), rows: the reception conference of the invoice, one row
+//   per material of its items or of the items of its physical reception (ZORDA_VEN.ITEM_RECEPCAO_PRODUTO
+//   of NOTA_ENTRADA.ID_RECEPCAO_PRODUTO), ordered by CODIGO_MATERIAL: QTDE_NOTA the items' quantity,
+//   QTDE_RECEPCAO the counted quantity, DIFERENCA_QTDE the second minus the first, and
+//   DIFERENCA_AJUSTE_MANUAL the size of that difference (no stock adjustment is kept here to cover
+//   it); COMO_RESOLVER says what to do about a difference, empty without one.
 // - SET_NOTA_SUPRIMENTO(p_valor): the session's supplies switch of the inbound screens (1 while the
 //   invoice list is open, 0 after); the stand-in keeps nothing.
 #include "database/standins/standins.h"
@@ -86,11 +92,48 @@ void validarNota(ora::CallContext& c) {
           produtos, somaItens);
 }
 
+void divergenciaNota(ora::CallContext& c) {
+  if (c.arg(0).isNull())
+    return;
+  auto st = c.session.prepare(QStringLiteral(
+      "SELECT CODIGO_MATERIAL, SUM(QTDE_NOTA), SUM(QTDE_RECEPCAO) FROM ("
+      " SELECT I.CODIGO_MATERIAL, NVL(I.QUANTIDADE, 0) QTDE_NOTA, 0 QTDE_RECEPCAO FROM ZORDA_MAT.ITEM_ENTRADA I"
+      "  WHERE I.SEQUENCIAL_NOTA_ENTRADA = :N AND I.CODIGO_MATERIAL IS NOT NULL"
+      " UNION ALL"
+      " SELECT R.CODIGO_MATERIAL, 0, NVL(R.QUANTIDADE, 0) FROM ZORDA_VEN.ITEM_RECEPCAO_PRODUTO R, ZORDA_MAT.NOTA_ENTRADA N"
+      "  WHERE N.SEQUENCIAL_NOTA_ENTRADA = :N AND R.ID_RECEPCAO_PRODUTO = N.ID_RECEPCAO_PRODUTO AND R.CODIGO_MATERIAL IS NOT NULL)"
+      " GROUP BY CODIGO_MATERIAL ORDER BY CODIGO_MATERIAL"));
+  st->bind(QStringLiteral("N"), c.arg(0));
+  st->execute();
+  while (st->next()) {
+    const double nota = st->value(1).asDouble(), recepcao = st->value(2).asDouble();
+    const double diferenca = recepcao - nota;
+    c.rows.push_back({st->value(0), ora::Value::real(nota), ora::Value::real(recepcao), ora::Value::real(diferenca),
+                      ora::Value::real(std::fabs(diferenca)),
+                      std::fabs(diferenca) < 0.0005 ? ora::Value()
+                                                    : ora::Value::text(QStringLiteral("Ajustar o estoque ou emitir nota complementar."))});
+  }
+  st->reset();
+}
+
 }  // namespace
 
 void registerZordaMatPkgNotaEntrada(ora::Registry& registry) {
   registry.add(procedure(QStringLiteral("ZORDA_MAT.PKG_NOTA_ENTRADA.VALIDAR_NOTA"),
                          {in(QStringLiteral("P_SEQUENCIAL_NOTA"), ora::OraType::number())}, validarNota));
+  {
+    ora::Routine r = function(QStringLiteral("ZORDA_MAT.PKG_NOTA_ENTRADA.PPL_DIVERGENCIA_NOTA"),
+                              {in(QStringLiteral("P_SEQUENCIAL_NOTA"), ora::OraType::number())}, ora::OraType::number(),
+                              divergenciaNota);
+    r.isRowFunction = true;
+    r.rowColumns = {ora::ColumnInfo{QStringLiteral("CODIGO_MATERIAL"), ora::OraType::number()},
+                    ora::ColumnInfo{QStringLiteral("QTDE_NOTA"), ora::OraType::number()},
+                    ora::ColumnInfo{QStringLiteral("QTDE_RECEPCAO"), ora::OraType::number()},
+                    ora::ColumnInfo{QStringLiteral("DIFERENCA_QTDE"), ora::OraType::number()},
+                    ora::ColumnInfo{QStringLiteral("DIFERENCA_AJUSTE_MANUAL"), ora::OraType::number()},
+                    ora::ColumnInfo{QStringLiteral("COMO_RESOLVER"), ora::OraType::varchar2(200)}};
+    registry.add(r);
+  }
   registry.add(procedure(QStringLiteral("ZORDA_MAT.PKG_NOTA_ENTRADA.SET_NOTA_SUPRIMENTO"),
                          {in(QStringLiteral("P_VALOR"), ora::OraType::number())}, [](ora::CallContext&) {}));
 }

@@ -3,10 +3,13 @@
 #include "platform/printing/displayformat.h"
 #include "platform/ui/fieldtext.h"
 
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyleOptionButton>
+#include <QStyledItemDelegate>
 #include <algorithm>
 #include <cmath>
 
@@ -70,6 +73,31 @@ class TCustomDBGrid::FooterBar : public QWidget {
   TCustomDBGrid* grid_;
 };
 
+// ---------------------------------------------------------------- cell buttons
+
+namespace {
+
+// Draws the cell as usual, then its ellipsis button where the cell has one.
+class CellButtonDelegate : public QStyledItemDelegate {
+ public:
+  CellButtonDelegate(TCustomDBGrid* grid, QObject* parent) : QStyledItemDelegate(parent), grid_(grid) {}
+  void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    QStyledItemDelegate::paint(painter, option, index);
+    if (!grid_->cellHasButton(index.row(), index.column()))
+      return;
+    QStyleOptionButton b;
+    b.rect = grid_->cellButtonRect(index.row(), index.column());
+    b.text = QStringLiteral("...");
+    b.state = QStyle::State_Enabled | QStyle::State_Raised;
+    grid_->style()->drawControl(QStyle::CE_PushButton, &b, painter, grid_);
+  }
+
+ private:
+  TCustomDBGrid* grid_;
+};
+
+}  // namespace
+
 // ---------------------------------------------------------------- model
 
 QVariant TGridCell::Value(const QString& fieldName) const {
@@ -96,6 +124,10 @@ QVariant DBGridModel::data(const QModelIndex& index, int role) const {
       if (!c || !c->CheckBox)
         return {};
       return checkedText(ds->valueAt(row, f->index()).toString(), *c) ? Qt::Checked : Qt::Unchecked;
+    case Qt::ToolTipRole:
+      if (c && c->CellButton && grid_->cellHasButton(index.row(), index.column()))
+        return c->ButtonHint;
+      return {};
     case Qt::TextAlignmentRole:
       return QVariant(int((isNumeric(f->dataType()) ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter));
     case Qt::ForegroundRole:
@@ -182,6 +214,7 @@ TCustomDBGrid::TCustomDBGrid(TComponent* owner, QWidget* parent, const QString& 
   verticalHeader()->setDefaultSectionSize(18);
   horizontalHeader()->setMinimumSectionSize(8);
   footer_->hide();
+  setItemDelegate(new CellButtonDelegate(this, this));
   QObject::connect(horizontalHeader(), &QHeaderView::sectionClicked, [this](int section) { titleClicked(section); });
   QObject::connect(this, &QTableView::clicked, [this] {
     if (OnCellClick)
@@ -490,9 +523,50 @@ TGridCell TCustomDBGrid::cellStyle(int row, int col) const {
   cell.Selected = rowSelected(row) || (!multiSelect_ && currentIndex().isValid() && currentIndex().row() == row);
   if (OddRowColor.isValid() && row % 2 == 1)
     cell.Background = OddRowColor;
+  cell.ShowButton = cell.ColumnInfo && cell.ColumnInfo->CellButton;
   if (drawCell_)
     dispatchEvent(cell.Grid, [&] { drawCell_(cell.Grid, cell); });
   return cell;
+}
+
+int TCustomDBGrid::sizeHintForColumn(int col) const {
+  const TColumn* c = column(col);
+  const int precision = horizontalHeader()->resizeContentsPrecision();  // -1 every row, 0 the visible ones
+  if (!dataSet() || (c && c->CheckBox) || precision == 0)
+    return QTableView::sizeHintForColumn(col);
+  const int rows = precision > 0 ? std::min(rowCount(), precision) : rowCount();
+  const QFontMetrics fm(font());
+  int w = 0;
+  for (int r = 0; r < rows; ++r)
+    w = std::max(w, fm.horizontalAdvance(rowText(r, col)));
+  // The item's text margins on both sides, and the grid line.
+  const int margem = (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) * 2;
+  return w + margem + (c && c->CellButton ? 18 : 0) + (showGrid() ? 1 : 0);
+}
+
+// ---- cell buttons
+
+bool TCustomDBGrid::cellHasButton(int row, int col) const {
+  const TColumn* c = column(col);
+  if (!c || !c->CellButton || row < 0 || row >= rowCount())
+    return false;
+  return cellStyle(row, col).ShowButton;
+}
+
+QRect TCustomDBGrid::cellButtonRect(int row, int col) const {
+  const QRect r = visualRect(model_->index(row, col));
+  const int w = std::min(18, r.width());
+  return QRect(r.right() - w + 1, r.top() + 1, w, std::max(0, r.height() - 2));
+}
+
+void TCustomDBGrid::clickCellButton(int row, int col) {
+  if (!cellHasButton(row, col))
+    return;
+  DataSet* ds = dataSet();
+  if (ds->recNo() != order_[row] + 1)
+    ds->setRecNo(order_[row] + 1);
+  if (OnCellButtonClick)
+    OnCellButtonClick(this, col);
 }
 
 // ---- multi-row selection
@@ -612,6 +686,9 @@ void TCustomDBGrid::mousePressEvent(QMouseEvent* e) {
   const QModelIndex i = indexAt(e->position().toPoint());
   if (e->button() == Qt::LeftButton && i.isValid() && column(i.column()) && column(i.column())->CheckBox)
     dispatchEvent(this, [&] { toggleCheck(i.row(), i.column()); });
+  else if (e->button() == Qt::LeftButton && i.isValid() && cellHasButton(i.row(), i.column()) &&
+           cellButtonRect(i.row(), i.column()).contains(e->position().toPoint()))
+    dispatchEvent(this, [&] { clickCellButton(i.row(), i.column()); });
 }
 
 void TCustomDBGrid::keyPressEvent(QKeyEvent* e) {

@@ -15,6 +15,11 @@
 //   background colour of each cell; it sees the row's values without moving the cursor.
 // - Multi-row selection (MultiSelect): selected rows are kept as records, read as bookmarks or
 //   visited in displayed order.
+// - Cell buttons: a column with CellButton shows an ellipsis button at the right of its cells (the
+//   draw event may hide it row by row through ShowButton); a click on it makes the row current and
+//   runs OnCellButtonClick. The button's hint is the cell's tooltip.
+// - Fitting a column to its content (resizeColumnsToContents) measures the cells' texts, as many rows
+//   as the header's resize precision says, without running the draw event.
 
 #include "platform/data/datasource.h"
 #include "platform/ui/form.h"
@@ -43,6 +48,8 @@ struct ZORDA_UI_EXPORT TColumn {
   QString ValueChecked = QStringLiteral("1");
   QString ValueUnchecked = QStringLiteral("0");
   QString Name{};  // the column's component name, when the screen names it
+  bool CellButton = false;  // an ellipsis button in the cell (see ShowButton)
+  QString ButtonHint{};
 };
 
 // A read-only column of a field with its title (UTF-8) and width, as list screens declare them.
@@ -68,6 +75,7 @@ struct ZORDA_UI_EXPORT TGridCell {
   bool Selected = false;  // a selected (or current) row
   QColor TextColor;
   QColor Background;
+  bool ShowButton = false;  // starts as the column's CellButton; the draw event may clear it
   // The value of a field of the row being drawn.
   QVariant Value(const QString& fieldName) const;
 };
@@ -162,6 +170,15 @@ class ZORDA_UI_EXPORT TCustomDBGrid : public TWidgetControl<QTableView> {
   // The style of a cell as drawn (the draw event applied).
   TGridCell cellStyle(int row, int column) const;
 
+  // ---- cell buttons
+  std::function<void(TComponent* Sender, int Column)> OnCellButtonClick;
+  bool cellHasButton(int row, int column) const;
+  // What a click on the cell's button does: the row becomes current, then OnCellButtonClick runs.
+  // Nothing happens on a cell without a button.
+  void clickCellButton(int row, int column);
+  // Where the button of a cell is drawn, in viewport coordinates.
+  QRect cellButtonRect(int row, int column) const;
+
  protected:
   TDrawCellEvent drawCell_;
   bool sortOnTitleClick_ = false;
@@ -171,6 +188,7 @@ class ZORDA_UI_EXPORT TCustomDBGrid : public TWidgetControl<QTableView> {
   void mousePressEvent(QMouseEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
   void updateGeometries() override;
+  int sizeHintForColumn(int column) const override;
 
  private:
   friend class DBGridModel;

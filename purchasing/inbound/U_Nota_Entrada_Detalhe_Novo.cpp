@@ -287,6 +287,33 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(TComponent* owner, zo
   lcmp->addWidget(b_EnviarAnalise);
   lcmp->addStretch();
 
+  // "Fin&anceiro": the cost distribution with its footer.
+  auto* lf = new QVBoxLayout(TS_Financeiro);
+  grpDistribuicaoCusto =
+      new TGroupBox(this, TS_Financeiro, QStringLiteral("grpDistribuicaoCusto"), QStringLiteral(" Distribuição Financeira "));
+  auto* ld = new QVBoxLayout(grpDistribuicaoCusto);
+  grdDistribuicaoCusto = new TcxGridDBTableView(this, grpDistribuicaoCusto, QStringLiteral("grdDistribuicaoCusto"));
+  grdDistribuicaoCusto->ReadOnly = true;
+  grdDistribuicaoCusto->setColumns({readOnlyColumn("CODIGO_EMPENHO", "Cód.", 60), readOnlyColumn("DESCRICAO_EMPENHO", "Empenho", 220),
+                                    readOnlyColumn("CODIGO_OBJETO_CUSTO", "Cód.", 60),
+                                    readOnlyColumn("DESCRICAO_OBJETO_CUSTO", "Objeto Custo", 200), readOnlyColumn("CONTA", "Cód.", 80),
+                                    readOnlyColumn("DESCRICAO_CONTA_CONTABIL", "Conta Contábil", 220),
+                                    readOnlyColumn("VALOR", "Valor", 100)});
+  grdDistribuicaoCusto->Columns.back().DisplayFormat = QStringLiteral(",0.00");
+  grdDistribuicaoCusto->setColumns(grdDistribuicaoCusto->Columns);
+  grdDistribuicaoCusto->setFooterSummaries({{QStringLiteral("VALOR"), TSummaryKind::skSum, QStringLiteral(",0.00")}});
+  grdDistribuicaoCusto->setDataSource(&DS_DistribuicaoCusto);
+  ld->addWidget(grdDistribuicaoCusto, 1);
+  auto* rodape = new QHBoxLayout();
+  lblValorNota = new TLabel(this, grpDistribuicaoCusto, QStringLiteral("lblValorNota"), QString());
+  lblDistribuido = new TLabel(this, grpDistribuicaoCusto, QStringLiteral("lblDistribuido"), QString());
+  lblADistribuir = new TLabel(this, grpDistribuicaoCusto, QStringLiteral("lblADistribuir"), QString());
+  rodape->addStretch();
+  for (TLabel* l : {lblValorNota, lblDistribuido, lblADistribuir})
+    rodape->addWidget(l);
+  ld->addLayout(rodape);
+  lf->addWidget(grpDistribuicaoCusto, 1);
+
   // Totals, weights and memos.
   pnlTotais = new TPanel(this, ClientArea, QStringLiteral("pnlTotais"));
   auto* lt = new QGridLayout(pnlTotais);
@@ -332,7 +359,8 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(TComponent* owner, zo
 
   // Data sets.
   for (zorda::data::Query* q : {&Q_Parametros, &Q_Item_Entrada, &Q_Ordem_Compra_Entregue, &Q_Titulo_Pagar, &Q_Grid_Tributacao,
-                                &Q_Compra, &qryOrdCompAnimais, &qryWorkflow, &Q_VerificaItemComposto})
+                                &Q_Compra, &qryOrdCompAnimais, &qryWorkflow, &Q_VerificaItemComposto, &Q_DistribuicaoCusto,
+                                &Q_Total_Custo, &Q_TipoDocRelacionados})
     q->setConnection(&DataModule_Library->Database1);
   Q_Parametros.sql().setText(QLatin1String(sql::kParametros));
   Q_Item_Entrada.sql().setText(QLatin1String(sql::kItemEntrada));
@@ -343,6 +371,14 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(TComponent* owner, zo
   qryOrdCompAnimais.sql().setText(QLatin1String(sql::kOrdCompAnimais));
   qryWorkflow.sql().setText(QLatin1String(sql::kWorkflow));
   Q_VerificaItemComposto.sql().setText(QLatin1String(sql::kItemComposto));
+  Q_DistribuicaoCusto.sql().setText(QLatin1String(sql::kDistribuicaoCusto));
+  Q_DistribuicaoCusto.setCachedUpdates(true);
+  Upd_DistribuicaoCusto.insertSql().setText(QLatin1String(sql::kDistribuicaoCustoInsert));
+  Upd_DistribuicaoCusto.modifySql().setText(QLatin1String(sql::kDistribuicaoCustoUpdate));
+  Upd_DistribuicaoCusto.deleteSql().setText(QLatin1String(sql::kDistribuicaoCustoDelete));
+  Q_DistribuicaoCusto.setUpdateObject(&Upd_DistribuicaoCusto);
+  Q_Total_Custo.sql().setText(QLatin1String(sql::kTotalCusto));
+  Q_TipoDocRelacionados.sql().setText(QLatin1String(sql::kTipoDocRelacionados));
 
   b_conferir_nota->OnClick = bindHandler<TF_Nota_Entrada_Detalhe_Novo>(this, &TF_Nota_Entrada_Detalhe_Novo::b_conferir_notaClick);
   FecharNota1->OnClick = b_conferir_nota->OnClick;
@@ -418,6 +454,15 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow(TComponent* Sender) {
     q->paramByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).setAsFloat(chave);
     q->open();
   }
+  // 6. (the CFOP selector comes with the taxes tab)
+  for (const char* c : {"BASE_CALCULO", "IMPOSTO_CREDITADO"})
+    Q_Grid_Tributacao.fieldByName(QLatin1String(c)).setDisplayFormat(QStringLiteral("#,###,###,##0.00"));
+  Q_Grid_Tributacao.fieldByName(QStringLiteral("ALIQUOTA")).setDisplayFormat(QStringLiteral("#,###,###,##0.0000"));
+  // 8. (the related documents' own list comes with their tab)
+  Q_TipoDocRelacionados.close();
+  Q_TipoDocRelacionados.open();
+  // 8, 10.
+  abreDistribuicaoCusto(chave);
   // 12.
   PageControl1->setActivePage(TS_Itens);
   PageControl2->setActivePage(TS_DivergenciasNota);
@@ -446,8 +491,16 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow(TComponent* Sender) {
   // 20.
   if (!inserindo)
     numero_antigo = campo("NOTA_ENTRADA").asFloat();
-  // 22.
+  // 21.
+  grpDistribuicaoCusto->setVisible(distribuicaoCustoVisivel(inserindo));
+  // 22. (the apportionment-table panel and the header account check come with the cost line editor)
   plano_contas_unificado = RetornaConfig(QStringLiteral("plano_contas_unificado")).toInt();
+  {
+    std::vector<TColumn> colunas = grdDistribuicaoCusto->Columns;
+    colunas[1].Title = plano_contas_unificado == 1 ? QStringLiteral("Conta Contábil") : QStringLiteral("Empenho");
+    colunas[4].Visible = colunas[5].Visible = plano_contas_unificado != 1;
+    grdDistribuicaoCusto->setColumns(colunas);
+  }
   // 23.
   {
     auto q = consulta(sql::kCategoriaFlags, {{"CATEGORIA", campo("SEQUENCIAL_CATEGORIA_ENTRADA").value()}});
@@ -543,11 +596,50 @@ void TF_Nota_Entrada_Detalhe_Novo::PageControl1Change(TComponent*) {
   }
   ativaDesativaTela(!situacaoTravada(situacao()));
   if (ativa == TS_Financeiro) {
+    // 8.
+    if (situacao() != QLatin1String("F")) {
+      if (MainTable->state() == DataSetState::Browse)
+        MainTable->edit();
+      salvaEmEdicao();
+    }
+    grpDistribuicaoCusto->setVisible(distribuicaoCustoVisivel(false));
+    if (grpDistribuicaoCusto->isVisibleTo(this))
+      executa(sql::kGeraCustoNotaFrete, {{"SEQUENCIAL_NOTA", chave}});
+    abreDistribuicaoCusto(chave);
+    // 13.
     Q_Titulo_Pagar.close();
     Q_Titulo_Pagar.paramByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).setAsFloat(chave);
     Q_Titulo_Pagar.open();
   }
   verificaWorkflow();
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::abreDistribuicaoCusto(double chave) {
+  for (zorda::data::Query* q : {&Q_DistribuicaoCusto, &Q_Total_Custo}) {
+    q->close();
+    q->paramByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).setAsFloat(chave);
+    q->open();
+  }
+  const auto valor = [this](const char* campo) {
+    if (Q_Total_Custo.isEmpty())
+      return QStringLiteral("0,00");
+    Field& f = Q_Total_Custo.fieldByName(QLatin1String(campo));
+    f.setDisplayFormat(QStringLiteral(",0.00"));
+    return f.displayText();
+  };
+  lblValorNota->setText(QStringLiteral("Valor Nota ") + valor("VALOR_TOTAL"));
+  lblDistribuido->setText(QStringLiteral("Distribuído ") + valor("VALOR_DISTRIBUIDO"));
+  lblADistribuir->setText(QStringLiteral("A Distribuir ") + valor("A_DISTRIBUIR"));
+}
+
+bool TF_Nota_Entrada_Detalhe_Novo::distribuicaoCustoVisivel(bool inserindo) const {
+  const QVariant inicio = RetornaConfig(QStringLiteral("Data_Sistema_Custo_NE"));
+  if (inicio.isNull() || !inicio.isValid())
+    return false;
+  if (inserindo)
+    return true;
+  const Field& entrada = MainTable->fieldByName(QStringLiteral("DATA_ENTRADA"));
+  return !entrada.isNull() && inicio.toDateTime() <= entrada.asDateTime();
 }
 
 // ---- screen states
@@ -775,12 +867,28 @@ void TF_Nota_Entrada_Detalhe_Novo::b_conferir_notaClick(TComponent*) {
       executa(importacao ? sql::kManifestoImportacao : sql::kManifesto,
               {{"TIPO", especie}, {"CHAVE", chave}, {"EMPRESA", campo("CODIGO_EMPRESA").value()}});
   }
-  // 3. The weight-loss check of customer returns comes with the return-report group.
+  // 3. Weight loss of a customer return, while the return-report group is shown: a difference the
+  // reception conference cannot explain stops the close (an import records it instead).
+  if (fechar && grpBoletimOcorrencia->isVisibleTo(this)) {
+    Q_Parametros.close();
+    Q_Parametros.paramByName(QStringLiteral("CODIGO_EMPRESA")).setValue(campo("CODIGO_EMPRESA").value());
+    Q_Parametros.open();
+    const double limite = Q_Parametros.isEmpty() ? 0 : Q_Parametros.fieldByName(QStringLiteral("LIMITE_QUEBRA_PESO")).asFloat();
+    if (limite > 0 && consulta(sql::kBoletimQuebraPeso, {{"SEQUENCIAL_NOTA_ENTRADA", id}})->field(0).asFloat() > 0 &&
+        consulta(sql::kDiferencaRecepcao, {{"SEQUENCIAL_NOTA", id}})->field(0).asFloat() > 0) {
+      if (!importacao)
+        recusa(QStringLiteral("Existe divergência, por favor verificar na aba conferência, detalhes da recepção física (Diferença)!"));
+      encontrouDivergencia = true;
+    }
+  }
   // 4.
   if (!campo("IMPORTACAO_NORVALIS_API").isNull())
     falha(QStringLiteral("Esse Documento foi importado pela API Contábil e não pode ser Reaberto! Para manutenção utilizar o"
                          " cadastro de Manutenção Nota Entrada! "));
-  // 5. The financial rule of customer returns comes with the return-report group.
+  // 5. A customer return with its reports needs its financial rule chosen.
+  if (rgRegraFinanceira->isVisibleTo(this) && rgRegraFinanceira->ItemIndex() < 0 &&
+      consulta(sql::kBoletinsNota, {{"SEQUENCIAL_NOTA_ENTRADA", id}})->field(0).asFloat() > 0)
+    falha(QStringLiteral("Atenção! Para continuar escolha a Regra Financeira na aba Dados!"), TMsgDlgType::mtWarning);
   // 6.
   if (!importacao && campo("DATA_EMISSAO").isNull())
     falha(QStringLiteral("Data de Emissão deve ser preenchida! "));

@@ -10,6 +10,7 @@
 #include "framework/C_DetailGrid2.h"
 #include "platform/data/datasource.h"
 #include "platform/data/query.h"
+#include "platform/data/updatesql.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/dbcontrols.h"
 #include "platform/ui/dbgrid.h"
@@ -103,6 +104,10 @@ class TF_Nota_Entrada_Detalhe_Novo : public zorda::framework::TF_DetailGrid2 {
   TPanel* pnlWorkflow;
   TLabel *lblWorkflowData, *lblWorkflowUsuario, *lblWorkflowSituacao, *lblWorkflowJustificativa;
   TcxGridDBTableView* grdDivergencias;
+  // "Fin&anceiro": the cost distribution (its editing comes with the cost line editor).
+  TGroupBox* grpDistribuicaoCusto;
+  TcxGridDBTableView* grdDistribuicaoCusto;
+  TLabel *lblValorNota, *lblDistribuido, *lblADistribuir;
 
   // Data sets (the grids over most of them come with the tabs that show them).
   zorda::data::Query Q_Parametros;
@@ -115,6 +120,11 @@ class TF_Nota_Entrada_Detalhe_Novo : public zorda::framework::TF_DetailGrid2 {
   zorda::data::Query qryOrdCompAnimais;
   zorda::data::Query qryWorkflow;
   zorda::data::Query Q_VerificaItemComposto;
+  zorda::data::Query Q_DistribuicaoCusto;
+  zorda::data::DataSource DS_DistribuicaoCusto{&Q_DistribuicaoCusto};
+  zorda::data::UpdateSql Upd_DistribuicaoCusto;
+  zorda::data::Query Q_Total_Custo;
+  zorda::data::Query Q_TipoDocRelacionados;
 
   // Editor state.
   bool V_Carrega_CPF_CNPJ = false;
@@ -179,6 +189,10 @@ class TF_Nota_Entrada_Detalhe_Novo : public zorda::framework::TF_DetailGrid2 {
   TF_Nota_Entrada_Novo* lista() const;
 
  private:
+  // The cost lines and their total, reopened for the invoice; the footer follows.
+  void abreDistribuicaoCusto(double chave);
+  // Whether the cost-distribution group applies to the invoice (the system's cost start date).
+  bool distribuicaoCustoVisivel(bool inserindo) const;
   bool VerificaInventarioFinalizado(const QString& acao);
   bool VerificaApuracaoFechada(double nota);
   void salvaEmEdicao();

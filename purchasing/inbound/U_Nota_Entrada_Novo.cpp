@@ -1,5 +1,7 @@
 #include "purchasing/inbound/U_Nota_Entrada_Novo.h"
 
+#include "edoc/U_eDoc.h"
+#include "framework/C_PesquisaGlobal.h"
 #include "framework/DataModule_Library.h"
 #include "framework/U_ZORDA.h"
 #include "framework/globallib/BlocoSQL.h"
@@ -65,6 +67,15 @@ TF_Nota_Entrada_Novo::TF_Nota_Entrada_Novo(TComponent* owner) : TF_EntryGrid2(ow
   ComboOperador->setItemIndex(3);
   Word_Search = new TEdit(this, barra, QStringLiteral("Word_Search"));
   Word_Search->setFixedWidth(280);
+  // The content box types in upper case.
+  QObject::connect(Word_Search, &QLineEdit::textEdited, Word_Search, [this](const QString& t) {
+    const QString maiusculo = t.toUpper();
+    if (maiusculo == t)
+      return;
+    const int cursor = Word_Search->cursorPosition();
+    Word_Search->setText(maiusculo);
+    Word_Search->setCursorPosition(cursor);
+  });
   btnPesquisaEmitente = new TSpeedButton(this, barra, QStringLiteral("btnPesquisaEmitente"), QStringLiteral("..."));
   btnPesquisaEmitente->setHint(QStringLiteral("Pesquisar Emitente"));
   lblNomeEmitente = new TLabel(this, barra, QStringLiteral("lblNomeEmitente"), QString());
@@ -126,6 +137,11 @@ TF_Nota_Entrada_Novo::TF_Nota_Entrada_Novo(TComponent* owner) : TF_EntryGrid2(ow
       readOnlyColumn("MDE", "MDE", 0)};
   for (size_t i = colunas.size() - 3; i < colunas.size(); ++i)
     colunas[i].Visible = false;
+  for (TColumn& c : colunas)
+    if (c.FieldName == QLatin1String("ULTIMO_EVENTO")) {
+      c.CellButton = true;
+      c.ButtonHint = QStringLiteral("Histórico de Manifesto");
+    }
   view_NotasEntrada->setColumns(colunas);
   view_NotasEntrada->setDataSource(&DS_Nota_Entrada);
   pagina->addWidget(view_NotasEntrada, 1);
@@ -177,6 +193,7 @@ TF_Nota_Entrada_Novo::TF_Nota_Entrada_Novo(TComponent* owner) : TF_EntryGrid2(ow
   pgPrincipal->OnChange = bindHandler<TF_Nota_Entrada_Novo>(this, &TF_Nota_Entrada_Novo::pgPrincipalChange);
   view_NotasEntrada->OnCustomDrawCell =
       bindHandler<TF_Nota_Entrada_Novo>(this, &TF_Nota_Entrada_Novo::view_NotasEntradaCustomDrawCell);
+  view_NotasEntrada->OnCellButtonClick = [this](TComponent* s, int) { view_NotasEntradaULTIMO_EVENTOPropertiesButtonClick(s); };
 }
 
 TF_Nota_Entrada_Novo::~TF_Nota_Entrada_Novo() {
@@ -346,11 +363,17 @@ QColor TF_Nota_Entrada_Novo::corSituacao(const QString& situacao) const { return
 void TF_Nota_Entrada_Novo::Q_Nota_EntradaBeforeOpen(DataSet&) {
   // Read before the blocks move: switching DATA off and on again keeps its parameters' values.
   const double chave = Q_Nota_Entrada.paramByName(QStringLiteral("CHAVE")).asFloat();
-  AtivaBlocoSQL(Q_Nota_Entrada, {QStringLiteral("DATA")}, false);
+  const zorda::data::Param& eliminar = Q_Nota_Entrada.paramByName(QStringLiteral("ELIMINAR_FILTRO_DATA"));
+  const bool periodo = chave == 0 && !eliminar.isNull() && eliminar.asFloat() == 0;
+  AtivaBlocoSQL(Q_Nota_Entrada, {QStringLiteral("DATA"), QStringLiteral("PERIODO")}, false);
   if (chave == 0)
     AtivaBlocoSQL(Q_Nota_Entrada, {QStringLiteral("DATA")}, true);
   else
     AtivaBlocoSQL(Q_Nota_Entrada, {QStringLiteral("CHAVE")}, true);
+  // PERIODO repeats what DATA asks while the period applies, in a form the database can answer from
+  // the company and entry-date index (the "or" of DATA keeps it from doing so).
+  if (periodo)
+    AtivaBlocoSQL(Q_Nota_Entrada, {QStringLiteral("PERIODO")}, true);
 }
 
 void TF_Nota_Entrada_Novo::Q_Nota_EntradaAfterOpen(DataSet& ds) {
@@ -511,10 +534,16 @@ void TF_Nota_Entrada_Novo::Word_SearchExit(TComponent*) {
 
 void TF_Nota_Entrada_Novo::btnPesquisaEmitenteClick(TComponent*) {
   Word_Search->setFocus();
-  // The multi-select lookup (TF_PesquisaGlobal5Report) is not part of this system yet.
-  MessageDlg(QStringLiteral("A pesquisa de emitentes ainda não está disponível: a tela \"TF_PesquisaGlobal5Report\" não está"
-                            " instalada."),
-             TMsgDlgType::mtError, TMsgDlgBtn::mbOK);
+  TF_PesquisaGlobal5Report* pesquisa = F_PesquisaGlobal5Report;
+  TParametrosPesquisa& p = pesquisa->parametrosPesquisa;
+  p.Sql = QLatin1String(sql::kPesquisaEmitente);
+  p.ResultField = 1;
+  p.utilizaMultiplasSelecao = true;
+  const std::unique_ptr<QStringList> escolhidos = pesquisa->Open();
+  if (!escolhidos || escolhidos->isEmpty())
+    return;
+  Word_Search->setText(escolhidos->first());
+  Word_SearchExit(Word_Search);
 }
 
 void TF_Nota_Entrada_Novo::pgPrincipalChange(TComponent*) {
@@ -574,11 +603,23 @@ void TF_Nota_Entrada_Novo::BtneDocClick(TComponent*) {
                TMsgDlgType::mtInformation, TMsgDlgBtn::mbOK);
     Abort();
   }
-  // The e-document manager (TF_eDoc.gerenciarNFe) is wired when it is part of this library.
-  MessageDlg(QStringLiteral("O gerenciador de documentos eletrônicos ainda não está disponível: a tela \"TF_eDoc\" não está"
-                            " instalada."),
-             TMsgDlgType::mtError, TMsgDlgBtn::mbOK);
-  Abort();
+  const int idNotaFiscal = Q_Nota_Entrada.fieldByName(QStringLiteral("ID_NOTA_FISCAL")).asInteger();
+  {
+    // The manager goes away, and its global with it, also when it raises.
+    struct Fim {
+      ~Fim() {
+        if (zorda::edoc::TF_eDoc* e = zorda::edoc::F_eDoc)
+          e->Free();
+        zorda::edoc::F_eDoc = nullptr;
+      }
+    } fim;
+    auto* gerenciador = zorda::ui::create<zorda::edoc::TF_eDoc>(this);
+    zorda::edoc::F_eDoc = gerenciador;
+    gerenciador->vIdentificador = QStringLiteral("Ex_F_Nota_Entrada_Novo");
+    gerenciador->gerenciarNFe(idNotaFiscal);
+  }
+  Q_Nota_Entrada.close();
+  Q_Nota_Entrada.open();
 }
 
 void TF_Nota_Entrada_Novo::btn_ExportaExcelNotaEntradaClick(TComponent*) {
@@ -587,6 +628,10 @@ void TF_Nota_Entrada_Novo::btn_ExportaExcelNotaEntradaClick(TComponent*) {
 }
 
 void TF_Nota_Entrada_Novo::view_NotasEntradaCustomDrawCell(TComponent*, TGridCell& Cell) {
+  // The MDe column shows its button for imported invoices and confirmed manifests only.
+  if (Cell.ColumnInfo && Cell.ColumnInfo->CellButton)
+    Cell.ShowButton = Cell.Value(QStringLiteral("IMPORTADA_D")).toString() == QLatin1String("Sim") ||
+                      Cell.Value(QStringLiteral("MDE")).toString() == QLatin1String("Sim/Confirmado");
   if (Cell.Selected) {
     Cell.TextColor = Qt::white;
     Cell.Background = QColor(0, 0, 128);
@@ -596,6 +641,14 @@ void TF_Nota_Entrada_Novo::view_NotasEntradaCustomDrawCell(TComponent*, TGridCel
   const QString situacao = Cell.Value(QStringLiteral("SITUACAO")).toString();
   if (cores_.contains(situacao))
     Cell.TextColor = cores_.value(situacao);
+}
+
+void TF_Nota_Entrada_Novo::view_NotasEntradaULTIMO_EVENTOPropertiesButtonClick(TComponent*) {
+  // The manifest history (TF_HistoricoManifesto) comes with the recipient-manifest screens.
+  MessageDlg(QStringLiteral("O histórico de manifesto ainda não está disponível: a tela \"TF_HistoricoManifesto\" não está"
+                            " instalada."),
+             TMsgDlgType::mtError, TMsgDlgBtn::mbOK);
+  Abort();
 }
 
 namespace {

@@ -111,6 +111,8 @@ class TF_Nota_Entrada_Novo : public zorda::framework::TF_EntryGrid2 {
   virtual void btnPesquisaEmitenteClick(TComponent* Sender);
   virtual void pgPrincipalChange(TComponent* Sender);
   virtual void view_NotasEntradaCustomDrawCell(TComponent* Sender, TGridCell& Cell);
+  // The ellipsis button of the MDe column: the manifest history of the current invoice.
+  virtual void view_NotasEntradaULTIMO_EVENTOPropertiesButtonClick(TComponent* Sender);
 
   // Events of Q_Nota_Entrada (the record's own are in U_Nota_Entrada_Novo_Registro.cpp).
   void Q_Nota_EntradaBeforeOpen(zorda::data::DataSet& DataSet);

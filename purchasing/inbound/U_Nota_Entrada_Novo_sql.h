@@ -83,6 +83,7 @@ WHERE N.SEQUENCIAL_NOTA_ENTRADA > 0
   /*FILTRO*/
   /*CHAVE(I)*/ AND N.SEQUENCIAL_NOTA_ENTRADA = DECODE(:CHAVE, 0, N.SEQUENCIAL_NOTA_ENTRADA, :CHAVE) /*CHAVE(F)*/
   /*DATA(I)*/ AND (N.DATA_ENTRADA BETWEEN :DATA_INICIAL AND :DATA_FINAL OR :ELIMINAR_FILTRO_DATA = 1) /*DATA(F)*/
+  /*PERIODO(I)*/ AND N.DATA_ENTRADA BETWEEN :DATA_INICIAL AND :DATA_FINAL /*PERIODO(F)*/
 )";
 
 // Columns written by the insert, and by the update (with their value expressions over the binds).
@@ -149,6 +150,9 @@ inline constexpr const char* kEmpresa = R"(SELECT CODIGO_EMPRESA, RAZAO_SOCIAL F
   SELECT E.CODIGO_EMPRESA, '(' || TO_CHAR(E.CODIGO_EMPRESA, '09') || ') ' || E.RAZAO_SOCIAL RAZAO_SOCIAL
     FROM ZORDA_FIS.EMPRESA E WHERE ZORDA.PERMISSAO_EMPRESA(E.CODIGO_EMPRESA) = 1
   UNION ALL SELECT 0, '<Todas>' FROM DUAL) ORDER BY RAZAO_SOCIAL)";
+// The multi-select supplier lookup of the criterion bar (first column: the selection mark).
+inline constexpr const char* kPesquisaEmitente =
+    R"(SELECT '0' SEL, CODIGO_FORNECEDOR "Código", RAZAO_SOCIAL "Razão Social", CGC "CNPJ" FROM ZORDA_MAT.FORNECEDOR)";
 inline constexpr const char* kConfigZorda = "SELECT CODIGO_PAIS_EMPRESA, CALCULO_FATURAMENTO FROM ZORDA.CONFIG_ZORDA";
 inline constexpr const char* kNotaEntradaParametro =
     "SELECT MASCARA_NUMERO_DOCUMENTO, PERMITE_VARIAS_ORDENS_COMPRA, UTILIZA_CONSOLE_DIVERGENCIA"
@@ -162,8 +166,6 @@ inline constexpr const char* kSetNotaSuprimento =
     "BEGIN Zorda_mat.pkg_nota_entrada.set_nota_suprimento(:VALOR); COMMIT; END;";
 inline constexpr const char* kOrdemCompraEntregue =
     "SELECT COUNT(*) FROM ZORDA_MAT.ORDEM_COMPRA_ENTREGUE WHERE SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA";
-inline constexpr const char* kPesquisaEmitente =
-    "SELECT CODIGO_FORNECEDOR \"Código\", RAZAO_SOCIAL \"Razão Social\", CGC \"CNPJ\" FROM ZORDA_MAT.FORNECEDOR";
 
 // The record's reads.
 inline constexpr const char* kBuscaNFOrigem = R"(SELECT /*PRG #1753*/ N.CODIGO_EMPRESA, N.SEQUENCIAL_NOTA_ENTRADA,

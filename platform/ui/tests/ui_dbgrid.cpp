@@ -1,6 +1,6 @@
 // Grids over a query on the embedded engine: check-box columns that post at once, read-only columns,
 // footer summaries, sorting by a clicked title, multi-row selection read in displayed order, and the
-// draw event that colours rows.
+// draw event that colours rows, cell buttons, and fitting columns to their texts.
 
 #include "platform/data/query.h"
 #include "platform/data/tests/testsupport.h"
@@ -194,6 +194,56 @@ TEST_F(DBGrids, DrawEventColoursRowsByTheirValues) {
   EXPECT_EQ(color(1, 2, Qt::BackgroundRole), QColor(244, 244, 244));  // odd row
   EXPECT_EQ(color(0, 1, Qt::BackgroundRole), selected);              // the current row
   EXPECT_FALSE(color(2, 1, Qt::ForegroundRole).isValid());
+}
+
+TEST_F(DBGrids, CellButtonsShowWhereTheDrawEventLeavesThemAndClickOnTheirRow) {
+  std::vector<TColumn> cols = view->Columns;
+  cols[1].CellButton = true;
+  cols[1].ButtonHint = QStringLiteral("Histórico");
+  view->setColumns(cols);
+  view->OnCustomDrawCell = [](TComponent*, TGridCell& cell) {
+    if (cell.Value(QStringLiteral("TIPO_ROMANEIO")).toString() == QLatin1String("P"))
+      cell.ShowButton = false;
+  };
+  QList<int> clicked;
+  view->OnCellButtonClick = [&](TComponent*, int column) {
+    EXPECT_EQ(column, 1);
+    clicked << q->fieldByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).asInteger();
+  };
+  // Rows A (30), F (10), P (20): the last has no button, and no other column has one.
+  EXPECT_TRUE(view->cellHasButton(0, 1));
+  EXPECT_TRUE(view->cellHasButton(1, 1));
+  EXPECT_FALSE(view->cellHasButton(2, 1));
+  EXPECT_FALSE(view->cellHasButton(1, 2));
+  auto hint = [&](int row, int col) { return view->model()->data(view->model()->index(row, col), Qt::ToolTipRole).toString(); };
+  EXPECT_EQ(hint(1, 1), QStringLiteral("Histórico"));
+  EXPECT_EQ(hint(2, 1), QString());
+  // A mouse click on the button acts on its row; elsewhere in the cell, or on a row without one, nothing.
+  const QRect b = view->cellButtonRect(1, 1);
+  QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, b.center());
+  const QRect cell = view->visualRect(view->model()->index(0, 1));
+  QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, QPoint(cell.left() + 2, cell.center().y()));
+  view->clickCellButton(2, 1);
+  view->clickCellButton(0, 1);
+  EXPECT_EQ(clicked, (QList<int>{10, 30}));
+}
+
+TEST_F(DBGrids, FittingMeasuresTheTextsWithoutDrawing) {
+  int drawn = 0;  // text columns drawn while fitting (check boxes are fitted by their look)
+  view->OnCustomDrawCell = [&](TComponent*, TGridCell& cell) {
+    if (cell.Column == 1 || cell.Column == 2)
+      ++drawn;
+  };
+  view->setColumnWidth(1, 5);
+  view->setColumnWidth(2, 5);
+  view->resizeColumnsToContents();
+  EXPECT_EQ(drawn, 0);
+  const QFontMetrics fm(view->font());
+  for (int col : {1, 2}) {
+    int widest = 0;
+    for (const QString& t : column(col)) widest = std::max(widest, fm.horizontalAdvance(t));
+    EXPECT_GT(view->columnWidth(col), widest) << col;
+  }
 }
 
 int main(int argc, char** argv) {

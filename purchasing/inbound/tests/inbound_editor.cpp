@@ -1,5 +1,6 @@
 // The inbound invoice header editor: the screen by situation, Grava closing only open invoices, the
-// editor opened by the list's Novo and Altera.
+// editor opened by the list's Novo and Altera, the audit row of a number change, the cost distribution
+// of "Fin&anceiro".
 #include "inboundtest.h"
 
 #include <QApplication>
@@ -119,6 +120,117 @@ TEST_F(EditorTest, NovoEAlteraPelaLista) {
   EXPECT_EQ(script.verify(), QString());
   // Left without saving: nothing written.
   EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM ZORDA_MAT.NOTA_ENTRADA")), QStringLiteral("1"));
+}
+
+TEST_F(EditorTest, DistribuicaoCustoNoFinanceiro) {
+  // Category 3 bills freight; invoice 61 of it names commitment 7; 62 is a plain purchase with a line
+  // typed earlier.
+  categoria(3, "Frete sobre compras", {QStringLiteral("EH_FRETE=1")});
+  exec("INSERT INTO ZORDA_GER.EMPENHO (CODIGO_EMPENHO, DESCRICAO) VALUES (7, 'Fretes de compra')");
+  exec("INSERT INTO ZORDA_GER.EMPENHO (CODIGO_EMPENHO, DESCRICAO) VALUES (8, 'Insumos')");
+  nota(61, {QStringLiteral("SEQUENCIAL_CATEGORIA_ENTRADA=3"), QStringLiteral("CODIGO_EMPENHO=7")});
+  nota(62);
+  exec("INSERT INTO ZORDA_MAT.NOTA_ENTRADA_CUSTO (ID_NOTA_ENTRADA_CUSTO, SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPENHO, VALOR, ORIGEM)"
+       " VALUES (900, 62, 8, 40, 'M')");
+  struct Caso {
+    const char* nome;
+    const char* inicioCusto;  // CONFIG_ZORDA.DATA_SISTEMA_CUSTO_NE
+    int nota;
+    bool grupo;
+    QStringList linhas;  // CODIGO_EMPENHO:VALOR:ORIGEM
+    const char* rodape;
+  };
+  const Caso casos[] = {
+      {"sem data de custo", "NULL", 61, false, {}, "Valor Nota 100,00|Distribuído 0,00|A Distribuir 100,00"},
+      {"custo depois da entrada", "TRUNC(SYSDATE) + 1", 61, false, {}, "Valor Nota 100,00|Distribuído 0,00|A Distribuir 100,00"},
+      {"frete gera a sua linha", "TRUNC(SYSDATE) - 10", 61, true, {QStringLiteral("7:100:A")},
+       "Valor Nota 100,00|Distribuído 100,00|A Distribuir 0,00"},
+      {"compra com linha digitada", "TRUNC(SYSDATE) - 10", 62, true, {QStringLiteral("8:40:M")},
+       "Valor Nota 100,00|Distribuído 40,00|A Distribuir 60,00"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    exec(QStringLiteral("UPDATE ZORDA.CONFIG_ZORDA SET DATA_SISTEMA_CUSTO_NE = %1").arg(QLatin1String(c.inicioCusto)));
+    posiciona(c.nota);
+    preparaEditor();
+    TF_Nota_Entrada_Detalhe_Novo* d = editor();
+    ScriptedMessages script;
+    d->PageControl1->setActivePage(d->TS_Financeiro);
+    d->PageControl1Change(d->PageControl1);
+    EXPECT_EQ(script.verify(), QString());
+    EXPECT_EQ(d->grpDistribuicaoCusto->isVisibleTo(d), c.grupo);
+    QStringList linhas;
+    for (int row = 0; row < d->grdDistribuicaoCusto->rowCount(); ++row)
+      linhas << QStringLiteral("%1:%2:%3")
+                    .arg(d->grdDistribuicaoCusto->rowValue(row, QStringLiteral("CODIGO_EMPENHO")).toString(),
+                         d->grdDistribuicaoCusto->rowValue(row, QStringLiteral("VALOR")).toString(),
+                         d->grdDistribuicaoCusto->rowValue(row, QStringLiteral("ORIGEM")).toString());
+    EXPECT_EQ(linhas, c.linhas);
+    EXPECT_EQ(QStringList({d->lblValorNota->text(), d->lblDistribuido->text(), d->lblADistribuir->text()}).join(u'|'),
+              QString::fromUtf8(c.rodape));
+    // What the grid shows is what is stored: the generated line was committed.
+    EXPECT_EQ(committed(QStringLiteral("SELECT COUNT(*) FROM ZORDA_MAT.NOTA_ENTRADA_CUSTO WHERE SEQUENCIAL_NOTA_ENTRADA = %1").arg(c.nota)),
+              QString::number(c.linhas.size()));
+  }
+  // The unified chart: the commitment column reads "Conta Contábil" and the account columns hide.
+  exec("UPDATE ZORDA.CONFIG_ZORDA SET PLANO_CONTAS_UNIFICADO = 1");
+  preparaEditor();
+  const std::vector<TColumn>& colunas = editor()->grdDistribuicaoCusto->Columns;
+  EXPECT_EQ(colunas[1].Title, QStringLiteral("Conta Contábil"));
+  EXPECT_FALSE(colunas[4].Visible);
+  EXPECT_FALSE(colunas[5].Visible);
+}
+
+class EditorAuditoriaTest : public InboundTest {
+ protected:
+  void SetUp() override {
+    InboundTest::SetUp();
+    exec("UPDATE ZORDA.CONFIG_ZORDA SET ATIVA_LOG_AUDITORIA = 0");  // 0 switches the log on
+    // Warnings (its items add up to less than the products) released: it stays open and is saved
+    // without running the close.
+    nota(41, {QStringLiteral("SITUACAO='V'"), QStringLiteral("DATA_BAIXA_DIVERGENCIA=SYSDATE"), QStringLiteral("NOTA_ENTRADA=500")});
+    exec("INSERT INTO ZORDA_MAT.ITEM_ENTRADA (SEQUENCIAL_ITEM_ENTRADA, SEQUENCIAL_NOTA_ENTRADA, VALOR_TOTAL, CODIGO_MATERIAL)"
+         " VALUES (41, 41, 90, 1)");
+    conectaComo(QStringLiteral("CONFERENTE"), QStringLiteral("conf2024"));
+    abreLista();
+    posiciona(41);
+    preparaEditor();
+  }
+  void grava(const QString& numero) {
+    q().edit();
+    q().fieldByName(QStringLiteral("NOTA_ENTRADA")).setAsString(numero);
+    ScriptedMessages script;
+    script.expectModal(QStringLiteral("TF_Consulta_Divergencia_Detalhe_Novo"), [](TForm&) {});
+    editor()->B_GravaClick(editor()->B_Grava);
+    EXPECT_EQ(script.verify(), QString());
+    EXPECT_EQ(coluna(41, "SITUACAO"), QStringLiteral("V"));
+  }
+  QStringList auditoria() {
+    QStringList linhas;
+    zorda::data::Query l(&host);
+    l.sql().setText(QStringLiteral("SELECT USUARIO || '|' || FORM || '|' || ACTION || '|' || OBSERVACAO FROM ZORDA.LOG_ZORDA"
+                                   " ORDER BY OBSERVACAO"));
+    l.open();
+    for (; !l.eof(); l.next()) linhas << l.field(0).asString();
+    return linhas;
+  }
+};
+
+TEST_F(EditorAuditoriaTest, UmaLinhaPorMudancaDeNumero) {
+  const QString hoje = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
+  const auto linha = [&hoje](const char* antigo, const char* novo) {
+    return QStringLiteral("CONFERENTE|F_Nota_Entrada_Detalhe|update|(Alteração) Numero Antigo da Nota: %1 - Numero Novo da Nota: %2"
+                          " - Usuário: CONFERENTE - Data: %3")
+        .arg(QLatin1String(antigo), QLatin1String(novo), hoje);
+  };
+  grava(QStringLiteral("501"));
+  EXPECT_EQ(coluna(41, "NOTA_ENTRADA"), QStringLiteral("501"));
+  EXPECT_EQ(auditoria(), QStringList{linha("500", "501")});
+  // Saved again with the same number: no new row; a second change: one row, from the number just saved.
+  grava(QStringLiteral("501"));
+  EXPECT_EQ(auditoria().size(), 1);
+  grava(QStringLiteral("502"));
+  EXPECT_EQ(auditoria(), (QStringList{linha("500", "501"), linha("501", "502")}));
 }
 
 }  // namespace

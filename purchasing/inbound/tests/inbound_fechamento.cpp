@@ -276,6 +276,74 @@ TEST_F(FechamentoTest, DevolucaoEAprovacaoFinanceira) {
   }
 }
 
+TEST_F(FechamentoTest, DevolucaoQuebraDePesoERegraFinanceira) {
+  // Weight-loss reason 1, plain reason 2; a weight-loss limit for the company; reception 50 counted
+  // the material 1 of the invoices that point to it.
+  exec("UPDATE ZORDA_VEN.PARAMETROS SET LIMITE_QUEBRA_PESO = 2");
+  exec("INSERT INTO ZORDA_VEN.MOTIVO_DEVOLUCAO_VENDA (CODIGO_MOTIVO, DESCRICAO, QUEBRA_PESO) VALUES (1, 'Quebra de peso', 1)");
+  exec("INSERT INTO ZORDA_VEN.MOTIVO_DEVOLUCAO_VENDA (CODIGO_MOTIVO, DESCRICAO, QUEBRA_PESO) VALUES (2, 'Avaria', 0)");
+  exec("INSERT INTO ZORDA_VEN.RECEPCAO_PRODUTO (ID_RECEPCAO_PRODUTO, CODIGO_EMPRESA) VALUES (50, 1)");
+  const QString quebra =
+      QStringLiteral("Existe divergência, por favor verificar na aba conferência, detalhes da recepção física (Diferença)!");
+  const QString regra = QStringLiteral("Atenção! Para continuar escolha a Regra Financeira na aba Dados!");
+  struct Caso {
+    const char* nome;
+    bool grupo;           // the return-report group shown (the entry category does it)
+    int motivo;           // reason of the invoice's return report (0: none)
+    double recebido;      // what the reception counted of the 100 invoiced
+    const char* regraFinanceira;
+    const char* situacaoInicial;
+    bool importacao;
+    QString mensagem;
+    TMsgDlgType tipo;
+    const char* situacao;
+  };
+  const Caso casos[] = {
+      {"faltam 5 na recepção", true, 1, 95, "NULL", "A", false, quebra, TMsgDlgType::mtError, "A"},
+      {"diferença abaixo de 1", true, 1, 99.5, "'R'", "A", false, QString(), {}, "F"},
+      {"motivo sem quebra", true, 2, 95, "'R'", "A", false, QString(), {}, "F"},
+      {"grupo oculto", false, 1, 95, "NULL", "A", false, QString(), {}, "F"},
+      {"importação registra", true, 1, 95, "'C'", "A", true, QString(), {}, "F"},
+      {"sem regra financeira", true, 2, 100, "NULL", "A", false, regra, TMsgDlgType::mtWarning, "A"},
+      {"sem regra, ao reabrir", true, 2, 100, "NULL", "F", false, regra, TMsgDlgType::mtWarning, "F"},
+      {"sem boletim", true, 0, 100, "NULL", "A", false, QString(), {}, "F"},
+  };
+  int seq = 1100;
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    ++seq;
+    nota(seq, {QStringLiteral("ID_RECEPCAO_PRODUTO=50"), QStringLiteral("REGRA_FINANCEIRA_DEVOLUCAO=%1").arg(QLatin1String(c.regraFinanceira)),
+               QStringLiteral("SITUACAO='%1'").arg(QLatin1String(c.situacaoInicial))});
+    exec(QStringLiteral("INSERT INTO ZORDA_MAT.ITEM_ENTRADA (SEQUENCIAL_ITEM_ENTRADA, SEQUENCIAL_NOTA_ENTRADA, VALOR_TOTAL, CODIGO_MATERIAL,"
+                        " QUANTIDADE) VALUES (%1, %1, 100, 1, 100)").arg(seq));
+    exec("DELETE FROM ZORDA_VEN.ITEM_RECEPCAO_PRODUTO");
+    exec(QStringLiteral("INSERT INTO ZORDA_VEN.ITEM_RECEPCAO_PRODUTO (ID_ITEM_RECEPCAO_PRODUTO, ID_RECEPCAO_PRODUTO, CODIGO_MATERIAL,"
+                        " QUANTIDADE) VALUES (%1, 50, 1, %2)").arg(seq).arg(c.recebido));
+    if (c.motivo != 0)
+      exec(QStringLiteral("INSERT INTO ZORDA_VEN.BOLETIM_OCORRENCIA_DEV (ID_BOLETIM_OCORRENCIA_DEV, SEQUENCIAL_NOTA_ENTRADA, OPERACAO,"
+                          " CODIGO_MOTIVO, GERA_RECEPCAO_FISICA) VALUES (%1, %1, 'D', %2, 0)").arg(seq).arg(c.motivo));
+    posiciona(seq);
+    preparaEditor();
+    editor()->grpBoletimOcorrencia->setVisible(c.grupo);
+    editor()->encontrouDivergencia = false;
+    if (c.importacao) {
+      setImportandoXML(true);
+      editor()->SequenceNotaEntradaImportacao = seq;
+    }
+    ScriptedMessages script;
+    if (!c.mensagem.isEmpty())
+      script.expectMessage(c.tipo, c.mensagem);
+    try {
+      editor()->b_conferir_notaClick(editor()->b_conferir_nota);
+    } catch (const EAbort&) {
+    }
+    setImportandoXML(false);
+    EXPECT_EQ(script.verify(), QString());
+    EXPECT_EQ(situacao(seq), QLatin1String(c.situacao));
+    EXPECT_EQ(editor()->encontrouDivergencia, c.importacao);
+  }
+}
+
 class WebhookTest : public FechamentoTest {
  protected:
   void SetUp() override {

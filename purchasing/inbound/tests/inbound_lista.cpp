@@ -1,8 +1,16 @@
 // The inbound invoice list: Localiza by every field of the criterion bar, the situation boxes and
-// colours, the hidden analysis boxes, delete refused with delivered purchase orders.
+// colours, the hidden analysis boxes, delete refused with delivered purchase orders, the MDe cell
+// button, the supplier lookup and the upper-case content box, e&Doc.
 #include "inboundtest.h"
 
+#include "edoc/U_eDoc.h"
+#include "framework/C_PesquisaGlobal.h"
+
 #include <QApplication>
+#include <QTest>
+
+using zorda::framework::F_PesquisaGlobal5Report;
+using zorda::framework::TF_PesquisaGlobal5Report;
 
 namespace {
 
@@ -137,6 +145,105 @@ TEST_F(ListaTest, ExcluiRecusadaComOrdemDeCompra) {
   lista->B_Exclui->Click();
   EXPECT_EQ(script.verify(), QString());
   EXPECT_EQ(committed(QStringLiteral("SELECT COUNT(*) FROM ZORDA_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = 6")), QStringLiteral("0"));
+}
+
+TEST_F(ListaTest, ConteudoEmMaiusculas) {
+  lista->Word_Search->clear();
+  QTest::keyClicks(lista->Word_Search, QStringLiteral("boa vista"));
+  EXPECT_EQ(lista->Word_Search->text(), QStringLiteral("BOA VISTA"));
+}
+
+TEST_F(ListaTest, BotaoMDe) {
+  // 1 imported; 4 with a confirmed manifest as its latest event; 6 whose latest event is an
+  // acknowledgement; 5 with nothing.
+  exec("UPDATE ZORDA_MAT.NOTA_ENTRADA SET IMPORTADA = 1 WHERE SEQUENCIAL_NOTA_ENTRADA = 1");
+  exec("UPDATE ZORDA_MAT.NOTA_ENTRADA SET CHAVE_ACESSO_NFE = '52240344555666000107550010000040001000040001'"
+       " WHERE SEQUENCIAL_NOTA_ENTRADA = 4");
+  exec("UPDATE ZORDA_MAT.NOTA_ENTRADA SET CHAVE_ACESSO_NFE = '52240344555666000107550010000060001000060001'"
+       " WHERE SEQUENCIAL_NOTA_ENTRADA = 6");
+  exec("INSERT INTO ZORDA_NFE.HISTORICO_MANIFESTO (ID_HISTORICO_MANIFESTO, CHAVE_ACESSO, EVENTO)"
+       " VALUES (1, '52240344555666000107550010000040001000040001', 'CC')");
+  exec("INSERT INTO ZORDA_NFE.HISTORICO_MANIFESTO (ID_HISTORICO_MANIFESTO, CHAVE_ACESSO, EVENTO)"
+       " VALUES (2, '52240344555666000107550010000040001000040001', 'CO')");
+  exec("INSERT INTO ZORDA_NFE.HISTORICO_MANIFESTO (ID_HISTORICO_MANIFESTO, CHAVE_ACESSO, EVENTO)"
+       " VALUES (3, '52240344555666000107550010000060001000060001', 'CC')");
+  lista->btnLocaliza->Click();
+  TcxGridDBTableView* g = lista->view_NotasEntrada;
+  const int coluna = g->columnOfField(QStringLiteral("ULTIMO_EVENTO"));
+  ASSERT_GE(coluna, 0);
+  const QHash<int, bool> esperado{{1, true}, {4, true}, {5, false}, {6, false}};
+  ASSERT_EQ(g->rowCount(), esperado.size());
+  for (int row = 0; row < g->rowCount(); ++row) {
+    const int nota = g->rowValue(row, QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).toInt();
+    SCOPED_TRACE(nota);
+    EXPECT_EQ(g->cellHasButton(row, coluna), esperado.value(nota));
+    EXPECT_EQ(g->model()->data(g->model()->index(row, coluna), Qt::ToolTipRole).toString(),
+              esperado.value(nota) ? QStringLiteral("Histórico de Manifesto") : QString());
+    ScriptedMessages script;
+    if (esperado.value(nota)) {
+      // The manifest history is not installed: the error names it and nothing opens.
+      script.expectMessage(TMsgDlgType::mtError, QStringLiteral("O histórico de manifesto ainda não está disponível: a tela"
+                                                                " \"TF_HistoricoManifesto\" não está instalada."));
+      EXPECT_THROW(g->clickCellButton(row, coluna), EAbort);
+      EXPECT_EQ(q().fieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).asInteger(), nota);
+    } else {
+      g->clickCellButton(row, coluna);
+    }
+    EXPECT_EQ(script.verify(), QString());
+  }
+}
+
+TEST_F(ListaTest, PesquisaEmitente) {
+  F_PesquisaGlobal5Report = zorda::ui::create<TF_PesquisaGlobal5Report>(&app);
+  lista->ComboCampo->setItemIndex(2);
+  lista->ComboCampoCloseUp(lista->ComboCampo);
+  ScriptedMessages script;
+  int fornecedores = 0;
+  script.expectModal(QStringLiteral("TF_PesquisaGlobal5Report"), [&](TForm&) {
+    TF_PesquisaGlobal5Report* p = F_PesquisaGlobal5Report;
+    fornecedores = p->Query.recordCount();
+    for (p->Query.first(); !p->Query.eof(); p->Query.next())
+      if (p->Query.field(1).asInteger() == 13) {
+        p->Query.edit();
+        p->Query.field(0).setAsString(QStringLiteral("1"));
+        p->Query.post();
+        break;
+      }
+    p->B_OK->Click();
+  });
+  lista->btnPesquisaEmitente->Click();
+  EXPECT_EQ(script.verify(), QString());
+  EXPECT_EQ(fornecedores, 3);
+  EXPECT_EQ(lista->Word_Search->text(), QStringLiteral("13"));
+  EXPECT_EQ(lista->lblNomeEmitente->text(), QStringLiteral("Laticínios D'Oeste"));
+  lista->btnLocaliza->Click();
+  EXPECT_EQ(listadas(), QStringList{QStringLiteral("6")});
+  F_PesquisaGlobal5Report->Free();
+  F_PesquisaGlobal5Report = nullptr;
+}
+
+TEST_F(ListaTest, EDoc) {
+  // Without an electronic document nothing opens.
+  ASSERT_TRUE(q().locate(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"), 1));
+  {
+    ScriptedMessages script;
+    script.expectMessage(TMsgDlgType::mtInformation,
+                         QStringLiteral("Nenhum Documento Selecionado ou Documento Não Possui Uma NFe Correspondente!"));
+    EXPECT_THROW(lista->BtneDoc->Click(), EAbort);
+    EXPECT_EQ(script.verify(), QString());
+  }
+  // With one, the manager runs on it as the inbound list's caller (here a document it does not
+  // manage) and is released; the list is reopened.
+  exec("UPDATE ZORDA_MAT.NOTA_ENTRADA SET ID_NOTA_FISCAL = 777 WHERE SEQUENCIAL_NOTA_ENTRADA = 1");
+  lista->btnLocaliza->Click();
+  ASSERT_TRUE(q().locate(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"), 1));
+  ScriptedMessages script;
+  script.expectMessage(TMsgDlgType::mtWarning, QStringLiteral("Nenhum documento eletrônico (Próprio) a ser gerenciado"));
+  lista->BtneDoc->Click();
+  EXPECT_EQ(script.verify(), QString());
+  EXPECT_EQ(zorda::edoc::F_eDoc.get(), nullptr);
+  EXPECT_TRUE(q().isActive());
+  EXPECT_EQ(listadas().size(), 4);
 }
 
 }  // namespace

@@ -81,6 +81,20 @@ class InboundTest : public LibraryTest {
     exec(QStringLiteral("INSERT INTO ZORDA_MAT.NOTA_ENTRADA (%1) VALUES (%2)").arg(cols, vals));
   }
 
+  // The host's session as a second database user: actions of the owner ZORDA are never audited.
+  // Called before the list opens; the rows made so far are committed.
+  void conectaComo(const QString& usuario, const QString& senha) {
+    exec(QStringLiteral("CREATE USER %1 IDENTIFIED BY \"%2\"").arg(usuario, senha));
+    exec(QStringLiteral("GRANT CREATE SESSION TO %1").arg(usuario));
+    host.close();
+    host.setParams({QStringLiteral("SERVER NAME=") + path, QStringLiteral("USER NAME=") + usuario,
+                    QStringLiteral("PASSWORD=") + senha});
+    host.open();
+    host.execute(QStringLiteral("BEGIN ZORDA.SET_NLS_PARAMETERS; END;"));
+    host.execute(QStringLiteral("BEGIN ZORDA.PKG_ZORDA.SET_EMPRESA(1); END;"));
+    dm->Database1.adopt(host.handle());
+  }
+
   // The list as the CT-e batch import holds it: created and its FormShow run.
   TF_Nota_Entrada_Novo* abreLista() {
     F_Nota_Entrada_Novo = lista = zorda::ui::create<TF_Nota_Entrada_Novo>(&app);

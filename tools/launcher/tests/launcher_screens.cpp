@@ -21,7 +21,8 @@ namespace {
 using zorda::ui::ScreenEntry;
 using zorda::ui::ScreenRegistry;
 
-// The screens of billing/ and framework/ that no entry of the host opens, and the billing screen.
+// The screens of billing/, framework/ and purchasing/inbound/ that no entry of the host opens, and the
+// billing screen.
 const QStringList kScreens = {
     QStringLiteral("TF_Faturamento"),
     QStringLiteral("TF_Faturamento_Consulta_Pedidos"),
@@ -45,6 +46,8 @@ const QStringList kScreens = {
     QStringLiteral("TF_ExpedicaoLogin"),
     QStringLiteral("TF_SEFAZ"),
     QStringLiteral("TF_eDoc"),
+    QStringLiteral("TF_Nota_Entrada_Novo"),
+    QStringLiteral("TF_Nota_Entrada_Detalhe_Novo"),
 };
 
 struct Outcome {

@@ -1,0 +1,265 @@
+// Speed of the inbound invoice list on a large plant, printed as ratios against baselines (not part
+// of the tests). The plant: 100 000 inbound invoices of company 1 over about six and a half years
+// (about 2 500 in the list's default period of 60 days), each with its access key, a queue row
+// of the received document and one or two recipient-manifest events.
+//   BM_ListaNotasEntrada     Localiza on the list page with the defaults of FormShow (Q_Nota_Entrada)
+//   BM_ReabreQuery           the same rows reopened without Localiza's fitting of the grid columns
+//   BM_ColunasNotaEntrada    baseline: the same rows' own NOTA_ENTRADA columns, selected bare
+//   BM_LocalizaChave         Localiza by "Chave de Acesso" (any situation and date)
+//   BM_ChaveBare             baseline: the key looked up bare in NOTA_ENTRADA
+// Aims: the list at most 4x its baseline, the key search at most 3x its own.
+
+#include "bench/summary.h"
+#include "database/database.h"
+#include "framework/DataModule_Library.h"
+#include "platform/data/connection.h"
+#include "platform/data/connectionregistry.h"
+#include "platform/data/query.h"
+#include "platform/engine/engine.h"
+#include "platform/ui/scripted.h"
+#include "purchasing/inbound/U_Nota_Entrada_Novo.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <memory>
+
+using namespace zorda::purchasing::inbound;
+
+namespace {
+
+using zorda::bench::printRatio;
+using zorda::bench::SummaryReporter;
+
+constexpr int kNotas = 100000;
+constexpr int kPorDia = 41;  // 100 000 over 2 440 days: about 2 500 in 61 days
+const QDate kHoje(2026, 1, 5);
+
+QString chave(qint64 seq) {
+  return QStringLiteral("5226014455566600010755001%1%2").arg(seq, 9, 10, QLatin1Char('0')).arg(seq % 10000000000LL, 10, 10, QLatin1Char('0'));
+}
+
+struct Plant {
+  QTemporaryDir dir;
+  QString path;
+  zorda::data::Connection host{QStringLiteral("HOST"), QStringLiteral("host")};
+  zorda::ui::TApplication app{QStringLiteral("Bench")};
+  std::unique_ptr<zorda::ui::TApplication::Scope> scope;
+  TF_Nota_Entrada_Novo* form = nullptr;
+  qint64 notas = 0, eventos = 0, fila = 0, listadas = 0;
+  QString chaveProcurada;
+
+  // INBOUND_BENCH_PLANT=FILE keeps the generated plant in FILE and reuses it when it exists (delete
+  // the file after a schema change).
+  Plant() {
+    zorda::database::registerStandins();
+    const QString kept = qEnvironmentVariable("INBOUND_BENCH_PLANT");
+    path = kept.isEmpty() ? dir.filePath(QStringLiteral("plant.db")) : kept;
+    const bool reuse = !kept.isEmpty() && QFile::exists(kept);
+    auto db = zorda::data::ConnectionRegistry::instance().engineDatabase(path, true);
+    if (!reuse) {
+      auto owner = db->connectOwner();
+      zorda::database::createSchema(*owner);
+      generate(*owner);
+    }
+    {
+      auto owner = db->connectOwner();
+      auto st = owner->prepare(QStringLiteral(
+          "SELECT (SELECT COUNT(*) FROM ZORDA_MAT.NOTA_ENTRADA), (SELECT COUNT(*) FROM ZORDA_NFE.HISTORICO_MANIFESTO),"
+          " (SELECT COUNT(*) FROM ZORDA_FIS.MDE_CONSULTARETORNO) FROM DUAL"));
+      st->execute();
+      st->next();
+      notas = st->value(0).asInteger();
+      eventos = st->value(1).asInteger();
+      fila = st->value(2).asInteger();
+      st->reset();
+    }
+    db->clock().pin(ora::makeDateTime(kHoje.year(), kHoje.month(), kHoje.day(), 9, 0, 0));
+    chaveProcurada = chave(kNotas / 3);  // an old closed invoice, outside the period
+    host.setParams({QStringLiteral("SERVER NAME=") + path});
+    host.open();
+    host.execute(QStringLiteral("BEGIN ZORDA.SET_NLS_PARAMETERS; END;"));
+    host.execute(QStringLiteral("BEGIN ZORDA.PKG_ZORDA.SET_EMPRESA(1); END;"));
+    scope = std::make_unique<zorda::ui::TApplication::Scope>(&app);
+    auto* dm = new zorda::framework::TDataModule_Library(&app);
+    zorda::framework::DataModule_Library = dm;
+    dm->Database1.adopt(host.handle());
+    F_Nota_Entrada_Novo = form = zorda::ui::create<TF_Nota_Entrada_Novo>(&app);
+    // INBOUND_BENCH_SQL=FILE measures another text of the list (same parameters and markers) in its place.
+    const QString variant = qEnvironmentVariable("INBOUND_BENCH_SQL");
+    if (!variant.isEmpty()) {
+      QFile f(variant);
+      if (f.open(QIODevice::ReadOnly)) form->SQLOriginalNotaEntrada = QString::fromUtf8(f.readAll());
+    }
+    form->Show();
+    listadas = form->Q_Nota_Entrada.recordCount();
+  }
+
+  void generate(ora::Session& s) {
+    s.startTransaction();
+    s.execute(QStringLiteral("UPDATE ZORDA.CONFIG_ZORDA SET ATIVA_NOTA_ENTRADA_UNIFICADA = 1"));
+    s.execute(QStringLiteral("INSERT INTO ZORDA.CONFIG_ZORDA (ATIVA_NOTA_ENTRADA_UNIFICADA) SELECT 1 FROM DUAL"
+                             " WHERE NOT EXISTS (SELECT 1 FROM ZORDA.CONFIG_ZORDA)"));
+    s.execute(QStringLiteral("INSERT INTO ZORDA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL, UF, RAMO_ATIVIDADE) VALUES (1, 'Frigorífico', 'GO', 'FRIG')"));
+    s.execute(QStringLiteral("INSERT INTO ZORDA_VEN.PARAMETROS (CODIGO_EMPRESA) VALUES (1)"));
+    s.execute(QStringLiteral("INSERT INTO ZORDA_MAT.NOTA_ENTRADA_PARAMETROS (CODIGO_EMPRESA, UTILIZA_CONSOLE_DIVERGENCIA) VALUES (1, 1)"));
+    s.execute(QStringLiteral("INSERT INTO ZORDA_FIS.MODELO_DOCUMENTO_EFD (ID_MODELO_DOCUMENTO_EFD, CODIGO, DESCRICAO, ELETRONICO)"
+                             " VALUES (55, '55', 'Nota Fiscal Eletrônica', 1)"));
+    s.execute(QStringLiteral("INSERT INTO ZORDA_MAT.CATEGORIA_NOTA_ENTRADA (SEQUENCIAL_CATEGORIA_ENTRADA, DESCRICAO, ATIVA,"
+                             " ID_MODELO_DOCUMENTO_EFD) VALUES (1, 'Compra de insumos', 1, 55)"));
+    for (int f = 1; f <= 200; ++f) {
+      s.execute(QStringLiteral("INSERT INTO ZORDA_VEN.ENTIDADE (ID_ENTIDADE, CODIGO_ENTIDADE, NOME, ATIVA) VALUES (%1, %1, 'Fornecedor %1', 1)").arg(f));
+      s.execute(QStringLiteral("INSERT INTO ZORDA_MAT.FORNECEDOR (CODIGO_FORNECEDOR, RAZAO_SOCIAL, CGC, UF, SITUACAO, ID_ENTIDADE)"
+                               " VALUES (%1, 'Fornecedor %1 Ltda', '%2', 'GO', 'A', %1)").arg(f).arg(44000000000000LL + f));
+    }
+    auto nota = s.prepare(QStringLiteral(
+        "INSERT INTO ZORDA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPRESA, NOTA_ENTRADA, SERIE, ESPECIE, DATA_EMISSAO,"
+        " DATA_ENTRADA, CODIGO_FORNECEDOR, SEQUENCIAL_CATEGORIA_ENTRADA, ID_MODELO_DOCUMENTO_EFD, CHAVE_ACESSO_NFE, TOTAL_PRODUTOS,"
+        " VALOR_TOTAL, SITUACAO, ORIGEM, CODIGO_INDICE, IMPORTADA, SENHA)"
+        " VALUES (:1, 1, :1, '1', 'NFE', :2, :2, :3, 1, 55, :4, 100, 100, :5, 'M', 1, :6, :1)"));
+    auto evento = s.prepare(QStringLiteral(
+        "INSERT INTO ZORDA_NFE.HISTORICO_MANIFESTO (ID_HISTORICO_MANIFESTO, CHAVE_ACESSO, EVENTO, CODIGO_EMPRESA, DATA)"
+        " VALUES (:1, :2, :3, 1, :4)"));
+    auto retorno = s.prepare(QStringLiteral(
+        "INSERT INTO ZORDA_FIS.MDE_CONSULTARETORNO (ID_MDE_CONSULTARETORNO, CODIGO_EMPRESA, CHAVE, NNF, CNPJ_EMITENTE,"
+        " NOME_EMITENTE, SITUACAO, TIPO) VALUES (:1, 1, :2, :1, :3, :4, '100|AUTORIZADA', 'NFE')"));
+    const auto run = [](const std::unique_ptr<ora::Statement>& st, std::initializer_list<ora::Value> values) {
+      int i = 0;
+      for (const ora::Value& v : values) st->bind(i++, v);
+      st->execute();
+      st->reset();
+    };
+    // Situations listed by default (open, divergent, warnings, awaiting analysis, analysed) inside
+    // the period; closed or cancelled before it.
+    const char* recentes[] = {"A", "D", "V", "O", "L"};
+    qint64 idEvento = 0;
+    for (qint64 seq = 1; seq <= kNotas; ++seq) {
+      const int dias = int((kNotas - seq) / kPorDia);
+      const QDate dia = kHoje.addDays(-dias);
+      const bool noPeriodo = dias <= 60;
+      const QString sit = QLatin1String(noPeriodo ? recentes[seq % 5] : (seq % 50 == 0 ? "C" : "F"));
+      const QString k = chave(seq);
+      const int fornecedor = int(1 + seq % 200);
+      const ora::Value data = ora::Value::date(ora::makeDateTime(dia.year(), dia.month(), dia.day()));
+      run(nota, {ora::Value::integer(seq), data, ora::Value::integer(fornecedor), ora::Value::text(k), ora::Value::text(sit),
+                 ora::Value::integer(seq % 3 == 0 ? 1 : 0)});
+      run(evento, {ora::Value::integer(++idEvento), ora::Value::text(k), ora::Value::text(QStringLiteral("CC")), data});
+      if (seq % 2 == 0)
+        run(evento, {ora::Value::integer(++idEvento), ora::Value::text(k), ora::Value::text(QStringLiteral("CO")), data});
+      run(retorno, {ora::Value::integer(seq), ora::Value::text(k), ora::Value::text(QString::number(44000000000000LL + fornecedor)),
+                    ora::Value::text(QStringLiteral("Fornecedor %1 Ltda").arg(fornecedor))});
+    }
+    s.commit();
+  }
+};
+
+Plant& plant() {
+  static Plant p;
+  return p;
+}
+
+void localiza(Plant& p, int campo, const QString& operador, const QString& conteudo) {
+  p.form->ComboCampo->setItemIndex(campo);
+  p.form->ComboOperador->setText(operador);
+  p.form->Word_Search->setText(conteudo);
+  p.form->btnLocaliza->Click();
+}
+
+void BM_ListaNotasEntrada(benchmark::State& state) {
+  Plant& p = plant();
+  for (auto _ : state) {
+    localiza(p, 0, QStringLiteral("="), QString());
+    benchmark::DoNotOptimize(p.form->Q_Nota_Entrada.recordCount());
+  }
+  if (p.form->Q_Nota_Entrada.recordCount() != p.listadas) state.SkipWithError("the list changed");
+  state.counters["rows"] = double(p.listadas);
+}
+
+void BM_ReabreQuery(benchmark::State& state) {
+  Plant& p = plant();
+  localiza(p, 0, QStringLiteral("="), QString());
+  auto& q = p.form->Q_Nota_Entrada;
+  for (auto _ : state) {
+    q.close();
+    q.open();
+    benchmark::DoNotOptimize(q.recordCount());
+  }
+}
+
+void BM_ColunasNotaEntrada(benchmark::State& state) {
+  Plant& p = plant();
+  zorda::data::Query q(&p.host);
+  q.sql().setText(QStringLiteral(
+      "SELECT N.* FROM ZORDA_MAT.NOTA_ENTRADA N WHERE N.CODIGO_EMPRESA = :CODIGO_EMPRESA"
+      " AND N.DATA_ENTRADA BETWEEN :DATA_INICIAL AND :DATA_FINAL AND N.SITUACAO IN ('A', 'D', 'V', 'O', 'L')"));
+  q.paramByName(QStringLiteral("CODIGO_EMPRESA")).setAsInteger(1);
+  q.paramByName(QStringLiteral("DATA_INICIAL")).setAsDateTime(kHoje.addDays(-60).startOfDay());
+  q.paramByName(QStringLiteral("DATA_FINAL")).setAsDateTime(kHoje.startOfDay());
+  for (auto _ : state) {
+    q.close();
+    q.open();
+    benchmark::DoNotOptimize(q.recordCount());
+  }
+  if (q.recordCount() != p.listadas) state.SkipWithError("not the list's rows");
+}
+
+void BM_LocalizaChave(benchmark::State& state) {
+  Plant& p = plant();
+  for (auto _ : state) {
+    localiza(p, 1, QStringLiteral("="), p.chaveProcurada);
+    benchmark::DoNotOptimize(p.form->Q_Nota_Entrada.recordCount());
+  }
+  if (p.form->Q_Nota_Entrada.recordCount() != 1) state.SkipWithError("the key was not found");
+}
+
+void BM_ChaveBare(benchmark::State& state) {
+  Plant& p = plant();
+  zorda::data::Query q(&p.host);
+  q.sql().setText(QStringLiteral("SELECT N.SEQUENCIAL_NOTA_ENTRADA FROM ZORDA_MAT.NOTA_ENTRADA N WHERE N.CHAVE_ACESSO_NFE = :CHAVE"));
+  q.paramByName(QStringLiteral("CHAVE")).setAsString(p.chaveProcurada);
+  for (auto _ : state) {
+    q.close();
+    q.open();
+    benchmark::DoNotOptimize(q.recordCount());
+  }
+  if (q.recordCount() != 1) state.SkipWithError("the key was not found");
+}
+
+BENCHMARK(BM_ListaNotasEntrada)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReabreQuery)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ColunasNotaEntrada)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LocalizaChave)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ChaveBare)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication qapp(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    return 1;
+  zorda::ui::ScriptedMessages quiet;  // any dialog would stop a benchmark: none is expected
+  QElapsedTimer t;
+  t.start();
+  Plant& p = plant();
+  std::printf("Plant: %lld inbound invoices, %lld manifest events, %lld queue rows generated in %.1f s; the list shows %lld\n\n",
+              p.notas, p.eventos, p.fila, t.elapsed() / 1000.0, p.listadas);
+  SummaryReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  std::printf("\nSummary\n");
+  printRatio(reporter, "inbound list, 60 days: Q_Nota_Entrada / its rows' own columns", "BM_ListaNotasEntrada",
+             "BM_ColunasNotaEntrada", "<= 4x");
+  printRatio(reporter, "search by access key: Localiza / bare lookup of the key", "BM_LocalizaChave", "BM_ChaveBare", "<= 3x");
+  if (!quiet.failures.isEmpty())
+    std::printf("\nUnexpected dialogs: %s\n", qPrintable(quiet.failures.join(QStringLiteral("; "))));
+  benchmark::Shutdown();
+  p.form->Free();
+  F_Nota_Entrada_Novo = nullptr;
+  return 0;
+}
