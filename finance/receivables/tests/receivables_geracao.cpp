@@ -139,6 +139,13 @@ TEST_F(GeracaoTest, RunsOverHandedOverInvoices) {
       {"bad account: nothing drawn", QStringLiteral("UPDATE ZORDA_FIN.CONTA_CORRENTE SET NUMERO_CONTA = '12345678' WHERE SEQUENCIAL_CONTA_CORRENTE = 2371"),
        {}, TOperacaoBoleto::opVisualizar, false,
        QStringLiteral("Título 9901/1: banco 237, conta \"12345678\" tem mais de 7 dígitos."), QString(), QStringLiteral("500"), QString()},
+      {"first row without bank", QStringLiteral("UPDATE ZORDA_FIN.TITULO_RECEBER SET CODIGO_BANCO = NULL"), {},
+       TOperacaoBoleto::opVisualizar, false, QStringLiteral("O título referente a nota 9901 não esta relacionado a nenhum banco!"),
+       QString(), QStringLiteral("500"), QString()},
+      {"first row without account", QStringLiteral("UPDATE ZORDA_FIN.CONTA_CORRENTE SET NUMERO_CONTA = NULL WHERE SEQUENCIAL_CONTA_CORRENTE = 2371"),
+       {}, TOperacaoBoleto::opVisualizar, false,
+       QStringLiteral("Não existe Conta Corrente cadastrada no título e nenhuma conta default neste banco!"), QString(),
+       QStringLiteral("500"), QString()},
       {"COM component account", QStringLiteral("UPDATE ZORDA_FIN.CONTA_CORRENTE SET UTILIZA_COBREBEMX = 1"), {},
        TOperacaoBoleto::opVisualizar, false,
        QStringLiteral("A conta 0012345 imprime boletos pelo componente COM (UTILIZA_COBREBEMX = 1), que não existe nesta versão."
@@ -199,6 +206,16 @@ TEST_F(GeracaoTest, StoredBoletosAreTakenFromTheDatabase) {
   gera({9901}, TOperacaoBoleto::opVisualizar, false, [](TF_eDocImpressaoBoleto& f) { f.setEnviaBoletoApenasSeNaoExistir(1); });
   EXPECT_TRUE(launcher.requests.isEmpty());
   EXPECT_EQ(ultimoNumero(), u"502");
+  // A title financed by a partner is never generated again, even when the caller asks for it.
+  exec(QStringLiteral("UPDATE ZORDA_FIN.TITULO_RECEBER SET SUPPLIER_CODIGO_AUTORIZACAO = 'AUT-1' WHERE SEQUENCIAL_TITULO_RECEBER = 99011"));
+  zorda::framework::LimpaClausulaIn(10);
+  zorda::framework::InsereClausulaIn(10, 99011);
+  zorda::framework::InsereClausulaIn(10, 99012);
+  auto* f = zorda::ui::create<TF_eDocImpressaoBoleto>(&app);
+  f->Faturamento = 1;
+  EXPECT_TRUE(f->GerarBoleto(QStringLiteral("M"), QStringLiteral("I"), 0, QDate(2026, 12, 18), QString(), true, false, false));
+  f->Free();
+  EXPECT_EQ(guardados(), QStringLiteral("9901/1:501:A:1500,9901/2:502:A:300"));
 }
 
 TEST_F(GeracaoTest, RefusalsBeforeAnything) {
