@@ -102,6 +102,9 @@ const TMapaJSON& CamposJSONImpressao() {
 
 namespace {
 
+// Both maps are built when the library loads and freed when it unloads.
+[[maybe_unused]] const bool mapasProntos = (CamposJSONTitulo(), CamposJSONImpressao(), true);
+
 QLocale localeEstacao() { return QLocale(QLocale::Portuguese, QLocale::Brazil); }
 
 bool campoDecimal(const zorda::data::Field& f) {
