@@ -223,7 +223,6 @@ class ZORDA_BILLING_EXPORT TF_Faturamento : public zorda::framework::TF_Single_F
   bool temAcougueParaDistribuir(double romaneio);
   void perguntaDistribuicaoManual(double romaneio, const QString& ramo);
   bool faturamentoGeraBoletos(double romaneio);
-  void recusaBoletosSemGeracao(double romaneio);
   void consultaPedidosAntesDeFaturar(double romaneio);
   void GeraArquivosExportacao(double romaneio);
   void LimpaEnvioArquivosPendentes(double romaneio);

@@ -94,16 +94,6 @@ bool TF_Faturamento::faturamentoGeraBoletos(double romaneio) {
          Q_Romaneio.fieldByName(QStringLiteral("QUANTIDADE_BOLETOS")).asFloat() > 0;
 }
 
-void TF_Faturamento::recusaBoletosSemGeracao(double romaneio) {
-  if (geracaoBoletosFaturamento() || !faturamentoGeraBoletos(romaneio))
-    return;
-  MessageDlg(QStringLiteral("A geração de boletos do faturamento ainda não está disponível: a tela de geração de boletos"
-                            " \"Detalhe Nota Faturada\" (TF_eDocImpressaoBoleto) não está instalada. O Romaneio (") +
-                 numeroTexto(romaneio) + QStringLiteral(") possui boletos e não pode ser faturado."),
-             TMsgDlgType::mtError, TMsgDlgBtn::mbOK);
-  Abort();
-}
-
 void TF_Faturamento::b_faturarClick(TComponent*) {
   const int selecionados = ContaRomaneiosSelecionados();
   if (selecionados == 0) {
@@ -182,10 +172,6 @@ void TF_Faturamento::b_faturarClick(TComponent*) {
   container->paramByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).setAsFloat(romaneio);
   container->open();
   const int faturamentoAntecipadoContainer = container->isEmpty() ? 0 : container->field(0).asInteger();
-
-  // A load whose boletos cannot be generated yet is refused before anything is written.
-  if (faturamentoAntecipadoContainer == 0)
-    recusaBoletosSemGeracao(romaneio);
 
   {
     auto q = novaQuery(sql::pedidosConsultaSefaz());
@@ -391,7 +377,6 @@ void TF_Faturamento::faturar() {
   forma_faturamento = RetornaConfig(QStringLiteral("forma_faturamento")).toString();
   const double romaneio = romaneioCorrente();
   abreParametrosRomaneio();  // also when the orders' screen bills the load
-  recusaBoletosSemGeracao(romaneio);
 
   {
     auto exportacao = novaQuery(sql::itemPedidoExportacao());
@@ -693,9 +678,9 @@ void TF_Faturamento::GeraBoletosFaturamento(bool somenteLinhaDigitavel, double r
   documentos->open();
   const double empresaBoletos = documentos->isEmpty() ? 0 : documentos->fieldByName(QStringLiteral("CODIGO_EMPRESA")).asFloat();
   const TGeracaoBoletosFaturamento geracao = geracaoBoletosFaturamento();
+  // The library installs the generation when it loads; a program built without it has none.
   if (!geracao)
-    throw Error(QStringLiteral("A geração de boletos do faturamento ainda não está disponível: a tela de geração de boletos"
-                               " \"Detalhe Nota Faturada\" (TF_eDocImpressaoBoleto) não está instalada."));
+    throw Error(QStringLiteral("A geração de boletos (TF_eDocImpressaoBoleto) não está instalada nesta biblioteca."));
   if (entregues == 0)
     return;
   // Boleto generation writes its progress into the manager's log: an invisible manager exists

@@ -8,10 +8,10 @@
 //   never called.
 //
 // - The boleto generation of the billed invoices (the screen "Detalhe Nota Faturada" of accounts
-//   receivable, which numbers the boletos and stops at the digitable line). Until that screen is
-//   installed through setGeracaoBoletosFaturamento, a load whose boletos billing would have to
-//   generate is refused before anything is written.
+//   receivable, which numbers, composes and stores the boletos without printing them), installed
+//   through setGeracaoBoletosFaturamento when the library loads.
 
+#include "billing/zorda_billing_export.h"
 #include "platform/data/query.h"
 #include "platform/ui/component.h"
 
@@ -28,8 +28,8 @@ using TExportacaoPedido = void(zorda::data::Query* pedido);
 using TGeracaoBoletosFaturamento = std::function<void(double empresa, bool somenteLinhaDigitavel)>;
 
 // Installs (or, with an empty function, removes) the boleto generation of a library.
-void setGeracaoBoletosFaturamento(ui::TApplication* app, TGeracaoBoletosFaturamento geracao);
+ZORDA_BILLING_EXPORT void setGeracaoBoletosFaturamento(ui::TApplication* app, TGeracaoBoletosFaturamento geracao);
 // The boleto generation of the library whose code runs now; empty when none is installed.
-TGeracaoBoletosFaturamento geracaoBoletosFaturamento();
+ZORDA_BILLING_EXPORT TGeracaoBoletosFaturamento geracaoBoletosFaturamento();
 
 }  // namespace zorda::billing

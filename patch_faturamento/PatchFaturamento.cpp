@@ -16,6 +16,7 @@
 #include "framework/U_ZORDA.h"
 #include "billing/U_Faturamento.h"
 #include "billing/U_nota_faturada.h"
+#include "finance/receivables/U_EdocImpressaoBoleto.h"
 #include "printing/layouts/outgoing/U_ImpressaoNotaSaidaVilqueto.h"
 #include "printing/layouts/outgoing/U_Impressao_Nota_Saida_Calvetto.h"
 #include "printing/layouts/outgoing/U_Impressao_Nota_Saida_Folvasta.h"
@@ -83,6 +84,7 @@ void InicializaBiblioteca() {
   F_Erro = zorda::ui::create<TF_Erro>(g_application);
   DataModule_Library = new TDataModule_Library(g_application);
   setLibraryExports(g_application, {ownModule(), printEntries()});
+  zorda::receivables::InstalaGeracaoBoletosFaturamento(g_application);
 }
 
 void FinalizaBiblioteca() {
@@ -101,6 +103,7 @@ void FinalizaBiblioteca() {
         c->Free();
     }
     setLibraryExports(g_application, {});
+    zorda::receivables::RemoveGeracaoBoletosFaturamento(g_application);
   }
   delete g_application;
   g_application = nullptr;

@@ -362,21 +362,6 @@ class BoletoTest : public FaturarTest {
   QStringList geracoes;
 };
 
-TEST_F(BoletoTest, WithoutBoletoGenerationTheLoadIsRefusedBeforeAnythingIsWritten) {
-  exec(QStringLiteral("UPDATE ZORDA_VEN.ROMANEIO SET DIFERENCA_PESO = 5"));
-  abreEMarca({1}, 3);
-  ScriptedMessages script;
-  script.expectMessage(TMsgDlgType::mtError,
-                       QStringLiteral("A geração de boletos do faturamento ainda não está disponível: a tela de geração de"
-                                      " boletos \"Detalhe Nota Faturada\" (TF_eDocImpressaoBoleto) não está instalada. O"
-                                      " Romaneio (1) possui boletos e não pode ser faturado."));
-  fatura();
-  EXPECT_EQ(script.verify(), QString());
-  EXPECT_EQ(g_chamadas, QStringList());
-  EXPECT_EQ(scalar(QStringLiteral("SELECT DIFERENCA_PESO FROM ZORDA_VEN.ROMANEIO")), QStringLiteral("5"));
-  EXPECT_FALSE(host.inTransaction()) << "no transaction started for a refused press";
-}
-
 TEST_F(BoletoTest, AnAccountThatPrintsItsBoletosNeedsNoGeneration) {
   exec(QStringLiteral("UPDATE ZORDA_FIN.CONTA_CORRENTE SET TIPO_REMESSA = 'PM'"));
   abreEMarca({1}, 3);
@@ -476,14 +461,6 @@ TEST_F(BoletoTest, APressUnderAllCompaniesReadsTheLoadsOwnCompanysParameters) {
     QString diferencaPeso;  // the load's DIFERENCA_PESO afterwards (empty: not checked)
   };
   const Caso casos[] = {
-      {"boleto refusal", 1, 3, QStringLiteral("INCLUIR_LINHA_DIGITAVEL_DANFE = 1"),
-       QStringLiteral("INCLUIR_LINHA_DIGITAVEL_DANFE = NULL"), {},
-       {{TMsgDlgType::mtError,
-         QStringLiteral("A geração de boletos do faturamento ainda não está disponível: a tela de geração de boletos"
-                        " \"Detalhe Nota Faturada\" (TF_eDocImpressaoBoleto) não está instalada. O Romaneio (1) possui"
-                        " boletos e não pode ser faturado."),
-         mrOk}},
-       {}},
       {"departure time", 2, 2, QStringLiteral("HORA_SAIDA_FATURAMENTO = 1"), QStringLiteral("HORA_SAIDA_FATURAMENTO = NULL"),
        {"HORARIO_SAIDA=' 0 '"},
        {{TMsgDlgType::mtWarning,

@@ -66,6 +66,7 @@ void registerStandins() {
     standins::registerZordaNfeDescricoes(registry);
     standins::registerZordaNfePkgNotaFiscal(registry);
     standins::registerZordaFisPkgMdfe(registry);
+    standins::registerZordaFinBoletoFuncoes(registry);
     standins::registerZordaFinPkgTituloReceber(registry);
     standins::registerZordaFroDescricaoEquipamento(registry);
     standins::registerZordaFisPkgContaContabil(registry);

@@ -10,6 +10,17 @@
 //   ZORDA_CEP_HASH_AUT                 cep/hash_aut                 ""     installation value pHashAut
 //   ZORDA_CEP_INFO                     cep/info                     ""     installation value pInfo
 //   ZORDA_SERVICES_CA_FILE             services/ca_file             ""     PEM file of private CAs trusted too
+// The boleto registration service (no default for its addresses and identities):
+//   ZORDA_PLUGBOLETO_URL_BASE          plugboleto/url_base          ""     API base ("https://host", no final "/")
+//   ZORDA_PLUGBOLETO_URL_DOWNLOAD      plugboleto/url_download      ""     base of the rendered PDFs
+//   ZORDA_PLUGBOLETO_CNPJ_SH           plugboleto/cnpj_software_house ""   header "cnpj-sh"
+//   ZORDA_PLUGBOLETO_TOKEN_SH          plugboleto/token_software_house ""  header "token-sh" (a credential: the
+//                                      settings file is read for it only when no one but its owner can read it)
+//   ZORDA_PLUGBOLETO_CNPJ_CEDENTE      plugboleto/cnpj_cedente      ""     header "cnpj-cedente"
+//   ZORDA_PLUGBOLETO_READ_TIMEOUT_MS   plugboleto/read_timeout_ms   30000  answer of the service
+//   ZORDA_PLUGBOLETO_ESPERA_PDF_MS     plugboleto/espera_pdf_ms     5000   wait before a title's PDF is fetched
+//   ZORDA_PLUGBOLETO_ESPERA_LOTE_MS    plugboleto/espera_lote_ms    6000   wait before the batch PDF is fetched
+//   ZORDA_PLUGBOLETO_TENTATIVAS_PDF    plugboleto/tentativas_pdf    3      fetches of a PDF that is not ready yet
 
 #include "framework/services/zorda_services_export.h"
 #include "platform/net/httpclient.h"
@@ -26,6 +37,16 @@ struct ZORDA_SERVICES_EXPORT ServiceSettings {
   static QString cepServer();
   static QString cepHashAut();
   static QString cepInfo();
+  static QString plugBoletoUrlBase();
+  static QString plugBoletoUrlDownload();
+  static QString plugBoletoCnpjSoftwareHouse();
+  // Throws ui::Error when the settings file holding it can be read by others. Never logged.
+  static QString plugBoletoTokenSoftwareHouse();
+  static QString plugBoletoCnpjCedente();
+  static int plugBoletoReadTimeoutMs();
+  static int plugBoletoEsperaPdfMs();   // 0 allowed
+  static int plugBoletoEsperaLoteMs();  // 0 allowed
+  static int plugBoletoTentativasPdf();
   // Connect time-out, the read time-out given and the extra CAs of the settings.
   static zorda::net::HttpSettings http(int readTimeoutMs);
 };

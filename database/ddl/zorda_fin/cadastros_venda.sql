@@ -31,6 +31,9 @@ CREATE TABLE ZORDA_FIN.INSTRUCAO_COBRANCA (
   CODIGO_INSTRUCAO_COBRANCA    NUMBER(10) NOT NULL,
   DESCRICAO                    VARCHAR2(100),
   GERA_ESTORNO_COMISSAO        NUMBER(1),
+  CAMPO_MODIFICACAO            VARCHAR2(1),   -- 'A': the instruction changes the boleto's value
+  TIPO_COMPLEMENTO             VARCHAR2(1),   -- 'N': numeric complement
+  TIPO_MODIFICACAO             VARCHAR2(1),   -- 'S': the complement is negated
   CONSTRAINT PK_INSTRUCAO_COBRANCA PRIMARY KEY (CODIGO_INSTRUCAO_COBRANCA)
 );
 

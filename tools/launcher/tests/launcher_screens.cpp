@@ -48,6 +48,7 @@ const QStringList kScreens = {
     QStringLiteral("TF_eDoc"),
     QStringLiteral("TF_Nota_Entrada_Novo"),
     QStringLiteral("TF_Nota_Entrada_Detalhe_Novo"),
+    QStringLiteral("TF_eDocImpressaoBoleto"),
 };
 
 struct Outcome {

@@ -1,0 +1,449 @@
+// The boleto generation form: the run over the boleto query, the nosso número, storing and loading
+// the boleto PDFs.
+#include "finance/receivables/U_EdocImpressaoBoleto.h"
+
+#include "billing/U_Faturamento.h"
+#include "billing/U_Faturamento_Faturar.h"
+#include "edoc/U_eDoc.h"
+#include "finance/receivables/U_EdocImpressaoBoleto_sql.h"
+#include "framework/DataModule_Library.h"
+#include "framework/U_ZORDA.h"
+#include "framework/globallib/BlocoSQL.h"
+#include "framework/globallib/Sistema.h"
+#include "framework/globallib/TextosGlobais.h"
+#include "platform/ui/messages.h"
+#include "platform/ui/screenregistry.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace zorda::receivables {
+
+using zorda::framework::novaQuery;
+using zorda::framework::RetornaConfig;
+using zorda::framework::RetornaValor;
+using zorda::ui::TApplication;
+using zorda::ui::TComponent;
+using zorda::ui::TMsgDlgBtn;
+using zorda::ui::TMsgDlgType;
+
+namespace {
+
+zorda::data::Connection& baseDados() { return zorda::framework::DataModule_Library->Database1; }
+
+QString texto(const zorda::data::Query& q, const char* campo) { return q.fieldByName(QString::fromLatin1(campo)).asString(); }
+double numero(const zorda::data::Query& q, const char* campo) { return q.fieldByName(QString::fromLatin1(campo)).asFloat(); }
+bool nulo(const zorda::data::Query& q, const char* campo) { return q.fieldByName(QString::fromLatin1(campo)).isNull(); }
+
+// A number as its text without decimals when it has none (codes, keys).
+QString codigo(double v) { return QString::number(v, 'f', v == std::floor(v) ? 0 : 2); }
+
+// The manager of e-documents is on screen with one of its tabs.
+bool gerenciadorMostra(bool nfe, bool nfse) {
+  zorda::edoc::TF_eDoc* e = zorda::edoc::F_eDoc.get();
+  if (!e || !e->Visible()) return false;
+  return (nfe && e->TabSheetNFe && e->TabSheetNFe->TabVisible()) || (nfse && e->TabSheetNFSe && e->TabSheetNFSe->TabVisible());
+}
+
+}  // namespace
+
+TF_eDocImpressaoBoleto::TF_eDocImpressaoBoleto(TComponent* owner)
+    : TFilter(owner, QStringLiteral("F_eDocImpressaoBoleto")),
+      Q_Impressao_Boleto_Laser(&baseDados()),
+      Q_Impressao_Boleto_Avulsa_Laser(&baseDados()),
+      Q_Parametros(&baseDados()),
+      Q_ParametrosFinanceiro(&baseDados()),
+      Q_DadosCedente(&baseDados()),
+      Q_AgenciaBoleto(&baseDados()),
+      Q_Observacao_Banco(&baseDados()),
+      Q_Duplicata(&baseDados()) {
+  setCaption(QStringLiteral("Detalhe Nota Faturada"));
+  Q_Impressao_Boleto_Laser.name = QStringLiteral("Q_Impressao_Boleto_Laser");
+  Q_Impressao_Boleto_Laser.sql().setText(sql::boletoLaser());
+  Q_Impressao_Boleto_Avulsa_Laser.name = QStringLiteral("Q_Impressao_Boleto_Avulsa_Laser");
+  Q_Impressao_Boleto_Avulsa_Laser.sql().setText(sql::boletoAvulso());
+  Q_Parametros.sql().setText(sql::parametros());
+  Q_ParametrosFinanceiro.sql().setText(sql::parametrosFinanceiro());
+  Q_DadosCedente.sql().setText(sql::dadosCedente());
+  Q_AgenciaBoleto.sql().setText(sql::agenciaBoleto());
+  Q_Observacao_Banco.sql().setText(sql::observacaoBanco());
+  Q_Duplicata.sql().setText(sql::duplicata());
+}
+
+TF_eDocImpressaoBoleto::~TF_eDocImpressaoBoleto() = default;
+
+void TF_eDocImpressaoBoleto::FormCreate(TComponent*) {
+  Empresa = 0;
+  ID_SERASA_PEFIN_ITEM = 0;
+  Imprimir = 1;
+  Faturamento = 0;
+  sql_boleto_laser = Q_Impressao_Boleto_Laser.sql().text();
+  sql_boleto_avulso = Q_Impressao_Boleto_Avulsa_Laser.sql().text();
+  auto q = novaQuery(sql::calculoFaturamento());
+  q->open();
+  Metodo_Faturamento = q->isEmpty() ? QString() : q->field(0).asString();
+  Calculo_Mora = RetornaConfig(QStringLiteral("calculo_mora")).toString();
+  Calculo_Multa = RetornaConfig(QStringLiteral("calculo_multa")).toString();
+}
+
+void TF_eDocImpressaoBoleto::falha(const QString& t) {
+  if (ImpressaoBoletoPelaTelaTituloReceber) throw zorda::ui::Error(t);
+  zorda::ui::MessageDlg(t, TMsgDlgType::mtError, TMsgDlgBtn::mbOK);
+  zorda::ui::Abort();
+}
+
+QString TF_eDocImpressaoBoleto::tituloCorrente() const {
+  const QString n = texto(Q_Impressao_Boleto_Laser, "NUMERO_TITULO").trimmed();
+  return n.isEmpty() ? codigo(numero(Q_Impressao_Boleto_Laser, "SEQUENCIAL_TITULO_RECEBER")) : n;
+}
+
+// ---------------------------------------------------------------- GerenciarGeracaoBoleto
+
+bool TF_eDocImpressaoBoleto::GerenciarGeracaoBoleto(TOperacaoBoleto Operacao, bool Enviar, bool SomenteLinhaDigitavel) {
+  const QDate hoje = QDate::currentDate();
+  if (Operacao == TOperacaoBoleto::opVisualizar && gerenciadorMostra(false, true))
+    return GerarBoleto(QStringLiteral("M"), QStringLiteral("I"), 0, hoje, QString(), false, Enviar, SomenteLinhaDigitavel);
+  if (Operacao == TOperacaoBoleto::opVisualizar)
+    return GerarBoleto(QStringLiteral("A"), QStringLiteral("I"), 0, hoje, QString(), false, Enviar, SomenteLinhaDigitavel);
+  return GerarBoleto(QStringLiteral("A"), QStringLiteral("N"), 0, hoje, QString(), false, Enviar, SomenteLinhaDigitavel);
+}
+
+// ---------------------------------------------------------------- GerarBoleto
+
+void TF_eDocImpressaoBoleto::abreAgencia() {
+  Q_AgenciaBoleto.close();
+  Q_AgenciaBoleto.paramByName(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE"))
+      .setValue(Q_Impressao_Boleto_Laser.fieldValue(QStringLiteral("SEQ_CONTA_CORRENTE_DEFAULT")));
+  Q_AgenciaBoleto.paramByName(QStringLiteral("SEQ_CONTA_CORRESPONDENTE"))
+      .setValue(Q_Impressao_Boleto_Laser.fieldValue(QStringLiteral("SEQ_CONTA_CORRESPONDENTE")));
+  Q_AgenciaBoleto.open();
+}
+
+// Everything a title to generate can be checked for before its nosso número is drawn.
+void TF_eDocImpressaoBoleto::preVerifica(bool regerar, bool Enviar, const QString& Operacao) {
+  auto& q = Q_Impressao_Boleto_Laser;
+  bool regerarTitulo = regerar;
+  for (q.first(); !q.eof(); q.next()) {
+    if (!texto(q, "SUPPLIER_CODIGO_AUTORIZACAO").trimmed().isEmpty()) regerarTitulo = false;
+    const double titulo = numero(q, "SEQUENCIAL_TITULO_RECEBER");
+    if (Enviar || Operacao == QLatin1String("N")) {
+      auto e = novaQuery(sql::empresaEnviaEmailBoleto());
+      e->paramByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).setAsFloat(titulo);
+      e->open();
+      if (!e->isEmpty())
+        falha(QStringLiteral("O envio de boletos por e-mail (GerarNotificacaoEnvioBoleto) ainda não está instalado."));
+    }
+    if (!regerarTitulo && ExisteBoletoGerado(titulo)) continue;
+    if (numero(q, "UTILIZA_COBREBEMX") == 1)
+      falha(QStringLiteral("A conta ") + texto(q, "CONTA_CORRENTE_DEFAULT") +
+            QStringLiteral(" imprime boletos pelo componente COM (UTILIZA_COBREBEMX = 1), que não existe nesta versão."
+                           " Nenhum boleto foi gerado."));
+    Seq_Titulo = titulo;
+    Codigo_Banco = numero(q, "CODIGO_BANCO");
+    Banco_Correspondente = q.fieldValue(QStringLiteral("BANCO_CORRESPONDENTE"));
+    conta_correspondente = q.fieldValue(QStringLiteral("SEQ_CONTA_CORRESPONDENTE"));
+    abreAgencia();
+    NumeroBoletoTitulo.clear();
+    try {
+      ComporBoleto(opcaoValor_, QString());
+      gbBoleto.ValidaSemNossoNumero();
+    } catch (const ErroBoleto& e) {
+      falha(e.text());
+    }
+  }
+  q.first();
+}
+
+bool TF_eDocImpressaoBoleto::GerarBoleto(const QString& Origem, const QString& Operacao, int OpcaoValor,
+                                         const QDate& DataBase, const QString& Justificativa, bool regerar, bool Enviar,
+                                         bool SomenteLinhaDigitavel) {
+  bool result = true;
+  QStringList boletos;
+  bool imprimeFinal = false;
+  VDivergenciaHomologacao = false;
+  opcaoValor_ = OpcaoValor;
+
+  if (ImpressaoBoletoPelaTelaTituloReceber)
+    throw zorda::ui::Error(QStringLiteral(
+        "A verificação de homologação do boleto (VerificaHomologacaoBoleto) ainda não está instalada: os boletos das"
+        " telas de títulos a receber não podem ser gerados nesta versão."));
+
+  auto& q = Q_Impressao_Boleto_Laser;
+  q.close();
+  q.sql().setText(gerenciadorMostra(true, true) ? sql_boleto_avulso : sql_boleto_laser);
+  zorda::framework::AtivaBlocoSQL(q, {QStringLiteral("CRITERIO-00"), QStringLiteral("CRITERIO-01")}, false);
+  if (Origem == QLatin1String("A")) {
+    zorda::framework::AtivaBlocoSQL(q, {QStringLiteral("CRITERIO-01")}, true);
+    q.sql().add(QStringLiteral(" ORDER BY t.nota_saida, t.sequencial_titulo_receber "));
+  } else {
+    zorda::framework::AtivaBlocoSQL(q, {QStringLiteral("CRITERIO-00")}, true);
+    q.sql().add(QStringLiteral(" ORDER BY t.sequencial_titulo_receber "));
+  }
+  q.paramByName(QStringLiteral("DATA_BASE")).setAsDate(DataBase);
+  q.paramByName(QStringLiteral("OPCAO_VALOR")).setAsInteger(OpcaoValor);
+  q.open();
+
+  if (q.isEmpty()) falha(QStringLiteral("Não há boletos a serem impressos!"));
+  q.first();
+  if (texto(q, "SUPPLIER_CODIGO_AUTORIZACAO").trimmed().isEmpty()) {
+    if (nulo(q, "CODIGO_BANCO"))
+      falha(QStringLiteral("O título referente a nota ") + texto(q, "NOTA_SAIDA") +
+            QStringLiteral(" não esta relacionado a nenhum banco!"));
+    if (nulo(q, "CONTA_CORRENTE_DEFAULT"))
+      falha(QStringLiteral("Não existe Conta Corrente cadastrada no título e nenhuma conta default neste banco!"));
+  }
+  // The PDF merge is part of the printing layer: nothing to register here (RegistraDLLsPDF succeeds).
+  if (!zorda::framework::DLLCarregavel(QStringLiteral("PDFSplitMerge.DLL")) ||
+      !zorda::framework::DLLCarregavel(QStringLiteral("pdfkit.dll"))) {
+    try {
+      zorda::framework::RegistraDLLsPDF(false);
+    } catch (...) {
+      const QString t = QStringLiteral("É necessário Registrar as Dlls PDFSplitMerge.DLL e pdfkit.dll! Por favor, contacte o Setor de T.I. ");
+      if (ImpressaoBoletoPelaTelaTituloReceber) throw zorda::ui::Error(t);
+      zorda::ui::MessageDlg(t, TMsgDlgType::mtError, TMsgDlgBtn::mbOK);
+    }
+  }
+
+  const double empresa = numero(q, "CODIGO_EMPRESA");
+  Q_ParametrosFinanceiro.close();
+  Q_ParametrosFinanceiro.paramByName(QStringLiteral("CODIGO_EMPRESA")).setAsFloat(empresa);
+  Q_ParametrosFinanceiro.open();
+  Q_Parametros.close();
+  Q_Parametros.paramByName(QStringLiteral("codigo_empresa")).setAsFloat(empresa);
+  Q_Parametros.open();
+  Q_DadosCedente.close();
+  Q_DadosCedente.paramByName(QStringLiteral("EMPRESA_LOCAL")).setAsFloat(numero(q, "EMPRESA_LOCAL"));
+  Q_DadosCedente.open();
+
+  // Nothing is drawn before every title to generate can be composed.
+  preVerifica(regerar, Enviar, Operacao);
+
+  const QString pasta = zorda::framework::PastaTemporariaPrivada();
+  for (q.first(); !q.eof(); q.next()) {
+    const double titulo = numero(q, "SEQUENCIAL_TITULO_RECEBER");
+    if (texto(q, "SITUACAO_APROVACAO") != QLatin1String("A") && !SomenteLinhaDigitavel)
+      falha(QStringLiteral("Atenção! Não é permitido gerar Boleto de Títulos a Receber originados de Notas de Saída não autorizada!"));
+
+    bool envia = Enviar;
+    bool lista = true;
+    if (Origem == QLatin1String("A") && Enviar && numero(q, "NAO_EMITE_BOLETO_FATURAMENTO") == 1) {
+      envia = false;
+      lista = false;
+    } else if (FEnviaBoletoApenasSeNaoExistir == 1) {
+      lista = imprimeFinal = !ExisteBoletoGerado(titulo);
+    } else {
+      lista = imprimeFinal = true;
+    }
+
+    V_DadosAgenciaBoleto.clear();
+    V_PostoAgencia.clear();
+    V_ObservacaoBoleto.clear();
+    if (!texto(q, "SUPPLIER_CODIGO_AUTORIZACAO").trimmed().isEmpty()) regerar = false;
+
+    QString arquivo;
+    bool gerar = regerar;
+    if (!regerar) {
+      arquivo = carregarBoleto(titulo);
+      if (Operacao == QLatin1String("N")) {
+        if (arquivo.isEmpty()) {
+          gerar = true;
+        } else if (GerarNotificacaoEnvioBoleto(titulo, envia)) {
+          result = true;
+        } else {
+          result = false;
+          imprimeFinal = false;
+          regerar = false;
+        }
+      } else if (arquivo.isEmpty()) {
+        gerar = true;
+      } else {
+        result = true;
+      }
+    }
+
+    if (gerar) {
+      Seq_Titulo = titulo;
+      Codigo_Banco = numero(q, "CODIGO_BANCO");
+      Banco_Correspondente = q.fieldValue(QStringLiteral("BANCO_CORRESPONDENTE"));
+      conta_correspondente = q.fieldValue(QStringLiteral("SEQ_CONTA_CORRESPONDENTE"));
+      abreAgencia();
+      NumeroBoletoTitulo = GerarNossoNumero();
+      if (!Banco_Correspondente.isNull() && Banco_Correspondente.isValid()) {
+        banco_NN = Banco_Correspondente.toDouble();
+        sequencial_conta = numero(q, "SEQ_CONTA_CORRESPONDENTE");
+      } else {
+        banco_NN = Codigo_Banco;
+        sequencial_conta = numero(q, "SEQ_CONTA_CORRENTE_DEFAULT");
+      }
+      zorda::billing::TF_Faturamento::AcabouFaixaNN(banco_NN, sequencial_conta);
+
+      QStringList impressas;
+      QString caminho;
+      try {
+        ComporBoleto(OpcaoValor, Origem);
+        gbBoleto.Calcula();
+        VDivergenciaHomologacao = false;
+        caminho = gbBoleto.GerarPDF(QStringLiteral("X"), Origem, pasta, impressas);
+      } catch (const ErroBoleto& e) {
+        falha(e.text());
+      }
+      // Lines 1 to 8 for storage: the observation's sentences, else the printed lines.
+      QStringList linhas;
+      QString obs = observacaoSubstituida_.trimmed();
+      if (!obs.isEmpty()) {
+        obs.remove(u'\r');
+        obs.remove(u'\n');
+        for (int i = 0; i < 8; ++i) {
+          const int ponto = obs.indexOf(u'.');
+          if (ponto < 0) {
+            linhas << QString();
+            continue;
+          }
+          linhas << obs.left(ponto + 1).trimmed().left(70);
+          obs.remove(0, ponto + 1);
+        }
+      } else {
+        for (int i = 0; i < 8; ++i) linhas << (i < gbBoleto.Instrucoes.size() ? gbBoleto.Instrucoes.at(i).left(70) : QString());
+      }
+      if (!VDivergenciaHomologacao) {
+        GravarBoletoGerado(caminho, Origem, impressas, gbBoleto.LocalPagamento.left(70), linhas,
+                           gbBoleto.CodigoBarra.LinhaDigitavel, Justificativa, gbBoleto.ValorDocumento, titulo);
+        result = true;
+        if (Origem == QLatin1String("A")) {
+          if (!GerarNotificacaoEnvioBoleto(titulo, envia)) {
+            imprimeFinal = false;
+            result = false;
+          }
+        } else {
+          GerarNotificacaoEnvioBoleto(titulo, caminho, envia);
+          result = true;
+        }
+      }
+      arquivo = caminho;
+    }
+    if (lista && !arquivo.isEmpty()) boletos << arquivo;
+  }
+
+  if (imprimeFinal && Faturamento == 0) result = ImprimeBoletosGerados(boletos);
+  return result;
+}
+
+// ---------------------------------------------------------------- nosso número, stored boletos
+
+QString TF_eDocImpressaoBoleto::GerarNossoNumero() {
+  auto& db = baseDados();
+  if (!db.inTransaction()) db.startTransaction();
+  try {
+    auto b = novaQuery(sql::geraNossoNumero());
+    b->paramByName(QStringLiteral("p_sequencial_titulo_receber")).setAsFloat(numero(Q_Impressao_Boleto_Laser, "SEQUENCIAL_TITULO_RECEBER"));
+    b->execSql();
+    if (db.inTransaction()) db.commit();
+  } catch (...) {
+    if (db.inTransaction()) db.rollback();
+    throw;
+  }
+  const QVariant v = RetornaValor(QStringLiteral("ZORDA_FIN.TITULO_RECEBER"), QStringLiteral("NUMERO_TITULO_BANCO"),
+                                  QStringLiteral("SEQUENCIAL_TITULO_RECEBER"),
+                                  QString(), codigo(numero(Q_Impressao_Boleto_Laser, "SEQUENCIAL_TITULO_RECEBER")));
+  return v.isNull() ? QString() : v.toString();
+}
+
+bool TF_eDocImpressaoBoleto::ExisteBoletoGerado(double SequencialTitulo) {
+  auto q = novaQuery(sql::existeBoletoGerado());
+  q->paramByName(QStringLiteral("SEQ_BOLETO")).setAsFloat(SequencialTitulo);
+  q->open();
+  return !q->isEmpty();
+}
+
+QString TF_eDocImpressaoBoleto::carregarBoleto(double SequencialTitulo) {
+  try {
+    auto q = novaQuery(sql::carregarBoleto());
+    q->paramByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).setAsFloat(SequencialTitulo);
+    q->open();
+    if (q->isEmpty()) return QString();
+    q->first();
+    // Only a file name goes into the folder: a stored name is cut to its last part.
+    QString nome = QFileInfo(q->fieldByName(QStringLiteral("NOME_ARQUIVO")).asString().trimmed().replace(u'\\', u'/')).fileName();
+    if (nome.isEmpty() || nome == QLatin1String(".") || nome == QLatin1String(".."))
+      nome = QStringLiteral("Tit") + codigo(SequencialTitulo) +
+             QDateTime::currentDateTime().toString(QStringLiteral("ddMMyyyyhhmmss")) + QStringLiteral(".pdf");
+    const QString caminho = QDir(zorda::framework::PastaTemporariaPrivada()).filePath(nome);
+    QFile f(caminho);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return QString();
+    f.write(q->fieldByName(QStringLiteral("BOLETO_IMPRESSO")).asBytes());
+    f.close();
+    return caminho;
+  } catch (...) {
+    return QString();
+  }
+}
+
+void TF_eDocImpressaoBoleto::GravarBoletoGerado(const QString& caminho, const QString& Origem, const QStringList& linhasImpressas,
+                                                const QString& localPagamento, const QStringList& linhasInstrucao,
+                                                const QString& linhaDigitavel, const QString& Justificativa, double valor,
+                                                double titulo) {
+  QFile f(caminho);
+  if (!f.open(QIODevice::ReadOnly)) throw zorda::ui::Error(QStringLiteral("Não foi possível ler o boleto gerado ") + caminho);
+  const QByteArray pdf = f.readAll();
+  const QString nome = QFileInfo(caminho).fileName();
+  auto linha = [&](int i) { return i < linhasInstrucao.size() ? linhasInstrucao.at(i) : QString(); };
+  if (ID_SERASA_PEFIN_ITEM != 0) {
+    auto u = novaQuery(sql::atualizaSerasaPefinItem());
+    u->paramByName(QStringLiteral("BOLETO_IMPRESSO")).setAsBlob(pdf);
+    u->paramByName(QStringLiteral("NOME_ARQUIVO")).setAsString(nome);
+    u->paramByName(QStringLiteral("LINHA_DIGITAVEL")).setAsString(linhaDigitavel);
+    for (int i = 0; i < 8; ++i) u->paramByName(QStringLiteral("LINHA_INSTRUCAO_%1").arg(i + 1)).setAsString(linha(i));
+    u->paramByName(QStringLiteral("LOCAL_PAGAMENTO")).setAsString(localPagamento);
+    u->paramByName(QStringLiteral("ID_SERASA_PEFIN_ITEM")).setAsFloat(ID_SERASA_PEFIN_ITEM);
+    u->execSql();
+    return;
+  }
+  auto ins = novaQuery(sql::insereBoleto());
+  ins->paramByName(QStringLiteral("ID_TITULO_RECEBER_BOLETO"))
+      .setAsFloat(zorda::framework::ProximoSequencial(QStringLiteral("ZORDA_FIN.SQ_TITULO_RECEBER_BOLETO")));
+  ins->paramByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).setAsFloat(titulo);
+  ins->paramByName(QStringLiteral("NOME_ARQUIVO")).setAsString(nome);
+  ins->paramByName(QStringLiteral("BOLETO_IMPRESSO")).setAsBlob(pdf);
+  ins->paramByName(QStringLiteral("ORIGEM")).setAsString(Origem);
+  ins->paramByName(QStringLiteral("VALOR_BOLETO")).setAsFloat(valor);
+  for (int i = 0; i < 8; ++i) ins->paramByName(QStringLiteral("LINHA_INSTRUCAO_%1").arg(i + 1)).setAsString(linha(i));
+  ins->paramByName(QStringLiteral("MENSAGEM_COMPLETA")).setAsString(linhasImpressas.join(u'\n'));
+  ins->paramByName(QStringLiteral("JUSTIFICATIVA")).setAsString(Justificativa);
+  ins->execSql();
+  auto up = novaQuery(sql::atualizaLinhaDigitavelTitulo());
+  up->paramByName(QStringLiteral("LINHA_DIGITAVEL")).setAsString(linhaDigitavel);
+  up->paramByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).setAsFloat(titulo);
+  up->execSql();
+}
+
+bool TF_eDocImpressaoBoleto::GerarNotificacaoEnvioBoleto(double SequencialTitulo, const QString&, bool Enviar) {
+  if (!Enviar) return true;
+  auto q = novaQuery(sql::empresaEnviaEmailBoleto());
+  q->paramByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).setAsFloat(SequencialTitulo);
+  q->open();
+  if (q->isEmpty()) return true;
+  // The run was checked before anything was drawn; a company that turned its boleto e-mails on since
+  // then is refused here too.
+  falha(QStringLiteral("O envio de boletos por e-mail (GerarNotificacaoEnvioBoleto) ainda não está instalado."));
+}
+
+// ---------------------------------------------------------------- billing
+
+void InstalaGeracaoBoletosFaturamento(TApplication* app) {
+  zorda::billing::setGeracaoBoletosFaturamento(app, [](double empresa, bool somenteLinhaDigitavel) {
+    TF_eDocImpressaoBoleto* f = zorda::ui::create<TF_eDocImpressaoBoleto>(TApplication::current());
+    struct Libera {
+      TF_eDocImpressaoBoleto* f;
+      ~Libera() { f->Free(); }
+    } libera{f};
+    f->Faturamento = 1;
+    f->Empresa = empresa;
+    f->GerenciarGeracaoBoleto(TOperacaoBoleto::opVisualizar, false, somenteLinhaDigitavel);
+  });
+}
+
+void RemoveGeracaoBoletosFaturamento(TApplication* app) { zorda::billing::setGeracaoBoletosFaturamento(app, {}); }
+
+}  // namespace zorda::receivables

@@ -1,0 +1,126 @@
+// The boleto object: from the composed properties to the bank's digits and the page.
+#include "finance/receivables/gbTitulo.h"
+
+#include "framework/rotinas/Rotinas.h"
+
+#include <QDir>
+
+namespace zorda::receivables {
+
+QString TgbTitulo::BancoDoBoleto() const {
+  const QString correspondente = Cedente.ContaBancaria.BancoCorrespondente.trimmed();
+  const QString banco = correspondente.isEmpty() ? Cedente.ContaBancaria.Banco.Codigo.trimmed() : correspondente;
+  bool numero = false;
+  const int codigo = banco.toInt(&numero);
+  return numero ? QString::number(codigo).rightJustified(3, u'0') : banco;
+}
+
+DadosBancoBoleto TgbTitulo::dadosBanco() const {
+  const TgbContaBancaria& c = Cedente.ContaBancaria;
+  const bool correspondente = !c.BancoCorrespondente.trimmed().isEmpty();
+  DadosBancoBoleto d;
+  d.banco = BancoDoBoleto();
+  d.agencia = correspondente ? c.CodigoAgenciaCorrespondente : c.CodigoAgencia;
+  d.conta = correspondente ? c.NumeroContaCorrespondente : c.NumeroConta;
+  d.digitoConta = correspondente ? c.DigitoContaCorrespondente : c.DigitoConta;
+  d.carteira = Carteira;
+  d.convenio = Cedente.CodigoCedente;
+  d.nossoNumero = NossoNumero;
+  return d;
+}
+
+void TgbTitulo::ValidaSemNossoNumero() const {
+  const DadosBancoBoleto d = dadosBanco();
+  ValidaDadosBanco(d, Titulo);
+  CentavosBoleto(ValorDocumento, Titulo, d.banco);
+  FatorVencimento(DataVencimento, Titulo, d.banco);
+}
+
+void TgbTitulo::Calcula() {
+  const DadosBancoBoleto d = dadosBanco();
+  ValidaDadosBanco(d, Titulo);
+  const qint64 centavos = CentavosBoleto(ValorDocumento, Titulo, d.banco);
+  const int fator = FatorVencimento(DataVencimento, Titulo, d.banco);
+  const NossoNumeroBoleto nn = CalculaNossoNumero(d, Titulo);
+  const QString codigo = MontaCodigoBarras(d.banco, fator, centavos, nn.campoLivre);
+  const QString linha = MontaLinhaDigitavel(codigo);
+  ConfereBoleto(codigo, linha, Titulo, d.banco);
+  if (!zorda::rotinas::ValidaCodigoBarras(codigo) || !zorda::rotinas::ValidaLinhaDigitavel(linha))
+    throw ErroBoleto(QStringLiteral("Título ") + Titulo + QStringLiteral(": banco ") + d.banco +
+                     QStringLiteral(", código de barras ou linha digitável não confere."));
+  DigitoNossoNumero = nn.digito;
+  NossoNumeroImpresso = nn.impresso;
+  CodigoBarra.Codigo = codigo;
+  CodigoBarra.LinhaDigitavel = linha;
+}
+
+PaginaBoleto TgbTitulo::Pagina() const {
+  PaginaBoleto p;
+  p.banco = BancoDoBoleto();
+  {
+    // The bank code's own digit: modulus 11, weights 2..9 from the right, 10 and 11 give 0.
+    int soma = 0, peso = 2;
+    for (int i = p.banco.size() - 1; i >= 0; --i) {
+      soma += p.banco.at(i).digitValue() * peso;
+      peso = peso == 9 ? 2 : peso + 1;
+    }
+    const int dv = 11 - soma % 11;
+    p.digitoBanco = QString::number(dv >= 10 ? 0 : dv);
+  }
+  p.linhaDigitavel = FormataLinhaDigitavel(CodigoBarra.LinhaDigitavel);
+  p.codigoBarras = CodigoBarra.Codigo;
+  p.localPagamento = LocalPagamento;
+  p.cedente = Cedente.RazaoSocial.isEmpty() ? Cedente.Nome : Cedente.RazaoSocial;
+  p.cedenteDocumento = Cedente.NumeroCPFCGC;
+  p.cedenteEndereco = Cedente.EnderecoCedente.isEmpty()
+                          ? (Cedente.Endereco.Rua + (Cedente.Endereco.Complemento.isEmpty() ? QString() : QStringLiteral(" ") + Cedente.Endereco.Complemento))
+                                .trimmed()
+                          : Cedente.EnderecoCedente;
+  const TgbContaBancaria& c = Cedente.ContaBancaria;
+  p.agenciaCodigoCedente = c.CodigoAgencia + (c.DigitoAgencia.isEmpty() ? QString() : u'-' + c.DigitoAgencia) + u'/' +
+                           c.NumeroConta + (c.DigitoConta.isEmpty() ? QString() : u'-' + c.DigitoConta);
+  p.nossoNumero = NossoNumeroImpresso;
+  p.numeroDocumento = NumeroDocumento;
+  switch (EspecieDocumento) {
+    case TEspecieDocumento::edDuplicataMercantil: p.especieDocumento = QStringLiteral("DM"); break;
+    case TEspecieDocumento::edDuplicataMercantialIndicacao: p.especieDocumento = QStringLiteral("DMI"); break;
+    case TEspecieDocumento::edFatura: p.especieDocumento = QStringLiteral("FAT"); break;
+    case TEspecieDocumento::edRecibo: p.especieDocumento = QStringLiteral("RC"); break;
+  }
+  p.aceite = AceiteDocumento == TAceiteDocumento::adSim ? QStringLiteral("S") : QStringLiteral("N");
+  p.carteira = Carteira;
+  p.dataDocumento = DataDocumento;
+  p.dataProcessamento = DataProcessamento.date();
+  p.vencimento = DataVencimento;
+  p.valor = ValorDocumento;
+  p.desconto = ValorDesconto + ValorDescontoAbatimento;
+  p.abatimento = ValorAbatimento;
+  p.moraJuros = ValorMoraJuros;
+  p.instrucoes = Instrucoes;
+  p.sacado = Sacado.Nome;
+  p.sacadoDocumento = Sacado.NumeroCPFCGC;
+  p.sacadoEndereco = (Sacado.Endereco.Rua + QStringLiteral(" - ") + Sacado.Endereco.Bairro);
+  p.sacadoCidade = Sacado.Endereco.CEP + QStringLiteral(" - ") + Sacado.Endereco.Cidade + u'/' + Sacado.Endereco.Estado;
+  p.sacadorAvalista = SacadorAvalista.Nome.isEmpty() ? QString() : SacadorAvalista.Nome + QStringLiteral(" - ") + SacadorAvalista.NumeroCPFCGC;
+  if (p.banco == QLatin1String("104"))
+    p.variante = PaginaBoleto::Variante::Caixa104;
+  else if (p.banco == QLatin1String("021"))
+    p.variante = PaginaBoleto::Variante::Banco021;
+  else if (p.banco == QLatin1String("399") && CobrancaRegistrada == 0)
+    p.variante = PaginaBoleto::Variante::Hsbc399SemRegistro;
+  return p;
+}
+
+QString TgbTitulo::GerarPDF(const QString& Operacao, const QString&, const QString& pasta, QStringList& linhasImpressas) {
+  QString digitos = DataProcessamento.isValid() ? DataProcessamento.toString(QStringLiteral("ddMMyyyyhhmmsszzz"))
+                                                : QDateTime::currentDateTime().toString(QStringLiteral("ddMMyyyyhhmmsszzz"));
+  QString nome = QStringLiteral("Tit") + NossoNumero + NumeroDocumento + digitos + QStringLiteral(".pdf");
+  nome.replace(u'/', u'_');
+  const QString caminho = QDir(pasta).filePath(nome);
+  if (Operacao == QLatin1String("X"))
+    GravaPdfBoleto(Pagina(), caminho);
+  linhasImpressas = Instrucoes;
+  return caminho;
+}
+
+}  // namespace zorda::receivables

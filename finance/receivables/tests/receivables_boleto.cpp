@@ -1,0 +1,145 @@
+// The boleto engine on the published examples of the banks' collection layouts and FEBRABAN's common
+// part: nosso-número digits and printed forms, free fields, the due factor's two cycles, the value's
+// range, the general digit and the digitable line; bad input refused with the text the user reads.
+#include "finance/receivables/Boleto.h"
+#include "framework/rotinas/Rotinas.h"
+
+#include <QDate>
+#include <gtest/gtest.h>
+
+using namespace zorda::receivables;
+
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
+namespace {
+
+DadosBancoBoleto dados(const char* banco, const char* agencia, const char* conta, const char* carteira, const char* nn) {
+  DadosBancoBoleto d;
+  d.banco = QString::fromLatin1(banco);
+  d.agencia = QString::fromLatin1(agencia);
+  d.conta = QString::fromLatin1(conta);
+  d.carteira = QString::fromLatin1(carteira);
+  d.nossoNumero = QString::fromLatin1(nn);
+  return d;
+}
+
+QString refusal(const std::function<void()>& f) {
+  try {
+    f();
+  } catch (const ErroBoleto& e) {
+    return e.text();
+  }
+  return QStringLiteral("(no refusal)");
+}
+
+}  // namespace
+
+// The worked examples of the layouts: Bradesco's nosso-número digit (modulus 11, base 7, remainder 1
+// giving "P") for wallet 19, and Itaú's DAC over agency 0057, account 12345, wallet 110.
+TEST(BoletoEngine, PublishedNossoNumeroExamples) {
+  struct Caso {
+    const char *banco, *agencia, *conta, *carteira, *nn, *digito, *impresso, *campoLivre;
+  };
+  const Caso casos[] = {
+      {"237", "1234", "12345", "19", "00000000002", "8", "19/00000000002-8", "1234190000000000200123450"},
+      {"237", "1234", "12345", "19", "00000000001", "P", "19/00000000001-P", "1234190000000000100123450"},
+      {"341", "0057", "12345", "110", "12345678", "8", "110/12345678-8", "1101234567880057123457000"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::string(c.banco) + " " + c.nn);
+    const NossoNumeroBoleto nn = CalculaNossoNumero(dados(c.banco, c.agencia, c.conta, c.carteira, c.nn), QStringLiteral("1/1"));
+    EXPECT_EQ(nn.digito, QString::fromLatin1(c.digito));
+    EXPECT_EQ(nn.impresso, QString::fromLatin1(c.impresso));
+    EXPECT_EQ(nn.campoLivre, QString::fromLatin1(c.campoLivre));
+  }
+}
+
+// Due factor: 1000 on 03/07/2000, 9999 on 21/02/2025, 1000 again on 22/02/2025, up to 13/10/2049.
+TEST(BoletoEngine, DueFactorRestartsAt1000) {
+  EXPECT_EQ(FatorVencimento(QDate(2000, 7, 3)), 1000);
+  EXPECT_EQ(FatorVencimento(QDate(2025, 2, 21)), 9999);
+  EXPECT_EQ(FatorVencimento(QDate(2025, 2, 22)), 1000);
+  EXPECT_EQ(FatorVencimento(QDate(2026, 12, 18)), 1664);
+  EXPECT_EQ(FatorVencimento(QDate(2049, 10, 13)), 9999);
+}
+
+// The whole code: bank, 9, general digit, factor, value in cents, free field; and its line.
+TEST(BoletoEngine, BarCodeAndDigitableLine) {
+  struct Caso {
+    double valor;
+    const char *codigo, *linha;
+  };
+  const QString livre = QStringLiteral("1234090000000050100123450");
+  const Caso casos[] = {
+      {12050.00, "23797166400012050001234090000000050100123450", "23791234059000000005001001234507716640001205000"},
+      {0.01, "23794166400000000011234090000000050100123450", ""},
+      {99999999.99, "23791166499999999991234090000000050100123450", ""},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.valor);
+    const QString codigo = MontaCodigoBarras(QStringLiteral("237"), 1664, CentavosBoleto(c.valor, QString(), QStringLiteral("237")), livre);
+    EXPECT_EQ(codigo, QString::fromLatin1(c.codigo));
+    const QString linha = MontaLinhaDigitavel(codigo);
+    if (*c.linha) {
+      EXPECT_EQ(linha, QString::fromLatin1(c.linha));
+    }
+    EXPECT_EQ(CodigoBarrasDaLinha(linha), codigo);
+    EXPECT_TRUE(zorda::rotinas::ValidaCodigoBarras(codigo));
+    EXPECT_TRUE(zorda::rotinas::ValidaLinhaDigitavel(linha));
+  }
+  EXPECT_EQ(FormataLinhaDigitavel(QStringLiteral("23791234059000000005001001234507716640001205000")),
+            QStringLiteral("23791.23405 90000.000050 01001.234507 7 16640001205000"));
+}
+
+// A general digit computed as 0 (remainder 1 -> 10) or 11 (remainder 0) is written as 1.
+TEST(BoletoEngine, GeneralDigitZeroTenElevenIsOne) {
+  for (const char* codigo : {"23791132700000100001234090000000000400123450", "23791132700000100001234090000000001300123450"}) {
+    const QString c = QString::fromLatin1(codigo);
+    EXPECT_EQ(DigitoGeralCodigoBarras(c.left(4) + c.mid(5)), 1) << codigo;
+    EXPECT_EQ(MontaCodigoBarras(c.left(3), c.mid(5, 4).toInt(), c.mid(9, 10).toLongLong(), c.mid(19)), c);
+  }
+}
+
+TEST(BoletoEngine, BadInputIsRefusedNamingTitleBankAndField) {
+  struct Caso {
+    const char* nome;
+    std::function<void()> f;
+    QString texto;
+  };
+  const QString t = QStringLiteral("5251/1");
+  const Caso casos[] = {
+      {"no rule", [&] { ValidaDadosBanco(dados("001", "1234", "12345", "17", ""), t); },
+       QStringLiteral("Título 5251/1: Banco 001: geração de boleto não disponível.")},
+      {"agency letters", [&] { ValidaDadosBanco(dados("237", "12A4", "12345", "9", ""), t); },
+       QStringLiteral("Título 5251/1: banco 237, agência \"12A4\" contém caracteres que não são dígitos.")},
+      {"account too long", [&] { ValidaDadosBanco(dados("237", "1234", "12345678", "9", ""), t); },
+       QStringLiteral("Título 5251/1: banco 237, conta \"12345678\" tem mais de 7 dígitos.")},
+      {"wallet too long", [&] { ValidaDadosBanco(dados("237", "1234", "12345", "109", ""), t); },
+       QStringLiteral("Título 5251/1: banco 237, carteira \"109\" tem mais de 2 dígitos.")},
+      {"Itaú document wallet", [&] { ValidaDadosBanco(dados("341", "0057", "12345", "198", ""), t); },
+       QStringLiteral("Título 5251/1: banco 341, carteira 198 não é composta por esta versão.")},
+      {"nosso número too long", [&] { CalculaNossoNumero(dados("341", "0057", "12345", "109", "123456789"), t); },
+       QStringLiteral("Título 5251/1: banco 341, nosso número \"123456789\" tem mais de 8 dígitos.")},
+      {"nosso número letters", [&] { CalculaNossoNumero(dados("237", "1234", "12345", "9", "12-3"), t); },
+       QStringLiteral("Título 5251/1: banco 237, nosso número \"12-3\" contém caracteres que não são dígitos.")},
+      {"value over the field", [&] { CentavosBoleto(100000000.00, t, QStringLiteral("237")); },
+       QStringLiteral("Título 5251/1: banco 237, valor 100.000.000,00 fora do campo de valor do boleto (até 99.999.999,99).")},
+      {"due date before the factor", [&] { FatorVencimento(QDate(2000, 7, 2), t, QStringLiteral("237")); },
+       QStringLiteral("Título 5251/1: banco 237, vencimento 02/07/2000 fora da faixa do fator de vencimento (03/07/2000 a"
+                      " 13/10/2049).")},
+      {"due date after the second cycle", [&] { FatorVencimento(QDate(2049, 10, 14), t, QStringLiteral("237")); },
+       QStringLiteral("Título 5251/1: banco 237, vencimento 14/10/2049 fora da faixa do fator de vencimento (03/07/2000 a"
+                      " 13/10/2049).")},
+  };
+  for (const Caso& c : casos) EXPECT_EQ(refusal(c.f), c.texto) << c.nome;
+}
+
+// A line that does not rebuild its bar code is refused before anything is stored.
+TEST(BoletoEngine, ALineThatDoesNotRebuildTheCodeIsRefused) {
+  const QString codigo = QStringLiteral("23797166400012050001234090000000050100123450");
+  QString linha = MontaLinhaDigitavel(codigo);
+  EXPECT_EQ(refusal([&] { ConfereBoleto(codigo, linha, QStringLiteral("1"), QStringLiteral("237")); }), QStringLiteral("(no refusal)"));
+  linha[40] = linha[40] == u'0' ? u'1' : u'0';
+  EXPECT_EQ(refusal([&] { ConfereBoleto(codigo, linha, QStringLiteral("1"), QStringLiteral("237")); }),
+            QStringLiteral("Título 1: banco 237, código de barras ou linha digitável não confere."));
+}
