@@ -1,0 +1,214 @@
+#include "transport/integrations/U_MultiCTe_Envio.h"
+
+#include "platform/data/field.h"
+#include "transport/contracts/ICargas.h"
+
+#include <QLocale>
+
+namespace zorda::transport::integrations {
+
+using zorda::transport::contracts::ICargas;
+
+namespace {
+
+QString texto(const zorda::data::DataSet& ds, const char* coluna) {
+  return ds.fieldByName(QLatin1String(coluna)).asString();
+}
+
+int inteiro(const zorda::data::DataSet& ds, const char* coluna) {
+  return ds.fieldByName(QLatin1String(coluna)).asInteger();
+}
+
+// Raises the builder's wrapper text around the failure's own.
+template <typename F>
+std::unique_ptr<DataObject> gera(const char* rotulo, F&& f) {
+  try {
+    return f();
+  } catch (const EMultiCTe& e) {
+    throw EMultiCTe(QString::fromUtf8(rotulo) + QStringLiteral("\n") + e.message() + QLatin1Char(')'));
+  } catch (const std::exception& e) {
+    throw EMultiCTe(QString::fromUtf8(rotulo) + QStringLiteral("\n") + QString::fromUtf8(e.what()) + QLatin1Char(')'));
+  }
+}
+
+// `Endereco2` with its `Localidade2`.
+void endereco(DataObject& pessoa, const zorda::data::DataSet& ds, const char* logradouro, const char* numero,
+              const char* bairro, const char* cep, const char* ie, const char* municipio, const char* ibge) {
+  DataObject& e = pessoa.create(QStringLiteral("Endereco"));
+  e.set(QStringLiteral("Logradouro"), texto(ds, logradouro));
+  e.set(QStringLiteral("Numero"), texto(ds, numero));
+  e.set(QStringLiteral("Bairro"), texto(ds, bairro));
+  e.set(QStringLiteral("CEP"), texto(ds, cep));
+  e.set(QStringLiteral("InscricaoEstadual"), texto(ds, ie));
+  DataObject& cidade = e.create(QStringLiteral("Cidade"));
+  cidade.set(QStringLiteral("Descricao"), texto(ds, municipio));
+  cidade.set(QStringLiteral("IBGE"), inteiro(ds, ibge));
+}
+
+}  // namespace
+
+QString DecimalExato(const zorda::data::DataSet& ds, const QString& coluna) {
+  const zorda::data::Field& f = ds.fieldByName(coluna);
+  if (f.isNull()) return QStringLiteral("0");
+  const QVariant v = f.value();
+  if (v.typeId() == QMetaType::Int || v.typeId() == QMetaType::LongLong) return v.toString();
+  return QLocale::c().toString(v.toDouble(), 'f', QLocale::FloatingPointShortest);
+}
+
+std::unique_ptr<DataObject> GeraDestinatario(const zorda::data::DataSet& notas) {
+  return gera("Erro na geração do Destinatário. (", [&] {
+    auto p = ICargas::create(QStringLiteral("Pessoa2"));
+    p->set(QStringLiteral("CPFCNPJ"), texto(notas, "CNPJ_CPF_DEST"));
+    p->set(QStringLiteral("CodigoAtividade"), inteiro(notas, "CODIGO_ATIVIDADE_DEST"));
+    p->set(QStringLiteral("NumeroCartaoCIOT"), texto(notas, "NUMERO_CARTAO_CIOT_DEST"));
+    p->set(QStringLiteral("RGIE"), texto(notas, "INSCRICAO_ESTADUAL_DEST"));
+    p->set(QStringLiteral("RazaoSocial"), texto(notas, "NOME_DEST"));
+    endereco(*p, notas, "LOGRADOURO_DEST", "NUMERO_DEST", "BAIRRO_DEST", "CEP_DEST", "INSCRICAO_ESTADUAL_DEST",
+             "MUNICIPIO_DEST", "CODIGO_MUNICIPIO_DEST");
+    const QString tipo = texto(notas, "TIPO_DEST");
+    if (tipo.isEmpty()) throw EMultiCTe(QStringLiteral("Tipo do destinatário (TIPO_DEST) não informado."));
+    const QChar letra = tipo.at(0);
+    p->set(QStringLiteral("TipoPessoa"), letra == QLatin1Char('F') ? QStringLiteral("Fisica") : QStringLiteral("Juridica"));
+    p->set(QStringLiteral("ClienteExterior"), letra != QLatin1Char('F') && letra != QLatin1Char('J'));
+    return p;
+  });
+}
+
+std::unique_ptr<DataObject> GeraRemetente(const zorda::data::DataSet& remetente) {
+  return gera("Erro na geração do Remetente. (", [&] {
+    auto p = ICargas::create(QStringLiteral("Pessoa2"));
+    p->set(QStringLiteral("AtualizarEnderecoPessoa"), true);
+    p->set(QStringLiteral("CPFCNPJ"), texto(remetente, "CNPJ_CPF"));
+    p->set(QStringLiteral("CodigoAtividade"), inteiro(remetente, "CODIGO_ATIVIDADE"));
+    p->set(QStringLiteral("NumeroCartaoCIOT"), texto(remetente, "NUMERO_CARTAO_CIOT"));
+    p->set(QStringLiteral("RGIE"), texto(remetente, "INSCRICAO_ESTADUAL"));
+    p->set(QStringLiteral("RazaoSocial"), texto(remetente, "RAZAO_SOCIAL"));
+    p->set(QStringLiteral("NomeFantasia"), texto(remetente, "NOME_FANTASIA"));
+    const QString tipo = texto(remetente, "TIPO_PESSOA");
+    if (tipo.isEmpty()) throw EMultiCTe(QStringLiteral("Tipo de pessoa do remetente (TIPO_PESSOA) não informado."));
+    p->set(QStringLiteral("TipoPessoa"),
+           tipo.at(0) == QLatin1Char('J') ? QStringLiteral("Juridica") : QStringLiteral("Fisica"));
+    endereco(*p, remetente, "ENDERECO", "NUMERO", "BAIRRO", "CEP", "INSCRICAO_ESTADUAL", "CIDADE",
+             "CODIGO_MUNICIPIO_IBGE");
+    return p;
+  });
+}
+
+std::unique_ptr<DataObject> GeraTransportadora(const zorda::data::DataSet& transportadora) {
+  return gera("Erro na geração do Transportadora. (", [&] {
+    if (transportadora.isEmpty()) throw EMultiCTe(QStringLiteral("Transportadora não informada ou não localizada."));
+    auto e = ICargas::create(QStringLiteral("Empresa3"));
+    e->set(QStringLiteral("CNPJ"), texto(transportadora, "CNPJ_CPF"));
+    e->set(QStringLiteral("RazaoSocial"), texto(transportadora, "RAZAO_SOCIAL"));
+    e->set(QStringLiteral("NomeFantasia"), texto(transportadora, "NOME_FANTASIA"));
+    e->set(QStringLiteral("RNTRC"), texto(transportadora, "RNTRC"));
+    e->set(QStringLiteral("LiberacaoParaPagamentoAutomatico"), inteiro(transportadora, "LIBERACAO_PAGAMENTO") == 1);
+    endereco(*e, transportadora, "ENDERECO", "NUMERO", "BAIRRO", "CEP", "INSCRICAO_ESTADUAL", "CIDADE",
+             "CODIGO_MUNICIPIO_IBGE");
+    return e;
+  });
+}
+
+std::unique_ptr<DataObject> GeraVeiculo(const zorda::data::DataSet& veiculo, int tipoTransporte) {
+  return gera("Erro na geração do Veiculo. (", [&] {
+    auto v = ICargas::create(QStringLiteral("Veiculo4"));
+    v->set(QStringLiteral("Ativo"), true);
+    v->set(QStringLiteral("TipoVeiculo"), inteiro(veiculo, "TIPO_VEICULO"));
+    v->set(QStringLiteral("TipoRodado"), inteiro(veiculo, "TIPO_RODADO"));
+    v->set(QStringLiteral("TipoCarroceria"), inteiro(veiculo, "TIPO_CARROCERIA"));
+    v->set(QStringLiteral("TipoPropriedadeVeiculo"), tipoTransporte);
+    v->set(QStringLiteral("Placa"), texto(veiculo, "PLACA_VEICULO"));
+    v->set(QStringLiteral("Renavam"), texto(veiculo, "RENAVAM"));
+    v->set(QStringLiteral("RNTC"), texto(veiculo, "RNTRC"));
+    v->set(QStringLiteral("CapacidadeKG"), inteiro(veiculo, "CAPACIDADE_CARGA"));
+    v->set(QStringLiteral("UF"), texto(veiculo, "UF_PLACA"));
+    DataObject& m = v->create(QStringLiteral("ModeloVeicular"));
+    m.set(QStringLiteral("CodigoIntegracao"), texto(veiculo, "CODIGO_MODELO_VEICULAR"));
+    m.set(QStringLiteral("Descricao"), texto(veiculo, "DESCRICAO_MODELO_VEICULAR"));
+    m.set(QStringLiteral("TipoModeloVeicular"), inteiro(veiculo, "TIPO_MODELO_VEICULAR_CARGA"));
+    return v;
+  });
+}
+
+std::unique_ptr<DataObject> MontaCargaIntegracao(const DadosCarga& d) {
+  const zorda::data::DataSet& notas = *d.notas;
+  auto c = ICargas::create(QStringLiteral("CargaIntegracao2"));
+  c->setObject(QStringLiteral("Destinatario"), GeraDestinatario(notas));
+  c->create(QStringLiteral("Filial"))
+      .set(QStringLiteral("CodigoIntegracao"), QLocale::c().toString(d.codigoFilial, 'f', QLocale::FloatingPointShortest));
+  if (!texto(notas, "NOME_MOTORISTA").isEmpty())
+    c->appendObject(QStringLiteral("Motoristas")).set(QStringLiteral("CPF"), texto(notas, "CPF_MOTORISTA"));
+  c->set(QStringLiteral("NumeroCarga"), texto(notas, "SEQUENCIAL_ROMANEIO"));
+  c->set(QStringLiteral("NumeroPedidoEmbarcador"), texto(notas, "SEQUENCIAL_PEDIDO"));
+  c->set(QStringLiteral("PesoBruto"), DecimalExato(notas, QStringLiteral("PESO_BRUTO")));
+  c->set(QStringLiteral("PesoLiquido"), DecimalExato(notas, QStringLiteral("PESO_LIQUIDO")));
+  c->set(QStringLiteral("TipoPagamento"), QStringLiteral("Pago"));
+  c->set(QStringLiteral("TipoTomador"), QStringLiteral("Remetente"));
+  c->setObject(QStringLiteral("Remetente"), GeraRemetente(*d.remetente));
+  c->set(QStringLiteral("OrdemEntrega"), inteiro(notas, "ORDEM_ENTREGA"));
+  c->set(QStringLiteral("Distancia"), DecimalExato(notas, QStringLiteral("TOTAL_KM")));
+
+  // Products, in the query's order; the cargo type is the last item row's.
+  std::vector<std::unique_ptr<DataObject>> produtos;
+  QString codigoTipoCarga;
+  QString descricaoTipoCarga;
+  zorda::data::DataSet& itens = *d.itens;
+  for (itens.first(); !itens.eof(); itens.next()) {
+    auto p = ICargas::create(QStringLiteral("Produto3"));
+    p->set(QStringLiteral("CodigoProduto"), texto(itens, "CODIGO_PRODUTO"));
+    p->set(QStringLiteral("DescricaoProduto"), texto(itens, "DESCRICAO"));
+    p->set(QStringLiteral("CodigoGrupoProduto"), texto(itens, "CODIGO_GRUPO"));
+    p->set(QStringLiteral("DescricaoGrupoProduto"), texto(itens, "DESCRICAO_GRUPO"));
+    p->set(QStringLiteral("Altura"), QStringLiteral("0"));
+    p->set(QStringLiteral("Largura"), QStringLiteral("0"));
+    p->set(QStringLiteral("MetroCubito"), QStringLiteral("0"));
+    p->set(QStringLiteral("PesoLiquidoUnitario"), DecimalExato(itens, QStringLiteral("PESO_LIQUIDO")));
+    p->set(QStringLiteral("PesoUnitario"), DecimalExato(itens, QStringLiteral("PESO_BRUTO")));
+    p->set(QStringLiteral("Quantidade"), DecimalExato(itens, QStringLiteral("QUANTIDADE")));
+    p->set(QStringLiteral("UnidadeMedida"), texto(itens, "UNIDADE_MEDIDA"));
+    p->set(QStringLiteral("ValorUnitario"), DecimalExato(itens, QStringLiteral("VALOR_UNITARIO")));
+    p->setObjects(QStringLiteral("ProdutoLotes"), {});
+    produtos.push_back(std::move(p));
+    codigoTipoCarga = texto(itens, "CODIGO_TIPO_CARGA");
+    descricaoTipoCarga = texto(itens, "DESCRICAO_TIPO_CARGA");
+  }
+  c->setObjects(QStringLiteral("Produtos"), std::move(produtos));
+
+  DataObject& operacao = c->create(QStringLiteral("TipoOperacao"));
+  operacao.set(QStringLiteral("CodigoIntegracao"), texto(*d.romaneio, "TIPO_OPERACAO"));
+  operacao.set(QStringLiteral("Descricao"), texto(*d.romaneio, "DESCRICAO_TIPO_OPERACAO"));
+  DataObject& tipoCarga = c->create(QStringLiteral("TipoCargaEmbarcador"));
+  tipoCarga.set(QStringLiteral("CodigoIntegracao"), codigoTipoCarga);
+  tipoCarga.set(QStringLiteral("Descricao"), descricaoTipoCarga);
+  c->setObject(QStringLiteral("TransportadoraEmitente"), GeraTransportadora(*d.transportadora));
+
+  // The tractor with its trailers; the tractor carries the last trailer's model. Trailers without
+  // a tractor send no vehicle and no model.
+  std::unique_ptr<DataObject> tracao;
+  std::vector<std::unique_ptr<DataObject>> reboques;
+  const int tipoTransporte = inteiro(*d.romaneio, "TIPO_TRANSPORTE");
+  zorda::data::DataSet& veiculos = *d.veiculos;
+  for (veiculos.first(); !veiculos.eof(); veiculos.next()) {
+    if (inteiro(veiculos, "ORDEM") == 1) {
+      tracao = GeraVeiculo(veiculos, tipoTransporte);
+    } else {
+      reboques.push_back(GeraVeiculo(veiculos, tipoTransporte));
+      if (tracao) {
+        DataObject* modelo = tracao->object(QStringLiteral("ModeloVeicular"));
+        modelo->set(QStringLiteral("CodigoIntegracao"), texto(veiculos, "CODIGO_MODELO_VEICULAR"));
+        modelo->set(QStringLiteral("Descricao"), texto(veiculos, "DESCRICAO_MODELO_VEICULAR"));
+        modelo->set(QStringLiteral("TipoModeloVeicular"), inteiro(veiculos, "TIPO_MODELO_VEICULAR_CARGA"));
+      }
+    }
+  }
+  if (tracao) {
+    const QString modelo = tracao->object(QStringLiteral("ModeloVeicular"))->text(QStringLiteral("CodigoIntegracao"));
+    tracao->setObjects(QStringLiteral("Reboques"), std::move(reboques));
+    c->setObject(QStringLiteral("Veiculo"), std::move(tracao));
+    c->create(QStringLiteral("ModeloVeicular")).set(QStringLiteral("CodigoIntegracao"), modelo);
+  }
+  c->set(QStringLiteral("FecharCargaAutomaticamente"), d.fechaCarga);
+  return c;
+}
+
+}  // namespace zorda::transport::integrations
