@@ -1,6 +1,7 @@
 #include "transport/integrations/U_MultiCTe_Envio.h"
 
 #include "platform/data/field.h"
+#include "platform/data/query.h"
 #include "transport/contracts/ICargas.h"
 
 #include <QLocale>
@@ -209,6 +210,152 @@ std::unique_ptr<DataObject> MontaCargaIntegracao(const DadosCarga& d) {
   }
   c->set(QStringLiteral("FecharCargaAutomaticamente"), d.fechaCarga);
   return c;
+}
+
+}  // namespace zorda::transport::integrations
+
+namespace zorda::transport::integrations {
+
+namespace {
+
+QString numero(double v) { return QLocale::c().toString(v, 'f', QLocale::FloatingPointShortest); }
+
+// The load's platform record that is not cancelled: its key, 0 when none.
+double registroCarga(zorda::data::Connection* db, double romaneio) {
+  zorda::data::Query q(db);
+  q.sql().setText(QStringLiteral(
+      "SELECT ID_ROMANEIO_MULTICTE FROM ZORDA_VEN.ROMANEIO_MULTICTE WHERE SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO "
+      "AND NVL(SITUACAO_CANCELAMENTO, 'X') <> 'C' ORDER BY ID_ROMANEIO_MULTICTE"));
+  q.paramByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).setAsFloat(romaneio);
+  q.open();
+  return q.isEmpty() ? 0 : q.field(0).asFloat();
+}
+
+// Sets one column of the load's platform record, inserting the record when there is none.
+void gravaRegistroCarga(zorda::data::Connection* db, double romaneio, const QString& coluna, const QVariant& valor) {
+  const double id = registroCarga(db, romaneio);
+  zorda::data::Query q(db);
+  if (id > 0) {
+    q.sql().setText(QStringLiteral("UPDATE ZORDA_VEN.ROMANEIO_MULTICTE SET %1 = :VALOR WHERE ID_ROMANEIO_MULTICTE = :ID")
+                        .arg(coluna));
+    q.paramByName(QStringLiteral("ID")).setAsFloat(id);
+  } else {
+    q.sql().setText(QStringLiteral("INSERT INTO ZORDA_VEN.ROMANEIO_MULTICTE (ID_ROMANEIO_MULTICTE, SEQUENCIAL_ROMANEIO, "
+                                   "%1) VALUES (ZORDA_VEN.SQ_ROMANEIO_MULTICTE.NEXTVAL, :SEQUENCIAL_ROMANEIO, :VALOR)")
+                        .arg(coluna));
+    q.paramByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).setAsFloat(romaneio);
+  }
+  q.paramByName(QStringLiteral("VALOR")).setValue(valor);
+  q.execSql();
+}
+
+}  // namespace
+
+bool SeraEnviada(const NotaEnvio& nota, bool reenvio) {
+  const bool autorizada = nota.situacao == QLatin1String("A") || nota.situacao == QLatin1String("T");
+  return autorizada && (reenvio || nota.integrado == 0);
+}
+
+int NotaQueFechaCarga(const QList<NotaEnvio>& notas, bool reenvio) {
+  bool pendente = false;
+  int ultima = -1;
+  for (int i = 0; i < notas.size(); ++i) {
+    const NotaEnvio& n = notas.at(i);
+    if ((n.situacao == QLatin1String("A") || n.situacao == QLatin1String("T")) && n.integrado == 0) pendente = true;
+    if (SeraEnviada(n, reenvio)) ultima = i;
+  }
+  return pendente ? ultima : -1;
+}
+
+TMultiCTeCarga::TMultiCTeCarga(TMultiCTeAPI& api, zorda::data::Connection* database, TMultiCTeAPI::Log exibirLog)
+    : m_api(api), m_database(database), m_log(std::move(exibirLog)) {}
+
+void TMultiCTeCarga::EnviaNota(const DataObject& requisicao, double sequencialRomaneio, double sequencialPedido,
+                               double idNotaFiscal, const QString& numeroDocumento, bool fechaCarga) {
+  auto transporte = m_api.CriaTransporte();
+  auto cargas = zorda::transport::contracts::GetICargas(false, m_api.EnderecoServico(ServicoMultiCTe::Cargas),
+                                                        transporte.get());
+  const auto retorno = cargas->call(QStringLiteral("AdicionarCarga"), {&requisicao});
+  const QString carga = numero(sequencialRomaneio);
+  const QString chave = numero(idNotaFiscal);
+  const int codigo = retorno ? retorno->value(QStringLiteral("CodigoMensagem")).toInt() : 0;
+  const QString mensagem = retorno ? retorno->text(QStringLiteral("Mensagem")) : QString();
+  const DataObject* objeto = retorno ? retorno->object(QStringLiteral("Objeto")) : nullptr;
+  const bool faixa = (codigo >= 200 && codigo <= 299) || codigo == 500;
+  // A reply in the success range without its protocols is no success: nothing would be stored.
+  const bool protocolos = objeto && objeto->isSpecified(QStringLiteral("protocoloIntegracaoCarga")) &&
+                          objeto->isSpecified(QStringLiteral("protocoloIntegracaoPedido"));
+  if (!faixa || !protocolos) {
+    m_api.GravaLogIntegracaoMultiCTE(QStringLiteral("AdicionarCarga"), chave,
+                                     QStringLiteral("Adicionar Cargar: Romaneio(") + carga +
+                                         QStringLiteral(") Nota Fiscal (") + numeroDocumento + QStringLiteral(") )"),
+                                     QString::number(codigo) + QStringLiteral(" - ") + mensagem, 1,
+                                     transporte->lastRequest(), transporte->lastResponse());
+    throw EMultiCTe(QStringLiteral("Código Retorno: ") + QString::number(codigo) + QStringLiteral(" Mensagem: ") +
+                    mensagem);
+  }
+  const int protocoloCarga = objeto->value(QStringLiteral("protocoloIntegracaoCarga")).toInt();
+  const int protocoloPedido = objeto->value(QStringLiteral("protocoloIntegracaoPedido")).toInt();
+  m_log(QStringLiteral("NFe: ") + numeroDocumento + QStringLiteral(" adicionada a carga com sucesso!"), QColor(Qt::darkGreen));
+  m_log(QStringLiteral(" "), QColor(Qt::black));
+  m_api.GravaLogIntegracaoMultiCTE(
+      QStringLiteral("AdicionarCarga"), chave,
+      QStringLiteral("Adicionar Cargar: Romaneio(") + carga + QStringLiteral(") Nota Fiscal (") + numeroDocumento +
+          QStringLiteral(") Protocolo Integracao (") + QString::number(protocoloPedido) + QLatin1Char(')'),
+      QString::number(codigo) + QStringLiteral(" - ") +
+          (mensagem.isEmpty() ? QStringLiteral("Integração realizada com sucesso!") : mensagem),
+      0, transporte->lastRequest(), transporte->lastResponse());
+
+  // The order's row (a row of a cancelled platform record stays as it is).
+  zorda::data::Query item(m_database);
+  item.sql().setText(QStringLiteral(
+      "SELECT I.ID_ITEM_MULTICTE FROM ZORDA_VEN.ITEM_MULTICTE I WHERE I.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO "
+      "AND I.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO AND NOT EXISTS (SELECT 1 FROM ZORDA_VEN.ROMANEIO_MULTICTE R "
+      "WHERE R.SEQUENCIAL_ROMANEIO = I.SEQUENCIAL_ROMANEIO AND R.SITUACAO_CANCELAMENTO = 'C' "
+      "AND R.PROTOCOLO_INTEGRACAO = I.PROTOCOLO_INTEGRACAO_CARGA)"));
+  item.paramByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).setAsFloat(sequencialRomaneio);
+  item.paramByName(QStringLiteral("SEQUENCIAL_PEDIDO")).setAsFloat(sequencialPedido);
+  item.open();
+  zorda::data::Query grava(m_database);
+  if (!item.isEmpty()) {
+    grava.sql().setText(QStringLiteral(
+        "UPDATE ZORDA_VEN.ITEM_MULTICTE SET INTEGRADO = 0, PROTOCOLO_INTEGRACAO = :PROTOCOLO_INTEGRACAO, "
+        "PROTOCOLO_INTEGRACAO_CARGA = :PROTOCOLO_INTEGRACAO_CARGA WHERE ID_ITEM_MULTICTE = :ID"));
+    grava.paramByName(QStringLiteral("ID")).setAsFloat(item.field(0).asFloat());
+  } else {
+    grava.sql().setText(QStringLiteral(
+        "INSERT INTO ZORDA_VEN.ITEM_MULTICTE (ID_ITEM_MULTICTE, SEQUENCIAL_ROMANEIO, SEQUENCIAL_PEDIDO, INTEGRADO, "
+        "PROTOCOLO_INTEGRACAO, PROTOCOLO_INTEGRACAO_CARGA) VALUES (ZORDA_VEN.SQ_ITEM_MULTICTE.NEXTVAL, "
+        ":SEQUENCIAL_ROMANEIO, :SEQUENCIAL_PEDIDO, 0, :PROTOCOLO_INTEGRACAO, :PROTOCOLO_INTEGRACAO_CARGA)"));
+    grava.paramByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).setAsFloat(sequencialRomaneio);
+    grava.paramByName(QStringLiteral("SEQUENCIAL_PEDIDO")).setAsFloat(sequencialPedido);
+  }
+  grava.paramByName(QStringLiteral("PROTOCOLO_INTEGRACAO")).setAsInteger(protocoloPedido);
+  grava.paramByName(QStringLiteral("PROTOCOLO_INTEGRACAO_CARGA")).setAsInteger(protocoloCarga);
+  grava.execSql();
+
+  if (fechaCarga) gravaRegistroCarga(m_database, sequencialRomaneio, QStringLiteral("PROTOCOLO_INTEGRACAO"), protocoloCarga);
+}
+
+void TMultiCTeCarga::AtualizaSituacaoCarga(double sequencialRomaneio, qint64 protocolo) {
+  try {
+    auto transporte = m_api.CriaTransporte();
+    auto cargas = zorda::transport::contracts::GetICargas(false, m_api.EnderecoServico(ServicoMultiCTe::Cargas),
+                                                          transporte.get());
+    auto p = ICargas::create(QStringLiteral("Protocolos4"));
+    p->set(QStringLiteral("protocoloIntegracaoCarga"), QVariant::fromValue(protocolo));
+    const auto retorno = cargas->call(QStringLiteral("BuscarSituacaoCarga"), {p.get()});
+    if (!retorno) return;
+    const int codigo = retorno->value(QStringLiteral("CodigoMensagem")).toInt();
+    if (codigo < 0 || codigo > 299) return;
+    const auto lista = retorno->objects(QStringLiteral("Objeto"));
+    // A missing element must not read as the enumeration's first value.
+    if (lista.isEmpty() || !lista.first() || !lista.first()->isSpecified(QStringLiteral("SituacaoCarga"))) return;
+    gravaRegistroCarga(m_database, sequencialRomaneio, QStringLiteral("SITUACAO_CARGA_MULTICTE"),
+                       lista.first()->text(QStringLiteral("SituacaoCarga")));
+  } catch (const std::exception&) {
+    // The poll never reports anything.
+  }
 }
 
 }  // namespace zorda::transport::integrations

@@ -42,3 +42,46 @@ struct DadosCarga {
 std::unique_ptr<DataObject> MontaCargaIntegracao(const DadosCarga& dados);
 
 }  // namespace zorda::transport::integrations
+
+namespace zorda::transport::integrations {
+
+// What the send loop knows of an invoice row before sending.
+struct NotaEnvio {
+  QString situacao;   // the NF-e's situation letter ('A', 'T', 'C'...)
+  int integrado = 0;  // ITEM_MULTICTE.INTEGRADO, null as 0
+};
+
+// Whether the run sends the row: 'A' or 'T', and not integrated unless it is a re-send.
+bool SeraEnviada(const NotaEnvio& nota, bool reenvio);
+
+// The row whose request closes the load at the platform (`FecharCargaAutomaticamente`) and whose
+// reply gives ROMANEIO_MULTICTE its protocol: the last row this run sends, when some authorised row
+// is not integrated yet; -1 when none (a re-send of an all-integrated load closes nothing).
+int NotaQueFechaCarga(const QList<NotaEnvio>& notas, bool reenvio);
+
+// The load's rows at the platform: ITEM_MULTICTE per order and ROMANEIO_MULTICTE, the rows of a
+// cancelled platform record ('C') left aside.
+class TMultiCTeCarga {
+ public:
+  TMultiCTeCarga(TMultiCTeAPI& api, zorda::data::Connection* database, TMultiCTeAPI::Log exibirLog);
+
+  // One invoice of "Envia": `AdicionarCarga` with the request on a fresh binding, the reply judged
+  // (200 to 299 or 500, with `Objeto` and both protocols), logged, the protocols stored; the load's
+  // protocol too when the invoice closes the load. A refusal is logged pending and raised as
+  // EMultiCTe ("Código Retorno: ... Mensagem: ..."); transport failures and faults are raised as they
+  // came, not logged.
+  void EnviaNota(const DataObject& requisicao, double sequencialRomaneio, double sequencialPedido,
+                 double idNotaFiscal, const QString& numeroDocumento, bool fechaCarga);
+
+  // `AtualizaSituacaoCarga`: asks the platform for the load's situation and stores its value name;
+  // stores nothing when the code is outside 0 to 299, the list is empty or its first entry carries no
+  // `SituacaoCarga`; never fails and writes nothing to the progress panel or the log.
+  void AtualizaSituacaoCarga(double sequencialRomaneio, qint64 protocolo);
+
+ private:
+  TMultiCTeAPI& m_api;
+  zorda::data::Connection* m_database;
+  TMultiCTeAPI::Log m_log;
+};
+
+}  // namespace zorda::transport::integrations
