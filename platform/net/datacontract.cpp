@@ -73,13 +73,12 @@ std::unique_ptr<Catalog> Catalog::parse(const QString& text, const QHash<QString
   auto fail = [](int line, const QString& what) {
     throw DataContractError(QStringLiteral("Contrato, linha %1: %2").arg(line).arg(what));
   };
-  auto segment = [&](QString s) {
-    for (auto it = variables.constBegin(); it != variables.constEnd(); ++it)
-      s.replace(QLatin1Char('{') + it.key() + QLatin1Char('}'), it.value());
-    return prefix + s;
-  };
+  auto segment = [&](const QString& s) { return prefix + s; };
 
-  const QStringList lines = text.split(QLatin1Char('\n'));
+  QString expanded = text;
+  for (auto it = variables.constBegin(); it != variables.constEnd(); ++it)
+    expanded.replace(QLatin1Char('{') + it.key() + QLatin1Char('}'), it.value());
+  const QStringList lines = expanded.split(QLatin1Char('\n'));
   for (int n = 0; n < lines.size(); ++n) {
     const int line = n + 1;
     QString l = lines.at(n);
@@ -109,6 +108,8 @@ std::unique_ptr<Catalog> Catalog::parse(const QString& text, const QHash<QString
     const QString& word = w.at(0);
     if (word == QLatin1String("prefix") && w.size() == 2) {
       prefix = w.at(1);
+    } else if (word == QLatin1String("arrays") && w.size() == 2) {
+      c->m_arraysNs = w.at(1);
     } else if (word == QLatin1String("enum") && w.size() >= 5) {
       auto e = std::make_unique<EnumType>();
       e->name = w.at(1);
@@ -189,7 +190,7 @@ std::unique_ptr<Catalog> Catalog::parse(const QString& text, const QHash<QString
       a->ns = t.enumeration->ns;
       a->itemXmlName = t.enumeration->xmlName;
     } else {
-      a->ns = kArraysNamespace;
+      a->ns = c->m_arraysNs;
       a->itemXmlName = a->itemTypeName;
     }
     a->xmlName = QStringLiteral("ArrayOf") + a->itemXmlName;

@@ -81,6 +81,15 @@ TEST_F(DataContract, CatalogResolvesTypesAndWireIdentity) {
   EXPECT_FALSE(op->parameters[1].nillable);
 }
 
+TEST_F(DataContract, CatalogTakesNamespaceBasesAsVariables) {
+  const auto c = Catalog::parse("prefix {base}2004/07/\narrays {ser}Arrays\narray ArrayOfint int\nclass A2 A Seg\n  X int o\n"
+                                "service I {svc} S P /p\nop Op A2 lista:ArrayOfint:n:int\n",
+                                {{"base", "http://b/"}, {"ser", "http://s/"}, {"svc", "urn:svc/"}});
+  EXPECT_EQ(c->findClass("A2")->ns, "http://b/2004/07/Seg");
+  EXPECT_EQ(c->findArray("ArrayOfint")->ns, "http://s/Arrays");
+  EXPECT_EQ(c->service().ns, "urn:svc/");
+}
+
 TEST_F(DataContract, CatalogRefusesFaultyText) {
   const struct {
     const char* text;
