@@ -29,6 +29,7 @@ CREATE TABLE ZORDA_FIS.EMPRESA (
   GRAVAR_SENHA_AUTENTICACAO     NUMBER(1)     DEFAULT 0,
   DATA_CADASTRO                 DATE          DEFAULT SYSDATE,
   SIF                           VARCHAR2(10),          -- federal inspection service number
+  TIPO_PESSOA                   VARCHAR2(1),           -- 'J' legal person, 'F' natural person
   CONSTRAINT PK_EMPRESA PRIMARY KEY (CODIGO_EMPRESA),
   CONSTRAINT CK_EMPRESA_RAMO_ATIVIDADE CHECK (RAMO_ATIVIDADE IN ('FRIG', 'SOAP', 'AGRI', 'TRAN'))
 );

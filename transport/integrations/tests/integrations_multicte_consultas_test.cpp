@@ -1,0 +1,78 @@
+// The statements of "Envia" that read the sender, the carrier and the vehicles of a load.
+#include "framework/tests/librarytest.h"
+#include "transport/integrations/U_MultiCTe_sql.h"
+
+namespace sql = zorda::transport::integrations::sql;
+
+namespace {
+
+class MultiCTeConsultas : public LibraryTest {
+ protected:
+  void SetUp() override {
+    LibraryTest::SetUp();
+    host.execute("INSERT INTO ZORDA_FIN.CIDADE (ID_CIDADE, DESCRICAO, UF, CODIGO_MUNICIPIO_IBGE) "
+                 "VALUES (1, 'Chapeco', 'SC', 4204202)");
+    host.execute("INSERT INTO ZORDA_FIN.CEP (CEP, CODIGO_CIDADE) VALUES ('89800-000', 1)");
+    host.execute("INSERT INTO ZORDA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL, NOME_FANTASIA, CGC, CEP, TIPO_PESSOA) "
+                 "VALUES (1, 'Frigorifico Um SA', 'Frigo Um', '11.222.333/0001-81', '89800-000', 'J')");
+    host.execute("INSERT INTO ZORDA_VEN.ENTIDADE (ID_ENTIDADE, FANTASIA, TIPO_ENTIDADE, CEP) "
+                 "VALUES (50, 'Rapido', 'J', '89800-000')");
+    host.execute("INSERT INTO ZORDA_VEN.TRANSPORTADORA (SEQUENCIAL_TRANSPORTADORA, RAZAO_SOCIAL, CGC, ID_ENTIDADE, "
+                 "RNTRC) VALUES (5, 'Transportes Rapido Ltda', '55444333000122', 50, '123456')");
+    host.execute("INSERT INTO ZORDA_FRO.TIPO_FROTA (CODIGO_TIPO, DESCRICAO) VALUES (7, 'Cavalo')");
+    host.execute("INSERT INTO ZORDA_FRO.TIPO_FROTA (CODIGO_TIPO, DESCRICAO) VALUES (8, 'Carreta')");
+  }
+  void equipamento(int codigo, const QString& placa, const QString& rodado, const QString& carroceria, int tipo) {
+    host.execute(QString("INSERT INTO ZORDA_FRO.EQUIPAMENTO (CODIGO_EQUIPAMENTO, NUMERO_PLACA, TIPO_RODADO, "
+                         "TIPO_CARROCERIA, CODIGO_TIPO, CAPACIDADE_CARGA) VALUES (%1, '%2', %3, %4, %5, 27000)")
+                     .arg(codigo)
+                     .arg(placa, rodado.isEmpty() ? "NULL" : "'" + rodado + "'",
+                          carroceria.isEmpty() ? "NULL" : "'" + carroceria + "'")
+                     .arg(tipo));
+  }
+  // One line per row: the columns given, separated by "|".
+  QStringList linhas(const QString& statement, const QString& param, double valor, const QStringList& colunas) {
+    zorda::data::Query q(&dm->Database1);
+    q.sql().setText(statement);
+    q.paramByName(param).setAsFloat(valor);
+    q.open();
+    QStringList out;
+    for (q.first(); !q.eof(); q.next()) {
+      QStringList v;
+      for (const QString& c : colunas) v << q.fieldByName(c).asString();
+      out << v.join('|');
+    }
+    return out;
+  }
+};
+
+TEST_F(MultiCTeConsultas, SenderAndCarrier) {
+  EXPECT_EQ(linhas(sql::kRemetente, "CODIGO_EMPRESA", 1,
+                   {"CNPJ_CPF", "CODIGO_ATIVIDADE", "NUMERO_CARTAO_CIOT", "CODIGO_MUNICIPIO_IBGE", "TIPO_PESSOA",
+                    "RAZAO_SOCIAL", "NOME_FANTASIA"}),
+            QStringList({"11.222.333/0001-81|2|0|4204202|J|Frigorifico Um SA|Frigo Um"}));
+  EXPECT_EQ(linhas(sql::kTransportadora, "SEQUENCIAL_TRANSPORTADORA", 5,
+                   {"CNPJ_CPF", "RAZAO_SOCIAL", "NOME_FANTASIA", "TIPO_PESSOA", "RNTRC", "LIBERACAO_PAGAMENTO",
+                    "CODIGO_MUNICIPIO_IBGE"}),
+            QStringList({"55444333000122|Transportes Rapido Ltda|Rapido|J|123456|0|4204202"}));
+  EXPECT_TRUE(linhas(sql::kTransportadora, "SEQUENCIAL_TRANSPORTADORA", 6, {"CNPJ_CPF"}).isEmpty());
+}
+
+TEST_F(MultiCTeConsultas, VehiclesOfTheLoad) {
+  equipamento(1, "ABC-1D23", "03", "05", 7);
+  equipamento(2, "CAR 0001", "", "07", 8);
+  equipamento(3, "CAR0002", "01", "02", 8);
+  const QStringList colunas = {"ORDEM", "TIPO_VEICULO", "PLACA_VEICULO", "TIPO_MODELO_VEICULAR_CARGA", "TIPO_RODADO",
+                               "TIPO_CARROCERIA", "CODIGO_MODELO_VEICULAR", "DESCRICAO_MODELO_VEICULAR"};
+  // The one load number is bound at each of the three uses.
+  host.execute("INSERT INTO ZORDA_VEN.ROMANEIO (SEQUENCIAL_ROMANEIO, PLACA_VEICULO, PLACA_CARRETA, PLACA_CARRETA2) "
+               "VALUES (9001, 'ABC 1D23', 'CAR-0001', 'CAR 0002')");
+  EXPECT_EQ(linhas(sql::kVeiculo, "SEQUENCIAL_ROMANEIO", 9001, colunas),
+            QStringList({"1|0|ABC1D23|4|3|6|7|Cavalo", "2|1|CAR0001|3|0|0|8|Carreta", "3|1|CAR0002|3|1|2|8|Carreta"}));
+  // A second trailer without equipment is left out; a trailer plate without equipment stays.
+  host.execute("INSERT INTO ZORDA_VEN.ROMANEIO (SEQUENCIAL_ROMANEIO, PLACA_VEICULO, PLACA_CARRETA, PLACA_CARRETA2) "
+               "VALUES (9002, NULL, 'XYZ9999', 'NAO0000')");
+  EXPECT_EQ(linhas(sql::kVeiculo, "SEQUENCIAL_ROMANEIO", 9002, colunas), QStringList({"2|1|XYZ9999|3|0|0||"}));
+}
+
+}  // namespace
