@@ -69,3 +69,30 @@ inline const QString kVeiculo = QStringLiteral(
     " ORDER BY V.ORDEM");
 
 }  // namespace zorda::transport::integrations::sql
+
+namespace zorda::transport::integrations::sql {
+
+// Q_ItensNotaFiscal (id_nota_fiscal): the NF-e's items with their material, group, product and the
+// product's conservation type; per item (over its rows) the cargo type: 1 "RESFRIADO" when every row
+// is kept chilled, 2 "CONGELADO" when every row is frozen, else 3 "MISTA" (any letter case).
+inline const QString kItensNotaFiscal = QStringLiteral(
+    "SELECT X.*,"
+    " CASE WHEN X.QTD_RESFRIADO > 0 AND X.QTD_RESFRIADO = X.QTD_LINHAS THEN 1"
+    "  WHEN X.QTD_CONGELADO > 0 AND X.QTD_CONGELADO = X.QTD_LINHAS THEN 2 ELSE 3 END CODIGO_TIPO_CARGA,"
+    " CASE WHEN X.QTD_RESFRIADO > 0 AND X.QTD_RESFRIADO = X.QTD_LINHAS THEN 'RESFRIADO'"
+    "  WHEN X.QTD_CONGELADO > 0 AND X.QTD_CONGELADO = X.QTD_LINHAS THEN 'CONGELADO' ELSE 'MISTA' END DESCRICAO_TIPO_CARGA"
+    " FROM ("
+    "  SELECT I.*, M.PESO_LIQUIDO, M.PESO_BRUTO, G.CODIGO_GRUPO, G.NOME DESCRICAO_GRUPO,"
+    "   COUNT(*) OVER (PARTITION BY I.ID_ITEM_NOTA) QTD_LINHAS,"
+    "   SUM(CASE WHEN UPPER(TC.DESCRICAO) = 'RESFRIADO' THEN 1 ELSE 0 END) OVER (PARTITION BY I.ID_ITEM_NOTA) QTD_RESFRIADO,"
+    "   SUM(CASE WHEN UPPER(TC.DESCRICAO) = 'CONGELADO' THEN 1 ELSE 0 END) OVER (PARTITION BY I.ID_ITEM_NOTA) QTD_CONGELADO"
+    "  FROM ZORDA_NFE.ITEM_NOTA I"
+    "  JOIN ZORDA_MAT.MATERIAL M ON M.CODIGO_MATERIAL = I.CODIGO_MATERIAL"
+    "  JOIN ZORDA_MAT.GRUPO G ON G.CODIGO_FAMILIA = M.CODIGO_FAMILIA AND G.CODIGO_GRUPO = M.CODIGO_GRUPO"
+    "  JOIN ZORDA_VEN.PRODUTO P ON P.CODIGO_MATERIAL = M.CODIGO_MATERIAL"
+    "  LEFT JOIN ZORDA_VEN.TIPO_CONSERVACAO TC ON TC.ID_TIPO_CONSERVACAO = P.ID_TIPO_CONSERVACAO"
+    "  WHERE I.ID_NOTA_FISCAL = :ID_NOTA_FISCAL"
+    " ) X"
+    " ORDER BY X.ID_ITEM_NOTA");
+
+}  // namespace zorda::transport::integrations::sql

@@ -75,4 +75,29 @@ TEST_F(MultiCTeConsultas, VehiclesOfTheLoad) {
   EXPECT_EQ(linhas(sql::kVeiculo, "SEQUENCIAL_ROMANEIO", 9002, colunas), QStringList({"2|1|XYZ9999|3|0|0||"}));
 }
 
+TEST_F(MultiCTeConsultas, ItemsAndCargoType) {
+  host.execute("INSERT INTO ZORDA_MAT.GRUPO (CODIGO_FAMILIA, CODIGO_GRUPO, NOME) VALUES (1, 10, 'Bovinos')");
+  host.execute("INSERT INTO ZORDA_VEN.TIPO_CONSERVACAO (ID_TIPO_CONSERVACAO, DESCRICAO) VALUES (1, 'Resfriado')");
+  host.execute("INSERT INTO ZORDA_VEN.TIPO_CONSERVACAO (ID_TIPO_CONSERVACAO, DESCRICAO) VALUES (2, 'CONGELADO')");
+  // material: conservation types of its products
+  const struct {
+    int material;
+    QList<int> tipos;
+  } materiais[] = {{100, {1}}, {200, {2, 2}}, {300, {1, 2}}};
+  int produto = 0;
+  for (const auto& m : materiais) {
+    host.execute(QString("INSERT INTO ZORDA_MAT.MATERIAL (CODIGO_MATERIAL, CODIGO_FAMILIA, CODIGO_GRUPO, PESO_LIQUIDO, "
+                         "PESO_BRUTO) VALUES (%1, 1, 10, 1.5, 1.6)").arg(m.material));
+    for (int t : m.tipos)
+      host.execute(QString("INSERT INTO ZORDA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_MATERIAL, ID_TIPO_CONSERVACAO) "
+                           "VALUES (%1, %2, %3)").arg(++produto).arg(m.material).arg(t));
+    host.execute(QString("INSERT INTO ZORDA_NFE.ITEM_NOTA (ID_ITEM_NOTA, ID_NOTA_FISCAL, CODIGO_PRODUTO, CODIGO_MATERIAL, "
+                         "UNIDADE_MEDIDA) VALUES (%1, 77, 'P%1', %1, 'KG')").arg(m.material));
+  }
+  EXPECT_EQ(linhas(sql::kItensNotaFiscal, "ID_NOTA_FISCAL", 77,
+                   {"CODIGO_PRODUTO", "DESCRICAO_GRUPO", "PESO_LIQUIDO", "CODIGO_TIPO_CARGA", "DESCRICAO_TIPO_CARGA"}),
+            QStringList({"P100|Bovinos|1,5|1|RESFRIADO", "P200|Bovinos|1,5|2|CONGELADO", "P200|Bovinos|1,5|2|CONGELADO",
+                         "P300|Bovinos|1,5|3|MISTA", "P300|Bovinos|1,5|3|MISTA"}));
+}
+
 }  // namespace
