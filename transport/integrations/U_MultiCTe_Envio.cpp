@@ -359,3 +359,90 @@ void TMultiCTeCarga::AtualizaSituacaoCarga(double sequencialRomaneio, qint64 pro
 }
 
 }  // namespace zorda::transport::integrations
+
+#include "transport/integrations/U_MultiCTe_sql.h"
+
+namespace zorda::transport::integrations {
+
+TMultiCTeEnvio::TMultiCTeEnvio(TMultiCTeAPI& api, zorda::data::Connection* database, TMultiCTeAPI::Log exibirLog)
+    : m_api(api), m_database(database), m_log(exibirLog), m_carga(api, database, exibirLog) {}
+
+void TMultiCTeEnvio::ValidaSituacaoNotas(zorda::data::DataSet& notas) {
+  m_log(QStringLiteral("Realizando validação da situação das NFe(s)."), QColor(Qt::black));
+  for (notas.first(); !notas.eof(); notas.next()) {
+    const QString situacao = notas.fieldByName(QStringLiteral("SITUACAO")).asString();
+    if (situacao == QLatin1String("P") || situacao == QLatin1String("V") || situacao == QLatin1String("I") ||
+        situacao == QLatin1String("D"))
+      throw EMultiCTe(QStringLiteral("Existe(m) Nota(s) com a situação \"") +
+                      notas.fieldByName(QStringLiteral("SITUACAO_NOTA")).asString() +
+                      QStringLiteral("\". Para o envio do Multi CTe todas as notas deverão estar com a situação "
+                                     "\"Autorizada\"."));
+  }
+  m_log(QStringLiteral("Validação da situação das NFe(s) concluída."), QColor(Qt::darkGreen));
+}
+
+void TMultiCTeEnvio::Envia(zorda::data::DataSet& notas, const zorda::data::DataSet& romaneio, bool reenvio) {
+  if (m_emExecucao) return;
+  m_emExecucao = true;
+  struct Fim {
+    bool& flag;
+    ~Fim() { flag = false; }
+  } fim{m_emExecucao};
+
+  const QString palavra = reenvio ? QStringLiteral("reenvio") : QStringLiteral("envio");
+  const double carga = romaneio.fieldByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).asFloat();
+  try {
+    m_api.ValidaConfiguracaoAPI(romaneio.fieldByName(QStringLiteral("CODIGO_EMPRESA")).asFloat());
+    m_log(QStringLiteral("Iniciando o Envio da Carga."), QColor(Qt::black));
+    ValidaSituacaoNotas(notas);
+
+    QList<NotaEnvio> lista;
+    for (notas.first(); !notas.eof(); notas.next())
+      lista.append({notas.fieldByName(QStringLiteral("SITUACAO")).asString(),
+                    notas.fieldByName(QStringLiteral("INTEGRADO")).asInteger()});
+    const int fecha = NotaQueFechaCarga(lista, reenvio);
+
+    auto abre = [&](const QString& statement, const QString& param, double valor) {
+      auto q = std::make_unique<zorda::data::Query>(m_database);
+      q->sql().setText(statement);
+      q->paramByName(param).setAsFloat(valor);
+      q->open();
+      return q;
+    };
+    auto remetente = abre(sql::kRemetente, QStringLiteral("CODIGO_EMPRESA"),
+                          romaneio.fieldByName(QStringLiteral("CODIGO_EMPRESA")).asFloat());
+    auto transportadora = abre(sql::kTransportadora, QStringLiteral("SEQUENCIAL_TRANSPORTADORA"),
+                               romaneio.fieldByName(QStringLiteral("SEQUENCIAL_TRANSPORTADORA")).asFloat());
+    int linha = 0;
+    for (notas.first(); !notas.eof(); notas.next(), ++linha) {
+      if (!SeraEnviada(lista.at(linha), reenvio)) continue;
+      const QString numeroDocumento = notas.fieldByName(QStringLiteral("NUMERO_DOCUMENTO")).asString();
+      m_log(QStringLiteral("Preparando o ") + palavra + QStringLiteral(" da NFe: ") + numeroDocumento, QColor(Qt::black));
+      const double idNota = notas.fieldByName(QStringLiteral("ID_NOTA_FISCAL")).asFloat();
+      auto itens = abre(sql::kItensNotaFiscal, QStringLiteral("ID_NOTA_FISCAL"), idNota);
+      auto veiculos = abre(sql::kVeiculo, QStringLiteral("SEQUENCIAL_ROMANEIO"), carga);
+      DadosCarga dados{&notas, &romaneio, itens.get(), veiculos.get(), remetente.get(), transportadora.get(),
+                       m_api.dados().codigoFilial, linha == fecha};
+      const auto requisicao = MontaCargaIntegracao(dados);
+      m_carga.EnviaNota(*requisicao, carga, notas.fieldByName(QStringLiteral("SEQUENCIAL_PEDIDO")).asFloat(), idNota,
+                        numeroDocumento, linha == fecha);
+    }
+  } catch (const std::exception& e) {
+    const auto* refusal = dynamic_cast<const EMultiCTe*>(&e);
+    m_log(QStringLiteral(" "), QColor(Qt::black));
+    m_log(QStringLiteral("Erro no ") + palavra + QStringLiteral(" da Carga. (\n") +
+              (refusal ? refusal->message() : QString::fromUtf8(e.what())) + QLatin1Char(')'),
+          QColor(Qt::red));
+  }
+
+  // At the end, in every case: the situation of the load at the platform.
+  zorda::data::Query protocolo(m_database);
+  protocolo.sql().setText(QStringLiteral(
+      "SELECT NVL(MAX(PROTOCOLO_INTEGRACAO), 0) FROM ZORDA_VEN.ROMANEIO_MULTICTE "
+      "WHERE SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO AND NVL(SITUACAO_CANCELAMENTO, 'X') <> 'C'"));
+  protocolo.paramByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).setAsFloat(carga);
+  protocolo.open();
+  m_carga.AtualizaSituacaoCarga(carga, qint64(protocolo.field(0).asFloat()));
+}
+
+}  // namespace zorda::transport::integrations

@@ -85,3 +85,29 @@ class TMultiCTeCarga {
 };
 
 }  // namespace zorda::transport::integrations
+
+namespace zorda::transport::integrations {
+
+// "Envia" (or "Reenvia") of one load: the checks, one `AdicionarCarga` per authorised invoice, the
+// protocols stored, and at the end, in every case, the situation poll. Its failures end the run as a
+// red line; the invoices already sent keep what was stored.
+class TMultiCTeEnvio {
+ public:
+  TMultiCTeEnvio(TMultiCTeAPI& api, zorda::data::Connection* database, TMultiCTeAPI::Log exibirLog);
+
+  // `notas`: the load's invoice rows (Q_NotasFiscais); `romaneio`: the load (Q_Romaneio). A press
+  // while a run is going on does nothing.
+  void Envia(zorda::data::DataSet& notas, const zorda::data::DataSet& romaneio, bool reenvio);
+
+  // `ValidaSituacaoNotas`: refuses the first invoice in 'P', 'V', 'I' or 'D'.
+  void ValidaSituacaoNotas(zorda::data::DataSet& notas);
+
+ private:
+  TMultiCTeAPI& m_api;
+  zorda::data::Connection* m_database;
+  TMultiCTeAPI::Log m_log;
+  TMultiCTeCarga m_carga;
+  bool m_emExecucao = false;
+};
+
+}  // namespace zorda::transport::integrations
