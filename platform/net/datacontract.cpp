@@ -749,15 +749,19 @@ void fill(DataObject& o, const Node& n) {
           o.setObjects(m.name, std::move(items));
         } else {
           QVariantList items;
+          MemberType itemType;
+          itemType.kind = a.itemKind;
+          itemType.enumeration = a.itemEnum;
           if (!c.nil)
             for (const Node& item : c.children)
-              items.append(item.nil ? QVariant() : readScalar(a.itemKind, a.itemEnum, item, where));
+              items.append(item.nil ? initialValue(itemType) : readScalar(a.itemKind, a.itemEnum, item, where));
           o.setItems(m.name, items);
         }
         break;
       }
       default:
-        o.set(m.name, c.nil ? QVariant() : readScalar(m.type.kind, m.type.enumeration, c, where));
+        // A nil scalar reads as the member's initial value (no object for decimal, dateTime, anyType).
+        o.set(m.name, c.nil ? initialValue(m.type) : readScalar(m.type.kind, m.type.enumeration, c, where));
     }
   }
 }
