@@ -1,3 +1,11 @@
+-- Transport operation types of a load, with the code the freight platform knows each by.
+CREATE TABLE ZORDA_VEN.TIPO_OPERACAO_TRANSP (
+  ID_TIPO_OPERACAO_TRANSP    NUMBER(10)    NOT NULL,
+  DESCRICAO                  VARCHAR2(100),
+  CODIGO_INTEGRACAO_MULTICTE VARCHAR2(50),
+  CONSTRAINT PK_TIPO_OPERACAO_TRANSP PRIMARY KEY (ID_TIPO_OPERACAO_TRANSP)
+);
+
 -- A load at the freight platform (one row per sending; a row whose cancellation is complete, 'C',
 -- stays and the screen's queries skip it).
 CREATE SEQUENCE ZORDA_VEN.SQ_ROMANEIO_MULTICTE START WITH 1 INCREMENT BY 1 NOCACHE;

@@ -16,5 +16,6 @@ CREATE TABLE ZORDA_VEN.TRANSPORTADORA (
   TELEFONE                  VARCHAR2(20),
   RNTRC                     VARCHAR2(20),               -- national road-carrier registry
   LIBERACAO_PAGAMENTO       NUMBER(1),                  -- 1: the freight platform may release payment
+  UF_PLACA                  VARCHAR2(2),
   CONSTRAINT PK_TRANSPORTADORA PRIMARY KEY (SEQUENCIAL_TRANSPORTADORA)
 );

@@ -100,4 +100,71 @@ TEST_F(MultiCTeConsultas, ItemsAndCargoType) {
                          "P300|Bovinos|1,5|3|MISTA", "P300|Bovinos|1,5|3|MISTA"}));
 }
 
+TEST_F(MultiCTeConsultas, LoadWithACancelledPlatformRecordCanBeSentAgain) {
+  host.execute("INSERT INTO ZORDA_VEN.TIPO_OPERACAO_TRANSP (ID_TIPO_OPERACAO_TRANSP, DESCRICAO, CODIGO_INTEGRACAO_MULTICTE) "
+               "VALUES (3, 'Venda', 'VENDA')");
+  host.execute("INSERT INTO ZORDA_VEN.ROMANEIO (SEQUENCIAL_ROMANEIO, CODIGO_EMPRESA, SEQUENCIAL_TRANSPORTADORA, "
+               "PLACA_VEICULO, TIPO_TRANSPORTE, ID_TIPO_OPERACAO_TRANSP) VALUES (9001, 1, 5, 'ABC 1D23', 'PR', 3)");
+  const QStringList colunas = {"PLACA_VEICULO", "TIPO_TRANSPORTE", "TIPO_OPERACAO", "DESCRICAO_TRANSPORTADOR",
+                               "SITUACAO_CARGA_MULTICTE", "DESCR_SIT_CARGA_MULTICTE", "MDFE_DESCRICAO_SITUACAO"};
+  EXPECT_EQ(linhas(sql::kRomaneio, "SEQUENCIAL_ROMANEIO", 9001, colunas),
+            QStringList({QString::fromUtf8("ABC1D23|0|VENDA|5 - Transportes Rapido Ltda||Aguardando Envio|Não Emitido")}));
+  // Only a cancelled record: the load still shows, waiting to be sent.
+  host.execute("INSERT INTO ZORDA_VEN.ROMANEIO_MULTICTE (ID_ROMANEIO_MULTICTE, SEQUENCIAL_ROMANEIO, PROTOCOLO_INTEGRACAO, "
+               "SITUACAO_CARGA_MULTICTE, SITUACAO_CANCELAMENTO) VALUES (1, 9001, 500, 'Cancelada', 'C')");
+  EXPECT_EQ(linhas(sql::kRomaneio, "SEQUENCIAL_ROMANEIO", 9001, colunas),
+            QStringList({QString::fromUtf8("ABC1D23|0|VENDA|5 - Transportes Rapido Ltda||Aguardando Envio|Não Emitido")}));
+  // A later sending: its record shows.
+  host.execute("INSERT INTO ZORDA_VEN.ROMANEIO_MULTICTE (ID_ROMANEIO_MULTICTE, SEQUENCIAL_ROMANEIO, PROTOCOLO_INTEGRACAO, "
+               "SITUACAO_CARGA_MULTICTE, MDFE_SITUACAO) VALUES (2, 9001, 700, 'AgNFe', 'A')");
+  EXPECT_EQ(linhas(sql::kRomaneio, "SEQUENCIAL_ROMANEIO", 9001, colunas),
+            QStringList({"ABC1D23|0|VENDA|5 - Transportes Rapido Ltda|AgNFe|Aguardando NFe|Autorizada"}));
+}
+
+TEST_F(MultiCTeConsultas, InvoicesOfTheLoad) {
+  host.execute("INSERT INTO ZORDA_VEN.ROMANEIO (SEQUENCIAL_ROMANEIO, KM_INICIAL, KM_FINAL) VALUES (8000, 0, 0)");
+  host.execute("INSERT INTO ZORDA_VEN.ROMANEIO (SEQUENCIAL_ROMANEIO, KM_INICIAL, KM_FINAL) VALUES (9001, 1500, 1350)");
+  // Three orders on load 9001; order 11 rode on load 8000 before, order 13 is a re-delivery not yet delivered here.
+  const struct {
+    int pedido;
+    int ordem;
+    int reentrega;
+    const char* situacao;
+  } pedidos[] = {{11, 1, 0, "A"}, {12, 2, 0, "P"}, {13, 3, 1, "A"}};
+  for (const auto& p : pedidos) {
+    host.execute(QString("INSERT INTO ZORDA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, SEQUENCIAL_ROMANEIO, NUMERO_PEDIDO, "
+                         "ORDEM_CARREGAMENTO, REENTREGA) VALUES (%1, 9001, %1, %2, %3)")
+                     .arg(p.pedido)
+                     .arg(p.ordem)
+                     .arg(p.reentrega));
+    host.execute(QString("INSERT INTO ZORDA_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, CODIGO_EMPRESA, SITUACAO, NUMERO_DOCUMENTO, "
+                         "TIPO_DEST) VALUES (%1, 1, '%2', %1, 'J')")
+                     .arg(100 + p.pedido)
+                     .arg(p.situacao));
+    host.execute(QString("INSERT INTO ZORDA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, SEQUENCIAL_PEDIDO, SEQUENCIAL_ROMANEIO, "
+                         "CODIGO_EMPRESA, ID_NOTA_FISCAL) VALUES (%1, %2, 9001, 1, %1)")
+                     .arg(100 + p.pedido)
+                     .arg(p.pedido));
+  }
+  host.execute("INSERT INTO ZORDA_VEN.ITEM_MULTICTE (ID_ITEM_MULTICTE, SEQUENCIAL_ROMANEIO, SEQUENCIAL_PEDIDO, INTEGRADO, "
+               "PROTOCOLO_INTEGRACAO_CARGA) VALUES (1, 8000, 11, 1, 400)");
+  host.execute("INSERT INTO ZORDA_VEN.ITEM_MULTICTE (ID_ITEM_MULTICTE, SEQUENCIAL_ROMANEIO, SEQUENCIAL_PEDIDO, INTEGRADO, "
+               "PROTOCOLO_INTEGRACAO_CARGA) VALUES (2, 9001, 11, 1, 500)");
+  // A row of a cancelled platform record of this load is left out.
+  host.execute("INSERT INTO ZORDA_VEN.ITEM_MULTICTE (ID_ITEM_MULTICTE, SEQUENCIAL_ROMANEIO, SEQUENCIAL_PEDIDO, INTEGRADO, "
+               "PROTOCOLO_INTEGRACAO_CARGA) VALUES (3, 9001, 12, 1, 300)");
+  host.execute("INSERT INTO ZORDA_VEN.ROMANEIO_MULTICTE (ID_ROMANEIO_MULTICTE, SEQUENCIAL_ROMANEIO, PROTOCOLO_INTEGRACAO, "
+               "SITUACAO_CANCELAMENTO) VALUES (1, 9001, 300, 'C')");
+  const QStringList colunas = {"NUMERO_DOCUMENTO", "SEL", "SITUACAO_NOTA", "ORDEM_ENTREGA", "TOTAL_KM", "CTE_INTEGRADO",
+                               "ID_ITEM_MULTICTE", "TOTAL_NAO_INTEGRADO"};
+  EXPECT_EQ(linhas(sql::kNotasFiscais, "SEQUENCIAL_ROMANEIO", 9001, colunas),
+            QStringList({QString::fromUtf8("111|0|Autorizada|2|150|SIM|2|1"),
+                         QString::fromUtf8("112|1|Processamento|1|150|NÃO||1")}));
+  // Delivered on this load: the re-delivery order is listed too.
+  host.execute("INSERT INTO ZORDA_VEN.CONTROLE_PEDIDO_ENTREGAS (ID_CONTROLE_PEDIDO_ENTREGAS, SEQUENCIAL_PEDIDO, "
+               "SEQUENCIAL_ROMANEIO, SITUACAO) VALUES (1, 13, 9001, 'F')");
+  EXPECT_EQ(linhas(sql::kNotasFiscais, "SEQUENCIAL_ROMANEIO", 9001, {"NUMERO_DOCUMENTO", "ORDEM_ENTREGA", "TOTAL_NAO_INTEGRADO"}),
+            QStringList({"111|3|2", "112|2|2", "113|1|2"}));
+}
+
 }  // namespace
