@@ -179,4 +179,23 @@ TEST_F(MultiCTeEnvia, ChecksStopBeforeAnyCall) {
                                              "configurar a API de Integração Multi CTe.)"));
 }
 
+TEST_F(MultiCTeEnvia, APressDuringARunDoesNothing) {
+  stub.setResults("AdicionarCarga", {aceita(500, 601), aceita(500, 602)});
+  auto n = notas({{"A", 0}, {"A", 0}});
+  auto outras = notas({{"A", 0}, {"A", 0}});
+  bool pressionou = false;
+  std::unique_ptr<TMultiCTeEnvio> reentrante;
+  reentrante = std::make_unique<TMultiCTeEnvio>(*api, &dm->Database1, [&](const QString& t, const QColor& c) {
+    linha(t, c);
+    if (!pressionou) {
+      pressionou = true;
+      reentrante->Envia(*outras, *romaneio, false);  // the user presses again while the first run goes on
+    }
+  });
+  reentrante->Envia(*n, *romaneio, false);
+  EXPECT_TRUE(pressionou);
+  EXPECT_EQ(fechamentos(), "01");
+  EXPECT_EQ(scalar("SELECT COUNT(*) FROM ZORDA_VEN.ITEM_MULTICTE"), "2");
+}
+
 }  // namespace
