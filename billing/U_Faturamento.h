@@ -175,6 +175,9 @@ class ZORDA_BILLING_EXPORT TF_Faturamento : public zorda::framework::TF_Single_F
   // ---- the e-document manager on the ticked loads (U_Faturamento_eDoc.cpp)
   virtual void b_eDocClick(TComponent* Sender);
 
+  // ---- the freight platform's screen on the ticked load (U_Faturamento_MultiCTe.cpp)
+  virtual void b_MultiCTeClick(TComponent* Sender);
+
   // ---- early container billing and the dashboard's document lists (U_Faturamento_Antecipado.cpp)
   void faturamentoAntecipado();
   void ExibeDocumentosPainel(const QString& codigo);

@@ -73,13 +73,12 @@ std::unique_ptr<Catalog> Catalog::parse(const QString& text, const QHash<QString
   auto fail = [](int line, const QString& what) {
     throw DataContractError(QStringLiteral("Contrato, linha %1: %2").arg(line).arg(what));
   };
-  auto segment = [&](QString s) {
-    for (auto it = variables.constBegin(); it != variables.constEnd(); ++it)
-      s.replace(QLatin1Char('{') + it.key() + QLatin1Char('}'), it.value());
-    return prefix + s;
-  };
+  auto segment = [&](const QString& s) { return prefix + s; };
 
-  const QStringList lines = text.split(QLatin1Char('\n'));
+  QString expanded = text;
+  for (auto it = variables.constBegin(); it != variables.constEnd(); ++it)
+    expanded.replace(QLatin1Char('{') + it.key() + QLatin1Char('}'), it.value());
+  const QStringList lines = expanded.split(QLatin1Char('\n'));
   for (int n = 0; n < lines.size(); ++n) {
     const int line = n + 1;
     QString l = lines.at(n);
@@ -109,6 +108,8 @@ std::unique_ptr<Catalog> Catalog::parse(const QString& text, const QHash<QString
     const QString& word = w.at(0);
     if (word == QLatin1String("prefix") && w.size() == 2) {
       prefix = w.at(1);
+    } else if (word == QLatin1String("arrays") && w.size() == 2) {
+      c->m_arraysNs = w.at(1);
     } else if (word == QLatin1String("enum") && w.size() >= 5) {
       auto e = std::make_unique<EnumType>();
       e->name = w.at(1);
@@ -189,7 +190,7 @@ std::unique_ptr<Catalog> Catalog::parse(const QString& text, const QHash<QString
       a->ns = t.enumeration->ns;
       a->itemXmlName = t.enumeration->xmlName;
     } else {
-      a->ns = kArraysNamespace;
+      a->ns = c->m_arraysNs;
       a->itemXmlName = a->itemTypeName;
     }
     a->xmlName = QStringLiteral("ArrayOf") + a->itemXmlName;
@@ -748,15 +749,19 @@ void fill(DataObject& o, const Node& n) {
           o.setObjects(m.name, std::move(items));
         } else {
           QVariantList items;
+          MemberType itemType;
+          itemType.kind = a.itemKind;
+          itemType.enumeration = a.itemEnum;
           if (!c.nil)
             for (const Node& item : c.children)
-              items.append(item.nil ? QVariant() : readScalar(a.itemKind, a.itemEnum, item, where));
+              items.append(item.nil ? initialValue(itemType) : readScalar(a.itemKind, a.itemEnum, item, where));
           o.setItems(m.name, items);
         }
         break;
       }
       default:
-        o.set(m.name, c.nil ? QVariant() : readScalar(m.type.kind, m.type.enumeration, c, where));
+        // A nil scalar reads as the member's initial value (no object for decimal, dateTime, anyType).
+        o.set(m.name, c.nil ? initialValue(m.type) : readScalar(m.type.kind, m.type.enumeration, c, where));
     }
   }
 }

@@ -119,7 +119,7 @@ class ZORDA_NET_EXPORT Catalog {
  public:
   // Reads the text form: one declaration a line, "#" comments. See the contract files for the
   // grammar; any unknown word, unresolved type or duplicate throws DataContractError naming the
-  // line. `variables` replaces "{name}" parts of the segments.
+  // line. `variables` replaces "{name}" parts of the text (namespace bases, segment names).
   static std::unique_ptr<Catalog> parse(const QString& text, const QHash<QString, QString>& variables = {});
 
   const ClassType* findClass(const QString& name) const;
@@ -141,6 +141,7 @@ class ZORDA_NET_EXPORT Catalog {
   QHash<QString, const EnumType*> m_enumByName;
   QHash<QString, const ArrayType*> m_arrayByName;
   ServiceDef m_service;
+  QString m_arraysNs = kArraysNamespace;  // of the arrays of scalars ("arrays" declaration)
 };
 
 // One object of a data class. It owns the objects its members hold (object members and the items

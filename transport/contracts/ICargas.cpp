@@ -10,20 +10,31 @@ namespace zorda::transport::contracts {
 
 namespace {
 
-QString setting(const char* env, const QString& key) {
+QString setting(const char* env, const QString& key, const QString& fallback = QString()) {
   const QString fromEnv = qEnvironmentVariable(env);
   if (!fromEnv.isEmpty()) return fromEnv;
   const QString file = framework::LibrarySettings::settingsFile();
-  if (QFileInfo::exists(file)) return QSettings(file, QSettings::IniFormat).value(key).toString();
-  return {};
+  if (QFileInfo::exists(file)) {
+    const QString v = QSettings(file, QSettings::IniFormat).value(key).toString();
+    if (!v.isEmpty()) return v;
+  }
+  return fallback;
 }
 
 std::unique_ptr<Catalog> loadCatalog() {
   QFile f(QStringLiteral(":/zorda/transport/contracts/cargas.contract"));
   if (!f.open(QIODevice::ReadOnly)) throw net::dc::DataContractError(QStringLiteral("Contrato de cargas ausente."));
-  return Catalog::parse(QString::fromUtf8(f.readAll()),
-                        {{QStringLiteral("customer"),
-                          setting("ZORDA_CARGAS_REST_CUSTOMER", QStringLiteral("freight/rest_customer"))}});
+  return Catalog::parse(
+      QString::fromUtf8(f.readAll()),
+      {{QStringLiteral("customer"), setting("ZORDA_CARGAS_REST_CUSTOMER", QStringLiteral("freight/rest_customer"))},
+       {QStringLiteral("service"), setting("ZORDA_FREIGHT_SERVICE_NAMESPACE", QStringLiteral("freight/service_namespace"),
+                                           QStringLiteral("http://tempuri.org/"))},
+       {QStringLiteral("datacontract"),
+        setting("ZORDA_FREIGHT_DATACONTRACT_BASE", QStringLiteral("freight/datacontract_base"),
+                QStringLiteral("http://schemas.datacontract.org/"))},
+       {QStringLiteral("serialization"),
+        setting("ZORDA_FREIGHT_SERIALIZATION_BASE", QStringLiteral("freight/serialization_base"),
+                QStringLiteral("http://schemas.microsoft.com/"))}});
 }
 
 }  // namespace

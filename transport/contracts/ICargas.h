@@ -6,6 +6,11 @@
 // Settings (environment, else the library's settings file, else the default):
 //   ZORDA_CARGAS_HOST           freight/cargas_host      ""  default endpoint: "https://" + host + path
 //   ZORDA_CARGAS_REST_CUSTOMER  freight/rest_customer    ""  customer part of the REST order segment
+//   ZORDA_FREIGHT_SERVICE_NAMESPACE    freight/service_namespace    "http://tempuri.org/"
+//   ZORDA_FREIGHT_DATACONTRACT_BASE    freight/datacontract_base    "http://schemas.datacontract.org/"
+//   ZORDA_FREIGHT_SERIALIZATION_BASE   freight/serialization_base   "http://schemas.microsoft.com/"
+// The namespace bases: the service namespace of the operations, and the bases under which the data
+// contracts ("2004/07/<segment>") and the arrays of scalars ("2003/10/Serialization/Arrays") stand.
 
 #include "platform/net/datacontract.h"
 #include "transport/contracts/zorda_transport_contracts_export.h"

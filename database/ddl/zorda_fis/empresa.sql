@@ -30,6 +30,7 @@ CREATE TABLE ZORDA_FIS.EMPRESA (
   DATA_CADASTRO                 DATE          DEFAULT SYSDATE,
   SIF                           VARCHAR2(10),          -- federal inspection service number
   EMAIL_FINANCEIRO              VARCHAR2(100),
+  TIPO_PESSOA                   VARCHAR2(1),           -- 'J' legal person, 'F' natural person
   CONSTRAINT PK_EMPRESA PRIMARY KEY (CODIGO_EMPRESA),
   CONSTRAINT CK_EMPRESA_RAMO_ATIVIDADE CHECK (RAMO_ATIVIDADE IN ('FRIG', 'SOAP', 'AGRI', 'TRAN'))
 );

@@ -69,6 +69,7 @@ CREATE TABLE ZORDA_FRO.EQUIPAMENTO (
   TARA_KG               NUMBER(12,3),
   CAPACIDADE_CARGA      NUMBER(12,3),   -- what the vehicle carries (the unit of the load's freight rate)
   CAPACIDADE_M3         NUMBER(12,3),
+  DATA_AQUISICAO        DATE,
   NUMERO_PATRIMONIO     VARCHAR2(20),
   NUMERO_PLACA          VARCHAR2(10),
   PLACA_CARRETA         VARCHAR2(10),

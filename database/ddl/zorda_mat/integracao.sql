@@ -40,7 +40,7 @@ CREATE TABLE ZORDA_MAT.INTEGRACAO_LOG (
   ID_INTEGRACAO_LOG     NUMBER(10)    NOT NULL,
   ID_INTEGRACAO_RECURSO NUMBER(10),
   TIMESTAMP_LOG         DATE,
-  IDENTIFICADOR         VARCHAR2(20),          -- 'INCLUSÃO', 'ALTERAÇÃO', 'CONSULTA', 'EXCLUSÃO', 'PATCH'
+  IDENTIFICADOR         VARCHAR2(400),         -- 'INCLUSÃO', 'ALTERAÇÃO'...; the freight platform's call texts
   CHAVE                 VARCHAR2(100),
   SITUACAO              VARCHAR2(100),
   CAMPO1                VARCHAR2(200),

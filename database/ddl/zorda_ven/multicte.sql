@@ -1,3 +1,35 @@
+-- Transport operation types of a load, with the code the freight platform knows each by.
+CREATE TABLE ZORDA_VEN.TIPO_OPERACAO_TRANSP (
+  ID_TIPO_OPERACAO_TRANSP    NUMBER(10)    NOT NULL,
+  DESCRICAO                  VARCHAR2(100),
+  CODIGO_INTEGRACAO_MULTICTE VARCHAR2(50),
+  CONSTRAINT PK_TIPO_OPERACAO_TRANSP PRIMARY KEY (ID_TIPO_OPERACAO_TRANSP)
+);
+
+-- A load at the freight platform (one row per sending; a row whose cancellation is complete, 'C',
+-- stays and the screen's queries skip it).
+CREATE SEQUENCE ZORDA_VEN.SQ_ROMANEIO_MULTICTE START WITH 1 INCREMENT BY 1 NOCACHE;
+
+CREATE TABLE ZORDA_VEN.ROMANEIO_MULTICTE (
+  ID_ROMANEIO_MULTICTE         NUMBER(10)    NOT NULL,
+  SEQUENCIAL_ROMANEIO          NUMBER(10),
+  PROTOCOLO_INTEGRACAO         NUMBER(15),
+  SITUACAO_CARGA_MULTICTE      VARCHAR2(50),  -- the platform's value name ('AgNFe'...)
+  MDFE_NUMERO                  NUMBER(10),
+  MDFE_SERIE                   NUMBER(5),
+  MDFE_CHAVE_ACESSO            VARCHAR2(44),
+  MDFE_DATA_EMISSAO            DATE,
+  MDFE_SITUACAO                VARCHAR2(1),
+  MDFE_PDF                     BLOB,
+  SITUACAO_CANCELAMENTO        VARCHAR2(1),   -- 'E' in cancellation, 'C' cancelled, 'R' refused
+  DATA_CANCELAMENTO            VARCHAR2(30),
+  USUARIO_CANCELAMENTO         VARCHAR2(100),
+  MOTIVO_CANCELAMENTO          VARCHAR2(4000),
+  MOTIVO_REJEICAO_CANCELAMENTO VARCHAR2(4000),
+  CONSTRAINT PK_ROMANEIO_MULTICTE PRIMARY KEY (ID_ROMANEIO_MULTICTE)
+);
+CREATE INDEX ZORDA_VEN.IX_ROMANEIO_MULTICTE_ROMANEIO ON ZORDA_VEN.ROMANEIO_MULTICTE (SEQUENCIAL_ROMANEIO);
+
 -- Orders of a load sent to the freight platform (one row per order) with the CT-e it returned.
 -- INTEGRADO 1 once the order's NF-e is bound at the platform.
 CREATE SEQUENCE ZORDA_VEN.SQ_ITEM_MULTICTE START WITH 1 INCREMENT BY 1 NOCACHE;

@@ -75,6 +75,9 @@ CREATE TABLE ZORDA_VEN.ROMANEIO (
   ID_VIAGEM_MONITORAMENTO       VARCHAR2(60),             -- trip sent to the monitoring service
   SEQUENCIAL_REGIAO_VENDA       NUMBER(10),               -- sales region (ZORDA_FIN.REGIAO_VENDA)
   EXPEDIDO                      NUMBER(1)     DEFAULT 0,  -- 1: sent to expedition
+  TIPO_TRANSPORTE               VARCHAR2(2),   -- 'PR' own fleet, else third parties
+  KM_INICIAL                    NUMBER(10),
+  KM_FINAL                      NUMBER(10),
   CONSTRAINT PK_ROMANEIO PRIMARY KEY (SEQUENCIAL_ROMANEIO)
 );
 
@@ -210,6 +213,7 @@ CREATE TABLE ZORDA_VEN.PEDIDO (
   COBRAR_FRETE_VENDA            NUMBER(1)    DEFAULT 0,
   FECHADO                       NUMBER(1)    DEFAULT 0,  -- 1: closed by its author
   DATA_IMPRESSAO_NOTA         DATE,           -- when its invoice was printed
+  ID_SETOR_ENTREGA            NUMBER(10),              -- ZORDA_VEN.SETOR_ENTREGA
   CONSTRAINT PK_PEDIDO PRIMARY KEY (SEQUENCIAL_PEDIDO),
   CONSTRAINT FK_PEDIDO_ROMANEIO FOREIGN KEY (SEQUENCIAL_ROMANEIO)
     REFERENCES ZORDA_VEN.ROMANEIO (SEQUENCIAL_ROMANEIO),

@@ -10,5 +10,12 @@ CREATE TABLE ZORDA_VEN.TRANSPORTADORA (
   ENDERECO                  VARCHAR2(100),
   CIDADE                    VARCHAR2(60),
   INSCRICAO_ESTADUAL        VARCHAR2(20),
+  NUMERO                    VARCHAR2(10),
+  BAIRRO                    VARCHAR2(60),
+  CEP                       VARCHAR2(9),
+  TELEFONE                  VARCHAR2(20),
+  RNTRC                     VARCHAR2(20),               -- national road-carrier registry
+  LIBERACAO_PAGAMENTO       NUMBER(1),                  -- 1: the freight platform may release payment
+  UF_PLACA                  VARCHAR2(2),
   CONSTRAINT PK_TRANSPORTADORA PRIMARY KEY (SEQUENCIAL_TRANSPORTADORA)
 );

@@ -81,6 +81,15 @@ TEST_F(DataContract, CatalogResolvesTypesAndWireIdentity) {
   EXPECT_FALSE(op->parameters[1].nillable);
 }
 
+TEST_F(DataContract, CatalogTakesNamespaceBasesAsVariables) {
+  const auto c = Catalog::parse("prefix {base}2004/07/\narrays {ser}Arrays\narray ArrayOfint int\nclass A2 A Seg\n  X int o\n"
+                                "service I {svc} S P /p\nop Op A2 lista:ArrayOfint:n:int\n",
+                                {{"base", "http://b/"}, {"ser", "http://s/"}, {"svc", "urn:svc/"}});
+  EXPECT_EQ(c->findClass("A2")->ns, "http://b/2004/07/Seg");
+  EXPECT_EQ(c->findArray("ArrayOfint")->ns, "http://s/Arrays");
+  EXPECT_EQ(c->service().ns, "urn:svc/");
+}
+
 TEST_F(DataContract, CatalogRefusesFaultyText) {
   const struct {
     const char* text;
@@ -210,7 +219,7 @@ TEST_F(DataContract, ReadsRepliesIntoObjects) {
       "<a:Inteiros><b:int>4</b:int><b:int>5</b:int></a:Inteiros><a:Item i:nil=\"true\"/>"
       "<a:Itens><a:Item><a:Codigo>9</a:Codigo></a:Item></a:Itens><a:Livre>Qualquer</a:Livre>"
       "<a:Novo>ignorado</a:Novo><a:Quanto>0.10</a:Quanto><a:Qualquer i:type=\"x:int\">12</a:Qualquer>"
-      "<a:Texto>a &amp; b</a:Texto></EnviarResult>");
+      "<a:Numero i:nil=\"true\"/><a:Texto>a &amp; b</a:Texto></EnviarResult>");
   const auto o = Reader::reply(r, SoapVersion::Soap11, op, *catalog);
   ASSERT_NE(o, nullptr);
   EXPECT_EQ(o->value("Ativo"), QVariant(true));
@@ -225,9 +234,12 @@ TEST_F(DataContract, ReadsRepliesIntoObjects) {
   EXPECT_EQ(o->text("Quanto"), "0.10");  // the exact text
   EXPECT_EQ(o->value("Qualquer"), QVariant(12));
   EXPECT_EQ(o->text("Texto"), "a & b");
-  // Left out: flag clear, initial value.
-  EXPECT_FALSE(o->isStored("Numero"));
+  // Nil: flag set, initial value.
+  EXPECT_TRUE(o->isStored("Numero"));
   EXPECT_EQ(o->value("Numero"), QVariant(0));
+  // Left out: flag clear, initial value.
+  EXPECT_FALSE(o->isStored("Opcional"));
+  EXPECT_EQ(o->object("Opcional"), nullptr);
 }
 
 TEST_F(DataContract, RepliesThatDoNotFitFail) {

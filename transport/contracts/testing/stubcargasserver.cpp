@@ -34,6 +34,7 @@ QByteArray contentType(net::SoapVersion v) {
 }  // namespace
 
 void StubCargasServer::setResult(const QString& operation, const QByteArray& members, int status) {
+  m_sequences.remove(operation);
   const QByteArray op = operation.toUtf8();
   const QByteArray body = "<" + op + "Response xmlns=\"http://tempuri.org/\"><" + op + "Result xmlns:a=\"" +
                           kWrapperNamespace.toUtf8() +
@@ -43,12 +44,14 @@ void StubCargasServer::setResult(const QString& operation, const QByteArray& mem
 }
 
 void StubCargasServer::setResponseContent(const QString& operation, const QByteArray& content) {
+  m_sequences.remove(operation);
   const QByteArray op = operation.toUtf8();
   const QByteArray body = "<" + op + "Response xmlns=\"http://tempuri.org/\">" + content + "</" + op + "Response>";
   m_answers.insert(operation, StubAnswer::xml(200, envelope(body), contentType(m_version)));
 }
 
 void StubCargasServer::setFault(const QString& operation, const QString& code, const QString& reason) {
+  m_sequences.remove(operation);
   QByteArray fault;
   if (m_version == net::SoapVersion::Soap11) {
     fault = "<s:Fault><faultcode>s:" + code.toUtf8() + "</faultcode><faultstring>" + reason.toUtf8() +
@@ -61,10 +64,23 @@ void StubCargasServer::setFault(const QString& operation, const QString& code, c
 }
 
 void StubCargasServer::setHttpError(const QString& operation, int status, const QByteArray& body) {
+  m_sequences.remove(operation);
   m_answers.insert(operation, StubAnswer::text(status, body));
 }
 
-void StubCargasServer::setAnswer(const QString& operation, const StubAnswer& a) { m_answers.insert(operation, a); }
+void StubCargasServer::setAnswer(const QString& operation, const StubAnswer& a) {
+  m_sequences.remove(operation);
+  m_answers.insert(operation, a);
+}
+
+void StubCargasServer::setResults(const QString& operation, const QList<QByteArray>& members) {
+  QList<StubAnswer> answers;
+  for (const QByteArray& m : members) {
+    setResult(operation, m);
+    answers.append(m_answers.take(operation));
+  }
+  m_sequences.insert(operation, answers);
+}
 
 StubAnswer StubCargasServer::answer(const RecordedRequest& request) {
   if (request.method == "GET") {
@@ -82,6 +98,8 @@ StubAnswer StubCargasServer::answer(const RecordedRequest& request) {
     return StubAnswer::xml(200, wsdl);
   }
   const QString op = operationOf(request);
+  auto seq = m_sequences.find(op);
+  if (seq != m_sequences.end() && !seq->isEmpty()) return seq->size() > 1 ? seq->takeFirst() : seq->first();
   const auto it = m_answers.constFind(op);
   if (it != m_answers.constEnd()) return it.value();
   const QByteArray o = op.toUtf8();

@@ -32,6 +32,8 @@ class StubCargasServer {
   void setFault(const QString& operation, const QString& code, const QString& reason);
   void setHttpError(const QString& operation, int status, const QByteArray& body = QByteArray());
   void setAnswer(const QString& operation, const net::testing::StubAnswer& answer);  // slow, hang-up...
+  // Results given one per call in order; the last one then repeats.
+  void setResults(const QString& operation, const QList<QByteArray>& members);
 
   QList<net::testing::RecordedRequest> requests() const { return m_http.requests(); }
   // The operation a request named in its action.
@@ -46,6 +48,7 @@ class StubCargasServer {
   QString m_path;
   net::testing::StubHttpServer m_http;
   QHash<QString, net::testing::StubAnswer> m_answers;
+  QHash<QString, QList<net::testing::StubAnswer>> m_sequences;
 };
 
 }  // namespace zorda::transport::contracts::testing

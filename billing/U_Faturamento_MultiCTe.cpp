@@ -1,0 +1,36 @@
+// "&Multi CTe" of the billing screen: exactly one ticked load whose invoices are authorised goes to
+// the freight platform's screen.
+#include "billing/U_Faturamento.h"
+
+#include "platform/ui/messages.h"
+
+namespace zorda::billing {
+
+void TF_Faturamento::b_MultiCTeClick(TComponent*) {
+  const int selecionados = ContaRomaneiosSelecionados();
+  if (selecionados == 0) {
+    MessageDlg(QStringLiteral("Não foi selecionado um romaneio para realizar a integração Multi CTe."),
+               TMsgDlgType::mtWarning, TMsgDlgBtn::mbOK);
+    return;
+  }
+  if (selecionados > 1) {
+    MessageDlg(QStringLiteral("É permitido selecionar apenas 1 romaneio para realizar a integração Multi CTe."),
+               TMsgDlgType::mtWarning, TMsgDlgBtn::mbOK);
+    return;
+  }
+  for (int row = 0; row < cxGrid1DBTableView1->rowCount(); ++row) {
+    if (cxGrid1DBTableView1->rowValue(row, QStringLiteral("SELECAO_EDOC")).toString() != QLatin1String("1"))
+      continue;
+    if (cxGrid1DBTableView1->rowValue(row, QStringLiteral("TIPO_ROMANEIO")).toString() != QLatin1String("I")) {
+      MessageDlg(QStringLiteral("Para continuar todas as NFes devem estar na situação \"Autorizado\"."),
+                 TMsgDlgType::mtWarning, TMsgDlgBtn::mbOK);
+      return;
+    }
+  }
+  // The freight platform's screen comes with its own unit; until then nothing is sent or written.
+  MessageDlg(QStringLiteral("A integração Multi CTe ainda não está disponível: a tela \"Multi CTe\" (TF_MultiCTe) não está"
+                            " instalada."),
+             TMsgDlgType::mtError, TMsgDlgBtn::mbOK);
+}
+
+}  // namespace zorda::billing

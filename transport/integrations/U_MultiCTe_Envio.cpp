@@ -1,0 +1,448 @@
+#include "transport/integrations/U_MultiCTe_Envio.h"
+
+#include "platform/data/field.h"
+#include "platform/data/query.h"
+#include "transport/contracts/ICargas.h"
+
+#include <QLocale>
+
+namespace zorda::transport::integrations {
+
+using zorda::transport::contracts::ICargas;
+
+namespace {
+
+QString texto(const zorda::data::DataSet& ds, const char* coluna) {
+  return ds.fieldByName(QLatin1String(coluna)).asString();
+}
+
+int inteiro(const zorda::data::DataSet& ds, const char* coluna) {
+  return ds.fieldByName(QLatin1String(coluna)).asInteger();
+}
+
+// Raises the builder's wrapper text around the failure's own.
+template <typename F>
+std::unique_ptr<DataObject> gera(const char* rotulo, F&& f) {
+  try {
+    return f();
+  } catch (const EMultiCTe& e) {
+    throw EMultiCTe(QString::fromUtf8(rotulo) + QStringLiteral("\n") + e.message() + QLatin1Char(')'));
+  } catch (const std::exception& e) {
+    throw EMultiCTe(QString::fromUtf8(rotulo) + QStringLiteral("\n") + QString::fromUtf8(e.what()) + QLatin1Char(')'));
+  }
+}
+
+// `Endereco2` with its `Localidade2`.
+void endereco(DataObject& pessoa, const zorda::data::DataSet& ds, const char* logradouro, const char* numero,
+              const char* bairro, const char* cep, const char* ie, const char* municipio, const char* ibge) {
+  DataObject& e = pessoa.create(QStringLiteral("Endereco"));
+  e.set(QStringLiteral("Logradouro"), texto(ds, logradouro));
+  e.set(QStringLiteral("Numero"), texto(ds, numero));
+  e.set(QStringLiteral("Bairro"), texto(ds, bairro));
+  e.set(QStringLiteral("CEP"), texto(ds, cep));
+  e.set(QStringLiteral("InscricaoEstadual"), texto(ds, ie));
+  DataObject& cidade = e.create(QStringLiteral("Cidade"));
+  cidade.set(QStringLiteral("Descricao"), texto(ds, municipio));
+  cidade.set(QStringLiteral("IBGE"), inteiro(ds, ibge));
+}
+
+}  // namespace
+
+QString DecimalExato(const zorda::data::DataSet& ds, const QString& coluna) {
+  const zorda::data::Field& f = ds.fieldByName(coluna);
+  if (f.isNull()) return QStringLiteral("0");
+  const QVariant v = f.value();
+  if (v.typeId() == QMetaType::Int || v.typeId() == QMetaType::LongLong) return v.toString();
+  return QLocale::c().toString(v.toDouble(), 'f', QLocale::FloatingPointShortest);
+}
+
+std::unique_ptr<DataObject> GeraDestinatario(const zorda::data::DataSet& notas) {
+  return gera("Erro na geração do Destinatário. (", [&] {
+    auto p = ICargas::create(QStringLiteral("Pessoa2"));
+    p->set(QStringLiteral("CPFCNPJ"), texto(notas, "CNPJ_CPF_DEST"));
+    p->set(QStringLiteral("CodigoAtividade"), inteiro(notas, "CODIGO_ATIVIDADE_DEST"));
+    p->set(QStringLiteral("NumeroCartaoCIOT"), texto(notas, "NUMERO_CARTAO_CIOT_DEST"));
+    p->set(QStringLiteral("RGIE"), texto(notas, "INSCRICAO_ESTADUAL_DEST"));
+    p->set(QStringLiteral("RazaoSocial"), texto(notas, "NOME_DEST"));
+    endereco(*p, notas, "LOGRADOURO_DEST", "NUMERO_DEST", "BAIRRO_DEST", "CEP_DEST", "INSCRICAO_ESTADUAL_DEST",
+             "MUNICIPIO_DEST", "CODIGO_MUNICIPIO_DEST");
+    const QString tipo = texto(notas, "TIPO_DEST");
+    if (tipo.isEmpty()) throw EMultiCTe(QStringLiteral("Tipo do destinatário (TIPO_DEST) não informado."));
+    const QChar letra = tipo.at(0);
+    p->set(QStringLiteral("TipoPessoa"), letra == QLatin1Char('F') ? QStringLiteral("Fisica") : QStringLiteral("Juridica"));
+    p->set(QStringLiteral("ClienteExterior"), letra != QLatin1Char('F') && letra != QLatin1Char('J'));
+    return p;
+  });
+}
+
+std::unique_ptr<DataObject> GeraRemetente(const zorda::data::DataSet& remetente) {
+  return gera("Erro na geração do Remetente. (", [&] {
+    auto p = ICargas::create(QStringLiteral("Pessoa2"));
+    p->set(QStringLiteral("AtualizarEnderecoPessoa"), true);
+    p->set(QStringLiteral("CPFCNPJ"), texto(remetente, "CNPJ_CPF"));
+    p->set(QStringLiteral("CodigoAtividade"), inteiro(remetente, "CODIGO_ATIVIDADE"));
+    p->set(QStringLiteral("NumeroCartaoCIOT"), texto(remetente, "NUMERO_CARTAO_CIOT"));
+    p->set(QStringLiteral("RGIE"), texto(remetente, "INSCRICAO_ESTADUAL"));
+    p->set(QStringLiteral("RazaoSocial"), texto(remetente, "RAZAO_SOCIAL"));
+    p->set(QStringLiteral("NomeFantasia"), texto(remetente, "NOME_FANTASIA"));
+    const QString tipo = texto(remetente, "TIPO_PESSOA");
+    if (tipo.isEmpty()) throw EMultiCTe(QStringLiteral("Tipo de pessoa do remetente (TIPO_PESSOA) não informado."));
+    p->set(QStringLiteral("TipoPessoa"),
+           tipo.at(0) == QLatin1Char('J') ? QStringLiteral("Juridica") : QStringLiteral("Fisica"));
+    endereco(*p, remetente, "ENDERECO", "NUMERO", "BAIRRO", "CEP", "INSCRICAO_ESTADUAL", "CIDADE",
+             "CODIGO_MUNICIPIO_IBGE");
+    return p;
+  });
+}
+
+std::unique_ptr<DataObject> GeraTransportadora(const zorda::data::DataSet& transportadora) {
+  return gera("Erro na geração do Transportadora. (", [&] {
+    if (transportadora.isEmpty()) throw EMultiCTe(QStringLiteral("Transportadora não informada ou não localizada."));
+    auto e = ICargas::create(QStringLiteral("Empresa3"));
+    e->set(QStringLiteral("CNPJ"), texto(transportadora, "CNPJ_CPF"));
+    e->set(QStringLiteral("RazaoSocial"), texto(transportadora, "RAZAO_SOCIAL"));
+    e->set(QStringLiteral("NomeFantasia"), texto(transportadora, "NOME_FANTASIA"));
+    e->set(QStringLiteral("RNTRC"), texto(transportadora, "RNTRC"));
+    e->set(QStringLiteral("LiberacaoParaPagamentoAutomatico"), inteiro(transportadora, "LIBERACAO_PAGAMENTO") == 1);
+    endereco(*e, transportadora, "ENDERECO", "NUMERO", "BAIRRO", "CEP", "INSCRICAO_ESTADUAL", "CIDADE",
+             "CODIGO_MUNICIPIO_IBGE");
+    return e;
+  });
+}
+
+std::unique_ptr<DataObject> GeraVeiculo(const zorda::data::DataSet& veiculo, int tipoTransporte) {
+  return gera("Erro na geração do Veiculo. (", [&] {
+    auto v = ICargas::create(QStringLiteral("Veiculo4"));
+    v->set(QStringLiteral("Ativo"), true);
+    v->set(QStringLiteral("TipoVeiculo"), inteiro(veiculo, "TIPO_VEICULO"));
+    v->set(QStringLiteral("TipoRodado"), inteiro(veiculo, "TIPO_RODADO"));
+    v->set(QStringLiteral("TipoCarroceria"), inteiro(veiculo, "TIPO_CARROCERIA"));
+    v->set(QStringLiteral("TipoPropriedadeVeiculo"), tipoTransporte);
+    v->set(QStringLiteral("Placa"), texto(veiculo, "PLACA_VEICULO"));
+    v->set(QStringLiteral("Renavam"), texto(veiculo, "RENAVAM"));
+    v->set(QStringLiteral("RNTC"), texto(veiculo, "RNTRC"));
+    v->set(QStringLiteral("CapacidadeKG"), inteiro(veiculo, "CAPACIDADE_CARGA"));
+    v->set(QStringLiteral("UF"), texto(veiculo, "UF_PLACA"));
+    DataObject& m = v->create(QStringLiteral("ModeloVeicular"));
+    m.set(QStringLiteral("CodigoIntegracao"), texto(veiculo, "CODIGO_MODELO_VEICULAR"));
+    m.set(QStringLiteral("Descricao"), texto(veiculo, "DESCRICAO_MODELO_VEICULAR"));
+    m.set(QStringLiteral("TipoModeloVeicular"), inteiro(veiculo, "TIPO_MODELO_VEICULAR_CARGA"));
+    return v;
+  });
+}
+
+std::unique_ptr<DataObject> MontaCargaIntegracao(const DadosCarga& d) {
+  const zorda::data::DataSet& notas = *d.notas;
+  auto c = ICargas::create(QStringLiteral("CargaIntegracao2"));
+  c->setObject(QStringLiteral("Destinatario"), GeraDestinatario(notas));
+  c->create(QStringLiteral("Filial"))
+      .set(QStringLiteral("CodigoIntegracao"), QLocale::c().toString(d.codigoFilial, 'f', QLocale::FloatingPointShortest));
+  if (!texto(notas, "NOME_MOTORISTA").isEmpty())
+    c->appendObject(QStringLiteral("Motoristas")).set(QStringLiteral("CPF"), texto(notas, "CPF_MOTORISTA"));
+  c->set(QStringLiteral("NumeroCarga"), texto(notas, "SEQUENCIAL_ROMANEIO"));
+  c->set(QStringLiteral("NumeroPedidoEmbarcador"), texto(notas, "SEQUENCIAL_PEDIDO"));
+  c->set(QStringLiteral("PesoBruto"), DecimalExato(notas, QStringLiteral("PESO_BRUTO")));
+  c->set(QStringLiteral("PesoLiquido"), DecimalExato(notas, QStringLiteral("PESO_LIQUIDO")));
+  c->set(QStringLiteral("TipoPagamento"), QStringLiteral("Pago"));
+  c->set(QStringLiteral("TipoTomador"), QStringLiteral("Remetente"));
+  c->setObject(QStringLiteral("Remetente"), GeraRemetente(*d.remetente));
+  c->set(QStringLiteral("OrdemEntrega"), inteiro(notas, "ORDEM_ENTREGA"));
+  c->set(QStringLiteral("Distancia"), DecimalExato(notas, QStringLiteral("TOTAL_KM")));
+
+  // Products, in the query's order; the cargo type is the last item row's.
+  std::vector<std::unique_ptr<DataObject>> produtos;
+  QString codigoTipoCarga;
+  QString descricaoTipoCarga;
+  zorda::data::DataSet& itens = *d.itens;
+  for (itens.first(); !itens.eof(); itens.next()) {
+    auto p = ICargas::create(QStringLiteral("Produto3"));
+    p->set(QStringLiteral("CodigoProduto"), texto(itens, "CODIGO_PRODUTO"));
+    p->set(QStringLiteral("DescricaoProduto"), texto(itens, "DESCRICAO"));
+    p->set(QStringLiteral("CodigoGrupoProduto"), texto(itens, "CODIGO_GRUPO"));
+    p->set(QStringLiteral("DescricaoGrupoProduto"), texto(itens, "DESCRICAO_GRUPO"));
+    p->set(QStringLiteral("Altura"), QStringLiteral("0"));
+    p->set(QStringLiteral("Largura"), QStringLiteral("0"));
+    p->set(QStringLiteral("MetroCubito"), QStringLiteral("0"));
+    p->set(QStringLiteral("PesoLiquidoUnitario"), DecimalExato(itens, QStringLiteral("PESO_LIQUIDO")));
+    p->set(QStringLiteral("PesoUnitario"), DecimalExato(itens, QStringLiteral("PESO_BRUTO")));
+    p->set(QStringLiteral("Quantidade"), DecimalExato(itens, QStringLiteral("QUANTIDADE")));
+    p->set(QStringLiteral("UnidadeMedida"), texto(itens, "UNIDADE_MEDIDA"));
+    p->set(QStringLiteral("ValorUnitario"), DecimalExato(itens, QStringLiteral("VALOR_UNITARIO")));
+    p->setObjects(QStringLiteral("ProdutoLotes"), {});
+    produtos.push_back(std::move(p));
+    codigoTipoCarga = texto(itens, "CODIGO_TIPO_CARGA");
+    descricaoTipoCarga = texto(itens, "DESCRICAO_TIPO_CARGA");
+  }
+  c->setObjects(QStringLiteral("Produtos"), std::move(produtos));
+
+  DataObject& operacao = c->create(QStringLiteral("TipoOperacao"));
+  operacao.set(QStringLiteral("CodigoIntegracao"), texto(*d.romaneio, "TIPO_OPERACAO"));
+  operacao.set(QStringLiteral("Descricao"), texto(*d.romaneio, "DESCRICAO_TIPO_OPERACAO"));
+  DataObject& tipoCarga = c->create(QStringLiteral("TipoCargaEmbarcador"));
+  tipoCarga.set(QStringLiteral("CodigoIntegracao"), codigoTipoCarga);
+  tipoCarga.set(QStringLiteral("Descricao"), descricaoTipoCarga);
+  c->setObject(QStringLiteral("TransportadoraEmitente"), GeraTransportadora(*d.transportadora));
+
+  // The tractor with its trailers; the tractor carries the last trailer's model. Trailers without
+  // a tractor send no vehicle and no model.
+  std::unique_ptr<DataObject> tracao;
+  std::vector<std::unique_ptr<DataObject>> reboques;
+  const int tipoTransporte = inteiro(*d.romaneio, "TIPO_TRANSPORTE");
+  zorda::data::DataSet& veiculos = *d.veiculos;
+  for (veiculos.first(); !veiculos.eof(); veiculos.next()) {
+    if (inteiro(veiculos, "ORDEM") == 1) {
+      tracao = GeraVeiculo(veiculos, tipoTransporte);
+    } else {
+      reboques.push_back(GeraVeiculo(veiculos, tipoTransporte));
+      if (tracao) {
+        DataObject* modelo = tracao->object(QStringLiteral("ModeloVeicular"));
+        modelo->set(QStringLiteral("CodigoIntegracao"), texto(veiculos, "CODIGO_MODELO_VEICULAR"));
+        modelo->set(QStringLiteral("Descricao"), texto(veiculos, "DESCRICAO_MODELO_VEICULAR"));
+        modelo->set(QStringLiteral("TipoModeloVeicular"), inteiro(veiculos, "TIPO_MODELO_VEICULAR_CARGA"));
+      }
+    }
+  }
+  if (tracao) {
+    const QString modelo = tracao->object(QStringLiteral("ModeloVeicular"))->text(QStringLiteral("CodigoIntegracao"));
+    tracao->setObjects(QStringLiteral("Reboques"), std::move(reboques));
+    c->setObject(QStringLiteral("Veiculo"), std::move(tracao));
+    c->create(QStringLiteral("ModeloVeicular")).set(QStringLiteral("CodigoIntegracao"), modelo);
+  }
+  c->set(QStringLiteral("FecharCargaAutomaticamente"), d.fechaCarga);
+  return c;
+}
+
+}  // namespace zorda::transport::integrations
+
+namespace zorda::transport::integrations {
+
+namespace {
+
+QString numero(double v) { return QLocale::c().toString(v, 'f', QLocale::FloatingPointShortest); }
+
+// The load's platform record that is not cancelled: its key, 0 when none.
+double registroCarga(zorda::data::Connection* db, double romaneio) {
+  zorda::data::Query q(db);
+  q.sql().setText(QStringLiteral(
+      "SELECT ID_ROMANEIO_MULTICTE FROM ZORDA_VEN.ROMANEIO_MULTICTE WHERE SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO "
+      "AND NVL(SITUACAO_CANCELAMENTO, 'X') <> 'C' ORDER BY ID_ROMANEIO_MULTICTE"));
+  q.paramByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).setAsFloat(romaneio);
+  q.open();
+  return q.isEmpty() ? 0 : q.field(0).asFloat();
+}
+
+// Sets one column of the load's platform record, inserting the record when there is none.
+void gravaRegistroCarga(zorda::data::Connection* db, double romaneio, const QString& coluna, const QVariant& valor) {
+  const double id = registroCarga(db, romaneio);
+  zorda::data::Query q(db);
+  if (id > 0) {
+    q.sql().setText(QStringLiteral("UPDATE ZORDA_VEN.ROMANEIO_MULTICTE SET %1 = :VALOR WHERE ID_ROMANEIO_MULTICTE = :ID")
+                        .arg(coluna));
+    q.paramByName(QStringLiteral("ID")).setAsFloat(id);
+  } else {
+    q.sql().setText(QStringLiteral("INSERT INTO ZORDA_VEN.ROMANEIO_MULTICTE (ID_ROMANEIO_MULTICTE, SEQUENCIAL_ROMANEIO, "
+                                   "%1) VALUES (ZORDA_VEN.SQ_ROMANEIO_MULTICTE.NEXTVAL, :SEQUENCIAL_ROMANEIO, :VALOR)")
+                        .arg(coluna));
+    q.paramByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).setAsFloat(romaneio);
+  }
+  q.paramByName(QStringLiteral("VALOR")).setValue(valor);
+  q.execSql();
+}
+
+}  // namespace
+
+bool SeraEnviada(const NotaEnvio& nota, bool reenvio) {
+  const bool autorizada = nota.situacao == QLatin1String("A") || nota.situacao == QLatin1String("T");
+  return autorizada && (reenvio || nota.integrado == 0);
+}
+
+int NotaQueFechaCarga(const QList<NotaEnvio>& notas, bool reenvio) {
+  bool pendente = false;
+  int ultima = -1;
+  for (int i = 0; i < notas.size(); ++i) {
+    const NotaEnvio& n = notas.at(i);
+    if ((n.situacao == QLatin1String("A") || n.situacao == QLatin1String("T")) && n.integrado == 0) pendente = true;
+    if (SeraEnviada(n, reenvio)) ultima = i;
+  }
+  return pendente ? ultima : -1;
+}
+
+TMultiCTeCarga::TMultiCTeCarga(TMultiCTeAPI& api, zorda::data::Connection* database, TMultiCTeAPI::Log exibirLog)
+    : m_api(api), m_database(database), m_log(std::move(exibirLog)) {}
+
+void TMultiCTeCarga::EnviaNota(const DataObject& requisicao, double sequencialRomaneio, double sequencialPedido,
+                               double idNotaFiscal, const QString& numeroDocumento, bool fechaCarga) {
+  auto transporte = m_api.CriaTransporte();
+  auto cargas = zorda::transport::contracts::GetICargas(false, m_api.EnderecoServico(ServicoMultiCTe::Cargas),
+                                                        transporte.get());
+  const auto retorno = cargas->call(QStringLiteral("AdicionarCarga"), {&requisicao});
+  const QString carga = numero(sequencialRomaneio);
+  const QString chave = numero(idNotaFiscal);
+  const int codigo = retorno ? retorno->value(QStringLiteral("CodigoMensagem")).toInt() : 0;
+  const QString mensagem = retorno ? retorno->text(QStringLiteral("Mensagem")) : QString();
+  const DataObject* objeto = retorno ? retorno->object(QStringLiteral("Objeto")) : nullptr;
+  const bool faixa = (codigo >= 200 && codigo <= 299) || codigo == 500;
+  // A reply in the success range without its protocols is no success: nothing would be stored.
+  const bool protocolos = objeto && objeto->isSpecified(QStringLiteral("protocoloIntegracaoCarga")) &&
+                          objeto->isSpecified(QStringLiteral("protocoloIntegracaoPedido"));
+  if (!faixa || !protocolos) {
+    m_api.GravaLogIntegracaoMultiCTE(QStringLiteral("AdicionarCarga"), chave,
+                                     QStringLiteral("Adicionar Cargar: Romaneio(") + carga +
+                                         QStringLiteral(") Nota Fiscal (") + numeroDocumento + QStringLiteral(") )"),
+                                     QString::number(codigo) + QStringLiteral(" - ") + mensagem, 1,
+                                     transporte->lastRequest(), transporte->lastResponse());
+    throw EMultiCTe(QStringLiteral("Código Retorno: ") + QString::number(codigo) + QStringLiteral(" Mensagem: ") +
+                    mensagem);
+  }
+  const int protocoloCarga = objeto->value(QStringLiteral("protocoloIntegracaoCarga")).toInt();
+  const int protocoloPedido = objeto->value(QStringLiteral("protocoloIntegracaoPedido")).toInt();
+  m_log(QStringLiteral("NFe: ") + numeroDocumento + QStringLiteral(" adicionada a carga com sucesso!"), QColor(Qt::darkGreen));
+  m_log(QStringLiteral(" "), QColor(Qt::black));
+  m_api.GravaLogIntegracaoMultiCTE(
+      QStringLiteral("AdicionarCarga"), chave,
+      QStringLiteral("Adicionar Cargar: Romaneio(") + carga + QStringLiteral(") Nota Fiscal (") + numeroDocumento +
+          QStringLiteral(") Protocolo Integracao (") + QString::number(protocoloPedido) + QLatin1Char(')'),
+      QString::number(codigo) + QStringLiteral(" - ") +
+          (mensagem.isEmpty() ? QStringLiteral("Integração realizada com sucesso!") : mensagem),
+      0, transporte->lastRequest(), transporte->lastResponse());
+
+  // The order's row (a row of a cancelled platform record stays as it is).
+  zorda::data::Query item(m_database);
+  item.sql().setText(QStringLiteral(
+      "SELECT I.ID_ITEM_MULTICTE FROM ZORDA_VEN.ITEM_MULTICTE I WHERE I.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO "
+      "AND I.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO AND NOT EXISTS (SELECT 1 FROM ZORDA_VEN.ROMANEIO_MULTICTE R "
+      "WHERE R.SEQUENCIAL_ROMANEIO = I.SEQUENCIAL_ROMANEIO AND R.SITUACAO_CANCELAMENTO = 'C' "
+      "AND R.PROTOCOLO_INTEGRACAO = I.PROTOCOLO_INTEGRACAO_CARGA)"));
+  item.paramByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).setAsFloat(sequencialRomaneio);
+  item.paramByName(QStringLiteral("SEQUENCIAL_PEDIDO")).setAsFloat(sequencialPedido);
+  item.open();
+  zorda::data::Query grava(m_database);
+  if (!item.isEmpty()) {
+    grava.sql().setText(QStringLiteral(
+        "UPDATE ZORDA_VEN.ITEM_MULTICTE SET INTEGRADO = 0, PROTOCOLO_INTEGRACAO = :PROTOCOLO_INTEGRACAO, "
+        "PROTOCOLO_INTEGRACAO_CARGA = :PROTOCOLO_INTEGRACAO_CARGA WHERE ID_ITEM_MULTICTE = :ID"));
+    grava.paramByName(QStringLiteral("ID")).setAsFloat(item.field(0).asFloat());
+  } else {
+    grava.sql().setText(QStringLiteral(
+        "INSERT INTO ZORDA_VEN.ITEM_MULTICTE (ID_ITEM_MULTICTE, SEQUENCIAL_ROMANEIO, SEQUENCIAL_PEDIDO, INTEGRADO, "
+        "PROTOCOLO_INTEGRACAO, PROTOCOLO_INTEGRACAO_CARGA) VALUES (ZORDA_VEN.SQ_ITEM_MULTICTE.NEXTVAL, "
+        ":SEQUENCIAL_ROMANEIO, :SEQUENCIAL_PEDIDO, 0, :PROTOCOLO_INTEGRACAO, :PROTOCOLO_INTEGRACAO_CARGA)"));
+    grava.paramByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).setAsFloat(sequencialRomaneio);
+    grava.paramByName(QStringLiteral("SEQUENCIAL_PEDIDO")).setAsFloat(sequencialPedido);
+  }
+  grava.paramByName(QStringLiteral("PROTOCOLO_INTEGRACAO")).setAsInteger(protocoloPedido);
+  grava.paramByName(QStringLiteral("PROTOCOLO_INTEGRACAO_CARGA")).setAsInteger(protocoloCarga);
+  grava.execSql();
+
+  if (fechaCarga) gravaRegistroCarga(m_database, sequencialRomaneio, QStringLiteral("PROTOCOLO_INTEGRACAO"), protocoloCarga);
+}
+
+void TMultiCTeCarga::AtualizaSituacaoCarga(double sequencialRomaneio, qint64 protocolo) {
+  try {
+    auto transporte = m_api.CriaTransporte();
+    auto cargas = zorda::transport::contracts::GetICargas(false, m_api.EnderecoServico(ServicoMultiCTe::Cargas),
+                                                          transporte.get());
+    auto p = ICargas::create(QStringLiteral("Protocolos4"));
+    p->set(QStringLiteral("protocoloIntegracaoCarga"), QVariant::fromValue(protocolo));
+    const auto retorno = cargas->call(QStringLiteral("BuscarSituacaoCarga"), {p.get()});
+    if (!retorno) return;
+    const int codigo = retorno->value(QStringLiteral("CodigoMensagem")).toInt();
+    if (codigo < 0 || codigo > 299) return;
+    const auto lista = retorno->objects(QStringLiteral("Objeto"));
+    // A missing element must not read as the enumeration's first value.
+    if (lista.isEmpty() || !lista.first() || !lista.first()->isSpecified(QStringLiteral("SituacaoCarga"))) return;
+    gravaRegistroCarga(m_database, sequencialRomaneio, QStringLiteral("SITUACAO_CARGA_MULTICTE"),
+                       lista.first()->text(QStringLiteral("SituacaoCarga")));
+  } catch (const std::exception&) {
+    // The poll never reports anything.
+  }
+}
+
+}  // namespace zorda::transport::integrations
+
+#include "transport/integrations/U_MultiCTe_sql.h"
+
+namespace zorda::transport::integrations {
+
+TMultiCTeEnvio::TMultiCTeEnvio(TMultiCTeAPI& api, zorda::data::Connection* database, TMultiCTeAPI::Log exibirLog)
+    : m_api(api), m_database(database), m_log(exibirLog), m_carga(api, database, exibirLog) {}
+
+void TMultiCTeEnvio::ValidaSituacaoNotas(zorda::data::DataSet& notas) {
+  m_log(QStringLiteral("Realizando validação da situação das NFe(s)."), QColor(Qt::black));
+  for (notas.first(); !notas.eof(); notas.next()) {
+    const QString situacao = notas.fieldByName(QStringLiteral("SITUACAO")).asString();
+    if (situacao == QLatin1String("P") || situacao == QLatin1String("V") || situacao == QLatin1String("I") ||
+        situacao == QLatin1String("D"))
+      throw EMultiCTe(QStringLiteral("Existe(m) Nota(s) com a situação \"") +
+                      notas.fieldByName(QStringLiteral("SITUACAO_NOTA")).asString() +
+                      QStringLiteral("\". Para o envio do Multi CTe todas as notas deverão estar com a situação "
+                                     "\"Autorizada\"."));
+  }
+  m_log(QStringLiteral("Validação da situação das NFe(s) concluída."), QColor(Qt::darkGreen));
+}
+
+void TMultiCTeEnvio::Envia(zorda::data::DataSet& notas, const zorda::data::DataSet& romaneio, bool reenvio) {
+  if (m_emExecucao) return;
+  m_emExecucao = true;
+  struct Fim {
+    bool& flag;
+    ~Fim() { flag = false; }
+  } fim{m_emExecucao};
+
+  const QString palavra = reenvio ? QStringLiteral("reenvio") : QStringLiteral("envio");
+  const double carga = romaneio.fieldByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).asFloat();
+  try {
+    m_api.ValidaConfiguracaoAPI(romaneio.fieldByName(QStringLiteral("CODIGO_EMPRESA")).asFloat());
+    m_log(QStringLiteral("Iniciando o Envio da Carga."), QColor(Qt::black));
+    ValidaSituacaoNotas(notas);
+
+    QList<NotaEnvio> lista;
+    for (notas.first(); !notas.eof(); notas.next())
+      lista.append({notas.fieldByName(QStringLiteral("SITUACAO")).asString(),
+                    notas.fieldByName(QStringLiteral("INTEGRADO")).asInteger()});
+    const int fecha = NotaQueFechaCarga(lista, reenvio);
+
+    auto abre = [&](const QString& statement, const QString& param, double valor) {
+      auto q = std::make_unique<zorda::data::Query>(m_database);
+      q->sql().setText(statement);
+      q->paramByName(param).setAsFloat(valor);
+      q->open();
+      return q;
+    };
+    auto remetente = abre(sql::kRemetente, QStringLiteral("CODIGO_EMPRESA"),
+                          romaneio.fieldByName(QStringLiteral("CODIGO_EMPRESA")).asFloat());
+    auto transportadora = abre(sql::kTransportadora, QStringLiteral("SEQUENCIAL_TRANSPORTADORA"),
+                               romaneio.fieldByName(QStringLiteral("SEQUENCIAL_TRANSPORTADORA")).asFloat());
+    int linha = 0;
+    for (notas.first(); !notas.eof(); notas.next(), ++linha) {
+      if (!SeraEnviada(lista.at(linha), reenvio)) continue;
+      const QString numeroDocumento = notas.fieldByName(QStringLiteral("NUMERO_DOCUMENTO")).asString();
+      m_log(QStringLiteral("Preparando o ") + palavra + QStringLiteral(" da NFe: ") + numeroDocumento, QColor(Qt::black));
+      const double idNota = notas.fieldByName(QStringLiteral("ID_NOTA_FISCAL")).asFloat();
+      auto itens = abre(sql::kItensNotaFiscal, QStringLiteral("ID_NOTA_FISCAL"), idNota);
+      auto veiculos = abre(sql::kVeiculo, QStringLiteral("SEQUENCIAL_ROMANEIO"), carga);
+      DadosCarga dados{&notas, &romaneio, itens.get(), veiculos.get(), remetente.get(), transportadora.get(),
+                       m_api.dados().codigoFilial, linha == fecha};
+      const auto requisicao = MontaCargaIntegracao(dados);
+      m_carga.EnviaNota(*requisicao, carga, notas.fieldByName(QStringLiteral("SEQUENCIAL_PEDIDO")).asFloat(), idNota,
+                        numeroDocumento, linha == fecha);
+    }
+  } catch (const std::exception& e) {
+    const auto* refusal = dynamic_cast<const EMultiCTe*>(&e);
+    m_log(QStringLiteral(" "), QColor(Qt::black));
+    m_log(QStringLiteral("Erro no ") + palavra + QStringLiteral(" da Carga. (\n") +
+              (refusal ? refusal->message() : QString::fromUtf8(e.what())) + QLatin1Char(')'),
+          QColor(Qt::red));
+  }
+
+  // At the end, in every case: the situation of the load at the platform.
+  zorda::data::Query protocolo(m_database);
+  protocolo.sql().setText(QStringLiteral(
+      "SELECT NVL(MAX(PROTOCOLO_INTEGRACAO), 0) FROM ZORDA_VEN.ROMANEIO_MULTICTE "
+      "WHERE SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO AND NVL(SITUACAO_CANCELAMENTO, 'X') <> 'C'"));
+  protocolo.paramByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).setAsFloat(carga);
+  protocolo.open();
+  m_carga.AtualizaSituacaoCarga(carga, qint64(protocolo.field(0).asFloat()));
+}
+
+}  // namespace zorda::transport::integrations
