@@ -6,10 +6,42 @@
 // with the invoice's SEQUENCIAL_NOTA_ENTRADA): OBSERVACAO := "Itens da NF " + number + ": " + the
 // count of its items. APAGAR_ITENS_OBS_TITULO(p_sequencial_nota): OBSERVACAO := NULL on those titles.
 // Both run in the caller's transaction.
+// VALOR_ABERTO(key, date): what remains to pay of an open title, VALOR − ABATIMENTO − the payments
+// made up to the date (PAGAMENTO_TITULO, else VALOR_PAGO when it has none); 0 for a settled title.
+// VALOR_ATUALIZADO(key, date): the open value with the title's charges once it is overdue on the date
+// (MULTA plus MORA_DIARIA per day late); the open value otherwise. VALOR_LIQUIDADO(key, date, index):
+// the payments made up to the date. All NULL for an unknown title.
+// ZORDA_FIN.VALOR_INDICE(index, date): the index's value of the latest day on or before the date in
+// ZORDA_FIN.COTACAO_INDICE, 1 when it has none. ZORDA_FIN.DESCRICAO_TITULO(key): the stored title as
+// "number - creditor's legal name" (the customer's when CODIGO_CLIENTE is set); NULL when not stored.
 #include "database/standins/standins.h"
 #include "platform/engine/engine.h"
 
 namespace zorda::database::standins {
+
+namespace {
+
+ora::Value pago(ora::Session& s, const ora::Value& chave, const ora::Value& data) {
+  const ora::Value n = queryValue(s, QStringLiteral("SELECT COUNT(*) FROM ZORDA_FIN.PAGAMENTO_TITULO WHERE SEQUENCIAL_TITULO_PAGAR = :K"),
+                                  {{QStringLiteral("K"), chave}});
+  if (n.asInteger() > 0)
+    return queryValue(s, QStringLiteral("SELECT NVL(SUM(VALOR), 0) FROM ZORDA_FIN.PAGAMENTO_TITULO WHERE SEQUENCIAL_TITULO_PAGAR = :K"
+                                        " AND TRUNC(DATA) <= TRUNC(:D)"),
+                      {{QStringLiteral("K"), chave}, {QStringLiteral("D"), data}});
+  return queryValue(s, QStringLiteral("SELECT NVL(VALOR_PAGO, 0) FROM ZORDA_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = :K"),
+                    {{QStringLiteral("K"), chave}});
+}
+
+ora::Value aberto(ora::Session& s, const ora::Value& chave, const ora::Value& data) {
+  const ora::Value p = pago(s, chave, data);
+  if (p.isNull())
+    return p;
+  return queryValue(s, QStringLiteral("SELECT CASE WHEN DATA_BAIXA IS NOT NULL THEN 0 ELSE NVL(VALOR, 0) - NVL(ABATIMENTO, 0) - :P END"
+                                      " FROM ZORDA_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = :K"),
+                    {{QStringLiteral("K"), chave}, {QStringLiteral("P"), p}});
+}
+
+}  // namespace
 
 void registerZordaFinPkgTituloPagar(ora::Registry& registry) {
   registry.add(function(
@@ -56,6 +88,48 @@ void registerZordaFinPkgTituloPagar(ora::Registry& registry) {
                                                             " WHERE SEQUENCIAL_NOTA_ENTRADA = :N"),
                                              {{QStringLiteral("N"), c.arg(0)}});
                          }));
+  const auto chaveData = [] {
+    return std::vector<ora::RoutineParam>{in(QStringLiteral("P_SEQUENCIAL_TITULO_PAGAR"), ora::OraType::number()),
+                                          in(QStringLiteral("P_DATA"), ora::OraType::date())};
+  };
+  registry.add(function(QStringLiteral("ZORDA_FIN.PKG_TITULO_PAGAR.VALOR_ABERTO"), chaveData(), ora::OraType::number(),
+                        [](ora::CallContext& c) { c.result = aberto(c.session, c.arg(0), c.arg(1)); }));
+  registry.add(function(QStringLiteral("ZORDA_FIN.PKG_TITULO_PAGAR.VALOR_ATUALIZADO"), chaveData(), ora::OraType::number(),
+                        [](ora::CallContext& c) {
+                          const ora::Value a = aberto(c.session, c.arg(0), c.arg(1));
+                          if (a.isNull())
+                            return;
+                          c.result = queryValue(
+                              c.session,
+                              QStringLiteral("SELECT CASE WHEN DATA_BAIXA IS NULL AND TRUNC(DATA_VENCIMENTO) < TRUNC(:D) AND :A > 0"
+                                             " THEN :A + NVL(MULTA, 0) + NVL(MORA_DIARIA, 0) * (TRUNC(:D) - TRUNC(DATA_VENCIMENTO))"
+                                             " ELSE :A END FROM ZORDA_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = :K"),
+                              {{QStringLiteral("K"), c.arg(0)}, {QStringLiteral("D"), c.arg(1)}, {QStringLiteral("A"), a}});
+                        }));
+  registry.add(function(QStringLiteral("ZORDA_FIN.PKG_TITULO_PAGAR.VALOR_LIQUIDADO"),
+                        {in(QStringLiteral("P_SEQUENCIAL_TITULO_PAGAR"), ora::OraType::number()),
+                         in(QStringLiteral("P_DATA"), ora::OraType::date()), in(QStringLiteral("P_CODIGO_INDICE"), ora::OraType::number())},
+                        ora::OraType::number(), [](ora::CallContext& c) { c.result = pago(c.session, c.arg(0), c.arg(1)); }));
+  registry.add(function(QStringLiteral("ZORDA_FIN.VALOR_INDICE"),
+                        {in(QStringLiteral("P_CODIGO_INDICE"), ora::OraType::number()), in(QStringLiteral("P_DATA"), ora::OraType::date())},
+                        ora::OraType::number(), [](ora::CallContext& c) {
+                          const ora::Value v = queryValue(
+                              c.session,
+                              QStringLiteral("SELECT VALOR FROM ZORDA_FIN.COTACAO_INDICE WHERE CODIGO_INDICE = :I AND DATA = (SELECT MAX(DATA)"
+                                             " FROM ZORDA_FIN.COTACAO_INDICE WHERE CODIGO_INDICE = :I AND TRUNC(DATA) <= TRUNC(:D))"),
+                              {{QStringLiteral("I"), c.arg(0)}, {QStringLiteral("D"), c.arg(1)}});
+                          c.result = v.isNull() ? ora::Value::integer(1) : v;
+                        }));
+  registry.add(function(QStringLiteral("ZORDA_FIN.DESCRICAO_TITULO"), {in(QStringLiteral("P_SEQUENCIAL_TITULO_PAGAR"), ora::OraType::number())},
+                        ora::OraType::varchar2(200), [](ora::CallContext& c) {
+                          c.result = queryValue(
+                              c.session,
+                              QStringLiteral("SELECT T.NUMERO_TITULO || ' - ' || NVL(C.NOME, F.RAZAO_SOCIAL) FROM ZORDA_FIN.TITULO_PAGAR T"
+                                             " LEFT JOIN ZORDA_MAT.FORNECEDOR F ON F.CODIGO_FORNECEDOR = T.CODIGO_FORNECEDOR"
+                                             " LEFT JOIN ZORDA_FIN.CLIENTE C ON C.CODIGO_CLIENTE = T.CODIGO_CLIENTE"
+                                             " WHERE T.SEQUENCIAL_TITULO_PAGAR = :K"),
+                              {{QStringLiteral("K"), c.arg(0)}});
+                        }));
 }
 
 }  // namespace zorda::database::standins
