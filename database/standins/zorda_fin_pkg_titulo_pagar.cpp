@@ -21,24 +21,20 @@ namespace zorda::database::standins {
 
 namespace {
 
-ora::Value pago(ora::Session& s, const ora::Value& chave, const ora::Value& data) {
-  const ora::Value n = queryValue(s, QStringLiteral("SELECT COUNT(*) FROM ZORDA_FIN.PAGAMENTO_TITULO WHERE SEQUENCIAL_TITULO_PAGAR = :K"),
-                                  {{QStringLiteral("K"), chave}});
-  if (n.asInteger() > 0)
-    return queryValue(s, QStringLiteral("SELECT NVL(SUM(VALOR), 0) FROM ZORDA_FIN.PAGAMENTO_TITULO WHERE SEQUENCIAL_TITULO_PAGAR = :K"
-                                        " AND TRUNC(DATA) <= TRUNC(:D)"),
-                      {{QStringLiteral("K"), chave}, {QStringLiteral("D"), data}});
-  return queryValue(s, QStringLiteral("SELECT NVL(VALOR_PAGO, 0) FROM ZORDA_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = :K"),
-                    {{QStringLiteral("K"), chave}});
+// The payments made up to the date, as SQL over the title T and the date :D.
+const char* const kPago =
+    "(CASE WHEN EXISTS (SELECT 1 FROM ZORDA_FIN.PAGAMENTO_TITULO P WHERE P.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR)"
+    " THEN (SELECT NVL(SUM(P.VALOR), 0) FROM ZORDA_FIN.PAGAMENTO_TITULO P WHERE P.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR"
+    " AND TRUNC(P.DATA) <= TRUNC(CAST(:D AS DATE))) ELSE NVL(T.VALOR_PAGO, 0) END)";
+
+QString aberto() {
+  return QStringLiteral("(CASE WHEN T.DATA_BAIXA IS NOT NULL THEN 0 ELSE NVL(T.VALOR, 0) - NVL(T.ABATIMENTO, 0) - %1 END)")
+      .arg(QLatin1String(kPago));
 }
 
-ora::Value aberto(ora::Session& s, const ora::Value& chave, const ora::Value& data) {
-  const ora::Value p = pago(s, chave, data);
-  if (p.isNull())
-    return p;
-  return queryValue(s, QStringLiteral("SELECT CASE WHEN DATA_BAIXA IS NOT NULL THEN 0 ELSE NVL(VALOR, 0) - NVL(ABATIMENTO, 0) - :P END"
-                                      " FROM ZORDA_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = :K"),
-                    {{QStringLiteral("K"), chave}, {QStringLiteral("P"), p}});
+ora::Value sobreTitulo(ora::Session& s, const QString& expr, const ora::Value& chave, const ora::Value& data) {
+  return queryValue(s, QStringLiteral("SELECT %1 FROM ZORDA_FIN.TITULO_PAGAR T WHERE T.SEQUENCIAL_TITULO_PAGAR = :K").arg(expr),
+                    {{QStringLiteral("K"), chave}, {QStringLiteral("D"), data}});
 }
 
 }  // namespace
@@ -93,30 +89,30 @@ void registerZordaFinPkgTituloPagar(ora::Registry& registry) {
                                           in(QStringLiteral("P_DATA"), ora::OraType::date())};
   };
   registry.add(function(QStringLiteral("ZORDA_FIN.PKG_TITULO_PAGAR.VALOR_ABERTO"), chaveData(), ora::OraType::number(),
-                        [](ora::CallContext& c) { c.result = aberto(c.session, c.arg(0), c.arg(1)); }));
+                        [](ora::CallContext& c) { c.result = sobreTitulo(c.session, aberto(), c.arg(0), c.arg(1)); }));
   registry.add(function(QStringLiteral("ZORDA_FIN.PKG_TITULO_PAGAR.VALOR_ATUALIZADO"), chaveData(), ora::OraType::number(),
                         [](ora::CallContext& c) {
-                          const ora::Value a = aberto(c.session, c.arg(0), c.arg(1));
-                          if (a.isNull())
-                            return;
-                          c.result = queryValue(
-                              c.session,
-                              QStringLiteral("SELECT CASE WHEN DATA_BAIXA IS NULL AND TRUNC(DATA_VENCIMENTO) < TRUNC(:D) AND :A > 0"
-                                             " THEN :A + NVL(MULTA, 0) + NVL(MORA_DIARIA, 0) * (TRUNC(:D) - TRUNC(DATA_VENCIMENTO))"
-                                             " ELSE :A END FROM ZORDA_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = :K"),
-                              {{QStringLiteral("K"), c.arg(0)}, {QStringLiteral("D"), c.arg(1)}, {QStringLiteral("A"), a}});
+                          const QString a = aberto();
+                          c.result = sobreTitulo(c.session,
+                                                 QStringLiteral("CASE WHEN T.DATA_BAIXA IS NULL AND TRUNC(T.DATA_VENCIMENTO) < TRUNC(CAST(:D AS DATE)) AND %1 > 0"
+                                                                " THEN %1 + NVL(T.MULTA, 0) + NVL(T.MORA_DIARIA, 0) * (TRUNC(CAST(:D AS DATE)) - TRUNC(T.DATA_VENCIMENTO))"
+                                                                " ELSE %1 END")
+                                                     .arg(a),
+                                                 c.arg(0), c.arg(1));
                         }));
   registry.add(function(QStringLiteral("ZORDA_FIN.PKG_TITULO_PAGAR.VALOR_LIQUIDADO"),
                         {in(QStringLiteral("P_SEQUENCIAL_TITULO_PAGAR"), ora::OraType::number()),
                          in(QStringLiteral("P_DATA"), ora::OraType::date()), in(QStringLiteral("P_CODIGO_INDICE"), ora::OraType::number())},
-                        ora::OraType::number(), [](ora::CallContext& c) { c.result = pago(c.session, c.arg(0), c.arg(1)); }));
+                        ora::OraType::number(), [](ora::CallContext& c) {
+                          c.result = sobreTitulo(c.session, QLatin1String(kPago), c.arg(0), c.arg(1));
+                        }));
   registry.add(function(QStringLiteral("ZORDA_FIN.VALOR_INDICE"),
                         {in(QStringLiteral("P_CODIGO_INDICE"), ora::OraType::number()), in(QStringLiteral("P_DATA"), ora::OraType::date())},
                         ora::OraType::number(), [](ora::CallContext& c) {
                           const ora::Value v = queryValue(
                               c.session,
                               QStringLiteral("SELECT VALOR FROM ZORDA_FIN.COTACAO_INDICE WHERE CODIGO_INDICE = :I AND DATA = (SELECT MAX(DATA)"
-                                             " FROM ZORDA_FIN.COTACAO_INDICE WHERE CODIGO_INDICE = :I AND TRUNC(DATA) <= TRUNC(:D))"),
+                                             " FROM ZORDA_FIN.COTACAO_INDICE WHERE CODIGO_INDICE = :I AND TRUNC(DATA) <= TRUNC(CAST(:D AS DATE)))"),
                               {{QStringLiteral("I"), c.arg(0)}, {QStringLiteral("D"), c.arg(1)}});
                           c.result = v.isNull() ? ora::Value::integer(1) : v;
                         }));

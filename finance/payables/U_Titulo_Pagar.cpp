@@ -468,12 +468,14 @@ void TF_Titulo_Pagar::Q_TituloPagarAfterInsert(DataSet& ds) {
   const double conexao = RetornaEmpresa().toDouble();
   const double empresa = empresaEscolhida() != 0 ? empresaEscolhida() : conexao;
   campo("CODIGO_EMPRESA").setValue(empresa);
-  campo("RAZAO_SOCIAL_EMPRESA").setValue(RetornaNomeEmpresa(empresa));
+  campo("RAZAO_SOCIAL_EMPRESA").setValue(valorDe(QStringLiteral("ZORDA_FIS.EMPRESA"), QStringLiteral("RAZAO_SOCIAL"),
+                                                 QStringLiteral("CODIGO_EMPRESA"), QString::number(empresa, 'f', 0)));
   const QVariant local = valorDe(QStringLiteral("ZORDA_FIN.PARAMETROS"), QStringLiteral("CODIGO_EMPRESA_LOCAL_TIT_PAGAR"),
                                       QStringLiteral("CODIGO_EMPRESA"), QString::number(conexao, 'f', 0));
   const double codigoLocal = local.isNull() ? conexao : local.toDouble();
   campo("CODIGO_EMPRESA_LOCAL").setValue(codigoLocal);
-  campo("RAZAO_SOCIAL_LOCAL").setValue(RetornaNomeEmpresa(codigoLocal));
+  campo("RAZAO_SOCIAL_LOCAL").setValue(valorDe(QStringLiteral("ZORDA_FIS.EMPRESA"), QStringLiteral("RAZAO_SOCIAL"),
+                                               QStringLiteral("CODIGO_EMPRESA"), QString::number(codigoLocal, 'f', 0)));
   campo("CODIGO_USUARIO").setValue(RetornaUid());
   campo("ORIGEM").setValue(QStringLiteral("D"));
   campo("USUARIO_CRIACAO").setValue(RetornaUsuario());

@@ -236,7 +236,7 @@ inline QString valorGravado(const QString& coluna, bool insere) {
   if (coluna == u"NUMERO_TITULO_BANCO")
     return QStringLiteral("NVL(%1, '.')").arg(p);
   if (dias.contains(coluna))
-    return QStringLiteral("TRUNC(%1)").arg(p);
+    return QStringLiteral("TRUNC(CAST(%1 AS DATE))").arg(p);
   return p;
 }
 

@@ -227,7 +227,6 @@ bool TF_DevolucaoMercadoriaAssistente::categoriaBonificacao() {
 void TF_DevolucaoMercadoriaAssistente::conclui(int pagina) {
   devolucao_->devolucao_concluida = true;
   setModalResult(mrOk);
-  Close();
   if (pagina == 11)
     devolucao_->assistente_ativo = 0;
 }
@@ -387,7 +386,6 @@ void TF_DevolucaoMercadoriaAssistente::CancelarClick(int pagina) {
   }
   devolucao_->devolucao_concluida = false;
   setModalResult(mrCancel);
-  Close();
 }
 
 // ---------------------------------------------------------------- reason and abatement order

@@ -45,6 +45,8 @@ const QStringList kScreens = {
     QStringLiteral("TF_ExpedicaoLogin"),
     QStringLiteral("TF_SEFAZ"),
     QStringLiteral("TF_eDoc"),
+    QStringLiteral("TF_Titulo_Pagar_Detalhe"),
+    QStringLiteral("TF_DevolucaoMercadoriaAssistente"),
 };
 
 struct Outcome {
