@@ -9,7 +9,10 @@
 #include "framework/globallib/ControlesTela.h"
 #include "framework/rotinas/Rotinas.h"
 #include "platform/data/dataerror.h"
+#include "platform/data/datasetrowsource.h"
 #include "platform/data/formatsettings.h"
+#include "platform/printing/displayformat.h"
+#include "platform/printing/report.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/messages.h"
 #include "platform/ui/screenregistry.h"
@@ -783,8 +786,79 @@ void TF_Titulo_Pagar::Q_TituloPagarAfterScroll(DataSet& ds) {
 // ---------------------------------------------------------------- listing
 
 void TF_Titulo_Pagar::B_PrintClick(TComponent* Sender) {
-  Grid = DBGrid1;
-  TF_EntryGrid2::B_PrintClick(Sender);
+  if (Sender != B_Print)
+    return;
+  using zorda::printing::ReportItem;
+  zorda::printing::Report r;
+  r.title = QStringLiteral("Listagem de Títulos a Pagar");
+  r.margins = QMarginsF(6.35, 6.35, 6.35, 6.35);
+  zorda::data::DataSetRowSource linhas(Q_TituloPagar);
+  r.data = &linhas;
+  if (!logotipoCarregado_) {
+    logotipo_ = CarregaLogotipo();
+    logotipoCarregado_ = true;
+  }
+  r.pageHeader.height = 24;
+  if (!logotipo_.isNull())
+    r.pageHeader.add(ReportItem::picture(QStringLiteral("Logo"), QRectF(0, 0, 30, 15), logotipo_));
+  r.pageHeader.add(ReportItem::label(QStringLiteral("Titulo"), QRectF(40, 0, 120, 6), r.title));
+  double x = 40;
+  for (TCheckBox* c : {CheckBox1, CheckBox2, CheckBox3, CheckBox4}) {
+    if (!c->Checked())
+      continue;
+    r.pageHeader.add(ReportItem::label(c->Name(), QRectF(x, 8, 25, 5), c->Caption()));
+    x += 26;
+  }
+  r.pageHeader.add(ReportItem::label(QStringLiteral("Empresa"), QRectF(40, 14, 120, 5),
+                                     QStringLiteral("Empresa: ") + Combo_Empresa->Text()));
+  struct Coluna {
+    const char *titulo, *campo;
+    double x, largura;
+    bool valor;
+  };
+  const Coluna colunas[] = {{"Emp.", "CODIGO_EMPRESA", 0, 9, false},          {"Chave", "SEQUENCIAL_TITULO_PAGAR", 9, 15, false},
+                            {"Esp.", "CODIGO_ESPECIE", 24, 10, false},        {"Número", "NUMERO_TITULO", 34, 20, false},
+                            {"Favorecido", "RAZAO_SOCIAL_FORNECEDOR", 54, 46, false}, {"Emissão", "DATA_EMISSAO", 100, 17, false},
+                            {"Vencimento", "DATA_VENCIMENTO", 117, 17, false}, {"Vr. Original", "VALOR", 134, 16, true},
+                            {"Vr. Aberto", "VALOR_ABERTO", 150, 16, true},    {"Vr. Atualizado", "VALOR_ATUALIZADO", 166, 16, true},
+                            {"Vr.Pago", "VALOR_PAGO", 182, 15, true}};
+  r.columnHeader.height = 6;
+  r.detail.height = 5;
+  r.summary.height = 7;
+  const QString formato = QStringLiteral("##,##0.00");
+  r.summary.add(ReportItem::label(QStringLiteral("Total"), QRectF(100, 1, 30, 5), QStringLiteral("Total")));
+  for (const Coluna& c : colunas) {
+    const QString titulo = QString::fromUtf8(c.titulo), campo = QLatin1String(c.campo);
+    ReportItem t = ReportItem::label(QStringLiteral("T_") + campo, QRectF(c.x, 0, c.largura, 5), titulo);
+    ReportItem d = ReportItem::dataField(campo, QRectF(c.x, 0, c.largura, 5), campo, c.valor ? formato : QString());
+    if (c.valor) {
+      t.alignment = d.alignment = Qt::AlignRight | Qt::AlignTop;
+      double soma = 0;
+      for (Q_TituloPagar.first(); !Q_TituloPagar.eof(); Q_TituloPagar.next())
+        soma += Q_TituloPagar.fieldByName(campo).asFloat();
+      ReportItem s = ReportItem::label(QStringLiteral("S_") + campo, QRectF(c.x, 1, c.largura, 5),
+                                       zorda::printing::formatNumber(soma, formato));
+      s.alignment = Qt::AlignRight | Qt::AlignTop;
+      r.summary.add(s);
+    }
+    r.columnHeader.add(t);
+    r.detail.add(d);
+  }
+  r.pageFooter.height = 6;
+  r.pageFooter.add(ReportItem::label(QStringLiteral("Sistema"), QRectF(0, 0, 60, 5), QStringLiteral("ZORDA - Sistemas Corporativos")));
+  r.pageFooter.add(ReportItem::label(QStringLiteral("LEmissao"), QRectF(62, 0, 16, 5), QStringLiteral("Emissão:")));
+  r.pageFooter.add(ReportItem::system(QStringLiteral("Emissao"), QRectF(78, 0, 40, 5), zorda::printing::SystemField::DateTime));
+  r.pageFooter.add(ReportItem::system(QStringLiteral("Pagina"), QRectF(120, 0, 20, 5), zorda::printing::SystemField::PageNumber));
+  r.pageFooter.add(ReportItem::label(QStringLiteral("Usuario"), QRectF(142, 0, 55, 5), QStringLiteral("Usuário: ") + RetornaUsuario()));
+  // The grid is not repainted while the report walks its rows.
+  Q_TituloPagar.disableControls();
+  try {
+    r.preview();
+  } catch (...) {
+    Q_TituloPagar.enableControls();
+    throw;
+  }
+  Q_TituloPagar.enableControls();
 }
 
 namespace {

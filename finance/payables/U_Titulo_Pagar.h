@@ -16,6 +16,7 @@
 #include "platform/ui/dbgrid.h"
 
 #include <QColor>
+#include <QImage>
 #include <QDate>
 
 namespace zorda::finance::payables {
@@ -113,6 +114,9 @@ class ZORDA_PAYABLES_EXPORT TF_Titulo_Pagar : public TF_EntryGrid2 {
   void regrasOrigem();
   void aplicaPesquisa();
   TF_Titulo_Pagar_Detalhe* editor_ = nullptr;
+  // The company logo of the listing, loaded on the first print.
+  QImage logotipo_;
+  bool logotipoCarregado_ = false;
   // The search condition of the next opening (the field index, -1 for none).
   int campoPesquisa_ = -1;
 };

@@ -3,6 +3,8 @@
 #include "payablestest.h"
 
 #include "platform/data/dataerror.h"
+#include "platform/printing/printdialogs.h"
+#include "platform/printing/reportpage.h"
 
 #include <QApplication>
 
@@ -170,6 +172,25 @@ TEST_F(Lista, PesquisaOfereceSoOperadoresDoCampoEConverteOValor) {
   lista->Word_Search->setText(hoje.addDays(10).toString(QStringLiteral("dd/MM/yyyy")));
   lista->B_PesquisaClick(lista->B_Pesquisa);
   EXPECT_EQ(chaves(), (L{1, 3}));
+}
+
+TEST_F(Lista, ListagemComOsTitulosListadosETotais) {
+  lista->CheckBox3->setChecked(false);
+  lista->B_PesquisaClick(lista->B_Pesquisa);  // open and settled: 1, 3, 4
+  ASSERT_EQ(chaves(), (L{1, 3, 4}));
+  zorda::printing::ScriptedPrintDialogs dialogs;
+  lista->B_PrintClick(lista->B_Filtro);  // only through the print button
+  EXPECT_TRUE(dialogs.reportPreviews.isEmpty());
+  lista->B_PrintClick(lista->B_Print);
+  ASSERT_EQ(dialogs.reportPreviews.size(), 1);
+  const zorda::printing::ReportPages& paginas = *dialogs.reportPreviews.first();
+  ASSERT_EQ(paginas.pages.size(), qsizetype(1));
+  const QStringList textos = paginas.pages.front().texts();
+  for (const char* t : {"Listagem de Títulos a Pagar", "Abertos", "Liquidados", "Empresa: ", "Vr. Original", "Vr.Pago", "T1", "T3", "T4",
+                        "Fornecedor Ativo", "Total", "300,00", "ZORDA - Sistemas Corporativos", "Emissão:", "Usuário: ZORDA"})
+    EXPECT_TRUE(textos.contains(QString::fromUtf8(t)) || textos.filter(QString::fromUtf8(t)).size() > 0) << t;
+  EXPECT_FALSE(textos.contains(QStringLiteral("Vencidos")));
+  EXPECT_FALSE(textos.contains(QStringLiteral("T2")));
 }
 
 TEST_F(Lista, CorDoTitulo) {
