@@ -716,7 +716,6 @@ void TF_Titulo_Pagar::regrasOrigem() {
   const bool academico = RetornaConfig(QStringLiteral("utiliza_academico")).toInt() == 1;
   const int academicoOuConversao = 5;  // "Acadêmico" with eight items, "Conversão" with seven
   if (Q_TituloPagar.fieldByName(QStringLiteral("ORIGEM")).asString() != u"O") {
-    rg->setEnabled(true);
     rg->setItemEnabled(academicoOuConversao, academico);
   } else {
     rg->setEnabled(false);

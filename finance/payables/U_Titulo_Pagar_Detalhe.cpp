@@ -427,6 +427,25 @@ void TF_Titulo_Pagar_Detalhe::regrasPosEstado() {
   }
   // 3.
   AtivaDesativaControle();
+  // 4. The local of titles migrated from the former system, under "METODO_C".
+  if (RetornaConfig(QStringLiteral("CALCULO_FATURAMENTO")).toString() == u"METODO_C") {
+    auto q = novaQuery(QStringLiteral("SELECT NUMERO_RECNO_DATAFLEX, SITUACAO_APROVACAO, TRUNC(DATA_VENCIMENTO_ORIGINAL) - TRUNC(SYSDATE)"
+                                      " FROM ZORDA_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = :CHAVE"));
+    q->paramByName(QStringLiteral("CHAVE")).setValue(campo("SEQUENCIAL_TITULO_PAGAR").value());
+    q->open();
+    const bool recno = !q->isEmpty() && !q->field(0).isNull();
+    if (recno)
+      liga({DBEdit13, B_Local, DBEdit2, b_Fornecedor}, true);
+    if (editando(&t)) {
+      if (recno) {
+        liga({DBEdit13, B_Local}, true);
+      } else if (t.state() == DataSetState::Edit) {
+        liga({DBEdit13, B_Local}, !q->isEmpty() && q->field(2).asFloat() > 1);
+      }
+      if (t.state() == DataSetState::Edit && ((l && l->titulo) || (!q->isEmpty() && q->field(1).asString() == u"N")))
+        liga({DBEdit13, B_Local}, true);
+    }
+  }
   // 5. The return flow.
   if (fluxoDevolucao() && l && t.state() == DataSetState::Insert) {
     campo("CODIGO_EMPRESA").setValue(l->v_EmpresaDevolucao);
@@ -439,6 +458,15 @@ void TF_Titulo_Pagar_Detalhe::regrasPosEstado() {
     Novo1->Enabled = false;
     if (isVisible())
       DBEdit1->setFocus();
+  }
+  // 6. The currency stays once the title has payments.
+  if (DBEdit4->isEnabled()) {
+    auto q = novaQuery(QStringLiteral("SELECT COUNT(*) FROM ZORDA_FIN.PAGAMENTO_TITULO WHERE SEQUENCIAL_TITULO_PAGAR = :CHAVE"));
+    q->paramByName(QStringLiteral("CHAVE")).setValue(campo("SEQUENCIAL_TITULO_PAGAR").value());
+    q->open();
+    const bool pago = q->field(0).asInteger() > 0;
+    liga({DBEdit4, b_indice}, !pago);
+    pinta(DBEdit4);
   }
   // 7.
   if (t.state() == DataSetState::Insert) {

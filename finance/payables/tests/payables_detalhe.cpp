@@ -103,6 +103,25 @@ TEST_F(Editor, ItensDaOrigemSeguemOAcademico) {
   F_Titulo_Pagar_Detalhe = editor;
 }
 
+TEST_F(Editor, AbertoDaNotaDeEntradaLimpaOsVencimentosEPoupaAOrigem) {
+  NotaFixa nota(&dm->Database1);
+  setNotaEntradaEmUso(&app, [&nota] { return &nota; });
+  editor->AtivaOuDesativa = true;
+  editor->RG_Origem->setReadOnly(true);  // as the invoice editor prepares it
+  editor->RG_Origem->setEnabled(false);
+  mostra(true, [&](TF_Titulo_Pagar_Detalhe& e) {
+    EXPECT_TRUE(e.MainTable->fieldByName(QStringLiteral("DATA_VENCIMENTO")).isNull());
+    EXPECT_TRUE(e.MainTable->fieldByName(QStringLiteral("DATA_VENCIMENTO_ORIGINAL")).isNull());
+    EXPECT_TRUE(e.RG_Origem->ReadOnly());
+    ScriptedMessages pergunta;
+    pergunta.expectMessage(TMsgDlgType::mtConfirmation, QStringLiteral("Dados alterados. Deseja gravar o registro?"), mrNo);
+    e.setModalResult(mrCancel);
+    EXPECT_EQ(pergunta.verify(), QString());
+  });
+  setNotaEntradaEmUso(&app, {});
+  EXPECT_TRUE(editor->nao_gravou);  // what the invoice editor reads afterwards
+}
+
 TEST_F(Editor, GravaRecusaNumeroEEspecieVazios) {
   struct Caso {
     const char* campo;

@@ -250,23 +250,6 @@ TEST_F(NovoTitulo, EspeciePreferidaDoUsuario) {
   }
 }
 
-// An inbound-invoice header editor installed over a fixture invoice.
-class NotaFixa : public NotaEntradaEmUso {
- public:
-  explicit NotaFixa(zorda::data::Connection* db) : nota_(db) {
-    nota_.sql().setText(QStringLiteral(
-        "SELECT 9001 SEQUENCIAL_NOTA_ENTRADA, 2 CODIGO_EMPRESA, 10 CODIGO_FORNECEDOR, CAST(NULL AS NUMBER) CODIGO_CLIENTE,"
-        " 1234.5 VALOR_TOTAL, 4567 NOTA_ENTRADA, CAST(NULL AS NUMBER) SEQUENCIAL_CATEGORIA_ENTRADA, 'TIT' ESPECIE FROM DUAL"));
-    nota_.open();
-  }
-  zorda::data::DataSet& nota() override { return nota_; }
-  QString flag() const override { return QStringLiteral("Adiciona"); }
-  QString insereDataVencimentoTitulo() const override { return QString(); }
-
- private:
-  zorda::data::Query nota_;
-};
-
 TEST_F(NovoTitulo, AbertoDaNotaDeEntradaTomaOsValoresDaNota) {
   NotaFixa nota(&dm->Database1);
   setNotaEntradaEmUso(&app, [&nota] { return &nota; });
@@ -326,6 +309,22 @@ TEST_F(NovoTitulo, ChecagensAntesDeGravar) {
     EXPECT_EQ(msgs.verify(), QString());
     q.cancel();
   }
+}
+
+TEST_F(NovoTitulo, VencimentoFuturoLimitadoSoComLinhasDeCusto) {
+  exec("UPDATE ZORDA_FIN.PARAMETROS SET DIAS_VENCIMENTO_FUTURO_PAGAR = 10 WHERE CODIGO_EMPRESA = 1");
+  zorda::data::Query& q = novoTitulo();  // due in 30 days, no cost rows: stored
+  q.post();
+  q.cancelUpdates();
+  exec("INSERT INTO ZORDA_GER.EMPENHO (CODIGO_EMPENHO, DESCRICAO) VALUES (5, 'Fretes')");
+  exec("INSERT INTO ZORDA_FIN.CUSTO_TITULO_PAGAR (ID_CUSTO_TITULO_PAGAR, SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPENHO, VALOR) VALUES (1, 100002, 5, 250)");
+  zorda::data::Query& r = novoTitulo();
+  ASSERT_EQ(r.fieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).asInteger(), 100002);
+  ScriptedMessages msgs;
+  msgs.expectMessage(TMsgDlgType::mtInformation, QStringLiteral("Data vencimento maior que 10 dias!"));
+  EXPECT_THROW(r.post(), EAbort);
+  EXPECT_EQ(msgs.verify(), QString());
+  r.cancel();
 }
 
 TEST_F(NovoTitulo, JanelaDeEmissaoDeTituloAvulso) {

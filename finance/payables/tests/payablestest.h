@@ -15,6 +15,23 @@
 using namespace zorda::finance::payables;
 using namespace zorda::ui;
 
+// An inbound-invoice header editor installed over a fixture invoice.
+class NotaFixa : public NotaEntradaEmUso {
+ public:
+  explicit NotaFixa(zorda::data::Connection* db) : nota_(db) {
+    nota_.sql().setText(QStringLiteral(
+        "SELECT 9001 SEQUENCIAL_NOTA_ENTRADA, 2 CODIGO_EMPRESA, 10 CODIGO_FORNECEDOR, CAST(NULL AS NUMBER) CODIGO_CLIENTE,"
+        " 1234.5 VALOR_TOTAL, 4567 NOTA_ENTRADA, CAST(NULL AS NUMBER) SEQUENCIAL_CATEGORIA_ENTRADA, 'TIT' ESPECIE FROM DUAL"));
+    nota_.open();
+  }
+  zorda::data::DataSet& nota() override { return nota_; }
+  QString flag() const override { return QStringLiteral("Adiciona"); }
+  QString insereDataVencimentoTitulo() const override { return QString(); }
+
+ private:
+  zorda::data::Query nota_;
+};
+
 class PayablesTest : public LibraryTest {
  protected:
   void SetUp() override {

@@ -136,6 +136,59 @@ TEST_F(Assistente, NavegacaoPorTipo) {
   }
 }
 
+TEST_F(Assistente, RetornoDeBonificacaoConcluiSoComCategoriaDeBonificacao) {
+  struct Caso {
+    double pedido;
+    bool concluida;
+    const char* depois;
+  };
+  exec("INSERT INTO ZORDA_VEN.ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO, SEQUENCIAL_PRODUTO, QUANTIDADE) VALUES (3, 501, 11, 10)");
+  exec("INSERT INTO ZORDA_VEN.ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO, SEQUENCIAL_PRODUTO, QUANTIDADE) VALUES (4, 501, 12, 10)");
+  host.commit();
+  host.startTransaction();
+  const Caso casos[] = {{501, true, "0:vAc"}, {500, false, "1:VaC"}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.pedido);
+    devolucao.pedido_devolvido = c.pedido;
+    devolucao.devolucao_concluida = false;
+    abre(4);
+    informaMotivo();
+    w->AvancarClick(6);
+    registra();
+    w->AvancarClick(0);
+    EXPECT_EQ(devolucao.devolucao_concluida, c.concluida);
+    if (!c.concluida) {
+      EXPECT_EQ(estado(), QLatin1String(c.depois));
+      EXPECT_EQ(w->Paginas[1].avancar->text(), QString::fromUtf8("&Avançar >"));
+    }
+    host.rollback();
+    host.startTransaction();
+    F_DevolucaoMercadoriaAssistente = nullptr;
+    w->Free();
+    w = nullptr;
+  }
+}
+
+TEST_F(Assistente, AbatimentoOutraVendaPedeOPedidoEmAberto) {
+  exec("INSERT INTO ZORDA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, CODIGO_EMPRESA, CODIGO_CLIENTE, SEQUENCIAL_CATEGORIA_PEDIDO) VALUES (502, 1, 900, 1)");
+  exec("INSERT INTO ZORDA_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, CODIGO_EMPRESA) VALUES (2, 1)");
+  exec("INSERT INTO ZORDA_FIN.RELACIONAMENTO_TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, SEQUENCIAL_PEDIDO) VALUES (2, 502)");
+  exec("UPDATE ZORDA_VEN.PEDIDO SET CODIGO_REPRESENTANTE = 1");
+  abre(8);
+  informaMotivo();
+  w->AvancarClick(6);
+  EXPECT_EQ(estado(), QStringLiteral("10:VaC"));
+  w->ValidaPedidoAbatimento(501);  // no open receivable title: refused without a message
+  EXPECT_EQ(estado(), QStringLiteral("10:VaC"));
+  w->ValidaPedidoAbatimento(502);
+  EXPECT_EQ(estado(), QStringLiteral("10:VAC"));
+  w->AvancarClick(10);
+  registra();
+  EXPECT_EQ(scalarText("SELECT TIPO_DEVOLUCAO || '|' || SEQUENCIAL_PEDIDO_ABATIMENTO FROM ZORDA_VEN.DEVOLUCAO_PEDIDO"), QStringLiteral("O|502"));
+  w->AvancarClick(0);
+  EXPECT_EQ(estado(), QStringLiteral("5:VaC"));
+}
+
 TEST_F(Assistente, TipoInstrucoesAbreNaPaginaCincoSemRegistro) {
   abre(2);
   EXPECT_EQ(estado(), QStringLiteral("5:vaC"));
