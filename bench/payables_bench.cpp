@@ -156,7 +156,7 @@ void BM_ListaNotaEntrada(benchmark::State& state) {
 
 void BM_SelectTitulo(benchmark::State& state) { selecao(state, QStringLiteral("WHERE T.SEQUENCIAL_TITULO_PAGAR = :V"), kUmTitulo); }
 
-BENCHMARK(BM_ListaDevolucao)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ListaDevolucao)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SelectEmpresa)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ListaNotaEntrada)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SelectTitulo)->Unit(benchmark::kMillisecond);
