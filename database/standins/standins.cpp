@@ -86,6 +86,7 @@ void registerStandins() {
     standins::registerZordaNfeDescricaoSituacaoTelas(registry);
     standins::registerZordaFisPkgMde(registry);
     standins::registerZordaFisImpostosNota(registry);
+    standins::registerZordaVenPkgDevolucaoPedido(registry);
   });
 }
 

@@ -49,6 +49,7 @@ void registerZordaNfeDescricaoSituacaoTelas(ora::Registry& registry);
 void registerZordaFisPkgMde(ora::Registry& registry);
 void registerZordaFisImpostosNota(ora::Registry& registry);
 void registerZordaFinBoletoFuncoes(ora::Registry& registry);
+void registerZordaVenPkgDevolucaoPedido(ora::Registry& registry);
 
 // First column of the first row of a query on the calling session, or NULL when there is no row.
 ora::Value queryValue(ora::Session& session, const QString& sql, const QHash<QString, ora::Value>& binds = {});

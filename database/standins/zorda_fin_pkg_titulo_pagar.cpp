@@ -6,10 +6,38 @@
 // with the invoice's SEQUENCIAL_NOTA_ENTRADA): OBSERVACAO := "Itens da NF " + number + ": " + the
 // count of its items. APAGAR_ITENS_OBS_TITULO(p_sequencial_nota): OBSERVACAO := NULL on those titles.
 // Both run in the caller's transaction.
+// VALOR_ABERTO(key, date): what remains to pay of an open title, VALOR − ABATIMENTO − the payments
+// made up to the date (PAGAMENTO_TITULO, else VALOR_PAGO when it has none); 0 for a settled title.
+// VALOR_ATUALIZADO(key, date): the open value with the title's charges once it is overdue on the date
+// (MULTA plus MORA_DIARIA per day late); the open value otherwise. VALOR_LIQUIDADO(key, date, index):
+// the payments made up to the date. All NULL for an unknown title.
+// ZORDA_FIN.VALOR_INDICE(index, date): the index's value of the latest day on or before the date in
+// ZORDA_FIN.COTACAO_INDICE, 1 when it has none. ZORDA_FIN.DESCRICAO_TITULO(key): the stored title as
+// "number - creditor's legal name" (the customer's when CODIGO_CLIENTE is set); NULL when not stored.
 #include "database/standins/standins.h"
 #include "platform/engine/engine.h"
 
 namespace zorda::database::standins {
+
+namespace {
+
+// The payments made up to the date, as SQL over the title T and the date :D.
+const char* const kPago =
+    "(CASE WHEN EXISTS (SELECT 1 FROM ZORDA_FIN.PAGAMENTO_TITULO P WHERE P.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR)"
+    " THEN (SELECT NVL(SUM(P.VALOR), 0) FROM ZORDA_FIN.PAGAMENTO_TITULO P WHERE P.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR"
+    " AND TRUNC(P.DATA) <= TRUNC(CAST(:D AS DATE))) ELSE NVL(T.VALOR_PAGO, 0) END)";
+
+QString aberto() {
+  return QStringLiteral("(CASE WHEN T.DATA_BAIXA IS NOT NULL THEN 0 ELSE NVL(T.VALOR, 0) - NVL(T.ABATIMENTO, 0) - %1 END)")
+      .arg(QLatin1String(kPago));
+}
+
+ora::Value sobreTitulo(ora::Session& s, const QString& expr, const ora::Value& chave, const ora::Value& data) {
+  return queryValue(s, QStringLiteral("SELECT %1 FROM ZORDA_FIN.TITULO_PAGAR T WHERE T.SEQUENCIAL_TITULO_PAGAR = :K").arg(expr),
+                    {{QStringLiteral("K"), chave}, {QStringLiteral("D"), data}});
+}
+
+}  // namespace
 
 void registerZordaFinPkgTituloPagar(ora::Registry& registry) {
   registry.add(function(
@@ -56,6 +84,48 @@ void registerZordaFinPkgTituloPagar(ora::Registry& registry) {
                                                             " WHERE SEQUENCIAL_NOTA_ENTRADA = :N"),
                                              {{QStringLiteral("N"), c.arg(0)}});
                          }));
+  const auto chaveData = [] {
+    return std::vector<ora::RoutineParam>{in(QStringLiteral("P_SEQUENCIAL_TITULO_PAGAR"), ora::OraType::number()),
+                                          in(QStringLiteral("P_DATA"), ora::OraType::date())};
+  };
+  registry.add(function(QStringLiteral("ZORDA_FIN.PKG_TITULO_PAGAR.VALOR_ABERTO"), chaveData(), ora::OraType::number(),
+                        [](ora::CallContext& c) { c.result = sobreTitulo(c.session, aberto(), c.arg(0), c.arg(1)); }));
+  registry.add(function(QStringLiteral("ZORDA_FIN.PKG_TITULO_PAGAR.VALOR_ATUALIZADO"), chaveData(), ora::OraType::number(),
+                        [](ora::CallContext& c) {
+                          const QString a = aberto();
+                          c.result = sobreTitulo(c.session,
+                                                 QStringLiteral("CASE WHEN T.DATA_BAIXA IS NULL AND TRUNC(T.DATA_VENCIMENTO) < TRUNC(CAST(:D AS DATE)) AND %1 > 0"
+                                                                " THEN %1 + NVL(T.MULTA, 0) + NVL(T.MORA_DIARIA, 0) * (TRUNC(CAST(:D AS DATE)) - TRUNC(T.DATA_VENCIMENTO))"
+                                                                " ELSE %1 END")
+                                                     .arg(a),
+                                                 c.arg(0), c.arg(1));
+                        }));
+  registry.add(function(QStringLiteral("ZORDA_FIN.PKG_TITULO_PAGAR.VALOR_LIQUIDADO"),
+                        {in(QStringLiteral("P_SEQUENCIAL_TITULO_PAGAR"), ora::OraType::number()),
+                         in(QStringLiteral("P_DATA"), ora::OraType::date()), in(QStringLiteral("P_CODIGO_INDICE"), ora::OraType::number())},
+                        ora::OraType::number(), [](ora::CallContext& c) {
+                          c.result = sobreTitulo(c.session, QLatin1String(kPago), c.arg(0), c.arg(1));
+                        }));
+  registry.add(function(QStringLiteral("ZORDA_FIN.VALOR_INDICE"),
+                        {in(QStringLiteral("P_CODIGO_INDICE"), ora::OraType::number()), in(QStringLiteral("P_DATA"), ora::OraType::date())},
+                        ora::OraType::number(), [](ora::CallContext& c) {
+                          const ora::Value v = queryValue(
+                              c.session,
+                              QStringLiteral("SELECT VALOR FROM ZORDA_FIN.COTACAO_INDICE WHERE CODIGO_INDICE = :I AND DATA = (SELECT MAX(DATA)"
+                                             " FROM ZORDA_FIN.COTACAO_INDICE WHERE CODIGO_INDICE = :I AND TRUNC(DATA) <= TRUNC(CAST(:D AS DATE)))"),
+                              {{QStringLiteral("I"), c.arg(0)}, {QStringLiteral("D"), c.arg(1)}});
+                          c.result = v.isNull() ? ora::Value::integer(1) : v;
+                        }));
+  registry.add(function(QStringLiteral("ZORDA_FIN.DESCRICAO_TITULO"), {in(QStringLiteral("P_SEQUENCIAL_TITULO_PAGAR"), ora::OraType::number())},
+                        ora::OraType::varchar2(200), [](ora::CallContext& c) {
+                          c.result = queryValue(
+                              c.session,
+                              QStringLiteral("SELECT T.NUMERO_TITULO || ' - ' || NVL(C.NOME, F.RAZAO_SOCIAL) FROM ZORDA_FIN.TITULO_PAGAR T"
+                                             " LEFT JOIN ZORDA_MAT.FORNECEDOR F ON F.CODIGO_FORNECEDOR = T.CODIGO_FORNECEDOR"
+                                             " LEFT JOIN ZORDA_FIN.CLIENTE C ON C.CODIGO_CLIENTE = T.CODIGO_CLIENTE"
+                                             " WHERE T.SEQUENCIAL_TITULO_PAGAR = :K"),
+                              {{QStringLiteral("K"), c.arg(0)}});
+                        }));
 }
 
 }  // namespace zorda::database::standins

@@ -205,6 +205,16 @@ void TRadioGroup::setItems(const QStringList& items) {
 
 int TRadioGroup::ItemIndex() const { return group_->checkedId(); }
 
+void TRadioGroup::setItemEnabled(int i, bool enabled) {
+  if (QAbstractButton* b = group_->button(i))
+    b->setEnabled(enabled);
+}
+
+bool TRadioGroup::ItemEnabled(int i) const {
+  const QAbstractButton* b = group_->button(i);
+  return b && b->isEnabled();
+}
+
 void TRadioGroup::setItemIndex(int i) {
   if (QAbstractButton* b = group_->button(i)) {
     if (b->isChecked())
@@ -317,6 +327,7 @@ TTabSheet::TTabSheet(TComponent* owner, TPageControl* pageControl, const QString
 }
 
 QString TTabSheet::Caption() const { return pageControl_->tabText(pageControl_->indexOf(this)); }
+void TTabSheet::setCaption(const QString& c) { pageControl_->setTabText(pageControl_->indexOf(this), c); }
 bool TTabSheet::TabVisible() const { return pageControl_->isTabVisible(pageControl_->indexOf(this)); }
 void TTabSheet::setTabVisible(bool v) { pageControl_->setPageVisible(this, v); }
 int TTabSheet::PageIndex() const { return pageControl_->indexOf(this); }

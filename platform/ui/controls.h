@@ -272,6 +272,9 @@ class ZORDA_UI_EXPORT TRadioGroup : public TWidgetControl<QGroupBox> {
   void setItems(const QStringList& items);
   int ItemIndex() const;
   void setItemIndex(int i);
+  // One item greyed out (the group's Buttons[i].Enabled); out-of-range indexes change nothing.
+  void setItemEnabled(int i, bool enabled);
+  bool ItemEnabled(int i) const;
   int Columns = 1;
   TNotifyEvent OnClick;
 
@@ -339,6 +342,7 @@ class ZORDA_UI_EXPORT TTabSheet : public TWidgetControl<QWidget> {
   TTabSheet(TComponent* owner, class TPageControl* pageControl, const QString& name, const QString& caption);
   const char* className() const override { return "TTabSheet"; }
   QString Caption() const;
+  void setCaption(const QString& c);
   bool TabVisible() const;
   void setTabVisible(bool v);
   int PageIndex() const;

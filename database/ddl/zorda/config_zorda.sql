@@ -33,6 +33,8 @@ CREATE TABLE ZORDA.CONFIG_ZORDA (
   MASCARA_CNPJ                 VARCHAR2(30),
   MASCARA_CPF                  VARCHAR2(30),
   DATA_SISTEMA_CUSTO_NE        DATE,
+  UTILIZA_ACADEMICO            NUMBER(1) DEFAULT 0,
+  RECIBO_TITULO_PAGAR          NUMBER(1) DEFAULT 0,
   INICIO_IMPOSTO_ENTRADA_AUTO  DATE,
   -- Export names of the print layouts the library dispatches to.
   IMPRIME_NOTA_SAIDA           VARCHAR2(100),

@@ -16,6 +16,7 @@ CREATE TABLE ZORDA_FIS.EMPRESA (
   FAX                           VARCHAR2(20),
   ID_PAIS                       NUMBER(5),
   CODIGO_EMPRESA_LOCAL          NUMBER(5),
+  CODIGO_INDICE                 NUMBER(5),             -- the company's currency (ZORDA_FIN.INDICE)
   RAMO_ATIVIDADE                VARCHAR2(4)   DEFAULT 'FRIG' NOT NULL,
   LOGOTIPO                      BLOB,
   -- Outgoing mail of the billing run

@@ -246,7 +246,9 @@ CREATE TABLE ZORDA_VEN.ITEM_PEDIDO (
   QUANTIDADE_PESO        NUMBER(15,3),  -- net weight expedited
   QUANTIDADE_PESO_BRUTO  NUMBER(15,3),  -- gross weight expedited
   MODO_EMBARQUE          VARCHAR2(1),   -- 'B' loaded in bulk (no barcode reader)
-  SEQ_CONTA_CORRENTE_ENTRADA NUMBER(10), -- product current account entry the item was taken from
+  SEQ_CONTA_CORRENTE_ENTRADA NUMBER(10),
+  QUANTIDADE_DEVOLVIDA   NUMBER(15,3),  -- returned by the goods returns of the order
+  DESCONTO_DEVOLUCAO     NUMBER(15,2),  -- discount granted on the returned items -- product current account entry the item was taken from
   CONSTRAINT PK_ITEM_PEDIDO PRIMARY KEY (SEQUENCIAL_ITEM_PEDIDO),
   CONSTRAINT FK_ITEM_PEDIDO_PEDIDO FOREIGN KEY (SEQUENCIAL_PEDIDO) REFERENCES ZORDA_VEN.PEDIDO (SEQUENCIAL_PEDIDO)
 );

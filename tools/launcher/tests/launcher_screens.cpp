@@ -49,6 +49,8 @@ const QStringList kScreens = {
     QStringLiteral("TF_Nota_Entrada_Novo"),
     QStringLiteral("TF_Nota_Entrada_Detalhe_Novo"),
     QStringLiteral("TF_eDocImpressaoBoleto"),
+    QStringLiteral("TF_Titulo_Pagar_Detalhe"),
+    QStringLiteral("TF_DevolucaoMercadoriaAssistente"),
 };
 
 struct Outcome {

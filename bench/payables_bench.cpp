@@ -1,0 +1,190 @@
+// Speed of the payables list's title query, printed as ratios against plain SELECTs of the same
+// titles' stored columns (not part of the tests). The company: 50 000 payable titles of company 1
+// (a third settled, a few with payments and approval rows), 2 000 of company 2.
+//   BM_ListaDevolucao     Q_TituloPagar as the goods-return wizard opens it: company 1, Chave 0, the
+//                         situations unset (every title of the company)
+//   BM_SelectEmpresa      baseline: SELECT of the stored columns of company 1's titles
+//   BM_ListaNotaEntrada   Q_TituloPagar as the inbound-invoice editor opens it: company 0, one title
+//   BM_SelectTitulo       baseline: SELECT of that title's stored columns
+// Aims: the company under 10x its baseline, one title under 2x.
+
+#include "bench/summary.h"
+#include "database/database.h"
+#include "finance/payables/U_Titulo_Pagar.h"
+#include "framework/DataModule_Library.h"
+#include "platform/data/connection.h"
+#include "platform/data/connectionregistry.h"
+#include "platform/data/query.h"
+#include "platform/engine/engine.h"
+#include "platform/ui/scripted.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <memory>
+
+using namespace zorda::finance::payables;
+
+namespace {
+
+using zorda::bench::printRatio;
+using zorda::bench::SummaryReporter;
+
+constexpr int kTitulos = 50000;
+constexpr int kTitulosEmpresa2 = 2000;
+constexpr int kUmTitulo = 25000;
+
+struct Empresa {
+  QTemporaryDir dir;
+  QString path;
+  zorda::data::Connection host{QStringLiteral("HOST"), QStringLiteral("host")};
+  zorda::ui::TApplication app{QStringLiteral("Bench")};
+  std::unique_ptr<zorda::ui::TApplication::Scope> scope;
+  TF_Titulo_Pagar* lista = nullptr;
+  int linhas = 0;
+
+  Empresa() {
+    zorda::database::registerStandins();
+    path = dir.filePath(QStringLiteral("pagar.db"));
+    auto db = zorda::data::ConnectionRegistry::instance().engineDatabase(path, true);
+    {
+      auto owner = db->connectOwner();
+      zorda::database::createSchema(*owner);
+      generate(*owner);
+    }
+    host.setParams({QStringLiteral("SERVER NAME=") + path});
+    host.open();
+    host.execute(QStringLiteral("BEGIN ZORDA.SET_NLS_PARAMETERS; END;"));
+    host.execute(QStringLiteral("BEGIN ZORDA.PKG_ZORDA.SET_EMPRESA(1); END;"));
+    scope = std::make_unique<zorda::ui::TApplication::Scope>(&app);
+    auto* dm = new zorda::framework::TDataModule_Library(&app);
+    zorda::framework::DataModule_Library = dm;
+    dm->Database1.adopt(host.handle());
+    lista = zorda::ui::create<TF_Titulo_Pagar>(&app);
+    F_Titulo_Pagar = lista;
+  }
+
+  void generate(ora::Session& s) {
+    s.startTransaction();
+    s.execute(QStringLiteral("INSERT INTO ZORDA.CONFIG_ZORDA (ATIVA_LOG_AUDITORIA, MOEDA_NACIONAL) VALUES (1, 1)"));
+    s.execute(QStringLiteral("INSERT INTO ZORDA_FIN.INDICE (CODIGO_INDICE, DESCRICAO, CIFRA) VALUES (1, 'Real', 'R$')"));
+    s.execute(QStringLiteral("INSERT INTO ZORDA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL, CODIGO_INDICE) VALUES (1, 'Frigorífico', 1)"));
+    s.execute(QStringLiteral("INSERT INTO ZORDA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL, CODIGO_INDICE) VALUES (2, 'Filial', 1)"));
+    s.execute(QStringLiteral("INSERT INTO ZORDA_FIN.ESPECIE_TITULO (SEQUENCIAL_ESPECIE_TITULO, CODIGO_ESPECIE, DESCRICAO) VALUES (1, 'DUP', 'Duplicata')"));
+    s.execute(QStringLiteral("INSERT INTO ZORDA_FIN.ESPECIE_TITULO_USUARIO (SEQUENCIAL_ESPECIE_TITULO, USUARIO) VALUES (1, USER)"));
+    s.execute(QStringLiteral("INSERT INTO ZORDA_RH.FUNCIONARIO (CODIGO_FUNCIONARIO, NOME, USERNAME, VISUALIZAR_TITULO_PAGAR) VALUES (1, 'U', USER, 1)"));
+    for (int f = 1; f <= 200; ++f)
+      s.execute(QStringLiteral("INSERT INTO ZORDA_MAT.FORNECEDOR (CODIGO_FORNECEDOR, RAZAO_SOCIAL, SITUACAO) VALUES (%1, 'Fornecedor %1', 'A')").arg(f));
+    auto titulo = s.prepare(QStringLiteral(
+        "INSERT INTO ZORDA_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPRESA, CODIGO_EMPRESA_LOCAL, SEQUENCIAL_ESPECIE_TITULO,"
+        " NUMERO_TITULO, CODIGO_FORNECEDOR, DATA_EMISSAO, DATA_VENCIMENTO, DATA_BAIXA, VALOR, ORIGEM, CODIGO_INDICE, USUARIO_CRIACAO,"
+        " SITUACAO_APROVACAO) VALUES (:1, :2, :2, 1, :3, :4, SYSDATE - 60, SYSDATE - 30 + MOD(:1, 90), :5, 100 + MOD(:1, 900), 'D', 1, USER, 'N')"));
+    auto pagamento = s.prepare(QStringLiteral(
+        "INSERT INTO ZORDA_FIN.PAGAMENTO_TITULO (ID_PAGAMENTO_TITULO, SEQUENCIAL_TITULO_PAGAR, CODIGO_BANCO, VALOR, DATA) VALUES (:1, :1, 1, 50, SYSDATE - 1)"));
+    auto aprovacao = s.prepare(QStringLiteral(
+        "INSERT INTO ZORDA_FIN.TITULO_PAGAR_APROVACAO (SEQUENCIAL_TITULO_PAGAR, TIPO, USUARIO, DATA) VALUES (:1, 'A', 'ZORDA', SYSDATE)"));
+    const auto run = [](const std::unique_ptr<ora::Statement>& st, std::initializer_list<ora::Value> values) {
+      int i = 0;
+      for (const ora::Value& v : values) st->bind(i++, v);
+      st->execute();
+      st->reset();
+    };
+    for (int t = 1; t <= kTitulos + kTitulosEmpresa2; ++t) {
+      const bool liquidado = t % 3 == 0;
+      run(titulo, {ora::Value::integer(t), ora::Value::integer(t > kTitulos ? 2 : 1), ora::Value::text(QStringLiteral("T%1").arg(t)),
+                   ora::Value::integer(1 + t % 200), liquidado ? ora::Value::date(ora::makeDateTime(2025, 1, 1)) : ora::Value()});
+      if (t % 10 == 0)
+        run(pagamento, {ora::Value::integer(t)});
+      if (t % 7 == 0)
+        run(aprovacao, {ora::Value::integer(t)});
+    }
+    s.commit();
+  }
+
+  void abre(double empresa, double chave) {
+    zorda::data::Query& q = lista->Q_TituloPagar;
+    q.close();
+    q.paramByName(QStringLiteral("EMPRESA")).setValue(empresa);
+    q.paramByName(QStringLiteral("CHAVE")).setValue(chave);
+    q.open();
+    linhas = q.recordCount();
+  }
+};
+
+Empresa& empresa() {
+  static Empresa e;
+  return e;
+}
+
+const char* const kColunas =
+    "SELECT T.SEQUENCIAL_TITULO_PAGAR, T.CODIGO_EMPRESA, T.CODIGO_EMPRESA_LOCAL, T.SEQUENCIAL_ESPECIE_TITULO, T.NUMERO_TITULO,"
+    " T.CODIGO_FORNECEDOR, T.DATA_EMISSAO, T.DATA_VENCIMENTO, T.DATA_BAIXA, T.VALOR, T.VALOR_PAGO, T.ORIGEM, T.CODIGO_INDICE,"
+    " T.USUARIO_CRIACAO, T.SITUACAO_APROVACAO, T.MULTA, T.MORA_DIARIA, T.ABATIMENTO FROM ZORDA_FIN.TITULO_PAGAR T ";
+
+void selecao(benchmark::State& state, const QString& condicao, double valor) {
+  Empresa& e = empresa();
+  zorda::data::Query q(&e.host);
+  q.sql().setText(QLatin1String(kColunas) + condicao);
+  q.paramByName(QStringLiteral("V")).setValue(valor);
+  for (auto _ : state) {
+    q.close();
+    q.open();
+    benchmark::DoNotOptimize(q.recordCount());
+  }
+}
+
+void BM_ListaDevolucao(benchmark::State& state) {
+  Empresa& e = empresa();
+  for (auto _ : state)
+    e.abre(1, 0);
+  if (e.linhas != kTitulos)
+    state.SkipWithError("the list did not hold every title of the company");
+}
+
+void BM_SelectEmpresa(benchmark::State& state) { selecao(state, QStringLiteral("WHERE T.CODIGO_EMPRESA = :V"), 1); }
+
+void BM_ListaNotaEntrada(benchmark::State& state) {
+  Empresa& e = empresa();
+  for (auto _ : state)
+    e.abre(0, kUmTitulo);
+  if (e.linhas != 1)
+    state.SkipWithError("the list did not hold the title");
+}
+
+void BM_SelectTitulo(benchmark::State& state) { selecao(state, QStringLiteral("WHERE T.SEQUENCIAL_TITULO_PAGAR = :V"), kUmTitulo); }
+
+BENCHMARK(BM_ListaDevolucao)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SelectEmpresa)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ListaNotaEntrada)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SelectTitulo)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication qapp(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    return 1;
+  zorda::ui::ScriptedMessages quiet;  // any dialog would stop a benchmark: none is expected
+  QElapsedTimer t;
+  t.start();
+  empresa();
+  std::printf("Company: %d titles of company 1, %d of company 2, generated in %.1f s\n\n", kTitulos, kTitulosEmpresa2,
+              t.elapsed() / 1000.0);
+  SummaryReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  std::printf("\nSummary\n");
+  printRatio(reporter, "goods-return wizard: Q_TituloPagar of a company / SELECT", "BM_ListaDevolucao", "BM_SelectEmpresa", "<= 10x");
+  printRatio(reporter, "inbound invoice: Q_TituloPagar of one title / SELECT", "BM_ListaNotaEntrada", "BM_SelectTitulo", "<= 2x");
+  if (!quiet.failures.isEmpty())
+    std::printf("\nUnexpected dialogs: %s\n", qPrintable(quiet.failures.join(QStringLiteral("; "))));
+  F_Titulo_Pagar = nullptr;
+  empresa().lista->Free();
+  benchmark::Shutdown();
+  return 0;
+}

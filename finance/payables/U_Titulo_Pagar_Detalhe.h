@@ -1,0 +1,170 @@
+#pragma once
+// TF_Titulo_Pagar_Detalhe (F_Titulo_Pagar_Detalhe), "Título Pagar Detalhe": the payable editor. It has
+// no query of its own for the title: MainTable is the payables list's Q_TituloPagar and every header
+// and "Documento" control is bound to the list's DS_TituloPagar, so the title's defaults, checks and
+// deletion rules are the list's. This unit holds the frame (header, tabs, toolbar), the control states
+// on show (by insert or edit, approval, origin, caller), the saves (Grava with its transaction, Gravar
+// without one for the goods return's hand-over flow), the close with its questions and the sum rule
+// over the stored cost rows.
+
+#include "finance/payables/zorda_payables_export.h"
+#include "framework/C_DetailGrid2.h"
+#include "platform/data/datasource.h"
+#include "platform/data/query.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/dbcontrols.h"
+#include "platform/ui/dbgrid.h"
+
+namespace zorda::finance::payables {
+
+using namespace zorda::ui;
+
+class TF_Titulo_Pagar;
+class TF_Titulo_Pagar_Detalhe;
+extern ZORDA_PAYABLES_EXPORT LibraryGlobal<TF_Titulo_Pagar_Detalhe> F_Titulo_Pagar_Detalhe;
+
+class ZORDA_PAYABLES_EXPORT TF_Titulo_Pagar_Detalhe : public zorda::framework::TF_DetailGrid2 {
+ public:
+  TF_Titulo_Pagar_Detalhe(TComponent* owner, zorda::data::DataSource* dsTitulo);
+  ~TF_Titulo_Pagar_Detalhe() override;
+  const char* className() const override { return "TF_Titulo_Pagar_Detalhe"; }
+
+  // Toolbar.
+  TSpeedButton* b_parcela;
+  // Header.
+  TPanel* pnlCabecalho;
+  TDBText* DBTextChave;
+  TDBEdit* DBEdit13;  // local
+  TSpeedButton* B_Local;
+  TDBEdit* DBEdit20;  // company
+  TSpeedButton* b_Empresa;
+  TDBEdit* DBEdit15;  // species
+  TSpeedButton* B_Especie;
+  TDBEdit* DBEdit1;  // number
+  TDBEdit* DBEdit2;  // supplier
+  TSpeedButton* b_Fornecedor;
+  TDBText* DBTextRazaoFornecedor;
+  TDBRadioGroup* RG_Origem;
+  TDBEdit* DBEdit18;  // contract
+  TSpeedButton* B_Contrato;
+  TDBEdit* dbdtDocumento;
+  TSpeedButton* b_Matricula;
+  // Tabs.
+  TPageControl* PageControl1;
+  TTabSheet* TabSheet1;  // "Documento"
+  TTabSheet* TabSheet2;  // "Distribuição Financeira"
+  TTabSheet* tbFavorecido;
+  TTabSheet* TabSheet4;  // "Modalidade Pagamento"
+  TTabSheet* TabSheet3;  // "Histórico Pagamento"
+  TTabSheet* TabSheet5;  // "Ocorrências"
+  TTabSheet* tabAnexos;
+  TTabSheet* TabSheet6;  // "Nota Entrada" / "Compensação"
+  TTabSheet* TabSheet7;  // "Histórico Cancelamento PagFor"
+  TTabSheet* tbs_Conversao;
+  TTabSheet* tabTitulosAdiantamento;
+  TTabSheet* tbHistoricoCancelamentoBaixa;
+  TTabSheet* tbsHistoricoAprovacao;
+  // "Documento".
+  TLabel* Label6;  // the issue-date label
+  TLabel* Label32;  // "Emissão" of the invoice group
+  TDBDateEdit* DBDateEdit1;  // emission
+  TDBDateEdit* DBDateEdit2;  // original due date
+  TDBDateEdit* DBDateEdit3;  // due date
+  TDBEdit* DBEdit4;  // currency
+  TSpeedButton* b_indice;
+  TDBEdit* DBEdit7;  // value
+  TDBEdit* dbMultaPerc;
+  TDBEdit* DBEdit8;  // fine
+  TDBEdit* dbMoraPerc;
+  TDBEdit* DBEdit9;  // daily mora
+  TDBEdit* DBEdit12;  // interest
+  TDBEdit* dbEdtTaxaBoleto;
+  TDBEdit* AdrockDBCalcEdit4;  // discount
+  TDBComboBox* DBComboBox1;  // discount type
+  TDBDateEdit* DBDateEdit4;  // discount date
+  TDBEdit* DBEdit16;  // daily discount
+  TDBEdit* DBEdit14;  // expenses
+  TDBEdit* DBEdit10;  // bank
+  TSpeedButton* b_Banco;
+  TDBEdit* DBEdit11;  // bank number
+  TDBMemo* edmObservacao;
+  TDBMemo* edmObservacaoPagEletronico;
+  TPanel* pnlFechamentoCambio;
+  TPanel* pnlOrdemVenda;
+  TDBEdit* edtOrdemExp;
+  TSpeedButton* btnOrdemVenda;
+  TLabel* lblOrdemVenda;
+  TLabel* lblCotacaoDia;
+  // "Distribuição Financeira".
+  TDBGrid* DBGrid2;
+  TSpeedButton* b_adiciona;
+  TSpeedButton* b_modifica;
+  TSpeedButton* b_exclui;
+  TPanel* Panel12;
+  // "Favorecido".
+  TDBEdit* edtFavorecido;
+  TSpeedButton* btnFavorecido;
+  // "Modalidade Pagamento".
+  TSpeedButton* b_modifica_modalidade;
+  TSpeedButton* b_exclui_modalidade;
+  // "Ocorrências" and "Anexos".
+  TSpeedButton* b_adiciona_ocorrencia;
+  TSpeedButton* b_exclui_ocorrencia;
+  TDBGrid* grdAnexos;
+
+  // The stored cost rows of the title and their totals.
+  zorda::data::Query Q_Custo_Titulo_Pagar;
+  zorda::data::DataSource DS_Custo_Titulo_Pagar{&Q_Custo_Titulo_Pagar};
+  zorda::data::Query Q_Total;
+
+  // Public fields.
+  bool AtivaOuDesativa = false;
+  bool AdiantamentoFornecedorDetalhe = false;
+  bool v_nota_entrada_fechado = false;
+  bool nao_gravou = false;
+  int gerou_parcela = 0;
+  bool altera_distribuicao = false;
+  int plano_contas_unificado = 0;
+  int oldOrigem = 0;
+  QString sql_baixa;
+  QString numero;
+
+  void FormCreate(TComponent* Sender) override;
+  void FormShow(TComponent* Sender) override;
+  void FormClose(TComponent* Sender, TCloseAction& Action) override;
+  void B_GravaClick(TComponent* Sender) override;
+  void B_NovoClick(TComponent* Sender) override;
+  void b_parcelaClick(TComponent* Sender);
+  void PageControl1Change(TComponent* Sender);
+
+  // Posts the title, applies and commits its cached updates and puts it back in edit, without a
+  // transaction of its own (the return flow's save).
+  void Gravar();
+  // The sum rule: the stored cost rows must add up to the title's value (species that require it).
+  void Verifica_Rateio();
+  void AtivaDesativaControle();
+  void desabilita_origem_avulso();
+  void habilita_origem_previsao();
+  void AplicaLocalCobrancaUsuario();
+  void AjustaFechamentoCambio();
+  void AjustaDataEmissao();
+
+  // The index of the Conversão and Folha Pagamento items of RG_Origem.
+  int itemConversao() const { return RG_Origem->Items().size() == 8 ? 6 : 5; }
+  int itemFolhaPagamento() const { return itemConversao() + 1; }
+  // The title is edited in the goods return's hand-over flow.
+  bool fluxoDevolucao() const;
+  // The list whose title is edited.
+  TF_Titulo_Pagar* lista() const;
+  // The number of stored cost rows of the current title (what the list's post check reads).
+  int linhasCusto();
+
+ private:
+  void regrasEstado();
+  void regrasPosEstado();
+  void reabreCustos();
+  void pinta(QWidget* w);
+  zorda::data::DataSource* ds_;
+};
+
+}  // namespace zorda::finance::payables

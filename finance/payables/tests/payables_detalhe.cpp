@@ -1,0 +1,245 @@
+// The payable editor on the list's title: the control states on show, the save refusals, the close
+// with its questions, the minimum term and the sum rule over the stored cost rows.
+#include "payablestest.h"
+
+#include <QApplication>
+
+class Editor : public PayablesTest {
+ protected:
+  void SetUp() override {
+    PayablesTest::SetUp();
+    exec("INSERT INTO ZORDA_GER.EMPENHO (CODIGO_EMPENHO, DESCRICAO) VALUES (5, 'Fretes')");
+    titulo(1);
+    criaLista();
+    abre(0, 1);
+    editor = lista->editor();
+  }
+  // Shows the editor as AlteraRegistro or a plain show does; act runs while it is on screen.
+  void mostra(bool edita, const std::function<void(TF_Titulo_Pagar_Detalhe&)>& act) {
+    ScriptedMessages msgs;
+    msgs.expectModal(QStringLiteral("TF_Titulo_Pagar_Detalhe"), [&](TForm& f) {
+      act(static_cast<TF_Titulo_Pagar_Detalhe&>(f));
+      if (f.ModalResult() == 0)
+        f.setModalResult(mrCancel);
+    });
+    if (edita)
+      editor->AlteraRegistro(lista->MainTable);
+    else
+      editor->ShowModal();
+    EXPECT_EQ(msgs.verify(), QString());
+  }
+  void custo(int id, double valor) {
+    exec(QStringLiteral("INSERT INTO ZORDA_FIN.CUSTO_TITULO_PAGAR (ID_CUSTO_TITULO_PAGAR, SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPENHO, VALOR)"
+                        " VALUES (%1, 1, 5, %2)")
+             .arg(id)
+             .arg(valor));
+  }
+  TF_Titulo_Pagar_Detalhe* editor = nullptr;
+};
+
+TEST_F(Editor, EstadosDosControles) {
+  struct Caso {
+    const char* nome;
+    bool insere;
+    int aprovacaoPagamento;
+    const char* situacao;
+    const char* origem;
+    bool ativa;
+    int alteraTitulo;
+    // expected: value, species, number, local, currency, origin choice enabled
+    bool valor, especie, numero, local, moeda, origemHabilitada;
+  };
+  const Caso casos[] = {
+      {"inserindo", true, 0, "N", "D", true, 0, true, true, true, true, true, true},
+      {"pendente", false, 1, "N", "D", true, 0, true, true, true, true, true, true},
+      {"vistado", false, 1, "V", "D", true, 0, false, false, true, true, true, false},
+      {"aprovado", false, 1, "A", "D", true, 0, false, false, true, true, true, false},
+      {"aprovado previsao", false, 1, "A", "P", true, 0, true, true, true, true, true, true},
+      {"folha", false, 1, "N", "L", true, 0, false, false, false, false, false, false},
+      {"adiantamento", false, 0, "N", "A", true, 0, true, true, true, true, true, false},
+      {"restrito sem alteracao", false, 0, "A", "D", false, 0, false, false, false, false, false, false},
+      {"restrito com alteracao", false, 0, "A", "D", false, 1, true, true, true, false, false, false},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    exec(QStringLiteral("UPDATE ZORDA.CONFIG_ZORDA SET APROVACAO_PAGAMENTO = %1").arg(c.aprovacaoPagamento));
+    exec(QStringLiteral("UPDATE ZORDA_FIN.PARAMETROS SET ALTERA_TITULO_PAGAR = %1").arg(c.alteraTitulo));
+    exec(QStringLiteral("UPDATE ZORDA_FIN.TITULO_PAGAR SET SITUACAO_APROVACAO = '%1', ORIGEM = '%2' WHERE SEQUENCIAL_TITULO_PAGAR = 1")
+             .arg(QLatin1String(c.situacao), QLatin1String(c.origem)));
+    lista->Q_BloqueiaAlteracaoTitulo.close();
+    lista->Q_BloqueiaAlteracaoTitulo.open();
+    abre(0, 1);
+    editor->AtivaOuDesativa = c.ativa;
+    mostra(false, [&](TF_Titulo_Pagar_Detalhe& e) {
+      // The show of a plain modal: the state is the query's.
+      lista->Q_TituloPagar.cancel();
+      if (c.insere)
+        lista->Q_TituloPagar.insert();
+      else if (c.ativa)
+        lista->Q_TituloPagar.edit();
+      e.FormShow(&e);
+      EXPECT_EQ(e.DBEdit7->isEnabled(), c.valor);
+      EXPECT_EQ(e.DBEdit15->isEnabled(), c.especie);
+      EXPECT_EQ(e.DBEdit1->isEnabled(), c.numero);
+      EXPECT_EQ(e.DBEdit13->isEnabled(), c.local);
+      EXPECT_EQ(e.DBEdit4->isEnabled(), c.moeda);
+      EXPECT_EQ(e.RG_Origem->isEnabled() && !e.RG_Origem->ReadOnly(), c.origemHabilitada);
+      EXPECT_FALSE(e.RG_Origem->ItemEnabled(e.itemConversao()));
+      lista->Q_TituloPagar.cancel();
+    });
+  }
+}
+
+TEST_F(Editor, ItensDaOrigemSeguemOAcademico) {
+  EXPECT_EQ(editor->RG_Origem->Items().size(), 7);
+  EXPECT_EQ(editor->itemConversao(), 5);
+  exec("UPDATE ZORDA.CONFIG_ZORDA SET UTILIZA_ACADEMICO = 1");
+  auto* outro = zorda::ui::create<TF_Titulo_Pagar_Detalhe>(lista, &lista->DS_TituloPagar);
+  EXPECT_EQ(outro->RG_Origem->Items().size(), 8);
+  EXPECT_EQ(outro->RG_Origem->Items().at(5), QString::fromUtf8("Acadêmico"));
+  EXPECT_EQ(outro->itemConversao(), 6);
+  EXPECT_EQ(outro->itemFolhaPagamento(), 7);
+  outro->Free();
+  F_Titulo_Pagar_Detalhe = editor;
+}
+
+TEST_F(Editor, AbertoDaNotaDeEntradaLimpaOsVencimentosEPoupaAOrigem) {
+  NotaFixa nota(&dm->Database1);
+  setNotaEntradaEmUso(&app, [&nota] { return &nota; });
+  editor->AtivaOuDesativa = true;
+  editor->RG_Origem->setReadOnly(true);  // as the invoice editor prepares it
+  editor->RG_Origem->setEnabled(false);
+  mostra(true, [&](TF_Titulo_Pagar_Detalhe& e) {
+    EXPECT_TRUE(e.MainTable->fieldByName(QStringLiteral("DATA_VENCIMENTO")).isNull());
+    EXPECT_TRUE(e.MainTable->fieldByName(QStringLiteral("DATA_VENCIMENTO_ORIGINAL")).isNull());
+    EXPECT_TRUE(e.RG_Origem->ReadOnly());
+    ScriptedMessages pergunta;
+    pergunta.expectMessage(TMsgDlgType::mtConfirmation, QStringLiteral("Dados alterados. Deseja gravar o registro?"), mrNo);
+    e.setModalResult(mrCancel);
+    EXPECT_EQ(pergunta.verify(), QString());
+  });
+  setNotaEntradaEmUso(&app, {});
+  EXPECT_TRUE(editor->nao_gravou);  // what the invoice editor reads afterwards
+}
+
+TEST_F(Editor, GravaRecusaNumeroEEspecieVazios) {
+  struct Caso {
+    const char* campo;
+    const char* mensagem;
+  };
+  const Caso casos[] = {{"NUMERO_TITULO", "Numero do Titulo Precisa Ser Preenchido !"},
+                        {"CODIGO_ESPECIE", "Espécie de Título não permitida para o usuário! Por favor, verifique!"}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.campo);
+    lista->Q_TituloPagar.edit();
+    lista->Q_TituloPagar.fieldByName(QLatin1String(c.campo)).setValue(QString());
+    ScriptedMessages msgs;
+    msgs.expectMessage(TMsgDlgType::mtError, QString::fromUtf8(c.mensagem));
+    EXPECT_THROW(editor->B_GravaClick(editor->B_Grava), EAbort);
+    EXPECT_EQ(msgs.verify(), QString());
+    lista->Q_TituloPagar.cancel();
+  }
+  EXPECT_EQ(committed("SELECT NUMERO_TITULO FROM ZORDA_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = 1"), QStringLiteral("T1"));
+}
+
+TEST_F(Editor, FecharPerguntaEGravaDescartaOuFica) {
+  struct Caso {
+    int resposta;
+    const char* gravado;
+    bool naoGravou, aberto;
+  };
+  const Caso casos[] = {{mrYes, "NOVO", false, false}, {mrNo, "T1", true, false}, {mrCancel, "T1", false, true}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.resposta);
+    exec("UPDATE ZORDA_FIN.TITULO_PAGAR SET NUMERO_TITULO = 'T1'");
+    abre(0, 1);
+    editor->nao_gravou = false;
+    editor->AtivaOuDesativa = true;
+    bool fechou = false;
+    mostra(true, [&](TF_Titulo_Pagar_Detalhe& e) {
+      e.MainTable->fieldByName(QStringLiteral("NUMERO_TITULO")).setValue(QStringLiteral("NOVO"));
+      e.MainTable->fieldByName(QStringLiteral("RAZAO_SOCIAL_FORNECEDOR")).setValue(QStringLiteral("Fornecedor Ativo"));
+      ScriptedMessages perguntas;
+      perguntas.expectMessage(TMsgDlgType::mtConfirmation, QStringLiteral("Dados alterados. Deseja gravar o registro?"), c.resposta);
+      e.setModalResult(mrCancel);
+      fechou = e.ModalResult() != 0;
+      EXPECT_EQ(perguntas.verify(), QString());
+      if (!fechou) {
+        e.MainTable->cancel();
+        e.MainTable->cancelUpdates();
+      }
+    });
+    EXPECT_EQ(fechou, !c.aberto);
+    EXPECT_EQ(editor->nao_gravou, c.naoGravou);
+    EXPECT_EQ(committed("SELECT NUMERO_TITULO FROM ZORDA_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = 1"), QLatin1String(c.gravado));
+  }
+}
+
+TEST_F(Editor, PrazoMinimoDeVencimento) {
+  exec("UPDATE ZORDA_FIN.PARAMETROS SET DIAS_MINIMO_VENCIMENTO = 30");
+  editor->AtivaOuDesativa = true;
+  bool fechou = true;
+  mostra(true, [&](TF_Titulo_Pagar_Detalhe& e) {
+    ScriptedMessages msgs;
+    msgs.expectMessage(TMsgDlgType::mtInformation, QStringLiteral("O prazo de vencimento deve ser maior que 30 dias!"));
+    e.setModalResult(mrCancel);
+    fechou = e.ModalResult() != 0;
+    EXPECT_EQ(msgs.verify(), QString());
+    EXPECT_EQ(e.PageControl1->ActivePage(), e.TabSheet1);
+    exec("UPDATE ZORDA_FIN.PARAMETROS SET DIAS_MINIMO_VENCIMENTO = 20");  // 20 days from emission to due date: enough
+  });
+  EXPECT_FALSE(fechou);
+}
+
+TEST_F(Editor, RegraDaSomaDoRateio) {
+  exec("UPDATE ZORDA_FIN.ESPECIE_TITULO SET OBRIGATORIO_RATEIO_CUSTO_PAGAR = 1 WHERE CODIGO_ESPECIE = 'DUP'");
+  editor->AtivaOuDesativa = true;
+  struct Caso {
+    std::vector<double> linhas;
+    const char* mensagem;  // nullptr: the close goes through
+  };
+  const Caso casos[] = {
+      {{}, "O total do rateio custo ( 0,00 ) não confere com o \r\nvalor do título ( 100,00 ) !"},
+      {{60, 30}, "O total do rateio custo ( 90,00 ) não confere com o \r\nvalor do título ( 100,00 ) !"},
+      {{60, 40}, nullptr},
+      {{60, 39.999}, nullptr},  // texts with two decimals: below a cent passes
+  };
+  int id = 0;
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.linhas.size());
+    exec("DELETE FROM ZORDA_FIN.CUSTO_TITULO_PAGAR");
+    for (double v : c.linhas)
+      custo(++id, v);
+    bool fechou = false;
+    mostra(true, [&](TF_Titulo_Pagar_Detalhe& e) {
+      ScriptedMessages msgs;
+      if (c.mensagem)
+        msgs.expectMessage(TMsgDlgType::mtError, QString::fromUtf8(c.mensagem));
+      e.setModalResult(mrCancel);
+      fechou = e.ModalResult() != 0;
+      EXPECT_EQ(msgs.verify(), QString());
+      if (!fechou)
+        exec("UPDATE ZORDA_FIN.ESPECIE_TITULO SET OBRIGATORIO_RATEIO_CUSTO_PAGAR = 0");
+    });
+    exec("UPDATE ZORDA_FIN.ESPECIE_TITULO SET OBRIGATORIO_RATEIO_CUSTO_PAGAR = 1 WHERE CODIGO_ESPECIE = 'DUP'");
+    EXPECT_EQ(fechou, c.mensagem == nullptr);
+  }
+}
+
+TEST_F(Editor, GerarParcelasRecusadoAntesDeGravar) {
+  lista->Q_TituloPagar.edit();
+  lista->Q_TituloPagar.fieldByName(QStringLiteral("NUMERO_TITULO")).setValue(QStringLiteral("ALTERADO"));
+  ScriptedMessages msgs;
+  msgs.expectMessage(TMsgDlgType::mtError, QString::fromUtf8("Gerar Parcelas ainda não está disponível: a tela \"Gerar Parcelas Contas Pagar\""
+                                                             " (TF_GerarParcelasContasPagar) não está instalada."));
+  EXPECT_THROW(editor->b_parcelaClick(editor->b_parcela), EAbort);
+  EXPECT_EQ(msgs.verify(), QString());
+  lista->Q_TituloPagar.cancel();
+  EXPECT_EQ(committed("SELECT NUMERO_TITULO FROM ZORDA_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = 1"), QStringLiteral("T1"));
+}
+
+int main(int argc, char** argv) {
+  QApplication qapp(argc, argv);
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}

@@ -1,0 +1,461 @@
+// The payables list as its callers use it: which titles its query lists, the search, the defaults of
+// a new title, the checks before it is stored and the deletion rules.
+#include "payablestest.h"
+
+#include "platform/data/dataerror.h"
+#include "platform/printing/printdialogs.h"
+#include "platform/printing/reportpage.h"
+
+#include <QApplication>
+
+namespace {
+
+using L = QList<int>;
+
+}  // namespace
+
+class Lista : public PayablesTest {
+ protected:
+  void SetUp() override {
+    PayablesTest::SetUp();
+    titulo(1);                                                                           // open, due later
+    titulo(2, {QStringLiteral("DATA_VENCIMENTO=TRUNC(SYSDATE) - 3")});                   // open, overdue
+    titulo(3, {QStringLiteral("DATA_BAIXA=TRUNC(SYSDATE) - 1")});                        // settled, due later
+    titulo(4, {QStringLiteral("DATA_BAIXA=TRUNC(SYSDATE) - 5"), QStringLiteral("DATA_VENCIMENTO=TRUNC(SYSDATE) - 6")});  // settled, overdue
+    criaLista();
+    for (TCheckBox* c : {lista->CheckBox1, lista->CheckBox2, lista->CheckBox3})
+      c->setChecked(true);
+  }
+};
+
+TEST_F(Lista, SituacoesEscolhemOsTitulos) {
+  struct Caso {
+    const char *aberto, *liquidado, *vencido;
+    L esperado;
+  };
+  const Caso casos[] = {
+      {"S", "N", "N", {1}},          {"S", "S", "N", {1, 3, 4}}, {"S", "N", "S", {1, 2}},       {"N", "S", "N", {3, 4}},
+      {"N", "S", "S", {2, 4}},       {"N", "N", "S", {2}},       {"S", "S", "S", {1, 2, 3, 4}}, {"N", "N", "N", {1, 2, 3, 4}},
+      {"", "", "", {1, 2, 3, 4}},  // the goods-return wizard leaves them unset
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::string(c.aberto) + c.liquidado + c.vencido);
+    abre(0, 0, QLatin1String(c.aberto), QLatin1String(c.liquidado), QLatin1String(c.vencido));
+    EXPECT_EQ(chaves(), c.esperado);
+  }
+}
+
+TEST_F(Lista, ChaveListaSoAqueleTituloQualquerQueSejaASituacao) {
+  abre(0, 2, QStringLiteral("S"), QStringLiteral("N"), QStringLiteral("N"));
+  EXPECT_EQ(chaves(), L{2});
+  abre(0, 1, QStringLiteral("N"), QStringLiteral("S"), QStringLiteral("N"));
+  EXPECT_EQ(chaves(), L{1});
+  abre(0, 99);  // no such title: an empty list a caller can insert into
+  EXPECT_TRUE(lista->Q_TituloPagar.isEmpty());
+}
+
+TEST_F(Lista, EmpresaZeroListaTodasAsPermitidas) {
+  titulo(5, {QStringLiteral("CODIGO_EMPRESA=2")});
+  abre(0, 0);
+  EXPECT_EQ(chaves(), (L{1, 2, 3, 4, 5}));
+  abre(2, 0);
+  EXPECT_EQ(chaves(), L{5});
+  EXPECT_EQ(lista->Q_TituloPagar.fieldByName(QStringLiteral("RAZAO_SOCIAL_EMPRESA")).asString(), QStringLiteral("Filial Dois"));
+}
+
+TEST_F(Lista, LocalDeCobrancaNaoPermitidoEscondeOTitulo) {
+  titulo(5, {QStringLiteral("CODIGO_EMPRESA_LOCAL=2")});
+  titulo(6, {QStringLiteral("CODIGO_EMPRESA=2")});
+  host.execute(QStringLiteral("CREATE USER RESTRITO IDENTIFIED BY senha2"));
+  host.execute(QStringLiteral("INSERT INTO ZORDA.USUARIO_EMPRESA (USUARIO, CODIGO_EMPRESA) VALUES ('RESTRITO', 1)"));
+  host.execute(QStringLiteral("INSERT INTO ZORDA_FIN.ESPECIE_TITULO_USUARIO (SEQUENCIAL_ESPECIE_TITULO, USUARIO) VALUES (2, 'RESTRITO')"));
+  exec("UPDATE ZORDA_FIN.TITULO_PAGAR SET USUARIO_CRIACAO = 'RESTRITO'");
+  zorda::data::Connection restrito(QStringLiteral("RESTRITO"), QStringLiteral("restrito"));
+  restrito.setParams({QStringLiteral("SERVER NAME=") + path, QStringLiteral("USER NAME=RESTRITO"), QStringLiteral("PASSWORD=senha2")});
+  restrito.open();
+  restrito.execute(QStringLiteral("BEGIN ZORDA.SET_NLS_PARAMETERS; END;"));
+  restrito.execute(QStringLiteral("BEGIN ZORDA.PKG_ZORDA.SET_EMPRESA(1); END;"));
+  dm->Database1.adopt(restrito.handle());
+  abre(0, 0);
+  EXPECT_EQ(chaves(), (L{1, 2, 3, 4}));  // 5: its collecting company, 6: its company is not permitted
+  lista->Q_TituloPagar.close();
+  dm->Database1.adopt(host.handle());
+}
+
+TEST_F(Lista, SemFuncionarioOuSemVisualizarSoOsTitulosDoUsuario) {
+  titulo(5, {QStringLiteral("USUARIO_CRIACAO='OUTRO'")});
+  abre(0, 0);
+  EXPECT_EQ(chaves(), (L{1, 2, 3, 4, 5}));
+  for (const QStringList& f : {QStringList{QStringLiteral("-")}, QStringList{QStringLiteral("VISUALIZAR_TITULO_PAGAR=0")}}) {
+    funcionario(f);
+    abre(0, 0);
+    EXPECT_EQ(chaves(), (L{1, 2, 3, 4}));
+  }
+}
+
+TEST_F(Lista, EspecieNaoPermitidaAoUsuarioNaoAparece) {
+  titulo(5, {QStringLiteral("SEQUENCIAL_ESPECIE_TITULO=3")});
+  abre(0, 0);
+  EXPECT_EQ(chaves(), (L{1, 2, 3, 4}));
+}
+
+TEST_F(Lista, RetornoPagforListaOsAbertosAguardandoRetorno) {
+  exec("INSERT INTO ZORDA_FIN.ITEM_PAGAMENTO_ELETRONICO (ID_ITEM_PAGAMENTO_ELETRONICO, SEQUENCIAL_TITULO_PAGAR) VALUES (1, 2)");
+  exec("INSERT INTO ZORDA_FIN.ITEM_PAGAMENTO_ELETRONICO (ID_ITEM_PAGAMENTO_ELETRONICO, SEQUENCIAL_TITULO_PAGAR, RETORNO) VALUES (2, 1, 'OK')");
+  exec("INSERT INTO ZORDA_FIN.ITEM_PAGAMENTO_ELETRONICO (ID_ITEM_PAGAMENTO_ELETRONICO, SEQUENCIAL_TITULO_PAGAR) VALUES (3, 3)");
+  abre(0, 0, QStringLiteral("S"), QStringLiteral("N"), QStringLiteral("S"), 1);
+  EXPECT_EQ(chaves(), L{2});
+  EXPECT_EQ(lista->Q_TituloPagar.fieldByName(QStringLiteral("RETORNO")).asInteger(), 1);
+}
+
+TEST_F(Lista, ColunasDerivadas) {
+  exec("INSERT INTO ZORDA_FIN.PAGAMENTO_TITULO (ID_PAGAMENTO_TITULO, SEQUENCIAL_TITULO_PAGAR, CODIGO_BANCO, VALOR, DATA) VALUES (1, 2, 1, 30, SYSDATE)");
+  exec("UPDATE ZORDA_FIN.TITULO_PAGAR SET MULTA = 5, MORA_DIARIA = 1 WHERE SEQUENCIAL_TITULO_PAGAR = 2");
+  aprovacao(2, "V");
+  abre(0, 2);
+  const zorda::data::Query& q = lista->Q_TituloPagar;
+  auto v = [&q](const char* c) { return q.fieldByName(QString::fromLatin1(c)).asString(); };
+  EXPECT_EQ(v("VALOR_ABERTO"), QStringLiteral("70"));
+  EXPECT_EQ(v("VALOR_ATUALIZADO"), QStringLiteral("78"));  // 70 + fine 5 + 3 days of 1
+  EXPECT_EQ(v("CODIGO_ESPECIE"), QStringLiteral("DUP"));
+  EXPECT_EQ(v("SITUACAO"), QStringLiteral("Pendente"));
+  EXPECT_EQ(v("EXISTE_VISTO"), QStringLiteral("1"));
+  EXPECT_EQ(v("USUARIO_VISTO"), QStringLiteral("APROVADOR"));
+  EXPECT_EQ(v("RAZAO_SOCIAL_FORNECEDOR"), QStringLiteral("Fornecedor Ativo"));
+  EXPECT_EQ(v("Codigo_Banco_Pagamento"), QStringLiteral("1"));
+}
+
+TEST_F(Lista, PesquisaPorCampoEOperador) {
+  exec("UPDATE ZORDA_FIN.TITULO_PAGAR SET NUMERO_TITULO = 'AB-' || SEQUENCIAL_TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR IN (1, 3)");
+  exec("UPDATE ZORDA_FIN.TITULO_PAGAR SET VALOR = 300 WHERE SEQUENCIAL_TITULO_PAGAR = 4");
+  struct Caso {
+    int campo;
+    const char* operador;
+    const char* valor;
+    L esperado;
+  };
+  const Caso casos[] = {
+      {0, "Iniciado", "ab", {1, 3}},         {0, "Contendo", "-3", {3}},  {0, "Finalizado", "2", {2}}, {0, "=", "T4", {4}},
+      {1, "=", "2", {2}},                    {1, ">=", "3", {3, 4}},      {1, "<>", "1", {2, 3, 4}}, {9, ">", "150", {4}},
+      {9, "<=", "100", {1, 2, 3}},           {2, "=", "dup", {1, 2, 3, 4}},
+      {10, "=", "10", {1, 2, 3, 4}},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::to_string(c.campo) + c.operador + c.valor);
+    lista->ComboBox1->setItemIndex(c.campo);
+    lista->ComboBox1Change(lista->ComboBox1);
+    lista->ComboBox2->setItemIndex(int(lista->ComboBox2->Items().indexOf(QString::fromUtf8(c.operador))));
+    lista->Word_Search->setText(QString::fromUtf8(c.valor));
+    lista->B_PesquisaClick(lista->B_Pesquisa);
+    EXPECT_EQ(chaves(), c.esperado);
+  }
+  // "Iniciado" with ab binds "AB%" and writes LIKE into the block's lines only.
+  lista->ComboBox1->setItemIndex(0);
+  lista->ComboBox1Change(lista->ComboBox1);
+  lista->ComboBox2->setItemIndex(1);
+  lista->Word_Search->setText(QStringLiteral("ab"));
+  lista->B_PesquisaClick(lista->B_Pesquisa);
+  EXPECT_EQ(lista->Q_TituloPagar.paramByName(QStringLiteral("NUMERO_TITULO")).asString(), QStringLiteral("AB%"));
+  const QString sql = lista->Q_TituloPagar.sql().text();
+  EXPECT_EQ(sql.count(QStringLiteral("T.NUMERO_TITULO LIKE :NUMERO_TITULO")), 3);
+  EXPECT_FALSE(sql.contains(QStringLiteral("T.NUMERO_TITULO = :NUMERO_TITULO")));
+}
+
+TEST_F(Lista, PesquisaOfereceSoOperadoresDoCampoEConverteOValor) {
+  EXPECT_EQ(operadoresDoCampo(7), (QStringList{QStringLiteral("="), QStringLiteral("<"), QStringLiteral("<="), QStringLiteral(">"),
+                                               QStringLiteral(">="), QStringLiteral("<>")}));
+  EXPECT_EQ(operadoresDoCampo(0).first(), QStringLiteral("Contendo"));
+  lista->ComboBox1->setItemIndex(7);
+  lista->ComboBox1Change(lista->ComboBox1);
+  lista->Word_Search->setText(QStringLiteral("31/02/x"));
+  EXPECT_THROW(lista->B_PesquisaClick(lista->B_Pesquisa), zorda::data::DataError);
+  lista->Word_Search->setText(hoje.addDays(10).toString(QStringLiteral("dd/MM/yyyy")));
+  lista->B_PesquisaClick(lista->B_Pesquisa);
+  EXPECT_EQ(chaves(), (L{1, 3}));
+}
+
+TEST_F(Lista, ListagemComOsTitulosListadosETotais) {
+  lista->CheckBox3->setChecked(false);
+  lista->B_PesquisaClick(lista->B_Pesquisa);  // open and settled: 1, 3, 4
+  ASSERT_EQ(chaves(), (L{1, 3, 4}));
+  zorda::printing::ScriptedPrintDialogs dialogs;
+  lista->B_PrintClick(lista->B_Filtro);  // only through the print button
+  EXPECT_TRUE(dialogs.reportPreviews.isEmpty());
+  lista->B_PrintClick(lista->B_Print);
+  ASSERT_EQ(dialogs.reportPreviews.size(), 1);
+  const zorda::printing::ReportPages& paginas = *dialogs.reportPreviews.first();
+  ASSERT_EQ(paginas.pages.size(), qsizetype(1));
+  const QStringList textos = paginas.pages.front().texts();
+  for (const char* t : {"Listagem de Títulos a Pagar", "Abertos", "Liquidados", "Empresa: ", "Vr. Original", "Vr.Pago", "T1", "T3", "T4",
+                        "Fornecedor Ativo", "Total", "300,00", "ZORDA - Sistemas Corporativos", "Emissão:", "Usuário: ZORDA"})
+    EXPECT_TRUE(textos.contains(QString::fromUtf8(t)) || textos.filter(QString::fromUtf8(t)).size() > 0) << t;
+  EXPECT_FALSE(textos.contains(QStringLiteral("Vencidos")));
+  EXPECT_FALSE(textos.contains(QStringLiteral("T2")));
+}
+
+TEST_F(Lista, CorDoTitulo) {
+  const QDate h(2024, 3, 8);
+  EXPECT_EQ(corTitulo(true, {}, h.addDays(-1), h), QColor(Qt::white));
+  EXPECT_EQ(corTitulo(false, {}, h.addDays(-1), h), QColor(Qt::red));
+  EXPECT_EQ(corTitulo(false, {}, h, h), QColor(Qt::blue));
+  EXPECT_FALSE(corTitulo(false, h, h.addDays(-1), h).isValid());
+}
+
+class NovoTitulo : public PayablesTest {
+ protected:
+  void SetUp() override {
+    PayablesTest::SetUp();
+    criaLista();
+    abre(0, 1);
+  }
+};
+
+TEST_F(NovoTitulo, ValoresIniciais) {
+  exec("UPDATE ZORDA_FIN.PARAMETROS SET CODIGO_EMPRESA_LOCAL_TIT_PAGAR = 2 WHERE CODIGO_EMPRESA = 1");
+  zorda::data::Query& q = lista->Q_TituloPagar;
+  q.insert();
+  auto v = [&q](const char* c) { return q.fieldByName(QString::fromLatin1(c)).asString(); };
+  EXPECT_EQ(v("SEQUENCIAL_TITULO_PAGAR"), QStringLiteral("100001"));
+  EXPECT_EQ(v("CODIGO_EMPRESA"), QStringLiteral("1"));  // the list's company row is "<Todas>": the connection's
+  EXPECT_EQ(v("RAZAO_SOCIAL_EMPRESA"), QStringLiteral("Frigorifico Um"));
+  EXPECT_EQ(v("CODIGO_EMPRESA_LOCAL"), QStringLiteral("2"));
+  EXPECT_EQ(v("RAZAO_SOCIAL_LOCAL"), QStringLiteral("Filial Dois"));
+  EXPECT_EQ(v("ORIGEM"), QStringLiteral("D"));
+  EXPECT_EQ(v("MODALIDADE_PAGAMENTO"), QStringLiteral("00"));
+  EXPECT_EQ(v("CODIGO_ESPECIE"), QStringLiteral("DUP"));
+  EXPECT_EQ(v("DESCRICAO_ESPECIE_TITULO"), QStringLiteral("Duplicata"));
+  EXPECT_EQ(v("CODIGO_INDICE"), QStringLiteral("1"));
+  EXPECT_EQ(v("DESCRICAO_INDICE"), QStringLiteral("Real"));
+  EXPECT_EQ(v("TIPO_DESCONTO"), QStringLiteral("P"));
+  EXPECT_EQ(v("DESC_TIPO_DESCONTO"), QStringLiteral("%"));
+  EXPECT_EQ(v("VALOR"), QStringLiteral("0"));
+  EXPECT_EQ(q.fieldByName(QStringLiteral("DATA_EMISSAO")).asDateTime(), QDateTime(hoje, QTime(0, 0)));
+  q.cancel();
+}
+
+TEST_F(NovoTitulo, EspeciePreferidaDoUsuario) {
+  struct Caso {
+    const char* permitidas;
+    const char* codigo;
+  };
+  const Caso casos[] = {{"1,2,3", "DUP"}, {"1,3", "TIT"}, {"3", "NF"}, {"", ""}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.permitidas);
+    exec("DELETE FROM ZORDA_FIN.ESPECIE_TITULO_USUARIO");
+    for (const QString& e : QString::fromLatin1(c.permitidas).split(u',', Qt::SkipEmptyParts))
+      exec(QStringLiteral("INSERT INTO ZORDA_FIN.ESPECIE_TITULO_USUARIO (SEQUENCIAL_ESPECIE_TITULO, USUARIO) VALUES (%1, USER)").arg(e));
+    lista->Q_TituloPagar.insert();
+    EXPECT_EQ(lista->Q_TituloPagar.fieldByName(QStringLiteral("CODIGO_ESPECIE")).asString(), QLatin1String(c.codigo));
+    lista->Q_TituloPagar.cancel();
+  }
+}
+
+TEST_F(NovoTitulo, AbertoDaNotaDeEntradaTomaOsValoresDaNota) {
+  NotaFixa nota(&dm->Database1);
+  setNotaEntradaEmUso(&app, [&nota] { return &nota; });
+  zorda::data::Query& q = lista->Q_TituloPagar;
+  q.insert();
+  setNotaEntradaEmUso(&app, {});
+  auto v = [&q](const char* c) { return q.fieldByName(QString::fromLatin1(c)).asString(); };
+  EXPECT_EQ(v("SEQUENCIAL_NOTA_ENTRADA"), QStringLiteral("9001"));
+  EXPECT_EQ(v("CODIGO_EMPRESA"), QStringLiteral("2"));
+  EXPECT_EQ(v("CODIGO_FORNECEDOR"), QStringLiteral("10"));
+  EXPECT_EQ(v("ORIGEM"), QStringLiteral("M"));
+  EXPECT_EQ(v("VALOR"), QStringLiteral("1234,5"));
+  EXPECT_EQ(v("NUMERO_TITULO"), QStringLiteral("4567"));
+  EXPECT_EQ(v("NUMERO_TITULO_BANCO"), QStringLiteral("4567"));
+  EXPECT_EQ(v("SEQUENCIAL_ESPECIE_TITULO"), QStringLiteral("1"));  // no category, no company default: by the invoice's species
+  EXPECT_EQ(v("RAZAO_SOCIAL_FORNECEDOR"), QStringLiteral("Fornecedor Ativo"));
+  q.cancel();
+}
+
+TEST_F(NovoTitulo, ChecagensAntesDeGravar) {
+  exec("INSERT INTO ZORDA_FIN.TIPO_CONTRATO (ID_TIPO_CONTRATO, TIPO) VALUES (1, 'FO')");
+  exec("INSERT INTO ZORDA_FIN.CONTRATO (ID_CONTRATO, ID_TIPO_CONTRATO, CODIGO_FORNECEDOR) VALUES (7, 1, 11)");
+  struct Caso {
+    const char* nome;
+    std::function<void(zorda::data::Query&)> prepara;
+    TMsgDlgType tipo;
+    const char* mensagem;
+  };
+  auto campo = [](zorda::data::Query& q, const char* c, const QVariant& v) { q.fieldByName(QString::fromLatin1(c)).setValue(v); };
+  const Caso casos[] = {
+      {"sem fornecedor", [&](auto& q) { campo(q, "RAZAO_SOCIAL_FORNECEDOR", QVariant()); }, TMsgDlgType::mtError,
+       "Fornecedor inexistente ou inativo!"},
+      {"fornecedor inativo", [&](auto& q) { campo(q, "CODIGO_FORNECEDOR", 11); }, TMsgDlgType::mtError, "ATENÇÃO: Este fornecedor está inativo !"},
+      {"entidade inativa", [&](auto& q) { campo(q, "CODIGO_FORNECEDOR", 12); }, TMsgDlgType::mtError,
+       "Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "},
+      {"contrato ausente", [&](auto& q) { campo(q, "ORIGEM", QStringLiteral("T")); }, TMsgDlgType::mtWarning, "É necessário informar o contrato !"},
+      {"contrato de outro", [&](auto& q) {
+         campo(q, "ORIGEM", QStringLiteral("T"));
+         campo(q, "ID_CONTRATO", 7);
+       },
+       TMsgDlgType::mtWarning, "Este contrato não pertence a este fornecedor !"},
+      {"desconto sem data", [&](auto& q) { campo(q, "DESCONTO", 5); }, TMsgDlgType::mtError,
+       "Foi informado Desconto para este Título mas não foi informado a Data Limite do Desconto. Por favor, verifique!"},
+      {"especie NF", [&](auto& q) { campo(q, "CODIGO_ESPECIE", QStringLiteral("NF")); }, TMsgDlgType::mtError,
+       "Espécie de título não permitida para o usuário! Por favor, verifique!"},
+      {"sem especie", [&](auto& q) { campo(q, "CODIGO_ESPECIE", QString()); }, TMsgDlgType::mtError,
+       "Espécie de título não permitida para o usuário! Por favor, verifique!"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    ScriptedMessages msgs;
+    msgs.expectMessage(c.tipo, QString::fromUtf8(c.mensagem));
+    zorda::data::Query& q = novoTitulo();
+    c.prepara(q);
+    EXPECT_THROW(q.post(), EAbort);
+    EXPECT_EQ(q.state(), zorda::data::DataSetState::Insert);
+    EXPECT_EQ(msgs.verify(), QString());
+    q.cancel();
+  }
+}
+
+TEST_F(NovoTitulo, VencimentoFuturoLimitadoSoComLinhasDeCusto) {
+  exec("UPDATE ZORDA_FIN.PARAMETROS SET DIAS_VENCIMENTO_FUTURO_PAGAR = 10 WHERE CODIGO_EMPRESA = 1");
+  zorda::data::Query& q = novoTitulo();  // due in 30 days, no cost rows: stored
+  q.post();
+  q.cancelUpdates();
+  exec("INSERT INTO ZORDA_GER.EMPENHO (CODIGO_EMPENHO, DESCRICAO) VALUES (5, 'Fretes')");
+  exec("INSERT INTO ZORDA_FIN.CUSTO_TITULO_PAGAR (ID_CUSTO_TITULO_PAGAR, SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPENHO, VALOR) VALUES (1, 100002, 5, 250)");
+  zorda::data::Query& r = novoTitulo();
+  ASSERT_EQ(r.fieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).asInteger(), 100002);
+  ScriptedMessages msgs;
+  msgs.expectMessage(TMsgDlgType::mtInformation, QStringLiteral("Data vencimento maior que 10 dias!"));
+  EXPECT_THROW(r.post(), EAbort);
+  EXPECT_EQ(msgs.verify(), QString());
+  r.cancel();
+}
+
+TEST_F(NovoTitulo, JanelaDeEmissaoDeTituloAvulso) {
+  exec("INSERT INTO ZORDA_FIS.PARAMETRO_CONTABIL (NOME, VALOR_N) VALUES ('p$dias_emissao_titulo_avulso', 5)");
+  zorda::data::Query& q = novoTitulo();
+  q.fieldByName(QStringLiteral("DATA_EMISSAO")).setValue(QDateTime(hoje.addDays(-6), QTime(0, 0)));
+  ScriptedMessages msgs;
+  msgs.expectMessage(QStringLiteral("Data de Emissão não permitida!\r Informe uma data entre ") +
+                     hoje.addDays(-5).toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral(" e ") +
+                     hoje.toString(QStringLiteral("dd/MM/yyyy")));
+  EXPECT_THROW(q.post(), EAbort);
+  q.fieldByName(QStringLiteral("DATA_EMISSAO")).setValue(QDateTime(hoje.addDays(-5), QTime(0, 0)));
+  q.post();
+  EXPECT_EQ(msgs.verify(), QString());
+  EXPECT_FALSE(lista->editor()->DBDateEdit1->isEnabled());
+  q.cancelUpdates();
+}
+
+TEST_F(NovoTitulo, GravadoComOsPadroesEAsRegrasDeNulos) {
+  exec("INSERT INTO ZORDA_FIN.OCORRENCIA_PAGAR (ID_OCORRENCIA_PAGAR, TIPO_COMPLEMENTO, CAMPO_MODIFICACAO, TIPO_MODIFICACAO, ATUALIZA_TITULO)"
+       " VALUES (1, 'N', 'A', 'A', 1)");
+  exec("INSERT INTO ZORDA_FIN.HISTORICO_OCORRENCIA (ID_HISTORICO_OCORRENCIA, SEQUENCIAL_TITULO_PAGAR, ID_OCORRENCIA_PAGAR, COMPLEMENTO_NUMERICO)"
+       " VALUES (1, 100001, 1, 12.5)");
+  zorda::data::Query& q = novoTitulo();
+  q.fieldByName(QStringLiteral("MULTA")).setValue(QVariant());
+  q.fieldByName(QStringLiteral("ABATIMENTO")).setValue(99);  // typed: replaced by the occurrences' rebate
+  q.fieldByName(QStringLiteral("DATA_EMISSAO")).setValue(QDateTime(hoje, QTime(15, 30)));
+  lista->editor()->Grava();
+  EXPECT_EQ(committed("SELECT NUMERO_TITULO || '|' || MULTA || '|' || ABATIMENTO || '|' || NUMERO_TITULO_BANCO || '|' || ORIGEM || '|'"
+                      " || TO_CHAR(DATA_EMISSAO, 'HH24:MI') || '|' || CODIGO_EMPRESA_LOCAL FROM ZORDA_FIN.TITULO_PAGAR"
+                      " WHERE SEQUENCIAL_TITULO_PAGAR = 100001"),
+            QStringLiteral("NF-77|0|12.5|.|D|00:00|1"));
+}
+
+TEST_F(NovoTitulo, FavorecidoDeTituloAprovadoNaoMuda) {
+  titulo(20, {QStringLiteral("SITUACAO_APROVACAO='A'"), QStringLiteral("CODIGO_FAVORECIDO=12")});
+  abre(0, 20);
+  zorda::data::Query& q = lista->Q_TituloPagar;
+  for (const QVariant& novo : {QVariant(10), QVariant()}) {
+    ScriptedMessages msgs;
+    msgs.expectMessage(TMsgDlgType::mtError, QStringLiteral("Atenção! O Favorecido não pode ser alterado com o Título Aprovado, caso necessário"
+                                                            " desfaça o processo de aprovação!"));
+    q.edit();
+    q.fieldByName(QStringLiteral("CODIGO_FAVORECIDO")).setValue(novo);
+    EXPECT_THROW(q.post(), EAbort);
+    EXPECT_EQ(msgs.verify(), QString());
+    q.cancel();
+  }
+  exec("UPDATE ZORDA_FIN.TITULO_PAGAR SET SITUACAO_APROVACAO = 'V' WHERE SEQUENCIAL_TITULO_PAGAR = 20");
+  q.edit();
+  q.fieldByName(QStringLiteral("CODIGO_FAVORECIDO")).setValue(QVariant());
+  q.post();
+  EXPECT_TRUE(q.fieldByName(QStringLiteral("ID_CONTA_CORRENTE_ENTIDADE")).isNull());
+  q.cancelUpdates();
+}
+
+TEST_F(NovoTitulo, RegrasDeExclusao) {
+  struct Caso {
+    const char* origem;
+    const char* vOrigem;
+    int aprovacaoPagamento;
+    const char* aprovacao;
+    const char* mensagem;  // nullptr: deleted
+  };
+  const Caso casos[] = {
+      {"M", "T", 0, nullptr, "Atenção! Só é permitido excluir Títulos de Origem Notas de Entrada, Contratos, Adiantamentos e Conversão por suas respectivas Telas!"},
+      {"O", "T", 0, nullptr, "Atenção! Só é permitido excluir Títulos de Origem Notas de Entrada, Contratos, Adiantamentos e Conversão por suas respectivas Telas!"},
+      {"M", "O", 0, nullptr, nullptr},
+      {"D", "T", 1, "A", "Atenção! Não é permitido excluir um título já aprovado!"},
+      {"D", "T", 1, "V", "Atenção! Não é permitido excluir um título já vistado!"},
+      {"D", "T", 1, "R", "Atenção! Não é permitido excluir um título reprovado!"},
+      {"D", "T", 0, "A", nullptr},
+      {"P", "T", 1, nullptr, nullptr},
+  };
+  int seq = 30;
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::string(c.origem) + c.vOrigem + std::to_string(c.aprovacaoPagamento) + (c.aprovacao ? c.aprovacao : "-"));
+    ++seq;
+    exec(QStringLiteral("UPDATE ZORDA.CONFIG_ZORDA SET APROVACAO_PAGAMENTO = %1").arg(c.aprovacaoPagamento));
+    titulo(seq, {QStringLiteral("ORIGEM='%1'").arg(QLatin1String(c.origem))});
+    if (c.aprovacao)
+      aprovacao(seq, c.aprovacao);
+    abre(0, seq);
+    lista->v_origem = QLatin1String(c.vOrigem);
+    ScriptedMessages msgs;
+    msgs.expectMessage(QStringLiteral("Deseja excluir registro?"), mrYes);
+    if (c.mensagem)
+      msgs.expectMessage(TMsgDlgType::mtInformation, QString::fromUtf8(c.mensagem));
+    if (c.mensagem) {
+      EXPECT_THROW(lista->B_ExcluiClick(lista->B_Exclui), EAbort);
+    } else {
+      lista->B_ExcluiClick(lista->B_Exclui);
+    }
+    EXPECT_EQ(msgs.verify(), QString());
+    EXPECT_EQ(committed(QStringLiteral("SELECT COUNT(*) FROM ZORDA_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = %1").arg(seq)),
+              c.mensagem ? QStringLiteral("1") : QStringLiteral("0"));
+  }
+}
+
+TEST_F(NovoTitulo, AlteraEditaOuSoMostra) {
+  struct Caso {
+    bool aprovado;
+    int alteraTituloPagar;
+    bool edita;
+  };
+  const Caso casos[] = {{false, 0, true}, {true, 0, false}, {true, 1, true}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::to_string(c.aprovado) + std::to_string(c.alteraTituloPagar));
+    exec("DELETE FROM ZORDA_FIN.TITULO_PAGAR_APROVACAO");
+    exec(QStringLiteral("UPDATE ZORDA_FIN.PARAMETROS SET ALTERA_TITULO_PAGAR = %1").arg(c.alteraTituloPagar));
+    exec("DELETE FROM ZORDA_FIN.TITULO_PAGAR");
+    titulo(1);
+    if (c.aprovado)
+      aprovacao(1, "A");
+    abre(0, 1);
+    ScriptedMessages msgs;
+    bool ativa = false;
+    msgs.expectModal(QStringLiteral("TF_Titulo_Pagar_Detalhe"), [&](TForm& f) {
+      auto& e = static_cast<TF_Titulo_Pagar_Detalhe&>(f);
+      ativa = e.AtivaOuDesativa;
+      e.setModalResult(mrCancel);
+    });
+    lista->B_AlteraClick(lista->B_Altera);
+    EXPECT_EQ(msgs.verify(), QString());
+    EXPECT_EQ(ativa, c.edita);
+    lista->Q_TituloPagar.cancelUpdates();
+  }
+}
+
+int main(int argc, char** argv) {
+  QApplication qapp(argc, argv);
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}

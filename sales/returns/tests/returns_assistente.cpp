@@ -1,0 +1,433 @@
+// The goods-return wizard driven as the host's return screen drives it, inside the caller's
+// transaction: the pages and buttons after each press, the registration of the return, the payable
+// title of a kind 7 return and its link, the cancellation and the refusals of the screens still to come.
+#include "finance/payables/U_Titulo_Pagar.h"
+#include "finance/payables/U_Titulo_Pagar_Detalhe.h"
+#include "framework/tests/librarytest.h"
+#include "platform/data/memtable.h"
+#include "platform/ui/scripted.h"
+#include "sales/returns/U_DevolucaoMercadoriaAssistente.h"
+
+#include <QApplication>
+#include <QDir>
+
+using namespace zorda::sales::returns;
+using namespace zorda::ui;
+
+class Assistente : public LibraryTest {
+ protected:
+  void SetUp() override {
+    LibraryTest::SetUp();
+    exec("INSERT INTO ZORDA.CONFIG_ZORDA (ATIVA_LOG_AUDITORIA, CODIGO_PAIS_EMPRESA, MOEDA_NACIONAL) VALUES (1, 55, 1)");
+    exec("INSERT INTO ZORDA_FIN.INDICE (CODIGO_INDICE, DESCRICAO, CIFRA) VALUES (1, 'Real', 'R$')");
+    exec("INSERT INTO ZORDA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL, CODIGO_INDICE) VALUES (1, 'Frigorifico Um', 1)");
+    exec("INSERT INTO ZORDA_FIN.ESPECIE_TITULO (SEQUENCIAL_ESPECIE_TITULO, CODIGO_ESPECIE, DESCRICAO) VALUES (2, 'DUP', 'Duplicata')");
+    exec("INSERT INTO ZORDA_FIN.ESPECIE_TITULO_USUARIO (SEQUENCIAL_ESPECIE_TITULO, USUARIO) VALUES (2, USER)");
+    exec("INSERT INTO ZORDA_MAT.FORNECEDOR (CODIGO_FORNECEDOR, RAZAO_SOCIAL, SITUACAO) VALUES (700, 'Cliente Fornecedor', 'A')");
+    exec("INSERT INTO ZORDA_RH.FUNCIONARIO (CODIGO_FUNCIONARIO, NOME, USERNAME, VISUALIZAR_TITULO_PAGAR) VALUES (1, 'Usuario', USER, 1)");
+    exec("INSERT INTO ZORDA_FIN.CLIENTE (CODIGO_CLIENTE, NOME) VALUES (900, 'Cliente Um')");
+    exec("INSERT INTO ZORDA_VEN.CATEGORIA_PEDIDO (SEQUENCIAL_CATEGORIA_PEDIDO, DESCRICAO, OPERACAO) VALUES (1, 'Venda', 'V')");
+    exec("INSERT INTO ZORDA_VEN.CATEGORIA_PEDIDO (SEQUENCIAL_CATEGORIA_PEDIDO, DESCRICAO, OPERACAO) VALUES (2, 'Bonificacao', 'B')");
+    exec("INSERT INTO ZORDA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, CODIGO_EMPRESA, CODIGO_CLIENTE, SEQUENCIAL_CATEGORIA_PEDIDO) VALUES (500, 1, 900, 1)");
+    exec("INSERT INTO ZORDA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, CODIGO_EMPRESA, CODIGO_CLIENTE, SEQUENCIAL_CATEGORIA_PEDIDO) VALUES (501, 1, 900, 2)");
+    exec("INSERT INTO ZORDA_VEN.ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO, SEQUENCIAL_PRODUTO, QUANTIDADE) VALUES (1, 500, 11, 10)");
+    exec("INSERT INTO ZORDA_VEN.ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO, SEQUENCIAL_PRODUTO, QUANTIDADE) VALUES (2, 500, 12, 10)");
+    exec("INSERT INTO ZORDA_VEN.MOTIVO_DEVOLUCAO_VENDA (CODIGO_MOTIVO, CODIGO_MOTIVO_DEVOLUCAO_VENDA, DESCRICAO) VALUES (3, 3, 'Avaria')");
+    itens.addField(zorda::data::FieldType::Float, QStringLiteral("SEQUENCIAL_PRODUTO"));
+    itens.addField(zorda::data::FieldType::Float, QStringLiteral("QUANTIDADE"));
+    itens.addField(zorda::data::FieldType::Float, QStringLiteral("DESCONTO"));
+    itens.createDataSet();
+    itens.appendRecord({11, 2, 1.5});
+    itens.appendRecord({12, 3, 0});
+    devolucao.pedido_devolvido = 500;
+    devolucao.nota_devolvida = 0;
+    devolucao.empresa_devolucao = 1;
+    devolucao.cliente_devolucao = 900;
+    devolucao.fornecedor_cliente = 700;
+    devolucao.valor_devolucao = 150;
+    devolucao.itens_devolvidos = &itens;
+    devolucao.remove_item = [this] {
+      ++removidos;
+      itens.deleteRecord();
+    };
+    host.startTransaction();  // the return screen's transaction
+  }
+  void TearDown() override {
+    if (w) {
+      F_DevolucaoMercadoriaAssistente = nullptr;
+      w->Free();
+    }
+    if (host.inTransaction())
+      host.rollback();
+    LibraryTest::TearDown();
+  }
+  void exec(const char* sql) { host.execute(QString::fromUtf8(sql)); }
+  TF_DevolucaoMercadoriaAssistente* abre(int tipo) {
+    devolucao.modalidade_devolucao = tipo;
+    w = zorda::ui::create<TF_DevolucaoMercadoriaAssistente>(&app, &devolucao);
+    F_DevolucaoMercadoriaAssistente = w;
+    w->FormShow(w);
+    return w;
+  }
+  // Reason 3 typed and validated.
+  void informaMotivo() {
+    w->CurrencyEdit1->setText(QStringLiteral("3"));
+    w->ValidaMotivo();
+  }
+  // Registration answered Yes; the information at its end when expected.
+  void registra(bool conclui = true) {
+    ScriptedMessages msgs;
+    msgs.expectMessage(TMsgDlgType::mtConfirmation, QString::fromUtf8("Confirma atualização do pedido? "), mrYes);
+    if (conclui)
+      msgs.expectMessage(TMsgDlgType::mtInformation, QString::fromUtf8("Processamento Concluído!"));
+    w->B_GerarPedidoClick(w->B_GerarPedido);
+    EXPECT_EQ(msgs.verify(), QString());
+  }
+  // "page:button states" of the current page: V back, A forward, C cancel; upper case enabled.
+  QString estado() {
+    const int p = w->paginaAtual();
+    const PaginaAssistente& pg = w->Paginas[p];
+    QString s = QString::number(p) + u':';
+    s += pg.voltar ? (pg.voltar->isEnabled() ? u'V' : u'v') : u'-';
+    s += pg.avancar->isEnabled() ? u'A' : u'a';
+    s += pg.cancelar->isEnabled() ? u'C' : u'c';
+    return s;
+  }
+  QString scalarText(const char* sql) { return scalar(QString::fromUtf8(sql)); }
+
+  zorda::data::MemTable itens;
+  DevolucaoEmAndamento devolucao;
+  TF_DevolucaoMercadoriaAssistente* w = nullptr;
+  int removidos = 0;
+};
+
+TEST_F(Assistente, NavegacaoPorTipo) {
+  struct Caso {
+    int tipo;
+    QStringList passos;  // after showing, after the reason, after "Avançar>" on page 6, after the registration, after page 0's forward
+  };
+  const Caso casos[] = {
+      {0, {"6:-aC", "6:-AC", "0:VaC", "0:vAC", "1:VaC"}},
+      {1, {"6:-aC", "6:-AC", "0:VaC", "0:vAC", "4:VaC"}},
+      {3, {"6:-aC", "6:-AC", "0:VaC", "0:vAC", "1:VaC"}},
+      {6, {"6:-aC", "6:-AC", "0:VaC", "0:vAC", "9:VaC"}},
+      {5, {"6:-aC", "6:-AC", "6:-AC"}},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.tipo);
+    abre(c.tipo);
+    QStringList obtido{estado()};
+    informaMotivo();
+    obtido << estado();
+    w->AvancarClick(6);
+    obtido << estado();
+    if (c.passos.size() > 3) {
+      registra();
+      obtido << estado();
+      w->AvancarClick(0);
+      obtido << estado();
+    }
+    EXPECT_EQ(obtido, c.passos);
+    host.rollback();
+    host.startTransaction();
+    F_DevolucaoMercadoriaAssistente = nullptr;
+    w->Free();
+    w = nullptr;
+  }
+}
+
+TEST_F(Assistente, RetornoDeBonificacaoConcluiSoComCategoriaDeBonificacao) {
+  struct Caso {
+    double pedido;
+    bool concluida;
+    const char* depois;
+  };
+  exec("INSERT INTO ZORDA_VEN.ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO, SEQUENCIAL_PRODUTO, QUANTIDADE) VALUES (3, 501, 11, 10)");
+  exec("INSERT INTO ZORDA_VEN.ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO, SEQUENCIAL_PRODUTO, QUANTIDADE) VALUES (4, 501, 12, 10)");
+  host.commit();
+  host.startTransaction();
+  const Caso casos[] = {{501, true, "0:vAc"}, {500, false, "1:VaC"}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.pedido);
+    devolucao.pedido_devolvido = c.pedido;
+    devolucao.devolucao_concluida = false;
+    abre(4);
+    informaMotivo();
+    w->AvancarClick(6);
+    registra();
+    w->AvancarClick(0);
+    EXPECT_EQ(devolucao.devolucao_concluida, c.concluida);
+    if (!c.concluida) {
+      EXPECT_EQ(estado(), QLatin1String(c.depois));
+      EXPECT_EQ(w->Paginas[1].avancar->text(), QString::fromUtf8("&Avançar >"));
+    }
+    host.rollback();
+    host.startTransaction();
+    F_DevolucaoMercadoriaAssistente = nullptr;
+    w->Free();
+    w = nullptr;
+  }
+}
+
+TEST_F(Assistente, AbatimentoOutraVendaPedeOPedidoEmAberto) {
+  exec("INSERT INTO ZORDA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, CODIGO_EMPRESA, CODIGO_CLIENTE, SEQUENCIAL_CATEGORIA_PEDIDO) VALUES (502, 1, 900, 1)");
+  exec("INSERT INTO ZORDA_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, CODIGO_EMPRESA) VALUES (2, 1)");
+  exec("INSERT INTO ZORDA_FIN.RELACIONAMENTO_TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, SEQUENCIAL_PEDIDO) VALUES (2, 502)");
+  exec("UPDATE ZORDA_VEN.PEDIDO SET CODIGO_REPRESENTANTE = 1");
+  abre(8);
+  informaMotivo();
+  w->AvancarClick(6);
+  EXPECT_EQ(estado(), QStringLiteral("10:VaC"));
+  w->ValidaPedidoAbatimento(501);  // no open receivable title: refused without a message
+  EXPECT_EQ(estado(), QStringLiteral("10:VaC"));
+  w->ValidaPedidoAbatimento(502);
+  EXPECT_EQ(estado(), QStringLiteral("10:VAC"));
+  w->AvancarClick(10);
+  registra();
+  EXPECT_EQ(scalarText("SELECT TIPO_DEVOLUCAO || '|' || SEQUENCIAL_PEDIDO_ABATIMENTO FROM ZORDA_VEN.DEVOLUCAO_PEDIDO"), QStringLiteral("O|502"));
+  w->AvancarClick(0);
+  EXPECT_EQ(estado(), QStringLiteral("5:VaC"));
+}
+
+TEST_F(Assistente, TipoInstrucoesAbreNaPaginaCincoSemRegistro) {
+  abre(2);
+  EXPECT_EQ(estado(), QStringLiteral("5:vaC"));
+  EXPECT_EQ(w->Paginas[5].avancar->text(), QStringLiteral("&Concluir"));
+  EXPECT_EQ(devolucao.assistente_ativo, 1);
+}
+
+TEST_F(Assistente, MotivoZeroEAceitoSemCadastro) {
+  abre(0);
+  ScriptedMessages msgs;
+  msgs.expectMessage(TMsgDlgType::mtInformation, QString::fromUtf8("É necessário informar o motivo da Devolução! "));
+  w->CurrencyEdit1->setText(QStringLiteral("0"));
+  w->ValidaMotivo();
+  EXPECT_EQ(msgs.verify(), QString());
+  EXPECT_FALSE(w->Paginas[6].avancar->isEnabled());
+  w->CurrencyEdit1->setText(QStringLiteral("77"));  // no such reason: accepted, empty description
+  w->ValidaMotivo();
+  EXPECT_TRUE(w->Paginas[6].avancar->isEnabled());
+  EXPECT_EQ(w->lblDescricaoMotivo->text(), QString());
+  informaMotivo();
+  EXPECT_EQ(w->lblDescricaoMotivo->text(), QStringLiteral("Avaria"));
+}
+
+TEST_F(Assistente, RegistroChamaOPacoteComOsArgumentos) {
+  struct Caso {
+    int tipo;
+    bool quebra;
+    double agrupado;
+    const char* esperado;  // type|invoice
+  };
+  exec("INSERT INTO ZORDA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, NOTA_SAIDA, SEQUENCIAL_PEDIDO) VALUES (8001, 1, 500)");
+  exec("INSERT INTO ZORDA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, NOTA_SAIDA, SEQUENCIAL_PEDIDO) VALUES (8002, 2, 501)");
+  exec("INSERT INTO ZORDA_VEN.DISTRIBUICAO_PEDIDO (ID_DISTRIBUICAO_PEDIDO, SEQUENCIAL_PEDIDO) VALUES (1, 501)");
+  exec("INSERT INTO ZORDA_VEN.ITEM_DISTRIBUICAO_PEDIDO (ID_ITEM_DISTRIBUICAO_PEDIDO, SEQUENCIAL_PEDIDO, ID_DISTRIBUICAO_PEDIDO) VALUES (1, 500, 1)");
+  exec("INSERT INTO ZORDA_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, CODIGO_EMPRESA) VALUES (1, 1)");
+  exec("INSERT INTO ZORDA_FIN.RELACIONAMENTO_TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, SEQUENCIAL_PEDIDO) VALUES (1, 501)");
+  devolucao.nota_devolvida = 8001;
+  host.commit();  // the fixture's invoices stay for every case
+  host.startTransaction();
+  const Caso casos[] = {
+      {0, false, 0, "D|8001"}, {0, true, 0, "Q|8001"}, {3, false, 0, "B|8001"}, {4, false, 0, "B|8001"},
+      {1, false, 0, "R|8001"}, {6, false, 1, "D|8002"}, {7, true, 1, "Q|8002"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.tipo);
+    devolucao.quebra_peso = c.quebra;
+    devolucao.pedido_agrupado = c.agrupado;
+    abre(c.tipo);
+    informaMotivo();
+    w->AvancarClick(6);
+    registra();
+    EXPECT_EQ(scalar(QStringLiteral("SELECT TIPO_DEVOLUCAO || '|' || SEQUENCIAL_NOTA_SAIDA || '|' || CODIGO_MOTIVO_DEVOLUCAO FROM"
+                                    " ZORDA_VEN.DEVOLUCAO_PEDIDO WHERE ID_DEVOLUCAO_PEDIDO = %1")
+                         .arg(devolucao.id_devolucao_pedido)),
+              QLatin1String(c.esperado) + QStringLiteral("|3"));
+    EXPECT_EQ(scalarText("SELECT LISTAGG(QUANTIDADE_DEVOLVIDA || '/' || DESCONTO_DEVOLUCAO, ';') WITHIN GROUP (ORDER BY SEQUENCIAL_PRODUTO)"
+                         " FROM ZORDA_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_PEDIDO = 500"),
+              QStringLiteral("2/1,5;3/0"));
+    EXPECT_FALSE(w->B_GerarPedido->isEnabled());
+    host.rollback();
+    host.startTransaction();
+    F_DevolucaoMercadoriaAssistente = nullptr;
+    w->Free();
+    w = nullptr;
+  }
+}
+
+TEST_F(Assistente, AgrupadoSemDistribuicaoUsaANotaDevolvida) {
+  devolucao.pedido_agrupado = 1;
+  devolucao.nota_devolvida = 0;
+  itens.emptyTable();  // an empty work list still registers the return
+  abre(0);
+  informaMotivo();
+  w->AvancarClick(6);
+  registra();
+  EXPECT_NE(devolucao.id_devolucao_pedido, 0);
+  EXPECT_EQ(scalarText("SELECT COUNT(*) || '|' || MAX(SEQUENCIAL_NOTA_SAIDA) FROM ZORDA_VEN.DEVOLUCAO_PEDIDO"), QStringLiteral("1|0"));
+}
+
+TEST_F(Assistente, FalhaNaSegundaLinhaNaoDeixaNadaEONovoPedidoRegistraUmaVez) {
+  itens.last();
+  itens.edit();
+  itens.fieldByName(QStringLiteral("SEQUENCIAL_PRODUTO")).setValue(99);  // not on the order: atualiza_pedido fails
+  itens.post();
+  abre(0);
+  informaMotivo();
+  w->AvancarClick(6);
+  registra(false);  // swallowed without a message
+  EXPECT_EQ(estado(), QStringLiteral("0:VaC"));
+  EXPECT_TRUE(w->B_GerarPedido->isEnabled());
+  EXPECT_EQ(scalarText("SELECT COUNT(*) FROM ZORDA_VEN.DEVOLUCAO_PEDIDO"), QStringLiteral("0"));
+  EXPECT_EQ(scalarText("SELECT NVL(SUM(QUANTIDADE_DEVOLVIDA), 0) FROM ZORDA_VEN.ITEM_PEDIDO"), QStringLiteral("0"));
+  itens.edit();
+  itens.fieldByName(QStringLiteral("SEQUENCIAL_PRODUTO")).setValue(12);
+  itens.post();
+  registra();
+  EXPECT_EQ(scalarText("SELECT COUNT(*) FROM ZORDA_VEN.DEVOLUCAO_PEDIDO"), QStringLiteral("1"));
+  EXPECT_EQ(scalarText("SELECT SUM(QUANTIDADE_DEVOLVIDA) FROM ZORDA_VEN.ITEM_PEDIDO"), QStringLiteral("5"));
+  EXPECT_EQ(estado(), QStringLiteral("0:vAC"));
+}
+
+class TituloDaDevolucao : public Assistente {
+ protected:
+  // Kind 7 up to the payable title: the editor shown on the title preset from the return.
+  void ateOTitulo(const std::function<void(zorda::finance::payables::TF_Titulo_Pagar_Detalhe&)>& noEditor) {
+    abre(7);
+    informaMotivo();
+    w->AvancarClick(6);
+    registra();
+    ScriptedMessages msgs;
+    msgs.expectModal(QStringLiteral("TF_Titulo_Pagar_Detalhe"), [&](TForm& f) {
+      auto& e = static_cast<zorda::finance::payables::TF_Titulo_Pagar_Detalhe&>(f);
+      e.FormShow(&e);
+      noEditor(e);
+      if (f.ModalResult() == 0)
+        f.setModalResult(mrCancel);
+    });
+    w->AvancarClick(0);
+    EXPECT_EQ(msgs.verify(), QString());
+  }
+};
+
+TEST_F(TituloDaDevolucao, TituloGravadoPresetadoEVinculado) {
+  QString preset;
+  ateOTitulo([&](auto& e) {
+    zorda::data::DataSet& t = *e.MainTable;
+    preset = t.fieldByName(QStringLiteral("CODIGO_EMPRESA")).asString() + u'|' + t.fieldByName(QStringLiteral("CODIGO_FORNECEDOR")).asString() +
+             u'|' + t.fieldByName(QStringLiteral("VALOR")).asString() + u'|' + t.fieldByName(QStringLiteral("RAZAO_SOCIAL_FORNECEDOR")).asString();
+    EXPECT_FALSE(e.B_Novo->isEnabled());
+    t.fieldByName(QStringLiteral("NUMERO_TITULO")).setValue(QStringLiteral("DEV-500"));
+    t.fieldByName(QStringLiteral("DATA_VENCIMENTO")).setValue(QDateTime(QDate::currentDate().addDays(10), QTime(0, 0)));
+    QApplication::processEvents();
+    e.grab().save(QDir::current().filePath(QStringLiteral("returns_titulo_pagar.png")));
+    e.B_GravaClick(e.B_Grava);
+  });
+  EXPECT_EQ(preset, QStringLiteral("1|700|150|Cliente Fornecedor"));
+  EXPECT_NE(w->gerou_titulo, 0);
+  EXPECT_EQ(scalar(QStringLiteral("SELECT NUMERO_TITULO || '|' || VALOR || '|' || CODIGO_FORNECEDOR FROM ZORDA_FIN.TITULO_PAGAR"
+                                  " WHERE SEQUENCIAL_TITULO_PAGAR = %1")
+                       .arg(w->gerou_titulo)),
+            QStringLiteral("DEV-500|150|700"));
+  EXPECT_EQ(scalar(QStringLiteral("SELECT ID_DEVOLUCAO_PEDIDO || '|' || SEQUENCIAL_TITULO_PAGAR FROM ZORDA_VEN.DEVOLUCAO_PEDIDO_PAGAR")),
+            QStringLiteral("%1|%2").arg(devolucao.id_devolucao_pedido).arg(w->gerou_titulo));
+  EXPECT_EQ(estado(), QStringLiteral("0:vAc"));
+  EXPECT_EQ(w->Paginas[0].avancar->text(), QStringLiteral("&Concluir"));
+  w->AvancarClick(0);  // concludes instead of opening another title
+  EXPECT_TRUE(devolucao.devolucao_concluida);
+  EXPECT_EQ(w->ModalResult(), mrOk);
+  // Committed by the caller: the return, its title and the link together.
+  host.commit();
+  EXPECT_EQ(committed(QStringLiteral("SELECT COUNT(*) FROM ZORDA_VEN.DEVOLUCAO_PEDIDO_PAGAR")), QStringLiteral("1"));
+}
+
+TEST_F(TituloDaDevolucao, NaoGravadoNaoVinculaEOsBotoesVoltam) {
+  exec("INSERT INTO ZORDA_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPRESA, CODIGO_EMPRESA_LOCAL, SEQUENCIAL_ESPECIE_TITULO,"
+       " CODIGO_INDICE, NUMERO_TITULO, USUARIO_CRIACAO) VALUES (5, 1, 1, 2, 1, 'OUTRO', USER)");
+  ateOTitulo([&](auto& e) {
+    e.MainTable->fieldByName(QStringLiteral("NUMERO_TITULO")).setValue(QStringLiteral("DEV-500"));
+    ScriptedMessages pergunta;
+    pergunta.expectMessage(TMsgDlgType::mtConfirmation, QStringLiteral("Dados alterados. Deseja gravar o registro?"), mrNo);
+    e.setModalResult(mrCancel);
+    EXPECT_EQ(pergunta.verify(), QString());
+  });
+  EXPECT_EQ(w->gerou_titulo, 0);  // not title 5, which the list shows after the discarded insert
+  EXPECT_EQ(scalarText("SELECT COUNT(*) FROM ZORDA_VEN.DEVOLUCAO_PEDIDO_PAGAR"), QStringLiteral("0"));
+  EXPECT_EQ(scalarText("SELECT COUNT(*) FROM ZORDA_FIN.TITULO_PAGAR"), QStringLiteral("1"));
+  EXPECT_EQ(estado(), QStringLiteral("0:VAC"));
+  EXPECT_EQ(w->Paginas[0].avancar->text(), QStringLiteral("&Avançar"));
+}
+
+TEST_F(TituloDaDevolucao, RollbackDoChamadorNaoDeixaDevolucaoNemTitulo) {
+  ateOTitulo([&](auto& e) {
+    e.MainTable->fieldByName(QStringLiteral("NUMERO_TITULO")).setValue(QStringLiteral("DEV-500"));
+    e.B_GravaClick(e.B_Grava);
+  });
+  EXPECT_NE(w->gerou_titulo, 0);
+  host.rollback();
+  for (const char* t : {"ZORDA_VEN.DEVOLUCAO_PEDIDO", "ZORDA_VEN.DEVOLUCAO_PEDIDO_PAGAR", "ZORDA_FIN.TITULO_PAGAR"})
+    EXPECT_EQ(committed(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(t))), QStringLiteral("0")) << t;
+}
+
+TEST_F(Assistente, CancelamentoEsvaziaAListaDeTrabalho) {
+  abre(0);
+  informaMotivo();
+  w->AvancarClick(6);
+  ScriptedMessages msgs;
+  const QString pergunta = QString::fromUtf8("Todo processo já realizado será desfeito! Deseja Continuar o Cancelamento? ");
+  msgs.expectMessage(TMsgDlgType::mtWarning, pergunta, mrNo);
+  w->CancelarClick(0);
+  EXPECT_EQ(itens.recordCount(), 2);
+  msgs.expectMessage(TMsgDlgType::mtWarning, pergunta, mrYes);
+  w->CancelarClick(0);
+  EXPECT_EQ(msgs.verify(), QString());
+  EXPECT_EQ(removidos, 2);
+  EXPECT_EQ(itens.recordCount(), 0);
+  EXPECT_FALSE(devolucao.devolucao_concluida);
+  EXPECT_EQ(w->ModalResult(), mrCancel);
+}
+
+TEST_F(Assistente, TelasAindaNaoInstaladasSaoRecusadas) {
+  abre(1);
+  struct Caso {
+    TButton* botao;
+    const char* mensagem;
+  };
+  const Caso casos[] = {
+      {w->B_Instrucao, "Instrução ainda não está disponível: a tela \"Instruções\" (TF_Instrucao_Titulo) não está instalada."},
+      {w->B_TituloReceber, "Título a Receber ainda não está disponível: a tela \"Títulos a Receber\" (TF_Titulo_Receber_Novo) não está instalada."},
+      {w->B_Motivo, "Motivos ainda não está disponível: a tela \"Motivo Devolução\" (TF_MotivoDevolucao) não está instalada."},
+      {w->b_Pedido, "Gerar Pedido ainda não está disponível: a tela \"Digitação Pedido\" (TF_DevolucaoDigitacaoPedido) não está instalada."},
+      {w->b_ExpExpedidos,
+       "Exportação dos Produtos Expedidos ainda não está disponível: a tela \"Exportação de Produtos Expedidos\""
+       " (TF_ExportacaoProdutosExpedidos) não está instalada."},
+      {w->b_ExpManual,
+       "Exportação dos Produtos - Manual ainda não está disponível: a tela \"Exportação dos Produtos Expedidos - Manual\""
+       " (TF_DevolucaoExportacaoProdutosManual) não está instalada."},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.mensagem);
+    const QString antes = estado();
+    ScriptedMessages msgs;
+    msgs.expectMessage(TMsgDlgType::mtError, QString::fromUtf8(c.mensagem));
+    c.botao->Click();
+    EXPECT_EQ(msgs.verify(), QString());
+    EXPECT_EQ(estado(), antes);
+  }
+}
+
+TEST_F(Assistente, CadaPaginaDeixaSuaImagem) {
+  abre(8);
+  for (int p : {0, 1, 4, 5, 6, 7, 8, 9, 10, 11}) {
+    w->mostraPagina(p);
+    QApplication::processEvents();
+    EXPECT_TRUE(w->grab().save(QDir::current().filePath(QStringLiteral("returns_assistente_%1.png").arg(p))));
+  }
+}
+
+int main(int argc, char** argv) {
+  QApplication qapp(argc, argv);
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}
