@@ -183,13 +183,15 @@ void linhasDeProduto(SaidaTest& t, int n, int primeiro = 1001) {
 
 // The page's invoice billed by company `empresa` (SIF 4321) while the list stands on company 1's load.
 void notaDeOutraEmpresa(SaidaTest& t, int empresa) {
-  t.exec(QStringLiteral("INSERT INTO ZORDA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL, RAMO_ATIVIDADE, SIF) VALUES (:c, 'Outra', 'FRIG', '4321')"),
-         {{QStringLiteral("c"), empresa}});
-  t.exec(QStringLiteral("INSERT INTO ZORDA_VEN.PARAMETROS (CODIGO_EMPRESA, PERCENTUAL_BASE) VALUES (:c, 0)"), {{QStringLiteral("c"), empresa}});
-  t.exec(QStringLiteral("INSERT INTO ZORDA_MAT.NOTA_SAIDA_SEQUENCIA (CODIGO_EMPRESA, SEQUENCIA_NOTA) VALUES (:c, 4999)"),
-         {{QStringLiteral("c"), empresa}});
+  const QVariantHash c{{QStringLiteral("c"), empresa}};
+  t.exec(QStringLiteral("INSERT INTO ZORDA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL, RAMO_ATIVIDADE) SELECT :c, 'Outra', 'FRIG'"
+                        " FROM DUAL WHERE NOT EXISTS (SELECT 1 FROM ZORDA_FIS.EMPRESA WHERE CODIGO_EMPRESA = :c)"), c);
+  t.exec(QStringLiteral("UPDATE ZORDA_FIS.EMPRESA SET SIF = '4321' WHERE CODIGO_EMPRESA = :c"), c);
+  t.exec(QStringLiteral("INSERT INTO ZORDA_VEN.PARAMETROS (CODIGO_EMPRESA) SELECT :c FROM DUAL"
+                        " WHERE NOT EXISTS (SELECT 1 FROM ZORDA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = :c)"), c);
+  t.exec(QStringLiteral("INSERT INTO ZORDA_MAT.NOTA_SAIDA_SEQUENCIA (CODIGO_EMPRESA, SEQUENCIA_NOTA) VALUES (:c, 4999)"), c);
   t.notaDaPagina();
-  t.exec(QStringLiteral("UPDATE ZORDA_MAT.NOTA_SAIDA SET CODIGO_EMPRESA = :c"), {{QStringLiteral("c"), empresa}});
+  t.exec(QStringLiteral("UPDATE ZORDA_MAT.NOTA_SAIDA SET CODIGO_EMPRESA = :c"), c);
 }
 
 struct Variante {
