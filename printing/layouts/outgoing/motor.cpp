@@ -434,8 +434,13 @@ void executa(const Membro& m, FormaLista* F) {
       const bool impressa = campo(n, "SITUACAO") == QLatin1String("I");
       const bool registra = !e.preview && !impressa;
       TransacaoDaNota transacao(conexao);
-      if (m.numero == Numero::Nenhum || (impressa && m.numero != Numero::Nenhum)) {
-        // Members without numbering, and a reprint: the stored number, nothing drawn.
+      bool sorteado = false;
+      if (m.numero == Numero::Nenhum) {
+        // Members without numbering print the stored number.
+        e.numero = n.fieldByName(QStringLiteral("NOTA_SAIDA")).asFloat();
+        f.numero_nota_inicial = e.numero;
+      } else if (impressa) {
+        // A reprint: the stored number, nothing drawn, the operator's next number left as it is.
         e.numero = n.fieldByName(QStringLiteral("NOTA_SAIDA")).asFloat();
       } else if (f.controla_formulario > 0) {
         e.numero = f.numero_nota_inicial;
@@ -443,9 +448,11 @@ void executa(const Membro& m, FormaLista* F) {
           transacao.inicia();
       } else {
         e.numero = sorteiaNumero(m, f, transacao, consultas);
+        f.numero_nota_inicial = e.numero;
+        sorteado = true;
       }
-      f.numero_nota_inicial = e.numero;
-      if (m.numero == Numero::ReservaEGrava && registra) {
+      // Reserve-and-record only records a number it drew; with the operator's numbers it records nothing.
+      if (m.numero == Numero::ReservaEGrava && registra && sorteado) {
         transacao.inicia();
         blocoPosImpressao(m, e);
       }
@@ -480,14 +487,11 @@ void executa(const Membro& m, FormaLista* F) {
         if (f.controla_formulario > 0)
           f.numero_nota_inicial = f.numero_nota_inicial + 1;
       }
-      if (registra && m.posImpressao != PosImpressao::Nenhuma) {
+      if (registra && m.posImpressao != PosImpressao::Nenhuma)
         transacao.confirma();
-        rd.commitDocument();
-      } else {
-        transacao.desfaz();
-        if (!registra)
-          rd.commitDocument();  // a preview or a reprint records nothing and is complete
-      }
+      else
+        transacao.desfaz();  // a preview, a reprint or a member without a post-print block records nothing
+      rd.commitDocument();   // the invoice's page is complete
       n.next();
       if (m.job == Job::PorNota)
         rd.Fechar();

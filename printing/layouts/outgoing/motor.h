@@ -53,7 +53,8 @@ enum class Selecao { Chave0, ClausulaIn };
 enum class Numero {
   Nenhum,          // the invoice prints its stored NOTA_SAIDA
   Reserva,         // drawn under the lock; stored by the post-print update
-  ReservaEGrava,   // drawn and recorded at once, committed when the page is complete
+  ReservaEGrava,   // drawn and recorded at once, committed when the page is complete; with the
+                   // operator's numbers nothing is recorded
 };
 enum class FonteItens { Frig, FrigOuMetodoC, Inalterada };
 enum class PosImpressao { NotaCGuardada, NotaSemGuarda, Nenhuma, Propria };

@@ -181,6 +181,19 @@ void linhasDeProduto(SaidaTest& t, int n, int primeiro = 1001) {
   }
 }
 
+// The page's invoice billed by company `empresa` (SIF 4321) while the list stands on company 1's load.
+void notaDeOutraEmpresa(SaidaTest& t, int empresa) {
+  const QVariantHash c{{QStringLiteral("c"), empresa}};
+  t.exec(QStringLiteral("INSERT INTO ZORDA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL, RAMO_ATIVIDADE) SELECT :c, 'Outra', 'FRIG'"
+                        " FROM DUAL WHERE NOT EXISTS (SELECT 1 FROM ZORDA_FIS.EMPRESA WHERE CODIGO_EMPRESA = :c)"), c);
+  t.exec(QStringLiteral("UPDATE ZORDA_FIS.EMPRESA SET SIF = '4321' WHERE CODIGO_EMPRESA = :c"), c);
+  t.exec(QStringLiteral("INSERT INTO ZORDA_VEN.PARAMETROS (CODIGO_EMPRESA) SELECT :c FROM DUAL"
+                        " WHERE NOT EXISTS (SELECT 1 FROM ZORDA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = :c)"), c);
+  t.exec(QStringLiteral("INSERT INTO ZORDA_MAT.NOTA_SAIDA_SEQUENCIA (CODIGO_EMPRESA, SEQUENCIA_NOTA) VALUES (:c, 4999)"), c);
+  t.notaDaPagina();
+  t.exec(QStringLiteral("UPDATE ZORDA_MAT.NOTA_SAIDA SET CODIGO_EMPRESA = :c"), c);
+}
+
 struct Variante {
   const char* nome;
   std::function<void(SaidaTest&)> prepara;
@@ -287,6 +300,15 @@ const std::vector<Variante>& variantes() {
         QStringLiteral("66,36 [normal] Cliente: 1 - N") + QString(47, u'Y'),
         QStringLiteral("11,5 [normal] 1 - N") + QString(69, u'Y')},
        {}},
+      // The producer line names the printed invoice's company, whatever row the list stands on.
+      {"produtor da empresa 2 da nota", [](SaidaTest& t) { notaDeOutraEmpresa(t, 2); },
+       {QStringLiteral("55,5 [normal] MERCADORIA PRODUZIDA POR FRIGORIFICO Vessaria S/"),
+        QStringLiteral("56,5 [normal] A SIF 4321")},
+       {QStringLiteral("Empresa 1"), QStringLiteral("SIF 1234")}},
+      {"produtor da empresa 6 da nota", [](SaidaTest& t) { notaDeOutraEmpresa(t, 6); },
+       {QStringLiteral("55,5 [normal] MERCADORIA PRODUZIDA POR IND. COM. ALIM. Caldano"),
+        QStringLiteral("56,5 [normal] r LTDA SIF 4321")},
+       {QStringLiteral("Empresa 1"), QStringLiteral("SIF 1234")}},
   };
   return v;
 }

@@ -109,12 +109,64 @@ TEST_F(Motor, ReimpressaoUsaONumeroGuardadoESemSortear) {
   notaSaida(10, 777, QStringLiteral("I"));
   titulo(100, 10, QStringLiteral("777-1"), QStringLiteral("03/04/2024"), 100);
   auto* l = lista();
+  l->numero_nota_inicial = 42;
   ASSERT_TRUE(roda(pequeno(), {10}));
   EXPECT_EQ(numeros(), QStringList{"000777"});
   EXPECT_EQ(notas(), QStringLiteral("10:I:777"));
   EXPECT_EQ(titulos(), QStringLiteral("777-1"));
   EXPECT_EQ(sequencia(), QStringLiteral("4999"));
-  EXPECT_EQ(l->numero_nota_inicial, 777);
+  EXPECT_EQ(l->numero_nota_inicial, 42);
+}
+
+// With the operator's numbers a reprint keeps its stored number and does not take the operator's
+// next one: the invoices after it go on from the operator's number.
+TEST_F(Motor, ReimpressaoNoMeioDosNumerosDoOperador) {
+  notaSaida(10, 10);
+  notaSaida(11, 5, QStringLiteral("I"));  // first in the order of the stored numbers
+  notaSaida(12, 12);
+  auto* l = lista();
+  l->controla_formulario = 1;
+  l->numero_nota_inicial = 500;
+  ASSERT_TRUE(roda(pequeno(), {10, 11, 12}));
+  EXPECT_EQ(numeros(), (QStringList{"000005", "000500", "000501"}));
+  EXPECT_EQ(notas(), QStringLiteral("10:I:500,11:I:5,12:I:501"));
+  EXPECT_EQ(l->numero_nota_inicial, 502);
+}
+
+// Reserve-and-record with the operator's numbers records nothing and keeps the operator's number.
+TEST_F(Motor, ReservaEGravacaoComNumerosDoOperadorNaoGrava) {
+  notaSaida(10, 10);
+  auto* l = lista();
+  l->controla_formulario = 1;
+  l->numero_nota_inicial = 500;
+  Membro m = pequeno();
+  m.numero = Numero::ReservaEGrava;
+  m.posImpressao = PosImpressao::NotaSemGuarda;
+  m.renumeraTitulos = false;
+  ASSERT_TRUE(roda(m, {10}));
+  EXPECT_EQ(numeros(), QStringList{"000500"});
+  EXPECT_EQ(notas(), QStringLiteral("10:G:10"));
+  EXPECT_EQ(sequencia(), QStringLiteral("4999"));
+  EXPECT_EQ(l->numero_nota_inicial, 500);
+}
+
+// One job for the run and no post-print block: a failure on the second invoice leaves the first
+// one's page to go out.
+TEST_F(Motor, JobDaCorridaSemBlocoGuardaAsNotasCompletas) {
+  notaSaida(10, 10);
+  notaSaida(11, 11);
+  Membro m = pequeno();
+  m.job = Job::PorExecucao;
+  m.numero = Numero::Nenhum;
+  m.renumeraTitulos = false;
+  m.posImpressao = PosImpressao::Nenhuma;
+  m.rodape = [](Execucao& e) {
+    if (e.numero == 11)
+      throw zorda::ui::Error(QStringLiteral("falha do bloco"));
+  };
+  EXPECT_THROW(roda(m, {10, 11}), zorda::ui::Error);
+  EXPECT_EQ(numeros(), QStringList{"000010"});
+  EXPECT_EQ(notas(), QStringLiteral("10:G:10,11:G:11"));
 }
 
 TEST_F(Motor, SemSequenciaDaEmpresaParaAntesDeImprimir) {
