@@ -19,5 +19,10 @@ CREATE TABLE ZORDA_VEN.CATEGORIA_PEDIDO (
   INFORMAR_QTDE_AUX_MOV_ESTOQUE NUMBER(1),
   SUB_OPERACAO            VARCHAR2(3),   -- 'EXP' export
   UTILIZA_NUMERACAO_NF_RESERVADA NUMBER(1),
+  GERA_CONSISTENCIA_ENTRADA NUMBER(1),   -- expedited orders may only change to a category alike in this
+  VALIDA_SUFRAMA          NUMBER(1),     -- 1: the client's SUFRAMA registration must be valid
+  VENDA_EXPORTACAO_INDIRETA NUMBER(1),   -- > 0: indirect export (origin port required)
+  PERMISSAO_EMPRESA       NUMBER(1)     DEFAULT 0,  -- 1: only the companies of CATEGORIA_PEDIDO_EMPRESA
+  RETORNO_BENEF_TERCEIRO  NUMBER(1),     -- 1: return of goods processed for others
   CONSTRAINT PK_CATEGORIA_PEDIDO PRIMARY KEY (SEQUENCIAL_CATEGORIA_PEDIDO)
 );

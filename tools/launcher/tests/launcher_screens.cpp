@@ -45,6 +45,7 @@ const QStringList kScreens = {
     QStringLiteral("TF_ExpedicaoLogin"),
     QStringLiteral("TF_SEFAZ"),
     QStringLiteral("TF_eDoc"),
+    QStringLiteral("TF_MotivoSintegra"),
 };
 
 struct Outcome {
