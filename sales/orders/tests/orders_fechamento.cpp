@@ -135,8 +135,11 @@ TEST_F(OrdersFechamento, ConsultaDoCadastroNaGravacao) {
 TEST_F(OrdersFechamento, LimiteDeCreditoEPorPedido) {
   exec("INSERT INTO ZORDA_FIN.CLIENTE (CODIGO_CLIENTE, NOME, CGC) VALUES (800, 'Matriz', '11.111.111/0001-11')");
   exec("UPDATE ZORDA_FIN.CLIENTE SET CGC_MATRIZ = '11.111.111/0001-11' WHERE CODIGO_CLIENTE = 900");
+  pedido(1);
   item(1, 1, {"QUANTIDADE=20", "VALOR_UNITARIO=5"});  // the order is worth 100 (its own items count as pending)
-  abre(1, {}, false);
+  criaLista();
+  abreLista(1);
+  abreEditor();
   struct Caso {
     const char* nome;
     const char* especie;
@@ -144,7 +147,7 @@ TEST_F(OrdersFechamento, LimiteDeCreditoEPorPedido) {
     double credito, limitePedido, limiteMatriz, pendente;
     bool credito_, pedido_;
   };
-  // Available credit = credit - pending orders (100).
+  // Available credit = credit - pending orders (100); the per-order check adds the pending value to the total of 100.
   const Caso casos[] = {
       {"cartao", "CT", 1, 1, 0, 50, 0, 500, false, false},
       {"categoria nao bloqueia", "BO", 0, 1, 0, -1, 0, 500, false, false},
@@ -171,7 +174,7 @@ TEST_F(OrdersFechamento, LimiteDeCreditoEPorPedido) {
     detalhe->Q_Credito_Cliente.close();
     EXPECT_EQ(detalhe->UltrapassouLimiteCredito(c.pendente, false), c.credito_);
     detalhe->Q_Credito_Cliente.close();
-    EXPECT_EQ(detalhe->UltrapassouLimitePedido(c.pendente - 100), c.pedido_);
+    EXPECT_EQ(detalhe->UltrapassouLimitePedido(c.pendente), c.pedido_);
   }
   lista->MainTable->cancel();
 }
@@ -695,4 +698,10 @@ TEST_F(OrdersLiberacao, LiberaComPermissaoSenhaEMotivo) {
   EXPECT_FALSE(detalhe->btnHabilitaPedido->isEnabled());
   EXPECT_EQ(zorda::framework::services::F_Login_Confirmacao.get(), nullptr);
   lista->MainTable->cancel();
+}
+
+int main(int argc, char** argv) {
+  QApplication qapp(argc, argv);
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
 }

@@ -265,3 +265,9 @@ TEST_F(OrdersTest, NumeroReservadoDesfeitoComAGravacaoRecusada) {
   detalhe->Grava();
   EXPECT_EQ(committed(reservas), QStringLiteral("1"));
 }
+
+int main(int argc, char** argv) {
+  QApplication qapp(argc, argv);
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}
