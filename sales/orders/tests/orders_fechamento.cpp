@@ -318,6 +318,45 @@ TEST_F(OrdersFechamento, FechaRecusas) {
   }
 }
 
+// A mix order: the items' total must reach the expected quantity, which then becomes that total
+// brought to an integer, halves to the even one.
+TEST_F(OrdersFechamento, QuantidadePrevistaDoMix) {
+  struct Caso {
+    double quantidade, prevista;
+    const char* depois;  // nullptr: refused
+  };
+  const Caso casos[] = {{2.5, 2, "1|2"}, {3.5, 3, "1|4"}, {2.5, 3, nullptr}};
+  int seq = 1;
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(seq);
+    pedido(seq, {"SEQUENCIAL_TABELA_PRECO=2", QStringLiteral("QUANTIDADE_PREVISTA=%1").arg(c.prevista)});
+    item(seq * 10, seq, {QStringLiteral("QUANTIDADE=%1").arg(c.quantidade), "TIPO_UNIDADE_MEDIDA='U'"});
+    criaLista();
+    abreLista(seq);
+    abreEditor();
+    ASSERT_TRUE(lista->vExibirQtdeNegociadaMixProduto);
+    ScriptedMessages msgs;
+    if (c.depois) {
+      detalhe->FechaPedido();
+      EXPECT_EQ(doPedido("FECHADO || '|' || QUANTIDADE_PREVISTA", seq), QString::fromLatin1(c.depois));
+    } else {
+      msgs.expectMessage(TMsgDlgType::mtError, u("Atenção! O Total de itens do Pedido não atingiu a quantidade Prevista! Ajuste a "
+                                                 "Quantidade Prevista para realizar o Fechamento do Pedido!"));
+      EXPECT_ANY_THROW(detalhe->FechaPedido());
+      EXPECT_EQ(doPedido("FECHADO", seq), QStringLiteral("0"));
+    }
+    EXPECT_EQ(msgs.verify(), QString());
+    if (lista->MainTable->state() != zorda::data::DataSetState::Browse)
+      lista->MainTable->cancel();
+    detalhe->Free();
+    detalhe = nullptr;
+    F_DigitacaoPedidoDetalhe = nullptr;
+    lista->Free();
+    lista = nullptr;
+    ++seq;
+  }
+}
+
 // A distributing order: pending until approved when its category needs approval; otherwise the
 // child orders are created and the order cancelled.
 TEST_F(OrdersFechamento, DistribuicaoPendenteOuCancelada) {
