@@ -74,6 +74,7 @@ void registerStandins() {
     standins::registerZordaVenPkgItemPreco(registry);
     standins::registerZordaFinPkgFinanceiro(registry);
     standins::registerZordaFinPkgCliente(registry);
+    standins::registerZordaVenPkgPedido(registry);
     standins::registerZordaFinPkgEspecieCobranca(registry);
     standins::registerZordaPkgRpl(registry);
     standins::registerZordaPdvDataVigenciaNotaTecnica(registry);

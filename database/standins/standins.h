@@ -36,6 +36,7 @@ void registerZordaVenPkgItemPedido(ora::Registry& registry);
 void registerZordaVenPkgItemPreco(ora::Registry& registry);
 void registerZordaFinPkgFinanceiro(ora::Registry& registry);
 void registerZordaFinPkgCliente(ora::Registry& registry);
+void registerZordaVenPkgPedido(ora::Registry& registry);
 void registerZordaFinPkgEspecieCobranca(ora::Registry& registry);
 void registerZordaPkgRpl(ora::Registry& registry);
 void registerZordaPdvDataVigenciaNotaTecnica(ora::Registry& registry);

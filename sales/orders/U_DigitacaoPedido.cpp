@@ -79,6 +79,7 @@ TF_DigitacaoPedido::TF_DigitacaoPedido(TComponent* owner) : TF_EntryGrid5(owner,
   UPD_MainTable.insertSql().setText(sql::inserePedido());
   UPD_MainTable.deleteSql().setText(QString::fromLatin1(sql::excluiPedido));
   MainTable->afterInsert = [this](DataSet& ds) { MainTableAfterInsert(ds); };
+  MainTable->beforePost = [this](DataSet& ds) { MainTableBeforePost(ds); };
   MainTable->beforeDelete = [this](DataSet& ds) { MainTableBeforeDelete(ds); };
   MainTable->beforeEdit = [this](DataSet& ds) { MainTableBeforeEdit(ds); };
   MainTable->onNewRecord = [this](DataSet& ds) { MainTableNewRecord(ds); };

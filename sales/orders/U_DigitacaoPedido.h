@@ -99,6 +99,15 @@ class TF_DigitacaoPedido : public TF_EntryGrid5 {
   // The company chosen in the combo box (the current Q_Empresa row).
   double empresaSelecionada() const;
 
+  // The checks and corrections of an order header before it is written.
+  void MainTableBeforePost(zorda::data::DataSet& DataSet);
+  // The client's taxpayer-registry situation: "H" enabled, "B" blocked (block recorded), "N" not
+  // consulted (any failure); a person is "H" without a consultation.
+  QString consultaSituacaoSefazCliente(double cliente, double empresa);
+  void registraOcorrenciaConsultaSefaz(const QString& cnpj, const QStringList& resposta, double cliente);
+  void registraBloqueioClienteSefaz(double cliente);
+  void ConsultaClienteNotaRemessaSituacaoSEFAZ();
+
   void MainTableAfterInsert(zorda::data::DataSet& DataSet);
   void MainTableBeforeDelete(zorda::data::DataSet& DataSet);
   void MainTableBeforeEdit(zorda::data::DataSet& DataSet);

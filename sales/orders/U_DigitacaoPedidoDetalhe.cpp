@@ -12,6 +12,7 @@
 
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QThread>
 #include <QVBoxLayout>
 
 namespace zorda::sales::orders {
@@ -71,6 +72,7 @@ TF_DigitacaoPedidoDetalhe::TF_DigitacaoPedidoDetalhe(TComponent* owner)
   B_EspeciePagamento = new TSpeedButton(this, pc, QStringLiteral("B_EspeciePagamento"));
   Panel4 = new TPanel(this, pc, QStringLiteral("Panel4"));
   pnlNotaDevolucao = new TPanel(this, pc, QStringLiteral("pnlNotaDevolucao"));
+  DBNotaDevolucao = new TDBEdit(this, pnlNotaDevolucao, QStringLiteral("DBNotaDevolucao"));
   pnlDataEntrega = new TPanel(this, pc, QStringLiteral("pnlDataEntrega"));
   CheckBox1 = new TCheckBox(this, pnlDataEntrega, QStringLiteral("CheckBox1"), QStringLiteral("Data Entrega"));
   edtDataEntrega = new TDBDateEdit(this, pnlDataEntrega, QStringLiteral("edtDataEntrega"));
@@ -145,6 +147,7 @@ TF_DigitacaoPedidoDetalhe::TF_DigitacaoPedidoDetalhe(TComponent* owner)
   auto* le = new QVBoxLayout(Tab_LocalEntrega);
   for (QWidget* w : std::initializer_list<QWidget*>{pnlOrdem, DBEdit12, pnlNumeroReservado, PgC_LocalEntrega})
     le->addWidget(w);
+  DBEdit14 = new TDBEdit(this, Tab_Exp, QStringLiteral("DBEdit14"));
   chkCobrarFrete = new TCheckBox(this, TabFretes, QStringLiteral("chkCobrarFrete"));
   lblValorFrete = new TLabel(this, TabFretes, QStringLiteral("lblValorFrete"));
   edtValorFrete = new TDBEdit(this, TabFretes, QStringLiteral("edtValorFrete"));
@@ -187,8 +190,19 @@ TF_DigitacaoPedidoDetalhe::TF_DigitacaoPedidoDetalhe(TComponent* owner)
 
   zorda::data::Connection* db = DataModule_Library ? &DataModule_Library->Database1 : nullptr;
   for (zorda::data::Query* q : {&Q_Item_Pedido, &Q_UpdateItemPedido, &Q_Peso, &Q_Categoria, &Q_BuscaSituacao, &Q_EspecieCobranca,
-                                &Q_HistoricoReentrega, &Q_ItemComissao, &Q_ExcluirPedido})
+                                &Q_HistoricoReentrega, &Q_ItemComissao, &Q_ExcluirPedido, &Q_Cliente, &Q_Credito_Cliente})
     q->setConnection(db);
+  Q_Cliente.sql().setText(QString::fromUtf8(sql::cliente));
+  Q_Credito_Cliente.sql().setText(QString::fromUtf8(sql::creditoCliente));
+  prcAtualizaHistCreditoCliente.setConnection(db);
+  prcAtualizaHistCreditoCliente.setProcedureName(QStringLiteral("ZORDA_VEN.ATUALIZA_HIST_CREDITO_CLIENTE"));
+  {
+    auto& ps = prcAtualizaHistCreditoCliente.params();
+    ps.createParam(QStringLiteral("P_CODIGO_CLIENTE"), zorda::data::FieldType::Float);
+    ps.createParam(QStringLiteral("P_ATUALIZOU"), zorda::data::FieldType::Float, zorda::data::ParamDirection::InputOutput);
+    ps.createParam(QStringLiteral("P_EMPRESA_LOCAL"), zorda::data::FieldType::Float);
+  }
+  pausa = [](int ms) { QThread::msleep(static_cast<unsigned long>(ms)); };
   Q_Item_Pedido.setCachedUpdates(true);
   Q_Item_Pedido.sql().setText(sql::itemPedido());
   Q_Item_Pedido.setUpdateObject(&UpdQ_Item_Pedido);
@@ -206,6 +220,8 @@ TF_DigitacaoPedidoDetalhe::TF_DigitacaoPedidoDetalhe(TComponent* owner)
   SubstituiSQL(Q_BuscaSituacao, QStringLiteral("/*FILTRO_PEDIDO*/"), QString::fromLatin1(sql::buscaSituacaoFiltro));
 
   PageControl1->OnChange = bindHandler<TF_DigitacaoPedidoDetalhe>(this, &TF_DigitacaoPedidoDetalhe::PageControl1Change);
+  B_FecharPedido->OnClick = bindHandler<TF_DigitacaoPedidoDetalhe>(this, &TF_DigitacaoPedidoDetalhe::B_FecharPedidoClick);
+  btnHabilitaPedido->OnClick = bindHandler<TF_DigitacaoPedidoDetalhe>(this, &TF_DigitacaoPedidoDetalhe::btnHabilitaPedidoClick);
 }
 
 TF_DigitacaoPedidoDetalhe::~TF_DigitacaoPedidoDetalhe() { destroyComponents(); }
@@ -262,6 +278,10 @@ void TF_DigitacaoPedidoDetalhe::FormShow(TComponent* Sender) {
   edtValorFrete->setDataField(QStringLiteral("VALOR_FRETE"));
   edtDataEntrega->setDataSource(&lista->DS_MainTable);
   edtDataEntrega->setDataField(QStringLiteral("DATA_ENTREGA"));
+  DBEdit14->setDataSource(&lista->DS_MainTable);
+  DBEdit14->setDataField(QStringLiteral("SEQUENCIAL_PORTO"));
+  DBNotaDevolucao->setDataSource(&lista->DS_MainTable);
+  DBNotaDevolucao->setDataField(QStringLiteral("NOTA_DEVOLUCAO"));
   DBText13->setDataSource(&lista->DS_MainTable);
   DBText13->setDataField(QStringLiteral("NUMERO_PEDIDO"));
   txtSituacaoPedido->setDataSource(&lista->DS_MainTable);
@@ -381,16 +401,22 @@ void TF_DigitacaoPedidoDetalhe::FormShow(TComponent* Sender) {
   corEdicao(DBEdit3, categoria);
   // 24
   Panel_Secao->setVisible(false);
-  // 25 (the discounts, the client query and the credit-limit label come with their own parts)
+  // 25 (the discounts and the credit panel's layout come with their own parts)
   if (edita) {
     vExigeInfQtdeAuxiliar = campo("INFORMAR_QTDE_AUX_MOV_ESTOQUE").toInt();
     ConfiguraNumeroNotaReservado();
+    Q_Cliente.close();
+    Q_Cliente.paramByName(QStringLiteral("CODIGO_ENTIDADE")).setValue(campo("CODIGO_ENTIDADE_CLIENTE"));
+    Q_Cliente.paramByName(QStringLiteral("CODIGO_EMPRESA")).setValue(campo("CODIGO_EMPRESA"));
+    Q_Cliente.open();
   } else {
     PageControl1->setPageVisible(TabSheet1, false);
     PageControl1->setPageVisible(tabRemessaContaOrdem, false);
   }
-  // 28-29
+  // 27
   vExecutouAtualizacaoLimiteCredCliente = false;
+  AtualizaSituacaoCliente();
+  // 28-29
   reabreItens();
   sair = false;
   // 30
@@ -826,6 +852,8 @@ void TF_DigitacaoPedidoDetalhe::B_NovoClick(TComponent* Sender) {
   for (QWidget* w : std::initializer_list<QWidget*>{DBEdit1, b_representante, DBEdit4, B_Cliente})
     w->setEnabled(true);
   GravandoPedido = true;
+  ValidaPedidoMinimoEspecie();
+  ValidaPedidoCliente();
   F_DigitacaoPedido->altera = false;
   if (vFiltro_digitacao_pedido == QStringLiteral("R"))
     DBEdit1->setFocus(Qt::OtherFocusReason);
@@ -833,6 +861,15 @@ void TF_DigitacaoPedidoDetalhe::B_NovoClick(TComponent* Sender) {
     dbEquipeVenda->setFocus(Qt::OtherFocusReason);
   realiza_consulta = Q_Item_Pedido.isEmpty() ? 1 : 0;
   AtualizaQuantidadeNegociada();
+  fechouEditor = false;
+  ValidaFecharAutomatico();
+  // Once the order's close has closed the editor, no new order starts behind it.
+  if (!fechouEditor)
+    perguntaFecharPedido();
+  if (fechouEditor) {
+    GravandoPedido = false;
+    return;
+  }
   TF_DetailGrid5::B_NovoClick(Sender);
   realiza_consulta = 1;
   GravandoPedido = false;
@@ -843,6 +880,10 @@ void TF_DigitacaoPedidoDetalhe::B_NovoClick(TComponent* Sender) {
 
 void TF_DigitacaoPedidoDetalhe::B_GravaClick(TComponent* Sender) {
   GravandoPedido = true;
+  ValidaPedidoMinimoEspecie();
+  ValidaPedidoCliente();
+  ValidaFecharAutomatico();
+  perguntaFecharPedido();
   TF_DetailGrid5::B_GravaClick(Sender);
   GravandoPedido = false;
 }
@@ -865,7 +906,18 @@ void TF_DigitacaoPedidoDetalhe::FormCloseQuery(TComponent* Sender, bool& CanClos
     CanClose = permiteFechar;
     return;
   }
-  // The minimum-value and client-order checks of the close come with closing and reopening.
+  // Either check may refuse (the close is cancelled) or, leaving below the species minimum, delete
+  // the items and let the editor close.
+  try {
+    ValidaPedidoMinimoEspecie();
+    ValidaPedidoCliente();
+  } catch (...) {
+    if (isSilentAbort(std::current_exception())) {
+      CanClose = false;
+      return;
+    }
+    throw;
+  }
   if (origem() == QStringLiteral("BO") && !Q_Item_Pedido.isEmpty()) {
     if (Q_Item_Pedido.state() == DataSetState::Edit || Q_Item_Pedido.state() == DataSetState::Insert)
       Q_Item_Pedido.cancel();
@@ -890,6 +942,7 @@ void TF_DigitacaoPedidoDetalhe::FormCloseQuery(TComponent* Sender, bool& CanClos
 void TF_DigitacaoPedidoDetalhe::FormClose(TComponent* Sender, TCloseAction& Action) {
   if (exibeMensagem)
     TF_DetailGrid5::FormClose(Sender, Action);
+  ValidaFecharAutomatico();
   const QString o = origem();
   if (o == QStringLiteral("CA")) {
     sair = true;

@@ -10,11 +10,13 @@
 
 #include "framework/C_DetailGrid5.h"
 #include "platform/data/datasource.h"
+#include "platform/data/storedproc.h"
 #include "platform/data/query.h"
 #include "platform/data/updatesql.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/dbcontrols.h"
 #include "platform/ui/dbgrid.h"
+#include "platform/ui/messages.h"
 
 #include <functional>
 
@@ -56,12 +58,14 @@ class TF_DigitacaoPedidoDetalhe : public TF_DetailGrid5 {
   zorda::ui::TSpeedButton* B_EspeciePagamento;
   zorda::ui::TPanel* Panel4;
   zorda::ui::TPanel* pnlNotaDevolucao;
+  zorda::ui::TDBEdit* DBNotaDevolucao;     // NOTA_DEVOLUCAO
   zorda::ui::TPanel* pnlDataEntrega;
   zorda::ui::TCheckBox* CheckBox1;         // "Data Entrega"
   zorda::ui::TDBDateEdit* edtDataEntrega;
 
   // Page control and tabs.
   zorda::ui::TPageControl* PageControl1;
+  zorda::ui::TDBEdit* DBEdit14;            // origin port (export tab)
   zorda::ui::TTabSheet *Tab_Produto, *TabSheet1, *Tab_LocalEntrega, *TabFretes, *Tab_Exp, *tabRemessaContaOrdem,
       *tabDistribuicaoRede, *tabComissao;
   zorda::ui::TDBGrid* cxGridItens;
@@ -113,6 +117,10 @@ class TF_DigitacaoPedidoDetalhe : public TF_DetailGrid5 {
   zorda::data::Query Q_ItemComissao;
   zorda::data::DataSource DS_ItemComissao{&Q_ItemComissao};
   zorda::data::Query Q_ExcluirPedido;
+  // The client and its credit figures (live or snapshot text) and the snapshot procedure.
+  zorda::data::Query Q_Cliente;
+  zorda::data::Query Q_Credito_Cliente;
+  zorda::data::StoredProc prcAtualizaHistCreditoCliente;
 
   // State.
   bool sair = false, GravandoPedido = false, FechandoPedido = false, permiteFechar = true, exibeMensagem = true;
@@ -170,6 +178,26 @@ class TF_DigitacaoPedidoDetalhe : public TF_DetailGrid5 {
   // Store network distribution: the order distributes to child orders that exist / is such a child.
   bool PossuiPedidosDistribuicao();
   bool PedidoFilhoDistribuicao();
+  // Credit and order limits.
+  void AtualizaSituacaoCliente();
+  bool UltrapassouLimiteCredito(double valorPendente, bool atualizaItem);
+  bool UltrapassouLimitePedido(double valorPendente);
+  // The wait between two attempts of the snapshot procedure (a second by default; tests replace it).
+  std::function<void(int ms)> pausa;
+
+  // Closing, reopening and the release without registry consultation.
+  void B_FecharPedidoClick(zorda::ui::TComponent* Sender);
+  void FechaPedido();
+  void ReabrePedido();
+  void ValidaPedidoMinimoEspecie();
+  void ValidaPedidoCliente();
+  void ValidaFecharAutomatico();
+  void btnHabilitaPedidoClick(zorda::ui::TComponent* Sender);
+  void RegistraOcorrenciaLiberacao(double codigo_cliente, const QString& historico);
+  bool GeraSuperLinkCartao();
+  // The registry label and release button for a SITUACAO_SINTEGRA code.
+  void mostraSituacaoSintegra(const QString& situacao);
+
   // A read-only edit is clMenu (or clBtnFace where the screen says so), a writable one clWindow.
   static void corEdicao(QWidget* edit, bool habilitado, bool btnFace = false);
   // The colour name an edit was last given ("clWindow", "clMenu", "clBtnFace").
@@ -179,6 +207,9 @@ class TF_DigitacaoPedidoDetalhe : public TF_DetailGrid5 {
 
  private:
   void itensBotoes();
+  void perguntaFecharPedido();
+  bool fechouEditor = false;  // a close of the order closed the editor
+  void recusa(const QString& mensagem, zorda::ui::TMsgDlgType tipo);
   void representanteDoUsuario();
   void reabreItens();
   QVariant campo(const char* nome) const;

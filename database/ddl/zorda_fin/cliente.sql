@@ -32,6 +32,12 @@ CREATE TABLE ZORDA_FIN.CLIENTE (
   BAIRRO_COBRANCA         VARCHAR2(60),
   CEP_COBRANCA            VARCHAR2(9),
   PERCENTUAL_MORA_DIARIA  NUMBER(15,4),
+  LIMITE_CREDITO          NUMBER(15,2),    -- credit granted to the client
+  SEQUENCIAL_REGIAO_VENDA NUMBER(10),      -- the sales region its orders take by default
+  LIMITE_PEDIDO           NUMBER(15,2),    -- limit per order (or per day, TIPO_LIMITE_PEDIDO 'D'); 0 the head office's, -1 none
+  BLOQUEIO_LIMITE         NUMBER(1)     DEFAULT 0,  -- 1: orders over the available credit are refused
+  FORMA_ANALISE_CREDITO   NUMBER(3),       -- 2: credit analysed by an outside supplier
+  IGNORAR_LIMITE_CREDITO_MATRIZ NUMBER(1) DEFAULT 0,  -- 1: a branch shown with its own figures
   CONSTRAINT PK_CLIENTE PRIMARY KEY (CODIGO_CLIENTE)
 );
 

@@ -11,6 +11,8 @@ CREATE TABLE ZORDA_MAT.ALMOXARIFADO (
   CODIGO_ALMOXARIFADO          NUMBER(10) NOT NULL,
   NOME                         VARCHAR2(100),
   CODIGO_EMPRESA               NUMBER(5),
+  TIPO_ALMOXARIFADO            VARCHAR2(1),   -- 'T' third parties' stock ("Estoque de Terceiro")
+  ID_ENTIDADE_RELACIONADA      NUMBER(10),    -- the third party of such a stock room
   CONSTRAINT PK_ALMOXARIFADO PRIMARY KEY (CODIGO_ALMOXARIFADO)
 );
 

@@ -6,7 +6,7 @@ CREATE TABLE ZORDA_VEN.TABELA_PRECO (
   NUMERO_TABELA                NUMBER(10),
   CODIGO_TABELA_PRECO          VARCHAR2(10),
   CODIGO_EMPRESA           NUMBER(5),
-  TIPO_PRECO               VARCHAR2(1),
+  TIPO_PRECO               VARCHAR2(2),
   TIPO_QTDE_NEGOCIADA      VARCHAR2(1),  -- 'P' per order (mix), 'I' per item
   VARIACAO_UNIDADE_VENDIDA NUMBER(1),
   CODIGO_INDICE            NUMBER(5),    -- price index (country 5860)

@@ -23,5 +23,10 @@ CREATE TABLE ZORDA_VEN.CATEGORIA_PEDIDO (
   CATEGORIA_SEROSA        NUMBER(1),
   CALCULA_ICMS_SOBRE_FRETE NUMBER(1),
   VENDA_ORGAO_PUBLICO     NUMBER(1),
+  GERA_CONSISTENCIA_ENTRADA NUMBER(1),   -- expedited orders may only change to a category alike in this
+  VALIDA_SUFRAMA          NUMBER(1),     -- 1: the client's SUFRAMA registration must be valid
+  VENDA_EXPORTACAO_INDIRETA NUMBER(1),   -- > 0: indirect export (origin port required)
+  PERMISSAO_EMPRESA       NUMBER(1)     DEFAULT 0,  -- 1: only the companies of CATEGORIA_PEDIDO_EMPRESA
+  RETORNO_BENEF_TERCEIRO  NUMBER(1),     -- 1: return of goods processed for others
   CONSTRAINT PK_CATEGORIA_PEDIDO PRIMARY KEY (SEQUENCIAL_CATEGORIA_PEDIDO)
 );

@@ -212,6 +212,7 @@ CREATE TABLE ZORDA_VEN.PEDIDO (
   CODIGO_MODALIDADE_FRETE       NUMBER(2),
   COBRAR_FRETE_VENDA            NUMBER(1)    DEFAULT 0,
   FECHADO                       NUMBER(1)    DEFAULT 0,  -- 1: closed by its author
+  REVALIDAR_PEDIDO NUMBER(1) DEFAULT 0,   -- 1: reopened, to be validated again
   DATA_IMPRESSAO_NOTA         DATE,           -- when its invoice was printed
   ID_SETOR_ENTREGA            NUMBER(10),              -- ZORDA_VEN.SETOR_ENTREGA
   CONSTRAINT PK_PEDIDO PRIMARY KEY (SEQUENCIAL_PEDIDO),

@@ -88,6 +88,45 @@ TEST_F(OrdersDemo, PedidoComNotaDenegadaGravaAObservacao) {
             QStringLiteral("Reemitir com o CFOP corrigido"));
 }
 
+// The demo orders to close: 30010 lies on load 1001 and closes at "&Grava" without the question,
+// then reopens for revalidation; the database refuses 30011 (an item without quantity) and it stays
+// open; 30012 waits for its registry release.
+TEST_F(OrdersDemo, FechaReabreRecusaELiberacao) {
+  ScriptedMessages msgs;
+  sobreEditorDoPedido(30010, [&](TF_DigitacaoPedidoDetalhe& e) {
+    e.FormShow(&e);
+    e.B_GravaClick(e.B_Grava);
+    EXPECT_EQ(committed("SELECT FECHADO || '|' || NVL(REVALIDAR_PEDIDO, 0) FROM ZORDA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 30010"),
+              QStringLiteral("1|0"));
+    EXPECT_EQ(e.B_FecharPedido->text(), QStringLiteral("&Reabrir"));
+    if (e.MainTable->state() == zorda::data::DataSetState::Browse)
+      e.MainTable->edit();
+    e.B_FecharPedidoClick(e.B_FecharPedido);
+    EXPECT_EQ(committed("SELECT FECHADO || '|' || REVALIDAR_PEDIDO FROM ZORDA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 30010"),
+              QStringLiteral("0|1"));
+    e.MainTable->cancel();
+  });
+  sobreEditorDoPedido(30011, [&](TF_DigitacaoPedidoDetalhe& e) {
+    e.FormShow(&e);
+    try {
+      e.B_FecharPedido->Click();
+      ADD_FAILURE() << "closed";
+    } catch (const std::exception& x) {
+      EXPECT_TRUE(QString::fromUtf8(x.what()).contains(QString::fromUtf8("Pedido 30011: o produto 104 está sem quantidade ou sem preço.")))
+          << x.what();
+    }
+    e.MainTable->cancel();
+  });
+  EXPECT_EQ(committed("SELECT FECHADO FROM ZORDA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 30011"), QStringLiteral("0"));
+  sobreEditorDoPedido(30012, [&](TF_DigitacaoPedidoDetalhe& e) {
+    e.FormShow(&e);
+    EXPECT_TRUE(e.btnHabilitaPedido->isEnabled());
+    EXPECT_EQ(e.txtSituacaoConsultaSefaz->text(), QString::fromUtf8("Não foi possível consultar..."));
+    e.MainTable->cancel();
+  });
+  EXPECT_EQ(msgs.verify(), QString());
+}
+
 int main(int argc, char** argv) {
   QApplication qapp(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);

@@ -234,14 +234,13 @@ TEST_F(OrdersTest, GravarEscreveObservacoesNaMesmaTransacao) {
   if (lista->Q_Observacoes.state() != zorda::data::DataSetState::Edit)
     lista->Q_Observacoes.edit();
   lista->Q_Observacoes.fieldByName(QStringLiteral("OBSERVACAO_PEDIDO")).setValue(QStringLiteral("outra"));
-  lista->MainTable->fieldByName(QStringLiteral("PEDIDO_CLIENTE")).setValue(QStringLiteral("PC-10"));
-  lista->MainTable->fieldByName(QStringLiteral("TIPO_FRETE")).setValue(QStringLiteral("XX"));  // too long for the column
+  lista->MainTable->fieldByName(QStringLiteral("PEDIDO_CLIENTE")).setValue(QString(40, u'X'));  // too long for the column
   EXPECT_ANY_THROW(detalhe->Grava());
   EXPECT_EQ(committed("SELECT PEDIDO_CLIENTE || '|' || OBSERVACAO_PEDIDO FROM ZORDA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 1"),
             QStringLiteral("PC-9|Entregar pela manhã"));
   // Corrected and saved again: the observation typed before the failure is saved with the order.
   ASSERT_EQ(lista->MainTable->state(), zorda::data::DataSetState::Edit);
-  lista->MainTable->fieldByName(QStringLiteral("TIPO_FRETE")).setValue(QStringLiteral("F"));
+  lista->MainTable->fieldByName(QStringLiteral("PEDIDO_CLIENTE")).setValue(QStringLiteral("PC-10"));
   detalhe->Grava();
   EXPECT_EQ(committed("SELECT PEDIDO_CLIENTE || '|' || OBSERVACAO_PEDIDO FROM ZORDA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 1"),
             QStringLiteral("PC-10|outra"));

@@ -84,7 +84,7 @@ TEST_F(OrdersTest, VisibilidadePorFuncionarioRegiaoEquipe) {
   pedido(4, {"ID_EQUIPE_VENDA=1", "USUARIO_DIGITACAO=USER"});
   pedido(5, {"ID_EQUIPE_VENDA=1", "USUARIO_DIGITACAO='OUTRO'"});
   pedido(6, {"ID_EQUIPE_VENDA=2", "USUARIO_DIGITACAO=USER"});
-  exec("INSERT INTO ZORDA_FIN.REGIAO_USUARIO (SEQUENCIAL_REGIAO_VENDA, USUARIO) VALUES (1, USER)");
+  // The user's region is the fixture's region 1.
   struct Caso {
     QStringList funcionario;  // empty list with semFuncionario: no row at all
     bool semFuncionario;

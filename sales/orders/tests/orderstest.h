@@ -11,6 +11,7 @@
 #include "sales/orders/U_DigitacaoPedidoDetalhe.h"
 
 #include <QDate>
+#include <memory>
 
 using namespace zorda::sales::orders;
 using namespace zorda::ui;
@@ -19,6 +20,8 @@ class OrdersTest : public LibraryTest {
  protected:
   void SetUp() override {
     LibraryTest::SetUp();
+    // A message no test expected is a failure, never a dialog waiting for a click.
+    inesperadas = std::make_unique<ScriptedMessages>();
     pinClock(QDateTime(hoje, QTime(10, 0)));
     exec("INSERT INTO ZORDA.CONFIG_ZORDA (ATIVA_LOG_AUDITORIA, CODIGO_PAIS_EMPRESA) VALUES (1, 55)");
     exec("INSERT INTO ZORDA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL) VALUES (1, 'Frigorifico Um')");
@@ -42,9 +45,27 @@ class OrdersTest : public LibraryTest {
     exec("INSERT INTO ZORDA_FIN.REGIAO_VENDA (SEQUENCIAL_REGIAO_VENDA, NOME) VALUES (1, 'Norte')");
     exec("INSERT INTO ZORDA_FIN.REGIAO_VENDA (SEQUENCIAL_REGIAO_VENDA, NOME) VALUES (2, 'Sul')");
     exec("INSERT INTO ZORDA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO, PESO_LIQUIDO) VALUES (1, 101, 'Alcatra', 2)");
+    // What an order's save checks: addresses, the client's agent, the condition and its instalments,
+    // the table's pricing, the agent's species and category, the region's agent.
+    exec("INSERT INTO ZORDA_FIN.CIDADE (ID_CIDADE, CODIGO, DESCRICAO, UF, CODIGO_MUNICIPIO_IBGE) VALUES (1, 1, 'Cuiabá', 'MT', 5103403)");
+    exec("INSERT INTO ZORDA_FIN.CEP (CEP, CODIGO_CIDADE) VALUES ('78000-000', 1)");
+    exec("UPDATE ZORDA_VEN.ENTIDADE SET CEP = '78000-000' WHERE ID_ENTIDADE = 2");
+    exec("UPDATE ZORDA_FIN.CLIENTE SET CEP = '78000-000' WHERE CODIGO_CLIENTE = 900");
+    exec("INSERT INTO ZORDA_FIN.CLIENTE_REPRESENTANTE (CODIGO_CLIENTE, CODIGO_REPRESENTANTE) VALUES (900, 1)");
+    exec("INSERT INTO ZORDA_FIN.CONDICAO_SITUACAO (SEQUENCIAL_CONDICAO_PAGAMENTO, SEQUENCIAL_SITUACAO_CLIENTE) VALUES (1, 1)");
+    exec("INSERT INTO ZORDA_VEN.PARCELA_CONDICAO (SEQUENCIAL_CONDICAO_PAGAMENTO, PARCELA, DIAS) VALUES (1, 1, 30)");
+    exec("UPDATE ZORDA_VEN.TABELA_PRECO SET TIPO_PRECO = 'UN'");
+    exec("INSERT INTO ZORDA_FIN.ESPECIE_COBRANCA_REPRES (CODIGO_REPRESENTANTE, ID_ESPECIE_COBRANCA, PEDIDO_MINIMO) VALUES (1, 1, 0)");
+    exec("INSERT INTO ZORDA_VEN.CATEGORIA_PEDIDO_REPRESENTANTE (SEQUENCIAL_CATEGORIA_PEDIDO, CODIGO_REPRESENTANTE) VALUES (1, 1)");
+    exec("INSERT INTO ZORDA_FIN.REGIAO_REPRESENTANTE (SEQUENCIAL_REGIAO_VENDA, CODIGO_REPRESENTANTE) VALUES (1, 1)");
+    exec("INSERT INTO ZORDA_FIN.REGIAO_USUARIO (SEQUENCIAL_REGIAO_VENDA, USUARIO) VALUES (1, USER)");
+    exec("INSERT INTO ZORDA_VEN.TABELA_PRECO_REPRESENTANTE (SEQUENCIAL_TABELA_PRECO, CODIGO_REPRESENTANTE)"
+         " SELECT SEQUENCIAL_TABELA_PRECO, 1 FROM ZORDA_VEN.TABELA_PRECO");
     funcionario();
   }
   void TearDown() override {
+    EXPECT_EQ(inesperadas->verify(), QString());
+    inesperadas.reset();
     if (detalhe)
       detalhe->Free();
     if (lista)
@@ -149,6 +170,7 @@ class OrdersTest : public LibraryTest {
     return out;
   }
 
+  std::unique_ptr<ScriptedMessages> inesperadas;
   const QDate hoje{2024, 3, 8};  // a Friday
   TF_DigitacaoPedido* lista = nullptr;
   TF_DigitacaoPedidoDetalhe* detalhe = nullptr;

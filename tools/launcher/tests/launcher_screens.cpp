@@ -51,6 +51,7 @@ const QStringList kScreens = {
     QStringLiteral("TF_eDocImpressaoBoleto"),
     QStringLiteral("TF_Titulo_Pagar_Detalhe"),
     QStringLiteral("TF_DevolucaoMercadoriaAssistente"),
+    QStringLiteral("TF_MotivoSintegra"),
 };
 
 struct Outcome {

@@ -1,0 +1,195 @@
+// The order package ZORDA_VEN.PKG_PEDIDO, the part the order editor's close, reopen and credit panel
+// call. Everything runs in the caller's transaction; nothing here commits (the callers' blocks do).
+//
+// - VALIDAR_PEDIDO(seq_pedido) -> text: NULL when the order may be closed, else the reason, by the
+//   order's data only: "Pedido <n> não encontrado." for an unknown key; "Pedido <n> está cancelado."
+//   (SITUACAO 'C'); "Pedido <n> já foi faturado." (SITUACAO 'F'); "Pedido <n> não possui itens." when
+//   no item is left outside ROTULO 'CANCELADO'; "Pedido <n>: o produto <código> está sem quantidade
+//   ou sem preço." for the first such item (quantity or unit price null or not above 0). <n> is the
+//   order's NUMERO_PEDIDO (its key when that is null).
+// - GERA_PEDIDO_DISTRIBUICAO_REDE(seq_pedido): nothing for an order with DISTRIBUICAO_REDE other than
+//   1, nor while its category needs approval (NECESSITA_APROVACAO = 1) and the order is not approved
+//   (SITUACAO other than 'A'): it stays pending for the approval. Otherwise one child order per store
+//   (client) of the ZORDA_VEN.PEDIDO_DISTRIBUICAO_REDE rows of its items: the header copied with that
+//   client, a key and number from ZORDA_VEN.SQ_PEDIDO, SEQUENCIAL_PEDIDO_ORIGEM = the order,
+//   DISTRIBUICAO_REDE 0, FECHADO 1, SITUACAO 'A'; one item per distribution row with the row's
+//   quantity and the item's product, unit and price. Then the distributing order is cancelled
+//   (SITUACAO 'C', DATA_CANCELAMENTO today). An order without distribution rows is cancelled with no
+//   child.
+// - DESFAZ_PEDIDO_DISTRIB_REDE(seq_pedido): deletes the child orders (SEQUENCIAL_PEDIDO_ORIGEM = the
+//   order) with their items. A child already billed (SITUACAO 'F') or on a load refuses with
+//   ORA-20001 "Pedido <n> da distribuição já foi faturado ou está em romaneio." and nothing is undone.
+// - VENCIMENTO_TITULOS(data_entrega, seq_condicao, empresa) -> text: the due dates of the condition's
+//   instalments (ZORDA_VEN.PARCELA_CONDICAO, DIAS after the delivery date, today without one) as
+//   "DD/MM/YYYY" in instalment order, separated by " - "; NULL for a condition without instalments.
+#include "database/standins/standins.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/oraerror.h"
+
+#include <QStringList>
+#include <vector>
+
+namespace zorda::database::standins {
+
+namespace {
+
+using Binds = QHash<QString, ora::Value>;
+
+std::vector<std::vector<ora::Value>> linhas(ora::Session& s, const QString& sql, const Binds& binds) {
+  auto st = s.prepare(sql);
+  for (auto it = binds.cbegin(); it != binds.cend(); ++it) st->bind(it.key(), it.value());
+  st->execute();
+  std::vector<std::vector<ora::Value>> out;
+  const int n = static_cast<int>(st->columns().size());
+  while (st->next()) {
+    std::vector<ora::Value> row;
+    for (int i = 0; i < n; ++i) row.push_back(st->value(i));
+    out.push_back(std::move(row));
+  }
+  return out;
+}
+
+QString texto(const ora::Value& v) { return v.isNull() ? QString() : v.debugText(); }
+
+void validarPedido(ora::CallContext& c) {
+  const Binds b = {{QStringLiteral("P"), c.arg(0)}};
+  const auto p = linhas(c.session,
+                        QStringLiteral("SELECT NVL(NUMERO_PEDIDO, SEQUENCIAL_PEDIDO), NVL(SITUACAO, 'E')"
+                                       " FROM ZORDA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = :P"),
+                        b);
+  if (p.empty()) {
+    c.result = ora::Value::text(QStringLiteral("Pedido %1 não encontrado.").arg(texto(c.arg(0))));
+    return;
+  }
+  const QString numero = texto(p[0][0]);
+  const QString situacao = p[0][1].asText();
+  if (situacao == QLatin1String("C")) {
+    c.result = ora::Value::text(QStringLiteral("Pedido %1 está cancelado.").arg(numero));
+    return;
+  }
+  if (situacao == QLatin1String("F")) {
+    c.result = ora::Value::text(QStringLiteral("Pedido %1 já foi faturado.").arg(numero));
+    return;
+  }
+  const auto itens = linhas(c.session,
+                            QStringLiteral("SELECT NVL(I.CODIGO_PRODUTO, PR.CODIGO_PRODUTO),"
+                                           " CASE WHEN NVL(I.QUANTIDADE, 0) <= 0 OR NVL(I.VALOR_UNITARIO, 0) <= 0 THEN 1 ELSE 0 END"
+                                           " FROM ZORDA_VEN.ITEM_PEDIDO I LEFT JOIN ZORDA_VEN.PRODUTO PR"
+                                           " ON PR.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO"
+                                           " WHERE I.SEQUENCIAL_PEDIDO = :P AND NVL(I.ROTULO, 'X') <> 'CANCELADO'"
+                                           " ORDER BY I.SEQUENCIAL_ITEM_PEDIDO"),
+                            b);
+  if (itens.empty()) {
+    c.result = ora::Value::text(QStringLiteral("Pedido %1 não possui itens.").arg(numero));
+    return;
+  }
+  for (const auto& i : itens)
+    if (i[1].asInteger() == 1) {
+      c.result = ora::Value::text(
+          QStringLiteral("Pedido %1: o produto %2 está sem quantidade ou sem preço.").arg(numero, texto(i[0])));
+      return;
+    }
+  c.result = ora::Value::null();
+}
+
+void geraDistribuicao(ora::CallContext& c) {
+  ora::Session& s = c.session;
+  const Binds b = {{QStringLiteral("P"), c.arg(0)}};
+  const auto p = linhas(s,
+                        QStringLiteral("SELECT NVL(P.DISTRIBUICAO_REDE, 0), NVL(CAT.NECESSITA_APROVACAO, 0), NVL(P.SITUACAO, 'E')"
+                                       " FROM ZORDA_VEN.PEDIDO P LEFT JOIN ZORDA_VEN.CATEGORIA_PEDIDO CAT"
+                                       " ON CAT.SEQUENCIAL_CATEGORIA_PEDIDO = P.SEQUENCIAL_CATEGORIA_PEDIDO"
+                                       " WHERE P.SEQUENCIAL_PEDIDO = :P"),
+                        b);
+  if (p.empty() || p[0][0].asInteger() != 1)
+    return;
+  if (p[0][1].asInteger() == 1 && p[0][2].asText() != QLatin1String("A"))
+    return;
+  const auto lojas = linhas(s,
+                            QStringLiteral("SELECT DISTINCT D.CODIGO_CLIENTE FROM ZORDA_VEN.PEDIDO_DISTRIBUICAO_REDE D"
+                                           " JOIN ZORDA_VEN.ITEM_PEDIDO I ON I.SEQUENCIAL_ITEM_PEDIDO = D.SEQUENCIAL_ITEM_PEDIDO"
+                                           " WHERE I.SEQUENCIAL_PEDIDO = :P ORDER BY D.CODIGO_CLIENTE"),
+                            b);
+  for (const auto& loja : lojas) {
+    const qint64 filho = s.nextval(QStringLiteral("ZORDA_VEN"), QStringLiteral("SQ_PEDIDO"));
+    const Binds bf = {{QStringLiteral("P"), c.arg(0)}, {QStringLiteral("F"), ora::Value::integer(filho)},
+                      {QStringLiteral("C"), loja[0]}};
+    s.execute(QStringLiteral(
+                  "INSERT INTO ZORDA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, NUMERO_PEDIDO, CODIGO_EMPRESA, CODIGO_CLIENTE,"
+                  " CODIGO_REPRESENTANTE, SEQUENCIAL_TABELA_PRECO, SEQUENCIAL_CONDICAO_PAGAMENTO, SEQUENCIAL_CATEGORIA_PEDIDO,"
+                  " ID_ESPECIE_COBRANCA, SEQUENCIAL_REGIAO_VENDA, DATA_EMISSAO, DATA_ENTREGA, DATA_CRIACAO, TIPO_FRETE,"
+                  " CODIGO_MODALIDADE_FRETE, ID_EQUIPE_VENDA, SITUACAO_SINTEGRA, USUARIO_DIGITACAO, MERCADO,"
+                  " SEQUENCIAL_PEDIDO_ORIGEM, DISTRIBUICAO_REDE, FECHADO, SITUACAO)"
+                  " SELECT :F, :F, CODIGO_EMPRESA, :C, CODIGO_REPRESENTANTE, SEQUENCIAL_TABELA_PRECO,"
+                  " SEQUENCIAL_CONDICAO_PAGAMENTO, SEQUENCIAL_CATEGORIA_PEDIDO, ID_ESPECIE_COBRANCA, SEQUENCIAL_REGIAO_VENDA,"
+                  " DATA_EMISSAO, DATA_ENTREGA, SYSDATE, TIPO_FRETE, CODIGO_MODALIDADE_FRETE, ID_EQUIPE_VENDA,"
+                  " SITUACAO_SINTEGRA, USUARIO_DIGITACAO, MERCADO, SEQUENCIAL_PEDIDO, 0, 1, 'A'"
+                  " FROM ZORDA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = :P"),
+              bf);
+    const auto itens = linhas(s,
+                              QStringLiteral("SELECT I.SEQUENCIAL_ITEM_PEDIDO, D.QUANTIDADE FROM ZORDA_VEN.PEDIDO_DISTRIBUICAO_REDE D"
+                                             " JOIN ZORDA_VEN.ITEM_PEDIDO I ON I.SEQUENCIAL_ITEM_PEDIDO = D.SEQUENCIAL_ITEM_PEDIDO"
+                                             " WHERE I.SEQUENCIAL_PEDIDO = :P AND D.CODIGO_CLIENTE = :C"
+                                             " ORDER BY D.ID_PEDIDO_DISTRIBUICAO_REDE"),
+                              {{QStringLiteral("P"), c.arg(0)}, {QStringLiteral("C"), loja[0]}});
+    for (const auto& i : itens) {
+      const qint64 item = s.nextval(QStringLiteral("ZORDA_VEN"), QStringLiteral("SQ_ITEM_PEDIDO"));
+      s.execute(QStringLiteral(
+                    "INSERT INTO ZORDA_VEN.ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO, CODIGO_PRODUTO,"
+                    " SEQUENCIAL_PRODUTO, QUANTIDADE, VALOR_UNITARIO, TIPO_UNIDADE_MEDIDA, SEQUENCIAL_TABELA_PRECO)"
+                    " SELECT :N, :F, CODIGO_PRODUTO, SEQUENCIAL_PRODUTO, :Q, VALOR_UNITARIO, TIPO_UNIDADE_MEDIDA,"
+                    " SEQUENCIAL_TABELA_PRECO FROM ZORDA_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_ITEM_PEDIDO = :I"),
+                {{QStringLiteral("N"), ora::Value::integer(item)}, {QStringLiteral("F"), ora::Value::integer(filho)},
+                 {QStringLiteral("Q"), i[1]}, {QStringLiteral("I"), i[0]}});
+    }
+  }
+  s.execute(QStringLiteral("UPDATE ZORDA_VEN.PEDIDO SET SITUACAO = 'C', DATA_CANCELAMENTO = TRUNC(SYSDATE)"
+                           " WHERE SEQUENCIAL_PEDIDO = :P"),
+            b);
+}
+
+void desfazDistribuicao(ora::CallContext& c) {
+  ora::Session& s = c.session;
+  const Binds b = {{QStringLiteral("P"), c.arg(0)}};
+  const ora::Value preso = queryValue(s,
+                                      QStringLiteral("SELECT MIN(NVL(NUMERO_PEDIDO, SEQUENCIAL_PEDIDO)) FROM ZORDA_VEN.PEDIDO"
+                                                     " WHERE SEQUENCIAL_PEDIDO_ORIGEM = :P"
+                                                     " AND (NVL(SITUACAO, 'E') = 'F' OR SEQUENCIAL_ROMANEIO IS NOT NULL)"),
+                                      b);
+  if (!preso.isNull())
+    throw ora::OraError(20001, QStringLiteral("Pedido %1 da distribuição já foi faturado ou está em romaneio.").arg(texto(preso)));
+  s.execute(QStringLiteral("DELETE FROM ZORDA_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_PEDIDO IN"
+                           " (SELECT SEQUENCIAL_PEDIDO FROM ZORDA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO_ORIGEM = :P)"),
+            b);
+  s.execute(QStringLiteral("DELETE FROM ZORDA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO_ORIGEM = :P"), b);
+}
+
+void vencimentoTitulos(ora::CallContext& c) {
+  const auto datas = linhas(c.session,
+                            QStringLiteral("SELECT TO_CHAR(TRUNC(NVL(:D, SYSDATE)) + NVL(DIAS, 0), 'DD/MM/YYYY')"
+                                           " FROM ZORDA_VEN.PARCELA_CONDICAO WHERE SEQUENCIAL_CONDICAO_PAGAMENTO = :C"
+                                           " ORDER BY PARCELA"),
+                            {{QStringLiteral("D"), c.arg(0)}, {QStringLiteral("C"), c.arg(1)}});
+  QStringList out;
+  for (const auto& d : datas) out << d[0].asText();
+  c.result = out.isEmpty() ? ora::Value::null() : ora::Value::text(out.join(QStringLiteral(" - ")));
+}
+
+}  // namespace
+
+void registerZordaVenPkgPedido(ora::Registry& registry) {
+  const QString pkg = QStringLiteral("ZORDA_VEN.PKG_PEDIDO.");
+  registry.add(function(pkg + QStringLiteral("VALIDAR_PEDIDO"), {in(QStringLiteral("P_SEQUENCIAL_PEDIDO"), ora::OraType::number())},
+                        ora::OraType::varchar2(250), validarPedido));
+  registry.add(procedure(pkg + QStringLiteral("GERA_PEDIDO_DISTRIBUICAO_REDE"),
+                         {in(QStringLiteral("P_SEQUENCIAL_PEDIDO"), ora::OraType::number())}, geraDistribuicao));
+  registry.add(procedure(pkg + QStringLiteral("DESFAZ_PEDIDO_DISTRIB_REDE"),
+                         {in(QStringLiteral("P_SEQUENCIAL_PEDIDO"), ora::OraType::number())}, desfazDistribuicao));
+  registry.add(function(pkg + QStringLiteral("VENCIMENTO_TITULOS"),
+                        {in(QStringLiteral("P_DATA_ENTREGA"), ora::OraType::date()),
+                         in(QStringLiteral("P_SEQUENCIAL_CONDICAO_PAGAMENTO"), ora::OraType::number()),
+                         in(QStringLiteral("P_CODIGO_EMPRESA"), ora::OraType::number())},
+                        ora::OraType::varchar2(4000), vencimentoTitulos));
+}
+
+}  // namespace zorda::database::standins
