@@ -20,7 +20,7 @@
 //   order) with their items. A child already billed (SITUACAO 'F') or on a load refuses with
 //   ORA-20001 "Pedido <n> da distribuição já foi faturado ou está em romaneio." and nothing is undone.
 // - VENCIMENTO_TITULOS(data_entrega, seq_condicao, empresa) -> text: the due dates of the condition's
-//   instalments (ZORDA_VEN.PARCELA_CONDICAO, DIAS after the delivery date, today without one) as
+//   instalments (ZORDA_VEN.PARCELA_CONDICAO, QUANTIDADE_DIAS after the delivery date, today without one) as
 //   "DD/MM/YYYY" in instalment order, separated by " - "; NULL for a condition without instalments.
 #include "database/standins/standins.h"
 #include "platform/engine/engine.h"
@@ -166,7 +166,7 @@ void desfazDistribuicao(ora::CallContext& c) {
 
 void vencimentoTitulos(ora::CallContext& c) {
   const auto datas = linhas(c.session,
-                            QStringLiteral("SELECT TO_CHAR(TRUNC(NVL(:D, SYSDATE)) + NVL(DIAS, 0), 'DD/MM/YYYY')"
+                            QStringLiteral("SELECT TO_CHAR(TRUNC(NVL(:D, SYSDATE)) + NVL(QUANTIDADE_DIAS, 0), 'DD/MM/YYYY')"
                                            " FROM ZORDA_VEN.PARCELA_CONDICAO WHERE SEQUENCIAL_CONDICAO_PAGAMENTO = :C"
                                            " ORDER BY PARCELA"),
                             {{QStringLiteral("D"), c.arg(0)}, {QStringLiteral("C"), c.arg(1)}});
