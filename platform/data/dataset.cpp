@@ -60,6 +60,11 @@ Field& DataSet::field(int index) const {
 }
 
 Field* DataSet::findField(const QString& name) const {
+  // Callers nearly always spell the name as the column is named: the exact pass is the cheap one
+  // (length first), the case-insensitive pass the rule.
+  for (Field* f : fields_)
+    if (f->fieldName() == name)
+      return f;
   for (Field* f : fields_)
     if (f->fieldName().compare(name, Qt::CaseInsensitive) == 0)
       return f;

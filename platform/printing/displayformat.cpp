@@ -1,9 +1,12 @@
 #include "platform/printing/displayformat.h"
 
+#include <QHash>
 #include <QStringList>
 #include <cmath>
 #include <cstdio>
+#include <charconv>
 #include <cstdlib>
+#include <string>
 
 namespace zorda::printing {
 
@@ -27,48 +30,55 @@ struct Digits {
 // value's 15 significant digits (what the users see of a double).
 Digits toDigits(double v, int decimals) {
   Digits d;
-  d.fraction = QString(decimals, QLatin1Char('0'));
-  if (!(v > 0) || !std::isfinite(v)) return d;
+  if (!(v > 0) || !std::isfinite(v)) {
+    d.fraction = QString(decimals, QLatin1Char('0'));
+    return d;
+  }
   char buf[64];
-  std::snprintf(buf, sizeof buf, "%.14e", v);
-  QString digits;
+  const auto written = std::to_chars(buf, buf + sizeof buf - 1, v, std::chars_format::scientific, 14);
+  *written.ptr = '\0';
+  std::string digits;
+  digits.reserve(32);
   const char* p = buf;
-  digits.append(QLatin1Char(*p++));
+  digits.push_back(*p++);
   if (*p == '.') ++p;
-  while (*p && *p != 'e') digits.append(QLatin1Char(*p++));
+  while (*p && *p != 'e') digits.push_back(*p++);
   const int exponent = (*p == 'e') ? std::atoi(p + 1) : 0;
   int intCount = exponent + 1;
   const int keep = intCount + decimals;
-  if (keep < 0) return d;
-  if (keep < digits.size()) {
-    const bool up = digits.at(keep) >= QLatin1Char('5');
-    digits.truncate(keep);
+  if (keep < 0) {
+    d.fraction = QString(decimals, QLatin1Char('0'));
+    return d;
+  }
+  if (keep < static_cast<int>(digits.size())) {
+    const bool up = digits[keep] >= '5';
+    digits.resize(keep);
     if (up) {
       int i = keep - 1;
-      while (i >= 0 && digits.at(i) == QLatin1Char('9')) {
-        digits[i] = QLatin1Char('0');
+      while (i >= 0 && digits[i] == '9') {
+        digits[i] = '0';
         --i;
       }
       if (i < 0) {
-        digits.prepend(QLatin1Char('1'));
+        digits.insert(digits.begin(), '1');
         ++intCount;
       } else {
-        digits[i] = QChar(digits.at(i).unicode() + 1);
+        ++digits[i];
       }
     }
   }
-  while (digits.size() < intCount + decimals) digits.append(QLatin1Char('0'));
+  if (static_cast<int>(digits.size()) < intCount + decimals) digits.resize(intCount + decimals, '0');
   if (intCount > 0) {
-    d.integer = digits.left(intCount);
-    d.fraction = digits.mid(intCount);
+    int lead = 0;
+    while (lead < intCount && digits[lead] == '0') ++lead;
+    d.integer = QString::fromLatin1(digits.data() + lead, intCount - lead);
+    d.fraction = QString::fromLatin1(digits.data() + intCount, static_cast<int>(digits.size()) - intCount);
   } else {
-    d.integer.clear();
-    d.fraction = QString(-intCount, QLatin1Char('0')) + digits;
-    d.fraction.truncate(decimals);
+    std::string fraction(-intCount, '0');
+    fraction += digits;
+    fraction.resize(decimals);
+    d.fraction = QString::fromLatin1(fraction.data(), decimals);
   }
-  int lead = 0;
-  while (lead < d.integer.size() && d.integer.at(lead) == QLatin1Char('0')) ++lead;
-  d.integer.remove(0, lead);
   return d;
 }
 
@@ -177,6 +187,51 @@ QString render(const Section& s, const Digits& d, QChar decimalSep, QChar thousa
     }
   }
   return out;
+}
+
+// A format's sections parsed once: layouts format thousands of cells with a handful of masks.
+struct ParsedFormat {
+  Section positive;
+  Section negative;
+  Section zero;
+  bool hasNegative = false;
+  bool hasZero = false;
+};
+
+ParsedFormat parseFormat(const QString& fmt);
+
+const ParsedFormat& parsedFormat(const QString& fmt) {
+  // The last few formats first (a page alternates between a handful), then the table.
+  struct Recent {
+    QString fmt;
+    const ParsedFormat* parsed = nullptr;
+  };
+  thread_local QHash<QString, ParsedFormat> cache;
+  thread_local Recent recent[8];
+  thread_local int next = 0;
+  for (const Recent& r : recent)
+    if (r.parsed && r.fmt == fmt) return *r.parsed;
+  auto it = cache.find(fmt);
+  if (it == cache.end()) {
+    // An insert may move the table's entries: the recent list is started again.
+    for (Recent& r : recent) r = Recent{};
+    if (cache.size() >= 512) cache.clear();  // formats come from code and layouts: a bound, never reached
+    it = cache.insert(fmt, parseFormat(fmt));
+  }
+  recent[next] = Recent{fmt, &*it};
+  next = (next + 1) % 8;
+  return *it;
+}
+
+ParsedFormat parseFormat(const QString& fmt) {
+  const QStringList sections = splitSections(fmt);
+  ParsedFormat p;
+  p.positive = parseSection(sections.value(0));
+  p.hasNegative = sections.size() > 1 && !sections.at(1).isEmpty();
+  p.hasZero = sections.size() > 2 && !sections.at(2).isEmpty();
+  if (p.hasNegative) p.negative = parseSection(sections.at(1));
+  if (p.hasZero) p.zero = parseSection(sections.at(2));
+  return p;
 }
 
 QString generalFormat(double value, QChar decimalSep) {
@@ -308,23 +363,16 @@ QString formatNumber(double value, const QString& fmt, QChar decimalSep, QChar t
   if (std::isnan(value)) return QString();
   if (fmt.isEmpty()) return generalFormat(value, decimalSep);
 
-  const QStringList sections = splitSections(fmt);
-  const Section positive = parseSection(sections.value(0));
-  const bool hasNegative = sections.size() > 1 && !sections.at(1).isEmpty();
-  const bool hasZero = sections.size() > 2 && !sections.at(2).isEmpty();
-
+  const ParsedFormat& parsed = parsedFormat(fmt);
   const bool negative = value < 0;
-  const Section section = (negative && hasNegative) ? parseSection(sections.at(1)) : positive;
+  const Section& section = (negative && parsed.hasNegative) ? parsed.negative : parsed.positive;
   const Digits digits = toDigits(std::fabs(value), section.maxFrac);
   if (digits.isZero()) {
-    if (hasZero) {
-      const Section zero = parseSection(sections.at(2));
-      return render(zero, toDigits(0, zero.maxFrac), decimalSep, thousandSep);
-    }
-    return render(positive, toDigits(0, positive.maxFrac), decimalSep, thousandSep);
+    if (parsed.hasZero) return render(parsed.zero, toDigits(0, parsed.zero.maxFrac), decimalSep, thousandSep);
+    return render(parsed.positive, toDigits(0, parsed.positive.maxFrac), decimalSep, thousandSep);
   }
   QString out = render(section, digits, decimalSep, thousandSep);
-  if (negative && !hasNegative) out.prepend(QLatin1Char('-'));
+  if (negative && !parsed.hasNegative) out.prepend(QLatin1Char('-'));
   return out;
 }
 
