@@ -26,6 +26,8 @@ CREATE TABLE ZORDA_FIN.CLIENTE (
   SUFRAMA                 VARCHAR2(20),    -- SUFRAMA registration; VALIDA_SUFRAMA 1: its exemption applies
   DATA_VALIDADE_SUFRAMA   DATE,
   VALIDA_SUFRAMA          NUMBER(1)     DEFAULT 0,
+  FORMA_ANALISE_CREDITO   NUMBER(2),       -- 2: credit analysed by Supplier Pay
+  ENVIAR_ARQUIVO_EXPEDICAO_EMAIL NUMBER(1) DEFAULT 0,  -- 1: receives the shipment file of its invoices
   CONSTRAINT PK_CLIENTE PRIMARY KEY (CODIGO_CLIENTE)
 );
 
