@@ -78,9 +78,11 @@ void TF_eDoc::enviarNFeFacade(zorda::data::Query& selecao) {
   verificarEtapasEnvio();
   RichProgresso->Clear();
   try {
-    const TRetornoManager r = enviarLoteNFe(selecao);
+    enviarLoteNFe(selecao);
     exibirLog(QString(), clBlack);
     // The documents step after an authorisation is not installed yet: said once, and the send goes on.
+    selecao.close();
+    selecao.open();
     bool autorizada = false;
     for (selecao.first(); !selecao.eof(); selecao.next())
       autorizada = autorizada || selecao.fieldByName(QStringLiteral("SITUACAO")).asString() == QLatin1String("A");
