@@ -63,10 +63,9 @@ void TF_eDoc::verificarEtapasEnvio() {
       indisponivel(QStringLiteral("Envia"), QStringLiteral("a rotina de arquivos de expedição do cliente (enviarArquivoExpedicao)"));
   }
   setarMonitoramento();
-  const bool viagem = !Q_ParametrosVenda.isEmpty() &&
-                      Q_ParametrosVenda.fieldByName(QStringLiteral("UTILIZA_MONITORAMENTO_VIAGEM")).asInteger() == 1 &&
-                      (Q_ParametrosVenda.fieldByName(QStringLiteral("LAYOUT_INTEGRACAO")).asString() == QLatin1String("T") ||
-                       Q_ParametrosVenda.fieldByName(QStringLiteral("LAYOUT_INTEGRACAO")).asString() == QLatin1String("A"));
+  const bool viagem = existe(QStringLiteral("SELECT 1 FROM ZORDA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = ") +
+                             QString::number(qint64(listaAtual() ? listaAtual()->fieldByName(QStringLiteral("CODIGO_EMPRESA")).asFloat() : 0)) +
+                             QStringLiteral(" AND UTILIZA_MONITORAMENTO_VIAGEM = 1 AND LAYOUT_INTEGRACAO IN ('T', 'A')"));
   if (utilizaSistemaMonitoramento || utilizaIntegracaoSafeTrace || viagem)
     indisponivel(QStringLiteral("Envia"),
                  QStringLiteral("a tela \"Integração Monioramento de Viagem\" (TF_IntegracaoMonitoramentoViagens)"));
@@ -153,6 +152,9 @@ void TF_eDoc::atualizarNumeracaoLista(zorda::data::Query& selecao, double id) {
   if (q->isEmpty())
     return;
   const auto copia = [&](zorda::data::Query& destino) {
+    // A read-only list shows the new numbers when it is reopened after the send.
+    if (!destino.canModify())
+      return;
     destino.edit();
     for (const char* campo : {"NUMERO_DOCUMENTO", "SERIE", "CHAVE_ACESSO"})
       if (zorda::data::Field* f = destino.findField(QString::fromLatin1(campo)))
