@@ -4,6 +4,7 @@
 #include "billing/U_Faturamento.h"
 #include "edoc/tests/edoctest.h"
 #include "framework/U_ZORDA.h"
+#include "framework/globallib/Documentos.h"
 #include "platform/net/neterror.h"
 
 using zorda::billing::TF_Faturamento;
@@ -106,6 +107,16 @@ TEST_F(EdocDemoTest, BilledLoadIsSentAndOneClientsNoteIsRejected) {
   EXPECT_TRUE(log.contains(QStringLiteral("A operação \"Envia\" do Gerenciador e-Doc ainda não está disponível: a rotina "
                                           "gerenciarBoletosAposEnvio não está instalada.")));
   EXPECT_EQ(stub.documentosRecebidos.size(), 2);
+
+  // The keys billing gave the notes are the ones the layout checks.
+  auto chaves = zorda::framework::novaQuery(QStringLiteral(
+      "SELECT N.CHAVE_ACESSO, N.NUMERO_DOCUMENTO, N.DATA_EMISSAO FROM ZORDA_NFE.NOTA_FISCAL N, ZORDA_MAT.NOTA_SAIDA NS"
+      " WHERE NS.ID_NOTA_FISCAL = N.ID_NOTA_FISCAL AND NS.SEQUENCIAL_ROMANEIO = 1021"));
+  chaves->open();
+  for (chaves->first(); !chaves->eof(); chaves->next())
+    EXPECT_EQ(zorda::framework::ValidaChaveAcesso(chaves->field(0).asString(), 51, QStringLiteral("48.291.357/0001-00"),
+                                                  chaves->field(2).asDateTime().date(), 55, 1, chaves->field(1).asInteger()),
+              QString());
 }
 
 TEST_F(EdocDemoTest, WithTheStubStoppedTheFailurePanelShows) {
