@@ -5,6 +5,8 @@
 #include "framework/U_ZORDA.h"
 #include "platform/ui/scripted.h"
 
+#include <QSignalBlocker>
+
 namespace {
 const QString kChave = QStringLiteral("35201211222333000181550010000000501123456783");
 }  // namespace
@@ -208,6 +210,33 @@ TEST_F(EdocEnvioLoteTest, APeerFailingMidSendLeavesTheNoteInProcessing) {
     stub.normalizar(QStringLiteral("/ManagerAPIWeb/nfe/envia"));
     stub.normalizar(QStringLiteral("/ManagerAPIWeb/nfe/consulta"));
   }
+}
+
+TEST_F(EdocEnvioLoteTest, ContingencyModeNeedsAReasonAndIsStampedOnTheNote) {
+  form->carregarModos();
+  {
+    const QSignalBlocker bloqueio(form->comboModo);
+    form->comboModo->setItemIndex(1);  // FS-DA
+  }
+  form->ComboBoxMotivoContingencia->setItems({QStringLiteral("   "), QStringLiteral("Falha SEFAZ")});
+  form->ComboBoxMotivoContingencia->setItemIndex(0);
+  {
+    ScriptedMessages script;
+    form->enviarNFeFacade(form->Q_NFeSelecionada);
+    ASSERT_EQ(script.messages.size(), 1);
+    EXPECT_EQ(script.messages.first().text, QStringLiteral("Atenção! Informe o motivo da Contingência para prosseguir! "));
+  }
+  EXPECT_EQ(enviados(), 0);
+  EXPECT_EQ(situacao(), QStringLiteral("D"));
+
+  form->ComboBoxMotivoContingencia->setItemIndex(1);
+  form->enviarNFeFacade(form->Q_NFeSelecionada);
+  EXPECT_EQ(scalar(QStringLiteral("SELECT FORMA_EMISSAO || '|' || JUSTIFICATIVA_CONTINGENCIA || '|' || SUBSTR(CHAVE_ACESSO, 35, 1)"
+                                  " FROM ZORDA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = 50")),
+            QStringLiteral("5|Falha SEFAZ|5"));
+  ASSERT_EQ(stub.documentosRecebidos.size(), 1);
+  EXPECT_TRUE(stub.documentosRecebidos.first().contains(QStringLiteral("tpEmis_B22=5")));
+  EXPECT_TRUE(stub.documentosRecebidos.first().contains(QStringLiteral("xJust_B29=Falha SEFAZ")));
 }
 
 EDOC_TEST_MAIN
