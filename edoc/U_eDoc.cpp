@@ -338,9 +338,10 @@ void TF_eDoc::buildLayout() {
   CheckUtilizaImpressaoEdoc->OnClick = bindHandler<TF_eDoc>(this, &TF_eDoc::CheckUtilizaImpressaoEdocClick);
   ComboBoxImpressoras->OnClick = bindHandler<TF_eDoc>(this, &TF_eDoc::ComboBoxImpressorasCloseUp);
 
+  btnEnvia->OnClick = bindHandler<TF_eDoc>(this, &TF_eDoc::btnEnviaClick);
+
   // Operations whose screens or routines come later: the refusal and nothing else.
   const std::pair<TButton*, std::pair<const char*, const char*>> pendentes[] = {
-      {btnEnvia, {"Envia", "a rotina de envio de NF-e (enviarNFe)"}},
       {btnImprime, {"Imprime", "a rotina de impressão de documentos (imprimeFacade)"}},
       {btnPreview, {"Preview", "a rotina de visualização de documentos (previewFacade)"}},
       {btnDocumentos, {"Documentos", "a tela \"Impressão de Documentos\" (TF_eDocImpressaoDocumentos)"}},

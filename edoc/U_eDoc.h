@@ -229,6 +229,26 @@ class ZORDA_EDOC_EXPORT TF_eDoc : public zorda::framework::TF_Single_Form5 {
   // Asks the middleware to e-mail an authorised note again, once per 'FA' address of the recipient.
   void enviarEmailNFe(const QString& chave, const QString& nome, const QString& numero, double entidade);
 
+  // Builds the TX2 text of the note nfe.id_nota into nfe.NFe (stored in ARQUIVO_TX2) and sets its key.
+  void gerarTX2NFe(TNFe& nfe);
+  // The environment letter of the tags queries: the status group's, upper case, "P" when none shows.
+  QString letraAmbiente() const;
+  // The note's model code (ZORDA_FIS.MODELO_DOCUMENTO_EFD), "55" without one.
+  static QString modeloDocumentoNota(double id_nota);
+  // The NFC-e service's environment text (GET "nfce/status"), empty when the answer has none.
+  QString ambienteStatusNFCe();
+
+  // ---- NF-e issue: the send
+  // The selection's batch: numbering check, each note stamped and built, one POST, the answers
+  // applied; answers the last answer applied.
+  TRetornoManager enviarLoteNFe(zorda::data::Query& selecao);
+  void enviarNFeFacade(zorda::data::Query& selecao);
+  // Refuses a send whose selection needs a step not installed yet (card and Supplier Pay payments,
+  // carrier e-mail, shipment files, monitoring), before anything is written.
+  void verificarEtapasEnvio();
+  void atualizarNumeracaoLista(zorda::data::Query& selecao, double id);
+  void remarcarNotas(zorda::data::Query& selecao);
+
   // ---- NF-e issue: answers and checks
   TRetornoManager interpretarRetorno(const QString& retorno);
   TRetornoManager tratarRetornoEnvio(double id, const QString& chave, bool resolver, const QString& modo,
@@ -268,6 +288,7 @@ class ZORDA_EDOC_EXPORT TF_eDoc : public zorda::framework::TF_Single_Form5 {
   void FormClose(TComponent* Sender, TCloseAction& Action) override;
   void FormCloseQuery(TComponent* Sender, bool& CanClose) override;
   virtual void PageControl1Change(TComponent* Sender);
+  virtual void btnEnviaClick(TComponent* Sender);
   virtual void b_SelecionarTodosClick(TComponent* Sender);
   virtual void b_DesmarcarTodosClick(TComponent* Sender);
   virtual void b_InverterSelecaoClick(TComponent* Sender);
@@ -286,6 +307,13 @@ class ZORDA_EDOC_EXPORT TF_eDoc : public zorda::framework::TF_Single_Form5 {
 
  private:
   enum class Selecao { Seleciona, Desmarca, Inverte };
+  struct ConsultasTX2NFe;
+  ConsultasTX2NFe& consultasTX2NFe();
+  QString impressoraEdocNota();
+  void validarCategoriaEntrada(double id_nota);
+  void adicionarItensNFe(QStringList& lista, double id, const QString& modelo, const QString& ambiente,
+                         const QVariant& empresa);
+  void adicionarPagamentosNFe(QStringList& lista, double id, const QString& modelo, const QVariant& empresa);
   void buildLayout();
   void buildQueries();
   void abreParametros();
@@ -297,6 +325,7 @@ class ZORDA_EDOC_EXPORT TF_eDoc : public zorda::framework::TF_Single_Form5 {
   bool visaoDFe();
   int paisEmpresa();
 
+  std::shared_ptr<ConsultasTX2NFe> consultasTX2_;
   ManagerClient cliente_;
   QString delimitador_;
   bool FSemControle = false;

@@ -11,6 +11,8 @@
 #include <QUrl>
 #include <QSettings>
 
+#include <algorithm>
+
 namespace zorda::edoc {
 
 void TF_eDoc::adicionarTags(QStringList& lista, const zorda::data::DataSet& q) {
@@ -21,7 +23,10 @@ void TF_eDoc::adicionarTags(QStringList& lista, const zorda::data::DataSet& q) {
     if (f.isNull())
       continue;
     // A value read from the database may hold line breaks: each would start a TX2 line of its own.
-    lista.append(f.fieldName() + u'=' + zorda::framework::TextoEmLinha(f.asString()).trimmed());
+    // Most values are one line without control characters, which only need trimming.
+    const QString v = f.asString();
+    const bool simples = std::none_of(v.cbegin(), v.cend(), [](QChar ch) { return ch.unicode() < 0x20; });
+    lista.append(f.fieldName() + u'=' + (simples ? v.trimmed() : zorda::framework::TextoEmLinha(v).trimmed()));
   }
 }
 

@@ -65,6 +65,7 @@ void registerStandins() {
     standins::registerZordaVenConcatenaRomaneio(registry);
     standins::registerZordaNfeDescricoes(registry);
     standins::registerZordaNfePkgNotaFiscal(registry);
+    standins::registerZordaNfePkgGerarNfe(registry);
     standins::registerZordaFisPkgMdfe(registry);
     standins::registerZordaFinBoletoFuncoes(registry);
     standins::registerZordaFinPkgTituloReceber(registry);

@@ -8,6 +8,8 @@
 #include <QHash>
 #include <QString>
 
+#include <functional>
+
 namespace ora {
 class Session;
 }
@@ -51,6 +53,12 @@ void registerZordaFisPkgMde(ora::Registry& registry);
 void registerZordaFisImpostosNota(ora::Registry& registry);
 void registerZordaFinBoletoFuncoes(ora::Registry& registry);
 void registerZordaVenPkgDevolucaoPedido(ora::Registry& registry);
+void registerZordaNfePkgGerarNfe(ora::Registry& registry);
+
+// The source of the random codes of the NF-e access keys (tests replace it; empty: the system's).
+std::function<quint32()>& fonteCodigoNumericoNFe();
+// The access key's check digit: modulus 11 over the first 43 digits, weights 2 to 9 from the right.
+QChar digitoChaveAcesso(const QString& chave43);
 
 // First column of the first row of a query on the calling session, or NULL when there is no row.
 ora::Value queryValue(ora::Session& session, const QString& sql, const QHash<QString, ora::Value>& binds = {});

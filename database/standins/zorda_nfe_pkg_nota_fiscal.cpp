@@ -28,17 +28,6 @@
 
 namespace zorda::database::standins {
 
-namespace {
-QChar digitoChave(const QString& chave43) {
-  int soma = 0, peso = 2;
-  for (int i = int(chave43.size()) - 1; i >= 0; --i) {
-    soma += chave43.at(i).digitValue() * peso;
-    peso = peso == 9 ? 2 : peso + 1;
-  }
-  const int resto = soma % 11;
-  return QChar(u'0' + (resto < 2 ? 0 : 11 - resto));
-}
-}  // namespace
 
 void registerZordaNfePkgNotaFiscal(ora::Registry& registry) {
   registry.add(function(QStringLiteral("ZORDA_NFE.PKG_NOTA_FISCAL.LINHA_DIGITAVEL_NOTA"),
@@ -97,7 +86,7 @@ void registerZordaNfePkgNotaFiscal(ora::Registry& registry) {
         if (digitos.match(k).hasMatch() && forma >= 0 && forma <= 9) {
           QString base = k.left(43);
           base[34] = QChar(u'0' + int(forma));
-          novaChave = ora::Value::text(base + digitoChave(base));
+          novaChave = ora::Value::text(base + digitoChaveAcesso(base));
         }
         c.session.execute(QStringLiteral("UPDATE ZORDA_NFE.NOTA_FISCAL SET FORMA_EMISSAO = :F, JUSTIFICATIVA_CONTINGENCIA = :J,"
                                          " CHAVE_ACESSO = :K WHERE ID_NOTA_FISCAL = :ID"),

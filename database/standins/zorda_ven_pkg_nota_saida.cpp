@@ -5,7 +5,8 @@
 //   QUANTIDADE_FATURAR > 0 becomes one invoice of the load: ZORDA_MAT.NOTA_SAIDA (SITUACAO 'G',
 //   ORIGEM 'A', species 'NFE' series '1', number the company's next one of that series, DATA_SAIDA and
 //   DATA_EMISSAO the date without its time or today), its items in ZORDA_VEN.ITEM_SAIDA_PRODUTO, its
-//   NF-e in ZORDA_NFE.NOTA_FISCAL (SITUACAO 'D' typing, FORMA_EMISSAO 1) and, when it has a value, one
+//   NF-e (ZORDA_NFE.PKG_NOTA_FISCAL.GERAR_NFE: SITUACAO 'D' typing, FORMA_EMISSAO 1, its items and
+//   access key) and, when it has a value, one
 //   receivable title "<order number>-1" due 30 days later with the order's collection species and
 //   that species' bank and account, related to the invoice and the order in
 //   ZORDA_FIN.RELACIONAMENTO_TITULO_RECEBER; the order becomes 'F'. Orders in any other situation
@@ -87,34 +88,27 @@ const QString kPedidoFaturavel = QStringLiteral(
     "P.SITUACAO = 'A' AND EXISTS (SELECT 1 FROM ZORDA_VEN.ITEM_PEDIDO IP"
     " WHERE IP.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO AND IP.QUANTIDADE_FATURAR > 0)");
 
-// Header of a new invoice and its NF-e; returns SEQUENCIAL_NOTA_SAIDA.
+// Header of a new invoice; returns SEQUENCIAL_NOTA_SAIDA. Its NF-e comes once its items and totals
+// are in (gerarNFe).
 qint64 criaNota(ora::Session& s, const ora::Value& empresa, const ora::Value& romaneio, const ora::Value& pedido,
                 const ora::Value& cliente, const ora::Value& data) {
   const qint64 seqNota = s.nextval(QStringLiteral("ZORDA_MAT"), QStringLiteral("SQ_NOTA_SAIDA"));
-  const qint64 idNf = s.nextval(QStringLiteral("ZORDA_NFE"), QStringLiteral("SQ_NOTA_FISCAL"));
   // Invoice numbers run without gaps per company and series, so they are not drawn from a sequence.
   const ora::Value numero = queryValue(
       s,
       QStringLiteral("SELECT NVL(MAX(NOTA_SAIDA), 0) + 1 FROM ZORDA_MAT.NOTA_SAIDA"
                      " WHERE CODIGO_EMPRESA = :E AND ESPECIE = 'NFE' AND SERIE = '1'"),
       {{QStringLiteral("E"), empresa}});
-  const Binds b = {{QStringLiteral("ID"), num(idNf)},     {QStringLiteral("SEQ"), num(seqNota)},
+  const Binds b = {{QStringLiteral("SEQ"), num(seqNota)},
                    {QStringLiteral("NUM"), numero},       {QStringLiteral("E"), empresa},
                    {QStringLiteral("R"), romaneio},       {QStringLiteral("P"), pedido},
                    {QStringLiteral("C"), cliente},        {QStringLiteral("D"), data}};
   s.execute(QStringLiteral(
-                "INSERT INTO ZORDA_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, CODIGO_EMPRESA, SITUACAO, FORMA_EMISSAO, ESPECIE,"
-                " SERIE, NUMERO_DOCUMENTO, DATA_EMISSAO, NOME_DEST)"
-                " SELECT :ID, :E, 'D', 1, 'NFE', '1', :NUM, :D, (SELECT C.NOME FROM ZORDA_FIN.CLIENTE C"
-                " WHERE C.CODIGO_CLIENTE = :C) FROM DUAL"),
-            b);
-  s.execute(QStringLiteral(
                 "INSERT INTO ZORDA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, NOTA_SAIDA, SEQUENCIAL_PEDIDO, CODIGO_EMPRESA,"
                 " ESPECIE, SERIE, DATA_SAIDA, DATA_EMISSAO, TOTAL_PRODUTOS, VALOR_TOTAL, SITUACAO, SEQUENCIAL_ROMANEIO,"
-                " CODIGO_CLIENTE, SEQUENCIAL_TRANSPORTADORA, SEQUENCIAL_CATEGORIA_PEDIDO, OBSERVACOES, ORIGEM,"
-                " ID_NOTA_FISCAL)"
+                " CODIGO_CLIENTE, SEQUENCIAL_TRANSPORTADORA, SEQUENCIAL_CATEGORIA_PEDIDO, OBSERVACOES, ORIGEM)"
                 " SELECT :SEQ, :NUM, P.SEQUENCIAL_PEDIDO, :E, 'NFE', '1', :D, :D, 0, 0, 'G', :R, :C,"
-                " R.SEQUENCIAL_TRANSPORTADORA, P.SEQUENCIAL_CATEGORIA_PEDIDO, P.OBSERVACAO_NOTA, 'A', :ID"
+                " R.SEQUENCIAL_TRANSPORTADORA, P.SEQUENCIAL_CATEGORIA_PEDIDO, P.OBSERVACAO_NOTA, 'A'"
                 " FROM ZORDA_VEN.PEDIDO P, ZORDA_VEN.ROMANEIO R"
                 " WHERE P.SEQUENCIAL_PEDIDO = :P AND R.SEQUENCIAL_ROMANEIO = :R"),
             b);
@@ -179,6 +173,11 @@ void criaTituloReceber(ora::Session& s, const ora::Value& empresa, qint64 seqNot
             {{QStringLiteral("T"), num(seq)}, {QStringLiteral("P"), pedido}, {QStringLiteral("N"), num(seqNota)}});
 }
 
+// The invoice's NF-e, written by the NF-e package from the invoice as it stands.
+void gerarNFe(ora::Session& s, qint64 seqNota) {
+  s.execute(QStringLiteral("BEGIN ZORDA_NFE.PKG_NOTA_FISCAL.GERAR_NFE(:N); END;"), {{QStringLiteral("N"), num(seqNota)}});
+}
+
 bool temValor(const ora::Value& v) { return !v.isNull() && v.asDouble() > 0; }
 
 void faturamento(ora::CallContext& c, const ora::Value& data) {
@@ -215,6 +214,7 @@ void faturamento(ora::CallContext& c, const ora::Value& data) {
                             {{QStringLiteral("P"), p[0]}});
     for (const auto& i : itens) criaItem(s, seqNota, i[0], i[1], i[2], i[3]);
     const ora::Value valor = totaliza(s, seqNota);
+    gerarNFe(s, seqNota);
     if (temValor(valor))
       criaTituloReceber(s, rom.empresa, seqNota, p[0], p[1], p[2], p[3].debugText() + QStringLiteral("-1"), valor,
                         dia);
@@ -285,6 +285,7 @@ void geraNotaZudozira(ora::CallContext& c) {
                             {{QStringLiteral("D"), d[0]}});
     for (const auto& i : itens) criaItem(s, seqNota, ora::Value(), i[0], i[1], i[2]);
     const ora::Value valor = totaliza(s, seqNota);
+    gerarNFe(s, seqNota);
     if (!temValor(valor)) continue;
     const QString sufixo = QStringLiteral("-%1").arg(parcela);
     criaTituloReceber(s, rom.empresa, seqNota, d[1], d[2], d[3], d[4].debugText() + sufixo, valor, dia);

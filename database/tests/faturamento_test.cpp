@@ -1,5 +1,6 @@
 // Stand-ins of billing a load: invoices, items, NF-e rows, titles, the butcher split, the early
 // billing tie, digitable lines, the MDF-e, nosso-números and the functions of the weighing queries.
+#include "database/standins/standins.h"
 #include "database/tests/testdb.h"
 
 using zorda::database::testing::ExprCase;
@@ -135,6 +136,26 @@ TEST_F(FaturamentoStandinTest, RollbackOfTheCallersTransactionUndoesTheBilling) 
   run(kFaturamento, romaneio(100));
   EXPECT_EQ(value("SELECT MIN(NOTA_SAIDA) FROM ZORDA_MAT.NOTA_SAIDA"), u"1");
   EXPECT_GT(value("SELECT MIN(SEQUENCIAL_NOTA_SAIDA) FROM ZORDA_MAT.NOTA_SAIDA").toLongLong(), nota);
+}
+
+TEST_F(FaturamentoStandinTest, EveryBilledInvoiceGetsItsNFeWithAnAccessKey) {
+  run("UPDATE ZORDA_FIS.EMPRESA SET UF = 'SP', CGC = '11.222.333/0001-81'");
+  // The code drawn equal to the invoice's number is drawn again.
+  QList<quint32> codigos{1, 12345678, 87654321};
+  zorda::database::standins::fonteCodigoNumericoNFe() = [&] { return codigos.takeFirst(); };
+  run("BEGIN ZORDA_VEN.PKG_NOTA_SAIDA.FATURAMENTO(100); END;");
+  zorda::database::standins::fonteCodigoNumericoNFe() = nullptr;
+  EXPECT_TRUE(codigos.isEmpty());
+  EXPECT_EQ(value("SELECT LISTAGG(N.NUMERO_DOCUMENTO || ':' || N.SITUACAO || ':' || N.ORIGEM || ':' || N.CODIGO_NUMERICO || ':'"
+                  " || N.CHAVE_ACESSO, ',') WITHIN GROUP (ORDER BY N.NUMERO_DOCUMENTO)"
+                  " FROM ZORDA_NFE.NOTA_FISCAL N, ZORDA_MAT.NOTA_SAIDA NS WHERE NS.ID_NOTA_FISCAL = N.ID_NOTA_FISCAL"),
+            QStringLiteral("1:D:A:12345678:35260311222333000181550010000000011123456789,"
+                           "2:D:A:87654321:35260311222333000181550010000000021876543210"));
+  // One NF-e item per invoice item, with the invoice item's values.
+  EXPECT_EQ(value("SELECT LISTAGG(I.CODIGO_PRODUTO || ':' || I.QUANTIDADE || ':' || I.VALOR_PRODUTO || ':' || I.CFOP, ',')"
+                  " WITHIN GROUP (ORDER BY I.ID_ITEM_NOTA) FROM ZORDA_NFE.ITEM_NOTA I"),
+            value("SELECT LISTAGG(I.CODIGO_PRODUTO || ':' || I.QUANTIDADE || ':' || I.VALOR_TOTAL || ':5101', ',')"
+                  " WITHIN GROUP (ORDER BY I.ID_ITEM_SAIDA_PRODUTO) FROM ZORDA_VEN.ITEM_SAIDA_PRODUTO I"));
 }
 
 TEST_F(FaturamentoStandinTest, LoadsWithNothingToBillAreRefused) {

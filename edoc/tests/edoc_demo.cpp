@@ -3,6 +3,8 @@
 // failure panel shows.
 #include "billing/U_Faturamento.h"
 #include "edoc/tests/edoctest.h"
+#include "framework/U_ZORDA.h"
+#include "framework/globallib/Documentos.h"
 #include "platform/net/neterror.h"
 
 using zorda::billing::TF_Faturamento;
@@ -61,6 +63,60 @@ TEST_F(EdocDemoTest, BilledLoadToTheManagerAndTheStubsStatus) {
   EXPECT_EQ(notas, (QStringList{QStringLiteral("1001:Processamento"), QStringLiteral("1002:Digitação")}));
   EXPECT_EQ(ambiente, QStringLiteral("Homologação"));
   EXPECT_EQ(modo, QStringLiteral("Normal"));
+}
+
+TEST_F(EdocDemoTest, BilledLoadIsSentAndOneClientsNoteIsRejected) {
+  // The demo's middleware: the notes authorised but those of one client whose registration is refused.
+  StubManagerEdoc stub;
+  stub.respostaPorDestinatario.insert(QStringLiteral("52930184000192"),
+                                      {StubManagerEdoc::Desfecho::Rejeitada,
+                                       QStringLiteral("Rejeicao: IE do destinatario nao cadastrada")});
+  porta(stub.port());
+  host.execute(QStringLiteral("BEGIN ZORDA_VEN.PKG_NOTA_SAIDA.FATURAMENTO(1021); COMMIT; END;"));
+  ScriptedMessages script;
+  QStringList log;
+  QList<QColor> cores;
+  script.expectModal(QStringLiteral("TF_eDoc"), [&](TForm&) {
+    TF_eDoc* f = F_eDoc;
+    f->b_SelecionarTodosClick(f->b_SelecionarTodos);
+    f->btnEnvia->click();
+    log = f->RichProgresso->Lines();
+    for (int i = 0; i < log.size(); ++i)
+      cores << f->RichProgresso->lineColor(i);
+  });
+  eDoc(1021);
+  EXPECT_EQ(script.verify(), QString());
+
+  auto q = zorda::framework::novaQuery(QStringLiteral(
+      "SELECT C.CODIGO_CLIENTE, N.SITUACAO, N.NUMERO_PROTOCOLO, N.ARQUIVO_NFE, N.NUMERO_DOCUMENTO FROM ZORDA_NFE.NOTA_FISCAL N,"
+      " ZORDA_MAT.NOTA_SAIDA NS, ZORDA_FIN.CLIENTE C WHERE NS.ID_NOTA_FISCAL = N.ID_NOTA_FISCAL AND NS.SEQUENCIAL_ROMANEIO = 1021"
+      " AND C.CODIGO_CLIENTE = NS.CODIGO_CLIENTE ORDER BY C.CODIGO_CLIENTE"));
+  q->open();
+  ASSERT_EQ(q->recordCount(), 2);
+  EXPECT_EQ(q->fieldByName(QStringLiteral("SITUACAO")).asString(), QStringLiteral("A"));
+  EXPECT_FALSE(q->fieldByName(QStringLiteral("NUMERO_PROTOCOLO")).asString().isEmpty());
+  EXPECT_TRUE(q->fieldByName(QStringLiteral("ARQUIVO_NFE")).asString().startsWith(QLatin1String("<nfeProc")));
+  q->next();
+  EXPECT_EQ(q->fieldByName(QStringLiteral("SITUACAO")).asString(), QStringLiteral("D"));
+  const QString rejeitada = QStringLiteral("NFe: ") + q->fieldByName(QStringLiteral("NUMERO_DOCUMENTO")).asString() +
+                            QStringLiteral(" : Código 539  Rejeicao: IE do destinatario nao cadastrada");
+  const int linha = int(log.indexOf(rejeitada));
+  ASSERT_GE(linha, 0) << log.join(u'\n').toStdString();
+  EXPECT_EQ(cores[linha], clRed);
+  // The documents step after an authorisation is not installed: said in red, and the send went on.
+  EXPECT_TRUE(log.contains(QStringLiteral("A operação \"Envia\" do Gerenciador e-Doc ainda não está disponível: a rotina "
+                                          "gerenciarBoletosAposEnvio não está instalada.")));
+  EXPECT_EQ(stub.documentosRecebidos.size(), 2);
+
+  // The keys billing gave the notes are the ones the layout checks.
+  auto chaves = zorda::framework::novaQuery(QStringLiteral(
+      "SELECT N.CHAVE_ACESSO, N.NUMERO_DOCUMENTO, N.DATA_EMISSAO FROM ZORDA_NFE.NOTA_FISCAL N, ZORDA_MAT.NOTA_SAIDA NS"
+      " WHERE NS.ID_NOTA_FISCAL = N.ID_NOTA_FISCAL AND NS.SEQUENCIAL_ROMANEIO = 1021"));
+  chaves->open();
+  for (chaves->first(); !chaves->eof(); chaves->next())
+    EXPECT_EQ(zorda::framework::ValidaChaveAcesso(chaves->field(0).asString(), 51, QStringLiteral("48.291.357/0001-00"),
+                                                  chaves->field(2).asDateTime().date(), 55, 1, chaves->field(1).asInteger()),
+              QString());
 }
 
 TEST_F(EdocDemoTest, WithTheStubStoppedTheFailurePanelShows) {

@@ -327,7 +327,6 @@ TEST_F(EdocTelaTest, PendingOperationsRefuseWithTheMissingPiece) {
     TButton* botao;
     QString texto;
   } casos[] = {
-      {form->btnEnvia, recusa("Envia", "a rotina de envio de NF-e (enviarNFe)")},
       {form->btnImprime, recusa("Imprime", "a rotina de impressão de documentos (imprimeFacade)")},
       {form->btnPreview, recusa("Preview", "a rotina de visualização de documentos (previewFacade)")},
       {form->btnDocumentos, recusa("Documentos", impressaoDocumentos)},

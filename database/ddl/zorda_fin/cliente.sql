@@ -38,6 +38,7 @@ CREATE TABLE ZORDA_FIN.CLIENTE (
   BLOQUEIO_LIMITE         NUMBER(1)     DEFAULT 0,  -- 1: orders over the available credit are refused
   FORMA_ANALISE_CREDITO   NUMBER(3),       -- 2: credit analysed by an outside supplier
   IGNORAR_LIMITE_CREDITO_MATRIZ NUMBER(1) DEFAULT 0,  -- 1: a branch shown with its own figures
+  ENVIAR_ARQUIVO_EXPEDICAO_EMAIL NUMBER(1) DEFAULT 0,  -- 1: receives the shipment file of its invoices
   CONSTRAINT PK_CLIENTE PRIMARY KEY (CODIGO_CLIENTE)
 );
 

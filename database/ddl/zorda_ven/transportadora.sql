@@ -17,5 +17,6 @@ CREATE TABLE ZORDA_VEN.TRANSPORTADORA (
   RNTRC                     VARCHAR2(20),               -- national road-carrier registry
   LIBERACAO_PAGAMENTO       NUMBER(1),                  -- 1: the freight platform may release payment
   UF_PLACA                  VARCHAR2(2),
+  ENVIAR_EMAIL_TRANSPORTADORA NUMBER(1)   DEFAULT 0,  -- 1: receives the message of its loads' invoices
   CONSTRAINT PK_TRANSPORTADORA PRIMARY KEY (SEQUENCIAL_TRANSPORTADORA)
 );

@@ -1,0 +1,191 @@
+// Speed of the NF-e text, printed as a ratio against a baseline (not part of the tests): a batch of
+// 50 notes of 60 items each.
+//   BM_TX2Lote50x60     gerarTX2NFe of every note (header, references, billing, items with their
+//                       parts, payments, e-mail lines), each text stored with its note
+//   BM_TagsQueriesBare  baseline: the same tags queries, each prepared once, opened per note and per
+//                       item with the same parameters and read through, without the writer
+// Aim: the text at most 1.5x the baseline.
+
+#include "bench/summary.h"
+#include "database/database.h"
+#include "edoc/U_eDoc.h"
+#include "edoc/U_eDoc_TX2NFe_sql.h"
+#include "framework/DataModule_Library.h"
+#include "framework/U_ZORDA.h"
+#include "platform/data/connection.h"
+#include "platform/data/query.h"
+#include "platform/ui/scripted.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+using namespace zorda::edoc;
+
+namespace {
+
+using zorda::bench::printRatio;
+using zorda::bench::SummaryReporter;
+
+constexpr int kNotas = 50;
+constexpr int kItens = 60;
+
+struct Fabrica {
+  QTemporaryDir dir;
+  QString path;
+  zorda::data::Connection host{QStringLiteral("HOST"), QStringLiteral("host")};
+  zorda::ui::TApplication app{QStringLiteral("Bench")};
+  std::unique_ptr<zorda::ui::TApplication::Scope> scope;
+  TF_eDoc* form = nullptr;
+
+  void exec(const QString& sql) { host.execute(sql); }
+
+  Fabrica() {
+    zorda::database::registerStandins();
+    path = dir.filePath(QStringLiteral("edoc.db"));
+    zorda::database::createDatabaseFromTemplate(path, false);
+    host.setParams({QStringLiteral("SERVER NAME=") + path});
+    host.open();
+    exec(QStringLiteral("BEGIN ZORDA.SET_NLS_PARAMETERS; END;"));
+    exec(QStringLiteral("BEGIN ZORDA.PKG_ZORDA.SET_EMPRESA(1); END;"));
+    scope = std::make_unique<zorda::ui::TApplication::Scope>(&app);
+    auto* dm = new zorda::framework::TDataModule_Library(&app);
+    zorda::framework::DataModule_Library = dm;
+    dm->Database1.adopt(host.handle());
+
+    exec(QStringLiteral("INSERT INTO ZORDA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL, CGC, UF, CIDADE) VALUES (1, 'Empresa 1',"
+                        " '11.222.333/0001-81', 'SP', 'Cidade')"));
+    exec(QStringLiteral("INSERT INTO ZORDA_VEN.PARAMETROS (CODIGO_EMPRESA, UTILIZA_NFE, VERSAO_XML_NFE, IDENTIFICACAO_AMBIENTE_NFE)"
+                        " VALUES (1, 1, '4.00', 2)"));
+    exec(QStringLiteral("INSERT INTO ZORDA_NFE.PARAMETROS (CODIGO_EMPRESA, CODIGO_MUNICIPIO, CRT) VALUES (1, '3550308', 3)"));
+    host.startTransaction();
+    for (int n = 1; n <= kNotas; ++n) {
+      exec(QStringLiteral("INSERT INTO ZORDA_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, CODIGO_EMPRESA, SITUACAO, FORMA_EMISSAO, SERIE,"
+                          " NUMERO_DOCUMENTO, DATA_EMISSAO, DATA_SAIDA_ENTRADA, CHAVE_ACESSO, CODIGO_NUMERICO, NATUREZA_OPERACAO,"
+                          " TIPO_DOCUMENTO, ORIGEM, NOME_DEST, DEST_CNPJ, DEST_UF, VALOR_BC_ICMS, VALOR_ICMS, VALOR_PRODUTOS,"
+                          " VALOR_TOTAL) VALUES (%1, 1, 'D', 1, '1', %1, SYSDATE, SYSDATE, '3520121122233300018155001' ||"
+                          " LPAD('%1', 9, '0') || '1123456780', '12345678', 'VENDA', 1, 'A', 'Cliente', '22333444000155', 'SP',"
+                          " 7200, 864, 7200, 7200)")
+               .arg(n));
+      for (int i = 1; i <= kItens; ++i)
+        exec(QStringLiteral("INSERT INTO ZORDA_NFE.ITEM_NOTA (ID_ITEM_NOTA, ID_NOTA_FISCAL, CODIGO_PRODUTO, DESCRICAO, NCM, CFOP,"
+                            " UNIDADE, QUANTIDADE, VALOR_UNITARIO, VALOR_PRODUTO, CST_ICMS, VALOR_BC_ICMS, ALIQUOTA_ICMS, VALOR_ICMS,"
+                            " CST_PIS, VALOR_BC_PIS, ALIQUOTA_PIS, VALOR_PIS, CST_COFINS, VALOR_BC_COFINS, ALIQUOTA_COFINS,"
+                            " VALOR_COFINS) VALUES (%1, %2, '%3', 'PRODUTO %3', '02013000', '5101', 'KG', 10, 12, 120, '000',"
+                            " 120, 12, 14.4, '01', 120, 1.65, 1.98, '01', 120, 7.6, 9.12)")
+                 .arg(n * 1000 + i)
+                 .arg(n)
+                 .arg(i));
+    }
+    host.commit();
+    form = zorda::ui::create<TF_eDoc>(&app);
+    F_eDoc = form;
+    // The status group's environment, as after "Atualiza": no middleware is asked.
+    form->lblAmbiente->setText(QStringLiteral("Homologação"));
+  }
+};
+
+Fabrica* g_fabrica = nullptr;
+
+void BM_TX2Lote50x60(benchmark::State& state) {
+  for (auto _ : state) {
+    for (int n = 1; n <= kNotas; ++n) {
+      TNFe nfe;
+      nfe.id_nota = n;
+      g_fabrica->form->gerarTX2NFe(nfe);
+      benchmark::DoNotOptimize(nfe.NFe.size());
+    }
+  }
+}
+
+void BM_TagsQueriesBare(benchmark::State& state) {
+  zorda::data::Connection* c = &zorda::framework::DataModule_Library->Database1;
+  const auto nova = [c](const QString& sql) {
+    auto q = std::make_unique<zorda::data::Query>(c);
+    q->sql().setText(sql);
+    return q;
+  };
+  const auto ref = [](const char* base, char tipo) {
+    return QString::fromUtf8(base).replace(QStringLiteral("'%1'"), QStringLiteral("'%1'").arg(QLatin1Char(tipo)));
+  };
+  auto cabecalho = nova(QString::fromUtf8(kSqlTagsNFe));
+  std::vector<std::unique_ptr<zorda::data::Query>> nota;
+  for (const QString& sql : {ref(kSqlTagsNFeRefComplementoEntrada, 'C'), ref(kSqlTagsNFeRefChave, 'X'),
+                             ref(kSqlTagsNFeRefDevolucao, 'D'), ref(kSqlTagsNFeRefChave, 'E'), ref(kSqlTagsNFeRefChave, 'S'),
+                             ref(kSqlTagsNFeRefECF, 'F'), ref(kSqlTagsNFeRefChave, 'K'), ref(kSqlTagsNFeRefNotasProdutor, 'R'),
+                             ref(kSqlTagsNFeRefChave, 'Y'), QString::fromUtf8(kSqlTagsNFeDuplicatas),
+                             QString::fromUtf8(kSqlTagsNFeExportacao), QString::fromUtf8(kSqlObsCont),
+                             QString::fromUtf8(kSqlTagsNFeAutorizaXML)})
+    nota.push_back(nova(sql));
+  auto fatura = nova(QString::fromUtf8(kSqlTagsNFeFatura));
+  auto itens = nova(QString::fromUtf8(kSqlTagsNFeItem));
+  std::vector<std::unique_ptr<zorda::data::Query>> item;
+  for (const char* sql : {kSqlTagsNFeItemDI, kSqlTagsNFeItemCredPresumido, kSqlTagsNFeItemExportacao, kSqlBuscaDrawBack,
+                          kSqlDetExportIndireta, kSqlTagsNFeItemOrigemCombustivel})
+    item.push_back(nova(QString::fromUtf8(sql)));
+  auto cartao = nova(QString::fromUtf8(kSqlTagsNFePagamentoCartao));
+  auto parte = nova(QString::fromUtf8(kSqlParteNFe));
+  const auto le = [](zorda::data::Query& q, const QVariantHash& params) {
+    q.close();
+    for (auto it = params.cbegin(); it != params.cend(); ++it)
+      if (zorda::data::Param* p = q.params().find(it.key()))
+        p->setValue(it.value());
+    q.open();
+    for (q.first(); !q.eof(); q.next())
+      for (int f = 0; f < q.fieldCount(); ++f)
+        benchmark::DoNotOptimize(q.field(f).asString());
+  };
+  for (auto _ : state) {
+    for (int n = 1; n <= kNotas; ++n) {
+      const QVariantHash p{{QStringLiteral("id_nota"), n},         {QStringLiteral("id_nota_fiscal"), n},
+                           {QStringLiteral("existeCST900"), 0},    {QStringLiteral("existeCST51"), 0},
+                           {QStringLiteral("existeCSTMonofasica"), 0}, {QStringLiteral("NAO_ENVIA_TRANSP"), 0},
+                           {QStringLiteral("AMBIENTE"), QStringLiteral("H")}, {QStringLiteral("MODELO_DOC"), QStringLiteral("55")},
+                           {QStringLiteral("EMPRESA"), 1},
+                           {QStringLiteral("ENVIOU_B25C"), QStringLiteral("0")}};
+      le(*cabecalho, p);
+      for (auto& q : nota)
+        le(*q, p);
+      le(*fatura, {{QStringLiteral("id_nota"), n}, {QStringLiteral("ambiente"), 2}});
+      itens->close();
+      for (auto it = p.cbegin(); it != p.cend(); ++it)
+        if (zorda::data::Param* prm = itens->params().find(it.key()))
+          prm->setValue(it.value());
+      itens->open();
+      for (itens->first(); !itens->eof(); itens->next()) {
+        QVariantHash pi = p;
+        pi.insert(QStringLiteral("id_item_nota"), itens->fieldByName(QStringLiteral("id_item_nota")).asVariant());
+        for (auto& q : item)
+          le(*q, pi);
+      }
+      le(*cartao, p);
+      le(*parte, p);
+    }
+  }
+}
+
+BENCHMARK(BM_TX2Lote50x60)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TagsQueriesBare)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication qapp(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    return 1;
+  zorda::ui::ScriptedMessages quiet;  // any dialog would stop a benchmark: none is expected
+  Fabrica fabrica;
+  g_fabrica = &fabrica;
+  SummaryReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  std::printf("\nSummary\n");
+  printRatio(reporter, "NF-e text, 50 notes of 60 items / the same tags queries bare", "BM_TX2Lote50x60",
+             "BM_TagsQueriesBare", "<= 1.5x");
+  fabrica.form->Free();
+  return 0;
+}

@@ -1,0 +1,200 @@
+// "Envia" on the NF-e lists: the checks that guard a send, the batch of the selected notes built as
+// TX2 text, posted once and followed to each note's answer, and what comes after a load's send.
+#include "edoc/U_eDoc.h"
+
+#include "framework/U_ZORDA.h"
+#include "platform/ui/messages.h"
+
+#include <QCoreApplication>
+
+namespace zorda::edoc {
+
+namespace {
+QString textoIndisponivel(const QString& operacao, const QString& falta) {
+  return QStringLiteral("A operação \"%1\" do Gerenciador e-Doc ainda não está disponível: %2 não está instalada.")
+      .arg(operacao, falta);
+}
+
+bool existe(const QString& sql) {
+  auto q = zorda::framework::novaQuery(sql);
+  q->open();
+  return !q->isEmpty();
+}
+}  // namespace
+
+void TF_eDoc::btnEnviaClick(TComponent* /*Sender*/) {
+  if (!verificarDataFaturamento())
+    return;
+  if (FSemControle) {
+    MessageDlg(QStringLiteral("Atenção! \"Não poder ser efetuado o Envio do Documento Fiscal\"! Processo sem Controle."),
+               TMsgDlgType::mtWarning, TMsgDlgBtn::mbOK);
+    return;
+  }
+  habilitarBotoes(false, false);
+  try {
+    // Only the NF-e lists send here; the CT-e, MDF-e and NFS-e tabs are not shown yet.
+    enviarNFeFacade(selecionarNFe());
+  } catch (...) {
+    habilitarBotoes(true, false);
+    throw;
+  }
+  habilitarBotoes(true, false);
+}
+
+void TF_eDoc::verificarEtapasEnvio() {
+  // What a send of this selection would hand on to steps not installed yet: refused before anything
+  // is written or sent.
+  const QString selecao = QStringLiteral("(SELECT NUMERO FROM ZORDA.CLAUSULA_IN WHERE CHAVE = 1)");
+  if (TabSheetRomaneio->TabVisible()) {
+    if (existe(QStringLiteral("SELECT 1 FROM ZORDA_MAT.NOTA_SAIDA NS, ZORDA_VEN.PEDIDO P, ZORDA_FIN.ESPECIE_COBRANCA EC"
+                              " WHERE NS.ID_NOTA_FISCAL IN ") + selecao +
+               QStringLiteral(" AND P.SEQUENCIAL_PEDIDO = NS.SEQUENCIAL_PEDIDO AND EC.ID_ESPECIE_COBRANCA = P.ID_ESPECIE_COBRANCA"
+                              " AND EC.TIPO = 'CT' AND EC.TIPO_INTEGRACAO_API = 1")))
+      indisponivel(QStringLiteral("Envia"), QStringLiteral("a rotina de pagamentos por cartão do envio (TCieloCheckout)"));
+    if (existe(QStringLiteral("SELECT 1 FROM ZORDA_MAT.NOTA_SAIDA NS, ZORDA_FIN.CLIENTE C WHERE NS.ID_NOTA_FISCAL IN ") +
+               selecao + QStringLiteral(" AND C.CODIGO_CLIENTE = NS.CODIGO_CLIENTE AND C.FORMA_ANALISE_CREDITO = 2")))
+      indisponivel(QStringLiteral("Envia"), QStringLiteral("a rotina Supplier Pay do envio (ZORDA_VEN.PKG_SUPPLIER_PAY)"));
+    if (existe(QStringLiteral("SELECT 1 FROM ZORDA_NFE.NOTA_FISCAL N, ZORDA_VEN.TRANSPORTADORA T WHERE N.ID_NOTA_FISCAL IN ") +
+               selecao +
+               QStringLiteral(" AND T.SEQUENCIAL_TRANSPORTADORA = N.SEQUENCIAL_TRANSPORTADORA AND T.ENVIAR_EMAIL_TRANSPORTADORA = 1")))
+      indisponivel(QStringLiteral("Envia"), QStringLiteral("a rotina de e-mail da transportadora (enviarEmailTransportadora)"));
+    if (existe(QStringLiteral("SELECT 1 FROM ZORDA_NFE.NOTA_FISCAL N, ZORDA_FIN.CLIENTE C WHERE N.ID_NOTA_FISCAL IN ") +
+               selecao + QStringLiteral(" AND C.ID_ENTIDADE = N.ID_ENTIDADE_DEST AND C.ENVIAR_ARQUIVO_EXPEDICAO_EMAIL = 1")))
+      indisponivel(QStringLiteral("Envia"), QStringLiteral("a rotina de arquivos de expedição do cliente (enviarArquivoExpedicao)"));
+  }
+  setarMonitoramento();
+  const bool viagem = existe(QStringLiteral("SELECT 1 FROM ZORDA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = ") +
+                             QString::number(qint64(listaAtual() ? listaAtual()->fieldByName(QStringLiteral("CODIGO_EMPRESA")).asFloat() : 0)) +
+                             QStringLiteral(" AND UTILIZA_MONITORAMENTO_VIAGEM = 1 AND LAYOUT_INTEGRACAO IN ('T', 'A')"));
+  if (utilizaSistemaMonitoramento || utilizaIntegracaoSafeTrace || viagem)
+    indisponivel(QStringLiteral("Envia"),
+                 QStringLiteral("a tela \"Integração Monioramento de Viagem\" (TF_IntegracaoMonitoramentoViagens)"));
+}
+
+void TF_eDoc::enviarNFeFacade(zorda::data::Query& selecao) {
+  if (!verificaSelecaoOperacao(QStringLiteral("E")))
+    return;
+  verificarEtapasEnvio();
+  RichProgresso->Clear();
+  try {
+    enviarLoteNFe(selecao);
+    exibirLog(QString(), clBlack);
+    // The documents step after an authorisation is not installed yet: said once, and the send goes on.
+    selecao.close();
+    selecao.open();
+    bool autorizada = false;
+    for (selecao.first(); !selecao.eof(); selecao.next())
+      autorizada = autorizada || selecao.fieldByName(QStringLiteral("SITUACAO")).asString() == QLatin1String("A");
+    if (autorizada)
+      exibirLog(textoIndisponivel(QStringLiteral("Envia"), QStringLiteral("a rotina gerenciarBoletosAposEnvio")), clRed);
+    remarcarNotas(selecao);
+  } catch (const std::exception& e) {
+    if (isSilentAbort(std::current_exception())) {
+      remarcarNotas(selecao);
+      return;
+    }
+    remarcarNotas(selecao);
+    exibirLog(QString(), clRed);
+    exibirLog(exceptionText(e), clRed);
+  }
+}
+
+TRetornoManager TF_eDoc::enviarLoteNFe(zorda::data::Query& selecao) {
+  if (verificarNumeracaoAutomatica(QStringLiteral("NFE")) == QLatin1String("1"))
+    throw Error(QStringLiteral("Atenção! Operação não permitida!\r    O ducumento NF-e está com numeração\r"
+                               "      automática ativa no ManagerEdoc."));
+  if (TabSheetOrdemCompra->TabVisible()) {
+    bool entrada = false, saida = false;
+    for (selecao.first(); !selecao.eof(); selecao.next()) {
+      const int tipo = selecao.fieldByName(QStringLiteral("TIPO_DOCUMENTO")).asInteger();
+      entrada = entrada || tipo == 0;
+      saida = saida || tipo == 1;
+    }
+    if (entrada && saida) {
+      MessageBox(QStringLiteral("Por favor, selecione e envie primeiro a Nota de Entrada e depois a Nota de Devolução!"),
+                 Caption(), MB_OK | MB_ICONERROR);
+      Abort();
+    }
+  }
+
+  exibirLog(QStringLiteral("Montando lote de envio NFe..."), clBlack);
+  QStringList texto;
+  const QString lote = gerarNumeroLote(texto);
+  texto << QStringLiteral("Formato=tx2");
+  const TFormaEmissao forma = formaEmissaoSelecionada();
+
+  for (selecao.first(); !selecao.eof(); selecao.next()) {
+    const double id = selecao.fieldByName(QStringLiteral("ID_NOTA_FISCAL")).asFloat();
+    TNFe nfe;
+    nfe.id_nota = int(id);
+    if (selecao.fieldByName(QStringLiteral("FORMA_EMISSAO")).asInteger() == 1) {
+      nfe.descricaoFormaEmissao = forma.descricao;
+      setarFormaEmissao(id, forma.codigo, forma.MotivoContingencia);
+    }
+    setarNFeProcessamento(id);
+    validarRegraTransportadora(id);
+    atualizarNumeracaoLista(selecao, id);
+    gerarTX2NFe(nfe);
+    texto << nfe.NFe;
+    exibirLog(QStringLiteral("NFe ") + selecao.fieldByName(QStringLiteral("NUMERO_DOCUMENTO")).asString() +
+                  QStringLiteral(" adicionado ao lote."),
+              clBlack);
+  }
+  enviarTextoLote(texto);
+  return processarRetornoLote(lote, forma.descricao);
+}
+
+void TF_eDoc::atualizarNumeracaoLista(zorda::data::Query& selecao, double id) {
+  auto q = zorda::framework::novaQuery(QStringLiteral(
+      "SELECT NUMERO_DOCUMENTO, SERIE, CHAVE_ACESSO FROM ZORDA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = :ID"));
+  q->paramByName(QStringLiteral("ID")).setAsFloat(id);
+  q->open();
+  if (q->isEmpty())
+    return;
+  const auto copia = [&](zorda::data::Query& destino) {
+    // A read-only list shows the new numbers when it is reopened after the send.
+    if (!destino.canModify())
+      return;
+    destino.edit();
+    for (const char* campo : {"NUMERO_DOCUMENTO", "SERIE", "CHAVE_ACESSO"})
+      if (zorda::data::Field* f = destino.findField(QString::fromLatin1(campo)))
+        f->setValue(q->fieldByName(QString::fromLatin1(campo)).asVariant());
+    destino.post();
+  };
+  zorda::data::Query* lista = listaAtual();
+  if (lista && lista != &selecao && lista->isActive()) {
+    const QVariant marca = selecao.fieldByName(QStringLiteral("ID_NOTA_FISCAL")).asVariant();
+    if (lista->locate(QStringLiteral("ID_NOTA_FISCAL"), marca))
+      copia(*lista);
+  }
+  copia(selecao);
+  QCoreApplication::processEvents();
+}
+
+void TF_eDoc::remarcarNotas(zorda::data::Query& selecao) {
+  try {
+    QList<QVariant> ids;
+    for (selecao.first(); !selecao.eof(); selecao.next())
+      ids << selecao.fieldByName(QStringLiteral("ID_NOTA_FISCAL")).asVariant();
+    zorda::data::Query* lista = listaAtual();
+    if (!lista)
+      return;
+    lista->close();
+    lista->open();
+    for (const QVariant& id : ids) {
+      if (!lista->locate(QStringLiteral("ID_NOTA_FISCAL"), id))
+        continue;
+      if (zorda::data::Field* sel = lista->findField(QStringLiteral("SEL"))) {
+        lista->edit();
+        sel->setValue(1);
+        lista->post();
+      }
+      if (TabSheetNFe->TabVisible() && lista->fieldByName(QStringLiteral("SITUACAO")).asString() == QLatin1String("C"))
+        GroupCancelamento->setVisible(true);
+    }
+  } catch (const std::exception& e) {
+    exibirLog(exceptionText(e), clBlack);
+  }
+}
+
+}  // namespace zorda::edoc

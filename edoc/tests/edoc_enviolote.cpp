@@ -1,0 +1,242 @@
+// "Envia" from the selection to the notes' final situations: what stops a send before anything is
+// written, the payment rule of the text, and a peer that fails mid-send.
+#include "edoc/tests/edoctest.h"
+
+#include "framework/U_ZORDA.h"
+#include "platform/ui/scripted.h"
+
+#include <QSignalBlocker>
+
+namespace {
+const QString kChave = QStringLiteral("35201211222333000181550010000000501123456783");
+}  // namespace
+
+class EdocEnvioLoteTest : public EdocTest {
+ protected:
+  void SetUp() override {
+    EdocTest::SetUp();
+    nota(50, QStringLiteral("D"), 1, 1, kChave);
+    exec(QStringLiteral("UPDATE ZORDA_NFE.NOTA_FISCAL SET TIPO_DOCUMENTO = 1, NOME_DEST = 'Cliente', ID_ENTIDADE_DEST = 500,"
+                        " DEST_CNPJ = '22333444000155', SEQUENCIAL_NOTA = 700, DATA_EMISSAO = SYSDATE WHERE ID_NOTA_FISCAL = 50"));
+    exec(QStringLiteral("INSERT INTO ZORDA_FIN.CLIENTE (CODIGO_CLIENTE, NOME, ID_ENTIDADE) VALUES (9, 'Cliente', 500)"));
+    exec(QStringLiteral("INSERT INTO ZORDA_FIN.ESPECIE_COBRANCA (ID_ESPECIE_COBRANCA, DESCRICAO, TIPO) VALUES (1, 'Carteira', 'CA')"));
+    exec(QStringLiteral("INSERT INTO ZORDA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, CODIGO_CLIENTE, ID_ESPECIE_COBRANCA) VALUES (800, 9, 1)"));
+    exec(QStringLiteral("INSERT INTO ZORDA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, SEQUENCIAL_PEDIDO, CODIGO_CLIENTE, CODIGO_EMPRESA,"
+                        " ID_NOTA_FISCAL) VALUES (700, 800, 9, 1, 50)"));
+    abreNaNota(50)->configurarConexao();
+    exec(QStringLiteral("INSERT INTO ZORDA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (1, 50)"));
+    form->Q_NFeSelecionada.open();
+  }
+  QString scalar(const QString& sql) {
+    auto q = zorda::framework::novaQuery(sql);
+    q->open();
+    return q->field(0).asString();
+  }
+  QString situacao() { return scalar(QStringLiteral("SELECT SITUACAO FROM ZORDA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = 50")); }
+  int enviados() {
+    int n = 0;
+    for (const auto& r : stub.requisicoes())
+      n += r.path == QLatin1String("/ManagerAPIWeb/nfe/envia");
+    return n;
+  }
+  void vigencia(const QString& nota, const QString& data) {
+    exec(QStringLiteral("INSERT INTO ZORDA_PDV.VIGENCIA_NOTA_TECNICA (NOTA_TECNICA, DATA_VIGENCIA) VALUES (:n, TO_DATE(:d, 'DD/MM/YYYY'))"),
+         {{QStringLiteral("n"), nota}, {QStringLiteral("d"), data}});
+  }
+  QStringList texto() {
+    TNFe nfe;
+    nfe.id_nota = 50;
+    form->gerarTX2NFe(nfe);
+    return nfe.NFe;
+  }
+};
+
+TEST_F(EdocEnvioLoteTest, StepsNotInstalledRefuseTheSendBeforeAnythingIsWritten) {
+  const auto recusa = [](const QString& falta) {
+    return QStringLiteral("A operação \"Envia\" do Gerenciador e-Doc ainda não está disponível: %1 não está instalada.").arg(falta);
+  };
+  const QString monitoramento =
+      recusa(QStringLiteral("a tela \"Integração Monioramento de Viagem\" (TF_IntegracaoMonitoramentoViagens)"));
+  struct Caso {
+    const char* nome;
+    QString preparo, desfaz, texto;
+    bool romaneio;
+  } casos[] = {
+      {"card checkout", QStringLiteral("UPDATE ZORDA_FIN.ESPECIE_COBRANCA SET TIPO = 'CT', TIPO_INTEGRACAO_API = 1"),
+       QStringLiteral("UPDATE ZORDA_FIN.ESPECIE_COBRANCA SET TIPO = 'CA', TIPO_INTEGRACAO_API = NULL"),
+       recusa(QStringLiteral("a rotina de pagamentos por cartão do envio (TCieloCheckout)")), true},
+      {"Supplier Pay", QStringLiteral("UPDATE ZORDA_FIN.CLIENTE SET FORMA_ANALISE_CREDITO = 2"),
+       QStringLiteral("UPDATE ZORDA_FIN.CLIENTE SET FORMA_ANALISE_CREDITO = NULL"),
+       recusa(QStringLiteral("a rotina Supplier Pay do envio (ZORDA_VEN.PKG_SUPPLIER_PAY)")), true},
+      {"carrier e-mail",
+       QStringLiteral("BEGIN INSERT INTO ZORDA_VEN.TRANSPORTADORA (SEQUENCIAL_TRANSPORTADORA, CGC, ENVIAR_EMAIL_TRANSPORTADORA)"
+                      " VALUES (8, '33.444.555/0001-66', 1); UPDATE ZORDA_NFE.NOTA_FISCAL SET SEQUENCIAL_TRANSPORTADORA = 8; END;"),
+       QStringLiteral("UPDATE ZORDA_VEN.TRANSPORTADORA SET ENVIAR_EMAIL_TRANSPORTADORA = 0"),
+       recusa(QStringLiteral("a rotina de e-mail da transportadora (enviarEmailTransportadora)")), true},
+      {"shipment files", QStringLiteral("UPDATE ZORDA_FIN.CLIENTE SET ENVIAR_ARQUIVO_EXPEDICAO_EMAIL = 1"),
+       QStringLiteral("UPDATE ZORDA_FIN.CLIENTE SET ENVIAR_ARQUIVO_EXPEDICAO_EMAIL = 0"),
+       recusa(QStringLiteral("a rotina de arquivos de expedição do cliente (enviarArquivoExpedicao)")), true},
+      {"route monitoring, on any tab",
+       QStringLiteral("UPDATE ZORDA_VEN.PARAMETROS SET UTILIZA_MONITORAMENTO_VIAGEM = 1, LAYOUT_INTEGRACAO = 'R'"),
+       QStringLiteral("UPDATE ZORDA_VEN.PARAMETROS SET UTILIZA_MONITORAMENTO_VIAGEM = 0"), monitoramento, false},
+      {"trip monitoring", QStringLiteral("UPDATE ZORDA_VEN.PARAMETROS SET UTILIZA_MONITORAMENTO_VIAGEM = 1, LAYOUT_INTEGRACAO = 'T'"),
+       QStringLiteral("UPDATE ZORDA_VEN.PARAMETROS SET UTILIZA_MONITORAMENTO_VIAGEM = 0"), monitoramento, false},
+      {"traceability", QStringLiteral("UPDATE ZORDA_VEN.PARAMETROS SET INTEGRA_SAFE_TRACE = 1"),
+       QStringLiteral("UPDATE ZORDA_VEN.PARAMETROS SET INTEGRA_SAFE_TRACE = 0"), monitoramento, false},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    exec(c.preparo);
+    form->TabSheetRomaneio->setTabVisible(c.romaneio);
+    const int pedidos = stub.server().requestCount();
+    try {
+      form->enviarNFeFacade(form->Q_NFeSelecionada);
+      ADD_FAILURE() << "no refusal";
+    } catch (const Error& e) {
+      EXPECT_EQ(e.text(), c.texto);
+    }
+    EXPECT_EQ(stub.server().requestCount(), pedidos);
+    EXPECT_EQ(situacao(), QStringLiteral("D"));
+    exec(c.desfaz);
+  }
+}
+
+TEST_F(EdocEnvioLoteTest, AutomaticNumberingInTheMiddlewareStopsTheSend) {
+  stub.numeroAutomatico = QStringLiteral("1");
+  form->enviarNFeFacade(form->Q_NFeSelecionada);
+  // An empty red line, then the message in red (its carriage returns break the log's lines).
+  EXPECT_EQ(form->RichProgresso->Lines(),
+            (QStringList{QString(), QStringLiteral("Atenção! Operação não permitida!"),
+                         QStringLiteral("    O ducumento NF-e está com numeração"),
+                         QStringLiteral("      automática ativa no ManagerEdoc.")}));
+  EXPECT_EQ(form->RichProgresso->lineColor(1), clRed);
+  EXPECT_EQ(enviados(), 0);
+  EXPECT_EQ(situacao(), QStringLiteral("D"));
+}
+
+TEST_F(EdocEnvioLoteTest, InboundAndReturnNotesOfAPurchaseOrderGoSeparately) {
+  nota(51, QStringLiteral("D"), 1, 1, QStringLiteral("35201211222333000181550010000000511123456780"));
+  exec(QStringLiteral("UPDATE ZORDA_NFE.NOTA_FISCAL SET TIPO_DOCUMENTO = 0 WHERE ID_NOTA_FISCAL = 51"));
+  exec(QStringLiteral("INSERT INTO ZORDA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (1, 51)"));
+  form->Q_NFeSelecionada.close();
+  form->Q_NFeSelecionada.open();
+  form->TabSheetOrdemCompra->setTabVisible(true);
+  ScriptedMessages script;
+  script.expectMessage(QStringLiteral("Por favor, selecione e envie primeiro a Nota de Entrada e depois a Nota de Devolução!"));
+  form->enviarNFeFacade(form->Q_NFeSelecionada);
+  EXPECT_EQ(script.verify(), QString());
+  EXPECT_EQ(enviados(), 0);
+  EXPECT_EQ(situacao(), QStringLiteral("D"));
+}
+
+TEST_F(EdocEnvioLoteTest, PaymentCodes16To19BeforeTheirDateSendTheNoteBackToTyping) {
+  vigencia(QStringLiteral("2020.006"), QStringLiteral("01/01/2099"));
+  exec(QStringLiteral("INSERT INTO ZORDA_NFE.NOTA_FISCAL_PAGAMENTO (ID_NOTA_FISCAL, SEQUENCIA, TIPO_PAGAMENTO, VALOR) VALUES (50, 1, '17', 100)"));
+  form->enviarNFeFacade(form->Q_NFeSelecionada);
+  const QStringList log = form->RichProgresso->Lines();
+  const QString linha = QStringLiteral("Atenção! Os Códigos de Meio de Pagamento (16, 17, 18 e 19) só estarão válidos a partir do dia "
+                                       "01/01/2099 00:00:00 para o ambiente de Homologação.");
+  ASSERT_TRUE(log.contains(linha)) << log.join(u'\n').toStdString();
+  EXPECT_EQ(form->RichProgresso->lineColor(int(log.indexOf(linha))), clRed);
+  EXPECT_EQ(log.last(), linha);
+  EXPECT_EQ(situacao(), QStringLiteral("D"));
+  EXPECT_EQ(enviados(), 0);
+}
+
+TEST_F(EdocEnvioLoteTest, IntermediaryPartFollowsTheTechnicalNote) {
+  exec(QStringLiteral("UPDATE ZORDA_VEN.PARAMETROS SET VERSAO_XML_NFE = '4.00'"));
+  exec(QStringLiteral("INSERT INTO ZORDA_VEN.CATEGORIA_PEDIDO (SEQUENCIAL_CATEGORIA_PEDIDO, IDENTIFICACAO_PERFIL) VALUES (7, 'LOJA1')"));
+  exec(QStringLiteral("UPDATE ZORDA_NFE.NOTA_FISCAL SET INDICADOR_INTERMEDIADOR = 1, CNPJ_INTERMEDIADOR = '55666777000188', CATEGORIA = 7"));
+  const QStringList yb{QStringLiteral("INCLUIRPARTE=YB"), QStringLiteral("CNPJ_YB02=55666777000188"),
+                       QStringLiteral("idCadIntTran_YB03=LOJA1"), QStringLiteral("SALVARPARTE=YB")};
+  const auto temYB = [&](const QStringList& t) { return t.join(u'\n').contains(yb.join(u'\n')); };
+
+  // Without the technical note in force: no intermediary field, no part.
+  QStringList t = texto();
+  EXPECT_FALSE(t.contains(QStringLiteral("indIntermed_b25c=1")));
+  EXPECT_FALSE(temYB(t));
+
+  // In force: the header's field (lower-case b) counts, and the part follows the payment.
+  vigencia(QStringLiteral("2020.006"), QStringLiteral("02/01/2021"));
+  t = texto();
+  EXPECT_TRUE(t.contains(QStringLiteral("indIntermed_b25c=1")));
+  EXPECT_TRUE(temYB(t));
+  EXPECT_EQ(t.indexOf(QStringLiteral("INCLUIRPARTE=YB")), t.indexOf(QStringLiteral("SALVARPARTE=YA")) + 1);
+
+  // Card payments write the part only from the note's date on.
+  exec(QStringLiteral("INSERT INTO ZORDA_NFE.NOTA_FISCAL_PAGAMENTO (ID_NOTA_FISCAL, SEQUENCIA, TIPO_PAGAMENTO, VALOR) VALUES (50, 1, '03', 100)"));
+  EXPECT_TRUE(temYB(texto()));
+  exec(QStringLiteral("UPDATE ZORDA_PDV.VIGENCIA_NOTA_TECNICA SET DATA_VIGENCIA = TO_DATE('01/01/2099', 'DD/MM/YYYY')"));
+  exec(QStringLiteral("INSERT INTO ZORDA_PDV.VIGENCIA_NOTA_TECNICA (NOTA_TECNICA, AMBIENTE, DATA_VIGENCIA)"
+                      " VALUES ('2020.006', 'P', TO_DATE('02/01/2021', 'DD/MM/YYYY'))"));
+  t = texto();
+  EXPECT_TRUE(t.contains(QStringLiteral("indIntermed_b25c=1")));  // the header reads the status group's environment
+  EXPECT_FALSE(temYB(t));
+}
+
+TEST_F(EdocEnvioLoteTest, AuthorisedSendStoresTheAnswer) {
+  form->enviarNFeFacade(form->Q_NFeSelecionada);
+  EXPECT_EQ(situacao(), QStringLiteral("A"));
+  EXPECT_FALSE(scalar(QStringLiteral("SELECT NUMERO_PROTOCOLO FROM ZORDA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = 50")).isEmpty());
+  ASSERT_EQ(stub.documentosRecebidos.size(), 1);
+  EXPECT_EQ(stub.documentosRecebidos.first().first(), QStringLiteral("INCLUIR"));
+  const QStringList log = form->RichProgresso->Lines();
+  EXPECT_EQ(log.first(), QStringLiteral("Montando lote de envio NFe..."));
+  EXPECT_TRUE(log.contains(QStringLiteral("NFe 50 adicionado ao lote.")));
+  EXPECT_TRUE(log.contains(QStringLiteral("NFe: 50 : Autorizado o uso da NF-e")));
+}
+
+TEST_F(EdocEnvioLoteTest, APeerFailingMidSendLeavesTheNoteInProcessing) {
+  struct Caso {
+    const char* nome;
+    std::function<void()> falha;
+  } casos[] = {
+      {"POST refused", [&] { stub.falharComStatus(QStringLiteral("/ManagerAPIWeb/nfe/envia"), 500); }},
+      {"answer lost", [&] { stub.desligarSemResposta(QStringLiteral("/ManagerAPIWeb/nfe/consulta")); }},
+      {"answer truncated", [&] { stub.desligarNoMeio(QStringLiteral("/ManagerAPIWeb/nfe/consulta")); }},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    exec(QStringLiteral("UPDATE ZORDA_NFE.NOTA_FISCAL SET SITUACAO = 'D'"));
+    form->Q_NFeSelecionada.close();
+    form->Q_NFeSelecionada.open();
+    c.falha();
+    form->enviarNFeFacade(form->Q_NFeSelecionada);
+    EXPECT_EQ(situacao(), QStringLiteral("P"));
+    const QStringList log = form->RichProgresso->Lines();
+    ASSERT_GE(log.size(), 2);
+    EXPECT_EQ(form->RichProgresso->lineColor(int(log.size()) - 1), clRed);
+    EXPECT_FALSE(log.last().isEmpty());
+    stub.normalizar(QStringLiteral("/ManagerAPIWeb/nfe/envia"));
+    stub.normalizar(QStringLiteral("/ManagerAPIWeb/nfe/consulta"));
+  }
+}
+
+TEST_F(EdocEnvioLoteTest, ContingencyModeNeedsAReasonAndIsStampedOnTheNote) {
+  form->carregarModos();
+  {
+    const QSignalBlocker bloqueio(form->comboModo);
+    form->comboModo->setItemIndex(1);  // FS-DA
+  }
+  form->ComboBoxMotivoContingencia->setItems({QStringLiteral("   "), QStringLiteral("Falha SEFAZ")});
+  form->ComboBoxMotivoContingencia->setItemIndex(0);
+  {
+    ScriptedMessages script;
+    form->enviarNFeFacade(form->Q_NFeSelecionada);
+    ASSERT_EQ(script.messages.size(), 1);
+    EXPECT_EQ(script.messages.first().text, QStringLiteral("Atenção! Informe o motivo da Contingência para prosseguir! "));
+  }
+  EXPECT_EQ(enviados(), 0);
+  EXPECT_EQ(situacao(), QStringLiteral("D"));
+
+  form->ComboBoxMotivoContingencia->setItemIndex(1);
+  form->enviarNFeFacade(form->Q_NFeSelecionada);
+  EXPECT_EQ(scalar(QStringLiteral("SELECT FORMA_EMISSAO || '|' || JUSTIFICATIVA_CONTINGENCIA || '|' || SUBSTR(CHAVE_ACESSO, 35, 1)"
+                                  " FROM ZORDA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = 50")),
+            QStringLiteral("5|Falha SEFAZ|5"));
+  ASSERT_EQ(stub.documentosRecebidos.size(), 1);
+  EXPECT_TRUE(stub.documentosRecebidos.first().contains(QStringLiteral("tpEmis_B22=5")));
+  EXPECT_TRUE(stub.documentosRecebidos.first().contains(QStringLiteral("xJust_B29=Falha SEFAZ")));
+}
+
+EDOC_TEST_MAIN

@@ -1,0 +1,244 @@
+// The NF-e text against files written by hand from the layout, byte for byte, and the builder's
+// refusals.
+#include "edoc/tests/edoctest.h"
+
+#include "framework/U_ZORDA.h"
+
+#include <QFile>
+
+namespace {
+const QString kChaveA = QStringLiteral("35201211222333000181550010000000201123456782");
+const QString kChaveB = QStringLiteral("35201200012345678909559200000000301876543211");
+
+QByteArray golden(const char* nome) {
+  QFile f(QStringLiteral(EDOC_GOLDEN_DIR "/") + QString::fromLatin1(nome));
+  EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << nome;
+  return f.readAll();
+}
+}  // namespace
+
+class EdocTx2NfeTest : public EdocTest {
+ protected:
+  QByteArray texto(int id) {
+    TNFe nfe;
+    nfe.id_nota = id;
+    form->gerarTX2NFe(nfe);
+    chave = nfe.chave_acesso;
+    return (nfe.NFe.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8();
+  }
+  QString scalar(const QString& sql) {
+    auto q = zorda::framework::novaQuery(sql);
+    q->open();
+    return q->field(0).asString();
+  }
+  void vigencia(const QString& nota) {
+    exec(QStringLiteral("INSERT INTO ZORDA_PDV.VIGENCIA_NOTA_TECNICA (NOTA_TECNICA, DATA_VIGENCIA)"
+                        " VALUES (:n, TO_DATE('01/01/2020', 'DD/MM/YYYY'))"),
+         {{QStringLiteral("n"), nota}});
+  }
+
+  // A layout-4 note of company 1 with every group the text has.
+  void notaCompleta() {
+    exec(QStringLiteral("UPDATE ZORDA_FIS.EMPRESA SET NOME_FANTASIA = 'Frigo', ENDERECO = 'Rua A', NUMERO = '10', BAIRRO = 'Centro',"
+                        " CEP = '01001-000', FONE = '(11) 3333-4444', INSCRICAO_ESTADUAL = '111.222.333.444' WHERE CODIGO_EMPRESA = 1"));
+    exec(QStringLiteral("UPDATE ZORDA_NFE.PARAMETROS SET CODIGO_MUNICIPIO = '3550308', CRT = 3, REGIME_TRIBUTARIO = 3,"
+                        " CNPJ_RESP_TECNICO = '99888777000166', CONTATO_RESP_TECNICO = 'Suporte', EMAIL_RESP_TECNICO = 'rt@x.com',"
+                        " FONE_RESP_TECNICO = '1140040000', ENVIA_HASH_RESP_TECNICO = 1, ID_CSRT_RESP_TECNICO = '01'"
+                        " WHERE CODIGO_EMPRESA = 1"));
+    exec(QStringLiteral("UPDATE ZORDA_VEN.PARAMETROS SET VERSAO_XML_NFE = '4.00', IDENTIFICACAO_AMBIENTE_NFE = 2,"
+                        " VERSAO_PROCESSO_EMISSAO_NFE = 'Zorda 1.0' WHERE CODIGO_EMPRESA = 1"));
+    vigencia(QStringLiteral("2020.005"));
+    vigencia(QStringLiteral("2020.006"));
+    qputenv("ZORDA_EDOC_CSRT_1", "G8063VRTNDMO886SFNK5LDUDEI24XJ22YIPO");
+
+    exec(QStringLiteral("INSERT INTO ZORDA_VEN.CATEGORIA_PEDIDO (SEQUENCIAL_CATEGORIA_PEDIDO, DESCRICAO, IDENTIFICACAO_PERFIL)"
+                        " VALUES (7, 'Venda', 'LOJA1')"));
+    for (const auto& [id, doc] : {std::pair{500, "22.333.444/0001-55"}, std::pair{501, "44.555.666/0001-77"},
+                                  std::pair{502, "123.456.789-09"}, std::pair{600, "33.444.555/0001-66"}})
+      exec(QStringLiteral("INSERT INTO ZORDA_VEN.ENTIDADE (ID_ENTIDADE, NOME, CPF_CNPJ) VALUES (:i, 'E', :d)"),
+           {{QStringLiteral("i"), id}, {QStringLiteral("d"), QString::fromLatin1(doc)}});
+    exec(QStringLiteral("INSERT INTO ZORDA_VEN.ENTIDADE_EMAIL (ID_ENTIDADE_EMAIL, ID_ENTIDADE, TIPO_MAIL, EMAIL) VALUES (1, 500, 'FA', 'cliente@x.com')"));
+    exec(QStringLiteral("INSERT INTO ZORDA_VEN.ENTIDADE_EMAIL (ID_ENTIDADE_EMAIL, ID_ENTIDADE, TIPO_MAIL, EMAIL) VALUES (2, 600, 'FA', 'transp@x.com')"));
+    exec(QStringLiteral("INSERT INTO ZORDA_VEN.TRANSPORTADORA (SEQUENCIAL_TRANSPORTADORA, RAZAO_SOCIAL, CGC, UF, ID_ENTIDADE, ENDERECO,"
+                        " CIDADE, INSCRICAO_ESTADUAL) VALUES (8, 'Transp', '33.444.555/0001-66', 'SP', 600, 'Rod 1', 'Campinas', '987')"));
+    exec(QStringLiteral("INSERT INTO ZORDA_VEN.ROMANEIO (SEQUENCIAL_ROMANEIO, CODIGO_EMPRESA, PLACA_CARRETA) VALUES (900, 1, 'CAR1234')"));
+    exec(QStringLiteral("INSERT INTO ZORDA_FRO.EQUIPAMENTO (CODIGO_EQUIPAMENTO, CODIGO_GRUPO, NUMERO_PLACA, UF_PLACA)"
+                        " VALUES (1, 1, 'CAR-1234', 'MG')"));
+    exec(QStringLiteral("INSERT INTO ZORDA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, OBS_CONT) VALUES (800, 'pedido filial')"));
+    exec(QStringLiteral(
+        "INSERT INTO ZORDA_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, CODIGO_EMPRESA, SITUACAO, FORMA_EMISSAO, ESPECIE, SERIE, NUMERO_DOCUMENTO,"
+        " DATA_EMISSAO, DATA_SAIDA_ENTRADA, CHAVE_ACESSO, CODIGO_NUMERICO, NATUREZA_OPERACAO, TIPO_DOCUMENTO, ORIGEM, FINALIDADE,"
+        " CONSUMIDOR_FINAL, DESTINO_OPERACAO, INDICADOR_INTERMEDIADOR, CNPJ_INTERMEDIADOR, CATEGORIA, NOME_DEST, ID_ENTIDADE_DEST,"
+        " DEST_CNPJ, DEST_IND_IE, DEST_IE, DEST_LOGRADOURO, DEST_NUMERO, DEST_BAIRRO, DEST_COD_MUNICIPIO, DEST_MUNICIPIO, DEST_UF,"
+        " DEST_CEP, DEST_COD_PAIS, DEST_PAIS, VALOR_BC_ICMS, VALOR_ICMS, VALOR_PRODUTOS, VALOR_TOTAL, VALOR_TRIBUTOS,"
+        " MODALIDADE_FRETE, SEQUENCIAL_TRANSPORTADORA, PLACA_VEICULO, UF_PLACA, SEQUENCIAL_ROMANEIO, QUANTIDADE_VOLUMES,"
+        " ESPECIE_VOLUMES, MARCA_VOLUMES, PESO_LIQUIDO, PESO_BRUTO, INFORMACOES_COMPLEMENTARES, UF_EMBARQUE, LOCAL_EMBARQUE,"
+        " SEQUENCIAL_NOTA)"
+        " VALUES (20, 1, 'D', 1, 'NFE', '1', 20, TO_DATE('18/12/2020 10:00:00', 'DD/MM/YYYY HH24:MI:SS'),"
+        " TO_DATE('18/12/2020 11:00:00', 'DD/MM/YYYY HH24:MI:SS'), :k, '12345678', 'VENDA', 1, 'F', 1, 0, 2, 1, '55666777000188',"
+        " 7, 'Cliente Um', 500, '22333444000155', 1, '123456789', 'Av B', '200', 'Bairro', '3304557', 'Rio de Janeiro', 'RJ',"
+        " '20000000', '1058', 'BRASIL', 1000, 120, 1000, 1000, 150, 0, 8, 'ABC1D23', 'SP', 900, 10, 'CAIXA', 'ZORDA', 900.5,"
+        " 950, 'Obs' || CHR(13) || CHR(10) || CHR(13) || CHR(10) || 'linha 2', 'SP', 'Santos', 700)"),
+         {{QStringLiteral("k"), kChaveA}});
+    exec(QStringLiteral("INSERT INTO ZORDA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, SEQUENCIAL_PEDIDO, CODIGO_EMPRESA, ID_NOTA_FISCAL)"
+                        " VALUES (700, 800, 1, 20)"));
+    // Listed out of order: the duplicates are numbered by title number.
+    exec(QStringLiteral("INSERT INTO ZORDA_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, NUMERO_TITULO, DATA_VENCIMENTO, VALOR)"
+                        " VALUES (2, '800-2', TO_DATE('16/02/2021', 'DD/MM/YYYY'), 400)"));
+    exec(QStringLiteral("INSERT INTO ZORDA_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, NUMERO_TITULO, DATA_VENCIMENTO, VALOR)"
+                        " VALUES (1, '800-1', TO_DATE('17/01/2021', 'DD/MM/YYYY'), 600)"));
+    for (int t : {1, 2})
+      exec(QStringLiteral("INSERT INTO ZORDA_FIN.RELACIONAMENTO_TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, SEQUENCIAL_NOTA_SAIDA)"
+                          " VALUES (:t, 700)"),
+           {{QStringLiteral("t"), t}});
+    // References: a returned note, a related outgoing document, a fiscal-printer coupon, a producer's note.
+    exec(QStringLiteral("INSERT INTO ZORDA_NFE.NOTA_FISCAL_REFERENCIA (ID_NOTA_FISCAL, SEQUENCIA, TIPO, CHAVE_ACESSO)"
+                        " VALUES (20, 1, 'D', '35201299888777000166550010000001231000001233')"));
+    exec(QStringLiteral("INSERT INTO ZORDA_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, CODIGO_EMPRESA, SITUACAO, CHAVE_ACESSO)"
+                        " VALUES (19, 1, 'A', '35201211222333000181550010000000191000000194')"));
+    exec(QStringLiteral("INSERT INTO ZORDA_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, CODIGO_EMPRESA, SITUACAO, CHAVE_ACESSO)"
+                        " VALUES (18, 1, 'C', '35201211222333000181550010000000181000000180')"));
+    exec(QStringLiteral("INSERT INTO ZORDA_NFE.NOTA_FISCAL_REFERENCIA (ID_NOTA_FISCAL, SEQUENCIA, TIPO, ID_NOTA_REFERENCIADA)"
+                        " VALUES (20, 2, 'S', 19)"));
+    exec(QStringLiteral("INSERT INTO ZORDA_NFE.NOTA_FISCAL_REFERENCIA (ID_NOTA_FISCAL, SEQUENCIA, TIPO, ID_NOTA_REFERENCIADA)"
+                        " VALUES (20, 3, 'S', 18)"));
+    exec(QStringLiteral("INSERT INTO ZORDA_NFE.NOTA_FISCAL_REFERENCIA (ID_NOTA_FISCAL, SEQUENCIA, TIPO, NUMERO_ECF, NUMERO_COO)"
+                        " VALUES (20, 4, 'F', '5', '123456')"));
+    exec(QStringLiteral("INSERT INTO ZORDA_NFE.NOTA_FISCAL_REFERENCIA (ID_NOTA_FISCAL, SEQUENCIA, TIPO, UF_IBGE, ANO_MES, CPF,"
+                        " INSCRICAO_ESTADUAL, MODELO, SERIE, NUMERO) VALUES (20, 5, 'R', '35', '2012', '12345678909', 'ISENTO', '04', '1', 77)"));
+    exec(QStringLiteral("INSERT INTO ZORDA_NFE.NOTA_FISCAL_AUTORIZA_XML (ID_NOTA_FISCAL, ID_ENTIDADE) VALUES (20, 502)"));
+    exec(QStringLiteral("INSERT INTO ZORDA_NFE.NOTA_FISCAL_AUTORIZA_XML (ID_NOTA_FISCAL, ID_ENTIDADE) VALUES (20, 501)"));
+    exec(QStringLiteral("INSERT INTO ZORDA_NFE.NOTA_FISCAL_PAGAMENTO (ID_NOTA_FISCAL, SEQUENCIA, TIPO_PAGAMENTO, VALOR, TIPO_INTEGRACAO,"
+                        " CNPJ_CREDENCIADORA, BANDEIRA, AUTORIZACAO) VALUES (20, 1, '03', 600, 1, '01027058000191', '01', 'A1')"));
+    exec(QStringLiteral("INSERT INTO ZORDA_NFE.NOTA_FISCAL_PAGAMENTO (ID_NOTA_FISCAL, SEQUENCIA, TIPO_PAGAMENTO, VALOR, TIPO_INTEGRACAO,"
+                        " BANDEIRA, AUTORIZACAO) VALUES (20, 2, '04', 400, 2, '02', 'A2')"));
+    // Item 1: an import declaration with two additions and a drawback; item 2: a fuel of two origins.
+    exec(QStringLiteral(
+        "INSERT INTO ZORDA_NFE.ITEM_NOTA (ID_ITEM_NOTA, ID_NOTA_FISCAL, CODIGO_PRODUTO, DESCRICAO, DESCRICAO_CLIENTE, NCM, CFOP,"
+        " UNIDADE, QUANTIDADE, VALOR_UNITARIO, VALOR_PRODUTO, ORIGEM_MERCADORIA, CST_ICMS, MODALIDADE_BC_ICMS, VALOR_BC_ICMS,"
+        " ALIQUOTA_ICMS, VALOR_ICMS, CST_PIS, VALOR_BC_PIS, ALIQUOTA_PIS, VALOR_PIS, CST_COFINS, VALOR_BC_COFINS, ALIQUOTA_COFINS,"
+        " VALOR_COFINS, VALOR_TRIBUTOS, NUMERO_DRAWNBACK, PEDIDO_COMPRA, ITEM_PEDIDO_COMPRA)"
+        " VALUES (1001, 20, '10', 'Carne', 'Carne Cliente', '02013000', '6101', 'KG', 100, 6, 600, 0, '000', 3, 600, 12, 72,"
+        " '01', 600, 1.65, 9.9, '01', 600, 7.6, 45.6, 90, '20200001234', 'PC-1', 1)"));
+    exec(QStringLiteral(
+        "INSERT INTO ZORDA_NFE.ITEM_NOTA (ID_ITEM_NOTA, ID_NOTA_FISCAL, CODIGO_PRODUTO, DESCRICAO, EAN, NCM, CFOP, UNIDADE,"
+        " QUANTIDADE, VALOR_UNITARIO, VALOR_PRODUTO, ORIGEM_MERCADORIA, CST_ICMS, MODALIDADE_BC_ICMS, VALOR_BC_ICMS,"
+        " ALIQUOTA_ICMS, VALOR_ICMS, VALOR_TRIBUTOS, CODIGO_ANP, DESCRICAO_ANP, UF_CONSUMO)"
+        " VALUES (1002, 20, '20', 'Oleo', '7891234567895', '27101921', '6101', 'L', 50, 8, 400, 0, '000', 3, 400, 12, 48, 60,"
+        " '210203001', 'OLEO DIESEL', 'RJ')"));
+    exec(QStringLiteral("INSERT INTO ZORDA_NFE.ITEM_NOTA_DI (ID_ITEM_NOTA, NUMERO_DI, DATA_DI, LOCAL_DESEMBARACO, UF_DESEMBARACO,"
+                        " DATA_DESEMBARACO, VIA_TRANSPORTE, VALOR_AFRMM, TIPO_INTERMEDIO, CODIGO_EXPORTADOR) VALUES (1001, '2012345678',"
+                        " TO_DATE('01/12/2020', 'DD/MM/YYYY'), 'Santos', 'SP', TO_DATE('02/12/2020', 'DD/MM/YYYY'), 1, 10.5, 1, 'EXP1')"));
+    exec(QStringLiteral("INSERT INTO ZORDA_NFE.ITEM_NOTA_DI_ADICAO (ID_ITEM_NOTA, SEQUENCIA, NUMERO_ADICAO, CODIGO_FABRICANTE,"
+                        " VALOR_DESCONTO) VALUES (1001, 1, 1, 'FAB1', 0)"));
+    exec(QStringLiteral("INSERT INTO ZORDA_NFE.ITEM_NOTA_DI_ADICAO (ID_ITEM_NOTA, SEQUENCIA, NUMERO_ADICAO, CODIGO_FABRICANTE,"
+                        " VALOR_DESCONTO) VALUES (1001, 2, 2, 'FAB2', 5)"));
+    exec(QStringLiteral("INSERT INTO ZORDA_NFE.ITEM_NOTA_ORIGEM_COMBUSTIVEL (ID_ITEM_NOTA, SEQUENCIA, INDICADOR_IMPORTACAO, UF_ORIGEM,"
+                        " PERCENTUAL) VALUES (1002, 1, 0, '35', 60)"));
+    exec(QStringLiteral("INSERT INTO ZORDA_NFE.ITEM_NOTA_ORIGEM_COMBUSTIVEL (ID_ITEM_NOTA, SEQUENCIA, INDICADOR_IMPORTACAO, UF_ORIGEM,"
+                        " PERCENTUAL) VALUES (1002, 2, 1, '41', 40)"));
+  }
+
+  // A layout-2 note of a natural-person issuer (company 3) whose carrier is not sent.
+  void notaPessoaFisica(const QString& serie = QStringLiteral("920")) {
+    empresa(3, QStringLiteral("123.456.789-09"), QStringLiteral("SP"), 1);
+    parametrosNFe(3);
+    exec(QStringLiteral("UPDATE ZORDA_FIS.EMPRESA SET RAZAO_SOCIAL = 'Produtor Rural' WHERE CODIGO_EMPRESA = 3"));
+    exec(QStringLiteral("UPDATE ZORDA_VEN.PARAMETROS SET VERSAO_XML_NFE = '2.00', IDENTIFICACAO_AMBIENTE_NFE = 2, TIPO_PESSOA = 'F',"
+                        " NAO_ENVIAR_TRANSP_OP_INTERMUN = 1 WHERE CODIGO_EMPRESA = 3"));
+    exec(QStringLiteral("INSERT INTO ZORDA_VEN.TRANSPORTADORA (SEQUENCIAL_TRANSPORTADORA, RAZAO_SOCIAL, CGC, UF)"
+                        " VALUES (8, 'Transp', '33.444.555/0001-66', 'SP')"));
+    exec(QStringLiteral(
+        "INSERT INTO ZORDA_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, CODIGO_EMPRESA, SITUACAO, FORMA_EMISSAO, ESPECIE, SERIE, NUMERO_DOCUMENTO,"
+        " DATA_EMISSAO, DATA_SAIDA_ENTRADA, CHAVE_ACESSO, CODIGO_NUMERICO, NATUREZA_OPERACAO, INDICADOR_PAGAMENTO, TIPO_DOCUMENTO,"
+        " ORIGEM, FINALIDADE, MUNICIPIO_FATO_GERADOR, NOME_DEST, DEST_CPF, DEST_UF, VALOR_PRODUTOS, VALOR_TOTAL, MODALIDADE_FRETE,"
+        " SEQUENCIAL_TRANSPORTADORA, PLACA_VEICULO, UF_PLACA)"
+        " VALUES (30, 3, 'D', 1, 'NFE', :s, 30, TO_DATE('18/12/2020 10:00:00', 'DD/MM/YYYY HH24:MI:SS'),"
+        " TO_DATE('18/12/2020 11:00:00', 'DD/MM/YYYY HH24:MI:SS'), :k, '87654321', 'REMESSA', 2, 1, 'A', 1, '3550308',"
+        " 'Comprador', '98765432100', 'SP', 50, 50, 0, 8, 'ABC1D23', 'SP')"),
+         {{QStringLiteral("k"), kChaveB}, {QStringLiteral("s"), serie}});
+    exec(QStringLiteral("INSERT INTO ZORDA_NFE.NOTA_FISCAL_REFERENCIA (ID_NOTA_FISCAL, SEQUENCIA, TIPO, CHAVE_ACESSO)"
+                        " VALUES (30, 1, 'D', '35201299888777000166550010000001231000001233')"));
+    exec(QStringLiteral(
+        "INSERT INTO ZORDA_NFE.ITEM_NOTA (ID_ITEM_NOTA, ID_NOTA_FISCAL, CODIGO_PRODUTO, DESCRICAO, CFOP, UNIDADE, QUANTIDADE,"
+        " VALOR_UNITARIO, VALOR_PRODUTO, ORIGEM_MERCADORIA, CST_ICMS, PEDIDO_COMPRA, ITEM_PEDIDO_COMPRA)"
+        " VALUES (3001, 30, '30', 'Couro', '5101', 'UN', 5, 10, 50, 0, '041', 'PC-9', 3)"));
+  }
+
+  void TearDown() override {
+    qunsetenv("ZORDA_EDOC_CSRT_1");
+    EdocTest::TearDown();
+  }
+
+  QString chave;
+};
+
+TEST_F(EdocTx2NfeTest, Layout4NoteWithEveryGroupMatchesItsFile) {
+  notaCompleta();
+  abreNaNota(20)->configurarConexao();
+  EXPECT_EQ(texto(20), golden("nfe_layout4.tx2"));
+  EXPECT_EQ(chave, kChaveA);
+  // The text is kept with the note as it was built.
+  EXPECT_EQ(scalar(QStringLiteral("SELECT ARQUIVO_TX2 FROM ZORDA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = 20")).toUtf8() + "\r\n",
+            golden("nfe_layout4.tx2"));
+}
+
+TEST_F(EdocTx2NfeTest, Layout2NaturalPersonIssuerWithoutCarrierMatchesItsFile) {
+  notaPessoaFisica();
+  abreNaNota(30)->configurarConexao();
+  EXPECT_EQ(texto(30), golden("nfe_layout2_pessoa_fisica.tx2"));
+}
+
+TEST_F(EdocTx2NfeTest, NaturalPersonIssuerIssuesSeries920To969Only) {
+  notaPessoaFisica();
+  abreNaNota(30)->configurarConexao();
+  struct Caso {
+    const char* serie;
+    bool aceita;
+  } casos[] = {{"919", false}, {"920", true}, {"969", true}, {"970", false}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.serie);
+    exec(QStringLiteral("UPDATE ZORDA_NFE.NOTA_FISCAL SET SERIE = :s WHERE ID_NOTA_FISCAL = 30"),
+         {{QStringLiteral("s"), QString::fromLatin1(c.serie)}});
+    try {
+      texto(30);
+      EXPECT_TRUE(c.aceita);
+    } catch (const Error& e) {
+      EXPECT_FALSE(c.aceita);
+      EXPECT_EQ(e.text(), QStringLiteral("Atenção! Série %1 não permitida para emitente Pessoa Física. Para este tipo de emitente "
+                                         "utilize série entre 920 e 969")
+                              .arg(QString::fromLatin1(c.serie)));
+    }
+  }
+}
+
+TEST_F(EdocTx2NfeTest, NoteWithoutKeyIsRefused) {
+  nota(40, QStringLiteral("D"));
+  abreNaNota(40)->configurarConexao();
+  try {
+    texto(40);
+    ADD_FAILURE() << "no refusal";
+  } catch (const Error& e) {
+    EXPECT_EQ(e.text(), QStringLiteral("Atenção! A Chave de acesso não foi gerada corretamente!"));
+  }
+}
+
+TEST_F(EdocTx2NfeTest, InboundNoteOfACategoryWithoutReversalMovementIsRefused) {
+  nota(41, QStringLiteral("D"), 1, 1, kChaveA);
+  exec(QStringLiteral("UPDATE ZORDA_NFE.NOTA_FISCAL SET TIPO_DOCUMENTO = 0, ORIGEM = 'ES' WHERE ID_NOTA_FISCAL = 41"));
+  exec(QStringLiteral("INSERT INTO ZORDA_MAT.CATEGORIA_NOTA_ENTRADA (SEQUENCIAL_CATEGORIA_ENTRADA, DESCRICAO, ATUALIZA_ESTOQUE_ENTRADA)"
+                      " VALUES (12, 'Compra de gado', 'N')"));
+  exec(QStringLiteral("INSERT INTO ZORDA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, ID_NOTA_FISCAL, SEQUENCIAL_CATEGORIA_ENTRADA)"
+                      " VALUES (77, 41, 12)"));
+  abreNaNota(41)->configurarConexao();
+  try {
+    texto(41);
+    ADD_FAILURE() << "no refusal";
+  } catch (const Error& e) {
+    EXPECT_EQ(e.text(), QStringLiteral("Atenção! Operação não permitida! É necessário parametrizar o Tipo de Movimentação de "
+                                       "Estorno(Saída) na Categoria da Nota!\rCategoria de Entrada: 12-Compra de gado"));
+  }
+  EXPECT_EQ(form->RichProgresso->Lines(), QStringList{QStringLiteral("Validando Categoria da Nota de Entrada")});
+}
+
+EDOC_TEST_MAIN
