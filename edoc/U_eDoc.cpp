@@ -339,11 +339,11 @@ void TF_eDoc::buildLayout() {
   ComboBoxImpressoras->OnClick = bindHandler<TF_eDoc>(this, &TF_eDoc::ComboBoxImpressorasCloseUp);
 
   btnEnvia->OnClick = bindHandler<TF_eDoc>(this, &TF_eDoc::btnEnviaClick);
+  btnImprime->OnClick = bindHandler<TF_eDoc>(this, &TF_eDoc::btnImprimeClick);
+  btnPreview->OnClick = bindHandler<TF_eDoc>(this, &TF_eDoc::btnPreviewClick);
 
   // Operations whose screens or routines come later: the refusal and nothing else.
   const std::pair<TButton*, std::pair<const char*, const char*>> pendentes[] = {
-      {btnImprime, {"Imprime", "a rotina de impressão de documentos (imprimeFacade)"}},
-      {btnPreview, {"Preview", "a rotina de visualização de documentos (previewFacade)"}},
       {btnDocumentos, {"Documentos", "a tela \"Impressão de Documentos\" (TF_eDocImpressaoDocumentos)"}},
       {BtnCertificados, {"Certificados", "a tela \"Parâmetros de Impressão do Certificado / Guia\" (TF_Rel_Nota_Avulsa_Certificado_Inspecao)"}},
       {btnTermoCompromisso, {"Termo Compromisso", "a tela \"Impressão de Documentos\" (TF_eDocImpressaoDocumentos)"}},

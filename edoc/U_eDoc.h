@@ -249,6 +249,21 @@ class ZORDA_EDOC_EXPORT TF_eDoc : public zorda::framework::TF_Single_Form5 {
   void atualizarNumeracaoLista(zorda::data::Query& selecao, double id);
   void remarcarNotas(zorda::data::Query& selecao);
 
+  // ---- printing and preview of notes and received documents
+  void imprimeFacade();
+  void previewFacade();
+  void imprimirNFe();
+  void previewNFe();
+  void executarAcaoDFe();
+  // "nfe/modo?ImprimirUnidadeTributada=": 1 when a selected note has an item whose unit differs
+  // from its taxable unit (or on the MALVOTTINO installation), else 0.
+  void definirModoUnidadeTributada();
+  // Downloads a document's PDF from the address the middleware answered into the private temporary
+  // folder as nomeArquivo; empty, with a red log line naming the document, when it fails.
+  QString baixarPdf(const QString& endereco, const QString& nomeArquivo, const QString& documento);
+  static QString nomeArquivoPdf(const QString& chave, const QString& numero);
+  void mensagemResultadoImpressao(bool impresso, const QStringList& recusados);
+
   // ---- NF-e issue: answers and checks
   TRetornoManager interpretarRetorno(const QString& retorno);
   TRetornoManager tratarRetornoEnvio(double id, const QString& chave, bool resolver, const QString& modo,
@@ -289,6 +304,8 @@ class ZORDA_EDOC_EXPORT TF_eDoc : public zorda::framework::TF_Single_Form5 {
   void FormCloseQuery(TComponent* Sender, bool& CanClose) override;
   virtual void PageControl1Change(TComponent* Sender);
   virtual void btnEnviaClick(TComponent* Sender);
+  virtual void btnImprimeClick(TComponent* Sender);
+  virtual void btnPreviewClick(TComponent* Sender);
   virtual void b_SelecionarTodosClick(TComponent* Sender);
   virtual void b_DesmarcarTodosClick(TComponent* Sender);
   virtual void b_InverterSelecaoClick(TComponent* Sender);

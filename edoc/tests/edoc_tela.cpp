@@ -327,8 +327,6 @@ TEST_F(EdocTelaTest, PendingOperationsRefuseWithTheMissingPiece) {
     TButton* botao;
     QString texto;
   } casos[] = {
-      {form->btnImprime, recusa("Imprime", "a rotina de impressão de documentos (imprimeFacade)")},
-      {form->btnPreview, recusa("Preview", "a rotina de visualização de documentos (previewFacade)")},
       {form->btnDocumentos, recusa("Documentos", impressaoDocumentos)},
       {form->BtnCertificados, recusa("Certificados", "a tela \"Parâmetros de Impressão do Certificado / Guia\" (TF_Rel_Nota_Avulsa_Certificado_Inspecao)")},
       {form->btnTermoCompromisso, recusa("Termo Compromisso", impressaoDocumentos)},
