@@ -8,6 +8,7 @@
 #include "platform/ui/scripted.h"
 
 #include <QFile>
+#include <QTemporaryDir>
 
 using zorda::net::testing::StubAnswer;
 
@@ -205,6 +206,95 @@ TEST_F(EdocImpressaoTest, FailedDownloadsAreNamedAndNeverMerged) {
     exec(QStringLiteral("DELETE FROM ZORDA_VEN.ROMANEIO"));
     exec(QStringLiteral("DELETE FROM ZORDA.CLAUSULA_IN"));
   }
+}
+
+class EdocDestinadaTest : public EdocImpressaoTest {
+ protected:
+  // A received NF-e imported as inbound invoice 4455, shown from the inbound invoice screen.
+  void naNotaRecebida(const std::function<void()>& acao) {
+    exec(QStringLiteral("INSERT INTO ZORDA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPRESA, ID_NOTA_FISCAL, ESPECIE,"
+                        " NOTA_ENTRADA, IMPORTADA, SITUACAO_IMPORTACAO, CHAVE_ACESSO_NFE) VALUES (1, 1, 71, 'nfe', 4455, 1, 'L', :k)"),
+         {{QStringLiteral("k"), kRecebida}});
+    ScriptedMessages modal;
+    modal.expectModal(QStringLiteral("TF_eDoc"), [&](TForm&) {
+      ScriptedMessages script;
+      acao();
+      mensagens = script.messages;
+      log = form->RichProgresso->Lines();
+      cores.clear();
+      for (int i = 0; i < log.size(); ++i)
+        cores << form->RichProgresso->lineColor(i);
+    });
+    abre();
+    form->vIdentificador = QStringLiteral("Ex_F_Nota_Entrada_Novo");
+    form->gerenciarNFe(71);
+    EXPECT_EQ(modal.verify(), QString());
+  }
+  const QString kRecebida = QStringLiteral("35201299888777000166550010000044551000044552");
+};
+
+TEST_F(EdocDestinadaTest, ReceivedNoteIsViewedAndPrintedThroughTheMiddleware) {
+  zorda::printing::RecordingLauncher launcher;
+  naNotaRecebida([&] { form->btnPreview->click(); });
+  EXPECT_EQ(log, (QStringList{QStringLiteral("Buscando documento eletrônico..."), QStringLiteral("Realizando download da NF-e 4455 ..."),
+                              QStringLiteral("Donwload realizado com sucesso, abrindo arquivo ...")}));
+  EXPECT_EQ(cores.last(), clGreen);
+  ASSERT_EQ(launcher.requests.size(), 1);
+  EXPECT_EQ(launcher.requests[0].verb, QStringLiteral("open"));
+  EXPECT_TRUE(imprime().contains("/ManagerAPIWeb/nfe/imprime?ChaveNota=" + kRecebida.toLatin1() + "&url=1&ModoImpressao=PDF"));
+
+  form->Free();
+  form = nullptr;
+  exec(QStringLiteral("DELETE FROM ZORDA_MAT.NOTA_ENTRADA"));
+  stub.server().clearRequests();
+  naNotaRecebida([&] { form->btnImprime->click(); });
+  EXPECT_EQ(imprime(), QList<QByteArray>{"/ManagerAPIWeb/nfe/imprime?ChaveNota=" + kRecebida.toLatin1() +
+                                         "&Impressora=&ModoImpressao=Impressora&quantidade=1&Url=0"});
+  EXPECT_EQ(textos(), QStringList{QStringLiteral("Documento impresso na impressora padrão!")});
+}
+
+TEST_F(EdocDestinadaTest, ReceivedNoteXmlIsExportedOnceStored) {
+  // Not stored yet.
+  naNotaRecebida([&] {
+    form->vTipo = QStringLiteral("Exportar");
+    form->executarAcaoDFe();
+  });
+  EXPECT_EQ(log, QStringList{QStringLiteral("Documento eletrônico ainda não disponibilizado pela Sefaz...")});
+  EXPECT_EQ(cores.first(), clRed);
+  form->Free();
+  form = nullptr;
+  exec(QStringLiteral("DELETE FROM ZORDA_MAT.NOTA_ENTRADA"));
+
+  const QByteArray conteudo = "<nfeProc versao=\"4.00\"><NFe/></nfeProc>";
+  exec(QStringLiteral("INSERT INTO ZORDA_FIS.MDE_XMLNFE (CHAVE, ARQUIVO_ZIP_NOME, ARQUIVO_XML) VALUES (:c, 'lote-12', :x)"),
+       {{QStringLiteral("c"), kRecebida}, {QStringLiteral("x"), conteudo}});
+  QTemporaryDir pasta;
+  const QString destino = pasta.filePath(QStringLiteral("lote-12.xml"));
+  naNotaRecebida([&] {
+    form->vTipo = QStringLiteral("Exportar");
+    ScriptedMessages dialogo;
+    dialogo.expectFile(QStringList{destino});
+    form->executarAcaoDFe();
+    EXPECT_EQ(dialogo.verify(), QString());
+  });
+  QFile f(destino);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(f.readAll(), conteudo);
+  EXPECT_EQ(log, QStringList{QStringLiteral("Documento eletrônico salvo na pasta selecionada...")});
+  form->Free();
+  form = nullptr;
+  exec(QStringLiteral("DELETE FROM ZORDA_MAT.NOTA_ENTRADA"));
+
+  // Cancelling the dialog writes nothing and logs nothing.
+  const QString outro = pasta.filePath(QStringLiteral("outro.xml"));
+  naNotaRecebida([&] {
+    form->vTipo = QStringLiteral("Exportar");
+    ScriptedMessages dialogo;
+    dialogo.expectFile(std::nullopt);
+    form->executarAcaoDFe();
+  });
+  EXPECT_FALSE(QFile::exists(outro));
+  EXPECT_TRUE(log.isEmpty());
 }
 
 EDOC_TEST_MAIN
