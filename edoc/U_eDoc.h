@@ -18,6 +18,7 @@
 #include <QColor>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 namespace zorda::edoc {
@@ -81,6 +82,23 @@ struct ZORDA_EDOC_EXPORT TRetornoManager {
 inline const QColor clBlack{0, 0, 0};
 inline const QColor clGreen{0, 128, 0};
 inline const QColor clRed{255, 0, 0};
+
+// What the manager needs of the boleto form "Detalhe Nota Faturada" (TF_eDocImpressaoBoleto): the
+// library that builds that form installs fabricaFormularioBoleto; without it the boleto steps are
+// refused by name.
+enum class TOperacaoBoleto { opVisualizar, opEnviar, opReenviar };
+class ZORDA_EDOC_EXPORT FormularioBoletoEDoc {
+ public:
+  virtual ~FormularioBoletoEDoc();
+  int Empresa = 0;
+  bool EnviaBoletoApenasSeNaoExistir = false;
+  // Generates (and sends, by the operation) the boletos of the invoices under key 9.
+  virtual bool GerenciarGeracaoBoleto(TOperacaoBoleto operacao, bool automatico, bool mostraMensagem) = 0;
+};
+extern ZORDA_EDOC_EXPORT std::function<std::unique_ptr<FormularioBoletoEDoc>()> fabricaFormularioBoleto;
+// The certificate print form "Parâmetros de Impressão do Certificado / Guia", shown modally for the
+// invoice on which the manager's Q_NFeSelecionada stands; installed by the library that builds it.
+extern ZORDA_EDOC_EXPORT std::function<void()> formularioCertificado;
 
 class ZORDA_EDOC_EXPORT TF_eDoc : public zorda::framework::TF_Single_Form5 {
  public:
@@ -264,6 +282,15 @@ class ZORDA_EDOC_EXPORT TF_eDoc : public zorda::framework::TF_Single_Form5 {
   static QString nomeArquivoPdf(const QString& chave, const QString& numero);
   void mensagemResultadoImpressao(bool impresso, const QStringList& recusados);
 
+  // ---- documents after authorisation
+  // Aborts after a warning unless every row is authorised or typed in contingency (and there is one).
+  void verificaSelecaoAutorizada(zorda::data::Query& q);
+  QString tipoRemessaBoleto();
+  bool titulosBaixados();
+  bool verificarHomologacaoBoletos();
+  void gerenciarBoletosAposEnvio(zorda::data::Query& selecao);
+  void gerarBoletosNotasAutorizadas(zorda::data::Query& selecao, TOperacaoBoleto operacao);
+
   // ---- NF-e issue: answers and checks
   TRetornoManager interpretarRetorno(const QString& retorno);
   TRetornoManager tratarRetornoEnvio(double id, const QString& chave, bool resolver, const QString& modo,
@@ -305,6 +332,7 @@ class ZORDA_EDOC_EXPORT TF_eDoc : public zorda::framework::TF_Single_Form5 {
   virtual void PageControl1Change(TComponent* Sender);
   virtual void btnEnviaClick(TComponent* Sender);
   virtual void btnImprimeClick(TComponent* Sender);
+  virtual void BtnCertificadosClick(TComponent* Sender);
   virtual void btnPreviewClick(TComponent* Sender);
   virtual void b_SelecionarTodosClick(TComponent* Sender);
   virtual void b_DesmarcarTodosClick(TComponent* Sender);
