@@ -341,11 +341,11 @@ void TF_eDoc::buildLayout() {
   btnEnvia->OnClick = bindHandler<TF_eDoc>(this, &TF_eDoc::btnEnviaClick);
   btnImprime->OnClick = bindHandler<TF_eDoc>(this, &TF_eDoc::btnImprimeClick);
   BtnCertificados->OnClick = bindHandler<TF_eDoc>(this, &TF_eDoc::BtnCertificadosClick);
+  btnDocumentos->OnClick = bindHandler<TF_eDoc>(this, &TF_eDoc::btnDocumentosClick);
   btnPreview->OnClick = bindHandler<TF_eDoc>(this, &TF_eDoc::btnPreviewClick);
 
   // Operations whose screens or routines come later: the refusal and nothing else.
   const std::pair<TButton*, std::pair<const char*, const char*>> pendentes[] = {
-      {btnDocumentos, {"Documentos", "a tela \"Impressão de Documentos\" (TF_eDocImpressaoDocumentos)"}},
       {btnTermoCompromisso, {"Termo Compromisso", "a tela \"Impressão de Documentos\" (TF_eDocImpressaoDocumentos)"}},
       {btnCancela, {"Cancela", "a tela \"Cancelamento\" (TF_eDocCancelamento)"}},
       {btnResolve, {"Resolve", "a rotina de resolução de NF-e (resolverNFe)"}},

@@ -11,6 +11,7 @@
 #include "framework/C_Form5.h"
 #include "platform/data/datasource.h"
 #include "platform/data/query.h"
+#include "platform/printing/report.h"
 #include "platform/ui/dbcontrols.h"
 #include "platform/ui/dbgrid.h"
 #include "platform/ui/menus.h"
@@ -94,6 +95,8 @@ class ZORDA_EDOC_EXPORT FormularioBoletoEDoc {
   bool EnviaBoletoApenasSeNaoExistir = false;
   // Generates (and sends, by the operation) the boletos of the invoices under key 9.
   virtual bool GerenciarGeracaoBoleto(TOperacaoBoleto operacao, bool automatico, bool mostraMensagem) = 0;
+  // Previews the standard duplicate report of the invoices under key 8 (the form's duplicate query).
+  virtual void visualizarDuplicatas() = 0;
 };
 extern ZORDA_EDOC_EXPORT std::function<std::unique_ptr<FormularioBoletoEDoc>()> fabricaFormularioBoleto;
 // The certificate print form "Parâmetros de Impressão do Certificado / Guia", shown modally for the
@@ -290,6 +293,11 @@ class ZORDA_EDOC_EXPORT TF_eDoc : public zorda::framework::TF_Single_Form5 {
   bool verificarHomologacaoBoletos();
   void gerenciarBoletosAposEnvio(zorda::data::Query& selecao);
   void gerarBoletosNotasAutorizadas(zorda::data::Query& selecao, TOperacaoBoleto operacao);
+  // The return voucher (QVoucher, ppVoucher) and the pending delivery receipts (Q_Relatorio,
+  // ppRelatorio), built once per screen.
+  void montarRelatoriosDocumentos();
+  std::unique_ptr<zorda::data::Query> QVoucher, Q_Relatorio;
+  std::shared_ptr<zorda::printing::Report> ppVoucher, ppRelatorio;
 
   // ---- NF-e issue: answers and checks
   TRetornoManager interpretarRetorno(const QString& retorno);
@@ -333,6 +341,7 @@ class ZORDA_EDOC_EXPORT TF_eDoc : public zorda::framework::TF_Single_Form5 {
   virtual void btnEnviaClick(TComponent* Sender);
   virtual void btnImprimeClick(TComponent* Sender);
   virtual void BtnCertificadosClick(TComponent* Sender);
+  virtual void btnDocumentosClick(TComponent* Sender);
   virtual void btnPreviewClick(TComponent* Sender);
   virtual void b_SelecionarTodosClick(TComponent* Sender);
   virtual void b_DesmarcarTodosClick(TComponent* Sender);
@@ -371,6 +380,8 @@ class ZORDA_EDOC_EXPORT TF_eDoc : public zorda::framework::TF_Single_Form5 {
   int paisEmpresa();
 
   std::shared_ptr<ConsultasTX2NFe> consultasTX2_;
+  std::unique_ptr<zorda::printing::ReportRowSource> fonteVoucher_, fonteRelatorio_;
+  bool logoVoucher_ = false, logoRelatorio_ = false;
   ManagerClient cliente_;
   QString delimitador_;
   bool FSemControle = false;

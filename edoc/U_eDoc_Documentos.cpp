@@ -6,6 +6,7 @@
 
 #include "framework/U_ZORDA.h"
 #include "framework/globallib/HomologacaoBoleto.h"
+#include "platform/data/datasetrowsource.h"
 #include "platform/ui/messages.h"
 
 namespace zorda::edoc {
@@ -218,6 +219,293 @@ void TF_eDoc::BtnCertificadosClick(TComponent* /*Sender*/) {
                  QStringLiteral("a tela \"Parâmetros de Impressão do Certificado / Guia\" (TF_Rel_Nota_Avulsa_Certificado_Inspecao)"));
   for (sel.first(); !sel.eof(); sel.next())
     formularioCertificado();
+}
+
+namespace {
+// The return voucher of the invoice: bulletins of goods returned for credit ('C') whose inbound
+// invoice (not yet used as voucher) is the note's.
+const char* const kSqlVoucher =
+    "SELECT B.ID_BOLETIM_OCORRENCIA_DEV, NE.NOTA_ENTRADA AS NUMERO_NOTA_ENTRADA, NE.SERIE AS SERIE_NOTA_ENTRADA,"
+    "       NS.NOTA_SAIDA AS NUMERO_NOTA_SAIDA, NS.SERIE AS SERIE_NOTA_SAIDA, NE.VALOR_TOTAL, NE.SEQUENCIAL_NOTA_ENTRADA"
+    "  FROM ZORDA_VEN.BOLETIM_OCORRENCIA_DEV B, ZORDA_MAT.NOTA_ENTRADA NE, ZORDA_MAT.NOTA_SAIDA NS, ZORDA_NFE.NOTA_FISCAL N"
+    " WHERE N.ID_NOTA_FISCAL = :ID_NOTAFISCAL AND NE.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA"
+    "   AND B.SEQUENCIAL_NOTA_ENTRADA = NE.SEQUENCIAL_NOTA_ENTRADA AND B.OPCAO_DEVOLUCAO = 'C'"
+    "   AND NVL(NE.VOUCHER_UTILIZADO, 0) = 0 AND NS.SEQUENCIAL_NOTA_SAIDA (+) = B.SEQUENCIAL_NOTA_SAIDA";
+
+// Invoices of the clients of the loads under key 14 whose receipt stub has not come back within
+// the company's days: on loads (with the order's sales agent) and outside them.
+const char* const kSqlRelatorio =
+    "SELECT * FROM ("
+    "SELECT ZORDA.SO_NUMERO(C.CGC) AS CNPJ_CLIENTE, NVL(C.RAZAO_SOCIAL, C.NOME) AS RAZAO_SOCIAL_CLIENTE, NS.NOTA_SAIDA, NS.SERIE,"
+    "       NS.DATA_EMISSAO, NS.VALOR_TOTAL, R.PLACA_VEICULO, R.SEQUENCIAL_ROMANEIO, NS.SITUACAO, N.CHAVE_ACESSO AS CODBARRA,"
+    "       E.RAZAO_SOCIAL AS RAZAO_SOCIAL_EMPRESA, P.CODIGO_REPRESENTANTE, REP.NOME_FANTASIA AS RAZAO_SOCIAL, USER AS USUARIO"
+    "  FROM ZORDA_MAT.NOTA_SAIDA NS JOIN ZORDA_VEN.PEDIDO P ON P.SEQUENCIAL_PEDIDO = NS.SEQUENCIAL_PEDIDO"
+    "  JOIN ZORDA_VEN.ROMANEIO R ON R.SEQUENCIAL_ROMANEIO = P.SEQUENCIAL_ROMANEIO"
+    "  JOIN ZORDA_FIN.CLIENTE C ON C.CODIGO_CLIENTE = NS.CODIGO_CLIENTE"
+    "  JOIN ZORDA_FIS.EMPRESA E ON E.CODIGO_EMPRESA = NS.CODIGO_EMPRESA"
+    "  JOIN ZORDA_VEN.PARAMETROS VP ON VP.CODIGO_EMPRESA = NS.CODIGO_EMPRESA"
+    "  LEFT JOIN ZORDA_NFE.NOTA_FISCAL N ON N.ID_NOTA_FISCAL = NS.ID_NOTA_FISCAL"
+    "  LEFT JOIN ZORDA_FIN.REPRESENTANTE REP ON REP.CODIGO_REPRESENTANTE = P.CODIGO_REPRESENTANTE"
+    " WHERE NVL(NS.SITUACAO, ' ') <> 'C' AND VP.IMPRIME_CANHOTO_PENDENTE_FAT = 1"
+    "   AND SYSDATE - NS.DATA_SAIDA >= NVL(VP.CANHOTO_PENDENTE_DIAS, 0)"
+    "   AND P.CODIGO_EMPRESA IN (SELECT CODIGO_EMPRESA FROM ZORDA.EMPRESAS_PERMITIDAS)"
+    "   AND NS.CODIGO_CLIENTE IN (SELECT X.CODIGO_CLIENTE FROM ZORDA_MAT.NOTA_SAIDA X"
+    "                              WHERE X.SEQUENCIAL_ROMANEIO IN (SELECT NUMERO FROM ZORDA.CLAUSULA_IN WHERE CHAVE = 14))"
+    "   AND NOT EXISTS (SELECT 1 FROM ZORDA_MAT.NOTA_SAIDA_CANHOTO K WHERE K.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA"
+    "                      AND K.NUMERO_CANHOTO IS NOT NULL)"
+    " UNION ALL "
+    "SELECT ZORDA.SO_NUMERO(C.CGC), NVL(C.RAZAO_SOCIAL, C.NOME), NS.NOTA_SAIDA, NS.SERIE, NS.DATA_EMISSAO, NS.VALOR_TOTAL,"
+    "       R.PLACA_VEICULO, NS.SEQUENCIAL_ROMANEIO, NS.SITUACAO, N.CHAVE_ACESSO, E.RAZAO_SOCIAL, NULL, NULL, USER"
+    "  FROM ZORDA_MAT.NOTA_SAIDA NS"
+    "  JOIN ZORDA_FIN.CLIENTE C ON C.CODIGO_CLIENTE = NS.CODIGO_CLIENTE"
+    "  JOIN ZORDA_FIS.EMPRESA E ON E.CODIGO_EMPRESA = NS.CODIGO_EMPRESA"
+    "  JOIN ZORDA_VEN.PARAMETROS VP ON VP.CODIGO_EMPRESA = NS.CODIGO_EMPRESA"
+    "  LEFT JOIN ZORDA_VEN.ROMANEIO R ON R.SEQUENCIAL_ROMANEIO = NS.SEQUENCIAL_ROMANEIO"
+    "  LEFT JOIN ZORDA_NFE.NOTA_FISCAL N ON N.ID_NOTA_FISCAL = NS.ID_NOTA_FISCAL"
+    " WHERE NVL(NS.ORIGEM, ' ') <> 'A' AND NVL(NS.SITUACAO, ' ') <> 'C' AND VP.IMPRIME_CANHOTO_PENDENTE_FAT = 1"
+    "   AND SYSDATE - NS.DATA_SAIDA >= NVL(VP.CANHOTO_PENDENTE_DIAS, 0)"
+    "   AND NS.CODIGO_EMPRESA IN (SELECT CODIGO_EMPRESA FROM ZORDA.EMPRESAS_PERMITIDAS)"
+    "   AND NS.CODIGO_CLIENTE IN (SELECT X.CODIGO_CLIENTE FROM ZORDA_MAT.NOTA_SAIDA X"
+    "                              WHERE X.SEQUENCIAL_ROMANEIO IN (SELECT NUMERO FROM ZORDA.CLAUSULA_IN WHERE CHAVE = 14))"
+    "   AND NOT EXISTS (SELECT 1 FROM ZORDA_MAT.NOTA_SAIDA_CANHOTO K WHERE K.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA"
+    "                      AND K.NUMERO_CANHOTO IS NOT NULL)"
+    ") ORDER BY RAZAO_SOCIAL_CLIENTE, DATA_EMISSAO, NOTA_SAIDA";
+
+using zorda::printing::ReportItem;
+
+QFont fonte(int pontos, bool negrito = false) {
+  QFont f(QStringLiteral("Arial"), pontos);
+  f.setBold(negrito);
+  return f;
+}
+ReportItem comFonte(ReportItem i, const QFont& f, Qt::Alignment a = Qt::AlignLeft | Qt::AlignVCenter) {
+  i.font = f;
+  i.alignment = a;
+  return i;
+}
+
+// The company logo, loaded into the report's image once per screen; a failure leaves it empty.
+void logoUmaVez(zorda::printing::ReportBand& banda, const QString& imagem, bool& carregado) {
+  ReportItem* logo = banda.item(imagem);
+  if (!logo || !logo->visible || carregado)
+    return;
+  carregado = true;
+  try {
+    logo->image = zorda::framework::CarregaLogotipo();
+  } catch (const std::exception&) {
+  }
+}
+}  // namespace
+
+void TF_eDoc::montarRelatoriosDocumentos() {
+  if (ppVoucher)
+    return;
+  QVoucher = zorda::framework::novaQuery(QString::fromLatin1(kSqlVoucher));
+  Q_Relatorio = zorda::framework::novaQuery(QString::fromLatin1(kSqlRelatorio));
+  fonteVoucher_ = std::make_unique<zorda::data::DataSetRowSource>(*QVoucher);
+  fonteRelatorio_ = std::make_unique<zorda::data::DataSetRowSource>(*Q_Relatorio);
+
+  // The return voucher: one framed card in the page header of a 127 x 297 mm page.
+  ppVoucher = std::make_shared<zorda::printing::Report>();
+  ppVoucher->title = QStringLiteral("Voucher");
+  ppVoucher->setCustomPaper(127, 297);
+  ppVoucher->data = fonteVoucher_.get();
+  auto& h = ppVoucher->pageHeader;
+  h.height = 30;
+  h.add(ReportItem::box(QStringLiteral("ppShape1"), QRectF(0, 0, 110.6, 27.3)));
+  h.add(ReportItem::picture(QStringLiteral("ppImage7"), QRectF(1, 1, 30.7, 14), QImage()));
+  ReportItem barra = ReportItem::box(QStringLiteral("ppShapeValor"), QRectF(60, 1, 49.6, 8), 0);
+  barra.fill = QColor(QRgb(0xDADEDA));  // 14342874 as the report colour
+  h.add(barra);
+  h.add(comFonte(ReportItem::dataField(QStringLiteral("ppDBTextValor"), QRectF(61, 1, 47.6, 8), QStringLiteral("VALOR_TOTAL"),
+                                       QStringLiteral("R$ #,0.00")),
+                 fonte(11, true), Qt::AlignRight | Qt::AlignVCenter));
+  const QFont oito = fonte(8);
+  h.add(comFonte(ReportItem::label(QStringLiteral("ppLabelVoucher"), QRectF(33, 1, 26, 4), QStringLiteral("Número Voucher:")), oito));
+  h.add(comFonte(ReportItem::dataField(QStringLiteral("ppDBTextVoucher"), QRectF(33, 5, 26, 4), QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")), oito));
+  h.add(comFonte(ReportItem::label(QStringLiteral("ppLabelEntrada"), QRectF(33, 11, 30, 4), QStringLiteral("Número Nota Entrada:")), oito));
+  h.add(comFonte(ReportItem::dataField(QStringLiteral("ppDBTextEntrada"), QRectF(63, 11, 15, 4), QStringLiteral("NUMERO_NOTA_ENTRADA")), oito));
+  h.add(comFonte(ReportItem::label(QStringLiteral("ppLabelSerieEntrada"), QRectF(33, 15, 10, 4), QStringLiteral("Série:")), oito));
+  h.add(comFonte(ReportItem::dataField(QStringLiteral("ppDBTextSerieEntrada"), QRectF(43, 15, 10, 4), QStringLiteral("SERIE_NOTA_ENTRADA")), oito));
+  h.add(comFonte(ReportItem::label(QStringLiteral("ppLabelCupom"), QRectF(80, 11, 12, 4), QStringLiteral("Cupom:")), oito));
+  h.add(comFonte(ReportItem::dataField(QStringLiteral("ppDBTextCupom"), QRectF(92, 11, 17, 4), QStringLiteral("NUMERO_NOTA_SAIDA")), oito));
+  h.add(comFonte(ReportItem::label(QStringLiteral("ppLabelSerieCupom"), QRectF(80, 15, 10, 4), QStringLiteral("Série:")), oito));
+  h.add(comFonte(ReportItem::dataField(QStringLiteral("ppDBTextSerieCupom"), QRectF(90, 15, 10, 4), QStringLiteral("SERIE_NOTA_SAIDA")), oito));
+  h.add(comFonte(ReportItem::label(QStringLiteral("ppLabelTitulo"), QRectF(1, 20, 30, 6), QStringLiteral("VOUCHER")), fonte(11, true)));
+  h.beforePrint = [this](zorda::printing::ReportBand& b) { logoUmaVez(b, QStringLiteral("ppImage7"), logoVoucher_); };
+
+  // The pending delivery receipts: A4, one group per client, one block per invoice.
+  ppRelatorio = std::make_shared<zorda::printing::Report>();
+  ppRelatorio->title = QStringLiteral("Relação de Canhotos");
+  ppRelatorio->data = fonteRelatorio_.get();
+  auto& c = ppRelatorio->pageHeader;
+  c.height = 20;
+  c.add(ReportItem::picture(QStringLiteral("ppImage3"), QRectF(0, 0, 40, 16), QImage()));
+  c.add(comFonte(ReportItem::label(QStringLiteral("ppLabelTitulo"), QRectF(110, 4, 87, 8), QStringLiteral("Relação de Canhotos")),
+                 fonte(14, true), Qt::AlignRight | Qt::AlignVCenter));
+  c.add(ReportItem::line(QStringLiteral("ppLineCabecalho"), QRectF(0, 18, 197, 0)));
+  c.beforePrint = [this](zorda::printing::ReportBand& b) { logoUmaVez(b, QStringLiteral("ppImage3"), logoRelatorio_); };
+  zorda::printing::ReportGroup cliente;
+  cliente.name = QStringLiteral("ppGroupCliente");
+  cliente.field = QStringLiteral("RAZAO_SOCIAL_CLIENTE");
+  cliente.header.height = 8;
+  cliente.header.add(ReportItem::box(QStringLiteral("ppShapeCliente"), QRectF(0, 1, 197, 6)));
+  cliente.header.add(comFonte(ReportItem::label(QStringLiteral("ppLabelCliente"), QRectF(2, 1, 16, 6), QStringLiteral("Cliente:")), fonte(9, true)));
+  cliente.header.add(comFonte(ReportItem::dataField(QStringLiteral("ppDBTextCliente"), QRectF(18, 1, 177, 6), QStringLiteral("RAZAO_SOCIAL_CLIENTE")), fonte(9)));
+  ppRelatorio->groups << cliente;
+  auto& d = ppRelatorio->detail;
+  d.height = 42;
+  const QFont rotulo = fonte(9, true), valor = fonte(9), seis = fonte(6), oitoN = fonte(8, true), dezN = fonte(10, true);
+  d.add(comFonte(ReportItem::label(QStringLiteral("ppLabelNota"), QRectF(2, 1, 20, 5), QStringLiteral("Nota Saída:")), rotulo));
+  d.add(comFonte(ReportItem::dataField(QStringLiteral("ppDBTextNota"), QRectF(22, 1, 25, 5), QStringLiteral("NOTA_SAIDA")), valor));
+  d.add(comFonte(ReportItem::label(QStringLiteral("ppLabelEmissao"), QRectF(50, 1, 16, 5), QStringLiteral("Emissão:")), rotulo));
+  d.add(comFonte(ReportItem::dataField(QStringLiteral("ppDBTextEmissao"), QRectF(66, 1, 25, 5), QStringLiteral("DATA_EMISSAO"),
+                                       QStringLiteral("dd/mm/yyyy")),
+                 valor));
+  d.add(comFonte(ReportItem::label(QStringLiteral("ppLabelCNPJ"), QRectF(95, 1, 12, 5), QStringLiteral("CNPJ:")), rotulo));
+  d.add(comFonte(ReportItem::dataField(QStringLiteral("ppDBTextCNPJ"), QRectF(107, 1, 40, 5), QStringLiteral("CNPJ_CLIENTE")), valor));
+  d.add(comFonte(ReportItem::label(QStringLiteral("ppLabelAgente"), QRectF(2, 6, 15, 5), QStringLiteral("Agente:")), rotulo));
+  d.add(comFonte(ReportItem::dataField(QStringLiteral("ppDBTextAgente"), QRectF(17, 6, 75, 5), QStringLiteral("RAZAO_SOCIAL")), valor));
+  d.add(comFonte(ReportItem::label(QStringLiteral("ppLabelValor"), QRectF(95, 6, 22, 5), QStringLiteral("Valor Total:")), rotulo));
+  d.add(comFonte(ReportItem::dataField(QStringLiteral("ppDBTextValor"), QRectF(117, 6, 30, 5), QStringLiteral("VALOR_TOTAL"),
+                                       QStringLiteral("#,0.00;-#,0.00")),
+                 valor));
+  d.add(comFonte(ReportItem::label(QStringLiteral("ppLabelRomaneio"), QRectF(2, 11, 18, 5), QStringLiteral("Romaneio:")), oitoN));
+  d.add(comFonte(ReportItem::dataField(QStringLiteral("ppDBTextRomaneio"), QRectF(20, 11, 25, 5), QStringLiteral("SEQUENCIAL_ROMANEIO")), oitoN));
+  d.add(comFonte(ReportItem::label(QStringLiteral("ppLabelPlaca"), QRectF(50, 11, 12, 5), QStringLiteral("Placa")), oitoN));
+  d.add(comFonte(ReportItem::dataField(QStringLiteral("ppDBTextPlaca"), QRectF(62, 11, 25, 5), QStringLiteral("PLACA_VEICULO")), oitoN));
+  // The receipt stub.
+  d.add(ReportItem::box(QStringLiteral("ppShapeEmpresa"), QRectF(2, 17, 160, 8)));
+  d.add(comFonte(ReportItem::dataField(QStringLiteral("ppDBTextEmpresa"), QRectF(3, 17, 158, 4), QStringLiteral("RAZAO_SOCIAL_EMPRESA")), seis));
+  d.add(comFonte(ReportItem::dataField(QStringLiteral("ppDBTextClienteCanhoto"), QRectF(3, 21, 158, 4), QStringLiteral("RAZAO_SOCIAL_CLIENTE")),
+                 fonte(5)));
+  d.add(ReportItem::box(QStringLiteral("ppShapeData"), QRectF(2, 25, 40, 15)));
+  d.add(comFonte(ReportItem::label(QStringLiteral("ppLabelData"), QRectF(3, 25, 38, 4), QStringLiteral("DATA DE RECEBIMENTO")), seis));
+  d.add(ReportItem::box(QStringLiteral("ppShapeAssinatura"), QRectF(42, 25, 120, 15)));
+  d.add(comFonte(ReportItem::label(QStringLiteral("ppLabelAssinatura"), QRectF(43, 25, 118, 4),
+                                   QStringLiteral("IDENTIFICAÇÃO E ASSINATURA DO RECEBEDOR")),
+                 seis));
+  d.add(ReportItem::barcode(QStringLiteral("ppDBBarCode1"), QRectF(45, 30, 114, 9), zorda::printing::BarcodeType::Code128,
+                            QStringLiteral("CODBARRA")));
+  d.add(ReportItem::box(QStringLiteral("ppShapeNFe"), QRectF(162, 17, 35, 23)));
+  d.add(comFonte(ReportItem::label(QStringLiteral("ppLabelNFe"), QRectF(163, 18, 33, 6), QStringLiteral("NF-e")), dezN, Qt::AlignCenter));
+  d.add(comFonte(ReportItem::label(QStringLiteral("ppLabelNumero"), QRectF(163, 25, 8, 6), QStringLiteral("Nº")), dezN));
+  d.add(comFonte(ReportItem::dataField(QStringLiteral("ppDBTextNumero"), QRectF(171, 25, 25, 6), QStringLiteral("NOTA_SAIDA")), dezN));
+  d.add(comFonte(ReportItem::label(QStringLiteral("ppLabelSerie"), QRectF(163, 32, 15, 6), QStringLiteral("SÉRIE :")), dezN));
+  d.add(comFonte(ReportItem::dataField(QStringLiteral("ppDBTextSerie"), QRectF(178, 32, 18, 6), QStringLiteral("SERIE")), dezN));
+  auto& r = ppRelatorio->pageFooter;
+  r.height = 8;
+  const QFont oito8 = fonte(8);
+  r.add(ReportItem::line(QStringLiteral("ppLineRodape"), QRectF(0, 0.5, 197, 0)));
+  r.add(comFonte(ReportItem::label(QStringLiteral("ppLabelRodape"), QRectF(0, 1, 60, 5), QStringLiteral("Gerenciador e-Doc")), oito8));
+  r.add(comFonte(ReportItem::dataField(QStringLiteral("ppDBTextUsuario"), QRectF(60, 1, 40, 5), QStringLiteral("USUARIO")), oito8));
+  r.add(comFonte(ReportItem::system(QStringLiteral("ppSystemData"), QRectF(100, 1, 50, 5), zorda::printing::SystemField::DateTime,
+                                    QStringLiteral("dd/mm/yyyy hh:nn")),
+                 oito8));
+  r.add(comFonte(ReportItem::system(QStringLiteral("ppSystemPagina"), QRectF(160, 1, 37, 5), zorda::printing::SystemField::PageNofM,
+                                    QStringLiteral("%1/%2")),
+                 oito8, Qt::AlignRight | Qt::AlignVCenter));
+}
+
+void TF_eDoc::btnDocumentosClick(TComponent* /*Sender*/) {
+  const QString tipo = tipoRemessaBoleto();
+  if (tipo == QLatin1String("PM") || tipo == QLatin1String("PA"))
+    indisponivel(QStringLiteral("Documentos"), QStringLiteral("a rotina do PlugBoleto (gerarBoletosPlugBoleto)"));
+  if (tipo != QLatin1String("SM"))
+    return;
+  const auto limpa = [] {
+    LimpaClausulaIn(7);
+    LimpaClausulaIn(8);
+    LimpaClausulaIn(9);
+  };
+  habilitarBotoes(false, false);
+  try {
+    montarRelatoriosDocumentos();
+    LimpaClausulaIn(7);
+    zorda::data::Query& sel = selecionarNFe();
+    for (sel.first(); !sel.eof(); sel.next())
+      InsereClausulaIn(7, sel.fieldByName(QStringLiteral("ID_NOTA_FISCAL")).asFloat());
+    auto docs = zorda::framework::novaQuery(QString::fromLatin1(kSqlDocumentosFinanceiros));
+    docs->open();
+    LimpaClausulaIn(8);
+    LimpaClausulaIn(9);
+    bool duplicatas = false, boletos = false;
+    QStringList empresas;
+    for (docs->first(); !docs->eof(); docs->next()) {
+      const QString empresa = docs->fieldByName(QStringLiteral("CODIGO_EMPRESA")).asString();
+      if (docs->fieldByName(QStringLiteral("DUPLICATA")).asString() == QLatin1String("S")) {
+        InsereClausulaIn(8, docs->fieldByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).asFloat());
+        duplicatas = true;
+      } else {
+        InsereClausulaIn(9, docs->fieldByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).asFloat());
+        boletos = true;
+        if (!empresas.contains(empresa))
+          empresas << empresa;
+      }
+    }
+    if (duplicatas) {
+      const QString layout = zorda::framework::RetornaConfig(QStringLiteral("imprime_duplicata")).toString().trimmed().toUpper();
+      static const QStringList exportacoes{QStringLiteral("EX_EDOC_IMPRESSAO_DUPLICATA_SOLVENNA"),
+                                           QStringLiteral("EX_EDOC_IMPRESSAO_DUPLICATA_HALVISCA"),
+                                           QStringLiteral("EX_IMPRESSAO_DUPLICATA_SOLVENNA")};
+      if (layout == QLatin1String("PADRAO")) {
+        if (!fabricaFormularioBoleto)
+          MessageBox(textoIndisponivel(QStringLiteral("Documentos"), kFormularioBoleto), Caption(), MB_OK | MB_ICONERROR);
+        else
+          fabricaFormularioBoleto()->visualizarDuplicatas();
+      } else if (exportacoes.contains(layout)) {
+        // No library of this system exports a duplicate layout for the manager under these names.
+        MessageDlg(QStringLiteral("Não foi possível executar a impressão da(s) duplicata(s)!"), TMsgDlgType::mtError,
+                   TMsgDlgBtn::mbOK);
+      } else if (!layout.isEmpty()) {
+        MessageDlg(QStringLiteral("Layout de Duplicata (") + layout +
+                       QStringLiteral(") não homologado para o eDoc! Verifique os parametros de configuração do sistema."),
+                   TMsgDlgType::mtWarning, TMsgDlgBtn::mbOK);
+        Abort();
+      }
+    }
+    zorda::data::Query& selecao = selecionarNFe();
+    verificaSelecaoAutorizada(selecao);
+    if (boletos) {
+      if (empresas.size() > 1)
+        MessageDlg(QStringLiteral("Atenção! Boletos de notas de empresas diferentes (") + empresas.join(QStringLiteral(", ")) +
+                       QStringLiteral(") não podem ser gerados juntos. Gere os boletos de cada empresa separadamente."),
+                   TMsgDlgType::mtWarning, TMsgDlgBtn::mbOK);
+      else if (titulosBaixados())
+        MessageDlg(QStringLiteral("Os Títulos a Receber estão baixados! Para reimprimir os boletos precisa ser feito direto no "
+                                  "programa de Títulos a Receber."),
+                   TMsgDlgType::mtWarning, TMsgDlgBtn::mbOK);
+      else if (verificarHomologacaoBoletos()) {
+        if (!fabricaFormularioBoleto) {
+          MessageBox(textoIndisponivel(QStringLiteral("Documentos"), kFormularioBoleto), Caption(), MB_OK | MB_ICONERROR);
+        } else {
+          std::unique_ptr<FormularioBoletoEDoc> boleto = fabricaFormularioBoleto();
+          boleto->Empresa = empresas.isEmpty() ? 0 : empresas.first().toInt();
+          boleto->EnviaBoletoApenasSeNaoExistir = false;
+          boleto->GerenciarGeracaoBoleto(TOperacaoBoleto::opVisualizar, true, false);
+        }
+      }
+    }
+    QVoucher->close();
+    QVoucher->paramByName(QStringLiteral("ID_NOTAFISCAL")).setAsFloat(selecao.fieldByName(QStringLiteral("ID_NOTA_FISCAL")).asFloat());
+    QVoucher->open();
+    if (!QVoucher->isEmpty())
+      ppVoucher->preview();
+    limpa();
+  } catch (...) {
+    limpa();
+    habilitarBotoes(true, false);
+    throw;
+  }
+  // The pending receipts; a failure here is ignored.
+  try {
+    Q_Relatorio->close();
+    Q_Relatorio->open();
+    if (!Q_Relatorio->isEmpty())
+      ppRelatorio->preview();
+  } catch (const std::exception&) {
+  }
+  habilitarBotoes(true, false);
 }
 
 }  // namespace zorda::edoc

@@ -3,6 +3,7 @@
 #include "edoc/tests/edoctest.h"
 
 #include "framework/U_ZORDA.h"
+#include "platform/printing/printdialogs.h"
 #include "platform/ui/scripted.h"
 
 namespace {
@@ -25,6 +26,8 @@ struct BoletoTeste : FormularioBoletoEDoc {
       throw Error(QStringLiteral("Banco fora do ar"));
     return resposta == 1;
   }
+  static inline int duplicatas = 0;
+  void visualizarDuplicatas() override { ++duplicatas; }
 };
 }  // namespace
 
@@ -187,6 +190,87 @@ TEST_F(EdocDocumentosTest, CertificatesShowTheirFormOncePerInvoice) {
   };
   form->BtnCertificados->Click();
   EXPECT_EQ(vistas, QStringList{QStringLiteral("81")});
+}
+
+TEST_F(EdocDocumentosTest, DocumentsOfTheSelectionDuplicatesBoletosVoucherAndPendingReceipts) {
+  // 81 pays by boleto, 83 by trade duplicate; 83 is a coupon returned for credit and the client of
+  // load 900 has an invoice of 40 days whose stub never came back.
+  nota(83, QStringLiteral("A"));
+  faturada(83, 1);
+  nota(88, QStringLiteral("A"), 1, 1, QStringLiteral("35201211222333000181550010000047111123456780"));
+  exec(QStringLiteral("INSERT INTO ZORDA.CONFIG_ZORDA (IMPRIME_DUPLICATA) VALUES ('padrao')"));
+  exec(QStringLiteral("INSERT INTO ZORDA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, NOTA_ENTRADA, SERIE, VALOR_TOTAL, VOUCHER_UTILIZADO)"
+                      " VALUES (555, 9001, '2', 1234.5, 0)"));
+  exec(QStringLiteral("UPDATE ZORDA_NFE.NOTA_FISCAL SET SEQUENCIAL_NOTA = 555 WHERE ID_NOTA_FISCAL = 83"));
+  exec(QStringLiteral("INSERT INTO ZORDA_VEN.BOLETIM_OCORRENCIA_DEV (ID_BOLETIM_OCORRENCIA_DEV, OPCAO_DEVOLUCAO, SEQUENCIAL_NOTA_ENTRADA,"
+                      " SEQUENCIAL_NOTA_SAIDA) VALUES (1, 'C', 555, 81)"));
+  exec(QStringLiteral("UPDATE ZORDA_MAT.NOTA_SAIDA SET SERIE = '1'"));
+  exec(QStringLiteral("INSERT INTO ZORDA_FIN.CLIENTE (CODIGO_CLIENTE, NOME, CGC) VALUES (9, 'Cliente Nove', '22.333.444/0001-55')"));
+  exec(QStringLiteral("INSERT INTO ZORDA_VEN.ROMANEIO (SEQUENCIAL_ROMANEIO, CODIGO_EMPRESA, PLACA_VEICULO) VALUES (900, 1, 'ABC1D23')"));
+  exec(QStringLiteral("INSERT INTO ZORDA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, CODIGO_EMPRESA, SEQUENCIAL_ROMANEIO) VALUES (901, 1, 900)"));
+  exec(QStringLiteral("INSERT INTO ZORDA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, NOTA_SAIDA, SERIE, SEQUENCIAL_PEDIDO, SEQUENCIAL_ROMANEIO,"
+                      " CODIGO_EMPRESA, CODIGO_CLIENTE, DATA_EMISSAO, DATA_SAIDA, VALOR_TOTAL, ORIGEM, ID_NOTA_FISCAL)"
+                      " VALUES (901, 4711, '1', 901, 900, 1, 9, SYSDATE - 40, SYSDATE - 40, -12.5, 'A', 88)"));
+  exec(QStringLiteral("UPDATE ZORDA_VEN.PARAMETROS SET IMPRIME_CANHOTO_PENDENTE_FAT = 1, CANHOTO_PENDENTE_DIAS = 30"));
+  exec(QStringLiteral("INSERT INTO ZORDA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (14, 900)"));
+  abreNaNota(81)->configurarConexao();
+  form->TabSheetRomaneio->setTabVisible(false);
+  form->TabSheetNFe->setTabVisible(true);
+
+  // Without the boleto form both the standard duplicates and the boletos are refused by name.
+  const QString recusa = QStringLiteral("A operação \"Documentos\" do Gerenciador e-Doc ainda não está disponível: a tela "
+                                        "\"Detalhe Nota Faturada\" (TF_eDocImpressaoBoleto) não está instalada.");
+  const auto documentos = [&](const QList<int>& notas) {
+    // The screen's selection: the NF-e tab's note is the one Q_NFe stands on; the step reads key 1.
+    form->Q_NFe.close();
+    form->Q_NFe.paramByName(QStringLiteral("ID_NOTA_FISCAL")).setAsFloat(notas.first());
+    form->Q_NFe.open();
+    zorda::printing::ScriptedPrintDialogs dialogos;
+    ScriptedMessages script;
+    form->btnDocumentos->Click();
+    QStringList t;
+    for (const auto& m : script.messages)
+      t << m.text;
+    return std::pair{t, dialogos.reportPreviews};
+  };
+  auto [mensagens, previews] = documentos({83});
+  EXPECT_EQ(mensagens, QStringList{recusa});
+  ASSERT_EQ(previews.size(), 2);
+  // The return voucher: 127 x 297 mm, the inbound invoice's numbers and value, the coupon.
+  const auto& voucher = previews[0]->pages.first();
+  EXPECT_EQ(voucher.size, QSizeF(127, 297));
+  EXPECT_TRUE(voucher.texts().contains(QStringLiteral("VOUCHER")));
+  EXPECT_EQ(voucher.find(QStringLiteral("ppDBTextVoucher"))->text, QStringLiteral("555"));
+  EXPECT_EQ(voucher.find(QStringLiteral("ppDBTextEntrada"))->text, QStringLiteral("9001"));
+  EXPECT_EQ(voucher.find(QStringLiteral("ppDBTextCupom"))->text, QStringLiteral("81"));
+  EXPECT_EQ(voucher.find(QStringLiteral("ppDBTextValor"))->text, QStringLiteral("R$ 1.234,50"));
+  // The pending receipts: one group per client, the key as Code 128, pages "n/m".
+  const auto& canhotos = previews[1]->pages.first();
+  EXPECT_EQ(canhotos.find(QStringLiteral("ppDBTextCliente"))->text, QStringLiteral("Cliente Nove"));
+  EXPECT_EQ(canhotos.find(QStringLiteral("ppDBTextNumero"))->text, QStringLiteral("4711"));
+  EXPECT_EQ(canhotos.find(QStringLiteral("ppDBTextValor"))->text, QStringLiteral("-12,50"));
+  EXPECT_EQ(canhotos.find(QStringLiteral("ppDBBarCode1"))->text, QStringLiteral("35201211222333000181550010000047111123456780"));
+  EXPECT_EQ(canhotos.find(QStringLiteral("ppSystemPagina"))->text, QStringLiteral("1/1"));
+  EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM ZORDA.CLAUSULA_IN WHERE CHAVE IN (7, 8, 9)")), QStringLiteral("0"));
+
+  // With the form installed: the duplicates through it, and the boletos of 81 shown.
+  instala();
+  BoletoTeste::duplicatas = 0;
+  std::tie(mensagens, previews) = documentos({81});
+  EXPECT_TRUE(mensagens.isEmpty()) << mensagens.join(u'|').toStdString();
+  EXPECT_EQ(BoletoTeste::chamadas, QStringList{QStringLiteral("0|1|0|1|0|81")});
+
+  // A layout nobody exports, and one not homologated.
+  exec(QStringLiteral("UPDATE ZORDA.CONFIG_ZORDA SET IMPRIME_DUPLICATA = 'Ex_Impressao_Duplicata_Solvenna'"));
+  std::tie(mensagens, previews) = documentos({83});
+  EXPECT_EQ(mensagens.first(), QStringLiteral("Não foi possível executar a impressão da(s) duplicata(s)!"));
+  exec(QStringLiteral("UPDATE ZORDA.CONFIG_ZORDA SET IMPRIME_DUPLICATA = 'OUTRO'"));
+  try {
+    documentos({83});
+  } catch (const EAbort&) {
+  }
+  EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM ZORDA.CLAUSULA_IN WHERE CHAVE IN (7, 8, 9)")), QStringLiteral("0"));
+  EXPECT_TRUE(form->btnDocumentos->isEnabled());
 }
 
 EDOC_TEST_MAIN

@@ -327,7 +327,6 @@ TEST_F(EdocTelaTest, PendingOperationsRefuseWithTheMissingPiece) {
     TButton* botao;
     QString texto;
   } casos[] = {
-      {form->btnDocumentos, recusa("Documentos", impressaoDocumentos)},
       {form->BtnCertificados, recusa("Certificados", "a tela \"Parâmetros de Impressão do Certificado / Guia\" (TF_Rel_Nota_Avulsa_Certificado_Inspecao)")},
       {form->btnTermoCompromisso, recusa("Termo Compromisso", impressaoDocumentos)},
       {form->btnCancela, recusa("Cancela", "a tela \"Cancelamento\" (TF_eDocCancelamento)")},

@@ -80,6 +80,8 @@ CREATE TABLE ZORDA_VEN.BOLETIM_OCORRENCIA_DEV (
   OBSERVACAO                VARCHAR2(4000),
   USUARIO                   VARCHAR2(30),
   DATA                      DATE,
+  OPCAO_DEVOLUCAO           VARCHAR2(1),   -- 'C': the client takes a voucher (credit) for the return
+  SEQUENCIAL_NOTA_SAIDA     NUMBER(10),    -- the outgoing invoice (coupon) the goods came on
   CONSTRAINT PK_BOLETIM_OCORRENCIA_DEV PRIMARY KEY (ID_BOLETIM_OCORRENCIA_DEV)
 );
 
