@@ -342,11 +342,11 @@ void TF_eDoc::buildLayout() {
   btnImprime->OnClick = bindHandler<TF_eDoc>(this, &TF_eDoc::btnImprimeClick);
   BtnCertificados->OnClick = bindHandler<TF_eDoc>(this, &TF_eDoc::BtnCertificadosClick);
   btnDocumentos->OnClick = bindHandler<TF_eDoc>(this, &TF_eDoc::btnDocumentosClick);
+  btnTermoCompromisso->OnClick = bindHandler<TF_eDoc>(this, &TF_eDoc::btnTermoCompromissoClick);
   btnPreview->OnClick = bindHandler<TF_eDoc>(this, &TF_eDoc::btnPreviewClick);
 
   // Operations whose screens or routines come later: the refusal and nothing else.
   const std::pair<TButton*, std::pair<const char*, const char*>> pendentes[] = {
-      {btnTermoCompromisso, {"Termo Compromisso", "a tela \"Impressão de Documentos\" (TF_eDocImpressaoDocumentos)"}},
       {btnCancela, {"Cancela", "a tela \"Cancelamento\" (TF_eDocCancelamento)"}},
       {btnResolve, {"Resolve", "a rotina de resolução de NF-e (resolverNFe)"}},
       {btnInutiliza, {"Inutiliza", "a tela \"Inutilização\" (TF_Inutilizacao_eDoc)"}},

@@ -20,6 +20,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <map>
 #include <memory>
 
 namespace zorda::edoc {
@@ -102,6 +103,11 @@ extern ZORDA_EDOC_EXPORT std::function<std::unique_ptr<FormularioBoletoEDoc>()> 
 // The certificate print form "Parâmetros de Impressão do Certificado / Guia", shown modally for the
 // invoice on which the manager's Q_NFeSelecionada stands; installed by the library that builds it.
 extern ZORDA_EDOC_EXPORT std::function<void()> formularioCertificado;
+
+class TF_eDoc;
+// The duplicate layouts a library exports for the manager under an exact upper-case name
+// ("EX_EDOC_IMPRESSAO_DUPLICATA_SOLVENNA", ...): each receives the address of F_eDoc.
+ZORDA_EDOC_EXPORT std::map<QString, std::function<void(LibraryGlobal<TF_eDoc>*)>>& exportacoesDuplicataEDoc();
 
 class ZORDA_EDOC_EXPORT TF_eDoc : public zorda::framework::TF_Single_Form5 {
  public:
@@ -342,6 +348,10 @@ class ZORDA_EDOC_EXPORT TF_eDoc : public zorda::framework::TF_Single_Form5 {
   virtual void btnImprimeClick(TComponent* Sender);
   virtual void BtnCertificadosClick(TComponent* Sender);
   virtual void btnDocumentosClick(TComponent* Sender);
+  virtual void btnTermoCompromissoClick(TComponent* Sender);
+  // The print panel of companies without NF-e: "Integral", "Documentos", "Comprovante" and, on the
+  // load tab, "Formulário".
+  void habilitaControlesImpressao(bool habilitar, bool habilitarCasoException);
   virtual void btnPreviewClick(TComponent* Sender);
   virtual void b_SelecionarTodosClick(TComponent* Sender);
   virtual void b_DesmarcarTodosClick(TComponent* Sender);

@@ -9,6 +9,8 @@
 #include "platform/data/datasetrowsource.h"
 #include "platform/ui/messages.h"
 
+#include <map>
+
 namespace zorda::edoc {
 
 using zorda::framework::InsereClausulaIn;
@@ -17,6 +19,49 @@ using zorda::framework::LimpaClausulaIn;
 FormularioBoletoEDoc::~FormularioBoletoEDoc() = default;
 std::function<std::unique_ptr<FormularioBoletoEDoc>()> fabricaFormularioBoleto;
 std::function<void()> formularioCertificado;
+
+std::map<QString, std::function<void(LibraryGlobal<TF_eDoc>*)>>& exportacoesDuplicataEDoc() {
+  static std::map<QString, std::function<void(LibraryGlobal<TF_eDoc>*)>> familia;
+  return familia;
+}
+
+void TF_eDoc::habilitaControlesImpressao(bool habilitar, bool habilitarCasoException) {
+  for (TButton* b : {btnIntegral, btnDocumentosSemNFe, btnComprovanteSemNFe})
+    b->setEnabled(habilitar);
+  btnFormulario->setEnabled(habilitar && PageControl1->ActivePage() == TabSheetRomaneio);
+  if (habilitarCasoException) {
+    btnDocumentosSemNFe->setEnabled(true);
+    btnComprovanteSemNFe->setEnabled(true);
+  }
+}
+
+void TF_eDoc::btnTermoCompromissoClick(TComponent* /*Sender*/) {
+  auto q = zorda::framework::novaQuery(QStringLiteral(
+      "SELECT VP.ID_DOCUMENTO_TERMO_COMPROMISSO FROM ZORDA_VEN.PARAMETROS VP, ZORDA_FIS.EMPRESA E"
+      " WHERE E.CODIGO_EMPRESA = VP.CODIGO_EMPRESA AND VP.CODIGO_EMPRESA = :EMPRESA"));
+  zorda::data::Query* lista = listaAtual();
+  q->paramByName(QStringLiteral("EMPRESA")).setAsFloat(lista ? lista->fieldByName(QStringLiteral("CODIGO_EMPRESA")).asFloat() : 0);
+  q->open();
+  if (q->isEmpty() || q->field(0).isNull()) {
+    MessageDlg(QStringLiteral("É necessário parametrizar o documento referente ao Termo de Compromisso nos Parâmetros Comerciais "
+                              "aba Faturamento. Verifique!"),
+               TMsgDlgType::mtWarning, TMsgDlgBtn::mbOK);
+    Abort();
+  }
+  selecionarNFe();
+  auto cargas = zorda::framework::novaQuery(QStringLiteral(
+      "SELECT DISTINCT SEQUENCIAL_ROMANEIO FROM ZORDA_MAT.NOTA_SAIDA"
+      " WHERE ID_NOTA_FISCAL IN (SELECT NUMERO FROM ZORDA.CLAUSULA_IN WHERE CHAVE = 1) AND SEQUENCIAL_ROMANEIO IS NOT NULL"
+      " ORDER BY SEQUENCIAL_ROMANEIO"));
+  cargas->open();
+  QStringList romaneios;
+  for (cargas->first(); !cargas->eof(); cargas->next())
+    romaneios << cargas->field(0).asString();
+  if (romaneios.isEmpty())
+    return;
+  // The document template's printing (ImprimeDocumentoSemTela) with SEQUENCIAL_ROMANEIO = the loads.
+  indisponivel(QStringLiteral("Termo Compromisso"), QStringLiteral("a tela \"Impressão de Documentos\" (TF_ImprimeDocumento)"));
+}
 
 namespace {
 QString textoIndisponivel(const QString& operacao, const QString& falta) {
@@ -418,7 +463,14 @@ void TF_eDoc::btnDocumentosClick(TComponent* /*Sender*/) {
     LimpaClausulaIn(8);
     LimpaClausulaIn(9);
   };
-  habilitarBotoes(false, false);
+  const bool semNFe = paisEmpresa() == 5860;
+  const auto botoes = [&](bool habilitar) {
+    if (semNFe)
+      habilitaControlesImpressao(habilitar, false);
+    else
+      habilitarBotoes(habilitar, false);
+  };
+  botoes(false);
   try {
     montarRelatoriosDocumentos();
     LimpaClausulaIn(7);
@@ -454,9 +506,14 @@ void TF_eDoc::btnDocumentosClick(TComponent* /*Sender*/) {
         else
           fabricaFormularioBoleto()->visualizarDuplicatas();
       } else if (exportacoes.contains(layout)) {
-        // No library of this system exports a duplicate layout for the manager under these names.
-        MessageDlg(QStringLiteral("Não foi possível executar a impressão da(s) duplicata(s)!"), TMsgDlgType::mtError,
-                   TMsgDlgBtn::mbOK);
+        // Looked up by its exact name in the duplicate family, which receives the manager's instance.
+        const auto& familia = exportacoesDuplicataEDoc();
+        const auto entrada = familia.find(layout);
+        if (entrada == familia.end() || !entrada->second)
+          MessageDlg(QStringLiteral("Não foi possível executar a impressão da(s) duplicata(s)!"), TMsgDlgType::mtError,
+                     TMsgDlgBtn::mbOK);
+        else
+          entrada->second(&F_eDoc);
       } else if (!layout.isEmpty()) {
         MessageDlg(QStringLiteral("Layout de Duplicata (") + layout +
                        QStringLiteral(") não homologado para o eDoc! Verifique os parametros de configuração do sistema."),
@@ -494,7 +551,7 @@ void TF_eDoc::btnDocumentosClick(TComponent* /*Sender*/) {
     limpa();
   } catch (...) {
     limpa();
-    habilitarBotoes(true, false);
+    botoes(true);
     throw;
   }
   // The pending receipts; a failure here is ignored.
@@ -505,7 +562,7 @@ void TF_eDoc::btnDocumentosClick(TComponent* /*Sender*/) {
       ppRelatorio->preview();
   } catch (const std::exception&) {
   }
-  habilitarBotoes(true, false);
+  botoes(true);
 }
 
 }  // namespace zorda::edoc

@@ -260,6 +260,17 @@ TEST_F(EdocDocumentosTest, DocumentsOfTheSelectionDuplicatesBoletosVoucherAndPen
   EXPECT_TRUE(mensagens.isEmpty()) << mensagens.join(u'|').toStdString();
   EXPECT_EQ(BoletoTeste::chamadas, QStringList{QStringLiteral("0|1|0|1|0|81")});
 
+  // A layout a library exports for the manager receives its instance.
+  exec(QStringLiteral("UPDATE ZORDA.CONFIG_ZORDA SET IMPRIME_DUPLICATA = 'ex_edoc_impressao_duplicata_halvisca '"));
+  QString recebido;
+  exportacoesDuplicataEDoc()[QStringLiteral("EX_EDOC_IMPRESSAO_DUPLICATA_HALVISCA")] = [&](LibraryGlobal<TF_eDoc>* f) {
+    EXPECT_EQ(f, &F_eDoc);
+    recebido = QString::fromLatin1((*f)->className());
+  };
+  documentos({83});
+  exportacoesDuplicataEDoc().clear();
+  EXPECT_EQ(recebido, QStringLiteral("TF_eDoc"));
+
   // A layout nobody exports, and one not homologated.
   exec(QStringLiteral("UPDATE ZORDA.CONFIG_ZORDA SET IMPRIME_DUPLICATA = 'Ex_Impressao_Duplicata_Solvenna'"));
   std::tie(mensagens, previews) = documentos({83});
@@ -271,6 +282,26 @@ TEST_F(EdocDocumentosTest, DocumentsOfTheSelectionDuplicatesBoletosVoucherAndPen
   }
   EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM ZORDA.CLAUSULA_IN WHERE CHAVE IN (7, 8, 9)")), QStringLiteral("0"));
   EXPECT_TRUE(form->btnDocumentos->isEnabled());
+}
+
+TEST_F(EdocDocumentosTest, CommitmentTermNeedsItsDocument) {
+  abreNaNota(81)->configurarConexao();
+  {
+    ScriptedMessages script;
+    script.expectMessage(QStringLiteral("É necessário parametrizar o documento referente ao Termo de Compromisso nos Parâmetros "
+                                        "Comerciais aba Faturamento. Verifique!"));
+    EXPECT_THROW(form->btnTermoCompromisso->Click(), EAbort);
+    EXPECT_EQ(script.verify(), QString());
+  }
+  exec(QStringLiteral("UPDATE ZORDA_VEN.PARAMETROS SET ID_DOCUMENTO_TERMO_COMPROMISSO = 3"));
+  exec(QStringLiteral("UPDATE ZORDA_MAT.NOTA_SAIDA SET SEQUENCIAL_ROMANEIO = 900"));
+  try {
+    form->btnTermoCompromisso->Click();
+    ADD_FAILURE() << "no refusal";
+  } catch (const Error& e) {
+    EXPECT_EQ(e.text(), QStringLiteral("A operação \"Termo Compromisso\" do Gerenciador e-Doc ainda não está disponível: a tela "
+                                       "\"Impressão de Documentos\" (TF_ImprimeDocumento) não está instalada."));
+  }
 }
 
 EDOC_TEST_MAIN

@@ -320,7 +320,6 @@ TEST_F(EdocTelaTest, PendingOperationsRefuseWithTheMissingPiece) {
     return QStringLiteral("A operação \"%1\" do Gerenciador e-Doc ainda não está disponível: %2 não está instalada.")
         .arg(operacao, falta);
   };
-  const QString impressaoDocumentos = QStringLiteral("a tela \"Impressão de Documentos\" (TF_eDocImpressaoDocumentos)");
   const QString formulario = QStringLiteral("a tela \"Impressão de Documentos\" (TF_ImprimeDocumento)");
   const QString observacoes = QStringLiteral("a tela \"Observações\" (TF_eDocObservacao)");
   struct Caso {
@@ -328,7 +327,6 @@ TEST_F(EdocTelaTest, PendingOperationsRefuseWithTheMissingPiece) {
     QString texto;
   } casos[] = {
       {form->BtnCertificados, recusa("Certificados", "a tela \"Parâmetros de Impressão do Certificado / Guia\" (TF_Rel_Nota_Avulsa_Certificado_Inspecao)")},
-      {form->btnTermoCompromisso, recusa("Termo Compromisso", impressaoDocumentos)},
       {form->btnCancela, recusa("Cancela", "a tela \"Cancelamento\" (TF_eDocCancelamento)")},
       {form->btnResolve, recusa("Resolve", "a rotina de resolução de NF-e (resolverNFe)")},
       {form->btnInutiliza, recusa("Inutiliza", "a tela \"Inutilização\" (TF_Inutilizacao_eDoc)")},
