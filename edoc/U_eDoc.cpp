@@ -342,6 +342,7 @@ void TF_eDoc::buildLayout() {
   btnImprime->OnClick = bindHandler<TF_eDoc>(this, &TF_eDoc::btnImprimeClick);
   BtnCertificados->OnClick = bindHandler<TF_eDoc>(this, &TF_eDoc::BtnCertificadosClick);
   btnDocumentos->OnClick = bindHandler<TF_eDoc>(this, &TF_eDoc::btnDocumentosClick);
+  btnDocumentosSemNFe->OnClick = bindHandler<TF_eDoc>(this, &TF_eDoc::btnDocumentosClick);
   btnTermoCompromisso->OnClick = bindHandler<TF_eDoc>(this, &TF_eDoc::btnTermoCompromissoClick);
   btnPreview->OnClick = bindHandler<TF_eDoc>(this, &TF_eDoc::btnPreviewClick);
 
@@ -362,7 +363,6 @@ void TF_eDoc::buildLayout() {
       {btnIntegral, {"Integral", "a tela \"Impressão de Documentos\" (TF_ImprimeDocumento)"}},
       {btnFormulario, {"Formulário", "a tela \"Impressão de Documentos\" (TF_ImprimeDocumento)"}},
       {btnComprovanteSemNFe, {"Comprovante", "a tela \"Impressão de Documentos\" (TF_ImprimeDocumento)"}},
-      {btnDocumentosSemNFe, {"Documentos", "a tela \"Impressão de Documentos\" (TF_ImprimeDocumento)"}},
   };
   for (const auto& [b, texto] : pendentes) {
     const QString operacao = QString::fromUtf8(texto.first), falta = QString::fromUtf8(texto.second);

@@ -284,6 +284,38 @@ TEST_F(EdocDocumentosTest, DocumentsOfTheSelectionDuplicatesBoletosVoucherAndPen
   EXPECT_TRUE(form->btnDocumentos->isEnabled());
 }
 
+TEST_F(EdocDocumentosTest, DocumentsBoletoChecks) {
+  abreNaNota(81)->configurarConexao();
+  form->TabSheetRomaneio->setTabVisible(false);
+  form->TabSheetNFe->setTabVisible(true);
+  instala();
+  const auto documentos = [&] {
+    zorda::printing::ScriptedPrintDialogs dialogos;
+    ScriptedMessages script;
+    form->btnDocumentos->Click();
+    QStringList t;
+    for (const auto& m : script.messages)
+      t << m.text;
+    return t;
+  };
+  // A remittance type the manager does not know: nothing at all.
+  exec(QStringLiteral("UPDATE ZORDA_FIN.CONTA_CORRENTE SET TIPO_REMESSA = 'XX'"));
+  EXPECT_TRUE(documentos().isEmpty());
+  EXPECT_TRUE(BoletoTeste::chamadas.isEmpty());
+  exec(QStringLiteral("UPDATE ZORDA_FIN.CONTA_CORRENTE SET TIPO_REMESSA = NULL"));
+  // Titles all settled: the warning and no boletos.
+  exec(QStringLiteral("UPDATE ZORDA_FIN.TITULO_RECEBER SET DATA_BAIXA = SYSDATE"));
+  EXPECT_EQ(documentos(), QStringList{QStringLiteral("Os Títulos a Receber estão baixados! Para reimprimir os boletos precisa ser "
+                                                     "feito direto no programa de Títulos a Receber.")});
+  exec(QStringLiteral("UPDATE ZORDA_FIN.TITULO_RECEBER SET DATA_BAIXA = NULL"));
+  // An account and species not homologated: the homologation warning and no boletos.
+  exec(QStringLiteral("DELETE FROM ZORDA_FIN.HOMOLOGACAO_BOLETO"));
+  const QStringList avisos = documentos();
+  ASSERT_EQ(avisos.size(), 1);
+  EXPECT_TRUE(avisos.first().startsWith(QStringLiteral("ATENÇÃO: Não está homologada a impressão de boleto para a conta ")));
+  EXPECT_TRUE(BoletoTeste::chamadas.isEmpty());
+}
+
 TEST_F(EdocDocumentosTest, CommitmentTermNeedsItsDocument) {
   abreNaNota(81)->configurarConexao();
   {

@@ -342,7 +342,6 @@ TEST_F(EdocTelaTest, PendingOperationsRefuseWithTheMissingPiece) {
       {form->btnIntegral, recusa("Integral", formulario)},
       {form->btnFormulario, recusa("Formulário", formulario)},
       {form->btnComprovanteSemNFe, recusa("Comprovante", formulario)},
-      {form->btnDocumentosSemNFe, recusa("Documentos", formulario)},
       // The EPEC alert's button, in the Normal mode it asks for.
       {form->btnContingencia,
        recusa("Visualizar e Transmitir Documentos EPEC não Autorizados",
