@@ -1,10 +1,15 @@
-// After authorisation: the selection check of the document buttons, the boletos generated right
-// after a send through the boleto form's seam, and the certificates through the certificate form's.
+// After authorisation: the selection check of the document buttons, the documents step with its
+// reports, the boletos generated right after a send through the boleto form's seam, and the
+// certificates through the certificate form's.
 #include "edoc/tests/edoctest.h"
 
 #include "framework/U_ZORDA.h"
 #include "platform/printing/printdialogs.h"
+#include "platform/printing/report.h"
 #include "platform/ui/scripted.h"
+
+#include <QBuffer>
+#include <QImage>
 
 namespace {
 // The boleto form as a test installs it: what the manager handed over, and a scripted answer.
@@ -87,6 +92,15 @@ class EdocDocumentosTest : public EdocTest {
     form->RichProgresso->Clear();
     form->gerenciarBoletosAposEnvio(form->Q_NFeSelecionada);
     return form->RichProgresso->Lines();
+  }
+  static QByteArray png(int lado) {
+    QImage img(lado, lado, QImage::Format_RGB32);
+    img.fill(Qt::red);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    img.save(&buffer, "PNG");
+    return bytes;
   }
   void instala() {
     fabricaFormularioBoleto = [] { return std::make_unique<BoletoTeste>(); };
@@ -199,6 +213,7 @@ TEST_F(EdocDocumentosTest, DocumentsOfTheSelectionDuplicatesBoletosVoucherAndPen
   faturada(83, 1);
   nota(88, QStringLiteral("A"), 1, 1, QStringLiteral("35201211222333000181550010000047111123456780"));
   exec(QStringLiteral("INSERT INTO ZORDA.CONFIG_ZORDA (IMPRIME_DUPLICATA) VALUES ('padrao')"));
+  exec(QStringLiteral("UPDATE ZORDA_FIS.EMPRESA SET LOGOTIPO = :l WHERE CODIGO_EMPRESA = 1"), {{QStringLiteral("l"), png(2)}});
   exec(QStringLiteral("INSERT INTO ZORDA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, NOTA_ENTRADA, SERIE, VALOR_TOTAL, VOUCHER_UTILIZADO)"
                       " VALUES (555, 9001, '2', 1234.5, 0)"));
   exec(QStringLiteral("UPDATE ZORDA_NFE.NOTA_FISCAL SET SEQUENCIAL_NOTA = 555 WHERE ID_NOTA_FISCAL = 83"));
@@ -252,6 +267,16 @@ TEST_F(EdocDocumentosTest, DocumentsOfTheSelectionDuplicatesBoletosVoucherAndPen
   EXPECT_EQ(canhotos.find(QStringLiteral("ppDBBarCode1"))->text, QStringLiteral("35201211222333000181550010000047111123456780"));
   EXPECT_EQ(canhotos.find(QStringLiteral("ppSystemPagina"))->text, QStringLiteral("1/1"));
   EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM ZORDA.CLAUSULA_IN WHERE CHAVE IN (7, 8, 9)")), QStringLiteral("0"));
+  // The company logo, loaded into both reports.
+  ASSERT_NE(voucher.find(QStringLiteral("ppImage7")), nullptr);
+  EXPECT_EQ(voucher.find(QStringLiteral("ppImage7"))->image.size(), QSize(2, 2));
+  EXPECT_EQ(canhotos.find(QStringLiteral("ppImage3"))->image.size(), QSize(2, 2));
+
+  // The logo is read once per screen: a new one shows on the next screen only.
+  exec(QStringLiteral("UPDATE ZORDA_FIS.EMPRESA SET LOGOTIPO = :l WHERE CODIGO_EMPRESA = 1"), {{QStringLiteral("l"), png(3)}});
+  std::tie(mensagens, previews) = documentos({83});
+  ASSERT_EQ(previews.size(), 2);
+  EXPECT_EQ(previews[0]->pages.first().find(QStringLiteral("ppImage7"))->image.size(), QSize(2, 2));
 
   // With the form installed: the duplicates through it, and the boletos of 81 shown.
   instala();
