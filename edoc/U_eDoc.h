@@ -302,6 +302,11 @@ class ZORDA_EDOC_EXPORT TF_eDoc : public zorda::framework::TF_Single_Form5 {
   // The return voucher (QVoucher, ppVoucher) and the pending delivery receipts (Q_Relatorio,
   // ppRelatorio), built once per screen.
   void montarRelatoriosDocumentos();
+  // sql_impressao_duplicata by the business line of the first invoice's company, its load's butcher
+  // orders and distribution, and its agents' commission type.
+  void escolherSqlDuplicata(zorda::data::Query& documentos);
+  // Q_Documentos_Financeiros: the invoices of key 7, newest first, with how their payment is collected.
+  std::unique_ptr<zorda::data::Query> abrirDocumentosFinanceiros();
   std::unique_ptr<zorda::data::Query> QVoucher, Q_Relatorio;
   std::shared_ptr<zorda::printing::Report> ppVoucher, ppRelatorio;
 

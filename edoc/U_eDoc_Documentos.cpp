@@ -74,7 +74,12 @@ const QString kFormularioBoleto = QStringLiteral("a tela \"Detalhe Nota Faturada
 // collection species of the order, else of the invoice, is of type "CA" (a trade duplicate), else
 // boletos.
 const char* const kSqlDocumentosFinanceiros =
-    "SELECT NS.CODIGO_EMPRESA, R.DISTRIBUIR, NS.SEQUENCIAL_ROMANEIO,"
+    "SELECT NS.CODIGO_EMPRESA, R.DISTRIBUIR,"
+    "       (SELECT COUNT(*) FROM ZORDA_VEN.PEDIDO P, ZORDA_FIN.REPRESENTANTE REP, ZORDA_FIN.TIPO_COMISSAO TC, ZORDA_FIN.CLIENTE C"
+    "         WHERE P.SEQUENCIAL_ROMANEIO = NS.SEQUENCIAL_ROMANEIO AND REP.CODIGO_REPRESENTANTE = P.CODIGO_REPRESENTANTE"
+    "           AND TC.ID_TIPO_COMISSAO = REP.ID_TIPO_COMISSAO AND TC.COMPOSICAO = 'R'"
+    "           AND C.CODIGO_CLIENTE = NS.CODIGO_CLIENTE AND REP.ID_ENTIDADE = C.ID_ENTIDADE) AS ZUDOZIRA,"
+    "       NS.SEQUENCIAL_ROMANEIO,"
     "       CASE WHEN NVL((SELECT EC.TIPO FROM ZORDA_VEN.PEDIDO P, ZORDA_FIN.ESPECIE_COBRANCA EC"
     "                       WHERE P.SEQUENCIAL_PEDIDO = NS.SEQUENCIAL_PEDIDO AND EC.ID_ESPECIE_COBRANCA = P.ID_ESPECIE_COBRANCA),"
     "                     (SELECT EC.TIPO FROM ZORDA_FIN.ESPECIE_COBRANCA EC WHERE EC.ID_ESPECIE_COBRANCA = NS.ID_ESPECIE_COBRANCA))"
@@ -84,6 +89,72 @@ const char* const kSqlDocumentosFinanceiros =
     " WHERE NS.ID_NOTA_FISCAL IN (SELECT NUMERO FROM ZORDA.CLAUSULA_IN WHERE CHAVE = 7)"
     " ORDER BY NS.SEQUENCIAL_NOTA_SAIDA DESC";
 }  // namespace
+
+// The trade-duplicate queries (invoices under key 8) the duplicate layouts read through
+// sql_impressao_duplicata.
+const char* const kSqlImpressaoDuplicata =
+    "-- Q_Impressao_Duplicata\n"
+    "SELECT T.NUMERO_TITULO, T.DATA_EMISSAO, T.DATA_VENCIMENTO, T.VALOR, NS.NOTA_SAIDA, C.NOME AS NOME_CLIENTE, C.CGC"
+    "  FROM ZORDA_FIN.TITULO_RECEBER T, ZORDA_FIN.RELACIONAMENTO_TITULO_RECEBER RT, ZORDA_MAT.NOTA_SAIDA NS,"
+    "       ZORDA_FIN.ESPECIE_COBRANCA EC, ZORDA_FIN.CLIENTE C"
+    " WHERE RT.SEQUENCIAL_TITULO_RECEBER = T.SEQUENCIAL_TITULO_RECEBER AND NS.SEQUENCIAL_NOTA_SAIDA = RT.SEQUENCIAL_NOTA_SAIDA"
+    "   AND EC.ID_ESPECIE_COBRANCA = T.ID_ESPECIE_COBRANCA AND EC.TIPO = 'CA' AND C.CODIGO_CLIENTE = NS.CODIGO_CLIENTE"
+    "   AND NS.SEQUENCIAL_NOTA_SAIDA IN (SELECT NUMERO FROM ZORDA.CLAUSULA_IN WHERE CHAVE = 8)"
+    " ORDER BY NS.NOTA_SAIDA, T.NUMERO_TITULO";
+const char* const kSqlDuplicataZudozira =
+    "-- Q_Duplicata_Zudozira\n"
+    "SELECT NS.NOTA_SAIDA || '-1' AS NUMERO_TITULO, NS.DATA_EMISSAO, NS.DATA_EMISSAO AS DATA_VENCIMENTO, NS.VALOR_TOTAL AS VALOR,"
+    "       NS.NOTA_SAIDA, C.NOME AS NOME_CLIENTE, C.CGC"
+    "  FROM ZORDA_MAT.NOTA_SAIDA NS, ZORDA_FIN.CLIENTE C"
+    " WHERE C.CODIGO_CLIENTE = NS.CODIGO_CLIENTE AND NS.SEQUENCIAL_NOTA_SAIDA IN (SELECT NUMERO FROM ZORDA.CLAUSULA_IN WHERE CHAVE = 8)"
+    " ORDER BY NS.NOTA_SAIDA";
+const char* const kSqlImpressaoDuplicataMetodoC =
+    "-- Q_Impressao_Duplicata_MetodoC\n"
+    "SELECT T.NUMERO_TITULO, T.DATA_EMISSAO, T.DATA_VENCIMENTO, T.VALOR, NS.NOTA_SAIDA, C.NOME AS NOME_CLIENTE, C.CGC"
+    "  FROM ZORDA_FIN.TITULO_RECEBER T, ZORDA_FIN.RELACIONAMENTO_TITULO_RECEBER RT, ZORDA_MAT.NOTA_SAIDA NS, ZORDA_FIN.CLIENTE C"
+    " WHERE RT.SEQUENCIAL_TITULO_RECEBER = T.SEQUENCIAL_TITULO_RECEBER AND NS.SEQUENCIAL_NOTA_SAIDA = RT.SEQUENCIAL_NOTA_SAIDA"
+    "   AND C.CODIGO_CLIENTE = T.CODIGO_CLIENTE"
+    "   AND NS.SEQUENCIAL_NOTA_SAIDA IN (SELECT NUMERO FROM ZORDA.CLAUSULA_IN WHERE CHAVE = 8)"
+    " ORDER BY NS.NOTA_SAIDA, T.NUMERO_TITULO";
+const char* const kSqlDuplicataSemTitulo =
+    "-- Q_DuplicataSemTitulo\n"
+    "SELECT NS.NOTA_SAIDA || '-1' AS NUMERO_TITULO, NS.DATA_EMISSAO, NS.DATA_EMISSAO + NVL(CP.DIAS_PARCELA, 0) AS DATA_VENCIMENTO,"
+    "       NS.VALOR_TOTAL AS VALOR, NS.NOTA_SAIDA, C.NOME AS NOME_CLIENTE, C.CGC"
+    "  FROM ZORDA_MAT.NOTA_SAIDA NS JOIN ZORDA_FIN.CLIENTE C ON C.CODIGO_CLIENTE = NS.CODIGO_CLIENTE"
+    "  LEFT JOIN ZORDA_VEN.PEDIDO P ON P.SEQUENCIAL_PEDIDO = NS.SEQUENCIAL_PEDIDO"
+    "  LEFT JOIN ZORDA_VEN.CONDICAO_PAGAMENTO CP ON CP.SEQUENCIAL_CONDICAO_PAGAMENTO = P.SEQUENCIAL_CONDICAO_PAGAMENTO"
+    " WHERE NS.SEQUENCIAL_NOTA_SAIDA IN (SELECT NUMERO FROM ZORDA.CLAUSULA_IN WHERE CHAVE = 8)"
+    " ORDER BY NS.NOTA_SAIDA";
+
+std::unique_ptr<zorda::data::Query> TF_eDoc::abrirDocumentosFinanceiros() {
+  auto docs = zorda::framework::novaQuery(QString::fromLatin1(kSqlDocumentosFinanceiros));
+  docs->open();
+  return docs;
+}
+
+void TF_eDoc::escolherSqlDuplicata(zorda::data::Query& docs) {
+  docs.first();
+  if (docs.isEmpty())
+    return;
+  const QString ramo = zorda::framework::RetornaRamoAtividade(docs.fieldByName(QStringLiteral("CODIGO_EMPRESA")).asFloat());
+  if (ramo != QLatin1String("FRIG") && ramo != QLatin1String("SOAP")) {
+    sql_impressao_duplicata = QString::fromLatin1(kSqlImpressaoDuplicata);
+    return;
+  }
+  if (docs.fieldByName(QStringLiteral("ZUDOZIRA")).asFloat() > 0 ||
+      docs.fieldByName(QStringLiteral("DISTRIBUIR")).asString() == QLatin1String("C")) {
+    sql_impressao_duplicata = QString::fromLatin1(kSqlDuplicataZudozira);
+    return;
+  }
+  // A load with an order of an agent of commission type 3 has duplicates without title.
+  auto q = zorda::framework::novaQuery(QStringLiteral(
+      "SELECT COUNT(*) FROM ZORDA_VEN.PEDIDO P, ZORDA_FIN.REPRESENTANTE REP WHERE P.SEQUENCIAL_ROMANEIO = :R"
+      " AND REP.CODIGO_REPRESENTANTE = P.CODIGO_REPRESENTANTE AND REP.ID_TIPO_COMISSAO = 3"));
+  q->paramByName(QStringLiteral("R")).setAsFloat(docs.fieldByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).asFloat());
+  q->open();
+  sql_impressao_duplicata =
+      QString::fromLatin1(q->field(0).asFloat() > 0 ? kSqlDuplicataSemTitulo : kSqlImpressaoDuplicataMetodoC);
+}
 
 void TF_eDoc::verificaSelecaoAutorizada(zorda::data::Query& q) {
   QStringList recusadas;
@@ -199,8 +270,7 @@ void TF_eDoc::gerarBoletosNotasAutorizadas(zorda::data::Query& selecao, TOperaca
     for (selecao.first(); !selecao.eof(); selecao.next())
       if (selecao.fieldByName(QStringLiteral("SITUACAO")).asString() == QLatin1String("A"))
         InsereClausulaIn(7, selecao.fieldByName(QStringLiteral("ID_NOTA_FISCAL")).asFloat());
-    auto docs = zorda::framework::novaQuery(QString::fromLatin1(kSqlDocumentosFinanceiros));
-    docs->open();
+    auto docs = abrirDocumentosFinanceiros();
     int boletos = 0;
     QStringList empresas;
     QVariant empresa;
@@ -477,8 +547,8 @@ void TF_eDoc::btnDocumentosClick(TComponent* /*Sender*/) {
     zorda::data::Query& sel = selecionarNFe();
     for (sel.first(); !sel.eof(); sel.next())
       InsereClausulaIn(7, sel.fieldByName(QStringLiteral("ID_NOTA_FISCAL")).asFloat());
-    auto docs = zorda::framework::novaQuery(QString::fromLatin1(kSqlDocumentosFinanceiros));
-    docs->open();
+    auto docs = abrirDocumentosFinanceiros();
+    escolherSqlDuplicata(*docs);
     LimpaClausulaIn(8);
     LimpaClausulaIn(9);
     bool duplicatas = false, boletos = false;

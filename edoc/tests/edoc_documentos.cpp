@@ -290,11 +290,11 @@ TEST_F(EdocDocumentosTest, DocumentsOfTheSelectionDuplicatesBoletosVoucherAndPen
   QString recebido;
   exportacoesDuplicataEDoc()[QStringLiteral("EX_EDOC_IMPRESSAO_DUPLICATA_HALVISCA")] = [&](LibraryGlobal<TF_eDoc>* f) {
     EXPECT_EQ(f, &F_eDoc);
-    recebido = QString::fromLatin1((*f)->className());
+    recebido = QString::fromLatin1((*f)->className()) + u'|' + (*f)->sql_impressao_duplicata.section(u'\n', 0, 0);
   };
   documentos({83});
   exportacoesDuplicataEDoc().clear();
-  EXPECT_EQ(recebido, QStringLiteral("TF_eDoc"));
+  EXPECT_EQ(recebido, QStringLiteral("TF_eDoc|-- Q_Impressao_Duplicata_MetodoC"));
 
   // A layout nobody exports, and one not homologated.
   exec(QStringLiteral("UPDATE ZORDA.CONFIG_ZORDA SET IMPRIME_DUPLICATA = 'Ex_Impressao_Duplicata_Solvenna'"));
@@ -339,6 +339,43 @@ TEST_F(EdocDocumentosTest, DocumentsBoletoChecks) {
   ASSERT_EQ(avisos.size(), 1);
   EXPECT_TRUE(avisos.first().startsWith(QStringLiteral("ATENÇÃO: Não está homologada a impressão de boleto para a conta ")));
   EXPECT_TRUE(BoletoTeste::chamadas.isEmpty());
+}
+
+TEST_F(EdocDocumentosTest, DuplicateQueryByBusinessLineAndLoad) {
+  abreNaNota(81)->configurarConexao();
+  exec(QStringLiteral("INSERT INTO ZORDA_VEN.ROMANEIO (SEQUENCIAL_ROMANEIO, CODIGO_EMPRESA) VALUES (900, 1)"));
+  exec(QStringLiteral("UPDATE ZORDA_MAT.NOTA_SAIDA SET SEQUENCIAL_ROMANEIO = 900, CODIGO_CLIENTE = 9"));
+  exec(QStringLiteral("INSERT INTO ZORDA_FIN.CLIENTE (CODIGO_CLIENTE, NOME, ID_ENTIDADE) VALUES (9, 'Açougue', 70)"));
+  exec(QStringLiteral("INSERT INTO ZORDA_FIN.TIPO_COMISSAO (ID_TIPO_COMISSAO, COMPOSICAO) VALUES (3, 'N')"));
+  exec(QStringLiteral("INSERT INTO ZORDA_FIN.TIPO_COMISSAO (ID_TIPO_COMISSAO, COMPOSICAO) VALUES (5, 'R')"));
+  exec(QStringLiteral("INSERT INTO ZORDA_FIN.REPRESENTANTE (CODIGO_REPRESENTANTE, ID_ENTIDADE, ID_TIPO_COMISSAO) VALUES (1, 70, 5)"));
+  exec(QStringLiteral("INSERT INTO ZORDA_FIN.REPRESENTANTE (CODIGO_REPRESENTANTE, ID_ENTIDADE, ID_TIPO_COMISSAO) VALUES (2, 71, 3)"));
+  exec(QStringLiteral("INSERT INTO ZORDA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (7, 81)"));
+  struct Caso {
+    const char* ramo;
+    const char* distribuir;
+    int representante;  // the agent of the load's order (0: none)
+    const char* consulta;
+  } casos[] = {
+      {"AGRI", "C", 1, "-- Q_Impressao_Duplicata"},
+      {"FRIG", "N", 1, "-- Q_Duplicata_Zudozira"},  // the client's own entity buys for resale
+      {"SOAP", "C", 0, "-- Q_Duplicata_Zudozira"},
+      {"FRIG", "N", 2, "-- Q_DuplicataSemTitulo"},
+      {"FRIG", "N", 0, "-- Q_Impressao_Duplicata_MetodoC"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.consulta);
+    exec(QStringLiteral("UPDATE ZORDA_FIS.EMPRESA SET RAMO_ATIVIDADE = :r"), {{QStringLiteral("r"), QString::fromLatin1(c.ramo)}});
+    exec(QStringLiteral("UPDATE ZORDA_VEN.ROMANEIO SET DISTRIBUIR = :d"), {{QStringLiteral("d"), QString::fromLatin1(c.distribuir)}});
+    exec(QStringLiteral("UPDATE ZORDA_VEN.PEDIDO SET SEQUENCIAL_ROMANEIO = 900, CODIGO_REPRESENTANTE = :p"),
+         {{QStringLiteral("p"), c.representante ? QVariant(c.representante) : QVariant()}});
+    auto docs = form->abrirDocumentosFinanceiros();
+    form->escolherSqlDuplicata(*docs);
+    EXPECT_EQ(form->sql_impressao_duplicata.section(u'\n', 0, 0), QString::fromLatin1(c.consulta));
+    // The chosen query runs on the invoices of key 8.
+    auto q = zorda::framework::novaQuery(form->sql_impressao_duplicata);
+    EXPECT_NO_THROW(q->open());
+  }
 }
 
 TEST_F(EdocDocumentosTest, CommitmentTermNeedsItsDocument) {
