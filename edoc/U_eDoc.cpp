@@ -55,7 +55,9 @@ TF_eDoc::TF_eDoc(TComponent* owner)
       Q_Parametros(&DataModule_Library->Database1),
       Q_ParametrosVenda(&DataModule_Library->Database1),
       Q_UsuarioPreferencias(&DataModule_Library->Database1),
-      Q_PlugBoleto(&DataModule_Library->Database1),
+      Q_NotasPlugBoleto(&DataModule_Library->Database1),
+      Q_NotaSaidaPlugBoleto(&DataModule_Library->Database1),
+      Q_ParametrosPlugBoleto(&DataModule_Library->Database1),
       DS_NFe(&Q_NFe),
       DS_Romaneio(&Q_Romaneio),
       DS_OrdemCompra(&Q_OrdemCompra),
@@ -80,7 +82,9 @@ void TF_eDoc::buildQueries() {
   q(Q_Parametros, "Q_Parametros", sql::parametros());
   q(Q_ParametrosVenda, "Q_ParametrosVenda", sql::parametrosVenda());
   q(Q_UsuarioPreferencias, "Q_UsuarioPreferencias", sql::usuarioPreferencias());
-  q(Q_PlugBoleto, "Q_PlugBoleto", sql::plugBoleto());
+  q(Q_NotasPlugBoleto, "Q_NotasPlugBoleto", sql::notasPlugBoleto());
+  q(Q_NotaSaidaPlugBoleto, "Q_NotaSaidaPlugBoleto", sql::notaSaidaPlugBoleto());
+  q(Q_ParametrosPlugBoleto, "Q_ParametrosPlugBoleto", sql::plugBoleto());
   // The lists post their ticks into their cache; nothing goes back to the database.
   Q_Romaneio.setCachedUpdates(true);
   Q_OrdemCompra.setCachedUpdates(true);
@@ -379,7 +383,7 @@ void TF_eDoc::indisponivel(const QString& operacao, const QString& falta) {
 
 void TF_eDoc::FormCreate(TComponent* Sender) {
   TF_Single_Form5::FormCreate(Sender);
-  FSQLPlugBoleto = Q_PlugBoleto.sql().text();
+  FSQLPlugBoleto = Q_ParametrosPlugBoleto.sql().text();
   FSemControle = false;
   vParametroDataFaturamento = 0;
   vDataFaturamento.clear();

@@ -164,7 +164,7 @@ class ZORDA_EDOC_EXPORT TF_eDoc : public zorda::framework::TF_Single_Form5 {
 
   // ---- queries
   zorda::data::Query Q_NFe, Q_Romaneio, Q_OrdemCompra, Q_NotasDestinadas, Q_NFeSelecionada, Q_Parametros,
-      Q_ParametrosVenda, Q_UsuarioPreferencias, Q_PlugBoleto;
+      Q_ParametrosVenda, Q_UsuarioPreferencias, Q_NotasPlugBoleto, Q_NotaSaidaPlugBoleto, Q_ParametrosPlugBoleto;
   zorda::data::DataSource DS_NFe, DS_Romaneio, DS_OrdemCompra, DS_NotasDestinadas;
 
   // ---- public fields
@@ -302,6 +302,9 @@ class ZORDA_EDOC_EXPORT TF_eDoc : public zorda::framework::TF_Single_Form5 {
   // The return voucher (QVoucher, ppVoucher) and the pending delivery receipts (Q_Relatorio,
   // ppRelatorio), built once per screen.
   void montarRelatoriosDocumentos();
+  // The PlugBoleto path's first steps: the invoices (or titles) in view and the title query.
+  void abrirNotasPlugBoleto();
+  void restaurarSQLPlugBoleto();
   // sql_impressao_duplicata by the business line of the first invoice's company, its load's butcher
   // orders and distribution, and its agents' commission type.
   void escolherSqlDuplicata(zorda::data::Query& documentos);

@@ -5,6 +5,7 @@
 #include "edoc/U_eDoc.h"
 
 #include "framework/U_ZORDA.h"
+#include "framework/globallib/BlocoSQL.h"
 #include "framework/globallib/HomologacaoBoleto.h"
 #include "platform/data/datasetrowsource.h"
 #include "platform/ui/messages.h"
@@ -180,36 +181,74 @@ void TF_eDoc::verificaSelecaoAutorizada(zorda::data::Query& q) {
   }
 }
 
-QString TF_eDoc::tipoRemessaBoleto() {
-  // The first open title of collection type "CO" of the invoices in view (every load of the load
-  // list, with their child loads, on the load tab; the current note on the NF-e tab): its account's
-  // remittance type, "SM" without one.
-  QStringList ids;
-  QString notas;
-  if (TabSheetRomaneio->TabVisible() && Q_Romaneio.isActive()) {
-    for (Q_Romaneio.first(); !Q_Romaneio.eof(); Q_Romaneio.next())
-      ids << QString::number(qint64(Q_Romaneio.fieldByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).asFloat()));
-    notas = QStringLiteral("SELECT NS.SEQUENCIAL_NOTA_SAIDA FROM ZORDA_MAT.NOTA_SAIDA NS, ZORDA_VEN.ROMANEIO R"
-                           " WHERE R.SEQUENCIAL_ROMANEIO = NS.SEQUENCIAL_ROMANEIO"
-                           " AND NVL(R.SEQUENCIAL_ROMANEIO_MESTRE, R.SEQUENCIAL_ROMANEIO) IN (%1)");
-  } else if (TabSheetNFe->TabVisible() && Q_NFe.isActive() && !Q_NFe.isEmpty()) {
-    ids << QString::number(qint64(Q_NFe.fieldByName(QStringLiteral("ID_NOTA_FISCAL")).asFloat()));
-    notas = QStringLiteral("SELECT NS.SEQUENCIAL_NOTA_SAIDA FROM ZORDA_MAT.NOTA_SAIDA NS WHERE NS.ID_NOTA_FISCAL IN (%1)");
+void TF_eDoc::abrirNotasPlugBoleto() {
+  if (TabSheetRomaneio->TabVisible()) {
+    // Every load of the list, selected or not.
+    Q_NotasPlugBoleto.close();
+    LimpaClausulaIn(13);
+    if (Q_Romaneio.isActive())
+      for (Q_Romaneio.first(); !Q_Romaneio.eof(); Q_Romaneio.next())
+        InsereClausulaIn(13, Q_Romaneio.fieldByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).asFloat());
+    Q_NotasPlugBoleto.open();
+  } else if (TabSheetNFe->TabVisible()) {
+    Q_NotaSaidaPlugBoleto.close();
+    Q_NotaSaidaPlugBoleto.paramByName(QStringLiteral("ID_NOTA_FISCAL"))
+        .setAsFloat(Q_NFe.isActive() && !Q_NFe.isEmpty() ? Q_NFe.fieldByName(QStringLiteral("ID_NOTA_FISCAL")).asFloat() : 0);
+    Q_NotaSaidaPlugBoleto.open();
   }
-  if (ids.isEmpty())
-    return QStringLiteral("SM");
-  notas = notas.arg(ids.join(QStringLiteral(", ")));
-  auto q = zorda::framework::novaQuery(
-      QStringLiteral("SELECT CC.TIPO_REMESSA FROM ZORDA_FIN.TITULO_RECEBER T, ZORDA_FIN.RELACIONAMENTO_TITULO_RECEBER RT,"
-                     " ZORDA_FIN.ESPECIE_COBRANCA EC, ZORDA_MAT.NOTA_SAIDA NS, ZORDA_FIN.BANCO B, ZORDA_FIN.CONTA_CORRENTE CC"
-                     " WHERE RT.SEQUENCIAL_TITULO_RECEBER = T.SEQUENCIAL_TITULO_RECEBER AND NS.SEQUENCIAL_NOTA_SAIDA = RT.SEQUENCIAL_NOTA_SAIDA"
-                     " AND EC.ID_ESPECIE_COBRANCA = T.ID_ESPECIE_COBRANCA AND EC.TIPO = 'CO' AND T.DATA_BAIXA IS NULL"
-                     " AND B.CODIGO_BANCO (+) = T.CODIGO_BANCO"
-                     " AND CC.SEQUENCIAL_CONTA_CORRENTE = NVL(T.SEQUENCIAL_CONTA_CORRENTE, B.SEQUENCIAL_CONTA_CORRENTE)"
-                     " AND RT.SEQUENCIAL_NOTA_SAIDA IN (") +
-      notas + QStringLiteral(") ORDER BY NS.NOTA_SAIDA, T.SEQUENCIAL_TITULO_RECEBER"));
-  q->open();
-  const QString tipo = q->isEmpty() ? QString() : q->field(0).asString().trimmed();
+}
+
+void TF_eDoc::restaurarSQLPlugBoleto() {
+  Q_ParametrosPlugBoleto.close();
+  Q_ParametrosPlugBoleto.sql().setText(FSQLPlugBoleto);
+  const QStringList blocos{QStringLiteral("CRITERIO-00"), QStringLiteral("CRITERIO-01")};
+  if (TabSheetRomaneio->TabVisible()) {
+    LimpaClausulaIn(9);
+    if (Q_NotasPlugBoleto.isActive())
+      for (Q_NotasPlugBoleto.first(); !Q_NotasPlugBoleto.eof(); Q_NotasPlugBoleto.next())
+        InsereClausulaIn(9, Q_NotasPlugBoleto.fieldByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).asFloat());
+    zorda::framework::AtivaBlocoSQL(Q_ParametrosPlugBoleto, blocos, false);
+    zorda::framework::AtivaBlocoSQL(Q_ParametrosPlugBoleto, {QStringLiteral("CRITERIO-01")}, true);
+  } else if (TabSheetNFe->TabVisible()) {
+    LimpaClausulaIn(10);
+    if (Q_NotaSaidaPlugBoleto.isActive())
+      for (Q_NotaSaidaPlugBoleto.first(); !Q_NotaSaidaPlugBoleto.eof(); Q_NotaSaidaPlugBoleto.next())
+        InsereClausulaIn(10, Q_NotaSaidaPlugBoleto.fieldByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).asFloat());
+    zorda::framework::AtivaBlocoSQL(Q_ParametrosPlugBoleto, blocos, false);
+    zorda::framework::AtivaBlocoSQL(Q_ParametrosPlugBoleto, {QStringLiteral("CRITERIO-00")}, true);
+  }
+  Q_ParametrosPlugBoleto.sql().setText(Q_ParametrosPlugBoleto.sql().text() +
+                                       QStringLiteral("\n ORDER BY NS.NOTA_SAIDA, T.SEQUENCIAL_TITULO_RECEBER "));
+  Q_ParametrosPlugBoleto.paramByName(QStringLiteral("OPCAO_VALOR")).setAsInteger(0);
+  Q_ParametrosPlugBoleto.paramByName(QStringLiteral("DATA_BASE")).setAsDate(QDate::currentDate());
+  Q_ParametrosPlugBoleto.open();
+}
+
+QString TF_eDoc::tipoRemessaBoleto() {
+  // The remittance type of the account of the first title of the PlugBoleto title query; "SM"
+  // when it has none or there is no title. The keys the queries filled are cleared again.
+  QString tipo;
+  try {
+    abrirNotasPlugBoleto();
+    restaurarSQLPlugBoleto();
+    if (!Q_ParametrosPlugBoleto.isEmpty()) {
+      auto q = zorda::framework::novaQuery(
+          QStringLiteral("SELECT TIPO_REMESSA FROM ZORDA_FIN.CONTA_CORRENTE WHERE SEQUENCIAL_CONTA_CORRENTE = :C"));
+      Q_ParametrosPlugBoleto.first();
+      q->paramByName(QStringLiteral("C")).setValue(Q_ParametrosPlugBoleto.fieldByName(QStringLiteral("SEQ_CONTA_CORRENTE_DEFAULT")).asVariant());
+      q->open();
+      tipo = q->isEmpty() ? QString() : q->field(0).asString().trimmed();
+    }
+  } catch (...) {
+    for (int chave : {9, 10, 13})
+      LimpaClausulaIn(chave);
+    throw;
+  }
+  for (int chave : {9, 10, 13})
+    LimpaClausulaIn(chave);
+  Q_ParametrosPlugBoleto.close();
+  Q_NotasPlugBoleto.close();
+  Q_NotaSaidaPlugBoleto.close();
   return tipo.isEmpty() ? QStringLiteral("SM") : tipo;
 }
 
@@ -223,22 +262,26 @@ bool TF_eDoc::titulosBaixados() {
 }
 
 bool TF_eDoc::verificarHomologacaoBoletos() {
-  // The titles of the invoices of key 7 by species and account (the correspondent account, else the
-  // title's, else its bank's default one); each group must be homologated.
+  // The titles of the invoices of key 7 by species, account (the correspondent account, else the
+  // title's, else its bank's default one) and Supplier Pay authorisation; each group without such an
+  // authorisation must be homologated.
   auto q = zorda::framework::novaQuery(QStringLiteral(
-      "SELECT T.ID_ESPECIE_COBRANCA, CC.SEQUENCIAL_CONTA_CORRENTE, CC.NUMERO_CONTA || '-' || CC.DIGITO AS CONTA"
+      "SELECT T.ID_ESPECIE_COBRANCA, CC.SEQUENCIAL_CONTA_CORRENTE, CC.NUMERO_CONTA || '-' || CC.DIGITO AS CONTA,"
+      "       T.SUPPLIER_CODIGO_AUTORIZACAO"
       "  FROM ZORDA_FIN.TITULO_RECEBER T, ZORDA_FIN.RELACIONAMENTO_TITULO_RECEBER RT, ZORDA_MAT.NOTA_SAIDA NS,"
       "       ZORDA_FIN.BANCO B, ZORDA_FIN.CONTA_CORRENTE CC"
       " WHERE RT.SEQUENCIAL_TITULO_RECEBER = T.SEQUENCIAL_TITULO_RECEBER AND NS.SEQUENCIAL_NOTA_SAIDA = RT.SEQUENCIAL_NOTA_SAIDA"
       "   AND NS.ID_NOTA_FISCAL IN (SELECT NUMERO FROM ZORDA.CLAUSULA_IN WHERE CHAVE = 7)"
       "   AND B.CODIGO_BANCO (+) = T.CODIGO_BANCO"
       "   AND CC.SEQUENCIAL_CONTA_CORRENTE = NVL(T.SEQ_CONTA_CORRENTE_CORRESPONDENTE, NVL(T.SEQUENCIAL_CONTA_CORRENTE, B.SEQUENCIAL_CONTA_CORRENTE))"
-      " GROUP BY T.ID_ESPECIE_COBRANCA, CC.SEQUENCIAL_CONTA_CORRENTE, CC.NUMERO_CONTA || '-' || CC.DIGITO"));
+      " GROUP BY T.ID_ESPECIE_COBRANCA, CC.SEQUENCIAL_CONTA_CORRENTE, CC.NUMERO_CONTA || '-' || CC.DIGITO,"
+      "          T.SUPPLIER_CODIGO_AUTORIZACAO"));
   q->open();
   if (q->isEmpty())
     return false;
   for (q->first(); !q->eof(); q->next())
-    if (!zorda::framework::BoletoHomologado(q->fieldByName(QStringLiteral("CONTA")).asString(), true,
+    if (q->fieldByName(QStringLiteral("SUPPLIER_CODIGO_AUTORIZACAO")).isNull() &&
+        !zorda::framework::BoletoHomologado(q->fieldByName(QStringLiteral("CONTA")).asString(), true,
                                             q->fieldByName(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE")).asFloat(),
                                             q->fieldByName(QStringLiteral("ID_ESPECIE_COBRANCA")).asFloat()))
       return false;
@@ -266,6 +309,7 @@ void TF_eDoc::gerenciarBoletosAposEnvio(zorda::data::Query& selecao) {
 
 void TF_eDoc::gerarBoletosNotasAutorizadas(zorda::data::Query& selecao, TOperacaoBoleto operacao) {
   try {
+    const QString remessa = tipoRemessaBoleto();
     LimpaClausulaIn(7);
     for (selecao.first(); !selecao.eof(); selecao.next())
       if (selecao.fieldByName(QStringLiteral("SITUACAO")).asString() == QLatin1String("A"))
@@ -287,7 +331,7 @@ void TF_eDoc::gerarBoletosNotasAutorizadas(zorda::data::Query& selecao, TOperaca
       LimpaClausulaIn(7);
       LimpaClausulaIn(9);
     };
-    if (boletos == 0 || tipoRemessaBoleto() != QLatin1String("SM")) {
+    if (boletos == 0 || remessa != QLatin1String("SM")) {
       limpa();
       return;
     }

@@ -339,6 +339,10 @@ TEST_F(EdocDocumentosTest, DocumentsBoletoChecks) {
   ASSERT_EQ(avisos.size(), 1);
   EXPECT_TRUE(avisos.first().startsWith(QStringLiteral("ATENÇÃO: Não está homologada a impressão de boleto para a conta ")));
   EXPECT_TRUE(BoletoTeste::chamadas.isEmpty());
+  // Titles authorised by Supplier Pay need no homologation.
+  exec(QStringLiteral("UPDATE ZORDA_FIN.TITULO_RECEBER SET SUPPLIER_CODIGO_AUTORIZACAO = 'SP-1'"));
+  EXPECT_TRUE(documentos().isEmpty());
+  EXPECT_EQ(BoletoTeste::chamadas.size(), 1);
 }
 
 TEST_F(EdocDocumentosTest, DuplicateQueryByBusinessLineAndLoad) {
