@@ -55,7 +55,9 @@ TF_eDoc::TF_eDoc(TComponent* owner)
       Q_Parametros(&DataModule_Library->Database1),
       Q_ParametrosVenda(&DataModule_Library->Database1),
       Q_UsuarioPreferencias(&DataModule_Library->Database1),
-      Q_PlugBoleto(&DataModule_Library->Database1),
+      Q_NotasPlugBoleto(&DataModule_Library->Database1),
+      Q_NotaSaidaPlugBoleto(&DataModule_Library->Database1),
+      Q_ParametrosPlugBoleto(&DataModule_Library->Database1),
       DS_NFe(&Q_NFe),
       DS_Romaneio(&Q_Romaneio),
       DS_OrdemCompra(&Q_OrdemCompra),
@@ -80,7 +82,9 @@ void TF_eDoc::buildQueries() {
   q(Q_Parametros, "Q_Parametros", sql::parametros());
   q(Q_ParametrosVenda, "Q_ParametrosVenda", sql::parametrosVenda());
   q(Q_UsuarioPreferencias, "Q_UsuarioPreferencias", sql::usuarioPreferencias());
-  q(Q_PlugBoleto, "Q_PlugBoleto", sql::plugBoleto());
+  q(Q_NotasPlugBoleto, "Q_NotasPlugBoleto", sql::notasPlugBoleto());
+  q(Q_NotaSaidaPlugBoleto, "Q_NotaSaidaPlugBoleto", sql::notaSaidaPlugBoleto());
+  q(Q_ParametrosPlugBoleto, "Q_ParametrosPlugBoleto", sql::plugBoleto());
   // The lists post their ticks into their cache; nothing goes back to the database.
   Q_Romaneio.setCachedUpdates(true);
   Q_OrdemCompra.setCachedUpdates(true);
@@ -339,14 +343,15 @@ void TF_eDoc::buildLayout() {
   ComboBoxImpressoras->OnClick = bindHandler<TF_eDoc>(this, &TF_eDoc::ComboBoxImpressorasCloseUp);
 
   btnEnvia->OnClick = bindHandler<TF_eDoc>(this, &TF_eDoc::btnEnviaClick);
+  btnImprime->OnClick = bindHandler<TF_eDoc>(this, &TF_eDoc::btnImprimeClick);
+  BtnCertificados->OnClick = bindHandler<TF_eDoc>(this, &TF_eDoc::BtnCertificadosClick);
+  btnDocumentos->OnClick = bindHandler<TF_eDoc>(this, &TF_eDoc::btnDocumentosClick);
+  btnDocumentosSemNFe->OnClick = bindHandler<TF_eDoc>(this, &TF_eDoc::btnDocumentosClick);
+  btnTermoCompromisso->OnClick = bindHandler<TF_eDoc>(this, &TF_eDoc::btnTermoCompromissoClick);
+  btnPreview->OnClick = bindHandler<TF_eDoc>(this, &TF_eDoc::btnPreviewClick);
 
   // Operations whose screens or routines come later: the refusal and nothing else.
   const std::pair<TButton*, std::pair<const char*, const char*>> pendentes[] = {
-      {btnImprime, {"Imprime", "a rotina de impressão de documentos (imprimeFacade)"}},
-      {btnPreview, {"Preview", "a rotina de visualização de documentos (previewFacade)"}},
-      {btnDocumentos, {"Documentos", "a tela \"Impressão de Documentos\" (TF_eDocImpressaoDocumentos)"}},
-      {BtnCertificados, {"Certificados", "a tela \"Parâmetros de Impressão do Certificado / Guia\" (TF_Rel_Nota_Avulsa_Certificado_Inspecao)"}},
-      {btnTermoCompromisso, {"Termo Compromisso", "a tela \"Impressão de Documentos\" (TF_eDocImpressaoDocumentos)"}},
       {btnCancela, {"Cancela", "a tela \"Cancelamento\" (TF_eDocCancelamento)"}},
       {btnResolve, {"Resolve", "a rotina de resolução de NF-e (resolverNFe)"}},
       {btnInutiliza, {"Inutiliza", "a tela \"Inutilização\" (TF_Inutilizacao_eDoc)"}},
@@ -362,7 +367,6 @@ void TF_eDoc::buildLayout() {
       {btnIntegral, {"Integral", "a tela \"Impressão de Documentos\" (TF_ImprimeDocumento)"}},
       {btnFormulario, {"Formulário", "a tela \"Impressão de Documentos\" (TF_ImprimeDocumento)"}},
       {btnComprovanteSemNFe, {"Comprovante", "a tela \"Impressão de Documentos\" (TF_ImprimeDocumento)"}},
-      {btnDocumentosSemNFe, {"Documentos", "a tela \"Impressão de Documentos\" (TF_ImprimeDocumento)"}},
   };
   for (const auto& [b, texto] : pendentes) {
     const QString operacao = QString::fromUtf8(texto.first), falta = QString::fromUtf8(texto.second);
@@ -379,7 +383,7 @@ void TF_eDoc::indisponivel(const QString& operacao, const QString& falta) {
 
 void TF_eDoc::FormCreate(TComponent* Sender) {
   TF_Single_Form5::FormCreate(Sender);
-  FSQLPlugBoleto = Q_PlugBoleto.sql().text();
+  FSQLPlugBoleto = Q_ParametrosPlugBoleto.sql().text();
   FSemControle = false;
   vParametroDataFaturamento = 0;
   vDataFaturamento.clear();

@@ -11,6 +11,7 @@
 #include "framework/C_Form5.h"
 #include "platform/data/datasource.h"
 #include "platform/data/query.h"
+#include "platform/printing/report.h"
 #include "platform/ui/dbcontrols.h"
 #include "platform/ui/dbgrid.h"
 #include "platform/ui/menus.h"
@@ -18,6 +19,8 @@
 #include <QColor>
 #include <QStringList>
 
+#include <functional>
+#include <map>
 #include <memory>
 
 namespace zorda::edoc {
@@ -82,6 +85,30 @@ inline const QColor clBlack{0, 0, 0};
 inline const QColor clGreen{0, 128, 0};
 inline const QColor clRed{255, 0, 0};
 
+// What the manager needs of the boleto form "Detalhe Nota Faturada" (TF_eDocImpressaoBoleto): the
+// library that builds that form installs fabricaFormularioBoleto; without it the boleto steps are
+// refused by name.
+enum class TOperacaoBoleto { opVisualizar, opEnviar, opReenviar };
+class ZORDA_EDOC_EXPORT FormularioBoletoEDoc {
+ public:
+  virtual ~FormularioBoletoEDoc();
+  int Empresa = 0;
+  bool EnviaBoletoApenasSeNaoExistir = false;
+  // Generates (and sends, by the operation) the boletos of the invoices under key 9.
+  virtual bool GerenciarGeracaoBoleto(TOperacaoBoleto operacao, bool automatico, bool mostraMensagem) = 0;
+  // Previews the standard duplicate report of the invoices under key 8 (the form's duplicate query).
+  virtual void visualizarDuplicatas() = 0;
+};
+extern ZORDA_EDOC_EXPORT std::function<std::unique_ptr<FormularioBoletoEDoc>()> fabricaFormularioBoleto;
+// The certificate print form "Parâmetros de Impressão do Certificado / Guia", shown modally for the
+// invoice on which the manager's Q_NFeSelecionada stands; installed by the library that builds it.
+extern ZORDA_EDOC_EXPORT std::function<void()> formularioCertificado;
+
+class TF_eDoc;
+// The duplicate layouts a library exports for the manager under an exact upper-case name
+// ("EX_EDOC_IMPRESSAO_DUPLICATA_SOLVENNA", ...): each receives the address of F_eDoc.
+ZORDA_EDOC_EXPORT std::map<QString, std::function<void(LibraryGlobal<TF_eDoc>*)>>& exportacoesDuplicataEDoc();
+
 class ZORDA_EDOC_EXPORT TF_eDoc : public zorda::framework::TF_Single_Form5 {
  public:
   explicit TF_eDoc(TComponent* owner);
@@ -137,7 +164,7 @@ class ZORDA_EDOC_EXPORT TF_eDoc : public zorda::framework::TF_Single_Form5 {
 
   // ---- queries
   zorda::data::Query Q_NFe, Q_Romaneio, Q_OrdemCompra, Q_NotasDestinadas, Q_NFeSelecionada, Q_Parametros,
-      Q_ParametrosVenda, Q_UsuarioPreferencias, Q_PlugBoleto;
+      Q_ParametrosVenda, Q_UsuarioPreferencias, Q_NotasPlugBoleto, Q_NotaSaidaPlugBoleto, Q_ParametrosPlugBoleto;
   zorda::data::DataSource DS_NFe, DS_Romaneio, DS_OrdemCompra, DS_NotasDestinadas;
 
   // ---- public fields
@@ -249,6 +276,43 @@ class ZORDA_EDOC_EXPORT TF_eDoc : public zorda::framework::TF_Single_Form5 {
   void atualizarNumeracaoLista(zorda::data::Query& selecao, double id);
   void remarcarNotas(zorda::data::Query& selecao);
 
+  // ---- printing and preview of notes and received documents
+  void imprimeFacade();
+  void previewFacade();
+  void imprimirNFe();
+  void previewNFe();
+  void executarAcaoDFe();
+  // "nfe/modo?ImprimirUnidadeTributada=": 1 when a selected note has an item whose unit differs
+  // from its taxable unit (or on the MALVOTTINO installation), else 0.
+  void definirModoUnidadeTributada();
+  // Downloads a document's PDF from the address the middleware answered into the private temporary
+  // folder as nomeArquivo; empty, with a red log line naming the document, when it fails.
+  QString baixarPdf(const QString& endereco, const QString& nomeArquivo, const QString& documento);
+  static QString nomeArquivoPdf(const QString& chave, const QString& numero);
+  void mensagemResultadoImpressao(bool impresso, const QStringList& recusados);
+
+  // ---- documents after authorisation
+  // Aborts after a warning unless every row is authorised or typed in contingency (and there is one).
+  void verificaSelecaoAutorizada(zorda::data::Query& q);
+  QString tipoRemessaBoleto();
+  bool titulosBaixados();
+  bool verificarHomologacaoBoletos();
+  void gerenciarBoletosAposEnvio(zorda::data::Query& selecao);
+  void gerarBoletosNotasAutorizadas(zorda::data::Query& selecao, TOperacaoBoleto operacao);
+  // The return voucher (QVoucher, ppVoucher) and the pending delivery receipts (Q_Relatorio,
+  // ppRelatorio), built once per screen.
+  void montarRelatoriosDocumentos();
+  // The PlugBoleto path's first steps: the invoices (or titles) in view and the title query.
+  void abrirNotasPlugBoleto();
+  void restaurarSQLPlugBoleto();
+  // sql_impressao_duplicata by the business line of the first invoice's company, its load's butcher
+  // orders and distribution, and its agents' commission type.
+  void escolherSqlDuplicata(zorda::data::Query& documentos);
+  // Q_Documentos_Financeiros: the invoices of key 7, newest first, with how their payment is collected.
+  std::unique_ptr<zorda::data::Query> abrirDocumentosFinanceiros();
+  std::unique_ptr<zorda::data::Query> QVoucher, Q_Relatorio;
+  std::shared_ptr<zorda::printing::Report> ppVoucher, ppRelatorio;
+
   // ---- NF-e issue: answers and checks
   TRetornoManager interpretarRetorno(const QString& retorno);
   TRetornoManager tratarRetornoEnvio(double id, const QString& chave, bool resolver, const QString& modo,
@@ -289,6 +353,14 @@ class ZORDA_EDOC_EXPORT TF_eDoc : public zorda::framework::TF_Single_Form5 {
   void FormCloseQuery(TComponent* Sender, bool& CanClose) override;
   virtual void PageControl1Change(TComponent* Sender);
   virtual void btnEnviaClick(TComponent* Sender);
+  virtual void btnImprimeClick(TComponent* Sender);
+  virtual void BtnCertificadosClick(TComponent* Sender);
+  virtual void btnDocumentosClick(TComponent* Sender);
+  virtual void btnTermoCompromissoClick(TComponent* Sender);
+  // The print panel of companies without NF-e: "Integral", "Documentos", "Comprovante" and, on the
+  // load tab, "Formulário".
+  void habilitaControlesImpressao(bool habilitar, bool habilitarCasoException);
+  virtual void btnPreviewClick(TComponent* Sender);
   virtual void b_SelecionarTodosClick(TComponent* Sender);
   virtual void b_DesmarcarTodosClick(TComponent* Sender);
   virtual void b_InverterSelecaoClick(TComponent* Sender);
@@ -326,6 +398,8 @@ class ZORDA_EDOC_EXPORT TF_eDoc : public zorda::framework::TF_Single_Form5 {
   int paisEmpresa();
 
   std::shared_ptr<ConsultasTX2NFe> consultasTX2_;
+  std::unique_ptr<zorda::printing::ReportRowSource> fonteVoucher_, fonteRelatorio_;
+  bool logoVoucher_ = false, logoRelatorio_ = false;
   ManagerClient cliente_;
   QString delimitador_;
   bool FSemControle = false;

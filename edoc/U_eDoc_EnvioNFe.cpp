@@ -10,11 +10,6 @@
 namespace zorda::edoc {
 
 namespace {
-QString textoIndisponivel(const QString& operacao, const QString& falta) {
-  return QStringLiteral("A operação \"%1\" do Gerenciador e-Doc ainda não está disponível: %2 não está instalada.")
-      .arg(operacao, falta);
-}
-
 bool existe(const QString& sql) {
   auto q = zorda::framework::novaQuery(sql);
   q->open();
@@ -79,14 +74,8 @@ void TF_eDoc::enviarNFeFacade(zorda::data::Query& selecao) {
   try {
     enviarLoteNFe(selecao);
     exibirLog(QString(), clBlack);
-    // The documents step after an authorisation is not installed yet: said once, and the send goes on.
-    selecao.close();
-    selecao.open();
-    bool autorizada = false;
-    for (selecao.first(); !selecao.eof(); selecao.next())
-      autorizada = autorizada || selecao.fieldByName(QStringLiteral("SITUACAO")).asString() == QLatin1String("A");
-    if (autorizada)
-      exibirLog(textoIndisponivel(QStringLiteral("Envia"), QStringLiteral("a rotina gerenciarBoletosAposEnvio")), clRed);
+    // The boletos of the notes authorised now.
+    gerenciarBoletosAposEnvio(selecao);
     remarcarNotas(selecao);
   } catch (const std::exception& e) {
     if (isSilentAbort(std::current_exception())) {

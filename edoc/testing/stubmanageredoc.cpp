@@ -17,6 +17,51 @@ StubManagerEdoc::StubManagerEdoc(quint16 port) : server_(nullptr, port) {
       const QString path = kBase + QString::fromLatin1(tipo) + u'/' + QString::fromLatin1(op);
       server_.setHandler(path, [this, path](const RecordedRequest& r) { return responder(path, r); });
     }
+  server_.setHandler(QStringLiteral("/arquivos/danfe.pdf"), [this](const RecordedRequest& r) {
+    const QString chave = QUrlQuery(QString::fromUtf8(r.rawQuery)).queryItemValue(QStringLiteral("chave"));
+    if (downloadPorChave.contains(chave))
+      return downloadPorChave.value(chave);
+    StubAnswer a = StubAnswer::text(200, pdfMinimo(), "application/pdf");
+    return a;
+  });
+}
+
+QString StubManagerEdoc::enderecoPdf(const QString& chave) const {
+  return QStringLiteral("http://127.0.0.1:%1/arquivos/danfe.pdf?chave=%2").arg(port()).arg(chave);
+}
+
+QByteArray StubManagerEdoc::pdfMinimo() {
+  const QList<QByteArray> objetos{
+      "<< /Type /Catalog /Pages 2 0 R >>", "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+      "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 200 200] /Contents 4 0 R /Resources << >> >>",
+      "<< /Length 0 >>\nstream\n\nendstream"};
+  QByteArray pdf = "%PDF-1.4\n";
+  QList<int> posicoes;
+  for (int i = 0; i < objetos.size(); ++i) {
+    posicoes << int(pdf.size());
+    pdf += QByteArray::number(i + 1) + " 0 obj\n" + objetos[i] + "\nendobj\n";
+  }
+  const int xref = int(pdf.size());
+  pdf += "xref\n0 " + QByteArray::number(objetos.size() + 1) + "\n0000000000 65535 f \n";
+  for (int p : posicoes)
+    pdf += QByteArray::number(p).rightJustified(10, '0') + " 00000 n \n";
+  pdf += "trailer\n<< /Size " + QByteArray::number(objetos.size() + 1) + " /Root 1 0 R >>\nstartxref\n" +
+         QByteArray::number(xref) + "\n%%EOF\n";
+  return pdf;
+}
+
+StubAnswer StubManagerEdoc::imprime(const QString& /*path*/, const RecordedRequest& r) {
+  QString chave;
+  bool pdf = false;
+  for (const auto& item : r.queryItems()) {
+    if (item.first.compare(QLatin1String("ChaveNota"), Qt::CaseInsensitive) == 0)
+      chave = item.second;
+    else if (item.first.compare(QLatin1String("url"), Qt::CaseSensitive) == 0 && item.second == QLatin1String("1"))
+      pdf = true;
+  }
+  if (pdf)
+    return texto(enderecoPdf(chave));
+  return texto(QStringLiteral("OK") + delimitador + QStringLiteral("Documento enviado para a impressora"));
 }
 
 StubAnswer StubManagerEdoc::texto(const QString& t) const {
@@ -67,6 +112,8 @@ StubAnswer StubManagerEdoc::responder(const QString& path, const RecordedRequest
     return conscad(r);
   if (op == QLatin1String("envia") && !cte)
     return envia(r);
+  if (op == QLatin1String("imprime"))
+    return imprime(path, r);
   if (op == QLatin1String("xml")) {
     const QString chave = raw(r).section(u'=', 1);
     if (!documentos.contains(chave))
@@ -85,6 +132,10 @@ StubAnswer StubManagerEdoc::modoNFe(const RecordedRequest& r, bool cte) {
   if (q.startsWith(QLatin1String("getconfig"), Qt::CaseInsensitive))
     return texto(QStringLiteral("ModoOperacao=%1\r\nNumeroAutomatico=%3\r\nAmbiente=%2\r\n")
                      .arg(cte ? modoCTe : modo, ambiente, numeroAutomatico));
+  if (q.startsWith(QLatin1String("ImprimirUnidadeTributada="), Qt::CaseInsensitive)) {
+    imprimirUnidadeTributada = q.section(u'=', 1);
+    return texto(QStringLiteral("OK") + delimitador + QStringLiteral("Modo de impressão alterado"));
+  }
   if (q.startsWith(QLatin1String("Modo="), Qt::CaseInsensitive)) {
     const QString novo = q.mid(5);
     static const QStringList validos{QStringLiteral("Normal"), QStringLiteral("FSDA"), QStringLiteral("SVCAN"),

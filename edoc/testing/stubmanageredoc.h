@@ -52,6 +52,16 @@ class StubManagerEdoc {
   QHash<QString, Resposta> respostaPorDestinatario;
   // The TX2 documents received, each from "INCLUIR" to "SALVAR", in the order they came.
   QList<QStringList> documentosRecebidos;
+  // Printing: the last taxable-unit mode asked ("1", "0"; empty: never), and the answer of a PDF's
+  // download per key (by default a one-page PDF served by the stub at the address the PDF request
+  // answers with).
+  QString imprimirUnidadeTributada;
+  QHash<QString, StubAnswer> downloadPorChave;
+  // The address a PDF request of key answers with.
+  QString enderecoPdf(const QString& chave) const;
+  // A small valid one-page PDF.
+  static QByteArray pdfMinimo();
+
   // A cookie the middleware sets on its answers (empty: none).
   QByteArray setCookie;
 
@@ -74,6 +84,7 @@ class StubManagerEdoc {
   StubAnswer consulta(const RecordedRequest& r);
   StubAnswer conscad(const RecordedRequest& r);
   StubAnswer envia(const RecordedRequest& r);
+  StubAnswer imprime(const QString& path, const RecordedRequest& r);
   StubAnswer texto(const QString& t) const;
 
   StubHttpServer server_;

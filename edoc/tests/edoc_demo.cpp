@@ -103,9 +103,9 @@ TEST_F(EdocDemoTest, BilledLoadIsSentAndOneClientsNoteIsRejected) {
   const int linha = int(log.indexOf(rejeitada));
   ASSERT_GE(linha, 0) << log.join(u'\n').toStdString();
   EXPECT_EQ(cores[linha], clRed);
-  // The documents step after an authorisation is not installed: said in red, and the send went on.
-  EXPECT_TRUE(log.contains(QStringLiteral("A operação \"Envia\" do Gerenciador e-Doc ainda não está disponível: a rotina "
-                                          "gerenciarBoletosAposEnvio não está instalada.")));
+  // The load's orders are collected in wallet: duplicates, no boletos after the send (the log ends
+  // with the empty line before that step).
+  EXPECT_EQ(log.last(), QString());
   EXPECT_EQ(stub.documentosRecebidos.size(), 2);
 
   // The keys billing gave the notes are the ones the layout checks.

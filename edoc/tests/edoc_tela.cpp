@@ -320,18 +320,13 @@ TEST_F(EdocTelaTest, PendingOperationsRefuseWithTheMissingPiece) {
     return QStringLiteral("A operação \"%1\" do Gerenciador e-Doc ainda não está disponível: %2 não está instalada.")
         .arg(operacao, falta);
   };
-  const QString impressaoDocumentos = QStringLiteral("a tela \"Impressão de Documentos\" (TF_eDocImpressaoDocumentos)");
   const QString formulario = QStringLiteral("a tela \"Impressão de Documentos\" (TF_ImprimeDocumento)");
   const QString observacoes = QStringLiteral("a tela \"Observações\" (TF_eDocObservacao)");
   struct Caso {
     TButton* botao;
     QString texto;
   } casos[] = {
-      {form->btnImprime, recusa("Imprime", "a rotina de impressão de documentos (imprimeFacade)")},
-      {form->btnPreview, recusa("Preview", "a rotina de visualização de documentos (previewFacade)")},
-      {form->btnDocumentos, recusa("Documentos", impressaoDocumentos)},
       {form->BtnCertificados, recusa("Certificados", "a tela \"Parâmetros de Impressão do Certificado / Guia\" (TF_Rel_Nota_Avulsa_Certificado_Inspecao)")},
-      {form->btnTermoCompromisso, recusa("Termo Compromisso", impressaoDocumentos)},
       {form->btnCancela, recusa("Cancela", "a tela \"Cancelamento\" (TF_eDocCancelamento)")},
       {form->btnResolve, recusa("Resolve", "a rotina de resolução de NF-e (resolverNFe)")},
       {form->btnInutiliza, recusa("Inutiliza", "a tela \"Inutilização\" (TF_Inutilizacao_eDoc)")},
@@ -347,7 +342,6 @@ TEST_F(EdocTelaTest, PendingOperationsRefuseWithTheMissingPiece) {
       {form->btnIntegral, recusa("Integral", formulario)},
       {form->btnFormulario, recusa("Formulário", formulario)},
       {form->btnComprovanteSemNFe, recusa("Comprovante", formulario)},
-      {form->btnDocumentosSemNFe, recusa("Documentos", formulario)},
       // The EPEC alert's button, in the Normal mode it asks for.
       {form->btnContingencia,
        recusa("Visualizar e Transmitir Documentos EPEC não Autorizados",

@@ -83,6 +83,8 @@ CREATE TABLE ZORDA_VEN.BOLETIM_OCORRENCIA_DEV (
   USUARIO                   VARCHAR2(30),
   DATA                      DATE,
   PENDENTE_REFATURAMENTO    NUMBER(1) DEFAULT 0,  -- 1: its goods wait for the re-invoicing order
+  OPCAO_DEVOLUCAO           VARCHAR2(1),   -- 'C': the client takes a voucher (credit) for the return
+  SEQUENCIAL_NOTA_SAIDA     NUMBER(10),    -- the outgoing invoice (coupon) the goods came on
   CONSTRAINT PK_BOLETIM_OCORRENCIA_DEV PRIMARY KEY (ID_BOLETIM_OCORRENCIA_DEV)
 );
 

@@ -1,0 +1,300 @@
+// "Imprime" and "Preview" of the notes of a load: the requests the middleware receives, the files
+// downloaded, merged, printed or opened, and the messages.
+#include "edoc/tests/edoctest.h"
+
+#include "framework/EntradaBiblioteca.h"
+#include "framework/globallib/Sistema.h"
+#include "platform/printing/desktoplauncher.h"
+#include "platform/ui/scripted.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+using zorda::net::testing::StubAnswer;
+
+namespace {
+const QString k71 = QStringLiteral("35201211222333000181550010000000711123456781");
+const QString k73 = QStringLiteral("35201211222333000181550010000000735123456783");
+const QString k74 = QStringLiteral("35201211222333000181550010000000741123456784");
+const QString kRecusa = QStringLiteral(" não serão impressos pois não se encontram Autorizados, Cancelados ou Denegados!");
+}  // namespace
+
+class EdocImpressaoTest : public EdocTest {
+ protected:
+  void SetUp() override {
+    EdocTest::SetUp();
+    nota(71, QStringLiteral("A"), 1, 1, k71);
+    nota(72, QStringLiteral("D"));
+    nota(73, QStringLiteral("P"), 1, 5, k73);
+    nota(74, QStringLiteral("C"), 1, 1, k74);
+    zorda::framework::relogioLocal = [] { return QDateTime(QDate(2026, 12, 18), QTime(9, 8, 7)); };
+  }
+  void TearDown() override {
+    zorda::framework::relogioLocal = [] { return QDateTime::currentDateTime(); };
+    EdocTest::TearDown();
+  }
+  // The load of these notes on the manager, all ticked; acao runs while it is shown.
+  void naCarga(const QList<int>& notas, const std::function<void()>& acao) {
+    romaneio(600, notas);
+    exec(QStringLiteral("INSERT INTO ZORDA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (14, 600)"));
+    ScriptedMessages modal;
+    modal.expectModal(QStringLiteral("TF_eDoc"), [&](TForm&) {
+      form->b_SelecionarTodosClick(form->b_SelecionarTodos);
+      ScriptedMessages script;
+      acao();
+      mensagens = script.messages;
+      log = form->RichProgresso->Lines();
+      cores.clear();
+      for (int i = 0; i < log.size(); ++i)
+        cores << form->RichProgresso->lineColor(i);
+    });
+    abre()->gerenciarRomaneio();
+    EXPECT_EQ(modal.verify(), QString());
+  }
+  QList<QByteArray> imprime() {
+    QList<QByteArray> r;
+    for (const auto& q : stub.requisicoes())
+      if (q.path.endsWith(QLatin1String("/imprime")) || q.path.endsWith(QLatin1String("/danfe.pdf")) ||
+          q.rawQuery.startsWith("ImprimirUnidadeTributada"))
+        r << q.target;
+    return r;
+  }
+  QStringList textos() const {
+    QStringList t;
+    for (const auto& m : mensagens)
+      t << m.text;
+    return t;
+  }
+  QList<MessageRequest> mensagens;
+  QStringList log;
+  QList<QColor> cores;
+};
+
+TEST_F(EdocImpressaoTest, PrintRunsByModeAndSelection) {
+  const QByteArray modo0 = "/ManagerAPIWeb/nfe/modo?ImprimirUnidadeTributada=0";
+  const auto impressora = [](const QString& chave) {
+    return ("/ManagerAPIWeb/nfe/imprime?ChaveNota=" + chave + "&Impressora=&ModoImpressao=Impressora&quantidade=1&Url=0").toLatin1();
+  };
+  struct Caso {
+    const char* nome;
+    QList<int> notas;
+    bool pdf;
+    int tarja;
+    QList<QByteArray> pedidos;
+    QStringList mensagens;
+    QStringList impressos;  // the launcher's "print" requests
+    bool conferencia;       // the cancelled stamp's report asked for
+  } casos[] = {
+      {"authorised and typed, printer", {71, 72}, false, 0, {modo0, impressora(k71)},
+       {QStringLiteral("Os Documentos 72") + kRecusa + QStringLiteral("\rOS outros Documentos Selecionados foram impressos!")}, {}, false},
+      {"only typed", {72}, false, 0, {modo0}, {QStringLiteral("Os Documentos 72") + kRecusa}, {}, false},
+      {"contingency in any situation", {73}, false, 0, {modo0, impressora(k73)},
+       {QStringLiteral("Documentos impressos na impressora padrão!")}, {}, false},
+      {"cancelled last note with the stamp", {71, 74}, false, 1, {modo0, impressora(k71)},
+       {QStringLiteral("Documentos impressos na impressora padrão!")}, {}, true},
+      {"PDF mode", {71, 72}, true, 0,
+       {modo0, "/ManagerAPIWeb/nfe/imprime?ChaveNota=" + k71.toLatin1() + "&url=1&ModoImpressao=PDF",
+        "/arquivos/danfe.pdf?chave=" + k71.toLatin1()},
+       {QStringLiteral("Documentos impressos na impressora padrão!")},
+       {zorda::framework::PastaTemporariaPrivada() + QStringLiteral("Danfe18122026090807.pdf")}, false},
+      {"PDF mode, none authorised", {72}, true, 0, {modo0}, {QStringLiteral("Os Documentos ") + kRecusa}, {}, false},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    exec(QStringLiteral("UPDATE ZORDA_VEN.PARAMETROS SET IMPRIME_DOCUMENTO_PDF = %1, NFE_TARJA_CANCELADA = %2")
+             .arg(c.pdf ? 1 : 0)
+             .arg(c.tarja));
+    stub.server().clearRequests();
+    zorda::printing::RecordingLauncher launcher;
+    naCarga(c.notas, [&] { form->btnImprime->click(); });
+    EXPECT_EQ(imprime(), c.pedidos);
+    EXPECT_EQ(textos(), c.mensagens);
+    QStringList impressos;
+    for (const auto& r : launcher.requests)
+      if (r.verb == QLatin1String("print"))
+        impressos << r.fileName;
+    EXPECT_EQ(impressos, c.impressos);
+    const QString recusa = QStringLiteral("A operação \"Imprime\" do Gerenciador e-Doc ainda não está disponível: a rotina dos "
+                                          "relatórios de conferência (Q_DanfeConferencia) não está instalada.");
+    EXPECT_EQ(log.contains(recusa), c.conferencia);
+    EXPECT_TRUE(form->btnImprime->isEnabled());
+    form->Free();
+    form = nullptr;
+    exec(QStringLiteral("DELETE FROM ZORDA_MAT.NOTA_SAIDA"));
+    exec(QStringLiteral("DELETE FROM ZORDA_VEN.ROMANEIO"));
+    exec(QStringLiteral("DELETE FROM ZORDA.CLAUSULA_IN"));
+  }
+}
+
+TEST_F(EdocImpressaoTest, PrinterNameSent) {
+  exec(QStringLiteral("UPDATE ZORDA_NFE.PARAMETROS SET IMPRESSORAS_EDOC = 'Padrao;Laser Fiscal Ótima'"));
+  struct Caso {
+    bool marcada;
+    int entrada;
+    QByteArray impressora;
+  } casos[] = {{false, 1, ""}, {true, 0, ""}, {true, 1, "Laser%20Fiscal%20%C3%93tima"}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.entrada);
+    stub.server().clearRequests();
+    naCarga({71}, [&] {
+      form->CheckUtilizaImpressaoEdoc->setChecked(c.marcada);
+      if (c.marcada)
+        form->ComboBoxImpressoras->setItemIndex(c.entrada);
+      form->btnImprime->click();
+    });
+    EXPECT_EQ(imprime().last(),
+              "/ManagerAPIWeb/nfe/imprime?ChaveNota=" + k71.toLatin1() + "&Impressora=" + c.impressora +
+                  "&ModoImpressao=Impressora&quantidade=1&Url=0");
+    form->Free();
+    form = nullptr;
+    exec(QStringLiteral("DELETE FROM ZORDA_MAT.NOTA_SAIDA"));
+    exec(QStringLiteral("DELETE FROM ZORDA_VEN.ROMANEIO"));
+    exec(QStringLiteral("DELETE FROM ZORDA.CLAUSULA_IN"));
+  }
+}
+
+TEST_F(EdocImpressaoTest, TaxableUnitModeFollowsTheItems) {
+  exec(QStringLiteral("INSERT INTO ZORDA_NFE.ITEM_NOTA (ID_ITEM_NOTA, ID_NOTA_FISCAL, UNIDADE, UNIDADE_TRIBUTAVEL) VALUES (1, 71, 'CX', 'KG')"));
+  naCarga({71}, [&] { form->btnImprime->click(); });
+  EXPECT_EQ(stub.imprimirUnidadeTributada, QStringLiteral("1"));
+}
+
+TEST_F(EdocImpressaoTest, PreviewDownloadsMergesAndOpens) {
+  zorda::printing::RecordingLauncher launcher;
+  naCarga({71, 72}, [&] { form->btnPreview->click(); });
+  const QString recusa = QStringLiteral("A operação \"Preview\" do Gerenciador e-Doc ainda não está disponível: a rotina dos "
+                                        "relatórios de conferência (Q_DanfeConferencia) não está instalada.");
+  EXPECT_EQ(log, (QStringList{QStringLiteral("Buscando documentos eletrônicos..."), QStringLiteral("Realizando download da NF-e 71 ..."),
+                              QStringLiteral("Donwload realizado com sucesso, abrindo arquivo ..."), recusa}));
+  ASSERT_EQ(launcher.requests.size(), 1);
+  EXPECT_EQ(launcher.requests[0].verb, QStringLiteral("open"));
+  EXPECT_EQ(launcher.requests[0].fileName, zorda::framework::PastaTemporariaPrivada() + QStringLiteral("Danfe18122026090807.pdf"));
+  QFile f(launcher.requests[0].fileName);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(f.read(5) == "%PDF-");
+}
+
+TEST_F(EdocImpressaoTest, FailedDownloadsAreNamedAndNeverMerged) {
+  struct Caso {
+    const char* nome;
+    StubAnswer resposta;
+    QString motivo;
+  } casos[] = {
+      {"not found", StubAnswer::text(404, "nada"), QStringLiteral("HTTP 404")},
+      {"not a PDF", StubAnswer::text(200, "<html>erro</html>"), QStringLiteral("o arquivo recebido não é um PDF.")},
+      {"hang-up", StubAnswer::hangUp(), QString()},
+  };
+  const QString antigo = zorda::framework::PastaTemporariaPrivada() + k71 + QStringLiteral(".pdf");
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    {
+      QFile f(antigo);
+      ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+      f.write("%PDF-1.4 arquivo de outra vez");
+    }
+    stub.downloadPorChave[k71] = c.resposta;
+    zorda::printing::RecordingLauncher launcher;
+    naCarga({71}, [&] { form->btnPreview->click(); });
+    EXPECT_TRUE(launcher.requests.isEmpty());
+    EXPECT_FALSE(QFile::exists(antigo));
+    ASSERT_EQ(log.size(), 3);
+    EXPECT_TRUE(log[2].startsWith(QStringLiteral("Falha no download do documento NF-e 71: ") + c.motivo)) << log[2].toStdString();
+    EXPECT_EQ(cores[2], clRed);
+    form->Free();
+    form = nullptr;
+    exec(QStringLiteral("DELETE FROM ZORDA_MAT.NOTA_SAIDA"));
+    exec(QStringLiteral("DELETE FROM ZORDA_VEN.ROMANEIO"));
+    exec(QStringLiteral("DELETE FROM ZORDA.CLAUSULA_IN"));
+  }
+}
+
+class EdocDestinadaTest : public EdocImpressaoTest {
+ protected:
+  // A received NF-e imported as inbound invoice 4455, shown from the inbound invoice screen.
+  void naNotaRecebida(const std::function<void()>& acao) {
+    exec(QStringLiteral("INSERT INTO ZORDA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPRESA, ID_NOTA_FISCAL, ESPECIE,"
+                        " NOTA_ENTRADA, IMPORTADA, SITUACAO_IMPORTACAO, CHAVE_ACESSO_NFE) VALUES (1, 1, 71, 'nfe', 4455, 1, 'L', :k)"),
+         {{QStringLiteral("k"), kRecebida}});
+    ScriptedMessages modal;
+    modal.expectModal(QStringLiteral("TF_eDoc"), [&](TForm&) {
+      ScriptedMessages script;
+      acao();
+      mensagens = script.messages;
+      log = form->RichProgresso->Lines();
+      cores.clear();
+      for (int i = 0; i < log.size(); ++i)
+        cores << form->RichProgresso->lineColor(i);
+    });
+    abre();
+    form->vIdentificador = QStringLiteral("Ex_F_Nota_Entrada_Novo");
+    form->gerenciarNFe(71);
+    EXPECT_EQ(modal.verify(), QString());
+  }
+  const QString kRecebida = QStringLiteral("35201299888777000166550010000044551000044552");
+};
+
+TEST_F(EdocDestinadaTest, ReceivedNoteIsViewedAndPrintedThroughTheMiddleware) {
+  zorda::printing::RecordingLauncher launcher;
+  naNotaRecebida([&] { form->btnPreview->click(); });
+  EXPECT_EQ(log, (QStringList{QStringLiteral("Buscando documento eletrônico..."), QStringLiteral("Realizando download da NF-e 4455 ..."),
+                              QStringLiteral("Donwload realizado com sucesso, abrindo arquivo ...")}));
+  EXPECT_EQ(cores.last(), clGreen);
+  ASSERT_EQ(launcher.requests.size(), 1);
+  EXPECT_EQ(launcher.requests[0].verb, QStringLiteral("open"));
+  EXPECT_TRUE(imprime().contains("/ManagerAPIWeb/nfe/imprime?ChaveNota=" + kRecebida.toLatin1() + "&url=1&ModoImpressao=PDF"));
+
+  form->Free();
+  form = nullptr;
+  exec(QStringLiteral("DELETE FROM ZORDA_MAT.NOTA_ENTRADA"));
+  stub.server().clearRequests();
+  naNotaRecebida([&] { form->btnImprime->click(); });
+  EXPECT_EQ(imprime(), QList<QByteArray>{"/ManagerAPIWeb/nfe/imprime?ChaveNota=" + kRecebida.toLatin1() +
+                                         "&Impressora=&ModoImpressao=Impressora&quantidade=1&Url=0"});
+  EXPECT_EQ(textos(), QStringList{QStringLiteral("Documento impresso na impressora padrão!")});
+}
+
+TEST_F(EdocDestinadaTest, ReceivedNoteXmlIsExportedOnceStored) {
+  // Not stored yet.
+  naNotaRecebida([&] {
+    form->vTipo = QStringLiteral("Exportar");
+    form->executarAcaoDFe();
+  });
+  EXPECT_EQ(log, QStringList{QStringLiteral("Documento eletrônico ainda não disponibilizado pela Sefaz...")});
+  EXPECT_EQ(cores.first(), clRed);
+  form->Free();
+  form = nullptr;
+  exec(QStringLiteral("DELETE FROM ZORDA_MAT.NOTA_ENTRADA"));
+
+  const QByteArray conteudo = "<nfeProc versao=\"4.00\"><NFe/></nfeProc>";
+  exec(QStringLiteral("INSERT INTO ZORDA_FIS.MDE_XMLNFE (CHAVE, ARQUIVO_ZIP_NOME, ARQUIVO_XML) VALUES (:c, 'lote-12', :x)"),
+       {{QStringLiteral("c"), kRecebida}, {QStringLiteral("x"), conteudo}});
+  QTemporaryDir pasta;
+  const QString destino = pasta.filePath(QStringLiteral("lote-12.xml"));
+  naNotaRecebida([&] {
+    form->vTipo = QStringLiteral("Exportar");
+    ScriptedMessages dialogo;
+    dialogo.expectFile(QStringList{destino});
+    form->executarAcaoDFe();
+    EXPECT_EQ(dialogo.verify(), QString());
+  });
+  QFile f(destino);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(f.readAll(), conteudo);
+  EXPECT_EQ(log, QStringList{QStringLiteral("Documento eletrônico salvo na pasta selecionada...")});
+  form->Free();
+  form = nullptr;
+  exec(QStringLiteral("DELETE FROM ZORDA_MAT.NOTA_ENTRADA"));
+
+  // Cancelling the dialog writes nothing and logs nothing.
+  const QString outro = pasta.filePath(QStringLiteral("outro.xml"));
+  naNotaRecebida([&] {
+    form->vTipo = QStringLiteral("Exportar");
+    ScriptedMessages dialogo;
+    dialogo.expectFile(std::nullopt);
+    form->executarAcaoDFe();
+  });
+  EXPECT_FALSE(QFile::exists(outro));
+  EXPECT_TRUE(log.isEmpty());
+}
+
+EDOC_TEST_MAIN
