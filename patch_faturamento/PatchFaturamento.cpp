@@ -20,6 +20,7 @@
 #include "printing/layouts/outgoing/U_Impressao_Nota_Saida_Calvetto.h"
 #include "printing/layouts/outgoing/U_Impressao_Nota_Saida_Folvasta.h"
 #include "printing/layouts/outgoing/U_Impressao_Nota_Saida_Gorvant_Sorvalde.h"
+#include "printing/layouts/standalone/U_Impressao_Nota_Avulsa_Gorvant.h"
 #include "platform/data/dataset.h"
 #include "platform/data/formatsettings.h"
 #include "platform/ui/language.h"
@@ -43,7 +44,13 @@ std::vector<PrintEntry> printEntries() {
           entradaImpressao<PrintFamily::NotaSaida>("ex_ImpressaoNotaSaidaVilqueto",
                                                    &zorda::layouts::saida::ImprimeNotaSaidaVilqueto),
           entradaImpressao<PrintFamily::NotaSaida>("ex_impressao_nota_saida_folvasta",
-                                                   &zorda::layouts::saida::ImprimeNotaSaidaFolvasta)};
+                                                   &zorda::layouts::saida::ImprimeNotaSaidaFolvasta),
+          entradaImpressao<PrintFamily::NotaAvulsa>("ex_impressao_nota_avulsa_gorvant",
+                                                    &zorda::layouts::avulsa::ImprimeNotaAvulsaGorvant),
+          entradaImpressao<PrintFamily::NotaAvulsa>("ex_impressao_nota_avulsa_gorvant_sorvalde",
+                                                    &zorda::layouts::avulsa::ImprimeNotaAvulsaGorvantSorvalde),
+          entradaImpressao<PrintFamily::NotaAvulsa>("ex_impressao_nota_avulsa_gorvant_quintaro",
+                                                    &zorda::layouts::avulsa::ImprimeNotaAvulsaGorvantQuintaro)};
 }
 
 void* ownModule() {
@@ -64,6 +71,11 @@ ZORDA_PRINT_EXPORT(g_application, NotaSaida, ex_impressao_nota_saida_gorvant_sor
 ZORDA_PRINT_EXPORT(g_application, NotaSaida, ex_impressao_nota_saida_calvetto, zorda::layouts::saida::ImprimeNotaSaidaCalvetto)
 ZORDA_PRINT_EXPORT(g_application, NotaSaida, ex_ImpressaoNotaSaidaVilqueto, zorda::layouts::saida::ImprimeNotaSaidaVilqueto)
 ZORDA_PRINT_EXPORT(g_application, NotaSaida, ex_impressao_nota_saida_folvasta, zorda::layouts::saida::ImprimeNotaSaidaFolvasta)
+ZORDA_PRINT_EXPORT2(g_application, NotaAvulsa, ex_impressao_nota_avulsa_gorvant, zorda::layouts::avulsa::ImprimeNotaAvulsaGorvant)
+ZORDA_PRINT_EXPORT2(g_application, NotaAvulsa, ex_impressao_nota_avulsa_gorvant_sorvalde,
+                    zorda::layouts::avulsa::ImprimeNotaAvulsaGorvantSorvalde)
+ZORDA_PRINT_EXPORT2(g_application, NotaAvulsa, ex_impressao_nota_avulsa_gorvant_quintaro,
+                    zorda::layouts::avulsa::ImprimeNotaAvulsaGorvantQuintaro)
 
 namespace zorda::patch_faturamento {
 

@@ -122,4 +122,22 @@ void imprimeLista(printing::TRDprint& rd, const std::vector<std::pair<int, int>>
 void imprime(printing::TRDprint& rd, int linha, int coluna, const QString& texto, printing::TTiposFonte estilo = {},
              bool comEstilo = false);
 
+// ---- building cells: what every position table is written with
+
+namespace celulas {
+// A column of the row, cut to `corte` characters (0: whole).
+Celula campo(int linha, int coluna, const char* nome, int corte = 0);
+// A fixed text.
+Celula fixo(int linha, int coluna, const QString& texto);
+// A number of the row through its mask, aligned to `largura`.
+Celula numero(int linha, int coluna, const char* nome, const QString& mascara, Alinhamento a = Alinhamento::Nenhum,
+              int largura = 0, Quando q = Quando::Sempre);
+// A value the layout computes from the row.
+Celula calculo(int linha, int coluna, std::function<QString(const Registro&)> f);
+// The cell printed through ImpF in a style.
+Celula comEstilo(Celula c, printing::TTiposFonte estilo);
+// The cell with a text in front of its value.
+Celula comPrefixo(Celula c, const QString& prefixo);
+}  // namespace celulas
+
 }  // namespace zorda::layouts
