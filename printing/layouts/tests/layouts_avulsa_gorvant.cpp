@@ -5,6 +5,7 @@
 
 #include "printing/layouts/standalone/U_Impressao_Nota_Avulsa_Gorvant.h"
 #include "platform/ui/messages.h"
+#include "platform/ui/scripted.h"
 
 using namespace zorda::layouts::avulsa;
 
@@ -132,6 +133,157 @@ TEST_F(Gorvant, APaginaDaNotaEAPosImpressao) {
   EXPECT_EQ(situacoes(), QStringLiteral("7001:I"));
   EXPECT_EQ(titulos(), QStringLiteral("1234-1,1234-2"));
   EXPECT_EQ(sequencia(), QStringLiteral("1234"));
+}
+
+// The item-area lines: n one-line items, with or without a CIF freight line; where the freight line
+// lands, and whether the invoice prints and is recorded.
+struct CasoLimite {
+  int itens;
+  bool cif;
+  bool imprime;
+  int linhaFrete;  // 0: no freight line
+};
+
+class GorvantLimite : public Gorvant, public ::testing::WithParamInterface<CasoLimite> {};
+
+TEST_P(GorvantLimite, LinhasDaAreaDeItens) {
+  const CasoLimite c = GetParam();
+  nota(7001, 1234, 1, QStringLiteral("G"), 4500, c.cif ? 50 : 0);
+  for (int i = 0; i < c.itens; ++i)
+    linha(7001, 1 + i % 9, 1, 1, 1);
+  zorda::ui::ScriptedMessages script;
+  if (!c.imprime)
+    script.expectMessage(zorda::ui::TMsgDlgType::mtInformation, QStringLiteral("A nota possui mais itens que o permitido!"));
+  EXPECT_EQ(imprime(ImprimeNotaAvulsaGorvant, {7001}), c.imprime);
+  EXPECT_EQ(script.verify(), QString());
+  EXPECT_EQ(situacoes(), c.imprime ? QStringLiteral("7001:I") : QStringLiteral("7001:G"));
+  if (!c.imprime) {
+    EXPECT_EQ(paginas(), 0);  // nothing of the stopped invoice prints
+    return;
+  }
+  const QString frete = QStringLiteral(",11 [normal] VENDA SOB. CLAUSULA CIF. FRETE INCLUSO NO VALOR DA MERCADORIA......FRETE R$ 50,00");
+  const QStringList p = pagina();
+  const bool achou = std::any_of(p.begin(), p.end(), [&](const QString& t) { return t.endsWith(frete); });
+  EXPECT_EQ(achou, c.linhaFrete > 0);
+  if (c.linhaFrete > 0) {
+    EXPECT_TRUE(p.contains(QString::number(c.linhaFrete) + frete));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, GorvantLimite,
+                         ::testing::Values(CasoLimite{20, false, true, 0}, CasoLimite{21, false, false, 0},
+                                           CasoLimite{17, true, true, 51},   // blank line before the freight line
+                                           CasoLimite{18, true, true, 52},   // blank line: 18 lines used
+                                           CasoLimite{19, true, true, 52},   // no blank line at 19
+                                           CasoLimite{20, true, false, 0})); // the freight line makes 21
+
+TEST_F(Gorvant, ValorPorExtensoEmDuasLinhasDesceOsTitulos) {
+  nota(7001, 1234, 1, QStringLiteral("G"), 987654.32);
+  for (int t = 1; t <= 6; ++t)
+    titulo(70010 + t, 7001, QStringLiteral("123-%1").arg(t), QStringLiteral("0%1/04/2024").arg(t), 100);
+  ASSERT_TRUE(imprime(ImprimeNotaAvulsaGorvant, {7001}));
+  const QStringList p = pagina();
+  EXPECT_TRUE(p.contains(QStringLiteral("25,14 [normal] NOVECENTOS E OITENTA E SETE MIL, SEISCENTOS E CINQUENTA E QUATRO REAIS E TRINTA ")))
+      << p.join(u'\n').toStdString();
+  EXPECT_TRUE(p.contains(QStringLiteral("26,14 [normal] E DOIS CENTAVOS")));
+  for (int t = 1; t <= 5; ++t)
+    EXPECT_TRUE(p.contains(QStringLiteral("%1,101 [normal] 123-%2").arg(25 + t).arg(t))) << t;
+  EXPECT_FALSE(std::any_of(p.begin(), p.end(), [](const QString& x) { return x.endsWith(QStringLiteral("123-6")); }));
+}
+
+TEST_F(Gorvant, EmpresaQuinzeSemProduzidoPorNaMatriz) {
+  nota(7001, 1234, 15);
+  ASSERT_TRUE(imprime(ImprimeNotaAvulsaGorvant, {7001}));
+  const QStringList p = pagina();
+  EXPECT_FALSE(std::any_of(p.begin(), p.end(), [](const QString& x) { return x.contains(QStringLiteral("PRODUZIDA")); }));
+  captura.clear();
+  ASSERT_TRUE(imprime(ImprimeNotaAvulsaGorvantSorvalde, {7001}));  // the plant forms print it for every company with a SIF
+  const QStringList s = pagina();
+  EXPECT_TRUE(s.contains(QStringLiteral("55,5 [normal] MERCADORIA PRODUZIDA POR GORVANT ALIMENTOS 15 SI")));
+  EXPECT_TRUE(s.contains(QStringLiteral("56,5 [normal] F 1215")));
+}
+
+TEST_F(Gorvant, TerceiraNotaExcedeDepoisDeDuasImpressas) {
+  notaDaPagina(7001, 4567);
+  notaDaPagina(7002, 4568);
+  nota(7003, 4569);
+  for (int i = 0; i < 21; ++i)
+    linha(7003, 1, 1, 1, 1);
+  zorda::ui::ScriptedMessages script;
+  script.expectMessage(zorda::ui::TMsgDlgType::mtInformation, QStringLiteral("A nota possui mais itens que o permitido!"));
+  EXPECT_FALSE(imprime(ImprimeNotaAvulsaGorvant, {7001, 7002, 7003}));
+  EXPECT_EQ(script.verify(), QString());
+  EXPECT_EQ(paginas(), 2);  // the two recorded invoices print, nothing of the third
+  EXPECT_TRUE(pagina(0, 0).contains(QStringLiteral("4,98 [comp12] 004567")));
+  EXPECT_TRUE(pagina(0, 1).contains(QStringLiteral("4,98 [comp12] 004568")));
+  EXPECT_EQ(situacoes(), QStringLiteral("7001:I,7002:I,7003:G"));
+  EXPECT_EQ(titulos(), QStringLiteral("4567-1,4567-2,4568-1,4568-2"));
+  EXPECT_EQ(sequencia(), QStringLiteral("4568"));
+}
+
+TEST_F(Gorvant, EmpresaQuatroPassaParaSorvalde) {
+  notaDaPagina(7001, 1234, 4);
+  EXPECT_FALSE(imprime(ImprimeNotaAvulsaGorvant, {7001}));  // printed and recorded, then the silent abort
+  ASSERT_EQ(paginas(), 1);
+  EXPECT_EQ(captura.documents().at(0).document.pages.at(0).lines, 96);
+  EXPECT_TRUE(pagina().contains(QStringLiteral("3,120 [comp12] 001234")));
+  EXPECT_EQ(situacoes(), QStringLiteral("7001:I"));
+  EXPECT_EQ(sequencia(4), QStringLiteral("1234"));
+
+  captura.clear();
+  exec(QStringLiteral("UPDATE ZORDA_MAT.NOTA_SAIDA SET SITUACAO = 'G'"));
+  EXPECT_TRUE(imprime(ImprimeNotaAvulsaGorvantSorvalde, {7001}));  // the plant's own export returns normally
+  EXPECT_EQ(paginas(), 1);
+  EXPECT_EQ(situacoes(), QStringLiteral("7001:I"));
+}
+
+TEST_F(Gorvant, EmpresaCincoPassaParaQuintaro) {
+  notaDaPagina(7001, 1234, 5);
+  EXPECT_FALSE(imprime(ImprimeNotaAvulsaGorvant, {7001}));
+  EXPECT_TRUE(pagina().contains(QStringLiteral("2,120 [comp12] 001234")));
+  EXPECT_EQ(situacoes(), QStringLiteral("7001:I"));
+}
+
+TEST_F(Gorvant, ReimpressaoNaoGravaNada) {
+  notaDaPagina(7001, 1234);
+  exec(QStringLiteral("UPDATE ZORDA_MAT.NOTA_SAIDA SET SITUACAO = 'I'"));
+  exec(QStringLiteral("COMMIT"));
+  ASSERT_TRUE(imprime(ImprimeNotaAvulsaGorvant, {7001}));
+  EXPECT_EQ(paginas(), 1);
+  EXPECT_EQ(titulos(), QStringLiteral("123-1,123-2"));
+  EXPECT_EQ(sequencia(), QStringLiteral("999"));
+}
+
+TEST_F(Gorvant, SetupRecusadoNaoImprimeNemGrava) {
+  notaDaPagina(7001, 1234);
+  dialogos.setupAnswers = {false};
+  EXPECT_FALSE(imprime(ImprimeNotaAvulsaGorvant, {7001}));
+  EXPECT_EQ(paginas(), 0);
+  EXPECT_EQ(situacoes(), QStringLiteral("7001:G"));
+  EXPECT_EQ(sequencia(), QStringLiteral("999"));
+}
+
+// The client's tax id and state registration by kind of person.
+TEST_F(Gorvant, DocumentoDoClientePorTipoDePessoa) {
+  struct Caso {
+    const char* tipo;
+    const char* cgc;
+    const char* documento;
+    const char* inscricao;
+  };
+  const Caso casos[] = {{"J", "12345678000199", "12.345.678/0001-99", "9012345678"},
+                        {"F", "12345678901", "123.456.789-01", "9012345678"},
+                        {"E", "", "00.000.000/0000-00", "ISENTO"}};
+  nota(7001, 1234);
+  for (const Caso& c : casos) {
+    captura.clear();
+    exec(QStringLiteral("UPDATE ZORDA_FIN.CLIENTE SET TIPO_PESSOA = :t, CGC = :c"),
+         {{QStringLiteral("t"), QString::fromLatin1(c.tipo)}, {QStringLiteral("c"), QString::fromLatin1(c.cgc)}});
+    ASSERT_TRUE(imprime(ImprimeNotaAvulsaGorvant, {7001})) << c.tipo;
+    const QStringList p = pagina();
+    EXPECT_TRUE(p.contains(QStringLiteral("16,96 [normal] ") + QLatin1String(c.documento))) << c.tipo;
+    EXPECT_TRUE(p.contains(QStringLiteral("21,96 [normal] ") + QLatin1String(c.inscricao))) << c.tipo;
+  }
 }
 
 }  // namespace
