@@ -187,6 +187,25 @@ TEST_F(HostTest, TheOutgoingInvoiceLayoutsAreExportedAndFoundByTheDispatch) {
   dlclose(lib.handle);
 }
 
+TEST_F(HostTest, TheStandaloneLayoutsAreFoundInTheirFamilyOnly) {
+  ScriptedMessages script;
+  Loaded lib = load();
+  lib.dbSync(nullptr, host.handle(), nullptr);
+  for (const char* nome : {"ex_impressao_nota_avulsa_gorvant", "ex_impressao_nota_avulsa_gorvant_sorvalde",
+                           "ex_impressao_nota_avulsa_gorvant_quintaro"}) {
+    SCOPED_TRACE(nome);
+    const QString exportacao = QString::fromLatin1(nome);
+    ASSERT_NE(dlsym(lib.handle, nome), nullptr) << dlerror();
+    TApplication::Scope inLibrary(zorda::patch_faturamento::application());
+    EXPECT_NO_THROW(LocalizaExportacao(exportacao, PrintFamily::NotaAvulsa));
+    for (PrintFamily outra : {PrintFamily::NotaSaida, PrintFamily::NotaDevolucao, PrintFamily::NotaSaidaAvulsaServico})
+      EXPECT_THROW(LocalizaExportacao(exportacao, outra), ErroCarregandoDll);
+    EXPECT_THROW(LocalizaExportacao(exportacao.toUpper(), PrintFamily::NotaAvulsa), ErroCarregandoDll);
+  }
+  lib.libExit();
+  dlclose(lib.handle);
+}
+
 namespace {
 // The embedded engine under another driver name, as a host on another driver would be.
 class HostEngine : public zorda::data::Driver {
