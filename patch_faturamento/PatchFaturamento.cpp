@@ -20,6 +20,7 @@
 #include "printing/layouts/outgoing/U_Impressao_Nota_Saida_Calvetto.h"
 #include "printing/layouts/outgoing/U_Impressao_Nota_Saida_Folvasta.h"
 #include "printing/layouts/outgoing/U_Impressao_Nota_Saida_Gorvant_Sorvalde.h"
+#include "printing/layouts/return/U_Impressao_Nota_Devolucao_Rusdanne.h"
 #include "printing/layouts/standalone/U_Impressao_Nota_Avulsa_Gorvant.h"
 #include "platform/data/dataset.h"
 #include "platform/data/formatsettings.h"
@@ -50,7 +51,11 @@ std::vector<PrintEntry> printEntries() {
           entradaImpressao<PrintFamily::NotaAvulsa>("ex_impressao_nota_avulsa_gorvant_sorvalde",
                                                     &zorda::layouts::avulsa::ImprimeNotaAvulsaGorvantSorvalde),
           entradaImpressao<PrintFamily::NotaAvulsa>("ex_impressao_nota_avulsa_gorvant_quintaro",
-                                                    &zorda::layouts::avulsa::ImprimeNotaAvulsaGorvantQuintaro)};
+                                                    &zorda::layouts::avulsa::ImprimeNotaAvulsaGorvantQuintaro),
+          entradaImpressao<PrintFamily::NotaDevolucao>("ex_impressao_nota_devolucao_rusdanne",
+                                                       &zorda::layouts::devolucao::ImprimeNotaDevolucaoRusdanne),
+          entradaImpressao<PrintFamily::NotaDevolucao>("ex_impressao_nota_devolucao_nuvalta",
+                                                       &zorda::layouts::devolucao::ImprimeNotaDevolucaoNuvalta)};
 }
 
 void* ownModule() {
@@ -76,6 +81,10 @@ ZORDA_PRINT_EXPORT2(g_application, NotaAvulsa, ex_impressao_nota_avulsa_gorvant_
                     zorda::layouts::avulsa::ImprimeNotaAvulsaGorvantSorvalde)
 ZORDA_PRINT_EXPORT2(g_application, NotaAvulsa, ex_impressao_nota_avulsa_gorvant_quintaro,
                     zorda::layouts::avulsa::ImprimeNotaAvulsaGorvantQuintaro)
+ZORDA_PRINT_EXPORT2(g_application, NotaDevolucao, ex_impressao_nota_devolucao_rusdanne,
+                    zorda::layouts::devolucao::ImprimeNotaDevolucaoRusdanne)
+ZORDA_PRINT_EXPORT2(g_application, NotaDevolucao, ex_impressao_nota_devolucao_nuvalta,
+                    zorda::layouts::devolucao::ImprimeNotaDevolucaoNuvalta)
 
 namespace zorda::patch_faturamento {
 

@@ -84,6 +84,7 @@ void registerStandins() {
     standins::registerZordaNfeDescricaoSituacaoTelas(registry);
     standins::registerZordaFisPkgMde(registry);
     standins::registerZordaFisImpostosNota(registry);
+    standins::registerZordaMatNotaDevolucao(registry);
   });
 }
 

@@ -47,6 +47,7 @@ void registerZordaMatPkgTributacaoEntrada(ora::Registry& registry);
 void registerZordaNfeDescricaoSituacaoTelas(ora::Registry& registry);
 void registerZordaFisPkgMde(ora::Registry& registry);
 void registerZordaFisImpostosNota(ora::Registry& registry);
+void registerZordaMatNotaDevolucao(ora::Registry& registry);
 
 // First column of the first row of a query on the calling session, or NULL when there is no row.
 ora::Value queryValue(ora::Session& session, const QString& sql, const QHash<QString, ora::Value>& binds = {});

@@ -43,6 +43,10 @@ QString MascaraCnpjCpf(const QString& digitos, const QString& tipoPessoa) {
   return d.mid(0, 3) + u'.' + d.mid(3, 3) + u'.' + d.mid(6, 3) + u'-' + d.mid(9, 2);
 }
 
+QString DocumentoDoCliente(const QString& cgc, const QString& tipoPessoa) {
+  return tipoPessoa == QLatin1String("E") ? QStringLiteral("00.000.000/0000-00") : MascaraCnpjCpf(cgc, tipoPessoa);
+}
+
 QString TextoCfop(const QString& codigo) {
   const QString c = codigo.trimmed();
   if (c.isEmpty())

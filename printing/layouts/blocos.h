@@ -37,6 +37,9 @@ QStringList Fatias(const QString& texto, int largura, int quantas);
 QStringList LinhasDoTexto(const QString& texto);
 // "99.999.999/9999-99" of 14 digits for TIPO_PESSOA 'J', else "999.999.999-99" of 11 digits.
 QString MascaraCnpjCpf(const QString& digitos, const QString& tipoPessoa);
+// The client's tax id as the invoice forms print it: MascaraCnpjCpf, "00.000.000/0000-00" for a
+// foreign client (TIPO_PESSOA 'E').
+QString DocumentoDoCliente(const QString& cgc, const QString& tipoPessoa);
 // The operation code as the forms print it: first character, ".", characters 2 to 16 (5101 -> 5.101).
 QString TextoCfop(const QString& codigo);
 // The six-digit number rule: a number longer than six digits whose last six are "000000" moves on

@@ -39,12 +39,6 @@ QString textoProduzidoPor(int empresa, const QString& razaoSocial, const QString
   return QStringLiteral("MERCADORIA PRODUZIDA POR ") + produtor + QStringLiteral(" SIF ") + sif;
 }
 
-QString cnpjCpfDoCliente(const QString& cgc, const QString& tipoPessoa) {
-  if (tipoPessoa == QLatin1String("E"))
-    return QStringLiteral("00.000.000/0000-00");
-  return MascaraCnpjCpf(cgc, tipoPessoa);
-}
-
 namespace {
 
 std::unique_ptr<data::Query> consulta(const LayoutAvulsa& l, const char* sql) {
@@ -242,7 +236,7 @@ void executa(const LayoutAvulsa& l, ui::TComponent* owner, TRDprint* impressora)
       nota.define(QStringLiteral("NUMERO"), numero);
       nota.define(QStringLiteral("NUMERO_TEXTO"), printing::formatNumber(numero, QStringLiteral("000000")));
       nota.define(QStringLiteral("CNPJ_CPF_CLIENTE"),
-                  cnpjCpfDoCliente(nota.texto(QStringLiteral("CGC_CLIENTE")), nota.texto(QStringLiteral("TIPO_PESSOA"))));
+                  DocumentoDoCliente(nota.texto(QStringLiteral("CGC_CLIENTE")), nota.texto(QStringLiteral("TIPO_PESSOA"))));
       nota.define(QStringLiteral("INSCRICAO_CLIENTE"), nota.texto(QStringLiteral("TIPO_PESSOA")) == QLatin1String("E")
                                                           ? QStringLiteral("ISENTO")
                                                           : nota.texto(QStringLiteral("INSCRICAO_ESTADUAL_CLIENTE")));

@@ -92,7 +92,5 @@ void executa(const LayoutAvulsa& layout, ui::TComponent* owner, printing::TRDpri
 QString comMarca(const QString& sql, const QString& marca);
 // The produced-by text; empty when the company has no SIF.
 QString textoProduzidoPor(int empresa, const QString& razaoSocial, const QString& sif);
-// The client's tax id as the forms print it ("00.000.000/0000-00" for a foreign client).
-QString cnpjCpfDoCliente(const QString& cgc, const QString& tipoPessoa);
 
 }  // namespace zorda::layouts::avulsa
