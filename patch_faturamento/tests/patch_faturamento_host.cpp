@@ -205,8 +205,9 @@ TEST_F(HostTest, TheStandaloneAndReturnLayoutsAreFoundInTheirFamilyOnly) {
     EXPECT_NO_THROW(LocalizaExportacao(exportacao, familia));
     for (PrintFamily outra : {PrintFamily::NotaSaida, PrintFamily::NotaAvulsa, PrintFamily::NotaDevolucao,
                               PrintFamily::NotaSaidaAvulsaServico})
-      if (outra != familia)
+      if (outra != familia) {
         EXPECT_THROW(LocalizaExportacao(exportacao, outra), ErroCarregandoDll);
+      }
     EXPECT_THROW(LocalizaExportacao(exportacao.toUpper(), familia), ErroCarregandoDll);
   }
   lib.libExit();
