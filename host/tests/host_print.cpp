@@ -79,6 +79,30 @@ TEST_F(HostPrintTest, CompanyFourGoesToTheSorvaldeFormAndTheItemLimitStopsSilent
   EXPECT_EQ(committed(QStringLiteral("SELECT SITUACAO FROM ZORDA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = 7103")), QStringLiteral("G"));
 }
 
+TEST_F(HostPrintTest, TheDemoReturnsPrintOnTheNuvaltaAndRusdanneForms) {
+  QString error;
+  ASSERT_TRUE(zorda::host::callPrintExport(host, lib, QStringLiteral("ex_impressao_nota_devolucao_nuvalta"), {7301, 7302, 7303},
+                                           7101, error))
+      << error.toStdString();
+  ASSERT_EQ(dialogs.matrixPreviews.size(), 1);  // Nuvalta is always in preview
+  const auto& doc = dialogs.matrixPreviews.last();
+  ASSERT_EQ(doc.pages.size(), 3);
+  EXPECT_TRUE(doc.pages.at(0).placedTexts().contains(QStringLiteral("17,2 [normal] Estrada do Sitio D'Avila, km 12")));
+  EXPECT_TRUE(doc.pages.at(2).placedTexts().contains(QStringLiteral("54,2 [normal] NOTA FISCAL Nro. 3204 EMITIDA EM: ") +
+                                                     committed(QStringLiteral("SELECT TO_CHAR(DATA_EMISSAO, 'DD/MM/YYYY')"
+                                                                              " FROM ZORDA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = 7204"))));
+  EXPECT_EQ(committed(QStringLiteral("SELECT LISTAGG(SITUACAO || ':' || NUMERO_NOTA_ENTRADA, ',') WITHIN GROUP"
+                                     " (ORDER BY ID_DEVOLUCAO_CLIENTE) FROM ZORDA_VEN.DEVOLUCAO_CLIENTE WHERE ID_DEVOLUCAO_CLIENTE > 7300")),
+            QStringLiteral("I:4301,I:4302,I:4303"));
+
+  ASSERT_TRUE(print(QStringLiteral("ex_impressao_nota_devolucao_rusdanne"), {7301}));  // twelve rows: two forms
+  EXPECT_EQ(dialogs.printerDialogCalls, 1);
+  ASSERT_EQ(dialogs.matrixPreviews.size(), 2);
+  EXPECT_EQ(dialogs.matrixPreviews.last().pages.size(), 2);
+  EXPECT_TRUE(dialogs.matrixPreviews.last().pages.at(0).placedTexts().contains(
+      QStringLiteral("65,13 [normal] Folha 01 / 02 - Continua...")));
+}
+
 TEST_F(HostPrintTest, AnExportTheLibraryDoesNotHaveIsReported) {
   QString error;
   EXPECT_FALSE(zorda::host::callPrintExport(host, lib, QStringLiteral("ex_impressao_nota_avulsa_nenhuma"), {7101}, 0, error));
