@@ -287,6 +287,71 @@ TEST_F(Devolucao, PropriedadeRural) {
   EXPECT_TRUE(p.contains(em(16, 2, "RUA DAS FLORES 100", "comp17")));
 }
 
+TEST_F(Devolucao, PaginaNuvalta) {
+  itens(1);
+  ASSERT_TRUE(imprimeDevolucao(ImprimeNotaDevolucaoNuvalta));
+  ASSERT_EQ(paginas(), 1);
+  const auto& page = captura.documents().at(0).document.pages.at(0);
+  EXPECT_EQ(page.lines, 96);
+  EXPECT_EQ(page.columns, 175);
+  EXPECT_EQ(page.pitch, zorda::printing::TSize::S20cpp);
+  QStringList esperado = {
+      em(4, 125, "XX"),
+      em(4, 155, "000555"),
+      em(11, 2, "DEVOLUCAO DE VENDA"),
+      em(11, 62, "1.201"),
+      em(15, 2, "1 - MERCADO BOM PRECO LTDA"),
+      em(15, 110, "12.345.678/0001-99"),
+      em(15, 151, "04/03/2024"),
+      em(17, 2, "RUA DAS FLORES 100"),
+      em(17, 90, "CENTRO"),
+      em(17, 130, "86000-000"),
+      em(17, 151, "05/03/2024"),
+      em(20, 2, "LONDRINA"),
+      em(20, 75, "(43) 3333-4444"),
+      em(20, 103, "PR"),
+      em(20, 115, "9012345678"),
+      em(32, 1, "  101"),
+      em(32, 11, "PRODUTO 1"),
+      em(32, 69, "       1,000"),
+      em(32, 87, "A1"),
+      em(32, 93, "000"),
+      em(32, 100, "CX"),
+      em(32, 103, "       1,000"),
+      em(32, 122, "    10,00"),
+      em(32, 145, "     10,00"),
+      em(32, 160, "12"),
+      em(50, 2, "ENTRADA DEVOLUCAO REFERENTE A:"),
+      em(51, 2, "NOTA FISCAL Nro. 701 EMITIDA EM: 04/03/2024"),
+      em(60, 3, "      0,00"),
+      em(60, 40, "      0,00"),
+      em(60, 145, "    100,00"),
+      em(63, 3, "      0,00"),
+      em(63, 40, "      0,00"),
+      em(63, 110, "      0,00"),
+      em(63, 145, "    100,00"),
+      em(67, 2, "O PROPRIO"),
+      em(67, 89, "2"),
+      em(72, 6, "1"),
+      em(72, 30, "CAIXAS"),
+      em(72, 150, "     10,00"),
+      em(90, 151, "000555"),
+  };
+  std::sort(esperado.begin(), esperado.end());
+  EXPECT_EQ(pagina(), esperado);
+}
+
+// A foreign client: the zeroed tax id, "ISENTO", and the gross weight, which no other client prints.
+TEST_F(Devolucao, ClienteEstrangeiro) {
+  itens(1);
+  exec(QStringLiteral("UPDATE ZORDA_FIN.CLIENTE SET TIPO_PESSOA = 'E'"));
+  ASSERT_TRUE(imprimeDevolucao(ImprimeNotaDevolucaoRusdanne));
+  const QStringList p = pagina();
+  EXPECT_TRUE(p.contains(em(14, 53, "00.000.000/0000-00")));
+  EXPECT_TRUE(p.contains(em(18, 53, "ISENTO")));
+  EXPECT_TRUE(p.contains(em(56, 56, "     12,00")));
+}
+
 TEST_F(Devolucao, DialogoCanceladoNaoImprimeNemGrava) {
   itens(1);
   dialogos.printerDialogAnswers = {false};
