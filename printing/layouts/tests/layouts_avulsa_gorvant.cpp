@@ -263,6 +263,14 @@ TEST_F(Gorvant, SetupRecusadoNaoImprimeNemGrava) {
   EXPECT_EQ(sequencia(), QStringLiteral("999"));
 }
 
+// The tag comment of a layout goes right after each statement's leading keyword.
+TEST(ComMarca, DepoisDaPrimeiraPalavra) {
+  const QString marca = QStringLiteral("/*PRG#7919*/");
+  EXPECT_EQ(comMarca(QStringLiteral("SELECT A FROM B"), marca), QStringLiteral("SELECT /*PRG#7919*/ A FROM B"));
+  EXPECT_EQ(comMarca(QStringLiteral("BEGIN\n  UPDATE X;\nEND;"), marca), QStringLiteral("BEGIN /*PRG#7919*/\n  UPDATE X;\nEND;"));
+  EXPECT_EQ(comMarca(QStringLiteral("SELECT A FROM B"), QString()), QStringLiteral("SELECT A FROM B"));
+}
+
 // The client's tax id and state registration by kind of person.
 TEST_F(Gorvant, DocumentoDoClientePorTipoDePessoa) {
   struct Caso {
