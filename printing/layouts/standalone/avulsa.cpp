@@ -196,7 +196,6 @@ void imprimeNota(const LayoutAvulsa& l, TRDprint& rd, data::Query& cab, Registro
 }  // namespace
 
 void executa(const LayoutAvulsa& l, ui::TComponent* owner, TRDprint* impressora) {
-  (void)owner;  // nothing these layouts create outlives the call
   TRDprint& rd = *impressora;
   if (!l.redirecoes.empty()) {
     auto q = framework::novaQuery(QString::fromUtf8(sql::empresaDaSelecao()));
