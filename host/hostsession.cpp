@@ -3,15 +3,18 @@
 #include "database/database.h"
 #include "database/demofile.h"
 #include "framework/LibrarySettings.h"
+#include "framework/PrintDialog.h"
 #include "platform/data/connection.h"
 #include "platform/data/connectionregistry.h"
 #include "platform/data/dataerror.h"
 #include "platform/data/query.h"
 #include "platform/engine/engine.h"
+#include "platform/printing/rdprint.h"
 #include "platform/ui/component.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSet>
 #include <dlfcn.h>
 
@@ -20,6 +23,7 @@ namespace zorda::host {
 const char* const kUsage =
     "usage: zorda-host [--library NAME] [--entry NAME] [--not-modal] [--company N] [--language N]\n"
     "                  [--user NAME] [--database FILE [--rebuild-demo] | --odbc SOURCE] [--screenshot FILE]\n"
+    "                  [--print EXPORT --keys N,N... [--property N]]\n"
     "  --library NAME   library to load from the program's folder (PatchFaturamento)\n"
     "  --entry NAME     export of the library to call (executa_faturamento)\n"
     "  --not-modal      open the entry's screen without making it modal\n"
@@ -30,6 +34,9 @@ const char* const kUsage =
     "  --rebuild-demo   delete the embedded database and create the demo database in its place\n"
     "  --odbc SOURCE    ODBC data source of an Oracle server (needs --user)\n"
     "  --screenshot FILE  save a picture of the entry's screen once shown, then close it\n"
+    "  --print EXPORT   call the library's print export EXPORT (a name beginning ex_) instead of the entry\n"
+    "  --keys N,N...    the documents it prints, whole numbers, written under key 0 of ZORDA.CLAUSULA_IN\n"
+    "  --property N     rural property id on the host's screen for the print (0)\n"
     "  --help           this text\n"
     "No password is accepted on the command line.\n";
 
@@ -126,6 +133,39 @@ bool parseArguments(const QStringList& arguments, Options& options, QString& err
       }
       continue;
     }
+    if (name == u"print" || name == u"keys" || name == u"property") {
+      if (!takeValue()) {
+        error = QStringLiteral("--%1 needs a value").arg(name);
+        return false;
+      }
+      if (name == u"print") {
+        static const QRegularExpression exportName(QStringLiteral("^ex_[A-Za-z0-9_]+$"));
+        if (!exportName.match(value).hasMatch()) {
+          error = QStringLiteral("--print takes the name of a print export (ex_...): %1").arg(value);
+          return false;
+        }
+        options.print = value;
+      } else if (name == u"keys") {
+        options.keys.clear();
+        for (const QString& k : value.split(u',')) {
+          bool ok = false;
+          const qint64 n = k.trimmed().toLongLong(&ok);
+          if (!ok) {
+            error = QStringLiteral("--keys takes whole numbers separated by commas: %1").arg(value);
+            return false;
+          }
+          options.keys << n;
+        }
+      } else {
+        int n = 0;
+        if (!wholeNumber(value, n) || n < 0) {
+          error = QStringLiteral("--property takes a whole number: %1").arg(value);
+          return false;
+        }
+        options.property = n;
+      }
+      continue;
+    }
     if (name == u"library")
       text = &options.library;
     else if (name == u"entry")
@@ -152,6 +192,10 @@ bool parseArguments(const QStringList& arguments, Options& options, QString& err
     return true;
   if (!options.odbc.isEmpty() && (!options.database.isEmpty() || options.rebuildDemo)) {
     error = QStringLiteral("--odbc cannot go with --database or --rebuild-demo");
+    return false;
+  }
+  if (options.print.isEmpty() != options.keys.isEmpty()) {
+    error = QStringLiteral("--print and --keys go together");
     return false;
   }
   if (!options.odbc.isEmpty() && options.user.isEmpty()) {
@@ -242,6 +286,43 @@ bool loadLibrary(const QString& file, const QString& entry, LibraryEntries& lib,
     lib = {};
     return false;
   }
+  return true;
+}
+
+namespace {
+
+// The host's current screen as a print export sees it: the owner of the call, its print dialog and
+// the rural property id chosen on it.
+class TelaDeImpressao : public zorda::ui::TComponent {
+ public:
+  explicit TelaDeImpressao(double propriedade) : zorda::ui::TComponent(nullptr, QStringLiteral("F_Host")) {
+    objeto_.setProperty("id_propriedade", propriedade);
+    new zorda::framework::TPrintDialog(this);
+  }
+  const char* className() const override { return "TF_Host"; }
+  QObject* qobject() override { return &objeto_; }
+
+ private:
+  QObject objeto_;
+};
+
+}  // namespace
+
+bool callPrintExport(zorda::data::Connection& host, const LibraryEntries& lib, const QString& exportName,
+                     const QList<qint64>& keys, double property, QString& error) {
+  using Export = void (*)(void*, void*);
+  auto fn = reinterpret_cast<Export>(dlsym(lib.handle, exportName.toUtf8().constData()));
+  if (!fn) {
+    error = QStringLiteral("A biblioteca não exporta %1").arg(exportName);
+    return false;
+  }
+  host.execute(QStringLiteral("DELETE FROM ZORDA.CLAUSULA_IN WHERE CHAVE = 0"));
+  for (qint64 k : keys)
+    host.execute(QStringLiteral("INSERT INTO ZORDA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (0, :n)"), {{QStringLiteral("n"), k}});
+  TelaDeImpressao tela(property);
+  zorda::printing::TRDprint impressora;
+  impressora.OpcoesPreview.Preview = true;
+  fn(&tela, &impressora);
   return true;
 }
 

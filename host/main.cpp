@@ -4,6 +4,7 @@
 //
 //   zorda-host [--library NAME] [--entry NAME] [--not-modal] [--company N] [--language N]
 //                 [--user NAME] [--database FILE [--rebuild-demo] | --odbc DSN] [--screenshot FILE]
+//                 [--print EXPORT --keys N,N... [--property N]]
 //
 // The password of --user comes from ZORDA_PASSWORD or a prompt without echo, never from the command
 // line; no password is written to any output.
@@ -95,7 +96,7 @@ int main(int argc, char** argv) {
     zorda::host::setUpConnection(host, embedded, options.company);
     QString error;
     const QString libPath = QCoreApplication::applicationDirPath() + QStringLiteral("/lib") + options.library + QStringLiteral(".so");
-    if (!zorda::host::loadLibrary(libPath, options.entry, lib, error)) {
+    if (!zorda::host::loadLibrary(libPath, options.print.isEmpty() ? options.entry : QString(), lib, error)) {
       err << error << "\n";
       return 1;
     }
@@ -119,6 +120,21 @@ int main(int argc, char** argv) {
     err << zorda::ui::exceptionText(e) << "\n";
     zorda::host::finish(host, lib, err);
     return 1;
+  }
+
+  if (!options.print.isEmpty()) {
+    // A print export, as the host calls it from its standalone-invoice or return screen.
+    QString error;
+    bool ok = false;
+    try {
+      ok = zorda::host::callPrintExport(host, lib, options.print, options.keys, options.property, error);
+    } catch (const std::exception& e) {
+      error = zorda::ui::exceptionText(e);
+    }
+    if (!ok)
+      err << error << "\n";
+    zorda::host::finish(host, lib, err);
+    return ok ? 0 : 1;
   }
 
   if (!options.screenshot.isEmpty()) {

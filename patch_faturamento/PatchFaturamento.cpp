@@ -21,6 +21,8 @@
 #include "printing/layouts/outgoing/U_Impressao_Nota_Saida_Calvetto.h"
 #include "printing/layouts/outgoing/U_Impressao_Nota_Saida_Folvasta.h"
 #include "printing/layouts/outgoing/U_Impressao_Nota_Saida_Gorvant_Sorvalde.h"
+#include "printing/layouts/return/U_Impressao_Nota_Devolucao_Rusdanne.h"
+#include "printing/layouts/standalone/U_Impressao_Nota_Avulsa_Gorvant.h"
 #include "platform/data/dataset.h"
 #include "platform/data/formatsettings.h"
 #include "platform/ui/language.h"
@@ -44,7 +46,17 @@ std::vector<PrintEntry> printEntries() {
           entradaImpressao<PrintFamily::NotaSaida>("ex_ImpressaoNotaSaidaVilqueto",
                                                    &zorda::layouts::saida::ImprimeNotaSaidaVilqueto),
           entradaImpressao<PrintFamily::NotaSaida>("ex_impressao_nota_saida_folvasta",
-                                                   &zorda::layouts::saida::ImprimeNotaSaidaFolvasta)};
+                                                   &zorda::layouts::saida::ImprimeNotaSaidaFolvasta),
+          entradaImpressao<PrintFamily::NotaAvulsa>("ex_impressao_nota_avulsa_gorvant",
+                                                    &zorda::layouts::avulsa::ImprimeNotaAvulsaGorvant),
+          entradaImpressao<PrintFamily::NotaAvulsa>("ex_impressao_nota_avulsa_gorvant_sorvalde",
+                                                    &zorda::layouts::avulsa::ImprimeNotaAvulsaGorvantSorvalde),
+          entradaImpressao<PrintFamily::NotaAvulsa>("ex_impressao_nota_avulsa_gorvant_quintaro",
+                                                    &zorda::layouts::avulsa::ImprimeNotaAvulsaGorvantQuintaro),
+          entradaImpressao<PrintFamily::NotaDevolucao>("ex_impressao_nota_devolucao_rusdanne",
+                                                       &zorda::layouts::devolucao::ImprimeNotaDevolucaoRusdanne),
+          entradaImpressao<PrintFamily::NotaDevolucao>("ex_impressao_nota_devolucao_nuvalta",
+                                                       &zorda::layouts::devolucao::ImprimeNotaDevolucaoNuvalta)};
 }
 
 void* ownModule() {
@@ -65,6 +77,15 @@ ZORDA_PRINT_EXPORT(g_application, NotaSaida, ex_impressao_nota_saida_gorvant_sor
 ZORDA_PRINT_EXPORT(g_application, NotaSaida, ex_impressao_nota_saida_calvetto, zorda::layouts::saida::ImprimeNotaSaidaCalvetto)
 ZORDA_PRINT_EXPORT(g_application, NotaSaida, ex_ImpressaoNotaSaidaVilqueto, zorda::layouts::saida::ImprimeNotaSaidaVilqueto)
 ZORDA_PRINT_EXPORT(g_application, NotaSaida, ex_impressao_nota_saida_folvasta, zorda::layouts::saida::ImprimeNotaSaidaFolvasta)
+ZORDA_PRINT_EXPORT2(g_application, NotaAvulsa, ex_impressao_nota_avulsa_gorvant, zorda::layouts::avulsa::ImprimeNotaAvulsaGorvant)
+ZORDA_PRINT_EXPORT2(g_application, NotaAvulsa, ex_impressao_nota_avulsa_gorvant_sorvalde,
+                    zorda::layouts::avulsa::ImprimeNotaAvulsaGorvantSorvalde)
+ZORDA_PRINT_EXPORT2(g_application, NotaAvulsa, ex_impressao_nota_avulsa_gorvant_quintaro,
+                    zorda::layouts::avulsa::ImprimeNotaAvulsaGorvantQuintaro)
+ZORDA_PRINT_EXPORT2(g_application, NotaDevolucao, ex_impressao_nota_devolucao_rusdanne,
+                    zorda::layouts::devolucao::ImprimeNotaDevolucaoRusdanne)
+ZORDA_PRINT_EXPORT2(g_application, NotaDevolucao, ex_impressao_nota_devolucao_nuvalta,
+                    zorda::layouts::devolucao::ImprimeNotaDevolucaoNuvalta)
 
 namespace zorda::patch_faturamento {
 

@@ -89,6 +89,7 @@ void registerStandins() {
     standins::registerZordaFisPkgMde(registry);
     standins::registerZordaFisImpostosNota(registry);
     standins::registerZordaVenPkgDevolucaoPedido(registry);
+    standins::registerZordaMatNotaDevolucao(registry);
   });
 }
 

@@ -4,6 +4,7 @@
 //   CONTADOR); ZORDA_VEN.DESCRICAO_NATUREZA(seq_nota): that nature's name (ZORDA_MAT.NATUREZA_OPERACAO).
 // - ZORDA_FIS.BASE_ICMS, VALOR_ICMS, VALOR_IPI, BASE_ICMS_SUBSTITUICAO, VALOR_ICMS_SUBSTITUICAO
 //   (seq_nota): the sums of BASE_CALCULO or IMPOSTO_DEBITADO over its lines of that tax; 0 without any.
+// - ZORDA_FIS.ALIQUOTA_ICMS(seq_nota): the rate of its first ICMS line; 0 without any.
 // A NULL invoice gives NULL.
 #include "database/standins/standins.h"
 #include "platform/engine/engine.h"
@@ -38,6 +39,18 @@ void registerZordaFisImpostosNota(ora::Registry& registry) {
   registry.add(soma("ZORDA_FIS.VALOR_ICMS", "IMPOSTO_DEBITADO", 1));
   registry.add(soma("ZORDA_FIS.VALOR_IPI", "IMPOSTO_DEBITADO", 2));
   registry.add(soma("ZORDA_FIS.BASE_ICMS_SUBSTITUICAO", "BASE_CALCULO", 3));
+  registry.add(function(QStringLiteral("ZORDA_FIS.ALIQUOTA_ICMS"),
+                        {in(QStringLiteral("P_SEQUENCIAL_NOTA_SAIDA"), ora::OraType::number())}, ora::OraType::number(),
+                        [](ora::CallContext& c) {
+                          if (c.arg(0).isNull())
+                            return;
+                          c.result = queryValue(c.session,
+                                                QStringLiteral("SELECT NVL(MIN(T.ALIQUOTA), 0) FROM ZORDA_FIS.TRIBUTACAO_SAIDA T"
+                                                               " WHERE T.SEQUENCIAL_NOTA_SAIDA = :S AND T.TIPO_IMPOSTO = 1"
+                                                               "   AND T.CONTADOR = (SELECT MIN(X.CONTADOR) FROM ZORDA_FIS.TRIBUTACAO_SAIDA X"
+                                                               "  WHERE X.SEQUENCIAL_NOTA_SAIDA = :S AND X.TIPO_IMPOSTO = 1)"),
+                                                {{QStringLiteral("S"), c.arg(0)}});
+                        }));
   registry.add(soma("ZORDA_FIS.VALOR_ICMS_SUBSTITUICAO", "IMPOSTO_DEBITADO", 3));
   registry.add(function(QStringLiteral("ZORDA_VEN.CODIGO_NATUREZA"),
                         {in(QStringLiteral("P_SEQUENCIAL_NOTA_SAIDA"), ora::OraType::number())}, ora::OraType::number(),

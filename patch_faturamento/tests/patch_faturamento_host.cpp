@@ -187,6 +187,33 @@ TEST_F(HostTest, TheOutgoingInvoiceLayoutsAreExportedAndFoundByTheDispatch) {
   dlclose(lib.handle);
 }
 
+TEST_F(HostTest, TheStandaloneAndReturnLayoutsAreFoundInTheirFamilyOnly) {
+  ScriptedMessages script;
+  Loaded lib = load();
+  lib.dbSync(nullptr, host.handle(), nullptr);
+  const std::pair<const char*, PrintFamily> exportacoes[] = {
+      {"ex_impressao_nota_avulsa_gorvant", PrintFamily::NotaAvulsa},
+      {"ex_impressao_nota_avulsa_gorvant_sorvalde", PrintFamily::NotaAvulsa},
+      {"ex_impressao_nota_avulsa_gorvant_quintaro", PrintFamily::NotaAvulsa},
+      {"ex_impressao_nota_devolucao_rusdanne", PrintFamily::NotaDevolucao},
+      {"ex_impressao_nota_devolucao_nuvalta", PrintFamily::NotaDevolucao}};
+  for (const auto& [nome, familia] : exportacoes) {
+    SCOPED_TRACE(nome);
+    const QString exportacao = QString::fromLatin1(nome);
+    ASSERT_NE(dlsym(lib.handle, nome), nullptr) << dlerror();
+    TApplication::Scope inLibrary(zorda::patch_faturamento::application());
+    EXPECT_NO_THROW(LocalizaExportacao(exportacao, familia));
+    for (PrintFamily outra : {PrintFamily::NotaSaida, PrintFamily::NotaAvulsa, PrintFamily::NotaDevolucao,
+                              PrintFamily::NotaSaidaAvulsaServico})
+      if (outra != familia) {
+        EXPECT_THROW(LocalizaExportacao(exportacao, outra), ErroCarregandoDll);
+      }
+    EXPECT_THROW(LocalizaExportacao(exportacao.toUpper(), familia), ErroCarregandoDll);
+  }
+  lib.libExit();
+  dlclose(lib.handle);
+}
+
 namespace {
 // The embedded engine under another driver name, as a host on another driver would be.
 class HostEngine : public zorda::data::Driver {

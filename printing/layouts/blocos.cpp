@@ -43,6 +43,10 @@ QString MascaraCnpjCpf(const QString& digitos, const QString& tipoPessoa) {
   return d.mid(0, 3) + u'.' + d.mid(3, 3) + u'.' + d.mid(6, 3) + u'-' + d.mid(9, 2);
 }
 
+QString DocumentoDoCliente(const QString& cgc, const QString& tipoPessoa) {
+  return tipoPessoa == QLatin1String("E") ? QStringLiteral("00.000.000/0000-00") : MascaraCnpjCpf(cgc, tipoPessoa);
+}
+
 QString TextoCfop(const QString& codigo) {
   const QString c = codigo.trimmed();
   if (c.isEmpty())
@@ -178,5 +182,54 @@ void imprimeLista(printing::TRDprint& rd, const std::vector<std::pair<int, int>>
   for (int i = 0; i < entradas.size() && size_t(i) < posicoes.size(); ++i)
     rd.Imp(posicoes[size_t(i)].first, posicoes[size_t(i)].second, entradas.at(i));
 }
+
+namespace celulas {
+
+Celula campo(int linha, int coluna, const char* nome, int corte) {
+  Celula c;
+  c.linha = linha;
+  c.coluna = coluna;
+  c.campo = QLatin1String(nome);
+  c.corte = corte;
+  return c;
+}
+
+Celula fixo(int linha, int coluna, const QString& texto) {
+  Celula c;
+  c.linha = linha;
+  c.coluna = coluna;
+  c.fixo = texto;
+  return c;
+}
+
+Celula numero(int linha, int coluna, const char* nome, const QString& mascara, Alinhamento a, int largura, Quando q) {
+  Celula c = campo(linha, coluna, nome);
+  c.mascara = mascara;
+  c.alinha = a;
+  c.largura = largura;
+  c.quando = q;
+  return c;
+}
+
+Celula calculo(int linha, int coluna, std::function<QString(const Registro&)> f) {
+  Celula c;
+  c.linha = linha;
+  c.coluna = coluna;
+  c.calcula = std::move(f);
+  return c;
+}
+
+Celula comEstilo(Celula c, printing::TTiposFonte estilo) {
+  c.estilo = estilo;
+  c.comEstilo = true;
+  return c;
+}
+
+Celula comPrefixo(Celula c, const QString& prefixo) {
+  c.prefixo = prefixo;
+  return c;
+}
+
+}  // namespace celulas
 
 }  // namespace zorda::layouts

@@ -38,6 +38,9 @@ QStringList Fatias(const QString& texto, int largura, int quantas);
 QStringList LinhasDoTexto(const QString& texto);
 // "99.999.999/9999-99" of 14 digits for TIPO_PESSOA 'J', else "999.999.999-99" of 11 digits.
 QString MascaraCnpjCpf(const QString& digitos, const QString& tipoPessoa);
+// The client's tax id as the invoice forms print it: MascaraCnpjCpf, "00.000.000/0000-00" for a
+// foreign client (TIPO_PESSOA 'E').
+QString DocumentoDoCliente(const QString& cgc, const QString& tipoPessoa);
 // The operation code as the forms print it: first character, ".", characters 2 to 16 (5101 -> 5.101).
 QString TextoCfop(const QString& codigo);
 // The six-digit number rule: a number longer than six digits whose last six are "000000" moves on
@@ -122,5 +125,23 @@ void imprimeLista(printing::TRDprint& rd, const std::vector<std::pair<int, int>>
 // Places a text at (line, column) in the component's font or in a style.
 ZORDA_LAYOUTS_EXPORT void imprime(printing::TRDprint& rd, int linha, int coluna, const QString& texto, printing::TTiposFonte estilo = {},
              bool comEstilo = false);
+
+// ---- building cells: what every position table is written with
+
+namespace celulas {
+// A column of the row, cut to `corte` characters (0: whole).
+Celula campo(int linha, int coluna, const char* nome, int corte = 0);
+// A fixed text.
+Celula fixo(int linha, int coluna, const QString& texto);
+// A number of the row through its mask, aligned to `largura`.
+Celula numero(int linha, int coluna, const char* nome, const QString& mascara, Alinhamento a = Alinhamento::Nenhum,
+              int largura = 0, Quando q = Quando::Sempre);
+// A value the layout computes from the row.
+Celula calculo(int linha, int coluna, std::function<QString(const Registro&)> f);
+// The cell printed through ImpF in a style.
+Celula comEstilo(Celula c, printing::TTiposFonte estilo);
+// The cell with a text in front of its value.
+Celula comPrefixo(Celula c, const QString& prefixo);
+}  // namespace celulas
 
 }  // namespace zorda::layouts

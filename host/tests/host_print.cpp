@@ -1,0 +1,116 @@
+// The host calling a print export on the demo plant, as from its standalone-invoice screen: the keys
+// under key 0, its screen as owner, a matrix printer with the preview on; what the preview shows and
+// what the layout recorded.
+
+#include "database/database.h"
+#include "framework/tests/librarytest.h"
+#include "host/hostsession.h"
+#include "platform/printing/printdialogs.h"
+#include "platform/ui/scripted.h"
+
+#include <QApplication>
+
+using namespace zorda::ui;
+
+namespace {
+
+class HostPrintTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(dir.isValid());
+    path = dir.filePath(QStringLiteral("demo.db"));
+    createTestDatabase(path, true);
+    host.setParams({QStringLiteral("SERVER NAME=") + path});
+    host.open();
+    zorda::host::setUpConnection(host, true, 1);
+    QString error;
+    ASSERT_TRUE(zorda::host::loadLibrary(QStringLiteral(ZORDA_LIBRARY_DIR "/libPatchFaturamento.so"), QString(), lib, error))
+        << error.toStdString();
+    ASSERT_TRUE(zorda::host::handOver(host, lib, {{QStringLiteral("SERVER NAME"), path}, {QStringLiteral("LANGUAGE"), QStringLiteral("1")}}));
+  }
+  void TearDown() override {
+    QString said;
+    QTextStream out(&said);
+    zorda::host::finish(host, lib, out);
+  }
+  QString committed(const QString& sql) { return committedValue(path, sql); }
+  bool print(const QString& exportName, const QList<qint64>& keys) {
+    QString error;
+    const bool ok = zorda::host::callPrintExport(host, lib, exportName, keys, 0, error);
+    EXPECT_TRUE(ok) << error.toStdString();
+    return ok;
+  }
+  QStringList previewTexts(int page = 0) {
+    return dialogs.matrixPreviews.isEmpty() ? QStringList() : dialogs.matrixPreviews.last().pages.value(page).placedTexts();
+  }
+
+  QTemporaryDir dir;
+  QString path;
+  zorda::data::Connection host{QStringLiteral("HOST"), QStringLiteral("host")};
+  zorda::host::LibraryEntries lib;
+  zorda::printing::ScriptedPrintDialogs dialogs;
+};
+
+}  // namespace
+
+TEST_F(HostPrintTest, TheDemoStandaloneInvoicePrintsInPreviewAndIsRecorded) {
+  ASSERT_TRUE(print(QStringLiteral("ex_impressao_nota_avulsa_gorvant"), {7101}));
+  ASSERT_EQ(dialogs.matrixPreviews.size(), 1);
+  EXPECT_TRUE(previewTexts().contains(QStringLiteral("4,98 [comp12] 003101")));
+  EXPECT_EQ(committed(QStringLiteral("SELECT SITUACAO FROM ZORDA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = 7101")), QStringLiteral("I"));
+  EXPECT_EQ(committed(QStringLiteral("SELECT LISTAGG(NUMERO_TITULO, ',') WITHIN GROUP (ORDER BY NUMERO_TITULO)"
+                                     " FROM ZORDA_FIN.TITULO_RECEBER WHERE CODIGO_CLIENTE = 7101")),
+            QStringLiteral("3101-1,3101-2"));
+  EXPECT_EQ(committed(QStringLiteral("SELECT SEQUENCIA_NOTA FROM ZORDA_MAT.NOTA_SAIDA_SEQUENCIA WHERE CODIGO_EMPRESA = 1")),
+            QStringLiteral("3101"));
+}
+
+TEST_F(HostPrintTest, CompanyFourGoesToTheSorvaldeFormAndTheItemLimitStopsSilently) {
+  ASSERT_TRUE(print(QStringLiteral("ex_impressao_nota_avulsa_gorvant"), {7111}));
+  ASSERT_EQ(dialogs.matrixPreviews.size(), 1);
+  EXPECT_EQ(dialogs.matrixPreviews.last().pages.value(0).lines, 96);
+  EXPECT_EQ(committed(QStringLiteral("SELECT SITUACAO FROM ZORDA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = 7111")), QStringLiteral("I"));
+
+  ScriptedMessages script;
+  script.expectMessage(TMsgDlgType::mtInformation, QStringLiteral("A nota possui mais itens que o permitido!"));
+  ASSERT_TRUE(print(QStringLiteral("ex_impressao_nota_avulsa_gorvant"), {7103}));
+  EXPECT_EQ(script.verify(), QString());
+  EXPECT_EQ(dialogs.matrixPreviews.size(), 1);  // nothing of the stopped invoice
+  EXPECT_EQ(committed(QStringLiteral("SELECT SITUACAO FROM ZORDA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = 7103")), QStringLiteral("G"));
+}
+
+TEST_F(HostPrintTest, TheDemoReturnsPrintOnTheNuvaltaAndRusdanneForms) {
+  QString error;
+  ASSERT_TRUE(zorda::host::callPrintExport(host, lib, QStringLiteral("ex_impressao_nota_devolucao_nuvalta"), {7301, 7302, 7303},
+                                           7101, error))
+      << error.toStdString();
+  ASSERT_EQ(dialogs.matrixPreviews.size(), 1);  // Nuvalta is always in preview
+  const auto& doc = dialogs.matrixPreviews.last();
+  ASSERT_EQ(doc.pages.size(), 3);
+  EXPECT_TRUE(doc.pages.at(0).placedTexts().contains(QStringLiteral("17,2 [normal] Estrada do Sitio D'Avila, km 12")));
+  EXPECT_TRUE(doc.pages.at(2).placedTexts().contains(QStringLiteral("54,2 [normal] NOTA FISCAL Nro. 3204 EMITIDA EM: ") +
+                                                     committed(QStringLiteral("SELECT TO_CHAR(DATA_EMISSAO, 'DD/MM/YYYY')"
+                                                                              " FROM ZORDA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = 7204"))));
+  EXPECT_EQ(committed(QStringLiteral("SELECT LISTAGG(SITUACAO || ':' || NUMERO_NOTA_ENTRADA, ',') WITHIN GROUP"
+                                     " (ORDER BY ID_DEVOLUCAO_CLIENTE) FROM ZORDA_VEN.DEVOLUCAO_CLIENTE WHERE ID_DEVOLUCAO_CLIENTE > 7300")),
+            QStringLiteral("I:4301,I:4302,I:4303"));
+
+  ASSERT_TRUE(print(QStringLiteral("ex_impressao_nota_devolucao_rusdanne"), {7301}));  // twelve rows: two forms
+  EXPECT_EQ(dialogs.printerDialogCalls, 1);
+  ASSERT_EQ(dialogs.matrixPreviews.size(), 2);
+  EXPECT_EQ(dialogs.matrixPreviews.last().pages.size(), 2);
+  EXPECT_TRUE(dialogs.matrixPreviews.last().pages.at(0).placedTexts().contains(
+      QStringLiteral("65,13 [normal] Folha 01 / 02 - Continua...")));
+}
+
+TEST_F(HostPrintTest, AnExportTheLibraryDoesNotHaveIsReported) {
+  QString error;
+  EXPECT_FALSE(zorda::host::callPrintExport(host, lib, QStringLiteral("ex_impressao_nota_avulsa_nenhuma"), {7101}, 0, error));
+  EXPECT_EQ(error, QStringLiteral("A biblioteca não exporta ex_impressao_nota_avulsa_nenhuma"));
+}
+
+int main(int argc, char** argv) {
+  QApplication qapp(argc, argv);
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}

@@ -1,0 +1,211 @@
+#include "printing/layouts/return/devolucao.h"
+
+#include "printing/layouts/return/devolucao_sql.h"
+
+#include "framework/PrintDialog.h"
+#include "framework/PrintDispatch.h"
+#include "framework/U_ZORDA.h"
+#include "framework/globallib/Documentos.h"
+#include "framework/globallib/TextosGlobais.h"
+#include "framework/rotinas/Rotinas.h"
+#include "platform/data/field.h"
+#include "platform/data/query.h"
+#include "platform/printing/displayformat.h"
+#include "platform/printing/rdprint.h"
+#include "platform/ui/component.h"
+
+namespace zorda::layouts::devolucao {
+
+using printing::TRDprint;
+
+QString cnpjDaTransportadora(const QString& cgc) {
+  if (cgc.isEmpty())
+    return {};
+  int digitos = 0;
+  for (QChar c : cgc)
+    digitos += c.isDigit() ? 1 : 0;
+  if (digitos == 0 || digitos > 14)
+    return cgc;
+  QString texto = cgc;
+  return framework::FormataCNPJ(texto);
+}
+
+int paginasDaDevolucao(int linhas, int porPagina) {
+  if (linhas <= 0 || porPagina <= 0)
+    return 0;
+  return linhas / porPagina + (linhas % porPagina ? 1 : 0);
+}
+
+namespace {
+
+const QString kValor = QStringLiteral("###,###,##0.00");
+
+void abreCom(data::Query& q, const QString& parametro, const QVariant& valor) {
+  q.close();
+  q.paramByName(parametro).setValue(valor);
+  q.open();
+}
+
+// ImprimeObservacaoICMS: the text on one line, three slices of 70 from the current line, in comp17.
+void imprimeObservacaoIcms(TRDprint& rd, const QString& texto, int& linha) {
+  for (const QString& fatia : Fatias(texto, 70, 3))
+    rd.ImpF(linha++, 2, fatia, printing::TTipoFonte::comp17);
+}
+
+// The reference block from L0 while below L1; the current line ends after the last line printed.
+int imprimeReferencias(const LayoutDevolucao& l, TRDprint& rd, data::Query& ref) {
+  int linha = l.refL0;
+  ref.first();
+  for (; linha < l.refL1; ++linha) {
+    if (ref.eof())
+      break;
+    if (linha == l.refL0) {
+      rd.Imp(linha, l.refColuna, QStringLiteral("ENTRADA DEVOLUCAO REFERENTE A:"));
+    } else {
+      rd.Imp(linha, l.refColuna,
+             QStringLiteral("NOTA FISCAL Nro. ") + ref.fieldByName(QStringLiteral("NOTA_SAIDA")).asString() +
+                 QStringLiteral(" EMITIDA EM: ") + ref.fieldByName(QStringLiteral("DATA_EMISSAO")).asString());
+      ref.next();
+    }
+  }
+  return linha;
+}
+
+struct Pagina {
+  int pagina = 0, paginas = 0;
+};
+
+void imprimeDevolucao(const LayoutDevolucao& l, TRDprint& rd, Registro& dev, data::Query& ref) {
+  const QVariant id = dev.valor(QStringLiteral("ID_DEVOLUCAO_CLIENTE"));
+  imprimeTabela(rd, l.cabecalho, dev);
+
+  auto itens = framework::novaQuery(QString::fromUtf8(sql::itens()).arg(l.ordemItens));
+  abreCom(*itens, QStringLiteral("ID_DEVOLUCAO_CLIENTE"), id);
+  int contagem = 0;
+  for (itens->first(); !itens->eof(); itens->next())
+    ++contagem;
+  itens->first();
+  const int paginas = paginasDaDevolucao(contagem, l.itensPorPagina);
+  int restantes = paginas - 1, pagina = 0, linha = l.linhaBase, naPagina = 0;
+  double soma = 0;
+  bool transporta = false;
+  const bool suframa = !dev.texto(QStringLiteral("SUFRAMA")).isEmpty();
+  // The outgoing invoice of the first row names the ICMS observations.
+  const QVariant primeiraNota = itens->eof() ? QVariant() : itens->fieldByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).value();
+  for (; !itens->eof(); itens->next()) {
+    Registro item(itens.get());
+    item.define(QStringLiteral("SEM_SUFRAMA"), suframa ? 0 : 1);
+    ++linha;
+    if (transporta && soma > 0) {
+      rd.Imp(linha, 8, QStringLiteral("DE TRANSPORTE") + rotinas::ReplicaCaractere(u'.', 43));
+      rd.Imp(linha, 65, PreencheEsquerda(printing::formatNumber(soma, kValor), 10));
+      transporta = false;
+      ++linha;
+    }
+    ++naPagina;
+    const bool comProduto = !item.valor(QStringLiteral("CODIGO_PRODUTO")).isNull();
+    imprimeTabela(rd, comProduto ? l.produto : l.descricao, item, linha);
+    imprimeTabela(rd, l.todas, item, linha);
+    soma += item.numero(QStringLiteral("VALOR_TOTAL_PRODUTO"));
+    if (contagem > l.itensPorPagina && naPagina >= l.itensPorPagina) {
+      transporta = true;
+      ++linha;
+      rd.Imp(linha, 8, QStringLiteral("A TRANSPORTAR") + rotinas::ReplicaCaractere(u'.', 43));
+      rd.Imp(linha, 66, PreencheEsquerda(printing::formatNumber(soma, QStringLiteral("##,###,##0.00")), 9));
+      if (restantes != 0) {
+        ++pagina;
+        dev.define(QStringLiteral("PAGINA"), printing::formatNumber(pagina, QStringLiteral("00")));
+        dev.define(QStringLiteral("PAGINAS"), printing::formatNumber(paginas, QStringLiteral("00")));
+        imprimeTabela(rd, l.continuada, dev);
+        imprimeTabela(rd, l.canhoto, dev);
+        rd.Novapagina();
+        imprimeTabela(rd, l.cabecalho, dev);
+        linha = l.linhaBase;
+        --restantes;
+        naPagina = 0;
+      }
+    }
+  }
+
+  imprimeTabela(rd, l.rodape, dev);
+  if (paginas > 1) {
+    dev.define(QStringLiteral("PAGINAS"), printing::formatNumber(paginas, QStringLiteral("00")));
+    imprimeTabela(rd, l.ultimaPagina, dev);
+  }
+  abreCom(ref, QStringLiteral("ID_DEVOLUCAO_CLIENTE"), id);
+  linha = imprimeReferencias(l, rd, ref);
+  if (l.observacoesIcms) {
+    ++linha;
+    auto obs = framework::novaQuery(QString::fromUtf8(sql::observacoesIcms()));
+    abreCom(*obs, QStringLiteral("SEQUENCIAL_NOTA_SAIDA"), primeiraNota);
+    if (dev.numero(QStringLiteral("TOTAL_PRODUTOS")) != dev.numero(QStringLiteral("BASE_ICMS")))
+      for (obs->first(); !obs->eof(); obs->next())
+        imprimeObservacaoIcms(rd, obs->fieldByName(QStringLiteral("OBSERVACAO")).asString(), linha);
+  }
+  imprimeTabela(rd, l.canhoto, dev);
+  imprimeTabela(rd, l.fim, dev);
+}
+
+}  // namespace
+
+void executa(const LayoutDevolucao& l, ui::TComponent* owner, TRDprint* impressora) {
+  TRDprint& rd = *impressora;
+  auto ref = framework::novaQuery(QString::fromUtf8(sql::referencias()));
+  if (l.dialogo && !framework::PrintDialogDaTela(framework::F_Devolucao_Corrente.get()).Execute())
+    return;
+  if (l.preview)
+    rd.OpcoesPreview.Preview = true;
+  rd.FonteTamanhoPadrao = l.fonte;
+  rd.TamanhoQteLPP = l.lpp;
+  rd.TamanhoQteLinhas = l.linhas;
+  rd.TamanhoQteColunas = l.colunas;
+  rd.title = QString::fromUtf8(l.procedimento);
+  rd.Abrir();
+  if (!rd.Setup())
+    ui::Abort();  // a refused set-up dropped the job: nothing printed, nothing marked
+  try {
+    // The rural property of the host's screen: its values go into the return query as parameters.
+    auto prop = framework::novaQuery(QString::fromUtf8(sql::propriedadeRural()));
+    abreCom(*prop, QStringLiteral("id_propriedade"), framework::IdPropriedadeDaTela(owner));
+    auto dev = framework::novaQuery(QString::fromUtf8(sql::devolucao()));
+    const bool temPropriedade = !prop->eof();
+    dev->paramByName(QStringLiteral("tem_propriedade")).setValue(temPropriedade ? 1 : 0);
+    for (const char* campo : {"endereco", "bairro", "inscricao_produtor", "cidade", "cep", "uf"})
+      dev->paramByName(QLatin1String(campo))
+          .setValue(temPropriedade ? QVariant(prop->fieldByName(QLatin1String(campo)).asString()) : QVariant(QString()));
+    dev->open();
+    auto fechamento = framework::novaQuery(QString::fromUtf8(sql::fechamento()));
+    bool primeira = true;
+    for (dev->first(); !dev->eof(); dev->next()) {
+      if (!primeira)
+        rd.Novapagina();
+      primeira = false;
+      Registro r(dev.get());
+      const double numero = r.numero(QStringLiteral("NOTA_ENTRADA"));
+      const QString tipo = r.texto(QStringLiteral("TIPO_PESSOA"));
+      r.define(QStringLiteral("NUMERO_TEXTO"), printing::formatNumber(numero, QStringLiteral("000000")));
+      r.define(QStringLiteral("CNPJ_CPF_CLIENTE"), DocumentoDoCliente(r.texto(QStringLiteral("CGC_CLIENTE")), tipo));
+      r.define(QStringLiteral("INSCRICAO_CLIENTE"), tipo == QLatin1String("E") ? QStringLiteral("ISENTO")
+                                                                              : r.texto(QStringLiteral("INSCRICAO_ESTADUAL_CLIENTE")));
+      r.define(QStringLiteral("CFOP_TEXTO"), TextoCfop(r.texto(QStringLiteral("CODIGO_NATUREZA_OPERACAO"))));
+      r.define(QStringLiteral("CNPJ_TRANSPORTADORA"), cnpjDaTransportadora(r.texto(QStringLiteral("CGC_TRANSPORTADORA"))));
+      imprimeDevolucao(l, rd, r, *ref);
+      const QString situacao = r.texto(QStringLiteral("SITUACAO"));
+      if (situacao != QLatin1String("I") && situacao != QLatin1String("C")) {
+        fechamento->close();
+        fechamento->paramByName(QStringLiteral("nota")).setValue(numero);
+        fechamento->paramByName(QStringLiteral("id_devolucao_cliente")).setValue(r.numero(QStringLiteral("ID_DEVOLUCAO_CLIENTE")));
+        fechamento->paramByName(QStringLiteral("empresa")).setValue(r.numero(QStringLiteral("CODIGO_EMPRESA")));
+        fechamento->execSql();
+      }
+      rd.commitDocument();
+    }
+    rd.Fechar();
+  } catch (...) {
+    if (rd.isOpen())
+      rd.abandon();
+    throw;
+  }
+}
+
+}  // namespace zorda::layouts::devolucao

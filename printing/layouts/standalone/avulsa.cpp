@@ -1,0 +1,264 @@
+#include "printing/layouts/standalone/avulsa.h"
+
+#include "printing/layouts/standalone/avulsa_sql.h"
+
+#include "framework/U_ZORDA.h"
+#include "framework/rotinas/Rotinas.h"
+#include "platform/data/field.h"
+#include "platform/data/query.h"
+#include "platform/printing/displayformat.h"
+#include "platform/printing/extenso.h"
+#include "platform/printing/rdprint.h"
+#include "platform/ui/component.h"
+#include "platform/ui/messages.h"
+
+#include <QRegularExpression>
+
+namespace zorda::layouts::avulsa {
+
+using printing::TRDprint;
+
+QString comMarca(const QString& sql, const QString& marca) {
+  if (marca.isEmpty())
+    return sql;
+  static const QRegularExpression chave(QStringLiteral("^\\s*(\\w+)"));
+  const QRegularExpressionMatch m = chave.match(sql);
+  if (!m.hasMatch())
+    return sql;
+  return sql.left(m.capturedEnd(1)) + u' ' + marca + sql.mid(m.capturedEnd(1));
+}
+
+QString textoProduzidoPor(int empresa, const QString& razaoSocial, const QString& sif) {
+  if (sif.isEmpty())
+    return {};
+  QString produtor = razaoSocial;
+  if (empresa == 2)
+    produtor = QStringLiteral("FRIGORIFICO Vessaria S/A");
+  else if (empresa == 6)
+    produtor = QStringLiteral("IND. COM. ALIM. Caldanor LTDA");
+  return QStringLiteral("MERCADORIA PRODUZIDA POR ") + produtor + QStringLiteral(" SIF ") + sif;
+}
+
+namespace {
+
+std::unique_ptr<data::Query> consulta(const LayoutAvulsa& l, const char* sql) {
+  return framework::novaQuery(comMarca(QString::fromUtf8(sql), l.marca));
+}
+
+void abreCom(data::Query& q, const QString& parametro, const QVariant& valor) {
+  q.close();
+  q.paramByName(parametro).setValue(valor);
+  q.open();
+}
+
+// The slices of a text at the cursor: each moves the cursor (and the item-area count) on by one.
+void imprimeFatiado(TRDprint& rd, const Fatiado& f, const QString& texto, int& linha, int* contagem) {
+  const QStringList fatias = Fatias(texto, f.largura, f.quantas);
+  for (int i = 0; i < fatias.size(); ++i) {
+    const int coluna = i > 0 && f.colunaSeguintes > 0 ? f.colunaSeguintes : f.coluna;
+    rd.Imp(linha, coluna, fatias.at(i));
+    ++linha;
+    if (contagem)
+      ++*contagem;
+  }
+}
+
+// The title grid of an invoice: slot lines from the cursor when the layout says so.
+Grade gradeDosTitulos(const LayoutAvulsa& l, int cursor) {
+  Grade g = l.titulos;
+  if (l.titulosDoCursor)
+    for (Vaga& v : g.vagas)
+      v.linha += cursor;
+  return g;
+}
+
+// One invoice's page; false when the item limit stopped the call.
+void imprimeNota(const LayoutAvulsa& l, TRDprint& rd, data::Query& cab, Registro& nota) {
+  const QVariant seq = cab.fieldByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).value();
+  imprimeTabela(rd, l.cabecalho, nota);
+
+  int linha = 0;
+  if (l.extensoLinha > 0) {
+    printing::TExtenso extenso;
+    extenso.Value = nota.numero(QStringLiteral("VALOR_TOTAL"));
+    const QString texto = extenso.Text().toUpper();
+    linha = l.extensoLinha;
+    bool primeira = true;
+    for (int i = 0; i < 3; ++i) {
+      const QString fatia = texto.mid(i * 80, 80);
+      if (fatia.isEmpty())
+        continue;
+      if (!primeira)
+        ++linha;
+      primeira = false;
+      rd.Imp(linha, l.extensoColuna, rotinas::RetiraAcentos(fatia));
+    }
+  }
+
+  auto titulos = consulta(l, sql::titulos());
+  abreCom(*titulos, QStringLiteral("SEQUENCIAL_NOTA_SAIDA"), seq);
+  imprimeGrade(rd, gradeDosTitulos(l, linha), *titulos);
+
+  // Items and what shares their area.
+  auto itens = consulta(l, sql::itens());
+  abreCom(*itens, QStringLiteral("SEQ_NOTA"), seq);
+  int contagem = 0;
+  linha = l.linhaAntesDosItens;
+  for (itens->first(); !itens->eof(); itens->next()) {
+    ++linha;
+    ++contagem;
+    const Registro item(itens.get());
+    imprimeTabela(rd, l.item, item, linha);
+    const QString descricao = rotinas::RetiraAcentos(item.texto(QStringLiteral("DESCRICAO")));
+    const QStringList fatias = Fatias(descricao, 50, 4);
+    for (int i = 0; i < fatias.size(); ++i) {
+      if (i > 0) {
+        ++linha;
+        ++contagem;
+      }
+      rd.Imp(linha, l.colunaDescricao, fatias.at(i));
+    }
+  }
+  ++linha;
+  imprimeFatiado(rd, l.observacaoCorpo, nota.texto(QStringLiteral("OBSERVACOES_CORPO")), linha, &contagem);
+  auto grupo = consulta(l, sql::observacoesGrupo());
+  abreCom(*grupo, QStringLiteral("sequencial_nota"), seq);
+  for (grupo->first(); !grupo->eof(); grupo->next())
+    imprimeFatiado(rd, l.observacaoGrupo, grupo->fieldByName(QStringLiteral("OBSERVACAO")).asString(), linha, &contagem);
+  if (contagem < 19)
+    ++linha;
+  if (nota.texto(QStringLiteral("TIPO_FRETE")) == QLatin1String("1") && nota.numero(QStringLiteral("FRETE")) > 0) {
+    ++contagem;
+    rd.Imp(linha, l.colunaFrete,
+           QStringLiteral("VENDA SOB. CLAUSULA CIF. FRETE INCLUSO NO VALOR DA MERCADORIA......FRETE R$ ") +
+               printing::formatNumber(nota.numero(QStringLiteral("FRETE")), QStringLiteral("#,###,##0.00")));
+  }
+  if (contagem > l.limiteItens) {
+    rd.abandon();  // the stopped invoice's pages go nowhere; the committed ones print
+    ui::MessageDlg(QStringLiteral("A nota possui mais itens que o permitido!"), ui::TMsgDlgType::mtInformation,
+                   ui::TMsgDlgBtn::mbOK);
+    ui::Abort();
+  }
+
+  imprimeTabela(rd, l.rodape, nota);
+
+  // Produced-by line, tax summary and additional observation.
+  const int empresa = int(nota.numero(QStringLiteral("CODIGO_EMPRESA")));
+  const QString produzido = textoProduzidoPor(empresa, nota.texto(QStringLiteral("RAZAO_SOCIAL_EMPRESA")),
+                                              nota.texto(QStringLiteral("SIF")));
+  auto resumo = consulta(l, sql::resumo());
+  abreCom(*resumo, QStringLiteral("SEQUENCIAL_NOTA_SAIDA"), seq);
+  auto imprimeResumo = [&] {
+    int r = l.linhaResumo;
+    for (resumo->first(); !resumo->eof(); resumo->next()) {
+      ++r;
+      const Registro row(resumo.get());
+      const auto& c = l.colunasResumo;
+      rd.Imp(r, c.at(0), rotinas::AlinhaDireita(row.texto(QStringLiteral("CODIGO_NATUREZA_OPERACAO")), 7));
+      rd.Imp(r, c.at(1), rotinas::AlinhaDireita(
+                             printing::formatNumber(row.numero(QStringLiteral("BASE_CALCULO")), QStringLiteral("#,###,##0.00")), 12));
+      rd.Imp(r, c.at(2), rotinas::AlinhaEsquerda(row.texto(QStringLiteral("OBSERVACAO")), l.larguraObservacaoResumo));
+      rd.Imp(r, c.at(3), rotinas::AlinhaDireita(
+                             printing::formatNumber(row.numero(QStringLiteral("IMPOSTO_DEBITADO")), QStringLiteral("#,###,##0.00")), 12));
+      rd.Imp(r, c.at(4), printing::formatNumber(row.numero(QStringLiteral("ALIQUOTA")), QStringLiteral("##0.00")));
+    }
+    return r;
+  };
+  const QString adicional = nota.texto(QStringLiteral("OBSERVACOES_ADICIONAIS"));
+  if (l.produzidoFatiado) {
+    // Wrapped produced-by block, the additional observation below it, the tax summary beside them.
+    linha = l.produzidoLinha;
+    if (!produzido.isEmpty())
+      imprimeFatiado(rd, *l.produzidoFatiado, produzido, linha, nullptr);
+    imprimeFatiado(rd, l.observacaoAdicional, adicional, linha, nullptr);
+    imprimeResumo();
+  } else {
+    if (!produzido.isEmpty() && !(l.semProduzidoEmpresa15 && empresa == 15))
+      rd.Imp(l.produzidoLinha, l.produzidoColuna, produzido);
+    linha = imprimeResumo() + 1;
+    imprimeFatiado(rd, l.observacaoAdicional, adicional, linha, nullptr);
+  }
+
+  auto classificacoes = consulta(l, sql::classificacoes());
+  abreCom(*classificacoes, QStringLiteral("SEQ_NOTA"), seq);
+  QStringList entradas;
+  for (classificacoes->first(); !classificacoes->eof(); classificacoes->next())
+    entradas << classificacoes->fieldByName(QStringLiteral("Codigo_Classificacao")).asString() + u'-' +
+                    classificacoes->fieldByName(QStringLiteral("Classificacao_Fiscal")).asString();
+  imprimeLista(rd, l.classificacoes, entradas);
+  imprimeTabela(rd, l.canhoto, nota);
+  if (l.secaoPropria) {
+    ContextoAvulsa c{rd, l, nota, *itens};
+    l.secaoPropria(c);
+  }
+}
+
+}  // namespace
+
+void executa(const LayoutAvulsa& l, ui::TComponent* owner, TRDprint* impressora) {
+  TRDprint& rd = *impressora;
+  if (!l.redirecoes.empty()) {
+    auto q = framework::novaQuery(QString::fromUtf8(sql::empresaDaSelecao()));
+    q->open();
+    const QVariant maior = q->fieldByName(QStringLiteral("codigo_empresa")).value();
+    if (!maior.isNull())
+      for (const auto& [empresa, layout] : l.redirecoes)
+        if (maior.toInt() == empresa) {
+          layout(owner, impressora);
+          ui::Abort();
+        }
+  }
+
+  QString texto = QString::fromUtf8(sql::cabecalho())
+                      .arg(l.nomeSubstituicaoImposto ? QStringLiteral("IMPOSTO_ICMS_SUBSTITUICAO")
+                                                     : QStringLiteral("VALOR_ICMS_SUBSTITUICAO"));
+  auto cab = framework::novaQuery(comMarca(texto, l.marca));
+  cab->open();
+
+  rd.TamanhoQteLinhas = l.linhas;
+  rd.TamanhoQteColunas = l.colunas;
+  rd.TamanhoQteLPP = l.lpp;
+  rd.FonteTamanhoPadrao = l.fonte;
+  rd.title = QString::fromUtf8(l.procedimento);
+  rd.Abrir();
+  if (!rd.Setup())
+    ui::Abort();  // a refused set-up dropped the job: nothing printed, nothing marked
+  try {
+    auto bloco = consulta(l, sql::posImpressao());
+    bool primeira = true;
+    for (cab->first(); !cab->eof(); cab->next()) {
+      if (!primeira)
+        rd.Novapagina();
+      primeira = false;
+      Registro nota(cab.get());
+      const double numero = cab->fieldByName(QStringLiteral("NOTA_SAIDA")).asFloat();
+      nota.define(QStringLiteral("NUMERO"), numero);
+      nota.define(QStringLiteral("NUMERO_TEXTO"), printing::formatNumber(numero, QStringLiteral("000000")));
+      nota.define(QStringLiteral("CNPJ_CPF_CLIENTE"),
+                  DocumentoDoCliente(nota.texto(QStringLiteral("CGC_CLIENTE")), nota.texto(QStringLiteral("TIPO_PESSOA"))));
+      nota.define(QStringLiteral("INSCRICAO_CLIENTE"), nota.texto(QStringLiteral("TIPO_PESSOA")) == QLatin1String("E")
+                                                          ? QStringLiteral("ISENTO")
+                                                          : nota.texto(QStringLiteral("INSCRICAO_ESTADUAL_CLIENTE")));
+      nota.define(QStringLiteral("FRETE_IMPRESSO"),
+                  nota.texto(QStringLiteral("TIPO_FRETE")) == QLatin1String("2")
+                      ? printing::formatNumber(nota.numero(QStringLiteral("FRETE")), QStringLiteral("###,###,##0.00"))
+                      : QStringLiteral("0,00"));
+      imprimeNota(l, rd, *cab, nota);
+      if (nota.texto(QStringLiteral("SITUACAO")) != QLatin1String("I")) {
+        bloco->close();
+        bloco->paramByName(QStringLiteral("nota")).setValue(numero);
+        bloco->paramByName(QStringLiteral("empresa")).setValue(nota.numero(QStringLiteral("CODIGO_EMPRESA")));
+        bloco->paramByName(QStringLiteral("sequencial_nota_saida")).setValue(nota.numero(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")));
+        bloco->execSql();
+      }
+      rd.commitDocument();
+    }
+    rd.Fechar();
+  } catch (...) {
+    if (rd.isOpen())
+      rd.abandon();
+    throw;
+  }
+}
+
+}  // namespace zorda::layouts::avulsa

@@ -1,0 +1,96 @@
+#pragma once
+// The standalone-invoice frame: one run shared by every client layout of standalone invoices (ORIGEM
+// 'M', lines in ZORDA_MAT.ITEM_NOTA_SERVICO). A layout is data on it (`LayoutAvulsa`: geometry,
+// traits, position tables) plus at most a hook for a section of its own; the run itself (company
+// redirect, header and per-invoice queries, page job, shared blocks, item limit, post-print block)
+// exists once, here.
+//
+// Recording: the post-print block of an invoice not yet printed ('I') runs when its page is laid
+// out, also under a preview (the forms print stored numbers), and commits on the host's connection;
+// the page is committed to the job right after it. A run that stops (item limit, error, refused
+// set-up) drops the pages of the invoice it stopped on; the invoices committed before it print.
+
+#include "printing/layouts/blocos.h"
+
+#include "platform/printing/matrixdocument.h"
+
+#include <QString>
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace zorda::ui {
+class TComponent;
+}
+namespace zorda::printing {
+class TRDprint;
+}
+
+namespace zorda::layouts::avulsa {
+
+using ProcedimentoAvulsa = void (*)(ui::TComponent* owner, printing::TRDprint* impressora);
+
+struct ContextoAvulsa;
+
+// A block of slices: the text through TextoEmLinha, cut into `quantas` slices of `largura`; the first
+// slice at `coluna`, the others at `colunaSeguintes` (0: the same column).
+struct Fatiado {
+  int largura = 0, quantas = 0, coluna = 0, colunaSeguintes = 0;
+};
+
+struct LayoutAvulsa {
+  const char* procedimento = "";  // the layout procedure's name, for the job title
+  int linhas = 0, colunas = 0;
+  printing::TLinha lpp = printing::TLinha::Oito;
+  printing::TSize fonte = printing::TSize::S20cpp;
+  // Company redirect: the selection's highest company hands the whole call to a sibling layout.
+  std::vector<std::pair<int, ProcedimentoAvulsa>> redirecoes;
+  QString marca;  // a tag comment placed right after each statement's leading keyword
+  bool nomeSubstituicaoImposto = false;  // the header names the substitution value IMPOSTO_ICMS_SUBSTITUICAO
+
+  Tabela cabecalho;  // header block; NUMERO_TEXTO, CNPJ_CPF_CLIENTE and INSCRICAO_CLIENTE are computed
+  int extensoLinha = 0, extensoColuna = 0;  // amount in words (0: none), slices of 80 from its line
+  // Titles: fixed slots; with `titulosDoCursor` slot lines count from the line the amount in words left.
+  Grade titulos;
+  bool titulosDoCursor = false;
+
+  int linhaAntesDosItens = 0;
+  Tabela item;          // the item row (line 0), description apart
+  int colunaDescricao = 0;  // slices of 50, at most four
+  Fatiado observacaoCorpo, observacaoGrupo;
+  int colunaFrete = 0;   // CIF freight line
+  int limiteItens = 20;  // more item-area lines stop the call
+
+  Tabela rodape;  // totals, carrier and volumes (fixed lines)
+
+  // Produced-by line: on one line at (linha, coluna) whole, or wrapped in slices of `produzidoPor`.
+  int produzidoLinha = 0, produzidoColuna = 0;
+  std::optional<Fatiado> produzidoFatiado;
+  bool semProduzidoEmpresa15 = false;
+  bool resumoAntesDaObservacao = true;  // tax summary then additional observation (else the reverse)
+  int linhaResumo = 0;  // the block's line; rows from the next
+  std::vector<int> colunasResumo;  // CFOP, base, observation, tax, rate
+  int larguraObservacaoResumo = 22;
+  Fatiado observacaoAdicional;  // its column and slices; it starts at the cursor
+  std::vector<std::pair<int, int>> classificacoes;  // eight slots
+  Tabela canhoto;
+  std::function<void(ContextoAvulsa&)> secaoPropria;  // a section of the layout's own, after the stub
+};
+
+// What a section of a layout sees of the invoice being laid out.
+struct ContextoAvulsa {
+  printing::TRDprint& rd;
+  const LayoutAvulsa& layout;
+  const Registro& nota;
+  data::DataSet& itens;  // the invoice's item rows, open
+};
+
+// One call of a layout: every standalone invoice selected under key 0.
+void executa(const LayoutAvulsa& layout, ui::TComponent* owner, printing::TRDprint* impressora);
+
+// The statement text with the layout's tag after its leading keyword.
+QString comMarca(const QString& sql, const QString& marca);
+// The produced-by text; empty when the company has no SIF.
+QString textoProduzidoPor(int empresa, const QString& razaoSocial, const QString& sif);
+
+}  // namespace zorda::layouts::avulsa

@@ -1,0 +1,383 @@
+// The Rusdanne and Nuvalta return layouts: the forms a return takes by its rows (carry-forward), the
+// rows of discounts and Suframa, the reference block, the rural property's address, the print
+// dialog, and what the closing block records; compared with the position tables.
+
+#include "avulsatest.h"
+
+#include "framework/PrintDialog.h"
+#include "framework/PrintDispatch.h"
+#include "printing/layouts/return/U_Impressao_Nota_Devolucao_Rusdanne.h"
+
+using namespace zorda::layouts::devolucao;
+
+namespace {
+
+QString em(int linha, int coluna, const QString& texto, const char* fonte = "normal") {
+  return QStringLiteral("%1,%2 [%3] %4").arg(linha).arg(coluna).arg(QLatin1String(fonte), texto);
+}
+
+// The host's return screen: its print dialog and the rural property chosen on it.
+class TelaDevolucao : public zorda::ui::TComponent {
+ public:
+  TelaDevolucao() : zorda::ui::TComponent(nullptr, QStringLiteral("F_Devolucao")) {
+    dialogo = new zorda::framework::TPrintDialog(this);
+    objeto.setProperty("id_propriedade", 0.0);
+  }
+  const char* className() const override { return "TF_Devolucao"; }
+  QObject* qobject() override { return &objeto; }
+  QObject objeto;
+  zorda::framework::TPrintDialog* dialogo;
+};
+
+class Devolucao : public AvulsaTest {
+ public:
+  void SetUp() override {
+    AvulsaTest::SetUp();
+    exec(QStringLiteral("UPDATE ZORDA_MAT.NATUREZA_OPERACAO SET CODIGO_NATUREZA_REVERSA = 1201"));
+    exec(QStringLiteral("INSERT INTO ZORDA_MAT.NATUREZA_OPERACAO (CODIGO_NATUREZA_OPERACAO, NOME, OPERACAO)"
+                        " VALUES (1201, 'DEVOLUCAO DE VENDA', 'E')"));
+    exec(QStringLiteral("INSERT INTO ZORDA_MAT.ESTADO (UF, NOME, CODIGO_REGIAO_UF) VALUES ('PR', 'Parana', 3)"));
+    exec(QStringLiteral("INSERT INTO ZORDA_VEN.GRUPO_ICMS (SEQUENCIAL_GRUPO_ICMS, DESCRICAO) VALUES (1, 'CARNES')"));
+    exec(QStringLiteral("INSERT INTO ZORDA_VEN.ITEM_GRUPO_ICMS (ID_ITEM_GRUPO_ICMS, SEQUENCIAL_GRUPO_ICMS, SEQUENCIAL_CATEGORIA_PEDIDO,"
+                        " DESTINO, CODIGO_SITUACAO_TRIBUTARIA, ALIQUOTA_ICMS, CODIGO_NATUREZA_OPERACAO, OBSERVACAO)"
+                        " VALUES (1, 1, 1, 3, '000', 12, 5101, :o)"),
+         {{QStringLiteral("o"), QString(150, u'O')}});
+    exec(QStringLiteral("UPDATE ZORDA_VEN.PRODUTO SET SEQUENCIAL_GRUPO_ICMS = 1, DESCRICAO_FATURAMENTO = DESCRICAO,"
+                        " CODIGO_UNIDADE_MEDIDA = 'CX'"));
+    exec(QStringLiteral("UPDATE ZORDA_FIN.CLIENTE SET ENDERECO = 'RUA DAS FLORES', NUMERO = '100', BAIRRO = 'CENTRO',"
+                        " CIDADE = 'LONDRINA', CEP = '86000-000', INSCRICAO_ESTADUAL = '9012345678', FONE = '(43) 3333-4444'"));
+    exec(QStringLiteral("INSERT INTO ZORDA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, NUMERO_PEDIDO, CODIGO_EMPRESA, CODIGO_CLIENTE,"
+                        " SEQUENCIAL_CATEGORIA_PEDIDO) VALUES (1, 1, 1, 1, 1)"));
+    for (int p = 1; p <= 9; ++p)
+      exec(QStringLiteral("INSERT INTO ZORDA_VEN.ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO, SEQUENCIAL_PRODUTO)"
+                          " VALUES (:p, 1, :p)"),
+           {{QStringLiteral("p"), p}});
+    // Four outgoing invoices of order 1; the first carries every product.
+    for (int n = 1; n <= 4; ++n) {
+      nota(8000 + n, 700 + n);
+      exec(QStringLiteral("UPDATE ZORDA_MAT.NOTA_SAIDA SET SEQUENCIAL_PEDIDO = 1, ORIGEM = 'A' WHERE SEQUENCIAL_NOTA_SAIDA = :s"),
+           {{QStringLiteral("s"), 8000 + n}});
+    }
+    imposto(8001, 1, 5101, 1000, 12, 120, QStringLiteral("ICMS NORMAL"));
+    for (int p = 1; p <= 9; ++p)
+      exec(QStringLiteral("INSERT INTO ZORDA_VEN.ITEM_SAIDA_PRODUTO (ID_ITEM_SAIDA_PRODUTO, SEQUENCIAL_NOTA_SAIDA, SEQUENCIAL_PRODUTO,"
+                          " CODIGO_PRODUTO, QUANTIDADE, VALOR_UNITARIO, PESO, DESCONTO) VALUES (:p, 8001, :p, 100 + :p, 1, 10, 1, 0)"),
+           {{QStringLiteral("p"), p}});
+    exec(QStringLiteral("INSERT INTO ZORDA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, NOTA_ENTRADA, CODIGO_EMPRESA, CODIGO_CLIENTE,"
+                        " DATA_ENTRADA, DATA_EMISSAO, TOTAL_PRODUTOS, VALOR_TOTAL, FRETE, DESPESAS_ACESSORIAS, SITUACAO,"
+                        " ESPECIE_VOLUMES, PESO_BRUTO, PESO_LIQUIDO, TIPO_FRETE) VALUES (9001, 555, 1, 1, DATE '2024-03-05',"
+                        " DATE '2024-03-04', 100, 100, 0, 0, 'G', 'CAIXAS', 12, 10, 'F')"));
+    exec(QStringLiteral("INSERT INTO ZORDA_VEN.DEVOLUCAO_CLIENTE (ID_DEVOLUCAO_CLIENTE, SEQUENCIAL_NOTA_ENTRADA, SITUACAO)"
+                        " VALUES (1, 9001, 'G')"));
+    exec(QStringLiteral("INSERT INTO ZORDA_VEN.DEVOLUCAO_CLIENTE_NOTA (ID_DEVOLUCAO_CLIENTE_NOTA, ID_DEVOLUCAO_CLIENTE,"
+                        " SEQUENCIAL_NOTA_SAIDA) VALUES (1, 1, 8001)"));
+  }
+  // n returned rows: product 1 + i % 9, i + 1 boxes of 10 each.
+  void itens(int n) {
+    for (int i = 0; i < n; ++i)
+      exec(QStringLiteral("INSERT INTO ZORDA_VEN.DEVOLUCAO_CLIENTE_ITEM (ID_DEVOLUCAO_CLIENTE_ITEM, ID_DEVOLUCAO_CLIENTE_NOTA,"
+                          " SEQUENCIAL_PRODUTO, QUANTIDADE, VALOR_UNITARIO, PESO) VALUES (:i, 1, :p, 1, 10, 1)"),
+           {{QStringLiteral("i"), 100 + i}, {QStringLiteral("p"), 1 + i % 9}});
+  }
+  template <class Layout>
+  bool imprimeDevolucao(Layout layout) {
+    exec(QStringLiteral("DELETE ZORDA.CLAUSULA_IN WHERE CHAVE = 0"));
+    exec(QStringLiteral("INSERT INTO ZORDA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (0, 1)"));
+    zorda::framework::F_Devolucao_Corrente = &tela;
+    try {
+      layout(&tela, &rd);
+    } catch (const zorda::ui::EAbort&) {
+      zorda::framework::F_Devolucao_Corrente = nullptr;
+      return false;
+    }
+    zorda::framework::F_Devolucao_Corrente = nullptr;
+    return true;
+  }
+  QString devolucao() {
+    return committed(QStringLiteral("SELECT SITUACAO || ':' || NUMERO_NOTA_ENTRADA FROM ZORDA_VEN.DEVOLUCAO_CLIENTE"));
+  }
+  bool tem(const QStringList& p, const QString& t) { return p.contains(t); }
+
+  TelaDevolucao tela;
+};
+
+// Rows, forms, and where the carried amount and the counters print.
+struct CasoFolhas {
+  bool nuvalta;
+  int linhas;
+  int folhas;
+  QStringList primeira, ultima;  // texts of the first and of the last form
+};
+
+class DevolucaoFolhas : public Devolucao, public ::testing::WithParamInterface<CasoFolhas> {};
+
+TEST_P(DevolucaoFolhas, CarryForward) {
+  const CasoFolhas c = GetParam();
+  itens(c.linhas);
+  ASSERT_TRUE(imprimeDevolucao(c.nuvalta ? ImprimeNotaDevolucaoNuvalta : ImprimeNotaDevolucaoRusdanne));
+  ASSERT_EQ(paginas(), c.folhas);
+  const QStringList p1 = pagina(0, 0), pn = pagina(0, c.folhas - 1);
+  for (const QString& t : c.primeira)
+    EXPECT_TRUE(p1.contains(t)) << t.toStdString() << "\n" << p1.join(u'\n').toStdString();
+  for (const QString& t : c.ultima)
+    EXPECT_TRUE(pn.contains(t)) << t.toStdString() << "\n" << pn.join(u'\n').toStdString();
+  const auto semTransporte = [](const QStringList& p) {
+    return std::none_of(p.begin(), p.end(), [](const QString& t) { return t.contains(QStringLiteral("TRANSPORT")); });
+  };
+  if (c.folhas == 1) {
+    EXPECT_TRUE(semTransporte(p1));
+    EXPECT_FALSE(std::any_of(p1.begin(), p1.end(), [](const QString& t) { return t.contains(QStringLiteral("Folha")); }));
+  }
+  EXPECT_EQ(devolucao(), QStringLiteral("I:555"));
+}
+
+const QString kDots = QString(43, u'.');
+INSTANTIATE_TEST_SUITE_P(
+    Casos, DevolucaoFolhas,
+    ::testing::Values(
+        CasoFolhas{false, 11, 1, {em(35, 65, "     10,00", "comp12"), em(35, 8, "PRODUTO 9", "comp12")}, {}},  // by product code
+        CasoFolhas{false, 12, 2,
+                   {em(36, 8, "A TRANSPORTAR" + kDots), em(36, 66, "   110,00"), em(65, 13, "Folha 01 / 02 - Continua..."),
+                    em(37, 8, "EMISSAO AUTORIZADA PELA PORTARIA CAT No. 32/96 ARTIGO 32"), em(47, 2, "**********")},
+                   {em(25, 8, "DE TRANSPORTE" + kDots), em(25, 65, "    110,00"), em(26, 65, "     10,00", "comp12"),
+                    em(65, 13, "Folha 02 / 02"), em(47, 70, "    100,00")}},
+        CasoFolhas{false, 22, 2, {em(65, 13, "Folha 01 / 02 - Continua...")},
+                   {em(37, 8, "A TRANSPORTAR" + kDots), em(37, 66, "   220,00"), em(65, 13, "Folha 02 / 02")}},
+        CasoFolhas{false, 23, 3, {}, {em(25, 8, "DE TRANSPORTE" + kDots), em(25, 65, "    220,00"), em(65, 13, "Folha 03 / 03")}},
+        CasoFolhas{true, 15, 1, {em(46, 145, "     10,00")}, {}},
+        CasoFolhas{true, 16, 2,
+                   {em(47, 8, "A TRANSPORTAR" + kDots), em(89, 153, "01 / 02"), em(90, 151, "000555"), em(60, 3, "**********")},
+                   {em(32, 8, "DE TRANSPORTE" + kDots), em(89, 153, "02 / 02"), em(90, 151, "000555")}}));
+
+// The 23-row return: form 2 holds rows 12 to 22 on lines 26 to 36 and carries on line 37.
+TEST_F(Devolucao, VinteETresLinhasNaSegundaFolha) {
+  itens(23);
+  ASSERT_TRUE(imprimeDevolucao(ImprimeNotaDevolucaoRusdanne));
+  const QStringList p = pagina(0, 1);
+  for (int l = 26; l <= 36; ++l)
+    EXPECT_TRUE(p.contains(em(l, 65, "     10,00", "comp12"))) << l;
+  EXPECT_TRUE(p.contains(em(37, 8, "A TRANSPORTAR" + kDots)));
+  EXPECT_TRUE(p.contains(em(37, 8, "EMISSAO AUTORIZADA PELA PORTARIA CAT No. 32/96 ARTIGO 32")));
+  EXPECT_TRUE(p.contains(em(65, 13, "Folha 02 / 03 - Continua...")));
+}
+
+// The Rusdanne form of one return: header, a 'KG' row, discounts, Suframa, references, ICMS
+// observations, stub.
+TEST_F(Devolucao, PaginaRusdanne) {
+  itens(1);
+  exec(QStringLiteral("UPDATE ZORDA_VEN.ITEM_SAIDA_PRODUTO SET CODIGO_UNIDADE_MEDIDA = 'KG'"));
+  exec(QStringLiteral("UPDATE ZORDA_VEN.DEVOLUCAO_CLIENTE_ITEM SET QUANTIDADE = 3, PESO = 25.5, VALOR_UNITARIO = 4"));
+  exec(QStringLiteral("UPDATE ZORDA_VEN.ITEM_PEDIDO SET UNIDADE_MEDIDA_FATURAMENTO = 'KG'"));
+  exec(QStringLiteral("INSERT INTO ZORDA_MAT.NOTA_SAIDA_DESCONTO (SEQUENCIAL_NOTA_SAIDA, TIPO_DESCONTO, PERCENTUAL, VALOR)"
+                      " VALUES (8001, 'SF', 7, 7.14)"));
+  exec(QStringLiteral("INSERT INTO ZORDA_MAT.NOTA_SAIDA_DESCONTO (SEQUENCIAL_NOTA_SAIDA, TIPO_DESCONTO, PERCENTUAL, VALOR)"
+                      " VALUES (8001, 'PR', 2.5, 2.55)"));
+  exec(QStringLiteral("UPDATE ZORDA_VEN.CATEGORIA_PEDIDO SET VALIDA_SUFRAMA = 1"));
+  exec(QStringLiteral("UPDATE ZORDA_FIN.CLIENTE SET SUFRAMA = '200123456', DATA_VALIDADE_SUFRAMA = DATE '2024-12-31'"));
+  for (int n = 2; n <= 4; ++n)
+    exec(QStringLiteral("INSERT INTO ZORDA_VEN.DEVOLUCAO_CLIENTE_NOTA (ID_DEVOLUCAO_CLIENTE_NOTA, ID_DEVOLUCAO_CLIENTE,"
+                        " SEQUENCIAL_NOTA_SAIDA) VALUES (:n, 1, 8000 + :n)"),
+         {{QStringLiteral("n"), n}});
+  exec(QStringLiteral("INSERT INTO ZORDA_MAT.ITEM_ENTRADA (SEQUENCIAL_ITEM_ENTRADA, SEQUENCIAL_NOTA_ENTRADA, VALOR_TOTAL,"
+                      " BASE_CALCULO_ICMS, VALOR_ICMS, ALIQUOTA_ICMS) VALUES (1, 9001, 100, 90, 10.8, 12)"));
+  ASSERT_TRUE(imprimeDevolucao(ImprimeNotaDevolucaoRusdanne));
+  ASSERT_EQ(paginas(), 1);
+  const auto& page = captura.documents().at(0).document.pages.at(0);
+  EXPECT_EQ(page.lines, 72);
+  EXPECT_EQ(page.columns, 83);
+  QStringList esperado = {
+      em(6, 61, "XX"),
+      em(6, 70, "000555", "expandido"),
+      em(11, 2, "DEVOLUCAO DE VENDA", "comp17"),
+      em(11, 28, "1.201", "comp20"),
+      em(14, 2, "1 - MERCADO BOM PRECO LTDA", "comp17"),
+      em(14, 53, "12.345.678/0001-99"),
+      em(14, 73, "04/03/2024"),
+      em(16, 2, "RUA DAS FLORES 100", "comp17"),
+      em(16, 49, "CENTRO", "comp17"),
+      em(16, 62, "86000-000"),
+      em(16, 73, "05/03/2024"),
+      em(18, 2, "LONDRINA"),
+      em(18, 38, "(43) 3333-4444", "comp17"),
+      em(18, 49, "PR"),
+      em(18, 53, "9012345678"),
+      // the product by 'KG': its weight, its pieces in the description; no rate with a SUFRAMA code
+      em(25, 2, "  101", "comp12"),
+      em(25, 8, "PRODUTO 1 - 003", "comp12"),
+      em(25, 31, "1201", "comp12"),
+      em(25, 36, "A1", "comp12"),
+      em(25, 40, "000", "comp12"),
+      em(25, 44, "KG", "comp12"),
+      em(25, 45, "      25,500", "comp12"),
+      em(25, 55, "     4,00", "comp12"),
+      em(25, 65, "    102,00", "comp12"),
+      // discounts and the Suframa note, after the products
+      em(26, 8, "DESCONTO PROMOCIONAL.....:  2.50%", "comp12"),
+      em(26, 65, "      2,55", "comp12"),
+      em(27, 8, "DESCONTO DE 7.00% (Art. 84 do anexo I do RICMS)", "comp12"),
+      em(27, 65, "      7,14", "comp12"),
+      // one Suframa note for each of the four outgoing invoices
+      em(28, 8, "Cod. Suframa: 200123456", "comp12"),
+      em(29, 8, "Cod. Suframa: 200123456", "comp12"),
+      em(30, 8, "Cod. Suframa: 200123456", "comp12"),
+      em(31, 8, "Cod. Suframa: 200123456", "comp12"),
+      em(47, 3, "     90,00"),
+      em(47, 20, "     10,80"),
+      em(47, 70, "    100,00"),
+      em(49, 3, "      0,00"),
+      em(49, 36, "      0,00"),
+      em(49, 50, "      0,00"),
+      em(49, 70, "    100,00"),
+      em(52, 2, "O PROPRIO"),
+      em(52, 50, "2"),
+      em(56, 6, "3"),
+      em(56, 19, "CAIXAS"),
+      em(56, 70, "     10,00"),
+      // three of the four references, a blank line, the ICMS observation in slices of 70
+      em(59, 2, "ENTRADA DEVOLUCAO REFERENTE A:"),
+      em(60, 2, "NOTA FISCAL Nro. 701 EMITIDA EM: 04/03/2024"),
+      em(61, 2, "NOTA FISCAL Nro. 702 EMITIDA EM: 04/03/2024"),
+      em(62, 2, "NOTA FISCAL Nro. 703 EMITIDA EM: 04/03/2024"),
+      em(64, 2, QString(70, u'O'), "comp17"),
+      em(65, 2, QString(70, u'O'), "comp17"),
+      em(66, 2, QString(10, u'O'), "comp17"),
+      em(69, 24, "1 - MERCADO BOM PRECO LTDA", "comp17"),
+      em(69, 57, "    100,00"),
+      em(69, 71, "000555", "expandido"),
+  };
+  // Rows without product print their classification columns too (empty here, so invisible).
+  std::sort(esperado.begin(), esperado.end());
+  EXPECT_EQ(pagina(), esperado);
+  EXPECT_EQ(devolucao(), QStringLiteral("I:555"));
+  EXPECT_EQ(committed(QStringLiteral("SELECT SEQUENCIA_NOTA FROM ZORDA_MAT.NOTA_SAIDA_SEQUENCIA WHERE CODIGO_EMPRESA = 1")),
+            QStringLiteral("555"));
+}
+
+TEST_F(Devolucao, NuvaltaListaAsQuatroReferenciasEMarcaEmPreview) {
+  itens(1);
+  for (int n = 2; n <= 4; ++n)
+    exec(QStringLiteral("INSERT INTO ZORDA_VEN.DEVOLUCAO_CLIENTE_NOTA (ID_DEVOLUCAO_CLIENTE_NOTA, ID_DEVOLUCAO_CLIENTE,"
+                        " SEQUENCIAL_NOTA_SAIDA) VALUES (:n, 1, 8000 + :n)"),
+         {{QStringLiteral("n"), n}});
+  ASSERT_TRUE(imprimeDevolucao(ImprimeNotaDevolucaoNuvalta));
+  ASSERT_EQ(dialogos.matrixPreviews.size(), 1);
+  const QStringList p = dialogos.matrixPreviews.at(0).pages.value(0).placedTexts();
+  EXPECT_TRUE(p.contains(em(50, 2, "ENTRADA DEVOLUCAO REFERENTE A:")));
+  EXPECT_TRUE(p.contains(em(54, 2, "NOTA FISCAL Nro. 704 EMITIDA EM: 04/03/2024")));
+  EXPECT_TRUE(p.contains(em(4, 155, "000555")));
+  EXPECT_EQ(devolucao(), QStringLiteral("I:555"));  // marked under the preview
+}
+
+// The rural property's values are bound, so an apostrophe prints as stored; no row: the client's.
+TEST_F(Devolucao, PropriedadeRural) {
+  itens(1);
+  exec(QStringLiteral("INSERT INTO ZORDA_COOP.PROPRIEDADE_RURAL (ID_PROPRIEDADE_RURAL, ENDERECO, BAIRRO, CIDADE, CEP, UF,"
+                      " INSCRICAO_PRODUTOR) VALUES (5, 'ESTRADA D''AVILA KM 3', NULL, 'TAMARANA', '86125-000', 'PR', 'P-778')"));
+  tela.objeto.setProperty("id_propriedade", 5.0);
+  ASSERT_TRUE(imprimeDevolucao(ImprimeNotaDevolucaoRusdanne));
+  QStringList p = pagina();
+  EXPECT_TRUE(p.contains(em(16, 2, "ESTRADA D'AVILA KM 3", "comp17")));
+  EXPECT_TRUE(p.contains(em(16, 49, "0", "comp17")));  // an empty field prints "0"
+  EXPECT_TRUE(p.contains(em(18, 2, "TAMARANA")));
+  EXPECT_TRUE(p.contains(em(18, 53, "P-778")));
+  captura.clear();
+  tela.objeto.setProperty("id_propriedade", 6.0);
+  ASSERT_TRUE(imprimeDevolucao(ImprimeNotaDevolucaoRusdanne));
+  p = pagina();
+  EXPECT_TRUE(p.contains(em(16, 2, "RUA DAS FLORES 100", "comp17")));
+}
+
+TEST_F(Devolucao, PaginaNuvalta) {
+  itens(1);
+  ASSERT_TRUE(imprimeDevolucao(ImprimeNotaDevolucaoNuvalta));
+  ASSERT_EQ(paginas(), 1);
+  const auto& page = captura.documents().at(0).document.pages.at(0);
+  EXPECT_EQ(page.lines, 96);
+  EXPECT_EQ(page.columns, 175);
+  EXPECT_EQ(page.pitch, zorda::printing::TSize::S20cpp);
+  QStringList esperado = {
+      em(4, 125, "XX"),
+      em(4, 155, "000555"),
+      em(11, 2, "DEVOLUCAO DE VENDA"),
+      em(11, 62, "1.201"),
+      em(15, 2, "1 - MERCADO BOM PRECO LTDA"),
+      em(15, 110, "12.345.678/0001-99"),
+      em(15, 151, "04/03/2024"),
+      em(17, 2, "RUA DAS FLORES 100"),
+      em(17, 90, "CENTRO"),
+      em(17, 130, "86000-000"),
+      em(17, 151, "05/03/2024"),
+      em(20, 2, "LONDRINA"),
+      em(20, 75, "(43) 3333-4444"),
+      em(20, 103, "PR"),
+      em(20, 115, "9012345678"),
+      em(32, 1, "  101"),
+      em(32, 11, "PRODUTO 1"),
+      em(32, 69, "       1,000"),
+      em(32, 87, "A1"),
+      em(32, 93, "000"),
+      em(32, 100, "CX"),
+      em(32, 103, "       1,000"),
+      em(32, 122, "    10,00"),
+      em(32, 145, "     10,00"),
+      em(32, 160, "12"),
+      em(50, 2, "ENTRADA DEVOLUCAO REFERENTE A:"),
+      em(51, 2, "NOTA FISCAL Nro. 701 EMITIDA EM: 04/03/2024"),
+      em(60, 3, "      0,00"),
+      em(60, 40, "      0,00"),
+      em(60, 145, "    100,00"),
+      em(63, 3, "      0,00"),
+      em(63, 40, "      0,00"),
+      em(63, 110, "      0,00"),
+      em(63, 145, "    100,00"),
+      em(67, 2, "O PROPRIO"),
+      em(67, 89, "2"),
+      em(72, 6, "1"),
+      em(72, 30, "CAIXAS"),
+      em(72, 150, "     10,00"),
+      em(90, 151, "000555"),
+  };
+  std::sort(esperado.begin(), esperado.end());
+  EXPECT_EQ(pagina(), esperado);
+}
+
+// A foreign client: the zeroed tax id, "ISENTO", and the gross weight, which no other client prints.
+TEST_F(Devolucao, ClienteEstrangeiro) {
+  itens(1);
+  exec(QStringLiteral("UPDATE ZORDA_FIN.CLIENTE SET TIPO_PESSOA = 'E'"));
+  ASSERT_TRUE(imprimeDevolucao(ImprimeNotaDevolucaoRusdanne));
+  const QStringList p = pagina();
+  EXPECT_TRUE(p.contains(em(14, 53, "00.000.000/0000-00")));
+  EXPECT_TRUE(p.contains(em(18, 53, "ISENTO")));
+  EXPECT_TRUE(p.contains(em(56, 56, "     12,00")));
+}
+
+TEST_F(Devolucao, DialogoCanceladoNaoImprimeNemGrava) {
+  itens(1);
+  dialogos.printerDialogAnswers = {false};
+  ASSERT_TRUE(imprimeDevolucao(ImprimeNotaDevolucaoRusdanne));
+  EXPECT_EQ(paginas(), 0);
+  EXPECT_EQ(dialogos.setupCalls, 0);
+  EXPECT_EQ(devolucao(), QStringLiteral("G:"));
+}
+
+TEST_F(Devolucao, NotaDeEntradaImpressaOuCanceladaNaoGrava) {
+  itens(1);
+  for (const char* s : {"I", "C"}) {
+    exec(QStringLiteral("UPDATE ZORDA_MAT.NOTA_ENTRADA SET SITUACAO = :s"), {{QStringLiteral("s"), QString::fromLatin1(s)}});
+    exec(QStringLiteral("COMMIT"));
+    captura.clear();
+    ASSERT_TRUE(imprimeDevolucao(ImprimeNotaDevolucaoRusdanne));
+    EXPECT_EQ(paginas(), 1) << s;
+    EXPECT_EQ(devolucao(), QStringLiteral("G:")) << s;
+  }
+}
+
+TEST_F(Devolucao, CnpjDaTransportadora) {
+  EXPECT_EQ(cnpjDaTransportadora(QString()), QString());
+  EXPECT_EQ(cnpjDaTransportadora(QStringLiteral("12345678000199")), QStringLiteral("12.345.678/0001-99"));
+  EXPECT_EQ(cnpjDaTransportadora(QStringLiteral("ISENTO")), QStringLiteral("ISENTO"));
+  EXPECT_EQ(cnpjDaTransportadora(QStringLiteral("123456789012345")), QStringLiteral("123456789012345"));
+}
+
+}  // namespace
