@@ -18,5 +18,7 @@ CREATE TABLE ZORDA_VEN.TRANSPORTADORA (
   LIBERACAO_PAGAMENTO       NUMBER(1),                  -- 1: the freight platform may release payment
   UF_PLACA                  VARCHAR2(2),
   ENVIAR_EMAIL_TRANSPORTADORA NUMBER(1)   DEFAULT 0,  -- 1: receives the message of its loads' invoices
+  FAX VARCHAR2(20),
+  PLACA_VEICULO VARCHAR2(10),
   CONSTRAINT PK_TRANSPORTADORA PRIMARY KEY (SEQUENCIAL_TRANSPORTADORA)
 );
