@@ -61,7 +61,8 @@ void PrinterPorts::send(const QString& port, const QByteArray& bytes) {
     return;
   }
   QFile device(where);
-  if (!device.open(QIODevice::WriteOnly | QIODevice::Append) || device.write(bytes) != bytes.size())
+  // Flushed here: a device that refuses buffered bytes would otherwise fail unseen at close.
+  if (!device.open(QIODevice::WriteOnly | QIODevice::Append) || device.write(bytes) != bytes.size() || !device.flush())
     throw PrintError(QStringLiteral("Não foi possível imprimir na porta ") + port + QStringLiteral(" (") + where +
                      QStringLiteral(")."));
 }

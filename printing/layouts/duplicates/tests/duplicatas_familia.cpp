@@ -181,7 +181,7 @@ TEST_F(DuplicataTest, ArquivoTextoDeDoisTitulos) {
 }
 
 // An empty request still writes the file with its ESC DC2 line and sends it; an unconfigured port
-// is an error naming the port, and no title is marked.
+// or a device that refuses the bytes is an error naming the port, and no title is marked.
 TEST_F(DuplicataTest, ArquivoVazioEPortaSemConfiguracao) {
   notaSaida(11, 10, 1234.56);
   titulo(111, 11, QStringLiteral("10-1"), QStringLiteral("03/04/2024"), 1234.56);
@@ -190,15 +190,25 @@ TEST_F(DuplicataTest, ArquivoVazioEPortaSemConfiguracao) {
   imprime(membroArquivo(), {});
   EXPECT_EQ(bytesDaPorta(), kEscDc2 + "\r\n");
 
-  zorda::printing::PrinterPorts::setTarget(QStringLiteral("PRN"), QString());
   qputenv("ZORDA_PORTA_PRN", "");
-  try {
-    imprime(membroArquivo(), {11});
-    ADD_FAILURE() << "the request ended without the port";
-  } catch (const zorda::printing::PrintError& e) {
-    EXPECT_EQ(e.message(), QStringLiteral("Porta de impressão não configurada nesta estação: PRN"));
+  const struct {
+    const char* destino;
+    const char* erro;
+  } casos[] = {
+      {"", "Porta de impressão não configurada nesta estação: PRN"},
+      {"/dev/full", "Não foi possível imprimir na porta PRN (/dev/full)."},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.destino);
+    zorda::printing::PrinterPorts::setTarget(QStringLiteral("PRN"), QString::fromLatin1(c.destino));
+    try {
+      imprime(membroArquivo(), {11});
+      ADD_FAILURE() << "the request ended without the port";
+    } catch (const zorda::printing::PrintError& e) {
+      EXPECT_EQ(e.message(), QString::fromUtf8(c.erro));
+    }
+    EXPECT_EQ(situacoesDuplicata(), QStringLiteral("111:G"));
   }
-  EXPECT_EQ(situacoesDuplicata(), QStringLiteral("111:G"));
 }
 
 // The amount in words as the two paths slice and print it.
