@@ -136,6 +136,65 @@ TEST_F(Assistente, NavegacaoPorTipo) {
   }
 }
 
+// The re-billing kind walked through its later pages and back, each press with the page and buttons
+// it leaves; the manual transfer offered only under "METODO_E".
+TEST_F(Assistente, RefaturamentoIdaEVoltaPelasPaginas) {
+  for (const char* metodo : {"METODO_C", "METODO_E"}) {
+    SCOPED_TRACE(metodo);
+    host.execute(QStringLiteral("UPDATE ZORDA.CONFIG_ZORDA SET CALCULO_FATURAMENTO = '%1'").arg(QLatin1String(metodo)));
+    abre(1);
+    informaMotivo();
+    w->AvancarClick(6);
+    registra();
+    struct Passo {
+      bool avanca;
+      const char* depois;
+    };
+    const Passo passos[] = {{true, "4:VaC"},  {false, "0:vAC"}, {true, "4:VaC"},  {true, "8:VAC"},  {false, "4:vAC"},
+                            {true, "8:VAC"},  {true, "11:VAC"}, {false, "8:VAC"}, {true, "11:VAC"}, {true, "1:VaC"},
+                            {false, "11:VAC"}};
+    QStringList obtido, esperado;
+    for (const Passo& p : passos) {
+      const int pagina = w->paginaAtual();
+      if (p.avanca)
+        w->AvancarClick(pagina);
+      else
+        w->VoltarClick(pagina);
+      obtido << estado();
+      esperado << QLatin1String(p.depois);
+    }
+    EXPECT_EQ(obtido, esperado);
+    EXPECT_EQ(w->Paginas[1].avancar->text(), QStringLiteral("&Concluir"));
+    EXPECT_EQ(!w->b_ExpManual->isHidden(), QByteArray(metodo) == "METODO_E");
+    EXPECT_FALSE(devolucao.devolucao_concluida);
+    host.rollback();
+    host.startTransaction();
+    F_DevolucaoMercadoriaAssistente = nullptr;
+    w->Free();
+    w = nullptr;
+  }
+}
+
+// The back buttons of the other kinds.
+TEST_F(Assistente, VoltarLevaAPaginaDoTipo) {
+  struct Caso {
+    int tipo;
+    int pagina;
+    int destino;
+  };
+  const Caso casos[] = {{0, 1, 0}, {3, 1, 0}, {6, 9, 0}, {8, 5, 0}, {8, 10, 6}, {0, 0, 6}, {4, 7, 1}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::to_string(c.tipo) + "/" + std::to_string(c.pagina));
+    abre(c.tipo);
+    w->mostraPagina(c.pagina);
+    w->VoltarClick(c.pagina);
+    EXPECT_EQ(w->paginaAtual(), c.destino);
+    F_DevolucaoMercadoriaAssistente = nullptr;
+    w->Free();
+    w = nullptr;
+  }
+}
+
 TEST_F(Assistente, RetornoDeBonificacaoConcluiSoComCategoriaDeBonificacao) {
   struct Caso {
     double pedido;
