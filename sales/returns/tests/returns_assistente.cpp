@@ -429,6 +429,71 @@ TEST_F(TituloDaDevolucao, RollbackDoChamadorNaoDeixaDevolucaoNemTitulo) {
     EXPECT_EQ(committed(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(t))), QStringLiteral("0")) << t;
 }
 
+// The payable title from page 9 (classification) and page 11 (re-billing choice): the buttons it
+// leaves, saved or not, and the conclusion from page 11.
+TEST_F(TituloDaDevolucao, TituloDasPaginasNoveEOnze) {
+  struct Caso {
+    int tipo;
+    bool grava;
+    const char* depois;
+    const char* avancar;  // forward caption afterwards
+  };
+  const Caso casos[] = {{6, true, "9:vAC", "&Concluir"},
+                        {6, false, "9:VAC", "&Concluir"},
+                        {1, true, "11:vAC", "&Concluir"},
+                        {1, false, "11:VAC", "&Avançar >"}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::to_string(c.tipo) + (c.grava ? " gravado" : " descartado"));
+    devolucao.assistente_ativo = 0;
+    abre(c.tipo);
+    informaMotivo();
+    w->AvancarClick(6);
+    registra();
+    w->AvancarClick(0);
+    if (c.tipo == 1) {
+      w->AvancarClick(4);
+      w->AvancarClick(8);
+      w->cxRadioGroup1->setItemIndex(1);
+    }
+    ScriptedMessages msgs;
+    msgs.expectModal(QStringLiteral("TF_Titulo_Pagar_Detalhe"), [&](TForm& f) {
+      auto& e = static_cast<zorda::finance::payables::TF_Titulo_Pagar_Detalhe&>(f);
+      e.FormShow(&e);
+      e.MainTable->fieldByName(QStringLiteral("NUMERO_TITULO")).setValue(QStringLiteral("DEV-500"));
+      if (c.grava) {
+        e.B_GravaClick(e.B_Grava);
+      } else {
+        ScriptedMessages pergunta;
+        pergunta.expectMessage(TMsgDlgType::mtConfirmation, QStringLiteral("Dados alterados. Deseja gravar o registro?"), mrNo);
+        e.setModalResult(mrCancel);
+        EXPECT_EQ(pergunta.verify(), QString());
+      }
+    });
+    if (c.tipo == 6)
+      w->B_TituloPagar9->OnClick(w->B_TituloPagar9);
+    else
+      w->AvancarClick(11);
+    EXPECT_EQ(msgs.verify(), QString());
+    EXPECT_EQ(w->gerou_titulo != 0, c.grava);
+    EXPECT_EQ(scalarText("SELECT COUNT(*) FROM ZORDA_VEN.DEVOLUCAO_PEDIDO_PAGAR"), c.grava ? QStringLiteral("1") : QStringLiteral("0"));
+    EXPECT_EQ(estado(), QLatin1String(c.depois));
+    EXPECT_EQ(w->Paginas[w->paginaAtual()].avancar->text(), QString::fromUtf8(c.avancar));
+    if (c.tipo == 6) {
+      EXPECT_FALSE(w->B_Instrucao9->isEnabled());  // the two follow-ups exclude each other
+    }
+    if (c.tipo == 1 && c.grava) {
+      w->AvancarClick(11);
+      EXPECT_TRUE(devolucao.devolucao_concluida);
+      EXPECT_EQ(devolucao.assistente_ativo, 0);
+    }
+    host.rollback();
+    host.startTransaction();
+    F_DevolucaoMercadoriaAssistente = nullptr;
+    w->Free();
+    w = nullptr;
+  }
+}
+
 TEST_F(Assistente, CancelamentoEsvaziaAListaDeTrabalho) {
   abre(0);
   informaMotivo();
