@@ -174,6 +174,7 @@ TF_Titulo_Pagar::TF_Titulo_Pagar(TComponent* owner) : TF_EntryGrid2(owner, QStri
                                cell.Value(QStringLiteral("DATA_VENCIMENTO")).toDate(), hoje);
   };
   DBGrid1->OnTitleClick = bindHandler<TF_EntryGrid2>(this, &TF_EntryGrid2::OnCliqueTitulo);
+  DBGrid1->OnDblClick = [this](TComponent*) { B_Altera->Click(); };
   layout->addWidget(DBGrid1);
   B_Recibo = new TSpeedButton(this, ToolBar1, QStringLiteral("B_Recibo"), QStringLiteral("&Recibo"));
   B_Recibo->setToolTip(QStringLiteral("Imprime o recibo de pagamento"));
@@ -714,14 +715,13 @@ void TF_Titulo_Pagar::regrasOrigem() {
     return;
   TDBRadioGroup* rg = editor_->RG_Origem;
   const bool academico = RetornaConfig(QStringLiteral("utiliza_academico")).toInt() == 1;
-  const int academicoOuConversao = 5;  // "Acadêmico" with eight items, "Conversão" with seven
-  if (Q_TituloPagar.fieldByName(QStringLiteral("ORIGEM")).asString() != u"O") {
-    rg->setItemEnabled(academicoOuConversao, academico);
-  } else {
+  // These rules only take items away; what the editor's show disabled stays disabled. Without the
+  // academic module the fifth item, the one taken away first, is "Conversão" itself.
+  if (Q_TituloPagar.fieldByName(QStringLiteral("ORIGEM")).asString() != u"O")
+    rg->setItemEnabled(editor_->itemConversao(), false);
+  else
     rg->setEnabled(false);
-  }
-  rg->setItemEnabled(editor_->itemConversao(), academico);
-  rg->setItemEnabled(editor_->itemFolhaPagamento(), !academico);
+  rg->setItemEnabled(academico ? editor_->itemFolhaPagamento() : editor_->itemConversao(), false);
   rg->setItemEnabled(2, editor_->AdiantamentoFornecedorDetalhe);
   editor_->desabilita_origem_avulso();
 }

@@ -531,6 +531,7 @@ void TF_Titulo_Pagar_Detalhe::regrasPosEstado() {
     B_Novo->setEnabled(false);
     Novo1->Visible = false;
     Novo1->Enabled = false;
+    Novo1->ShortCut = {};
   }
   // 20.
   if (campo("ORIGEM").asString() == u"M")

@@ -122,6 +122,18 @@ TEST_F(Editor, AbertoDaNotaDeEntradaLimpaOsVencimentosEPoupaAOrigem) {
   EXPECT_TRUE(editor->nao_gravou);  // what the invoice editor reads afterwards
 }
 
+TEST_F(Editor, TituloDeContratoNaoOfereceONovo) {
+  exec("UPDATE ZORDA_FIN.TITULO_PAGAR SET ORIGEM = 'T'");
+  abre(0, 1);
+  mostra(false, [](TF_Titulo_Pagar_Detalhe& e) {
+    EXPECT_TRUE(e.B_Novo->isHidden());
+    EXPECT_FALSE(e.B_Novo->isEnabled());
+    EXPECT_FALSE(e.Novo1->Visible);
+    EXPECT_FALSE(e.Novo1->Enabled);
+    EXPECT_TRUE(e.Novo1->ShortCut.isNull());  // Insert no longer starts a title
+  });
+}
+
 TEST_F(Editor, GravaRecusaNumeroEEspecieVazios) {
   struct Caso {
     const char* campo;

@@ -359,6 +359,37 @@ TEST_F(NovoTitulo, GravadoComOsPadroesEAsRegrasDeNulos) {
             QStringLiteral("NF-77|0|12.5|.|D|00:00|1"));
 }
 
+// A store and entering edit only take origin items away: what the editor's show disabled stays so.
+TEST_F(PayablesTest, GravarEEditarSoTiramItensDaOrigem) {
+  for (const int academico : {0, 1}) {
+    SCOPED_TRACE(academico);
+    exec(QStringLiteral("UPDATE ZORDA.CONFIG_ZORDA SET UTILIZA_ACADEMICO = %1").arg(academico));
+    criaLista();
+    abre(0, 1);
+    TF_Titulo_Pagar_Detalhe* e = lista->editor();
+    TDBRadioGroup* rg = e->RG_Origem;
+    for (int i = 0; i < rg->Items().size(); ++i)
+      rg->setItemEnabled(i, i != e->itemFolhaPagamento());  // as the show leaves a title being inserted
+    zorda::data::Query& q = novoTitulo();
+    auto confere = [&](const char* momento) {
+      SCOPED_TRACE(momento);
+      EXPECT_FALSE(rg->ItemEnabled(e->itemConversao()));
+      EXPECT_FALSE(rg->ItemEnabled(e->itemFolhaPagamento()));
+      EXPECT_TRUE(rg->ItemEnabled(3));
+      EXPECT_EQ(rg->ItemEnabled(5), academico == 1);  // "Acadêmico" stays; without it the fifth item is "Conversão"
+    };
+    q.post();
+    confere("gravado");
+    q.edit();
+    confere("em edicao");
+    q.cancel();
+    q.cancelUpdates();
+    F_Titulo_Pagar = nullptr;
+    lista->Free();
+    lista = nullptr;
+  }
+}
+
 TEST_F(NovoTitulo, FavorecidoDeTituloAprovadoNaoMuda) {
   titulo(20, {QStringLiteral("SITUACAO_APROVACAO='A'"), QStringLiteral("CODIGO_FAVORECIDO=12")});
   abre(0, 20);
@@ -452,6 +483,12 @@ TEST_F(NovoTitulo, AlteraEditaOuSoMostra) {
     EXPECT_EQ(ativa, c.edita);
     lista->Q_TituloPagar.cancelUpdates();
   }
+  // A double click on the grid opens the title as the button does.
+  ScriptedMessages msgs;
+  msgs.expectModal(QStringLiteral("TF_Titulo_Pagar_Detalhe"), [](TForm& f) { f.setModalResult(mrCancel); });
+  lista->DBGrid1->OnDblClick(lista->DBGrid1);
+  EXPECT_EQ(msgs.verify(), QString());
+  lista->Q_TituloPagar.cancelUpdates();
 }
 
 int main(int argc, char** argv) {

@@ -136,6 +136,65 @@ TEST_F(Assistente, NavegacaoPorTipo) {
   }
 }
 
+// The re-billing kind walked through its later pages and back, each press with the page and buttons
+// it leaves; the manual transfer offered only under "METODO_E".
+TEST_F(Assistente, RefaturamentoIdaEVoltaPelasPaginas) {
+  for (const char* metodo : {"METODO_C", "METODO_E"}) {
+    SCOPED_TRACE(metodo);
+    host.execute(QStringLiteral("UPDATE ZORDA.CONFIG_ZORDA SET CALCULO_FATURAMENTO = '%1'").arg(QLatin1String(metodo)));
+    abre(1);
+    informaMotivo();
+    w->AvancarClick(6);
+    registra();
+    struct Passo {
+      bool avanca;
+      const char* depois;
+    };
+    const Passo passos[] = {{true, "4:VaC"},  {false, "0:vAC"}, {true, "4:VaC"},  {true, "8:VAC"},  {false, "4:vAC"},
+                            {true, "8:VAC"},  {true, "11:VAC"}, {false, "8:VAC"}, {true, "11:VAC"}, {true, "1:VaC"},
+                            {false, "11:VAC"}};
+    QStringList obtido, esperado;
+    for (const Passo& p : passos) {
+      const int pagina = w->paginaAtual();
+      if (p.avanca)
+        w->AvancarClick(pagina);
+      else
+        w->VoltarClick(pagina);
+      obtido << estado();
+      esperado << QLatin1String(p.depois);
+    }
+    EXPECT_EQ(obtido, esperado);
+    EXPECT_EQ(w->Paginas[1].avancar->text(), QStringLiteral("&Concluir"));
+    EXPECT_EQ(!w->b_ExpManual->isHidden(), QByteArray(metodo) == "METODO_E");
+    EXPECT_FALSE(devolucao.devolucao_concluida);
+    host.rollback();
+    host.startTransaction();
+    F_DevolucaoMercadoriaAssistente = nullptr;
+    w->Free();
+    w = nullptr;
+  }
+}
+
+// The back buttons of the other kinds.
+TEST_F(Assistente, VoltarLevaAPaginaDoTipo) {
+  struct Caso {
+    int tipo;
+    int pagina;
+    int destino;
+  };
+  const Caso casos[] = {{0, 1, 0}, {3, 1, 0}, {6, 9, 0}, {8, 5, 0}, {8, 10, 6}, {0, 0, 6}, {4, 7, 1}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::to_string(c.tipo) + "/" + std::to_string(c.pagina));
+    abre(c.tipo);
+    w->mostraPagina(c.pagina);
+    w->VoltarClick(c.pagina);
+    EXPECT_EQ(w->paginaAtual(), c.destino);
+    F_DevolucaoMercadoriaAssistente = nullptr;
+    w->Free();
+    w = nullptr;
+  }
+}
+
 TEST_F(Assistente, RetornoDeBonificacaoConcluiSoComCategoriaDeBonificacao) {
   struct Caso {
     double pedido;
@@ -368,6 +427,71 @@ TEST_F(TituloDaDevolucao, RollbackDoChamadorNaoDeixaDevolucaoNemTitulo) {
   host.rollback();
   for (const char* t : {"ZORDA_VEN.DEVOLUCAO_PEDIDO", "ZORDA_VEN.DEVOLUCAO_PEDIDO_PAGAR", "ZORDA_FIN.TITULO_PAGAR"})
     EXPECT_EQ(committed(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(t))), QStringLiteral("0")) << t;
+}
+
+// The payable title from page 9 (classification) and page 11 (re-billing choice): the buttons it
+// leaves, saved or not, and the conclusion from page 11.
+TEST_F(TituloDaDevolucao, TituloDasPaginasNoveEOnze) {
+  struct Caso {
+    int tipo;
+    bool grava;
+    const char* depois;
+    const char* avancar;  // forward caption afterwards
+  };
+  const Caso casos[] = {{6, true, "9:vAC", "&Concluir"},
+                        {6, false, "9:VAC", "&Concluir"},
+                        {1, true, "11:vAC", "&Concluir"},
+                        {1, false, "11:VAC", "&Avançar >"}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::to_string(c.tipo) + (c.grava ? " gravado" : " descartado"));
+    devolucao.assistente_ativo = 0;
+    abre(c.tipo);
+    informaMotivo();
+    w->AvancarClick(6);
+    registra();
+    w->AvancarClick(0);
+    if (c.tipo == 1) {
+      w->AvancarClick(4);
+      w->AvancarClick(8);
+      w->cxRadioGroup1->setItemIndex(1);
+    }
+    ScriptedMessages msgs;
+    msgs.expectModal(QStringLiteral("TF_Titulo_Pagar_Detalhe"), [&](TForm& f) {
+      auto& e = static_cast<zorda::finance::payables::TF_Titulo_Pagar_Detalhe&>(f);
+      e.FormShow(&e);
+      e.MainTable->fieldByName(QStringLiteral("NUMERO_TITULO")).setValue(QStringLiteral("DEV-500"));
+      if (c.grava) {
+        e.B_GravaClick(e.B_Grava);
+      } else {
+        ScriptedMessages pergunta;
+        pergunta.expectMessage(TMsgDlgType::mtConfirmation, QStringLiteral("Dados alterados. Deseja gravar o registro?"), mrNo);
+        e.setModalResult(mrCancel);
+        EXPECT_EQ(pergunta.verify(), QString());
+      }
+    });
+    if (c.tipo == 6)
+      w->B_TituloPagar9->OnClick(w->B_TituloPagar9);
+    else
+      w->AvancarClick(11);
+    EXPECT_EQ(msgs.verify(), QString());
+    EXPECT_EQ(w->gerou_titulo != 0, c.grava);
+    EXPECT_EQ(scalarText("SELECT COUNT(*) FROM ZORDA_VEN.DEVOLUCAO_PEDIDO_PAGAR"), c.grava ? QStringLiteral("1") : QStringLiteral("0"));
+    EXPECT_EQ(estado(), QLatin1String(c.depois));
+    EXPECT_EQ(w->Paginas[w->paginaAtual()].avancar->text(), QString::fromUtf8(c.avancar));
+    if (c.tipo == 6) {
+      EXPECT_FALSE(w->B_Instrucao9->isEnabled());  // the two follow-ups exclude each other
+    }
+    if (c.tipo == 1 && c.grava) {
+      w->AvancarClick(11);
+      EXPECT_TRUE(devolucao.devolucao_concluida);
+      EXPECT_EQ(devolucao.assistente_ativo, 0);
+    }
+    host.rollback();
+    host.startTransaction();
+    F_DevolucaoMercadoriaAssistente = nullptr;
+    w->Free();
+    w = nullptr;
+  }
 }
 
 TEST_F(Assistente, CancelamentoEsvaziaAListaDeTrabalho) {
