@@ -60,7 +60,9 @@ void copiaDuplicata(zorda::printing::ReportBand& band, double y, const QString& 
     band.add(ReportItem::dataField(nome(n), QRectF(x, y + yy, w, 4), QString::fromLatin1(f), fmt));
   };
   band.add(ReportItem::box(nome("moldura"), QRectF(0, y, 197, 128)));
-  band.add(ReportItem::picture(nome("logotipo"), QRectF(2, y + 2, 30, 15), QImage()));
+  ReportItem logotipo = ReportItem::picture(nome("logotipo"), QRectF(2, y + 2, 30, 15), QImage());
+  logotipo.field = QStringLiteral("logotipo");  // the company's logo of the row
+  band.add(logotipo);
   campo("empresa", 35, 2, 120, "empresa");
   campo("endereco_empresa", 35, 7, 120, "endereco_empresa");
   campo("cidade_fone_empresa", 35, 12, 120, "cidade_fone_empresa");

@@ -350,6 +350,11 @@ void ReportEngine::emitItems(const ReportBand& band, Report& report, double xOff
       case ReportItem::Kind::Image:
         out.kind = ReportPageItem::Kind::Image;
         out.image = item.image;
+        // An image bound to a field shows the row's picture (a blob of the data source), when it has one.
+        if (!item.field.isEmpty() && report.data) {
+          QImage rowImage;
+          if (rowImage.loadFromData(report.data->fieldValue(item.field).toByteArray())) out.image = rowImage;
+        }
         break;
       case ReportItem::Kind::Barcode:
         out.kind = ReportPageItem::Kind::Barcode;

@@ -42,7 +42,7 @@ struct ZORDA_PRINTING_EXPORT ReportItem {
   bool wordWrap = false;
 
   QString text;           // label and memo text; template of system fields ("%1" page, "%2" pages)
-  QString field;          // data fields, memo fields, bar codes with data from a field
+  QString field;          // data fields, memo fields, bar codes and images with data from a field
   QString displayFormat;  // numbers and dates of data fields; date and time of system fields
   bool stretch = false;   // memos: grow to the height of the text
   SystemField systemField = SystemField::PageNumber;

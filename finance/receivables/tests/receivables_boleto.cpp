@@ -54,6 +54,35 @@ TEST(BoletoEngine, PublishedNossoNumeroExamples) {
   }
 }
 
+// Each bank's worked inputs carried through the whole boleto, bar code and line character for
+// character: Itaú's is its layout's own example (agency 0057, account 12345, wallet 110, nosso número
+// 12345678, factor 1667, 123,45); Bradesco's wallet-19 example is carried to 01/02/2027 and 1.234,56.
+TEST(BoletoEngine, WorkedInputsThroughTheWholeCode) {
+  struct Caso {
+    const char *banco, *agencia, *conta, *carteira, *nn;
+    QDate vencimento;
+    double valor;
+    const char *codigo, *linha;
+  };
+  const Caso casos[] = {
+      {"237", "1234", "12345", "19", "00000000002", QDate(2027, 2, 1), 1234.56, "23792170900001234561234190000000000200123450",
+       "23791.23413 90000.000001 02001.234505 2 17090000123456"},
+      {"341", "0057", "12345", "110", "12345678", QDate(2002, 5, 1), 123.45, "34196166700000123451101234567880057123457000",
+       "34191.10121 34567.880058 71234.570001 6 16670000012345"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.banco);
+    const QString banco = QString::fromLatin1(c.banco);
+    const NossoNumeroBoleto nn = CalculaNossoNumero(dados(c.banco, c.agencia, c.conta, c.carteira, c.nn), QStringLiteral("1/1"));
+    const QString codigo =
+        MontaCodigoBarras(banco, FatorVencimento(c.vencimento), CentavosBoleto(c.valor, QString(), banco), nn.campoLivre);
+    EXPECT_EQ(codigo, QString::fromLatin1(c.codigo));
+    const QString linha = MontaLinhaDigitavel(codigo);
+    EXPECT_EQ(FormataLinhaDigitavel(linha), QString::fromLatin1(c.linha));
+    EXPECT_EQ(refusal([&] { ConfereBoleto(codigo, linha, QString(), banco); }), QStringLiteral("(no refusal)"));
+  }
+}
+
 // Due factor: 1000 on 03/07/2000, 9999 on 21/02/2025, 1000 again on 22/02/2025, up to 13/10/2049.
 TEST(BoletoEngine, DueFactorRestartsAt1000) {
   EXPECT_EQ(FatorVencimento(QDate(2000, 7, 3)), 1000);

@@ -4,6 +4,9 @@
 #include "finance/receivables/tests/receivablestest.h"
 #include "platform/printing/report.h"
 
+#include <QBuffer>
+#include <QImage>
+
 namespace {
 
 class ComposicaoTest : public ReceivablesTest {
@@ -64,6 +67,11 @@ TEST_F(ComposicaoTest, Cases) {
          EXPECT_EQ(b.Cedente.ContaBancaria.Banco.Codigo, u"237");
          EXPECT_EQ(b.Carteira, u"9");
        }},
+      {"the wallet's printed form", QStringLiteral("UPDATE ZORDA_FIN.CARTEIRA SET CARTEIRA_IMPRESSAO = '09' WHERE CODIGO_CARTEIRA = 9"),
+       100, 237, 0, [](const TgbTitulo& b, ComposicaoTest&) { EXPECT_EQ(b.Carteira, u"09"); }},
+      {"bank 741 prints 19 over the wallet's printed form",
+       QStringLiteral("UPDATE ZORDA_FIN.CARTEIRA SET CARTEIRA_IMPRESSAO = '25' WHERE CODIGO_CARTEIRA = 9"), 100, 741, 0,
+       [](const TgbTitulo& b, ComposicaoTest&) { EXPECT_EQ(b.Carteira, u"19"); }},
       {"METODO_B at 300.00", QStringLiteral("UPDATE ZORDA.CONFIG_ZORDA SET CALCULO_FATURAMENTO = 'METODO_B'"), 300.00, 237, 0,
        [](const TgbTitulo& b, ComposicaoTest&) {
          EXPECT_TRUE(b.Instrucoes.contains(QStringLiteral("PROTESTAR APOS 20 DIAS CORRIDOS DO VENCIMENTO"))) << b.Instrucoes.join(u'|').toStdString();
@@ -107,6 +115,7 @@ TEST_F(ComposicaoTest, Cases) {
     exec(QStringLiteral("DELETE FROM ZORDA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = 9901"));
     exec(QStringLiteral("DELETE FROM ZORDA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 9901"));
     exec(QStringLiteral("UPDATE ZORDA.CONFIG_ZORDA SET CALCULO_FATURAMENTO = NULL"));
+    exec(QStringLiteral("UPDATE ZORDA_FIN.CARTEIRA SET CARTEIRA_IMPRESSAO = NULL"));
     exec(QStringLiteral("UPDATE ZORDA_VEN.PARAMETROS SET DESCONTO_ABATIMENTO_BOLETO = 0"));
     exec(QStringLiteral("UPDATE ZORDA_FIN.CONTA_CORRENTE SET OBSERVACAO_BOLETO = NULL, UTILIZA_OBSERVACAO_BOLETO = 1"
                         " WHERE SEQUENCIAL_CONTA_CORRENTE = 2371"));
@@ -139,6 +148,18 @@ TEST_F(ComposicaoTest, DuplicateReport) {
   notaComTitulos(9901, {400, 600});
   exec(QStringLiteral("UPDATE ZORDA_FIN.RELACIONAMENTO_TITULO_RECEBER SET SEQUENCIAL_NOTA_SAIDA = NULL WHERE SEQUENCIAL_TITULO_RECEBER = 99012"));
   exec(QStringLiteral("UPDATE ZORDA_FIN.CLIENTE SET CGC = '31827465000144' WHERE CODIGO_CLIENTE = 9001"));
+  QImage logo(40, 20, QImage::Format_RGB32);
+  logo.fill(Qt::darkGreen);
+  QByteArray png;
+  QBuffer buffer(&png);
+  buffer.open(QIODevice::WriteOnly);
+  logo.save(&buffer, "PNG");
+  {
+    zorda::data::Query u(&host);
+    u.sql().setText(QStringLiteral("UPDATE ZORDA_FIS.EMPRESA SET LOGOTIPO = :LOGO WHERE CODIGO_EMPRESA = 1"));
+    u.paramByName(QStringLiteral("LOGO")).setAsBlob(png);
+    u.execSql();
+  }
   zorda::framework::LimpaClausulaIn(8);
   zorda::framework::InsereClausulaIn(8, 9901);
   auto* f = zorda::ui::create<TF_eDocImpressaoBoleto>(&app);
@@ -148,8 +169,14 @@ TEST_F(ComposicaoTest, DuplicateReport) {
   r->print();
   ASSERT_EQ(captura.jobs.size(), 1);
   QStringList duplicatas, valores, vias;
+  int logotipos = 0;
   for (const auto& page : captura.jobs.at(0).pages.pages)
     for (const auto& item : page.items) {
+      // Each copy carries the logo of the title's company.
+      if (item.name.startsWith(QStringLiteral("logotipo_"))) {
+        EXPECT_EQ(item.image.convertToFormat(QImage::Format_RGB32), logo) << item.name.toStdString();
+        ++logotipos;
+      }
       if (item.name.startsWith(QStringLiteral("numero_duplicata_"))) duplicatas << item.text;
       if (item.name.startsWith(QStringLiteral("valor_duplicata_"))) valores << item.text;
       if (item.name.startsWith(QStringLiteral("via_"))) vias << item.text;
@@ -160,6 +187,7 @@ TEST_F(ComposicaoTest, DuplicateReport) {
   EXPECT_EQ(duplicatas, (QStringList{QStringLiteral("9901/1"), QStringLiteral("9901/1"), QStringLiteral("9901/2"), QStringLiteral("9901/2")}));
   EXPECT_EQ(valores, (QStringList{QStringLiteral("400,00"), QStringLiteral("400,00"), QStringLiteral("1.000,00"), QStringLiteral("1.000,00")}));
   EXPECT_EQ(vias, (QStringList{QStringLiteral("1ª Via"), QStringLiteral("2ª Via"), QStringLiteral("1ª Via"), QStringLiteral("2ª Via")}));
+  EXPECT_EQ(logotipos, vias.size());
   f->Free();
 }
 

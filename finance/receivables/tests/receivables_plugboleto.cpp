@@ -204,6 +204,10 @@ TEST_F(PlugBoletoTest, RegistrationOutcomes) {
        QStringLiteral("abc123"), {QStringLiteral("Boleto com título nosso número 101 foi incluído.")}, {}},
       {"refused by the service", StubAnswer::json(200, falha), true, QString(),
        {QStringLiteral("Ocorreu um erro:\"SacadoCPFCNPJ\":\"Número inválido\"")}, {}},
+      {"refused, its accents escaped on the wire",
+       StubAnswer::json(200, "{\"_dados\":{\"_sucesso\":[],\"_falha\":[{\"_erro\":{\"erros\":{\"SacadoCPFCNPJ\":"
+                             "\"N\\u00famero inv\\u00e1lido\"}}}]}}"),
+       true, QString(), {QStringLiteral("Ocorreu um erro:\"SacadoCPFCNPJ\":\"Número inválido\"")}, {}},
       {"refused, no log", StubAnswer::json(200, falha), false, QString(), {},
        {QStringLiteral("Ocorreu um erro:\"SacadoCPFCNPJ\":\"Número inválido\"")}},
       {"400 with log", StubAnswer::json(400, "{}"), true, QString(),

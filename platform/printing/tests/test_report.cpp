@@ -2,6 +2,7 @@
 #include "platform/printing/report.h"
 
 #include <gtest/gtest.h>
+#include <QBuffer>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -225,6 +226,33 @@ TEST(ReportLayout, SystemFieldsLinesBoxesImagesAndPaper) {
   custom.setCustomPaper(100, 50);
   custom.detailWithoutData = true;
   EXPECT_EQ(custom.generate().pages.first().size, QSizeF(100, 50));
+}
+
+// An image bound to a field shows each row's picture; a row without one keeps the item's own image.
+TEST(ReportLayout, ImageFromTheRow) {
+  auto png = [](Qt::GlobalColor cor) {
+    QImage i(8, 4, QImage::Format_RGB32);
+    i.fill(cor);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    i.save(&buffer, "PNG");
+    return bytes;
+  };
+  VectorRowSource rows({QStringLiteral("LOGO")}, {{png(Qt::blue)}, {png(Qt::green)}, {QByteArray()}});
+  Report r;
+  r.data = &rows;
+  r.detail.height = 10;
+  QImage padrao(8, 4, QImage::Format_RGB32);
+  padrao.fill(Qt::red);
+  ReportItem logo = ReportItem::picture(QStringLiteral("logo"), QRectF(0, 0, 20, 10), padrao);
+  logo.field = QStringLiteral("LOGO");
+  r.detail.add(logo);
+  const ReportPage page = r.generate().pages.first();
+  QList<QColor> cores;
+  for (const ReportPageItem& item : page.items)
+    if (item.name == QLatin1String("logo")) cores << item.image.pixelColor(0, 0);
+  EXPECT_EQ(cores, (QList<QColor>{QColor(Qt::blue), QColor(Qt::green), QColor(Qt::red)}));
 }
 
 TEST(ReportLayout, BarCodes) {
