@@ -17,8 +17,13 @@ QString apara(const QString& t) {
 }
 
 // Lines as a string list reads them: CR LF, CR or LF ends a line; a final break adds no line.
+const QRegularExpression& quebraDeLinha() {
+  static const QRegularExpression re(QStringLiteral("\r\n|\r|\n"));
+  return re;
+}
+
 QStringList linhas(const QString& texto) {
-  QStringList r = texto.split(QRegularExpression(QStringLiteral("\r\n|\r|\n")));
+  QStringList r = texto.split(quebraDeLinha());
   if (!r.isEmpty() && r.last().isEmpty())
     r.removeLast();
   return r;
@@ -51,7 +56,7 @@ QString TextoEmLinha(const QString& Texto) {
 
 QStringList SeparaTexto(const QString& Texto, const QString& Separador) {
   QString t = Texto;
-  t.remove(QRegularExpression(QStringLiteral("\r\n|\r|\n")));
+  t.remove(quebraDeLinha());
   if (t.isEmpty())
     return {};
   if (Separador.isEmpty())

@@ -292,6 +292,7 @@ class SessionImpl : public EngineSession {
   qint64 sqliteThousands_ = 0;   // idem, in thousands of SQLite instructions
   DateTimeUs instant_ = 0;
   QSet<QString> temps_;             // private copies created
+  bool tempsSinceCommit_ = false;   // a private copy was created since the last commit or rollback
   QStringList deleteOnCommit_;      // of them, ON COMMIT DELETE ROWS
   struct PreparedSet {
     std::shared_ptr<const TranslatedStatement> translation;  // keeps the key alive

@@ -191,6 +191,7 @@ void SessionImpl::endTransaction(bool commit) {
     // A rollback may have undone the creation of private copies made in the same transaction.
     revalidateTemporaryTables();
   }
+  tempsSinceCommit_ = false;
 }
 
 void SessionImpl::run(std::unique_ptr<StmtHandle>& slot, const QString& sql) {
@@ -263,8 +264,9 @@ void SessionImpl::leaveStatement(const Scope& s, bool ok) {
 }
 
 void SessionImpl::revalidateTemporaryTables() {
-  // Private copies of temporary tables created inside undone work are gone with it.
-  if (temps_.isEmpty()) return;
+  // Private copies of temporary tables created inside undone work are gone with it. Only copies
+  // created since the last commit or rollback can have been undone.
+  if (temps_.isEmpty() || !tempsSinceCommit_) return;
   QSet<QString> still;
   StmtHandle q(conn_, QStringLiteral("SELECT name FROM temp.sqlite_master WHERE type IN ('table', 'view')"));
   while (q.step()) still.insert(q.columnText(0));
@@ -400,6 +402,7 @@ void SessionImpl::ensureTemporaryTables(const QStringList& qualifiedNames) {
       execSql(conn_, sqliteTableDdl(*t, true), &catalog());
     }
     temps_.insert(name);
+    tempsSinceCommit_ = true;
     if (!t->preserveRows) deleteOnCommit_ << name;
   }
 }
