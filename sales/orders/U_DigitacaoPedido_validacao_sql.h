@@ -49,7 +49,7 @@ inline const char* equipeDoUsuario =
     "  FROM ZORDA_VEN.EQUIPE_VENDA EQP, ZORDA_VEN.EQUIPE_VENDA_USUARIO EQP_U\n"
     " WHERE EQP.ID_EQUIPE_VENDA = EQP_U.ID_EQUIPE_VENDA\n"
     "   AND EQP.CODIGO_EQUIPE_VENDA = :CODIGO_EQUIPE_VENDA\n"
-    "   AND EQP_U.USUARIO = USER";
+    "   AND EQP_U.USERNAME = USER";
 
 inline const char* membroDaEquipe =
     "select r.codigo_representante, r.razao_social, r.nome_fantasia\n"
@@ -59,7 +59,7 @@ inline const char* membroDaEquipe =
     "   and eqp_m.codigo_representante = r.codigo_representante\n"
     "   and eqp_m.id_equipe_venda = eqp.id_equipe_venda\n"
     "   and eqp_u.id_equipe_venda = eqp.id_equipe_venda\n"
-    "   and eqp_u.usuario = USER\n"
+    "   and eqp_u.username = USER\n"
     "   and e.codigo_entidade = :codigo_entidade_representante\n"
     "   and eqp.codigo_equipe_venda = :codigo_equipe_venda";
 
