@@ -79,6 +79,17 @@ class MultiCTeTela : public LibraryTest {
     return out;
   }
 
+  // The first column of every row.
+  QStringList linhasDe(const QString& sql) {
+    zorda::data::Query q(&host);
+    q.sql().setText(sql);
+    q.open();
+    QStringList out;
+    for (q.first(); !q.eof(); q.next())
+      out << q.field(0).asString();
+    return out;
+  }
+
   StubCargasServer stub;
   TF_MultiCTe* tela = nullptr;
 };
@@ -86,7 +97,7 @@ class MultiCTeTela : public LibraryTest {
 TEST_F(MultiCTeTela, ShowsTheLoadWithInitialTicks) {
   notas("APDT");
   abre();
-  EXPECT_EQ(tela->caption(), "Multi CTe");
+  EXPECT_EQ(tela->Caption(), "Multi CTe");
   EXPECT_EQ(tela->DBTextRomaneio->Caption(), "9001");
   EXPECT_EQ(tela->DBTextTransportador->Caption(), "5 - Rapido Ltda");
   EXPECT_EQ(tela->DBTextPlaca->Caption(), "ABC1D23");
@@ -118,8 +129,7 @@ TEST_F(MultiCTeTela, SelectAllAsksAboveFiftyRows) {
     host.execute("DELETE FROM ZORDA_MAT.NOTA_SAIDA");
     host.execute("DELETE FROM ZORDA_NFE.NOTA_FISCAL");
     host.execute("DELETE FROM ZORDA_VEN.PEDIDO");
-    // The last invoice is still in process, so the Yes answer has a tick to leave outside the 50.
-    notas(QString(c.linhas - 1, 'A') + 'P');
+    notas(QString(c.linhas, 'A'));
     abre();
     ScriptedMessages script;
     if (c.pergunta)
@@ -127,6 +137,7 @@ TEST_F(MultiCTeTela, SelectAllAsksAboveFiftyRows) {
     tela->b_SelecionarTodosClick(tela);
     EXPECT_EQ(script.verify(), QString());
     EXPECT_EQ(tela->QuantidadeSelecionados(), c.marcadas);
+    EXPECT_EQ(marcas(), QString(c.marcadas, '1') + QString(c.linhas - c.marcadas, '0'));
     if (c.pergunta) {
       ASSERT_EQ(script.messages.size(), 1);
       EXPECT_EQ(script.messages.at(0).caption, QString::fromUtf8("Atenção"));
@@ -190,9 +201,9 @@ TEST_F(MultiCTeTela, SendStoresTheProtocolsAndTurnsIntoResend) {
   EXPECT_EQ(tela->RichProgresso->lineColor(ok), QColor(Qt::darkGreen));
   EXPECT_TRUE(tela->RichProgresso->lineBold(ok));
   EXPECT_FALSE(tela->RichProgresso->lineBold(int(linhas.indexOf("Preparando o envio da NFe: 1"))));
-  EXPECT_EQ(scalar("SELECT LISTAGG(SEQUENCIAL_PEDIDO || ':' || PROTOCOLO_INTEGRACAO || ':' || PROTOCOLO_INTEGRACAO_CARGA, ',')"
-                   " WITHIN GROUP (ORDER BY SEQUENCIAL_PEDIDO) FROM ZORDA_VEN.ITEM_MULTICTE"),
-            "11:901:900,12:902:900");
+  EXPECT_EQ(linhasDe("SELECT SEQUENCIAL_PEDIDO || ':' || PROTOCOLO_INTEGRACAO || ':' || PROTOCOLO_INTEGRACAO_CARGA || ':' ||"
+                     " INTEGRADO FROM ZORDA_VEN.ITEM_MULTICTE ORDER BY SEQUENCIAL_PEDIDO"),
+            QStringList({"11:901:900:0", "12:902:900:0"}));
   EXPECT_EQ(scalar("SELECT PROTOCOLO_INTEGRACAO || ':' || SITUACAO_CARGA_MULTICTE FROM ZORDA_VEN.ROMANEIO_MULTICTE"),
             "900:AgNFe");
   // The refresh after the run: the platform knows the load now.
