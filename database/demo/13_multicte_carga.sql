@@ -2,6 +2,9 @@
 -- platform, a tractor and a trailer of the fleet (equipment 101 and 102) and a driver; one order of
 -- chilled beef, one of frozen beef and one of both. The billing screen shows it as authorised and
 -- "&Multi CTe" opens on it; with the platform stub on 127.0.0.1:8099 "Envia" sends it.
+-- The plant as the sender: a company.
+UPDATE ZORDA_FIS.EMPRESA SET TIPO_PESSOA = 'J' WHERE CODIGO_EMPRESA = 1 AND TIPO_PESSOA IS NULL;
+
 INSERT INTO ZORDA_FIN.CIDADE (ID_CIDADE, CODIGO, DESCRICAO, UF, CODIGO_MUNICIPIO_IBGE) VALUES (9301, 9301, 'Rio Verde', 'GO', 5218805);
 INSERT INTO ZORDA_FIN.CEP (CEP, CODIGO_CIDADE) VALUES ('75901-000', 9301);
 

@@ -256,6 +256,62 @@ TEST_F(MultiCTeTela, OperationsNotInstalledRefuseAndWriteNothing) {
             "700AgNFe");
 }
 
+// The demo plant's load for the platform, as the host opens it from the billing screen.
+class MultiCTeDemo : public LibraryTest {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(dir.isValid());
+    path = dir.filePath(QStringLiteral("demo.db"));
+    createTestDatabase(path, true);
+    host.setParams({QStringLiteral("SERVER NAME=") + path});
+    host.open();
+    host.execute(QStringLiteral("BEGIN ZORDA.SET_NLS_PARAMETERS; END;"));
+    host.execute(QStringLiteral("BEGIN ZORDA.PKG_ZORDA.SET_EMPRESA(1); END;"));
+    scope = std::make_unique<zorda::ui::TApplication::Scope>(&app);
+    zorda::framework::DataModule_Library = dm = new zorda::framework::TDataModule_Library(&app);
+    dm->Database1.adopt(host.handle());
+    // The demo's platform address, moved to this test's stub.
+    host.execute("UPDATE ZORDA_MAT.INTEGRACAO_API SET URL = '" + stub.http().url("/SGT.WebService").toString() +
+                 "' WHERE NOME = 'MULTI CTE'");
+  }
+  StubCargasServer stub;
+};
+
+TEST_F(MultiCTeDemo, TheDemoLoadIsSent) {
+  QStringList pedidos;
+  for (int p : {7101, 7102, 7103})
+    pedidos << "<a:CodigoMensagem>200</a:CodigoMensagem><a:Objeto " + kCarga +
+                   "><b:protocoloIntegracaoCarga>7001</b:protocoloIntegracaoCarga><b:protocoloIntegracaoPedido>" +
+                   QString::number(p) + "</b:protocoloIntegracaoPedido></a:Objeto>";
+  stub.setResults("AdicionarCarga", {pedidos[0].toUtf8(), pedidos[1].toUtf8(), pedidos[2].toUtf8()});
+  stub.setResult("BuscarSituacaoCarga", "<a:CodigoMensagem>200</a:CodigoMensagem><a:Objeto " + kCarga +
+                                            "><b:CargaSituacao><b:SituacaoCarga>AgNFe</b:SituacaoCarga>"
+                                            "</b:CargaSituacao></a:Objeto>");
+  auto* tela = zorda::ui::create<TF_MultiCTe>(&app);
+  tela->setSequencialRomaneio(1301);
+  tela->FormShow(tela);
+  EXPECT_EQ(tela->cxGridNotasFiscais->rowCount(), 3);
+  EXPECT_EQ(tela->DBTextPlaca->Caption(), "QBA1C23");
+  ScriptedMessages script;
+  tela->btnEnviarNFe->Click();
+  EXPECT_EQ(script.verify(), QString());
+  const QStringList linhas = tela->RichProgresso->Lines();
+  for (int i = 0; i < linhas.size(); ++i)
+    EXPECT_FALSE(tela->RichProgresso->lineColor(i) == QColor(Qt::red)) << linhas.at(i).toStdString();
+  // Chilled, frozen, and both (the request carries its last item's cargo type): one type per request.
+  QStringList tipos;
+  for (const auto& r : stub.requests())
+    if (StubCargasServer::operationOf(r) == "AdicionarCarga")
+      tipos << (r.body.contains(">RESFRIADO<") ? "R" : "") + QString(r.body.contains(">CONGELADO<") ? "C" : "") +
+                   QString(r.body.contains(">MISTA<") ? "M" : "");
+  EXPECT_EQ(tipos, QStringList({"R", "C", "C"}));
+  EXPECT_EQ(scalar("SELECT COUNT(*) FROM ZORDA_VEN.ITEM_MULTICTE WHERE SEQUENCIAL_ROMANEIO = 1301 AND "
+                   "PROTOCOLO_INTEGRACAO_CARGA = 7001"),
+            "3");
+  EXPECT_EQ(tela->btnEnviarNFe->Caption(), "Reenvia");
+  tela->Free();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
