@@ -3,6 +3,7 @@
 #include "billing/U_Faturamento.h"
 
 #include "platform/ui/messages.h"
+#include "transport/integrations/U_MultiCTe.h"
 
 namespace zorda::billing {
 
@@ -18,6 +19,7 @@ void TF_Faturamento::b_MultiCTeClick(TComponent*) {
                TMsgDlgType::mtWarning, TMsgDlgBtn::mbOK);
     return;
   }
+  double romaneio = 0;
   for (int row = 0; row < cxGrid1DBTableView1->rowCount(); ++row) {
     if (cxGrid1DBTableView1->rowValue(row, QStringLiteral("SELECAO_EDOC")).toString() != QLatin1String("1"))
       continue;
@@ -26,11 +28,20 @@ void TF_Faturamento::b_MultiCTeClick(TComponent*) {
                  TMsgDlgType::mtWarning, TMsgDlgBtn::mbOK);
       return;
     }
+    romaneio = cxGrid1DBTableView1->rowValue(row, QStringLiteral("SEQUENCIAL_ROMANEIO")).toDouble();
   }
-  // The freight platform's screen comes with its own unit; until then nothing is sent or written.
-  MessageDlg(QStringLiteral("A integração Multi CTe ainda não está disponível: a tela \"Multi CTe\" (TF_MultiCTe) não está"
-                            " instalada."),
-             TMsgDlgType::mtError, TMsgDlgBtn::mbOK);
+  if (!b_MultiCTe->isEnabled())
+    return;
+  using zorda::transport::integrations::TF_MultiCTe;
+  auto* tela = zorda::ui::create<TF_MultiCTe>(this);
+  try {
+    tela->setSequencialRomaneio(romaneio);
+    tela->ShowModal();
+  } catch (...) {
+    tela->Release();
+    throw;
+  }
+  tela->Release();
 }
 
 }  // namespace zorda::billing

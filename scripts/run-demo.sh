@@ -26,6 +26,15 @@ if [[ "$port" =~ ^[0-9]+$ ]]; then
   stub=$!
   trap 'kill "$stub" 2>/dev/null || true' EXIT
 fi
+# The demo's freight platform: the loads-service stub on 127.0.0.1 at the port of the demo's platform
+# API, stopped with the host or the screen.
+url="$(echo "SELECT URL FROM ZORDA_MAT.INTEGRACAO_API WHERE NOME = 'MULTI CTE';" \
+  | build/bin/zsql --database "$db" 2>/dev/null | tail -n 1 || true)"
+if [[ "$url" =~ ^http://127\.0\.0\.1:([0-9]+)/ ]]; then
+  build/bin/zorda-multicte-stub --port "${BASH_REMATCH[1]}" >/dev/null &
+  plataforma=$!
+  trap 'kill "${stub:-}" "$plataforma" 2>/dev/null || true' EXIT
+fi
 # `scripts/run-demo.sh screen NAME [KEY...]` opens one screen of the libraries that no entry of the
 # host opens, on the same demo database, on its demo row or the row the KEYs select;
 # `scripts/run-demo.sh screen --list` names the screens and their demo rows. --screenshot FILE saves

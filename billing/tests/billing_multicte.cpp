@@ -1,6 +1,7 @@
-// "&Multi CTe": exactly one ticked load, authorised; the freight platform's screen is not installed
-// yet, so the button refuses without sending or writing anything.
+// "&Multi CTe": exactly one ticked load, authorised, opens the freight platform's screen on it; the
+// refusals send and write nothing.
 #include "billingtest.h"
+#include "transport/integrations/U_MultiCTe.h"
 
 #include <QApplication>
 
@@ -25,7 +26,7 @@ class MultiCTeButtonTest : public BillingTest {
   }
 };
 
-TEST_F(MultiCTeButtonTest, TickSituationAndRefusal) {
+TEST_F(MultiCTeButtonTest, TickSituationAndOpening) {
   abre();
   situacoes(true, true, true, true);
   EXPECT_EQ(linhas(), (QStringList{QStringLiteral("2:F"), QStringLiteral("1:I")}));
@@ -38,9 +39,6 @@ TEST_F(MultiCTeButtonTest, TickSituationAndRefusal) {
       {{1, 2}, TMsgDlgType::mtWarning,
        QStringLiteral("É permitido selecionar apenas 1 romaneio para realizar a integração Multi CTe.")},
       {{1}, TMsgDlgType::mtWarning, QStringLiteral("Para continuar todas as NFes devem estar na situação \"Autorizado\".")},
-      {{1, 2}, TMsgDlgType::mtError,
-       QStringLiteral("A integração Multi CTe ainda não está disponível: a tela \"Multi CTe\" (TF_MultiCTe) não está"
-                      " instalada.")},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.mensagem.toStdString());
@@ -51,6 +49,20 @@ TEST_F(MultiCTeButtonTest, TickSituationAndRefusal) {
     EXPECT_EQ(script.verify(), QString());
   }
   EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM ZORDA_VEN.ROMANEIO_MULTICTE")), QStringLiteral("0"));
+
+  // Only the authorised load ticked: the platform's screen opens on it, owned by the billing screen.
+  marca({1, 2});
+  ScriptedMessages script;
+  script.expectModal(QStringLiteral("TF_MultiCTe"), [&](TForm& f) {
+    auto& tela = dynamic_cast<zorda::transport::integrations::TF_MultiCTe&>(f);
+    EXPECT_EQ(tela.sequencialRomaneio(), 1);
+    EXPECT_EQ(tela.Owner(), form);
+    EXPECT_EQ(tela.cxGridNotasFiscais->rowValue(0, QStringLiteral("ID_NOTA_FISCAL")).toInt(), 5001);
+    EXPECT_EQ(tela.btnEnviarNFe->Caption(), QStringLiteral("Envia"));
+    EXPECT_EQ(tela.DBTextSituacaoCarga->Caption(), QStringLiteral("Aguardando Envio"));
+  });
+  form->b_MultiCTe->Click();
+  EXPECT_EQ(script.verify(), QString());
 }
 
 int main(int argc, char** argv) {

@@ -1,8 +1,11 @@
 #include "transport/integrations/U_MultiCTe_Envio.h"
 
 #include "platform/data/field.h"
+#include "framework/U_ZORDA.h"
 #include "platform/data/query.h"
+#include "platform/data/updatesql.h"
 #include "transport/contracts/ICargas.h"
+#include "transport/integrations/U_MultiCTe_sql.h"
 
 #include <QLocale>
 
@@ -220,33 +223,54 @@ namespace {
 
 QString numero(double v) { return QLocale::c().toString(v, 'f', QLocale::FloatingPointShortest); }
 
-// The load's platform record that is not cancelled: its key, 0 when none.
-double registroCarga(zorda::data::Connection* db, double romaneio) {
-  zorda::data::Query q(db);
-  q.sql().setText(QStringLiteral(
-      "SELECT ID_ROMANEIO_MULTICTE FROM ZORDA_VEN.ROMANEIO_MULTICTE WHERE SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO "
-      "AND NVL(SITUACAO_CANCELAMENTO, 'X') <> 'C' ORDER BY ID_ROMANEIO_MULTICTE"));
-  q.paramByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).setAsFloat(romaneio);
-  q.open();
-  return q.isEmpty() ? 0 : q.field(0).asFloat();
-}
+// A platform table's query with cached updates whose every post goes to the database at once: the
+// load's record (Q_RomaneioMultiCTe) or one order's row (Q_ItemMultiCTe). A new row gets its key from
+// the table's sequence and the load's number (an order's row INTEGRADO 0 too).
+class RegistroPlataforma {
+  zorda::data::UpdateSql m_upd;  // before the query, which refers to it to the end
+
+ public:
+  RegistroPlataforma(zorda::data::Connection* db, const QString& select, const QString& insert,
+                     const QString& modify, const QString& chave, const QString& sequencia, double romaneio,
+                     bool item)
+      : q(db) {
+    q.sql().setText(select);
+    q.setCachedUpdates(true);
+    m_upd.insertSql().setText(insert);
+    m_upd.modifySql().setText(modify);
+    q.setUpdateObject(&m_upd);
+    q.afterInsert = [chave, sequencia, romaneio, item](zorda::data::DataSet& ds) {
+      ds.fieldByName(chave).setAsFloat(zorda::framework::ProximoSequencial(sequencia));
+      ds.fieldByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).setAsFloat(romaneio);
+      if (item)
+        ds.fieldByName(QStringLiteral("INTEGRADO")).setAsInteger(0);
+    };
+    q.afterPost = [](zorda::data::DataSet& ds) {
+      ds.applyUpdates();
+      ds.commitUpdates();
+    };
+    q.paramByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).setAsFloat(romaneio);
+  }
+  // The first row in edit, or a new one when there is none.
+  void editaOuInsere() {
+    q.open();
+    if (q.isEmpty())
+      q.append();
+    else
+      q.edit();
+  }
+
+  zorda::data::Query q;
+};
 
 // Sets one column of the load's platform record, inserting the record when there is none.
 void gravaRegistroCarga(zorda::data::Connection* db, double romaneio, const QString& coluna, const QVariant& valor) {
-  const double id = registroCarga(db, romaneio);
-  zorda::data::Query q(db);
-  if (id > 0) {
-    q.sql().setText(QStringLiteral("UPDATE ZORDA_VEN.ROMANEIO_MULTICTE SET %1 = :VALOR WHERE ID_ROMANEIO_MULTICTE = :ID")
-                        .arg(coluna));
-    q.paramByName(QStringLiteral("ID")).setAsFloat(id);
-  } else {
-    q.sql().setText(QStringLiteral("INSERT INTO ZORDA_VEN.ROMANEIO_MULTICTE (ID_ROMANEIO_MULTICTE, SEQUENCIAL_ROMANEIO, "
-                                   "%1) VALUES (ZORDA_VEN.SQ_ROMANEIO_MULTICTE.NEXTVAL, :SEQUENCIAL_ROMANEIO, :VALOR)")
-                        .arg(coluna));
-    q.paramByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).setAsFloat(romaneio);
-  }
-  q.paramByName(QStringLiteral("VALOR")).setValue(valor);
-  q.execSql();
+  RegistroPlataforma r(db, sql::kRomaneioMultiCTe, sql::kRomaneioMultiCTeInsert, sql::kRomaneioMultiCTeModify,
+                       QStringLiteral("ID_ROMANEIO_MULTICTE"), QStringLiteral("ZORDA_VEN.SQ_ROMANEIO_MULTICTE"),
+                       romaneio, false);
+  r.editaOuInsere();
+  r.q.fieldByName(coluna).setValue(valor);
+  r.q.post();
 }
 
 }  // namespace
@@ -306,33 +330,17 @@ void TMultiCTeCarga::EnviaNota(const DataObject& requisicao, double sequencialRo
           (mensagem.isEmpty() ? QStringLiteral("Integração realizada com sucesso!") : mensagem),
       0, transporte->lastRequest(), transporte->lastResponse());
 
-  // The order's row (a row of a cancelled platform record stays as it is).
-  zorda::data::Query item(m_database);
-  item.sql().setText(QStringLiteral(
-      "SELECT I.ID_ITEM_MULTICTE FROM ZORDA_VEN.ITEM_MULTICTE I WHERE I.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO "
-      "AND I.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO AND NOT EXISTS (SELECT 1 FROM ZORDA_VEN.ROMANEIO_MULTICTE R "
-      "WHERE R.SEQUENCIAL_ROMANEIO = I.SEQUENCIAL_ROMANEIO AND R.SITUACAO_CANCELAMENTO = 'C' "
-      "AND R.PROTOCOLO_INTEGRACAO = I.PROTOCOLO_INTEGRACAO_CARGA)"));
-  item.paramByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).setAsFloat(sequencialRomaneio);
-  item.paramByName(QStringLiteral("SEQUENCIAL_PEDIDO")).setAsFloat(sequencialPedido);
-  item.open();
-  zorda::data::Query grava(m_database);
-  if (!item.isEmpty()) {
-    grava.sql().setText(QStringLiteral(
-        "UPDATE ZORDA_VEN.ITEM_MULTICTE SET INTEGRADO = 0, PROTOCOLO_INTEGRACAO = :PROTOCOLO_INTEGRACAO, "
-        "PROTOCOLO_INTEGRACAO_CARGA = :PROTOCOLO_INTEGRACAO_CARGA WHERE ID_ITEM_MULTICTE = :ID"));
-    grava.paramByName(QStringLiteral("ID")).setAsFloat(item.field(0).asFloat());
-  } else {
-    grava.sql().setText(QStringLiteral(
-        "INSERT INTO ZORDA_VEN.ITEM_MULTICTE (ID_ITEM_MULTICTE, SEQUENCIAL_ROMANEIO, SEQUENCIAL_PEDIDO, INTEGRADO, "
-        "PROTOCOLO_INTEGRACAO, PROTOCOLO_INTEGRACAO_CARGA) VALUES (ZORDA_VEN.SQ_ITEM_MULTICTE.NEXTVAL, "
-        ":SEQUENCIAL_ROMANEIO, :SEQUENCIAL_PEDIDO, 0, :PROTOCOLO_INTEGRACAO, :PROTOCOLO_INTEGRACAO_CARGA)"));
-    grava.paramByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).setAsFloat(sequencialRomaneio);
-    grava.paramByName(QStringLiteral("SEQUENCIAL_PEDIDO")).setAsFloat(sequencialPedido);
-  }
-  grava.paramByName(QStringLiteral("PROTOCOLO_INTEGRACAO")).setAsInteger(protocoloPedido);
-  grava.paramByName(QStringLiteral("PROTOCOLO_INTEGRACAO_CARGA")).setAsInteger(protocoloCarga);
-  grava.execSql();
+  // The order's row in Q_ItemMultiCTe (a row of a cancelled platform record stays as it is).
+  RegistroPlataforma item(m_database, sql::kItemMultiCTe, sql::kItemMultiCTeInsert, sql::kItemMultiCTeModify,
+                          QStringLiteral("ID_ITEM_MULTICTE"), QStringLiteral("ZORDA_VEN.SQ_ITEM_MULTICTE"),
+                          sequencialRomaneio, true);
+  item.q.paramByName(QStringLiteral("SEQUENCIAL_PEDIDO")).setAsFloat(sequencialPedido);
+  item.editaOuInsere();
+  item.q.fieldByName(QStringLiteral("SEQUENCIAL_PEDIDO")).setAsFloat(sequencialPedido);
+  item.q.fieldByName(QStringLiteral("INTEGRADO")).setAsInteger(0);
+  item.q.fieldByName(QStringLiteral("PROTOCOLO_INTEGRACAO")).setAsInteger(protocoloPedido);
+  item.q.fieldByName(QStringLiteral("PROTOCOLO_INTEGRACAO_CARGA")).setAsInteger(protocoloCarga);
+  item.q.post();
 
   if (fechaCarga) gravaRegistroCarga(m_database, sequencialRomaneio, QStringLiteral("PROTOCOLO_INTEGRACAO"), protocoloCarga);
 }
@@ -359,8 +367,6 @@ void TMultiCTeCarga::AtualizaSituacaoCarga(double sequencialRomaneio, qint64 pro
 }
 
 }  // namespace zorda::transport::integrations
-
-#include "transport/integrations/U_MultiCTe_sql.h"
 
 namespace zorda::transport::integrations {
 

@@ -7,7 +7,8 @@ namespace zorda::transport::contracts::testing {
 using net::testing::RecordedRequest;
 using net::testing::StubAnswer;
 
-StubCargasServer::StubCargasServer(net::SoapVersion version, const QString& path) : m_version(version), m_path(path) {
+StubCargasServer::StubCargasServer(net::SoapVersion version, const QString& path, quint16 port)
+    : m_version(version), m_path(path), m_http(nullptr, port) {
   m_http.setHandler(path, [this](const RecordedRequest& r) { return answer(r); });
 }
 

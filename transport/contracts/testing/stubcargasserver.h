@@ -18,8 +18,9 @@ inline const QString kWrapperNamespace = QStringLiteral("http://schemas.datacont
 
 class StubCargasServer {
  public:
+  // port 0: a free port.
   explicit StubCargasServer(net::SoapVersion version = net::SoapVersion::Soap11,
-                            const QString& path = QStringLiteral("/SGT.WebService/Cargas.svc"));
+                            const QString& path = QStringLiteral("/SGT.WebService/Cargas.svc"), quint16 port = 0);
 
   net::testing::StubHttpServer& http() { return m_http; }
   QString endpoint() const { return m_http.url(m_path).toString(); }

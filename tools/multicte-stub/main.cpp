@@ -1,0 +1,37 @@
+// The demo's freight platform: the loads-service test stub as a program, on 127.0.0.1.
+//   zorda-multicte-stub --port N     listens on N (0: a free port), prints "port N" and serves until killed.
+// Every load is accepted: load protocol 7001, order protocols 7101, 7102, 7103 (the last repeats), and
+// the load's situation "AgNFe".
+#include "transport/contracts/testing/stubcargasserver.h"
+
+#include <QCoreApplication>
+#include <QTextStream>
+
+namespace {
+
+const QByteArray kCarga = "xmlns:b=\"http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.WebService.Carga\"";
+
+QByteArray aceita(int pedido) {
+  return "<a:CodigoMensagem>200</a:CodigoMensagem><a:Mensagem>Carga integrada</a:Mensagem><a:Objeto " + kCarga +
+         "><b:protocoloIntegracaoCarga>7001</b:protocoloIntegracaoCarga><b:protocoloIntegracaoPedido>" +
+         QByteArray::number(pedido) + "</b:protocoloIntegracaoPedido></a:Objeto>";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QCoreApplication app(argc, argv);
+  quint16 port = 0;
+  const QStringList args = app.arguments();
+  for (int i = 1; i + 1 < args.size(); ++i)
+    if (args[i] == QLatin1String("--port"))
+      port = quint16(args[i + 1].toUInt());
+  zorda::transport::contracts::testing::StubCargasServer stub(zorda::net::SoapVersion::Soap11,
+                                                              QStringLiteral("/SGT.WebService/Cargas.svc"), port);
+  stub.setResults(QStringLiteral("AdicionarCarga"), {aceita(7101), aceita(7102), aceita(7103)});
+  stub.setResult(QStringLiteral("BuscarSituacaoCarga"),
+                 "<a:CodigoMensagem>200</a:CodigoMensagem><a:Objeto " + kCarga +
+                     "><b:CargaSituacao><b:SituacaoCarga>AgNFe</b:SituacaoCarga></b:CargaSituacao></a:Objeto>");
+  QTextStream(stdout) << "port " << stub.http().port() << Qt::endl;
+  return app.exec();
+}
