@@ -373,12 +373,19 @@ void TF_Nota_Entrada_Novo::Q_Nota_EntradaBeforeOpen(DataSet&) {
 }
 
 QString TF_Nota_Entrada_Novo::textoComBlocos(const QString& texto, double chave, bool periodo) {
+  // The same few texts come back on every search: each switched once.
+  const QString chaveMemo = QString(QLatin1Char(chave == 0 ? '0' : '1')) + QLatin1Char(periodo ? '1' : '0') + texto;
+  if (const auto i = blocos_.constFind(chaveMemo); i != blocos_.cend())
+    return i.value();
+  if (blocos_.size() >= 16)
+    blocos_.clear();
   QString t = AtivaBlocoSQLTexto(texto, {QStringLiteral("DATA"), QStringLiteral("PERIODO")}, false);
   t = AtivaBlocoSQLTexto(t, {chave == 0 ? QStringLiteral("DATA") : QStringLiteral("CHAVE")}, true);
   // PERIODO repeats what DATA asks while the period applies, in a form the database can answer from
   // the company and entry-date index (the "or" of DATA keeps it from doing so).
   if (periodo)
     t = AtivaBlocoSQLTexto(t, {QStringLiteral("PERIODO")}, true);
+  blocos_.insert(chaveMemo, t);
   return t;
 }
 
