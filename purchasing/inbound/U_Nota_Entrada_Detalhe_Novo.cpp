@@ -508,6 +508,10 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow(TComponent* Sender) {
   abreOutraTributacao(chave);
   // 8.
   reabre(q_DocumentosRelacionados, "SEQUENCIAL_NOTA_ENTRADA", chave);
+  for (const char* c : {"VALOR_TOTAL", "VALOR_FRETE", "VALOR_RATEIO"})
+    q_DocumentosRelacionados.fieldByName(QLatin1String(c)).setDisplayFormat(QStringLiteral("0.00"));
+  q_DocumentosRelacionados.fieldByName(QStringLiteral("CHAVE_ACESSO"))
+      .setEditMask(QStringLiteral("99-9999-99.999.999/9999-99-99-999-999999999-999999999-9;0;_"));
   Q_TipoDocRelacionados.close();
   Q_TipoDocRelacionados.open();
   // 8, 10.
@@ -579,6 +583,7 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow(TComponent* Sender) {
   // 28.
   reabre(Q_BO, "SEQUENCIAL_NOTA_ENTRADA", chave);
   reabre(Q_OrdemAbastecimento, "SEQUENCIAL_NOTA_ENTRADA", chave);
+  Q_OrdemAbastecimento.fieldByName(QStringLiteral("CODIGO_ORDEM_ABASTECIMENTO")).setDisplayFormat(QStringLiteral("#00000"));
   reabre(qryOrdCompAnimais, "SEQUENCIAL_NOTA_ENTRADA", chave);
   valida_ordem_compra_animais = true;
   // 29.
@@ -592,6 +597,8 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow(TComponent* Sender) {
     grpCartaFrete->setVisible(false);
   } else {
     reabre(Q_CartaFrete, "SEQUENCIAL_CARTA_FRETE", campo("SEQUENCIAL_CARTA_FRETE").value());
+    for (const char* c : {"VALOR_SUBCONTRATACAO", "VALOR_PRESTACAO_SERVICO_TOTAL"})
+      Q_CartaFrete.fieldByName(QLatin1String(c)).setDisplayFormat(QStringLiteral("##,###,##0.00"));
     grpCartaFrete->setVisible(true);
   }
   // 34.
@@ -712,9 +719,12 @@ void TF_Nota_Entrada_Detalhe_Novo::abreOutraTributacao(double chave) {
   }
   Q_Outra_Tributacao.paramByName(QStringLiteral("FRETE")).setAsFloat(nota.fieldByName(QStringLiteral("EH_FRETE")).asFloat());
   Q_Outra_Tributacao.open();
-  for (const char* c : {"BASE_CALCULO", "IMPOSTO_CREDITADO"})
-    Q_Outra_Tributacao.fieldByName(QLatin1String(c)).setDisplayFormat(QStringLiteral("##,###,##0.00"));
-  Q_Outra_Tributacao.fieldByName(QStringLiteral("ALIQUOTA")).setDisplayFormat(QStringLiteral("##,###,##0.0000"));
+  for (const char* c : {"BASE_CALCULO", "IMPOSTO_CREDITADO", "ALIQUOTA"}) {
+    Field& f = Q_Outra_Tributacao.fieldByName(QLatin1String(c));
+    f.setDisplayFormat(QLatin1String(c) == QLatin1String("ALIQUOTA") ? QStringLiteral("##,###,##0.0000")
+                                                                      : QStringLiteral("##,###,##0.00"));
+    f.setEditMask(QString());
+  }
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::abreDistribuicaoCusto(double chave) {
