@@ -494,6 +494,8 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow(TComponent* Sender) {
                                 &Q_Grid_Tributacao}) {
     q->close();
     q->paramByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).setAsFloat(chave);
+    if (q == &Q_Grid_Tributacao)
+      q->paramByName(QStringLiteral("FRETE")).setAsFloat(campo("EH_FRETE").asFloat());
     q->open();
   }
   for (zorda::data::Query* q : {&qryTipoLigacao, &qryGrupoTensao}) {
@@ -1175,6 +1177,7 @@ void TF_Nota_Entrada_Detalhe_Novo::b_gera_tributacaoClick(TComponent*) {
   executa(sql::kGeraTributacao, {{"sequencial_nota", chave}});
   Q_Grid_Tributacao.close();
   Q_Grid_Tributacao.paramByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).setAsFloat(chave);
+  Q_Grid_Tributacao.paramByName(QStringLiteral("FRETE")).setAsFloat(MainTable->fieldByName(QStringLiteral("EH_FRETE")).asFloat());
   Q_Grid_Tributacao.open();
 }
 

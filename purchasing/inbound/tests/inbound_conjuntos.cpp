@@ -246,6 +246,25 @@ TEST_F(ConjuntosTest, OutrosImpostosPorPaisEFrete) {
   }
 }
 
+TEST_F(ConjuntosTest, ImpostosDaNotaPorFrete) {
+  // ICMS taxed, IPI exempt, ISS, IRRF (an other tax) and an ICMS line of no known treatment.
+  const char* linhas[][3] = {{"1", "1", "1"}, {"2", "2", "2"}, {"3", "11", "1"}, {"4", "6", "1"}, {"5", "1", "9"}};
+  for (const auto& l : linhas)
+    exec(QStringLiteral("INSERT INTO ZORDA_MAT.TRIBUTACAO_ENTRADA (SEQUENCIAL_TRIBUTACAO_ENTRADA, SEQUENCIAL_NOTA_ENTRADA,"
+                        " CODIGO_TIPO_IMPOSTO, CODIGO_TIPO_TRIBUTACAO) VALUES (%1, 1, %2, %3)")
+             .arg(QLatin1String(l[0]), QLatin1String(l[1]), QLatin1String(l[2])));
+  abreEditor();
+  zorda::data::Query& g = editor()->Q_Grid_Tributacao;
+  EXPECT_EQ(coluna(g, "TIPO_IMPOSTO"), (QStringList{QStringLiteral("ICMS"), QStringLiteral("IPI"), QStringLiteral("ISS")}));
+  EXPECT_EQ(coluna(g, "TRIBUTACAO"), (QStringList{QStringLiteral("Tributado"), QStringLiteral("Isentas"), QStringLiteral("Tributado")}));
+  // A freight invoice leaves its ISS to the other taxes; a company of country 5860 reads ICMS as IVA.
+  exec("UPDATE ZORDA.CONFIG_ZORDA SET CODIGO_PAIS_EMPRESA = 5860");
+  g.close();
+  g.paramByName(QStringLiteral("FRETE")).setAsFloat(1);
+  g.open();
+  EXPECT_EQ(coluna(g, "TIPO_IMPOSTO"), (QStringList{QStringLiteral("IPI"), QStringLiteral("IVA")}));
+}
+
 TEST_F(ConjuntosTest, ListasDaCategoriaEDoTransporte) {
   for (int m : {0, 1, 2, 3, 4, 5, 9})
     exec(QStringLiteral("INSERT INTO ZORDA_FIS.MODALIDADE_FRETE_NFE (CODIGO_MODALIDADE_FRETE, DESCRICAO) VALUES (%1, 'Modalidade %1')")
