@@ -6,7 +6,7 @@
 //   BM_ReabreQuery           the same rows reopened without Localiza's fitting of the grid columns
 //   BM_ColunasNotaEntrada    baseline: the same rows' own NOTA_ENTRADA columns, selected bare
 //   BM_LocalizaChave         Localiza by "Chave de Acesso" (any situation and date)
-//   BM_ChaveBare             baseline: the key looked up bare in NOTA_ENTRADA
+//   BM_ChaveBare             baseline: the key's row looked up bare in NOTA_ENTRADA (its own columns)
 // Aims: the list at most 4x its baseline, the key search at most 3x its own.
 
 #include "bench/summary.h"
@@ -219,7 +219,8 @@ void BM_LocalizaChave(benchmark::State& state) {
 void BM_ChaveBare(benchmark::State& state) {
   Plant& p = plant();
   zorda::data::Query q(&p.host);
-  q.sql().setText(QStringLiteral("SELECT N.SEQUENCIAL_NOTA_ENTRADA FROM ZORDA_MAT.NOTA_ENTRADA N WHERE N.CHAVE_ACESSO_NFE = :CHAVE"));
+  // The invoice's own row found by its key, as the list's baseline reads its rows' own columns.
+  q.sql().setText(QStringLiteral("SELECT N.* FROM ZORDA_MAT.NOTA_ENTRADA N WHERE N.CHAVE_ACESSO_NFE = :CHAVE"));
   q.paramByName(QStringLiteral("CHAVE")).setAsString(p.chaveProcurada);
   for (auto _ : state) {
     q.close();

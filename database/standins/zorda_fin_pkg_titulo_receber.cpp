@@ -71,6 +71,20 @@ void geraNossoNumero(ora::CallContext& c) {
 }  // namespace
 
 void registerZordaFinPkgTituloReceber(ora::Registry& registry) {
+  // VALOR_ABERTO(p_sequencial_titulo_receber): what is still owed on the title: its VALOR less the net
+  // values received for it (ZORDA_FIN.TRANSACAO_RECEBIMENTO), never below 0; 0 once it is settled
+  // (DATA_BAIXA set); null for an unknown title.
+  registry.add(function(QStringLiteral("ZORDA_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO"),
+                        {in(QStringLiteral("P_SEQUENCIAL_TITULO_RECEBER"), ora::OraType::number())}, ora::OraType::number(),
+                        [](ora::CallContext& c) {
+                          c.result = queryValue(
+                              c.session,
+                              QStringLiteral("SELECT CASE WHEN T.DATA_BAIXA IS NOT NULL THEN 0 ELSE GREATEST(NVL(T.VALOR, 0) -"
+                                             " NVL((SELECT SUM(R.VALOR_LIQUIDO) FROM ZORDA_FIN.TRANSACAO_RECEBIMENTO R"
+                                             " WHERE R.SEQUENCIAL_TITULO_RECEBER = T.SEQUENCIAL_TITULO_RECEBER), 0), 0) END"
+                                             " FROM ZORDA_FIN.TITULO_RECEBER T WHERE T.SEQUENCIAL_TITULO_RECEBER = :T"),
+                              {{QStringLiteral("T"), c.arg(0)}});
+                        }));
   registry.add(procedure(QStringLiteral("ZORDA_FIN.PKG_TITULO_RECEBER.GERANOSSONUMERO"),
                          {in(QStringLiteral("P_SEQUENCIAL_TITULO_RECEBER"), ora::OraType::number())}, geraNossoNumero));
 }

@@ -19,6 +19,10 @@
 //   QTDE_RECEPCAO the counted quantity, DIFERENCA_QTDE the second minus the first, and
 //   DIFERENCA_AJUSTE_MANUAL the size of that difference (no stock adjustment is kept here to cover
 //   it); COMO_RESOLVER says what to do about a difference, empty without one.
+// - VERIFICANOTAREFERENCIADA(p_sequencial_nota): which accounts the invoice's cost lines may use. 1 when
+//   the invoice lists a related inbound invoice (NOTA_ENTRADA_DOCUMENTOS.NOTA_ENTRADA_RELACIONADA) that
+//   has cost lines of its own (only those lines' accounts then), otherwise 0 (no narrowing). The stock
+//   expense rule (2) needs the material groups' accounts, which this stand-in does not keep.
 // - SET_NOTA_SUPRIMENTO(p_valor): the session's supplies switch of the inbound screens (1 while the
 //   invoice list is open, 0 after); the stand-in keeps nothing.
 #include "database/standins/standins.h"
@@ -134,6 +138,17 @@ void registerZordaMatPkgNotaEntrada(ora::Registry& registry) {
                     ora::ColumnInfo{QStringLiteral("COMO_RESOLVER"), ora::OraType::varchar2(200)}};
     registry.add(r);
   }
+  registry.add(function(QStringLiteral("ZORDA_MAT.PKG_NOTA_ENTRADA.VERIFICANOTAREFERENCIADA"),
+                        {in(QStringLiteral("P_SEQUENCIAL_NOTA"), ora::OraType::number())}, ora::OraType::number(),
+                        [](ora::CallContext& c) {
+                          const ora::Value n = queryValue(
+                              c.session,
+                              QStringLiteral("SELECT COUNT(*) FROM ZORDA_MAT.NOTA_ENTRADA_DOCUMENTOS D"
+                                             " WHERE D.SEQUENCIAL_NOTA_ENTRADA = :N AND EXISTS (SELECT 1 FROM"
+                                             " ZORDA_MAT.NOTA_ENTRADA_CUSTO C WHERE C.SEQUENCIAL_NOTA_ENTRADA = D.NOTA_ENTRADA_RELACIONADA)"),
+                              {{QStringLiteral("N"), c.arg(0)}});
+                          c.result = ora::Value::integer(n.asInteger() > 0 ? 1 : 0);
+                        }));
   registry.add(procedure(QStringLiteral("ZORDA_MAT.PKG_NOTA_ENTRADA.SET_NOTA_SUPRIMENTO"),
                          {in(QStringLiteral("P_VALOR"), ora::OraType::number())}, [](ora::CallContext&) {}));
 }

@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QSet>
 #include <QStyleOptionButton>
 #include <QStyledItemDelegate>
 #include <algorithm>
@@ -537,8 +538,21 @@ int TCustomDBGrid::sizeHintForColumn(int col) const {
   const int rows = precision > 0 ? std::min(rowCount(), precision) : rowCount();
   const QFontMetrics fm(font());
   int w = 0;
-  for (int r = 0; r < rows; ++r)
-    w = std::max(w, fm.horizontalAdvance(rowText(r, col)));
+  // The cells' display texts as the model gives them, with the column's field found once and each
+  // distinct text measured once.
+  Field* f = columnField(col);
+  DataSet* ds = dataSet();
+  if (f && ds) {
+    const QString formato = c ? c->DisplayFormat : QString();
+    QSet<QString> medidos;
+    for (int r = 0; r < rows; ++r) {
+      QString texto = fieldDisplayTextAt(*ds, order_[r], *f, formato);
+      if (medidos.contains(texto))
+        continue;
+      w = std::max(w, fm.horizontalAdvance(texto));
+      medidos.insert(std::move(texto));
+    }
+  }
   // The item's text margins on both sides, and the grid line.
   const int margem = (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) * 2;
   return w + margem + (c && c->CellButton ? 18 : 0) + (showGrid() ? 1 : 0);

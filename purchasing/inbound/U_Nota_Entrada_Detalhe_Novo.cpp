@@ -51,14 +51,14 @@ T* dbControl(TComponent* owner, QWidget* parent, const char* name, zorda::data::
 }
 
 void executa(const char* texto, std::initializer_list<std::pair<const char*, QVariant>> valores) {
-  auto q = novaQuery(QLatin1String(texto));
+  auto q = novaQuery(QString::fromUtf8(texto));
   for (const auto& [nome, valor] : valores)
     q->paramByName(QLatin1String(nome)).setValue(valor);
   q->execSql();
 }
 
 std::unique_ptr<zorda::data::Query> consulta(const char* texto, std::initializer_list<std::pair<const char*, QVariant>> valores) {
-  auto q = novaQuery(QLatin1String(texto));
+  auto q = novaQuery(QString::fromUtf8(texto));
   for (const auto& [nome, valor] : valores)
     q->paramByName(QLatin1String(nome)).setValue(valor);
   q->open();
@@ -360,25 +360,66 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(TComponent* owner, zo
   // Data sets.
   for (zorda::data::Query* q : {&Q_Parametros, &Q_Item_Entrada, &Q_Ordem_Compra_Entregue, &Q_Titulo_Pagar, &Q_Grid_Tributacao,
                                 &Q_Compra, &qryOrdCompAnimais, &qryWorkflow, &Q_VerificaItemComposto, &Q_DistribuicaoCusto,
-                                &Q_Total_Custo, &Q_TipoDocRelacionados})
+                                &Q_Total_Custo, &Q_TipoDocRelacionados, &Q_Titulo_Compensacao, &Q_Outra_Tributacao, &Q_Frete_Nota,
+                                &Q_NotaEntradaInvoice, &Q_HistoricoEquip, &q_DocumentosRelacionados, &Q_NotaEntradaAnexos, &Q_BO,
+                                &Q_OrdemAbastecimento, &Q_CartaFrete, &Q_VerificaNotasReferenciadas, &Q_DivergenciaRecepcaoFisica,
+                                &Q_DivergenciaRecepcaoFisicaDet, &qryTipoLigacao, &qryGrupoTensao, &Q_EspecieSerie,
+                                &Q_ModalidadeFrete, &Q_ModalidadeTransporte, &Q_UF})
     q->setConnection(&DataModule_Library->Database1);
-  Q_Parametros.sql().setText(QLatin1String(sql::kParametros));
-  Q_Item_Entrada.sql().setText(QLatin1String(sql::kItemEntrada));
-  Q_Ordem_Compra_Entregue.sql().setText(QLatin1String(sql::kOrdemCompraEntregue));
-  Q_Titulo_Pagar.sql().setText(QLatin1String(sql::kTituloPagar));
-  Q_Grid_Tributacao.sql().setText(QLatin1String(sql::kGridTributacao));
-  Q_Compra.sql().setText(QLatin1String(sql::kCompra));
-  qryOrdCompAnimais.sql().setText(QLatin1String(sql::kOrdCompAnimais));
-  qryWorkflow.sql().setText(QLatin1String(sql::kWorkflow));
-  Q_VerificaItemComposto.sql().setText(QLatin1String(sql::kItemComposto));
-  Q_DistribuicaoCusto.sql().setText(QLatin1String(sql::kDistribuicaoCusto));
+  Q_Parametros.sql().setText(QString::fromUtf8(sql::kParametros));
+  Q_Item_Entrada.sql().setText(QString::fromUtf8(sql::kItemEntrada));
+  Q_Ordem_Compra_Entregue.sql().setText(QString::fromUtf8(sql::kOrdemCompraEntregue));
+  Q_Titulo_Pagar.sql().setText(QString::fromUtf8(sql::kTituloPagar));
+  Q_Grid_Tributacao.sql().setText(QString::fromUtf8(sql::kGridTributacao));
+  Q_Compra.sql().setText(QString::fromUtf8(sql::kCompra));
+  qryOrdCompAnimais.sql().setText(QString::fromUtf8(sql::kOrdCompAnimais));
+  qryWorkflow.sql().setText(QString::fromUtf8(sql::kWorkflow));
+  Q_VerificaItemComposto.sql().setText(QString::fromUtf8(sql::kItemComposto));
+  Q_DistribuicaoCusto.sql().setText(QString::fromUtf8(sql::kDistribuicaoCusto));
   Q_DistribuicaoCusto.setCachedUpdates(true);
-  Upd_DistribuicaoCusto.insertSql().setText(QLatin1String(sql::kDistribuicaoCustoInsert));
-  Upd_DistribuicaoCusto.modifySql().setText(QLatin1String(sql::kDistribuicaoCustoUpdate));
-  Upd_DistribuicaoCusto.deleteSql().setText(QLatin1String(sql::kDistribuicaoCustoDelete));
+  Upd_DistribuicaoCusto.insertSql().setText(QString::fromUtf8(sql::kDistribuicaoCustoInsert));
+  Upd_DistribuicaoCusto.modifySql().setText(QString::fromUtf8(sql::kDistribuicaoCustoUpdate));
+  Upd_DistribuicaoCusto.deleteSql().setText(QString::fromUtf8(sql::kDistribuicaoCustoDelete));
   Q_DistribuicaoCusto.setUpdateObject(&Upd_DistribuicaoCusto);
-  Q_Total_Custo.sql().setText(QLatin1String(sql::kTotalCusto));
-  Q_TipoDocRelacionados.sql().setText(QLatin1String(sql::kTipoDocRelacionados));
+  Q_Total_Custo.sql().setText(QString::fromUtf8(sql::kTotalCusto));
+  Q_TipoDocRelacionados.sql().setText(QString::fromUtf8(sql::kTipoDocRelacionados));
+  Q_Titulo_Compensacao.sql().setText(QString::fromUtf8(sql::kTituloCompensacao));
+  const auto comAtualizacao = [](zorda::data::Query& q, zorda::data::UpdateSql& u, const char* insere, const char* altera,
+                                 const char* apaga) {
+    q.setCachedUpdates(true);
+    if (insere) u.insertSql().setText(QLatin1String(insere));
+    if (altera) u.modifySql().setText(QLatin1String(altera));
+    if (apaga) u.deleteSql().setText(QLatin1String(apaga));
+    q.setUpdateObject(&u);
+  };
+  Q_Outra_Tributacao.sql().setText(QString::fromUtf8(sql::kOutraTributacao));
+  comAtualizacao(Q_Outra_Tributacao, Upd_Outra_Tributacao, sql::kOutraTributacaoInsert, sql::kOutraTributacaoUpdate,
+                 sql::kOutraTributacaoDelete);
+  Q_Frete_Nota.sql().setText(QString::fromUtf8(sql::kFreteNota));
+  comAtualizacao(Q_Frete_Nota, Upd_Frete_Nota, sql::kFreteNotaInsert, nullptr, sql::kFreteNotaDelete);
+  Q_NotaEntradaInvoice.sql().setText(QString::fromUtf8(sql::kNotaEntradaInvoice));
+  comAtualizacao(Q_NotaEntradaInvoice, Upd_NotaEntradaInvoice, sql::kNotaEntradaInvoiceInsert, sql::kNotaEntradaInvoiceUpdate,
+                 sql::kNotaEntradaInvoiceDelete);
+  Q_HistoricoEquip.sql().setText(QString::fromUtf8(sql::kHistoricoEquip));
+  comAtualizacao(Q_HistoricoEquip, Upd_HistoricoEquip, sql::kHistoricoEquipInsert, sql::kHistoricoEquipUpdate,
+                 sql::kHistoricoEquipDelete);
+  q_DocumentosRelacionados.sql().setText(QString::fromUtf8(sql::kDocumentosRelacionados));
+  q_DocumentosRelacionados.setCachedUpdates(true);
+  Q_NotaEntradaAnexos.sql().setText(QString::fromUtf8(sql::kNotaEntradaAnexos));
+  comAtualizacao(Q_NotaEntradaAnexos, UPD_NotaEntradaAnexos, sql::kNotaEntradaAnexosInsert, sql::kNotaEntradaAnexosUpdate,
+                 sql::kNotaEntradaAnexosDelete);
+  Q_BO.sql().setText(QString::fromUtf8(sql::kBO));
+  Q_OrdemAbastecimento.sql().setText(QString::fromUtf8(sql::kOrdemAbastecimento));
+  Q_CartaFrete.sql().setText(QString::fromUtf8(sql::kCartaFrete));
+  Q_VerificaNotasReferenciadas.sql().setText(QString::fromUtf8(sql::kVerificaNotasReferenciadas));
+  Q_DivergenciaRecepcaoFisica.sql().setText(QString::fromUtf8(sql::kDivergenciaRecepcaoFisica));
+  Q_DivergenciaRecepcaoFisicaDet.sql().setText(QString::fromUtf8(sql::kDivergenciaRecepcaoFisicaDet));
+  qryTipoLigacao.sql().setText(QString::fromUtf8(sql::kTipoLigacao));
+  qryGrupoTensao.sql().setText(QString::fromUtf8(sql::kGrupoTensao));
+  Q_EspecieSerie.sql().setText(QString::fromUtf8(sql::kEspecieSerie));
+  Q_ModalidadeFrete.sql().setText(QString::fromUtf8(sql::kModalidadeFrete));
+  Q_ModalidadeTransporte.sql().setText(QString::fromUtf8(sql::kModalidadeTransporte));
+  Q_UF.sql().setText(QString::fromUtf8(sql::kUF));
 
   b_conferir_nota->OnClick = bindHandler<TF_Nota_Entrada_Detalhe_Novo>(this, &TF_Nota_Entrada_Detalhe_Novo::b_conferir_notaClick);
   FecharNota1->OnClick = b_conferir_nota->OnClick;
@@ -449,20 +490,35 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow(TComponent* Sender) {
   Q_Parametros.close();
   Q_Parametros.paramByName(QStringLiteral("CODIGO_EMPRESA")).setValue(campo("CODIGO_EMPRESA").value());
   Q_Parametros.open();
-  for (zorda::data::Query* q : {&Q_Ordem_Compra_Entregue, &Q_Titulo_Pagar, &Q_Item_Entrada, &Q_Grid_Tributacao}) {
+  for (zorda::data::Query* q : {&Q_NotaEntradaAnexos, &Q_Ordem_Compra_Entregue, &Q_Titulo_Pagar, &Q_Item_Entrada, &Q_Frete_Nota,
+                                &Q_Grid_Tributacao}) {
     q->close();
     q->paramByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).setAsFloat(chave);
+    if (q == &Q_Grid_Tributacao)
+      q->paramByName(QStringLiteral("FRETE")).setAsFloat(campo("EH_FRETE").asFloat());
+    q->open();
+  }
+  for (zorda::data::Query* q : {&qryTipoLigacao, &qryGrupoTensao}) {
+    q->close();
     q->open();
   }
   // 6. (the CFOP selector comes with the taxes tab)
   for (const char* c : {"BASE_CALCULO", "IMPOSTO_CREDITADO"})
     Q_Grid_Tributacao.fieldByName(QLatin1String(c)).setDisplayFormat(QStringLiteral("#,###,###,##0.00"));
   Q_Grid_Tributacao.fieldByName(QStringLiteral("ALIQUOTA")).setDisplayFormat(QStringLiteral("#,###,###,##0.0000"));
-  // 8. (the related documents' own list comes with their tab)
+  // 7.
+  abreOutraTributacao(chave);
+  // 8.
+  reabre(q_DocumentosRelacionados, "SEQUENCIAL_NOTA_ENTRADA", chave);
+  for (const char* c : {"VALOR_TOTAL", "VALOR_FRETE", "VALOR_RATEIO"})
+    q_DocumentosRelacionados.fieldByName(QLatin1String(c)).setDisplayFormat(QStringLiteral("0.00"));
+  q_DocumentosRelacionados.fieldByName(QStringLiteral("CHAVE_ACESSO"))
+      .setEditMask(QStringLiteral("99-9999-99.999.999/9999-99-99-999-999999999-999999999-9;0;_"));
   Q_TipoDocRelacionados.close();
   Q_TipoDocRelacionados.open();
   // 8, 10.
   abreDistribuicaoCusto(chave);
+  reabre(Q_NotaEntradaInvoice, "SEQUENCIAL_NOTA_ENTRADA", chave);
   // 12.
   PageControl1->setActivePage(TS_Itens);
   PageControl2->setActivePage(TS_DivergenciasNota);
@@ -527,21 +583,33 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow(TComponent* Sender) {
   grpComissaoCompra->setTitle(valida_comissao_compra ? QStringLiteral("Fechamento Comissão Compra")
                                                      : QStringLiteral("Fechamento Frete Compra"));
   // 28.
-  qryOrdCompAnimais.close();
-  qryOrdCompAnimais.paramByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).setAsFloat(chave);
-  qryOrdCompAnimais.open();
+  reabre(Q_BO, "SEQUENCIAL_NOTA_ENTRADA", chave);
+  reabre(Q_OrdemAbastecimento, "SEQUENCIAL_NOTA_ENTRADA", chave);
+  Q_OrdemAbastecimento.fieldByName(QStringLiteral("CODIGO_ORDEM_ABASTECIMENTO")).setDisplayFormat(QStringLiteral("#00000"));
+  reabre(qryOrdCompAnimais, "SEQUENCIAL_NOTA_ENTRADA", chave);
   valida_ordem_compra_animais = true;
   // 29.
   old_despesas_acessorias = new_despesas_acessorias = campo("DESPESAS_ACESSORIAS").asFloat();
   old_total_produtos = new_total_produtos = campo("TOTAL_PRODUTOS").asFloat();
   old_descontos = new_descontos = campo("DESCONTOS").asFloat();
   // 33.
-  grpCartaFrete->setVisible(!campo("SEQUENCIAL_CARTA_FRETE").isNull());
+  reabre(Q_VerificaNotasReferenciadas, "SEQUENCIAL_NOTA_ENTRADA", chave);
+  if (campo("SEQUENCIAL_CARTA_FRETE").isNull()) {
+    Q_CartaFrete.close();
+    grpCartaFrete->setVisible(false);
+  } else {
+    reabre(Q_CartaFrete, "SEQUENCIAL_CARTA_FRETE", campo("SEQUENCIAL_CARTA_FRETE").value());
+    for (const char* c : {"VALOR_SUBCONTRATACAO", "VALOR_PRESTACAO_SERVICO_TOTAL"})
+      Q_CartaFrete.fieldByName(QLatin1String(c)).setDisplayFormat(QStringLiteral("##,###,##0.00"));
+    grpCartaFrete->setVisible(true);
+  }
   // 34.
   verificaWorkflow();
   habilitaDesabilitaCampos();
   ativaDesativaTela(!situacaoTravada(sit));
   exibePageControlInferior();
+  // 35.
+  reabre(Q_EspecieSerie, "CODIGO_MODELO_DOCUMENTO", campo("CODIGO_MODELO_DOCUMENTO").value());
   // 36.
   v_codigo_modelo_documento_old = campo("CODIGO_MODELO_DOCUMENTO").asString();
   v_sequencial_categoria_entrada_old = campo("SEQUENCIAL_CATEGORIA_ENTRADA").asFloat();
@@ -564,6 +632,11 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow(TComponent* Sender) {
   } else {
     liberaTelaAnalise(true);
   }
+  // 42. (the inner tabs of "Fin&anceiro" come with the offset receivables)
+  if (compensacaoVisivel())
+    reabre(Q_Titulo_Compensacao, "SEQUENCIAL_NOTA_ENTRADA", chave);
+  else
+    Q_Titulo_Compensacao.close();
   // 43.
   {
     auto q = consulta(sql::kRessarcimento, {{"CODIGO_EMPRESA", campo("CODIGO_EMPRESA").value()}});
@@ -574,6 +647,7 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow(TComponent* Sender) {
 void TF_Nota_Entrada_Detalhe_Novo::PageControl1Change(TComponent*) {
   const double chave = MainTable->fieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).asFloat();
   TTabSheet* ativa = PageControl1->ActivePage();
+  reabre(Q_VerificaNotasReferenciadas, "SEQUENCIAL_NOTA_ENTRADA", chave);
   if (ativa == TS_Itens) {
     Q_Item_Entrada.close();
     Q_Item_Entrada.paramByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).setAsFloat(chave);
@@ -589,11 +663,15 @@ void TF_Nota_Entrada_Detalhe_Novo::PageControl1Change(TComponent*) {
                          l->Q_NotaEntradaParametro.fieldByName(QStringLiteral("UTILIZA_CONSOLE_DIVERGENCIA")).asFloat() == 1;
     Q_Compra.paramByName(QStringLiteral("CONSOLE")).setAsFloat(console ? 1 : 0);
     Q_Compra.open();
+    reabre(Q_DivergenciaRecepcaoFisica, "P_SEQUENCIAL_NOTA_ENTRADA", chave);
+    reabre(Q_DivergenciaRecepcaoFisicaDet, "P_SEQUENCIAL_NOTA", chave);
     PageControl2->setPageVisible(TS_DivergenciasCompra, console);
     PageControl2->setPageVisible(TS_DivergenciasResolvidas, console);
     b_EnviarAnalise->setCaption(situacao() == QLatin1String("O") ? QStringLiteral("Desfazer Envio")
                                                                    : QStringLiteral("Enviar para Análise"));
   }
+  if (ativa == TS_HistoricoBem)
+    reabre(Q_HistoricoEquip, "SEQUENCIAL_NOTA_ENTRADA", chave);
   ativaDesativaTela(!situacaoTravada(situacao()));
   if (ativa == TS_Financeiro) {
     // 8.
@@ -606,12 +684,49 @@ void TF_Nota_Entrada_Detalhe_Novo::PageControl1Change(TComponent*) {
     if (grpDistribuicaoCusto->isVisibleTo(this))
       executa(sql::kGeraCustoNotaFrete, {{"SEQUENCIAL_NOTA", chave}});
     abreDistribuicaoCusto(chave);
+    if (compensacaoVisivel())
+      reabre(Q_Titulo_Compensacao, "SEQUENCIAL_NOTA_ENTRADA", chave);
     // 13.
     Q_Titulo_Pagar.close();
     Q_Titulo_Pagar.paramByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).setAsFloat(chave);
     Q_Titulo_Pagar.open();
   }
+  if (ativa == TS_Impostos)
+    abreOutraTributacao(chave);
   verificaWorkflow();
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::reabre(zorda::data::Query& q, const char* parametro, const QVariant& valor) {
+  q.close();
+  q.paramByName(QLatin1String(parametro)).setValue(valor);
+  q.open();
+}
+
+bool TF_Nota_Entrada_Detalhe_Novo::compensacaoVisivel() const {
+  return Q_Parametros.isActive() && !Q_Parametros.isEmpty() &&
+         Q_Parametros.fieldByName(QStringLiteral("UTILIZA_COMPENSACAO_FINANCEIRA")).asFloat() == 1 &&
+         MainTable->fieldByName(QStringLiteral("DEVOLUCAO")).asFloat() == 0;
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::abreOutraTributacao(double chave) {
+  DataSet& nota = *MainTable;
+  Q_Outra_Tributacao.close();
+  Q_Outra_Tributacao.paramByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).setAsFloat(chave);
+  {
+    auto pais = consulta(sql::kCodigoPais, {{"CODIGO_EMPRESA", nota.fieldByName(QStringLiteral("CODIGO_EMPRESA")).value()}});
+    if (pais->isEmpty() || pais->field(0).isNull())
+      Q_Outra_Tributacao.paramByName(QStringLiteral("CODIGO_PAIS")).setValue(QVariant());
+    else
+      Q_Outra_Tributacao.paramByName(QStringLiteral("CODIGO_PAIS")).setAsFloat(pais->field(0).asFloat());
+  }
+  Q_Outra_Tributacao.paramByName(QStringLiteral("FRETE")).setAsFloat(nota.fieldByName(QStringLiteral("EH_FRETE")).asFloat());
+  Q_Outra_Tributacao.open();
+  for (const char* c : {"BASE_CALCULO", "IMPOSTO_CREDITADO", "ALIQUOTA"}) {
+    Field& f = Q_Outra_Tributacao.fieldByName(QLatin1String(c));
+    f.setDisplayFormat(QLatin1String(c) == QLatin1String("ALIQUOTA") ? QStringLiteral("##,###,##0.0000")
+                                                                      : QStringLiteral("##,###,##0.00"));
+    f.setEditMask(QString());
+  }
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::abreDistribuicaoCusto(double chave) {
@@ -1062,6 +1177,7 @@ void TF_Nota_Entrada_Detalhe_Novo::b_gera_tributacaoClick(TComponent*) {
   executa(sql::kGeraTributacao, {{"sequencial_nota", chave}});
   Q_Grid_Tributacao.close();
   Q_Grid_Tributacao.paramByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).setAsFloat(chave);
+  Q_Grid_Tributacao.paramByName(QStringLiteral("FRETE")).setAsFloat(MainTable->fieldByName(QStringLiteral("EH_FRETE")).asFloat());
   Q_Grid_Tributacao.open();
 }
 

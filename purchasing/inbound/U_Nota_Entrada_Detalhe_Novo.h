@@ -125,6 +125,31 @@ class TF_Nota_Entrada_Detalhe_Novo : public zorda::framework::TF_DetailGrid2 {
   zorda::data::UpdateSql Upd_DistribuicaoCusto;
   zorda::data::Query Q_Total_Custo;
   zorda::data::Query Q_TipoDocRelacionados;
+  zorda::data::Query Q_Titulo_Compensacao;
+  zorda::data::Query Q_Outra_Tributacao;
+  zorda::data::UpdateSql Upd_Outra_Tributacao;
+  zorda::data::Query Q_Frete_Nota;
+  zorda::data::UpdateSql Upd_Frete_Nota;
+  zorda::data::Query Q_NotaEntradaInvoice;
+  zorda::data::UpdateSql Upd_NotaEntradaInvoice;
+  zorda::data::Query Q_HistoricoEquip;
+  zorda::data::UpdateSql Upd_HistoricoEquip;
+  zorda::data::Query q_DocumentosRelacionados;
+  zorda::data::Query Q_NotaEntradaAnexos;
+  zorda::data::UpdateSql UPD_NotaEntradaAnexos;
+  zorda::data::Query Q_BO;
+  zorda::data::Query Q_OrdemAbastecimento;
+  zorda::data::Query Q_CartaFrete;
+  zorda::data::Query Q_VerificaNotasReferenciadas;
+  zorda::data::Query Q_DivergenciaRecepcaoFisica;
+  zorda::data::Query Q_DivergenciaRecepcaoFisicaDet;
+  zorda::data::Query qryTipoLigacao;
+  zorda::data::Query qryGrupoTensao;
+  zorda::data::Query Q_EspecieSerie;
+  // Opened by the category and transport fields as they come.
+  zorda::data::Query Q_ModalidadeFrete;
+  zorda::data::Query Q_ModalidadeTransporte;
+  zorda::data::Query Q_UF;
 
   // Editor state.
   bool V_Carrega_CPF_CNPJ = false;
@@ -193,6 +218,13 @@ class TF_Nota_Entrada_Detalhe_Novo : public zorda::framework::TF_DetailGrid2 {
   void abreDistribuicaoCusto(double chave);
   // Whether the cost-distribution group applies to the invoice (the system's cost start date).
   bool distribuicaoCustoVisivel(bool inserindo) const;
+  // Closes q, sets its one parameter and opens it again.
+  static void reabre(zorda::data::Query& q, const char* parametro, const QVariant& valor);
+  // Whether " Título a Receber Compensados " applies: the company offsets receivables and the
+  // invoice is no return.
+  bool compensacaoVisivel() const;
+  // " Outros Impostos " for the invoice: its company's country and its freight flag.
+  void abreOutraTributacao(double chave);
   bool VerificaInventarioFinalizado(const QString& acao);
   bool VerificaApuracaoFechada(double nota);
   void salvaEmEdicao();

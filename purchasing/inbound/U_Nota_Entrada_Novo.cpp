@@ -156,16 +156,16 @@ TF_Nota_Entrada_Novo::TF_Nota_Entrada_Novo(TComponent* owner) : TF_EntryGrid2(ow
     q->setConnection(&DataModule_Library->Database1);
   Q_Nota_Entrada.name = QStringLiteral("Q_Nota_Entrada");
   Q_Nota_Entrada.setCachedUpdates(true);
-  Q_Nota_Entrada.sql().setText(QLatin1String(sql::kNotaEntrada));
-  Upd_Nota_Entrada.insertSql().setText(QLatin1String(sql::kInsert));
-  Upd_Nota_Entrada.modifySql().setText(QLatin1String(sql::kUpdate));
-  Upd_Nota_Entrada.deleteSql().setText(QLatin1String(sql::kDelete));
+  Q_Nota_Entrada.sql().setText(QString::fromUtf8(sql::kNotaEntrada));
+  Upd_Nota_Entrada.insertSql().setText(QString::fromUtf8(sql::kInsert));
+  Upd_Nota_Entrada.modifySql().setText(QString::fromUtf8(sql::kUpdate));
+  Upd_Nota_Entrada.deleteSql().setText(QString::fromUtf8(sql::kDelete));
   Q_Nota_Entrada.setUpdateObject(&Upd_Nota_Entrada);
-  Q_Empresa.sql().setText(QLatin1String(sql::kEmpresa));
-  Q_ConfigZorda.sql().setText(QLatin1String(sql::kConfigZorda));
-  Q_NotaEntradaParametro.sql().setText(QLatin1String(sql::kNotaEntradaParametro));
-  qryFluxoEntrada.sql().setText(QLatin1String(sql::kFluxoEntrada));
-  Q_BuscaNFOrigem.sql().setText(QLatin1String(sql::kBuscaNFOrigem));
+  Q_Empresa.sql().setText(QString::fromUtf8(sql::kEmpresa));
+  Q_ConfigZorda.sql().setText(QString::fromUtf8(sql::kConfigZorda));
+  Q_NotaEntradaParametro.sql().setText(QString::fromUtf8(sql::kNotaEntradaParametro));
+  qryFluxoEntrada.sql().setText(QString::fromUtf8(sql::kFluxoEntrada));
+  Q_BuscaNFOrigem.sql().setText(QString::fromUtf8(sql::kBuscaNFOrigem));
 
   Q_Nota_Entrada.beforeOpen = [this](DataSet& ds) { Q_Nota_EntradaBeforeOpen(ds); };
   Q_Nota_Entrada.afterOpen = [this](DataSet& ds) { Q_Nota_EntradaAfterOpen(ds); };
@@ -297,7 +297,7 @@ void TF_Nota_Entrada_Novo::FormShow(TComponent* Sender) {
     p.paramByName(QStringLiteral("ELIMINAR_FILTRO_DATA")).setAsFloat(0);
     p.paramByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).setDataType(zorda::data::FieldType::Float);
     TF_EntryGrid2::FormShow(Sender);
-    auto bloco = novaQuery(QLatin1String(sql::kSetNotaSuprimento));
+    auto bloco = novaQuery(QString::fromUtf8(sql::kSetNotaSuprimento));
     bloco->paramByName(QStringLiteral("VALOR")).setAsFloat(1);
     bloco->execSql();
     vFluxoEntrada.clear();
@@ -312,7 +312,7 @@ void TF_Nota_Entrada_Novo::FormShow(TComponent* Sender) {
       Q_Nota_Entrada.gotoBookmark(marca);
     }
     v_AprovacaoTituloPagar = false;
-    auto q = novaQuery(QLatin1String(sql::kParametrosVenda));
+    auto q = novaQuery(QString::fromUtf8(sql::kParametrosVenda));
     q->paramByName(QStringLiteral("CODIGO_EMPRESA")).setValue(RetornaEmpresa());
     q->open();
     utiliza_nfe = q->isEmpty() ? 0 : int(q->fieldByName(QStringLiteral("UTILIZA_NFE")).asFloat());
@@ -326,7 +326,7 @@ void TF_Nota_Entrada_Novo::FormDestroy(TComponent* Sender) {
   if (!vAtivaCadNotaEntrada)
     return;
   TF_EntryGrid2::FormDestroy(Sender);
-  auto bloco = novaQuery(QLatin1String(sql::kSetNotaSuprimento));
+  auto bloco = novaQuery(QString::fromUtf8(sql::kSetNotaSuprimento));
   bloco->paramByName(QStringLiteral("VALOR")).setAsFloat(0);
   bloco->execSql();
   if (TF_Nota_Entrada_Detalhe_Novo* d = F_Nota_Entrada_Detalhe_Novo) {
@@ -365,15 +365,28 @@ void TF_Nota_Entrada_Novo::Q_Nota_EntradaBeforeOpen(DataSet&) {
   const double chave = Q_Nota_Entrada.paramByName(QStringLiteral("CHAVE")).asFloat();
   const zorda::data::Param& eliminar = Q_Nota_Entrada.paramByName(QStringLiteral("ELIMINAR_FILTRO_DATA"));
   const bool periodo = chave == 0 && !eliminar.isNull() && eliminar.asFloat() == 0;
-  AtivaBlocoSQL(Q_Nota_Entrada, {QStringLiteral("DATA"), QStringLiteral("PERIODO")}, false);
-  if (chave == 0)
-    AtivaBlocoSQL(Q_Nota_Entrada, {QStringLiteral("DATA")}, true);
-  else
-    AtivaBlocoSQL(Q_Nota_Entrada, {QStringLiteral("CHAVE")}, true);
+  // Written back only when the blocks change: the same text keeps the statement already prepared.
+  const QString atual = Q_Nota_Entrada.sql().text();
+  const QString texto = textoComBlocos(atual, chave, periodo);
+  if (texto != atual)
+    Q_Nota_Entrada.sql().setText(texto);
+}
+
+QString TF_Nota_Entrada_Novo::textoComBlocos(const QString& texto, double chave, bool periodo) {
+  // The same few texts come back on every search: each switched once.
+  const QString chaveMemo = QString(QLatin1Char(chave == 0 ? '0' : '1')) + QLatin1Char(periodo ? '1' : '0') + texto;
+  if (const auto i = blocos_.constFind(chaveMemo); i != blocos_.cend())
+    return i.value();
+  if (blocos_.size() >= 16)
+    blocos_.clear();
+  QString t = AtivaBlocoSQLTexto(texto, {QStringLiteral("DATA"), QStringLiteral("PERIODO")}, false);
+  t = AtivaBlocoSQLTexto(t, {chave == 0 ? QStringLiteral("DATA") : QStringLiteral("CHAVE")}, true);
   // PERIODO repeats what DATA asks while the period applies, in a form the database can answer from
   // the company and entry-date index (the "or" of DATA keeps it from doing so).
   if (periodo)
-    AtivaBlocoSQL(Q_Nota_Entrada, {QStringLiteral("PERIODO")}, true);
+    t = AtivaBlocoSQLTexto(t, {QStringLiteral("PERIODO")}, true);
+  blocos_.insert(chaveMemo, t);
+  return t;
 }
 
 void TF_Nota_Entrada_Novo::Q_Nota_EntradaAfterOpen(DataSet& ds) {
@@ -399,7 +412,7 @@ void TF_Nota_Entrada_Novo::Q_Nota_EntradaAfterOpen(DataSet& ds) {
 }
 
 void TF_Nota_Entrada_Novo::Q_Nota_EntradaBeforeDelete(DataSet& ds) {
-  auto q = novaQuery(QLatin1String(sql::kOrdemCompraEntregue));
+  auto q = novaQuery(QString::fromUtf8(sql::kOrdemCompraEntregue));
   q->paramByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).setValue(ds.fieldValue(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")));
   q->open();
   if (q->field(0).asFloat() > 0) {
@@ -428,10 +441,23 @@ void TF_Nota_Entrada_Novo::btnLocalizaClick(TComponent*) {
 
 void TF_Nota_Entrada_Novo::localizaNotas() {
   Q_Nota_Entrada.close();
-  Q_Nota_Entrada.sql().setText(SQLOriginalNotaEntrada);
-  Q_Nota_Entrada.paramByName(QStringLiteral("CODIGO_EMPRESA")).setAsFloat(codigoEmpresaSelecionada());
-  aplicaCriterio(Q_Nota_Entrada);
+  QString texto = SQLOriginalNotaEntrada;
+  QVariant filtro;
+  const bool comFiltro = aplicaCriterio(texto, filtro);
   const bool porChave = ComboCampo->ItemIndex() == cChave && !Word_Search->text().trimmed().isEmpty();
+  // The text BeforeOpen will ask for, set only when it differs from the last one: a repeated search
+  // reuses the prepared statement.
+  texto = textoComBlocos(texto, 0, !porChave);
+  if (Q_Nota_Entrada.sql().text() != texto)
+    Q_Nota_Entrada.sql().setText(texto);
+  Q_Nota_Entrada.paramByName(QStringLiteral("CODIGO_EMPRESA")).setAsFloat(codigoEmpresaSelecionada());
+  if (comFiltro) {
+    // The criterion's value takes its own type (a number or a text), whatever the last search gave.
+    zorda::data::Param& valor = Q_Nota_Entrada.paramByName(QStringLiteral("VALOR_FILTRO"));
+    valor.clear();
+    valor.setDataType(zorda::data::FieldType::Unknown);
+    valor.setValue(filtro);
+  }
   const struct {
     const char* parametro;
     TCheckBox* caixa;
@@ -452,10 +478,10 @@ void TF_Nota_Entrada_Novo::localizaNotas() {
   view_NotasEntrada->resizeColumnsToContents();
 }
 
-void TF_Nota_Entrada_Novo::aplicaCriterio(zorda::data::Query& q) {
+bool TF_Nota_Entrada_Novo::aplicaCriterio(QString& texto, QVariant& valor) {
   QString conteudo = Word_Search->text().trimmed();
   if (conteudo.isEmpty())
-    return;
+    return false;
   const int campo = ComboCampo->ItemIndex();
   const bool numerico = campo == cDocumento || campo == cCodigoEmitente;
   if (numerico) {
@@ -473,7 +499,6 @@ void TF_Nota_Entrada_Novo::aplicaCriterio(zorda::data::Query& q) {
   const QString coluna = QLatin1String(kColunasLista[qBound(0, campo, 4)]);
   const QString operador = ComboOperador->Text();
   QString comparacao;
-  QVariant valor;
   if (operador == QLatin1String("Contendo") || operador == QLatin1String("Iniciado") || operador == QLatin1String("Finalizado")) {
     comparacao = QStringLiteral("TO_CHAR(%1) LIKE :VALOR_FILTRO").arg(coluna);
     valor = (operador == QLatin1String("Iniciado") ? QString() : QStringLiteral("%")) + conteudo +
@@ -485,8 +510,8 @@ void TF_Nota_Entrada_Novo::aplicaCriterio(zorda::data::Query& q) {
     comparacao = QStringLiteral("%1 %2 :VALOR_FILTRO").arg(coluna, operador);
     valor = conteudo;
   }
-  q.sql().setText(q.sql().text().replace(QStringLiteral("/*FILTRO*/"), QStringLiteral("AND ") + comparacao));
-  q.paramByName(QStringLiteral("VALOR_FILTRO")).setValue(valor);
+  texto.replace(QStringLiteral("/*FILTRO*/"), QStringLiteral("AND ") + comparacao);
+  return true;
 }
 
 // ---- criterion bar
@@ -536,7 +561,7 @@ void TF_Nota_Entrada_Novo::btnPesquisaEmitenteClick(TComponent*) {
   Word_Search->setFocus();
   TF_PesquisaGlobal5Report* pesquisa = F_PesquisaGlobal5Report;
   TParametrosPesquisa& p = pesquisa->parametrosPesquisa;
-  p.Sql = QLatin1String(sql::kPesquisaEmitente);
+  p.Sql = QString::fromUtf8(sql::kPesquisaEmitente);
   p.ResultField = 1;
   p.utilizaMultiplasSelecao = true;
   const std::unique_ptr<QStringList> escolhidos = pesquisa->Open();

@@ -14,6 +14,7 @@
 #include "platform/ui/dbgrid.h"
 
 #include <QColor>
+#include <QHash>
 #include <QVariant>
 
 namespace zorda::purchasing::inbound {
@@ -133,7 +134,12 @@ class TF_Nota_Entrada_Novo : public zorda::framework::TF_EntryGrid2 {
 
  private:
   void localizaNotas();
-  void aplicaCriterio(zorda::data::Query& q);
+  // The Localiza criterion into the list's text (the value into `valor`); false without one.
+  bool aplicaCriterio(QString& texto, QVariant& valor);
+  // The list's text with the blocks switched as BeforeOpen asks: CHAVE for a key, else DATA, and
+  // PERIODO while the period applies.
+  QString textoComBlocos(const QString& texto, double chave, bool periodo);
+  QHash<QString, QString> blocos_;
   void habilitaSituacoes();
   // Rules 5 to 26 of the save, after the four that need no category.
   void regrasGravacao(zorda::data::DataSet& ds);

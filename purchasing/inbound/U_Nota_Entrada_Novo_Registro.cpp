@@ -43,7 +43,7 @@ void foca(QWidget* w) {
 
 // Runs one statement of the record's reads with named values and returns the query, opened.
 std::unique_ptr<zorda::data::Query> consulta(const char* texto, std::initializer_list<std::pair<const char*, QVariant>> valores) {
-  auto q = novaQuery(QLatin1String(texto));
+  auto q = novaQuery(QString::fromUtf8(texto));
   for (const auto& [nome, valor] : valores)
     q->paramByName(QLatin1String(nome)).setValue(valor);
   q->open();
@@ -460,7 +460,7 @@ void TF_Nota_Entrada_Novo::Q_Nota_EntradaAfterPost(DataSet& ds) {
   }
   if (ds.fieldByName(QStringLiteral("DESCRICAO_SITUACAO")).asString() == QLatin1String("FECHADA") &&
       ds.fieldByName(QStringLiteral("IMPRIME_NOTA")).asFloat() == 0 && !vazio(ds.fieldByName(QStringLiteral("ID_BOLETIM_OCORRENCIA_DEV")))) {
-    auto q = novaQuery(QLatin1String(sql::kBoletimInativo));
+    auto q = novaQuery(QString::fromUtf8(sql::kBoletimInativo));
     q->paramByName(QStringLiteral("ID")).setValue(ds.fieldValue(QStringLiteral("ID_BOLETIM_OCORRENCIA_DEV")));
     q->execSql();
   }
