@@ -85,6 +85,9 @@ CREATE TABLE ZORDA_VEN.BOLETIM_OCORRENCIA_DEV (
   PENDENTE_REFATURAMENTO    NUMBER(1) DEFAULT 0,  -- 1: its goods wait for the re-invoicing order
   OPCAO_DEVOLUCAO           VARCHAR2(1),   -- 'C': the client takes a voucher (credit) for the return
   SEQUENCIAL_NOTA_SAIDA     NUMBER(10),    -- the outgoing invoice (coupon) the goods came on
+  SEQUENCIAL_NOTA_ENTRADA   NUMBER(10),
+  SITUACAO                  VARCHAR2(1),
+  GERA_RECEPCAO_FISICA      NUMBER(1),
   CONSTRAINT PK_BOLETIM_OCORRENCIA_DEV PRIMARY KEY (ID_BOLETIM_OCORRENCIA_DEV)
 );
 
