@@ -7,6 +7,7 @@
 #include "platform/data/updatesql.h"
 
 #include <QRegularExpression>
+#include <QSet>
 
 namespace zorda::data {
 
@@ -157,16 +158,27 @@ void Query::doOpen() {
   }
   const auto& cols = result_->columns();
   const FieldMapping mapping = connection_->fieldMapping();
-  if (!hasPersistentFields()) {
+  // Reopened on the same columns (the usual case): the fields stay and only learn their columns.
+  bool sameColumns = !hasPersistentFields() && fields().size() == cols.size();
+  for (int i = 0; sameColumns && i < int(cols.size()); ++i) {
+    const Field* f = fields()[i];
+    const FieldDescription d = describeColumn(cols[i].type, mapping);
+    sameColumns = f->fieldName() == cols[i].name && f->dataType() == d.type &&
+                  (d.type == FieldType::Bcd ? f->size() == d.scale : d.type != FieldType::String || f->size() == d.size);
+  }
+  if (sameColumns) {
+    for (int i = 0; i < int(cols.size()); ++i)
+      setFieldColumn(*fields()[i], i);
+  } else if (!hasPersistentFields()) {
     std::vector<std::unique_ptr<Field>> fields;
-    QStringList names;
+    QSet<QString> names;
     for (int i = 0; i < int(cols.size()); ++i) {
       const ColumnDesc& c = cols[i];
       const FieldDescription d = describeColumn(c.type, mapping);
       QString name = c.name;
-      for (int n = 1; names.contains(name, Qt::CaseInsensitive); ++n)
+      for (int n = 1; names.contains(name.toUpper()); ++n)
         name = c.name + QLatin1Char('_') + QString::number(n);
-      names << name;
+      names.insert(name.toUpper());
       std::unique_ptr<Field> f;
       if (d.type == FieldType::Bcd)
         f = std::make_unique<BcdField>(name, d.precision, d.scale);

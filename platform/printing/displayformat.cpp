@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <cmath>
 #include <cstdio>
+#include <algorithm>
 #include <charconv>
 #include <cstdlib>
 #include <string>
@@ -157,15 +158,20 @@ QStringList splitSections(const QString& fmt) {
 }
 
 QString render(const Section& s, const Digits& d, QChar decimalSep, QChar thousandSep) {
-  QString integer = d.integer;
-  while (integer.size() < s.minInt) integer.prepend(QLatin1Char('0'));
-  if (s.thousands) {
-    for (int pos = integer.size() - 3; pos > 0; pos -= 3) integer.insert(pos, thousandSep);
+  // The integer part: at least minInt digits, grouped by three when the mask asks for it.
+  const qsizetype intDigits = std::max<qsizetype>(d.integer.size(), s.minInt);
+  QString integer;
+  integer.reserve(intDigits + intDigits / 3);
+  for (qsizetype i = 0; i < intDigits; ++i) {
+    if (s.thousands && i > 0 && (intDigits - i) % 3 == 0) integer += thousandSep;
+    const qsizetype from = i - (intDigits - d.integer.size());
+    integer += from < 0 ? QLatin1Char('0') : d.integer.at(from);
   }
-  QString fraction = d.fraction;
-  while (fraction.size() > s.minFrac && fraction.endsWith(QLatin1Char('0'))) fraction.chop(1);
+  qsizetype fracLen = d.fraction.size();
+  while (fracLen > s.minFrac && d.fraction.at(fracLen - 1) == QLatin1Char('0')) --fracLen;
 
   QString out;
+  out.reserve(integer.size() + fracLen + 8);
   bool intDone = false;
   for (const Token& t : s.tokens) {
     switch (t.kind) {
@@ -181,7 +187,10 @@ QString render(const Section& s, const Digits& d, QChar decimalSep, QChar thousa
           out += integer;
           intDone = true;
         }
-        if (!fraction.isEmpty()) out += decimalSep + fraction;
+        if (fracLen > 0) {
+          out += decimalSep;
+          out += QStringView(d.fraction).left(fracLen);
+        }
         break;
       case Token::FracDigit: break;
     }
