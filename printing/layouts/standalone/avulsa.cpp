@@ -2,6 +2,8 @@
 
 #include "printing/layouts/standalone/avulsa_sql.h"
 
+#include "framework/PrintDialog.h"
+#include "framework/PrintDispatch.h"
 #include "framework/U_ZORDA.h"
 #include "framework/rotinas/Rotinas.h"
 #include "platform/data/field.h"
@@ -195,8 +197,18 @@ void imprimeNota(const LayoutAvulsa& l, TRDprint& rd, data::Query& cab, Registro
 
 }  // namespace
 
+namespace {
+
+bool confirmado() {
+  return framework::PrintDialogDaTela(framework::F_Nota_Avulsa_Corrente.get()).Execute();
+}
+
+}  // namespace
+
 void executa(const LayoutAvulsa& l, ui::TComponent* owner, TRDprint* impressora) {
   TRDprint& rd = *impressora;
+  if (l.confirmacao == LayoutAvulsa::Confirmacao::Primeiro && !confirmado())
+    return;
   if (!l.redirecoes.empty()) {
     auto q = framework::novaQuery(QString::fromUtf8(sql::empresaDaSelecao()));
     q->open();
@@ -214,6 +226,8 @@ void executa(const LayoutAvulsa& l, ui::TComponent* owner, TRDprint* impressora)
                                                      : QStringLiteral("VALOR_ICMS_SUBSTITUICAO"));
   auto cab = framework::novaQuery(comMarca(texto, l.marca));
   cab->open();
+  if (l.confirmacao == LayoutAvulsa::Confirmacao::DepoisDoCabecalho && !confirmado())
+    return;
 
   rd.TamanhoQteLinhas = l.linhas;
   rd.TamanhoQteColunas = l.colunas;
@@ -221,7 +235,7 @@ void executa(const LayoutAvulsa& l, ui::TComponent* owner, TRDprint* impressora)
   rd.FonteTamanhoPadrao = l.fonte;
   rd.title = QString::fromUtf8(l.procedimento);
   rd.Abrir();
-  if (!rd.Setup())
+  if (l.setup && !rd.Setup())
     ui::Abort();  // a refused set-up dropped the job: nothing printed, nothing marked
   try {
     auto bloco = consulta(l, sql::posImpressao());

@@ -43,6 +43,10 @@ struct LayoutAvulsa {
   int linhas = 0, colunas = 0;
   printing::TLinha lpp = printing::TLinha::Oito;
   printing::TSize fonte = printing::TSize::S20cpp;
+  // The print dialog of the host's current standalone invoice: a refusal prints and records nothing.
+  enum class Confirmacao { Nenhuma, Primeiro, DepoisDoCabecalho };
+  Confirmacao confirmacao = Confirmacao::Nenhuma;
+  bool setup = true;  // the printer set-up right after the job opens
   // Company redirect: the selection's highest company hands the whole call to a sibling layout.
   std::vector<std::pair<int, ProcedimentoAvulsa>> redirecoes;
   QString marca;  // a tag comment placed right after each statement's leading keyword

@@ -3,6 +3,8 @@
 
 #include "avulsatest.h"
 
+#include "framework/PrintDialog.h"
+#include "framework/PrintDispatch.h"
 #include "printing/layouts/standalone/U_Impressao_Nota_Avulsa_Gorvant.h"
 #include "platform/ui/messages.h"
 #include "platform/ui/scripted.h"
@@ -39,6 +41,15 @@ QStringList paginaGorvant() {
       "26,101 [normal] 123-2",
       "26,123 [normal] 03/05/2024",
       "26,145 [normal]   2.250,00",
+      "27,101 [normal] 123-3",
+      "27,123 [normal] 03/06/2024",
+      "27,145 [normal]     500,00",
+      "28,101 [normal] 123-4",
+      "28,123 [normal] 03/07/2024",
+      "28,145 [normal]     500,00",
+      "29,101 [normal] 123-5",
+      "29,123 [normal] 03/08/2024",
+      "29,145 [normal]     500,00",
       "56,19 [normal] 4.500,00",
       "56,50 [normal] 480,00",
       "56,85 [normal] 0,00",
@@ -121,6 +132,9 @@ class Gorvant : public AvulsaTest {
 
 TEST_F(Gorvant, APaginaDaNotaEAPosImpressao) {
   notaDaPagina(7001, 1234);
+  // Five title slots from the amount's line: a sixth title, due last, is left out.
+  for (int t = 3; t <= 6; ++t)
+    titulo(70010 + t, 7001, QStringLiteral("123-%1").arg(t), QStringLiteral("03/%1/2024").arg(t + 3, 2, 10, QLatin1Char('0')), 500);
   ASSERT_TRUE(imprime(ImprimeNotaAvulsaGorvant, {7001}));
   ASSERT_EQ(captura.documents().size(), 1);
   const auto& doc = captura.documents().at(0).document;
@@ -131,7 +145,7 @@ TEST_F(Gorvant, APaginaDaNotaEAPosImpressao) {
   EXPECT_EQ(doc.pages.at(0).pitch, zorda::printing::TSize::S20cpp);
   EXPECT_EQ(pagina(), ordena(paginaGorvant()));
   EXPECT_EQ(situacoes(), QStringLiteral("7001:I"));
-  EXPECT_EQ(titulos(), QStringLiteral("1234-1,1234-2"));
+  EXPECT_EQ(titulos(), QStringLiteral("1234-1,1234-2,1234-3,1234-4,1234-5,1234-6"));
   EXPECT_EQ(sequencia(), QStringLiteral("1234"));
 }
 
@@ -261,6 +275,44 @@ TEST_F(Gorvant, SetupRecusadoNaoImprimeNemGrava) {
   EXPECT_EQ(paginas(), 0);
   EXPECT_EQ(situacoes(), QStringLiteral("7001:G"));
   EXPECT_EQ(sequencia(), QStringLiteral("999"));
+}
+
+// The traits of the layouts that ask the print dialog of the host's current standalone invoice first
+// (or once the header query is open) and of those without the printer set-up: a refusal prints and
+// records nothing and the call returns normally.
+TEST_F(Gorvant, ConfirmacaoPeloDialogoDaNotaCorrente) {
+  using C = LayoutAvulsa::Confirmacao;
+  struct Caso {
+    C confirmacao;
+    bool resposta;
+    bool setup;
+  };
+  const Caso casos[] = {{C::Primeiro, false, true}, {C::DepoisDoCabecalho, false, true}, {C::Primeiro, true, false},
+                        {C::DepoisDoCabecalho, true, true}};
+  struct Tela : zorda::ui::TComponent {
+    Tela() : zorda::ui::TComponent(nullptr, QStringLiteral("F_Nota_Avulsa")) { new zorda::framework::TPrintDialog(this); }
+    const char* className() const override { return "TF_Nota_Avulsa"; }
+  } tela;
+  notaDaPagina(7001, 1234);
+  for (const Caso& c : casos) {
+    const int caso = int(&c - casos);
+    exec(QStringLiteral("UPDATE ZORDA_MAT.NOTA_SAIDA SET SITUACAO = 'G'"));
+    exec(QStringLiteral("COMMIT"));
+    captura.clear();
+    dialogos.setupCalls = 0;
+    dialogos.printerDialogAnswers = {c.resposta};
+    LayoutAvulsa l = layoutGorvant();
+    l.confirmacao = c.confirmacao;
+    l.setup = c.setup;
+    zorda::framework::F_Nota_Avulsa_Corrente = &tela;
+    const bool normal = imprime([&l](zorda::ui::TComponent* o, zorda::printing::TRDprint* r) { executa(l, o, r); }, {7001});
+    zorda::framework::F_Nota_Avulsa_Corrente = nullptr;
+    EXPECT_TRUE(normal) << caso;
+    EXPECT_TRUE(dialogos.printerDialogAnswers.isEmpty()) << caso;  // the dialog was asked
+    EXPECT_EQ(paginas(), c.resposta ? 1 : 0) << caso;
+    EXPECT_EQ(situacoes(), c.resposta ? QStringLiteral("7001:I") : QStringLiteral("7001:G")) << caso;
+    EXPECT_EQ(dialogos.setupCalls, c.resposta && c.setup ? 1 : 0) << caso;
+  }
 }
 
 // The tag comment of a layout goes right after each statement's leading keyword.

@@ -361,6 +361,19 @@ TEST_F(Devolucao, DialogoCanceladoNaoImprimeNemGrava) {
   EXPECT_EQ(devolucao(), QStringLiteral("G:"));
 }
 
+// A refused printer set-up drops the job: no page goes out and the return stays unmarked.
+TEST_F(Devolucao, SetupCanceladoNaoImprimeNemGrava) {
+  itens(1);
+  for (auto* layout : {&ImprimeNotaDevolucaoRusdanne, &ImprimeNotaDevolucaoNuvalta}) {
+    captura.clear();
+    dialogos.setupAnswers = {false};
+    EXPECT_FALSE(imprimeDevolucao(layout));
+    EXPECT_EQ(paginas(), 0);
+    EXPECT_TRUE(dialogos.matrixPreviews.isEmpty());
+    EXPECT_EQ(devolucao(), QStringLiteral("G:"));
+  }
+}
+
 TEST_F(Devolucao, NotaDeEntradaImpressaOuCanceladaNaoGrava) {
   itens(1);
   for (const char* s : {"I", "C"}) {
