@@ -88,14 +88,14 @@ inline const QColor clRed{255, 0, 0};
 // What the manager needs of the boleto form "Detalhe Nota Faturada" (TF_eDocImpressaoBoleto): the
 // library that builds that form installs fabricaFormularioBoleto; without it the boleto steps are
 // refused by name.
-enum class TOperacaoBoleto { opVisualizar, opEnviar, opReenviar };
+enum class TOperacaoBoleto { opEnviar, opReenviar, opVisualizar };
 class ZORDA_EDOC_EXPORT FormularioBoletoEDoc {
  public:
   virtual ~FormularioBoletoEDoc();
   int Empresa = 0;
   bool EnviaBoletoApenasSeNaoExistir = false;
-  // Generates (and sends, by the operation) the boletos of the invoices under key 9.
-  virtual bool GerenciarGeracaoBoleto(TOperacaoBoleto operacao, bool automatico, bool mostraMensagem) = 0;
+  // Generates the boletos of the invoices under key 9; with `enviar` they are e-mailed too.
+  virtual bool GerenciarGeracaoBoleto(TOperacaoBoleto operacao, bool enviar, bool somenteLinhaDigitavel) = 0;
   // Previews the standard duplicate report of the invoices under key 8 (the form's duplicate query).
   virtual void visualizarDuplicatas() = 0;
 };

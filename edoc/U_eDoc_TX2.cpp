@@ -7,9 +7,7 @@
 #include "framework/globallib/TextosGlobais.h"
 #include "framework/rotinas/Rotinas.h"
 
-#include <QFileInfo>
 #include <QUrl>
-#include <QSettings>
 
 #include <algorithm>
 
@@ -46,11 +44,8 @@ QString TF_eDoc::hashCSRT(const QString& csrt, const QString& chave) {
 QString TF_eDoc::csrtEmpresa(int empresa) {
   // A secret: kept out of the database, read from the environment or the owner-only settings file.
   QString v = qEnvironmentVariable(QStringLiteral("ZORDA_EDOC_CSRT_%1").arg(empresa).toLatin1().constData());
-  if (v.isEmpty()) {
-    const QString file = zorda::framework::LibrarySettings::settingsFile();
-    if (QFileInfo::exists(file))
-      v = QSettings(file, QSettings::IniFormat).value(QStringLiteral("edoc/csrt_%1").arg(empresa)).toString();
-  }
+  if (v.isEmpty())
+    v = zorda::framework::LibrarySettings::secret(QStringLiteral("edoc/csrt_%1").arg(empresa));
   return v.trimmed();
 }
 

@@ -33,6 +33,8 @@ QString secretValue(const QString& key) {
 }
 }  // namespace
 
+QString LibrarySettings::secret(const QString& key) { return secretValue(key); }
+
 bool LibrarySettings::hasRolePassword() {
   if (!qEnvironmentVariable("ZORDA_ROLE_PASSWORD").isEmpty())
     return true;

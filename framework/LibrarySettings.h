@@ -39,6 +39,9 @@ struct ZORDA_FRAMEWORK_EXPORT LibrarySettings {
   // The text cipher's key text: ZORDA_CHAVE_CRIPTOGRAFIA, else "crypto/chave" of the settings file
   // (refused, with ui::Error, when others can read it); empty when neither is set. Never logged.
   static QString chaveCriptografia();
+  // Another secret of the settings file by its key ("" when the file or the key is absent); a file
+  // that others can read is refused with ui::Error. Never logged.
+  static QString secret(const QString& key);
   // Once, where the library starts: sets the library's format settings and the routines'
   // workstation settings from decimalSeparator() (the thousands separator becomes "," when the
   // decimal one is "."), and has the text cipher read chaveCriptografia() when it needs its key.

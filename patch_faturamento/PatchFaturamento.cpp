@@ -106,6 +106,7 @@ void InicializaBiblioteca() {
   DataModule_Library = new TDataModule_Library(g_application);
   setLibraryExports(g_application, {ownModule(), printEntries()});
   zorda::receivables::InstalaGeracaoBoletosFaturamento(g_application);
+  zorda::receivables::InstalaFormularioBoletoGerenciador();
 }
 
 void FinalizaBiblioteca() {
@@ -125,6 +126,7 @@ void FinalizaBiblioteca() {
     }
     setLibraryExports(g_application, {});
     zorda::receivables::RemoveGeracaoBoletosFaturamento(g_application);
+    zorda::receivables::RemoveFormularioBoletoGerenciador();
   }
   delete g_application;
   g_application = nullptr;

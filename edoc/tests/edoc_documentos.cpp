@@ -121,14 +121,14 @@ TEST_F(EdocDocumentosTest, BoletosAfterTheSend) {
                                          QStringLiteral("Geração dos Boletos Concluída...")}));
   EXPECT_EQ(form->RichProgresso->lineColor(2), clGreen);
   // opEnviar, company 1, only when missing, automatic, for both invoices.
-  EXPECT_EQ(BoletoTeste::chamadas, QStringList{QStringLiteral("1|1|1|1|0|81,82")});
+  EXPECT_EQ(BoletoTeste::chamadas, QStringList{QStringLiteral("0|1|1|1|0|81,82")});
   EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM ZORDA.CLAUSULA_IN WHERE CHAVE IN (7, 9)")), QStringLiteral("0"));
 
   // A first note with a digitable line resends the whole list.
   BoletoTeste::chamadas.clear();
   exec(QStringLiteral("UPDATE ZORDA_NFE.NOTA_FISCAL SET LINHA_DIGITAVEL = '34191.09008' WHERE ID_NOTA_FISCAL = 81"));
   apos({81, 82});
-  EXPECT_EQ(BoletoTeste::chamadas, QStringList{QStringLiteral("2|1|1|1|0|81,82")});
+  EXPECT_EQ(BoletoTeste::chamadas, QStringList{QStringLiteral("1|1|1|1|0|81,82")});
 
   BoletoTeste::resposta = 0;
   EXPECT_EQ(apos({82}).last(), QStringLiteral("Falha no Envio dos Boletos!"));
@@ -283,7 +283,7 @@ TEST_F(EdocDocumentosTest, DocumentsOfTheSelectionDuplicatesBoletosVoucherAndPen
   BoletoTeste::duplicatas = 0;
   std::tie(mensagens, previews) = documentos({81});
   EXPECT_TRUE(mensagens.isEmpty()) << mensagens.join(u'|').toStdString();
-  EXPECT_EQ(BoletoTeste::chamadas, QStringList{QStringLiteral("0|1|0|1|0|81")});
+  EXPECT_EQ(BoletoTeste::chamadas, QStringList{QStringLiteral("2|1|0|1|0|81")});
 
   // A layout a library exports for the manager receives its instance.
   exec(QStringLiteral("UPDATE ZORDA.CONFIG_ZORDA SET IMPRIME_DUPLICATA = 'ex_edoc_impressao_duplicata_halvisca '"));

@@ -5,6 +5,7 @@
 #include "framework/U_ZORDA.h"
 #include "framework/globallib/Documentos.h"
 
+#include <QFile>
 #include <QUrl>
 
 namespace {
@@ -69,6 +70,33 @@ TEST_F(EdocEnvioTest, HashCsrtReadsTheCompanysSecretFromTheEnvironment) {
   EXPECT_EQ(TF_eDoc::csrtEmpresa(1), QStringLiteral("G8063"));
   EXPECT_EQ(TF_eDoc::csrtEmpresa(2), QString());
   qunsetenv("ZORDA_EDOC_CSRT_1");
+}
+
+TEST_F(EdocEnvioTest, HashCsrtFromTheSettingsFileOnlyWhenOwnerOnly) {
+  const QString ini = dir.filePath(QStringLiteral("zorda.ini"));
+  {
+    QFile f(ini);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("[edoc]\ncsrt_2=G8063VRTNDMO886SFNK5LDUDEI24XJ22YIPO\n");
+  }
+  const QByteArray antes = qgetenv("ZORDA_SETTINGS");
+  qputenv("ZORDA_SETTINGS", ini.toUtf8());
+  QFile::setPermissions(ini, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+  EXPECT_EQ(TF_eDoc::csrtEmpresa(2), QStringLiteral("G8063VRTNDMO886SFNK5LDUDEI24XJ22YIPO"));
+  EXPECT_EQ(TF_eDoc::csrtEmpresa(3), QString());
+  // A file others can read is refused, as for the role password.
+  QFile::setPermissions(ini, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+  try {
+    TF_eDoc::csrtEmpresa(2);
+    ADD_FAILURE() << "read from a file others can read";
+  } catch (const std::exception& e) {
+    EXPECT_EQ(zorda::ui::exceptionText(e), QStringLiteral("O arquivo de configuração %1 pode ser lido por outros usuários; "
+                                                          "restrinja-o ao dono (chmod 600).").arg(ini));
+  }
+  if (antes.isEmpty())
+    qunsetenv("ZORDA_SETTINGS");
+  else
+    qputenv("ZORDA_SETTINGS", antes);
 }
 
 // One answer line as the batch query gives it (13 fields, the recipient XML last).

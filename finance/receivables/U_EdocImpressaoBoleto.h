@@ -118,5 +118,8 @@ class ZORDA_RECEIVABLES_EXPORT TF_eDocImpressaoBoleto : public zorda::framework:
 // Installs into billing the generation of the boletos of a billed load (at library load), or removes it.
 ZORDA_RECEIVABLES_EXPORT void InstalaGeracaoBoletosFaturamento(zorda::ui::TApplication* app);
 ZORDA_RECEIVABLES_EXPORT void RemoveGeracaoBoletosFaturamento(zorda::ui::TApplication* app);
+// Installs this form behind the e-document manager's boleto steps (at library load), or removes it.
+ZORDA_RECEIVABLES_EXPORT void InstalaFormularioBoletoGerenciador();
+ZORDA_RECEIVABLES_EXPORT void RemoveFormularioBoletoGerenciador();
 
 }  // namespace zorda::receivables

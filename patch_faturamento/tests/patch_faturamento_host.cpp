@@ -2,6 +2,7 @@
 // rows; the clock check; the print dispatch by exact name; nothing thrown crosses an export.
 
 #include "framework/tests/hostlibrary.h"
+#include "edoc/U_eDoc.h"
 #include "framework/PrintDispatch.h"
 #include "framework/U_Erro.h"
 #include "framework/EntradaBiblioteca.h"
@@ -71,7 +72,10 @@ TEST_F(HostTest, LoadSyncEntryExitAndLoadAgain) {
       EXPECT_EQ(f.windowTitle(), QStringLiteral("Faturamento de Saída"));
     });
     lib.entry(nullptr, true);
+    // The boleto form stands behind the e-document manager while the library is loaded.
+    EXPECT_TRUE(bool(zorda::edoc::fabricaFormularioBoleto));
     lib.libExit();
+    EXPECT_FALSE(bool(zorda::edoc::fabricaFormularioBoleto));
     EXPECT_EQ(libraryDataBase(), nullptr);  // every singleton freed
     EXPECT_TRUE(host.isOpen());             // the host's connection survives the library
     dlclose(lib.handle);
