@@ -7,7 +7,6 @@
 #include "sales/returns/NorvalisCheckout_API_Conn.h"
 
 #include <QHash>
-#include <QTimeZone>
 #include <QUrl>
 #include <memory>
 #include <optional>
@@ -47,7 +46,7 @@ QDateTime isoUtc(const QString& texto) {
   if (!d.isValid())
     throw Falha{QStringLiteral("'%1' não é uma data válida").arg(texto)};
   if (d.timeSpec() == Qt::LocalTime)
-    d.setTimeZone(QTimeZone::UTC);
+    d.setTimeSpec(Qt::UTC);
   const QDateTime u = d.toUTC();
   return QDateTime(u.date(), u.time());
 }

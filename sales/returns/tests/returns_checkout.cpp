@@ -14,7 +14,7 @@ QString u(const char* s) { return QString::fromUtf8(s); }
 
 TEST_F(CheckoutTest, RequestOfEachOperation) {
   const QString descricao = u("Alcatra              -     10,000(KG) -            R$1.234,50|");
-  const QByteArray link = QByteArray(R"("Type":"Asset","name":"Pedido (1077)","description":")") + descricao.toUtf8() + "\"";
+  const QByteArray link = QByteArray(R"x("Type":"Asset","name":"Pedido (1077)","description":")x") + descricao.toUtf8() + "\"";
   const QByteArray tail = R"("price":"123450","weight":"10000","shipping":{"type":"Free"},"SoftDescriptor":"Pedido1077"})";
   struct Caso {
     const char* nome;
@@ -178,8 +178,9 @@ TEST_F(CheckoutTest, CaptureAmountAgainstWhatWasSent) {
     stub.clearRequests();
     EXPECT_EQ(chama(&TCieloCheckout::CapturarTransacao), u(c.resultado));
     ASSERT_EQ(stub.requestCount(), c.pedidos);
-    if (c.pedidos)
+    if (c.pedidos) {
       EXPECT_EQ(stub.lastRequest().target, QByteArray(c.target));
+    }
   }
   EXPECT_EQ(historico("OPERACAO || '|' || STATUS || '|' || TO_CHAR(VALOR, 'fm9990D00')"), u("V|2|1000,05"));
   EXPECT_EQ(pedido("CARTAO_SITUACAO"), QStringLiteral("A"));
@@ -217,9 +218,10 @@ TEST_F(CheckoutTest, CaptureAndVoidStatuses) {
     const bool grava = QByteArray(c.resultado) == "OK";
     EXPECT_EQ(linhas("ZORDA_VEN.HISTORICO_TRANSACAO_CARTAO"), antes + (grava ? 1 : 0));
     EXPECT_EQ(pedido("CARTAO_SITUACAO"), grava ? (c.captura ? QStringLiteral("A") : QStringLiteral("C")) : QStringLiteral("P"));
-    if (grava)
+    if (grava) {
       EXPECT_EQ(historico("OPERACAO || '|' || STATUS || '|' || TO_CHAR(VALOR, 'fm9990D00')"),
                 QStringLiteral("%1|%2|50,00").arg(c.captura ? u("V") : u("C"), u(c.status)));
+    }
   }
 }
 
