@@ -36,7 +36,12 @@ QHash<QString, TokenEmMemoria>& tokens() {
   return t;
 }
 
-QDateTime agora() { return framework::relogioLocal(); }
+// Whole seconds: a DATE column holds no fraction.
+QDateTime semFracao(const QDateTime& t) {
+  return QDateTime(t.date(), QTime(t.time().hour(), t.time().minute(), t.time().second()));
+}
+
+QDateTime agora() { return semFracao(framework::relogioLocal()); }
 
 // ISO 8601 to UTC; a time without zone counts as UTC. The wall-clock time is what is stored.
 QDateTime isoUtc(const QString& texto) {
@@ -47,8 +52,7 @@ QDateTime isoUtc(const QString& texto) {
     throw Falha{QStringLiteral("'%1' não é uma data válida").arg(texto)};
   if (d.timeSpec() == Qt::LocalTime)
     d.setTimeSpec(Qt::UTC);
-  const QDateTime u = d.toUTC();
-  return QDateTime(u.date(), u.time());
+  return semFracao(d.toUTC());
 }
 
 JsonValue membro(const JsonValue& o, const QString& nome) {

@@ -91,7 +91,13 @@ bool mascaraCartao(JsonValue& v) {
   return achou;
 }
 
-QString agoraTexto() { return framework::relogioLocal().toString(QStringLiteral("dd/MM/yyyy hh:mm:ss")); }
+// Whole seconds: a DATE column holds no fraction.
+QDateTime agora() {
+  const QDateTime t = framework::relogioLocal();
+  return QDateTime(t.date(), QTime(t.time().hour(), t.time().minute(), t.time().second()));
+}
+
+QString agoraTexto() { return agora().toString(QStringLiteral("dd/MM/yyyy hh:mm:ss")); }
 
 }  // namespace
 
@@ -297,7 +303,7 @@ void TNorvalisCheckoutConn::GravaLog(const QString& AIdAPI, const QString& ARecu
                              "VALUES (:ID, :RECURSO, :AGORA, :IDENTIFICADOR, :CHAVE, :SITUACAO, :RESOLVE)"),
               {{QStringLiteral("ID"), id},
                {QStringLiteral("RECURSO"), recurso},
-               {QStringLiteral("AGORA"), framework::relogioLocal()},
+               {QStringLiteral("AGORA"), agora()},
                {QStringLiteral("IDENTIFICADOR"), identificador(AMetodoLog)},
                {QStringLiteral("CHAVE"), AChave},
                {QStringLiteral("SITUACAO"), s.situacao},

@@ -757,7 +757,7 @@ TEST_F(OrdersFechamento, FechamentoCriaLinkDoCartao) {
   cartaoIntegrado();
   StubHttpServer cielo;
   exec(QStringLiteral("INSERT INTO ZORDA_MAT.INTEGRACAO_API (ID_INTEGRACAO_API, NOME, URL, TOKEN, VALIDADE_TOKEN)"
-                      " VALUES (1, 'Cielo', '%1', 'tk', SYSDATE + 1)")
+                      " VALUES (1, 'Cielo', '%1', 'tk', DATE '2100-01-01')")
            .arg(cielo.url(QStringLiteral("/api")).toString()));
   exec("INSERT INTO ZORDA_MAT.INTEGRACAO_RECURSO (ID_INTEGRACAO_RECURSO, ID_INTEGRACAO_API, NOME_RECURSO, STORED_PROCEDURE)"
        " VALUES (1, 1, 'CriarLinkPagamento', 'links')");
