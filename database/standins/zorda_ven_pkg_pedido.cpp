@@ -22,6 +22,14 @@
 // - VENCIMENTO_TITULOS(data_entrega, seq_condicao, empresa) -> text: the due dates of the condition's
 //   instalments (ZORDA_VEN.PARCELA_CONDICAO, QUANTIDADE_DIAS after the delivery date, today without one) as
 //   "DD/MM/YYYY" in instalment order, separated by " - "; NULL for a condition without instalments.
+// - ATUALIZA_PERC_PRE_AUTORIZACAO(seq_pedido): the order's PERC_PRE_AUTORIZACAO takes its collection
+//   species' PREC_ACRESC_PRE_AUTORIZADO (0 when the species has none).
+// - BUSCA_VALOR_PRE_AUTORIZACAO(seq_pedido) -> number: the amount a card pre-authorises: the value of
+//   the items outside ROTULO 'CANCELADO' (QUANTIDADE x VALOR_UNITARIO) plus PERC_PRE_AUTORIZACAO per
+//   cent, rounded to cents; NULL for an unknown order.
+// - INSERIR_NOTIFICACAO_LINK_PGTO(seq_pedido): queues one e-mail (ZORDA.NOTIFICACAO, TIPO 'E', not
+//   sent, TABELA 'PEDIDO', CHAVE the order's key) to the client's address carrying the order's
+//   URL_LINK; an order without link queues nothing.
 #include "database/standins/standins.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/oraerror.h"
@@ -175,6 +183,36 @@ void vencimentoTitulos(ora::CallContext& c) {
   c.result = out.isEmpty() ? ora::Value::null() : ora::Value::text(out.join(QStringLiteral(" - ")));
 }
 
+void atualizaPercPreAutorizacao(ora::CallContext& c) {
+  c.session.execute(QStringLiteral("UPDATE ZORDA_VEN.PEDIDO P SET PERC_PRE_AUTORIZACAO = NVL((SELECT E.PREC_ACRESC_PRE_AUTORIZADO"
+                                   " FROM ZORDA_FIN.ESPECIE_COBRANCA E WHERE E.ID_ESPECIE_COBRANCA = P.ID_ESPECIE_COBRANCA), 0)"
+                                   " WHERE P.SEQUENCIAL_PEDIDO = :P"),
+                    {{QStringLiteral("P"), c.arg(0)}});
+}
+
+void buscaValorPreAutorizacao(ora::CallContext& c) {
+  const auto v = linhas(c.session,
+                        QStringLiteral("SELECT ROUND(NVL((SELECT SUM(NVL(I.QUANTIDADE, 0) * NVL(I.VALOR_UNITARIO, 0))"
+                                       " FROM ZORDA_VEN.ITEM_PEDIDO I WHERE I.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO"
+                                       " AND NVL(I.ROTULO, ' ') <> 'CANCELADO'), 0) * (1 + NVL(P.PERC_PRE_AUTORIZACAO, 0) / 100), 2)"
+                                       " FROM ZORDA_VEN.PEDIDO P WHERE P.SEQUENCIAL_PEDIDO = :P"),
+                        {{QStringLiteral("P"), c.arg(0)}});
+  c.result = v.empty() ? ora::Value::null() : v[0][0];
+}
+
+void inserirNotificacaoLinkPgto(ora::CallContext& c) {
+  c.session.execute(
+      QStringLiteral("INSERT INTO ZORDA.NOTIFICACAO (ID_NOTIFICACAO, DATA_CRIACAO, USUARIO_CRIACAO, TIPO, DESTINATARIO, ASSUNTO,"
+                     " MENSAGEM, ENVIADO, TABELA, CHAVE, CODIGO_EMPRESA)"
+                     " SELECT ZORDA.SQ_NOTIFICACAO.NEXTVAL, SYSDATE, USER, 'E', C.E_MAIL,"
+                     " 'Link de pagamento do pedido ' || NVL(P.NUMERO_PEDIDO, P.SEQUENCIAL_PEDIDO),"
+                     " 'Pague o pedido ' || NVL(P.NUMERO_PEDIDO, P.SEQUENCIAL_PEDIDO) || ' em ' || P.URL_LINK, 0, 'PEDIDO',"
+                     " TO_CHAR(P.SEQUENCIAL_PEDIDO), P.CODIGO_EMPRESA"
+                     " FROM ZORDA_VEN.PEDIDO P LEFT JOIN ZORDA_FIN.CLIENTE C ON C.CODIGO_CLIENTE = P.CODIGO_CLIENTE"
+                     " WHERE P.SEQUENCIAL_PEDIDO = :P AND P.URL_LINK IS NOT NULL"),
+      {{QStringLiteral("P"), c.arg(0)}});
+}
+
 }  // namespace
 
 void registerZordaVenPkgPedido(ora::Registry& registry) {
@@ -190,6 +228,13 @@ void registerZordaVenPkgPedido(ora::Registry& registry) {
                          in(QStringLiteral("P_SEQUENCIAL_CONDICAO_PAGAMENTO"), ora::OraType::number()),
                          in(QStringLiteral("P_CODIGO_EMPRESA"), ora::OraType::number())},
                         ora::OraType::varchar2(4000), vencimentoTitulos));
+  registry.add(procedure(pkg + QStringLiteral("ATUALIZA_PERC_PRE_AUTORIZACAO"),
+                         {in(QStringLiteral("P_SEQUENCIAL_PEDIDO"), ora::OraType::number())}, atualizaPercPreAutorizacao));
+  registry.add(function(pkg + QStringLiteral("BUSCA_VALOR_PRE_AUTORIZACAO"),
+                        {in(QStringLiteral("P_SEQUENCIAL_PEDIDO"), ora::OraType::number())}, ora::OraType::number(),
+                        buscaValorPreAutorizacao));
+  registry.add(procedure(pkg + QStringLiteral("INSERIR_NOTIFICACAO_LINK_PGTO"),
+                         {in(QStringLiteral("P_SEQUENCIAL_PEDIDO"), ora::OraType::number())}, inserirNotificacaoLinkPgto));
 }
 
 }  // namespace zorda::database::standins

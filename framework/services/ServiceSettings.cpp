@@ -59,6 +59,9 @@ int ServiceSettings::conscadReadTimeoutMs() {
 int ServiceSettings::webhookReadTimeoutMs() {
   return milliseconds("ZORDA_WEBHOOK_READ_TIMEOUT_MS", QStringLiteral("services/webhook_read_timeout_ms"), 30000);
 }
+int ServiceSettings::checkoutReadTimeoutMs() {
+  return milliseconds("ZORDA_CHECKOUT_READ_TIMEOUT_MS", QStringLiteral("services/checkout_read_timeout_ms"), 30000);
+}
 int ServiceSettings::cepReadTimeoutMs() {
   return milliseconds("ZORDA_CEP_READ_TIMEOUT_MS", QStringLiteral("cep/read_timeout_ms"), 30000);
 }

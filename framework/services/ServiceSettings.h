@@ -6,6 +6,7 @@
 //   ZORDA_CONSCAD_READ_TIMEOUT_MS      services/conscad_read_timeout_ms 12000 registry middleware answer
 //   ZORDA_WEBHOOK_READ_TIMEOUT_MS      services/webhook_read_timeout_ms 30000 webhooks answer
 //   ZORDA_CEP_READ_TIMEOUT_MS          cep/read_timeout_ms          30000  postal-code service answer
+//   ZORDA_CHECKOUT_READ_TIMEOUT_MS     services/checkout_read_timeout_ms 30000 card checkout API answer
 //   ZORDA_CEP_SERVER                   cep/server                   ""     postal-code server ("https://host")
 //   ZORDA_CEP_HASH_AUT                 cep/hash_aut                 ""     installation value pHashAut
 //   ZORDA_CEP_INFO                     cep/info                     ""     installation value pInfo
@@ -34,6 +35,7 @@ struct ZORDA_SERVICES_EXPORT ServiceSettings {
   static int conscadReadTimeoutMs();
   static int webhookReadTimeoutMs();
   static int cepReadTimeoutMs();
+  static int checkoutReadTimeoutMs();
   static QString cepServer();
   static QString cepHashAut();
   static QString cepInfo();

@@ -11,6 +11,7 @@
 #include "sales/orders/U_DigitacaoPedidoDetalhe.h"
 #include "sales/orders/U_DigitacaoPedidoDetalhe_sql.h"
 #include "sales/orders/U_MotivoSintegra.h"
+#include "sales/returns/Cielo_API_Checkout.h"
 
 #include <QLocale>
 #include <cmath>
@@ -18,6 +19,7 @@
 namespace zorda::sales::orders {
 
 using namespace zorda::framework;
+using zorda::sales::returns::TCieloCheckout;
 using namespace zorda::ui;
 using zorda::data::DataSetState;
 
@@ -155,10 +157,19 @@ bool TF_DigitacaoPedidoDetalhe::GeraSuperLinkCartao() {
   if (Q_EspecieCobranca.isEmpty() || Q_EspecieCobranca.fieldByName(QStringLiteral("TIPO")).asString() != QStringLiteral("CT") ||
       Q_EspecieCobranca.fieldByName(QStringLiteral("TIPO_INTEGRACAO_API")).asInteger() != 1)
     return true;
-  // The card-checkout module is not part of this system yet: an integrated card species cannot
-  // get its link, so the close stops here with the order saved and open.
-  throw Error(texto("Erro ao comunicar com a Cielo ") + QChar(13) +
-              texto("O módulo de Checkout (TCieloCheckout) ainda não está instalado."));
+  // The order is saved (and committed) before the call: the checkout writes the order on its own
+  // connection. Any failure stops the close with the order saved and open.
+  try {
+    TCieloCheckout checkout;
+    QString retorno;
+    const QString resposta =
+        checkout.CriarLinkPagamento(QString::number(qint64(campo("SEQUENCIAL_PEDIDO").toDouble())), retorno);
+    if (resposta != QLatin1String("OK"))
+      throw Error(resposta);
+  } catch (const std::exception& e) {
+    throw Error(texto("Erro ao comunicar com a Cielo ") + QChar(13) + QString::fromUtf8(e.what()));
+  }
+  return true;
 }
 
 // ---------------------------------------------------------------------------------------------

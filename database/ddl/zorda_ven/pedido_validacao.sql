@@ -48,13 +48,17 @@ CREATE TABLE ZORDA_FIN.CLIENTE_TABELA_PRECO (
 CREATE TABLE ZORDA_FIN.CONDICAO_SITUACAO (
   SEQUENCIAL_CONDICAO_PAGAMENTO NUMBER(10) NOT NULL,
   SEQUENCIAL_SITUACAO_CLIENTE   NUMBER(10) NOT NULL,
-  CODIGO_EMPRESA                NUMBER(5)
+  CODIGO_EMPRESA                NUMBER(5),
+  PRINCIPAL                     NUMBER(1)             -- 1: the situation's main condition
 );
 
 -- Conditions of a price table priced per condition (TIPO_PRECO 'CA').
 CREATE TABLE ZORDA_VEN.TABELA_PRECO_CONDICAO (
   SEQUENCIAL_TABELA_PRECO       NUMBER(10) NOT NULL,
   SEQUENCIAL_CONDICAO_PAGAMENTO NUMBER(10) NOT NULL,
+  ACRESCIMO                     NUMBER(9,4),          -- % added to the table price for the condition
+  PRECISAO                      NUMBER(2),            -- decimals the mark-up and the discount are rounded to
+  LIMITE_DESCONTO               NUMBER(9,4),          -- % taken off the table price for the condition
   CONSTRAINT PK_TABELA_PRECO_CONDICAO PRIMARY KEY (SEQUENCIAL_TABELA_PRECO, SEQUENCIAL_CONDICAO_PAGAMENTO)
 );
 

@@ -208,6 +208,10 @@ CREATE TABLE ZORDA_VEN.PEDIDO (
   DATA_CRIACAO                  DATE,
   QUANTIDADE_PREVISTA           NUMBER(15,3),   -- negotiated quantity of a mix order
   CARTAO_SITUACAO               VARCHAR2(1),    -- card payment: 'P', 'A', 'R', 'C'
+  ID_LINK                       VARCHAR2(100),  -- the card acquirer's payment link of the order
+  URL_LINK                      VARCHAR2(500),
+  ORDER_NUMBER_LINK             VARCHAR2(100),  -- the acquirer's order number of the payment made
+  PERC_PRE_AUTORIZACAO          NUMBER(7,4),    -- mark-up pre-authorised over the order's value
   DISTRIBUICAO_REDE             NUMBER(1)    DEFAULT 0,
   CODIGO_MODALIDADE_FRETE       NUMBER(2),
   COBRAR_FRETE_VENDA            NUMBER(1)    DEFAULT 0,

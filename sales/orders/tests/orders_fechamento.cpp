@@ -30,6 +30,16 @@ QByteArray respostaCadastro(const char* cStat, const char* cSit) {
 
 class OrdersFechamento : public OrdersTest {
  protected:
+  // The card checkout's own connection: the library's database parameters and the role.
+  void cartaoIntegrado() {
+    qputenv("ZORDA_ROLE_PASSWORD", "papel");
+    exec("CREATE ROLE ZORDA_USER IDENTIFIED BY papel");
+    dm->Database1.setParams({QStringLiteral("SERVER NAME=") + path});
+  }
+  void TearDown() override {
+    qunsetenv("ZORDA_ROLE_PASSWORD");
+    OrdersTest::TearDown();
+  }
   // The order with one item, the list narrowed to it and the editor open on it.
   void abre(int seq, const QStringList& colunas = {}, bool comItem = true) {
     pedido(seq, colunas);
@@ -413,6 +423,7 @@ TEST_F(OrdersFechamento, DistribuicaoPendenteOuCancelada) {
 // A card species integrated with the checkout cannot get its link yet: the close stops with the
 // order saved and open. Other species close without the module.
 TEST_F(OrdersFechamento, EspecieCartaoIntegradaNaoFecha) {
+  cartaoIntegrado();
   struct Caso {
     const char* tipo;
     int integracao;
@@ -434,7 +445,8 @@ TEST_F(OrdersFechamento, EspecieCartaoIntegradaNaoFecha) {
         detalhe->B_FecharPedido->Click();
         ADD_FAILURE() << "closed without the card link";
       } catch (const std::exception& e) {
-        EXPECT_EQ(QString::fromUtf8(e.what()), u("Erro ao comunicar com a Cielo \rO módulo de Checkout (TCieloCheckout) ainda não está instalado."));
+        // The species names no integration: the checkout's resource is not enabled, no link.
+        EXPECT_EQ(QString::fromUtf8(e.what()), u("Erro ao comunicar com a Cielo \rRetorno da API vazio. Por favor verifique."));
       }
       EXPECT_EQ(doPedido("FECHADO || '|' || PEDIDO_CLIENTE", seq), QStringLiteral("0|PC"));
     }
@@ -737,6 +749,59 @@ TEST_F(OrdersLiberacao, LiberaComPermissaoSenhaEMotivo) {
   EXPECT_FALSE(detalhe->btnHabilitaPedido->isEnabled());
   EXPECT_EQ(zorda::framework::services::F_Login_Confirmacao.get(), nullptr);
   lista->MainTable->cancel();
+}
+
+// Closing an order of an integrated card species asks the acquirer for its payment link and records
+// it before the close; a refusal shows the acquirer's text and leaves the order saved and open.
+TEST_F(OrdersFechamento, FechamentoCriaLinkDoCartao) {
+  cartaoIntegrado();
+  StubHttpServer cielo;
+  exec(QStringLiteral("INSERT INTO ZORDA_MAT.INTEGRACAO_API (ID_INTEGRACAO_API, NOME, URL, TOKEN, VALIDADE_TOKEN)"
+                      " VALUES (1, 'Cielo', '%1', 'tk', DATE '2100-01-01')")
+           .arg(cielo.url(QStringLiteral("/api")).toString()));
+  exec("INSERT INTO ZORDA_MAT.INTEGRACAO_RECURSO (ID_INTEGRACAO_RECURSO, ID_INTEGRACAO_API, NOME_RECURSO, STORED_PROCEDURE)"
+       " VALUES (1, 1, 'CriarLinkPagamento', 'links')");
+  exec("UPDATE ZORDA_FIN.ESPECIE_COBRANCA SET TIPO = 'CT', TIPO_INTEGRACAO_API = 1, ID_INTEGRACAO_API = 1");
+  struct Caso {
+    StubAnswer resposta;
+    const char* erro;  // null: closed
+    const char* pedido;
+  } casos[] = {
+      {StubAnswer::json(201, R"({"id":"lk-1","shortUrl":"https://cielo.test/1","price":5000})"), nullptr, "1|PC|E|P|lk-1"},
+      {StubAnswer::json(400, R"({"message":"Preço inválido"})"),
+       "Erro ao comunicar com a Cielo \r{\"errorCode\":\"404\",\"status\":\"Erro\",\"message\":\"Erro ao executar "
+       "{\\\"message\\\":\\\"Preço inválido\\\"}\"}",
+       "0|PC|A||"},
+  };
+  int seq = 1;
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(seq);
+    cielo.setAnswer(QStringLiteral("/api/links"), c.resposta);
+    cielo.clearRequests();
+    abre(seq);
+    lista->MainTable->fieldByName(QStringLiteral("PEDIDO_CLIENTE")).setValue(QStringLiteral("PC"));
+    ScriptedMessages msgs;
+    try {
+      detalhe->B_FecharPedido->Click();
+      EXPECT_EQ(c.erro, nullptr) << "closed after a refusal";
+    } catch (const std::exception& e) {
+      ASSERT_NE(c.erro, nullptr) << e.what();
+      EXPECT_EQ(QString::fromUtf8(e.what()), u(c.erro));
+    }
+    ASSERT_EQ(cielo.requestCount(), 1);
+    EXPECT_EQ(cielo.lastRequest().method, QByteArray("POST"));
+    EXPECT_EQ(doPedido("FECHADO || '|' || PEDIDO_CLIENTE || '|' || SITUACAO || '|' || CARTAO_SITUACAO || '|' || ID_LINK", seq),
+              u(c.pedido));
+    EXPECT_EQ(msgs.verify(), QString());
+    if (lista->MainTable->state() != zorda::data::DataSetState::Browse)
+      lista->MainTable->cancel();
+    detalhe->Free();
+    detalhe = nullptr;
+    F_DigitacaoPedidoDetalhe = nullptr;
+    lista->Free();
+    lista = nullptr;
+    ++seq;
+  }
 }
 
 int main(int argc, char** argv) {
