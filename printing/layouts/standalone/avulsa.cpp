@@ -100,7 +100,7 @@ void imprimeNota(const LayoutAvulsa& l, TRDprint& rd, data::Query& cab, Registro
   imprimeGrade(rd, gradeDosTitulos(l, linha), *titulos);
 
   // Items and what shares their area.
-  auto itens = consulta(l, sql::itens());
+  auto itens = consulta(l, l.itensDaLinha ? sql::itensDaLinha() : sql::itens());
   abreCom(*itens, QStringLiteral("SEQ_NOTA"), seq);
   int contagem = 0;
   linha = l.linhaAntesDosItens;
@@ -110,7 +110,7 @@ void imprimeNota(const LayoutAvulsa& l, TRDprint& rd, data::Query& cab, Registro
     const Registro item(itens.get());
     imprimeTabela(rd, l.item, item, linha);
     const QString descricao = rotinas::RetiraAcentos(item.texto(QStringLiteral("DESCRICAO")));
-    const QStringList fatias = Fatias(descricao, 50, 4);
+    const QStringList fatias = Fatias(descricao, l.larguraDescricao, 4);
     for (int i = 0; i < fatias.size(); ++i) {
       if (i > 0) {
         ++linha;
@@ -125,9 +125,10 @@ void imprimeNota(const LayoutAvulsa& l, TRDprint& rd, data::Query& cab, Registro
   abreCom(*grupo, QStringLiteral("sequencial_nota"), seq);
   for (grupo->first(); !grupo->eof(); grupo->next())
     imprimeFatiado(rd, l.observacaoGrupo, grupo->fieldByName(QStringLiteral("OBSERVACAO")).asString(), linha, &contagem);
-  if (contagem < 19)
+  if (l.colunaFrete > 0 && contagem < 19)
     ++linha;
-  if (nota.texto(QStringLiteral("TIPO_FRETE")) == QLatin1String("1") && nota.numero(QStringLiteral("FRETE")) > 0) {
+  if (l.colunaFrete > 0 && nota.texto(QStringLiteral("TIPO_FRETE")) == QLatin1String("1") &&
+      nota.numero(QStringLiteral("FRETE")) > 0) {
     ++contagem;
     rd.Imp(linha, l.colunaFrete,
            QStringLiteral("VENDA SOB. CLAUSULA CIF. FRETE INCLUSO NO VALOR DA MERCADORIA......FRETE R$ ") +
@@ -146,10 +147,15 @@ void imprimeNota(const LayoutAvulsa& l, TRDprint& rd, data::Query& cab, Registro
   const int empresa = int(nota.numero(QStringLiteral("CODIGO_EMPRESA")));
   const QString produzido = textoProduzidoPor(empresa, nota.texto(QStringLiteral("RAZAO_SOCIAL_EMPRESA")),
                                               nota.texto(QStringLiteral("SIF")));
-  auto resumo = consulta(l, sql::resumo());
-  abreCom(*resumo, QStringLiteral("SEQUENCIAL_NOTA_SAIDA"), seq);
+  std::unique_ptr<data::Query> resumo;
+  if (!l.colunasResumo.empty()) {
+    resumo = consulta(l, sql::resumo());
+    abreCom(*resumo, QStringLiteral("SEQUENCIAL_NOTA_SAIDA"), seq);
+  }
   auto imprimeResumo = [&] {
     int r = l.linhaResumo;
+    if (!resumo)
+      return r;
     for (resumo->first(); !resumo->eof(); resumo->next()) {
       ++r;
       const Registro row(resumo.get());
@@ -173,19 +179,23 @@ void imprimeNota(const LayoutAvulsa& l, TRDprint& rd, data::Query& cab, Registro
     imprimeFatiado(rd, l.observacaoAdicional, adicional, linha, nullptr);
     imprimeResumo();
   } else {
-    if (!produzido.isEmpty() && !(l.semProduzidoEmpresa15 && empresa == 15))
+    if (l.produzidoLinha > 0 && !produzido.isEmpty() && !(l.semProduzidoEmpresa15 && empresa == 15))
       rd.Imp(l.produzidoLinha, l.produzidoColuna, produzido);
     linha = imprimeResumo() + 1;
+    if (l.linhaObservacaoAdicional > 0)
+      linha = l.linhaObservacaoAdicional;
     imprimeFatiado(rd, l.observacaoAdicional, adicional, linha, nullptr);
   }
 
-  auto classificacoes = consulta(l, sql::classificacoes());
-  abreCom(*classificacoes, QStringLiteral("SEQ_NOTA"), seq);
-  QStringList entradas;
-  for (classificacoes->first(); !classificacoes->eof(); classificacoes->next())
-    entradas << classificacoes->fieldByName(QStringLiteral("Codigo_Classificacao")).asString() + u'-' +
-                    classificacoes->fieldByName(QStringLiteral("Classificacao_Fiscal")).asString();
-  imprimeLista(rd, l.classificacoes, entradas);
+  if (!l.classificacoes.empty()) {
+    auto classificacoes = consulta(l, sql::classificacoes());
+    abreCom(*classificacoes, QStringLiteral("SEQ_NOTA"), seq);
+    QStringList entradas;
+    for (classificacoes->first(); !classificacoes->eof(); classificacoes->next())
+      entradas << classificacoes->fieldByName(QStringLiteral("Codigo_Classificacao")).asString() + u'-' +
+                      classificacoes->fieldByName(QStringLiteral("Classificacao_Fiscal")).asString();
+    imprimeLista(rd, l.classificacoes, entradas);
+  }
   imprimeTabela(rd, l.canhoto, nota);
   if (l.secaoPropria) {
     ContextoAvulsa c{rd, l, nota, *itens};
@@ -211,7 +221,11 @@ void executa(const LayoutAvulsa& l, ui::TComponent* owner, TRDprint* impressora)
 
   QString texto = QString::fromUtf8(sql::cabecalho())
                       .arg(l.nomeSubstituicaoImposto ? QStringLiteral("IMPOSTO_ICMS_SUBSTITUICAO")
-                                                     : QStringLiteral("VALOR_ICMS_SUBSTITUICAO"));
+                                                     : QStringLiteral("VALOR_ICMS_SUBSTITUICAO"),
+                           u'\'' + QString(l.semTransportadora).replace(u'\'', QStringLiteral("''")) + u'\'',
+                           l.baseZeroSemImposto ? QStringLiteral("DECODE(ZORDA_FIS.VALOR_ICMS(NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA), 0, 0, "
+                                                                 "ZORDA_FIS.BASE_ICMS(NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA))")
+                                                : QStringLiteral("ZORDA_FIS.BASE_ICMS(NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA)"));
   auto cab = framework::novaQuery(comMarca(texto, l.marca));
   cab->open();
 

@@ -52,6 +52,7 @@ const QStringList kScreens = {
     QStringLiteral("TF_Titulo_Pagar_Detalhe"),
     QStringLiteral("TF_DevolucaoMercadoriaAssistente"),
     QStringLiteral("TF_MotivoSintegra"),
+    QStringLiteral("TF_Rel_Nota_Avulsa_Certificado_Inspecao"),
 };
 
 struct Outcome {
