@@ -47,7 +47,7 @@ const LayoutCertificado& layoutCertificadoGorvantBelvosta() {
   static const LayoutCertificado l = [] {
     LayoutCertificado b = monta("ImprimeCertificadoSanitarioGorvantBelvosta", kBelvosta, kBelvosta);
     b.lacreZero = QStringLiteral("XXXXXX");
-    b.mascaraAno = QStringLiteral("YY");
+    b.mascaraAno = QStringLiteral("yy");
     return b;
   }();
   return l;

@@ -117,7 +117,8 @@ class Impressao {
 
   // The memo's text, trimmed; past eight slices it is dropped, as the family drops text past its
   // last slice.
-  QString observacao() const { return apara(f_.Memo1->Text()).left(kLargura * kFatias); }
+  // The memo's lines joined by line breaks (each counts two characters and prints as two blanks).
+  QString observacao() const { return apara(f_.Memo1->Lines().join(QStringLiteral("\r\n"))).left(kLargura * kFatias); }
 
   void imp(int linha, int coluna, const QString& texto) { rd_.ImpF(linha, coluna, texto, TTipoFonte::comp17); }
 
@@ -164,7 +165,7 @@ class Impressao {
     imp(b.linhaVias, b.vias, printing::formatNumber(f_.edVias->Value(), QStringLiteral("00")));
     const QDateTime agora = relogioLocal();
     imp(b.linhaData, b.lugar, rotinas::AlinhaDireita(campo("PONTO_EMBARQUE"), 30));
-    imp(b.linhaData, b.dia, printing::formatDateTime(agora, QStringLiteral("DD")));
+    imp(b.linhaData, b.dia, printing::formatDateTime(agora, QStringLiteral("dd")));
     imp(b.linhaData, b.mes, rotinas::NomeMes(agora.date().month()));
     imp(b.linhaData, b.ano, printing::formatDateTime(agora, l_.mascaraAno));
   }

@@ -52,7 +52,7 @@ struct LayoutCertificado {
   VarianteCertificado comestivel, naoComestivel;
   QString textoFixo = QStringLiteral("GORVANT");  // the plant text of the block's third line
   QString lacreZero;  // printed at the seal-time place when the seal time is zero (empty: nothing)
-  QString mascaraAno = QStringLiteral("YYYY");
+  QString mascaraAno = QStringLiteral("yyyy");
 };
 
 // One certificate: the layout's whole print on the form the address leads to.

@@ -72,6 +72,14 @@ Grade gradeDosTitulos(const LayoutAvulsa& l, int cursor) {
   return g;
 }
 
+// What the carry regime keeps for an invoice: page lines, brought-forward offset, line estimate
+// (the pre-count plus the continuation lines printed), page budget, running total, carry pending.
+struct CarryState {
+  int linhasPagina = 0, deslocamento = 0, estimativa = 0, orcamento = 0;
+  double total = 0;
+  bool pendente = false;
+};
+
 // One invoice's page; false when the item limit stopped the call.
 void imprimeNota(const LayoutAvulsa& l, TRDprint& rd, data::Query& cab, Registro& nota) {
   const QVariant seq = cab.fieldByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).value();
@@ -104,18 +112,59 @@ void imprimeNota(const LayoutAvulsa& l, TRDprint& rd, data::Query& cab, Registro
   abreCom(*itens, QStringLiteral("SEQ_NOTA"), seq);
   int contagem = 0;
   linha = l.linhaAntesDosItens;
+  CarryState carry;
+  const Transporte& t = l.transporte;
+  if (t.capacidade > 0) {
+    int previstas = 0;
+    for (itens->first(); !itens->eof(); itens->next())
+      ++previstas;
+    carry.estimativa = previstas;
+    carry.orcamento = (previstas + t.capacidade - 1) / t.capacidade - 1;
+  }
+  // The carry check (VerificaTransporte): after each item line and before each continuation line.
+  auto verificaTransporte = [&] {
+    if (t.capacidade <= 0)
+      return;
+    if (carry.linhasPagina >= t.capacidade - carry.deslocamento && carry.estimativa > t.capacidade) {
+      carry.pendente = true;
+      rd.Imp(linha + 1, t.colunaTexto,
+             QStringLiteral("A TRANSPORTAR....    ") + printing::formatNumber(carry.total, t.mascara));
+      if (carry.orcamento > 0) {
+        imprimeTabela(rd, t.mascaras, nota);
+        imprimeTabela(rd, t.numeroRodape, nota);
+        rd.Novapagina();
+        imprimeTabela(rd, l.cabecalho, nota);
+        linha = l.linhaAntesDosItens;
+        --carry.orcamento;
+        carry.linhasPagina = 0;
+      }
+    }
+    if (carry.pendente && carry.total > 0) {
+      ++linha;
+      rd.Imp(linha, t.colunaTexto, QStringLiteral("DE TRANSPORTE .....") + printing::formatNumber(carry.total, t.mascara));
+      carry.deslocamento = 1;
+      carry.pendente = false;
+    }
+  };
   for (itens->first(); !itens->eof(); itens->next()) {
     ++linha;
     ++contagem;
+    ++carry.linhasPagina;
     const Registro item(itens.get());
     imprimeTabela(rd, l.item, item, linha);
     const QString descricao = rotinas::RetiraAcentos(item.texto(QStringLiteral("DESCRICAO")));
     const QStringList fatias = Fatias(descricao, l.larguraDescricao, 4);
-    for (int i = 0; i < fatias.size(); ++i) {
-      if (i > 0) {
-        ++linha;
-        ++contagem;
-      }
+    if (!fatias.isEmpty())
+      rd.Imp(linha, l.colunaDescricao, fatias.at(0));
+    if (t.capacidade > 0)
+      carry.total += item.numero(t.coluna);
+    verificaTransporte();
+    for (int i = 1; i < fatias.size(); ++i) {
+      verificaTransporte();
+      ++linha;
+      ++contagem;
+      ++carry.linhasPagina;
+      ++carry.estimativa;
       rd.Imp(linha, l.colunaDescricao, fatias.at(i));
     }
   }
@@ -134,7 +183,7 @@ void imprimeNota(const LayoutAvulsa& l, TRDprint& rd, data::Query& cab, Registro
            QStringLiteral("VENDA SOB. CLAUSULA CIF. FRETE INCLUSO NO VALOR DA MERCADORIA......FRETE R$ ") +
                printing::formatNumber(nota.numero(QStringLiteral("FRETE")), QStringLiteral("#,###,##0.00")));
   }
-  if (contagem > l.limiteItens) {
+  if (t.capacidade <= 0 && contagem > l.limiteItens) {
     rd.abandon();  // the stopped invoice's pages go nowhere; the committed ones print
     ui::MessageDlg(QStringLiteral("A nota possui mais itens que o permitido!"), ui::TMsgDlgType::mtInformation,
                    ui::TMsgDlgBtn::mbOK);

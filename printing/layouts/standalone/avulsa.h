@@ -38,6 +38,20 @@ struct Fatiado {
   int largura = 0, quantas = 0, coluna = 0, colunaSeguintes = 0;
 };
 
+// The carry regime: a page holds `capacidade` item-area lines; an invoice expected to take more
+// carries its running total (the sum of the item column `coluna`) over to the next page, with
+// "A TRANSPORTAR....    " under the last line of the full page, the page's totals and carrier fields
+// masked, the invoice number at its foot and the number and header blocks again on the next page,
+// where "DE TRANSPORTE ....." opens the item area once the running total is above zero.
+struct Transporte {
+  int capacidade = 0;  // 0: the limit regime
+  QString coluna = QStringLiteral("VALOR_TOTAL");
+  QString mascara = QStringLiteral("###,###,##0.00");
+  int colunaTexto = 0;  // column of the carry and brought-forward lines
+  Tabela mascaras;      // the masks over the totals and carrier fields of a page that carries on
+  Tabela numeroRodape;  // the invoice number at the foot of such a page
+};
+
 struct LayoutAvulsa {
   const char* procedimento = "";  // the layout procedure's name, for the job title
   int linhas = 0, colunas = 0;
@@ -63,7 +77,8 @@ struct LayoutAvulsa {
   int larguraDescricao = 50;  // description slices of this width, at most four
   Fatiado observacaoCorpo, observacaoGrupo;
   int colunaFrete = 0;   // CIF freight line (0: none, and no spare line before the totals)
-  int limiteItens = 20;  // more item-area lines stop the call
+  int limiteItens = 20;  // more item-area lines stop the call (limit regime)
+  Transporte transporte;
 
   Tabela rodape;  // totals, carrier and volumes (fixed lines)
 

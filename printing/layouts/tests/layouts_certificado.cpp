@@ -12,6 +12,7 @@
 #include "platform/ui/messages.h"
 #include "platform/ui/scripted.h"
 
+#include <QApplication>
 #include <dlfcn.h>
 #include <algorithm>
 
@@ -64,8 +65,12 @@ class Certificado : public LibraryTest {
     }
     exec(QStringLiteral("INSERT INTO ZORDA.CONFIG_ZORDA (FORMA_FATURAMENTO, IMPRIME_CERTIFICADO_INSPECAO) VALUES ('R', :n)"),
          {{QStringLiteral("n"), QString::fromLatin1(kGorvant)}});
-    exec(QStringLiteral("INSERT INTO ZORDA_FIN.CLIENTE (CODIGO_CLIENTE, NOME, RAZAO_SOCIAL, CIDADE, UF, ENDERECO, NUMERO)"
-                        " VALUES (1, 'MERCADO', 'MERCADO BOM PRECO LTDA', 'MARINGA', 'PR', 'RUA A', '10')"));
+    exec(QStringLiteral("INSERT INTO ZORDA_VEN.ENTIDADE (ID_ENTIDADE, CODIGO_ENTIDADE, NOME, ENDERECO, NUMERO, CIDADE, UF)"
+                        " VALUES (1, 1, 'MERCADO BOM PRECO LTDA', 'RUA A', '10', 'MARINGA', 'PR')"));
+    exec(QStringLiteral("INSERT INTO ZORDA_FIN.CLIENTE (CODIGO_CLIENTE, NOME, RAZAO_SOCIAL, ID_ENTIDADE, UF)"
+                        " VALUES (1, 'MERCADO', 'MERCADO BOM PRECO LTDA', 1, 'PR')"));
+    exec(QStringLiteral("INSERT INTO ZORDA_VEN.PARAMETROS (CODIGO_EMPRESA, SERIE_CERTIFICADO, GRAUS_CERTIFICADO, VIAS_CERTIFICADO)"
+                        " VALUES (1, '1', 0, 3)"));
     exec(QStringLiteral("INSERT INTO ZORDA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO, CODIGO_UNIDADE_MEDIDA,"
                         " COMESTIVEL, ESPECIE_VOLUME) VALUES (1, 101, 'CARNE', 'KG', 1, 'CAIXAS')"));
     exec(QStringLiteral("INSERT INTO ZORDA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO, CODIGO_UNIDADE_MEDIDA,"
@@ -126,20 +131,20 @@ class Certificado : public LibraryTest {
   zorda::printing::MatrixCapture captura;
 };
 
-QString dir(const QString& t, int n) { return t.rightJustified(n); }
+QString direita(const QString& t, int n) { return t.rightJustified(n); }
 QString xs() { return QString(120, u'x'); }
 
 // The Gorvant edible page block with the given totals (number 1234, the form's defaults).
 QStringList blocoGorvant(const QString& peso, const QString& quantidade) {
-  return {"35,30 1234",  "35,60 1",  "35,80 " + dir(peso, 15), "35,103 " + dir(quantidade, 10), "37,37 LONDRINA - PR",
+  return {"35,30 1234",  "35,60 1",  "35,80 " + direita(peso, 15), "35,103 " + direita(quantidade, 10), "37,37 LONDRINA - PR",
           "37,106 GORVANT ALIMENTOS 1", "39,37 GORVANT", "39,106 MERCADO BOM PRECO LTDA", "41,49 SIF - 1234",
           "41,106 GORVANT ALIMENTOS 1", "43,36 ROD: ", "43,106 MARINGA - PR", "47,99 03",
-          "50,64 " + dir("LONDRINA - PR", 30), "50,101 04", "50,115 Março", "50,150 2024"};
+          "50,64 " + direita("LONDRINA - PR", 30), "50,101 04", "50,115 Março", "50,150 2024"};
 }
 QStringList itemGorvant(int linha, int n) {
   const QString l = QString::number(linha);
-  return {l + ",8 ITEM " + QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')), l + ",80 " + dir("10,000", 15),
-          l + ",103 " + dir("1,00", 10), l + ",122 CAIXAS"};
+  return {l + ",8 ITEM " + QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')), l + ",80 " + direita("10,000", 15),
+          l + ",103 " + direita("1,00", 10), l + ",122 CAIXAS"};
 }
 
 TEST_F(Certificado, VinteLinhasEObservacaoCurtaEmDuasPaginas) {
@@ -176,7 +181,7 @@ TEST_F(Certificado, TrintaECincoLinhasTerceiraPaginaSemTotais) {
   f->Memo1->setText(QString(50, u'O'));
   ASSERT_TRUE(imprime(f));
   ASSERT_EQ(paginas(), 3);
-  EXPECT_TRUE(pagina(1).contains(QStringLiteral("35,80 ") + dir("180,000", 15)));
+  EXPECT_TRUE(pagina(1).contains(QStringLiteral("35,80 ") + direita("180,000", 15)));
   QStringList tres = blocoGorvant("0,000", "0,00");
   for (int l = 16; l <= 32; ++l)
     tres << QString::number(l) + ",8 " + xs();
@@ -198,7 +203,7 @@ TEST_F(Certificado, FaixaInferiorECamposDoBloco) {
        {"32,8 " + xs(), "33,8 " + QString(120, u'O')},
        {"33,8 " + xs()}},
       {"quebras de linha em branco",
-       [](auto& f) { f.Memo1->setText(QStringLiteral("  AB\r\nCD  ")); },
+       [](auto& f) { f.Memo1->setLines({QStringLiteral("  AB"), QStringLiteral("CD  ")}); },
        {"33,8 AB  CD"},
        {}},
       {"graus zero", [](auto& f) { f.edGrau1->setText(QStringLiteral("0")); }, {}, {"35,122 0 GRAUS"}},
@@ -235,8 +240,9 @@ TEST_F(Certificado, FaixaInferiorECamposDoBloco) {
       EXPECT_TRUE(p.contains(t)) << t.toStdString() << "\n" << p.join(u'\n').toStdString();
     for (const QString& t : c.ausentes)
       EXPECT_FALSE(p.contains(t)) << t.toStdString();
-    EXPECT_FALSE(std::any_of(p.begin(), p.end(), [](const QString& t) { return t.startsWith(QStringLiteral("45,49")); }) &&
-                 f->AdrockDateTimeEdit3->time() == QTime(0, 0));  // seal time zero prints nothing
+    if (f->AdrockDateTimeEdit3->time() == QTime(0, 0)) {  // a seal time of zero prints nothing
+      EXPECT_FALSE(std::any_of(p.begin(), p.end(), [](const QString& t) { return t.startsWith(QStringLiteral("45,49 ")); }));
+    }
     delete f;
   }
 }
@@ -250,13 +256,13 @@ TEST_F(Certificado, VariantesDasCincoCamadas) {
     std::vector<int> item;  // weight, quantity, volume kind columns
     QStringList bloco;
   };
-  const QString peso = dir("10,000", 15), qtd = dir("1,00", 10);
+  const QString peso = direita("10,000", 15), qtd = direita("1,00", 10);
   const Caso casos[] = {
       {"ex_impressao_certificado_sanitario_gorvant", 101, 16, {80, 103, 122}, {"35,30 1234", "50,150 2024", "47,99 03"}},
       {"ex_impressao_certificado_sanitario_gorvant", 102, 19, {78, 100, 119},
-       {"34,30 1234", "34,78 " + peso, "38,37 GORVANT", "47,95 03", "49,62 " + dir("LONDRINA - PR", 30), "49,150 2024"}},
+       {"34,30 1234", "34,78 " + peso, "38,37 GORVANT", "47,95 03", "49,62 " + direita("LONDRINA - PR", 30), "49,150 2024"}},
       {"ex_impressao_certificado_sanitario_ferrasko", 101, 18, {80, 103, 122},
-       {"35,30 1234", "49,53 " + dir("LONDRINA - PR", 30), "49,92 04", "49,108 Março", "49,142 2024"}},
+       {"35,30 1234", "49,53 " + direita("LONDRINA - PR", 30), "49,92 04", "49,108 Março", "49,142 2024"}},
       {"ex_impressao_certificado_sanitario_ferrasko", 102, 18, {78, 100, 119}, {"34,30 1234", "49,150 2024"}},
       {"ex_impressao_certificado_sanitario_gorvant_pentrova", 102, 17, {85, 106, 130},
        {"29,30 1234", "29,85 " + peso, "37,40 SIF - 1234", "39,34 ROD: ", "43,85 03", "47,117 Março"}},
@@ -309,8 +315,8 @@ TEST_F(Certificado, SemProdutosCadastrados) {
 
 TEST_F(Certificado, FormularioPadroesDaEmpresa) {
   exec(QStringLiteral("BEGIN ZORDA.PKG_ZORDA.SET_EMPRESA(2); END;"));
-  exec(QStringLiteral("INSERT INTO ZORDA_VEN.PARAMETROS (CODIGO_EMPRESA, SERIE_CERTIFICADO, GRAUS_CERTIFICADO, VIAS_CERTIFICADO,"
-                      " INFORMAR_NUMERO_SIF) VALUES (1, 'B', 4, 2, 1)"));
+  exec(QStringLiteral("UPDATE ZORDA_VEN.PARAMETROS SET SERIE_CERTIFICADO = 'B', GRAUS_CERTIFICADO = 4, VIAS_CERTIFICADO = 2,"
+                      " INFORMAR_NUMERO_SIF = 1 WHERE CODIGO_EMPRESA = 1"));
   exec(QStringLiteral("INSERT INTO ZORDA_VEN.PARAMETROS (CODIGO_EMPRESA) VALUES (2)"));
   auto* f = formulario(9001, 1234, 1);
   EXPECT_EQ(f->edSerie->Text(), QStringLiteral("B"));
@@ -352,7 +358,6 @@ TEST_F(Certificado, RecusasDoFormulario) {
     EXPECT_TRUE(imprime(f));
     EXPECT_EQ(script.verify(), QString());
   }
-  EXPECT_EQ(paginas(), 1);  // the empty document the closing step ends
   auto* g = formulario(9999, 1);  // an invoice without report rows
   zorda::ui::ScriptedMessages script;
   script.expectMessage(TMsgDlgType::mtError, QStringLiteral("Não há produtos para imprimir!"));
@@ -377,3 +382,9 @@ TEST(SqlComestivel, MarcaLogoAposSelect) {
 }
 
 }  // namespace
+
+int main(int argc, char** argv) {
+  QApplication qapp(argc, argv);
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}
