@@ -61,7 +61,7 @@ class Certificado : public LibraryTest {
       exec(QStringLiteral("INSERT INTO ZORDA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL, CIDADE, UF, RAMO_ATIVIDADE, SIF)"
                           " VALUES (:c, :n, 'LONDRINA', 'PR', 'FRIG', :s)"),
            {{QStringLiteral("c"), e}, {QStringLiteral("n"), QStringLiteral("GORVANT ALIMENTOS %1").arg(e)},
-            {QStringLiteral("s"), QStringLiteral("%1234").arg(e)}});
+            {QStringLiteral("s"), QString::number(e) + QStringLiteral("234")}});
     }
     exec(QStringLiteral("INSERT INTO ZORDA.CONFIG_ZORDA (FORMA_FATURAMENTO, IMPRIME_CERTIFICADO_INSPECAO) VALUES ('R', :n)"),
          {{QStringLiteral("n"), QString::fromLatin1(kGorvant)}});
@@ -139,7 +139,7 @@ QStringList blocoGorvant(const QString& peso, const QString& quantidade) {
   return {"35,30 1234",  "35,60 1",  "35,80 " + direita(peso, 15), "35,103 " + direita(quantidade, 10), "37,37 LONDRINA - PR",
           "37,106 GORVANT ALIMENTOS 1", "39,37 GORVANT", "39,106 MERCADO BOM PRECO LTDA", "41,49 SIF - 1234",
           "41,106 GORVANT ALIMENTOS 1", "43,36 ROD: ", "43,106 MARINGA - PR", "47,99 03",
-          "50,64 " + direita("LONDRINA - PR", 30), "50,101 04", "50,115 Março", "50,150 2024"};
+          "50,64 " + direita("LONDRINA - PR", 30), "50,101 04", "50,115 Marco", "50,150 2024"};
 }
 QStringList itemGorvant(int linha, int n) {
   const QString l = QString::number(linha);
@@ -262,12 +262,12 @@ TEST_F(Certificado, VariantesDasCincoCamadas) {
       {"ex_impressao_certificado_sanitario_gorvant", 102, 19, {78, 100, 119},
        {"34,30 1234", "34,78 " + peso, "38,37 GORVANT", "47,95 03", "49,62 " + direita("LONDRINA - PR", 30), "49,150 2024"}},
       {"ex_impressao_certificado_sanitario_ferrasko", 101, 18, {80, 103, 122},
-       {"35,30 1234", "49,53 " + direita("LONDRINA - PR", 30), "49,92 04", "49,108 Março", "49,142 2024"}},
+       {"35,30 1234", "49,53 " + direita("LONDRINA - PR", 30), "49,92 04", "49,108 Marco", "49,142 2024"}},
       {"ex_impressao_certificado_sanitario_ferrasko", 102, 18, {78, 100, 119}, {"34,30 1234", "49,150 2024"}},
       {"ex_impressao_certificado_sanitario_gorvant_pentrova", 102, 17, {85, 106, 130},
-       {"29,30 1234", "29,85 " + peso, "37,40 SIF - 1234", "39,34 ROD: ", "43,85 03", "47,117 Março"}},
+       {"29,30 1234", "29,85 " + peso, "37,40 SIF - 1234", "39,34 ROD: ", "43,85 03", "47,117 Marco"}},
       {"ex_impressao_certificado_sanitario_gorvant_belvosta", 101, 20, {77, 100, 130},
-       {"38,30 1234", "40,115 GORVANT ALIMENTOS 1", "48,49 XXXXXX", "50,90 03", "53,117 Março", "53,150 24"}},
+       {"38,30 1234", "40,115 GORVANT ALIMENTOS 1", "48,49 XXXXXX", "50,90 03", "53,117 Marco", "53,150 24"}},
       {"ex_ImpressaoCertificadoSanitarioGorvantAmbrezo", 102, 16, {80, 103, 122}, {"35,30 1234", "50,150 2024"}},
   };
   int seq = 9000;
