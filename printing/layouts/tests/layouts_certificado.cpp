@@ -5,6 +5,7 @@
 #include "framework/tests/librarytest.h"
 #include "printing/forms/U_Rel_Nota_Avulsa_Certificado_Inspecao.h"
 #include "printing/layouts/certificate/U_Impressao_Certificado_Avulso_Gorvant.h"
+#include "platform/data/field.h"
 #include "platform/data/query.h"
 #include "platform/printing/matrixoutput.h"
 #include "platform/printing/printdialogs.h"
@@ -182,6 +183,9 @@ TEST_F(Certificado, TrintaECincoLinhasTerceiraPaginaSemTotais) {
   ASSERT_TRUE(imprime(f));
   ASSERT_EQ(paginas(), 3);
   EXPECT_TRUE(pagina(1).contains(QStringLiteral("35,80 ") + direita("180,000", 15)));
+  f->Q_Relatorio->first();  // the report rows carry their count and total weight
+  EXPECT_EQ(f->Q_Relatorio->fieldByName(QStringLiteral("QUANTIDADE_TOTAL")).asFloat(), 35);
+  EXPECT_EQ(f->Q_Relatorio->fieldByName(QStringLiteral("PESO_TOTAL")).asFloat(), 350);
   QStringList tres = blocoGorvant("0,000", "0,00");
   for (int l = 16; l <= 32; ++l)
     tres << QString::number(l) + ",8 " + xs();
