@@ -17,13 +17,19 @@
 #include "billing/U_Faturamento.h"
 #include "billing/U_nota_faturada.h"
 #include "finance/receivables/U_EdocImpressaoBoleto.h"
+#include "edoc/U_eDoc.h"
+#include "printing/forms/U_Rel_Nota_Avulsa_Certificado_Inspecao.h"
+#include "printing/layouts/certificate/U_Impressao_Certificado_Avulso_Gorvant.h"
 #include "printing/layouts/outgoing/U_ImpressaoNotaSaidaVilqueto.h"
 #include "printing/layouts/outgoing/U_Impressao_Nota_Saida_Calvetto.h"
 #include "printing/layouts/outgoing/U_Impressao_Nota_Saida_Folvasta.h"
 #include "printing/layouts/outgoing/U_Impressao_Nota_Saida_Gorvant_Sorvalde.h"
 #include "printing/layouts/return/U_Impressao_Nota_Devolucao_Rusdanne.h"
+#include "printing/layouts/standalone/U_Impressao_Nota_Avulsa_Folvasta.h"
 #include "printing/layouts/standalone/U_Impressao_Nota_Avulsa_Gorvant.h"
 #include "platform/data/dataset.h"
+#include "platform/data/field.h"
+#include "platform/data/query.h"
 #include "platform/data/formatsettings.h"
 #include "platform/ui/language.h"
 
@@ -53,6 +59,21 @@ std::vector<PrintEntry> printEntries() {
                                                     &zorda::layouts::avulsa::ImprimeNotaAvulsaGorvantSorvalde),
           entradaImpressao<PrintFamily::NotaAvulsa>("ex_impressao_nota_avulsa_gorvant_quintaro",
                                                     &zorda::layouts::avulsa::ImprimeNotaAvulsaGorvantQuintaro),
+          entradaImpressao<PrintFamily::NotaAvulsa>("ex_impressao_nota_avulsa_folvasta",
+                                                    &zorda::layouts::avulsa::ImprimeNotaAvulsaFolvasta),
+          entradaImpressao<PrintFamily::CertificadoSanitario>("ex_impressao_certificado_sanitario_gorvant",
+                                                              &zorda::layouts::certificado::ImprimeCertificadoSanitarioGorvant),
+          entradaImpressao<PrintFamily::CertificadoSanitario>(
+              "ex_impressao_certificado_sanitario_gorvant_pentrova",
+              &zorda::layouts::certificado::ImprimeCertificadoSanitarioGorvantPentrova),
+          entradaImpressao<PrintFamily::CertificadoSanitario>(
+              "ex_impressao_certificado_sanitario_gorvant_belvosta",
+              &zorda::layouts::certificado::ImprimeCertificadoSanitarioGorvantBelvosta),
+          entradaImpressao<PrintFamily::CertificadoSanitario>(
+              "ex_ImpressaoCertificadoSanitarioGorvantAmbrezo",
+              &zorda::layouts::certificado::ImprimeCertificadoSanitarioGorvantAmbrezo),
+          entradaImpressao<PrintFamily::CertificadoSanitario>("ex_impressao_certificado_sanitario_ferrasko",
+                                                              &zorda::layouts::certificado::ImprimeCertificadoSanitarioFerrasko),
           entradaImpressao<PrintFamily::NotaDevolucao>("ex_impressao_nota_devolucao_rusdanne",
                                                        &zorda::layouts::devolucao::ImprimeNotaDevolucaoRusdanne),
           entradaImpressao<PrintFamily::NotaDevolucao>("ex_impressao_nota_devolucao_nuvalta",
@@ -82,6 +103,17 @@ ZORDA_PRINT_EXPORT2(g_application, NotaAvulsa, ex_impressao_nota_avulsa_gorvant_
                     zorda::layouts::avulsa::ImprimeNotaAvulsaGorvantSorvalde)
 ZORDA_PRINT_EXPORT2(g_application, NotaAvulsa, ex_impressao_nota_avulsa_gorvant_quintaro,
                     zorda::layouts::avulsa::ImprimeNotaAvulsaGorvantQuintaro)
+ZORDA_PRINT_EXPORT2(g_application, NotaAvulsa, ex_impressao_nota_avulsa_folvasta, zorda::layouts::avulsa::ImprimeNotaAvulsaFolvasta)
+ZORDA_PRINT_EXPORT(g_application, CertificadoSanitario, ex_impressao_certificado_sanitario_gorvant,
+                   zorda::layouts::certificado::ImprimeCertificadoSanitarioGorvant)
+ZORDA_PRINT_EXPORT(g_application, CertificadoSanitario, ex_impressao_certificado_sanitario_gorvant_pentrova,
+                   zorda::layouts::certificado::ImprimeCertificadoSanitarioGorvantPentrova)
+ZORDA_PRINT_EXPORT(g_application, CertificadoSanitario, ex_impressao_certificado_sanitario_gorvant_belvosta,
+                   zorda::layouts::certificado::ImprimeCertificadoSanitarioGorvantBelvosta)
+ZORDA_PRINT_EXPORT(g_application, CertificadoSanitario, ex_ImpressaoCertificadoSanitarioGorvantAmbrezo,
+                   zorda::layouts::certificado::ImprimeCertificadoSanitarioGorvantAmbrezo)
+ZORDA_PRINT_EXPORT(g_application, CertificadoSanitario, ex_impressao_certificado_sanitario_ferrasko,
+                   zorda::layouts::certificado::ImprimeCertificadoSanitarioFerrasko)
 ZORDA_PRINT_EXPORT2(g_application, NotaDevolucao, ex_impressao_nota_devolucao_rusdanne,
                     zorda::layouts::devolucao::ImprimeNotaDevolucaoRusdanne)
 ZORDA_PRINT_EXPORT2(g_application, NotaDevolucao, ex_impressao_nota_devolucao_nuvalta,
@@ -107,6 +139,11 @@ void InicializaBiblioteca() {
   setLibraryExports(g_application, {ownModule(), printEntries()});
   zorda::receivables::InstalaGeracaoBoletosFaturamento(g_application);
   zorda::receivables::InstalaFormularioBoletoGerenciador();
+  // The manager's "Certificados": the certificate form for the outgoing invoice of the selected document.
+  zorda::edoc::formularioCertificado = [] {
+    zorda::layouts::certificado::MostraCertificadoDaNota(
+        zorda::edoc::F_eDoc->Q_NFeSelecionada.fieldByName(QStringLiteral("SEQUENCIAL_NOTA")).asFloat());
+  };
 }
 
 void FinalizaBiblioteca() {
@@ -127,6 +164,7 @@ void FinalizaBiblioteca() {
     setLibraryExports(g_application, {});
     zorda::receivables::RemoveGeracaoBoletosFaturamento(g_application);
     zorda::receivables::RemoveFormularioBoletoGerenciador();
+    zorda::edoc::formularioCertificado = nullptr;
   }
   delete g_application;
   g_application = nullptr;

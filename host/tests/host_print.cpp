@@ -65,6 +65,14 @@ TEST_F(HostPrintTest, TheDemoStandaloneInvoicePrintsInPreviewAndIsRecorded) {
             QStringLiteral("3101"));
 }
 
+TEST_F(HostPrintTest, TheDemoStandaloneInvoicePrintsOnTheFolvastaFormAndIsRecorded) {
+  ASSERT_TRUE(print(QStringLiteral("ex_impressao_nota_avulsa_folvasta"), {7101}));
+  ASSERT_EQ(dialogs.matrixPreviews.size(), 1);
+  EXPECT_EQ(dialogs.matrixPreviews.last().pages.value(0).lines, 100);
+  EXPECT_TRUE(previewTexts().contains(QStringLiteral("7,106 [comp12] 003101")));
+  EXPECT_EQ(committed(QStringLiteral("SELECT SITUACAO FROM ZORDA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = 7101")), QStringLiteral("I"));
+}
+
 TEST_F(HostPrintTest, CompanyFourGoesToTheSorvaldeFormAndTheItemLimitStopsSilently) {
   ASSERT_TRUE(print(QStringLiteral("ex_impressao_nota_avulsa_gorvant"), {7111}));
   ASSERT_EQ(dialogs.matrixPreviews.size(), 1);

@@ -6,6 +6,7 @@
 #include "framework/PrintDispatch.h"
 #include "framework/U_Erro.h"
 #include "framework/EntradaBiblioteca.h"
+#include "edoc/U_eDoc.h"
 #include "patch_faturamento/PatchFaturamento.h"
 #include "platform/data/dataerror.h"
 #include "platform/data/connectionregistry.h"
@@ -191,6 +192,27 @@ TEST_F(HostTest, TheOutgoingInvoiceLayoutsAreExportedAndFoundByTheDispatch) {
   dlclose(lib.handle);
 }
 
+// The library puts its certificate form behind the manager's "Certificados" while it is loaded, and
+// publishes the certificate layouts in their family.
+TEST_F(HostTest, TheCertificateFormAndLayoutsArePublishedWhileLoaded) {
+  ScriptedMessages script;
+  Loaded lib = load();
+  lib.dbSync(nullptr, host.handle(), nullptr);
+  EXPECT_TRUE(bool(zorda::edoc::formularioCertificado));
+  for (const char* nome : {"ex_impressao_certificado_sanitario_gorvant", "ex_impressao_certificado_sanitario_gorvant_pentrova",
+                           "ex_impressao_certificado_sanitario_gorvant_belvosta", "ex_ImpressaoCertificadoSanitarioGorvantAmbrezo",
+                           "ex_impressao_certificado_sanitario_ferrasko"}) {
+    SCOPED_TRACE(nome);
+    ASSERT_NE(dlsym(lib.handle, nome), nullptr) << dlerror();
+    TApplication::Scope inLibrary(zorda::patch_faturamento::application());
+    EXPECT_NO_THROW(LocalizaExportacao(QString::fromLatin1(nome), PrintFamily::CertificadoSanitario));
+    EXPECT_THROW(LocalizaExportacao(QString::fromLatin1(nome), PrintFamily::GuiaTransito), ErroCarregandoDll);
+  }
+  lib.libExit();
+  EXPECT_FALSE(bool(zorda::edoc::formularioCertificado));
+  dlclose(lib.handle);
+}
+
 TEST_F(HostTest, TheStandaloneAndReturnLayoutsAreFoundInTheirFamilyOnly) {
   ScriptedMessages script;
   Loaded lib = load();
@@ -199,6 +221,7 @@ TEST_F(HostTest, TheStandaloneAndReturnLayoutsAreFoundInTheirFamilyOnly) {
       {"ex_impressao_nota_avulsa_gorvant", PrintFamily::NotaAvulsa},
       {"ex_impressao_nota_avulsa_gorvant_sorvalde", PrintFamily::NotaAvulsa},
       {"ex_impressao_nota_avulsa_gorvant_quintaro", PrintFamily::NotaAvulsa},
+      {"ex_impressao_nota_avulsa_folvasta", PrintFamily::NotaAvulsa},
       {"ex_impressao_nota_devolucao_rusdanne", PrintFamily::NotaDevolucao},
       {"ex_impressao_nota_devolucao_nuvalta", PrintFamily::NotaDevolucao}};
   for (const auto& [nome, familia] : exportacoes) {

@@ -24,5 +24,9 @@ CREATE TABLE ZORDA_VEN.PRODUTO (
   ID_TIPO_CONSERVACAO      NUMBER(10),    -- ZORDA_VEN.TIPO_CONSERVACAO
   EMBALAGEM VARCHAR2(30),
   DESCRICAO_FATURAMENTO VARCHAR2(100),
+  CLASSIFICACAO_FISCAL  VARCHAR2(20),
+  COMESTIVEL            NUMBER(1),      -- 1: edible product (the sanitary certificate's edible form)
+  DESCRICAO_CERTIFICADO VARCHAR2(100),  -- the description the sanitary certificate prints
+  ESPECIE_VOLUME        VARCHAR2(30),   -- kind of volume on the sanitary certificate
   CONSTRAINT PK_PRODUTO PRIMARY KEY (SEQUENCIAL_PRODUTO)
 );

@@ -74,6 +74,14 @@ Grade gradeDosTitulos(const LayoutAvulsa& l, int cursor) {
   return g;
 }
 
+// What the carry regime keeps for an invoice: page lines, brought-forward offset, line estimate
+// (the pre-count plus the continuation lines printed), page budget, running total, carry pending.
+struct CarryState {
+  int linhasPagina = 0, deslocamento = 0, estimativa = 0, orcamento = 0;
+  double total = 0;
+  bool pendente = false;
+};
+
 // One invoice's page; false when the item limit stopped the call.
 void imprimeNota(const LayoutAvulsa& l, TRDprint& rd, data::Query& cab, Registro& nota) {
   const QVariant seq = cab.fieldByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).value();
@@ -102,22 +110,63 @@ void imprimeNota(const LayoutAvulsa& l, TRDprint& rd, data::Query& cab, Registro
   imprimeGrade(rd, gradeDosTitulos(l, linha), *titulos);
 
   // Items and what shares their area.
-  auto itens = consulta(l, sql::itens());
+  auto itens = consulta(l, l.itensDaLinha ? sql::itensDaLinha() : sql::itens());
   abreCom(*itens, QStringLiteral("SEQ_NOTA"), seq);
   int contagem = 0;
   linha = l.linhaAntesDosItens;
+  CarryState carry;
+  const Transporte& t = l.transporte;
+  if (t.capacidade > 0) {
+    int previstas = 0;
+    for (itens->first(); !itens->eof(); itens->next())
+      ++previstas;
+    carry.estimativa = previstas;
+    carry.orcamento = (previstas + t.capacidade - 1) / t.capacidade - 1;
+  }
+  // The carry check (VerificaTransporte): after each item line and before each continuation line.
+  auto verificaTransporte = [&] {
+    if (t.capacidade <= 0)
+      return;
+    if (carry.linhasPagina >= t.capacidade - carry.deslocamento && carry.estimativa > t.capacidade) {
+      carry.pendente = true;
+      rd.Imp(linha + 1, t.colunaTexto,
+             QStringLiteral("A TRANSPORTAR....    ") + printing::formatNumber(carry.total, t.mascara));
+      if (carry.orcamento > 0) {
+        imprimeTabela(rd, t.mascaras, nota);
+        imprimeTabela(rd, t.numeroRodape, nota);
+        rd.Novapagina();
+        imprimeTabela(rd, l.cabecalho, nota);
+        linha = l.linhaAntesDosItens;
+        --carry.orcamento;
+        carry.linhasPagina = 0;
+      }
+    }
+    if (carry.pendente && carry.total > 0) {
+      ++linha;
+      rd.Imp(linha, t.colunaTexto, QStringLiteral("DE TRANSPORTE .....") + printing::formatNumber(carry.total, t.mascara));
+      carry.deslocamento = 1;
+      carry.pendente = false;
+    }
+  };
   for (itens->first(); !itens->eof(); itens->next()) {
     ++linha;
     ++contagem;
+    ++carry.linhasPagina;
     const Registro item(itens.get());
     imprimeTabela(rd, l.item, item, linha);
     const QString descricao = rotinas::RetiraAcentos(item.texto(QStringLiteral("DESCRICAO")));
-    const QStringList fatias = Fatias(descricao, 50, 4);
-    for (int i = 0; i < fatias.size(); ++i) {
-      if (i > 0) {
-        ++linha;
-        ++contagem;
-      }
+    const QStringList fatias = Fatias(descricao, l.larguraDescricao, 4);
+    if (!fatias.isEmpty())
+      rd.Imp(linha, l.colunaDescricao, fatias.at(0));
+    if (t.capacidade > 0)
+      carry.total += item.numero(t.coluna);
+    verificaTransporte();
+    for (int i = 1; i < fatias.size(); ++i) {
+      verificaTransporte();
+      ++linha;
+      ++contagem;
+      ++carry.linhasPagina;
+      ++carry.estimativa;
       rd.Imp(linha, l.colunaDescricao, fatias.at(i));
     }
   }
@@ -127,15 +176,16 @@ void imprimeNota(const LayoutAvulsa& l, TRDprint& rd, data::Query& cab, Registro
   abreCom(*grupo, QStringLiteral("sequencial_nota"), seq);
   for (grupo->first(); !grupo->eof(); grupo->next())
     imprimeFatiado(rd, l.observacaoGrupo, grupo->fieldByName(QStringLiteral("OBSERVACAO")).asString(), linha, &contagem);
-  if (contagem < 19)
+  if (l.colunaFrete > 0 && contagem < 19)
     ++linha;
-  if (nota.texto(QStringLiteral("TIPO_FRETE")) == QLatin1String("1") && nota.numero(QStringLiteral("FRETE")) > 0) {
+  if (l.colunaFrete > 0 && nota.texto(QStringLiteral("TIPO_FRETE")) == QLatin1String("1") &&
+      nota.numero(QStringLiteral("FRETE")) > 0) {
     ++contagem;
     rd.Imp(linha, l.colunaFrete,
            QStringLiteral("VENDA SOB. CLAUSULA CIF. FRETE INCLUSO NO VALOR DA MERCADORIA......FRETE R$ ") +
                printing::formatNumber(nota.numero(QStringLiteral("FRETE")), QStringLiteral("#,###,##0.00")));
   }
-  if (contagem > l.limiteItens) {
+  if (t.capacidade <= 0 && contagem > l.limiteItens) {
     rd.abandon();  // the stopped invoice's pages go nowhere; the committed ones print
     ui::MessageDlg(QStringLiteral("A nota possui mais itens que o permitido!"), ui::TMsgDlgType::mtInformation,
                    ui::TMsgDlgBtn::mbOK);
@@ -148,10 +198,15 @@ void imprimeNota(const LayoutAvulsa& l, TRDprint& rd, data::Query& cab, Registro
   const int empresa = int(nota.numero(QStringLiteral("CODIGO_EMPRESA")));
   const QString produzido = textoProduzidoPor(empresa, nota.texto(QStringLiteral("RAZAO_SOCIAL_EMPRESA")),
                                               nota.texto(QStringLiteral("SIF")));
-  auto resumo = consulta(l, sql::resumo());
-  abreCom(*resumo, QStringLiteral("SEQUENCIAL_NOTA_SAIDA"), seq);
+  std::unique_ptr<data::Query> resumo;
+  if (!l.colunasResumo.empty()) {
+    resumo = consulta(l, sql::resumo());
+    abreCom(*resumo, QStringLiteral("SEQUENCIAL_NOTA_SAIDA"), seq);
+  }
   auto imprimeResumo = [&] {
     int r = l.linhaResumo;
+    if (!resumo)
+      return r;
     for (resumo->first(); !resumo->eof(); resumo->next()) {
       ++r;
       const Registro row(resumo.get());
@@ -175,19 +230,23 @@ void imprimeNota(const LayoutAvulsa& l, TRDprint& rd, data::Query& cab, Registro
     imprimeFatiado(rd, l.observacaoAdicional, adicional, linha, nullptr);
     imprimeResumo();
   } else {
-    if (!produzido.isEmpty() && !(l.semProduzidoEmpresa15 && empresa == 15))
+    if (l.produzidoLinha > 0 && !produzido.isEmpty() && !(l.semProduzidoEmpresa15 && empresa == 15))
       rd.Imp(l.produzidoLinha, l.produzidoColuna, produzido);
     linha = imprimeResumo() + 1;
+    if (l.linhaObservacaoAdicional > 0)
+      linha = l.linhaObservacaoAdicional;
     imprimeFatiado(rd, l.observacaoAdicional, adicional, linha, nullptr);
   }
 
-  auto classificacoes = consulta(l, sql::classificacoes());
-  abreCom(*classificacoes, QStringLiteral("SEQ_NOTA"), seq);
-  QStringList entradas;
-  for (classificacoes->first(); !classificacoes->eof(); classificacoes->next())
-    entradas << classificacoes->fieldByName(QStringLiteral("Codigo_Classificacao")).asString() + u'-' +
-                    classificacoes->fieldByName(QStringLiteral("Classificacao_Fiscal")).asString();
-  imprimeLista(rd, l.classificacoes, entradas);
+  if (!l.classificacoes.empty()) {
+    auto classificacoes = consulta(l, sql::classificacoes());
+    abreCom(*classificacoes, QStringLiteral("SEQ_NOTA"), seq);
+    QStringList entradas;
+    for (classificacoes->first(); !classificacoes->eof(); classificacoes->next())
+      entradas << classificacoes->fieldByName(QStringLiteral("Codigo_Classificacao")).asString() + u'-' +
+                      classificacoes->fieldByName(QStringLiteral("Classificacao_Fiscal")).asString();
+    imprimeLista(rd, l.classificacoes, entradas);
+  }
   imprimeTabela(rd, l.canhoto, nota);
   if (l.secaoPropria) {
     ContextoAvulsa c{rd, l, nota, *itens};
@@ -223,7 +282,11 @@ void executa(const LayoutAvulsa& l, ui::TComponent* owner, TRDprint* impressora)
 
   QString texto = QString::fromUtf8(sql::cabecalho())
                       .arg(l.nomeSubstituicaoImposto ? QStringLiteral("IMPOSTO_ICMS_SUBSTITUICAO")
-                                                     : QStringLiteral("VALOR_ICMS_SUBSTITUICAO"));
+                                                     : QStringLiteral("VALOR_ICMS_SUBSTITUICAO"),
+                           u'\'' + QString(l.semTransportadora).replace(u'\'', QStringLiteral("''")) + u'\'',
+                           l.baseZeroSemImposto ? QStringLiteral("DECODE(ZORDA_FIS.VALOR_ICMS(NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA), 0, 0, "
+                                                                 "ZORDA_FIS.BASE_ICMS(NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA))")
+                                                : QStringLiteral("ZORDA_FIS.BASE_ICMS(NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA)"));
   auto cab = framework::novaQuery(comMarca(texto, l.marca));
   cab->open();
   if (l.confirmacao == LayoutAvulsa::Confirmacao::DepoisDoCabecalho && !confirmado())

@@ -38,6 +38,20 @@ struct Fatiado {
   int largura = 0, quantas = 0, coluna = 0, colunaSeguintes = 0;
 };
 
+// The carry regime: a page holds `capacidade` item-area lines; an invoice expected to take more
+// carries its running total (the sum of the item column `coluna`) over to the next page, with
+// "A TRANSPORTAR....    " under the last line of the full page, the page's totals and carrier fields
+// masked, the invoice number at its foot and the number and header blocks again on the next page,
+// where "DE TRANSPORTE ....." opens the item area once the running total is above zero.
+struct Transporte {
+  int capacidade = 0;  // 0: the limit regime
+  QString coluna = QStringLiteral("VALOR_TOTAL");
+  QString mascara = QStringLiteral("###,###,##0.00");
+  int colunaTexto = 0;  // column of the carry and brought-forward lines
+  Tabela mascaras;      // the masks over the totals and carrier fields of a page that carries on
+  Tabela numeroRodape;  // the invoice number at the foot of such a page
+};
+
 struct LayoutAvulsa {
   const char* procedimento = "";  // the layout procedure's name, for the job title
   int linhas = 0, colunas = 0;
@@ -51,6 +65,9 @@ struct LayoutAvulsa {
   std::vector<std::pair<int, ProcedimentoAvulsa>> redirecoes;
   QString marca;  // a tag comment placed right after each statement's leading keyword
   bool nomeSubstituicaoImposto = false;  // the header names the substitution value IMPOSTO_ICMS_SUBSTITUICAO
+  QString semTransportadora = QStringLiteral("O PROPRIO");  // carrier name of an invoice without carrier
+  bool baseZeroSemImposto = false;  // BASE_ICMS reads 0 when the invoice's ICMS value is 0
+  bool itensDaLinha = false;  // items read with the line's own product code and unit
 
   Tabela cabecalho;  // header block; NUMERO_TEXTO, CNPJ_CPF_CLIENTE and INSCRICAO_CLIENTE are computed
   int extensoLinha = 0, extensoColuna = 0;  // amount in words (0: none), slices of 80 from its line
@@ -60,23 +77,27 @@ struct LayoutAvulsa {
 
   int linhaAntesDosItens = 0;
   Tabela item;          // the item row (line 0), description apart
-  int colunaDescricao = 0;  // slices of 50, at most four
+  int colunaDescricao = 0;
+  int larguraDescricao = 50;  // description slices of this width, at most four
   Fatiado observacaoCorpo, observacaoGrupo;
-  int colunaFrete = 0;   // CIF freight line
-  int limiteItens = 20;  // more item-area lines stop the call
+  int colunaFrete = 0;   // CIF freight line (0: none, and no spare line before the totals)
+  int limiteItens = 20;  // more item-area lines stop the call (limit regime)
+  Transporte transporte;
 
   Tabela rodape;  // totals, carrier and volumes (fixed lines)
 
-  // Produced-by line: on one line at (linha, coluna) whole, or wrapped in slices of `produzidoPor`.
+  // Produced-by line: on one line at (linha, coluna) whole, or wrapped in slices of `produzidoPor`;
+  // neither given: none.
   int produzidoLinha = 0, produzidoColuna = 0;
   std::optional<Fatiado> produzidoFatiado;
   bool semProduzidoEmpresa15 = false;
   bool resumoAntesDaObservacao = true;  // tax summary then additional observation (else the reverse)
   int linhaResumo = 0;  // the block's line; rows from the next
-  std::vector<int> colunasResumo;  // CFOP, base, observation, tax, rate
+  std::vector<int> colunasResumo;  // CFOP, base, observation, tax, rate (none: no tax summary)
   int larguraObservacaoResumo = 22;
   Fatiado observacaoAdicional;  // its column and slices; it starts at the cursor
-  std::vector<std::pair<int, int>> classificacoes;  // eight slots
+  int linhaObservacaoAdicional = 0;  // or at this fixed line
+  std::vector<std::pair<int, int>> classificacoes;  // eight slots (none: no classification list)
   Tabela canhoto;
   std::function<void(ContextoAvulsa&)> secaoPropria;  // a section of the layout's own, after the stub
 };
