@@ -112,8 +112,9 @@ void registerZordaFinPkgTituloPagar(ora::Registry& registry) {
                         [](ora::CallContext& c) {
                           // The open value once, then the charges over it (the payments are read once).
                           const ora::Value a = sobreTitulo(c.session, sqlAberto(), c.arg(0), c.arg(1));
-                          if (a.isNull()) {
-                            c.result = a;
+                          const bool numero = a.type() == ora::Value::Type::Integer || a.type() == ora::Value::Type::Real;
+                          if (a.isNull() || (numero && !(a.asDouble() > 0))) {
+                            c.result = a;  // nothing open: no charges
                             return;
                           }
                           c.result = queryValue(c.session, sqlComEncargos(),
