@@ -9,13 +9,27 @@ namespace zorda::database {
 
 namespace standins {
 
-ora::Value queryValue(ora::Session& session, const QString& sql, const QHash<QString, ora::Value>& binds) {
-  auto st = session.prepare(sql);
-  for (auto it = binds.cbegin(); it != binds.cend(); ++it) st->bind(it.key(), it.value());
+namespace {
+
+template <typename Binds>
+ora::Value firstValue(ora::Session& session, const QString& sql, const Binds& binds) {
+  // Stand-ins run once per row of the query calling them: the statement is kept by the session.
+  auto st = session.takeStatement(sql);
+  for (const auto& [name, value] : binds) st->bind(name, value);
   st->execute();
   ora::Value v = st->next() ? st->value(0) : ora::Value();
-  st->reset();
+  session.keepStatement(sql, std::move(st));
   return v;
+}
+
+}  // namespace
+
+ora::Value queryValue(ora::Session& session, const QString& sql, const QHash<QString, ora::Value>& binds) {
+  return firstValue(session, sql, binds.asKeyValueRange());
+}
+
+ora::Value queryValue(ora::Session& session, const QString& sql, std::initializer_list<std::pair<QString, ora::Value>> binds) {
+  return firstValue(session, sql, binds);
 }
 
 ora::RoutineParam in(const QString& name, ora::OraType type) {

@@ -9,6 +9,8 @@
 #include <QString>
 
 #include <functional>
+#include <initializer_list>
+#include <utility>
 
 namespace ora {
 class Session;
@@ -63,6 +65,8 @@ void registerZordaMatNotaDevolucao(ora::Registry& registry);
 
 // First column of the first row of a query on the calling session, or NULL when there is no row.
 ora::Value queryValue(ora::Session& session, const QString& sql, const QHash<QString, ora::Value>& binds = {});
+// The same with the binds listed in place (no hash built on every call).
+ora::Value queryValue(ora::Session& session, const QString& sql, std::initializer_list<std::pair<QString, ora::Value>> binds);
 
 // Parameter and routine builders, to keep the registrations one line each.
 ora::RoutineParam in(const QString& name, ora::OraType type);

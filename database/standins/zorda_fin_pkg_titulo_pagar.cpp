@@ -27,14 +27,32 @@ const char* const kPago =
     " THEN (SELECT NVL(SUM(P.VALOR), 0) FROM ZORDA_FIN.PAGAMENTO_TITULO P WHERE P.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR"
     " AND TRUNC(P.DATA) <= TRUNC(CAST(:D AS DATE))) ELSE NVL(T.VALOR_PAGO, 0) END)";
 
-QString aberto() {
-  return QStringLiteral("(CASE WHEN T.DATA_BAIXA IS NOT NULL THEN 0 ELSE NVL(T.VALOR, 0) - NVL(T.ABATIMENTO, 0) - %1 END)")
-      .arg(QLatin1String(kPago));
+// A statement of one value over one title T (key :K, date :D).
+QString sobreTituloSql(const QString& expr) {
+  return QStringLiteral("SELECT %1 FROM ZORDA_FIN.TITULO_PAGAR T WHERE T.SEQUENCIAL_TITULO_PAGAR = :K").arg(expr);
 }
 
-ora::Value sobreTitulo(ora::Session& s, const QString& expr, const ora::Value& chave, const ora::Value& data) {
-  return queryValue(s, QStringLiteral("SELECT %1 FROM ZORDA_FIN.TITULO_PAGAR T WHERE T.SEQUENCIAL_TITULO_PAGAR = :K").arg(expr),
-                    {{QStringLiteral("K"), chave}, {QStringLiteral("D"), data}});
+// Their texts, built once.
+const QString& sqlAberto() {
+  static const QString s = sobreTituloSql(QStringLiteral("(CASE WHEN T.DATA_BAIXA IS NOT NULL THEN 0 ELSE NVL(T.VALOR, 0) - NVL(T.ABATIMENTO, 0) - %1 END)")
+                                              .arg(QLatin1String(kPago)));
+  return s;
+}
+const QString& sqlPago() {
+  static const QString s = sobreTituloSql(QLatin1String(kPago));
+  return s;
+}
+// The open value :A of the title with its charges once it is overdue on the date.
+const QString& sqlComEncargos() {
+  static const QString s = sobreTituloSql(QStringLiteral(
+      "CASE WHEN T.DATA_BAIXA IS NULL AND TRUNC(T.DATA_VENCIMENTO) < TRUNC(CAST(:D AS DATE)) AND :A > 0"
+      " THEN :A + NVL(T.MULTA, 0) + NVL(T.MORA_DIARIA, 0) * (TRUNC(CAST(:D AS DATE)) - TRUNC(T.DATA_VENCIMENTO))"
+      " ELSE :A END"));
+  return s;
+}
+
+ora::Value sobreTitulo(ora::Session& s, const QString& sql, const ora::Value& chave, const ora::Value& data) {
+  return queryValue(s, sql, {{QStringLiteral("K"), chave}, {QStringLiteral("D"), data}});
 }
 
 }  // namespace
@@ -89,22 +107,24 @@ void registerZordaFinPkgTituloPagar(ora::Registry& registry) {
                                           in(QStringLiteral("P_DATA"), ora::OraType::date())};
   };
   registry.add(function(QStringLiteral("ZORDA_FIN.PKG_TITULO_PAGAR.VALOR_ABERTO"), chaveData(), ora::OraType::number(),
-                        [](ora::CallContext& c) { c.result = sobreTitulo(c.session, aberto(), c.arg(0), c.arg(1)); }));
+                        [](ora::CallContext& c) { c.result = sobreTitulo(c.session, sqlAberto(), c.arg(0), c.arg(1)); }));
   registry.add(function(QStringLiteral("ZORDA_FIN.PKG_TITULO_PAGAR.VALOR_ATUALIZADO"), chaveData(), ora::OraType::number(),
                         [](ora::CallContext& c) {
-                          const QString a = aberto();
-                          c.result = sobreTitulo(c.session,
-                                                 QStringLiteral("CASE WHEN T.DATA_BAIXA IS NULL AND TRUNC(T.DATA_VENCIMENTO) < TRUNC(CAST(:D AS DATE)) AND %1 > 0"
-                                                                " THEN %1 + NVL(T.MULTA, 0) + NVL(T.MORA_DIARIA, 0) * (TRUNC(CAST(:D AS DATE)) - TRUNC(T.DATA_VENCIMENTO))"
-                                                                " ELSE %1 END")
-                                                     .arg(a),
-                                                 c.arg(0), c.arg(1));
+                          // The open value once, then the charges over it (the payments are read once).
+                          const ora::Value a = sobreTitulo(c.session, sqlAberto(), c.arg(0), c.arg(1));
+                          const bool numero = a.type() == ora::Value::Type::Integer || a.type() == ora::Value::Type::Real;
+                          if (a.isNull() || (numero && !(a.asDouble() > 0))) {
+                            c.result = a;  // nothing open: no charges
+                            return;
+                          }
+                          c.result = queryValue(c.session, sqlComEncargos(),
+                                                {{QStringLiteral("K"), c.arg(0)}, {QStringLiteral("D"), c.arg(1)}, {QStringLiteral("A"), a}});
                         }));
   registry.add(function(QStringLiteral("ZORDA_FIN.PKG_TITULO_PAGAR.VALOR_LIQUIDADO"),
                         {in(QStringLiteral("P_SEQUENCIAL_TITULO_PAGAR"), ora::OraType::number()),
                          in(QStringLiteral("P_DATA"), ora::OraType::date()), in(QStringLiteral("P_CODIGO_INDICE"), ora::OraType::number())},
                         ora::OraType::number(), [](ora::CallContext& c) {
-                          c.result = sobreTitulo(c.session, QLatin1String(kPago), c.arg(0), c.arg(1));
+                          c.result = sobreTitulo(c.session, sqlPago(), c.arg(0), c.arg(1));
                         }));
   registry.add(function(QStringLiteral("ZORDA_FIN.VALOR_INDICE"),
                         {in(QStringLiteral("P_CODIGO_INDICE"), ora::OraType::number()), in(QStringLiteral("P_DATA"), ora::OraType::date())},

@@ -205,3 +205,43 @@ TEST_F(StandinTest, PlateStateAndIncentiveMap) {
 }
 
 }  // namespace
+
+// The open, updated and paid values of payable titles, as the payables list reads them per row.
+TEST_F(StandinTest, PayableTitleValuesOnADate) {
+  owner_->execute(QStringLiteral(
+      "INSERT INTO ZORDA_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, VALOR, ABATIMENTO, VALOR_PAGO, DATA_VENCIMENTO, MULTA, MORA_DIARIA)"
+      " VALUES (1, 100, 10, 5, TO_DATE('10/01/2026', 'DD/MM/YYYY'), 2, 0.5)"));
+  owner_->execute(QStringLiteral(
+      "INSERT INTO ZORDA_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, VALOR, DATA_VENCIMENTO, MULTA, MORA_DIARIA)"
+      " VALUES (2, 100, TO_DATE('10/01/2026', 'DD/MM/YYYY'), 1, 1)"));
+  owner_->execute(QStringLiteral(
+      "INSERT INTO ZORDA_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, VALOR, DATA_VENCIMENTO, DATA_BAIXA, MULTA)"
+      " VALUES (3, 50, TO_DATE('10/01/2026', 'DD/MM/YYYY'), TO_DATE('11/01/2026', 'DD/MM/YYYY'), 7)"));
+  owner_->execute(QStringLiteral("INSERT INTO ZORDA_FIN.PAGAMENTO_TITULO (ID_PAGAMENTO_TITULO, SEQUENCIAL_TITULO_PAGAR, VALOR, DATA)"
+                                 " VALUES (1, 2, 30, TO_DATE('15/01/2026 16:00', 'DD/MM/YYYY HH24:MI'))"));
+  owner_->execute(QStringLiteral("INSERT INTO ZORDA_FIN.PAGAMENTO_TITULO (ID_PAGAMENTO_TITULO, SEQUENCIAL_TITULO_PAGAR, VALOR, DATA)"
+                                 " VALUES (2, 2, 70, TO_DATE('25/01/2026', 'DD/MM/YYYY'))"));
+  const ExprCase cases[] = {
+      // No payments: VALOR_PAGO counts; overdue ten days: fine plus ten days of interest.
+      {"ZORDA_FIN.PKG_TITULO_PAGAR.VALOR_ABERTO(1, TO_DATE('20/01/2026', 'DD/MM/YYYY'))", "85"},
+      {"ZORDA_FIN.PKG_TITULO_PAGAR.VALOR_ATUALIZADO(1, TO_DATE('20/01/2026', 'DD/MM/YYYY'))", "92"},
+      {"ZORDA_FIN.PKG_TITULO_PAGAR.VALOR_ATUALIZADO(1, TO_DATE('05/01/2026', 'DD/MM/YYYY'))", "85"},
+      {"ZORDA_FIN.PKG_TITULO_PAGAR.VALOR_LIQUIDADO(1, TO_DATE('20/01/2026', 'DD/MM/YYYY'), 1)", "5"},
+      // Payments up to the day (its time of day aside).
+      {"ZORDA_FIN.PKG_TITULO_PAGAR.VALOR_ABERTO(2, TO_DATE('15/01/2026', 'DD/MM/YYYY'))", "70"},
+      {"ZORDA_FIN.PKG_TITULO_PAGAR.VALOR_ATUALIZADO(2, TO_DATE('20/01/2026', 'DD/MM/YYYY'))", "81"},
+      {"ZORDA_FIN.PKG_TITULO_PAGAR.VALOR_LIQUIDADO(2, TO_DATE('20/01/2026', 'DD/MM/YYYY'), 1)", "30"},
+      {"ZORDA_FIN.PKG_TITULO_PAGAR.VALOR_ATUALIZADO(2, TO_DATE('31/01/2026', 'DD/MM/YYYY'))", "0"},
+      {"ZORDA_FIN.PKG_TITULO_PAGAR.VALOR_LIQUIDADO(2, TO_DATE('31/01/2026', 'DD/MM/YYYY'), 1)", "100"},
+      // Settled: nothing open, no charges.
+      {"ZORDA_FIN.PKG_TITULO_PAGAR.VALOR_ABERTO(3, TO_DATE('20/01/2026', 'DD/MM/YYYY'))", "0"},
+      {"ZORDA_FIN.PKG_TITULO_PAGAR.VALOR_ATUALIZADO(3, TO_DATE('20/01/2026', 'DD/MM/YYYY'))", "0"},
+      {"ZORDA_FIN.PKG_TITULO_PAGAR.VALOR_ATUALIZADO(99, TO_DATE('20/01/2026', 'DD/MM/YYYY'))", ""},
+      {"ZORDA_FIN.PKG_TITULO_PAGAR.VALOR_ABERTO(99, TO_DATE('20/01/2026', 'DD/MM/YYYY'))", ""},
+  };
+  expectFromDual(cases);
+  // Once per row of a query, as the list calls them.
+  EXPECT_EQ(scalar(*owner_, QStringLiteral("SELECT SUM(ZORDA_FIN.PKG_TITULO_PAGAR.VALOR_ATUALIZADO(SEQUENCIAL_TITULO_PAGAR,"
+                                           " TO_DATE('20/01/2026', 'DD/MM/YYYY'))) FROM ZORDA_FIN.TITULO_PAGAR")),
+            QStringLiteral("173"));
+}

@@ -302,10 +302,6 @@ void TF_Titulo_Pagar::Q_TituloPagarBeforeOpen(DataSet&) {
   const QString aberto = textoParametro(q, "ABERTO"), liquidado = textoParametro(q, "LIQUIDADO"), vencido = textoParametro(q, "VENCIDO");
   const double empresa = numeroParametro(q, "EMPRESA"), chave = numeroParametro(q, "CHAVE");
   const int retornoPagfor = int(numeroParametro(q, "RETORNO_PAGFOR"));
-  // Each opening decides every block anew, from the designed text (a search's operators included).
-  if (!sql_titulo_pagar.isEmpty() && q.sql().text() != sql_titulo_pagar)
-    q.sql().setText(sql_titulo_pagar);
-  AtivaBlocoSQL(q, sql::blocos(), false);
   const QString usuario = RetornaUsuario().trimmed();
   auto funcionario = novaQuery(QStringLiteral("SELECT VISUALIZAR_TITULO_PAGAR FROM ZORDA_RH.FUNCIONARIO WHERE USERNAME = TRIM(USER)"));
   funcionario->open();
@@ -334,7 +330,19 @@ void TF_Titulo_Pagar::Q_TituloPagarBeforeOpen(DataSet&) {
     else if (!a && !l && v)
       ligar << QStringLiteral("CRITERIO-A") << QStringLiteral("CRITERIO-C");
   }
-  AtivaBlocoSQL(q, ligar, true);
+  // Each opening decides every block anew, from the designed text (a search's operators included):
+  // every block off, then those of the opening on. The text of each choice is built once.
+  const QString base = sql_titulo_pagar.isEmpty() ? q.sql().text() : sql_titulo_pagar;
+  if (base != textoBase_) {
+    textoBase_ = base;
+    textosBlocos_.clear();
+  }
+  const QString escolha = ligar.join(u',');
+  auto texto = textosBlocos_.constFind(escolha);
+  if (texto == textosBlocos_.constEnd())
+    texto = textosBlocos_.insert(escolha, AtivaBlocoSQLTexto(AtivaBlocoSQLTexto(base, sql::blocos(), false), ligar, true));
+  if (q.sql().text() != *texto)
+    q.sql().setText(*texto);
   for (const char* nome : kParametrosOpcionais) {
     zorda::data::Param& p = q.paramByName(QString::fromLatin1(nome));
     if (!p.isBound())

@@ -18,6 +18,7 @@
 #include <QColor>
 #include <QImage>
 #include <QDate>
+#include <QHash>
 
 namespace zorda::finance::payables {
 
@@ -119,6 +120,9 @@ class ZORDA_PAYABLES_EXPORT TF_Titulo_Pagar : public TF_EntryGrid2 {
   bool logotipoCarregado_ = false;
   // The search condition of the next opening (the field index, -1 for none).
   int campoPesquisa_ = -1;
+  // The title query's text for each set of switched-on blocks, built from textoBase_ once.
+  QString textoBase_;
+  QHash<QString, QString> textosBlocos_;
 };
 
 }  // namespace zorda::finance::payables

@@ -78,6 +78,16 @@ class ZORDA_ENGINE_EXPORT Session {
   virtual std::unique_ptr<Statement> prepare(const QString& sql) = 0;
   // Prepare, bind by name, run; for statements without a result set.
   virtual qint64 execute(const QString& sql, const QHash<QString, Value>& binds = {}) = 0;
+  // For routines that run the same text on every call (a stored package's function called per row):
+  // takeStatement hands out the statement of the text the session kept, or prepares one; giving it
+  // back with keepStatement after use keeps it, reset, for the next call. A statement not given back
+  // is finalized as usual, so calls nested inside the statement each prepare their own. Bind every
+  // parameter before each execute: the values of the last call stay bound.
+  virtual std::unique_ptr<Statement> takeStatement(const QString& sql) { return prepare(sql); }
+  virtual void keepStatement(const QString& sql, std::unique_ptr<Statement> statement) {
+    (void)sql;
+    (void)statement;
+  }
 
   // Explicit transactions as the data access layer sees them. Outside one, each statement commits on
   // its own. A COMMIT or ROLLBACK inside a block ends the database transaction but the session stays

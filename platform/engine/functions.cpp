@@ -149,8 +149,9 @@ void resultDate(sqlite3_context* ctx, DateTimeUs d, bool timestamp) {
     sqlite3_result_error(ctx, "ORA-01841: (full) year must be between -4713 and +9999, and not be 0", -1);
     return;
   }
-  const QByteArray u = isoText(d, timestamp).toLatin1();
-  sqlite3_result_text(ctx, u.constData(), u.size(), SQLITE_TRANSIENT);
+  char u[40];
+  const int n = isoChars(d, timestamp, u);
+  sqlite3_result_text(ctx, u, n, SQLITE_TRANSIENT);
 }
 
 void resultValue(sqlite3_context* ctx, const Value& v, bool timestamp) {

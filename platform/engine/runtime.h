@@ -194,6 +194,8 @@ class SessionImpl : public EngineSession {
   qint64 uid() const override { return uid_; }
   std::unique_ptr<Statement> prepare(const QString& sql) override;
   qint64 execute(const QString& sql, const QHash<QString, Value>& binds) override;
+  std::unique_ptr<Statement> takeStatement(const QString& sql) override;
+  void keepStatement(const QString& sql, std::unique_ptr<Statement> statement) override;
   bool inTransaction() const override { return explicit_; }
   void startTransaction() override;
   void commit() override;
@@ -301,6 +303,15 @@ class SessionImpl : public EngineSession {
   std::unordered_map<const TranslatedStatement*, PreparedSet> prepared_;
   quint64 preparedVersion_ = 0;  // catalog version of the kept statements
   void dropPreparedIfCatalogChanged();
+  // Statements given back by routines (takeStatement), with the current schema and the text. Few
+  // and looked for on every call: searched in order, the text first by its data (callers pass the
+  // same string each time).
+  struct KeptStatement {
+    QString schema, sql;
+    std::unique_ptr<Statement> statement;
+  };
+  std::vector<KeptStatement> kept_;
+  quint64 keptVersion_ = 0;  // catalog version of kept_
 };
 
 // ---- Statements -----------------------------------------------------------------------------------

@@ -104,6 +104,7 @@ SessionImpl::SessionImpl(std::shared_ptr<DatabaseImpl> db, const QString& user, 
 }
 
 SessionImpl::~SessionImpl() {
+  kept_.clear();  // before prepared_: a statement gives its SQLite statements back as it goes
   prepared_.clear();
   begin_.reset();
   commit_.reset();
@@ -156,6 +157,34 @@ qint64 SessionImpl::execute(const QString& sql, const QHash<QString, Value>& bin
   }
   st->execute();
   return st->rowsAffected();
+}
+
+std::unique_ptr<Statement> SessionImpl::takeStatement(const QString& sql) {
+  const quint64 version = catalog().version();
+  if (version != keptVersion_) {
+    // Translated against another catalog: prepared anew.
+    auto old = std::move(kept_);
+    kept_.clear();
+    keptVersion_ = version;
+  }
+  for (auto it = kept_.begin(); it != kept_.end(); ++it) {
+    if ((it->sql.constData() == sql.constData() && it->sql.size() == sql.size()) || it->sql == sql) {
+      if (it->schema != schema_) continue;
+      std::unique_ptr<Statement> st = std::move(it->statement);
+      kept_.erase(it);
+      return st;
+    }
+  }
+  return prepare(sql);
+}
+
+void SessionImpl::keepStatement(const QString& sql, std::unique_ptr<Statement> statement) {
+  if (!statement || keptVersion_ != catalog().version()) return;
+  statement->reset();
+  for (const KeptStatement& k : kept_)
+    if (k.sql == sql && k.schema == schema_) return;  // one is enough
+  if (kept_.size() >= 64) kept_.erase(kept_.begin());
+  kept_.push_back(KeptStatement{schema_, sql, std::move(statement)});
 }
 
 void SessionImpl::startTransaction() { explicit_ = true; }

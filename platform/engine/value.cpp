@@ -1,6 +1,7 @@
 #include "platform/engine/value.h"
 
 #include <QVariant>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -116,16 +117,42 @@ void splitDateTime(DateTimeUs v, int& year, int& month, int& day, int& hour, int
   hour = static_cast<int>(secs / 3600);
 }
 
-QString isoText(DateTimeUs v, bool withFraction) {
+int isoChars(DateTimeUs v, bool withFraction, char (&out)[40]) {
   int y, mo, d, h, mi, s, us;
   splitDateTime(v, y, mo, d, h, mi, s, us);
-  char buf[40];
-  if (withFraction) {
-    std::snprintf(buf, sizeof buf, "%04d-%02d-%02d %02d:%02d:%02d.%06d", y, mo, d, h, mi, s, us);
-  } else {
-    std::snprintf(buf, sizeof buf, "%04d-%02d-%02d %02d:%02d:%02d", y, mo, d, h, mi, s);
+  if (y < 0 || y > 9999) {
+    const int n = withFraction ? std::snprintf(out, sizeof out, "%04d-%02d-%02d %02d:%02d:%02d.%06d", y, mo, d, h, mi, s, us)
+                               : std::snprintf(out, sizeof out, "%04d-%02d-%02d %02d:%02d:%02d", y, mo, d, h, mi, s);
+    return std::min(n, int(sizeof out) - 1);
   }
-  return QString::fromLatin1(buf);
+  // Every date a row carries passes here: written by hand, as "%04d-%02d-%02d %02d:%02d:%02d" would.
+  const auto put = [&out](int at, int value, int width) {
+    for (int i = width - 1; i >= 0; --i) {
+      out[at + i] = char('0' + value % 10);
+      value /= 10;
+    }
+  };
+  put(0, y, 4);
+  out[4] = '-';
+  put(5, mo, 2);
+  out[7] = '-';
+  put(8, d, 2);
+  out[10] = ' ';
+  put(11, h, 2);
+  out[13] = ':';
+  put(14, mi, 2);
+  out[16] = ':';
+  put(17, s, 2);
+  if (!withFraction) return 19;
+  out[19] = '.';
+  put(20, us, 6);
+  return 26;
+}
+
+QString isoText(DateTimeUs v, bool withFraction) {
+  char buf[40];
+  const int n = isoChars(v, withFraction, buf);
+  return QString::fromLatin1(buf, n);
 }
 
 namespace {

@@ -75,6 +75,8 @@ ZORDA_ENGINE_EXPORT void splitDateTime(DateTimeUs v, int& year, int& month, int&
                    int& microsecond);
 // 'YYYY-MM-DD HH:MM:SS' (withFraction: '.ffffff' appended).
 ZORDA_ENGINE_EXPORT QString isoText(DateTimeUs v, bool withFraction = false);
+// The same into a buffer, without the terminating zero; returns the length.
+ZORDA_ENGINE_EXPORT int isoChars(DateTimeUs v, bool withFraction, char (&out)[40]);
 // Accepts exactly the storage forms above ('YYYY-MM-DD HH:MM:SS' with optional fraction, or 'YYYY-MM-DD').
 ZORDA_ENGINE_EXPORT bool parseIsoText(QStringView text, DateTimeUs& out);
 // The same over the bytes SQLite returns (the storage forms are plain ASCII).

@@ -226,3 +226,24 @@ TEST(DateConversions, FnFunctionsOnValues) {
     EXPECT_EQ(e.code(), 1858);
   }
 }
+
+TEST(DateConversions, StorageText) {
+  const struct {
+    DateTimeUs value;
+    bool fraction;
+    const char* text;
+  } cases[] = {
+      {makeDateTime(2026, 3, 5, 14, 7, 9), false, "2026-03-05 14:07:09"},
+      {makeDateTime(2026, 3, 5, 14, 7, 9) + 2500, true, "2026-03-05 14:07:09.002500"},
+      {makeDateTime(1, 1, 1), false, "0001-01-01 00:00:00"},
+      {makeDateTime(9999, 12, 31, 23, 59, 59) + 999999, true, "9999-12-31 23:59:59.999999"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(isoText(c.value, c.fraction), QLatin1String(c.text));
+    char buf[40];
+    EXPECT_EQ(QLatin1String(buf, isoChars(c.value, c.fraction, buf)), QLatin1String(c.text));
+    DateTimeUs back = 0;
+    EXPECT_TRUE(parseIsoText(QString::fromLatin1(c.text), back));
+    EXPECT_EQ(back, c.value);
+  }
+}

@@ -558,3 +558,39 @@ TEST_F(SessionTest, RowFunctionsFeedTableQueries) {
     EXPECT_EQ(rows, expected) << quantidade;
   }
 }
+
+TEST_F(SessionTest, KeptStatementsAnswerLikeFreshOnes) {
+  createT(*owner);
+  owner->execute(QStringLiteral("INSERT INTO ZORDA.T (ID, NOME) VALUES (1, 'um')"));
+  owner->execute(QStringLiteral("INSERT INTO ZORDA.T (ID, NOME) VALUES (2, 'dois')"));
+  const QString sql = QStringLiteral("SELECT NOME FROM ZORDA.T WHERE ID = :ID");
+  const auto nome = [&](qint64 id, const QString& text) {
+    auto st = owner->takeStatement(text);
+    st->bind(QStringLiteral("ID"), Value::integer(id));
+    st->execute();
+    const QString v = st->next() ? st->value(0).debugText() : QStringLiteral("(none)");
+    owner->keepStatement(text, std::move(st));
+    return v;
+  };
+  EXPECT_EQ(nome(1, sql), QStringLiteral("um"));
+  EXPECT_EQ(nome(2, sql), QStringLiteral("dois"));
+  // The same text in a string of its own finds the kept statement.
+  EXPECT_EQ(nome(3, QString(sql.constData(), sql.size())), QStringLiteral("(none)"));
+  {
+    // A call nested inside a use of the statement gets its own.
+    auto outer = owner->takeStatement(sql);
+    outer->bind(QStringLiteral("ID"), Value::integer(1));
+    outer->execute();
+    ASSERT_TRUE(outer->next());
+    EXPECT_EQ(nome(2, sql), QStringLiteral("dois"));
+    EXPECT_EQ(outer->value(0).debugText(), QStringLiteral("um"));
+    owner->keepStatement(sql, std::move(outer));
+  }
+  // Rows changed between calls are seen; a changed table is read anew.
+  owner->execute(QStringLiteral("UPDATE ZORDA.T SET NOME = 'one' WHERE ID = 1"));
+  EXPECT_EQ(nome(1, sql), QStringLiteral("one"));
+  owner->execute(QStringLiteral("DROP TABLE ZORDA.T"));
+  owner->execute(QStringLiteral("CREATE TABLE ZORDA.T (NOME VARCHAR2(20), ID NUMBER(10))"));
+  owner->execute(QStringLiteral("INSERT INTO ZORDA.T (NOME, ID) VALUES ('novo', 1)"));
+  EXPECT_EQ(nome(1, sql), QStringLiteral("novo"));
+}
