@@ -163,6 +163,120 @@ TEST_F(MultiCTeEnvia, Outcomes) {
   }
 }
 
+// The request of one invoice exactly as it reaches the platform: envelope, action, token header and
+// the record's members in wire order, the product and driver items in their contracts' namespaces.
+TEST_F(MultiCTeEnvia, RequestOfOneInvoiceOnTheWire) {
+  host.execute("INSERT INTO ZORDA_MAT.GRUPO (CODIGO_FAMILIA, CODIGO_GRUPO, NOME) VALUES (1, 10, 'Bovinos')");
+  host.execute("INSERT INTO ZORDA_VEN.TIPO_CONSERVACAO (ID_TIPO_CONSERVACAO, DESCRICAO) VALUES (1, 'Resfriado')");
+  host.execute("INSERT INTO ZORDA_MAT.MATERIAL (CODIGO_MATERIAL, CODIGO_FAMILIA, CODIGO_GRUPO, PESO_LIQUIDO, "
+               "PESO_BRUTO) VALUES (100, 1, 10, 1.5, 1.6)");
+  host.execute("INSERT INTO ZORDA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_MATERIAL, ID_TIPO_CONSERVACAO) "
+               "VALUES (1, 100, 1)");
+  host.execute("INSERT INTO ZORDA_NFE.ITEM_NOTA (ID_ITEM_NOTA, ID_NOTA_FISCAL, CODIGO_PRODUTO, DESCRICAO, "
+               "CODIGO_MATERIAL, QUANTIDADE, VALOR_UNITARIO, UNIDADE_MEDIDA) "
+               "VALUES (1, 101, 'P100', 'Picanha', 100, 12.5, 59.9, 'KG')");
+  stub.setResults("AdicionarCarga", {aceita(500, 601)});
+  stub.setResult("BuscarSituacaoCarga", "<a:CodigoMensagem>300</a:CodigoMensagem>");
+  auto n = notas({{"A", 0}});
+  envio->Envia(*n, *romaneio, false);
+  const auto requests = stub.requests();
+  ASSERT_FALSE(requests.isEmpty());
+  const auto& r = requests.first();
+  EXPECT_EQ(StubCargasServer::operationOf(r), "AdicionarCarga");
+  EXPECT_EQ(r.header("SOAPAction"), "\"http://tempuri.org/ICargas/AdicionarCarga\"");
+  EXPECT_EQ(r.header("Content-Type"), "text/xml; charset=utf-8");
+  const QByteArray expected =
+      "<?xml version=\"1.0\" encoding=\"utf-8\"?>"
+      "<soap:Envelope xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\""
+      " xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\""
+      " xmlns:ns1=\"http://tempuri.org/\""
+      " xmlns:ns2=\"http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.WebService.Carga\""
+      " xmlns:ns3=\"http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Pessoas\""
+      " xmlns:ns4=\"http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Localidade\""
+      " xmlns:ns5=\"http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor\""
+      " xmlns:ns6=\"http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Filial\""
+      " xmlns:ns7=\"http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Carga\""
+      " xmlns:ns8=\"http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Pedido\""
+      " xmlns:ns9=\"http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Frota\">"
+      "<soap:Header><Token xmlns=\"Token\">segredo</Token></soap:Header>"
+      "<soap:Body><ns1:AdicionarCarga><ns1:cargaIntegracao>"
+      "<ns2:Destinatario><ns3:CPFCNPJ>1</ns3:CPFCNPJ><ns3:ClienteExterior>false</ns3:ClienteExterior>"
+      "<ns3:CodigoAtividade>3</ns3:CodigoAtividade><ns3:Endereco><ns4:Bairro>B</ns4:Bairro><ns4:CEP>8"
+      "</ns4:CEP><ns4:Cidade><ns5:Descricao>Cidade</ns5:Descricao><ns5:IBGE>1</ns5:IBGE></ns4:Cidade>"
+      "<ns4:InscricaoEstadual>ISENTO</ns4:InscricaoEstadual><ns4:Logradouro>Rua</ns4:Logradouro><ns4:Numero>1"
+      "</ns4:Numero></ns3:Endereco><ns3:NumeroCartaoCIOT>0</ns3:NumeroCartaoCIOT><ns3:RGIE>ISENTO</ns3:RGIE>"
+      "<ns3:RazaoSocial>Cliente 1</ns3:RazaoSocial><ns3:TipoPessoa>Juridica</ns3:TipoPessoa></ns2:Destinatario>"
+      "<ns2:Distancia>10</ns2:Distancia>"
+      "<ns2:FecharCargaAutomaticamente>true</ns2:FecharCargaAutomaticamente>"
+      "<ns2:Filial><ns6:CodigoIntegracao>12</ns6:CodigoIntegracao></ns2:Filial>"
+      "<ns2:ModeloVeicular><ns7:CodigoIntegracao/></ns2:ModeloVeicular>"
+      "<ns2:Motoristas><ns7:Motorista><ns7:CPF>9</ns7:CPF></ns7:Motorista></ns2:Motoristas>"
+      "<ns2:NumeroCarga>9001</ns2:NumeroCarga>"
+      "<ns2:NumeroPedidoEmbarcador>11</ns2:NumeroPedidoEmbarcador>"
+      "<ns2:OrdemEntrega>1</ns2:OrdemEntrega>"
+      "<ns2:PesoBruto>100</ns2:PesoBruto>"
+      "<ns2:PesoLiquido>90</ns2:PesoLiquido>"
+      "<ns2:Produtos><ns8:Produto><ns8:Altura>0</ns8:Altura><ns8:CodigoGrupoProduto>10"
+      "</ns8:CodigoGrupoProduto><ns8:CodigoProduto>P100</ns8:CodigoProduto><ns8:DescricaoGrupoProduto>Bovinos"
+      "</ns8:DescricaoGrupoProduto><ns8:DescricaoProduto>Picanha</ns8:DescricaoProduto><ns8:Largura>0"
+      "</ns8:Largura><ns8:MetroCubito>0</ns8:MetroCubito><ns8:PesoLiquidoUnitario>1.5"
+      "</ns8:PesoLiquidoUnitario><ns8:PesoUnitario>1.6</ns8:PesoUnitario><ns8:ProdutoLotes/>"
+      "<ns8:Quantidade>12.5</ns8:Quantidade><ns8:UnidadeMedida>KG</ns8:UnidadeMedida><ns8:ValorUnitario>59.9"
+      "</ns8:ValorUnitario></ns8:Produto></ns2:Produtos>"
+      "<ns2:Remetente><ns3:AtualizarEnderecoPessoa>true</ns3:AtualizarEnderecoPessoa><ns3:CPFCNPJ>1"
+      "</ns3:CPFCNPJ><ns3:CodigoAtividade>2</ns3:CodigoAtividade><ns3:Endereco><ns4:Bairro/><ns4:CEP/>"
+      "<ns4:Cidade><ns5:Descricao/><ns5:IBGE>0</ns5:IBGE></ns4:Cidade><ns4:InscricaoEstadual/>"
+      "<ns4:Logradouro/><ns4:Numero/></ns3:Endereco><ns3:NomeFantasia/><ns3:NumeroCartaoCIOT>0"
+      "</ns3:NumeroCartaoCIOT><ns3:RGIE/><ns3:RazaoSocial>Frigo</ns3:RazaoSocial><ns3:TipoPessoa>Juridica"
+      "</ns3:TipoPessoa></ns2:Remetente>"
+      "<ns2:TipoCargaEmbarcador><ns7:CodigoIntegracao>1</ns7:CodigoIntegracao><ns7:Descricao>RESFRIADO"
+      "</ns7:Descricao></ns2:TipoCargaEmbarcador>"
+      "<ns2:TipoOperacao><ns7:CodigoIntegracao>VENDA</ns7:CodigoIntegracao><ns7:Descricao>Venda"
+      "</ns7:Descricao></ns2:TipoOperacao>"
+      "<ns2:TipoPagamento>Pago</ns2:TipoPagamento>"
+      "<ns2:TipoTomador>Remetente</ns2:TipoTomador>"
+      "<ns2:TransportadoraEmitente><ns3:CNPJ>2</ns3:CNPJ><ns3:Endereco><ns4:Bairro/><ns4:CEP/><ns4:Cidade>"
+      "<ns5:Descricao/><ns5:IBGE>0</ns5:IBGE></ns4:Cidade><ns4:InscricaoEstadual/><ns4:Logradouro/>"
+      "<ns4:Numero/></ns3:Endereco><ns3:LiberacaoParaPagamentoAutomatico>false"
+      "</ns3:LiberacaoParaPagamentoAutomatico><ns3:NomeFantasia>Rapido</ns3:NomeFantasia><ns3:RNTRC/>"
+      "<ns3:RazaoSocial>Rapido Ltda</ns3:RazaoSocial></ns2:TransportadoraEmitente>"
+      "<ns2:Veiculo><ns9:Ativo>true</ns9:Ativo><ns9:CapacidadeKG>0</ns9:CapacidadeKG><ns9:ModeloVeicular>"
+      "<ns7:CodigoIntegracao/><ns7:Descricao/><ns7:TipoModeloVeicular>Reboque</ns7:TipoModeloVeicular>"
+      "</ns9:ModeloVeicular><ns9:Placa>ABC1D23</ns9:Placa><ns9:RNTC/><ns9:Reboques><ns9:Veiculo>"
+      "<ns9:Ativo>true</ns9:Ativo><ns9:CapacidadeKG>0</ns9:CapacidadeKG><ns9:ModeloVeicular>"
+      "<ns7:CodigoIntegracao/><ns7:Descricao/><ns7:TipoModeloVeicular>Reboque</ns7:TipoModeloVeicular>"
+      "</ns9:ModeloVeicular><ns9:Placa>CAR0001</ns9:Placa><ns9:RNTC/><ns9:Renavam/>"
+      "<ns9:TipoCarroceria>NaoAplicavel</ns9:TipoCarroceria><ns9:TipoPropriedadeVeiculo>Terceiros"
+      "</ns9:TipoPropriedadeVeiculo><ns9:TipoRodado>NaoAplicavel</ns9:TipoRodado><ns9:TipoVeiculo>Reboque"
+      "</ns9:TipoVeiculo><ns9:UF/></ns9:Veiculo></ns9:Reboques><ns9:Renavam/><ns9:TipoCarroceria>NaoAplicavel"
+      "</ns9:TipoCarroceria><ns9:TipoPropriedadeVeiculo>Terceiros</ns9:TipoPropriedadeVeiculo>"
+      "<ns9:TipoRodado>NaoAplicavel</ns9:TipoRodado><ns9:TipoVeiculo>Tracao</ns9:TipoVeiculo><ns9:UF/>"
+      "</ns2:Veiculo>"
+      "</ns1:cargaIntegracao></ns1:AdicionarCarga></soap:Body></soap:Envelope>";
+  EXPECT_EQ(r.body.toStdString(), expected.toStdString());
+  // The call log keeps the same request with the token masked.
+  const QByteArray mascarada = QByteArray(expected).replace(">segredo<", ">********<");
+  EXPECT_EQ(scalar("SELECT JSON_ENVIO FROM ZORDA_MAT.INTEGRACAO_LOG"), QString::fromUtf8(mascarada));
+}
+
+// Without the resource registered for the API the log fails on its own red line; the call still
+// happens and its protocols are stored.
+TEST_F(MultiCTeEnvia, UnregisteredResourceStillSends) {
+  host.execute("DELETE FROM ZORDA_MAT.INTEGRACAO_RECURSO");
+  stub.setResults("AdicionarCarga", {aceita(500, 601)});
+  stub.setResult("BuscarSituacaoCarga", "<a:CodigoMensagem>300</a:CodigoMensagem>");
+  auto n = notas({{"A", 0}});
+  envio->Envia(*n, *romaneio, false);
+  EXPECT_EQ(fechamentos(), "1");
+  EXPECT_TRUE(linhas.contains(QString::fromUtf8("[vermelho] Erro na Geração do Log. (\nNão foi possível gerar log do "
+                                                "recurso:AdicionarCarga. Verifique se está cadastrado no Console de "
+                                                "Integração.)")))
+      << linhas.join('\n').toStdString();
+  EXPECT_EQ(scalar("SELECT SEQUENCIAL_PEDIDO || ':' || PROTOCOLO_INTEGRACAO FROM ZORDA_VEN.ITEM_MULTICTE"), "11:601");
+  EXPECT_EQ(scalar("SELECT PROTOCOLO_INTEGRACAO FROM ZORDA_VEN.ROMANEIO_MULTICTE"), "500");
+  EXPECT_EQ(scalar("SELECT COUNT(*) FROM ZORDA_MAT.INTEGRACAO_LOG"), "0");
+}
+
 TEST_F(MultiCTeEnvia, ChecksStopBeforeAnyCall) {
   auto n = notas({{"A", 0}, {"V", 0}});
   envio->Envia(*n, *romaneio, false);

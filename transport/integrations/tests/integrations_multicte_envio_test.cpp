@@ -63,6 +63,12 @@ TEST_F(MultiCTeEnvio, ReceiverKinds) {
   }
   auto semTipo = rows(pessoaEmpresa(""));
   EXPECT_THROW(GeraRemetente(*semTipo), EMultiCTe);
+  try {
+    GeraRemetente(*semTipo);
+  } catch (const EMultiCTe& e) {
+    EXPECT_EQ(e.message(), QString::fromUtf8("Erro na geração do Remetente. (\nTipo de pessoa do remetente (TIPO_PESSOA) "
+                                             "não informado.)"));
+  }
   auto nenhuma = rows("SELECT 1 X FROM DUAL WHERE 1 = 0");
   try {
     GeraTransportadora(*nenhuma);
