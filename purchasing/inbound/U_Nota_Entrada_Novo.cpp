@@ -506,8 +506,10 @@ bool TF_Nota_Entrada_Novo::aplicaCriterio(QString& texto, QVariant& valor) {
       Abort();
     }
   }
-  if (campo == cChave || campo == cCnpj)
-    conteudo.remove(QRegularExpression(QStringLiteral("[^0-9]")));
+  if (campo == cChave || campo == cCnpj) {
+    static const QRegularExpression naoDigitos(QStringLiteral("[^0-9]"));
+    conteudo.remove(naoDigitos);
+  }
   const QString coluna = QLatin1String(kColunasLista[qBound(0, campo, 4)]);
   const QString operador = ComboOperador->Text();
   QString comparacao;
