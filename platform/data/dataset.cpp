@@ -4,6 +4,7 @@
 #include "platform/data/filterexpression.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace zorda::data {
 
@@ -834,13 +835,18 @@ void DataSet::gotoBookmark(const Bookmark& b) {
 }
 
 void DataSet::enableControls() {
-  if (disableCount_ > 0 && --disableCount_ == 0)
-    notify(DataEvent::DataSetChanged);
+  if (disableCount_ > 0 && --disableCount_ == 0) {
+    const bool activeChanged = std::exchange(activeChangedWhileDisabled_, false);
+    notify(activeChanged ? DataEvent::ActiveChanged : DataEvent::DataSetChanged);
+  }
 }
 
 void DataSet::notify(DataEvent e, Field* f) {
-  if (disableCount_ > 0)
+  if (disableCount_ > 0) {
+    if (e == DataEvent::ActiveChanged)
+      activeChangedWhileDisabled_ = true;
     return;
+  }
   for (DataSource* s : QList<DataSource*>(sources_))
     s->dataEvent(e, f);
 }

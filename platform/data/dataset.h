@@ -143,6 +143,8 @@ class ZORDA_DATA_EXPORT DataSet {
   void gotoBookmark(const Bookmark& b);  // throws "Registro não encontrado"
 
   // ---- controls
+  // While disabled, controls hear nothing; enabling tells them once: the data set was closed or
+  // opened in between (as a close and reopen would), or else its data changed.
   void disableControls() { ++disableCount_; }
   void enableControls();
   bool controlsDisabled() const { return disableCount_ > 0; }
@@ -266,6 +268,7 @@ class ZORDA_DATA_EXPORT DataSet {
   quint64 generation_ = 0;
   quint64 changeSeq_ = 0;
   int disableCount_ = 0;
+  bool activeChangedWhileDisabled_ = false;
   QList<DataSource*> sources_;
 
   QString filterText_;

@@ -440,6 +440,19 @@ void TF_Nota_Entrada_Novo::btnLocalizaClick(TComponent*) {
 }
 
 void TF_Nota_Entrada_Novo::localizaNotas() {
+  // The grid and the header editor bound to the list hear the reopen once, when it is done.
+  Q_Nota_Entrada.disableControls();
+  try {
+    reabreNotas();
+  } catch (...) {
+    Q_Nota_Entrada.enableControls();
+    throw;
+  }
+  Q_Nota_Entrada.enableControls();
+  view_NotasEntrada->resizeColumnsToContents();
+}
+
+void TF_Nota_Entrada_Novo::reabreNotas() {
   Q_Nota_Entrada.close();
   QString texto = SQLOriginalNotaEntrada;
   QVariant filtro;
@@ -475,7 +488,6 @@ void TF_Nota_Entrada_Novo::localizaNotas() {
   Q_Nota_Entrada.paramByName(QStringLiteral("DATA_INICIAL")).setValue(QDateTime(inicio, QTime()));
   Q_Nota_Entrada.paramByName(QStringLiteral("DATA_FINAL")).setValue(QDateTime(fim, QTime()));
   Q_Nota_Entrada.open();
-  view_NotasEntrada->resizeColumnsToContents();
 }
 
 bool TF_Nota_Entrada_Novo::aplicaCriterio(QString& texto, QVariant& valor) {
@@ -494,8 +506,10 @@ bool TF_Nota_Entrada_Novo::aplicaCriterio(QString& texto, QVariant& valor) {
       Abort();
     }
   }
-  if (campo == cChave || campo == cCnpj)
-    conteudo.remove(QRegularExpression(QStringLiteral("[^0-9]")));
+  if (campo == cChave || campo == cCnpj) {
+    static const QRegularExpression naoDigitos(QStringLiteral("[^0-9]"));
+    conteudo.remove(naoDigitos);
+  }
   const QString coluna = QLatin1String(kColunasLista[qBound(0, campo, 4)]);
   const QString operador = ComboOperador->Text();
   QString comparacao;

@@ -134,6 +134,7 @@ class TF_Nota_Entrada_Novo : public zorda::framework::TF_EntryGrid2 {
 
  private:
   void localizaNotas();
+  void reabreNotas();
   // The Localiza criterion into the list's text (the value into `valor`); false without one.
   bool aplicaCriterio(QString& texto, QVariant& valor);
   // The list's text with the blocks switched as BeforeOpen asks: CHAVE for a key, else DATA, and

@@ -403,6 +403,25 @@ TEST(DataSetControls, DisabledControlsHearNothingUntilEnabled) {
   EXPECT_EQ(changes, 2);
 }
 
+TEST(DataSetControls, ReopenWhileDisabledIsHeardOnceAsActiveChange) {
+  auto t = table(threeRows());
+  DataSource ds(t.get());
+  QStringList log;
+  ds.onDataChange = [&](DataSource&, Field*) { log << QStringLiteral("data"); };
+  ds.onStateChange = [&](DataSource& s) { log << QStringLiteral("state:%1").arg(int(s.state())); };
+  t->disableControls();
+  t->close();
+  EXPECT_TRUE(log.isEmpty());
+  t->open();
+  t->enableControls();
+  EXPECT_EQ(log, QStringList{QStringLiteral("state:%1").arg(int(DataSetState::Browse))});
+  log.clear();
+  t->disableControls();
+  t->next();
+  t->enableControls();
+  EXPECT_EQ(log, QStringList{"data"}) << "a bracket without a reopen reports a data change";
+}
+
 TEST(DataSetCachedUpdates, MemoryTableKeepsTheChangeLogUntilCommitted) {
   auto t = table(threeRows());
   t->setCachedUpdates(true);

@@ -83,6 +83,28 @@ TEST_F(ListaTest, Localiza) {
   EXPECT_FALSE(q().isActive());
 }
 
+// The header editor is bound to the list: after each search its controls show the invoice found,
+// and after a refused criterion (the list closed) they are empty.
+TEST_F(ListaTest, EditorLigadoAListaMostraANotaLocalizada) {
+  ScriptedMessages script;
+  script.expectMessage(QStringLiteral("Conteúdo digitado é inválido para pesquisar o campo \"Documento\"."));
+  const struct {
+    int campo;
+    const char* conteudo;
+    const char* numero;
+  } casos[] = {{1, "52240344555666000107550010000030001000030001", "3000"}, {0, "1234", "1234"}, {0, "12A", ""}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.conteudo);
+    try {
+      localiza(c.campo, QStringLiteral("="), QString::fromUtf8(c.conteudo));
+    } catch (const EAbort&) {
+    }
+    EXPECT_EQ(editor()->DBEdtNumero->text(), QString::fromUtf8(c.numero));
+  }
+  EXPECT_FALSE(q().isActive());
+  EXPECT_EQ(script.verify(), QString());
+}
+
 TEST_F(ListaTest, FechadasECores) {
   lista->cbFechadas->setChecked(true);
   lista->btnLocaliza->Click();
