@@ -51,5 +51,12 @@ CREATE TABLE ZORDA.CONFIG_ZORDA (
   DOCUMENTO_NOTA_ENTRADA        NUMBER(1) DEFAULT 0,
   UTILIZA_OBJETO_CUSTO_ENTRADA  NUMBER(1) DEFAULT 0,
   VERSAO_CONTROLE_ESTOQUE       NUMBER(1) DEFAULT 1,
+  -- Entity registry checks.
+  OBRIGATORIEDADE_TELEFONE      NUMBER(1) DEFAULT 0,  -- 1: an entity needs a phone
+  UTILIZA_TELEMARKETING         NUMBER(1) DEFAULT 0,  -- 1: phones in the phone list, not the three edits
+  UTILIZA_CONTROLE_CNPJ_TEMP    NUMBER(1) DEFAULT 0,  -- 1: an invalid CPF/CNPJ is kept as a temporary document
+  VALIDAR_INSCRICAO_ESTADUAL    NUMBER(1) DEFAULT 0,
+  UTILIZA_WEBSERVICE_CEP        NUMBER(1) DEFAULT 0,
+  ENTIDADE_INICIO_VALIDA_EMAIL  DATE,                 -- customers created from then on need a billing e-mail
   CONSTRAINT CK_CONFIG_ZORDA_LOG CHECK (ATIVA_LOG_AUDITORIA IN (0, 1))
 );

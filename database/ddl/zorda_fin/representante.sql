@@ -17,5 +17,18 @@ CREATE TABLE ZORDA_FIN.REPRESENTANTE (
   TIPO_AGENTE      VARCHAR2(1),   -- 'S' and 'G' may type orders for other agents
   VENDA_PADRAO     VARCHAR2(2),   -- default sale form of its orders
   FONE             VARCHAR2(20),
+  -- Master data repeated from the entity on each of its saves.
+  TIPO_PESSOA           VARCHAR2(1),
+  INSCRICAO_ESTADUAL_RG VARCHAR2(20),
+  CEP                   VARCHAR2(9),
+  ENDERECO              VARCHAR2(100),
+  NUMERO                VARCHAR2(10),
+  BAIRRO                VARCHAR2(60),
+  CIDADE                VARCHAR2(60),
+  UF                    VARCHAR2(2),
+  CAIXA_POSTAL          VARCHAR2(10),
+  E_MAIL                VARCHAR2(200),
+  FAX                   VARCHAR2(20),
+  FONE_CELULAR          VARCHAR2(20),
   CONSTRAINT PK_REPRESENTANTE PRIMARY KEY (CODIGO_REPRESENTANTE)
 );

@@ -64,6 +64,17 @@ CREATE TABLE ZORDA_MAT.FORNECEDOR (
   SITUACAO            VARCHAR2(1) DEFAULT 'A',
   FORMA_CALCULO_DIFAL VARCHAR2(1),
   ID_ENTIDADE         NUMBER(10),
+  -- Master data repeated from the entity on each of its saves.
+  INSCRICAO_ESTADUAL  VARCHAR2(20),
+  CEP                 VARCHAR2(9),
+  ENDERECO            VARCHAR2(100),
+  NUMERO              VARCHAR2(10),
+  BAIRRO              VARCHAR2(60),
+  CIDADE              VARCHAR2(60),
+  CAIXA_POSTAL        VARCHAR2(10),
+  E_MAIL              VARCHAR2(200),
+  FONE                VARCHAR2(20),
+  FAX                 VARCHAR2(20),
   CONSTRAINT PK_FORNECEDOR PRIMARY KEY (CODIGO_FORNECEDOR)
 );
 
