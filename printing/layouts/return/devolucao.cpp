@@ -121,7 +121,7 @@ double sorteiaNumero(const LayoutDevolucao& l, const Registro& r, data::Connecti
     conexao->startTransaction();
   try {
     framework::novaQuery(QString::fromUtf8(sql::travaSequencia()))->execSql();
-    auto proxima = framework::novaQuery(QString::fromUtf8(sql::proximaNota()));
+    auto proxima = framework::novaQuery(QString::fromUtf8(sql::proximaNota(l.numero.transacao)));
     abreCom(*proxima, QStringLiteral("empresa"), r.numero(QStringLiteral("CODIGO_EMPRESA")));
     double numero = proxima->eof() ? 0 : proxima->fieldByName(QStringLiteral("proxima_nota")).asFloat();
     if (l.numero.seisDigitos)
@@ -236,7 +236,7 @@ void executa(const LayoutDevolucao& l, ui::TComponent* owner, TRDprint* impresso
   rd.TamanhoQteColunas = l.colunas;
   rd.title = QString::fromUtf8(l.procedimento);
   rd.Abrir();
-  if (!rd.Setup())
+  if (l.setup && !rd.Setup())
     ui::Abort();  // a refused set-up dropped the job: nothing printed, nothing marked
   try {
     // The rural property of the host's screen: its values go into the return query as parameters.

@@ -1,13 +1,13 @@
 #pragma once
 // The customer-return frame: one run shared by every client layout of the return invoice (the inbound
 // invoice that books a return of ZORDA_VEN.DEVOLUCAO_CLIENTE). A layout is data on it
-// (`LayoutDevolucao`: geometry, traits, position tables, the query's order); the run (print dialog,
-// page job, rural-property address, return and item queries, carry-forward over forms, reference
-// block, closing block) exists once, here.
+// (`LayoutDevolucao`: geometry, traits, position tables, the queries' changes, the form number, the
+// closing blocks); the run (print dialog, page job, rural-property address, return and item queries,
+// carry-forward over forms, reference block, numbering, closing blocks) exists once, here.
 //
-// Recording: the closing block of a return whose inbound invoice is neither 'I' nor 'C' runs once its
-// pages are laid out, also under a preview, and commits on the host's connection; its pages are
-// committed to the job right after it. A run that stops by an error drops the pages of the return it
+// Recording: the closing blocks of a layout run on their conditions once the return's pages are laid
+// out (also under a preview), or right after a drawn number, and commit on the host's connection; the
+// return's pages are committed to the job once its blocks ran. A run that stops by an error drops the pages of the return it
 // stopped on; the returns committed before it print.
 
 #include "printing/layouts/blocos.h"
@@ -63,7 +63,8 @@ struct NumeroFormulario {
   bool sorteia = false;
   Condicao novo = Condicao::NotaEntradaNaoI;
   bool seisDigitos = false;  // a drawn number whose last six digits are 0 moves on by one
-  bool transacao = false;    // the drawing runs in a transaction of its own (started unless one is open)
+  // the drawing runs in a transaction of its own (started unless one is open), its statements tagged
+  bool transacao = false;
 };
 
 // A database block that records a return.
@@ -86,6 +87,7 @@ struct LayoutDevolucao {
   const char* procedimento = "";
   bool dialogo = false;  // the host's print dialog first; a refusal ends the call before the job opens
   bool preview = false;
+  bool setup = true;  // the printer set-up after the job opens; a refusal ends the call
   int linhas = 0, colunas = 0;
   printing::TLinha lpp = printing::TLinha::Seis;
   printing::TSize fonte = printing::TSize::S10cpp;

@@ -222,8 +222,12 @@ END;)";
 
 // The company's next form number, drawn under the exclusive lock of the sequence table.
 inline const char* travaSequencia() { return "Begin \nlock table zorda_mat.nota_saida_sequencia in exclusive mode; \nEnd; "; }
-inline const char* proximaNota() {
-  return "Select Max(sequencia_nota) + 1 proxima_nota \n  from zorda_mat.nota_saida_sequencia \n where codigo_empresa = :empresa ";
+// marcada: the statement carries the tag comment of the layouts that record at the drawing.
+inline const char* proximaNota(bool marcada) {
+  return marcada ? "Select /*PRG #6470*/ Max(sequencia_nota) + 1 proxima_nota \n  from zorda_mat.nota_saida_sequencia \n"
+                   " where codigo_empresa = :empresa "
+                 : "Select Max(sequencia_nota) + 1 proxima_nota \n  from zorda_mat.nota_saida_sequencia \n"
+                   " where codigo_empresa = :empresa ";
 }
 
 }  // namespace zorda::layouts::devolucao::sql

@@ -504,6 +504,16 @@ TEST_F(DevolucaoDescrita, ClienteSemEntidadeSoNaConsultaComJuncaoExterna) {
   EXPECT_EQ(linha(2), QStringLiteral("DA DEVOLUCAO"));
 }
 
+TEST_F(DevolucaoDescrita, SemSetupImprimeSemPerguntar) {
+  LayoutDevolucao l = descrito();
+  l.setup = false;
+  dialogos.setupAnswers = {false};
+  ASSERT_TRUE(imprime(l));
+  EXPECT_EQ(dialogos.setupCalls, 0);
+  EXPECT_EQ(paginas(), 1);
+  EXPECT_EQ(devolucao(), QStringLiteral("I:555"));
+}
+
 // Form number and closing blocks: the number printed, then the return and the company's sequence
 // (999 before) as committed.
 struct CasoNumero {
