@@ -6,6 +6,8 @@
 // - ZORDA_MAT.NATUREZA_DEVOLUCAO and F_NATUREZA_OPERACAO: the reverse nature
 //   (NATUREZA_OPERACAO.CODIGO_NATUREZA_REVERSA) of the first ICMS line of the first outgoing invoice the
 //   return brings back.
+// - ZORDA_FIS.BASE_ICMS_SUBSTITUICAO_ENTR, VALOR_ICMS_SUBSTITUICAO_ENTR: the sums of its items'
+//   BASE_CALCULO_ICMS_ST_RETIDO and VALOR_ICMS_ST_RETIDO; 0 without items.
 #include "database/standins/standins.h"
 #include "platform/engine/engine.h"
 
@@ -44,6 +46,8 @@ void registerZordaMatNotaDevolucao(ora::Registry& registry) {
   registry.add(porNotaEntrada("ZORDA_MAT.F_ALIQUOTA_ICMS",
                               QStringLiteral("SELECT NVL(MAX(ALIQUOTA_ICMS), 0) FROM ZORDA_MAT.ITEM_ENTRADA"
                                              " WHERE SEQUENCIAL_NOTA_ENTRADA = :S")));
+  registry.add(porNotaEntrada("ZORDA_FIS.BASE_ICMS_SUBSTITUICAO_ENTR", soma("BASE_CALCULO_ICMS_ST_RETIDO")));
+  registry.add(porNotaEntrada("ZORDA_FIS.VALOR_ICMS_SUBSTITUICAO_ENTR", soma("VALOR_ICMS_ST_RETIDO")));
   registry.add(porNotaEntrada("ZORDA_MAT.NATUREZA_DEVOLUCAO", QLatin1String(kNaturezaReversa)));
   registry.add(porNotaEntrada("ZORDA_MAT.F_NATUREZA_OPERACAO", QLatin1String(kNaturezaReversa)));
 }

@@ -8,6 +8,7 @@
 #include "framework/globallib/Documentos.h"
 #include "framework/globallib/TextosGlobais.h"
 #include "framework/rotinas/Rotinas.h"
+#include "platform/data/connection.h"
 #include "platform/data/field.h"
 #include "platform/data/query.h"
 #include "platform/printing/displayformat.h"
@@ -28,6 +29,27 @@ QString cnpjDaTransportadora(const QString& cgc) {
     return cgc;
   QString texto = cgc;
   return framework::FormataCNPJ(texto);
+}
+
+bool vale(Condicao c, const Registro& r) {
+  const QString nota = r.texto(QStringLiteral("SITUACAO"));
+  const QString dev = r.texto(QStringLiteral("SITUACAO_DEVOLUCAO"));
+  const auto nemIC = [](const QString& s) { return s != QLatin1String("I") && s != QLatin1String("C"); };
+  switch (c) {
+    case Condicao::NotaEntradaNemIC:
+      return nemIC(nota);
+    case Condicao::NotaEntradaNaoI:
+      return nota != QLatin1String("I");
+    case Condicao::NotaEntradaNaoC:
+      return nota != QLatin1String("C");
+    case Condicao::DevolucaoNemIC:
+      return nemIC(dev);
+    case Condicao::DevolucaoNaoI:
+      return dev != QLatin1String("I");
+    case Condicao::DevolucaoNemITipoT:
+      return dev != QLatin1String("I") && r.texto(QStringLiteral("TIPO_NOTA")) != QLatin1String("T");
+  }
+  return false;
 }
 
 int paginasDaDevolucao(int linhas, int porPagina) {
@@ -71,9 +93,62 @@ int imprimeReferencias(const LayoutDevolucao& l, TRDprint& rd, data::Query& ref)
   return linha;
 }
 
-struct Pagina {
-  int pagina = 0, paginas = 0;
-};
+void executaBloco(Bloco bloco, const Registro& r, double numero, const char* fechamentoCompleto) {
+  const char* texto = bloco == Bloco::MarcaDevolucao ? sql::marcaDevolucao()
+                      : bloco == Bloco::ContaProduto ? sql::contaProduto()
+                                                     : fechamentoCompleto;
+  auto q = framework::novaQuery(QString::fromUtf8(texto));
+  q->paramByName(QStringLiteral("id_devolucao_cliente")).setValue(r.numero(QStringLiteral("ID_DEVOLUCAO_CLIENTE")));
+  if (bloco != Bloco::MarcaDevolucao)
+    q->paramByName(QStringLiteral("nota")).setValue(numero);
+  if (bloco == Bloco::Completo)
+    q->paramByName(QStringLiteral("empresa")).setValue(r.numero(QStringLiteral("CODIGO_EMPRESA")));
+  q->execSql();
+}
+
+void fechamentos(const LayoutDevolucao& l, Momento momento, const Registro& r, double numero) {
+  for (const Fechamento& f : l.fechamentos)
+    if (f.momento == momento && vale(f.quando, r))
+      executaBloco(f.bloco, r, numero,
+                   momento == Momento::AoSortear ? sql::fechamentoNoSorteio() : sql::fechamento());
+}
+
+// The company's next number under the sequence lock; the blocks that go with a drawn number run at
+// once. With a transaction of the layout's own, an error rolls it back before it leaves.
+double sorteiaNumero(const LayoutDevolucao& l, const Registro& r, data::Connection* conexao) {
+  const bool propria = l.numero.transacao && conexao && !conexao->inTransaction();
+  if (propria)
+    conexao->startTransaction();
+  try {
+    framework::novaQuery(QString::fromUtf8(sql::travaSequencia()))->execSql();
+    auto proxima = framework::novaQuery(QString::fromUtf8(sql::proximaNota(l.numero.transacao)));
+    abreCom(*proxima, QStringLiteral("empresa"), r.numero(QStringLiteral("CODIGO_EMPRESA")));
+    double numero = proxima->eof() ? 0 : proxima->fieldByName(QStringLiteral("proxima_nota")).asFloat();
+    if (l.numero.seisDigitos)
+      numero = RegraSeisDigitos(numero);
+    fechamentos(l, Momento::AoSortear, r, numero);
+    if (l.numero.transacao && conexao && conexao->inTransaction())
+      conexao->commit();
+    return numero;
+  } catch (...) {
+    if (l.numero.transacao && conexao && conexao->inTransaction())
+      conexao->rollback();
+    throw;
+  }
+}
+
+double numeroDoFormulario(const LayoutDevolucao& l, const Registro& r, data::Connection* conexao) {
+  const double notaEntrada = r.numero(QStringLiteral("NOTA_ENTRADA"));
+  if (!l.numero.porControle)
+    return notaEntrada;
+  const QVariant controle = framework::RetornaConfig(QStringLiteral("controla_formulario"));
+  const bool controlado = !controle.isNull() && controle.isValid() && controle.toDouble() == 0;
+  if (!controlado)
+    return l.numero.zeroSemControle ? 0 : notaEntrada;
+  if (l.numero.sorteia && vale(l.numero.novo, r))
+    return sorteiaNumero(l, r, conexao);
+  return notaEntrada;
+}
 
 void imprimeDevolucao(const LayoutDevolucao& l, TRDprint& rd, Registro& dev, data::Query& ref) {
   const QVariant id = dev.valor(QStringLiteral("ID_DEVOLUCAO_CLIENTE"));
@@ -161,27 +236,27 @@ void executa(const LayoutDevolucao& l, ui::TComponent* owner, TRDprint* impresso
   rd.TamanhoQteColunas = l.colunas;
   rd.title = QString::fromUtf8(l.procedimento);
   rd.Abrir();
-  if (!rd.Setup())
+  if (l.setup && !rd.Setup())
     ui::Abort();  // a refused set-up dropped the job: nothing printed, nothing marked
   try {
     // The rural property of the host's screen: its values go into the return query as parameters.
     auto prop = framework::novaQuery(QString::fromUtf8(sql::propriedadeRural()));
     abreCom(*prop, QStringLiteral("id_propriedade"), framework::IdPropriedadeDaTela(owner));
-    auto dev = framework::novaQuery(QString::fromUtf8(sql::devolucao()));
+    auto dev = framework::novaQuery(sql::devolucao(l.consulta));
     const bool temPropriedade = !prop->eof();
     dev->paramByName(QStringLiteral("tem_propriedade")).setValue(temPropriedade ? 1 : 0);
     for (const char* campo : {"endereco", "bairro", "inscricao_produtor", "cidade", "cep", "uf"})
       dev->paramByName(QLatin1String(campo))
           .setValue(temPropriedade ? QVariant(prop->fieldByName(QLatin1String(campo)).asString()) : QVariant(QString()));
     dev->open();
-    auto fechamento = framework::novaQuery(QString::fromUtf8(sql::fechamento()));
     bool primeira = true;
     for (dev->first(); !dev->eof(); dev->next()) {
       if (!primeira)
         rd.Novapagina();
       primeira = false;
       Registro r(dev.get());
-      const double numero = r.numero(QStringLiteral("NOTA_ENTRADA"));
+      const double numero = numeroDoFormulario(l, r, dev->connection());
+      r.define(QStringLiteral("NUMERO_FORMULARIO"), numero);
       const QString tipo = r.texto(QStringLiteral("TIPO_PESSOA"));
       r.define(QStringLiteral("NUMERO_TEXTO"), printing::formatNumber(numero, QStringLiteral("000000")));
       r.define(QStringLiteral("CNPJ_CPF_CLIENTE"), DocumentoDoCliente(r.texto(QStringLiteral("CGC_CLIENTE")), tipo));
@@ -190,14 +265,7 @@ void executa(const LayoutDevolucao& l, ui::TComponent* owner, TRDprint* impresso
       r.define(QStringLiteral("CFOP_TEXTO"), TextoCfop(r.texto(QStringLiteral("CODIGO_NATUREZA_OPERACAO"))));
       r.define(QStringLiteral("CNPJ_TRANSPORTADORA"), cnpjDaTransportadora(r.texto(QStringLiteral("CGC_TRANSPORTADORA"))));
       imprimeDevolucao(l, rd, r, *ref);
-      const QString situacao = r.texto(QStringLiteral("SITUACAO"));
-      if (situacao != QLatin1String("I") && situacao != QLatin1String("C")) {
-        fechamento->close();
-        fechamento->paramByName(QStringLiteral("nota")).setValue(numero);
-        fechamento->paramByName(QStringLiteral("id_devolucao_cliente")).setValue(r.numero(QStringLiteral("ID_DEVOLUCAO_CLIENTE")));
-        fechamento->paramByName(QStringLiteral("empresa")).setValue(r.numero(QStringLiteral("CODIGO_EMPRESA")));
-        fechamento->execSql();
-      }
+      fechamentos(l, Momento::AposPaginas, r, numero);
       rd.commitDocument();
     }
     rd.Fechar();

@@ -1,6 +1,10 @@
 #pragma once
 // The statements of the customer-return frame, as the layouts run them on the host's connection.
 
+#include "printing/layouts/return/devolucao.h"
+
+#include <QString>
+
 namespace zorda::layouts::devolucao::sql {
 
 // The rural property chosen on the host's screen; every empty field reads '0'.
@@ -13,31 +17,53 @@ inline const char* propriedadeRural() {
 
 // One row per selected return. The address group comes from the rural property when :tem_propriedade
 // is 1 (its values bound as parameters), else from the client.
-inline const char* devolucao() {
-  return R"(SELECT D.ID_DEVOLUCAO_CLIENTE, D.SITUACAO SITUACAO_DEVOLUCAO, D.OBSERVACAO,
+
+inline QString devolucao(const VariacoesDevolucao& v = {}) {
+  QString s = QStringLiteral("SELECT D.ID_DEVOLUCAO_CLIENTE, D.SITUACAO SITUACAO_DEVOLUCAO, ");
+  s += v.observacaoDaNotaEntrada ? QStringLiteral("NE.OBSERVACOES OBSERVACAO,") : QStringLiteral("D.OBSERVACAO,");
+  if (v.tipoNota)
+    s += QStringLiteral(" D.TIPO_NOTA,");
+  s += QStringLiteral(R"(
        NE.SEQUENCIAL_NOTA_ENTRADA, NE.NOTA_ENTRADA, NE.CODIGO_EMPRESA, NE.CODIGO_FORNECEDOR, NE.ESPECIE, NE.SERIE,
        NE.DATA_ENTRADA, NE.DATA_EMISSAO, NE.TOTAL_PRODUTOS, NE.VALOR_TOTAL, NE.FRETE, NE.DESPESAS_ACESSORIAS,
-       NE.ESPECIE_VOLUMES, NE.SITUACAO, NE.SEQUENCIAL_LANCAMENTO, NE.PESO_BRUTO, NE.PESO_LIQUIDO, NE.DESCONTOS DESCONTO,
+       NE.ESPECIE_VOLUMES, NE.SITUACAO, NE.SEQUENCIAL_LANCAMENTO, NE.PESO_BRUTO, NE.PESO_LIQUIDO, NE.DESCONTOS DESCONTO,)");
+  if (v.volumesZero)
+    s += QStringLiteral("\n       0 QUANTIDADE_VOLUMES,");
+  else if (!v.semCobrancaNemVolumes)
+    s += QStringLiteral(R"(
        (SELECT SUM(I.QUANTIDADE) FROM ZORDA_VEN.DEVOLUCAO_CLIENTE_NOTA DN, ZORDA_VEN.DEVOLUCAO_CLIENTE_ITEM I
          WHERE DN.ID_DEVOLUCAO_CLIENTE = D.ID_DEVOLUCAO_CLIENTE
-           AND I.ID_DEVOLUCAO_CLIENTE_NOTA = DN.ID_DEVOLUCAO_CLIENTE_NOTA) QUANTIDADE_VOLUMES,
+           AND I.ID_DEVOLUCAO_CLIENTE_NOTA = DN.ID_DEVOLUCAO_CLIENTE_NOTA) QUANTIDADE_VOLUMES,)");
+  s += QStringLiteral(R"(
        DECODE(NE.TIPO_FRETE, 'C', '1', '2') TIPO_FRETE,
-       C.CODIGO_CLIENTE, C.SEQUENCIAL_MODELO_ROTULO, C.SEQUENCIAL_REGIAO_VENDA, C.NOME_FANTAZIA, C.E_MAIL, C.CEP_COBRANCA,
-       C.CIDADE_COBRANCA, C.CAIXA_POSTAL, C.BAIRRO_COBRANCA, C.UF_COBRANCA, C.E_MAIL_COBRANCA, C.FONE_COBRANCA,
-       C.FAX_COBRANCA, C.CAIXA_POSTAL_COBRANCA, C.TIPO_PESSOA, C.CGC_MATRIZ, C.CODIGO_CONTA_CONTABIL, C.SUFRAMA,
-       C.DATA_VALIDADE_SUFRAMA, C.LIMITE_CREDITO, C.ID_ENTIDADE, C.PONTO_REFERENCIA,
-       C.FONE FONE_CLIENTE, C.FAX FAX_CLIENTE,
-       C.ENDERECO_COBRANCA || ' ' || C.NUMERO_COBRANCA ENDERECO_COBRANCA,
-       E.CODIGO_ENTIDADE || ' - ' || E.NOME RAZAO_SOCIAL_CLIENTE,
+       C.CODIGO_CLIENTE, C.SEQUENCIAL_MODELO_ROTULO, C.SEQUENCIAL_REGIAO_VENDA, C.NOME_FANTAZIA, C.E_MAIL,)");
+  if (!v.semCobrancaNemVolumes)
+    s += QStringLiteral(" C.CEP_COBRANCA,\n       C.CIDADE_COBRANCA,");
+  s += QStringLiteral(" C.CAIXA_POSTAL,");
+  if (!v.semCobrancaNemVolumes)
+    s += QStringLiteral(
+        " C.BAIRRO_COBRANCA, C.UF_COBRANCA, C.E_MAIL_COBRANCA, C.FONE_COBRANCA,\n       C.FAX_COBRANCA, "
+        "C.CAIXA_POSTAL_COBRANCA,");
+  s += QStringLiteral(" C.TIPO_PESSOA, C.CGC_MATRIZ, C.CODIGO_CONTA_CONTABIL, C.SUFRAMA,\n       ");
+  if (!v.semValidadeSuframa)
+    s += QStringLiteral("C.DATA_VALIDADE_SUFRAMA, ");
+  s += QStringLiteral("C.LIMITE_CREDITO, C.ID_ENTIDADE, C.PONTO_REFERENCIA,\n       C.FONE FONE_CLIENTE, C.FAX FAX_CLIENTE,");
+  if (!v.semCobrancaNemVolumes)
+    s += QStringLiteral("\n       C.ENDERECO_COBRANCA || ' ' || C.NUMERO_COBRANCA ENDERECO_COBRANCA,");
+  s += v.clienteSemEntidade ? QStringLiteral("\n       C.RAZAO_SOCIAL RAZAO_SOCIAL_CLIENTE,")
+                            : QStringLiteral("\n       E.CODIGO_ENTIDADE || ' - ' || E.NOME RAZAO_SOCIAL_CLIENTE,");
+  s += QStringLiteral(R"(
        DECODE(:tem_propriedade, 1, :endereco, C.ENDERECO || ' ' || C.NUMERO) ENDERECO_CLIENTE,
        DECODE(:tem_propriedade, 1, :bairro, C.BAIRRO) BAIRRO_CLIENTE,
        DECODE(:tem_propriedade, 1, :inscricao_produtor, DECODE(C.UF, 'EX', '', C.INSCRICAO_ESTADUAL)) INSCRICAO_ESTADUAL_CLIENTE,
        DECODE(:tem_propriedade, 1, :cidade, C.CIDADE) CIDADE_CLIENTE,
        DECODE(:tem_propriedade, 1, :cep, DECODE(C.UF, 'EX', '', C.CEP)) CEP_CLIENTE,
-       DECODE(:tem_propriedade, 1, :uf, DECODE(C.UF, 'EX', '', C.UF)) UF_CLIENTE,
+       DECODE(:tem_propriedade, 1, :uf, DECODE(C.UF, 'EX', '', C.UF)) UF_CLIENTE,)");
+  s += v.clienteSemEntidade ? QStringLiteral("\n       C.CGC CGC_CLIENTE,") : QStringLiteral(R"(
        DECODE(CFG.CALCULO_FATURAMENTO, 'METODO_C',
               DECODE(E.UF, 'EX', '', REPLACE(REPLACE(REPLACE(E.CPF_CNPJ, '.', ''), '-', ''), '/', '')),
-              DECODE(C.UF, 'EX', '', C.CGC)) CGC_CLIENTE,
+              DECODE(C.UF, 'EX', '', C.CGC)) CGC_CLIENTE,)");
+  s += QStringLiteral(R"(
        TC.DESCRICAO RAMO_ATIVIDADE,
        NE.SEQUENCIAL_TRANSPORTADORA,
        DECODE(NE.SEQUENCIAL_TRANSPORTADORA, NULL, 'O PROPRIO', T.RAZAO_SOCIAL) RAZAO_SOCIAL_TRANSPORTADORA,
@@ -51,15 +77,27 @@ inline const char* devolucao() {
        ZORDA_MAT.F_ALIQUOTA_ICMS(NE.SEQUENCIAL_NOTA_ENTRADA) ALIQUOTA_ICMS,
        ZORDA_MAT.F_BASE_ICMS(NE.SEQUENCIAL_NOTA_ENTRADA) BASE_ICMS,
        ZORDA_MAT.F_VALOR_ICMS(NE.SEQUENCIAL_NOTA_ENTRADA) IMPOSTO_ICMS,
-       ZORDA_MAT.F_VALOR_IPI(NE.SEQUENCIAL_NOTA_ENTRADA) VALOR_TOTAL_IPI
-  FROM ZORDA_VEN.DEVOLUCAO_CLIENTE D, ZORDA_MAT.NOTA_ENTRADA NE, ZORDA_FIN.CLIENTE C, ZORDA_VEN.ENTIDADE E,
-       ZORDA_FIN.TIPO_CLIENTE TC, ZORDA_VEN.TRANSPORTADORA T, ZORDA.CONFIG_ZORDA CFG
+       ZORDA_MAT.F_VALOR_IPI(NE.SEQUENCIAL_NOTA_ENTRADA) VALOR_TOTAL_IPI)");
+  if (v.substituicao)
+    s += QStringLiteral(R"(,
+       ZORDA_FIS.BASE_ICMS_SUBSTITUICAO_ENTR(NE.SEQUENCIAL_NOTA_ENTRADA) BASE_ICMS_SUBSTITUICAO,
+       ZORDA_FIS.VALOR_ICMS_SUBSTITUICAO_ENTR(NE.SEQUENCIAL_NOTA_ENTRADA) IMPOSTO_ICMS_SUBSTITUICAO)");
+  s += QStringLiteral("\n  FROM ZORDA_VEN.DEVOLUCAO_CLIENTE D, ZORDA_MAT.NOTA_ENTRADA NE, ZORDA_FIN.CLIENTE C,");
+  s += v.clienteSemEntidade ? QStringLiteral("\n       ZORDA_FIN.TIPO_CLIENTE TC, ZORDA_VEN.TRANSPORTADORA T")
+                            : QStringLiteral(" ZORDA_VEN.ENTIDADE E,\n       ZORDA_FIN.TIPO_CLIENTE TC, ZORDA_VEN.TRANSPORTADORA T, "
+                                             "ZORDA.CONFIG_ZORDA CFG");
+  s += QStringLiteral(R"(
  WHERE NE.SEQUENCIAL_NOTA_ENTRADA = D.SEQUENCIAL_NOTA_ENTRADA
-   AND C.CODIGO_CLIENTE = NE.CODIGO_CLIENTE
-   AND E.ID_ENTIDADE = C.ID_ENTIDADE
+   AND C.CODIGO_CLIENTE = NE.CODIGO_CLIENTE)");
+  if (!v.clienteSemEntidade)
+    s += v.entidadeExterna ? QStringLiteral("\n   AND C.ID_ENTIDADE = E.ID_ENTIDADE (+)")
+                           : QStringLiteral("\n   AND E.ID_ENTIDADE = C.ID_ENTIDADE");
+  s += QStringLiteral(R"(
    AND C.SEQUENCIAL_TIPO_CLIENTE = TC.SEQUENCIAL_TIPO_CLIENTE (+)
    AND NE.SEQUENCIAL_TRANSPORTADORA = T.SEQUENCIAL_TRANSPORTADORA (+)
-   AND D.ID_DEVOLUCAO_CLIENTE IN (SELECT NUMERO FROM ZORDA.CLAUSULA_IN WHERE CHAVE = 0))";
+   AND D.ID_DEVOLUCAO_CLIENTE IN (SELECT NUMERO FROM ZORDA.CLAUSULA_IN WHERE CHAVE = 0))");
+  s += QLatin1String(v.ordem);
+  return s;
 }
 
 // The return's rows: returned products, discounts of its outgoing invoices, Suframa notes. %1: the order.
@@ -150,6 +188,46 @@ inline const char* fechamento() {
   UPDATE ZORDA_MAT.NOTA_SAIDA_SEQUENCIA SET SEQUENCIA_NOTA = :nota WHERE CODIGO_EMPRESA = :empresa;
   COMMIT;
 END;)";
+}
+
+// The closing block as the layouts that draw their number run it right after the drawing.
+inline const char* fechamentoNoSorteio() {
+  return R"(BEGIN /*PRG #6470*/
+  UPDATE ZORDA_VEN.DEVOLUCAO_CLIENTE SET SITUACAO = 'I', NUMERO_NOTA_ENTRADA = :nota
+   WHERE ID_DEVOLUCAO_CLIENTE = :id_devolucao_cliente;
+  UPDATE ZORDA_MAT.NOTA_SAIDA_SEQUENCIA SET SEQUENCIA_NOTA = :nota WHERE CODIGO_EMPRESA = :empresa;
+  COMMIT;
+END;)";
+}
+
+// The return marked printed, without a commit of its own.
+inline const char* marcaDevolucao() {
+  return R"(UPDATE ZORDA_VEN.DEVOLUCAO_CLIENTE SET SITUACAO = 'I' WHERE ID_DEVOLUCAO_CLIENTE = :id_devolucao_cliente)";
+}
+
+// The return marked printed and the product-account entries of its items' lots given the form number.
+inline const char* contaProduto() {
+  return R"(BEGIN
+  UPDATE ZORDA_VEN.DEVOLUCAO_CLIENTE SET SITUACAO = 'I' WHERE ID_DEVOLUCAO_CLIENTE = :id_devolucao_cliente;
+  UPDATE zorda_ven.conta_corrente_produto CCP SET DOCUMENTO = :nota
+   WHERE CCP.SEQ_CONTA_CORRENTE IN (
+     SELECT L.SEQUENCIAL_CONTA_CORRENTE
+       FROM ZORDA_VEN.DEVOLUCAO_CLIENTE_ITEM_LOTE L, ZORDA_VEN.DEVOLUCAO_CLIENTE_ITEM I, ZORDA_VEN.DEVOLUCAO_CLIENTE_NOTA DN
+      WHERE DN.ID_DEVOLUCAO_CLIENTE = :id_devolucao_cliente
+        AND I.ID_DEVOLUCAO_CLIENTE_NOTA = DN.ID_DEVOLUCAO_CLIENTE_NOTA
+        AND L.ID_DEVOLUCAO_CLIENTE_ITEM = I.ID_DEVOLUCAO_CLIENTE_ITEM);
+  COMMIT;
+END;)";
+}
+
+// The company's next form number, drawn under the exclusive lock of the sequence table.
+inline const char* travaSequencia() { return "Begin \nlock table zorda_mat.nota_saida_sequencia in exclusive mode; \nEnd; "; }
+// marcada: the statement carries the tag comment of the layouts that record at the drawing.
+inline const char* proximaNota(bool marcada) {
+  return marcada ? "Select /*PRG #6470*/ Max(sequencia_nota) + 1 proxima_nota \n  from zorda_mat.nota_saida_sequencia \n"
+                   " where codigo_empresa = :empresa "
+                 : "Select Max(sequencia_nota) + 1 proxima_nota \n  from zorda_mat.nota_saida_sequencia \n"
+                   " where codigo_empresa = :empresa ";
 }
 
 }  // namespace zorda::layouts::devolucao::sql

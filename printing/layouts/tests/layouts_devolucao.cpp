@@ -393,4 +393,214 @@ TEST_F(Devolucao, CnpjDaTransportadora) {
   EXPECT_EQ(cnpjDaTransportadora(QStringLiteral("123456789012345")), QStringLiteral("123456789012345"));
 }
 
+// ---- The variation points of the return frame, through a small described layout.
+
+// Prints, on one page of 20 x 80: the form number (line 1), the observation, the client's name and
+// tax id (2 to 4), and on line 5 which of the optional columns the return query brought.
+LayoutDevolucao descrito() {
+  using namespace zorda::layouts::celulas;
+  LayoutDevolucao l;
+  l.procedimento = "ImprimeNotaDevolucaoDescrita";
+  l.linhas = 20;
+  l.colunas = 80;
+  l.itensPorPagina = 10;
+  l.linhaBase = 6;
+  l.cabecalho = {
+      calculo(1, 1, [](const zorda::layouts::Registro& r) { return QString::number(r.numero(QStringLiteral("NUMERO_FORMULARIO"))); }),
+      campo(2, 1, "OBSERVACAO"),
+      campo(3, 1, "RAZAO_SOCIAL_CLIENTE"),
+      campo(4, 1, "CGC_CLIENTE"),
+      calculo(5, 1,
+              [](const zorda::layouts::Registro& r) {
+                QStringList tem;
+                for (const char* c : {"QUANTIDADE_VOLUMES", "ENDERECO_COBRANCA", "CEP_COBRANCA", "DATA_VALIDADE_SUFRAMA",
+                                       "TIPO_NOTA", "BASE_ICMS_SUBSTITUICAO", "IMPOSTO_ICMS_SUBSTITUICAO"})
+                  if (auto* f = r.dataSet()->findField(QLatin1String(c)))
+                    tem << QLatin1String(c) + QLatin1Char('=') + f->asString();
+                return tem.join(QLatin1Char(' '));
+              }),
+  };
+  return l;
+}
+
+class DevolucaoDescrita : public Devolucao {
+ public:
+  void SetUp() override {
+    Devolucao::SetUp();
+    itens(2);
+    exec(QStringLiteral("UPDATE ZORDA_FIN.CLIENTE SET RAZAO_SOCIAL = 'FRIGORIFICO CLIENTE LTDA', CGC = '12345678000199'"));
+    exec(QStringLiteral("UPDATE ZORDA_VEN.DEVOLUCAO_CLIENTE SET OBSERVACAO = 'DA DEVOLUCAO', TIPO_NOTA = 'D'"));
+    exec(QStringLiteral("UPDATE ZORDA_MAT.NOTA_ENTRADA SET OBSERVACOES = 'DA NOTA DE ENTRADA'"));
+    exec(QStringLiteral("INSERT INTO ZORDA_MAT.ITEM_ENTRADA (SEQUENCIAL_ITEM_ENTRADA, SEQUENCIAL_NOTA_ENTRADA,"
+                        " BASE_CALCULO_ICMS_ST_RETIDO, VALOR_ICMS_ST_RETIDO) VALUES (1, 9001, 80, 9.6)"));
+    exec(QStringLiteral("COMMIT"));
+  }
+  bool imprime(const LayoutDevolucao& l) {
+    return imprimeDevolucao([&l](zorda::ui::TComponent* o, zorda::printing::TRDprint* rd) { executa(l, o, rd); });
+  }
+  QString linha(int n) {
+    for (const QString& t : pagina())
+      if (t.startsWith(QStringLiteral("%1,1 [normal] ").arg(n)))
+        return t.mid(QStringLiteral("%1,1 [normal] ").arg(n).size());
+    return {};
+  }
+  QString sequencia() {
+    return committed(QStringLiteral("SELECT SEQUENCIA_NOTA FROM ZORDA_MAT.NOTA_SAIDA_SEQUENCIA WHERE CODIGO_EMPRESA = 1"));
+  }
+};
+
+struct CasoConsulta {
+  const char* nome;
+  VariacoesDevolucao v;
+  const char *observacao, *cliente, *cgc, *colunas;
+};
+
+class DevolucaoConsultas : public DevolucaoDescrita, public ::testing::WithParamInterface<CasoConsulta> {};
+
+TEST_P(DevolucaoConsultas, ColunasDaConsulta) {
+  const CasoConsulta c = GetParam();
+  LayoutDevolucao l = descrito();
+  l.consulta = c.v;
+  ASSERT_TRUE(imprime(l));
+  EXPECT_EQ(linha(2), QLatin1String(c.observacao));
+  EXPECT_EQ(linha(3), QLatin1String(c.cliente));
+  EXPECT_EQ(linha(4), QLatin1String(c.cgc));
+  EXPECT_EQ(linha(5), QLatin1String(c.colunas));
+}
+
+// The full statement names the client by its entity; without entity it is the client's own name.
+INSTANTIATE_TEST_SUITE_P(
+    Variantes, DevolucaoConsultas,
+    ::testing::Values(
+        CasoConsulta{"completa", {}, "DA DEVOLUCAO", "1 - MERCADO BOM PRECO LTDA", "12345678000199",
+                     "QUANTIDADE_VOLUMES=2 ENDERECO_COBRANCA=  CEP_COBRANCA= DATA_VALIDADE_SUFRAMA="},
+        CasoConsulta{"vilqueto", {.observacaoDaNotaEntrada = true, .semValidadeSuframa = true}, "DA NOTA DE ENTRADA",
+                     "1 - MERCADO BOM PRECO LTDA", "12345678000199", "QUANTIDADE_VOLUMES=2 ENDERECO_COBRANCA=  CEP_COBRANCA="},
+        CasoConsulta{"pandrosa",
+                     {.semValidadeSuframa = true, .semCobrancaNemVolumes = true, .clienteSemEntidade = true,
+                      .ordem = " ORDER BY NE.NOTA_ENTRADA"},
+                     "DA DEVOLUCAO", "FRIGORIFICO CLIENTE LTDA", "12345678000199", ""},
+        CasoConsulta{"tavrelli",
+                     {.semValidadeSuframa = true, .semCobrancaNemVolumes = true, .clienteSemEntidade = true,
+                      .tipoNota = true, .ordem = " ORDER BY NE.NOTA_ENTRADA"},
+                     "DA DEVOLUCAO", "FRIGORIFICO CLIENTE LTDA", "12345678000199", "TIPO_NOTA=D"},
+        CasoConsulta{"crestiva",
+                     {.semValidadeSuframa = true, .volumesZero = true, .entidadeExterna = true, .substituicao = true},
+                     "DA DEVOLUCAO", "1 - MERCADO BOM PRECO LTDA", "12345678000199",
+                     "QUANTIDADE_VOLUMES=0 ENDERECO_COBRANCA=  CEP_COBRANCA= BASE_ICMS_SUBSTITUICAO=80 "
+                     "IMPOSTO_ICMS_SUBSTITUICAO=9,6"}),
+    [](const auto& i) { return std::string(i.param.nome); });
+
+// The client outer-joined to its entity: a return whose client has no entity still prints.
+TEST_F(DevolucaoDescrita, ClienteSemEntidadeSoNaConsultaComJuncaoExterna) {
+  exec(QStringLiteral("DELETE ZORDA_VEN.ENTIDADE"));
+  exec(QStringLiteral("COMMIT"));
+  LayoutDevolucao l = descrito();
+  ASSERT_TRUE(imprime(l));
+  EXPECT_EQ(linha(2), QString());
+  captura.clear();
+  l.consulta.entidadeExterna = true;
+  ASSERT_TRUE(imprime(l));
+  EXPECT_EQ(linha(2), QStringLiteral("DA DEVOLUCAO"));
+}
+
+TEST_F(DevolucaoDescrita, SemSetupImprimeSemPerguntar) {
+  LayoutDevolucao l = descrito();
+  l.setup = false;
+  dialogos.setupAnswers = {false};
+  ASSERT_TRUE(imprime(l));
+  EXPECT_EQ(dialogos.setupCalls, 0);
+  EXPECT_EQ(paginas(), 1);
+  EXPECT_EQ(devolucao(), QStringLiteral("I:555"));
+}
+
+// Form number and closing blocks: the number printed, then the return and the company's sequence
+// (999 before) as committed.
+struct CasoNumero {
+  const char* nome;
+  NumeroFormulario numero;
+  std::vector<Fechamento> fechamentos;
+  const char* controle;  // CONTROLA_FORMULARIO: "0", "1" or "NULL"
+  const char *notaEntrada, *devolucao, *tipoNota;  // SITUACAO of both, TIPO_NOTA
+  const char *impresso, *gravado, *sequencia;
+};
+
+class DevolucaoNumeros : public DevolucaoDescrita, public ::testing::WithParamInterface<CasoNumero> {};
+
+TEST_P(DevolucaoNumeros, NumeroEFechamento) {
+  const CasoNumero c = GetParam();
+  exec(QStringLiteral("UPDATE ZORDA.CONFIG_ZORDA SET CONTROLA_FORMULARIO = %1").arg(QLatin1String(c.controle)));
+  exec(QStringLiteral("UPDATE ZORDA_MAT.NOTA_ENTRADA SET SITUACAO = :s"), {{QStringLiteral("s"), QLatin1String(c.notaEntrada)}});
+  exec(QStringLiteral("UPDATE ZORDA_VEN.DEVOLUCAO_CLIENTE SET SITUACAO = :s, TIPO_NOTA = :t"),
+       {{QStringLiteral("s"), QLatin1String(c.devolucao)}, {QStringLiteral("t"), QLatin1String(c.tipoNota)}});
+  exec(QStringLiteral("COMMIT"));
+  LayoutDevolucao l = descrito();
+  l.consulta.tipoNota = true;
+  l.numero = c.numero;
+  l.fechamentos = c.fechamentos;
+  ASSERT_TRUE(imprime(l));
+  EXPECT_EQ(linha(1), QLatin1String(c.impresso));
+  EXPECT_EQ(devolucao(), QLatin1String(c.gravado));
+  EXPECT_EQ(sequencia(), QLatin1String(c.sequencia));
+}
+
+const NumeroFormulario kPorControle{.porControle = true, .zeroSemControle = true};
+const NumeroFormulario kSorteiaSeNaoImpressa{.porControle = true, .sorteia = true, .novo = Condicao::NotaEntradaNaoI};
+const NumeroFormulario kSorteiaEmTransacao{.porControle = true, .zeroSemControle = true, .sorteia = true,
+                                           .novo = Condicao::DevolucaoNemITipoT, .seisDigitos = true, .transacao = true};
+const std::vector<Fechamento> kCompleto{{}};
+const std::vector<Fechamento> kPelaDevolucao{{Bloco::Completo, Condicao::DevolucaoNemIC}};
+const std::vector<Fechamento> kSeNaoImpressa{{Bloco::Completo, Condicao::NotaEntradaNaoI}};
+const std::vector<Fechamento> kSoMarca{{Bloco::MarcaDevolucao, Condicao::NotaEntradaNaoC}};
+const std::vector<Fechamento> kAoSortearEContaProduto{{Bloco::Completo, Condicao::NotaEntradaNemIC, Momento::AoSortear},
+                                                      {Bloco::ContaProduto, Condicao::DevolucaoNaoI}};
+
+INSTANTIATE_TEST_SUITE_P(
+    Variantes, DevolucaoNumeros,
+    ::testing::Values(
+        // the inbound invoice's own number; the sequence takes it even when lower
+        CasoNumero{"nota_entrada", {}, kCompleto, "0", "G", "G", "D", "555", "I:555", "555"},
+        // the return's own state decides
+        CasoNumero{"pela_devolucao_impressa", {}, kPelaDevolucao, "0", "G", "I", "D", "555", "I:", "999"},
+        CasoNumero{"pela_devolucao_cancelada_nota_impressa", {}, kPelaDevolucao, "0", "I", "G", "D", "555", "I:555", "555"},
+        // by the configuration, never drawn: 0 without control, marked only, no commit of its own
+        CasoNumero{"controle_zero", kPorControle, kSoMarca, "0", "G", "G", "D", "555", "I:", "999"},
+        CasoNumero{"controle_um", kPorControle, kSoMarca, "1", "G", "G", "D", "0", "I:", "999"},
+        CasoNumero{"controle_nulo_nota_cancelada", kPorControle, kSoMarca, "NULL", "C", "G", "D", "0", "G:", "999"},
+        // drawn under the lock when not yet printed; a 'C' inbound invoice is drawn and recorded too
+        CasoNumero{"sorteio", kSorteiaSeNaoImpressa, kSeNaoImpressa, "0", "G", "G", "D", "1000", "I:1000", "1000"},
+        CasoNumero{"sorteio_nota_cancelada", kSorteiaSeNaoImpressa, kSeNaoImpressa, "0", "C", "G", "D", "1000", "I:1000",
+                   "1000"},
+        CasoNumero{"reimpressao_sem_sorteio", kSorteiaSeNaoImpressa, kSeNaoImpressa, "0", "I", "G", "D", "555", "G:", "999"},
+        CasoNumero{"sem_controle_nota_entrada", kSorteiaSeNaoImpressa, kSeNaoImpressa, "1", "G", "G", "D", "555",
+                   "I:555", "555"},
+        // drawn in a transaction of its own and recorded at once; then the return and its lots
+        CasoNumero{"sorteio_em_transacao", kSorteiaEmTransacao, kAoSortearEContaProduto, "0", "G", "G", "D", "1000",
+                   "I:1000", "1000"},
+        CasoNumero{"transferencia_sem_sorteio", kSorteiaEmTransacao, kAoSortearEContaProduto, "0", "G", "G", "T", "555",
+                   "I:", "999"},
+        CasoNumero{"ja_impressa", kSorteiaEmTransacao, kAoSortearEContaProduto, "0", "G", "I", "D", "555", "I:", "999"},
+        CasoNumero{"sem_controle_zero", kSorteiaEmTransacao, kAoSortearEContaProduto, "NULL", "G", "G", "D", "0", "I:",
+                   "999"}),
+    [](const auto& i) { return std::string(i.param.nome); });
+
+// The product-account block gives the form number to the ledger entries of the return's lots only.
+TEST_F(DevolucaoDescrita, ContaProdutoRecebeONumero) {
+  exec(QStringLiteral("INSERT INTO ZORDA_VEN.CONTA_CORRENTE_PRODUTO (SEQ_CONTA_CORRENTE) VALUES (71)"));
+  exec(QStringLiteral("INSERT INTO ZORDA_VEN.CONTA_CORRENTE_PRODUTO (SEQ_CONTA_CORRENTE) VALUES (72)"));
+  exec(QStringLiteral("INSERT INTO ZORDA_VEN.DEVOLUCAO_CLIENTE_ITEM_LOTE (ID_DEVOLUCAO_CLIENTE_ITEM_LOTE,"
+                      " ID_DEVOLUCAO_CLIENTE_ITEM, SEQUENCIAL_CONTA_CORRENTE) VALUES (1, 100, 71)"));
+  exec(QStringLiteral("COMMIT"));
+  LayoutDevolucao l = descrito();
+  l.consulta.tipoNota = true;
+  l.numero = kSorteiaEmTransacao;
+  l.fechamentos = kAoSortearEContaProduto;
+  ASSERT_TRUE(imprime(l));
+  EXPECT_EQ(committed(QStringLiteral("SELECT SEQ_CONTA_CORRENTE || ':' || DOCUMENTO FROM ZORDA_VEN.CONTA_CORRENTE_PRODUTO"
+                                     " ORDER BY 1")),
+            QStringLiteral("71:1000"));
+  EXPECT_EQ(committed(QStringLiteral("SELECT COUNT(*) FROM ZORDA_VEN.CONTA_CORRENTE_PRODUTO WHERE DOCUMENTO IS NULL")),
+            QStringLiteral("1"));
+}
+
 }  // namespace
