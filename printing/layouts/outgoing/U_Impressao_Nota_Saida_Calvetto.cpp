@@ -19,36 +19,15 @@ using printing::TTipoFonte;
 const QString kValor = QStringLiteral("###,###,##0.00");
 const QString kPauta = QStringLiteral("#,###,##0.00");
 
+// The toolkit's cell builders under the names these tables are written with.
+using celulas::calculo;
+using celulas::fixo;
 Celula texto(int linha, int coluna, const char* campo, int corte = 0) {
-  Celula c;
-  c.linha = linha;
-  c.coluna = coluna;
-  c.campo = QLatin1String(campo);
-  c.corte = corte;
-  return c;
-}
-Celula fixo(int linha, int coluna, const QString& t) {
-  Celula c;
-  c.linha = linha;
-  c.coluna = coluna;
-  c.fixo = t;
-  return c;
+  return celulas::campo(linha, coluna, campo, corte);
 }
 Celula valor(int linha, int coluna, const char* campo, const QString& mascara, Alinhamento a = Alinhamento::Nenhum,
              int largura = 0, Quando q = Quando::Sempre) {
-  Celula c = texto(linha, coluna, campo);
-  c.mascara = mascara;
-  c.alinha = a;
-  c.largura = largura;
-  c.quando = q;
-  return c;
-}
-Celula calculo(int linha, int coluna, std::function<QString(const Registro&)> f) {
-  Celula c;
-  c.linha = linha;
-  c.coluna = coluna;
-  c.calcula = std::move(f);
-  return c;
+  return celulas::numero(linha, coluna, campo, mascara, a, largura, q);
 }
 Celula comEstilo(Celula c, TTipoFonte estilo) {
   c.estilo = estilo;
