@@ -263,7 +263,7 @@ namespace {
 // The printed demo invoice with edible products.
 const ScreenRegistration registro({QStringLiteral("TF_Rel_Nota_Avulsa_Certificado_Inspecao"),
                                    {QStringLiteral("SEQUENCIAL_NOTA_SAIDA")},
-                                   {QStringLiteral("7201")},
+                                   {QStringLiteral("7401")},
                                    [](const QStringList& k) { MostraCertificadoDaNota(screenKeyNumber(k[0])); }});
 
 }  // namespace

@@ -2,6 +2,7 @@
 // the Gorvant-family layouts' pages, written out from their tables.
 
 #include "framework/PrintDispatch.h"
+#include "framework/U_ZORDA.h"
 #include "framework/tests/librarytest.h"
 #include "printing/forms/U_Rel_Nota_Avulsa_Certificado_Inspecao.h"
 #include "printing/layouts/certificate/U_Impressao_Certificado_Avulso_Gorvant.h"
@@ -11,6 +12,7 @@
 #include "platform/printing/printdialogs.h"
 #include "platform/printing/rdprint.h"
 #include "platform/ui/messages.h"
+#include "platform/ui/screenregistry.h"
 #include "platform/ui/scripted.h"
 
 #include <QApplication>
@@ -371,6 +373,51 @@ TEST_F(Certificado, RecusasDoFormulario) {
   script.expectMessage(TMsgDlgType::mtError, QStringLiteral("Não há produtos para imprimir!"));
   EXPECT_FALSE(imprime(g));
   EXPECT_EQ(script.verify(), QString());
+}
+
+// The screen's demo row is the demo's printed invoice with edible products: the configured Gorvant
+// certificate prints its items on the edible form.
+class CertificadoDemo : public LibraryTest {
+ public:
+  void SetUp() override {
+    LibraryTest::SetUp();
+    auto owner = zorda::data::ConnectionRegistry::instance().engineDatabase(path)->connectOwner();
+    zorda::database::loadDemoData(*owner);
+    g_app = &app;
+    setLibraryExports(&app, {dlopen(nullptr, RTLD_NOW),
+                             {entradaImpressao<PrintFamily::CertificadoSanitario>(kGorvant, &ImprimeCertificadoSanitarioGorvant)}});
+  }
+  void TearDown() override {
+    setLibraryExports(&app, {});
+    LibraryTest::TearDown();
+  }
+  zorda::printing::ScriptedPrintDialogs dialogos;
+  zorda::printing::MatrixCapture captura;
+};
+
+TEST_F(CertificadoDemo, ATelaAbreNaNotaComestivelDaDemonstracao) {
+  const zorda::ui::ScreenEntry* tela =
+      zorda::ui::ScreenRegistry::instance().find(QStringLiteral("TF_Rel_Nota_Avulsa_Certificado_Inspecao"));
+  ASSERT_NE(tela, nullptr);
+  ASSERT_EQ(tela->demoKeys.size(), 1);
+  const double seq = zorda::ui::screenKeyNumber(tela->demoKeys.at(0));
+  auto q = novaQuery(QStringLiteral("SELECT NOTA_SAIDA, CODIGO_EMPRESA FROM ZORDA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = :S"));
+  q->paramByName(QStringLiteral("S")).setValue(seq);
+  q->open();
+  ASSERT_FALSE(q->eof());
+  auto* f = zorda::ui::create<TF_Rel_Nota_Avulsa_Certificado_Inspecao>(&app);
+  f->defineNota(seq, q->fieldByName(QStringLiteral("NOTA_SAIDA")).asFloat(), q->fieldByName(QStringLiteral("CODIGO_EMPRESA")).asFloat());
+  f->FormShow(f);
+  f->rgTipoDocumento->setItemIndex(1);
+  f->B_VisualizaClick(f->B_Imprime);
+  ASSERT_EQ(captura.documents().size(), 1);
+  QStringList itens;
+  for (const auto& t : captura.documents().at(0).document.pages.value(0).texts)
+    if (t.column == 8 && t.line < 33)
+      itens << QStringLiteral("%1 %2").arg(t.line).arg(t.text);
+  EXPECT_EQ(itens.mid(0, 2), QStringList({QStringLiteral("16 CARNE BOVINA RESFRIADA - FRALDINHA"),
+                                          QStringLiteral("17 CARNE BOVINA RESFRIADA - PICANHA")}));
+  delete f;
 }
 
 TEST(PaginaDoCertificado, PorNomeExato) {
