@@ -8,6 +8,8 @@
 #include "framework/PrintDispatch.h"
 #include "printing/layouts/return/U_Impressao_Nota_Devolucao_Rusdanne.h"
 
+#include <stdexcept>
+
 using namespace zorda::layouts::devolucao;
 
 namespace {
@@ -512,6 +514,62 @@ TEST_F(DevolucaoDescrita, SemSetupImprimeSemPerguntar) {
   EXPECT_EQ(dialogos.setupCalls, 0);
   EXPECT_EQ(paginas(), 1);
   EXPECT_EQ(devolucao(), QStringLiteral("I:555"));
+}
+
+// Two returns in one call: each on its own page with its own number, each recorded. A failure on
+// the second leaves it unmarked and unprinted; the first, committed before, prints and stays marked.
+class DevolucaoDuas : public DevolucaoDescrita {
+ public:
+  void SetUp() override {
+    DevolucaoDescrita::SetUp();
+    exec(QStringLiteral("INSERT INTO ZORDA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, NOTA_ENTRADA, CODIGO_EMPRESA, CODIGO_CLIENTE,"
+                        " DATA_ENTRADA, DATA_EMISSAO, TOTAL_PRODUTOS, VALOR_TOTAL, FRETE, DESPESAS_ACESSORIAS, SITUACAO,"
+                        " ESPECIE_VOLUMES, PESO_BRUTO, PESO_LIQUIDO, TIPO_FRETE) VALUES (9002, 556, 1, 1, DATE '2024-03-05',"
+                        " DATE '2024-03-04', 100, 100, 0, 0, 'G', 'CAIXAS', 12, 10, 'F')"));
+    exec(QStringLiteral("INSERT INTO ZORDA_VEN.DEVOLUCAO_CLIENTE (ID_DEVOLUCAO_CLIENTE, SEQUENCIAL_NOTA_ENTRADA, SITUACAO)"
+                        " VALUES (2, 9002, 'G')"));
+    exec(QStringLiteral("INSERT INTO ZORDA_VEN.DEVOLUCAO_CLIENTE_NOTA (ID_DEVOLUCAO_CLIENTE_NOTA, ID_DEVOLUCAO_CLIENTE,"
+                        " SEQUENCIAL_NOTA_SAIDA) VALUES (2, 2, 8002)"));
+    exec(QStringLiteral("COMMIT"));
+  }
+  void imprimeDuas(const LayoutDevolucao& l) {
+    exec(QStringLiteral("DELETE ZORDA.CLAUSULA_IN WHERE CHAVE = 0"));
+    for (int n : {1, 2})
+      exec(QStringLiteral("INSERT INTO ZORDA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (0, :n)"), {{QStringLiteral("n"), n}});
+    executa(l, &tela, &rd);
+  }
+  QString gravadas() {
+    return committed(QStringLiteral("SELECT LISTAGG(ID_DEVOLUCAO_CLIENTE || ':' || SITUACAO || ':' || NUMERO_NOTA_ENTRADA, ',')"
+                                    " WITHIN GROUP (ORDER BY ID_DEVOLUCAO_CLIENTE) FROM ZORDA_VEN.DEVOLUCAO_CLIENTE"));
+  }
+  QStringList numeros() {
+    QStringList n;
+    for (int p = 0; p < paginas(); ++p)
+      for (const QString& t : pagina(0, p))
+        if (t.startsWith(QStringLiteral("1,1 [normal] ")))
+          n << t.mid(13);
+    return n;
+  }
+};
+
+TEST_F(DevolucaoDuas, CadaUmaNaSuaFolhaComSeuNumero) {
+  imprimeDuas(descrito());
+  EXPECT_EQ(numeros(), (QStringList{QStringLiteral("555"), QStringLiteral("556")}));
+  EXPECT_EQ(gravadas(), QStringLiteral("1:I:555,2:I:556"));
+  EXPECT_EQ(sequencia(), QStringLiteral("556"));
+}
+
+TEST_F(DevolucaoDuas, FalhaNaSegundaImprimeEGravaSoAPrimeira) {
+  LayoutDevolucao l = descrito();
+  l.fim = {zorda::layouts::celulas::calculo(19, 1, [](const zorda::layouts::Registro& r) -> QString {
+    if (r.numero(QStringLiteral("ID_DEVOLUCAO_CLIENTE")) == 2)
+      throw std::runtime_error("falha de conversao");
+    return QStringLiteral("FIM");
+  })};
+  EXPECT_THROW(imprimeDuas(l), std::runtime_error);
+  EXPECT_EQ(numeros(), QStringList{QStringLiteral("555")});
+  EXPECT_EQ(gravadas(), QStringLiteral("1:I:555,2:G:"));
+  EXPECT_EQ(sequencia(), QStringLiteral("555"));
 }
 
 // Form number and closing blocks: the number printed, then the return and the company's sequence
