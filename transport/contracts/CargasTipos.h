@@ -39,7 +39,15 @@ class CargasObjeto {
  protected:
   explicit CargasObjeto(const char* classe)
       : m_proprio(ICargas::create(QString::fromLatin1(classe))), m_dados(m_proprio.get()) {}
-  CargasObjeto(DataObject& dados, const char* classe) : m_dados(&dados) {
+  // A reply of a call, owned; a missing reply or one of another class is refused.
+  CargasObjeto(std::unique_ptr<DataObject> dados, const char* classe) : m_proprio(std::move(dados)) {
+    if (!m_proprio) throw net::dc::DataContractError(QStringLiteral("Sem resposta (%1)").arg(QString::fromLatin1(classe)));
+    m_dados = m_proprio.get();
+    confere(classe);
+  }
+  CargasObjeto(DataObject& dados, const char* classe) : m_dados(&dados) { confere(classe); }
+  void confere(const char* classe) const {
+    const DataObject& dados = *m_dados;
     if (dados.type().name != QLatin1String(classe))
       throw net::dc::DataContractError(
           QStringLiteral("%1 não é %2").arg(dados.type().name, QString::fromLatin1(classe)));
@@ -383,6 +391,77 @@ class CargaCancelamento4 : public CargasObjeto {
   void setUsuarioERP(const QString& v) { dados().set(QStringLiteral("UsuarioERP"), v); }
 };
 
+// Reply wrappers: the operation's result (`Objeto`) with the code and message of the platform.
+class RetornoOfProtocolosVQbIXuKl2 : public CargasObjeto {
+ public:
+  RetornoOfProtocolosVQbIXuKl2() : CargasObjeto("RetornoOfProtocolosVQbIXuKl2") {}
+  explicit RetornoOfProtocolosVQbIXuKl2(DataObject& dados) : CargasObjeto(dados, "RetornoOfProtocolosVQbIXuKl2") {}
+  explicit RetornoOfProtocolosVQbIXuKl2(std::unique_ptr<DataObject> resposta) : CargasObjeto(std::move(resposta), "RetornoOfProtocolosVQbIXuKl2") {}
+  int CodigoMensagem() const { return dados().value(QStringLiteral("CodigoMensagem")).toInt(); }
+  void setCodigoMensagem(int v) { dados().set(QStringLiteral("CodigoMensagem"), v); }
+  QString DataRetorno() const { return texto(QStringLiteral("DataRetorno")); }
+  void setDataRetorno(const QString& v) { dados().set(QStringLiteral("DataRetorno"), v); }
+  QString Mensagem() const { return texto(QStringLiteral("Mensagem")); }
+  void setMensagem(const QString& v) { dados().set(QStringLiteral("Mensagem"), v); }
+  std::optional<Protocolos4> Objeto() const;
+  Protocolos4 criaObjeto();
+  void setObjeto(Protocolos4&& v);
+  bool Status() const { return dados().value(QStringLiteral("Status")).toBool(); }
+  void setStatus(bool v) { dados().set(QStringLiteral("Status"), v); }
+};
+
+class RetornoOfArrayOfCargaSituacaoVQbIXuKl2 : public CargasObjeto {
+ public:
+  RetornoOfArrayOfCargaSituacaoVQbIXuKl2() : CargasObjeto("RetornoOfArrayOfCargaSituacaoVQbIXuKl2") {}
+  explicit RetornoOfArrayOfCargaSituacaoVQbIXuKl2(DataObject& dados) : CargasObjeto(dados, "RetornoOfArrayOfCargaSituacaoVQbIXuKl2") {}
+  explicit RetornoOfArrayOfCargaSituacaoVQbIXuKl2(std::unique_ptr<DataObject> resposta) : CargasObjeto(std::move(resposta), "RetornoOfArrayOfCargaSituacaoVQbIXuKl2") {}
+  int CodigoMensagem() const { return dados().value(QStringLiteral("CodigoMensagem")).toInt(); }
+  void setCodigoMensagem(int v) { dados().set(QStringLiteral("CodigoMensagem"), v); }
+  QString DataRetorno() const { return texto(QStringLiteral("DataRetorno")); }
+  void setDataRetorno(const QString& v) { dados().set(QStringLiteral("DataRetorno"), v); }
+  QString Mensagem() const { return texto(QStringLiteral("Mensagem")); }
+  void setMensagem(const QString& v) { dados().set(QStringLiteral("Mensagem"), v); }
+  std::vector<CargaSituacao2> Objeto() const;
+  CargaSituacao2 adicionaObjeto();
+  void setObjeto(std::vector<CargaSituacao2>&& v);
+  bool Status() const { return dados().value(QStringLiteral("Status")).toBool(); }
+  void setStatus(bool v) { dados().set(QStringLiteral("Status"), v); }
+};
+
+class RetornoOfRetornoSolicitacaoCancelamentoTRAZTvlX2 : public CargasObjeto {
+ public:
+  RetornoOfRetornoSolicitacaoCancelamentoTRAZTvlX2() : CargasObjeto("RetornoOfRetornoSolicitacaoCancelamentoTRAZTvlX2") {}
+  explicit RetornoOfRetornoSolicitacaoCancelamentoTRAZTvlX2(DataObject& dados) : CargasObjeto(dados, "RetornoOfRetornoSolicitacaoCancelamentoTRAZTvlX2") {}
+  explicit RetornoOfRetornoSolicitacaoCancelamentoTRAZTvlX2(std::unique_ptr<DataObject> resposta) : CargasObjeto(std::move(resposta), "RetornoOfRetornoSolicitacaoCancelamentoTRAZTvlX2") {}
+  int CodigoMensagem() const { return dados().value(QStringLiteral("CodigoMensagem")).toInt(); }
+  void setCodigoMensagem(int v) { dados().set(QStringLiteral("CodigoMensagem"), v); }
+  QString DataRetorno() const { return texto(QStringLiteral("DataRetorno")); }
+  void setDataRetorno(const QString& v) { dados().set(QStringLiteral("DataRetorno"), v); }
+  QString Mensagem() const { return texto(QStringLiteral("Mensagem")); }
+  void setMensagem(const QString& v) { dados().set(QStringLiteral("Mensagem"), v); }
+  RetornoSolicitacaoCancelamento Objeto() const { return static_cast<RetornoSolicitacaoCancelamento>(dados().ordinal(QStringLiteral("Objeto"))); }
+  void setObjeto(RetornoSolicitacaoCancelamento v) { dados().set(QStringLiteral("Objeto"), static_cast<int>(v)); }
+  bool Status() const { return dados().value(QStringLiteral("Status")).toBool(); }
+  void setStatus(bool v) { dados().set(QStringLiteral("Status"), v); }
+};
+
+class RetornoOfCargaCancelamentoVQbIXuKl2 : public CargasObjeto {
+ public:
+  RetornoOfCargaCancelamentoVQbIXuKl2() : CargasObjeto("RetornoOfCargaCancelamentoVQbIXuKl2") {}
+  explicit RetornoOfCargaCancelamentoVQbIXuKl2(DataObject& dados) : CargasObjeto(dados, "RetornoOfCargaCancelamentoVQbIXuKl2") {}
+  explicit RetornoOfCargaCancelamentoVQbIXuKl2(std::unique_ptr<DataObject> resposta) : CargasObjeto(std::move(resposta), "RetornoOfCargaCancelamentoVQbIXuKl2") {}
+  int CodigoMensagem() const { return dados().value(QStringLiteral("CodigoMensagem")).toInt(); }
+  void setCodigoMensagem(int v) { dados().set(QStringLiteral("CodigoMensagem"), v); }
+  QString DataRetorno() const { return texto(QStringLiteral("DataRetorno")); }
+  void setDataRetorno(const QString& v) { dados().set(QStringLiteral("DataRetorno"), v); }
+  QString Mensagem() const { return texto(QStringLiteral("Mensagem")); }
+  void setMensagem(const QString& v) { dados().set(QStringLiteral("Mensagem"), v); }
+  std::optional<CargaCancelamento4> Objeto() const;
+  CargaCancelamento4 criaObjeto();
+  void setObjeto(CargaCancelamento4&& v);
+  bool Status() const { return dados().value(QStringLiteral("Status")).toBool(); }
+  void setStatus(bool v) { dados().set(QStringLiteral("Status"), v); }
+};
 // Object and list members, once every class is complete.
 inline std::optional<Pessoa2> CargaIntegracao2::Destinatario() const { return objeto<Pessoa2>(QStringLiteral("Destinatario")); }
 inline Pessoa2 CargaIntegracao2::criaDestinatario() { return Pessoa2(dados().create(QStringLiteral("Destinatario"))); }
@@ -429,5 +508,15 @@ inline void Veiculo4::setModeloVeicular(ModeloVeicular2&& v) { dados().setObject
 inline std::vector<Veiculo4> Veiculo4::Reboques() const { return lista<Veiculo4>(QStringLiteral("Reboques")); }
 inline Veiculo4 Veiculo4::adicionaReboques() { return Veiculo4(dados().appendObject(QStringLiteral("Reboques"))); }
 inline void Veiculo4::setReboques(std::vector<Veiculo4>&& v) { dados().setObjects(QStringLiteral("Reboques"), liberaTodos(std::move(v))); }
+
+inline std::optional<Protocolos4> RetornoOfProtocolosVQbIXuKl2::Objeto() const { return objeto<Protocolos4>(QStringLiteral("Objeto")); }
+inline Protocolos4 RetornoOfProtocolosVQbIXuKl2::criaObjeto() { return Protocolos4(dados().create(QStringLiteral("Objeto"))); }
+inline void RetornoOfProtocolosVQbIXuKl2::setObjeto(Protocolos4&& v) { dados().setObject(QStringLiteral("Objeto"), v.libera()); }
+inline std::vector<CargaSituacao2> RetornoOfArrayOfCargaSituacaoVQbIXuKl2::Objeto() const { return lista<CargaSituacao2>(QStringLiteral("Objeto")); }
+inline CargaSituacao2 RetornoOfArrayOfCargaSituacaoVQbIXuKl2::adicionaObjeto() { return CargaSituacao2(dados().appendObject(QStringLiteral("Objeto"))); }
+inline void RetornoOfArrayOfCargaSituacaoVQbIXuKl2::setObjeto(std::vector<CargaSituacao2>&& v) { dados().setObjects(QStringLiteral("Objeto"), liberaTodos(std::move(v))); }
+inline std::optional<CargaCancelamento4> RetornoOfCargaCancelamentoVQbIXuKl2::Objeto() const { return objeto<CargaCancelamento4>(QStringLiteral("Objeto")); }
+inline CargaCancelamento4 RetornoOfCargaCancelamentoVQbIXuKl2::criaObjeto() { return CargaCancelamento4(dados().create(QStringLiteral("Objeto"))); }
+inline void RetornoOfCargaCancelamentoVQbIXuKl2::setObjeto(CargaCancelamento4&& v) { dados().setObject(QStringLiteral("Objeto"), v.libera()); }
 
 }  // namespace zorda::transport::contracts

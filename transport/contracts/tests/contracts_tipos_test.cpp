@@ -125,6 +125,14 @@ TEST(CargasTipos, EveryMemberSetsReadsAndIsTheOnlyOneSpecified) {
     caso<CargaCancelamento4>("MotivoRejeicaoCancelamento", [](auto& o) { o.setMotivoRejeicaoCancelamento(QStringLiteral("motivorejeicaocancelamento")); }, [](const auto& o) { return QVariant(o.MotivoRejeicaoCancelamento()); }, QStringLiteral("motivorejeicaocancelamento")),
     caso<CargaCancelamento4>("SituacaoCancelamento", [](auto& o) { o.setSituacaoCancelamento(RetornoSolicitacaoCancelamento::AguardandoAprovacao); }, [](const auto& o) { return QVariant(static_cast<int>(o.SituacaoCancelamento())); }, static_cast<int>(RetornoSolicitacaoCancelamento::AguardandoAprovacao)),
     caso<CargaCancelamento4>("UsuarioERP", [](auto& o) { o.setUsuarioERP(QStringLiteral("usuarioerp")); }, [](const auto& o) { return QVariant(o.UsuarioERP()); }, QStringLiteral("usuarioerp")),
+    caso<RetornoOfProtocolosVQbIXuKl2>("CodigoMensagem", [](auto& o) { o.setCodigoMensagem(7); }, [](const auto& o) { return QVariant(o.CodigoMensagem()); }, 7),
+    caso<RetornoOfProtocolosVQbIXuKl2>("Objeto", [](auto& o) { o.criaObjeto(); }, [](const auto& o) { return QVariant(o.Objeto().has_value()); }, true),
+    caso<RetornoOfArrayOfCargaSituacaoVQbIXuKl2>("Objeto", [](auto& o) { o.adicionaObjeto(); }, [](const auto& o) { return QVariant(int(o.Objeto().size())); }, 1),
+    caso<RetornoOfArrayOfCargaSituacaoVQbIXuKl2>("Status", [](auto& o) { o.setStatus(true); }, [](const auto& o) { return QVariant(o.Status()); }, true),
+    caso<RetornoOfRetornoSolicitacaoCancelamentoTRAZTvlX2>("Objeto", [](auto& o) { o.setObjeto(RetornoSolicitacaoCancelamento::EmCancelamento); }, [](const auto& o) { return QVariant(static_cast<int>(o.Objeto())); }, 1),
+    caso<RetornoOfRetornoSolicitacaoCancelamentoTRAZTvlX2>("Mensagem", [](auto& o) { o.setMensagem(QStringLiteral("mensagem")); }, [](const auto& o) { return QVariant(o.Mensagem()); }, QStringLiteral("mensagem")),
+    caso<RetornoOfCargaCancelamentoVQbIXuKl2>("DataRetorno", [](auto& o) { o.setDataRetorno(QStringLiteral("dataretorno")); }, [](const auto& o) { return QVariant(o.DataRetorno()); }, QStringLiteral("dataretorno")),
+    caso<RetornoOfCargaCancelamentoVQbIXuKl2>("Objeto", [](auto& o) { o.criaObjeto(); }, [](const auto& o) { return QVariant(o.Objeto().has_value()); }, true),
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE((c.classe + QLatin1Char('.') + c.membro).toStdString());
@@ -150,6 +158,17 @@ TEST(CargasTipos, OwnershipMovesToTheParentAndViewsCheckTheirClass) {
   // A view hands nothing over; a view of another class is refused.
   EXPECT_THROW(pessoa.Endereco()->libera(), zorda::net::dc::DataContractError);
   EXPECT_THROW(Veiculo4(pessoa.dados()), zorda::net::dc::DataContractError);
+
+  // A reply is taken as it came from a call; no reply, or a reply of another operation, is refused.
+  auto resposta = ICargas::create(QStringLiteral("RetornoOfProtocolosVQbIXuKl2"));
+  resposta->create(QStringLiteral("Objeto")).set(QStringLiteral("protocoloIntegracaoPedido"), 31);
+  const RetornoOfProtocolosVQbIXuKl2 retorno(std::move(resposta));
+  EXPECT_EQ(retorno.Objeto()->protocoloIntegracaoPedido(), 31);
+  EXPECT_FALSE(retorno.isSpecified(QStringLiteral("Mensagem")));
+  EXPECT_THROW(RetornoOfProtocolosVQbIXuKl2(std::unique_ptr<zorda::net::dc::DataObject>()),
+               zorda::net::dc::DataContractError);
+  EXPECT_THROW(RetornoOfCargaCancelamentoVQbIXuKl2(ICargas::create(QStringLiteral("RetornoOfProtocolosVQbIXuKl2"))),
+               zorda::net::dc::DataContractError);
 
   // Items of a list keep their order; a list assigned empty is specified.
   Veiculo4 tracao;
