@@ -4,6 +4,7 @@
 #include "framework/U_ZORDA.h"
 #include "platform/data/query.h"
 #include "platform/data/updatesql.h"
+#include "transport/contracts/CargasTipos.h"
 #include "transport/contracts/ICargas.h"
 #include "transport/integrations/U_MultiCTe_sql.h"
 
@@ -12,6 +13,18 @@
 namespace zorda::transport::integrations {
 
 using zorda::transport::contracts::ICargas;
+using zorda::transport::contracts::Empresa3;
+using zorda::transport::contracts::Endereco2;
+using zorda::transport::contracts::Localidade2;
+using zorda::transport::contracts::ModeloVeicular2;
+using zorda::transport::contracts::Pessoa2;
+using zorda::transport::contracts::TipoCarroceria;
+using zorda::transport::contracts::TipoModeloVeicularCarga;
+using zorda::transport::contracts::TipoPessoa;
+using zorda::transport::contracts::TipoPropriedadeVeiculo;
+using zorda::transport::contracts::TipoRodado;
+using zorda::transport::contracts::TipoVeiculo;
+using zorda::transport::contracts::Veiculo4;
 
 namespace {
 
@@ -36,17 +49,16 @@ std::unique_ptr<DataObject> gera(const char* rotulo, F&& f) {
 }
 
 // `Endereco2` with its `Localidade2`.
-void endereco(DataObject& pessoa, const zorda::data::DataSet& ds, const char* logradouro, const char* numero,
+void endereco(Endereco2 e, const zorda::data::DataSet& ds, const char* logradouro, const char* numero,
               const char* bairro, const char* cep, const char* ie, const char* municipio, const char* ibge) {
-  DataObject& e = pessoa.create(QStringLiteral("Endereco"));
-  e.set(QStringLiteral("Logradouro"), texto(ds, logradouro));
-  e.set(QStringLiteral("Numero"), texto(ds, numero));
-  e.set(QStringLiteral("Bairro"), texto(ds, bairro));
-  e.set(QStringLiteral("CEP"), texto(ds, cep));
-  e.set(QStringLiteral("InscricaoEstadual"), texto(ds, ie));
-  DataObject& cidade = e.create(QStringLiteral("Cidade"));
-  cidade.set(QStringLiteral("Descricao"), texto(ds, municipio));
-  cidade.set(QStringLiteral("IBGE"), inteiro(ds, ibge));
+  e.setLogradouro(texto(ds, logradouro));
+  e.setNumero(texto(ds, numero));
+  e.setBairro(texto(ds, bairro));
+  e.setCEP(texto(ds, cep));
+  e.setInscricaoEstadual(texto(ds, ie));
+  Localidade2 cidade = e.criaCidade();
+  cidade.setDescricao(texto(ds, municipio));
+  cidade.setIBGE(inteiro(ds, ibge));
 }
 
 }  // namespace
@@ -61,76 +73,76 @@ QString DecimalExato(const zorda::data::DataSet& ds, const QString& coluna) {
 
 std::unique_ptr<DataObject> GeraDestinatario(const zorda::data::DataSet& notas) {
   return gera("Erro na geração do Destinatário. (", [&] {
-    auto p = ICargas::create(QStringLiteral("Pessoa2"));
-    p->set(QStringLiteral("CPFCNPJ"), texto(notas, "CNPJ_CPF_DEST"));
-    p->set(QStringLiteral("CodigoAtividade"), inteiro(notas, "CODIGO_ATIVIDADE_DEST"));
-    p->set(QStringLiteral("NumeroCartaoCIOT"), texto(notas, "NUMERO_CARTAO_CIOT_DEST"));
-    p->set(QStringLiteral("RGIE"), texto(notas, "INSCRICAO_ESTADUAL_DEST"));
-    p->set(QStringLiteral("RazaoSocial"), texto(notas, "NOME_DEST"));
-    endereco(*p, notas, "LOGRADOURO_DEST", "NUMERO_DEST", "BAIRRO_DEST", "CEP_DEST", "INSCRICAO_ESTADUAL_DEST",
-             "MUNICIPIO_DEST", "CODIGO_MUNICIPIO_DEST");
+    Pessoa2 p;
+    p.setCPFCNPJ(texto(notas, "CNPJ_CPF_DEST"));
+    p.setCodigoAtividade(inteiro(notas, "CODIGO_ATIVIDADE_DEST"));
+    p.setNumeroCartaoCIOT(texto(notas, "NUMERO_CARTAO_CIOT_DEST"));
+    p.setRGIE(texto(notas, "INSCRICAO_ESTADUAL_DEST"));
+    p.setRazaoSocial(texto(notas, "NOME_DEST"));
+    endereco(p.criaEndereco(), notas, "LOGRADOURO_DEST", "NUMERO_DEST", "BAIRRO_DEST", "CEP_DEST",
+             "INSCRICAO_ESTADUAL_DEST", "MUNICIPIO_DEST", "CODIGO_MUNICIPIO_DEST");
     const QString tipo = texto(notas, "TIPO_DEST");
     if (tipo.isEmpty()) throw EMultiCTe(QStringLiteral("Tipo do destinatário (TIPO_DEST) não informado."));
     const QChar letra = tipo.at(0);
-    p->set(QStringLiteral("TipoPessoa"), letra == QLatin1Char('F') ? QStringLiteral("Fisica") : QStringLiteral("Juridica"));
-    p->set(QStringLiteral("ClienteExterior"), letra != QLatin1Char('F') && letra != QLatin1Char('J'));
-    return p;
+    p.setTipoPessoa(letra == QLatin1Char('F') ? TipoPessoa::Fisica : TipoPessoa::Juridica);
+    p.setClienteExterior(letra != QLatin1Char('F') && letra != QLatin1Char('J'));
+    return p.libera();
   });
 }
 
 std::unique_ptr<DataObject> GeraRemetente(const zorda::data::DataSet& remetente) {
   return gera("Erro na geração do Remetente. (", [&] {
-    auto p = ICargas::create(QStringLiteral("Pessoa2"));
-    p->set(QStringLiteral("AtualizarEnderecoPessoa"), true);
-    p->set(QStringLiteral("CPFCNPJ"), texto(remetente, "CNPJ_CPF"));
-    p->set(QStringLiteral("CodigoAtividade"), inteiro(remetente, "CODIGO_ATIVIDADE"));
-    p->set(QStringLiteral("NumeroCartaoCIOT"), texto(remetente, "NUMERO_CARTAO_CIOT"));
-    p->set(QStringLiteral("RGIE"), texto(remetente, "INSCRICAO_ESTADUAL"));
-    p->set(QStringLiteral("RazaoSocial"), texto(remetente, "RAZAO_SOCIAL"));
-    p->set(QStringLiteral("NomeFantasia"), texto(remetente, "NOME_FANTASIA"));
+    Pessoa2 p;
+    p.setAtualizarEnderecoPessoa(true);
+    p.setCPFCNPJ(texto(remetente, "CNPJ_CPF"));
+    p.setCodigoAtividade(inteiro(remetente, "CODIGO_ATIVIDADE"));
+    p.setNumeroCartaoCIOT(texto(remetente, "NUMERO_CARTAO_CIOT"));
+    p.setRGIE(texto(remetente, "INSCRICAO_ESTADUAL"));
+    p.setRazaoSocial(texto(remetente, "RAZAO_SOCIAL"));
+    p.setNomeFantasia(texto(remetente, "NOME_FANTASIA"));
     const QString tipo = texto(remetente, "TIPO_PESSOA");
     if (tipo.isEmpty()) throw EMultiCTe(QStringLiteral("Tipo de pessoa do remetente (TIPO_PESSOA) não informado."));
-    p->set(QStringLiteral("TipoPessoa"),
-           tipo.at(0) == QLatin1Char('J') ? QStringLiteral("Juridica") : QStringLiteral("Fisica"));
-    endereco(*p, remetente, "ENDERECO", "NUMERO", "BAIRRO", "CEP", "INSCRICAO_ESTADUAL", "CIDADE",
+    p.setTipoPessoa(tipo.at(0) == QLatin1Char('J') ? TipoPessoa::Juridica : TipoPessoa::Fisica);
+    endereco(p.criaEndereco(), remetente, "ENDERECO", "NUMERO", "BAIRRO", "CEP", "INSCRICAO_ESTADUAL", "CIDADE",
              "CODIGO_MUNICIPIO_IBGE");
-    return p;
+    return p.libera();
   });
 }
 
 std::unique_ptr<DataObject> GeraTransportadora(const zorda::data::DataSet& transportadora) {
   return gera("Erro na geração do Transportadora. (", [&] {
     if (transportadora.isEmpty()) throw EMultiCTe(QStringLiteral("Transportadora não informada ou não localizada."));
-    auto e = ICargas::create(QStringLiteral("Empresa3"));
-    e->set(QStringLiteral("CNPJ"), texto(transportadora, "CNPJ_CPF"));
-    e->set(QStringLiteral("RazaoSocial"), texto(transportadora, "RAZAO_SOCIAL"));
-    e->set(QStringLiteral("NomeFantasia"), texto(transportadora, "NOME_FANTASIA"));
-    e->set(QStringLiteral("RNTRC"), texto(transportadora, "RNTRC"));
-    e->set(QStringLiteral("LiberacaoParaPagamentoAutomatico"), inteiro(transportadora, "LIBERACAO_PAGAMENTO") == 1);
-    endereco(*e, transportadora, "ENDERECO", "NUMERO", "BAIRRO", "CEP", "INSCRICAO_ESTADUAL", "CIDADE",
+    Empresa3 e;
+    e.setCNPJ(texto(transportadora, "CNPJ_CPF"));
+    e.setRazaoSocial(texto(transportadora, "RAZAO_SOCIAL"));
+    e.setNomeFantasia(texto(transportadora, "NOME_FANTASIA"));
+    e.setRNTRC(texto(transportadora, "RNTRC"));
+    e.setLiberacaoParaPagamentoAutomatico(inteiro(transportadora, "LIBERACAO_PAGAMENTO") == 1);
+    endereco(e.criaEndereco(), transportadora, "ENDERECO", "NUMERO", "BAIRRO", "CEP", "INSCRICAO_ESTADUAL", "CIDADE",
              "CODIGO_MUNICIPIO_IBGE");
-    return e;
+    return e.libera();
   });
 }
 
 std::unique_ptr<DataObject> GeraVeiculo(const zorda::data::DataSet& veiculo, int tipoTransporte) {
   return gera("Erro na geração do Veiculo. (", [&] {
-    auto v = ICargas::create(QStringLiteral("Veiculo4"));
-    v->set(QStringLiteral("Ativo"), true);
-    v->set(QStringLiteral("TipoVeiculo"), inteiro(veiculo, "TIPO_VEICULO"));
-    v->set(QStringLiteral("TipoRodado"), inteiro(veiculo, "TIPO_RODADO"));
-    v->set(QStringLiteral("TipoCarroceria"), inteiro(veiculo, "TIPO_CARROCERIA"));
-    v->set(QStringLiteral("TipoPropriedadeVeiculo"), tipoTransporte);
-    v->set(QStringLiteral("Placa"), texto(veiculo, "PLACA_VEICULO"));
-    v->set(QStringLiteral("Renavam"), texto(veiculo, "RENAVAM"));
-    v->set(QStringLiteral("RNTC"), texto(veiculo, "RNTRC"));
-    v->set(QStringLiteral("CapacidadeKG"), inteiro(veiculo, "CAPACIDADE_CARGA"));
-    v->set(QStringLiteral("UF"), texto(veiculo, "UF_PLACA"));
-    DataObject& m = v->create(QStringLiteral("ModeloVeicular"));
-    m.set(QStringLiteral("CodigoIntegracao"), texto(veiculo, "CODIGO_MODELO_VEICULAR"));
-    m.set(QStringLiteral("Descricao"), texto(veiculo, "DESCRICAO_MODELO_VEICULAR"));
-    m.set(QStringLiteral("TipoModeloVeicular"), inteiro(veiculo, "TIPO_MODELO_VEICULAR_CARGA"));
-    return v;
+    // The kinds come as ordinals from the database; one outside the list fails in the setter.
+    Veiculo4 v;
+    v.setAtivo(true);
+    v.setTipoVeiculo(static_cast<TipoVeiculo>(inteiro(veiculo, "TIPO_VEICULO")));
+    v.setTipoRodado(static_cast<TipoRodado>(inteiro(veiculo, "TIPO_RODADO")));
+    v.setTipoCarroceria(static_cast<TipoCarroceria>(inteiro(veiculo, "TIPO_CARROCERIA")));
+    v.setTipoPropriedadeVeiculo(static_cast<TipoPropriedadeVeiculo>(tipoTransporte));
+    v.setPlaca(texto(veiculo, "PLACA_VEICULO"));
+    v.setRenavam(texto(veiculo, "RENAVAM"));
+    v.setRNTC(texto(veiculo, "RNTRC"));
+    v.setCapacidadeKG(inteiro(veiculo, "CAPACIDADE_CARGA"));
+    v.setUF(texto(veiculo, "UF_PLACA"));
+    ModeloVeicular2 m = v.criaModeloVeicular();
+    m.setCodigoIntegracao(texto(veiculo, "CODIGO_MODELO_VEICULAR"));
+    m.setDescricao(texto(veiculo, "DESCRICAO_MODELO_VEICULAR"));
+    m.setTipoModeloVeicular(static_cast<TipoModeloVeicularCarga>(inteiro(veiculo, "TIPO_MODELO_VEICULAR_CARGA")));
+    return v.libera();
   });
 }
 
