@@ -73,5 +73,11 @@ ora::RoutineParam in(const QString& name, ora::OraType type);
 ora::Routine function(const QString& fullName, std::vector<ora::RoutineParam> params, ora::OraType returns,
                       ora::RoutineBody body);
 ora::Routine procedure(const QString& fullName, std::vector<ora::RoutineParam> params, ora::RoutineBody body);
+// A function that only reads (ora::Routine::deterministic): SQL calling it again with the same
+// arguments in one statement reuses its answer.
+inline ora::Routine readsOnly(ora::Routine routine) {
+  routine.deterministic = true;
+  return routine;
+}
 
 }  // namespace zorda::database::standins
