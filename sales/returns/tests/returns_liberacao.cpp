@@ -302,6 +302,101 @@ TEST_F(LiberacaoPrecoTest, PadroesDeUmaNovaLiberacao) {
   }
 }
 
+TEST_F(LiberacaoPrecoTest, EditorCarregaOPedidoDeUmItem) {
+  struct Caso {
+    const char* nome;
+    std::function<void(TLiberacaoTelaPedido&)> muda;
+    const char* mensagem;  // what the loading shows, nullptr for nothing
+    TMsgDlgType tipo;
+    const char* esperado;  // agent|client|table|condition|product|previous|released|forced sale, "" when the loading stopped
+  } casos[] = {
+      {"complete request", [](auto&) {}, nullptr, TMsgDlgType::mtWarning, "1|900|1|1|1|20|19,5|1"},
+      {"discount beyond the ranges only warns", [](auto& p) { p.PRECO_LIBERADO = 15; },
+       "Usuário não tem permissão de liberação de preço de 25%", TMsgDlgType::mtWarning, "1|900|1|1|1|20|15|1"},
+      {"table by unit takes no condition", [](auto& p) { p.NUMERO_TABELA = QStringLiteral("12"); }, nullptr, TMsgDlgType::mtWarning,
+       "1|900|2||1|20|19,5|"},
+      {"condition not of the table", [](auto& p) {
+         p.SEQUENCIAL_CONDICAO_PAGAMENTO = 2;
+         p.CODIGO_CONDICAO_PAGAMENTO = QStringLiteral("60");
+       },
+       "Esta Condição de Pagamento não está cadastrada para a tabela de preço informada !", TMsgDlgType::mtWarning, ""},
+      {"unknown product", [](auto& p) { p.CODIGO_PRODUTO = 999; }, "Produto não cadastrado!", TMsgDlgType::mtWarning, ""},
+      {"unknown table", [](auto& p) { p.NUMERO_TABELA = QStringLiteral("99"); }, "Tabela de preço não cadastrada!",
+       TMsgDlgType::mtWarning, ""},
+      {"client entity without client", [](auto& p) { p.CODIGO_CLIENTE = 777; }, "Cliente não cadastrado!", TMsgDlgType::mtWarning, ""},
+      {"inactive agent", [](auto& p) { p.CODIGO_REPRESENTANTE = 503; },
+       "Atenção! Esse Agente encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! ", TMsgDlgType::mtError, ""},
+  };
+  TF_LiberacaoPrecoDetalhe* ed = lista->editor();
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    TLiberacaoTelaPedido p;
+    p.CODIGO_CLIENTE = 900;
+    p.CODIGO_REPRESENTANTE = 501;
+    p.CODIGO_EMPRESA = 1;
+    p.NUMERO_TABELA = QStringLiteral("11");
+    p.CODIGO_PRODUTO = 101;
+    p.PRECO_LIBERADO = 19.5;
+    p.DATA = QDate(2024, 3, 8);
+    p.SEQUENCIAL_CONDICAO_PAGAMENTO = 1;
+    p.CODIGO_CONDICAO_PAGAMENTO = QStringLiteral("30");
+    p.SEQUENCIAL_ITEM_PEDIDO = 77;
+    c.muda(p);
+    ed->vLiberacaoTelaPedido.assign(1, p);
+    QString visto;
+    bool novoHabilitado = true, condicaoSomenteLeitura = false;
+    mensagens->expectModal(QStringLiteral("TF_LiberacaoPrecoDetalhe"), [&](TForm&) {
+      QStringList v;
+      for (const char* f : {"CODIGO_REPRESENTANTE", "CODIGO_CLIENTE", "SEQUENCIAL_TABELA_PRECO", "SEQUENCIAL_CONDICAO_PAGAMENTO",
+                            "SEQUENCIAL_PRODUTO", "Preço Anterior", "Preço Liberado", "VENDA_LIBERADA"})
+        v << campo(f).asString();
+      visto = v.join(u'|');
+      novoHabilitado = ed->B_Novo->isEnabled();
+      condicaoSomenteLeitura = ed->DBEdit6->ReadOnly();
+    });
+    if (c.mensagem)
+      mensagens->expectMessage(c.tipo, u(c.mensagem));
+    // Leaving without saving.
+    mensagens->expectMessage(u("Dados alterados. Deseja gravar o registro?"), mrNo);
+    lista->B_NovoClick(lista->B_Novo);
+    EXPECT_EQ(mensagens->verify(), QString());
+    if (*c.esperado) {
+      EXPECT_EQ(visto, u(c.esperado));
+      EXPECT_FALSE(novoHabilitado);
+      EXPECT_EQ(condicaoSomenteLeitura, QString::fromUtf8(c.nome).startsWith(u("table by unit")));
+    } else {
+      EXPECT_TRUE(novoHabilitado);  // the loading stopped at the refused field
+    }
+    // The editor left the new release unsaved.
+    EXPECT_EQ(lista->MainTable->state(), zorda::data::DataSetState::Browse);
+    ed->B_Novo->setEnabled(true);
+  }
+  ed->vLiberacaoTelaPedido.clear();
+  EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM ZORDA_VEN.LIBERACAO_PRECO")), QStringLiteral("0"));
+}
+
+TEST_F(LiberacaoPrecoTest, EditorDeUmaLiberacaoExistenteTravaAIdentificacao) {
+  exec("INSERT INTO ZORDA_VEN.LIBERACAO_PRECO (ID_LIBERACAO_PRECO, CODIGO_EMPRESA, CODIGO_CLIENTE, CODIGO_REPRESENTANTE,"
+       " SEQUENCIAL_TABELA_PRECO, SEQUENCIAL_CONDICAO_PAGAMENTO, SEQUENCIAL_PRODUTO, PRECO_ANTERIOR, PRECO_LIBERADO, DATA_VENCIMENTO,"
+       " COMISSAO, ALTERA_COMISSAO) VALUES (5, 1, 900, 1, 1, 1, 1, 20, 19.5, DATE '2024-03-01', 3, 0)");
+  lista->B_LocalizaClick(lista->B_Localiza);
+  TF_LiberacaoPrecoDetalhe* ed = lista->editor();
+  mensagens->expectModal(QStringLiteral("TF_LiberacaoPrecoDetalhe"), [&](TForm&) {
+    for (TDBEdit* e : {ed->DBEdit3, ed->DBEdit1, ed->DBEdit5, ed->DBEdit6, ed->DBEdit2, ed->DBEdit9})
+      EXPECT_TRUE(e->ReadOnly()) << e->objectName().toStdString();
+    EXPECT_TRUE(ed->AdrockDBDateTimeEdit1->ReadOnly());
+    EXPECT_FALSE(ed->SpeedButton1->isEnabled());
+    EXPECT_FALSE(ed->DBEdit4->ReadOnly());
+    // "Altera Comissão" unchecked: the commission is locked and zeroed.
+    EXPECT_FALSE(ed->DBEdit7->isEnabled());
+    EXPECT_EQ(campo("COMISSAO").asFloat(), 0);
+    EXPECT_TRUE(ed->Ativo);
+  });
+  mensagens->expectMessage(u("Dados alterados. Deseja gravar o registro?"), mrNo);
+  lista->B_NovoClick(lista->B_Altera);
+  EXPECT_EQ(scalar(QStringLiteral("SELECT COMISSAO FROM ZORDA_VEN.LIBERACAO_PRECO")), QStringLiteral("3"));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
