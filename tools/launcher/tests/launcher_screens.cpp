@@ -51,6 +51,8 @@ const QStringList kScreens = {
     QStringLiteral("TF_eDocImpressaoBoleto"),
     QStringLiteral("TF_Titulo_Pagar_Detalhe"),
     QStringLiteral("TF_DevolucaoMercadoriaAssistente"),
+    QStringLiteral("TF_LiberacaoPreco"),
+    QStringLiteral("TF_LiberacaoPrecoDetalhe"),
     QStringLiteral("TF_MotivoSintegra"),
     QStringLiteral("TF_MultiCTe"),
     QStringLiteral("TF_Rel_Nota_Avulsa_Certificado_Inspecao"),
