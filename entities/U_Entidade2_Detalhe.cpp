@@ -873,7 +873,7 @@ void TF_Entidade2_Detalhe::FormCloseQuery(TComponent*, bool& CanClose) {
   if (r == IDYES) {
     try {
       CanClose = AplicaEntidade();
-    } catch (const zorda::data::SilentAbort&) {
+    } catch (const zorda::ui::EAbort&) {
       CanClose = false;
     }
   } else if (r == IDNO) {

@@ -131,7 +131,7 @@ class EntidadeTest : public LibraryTest {
     exec("INSERT INTO ZORDA_VEN.SETUP_ENTIDADE (ID_SETUP_ENTIDADE, USERNAME) VALUES (1, USER)");
     entidade(8501, "Casa de Carnes Boi Gordo Ltda", "J", "12.345.678/0001-95");
     exec("INSERT INTO ZORDA_VEN.ENTIDADE_EMAIL (ID_ENTIDADE_EMAIL, ID_ENTIDADE, TIPO_MAIL, EMAIL)"
-         " VALUES (1, 8501, 'FA', 'faturamento@boigordo.com.br')");
+         " VALUES (900, 8501, 'FA', 'faturamento@boigordo.com.br')");
     exec("INSERT INTO ZORDA_FIN.CLIENTE (CODIGO_CLIENTE, NOME, RAZAO_SOCIAL, CGC, ID_ENTIDADE, ORIGEM)"
          " VALUES (8501, 'Casa de Carnes Boi Gordo Ltda', 'Casa de Carnes Boi Gordo Ltda', '12.345.678/0001-95', 8501, 'C')");
     vincula(8501, 1);
