@@ -495,7 +495,11 @@ void TF_Entidade2_Detalhe::FormShow(TComponent*) {
   Q_Email.open();
   Q_TipoEmail.close();
   Q_TipoEmail.open();
-  aplicaAtivacao(qryEntidade.fieldByName(QStringLiteral("ATIVA")).asFloat() != 0);
+  const bool ativa = qryEntidade.fieldByName(QStringLiteral("ATIVA")).asFloat() != 0;
+  aplicaAtivacao(ativa);
+  // Enabling the controls leaves the document as the user's right decided.
+  if (ativa && situacao == QLatin1String("A"))
+    direitoDocumento();
   avaliaRadios();
   avaliaBotoes();
   B_Grava->setEnabled(editando() || emEdicao(Q_Email));
