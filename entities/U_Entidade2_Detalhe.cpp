@@ -843,26 +843,10 @@ void TF_Entidade2_Detalhe::B_NovoClick(TComponent*) {
     return;
   if (!gravou)
     return;
-  PreparaDetalhe(0, true);
-  situacao = QStringLiteral("N");
-  rgTipoPessoa->setEnabled(true);
-  aplicandoTipo_ = true;
-  rgTipoPessoa->setItemIndex(0);
-  aplicandoTipo_ = false;
-  AplicaTipoPessoa();
-  edtCodigoEntidade->setEnabled(true);
-  edtCodigoEntidade->setReadOnly(false);
-  for (Query* q : {&Q_Email, &Q_Telefones}) {
-    if (emEdicao(*q))
-      q->post();
-    q->close();
-    q->paramByName(QStringLiteral("ID_ENTIDADE")).setValue(qryEntidade.fieldByName(QStringLiteral("ID_ENTIDADE")).value());
-    q->open();
-  }
-  pgcEntidade->setActivePage(tsDados);
-  edtCpfCnpj->setEnabled(true);
-  edtCpfCnpj->setReadOnly(false);
-  edtCpfCnpj->setFocus();
+  // The current entity is saved. A new one can only be closed once a role form gave it a role, and
+  // no role form is in this system yet: the user would be kept in the editor.
+  refusaTela(QStringLiteral("O cadastro de uma nova entidade"), QStringLiteral("Entidade Cliente"),
+             QStringLiteral("TF_Entidade2_Cliente"));
 }
 
 void TF_Entidade2_Detalhe::FormCloseQuery(TComponent*, bool& CanClose) {

@@ -62,6 +62,11 @@ TEST_F(Lista, RoleAndActiveFilters) {
   EXPECT_EQ(codigos(), (QStringList{"8501", "8502", "8504", "8600", "8601"}));
   lista->rgAtivas->setItemIndex(1);
   EXPECT_EQ(codigos(), (QStringList{"8503"}));
+  msgs.expectMessage(TMsgDlgType::mtInformation,
+                     u("O cadastro de uma nova entidade ainda não está disponível: a tela \"Entidade Cliente\" "
+                       "(TF_Entidade2_Cliente) não está instalada."));
+  lista->B_Novo->click();
+  EXPECT_EQ(numero(QStringLiteral("SELECT COUNT(*) FROM ZORDA_VEN.ENTIDADE")), 6);
   EXPECT_FALSE(lista->btnPreCadastros->isVisibleTo(lista));
   EXPECT_EQ(msgs.verify(), QString());
 }
