@@ -130,6 +130,8 @@ void TF_Entidade2_Detalhe::configuraConsultas() {
     d.applyUpdates();
     d.commitUpdates();
   };
+  // Leaving a row posts it when both the address and its kind are filled.
+  Q_Email.beforeScroll = [this](DataSet&) { postaEmail(true); };
   Q_Email.afterPost = aplica;
   Q_Email.afterDelete = aplica;
   dsEmail.onStateChange = [this](zorda::data::DataSource&) {

@@ -341,6 +341,11 @@ TEST_F(Detalhe, EmailListRefusalsAndImmediateWrite) {
   editor->Q_Email.fieldByName(QStringLiteral("EMAIL")).setValue(QStringLiteral("nfe@boigordo.com.br"));
   editor->Q_Email.post();
   EXPECT_EQ(numero(QStringLiteral("SELECT COUNT(*) FROM ZORDA_VEN.ENTIDADE_EMAIL WHERE ID_ENTIDADE = 8501 AND TIPO_MAIL = 'FA'")), 2);
+  // Moving to another row posts a complete row being edited.
+  editor->Q_Email.edit();
+  editor->Q_Email.fieldByName(QStringLiteral("EMAIL")).setValue(QStringLiteral("xml@boigordo.com.br"));
+  editor->Q_Email.first();
+  EXPECT_EQ(numero(QStringLiteral("SELECT COUNT(*) FROM ZORDA_VEN.ENTIDADE_EMAIL WHERE EMAIL = 'xml@boigordo.com.br'")), 1);
   EXPECT_EQ(msgs.verify(), QString());
   editor->Close();
 }
