@@ -52,8 +52,8 @@ TF_Entidade2::TF_Entidade2(TComponent* owner) : TF_EntryGrid2(owner, QStringLite
   resize(900, 600);
   qryEntidades.setConnection(&DataModule_Library->Database1);
   Q_Tipo_Entidade.setConnection(&DataModule_Library->Database1);
-  qryEntidades.sql().setText(QLatin1String(sql::kEntidades));
-  Q_Tipo_Entidade.sql().setText(QLatin1String(sql::kTipoEntidade));
+  qryEntidades.sql().setText(QString::fromUtf8(sql::kEntidades));
+  Q_Tipo_Entidade.sql().setText(QString::fromUtf8(sql::kTipoEntidade));
   sqlInicial_ = qryEntidades.sql().text();
   for (int i = 1; i <= 9; ++i) qryEntidades.paramByName(QStringLiteral("tipo%1").arg(i)).setValue(0);
   qryEntidades.paramByName(QStringLiteral("ativa")).setValue(1);
@@ -156,7 +156,7 @@ void TF_Entidade2::FormShow(TComponent* Sender) {
   isNovoCliente = false;
   {
     Query q(&DataModule_Library->Database1);
-    q.sql().setText(QLatin1String(sql::kPreCadastro));
+    q.sql().setText(QString::fromUtf8(sql::kPreCadastro));
     q.open();
     btnPreCadastros->setVisible(!q.isEmpty() && !q.field(0).isNull() && q.field(0).asFloat() == 1);
     btnPreCadastros->setEnabled(btnPreCadastros->isVisible());
@@ -269,8 +269,8 @@ void TF_Entidade2::btnPesquisarClick(TComponent*) {
       std::any_of(std::begin(kColunasPesquisa), std::end(kColunasPesquisa), [&](const char* c) { return coluna == QLatin1String(c); });
   if (!texto.isEmpty() && colunaValida) {
     auto& linhas = qryEntidades.sql();
-    const int inicio = linhas.indexOf(QLatin1String(sql::kMarcadorWhere));
-    const int fim = linhas.indexOf(QLatin1String(sql::kMarcadorOrderBy));
+    const int inicio = linhas.indexOf(QString::fromUtf8(sql::kMarcadorWhere));
+    const int fim = linhas.indexOf(QString::fromUtf8(sql::kMarcadorOrderBy));
     for (int i = fim - 1; i > inicio; --i) linhas.removeAt(i);
     const QString valor = rgCaixa->ItemIndex() == 0   ? texto.toUpper()
                           : rgCaixa->ItemIndex() == 1 ? texto.toLower()
@@ -292,9 +292,9 @@ void TF_Entidade2::OnCliqueTitulo(TComponent*, int Column) {
                              : QVariant();
   qryEntidades.close();
   auto& linhas = qryEntidades.sql();
-  const int marcador = linhas.indexOf(QLatin1String(sql::kMarcadorOrderBy));
+  const int marcador = linhas.indexOf(QString::fromUtf8(sql::kMarcadorOrderBy));
   while (marcador >= 0 && linhas.count() > marcador) linhas.removeAt(linhas.count() - 1);
-  linhas.add(QLatin1String(sql::kMarcadorOrderBy));
+  linhas.add(QString::fromUtf8(sql::kMarcadorOrderBy));
   linhas.add(QStringLiteral("ORDER BY \"") + info->FieldName + u'"');
   parametros();
   if (valor.isValid())
@@ -341,7 +341,7 @@ void TF_Entidade2::B_ExcluiClick(TComponent* Sender) {
                  MB_YESNO | MB_ICONQUESTION) != IDYES)
     return;
   Query q(&DataModule_Library->Database1);
-  q.sql().setText(QLatin1String(sql::kExcluiEntidade));
+  q.sql().setText(QString::fromUtf8(sql::kExcluiEntidade));
   q.paramByName(QStringLiteral("OLD_ID_ENTIDADE")).setValue(qryEntidades.fieldByName(QStringLiteral("ID_ENTIDADE")).value());
   try {
     q.execSql();

@@ -83,7 +83,7 @@ TF_Entidade2_Detalhe::~TF_Entidade2_Detalhe() {
 void TF_Entidade2_Detalhe::configuraConsultas() {
   for (Query* q : {&qryEntidade, &Q_Telefones, &Q_Email, &Q_TipoEmail, &Q_ConfigZorda, &Q_Parametro_Setup, &Q_Proprietario})
     q->setConnection(banco());
-  qryEntidade.sql().setText(QLatin1String(sql::kEntidade));
+  qryEntidade.sql().setText(QString::fromUtf8(sql::kEntidade));
   qryEntidade.setCachedUpdates(true);
   qryEntidade.setUpdateObject(&updEntidade);
   QStringList sets, cols, vals;
@@ -96,7 +96,7 @@ void TF_Entidade2_Detalhe::configuraConsultas() {
                                   QStringLiteral(" WHERE ID_ENTIDADE = :OLD_ID_ENTIDADE"));
   updEntidade.insertSql().setText(QStringLiteral("INSERT INTO ZORDA_VEN.ENTIDADE (") + cols.join(QStringLiteral(", ")) +
                                   QStringLiteral(") VALUES (") + vals.join(QStringLiteral(", ")) + QStringLiteral(")"));
-  updEntidade.deleteSql().setText(QLatin1String(sql::kExcluiEntidade));
+  updEntidade.deleteSql().setText(QString::fromUtf8(sql::kExcluiEntidade));
   qryEntidade.onNewRecord = [this](DataSet& d) { qryEntidadeNovoRegistro(d); };
   qryEntidade.beforePost = [this](DataSet& d) { qryEntidadeBeforePost(d); };
   qryEntidade.onUpdateRecord = [this](DataSet& d, zorda::data::UpdateKind k, zorda::data::UpdateAction& a) {
@@ -110,20 +110,20 @@ void TF_Entidade2_Detalhe::configuraConsultas() {
     }
   };
 
-  Q_Telefones.sql().setText(QLatin1String(sql::kTelefones));
+  Q_Telefones.sql().setText(QString::fromUtf8(sql::kTelefones));
   Q_Telefones.setCachedUpdates(true);
   Q_Telefones.setUpdateObject(&updTelefones);
-  updTelefones.insertSql().setText(QLatin1String(sql::kTelefoneInsere));
-  updTelefones.modifySql().setText(QLatin1String(sql::kTelefoneAltera));
-  updTelefones.deleteSql().setText(QLatin1String(sql::kTelefoneExclui));
+  updTelefones.insertSql().setText(QString::fromUtf8(sql::kTelefoneInsere));
+  updTelefones.modifySql().setText(QString::fromUtf8(sql::kTelefoneAltera));
+  updTelefones.deleteSql().setText(QString::fromUtf8(sql::kTelefoneExclui));
   Q_Telefones.beforePost = [this](DataSet& d) { Q_TelefonesBeforePost(d); };
 
-  Q_Email.sql().setText(QLatin1String(sql::kEmails));
+  Q_Email.sql().setText(QString::fromUtf8(sql::kEmails));
   Q_Email.setCachedUpdates(true);
   Q_Email.setUpdateObject(&updEmail);
-  updEmail.insertSql().setText(QLatin1String(sql::kEmailInsere));
-  updEmail.modifySql().setText(QLatin1String(sql::kEmailAltera));
-  updEmail.deleteSql().setText(QLatin1String(sql::kEmailExclui));
+  updEmail.insertSql().setText(QString::fromUtf8(sql::kEmailInsere));
+  updEmail.modifySql().setText(QString::fromUtf8(sql::kEmailAltera));
+  updEmail.deleteSql().setText(QString::fromUtf8(sql::kEmailExclui));
   Q_Email.beforePost = [this](DataSet& d) { Q_EmailBeforePost(d); };
   // Each post and delete reaches the database at once, inside the editor's transaction.
   auto aplica = [](DataSet& d) {
@@ -137,16 +137,16 @@ void TF_Entidade2_Detalhe::configuraConsultas() {
   dsEmail.onStateChange = [this](zorda::data::DataSource&) {
     B_Grava->setEnabled(emEdicao(qryEntidade) || emEdicao(Q_Email));
   };
-  Q_TipoEmail.sql().setText(QLatin1String(sql::kTiposEmail));
-  Q_ConfigZorda.sql().setText(QLatin1String(sql::kConfigZorda));
-  Q_Parametro_Setup.sql().setText(QLatin1String(sql::kParametroSetup));
+  Q_TipoEmail.sql().setText(QString::fromUtf8(sql::kTiposEmail));
+  Q_ConfigZorda.sql().setText(QString::fromUtf8(sql::kConfigZorda));
+  Q_Parametro_Setup.sql().setText(QString::fromUtf8(sql::kParametroSetup));
   Q_Proprietario.sql().setText(QStringLiteral(
       "SELECT F.NOME_MAE, F.NUMERO_PIS, E.DATA_NASCIMENTO, E.FONE FROM ZORDA_FRO.PROPRIETARIO P, ZORDA_VEN.ENTIDADE E,"
       " ZORDA_RH.FUNCIONARIO F WHERE P.CNPJ_CPF = :CPF_CNPJ AND E.CPF_CNPJ = P.CNPJ_CPF AND E.TIPO_ENTIDADE = 'F'"
       " AND F.ID_ENTIDADE = E.ID_ENTIDADE"));
   for (size_t i = 0; i < qryPapeis.size(); ++i) {
     qryPapeis[i] = std::make_unique<Query>(banco());
-    qryPapeis[i]->sql().setText(QLatin1String(sql::kPapeis[i]));
+    qryPapeis[i]->sql().setText(QString::fromUtf8(sql::kPapeis[i]));
   }
 }
 
@@ -455,7 +455,7 @@ void TF_Entidade2_Detalhe::FormShow(TComponent*) {
   pgcEntidade->setActivePage(tsDados);
   {
     Query m(banco());
-    m.sql().setText(QLatin1String(sql::kMascaras));
+    m.sql().setText(QString::fromUtf8(sql::kMascaras));
     m.open();
     MASK_CPF = m.isEmpty() ? QString() : texto(m, "MASCARA_CPF");
     MASK_CNPJ = m.isEmpty() ? QString() : texto(m, "MASCARA_CNPJ");
@@ -536,7 +536,7 @@ void TF_Entidade2_Detalhe::AplicaTipoPessoa() {
   const QString paisEmpresaTexto = QString::number(paisEmpresa());
   auto descricaoPais = [&](const QString& codigo) {
     Query q(banco());
-    q.sql().setText(QLatin1String(sql::kPais));
+    q.sql().setText(QString::fromUtf8(sql::kPais));
     q.paramByName(QStringLiteral("CODIGO_PAIS")).setValue(codigo);
     q.open();
     f("CODIGO_PAIS").setValue(codigo);
@@ -752,7 +752,7 @@ bool TF_Entidade2_Detalhe::AplicaEntidade() {
     }
   } else if (!exterior) {
     Query q(banco());
-    q.sql().setText(QLatin1String(sql::kCepLocal));
+    q.sql().setText(QString::fromUtf8(sql::kCepLocal));
     q.paramByName(QStringLiteral("CEP")).setValue(cep);
     q.open();
     if (q.isEmpty()) {
@@ -1047,7 +1047,7 @@ void TF_Entidade2_Detalhe::B_AtivarClick(TComponent*) {
     return;
   const bool inativar = B_Ativar->Caption() == QLatin1String("&Inativar");
   Query p(banco());
-  p.sql().setText(QLatin1String(sql::kPermissoesAtivacao));
+  p.sql().setText(QString::fromUtf8(sql::kPermissoesAtivacao));
   p.paramByName(QStringLiteral("USERNAME")).setValue(usuario);
   p.open();
   const auto* direito = p.isEmpty() ? nullptr : p.findField(inativar ? QStringLiteral("PERMITE_BLOQUEAR_ENTIDADE")
@@ -1059,7 +1059,7 @@ void TF_Entidade2_Detalhe::B_AtivarClick(TComponent*) {
     return;
   }
   Query u(banco());
-  u.sql().setText(QLatin1String(sql::kAtivacao));
+  u.sql().setText(QString::fromUtf8(sql::kAtivacao));
   u.paramByName(QStringLiteral("ATIVA")).setValue(inativar ? 0 : 1);
   u.paramByName(QStringLiteral("ID_ENTIDADE")).setValue(qryEntidade.fieldByName(QStringLiteral("ID_ENTIDADE")).value());
   if (!banco()->inTransaction())
@@ -1082,7 +1082,7 @@ void TF_Entidade2_Detalhe::atualizaIndicadores() {
     indicadores[i]->setChecked(qryPapeis[i]->isActive() && !qryPapeis[i]->isEmpty());
   direitos_.clear();
   Query q(banco());
-  q.sql().setText(QLatin1String(sql::kDireitos));
+  q.sql().setText(QString::fromUtf8(sql::kDireitos));
   q.open();
   for (q.first(); !q.eof(); q.next()) direitos_ << QString::number(q.field(0).asFloat(), 'f', 0);
 }
@@ -1126,7 +1126,7 @@ void TF_Entidade2_Detalhe::avaliaBotoes() {
 
 bool TF_Entidade2_Detalhe::Verifica_Permissao_Manutencao_Agente() {
   Query q(banco());
-  q.sql().setText(QLatin1String(sql::kPermissaoAgente));
+  q.sql().setText(QString::fromUtf8(sql::kPermissaoAgente));
   q.open();
   if (!q.isEmpty() && !q.field(0).isNull() && q.field(0).asFloat() == 0) {
     MessageBox(QStringLiteral("Usuário sem Permissão para efetuar manutenção dos Agentes de Vendas! Verificar com o "
@@ -1139,7 +1139,7 @@ bool TF_Entidade2_Detalhe::Verifica_Permissao_Manutencao_Agente() {
 
 void TF_Entidade2_Detalhe::InsereLimiteCredito(DataSet& AQuery) {
   Query q(banco());
-  q.sql().setText(QLatin1String(sql::kLimiteCredito));
+  q.sql().setText(QString::fromUtf8(sql::kLimiteCredito));
   q.paramByName(QStringLiteral("CODIGO_CLIENTE")).setValue(AQuery.fieldByName(QStringLiteral("CODIGO_CLIENTE")).value());
   q.paramByName(QStringLiteral("VALOR_SOLICITADO")).setValue(AQuery.fieldByName(QStringLiteral("LIMITE_CREDITO_AJUSTADO")).value());
   q.execSql();
@@ -1192,7 +1192,7 @@ void TF_Entidade2_Detalhe::bbEditTipoEntidadeClick(TComponent*) {
   // With the payroll the employee's company list comes first when the entity has employee rows.
   if (papel == PapelEntidade::Funcionario && RetornaConfig(QStringLiteral("UTILIZA_FOLHA_PAGAMENTO")).toInt() == 1) {
     Query q(banco());
-    q.sql().setText(QLatin1String(sql::kEmpresasFuncionario));
+    q.sql().setText(QString::fromUtf8(sql::kEmpresasFuncionario));
     q.paramByName(QStringLiteral("ID_ENTIDADE")).setValue(qryEntidade.fieldByName(QStringLiteral("ID_ENTIDADE")).value());
     q.open();
     if (q.field(0).asFloat() > 0)
@@ -1217,21 +1217,21 @@ void TF_Entidade2_Detalhe::bbDelTipoEntidadeClick(TComponent*) {
     return;
   const QVariant id = qryEntidade.fieldByName(QStringLiteral("ID_ENTIDADE")).value();
   Query papel(banco());
-  papel.sql().setText(QLatin1String(sql::kExcluiPapel[escolhido]));
+  papel.sql().setText(QString::fromUtf8(sql::kExcluiPapel[escolhido]));
   if (auto* p = papel.params().find(QStringLiteral("ID_ENTIDADE")))
     p->setValue(id);
   if (auto* p = papel.params().find(QStringLiteral("CHAVE")))
     p->setValue(qryPapeis[size_t(escolhido)]->field(0).value());
   papel.execSql();
   Query vinculo(banco());
-  vinculo.sql().setText(QLatin1String(sql::kExcluiVinculo));
+  vinculo.sql().setText(QString::fromUtf8(sql::kExcluiVinculo));
   vinculo.paramByName(QStringLiteral("ID_ENTIDADE")).setValue(id);
   vinculo.paramByName(QStringLiteral("ID_TIPO_ENTIDADE")).setValue(ChavePapel(info.Papel));
   vinculo.execSql();
   if (info.Papel == PapelEntidade::Pecuarista) {
     pnlRegimeEspecial->setVisible(false);
     Query regime(banco());
-    regime.sql().setText(QLatin1String(sql::kZeraRegimeEspecial));
+    regime.sql().setText(QString::fromUtf8(sql::kZeraRegimeEspecial));
     regime.paramByName(QStringLiteral("ID_ENTIDADE")).setValue(id);
     regime.execSql();
   }

@@ -22,7 +22,7 @@ TF_Pesquisa_Entidade2::TF_Pesquisa_Entidade2(TComponent* owner, TF_Entidade2* li
   setCaption(QStringLiteral("Pesquisa Entidade"));
   setWindowFlag(Qt::WindowStaysOnTopHint);
   Q_Tipo_Entidade.setConnection(&zorda::framework::DataModule_Library->Database1);
-  Q_Tipo_Entidade.sql().setText(QLatin1String(sql::kTipoEntidade));
+  Q_Tipo_Entidade.sql().setText(QString::fromUtf8(sql::kTipoEntidade));
   auto* layout = new QVBoxLayout(ClientArea);
   gbTipos = new TGroupBox(this, ClientArea, QStringLiteral("gbTipos"), QStringLiteral("Selecionar Entidades do Tipo:"));
   auto* caixas = new QVBoxLayout(gbTipos);

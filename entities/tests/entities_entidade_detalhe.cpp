@@ -5,6 +5,7 @@
 
 #include "entities/tests/entitiestest.h"
 #include "framework/services/U_Login_Confirmacao.h"
+#include "platform/data/memtable.h"
 #include "platform/net/testing/stubhttpserver.h"
 
 #include <QApplication>
@@ -346,6 +347,41 @@ TEST_F(Detalhe, EmailListRefusalsAndImmediateWrite) {
   editor->Q_Email.fieldByName(QStringLiteral("EMAIL")).setValue(QStringLiteral("xml@boigordo.com.br"));
   editor->Q_Email.first();
   EXPECT_EQ(numero(QStringLiteral("SELECT COUNT(*) FROM ZORDA_VEN.ENTIDADE_EMAIL WHERE EMAIL = 'xml@boigordo.com.br'")), 1);
+  EXPECT_EQ(msgs.verify(), QString());
+  editor->Close();
+}
+
+// The editor's surface for callers outside the system: the initial credit-limit request, the
+// sales-agent right, and the read-only opening for credit analysis.
+TEST_F(Detalhe, CreditRequestAgentRightAndCreditAnalysis) {
+  ScriptedMessages msgs;
+  editor = zorda::ui::create<TF_Entidade2_Detalhe>(&app);
+  F_Entidade2_Detalhe = editor;
+  editor->PreparaDetalhe(8501, false);
+  editor->situacao = QStringLiteral("A");
+  editor->FlagAnaliseCreditoDetalhes = true;
+  editor->Show();
+  EXPECT_FALSE(editor->tsDados->isEnabled());
+  EXPECT_FALSE(editor->B_Grava->isEnabled());
+  EXPECT_FALSE(editor->B_Ativar->isEnabled());
+  EXPECT_TRUE(editor->B_Sair->isEnabled());
+
+  zorda::data::MemTable cliente;
+  cliente.addField(zorda::data::FieldType::Float, QStringLiteral("CODIGO_CLIENTE"));
+  cliente.addField(zorda::data::FieldType::Float, QStringLiteral("LIMITE_CREDITO_AJUSTADO"));
+  cliente.open();
+  cliente.appendRecord({8501, 15000.5});
+  editor->InsereLimiteCredito(cliente);
+  EXPECT_EQ(scalar(QStringLiteral("SELECT CODIGO_CLIENTE || '|' || VALOR_SOLICITADO || '|' || SITUACAO || '|' || MOTIVO || '|' ||"
+                                  " USUARIO FROM ZORDA_FIN.LIMITE_SOLICITACAO")),
+            u("8501|15000,5|P|LIMITE DE CRÉDITO INICIAL|") + scalar(QStringLiteral("SELECT USER FROM DUAL")));
+
+  EXPECT_TRUE(editor->Verifica_Permissao_Manutencao_Agente()) << "no employee row of the user";
+  exec("INSERT INTO ZORDA_RH.FUNCIONARIO (CODIGO_FUNCIONARIO, NOME, USERNAME, PERMITE_INCLUIR_AGENTE) VALUES (92, 'Eu', USER, 0)");
+  msgs.expectMessage(TMsgDlgType::mtWarning,
+                     u("Usuário sem Permissão para efetuar manutenção dos Agentes de Vendas! Verificar com o Administrador do "
+                       "Sistema as permissões no cadastro de Funcionário!"));
+  EXPECT_FALSE(editor->Verifica_Permissao_Manutencao_Agente());
   EXPECT_EQ(msgs.verify(), QString());
   editor->Close();
 }
