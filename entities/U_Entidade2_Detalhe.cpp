@@ -635,11 +635,6 @@ void TF_Entidade2_Detalhe::rgTipoPessoaClick(TComponent*) {
   aplicandoTipo_ = false;
 }
 
-void TF_Entidade2_Detalhe::rgTipoPessoaExit(TComponent*) {
-  if (qryEntidade.state() == DataSetState::Insert && (rgTipoPessoa->ItemIndex() == 2 || paisEmpresa() != 55))
-    qryEntidade.fieldByName(QStringLiteral("RG_INSCRICAO")).setValue(QStringLiteral("ISENTO"));
-}
-
 void TF_Entidade2_Detalhe::aplicaAtivacao(bool ativa) {
   B_Ativar->setCaption(ativa ? QStringLiteral("&Inativar") : QStringLiteral("&Ativar"));
   lblInativada->setVisible(!ativa);

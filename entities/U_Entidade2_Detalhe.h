@@ -165,7 +165,6 @@ class ZORDA_ENTITIES_EXPORT TF_Entidade2_Detalhe : public zorda::framework::TF_D
   virtual void B_AtivarClick(TComponent* Sender);
   virtual void B_HistoricoClick(TComponent* Sender);
   virtual void rgTipoPessoaClick(TComponent* Sender);
-  virtual void rgTipoPessoaExit(TComponent* Sender);
   virtual void edtCpfCnpjExit(TComponent* Sender);
   virtual void edtIEExit(TComponent* Sender);
   virtual void edtFoneExit(TComponent* Sender);
