@@ -840,8 +840,11 @@ void TF_Entidade2_Detalhe::B_NovoClick(TComponent*) {
     return;
   if (!gravou)
     return;
-  // The current entity is saved. A new one can only be closed once a role form gave it a role, and
-  // no role form is in this system yet: the user would be kept in the editor.
+  // The current entity is saved and stays open in a transaction of its own. A new one can only be
+  // closed once a role form gave it a role, and no role form is in this system yet: the user would
+  // be kept in the editor.
+  if (qryEntidade.isActive() && !banco()->inTransaction())
+    banco()->startTransaction();
   refusaTela(QStringLiteral("O cadastro de uma nova entidade"), QStringLiteral("Entidade Cliente"),
              QStringLiteral("TF_Entidade2_Cliente"));
 }
