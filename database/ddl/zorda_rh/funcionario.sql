@@ -33,6 +33,12 @@ CREATE TABLE ZORDA_RH.FUNCIONARIO (
   PERMITE_PREC_FORA_FX_LIBERACAO NUMBER(1)     DEFAULT 0,  -- may release prices outside the authority ranges
   TIPO                           VARCHAR2(2),   -- 'PR' own staff, 'TR' hired third-party driver
   DATA_NASCIMENTO                DATE,
+  DATA_DEMISSAO                  DATE,
+  SITUACAO                       VARCHAR2(1),   -- 'D' dismissed
+  PERMITE_BLOQUEAR_ENTIDADE      NUMBER(1)     DEFAULT 0,  -- may inactivate entities
+  PERMITE_DESBLOQUEAR_ENTIDADE   NUMBER(1)     DEFAULT 0,  -- may activate entities
+  PERMITE_EFETIVAR_PRE_CAD_ENTID NUMBER(1)     DEFAULT 0,  -- may confirm customer pre-registrations
+  PERMITE_INCLUIR_AGENTE         NUMBER(1)     DEFAULT 1,  -- 0: may not maintain sales agents
   CONSTRAINT PK_FUNCIONARIO PRIMARY KEY (CODIGO_FUNCIONARIO),
   CONSTRAINT FK_FUNCIONARIO_EMPRESA FOREIGN KEY (CODIGO_EMPRESA)
     REFERENCES ZORDA_FIS.EMPRESA (CODIGO_EMPRESA)

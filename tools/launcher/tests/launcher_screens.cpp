@@ -56,6 +56,9 @@ const QStringList kScreens = {
     QStringLiteral("TF_MotivoSintegra"),
     QStringLiteral("TF_MultiCTe"),
     QStringLiteral("TF_Rel_Nota_Avulsa_Certificado_Inspecao"),
+    QStringLiteral("TF_Entidade2"),
+    QStringLiteral("TF_Entidade2_Detalhe"),
+    QStringLiteral("TF_Pesquisa_Entidade2"),
 };
 
 struct Outcome {
