@@ -33,6 +33,7 @@ CREATE TABLE ZORDA_RH.FUNCIONARIO (
   PERMITE_PREC_FORA_FX_LIBERACAO NUMBER(1)     DEFAULT 0,  -- may release prices outside the authority ranges
   TIPO                           VARCHAR2(2),   -- 'PR' own staff, 'TR' hired third-party driver
   DATA_NASCIMENTO                DATE,
+  ID_MOTORISTA_TRAFEGUS          NUMBER(10),    -- the driver's code at Trafegus
   CONSTRAINT PK_FUNCIONARIO PRIMARY KEY (CODIGO_FUNCIONARIO),
   CONSTRAINT FK_FUNCIONARIO_EMPRESA FOREIGN KEY (CODIGO_EMPRESA)
     REFERENCES ZORDA_FIS.EMPRESA (CODIGO_EMPRESA)

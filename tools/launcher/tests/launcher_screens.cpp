@@ -53,6 +53,7 @@ const QStringList kScreens = {
     QStringLiteral("TF_DevolucaoMercadoriaAssistente"),
     QStringLiteral("TF_MotivoSintegra"),
     QStringLiteral("TF_MultiCTe"),
+    QStringLiteral("TF_IntegracaoMonitoramentoViagens"),
     QStringLiteral("TF_Rel_Nota_Avulsa_Certificado_Inspecao"),
 };
 
