@@ -18,6 +18,10 @@
 #include "transport/integrations/zorda_transport_integrations_export.h"
 
 #include <QColor>
+#include <QList>
+#include <QPair>
+#include <QString>
+
 #include <memory>
 
 namespace zorda::transport::integrations {

@@ -213,7 +213,7 @@ double TF_IntegracaoMonitoramentoViagens::VerificaVeiculoPlaca(const QString& pl
   i.paramByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).setAsFloat(sequencialRomaneio);
   i.paramByName(QStringLiteral("DESCRICAO_INCONSISTENCIA")).setAsString(QStringLiteral("Veículo não cadastrado."));
   i.paramByName(QStringLiteral("CODIGO_EMPRESA")).setAsFloat(codigoEmpresa);
-  i.paramByName(QStringLiteral("DATA_IMPORTACAO")).setAsDateTime(RetornaDataServidor());
+  i.paramByName(QStringLiteral("DATA_IMPORTACAO")).setAsDateTime(zorda::framework::RetornaDataServidor());
   i.paramByName(QStringLiteral("PLACA")).setAsString(placa);
   i.execSql();
   // The row must outlive the abort of the route return, which rolls back nothing of it.

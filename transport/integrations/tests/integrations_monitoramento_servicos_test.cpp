@@ -303,7 +303,7 @@ TEST_F(MonitoramentoServicos, ReleaseRevert) {
     exec(QStringLiteral("DELETE FROM ZORDA_MAT.INTEGRACAO_LOG"));
     status(QStringLiteral("3"));
     stub.clearRequests();
-    stub.setAnswer(QString::fromLatin1(QUrl::fromPercentEncoding(caminho)), StubAnswer::json(200, c.resposta));
+    stub.setAnswer(QUrl::fromPercentEncoding(caminho), StubAnswer::json(200, c.resposta));
     abre();
     EXPECT_EQ(tela->ReverterLiberacaoViagem(QStringLiteral("reverterliberacaoViagem"), 7), c.resultado);
     ASSERT_EQ(stub.requestCount(), 1);
@@ -317,7 +317,8 @@ TEST_F(MonitoramentoServicos, ReleaseRevert) {
     EXPECT_EQ(logs(), c.log.isEmpty() ? QStringLiteral("0") : QStringLiteral("1"));
     if (!c.log.isEmpty()) {
       EXPECT_EQ(ultimoLog(QStringLiteral("IDENTIFICADOR || '|' || SITUACAO")), c.log);
-      EXPECT_EQ(ultimoLog(QStringLiteral("JSON_ENVIO")), stub.url(QString::fromLatin1(caminho)).toString());
+      EXPECT_EQ(ultimoLog(QStringLiteral("JSON_ENVIO")), stub.url(QStringLiteral("/api")).toString() +
+                                                             QStringLiteral("/routes/R%207%2F9/revert"));
     }
   }
 }
