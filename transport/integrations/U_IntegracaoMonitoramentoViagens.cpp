@@ -10,6 +10,7 @@
 #include "transport/integrations/U_IntegracaoMonitoramentoViagens_sql.h"
 
 #include <QGridLayout>
+#include <QPalette>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -29,13 +30,29 @@ struct TF_IntegracaoMonitoramentoViagens::Componentes {
     s.readTimeoutMs = 10000;
     return s;
   }
-  zorda::net::HttpClient restClient{restSettings()};
+  // The clients come into being with the first call: a screen that only shows its load opens no
+  // network machinery.
+  zorda::net::HttpClient& restClient() {
+    if (!rest)
+      rest = std::make_unique<zorda::net::HttpClient>(restSettings());
+    return *rest;
+  }
+  zorda::net::SoapClient& HTTPRIO() {
+    if (!rio) {
+      rioHttp = std::make_unique<zorda::net::HttpClient>();
+      rio = std::make_unique<zorda::net::SoapClient>(*rioHttp, zorda::net::SoapBinding{});
+      rio->setBeforeExecute(beforeExecute);
+    }
+    return *rio;
+  }
+  std::unique_ptr<zorda::net::HttpClient> rest;
   zorda::net::HttpRequest restRequest;
   zorda::net::HttpResponse restResponse;
   // Attached by the authentication step; kept while the action runs.
   QString bearer, basicUser, basicSenha;
-  zorda::net::HttpClient rioHttp;
-  zorda::net::SoapClient HTTPRIO{rioHttp, zorda::net::SoapBinding{}};
+  std::unique_ptr<zorda::net::HttpClient> rioHttp;
+  std::unique_ptr<zorda::net::SoapClient> rio;
+  std::function<void(const QByteArray&)> beforeExecute;
 };
 
 namespace {
@@ -62,7 +79,10 @@ TF_IntegracaoMonitoramentoViagens::TF_IntegracaoMonitoramentoViagens(TComponent*
       m_componentes(std::make_unique<Componentes>()) {
   setCaption(QStringLiteral("Integração Monioramento de Viagem"));
   setPosition(TPosition::poScreenCenter);
-  setStyleSheet(QStringLiteral("QDialog { background: white; }"));
+  QPalette branco = palette();
+  branco.setColor(QPalette::Window, Qt::white);
+  setPalette(branco);
+  setAutoFillBackground(true);
   Q_Parametros.name = QStringLiteral("Q_Parametros");
   Q_Parametros.sql().setText(sql::kMonitoramentoParametros);
   Q_Romaneio.name = QStringLiteral("Q_Romaneio");
@@ -139,7 +159,7 @@ TF_IntegracaoMonitoramentoViagens::TF_IntegracaoMonitoramentoViagens(TComponent*
   btnApisulCancela->OnClick = bindHandler<Self>(this, &Self::btnApisulCancelaClick);
   btnApisulBusca->OnClick = bindHandler<Self>(this, &Self::btnApisulBuscaClick);
 
-  m_componentes->HTTPRIO.setBeforeExecute([this](const QByteArray& request) { HTTPRIOBeforeExecute(request); });
+  m_componentes->beforeExecute = [this](const QByteArray& request) { HTTPRIOBeforeExecute(request); };
   resize(809, 468);
 }
 
@@ -389,7 +409,9 @@ void TF_IntegracaoMonitoramentoViagens::HTTPRIOBeforeExecute(const QByteArray& r
   mmRequest->setText(QString::fromUtf8(request));
 }
 
-QByteArray TF_IntegracaoMonitoramentoViagens::ultimoRequestSoap() const { return m_componentes->HTTPRIO.lastRequest(); }
+QByteArray TF_IntegracaoMonitoramentoViagens::ultimoRequestSoap() const {
+  return m_componentes->rio ? m_componentes->rio->lastRequest() : QByteArray();
+}
 
 QByteArray TF_IntegracaoMonitoramentoViagens::chamaHTTPRIO(const QString& endereco, const QString& servicoNamespace,
                                                            const QString& operacao,
@@ -398,12 +420,12 @@ QByteArray TF_IntegracaoMonitoramentoViagens::chamaHTTPRIO(const QString& endere
   binding.endpoint = QUrl(endereco);
   binding.serviceNamespace = servicoNamespace;
   binding.soapActionPrefix = servicoNamespace;
-  m_componentes->HTTPRIO.setBinding(binding);
+  m_componentes->HTTPRIO().setBinding(binding);
   QList<zorda::net::SoapElement> elementos;
   for (const auto& [nome, valor] : parametros)
     elementos << zorda::net::SoapElement::string(nome, valor);
-  m_componentes->HTTPRIO.call(operacao, elementos);
-  return m_componentes->HTTPRIO.lastResponse();
+  m_componentes->HTTPRIO().call(operacao, elementos);
+  return m_componentes->HTTPRIO().lastResponse();
 }
 
 // ---------------------------------------------------------------- dispatchers
@@ -642,7 +664,7 @@ QString TF_IntegracaoMonitoramentoViagens::executaRest(const QByteArray& metodo,
     c.restRequest.setBearerToken(c.bearer);
   else if (!c.basicUser.isEmpty())
     c.restRequest.setBasicAuth(c.basicUser, c.basicSenha);
-  c.restResponse = c.restClient.send(c.restRequest);
+  c.restResponse = c.restClient().send(c.restRequest);
   return c.restResponse.text();
 }
 
