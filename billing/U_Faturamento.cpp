@@ -336,6 +336,7 @@ void TF_Faturamento::buildLayout() {
   b_MultiCTe = new TButton(this, pnlBotoesFuncoes, QStringLiteral("b_MultiCTe"), QStringLiteral("&Multi CTe"));
   b_MultiCTe->OnClick = bindHandler<TF_Faturamento>(this, &TF_Faturamento::b_MultiCTeClick);
   b_Monitoramento = new TButton(this, pnlBotoesFuncoes, QStringLiteral("b_Monitoramento"), QStringLiteral("Monitoramento"));
+  b_Monitoramento->OnClick = bindHandler<TF_Faturamento>(this, &TF_Faturamento::b_MonitoramentoClick);
   for (TButton* b : {b_Pedidos, b_fechamento, b_faturar, b_eDoc, b_Agrupar, b_MultiCTe, b_Monitoramento})
     botoes->addWidget(b);
   auto* linhaBotoes = new QHBoxLayout;

@@ -178,6 +178,9 @@ class ZORDA_BILLING_EXPORT TF_Faturamento : public zorda::framework::TF_Single_F
   // ---- the freight platform's screen on the ticked load (U_Faturamento_MultiCTe.cpp)
   virtual void b_MultiCTeClick(TComponent* Sender);
 
+  // ---- the trip-monitoring screen on the last ticked load (U_Faturamento_Monitoramento.cpp)
+  virtual void b_MonitoramentoClick(TComponent* Sender);
+
   // ---- early container billing and the dashboard's document lists (U_Faturamento_Antecipado.cpp)
   void faturamentoAntecipado();
   void ExibeDocumentosPainel(const QString& codigo);

@@ -73,6 +73,7 @@ CREATE TABLE ZORDA_VEN.ROMANEIO (
   ID_INTEGRACAO_APISUL          VARCHAR2(60),
   ID_INTEGRACAO_RAVEX           VARCHAR2(60),             -- route of the trip-monitoring integration
   ID_VIAGEM_MONITORAMENTO       VARCHAR2(60),             -- trip sent to the monitoring service
+  ID_VIAGEM_TRAFEGUS            NUMBER(10),               -- trip code at Trafegus
   SEQUENCIAL_REGIAO_VENDA       NUMBER(10),               -- sales region (ZORDA_FIN.REGIAO_VENDA)
   EXPEDIDO                      NUMBER(1)     DEFAULT 0,  -- 1: sent to expedition
   TIPO_TRANSPORTE               VARCHAR2(2),   -- 'PR' own fleet, else third parties
@@ -105,6 +106,8 @@ CREATE TABLE ZORDA_VEN.PEDIDO (
   REENTREGA                   NUMBER(1)   DEFAULT 0,  -- 1: a redelivery order
   ID_INTEGRACAO_RAVEX         VARCHAR2(60),   -- order at the trip-monitoring service
   ID_ENTREGA_MONITORAMENTO    VARCHAR2(60),   -- delivery of the monitored trip
+  ROTA_MONITORAMENTO_ID       VARCHAR2(60),   -- PathFind route of the order
+  ROTA_MONITORAMENTO_POI      VARCHAR2(60),   -- PathFind point of interest of the order
   MERCADO                     VARCHAR2(1),    -- 'I' home market, 'E' export
   -- Header and state of a sales order as the order editor keeps it.
   SEQUENCIAL_TABELA_PRECO       NUMBER(10),

@@ -55,6 +55,7 @@ const QStringList kScreens = {
     QStringLiteral("TF_LiberacaoPrecoDetalhe"),
     QStringLiteral("TF_MotivoSintegra"),
     QStringLiteral("TF_MultiCTe"),
+    QStringLiteral("TF_IntegracaoMonitoramentoViagens"),
     QStringLiteral("TF_Rel_Nota_Avulsa_Certificado_Inspecao"),
     QStringLiteral("TF_Entidade2"),
     QStringLiteral("TF_Entidade2_Detalhe"),
