@@ -54,6 +54,9 @@ CREATE TABLE ZORDA_FIN.CLIENTE (
   SEQUENCIAL_TIPO_CLIENTE NUMBER(10),
   CIDADE VARCHAR2(60),
   CODIGO_CIDADE NUMBER(10),                -- ZORDA_FIN.CIDADE.ID_CIDADE of the CEP, repeated by the entity's saves
+  LATITUDE                NUMBER(12,8),
+  LONGITUDE               NUMBER(12,8),
+  ATIVO_SAFE_TRACE        NUMBER(1)     DEFAULT 0,  -- 1: takes part in the meat traceability service
   CONSTRAINT PK_CLIENTE PRIMARY KEY (CODIGO_CLIENTE)
 );
 
