@@ -1,5 +1,5 @@
--- Trip monitoring and meat traceability of a billed load (company 1). Monitoring is on with layout
--- "R": the e-document manager registers the trip at the service given in WEB_SERVICE_URL (a stub on
+-- Trip monitoring and meat traceability of a billed load (company 1). Monitoring takes layout "R":
+-- the e-document manager registers the trip at the service given in WEB_SERVICE_URL (a stub on
 -- 127.0.0.1) and cancels it there. Load 9350 carries two orders: client 9351 at its delivery place
 -- 9351 and client 9352 without a place. Client 9351 and its head office 9353 take part in Safe Trace;
 -- its boxes trace back through a local slaughter and an intermediate cut.
@@ -11,12 +11,15 @@ SELECT '78000-100', 9350 FROM DUAL WHERE NOT EXISTS (SELECT 1 FROM ZORDA_FIN.CEP
 INSERT INTO ZORDA_FIN.CIDADE (ID_CIDADE, CODIGO, DESCRICAO, UF, CODIGO_MUNICIPIO_IBGE, LATITUDE, LONGITUDE)
 VALUES (9351, 9351, 'Sorriso', 'MT', 5107925, -12.5425, -55.7211);
 
+-- The switches UTILIZA_MONITORAMENTO_VIAGEM and INTEGRA_SAFE_TRACE stay off in the demo while the
+-- e-document manager's hand-over that calls these routines is not built (with either on, its "Envia"
+-- refuses, naming the screen it lacks); the tests turn them on.
 UPDATE ZORDA_VEN.PARAMETROS
-   SET UTILIZA_MONITORAMENTO_VIAGEM = 1, LAYOUT_INTEGRACAO = 'R',
+   SET LAYOUT_INTEGRACAO = 'R',
        WEB_SERVICE_URL = 'http://127.0.0.1:8097/sivirafull/Service.asmx', WEB_SERVICE_USUARIO = 'vale.capim',
        WEB_SERVICE_SENHA = 'demo-monitoramento', CODIGO_CANCELAMENTO = 7, TEMPERATURA_MINIMA = -18,
        TEMPERATURA_MAXIMA = 4, TIPO_MONITORAMENTO = 'REF',
-       INTEGRA_SAFE_TRACE = 1, URL_SAFE_TRACE = 'http://127.0.0.1:8096/safetrace', USUARIO_SAFE_TRACE = 'valecapim',
+       URL_SAFE_TRACE = 'http://127.0.0.1:8096/safetrace', USUARIO_SAFE_TRACE = 'valecapim',
        SENHA_SAFE_TRACE = 'demo-safetrace', DESTINATARIO_SAFE_TRACE = 'rastreabilidade@valedocapim.example',
        ID_AUTO_TEXTO_SAFE_TRACE = 9350
  WHERE CODIGO_EMPRESA = 1;
@@ -29,20 +32,20 @@ VALUES (9350, 9350, 'Safe Trace: falha no envio da rastreabilidade',
 
 INSERT INTO ZORDA_FIN.REGIAO_VENDA (SEQUENCIAL_REGIAO_VENDA, DESCRICAO, NOME) VALUES (9350, 'Norte Mato-grossense', 'Norte Mato-grossense');
 INSERT INTO ZORDA_VEN.ENTIDADE (ID_ENTIDADE, CODIGO_ENTIDADE, NOME, TIPO_ENTIDADE, CPF_CNPJ, FONE, ATIVA)
-VALUES (9350, 9350, 'Osvaldo Teixeira Lima', 'F', '284.615.390-07', '(66) 99871-2040', 1);
+VALUES (9350, 9350, 'Osvaldo Teixeira Lima', 'F', '284.615.390-60', '(66) 99871-2040', 1);
 INSERT INTO ZORDA_RH.FUNCIONARIO (CODIGO_FUNCIONARIO, NOME, CPF, CODIGO_EMPRESA, ID_ENTIDADE)
-VALUES (9350, 'Osvaldo Teixeira Lima', '284.615.390-07', 1, 9350);
+VALUES (9350, 'Osvaldo Teixeira Lima', '284.615.390-60', 1, 9350);
 INSERT INTO ZORDA_PEC.PESAGEM (ID_PESAGEM, CODIGO_EMPRESA, PLACA, TARA, PESO_BRUTO, PESO_LIQUIDO)
 VALUES (9350, 1, 'RVA2D45', 15100, 18250.5, 3150.5);
 INSERT INTO ZORDA_FIN.REPRESENTANTE (CODIGO_REPRESENTANTE, RAZAO_SOCIAL, E_MAIL, FONE)
 VALUES (9350, 'Lia Furtado Representações Ltda', 'lia@furtado.example', '(65) 3322-7000');
 
 INSERT INTO ZORDA_FIN.CLIENTE (CODIGO_CLIENTE, NOME, RAZAO_SOCIAL, CGC, CGC_MATRIZ, TIPO_PESSOA, ENDERECO, NUMERO, BAIRRO, ID_CIDADE, LATITUDE, LONGITUDE, ATIVO_SAFE_TRACE)
-VALUES (9351, 'Rede Pampa Sorriso', 'Rede Pampa Supermercados Ltda', '36.194.582/0002-41', '36.194.582/0001-60', 'J', 'Avenida Blumenau', '1200', 'Centro', 9351, -12.5431, -55.7102, 1);
+VALUES (9351, 'Rede Pampa Sorriso', 'Rede Pampa Supermercados Ltda', '36.194.582/0002-12', '36.194.582/0001-31', 'J', 'Avenida Blumenau', '1200', 'Centro', 9351, -12.5431, -55.7102, 1);
 INSERT INTO ZORDA_FIN.CLIENTE (CODIGO_CLIENTE, NOME, RAZAO_SOCIAL, CGC, TIPO_PESSOA, ENDERECO, NUMERO, BAIRRO, ID_CIDADE, LATITUDE, LONGITUDE, ATIVO_SAFE_TRACE)
-VALUES (9352, 'Casa de Carnes Sinop', 'Casa de Carnes Sinop Ltda', '71.350.264/0001-05', 'J', 'Rua das Orquídeas', '88', 'Jardim Primavera', 9351, NULL, NULL, 0);
+VALUES (9352, 'Casa de Carnes Sinop', 'Casa de Carnes Sinop Ltda', '71.350.264/0001-13', 'J', 'Rua das Orquídeas', '88', 'Jardim Primavera', 9351, NULL, NULL, 0);
 INSERT INTO ZORDA_FIN.CLIENTE (CODIGO_CLIENTE, NOME, RAZAO_SOCIAL, CGC, TIPO_PESSOA, ENDERECO, NUMERO, BAIRRO, ID_CIDADE, ATIVO_SAFE_TRACE)
-VALUES (9353, 'Rede Pampa Matriz', 'Rede Pampa Supermercados Ltda', '36.194.582/0001-60', 'J', 'Avenida das Palmeiras', '10', 'Centro', 9351, 1);
+VALUES (9353, 'Rede Pampa Matriz', 'Rede Pampa Supermercados Ltda', '36.194.582/0001-31', 'J', 'Avenida das Palmeiras', '10', 'Centro', 9351, 1);
 INSERT INTO ZORDA_FIN.LOCAL_ENTREGA (SEQUENCIAL_LOCAL_ENTREGA, CODIGO_CLIENTE, NOME, ENDERECO, NUMERO, BAIRRO, CIDADE, UF, CODIGO_LOCAL, LATITUDE, LONGITUDE)
 VALUES (9351, 9351, 'Centro de distribuição', 'Rodovia BR-163', 'km 740', 'Distrito Industrial', 'Sorriso', 'MT', 'CD-SOR', -12.6011, -55.7345);
 
@@ -99,7 +102,7 @@ VALUES (935021, 93502, 9352, 9352, 30, 19.4, 600, 11640);
 -- 93503, itself deboned from a quarter of carcass 13. Both animals came from one cattle purchase.
 INSERT INTO ZORDA_VEN.PRODUTO_EAN (SEQUENCIAL_PRODUTO, CODIGO_EMPRESA, PADRAO, EAN) VALUES (9351, 1, '13', '7890000093511');
 INSERT INTO ZORDA_VEN.ENTIDADE (ID_ENTIDADE, CODIGO_ENTIDADE, NOME, TIPO_ENTIDADE, CPF_CNPJ, ATIVA)
-VALUES (9351, 9351, 'Jonas Pereira Alves', 'F', '615.204.738-50', 1);
+VALUES (9351, 9351, 'Jonas Pereira Alves', 'F', '615.204.738-26', 1);
 INSERT INTO ZORDA_FIN.CEP (CEP, CODIGO_CIDADE) VALUES ('78890-000', 9351);
 INSERT INTO ZORDA_PEC.PROPRIEDADE_RURAL (ID_PROPRIEDADE_RURAL, DESCRICAO, CEP, UF, ID_ENTIDADE, NIRF, NUMERO_CAR)
 VALUES (9351, 'Fazenda Boa Esperança', '78890-000', 'MT', 9351, '7.215.488-1', 'MT-5107925-A1B2C3D4');

@@ -67,6 +67,15 @@ struct romaneio {
   std::vector<std::unique_ptr<pedido>> pedidos;
 };
 
+// The traceability service's SOAP interface (document style, encoding "UTF-8", no SOAPAction, in the
+// provider's namespace): declared only. Nothing binds or calls it; the message goes through the
+// provider's native library (U_SafeTraceEnvio).
+class LeitorCarnesWS {
+ public:
+  virtual ~LeitorCarnesWS() = default;
+  virtual QString xml(const QString& xml, const QString& codigoEmpresa, const QString& senha) = 0;
+};
+
 namespace sql {
 extern const char* const kModoSafeTrace;
 extern const char* const kPedidosSafeTrace;

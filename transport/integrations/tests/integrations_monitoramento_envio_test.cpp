@@ -61,11 +61,13 @@ TEST_F(Monitoramento, CancelarViagemRequestOnTheWire) {
   const Envio e = cancela();
   ASSERT_EQ(e.codigo, 57) << e.mensagem.toStdString();
   EXPECT_EQ(stub.lastRequest().header("SOAPAction"), ('"' + ns() + "/CancelarViagem\"").toUtf8());
-  EXPECT_TRUE(request().contains("<soap:Body><ns1:CancelarViagem><ns1:Login>vale.capim</ns1:Login>"
-                                 "<ns1:Senha>demo-monitoramento</ns1:Senha><ns1:IdViagem>57</ns1:IdViagem>"
-                                 "<ns1:Identificador>9350</ns1:Identificador><ns1:Cnpj/>"
-                                 "<ns1:Anomalia>7</ns1:Anomalia></ns1:CancelarViagem>"))
-      << request().toStdString();
+  EXPECT_EQ(request(), "<?xml version=\"1.0\" encoding=\"utf-8\"?><soap:Envelope "
+                      "xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\" "
+                      "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
+                      "xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\" xmlns:ns1=\"" + ns() + "\"><soap:Body>"
+                      "<ns1:CancelarViagem><ns1:Login>vale.capim</ns1:Login><ns1:Senha>demo-monitoramento</ns1:Senha>"
+                      "<ns1:IdViagem>57</ns1:IdViagem><ns1:Identificador>9350</ns1:Identificador><ns1:Cnpj/>"
+                      "<ns1:Anomalia>7</ns1:Anomalia></ns1:CancelarViagem></soap:Body></soap:Envelope>");
 }
 
 TEST_F(Monitoramento, SendOutcomes) {

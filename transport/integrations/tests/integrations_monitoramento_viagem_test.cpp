@@ -51,7 +51,7 @@ TEST_F(Viagem, TripMembersFromTheLoad) {
 
 TEST_F(Viagem, StopsByPlaceAndByClientWithTheirInvoicesAndLines) {
   const auto v = monta();
-  EXPECT_EQ(paradas(*v), QStringList({"CD-SOR: 7501", "71.350.264/0001-05: 7502"}));
+  EXPECT_EQ(paradas(*v), QStringList({"CD-SOR: 7501", "71.350.264/0001-13: 7502"}));
   const auto entregas = v->objects("Entregas");
   const DataObject& local = *entregas.at(0);
   EXPECT_EQ(local.text("Endereco"), "Rodovia BR-163 km 740");
@@ -94,7 +94,7 @@ TEST_F(Viagem, ClientWithoutPlaceIsNotHungUnderItsPlaces) {
   exec("INSERT INTO ZORDA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, NOTA_SAIDA, SEQUENCIAL_PEDIDO, SERIE, DATA_SAIDA, VALOR_TOTAL, "
        "PESO_BRUTO, SITUACAO) VALUES (93503, 7503, 93503, '1', TRUNC(SYSDATE), 100, 10, 'I')");
   const auto v = monta();
-  EXPECT_EQ(paradas(*v), QStringList({"CD-SOR: 7501", "71.350.264/0001-05: 7502", "36.194.582/0002-41: 7503"}));
+  EXPECT_EQ(paradas(*v), QStringList({"CD-SOR: 7501", "71.350.264/0001-13: 7502", "36.194.582/0002-12: 7503"}));
   EXPECT_EQ(v->text("Valor"), "13708.2");
 }
 
@@ -125,7 +125,7 @@ TEST_F(Viagem, TranshipmentLoadsCarryTheOrders) {
   exec("INSERT INTO ZORDA_VEN.ROMANEIO (SEQUENCIAL_ROMANEIO, CODIGO_EMPRESA, SEQUENCIAL_ROMANEIO_MESTRE, TRANSBORDO_CARGA) "
        "VALUES (9360, 1, 9350, 1)");
   exec("UPDATE ZORDA_VEN.PEDIDO SET SEQUENCIAL_ROMANEIO = 9360 WHERE SEQUENCIAL_PEDIDO = 93502");
-  EXPECT_EQ(paradas(*monta()), QStringList({"71.350.264/0001-05: 7502"}));
+  EXPECT_EQ(paradas(*monta()), QStringList({"71.350.264/0001-13: 7502"}));
 }
 
 TEST_F(Viagem, LineSequenceHoldsEightBits) {

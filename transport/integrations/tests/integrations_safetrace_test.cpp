@@ -71,8 +71,8 @@ TEST_F(SafeTrace, MessageOfTheOrderWithItsBoxesAndOrigins) {
                                                                                      c->numeroNota).arg(c->cnpjDestino);
   caixas.sort();
   const QString abate = QDate::currentDate().addDays(-5).toString("yyyy-MM-dd") + " UTC";
-  EXPECT_EQ(caixas, QStringList({"0293500000011 7890000093511 20.125 " + abate + " 7501 36194582000241",
-                                 "0293500000012 7890000093511 20.125  7501 36194582000241"}));
+  EXPECT_EQ(caixas, QStringList({"0293500000011 7890000093511 20.125 " + abate + " 7501 36194582000212",
+                                 "0293500000012 7890000093511 20.125  7501 36194582000212"}));
   // One origin from the local slaughter (table 93501), one through the intermediate cut (93503).
   ASSERT_EQ(p.entradas.size(), 2u);
   QStringList origens;
@@ -81,8 +81,8 @@ TEST_F(SafeTrace, MessageOfTheOrderWithItsBoxesAndOrigins) {
                    .arg(e->numeroPedido, e->sequencialAbateLote, e->idBanda, e->pesoCarcacaQuente, e->nomeQuarto,
                         e->razaoSocialPropriedade, QString::number(e->cnpjPropriedade), e->GTA, e->nfPropriedade);
   origens.sort();
-  EXPECT_EQ(origens, QStringList({"93501 12 1 132.400 Traseiro Jonas Pereira Alves 61520473850 512340 4512",
-                                  "93503 13 2 1,234.500 Traseiro Jonas Pereira Alves 61520473850 512340 4512"}));
+  EXPECT_EQ(origens, QStringList({"93501 12 1 132.400 Traseiro Jonas Pereira Alves 61520473826 512340 4512",
+                                  "93503 13 2 1,234.500 Traseiro Jonas Pereira Alves 61520473826 512340 4512"}));
 }
 
 TEST_F(SafeTrace, ModeWithoutSlaughterTakesTheRawMaterial) {

@@ -1,7 +1,8 @@
 #pragma once
 // The fixture of the trip-monitoring and traceability tests: a fresh library database with company
-// 1 (its parameters row) and the demo rows of the monitored load 9350, and a stub of the
-// trip-monitoring service on 127.0.0.1 whose address the company's parameters point at.
+// 1 (its parameters row) and the demo rows of the monitored load 9350, monitoring and Safe Trace
+// switched on, and a stub of the trip-monitoring service on 127.0.0.1 whose address the company's
+// parameters point at.
 
 #include "database/database.h"
 #include "database/sqlscript.h"
@@ -21,7 +22,8 @@ class MonitoramentoTest : public LibraryTest {
     for (const auto& s : zorda::database::ScriptSplitter::split(
              zorda::database::fileText(QStringLiteral("demo/16_monitoramento_viagem.sql"))))
       host.execute(s.text);
-    exec("UPDATE ZORDA_VEN.PARAMETROS SET WEB_SERVICE_URL = '" + stub.url(kPath).toString() + "' WHERE CODIGO_EMPRESA = 1");
+    exec("UPDATE ZORDA_VEN.PARAMETROS SET UTILIZA_MONITORAMENTO_VIAGEM = 1, INTEGRA_SAFE_TRACE = 1, WEB_SERVICE_URL = '" +
+         stub.url(kPath).toString() + "' WHERE CODIGO_EMPRESA = 1");
   }
 
   void exec(const QString& sql) { host.execute(sql); }
