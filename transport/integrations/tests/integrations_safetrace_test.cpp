@@ -1,4 +1,5 @@
 #include "platform/net/charset.h"
+#include "platform/ui/controls.h"
 #include "platform/ui/scripted.h"
 #include "transport/integrations/U_SafeTraceEnvio.h"
 #include "transport/integrations/U_SafeTraceMensagem.h"
@@ -265,6 +266,16 @@ TEST_F(SafeTrace, GroupMemberIsStoredButNotSent) {
   EXPECT_EQ(chamadas(), 0);
   EXPECT_EQ(scalar("SELECT COUNT(*) FROM ZORDA_VEN.SAFETRACE_PEDIDO"), "1");
   EXPECT_EQ(situacao(), "E");
+}
+
+TEST_F(SafeTrace, LogLineColourAndWeight) {
+  zorda::ui::TRichEdit log(nullptr, nullptr, QStringLiteral("RichLog"));
+  AdicionaLinhaLogSafeTrace(&log, QStringLiteral("Iniciando o envio do XML da Safe Trace... Romaneio: 9350"), QColor(Qt::black));
+  AdicionaLinhaLogSafeTrace(&log, QStringLiteral("Envio do XML Concluído!"), QColor(0, 128, 0));
+  EXPECT_EQ(log.Lines().size(), 2);
+  EXPECT_FALSE(log.lineBold(0));
+  EXPECT_TRUE(log.lineBold(1));
+  EXPECT_EQ(log.lineColor(1), QColor(0, 128, 0));
 }
 
 }  // namespace
