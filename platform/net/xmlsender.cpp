@@ -17,8 +17,7 @@ NativeXmlSender::NativeXmlSender(QString libraryPath, QByteArray entry)
 
 QString NativeXmlSender::send(const QString& url, const QString& xml, const QString& user, const QString& password) {
   const QFileInfo file(m_path);
-  if (!file.isAbsolute() || !file.isFile())
-    throw NativeSenderError(NativeSenderError::Kind::MissingFile, m_path);
+  if (!file.isAbsolute() || !file.isFile()) throw NativeSenderError(NativeSenderError::Kind::MissingFile, m_path);
   QLibrary library(file.absoluteFilePath());
   if (!library.load()) throw NativeSenderError(NativeSenderError::Kind::LoadFailed, library.errorString());
   using Entry = const char* (*)(const char*, const char*, const char*, const char*);

@@ -74,7 +74,9 @@ bool parametrosValidos(const Parametros& p, QString& mensagem) {
   return true;
 }
 
-zorda::data::Connection* dataBase() { return &zorda::framework::DataModule_Library->Database1; }
+zorda::data::Connection* dataBase() {
+  return &zorda::framework::DataModule_Library->Database1;
+}
 
 QString decimalCurto(const QVariant& v) {
   bool ok = false;
@@ -106,8 +108,10 @@ void escreveMembro(QXmlStreamWriter& w, const DataObject& o, const zorda::net::d
       }
       case Kind::Decimal: {
         const QVariant v = o.value(m.name);
-        if (v.isNull()) w.writeEmptyElement(m.name);
-        else w.writeTextElement(m.name, decimalCurto(v));
+        if (v.isNull())
+          w.writeEmptyElement(m.name);
+        else
+          w.writeTextElement(m.name, decimalCurto(v));
         break;
       }
       case Kind::Array: {
@@ -185,8 +189,8 @@ QString GeraXMLMonitoramento(const DataObject& objeto, const QString& login, TSe
   return out;
 }
 
-void GravaEnvioMonitoramento(const QString& xmlEnvio, const QString& xmlRetorno, int codigo,
-                             double sequencialRomaneio, zorda::data::Connection* database) {
+void GravaEnvioMonitoramento(const QString& xmlEnvio, const QString& xmlRetorno, int codigo, double sequencialRomaneio,
+                             zorda::data::Connection* database) {
   zorda::data::Query q(database);
   if (codigo > 0) {
     q.sql().setText(QStringLiteral(
@@ -214,7 +218,8 @@ void GravaCancelamentoMonitoramento(int codigo, double sequencialRomaneio, zorda
   if (codigo <= 0) return;
   zorda::data::Query q(database);
   q.sql().setText(QStringLiteral(
-      "UPDATE /*PRG #2107*/ ZORDA_VEN.ROMANEIO SET STATUS_MONITORAMENTO = 'C', DATA_CANCELAMENTO_MONI = :DATA_CANCELAMENTO, "
+      "UPDATE /*PRG #2107*/ ZORDA_VEN.ROMANEIO SET STATUS_MONITORAMENTO = 'C', DATA_CANCELAMENTO_MONI = "
+      ":DATA_CANCELAMENTO, "
       "USUARIO_CANCELAMENTO_MONI = :USUARIO_CANCELAMENTO WHERE SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO"));
   q.paramByName(QStringLiteral("DATA_CANCELAMENTO")).setAsDateTime(zorda::framework::RetornaDataServidor());
   q.paramByName(QStringLiteral("USUARIO_CANCELAMENTO")).setAsString(zorda::framework::RetornaUsuario());
@@ -248,9 +253,8 @@ void EnviarViagemMonitoramento(QString& xmlEnvio, QString& xmlRetorno, int& codi
   }
 }
 
-void CancelarViagemMonitoramento(int idViagem, const QString& identificador, const QString& cnpj,
-                                 double codigoEmpresa, QString& xmlRetorno, int& codigo, bool grava,
-                                 QString& mensagem) {
+void CancelarViagemMonitoramento(int idViagem, const QString& identificador, const QString& cnpj, double codigoEmpresa,
+                                 QString& xmlRetorno, int& codigo, bool grava, QString& mensagem) {
   mensagem.clear();
   xmlRetorno.clear();
   codigo = -1;

@@ -27,8 +27,8 @@ QString GeraXMLMonitoramento(const zorda::net::dc::DataObject& objeto, const QSt
 
 // Stores the send's outcome on the load: the two copies always; code > 0: "A" with the server's
 // date, the database user and the code as protocol; else "P" with those three empty.
-void GravaEnvioMonitoramento(const QString& xmlEnvio, const QString& xmlRetorno, int codigo,
-                             double sequencialRomaneio, zorda::data::Connection* database);
+void GravaEnvioMonitoramento(const QString& xmlEnvio, const QString& xmlRetorno, int codigo, double sequencialRomaneio,
+                             zorda::data::Connection* database);
 // Stores an accepted cancellation (code > 0): "C" with the server's date and the database user. A
 // refused one changes nothing.
 void GravaCancelamentoMonitoramento(int codigo, double sequencialRomaneio, zorda::data::Connection* database);
@@ -38,9 +38,8 @@ void GravaCancelamentoMonitoramento(int codigo, double sequencialRomaneio, zorda
 void EnviarViagemMonitoramento(QString& xmlEnvio, QString& xmlRetorno, int& codigo, double codigoEmpresa,
                                double sequencialRomaneio, bool grava, QString& mensagem);
 // Cancels a trip (`CancelarViagem`, CODIGO_CANCELAMENTO as `Anomalia`).
-void CancelarViagemMonitoramento(int idViagem, const QString& identificador, const QString& cnpj,
-                                 double codigoEmpresa, QString& xmlRetorno, int& codigo, bool grava,
-                                 QString& mensagem);
+void CancelarViagemMonitoramento(int idViagem, const QString& identificador, const QString& cnpj, double codigoEmpresa,
+                                 QString& xmlRetorno, int& codigo, bool grava, QString& mensagem);
 
 // One line of the caller's log in its colour, bold unless black; then focus, repaint and the
 // pending events, so that it shows at once.

@@ -16,10 +16,10 @@ namespace sql {
 namespace {
 // The orders of the load: its own unless it has transhipment loads, else those of its transhipment
 // loads.
-#define ZORDA_CARGAS_DO_ROMANEIO                                                                   \
-  "pd.sequencial_romaneio IN (SELECT r1.sequencial_romaneio FROM zorda_ven.romaneio r1 "            \
+#define ZORDA_CARGAS_DO_ROMANEIO                                                                       \
+  "pd.sequencial_romaneio IN (SELECT r1.sequencial_romaneio FROM zorda_ven.romaneio r1 "               \
   "WHERE r1.sequencial_romaneio = :sequencial_romaneio AND NVL(r1.possui_romaneio_transbordo, 0) = 0 " \
-  "UNION SELECT r2.sequencial_romaneio FROM zorda_ven.romaneio r2 "                                 \
+  "UNION SELECT r2.sequencial_romaneio FROM zorda_ven.romaneio r2 "                                    \
   "WHERE r2.sequencial_romaneio_mestre = :sequencial_romaneio AND r2.transbordo_carga = 1) "
 }  // namespace
 
@@ -65,7 +65,8 @@ const char* const kEntregasMonitoramento =
     "JOIN zorda_fin.cliente cl ON cl.codigo_cliente = pd.codigo_cliente "
     "LEFT JOIN zorda_fin.cidade ccl ON ccl.id_cidade = cl.id_cidade "
     "LEFT JOIN zorda_fin.local_entrega le ON le.sequencial_local_entrega = pd.sequencial_local_entrega "
-    "WHERE " ZORDA_CARGAS_DO_ROMANEIO ") "
+    "WHERE " ZORDA_CARGAS_DO_ROMANEIO
+    ") "
     "GROUP BY CHAVE ORDER BY SEQUENCIA";
 
 // The second branch of the condition takes the invoices of a client without a delivery place, and
@@ -135,7 +136,9 @@ namespace {
 using zorda::data::DataSet;
 using zorda::net::dc::DataObject;
 
-QString texto(const DataSet& ds, const char* coluna) { return ds.fieldByName(QLatin1String(coluna)).asString(); }
+QString texto(const DataSet& ds, const char* coluna) {
+  return ds.fieldByName(QLatin1String(coluna)).asString();
+}
 
 // A number column as an exact decimal text (null as "0").
 QString decimal(const DataSet& ds, const char* coluna) {
@@ -198,12 +201,10 @@ void preencheNota(DataObject& nf, const DataSet& q) {
   nf.set(QStringLiteral("Sequencia"), int(qint16(q.fieldByName(QStringLiteral("SEQUENCIA")).asInteger())));
   nf.set(QStringLiteral("Valor"), decimal(q, "VALOR"));
   static const char* const constantes[][2] = {
-      {"EmailGerente", "EMAIL_GERENTE"},     {"EmailPromotor", "EMAIL_PROMOTOR"},
-      {"EmailSupervisor", "EMAIL_SUPERVISOR"}, {"FoneGerente", "FONE_GERENTE"},
-      {"FonePromotor", "FONE_PROMOTOR"},     {"FoneSupervisor", "FONE_SUPERVISOR"},
-      {"NomeGerente", "NOME_GERENTE"},       {"NomePromotor", "NOME_PROMOTOR"},
-      {"NomeSupervisor", "NOME_SUPERVISOR"}, {"EmailVendedor", "EMAIL_VENDEDOR"},
-      {"FoneVendedor", "FONE_VENDEDOR"},     {"NomeVendedor", "NOME_VENDEDOR"}};
+      {"EmailGerente", "EMAIL_GERENTE"},   {"EmailPromotor", "EMAIL_PROMOTOR"}, {"EmailSupervisor", "EMAIL_SUPERVISOR"},
+      {"FoneGerente", "FONE_GERENTE"},     {"FonePromotor", "FONE_PROMOTOR"},   {"FoneSupervisor", "FONE_SUPERVISOR"},
+      {"NomeGerente", "NOME_GERENTE"},     {"NomePromotor", "NOME_PROMOTOR"},   {"NomeSupervisor", "NOME_SUPERVISOR"},
+      {"EmailVendedor", "EMAIL_VENDEDOR"}, {"FoneVendedor", "FONE_VENDEDOR"},   {"NomeVendedor", "NOME_VENDEDOR"}};
   for (const auto& c : constantes) nf.set(QLatin1String(c[0]), texto(q, c[1]));
   nf.set(QStringLiteral("PesoLiquido"), decimal(q, "PESO_LIQUIDO"));
   nf.set(QStringLiteral("TipoOperacao"), texto(q, "TIPO_OPERACAO"));
@@ -278,7 +279,8 @@ bool MontaViagemMonitoramento(DataObject& viagem, double sequencialRomaneio, zor
       q.paramByName(QStringLiteral("sequencial_romaneio")).setAsFloat(sequencialRomaneio);
       q.paramByName(QStringLiteral("sequencial_local_entrega"))
           .setAsFloat(e.fieldByName(QStringLiteral("SEQUENCIAL_LOCAL_ENTREGA")).asFloat());
-      q.paramByName(QStringLiteral("codigo_cliente")).setAsFloat(e.fieldByName(QStringLiteral("CODIGO_CLIENTE")).asFloat());
+      q.paramByName(QStringLiteral("codigo_cliente"))
+          .setAsFloat(e.fieldByName(QStringLiteral("CODIGO_CLIENTE")).asFloat());
     });
     for (notasQ->first(); !notasQ->eof(); notasQ->next()) {
       auto nf = SiviraFullWebServiceSoap::Novo(QStringLiteral("NotaFiscal"));

@@ -29,7 +29,9 @@ QString setting(const char* env, const QString& key, const QString& fallback) {
   return fallback;
 }
 
-QString numero(double n) { return QLocale::c().toString(n, 'f', QLocale::FloatingPointShortest); }
+QString numero(double n) {
+  return QLocale::c().toString(n, 'f', QLocale::FloatingPointShortest);
+}
 
 struct ParametrosSafeTrace {
   int integra = 0;
@@ -141,43 +143,51 @@ QString EnviaPedidoSafeTrace(zorda::net::XmlSender& sender, const QString& url, 
 }  // namespace
 
 QString CaminhoDLLSafeTrace() {
-  const QString nome = setting("ZORDA_SAFETRACE_LIBRARY", QStringLiteral("safetrace/library"), QStringLiteral("DLLSafeTrace.so"));
+  const QString nome =
+      setting("ZORDA_SAFETRACE_LIBRARY", QStringLiteral("safetrace/library"), QStringLiteral("DLLSafeTrace.so"));
   // Only the file name counts: the library is looked for in the executable's folder and nowhere else.
   return QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(QFileInfo(nome).fileName());
 }
 
 void GravaXMLSafeTrace(const romaneio& r, double sequencialRomaneio, zorda::data::Connection* database) {
   const QString xml = serializa([&] { return GeraXMLSafeTrace(r); });
-  const bool haRomaneio = existe(database,
-                                 QStringLiteral("SELECT 1 FROM ZORDA_VEN.SAFETRACE WHERE SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO"),
-                                 QStringLiteral("SEQUENCIAL_ROMANEIO"), sequencialRomaneio);
+  const bool haRomaneio = existe(
+      database, QStringLiteral("SELECT 1 FROM ZORDA_VEN.SAFETRACE WHERE SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO"),
+      QStringLiteral("SEQUENCIAL_ROMANEIO"), sequencialRomaneio);
   grava(database,
-        haRomaneio ? QStringLiteral("UPDATE ZORDA_VEN.SAFETRACE SET XML_REMESSA = :XML_REMESSA, DATA_GERACAO = SYSDATE, "
-                                    "USUARIO_GERACAO = USER WHERE SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO")
-                   : QStringLiteral("INSERT INTO ZORDA_VEN.SAFETRACE (ID_SAFETRACE, SEQUENCIAL_ROMANEIO, XML_REMESSA, "
-                                    "DATA_GERACAO, USUARIO_GERACAO, SITUACAO, ENVIADO_MANUAL) VALUES "
-                                    "(ZORDA_VEN.SQ_SAFETRACE.NEXTVAL, :SEQUENCIAL_ROMANEIO, :XML_REMESSA, SYSDATE, USER, 'E', 0)"),
+        haRomaneio
+            ? QStringLiteral("UPDATE ZORDA_VEN.SAFETRACE SET XML_REMESSA = :XML_REMESSA, DATA_GERACAO = SYSDATE, "
+                             "USUARIO_GERACAO = USER WHERE SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO")
+            : QStringLiteral(
+                  "INSERT INTO ZORDA_VEN.SAFETRACE (ID_SAFETRACE, SEQUENCIAL_ROMANEIO, XML_REMESSA, "
+                  "DATA_GERACAO, USUARIO_GERACAO, SITUACAO, ENVIADO_MANUAL) VALUES "
+                  "(ZORDA_VEN.SQ_SAFETRACE.NEXTVAL, :SEQUENCIAL_ROMANEIO, :XML_REMESSA, SYSDATE, USER, 'E', 0)"),
         QStringLiteral("SEQUENCIAL_ROMANEIO"), sequencialRomaneio, xml);
   for (const auto& p : r.pedidos) {
     const QString xmlPedido = serializa([&] { return GeraXMLSafeTrace(*p); });
     const double pedidoNumero = p->numeroPedido.toDouble();
-    const bool haPedido = existe(
-        database, QStringLiteral("SELECT 1 FROM ZORDA_VEN.SAFETRACE_PEDIDO WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO"),
-        QStringLiteral("SEQUENCIAL_PEDIDO"), pedidoNumero);
+    const bool haPedido =
+        existe(database,
+               QStringLiteral("SELECT 1 FROM ZORDA_VEN.SAFETRACE_PEDIDO WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO"),
+               QStringLiteral("SEQUENCIAL_PEDIDO"), pedidoNumero);
     grava(database,
-          haPedido ? QStringLiteral("UPDATE ZORDA_VEN.SAFETRACE_PEDIDO SET XML_REMESSA = :XML_REMESSA, "
-                                    "DATA_GERACAO = SYSDATE, USUARIO_GERACAO = USER WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO")
-                   : QStringLiteral("INSERT INTO ZORDA_VEN.SAFETRACE_PEDIDO (ID_SAFETRACE_PEDIDO, SEQUENCIAL_PEDIDO, "
-                                    "XML_REMESSA, DATA_GERACAO, USUARIO_GERACAO, SITUACAO, ENVIADO_MANUAL) VALUES "
-                                    "(ZORDA_VEN.SQ_SAFETRACE_PEDIDO.NEXTVAL, :SEQUENCIAL_PEDIDO, :XML_REMESSA, SYSDATE, USER, 'E', 0)"),
+          haPedido
+              ? QStringLiteral(
+                    "UPDATE ZORDA_VEN.SAFETRACE_PEDIDO SET XML_REMESSA = :XML_REMESSA, "
+                    "DATA_GERACAO = SYSDATE, USUARIO_GERACAO = USER WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO")
+              : QStringLiteral(
+                    "INSERT INTO ZORDA_VEN.SAFETRACE_PEDIDO (ID_SAFETRACE_PEDIDO, SEQUENCIAL_PEDIDO, "
+                    "XML_REMESSA, DATA_GERACAO, USUARIO_GERACAO, SITUACAO, ENVIADO_MANUAL) VALUES "
+                    "(ZORDA_VEN.SQ_SAFETRACE_PEDIDO.NEXTVAL, :SEQUENCIAL_PEDIDO, :XML_REMESSA, SYSDATE, USER, 'E', 0)"),
           QStringLiteral("SEQUENCIAL_PEDIDO"), pedidoNumero, xmlPedido);
   }
 }
 
 void AtualizaEnvioSafeTrace(const QString& situacao, double sequencialRomaneio, zorda::data::Connection* database) {
   zorda::data::Query q(database);
-  q.sql().setText(QStringLiteral("UPDATE ZORDA_VEN.SAFETRACE SET DATA_ENVIO = SYSDATE, USUARIO_ENVIO = USER, "
-                                 "SITUACAO = :SITUACAO WHERE SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO"));
+  q.sql().setText(
+      QStringLiteral("UPDATE ZORDA_VEN.SAFETRACE SET DATA_ENVIO = SYSDATE, USUARIO_ENVIO = USER, "
+                     "SITUACAO = :SITUACAO WHERE SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO"));
   q.paramByName(QStringLiteral("SITUACAO")).setAsString(situacao);
   q.paramByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).setAsFloat(sequencialRomaneio);
   q.execSql();
@@ -213,8 +223,9 @@ void NotificaFalhaSafeTrace(const QString& destinatario, const QString& retorno,
     QString corpo = ha ? modelo.fieldByName(QStringLiteral("MENSAGEM")).asString() : QString();
 
     zorda::data::Query chave(database);
-    chave.sql().setText(QStringLiteral("SELECT SF.ID_SAFETRACE FROM ZORDA_VEN.SAFETRACE SF "
-                                       "WHERE SF.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO"));
+    chave.sql().setText(
+        QStringLiteral("SELECT SF.ID_SAFETRACE FROM ZORDA_VEN.SAFETRACE SF "
+                       "WHERE SF.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO"));
     chave.paramByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).setAsFloat(sequencialRomaneio);
     chave.open();
     const double idSafeTrace = chave.isEmpty() ? 0 : chave.field(0).asFloat();
@@ -249,8 +260,8 @@ void NotificaFalhaSafeTrace(const QString& destinatario, const QString& retorno,
   }
 }
 
-void EnviarIntegracaoSafeTrace(QString& mensagem, bool gravaMensagem, double codigoEmpresa,
-                               double sequencialRomaneio, zorda::net::XmlSender* sender) {
+void EnviarIntegracaoSafeTrace(QString& mensagem, bool gravaMensagem, double codigoEmpresa, double sequencialRomaneio,
+                               zorda::net::XmlSender* sender) {
   // The caller always passes an empty text: every order's message is built afresh.
   mensagem.clear();
   zorda::data::Connection* database = &zorda::framework::DataModule_Library->Database1;

@@ -13,8 +13,8 @@ const char* const kModoSafeTrace = "SELECT COUNT(1)QTDE FROM ZORDA_PEC.REGISTRO_
 
 namespace {
 // Some client of the order client's head-office group takes part in Safe Trace.
-#define ZORDA_GRUPO_SAFE_TRACE                                                              \
-  "EXISTS (SELECT 1 FROM ZORDA_FIN.CLIENTE CG WHERE CG.ATIVO_SAFE_TRACE = 1 "                \
+#define ZORDA_GRUPO_SAFE_TRACE                                                \
+  "EXISTS (SELECT 1 FROM ZORDA_FIN.CLIENTE CG WHERE CG.ATIVO_SAFE_TRACE = 1 " \
   "AND NVL(CG.CGC_MATRIZ, CG.CGC) = NVL(CL.CGC_MATRIZ, CL.CGC))"
 }  // namespace
 
@@ -26,7 +26,8 @@ const char* const kPedidosSafeTrace =
     "JOIN ZORDA_FIS.EMPRESA E ON E.CODIGO_EMPRESA = PD.CODIGO_EMPRESA "
     "WHERE PD.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO "
     "AND (:SEQUENCIAL_PEDIDO = 0 OR PD.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO) "
-    "AND NVL(P.INTEGRA_SAFE_TRACE, 0) = 1 AND " ZORDA_GRUPO_SAFE_TRACE " "
+    "AND NVL(P.INTEGRA_SAFE_TRACE, 0) = 1 AND " ZORDA_GRUPO_SAFE_TRACE
+    " "
     "ORDER BY PD.SEQUENCIAL_PEDIDO";
 
 const char* const kCaixasSafeTrace =
@@ -99,7 +100,8 @@ QString RamoEntradaSafeTrace(int ramo, const QString& tabelas, const QString& li
   const bool corte = ramo == 3;
   QString s;
   s += QStringLiteral("SELECT 1 CODIGO_ARQUIVO, ");
-  s += corte ? QStringLiteral("OPCMENOR.ID_TABELA_PCP NUMERO_PEDIDO, ") : QStringLiteral("TP.ID_TABELA_PCP NUMERO_PEDIDO, ");
+  s += corte ? QStringLiteral("OPCMENOR.ID_TABELA_PCP NUMERO_PEDIDO, ")
+             : QStringLiteral("TP.ID_TABELA_PCP NUMERO_PEDIDO, ");
   s += QStringLiteral(
       "TO_CHAR(LA.DATA, 'YYYY-MM-DD HH24:MI:SS') || ' UTC' DATA_ABATE, LA.SEQUENCIA LOTE_ABATE, "
       "RA.SEQUENCIA_ABATE SEQUENCIAL_ABATE_LOTE, RA.SEXO SEXO, Q.BANDA BANDA, RA.NUMERO_DENTES QTDE_DENTES, "
@@ -107,8 +109,9 @@ QString RamoEntradaSafeTrace(int ramo, const QString& tabelas, const QString& li
       "TRIM(TO_CHAR(CASE WHEN Q.BANDA = 1 THEN CP.PESO1 ELSE CP.PESO2 END, '9G990D000', "
       "'NLS_NUMERIC_CHARACTERS = ''.,''')) PESO_CARCACA_QUENTE, ");
   const QString pd = corte ? QStringLiteral("PDCMENOR") : QStringLiteral("PD");
-  s += QStringLiteral("TO_CHAR(%1.DATA_MOVIMENTO, 'YYYY-MM-DD HH24:MI:SS') || ' UTC' DATA_DESOSSA, "
-                      "%1.ID_PESAGEM_DESOSSA LOTE_DESOSSA, ")
+  s += QStringLiteral(
+           "TO_CHAR(%1.DATA_MOVIMENTO, 'YYYY-MM-DD HH24:MI:SS') || ' UTC' DATA_DESOSSA, "
+           "%1.ID_PESAGEM_DESOSSA LOTE_DESOSSA, ")
            .arg(pd);
   s += QStringLiteral(
       "F.DESCRICAO NOME_QUARTO, E.SIF SIF_FRIGORIFICO, E.RAZAO_SOCIAL RAZAO_SOCIAL_FRIGORIFICO, "
@@ -118,18 +121,21 @@ QString RamoEntradaSafeTrace(int ramo, const QString& tabelas, const QString& li
       "ZORDA.SO_NUMERO(NVL(PRR.CNPJ_PROPRIEDADE, ET.CPF_CNPJ)) CNPJ_PROPRIEDADE, CD.UF UF_PROPRIEDADE, "
       "PRR.NIRF NIRF_PROPRIEDADE, CD.DESCRICAO MUNICIPIO_PROPRIEDADE, CD.LATITUDE LATITUDE_PROPRIEDADE, "
       "CD.LONGITUDE LONGITUDE_PROPRIEDADE, PRR.NUMERO_CAR CAR, PRR.ID_PROPRIEDADE_RURAL CODIGO_PROPRIEDADE, ");
-  s += QStringLiteral("(SELECT MAX(NFP.NUMERO_NOTA_FISCAL_PRODUTOR) FROM %1 NFP JOIN %2 RG "
-                      "ON RG.ID_RECEBIMENTO_GADO = NFP.ID_RECEBIMENTO_GADO "
-                      "WHERE RG.ID_ORDEM_COMPRA_GADO = OC.ID_ORDEM_COMPRA_GADO) NF_PROPRIEDADE, ")
+  s += QStringLiteral(
+           "(SELECT MAX(NFP.NUMERO_NOTA_FISCAL_PRODUTOR) FROM %1 NFP JOIN %2 RG "
+           "ON RG.ID_RECEBIMENTO_GADO = NFP.ID_RECEBIMENTO_GADO "
+           "WHERE RG.ID_ORDEM_COMPRA_GADO = OC.ID_ORDEM_COMPRA_GADO) NF_PROPRIEDADE, ")
            .arg(abate("ZORDA_PEC.NOTA_FISCAL_PRODUTOR"), abate("ZORDA_PEC.RECEBIMENTO_GADO"));
-  s += QStringLiteral("(SELECT MAX(G.NUMERO_GTA) FROM %1 G JOIN %2 RG ON RG.ID_RECEBIMENTO_GADO = G.ID_RECEBIMENTO_GADO "
-                      "WHERE RG.ID_ORDEM_COMPRA_GADO = OC.ID_ORDEM_COMPRA_GADO) GTA, ")
+  s += QStringLiteral(
+           "(SELECT MAX(G.NUMERO_GTA) FROM %1 G JOIN %2 RG ON RG.ID_RECEBIMENTO_GADO = G.ID_RECEBIMENTO_GADO "
+           "WHERE RG.ID_ORDEM_COMPRA_GADO = OC.ID_ORDEM_COMPRA_GADO) GTA, ")
            .arg(abate("ZORDA_PEC.GTA"), abate("ZORDA_PEC.RECEBIMENTO_GADO"));
   s += QStringLiteral("LE.CODIGO_SIF SIF_DESOSSA, ");
-  s += QStringLiteral("(SELECT MAX(GE.DESCRICAO) FROM %1 RG JOIN %2 IRG ON IRG.ID_RECEBIMENTO_GADO = RG.ID_RECEBIMENTO_GADO "
-                      "JOIN %3 EG ON EG.ID_ESPECIE_GADO = IRG.ID_ESPECIE_GADO "
-                      "JOIN %4 GE ON GE.ID_GRUPO_ESPECIE = EG.ID_GRUPO_ESPECIE "
-                      "WHERE RG.ID_ORDEM_COMPRA_GADO = OC.ID_ORDEM_COMPRA_GADO) TIPO_PROTEINA ")
+  s += QStringLiteral(
+           "(SELECT MAX(GE.DESCRICAO) FROM %1 RG JOIN %2 IRG ON IRG.ID_RECEBIMENTO_GADO = RG.ID_RECEBIMENTO_GADO "
+           "JOIN %3 EG ON EG.ID_ESPECIE_GADO = IRG.ID_ESPECIE_GADO "
+           "JOIN %4 GE ON GE.ID_GRUPO_ESPECIE = EG.ID_GRUPO_ESPECIE "
+           "WHERE RG.ID_ORDEM_COMPRA_GADO = OC.ID_ORDEM_COMPRA_GADO) TIPO_PROTEINA ")
            .arg(abate("ZORDA_PEC.RECEBIMENTO_GADO"), abate("ZORDA_PEC.ITEM_RECEBIMENTO_GADO"),
                 abate("ZORDA_PEC.ESPECIE_GADO"), abate("ZORDA_PEC.GRUPO_ESPECIE"));
   s += QStringLiteral(
@@ -143,29 +149,33 @@ QString RamoEntradaSafeTrace(int ramo, const QString& tabelas, const QString& li
         "JOIN ZORDA_PCP.QUARTEIO Q ON Q.ID_LOTE_ENTRADA = LE.ID_LOTE_ENTRADA ");
   } else {
     s += QStringLiteral(
-        "JOIN ZORDA_PEC.PESAGEM_DESOSSA PD ON PD.ID_ORDEM_PRODUCAO = OP.ID_ORDEM_PRODUCAO AND PD.ID_REGISTRO_ABATE IS NULL "
+        "JOIN ZORDA_PEC.PESAGEM_DESOSSA PD ON PD.ID_ORDEM_PRODUCAO = OP.ID_ORDEM_PRODUCAO AND PD.ID_REGISTRO_ABATE IS "
+        "NULL "
         "JOIN ZORDA_PCP.LOTE_ENTRADA LEM ON LEM.ID_LOTE_ENTRADA = PD.ID_LOTE_ENTRADA "
         "JOIN ZORDA_PCP.ORDEM_PRODUCAO OPCMENOR ON OPCMENOR.ID_TABELA_PCP = LEM.ID_TABELA_PCP "
         "JOIN ZORDA_PEC.PESAGEM_DESOSSA PDCMENOR ON PDCMENOR.ID_ORDEM_PRODUCAO = OPCMENOR.ID_ORDEM_PRODUCAO "
         "JOIN ZORDA_PCP.QUARTEIO Q ON Q.ID_LOTE_ENTRADA = PDCMENOR.ID_LOTE_ENTRADA "
         "JOIN ZORDA_PCP.LOTE_ENTRADA LE ON LE.ID_TABELA_PCP = TP.ID_TABELA_PCP ");
   }
-  s += QStringLiteral("JOIN %1 RA ON RA.ID_REGISTRO_ABATE = Q.ID_REGISTRO_ABATE "
-                      "JOIN %2 CP ON CP.ID_REGISTRO_ABATE = RA.ID_REGISTRO_ABATE "
-                      "JOIN %3 QC ON QC.ID_QUALIDADE_CARCACA = RA.ID_QUALIDADE_CARCACA "
-                      "JOIN %4 LA ON LA.ID_LOTE_ABATE = RA.ID_LOTE_ABATE "
-                      "JOIN %5 OC ON OC.ID_ORDEM_COMPRA_GADO = LA.ID_ORDEM_COMPRA_GADO "
-                      "JOIN %6 PRR ON PRR.ID_PROPRIEDADE_RURAL = OC.ID_PROPRIEDADE_RURAL ")
+  s += QStringLiteral(
+           "JOIN %1 RA ON RA.ID_REGISTRO_ABATE = Q.ID_REGISTRO_ABATE "
+           "JOIN %2 CP ON CP.ID_REGISTRO_ABATE = RA.ID_REGISTRO_ABATE "
+           "JOIN %3 QC ON QC.ID_QUALIDADE_CARCACA = RA.ID_QUALIDADE_CARCACA "
+           "JOIN %4 LA ON LA.ID_LOTE_ABATE = RA.ID_LOTE_ABATE "
+           "JOIN %5 OC ON OC.ID_ORDEM_COMPRA_GADO = LA.ID_ORDEM_COMPRA_GADO "
+           "JOIN %6 PRR ON PRR.ID_PROPRIEDADE_RURAL = OC.ID_PROPRIEDADE_RURAL ")
            .arg(abate("ZORDA_PEC.REGISTRO_ABATE"), abate("ZORDA_PEC.PESAGEM_CARCACA"),
                 abate("ZORDA_PEC.QUALIDADE_CARCACA"), abate("ZORDA_PEC.LOTE_ABATE"),
                 abate("ZORDA_PEC.ORDEM_COMPRA_GADO"), abate("ZORDA_PEC.PROPRIEDADE_RURAL"));
   if (!corte) {
-    s += QStringLiteral("JOIN %1 ET ON ET.ID_ENTIDADE = PRR.ID_ENTIDADE "
-                        "LEFT JOIN %2 CEP ON CEP.CEP = PRR.CEP LEFT JOIN %3 CD ON CD.ID_CIDADE = CEP.CODIGO_CIDADE ")
+    s += QStringLiteral(
+             "JOIN %1 ET ON ET.ID_ENTIDADE = PRR.ID_ENTIDADE "
+             "LEFT JOIN %2 CEP ON CEP.CEP = PRR.CEP LEFT JOIN %3 CD ON CD.ID_CIDADE = CEP.CODIGO_CIDADE ")
              .arg(abate("ZORDA_VEN.ENTIDADE"), abate("ZORDA_FIN.CEP"), abate("ZORDA_FIN.CIDADE"));
   } else {
-    s += QStringLiteral("JOIN %1 ET ON ET.ID_ENTIDADE = OC.ID_ENTIDADE_PROPRIETARIO "
-                        "JOIN %2 CEP ON CEP.CEP = PRR.CEP JOIN %3 CD ON CD.ID_CIDADE = CEP.CODIGO_CIDADE ")
+    s += QStringLiteral(
+             "JOIN %1 ET ON ET.ID_ENTIDADE = OC.ID_ENTIDADE_PROPRIETARIO "
+             "JOIN %2 CEP ON CEP.CEP = PRR.CEP JOIN %3 CD ON CD.ID_CIDADE = CEP.CODIGO_CIDADE ")
              .arg(abate("ZORDA_VEN.ENTIDADE"), abate("ZORDA_FIN.CEP"), abate("ZORDA_FIN.CIDADE"));
   }
   s += QStringLiteral("JOIN %1 E ON E.CODIGO_EMPRESA = RA.CODIGO_EMPRESA ").arg(abate("ZORDA_FIS.EMPRESA"));
@@ -175,8 +185,9 @@ QString RamoEntradaSafeTrace(int ramo, const QString& tabelas, const QString& li
 }
 
 QString ConsultaEntradasSafeTrace(const QString& tabelas, const QString& link) {
-  QString s = QStringLiteral("SELECT /*PRG #2115*/ DISTINCT TMP1.* , COUNT(1) OVER() QTDE_REG FROM ("
-                             "SELECT DISTINCT TMP.* FROM (");
+  QString s = QStringLiteral(
+      "SELECT /*PRG #2115*/ DISTINCT TMP1.* , COUNT(1) OVER() QTDE_REG FROM ("
+      "SELECT DISTINCT TMP.* FROM (");
   s += RamoEntradaSafeTrace(1, tabelas);
   if (!link.isEmpty()) s += QStringLiteral(" UNION ALL ") + RamoEntradaSafeTrace(2, tabelas, link);
   s += QStringLiteral(" UNION ALL ") + RamoEntradaSafeTrace(3, tabelas);
@@ -188,7 +199,9 @@ namespace {
 
 using zorda::data::DataSet;
 
-QString texto(const DataSet& ds, const char* coluna) { return ds.fieldByName(QLatin1String(coluna)).asString(); }
+QString texto(const DataSet& ds, const char* coluna) {
+  return ds.fieldByName(QLatin1String(coluna)).asString();
+}
 
 qint64 inteiro64(const DataSet& ds, const char* coluna) {
   const QString t = texto(ds, coluna);
@@ -280,7 +293,8 @@ void MontaRomaneioSafeTrace(romaneio& r, double pedidoNumero, double sequencialR
         cx->sifFrigorifico = texto(c, "SIF_FRIGORIFICO");
       } else {
         auto mp = consulta(database, QString::fromUtf8(sql::kMateriaPrimaSafeTrace));
-        mp->paramByName(QStringLiteral("ID_LOTE_ENTRADA")).setAsFloat(c.fieldByName(QStringLiteral("ID_LOTE_ENTRADA")).asFloat());
+        mp->paramByName(QStringLiteral("ID_LOTE_ENTRADA"))
+            .setAsFloat(c.fieldByName(QStringLiteral("ID_LOTE_ENTRADA")).asFloat());
         mp->open();
         cx->lote->inter = texto(*mp, "INT_MATERIA_PRIMA");
         cx->sifFrigorifico = texto(*mp, "SIF");
@@ -324,7 +338,8 @@ std::unique_ptr<romaneio> CriaRomaneioSafeTrace(double pedidoNumero, double sequ
   } catch (const ESafeTrace& e) {
     throw ESafeTrace(QStringLiteral("Erro na geração dos dados de Integração Safe Trace: ") + e.message());
   } catch (const std::exception& e) {
-    throw ESafeTrace(QStringLiteral("Erro na geração dos dados de Integração Safe Trace: ") + QString::fromUtf8(e.what()));
+    throw ESafeTrace(QStringLiteral("Erro na geração dos dados de Integração Safe Trace: ") +
+                     QString::fromUtf8(e.what()));
   }
   return r;
 }
@@ -427,8 +442,8 @@ QString documento(F&& corpo) {
   w.writeEndElement();
   w.writeEndDocument();
   // The wrappers go, each once, as the service reads the bare record.
-  for (const char* tira : {"<Envelope><Body><romaneio>", "</romaneio></Body></Envelope>", "<Envelope><Body>",
-                           "</Body></Envelope>"}) {
+  for (const char* tira :
+       {"<Envelope><Body><romaneio>", "</romaneio></Body></Envelope>", "<Envelope><Body>", "</Body></Envelope>"}) {
     const int i = out.indexOf(QLatin1String(tira));
     if (i >= 0) out.remove(i, int(qstrlen(tira)));
   }

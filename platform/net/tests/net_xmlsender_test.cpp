@@ -1,5 +1,5 @@
-#include "platform/net/xmlsender.h"
 #include "platform/net/testing/testapplication.h"
+#include "platform/net/xmlsender.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -42,7 +42,8 @@ TEST(NativeXmlSender, FailuresByKind) {
   NativeXmlSender invalido(dir.filePath("envio.so"), "envioXML");
   EXPECT_EQ(falha(invalido), NativeSenderError::Kind::LoadFailed);
   // A real library without the export.
-  NativeXmlSender semExport(QDir(QCoreApplication::applicationDirPath()).absoluteFilePath("libzorda_net.so"), "envioXML");
+  NativeXmlSender semExport(QDir(QCoreApplication::applicationDirPath()).absoluteFilePath("libzorda_net.so"),
+                            "envioXML");
   EXPECT_EQ(falha(semExport), NativeSenderError::Kind::MissingEntry);
 }
 

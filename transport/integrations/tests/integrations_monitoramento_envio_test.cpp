@@ -42,17 +42,21 @@ TEST_F(Monitoramento, ImportarViagemRequestOnTheWire) {
   EXPECT_TRUE(r.header("Content-Type").startsWith("text/xml; charset=utf-8"));
   const QString body = request();
   // Operation, credentials and the trip, all in the service namespace.
-  EXPECT_TRUE(body.contains("xmlns:ns1=\"" + ns() + "\"><soap:Body><ns1:ImportarViagem><ns1:Login>vale.capim</ns1:Login>"
-                            "<ns1:Senha>demo-monitoramento</ns1:Senha><ns1:Viagem><ns1:Identificador>9350</ns1:Identificador>"))
+  EXPECT_TRUE(
+      body.contains("xmlns:ns1=\"" + ns() +
+                    "\"><soap:Body><ns1:ImportarViagem><ns1:Login>vale.capim</ns1:Login>"
+                    "<ns1:Senha>demo-monitoramento</ns1:Senha><ns1:Viagem><ns1:Identificador>9350</ns1:Identificador>"))
       << body.toStdString();
   // Members without a flag always go: integers, Booleans, unset date-times and decimals.
   EXPECT_TRUE(body.contains("<ns1:IdCliente>0</ns1:IdCliente>"));
-  EXPECT_TRUE(body.contains("<ns1:QtdCaixas>0</ns1:QtdCaixas><ns1:PossuiOrdemEspecial>false</ns1:PossuiOrdemEspecial>"
-                            "<ns1:InicioCarregamento>0001-01-01T00:00:00</ns1:InicioCarregamento>"));
+  EXPECT_TRUE(
+      body.contains("<ns1:QtdCaixas>0</ns1:QtdCaixas><ns1:PossuiOrdemEspecial>false</ns1:PossuiOrdemEspecial>"
+                    "<ns1:InicioCarregamento>0001-01-01T00:00:00</ns1:InicioCarregamento>"));
   // Text members never assigned stay out.
   EXPECT_FALSE(body.contains("NumeroOrdemCarregamento"));
   EXPECT_FALSE(body.contains("TipoCliente"));
-  EXPECT_TRUE(body.contains("<ns1:Entregas><ns1:Entrega><ns1:Sequencia>1</ns1:Sequencia><ns1:Codigo>CD-SOR</ns1:Codigo>"));
+  EXPECT_TRUE(
+      body.contains("<ns1:Entregas><ns1:Entrega><ns1:Sequencia>1</ns1:Sequencia><ns1:Codigo>CD-SOR</ns1:Codigo>"));
   EXPECT_TRUE(body.contains("<ns1:Valor>13608.2</ns1:Valor>"));
 }
 
@@ -61,13 +65,16 @@ TEST_F(Monitoramento, CancelarViagemRequestOnTheWire) {
   const Envio e = cancela();
   ASSERT_EQ(e.codigo, 57) << e.mensagem.toStdString();
   EXPECT_EQ(stub.lastRequest().header("SOAPAction"), ('"' + ns() + "/CancelarViagem\"").toUtf8());
-  EXPECT_EQ(request(), "<?xml version=\"1.0\" encoding=\"utf-8\"?><soap:Envelope "
-                      "xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\" "
-                      "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
-                      "xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\" xmlns:ns1=\"" + ns() + "\"><soap:Body>"
-                      "<ns1:CancelarViagem><ns1:Login>vale.capim</ns1:Login><ns1:Senha>demo-monitoramento</ns1:Senha>"
-                      "<ns1:IdViagem>57</ns1:IdViagem><ns1:Identificador>9350</ns1:Identificador><ns1:Cnpj/>"
-                      "<ns1:Anomalia>7</ns1:Anomalia></ns1:CancelarViagem></soap:Body></soap:Envelope>");
+  EXPECT_EQ(request(),
+            "<?xml version=\"1.0\" encoding=\"utf-8\"?><soap:Envelope "
+            "xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\" "
+            "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
+            "xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\" xmlns:ns1=\"" +
+                ns() +
+                "\"><soap:Body>"
+                "<ns1:CancelarViagem><ns1:Login>vale.capim</ns1:Login><ns1:Senha>demo-monitoramento</ns1:Senha>"
+                "<ns1:IdViagem>57</ns1:IdViagem><ns1:Identificador>9350</ns1:Identificador><ns1:Cnpj/>"
+                "<ns1:Anomalia>7</ns1:Anomalia></ns1:CancelarViagem></soap:Body></soap:Envelope>");
 }
 
 TEST_F(Monitoramento, SendOutcomes) {
@@ -80,7 +87,9 @@ TEST_F(Monitoramento, SendOutcomes) {
   } cases[] = {{"accepted", 57, "57 - ok", "A", true}, {"refused", 0, "0 - ok", "P", false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.nome);
-    exec("UPDATE ZORDA_VEN.ROMANEIO SET STATUS_MONITORAMENTO = 'P', PROTOCOLO_ENVIO_MONI = NULL WHERE SEQUENCIAL_ROMANEIO = 9350");
+    exec(
+        "UPDATE ZORDA_VEN.ROMANEIO SET STATUS_MONITORAMENTO = 'P', PROTOCOLO_ENVIO_MONI = NULL WHERE "
+        "SEQUENCIAL_ROMANEIO = 9350");
     stub.setAnswer(kPath, StubAnswer::xml(200, resposta("ImportarViagem", c.id, "ok")));
     const Envio e = envia();
     EXPECT_EQ(e.codigo, c.id);
@@ -102,7 +111,8 @@ TEST_F(Monitoramento, RequestCopyKeepsTheLoginAndNeverThePassword) {
   EXPECT_TRUE(e.xmlEnvio.startsWith("<?xml version=\"1.0\" encoding=\"utf-8\"?>")) << e.xmlEnvio.toStdString();
   EXPECT_TRUE(e.xmlEnvio.contains("<soap:Envelope xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\""));
   EXPECT_TRUE(e.xmlEnvio.contains("<Body><ImportarViagem xmlns=\"" + QStringLiteral("http://127.0.0.1:") +
-                                  QString::number(stub.port()) + kPath + "\"><Login xmlns=\"\">vale.capim</Login><Senha xmlns=\"\"/><Viagem>"))
+                                  QString::number(stub.port()) + kPath +
+                                  "\"><Login xmlns=\"\">vale.capim</Login><Senha xmlns=\"\"/><Viagem>"))
       << e.xmlEnvio.toStdString();
   EXPECT_TRUE(e.xmlEnvio.contains("<PossuiOrdemEspecial>False</PossuiOrdemEspecial><InicioCarregamento/>"));
   EXPECT_TRUE(e.xmlEnvio.contains("<Entregas><Entrega><Sequencia>1</Sequencia>"));
@@ -136,16 +146,19 @@ TEST_F(Monitoramento, ParameterFaultsAndSwitchedOff) {
     EXPECT_EQ(romaneio("STATUS_MONITORAMENTO"), "P");
     EXPECT_EQ(romaneio("XML_ENVIO_MONITORAMENTO"), "");
     // Back to the demo's parameters.
-    exec("UPDATE ZORDA_VEN.PARAMETROS SET UTILIZA_MONITORAMENTO_VIAGEM = 1, LAYOUT_INTEGRACAO = 'R', "
-         "WEB_SERVICE_USUARIO = 'vale.capim', WEB_SERVICE_SENHA = 'demo-monitoramento', WEB_SERVICE_URL = '" +
-         stub.url(kPath).toString() + "' WHERE CODIGO_EMPRESA = 1");
+    exec(
+        "UPDATE ZORDA_VEN.PARAMETROS SET UTILIZA_MONITORAMENTO_VIAGEM = 1, LAYOUT_INTEGRACAO = 'R', "
+        "WEB_SERVICE_USUARIO = 'vale.capim', WEB_SERVICE_SENHA = 'demo-monitoramento', WEB_SERVICE_URL = '" +
+        stub.url(kPath).toString() + "' WHERE CODIGO_EMPRESA = 1");
   }
   EXPECT_EQ(stub.requestCount(), 0);
 }
 
 TEST_F(Monitoramento, RefusedConnectionKeepsTheRequestCopy) {
   const QString fechado = stub.url(kPath).toString();
-  exec("UPDATE ZORDA_VEN.PARAMETROS SET WEB_SERVICE_URL = 'http://127.0.0.1:1/sivirafull/Service.asmx' WHERE CODIGO_EMPRESA = 1");
+  exec(
+      "UPDATE ZORDA_VEN.PARAMETROS SET WEB_SERVICE_URL = 'http://127.0.0.1:1/sivirafull/Service.asmx' WHERE "
+      "CODIGO_EMPRESA = 1");
   const Envio e = envia();
   EXPECT_EQ(e.codigo, -1);
   EXPECT_TRUE(e.mensagem.startsWith("Falha no envio do XML. Erro: ")) << e.mensagem.toStdString();
@@ -166,7 +179,9 @@ TEST_F(Monitoramento, MissingLoadIsNotSent) {
 }
 
 TEST_F(Monitoramento, CancelOutcomes) {
-  exec("UPDATE ZORDA_VEN.ROMANEIO SET STATUS_MONITORAMENTO = 'A', PROTOCOLO_ENVIO_MONI = 57 WHERE SEQUENCIAL_ROMANEIO = 9350");
+  exec(
+      "UPDATE ZORDA_VEN.ROMANEIO SET STATUS_MONITORAMENTO = 'A', PROTOCOLO_ENVIO_MONI = 57 WHERE SEQUENCIAL_ROMANEIO = "
+      "9350");
   stub.setAnswer(kPath, StubAnswer::xml(200, resposta("CancelarViagem", 0, "viagem inexistente")));
   Envio e = cancela();
   EXPECT_EQ(e.codigo, 0);
@@ -184,14 +199,17 @@ TEST_F(Monitoramento, CancelOutcomes) {
   EXPECT_FALSE(romaneio("USUARIO_CANCELAMENTO_MONI").isEmpty());
   // The answer copy holds CancelarViagemResponse twice: the operation and the record under it.
   EXPECT_EQ(e.xmlRetorno.count("<CancelarViagemResponse"), 2) << e.xmlRetorno.toStdString();
-  EXPECT_TRUE(e.xmlRetorno.contains("<CancelarViagemResponse><Id>57</Id><Mensagem>cancelada</Mensagem><Identificador></Identificador>"
-                                    "</CancelarViagemResponse></CancelarViagemResponse>"));
+  EXPECT_TRUE(e.xmlRetorno.contains(
+      "<CancelarViagemResponse><Id>57</Id><Mensagem>cancelada</Mensagem><Identificador></Identificador>"
+      "</CancelarViagemResponse></CancelarViagemResponse>"));
 }
 
 TEST_F(Monitoramento, SoapFaultBecomesTheFailureMessage) {
-  stub.setAnswer(kPath, StubAnswer::xml(500, "<soap:Envelope xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\"><soap:Body>"
-                                             "<soap:Fault><faultcode>soap:Server</faultcode><faultstring>Login inválido</faultstring>"
-                                             "</soap:Fault></soap:Body></soap:Envelope>"));
+  stub.setAnswer(
+      kPath, StubAnswer::xml(500,
+                             "<soap:Envelope xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\"><soap:Body>"
+                             "<soap:Fault><faultcode>soap:Server</faultcode><faultstring>Login inválido</faultstring>"
+                             "</soap:Fault></soap:Body></soap:Envelope>"));
   const Envio e = envia();
   EXPECT_EQ(e.codigo, -1);
   EXPECT_EQ(e.mensagem, "Falha no envio do XML. Erro: Login inválido");

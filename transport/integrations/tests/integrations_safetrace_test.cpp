@@ -68,8 +68,11 @@ TEST_F(SafeTrace, MessageOfTheOrderWithItsBoxesAndOrigins) {
   ASSERT_EQ(p.caixas.size(), 2u);
   QStringList caixas;
   for (const auto& c : p.caixas)
-    caixas << QString("%1 %2 %3 %4 %5 %6").arg(c->idCaixa).arg(c->codigoProduto).arg(c->pesoLiquidoProduto, c->lote->inter,
-                                                                                     c->numeroNota).arg(c->cnpjDestino);
+    caixas << QString("%1 %2 %3 %4 %5 %6")
+                  .arg(c->idCaixa)
+                  .arg(c->codigoProduto)
+                  .arg(c->pesoLiquidoProduto, c->lote->inter, c->numeroNota)
+                  .arg(c->cnpjDestino);
   caixas.sort();
   const QString abate = QDate::currentDate().addDays(-5).toString("yyyy-MM-dd") + " UTC";
   EXPECT_EQ(caixas, QStringList({"0293500000011 7890000093511 20.125 " + abate + " 7501 36194582000212",
@@ -105,7 +108,8 @@ TEST_F(SafeTrace, ProductCodeFromTheEanElseTheBarCode) {
     cria();
     ADD_FAILURE() << "a product without a code filled the message";
   } catch (const ESafeTrace& e) {
-    EXPECT_TRUE(e.message().startsWith("Erro na geração dos dados de Integração Safe Trace: ")) << e.message().toStdString();
+    EXPECT_TRUE(e.message().startsWith("Erro na geração dos dados de Integração Safe Trace: "))
+        << e.message().toStdString();
   }
 }
 
@@ -125,8 +129,8 @@ TEST_F(SafeTrace, DatabaseLinkNames) {
   const struct {
     const char* nome;
     bool valido;
-  } cases[] = {{"ABATE_SUL", true},     {"abate.sul$1#", true}, {"1ABATE", false},
-               {"ABATE SUL", false},    {"X'--", false},        {"", false}};
+  } cases[] = {{"ABATE_SUL", true},  {"abate.sul$1#", true}, {"1ABATE", false},
+               {"ABATE SUL", false}, {"X'--", false},        {"", false}};
   for (const auto& c : cases) EXPECT_EQ(NomeDbLinkValido(c.nome), c.valido) << c.nome;
 
   // Branch 2 reads the slaughter side over the link and the deboning side locally.
@@ -142,22 +146,25 @@ TEST_F(SafeTrace, DatabaseLinkNames) {
 
   // A link name that is no name never reaches the SQL.
   exec("INSERT INTO ZORDA.UNIDADE (ID_UNIDADE, CODIGO_EMPRESA, DBLINK) VALUES (9351, 5, 'X'' OR 1=1 --')");
-  exec("INSERT INTO ZORDA_VEN.CONSISTENCIA_ITEM_RECEPCAO (ID_CONSISTENCIA_ITEM_RECEPCAO, ID_ITEM_RECEPCAO_PRODUTO, "
-       "CODIGO_EMPRESA_ORIGEM) VALUES (1, 9351, 5)");
+  exec(
+      "INSERT INTO ZORDA_VEN.CONSISTENCIA_ITEM_RECEPCAO (ID_CONSISTENCIA_ITEM_RECEPCAO, ID_ITEM_RECEPCAO_PRODUTO, "
+      "CODIGO_EMPRESA_ORIGEM) VALUES (1, 9351, 5)");
   exec("UPDATE ZORDA_PCP.LOTE_ENTRADA SET ID_ITEM_RECEPCAO_PRODUTO = 9351 WHERE ID_LOTE_ENTRADA = 935092");
   try {
     cria();
     ADD_FAILURE() << "a refused link name was used";
   } catch (const ESafeTrace& e) {
-    EXPECT_EQ(e.message(), "Erro na geração dos dados de Integração Safe Trace: Nome de database link inválido em "
-                           "ZORDA.UNIDADE: X' OR 1=1 --");
+    EXPECT_EQ(e.message(),
+              "Erro na geração dos dados de Integração Safe Trace: Nome de database link inválido em "
+              "ZORDA.UNIDADE: X' OR 1=1 --");
   }
 }
 
 TEST_F(SafeTrace, WrittenTexts) {
   const auto r = cria();
   const QString pedidoXml = GeraXMLSafeTrace(*r->pedidos.at(0));
-  EXPECT_TRUE(pedidoXml.startsWith("<?xml version=\"1.0\"?><pedido><tipoProteina>BOVINO</tipoProteina>")) << pedidoXml.toStdString();
+  EXPECT_TRUE(pedidoXml.startsWith("<?xml version=\"1.0\"?><pedido><tipoProteina>BOVINO</tipoProteina>"))
+      << pedidoXml.toStdString();
   EXPECT_TRUE(pedidoXml.trimmed().endsWith("</pedido>"));
   EXPECT_TRUE(pedidoXml.contains("<loteDesossa><inter>"));
   const QString todo = GeraXMLSafeTrace(*r);
@@ -183,9 +190,10 @@ TEST_F(SafeTrace, SwitchedOffAndParameterFaults) {
     EXPECT_EQ(envia(), c.texto);
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM ZORDA_VEN.SAFETRACE"), "0");
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM ZORDA.NOTIFICACAO"), "0");
-    exec("UPDATE ZORDA_VEN.PARAMETROS SET INTEGRA_SAFE_TRACE = 1, URL_SAFE_TRACE = 'http://127.0.0.1:8096/safetrace', "
-         "USUARIO_SAFE_TRACE = 'valecapim', SENHA_SAFE_TRACE = 'demo-safetrace', "
-         "DESTINATARIO_SAFE_TRACE = 'rastreabilidade@valedocapim.example' WHERE CODIGO_EMPRESA = 1");
+    exec(
+        "UPDATE ZORDA_VEN.PARAMETROS SET INTEGRA_SAFE_TRACE = 1, URL_SAFE_TRACE = 'http://127.0.0.1:8096/safetrace', "
+        "USUARIO_SAFE_TRACE = 'valecapim', SENHA_SAFE_TRACE = 'demo-safetrace', "
+        "DESTINATARIO_SAFE_TRACE = 'rastreabilidade@valedocapim.example' WHERE CODIGO_EMPRESA = 1");
   }
   EXPECT_EQ(chamadas(), 0);
 }
@@ -196,7 +204,9 @@ TEST_F(SafeTrace, SuccessStoresAndMarksTheLoadSent) {
   EXPECT_EQ(chamadas(), 1);
   EXPECT_EQ(situacao(), "E");
   EXPECT_FALSE(scalar("SELECT DATA_ENVIO FROM ZORDA_VEN.SAFETRACE").isEmpty());
-  EXPECT_EQ(scalar("SELECT COUNT(*) FROM ZORDA_VEN.SAFETRACE_PEDIDO WHERE SEQUENCIAL_PEDIDO = 93501 AND SITUACAO = 'E'"), "1");
+  EXPECT_EQ(
+      scalar("SELECT COUNT(*) FROM ZORDA_VEN.SAFETRACE_PEDIDO WHERE SEQUENCIAL_PEDIDO = 93501 AND SITUACAO = 'E'"),
+      "1");
   EXPECT_EQ(scalar("SELECT COUNT(*) FROM ZORDA.NOTIFICACAO"), "0");
   // What the library got: the address, the stored message with CR LF line ends, the trimmed
   // credentials, all in Windows-1252.
@@ -209,7 +219,8 @@ TEST_F(SafeTrace, SuccessStoresAndMarksTheLoadSent) {
   EXPECT_EQ(xml, zorda::net::encodeText(guardado.trimmed() + "\r\n", zorda::net::Charset::Windows1252));
   EXPECT_TRUE(xml.contains("Contrafil\xe9 bovino resfr"));  // "é" as one Windows-1252 byte
   // The password reaches no table.
-  for (const char* t : {"SELECT XML_REMESSA FROM ZORDA_VEN.SAFETRACE", "SELECT XML_REMESSA FROM ZORDA_VEN.SAFETRACE_PEDIDO"})
+  for (const char* t :
+       {"SELECT XML_REMESSA FROM ZORDA_VEN.SAFETRACE", "SELECT XML_REMESSA FROM ZORDA_VEN.SAFETRACE_PEDIDO"})
     EXPECT_FALSE(scalar(t).contains("demo-safetrace"));
 }
 
@@ -217,14 +228,15 @@ TEST_F(SafeTrace, AnswerWithFalhaLeavesTheLoadPendingWithANotice) {
   respostas("Estrutura com falha no campo GTA\n");
   EXPECT_EQ(envia(), "Falha no envio do XML. Erro: Estrutura com falha no campo GTA Pedido: 93501");
   EXPECT_EQ(situacao(), "P");
-  EXPECT_EQ(scalar("SELECT DESTINATARIO || '|' || REMETENTE || '|' || ASSUNTO || '|' || TIPO || '|' || ENVIADO || '|' || "
-                   "TABELA || '|' || CODIGO_EMPRESA || '|' || ID_PROCESSO_NOTIFICACAO FROM ZORDA.NOTIFICACAO"),
-            "rastreabilidade@valedocapim.example|nao-responda@valedocapim.example|Safe Trace: falha no envio da rastreabilidade|E|0|"
-            "ZORDA_VEN.SAFETRACE|1|9350");
+  EXPECT_EQ(
+      scalar("SELECT DESTINATARIO || '|' || REMETENTE || '|' || ASSUNTO || '|' || TIPO || '|' || ENVIADO || '|' || "
+             "TABELA || '|' || CODIGO_EMPRESA || '|' || ID_PROCESSO_NOTIFICACAO FROM ZORDA.NOTIFICACAO"),
+      "rastreabilidade@valedocapim.example|nao-responda@valedocapim.example|Safe Trace: falha no envio da "
+      "rastreabilidade|E|0|"
+      "ZORDA_VEN.SAFETRACE|1|9350");
   EXPECT_EQ(scalar("SELECT MENSAGEM FROM ZORDA.NOTIFICACAO"),
             "O envio da rastreabilidade do romaneio 9350 falhou. Retorno: Estrutura com falha no campo GTA");
-  EXPECT_EQ(committed("SELECT CHAVE FROM ZORDA.NOTIFICACAO"),
-            scalar("SELECT ID_SAFETRACE FROM ZORDA_VEN.SAFETRACE"));
+  EXPECT_EQ(committed("SELECT CHAVE FROM ZORDA.NOTIFICACAO"), scalar("SELECT ID_SAFETRACE FROM ZORDA_VEN.SAFETRACE"));
   EXPECT_FALSE(scalar("SELECT MENSAGEM FROM ZORDA.NOTIFICACAO").contains("demo-safetrace"));
 }
 
@@ -239,13 +251,15 @@ TEST_F(SafeTrace, NoticeWithoutTemplateTakesTheDefaultTexts) {
 
 TEST_F(SafeTrace, MissingLibrary) {
   qputenv("ZORDA_SAFETRACE_LIBRARY", "NaoExiste.so");
-  EXPECT_EQ(envia(), "Falha no envio do XML. Erro: DLLSafeTrace não localizada na raiz da aplicação! Por favor verifique.");
+  EXPECT_EQ(envia(),
+            "Falha no envio do XML. Erro: DLLSafeTrace não localizada na raiz da aplicação! Por favor verifique.");
   EXPECT_EQ(situacao(), "P");
   EXPECT_EQ(scalar("SELECT COUNT(*) FROM ZORDA.NOTIFICACAO"), "1");
   // Only a file name counts: a path in the setting does not send the lookup elsewhere.
   EXPECT_TRUE(CaminhoDLLSafeTrace().endsWith("/NaoExiste.so"));
   qputenv("ZORDA_SAFETRACE_LIBRARY", "/tmp/../DLLSafeTraceTeste.so");
-  EXPECT_EQ(CaminhoDLLSafeTrace(), QDir(QCoreApplication::applicationDirPath()).absoluteFilePath("DLLSafeTraceTeste.so"));
+  EXPECT_EQ(CaminhoDLLSafeTrace(),
+            QDir(QCoreApplication::applicationDirPath()).absoluteFilePath("DLLSafeTraceTeste.so"));
 }
 
 TEST_F(SafeTrace, TwoOrdersKeepTheLastMessageOnTheLoad) {
@@ -270,7 +284,8 @@ TEST_F(SafeTrace, GroupMemberIsStoredButNotSent) {
 
 TEST_F(SafeTrace, LogLineColourAndWeight) {
   zorda::ui::TRichEdit log(nullptr, nullptr, QStringLiteral("RichLog"));
-  AdicionaLinhaLogSafeTrace(&log, QStringLiteral("Iniciando o envio do XML da Safe Trace... Romaneio: 9350"), QColor(Qt::black));
+  AdicionaLinhaLogSafeTrace(&log, QStringLiteral("Iniciando o envio do XML da Safe Trace... Romaneio: 9350"),
+                            QColor(Qt::black));
   AdicionaLinhaLogSafeTrace(&log, QStringLiteral("Envio do XML Concluído!"), QColor(0, 128, 0));
   EXPECT_EQ(log.Lines().size(), 2);
   EXPECT_FALSE(log.lineBold(0));

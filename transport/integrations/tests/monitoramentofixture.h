@@ -16,14 +16,18 @@ class MonitoramentoTest : public LibraryTest {
  protected:
   void SetUp() override {
     LibraryTest::SetUp();
-    exec("INSERT INTO ZORDA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL, CGC, CEP, UF, CIDADE, RAMO_ATIVIDADE) "
-         "VALUES (1, 'Frigorífico Vale do Capim Ltda', '48.291.357/0001-00', '78000-100', 'MT', 'Campo Verdejante', 'FRIG')");
+    exec(
+        "INSERT INTO ZORDA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL, CGC, CEP, UF, CIDADE, RAMO_ATIVIDADE) "
+        "VALUES (1, 'Frigorífico Vale do Capim Ltda', '48.291.357/0001-00', '78000-100', 'MT', 'Campo Verdejante', "
+        "'FRIG')");
     exec("INSERT INTO ZORDA_VEN.PARAMETROS (CODIGO_EMPRESA) VALUES (1)");
     for (const auto& s : zorda::database::ScriptSplitter::split(
              zorda::database::fileText(QStringLiteral("demo/16_monitoramento_viagem.sql"))))
       host.execute(s.text);
-    exec("UPDATE ZORDA_VEN.PARAMETROS SET UTILIZA_MONITORAMENTO_VIAGEM = 1, INTEGRA_SAFE_TRACE = 1, WEB_SERVICE_URL = '" +
-         stub.url(kPath).toString() + "' WHERE CODIGO_EMPRESA = 1");
+    exec(
+        "UPDATE ZORDA_VEN.PARAMETROS SET UTILIZA_MONITORAMENTO_VIAGEM = 1, INTEGRA_SAFE_TRACE = 1, WEB_SERVICE_URL = "
+        "'" +
+        stub.url(kPath).toString() + "' WHERE CODIGO_EMPRESA = 1");
   }
 
   void exec(const QString& sql) { host.execute(sql); }

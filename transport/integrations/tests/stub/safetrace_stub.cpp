@@ -3,8 +3,8 @@
 // by ZORDA_SAFETRACE_STUB_DIR, and answers line N of answers.txt there (the last line once the lines
 // run out; "OK" without the file). It is loaded and unloaded around every call, so the call count is
 // kept in the folder too.
-#include <cstdio>
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -39,7 +39,7 @@ std::string answer;
 }  // namespace
 
 extern "C" __attribute__((visibility("default"))) const char* envioXML(const char* url, const char* xml,
-                                                                      const char* user, const char* password) {
+                                                                       const char* user, const char* password) {
   const std::string dir = folder();
   const int n = std::atoi(readFile(dir + "/count").c_str()) + 1;
   writeFile(dir + "/count", std::to_string(n));
