@@ -56,6 +56,9 @@ CREATE TABLE ZORDA_FIN.CLIENTE (
   CODIGO_CIDADE NUMBER(10),                -- ZORDA_FIN.CIDADE.ID_CIDADE of the CEP, repeated by the entity's saves
   ORIGEM VARCHAR2(1) DEFAULT 'C',          -- 'C' registered here; only such customer roles may be deleted
   LIMITE_CREDITO_AJUSTADO NUMBER(15,2),    -- the limit asked for a new customer
+  LATITUDE                NUMBER(12,8),
+  LONGITUDE               NUMBER(12,8),
+  ATIVO_SAFE_TRACE        NUMBER(1)     DEFAULT 0,  -- 1: takes part in the meat traceability service
   CONSTRAINT PK_CLIENTE PRIMARY KEY (CODIGO_CLIENTE)
 );
 

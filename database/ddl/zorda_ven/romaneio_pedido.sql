@@ -79,6 +79,12 @@ CREATE TABLE ZORDA_VEN.ROMANEIO (
   TIPO_TRANSPORTE               VARCHAR2(2),   -- 'PR' own fleet, else third parties
   KM_INICIAL                    NUMBER(10),
   KM_FINAL                      NUMBER(10),
+  XML_ENVIO_MONITORAMENTO       CLOB,                     -- copy of the trip request sent to monitoring
+  XML_RETORNO_MONITORAMENTO     CLOB,                     -- copy of its answer
+  DATA_ENVIO_MONITORAMENTO      DATE,
+  USUARIO_ENVIO_MONITORAMENTO   VARCHAR2(30),
+  DATA_CANCELAMENTO_MONI        DATE,
+  USUARIO_CANCELAMENTO_MONI     VARCHAR2(30),
   CONSTRAINT PK_ROMANEIO PRIMARY KEY (SEQUENCIAL_ROMANEIO)
 );
 
