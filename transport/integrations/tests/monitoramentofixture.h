@@ -22,7 +22,7 @@ class MonitoramentoTest : public LibraryTest {
         "'FRIG')");
     exec("INSERT INTO ZORDA_VEN.PARAMETROS (CODIGO_EMPRESA) VALUES (1)");
     for (const auto& s : zorda::database::ScriptSplitter::split(
-             zorda::database::fileText(QStringLiteral("demo/16_monitoramento_viagem.sql"))))
+             zorda::database::fileText(QStringLiteral("demo/17_viagem_envio_safetrace.sql"))))
       host.execute(s.text);
     exec(
         "UPDATE ZORDA_VEN.PARAMETROS SET UTILIZA_MONITORAMENTO_VIAGEM = 1, INTEGRA_SAFE_TRACE = 1, WEB_SERVICE_URL = "
