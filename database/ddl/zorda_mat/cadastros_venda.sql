@@ -64,6 +64,7 @@ CREATE TABLE ZORDA_MAT.FORNECEDOR (
   SITUACAO            VARCHAR2(1) DEFAULT 'A',
   FORMA_CALCULO_DIFAL VARCHAR2(1),
   ID_ENTIDADE         NUMBER(10),
+  NATUREZA_ESTABELECIMENTO NUMBER(2),  -- 1 distributor, 2 manufacturer, 3 logistics operator, 4 importer
   -- Master data repeated from the entity on each of its saves.
   INSCRICAO_ESTADUAL  VARCHAR2(20),
   CEP                 VARCHAR2(9),

@@ -32,6 +32,27 @@ class XmlImportTest : public LibraryTest {
 
   void exec(const QString& sql) { host.execute(sql); }
 
+  // The parties of the fixtures: company 1 in GO, the supplier 10 (entity 910) and the carrier 30
+  // (entity 930), each also a supplier, with the models and category 1 of the invoices.
+  void cadastros() {
+    exec("INSERT INTO ZORDA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL, CGC, UF, RAMO_ATIVIDADE)"
+         " VALUES (1, 'Frigorifico Vale Verde', '11222333000181', 'GO', 'FRIG')");
+    exec("INSERT INTO ZORDA_FIS.MODELO_DOCUMENTO_EFD (ID_MODELO_DOCUMENTO_EFD, CODIGO, DESCRICAO, ELETRONICO)"
+         " VALUES (55, '55', 'Nota Fiscal Eletrônica', 1)");
+    exec("INSERT INTO ZORDA_MAT.CATEGORIA_NOTA_ENTRADA (SEQUENCIAL_CATEGORIA_ENTRADA, DESCRICAO, ATIVA, ID_MODELO_DOCUMENTO_EFD)"
+         " VALUES (1, 'Compra de insumos', 1, 55)");
+    parte(10, 910, "Distribuidora Campo Limpo Ltda", "58147036000182", "NATUREZA_ESTABELECIMENTO", "2");
+    parte(30, 930, "Transportes Serra Azul Ltda", "33669912000100", "NATUREZA_ESTABELECIMENTO", "3");
+  }
+  void parte(int codigo, int entidade, const char* nome, const char* cnpj, const char* coluna, const char* valor) {
+    exec(QStringLiteral("INSERT INTO ZORDA_VEN.ENTIDADE (ID_ENTIDADE, CODIGO_ENTIDADE, NOME, ATIVA, CPF_CNPJ, UF)"
+                        " VALUES (%1, %1, '%2', 1, '%3', 'GO')")
+             .arg(entidade).arg(QString::fromUtf8(nome), QLatin1String(cnpj)));
+    exec(QStringLiteral("INSERT INTO ZORDA_MAT.FORNECEDOR (CODIGO_FORNECEDOR, RAZAO_SOCIAL, CGC, UF, SITUACAO, ID_ENTIDADE, %5)"
+                        " VALUES (%1, '%2', '%3', 'GO', 'A', %4, %6)")
+             .arg(codigo).arg(QString::fromUtf8(nome), QLatin1String(cnpj)).arg(entidade).arg(QLatin1String(coluna), QLatin1String(valor)));
+  }
+
   // A rule row of ZORDA_FIS.PARAMETRO_IMP_ENT_<imposto>: its key, category and "COLUMN=value" pairs.
   void regra(const QString& imposto, int id, int categoria, const QStringList& colunas) {
     QString cols = QStringLiteral("ID_PARAMETRO_IMP_ENT_%1, SEQUENCIAL_CATEGORIA_ENTRADA").arg(imposto);
