@@ -4,9 +4,12 @@
 #include "framework/U_ZORDA.h"
 #include "platform/ui/messages.h"
 #include "purchasing/xmlimport/LeituraImpostos.h"
+#include "purchasing/xmlimport/U_RegraImpostoEntrada.h"
 #include "purchasing/xmlimport/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo_sql.h"
 
 #include <QGridLayout>
+#include <cfenv>
+#include <cmath>
 #include <QVBoxLayout>
 
 namespace zorda::purchasing::xmlimport {
@@ -188,10 +191,15 @@ TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::TF_Nota_Entrada_DE_PARA_Produtos_V3_No
   cxGrid1DBBandedTableView1 = new ui::TcxGridDBBandedTableView(this, ClientArea, QStringLiteral("cxGrid1DBBandedTableView1"));
   cxGrid1DBBandedTableView1->setDataSource(&DS_RxMemoryData);
   layout->addWidget(cxGrid1DBBandedTableView1, 1);
+  btnVisualizaRegrasImpostos = new ui::TcxButton(this, ClientArea, QStringLiteral("btnVisualizaRegrasImpostos"),
+                                                 QStringLiteral("Visualizar Regras de Impostos"));
+  btnVisualizaRegrasImpostos->setVisible(false);
+  layout->addWidget(btnVisualizaRegrasImpostos);
 
   edt_Data->OnChange = [this](ui::TComponent*) {
     edt_DataVazia = false;
     mostraPreenchimento();
+    HabilitaDesabilitaImpostoEntradaAutomatico();
   };
 
   data::Connection* banco = &framework::DataModule_Library->Database1;
@@ -201,6 +209,15 @@ TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::TF_Nota_Entrada_DE_PARA_Produtos_V3_No
   Q_Remetente.sql().setText(sql::Q_Remetente);
   Q_Empresa.sql().setText(sql::Q_Empresa);
   Q_BuscaNotaEntradaSaida.sql().setText(sql::Q_BuscaNotaEntradaSaida);
+  const std::pair<data::Query*, const QString*> resolucao[] = {
+      {&q_CategoriaEntrada, &sql::q_CategoriaEntrada}, {&Q_MaterialFornecedor, &sql::Q_MaterialFornecedor},
+      {&Q_NatOperacao, &sql::Q_NatOperacao},           {&Q_STIcmsPara, &sql::Q_STIcmsPara},
+      {&Q_IPIPara, &sql::Q_IPIPara},                   {&Q_PISCofinsPara, &sql::Q_PISCofinsPara},
+      {&Q_UltimoLancamento, &sql::Q_UltimoLancamento}, {&Q_BuscaParametroImport, &sql::Q_BuscaParametroImport}};
+  for (const auto& [q, texto] : resolucao) {
+    q->setConnection(banco);
+    q->sql().setText(*texto);
+  }
   criaTabelas();
 }
 
@@ -535,6 +552,409 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::B_GravaClick(ui::TComponent*) {
   // Posting (the invoice, its items, the learned mappings and the payables in one transaction) is not
   // in this version of the form.
   throw ui::Error(QStringLiteral("Importação da nota %1: gravação ainda não disponível nesta versão.").arg(NumeroNota));
+}
+
+}  // namespace zorda::purchasing::xmlimport
+
+namespace zorda::purchasing::xmlimport {
+
+namespace {
+
+// Two decimals, halves to even (the processor's default rounding), after dropping the noise of the
+// binary product.
+double redondaValores(double valor) {
+  const int modo = std::fegetround();
+  std::fesetround(FE_TONEAREST);
+  const double centavos = std::nearbyint(std::round(valor * 100 * 1e6) / 1e6);
+  std::fesetround(modo);
+  return centavos / 100;
+}
+
+// The IPI CST as the store keys it: without ".", left-padded with "0" to three characters.
+QString chaveIpi(QString cst) {
+  cst.remove(QLatin1Char('.'));
+  return cst.rightJustified(3, QLatin1Char('0'));
+}
+
+// The first column of the query's first row, nullopt when there is none.
+std::optional<QString> primeiro(data::Query& q, std::initializer_list<std::pair<const char*, QVariant>> parametros) {
+  q.close();
+  for (const auto& [nome, valor] : parametros) q.paramByName(QString::fromLatin1(nome)).setValue(valor);
+  q.open();
+  if (q.isEmpty()) return std::nullopt;
+  return q.field(0).asString();
+}
+
+}  // namespace
+
+QString TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::textoDataEntrada() const {
+  return edt_DataVazia ? QString() : edt_Data->Date().toString(QStringLiteral("dd/MM/yyyy"));
+}
+
+QString TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::descricaoCategoria() const {
+  return q_CategoriaEntrada.isActive() && !q_CategoriaEntrada.isEmpty()
+             ? q_CategoriaEntrada.fieldByName(QStringLiteral("Descrição")).asString()
+             : QString();
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::HabilitaDesabilitaImpostoEntradaAutomatico() {
+  vImpostoEntradaAutomatico = ImpostoEntradaAutomaticoAtivo();
+  if (vImpostoEntradaAutomatico) {
+    vDataImpostoEntradaAutomatico = InicioImpostoEntradaAutomatico();
+    const QDate inicio = vDataImpostoEntradaAutomatico.toDateTime().date();
+    if (edt_DataVazia || edt_Data->Date() < inicio) vImpostoEntradaAutomatico = false;
+  }
+  btnVisualizaRegrasImpostos->setVisible(vImpostoEntradaAutomatico);
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::edt_CategoriaEntradaExit() {
+  vRealizaApontamentoRetornoNotaRemessa = 0;
+  vIdModalidadeTransporte = 0;
+  const QString texto = edt_CategoriaEntrada->text().trimmed();
+  lblCategoria->setCaption(texto.isEmpty() ? QString()
+                                           : framework::RetornaValor(QStringLiteral("ZORDA_MAT.CATEGORIA_NOTA_ENTRADA"),
+                                                                     QStringLiteral("DESCRICAO"),
+                                                                     QStringLiteral("SEQUENCIAL_CATEGORIA_ENTRADA"), QString(), texto)
+                                                 .toString());
+  const double categoria = texto.isEmpty() ? 0 : edt_CategoriaEntrada->Value();
+  if (categoria > 0) {
+    if (categoria != old_Categoria) permiteAlterarAliqPISCOFINS = false;
+    q_CategoriaEntrada.close();
+    q_CategoriaEntrada.paramByName(QStringLiteral("SEQUENCIAL_CATEGORIA_ENTRADA")).setAsFloat(categoria);
+    q_CategoriaEntrada.open();
+    if (q_CategoriaEntrada.isEmpty()) {
+      edt_CategoriaEntrada->setFocus();
+      throw ui::Error(QStringLiteral("Categoria de entrada não cadastrada"));
+    }
+    SeqCategoriaEntrada = categoria;
+    // A second category leaves the grid as the first one filled it.
+    if (old_Categoria == 0) buscaDeParaCategoria();
+    vRealizaApontamentoRetornoNotaRemessa = q_CategoriaEntrada.fieldByName(QStringLiteral("REALIZAR_APONTAMENTO_RET_REM")).asInteger();
+    vCategoriaServico = q_CategoriaEntrada.fieldByName(QStringLiteral("SERVICOS")).asInteger();
+    vIdModalidadeTransporte = q_CategoriaEntrada.fieldByName(QStringLiteral("ID_MODALIDADE_TRANSPORTE")).asInteger();
+    vPermiteTrasporteInterestadual = q_CategoriaEntrada.fieldByName(QStringLiteral("PERMITIR_TRANSP_INTERESTADUAL")).asInteger();
+  }
+  mostraPreenchimento();
+  HabilitaDesabilitaImpostoEntradaAutomatico();
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::buscaDeParaCategoria() {
+  const QString texto = edt_CategoriaEntrada->text().trimmed();
+  const double categoria = texto.isEmpty() ? 0 : edt_CategoriaEntrada->Value();
+  if (!(categoria > 0)) return;
+  old_Categoria = categoria;
+  const int devolucao = q_CategoriaEntrada.fieldByName(QStringLiteral("DEVOLUCAO")).asInteger();
+  try {
+    if (TipoDocumentoXML() == QLatin1String("NFe")) {
+      calcula_qtd = q_CategoriaEntrada.fieldByName(QStringLiteral("INFORMAR_QTDE_AUX_MOV_ESTOQUE")).asFloat();
+      for (const net::XmlNode& det : DocXML->informacoes().children(QStringLiteral("det"))) resolveItemNFe(det, devolucao);
+    } else {
+      resolveLinhaCTe(devolucao);
+    }
+  } catch (...) {
+    // Half a grid must never be posted: the rows go, and confirming the category starts over.
+    if (RxMemoryData.state() != data::DataSetState::Browse) RxMemoryData.cancel();
+    RxMemoryData.emptyTable();
+    old_Categoria = 0;
+    throw;
+  }
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::semRegra(const QString& imposto, const QString& detalhe) {
+  throw ui::Error(QStringLiteral("Ocorreu um erro ao buscar as Regras de Impostos de %1: \r").arg(imposto) +
+                  QStringLiteral("Não foi encontrado uma Regra de impostos de %1 para entrada desse produto: \r").arg(imposto) + detalhe);
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::regrasAutomaticas(int devolucao, bool comRetido) {
+  const auto campo = [this](const char* n) -> data::Field& { return RxMemoryData.fieldByName(QString::fromLatin1(n)); };
+  const int regime = devolucao == 1 ? EnquadramentoCliente : EnquadramentoFornecedor;
+  const QString regimeDescricao = devolucao == 1 ? EnquadramentoClienteDescricao : EnquadramentoFornecedorDescricao;
+  const int categoria = int(SeqCategoriaEntrada.toDouble());
+  const QDateTime data = edt_DataVazia ? QDateTime() : QDateTime(edt_Data->Date(), QTime(0, 0));
+  const QString produto = QStringLiteral(" Produto: %1 - %2\r Categoria: %3 - %4\r")
+                              .arg(campo("ProdutoPara").asString(), campo("ProdutoDescricao").asString())
+                              .arg(categoria)
+                              .arg(descricaoCategoria());
+  const QString partes = QStringLiteral(" UF Origem: %1\r UF Destino: %2\r Natureza: %3\r Enquadramento: %4")
+                             .arg(UF, UfEmpresa)
+                             .arg(NaturezaEstabelecimento)
+                             .arg(regimeDescricao);
+  // Each step re-raises any other failure under its tax's prefix.
+  const auto passo = [this](const QString& imposto, const std::function<void()>& f) {
+    try {
+      f();
+    } catch (const ui::Error& e) {
+      if (e.text().startsWith(QStringLiteral("Ocorreu um erro ao buscar as Regras de Impostos de "))) throw;
+      throw ui::Error(QStringLiteral("Ocorreu um erro ao buscar as Regras de Impostos de %1: ").arg(imposto) + e.text());
+    } catch (const std::exception& e) {
+      throw ui::Error(QStringLiteral("Ocorreu um erro ao buscar as Regras de Impostos de %1: ").arg(imposto) + ui::exceptionText(e));
+    }
+  };
+  passo(QStringLiteral("ICMS"), [&] {
+    const TRetornaRegra r = BuscaRegraImpostoEntradaIcms(categoria, UF, UfEmpresa, NaturezaEstabelecimento, regime,
+                                                         IdClassificacaoFiscal, data);
+    if (!RegraEncontrada(r)) semRegra(QStringLiteral("ICMS"), produto + partes + QStringLiteral("\r Data Entrada: ") + textoDataEntrada());
+    campo("id_parametro_imp_ent_ICMS").setValue(r[regra_icms::id_parametro_imp_ent_icms]);
+    campo("CfopPara").setAsString(r[regra_icms::codigo_natureza_operacao].toString());
+    campo("IcmsPara").setAsString(r[regra_icms::codigo_situacao_tributaria].toString());
+    campo("AliquotaIcms").setValue(r[regra_icms::aliquota]);
+    campo("ReducaoIcms").setValue(r[regra_icms::aliquota_reducao]);
+    campo("FORMATO_ICMS_ST_RETIDO").setValue(r[regra_icms::formato_icms_st_retido]);
+    if (comRetido) {
+      if (!AliquotaICMSST.isEmpty()) campo("ALIQUOTA_ICMS_ST_RETIDO").setAsFloat(ValorXml(AliquotaICMSST, 0));
+      if (!BaseICMSST.isEmpty()) campo("BASE_CALCULO_ICMS_ST_RETIDO").setAsFloat(ValorXml(BaseICMSST, 0));
+      if (!AliquotaICMSReducaoST.isEmpty()) campo("ALIQUOTA_RED_ICMS_ST_RETIDO").setAsFloat(ValorXml(AliquotaICMSReducaoST, 0));
+      if (!ValorICMSST.isEmpty()) campo("VALOR_ICMS_ST_RETIDO").setAsFloat(ValorXml(ValorICMSST, 0));
+    }
+  });
+  passo(QStringLiteral("IPI"), [&] {
+    const TRetornaRegra r = BuscaRegraImpostoEntradaIpi(categoria, IdClassificacaoFiscal, int(IdEntidade), data);
+    if (!RegraEncontrada(r))
+      semRegra(QStringLiteral("IPI"), produto + QStringLiteral(" Fornecedor: %1 - %2\r Data Entrada: %3\rClassificação Fiscal: %4")
+                                               .arg(int(IdEntidade))
+                                               .arg(L_Remetente->Caption(), textoDataEntrada())
+                                               .arg(IdClassificacaoFiscal));
+    campo("id_parametro_imp_ent_IPI").setValue(r[regra_ipi::id_parametro_imp_ent_ipi]);
+    campo("IpiPara").setAsString(r[regra_ipi::codigo_situacao_tributaria].toString());
+    campo("AliquotaIPI").setValue(r[regra_ipi::aliquota]);
+  });
+  passo(QStringLiteral("PISCOFINS"), [&] {
+    const TRetornaRegra r = BuscaRegraImpostoEntradaPisCofins(categoria, IdClassificacaoFiscal, regime, int(IdEntidade), data);
+    if (!RegraEncontrada(r)) semRegra(QStringLiteral("PISCOFINS"), produto + partes);
+    campo("id_parametro_imp_ent_PISCOFINS").setValue(r[regra_piscofins::id_parametro_imp_ent_piscofins]);
+    campo("CofinsPara").setAsString(r[regra_piscofins::codigo_situacao_tributaria].toString());
+    campo("AliquotaPis").setValue(r[regra_piscofins::aliquota_pis]);
+    campo("AliquotaCofins").setValue(r[regra_piscofins::aliquota_cofins]);
+  });
+  btnVisualizaRegrasImpostos->setVisible(true);
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::resolveItemNFe(const net::XmlNode& det, int devolucao) {
+  const auto campo = [this](const char* n) -> data::Field& { return RxMemoryData.fieldByName(QString::fromLatin1(n)); };
+  const auto numero = [&](const char* n, const QString& texto) {
+    if (const auto v = ValorXml(texto)) campo(n).setAsFloat(*v);
+  };
+  const QVariant categoria = SeqCategoriaEntrada;
+  const net::XmlNode prod = det.child(QStringLiteral("prod"));
+  RxMemoryData.append();
+  campo("ProdutoDe").setAsString(prod.text(QStringLiteral("cProd")));
+  campo("ProdutoDescricao").setAsString(prod.text(QStringLiteral("xProd")).left(40));
+  campo("id_item").setAsInteger(det.attribute(QStringLiteral("nItem")).toInt());
+  numero("ProdutoQtde", prod.text(QStringLiteral("qCom")));
+  campo("UnidadeMedida").setAsString(prod.text(QStringLiteral("uCom")));
+  numero("ProdutoUnitario", prod.text(QStringLiteral("vUnCom")));
+  numero("ProdutoValor", prod.text(QStringLiteral("vProd")));
+  numero("ValorFrete", prod.text(QStringLiteral("vFrete")));
+  numero("DescontoItem", prod.text(QStringLiteral("vDesc")));
+  numero("DespesasAcessorias", prod.text(QStringLiteral("vOutro")));
+  const QString cfop = prod.text(QStringLiteral("CFOP"));
+  campo("CfopDe").setAsString(cfop);
+  double liquido = campo("ProdutoValor").asFloat();
+  if (campo("DescontoItem").asFloat() > 0) liquido -= campo("DescontoItem").asFloat();
+  if (campo("DespesasAcessorias").asFloat() > 0) liquido += campo("DespesasAcessorias").asFloat();
+  campo("ProdutoValorLiquido").setAsFloat(liquido);
+
+  Q_MaterialFornecedor.close();
+  Q_MaterialFornecedor.paramByName(QStringLiteral("CODIGO_MATERIAL_FORNECEDOR")).setAsString(prod.text(QStringLiteral("cProd")));
+  Q_MaterialFornecedor.paramByName(QStringLiteral("CNPJ")).setAsString(CNPJEmitente);
+  Q_MaterialFornecedor.open();
+  const bool material = !Q_MaterialFornecedor.isEmpty();
+  double fornecedorMaterial = 0;
+  if (material) {
+    IdClassificacaoFiscal = Q_MaterialFornecedor.fieldByName(QStringLiteral("ID_CLASSIFICACAO_FISCAL")).asInteger();
+    fornecedorMaterial = Q_MaterialFornecedor.fieldByName(QStringLiteral("CODIGO_FORNECEDOR")).asFloat();
+    campo("ProdutoPara").setAsString(Q_MaterialFornecedor.fieldByName(QStringLiteral("CODIGO_MATERIAL")).asString());
+    campo("DescricaoProdutoPara").setAsString(Q_MaterialFornecedor.fieldByName(QStringLiteral("DESCRICAO")).asString().left(60));
+  } else {
+    IdClassificacaoFiscal = 0;
+    for (const char* n : {"ProdutoPara", "DescricaoProdutoPara", "CodigoAlmoxarifado", "AplicacaoDireta"}) campo(n).clear();
+  }
+  const std::optional<QString> cfopPara =
+      primeiro(Q_NatOperacao, {{"SEQUENCIAL_CATEGORIA_ENTRADA", categoria}, {"CODIGO_NATUREZA_OPERACAO_DE", cfop}});
+
+  const ImpostoIcms icms = LeIcmsItemNFe(det);
+  CstICMS = icms.Situacao;
+  AliquotaICMS = icms.AliquotaICMS, BaseICMS = icms.BaseICMS, ValorICMS = icms.ValorICMS;
+  AliquotaICMSReducao = icms.AliquotaICMSReducao;
+  AliquotaICMSST = icms.AliquotaICMSST, BaseICMSST = icms.BaseICMSST, ValorICMSST = icms.ValorICMSST;
+  AliquotaICMSReducaoST = icms.AliquotaICMSReducaoST;
+  campo("IcmsDe").setAsString(QString(CstICMS).remove(QStringLiteral("-1")));
+  const std::optional<QString> icmsPara =
+      primeiro(Q_STIcmsPara, {{"SEQUENCIAL_CATEGORIA_ENTRADA", categoria}, {"CODIGO_ST_DE", CstICMS}});
+
+  const ImpostoIpi ipi = LeIpiItemNFe(det);
+  CstIPI = ipi.Cst, AliquotaIPI = ipi.AliquotaIPI, BaseIPI = ipi.BaseIPI, GValorIPI = ipi.ValorIPI;
+  campo("IpiDe").setAsString(QString(CstIPI).remove(QStringLiteral("-1")));
+  const std::optional<QString> ipiPara =
+      primeiro(Q_IPIPara, {{"SEQUENCIAL_CATEGORIA_ENTRADA", categoria}, {"CODIGO_SITUACAO_IPI_DE", chaveIpi(CstIPI)}});
+
+  const ImpostoPisCofins cofins = LeCofinsItemNFe(det);
+  CstCOFINS = cofins.Cst, AliquotaCOFINS = cofins.Aliquota, BaseCOFINS = cofins.Base, ValorCOFINS = cofins.Valor;
+  const ImpostoPisCofins pis = LePisItemNFe(det);
+  CstPIS = pis.Cst, AliquotaPIS = pis.Aliquota, BasePIS = pis.Base, ValorPIS = pis.Valor;
+  // The COFINS situation: the one the translation is looked up by and posting learns.
+  campo("CofinsDe").setAsString(QString(CstCOFINS).remove(QStringLiteral("-1")));
+
+  if (vImpostoEntradaAutomatico) {
+    regrasAutomaticas(devolucao, true);
+  } else {
+    campo("CfopPara").setAsString(cfopPara.value_or(QString()));
+    campo("IcmsPara").setAsString(icmsPara.value_or(QString()));
+    campo("IpiPara").setAsString(ipiPara.value_or(QString()));
+    if (CstIPI.isEmpty() && material) {
+      const std::optional<QString> anterior =
+          primeiro(Q_UltimoLancamento, {{"CODIGO_FORNECEDOR", fornecedorMaterial},
+                                        {"CODIGO_MATERIAL", campo("ProdutoPara").asFloat()},
+                                        {"CODIGO_NATUREZA_OPERACAO", cfopPara ? cfopPara->toDouble() : 0.0}});
+      if (anterior) campo("IpiPara").setAsString(*anterior);
+    }
+    numero("AliquotaCofins", AliquotaCOFINS);
+    numero("BaseCalculoCofins", BaseCOFINS);
+    numero("ValorCofins", ValorCOFINS);
+    numero("AliquotaPis", AliquotaPIS);
+    numero("BaseCalculoPIS", BasePIS);
+    numero("ValorPIS", ValorPIS);
+    Q_PISCofinsPara.close();
+    Q_PISCofinsPara.paramByName(QStringLiteral("CODIGO_EMPRESA")).setAsFloat(CodigoEmpresa);
+    Q_PISCofinsPara.paramByName(QStringLiteral("SEQUENCIAL_CATEGORIA_ENTRADA")).setValue(categoria);
+    Q_PISCofinsPara.paramByName(QStringLiteral("CODIGO_ST_PIS_COFINS_DE")).setAsString(CstCOFINS);
+    Q_PISCofinsPara.open();
+    if (!Q_PISCofinsPara.isEmpty()) {
+      const auto padrao = [&](const char* coluna, const char* aliquota, const char* base, const char* valor) {
+        const double p = Q_PISCofinsPara.fieldByName(QString::fromLatin1(coluna)).asFloat();
+        if (!(p > 0)) return;
+        campo(aliquota).setAsFloat(p);
+        if (campo(base).asFloat() == 0) campo(base).setAsFloat(campo("ProdutoValorLiquido").asFloat());
+        campo(valor).setAsFloat(redondaValores(campo(base).asFloat() * p / 100));
+        permiteAlterarAliqPISCOFINS = true;
+      };
+      padrao("ALIQ_PIS_DEFAULT", "AliquotaPis", "BaseCalculoPIS", "ValorPIS");
+      padrao("ALIQ_COFINS_DEFAULT", "AliquotaCofins", "BaseCalculoCofins", "ValorCofins");
+      campo("CofinsPara").setAsString(Q_PISCofinsPara.fieldByName(QStringLiteral("CODIGO_ST_PIS_COFINS_PARA")).asString());
+    } else {
+      campo("CofinsPara").setAsString(QString());
+    }
+    numero("AliquotaIcms", AliquotaICMS);
+    numero("AliquotaIcmsST", AliquotaICMSST);
+    numero("AliquotaIPI", AliquotaIPI);
+    numero("ReducaoIcms", AliquotaICMSReducao);
+    numero("BaseCalculoIcms", BaseICMS);
+    numero("BaseCalculoIcmsST", BaseICMSST);
+    numero("BaseCalculoIPI", BaseIPI);
+    numero("ValorIcms", ValorICMS);
+    numero("ValorIcmsST", ValorICMSST);
+    numero("ALIQUOTA_ICMS_ST_RETIDO", AliquotaICMSST);
+    numero("BASE_CALCULO_ICMS_ST_RETIDO", BaseICMSST);
+    numero("ALIQUOTA_RED_ICMS_ST_RETIDO", AliquotaICMSReducaoST);
+    numero("VALOR_ICMS_ST_RETIDO", ValorICMSST);
+    if (!ValorICMSST.isEmpty() && ValorICMSST != QLatin1String("0"))
+      campo("FORMATO_ICMS_ST_RETIDO").setAsFloat(1);
+    else
+      campo("FORMATO_ICMS_ST_RETIDO").clear();
+    if (const auto valorIpi = ValorXml(GValorIPI)) {
+      campo("ValorIPI").setAsFloat(*valorIpi);
+      campo("ProdutoValorLiquido").setAsFloat(campo("ProdutoValorLiquido").asFloat() + *valorIpi);
+      if (campo("BaseCalculoPIS").asFloat() != 0) campo("BaseCalculoPIS").setAsFloat(campo("BaseCalculoPIS").asFloat() + *valorIpi);
+    }
+    btnVisualizaRegrasImpostos->setVisible(false);
+  }
+  RxMemoryData.post();
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::resolveLinhaCTe(int devolucao) {
+  const auto campo = [this](const char* n) -> data::Field& { return RxMemoryData.fieldByName(QString::fromLatin1(n)); };
+  const auto numero = [&](const char* n, const QString& texto) {
+    if (const auto v = ValorXml(texto)) campo(n).setAsFloat(*v);
+  };
+  const QVariant categoria = SeqCategoriaEntrada;
+  const net::XmlNode inf = DocXMLCTe->informacoes();
+  RxMemoryData.append();
+  campo("ProdutoDe").setAsString(QString());
+  campo("id_item").setAsInteger(0);
+  campo("ProdutoDescricao").setAsString(QStringLiteral("FRETE"));
+  numero("ProdutoUnitario", inf.text(QStringLiteral("vPrest/vTPrest")));
+  numero("ProdutoValor", inf.text(QStringLiteral("vPrest/vTPrest")));
+  campo("ProdutoValorLiquido").setAsFloat(campo("ProdutoValor").asFloat());
+  campo("ProdutoQtde").setAsFloat(1);
+
+  Q_BuscaParametroImport.close();
+  Q_BuscaParametroImport.paramByName(QStringLiteral("SEQUENCIAL_CATEGORIA_ENTRADA")).setValue(categoria);
+  Q_BuscaParametroImport.paramByName(QStringLiteral("MATERIAL_DESCRICAO_DE")).setAsString(QStringLiteral("FRETE"));
+  Q_BuscaParametroImport.open();
+  const bool parametro = !Q_BuscaParametroImport.isEmpty();
+  const auto p = [this](const char* n) -> data::Field& { return Q_BuscaParametroImport.fieldByName(QString::fromLatin1(n)); };
+
+  const QString cfop = inf.text(QStringLiteral("ide/CFOP"));
+  campo("CfopDe").setAsString(cfop);
+  const std::optional<QString> cfopPara =
+      primeiro(Q_NatOperacao, {{"SEQUENCIAL_CATEGORIA_ENTRADA", categoria}, {"CODIGO_NATUREZA_OPERACAO_DE", cfop}});
+  const ImpostoIcms icms = LeIcmsCTe(inf);
+  CstICMS = icms.Situacao;
+  AliquotaICMS = icms.AliquotaICMS, BaseICMS = icms.BaseICMS, ValorICMS = icms.ValorICMS;
+  AliquotaICMSST = icms.AliquotaICMSST, BaseICMSST = icms.BaseICMSST, ValorICMSST = icms.ValorICMSST;
+  campo("IcmsDe").setAsString(QString(CstICMS).remove(QStringLiteral("-1")));
+  const std::optional<QString> icmsPara =
+      primeiro(Q_STIcmsPara, {{"SEQUENCIAL_CATEGORIA_ENTRADA", categoria}, {"CODIGO_ST_DE", CstICMS}});
+
+  if (parametro) {
+    IdClassificacaoFiscal = p("ID_CLASSIFICACAO_FISCAL").asInteger();
+    campo("UnidadeMedida").setAsString(p("UNIDADE_MEDIDA").asString());
+    campo("ProdutoPara").setAsString(p("CODIGO_MATERIAL").asString());
+    campo("DescricaoProdutoPara").setAsString(p("MATERIAL_DESCRICAO_DE").asString().left(60));
+    if (vImpostoEntradaAutomatico) {
+      regrasAutomaticas(devolucao, false);
+    } else {
+      campo("IcmsPara").setAsString(p("CST_ICMS").asString());
+      campo("IpiPara").setAsString(p("CST_IPI").asString());
+      campo("CofinsPara").setAsString(p("CST_PIS_COFINS").asString());
+      campo("AliquotaIPI").setValue(p("ALIQUOTA_IPI").value());
+      campo("AliquotaPis").setValue(p("ALIQUOTA_PIS").value());
+      campo("AliquotaCofins").setValue(p("ALIQUOTA_COFINS").value());
+      campo("AliquotaIcms").setValue(p("ALIQUOTA_ICMS").value());
+      campo("CfopPara").setAsString(cfopPara.value_or(QString()));
+      if (icmsPara) campo("IcmsPara").setAsString(*icmsPara);
+      btnVisualizaRegrasImpostos->setVisible(false);
+    }
+    // Posted here too, so the line cannot be lost by a later move in the grid.
+    RxMemoryData.post();
+    return;
+  }
+
+  IdClassificacaoFiscal = 0;
+  for (const char* n : {"UnidadeMedida", "ProdutoPara", "DescricaoProdutoPara", "AplicacaoDireta"}) campo(n).clear();
+  campo("IpiDe").setAsString(CstIPI);
+  const std::optional<QString> ipiPara =
+      primeiro(Q_IPIPara, {{"SEQUENCIAL_CATEGORIA_ENTRADA", categoria}, {"CODIGO_SITUACAO_IPI_DE", chaveIpi(CstIPI)}});
+  if (vImpostoEntradaAutomatico) {
+    regrasAutomaticas(devolucao, false);
+    for (const char* n : {"BaseCalculoCofins", "ValorCofins", "BaseCalculoPIS", "ValorPIS"}) campo(n).setAsFloat(0);
+    CstPIS.clear();
+  } else {
+    campo("CfopPara").setAsString(cfopPara.value_or(QString()));
+    campo("IcmsPara").setAsString(icmsPara.value_or(QString()));
+    AliquotaIPI = BaseIPI = GValorIPI = QStringLiteral("0");
+    CstIPI = QStringLiteral("053");
+    if (ipiPara) campo("IpiPara").setAsString(*ipiPara);
+    campo("CofinsDe").setAsString(QString());
+    campo("CofinsPara").setAsString(QString());
+    for (const char* n : {"AliquotaCofins", "BaseCalculoCofins", "ValorCofins", "AliquotaPis", "BaseCalculoPIS", "ValorPIS"})
+      campo(n).setAsFloat(0);
+    CstCOFINS.clear();
+    CstPIS.clear();
+    numero("AliquotaIcms", AliquotaICMS);
+    numero("AliquotaIcmsST", AliquotaICMSST);
+    numero("AliquotaIPI", AliquotaIPI);
+    numero("BaseCalculoIcms", BaseICMS);
+    numero("BaseCalculoIcmsST", BaseICMSST);
+    numero("BaseCalculoIPI", BaseIPI);
+    numero("ValorIcms", ValorICMS);
+    numero("ValorIcmsST", ValorICMSST);
+    numero("ValorIPI", GValorIPI);
+    btnVisualizaRegrasImpostos->setVisible(false);
+  }
+  for (const char* n : {"ValorFrete", "DescontoItem", "DespesasAcessorias"}) campo(n).setAsFloat(0);
+  campo("UnidadeMedida").clear();
+  RxMemoryData.post();
 }
 
 }  // namespace zorda::purchasing::xmlimport

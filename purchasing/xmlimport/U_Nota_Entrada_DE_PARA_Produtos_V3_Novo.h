@@ -69,6 +69,17 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo : public framework::TF_DetailGrid
   bool vImpostoEntradaAutomatico = false;
   QVariant vDataImpostoEntradaAutomatico;
   int SequencialTituloCorrente = 1;
+  // ---- category and resolution
+  double old_Categoria = 0;
+  double calcula_qtd = 0;
+  bool permiteAlterarAliqPISCOFINS = false;
+  int vRealizaApontamentoRetornoNotaRemessa = 0, vCategoriaServico = 0, vIdModalidadeTransporte = 0,
+      vPermiteTrasporteInterestadual = 0;
+  int IdClassificacaoFiscal = 0;
+  // Per-item working texts as the document writes them.
+  QString CstICMS, CstIPI, CstCOFINS, CstPIS, AliquotaICMS, AliquotaICMSST, AliquotaICMSReducao, AliquotaICMSReducaoST,
+      AliquotaIPI, AliquotaCOFINS, AliquotaPIS, BaseICMS, BaseICMSST, BaseIPI, BaseCOFINS, BasePIS, ValorICMS, ValorICMSST,
+      GValorIPI, ValorCOFINS, ValorPIS;
 
   // ---- header controls
   ui::TPanel* Panel_Dados;
@@ -85,6 +96,7 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo : public framework::TF_DetailGrid
   ui::TGroupBox* grpDistribuicao;
   ui::TcxGridDBTableView* grdDistribuicao;
   ui::TcxGridDBBandedTableView* cxGrid1DBBandedTableView1;
+  ui::TcxButton* btnVisualizaRegrasImpostos;
 
   // ---- memory tables
   data::MemTable RxMemoryData, RxMemoryDataAux, RxMTitulos, RxMDistribuicaoCusto, RxMDistribuicaoCustoAux,
@@ -94,6 +106,8 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo : public framework::TF_DetailGrid
 
   // ---- queries
   data::Query Q_FormatoST, Q_ParametrosMateriais, Q_Remetente, Q_Empresa, Q_BuscaNotaEntradaSaida;
+  data::Query q_CategoriaEntrada, Q_MaterialFornecedor, Q_NatOperacao, Q_STIcmsPara, Q_IPIPara, Q_PISCofinsPara,
+      Q_UltimoLancamento, Q_BuscaParametroImport;
 
   // Reads XMLDocument1 as an NF-e ("NFE") or, for any other kind, a CT-e; a document the reader
   // refuses stops here with its message.
@@ -101,6 +115,15 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo : public framework::TF_DetailGrid
   void CarregaDadosNotaFiscal();
   void FormCreate(ui::TComponent* Sender) override;
   void B_GravaClick(ui::TComponent* Sender) override;
+
+  // Confirms the typed category: its settings and, the first time, the per-item resolution.
+  void edt_CategoriaEntradaExit();
+  // Fills the product grid from the document: learned mappings, or the automatic tax rules while they
+  // are in force for the entry date. A failure empties the grid, so the category can be confirmed again.
+  void buscaDeParaCategoria();
+  void HabilitaDesabilitaImpostoEntradaAutomatico();
+  // The entry date as typed ("" while empty).
+  QString textoDataEntrada() const;
 
   // The document's titles to pay, less the advances already taken into the import.
   void GeraTitulosDocumento();
@@ -110,6 +133,11 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo : public framework::TF_DetailGrid
  private:
   void criaTabelas();
   void mostraPreenchimento();
+  void resolveItemNFe(const net::XmlNode& det, int devolucao);
+  void resolveLinhaCTe(int devolucao);
+  void regrasAutomaticas(int devolucao, bool comRetido);
+  [[noreturn]] void semRegra(const QString& imposto, const QString& detalhe);
+  QString descricaoCategoria() const;
   void adicionaTitulo(const QVariant& valor, const QString& numero, const QVariant& vencimento, int aprovado);
 };
 
