@@ -280,6 +280,13 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::FormCreate(ui::TComponent* Sender
   Confere = false;
 }
 
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::FormShow(ui::TComponent* Sender) {
+  framework::TF_DetailGrid5::FormShow(Sender);
+  HabilitaDesabilitaImpostoEntradaAutomatico();
+  CarregaDadosNotaFiscal();
+  vCategoriaServico = 0;
+}
+
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::ExecutaWS(const QString& sEspecie) {
   const auto documento = [](const net::XmlNode& parte) {
     const QString cnpj = parte.text(QStringLiteral("CNPJ"));
@@ -316,6 +323,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CarregaDadosNotaFiscal() {
   cxGrid1DBBandedTableView1->setFixedHeight(nfe ? 262 : 210);
   pTituloPagar->setVisible(!nfe);
 
+  q_CategoriaEntrada.close();
   reabreVazia(RxMemoryData);
   reabreVazia(RxMDistribuicaoCusto);
   Q_ParametrosMateriais.close();

@@ -114,6 +114,8 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo : public framework::TF_DetailGrid
   void ExecutaWS(const QString& sEspecie);
   void CarregaDadosNotaFiscal();
   void FormCreate(ui::TComponent* Sender) override;
+  // Shown by an interactive driver: the rules' mode for the entry date, then the loading.
+  void FormShow(ui::TComponent* Sender) override;
   void B_GravaClick(ui::TComponent* Sender) override;
 
   // Confirms the typed category: its settings and, the first time, the per-item resolution.

@@ -156,6 +156,35 @@ TEST_F(CargaImportacao, UnknownSenderStopsTheLoading) {
   EXPECT_FALSE(form->Confere);
 }
 
+// The interactive driver: the form loads itself when shown; "&Importar" is refused while posting is
+// not part of the form, and nothing is written.
+TEST_F(CargaImportacao, ShownByTheInteractiveDriverItLoadsItself) {
+  form->CodigoEmpresa = 1;
+  form->UfEmpresa = QStringLiteral("GO");
+  form->XMLDocument1 = {fixture(QStringLiteral("nfe400_insumos.xml")), QStringLiteral("nfe400_insumos.xml")};
+  form->ExecutaWS(QStringLiteral("NFE"));
+  form->codigo_fornecedor = 10;
+  form->nEspecie = QStringLiteral("NFE");
+  ScriptedMessages script;
+  script.expectModal(QStringLiteral("TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo"), [](zorda::ui::TForm& f) {
+    auto& tela = dynamic_cast<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo&>(f);
+    EXPECT_EQ(tela.L_Documento->Caption(), QStringLiteral("12345"));
+    EXPECT_EQ(tela.L_Valor->Caption(), QStringLiteral("1752.2"));
+    EXPECT_TRUE(tela.lbPreenchimento->isVisibleTo(&tela));
+    EXPECT_EQ(tela.B_Grava->text(), QStringLiteral("&Importar"));
+    try {
+      tela.B_GravaClick(&tela);
+      ADD_FAILURE() << "posted";
+    } catch (const zorda::ui::Error& e) {
+      EXPECT_EQ(e.text(), QStringLiteral("Importação da nota 12345: gravação ainda não disponível nesta versão."));
+    }
+    tela.setModalResult(zorda::ui::mrCancel);
+  });
+  form->ShowModal();
+  EXPECT_EQ(script.verify(), QString());
+  EXPECT_EQ(scalar("SELECT COUNT(*) FROM ZORDA_MAT.NOTA_ENTRADA"), QStringLiteral("0"));
+}
+
 TEST_F(CargaImportacao, ARefusedDocumentStopsAtExecutaWS) {
   form->XMLDocument1 = {fixture(QStringLiteral("cte300_frete.xml")), QStringLiteral("cte300_frete.xml")};
   try {
