@@ -161,6 +161,7 @@ TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::TF_Nota_Entrada_DE_PARA_Produtos_V3_No
                                    QStringLiteral("* Preencher a Data de Entrada e Categoria para os ítens serem exibidos"));
   cab->addWidget(lbPreenchimento, 3, 0, 1, 4);
   btnPreview = new ui::TcxButton(this, Panel_Dados, QStringLiteral("btnPreview"), QStringLiteral("&DANFE"));
+  btnPreview->OnClick = [this](ui::TComponent* s) { btnPreviewClick(s); };
   cab->addWidget(btnPreview, 2, 5);
   layout->addWidget(Panel_Dados);
 
@@ -554,6 +555,12 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CarregaDocumentosRelacionados() {
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::mostraPreenchimento() {
   const bool semCategoria = edt_CategoriaEntrada->text().trimmed().isEmpty() || edt_CategoriaEntrada->Value() == 0;
   lbPreenchimento->setVisible(edt_DataVazia || semCategoria);
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::btnPreviewClick(ui::TComponent*) {
+  throw ui::Error(QStringLiteral("DANFE da chave %1: a conexão com o middleware de documentos eletrônicos da lista de notas de "
+                                 "entrada não está disponível nesta tela.")
+                      .arg(nChaveAcesso));
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::B_GravaClick(ui::TComponent*) {

@@ -117,6 +117,9 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo : public framework::TF_DetailGrid
   // Shown by an interactive driver: the rules' mode for the entry date, then the loading.
   void FormShow(ui::TComponent* Sender) override;
   void B_GravaClick(ui::TComponent* Sender) override;
+  // The DANFE comes from the e-document middleware through the inbound list's client, which this
+  // form does not reach yet: refused naming that connection.
+  void btnPreviewClick(ui::TComponent* Sender);
 
   // Confirms the typed category: its settings and, the first time, the per-item resolution.
   void edt_CategoriaEntradaExit();

@@ -167,8 +167,19 @@ const ui::ScreenRegistration registro({QStringLiteral("TF_Nota_Entrada_Detalhe_I
                                         QStringLiteral("ID_PARAMETRO_IMP_ENT_PISCOFINS")},
                                        {QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("1")},
                                        [](const QStringList& k) {
-                                         ChamaTela(ui::screenKeyNumber(k[0]), ui::screenKeyNumber(k[1]),
-                                                   ui::screenKeyNumber(k[2]));
+                                         // The instance the launcher made goes with it, also on failure.
+                                         const auto libera = [] {
+                                           if (F_Nota_Entrada_Detalhe_Item_RegrasImposto)
+                                             F_Nota_Entrada_Detalhe_Item_RegrasImposto->Free();
+                                         };
+                                         try {
+                                           ChamaTela(ui::screenKeyNumber(k[0]), ui::screenKeyNumber(k[1]),
+                                                     ui::screenKeyNumber(k[2]));
+                                         } catch (...) {
+                                           libera();
+                                           throw;
+                                         }
+                                         libera();
                                        }});
 
 }  // namespace

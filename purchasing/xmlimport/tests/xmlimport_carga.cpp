@@ -178,8 +178,16 @@ TEST_F(CargaImportacao, ShownByTheInteractiveDriverItLoadsItself) {
     } catch (const zorda::ui::Error& e) {
       EXPECT_EQ(e.text(), QStringLiteral("Importação da nota 12345: gravação ainda não disponível nesta versão."));
     }
+    try {
+      tela.btnPreviewClick(&tela);
+      ADD_FAILURE() << "DANFE opened";
+    } catch (const zorda::ui::Error& e) {
+      EXPECT_EQ(e.text(), QStringLiteral("DANFE da chave 52261258147036000182550010000123451482135774: a conexão com o middleware de"
+                                         " documentos eletrônicos da lista de notas de entrada não está disponível nesta tela."));
+    }
     tela.setModalResult(zorda::ui::mrCancel);
   });
+  form->nChaveAcesso = form->DocXML->chave;
   form->ShowModal();
   EXPECT_EQ(script.verify(), QString());
   EXPECT_EQ(scalar("SELECT COUNT(*) FROM ZORDA_MAT.NOTA_ENTRADA"), QStringLiteral("0"));
