@@ -641,6 +641,23 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::edt_CategoriaEntradaExit() {
       edt_CategoriaEntrada->setFocus();
       throw ui::Error(QStringLiteral("Categoria de entrada não cadastrada"));
     }
+    // The references a category requires (purchase orders, an expense contract, livestock orders, an
+    // occurrence report) cannot be given on this form yet: such a category is refused here, so that no
+    // import passes the reference checks with the group left out.
+    const struct {
+      const char* coluna;
+      const char* grupo;
+    } referencias[] = {{"OBRIGATORIO_ORDEM_COMPRA", "Ordem Compra"},
+                       {"CONTRATO_DESPESA", "Contrato"},
+                       {"EXIGE_ORDEM_COMPRA_ANIMAIS", "Ordem Compra Animais"},
+                       {"SOLICITAR_BOLETIM_OCORRENCIA", "Boletim Ocorrência"}};
+    for (const auto& r : referencias)
+      if (q_CategoriaEntrada.fieldByName(QString::fromLatin1(r.coluna)).asInteger() == 1) {
+        edt_CategoriaEntrada->setFocus();
+        throw ui::Error(QStringLiteral("A categoria de entrada %1 exige as referências do grupo \"%2\", que esta importação ainda "
+                                       "não permite informar.")
+                            .arg(texto, QString::fromUtf8(r.grupo)));
+      }
     SeqCategoriaEntrada = categoria;
     // A second category leaves the grid as the first one filled it.
     if (old_Categoria == 0) buscaDeParaCategoria();

@@ -243,6 +243,36 @@ TEST_F(Resolucao, AnUnknownCategoryIsRefused) {
   EXPECT_EQ(form->old_Categoria, 0);
 }
 
+// Categories whose reference groups this form cannot fill yet are refused before anything is resolved.
+TEST_F(Resolucao, ACategoryRequiringReferencesIsRefused) {
+  const struct {
+    const char* coluna;
+    const char* grupo;
+  } casos[] = {{"OBRIGATORIO_ORDEM_COMPRA", "Ordem Compra"},
+               {"CONTRATO_DESPESA", "Contrato"},
+               {"EXIGE_ORDEM_COMPRA_ANIMAIS", "Ordem Compra Animais"},
+               {"SOLICITAR_BOLETIM_OCORRENCIA", "Boletim Ocorrência"}};
+  int categoria = 20;
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.coluna);
+    exec(QStringLiteral("INSERT INTO ZORDA_MAT.CATEGORIA_NOTA_ENTRADA (SEQUENCIAL_CATEGORIA_ENTRADA, DESCRICAO, ATIVA, %1)"
+                        " VALUES (%2, 'Com referências', 1, 1)")
+             .arg(QLatin1String(c.coluna))
+             .arg(++categoria));
+    try {
+      resolve(QStringLiteral("nfe400_insumos.xml"), QStringLiteral("NFE"), categoria);
+      ADD_FAILURE() << "accepted";
+    } catch (const zorda::ui::Error& e) {
+      EXPECT_EQ(e.text(), QStringLiteral("A categoria de entrada %1 exige as referências do grupo \"%2\", que esta importação ainda"
+                                         " não permite informar.")
+                              .arg(categoria)
+                              .arg(QString::fromUtf8(c.grupo)));
+    }
+    EXPECT_EQ(form->RxMemoryData.recordCount(), 0);
+    EXPECT_TRUE(form->SeqCategoriaEntrada.isNull());
+  }
+}
+
 TEST_F(Resolucao, TheFreightLineOfACTe) {
   // Without a parameter row: one posted row, quantity 1, no unit or material, the service's value.
   resolve(QStringLiteral("cte300_frete.xml"), QStringLiteral("CTE"), 1);
