@@ -214,7 +214,8 @@ TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::TF_Nota_Entrada_DE_PARA_Produtos_V3_No
       {&q_CategoriaEntrada, &sql::q_CategoriaEntrada}, {&Q_MaterialFornecedor, &sql::Q_MaterialFornecedor},
       {&Q_NatOperacao, &sql::Q_NatOperacao},           {&Q_STIcmsPara, &sql::Q_STIcmsPara},
       {&Q_IPIPara, &sql::Q_IPIPara},                   {&Q_PISCofinsPara, &sql::Q_PISCofinsPara},
-      {&Q_UltimoLancamento, &sql::Q_UltimoLancamento}, {&Q_BuscaParametroImport, &sql::Q_BuscaParametroImport}};
+      {&Q_UltimoLancamento, &sql::Q_UltimoLancamento}, {&Q_BuscaParametroImport, &sql::Q_BuscaParametroImport},
+      {&Q_VerificaTransportadora, &sql::Q_VerificaTransportadora}};
   for (const auto& [q, texto] : resolucao) {
     q->setConnection(banco);
     q->sql().setText(*texto);
@@ -665,6 +666,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::edt_CategoriaEntradaExit() {
     vCategoriaServico = q_CategoriaEntrada.fieldByName(QStringLiteral("SERVICOS")).asInteger();
     vIdModalidadeTransporte = q_CategoriaEntrada.fieldByName(QStringLiteral("ID_MODALIDADE_TRANSPORTE")).asInteger();
     vPermiteTrasporteInterestadual = q_CategoriaEntrada.fieldByName(QStringLiteral("PERMITIR_TRANSP_INTERESTADUAL")).asInteger();
+    geraTitulosAutomaticos();
   }
   mostraPreenchimento();
   HabilitaDesabilitaImpostoEntradaAutomatico();
@@ -689,6 +691,56 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::buscaDeParaCategoria() {
     RxMemoryData.emptyTable();
     old_Categoria = 0;
     throw;
+  }
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::geraTitulosAutomaticos() {
+  if (TipoDocumentoXML() == QLatin1String("NFe") || !DocXMLCTe) return;
+  Q_VerificaTransportadora.close();
+  Q_VerificaTransportadora.paramByName(QStringLiteral("CODIGO_FORNECEDOR")).setAsFloat(codFornec);
+  Q_VerificaTransportadora.paramByName(QStringLiteral("SEQUENCIAL_CATEGORIA_ENTRADA")).setAsFloat(edt_CategoriaEntrada->Value());
+  Q_VerificaTransportadora.open();
+  const auto plano = [this](const char* n) -> data::Field& { return Q_VerificaTransportadora.fieldByName(QString::fromLatin1(n)); };
+  const QString razaoSocial = Q_VerificaTransportadora.isEmpty() ? QString() : plano("RAZAO_SOCIAL").asString();
+  RxMTitulos.emptyTable();
+  const QDate emissao = dataDeTexto(DataEmissao);
+  int sequencial = 0;
+  const auto titulo = [&](double valor, const QDate& vencimento, int aprovado) {
+    RxMTitulos.append();
+    RxMTitulos.fieldByName(QStringLiteral("Valor")).setAsFloat(valor);
+    RxMTitulos.fieldByName(QStringLiteral("NumeroDuplicata")).setAsString(NumeroNota);
+    RxMTitulos.fieldByName(QStringLiteral("DataVencimento")).setValue(vencimento.isValid() ? QVariant(vencimento) : QVariant());
+    RxMTitulos.fieldByName(QStringLiteral("Fornecedor")).setAsFloat(codFornec);
+    RxMTitulos.fieldByName(QStringLiteral("RazaoSocial")).setAsString(razaoSocial);
+    RxMTitulos.fieldByName(QStringLiteral("Sequencial")).setAsInteger(sequencial++);
+    RxMTitulos.fieldByName(QStringLiteral("Aprovado")).setAsInteger(aprovado);
+    RxMTitulos.post();
+  };
+  grdTitulos->ReadOnly = true;  // editing comes with the titles' own buttons
+  if (Q_VerificaTransportadora.isEmpty() || plano("GERA_TITULO_FRETE_AUTO").asInteger() != 1) {
+    bool achou = false;
+    for (const net::XmlNode& e : DocXMLCTe->informacoes().children(QStringLiteral("infCTeNorm/cobr/*"))) {
+      achou = achou || e.name() == QLatin1String("fat");
+      if (!achou) continue;
+      // An element without vOrig (a dup) makes no title here; its value stays open.
+      if (const auto valor = ValorXml(e.text(QStringLiteral("vOrig")))) titulo(*valor, emissao, 0);
+    }
+    return;
+  }
+  const double total = ValorXml(ValorTotal, 0);
+  double soma = 0;
+  for (Q_VerificaTransportadora.first(); !Q_VerificaTransportadora.eof(); Q_VerificaTransportadora.next()) {
+    const int numero = plano("NUMERO").asInteger();
+    const int ultima = plano("ULTIMA_PARCELA").asInteger();
+    double valor = 0;
+    if (numero != ultima) {
+      // Halves away from zero, on the cents of the exact product.
+      valor = std::round(std::round(plano("PERCENTUAL").asFloat() * total * 1e4) / 1e4) / 100;
+      soma += valor;
+    } else {
+      valor = std::round((total - soma) * 100) / 100;
+    }
+    if (valor > 0) titulo(valor, emissao.addDays(plano("DIAS_VENCIMENTO").asInteger()), numero == 1 && ultima > 1 ? 1 : 0);
   }
 }
 

@@ -107,7 +107,7 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo : public framework::TF_DetailGrid
   // ---- queries
   data::Query Q_FormatoST, Q_ParametrosMateriais, Q_Remetente, Q_Empresa, Q_BuscaNotaEntradaSaida;
   data::Query q_CategoriaEntrada, Q_MaterialFornecedor, Q_NatOperacao, Q_STIcmsPara, Q_IPIPara, Q_PISCofinsPara,
-      Q_UltimoLancamento, Q_BuscaParametroImport;
+      Q_UltimoLancamento, Q_BuscaParametroImport, Q_VerificaTransportadora;
 
   // Reads XMLDocument1 as an NF-e ("NFE") or, for any other kind, a CT-e; a document the reader
   // refuses stops here with its message.
@@ -127,6 +127,10 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo : public framework::TF_DetailGrid
   // are in force for the entry date. A failure empties the grid, so the category can be confirmed again.
   void buscaDeParaCategoria();
   void HabilitaDesabilitaImpostoEntradaAutomatico();
+  // A CT-e's titles rebuilt when the category is confirmed: by the carrier's instalment plan when the
+  // category and the company ask for it, else from the CT-e's billing (an element without vOrig makes
+  // no title). Advances taken in at loading are dropped.
+  void geraTitulosAutomaticos();
   // The entry date as typed ("" while empty).
   QString textoDataEntrada() const;
 

@@ -297,6 +297,69 @@ TEST_F(Resolucao, TheFreightParameterOfTheCategory) {
             "AliquotaIcms=12|AliquotaPis=1,65|ProdutoValor=250");
 }
 
+// The titles of a CT-e rebuilt at category confirmation.
+class TitulosCTe : public Resolucao {
+ protected:
+  void SetUp() override {
+    Resolucao::SetUp();
+    exec("INSERT INTO ZORDA_VEN.TRANSPORTADORA (SEQUENCIAL_TRANSPORTADORA, RAZAO_SOCIAL, CGC, UF, ID_ENTIDADE)"
+         " VALUES (7, 'Transportes Serra Azul Ltda', '33669912000100', 'GO', 930)");
+    for (const char* p : {"(7, 1, 30, 30)", "(7, 2, 30, 60)", "(7, 3, 40, 90)"})
+      exec(QStringLiteral("INSERT INTO ZORDA_VEN.TRANSP_PARAMETROS_PARCELAS (SEQUENCIAL_TRANSPORTADORA, NUMERO, PERCENTUAL,"
+                          " DIAS_VENCIMENTO) VALUES %1").arg(QLatin1String(p)));
+    exec("UPDATE ZORDA.CONFIG_ZORDA SET UTILIZA_FECHAMENTO_FIN_FRETE = 1");
+    exec("INSERT INTO ZORDA_MAT.CATEGORIA_NOTA_ENTRADA (SEQUENCIAL_CATEGORIA_ENTRADA, DESCRICAO, ATIVA, EH_FRETE)"
+         " VALUES (3, 'Frete sobre compras', 1, 1)");
+  }
+  // The CT-e of the fixture with another service total.
+  void resolveCTe(const char* total, int categoria) {
+    QByteArray xml = fixture(QStringLiteral("cte400_frete.xml"));
+    xml.replace("250.00", total);
+    form->CodigoEmpresa = 1;
+    form->UfEmpresa = QStringLiteral("GO");
+    form->XMLDocument1 = {xml, QStringLiteral("cte400_frete.xml")};
+    form->ExecutaWS(QStringLiteral("CTE"));
+    form->nEspecie = QStringLiteral("CTE");
+    form->CarregaDadosNotaFiscal();
+    form->edt_Data->setDate(QDate(2026, 12, 15));
+    form->edt_Data->OnChange(form->edt_Data);
+    form->edt_CategoriaEntrada->setValue(categoria);
+    form->edt_CategoriaEntradaExit();
+  }
+  QStringList titulos() {
+    QStringList linhas;
+    auto& t = form->RxMTitulos;
+    for (int i = 1; i <= t.recordCount(); ++i) {
+      t.setRecNo(i);
+      linhas << QStringLiteral("%1 %2 %3 %4 %5")
+                    .arg(t.fieldByName(QStringLiteral("Sequencial")).asInteger())
+                    .arg(QString::number(t.fieldByName(QStringLiteral("Valor")).asFloat(), 'f', 2),
+                         t.fieldByName(QStringLiteral("DataVencimento")).asDateTime().date().toString(Qt::ISODate),
+                         t.fieldByName(QStringLiteral("RazaoSocial")).asString())
+                    .arg(t.fieldByName(QStringLiteral("Aprovado")).asInteger());
+    }
+    return linhas;
+  }
+};
+
+TEST_F(TitulosCTe, TheCarriersPlanSplitsTheFreightAndTheLastTakesTheRest) {
+  resolveCTe("100.01", 3);
+  EXPECT_EQ(titulos(), QStringList({"0 30.00 2027-01-14 Transportes Serra Azul Ltda 1", "1 30.00 2027-02-13 Transportes Serra Azul Ltda 0",
+                                    "2 40.01 2027-03-15 Transportes Serra Azul Ltda 0"}));
+}
+
+TEST_F(TitulosCTe, WithoutAPlanTheBillingGivesTheTitlesAndADupWithoutValueNone) {
+  // Category 1 is not a freight category: the fat's vOrig only; its two dups carry no vOrig.
+  resolveCTe("250.00", 1);
+  EXPECT_EQ(titulos(), QStringList({"0 250.00 2026-12-15 Transportes Serra Azul Ltda 0"}));
+  // The company does not close freight financially: no plan either.
+  exec("UPDATE ZORDA.CONFIG_ZORDA SET UTILIZA_FECHAMENTO_FIN_FRETE = 0");
+  form->Free();
+  form = new TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo(&app);
+  resolveCTe("250.00", 3);
+  EXPECT_EQ(titulos(), QStringList({"0 250.00 2026-12-15 Transportes Serra Azul Ltda 0"}));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
