@@ -12,6 +12,7 @@ CREATE TABLE ZORDA_FIN.CLIENTE (
   UF                 VARCHAR2(2),
   TIPO_PESSOA        VARCHAR2(1),            -- 'J' legal entity, 'F' natural person
   ID_ENTIDADE        NUMBER(10),
+  CONSUMIDOR_FINAL   NUMBER(1) DEFAULT 0,      -- 1: buys as final consumer (inbound tax rules' regime class)
   ID_ARQUIVO_FATURAMENTO NUMBER(10),       -- export file of its billed orders (ZORDA_VEN.ARQUIVO_FATURAMENTO)
   CGC_MATRIZ             VARCHAR2(18),  -- head office of a store network
   SEQUENCIAL_SITUACAO_CLIENTE NUMBER(10),

@@ -48,6 +48,7 @@ const QStringList kScreens = {
     QStringLiteral("TF_eDoc"),
     QStringLiteral("TF_Nota_Entrada_Novo"),
     QStringLiteral("TF_Nota_Entrada_Detalhe_Novo"),
+    QStringLiteral("TF_Nota_Entrada_Detalhe_Item_RegrasImposto"),
     QStringLiteral("TF_eDocImpressaoBoleto"),
     QStringLiteral("TF_Titulo_Pagar_Detalhe"),
     QStringLiteral("TF_DevolucaoMercadoriaAssistente"),
