@@ -59,9 +59,25 @@ TF_Faturamento::TF_Faturamento(TComponent* owner)
       DS_ObservacaoFaturamento(&Q_ObservacaoFaturamento),
       Q_Painel(&DataModule_Library->Database1),
       Q_ControleDataFaturamento(&DataModule_Library->Database1),
-      Q_ParametrosRomaneio(&DataModule_Library->Database1) {
+      Q_ParametrosRomaneio(&DataModule_Library->Database1),
+      Q_Pedido(&DataModule_Library->Database1),
+      DS_Pedido(&Q_Pedido),
+      Q_Item_Pedido(&DataModule_Library->Database1),
+      DS_Item_Pedido(&Q_Item_Pedido),
+      Q_PedidosExpedidos(&DataModule_Library->Database1),
+      DS_PedidosExpedidos(&Q_PedidosExpedidos),
+      DS_RomaneioTMP(&Q_RomaneioTMP),
+      DS_Pedido_RomaneioTMP(&Q_Pedido_RomaneioTMP),
+      Q_RomaneiosNaoFaturados(&DataModule_Library->Database1),
+      Q_BuscaRomaneio(&DataModule_Library->Database1),
+      Q_BuscaPedidosRomaneio(&DataModule_Library->Database1),
+      Q_ModalidadePadrao(&DataModule_Library->Database1),
+      DS_ModalidadePadrao(&Q_ModalidadePadrao),
+      Q_UF(&DataModule_Library->Database1) {
   setCaption(QStringLiteral("Faturamento de Saída"));
   buildQueries();
+  buildExpedicaoQueries();
+  buildRomaneioQueries();
   buildPesagemQueries();
   buildLayout();
 }
@@ -282,6 +298,8 @@ void TF_Faturamento::buildLayout() {
   tbsRomaneio = new TTabSheet(this, pgcPrincipal, QStringLiteral("tbsRomaneio"), QStringLiteral(" Romaneio "));
   tbsFaturamento = new TTabSheet(this, pgcPrincipal, QStringLiteral("tbsFaturamento"), QStringLiteral(" Faturamento "));
   tbsMDFe = new TTabSheet(this, pgcPrincipal, QStringLiteral("tbsMDFe"), QStringLiteral(" MDFe "));
+  buildExpedicaoLayout();
+  buildRomaneioLayout();
 
   auto* fat = new QVBoxLayout(tbsFaturamento);
   auto* filtros = new QHBoxLayout;
@@ -617,6 +635,9 @@ void TF_Faturamento::FormKeyDown(TComponent* Sender, int& Key, Qt::KeyboardModif
   if (Key == VK_F9) {
     Key = 0;  // the menu's "Executa Consulta" would run it again
     b_executaClick(this);
+  } else if (Key == VK_F5) {
+    Key = 0;
+    btnConcluirExpedicaoClick(this);
   }
 }
 
@@ -677,6 +698,8 @@ void TF_Faturamento::cbSituacaoChange(TComponent*) { b_executaClick(this); }
 void TF_Faturamento::pgcPrincipalChange(TComponent*) {
   if (pgcPrincipal->currentWidget() == tbsFaturamento)
     b_executaClick(this);
+  else if (pgcPrincipal->currentWidget() == tbsRomaneio)
+    abreAbaRomaneio();
 }
 
 void TF_Faturamento::abreQ_Romaneio() {
