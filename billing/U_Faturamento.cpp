@@ -73,7 +73,9 @@ TF_Faturamento::TF_Faturamento(TComponent* owner)
       Q_BuscaPedidosRomaneio(&DataModule_Library->Database1),
       Q_ModalidadePadrao(&DataModule_Library->Database1),
       DS_ModalidadePadrao(&Q_ModalidadePadrao),
-      Q_UF(&DataModule_Library->Database1) {
+      Q_UF(&DataModule_Library->Database1),
+      Q_MDFe(&DataModule_Library->Database1),
+      DS_MDFe(&Q_MDFe) {
   setCaption(QStringLiteral("Faturamento de Saída"));
   buildQueries();
   buildExpedicaoQueries();
@@ -300,6 +302,7 @@ void TF_Faturamento::buildLayout() {
   tbsMDFe = new TTabSheet(this, pgcPrincipal, QStringLiteral("tbsMDFe"), QStringLiteral(" MDFe "));
   buildExpedicaoLayout();
   buildRomaneioLayout();
+  buildMDFeLayout();
 
   auto* fat = new QVBoxLayout(tbsFaturamento);
   auto* filtros = new QHBoxLayout;
@@ -696,7 +699,7 @@ void TF_Faturamento::ComboPeriodoCloseUp(TComponent*) {
 void TF_Faturamento::cbSituacaoChange(TComponent*) { b_executaClick(this); }
 
 void TF_Faturamento::pgcPrincipalChange(TComponent*) {
-  if (pgcPrincipal->currentWidget() == tbsFaturamento)
+  if (pgcPrincipal->currentWidget() == tbsFaturamento || pgcPrincipal->currentWidget() == tbsMDFe)
     b_executaClick(this);
   else if (pgcPrincipal->currentWidget() == tbsRomaneio)
     abreAbaRomaneio();
@@ -714,8 +717,12 @@ void TF_Faturamento::abreQ_Romaneio() {
 }
 
 void TF_Faturamento::b_executaClick(TComponent*) {
+  if (pgcPrincipal->currentWidget() == tbsMDFe) {
+    pesquisaMDFe();
+    return;
+  }
   if (pgcPrincipal->currentWidget() != tbsFaturamento)
-    return;  // the MDF-e and load tabs refresh with their own screens
+    return;  // the expedition and load tabs have no list to refresh here
   setActiveControl(nullptr);
   QVariant lembrado;
   if (Q_Romaneio.isActive() && !Q_Romaneio.isEmpty())

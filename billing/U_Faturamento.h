@@ -105,6 +105,15 @@ class ZORDA_BILLING_EXPORT TF_Faturamento : public zorda::framework::TF_Single_F
   TSpeedButton *b_transportadora, *b_veiculo, *b_motorista, *b_entregador, *b_entregador2;
   TDBEdit *edtNomeTransportadora, *edtDescricaoVeiculo, *edtNomeMotorista, *edtNomeEntregador, *edtNomeEntregador2;
 
+  // ---- MDFe tab (U_Faturamento_MDFe.cpp)
+  TComboBox* comboPeriodoMDfe;
+  TPanel* pnDataMDFe;
+  TcxDateEdit *DataIniMDFe, *DataFimMDFe;
+  TCheckBox *cbMDFeAbertos, *cbMDFeEmitidos, *cbMDFeDenegados, *cbMDFeEncerrados, *cbSemMDFe, *cbMDFeCancelados;
+  TButton *btnGerarMDFe, *b_eDocMDFe;
+  TSpeedButton *SpeedButton11, *SpeedButton10, *SpeedButton9;
+  TcxGridDBTableView* grdMDFeDBTableView1;
+
   // ---- Faturamento tab
   TComboBox* ComboPeriodo;
   TPanel* pnData;
@@ -165,6 +174,8 @@ class ZORDA_BILLING_EXPORT TF_Faturamento : public zorda::framework::TF_Single_F
   zorda::data::DataSource DS_ModalidadePadrao;
   zorda::data::Query Q_UF;
   QString PedidosExpedidosSQL;
+  zorda::data::Query Q_MDFe;
+  zorda::data::DataSource DS_MDFe;
 
   // ---- public fields
   QString calculo_faturamento;
@@ -257,6 +268,16 @@ class ZORDA_BILLING_EXPORT TF_Faturamento : public zorda::framework::TF_Single_F
   // The set-up of the tab when it is opened.
   void abreAbaRomaneio();
 
+  // ---- the manifests of authorised loads (U_Faturamento_MDFe.cpp)
+  virtual void comboPeriodoMDfeCloseUp(TComponent* Sender);
+  virtual void btnGerarMDFeClick(TComponent* Sender);
+  virtual void b_eDocMDFeClick(TComponent* Sender);
+  virtual void SpeedButton11Click(TComponent* Sender);
+  virtual void SpeedButton10Click(TComponent* Sender);
+  virtual void grdMDFeDBTableView1CustomDrawCell(TComponent* Sender, TGridCell& Cell);
+  // The refresh of the MDF-e tab (search, F9, a status box, a period).
+  void pesquisaMDFe();
+
   // ---- billing a load (U_Faturamento_Faturar.cpp)
   virtual void b_faturarClick(TComponent* Sender);
   void faturar();
@@ -313,6 +334,8 @@ class ZORDA_BILLING_EXPORT TF_Faturamento : public zorda::framework::TF_Single_F
   void buildExpedicaoQueries();
   void buildExpedicaoLayout();
   void fechaPedidoExpedicao();
+  void buildMDFeLayout();
+  QStringList romaneiosMDFeMarcados() const;
   void buildRomaneioQueries();
   void buildRomaneioLayout();
   void reabreRomaneiosNaoFaturados();
