@@ -75,7 +75,8 @@ TF_Faturamento::TF_Faturamento(TComponent* owner)
       DS_ModalidadePadrao(&Q_ModalidadePadrao),
       Q_UF(&DataModule_Library->Database1),
       Q_MDFe(&DataModule_Library->Database1),
-      DS_MDFe(&Q_MDFe) {
+      DS_MDFe(&Q_MDFe),
+      DS_AgruparRomaneios(&Q_AgruparRomaneios) {
   setCaption(QStringLiteral("Faturamento de Saída"));
   buildQueries();
   buildExpedicaoQueries();
@@ -354,6 +355,8 @@ void TF_Faturamento::buildLayout() {
   b_eDoc = new TButton(this, pnlBotoesFuncoes, QStringLiteral("b_eDoc"), QStringLiteral("&eDoc"));
   b_eDoc->OnClick = bindHandler<TF_Faturamento>(this, &TF_Faturamento::b_eDocClick);  // also "e&Doc", Ctrl+D
   b_Agrupar = new TButton(this, pnlBotoesFuncoes, QStringLiteral("b_Agrupar"), QStringLiteral("&Agrupar"));
+  b_Agrupar->setHint(QStringLiteral("Agrupar romaneios faturados em único romaneio"));
+  b_Agrupar->OnClick = bindHandler<TF_Faturamento>(this, &TF_Faturamento::b_AgruparClick);
   b_MultiCTe = new TButton(this, pnlBotoesFuncoes, QStringLiteral("b_MultiCTe"), QStringLiteral("&Multi CTe"));
   b_MultiCTe->OnClick = bindHandler<TF_Faturamento>(this, &TF_Faturamento::b_MultiCTeClick);
   b_Monitoramento = new TButton(this, pnlBotoesFuncoes, QStringLiteral("b_Monitoramento"), QStringLiteral("Monitoramento"));
@@ -604,9 +607,9 @@ void TF_Faturamento::FormShow(TComponent* Sender) {
   tbsExpedicao->setTabVisible(ProcessoSimplificadoExpedicaoManual);
   tbsRomaneio->setTabVisible(ProcessoSimplificadoExpedicaoManual);
   if (ProcessoSimplificadoExpedicaoManual) {
-    // The expedition tab's content comes with the load-building screens.
     Timer1->setEnabled(false);
     pgcPrincipal->setActivePage(tbsExpedicao);
+    setActiveControl(edtPedidoExpedicao);
   } else {
     pgcPrincipal->setActivePage(tbsFaturamento);
     ComboPeriodo->setFocus();
@@ -655,6 +658,7 @@ void TF_Faturamento::combo_empresasCloseUp(TComponent*) {
   if (ProcessoSimplificadoExpedicaoManual) {
     Timer1->setEnabled(false);
     pgcPrincipal->setActivePage(tbsExpedicao);
+    setActiveControl(edtPedidoExpedicao);
   } else {
     pgcPrincipal->setActivePage(tbsFaturamento);
     ComboPeriodo->setFocus();
@@ -721,8 +725,13 @@ void TF_Faturamento::b_executaClick(TComponent*) {
     pesquisaMDFe();
     return;
   }
+  if (pgcPrincipal->currentWidget() == tbsRomaneio) {
+    CarregaPedidosExpedidos();
+    reabreRomaneiosNaoFaturados();
+    return;
+  }
   if (pgcPrincipal->currentWidget() != tbsFaturamento)
-    return;  // the expedition and load tabs have no list to refresh here
+    return;  // the expedition tab has no list
   setActiveControl(nullptr);
   QVariant lembrado;
   if (Q_Romaneio.isActive() && !Q_Romaneio.isEmpty())

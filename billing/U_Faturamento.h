@@ -176,6 +176,9 @@ class ZORDA_BILLING_EXPORT TF_Faturamento : public zorda::framework::TF_Single_F
   QString PedidosExpedidosSQL;
   zorda::data::Query Q_MDFe;
   zorda::data::DataSource DS_MDFe;
+  // The loads a merge takes (rows of the load list), shown by "Agrupar Romaneios".
+  zorda::data::MemTable Q_AgruparRomaneios;
+  zorda::data::DataSource DS_AgruparRomaneios;
 
   // ---- public fields
   QString calculo_faturamento;
@@ -267,6 +270,12 @@ class ZORDA_BILLING_EXPORT TF_Faturamento : public zorda::framework::TF_Single_F
   QString RetornaObjetoCustoPedido(double Pedido);
   // The set-up of the tab when it is opened.
   void abreAbaRomaneio();
+
+  // ---- merging billed loads (U_Faturamento_Agrupar_Romaneios.cpp)
+  virtual void b_AgruparClick(TComponent* Sender);
+  // Checks the ticked loads and puts them under hand-over key 14 and in Q_AgruparRomaneios; false
+  // (after its warning) when one cannot be merged.
+  bool preparaAgrupamento();
 
   // ---- the manifests of authorised loads (U_Faturamento_MDFe.cpp)
   virtual void comboPeriodoMDfeCloseUp(TComponent* Sender);

@@ -377,4 +377,35 @@ inline QString faturarMdfeRomaneio() {
   return QStringLiteral("BEGIN ZORDA_FIS.PKG_MDFE.FATURAR_MDFE_ROMANEIO(:seq_romaneio, 1); END;");
 }
 
+inline QString alvoAgrupamento() {
+  return QStringLiteral(" SELECT MIN(NUMERO) RM FROM ZORDA.CLAUSULA_IN WHERE CHAVE = 14 ");
+}
+
+// The orders of the other loads under key 14 follow the target's orders of the same situation and
+// company, load by load in their former loading order, and remember the load they came from.
+inline QString agrupaPedidos() {
+  return QStringLiteral(R"(BEGIN
+  FOR P IN (SELECT PD.SEQUENCIAL_PEDIDO, PD.SEQUENCIAL_ROMANEIO, PD.SITUACAO, PD.CODIGO_EMPRESA
+              FROM ZORDA_VEN.PEDIDO PD
+             WHERE PD.SEQUENCIAL_ROMANEIO IN (SELECT NUMERO FROM ZORDA.CLAUSULA_IN WHERE CHAVE = 14)
+               AND PD.SEQUENCIAL_ROMANEIO <> :ROMANEIO
+             ORDER BY PD.SEQUENCIAL_ROMANEIO, PD.ORDEM_CARREGAMENTO) LOOP
+    UPDATE ZORDA_VEN.PEDIDO X
+       SET X.SEQUENCIAL_ROMANEIO_ANTERIOR = P.SEQUENCIAL_ROMANEIO,
+           X.SEQUENCIAL_ROMANEIO = :ROMANEIO,
+           X.ORDEM_CARREGAMENTO = (SELECT NVL(MAX(NVL(Y.ORDEM_CARREGAMENTO, 0)), 0) + 1
+                                     FROM ZORDA_VEN.PEDIDO Y
+                                    WHERE Y.SEQUENCIAL_ROMANEIO = :ROMANEIO
+                                      AND Y.SITUACAO = P.SITUACAO
+                                      AND Y.CODIGO_EMPRESA = P.CODIGO_EMPRESA)
+     WHERE X.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO;
+  END LOOP;
+END;)");
+}
+
+inline QString agrupaNotas() {
+  return QStringLiteral(" update ZORDA_MAT.NOTA_SAIDA set SEQUENCIAL_ROMANEIO = :ROMANEIO"
+                        " where SEQUENCIAL_ROMANEIO IN (SELECT NUMERO FROM ZORDA.CLAUSULA_IN WHERE CHAVE = 14) ");
+}
+
 }  // namespace zorda::billing::sql

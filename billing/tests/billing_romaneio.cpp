@@ -97,13 +97,13 @@ TEST_F(RomaneioTest, NewLoadDrawsOneNumberAcrossTwoAdds) {
   EXPECT_EQ(expedidos(), (QStringList{QStringLiteral("3"), QStringLiteral("2"), QStringLiteral("1")}));
   EXPECT_FALSE(form->btnGravaRomaneio->isEnabled());
   adiciona({2});
-  EXPECT_EQ(form->lblNumeroRomaneio->Caption(), QStringLiteral("&Romaneio  - 50001"));
+  EXPECT_EQ(form->lblNumeroRomaneio->Caption(), QStringLiteral("&Romaneio  - 900001"));
   adiciona({1, 3});
   EXPECT_EQ(carga(), (QStringList{QStringLiteral("2:1"), QStringLiteral("3:2"), QStringLiteral("1:3")}));
   EXPECT_EQ(expedidos(), QStringList());
-  EXPECT_EQ(form->Q_RomaneioTMP.fieldByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).asString(), QStringLiteral("50001"));
+  EXPECT_EQ(form->Q_RomaneioTMP.fieldByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).asString(), QStringLiteral("900001"));
   EXPECT_EQ(form->Q_RomaneioTMP.fieldByName(QStringLiteral("CODIGO_OBJETO_CUSTO")).asString(), QStringLiteral("77"));
-  EXPECT_EQ(scalar(QStringLiteral("SELECT ZORDA_VEN.SQ_ROMANEIO.NEXTVAL FROM DUAL")), QStringLiteral("50002"));
+  EXPECT_EQ(scalar(QStringLiteral("SELECT ZORDA_VEN.SQ_ROMANEIO.NEXTVAL FROM DUAL")), QStringLiteral("900002"));
   EXPECT_TRUE(form->btnGravaRomaneio->isEnabled());
   // Nothing is in the database before "&Grava".
   EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM ZORDA_VEN.ROMANEIO")), QStringLiteral("0"));
@@ -129,7 +129,7 @@ TEST_F(RomaneioTest, NewLoadDrawsOneNumberAcrossTwoAdds) {
   ScriptedMessages script;
   grava(script);
   EXPECT_EQ(script.verify(), QString());
-  EXPECT_EQ(vinculos(), QStringLiteral("1:-:-,2:50001:1,3:50001:2"));
+  EXPECT_EQ(vinculos(), QStringLiteral("1:-:-,2:900001:1,3:900001:2"));
   EXPECT_EQ(committed(QStringLiteral("SELECT CODIGO_EMPRESA || '|' || EXPEDIDO || '|' || CODIGO_OBJETO_CUSTO || '|' ||"
                                      " CODIGO_MODALIDADE_FRETE FROM ZORDA_VEN.ROMANEIO")),
             QStringLiteral("1|1|77|0"));
@@ -150,7 +150,7 @@ TEST_F(RomaneioTest, ButcherOrdersAreLeftOut) {
     adiciona({2});
     EXPECT_EQ(script.verify(), QString());
     EXPECT_EQ(carga(), QStringList());
-    EXPECT_EQ(scalar(QStringLiteral("SELECT ZORDA_VEN.SQ_ROMANEIO.NEXTVAL FROM DUAL")), QStringLiteral("50001"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT ZORDA_VEN.SQ_ROMANEIO.NEXTVAL FROM DUAL")), QStringLiteral("900001"));
   }
   const QString pergunta = QStringLiteral(
       "É necessário criar um Romaneio para cada Pedido de Representante do tipo Zudozira. Ao continuar, os pedidos 1002"
@@ -182,7 +182,7 @@ TEST_F(RomaneioTest, DeliveryOrderReversesTheLoadingOrder) {
   ScriptedMessages script;
   grava(script);
   EXPECT_EQ(script.verify(), QString());
-  EXPECT_EQ(vinculos(), QStringLiteral("1:50001:3,2:50001:2,3:50001:1"));
+  EXPECT_EQ(vinculos(), QStringLiteral("1:900001:3,2:900001:2,3:900001:1"));
 }
 
 // Each refusal leaves nothing in the database and the load on the screen as it was.
@@ -216,7 +216,7 @@ const CasoRecusa kRecusas[] = {
          f.OnActivate(&f);
          static_cast<zorda::framework::TF_Single_Form5&>(f).B_Sair->Click();
        });
-       s.expectMessage(TMsgDlgType::mtError, QStringLiteral("OPERAÇÃO NÃO PERMITIDA! O Romaneio (50001) possui Cliente(s)"
+       s.expectMessage(TMsgDlgType::mtError, QStringLiteral("OPERAÇÃO NÃO PERMITIDA! O Romaneio (900001) possui Cliente(s)"
                                                             " Bloqueado(s). \r2"));
      }},
 };
@@ -236,7 +236,7 @@ TEST_P(RecusaTest, SavesNothingAndKeepsTheLoad) {
   EXPECT_EQ(vinculos(), QStringLiteral("1:-:-,2:-:-"));
   EXPECT_EQ(carga(), (QStringList{QStringLiteral("2:1"), QStringLiteral("1:2")}));
   EXPECT_TRUE(form->btnGravaRomaneio->isEnabled());
-  EXPECT_EQ(form->lblNumeroRomaneio->Caption(), QStringLiteral("&Romaneio  - 50001"));
+  EXPECT_EQ(form->lblNumeroRomaneio->Caption(), QStringLiteral("&Romaneio  - 900001"));
   // Corrected, the same load saves.
   exec(QStringLiteral("DELETE FROM ZORDA_FIN.HISTORICO_BLOQUEIO_CLIENTE"));
   exec(QStringLiteral("UPDATE ZORDA_VEN.CATEGORIA_PEDIDO SET CONSULTA_SIT_CLIENTE_SEFAZ = 0"));
@@ -246,7 +246,7 @@ TEST_P(RecusaTest, SavesNothingAndKeepsTheLoad) {
   ScriptedMessages again;
   grava(again);
   EXPECT_EQ(again.verify(), QString());
-  EXPECT_EQ(vinculos(), QStringLiteral("1:50001:2,2:50001:1"));
+  EXPECT_EQ(vinculos(), QStringLiteral("1:900001:2,2:900001:1"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Romaneio, RecusaTest, ::testing::ValuesIn(kRecusas),
@@ -273,7 +273,7 @@ TEST_F(InadimplenteTest, AnsweredNoLeavesTheOrderOut) {
   ScriptedMessages script;
   grava(script, [this](ScriptedMessages& s) { s.expectMessage(pergunta, IDNO); });
   EXPECT_EQ(script.verify(), QString());
-  EXPECT_EQ(vinculos(), QStringLiteral("1:50001:2,2:-:-"));
+  EXPECT_EQ(vinculos(), QStringLiteral("1:900001:2,2:-:-"));
   EXPECT_EQ(committed(QStringLiteral("SELECT USUARIO_INCLUSAO_ROMANEIO FROM ZORDA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 1")),
             scalar(QStringLiteral("SELECT USER FROM DUAL")));
 }
@@ -304,7 +304,7 @@ TEST_F(InadimplenteTest, SecondUserWithoutTheRight) {
                                      " de Romaneio!"));
     });
     EXPECT_EQ(script.verify(), QString());
-    EXPECT_EQ(vinculos(), QStringLiteral("1:50001:2,2:-:-"));
+    EXPECT_EQ(vinculos(), QStringLiteral("1:900001:2,2:-:-"));
   }
   // With the right, the order goes on the load in the second user's name.
   exec(QStringLiteral("UPDATE ZORDA_RH.FUNCIONARIO SET PERMITE_CLIENTE_DEV_ROMANEIO = 1"));
@@ -319,7 +319,7 @@ TEST_F(InadimplenteTest, SecondUserWithoutTheRight) {
     login(s);
   });
   EXPECT_EQ(script.verify(), QString());
-  EXPECT_EQ(vinculos(), QStringLiteral("1:50002:2,2:50002:1"));
+  EXPECT_EQ(vinculos(), QStringLiteral("1:900002:2,2:900002:1"));
   EXPECT_EQ(committed(QStringLiteral("SELECT USUARIO_INCLUSAO_ROMANEIO FROM ZORDA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 2")),
             QStringLiteral("SUPERVISOR"));
 }
