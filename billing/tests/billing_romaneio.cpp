@@ -137,6 +137,58 @@ TEST_F(RomaneioTest, NewLoadDrawsOneNumberAcrossTwoAdds) {
   EXPECT_FALSE(form->btnGravaRomaneio->isEnabled());
 }
 
+// An existing unbilled load: its orders come into the memory load, and every add and remove is
+// written at once; a cancel leaves those links, "&Grava" writes the load's data.
+TEST_F(RomaneioTest, ExistingLoadLinksAtOnce) {
+  romaneio(7, 1, hoje, {QStringLiteral("OBSERVACOES='Rota leste'")});
+  pedido(70, 7, QStringLiteral("A"));
+  exec(QStringLiteral("UPDATE ZORDA_VEN.PEDIDO SET ORDEM_CARREGAMENTO = 1, CODIGO_MODALIDADE_FRETE = 0 WHERE SEQUENCIAL_PEDIDO = 70"));
+  expedido(1);
+  expedido(2);
+  abreAba();
+  const QStringList itens = form->ComboRomaneio->Items();
+  ASSERT_EQ(itens.size(), 2);
+  EXPECT_EQ(itens[0], QStringLiteral("Novo"));
+  ASSERT_TRUE(itens[1].startsWith(QStringLiteral("7 - "))) << itens[1].toStdString();
+  form->ComboRomaneio->setItemIndex(1);
+  form->ComboRomaneioPropertiesCloseUp(form->ComboRomaneio);
+  EXPECT_EQ(form->edtRomaneio->Text(), QStringLiteral("7"));
+  EXPECT_EQ(carga(), QStringList{QStringLiteral("70:1")});
+  EXPECT_EQ(form->Q_RomaneioTMP.fieldByName(QStringLiteral("OBSERVACOES")).asString(), QStringLiteral("Rota leste"));
+
+  adiciona({2});
+  EXPECT_EQ(carga(), (QStringList{QStringLiteral("70:1"), QStringLiteral("2:2")}));
+  EXPECT_EQ(vinculos(), QStringLiteral("1:-:-,2:7:2,70:7:1"));
+  marca(form->grdPedidosRomaneio, {70});
+  form->btnRemover->Click();
+  EXPECT_EQ(vinculos(), QStringLiteral("1:-:-,2:7:2,70:-:1"));
+  {
+    ScriptedMessages script;
+    script.expectMessage(TMsgDlgType::mtConfirmation, QStringLiteral("Deseja cancelar a liberação do Romaneio?"), mrYes);
+    form->btnCancelaRomaneio->Click();
+    EXPECT_EQ(script.verify(), QString());
+  }
+  EXPECT_EQ(form->edtRomaneio->Text(), QStringLiteral("Novo"));
+  EXPECT_EQ(vinculos(), QStringLiteral("1:-:-,2:7:2,70:-:1"));
+
+  // Chosen again and saved: the load is released with its data, no new number drawn.
+  form->ComboRomaneio->setItemIndex(1);
+  form->ComboRomaneioPropertiesCloseUp(form->ComboRomaneio);
+  EXPECT_EQ(carga(), QStringList{QStringLiteral("2:2")});
+  form->Q_RomaneioTMP.edit();
+  form->Q_RomaneioTMP.fieldByName(QStringLiteral("NUMERO_LACRE")).setValue(QStringLiteral("LAC-1"));
+  form->Q_RomaneioTMP.fieldByName(QStringLiteral("PLACA_VEICULO")).setValue(QStringLiteral("abc1d23"));
+  form->Q_RomaneioTMP.post();
+  ScriptedMessages script;
+  grava(script);
+  EXPECT_EQ(script.verify(), QString());
+  EXPECT_EQ(committed(QStringLiteral("SELECT EXPEDIDO || '|' || NUMERO_LACRE || '|' || PLACA_VEICULO || '|' || OBSERVACOES"
+                                     " FROM ZORDA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = 7")),
+            QStringLiteral("1|LAC-1|ABC1D23|Rota leste"));
+  EXPECT_EQ(vinculos(), QStringLiteral("1:-:-,2:7:2,70:-:1"));
+  EXPECT_EQ(committed(QStringLiteral("SELECT COUNT(*) FROM ZORDA_VEN.ROMANEIO")), QStringLiteral("1"));
+}
+
 TEST_F(RomaneioTest, ButcherOrdersAreLeftOut) {
   expedido(1);
   expedido(2);
