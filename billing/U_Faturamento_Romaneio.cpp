@@ -712,7 +712,7 @@ bool TF_Faturamento::ValidaClienteInadimplente(double Empresa, double Cliente) {
     if (login->conectou) {
       if (login->permiteClienteDevRomaneio()) {
         resposta = true;
-        usuarioInclusaoRomaneio = login->Usuario->Text().trimmed().toUpper();
+        usuarioInclusaoRomaneio = login->current_user.trimmed().toUpper();
         dataInclusaoRomaneio = zorda::framework::RetornaDataServidor();
       } else {
         MessageBox(QStringLiteral("O usuário informado não possue permissão para incluir Cliente Inadimplente na"
