@@ -164,6 +164,7 @@ void TF_Faturamento::buildLayout() {
   b_frete->setVisible(false);
   b_distribuir = new TSpeedButton(this, ToolBar1, QStringLiteral("b_distribuir"), QStringLiteral("Dis&tribuir"));
   b_distribuir->setVisible(false);
+  b_distribuir->OnClick = bindHandler<TF_Faturamento>(this, &TF_Faturamento::b_distribuirClick);
   b_ordem_entrega = new TSpeedButton(this, ToolBar1, QStringLiteral("b_ordem_entrega"), QStringLiteral("&Ordem Entrega"));
   b_ordem_entrega->Tag = 2;
   for (TSpeedButton* b : {SpeedButton2, B_Localiza, b_frete, b_distribuir, b_ordem_entrega}) {

@@ -271,6 +271,9 @@ class ZORDA_BILLING_EXPORT TF_Faturamento : public zorda::framework::TF_Single_F
   // The set-up of the tab when it is opened.
   void abreAbaRomaneio();
 
+  // ---- butcher distributions (U_DistribuicaoZudozira.cpp)
+  virtual void b_distribuirClick(TComponent* Sender);
+
   // ---- merging billed loads (U_Faturamento_Agrupar_Romaneios.cpp)
   virtual void b_AgruparClick(TComponent* Sender);
   // Checks the ticked loads and puts them under hand-over key 14 and in Q_AgruparRomaneios; false
