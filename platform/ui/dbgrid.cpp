@@ -121,6 +121,10 @@ QVariant DBGridModel::data(const QModelIndex& index, int role) const {
       if (c && c->CheckBox)
         return {};
       return fieldDisplayTextAt(*ds, row, *f, c ? c->DisplayFormat : QString());
+    case Qt::EditRole:
+      if (c && c->CheckBox)
+        return {};
+      return ds->valueAt(row, f->index());
     case Qt::CheckStateRole:
       if (!c || !c->CheckBox)
         return {};
@@ -145,10 +149,29 @@ QVariant DBGridModel::headerData(int section, Qt::Orientation o, int role) const
   if (o != Qt::Horizontal || role != Qt::DisplayRole)
     return {};
   const TColumn* c = grid_->column(section);
+  QString titulo;
   if (c && !c->Title.isEmpty())
-    return c->Title;
-  Field* f = grid_->columnField(section);
-  return f ? f->displayLabel() : (c ? c->FieldName : QString());
+    titulo = c->Title;
+  else if (Field* f = grid_->columnField(section))
+    titulo = f->displayLabel();
+  else
+    titulo = c ? c->FieldName : QString();
+  return c && !c->Band.isEmpty() ? c->Band + QStringLiteral(" / ") + titulo : titulo;
+}
+
+Qt::ItemFlags DBGridModel::flags(const QModelIndex& index) const {
+  Qt::ItemFlags f = QAbstractTableModel::flags(index);
+  if (index.isValid() && grid_->cellEditable(index.column()))
+    f |= Qt::ItemIsEditable;
+  return f;
+}
+
+bool DBGridModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+  if (role != Qt::EditRole || !index.isValid())
+    return false;
+  bool ok = false;
+  dispatchEvent(grid_, [&] { ok = grid_->setCellText(index.row(), index.column(), value.toString()); });
+  return ok;
 }
 
 TColumn readOnlyColumn(const char* fieldName, const char* title, int width) {
@@ -419,6 +442,38 @@ bool TCustomDBGrid::checkEditable(int col) const {
   DataSet* ds = dataSet();
   return c && c->CheckBox && f && !ReadOnly && !c->ReadOnly && !f->readOnly() && !f->isCalculated() && ds &&
          ds->canModify() && (!DataSource() || DataSource()->autoEdit());
+}
+
+bool TCustomDBGrid::cellEditable(int col) const {
+  const TColumn* c = column(col);
+  Field* f = columnField(col);
+  DataSet* ds = dataSet();
+  return c && c->Editable && !c->CheckBox && f && !ReadOnly && !c->ReadOnly && !f->readOnly() && !f->isCalculated() &&
+         ds && ds->canModify() && (!DataSource() || DataSource()->autoEdit());
+}
+
+bool TCustomDBGrid::setCellText(int row, int col, const QString& text) {
+  if (!cellEditable(col) || row < 0 || row >= rowCount())
+    return false;
+  Field* f = columnField(col);
+  DataSet* ds = dataSet();
+  if (ds->recNo() != order_[row] + 1)
+    ds->setRecNo(order_[row] + 1);
+  setSelectedIndex(col);
+  ds->edit();
+  if (text.trimmed().isEmpty())
+    f->clear();
+  else
+    f->setAsString(text);
+  ds->post();  // the row is saved at once; a refused post leaves it in edit state
+  return true;
+}
+
+QStringList TCustomDBGrid::bands() const {
+  QStringList out;
+  for (int i = 0; i < columnCount(); ++i)
+    out << (column(i) ? column(i)->Band : QString());
+  return out;
 }
 
 void TCustomDBGrid::toggleCheck(int row, int col) {

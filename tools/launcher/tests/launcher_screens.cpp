@@ -26,6 +26,8 @@ using zorda::ui::ScreenRegistry;
 const QStringList kScreens = {
     QStringLiteral("TF_Faturamento"),
     QStringLiteral("TF_Faturamento_Consulta_Pedidos"),
+    QStringLiteral("TF_Faturamento_Agrupar_Romaneios"),
+    QStringLiteral("TF_DistribuicaoZudozira"),
     QStringLiteral("TF_FaturamentoAntecipadoContainer"),
     QStringLiteral("TF_DocumentosInconsistentes"),
     QStringLiteral("TF_VerificaPeso"),
