@@ -45,8 +45,7 @@ Digits toDigits(double v, int decimals) {
   if (!std::isnormal(v) || std::find(buf, written.ptr, 'e') - buf > 16)  // 16: 15 digits and the point
     written = std::to_chars(buf, buf + sizeof buf - 1, v, std::chars_format::scientific, 14);
   *written.ptr = '\0';
-  std::string digits;
-  digits.reserve(32);
+  std::string digits;  // up to 15 digits: the string's own buffer
   const char* p = buf;
   digits.push_back(*p++);
   if (*p == '.') ++p;

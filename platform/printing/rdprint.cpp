@@ -5,6 +5,7 @@
 #include "platform/printing/printerror.h"
 
 #include <QSet>
+#include <utility>
 
 namespace zorda::printing {
 
@@ -82,7 +83,7 @@ void TRDprint::ImpF(int line, int column, const QString& text, TTiposFonte style
   t.column = column;
   t.text = stripAccents ? zorda::printing::stripAccents(text) : text;
   t.styles = styles;
-  m_document.pages.last().texts.append(t);
+  m_document.pages.last().texts.append(std::move(t));
 }
 
 void TRDprint::Novapagina() {
@@ -96,7 +97,7 @@ void TRDprint::startPage() {
   page.columns = TamanhoQteColunas;
   page.lpp = TamanhoQteLPP;
   page.pitch = FonteTamanhoPadrao;
-  m_document.pages.append(page);
+  m_document.pages.append(std::move(page));
 }
 
 void TRDprint::Fechar() {
