@@ -211,26 +211,31 @@ struct ParsedFormat {
 ParsedFormat parseFormat(const QString& fmt);
 
 const ParsedFormat& parsedFormat(const QString& fmt) {
-  // The last few formats first (a page alternates between a handful), then the table.
+  // The last few formats first (a page alternates between a handful), then the table. One
+  // thread-local object: each one costs a look-up of its own in a shared library.
   struct Recent {
     QString fmt;
     const ParsedFormat* parsed = nullptr;
   };
-  thread_local QHash<QString, ParsedFormat> cache;
-  thread_local Recent recent[8];
-  thread_local int next = 0;
-  for (const Recent& r : recent)
+  struct Formats {
+    QHash<QString, ParsedFormat> table;
+    Recent recent[8];
+    int next = 0;
+  };
+  thread_local Formats formats;
+  Formats& f = formats;
+  for (const Recent& r : f.recent)
     if (r.parsed && ((r.fmt.constData() == fmt.constData() && r.fmt.size() == fmt.size()) || r.fmt == fmt))
       return *r.parsed;
-  auto it = cache.find(fmt);
-  if (it == cache.end()) {
+  auto it = f.table.find(fmt);
+  if (it == f.table.end()) {
     // An insert may move the table's entries: the recent list is started again.
-    for (Recent& r : recent) r = Recent{};
-    if (cache.size() >= 512) cache.clear();  // formats come from code and layouts: a bound, never reached
-    it = cache.insert(fmt, parseFormat(fmt));
+    for (Recent& r : f.recent) r = Recent{};
+    if (f.table.size() >= 512) f.table.clear();  // formats come from code and layouts: a bound, never reached
+    it = f.table.insert(fmt, parseFormat(fmt));
   }
-  recent[next] = Recent{fmt, &*it};
-  next = (next + 1) % 8;
+  f.recent[f.next] = Recent{fmt, &*it};
+  f.next = (f.next + 1) % 8;
   return *it;
 }
 
