@@ -37,6 +37,14 @@ Digits toDigits(double v, int decimals) {
     d.fraction.assign(decimals, '0');
     return d;
   }
+  if (v < 1e15 && v == std::floor(v)) {
+    // A whole number (codes, quantities, round amounts) has all its digits among the 15.
+    char whole[24];
+    const auto end = std::to_chars(whole, whole + sizeof whole, static_cast<long long>(v)).ptr;
+    d.integer.assign(whole, end - whole);
+    d.fraction.assign(decimals, '0');
+    return d;
+  }
   char buf[64];
   // The shortest text that reads back as a normal v is, when it has at most 15 significant digits,
   // also v rounded to 15 (the rest zeros): half a step of a normal double is below half a unit of
