@@ -2,9 +2,10 @@
 // 200 invoices of 20 item rows each, handed over under key 0 and laid out in preview (every invoice
 // draws its number under the sequence lock and rolls it back, so each run is the same).
 //   BM_Sorvalde200      the layout, every page into the capture
-//   BM_StatementsBare   baseline: the statements the layout runs per invoice (lock and number, titles,
-//                       items, observations, parameters, freight, ICMS summary, price list per item,
-//                       NCM, driver), opened bare in a loop on the same connection
+//   BM_StatementsBare   baseline: the statements the layout runs per invoice (lock and number in the
+//                       invoice's transaction, titles, items, observations, parameters, freight, ICMS
+//                       summary, the price-list setting and the price per item, NCM, driver), opened
+//                       bare in a loop on the same connection
 // Aim: the layout at most 1.5x the baseline.
 
 #include "bench/summary.h"
@@ -148,8 +149,18 @@ void BM_StatementsBare(benchmark::State& state) {
         " AND P.SEQUENCIAL_PRODUTO = NS.SEQUENCIAL_PRODUTO AND NS.SEQUENCIAL_NOTA_SAIDA = :SEQ_NOTA"));
     auto maximo = zorda::framework::novaQuery(QStringLiteral(
         "Select Max(sequencia_nota) + 1 proxima_nota from zorda_mat.nota_saida_sequencia where codigo_empresa = :empresa"));
+    auto trava = zorda::framework::novaQuery(
+        QStringLiteral("Begin \nlock table zorda_mat.nota_saida_sequencia in exclusive mode; \nEnd; "));
+    auto pauta = zorda::framework::novaQuery(QStringLiteral("SELECT tabela_pauta FROM ZORDA.CONFIG_ZORDA"));
+    auto motorista = zorda::framework::novaQuery(QStringLiteral(
+        "SELECT R.SEQUENCIAL_ROMANEIO, R.CODIGO_MOTORISTA, F.NOME as NOME_MOTORISTA FROM ZORDA_VEN.ROMANEIO R,"
+        " ZORDA_RH.FUNCIONARIO F WHERE R.CODIGO_MOTORISTA = F.CODIGO_FUNCIONARIO AND R.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO"));
+    zorda::data::Connection* conexao = notas->connection();
     for (notas->first(); !notas->eof(); notas->next()) {
       const QVariant seq = notas->fieldByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).value();
+      // The number is drawn under the sequence lock, in a transaction the preview rolls back.
+      conexao->startTransaction();
+      trava->execSql();
       abre(*maximo, "empresa", 1);
       abre(f.Q_Fatura, "Sequencial_Nota_Saida", seq);
       abre(*itens, "sequencial_nota_saida", seq);
@@ -159,12 +170,16 @@ void BM_StatementsBare(benchmark::State& state) {
       f.Q_Frete.paramByName(QStringLiteral("tipo_frete")).setAsString(QStringLiteral("1"));
       abre(f.Q_Frete, "SEQUENCIAL_NOTA_SAIDA", seq);
       abre(f.Q_Resumo, "Sequencial_nota_saida", seq);
+      pauta->close();
+      pauta->open();
       for (itens->first(); !itens->eof(); itens->next()) {
         f.Q_VerificaPauta.close();
         f.Q_VerificaPauta.paramByName(QStringLiteral("Sequencial_Tabela_Preco")).setAsInteger(7);
         abre(f.Q_VerificaPauta, "Sequencial_Produto", itens->fieldByName(QStringLiteral("SEQUENCIAL_PRODUTO")).value());
       }
       abre(*ncm, "SEQ_NOTA", seq);
+      abre(*motorista, "SEQUENCIAL_ROMANEIO", notas->fieldByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).value());
+      conexao->rollback();
     }
   }
 }

@@ -62,13 +62,22 @@ Field& DataSet::field(int index) const {
 
 Field* DataSet::findField(const QString& name) const {
   // Callers nearly always spell the name as the column is named: the exact pass is the cheap one
-  // (length first), the case-insensitive pass the rule.
+  // (length first), the case-insensitive pass the rule. A spelling found by the second is kept, so
+  // a layout reading "valor" of every row scans without regard to case once.
   for (Field* f : fields_)
     if (f->fieldName() == name)
       return f;
+  if (!fieldIndexValid_) {
+    fieldIndex_.clear();
+    fieldIndexValid_ = true;
+  }
+  if (Field* f = fieldIndex_.value(name))
+    return f;
   for (Field* f : fields_)
-    if (f->fieldName().compare(name, Qt::CaseInsensitive) == 0)
+    if (f->fieldName().compare(name, Qt::CaseInsensitive) == 0) {
+      fieldIndex_.insert(name, f);
       return f;
+    }
   return nullptr;
 }
 
@@ -109,6 +118,7 @@ void DataSet::clearFields() {
   }
   fieldStore_.clear();
   fields_.clear();
+  fieldIndexValid_ = false;
   persistent_ = false;
 }
 
@@ -128,6 +138,7 @@ void DataSet::resetDynamicFields(std::vector<std::unique_ptr<Field>> fields) {
   }
   fieldStore_.clear();
   fields_.clear();
+  fieldIndexValid_ = false;
   for (auto& f : fields) {
     f->dataSet_ = this;
     f->index_ = int(fields_.size());

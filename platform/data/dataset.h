@@ -22,6 +22,7 @@
 #include "platform/data/zorda_data_export.h"
 
 #include <QFlags>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QVariant>
@@ -249,6 +250,10 @@ class ZORDA_DATA_EXPORT DataSet {
   std::vector<std::unique_ptr<Field>> fieldStore_;
   std::vector<std::unique_ptr<Field>> retired_;
   std::vector<Field*> fields_;
+  // findField's spellings that found a field only without regard to case; dropped when the fields
+  // change.
+  mutable QHash<QString, Field*> fieldIndex_;
+  mutable bool fieldIndexValid_ = false;
   bool persistent_ = false;
   bool hasCalc_ = false;
 

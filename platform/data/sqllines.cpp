@@ -48,11 +48,15 @@ void SqlLines::setLines(const QStringList& lines) {
 }
 
 QString SqlLines::text() const {
+  if (textValid_)
+    return text_;
   QString t;
   for (const QString& l : lines_) {
     t += l;
     t += QLatin1Char('\n');
   }
+  text_ = t;
+  textValid_ = true;
   return t;
 }
 

@@ -37,10 +37,14 @@ class ZORDA_DATA_EXPORT SqlLines {
 
  private:
   void changed() {
+    textValid_ = false;
     if (onChange)
       onChange();
   }
   QStringList lines_;
+  // The joined text, kept until the next change: a query reads it on every opening.
+  mutable QString text_;
+  mutable bool textValid_ = false;
 };
 
 }  // namespace zorda::data

@@ -15,14 +15,16 @@ namespace {
 
 // ---------------------------------------------------------------- numbers
 
+// Digits as plain characters: the usual amount fits the strings' own buffer, so formatting a cell
+// allocates only its result.
 struct Digits {
-  QString integer;   // without leading zeros, empty for zero
-  QString fraction;  // exactly the number of decimals asked for
+  std::string integer;   // without leading zeros, empty for zero
+  std::string fraction;  // exactly the number of decimals asked for
   bool isZero() const {
-    for (QChar c : integer)
-      if (c != QLatin1Char('0')) return false;
-    for (QChar c : fraction)
-      if (c != QLatin1Char('0')) return false;
+    for (char c : integer)
+      if (c != '0') return false;
+    for (char c : fraction)
+      if (c != '0') return false;
     return true;
   }
 };
@@ -32,14 +34,26 @@ struct Digits {
 Digits toDigits(double v, int decimals) {
   Digits d;
   if (!(v > 0) || !std::isfinite(v)) {
-    d.fraction = QString(decimals, QLatin1Char('0'));
+    d.fraction.assign(decimals, '0');
+    return d;
+  }
+  if (v < 1e15 && v == std::floor(v)) {
+    // A whole number (codes, quantities, round amounts) has all its digits among the 15.
+    char whole[24];
+    const auto end = std::to_chars(whole, whole + sizeof whole, static_cast<long long>(v)).ptr;
+    d.integer.assign(whole, end - whole);
+    d.fraction.assign(decimals, '0');
     return d;
   }
   char buf[64];
-  const auto written = std::to_chars(buf, buf + sizeof buf - 1, v, std::chars_format::scientific, 14);
+  // The shortest text that reads back as a normal v is, when it has at most 15 significant digits,
+  // also v rounded to 15 (the rest zeros): half a step of a normal double is below half a unit of
+  // its 15th digit. It is the cheaper of the two to produce; other values are rounded to 15 digits.
+  auto written = std::to_chars(buf, buf + sizeof buf - 1, v, std::chars_format::scientific);
+  if (!std::isnormal(v) || std::find(buf, written.ptr, 'e') - buf > 16)  // 16: 15 digits and the point
+    written = std::to_chars(buf, buf + sizeof buf - 1, v, std::chars_format::scientific, 14);
   *written.ptr = '\0';
-  std::string digits;
-  digits.reserve(32);
+  std::string digits;  // up to 15 digits: the string's own buffer
   const char* p = buf;
   digits.push_back(*p++);
   if (*p == '.') ++p;
@@ -48,7 +62,7 @@ Digits toDigits(double v, int decimals) {
   int intCount = exponent + 1;
   const int keep = intCount + decimals;
   if (keep < 0) {
-    d.fraction = QString(decimals, QLatin1Char('0'));
+    d.fraction.assign(decimals, '0');
     return d;
   }
   if (keep < static_cast<int>(digits.size())) {
@@ -72,13 +86,13 @@ Digits toDigits(double v, int decimals) {
   if (intCount > 0) {
     int lead = 0;
     while (lead < intCount && digits[lead] == '0') ++lead;
-    d.integer = QString::fromLatin1(digits.data() + lead, intCount - lead);
-    d.fraction = QString::fromLatin1(digits.data() + intCount, static_cast<int>(digits.size()) - intCount);
+    d.integer.assign(digits.data() + lead, intCount - lead);
+    d.fraction.assign(digits.data() + intCount, static_cast<int>(digits.size()) - intCount);
   } else {
     std::string fraction(-intCount, '0');
     fraction += digits;
     fraction.resize(decimals);
-    d.fraction = QString::fromLatin1(fraction.data(), decimals);
+    d.fraction = std::move(fraction);
   }
   return d;
 }
@@ -159,37 +173,32 @@ QStringList splitSections(const QString& fmt) {
 
 QString render(const Section& s, const Digits& d, QChar decimalSep, QChar thousandSep) {
   // The integer part: at least minInt digits, grouped by three when the mask asks for it.
-  const qsizetype intDigits = std::max<qsizetype>(d.integer.size(), s.minInt);
-  QString integer;
-  integer.reserve(intDigits + intDigits / 3);
-  for (qsizetype i = 0; i < intDigits; ++i) {
-    if (s.thousands && i > 0 && (intDigits - i) % 3 == 0) integer += thousandSep;
-    const qsizetype from = i - (intDigits - d.integer.size());
-    integer += from < 0 ? QLatin1Char('0') : d.integer.at(from);
-  }
-  qsizetype fracLen = d.fraction.size();
-  while (fracLen > s.minFrac && d.fraction.at(fracLen - 1) == QLatin1Char('0')) --fracLen;
+  const qsizetype given = static_cast<qsizetype>(d.integer.size());
+  const qsizetype intDigits = std::max<qsizetype>(given, s.minInt);
+  qsizetype fracLen = static_cast<qsizetype>(d.fraction.size());
+  while (fracLen > s.minFrac && d.fraction[fracLen - 1] == '0') --fracLen;
 
   QString out;
-  out.reserve(integer.size() + fracLen + 8);
+  out.reserve(intDigits + intDigits / 3 + fracLen + 8);
   bool intDone = false;
+  auto integer = [&] {
+    if (intDone) return;
+    intDone = true;
+    for (qsizetype i = 0; i < intDigits; ++i) {
+      if (s.thousands && i > 0 && (intDigits - i) % 3 == 0) out += thousandSep;
+      const qsizetype from = i - (intDigits - given);
+      out += QLatin1Char(from < 0 ? '0' : d.integer[from]);
+    }
+  };
   for (const Token& t : s.tokens) {
     switch (t.kind) {
       case Token::Literal: out += t.text; break;
-      case Token::IntDigit:
-        if (!intDone) {
-          out += integer;
-          intDone = true;
-        }
-        break;
+      case Token::IntDigit: integer(); break;
       case Token::Point:
-        if (!intDone) {
-          out += integer;
-          intDone = true;
-        }
+        integer();
         if (fracLen > 0) {
           out += decimalSep;
-          out += QStringView(d.fraction).left(fracLen);
+          out += QLatin1String(d.fraction.data(), fracLen);
         }
         break;
       case Token::FracDigit: break;
@@ -210,25 +219,31 @@ struct ParsedFormat {
 ParsedFormat parseFormat(const QString& fmt);
 
 const ParsedFormat& parsedFormat(const QString& fmt) {
-  // The last few formats first (a page alternates between a handful), then the table.
+  // The last few formats first (a page alternates between a handful), then the table. One
+  // thread-local object: each one costs a look-up of its own in a shared library.
   struct Recent {
     QString fmt;
     const ParsedFormat* parsed = nullptr;
   };
-  thread_local QHash<QString, ParsedFormat> cache;
-  thread_local Recent recent[8];
-  thread_local int next = 0;
-  for (const Recent& r : recent)
-    if (r.parsed && r.fmt == fmt) return *r.parsed;
-  auto it = cache.find(fmt);
-  if (it == cache.end()) {
+  struct Formats {
+    QHash<QString, ParsedFormat> table;
+    Recent recent[8];
+    int next = 0;
+  };
+  thread_local Formats formats;
+  Formats& f = formats;
+  for (const Recent& r : f.recent)
+    if (r.parsed && ((r.fmt.constData() == fmt.constData() && r.fmt.size() == fmt.size()) || r.fmt == fmt))
+      return *r.parsed;
+  auto it = f.table.find(fmt);
+  if (it == f.table.end()) {
     // An insert may move the table's entries: the recent list is started again.
-    for (Recent& r : recent) r = Recent{};
-    if (cache.size() >= 512) cache.clear();  // formats come from code and layouts: a bound, never reached
-    it = cache.insert(fmt, parseFormat(fmt));
+    for (Recent& r : f.recent) r = Recent{};
+    if (f.table.size() >= 512) f.table.clear();  // formats come from code and layouts: a bound, never reached
+    it = f.table.insert(fmt, parseFormat(fmt));
   }
-  recent[next] = Recent{fmt, &*it};
-  next = (next + 1) % 8;
+  f.recent[f.next] = Recent{fmt, &*it};
+  f.next = (f.next + 1) % 8;
   return *it;
 }
 

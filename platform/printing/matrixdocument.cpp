@@ -1,6 +1,7 @@
 #include "platform/printing/matrixdocument.h"
 
 #include <QHash>
+#include <algorithm>
 
 namespace zorda::printing {
 
@@ -90,6 +91,9 @@ QString stripAccents(const QString& text) {
     m.insert(QChar(0x00A8), QString());
     return m;
   }();
+  // Plain ASCII (nearly every text a layout places) comes back as it is, without a copy.
+  if (std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x80; }))
+    return text;
   QString out;
   out.reserve(text.size());
   for (QChar c : text) {

@@ -5,6 +5,8 @@
 #include "platform/printing/printerror.h"
 
 #include <QSet>
+#include <atomic>
+#include <utility>
 
 namespace zorda::printing {
 
@@ -13,6 +15,10 @@ QSet<TRDprint*>& liveInstances() {
   static QSet<TRDprint*> set;
   return set;
 }
+
+// The texts of the last page started: a new page gets room for as many (layouts place a few hundred
+// texts a page, and a page's list otherwise grows by copies).
+std::atomic<qsizetype> textosDaUltimaPagina{0};
 }  // namespace
 
 TRDprint::TRDprint() {
@@ -82,7 +88,7 @@ void TRDprint::ImpF(int line, int column, const QString& text, TTiposFonte style
   t.column = column;
   t.text = stripAccents ? zorda::printing::stripAccents(text) : text;
   t.styles = styles;
-  m_document.pages.last().texts.append(t);
+  m_document.pages.last().texts.append(std::move(t));
 }
 
 void TRDprint::Novapagina() {
@@ -96,10 +102,15 @@ void TRDprint::startPage() {
   page.columns = TamanhoQteColunas;
   page.lpp = TamanhoQteLPP;
   page.pitch = FonteTamanhoPadrao;
-  m_document.pages.append(page);
+  if (!m_document.pages.isEmpty())
+    textosDaUltimaPagina.store(m_document.pages.last().texts.size(), std::memory_order_relaxed);
+  page.texts.reserve(textosDaUltimaPagina.load(std::memory_order_relaxed));
+  m_document.pages.append(std::move(page));
 }
 
 void TRDprint::Fechar() {
+  if (m_open && !m_document.pages.isEmpty())
+    textosDaUltimaPagina.store(m_document.pages.last().texts.size(), std::memory_order_relaxed);
   if (!m_open) {
     m_cancelPending = false;
     return;

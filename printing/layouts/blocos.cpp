@@ -11,11 +11,7 @@
 
 namespace zorda::layouts {
 
-QString PreencheEsquerda(const QString& texto, int largura) {
-  if (texto.size() >= largura)
-    return texto;
-  return QString(largura - texto.size(), u' ') + texto;
-}
+QString PreencheEsquerda(const QString& texto, int largura) { return texto.rightJustified(largura, u' '); }
 
 QStringList Fatias(const QString& texto, int largura, int quantas) {
   const QString linha = framework::TextoEmLinha(texto);
@@ -68,26 +64,57 @@ QString NumeroSeisDigitos(double numero) {
 
 // ---- Registro
 
-QVariant Registro::valor(const QString& campo) const {
-  const auto it = extras_.constFind(campo.toUpper());
-  if (it != extras_.constEnd())
-    return *it;
-  if (!ds_)
-    return {};
-  return ds_->fieldByName(campo).value();
+void Registro::define(const QString& nome, const QVariant& v) {
+  for (auto& [n, valor] : extras_)
+    if (n.compare(nome, Qt::CaseInsensitive) == 0) {
+      valor = v;
+      return;
+    }
+  extras_.emplace_back(nome, v);
 }
 
-QString Registro::texto(const QString& campo) const {
-  const auto it = extras_.constFind(campo.toUpper());
-  if (it != extras_.constEnd())
-    return it->isNull() ? QString() : it->toString();
-  if (!ds_)
-    return {};
-  return ds_->fieldByName(campo).asString();
+const QVariant* Registro::extra(const QString& campo) const {
+  for (const auto& [n, valor] : extras_)
+    if (n.size() == campo.size() && n.compare(campo, Qt::CaseInsensitive) == 0)
+      return &valor;
+  return nullptr;
 }
 
-double Registro::numero(const QString& campo) const {
-  const QVariant v = valor(campo);
+const data::Field& Registro::campoDaLinha(const QString& campo, const PosicaoDoCampo* posicao) const {
+  if (posicao) {
+    // Field names are unique without regard to case in a data set: the name checks the position.
+    const std::vector<data::Field*>& campos = ds_->fields();
+    const int i = posicao->indice();
+    if (i >= 0 && size_t(i) < campos.size()) {
+      const QString& nome = campos[size_t(i)]->fieldName();
+      if (nome.size() == campo.size() && (nome == campo || nome.compare(campo, Qt::CaseInsensitive) == 0))
+        return *campos[size_t(i)];
+    }
+  }
+  const data::Field& f = ds_->fieldByName(campo);
+  if (posicao)
+    posicao->lembra(f.index());
+  return f;
+}
+
+QVariant Registro::valor(const QString& campo, const PosicaoDoCampo* posicao) const {
+  if (const QVariant* v = extra(campo))
+    return *v;
+  if (!ds_)
+    return {};
+  return campoDaLinha(campo, posicao).value();
+}
+
+QString Registro::texto(const QString& campo, const PosicaoDoCampo* posicao) const {
+  if (const QVariant* v = extra(campo))
+    return v->isNull() ? QString() : v->toString();
+  if (!ds_)
+    return {};
+  return campoDaLinha(campo, posicao).asString();
+}
+
+double Registro::numero(const QString& campo, const PosicaoDoCampo* posicao) const {
+  const QVariant v = valor(campo, posicao);
   if (!v.isValid() || v.isNull())
     return 0;
   if (v.typeId() == QMetaType::QString) {
@@ -113,12 +140,13 @@ QString textoDaCelula(const Celula& c, const Registro& r) {
   else if (c.campo.isEmpty())
     t = c.fixo;
   else if (!c.mascara.isEmpty())
-    t = printing::formatNumber(r.numero(c.campo), c.mascara);
+    t = printing::formatNumber(r.numero(c.campo, &c.posicao), c.mascara);
   else
-    t = r.texto(c.campo);
+    t = r.texto(c.campo, &c.posicao);
   if (c.corte > 0)
-    t = t.left(c.corte);
-  t = c.prefixo + t;
+    t.truncate(c.corte);
+  if (!c.prefixo.isEmpty())
+    t.prepend(c.prefixo);
   switch (c.alinha) {
     case Alinhamento::Nenhum: break;
     case Alinhamento::Pad: t = PreencheEsquerda(t, c.largura); break;
@@ -132,15 +160,15 @@ bool celulaImprime(const Celula& c, const Registro& r) {
   switch (c.quando) {
     case Quando::Sempre: break;
     case Quando::NaoZero:
-      if (r.numero(c.campo) == 0)
+      if (r.numero(c.campo, &c.posicao) == 0)
         return false;
       break;
     case Quando::MaiorQueZero:
-      if (!(r.numero(c.campo) > 0))
+      if (!(r.numero(c.campo, &c.posicao) > 0))
         return false;
       break;
     case Quando::NaoVazio:
-      if (vazio(r.valor(c.campo)) || r.texto(c.campo).isEmpty())
+      if (vazio(r.valor(c.campo, &c.posicao)) || r.texto(c.campo, &c.posicao).isEmpty())
         return false;
       break;
   }
@@ -169,11 +197,10 @@ void imprimeGrade(printing::TRDprint& rd, const Grade& grade, data::DataSet& lin
     const Registro r(&linhas);
     const Vaga& v = grade.vagas[n];
     for (size_t i = 0; i < grade.celulas.size() && i < v.colunas.size(); ++i) {
-      Celula c = grade.celulas[i];
-      c.linha = v.linha + c.linha;  // a cell's own line counts from the slot's
-      c.coluna = v.colunas[i];
+      const Celula& c = grade.celulas[i];
+      // A cell's own line counts from the slot's; its column is the slot's.
       if (celulaImprime(c, r))
-        imprime(rd, c.linha, c.coluna, textoDaCelula(c, r), c.estilo, c.comEstilo);
+        imprime(rd, v.linha + c.linha, v.colunas[i], textoDaCelula(c, r), c.estilo, c.comEstilo);
     }
   }
 }

@@ -10,15 +10,17 @@
 #include "platform/printing/matrixdocument.h"
 #include "printing/zorda_layouts_export.h"
 
-#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <atomic>
 #include <functional>
+#include <utility>
 #include <vector>
 
 namespace zorda::data {
 class DataSet;
+class Field;
 }
 namespace zorda::printing {
 class TRDprint;
@@ -50,20 +52,45 @@ QString NumeroSeisDigitos(double numero);
 
 // ---- cells and position tables
 
+// Where a column was found among the fields of the data set it was last read from. A cell keeps it,
+// so that reading its column of every row takes no search by name; it is checked against the
+// column's name on every read and searched again when it no longer holds (another data set, other
+// columns).
+class ZORDA_LAYOUTS_EXPORT PosicaoDoCampo {
+ public:
+  PosicaoDoCampo() = default;
+  PosicaoDoCampo(const PosicaoDoCampo& o) : indice_(o.indice()) {}
+  PosicaoDoCampo& operator=(const PosicaoDoCampo& o) {
+    lembra(o.indice());
+    return *this;
+  }
+  int indice() const { return indice_.load(std::memory_order_relaxed); }
+  void lembra(int indice) const { indice_.store(indice, std::memory_order_relaxed); }
+
+ private:
+  mutable std::atomic<int> indice_{-1};
+};
+
 // What a cell prints of a row: the row's columns, plus values the layout computes per invoice.
 class ZORDA_LAYOUTS_EXPORT Registro {
  public:
   explicit Registro(const data::DataSet* dataSet = nullptr) : ds_(dataSet) {}
   // A column of the row (the layout's own values first); a column the row lacks raises its error.
-  QVariant valor(const QString& campo) const;
-  QString texto(const QString& campo) const;
-  double numero(const QString& campo) const;  // NULL reads 0
-  void define(const QString& nome, const QVariant& v) { extras_.insert(nome.toUpper(), v); }
+  // `posicao`: where the caller found the column before (a cell's own), updated when it moved.
+  QVariant valor(const QString& campo, const PosicaoDoCampo* posicao = nullptr) const;
+  QString texto(const QString& campo, const PosicaoDoCampo* posicao = nullptr) const;
+  double numero(const QString& campo, const PosicaoDoCampo* posicao = nullptr) const;  // NULL reads 0
+  void define(const QString& nome, const QVariant& v);
   const data::DataSet* dataSet() const { return ds_; }
 
  private:
+  // The layout's own value of that name (without regard to case), or null.
+  const QVariant* extra(const QString& campo) const;
+  // The row's field of that name (the data set is set).
+  const data::Field& campoDaLinha(const QString& campo, const PosicaoDoCampo* posicao) const;
+
   const data::DataSet* ds_;
-  QHash<QString, QVariant> extras_;
+  std::vector<std::pair<QString, QVariant>> extras_;  // a handful per row at most
 };
 
 enum class Alinhamento {
@@ -84,6 +111,7 @@ struct Celula {
   int linha = 0;        // 0 in repeating groups: the group's current line
   int coluna = 0;
   QString campo;        // the column printed; empty: `fixo` (or `calcula`)
+  PosicaoDoCampo posicao;  // where `campo` was found last
   QString fixo;         // a fixed text
   QString mascara;      // number mask ("###,###,##0.00"); empty: the value as text
   int corte = 0;        // cut to n characters (0: whole)

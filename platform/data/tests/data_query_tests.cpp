@@ -51,6 +51,29 @@ TEST_F(QueryTest, ParameterValuesSurviveEditsOfTheTextMatchedByName) {
   EXPECT_EQ(q.recordCount(), 2);
 }
 
+// A name spelled in another case finds the field of the columns open now, after the text changed.
+TEST_F(QueryTest, FieldNameInAnotherCaseFollowsTheColumnsOfEachText) {
+  Query q(conn.get());
+  q.sql().setText(QStringLiteral("SELECT ID, NOME FROM T_ITEM WHERE ID = 1"));
+  q.open();
+  EXPECT_EQ(q.fieldByName(QStringLiteral("nome")).asString(), QStringLiteral("Picanha"));
+  q.sql().set(0, QStringLiteral("SELECT PRECO AS NOME, NOME AS DESCRICAO FROM T_ITEM WHERE ID = 2"));
+  EXPECT_EQ(q.sql().text(), QStringLiteral("SELECT PRECO AS NOME, NOME AS DESCRICAO FROM T_ITEM WHERE ID = 2\n"));
+  q.open();
+  EXPECT_EQ(q.fieldByName(QStringLiteral("nome")).asFloat(), 42.5);
+  EXPECT_EQ(q.fieldByName(QStringLiteral("descricao")).asString(), QStringLiteral("Alcatra"));
+  q.close();
+  q.sql().clear();
+  q.sql().add(QStringLiteral("SELECT ID FROM T_ITEM"));
+  q.open();
+  try {
+    q.fieldByName(QStringLiteral("nome"));
+    FAIL() << "a field of the previous columns was found";
+  } catch (const DataError& e) {
+    EXPECT_EQ(e.text(), QStringLiteral("Campo 'nome' não encontrado"));
+  }
+}
+
 TEST_F(QueryTest, UnknownParameterNameIsAnErrorThatNamesIt) {
   Query q(conn.get());
   q.sql().setText(QStringLiteral("SELECT * FROM T_ITEM WHERE ID = :ID"));

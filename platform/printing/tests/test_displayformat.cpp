@@ -36,7 +36,13 @@ INSTANTIATE_TEST_SUITE_P(
                       NumberCase{1234567, "000000", "1234567"}, NumberCase{12.5, "00#.###", "012,5"},
                       NumberCase{7, "#0.0", "7,0"}, NumberCase{0.5, "#####.00", ",50"}, NumberCase{12, "#######", "12"},
                       NumberCase{0, "#######", ""}, NumberCase{1e12, ",0.00", "1.000.000.000.000,00"},
-                      NumberCase{99.995, ",0.00", "100,00"}, NumberCase{5, "\"R$ \",0.00", "R$ 5,00"}));
+                      NumberCase{99.995, ",0.00", "100,00"}, NumberCase{5, "\"R$ \",0.00", "R$ 5,00"},
+                      // 15 significant digits, also where a double's shortest text is longer
+                      NumberCase{123456789.125, ",0.00", "123.456.789,13"},
+                      NumberCase{1.0000000000000002, "0.0000000000000000", "1,0000000000000000"},
+                      NumberCase{0.1 + 0.2, "0.0000000000000000", "0,3000000000000000"},
+                      NumberCase{1.0 / 3.0, "0.0000000000000000", "0,3333333333333330"},
+                      NumberCase{5e-324, "0.00", "0,00"}));
 
 TEST(NumberFormat, EmptyMaskGivesTheGeneralForm) {
   EXPECT_EQ(formatNumber(1234.5, QString()), QStringLiteral("1234,5"));

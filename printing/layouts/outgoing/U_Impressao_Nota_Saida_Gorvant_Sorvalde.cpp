@@ -240,15 +240,19 @@ void pautaFiscal(Execucao& e) {
   bool legenda = false;
   data::Query& itens = e.f.Q_Item_Nota;
   data::Query& pauta = e.f.Q_VerificaPauta;
+  // The item columns, found once: the items stay open over the loop.
+  const data::Field& produto = itens.fieldByName(QStringLiteral("Sequencial_Produto"));
+  const data::Field& unitario = itens.fieldByName(QStringLiteral("VALOR_UNITARIO"));
+  const data::Field& codigo = itens.fieldByName(QStringLiteral("CODIGO_PRODUTO"));
   for (itens.first(); !itens.eof(); itens.next()) {
     pauta.close();
-    pauta.paramByName(QStringLiteral("Sequencial_Produto")).setValue(itens.fieldByName(QStringLiteral("Sequencial_Produto")).value());
+    pauta.paramByName(QStringLiteral("Sequencial_Produto")).setValue(produto.value());
     pauta.paramByName(QStringLiteral("Sequencial_Tabela_Preco")).setValue(tabelaPauta);
     pauta.open();
     if (pauta.eof())
       continue;
     const double preco = pauta.fieldByName(QStringLiteral("PRECO")).asFloat();
-    if (!(preco > itens.fieldByName(QStringLiteral("VALOR_UNITARIO")).asFloat()))
+    if (!(preco > unitario.asFloat()))
       continue;
     ++entradas;
     if (linha < 61 && entradas <= 12) {
@@ -260,7 +264,7 @@ void pautaFiscal(Execucao& e) {
         legenda = true;
         e.rd.Imp(57, colunaCodigo, QStringLiteral("Produto   Valor Pauta"));
       }
-      e.rd.Imp(linha, colunaCodigo, rotinas::AlinhaDireita(itens.fieldByName(QStringLiteral("CODIGO_PRODUTO")).asString(), 7));
+      e.rd.Imp(linha, colunaCodigo, rotinas::AlinhaDireita(codigo.asString(), 7));
       e.rd.Imp(linha, colunaPreco, rotinas::AlinhaDireita(printing::formatNumber(preco, QStringLiteral("#,###,##0.00")), 12));
       if (linha + 1 > 61) {
         linha = 57;

@@ -61,9 +61,10 @@ void Execucao::imprimeObservacaoFatiada(const QString& texto) {
 }
 
 TipoLinha tipoDaLinha(const Registro& r) {
-  if (!r.texto(QStringLiteral("CODIGO_PRODUTO")).isEmpty())
+  static const PosicaoDoCampo produto, texto;  // every item row of a run reads the same columns
+  if (!r.texto(QStringLiteral("CODIGO_PRODUTO"), &produto).isEmpty())
     return TipoLinha::Produto;
-  if (!r.texto(QStringLiteral("OBSERVACAO_CORPO")).isEmpty())
+  if (!r.texto(QStringLiteral("OBSERVACAO_CORPO"), &texto).isEmpty())
     return TipoLinha::Texto;
   return TipoLinha::Descricao;
 }

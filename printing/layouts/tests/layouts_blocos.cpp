@@ -3,6 +3,7 @@
 #include "printing/layouts/blocos.h"
 #include "printing/layouts/outgoing/motor.h"
 
+#include "platform/data/memtable.h"
 #include "platform/printing/matrixoutput.h"
 #include "platform/printing/printdialogs.h"
 #include "platform/printing/rdprint.h"
@@ -90,6 +91,42 @@ TEST(CelulasDosLayouts, FormatoCorteAlinhamentoECondicao) {
   c.quando = Quando::NaoZero;
   c.campo = QStringLiteral("ZERO");
   EXPECT_FALSE(celulaImprime(c, r));
+}
+
+// A table's cells remember where their columns were: the same cells over rows of other data sets
+// (other column orders, a column missing) still read each row's own columns.
+TEST(CelulasDosLayouts, AsMesmasCelulasSobreConjuntosDeColunasDiferentes) {
+  using zorda::data::FieldType;
+  using zorda::data::MemTable;
+  MemTable a, b, c;
+  a.addField(FieldType::String, QStringLiteral("NOME"), 20);
+  a.addField(FieldType::Float, QStringLiteral("VALOR"));
+  b.addField(FieldType::Float, QStringLiteral("valor"));
+  b.addField(FieldType::Integer, QStringLiteral("CODIGO"));
+  b.addField(FieldType::String, QStringLiteral("nome"), 20);
+  c.addField(FieldType::String, QStringLiteral("NOME"), 20);
+  for (MemTable* t : {&a, &b, &c})
+    t->open();
+  a.appendRecord({QStringLiteral("Picanha"), 59.9});
+  b.appendRecord({42.5, 7, QStringLiteral("Alcatra")});
+  c.appendRecord({QStringLiteral("Maminha")});
+  const Tabela tabela = {celulas::campo(1, 1, "NOME"), celulas::numero(1, 30, "Valor", QStringLiteral("#0.00"))};
+  auto linha = [&](const zorda::data::DataSet& ds) {
+    const Registro r(&ds);
+    return textoDaCelula(tabela[0], r) + u'|' + textoDaCelula(tabela[1], r);
+  };
+  for (int volta = 0; volta < 2; ++volta) {
+    EXPECT_EQ(linha(a), QStringLiteral("Picanha|59,90"));
+    EXPECT_EQ(linha(b), QStringLiteral("Alcatra|42,50"));
+  }
+  EXPECT_EQ(textoDaCelula(tabela[0], Registro(&c)), QStringLiteral("Maminha"));
+  EXPECT_THROW(textoDaCelula(tabela[1], Registro(&c)), zorda::data::DataError);
+  // The layout's own values come before the row's, whatever the case they are named in.
+  Registro r(&a);
+  r.define(QStringLiteral("valor"), 1);
+  r.define(QStringLiteral("VALOR"), 2);
+  EXPECT_EQ(textoDaCelula(tabela[1], r), QStringLiteral("2,00"));
+  EXPECT_EQ(textoDaCelula(tabela[0], r), QStringLiteral("Picanha"));
 }
 
 TEST(CelulasDosLayouts, ClausulaInSoNumerosEVirgulas) {
