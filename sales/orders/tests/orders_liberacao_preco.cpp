@@ -58,6 +58,9 @@ TEST_F(LiberacaoPrecoPedido, OEditorDoPedidoCriaEFreiaALista) {
 }
 
 TEST_F(LiberacaoPrecoPedido, NovaLiberacaoPreenchidaDoPedido) {
+  // The table's row carries the product's cost and forces its sale: both reach the new release.
+  exec("INSERT INTO ZORDA_VEN.ITEM_PRECO_VARIACAO (SEQUENCIAL_TABELA_PRECO, SEQUENCIAL_PRODUTO, PRECO_CUSTO, VENDA_LIBERADA)"
+       " VALUES (4, 1, 4.25, 1)");
   abre();
   inesperadas->expectModal(QStringLiteral("TF_LiberacaoPrecoDetalhe"), [&](TForm& f) {
     auto& ed = static_cast<TF_LiberacaoPrecoDetalhe&>(f);
@@ -80,12 +83,16 @@ TEST_F(LiberacaoPrecoPedido, NovaLiberacaoPreenchidaDoPedido) {
   });
   detalhe->LiberacaoPrecoItem();
   EXPECT_TRUE(F_LiberacaoPrecoDetalhe->vLiberacaoTelaPedido.empty());
-  EXPECT_EQ(committed(QStringLiteral(
-                "SELECT CODIGO_EMPRESA || '|' || CODIGO_CLIENTE || '|' || CODIGO_REPRESENTANTE || '|' || SEQUENCIAL_TABELA_PRECO || '|' ||"
-                " NVL(TO_CHAR(SEQUENCIAL_CONDICAO_PAGAMENTO), '-') || '|' || SEQUENCIAL_PRODUTO || '|' || PRECO_ANTERIOR || '|' ||"
-                " PRECO_LIBERADO || '|' || TO_CHAR(DATA_VENCIMENTO, 'DD/MM/YYYY') || '|' || PESO_MINIMO_LIBERACAO || '|' ||"
-                " SEQUENCIAL_ITEM_PEDIDO || '|' || LIBERADO_PRECO_FORA_ALCADA FROM ZORDA_VEN.LIBERACAO_PRECO")),
-            QStringLiteral("1|900|1|4|-|1|6|5|08/03/2024|0|70011|0"));
+  // The twenty columns an insert writes ("-" for null).
+  QStringList colunas;
+  for (const char* c : {"ID_LIBERACAO_PRECO", "CODIGO_EMPRESA", "CODIGO_CLIENTE", "CODIGO_REPRESENTANTE", "SEQUENCIAL_TABELA_PRECO",
+                        "SEQUENCIAL_CONDICAO_PAGAMENTO", "SEQUENCIAL_PRODUTO", "PRECO_ANTERIOR", "PRECO_LIBERADO",
+                        "TO_CHAR(DATA_VENCIMENTO, 'DD/MM/YYYY')", "COMISSAO", "ALTERA_COMISSAO", "PRECO_CUSTO_ANTERIOR",
+                        "PRECO_CUSTO_LIBERADO", "ALTERA_PRECO_CUSTO", "VENDA_LIBERADA", "LIBERADO_PRECO_FORA_ALCADA",
+                        "PESO_MINIMO_LIBERACAO", "REDE", "SEQUENCIAL_ITEM_PEDIDO"})
+    colunas << QStringLiteral("NVL(TO_CHAR(%1), '-')").arg(QLatin1String(c));
+  EXPECT_EQ(committed(QStringLiteral("SELECT %1 FROM ZORDA_VEN.LIBERACAO_PRECO").arg(colunas.join(QStringLiteral(" || '|' || ")))),
+            QStringLiteral("1|1|900|1|4|-|1|6|5|08/03/2024|0|0|4.25|0|0|1|0|0|0|70011"));
 }
 
 TEST_F(LiberacaoPrecoPedido, LiberacaoExistenteSoMudaOPrecoLiberado) {

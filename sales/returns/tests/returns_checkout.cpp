@@ -475,6 +475,21 @@ TEST_F(CheckoutTest, RequestJsonFailuresAndLog) {
   EXPECT_FALSE(conn.RecursoHabilitado(QStringLiteral("1"), QStringLiteral("CriarLinkPagamento")));
 }
 
+// An answer that comes after the read time-out is a failure: the link it would carry is not recorded.
+TEST_F(CheckoutTest, ReadTimeOutIsAFailure) {
+  qputenv("ZORDA_CHECKOUT_READ_TIMEOUT_MS", "200");
+  StubAnswer tarde = StubAnswer::json(201, R"({"id":"lk-tarde","shortUrl":"https://cielo.test/t","price":123450})");
+  tarde.delayMs = 3000;
+  stub.setAnswer(QStringLiteral("/api/v1/links"), tarde);
+  const QString r = chama(&TCieloCheckout::CriarLinkPagamento);
+  qunsetenv("ZORDA_CHECKOUT_READ_TIMEOUT_MS");
+  EXPECT_EQ(r, u(R"({"errorCode":"404","status":"Erro","message":"Erro ao executar "})"));
+  EXPECT_EQ(pedido("SITUACAO || '|' || NVL(ID_LINK, '-') || '|' || NVL(CARTAO_SITUACAO, '-')"), QStringLiteral("A|-|-"));
+  EXPECT_EQ(linhas("ZORDA_VEN.HISTORICO_TRANSACAO_CARTAO"), 0);
+  EXPECT_EQ(linhas("ZORDA.NOTIFICACAO"), 0);
+  EXPECT_EQ(scalar(QStringLiteral("SELECT JSON_RETORNO FROM ZORDA_MAT.INTEGRACAO_LOG")), r);
+}
+
 TEST_F(CheckoutTest, ConnectionHelpers) {
   TNorvalisCheckoutConn conn;
   EXPECT_TRUE(conn.RecursoHabilitado(QStringLiteral("1"), QStringLiteral("criarlinkpagamento")));
