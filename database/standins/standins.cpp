@@ -104,6 +104,7 @@ void registerStandins() {
     standins::registerZordaFisImpostosNota(registry);
     standins::registerZordaVenPkgDevolucaoPedido(registry);
     standins::registerZordaMatNotaDevolucao(registry);
+    standins::registerZordaFisPkgCtePedido(registry);
   });
 }
 

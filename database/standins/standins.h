@@ -38,6 +38,7 @@ void registerZordaFroDescricaoEquipamento(ora::Registry& registry);
 void registerZordaFisPkgContaContabil(ora::Registry& registry);
 void registerZordaVenPkgItemPedido(ora::Registry& registry);
 void registerZordaVenPkgItemPreco(ora::Registry& registry);
+void registerZordaFisPkgCtePedido(ora::Registry& registry);
 void registerZordaFinPkgFinanceiro(ora::Registry& registry);
 void registerZordaFinPkgCliente(ora::Registry& registry);
 void registerZordaVenPkgPedido(ora::Registry& registry);

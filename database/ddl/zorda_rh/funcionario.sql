@@ -33,6 +33,9 @@ CREATE TABLE ZORDA_RH.FUNCIONARIO (
   PERMITE_PREC_FORA_FX_LIBERACAO NUMBER(1)     DEFAULT 0,  -- may release prices outside the authority ranges
   TIPO                           VARCHAR2(2),   -- 'PR' own staff, 'TR' hired third-party driver
   DATA_NASCIMENTO                DATE,
+  PERMITE_INF_QTDE_GANCHOS_ROMAN NUMBER(1)     DEFAULT 0,  -- may type a load's hook count
+  PERMITE_INF_QTDE_PALLET_ROMAN  NUMBER(1)     DEFAULT 0,  -- may type a load's pallet count
+  PERMITE_FECHAMENTO_FRETE_VENDA NUMBER(1)     DEFAULT 0,  -- may calculate, alter and close a load's freight
   CONSTRAINT PK_FUNCIONARIO PRIMARY KEY (CODIGO_FUNCIONARIO),
   CONSTRAINT FK_FUNCIONARIO_EMPRESA FOREIGN KEY (CODIGO_EMPRESA)
     REFERENCES ZORDA_FIS.EMPRESA (CODIGO_EMPRESA)

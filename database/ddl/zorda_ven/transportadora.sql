@@ -20,5 +20,7 @@ CREATE TABLE ZORDA_VEN.TRANSPORTADORA (
   ENVIAR_EMAIL_TRANSPORTADORA NUMBER(1)   DEFAULT 0,  -- 1: receives the message of its loads' invoices
   FAX VARCHAR2(20),
   PLACA_VEICULO VARCHAR2(10),
+  GERAR_CONHECIMENTO_TRANSPORTE NUMBER(1) DEFAULT 0,  -- 1: a load of this carrier needs a CT-e order
+  MDFE_GERAR                NUMBER(1)     DEFAULT 0,  -- 1: the carrier issues the MDF-e of its loads
   CONSTRAINT PK_TRANSPORTADORA PRIMARY KEY (SEQUENCIAL_TRANSPORTADORA)
 );

@@ -26,6 +26,7 @@ using zorda::ui::ScreenRegistry;
 const QStringList kScreens = {
     QStringLiteral("TF_Faturamento"),
     QStringLiteral("TF_Faturamento_Consulta_Pedidos"),
+    QStringLiteral("TF_Faturamento_Detalhe_Romaneio"),
     QStringLiteral("TF_FaturamentoAntecipadoContainer"),
     QStringLiteral("TF_DocumentosInconsistentes"),
     QStringLiteral("TF_VerificaPeso"),
