@@ -1,6 +1,8 @@
 #include "billing/U_Faturamento_Detalhe_Romaneio.h"
 
+#include "billing/U_Faturamento_Detalhe_Romaneio_Pesos.h"
 #include "billing/U_Faturamento_Detalhe_Romaneio_sql.h"
+#include "framework/LibrarySettings.h"
 #include "framework/DataModule_Library.h"
 #include "framework/U_ZORDA.h"
 #include "platform/data/dataerror.h"
@@ -248,6 +250,8 @@ void TF_Faturamento_Detalhe_Romaneio::buildLayout() {
   p2->addWidget(rotulo(Panel2, "Label17", "Qtde. Pallet"));
   DBEdit5 = edit(Panel2, "DBEdit5", "QUANTIDADE_PALLET");
   p2->addWidget(DBEdit5);
+  lblProgresso = rotulo(Panel2, "lblProgresso", "");
+  p2->addWidget(lblProgresso);
   direita->addWidget(Panel2);
   GroupBox4 = new TGroupBox(this, pnlDadosEsquerda, QStringLiteral("GroupBox4"), QStringLiteral("Situação do Cliente "));
   auto* g4 = new QVBoxLayout(GroupBox4);
@@ -317,6 +321,9 @@ void TF_Faturamento_Detalhe_Romaneio::buildLayout() {
   DBE_Entregador2->OnExit = bindHandler(this, &TF_Faturamento_Detalhe_Romaneio::DBE_Entregador2Exit);
   DBEdit15->OnExit = bindHandler(this, &TF_Faturamento_Detalhe_Romaneio::DBEdit15Exit);
   cmbUF->OnExit = bindHandler(this, &TF_Faturamento_Detalhe_Romaneio::cmbUFExit);
+  CheckBox1->OnClick = bindHandler(this, &TF_Faturamento_Detalhe_Romaneio::CheckBox1Click);
+  b_ImportaPesos->OnClick = bindHandler(this, &TF_Faturamento_Detalhe_Romaneio::b_ImportaPesosClick);
+  b_ImportaPesos->setEnabled(false);
   FirstTabField = DBEdit2;
   estado_.lacre = DBEdit6;
   estado_.pedidoCTe = edtPedidoCTe;
@@ -702,6 +709,18 @@ void TF_Faturamento_Detalhe_Romaneio::DBEdit15Exit(TComponent*) {
 
 void TF_Faturamento_Detalhe_Romaneio::cmbUFExit(TComponent*) {
   campo("PLACA_VEICULO").setEditMask(faturamento().MascaraPlaca(cmbUF->KeyValue().toString()));
+}
+
+void TF_Faturamento_Detalhe_Romaneio::CheckBox1Click(TComponent*) { b_ImportaPesos->setEnabled(CheckBox1->isChecked()); }
+
+void TF_Faturamento_Detalhe_Romaneio::b_ImportaPesosClick(TComponent*) {
+  ImportacaoPesos importacao;
+  importacao.pasta = zorda::framework::LibrarySettings::pastaArquivosPeso();
+  importacao.progresso = [this](const QString& texto) {
+    lblProgresso->setText(texto);
+    lblProgresso->repaint();
+  };
+  importacao.importa(numero("SEQUENCIAL_ROMANEIO"));
 }
 
 void TF_Faturamento_Detalhe_Romaneio::AtualizaValoresTela() {

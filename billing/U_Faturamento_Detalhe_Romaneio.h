@@ -73,6 +73,7 @@ class TF_Faturamento_Detalhe_Romaneio : public zorda::framework::TF_DetailGrid2 
   // ---- counts, client situation, lower tabs, container seals
   TPanel* Panel2;
   TDBEdit *DBEdit4, *DBEdit5;
+  TLabel* lblProgresso;
   TGroupBox* GroupBox4;
   TLabel* lblLimitePedido;
   TPanel* Panel9;
@@ -115,6 +116,8 @@ class TF_Faturamento_Detalhe_Romaneio : public zorda::framework::TF_DetailGrid2 
   virtual void DBE_Entregador2Exit(TComponent* Sender);
   virtual void DBEdit15Exit(TComponent* Sender);
   virtual void cmbUFExit(TComponent* Sender);
+  virtual void CheckBox1Click(TComponent* Sender);
+  virtual void b_ImportaPesosClick(TComponent* Sender);
 
   // ---- routines
   bool TransportadoraGeraMDFe(double CodigoEmpresa, double CodigoTransportadora);

@@ -105,6 +105,7 @@ void registerStandins() {
     standins::registerZordaVenPkgDevolucaoPedido(registry);
     standins::registerZordaMatNotaDevolucao(registry);
     standins::registerZordaFisPkgCtePedido(registry);
+    standins::registerZordaVenPkgItemPedidoLote(registry);
   });
 }
 

@@ -39,6 +39,7 @@ void registerZordaFisPkgContaContabil(ora::Registry& registry);
 void registerZordaVenPkgItemPedido(ora::Registry& registry);
 void registerZordaVenPkgItemPreco(ora::Registry& registry);
 void registerZordaFisPkgCtePedido(ora::Registry& registry);
+void registerZordaVenPkgItemPedidoLote(ora::Registry& registry);
 void registerZordaFinPkgFinanceiro(ora::Registry& registry);
 void registerZordaFinPkgCliente(ora::Registry& registry);
 void registerZordaVenPkgPedido(ora::Registry& registry);
