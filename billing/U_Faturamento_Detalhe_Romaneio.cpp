@@ -55,6 +55,7 @@ TF_Faturamento_Detalhe_Romaneio::TF_Faturamento_Detalhe_Romaneio(TComponent* own
       Q_Parametros(&DataModule_Library->Database1),
       Q_ParametrosExportacao(&DataModule_Library->Database1),
       Q_Cliente(&DataModule_Library->Database1),
+      Q_Funcionario(&DataModule_Library->Database1),
       Q_ModalidadePadrao(&DataModule_Library->Database1),
       DS_ModalidadePadrao(&Q_ModalidadePadrao),
       Q_UF(&DataModule_Library->Database1),
@@ -324,6 +325,7 @@ void TF_Faturamento_Detalhe_Romaneio::buildLayout() {
   CheckBox1->OnClick = bindHandler(this, &TF_Faturamento_Detalhe_Romaneio::CheckBox1Click);
   b_ImportaPesos->OnClick = bindHandler(this, &TF_Faturamento_Detalhe_Romaneio::b_ImportaPesosClick);
   b_ImportaPesos->setEnabled(false);
+  buildFrete();
   FirstTabField = DBEdit2;
   estado_.lacre = DBEdit6;
   estado_.pedidoCTe = edtPedidoCTe;
@@ -449,12 +451,11 @@ void TF_Faturamento_Detalhe_Romaneio::FormShow(TComponent* Sender) {
                                   QStringLiteral("codigo_empresa"), QString(), empresa)
                          .toString();
   }
-  // The freight tab and per-order freight come with the freight unit; until then they stay hidden.
-  pgc_dados_gerais->setPageVisible(TBS_frete, false);
+  // The per-order freight grids are not built yet: their tabs stay hidden.
   PageControl1->setPageVisible(TabSheet2, false);
   PageControl1->setPageVisible(TabFreteAutomatico, false);
-  b_CalcularFrete->setVisible(false);
-  b_FecharFrete->setVisible(false);
+  if (fat.frete)
+    mostraFrete();
 
   // 10.
   vMetodoExpedicao = RetornaConfig(QStringLiteral("metodo_expedicao")).toString();

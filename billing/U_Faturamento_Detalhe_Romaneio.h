@@ -26,11 +26,14 @@ class TF_Faturamento_Detalhe_Romaneio : public zorda::framework::TF_DetailGrid2 
   const char* className() const override { return "TF_Faturamento_Detalhe_Romaneio"; }
 
   // ---- toolbar
-  TSpeedButton *b_ImportaPesos, *b_CalcularFrete, *b_FecharFrete, *btnEncerrar, *btnControlePallet;
+  TSpeedButton *b_ImportaPesos, *b_CalcularFrete, *b_FecharFrete, *btnEncerrar, *btnControlePallet, *b_AlterarFrete;
 
   // ---- pages
   TPageControl* pgc_dados_gerais;
   TTabSheet *TBS_dados_gerais, *TBS_frete;
+  // ---- the "Frete" tab
+  TLabel* LbValorFrete;
+  TDBEdit* edtValorFrete;
 
   // ---- Panel1: seal, vehicle and crew, weighing, fiscal stamp
   TPanel* Panel1;
@@ -87,6 +90,7 @@ class TF_Faturamento_Detalhe_Romaneio : public zorda::framework::TF_DetailGrid2 
   zorda::data::Query Q_Parametros;
   zorda::data::Query Q_ParametrosExportacao;
   zorda::data::Query Q_Cliente;
+  zorda::data::Query Q_Funcionario;
   zorda::data::Query Q_ModalidadePadrao;
   zorda::data::DataSource DS_ModalidadePadrao;
   zorda::data::Query Q_UF;
@@ -128,6 +132,12 @@ class TF_Faturamento_Detalhe_Romaneio : public zorda::framework::TF_DetailGrid2 
   // The freight screen values; the freight tab comes with its own unit, until then nothing to refresh.
   void AtualizaValoresTela();
 
+  // ---- freight (U_Faturamento_Detalhe_Romaneio_Frete.cpp)
+  void HabilitaBotoesFrete();
+  void validarFreteContainer(bool recalcularTotal);
+  virtual void b_CalcularFreteClick(TComponent* Sender);
+  virtual void b_FecharFreteClick(TComponent* Sender);
+
  private:
   TF_Faturamento& faturamento() const;
   zorda::data::Query& romaneio() const;
@@ -138,6 +148,12 @@ class TF_Faturamento_Detalhe_Romaneio : public zorda::framework::TF_DetailGrid2 
   void pessoaExit(const char* codigo, const char* nome, const QString& mensagem);
   void buildLayout();
   void buildQueries();
+  void buildFrete();
+  void mostraFrete();
+  bool freteAutomatico() const;
+  bool fechaFrete() const;  // the user's permite_fechamento_frete_venda
+  bool freteFechado() const;
+  void gravaEEdita();
 
   TF_Faturamento::EditorRomaneio estado_;
   int altura_ = 770;

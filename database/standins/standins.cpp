@@ -106,6 +106,7 @@ void registerStandins() {
     standins::registerZordaMatNotaDevolucao(registry);
     standins::registerZordaFisPkgCtePedido(registry);
     standins::registerZordaVenPkgItemPedidoLote(registry);
+    standins::registerZordaVenPkgRomaneioFrete(registry);
   });
 }
 

@@ -40,6 +40,7 @@ void registerZordaVenPkgItemPedido(ora::Registry& registry);
 void registerZordaVenPkgItemPreco(ora::Registry& registry);
 void registerZordaFisPkgCtePedido(ora::Registry& registry);
 void registerZordaVenPkgItemPedidoLote(ora::Registry& registry);
+void registerZordaVenPkgRomaneioFrete(ora::Registry& registry);
 void registerZordaFinPkgFinanceiro(ora::Registry& registry);
 void registerZordaFinPkgCliente(ora::Registry& registry);
 void registerZordaVenPkgPedido(ora::Registry& registry);
