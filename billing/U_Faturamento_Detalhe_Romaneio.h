@@ -137,6 +137,8 @@ class TF_Faturamento_Detalhe_Romaneio : public zorda::framework::TF_DetailGrid2 
   void validarFreteContainer(bool recalcularTotal);
   virtual void b_CalcularFreteClick(TComponent* Sender);
   virtual void b_FecharFreteClick(TComponent* Sender);
+  virtual void edtValorFreteExit(TComponent* Sender);
+  void AtualizaFretePedidos();
 
  private:
   TF_Faturamento& faturamento() const;

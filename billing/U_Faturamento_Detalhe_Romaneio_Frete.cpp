@@ -51,6 +51,7 @@ void TF_Faturamento_Detalhe_Romaneio::buildFrete() {
   g->setRowStretch(2, 1);
   Q_Funcionario.sql().setText(QStringLiteral("SELECT NVL(permite_fechamento_frete_venda, 0) permite_fechamento_frete_venda"
                                              "  FROM ZORDA_RH.FUNCIONARIO WHERE TRIM(username) = TRIM(:usuario)"));
+  edtValorFrete->OnExit = bindHandler(this, &TF_Faturamento_Detalhe_Romaneio::edtValorFreteExit);
   b_CalcularFrete->OnClick = bindHandler(this, &TF_Faturamento_Detalhe_Romaneio::b_CalcularFreteClick);
   b_FecharFrete->OnClick = bindHandler(this, &TF_Faturamento_Detalhe_Romaneio::b_FecharFreteClick);
   // Altering the freight needs the freight-value dialog, not built yet: the button stays hidden.
@@ -77,7 +78,7 @@ void TF_Faturamento_Detalhe_Romaneio::mostraFrete() {
   Q_Funcionario.paramByName(QStringLiteral("usuario")).setAsString(RetornaUsuario());
   Q_Funcionario.open();
   const bool automatico = freteAutomatico();
-  pgc_dados_gerais->setPageVisible(TBS_frete, automatico);
+  pgc_dados_gerais->setPageVisible(TBS_frete, true);
   b_CalcularFrete->setVisible(automatico);
   b_FecharFrete->setVisible(true);
   HabilitaBotoesFrete();
@@ -196,6 +197,42 @@ void TF_Faturamento_Detalhe_Romaneio::b_FecharFreteClick(TComponent*) {
   }
   gravaEEdita();
   HabilitaBotoesFrete();
+}
+
+// The freight rate's exit (also after a new vehicle): with manual freight the load's total follows
+// the rate through ZORDA_VEN.PKG_ROMANEIO.CALCULAR_FRETE_MANUAL.
+void TF_Faturamento_Detalhe_Romaneio::edtValorFreteExit(TComponent*) {
+  faturamento().grava_romaneio = false;
+  if (!freteAutomatico()) {
+    if (numero("CODIGO_VEICULO") == 0)
+      recusa(QStringLiteral("ATENÇÃO! É necessário informar o veículo."), TMsgDlgType::mtWarning);
+    validarFreteContainer(false);
+    AtualizaFretePedidos();
+  }
+}
+
+void TF_Faturamento_Detalhe_Romaneio::AtualizaFretePedidos() {
+  if (freteAutomatico())
+    return;  // the automatic per-order grid is not built yet
+  auto zera = [this] {
+    if (romaneio().state() == DataSetState::Browse)
+      romaneio().edit();
+    campo("VALOR_FRETE").setValue(0);
+  };
+  if (campo("VALOR_FRETE_TABELA").isNull()) {
+    // The band-per-km table type (TIPO_CALCULO_TABELA_FRETE 1) comes with the freight tables.
+    zera();
+    return;
+  }
+  if (numero("VALOR_FRETE_TABELA") <= 0 || numero("CODIGO_VEICULO") == 0) {
+    zera();
+    return;
+  }
+  if (romaneio().state() == DataSetState::Edit)
+    gravaEEdita();
+  auto calcula = novaQuery(QStringLiteral("BEGIN ZORDA_VEN.PKG_ROMANEIO.CALCULAR_FRETE_MANUAL(:SEQUENCIAL_ROMANEIO); END;"));
+  calcula->paramByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).setAsFloat(numero("SEQUENCIAL_ROMANEIO"));
+  calcula->execSql();
 }
 
 }  // namespace zorda::billing

@@ -95,7 +95,7 @@ TEST_F(FreteRomaneioTest, ButtonsByModalityRightAndClosing) {
         EXPECT_EQ(e.b_CalcularFrete->isEnabled(), c.calcular);
         EXPECT_EQ(e.TBS_frete->isEnabled(), c.aba);
       }
-      EXPECT_EQ(e.TBS_frete->TabVisible(), c.automatico == 1);
+      EXPECT_TRUE(e.TBS_frete->TabVisible());
       EXPECT_EQ(e.Panel1->isEnabled(), c.painel);
       EXPECT_FALSE(e.b_AlterarFrete->isVisibleTo(&e));
       q.cancel();
@@ -191,6 +191,43 @@ TEST_F(FreteRomaneioTest, ContainerQuestionOnlyWhenValuesDiffer) {
     e.validarFreteContainer(false);
     EXPECT_EQ(q.fieldByName(QStringLiteral("VALOR_FRETE")).asFloat(), 180.5);
     q.cancel();
+    sai(script, e);
+  });
+  EXPECT_EQ(script.verify(), QString());
+}
+
+// Manual freight: a rate of 0, or no vehicle, sets the load's freight to 0 without the package; a rate
+// with a vehicle saves the load and runs the package.
+TEST_F(FreteRomaneioTest, ManualRateExit) {
+  exec(QStringLiteral("UPDATE ZORDA_VEN.PARAMETROS SET CALCULA_FRETE_AUTOMATICO = 0"));
+  exec(QStringLiteral("UPDATE ZORDA_VEN.PEDIDO SET VALOR_FRETE = 99"));
+  exec(QStringLiteral("UPDATE ZORDA_VEN.ROMANEIO SET VALOR_FRETE = 77"));
+  ScriptedMessages script;
+  frete(script, [&](TF_Faturamento_Detalhe_Romaneio& e) {
+    auto& q = form->Q_Romaneio;
+    EXPECT_TRUE(e.TBS_frete->TabVisible());
+    if (q.state() == zorda::data::DataSetState::Browse)
+      q.edit();
+    const auto pedidos = [&] {
+      return scalar(QStringLiteral("SELECT MIN(VALOR_FRETE) || ';' || MAX(VALOR_FRETE) FROM ZORDA_VEN.PEDIDO WHERE SEQUENCIAL_ROMANEIO = 100"));
+    };
+    q.fieldByName(QStringLiteral("VALOR_FRETE_TABELA")).setValue(0);
+    e.edtValorFreteExit(e.edtValorFrete);
+    EXPECT_EQ(q.fieldByName(QStringLiteral("VALOR_FRETE")).asFloat(), 0);
+    EXPECT_EQ(pedidos(), QStringLiteral("99;99"));
+    q.fieldByName(QStringLiteral("VALOR_FRETE")).setValue(77);
+    q.fieldByName(QStringLiteral("VALOR_FRETE_TABELA")).setValue(150);
+    q.fieldByName(QStringLiteral("CODIGO_VEICULO")).clear();
+    script.expectMessage(TMsgDlgType::mtWarning, QStringLiteral("ATENÇÃO! É necessário informar o veículo."));
+    EXPECT_THROW(e.edtValorFreteExit(e.edtValorFrete), EAbort);
+    e.AtualizaFretePedidos();
+    EXPECT_EQ(q.fieldByName(QStringLiteral("VALOR_FRETE")).asFloat(), 0);
+    EXPECT_EQ(pedidos(), QStringLiteral("99;99"));
+    q.fieldByName(QStringLiteral("CODIGO_VEICULO")).setValue(30);
+    e.edtValorFreteExit(e.edtValorFrete);
+    EXPECT_EQ(pedidos(), QStringLiteral("450;1050"));
+    EXPECT_EQ(committed(QStringLiteral("SELECT VALOR_FRETE_TABELA FROM ZORDA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = 100")),
+              QStringLiteral("150"));
     sai(script, e);
   });
   EXPECT_EQ(script.verify(), QString());

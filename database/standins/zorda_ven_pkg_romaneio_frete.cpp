@@ -1,4 +1,5 @@
-// ZORDA_VEN.PKG_ROMANEIO.CALCULAR_FRETE_AUTOMATICO(p_sequencial_romaneio): the load's freight from its
+// ZORDA_VEN.PKG_ROMANEIO.CALCULAR_FRETE_AUTOMATICO(p_sequencial_romaneio) and CALCULAR_FRETE_MANUAL
+// (the same in the stand-in, the rate being typed instead of read from a table): the load's freight from its
 // rate: VALOR_FRETE := VALOR_FRETE_TABELA (per unit of the vehicle's capacity, as the billing list's
 // total shows it), and each open order's share (ZORDA_VEN.PEDIDO.VALOR_FRETE) in proportion to its
 // expedited net weight, in equal parts when nothing was weighed; shares rounded to 2 decimals, the
@@ -11,10 +12,9 @@
 
 namespace zorda::database::standins {
 
-void registerZordaVenPkgRomaneioFrete(ora::Registry& registry) {
-  registry.add(procedure(
-      QStringLiteral("ZORDA_VEN.PKG_ROMANEIO.CALCULAR_FRETE_AUTOMATICO"),
-      {in(QStringLiteral("P_SEQUENCIAL_ROMANEIO"), ora::OraType::number())}, [](ora::CallContext& c) {
+namespace {
+
+void calcularFrete(ora::CallContext& c) {
         ora::Session& s = c.session;
         const ora::Value romaneio = c.arg(0);
         s.execute(QStringLiteral("UPDATE ZORDA_VEN.ROMANEIO SET VALOR_FRETE = NVL(VALOR_FRETE_TABELA, 0)"
@@ -46,7 +46,14 @@ void registerZordaVenPkgRomaneioFrete(ora::Registry& registry) {
           s.execute(QStringLiteral("UPDATE ZORDA_VEN.PEDIDO SET VALOR_FRETE = :V WHERE SEQUENCIAL_PEDIDO = :P"),
                     {{QStringLiteral("V"), ora::Value::real(parte)}, {QStringLiteral("P"), pedidos[i].first}});
         }
-      }));
+}
+
+}  // namespace
+
+void registerZordaVenPkgRomaneioFrete(ora::Registry& registry) {
+  for (const char* nome : {"ZORDA_VEN.PKG_ROMANEIO.CALCULAR_FRETE_AUTOMATICO", "ZORDA_VEN.PKG_ROMANEIO.CALCULAR_FRETE_MANUAL"})
+    registry.add(procedure(QString::fromLatin1(nome), {in(QStringLiteral("P_SEQUENCIAL_ROMANEIO"), ora::OraType::number())},
+                           calcularFrete));
 }
 
 }  // namespace zorda::database::standins
