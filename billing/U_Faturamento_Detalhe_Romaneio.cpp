@@ -56,6 +56,8 @@ TF_Faturamento_Detalhe_Romaneio::TF_Faturamento_Detalhe_Romaneio(TComponent* own
       Q_ParametrosExportacao(&DataModule_Library->Database1),
       Q_Cliente(&DataModule_Library->Database1),
       Q_Funcionario(&DataModule_Library->Database1),
+      Q_Item_Pedido(&DataModule_Library->Database1),
+      DS_Item_Pedido(&Q_Item_Pedido),
       Q_ModalidadePadrao(&DataModule_Library->Database1),
       DS_ModalidadePadrao(&Q_ModalidadePadrao),
       Q_UF(&DataModule_Library->Database1),
@@ -79,6 +81,12 @@ void TF_Faturamento_Detalhe_Romaneio::buildQueries() {
   Q_ModalidadePadrao.sql().setText(sqlr::modalidadePadrao());
   Q_UF.sql().setText(sqlr::uf());
   Q_TIpoOperacaoTransportadora.sql().setText(sqlr::tipoOperacaoTransportadora());
+  Q_Item_Pedido.sql().setText(sqlr::itemPedido());
+  Upd_Item_Pedido.modifySql().setText(sqlr::updItemPedido());
+  Q_Item_Pedido.setUpdateObject(&Upd_Item_Pedido);
+  Q_Item_Pedido.afterOpen = [this](zorda::data::DataSet& ds) {
+    ds.fieldByName(QStringLiteral("CANCELADO")).onChange = [this](zorda::data::Field& f) { CANCELADOChange(f); };
+  };
 }
 
 void TF_Faturamento_Detalhe_Romaneio::buildLayout() {
@@ -277,6 +285,23 @@ void TF_Faturamento_Detalhe_Romaneio::buildLayout() {
   TabExpedicaoArmazem = aba("TabExpedicaoArmazem", "Expedição Armazém");
   tbsTransporte = aba("tbsTransporte", "Transporte");
   TabRemessaFormacaoLote = aba("TabRemessaFormacaoLote", "Remessa Formação Lote");
+  auto* itens = new QVBoxLayout(TabPedidosSemLeitor);
+  cxGridItens = new TcxGridDBTableView(this, TabPedidosSemLeitor, QStringLiteral("cxGridItens"));
+  cxGridItens->Editing = true;
+  cxGridItens->setDataSource(&DS_Item_Pedido);
+  {
+    TColumn falta{QStringLiteral("CANCELADO"), QStringLiteral("Em Falta"), 70};
+    falta.CheckBox = true;
+    TColumn lote{QStringLiteral("NUMERO_LOTE_PRODUTO"), QStringLiteral("Nr. Lote"), 90};
+    lote.ReadOnly = true;
+    TColumn pedido = readOnlyColumn("DESCRICAO_PEDIDO", "Pedido", 200);
+    pedido.Visible = false;
+    cxGridItens->setColumns({pedido, readOnlyColumn("CODIGO_PRODUTO", "Produto", 70), readOnlyColumn("DESCRICAO", "Descrição", 260),
+                             falta, lote, {QStringLiteral("QUANTIDADE_EXPEDIDO"), QStringLiteral("Quantidade"), 90},
+                             {QStringLiteral("QUANTIDADE_PESO"), QStringLiteral("Peso"), 90}, readOnlyColumn("CODIGO_UNIDADE_MEDIDA", "Und", 50),
+                             readOnlyColumn("QUANTIDADE_PESO_BRUTO", "Peso Bruto", 90)});
+  }
+  itens->addWidget(cxGridItens);
   geral->addWidget(PageControl1, 1);
 
   // ---- container seals
@@ -533,10 +558,18 @@ void TF_Faturamento_Detalhe_Romaneio::FormShow(TComponent* Sender) {
     campo("CODIGO_MODALIDADE_FRETE").setValue(Q_ModalidadePadrao.field(0).value());
   }
 
-  // 20. The no-reader tabs come with the items unit; GroupBox4 follows them.
+  // 20. The bulk items' tab; the per-item variant of business line "OUTR" is not built yet.
+  Q_Item_Pedido.close();
+  Q_Item_Pedido.paramByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).setAsFloat(romaneioAtual);
+  Q_Item_Pedido.open();
   PageControl1->setPageVisible(TabPedidosSemLeitor, false);
   PageControl1->setPageVisible(TabPedidoSemLeitorHalvisca, false);
   PageControl1->setPageVisible(TabRemessaFormacaoLote, false);
+  auto granel = consulta(sqlr::itensGranel(), {{"sequencial_romaneio", romaneioAtual}});
+  if (granel->field(0).asFloat() > 0 && vRamoAtividade != QLatin1String("OUTR")) {
+    PageControl1->setPageVisible(TabPedidosSemLeitor, true);
+    GroupBox4->setVisible(true);
+  }
 
   // 21-22. The lower page control shows only with a tab to show.
   bool algumaAba = false;
@@ -712,6 +745,22 @@ void TF_Faturamento_Detalhe_Romaneio::cmbUFExit(TComponent*) {
   campo("PLACA_VEICULO").setEditMask(faturamento().MascaraPlaca(cmbUF->KeyValue().toString()));
 }
 
+void TF_Faturamento_Detalhe_Romaneio::CANCELADOChange(zorda::data::Field& Sender) {
+  auto& q = Q_Item_Pedido;
+  auto f = [&q](const char* nome) -> zorda::data::Field& { return q.fieldByName(QLatin1String(nome)); };
+  if (Sender.asInteger() == 1) {
+    for (const char* c : {"QUANTIDADE_FATURAR", "QUANTIDADE_EXPEDIDO", "QUANTIDADE_PESO", "QUANTIDADE"})
+      f(c).setValue(0);
+    f("EXPEDIDO").setValue(1);
+    f("ROTULO").setValue(QStringLiteral("CANCELADO"));
+  } else {
+    f("ROTULO").clear();
+    f("EXPEDIDO").setValue(0);
+    f("QUANTIDADE_FATURAR").setValue(f("QUANTIDADE_ORIGINAL").value());
+    f("QUANTIDADE").setValue(f("QUANTIDADE_ORIGINAL").value());
+  }
+}
+
 void TF_Faturamento_Detalhe_Romaneio::CheckBox1Click(TComponent*) { b_ImportaPesos->setEnabled(CheckBox1->isChecked()); }
 
 void TF_Faturamento_Detalhe_Romaneio::b_ImportaPesosClick(TComponent*) {
@@ -805,6 +854,8 @@ void TF_Faturamento_Detalhe_Romaneio::FormClose(TComponent* Sender, TCloseAction
   TF_DetailGrid2::FormClose(Sender, Action);
   if (Action == TCloseAction::caNone)
     return;
+  if (Q_Item_Pedido.state() == DataSetState::Edit)
+    Q_Item_Pedido.post();
   if (F_Faturamento) {
     if (F_Faturamento->editorRomaneio == &estado_)
       F_Faturamento->editorRomaneio = nullptr;

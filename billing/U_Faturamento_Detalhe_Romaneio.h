@@ -12,6 +12,7 @@
 #include "platform/data/query.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/dbcontrols.h"
+#include "platform/ui/dbgrid.h"
 
 #include <QVariant>
 
@@ -83,6 +84,7 @@ class TF_Faturamento_Detalhe_Romaneio : public zorda::framework::TF_DetailGrid2 
   TPageControl* PageControl1;
   TTabSheet *TabPedidosSemLeitor, *TabPedidoSemLeitorHalvisca, *TabSheet2, *TabFreteAutomatico, *TabSheet3,
       *TabExpedicaoArmazem, *tbsTransporte, *TabRemessaFormacaoLote;
+  TcxGridDBTableView* cxGridItens;  // the bulk items ("Pedidos Sem Leitor")
   TPanel* Panel5;
   TDBEdit *DBEditLacreAgencia, *DBEditContainer, *DBEditLacreNavio, *DBEditLacreInspecao;
 
@@ -91,6 +93,10 @@ class TF_Faturamento_Detalhe_Romaneio : public zorda::framework::TF_DetailGrid2 
   zorda::data::Query Q_ParametrosExportacao;
   zorda::data::Query Q_Cliente;
   zorda::data::Query Q_Funcionario;
+  // The load's items closed by hand, each post written at once through Upd_Item_Pedido.
+  zorda::data::Query Q_Item_Pedido;
+  zorda::data::DataSource DS_Item_Pedido;
+  zorda::data::UpdateSql Upd_Item_Pedido;
   zorda::data::Query Q_ModalidadePadrao;
   zorda::data::DataSource DS_ModalidadePadrao;
   zorda::data::Query Q_UF;
@@ -122,6 +128,8 @@ class TF_Faturamento_Detalhe_Romaneio : public zorda::framework::TF_DetailGrid2 
   virtual void cmbUFExit(TComponent* Sender);
   virtual void CheckBox1Click(TComponent* Sender);
   virtual void b_ImportaPesosClick(TComponent* Sender);
+  // "Em Falta" ticked or unticked on the current item.
+  void CANCELADOChange(zorda::data::Field& Sender);
 
   // ---- routines
   bool TransportadoraGeraMDFe(double CodigoEmpresa, double CodigoTransportadora);

@@ -209,6 +209,45 @@ TEST_F(DetalheRomaneioTest, VehicleExitAndDefaultCrew) {
   EXPECT_EQ(script.verify(), QString());
 }
 
+// The bulk items: typed quantities and "Em Falta" are written at once, whatever the header's save.
+TEST_F(DetalheRomaneioTest, BulkItemsWrittenAtOnceAndEmFalta) {
+  exec(QStringLiteral("INSERT INTO ZORDA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO) VALUES (7, 77, 'Alcatra')"));
+  exec(QStringLiteral("UPDATE ZORDA_VEN.ITEM_PEDIDO SET SEQUENCIAL_PRODUTO = 7, MODO_EMBARQUE = 'B', QUANTIDADE = 10,"
+                      " QUANTIDADE_ORIGINAL = 10, QUANTIDADE_FATURAR = 10, EXPEDIDO = 0"));
+  lista();
+  marca(100);
+  const QString item = QStringLiteral(
+      "SELECT NVL(CANCELADO, 0) || '/' || QUANTIDADE || '/' || QUANTIDADE_FATURAR || '/' || QUANTIDADE_EXPEDIDO || '/' ||"
+      " EXPEDIDO || '/' || ROTULO FROM ZORDA_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_ITEM_PEDIDO = 101");
+  ScriptedMessages script;
+  fechamento(script, [&](TF_Faturamento_Detalhe_Romaneio& e) {
+    EXPECT_TRUE(e.TabPedidosSemLeitor->TabVisible());
+    EXPECT_TRUE(e.PageControl1->isVisibleTo(&e));
+    auto* g = e.cxGridItens;
+    ASSERT_EQ(g->rowCount(), 1);
+    int falta = -1, quantidade = -1, descricao = -1;
+    for (int c = 0; c < g->columnCount(); ++c) {  // the shown columns
+      const QString campo = g->column(c)->FieldName;
+      if (campo == QLatin1String("CANCELADO"))
+        falta = c;
+      if (campo == QLatin1String("QUANTIDADE_EXPEDIDO"))
+        quantidade = c;
+      if (campo == QLatin1String("DESCRICAO"))
+        descricao = c;
+    }
+    EXPECT_FALSE(g->setCellText(0, descricao, QStringLiteral("outro")));
+    EXPECT_TRUE(g->setCellText(0, quantidade, QStringLiteral("12")));
+    EXPECT_EQ(committed(item), QStringLiteral("0/10/12/12/0/"));
+    g->toggleCheck(0, falta);
+    EXPECT_EQ(committed(item), QStringLiteral("1/0/0/0/1/CANCELADO"));
+    g->toggleCheck(0, falta);
+    EXPECT_EQ(committed(item), QStringLiteral("0/10/0/0/0/"));
+    script.expectMessage(QStringLiteral("Dados alterados. Deseja gravar o registro?"), mrNo);
+    e.B_Sair->click();
+  });
+  EXPECT_EQ(script.verify(), QString());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {

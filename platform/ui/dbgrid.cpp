@@ -121,6 +121,8 @@ QVariant DBGridModel::data(const QModelIndex& index, int role) const {
       if (c && c->CheckBox)
         return {};
       return fieldDisplayTextAt(*ds, row, *f, c ? c->DisplayFormat : QString());
+    case Qt::EditRole:
+      return c && c->CheckBox ? QVariant() : QVariant(fieldDisplayTextAt(*ds, row, *f, QString()));
     case Qt::CheckStateRole:
       if (!c || !c->CheckBox)
         return {};
@@ -139,6 +141,21 @@ QVariant DBGridModel::data(const QModelIndex& index, int role) const {
     }
     default: return {};
   }
+}
+
+Qt::ItemFlags DBGridModel::flags(const QModelIndex& index) const {
+  Qt::ItemFlags f = QAbstractTableModel::flags(index);
+  if (index.isValid() && grid_->cellEditable(index.column()))
+    f |= Qt::ItemIsEditable;
+  return f;
+}
+
+bool DBGridModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+  if (role != Qt::EditRole || !index.isValid())
+    return false;
+  bool ok = false;
+  dispatchEvent(grid_, [&] { ok = grid_->setCellText(index.row(), index.column(), value.toString()); });
+  return ok;
 }
 
 QVariant DBGridModel::headerData(int section, Qt::Orientation o, int role) const {
@@ -433,6 +450,27 @@ void TCustomDBGrid::toggleCheck(int row, int col) {
   ds->edit();
   f->setAsString(on ? c->ValueUnchecked : c->ValueChecked);
   ds->post();  // the tick is saved at once
+}
+
+bool TCustomDBGrid::cellEditable(int col) const {
+  const TColumn* c = column(col);
+  Field* f = columnField(col);
+  DataSet* ds = dataSet();
+  return Editing && c && !c->CheckBox && f && !ReadOnly && !c->ReadOnly && !f->readOnly() && !f->isCalculated() && ds &&
+         ds->canModify() && (!DataSource() || DataSource()->autoEdit());
+}
+
+bool TCustomDBGrid::setCellText(int row, int col, const QString& text) {
+  if (!cellEditable(col) || row < 0 || row >= rowCount())
+    return false;
+  Field* f = columnField(col);
+  DataSet* ds = dataSet();
+  if (ds->recNo() != order_[row] + 1)
+    ds->setRecNo(order_[row] + 1);
+  ds->edit();
+  f->setAsString(text);
+  ds->post();  // the typed row is saved at once
+  return true;
 }
 
 // ---- footer

@@ -88,6 +88,8 @@ class ZORDA_UI_EXPORT DBGridModel : public QAbstractTableModel, public zorda::da
   int rowCount(const QModelIndex& parent = QModelIndex()) const override;
   int columnCount(const QModelIndex& parent = QModelIndex()) const override;
   QVariant data(const QModelIndex& index, int role) const override;
+  Qt::ItemFlags flags(const QModelIndex& index) const override;
+  bool setData(const QModelIndex& index, const QVariant& value, int role) override;
   QVariant headerData(int section, Qt::Orientation o, int role) const override;
   void reset();
 
@@ -122,6 +124,9 @@ class ZORDA_UI_EXPORT TCustomDBGrid : public TWidgetControl<QTableView> {
   void setSelectedIndex(int column);
 
   bool ReadOnly = false;
+  // Typing into cells (DevExpress's OptionsData.Editing), off unless a screen asks for it: a typed
+  // cell writes its field and posts the row at once; read-only columns and fields refuse it.
+  bool Editing = false;
   std::function<void(TComponent* Sender, int Column)> OnTitleClick;
   TNotifyEvent OnDblClick, OnCellClick;
 
@@ -143,6 +148,9 @@ class ZORDA_UI_EXPORT TCustomDBGrid : public TWidgetControl<QTableView> {
 
   // ---- check-box columns: what a click on the cell does
   void toggleCheck(int row, int column);
+  // Types `text` into a cell as the user does (Editing on); false when the cell refuses it.
+  bool setCellText(int row, int column, const QString& text);
+  bool cellEditable(int column) const;
 
   // ---- footer
   std::vector<TFooterSummary> FooterSummaries;

@@ -255,6 +255,8 @@ CREATE TABLE ZORDA_VEN.ITEM_PEDIDO (
   PESO_MINIMO_EXPEDICAO  NUMBER(15,3),
   SEQUENCIAL_TABELA_PRECO NUMBER(10),   -- the item's own price table; null: the order's
   ROTULO                 VARCHAR2(30),  -- 'CANCELADO' leaves the item out of the order's totals
+  CANCELADO              NUMBER(1),     -- 1: missing at closing ("Em Falta")
+  NUMERO_LOTE_PRODUTO    VARCHAR2(30),
   QUANTIDADE_EXPEDIDO    NUMBER(15,3),  -- boxes expedited
   QUANTIDADE_PESO        NUMBER(15,3),  -- net weight expedited
   QUANTIDADE_PESO_BRUTO  NUMBER(15,3),  -- gross weight expedited
