@@ -59,9 +59,28 @@ TF_Faturamento::TF_Faturamento(TComponent* owner)
       DS_ObservacaoFaturamento(&Q_ObservacaoFaturamento),
       Q_Painel(&DataModule_Library->Database1),
       Q_ControleDataFaturamento(&DataModule_Library->Database1),
-      Q_ParametrosRomaneio(&DataModule_Library->Database1) {
+      Q_ParametrosRomaneio(&DataModule_Library->Database1),
+      Q_Pedido(&DataModule_Library->Database1),
+      DS_Pedido(&Q_Pedido),
+      Q_Item_Pedido(&DataModule_Library->Database1),
+      DS_Item_Pedido(&Q_Item_Pedido),
+      Q_PedidosExpedidos(&DataModule_Library->Database1),
+      DS_PedidosExpedidos(&Q_PedidosExpedidos),
+      DS_RomaneioTMP(&Q_RomaneioTMP),
+      DS_Pedido_RomaneioTMP(&Q_Pedido_RomaneioTMP),
+      Q_RomaneiosNaoFaturados(&DataModule_Library->Database1),
+      Q_BuscaRomaneio(&DataModule_Library->Database1),
+      Q_BuscaPedidosRomaneio(&DataModule_Library->Database1),
+      Q_ModalidadePadrao(&DataModule_Library->Database1),
+      DS_ModalidadePadrao(&Q_ModalidadePadrao),
+      Q_UF(&DataModule_Library->Database1),
+      Q_MDFe(&DataModule_Library->Database1),
+      DS_MDFe(&Q_MDFe),
+      DS_AgruparRomaneios(&Q_AgruparRomaneios) {
   setCaption(QStringLiteral("Faturamento de Saída"));
   buildQueries();
+  buildExpedicaoQueries();
+  buildRomaneioQueries();
   buildPesagemQueries();
   buildLayout();
 }
@@ -147,6 +166,7 @@ void TF_Faturamento::buildLayout() {
   b_frete->OnClick = bindHandler<TF_Faturamento>(this, &TF_Faturamento::b_freteClick);  // reached with Ctrl+T
   b_distribuir = new TSpeedButton(this, ToolBar1, QStringLiteral("b_distribuir"), QStringLiteral("Dis&tribuir"));
   b_distribuir->setVisible(false);
+  b_distribuir->OnClick = bindHandler<TF_Faturamento>(this, &TF_Faturamento::b_distribuirClick);
   b_ordem_entrega = new TSpeedButton(this, ToolBar1, QStringLiteral("b_ordem_entrega"), QStringLiteral("&Ordem Entrega"));
   b_ordem_entrega->Tag = 2;
   for (TSpeedButton* b : {SpeedButton2, B_Localiza, b_frete, b_distribuir, b_ordem_entrega}) {
@@ -284,6 +304,9 @@ void TF_Faturamento::buildLayout() {
   tbsRomaneio = new TTabSheet(this, pgcPrincipal, QStringLiteral("tbsRomaneio"), QStringLiteral(" Romaneio "));
   tbsFaturamento = new TTabSheet(this, pgcPrincipal, QStringLiteral("tbsFaturamento"), QStringLiteral(" Faturamento "));
   tbsMDFe = new TTabSheet(this, pgcPrincipal, QStringLiteral("tbsMDFe"), QStringLiteral(" MDFe "));
+  buildExpedicaoLayout();
+  buildRomaneioLayout();
+  buildMDFeLayout();
 
   auto* fat = new QVBoxLayout(tbsFaturamento);
   auto* filtros = new QHBoxLayout;
@@ -336,9 +359,12 @@ void TF_Faturamento::buildLayout() {
   b_eDoc = new TButton(this, pnlBotoesFuncoes, QStringLiteral("b_eDoc"), QStringLiteral("&eDoc"));
   b_eDoc->OnClick = bindHandler<TF_Faturamento>(this, &TF_Faturamento::b_eDocClick);  // also "e&Doc", Ctrl+D
   b_Agrupar = new TButton(this, pnlBotoesFuncoes, QStringLiteral("b_Agrupar"), QStringLiteral("&Agrupar"));
+  b_Agrupar->setHint(QStringLiteral("Agrupar romaneios faturados em único romaneio"));
+  b_Agrupar->OnClick = bindHandler<TF_Faturamento>(this, &TF_Faturamento::b_AgruparClick);
   b_MultiCTe = new TButton(this, pnlBotoesFuncoes, QStringLiteral("b_MultiCTe"), QStringLiteral("&Multi CTe"));
   b_MultiCTe->OnClick = bindHandler<TF_Faturamento>(this, &TF_Faturamento::b_MultiCTeClick);
   b_Monitoramento = new TButton(this, pnlBotoesFuncoes, QStringLiteral("b_Monitoramento"), QStringLiteral("Monitoramento"));
+  b_Monitoramento->OnClick = bindHandler<TF_Faturamento>(this, &TF_Faturamento::b_MonitoramentoClick);
   for (TButton* b : {b_Pedidos, b_fechamento, b_faturar, b_eDoc, b_Agrupar, b_MultiCTe, b_Monitoramento})
     botoes->addWidget(b);
   auto* linhaBotoes = new QHBoxLayout;
@@ -586,9 +612,9 @@ void TF_Faturamento::FormShow(TComponent* Sender) {
   tbsExpedicao->setTabVisible(ProcessoSimplificadoExpedicaoManual);
   tbsRomaneio->setTabVisible(ProcessoSimplificadoExpedicaoManual);
   if (ProcessoSimplificadoExpedicaoManual) {
-    // The expedition tab's content comes with the load-building screens.
     Timer1->setEnabled(false);
     pgcPrincipal->setActivePage(tbsExpedicao);
+    setActiveControl(edtPedidoExpedicao);
   } else {
     pgcPrincipal->setActivePage(tbsFaturamento);
     ComboPeriodo->setFocus();
@@ -620,6 +646,9 @@ void TF_Faturamento::FormKeyDown(TComponent* Sender, int& Key, Qt::KeyboardModif
   if (Key == VK_F9) {
     Key = 0;  // the menu's "Executa Consulta" would run it again
     b_executaClick(this);
+  } else if (Key == VK_F5) {
+    Key = 0;
+    btnConcluirExpedicaoClick(this);
   }
 }
 
@@ -634,6 +663,7 @@ void TF_Faturamento::combo_empresasCloseUp(TComponent*) {
   if (ProcessoSimplificadoExpedicaoManual) {
     Timer1->setEnabled(false);
     pgcPrincipal->setActivePage(tbsExpedicao);
+    setActiveControl(edtPedidoExpedicao);
   } else {
     pgcPrincipal->setActivePage(tbsFaturamento);
     ComboPeriodo->setFocus();
@@ -678,8 +708,10 @@ void TF_Faturamento::ComboPeriodoCloseUp(TComponent*) {
 void TF_Faturamento::cbSituacaoChange(TComponent*) { b_executaClick(this); }
 
 void TF_Faturamento::pgcPrincipalChange(TComponent*) {
-  if (pgcPrincipal->currentWidget() == tbsFaturamento)
+  if (pgcPrincipal->currentWidget() == tbsFaturamento || pgcPrincipal->currentWidget() == tbsMDFe)
     b_executaClick(this);
+  else if (pgcPrincipal->currentWidget() == tbsRomaneio)
+    abreAbaRomaneio();
 }
 
 void TF_Faturamento::abreQ_Romaneio() {
@@ -694,8 +726,17 @@ void TF_Faturamento::abreQ_Romaneio() {
 }
 
 void TF_Faturamento::b_executaClick(TComponent*) {
+  if (pgcPrincipal->currentWidget() == tbsMDFe) {
+    pesquisaMDFe();
+    return;
+  }
+  if (pgcPrincipal->currentWidget() == tbsRomaneio) {
+    CarregaPedidosExpedidos();
+    reabreRomaneiosNaoFaturados();
+    return;
+  }
   if (pgcPrincipal->currentWidget() != tbsFaturamento)
-    return;  // the MDF-e and load tabs refresh with their own screens
+    return;  // the expedition tab has no list
   setActiveControl(nullptr);
   QVariant lembrado;
   if (Q_Romaneio.isActive() && !Q_Romaneio.isEmpty())

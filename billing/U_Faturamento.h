@@ -7,8 +7,10 @@
 #include "framework/C_Form.h"
 #include "framework/C_Form5.h"
 #include "platform/data/datasource.h"
+#include "platform/data/memtable.h"
 #include "platform/data/query.h"
 #include "platform/data/updatesql.h"
+#include "platform/ui/dbcontrols.h"
 #include "platform/ui/dbgrid.h"
 
 #include <QDate>
@@ -69,6 +71,49 @@ class ZORDA_BILLING_EXPORT TF_Faturamento : public zorda::framework::TF_Single_F
   TTabSheet* tbsFaturamento;
   TTabSheet* tbsMDFe;
 
+  // ---- Expedição tab (U_Faturamento_Expedicao.cpp)
+  TEdit* edtPedidoExpedicao;
+  TButton* btnLocalizaPedidos;
+  TButton* btnEditarPedido;
+  TButton* btnConcluirExpedicao;
+  TDBEdit *edtNumeroPedido, *edtDataEmissao, *edtDataEntrega, *edtCategoria, *edtCliente, *edtNomeCliente,
+      *edtRepresentante, *edtNomeRepresentante;
+  // The items: "Vendido" band (read only) and "Expedido" band (typed).
+  TcxGridDBBandedTableView* grdItemPedido;
+
+  // ---- Romaneio tab (U_Faturamento_Romaneio.cpp): the expedited orders beside the load being built
+  TPanel* pnlPedidosExpedidos;
+  TcxGridDBTableView* grdPedidosExpedidos;
+  TLabel* lblNumeroRomaneio;
+  TEdit* edtRomaneio;
+  TComboBox* ComboRomaneio;
+  TButton *btnAdicionar, *btnRemover;
+  TSpeedButton *btnOrdemUp, *btnOrdemDown;
+  TSpeedButton *btnSelecionarRomaneio, *btnDesmarcarRomaneio, *btnInverterRomaneio;
+  TcxGridDBTableView* grdPedidosRomaneio;
+  TButton *btnGravaRomaneio, *btnCancelaRomaneio;
+  TPageControl* pgcDadosRomaneio;
+  TTabSheet *tbsDadosRomaneio, *tbsTransporte;
+  TDBDateEdit *edtDataRomaneio, *edtDataSaida, *edtHorarioLacre;
+  TDBLookupComboBox* cbModalidadeFrete;
+  TDBEdit* edtLacre;
+  TDBMemo* memObservacoes;
+  TDBEdit* edtPlaca;
+  TDBComboBox* cbUFPlaca;
+  // Codes of the transport data with their lookup buttons and names.
+  TDBEdit *DBEdit2, *DBEdit7, *DBEdit8, *DBEdit9, *DBE_Entregador2;
+  TSpeedButton *b_transportadora, *b_veiculo, *b_motorista, *b_entregador, *b_entregador2;
+  TDBEdit *edtNomeTransportadora, *edtDescricaoVeiculo, *edtNomeMotorista, *edtNomeEntregador, *edtNomeEntregador2;
+
+  // ---- MDFe tab (U_Faturamento_MDFe.cpp)
+  TComboBox* comboPeriodoMDfe;
+  TPanel* pnDataMDFe;
+  TcxDateEdit *DataIniMDFe, *DataFimMDFe;
+  TCheckBox *cbMDFeAbertos, *cbMDFeEmitidos, *cbMDFeDenegados, *cbMDFeEncerrados, *cbSemMDFe, *cbMDFeCancelados;
+  TButton *btnGerarMDFe, *b_eDocMDFe;
+  TSpeedButton *SpeedButton11, *SpeedButton10, *SpeedButton9;
+  TcxGridDBTableView* grdMDFeDBTableView1;
+
   // ---- Faturamento tab
   TComboBox* ComboPeriodo;
   TPanel* pnData;
@@ -109,6 +154,31 @@ class ZORDA_BILLING_EXPORT TF_Faturamento : public zorda::framework::TF_Single_F
   // The parameters of the load being billed: its own company's, whatever the list shows ("<Todas>"
   // included). Every check, limit and switch of a billing press and the weight mail read them.
   zorda::data::Query Q_ParametrosRomaneio;
+
+  // ---- expedition and load building (U_Faturamento_Expedicao.cpp)
+  zorda::data::Query Q_Pedido;
+  zorda::data::DataSource DS_Pedido;
+  zorda::data::Query Q_Item_Pedido;
+  zorda::data::DataSource DS_Item_Pedido;
+  zorda::data::UpdateSql Upd_Item_Pedido;
+  zorda::data::Query Q_PedidosExpedidos;
+  zorda::data::DataSource DS_PedidosExpedidos;
+  zorda::data::MemTable Q_RomaneioTMP;
+  zorda::data::DataSource DS_RomaneioTMP;
+  zorda::data::MemTable Q_Pedido_RomaneioTMP;
+  zorda::data::DataSource DS_Pedido_RomaneioTMP;
+  zorda::data::Query Q_RomaneiosNaoFaturados;
+  zorda::data::Query Q_BuscaRomaneio;
+  zorda::data::Query Q_BuscaPedidosRomaneio;
+  zorda::data::Query Q_ModalidadePadrao;
+  zorda::data::DataSource DS_ModalidadePadrao;
+  zorda::data::Query Q_UF;
+  QString PedidosExpedidosSQL;
+  zorda::data::Query Q_MDFe;
+  zorda::data::DataSource DS_MDFe;
+  // The loads a merge takes (rows of the load list), shown by "Agrupar Romaneios".
+  zorda::data::MemTable Q_AgruparRomaneios;
+  zorda::data::DataSource DS_AgruparRomaneios;
 
   // ---- public fields
   QString calculo_faturamento;
@@ -164,6 +234,62 @@ class ZORDA_BILLING_EXPORT TF_Faturamento : public zorda::framework::TF_Single_F
   double CodigoEmpresaLista() const;
   void setCodigoEmpresaLista(double codigo);
 
+  // ---- the expedition of one order (U_Faturamento_Expedicao.cpp)
+  virtual void btnLocalizaPedidosClick(TComponent* Sender);
+  virtual void btnConcluirExpedicaoClick(TComponent* Sender);
+  virtual void btnEditarPedidoClick(TComponent* Sender);
+  virtual void Q_Item_PedidoAfterOpen(zorda::data::DataSet& DataSet);
+  virtual void Q_Item_PedidoBeforePost(zorda::data::DataSet& DataSet);
+  virtual void Q_Item_PedidoAfterPost(zorda::data::DataSet& DataSet);
+
+  // ---- building a load (U_Faturamento_Romaneio.cpp)
+  virtual void ComboRomaneioPropertiesCloseUp(TComponent* Sender);
+  virtual void btnAdicionarClick(TComponent* Sender);
+  virtual void btnRemoverClick(TComponent* Sender);
+  virtual void btnOrdemUpClick(TComponent* Sender);
+  virtual void btnOrdemDownClick(TComponent* Sender);
+  virtual void btnGravaRomaneioClick(TComponent* Sender);
+  virtual void btnCancelaRomaneioClick(TComponent* Sender);
+  virtual void b_transportadoraClick(TComponent* Sender);
+  virtual void b_veiculoClick(TComponent* Sender);
+  virtual void b_motoristaClick(TComponent* Sender);
+  virtual void b_entregadorClick(TComponent* Sender);
+  virtual void b_entregador2Click(TComponent* Sender);
+  virtual void DBEdit2Exit(TComponent* Sender);
+  virtual void DBEdit7Exit(TComponent* Sender);
+  virtual void DBEdit8Exit(TComponent* Sender);
+  virtual void DBEdit9Exit(TComponent* Sender);
+  virtual void DBE_Entregador2Exit(TComponent* Sender);
+  void CarregaPedidosExpedidos();
+  void CarregaRomaneioTemporario();
+  void HabilitaDadosRomaneio(bool Habilita);
+  void RenumeraOrdemCarregamento();
+  int ContaPedidosSelecionados();
+  bool ValidaClienteInadimplente(double Empresa, double Cliente);
+  bool ValidaModalidadeFreteRomaneio(double Romaneio);
+  QString RetornaObjetoCustoPedido(double Pedido);
+  // The set-up of the tab when it is opened.
+  void abreAbaRomaneio();
+
+  // ---- butcher distributions (U_DistribuicaoZudozira.cpp)
+  virtual void b_distribuirClick(TComponent* Sender);
+
+  // ---- merging billed loads (U_Faturamento_Agrupar_Romaneios.cpp)
+  virtual void b_AgruparClick(TComponent* Sender);
+  // Checks the ticked loads and puts them under hand-over key 14 and in Q_AgruparRomaneios; false
+  // (after its warning) when one cannot be merged.
+  bool preparaAgrupamento();
+
+  // ---- the manifests of authorised loads (U_Faturamento_MDFe.cpp)
+  virtual void comboPeriodoMDfeCloseUp(TComponent* Sender);
+  virtual void btnGerarMDFeClick(TComponent* Sender);
+  virtual void b_eDocMDFeClick(TComponent* Sender);
+  virtual void SpeedButton11Click(TComponent* Sender);
+  virtual void SpeedButton10Click(TComponent* Sender);
+  virtual void grdMDFeDBTableView1CustomDrawCell(TComponent* Sender, TGridCell& Cell);
+  // The refresh of the MDF-e tab (search, F9, a status box, a period).
+  void pesquisaMDFe();
+
   // ---- billing a load (U_Faturamento_Faturar.cpp)
   virtual void b_faturarClick(TComponent* Sender);
   void faturar();
@@ -195,6 +321,9 @@ class ZORDA_BILLING_EXPORT TF_Faturamento : public zorda::framework::TF_Single_F
 
   // ---- the freight platform's screen on the ticked load (U_Faturamento_MultiCTe.cpp)
   virtual void b_MultiCTeClick(TComponent* Sender);
+
+  // ---- the trip-monitoring screen on the last ticked load (U_Faturamento_Monitoramento.cpp)
+  virtual void b_MonitoramentoClick(TComponent* Sender);
 
   // ---- early container billing and the dashboard's document lists (U_Faturamento_Antecipado.cpp)
   void faturamentoAntecipado();
@@ -233,6 +362,21 @@ class ZORDA_BILLING_EXPORT TF_Faturamento : public zorda::framework::TF_Single_F
   double empresaDosParametros() const;
   void buildLayout();
   void buildQueries();
+  // expedition and load building (U_Faturamento_Expedicao.cpp)
+  void buildExpedicaoQueries();
+  void buildExpedicaoLayout();
+  void fechaPedidoExpedicao();
+  void buildMDFeLayout();
+  QStringList romaneiosMDFeMarcados() const;
+  void buildRomaneioQueries();
+  void buildRomaneioLayout();
+  void reabreRomaneiosNaoFaturados();
+  void limpaRomaneio();
+  void trocaOrdem(int delta);
+  void vinculaPedido(const QVariant& pedido, const QString& usuario, const QDateTime& data, int ordem);
+  void pesquisaTransporte(TDBEdit* campo, const QString& sql, bool veiculo);
+  void saidaFuncionario(TDBEdit* campo, const char* nome, const QString& mensagem);
+  std::vector<std::pair<QString, double>> romaneiosCombo_;  // the combo's rows: load ("Novo") and company
 
   // billing a load (U_Faturamento_Faturar.cpp)
   double romaneioCorrente() const;

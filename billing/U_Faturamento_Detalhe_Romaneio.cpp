@@ -287,18 +287,20 @@ void TF_Faturamento_Detalhe_Romaneio::buildLayout() {
   TabRemessaFormacaoLote = aba("TabRemessaFormacaoLote", "Remessa Formação Lote");
   auto* itens = new QVBoxLayout(TabPedidosSemLeitor);
   cxGridItens = new TcxGridDBTableView(this, TabPedidosSemLeitor, QStringLiteral("cxGridItens"));
-  cxGridItens->Editing = true;
   cxGridItens->setDataSource(&DS_Item_Pedido);
   {
     TColumn falta{QStringLiteral("CANCELADO"), QStringLiteral("Em Falta"), 70};
     falta.CheckBox = true;
     TColumn lote{QStringLiteral("NUMERO_LOTE_PRODUTO"), QStringLiteral("Nr. Lote"), 90};
     lote.ReadOnly = true;
+    TColumn quantidade{QStringLiteral("QUANTIDADE_EXPEDIDO"), QStringLiteral("Quantidade"), 90};
+    quantidade.Editable = true;
+    TColumn peso{QStringLiteral("QUANTIDADE_PESO"), QStringLiteral("Peso"), 90};
+    peso.Editable = true;
     TColumn pedido = readOnlyColumn("DESCRICAO_PEDIDO", "Pedido", 200);
     pedido.Visible = false;
     cxGridItens->setColumns({pedido, readOnlyColumn("CODIGO_PRODUTO", "Produto", 70), readOnlyColumn("DESCRICAO", "Descrição", 260),
-                             falta, lote, {QStringLiteral("QUANTIDADE_EXPEDIDO"), QStringLiteral("Quantidade"), 90},
-                             {QStringLiteral("QUANTIDADE_PESO"), QStringLiteral("Peso"), 90}, readOnlyColumn("CODIGO_UNIDADE_MEDIDA", "Und", 50),
+                             falta, lote, quantidade, peso, readOnlyColumn("CODIGO_UNIDADE_MEDIDA", "Und", 50),
                              readOnlyColumn("QUANTIDADE_PESO_BRUTO", "Peso Bruto", 90)});
   }
   itens->addWidget(cxGridItens);
@@ -676,12 +678,12 @@ void TF_Faturamento_Detalhe_Romaneio::DBEdit7Exit(TComponent*) {
   // The vehicle's default crew, only when none is typed.
   if (DBEdit8->Text().trimmed().isEmpty() && DBEdit9->Text().trimmed().isEmpty()) {
     const QVariant placa = q->fieldByName(QStringLiteral("placa")).value();
-    auto t = consulta(sqlr::tripulacao(), {{"placa", placa}});
+    auto t = consulta(sqlr::tripulacao(), {{"codigo_equipamento", codigo}});
     const double motorista = t->field(0).asFloat();
     const double entregador = t->field(1).asFloat();
     if (motorista != 0 || entregador != 0) {
       if (motorista > 0 && entregador == 0) {
-        auto m = consulta(sqlr::tripulacaoMotorista(), {{"placa", placa}});
+        auto m = consulta(sqlr::tripulacaoMotorista(), {{"codigo_equipamento", codigo}});
         campo("CODIGO_MOTORISTA").setValue(m->field(0).value());
         campo("CODIGO_ENTREGADOR").clear();
         campo("ENTREGADOR_NOME").clear();

@@ -75,18 +75,18 @@ inline QString veiculo() {
  WHERE e.codigo_equipamento = :codigo_equipamento)");
 }
 
-// The vehicle's default crew (both joined), and the driver alone.
+// The vehicle's default crew (both joined), and the driver alone, by the vehicle.
 inline QString tripulacao() {
   return QStringLiteral(R"(SELECT NVL(MAX(fm.codigo_funcionario),0) codigo_motorista, NVL(MAX(fe.codigo_funcionario),0) codigo_entregador
   FROM ZORDA_VEN.PARAMETRO_EQUIPAMENTO p, ZORDA_RH.FUNCIONARIO fm, ZORDA_RH.FUNCIONARIO fe
- WHERE p.placa = :placa
+ WHERE p.codigo_equipamento = :codigo_equipamento
    AND fm.codigo_funcionario(+) = p.codigo_motorista
    AND fe.codigo_funcionario(+) = p.codigo_entregador)");
 }
 inline QString tripulacaoMotorista() {
   return QStringLiteral(R"(SELECT NVL(MAX(fm.codigo_funcionario),0) codigo_motorista
   FROM ZORDA_VEN.PARAMETRO_EQUIPAMENTO p, ZORDA_RH.FUNCIONARIO fm
- WHERE p.placa = :placa
+ WHERE p.codigo_equipamento = :codigo_equipamento
    AND fm.codigo_funcionario = p.codigo_motorista)");
 }
 inline QString funcionario() {

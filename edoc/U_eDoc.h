@@ -104,6 +104,22 @@ extern ZORDA_EDOC_EXPORT std::function<std::unique_ptr<FormularioBoletoEDoc>()> 
 // invoice on which the manager's Q_NFeSelecionada stands; installed by the library that builds it.
 extern ZORDA_EDOC_EXPORT std::function<void()> formularioCertificado;
 
+// The trip-monitoring screen's hidden "Envia" on one load, which the manager runs for each freshly
+// authorised load of a company with trip monitoring: the screen is created with `owner`, never shown,
+// and released again; the answer tells whether a trip was registered in that run and carries the text
+// of the screen's progress memo. The transport integrations install it when their library loads;
+// empty while they are not installed.
+struct ZORDA_EDOC_EXPORT TEnvioMonitoramentoViagem {
+  bool vViagemFaturada = false;
+  QString memoRetorno;
+};
+using TIntegracaoMonitoramentoViagem =
+    std::function<TEnvioMonitoramentoViagem(TComponent* owner, int codigoEmpresa, double sequencialRomaneio)>;
+// Installs (or, with an empty function, removes) the hand-over of a library.
+ZORDA_EDOC_EXPORT void setIntegracaoMonitoramentoViagem(TApplication* app, TIntegracaoMonitoramentoViagem integracao);
+// The hand-over of the library whose code runs now; empty when none is installed.
+ZORDA_EDOC_EXPORT TIntegracaoMonitoramentoViagem integracaoMonitoramentoViagem();
+
 class TF_eDoc;
 // The duplicate layouts a library exports for the manager under an exact upper-case name
 // ("EX_EDOC_IMPRESSAO_DUPLICATA_SOLVENNA", ...): each receives the address of F_eDoc.

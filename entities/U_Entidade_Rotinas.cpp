@@ -3,6 +3,9 @@
 #include "framework/DataModule_Library.h"
 #include "platform/data/query.h"
 
+#include <QBuffer>
+#include <QFileInfo>
+#include <QImage>
 #include <QList>
 #include <functional>
 #include <map>
@@ -280,6 +283,30 @@ int ValidaInscricaoEstadual(const QString& Inscricao, const QString& UF) {
   else if (uf == QLatin1String("TO"))
     ok = tocantins(d);
   return ok ? 0 : 1;
+}
+
+bool UsuarioPossuiRole(const QString& Role) {
+  zorda::data::Query q(&zorda::framework::DataModule_Library->Database1);
+  q.sql().setText(QStringLiteral(
+      "SELECT name USERNAME, user# USER_ID FROM sys.user$ WHERE exists (select * from sys.sysauth$ privs, sys.user$ role"
+      " where privs.grantee# = user$.user# and privs.privilege# = role.user# and role.name = :ROLE) AND name = USER"));
+  q.paramByName(QStringLiteral("ROLE")).setValue(Role);
+  q.open();
+  return !q.isEmpty();
+}
+
+void CarregaImagemBlob(zorda::data::DataSet& Tabela, const QString& Campo, const QString& Arquivo) {
+  const auto estado = Tabela.state();
+  if (estado != zorda::data::DataSetState::Edit && estado != zorda::data::DataSetState::Insert)
+    return;
+  // A bitmap is converted; any other file is read as the JPEG it is taken to be.
+  QImage imagem(Arquivo, QFileInfo(Arquivo).suffix().toUpper() == QLatin1String("BMP") ? "BMP" : "JPEG");
+  QByteArray jpeg;
+  QBuffer buffer(&jpeg);
+  buffer.open(QIODevice::WriteOnly);
+  if (!imagem.isNull())
+    imagem.save(&buffer, "JPEG");
+  Tabela.fieldByName(Campo).setValue(jpeg);
 }
 
 double LayoutExportacaoAtivo(double IdLayout) {

@@ -8,6 +8,10 @@
 
 #include <QString>
 
+namespace zorda::data {
+class DataSet;
+}
+
 namespace zorda::entities {
 
 // Every character a digit, an unaccented letter, "_", "-" or "."; an empty text passes.
@@ -17,6 +21,12 @@ ZORDA_ENTITIES_EXPORT bool ValidaEmail(const QString& Texto);
 // 1 when the registration is invalid for the state, 0 when valid; exactly "ISENTO" is 0. Dots,
 // dashes, slashes and blanks are ignored; an unknown state is invalid.
 ZORDA_ENTITIES_EXPORT int ValidaInscricaoEstadual(const QString& Inscricao, const QString& UF);
+// The named database role is granted directly to the connected user (a role received only through
+// another role does not count).
+ZORDA_ENTITIES_EXPORT bool UsuarioPossuiRole(const QString& Role);
+// Loads an image file into a blob field as JPEG (a ".BMP" file is converted), only while the dataset
+// is being edited or inserted.
+ZORDA_ENTITIES_EXPORT void CarregaImagemBlob(zorda::data::DataSet& Tabela, const QString& Campo, const QString& Arquivo);
 // ZORDA_VEN.LAYOUT_EXP.ATIVO of the layout, 0 when there is no such layout.
 ZORDA_ENTITIES_EXPORT double LayoutExportacaoAtivo(double IdLayout);
 

@@ -1,5 +1,6 @@
 #include "entities/U_VeiculoTransportadora.h"
 
+#include "entities/U_Entidade2.h"
 #include "entities/U_VeiculoTransportadora_sql.h"
 #include "framework/C_PesquisaGlobal.h"
 #include "framework/U_ZORDA.h"
@@ -401,6 +402,24 @@ void TF_VeiculoTransportadora::MainTableBeforePost(DataSet& ds) {
   if (motorista != 0 && EntidadeAtiva(motorista) == 0)
     recusa(QStringLiteral("Atenção! Esse Motorista encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "),
            TMsgDlgType::mtError);
+}
+
+void TF_VeiculoTransportadora::MotoristaPeloCadastroEntidades(const QString& Operacao) {
+  if (Operacao != QLatin1String("INSERT")) {
+    const Field& motorista = MainTable->fieldByName(QStringLiteral("CODIGO_FUNCIONARIO"));
+    if (motorista.isNull() || motorista.asFloat() == 0)
+      recusa(QStringLiteral("É Necessário Informar um Motorista!"));
+  }
+  auto* lista = zorda::ui::create<TF_Entidade2>(this);
+  F_Entidade2 = lista;
+  struct Libera {
+    TF_Entidade2* l;
+    ~Libera() {
+      F_Entidade2 = nullptr;
+      l->Free();
+    }
+  } libera{lista};
+  lista->entidadeTerceiroPeloCadastroVeiculo(Operacao, *MainTable);
 }
 
 }  // namespace zorda::entities

@@ -56,6 +56,11 @@ class ZORDA_ENTITIES_EXPORT TF_VeiculoTransportadora : public zorda::framework::
   void MainTableAfterOpen(zorda::data::DataSet& DataSet) override;
   void MainTableAfterPost(zorda::data::DataSet& DataSet) override;
 
+  // The driver buttons of the vehicle editor: registers ("INSERT") or alters ("ALTERAR") the current
+  // vehicle's driver through the entity list; MainTable's CODIGO_FUNCIONARIO holds the driver's
+  // employee code afterwards.
+  void MotoristaPeloCadastroEntidades(const QString& Operacao);
+
   // False (after the warning) when vehicles are linked to the current one.
   bool PodeExcluirVeiculo();
 

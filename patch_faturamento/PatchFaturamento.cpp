@@ -18,6 +18,7 @@
 #include "billing/U_nota_faturada.h"
 #include "finance/receivables/U_EdocImpressaoBoleto.h"
 #include "edoc/U_eDoc.h"
+#include "transport/integrations/U_IntegracaoMonitoramentoViagens.h"
 #include "printing/forms/U_Rel_Nota_Avulsa_Certificado_Inspecao.h"
 #include "printing/layouts/certificate/U_Impressao_Certificado_Avulso_Gorvant.h"
 #include "printing/layouts/outgoing/U_ImpressaoNotaSaidaVilqueto.h"
@@ -139,6 +140,7 @@ void InicializaBiblioteca() {
   setLibraryExports(g_application, {ownModule(), printEntries()});
   zorda::receivables::InstalaGeracaoBoletosFaturamento(g_application);
   zorda::receivables::InstalaFormularioBoletoGerenciador();
+  zorda::transport::integrations::InstalaMonitoramentoViagemEDoc(g_application);
   // The manager's "Certificados": the certificate form for the outgoing invoice of the selected document.
   zorda::edoc::formularioCertificado = [] {
     zorda::layouts::certificado::MostraCertificadoDaNota(
@@ -164,6 +166,7 @@ void FinalizaBiblioteca() {
     setLibraryExports(g_application, {});
     zorda::receivables::RemoveGeracaoBoletosFaturamento(g_application);
     zorda::receivables::RemoveFormularioBoletoGerenciador();
+    zorda::transport::integrations::RemoveMonitoramentoViagemEDoc(g_application);
     zorda::edoc::formularioCertificado = nullptr;
   }
   delete g_application;

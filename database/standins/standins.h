@@ -35,6 +35,7 @@ void registerZordaNfePkgNotaFiscal(ora::Registry& registry);
 void registerZordaFisPkgMdfe(ora::Registry& registry);
 void registerZordaFinPkgTituloReceber(ora::Registry& registry);
 void registerZordaFroDescricaoEquipamento(ora::Registry& registry);
+void registerZordaVenCalculaPesoItensPedido(ora::Registry& registry);
 void registerZordaFisPkgContaContabil(ora::Registry& registry);
 void registerZordaVenPkgItemPedido(ora::Registry& registry);
 void registerZordaVenPkgItemPreco(ora::Registry& registry);
@@ -76,5 +77,11 @@ ora::RoutineParam in(const QString& name, ora::OraType type);
 ora::Routine function(const QString& fullName, std::vector<ora::RoutineParam> params, ora::OraType returns,
                       ora::RoutineBody body);
 ora::Routine procedure(const QString& fullName, std::vector<ora::RoutineParam> params, ora::RoutineBody body);
+// A function that only reads (ora::Routine::deterministic): SQL calling it again with the same
+// arguments in one statement reuses its answer.
+inline ora::Routine readsOnly(ora::Routine routine) {
+  routine.deterministic = true;
+  return routine;
+}
 
 }  // namespace zorda::database::standins

@@ -106,9 +106,9 @@ void registerZordaFinPkgTituloPagar(ora::Registry& registry) {
     return std::vector<ora::RoutineParam>{in(QStringLiteral("P_SEQUENCIAL_TITULO_PAGAR"), ora::OraType::number()),
                                           in(QStringLiteral("P_DATA"), ora::OraType::date())};
   };
-  registry.add(function(QStringLiteral("ZORDA_FIN.PKG_TITULO_PAGAR.VALOR_ABERTO"), chaveData(), ora::OraType::number(),
-                        [](ora::CallContext& c) { c.result = sobreTitulo(c.session, sqlAberto(), c.arg(0), c.arg(1)); }));
-  registry.add(function(QStringLiteral("ZORDA_FIN.PKG_TITULO_PAGAR.VALOR_ATUALIZADO"), chaveData(), ora::OraType::number(),
+  registry.add(readsOnly(function(QStringLiteral("ZORDA_FIN.PKG_TITULO_PAGAR.VALOR_ABERTO"), chaveData(), ora::OraType::number(),
+                        [](ora::CallContext& c) { c.result = sobreTitulo(c.session, sqlAberto(), c.arg(0), c.arg(1)); })));
+  registry.add(readsOnly(function(QStringLiteral("ZORDA_FIN.PKG_TITULO_PAGAR.VALOR_ATUALIZADO"), chaveData(), ora::OraType::number(),
                         [](ora::CallContext& c) {
                           // The open value once, then the charges over it (the payments are read once).
                           const ora::Value a = sobreTitulo(c.session, sqlAberto(), c.arg(0), c.arg(1));
@@ -119,14 +119,14 @@ void registerZordaFinPkgTituloPagar(ora::Registry& registry) {
                           }
                           c.result = queryValue(c.session, sqlComEncargos(),
                                                 {{QStringLiteral("K"), c.arg(0)}, {QStringLiteral("D"), c.arg(1)}, {QStringLiteral("A"), a}});
-                        }));
-  registry.add(function(QStringLiteral("ZORDA_FIN.PKG_TITULO_PAGAR.VALOR_LIQUIDADO"),
+                        })));
+  registry.add(readsOnly(function(QStringLiteral("ZORDA_FIN.PKG_TITULO_PAGAR.VALOR_LIQUIDADO"),
                         {in(QStringLiteral("P_SEQUENCIAL_TITULO_PAGAR"), ora::OraType::number()),
                          in(QStringLiteral("P_DATA"), ora::OraType::date()), in(QStringLiteral("P_CODIGO_INDICE"), ora::OraType::number())},
                         ora::OraType::number(), [](ora::CallContext& c) {
                           c.result = sobreTitulo(c.session, sqlPago(), c.arg(0), c.arg(1));
-                        }));
-  registry.add(function(QStringLiteral("ZORDA_FIN.VALOR_INDICE"),
+                        })));
+  registry.add(readsOnly(function(QStringLiteral("ZORDA_FIN.VALOR_INDICE"),
                         {in(QStringLiteral("P_CODIGO_INDICE"), ora::OraType::number()), in(QStringLiteral("P_DATA"), ora::OraType::date())},
                         ora::OraType::number(), [](ora::CallContext& c) {
                           const ora::Value v = queryValue(
@@ -135,8 +135,8 @@ void registerZordaFinPkgTituloPagar(ora::Registry& registry) {
                                              " FROM ZORDA_FIN.COTACAO_INDICE WHERE CODIGO_INDICE = :I AND TRUNC(DATA) <= TRUNC(CAST(:D AS DATE)))"),
                               {{QStringLiteral("I"), c.arg(0)}, {QStringLiteral("D"), c.arg(1)}});
                           c.result = v.isNull() ? ora::Value::integer(1) : v;
-                        }));
-  registry.add(function(QStringLiteral("ZORDA_FIN.DESCRICAO_TITULO"), {in(QStringLiteral("P_SEQUENCIAL_TITULO_PAGAR"), ora::OraType::number())},
+                        })));
+  registry.add(readsOnly(function(QStringLiteral("ZORDA_FIN.DESCRICAO_TITULO"), {in(QStringLiteral("P_SEQUENCIAL_TITULO_PAGAR"), ora::OraType::number())},
                         ora::OraType::varchar2(200), [](ora::CallContext& c) {
                           c.result = queryValue(
                               c.session,
@@ -145,7 +145,7 @@ void registerZordaFinPkgTituloPagar(ora::Registry& registry) {
                                              " LEFT JOIN ZORDA_FIN.CLIENTE C ON C.CODIGO_CLIENTE = T.CODIGO_CLIENTE"
                                              " WHERE T.SEQUENCIAL_TITULO_PAGAR = :K"),
                               {{QStringLiteral("K"), c.arg(0)}});
-                        }));
+                        })));
 }
 
 }  // namespace zorda::database::standins

@@ -3,6 +3,10 @@
 
 #include "entities/U_Entidade_Rotinas.h"
 #include "framework/tests/librarytest.h"
+#include "platform/data/memtable.h"
+
+#include <QImage>
+#include <QTemporaryDir>
 
 using namespace zorda::entities;
 
@@ -119,4 +123,48 @@ TEST_F(LayoutTest, AtivoOuZeroSemLinha) {
   EXPECT_EQ(LayoutExportacaoAtivo(1), 1);
   EXPECT_EQ(LayoutExportacaoAtivo(2), 0);
   EXPECT_EQ(LayoutExportacaoAtivo(99), 0);
+}
+
+// A database role granted directly to the connected user; one received through another role does
+// not count, and the role names no password column.
+TEST_F(LayoutTest, UsuarioPossuiRoleDiretamente) {
+  host.execute(QStringLiteral("CREATE ROLE ZORDA_ADMIN"));
+  host.execute(QStringLiteral("CREATE ROLE ZORDA_CONSULTA"));
+  host.execute(QStringLiteral("CREATE ROLE ZORDA_GRUPO"));
+  const QString usuario = scalar(QStringLiteral("SELECT USER FROM DUAL"));
+  host.execute(QStringLiteral("GRANT ZORDA_ADMIN TO ") + usuario);
+  host.execute(QStringLiteral("GRANT ZORDA_GRUPO TO ") + usuario);
+  host.execute(QStringLiteral("GRANT ZORDA_CONSULTA TO ZORDA_GRUPO"));
+  EXPECT_TRUE(UsuarioPossuiRole(QStringLiteral("ZORDA_ADMIN")));
+  EXPECT_FALSE(UsuarioPossuiRole(QStringLiteral("ZORDA_CONSULTA"))) << "only through another role";
+  EXPECT_FALSE(UsuarioPossuiRole(QStringLiteral("ZORDA_INEXISTENTE")));
+  EXPECT_FALSE(UsuarioPossuiRole(QStringLiteral("zorda_admin"))) << "the name as the dictionary keeps it";
+  zorda::data::Query q(&host);
+  q.sql().setText(QStringLiteral("SELECT * FROM sys.user$"));
+  q.open();
+  EXPECT_EQ(q.fieldCount(), 2);
+}
+
+TEST_F(LayoutTest, CarregaImagemBlobConverteBitmap) {
+  QTemporaryDir pasta;
+  const QString bmp = pasta.filePath(QStringLiteral("foto.bmp"));
+  QImage imagem(8, 6, QImage::Format_RGB32);
+  imagem.fill(Qt::red);
+  ASSERT_TRUE(imagem.save(bmp, "BMP"));
+  zorda::data::MemTable t;
+  t.addField(zorda::data::FieldType::Blob, QStringLiteral("FOTO"));
+  t.open();
+  t.append();
+  t.post();
+  // In browse state nothing is loaded.
+  CarregaImagemBlob(t, QStringLiteral("FOTO"), bmp);
+  EXPECT_TRUE(t.fieldByName(QStringLiteral("FOTO")).isNull());
+  t.edit();
+  CarregaImagemBlob(t, QStringLiteral("FOTO"), bmp);
+  const QByteArray jpeg = t.fieldByName(QStringLiteral("FOTO")).asBytes();
+  ASSERT_GT(jpeg.size(), 4);
+  EXPECT_TRUE(jpeg.startsWith("\xFF\xD8")) << "stored as JPEG";
+  QImage lida;
+  ASSERT_TRUE(lida.loadFromData(jpeg, "JPEG"));
+  EXPECT_EQ(lida.size(), QSize(8, 6));
 }

@@ -202,6 +202,22 @@ TEST_F(Lista, ExportWritesTheGridAsXlsx) {
   EXPECT_EQ(nada.verify(), QString());
 }
 
+// The vehicle editor's driver buttons: altering needs a driver; registering a new one is refused
+// until the third party form exists. Neither touches the vehicle row.
+TEST_F(Lista, DriverButtonsThroughTheEntityList) {
+  abre();
+  ScriptedMessages msgs;
+  msgs.expectMessage(TMsgDlgType::mtWarning, QStringLiteral("É Necessário Informar um Motorista!"));
+  EXPECT_THROW(form->MotoristaPeloCadastroEntidades(QStringLiteral("ALTERAR")), zorda::ui::EAbort);
+  msgs.expectMessage(TMsgDlgType::mtInformation,
+                     QStringLiteral("O cadastro de um novo motorista ainda não está disponível: a tela \"Terceiro\" "
+                                    "(TF_Entidade2_Terceiro) não está instalada."));
+  EXPECT_THROW(form->MotoristaPeloCadastroEntidades(QStringLiteral("INSERT")), zorda::ui::EAbort);
+  EXPECT_EQ(msgs.verify(), QString());
+  EXPECT_EQ(form->MainTable->state(), zorda::data::DataSetState::Browse);
+  EXPECT_FALSE(F_Entidade2.get()) << "the list is released";
+}
+
 int main(int argc, char** argv) {
   QApplication qapp(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);

@@ -109,3 +109,113 @@ class VeiculoTest : public LibraryTest {
     vals = v.join(QStringLiteral(", "));
   }
 };
+
+// The entity registry on a fresh schema: the role types (keys unlike the codes), a customer, a
+// supplier, an inactive entity and a hired driver, the connected user's role rights, and the master
+// editor as the entity list opens it.
+#include "entities/U_Entidade2.h"
+#include "entities/U_Entidade2_Detalhe.h"
+#include "platform/ui/scripted.h"
+
+class EntidadeTest : public LibraryTest {
+ protected:
+  void SetUp() override {
+    LibraryTest::SetUp();
+    exec("INSERT INTO ZORDA.CONFIG_ZORDA (CODIGO_PAIS_EMPRESA, VALIDAR_CNPJ_CPF) VALUES (55, 1)");
+    exec("INSERT INTO ZORDA_FIS.PAIS (ID_PAIS, CODIGO_PAIS, NOME) VALUES (7, '55', 'Brasil')");
+    exec("INSERT INTO ZORDA_FIN.CIDADE (ID_CIDADE, CODIGO, DESCRICAO, UF) VALUES (1, 1, 'Rio Verde', 'GO')");
+    exec("INSERT INTO ZORDA_FIN.CEP (CEP, LOGRADOURO, CODIGO_CIDADE, BAIRRO) VALUES ('75901-000', 'Rua Goiás', 1, 'Centro')");
+    for (int codigo : {1, 2, 3, 4, 5, 6, 7, 9, 10})
+      exec(QStringLiteral("INSERT INTO ZORDA_VEN.TIPO_ENTIDADE (ID_TIPO_ENTIDADE, CODIGO_TIPO_ENTIDADE, DESCRICAO, ATIVADO)"
+                          " VALUES (%1, %2, 'Tipo %2', 1)").arg(300 + codigo).arg(codigo));
+    exec("INSERT INTO ZORDA_VEN.SETUP_ENTIDADE (ID_SETUP_ENTIDADE, USERNAME) VALUES (1, USER)");
+    entidade(8501, "Casa de Carnes Boi Gordo Ltda", "J", "12.345.678/0001-95");
+    exec("INSERT INTO ZORDA_VEN.ENTIDADE_EMAIL (ID_ENTIDADE_EMAIL, ID_ENTIDADE, TIPO_MAIL, EMAIL)"
+         " VALUES (900, 8501, 'FA', 'faturamento@boigordo.com.br')");
+    exec("INSERT INTO ZORDA_FIN.CLIENTE (CODIGO_CLIENTE, NOME, RAZAO_SOCIAL, CGC, ID_ENTIDADE, ORIGEM)"
+         " VALUES (8501, 'Casa de Carnes Boi Gordo Ltda', 'Casa de Carnes Boi Gordo Ltda', '12.345.678/0001-95', 8501, 'C')");
+    vincula(8501, 1);
+    entidade(8502, "Embalagens Cerrado S.A.", "J", "11.444.777/0001-61");
+    exec("INSERT INTO ZORDA_MAT.FORNECEDOR (CODIGO_FORNECEDOR, RAZAO_SOCIAL, TIPO_PESSOA, CGC, ID_ENTIDADE)"
+         " VALUES (8502, 'Embalagens Cerrado S.A.', 'J', '11.444.777/0001-61', 8502)");
+    vincula(8502, 3);
+    entidade(8503, "Frigorífico Vale Antigo Ltda", "J", "11.222.333/0001-81", {QStringLiteral("ATIVA=0")});
+    entidade(8504, "Adão Ribeiro Motorista", "F", "529.982.247-25",
+             {QStringLiteral("NUMERO_RG='4455667'"), QStringLiteral("DATA_NASCIMENTO=DATE '1979-06-14'")});
+    exec("INSERT INTO ZORDA_RH.FUNCIONARIO (CODIGO_FUNCIONARIO, NOME, CPF, ID_ENTIDADE, TIPO, ATIVO)"
+         " VALUES (77, 'Adão Ribeiro Motorista', '529.982.247-25', 8504, 'TR', 1)");
+    vincula(8504, 10);
+  }
+  void TearDown() override {
+    if (editor) {
+      F_Entidade2_Detalhe = nullptr;
+      editor->Free();
+      editor = nullptr;
+    }
+    if (dm->Database1.inTransaction())
+      dm->Database1.rollback();
+    LibraryTest::TearDown();
+  }
+  void exec(const char* sql) { host.execute(QString::fromUtf8(sql)); }
+  void exec(const QString& sql) { host.execute(sql); }
+  int numero(const QString& sql) { return scalar(sql).toInt(); }
+
+  // A complete entity; other columns as "COLUMN=value" SQL fragments.
+  void entidade(int id, const char* nome, const char* tipo, const char* doc, const QStringList& extras = {}) {
+    QStringList cols = {QStringLiteral("ID_ENTIDADE"), QStringLiteral("CODIGO_ENTIDADE"), QStringLiteral("NOME"),
+                        QStringLiteral("TIPO_ENTIDADE"), QStringLiteral("CPF_CNPJ"), QStringLiteral("RG_INSCRICAO"),
+                        QStringLiteral("FONE"), QStringLiteral("CEP"), QStringLiteral("ENDERECO"), QStringLiteral("NUMERO"),
+                        QStringLiteral("BAIRRO"), QStringLiteral("CIDADE"), QStringLiteral("UF"), QStringLiteral("ATIVA"),
+                        QStringLiteral("DATA_CADASTRO"), QStringLiteral("USUARIO"), QStringLiteral("DOCUMENTO_TEMPORARIO")};
+    QStringList vals = {QString::number(id), QString::number(id), u'\'' + QString::fromUtf8(nome) + u'\'',
+                        u'\'' + QLatin1String(tipo) + u'\'', u'\'' + QLatin1String(doc) + u'\'', QStringLiteral("'ISENTO'"),
+                        QStringLiteral("'(64) 3621-4455'"), QStringLiteral("'75901-000'"), QStringLiteral("'Rua Goiás'"),
+                        QStringLiteral("'120'"), QStringLiteral("'Centro'"), QStringLiteral("'Rio Verde'"), QStringLiteral("'GO'"),
+                        QStringLiteral("1"), QStringLiteral("DATE '2026-01-10'"), QStringLiteral("'ZORDA'"), QStringLiteral("0")};
+    for (const QString& e : extras) {
+      const int eq = int(e.indexOf(u'='));
+      const int i = int(cols.indexOf(e.left(eq)));
+      if (i >= 0)
+        vals[i] = e.mid(eq + 1);
+      else {
+        cols << e.left(eq);
+        vals << e.mid(eq + 1);
+      }
+    }
+    exec(QStringLiteral("INSERT INTO ZORDA_VEN.ENTIDADE (%1) VALUES (%2)").arg(cols.join(u','), vals.join(u',')));
+  }
+  // The link row of an entity to the role of that code (by the role type's key).
+  void vincula(int id, int codigo) {
+    exec(QStringLiteral("INSERT INTO ZORDA_VEN.RELACIONAMENTO_ENTIDADE (ID_RELACIONAMENTO_ENTIDADE, ID_ENTIDADE, ID_TIPO_ENTIDADE)"
+                        " VALUES (ZORDA_VEN.SQ_RELACIONAMENTO_ENTIDADE.NEXTVAL, %1, %2)").arg(id).arg(300 + codigo));
+  }
+  // The connected user's rights on the role of that code.
+  void direito(int codigo, int cadastro, int alteraDocumento = 0, int full = 0) {
+    exec(QStringLiteral("INSERT INTO ZORDA_VEN.ITEM_SETUP_ENTIDADE (ID_SETUP_ENTIDADE, ID_TIPO_ENTIDADE, PERMISSAO_CADASTRO,"
+                        " PERMISSAO_FULL, ALTERA_CPF_CNPJ) VALUES (1, %1, %2, %3, %4)")
+             .arg(300 + codigo).arg(cadastro).arg(full).arg(alteraDocumento));
+  }
+  void config(const QString& atribuicoes) { exec(QStringLiteral("UPDATE ZORDA.CONFIG_ZORDA SET ") + atribuicoes); }
+
+  // The editor as the entity list opens it (Insere for a new entity), shown without a modal loop.
+  TF_Entidade2_Detalhe* abre(double id, bool novo = false) {
+    editor = zorda::ui::create<TF_Entidade2_Detalhe>(&app);
+    F_Entidade2_Detalhe = editor;
+    editor->PreparaDetalhe(novo ? 0 : id, novo);
+    editor->situacao = novo ? QStringLiteral("N") : QStringLiteral("A");
+    editor->Show();
+    return editor;
+  }
+  zorda::data::Field& campo(const char* nome) { return editor->qryEntidade.fieldByName(QLatin1String(nome)); }
+  // Fills a new entity so that every check passes.
+  void preencheNovo() {
+    const std::pair<const char*, const char*> valores[] = {
+        {"NOME", "Açougue Bom Corte Ltda"}, {"CPF_CNPJ", "33.445.566/0001-86"}, {"RG_INSCRICAO", "ISENTO"},
+        {"FONE", "(64) 3622-1000"},          {"CEP", "75901-000"},            {"ENDERECO", "Rua Goiás"},
+        {"NUMERO", "300"},                    {"BAIRRO", "Centro"},            {"CIDADE", "Rio Verde"},
+        {"UF", "GO"}};
+    for (const auto& [c, v] : valores) campo(c).setValue(QString::fromUtf8(v));
+  }
+
+  TF_Entidade2_Detalhe* editor = nullptr;
+};

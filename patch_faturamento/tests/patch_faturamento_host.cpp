@@ -192,6 +192,21 @@ TEST_F(HostTest, TheOutgoingInvoiceLayoutsAreExportedAndFoundByTheDispatch) {
   dlclose(lib.handle);
 }
 
+// While the library is loaded, the e-document manager reaches the trip-monitoring screen through the
+// hand-over the transport integrations install for it; outside the library there is none.
+TEST_F(HostTest, TheTripMonitoringHandOverIsInstalledWhileLoaded) {
+  ScriptedMessages script;
+  Loaded lib = load();
+  lib.dbSync(nullptr, host.handle(), nullptr);
+  EXPECT_FALSE(bool(zorda::edoc::integracaoMonitoramentoViagem()));
+  {
+    TApplication::Scope inLibrary(zorda::patch_faturamento::application());
+    EXPECT_TRUE(bool(zorda::edoc::integracaoMonitoramentoViagem()));
+  }
+  lib.libExit();
+  dlclose(lib.handle);
+}
+
 // The library puts its certificate form behind the manager's "Certificados" while it is loaded, and
 // publishes the certificate layouts in their family.
 TEST_F(HostTest, TheCertificateFormAndLayoutsArePublishedWhileLoaded) {

@@ -1,6 +1,6 @@
 // The data dictionary loaded from the system tables of the main file ("SYS.TABLES", "SYS.COLUMNS",
 // "SYS.CONSTRAINTS", "SYS.INDEXES", "SYS.SEQUENCES", "SYS.SYNONYMS", "SYS.USERS"), plus the objects
-// every database has (DUAL, ALL_USERS, DBA_USERS, ALL_TABLES, ALL_VIEWS).
+// every database has (DUAL, ALL_USERS, DBA_USERS, ALL_TABLES, ALL_VIEWS, and USER$ and SYSAUTH$ for role tests).
 
 #include "platform/engine/runtime.h"
 
@@ -178,6 +178,10 @@ void CatalogImpl::load(sqlite3* db) {
              {QStringLiteral("ACCOUNT_STATUS"), OraType::varchar2(32)},
              {QStringLiteral("DEFAULT_TABLESPACE"), OraType::varchar2(30)},
              {QStringLiteral("CREATED"), OraType::date()}});
+  addSystem(QStringLiteral("USER$"), true,
+            {{QStringLiteral("USER#"), OraType::number()}, {QStringLiteral("NAME"), OraType::varchar2(128)}});
+  addSystem(QStringLiteral("SYSAUTH$"), true,
+            {{QStringLiteral("GRANTEE#"), OraType::number()}, {QStringLiteral("PRIVILEGE#"), OraType::number()}});
   addSystem(QStringLiteral("ALL_TABLES"), true,
             {{QStringLiteral("OWNER"), OraType::varchar2(128)}, {QStringLiteral("TABLE_NAME"), OraType::varchar2(128)}});
   addSystem(QStringLiteral("ALL_VIEWS"), true,

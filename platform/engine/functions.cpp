@@ -6,6 +6,7 @@
 #include "platform/engine/engine.h"
 #include "platform/engine/fn_sqlite.h"
 #include "platform/engine/registry.h"
+#include "platform/engine/session_internal.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -559,8 +560,20 @@ void fCall(Call& c) {
       args.push_back(p.defaultValue);
     }
   }
+  EngineSession& es = EngineSession::of(s);
+  if (r->deterministic) {
+    if (const Value* known = es.rememberedAnswer(r, args)) {
+      if (known->type() == Value::Type::Date) {
+        resultDate(c.ctx, known->asDate(), r->returnType.kind == OraKind::Timestamp);
+      } else {
+        resultValue(c.ctx, *known);
+      }
+      return;
+    }
+  }
   CallContext ctx{s, args, Value(), {}};
   r->body(ctx);
+  if (r->deterministic) es.rememberAnswer(r, args, ctx.result);
   if (ctx.result.type() == Value::Type::Date) {
     resultDate(c.ctx, ctx.result.asDate(), r->returnType.kind == OraKind::Timestamp);
   } else {

@@ -46,6 +46,11 @@ struct ZORDA_ENGINE_EXPORT Routine {
   bool isRowFunction = false;   // TABLE(...) source
   std::vector<ColumnInfo> rowColumns;  // row functions
   RoutineBody body;
+  // A function whose answer depends only on its arguments and on the rows it reads (no writes, no
+  // package state, no SYSDATE of its own), as Oracle's DETERMINISTIC: SQL that calls it again with the
+  // same arguments within one top-level statement, while the session has written nothing since, gets
+  // the first answer back without running it.
+  bool deterministic = false;
 };
 
 class ZORDA_ENGINE_EXPORT Registry {

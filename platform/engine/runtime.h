@@ -223,6 +223,8 @@ class SessionImpl : public EngineSession {
   void refreshStatementInstant() override;
   void ensureTemporaryTables(const QStringList& qualifiedNames) override;
   int executionDepth() const override { return depth_; }
+  const Value* rememberedAnswer(const void* routine, const std::vector<Value>& args) override;
+  void rememberAnswer(const void* routine, const std::vector<Value>& args, const Value& answer) override;
   void setExecutionLimits(const ExecutionLimits& limits) override;
   void countBlockStep() override {
     if (limits_.blockSteps > 0 && ++blockSteps_ > limits_.blockSteps) throwCancelled();
@@ -312,6 +314,11 @@ class SessionImpl : public EngineSession {
   };
   std::vector<KeptStatement> kept_;
   quint64 keptVersion_ = 0;  // catalog version of kept_
+  // Deterministic routines' answers, by routine and arguments; valid while the connection's count of
+  // changed rows stays answersChanges_.
+  QHash<QByteArray, Value> answers_;
+  qint64 answersChanges_ = -1;
+  static QByteArray answerKey(const void* routine, const std::vector<Value>& args);
 };
 
 // ---- Statements -----------------------------------------------------------------------------------

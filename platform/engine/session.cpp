@@ -239,6 +239,8 @@ SessionImpl::Scope SessionImpl::enterStatement(ScopeMode mode) {
     refreshStatementInstant();
     blockSteps_ = 0;
     sqliteThousands_ = 0;
+    // A new top-level statement (functions' own queries run while a cursor is read are not one).
+    if (openCursors_ == 0 || mode != ScopeMode::Read) answers_.clear();
   }
   Scope s;
   s.writes = mode != ScopeMode::Read;
@@ -307,6 +309,72 @@ void SessionImpl::revalidateTemporaryTables() {
       ++it;
     }
   }
+}
+
+QByteArray SessionImpl::answerKey(const void* routine, const std::vector<Value>& args) {
+  QByteArray key;
+  key.reserve(16 + int(args.size()) * 12);
+  const quintptr p = reinterpret_cast<quintptr>(routine);
+  key.append(reinterpret_cast<const char*>(&p), sizeof p);
+  for (const Value& v : args) {
+    key.append(char(v.type()));
+    switch (v.type()) {
+      case Value::Type::Null: break;
+      case Value::Type::Integer: {
+        const qint64 i = v.asInteger();
+        key.append(reinterpret_cast<const char*>(&i), sizeof i);
+        break;
+      }
+      case Value::Type::Real: {
+        const double d = v.asDouble();
+        key.append(reinterpret_cast<const char*>(&d), sizeof d);
+        break;
+      }
+      case Value::Type::Date: {
+        const DateTimeUs d = v.asDate();
+        key.append(reinterpret_cast<const char*>(&d), sizeof d);
+        break;
+      }
+      case Value::Type::Text: {
+        const QString& t = v.asText();
+        const qint32 n = qint32(t.size());
+        key.append(reinterpret_cast<const char*>(&n), sizeof n);
+        key.append(reinterpret_cast<const char*>(t.constData()), t.size() * qsizetype(sizeof(QChar)));
+        break;
+      }
+      case Value::Type::Blob: {
+        const QByteArray& b = v.asBlob();
+        const qint32 n = qint32(b.size());
+        key.append(reinterpret_cast<const char*>(&n), sizeof n);
+        key.append(b);
+        break;
+      }
+    }
+  }
+  return key;
+}
+
+const Value* SessionImpl::rememberedAnswer(const void* routine, const std::vector<Value>& args) {
+  const qint64 changes = sqlite3_total_changes64(conn_);
+  if (changes != answersChanges_) {
+    answers_.clear();
+    answersChanges_ = changes;
+    return nullptr;
+  }
+  if (answers_.isEmpty()) return nullptr;
+  const auto it = answers_.constFind(answerKey(routine, args));
+  return it == answers_.cend() ? nullptr : &it.value();
+}
+
+void SessionImpl::rememberAnswer(const void* routine, const std::vector<Value>& args, const Value& answer) {
+  const qint64 changes = sqlite3_total_changes64(conn_);
+  if (changes != answersChanges_) {
+    answers_.clear();
+    answersChanges_ = changes;
+  }
+  // A statement over many distinct arguments (a title per row) must not grow without bound.
+  if (answers_.size() >= 4096) answers_.clear();
+  answers_.insert(answerKey(routine, args), answer);
 }
 
 void SessionImpl::refreshStatementInstant() { instant_ = db_->clock().now(); }

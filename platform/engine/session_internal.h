@@ -76,6 +76,13 @@ class ZORDA_ENGINE_INTERNAL_EXPORT EngineSession : public Session {
   // temporaryTables); raw SQLite text given to prepareSqlite() needs it called first.
   virtual void ensureTemporaryTables(const QStringList& qualifiedNames) = 0;
 
+  // Answers of deterministic routines (Routine::deterministic) called from SQL: remembered for the
+  // current top-level statement (a query's cursor included) and forgotten as soon as the session
+  // writes a row or a new top-level statement starts. Null when the routine has no remembered answer
+  // for these arguments.
+  virtual const Value* rememberedAnswer(const void* routine, const std::vector<Value>& args) = 0;
+  virtual void rememberAnswer(const void* routine, const std::vector<Value>& args, const Value& answer) = 0;
+
   // Depth of nested statement execution: 0 outside any statement, 1 inside a top-level statement, more
   // inside blocks and functions that run SQL.
   virtual int executionDepth() const = 0;

@@ -19,7 +19,8 @@ bool scalarKind(const QString& word, Kind* kind) {
       {QStringLiteral("string"), Kind::String},     {QStringLiteral("int"), Kind::Int},
       {QStringLiteral("long"), Kind::Long},         {QStringLiteral("boolean"), Kind::Boolean},
       {QStringLiteral("double"), Kind::Double},     {QStringLiteral("decimal"), Kind::Decimal},
-      {QStringLiteral("dateTime"), Kind::DateTime}, {QStringLiteral("anyType"), Kind::AnyType}};
+      {QStringLiteral("dateTime"), Kind::DateTime}, {QStringLiteral("anyType"), Kind::AnyType},
+      {QStringLiteral("short"), Kind::Int},         {QStringLiteral("unsignedByte"), Kind::Int}};
   const auto it = words.constFind(word);
   if (it == words.constEnd()) return false;
   *kind = it.value();
@@ -50,6 +51,18 @@ const OperationDef* ServiceDef::operation(const QString& opName) const {
   return nullptr;
 }
 
+QString ServiceDef::actionOf(const OperationDef& op) const {
+  if (!soapAction) return {};
+  if (profile == Profile::Asmx) return ns + QLatin1Char('/') + op.name;
+  return ns + name + QLatin1Char('/') + op.name;
+}
+
+const ServiceDef* Catalog::service(const QString& serviceName) const {
+  for (const ServiceDef& s : m_services)
+    if (s.name == serviceName) return &s;
+  return nullptr;
+}
+
 std::unique_ptr<Catalog> Catalog::parse(const QString& text, const QHash<QString, QString>& variables) {
   std::unique_ptr<Catalog> c(new Catalog);
   QString prefix;
@@ -66,7 +79,14 @@ std::unique_ptr<Catalog> Catalog::parse(const QString& text, const QHash<QString
   struct PendingOp {
     QStringList words;
     int line;
+    int service;
   };
+  struct PendingBase {
+    ClassType* cls;
+    int line;
+  };
+  QList<PendingBase> pendingBases;
+  bool serviceDeclared = false;
   QList<PendingOp> pendingOps;
   ClassType* current = nullptr;
 
@@ -133,26 +153,46 @@ std::unique_ptr<Catalog> Catalog::parse(const QString& text, const QHash<QString
       pendingArrays.append({a.get(), line});
       c->m_arrayByName.insert(a->name, a.get());
       c->m_arrays.push_back(std::move(a));
-    } else if (word == QLatin1String("class") && w.size() == 4) {
+    } else if (word == QLatin1String("profile") && w.size() == 2) {
+      if (w.at(1) == QLatin1String("asmx")) c->m_profile = Profile::Asmx;
+      else if (w.at(1) == QLatin1String("wcf")) c->m_profile = Profile::Wcf;
+      else fail(line, QStringLiteral("perfil desconhecido ") + w.at(1));
+    } else if (word == QLatin1String("class") &&
+               (c->m_profile == Profile::Asmx ? (w.size() == 3 || (w.size() == 5 && w.at(3) == QLatin1String(":")))
+                                              : w.size() == 4)) {
+      // ASMX: "class <name> <xml name> [: <base>]", every type in the namespace of "prefix"; a
+      // subclass shares the wire type of its base and adds no members.
       auto k = std::make_unique<ClassType>();
       k->name = w.at(1);
       k->xmlName = w.at(2);
-      k->ns = segment(w.at(3));
+      k->profile = c->m_profile;
+      k->ns = c->m_profile == Profile::Asmx ? prefix : segment(w.at(3));
       if (c->m_classByName.contains(k->name)) fail(line, QStringLiteral("classe repetida ") + k->name);
       const QString key = wireKey(k->ns, k->xmlName);
-      if (c->m_classByWire.contains(key)) fail(line, QStringLiteral("tipo repetido ") + k->xmlName);
-      current = k.get();
+      if (w.size() == 5) {
+        k->base = w.at(4);
+        pendingBases.append({k.get(), line});
+      } else {
+        if (c->m_classByWire.contains(key)) fail(line, QStringLiteral("tipo repetido ") + k->xmlName);
+        c->m_classByWire.insert(key, k.get());
+        current = k.get();
+      }
       c->m_classByName.insert(k->name, k.get());
-      c->m_classByWire.insert(key, k.get());
       c->m_classes.push_back(std::move(k));
-    } else if (word == QLatin1String("service") && w.size() == 6) {
-      c->m_service.name = w.at(1);
-      c->m_service.ns = w.at(2);
-      c->m_service.service = w.at(3);
-      c->m_service.port = w.at(4);
-      c->m_service.path = w.at(5);
+    } else if (word == QLatin1String("service") && (w.size() == 6 || (w.size() == 7 && w.at(6) == QLatin1String("noaction")))) {
+      // Each "service" opens an interface; the "op" lines below it are its operations.
+      if (serviceDeclared) c->m_services.append(ServiceDef());
+      serviceDeclared = true;
+      ServiceDef& s = c->m_services.last();
+      s.name = w.at(1);
+      s.ns = w.at(2);
+      s.service = w.at(3);
+      s.port = w.at(4);
+      s.path = w.at(5);
+      s.profile = c->m_profile;
+      s.soapAction = w.size() == 6;
     } else if (word == QLatin1String("op") && w.size() >= 3) {
-      pendingOps.append({w, line});
+      pendingOps.append({w, line, int(c->m_services.size()) - 1});
     } else {
       fail(line, QStringLiteral("declaração desconhecida ") + word);
     }
@@ -174,6 +214,10 @@ std::unique_ptr<Catalog> Catalog::parse(const QString& text, const QHash<QString
       fail(line, QStringLiteral("tipo desconhecido ") + t.typeName);
     }
   };
+  for (const PendingBase& p : pendingBases) {
+    const ClassType* base = c->m_classByName.value(p.cls->base);
+    if (!base || !base->base.isEmpty()) fail(p.line, QStringLiteral("classe base desconhecida ") + p.cls->base);
+  }
   for (const PendingArray& p : pendingArrays) {
     ArrayType* a = p.array;
     MemberType t;
@@ -196,17 +240,42 @@ std::unique_ptr<Catalog> Catalog::parse(const QString& text, const QHash<QString
     a->xmlName = QStringLiteral("ArrayOf") + a->itemXmlName;
   }
   for (auto& k : c->m_classes) {
+    if (!k->base.isEmpty()) continue;  // members resolved on the base, copied below
     for (MemberDef& m : k->members) {
       resolve(m.type, 0);
       if ((m.type.kind == Kind::Array) != !m.itemName.isEmpty())
         fail(0, QStringLiteral("elemento dos itens de %1.%2").arg(k->name, m.name));
     }
   }
+  for (auto& k : c->m_classes)
+    if (!k->base.isEmpty()) k->members = c->m_classByName.value(k->base)->members;
   for (const PendingOp& p : pendingOps) {
+    ServiceDef& service = c->m_services[p.service];
     OperationDef op;
     op.name = p.words.at(1);
-    op.result = c->m_classByName.value(p.words.at(2));
-    if (!op.result) fail(p.line, QStringLiteral("resultado desconhecido ") + p.words.at(2));
+    const QString& result = p.words.at(2);
+    if (result == QLatin1String("-")) {
+      op.result = nullptr;
+    } else if (const ArrayType* a = c->m_arrayByName.value(result)) {
+      auto holder = std::make_unique<ClassType>();
+      holder->name = op.name + QStringLiteral("Response");
+      holder->xmlName = holder->name;
+      holder->ns = service.ns;
+      holder->profile = c->m_profile;
+      MemberDef m;
+      m.name = op.name + QStringLiteral("Result");
+      m.type.kind = Kind::Array;
+      m.type.typeName = a->name;
+      m.type.array = a;
+      m.itemName = a->itemXmlName;
+      holder->members.append(m);
+      op.result = holder.get();
+      op.resultIsArray = true;
+      c->m_resultClasses.push_back(std::move(holder));
+    } else {
+      op.result = c->m_classByName.value(result);
+      if (!op.result) fail(p.line, QStringLiteral("resultado desconhecido ") + result);
+    }
     for (const QString& spec : p.words.mid(3)) {
       const QStringList f = spec.split(QLatin1Char(':'));
       if (f.size() < 3 || f.size() > 4) fail(p.line, QStringLiteral("parâmetro mal formado ") + spec);
@@ -220,8 +289,8 @@ std::unique_ptr<Catalog> Catalog::parse(const QString& text, const QHash<QString
         fail(p.line, QStringLiteral("elemento dos itens de ") + param.name);
       op.parameters.append(param);
     }
-    if (c->m_service.operation(op.name)) fail(p.line, QStringLiteral("operação repetida ") + op.name);
-    c->m_service.operations.append(op);
+    if (service.operation(op.name)) fail(p.line, QStringLiteral("operação repetida ") + op.name);
+    service.operations.append(op);
   }
   return c;
 }
@@ -546,7 +615,12 @@ void addObjectContent(SoapElement& into, const DataObject& o) {
       case Kind::DateTime: {
         const QVariant v = o.value(m.name);
         if (v.isNull()) {
-          if (m.nillable() || m.presence == Presence::Required) into.add(SoapElement::nil(m.name, t.ns));
+          if (t.profile == Profile::Asmx && m.presence == Presence::Required)
+            into.add(SoapElement::string(m.name, m.type.kind == Kind::Decimal ? QStringLiteral("0")
+                                                                               : QStringLiteral("0001-01-01T00:00:00"),
+                                         t.ns));
+          else if (m.nillable() || m.presence == Presence::Required)
+            into.add(SoapElement::nil(m.name, t.ns));
           break;
         }
         into.add(scalarElement(m.name, t.ns, m.type.kind, v));
@@ -796,6 +870,8 @@ std::unique_ptr<DataObject> Reader::reply(const QByteArray& bytes, SoapVersion v
     throw SoapFault(value ? value->text.trimmed() : QString(), text ? text->text : QString(),
                     detail ? detail->text : QString());
   }
+  if (!op.result) return nullptr;
+  if (op.resultIsArray) return readObject(response, *op.result);
   const Node* result = response.child(op.name + QStringLiteral("Result"));
   if (!result || result->nil) return nullptr;
   return readObject(*result, *op.result);
@@ -847,7 +923,10 @@ QUrl DataContractTransport::resolvedEndpoint() {
 
 std::unique_ptr<DataObject> DataContractTransport::call(const Catalog& catalog, const OperationDef& op,
                                                         const QList<Argument>& args) {
-  const ServiceDef& service = catalog.service();
+  const ServiceDef* owner = &catalog.service();
+  for (const ServiceDef& s : catalog.services())
+    if (s.operation(op.name) == &op) owner = &s;
+  const ServiceDef& service = *owner;
   m_lastRequest = SoapEnvelope::write(version, SoapStyle::DocumentLiteral, headerElements,
                                       {Writer::operation(service, op, args)});
   m_lastResponse.clear();
@@ -855,10 +934,10 @@ std::unique_ptr<DataObject> DataContractTransport::call(const Catalog& catalog, 
   if (beforeExecute) beforeExecute(m_lastRequest);
 
   HttpRequest request("POST", resolvedEndpoint());
-  const QByteArray action = (service.ns + service.name + QLatin1Char('/') + op.name).toUtf8();
+  const QByteArray action = service.actionOf(op).toUtf8();
   if (version == SoapVersion::Soap11) {
     request.setBody(m_lastRequest, "text/xml; charset=utf-8");
-    request.setHeader("SOAPAction", '"' + action + '"');
+    if (service.soapAction) request.setHeader("SOAPAction", '"' + action + '"');
   } else {
     request.setBody(m_lastRequest, "application/soap+xml; charset=utf-8; action=\"" + action + '"');
   }

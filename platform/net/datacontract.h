@@ -41,6 +41,13 @@ enum class Kind { String, Int, Long, Boolean, Double, Decimal, DateTime, AnyType
 // When a member goes on the wire (the flag words of the runtime: 0x1, 0x5, 0x4, none).
 enum class Presence { Optional, OptionalNillable, Nillable, Required };
 
+// The kind of service the contract describes. Wcf: data contracts in namespaces per segment, the
+// SOAPAction namespace + interface + "/" + operation, a required member holding nothing written
+// nil. Asmx (declaration "profile asmx"): every type in the one namespace of "prefix", the
+// SOAPAction namespace + "/" + operation, a required decimal or dateTime holding nothing written
+// as "0" and "0001-01-01T00:00:00", as that runtime writes its unset value objects.
+enum class Profile { Wcf, Asmx };
+
 struct ClassType;
 struct EnumType;
 struct ArrayType;
@@ -87,6 +94,8 @@ struct ZORDA_NET_EXPORT ClassType {
   QString ns;
   QString xmlName;
   QList<MemberDef> members;  // declaration order, which is the wire order
+  Profile profile = Profile::Wcf;
+  QString base;  // a subclass without members of its own: the class whose wire type it shares
   int indexOf(const QString& member) const;
 };
 
@@ -100,7 +109,11 @@ struct ZORDA_NET_EXPORT ParameterDef {
 struct ZORDA_NET_EXPORT OperationDef {
   QString name;
   QList<ParameterDef> parameters;
+  // The result class; nullptr for an operation without result ("-"). An operation answering an
+  // array reads into a class of its own named <operation>Response with the one array member
+  // <operation>Result (resultIsArray).
   const ClassType* result = nullptr;
+  bool resultIsArray = false;
 };
 
 struct ZORDA_NET_EXPORT ServiceDef {
@@ -110,7 +123,11 @@ struct ZORDA_NET_EXPORT ServiceDef {
   QString port;
   QString path;       // of the default endpoint
   QList<OperationDef> operations;  // interface order
+  Profile profile = Profile::Wcf;
+  bool soapAction = true;  // false: an interface registered without SOAPAction ("noaction")
   const OperationDef* operation(const QString& name) const;
+  // The SOAPAction of an operation (empty without one).
+  QString actionOf(const OperationDef& op) const;
 };
 
 // The types of one contract. Filled once (from the text form described in parse()) and read-only
@@ -129,7 +146,10 @@ class ZORDA_NET_EXPORT Catalog {
   QList<const ClassType*> classes() const;
   QList<const EnumType*> enums() const;
   QList<const ArrayType*> arrays() const;
-  const ServiceDef& service() const { return m_service; }
+  const ServiceDef& service() const { return m_services.front(); }  // the first interface declared
+  const ServiceDef* service(const QString& name) const;
+  const QList<ServiceDef>& services() const { return m_services; }
+  Profile profile() const { return m_profile; }
 
  private:
   Catalog() = default;
@@ -140,7 +160,9 @@ class ZORDA_NET_EXPORT Catalog {
   QHash<QString, const ClassType*> m_classByWire;
   QHash<QString, const EnumType*> m_enumByName;
   QHash<QString, const ArrayType*> m_arrayByName;
-  ServiceDef m_service;
+  QList<ServiceDef> m_services{ServiceDef()};
+  std::vector<std::unique_ptr<ClassType>> m_resultClasses;  // of the operations answering arrays
+  Profile m_profile = Profile::Wcf;
   QString m_arraysNs = kArraysNamespace;  // of the arrays of scalars ("arrays" declaration)
 };
 

@@ -41,6 +41,8 @@ XmlNode SoapClient::callBody(const SoapElement& bodyElement, const QString& soap
     request.setBody(m_lastRequest, "application/soap+xml; charset=utf-8; action=\"" + action + '"');
   }
 
+  if (m_beforeExecute)
+    m_beforeExecute(m_lastRequest);
   const HttpResponse response = m_http.send(request);
   m_lastResponse = response.body;
   m_lastStatus = response.status;

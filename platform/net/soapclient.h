@@ -4,6 +4,8 @@
 #include "platform/net/soapenvelope.h"
 #include "platform/net/zorda_net_export.h"
 
+#include <functional>
+
 namespace zorda::net {
 
 // Where and how one service is called; each service client fills one.
@@ -38,6 +40,8 @@ class ZORDA_NET_EXPORT SoapClient {
   void setHttpHeader(const QByteArray& name, const QByteArray& value);
   void setBasicAuth(const QString& user, const QString& password);
 
+  // Called with the request's bytes just before each call goes out (a screen showing what it sends).
+  void setBeforeExecute(std::function<void(const QByteArray& request)> handler) { m_beforeExecute = std::move(handler); }
   // Returns the response element (the first element of the answer's body).
   XmlNode call(const QString& operation, const QList<SoapElement>& parameters);
   // Sends a body the caller built whole, with the action given.
@@ -61,6 +65,7 @@ class ZORDA_NET_EXPORT SoapClient {
   QByteArray m_lastResponse;
   int m_lastStatus = 0;
   SoapEnvelope m_lastEnvelope;
+  std::function<void(const QByteArray& request)> m_beforeExecute;
 };
 
 }  // namespace zorda::net

@@ -122,7 +122,9 @@ QVariant DBGridModel::data(const QModelIndex& index, int role) const {
         return {};
       return fieldDisplayTextAt(*ds, row, *f, c ? c->DisplayFormat : QString());
     case Qt::EditRole:
-      return c && c->CheckBox ? QVariant() : QVariant(fieldDisplayTextAt(*ds, row, *f, QString()));
+      if (c && c->CheckBox)
+        return {};
+      return ds->valueAt(row, f->index());
     case Qt::CheckStateRole:
       if (!c || !c->CheckBox)
         return {};
@@ -143,6 +145,20 @@ QVariant DBGridModel::data(const QModelIndex& index, int role) const {
   }
 }
 
+QVariant DBGridModel::headerData(int section, Qt::Orientation o, int role) const {
+  if (o != Qt::Horizontal || role != Qt::DisplayRole)
+    return {};
+  const TColumn* c = grid_->column(section);
+  QString titulo;
+  if (c && !c->Title.isEmpty())
+    titulo = c->Title;
+  else if (Field* f = grid_->columnField(section))
+    titulo = f->displayLabel();
+  else
+    titulo = c ? c->FieldName : QString();
+  return c && !c->Band.isEmpty() ? c->Band + QStringLiteral(" / ") + titulo : titulo;
+}
+
 Qt::ItemFlags DBGridModel::flags(const QModelIndex& index) const {
   Qt::ItemFlags f = QAbstractTableModel::flags(index);
   if (index.isValid() && grid_->cellEditable(index.column()))
@@ -156,16 +172,6 @@ bool DBGridModel::setData(const QModelIndex& index, const QVariant& value, int r
   bool ok = false;
   dispatchEvent(grid_, [&] { ok = grid_->setCellText(index.row(), index.column(), value.toString()); });
   return ok;
-}
-
-QVariant DBGridModel::headerData(int section, Qt::Orientation o, int role) const {
-  if (o != Qt::Horizontal || role != Qt::DisplayRole)
-    return {};
-  const TColumn* c = grid_->column(section);
-  if (c && !c->Title.isEmpty())
-    return c->Title;
-  Field* f = grid_->columnField(section);
-  return f ? f->displayLabel() : (c ? c->FieldName : QString());
 }
 
 TColumn readOnlyColumn(const char* fieldName, const char* title, int width) {
@@ -438,6 +444,38 @@ bool TCustomDBGrid::checkEditable(int col) const {
          ds->canModify() && (!DataSource() || DataSource()->autoEdit());
 }
 
+bool TCustomDBGrid::cellEditable(int col) const {
+  const TColumn* c = column(col);
+  Field* f = columnField(col);
+  DataSet* ds = dataSet();
+  return c && c->Editable && !c->CheckBox && f && !ReadOnly && !c->ReadOnly && !f->readOnly() && !f->isCalculated() &&
+         ds && ds->canModify() && (!DataSource() || DataSource()->autoEdit());
+}
+
+bool TCustomDBGrid::setCellText(int row, int col, const QString& text) {
+  if (!cellEditable(col) || row < 0 || row >= rowCount())
+    return false;
+  Field* f = columnField(col);
+  DataSet* ds = dataSet();
+  if (ds->recNo() != order_[row] + 1)
+    ds->setRecNo(order_[row] + 1);
+  setSelectedIndex(col);
+  ds->edit();
+  if (text.trimmed().isEmpty())
+    f->clear();
+  else
+    f->setAsString(text);
+  ds->post();  // the row is saved at once; a refused post leaves it in edit state
+  return true;
+}
+
+QStringList TCustomDBGrid::bands() const {
+  QStringList out;
+  for (int i = 0; i < columnCount(); ++i)
+    out << (column(i) ? column(i)->Band : QString());
+  return out;
+}
+
 void TCustomDBGrid::toggleCheck(int row, int col) {
   if (!checkEditable(col) || row < 0 || row >= rowCount())
     return;
@@ -450,27 +488,6 @@ void TCustomDBGrid::toggleCheck(int row, int col) {
   ds->edit();
   f->setAsString(on ? c->ValueUnchecked : c->ValueChecked);
   ds->post();  // the tick is saved at once
-}
-
-bool TCustomDBGrid::cellEditable(int col) const {
-  const TColumn* c = column(col);
-  Field* f = columnField(col);
-  DataSet* ds = dataSet();
-  return Editing && c && !c->CheckBox && f && !ReadOnly && !c->ReadOnly && !f->readOnly() && !f->isCalculated() && ds &&
-         ds->canModify() && (!DataSource() || DataSource()->autoEdit());
-}
-
-bool TCustomDBGrid::setCellText(int row, int col, const QString& text) {
-  if (!cellEditable(col) || row < 0 || row >= rowCount())
-    return false;
-  Field* f = columnField(col);
-  DataSet* ds = dataSet();
-  if (ds->recNo() != order_[row] + 1)
-    ds->setRecNo(order_[row] + 1);
-  ds->edit();
-  f->setAsString(text);
-  ds->post();  // the typed row is saved at once
-  return true;
 }
 
 // ---- footer

@@ -18,6 +18,10 @@
 // - Cell buttons: a column with CellButton shows an ellipsis button at the right of its cells (the
 //   draw event may hide it row by row through ShowButton); a click on it makes the row current and
 //   runs OnCellButtonClick. The button's hint is the cell's tooltip.
+// - Typing into cells: an Editable column takes the text typed into a cell as the field's new value
+//   and posts the row at once; a refused post (a check of the dataset's before-post) leaves the row
+//   in edit state with the typed value. Read-only columns, fields and grids refuse typing.
+// - Bands: columns with the same Band show under one caption (the title row reads "Band / Title").
 // - Fitting a column to its content (resizeColumnsToContents) measures the cells' texts, as many rows
 //   as the header's resize precision says, without running the draw event.
 
@@ -50,6 +54,8 @@ struct ZORDA_UI_EXPORT TColumn {
   QString Name{};  // the column's component name, when the screen names it
   bool CellButton = false;  // an ellipsis button in the cell (see ShowButton)
   QString ButtonHint{};
+  bool Editable = false;  // the user types into its cells (see setCellText)
+  QString Band{};  // the caption of the band above the column (a banded view's)
 };
 
 // A read-only column of a field with its title (UTF-8) and width, as list screens declare them.
@@ -88,9 +94,9 @@ class ZORDA_UI_EXPORT DBGridModel : public QAbstractTableModel, public zorda::da
   int rowCount(const QModelIndex& parent = QModelIndex()) const override;
   int columnCount(const QModelIndex& parent = QModelIndex()) const override;
   QVariant data(const QModelIndex& index, int role) const override;
+  QVariant headerData(int section, Qt::Orientation o, int role) const override;
   Qt::ItemFlags flags(const QModelIndex& index) const override;
   bool setData(const QModelIndex& index, const QVariant& value, int role) override;
-  QVariant headerData(int section, Qt::Orientation o, int role) const override;
   void reset();
 
   void activeChanged() override;
@@ -124,9 +130,6 @@ class ZORDA_UI_EXPORT TCustomDBGrid : public TWidgetControl<QTableView> {
   void setSelectedIndex(int column);
 
   bool ReadOnly = false;
-  // Typing into cells (DevExpress's OptionsData.Editing), off unless a screen asks for it: a typed
-  // cell writes its field and posts the row at once; read-only columns and fields refuse it.
-  bool Editing = false;
   std::function<void(TComponent* Sender, int Column)> OnTitleClick;
   TNotifyEvent OnDblClick, OnCellClick;
 
@@ -148,9 +151,12 @@ class ZORDA_UI_EXPORT TCustomDBGrid : public TWidgetControl<QTableView> {
 
   // ---- check-box columns: what a click on the cell does
   void toggleCheck(int row, int column);
-  // Types `text` into a cell as the user does (Editing on); false when the cell refuses it.
+
+  // ---- typing into cells: what finishing the edit of a cell does (false: the column takes no typing)
   bool setCellText(int row, int column, const QString& text);
   bool cellEditable(int column) const;
+  // The band captions of the visible columns (empty for a column without one).
+  QStringList bands() const;
 
   // ---- footer
   std::vector<TFooterSummary> FooterSummaries;

@@ -6,6 +6,7 @@
 #include "framework/globallib/ControlesTela.h"
 #include "platform/ui/messages.h"
 #include "platform/ui/screenregistry.h"
+#include "sales/returns/U_LiberacaoPreco.h"
 #include "sales/orders/U_DigitacaoPedido.h"
 #include "sales/orders/U_DigitacaoPedidoDetalhe_sql.h"
 #include "sales/orders/U_DigitacaoPedido_sql.h"
@@ -21,6 +22,7 @@ using namespace zorda::framework;
 using namespace zorda::ui;
 using zorda::data::DataSet;
 using zorda::data::DataSetState;
+using zorda::sales::returns::F_LiberacaoPreco;
 
 zorda::ui::LibraryGlobal<TF_DigitacaoPedidoDetalhe> F_DigitacaoPedidoDetalhe;
 
@@ -238,9 +240,17 @@ void TF_DigitacaoPedidoDetalhe::FormCreate(TComponent* Sender) {
   FirstTabField = DBEdit1;
   TF_DetailGrid5::FormCreate(Sender);
   promocional_ate = especial_ate = financeiro_ate = 0;
+  // The price release list serves order entry unseen: it holds the release records and their editor.
+  F_LiberacaoPreco = zorda::ui::create<zorda::sales::returns::TF_LiberacaoPreco>(this);
 }
 
-void TF_DigitacaoPedidoDetalhe::FormDestroy(TComponent* Sender) { TF_DetailGrid5::FormDestroy(Sender); }
+void TF_DigitacaoPedidoDetalhe::FormDestroy(TComponent* Sender) {
+  TF_DetailGrid5::FormDestroy(Sender);
+  if (zorda::sales::returns::TF_LiberacaoPreco* l = F_LiberacaoPreco.get()) {
+    F_LiberacaoPreco = nullptr;
+    l->Free();
+  }
+}
 
 void TF_DigitacaoPedidoDetalhe::GravaObservacoesPedido(bool Deleting) {
   if (Deleting || !F_DigitacaoPedido.get())

@@ -195,6 +195,11 @@ class TF_DigitacaoPedidoDetalhe : public TF_DetailGrid5 {
   void btnHabilitaPedidoClick(zorda::ui::TComponent* Sender);
   void RegistraOcorrenciaLiberacao(double codigo_cliente, const QString& historico);
   bool GeraSuperLinkCartao();
+  // The price release of the item under the cursor of the item list ("Liberar Preço de Venda"): the
+  // release of the same client, representative, table, product, company, date and quantity is opened
+  // for change with the item's price, or a new one pre-filled from the order and the item; the
+  // request is emptied and the items re-read afterwards, also after an error.
+  void LiberacaoPrecoItem();
   // The registry label and release button for a SITUACAO_SINTEGRA code.
   void mostraSituacaoSintegra(const QString& situacao);
 

@@ -36,6 +36,7 @@ CREATE TABLE ZORDA.CONFIG_ZORDA (
   UTILIZA_ACADEMICO            NUMBER(1) DEFAULT 0,
   RECIBO_TITULO_PAGAR          NUMBER(1) DEFAULT 0,
   INICIO_IMPOSTO_ENTRADA_AUTO  DATE,
+  UTILIZA_FECHAMENTO_FIN_FRETE NUMBER(1) DEFAULT 0,  -- 1: a freight CT-e's titles follow its carrier's instalment plan
   -- Export names of the print layouts the library dispatches to.
   IMPRIME_NOTA_SAIDA           VARCHAR2(100),
   IMPRIME_DUPLICATA            VARCHAR2(100),
@@ -58,5 +59,13 @@ CREATE TABLE ZORDA.CONFIG_ZORDA (
   VALIDAR_INSCRICAO_ESTADUAL    NUMBER(1) DEFAULT 0,
   UTILIZA_WEBSERVICE_CEP        NUMBER(1) DEFAULT 0,
   ENTIDADE_INICIO_VALIDA_EMAIL  DATE,                 -- customers created from then on need a billing e-mail
+  NOMENCLATURA_REGISTRO_EXTERIOR VARCHAR2(30),         -- label of a legal person's document outside Brazil
+  EXTERIOR_NOMENCLATURA_FISICA  VARCHAR2(30),         -- label of a natural person's document outside Brazil
+  EXTERIOR_MASCARA_PESSOA_JURID VARCHAR2(30),
+  EXTERIOR_MASCARA_PESSOA_FISICA VARCHAR2(30),
+  VALIDA_RUC_REGISTRO_EXTERIOR  NUMBER(1) DEFAULT 0,
+  ANALISE_CREDITO_TERCEIROS     NUMBER(1) DEFAULT 0,
+  VALIDAR_ENDERECO_CLIENTE      NUMBER(1) DEFAULT 0,  -- 1: a new customer's address is compared with the others'
+  UTILIZA_FOLHA_PAGAMENTO       NUMBER(1) DEFAULT 0,  -- 1: employees are kept per company by the payroll
   CONSTRAINT CK_CONFIG_ZORDA_LOG CHECK (ATIVA_LOG_AUDITORIA IN (0, 1))
 );

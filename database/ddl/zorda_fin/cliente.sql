@@ -12,6 +12,7 @@ CREATE TABLE ZORDA_FIN.CLIENTE (
   UF                 VARCHAR2(2),
   TIPO_PESSOA        VARCHAR2(1),            -- 'J' legal entity, 'F' natural person
   ID_ENTIDADE        NUMBER(10),
+  CONSUMIDOR_FINAL   NUMBER(1) DEFAULT 0,      -- 1: buys as final consumer (inbound tax rules' regime class)
   ID_ARQUIVO_FATURAMENTO NUMBER(10),       -- export file of its billed orders (ZORDA_VEN.ARQUIVO_FATURAMENTO)
   CGC_MATRIZ             VARCHAR2(18),  -- head office of a store network
   SEQUENCIAL_SITUACAO_CLIENTE NUMBER(10),
@@ -54,7 +55,29 @@ CREATE TABLE ZORDA_FIN.CLIENTE (
   SEQUENCIAL_TIPO_CLIENTE NUMBER(10),
   CIDADE VARCHAR2(60),
   CODIGO_CIDADE NUMBER(10),                -- ZORDA_FIN.CIDADE.ID_CIDADE of the CEP, repeated by the entity's saves
+  ORIGEM VARCHAR2(1) DEFAULT 'C',          -- 'C' registered here; only such customer roles may be deleted
+  LIMITE_CREDITO_AJUSTADO NUMBER(15,2),    -- the limit asked for a new customer
+  LATITUDE                NUMBER(12,8),
+  LONGITUDE               NUMBER(12,8),
+  ATIVO_SAFE_TRACE        NUMBER(1)     DEFAULT 0,  -- 1: takes part in the meat traceability service
   CONSTRAINT PK_CLIENTE PRIMARY KEY (CODIGO_CLIENTE)
+);
+
+-- The customers as the entity registry reads them.
+CREATE VIEW ZORDA_FIN.V_CLIENTE AS
+SELECT C.* FROM ZORDA_FIN.CLIENTE C;
+
+-- Credit-limit requests of customers; SITUACAO 'P' pending.
+CREATE SEQUENCE ZORDA_FIN.SQ_LIMITE_SOLICITACAO START WITH 1 INCREMENT BY 1 NOCACHE;
+CREATE TABLE ZORDA_FIN.LIMITE_SOLICITACAO (
+  ID_LIMITE_SOLICITACAO NUMBER(10)   NOT NULL,
+  CODIGO_CLIENTE        NUMBER(10)   NOT NULL,
+  DATA                  DATE,
+  USUARIO               VARCHAR2(30),
+  VALOR_SOLICITADO      NUMBER(15,2),
+  SITUACAO              VARCHAR2(1),
+  MOTIVO                VARCHAR2(200),
+  CONSTRAINT PK_LIMITE_SOLICITACAO PRIMARY KEY (ID_LIMITE_SOLICITACAO)
 );
 
 CREATE TABLE ZORDA_FIN.HISTORICO_BLOQUEIO_CLIENTE (

@@ -11,5 +11,8 @@ CREATE TABLE ZORDA_FIN.LOCAL_ENTREGA (
   CIDADE                   VARCHAR2(60),
   CEP                      VARCHAR2(9),
   UF                       VARCHAR2(2),
+  CODIGO_LOCAL             VARCHAR2(30),  -- the place's code at the trip-monitoring service
+  LATITUDE                 NUMBER(12,8),
+  LONGITUDE                NUMBER(12,8),
   CONSTRAINT PK_LOCAL_ENTREGA PRIMARY KEY (SEQUENCIAL_LOCAL_ENTREGA)
 );

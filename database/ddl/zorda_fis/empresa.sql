@@ -33,6 +33,7 @@ CREATE TABLE ZORDA_FIS.EMPRESA (
   ESTABELECIMENTO_ORIGEM        VARCHAR2(100),         -- the establishment of origin the certificates print
   EMAIL_FINANCEIRO              VARCHAR2(100),
   TIPO_PESSOA                   VARCHAR2(1),           -- 'J' legal person, 'F' natural person
+  INCIDENCIA_TRIB_PIS_COFINS    NUMBER(1),    -- 1 or NULL non-cumulative PIS/COFINS, else cumulative
   CONSTRAINT PK_EMPRESA PRIMARY KEY (CODIGO_EMPRESA),
   CONSTRAINT CK_EMPRESA_RAMO_ATIVIDADE CHECK (RAMO_ATIVIDADE IN ('FRIG', 'SOAP', 'AGRI', 'TRAN'))
 );

@@ -37,6 +37,11 @@ CREATE TABLE ZORDA_MAT.CATEGORIA_NOTA_ENTRADA (
   NOTA_TRANSFERENCIA_ICMS        NUMBER(1) DEFAULT 0,
   TIPO_FRETE                     VARCHAR2(1),  -- transport defaults of the category
   ID_MODALIDADE_TRANSPORTE       NUMBER(10),
+  -- Read by the supplier-XML import when the category is confirmed.
+  SERVICOS                       NUMBER(1),
+  PERMITIR_TRANSP_INTERESTADUAL  NUMBER(1),
+  INFORMAR_QTDE_AUX_MOV_ESTOQUE  NUMBER(1),
+  UTILIZA_QUANTIDADE_CAIXA       NUMBER(1),
   CONSTRAINT PK_CATEGORIA_NOTA_ENTRADA PRIMARY KEY (SEQUENCIAL_CATEGORIA_ENTRADA)
 );
 
@@ -64,6 +69,7 @@ CREATE TABLE ZORDA_MAT.FORNECEDOR (
   SITUACAO            VARCHAR2(1) DEFAULT 'A',
   FORMA_CALCULO_DIFAL VARCHAR2(1),
   ID_ENTIDADE         NUMBER(10),
+  NATUREZA_ESTABELECIMENTO NUMBER(2),  -- 1 distributor, 2 manufacturer, 3 logistics operator, 4 importer
   -- Master data repeated from the entity on each of its saves.
   INSCRICAO_ESTADUAL  VARCHAR2(20),
   CEP                 VARCHAR2(9),

@@ -33,6 +33,13 @@ CREATE TABLE ZORDA_RH.FUNCIONARIO (
   PERMITE_PREC_FORA_FX_LIBERACAO NUMBER(1)     DEFAULT 0,  -- may release prices outside the authority ranges
   TIPO                           VARCHAR2(2),   -- 'PR' own staff, 'TR' hired third-party driver
   DATA_NASCIMENTO                DATE,
+  DATA_DEMISSAO                  DATE,
+  SITUACAO                       VARCHAR2(1),   -- 'D' dismissed
+  PERMITE_BLOQUEAR_ENTIDADE      NUMBER(1)     DEFAULT 0,  -- may inactivate entities
+  PERMITE_DESBLOQUEAR_ENTIDADE   NUMBER(1)     DEFAULT 0,  -- may activate entities
+  PERMITE_EFETIVAR_PRE_CAD_ENTID NUMBER(1)     DEFAULT 0,  -- may confirm customer pre-registrations
+  PERMITE_INCLUIR_AGENTE         NUMBER(1)     DEFAULT 1,  -- 0: may not maintain sales agents
+  ID_MOTORISTA_TRAFEGUS          NUMBER(10),    -- the driver's code at Trafegus
   PERMITE_INF_QTDE_GANCHOS_ROMAN NUMBER(1)     DEFAULT 0,  -- may type a load's hook count
   PERMITE_INF_QTDE_PALLET_ROMAN  NUMBER(1)     DEFAULT 0,  -- may type a load's pallet count
   PERMITE_FECHAMENTO_FRETE_VENDA NUMBER(1)     DEFAULT 0,  -- may calculate, alter and close a load's freight

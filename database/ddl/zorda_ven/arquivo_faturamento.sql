@@ -61,7 +61,7 @@ CREATE TABLE ZORDA_VEN.ITEM_PEDIDO_LOTE (
   PESO                   NUMBER(15,3),
   DISTRIBUIDO            NUMBER(1)     DEFAULT 0,
   ID_ITEM_SAIDA_PRODUTO  NUMBER(10),
-  ID_LOTE_ENTRADA        NUMBER(10),   -- the box's production batch (ZORDA_PCP.LOTE_ENTRADA)
+  ID_LOTE_ENTRADA        NUMBER(10),  -- the box (ZORDA_PCP.LOTE_ENTRADA)
   ID_LOTE                VARCHAR2(60),  -- batch identifier of an imported box
   NUMERO_CAIXA           VARCHAR2(20),
   DATA_PRODUCAO          DATE,

@@ -10,6 +10,7 @@ CREATE TABLE ZORDA_VEN.CATEGORIA_PEDIDO (
   ID_MODELO_DOCUMENTO_EFD     NUMBER(10),                -- document model of its invoices
   OPERACAO_PEDIDO             VARCHAR2(1),              -- 'B' bonus, 'R' return, else sale
   SERIE                       VARCHAR2(3),              -- series and species of its invoices
+  CODIGO_OBJETO_CUSTO         NUMBER(10),               -- cost object of the loads it starts
   ESPECIE                     VARCHAR2(5),
   OPERACAO                    VARCHAR2(1),               -- 'R': transfer between the group's companies
   TOLERANCIA              NUMBER(7,4),

@@ -41,3 +41,33 @@ SELECT I.SEQUENCIAL_TABELA_PRECO, I.SEQUENCIAL_PRODUTO, I.PRECO, X.PERMITE_DESCO
   JOIN ZORDA_VEN.TABELA_PRECO T ON T.SEQUENCIAL_TABELA_PRECO = I.SEQUENCIAL_TABELA_PRECO
   LEFT JOIN ZORDA_VEN.ITEM_PRECO_VARIACAO X
     ON X.SEQUENCIAL_TABELA_PRECO = I.SEQUENCIAL_TABELA_PRECO AND X.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO;
+
+-- The price releases: one product sold at a released price for one company, client, representative,
+-- price table and (optionally) payment condition, on one day or over a date range.
+CREATE SEQUENCE ZORDA_VEN.SQ_LIBERACAO_PRECO START WITH 1 INCREMENT BY 1 NOCACHE;
+
+CREATE TABLE ZORDA_VEN.LIBERACAO_PRECO (
+  ID_LIBERACAO_PRECO            NUMBER(10)   NOT NULL,
+  CODIGO_EMPRESA                NUMBER(5),
+  CODIGO_CLIENTE                NUMBER(10),
+  CODIGO_REPRESENTANTE          NUMBER(10),
+  SEQUENCIAL_TABELA_PRECO       NUMBER(10),
+  SEQUENCIAL_CONDICAO_PAGAMENTO NUMBER(10),             -- null: not tied to a condition
+  SEQUENCIAL_PRODUTO            NUMBER(10),
+  PRECO_ANTERIOR                NUMBER(15,4),           -- the table price the release departs from
+  PRECO_LIBERADO                NUMBER(15,4),
+  DATA_VENCIMENTO               DATE,                   -- first (or only) day of validity
+  DATA_VENCIMENTO_FINAL         DATE,                   -- null: valid on DATA_VENCIMENTO only
+  COMISSAO                      NUMBER(15,2),
+  ALTERA_COMISSAO               NUMBER(1)    DEFAULT 0,
+  PRECO_CUSTO_ANTERIOR          NUMBER(15,4),
+  PRECO_CUSTO_LIBERADO          NUMBER(15,4),
+  ALTERA_PRECO_CUSTO            NUMBER(1)    DEFAULT 0,
+  VENDA_LIBERADA                NUMBER(1)    DEFAULT 0, -- 1: sale forced open although blocked in the table
+  LIBERADO_PRECO_FORA_ALCADA    NUMBER(1)    DEFAULT 0, -- 1: released outside the user's ranges
+  PESO_MINIMO_LIBERACAO         NUMBER(15,3),           -- quantity or minimum weight
+  REDE                          NUMBER(1)    DEFAULT 0, -- 1: for the client's whole network
+  SEQUENCIAL_ITEM_PEDIDO        NUMBER(10),             -- the order item it was raised for; null: any
+  USUARIO                       VARCHAR2(30),
+  CONSTRAINT PK_LIBERACAO_PRECO PRIMARY KEY (ID_LIBERACAO_PRECO)
+);

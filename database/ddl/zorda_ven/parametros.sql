@@ -25,6 +25,7 @@ CREATE TABLE ZORDA_VEN.PARAMETROS (
   VERSAO_XML_NFE                VARCHAR2(10),
   TIPO_PESSOA                   VARCHAR2(1),             -- the issuer: 'F' natural person, else legal person
   VALIDAR_TIPO_FRETE_ROMANEIO   NUMBER(1)    DEFAULT 0,
+  UTILIZA_ORDEM_ENTREGA         NUMBER(1),   -- 1: a saved load's loading order is the delivery order reversed
   HORA_SAIDA_FATURAMENTO        NUMBER(1),
   TIPO_CARGA                    NUMBER(2),
   SEQ_PRODUTO_PREDOMINANTE      NUMBER(10),

@@ -186,5 +186,7 @@ CREATE TABLE ZORDA_VEN.COMPOSICAO (
   ID_COMPOSICAO      NUMBER(10) NOT NULL,
   SEQUENCIAL_PRODUTO NUMBER(10),
   CODIGO_EMPRESA     NUMBER(5),
+  SEQUENCIAL_PRODUTO_FILHO NUMBER(10),   -- a product the composed product is divided into
+  QUANTIDADE         NUMBER(15,3),       -- how much of it one unit of the composed product gives
   CONSTRAINT PK_COMPOSICAO PRIMARY KEY (ID_COMPOSICAO)
 );

@@ -28,6 +28,9 @@ CREATE TABLE ZORDA_VEN.PRODUTO (
   COMESTIVEL            NUMBER(1),      -- 1: edible product (the sanitary certificate's edible form)
   DESCRICAO_CERTIFICADO VARCHAR2(100),  -- the description the sanitary certificate prints
   ESPECIE_VOLUME        VARCHAR2(30),   -- kind of volume on the sanitary certificate
-  TIPO_CLASSIFICACAO    VARCHAR2(3),    -- 'CCO' bone-in meat (hung on hooks), 'CSO' boneless
+  CODIGO_BARRA          VARCHAR2(20),
+  TIPO_CLASSIFICACAO    VARCHAR2(3),  -- 'CCO': no packaging in the shipped gross weight
+  TARA_PRODUCAO         NUMBER(12,3),
+  ID_EMBALAGEM          NUMBER(10),  -- ZORDA_VEN.EMBALAGEM
   CONSTRAINT PK_PRODUTO PRIMARY KEY (SEQUENCIAL_PRODUTO)
 );

@@ -73,11 +73,20 @@ CREATE TABLE ZORDA_VEN.ROMANEIO (
   ID_INTEGRACAO_APISUL          VARCHAR2(60),
   ID_INTEGRACAO_RAVEX           VARCHAR2(60),             -- route of the trip-monitoring integration
   ID_VIAGEM_MONITORAMENTO       VARCHAR2(60),             -- trip sent to the monitoring service
+  ID_VIAGEM_TRAFEGUS            NUMBER(10),               -- trip code at Trafegus
   SEQUENCIAL_REGIAO_VENDA       NUMBER(10),               -- sales region (ZORDA_FIN.REGIAO_VENDA)
   EXPEDIDO                      NUMBER(1)     DEFAULT 0,  -- 1: sent to expedition
   TIPO_TRANSPORTE               VARCHAR2(2),   -- 'PR' own fleet, else third parties
   KM_INICIAL                    NUMBER(10),
   KM_FINAL                      NUMBER(10),
+  XML_ENVIO_MONITORAMENTO       CLOB,                     -- copy of the trip request sent to monitoring
+  XML_RETORNO_MONITORAMENTO     CLOB,                     -- copy of its answer
+  DATA_ENVIO_MONITORAMENTO      DATE,
+  USUARIO_ENVIO_MONITORAMENTO   VARCHAR2(30),
+  DATA_CANCELAMENTO_MONI        DATE,
+  USUARIO_CANCELAMENTO_MONI     VARCHAR2(30),
+  USUARIO_VISTO                 VARCHAR2(30),  -- who built the load on the billing screen
+  CODIGO_OBJETO_CUSTO           NUMBER(10),    -- cost object (ZORDA_GER.OBJETO_CUSTO)
   CONSTRAINT PK_ROMANEIO PRIMARY KEY (SEQUENCIAL_ROMANEIO)
 );
 
@@ -105,6 +114,8 @@ CREATE TABLE ZORDA_VEN.PEDIDO (
   REENTREGA                   NUMBER(1)   DEFAULT 0,  -- 1: a redelivery order
   ID_INTEGRACAO_RAVEX         VARCHAR2(60),   -- order at the trip-monitoring service
   ID_ENTREGA_MONITORAMENTO    VARCHAR2(60),   -- delivery of the monitored trip
+  ROTA_MONITORAMENTO_ID       VARCHAR2(60),   -- PathFind route of the order
+  ROTA_MONITORAMENTO_POI      VARCHAR2(60),   -- PathFind point of interest of the order
   MERCADO                     VARCHAR2(1),    -- 'I' home market, 'E' export
   -- Header and state of a sales order as the order editor keeps it.
   SEQUENCIAL_TABELA_PRECO       NUMBER(10),
@@ -256,7 +267,6 @@ CREATE TABLE ZORDA_VEN.ITEM_PEDIDO (
   SEQUENCIAL_TABELA_PRECO NUMBER(10),   -- the item's own price table; null: the order's
   ROTULO                 VARCHAR2(30),  -- 'CANCELADO' leaves the item out of the order's totals
   CANCELADO              NUMBER(1),     -- 1: missing at closing ("Em Falta")
-  NUMERO_LOTE_PRODUTO    VARCHAR2(30),
   QUANTIDADE_EXPEDIDO    NUMBER(15,3),  -- boxes expedited
   QUANTIDADE_PESO        NUMBER(15,3),  -- net weight expedited
   QUANTIDADE_PESO_BRUTO  NUMBER(15,3),  -- gross weight expedited
@@ -267,6 +277,7 @@ CREATE TABLE ZORDA_VEN.ITEM_PEDIDO (
   UNIDADE_MEDIDA_FATURAMENTO VARCHAR2(6),
   DESCRICAO_FATURAMENTO VARCHAR2(100),
   SEQUENCIAL_PRODUTO_FATURAMENTO NUMBER(10),
+  NUMERO_LOTE_PRODUTO    VARCHAR2(30),  -- batch of the product expedited
   CONSTRAINT PK_ITEM_PEDIDO PRIMARY KEY (SEQUENCIAL_ITEM_PEDIDO),
   CONSTRAINT FK_ITEM_PEDIDO_PEDIDO FOREIGN KEY (SEQUENCIAL_PEDIDO) REFERENCES ZORDA_VEN.PEDIDO (SEQUENCIAL_PEDIDO)
 );
@@ -276,3 +287,5 @@ CREATE INDEX ZORDA_VEN.IX_ROMANEIO_EMPRESA_DATA ON ZORDA_VEN.ROMANEIO (CODIGO_EM
 -- The billing list and its order totals take the loads of a period of every company.
 CREATE INDEX ZORDA_VEN.IX_ROMANEIO_DATA ON ZORDA_VEN.ROMANEIO (DATA);
 CREATE INDEX ZORDA_VEN.IX_ROMANEIO_MESTRE ON ZORDA_VEN.ROMANEIO (SEQUENCIAL_ROMANEIO_MESTRE);
+-- Numbers of the loads built on the billing screen (above the numbers of the demo loads).
+CREATE SEQUENCE ZORDA_VEN.SQ_ROMANEIO START WITH 900001 INCREMENT BY 1 NOCACHE;

@@ -20,7 +20,16 @@ CREATE TABLE ZORDA_VEN.TRANSPORTADORA (
   ENVIAR_EMAIL_TRANSPORTADORA NUMBER(1)   DEFAULT 0,  -- 1: receives the message of its loads' invoices
   FAX VARCHAR2(20),
   PLACA_VEICULO VARCHAR2(10),
-  GERAR_CONHECIMENTO_TRANSPORTE NUMBER(1) DEFAULT 0,  -- 1: a load of this carrier needs a CT-e order
+  GERAR_CONHECIMENTO_TRANSPORTE NUMBER(1) DEFAULT 1,  -- 0: its loads' MDF-e go out in the name of the load's company
   MDFE_GERAR                NUMBER(1)     DEFAULT 0,  -- 1: the carrier issues the MDF-e of its loads
   CONSTRAINT PK_TRANSPORTADORA PRIMARY KEY (SEQUENCIAL_TRANSPORTADORA)
+);
+
+-- A carrier's instalment plan: the share of the freight each instalment takes and its days to fall due.
+CREATE TABLE ZORDA_VEN.TRANSP_PARAMETROS_PARCELAS (
+  SEQUENCIAL_TRANSPORTADORA NUMBER(10)  NOT NULL,
+  NUMERO                    NUMBER(3)   NOT NULL,
+  PERCENTUAL                NUMBER(7,4) NOT NULL,
+  DIAS_VENCIMENTO           NUMBER(5)   NOT NULL,
+  CONSTRAINT PK_TRANSP_PARAMETROS_PARCELAS PRIMARY KEY (SEQUENCIAL_TRANSPORTADORA, NUMERO)
 );

@@ -302,4 +302,88 @@ TEST_F(DataContract, ServiceDescriptionPortAddress) {
                XmlError);
 }
 
+// The ASMX profile: one namespace for every type, subclasses sharing their base's wire type, members
+// without a flag always written (an unset decimal or dateTime as the runtime's defaults), operations
+// without result or answering an array, the action namespace + "/" + operation, an interface
+// without SOAPAction.
+const char* kAsmx = R"(
+profile asmx
+prefix urn:svc
+class Ret2 Retorno
+  Id int r
+  Texto string o
+class Ret Retorno : Ret2
+class Reg Reg
+  Nome string o
+  Quando dateTime r
+  Quanto decimal r
+  Lista ArrayOfReg o Reg
+array ArrayOfReg Reg
+service Soap urn:svc Servico Porta /svc.asmx
+op Registrar Ret2 Login:string:r Reg:Reg:r
+op Registrar2 - Texto:string:r
+op Listar ArrayOfReg Login:string:r
+service Http urn:svc - - - noaction
+op Registrar Ret Texto:string:r
+)";
+
+TEST_F(DataContract, AsmxProfile) {
+  const auto c = Catalog::parse(QString::fromUtf8(kAsmx));
+  EXPECT_EQ(c->profile(), Profile::Asmx);
+  EXPECT_EQ(c->findClass("Reg")->ns, "urn:svc");
+  EXPECT_EQ(c->findClass("urn:svc", "Retorno")->name, "Ret2");
+  EXPECT_EQ(c->findClass("Ret")->members.size(), 2);
+  const ServiceDef& soap = c->service();
+  EXPECT_EQ(soap.actionOf(*soap.operation("Registrar")), "urn:svc/Registrar");
+  EXPECT_EQ(soap.operation("Registrar2")->result, nullptr);
+  EXPECT_TRUE(soap.operation("Listar")->resultIsArray);
+  const ServiceDef* http = c->service("Http");
+  ASSERT_NE(http, nullptr);
+  EXPECT_FALSE(http->soapAction);
+  EXPECT_EQ(http->operation("Registrar")->result->name, "Ret");
+  EXPECT_EQ(http->actionOf(*http->operation("Registrar")), "");
+
+  DataObject reg(*c->findClass("Reg"));
+  EXPECT_EQ(shape(Writer::object(reg, "Reg", "urn:svc")), "Quando=0001-01-01T00:00:00 Quanto=0");
+  reg.set("Nome", "");
+  reg.set("Quanto", "12.50");
+  reg.appendObject("Lista");
+  EXPECT_EQ(shape(Writer::object(reg, "Reg", "urn:svc")),
+            "Nome= Quando=0001-01-01T00:00:00 Quanto=12.50 Lista[Reg[Quando=0001-01-01T00:00:00 Quanto=0]]");
+
+  const QByteArray lista =
+      "<soap:Envelope xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\"><soap:Body><ListarResponse xmlns=\"urn:svc\">"
+      "<ListarResult><Reg><Nome>a</Nome></Reg><Reg><Nome>b</Nome></Reg></ListarResult></ListarResponse></soap:Body>"
+      "</soap:Envelope>";
+  const auto r = Reader::reply(lista, SoapVersion::Soap11, *soap.operation("Listar"), *c);
+  ASSERT_NE(r, nullptr);
+  const auto itens = r->objects("ListarResult");
+  ASSERT_EQ(itens.size(), 2);
+  EXPECT_EQ(itens.at(1)->text("Nome"), "b");
+  EXPECT_EQ(Reader::reply("<soap:Envelope xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\"><soap:Body>"
+                          "<Registrar2Response xmlns=\"urn:svc\"/></soap:Body></soap:Envelope>",
+                          SoapVersion::Soap11, *soap.operation("Registrar2"), *c),
+            nullptr);
+}
+
+TEST_F(DataContract, AsmxCallSendsItsAction) {
+  const auto c = Catalog::parse(QString::fromUtf8(kAsmx));
+  zorda::net::testing::StubHttpServer stub;
+  stub.setAnswer("/svc.asmx", zorda::net::testing::StubAnswer::xml(
+                                  200, "<soap:Envelope xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\"><soap:Body>"
+                                       "<RegistrarResponse xmlns=\"urn:svc\"><RegistrarResult><Id>5</Id></RegistrarResult>"
+                                       "</RegistrarResponse></soap:Body></soap:Envelope>"));
+  DataContractTransport t;
+  t.endpoint = stub.url("/svc.asmx");
+  DataObject reg(*c->findClass("Reg"));
+  const DataObject* registro = &reg;
+  const auto r = t.call(*c, *c->service().operation("Registrar"), {Argument(QString("eu")), Argument(registro)});
+  EXPECT_EQ(r->value("Id").toInt(), 5);
+  EXPECT_EQ(stub.lastRequest().header("SOAPAction"), "\"urn:svc/Registrar\"");
+  EXPECT_TRUE(stub.lastRequest().body.contains(
+      "xmlns:ns1=\"urn:svc\"><soap:Body><ns1:Registrar><ns1:Login>eu</ns1:Login><ns1:Reg><ns1:Quando>0001-01-01T00:00:00"
+      "</ns1:Quando><ns1:Quanto>0</ns1:Quanto></ns1:Reg></ns1:Registrar>"))
+      << stub.lastRequest().body.toStdString();
+}
+
 }  // namespace

@@ -1,6 +1,7 @@
-// Grids over a query on the embedded engine: check-box columns that post at once, read-only columns,
-// footer summaries, sorting by a clicked title, multi-row selection read in displayed order, and the
-// draw event that colours rows, cell buttons, and fitting columns to their texts.
+// Grids over a query on the embedded engine: check-box columns that post at once, typed columns and
+// bands, read-only columns, footer summaries, sorting by a clicked title, multi-row selection read in
+// displayed order, and the draw event that colours rows, cell buttons, and fitting columns to their
+// texts.
 
 #include "platform/data/query.h"
 #include "platform/data/tests/testsupport.h"
@@ -99,6 +100,47 @@ TEST_F(DBGrids, ClickOnACheckBoxColumnPostsAtOnceAndReadOnlyColumnsRefuse) {
   click(0, 3);  // read-only column
   EXPECT_EQ(view->rowText(0, 3), QStringLiteral("1"));
   EXPECT_EQ(q->state(), DataSetState::Browse);
+  EXPECT_EQ(script.verify(), QString());
+}
+
+TEST_F(DBGrids, TypedColumnsPostAtOnceAndARefusedPostKeepsTheRowInEdit) {
+  upd.modifySql().setText(QStringLiteral("UPDATE T_ROMANEIO SET PESO = :PESO, SELECAO_EDOC = :SELECAO_EDOC"
+                                         " WHERE SEQUENCIAL_ROMANEIO = :OLD_SEQUENCIAL_ROMANEIO"));
+  std::vector<TColumn> cols = view->Columns;
+  cols[2].ReadOnly = false;
+  cols[2].Editable = true;
+  cols[2].Band = QStringLiteral("Expedido");
+  view->setColumns(cols);
+  auto* m = view->model();
+  EXPECT_EQ(m->headerData(2, Qt::Horizontal).toString(), QStringLiteral("Expedido / Peso"));
+  EXPECT_EQ(view->bands(), QStringList({QString(), QString(), QStringLiteral("Expedido"), QString()}));
+  EXPECT_TRUE(m->flags(m->index(1, 2)) & Qt::ItemIsEditable);
+  EXPECT_FALSE(m->flags(m->index(1, 1)) & Qt::ItemIsEditable);  // not a typed column
+  EXPECT_FALSE(m->flags(m->index(1, 0)) & Qt::ItemIsEditable);  // a check box is clicked, not typed
+
+  ASSERT_TRUE(m->setData(m->index(1, 2), QStringLiteral("950,5"), Qt::EditRole));  // romaneio 10
+  EXPECT_EQ(q->state(), DataSetState::Browse);
+  EXPECT_EQ(view->rowText(1, 2), QStringLiteral("950,500"));
+  Query r(conn.get());
+  r.sql().setText(QStringLiteral("SELECT LISTAGG(PESO, '|') WITHIN GROUP (ORDER BY SEQUENCIAL_ROMANEIO) FROM T_ROMANEIO"));
+  r.open();
+  EXPECT_EQ(r.field(0).asString(), QStringLiteral("950.5|15000.25|1200.5"));
+
+  // A check of the dataset refuses the post: the row stays in edit with the typed value, nothing stored.
+  q->beforePost = [](DataSet& d) {
+    if (d.fieldByName(QStringLiteral("PESO")).asFloat() < 0)
+      Abort();
+  };
+  EXPECT_FALSE(m->setData(m->index(0, 2), QStringLiteral("-1"), Qt::EditRole));
+  EXPECT_EQ(q->state(), DataSetState::Edit);
+  EXPECT_EQ(q->fieldByName(QStringLiteral("PESO")).asFloat(), -1);
+  q->cancel();
+  r.close();
+  r.open();
+  EXPECT_EQ(r.field(0).asString(), QStringLiteral("950.5|15000.25|1200.5"));
+  EXPECT_FALSE(view->setCellText(0, 1, QStringLiteral("99")));
+  view->ReadOnly = true;
+  EXPECT_FALSE(view->setCellText(0, 2, QStringLiteral("1")));
   EXPECT_EQ(script.verify(), QString());
 }
 

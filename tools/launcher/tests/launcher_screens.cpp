@@ -26,6 +26,8 @@ using zorda::ui::ScreenRegistry;
 const QStringList kScreens = {
     QStringLiteral("TF_Faturamento"),
     QStringLiteral("TF_Faturamento_Consulta_Pedidos"),
+    QStringLiteral("TF_Faturamento_Agrupar_Romaneios"),
+    QStringLiteral("TF_DistribuicaoZudozira"),
     QStringLiteral("TF_Faturamento_Detalhe_Romaneio"),
     QStringLiteral("TF_FaturamentoAntecipadoContainer"),
     QStringLiteral("TF_DocumentosInconsistentes"),
@@ -49,12 +51,19 @@ const QStringList kScreens = {
     QStringLiteral("TF_eDoc"),
     QStringLiteral("TF_Nota_Entrada_Novo"),
     QStringLiteral("TF_Nota_Entrada_Detalhe_Novo"),
+    QStringLiteral("TF_Nota_Entrada_Detalhe_Item_RegrasImposto"),
     QStringLiteral("TF_eDocImpressaoBoleto"),
     QStringLiteral("TF_Titulo_Pagar_Detalhe"),
     QStringLiteral("TF_DevolucaoMercadoriaAssistente"),
+    QStringLiteral("TF_LiberacaoPreco"),
+    QStringLiteral("TF_LiberacaoPrecoDetalhe"),
     QStringLiteral("TF_MotivoSintegra"),
     QStringLiteral("TF_MultiCTe"),
+    QStringLiteral("TF_IntegracaoMonitoramentoViagens"),
     QStringLiteral("TF_Rel_Nota_Avulsa_Certificado_Inspecao"),
+    QStringLiteral("TF_Entidade2"),
+    QStringLiteral("TF_Entidade2_Detalhe"),
+    QStringLiteral("TF_Pesquisa_Entidade2"),
 };
 
 struct Outcome {

@@ -594,3 +594,58 @@ TEST_F(SessionTest, KeptStatementsAnswerLikeFreshOnes) {
   owner->execute(QStringLiteral("INSERT INTO ZORDA.T (NOME, ID) VALUES ('novo', 1)"));
   EXPECT_EQ(nome(1, sql), QStringLiteral("novo"));
 }
+
+TEST_F(SessionTest, DeterministicFunctionsAnswerOncePerStatementWhileNothingIsWritten) {
+  createT(*owner);
+  for (int i = 1; i <= 3; ++i)
+    owner->execute(QStringLiteral("INSERT INTO ZORDA.T (ID, NOME) VALUES (%1, 'nome %1')").arg(i));
+  int chamadas = 0;
+  const auto registra = [&](const QString& nome, bool deterministica) {
+    Routine r;
+    r.fullName = nome;
+    r.isFunction = true;
+    r.returnType = OraType::varchar2(20);
+    RoutineParam id;
+    id.name = QStringLiteral("P_ID");
+    id.type = OraType::number();
+    r.params.push_back(id);
+    r.deterministic = deterministica;
+    r.body = [&chamadas](CallContext& ctx) {
+      ++chamadas;
+      auto st = ctx.session.prepare(QStringLiteral("SELECT NOME FROM ZORDA.T WHERE ID = :ID"));
+      st->bind(QStringLiteral("ID"), ctx.arg(0));
+      st->execute();
+      if (st->next()) ctx.result = st->value(0);
+    };
+    Registry::global().add(r);
+  };
+  registra(QStringLiteral("ZORDA.PKG_TESTE.NOME_FIXO"), true);
+  registra(QStringLiteral("ZORDA.PKG_TESTE.NOME_VARIAVEL"), false);
+
+  const QString consulta = QStringLiteral(
+      "SELECT ZORDA.PKG_TESTE.NOME_FIXO(1), ZORDA.PKG_TESTE.NOME_FIXO(1), ZORDA.PKG_TESTE.NOME_FIXO(ID) FROM ZORDA.T ORDER BY ID");
+  const QStringList esperado{QStringLiteral("nome 1|nome 1|nome 1"), QStringLiteral("nome 1|nome 1|nome 2"),
+                             QStringLiteral("nome 1|nome 1|nome 3")};
+  EXPECT_EQ(rows(*owner, consulta), esperado);
+  EXPECT_EQ(chamadas, 3);  // 1, then 2 and 3 of the last column
+  // Not kept from one statement to the next.
+  EXPECT_EQ(rows(*owner, consulta), esperado);
+  EXPECT_EQ(chamadas, 6);
+
+  // Other functions run on every call.
+  chamadas = 0;
+  rows(*owner, QStringLiteral("SELECT ZORDA.PKG_TESTE.NOME_VARIAVEL(1), ZORDA.PKG_TESTE.NOME_VARIAVEL(1) FROM ZORDA.T"));
+  EXPECT_EQ(chamadas, 6);
+
+  // A row written in between: the function runs again and reads it.
+  owner->execute(QStringLiteral(
+      "DECLARE a VARCHAR2(20); b VARCHAR2(20); c VARCHAR2(20);\n"
+      "BEGIN\n"
+      "  SELECT ZORDA.PKG_TESTE.NOME_FIXO(1) INTO a FROM DUAL;\n"
+      "  SELECT ZORDA.PKG_TESTE.NOME_FIXO(1) INTO b FROM DUAL;\n"
+      "  UPDATE ZORDA.T SET NOME = 'novo' WHERE ID = 1;\n"
+      "  SELECT ZORDA.PKG_TESTE.NOME_FIXO(1) INTO c FROM DUAL;\n"
+      "  INSERT INTO ZORDA.T (ID, NOME) VALUES (10, a || '/' || b || '/' || c);\n"
+      "END;"));
+  EXPECT_EQ(rows(*owner, QStringLiteral("SELECT NOME FROM ZORDA.T WHERE ID = 10")), QStringList{QStringLiteral("nome 1/nome 1/novo")});
+}

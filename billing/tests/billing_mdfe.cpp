@@ -1,0 +1,165 @@
+// The MDF-e tab: the authorised loads listed by the status switches, "&Gerar MDFe" with its refusals
+// and the own-CNPJ carrier rule, and "e&Doc"'s checks.
+#include "billingtest.h"
+
+#include "platform/ui/scripted.h"
+
+#include <QApplication>
+
+class MDFeTest : public BillingTest {
+ protected:
+  void SetUp() override {
+    BillingTest::SetUp();
+    exec(QStringLiteral("UPDATE ZORDA_FIS.EMPRESA SET CGC = '11.111.111/0001-0' || CODIGO_EMPRESA"));
+    exec(QStringLiteral("INSERT INTO ZORDA_VEN.TRANSPORTADORA (SEQUENCIAL_TRANSPORTADORA, RAZAO_SOCIAL, CGC)"
+                        " VALUES (30, 'Transportes Sul', '22.222.222/0001-22')"));
+    autorizado(1, 1);  // without MDF-e
+    autorizado(2, 1);
+    mdfe(2, QStringLiteral("A"));
+    autorizado(3, 1);
+    mdfe(3, QStringLiteral("E"));
+    autorizado(4, 2);  // another company, without MDF-e
+    romaneio(5, 1, hoje, {QStringLiteral("SEQUENCIAL_TRANSPORTADORA=30")});  // billed, not authorised
+    pedido(51, 5, QStringLiteral("F"));
+    nota(5051, 51, 5, QStringLiteral("G"), QStringLiteral("P"));
+  }
+  // A load of today with a carrier and one authorised invoice.
+  void autorizado(int load, int emp) {
+    romaneio(load, emp, hoje, {QStringLiteral("SEQUENCIAL_TRANSPORTADORA=30")});
+    pedido(load * 10 + 1, load, QStringLiteral("F"));
+    nota(5000 + load, load * 10 + 1, load, QStringLiteral("I"), QStringLiteral("A"), 1, emp);
+  }
+  void mdfe(int load, const QString& situacao) {
+    exec(QStringLiteral("INSERT INTO ZORDA_FIS.MDFE (ID_MDFE, CODIGO_EMPRESA, SEQUENCIAL_ROMANEIO, NUMERO_MDFE, SERIE,"
+                        " SITUACAO_MDFE) VALUES (:l + 100, 1, :l, :l, '1', :s)"),
+         {{QStringLiteral("l"), load}, {QStringLiteral("s"), situacao}});
+  }
+  void abreAba(bool sem, bool emitidos = false, bool encerrados = false) {
+    abre();
+    form->pgcPrincipal->setCurrentWidget(form->tbsMDFe);  // as the user picks the tab
+    form->cbMDFeEmitidos->setChecked(emitidos);
+    form->cbMDFeEncerrados->setChecked(encerrados);
+    form->cbSemMDFe->setChecked(sem);
+    form->b_executaClick(form);
+  }
+  QStringList lista() {
+    QStringList out;
+    for (int row = 0; row < form->grdMDFeDBTableView1->rowCount(); ++row)
+      out << form->grdMDFeDBTableView1->rowValue(row, QStringLiteral("SEQUENCIAL_ROMANEIO")).toString();
+    return out;
+  }
+  void marca(const QList<int>& loads) {
+    auto* g = form->grdMDFeDBTableView1;
+    for (int load : loads)
+      for (int row = 0; row < g->rowCount(); ++row)
+        if (g->rowValue(row, QStringLiteral("SEQUENCIAL_ROMANEIO")).toInt() == load)
+          g->toggleCheck(row, 0);
+  }
+  QString manifestos() {
+    return committed(QStringLiteral("SELECT LISTAGG(SEQUENCIAL_ROMANEIO || ':' || SITUACAO_MDFE, ',')"
+                                    " WITHIN GROUP (ORDER BY SEQUENCIAL_ROMANEIO) FROM ZORDA_FIS.MDFE"));
+  }
+};
+
+TEST_F(MDFeTest, ListsByTheSwitches) {
+  abreAba(true);
+  EXPECT_EQ(lista(), QStringList{QStringLiteral("1")});
+  form->setCodigoEmpresaLista(0);  // "<Todas>": every company
+  form->b_executaClick(form);
+  EXPECT_EQ(lista(), (QStringList{QStringLiteral("1"), QStringLiteral("4")}));
+  form->cbSemMDFe->setChecked(false);
+  form->cbMDFeEmitidos->setChecked(true);
+  form->b_executaClick(form);
+  EXPECT_EQ(lista(), QStringList{QStringLiteral("2")});
+  form->cbMDFeEncerrados->setChecked(true);
+  form->b_executaClick(form);
+  EXPECT_EQ(lista(), (QStringList{QStringLiteral("2"), QStringLiteral("3")}));
+  // Row colours follow the situation boxes.
+  auto* g = form->grdMDFeDBTableView1;
+  g->setCurrentIndex(QModelIndex());
+  EXPECT_EQ(g->cellStyle(1, 1).TextColor, form->cbMDFeEncerrados->palette().color(QPalette::WindowText));
+  EXPECT_EQ(form->cbMDFeEncerrados->palette().color(QPalette::WindowText), QColor(0, 128, 0));
+}
+
+TEST_F(MDFeTest, GenerationRefusalsAndTheOwnCnpjCarrier) {
+  abreAba(true, true);
+  ASSERT_EQ(lista(), (QStringList{QStringLiteral("1"), QStringLiteral("2")}));
+  const struct {
+    QList<int> marcar;  // toggled before the press
+    QString mensagem;
+  } cases[] = {
+      {{}, QStringLiteral("Não foi selecionado um Romaneio para gerar o MDFe.")},
+      {{1, 2}, QStringLiteral("É permitido selecionar apenas 1 romaneio para gerar o MDFe.")},
+      {{1}, QStringLiteral("Para gerar o MDFe o Romaneio deve estar com a situação \"Sem MDFe\".")},  // 2 only
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.mensagem.toStdString());
+    marca(c.marcar);
+    ScriptedMessages script;
+    script.expectMessage(TMsgDlgType::mtWarning, c.mensagem);
+    form->btnGerarMDFe->Click();
+    EXPECT_EQ(script.verify(), QString());
+    EXPECT_EQ(manifestos(), QStringLiteral("2:A,3:E"));
+  }
+  // The load's carrier issues no freight documents: the manifest goes out in the company's name.
+  exec(QStringLiteral("UPDATE ZORDA_VEN.TRANSPORTADORA SET GERAR_CONHECIMENTO_TRANSPORTE = 0"));
+  form->b_executaClick(form);  // the search clears the ticks
+  marca({1});
+  {
+    ScriptedMessages script;
+    script.expectMessage(TMsgDlgType::mtWarning,
+                         QStringLiteral("Não é possível gerar o MDFe porque a transportadora \"30 - Transportes Sul\" está"
+                                        " configurada para gerar o MDFe em nome da Empresa do Romaneio e não foi encontrada"
+                                        " uma transportadora com o mesmo CNPJ cadastrado."));
+    form->btnGerarMDFe->Click();
+    EXPECT_EQ(script.verify(), QString());
+    EXPECT_EQ(manifestos(), QStringLiteral("2:A,3:E"));
+  }
+  // The company's own carrier exists: the manifest is opened and the list searched again.
+  exec(QStringLiteral("INSERT INTO ZORDA_VEN.TRANSPORTADORA (SEQUENCIAL_TRANSPORTADORA, RAZAO_SOCIAL, CGC)"
+                      " VALUES (31, 'Frota Própria', '11.111.111/0001-01')"));
+  ScriptedMessages script;
+  script.expectMessage(TMsgDlgType::mtInformation, QStringLiteral("Operação concluída."));
+  form->btnGerarMDFe->Click();
+  EXPECT_EQ(script.verify(), QString());
+  EXPECT_EQ(manifestos(), QStringLiteral("1:D,2:A,3:E"));
+  EXPECT_EQ(lista(), QStringList{QStringLiteral("2")});  // 1 has a manifest in typing now: not "Sem MDFe", not issued
+}
+
+TEST_F(MDFeTest, EDocChecksTheTicksAndWritesNothing) {
+  abreAba(true, true, true);
+  ASSERT_EQ(lista(), (QStringList{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")}));
+  exec(QStringLiteral("INSERT INTO ZORDA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (16, 999)"));
+  const QString nenhum = QStringLiteral("Selecione um romaneio para continuar!");
+  const QString semMdfe =
+      QStringLiteral("Para continuar todos os romaneios selecionados devem estar com situação diferente de \"Sem MDFe\".");
+  struct Caso {
+    QList<int> marcar;
+    TMsgDlgType tipo;
+    QString mensagem;
+  };
+  const Caso cases[] = {
+      {{}, TMsgDlgType::mtWarning, nenhum},
+      {{1, 2}, TMsgDlgType::mtWarning, semMdfe},
+      // Two loads with a manifest pass the checks; the manager's MDF-e tab is missing.
+      {{1, 3}, TMsgDlgType::mtError,
+       QStringLiteral("O gerenciamento de MDF-e ainda não está disponível: a aba de MDF-e do \"Gerenciador e-Doc\""
+                      " (TF_eDoc.gerenciarMDFe) não está instalada. Nenhum MDF-e foi enviado ao gerenciador.")},
+  };
+  for (const Caso& c : cases) {
+    SCOPED_TRACE(c.mensagem.toStdString());
+    marca(c.marcar);
+    ScriptedMessages script;
+    script.expectMessage(c.tipo, c.mensagem);
+    form->b_eDocMDFe->click();  // as the user presses it
+    EXPECT_EQ(script.verify(), QString());
+    EXPECT_EQ(scalar(QStringLiteral("SELECT LISTAGG(NUMERO, ',') FROM ZORDA.CLAUSULA_IN WHERE CHAVE = 16")),
+              QStringLiteral("999"));
+  }
+}
+
+int main(int argc, char** argv) {
+  QApplication qapp(argc, argv);
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}

@@ -1,0 +1,15 @@
+-- The role rows of the entity registry that no other area defines: livestock advisors and
+-- cooperative members (the other roles live with their own areas).
+CREATE TABLE ZORDA_PEC.ASSESSOR_PECUARIO (
+  ID_ASSESSOR_PECUARIO NUMBER(10)   NOT NULL,
+  ID_ENTIDADE          NUMBER(10)   NOT NULL,
+  NOME                 VARCHAR2(100),
+  CONSTRAINT PK_ASSESSOR_PECUARIO PRIMARY KEY (ID_ASSESSOR_PECUARIO)
+);
+
+CREATE TABLE ZORDA_COOP.COOPERADO (
+  ID_COOPERADO NUMBER(10)   NOT NULL,
+  ID_ENTIDADE  NUMBER(10)   NOT NULL,
+  MATRICULA    VARCHAR2(20),
+  CONSTRAINT PK_COOPERADO PRIMARY KEY (ID_COOPERADO)
+);

@@ -1,0 +1,156 @@
+#pragma once
+// TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo / F_Nota_Entrada_DE_PARA_Produtos_V3_Novo, "Importação de XML
+// CTe 3.00 e NFe 4.00": one supplier NF-e 4.00 or CT-e 3.00/4.00 turned into an inbound invoice. This
+// unit holds the form's data (public fields, memory tables) and its loading: the driver hands the
+// document's bytes to XMLDocument1, ExecutaWS reads them through the hardened reader and finds the two
+// parties, CarregaDadosNotaFiscal fills the header, the sender, the titles and the related documents.
+
+#include "framework/C_DetailGrid5.h"
+#include "framework/NumEdit.h"
+#include "platform/data/datasource.h"
+#include "platform/data/memtable.h"
+#include "platform/data/query.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/dbgrid.h"
+#include "purchasing/xmlimport/DocumentoFornecedor.h"
+
+#include <optional>
+
+namespace zorda::purchasing::xmlimport {
+
+class TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo;
+extern ui::LibraryGlobal<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo> F_Nota_Entrada_DE_PARA_Produtos_V3_Novo;
+
+// "NFe" or "CTe": the kind of the document loaded last (unit-level, kept between forms).
+QString TipoDocumentoXML();
+
+// The document's text as the driver loads it; ExecutaWS reads it.
+struct XmlDocumentoImportacao {
+  QByteArray Xml;
+  QString Origem;  // the file or the key, for the reader's messages
+};
+
+class TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo : public framework::TF_DetailGrid5 {
+ public:
+  explicit TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo(ui::TComponent* owner);
+  ~TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo() override;
+  const char* className() const override { return "TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo"; }
+
+  // ---- public fields set by the drivers
+  QString CNPJEmitente;
+  QString nChaveAcesso;
+  QString nEspecie;
+  QString UfEmpresa;
+  QString UfDestinatario;
+  double codigo_fornecedor = 0;
+  double CodigoEmpresa = 0;
+  double MultiCte_CONTA = 0, MultiCte_OBJETO_CUSTO = 0;
+  QString MultiCte_DESCR_CONTA_CONTABIL_MC, MultiCte_DESCR_OBJETO_CUSTO_MC;
+  QVariant SeqCategoriaEntrada;
+
+  XmlDocumentoImportacao XMLDocument1;
+
+  // ---- bound documents and the header read from them (XML notation, decimal point)
+  std::optional<DocumentoFornecedor> DocXML, DocXMLCTe;
+  QString CNPJDestinatario;
+  QString ChaveAcessoNFe, DataEmissao, NumeroNota, Serie, Especie, DespesasAcessorias, ValorTotal, Descontos,
+      TotalProdutos, valorServico, ValorIPI, ValorIPINota, ValorFrete, SubstituicaoICMS, PesoBruto, PesoLiquido, EspVol,
+      PlacaTransporte, UFTransportadora, cMunicipioOrigem, cMunicipioDestino, UFIni, UFFim;
+  double nValotTotalNF = 0;
+
+  // ---- sender
+  double codFornec = 0, codFornecNf = 0, IdEntidade = 0;
+  QString UF, NomeRemetente;
+  int NaturezaEstabelecimento = 0, EnquadramentoCliente = 0, EnquadramentoFornecedor = 0;
+  QString NaturezaEstabelecimentoDescricao, EnquadramentoClienteDescricao, EnquadramentoFornecedorDescricao;
+
+  // ---- state
+  bool Confere = false;
+  bool vImpostoEntradaAutomatico = false;
+  QVariant vDataImpostoEntradaAutomatico;
+  int SequencialTituloCorrente = 1;
+  // ---- category and resolution
+  double old_Categoria = 0;
+  double calcula_qtd = 0;
+  bool permiteAlterarAliqPISCOFINS = false;
+  int vRealizaApontamentoRetornoNotaRemessa = 0, vCategoriaServico = 0, vIdModalidadeTransporte = 0,
+      vPermiteTrasporteInterestadual = 0;
+  int IdClassificacaoFiscal = 0;
+  // Per-item working texts as the document writes them.
+  QString CstICMS, CstIPI, CstCOFINS, CstPIS, AliquotaICMS, AliquotaICMSST, AliquotaICMSReducao, AliquotaICMSReducaoST,
+      AliquotaIPI, AliquotaCOFINS, AliquotaPIS, BaseICMS, BaseICMSST, BaseIPI, BaseCOFINS, BasePIS, ValorICMS, ValorICMSST,
+      GValorIPI, ValorCOFINS, ValorPIS;
+
+  // ---- header controls
+  ui::TPanel* Panel_Dados;
+  ui::TLabel *L_Documento, *L_Remetente, *L_Valor, *lblCategoria, *lbPreenchimento;
+  ui::TcxDateEdit *edt_Data, *edt_DataEmi;
+  bool edt_DataVazia = true, edt_DataEmiVazia = true;
+  framework::TNumEdit* edt_CategoriaEntrada;
+  ui::TSpeedButton* b_Pesquisa;
+  ui::TcxButton* btnPreview;
+  ui::TGroupBox* grpDocReferenciados;
+  ui::TcxGridDBTableView* grdDocReferenciados;
+  ui::TPanel* pTituloPagar;
+  ui::TcxGridDBTableView* grdTitulos;
+  ui::TGroupBox* grpDistribuicao;
+  ui::TcxGridDBTableView* grdDistribuicao;
+  ui::TcxGridDBBandedTableView* cxGrid1DBBandedTableView1;
+  ui::TcxButton* btnVisualizaRegrasImpostos;
+
+  // ---- memory tables
+  data::MemTable RxMemoryData, RxMemoryDataAux, RxMTitulos, RxMDistribuicaoCusto, RxMDistribuicaoCustoAux,
+      RxMemoryOrdemCompra, RxMemoryBO, RxMemoryOcAnimais, RxMemoryDocRelacionados;
+  data::DataSource DS_RxMemoryData{&RxMemoryData}, DS_RxMTitulos{&RxMTitulos},
+      DS_RxMDistribuicaoCusto{&RxMDistribuicaoCusto}, DS_RxMemoryDocRelacionados{&RxMemoryDocRelacionados};
+
+  // ---- queries
+  data::Query Q_FormatoST, Q_ParametrosMateriais, Q_Remetente, Q_Empresa, Q_BuscaNotaEntradaSaida;
+  data::Query q_CategoriaEntrada, Q_MaterialFornecedor, Q_NatOperacao, Q_STIcmsPara, Q_IPIPara, Q_PISCofinsPara,
+      Q_UltimoLancamento, Q_BuscaParametroImport, Q_VerificaTransportadora;
+
+  // Reads XMLDocument1 as an NF-e ("NFE") or, for any other kind, a CT-e; a document the reader
+  // refuses stops here with its message.
+  void ExecutaWS(const QString& sEspecie);
+  void CarregaDadosNotaFiscal();
+  void FormCreate(ui::TComponent* Sender) override;
+  // Shown by an interactive driver: the rules' mode for the entry date, then the loading.
+  void FormShow(ui::TComponent* Sender) override;
+  void B_GravaClick(ui::TComponent* Sender) override;
+  // The DANFE comes from the e-document middleware through the inbound list's client, which this
+  // form does not reach yet: refused naming that connection.
+  void btnPreviewClick(ui::TComponent* Sender);
+
+  // Confirms the typed category: its settings and, the first time, the per-item resolution.
+  void edt_CategoriaEntradaExit();
+  // Fills the product grid from the document: learned mappings, or the automatic tax rules while they
+  // are in force for the entry date. A failure empties the grid, so the category can be confirmed again.
+  void buscaDeParaCategoria();
+  void HabilitaDesabilitaImpostoEntradaAutomatico();
+  // A CT-e's titles rebuilt when the category is confirmed: by the carrier's instalment plan when the
+  // category and the company ask for it, else from the CT-e's billing (an element without vOrig makes
+  // no title). Advances taken in at loading are dropped.
+  void geraTitulosAutomaticos();
+  // The entry date as typed ("" while empty).
+  QString textoDataEntrada() const;
+
+  // The document's titles to pay, less the advances already taken into the import.
+  void GeraTitulosDocumento();
+  void CarregaDocumentosRelacionados();
+  double TotalAdiantamentos();
+
+ private:
+  void criaTabelas();
+  void mostraPreenchimento();
+  void resolveItemNFe(const net::XmlNode& det, int devolucao);
+  void resolveLinhaCTe(int devolucao);
+  void regrasAutomaticas(int devolucao, bool comRetido);
+  [[noreturn]] void semRegra(const QString& imposto, const QString& detalhe);
+  QString descricaoCategoria() const;
+  void adicionaTitulo(const QVariant& valor, const QString& numero, const QVariant& vencimento, int aprovado);
+};
+
+// "dd/mm/yyyy" from an XML date or date-time ("2026-12-14T09:30:00-03:00"); "//" when too short.
+QString DataXmlParaTexto(const QString& data);
+
+}  // namespace zorda::purchasing::xmlimport

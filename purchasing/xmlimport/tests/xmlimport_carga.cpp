@@ -1,0 +1,214 @@
+// Loading a supplier document into the generation-3 import form: the header, the sender, the titles
+// to pay and the documents a CT-e references, as the drivers load it; a refused document or an
+// unknown sender stops the loading.
+#include "platform/ui/scripted.h"
+#include "purchasing/xmlimport/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
+#include "purchasing/xmlimport/tests/xmlimporttest.h"
+
+#include <QApplication>
+
+namespace {
+
+using zorda::ui::ScriptedMessages;
+
+class CargaImportacao : public XmlImportTest {
+ protected:
+  void SetUp() override {
+    XmlImportTest::SetUp();
+    cadastros();
+    form = new TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo(&app);
+  }
+  void TearDown() override {
+    form->Free();
+    XmlImportTest::TearDown();
+  }
+
+  // What the interactive driver does before showing the form: the company, its state, the key, the
+  // document bytes, ExecutaWS, the kind; then the form's loading.
+  void carrega(const QString& arquivo, const QString& especie, double fornecedor = 0) {
+    form->CodigoEmpresa = 1;
+    form->UfEmpresa = QStringLiteral("GO");
+    form->XMLDocument1 = {fixture(arquivo), arquivo};
+    form->ExecutaWS(especie);
+    form->codigo_fornecedor = fornecedor;
+    form->nEspecie = especie;
+    form->nChaveAcesso = form->DocXML ? form->DocXML->chave : form->DocXMLCTe->chave;
+    form->CarregaDadosNotaFiscal();
+  }
+
+  // The titles as "number value due-date|..." lines.
+  QStringList titulos() {
+    QStringList linhas;
+    auto& t = form->RxMTitulos;
+    for (int i = 1; i <= t.recordCount(); ++i) {
+      t.setRecNo(i);
+      const auto& valor = t.fieldByName(QStringLiteral("Valor"));
+      linhas << QStringLiteral("%1 %2 %3 %4 %5")
+                    .arg(t.fieldByName(QStringLiteral("Sequencial")).asInteger())
+                    .arg(t.fieldByName(QStringLiteral("NumeroDuplicata")).asString(),
+                         valor.isNull() ? QStringLiteral("-") : QString::number(valor.asFloat(), 'f', 2),
+                         t.fieldByName(QStringLiteral("DataVencimento")).asDateTime().date().toString(Qt::ISODate))
+                    .arg(t.fieldByName(QStringLiteral("Adiantamento")).asInteger());
+    }
+    return linhas;
+  }
+
+  TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo* form = nullptr;
+};
+
+TEST_F(CargaImportacao, NFeHeaderSenderVolumesAndTitles) {
+  carrega(QStringLiteral("nfe400_insumos.xml"), QStringLiteral("NFE"));
+  EXPECT_EQ(TipoDocumentoXML(), QStringLiteral("NFe"));
+  EXPECT_EQ(form->CNPJEmitente, QStringLiteral("58147036000182"));
+  EXPECT_EQ(form->CNPJDestinatario, QStringLiteral("11222333000181"));
+  EXPECT_EQ(form->ChaveAcessoNFe, QStringLiteral("NFe52261258147036000182550010000123451482135774"));
+  EXPECT_EQ(QStringList({form->DataEmissao, form->NumeroNota, form->Serie, form->Especie}),
+            QStringList({"14/12/2026", "12345", "1", "55"}));
+  EXPECT_EQ(QStringList({form->ValorTotal, form->TotalProdutos, form->SubstituicaoICMS, form->ValorIPINota, form->Descontos}),
+            QStringList({"1752.2", "1700.00", "27.20", "25.00", "0.00"}));
+  EXPECT_DOUBLE_EQ(form->nValotTotalNF, 1752.2);
+  // Two volumes: the second's weights and kind remain.
+  EXPECT_EQ(QStringList({form->PesoBruto, form->PesoLiquido, form->EspVol}), QStringList({"61.200", "60.000", "FARDO"}));
+  EXPECT_EQ(form->codFornec, 10);
+  EXPECT_EQ(form->codigo_fornecedor, 10);
+  EXPECT_EQ(form->IdEntidade, 910);
+  EXPECT_EQ(form->NaturezaEstabelecimentoDescricao, QStringLiteral("Fabricante"));
+  EXPECT_EQ(form->UfDestinatario, QStringLiteral("GO"));
+  EXPECT_EQ(form->L_Remetente->Caption(), QStringLiteral("Distribuidora Campo Limpo Ltda"));
+  EXPECT_EQ(form->edt_DataEmi->Date(), QDate(2026, 12, 14));
+  EXPECT_FALSE(form->edt_DataEmi->isEnabled());
+  EXPECT_FALSE(form->pTituloPagar->isVisibleTo(form));
+  EXPECT_EQ(titulos(), QStringList({"1 001 584.07 2027-01-13 0", "2 002 584.07 2027-02-12 0", "3 003 584.06 2027-03-14 0"}));
+  EXPECT_TRUE(form->Confere);
+}
+
+TEST_F(CargaImportacao, CTeHeaderTitlesFromItsBillingAndReferencedDocuments) {
+  exec("INSERT INTO ZORDA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPRESA, NOTA_ENTRADA, SERIE, ESPECIE, DATA_EMISSAO,"
+       " CODIGO_FORNECEDOR, SEQUENCIAL_CATEGORIA_ENTRADA, CHAVE_ACESSO_NFE, VALOR_TOTAL, SITUACAO)"
+       " VALUES (501, 1, 12345, '1', 'NFE', DATE '2026-12-14', 10, 1, '52261258147036000182550010000123451482135774', 1752.2, 'F')");
+  carrega(QStringLiteral("cte300_frete.xml"), QStringLiteral("CTE"));
+  EXPECT_EQ(TipoDocumentoXML(), QStringLiteral("CTe"));
+  EXPECT_EQ(form->ChaveAcessoNFe, QStringLiteral("52261233669912000100570010000007711305712485"));
+  EXPECT_EQ(QStringList({form->NumeroNota, form->Especie, form->ValorTotal, form->valorServico, form->UFIni, form->cMunicipioDestino}),
+            QStringList({"771", "57", "350.00", "350.00", "GO", "5201405"}));
+  EXPECT_EQ(form->codFornec, 30);
+  // fat (vOrig) and then its dup, which has none: the first component's value, as the layout gives.
+  EXPECT_EQ(titulos(), QStringList({"1 771 350.00 2026-12-15 0", "2 771 350.00 2026-12-15 0"}));
+  auto& docs = form->RxMemoryDocRelacionados;
+  ASSERT_EQ(docs.recordCount(), 2);
+  const auto linha = [&docs](int i) {
+    docs.setRecNo(i);
+    QStringList l;
+    for (const char* c : {"chaveacesso", "tipo_doc", "NotaNaoEncontrada", "Nota", "serie", "Mod", "especie", "DataEmissao",
+                          "sequencial_nota", "situacao"})
+      l << docs.fieldByName(QString::fromLatin1(c)).asString();
+    return l.join(QLatin1Char('|'));
+  };
+  EXPECT_EQ(linha(1), QStringLiteral("52261258147036000182550010000123451482135774|Entrada|0|12345|1|55|NFE|14/12/2026|501|F"));
+  EXPECT_EQ(linha(2), QStringLiteral("52261258147036000182550010000123461482135780|Não Encon.|1|12346|001|55|NFe||0|"));
+}
+
+TEST_F(CargaImportacao, CTe400KeepsTheBareKey) {
+  carrega(QStringLiteral("cte400_frete.xml"), QStringLiteral("CTE"), 30);
+  EXPECT_EQ(form->ChaveAcessoNFe, QStringLiteral("52261233669912000100570010000007721305712490"));
+  EXPECT_EQ(form->NomeRemetente, QStringLiteral("Transportes Serra Azul Ltda"));
+  EXPECT_EQ(titulos().size(), 3);
+}
+
+// Advances already taken into the import are deducted once: the first title covered whole is not
+// made, the excess comes off the next, the rest stay as the document has them.
+TEST_F(CargaImportacao, AdvancesAreDeductedOnceFromTheTitlesInOrder) {
+  carrega(QStringLiteral("nfe400_insumos.xml"), QStringLiteral("NFE"));
+  const struct {
+    double adiantamento;
+    QStringList esperado;
+  } casos[] = {
+      {600.00, {"4 002 568.14 2027-02-12 0", "5 003 584.06 2027-03-14 0"}},
+      {100.00, {"4 001 484.07 2027-01-13 0", "5 002 584.07 2027-02-12 0", "6 003 584.06 2027-03-14 0"}},
+      {1752.20, {}},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.adiantamento);
+    form->RxMTitulos.emptyTable();
+    form->SequencialTituloCorrente = 4;
+    form->RxMTitulos.append();
+    form->RxMTitulos.fieldByName(QStringLiteral("Valor")).setAsFloat(c.adiantamento);
+    form->RxMTitulos.fieldByName(QStringLiteral("NumeroDuplicata")).setAsString(QStringLiteral("AD1"));
+    form->RxMTitulos.fieldByName(QStringLiteral("DataVencimento")).setValue(QDate(2026, 12, 1));
+    form->RxMTitulos.fieldByName(QStringLiteral("Sequencial")).setAsInteger(99);
+    form->RxMTitulos.fieldByName(QStringLiteral("Adiantamento")).setAsInteger(1);
+    form->RxMTitulos.post();
+    form->GeraTitulosDocumento();
+    QStringList gerados = titulos();
+    gerados.removeFirst();  // the advance
+    EXPECT_EQ(gerados, c.esperado);
+  }
+}
+
+TEST_F(CargaImportacao, UnknownSenderStopsTheLoading) {
+  exec("UPDATE ZORDA_VEN.ENTIDADE SET CPF_CNPJ = '00000000000000' WHERE ID_ENTIDADE = 910");
+  ScriptedMessages script;
+  script.expectMessage(QStringLiteral("Entidade não cadastrada"));
+  EXPECT_THROW(carrega(QStringLiteral("nfe400_insumos.xml"), QStringLiteral("NFE")), zorda::ui::EAbort);
+  EXPECT_EQ(script.verify(), QString());
+  EXPECT_EQ(script.messages.first().caption, QStringLiteral("Importação XML"));
+  EXPECT_EQ(form->RxMTitulos.recordCount(), 0);
+  EXPECT_FALSE(form->Confere);
+}
+
+// The interactive driver: the form loads itself when shown; "&Importar" is refused while posting is
+// not part of the form, and nothing is written.
+TEST_F(CargaImportacao, ShownByTheInteractiveDriverItLoadsItself) {
+  form->CodigoEmpresa = 1;
+  form->UfEmpresa = QStringLiteral("GO");
+  form->XMLDocument1 = {fixture(QStringLiteral("nfe400_insumos.xml")), QStringLiteral("nfe400_insumos.xml")};
+  form->ExecutaWS(QStringLiteral("NFE"));
+  form->codigo_fornecedor = 10;
+  form->nEspecie = QStringLiteral("NFE");
+  ScriptedMessages script;
+  script.expectModal(QStringLiteral("TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo"), [](zorda::ui::TForm& f) {
+    auto& tela = dynamic_cast<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo&>(f);
+    EXPECT_EQ(tela.L_Documento->Caption(), QStringLiteral("12345"));
+    EXPECT_EQ(tela.L_Valor->Caption(), QStringLiteral("1752.2"));
+    EXPECT_TRUE(tela.lbPreenchimento->isVisibleTo(&tela));
+    EXPECT_EQ(tela.B_Grava->text(), QStringLiteral("&Importar"));
+    try {
+      tela.B_GravaClick(&tela);
+      ADD_FAILURE() << "posted";
+    } catch (const zorda::ui::Error& e) {
+      EXPECT_EQ(e.text(), QStringLiteral("Importação da nota 12345: gravação ainda não disponível nesta versão."));
+    }
+    try {
+      tela.btnPreviewClick(&tela);
+      ADD_FAILURE() << "DANFE opened";
+    } catch (const zorda::ui::Error& e) {
+      EXPECT_EQ(e.text(), QStringLiteral("DANFE da chave 52261258147036000182550010000123451482135774: a conexão com o middleware de"
+                                         " documentos eletrônicos da lista de notas de entrada não está disponível nesta tela."));
+    }
+    tela.setModalResult(zorda::ui::mrCancel);
+  });
+  form->nChaveAcesso = form->DocXML->chave;
+  form->ShowModal();
+  EXPECT_EQ(script.verify(), QString());
+  EXPECT_EQ(scalar("SELECT COUNT(*) FROM ZORDA_MAT.NOTA_ENTRADA"), QStringLiteral("0"));
+}
+
+TEST_F(CargaImportacao, ARefusedDocumentStopsAtExecutaWS) {
+  form->XMLDocument1 = {fixture(QStringLiteral("cte300_frete.xml")), QStringLiteral("cte300_frete.xml")};
+  try {
+    form->ExecutaWS(QStringLiteral("NFE"));
+    ADD_FAILURE() << "accepted";
+  } catch (const ErroDocumentoFornecedor& e) {
+    EXPECT_EQ(e.text(), QStringLiteral("Arquivo XML cte300_frete.xml: não é NF-e: elemento raiz cteProc, esperado nfeProc."));
+  }
+  EXPECT_FALSE(form->DocXML.has_value());
+  EXPECT_TRUE(form->CNPJEmitente.isEmpty());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication qapp(argc, argv);
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}

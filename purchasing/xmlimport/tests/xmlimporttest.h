@@ -1,0 +1,78 @@
+#pragma once
+// The supplier-XML import on a fresh schema: company 1 (CNPJ 11222333000181, GO), the supplier of the
+// fixtures (58147036000182, code 10, entity 910) and the carrier (33669912000100, code 30, entity 930),
+// entry category 1; the fixtures beside the tests read by name; tax rules built by small named builders.
+
+#include "framework/tests/librarytest.h"
+#include "purchasing/xmlimport/DocumentoFornecedor.h"
+#include "purchasing/xmlimport/U_RegraImpostoEntrada.h"
+
+#include <QFile>
+#include <QStringList>
+
+using namespace zorda::purchasing::xmlimport;
+
+// The bytes of a fixture under tests/fixtures.
+inline QByteArray fixture(const QString& nome) {
+  QFile f(qEnvironmentVariable("ZORDA_SOURCE_DIR") + QStringLiteral("/purchasing/xmlimport/tests/fixtures/") + nome);
+  if (!f.open(QIODevice::ReadOnly)) ADD_FAILURE() << "fixture " << nome.toStdString() << " missing";
+  return f.readAll();
+}
+
+inline DocumentoFornecedor leFixture(const QString& nome, TipoDocumento tipo) {
+  return lerDocumentoFornecedor(fixture(nome), tipo, nome, LimitesDocumentoFornecedor{});
+}
+
+class XmlImportTest : public LibraryTest {
+ protected:
+  void SetUp() override {
+    LibraryTest::SetUp();
+    exec("INSERT INTO ZORDA.CONFIG_ZORDA (ATIVA_LOG_AUDITORIA) VALUES (0)");
+  }
+
+  void exec(const QString& sql) { host.execute(sql); }
+
+  // The parties of the fixtures: company 1 in GO, the supplier 10 (entity 910) and the carrier 30
+  // (entity 930), each also a supplier, with the models and category 1 of the invoices.
+  void cadastros() {
+    exec("INSERT INTO ZORDA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL, CGC, UF, RAMO_ATIVIDADE)"
+         " VALUES (1, 'Frigorifico Vale Verde', '11222333000181', 'GO', 'FRIG')");
+    exec("INSERT INTO ZORDA_FIS.MODELO_DOCUMENTO_EFD (ID_MODELO_DOCUMENTO_EFD, CODIGO, DESCRICAO, ELETRONICO)"
+         " VALUES (55, '55', 'Nota Fiscal Eletrônica', 1)");
+    exec("INSERT INTO ZORDA_MAT.CATEGORIA_NOTA_ENTRADA (SEQUENCIAL_CATEGORIA_ENTRADA, DESCRICAO, ATIVA, ID_MODELO_DOCUMENTO_EFD)"
+         " VALUES (1, 'Compra de insumos', 1, 55)");
+    parte(10, 910, "Distribuidora Campo Limpo Ltda", "58147036000182", "NATUREZA_ESTABELECIMENTO", "2");
+    parte(30, 930, "Transportes Serra Azul Ltda", "33669912000100", "NATUREZA_ESTABELECIMENTO", "3");
+  }
+  void parte(int codigo, int entidade, const char* nome, const char* cnpj, const char* coluna, const char* valor) {
+    exec(QStringLiteral("INSERT INTO ZORDA_VEN.ENTIDADE (ID_ENTIDADE, CODIGO_ENTIDADE, NOME, ATIVA, CPF_CNPJ, UF)"
+                        " VALUES (%1, %1, '%2', 1, '%3', 'GO')")
+             .arg(entidade).arg(QString::fromUtf8(nome), QLatin1String(cnpj)));
+    exec(QStringLiteral("INSERT INTO ZORDA_MAT.FORNECEDOR (CODIGO_FORNECEDOR, RAZAO_SOCIAL, CGC, UF, SITUACAO, ID_ENTIDADE, %5)"
+                        " VALUES (%1, '%2', '%3', 'GO', 'A', %4, %6)")
+             .arg(codigo).arg(QString::fromUtf8(nome), QLatin1String(cnpj)).arg(entidade).arg(QLatin1String(coluna), QLatin1String(valor)));
+  }
+
+  // A rule row of ZORDA_FIS.PARAMETRO_IMP_ENT_<imposto>: its key, category and "COLUMN=value" pairs.
+  void regra(const QString& imposto, int id, int categoria, const QStringList& colunas) {
+    QString cols = QStringLiteral("ID_PARAMETRO_IMP_ENT_%1, SEQUENCIAL_CATEGORIA_ENTRADA").arg(imposto);
+    QString vals = QStringLiteral("%1, %2").arg(id).arg(categoria);
+    for (const QString& par : colunas) {
+      const auto igual = par.indexOf(QLatin1Char('='));
+      cols += QStringLiteral(", ") + par.left(igual);
+      vals += QStringLiteral(", ") + par.mid(igual + 1);
+    }
+    exec(QStringLiteral("INSERT INTO ZORDA_FIS.PARAMETRO_IMP_ENT_%1 (%2) VALUES (%3)").arg(imposto, cols, vals));
+  }
+  // An ICMS rule GO to GO.
+  void regraIcms(int id, int categoria, const QStringList& colunas = {}) {
+    regra(QStringLiteral("ICMS"), id, categoria,
+          QStringList{QStringLiteral("UF_ORIGEM='GO'"), QStringLiteral("UF_DESTINO='GO'")} + colunas);
+  }
+  void regraIpi(int id, int categoria, const QStringList& colunas = {}) { regra(QStringLiteral("IPI"), id, categoria, colunas); }
+  void regraPisCofins(int id, int categoria, const QStringList& colunas = {}) {
+    regra(QStringLiteral("PISCOFINS"), id, categoria, colunas);
+  }
+};
+
+inline QDateTime dia(int y, int m, int d, int h = 0, int min = 0) { return QDateTime(QDate(y, m, d), QTime(h, min)); }

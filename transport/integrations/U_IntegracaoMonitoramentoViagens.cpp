@@ -1,0 +1,714 @@
+#include "transport/integrations/U_IntegracaoMonitoramentoViagens.h"
+
+#include "edoc/U_eDoc.h"
+#include "framework/DataModule_Library.h"
+#include "platform/net/httpclient.h"
+#include "platform/net/json.h"
+#include "platform/net/soapclient.h"
+#include "platform/ui/messages.h"
+#include "platform/ui/screenregistry.h"
+#include "transport/integrations/U_IntegracaoMonitoramentoViagens_sql.h"
+
+#include <QGridLayout>
+#include <QPalette>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace zorda::transport::integrations {
+
+using namespace zorda::ui;
+using zorda::framework::DataModule_Library;
+
+LibraryGlobal<TF_IntegracaoMonitoramentoViagens> F_IntegracaoMonitoramentoViagens;
+
+// The REST client, request and response of the screen, and the risk-management SOAP proxy.
+struct TF_IntegracaoMonitoramentoViagens::Componentes {
+  static zorda::net::HttpSettings restSettings() {
+    zorda::net::HttpSettings s;
+    s.followRedirects = true;
+    s.connectTimeoutMs = 10000;
+    s.readTimeoutMs = 10000;
+    return s;
+  }
+  // The clients come into being with the first call: a screen that only shows its load opens no
+  // network machinery.
+  zorda::net::HttpClient& restClient() {
+    if (!rest)
+      rest = std::make_unique<zorda::net::HttpClient>(restSettings());
+    return *rest;
+  }
+  zorda::net::SoapClient& HTTPRIO() {
+    if (!rio) {
+      rioHttp = std::make_unique<zorda::net::HttpClient>();
+      rio = std::make_unique<zorda::net::SoapClient>(*rioHttp, zorda::net::SoapBinding{});
+      rio->setBeforeExecute(beforeExecute);
+    }
+    return *rio;
+  }
+  std::unique_ptr<zorda::net::HttpClient> rest;
+  zorda::net::HttpRequest restRequest;
+  zorda::net::HttpResponse restResponse;
+  // Attached by the authentication step; kept while the action runs.
+  QString bearer, basicUser, basicSenha;
+  std::unique_ptr<zorda::net::HttpClient> rioHttp;
+  std::unique_ptr<zorda::net::SoapClient> rio;
+  std::function<void(const QByteArray&)> beforeExecute;
+};
+
+namespace {
+
+TButton* botao(TForm* form, QWidget* pai, const QString& nome, const QString& caption, int esquerda, bool visivel) {
+  auto* b = new TButton(form, pai, nome, caption);
+  b->setGeometry(esquerda, 20, 75, 25);
+  b->setVisible(visivel);
+  return b;
+}
+
+}  // namespace
+
+TF_IntegracaoMonitoramentoViagens::TF_IntegracaoMonitoramentoViagens(TComponent* owner)
+    : TForm(owner, QStringLiteral("F_IntegracaoMonitoramentoViagens")),
+      Q_Parametros(&DataModule_Library->Database1),
+      Q_Romaneio(&DataModule_Library->Database1),
+      Q_ValidaStatusRomaneio(&DataModule_Library->Database1),
+      Q_ValidaRotaIdRomaneio(&DataModule_Library->Database1),
+      Q_ValidaRotaMonitoramentoPOI(&DataModule_Library->Database1),
+      Q_BuscaAjudanteRomaneio(&DataModule_Library->Database1),
+      Q_ParametrosIntegracao(&DataModule_Library->Database1),
+      DS_Romaneio(&Q_Romaneio),
+      m_componentes(std::make_unique<Componentes>()) {
+  setCaption(QStringLiteral("Integração Monioramento de Viagem"));
+  setPosition(TPosition::poScreenCenter);
+  QPalette branco = palette();
+  branco.setColor(QPalette::Window, Qt::white);
+  setPalette(branco);
+  setAutoFillBackground(true);
+  Q_Parametros.name = QStringLiteral("Q_Parametros");
+  Q_Parametros.sql().setText(sql::kMonitoramentoParametros);
+  Q_Romaneio.name = QStringLiteral("Q_Romaneio");
+  Q_Romaneio.sql().setText(sql::kMonitoramentoRomaneio);
+  Q_Romaneio.setCachedUpdates(true);
+  Q_ValidaStatusRomaneio.name = QStringLiteral("Q_ValidaStatusRomaneio");
+  Q_ValidaStatusRomaneio.sql().setText(sql::kMonitoramentoStatusRomaneio);
+  Q_ValidaRotaIdRomaneio.name = QStringLiteral("Q_ValidaRotaIdRomaneio");
+  Q_ValidaRotaIdRomaneio.sql().setText(sql::kMonitoramentoRotaIdPendente);
+  Q_ValidaRotaMonitoramentoPOI.name = QStringLiteral("Q_ValidaRotaMonitoramentoPOI");
+  Q_ValidaRotaMonitoramentoPOI.sql().setText(sql::kMonitoramentoRotaPOI);
+  Q_BuscaAjudanteRomaneio.name = QStringLiteral("Q_BuscaAjudanteRomaneio");
+  Q_BuscaAjudanteRomaneio.sql().setText(sql::kMonitoramentoAjudantes);
+  Q_ParametrosIntegracao.name = QStringLiteral("Q_ParametrosIntegracao");
+  Q_ParametrosIntegracao.sql().setText(sql::kParametrosIntegracao);
+
+  auto* layout = new QVBoxLayout(this);
+  // The load header.
+  auto* cabecalho = new QGridLayout;
+  auto texto = [this, cabecalho](const QString& nome, int linha, int coluna, const QString& campo) {
+    auto* t = new TDBText(this, this, nome);
+    t->setDataSource(&DS_Romaneio);
+    t->setDataField(campo);
+    cabecalho->addWidget(t, linha, coluna);
+    return t;
+  };
+  lblRomaneio = new TLabel(this, this, QStringLiteral("lblRomaneio"), QStringLiteral("Romaneio:"));
+  lblTransportador = new TLabel(this, this, QStringLiteral("lblTransportador"), QStringLiteral("Transportador:"));
+  lblPlaca = new TLabel(this, this, QStringLiteral("lblPlaca"), QStringLiteral("Placa:"));
+  cabecalho->addWidget(lblRomaneio, 0, 0);
+  DBTextRomaneio = texto(QStringLiteral("DBTextRomaneio"), 0, 1, QStringLiteral("sequencial_romaneio"));
+  cabecalho->addWidget(lblTransportador, 1, 0);
+  DBTextCodigo = texto(QStringLiteral("DBTextCodigo"), 1, 1, QStringLiteral("id_entidade_motorista"));
+  DBTextNome = texto(QStringLiteral("DBTextNome"), 1, 2, QStringLiteral("nome"));
+  cabecalho->addWidget(lblPlaca, 2, 0);
+  DBTextPlaca = texto(QStringLiteral("DBTextPlaca"), 2, 1, QStringLiteral("placa_veiculo"));
+  cabecalho->setColumnStretch(2, 1);
+  layout->addLayout(cabecalho);
+
+  gbProgresso = new TGroupBox(this, this, QStringLiteral("gbProgresso"), QStringLiteral(" Progresso "));
+  auto* progresso = new QVBoxLayout(gbProgresso);
+  memoRetorno = new TRichEdit(this, gbProgresso, QStringLiteral("memoRetorno"));
+  progresso->addWidget(memoRetorno);
+  mmRequest = new TMemo(this, gbProgresso, QStringLiteral("mmRequest"));
+  mmRequest->setVisible(false);
+  progresso->addWidget(mmRequest);
+  layout->addWidget(gbProgresso, 1);
+
+  // "Operações": buttons at fixed places, so a caller can move one into another's place.
+  pnlOperacoes = new TGroupBox(this, this, QStringLiteral("pnlOperacoes"), QStringLiteral("Operações"));
+  pnlOperacoes->setMinimumHeight(55);
+  btn_Envia = botao(this, pnlOperacoes, QStringLiteral("btn_Envia"), QStringLiteral("Envia"), 6, true);
+  btnCorrige = botao(this, pnlOperacoes, QStringLiteral("btnCorrige"), QStringLiteral("Resolve"), 81, true);
+  btnCancela = botao(this, pnlOperacoes, QStringLiteral("btnCancela"), QStringLiteral("Cancela"), 156, true);
+  btnEnviaCarga = botao(this, pnlOperacoes, QStringLiteral("btnEnviaCarga"), QStringLiteral("Envia Carga"), 231, false);
+  btnEnviaPedidos = botao(this, pnlOperacoes, QStringLiteral("btnEnviaPedidos"), QStringLiteral("Envia Pedidos"), 306, false);
+  btnProcessaRetorno =
+      botao(this, pnlOperacoes, QStringLiteral("btnProcessaRetorno"), QStringLiteral("Processa Retorno"), 381, false);
+  btnCancelaRota = botao(this, pnlOperacoes, QStringLiteral("btnCancelaRota"), QStringLiteral("Cancelar Rotas"), 456, false);
+  btnApisulEnvia = botao(this, pnlOperacoes, QStringLiteral("btnApisulEnvia"), QStringLiteral("Envia Apisul"), 531, false);
+  btnApisulCancela =
+      botao(this, pnlOperacoes, QStringLiteral("btnApisulCancela"), QStringLiteral("Cancela Apisul"), 606, false);
+  btnApisulBusca = botao(this, pnlOperacoes, QStringLiteral("btnApisulBusca"), QStringLiteral("Busca Apisul"), 681, false);
+  layout->addWidget(pnlOperacoes);
+  using Self = TF_IntegracaoMonitoramentoViagens;
+  btn_Envia->OnClick = bindHandler<Self>(this, &Self::btn_EnviaClick);
+  btnCorrige->OnClick = bindHandler<Self>(this, &Self::btnCorrigeClick);
+  btnCancela->OnClick = bindHandler<Self>(this, &Self::btnCancelaClick);
+  btnEnviaCarga->OnClick = bindHandler<Self>(this, &Self::btnEnviaCargaClick);
+  btnEnviaPedidos->OnClick = bindHandler<Self>(this, &Self::btnEnviaPedidosClick);
+  btnProcessaRetorno->OnClick = bindHandler<Self>(this, &Self::btnProcessaRetornoClick);
+  btnCancelaRota->OnClick = bindHandler<Self>(this, &Self::btnCancelaRotaClick);
+  btnApisulEnvia->OnClick = bindHandler<Self>(this, &Self::btnApisulEnviaClick);
+  btnApisulCancela->OnClick = bindHandler<Self>(this, &Self::btnApisulCancelaClick);
+  btnApisulBusca->OnClick = bindHandler<Self>(this, &Self::btnApisulBuscaClick);
+
+  m_componentes->beforeExecute = [this](const QByteArray& request) { HTTPRIOBeforeExecute(request); };
+  resize(809, 468);
+}
+
+TF_IntegracaoMonitoramentoViagens::~TF_IntegracaoMonitoramentoViagens() = default;
+
+// ---------------------------------------------------------------- show and load
+
+void TF_IntegracaoMonitoramentoViagens::FormShow(TComponent* Sender) {
+  TForm::FormShow(Sender);
+  Q_Parametros.close();
+  Q_Parametros.paramByName(QStringLiteral("codigo_empresa")).setAsInteger(vCodigoEmpresa);
+  Q_Parametros.open();
+  const QString layout = layoutIntegracao();
+  auto chave = [this](const char* coluna) {
+    const auto& f = Q_Parametros.fieldByName(QString::fromLatin1(coluna));
+    return f.isNull() ? 0 : f.asInteger();
+  };
+  const QString base = QStringLiteral("Integração Monioramento de Viagem - ");
+  if (layout == QLatin1String("P")) {
+    vIdApi = chave("ID_API_CARGA_PATHFIND");
+    setCaption(base + QStringLiteral("PathFind"));
+  } else if (layout == QLatin1String("T")) {
+    vIdApi = chave("ID_API_CARGA_TRAFEGUS");
+    setCaption(base + QStringLiteral("Trafegus"));
+  } else if (layout == QLatin1String("X")) {
+    vIdApi = chave("ID_API_RAVEX");
+    setCaption(base + QStringLiteral("Ravex"));
+  } else if (layout == QLatin1String("A")) {
+    vIdApi = chave("ID_API_APISUL");
+    setCaption(base + QStringLiteral("ApisulLog"));
+  }
+  CarregaDadosRomaneio(vSequencialRomaneio, vCodigoEmpresa);
+}
+
+QString TF_IntegracaoMonitoramentoViagens::layoutIntegracao() const {
+  if (!Q_Parametros.isActive() || Q_Parametros.isEmpty())
+    return QString();
+  return Q_Parametros.fieldByName(QStringLiteral("LAYOUT_INTEGRACAO")).asString();
+}
+
+void TF_IntegracaoMonitoramentoViagens::CarregaDadosRomaneio(double sequencialRomaneio, int codigoEmpresa) {
+  auto reabre = [&](zorda::data::Query& q) {
+    q.close();
+    q.paramByName(QStringLiteral("codigo_empresa")).setAsInteger(codigoEmpresa);
+    q.paramByName(QStringLiteral("sequencial_romaneio")).setAsFloat(sequencialRomaneio);
+    q.open();
+  };
+  reabre(Q_Romaneio);
+  const QString layout = layoutIntegracao();
+  if (layout == QLatin1String("P")) {
+    DBTextCodigo->setDataField(QStringLiteral("codigo_motorista"));
+    DBTextNome->setDataField(QStringLiteral("nome"));
+  }
+  // The Trafegus trip header (Q_InserirViagemTrafegus) comes with the trip registration.
+  if (layout == QLatin1String("T"))
+    reabre(Q_BuscaAjudanteRomaneio);
+}
+
+double TF_IntegracaoMonitoramentoViagens::statusRomaneio() const {
+  if (!Q_ValidaStatusRomaneio.isActive() || Q_ValidaStatusRomaneio.isEmpty())
+    return 0;
+  return Q_ValidaStatusRomaneio.fieldByName(QStringLiteral("status_monitoramento")).asFloat();
+}
+
+// ---------------------------------------------------------------- checks
+
+bool TF_IntegracaoMonitoramentoViagens::ValidaParametrizacao(const QString& layout, double /*idApi*/) {
+  Q_ValidaStatusRomaneio.close();
+  Q_ValidaStatusRomaneio.paramByName(QStringLiteral("codigo_empresa")).setAsInteger(vCodigoEmpresa);
+  Q_ValidaStatusRomaneio.paramByName(QStringLiteral("sequencial_romaneio")).setAsFloat(vSequencialRomaneio);
+  Q_ValidaStatusRomaneio.open();
+  const double status = statusRomaneio();
+  const QString& acao = actionButton;
+  bool resultado = true;
+  auto falha = [&](const QString& mensagem) {
+    exibirLog(mensagem, corVermelho());
+    vErro = true;
+    resultado = false;
+  };
+  auto nulo = [this](const char* coluna) {
+    return Q_Parametros.isEmpty() || Q_Parametros.fieldByName(QString::fromLatin1(coluna)).isNull();
+  };
+  const bool P = layout == QLatin1String("P"), T = layout == QLatin1String("T"), X = layout == QLatin1String("X");
+  const QString semApi = QStringLiteral(
+      "Atenção, API para comunicação com sistema de monitoramento não parametrizada. Verifique nos Parâmetros "
+      "Comerciais, aba Sistema Monitoramento");
+  if (P) {  // 1, 2
+    if (nulo("ID_API_CARGA_PATHFIND"))
+      falha(semApi);
+    else if (status != 3 && acao == QLatin1String("Cancela"))
+      falha(QStringLiteral("Atenção viagem não liberada!"));
+  }
+  if (X && nulo("ID_API_RAVEX"))  // 3
+    falha(semApi);
+  if (T) {  // 4, 5
+    if (nulo("ID_API_CARGA_TRAFEGUS"))
+      falha(semApi);
+    else if (nulo("CODIGO_PGR_PADRAO"))
+      falha(QStringLiteral("Atenção, Código PGR Padrão para comunicação com sistema de monitoramento não parametrizada. "
+                           "Verifique nos Parâmetros Comerciais, aba Sistema Monitoramento"));
+  }
+  if (T && status == 1 && acao == QLatin1String("Envia"))  // 6
+    falha(QStringLiteral("Atenção Viagem Agendada, utilize a opção resolve!"));
+  if (T && status == 3 && acao == QLatin1String("Cancela"))  // 7
+    falha(QStringLiteral("Atenção, Viagem Cancelada"));
+  if (!X && status == 0 && acao == QLatin1String("Resolve"))  // 8
+    falha(QStringLiteral("Atenção, viagem não enviada, utilize o botão Envia"));
+  const bool enviaOuResolve = acao == QLatin1String("Envia") || acao == QLatin1String("Resolve");
+  if (P && status == 3 && enviaOuResolve)  // 9
+    falha(QStringLiteral("Viagem Liberada"));
+  if (T && status == 3 && enviaOuResolve)  // 10
+    falha(QStringLiteral("Atenção Viagem Cancelada"));
+  if (P && status == 2 && acao == QLatin1String("Envia"))  // 11
+    falha(QStringLiteral("Viagem em Liberação, utilize a opção Resolve"));
+  if (T && status == 2 && acao == QLatin1String("Envia"))  // 12
+    falha(QStringLiteral("Atenção Viagem Enviada!"));
+  if (P) {
+    auto reabre = [this](zorda::data::Query& q) {
+      q.close();
+      q.paramByName(QStringLiteral("codigo_empresa")).setAsInteger(vCodigoEmpresa);
+      q.paramByName(QStringLiteral("sequencial_romaneio")).setAsFloat(vSequencialRomaneio);
+      q.open();
+    };
+    reabre(Q_ValidaRotaIdRomaneio);
+    if (!Q_ValidaRotaIdRomaneio.isEmpty())  // 13
+      falha(QStringLiteral("Atenção, pedido ") +
+            numeroTexto(Q_ValidaRotaIdRomaneio.fieldByName(QStringLiteral("sequencial_pedido")).asFloat()) +
+            QStringLiteral(" não possui id de monitoramento informado "));
+    if (resultado) {  // 14
+      reabre(Q_ValidaRotaMonitoramentoPOI);
+      if (Q_ValidaRotaMonitoramentoPOI.isEmpty())
+        falha(QStringLiteral("Atenção, pedido ") + QStringLiteral(" não possui poi de monitoramento informado "));
+    }
+  }
+  return resultado;
+}
+
+// ---------------------------------------------------------------- buttons
+
+void TF_IntegracaoMonitoramentoViagens::executaAcao(
+    const QString& acao, void (TF_IntegracaoMonitoramentoViagens::*dispatcher)(const QString&, QString&, double),
+    Falha tratamento) {
+  if (m_emExecucao)
+    return;
+  m_emExecucao = true;
+  struct Fim {
+    bool& flag;
+    ~Fim() { flag = false; }
+  } fim{m_emExecucao};
+  actionButton = acao;
+  vRecurso.clear();
+  vJsonEnvio.clear();
+  vJsonRetorno.clear();
+  vIdentificador.clear();
+  // Every run starts clear: a flag left by an earlier run would end this one without a word.
+  vErro = false;
+  m_componentes->restResponse = zorda::net::HttpResponse();
+  m_componentes->bearer.clear();
+  m_componentes->basicUser.clear();
+  m_componentes->basicSenha.clear();
+  QString resultado;
+  try {
+    (this->*dispatcher)(layoutIntegracao(), resultado, vIdApi);
+  } catch (const EOperacaoNaoInstalada& e) {
+    MessageDlg(e.text(), TMsgDlgType::mtError, TMsgDlgBtn::mbOK);
+  } catch (const std::exception& e) {
+    trataFalha(tratamento, e);
+  }
+}
+
+void TF_IntegracaoMonitoramentoViagens::trataFalha(Falha tratamento, const std::exception& e) {
+  const bool silenciosa = dynamic_cast<const EAbort*>(&e) != nullptr;
+  vJsonRetorno = silenciosa ? QStringLiteral("Operation aborted") : exceptionText(e);
+  const QString chave = numeroTexto(vSequencialRomaneio);
+  const QString recursoAberto = Q_ParametrosIntegracao.isActive() && !Q_ParametrosIntegracao.isEmpty()
+                                    ? Q_ParametrosIntegracao.fieldByName(QStringLiteral("nome_recurso")).asString()
+                                    : QString();
+  if (tratamento == Falha::Outras) {
+    exibirLog(vJsonRetorno, corPreto());
+    GravaLogIntegracao(recursoAberto, 0, vIdentificador, vJsonRetorno, vJsonEnvio, chave, vStatusCode, vIdApi);
+    return;
+  }
+  const int status = restResponseStatusCode();
+  if ((status == 404 && tratamento == Falha::Envia) || status == 400)
+    vJsonRetorno = QStringLiteral("Falha de Comunicação, verifique a URL no Cadastro de API");
+  else if (status == 403)
+    vJsonRetorno = QStringLiteral("Falha de Comunicação, verifique as regras de Acesso a Internet");
+  else if (status == 401)
+    vJsonRetorno = QStringLiteral("Acesso não Autorizado, verifique as Credenciais no Cadastro de API");
+  else if (vJsonRetorno.compare(QStringLiteral("Operation aborted"), Qt::CaseInsensitive) == 0)
+    vJsonRetorno.clear();
+  exibirLog(vJsonRetorno, corVermelho());
+  GravaLogIntegracao(tratamento == Falha::Envia ? vRecurso : recursoAberto, 0, vIdentificador, vJsonRetorno, vJsonEnvio,
+                     chave, vStatusCode, vIdApi);
+}
+
+void TF_IntegracaoMonitoramentoViagens::btn_EnviaClick(TComponent*) {
+  executaAcao(QStringLiteral("Envia"), &TF_IntegracaoMonitoramentoViagens::OperacaoEnvia, Falha::Envia);
+}
+
+void TF_IntegracaoMonitoramentoViagens::btnCorrigeClick(TComponent*) {
+  executaAcao(QStringLiteral("Resolve"), &TF_IntegracaoMonitoramentoViagens::OperacaoResolve, Falha::Outras);
+}
+
+void TF_IntegracaoMonitoramentoViagens::btnCancelaClick(TComponent*) {
+  if (m_emExecucao)
+    return;
+  if (MessageDlg(QStringLiteral("Atenção! Confirma o cancelamento?!"), TMsgDlgType::mtConfirmation,
+                 TMsgDlgBtn::mbYes | TMsgDlgBtn::mbNo) != mrYes)
+    return;
+  executaAcao(QStringLiteral("Cancela"), &TF_IntegracaoMonitoramentoViagens::OperacaoCancela, Falha::Outras);
+}
+
+void TF_IntegracaoMonitoramentoViagens::btnEnviaCargaClick(TComponent*) {
+  executaAcao(QStringLiteral("Envia Carga"), &TF_IntegracaoMonitoramentoViagens::OperacaoEnviaCarga, Falha::EnviaCarga);
+}
+
+void TF_IntegracaoMonitoramentoViagens::btnEnviaPedidosClick(TComponent*) {
+  executaAcao(QStringLiteral("Envia Pedido"), &TF_IntegracaoMonitoramentoViagens::OperacaoEnviaPedido, Falha::Outras);
+}
+
+void TF_IntegracaoMonitoramentoViagens::btnProcessaRetornoClick(TComponent*) {
+  executaAcao(QStringLiteral("Processa Retorno"), &TF_IntegracaoMonitoramentoViagens::OperacaoRoteirizadorRetorno,
+              Falha::Outras);
+}
+
+void TF_IntegracaoMonitoramentoViagens::btnCancelaRotaClick(TComponent*) {
+  executaAcao(QStringLiteral("Cancela Rota"), &TF_IntegracaoMonitoramentoViagens::OperacaoRoteirizadorCancelaRotas,
+              Falha::Outras);
+}
+
+// The risk-management operations are pressed by the dispatchers after the authentication step, which
+// refuses while they are not installed; a direct press is refused the same way.
+void TF_IntegracaoMonitoramentoViagens::btnApisulEnviaClick(TComponent*) {
+  OperacaoProvedor(QStringLiteral("Envia Apisul"), QStringLiteral("SMP"), vIdApi);
+}
+
+void TF_IntegracaoMonitoramentoViagens::btnApisulCancelaClick(TComponent*) {
+  OperacaoProvedor(QStringLiteral("Cancela Apisul"), QStringLiteral("SMP"), vIdApi);
+}
+
+void TF_IntegracaoMonitoramentoViagens::btnApisulBuscaClick(TComponent*) {
+  OperacaoProvedor(QStringLiteral("Busca Apisul"), QStringLiteral("SMP"), vIdApi);
+}
+
+void TF_IntegracaoMonitoramentoViagens::HTTPRIOBeforeExecute(const QByteArray& request) {
+  mmRequest->setText(QString::fromUtf8(request));
+}
+
+QByteArray TF_IntegracaoMonitoramentoViagens::ultimoRequestSoap() const {
+  return m_componentes->rio ? m_componentes->rio->lastRequest() : QByteArray();
+}
+
+QByteArray TF_IntegracaoMonitoramentoViagens::chamaHTTPRIO(const QString& endereco, const QString& servicoNamespace,
+                                                           const QString& operacao,
+                                                           const QList<QPair<QString, QString>>& parametros) {
+  zorda::net::SoapBinding binding;
+  binding.endpoint = QUrl(endereco);
+  binding.serviceNamespace = servicoNamespace;
+  binding.soapActionPrefix = servicoNamespace;
+  m_componentes->HTTPRIO().setBinding(binding);
+  QList<zorda::net::SoapElement> elementos;
+  for (const auto& [nome, valor] : parametros)
+    elementos << zorda::net::SoapElement::string(nome, valor);
+  m_componentes->HTTPRIO().call(operacao, elementos);
+  return m_componentes->HTTPRIO().lastResponse();
+}
+
+// ---------------------------------------------------------------- dispatchers
+
+QString TF_IntegracaoMonitoramentoViagens::recursoAutenticacao(const QString& layout) const {
+  return layout == QLatin1String("A") ? QStringLiteral("SMP") : QStringLiteral("Authenticate");
+}
+
+void TF_IntegracaoMonitoramentoViagens::OperacaoEnvia(const QString& layout, QString&, double idApi) {
+  vViagemFaturada = false;
+  vErro = false;
+  if (layout != QLatin1String("A") && !ValidaParametrizacao(layout, idApi))
+    return;
+  if (!vErro && !Autenticacao(recursoAutenticacao(layout), idApi))
+    return;
+  if (vErro)
+    return;
+  if (layout == QLatin1String("P")) {
+    exibirLog(QStringLiteral("Integração Monitoramento de Viagens.."), corPreto());
+    if (OperacaoProvedor(QStringLiteral("ConfirmarCarregamento"), QStringLiteral("confirmarCarregamento"), idApi) && !vErro)
+      OperacaoProvedor(QStringLiteral("LiberarViagem"), QStringLiteral("consultarliberacaoViagem"), idApi);
+  } else if (layout == QLatin1String("T")) {
+    if (!OperacaoProvedor(QStringLiteral("BuscarVeiculoTrafegus"), QStringLiteral("BuscarVeiculo"), idApi) || vErro)
+      return;
+    if (!OperacaoProvedor(QStringLiteral("BuscarMotorista"), QStringLiteral("BuscarMotorista"), idApi) || vErro)
+      return;
+    if (!Q_BuscaAjudanteRomaneio.isEmpty() &&
+        Q_BuscaAjudanteRomaneio.fieldByName(QStringLiteral("possui_entregador")).asInteger() == 1 &&
+        (!OperacaoProvedor(QStringLiteral("BuscarAjudante"), QStringLiteral("BuscarAjudante"), idApi) || vErro))
+      return;
+    if (!OperacaoProvedor(QStringLiteral("BuscarTransportador"), QStringLiteral("BuscarTransportador"), idApi) || vErro)
+      return;
+    if (!OperacaoProvedor(QStringLiteral("InserirViagem"), QStringLiteral("InserirViagem"), idApi) || vErro)
+      return;
+    OperacaoProvedor(QStringLiteral("AtualizarViagem"), QStringLiteral("AtualizarViagem"), idApi);
+  } else if (layout == QLatin1String("X")) {
+    OperacaoProvedor(QStringLiteral("sequência de viagem do Ravex"), QString(), idApi);
+  } else if (layout == QLatin1String("A")) {
+    btnApisulEnvia->Click();
+  }
+}
+
+void TF_IntegracaoMonitoramentoViagens::OperacaoResolve(const QString& layout, QString&, double idApi) {
+  if (layout != QLatin1String("A")) {
+    if (!ValidaParametrizacao(layout, idApi))
+      return;
+  }
+  if (!Autenticacao(recursoAutenticacao(layout), idApi))
+    return;
+  const double status = statusRomaneio();
+  if (layout == QLatin1String("P")) {
+    if (status == 1 && !OperacaoProvedor(QStringLiteral("LiberarViagem"), QStringLiteral("liberarViagem"), idApi))
+      return;
+    if (status == 2 &&
+        !OperacaoProvedor(QStringLiteral("ConsultarLiberacaoViagem"), QStringLiteral("consultaliberacaoViagem"), idApi))
+      return;
+  } else if (layout == QLatin1String("T")) {
+    if (status == 1)
+      OperacaoProvedor(QStringLiteral("AtualizarViagem"), QStringLiteral("AtualizarViagem"), idApi);
+  } else if (layout == QLatin1String("A")) {
+    btnApisulBusca->Click();
+  }
+}
+
+void TF_IntegracaoMonitoramentoViagens::OperacaoCancela(const QString& layout, QString&, double idApi) {
+  if (layout != QLatin1String("A") && !ValidaParametrizacao(layout, idApi))
+    return;
+  if (!vErro && !Autenticacao(recursoAutenticacao(layout), idApi))
+    return;
+  const double status = statusRomaneio();
+  if (layout == QLatin1String("P")) {
+    ReverterLiberacaoViagem(QStringLiteral("reverterliberacaoViagem"), idApi);
+  } else if (layout == QLatin1String("T")) {
+    if (status == 1 || status == 2)
+      OperacaoProvedor(QStringLiteral("CancelarViagem"), QStringLiteral("cancelarViagem"), idApi);
+  } else if (layout == QLatin1String("X")) {
+    OperacaoProvedor(QStringLiteral("cancelarViagemFaturada"), QStringLiteral("cancelarViagemFaturada"), idApi);
+  } else if (layout == QLatin1String("A")) {
+    btnApisulCancela->Click();
+  }
+}
+
+void TF_IntegracaoMonitoramentoViagens::OperacaoEnviaCarga(const QString& layout, QString&, double idApi) {
+  if (!ValidaParametrizacao(layout, idApi) || !Autenticacao(QStringLiteral("Authenticate"), idApi))
+    return;
+  OperacaoProvedor(QStringLiteral("sequência de veículos do Ravex"), QString(), idApi);
+}
+
+void TF_IntegracaoMonitoramentoViagens::OperacaoEnviaPedido(const QString& layout, QString&, double idApi) {
+  if (!ValidaParametrizacao(layout, idApi) || !Autenticacao(QStringLiteral("Authenticate"), idApi))
+    return;
+  OperacaoProvedor(QStringLiteral("sequência de pedidos do Ravex"), QString(), idApi);
+}
+
+void TF_IntegracaoMonitoramentoViagens::OperacaoRoteirizadorRetorno(const QString& layout, QString&, double idApi) {
+  if (!ValidaParametrizacao(layout, idApi) || !Autenticacao(QStringLiteral("Authenticate"), idApi))
+    return;
+  OperacaoProvedor(QStringLiteral("obterRotas"), QStringLiteral("obterRotas"), idApi);
+}
+
+void TF_IntegracaoMonitoramentoViagens::OperacaoRoteirizadorCancelaRotas(const QString& layout, QString&, double idApi) {
+  if (!ValidaParametrizacao(layout, idApi) || !Autenticacao(QStringLiteral("Authenticate"), idApi))
+    return;
+  OperacaoProvedor(QStringLiteral("cancelarRota"), QStringLiteral("cancelarRota"), idApi);
+}
+
+// ---------------------------------------------------------------- provider operations not installed
+
+namespace {
+
+// What an action of a layout would run after the authentication step.
+QString operacoesDaAcao(const QString& acao, const QString& layout) {
+  const bool P = layout == QLatin1String("P"), T = layout == QLatin1String("T"), X = layout == QLatin1String("X"),
+             A = layout == QLatin1String("A");
+  QStringList ops{QStringLiteral("Autenticacao")};
+  if (acao == QLatin1String("Envia")) {
+    if (P)
+      ops << QStringLiteral("ConfirmarCarregamento") << QStringLiteral("LiberarViagem");
+    if (T)
+      ops << QStringLiteral("BuscarVeiculoTrafegus") << QStringLiteral("BuscarMotorista") << QStringLiteral("BuscarAjudante")
+          << QStringLiteral("BuscarTransportador") << QStringLiteral("InserirViagem") << QStringLiteral("AtualizarViagem");
+    if (X)
+      ops << QStringLiteral("a sequência de viagem do Ravex");
+    if (A)
+      ops << QStringLiteral("Envia Apisul");
+  } else if (acao == QLatin1String("Resolve")) {
+    if (P)
+      ops << QStringLiteral("LiberarViagem") << QStringLiteral("ConsultarLiberacaoViagem");
+    if (T)
+      ops << QStringLiteral("AtualizarViagem");
+    if (A)
+      ops << QStringLiteral("Busca Apisul");
+  } else if (acao == QLatin1String("Cancela")) {
+    if (T)
+      ops << QStringLiteral("CancelarViagem");
+    if (X)
+      ops << QStringLiteral("cancelarViagemFaturada");
+    if (A)
+      ops << QStringLiteral("Cancela Apisul");
+  } else if (acao == QLatin1String("Envia Carga")) {
+    ops << QStringLiteral("a sequência de veículos do Ravex");
+  } else if (acao == QLatin1String("Envia Pedido")) {
+    ops << QStringLiteral("a sequência de pedidos do Ravex");
+  } else if (acao == QLatin1String("Processa Retorno")) {
+    ops << QStringLiteral("obterRotas");
+  } else if (acao == QLatin1String("Cancela Rota")) {
+    ops << QStringLiteral("cancelarRota");
+  }
+  return ops.join(QStringLiteral(", "));
+}
+
+QString recusa(const QString& acao, const QString& operacoes) {
+  return acao + QStringLiteral(" ainda não está disponível: as operações do serviço de monitoramento (") + operacoes +
+         QStringLiteral(") não estão instaladas.");
+}
+
+}  // namespace
+
+bool TF_IntegracaoMonitoramentoViagens::Autenticacao(const QString&, double) {
+  throw EOperacaoNaoInstalada(recusa(actionButton, operacoesDaAcao(actionButton, layoutIntegracao())));
+}
+
+bool TF_IntegracaoMonitoramentoViagens::OperacaoProvedor(const QString& operacao, const QString&, double) {
+  throw EOperacaoNaoInstalada(recusa(actionButton.isEmpty() ? operacao : actionButton, operacao));
+}
+
+// ---------------------------------------------------------------- PathFind: release reverted
+
+bool TF_IntegracaoMonitoramentoViagens::ReverterLiberacaoViagem(const QString& recurso, double idApi) {
+  exibirLog(QStringLiteral("Cancelando Liberação de Viagem"), corPreto());
+  abreParametrosIntegracao(recurso, idApi);
+  const bool semLinha = Q_ParametrosIntegracao.isEmpty();
+  if (semLinha || Q_ParametrosIntegracao.fieldByName(QStringLiteral("usuario")).isNull() ||
+      Q_ParametrosIntegracao.fieldByName(QStringLiteral("senha")).isNull()) {
+    vStatusCode = 999;
+    vRecurso = QStringLiteral("ReverterLiberacaoViagem");
+    vJsonEnvio.clear();
+    vIdentificador = QStringLiteral("Autenticação Pendente");
+    exibirLog(QStringLiteral("Atenção, recurso login não parametrizado no Console de Integração"), corVermelho());
+    Abort();
+  }
+  if (Q_ParametrosIntegracao.fieldByName(QStringLiteral("nome_recurso")).asString() != recurso.toUpper()) {
+    vStatusCode = 999;
+    vRecurso = QStringLiteral("ReverterLiberacaoViagem");
+    vJsonEnvio.clear();
+    vIdentificador = QStringLiteral("Recurso Pendente");
+    exibirLog(QStringLiteral("Atenção, recurso ") + recurso + QStringLiteral(" não parametrizado na API ") +
+                  numeroTexto(idApi) + QStringLiteral(", verifique no console de Integração."),
+              corVermelho());
+    Abort();
+  }
+  // The stored route id goes into the address percent-encoded: it is data, never a path of its own.
+  QString rota = QStringLiteral("0");
+  if (Q_Romaneio.isActive() && !Q_Romaneio.isEmpty()) {
+    Q_Romaneio.first();
+    rota = Q_Romaneio.fieldByName(QStringLiteral("rota_monitoramento_id")).asString();
+  }
+  QString endereco = Q_ParametrosIntegracao.fieldByName(QStringLiteral("recurso")).asString();
+  endereco.replace(QStringLiteral(":idRoute"), QString::fromLatin1(QUrl::toPercentEncoding(rota)));
+  QString resposta;
+  try {
+    resposta = executaRest("POST", endereco, QStringLiteral("{}"));
+    const zorda::net::JsonValue json = zorda::net::JsonValue::parse(resposta);
+    if (!json.isObject())
+      throw zorda::net::JsonError(QStringLiteral("not an object"));
+    if (json.value(QStringLiteral("status")).toString() == QLatin1String("REVERTED")) {
+      vStatusCode = restResponseStatusCode();
+      zorda::data::Query q(&DataModule_Library->Database1);
+      q.sql().setText(sql::kStatusReverterLiberacao);
+      q.paramByName(QStringLiteral("sequencial_romaneio")).setAsFloat(vSequencialRomaneio);
+      q.execSql();
+      exibirLog(QStringLiteral("Liberação de Viagem Cancelada"), corVerde());
+      GravaLogIntegracao(recurso, 0, QStringLiteral("Processo de Cancelamento da Liberação de Viagem Concluído"), resposta,
+                         endereco, numeroTexto(vSequencialRomaneio), vStatusCode, idApi);
+    } else {
+      exibirLog(QStringLiteral("statuscode: ") + QString::number(restResponseStatusCode()) + QStringLiteral(" error: ") +
+                    resposta,
+                corVermelho());
+    }
+    return true;
+  } catch (const std::exception&) {
+    exibirLog(QStringLiteral("Atenção! Falha no Cancelamento da Liberação da Viagem - ") + resposta, corVermelho());
+    return false;
+  }
+}
+
+// ---------------------------------------------------------------- REST components
+
+QString TF_IntegracaoMonitoramentoViagens::executaRest(const QByteArray& metodo, const QString& endereco,
+                                                       const QString& corpoJson) {
+  Componentes& c = *m_componentes;
+  c.restRequest = zorda::net::HttpRequest(metodo, QUrl(endereco));
+  c.restResponse = zorda::net::HttpResponse();
+  c.restRequest.setJsonBody((corpoJson.isEmpty() ? QStringLiteral("{}") : corpoJson).toUtf8());
+  if (!c.bearer.isEmpty())
+    c.restRequest.setBearerToken(c.bearer);
+  else if (!c.basicUser.isEmpty())
+    c.restRequest.setBasicAuth(c.basicUser, c.basicSenha);
+  c.restResponse = c.restClient().send(c.restRequest);
+  return c.restResponse.text();
+}
+
+int TF_IntegracaoMonitoramentoViagens::restResponseStatusCode() const { return m_componentes->restResponse.status; }
+
+// ---------------------------------------------------------------- the e-document manager's hidden run
+
+void InstalaMonitoramentoViagemEDoc(TApplication* app) {
+  zorda::edoc::setIntegracaoMonitoramentoViagem(app, [](TComponent* owner, int empresa, double romaneio) {
+    auto* tela = zorda::ui::create<TF_IntegracaoMonitoramentoViagens>(owner);
+    F_IntegracaoMonitoramentoViagens = tela;
+    struct Libera {
+      TF_IntegracaoMonitoramentoViagens* tela;
+      ~Libera() {
+        F_IntegracaoMonitoramentoViagens = nullptr;
+        tela->Free();
+      }
+    } libera{tela};
+    tela->vCodigoEmpresa = empresa;
+    tela->vSequencialRomaneio = romaneio;
+    tela->FormShow(tela);
+    tela->btn_EnviaClick(tela);
+    zorda::edoc::TEnvioMonitoramentoViagem envio;
+    envio.vViagemFaturada = tela->vViagemFaturada;
+    envio.memoRetorno = tela->memoRetorno->toPlainText();
+    return envio;
+  });
+}
+
+void RemoveMonitoramentoViagemEDoc(TApplication* app) { zorda::edoc::setIntegracaoMonitoramentoViagem(app, {}); }
+
+namespace {
+
+// As billing opens it: on the authorised load of the demo company with Trafegus monitoring.
+const ScreenRegistration registro({QStringLiteral("TF_IntegracaoMonitoramentoViagens"),
+                                   {QStringLiteral("CODIGO_EMPRESA"), QStringLiteral("SEQUENCIAL_ROMANEIO")},
+                                   {QStringLiteral("2"), QStringLiteral("3601")},
+                                   [](const QStringList& k) {
+                                     auto* f = zorda::ui::create<TF_IntegracaoMonitoramentoViagens>(TApplication::current());
+                                     f->vCodigoEmpresa = int(screenKeyNumber(k[0]));
+                                     f->vSequencialRomaneio = screenKeyNumber(k[1]);
+                                     showModalAndFree(f);
+                                   }});
+
+}  // namespace
+
+}  // namespace zorda::transport::integrations

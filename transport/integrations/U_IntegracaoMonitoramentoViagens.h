@@ -1,0 +1,173 @@
+#pragma once
+// "Integração Monioramento de Viagem": hands the trip of one billed load to the trip-monitoring or
+// risk-management service its company works with (layout "P" PathFind, "T" Trafegus, "X" Ravex, "A"
+// ApisulLog) and manages that trip afterwards. Billing opens it modally on the ticked load; the
+// e-document manager runs it without showing it (FormShow, then btn_EnviaClick).
+//
+// A plain form: the load header over `Q_Romaneio`, the progress memo, the operation buttons. Every
+// press checks the company's configuration and the load's trip status (`ValidaParametrizacao`), then
+// runs its dispatcher up to the provider operations; a failure is shown and written to the
+// integration log. The services every operation leans on (registry row, log, progress line, status
+// codes, JSON look-up, sequences, vehicle and order checks) are in U_IntegracaoMonitoramentoViagens_Servicos.cpp.
+
+#include "platform/data/datasource.h"
+#include "platform/data/query.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/dbcontrols.h"
+#include "platform/ui/form.h"
+#include "transport/integrations/zorda_transport_integrations_export.h"
+
+#include <QColor>
+#include <QList>
+#include <QPair>
+#include <QString>
+
+#include <memory>
+
+namespace zorda::transport::integrations {
+
+class ZORDA_TRANSPORT_INTEGRATIONS_EXPORT TF_IntegracaoMonitoramentoViagens : public zorda::ui::TForm {
+ public:
+  explicit TF_IntegracaoMonitoramentoViagens(zorda::ui::TComponent* owner);
+  ~TF_IntegracaoMonitoramentoViagens() override;
+  const char* className() const override { return "TF_IntegracaoMonitoramentoViagens"; }
+
+  // ---- the load header
+  zorda::ui::TLabel *lblRomaneio, *lblTransportador, *lblPlaca;
+  zorda::ui::TDBText *DBTextRomaneio, *DBTextCodigo, *DBTextNome, *DBTextPlaca;
+  // ---- " Progresso "
+  zorda::ui::TGroupBox* gbProgresso;
+  zorda::ui::TRichEdit* memoRetorno;
+  // Every SOAP request sent through the risk-management proxy (hidden).
+  zorda::ui::TMemo* mmRequest;
+  // ---- "Operações"
+  zorda::ui::TGroupBox* pnlOperacoes;
+  zorda::ui::TButton *btn_Envia, *btnCorrige, *btnCancela, *btnEnviaCarga, *btnEnviaPedidos, *btnProcessaRetorno,
+      *btnCancelaRota, *btnApisulEnvia, *btnApisulCancela, *btnApisulBusca;
+
+  zorda::data::Query Q_Parametros, Q_Romaneio, Q_ValidaStatusRomaneio, Q_ValidaRotaIdRomaneio,
+      Q_ValidaRotaMonitoramentoPOI, Q_BuscaAjudanteRomaneio, Q_ParametrosIntegracao;
+  zorda::data::DataSource DS_Romaneio;
+
+  // ---- state
+  int vCodigoEmpresa = 0;
+  double vSequencialRomaneio = 0;
+  QString vForm;
+  int vIdApi = 0;
+  QString actionButton;
+  int vStatusCode = 0;
+  QString vRecurso, vJsonEnvio, vJsonRetorno, vIdentificador, vMsgRetorno;
+  bool vErro = false;
+  bool vViagemFaturada = false;
+  bool vExisteTransportadora = false;
+  QString accessToken;
+  int token = 0;
+  double vCodigoCliente = 0, vSequencialTipoCliente = 0, vSequencialPedido = 0, vSequencialProduto = 0,
+         vSequencialItemPedido = 0, vSequencialNota = 0, vSequencialItemNota = 0;
+  double vidRetornoRoteirizador = 0;
+  QString vIdRota;
+
+  // ---- handlers
+  void FormShow(zorda::ui::TComponent* Sender) override;
+  virtual void btn_EnviaClick(zorda::ui::TComponent* Sender);
+  virtual void btnCorrigeClick(zorda::ui::TComponent* Sender);
+  virtual void btnCancelaClick(zorda::ui::TComponent* Sender);
+  virtual void btnEnviaCargaClick(zorda::ui::TComponent* Sender);
+  virtual void btnEnviaPedidosClick(zorda::ui::TComponent* Sender);
+  virtual void btnProcessaRetornoClick(zorda::ui::TComponent* Sender);
+  virtual void btnCancelaRotaClick(zorda::ui::TComponent* Sender);
+  virtual void btnApisulEnviaClick(zorda::ui::TComponent* Sender);
+  virtual void btnApisulCancelaClick(zorda::ui::TComponent* Sender);
+  virtual void btnApisulBuscaClick(zorda::ui::TComponent* Sender);
+  // The risk-management proxy's before-execute event: the request as sent goes into mmRequest.
+  void HTTPRIOBeforeExecute(const QByteArray& request);
+  void memoRetornoPropertiesChange(zorda::ui::TComponent* Sender) {}
+
+  // ---- the screen's operations
+  void CarregaDadosRomaneio(double sequencialRomaneio, int codigoEmpresa);
+  bool ValidaParametrizacao(const QString& layout, double idApi);
+  void OperacaoEnvia(const QString& layout, QString& resultado, double idApi);
+  void OperacaoResolve(const QString& layout, QString& resultado, double idApi);
+  void OperacaoCancela(const QString& layout, QString& resultado, double idApi);
+  void OperacaoEnviaCarga(const QString& layout, QString& resultado, double idApi);
+  void OperacaoEnviaPedido(const QString& layout, QString& resultado, double idApi);
+  void OperacaoRoteirizadorRetorno(const QString& layout, QString& resultado, double idApi);
+  void OperacaoRoteirizadorCancelaRotas(const QString& layout, QString& resultado, double idApi);
+  // PathFind: undoes a confirmed release of the load's trip.
+  bool ReverterLiberacaoViagem(const QString& recurso, double idApi);
+  // The provider's authentication step ("Authenticate", or "SMP" for layout "A"). Not installed: it
+  // refuses the action by name (EOperacaoNaoInstalada) before anything is sent or written.
+  virtual bool Autenticacao(const QString& recurso, double idApi);
+
+  // ---- shared services
+  void GravaLogIntegracao(const QString& recurso, int tipoOperacao, const QString& identificador,
+                          const QString& retorno, const QString& envio, const QString& chave, int statusCode,
+                          double idApi);
+  void exibirLog(const QString& texto, const QColor& cor);
+  static void ValidaStatusCode(int statusCode);
+  static QString getCamposJsonString(const QString& json, const QString& campo);
+  static double Sequence(const QString& nome);
+  double VerificaVeiculoPlaca(const QString& placa, double codigoEmpresa, double sequencialRomaneio);
+  bool PedidoDaEmpresa(const QString& rota, double codigoEmpresa, double sequencialPedido);
+  bool PedidoEmRomaneio(const QString& rota, double codigoEmpresa, double sequencialPedido);
+  bool PedidoCancelado(const QString& rota, double codigoEmpresa, double sequencialPedido, double sequencialRomaneio);
+
+  // The status of the last REST answer of the current run (0 before any).
+  int restResponseStatusCode() const;
+  // The risk-management proxy's last request, as its before-execute event copied it.
+  QByteArray ultimoRequestSoap() const;
+  // One operation of the risk-management service through the screen's SOAP proxy (UTF-8, TLS always
+  // verified), text parameters in order; answers the reply as received.
+  QByteArray chamaHTTPRIO(const QString& endereco, const QString& servicoNamespace, const QString& operacao,
+                          const QList<QPair<QString, QString>>& parametros);
+
+  // Progress colours: black, red, green, blue and the system highlight.
+  static QColor corPreto();
+  static QColor corVermelho();
+  static QColor corVerde();
+  static QColor corAzul();
+  static QColor corDestaque();
+
+ protected:
+  // One call on the screen's REST components, reset first: the address, the method and a JSON body
+  // ("{}" when empty); bearer or basic credentials attached by the authentication step go along.
+  // Answers the text; the status stays readable through restResponseStatusCode().
+  QString executaRest(const QByteArray& metodo, const QString& endereco, const QString& corpoJson);
+  // One provider operation of a dispatcher after the authentication step (resource of the registry).
+  // None is installed yet: the action is refused by name.
+  virtual bool OperacaoProvedor(const QString& operacao, const QString& recurso, double idApi);
+  QString layoutIntegracao() const;
+  double statusRomaneio() const;
+
+ private:
+  enum class Falha { Envia, EnviaCarga, Outras };
+  void executaAcao(const QString& acao, void (TF_IntegracaoMonitoramentoViagens::*dispatcher)(const QString&, QString&, double),
+                   Falha tratamento);
+  void trataFalha(Falha tratamento, const std::exception& e);
+  void abreParametrosIntegracao(const QString& recurso, double idApi);
+  QString recursoAutenticacao(const QString& layout) const;
+  QString mascaraCredenciais(QString texto) const;
+  static QString numeroTexto(double v);
+
+  struct Componentes;
+  std::unique_ptr<Componentes> m_componentes;
+  // A run is in progress: its progress lines let the buttons be pressed, and they do nothing until it ends.
+  bool m_emExecucao = false;
+};
+
+// The single global instance.
+extern ZORDA_TRANSPORT_INTEGRATIONS_EXPORT zorda::ui::LibraryGlobal<TF_IntegracaoMonitoramentoViagens>
+    F_IntegracaoMonitoramentoViagens;
+
+// An action whose provider operations are not installed yet: its text names them.
+class ZORDA_TRANSPORT_INTEGRATIONS_EXPORT EOperacaoNaoInstalada : public zorda::ui::Error {
+ public:
+  using zorda::ui::Error::Error;
+};
+
+// Installs the screen's hidden run as the e-document manager's trip-monitoring hand-over of app
+// (and removes it again).
+ZORDA_TRANSPORT_INTEGRATIONS_EXPORT void InstalaMonitoramentoViagemEDoc(zorda::ui::TApplication* app);
+ZORDA_TRANSPORT_INTEGRATIONS_EXPORT void RemoveMonitoramentoViagemEDoc(zorda::ui::TApplication* app);
+
+}  // namespace zorda::transport::integrations
