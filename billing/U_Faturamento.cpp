@@ -139,6 +139,7 @@ void TF_Faturamento::buildQueries() {
     }
   };
   Q_Romaneio.afterPost = [this](zorda::data::DataSet&) { grava_romaneio = true; };
+  buildUpd_Romaneio();
   Q_Romaneio.afterScroll = [this](zorda::data::DataSet&) {
     if (Q_Romaneio.isActive()) {
       Q_ObservacaoFaturamento.close();
@@ -162,6 +163,7 @@ void TF_Faturamento::buildLayout() {
   B_Localiza->setHint(QStringLiteral("Localizar Romaneio"));
   b_frete = new TSpeedButton(this, ToolBar1, QStringLiteral("b_frete"), QStringLiteral("Fre&te"));
   b_frete->setVisible(false);
+  b_frete->OnClick = bindHandler<TF_Faturamento>(this, &TF_Faturamento::b_freteClick);  // reached with Ctrl+T
   b_distribuir = new TSpeedButton(this, ToolBar1, QStringLiteral("b_distribuir"), QStringLiteral("Dis&tribuir"));
   b_distribuir->setVisible(false);
   b_distribuir->OnClick = bindHandler<TF_Faturamento>(this, &TF_Faturamento::b_distribuirClick);
@@ -350,6 +352,7 @@ void TF_Faturamento::buildLayout() {
   auto* botoes = new QHBoxLayout(pnlBotoesFuncoes);
   b_Pedidos = new TButton(this, pnlBotoesFuncoes, QStringLiteral("b_Pedidos"), QStringLiteral("Pe&didos"));
   b_fechamento = new TButton(this, pnlBotoesFuncoes, QStringLiteral("b_fechamento"), QStringLiteral("F&echamento"));
+  b_fechamento->OnClick = bindHandler<TF_Faturamento>(this, &TF_Faturamento::b_fechamentoClick);  // also Ctrl+E
   b_faturar = new TButton(this, pnlBotoesFuncoes, QStringLiteral("b_faturar"), QStringLiteral("&Faturar"));
   b_faturar->setHint(QStringLiteral("Gerar Notas Fiscais para os Pedidos do Romaneio"));
   b_faturar->OnClick = bindHandler<TF_Faturamento>(this, &TF_Faturamento::b_faturarClick);  // also "&Faturar", Ctrl+F

@@ -302,6 +302,23 @@ class ZORDA_BILLING_EXPORT TF_Faturamento : public zorda::framework::TF_Single_F
   // ---- the e-document manager on the ticked loads (U_Faturamento_eDoc.cpp)
   virtual void b_eDocClick(TComponent* Sender);
 
+  // ---- the load row's update and its checks on every post (U_Faturamento_Romaneio_Validacao.cpp)
+  // Upd_Romaneio writes the columns the load editor edits, by SEQUENCIAL_ROMANEIO; applying the cache
+  // writes only rows with a change besides their tick.
+  zorda::data::UpdateSql Upd_Romaneio;
+  virtual void Q_RomaneioBeforePost(zorda::data::DataSet& DataSet);
+  bool TransportadoraTerceira(double Transportadora);
+  // What the checks reach of the load editor; set by the editor while it is shown, null otherwise.
+  struct EditorRomaneio {
+    QWidget* lacre = nullptr;      // the seal field
+    QWidget* pedidoCTe = nullptr;  // the CT-e order field
+  };
+  const EditorRomaneio* editorRomaneio = nullptr;
+
+  // ---- the load editor opened on the load row (U_Faturamento_Detalhe_Romaneio_Abertura.cpp)
+  virtual void b_fechamentoClick(TComponent* Sender);
+  virtual void b_freteClick(TComponent* Sender);
+
   // ---- the freight platform's screen on the ticked load (U_Faturamento_MultiCTe.cpp)
   virtual void b_MultiCTeClick(TComponent* Sender);
 
@@ -383,6 +400,8 @@ class ZORDA_BILLING_EXPORT TF_Faturamento : public zorda::framework::TF_Single_F
   void NotificaWebhookFaturamento(const QString& romaneio, const QString& operacao);
   bool PossuiItensReclassificados(double romaneio);
   void buildPesagemQueries();
+  void buildUpd_Romaneio();
+  bool itensComQuantidade(double romaneio);
 
   QString Calculo_Mora, Metodo_Faturamento, forma_faturamento, vRamoAtividade;
   double empresa = 0;
@@ -391,6 +410,7 @@ class ZORDA_BILLING_EXPORT TF_Faturamento : public zorda::framework::TF_Single_F
   int FexibindoNotasPaineis = 0;
   bool ProcessoSimplificadoExpedicaoManual = false;
   std::vector<double> empresas_;  // keys of the company list's rows
+  QVariant selecaoAoEditar_;      // the load row's tick when its edit began
 };
 
 extern ZORDA_BILLING_EXPORT LibraryGlobal<TF_Faturamento> F_Faturamento;

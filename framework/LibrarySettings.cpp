@@ -83,6 +83,15 @@ QChar LibrarySettings::decimalSeparator() {
   return v.isEmpty() ? QLatin1Char(',') : v.at(0);
 }
 
+QString LibrarySettings::pastaArquivosPeso() {
+  QString v = qEnvironmentVariable("ZORDA_PASTA_PESOS");
+  if (v.isEmpty() && QFileInfo::exists(settingsFile()))
+    v = QSettings(settingsFile(), QSettings::IniFormat).value(QStringLiteral("romaneio/pasta_pesos")).toString();
+  if (v.isEmpty())
+    v = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/zorda/pesos");
+  return v;
+}
+
 void LibrarySettings::applyAtStart(ui::TApplication& app) {
   const QChar decimal = decimalSeparator();
   const QChar thousand = decimal == QLatin1Char('.') ? QLatin1Char(',') : QLatin1Char('.');

@@ -42,6 +42,10 @@ struct ZORDA_FRAMEWORK_EXPORT LibrarySettings {
   // Another secret of the settings file by its key ("" when the file or the key is absent); a file
   // that others can read is refused with ui::Error. Never logged.
   static QString secret(const QString& key);
+  // The folder of the load editor's per-order weight files: ZORDA_PASTA_PESOS, else
+  // "romaneio/pasta_pesos" of the settings file, else the user's own data folder ("zorda/pesos" under
+  // the generic data location), never a folder other users write into.
+  static QString pastaArquivosPeso();
   // Once, where the library starts: sets the library's format settings and the routines'
   // workstation settings from decimalSeparator() (the thousands separator becomes "," when the
   // decimal one is "."), and has the text cipher read chaveCriptografia() when it needs its key.

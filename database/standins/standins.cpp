@@ -105,6 +105,9 @@ void registerStandins() {
     standins::registerZordaFisImpostosNota(registry);
     standins::registerZordaVenPkgDevolucaoPedido(registry);
     standins::registerZordaMatNotaDevolucao(registry);
+    standins::registerZordaFisPkgCtePedido(registry);
+    standins::registerZordaVenPkgItemPedidoLote(registry);
+    standins::registerZordaVenPkgRomaneioFrete(registry);
   });
 }
 

@@ -41,8 +41,8 @@ TEST_F(DemoTest, BillingScreenOnTheDemoPlant) {
     shown = true;
     EXPECT_EQ(f->windowTitle(), QStringLiteral("Faturamento de Saída"));
     EXPECT_EQ(f->combo_empresas->Text(), QStringLiteral("( 01) Frigorífico Vale do Capim Ltda"));
-    // Only "Pendentes" at first.
-    EXPECT_EQ(linhas(*f), QStringList{QStringLiteral("1001:P")});
+    // Only "Pendentes" at first (1401 waits for its plate and seal in the load editor).
+    EXPECT_EQ(linhas(*f), (QStringList{QStringLiteral("1401:P"), QStringLiteral("1001:P")}));
     for (TCheckBox* cb : {f->cbAptosFaturar, f->cbFaturados, f->cbAutorizados}) cb->setChecked(true);
     f->b_executaClick(f);
     // Every situation is there; the child load 1007 is carried by its master 1006.

@@ -40,6 +40,9 @@ CREATE TABLE ZORDA_RH.FUNCIONARIO (
   PERMITE_EFETIVAR_PRE_CAD_ENTID NUMBER(1)     DEFAULT 0,  -- may confirm customer pre-registrations
   PERMITE_INCLUIR_AGENTE         NUMBER(1)     DEFAULT 1,  -- 0: may not maintain sales agents
   ID_MOTORISTA_TRAFEGUS          NUMBER(10),    -- the driver's code at Trafegus
+  PERMITE_INF_QTDE_GANCHOS_ROMAN NUMBER(1)     DEFAULT 0,  -- may type a load's hook count
+  PERMITE_INF_QTDE_PALLET_ROMAN  NUMBER(1)     DEFAULT 0,  -- may type a load's pallet count
+  PERMITE_FECHAMENTO_FRETE_VENDA NUMBER(1)     DEFAULT 0,  -- may calculate, alter and close a load's freight
   CONSTRAINT PK_FUNCIONARIO PRIMARY KEY (CODIGO_FUNCIONARIO),
   CONSTRAINT FK_FUNCIONARIO_EMPRESA FOREIGN KEY (CODIGO_EMPRESA)
     REFERENCES ZORDA_FIS.EMPRESA (CODIGO_EMPRESA)

@@ -231,6 +231,13 @@ CREATE TABLE ZORDA_VEN.PEDIDO (
   DATA_IMPRESSAO_NOTA         DATE,           -- when its invoice was printed
   ID_SETOR_ENTREGA            NUMBER(10),              -- ZORDA_VEN.SETOR_ENTREGA
   VALOR_FRETE_PAGAR NUMBER(15,2),
+  QUANTIDADE_PALLET             NUMBER(10),     -- pallets of the order (the load's pallet control)
+  -- ICMS retained on the order's freight share (interstate orders of loads with freight retention).
+  FRETE_BASE_ICMS_RETENCAO      NUMBER(15,2),
+  FRETE_ALIQUOTA_ICMS_RETENCAO  NUMBER(7,4),
+  FRETE_VALOR_ICMS_RETENCAO     NUMBER(15,2),
+  FRETE_CFOP_RETENCAO           NUMBER(10),
+  FRETE_VALOR_SERVICO_RETENCAO  NUMBER(15,2),
   CONSTRAINT PK_PEDIDO PRIMARY KEY (SEQUENCIAL_PEDIDO),
   CONSTRAINT FK_PEDIDO_ROMANEIO FOREIGN KEY (SEQUENCIAL_ROMANEIO)
     REFERENCES ZORDA_VEN.ROMANEIO (SEQUENCIAL_ROMANEIO),
@@ -259,6 +266,7 @@ CREATE TABLE ZORDA_VEN.ITEM_PEDIDO (
   PESO_MINIMO_EXPEDICAO  NUMBER(15,3),
   SEQUENCIAL_TABELA_PRECO NUMBER(10),   -- the item's own price table; null: the order's
   ROTULO                 VARCHAR2(30),  -- 'CANCELADO' leaves the item out of the order's totals
+  CANCELADO              NUMBER(1),     -- 1: missing at closing ("Em Falta")
   QUANTIDADE_EXPEDIDO    NUMBER(15,3),  -- boxes expedited
   QUANTIDADE_PESO        NUMBER(15,3),  -- net weight expedited
   QUANTIDADE_PESO_BRUTO  NUMBER(15,3),  -- gross weight expedited

@@ -1,0 +1,174 @@
+#pragma once
+// TF_Faturamento_Detalhe_Romaneio (F_Faturamento_Detalhe_Romaneio), "Detalhes Romaneio": the record
+// editor of one load of the billing screen. It owns no data: MainTable is the billing screen's
+// Q_Romaneio and every header control is bound to its DS_Romaneio, so the load row's checks on save
+// are the billing screen's (Q_RomaneioBeforePost). Opened in closing mode or, with the billing
+// screen's `frete` set, in freight mode. This unit holds the frame, the set-up on show, the header's
+// exits and checks, the keyboard rules and the save.
+
+#include "billing/U_Faturamento.h"
+#include "framework/C_DetailGrid2.h"
+#include "platform/data/datasource.h"
+#include "platform/data/query.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/dbcontrols.h"
+#include "platform/ui/dbgrid.h"
+
+#include <QVariant>
+
+namespace zorda::billing {
+
+using namespace zorda::ui;
+
+class TF_Faturamento_Detalhe_Romaneio : public zorda::framework::TF_DetailGrid2 {
+ public:
+  explicit TF_Faturamento_Detalhe_Romaneio(TComponent* owner);
+  ~TF_Faturamento_Detalhe_Romaneio() override;
+  const char* className() const override { return "TF_Faturamento_Detalhe_Romaneio"; }
+
+  // ---- toolbar
+  TSpeedButton *b_ImportaPesos, *b_CalcularFrete, *b_FecharFrete, *btnEncerrar, *btnControlePallet, *b_AlterarFrete;
+
+  // ---- pages
+  TPageControl* pgc_dados_gerais;
+  TTabSheet *TBS_dados_gerais, *TBS_frete;
+  // ---- the "Frete" tab
+  TLabel* LbValorFrete;
+  TDBEdit* edtValorFrete;
+
+  // ---- Panel1: seal, vehicle and crew, weighing, fiscal stamp
+  TPanel* Panel1;
+  TDBEdit *DBEdit6, *DBEditHorarioLacre, *DBEditCertificado;
+  TDBEdit* DBEdit7;
+  TSpeedButton* b_veiculo;
+  TDBEdit *DBEditVeiculoDescricao, *DBEditCarreta1, *DBEditCarreta2;
+  TDBEdit *DBEdit8, *DBEditMotoristaNome;
+  TSpeedButton* b_motorista;
+  TDBEdit *DBEdit9, *DBEditEntregadorNome;
+  TSpeedButton* b_entregador;
+  TDBEdit *DBE_Entregador2, *DBEditEntregador2Nome;
+  TSpeedButton* b_entregador2;
+  TDBEdit* DBEdit13;
+  TSpeedButton* btn_pesagem;
+  TLabel *lblSeloFiscal, *lblSerieSelo;
+  TDBEdit *DBEditSeloNumero, *DBEditSeloDigito, *DBEditSeloSerie;
+  TCheckBox* CheckBox1;
+
+  // ---- load number, carrier, modality, sector
+  TPanel *PanelRomaneioSetorEntrega, *PanelSetorEntrega, *PanelNumeroRomaneio, *pnlDadosEsquerda;
+  TDBEdit *DBEdit15, *DBEditSetorDescricao;
+  TSpeedButton* b_setor_entrega;
+  TDBEdit *DBEditRomaneio, *DBEdit2, *DBEditRazaoSocial;
+  TSpeedButton* b_transportadora;
+  TDBLookupComboBox* dblkModalidadeFrete;
+  TLabel* lblCarregamento;
+  TDBEdit* DBEditCarregamento;
+  TLabel* lblPedidoCTe;
+  TDBEdit* edtPedidoCTe;
+  TSpeedButton* btnPesquisaPedidoCTe;
+  TLabel* lblTipoOperacao;
+  TDBLookupComboBox* cmbTipoOperacaoTransportadora;
+
+  // ---- plate
+  TPanel* pnlPlacaVeiculo;
+  TDBEdit* DBEdit1;
+  TDBLookupComboBox* cmbUF;
+
+  // ---- counts, client situation, lower tabs, container seals
+  TPanel* Panel2;
+  TDBEdit *DBEdit4, *DBEdit5;
+  TLabel* lblProgresso;
+  TGroupBox* GroupBox4;
+  TLabel* lblLimitePedido;
+  TPanel* Panel9;
+  TPageControl* PageControl1;
+  TTabSheet *TabPedidosSemLeitor, *TabPedidoSemLeitorHalvisca, *TabSheet2, *TabFreteAutomatico, *TabSheet3,
+      *TabExpedicaoArmazem, *tbsTransporte, *TabRemessaFormacaoLote;
+  TcxGridDBTableView* cxGridItens;  // the bulk items ("Pedidos Sem Leitor")
+  TPanel* Panel5;
+  TDBEdit *DBEditLacreAgencia, *DBEditContainer, *DBEditLacreNavio, *DBEditLacreInspecao;
+
+  // ---- queries
+  zorda::data::Query Q_Parametros;
+  zorda::data::Query Q_ParametrosExportacao;
+  zorda::data::Query Q_Cliente;
+  zorda::data::Query Q_Funcionario;
+  // The load's items closed by hand, each post written at once through Upd_Item_Pedido.
+  zorda::data::Query Q_Item_Pedido;
+  zorda::data::DataSource DS_Item_Pedido;
+  zorda::data::UpdateSql Upd_Item_Pedido;
+  zorda::data::Query Q_ModalidadePadrao;
+  zorda::data::DataSource DS_ModalidadePadrao;
+  zorda::data::Query Q_UF;
+  zorda::data::DataSource DS_UF;
+  zorda::data::Query Q_TIpoOperacaoTransportadora;
+  zorda::data::DataSource DS_TIpoOperacaoTransportadora;
+
+  // ---- state
+  int vCodigoModalidadeFrete = 0;
+  double vCodigoVeiculoOld = 0;
+  bool v_pedido_exportacao = false;
+  QString vRamoAtividade, vMetodoExpedicao, MASK_CNPJ, usuario;
+  QVariant vUtilizaReplicacaoDados, vUtilizaLimiteCreditoRpl;
+  bool vExecutouAtualizacaoLimiteCredCliente = false;
+  bool vPermiteAlterarPedagio = false, vPermiteAlterarSeguro = false, vPermiteAlterarDescarga = false,
+       vPermiteAlterarDespAdic = false;
+
+  // ---- handlers
+  void FormShow(TComponent* Sender) override;
+  void FormClose(TComponent* Sender, TCloseAction& Action) override;
+  void FormKeyPress(TComponent* Sender, QChar& Key) override;
+  void B_GravaClick(TComponent* Sender) override;
+  virtual void DBEdit2Exit(TComponent* Sender);
+  virtual void DBEdit7Exit(TComponent* Sender);
+  virtual void DBEdit8Exit(TComponent* Sender);
+  virtual void DBEdit9Exit(TComponent* Sender);
+  virtual void DBE_Entregador2Exit(TComponent* Sender);
+  virtual void DBEdit15Exit(TComponent* Sender);
+  virtual void cmbUFExit(TComponent* Sender);
+  virtual void CheckBox1Click(TComponent* Sender);
+  virtual void b_ImportaPesosClick(TComponent* Sender);
+  // "Em Falta" ticked or unticked on the current item.
+  void CANCELADOChange(zorda::data::Field& Sender);
+
+  // ---- routines
+  bool TransportadoraGeraMDFe(double CodigoEmpresa, double CodigoTransportadora);
+  void HabilitaCamposPorNota();
+  void AjustaAlturaFormulario();
+  // The height AjustaAlturaFormulario gave the form (the restored size; the editor opens maximised).
+  int alturaFormulario() const { return altura_; }
+  // The freight screen values; the freight tab comes with its own unit, until then nothing to refresh.
+  void AtualizaValoresTela();
+
+  // ---- freight (U_Faturamento_Detalhe_Romaneio_Frete.cpp)
+  void HabilitaBotoesFrete();
+  void validarFreteContainer(bool recalcularTotal);
+  virtual void b_CalcularFreteClick(TComponent* Sender);
+  virtual void b_FecharFreteClick(TComponent* Sender);
+  virtual void edtValorFreteExit(TComponent* Sender);
+  void AtualizaFretePedidos();
+
+ private:
+  TF_Faturamento& faturamento() const;
+  zorda::data::Query& romaneio() const;
+  zorda::data::Field& campo(const char* nome) const;
+  double numero(const char* nome) const;
+  bool temNota() const;
+  void aplicaMascarasPlaca(const QString& mascara);
+  void pessoaExit(const char* codigo, const char* nome, const QString& mensagem);
+  void buildLayout();
+  void buildQueries();
+  void buildFrete();
+  void mostraFrete();
+  bool freteAutomatico() const;
+  bool fechaFrete() const;  // the user's permite_fechamento_frete_venda
+  bool freteFechado() const;
+  void gravaEEdita();
+
+  TF_Faturamento::EditorRomaneio estado_;
+  int altura_ = 770;
+};
+
+extern LibraryGlobal<TF_Faturamento_Detalhe_Romaneio> F_Faturamento_Detalhe_Romaneio;
+
+}  // namespace zorda::billing

@@ -1,0 +1,257 @@
+// The load editor opened by "F&echamento" and "Fre&te" on the billing screen's load row: how it is
+// set up when shown, the header's exits and the save through the load checks.
+#include "billingtest.h"
+
+#include <QApplication>
+#include "billing/U_Faturamento_Detalhe_Romaneio.h"
+
+#include "platform/ui/scripted.h"
+
+#include <functional>
+
+namespace {
+
+class DetalheRomaneioTest : public BillingTest {
+ protected:
+  void SetUp() override {
+    BillingTest::SetUp();
+    exec(QStringLiteral("INSERT INTO ZORDA_FIS.PAIS (ID_PAIS, CODIGO_PAIS, NOME) VALUES (1, '55', 'Brasil')"));
+    exec(QStringLiteral("INSERT INTO ZORDA_FIS.PAIS (ID_PAIS, CODIGO_PAIS, NOME) VALUES (2, '586', 'Paraguai')"));
+    exec(QStringLiteral("UPDATE ZORDA_FIS.EMPRESA SET ID_PAIS = 1"));
+    exec(QStringLiteral("INSERT INTO ZORDA_VEN.ENTIDADE (ID_ENTIDADE, NOME, ATIVA, TIPO_ENTIDADE) VALUES (70, 'Transp', 1, 'J')"));
+    exec(QStringLiteral("INSERT INTO ZORDA_VEN.ENTIDADE (ID_ENTIDADE, NOME, ATIVA, TIPO_ENTIDADE) VALUES (71, 'Pessoa', 1, 'F')"));
+    exec(QStringLiteral("INSERT INTO ZORDA_VEN.TRANSPORTADORA (SEQUENCIAL_TRANSPORTADORA, RAZAO_SOCIAL, CGC, ID_ENTIDADE,"
+                        " GERAR_CONHECIMENTO_TRANSPORTE) VALUES (7, 'Rodovia Sul', '22.222.222/0001-22', 70, 0)"));
+    for (int c : {40, 41, 42})
+      exec(QStringLiteral("INSERT INTO ZORDA_RH.FUNCIONARIO (CODIGO_FUNCIONARIO, NOME, ID_ENTIDADE) VALUES (:c, 'Func ' || :c, 71)"),
+           {{QStringLiteral("c"), c}});
+    exec(QStringLiteral("INSERT INTO ZORDA_FRO.EQUIPAMENTO (CODIGO_EQUIPAMENTO, NUMERO_PLACA, DESCRICAO, CAPACIDADE_CARGA, ATIVO_INATIVO)"
+                        " VALUES (30, 'ABC1D23', 'Truck', 12000, 'A')"));
+    exec(QStringLiteral("INSERT INTO ZORDA_VEN.PARAMETRO_EQUIPAMENTO (CODIGO_EQUIPAMENTO, CODIGO_MOTORISTA, CODIGO_ENTREGADOR) VALUES (30, 40, 0)"));
+    romaneio(100, 1, hoje, {QStringLiteral("CODIGO_MODALIDADE_FRETE=0"), QStringLiteral("SEQUENCIAL_TRANSPORTADORA=7"),
+                            QStringLiteral("UF_PLACA='SP'")});
+    pedido(101, 100, QStringLiteral("A"));
+    exec(QStringLiteral("UPDATE ZORDA_VEN.PEDIDO SET EXPEDIDO = 1"));
+  }
+  void TearDown() override {
+    F_Faturamento = nullptr;
+    BillingTest::TearDown();
+  }
+  // The billing screen, as the editor reaches it, listing every situation.
+  void lista() {
+    abre();
+    F_Faturamento = form;
+    situacoes(true, true, true, true);
+  }
+  void marca(int load) {
+    auto* g = form->cxGrid1DBTableView1;
+    for (int row = 0; row < g->rowCount(); ++row)
+      if (g->rowValue(row, QStringLiteral("SEQUENCIAL_ROMANEIO")).toInt() == load)
+        g->toggleCheck(row, 0);
+  }
+  // "F&echamento" on the ticked load 100, `act` run over the shown editor.
+  void fechamento(ScriptedMessages& script, const std::function<void(TF_Faturamento_Detalhe_Romaneio&)>& act) {
+    script.expectModal(QStringLiteral("TF_Faturamento_Detalhe_Romaneio"),
+                       [&](TForm& f) { act(dynamic_cast<TF_Faturamento_Detalhe_Romaneio&>(f)); });
+    form->b_fechamento->Click();
+  }
+  QString mascara(const char* campo) { return form->Q_Romaneio.fieldByName(QLatin1String(campo)).editMask(); }
+};
+
+TEST_F(DetalheRomaneioTest, FechamentoNeedsExactlyOneTickedLoad) {
+  romaneio(200, 1, hoje);
+  pedido(201, 200, QStringLiteral("A"));
+  lista();
+  for (const auto& [marcar, texto] : std::vector<std::pair<QList<int>, QString>>{
+           {{}, QStringLiteral("Não foi selecionado um romaneio para realizar o Fechamento.")},
+           {{100, 200}, QStringLiteral("É permitido selecionar apenas 1 romaneio para realizar o Fechamento .")}}) {
+    for (int l : marcar)
+      marca(l);
+    ScriptedMessages script;
+    script.expectMessage(TMsgDlgType::mtWarning, texto);
+    form->b_fechamento->Click();
+    EXPECT_EQ(script.verify(), QString());
+  }
+}
+
+// Plate masks by UF and export loads; panels by mode; the height as the visible parts make it.
+struct Exibicao {
+  const char* caso;
+  std::vector<const char*> antes;  // statements before the list opens
+  const char* placa;
+  bool transporte;
+  int altura;
+};
+void PrintTo(const Exibicao& e, std::ostream* os) { *os << e.caso; }
+
+class ExibicaoTest : public DetalheRomaneioTest, public ::testing::WithParamInterface<Exibicao> {};
+
+TEST_P(ExibicaoTest, ShowSetsMasksPanelsAndHeight) {
+  const Exibicao& c = GetParam();
+  exec(QStringLiteral("INSERT INTO ZORDA_MAT.ESTADO (UF, NOME) VALUES ('SP', 'São Paulo')"));
+  for (const char* sql : c.antes)
+    exec(QString::fromUtf8(sql));
+  lista();
+  marca(100);
+  ScriptedMessages script;
+  fechamento(script, [&](TF_Faturamento_Detalhe_Romaneio& e) {
+    EXPECT_EQ(e.Caption(), QStringLiteral("Detalhes Romaneio"));
+    EXPECT_EQ(mascara("PLACA_VEICULO"), QString::fromUtf8(c.placa));
+    EXPECT_EQ(mascara("PLACA_CARRETA"), QString());
+    EXPECT_FALSE(e.TBS_frete->TabVisible());
+    EXPECT_TRUE(e.Panel2->isVisibleTo(&e));
+    EXPECT_TRUE(e.b_ImportaPesos->isVisibleTo(&e));
+    EXPECT_FALSE(e.PanelSetorEntrega->isVisibleTo(&e));
+    EXPECT_EQ(e.PageControl1->isVisibleTo(&e), c.transporte);
+    EXPECT_EQ(e.tbsTransporte->TabVisible(), c.transporte);
+    EXPECT_EQ(e.alturaFormulario(), c.altura);
+    EXPECT_EQ(e.DBEditRazaoSocial->Text(), QStringLiteral("Rodovia Sul"));
+    // Leaving: the list's tick is a pending change, so the editor asks.
+    script.expectMessage(QStringLiteral("Dados alterados. Deseja gravar o registro?"), mrNo);
+    e.B_Sair->click();
+  });
+  EXPECT_EQ(script.verify(), QString());
+  // The plate's mask goes with the editor.
+  EXPECT_EQ(mascara("PLACA_VEICULO"), QString());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, ExibicaoTest,
+    ::testing::Values(
+        Exibicao{"domestic load, UF SP", {}, "lll 9a99", false, 460 + 41},
+        Exibicao{"UF outside the list", {"UPDATE ZORDA_VEN.ROMANEIO SET UF_PLACA = NULL"}, "lll9a99", false, 460 + 41},
+        Exibicao{"company abroad", {"UPDATE ZORDA_FIS.EMPRESA SET ID_PAIS = 2"}, "", false, 460 + 41},
+        Exibicao{"a foreign client",
+                 {"INSERT INTO ZORDA_VEN.ENTIDADE (ID_ENTIDADE, NOME, TIPO_ENTIDADE) VALUES (90, 'Importer', 'E')",
+                  "UPDATE ZORDA_FIN.CLIENTE SET ID_ENTIDADE = 90"},
+                 "", false, 460 + 41},
+        Exibicao{"a container on an order",
+                 {"INSERT INTO ZORDA_VEN.CONTAINER (ID_CONTAINER, SEQUENCIAL_PEDIDO, NUMERO_CONTAINER) VALUES (1, 101, 'MSCU1234567')"},
+                 "lll 9a99", false, 460 + 41 + 45},
+        Exibicao{"a carrier that issues the MDF-e shows the transport tab",
+                 {"UPDATE ZORDA_VEN.TRANSPORTADORA SET MDFE_GERAR = 1, GERA_MDFE_AUTOMATICO = 1"}, "lll 9a99", true, 770}));
+
+TEST_F(DetalheRomaneioTest, FreightModeHidesTheClosingPanels) {
+  lista();
+  ASSERT_TRUE(form->Q_Romaneio.locate(QStringLiteral("SEQUENCIAL_ROMANEIO"), 100));
+  ScriptedMessages script;
+  script.expectModal(QStringLiteral("TF_Faturamento_Detalhe_Romaneio"), [&](TForm& f) {
+    auto& e = dynamic_cast<TF_Faturamento_Detalhe_Romaneio&>(f);
+    EXPECT_TRUE(form->frete);
+    EXPECT_FALSE(form->grava_romaneio);
+    EXPECT_FALSE(e.Panel2->isVisibleTo(&e));
+    EXPECT_FALSE(e.GroupBox4->isVisibleTo(&e));
+    EXPECT_FALSE(e.CheckBox1->isVisibleTo(&e));
+    EXPECT_EQ(e.alturaFormulario(), 460);
+  });
+  form->Frete1->OnClick(form);  // Ctrl+T
+  EXPECT_EQ(script.verify(), QString());
+  EXPECT_FALSE(form->frete);
+}
+
+// The save writes the typed header through the load checks; a refused save keeps what was typed.
+TEST_F(DetalheRomaneioTest, SaveWritesTheHeaderAndARefusalKeepsIt) {
+  exec(QStringLiteral("UPDATE ZORDA_VEN.PARAMETROS SET VALIDAR_TIPO_FRETE_ROMANEIO = 1"));
+  exec(QStringLiteral("UPDATE ZORDA_VEN.ROMANEIO SET CODIGO_MODALIDADE_FRETE = 3, CODIGO_VEICULO = 30"));
+  lista();
+  marca(100);
+  const QString emitente = QStringLiteral("Atenção!\rO Frete deste Romaneio está configurado como \"Emitente \"\rNeste caso, os"
+                                          " campos, Motorista, Veículo e Transportadora são Obrigatórios. Verifique!");
+  ScriptedMessages script;
+  fechamento(script, [&](TF_Faturamento_Detalhe_Romaneio& e) {
+    script.expectMessage(emitente);
+    e.DBEdit6->setText(QStringLiteral("LACRE-77"));
+    e.DBEdit6->UpdateRecord();
+    e.B_Grava->click();
+    EXPECT_TRUE(e.isVisible());
+    EXPECT_EQ(form->Q_Romaneio.fieldByName(QStringLiteral("NUMERO_LACRE")).asString(), QStringLiteral("LACRE-77"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT NUMERO_LACRE FROM ZORDA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = 100")), QString());
+    // With the driver the save goes through.
+    form->Q_Romaneio.fieldByName(QStringLiteral("CODIGO_MOTORISTA")).setValue(41);
+    e.B_Grava->click();
+  });
+  EXPECT_EQ(script.verify(), QString());
+  EXPECT_TRUE(form->grava_romaneio);
+  EXPECT_EQ(committed(QStringLiteral("SELECT NUMERO_LACRE || '/' || CODIGO_MOTORISTA FROM ZORDA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = 100")),
+            QStringLiteral("LACRE-77/41"));
+  EXPECT_EQ(script.messages.first().caption, QStringLiteral("Atenção"));
+}
+
+// A vehicle retyped unchanged repeats nothing; a new one takes its description, capacity and its
+// default crew when none is typed (a driver without deliverer clears the deliverer).
+TEST_F(DetalheRomaneioTest, VehicleExitAndDefaultCrew) {
+  lista();
+  marca(100);
+  ScriptedMessages script;
+  fechamento(script, [&](TF_Faturamento_Detalhe_Romaneio& e) {
+    auto& q = form->Q_Romaneio;
+    q.fieldByName(QStringLiteral("CODIGO_VEICULO")).setValue(30);
+    e.DBEdit7Exit(e.DBEdit7);
+    EXPECT_EQ(q.fieldByName(QStringLiteral("VEICULO_DESCRICAO")).asString(), QStringLiteral("ABC1D23 - Truck"));
+    EXPECT_EQ(q.fieldByName(QStringLiteral("CAPACIDADE_CARGA")).asFloat(), 12000);
+    EXPECT_EQ(q.fieldByName(QStringLiteral("CODIGO_MOTORISTA")).asInteger(), 40);
+    EXPECT_EQ(q.fieldByName(QStringLiteral("MOTORISTA_NOME")).asString(), QStringLiteral("Func 40"));
+    EXPECT_TRUE(q.fieldByName(QStringLiteral("CODIGO_ENTREGADOR")).isNull());
+    EXPECT_EQ(q.fieldByName(QStringLiteral("PLACA_VEICULO")).asString(), QStringLiteral("ABC1D23"));
+    // Unchanged: the crew typed since stays.
+    q.fieldByName(QStringLiteral("CODIGO_MOTORISTA")).setValue(42);
+    q.fieldByName(QStringLiteral("VEICULO_DESCRICAO")).setValue(QStringLiteral("typed"));
+    e.DBEdit7Exit(e.DBEdit7);
+    EXPECT_EQ(q.fieldByName(QStringLiteral("CODIGO_MOTORISTA")).asInteger(), 42);
+    EXPECT_EQ(q.fieldByName(QStringLiteral("VEICULO_DESCRICAO")).asString(), QStringLiteral("typed"));
+    // An unknown vehicle.
+    script.expectMessage(TMsgDlgType::mtWarning, QStringLiteral("Atenção! Veículo não localizado. Verifique!"));
+    q.fieldByName(QStringLiteral("CODIGO_VEICULO")).setValue(99);
+    EXPECT_THROW(e.DBEdit7Exit(e.DBEdit7), EAbort);
+    q.cancel();
+    script.expectMessage(QStringLiteral("Dados alterados. Deseja gravar o registro?"), mrNo);
+  });
+  EXPECT_EQ(script.verify(), QString());
+}
+
+// The bulk items: typed quantities and "Em Falta" are written at once, whatever the header's save.
+TEST_F(DetalheRomaneioTest, BulkItemsWrittenAtOnceAndEmFalta) {
+  exec(QStringLiteral("INSERT INTO ZORDA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO) VALUES (7, 77, 'Alcatra')"));
+  exec(QStringLiteral("UPDATE ZORDA_VEN.ITEM_PEDIDO SET SEQUENCIAL_PRODUTO = 7, MODO_EMBARQUE = 'B', QUANTIDADE = 10,"
+                      " QUANTIDADE_ORIGINAL = 10, QUANTIDADE_FATURAR = 10, EXPEDIDO = 0"));
+  lista();
+  marca(100);
+  const QString item = QStringLiteral(
+      "SELECT NVL(CANCELADO, 0) || '/' || QUANTIDADE || '/' || QUANTIDADE_FATURAR || '/' || QUANTIDADE_EXPEDIDO || '/' ||"
+      " EXPEDIDO || '/' || ROTULO FROM ZORDA_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_ITEM_PEDIDO = 101");
+  ScriptedMessages script;
+  fechamento(script, [&](TF_Faturamento_Detalhe_Romaneio& e) {
+    EXPECT_TRUE(e.TabPedidosSemLeitor->TabVisible());
+    EXPECT_TRUE(e.PageControl1->isVisibleTo(&e));
+    auto* g = e.cxGridItens;
+    ASSERT_EQ(g->rowCount(), 1);
+    int falta = -1, quantidade = -1, descricao = -1;
+    for (int c = 0; c < g->columnCount(); ++c) {  // the shown columns
+      const QString campo = g->column(c)->FieldName;
+      if (campo == QLatin1String("CANCELADO"))
+        falta = c;
+      if (campo == QLatin1String("QUANTIDADE_EXPEDIDO"))
+        quantidade = c;
+      if (campo == QLatin1String("DESCRICAO"))
+        descricao = c;
+    }
+    EXPECT_FALSE(g->setCellText(0, descricao, QStringLiteral("outro")));
+    EXPECT_TRUE(g->setCellText(0, quantidade, QStringLiteral("12")));
+    EXPECT_EQ(committed(item), QStringLiteral("0/10/12/12/0/"));
+    g->toggleCheck(0, falta);
+    EXPECT_EQ(committed(item), QStringLiteral("1/0/0/0/1/CANCELADO"));
+    g->toggleCheck(0, falta);
+    EXPECT_EQ(committed(item), QStringLiteral("0/10/0/0/0/"));
+    script.expectMessage(QStringLiteral("Dados alterados. Deseja gravar o registro?"), mrNo);
+    e.B_Sair->click();
+  });
+  EXPECT_EQ(script.verify(), QString());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication qapp(argc, argv);
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}
