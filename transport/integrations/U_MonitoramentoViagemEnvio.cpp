@@ -39,7 +39,7 @@ struct Parametros {
 Parametros leParametros(double codigoEmpresa, zorda::data::Connection* database) {
   zorda::data::Query q(database);
   q.sql().setText(QStringLiteral(
-      "SELECT /*PRG #2105*/ UTILIZA_MONITORAMENTO_VIAGEM, LAYOUT_INTEGRACAO, WEB_SERVICE_URL, WEB_SERVICE_USUARIO, "
+      "SELECT UTILIZA_MONITORAMENTO_VIAGEM, LAYOUT_INTEGRACAO, WEB_SERVICE_URL, WEB_SERVICE_USUARIO, "
       "WEB_SERVICE_SENHA, CODIGO_CANCELAMENTO FROM ZORDA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = :codigo_empresa"));
   q.paramByName(QStringLiteral("codigo_empresa")).setAsFloat(codigoEmpresa);
   q.open();
@@ -194,7 +194,7 @@ void GravaEnvioMonitoramento(const QString& xmlEnvio, const QString& xmlRetorno,
   zorda::data::Query q(database);
   if (codigo > 0) {
     q.sql().setText(QStringLiteral(
-        "UPDATE /*PRG #2106*/ ZORDA_VEN.ROMANEIO SET XML_ENVIO_MONITORAMENTO = :XML_ENVIO, "
+        "UPDATE ZORDA_VEN.ROMANEIO SET XML_ENVIO_MONITORAMENTO = :XML_ENVIO, "
         "XML_RETORNO_MONITORAMENTO = :XML_RETORNO, STATUS_MONITORAMENTO = 'A', DATA_ENVIO_MONITORAMENTO = :DATA_ENVIO, "
         "USUARIO_ENVIO_MONITORAMENTO = :USUARIO_ENVIO, PROTOCOLO_ENVIO_MONI = :PROTOCOLO "
         "WHERE SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO"));
@@ -203,7 +203,7 @@ void GravaEnvioMonitoramento(const QString& xmlEnvio, const QString& xmlRetorno,
     q.paramByName(QStringLiteral("PROTOCOLO")).setAsInteger(codigo);
   } else {
     q.sql().setText(QStringLiteral(
-        "UPDATE /*PRG #2106*/ ZORDA_VEN.ROMANEIO SET XML_ENVIO_MONITORAMENTO = :XML_ENVIO, "
+        "UPDATE ZORDA_VEN.ROMANEIO SET XML_ENVIO_MONITORAMENTO = :XML_ENVIO, "
         "XML_RETORNO_MONITORAMENTO = :XML_RETORNO, STATUS_MONITORAMENTO = 'P', DATA_ENVIO_MONITORAMENTO = NULL, "
         "USUARIO_ENVIO_MONITORAMENTO = NULL, PROTOCOLO_ENVIO_MONI = NULL "
         "WHERE SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO"));
@@ -218,7 +218,7 @@ void GravaCancelamentoMonitoramento(int codigo, double sequencialRomaneio, zorda
   if (codigo <= 0) return;
   zorda::data::Query q(database);
   q.sql().setText(QStringLiteral(
-      "UPDATE /*PRG #2107*/ ZORDA_VEN.ROMANEIO SET STATUS_MONITORAMENTO = 'C', DATA_CANCELAMENTO_MONI = "
+      "UPDATE ZORDA_VEN.ROMANEIO SET STATUS_MONITORAMENTO = 'C', DATA_CANCELAMENTO_MONI = "
       ":DATA_CANCELAMENTO, "
       "USUARIO_CANCELAMENTO_MONI = :USUARIO_CANCELAMENTO WHERE SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO"));
   q.paramByName(QStringLiteral("DATA_CANCELAMENTO")).setAsDateTime(zorda::framework::RetornaDataServidor());

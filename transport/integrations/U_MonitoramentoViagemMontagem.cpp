@@ -24,7 +24,7 @@ namespace {
 }  // namespace
 
 const char* const kViagemMonitoramento =
-    "SELECT /*PRG #2101*/ TO_CHAR(r.sequencial_romaneio) IDENTIFICADOR, 0 ID_CLIENTE, 0 ID_EMBARCADOR, "
+    "SELECT TO_CHAR(r.sequencial_romaneio) IDENTIFICADOR, 0 ID_CLIENTE, 0 ID_EMBARCADOR, "
     "0 ID_UNIDADE, 0 ID_COOPERATIVA, e.cgc CNPJ_UNIDADE, r.sequencial_transportadora ID_TRANSPORTADORA, "
     "cd.codigo_municipio_ibge CODIGO_ORIGEM, ' ' ORIGEM, rv.sequencial_regiao_venda CODIGO_DESTINO, "
     "rv.nome DESTINO, pr.temperatura_minima TEMPERATURA_MINIMA, pr.temperatura_maxima TEMPERATURA_MAXIMA, "
@@ -42,7 +42,7 @@ const char* const kViagemMonitoramento =
     "WHERE r.sequencial_romaneio = :sequencial_romaneio";
 
 const char* const kEntregasMonitoramento =
-    "SELECT /*PRG #2102*/ MAX(BAIRRO) BAIRRO, MAX(CIDADE) CIDADE, MAX(CODIGO) CODIGO, MAX(ENDERECO) ENDERECO, "
+    "SELECT MAX(BAIRRO) BAIRRO, MAX(CIDADE) CIDADE, MAX(CODIGO) CODIGO, MAX(ENDERECO) ENDERECO, "
     "MAX(LATITUDE) LATITUDE, MAX(LONGITUDE) LONGITUDE, MAX(ESTIMATIVA_INICIO) ESTIMATIVA_INICIO, "
     "MAX(ESTIMATIVA_FIM) ESTIMATIVA_FIM, MAX(REFERENCIA) REFERENCIA, MAX(SEQUENCIA) SEQUENCIA, "
     "MAX(CODIGO_CLIENTE) CODIGO_CLIENTE, MAX(SEQUENCIAL_LOCAL_ENTREGA) SEQUENCIAL_LOCAL_ENTREGA, "
@@ -73,7 +73,7 @@ const char* const kEntregasMonitoramento =
 // only into the stop without a place (SEQUENCIAL_LOCAL_ENTREGA 0): a stop of one of the client's
 // places never gets them too.
 const char* const kNotasMonitoramento =
-    "SELECT /*PRG #2103*/ 1 DIVISAO_EMPRESARIAL, ' ' CODIGO_PROMOTOR, ' ' CODIGO_SUPERVISOR, ' ' CODIGO_GERENTE, "
+    "SELECT 1 DIVISAO_EMPRESARIAL, ' ' CODIGO_PROMOTOR, ' ' CODIGO_SUPERVISOR, ' ' CODIGO_GERENTE, "
     "pd.codigo_representante CODIGO_VENDEDOR, 0 CUBAGEM, "
     "MAX(nvl(pd.data_entrega, ns.data_saida)) OVER() ESTIMATIVA_INICIO, "
     "MAX(nvl(pd.data_entrega, ns.data_saida)) OVER() ESTIMATIVA_FIM, ns.nota_saida NUMERO, "
@@ -95,7 +95,7 @@ const char* const kNotasMonitoramento =
     "ORDER BY pd.ordem_carregamento, ns.nota_saida";
 
 const char* const kItensMonitoramento =
-    "SELECT /*PRG #2104*/ pr.codigo_produto CODIGO, pr.descricao DESCRICAO, isp.peso PESO_UNITARIO, "
+    "SELECT pr.codigo_produto CODIGO, pr.descricao DESCRICAO, isp.peso PESO_UNITARIO, "
     "isp.quantidade QUANTIDADE, ROW_NUMBER() OVER (ORDER BY isp.id_item_saida_produto) SEQUENCIA, "
     "um.descricao UNIDADE, isp.valor_unitario VALOR_UNITARIO, 0 CUBAGEM_UNITARIO, "
     "TRUNC(LE.DATA_VALIDADE - SYSDATE) DIAS_VALIDADE, LE.DATA_PRODUCAO FABRICADO_EM, ' ' LOTE, "

@@ -6,6 +6,7 @@
 
 using namespace zorda::transport::integrations;
 using zorda::net::testing::StubAnswer;
+using zorda::net::dc::DataObject;
 
 namespace {
 
@@ -58,6 +59,53 @@ TEST_F(Monitoramento, ImportarViagemRequestOnTheWire) {
   EXPECT_TRUE(
       body.contains("<ns1:Entregas><ns1:Entrega><ns1:Sequencia>1</ns1:Sequencia><ns1:Codigo>CD-SOR</ns1:Codigo>"));
   EXPECT_TRUE(body.contains("<ns1:Valor>13608.2</ns1:Valor>"));
+}
+
+// The whole request of a small trip, byte for byte: members in declaration order, text members only
+// when assigned, integers and Booleans always, unset date-times and decimals as the runtime's
+// defaults, the array's items named after their type.
+TEST_F(Monitoramento, ImportarViagemExactRequest) {
+  stub.setAnswer(kPath, StubAnswer::xml(200, resposta("ImportarViagem", 57, "ok")));
+  auto viagem = SiviraFullWebServiceSoap::Novo(QStringLiteral("Viagem"));
+  viagem->set(QStringLiteral("Identificador"), QStringLiteral("9350"));
+  viagem->set(QStringLiteral("Peso"), QStringLiteral("18250.5"));
+  auto entrega = SiviraFullWebServiceSoap::Novo(QStringLiteral("Entrega"));
+  entrega->set(QStringLiteral("Sequencia"), 1);
+  entrega->set(QStringLiteral("Codigo"), QStringLiteral("CD-SOR"));
+  std::vector<std::unique_ptr<DataObject>> entregas;
+  entregas.push_back(std::move(entrega));
+  viagem->setObjects(QStringLiteral("Entregas"), std::move(entregas));
+  const auto r = GetSiviraFullWebServiceSoap(false, stub.url(kPath).toString())
+                     ->ImportarViagem(QStringLiteral("vale.capim"), QStringLiteral("demo-monitoramento"), *viagem);
+  ASSERT_NE(r, nullptr);
+  EXPECT_EQ(r->value(QStringLiteral("Id")).toInt(), 57);
+  EXPECT_EQ(stub.lastRequest().header("SOAPAction"), ('"' + ns() + "/ImportarViagem\"").toUtf8());
+  const QString vazio = QStringLiteral("0001-01-01T00:00:00");
+  EXPECT_EQ(request(),
+            "<?xml version=\"1.0\" encoding=\"utf-8\"?><soap:Envelope "
+            "xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\" "
+            "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
+            "xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\" xmlns:ns1=\"" +
+                ns() +
+                "\"><soap:Body><ns1:ImportarViagem><ns1:Login>vale.capim</ns1:Login>"
+                "<ns1:Senha>demo-monitoramento</ns1:Senha><ns1:Viagem><ns1:Identificador>9350</ns1:Identificador>"
+                "<ns1:EstimativaInicio>" +
+                vazio + "</ns1:EstimativaInicio><ns1:EstimativaFim>" + vazio +
+                "</ns1:EstimativaFim><ns1:IdCliente>0</ns1:IdCliente><ns1:IdEmbarcador>0</ns1:IdEmbarcador>"
+                "<ns1:IdUnidade>0</ns1:IdUnidade><ns1:IdCooperativa>0</ns1:IdCooperativa>"
+                "<ns1:IdTransportadora>0</ns1:IdTransportadora><ns1:TemperaturaMinima>0</ns1:TemperaturaMinima>"
+                "<ns1:TemperaturaMaxima>0</ns1:TemperaturaMaxima><ns1:Peso>18250.5</ns1:Peso><ns1:Valor>0</ns1:Valor>"
+                "<ns1:Cubagem>0</ns1:Cubagem><ns1:ViagemPrioritaria>0</ns1:ViagemPrioritaria><ns1:Entregas>"
+                "<ns1:Entrega><ns1:Sequencia>1</ns1:Sequencia><ns1:Codigo>CD-SOR</ns1:Codigo>"
+                "<ns1:Latitude>0</ns1:Latitude><ns1:Longitude>0</ns1:Longitude><ns1:EstimativaInicio>" +
+                vazio + "</ns1:EstimativaInicio><ns1:EstimativaFim>" + vazio +
+                "</ns1:EstimativaFim><ns1:Peso>0</ns1:Peso><ns1:Cubagem>0</ns1:Cubagem><ns1:Valor>0</ns1:Valor>"
+                "<ns1:QtdCaixas>0</ns1:QtdCaixas><ns1:TempoEntrega>0</ns1:TempoEntrega></ns1:Entrega>"
+                "</ns1:Entregas><ns1:QtdCaixas>0</ns1:QtdCaixas>"
+                "<ns1:PossuiOrdemEspecial>false</ns1:PossuiOrdemEspecial><ns1:InicioCarregamento>" +
+                vazio + "</ns1:InicioCarregamento><ns1:FimCarregamento>" + vazio +
+                "</ns1:FimCarregamento><ns1:InicioPreFrio>" + vazio +
+                "</ns1:InicioPreFrio></ns1:Viagem></ns1:ImportarViagem></soap:Body></soap:Envelope>");
 }
 
 TEST_F(Monitoramento, CancelarViagemRequestOnTheWire) {
@@ -117,6 +165,12 @@ TEST_F(Monitoramento, RequestCopyKeepsTheLoginAndNeverThePassword) {
   EXPECT_TRUE(e.xmlEnvio.contains("<PossuiOrdemEspecial>False</PossuiOrdemEspecial><InicioCarregamento/>"));
   EXPECT_TRUE(e.xmlEnvio.contains("<Entregas><Entrega><Sequencia>1</Sequencia>"));
   EXPECT_TRUE(e.xmlEnvio.contains("<Valor>13608.2</Valor>"));
+  // A date-time present: the workstation's clock reading, "YYYY-MM-DD hh:nn:ss".
+  const QString estimativa = QDateTime(QDate::currentDate().addDays(2), QTime(9, 0), Qt::UTC)
+                                 .toLocalTime()
+                                 .toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+  EXPECT_TRUE(e.xmlEnvio.contains("<EstimativaInicio>" + estimativa + "</EstimativaInicio>"))
+      << e.xmlEnvio.toStdString();
   for (const QString& t : {e.xmlEnvio, e.xmlRetorno, e.mensagem, romaneio("XML_ENVIO_MONITORAMENTO")})
     EXPECT_FALSE(t.contains("demo-monitoramento"));
 }

@@ -141,6 +141,8 @@ TEST_F(SafeTrace, DatabaseLinkNames) {
   EXPECT_TRUE(ramo.contains("JOIN ZORDA_PEC.PESAGEM_DESOSSA PD ON"));
   EXPECT_TRUE(ramo.contains("FROM ZORDA_PCP.TABELA_PCP TP "));
   EXPECT_TRUE(ramo.endsWith("   AND TP.ID_TABELA_PCP IN (   93501,93501 )"));
+  EXPECT_TRUE(ConsultaEntradasSafeTrace("1", "").startsWith(
+      "SELECT DISTINCT TMP1.* , COUNT(1) OVER() QTDE_REG FROM (SELECT DISTINCT TMP.* FROM (SELECT 1 CODIGO_ARQUIVO, "));
   EXPECT_EQ(ConsultaEntradasSafeTrace("1", "").count("UNION ALL "), 1);
   EXPECT_EQ(ConsultaEntradasSafeTrace("1", "@ABATE_SUL").count("UNION ALL "), 2);
 
@@ -247,6 +249,17 @@ TEST_F(SafeTrace, NoticeWithoutTemplateTakesTheDefaultTexts) {
   EXPECT_EQ(scalar("SELECT ASSUNTO || '|' || MENSAGEM || '|' || ID_PROCESSO_NOTIFICACAO FROM ZORDA.NOTIFICACAO"),
             "Falha envio/estrutura Integração Safe Trace|Falha ao enviar o XML de Integração Safe Trace para o "
             "romanenio 9350.FALHA|0");
+}
+
+// A notice that cannot be queued shows its error box; the send's failure is raised all the same.
+TEST_F(SafeTrace, NoticeThatCannotBeQueuedShowsItsBox) {
+  exec("DROP SEQUENCE ZORDA.SQ_NOTIFICACAO");
+  respostas("FALHA\n");
+  mensagens.expectMessage(zorda::ui::TMsgDlgType::mtError,
+                          "Erro ao gerar Notificação. Erro: Sequence ZORDA.SQ_NOTIFICACAO não existe!");
+  EXPECT_EQ(envia(), "Falha no envio do XML. Erro: FALHA Pedido: 93501");
+  EXPECT_EQ(situacao(), "P");
+  EXPECT_EQ(scalar("SELECT COUNT(*) FROM ZORDA.NOTIFICACAO"), "0");
 }
 
 TEST_F(SafeTrace, MissingLibrary) {
