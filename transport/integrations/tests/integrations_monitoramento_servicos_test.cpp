@@ -334,6 +334,16 @@ TEST_F(MonitoramentoServicos, ReleaseRevertWithoutLoginOrResource) {
       {QStringLiteral("reverterliberacaoViagem"), QStringLiteral("UPDATE ZORDA_MAT.INTEGRACAO_API SET SENHA = NULL"),
        QStringLiteral("Autenticação Pendente"),
        QStringLiteral("Atenção, recurso login não parametrizado no Console de Integração")},
+      {QStringLiteral("reverterliberacaoViagem"), QStringLiteral("UPDATE ZORDA_MAT.INTEGRACAO_API SET USUARIO = '   '"),
+       QStringLiteral("Autenticação Pendente"),
+       QStringLiteral("Atenção, recurso login não parametrizado no Console de Integração")},
+      // The database keeps "ß" in upper case where the screen writes "SS": the row found is not the
+      // resource asked for.
+      {QStringLiteral("reverterStraße"),
+       QStringLiteral("INSERT INTO ZORDA_MAT.INTEGRACAO_RECURSO (ID_INTEGRACAO_RECURSO, ID_INTEGRACAO_API, NOME_RECURSO,"
+                      " STORED_PROCEDURE) VALUES (75, 7, 'reverterStraße', '/routes/:idRoute/revert')"),
+       QStringLiteral("Recurso Pendente"),
+       QStringLiteral("Atenção, recurso reverterStraße não parametrizado na API 7, verifique no console de Integração.")},
       // A resource the registry does not know has no row, so no login either: the login check speaks first.
       {QStringLiteral("reverterLiberacao"), QString(), QStringLiteral("Autenticação Pendente"),
        QStringLiteral("Atenção, recurso login não parametrizado no Console de Integração")},
@@ -350,7 +360,8 @@ TEST_F(MonitoramentoServicos, ReleaseRevertWithoutLoginOrResource) {
     EXPECT_EQ(tela->vIdentificador, c.identificador);
     EXPECT_EQ(linhas(), (QStringList{QStringLiteral("Cancelando Liberação de Viagem"), c.linha}));
     EXPECT_EQ(stub.requestCount(), 0);
-    exec(QStringLiteral("UPDATE ZORDA_MAT.INTEGRACAO_API SET SENHA = 'segredo-123'"));
+    exec(QStringLiteral("UPDATE ZORDA_MAT.INTEGRACAO_API SET SENHA = 'segredo-123', USUARIO = ' integra '"));
+    exec(QStringLiteral("DELETE FROM ZORDA_MAT.INTEGRACAO_RECURSO WHERE ID_INTEGRACAO_RECURSO = 75"));
   }
 }
 
