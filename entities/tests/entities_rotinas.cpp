@@ -20,6 +20,7 @@ TEST(ValidaEmail, Casos) {
       {"   ", true},
       {"ana@a.com", true},        // five-character domain, three after the dot
       {"ana@ab.c", false},         // four-character domain
+      {"ana@a.bc", false},         // four characters, two of them after the dot
       {"ana@abc.d", false},        // five characters, one after the dot
       {"ana@abc.de", true},        // five characters, two after the dot
       {"ana@empresa.com ", false}, // trailing space
