@@ -227,6 +227,9 @@ bool TEntidadeChecagem::AntesDeGravar(const SituacaoEntidade& s) {
     return recusa(QStringLiteral("A alteração do CPF/CNPJ de um pecuarista ainda não está disponível: a tela "
                                  "\"TF_Entidade2_Pecuarista\" não está nesta instalação."),
                   QStringLiteral("CPF_CNPJ"));
+  // 16: the e-mail row being edited goes before the billing e-mail rule reads the table.
+  if (s.PostaEmail)
+    s.PostaEmail();
   // 17
   return EmailFaturamento(s.Cliente);
 }

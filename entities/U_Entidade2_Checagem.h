@@ -30,6 +30,7 @@ struct ZORDA_ENTITIES_EXPORT SituacaoEntidade {
   bool Terceiro = false;       // has or is being given the third party role
   bool Pecuarista = false;     // has the cattle-rancher role
   QVariant CpfCnpjAntigo;      // CPF_CNPJ as loaded
+  std::function<void()> PostaEmail;  // posts an e-mail row being edited, once the row's own checks passed
 };
 
 class ZORDA_ENTITIES_EXPORT TEntidadeChecagem {

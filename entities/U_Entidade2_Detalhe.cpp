@@ -703,8 +703,9 @@ SituacaoEntidade TF_Entidade2_Detalhe::situacaoChecagem() const {
 }
 
 void TF_Entidade2_Detalhe::qryEntidadeBeforePost(DataSet&) {
-  postaEmail(false);
-  if (!checagem_->AntesDeGravar(situacaoChecagem()))
+  SituacaoEntidade s = situacaoChecagem();
+  s.PostaEmail = [this] { postaEmail(false); };
+  if (!checagem_->AntesDeGravar(s))
     Abort();
 }
 

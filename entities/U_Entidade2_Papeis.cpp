@@ -3,6 +3,8 @@
 #include "framework/DataModule_Library.h"
 #include "framework/U_ZORDA.h"
 
+#include <type_traits>
+
 namespace zorda::entities {
 
 const std::array<InfoPapel, 9>& Papeis() {
@@ -70,6 +72,29 @@ bool GravaPapelEntidade(zorda::data::Query& Papel, double IdEntidade, double IdT
   }
   Papel.commitUpdates();
   return true;
+}
+
+bool GravaPapelEntidade(zorda::data::Query& Papel, const TEntidade& Dados, const std::vector<ColunaMestre>& Colunas,
+                        double IdTipoEntidade) {
+  using zorda::data::DataSetState;
+  if (!Colunas.empty() && Papel.state() != DataSetState::Edit && Papel.state() != DataSetState::Insert)
+    Papel.edit();
+  for (const ColunaMestre& c : Colunas) {
+    const QVariant valor = std::visit(
+        [&Dados](auto membro) -> QVariant {
+          const auto& v = Dados.*membro;
+          using T = std::decay_t<decltype(v)>;
+          if constexpr (std::is_same_v<T, QString>)
+            return v.isEmpty() ? QVariant() : QVariant(v);
+          else if constexpr (std::is_same_v<T, QDateTime>)
+            return v.isValid() ? QVariant(v) : QVariant();
+          else
+            return QVariant(v);
+        },
+        c.Membro);
+    Papel.fieldByName(c.Coluna).setValue(valor);
+  }
+  return GravaPapelEntidade(Papel, Dados.ID, IdTipoEntidade);
 }
 
 }  // namespace zorda::entities

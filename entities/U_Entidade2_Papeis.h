@@ -4,10 +4,13 @@
 // protocol): the role row's cached changes written, the link row in ZORDA_VEN.RELACIONAMENTO_ENTIDADE
 // added when missing, nothing committed (the master editor commits once the role form closes).
 
+#include "entities/U_Entidade2_Registro.h"
 #include "entities/zorda_entities_export.h"
 #include "platform/data/query.h"
 
 #include <array>
+#include <variant>
+#include <vector>
 
 namespace zorda::entities {
 
@@ -44,5 +47,17 @@ ZORDA_ENTITIES_EXPORT int IndicePapel(PapelEntidade Papel);
 // nothing. On any error the role row is put back in edit (its change still pending) and the error
 // goes on to the caller.
 ZORDA_ENTITIES_EXPORT bool GravaPapelEntidade(zorda::data::Query& Papel, double IdEntidade, double IdTipoEntidade);
+
+// A column of a role row that repeats the master data, and the member of `TEntidade` it takes.
+struct ZORDA_ENTITIES_EXPORT ColunaMestre {
+  QString Coluna;
+  std::variant<int TEntidade::*, QString TEntidade::*, QDateTime TEntidade::*> Membro;
+};
+
+// The same save for a role form that repeats master data in its row: Colunas of Papel take their
+// members of Dados (an empty text or date as null; the row is put in edit when it is not), then the
+// row and the link of entity Dados.ID are written as above.
+ZORDA_ENTITIES_EXPORT bool GravaPapelEntidade(zorda::data::Query& Papel, const TEntidade& Dados,
+                                              const std::vector<ColunaMestre>& Colunas, double IdTipoEntidade);
 
 }  // namespace zorda::entities

@@ -2,8 +2,10 @@
 
 #include "framework/DataModule_Library.h"
 #include "platform/data/query.h"
+#include "platform/ui/component.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QList>
@@ -299,13 +301,24 @@ void CarregaImagemBlob(zorda::data::DataSet& Tabela, const QString& Campo, const
   const auto estado = Tabela.state();
   if (estado != zorda::data::DataSetState::Edit && estado != zorda::data::DataSetState::Insert)
     return;
-  // A bitmap is converted; any other file is read as the JPEG it is taken to be.
-  QImage imagem(Arquivo, QFileInfo(Arquivo).suffix().toUpper() == QLatin1String("BMP") ? "BMP" : "JPEG");
-  QByteArray jpeg;
-  QBuffer buffer(&jpeg);
-  buffer.open(QIODevice::WriteOnly);
-  if (!imagem.isNull())
+  QFile arquivo(Arquivo);
+  if (!arquivo.open(QIODevice::ReadOnly))
+    throw zorda::ui::Error(QStringLiteral("Não foi possível abrir o arquivo \"%1\".").arg(Arquivo));
+  const QByteArray dados = arquivo.readAll();
+  // A bitmap is converted; any other file must be the JPEG it is taken to be and is kept as it is.
+  // A file that is no such image stops here and leaves the field as it was.
+  const bool bitmap = QFileInfo(Arquivo).suffix().toUpper() == QLatin1String("BMP");
+  QImage imagem;
+  if (!imagem.loadFromData(dados, bitmap ? "BMP" : "JPEG"))
+    throw zorda::ui::Error(QStringLiteral("O arquivo \"%1\" não é uma imagem %2 válida.")
+                               .arg(Arquivo, bitmap ? QStringLiteral("BMP") : QStringLiteral("JPEG")));
+  QByteArray jpeg = dados;
+  if (bitmap) {
+    jpeg.clear();
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
     imagem.save(&buffer, "JPEG");
+  }
   Tabela.fieldByName(Campo).setValue(jpeg);
 }
 

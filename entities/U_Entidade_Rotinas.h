@@ -24,8 +24,9 @@ ZORDA_ENTITIES_EXPORT int ValidaInscricaoEstadual(const QString& Inscricao, cons
 // The named database role is granted directly to the connected user (a role received only through
 // another role does not count).
 ZORDA_ENTITIES_EXPORT bool UsuarioPossuiRole(const QString& Role);
-// Loads an image file into a blob field as JPEG (a ".BMP" file is converted), only while the dataset
-// is being edited or inserted.
+// Loads an image file into a blob field as JPEG (a ".BMP" file is converted, any other file is kept
+// byte for byte), only while the dataset is being edited or inserted. A file that cannot be read as
+// that image raises an error and leaves the field as it was.
 ZORDA_ENTITIES_EXPORT void CarregaImagemBlob(zorda::data::DataSet& Tabela, const QString& Campo, const QString& Arquivo);
 // ZORDA_VEN.LAYOUT_EXP.ATIVO of the layout, 0 when there is no such layout.
 ZORDA_ENTITIES_EXPORT double LayoutExportacaoAtivo(double IdLayout);

@@ -88,6 +88,11 @@ TEST_F(ChecagemTest, LinhaCompletaPassaEGanhaOPais) {
   EXPECT_TRUE(checa());
   EXPECT_TRUE(mensagens.empty());
   EXPECT_EQ(row->fieldByName(QStringLiteral("ID_PAIS")).asString(), QStringLiteral("7"));
+  row->cancel();
+  // Four characters besides points and blanks are enough for an address.
+  novaLinha({{QStringLiteral("ENDERECO"), QStringLiteral("R. 1.2 3")}});
+  EXPECT_TRUE(checa());
+  EXPECT_TRUE(mensagens.empty());
 }
 
 TEST_F(ChecagemTest, CadaRecusaComSuaMensagem) {

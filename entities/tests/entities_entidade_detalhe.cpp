@@ -5,6 +5,8 @@
 
 #include "entities/tests/entitiestest.h"
 #include "framework/services/U_Login_Confirmacao.h"
+#include "platform/data/connectionregistry.h"
+#include "platform/data/dataerror.h"
 #include "platform/data/memtable.h"
 #include "platform/net/testing/stubhttpserver.h"
 
@@ -18,6 +20,31 @@ namespace {
 class Detalhe : public EntidadeTest {};
 
 QString u(const char* s) { return QString::fromUtf8(s); }
+
+// The engine's link with a commit that the server refuses while `recusa` is set.
+class CommitRecusado : public zorda::data::Driver {
+ public:
+  inline static bool recusa = false;
+  QString name() const override { return QStringLiteral("COMMIT_RECUSADO"); }
+  void open(const QString& server, const QString& user, const QString& password) override {
+    d_->open(server, user, password);
+  }
+  void close() override { d_->close(); }
+  bool isOpen() const override { return d_->isOpen(); }
+  std::unique_ptr<zorda::data::Result> createResult() override { return d_->createResult(); }
+  bool inTransaction() const override { return d_->inTransaction(); }
+  void startTransaction() override { d_->startTransaction(); }
+  void commit() override {
+    if (recusa)
+      throw zorda::data::DatabaseError(QStringLiteral("ORA-03113: end-of-file on communication channel"));
+    d_->commit();
+  }
+  void rollback() override { d_->rollback(); }
+
+ private:
+  std::unique_ptr<zorda::data::Driver> d_ =
+      zorda::data::ConnectionRegistry::instance().createDriver(QStringLiteral("ENGINE"));
+};
 
 }  // namespace
 
@@ -153,6 +180,38 @@ TEST_F(Detalhe, SaveCopiesIntoTheRolesAndCommitsOnClose) {
             QStringLiteral("Boi Gordo Carnes Ltda"));
   EXPECT_FALSE(dm->Database1.inTransaction());
   EXPECT_EQ(msgs.verify(), QString());
+}
+
+// A commit the server refuses on closing: the transaction is rolled back, the user told so, and the
+// editor stays open.
+TEST_F(Detalhe, ARefusedCommitRollsBackAndKeepsTheEditorOpen) {
+  zorda::data::ConnectionRegistry::instance().registerDriver(QStringLiteral("COMMIT_RECUSADO"),
+                                                            [] { return std::make_unique<CommitRecusado>(); });
+  zorda::data::Connection falho{QStringLiteral("FALHO"), QStringLiteral("falho")};
+  falho.setDriverName(QStringLiteral("COMMIT_RECUSADO"));
+  falho.setParams({QStringLiteral("SERVER NAME=") + path});
+  falho.open();
+  falho.execute(QStringLiteral("BEGIN ZORDA.SET_NLS_PARAMETERS; END;"));
+  falho.execute(QStringLiteral("BEGIN ZORDA.PKG_ZORDA.SET_EMPRESA(1); END;"));
+  dm->Database1.adopt(falho.handle());
+  ScriptedMessages msgs;
+  abre(8501);
+  editor->qryEntidade.edit();
+  campo("NOME").setValue(QStringLiteral("Boi Gordo Carnes Ltda"));
+  ASSERT_TRUE(editor->AplicaEntidade());
+  CommitRecusado::recusa = true;
+  msgs.expectMessage(TMsgDlgType::mtError, u("Problemas ao confirmar as alterações no Banco.\rAs alterações foram descartadas."));
+  editor->Close();
+  CommitRecusado::recusa = false;
+  EXPECT_EQ(msgs.verify(), QString());
+  EXPECT_TRUE(editor->isVisible()) << "the editor stays open";
+  EXPECT_FALSE(dm->Database1.inTransaction());
+  EXPECT_EQ(committed(QStringLiteral("SELECT NOME FROM ZORDA_VEN.ENTIDADE WHERE ID_ENTIDADE = 8501")),
+            QStringLiteral("Casa de Carnes Boi Gordo Ltda"));
+  F_Entidade2_Detalhe = nullptr;
+  editor->Free();
+  editor = nullptr;
+  dm->Database1.adopt(host.handle());
 }
 
 // A role row that cannot take the master data warns naming the role; the master is saved.
@@ -348,6 +407,28 @@ TEST_F(Detalhe, EmailListRefusalsAndImmediateWrite) {
   editor->Q_Email.first();
   EXPECT_EQ(numero(QStringLiteral("SELECT COUNT(*) FROM ZORDA_VEN.ENTIDADE_EMAIL WHERE EMAIL = 'xml@boigordo.com.br'")), 1);
   EXPECT_EQ(msgs.verify(), QString());
+  editor->Close();
+}
+
+// The master row's own checks come before the e-mail row being edited is posted.
+TEST_F(Detalhe, TheMastersChecksComeBeforeTheEmailRowBeingEdited) {
+  ScriptedMessages msgs;
+  abre(8501);
+  editor->btnAdicionaEmailClick(editor->btnAdicionaEmail);
+  editor->Q_Email.fieldByName(QStringLiteral("EMAIL")).setValue(QStringLiteral("nfe+boi@boigordo.com.br"));
+  editor->qryEntidade.edit();
+  campo("ENDERECO").setValue(QStringLiteral("Rua"));
+  msgs.expectMessage(TMsgDlgType::mtError,
+                     u("O campo endereço deve conter mais que três caracteres, diferentes de pontos e espaços! "));
+  EXPECT_THROW(editor->AplicaEntidade(), zorda::ui::EAbort);
+  EXPECT_EQ(editor->Q_Email.state(), zorda::data::DataSetState::Insert) << "not posted yet";
+  campo("ENDERECO").setValue(u("Rua Goiás"));
+  msgs.expectMessage(TMsgDlgType::mtError, u("Atenção! Este email é inválido! Por favor verifique!"));
+  EXPECT_THROW(editor->AplicaEntidade(), zorda::ui::EAbort);
+  EXPECT_EQ(msgs.verify(), QString());
+  EXPECT_EQ(numero(QStringLiteral("SELECT COUNT(*) FROM ZORDA_VEN.ENTIDADE_EMAIL WHERE ID_ENTIDADE = 8501")), 1);
+  editor->Q_Email.cancel();
+  editor->qryEntidade.cancel();
   editor->Close();
 }
 

@@ -287,11 +287,12 @@ class FormPapelTeste : public zorda::ui::TForm {
       q.fieldByName(QStringLiteral("CODIGO_FORNECEDOR")).setValue(codigo);
     TEntidade d;
     F_Entidade2_Detalhe->PegaDadosEntidade(d);
-    q.fieldByName(QStringLiteral("RAZAO_SOCIAL")).setValue(d.Nome);
-    q.fieldByName(QStringLiteral("CGC")).setValue(d.CGC);
-    q.fieldByName(QStringLiteral("TIPO_PESSOA")).setValue(d.TipoPessoa);
-    q.fieldByName(QStringLiteral("ID_ENTIDADE")).setValue(d.ID);
-    return GravaPapelEntidade(q, d.ID, F_Entidade2_Detalhe->ChavePapel(PapelEntidade::Fornecedor));
+    return GravaPapelEntidade(q, d,
+                              {{QStringLiteral("RAZAO_SOCIAL"), &TEntidade::Nome},
+                               {QStringLiteral("CGC"), &TEntidade::CGC},
+                               {QStringLiteral("TIPO_PESSOA"), &TEntidade::TipoPessoa},
+                               {QStringLiteral("ID_ENTIDADE"), &TEntidade::ID}},
+                              F_Entidade2_Detalhe->ChavePapel(PapelEntidade::Fornecedor));
   }
   zorda::data::Query q{&zorda::framework::DataModule_Library->Database1};
   zorda::data::UpdateSql upd;
@@ -308,9 +309,13 @@ TEST_F(Papeis, TheRoleFormSaveAddsOneLinkByKeyAndCommitsNothing) {
                                   "AND ID_TIPO_ENTIDADE <> 310")),
             QStringLiteral("303")) << "the key, not the code";
   EXPECT_EQ(committed(QStringLiteral("SELECT COUNT(*) FROM ZORDA_MAT.FORNECEDOR WHERE ID_ENTIDADE = 8504")), QStringLiteral("0"));
-  // A second save finds the link.
+  // A second save finds the link and copies the master data again over a changed role row.
   papel->q.edit();
+  papel->q.fieldByName(QStringLiteral("RAZAO_SOCIAL")).setValue(QStringLiteral("Outro nome"));
+  papel->q.post();
   EXPECT_TRUE(papel->GravaDados(8504));
+  EXPECT_EQ(scalar(QStringLiteral("SELECT RAZAO_SOCIAL FROM ZORDA_MAT.FORNECEDOR WHERE ID_ENTIDADE = 8504")),
+            u("Adão Ribeiro Motorista"));
   EXPECT_EQ(numero(QStringLiteral("SELECT COUNT(*) FROM ZORDA_VEN.RELACIONAMENTO_ENTIDADE WHERE ID_ENTIDADE = 8504")), 2);
   papel->Free();
   editor->Close();

@@ -4,7 +4,9 @@
 #include "entities/U_Entidade_Rotinas.h"
 #include "framework/tests/librarytest.h"
 #include "platform/data/memtable.h"
+#include "platform/ui/component.h"
 
+#include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
 
@@ -20,6 +22,7 @@ TEST(ValidaEmail, Casos) {
       {"   ", true},
       {"ana@a.com", true},        // five-character domain, three after the dot
       {"ana@ab.c", false},         // four-character domain
+      {"ana@a.bc", false},         // four characters, two of them after the dot
       {"ana@abc.d", false},        // five characters, one after the dot
       {"ana@abc.de", true},        // five characters, two after the dot
       {"ana@empresa.com ", false}, // trailing space
@@ -167,4 +170,23 @@ TEST_F(LayoutTest, CarregaImagemBlobConverteBitmap) {
   QImage lida;
   ASSERT_TRUE(lida.loadFromData(jpeg, "JPEG"));
   EXPECT_EQ(lida.size(), QSize(8, 6));
+
+  // A JPEG file is kept as it is.
+  const QString jpg = pasta.filePath(QStringLiteral("foto.jpg"));
+  ASSERT_TRUE(imagem.save(jpg, "JPEG"));
+  QFile arquivo(jpg);
+  ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
+  const QByteArray original = arquivo.readAll();
+  CarregaImagemBlob(t, QStringLiteral("FOTO"), jpg);
+  EXPECT_EQ(t.fieldByName(QStringLiteral("FOTO")).asBytes(), original);
+
+  // A file that is no image, or none at all, raises and leaves the photo in place.
+  const QString texto = pasta.filePath(QStringLiteral("notas.jpg"));
+  QFile notas(texto);
+  ASSERT_TRUE(notas.open(QIODevice::WriteOnly));
+  notas.write("não é uma imagem");
+  notas.close();
+  EXPECT_THROW(CarregaImagemBlob(t, QStringLiteral("FOTO"), texto), zorda::ui::Error);
+  EXPECT_THROW(CarregaImagemBlob(t, QStringLiteral("FOTO"), pasta.filePath(QStringLiteral("falta.bmp"))), zorda::ui::Error);
+  EXPECT_EQ(t.fieldByName(QStringLiteral("FOTO")).asBytes(), original);
 }
