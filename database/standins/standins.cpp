@@ -98,6 +98,7 @@ void registerStandins() {
     standins::registerZordaPecPkgAcerto(registry);
     standins::registerZordaMatPkgNotaEntrada(registry);
     standins::registerZordaMatPkgNotaEntradaCusto(registry);
+    standins::registerZordaPcpPkgOrdemTransferencia(registry);
     standins::registerZordaMatGerarNumeroNfe(registry);
     standins::registerZordaMatPkgTributacaoEntrada(registry);
     standins::registerZordaNfeDescricaoSituacaoTelas(registry);

@@ -564,11 +564,6 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::btnPreviewClick(ui::TComponent*) 
                       .arg(nChaveAcesso));
 }
 
-void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::B_GravaClick(ui::TComponent*) {
-  // Posting (the invoice, its items, the learned mappings and the payables in one transaction) is not
-  // in this version of the form.
-  throw ui::Error(QStringLiteral("Importação da nota %1: gravação ainda não disponível nesta versão.").arg(NumeroNota));
-}
 
 }  // namespace zorda::purchasing::xmlimport
 

@@ -14,6 +14,7 @@
 #include "platform/ui/dbgrid.h"
 #include "purchasing/xmlimport/DocumentoFornecedor.h"
 
+#include <functional>
 #include <optional>
 
 namespace zorda::purchasing::xmlimport {
@@ -23,6 +24,24 @@ extern ui::LibraryGlobal<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo> F_Nota_Entrad
 
 // "NFe" or "CTe": the kind of the document loaded last (unit-level, kept between forms).
 QString TipoDocumentoXML();
+
+// Library-wide flags of the posting: the invoice handed to the header close came from an import (the
+// header's modify actions clear it), the last posting's close-and-check failed, and one CT-e freight
+// line parameter has been learned in this library session (never cleared).
+bool NotaImportadaXML();
+void setNotaImportadaXML(bool valor);
+bool ImportadaComInconsistencia();
+bool ParametroCteGravado();
+
+// The hand-over to the inbound invoice list and its header editor: reopen the list on the new invoice
+// and run the header's close-and-check (which raises when the invoice is inconsistent), then, when
+// shown, open the header editor on it. Registered by the list while it exists; unset, the posting
+// ends at its commit.
+struct EntregaNotaImportada {
+  std::function<void(double nota, bool multiCte)> FechaEConfere;
+  std::function<void(double nota)> AbreEditor;
+};
+void RegistraEntregaNotaImportada(std::optional<EntregaNotaImportada> entrega);
 
 // The document's text as the driver loads it; ExecutaWS reads it.
 struct XmlDocumentoImportacao {
@@ -47,6 +66,9 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo : public framework::TF_DetailGrid
   double MultiCte_CONTA = 0, MultiCte_OBJETO_CUSTO = 0;
   QString MultiCte_DESCR_CONTA_CONTABIL_MC, MultiCte_DESCR_OBJETO_CUSTO_MC;
   QVariant SeqCategoriaEntrada;
+  // Unattended multi-CT-e import: no final message, the warehouse check raises, a distribution line is
+  // added from MultiCte_CONTA and MultiCte_OBJETO_CUSTO.
+  bool ImportacaoMultiCTe = false;
 
   XmlDocumentoImportacao XMLDocument1;
 
@@ -116,7 +138,13 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo : public framework::TF_DetailGrid
   void FormCreate(ui::TComponent* Sender) override;
   // Shown by an interactive driver: the rules' mode for the entry date, then the loading.
   void FormShow(ui::TComponent* Sender) override;
+  // Posts the document in one transaction (header, links, learned mappings, items, distribution,
+  // payables, the XML whole) and hands the invoice to the header close. A document is posted once.
   void B_GravaClick(ui::TComponent* Sender) override;
+  bool AlmoxarifadoPermitido(double almoxarifado, double material);
+  void GeraDistribuicaoMultiCTe();
+  // The key of the posted invoice (0 until the posting commits).
+  double SequencialNotaEntrada = 0;
   // The DANFE comes from the e-document middleware through the inbound list's client, which this
   // form does not reach yet: refused naming that connection.
   void btnPreviewClick(ui::TComponent* Sender);
@@ -147,6 +175,12 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo : public framework::TF_DetailGrid
   void regrasAutomaticas(int devolucao, bool comRetido);
   [[noreturn]] void semRegra(const QString& imposto, const QString& detalhe);
   QString descricaoCategoria() const;
+  QVariant almoxarifadoDistribuicao_;  // the warehouse last taken while grouping the items
+  void verificaAntesDaGravacao();
+  void gravaNota();
+  void gravaItens(double nota);
+  void gravaParametrosCte(double nota, const QString& descricao, const QVariantMap& item);
+  void gravaFinanceiro(double nota);
   void adicionaTitulo(const QVariant& valor, const QString& numero, const QVariant& vencimento, int aprovado);
 };
 
