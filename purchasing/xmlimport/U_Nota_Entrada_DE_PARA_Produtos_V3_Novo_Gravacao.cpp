@@ -83,10 +83,6 @@ QVariant nulo() {
   return QVariant();
 }
 
-QVariant inteiroOuNulo(double v) {
-  return v > 0 ? QVariant(v) : QVariant();
-}
-
 }  // namespace
 
 bool NotaImportadaXML() {
@@ -621,7 +617,6 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::gravaFinanceiro(double nota) {
                       f("SequencialTitulo").asFloat(), f("Aprovado").asInteger(), f("Adiantamento").asInteger()});
   }
   std::stable_sort(linhas.begin(), linhas.end(), [](const Linha& a, const Linha& b) { return a.vencimento < b.vencimento; });
-  data::Connection& banco = framework::DataModule_Library->Database1;
   int n = 0;
   for (const Linha& l : linhas) {
     ++n;
@@ -657,7 +652,66 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::gravaFinanceiro(double nota) {
       Comando(QStringLiteral("BEGIN ZORDA.PKG_RPL.DISABLE_REPLICATION_MODE; END;")).executa();
     }
   }
-  (void)banco;
+}
+
+namespace {
+
+TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo* criaCarregado(ui::TComponent* owner, const DocumentoParaImportar& d, const QString& especie) {
+  auto* form = new TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo(owner);
+  F_Nota_Entrada_DE_PARA_Produtos_V3_Novo = form;
+  form->CodigoEmpresa = d.CodigoEmpresa;
+  form->UfEmpresa = d.UfEmpresa;
+  form->nChaveAcesso = d.Chave;
+  form->XMLDocument1 = {d.Xml, d.Origem.isEmpty() ? d.Chave : d.Origem};
+  return form;
+}
+
+}  // namespace
+
+void ImportaDocumentoXml(ui::TComponent* owner, const DocumentoParaImportar& documento, const QString& especie) {
+  TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo* form = criaCarregado(owner, documento, especie);
+  try {
+    form->ExecutaWS(especie);
+    const QVariant fornecedor =
+        Comando(QStringLiteral("SELECT MIN(CODIGO_FORNECEDOR) FROM ZORDA_MAT.FORNECEDOR WHERE CGC = :CGC"))("CGC", form->CNPJEmitente).valor();
+    form->codigo_fornecedor = fornecedor.isNull() ? 0 : fornecedor.toDouble();
+    form->nEspecie = especie;
+    form->ShowModal();
+  } catch (...) {
+    form->Free();
+    throw;
+  }
+  form->Free();
+}
+
+double ImportaMultiCTe(ui::TComponent* owner, const DocumentoParaImportar& documento, double categoria, const ContaMultiCte& conta) {
+  TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo* form = criaCarregado(owner, documento, QStringLiteral("CTE"));
+  double nota = 0;
+  try {
+    form->nEspecie = QStringLiteral("CTE");
+    form->ImportacaoMultiCTe = true;
+    form->ExecutaWS(QStringLiteral("CTE"));
+    form->HabilitaDesabilitaImpostoEntradaAutomatico();
+    form->CarregaDadosNotaFiscal();
+    const QDate emissao = QDate::fromString(form->DataEmissao, QStringLiteral("dd/MM/yyyy"));
+    form->edt_DataEmi->setDate(emissao);
+    form->edt_DataEmiVazia = !emissao.isValid();
+    form->edt_Data->setDate(emissao);
+    if (form->edt_Data->OnChange) form->edt_Data->OnChange(form->edt_Data);
+    form->edt_CategoriaEntrada->setValue(categoria);
+    form->edt_CategoriaEntradaExit();
+    form->MultiCte_CONTA = conta.Conta;
+    form->MultiCte_OBJETO_CUSTO = conta.ObjetoCusto;
+    form->MultiCte_DESCR_CONTA_CONTABIL_MC = conta.DescricaoConta;
+    form->MultiCte_DESCR_OBJETO_CUSTO_MC = conta.DescricaoObjetoCusto;
+    form->B_GravaClick(form->B_Grava);
+    nota = form->SequencialNotaEntrada;
+  } catch (...) {
+    form->Free();
+    throw;
+  }
+  form->Free();
+  return nota;
 }
 
 }  // namespace zorda::purchasing::xmlimport

@@ -84,6 +84,7 @@ CREATE TABLE ZORDA_MAT.NOTA_ENTRADA (
   DATA_CRIACAO                 DATE,
   -- Written by the supplier-XML import's posting
   USUARIO                      VARCHAR2(30),
+  UF                           VARCHAR2(2),
   DATA_LIVRO                   DATE,
   BASE_ICMS                    NUMBER(15,2) DEFAULT 0,
   ALIQUOTA_ICMS                NUMBER(5,2)  DEFAULT 0,

@@ -156,8 +156,8 @@ TEST_F(CargaImportacao, UnknownSenderStopsTheLoading) {
   EXPECT_FALSE(form->Confere);
 }
 
-// The interactive driver: the form loads itself when shown; "&Importar" is refused while posting is
-// not part of the form, and nothing is written.
+// The interactive driver: the form loads itself when shown; "&Importar" before the entry date is typed
+// stops with its message, and nothing is written.
 TEST_F(CargaImportacao, ShownByTheInteractiveDriverItLoadsItself) {
   form->CodigoEmpresa = 1;
   form->UfEmpresa = QStringLiteral("GO");
@@ -166,18 +166,14 @@ TEST_F(CargaImportacao, ShownByTheInteractiveDriverItLoadsItself) {
   form->codigo_fornecedor = 10;
   form->nEspecie = QStringLiteral("NFE");
   ScriptedMessages script;
-  script.expectModal(QStringLiteral("TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo"), [](zorda::ui::TForm& f) {
+  script.expectModal(QStringLiteral("TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo"), [&script](zorda::ui::TForm& f) {
+    script.expectMessage(QStringLiteral("Operação não realizada! Data Entrada deve ser informada"));
     auto& tela = dynamic_cast<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo&>(f);
     EXPECT_EQ(tela.L_Documento->Caption(), QStringLiteral("12345"));
     EXPECT_EQ(tela.L_Valor->Caption(), QStringLiteral("1752.2"));
     EXPECT_TRUE(tela.lbPreenchimento->isVisibleTo(&tela));
     EXPECT_EQ(tela.B_Grava->text(), QStringLiteral("&Importar"));
-    try {
-      tela.B_GravaClick(&tela);
-      ADD_FAILURE() << "posted";
-    } catch (const zorda::ui::Error& e) {
-      EXPECT_EQ(e.text(), QStringLiteral("Importação da nota 12345: gravação ainda não disponível nesta versão."));
-    }
+    EXPECT_THROW(tela.B_GravaClick(&tela), zorda::ui::EAbort);
     try {
       tela.btnPreviewClick(&tela);
       ADD_FAILURE() << "DANFE opened";

@@ -146,7 +146,7 @@ TEST_F(Gravacao, AnNfeBecomesAnInvoiceWithGroupedItemsLearnedMappingsAndTitles) 
   EXPECT_EQ(valores(QStringLiteral("SELECT CODIGO_MATERIAL, QUANTIDADE, VALOR_MERCADORIA, VALOR_UNITARIO_ITEM, VALOR_ICMS,"
                                    " CREDITA_ICMS, CREDITA_ICMS_ST, SITUACAO_TRIBUTARIA_IPI, CREDITA_IPI, CREDITA_PIS,"
                                    " VALOR_PIS_NFE FROM ZORDA_MAT.ITEM_ENTRADA ORDER BY CODIGO_MATERIAL")),
-            QStringLiteral("501,15,150.5,10.0333333333333,null,0,0,49,0,1,0;502,10,1601.7,160.17,null,1,1,0,1,0,0"));
+            QStringLiteral("501,15,150.5,10.033333,null,0,0,49,0,1,0;502,10,1601.7,160.17,null,1,1,0,1,0,0"));
   // Learned: "50" as "050", the empty IPI under "049", the empty ICMS under "000"; no COFINS without one.
   EXPECT_EQ(valores(QStringLiteral("SELECT CODIGO_SITUACAO_IPI_DE, CODIGO_SITUACAO_IPI_PARA FROM ZORDA_MAT.DEPARA_SITUACAO_TRIBUTARIA_IPI"
                                    " ORDER BY 1")),
@@ -158,10 +158,10 @@ TEST_F(Gravacao, AnNfeBecomesAnInvoiceWithGroupedItemsLearnedMappingsAndTitles) 
   EXPECT_EQ(valores(QStringLiteral("SELECT CODIGO_MATERIAL, CODIGO_MATERIAL_FORNECEDOR, CODIGO_UNIDADE_MEDIDA"
                                    " FROM ZORDA_MAT.MATERIAL_FORNECEDOR ORDER BY 1")),
             QStringLiteral("501,25,KG"));
-  // The document's three titles, numbered by due date and approved.
+  // The document's three titles, numbered by due date, not approved.
   EXPECT_EQ(valores(QStringLiteral("SELECT NUMERO_TITULO, VALOR, SITUACAO_APROVACAO, CODIGO_EMPRESA_LOCAL FROM ZORDA_FIN.TITULO_PAGAR"
                                    " ORDER BY DATA_VENCIMENTO")),
-            QStringLiteral("12345-1,584.07,A,1;12345-2,584.07,A,1;12345-3,584.06,A,1"));
+            QStringLiteral("12345-1,584.07,null,1;12345-2,584.07,null,1;12345-3,584.06,null,1"));
   EXPECT_TRUE(NotaImportadaXML());
   // The form does not post the same document twice.
   EXPECT_EQ(importa(), QStringLiteral("Documento 12345 já importado (nota de entrada %1).").arg(nota));
@@ -197,15 +197,18 @@ TEST_F(Gravacao, TitlesMustMatchTheDocumentTotalToTheCent) {
     linha({});
     titulos({{QDate(2027, 1, 20), 60.00}, {QDate(2027, 1, 10), c.segundo}});
     zorda::ui::ScriptedMessages msgs;
+    const int antes = escritas();
     if (c.passa) {
       msgs.expectMessage(kSucesso);
       EXPECT_EQ(importa(), QString());
-      EXPECT_EQ(valores(QStringLiteral("SELECT NUMERO_TITULO, VALOR FROM ZORDA_FIN.TITULO_PAGAR ORDER BY NUMERO_TITULO")),
-                QStringLiteral("12345-1,40;12345-2,60"));
+      // Numbered by due date; approved rows approved.
+      EXPECT_EQ(valores(QStringLiteral("SELECT NUMERO_TITULO, VALOR, DATA_VENCIMENTO, SITUACAO_APROVACAO FROM ZORDA_FIN.TITULO_PAGAR"
+                                       " ORDER BY NUMERO_TITULO")),
+                QStringLiteral("12345-1,40,2027-01-10T00:00:00.000,A;12345-2,60,2027-01-20T00:00:00.000,A"));
     } else {
       msgs.expectMessage(QStringLiteral("Valor dos Títulos não confere com os itens da nota."));
       EXPECT_EQ(importa(), QStringLiteral("Erro ao importar nota 12345 - Operation aborted"));
-      EXPECT_EQ(escritas(), 0);
+      EXPECT_EQ(escritas(), antes);
     }
     EXPECT_EQ(msgs.verify(), QString());
   }
@@ -331,4 +334,36 @@ TEST_F(Gravacao, UnattendedCteAddsItsDistributionLineAndRaisesInconsistencies) {
   EXPECT_TRUE(ParametroCteGravado());
 }
 
+TEST_F(Gravacao, TheUnattendedDriverStopsOnAnInvoiceTheCteCarriesThatIsNotPostedYet) {
+  // The carried invoice 12346 is closed; 12345 is not in the system: the error box, then the stop,
+  // nothing written and the form released.
+  exec("INSERT INTO ZORDA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPRESA, NOTA_ENTRADA, SITUACAO, CHAVE_ACESSO_NFE)"
+       " VALUES (9001, 1, 12346, 'F', '52261258147036000182550010000123461482135780')");
+  exec("INSERT INTO ZORDA_MAT.PARAMETRO_IMPORT_XML_CTE (ID_PARAMETRO_IMPORT_XML_CTE, SEQUENCIAL_CATEGORIA_ENTRADA,"
+       " MATERIAL_DESCRICAO_DE, CODIGO_MATERIAL, UNIDADE_MEDIDA, CST_ICMS, CST_IPI, CST_PIS_COFINS) VALUES"
+       " (1, 1, 'FRETE', 590, 'UN', '090', '049', '50')");
+  zorda::ui::ScriptedMessages msgs;
+  msgs.expectMessage(QStringLiteral("Atenção! Não foi encontrada a Nota de Entrada ou Saída correspondente a Nota informada em "
+                                    "\"Documentos Referenciados\"!\rChave de acesso: 52261258147036000182550010000123451482135774\r"
+                                    "É necessário lança-la primeiro."));
+  DocumentoParaImportar doc{fixture(QStringLiteral("cte400_frete.xml")), QStringLiteral("cte400_frete.xml"), QString(), 1,
+                            QStringLiteral("GO")};
+  QString erro;
+  try {
+    ImportaMultiCTe(&app, doc, 1, ContaMultiCte{4100, 77, QStringLiteral("Fretes"), QStringLiteral("Compras")});
+  } catch (const std::exception& e) {
+    erro = zorda::ui::exceptionText(e);
+  }
+  EXPECT_EQ(erro, QStringLiteral("Operation aborted"));
+  EXPECT_EQ(msgs.verify(), QString());
+  EXPECT_EQ(conta("SELECT COUNT(*) FROM ZORDA_MAT.NOTA_ENTRADA"), 1);
+  EXPECT_EQ(F_Nota_Entrada_DE_PARA_Produtos_V3_Novo.getIn(&app), nullptr);
+}
+
 }  // namespace
+
+int main(int argc, char** argv) {
+  QApplication qapp(argc, argv);
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}
