@@ -99,6 +99,7 @@ void registerStandins() {
     standins::registerZordaMatPkgNotaEntrada(registry);
     standins::registerZordaMatPkgNotaEntradaCusto(registry);
     standins::registerZordaPcpPkgOrdemTransferencia(registry);
+    standins::registerZordaFinPkgAdiantamentoFornecedor(registry);
     standins::registerZordaMatGerarNumeroNfe(registry);
     standins::registerZordaMatPkgTributacaoEntrada(registry);
     standins::registerZordaNfeDescricaoSituacaoTelas(registry);

@@ -127,7 +127,7 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo : public framework::TF_DetailGrid
       DS_RxMDistribuicaoCusto{&RxMDistribuicaoCusto}, DS_RxMemoryDocRelacionados{&RxMemoryDocRelacionados};
 
   // ---- queries
-  data::Query Q_FormatoST, Q_ParametrosMateriais, Q_Remetente, Q_Empresa, Q_BuscaNotaEntradaSaida;
+  data::Query Q_FormatoST, Q_ParametrosMateriais, Q_Remetente, Q_Empresa, Q_BuscaNotaEntradaSaida, Q_Titulo_Adiantamento;
   data::Query q_CategoriaEntrada, Q_MaterialFornecedor, Q_NatOperacao, Q_STIcmsPara, Q_IPIPara, Q_PISCofinsPara,
       Q_UltimoLancamento, Q_BuscaParametroImport, Q_VerificaTransportadora;
 
@@ -164,6 +164,8 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo : public framework::TF_DetailGrid
 
   // The document's titles to pay, less the advances already taken into the import.
   void GeraTitulosDocumento();
+  // The sender's open advances and the question whether to take them into the import's titles.
+  void PerguntaAdiantamentos();
   void CarregaDocumentosRelacionados();
   double TotalAdiantamentos();
 

@@ -276,3 +276,36 @@ inline const QString Q_AtualizaQtdeCaixa = QStringLiteral(
     "BEGIN ZORDA_PCP.PKG_ORDEM_TRANSFERENCIA.ATUALIZA_QTDE_CX_NOTA_ENTRADA(p_sequencial_nota_entrada => :SEQUENCIAL); END;");
 
 }  // namespace zorda::purchasing::xmlimport::sql
+
+namespace zorda::purchasing::xmlimport::sql {
+
+// The sender's open advances (payable titles of origin advance or contract): suppliers of the same
+// legal entity as the emitter (the CNPJ's first eight digits, which head office and branches share), in
+// the company and the other establishments of its legal entity, less the titles under CLAUSULA_IN key
+// 1; open value = value less the invoice instalments paid with it, the compensations and the refunds.
+inline const QString Q_Titulo_Adiantamento = QStringLiteral(
+    "SELECT * FROM (\n"
+    "SELECT T.SEQUENCIAL_TITULO_PAGAR, T.CODIGO_EMPRESA, T.DATA_EMISSAO, T.NUMERO_TITULO, T.DATA_VENCIMENTO, T.VALOR,\n"
+    "       T.VALOR - NVL((SELECT SUM(V.VALOR_PAGO) FROM ZORDA_MAT.VENCIMENTOS_NOTA V\n"
+    "                       WHERE V.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR), 0)\n"
+    "         - ZORDA_FIN.PKG_TITULO_PAGAR.VALORCOMPENSACAOADIANTAMENTO(T.SEQUENCIAL_TITULO_PAGAR)\n"
+    "         - ZORDA_FIN.PKG_ADIANTAMENTO_FORNECEDOR.VALOR_RESSARCIMENTO(T.ID_ADIANTAMENTO_FORNECEDOR) VALOR_ABERTO,\n"
+    "       NVL(A.VALOR, 0) - NVL(A.VALOR_RESSARCIDO, 0) - NVL(A.VALOR_COMPENSADO, 0) RESSARCIMENTO_ABERTO,\n"
+    "       T.DATA_BAIXA, T.ORIGEM,\n"
+    "       DECODE(T.ORIGEM, 'M', 'Materiais', 'T', 'Contratos', 'A', 'Adiantamento', 'D', 'Diversos', 'P', 'Previsões')\n"
+    "         DESCRICAO_ORIGEM,\n"
+    "       F.CODIGO_FORNECEDOR, F.RAZAO_SOCIAL, DECODE(T.SITUACAO_APROVACAO, 'A', 1, 0) SITUACAO_APROVACAO,\n"
+    "       A.ANO_ORDEM_COMPRA, A.NUMERO_ORDEM_COMPRA,\n"
+    "       CASE WHEN A.ANO_ORDEM_COMPRA IS NOT NULL THEN A.ANO_ORDEM_COMPRA || '/' || A.NUMERO_ORDEM_COMPRA END OC\n"
+    "  FROM ZORDA_FIN.TITULO_PAGAR T\n"
+    "  JOIN ZORDA_MAT.FORNECEDOR F ON F.CODIGO_FORNECEDOR = T.CODIGO_FORNECEDOR\n"
+    "  LEFT JOIN ZORDA_FIN.ADIANTAMENTO_FORNECEDOR A ON A.ID_ADIANTAMENTO_FORNECEDOR = T.ID_ADIANTAMENTO_FORNECEDOR\n"
+    " WHERE T.ORIGEM IN ('A', 'T')\n"
+    "   AND SUBSTR(F.CGC, 1, 8) = SUBSTR(:CGC_FORNECEDOR, 1, 8)\n"
+    "   AND T.CODIGO_EMPRESA IN (SELECT E.CODIGO_EMPRESA FROM ZORDA_FIS.EMPRESA E, ZORDA_FIS.EMPRESA X\n"
+    "                             WHERE X.CODIGO_EMPRESA = :CODIGO_EMPRESA AND SUBSTR(E.CGC, 1, 8) = SUBSTR(X.CGC, 1, 8))\n"
+    "   AND T.SEQUENCIAL_TITULO_PAGAR NOT IN (SELECT C.NUMERO FROM ZORDA.CLAUSULA_IN C WHERE C.CHAVE = 1 AND C.NUMERO IS NOT NULL))\n"
+    " WHERE VALOR_ABERTO > 0\n"
+    " ORDER BY ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA, SEQUENCIAL_TITULO_PAGAR");
+
+}  // namespace zorda::purchasing::xmlimport::sql
