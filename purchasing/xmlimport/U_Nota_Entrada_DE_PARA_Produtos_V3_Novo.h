@@ -25,9 +25,9 @@ extern ui::LibraryGlobal<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo> F_Nota_Entrad
 // "NFe" or "CTe": the kind of the document loaded last (unit-level, kept between forms).
 QString TipoDocumentoXML();
 
-// Library-wide flags of the posting: the invoice handed to the header close came from an import (the
-// header's modify actions clear it), the last posting's close-and-check failed, and one CT-e freight
-// line parameter has been learned in this library session (never cleared).
+// Library-wide flags of the posting (one set per TApplication): the invoice handed to the header close came from an import (the
+// header's modify actions clear it), the last posting's close-and-check failed, and the last posting
+// has learned its one CT-e freight-line parameter.
 bool NotaImportadaXML();
 void setNotaImportadaXML(bool valor);
 bool ImportadaComInconsistencia();

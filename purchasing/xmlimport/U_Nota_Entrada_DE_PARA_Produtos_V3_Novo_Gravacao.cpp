@@ -10,7 +10,9 @@
 #include "purchasing/xmlimport/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
 #include "purchasing/xmlimport/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo_sql.h"
 
+#include <QHash>
 #include <QMap>
+#include <QMutex>
 #include <cfenv>
 #include <cmath>
 
@@ -18,12 +20,20 @@ namespace zorda::purchasing::xmlimport {
 
 namespace {
 
-bool notaImportadaXML = false;
-bool importadaComInconsistencia = false;
-bool parametroCteGravado = false;
-std::optional<EntregaNotaImportada>& entrega() {
-  static std::optional<EntregaNotaImportada> e;
-  return e;
+// Library-wide state, one set per library (each library is its own TApplication).
+struct Estado {
+  bool notaImportadaXML = false;
+  bool importadaComInconsistencia = false;
+  bool parametroCteGravado = false;
+  std::optional<EntregaNotaImportada> entrega;
+};
+
+QMutex g_mutex;
+
+Estado& estado() {
+  static QHash<const ui::TApplication*, Estado> e;
+  QMutexLocker lock(&g_mutex);
+  return e[ui::TApplication::current()];
 }
 
 const QString kInformacao = QStringLiteral(".:: Informação ::.");
@@ -86,19 +96,19 @@ QVariant nulo() {
 }  // namespace
 
 bool NotaImportadaXML() {
-  return notaImportadaXML;
+  return estado().notaImportadaXML;
 }
 void setNotaImportadaXML(bool valor) {
-  notaImportadaXML = valor;
+  estado().notaImportadaXML = valor;
 }
 bool ImportadaComInconsistencia() {
-  return importadaComInconsistencia;
+  return estado().importadaComInconsistencia;
 }
 bool ParametroCteGravado() {
-  return parametroCteGravado;
+  return estado().parametroCteGravado;
 }
 void RegistraEntregaNotaImportada(std::optional<EntregaNotaImportada> e) {
-  entrega() = std::move(e);
+  estado().entrega = std::move(e);
 }
 
 bool TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::AlmoxarifadoPermitido(double almoxarifado, double material) {
@@ -197,6 +207,9 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::B_GravaClick(ui::TComponent*) {
   verificaAntesDaGravacao();
 
   data::Connection& banco = framework::DataModule_Library->Database1;
+  // At most one freight-line parameter is learned per posting (not per library session: a later CT-e of
+  // another category or description still teaches its own).
+  estado().parametroCteGravado = false;
   if (!banco.inTransaction()) banco.startTransaction();
   try {
     gravaNota();
@@ -206,23 +219,24 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::B_GravaClick(ui::TComponent*) {
   }
 
   // Committed: whatever fails from here on leaves the invoice in place, open for correction.
-  if (entrega() && entrega()->FechaEConfere) {
+  const std::optional<EntregaNotaImportada> entrega = estado().entrega;
+  if (entrega && entrega->FechaEConfere) {
     try {
-      entrega()->FechaEConfere(SequencialNotaEntrada, ImportacaoMultiCTe);
+      entrega->FechaEConfere(SequencialNotaEntrada, ImportacaoMultiCTe);
     } catch (const std::exception&) {
-      importadaComInconsistencia = true;
+      estado().importadaComInconsistencia = true;
     }
   }
   if (ImportacaoMultiCTe) {
-    if (importadaComInconsistencia) throw ui::Error(QStringLiteral("Multi CTe importado com inconsistências"));
-  } else if (importadaComInconsistencia) {
+    if (estado().importadaComInconsistencia) throw ui::Error(QStringLiteral("Multi CTe importado com inconsistências"));
+  } else if (estado().importadaComInconsistencia) {
     ui::MessageBox(QStringLiteral("Documento ") + NumeroNota + QStringLiteral(" - Importado com inconsistências!"),
                    QStringLiteral("Atenção"), ui::MB_ICONWARNING);
   } else {
     ui::MessageBox(QStringLiteral("Documento ") + NumeroNota + QStringLiteral(" - Dados Importados com sucesso."),
                    QStringLiteral("Informação"), ui::MB_ICONINFORMATION);
   }
-  if (entrega() && entrega()->AbreEditor) entrega()->AbreEditor(SequencialNotaEntrada);
+  if (entrega && entrega->AbreEditor) entrega->AbreEditor(SequencialNotaEntrada);
   close();
 }
 
@@ -362,8 +376,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::gravaNota() {
   Comando(sql::Q_GravaXML)("ARQUIVO_XML", QString::fromUtf8(XMLDocument1.Xml))("SEQUENCIAL_NOTA_ENTRADA", nota).executa();
   Comando(sql::Q_AtualizaQtdeCaixa)("SEQUENCIAL", nota).executa();
 
-  importadaComInconsistencia = false;
-  notaImportadaXML = true;
+  estado().importadaComInconsistencia = false;
+  estado().notaImportadaXML = true;
   if (banco.inTransaction()) banco.commit();
   SequencialNotaEntrada = nota;
 }
@@ -569,7 +583,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::gravaItens(double nota) {
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::gravaParametrosCte(double, const QString& descricao, const QVariantMap& item) {
-  if (parametroCteGravado) return;
+  if (estado().parametroCteGravado) return;
   if (Comando(sql::Q_parametros_cte)("SEQUENCIAL_CATEGORIA_ENTRADA", SeqCategoriaEntrada)("MATERIAL_DESCRICAO_DE", descricao)
           .valor()
           .toInt() > 0)
@@ -582,7 +596,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::gravaParametrosCte(double, const 
       "CST_PIS_COFINS", item.value(QStringLiteral("SITUACAO_TRIBUTARIA_PIS")))("ALIQUOTA_PIS", item.value(QStringLiteral("ALIQUOTA_PIS")))(
       "ALIQUOTA_COFINS", item.value(QStringLiteral("ALIQUOTA_COFINS")))
       .executa();
-  parametroCteGravado = true;
+  estado().parametroCteGravado = true;
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::gravaFinanceiro(double nota) {

@@ -332,6 +332,19 @@ TEST_F(Gravacao, UnattendedCteAddsItsDistributionLineAndRaisesInconsistencies) {
   EXPECT_EQ(valores(QStringLiteral("SELECT MATERIAL_DESCRICAO_DE, CODIGO_MATERIAL, CST_ICMS FROM ZORDA_MAT.PARAMETRO_IMPORT_XML_CTE")),
             QStringLiteral("FRETE SOBRE COMPRAS,590,090"));
   EXPECT_TRUE(ParametroCteGravado());
+
+  // The next CT-e posting, shown this time, teaches the parameter of its own line's description.
+  form->Free();
+  form = new TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo(&app);
+  carrega(QStringLiteral("cte300_frete.xml"), QStringLiteral("CTE"));
+  form->RxMemoryDocRelacionados.emptyTable();
+  form->RxMTitulos.emptyTable();
+  linha({"ProdutoDe=", "ProdutoPara=590", "ProdutoDescricao=Frete carreteiro", "IcmsPara=090", "IpiPara=49", "CofinsPara=50"});
+  msgs.expectMessage(QStringLiteral("Documento 771 - Dados Importados com sucesso."));
+  EXPECT_EQ(importa(), QString());
+  EXPECT_EQ(msgs.verify(), QString());
+  EXPECT_EQ(valores(QStringLiteral("SELECT MATERIAL_DESCRICAO_DE FROM ZORDA_MAT.PARAMETRO_IMPORT_XML_CTE ORDER BY 1")),
+            QStringLiteral("FRETE CARRETEIRO;FRETE SOBRE COMPRAS"));
 }
 
 TEST_F(Gravacao, TheUnattendedDriverStopsOnAnInvoiceTheCteCarriesThatIsNotPostedYet) {
