@@ -245,6 +245,9 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::gravaNota() {
   const bool cte = TipoDocumentoXML() == QLatin1String("CTe");
   const auto campo = [this](const char* n) -> data::Field& { return RxMemoryData.fieldByName(QString::fromLatin1(n)); };
 
+  for (data::MemTable* t : {&RxMemoryData, &RxMDistribuicaoCusto})
+    if (t->state() == data::DataSetState::Edit || t->state() == data::DataSetState::Insert) t->post();
+
   // Grid checks.
   RxMemoryData.setIndexFieldNames(QStringLiteral("ProdutoPara;AgruparMaterial"));
   for (RxMemoryData.first(); !RxMemoryData.eof(); RxMemoryData.next()) {

@@ -205,6 +205,8 @@ TEST_F(Gravacao, TitlesMustMatchTheDocumentTotalToTheCent) {
       EXPECT_EQ(valores(QStringLiteral("SELECT NUMERO_TITULO, VALOR, DATA_VENCIMENTO, SITUACAO_APROVACAO FROM ZORDA_FIN.TITULO_PAGAR"
                                        " ORDER BY NUMERO_TITULO")),
                 QStringLiteral("12345-1,40,2027-01-10T00:00:00.000,A;12345-2,60,2027-01-20T00:00:00.000,A"));
+      // Approved with the replication mode switched on around the update only.
+      EXPECT_EQ(scalar(QStringLiteral("SELECT ZORDA.PKG_RPL.IS_REPLICATION_MODE FROM DUAL")), QStringLiteral("0"));
     } else {
       msgs.expectMessage(QStringLiteral("Valor dos Títulos não confere com os itens da nota."));
       EXPECT_EQ(importa(), QStringLiteral("Erro ao importar nota 12345 - Operation aborted"));
