@@ -98,6 +98,8 @@ void registerStandins() {
     standins::registerZordaPecPkgAcerto(registry);
     standins::registerZordaMatPkgNotaEntrada(registry);
     standins::registerZordaMatPkgNotaEntradaCusto(registry);
+    standins::registerZordaPcpPkgOrdemTransferencia(registry);
+    standins::registerZordaFinPkgAdiantamentoFornecedor(registry);
     standins::registerZordaMatGerarNumeroNfe(registry);
     standins::registerZordaMatPkgTributacaoEntrada(registry);
     standins::registerZordaNfeDescricaoSituacaoTelas(registry);

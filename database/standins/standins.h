@@ -52,6 +52,8 @@ void registerZordaFroPkgEquipamento(ora::Registry& registry);
 void registerZordaPecPkgAcerto(ora::Registry& registry);
 void registerZordaMatPkgNotaEntrada(ora::Registry& registry);
 void registerZordaMatPkgNotaEntradaCusto(ora::Registry& registry);
+void registerZordaPcpPkgOrdemTransferencia(ora::Registry& registry);
+void registerZordaFinPkgAdiantamentoFornecedor(ora::Registry& registry);
 void registerZordaMatGerarNumeroNfe(ora::Registry& registry);
 void registerZordaMatPkgTributacaoEntrada(ora::Registry& registry);
 void registerZordaNfeDescricaoSituacaoTelas(ora::Registry& registry);

@@ -6,6 +6,9 @@
 //   (NOTA_ENTRADA.CODIGO_EMPENHO) and has no cost line yet, one line of ORIGEM 'A' for its whole
 //   VALOR_TOTAL on that commitment and the invoice's cost object (no account). Any other invoice is
 //   left as it is.
+// - GERA_CUSTO_TITULO_PAGAR(p_sequencial_nota_entrada, p_sequencial_titulo_pagar): the cost of a payable
+//   title of an imported invoice: the title takes the commitment and cost object of the invoice's
+//   first item distribution row (OBJETO_CUSTO_ITEM_ENTRADA, lowest key); without rows it is left as is.
 #include "database/standins/standins.h"
 #include "platform/engine/engine.h"
 
@@ -34,9 +37,29 @@ void geraCustoNotaFrete(ora::CallContext& c) {
                     nota);
 }
 
+void geraCustoTituloPagar(ora::CallContext& c) {
+  if (c.arg(0).isNull() || c.arg(1).isNull())
+    return;
+  const QHash<QString, ora::Value> binds{{QStringLiteral("N"), c.arg(0)}, {QStringLiteral("T"), c.arg(1)}};
+  c.session.execute(QStringLiteral("UPDATE ZORDA_FIN.TITULO_PAGAR T SET"
+                                   " CODIGO_EMPENHO = (SELECT O.CODIGO_EMPENHO FROM ZORDA_MAT.OBJETO_CUSTO_ITEM_ENTRADA O"
+                                   "   WHERE O.ID_OBJETO_CUSTO_ITEM_ENTRADA = (SELECT MIN(P.ID_OBJETO_CUSTO_ITEM_ENTRADA)"
+                                   "   FROM ZORDA_MAT.OBJETO_CUSTO_ITEM_ENTRADA P WHERE P.SEQUENCIAL_NOTA_ENTRADA = :N)),"
+                                   " CODIGO_OBJETO_CUSTO = (SELECT O.CODIGO_OBJETO_CUSTO FROM ZORDA_MAT.OBJETO_CUSTO_ITEM_ENTRADA O"
+                                   "   WHERE O.ID_OBJETO_CUSTO_ITEM_ENTRADA = (SELECT MIN(P.ID_OBJETO_CUSTO_ITEM_ENTRADA)"
+                                   "   FROM ZORDA_MAT.OBJETO_CUSTO_ITEM_ENTRADA P WHERE P.SEQUENCIAL_NOTA_ENTRADA = :N))"
+                                   " WHERE T.SEQUENCIAL_TITULO_PAGAR = :T AND EXISTS (SELECT 1 FROM ZORDA_MAT.OBJETO_CUSTO_ITEM_ENTRADA P"
+                                   "   WHERE P.SEQUENCIAL_NOTA_ENTRADA = :N)"),
+                    binds);
+}
+
 }  // namespace
 
 void registerZordaMatPkgNotaEntradaCusto(ora::Registry& registry) {
+  registry.add(procedure(QStringLiteral("ZORDA_MAT.PKG_NOTA_ENTRADA_CUSTO.GERA_CUSTO_TITULO_PAGAR"),
+                         {in(QStringLiteral("P_SEQUENCIAL_NOTA_ENTRADA"), ora::OraType::number()),
+                          in(QStringLiteral("P_SEQUENCIAL_TITULO_PAGAR"), ora::OraType::number())},
+                         geraCustoTituloPagar));
   registry.add(procedure(QStringLiteral("ZORDA_MAT.PKG_NOTA_ENTRADA_CUSTO.GERA_CUSTO_NOTA_FRETE"),
                          {in(QStringLiteral("P_SEQUENCIAL_NOTA"), ora::OraType::number())}, geraCustoNotaFrete));
 }

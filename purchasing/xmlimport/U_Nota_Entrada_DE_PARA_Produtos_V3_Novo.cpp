@@ -204,7 +204,9 @@ TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::TF_Nota_Entrada_DE_PARA_Produtos_V3_No
   };
 
   data::Connection* banco = &framework::DataModule_Library->Database1;
-  for (data::Query* q : {&Q_FormatoST, &Q_ParametrosMateriais, &Q_Remetente, &Q_Empresa, &Q_BuscaNotaEntradaSaida}) q->setConnection(banco);
+  for (data::Query* q : {&Q_FormatoST, &Q_ParametrosMateriais, &Q_Remetente, &Q_Empresa, &Q_BuscaNotaEntradaSaida, &Q_Titulo_Adiantamento})
+    q->setConnection(banco);
+  Q_Titulo_Adiantamento.sql().setText(sql::Q_Titulo_Adiantamento);
   Q_FormatoST.sql().setText(sql::Q_FormatoST);
   Q_ParametrosMateriais.sql().setText(sql::Q_ParametrosMateriais);
   Q_Remetente.sql().setText(sql::Q_Remetente);
@@ -424,12 +426,49 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CarregaDadosNotaFiscal() {
   // The total as the layout writes it (decimal point, any number of decimals).
   nValotTotalNF = ValorXml(ValorTotal, 0);
 
+  PerguntaAdiantamentos();
   GeraTitulosDocumento();
   if (!nfe) CarregaDocumentosRelacionados();
 
   RxMemoryData.setIndexFieldNames(QStringLiteral("ProdutoPara"));
   Confere = true;
   mostraPreenchimento();
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::PerguntaAdiantamentos() {
+  Q_Titulo_Adiantamento.close();
+  Q_Titulo_Adiantamento.paramByName(QStringLiteral("CGC_FORNECEDOR")).setAsString(CNPJEmitente);
+  Q_Titulo_Adiantamento.paramByName(QStringLiteral("CODIGO_EMPRESA")).setAsFloat(CodigoEmpresa);
+  Q_Titulo_Adiantamento.open();
+  const int abertos = Q_Titulo_Adiantamento.recordCount();
+  if (abertos == 1) {
+    if (ui::MessageBox(QStringLiteral("Foi localizado um título de adiantamento lançado para esse fornecedor. Deseja adicionar esse "
+                                      "título na Nota Entrada?"),
+                       QStringLiteral("Confirmação"), ui::MB_YESNO | ui::MB_ICONQUESTION) != ui::IDYES)
+      return;
+    const auto q = [this](const char* n) -> data::Field& { return Q_Titulo_Adiantamento.fieldByName(QString::fromLatin1(n)); };
+    const double aberto = q("VALOR_ABERTO").asFloat();
+    RxMTitulos.append();
+    RxMTitulos.fieldByName(QStringLiteral("Valor")).setAsFloat(aberto > nValotTotalNF ? nValotTotalNF : aberto);
+    RxMTitulos.fieldByName(QStringLiteral("NumeroDuplicata")).setAsString(q("NUMERO_TITULO").asString().left(7));
+    RxMTitulos.fieldByName(QStringLiteral("DataVencimento")).setValue(q("DATA_VENCIMENTO").asDateTime().date());
+    RxMTitulos.fieldByName(QStringLiteral("Fornecedor")).setAsFloat(codFornec);
+    RxMTitulos.fieldByName(QStringLiteral("RazaoSocial")).setAsString(NomeRemetente);
+    RxMTitulos.fieldByName(QStringLiteral("Sequencial")).setAsInteger(q("SEQUENCIAL_TITULO_PAGAR").asInteger());
+    RxMTitulos.fieldByName(QStringLiteral("SequencialTitulo")).setAsFloat(q("SEQUENCIAL_TITULO_PAGAR").asFloat());
+    RxMTitulos.fieldByName(QStringLiteral("Aprovado")).setAsInteger(q("SITUACAO_APROVACAO").asInteger());
+    RxMTitulos.fieldByName(QStringLiteral("Adiantamento")).setAsInteger(1);
+    RxMTitulos.post();
+  } else if (abertos > 1) {
+    if (ui::MessageBox(QStringLiteral("Foram localizados adiantamentos lançados para esse fornecedor. Deseja selecionar os títulos para "
+                                      "adicionar na Nota Entrada?"),
+                       QStringLiteral("Confirmação"), ui::MB_YESNO | ui::MB_ICONQUESTION) == ui::IDYES)
+      // The choice among several advances is made in its own dialog, not part of this import yet; the
+      // loading goes on without them, as after "Não".
+      ui::MessageBox(QStringLiteral("A seleção de títulos de adiantamento (\"Titulo Adiantamento\") ainda não está disponível nesta "
+                                    "importação. A nota será carregada sem adiantamentos."),
+                     QStringLiteral("Atenção"), ui::MB_ICONWARNING);
+  }
 }
 
 double TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::TotalAdiantamentos() {
@@ -564,11 +603,6 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::btnPreviewClick(ui::TComponent*) 
                       .arg(nChaveAcesso));
 }
 
-void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::B_GravaClick(ui::TComponent*) {
-  // Posting (the invoice, its items, the learned mappings and the payables in one transaction) is not
-  // in this version of the form.
-  throw ui::Error(QStringLiteral("Importação da nota %1: gravação ainda não disponível nesta versão.").arg(NumeroNota));
-}
 
 }  // namespace zorda::purchasing::xmlimport
 

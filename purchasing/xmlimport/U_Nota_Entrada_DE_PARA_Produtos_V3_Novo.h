@@ -14,6 +14,7 @@
 #include "platform/ui/dbgrid.h"
 #include "purchasing/xmlimport/DocumentoFornecedor.h"
 
+#include <functional>
 #include <optional>
 
 namespace zorda::purchasing::xmlimport {
@@ -23,6 +24,24 @@ extern ui::LibraryGlobal<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo> F_Nota_Entrad
 
 // "NFe" or "CTe": the kind of the document loaded last (unit-level, kept between forms).
 QString TipoDocumentoXML();
+
+// Library-wide flags of the posting (one set per TApplication): the invoice handed to the header close came from an import (the
+// header's modify actions clear it), the last posting's close-and-check failed, and the last posting
+// has learned its one CT-e freight-line parameter.
+bool NotaImportadaXML();
+void setNotaImportadaXML(bool valor);
+bool ImportadaComInconsistencia();
+bool ParametroCteGravado();
+
+// The hand-over to the inbound invoice list and its header editor: reopen the list on the new invoice
+// and run the header's close-and-check (which raises when the invoice is inconsistent), then, when
+// shown, open the header editor on it. Registered by the list while it exists; unset, the posting
+// ends at its commit.
+struct EntregaNotaImportada {
+  std::function<void(double nota, bool multiCte)> FechaEConfere;
+  std::function<void(double nota)> AbreEditor;
+};
+void RegistraEntregaNotaImportada(std::optional<EntregaNotaImportada> entrega);
 
 // The document's text as the driver loads it; ExecutaWS reads it.
 struct XmlDocumentoImportacao {
@@ -47,6 +66,9 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo : public framework::TF_DetailGrid
   double MultiCte_CONTA = 0, MultiCte_OBJETO_CUSTO = 0;
   QString MultiCte_DESCR_CONTA_CONTABIL_MC, MultiCte_DESCR_OBJETO_CUSTO_MC;
   QVariant SeqCategoriaEntrada;
+  // Unattended multi-CT-e import: no final message, the warehouse check raises, a distribution line is
+  // added from MultiCte_CONTA and MultiCte_OBJETO_CUSTO.
+  bool ImportacaoMultiCTe = false;
 
   XmlDocumentoImportacao XMLDocument1;
 
@@ -105,7 +127,7 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo : public framework::TF_DetailGrid
       DS_RxMDistribuicaoCusto{&RxMDistribuicaoCusto}, DS_RxMemoryDocRelacionados{&RxMemoryDocRelacionados};
 
   // ---- queries
-  data::Query Q_FormatoST, Q_ParametrosMateriais, Q_Remetente, Q_Empresa, Q_BuscaNotaEntradaSaida;
+  data::Query Q_FormatoST, Q_ParametrosMateriais, Q_Remetente, Q_Empresa, Q_BuscaNotaEntradaSaida, Q_Titulo_Adiantamento;
   data::Query q_CategoriaEntrada, Q_MaterialFornecedor, Q_NatOperacao, Q_STIcmsPara, Q_IPIPara, Q_PISCofinsPara,
       Q_UltimoLancamento, Q_BuscaParametroImport, Q_VerificaTransportadora;
 
@@ -116,7 +138,13 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo : public framework::TF_DetailGrid
   void FormCreate(ui::TComponent* Sender) override;
   // Shown by an interactive driver: the rules' mode for the entry date, then the loading.
   void FormShow(ui::TComponent* Sender) override;
+  // Posts the document in one transaction (header, links, learned mappings, items, distribution,
+  // payables, the XML whole) and hands the invoice to the header close. A document is posted once.
   void B_GravaClick(ui::TComponent* Sender) override;
+  bool AlmoxarifadoPermitido(double almoxarifado, double material);
+  void GeraDistribuicaoMultiCTe();
+  // The key of the posted invoice (0 until the posting commits).
+  double SequencialNotaEntrada = 0;
   // The DANFE comes from the e-document middleware through the inbound list's client, which this
   // form does not reach yet: refused naming that connection.
   void btnPreviewClick(ui::TComponent* Sender);
@@ -136,6 +164,8 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo : public framework::TF_DetailGrid
 
   // The document's titles to pay, less the advances already taken into the import.
   void GeraTitulosDocumento();
+  // The sender's open advances and the question whether to take them into the import's titles.
+  void PerguntaAdiantamentos();
   void CarregaDocumentosRelacionados();
   double TotalAdiantamentos();
 
@@ -147,8 +177,35 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo : public framework::TF_DetailGrid
   void regrasAutomaticas(int devolucao, bool comRetido);
   [[noreturn]] void semRegra(const QString& imposto, const QString& detalhe);
   QString descricaoCategoria() const;
+  QVariant almoxarifadoDistribuicao_;  // the warehouse last taken while grouping the items
+  void verificaAntesDaGravacao();
+  void gravaNota();
+  void gravaItens(double nota);
+  void gravaParametrosCte(double nota, const QString& descricao, const QVariantMap& item);
+  void gravaFinanceiro(double nota);
   void adicionaTitulo(const QVariant& valor, const QString& numero, const QVariant& vencimento, int aprovado);
 };
+
+// The drivers' calling order, as the inbound invoice list, the XML source dialog and the freight
+// platform's CT-e import drive the form.
+struct DocumentoParaImportar {
+  QByteArray Xml;
+  QString Origem;  // the file or the key, for the reader's messages
+  QString Chave;   // nChaveAcesso
+  double CodigoEmpresa = 0;
+  QString UfEmpresa;
+};
+// Interactive: the form is created, loaded ("NFE" or "CTE") and shown modally; the user types the entry
+// date and the category and imports. The form is released afterwards.
+void ImportaDocumentoXml(ui::TComponent* owner, const DocumentoParaImportar& documento, const QString& especie);
+// Unattended multi-CT-e: the form is loaded without being shown, dated at the CT-e's issue date, the
+// category confirmed and the CT-e posted with one distribution line on the given account and cost
+// object. Every failure arrives as an exception; the form is released in any case. Returns the invoice.
+struct ContaMultiCte {
+  double Conta = 0, ObjetoCusto = 0;
+  QString DescricaoConta, DescricaoObjetoCusto;
+};
+double ImportaMultiCTe(ui::TComponent* owner, const DocumentoParaImportar& documento, double categoria, const ContaMultiCte& conta);
 
 // "dd/mm/yyyy" from an XML date or date-time ("2026-12-14T09:30:00-03:00"); "//" when too short.
 QString DataXmlParaTexto(const QString& data);

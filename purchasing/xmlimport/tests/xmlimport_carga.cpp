@@ -145,6 +145,62 @@ TEST_F(CargaImportacao, AdvancesAreDeductedOnceFromTheTitlesInOrder) {
   }
 }
 
+// The sender's open advances: one is offered and, accepted, taken in as an advance row that the
+// document's titles are then reduced by; a settled one, one of another legal entity and one under
+// CLAUSULA_IN key 1 are not listed; two or more are offered for choosing, which this import cannot do
+// yet: "Sim" says so and the loading goes on without them.
+TEST_F(CargaImportacao, TheSendersOpenAdvancesAreOfferedAtLoading) {
+  const auto adiantamento = [this](int titulo, int fornecedor, double valor, double ressarcido, const char* origem) {
+    exec(QStringLiteral("INSERT INTO ZORDA_FIN.ADIANTAMENTO_FORNECEDOR (ID_ADIANTAMENTO_FORNECEDOR, CODIGO_FORNECEDOR,"
+                        " ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA, VALOR, VALOR_RESSARCIDO) VALUES (%1, %2, 2026, %1, %3, %4)")
+             .arg(titulo).arg(fornecedor).arg(valor).arg(ressarcido));
+    exec(QStringLiteral("INSERT INTO ZORDA_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPRESA, NUMERO_TITULO,"
+                        " CODIGO_FORNECEDOR, DATA_VENCIMENTO, VALOR, ORIGEM, ID_ADIANTAMENTO_FORNECEDOR, SITUACAO_APROVACAO)"
+                        " VALUES (%1, 1, 'AD%1', %2, DATE '2026-12-01', %3, '%4', %1, 'A')")
+             .arg(titulo).arg(fornecedor).arg(valor).arg(QLatin1String(origem)));
+  };
+  adiantamento(801, 10, 300, 0, "A");
+  adiantamento(802, 10, 200, 200, "A");  // refunded whole
+  adiantamento(803, 30, 500, 0, "A");    // another legal entity
+  adiantamento(804, 10, 150, 0, "M");    // not an advance
+  {
+    ScriptedMessages script;
+    script.expectMessage(QStringLiteral("Foi localizado um título de adiantamento lançado para esse fornecedor. Deseja adicionar esse "
+                                        "título na Nota Entrada?"),
+                         zorda::ui::IDYES);
+    carrega(QStringLiteral("nfe400_insumos.xml"), QStringLiteral("NFE"));
+    EXPECT_EQ(script.verify(), QString());
+    EXPECT_EQ(titulos(), (QStringList{"801 AD801 300.00 2026-12-01 1", "1 001 284.07 2027-01-13 0", "2 002 584.07 2027-02-12 0",
+                                      "3 003 584.06 2027-03-14 0"}));
+  }
+  // Under CLAUSULA_IN key 1 (already chosen elsewhere) the advance is not offered.
+  form->Free();
+  form = new TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo(&app);
+  {
+    ScriptedMessages script;
+    exec("INSERT INTO ZORDA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (1, 801)");
+    form->Q_Titulo_Adiantamento.close();
+    form->Q_Titulo_Adiantamento.paramByName(QStringLiteral("CGC_FORNECEDOR")).setAsString(QStringLiteral("58147036000182"));
+    form->Q_Titulo_Adiantamento.paramByName(QStringLiteral("CODIGO_EMPRESA")).setAsFloat(1);
+    form->Q_Titulo_Adiantamento.open();
+    EXPECT_EQ(form->Q_Titulo_Adiantamento.recordCount(), 0);
+    exec("DELETE FROM ZORDA.CLAUSULA_IN");
+  }
+  adiantamento(805, 10, 90, 0, "T");
+  form->Free();
+  form = new TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo(&app);
+  ScriptedMessages script;
+  script.expectMessage(QStringLiteral("Foram localizados adiantamentos lançados para esse fornecedor. Deseja selecionar os títulos "
+                                      "para adicionar na Nota Entrada?"),
+                       zorda::ui::IDYES);
+  script.expectMessage(QStringLiteral("A seleção de títulos de adiantamento (\"Titulo Adiantamento\") ainda não está disponível "
+                                      "nesta importação. A nota será carregada sem adiantamentos."));
+  carrega(QStringLiteral("nfe400_insumos.xml"), QStringLiteral("NFE"));
+  EXPECT_EQ(script.verify(), QString());
+  EXPECT_EQ(form->RxMTitulos.recordCount(), 3);
+  EXPECT_EQ(form->TotalAdiantamentos(), 0);
+}
+
 TEST_F(CargaImportacao, UnknownSenderStopsTheLoading) {
   exec("UPDATE ZORDA_VEN.ENTIDADE SET CPF_CNPJ = '00000000000000' WHERE ID_ENTIDADE = 910");
   ScriptedMessages script;
@@ -156,8 +212,8 @@ TEST_F(CargaImportacao, UnknownSenderStopsTheLoading) {
   EXPECT_FALSE(form->Confere);
 }
 
-// The interactive driver: the form loads itself when shown; "&Importar" is refused while posting is
-// not part of the form, and nothing is written.
+// The interactive driver: the form loads itself when shown; "&Importar" before the entry date is typed
+// stops with its message, and nothing is written.
 TEST_F(CargaImportacao, ShownByTheInteractiveDriverItLoadsItself) {
   form->CodigoEmpresa = 1;
   form->UfEmpresa = QStringLiteral("GO");
@@ -166,18 +222,14 @@ TEST_F(CargaImportacao, ShownByTheInteractiveDriverItLoadsItself) {
   form->codigo_fornecedor = 10;
   form->nEspecie = QStringLiteral("NFE");
   ScriptedMessages script;
-  script.expectModal(QStringLiteral("TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo"), [](zorda::ui::TForm& f) {
+  script.expectModal(QStringLiteral("TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo"), [&script](zorda::ui::TForm& f) {
+    script.expectMessage(QStringLiteral("Operação não realizada! Data Entrada deve ser informada"));
     auto& tela = dynamic_cast<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo&>(f);
     EXPECT_EQ(tela.L_Documento->Caption(), QStringLiteral("12345"));
     EXPECT_EQ(tela.L_Valor->Caption(), QStringLiteral("1752.2"));
     EXPECT_TRUE(tela.lbPreenchimento->isVisibleTo(&tela));
     EXPECT_EQ(tela.B_Grava->text(), QStringLiteral("&Importar"));
-    try {
-      tela.B_GravaClick(&tela);
-      ADD_FAILURE() << "posted";
-    } catch (const zorda::ui::Error& e) {
-      EXPECT_EQ(e.text(), QStringLiteral("Importação da nota 12345: gravação ainda não disponível nesta versão."));
-    }
+    EXPECT_THROW(tela.B_GravaClick(&tela), zorda::ui::EAbort);
     try {
       tela.btnPreviewClick(&tela);
       ADD_FAILURE() << "DANFE opened";

@@ -1,0 +1,13 @@
+-- An advance paid to a supplier against a purchase order; its payable title (TITULO_PAGAR of origin
+-- 'A') points here through ID_ADIANTAMENTO_FORNECEDOR. VALOR_COMPENSADO: what other payables already
+-- took from it; VALOR_RESSARCIDO: what the supplier paid back.
+CREATE TABLE ZORDA_FIN.ADIANTAMENTO_FORNECEDOR (
+  ID_ADIANTAMENTO_FORNECEDOR NUMBER(10)   NOT NULL,
+  CODIGO_FORNECEDOR          NUMBER(10),
+  ANO_ORDEM_COMPRA           NUMBER(4),
+  NUMERO_ORDEM_COMPRA        NUMBER(10),
+  VALOR                      NUMBER(15,2) DEFAULT 0,
+  VALOR_COMPENSADO           NUMBER(15,2) DEFAULT 0,
+  VALOR_RESSARCIDO           NUMBER(15,2) DEFAULT 0,
+  CONSTRAINT PK_ADIANTAMENTO_FORNECEDOR PRIMARY KEY (ID_ADIANTAMENTO_FORNECEDOR)
+);

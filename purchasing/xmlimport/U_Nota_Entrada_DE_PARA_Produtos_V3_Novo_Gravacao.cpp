@@ -1,0 +1,734 @@
+// The import form's posting ("&Importar"): the checks before the transaction, then the invoice header,
+// the supplier-material links, the item groups, the learned conversions and DE-PARA mappings, the
+// items, the CT-e freight-line parameter, the cost distribution, the payables and the XML itself in
+// one transaction; after the commit the hand-over to the header close and the final message.
+
+#include "framework/DataModule_Library.h"
+#include "framework/U_ZORDA.h"
+#include "platform/ui/messages.h"
+#include "purchasing/xmlimport/LeituraImpostos.h"
+#include "purchasing/xmlimport/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
+#include "purchasing/xmlimport/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo_sql.h"
+
+#include <QHash>
+#include <QMap>
+#include <QMutex>
+#include <cfenv>
+#include <cmath>
+
+namespace zorda::purchasing::xmlimport {
+
+namespace {
+
+// Library-wide state, one set per library (each library is its own TApplication).
+struct Estado {
+  bool notaImportadaXML = false;
+  bool importadaComInconsistencia = false;
+  bool parametroCteGravado = false;
+  std::optional<EntregaNotaImportada> entrega;
+};
+
+QMutex g_mutex;
+
+Estado& estado() {
+  static QHash<const ui::TApplication*, Estado> e;
+  QMutexLocker lock(&g_mutex);
+  return e[ui::TApplication::current()];
+}
+
+const QString kInformacao = QStringLiteral(".:: Informação ::.");
+
+// Two decimals, halves to even, after dropping the noise of the binary value.
+double round2(double valor) {
+  const int modo = std::fegetround();
+  std::fesetround(FE_TONEAREST);
+  const double centavos = std::nearbyint(std::round(valor * 100 * 1e6) / 1e6);
+  std::fesetround(modo);
+  return centavos / 100;
+}
+
+// A check's message box and the silent stop after it.
+[[noreturn]] void informa(const QString& texto) {
+  ui::MessageBox(texto, kInformacao, ui::MB_ICONINFORMATION);
+  ui::Abort();
+}
+
+bool marcado(const QString& agrupar) {
+  const QString t = agrupar.trimmed().toUpper();
+  return t.startsWith(QLatin1Char('T')) || t.startsWith(QLatin1Char('Y'));
+}
+
+// The shortest decimal text of a number (15 significant digits), as the messages write it.
+QString curto(double v) {
+  return QString::number(v, 'g', 15);
+}
+
+// Runs one statement with bound values on the library's session.
+class Comando {
+ public:
+  explicit Comando(const QString& texto) {
+    q_.setConnection(&framework::DataModule_Library->Database1);
+    q_.sql().setText(texto);
+  }
+  Comando& operator()(const char* nome, const QVariant& valor) {
+    q_.paramByName(QString::fromLatin1(nome)).setValue(valor);
+    return *this;
+  }
+  void executa() { q_.execSql(); }
+  // The first column of the first row, an invalid value when there is none.
+  QVariant valor() {
+    q_.close();
+    q_.open();
+    const QVariant v = q_.isEmpty() ? QVariant() : q_.field(0).value();
+    q_.close();
+    return v;
+  }
+  data::Query& query() { return q_; }
+
+ private:
+  data::Query q_;
+};
+
+QVariant nulo() {
+  return QVariant();
+}
+
+}  // namespace
+
+bool NotaImportadaXML() {
+  return estado().notaImportadaXML;
+}
+void setNotaImportadaXML(bool valor) {
+  estado().notaImportadaXML = valor;
+}
+bool ImportadaComInconsistencia() {
+  return estado().importadaComInconsistencia;
+}
+bool ParametroCteGravado() {
+  return estado().parametroCteGravado;
+}
+void RegistraEntregaNotaImportada(std::optional<EntregaNotaImportada> e) {
+  estado().entrega = std::move(e);
+}
+
+bool TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::AlmoxarifadoPermitido(double almoxarifado, double material) {
+  if (Comando(sql::Q_AlmoxarifadoPermitido)("CODIGO_ALMOXARIFADO", almoxarifado)("CODIGO_MATERIAL", material).valor().toInt() > 0)
+    return true;
+  const QString texto = QStringLiteral("ATENÇÃO: O almoxarifado ") + curto(almoxarifado) +
+                        QStringLiteral(" não está permitido para o material/produto ") + curto(material) +
+                        QStringLiteral("!\r\nVerifique no Cadastro de Materiais, aba Estoque, os almoxarifados permitidos.");
+  if (ImportacaoMultiCTe) throw ui::Error(texto);
+  ui::MessageBox(texto, kInformacao, ui::MB_ICONINFORMATION);
+  return false;
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GeraDistribuicaoMultiCTe() {
+  if (!ImportacaoMultiCTe || RxMemoryData.isEmpty()) return;
+  RxMemoryData.first();
+  const auto campo = [this](const char* n) -> data::Field& { return RxMemoryData.fieldByName(QString::fromLatin1(n)); };
+  RxMDistribuicaoCusto.append();
+  RxMDistribuicaoCusto.fieldByName(QStringLiteral("id_item")).setValue(campo("id_item").value());
+  RxMDistribuicaoCusto.fieldByName(QStringLiteral("ProdutoPara")).setValue(campo("ProdutoPara").value());
+  RxMDistribuicaoCusto.fieldByName(QStringLiteral("CodigoAlmoxarifado")).setValue(campo("CodigoAlmoxarifado").value());
+  RxMDistribuicaoCusto.fieldByName(QStringLiteral("CodigoContaContabil")).setAsFloat(MultiCte_CONTA);
+  RxMDistribuicaoCusto.fieldByName(QStringLiteral("ContaContabil")).setAsString(MultiCte_DESCR_CONTA_CONTABIL_MC);
+  if (MultiCte_OBJETO_CUSTO > 0)
+    RxMDistribuicaoCusto.fieldByName(QStringLiteral("CodigoObjetoCusto")).setAsString(curto(MultiCte_OBJETO_CUSTO));
+  RxMDistribuicaoCusto.fieldByName(QStringLiteral("ObjetoCusto")).setAsString(MultiCte_DESCR_OBJETO_CUSTO_MC);
+  RxMDistribuicaoCusto.fieldByName(QStringLiteral("Valor")).setAsFloat(round2(campo("ProdutoValor").asFloat()));
+  RxMDistribuicaoCusto.post();
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::verificaAntesDaGravacao() {
+  const QDate hoje = QDate::currentDate();
+  if (edt_DataVazia) {
+    edt_Data->setFocus();
+    informa(QStringLiteral("Operação não realizada! Data Entrada deve ser informada"));
+  }
+  if (edt_Data->Date() > hoje) {
+    edt_Data->setFocus();
+    informa(QStringLiteral("Operação não realizada! Data Entrada não pode ser superior a data atual."));
+  }
+  if (edt_DataEmiVazia || edt_DataEmi->Date() > hoje) {
+    edt_DataEmi->setFocus();
+    informa(QStringLiteral("Operação não realizada! Data Emissão não pode ser superior a data atual ou Data Emissão não informada."));
+  }
+  if (edt_CategoriaEntrada->text().trimmed().isEmpty() || edt_CategoriaEntrada->Value() == 0) {
+    edt_CategoriaEntrada->setFocus();
+    informa(QStringLiteral("Operação não realizada! Categoria de Entrada deve ser informada."));
+  }
+  // The reference checks of a category that requires purchase orders, a contract, livestock orders or
+  // an occurrence report are never reached: confirming such a category is refused.
+  if (!RxMTitulos.isEmpty() && RxMTitulos.fieldByName(QStringLiteral("Fornecedor")).asFloat() != codFornecNf) {
+    const QString pergunta = QStringLiteral(
+        "O Fornecedor informado no Título a Pagar é diferente do Fornecedor da Nota de Entrada.\r"
+        "Deseja realmente importar a nota, sendo o fornecedor do título diferente do fornecedor da nota?");
+    if (ui::MessageBox(pergunta, kInformacao, ui::MB_YESNO | ui::MB_ICONQUESTION) != ui::IDYES)
+      informa(QStringLiteral("Operação não realizada!"));
+  }
+  if (TipoDocumentoXML() == QLatin1String("CTe") && !RxMemoryDocRelacionados.isEmpty()) {
+    for (RxMemoryDocRelacionados.first(); !RxMemoryDocRelacionados.eof(); RxMemoryDocRelacionados.next()) {
+      const QString chave = RxMemoryDocRelacionados.fieldByName(QStringLiteral("chaveacesso")).asString();
+      Q_BuscaNotaEntradaSaida.close();
+      Q_BuscaNotaEntradaSaida.paramByName(QStringLiteral("CODIGO_EMPRESA")).setAsFloat(CodigoEmpresa);
+      Q_BuscaNotaEntradaSaida.paramByName(QStringLiteral("CHAVE")).setAsString(chave);
+      Q_BuscaNotaEntradaSaida.open();
+      QString texto;
+      if (Q_BuscaNotaEntradaSaida.isEmpty()) {
+        texto = QStringLiteral("Atenção! Não foi encontrada a Nota de Entrada ou Saída correspondente a Nota informada em "
+                               "\"Documentos Referenciados\"!\rChave de acesso: ") +
+                chave + QStringLiteral("\rÉ necessário lança-la primeiro.");
+      } else {
+        const QString tipo = Q_BuscaNotaEntradaSaida.fieldByName(QStringLiteral("TIPO_DOC")).asString().left(1).toUpper();
+        const QString situacao = Q_BuscaNotaEntradaSaida.fieldByName(QStringLiteral("SITUACAO")).asString();
+        if (tipo == QLatin1String("E") && situacao != QLatin1String("F"))
+          texto = QStringLiteral("Atenção! A Nota de Entrada correspondente a Nota informada em \"Documentos Referenciados\" não "
+                                 "está \"FECHADA\"!\rChave de acesso: ") +
+                  chave + QStringLiteral("\rÉ necessário fechar essa nota primeiro.");
+        else if (tipo == QLatin1String("S") && situacao != QLatin1String("I"))
+          texto = QStringLiteral("Atenção! A Nota de Saida correspondente a Nota informada em \"Documentos Referenciados\" não "
+                                 "está \"AUTORIZADA\"!\rChave de acesso: ") +
+                  chave + QStringLiteral("\rÉ necessário verificar a situação da nota primeiro.");
+      }
+      Q_BuscaNotaEntradaSaida.close();
+      if (!texto.isEmpty()) {
+        ui::MessageBox(texto, QStringLiteral("Atenção"), ui::MB_ICONERROR | ui::MB_OK);
+        ui::Abort();
+      }
+    }
+  }
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::B_GravaClick(ui::TComponent*) {
+  if (SequencialNotaEntrada > 0)
+    throw ui::Error(QStringLiteral("Documento %1 já importado (nota de entrada %2).").arg(NumeroNota, curto(SequencialNotaEntrada)));
+  if (!edt_CategoriaEntrada->text().trimmed().isEmpty() && edt_CategoriaEntrada->Value() != 0)
+    SeqCategoriaEntrada = edt_CategoriaEntrada->Value();
+  verificaAntesDaGravacao();
+
+  data::Connection& banco = framework::DataModule_Library->Database1;
+  // At most one freight-line parameter is learned per posting (not per library session: a later CT-e of
+  // another category or description still teaches its own).
+  estado().parametroCteGravado = false;
+  if (!banco.inTransaction()) banco.startTransaction();
+  try {
+    gravaNota();
+  } catch (const std::exception& e) {
+    if (banco.inTransaction()) banco.rollback();
+    throw ui::Error(QStringLiteral("Erro ao importar nota ") + NumeroNota + QStringLiteral(" - ") + ui::exceptionText(e));
+  }
+
+  // Committed: whatever fails from here on leaves the invoice in place, open for correction.
+  const std::optional<EntregaNotaImportada> entrega = estado().entrega;
+  if (entrega && entrega->FechaEConfere) {
+    try {
+      entrega->FechaEConfere(SequencialNotaEntrada, ImportacaoMultiCTe);
+    } catch (const std::exception&) {
+      estado().importadaComInconsistencia = true;
+    }
+  }
+  if (ImportacaoMultiCTe) {
+    if (estado().importadaComInconsistencia) throw ui::Error(QStringLiteral("Multi CTe importado com inconsistências"));
+  } else if (estado().importadaComInconsistencia) {
+    ui::MessageBox(QStringLiteral("Documento ") + NumeroNota + QStringLiteral(" - Importado com inconsistências!"),
+                   QStringLiteral("Atenção"), ui::MB_ICONWARNING);
+  } else {
+    ui::MessageBox(QStringLiteral("Documento ") + NumeroNota + QStringLiteral(" - Dados Importados com sucesso."),
+                   QStringLiteral("Informação"), ui::MB_ICONINFORMATION);
+  }
+  if (entrega && entrega->AbreEditor) entrega->AbreEditor(SequencialNotaEntrada);
+  close();
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::gravaNota() {
+  data::Connection& banco = framework::DataModule_Library->Database1;
+  const bool cte = TipoDocumentoXML() == QLatin1String("CTe");
+  const auto campo = [this](const char* n) -> data::Field& { return RxMemoryData.fieldByName(QString::fromLatin1(n)); };
+
+  for (data::MemTable* t : {&RxMemoryData, &RxMDistribuicaoCusto})
+    if (t->state() == data::DataSetState::Edit || t->state() == data::DataSetState::Insert) t->post();
+
+  // Grid checks.
+  RxMemoryData.setIndexFieldNames(QStringLiteral("ProdutoPara;AgruparMaterial"));
+  for (RxMemoryData.first(); !RxMemoryData.eof(); RxMemoryData.next()) {
+    if (!marcado(campo("AgruparMaterial").asString())) {
+      const std::pair<const char*, const char*> obrigatorios[] = {
+          {"ProdutoPara", "Existe campo Para do produto que deve ser informado."},
+          {"CfopPara", "Existe campo Para do CFOP que deve ser informado."},
+          {"IcmsPara", "Existe campo Para do ICMS que deve ser informado."},
+          {"IpiPara", "Existe campo Para do IPI que deve ser informado."},
+          {"CofinsPara", "Existe campo Para do Pis/Cofins que deve ser informado."}};
+      for (const auto& [nome, texto] : obrigatorios)
+        if (campo(nome).asString().trimmed().isEmpty()) informa(QString::fromUtf8(texto));
+    }
+    if (vRealizaApontamentoRetornoNotaRemessa == 1 && campo("SequencialNotaSaida").isNull())
+      informa(QStringLiteral("Existe campo Nota Remessa que deve ser informado."));
+  }
+
+  // Distribution generated for the unattended import, then checked per direct-application material.
+  GeraDistribuicaoMultiCTe();
+  QMap<QString, double> itens;
+  for (RxMemoryData.first(); !RxMemoryData.eof(); RxMemoryData.next())
+    if (campo("AplicacaoDireta").asInteger() == 1) itens[campo("ProdutoPara").asString()] = 0;
+  for (RxMemoryData.first(); !RxMemoryData.eof(); RxMemoryData.next()) {
+    const QString material = campo("ProdutoPara").asString();
+    if (itens.contains(material)) itens[material] += campo("ProdutoValorLiquido").asFloat() + campo("ValorIcmsST").asFloat();
+  }
+  for (auto it = itens.cbegin(); it != itens.cend(); ++it) {
+    double distribuido = 0;
+    for (RxMDistribuicaoCusto.first(); !RxMDistribuicaoCusto.eof(); RxMDistribuicaoCusto.next())
+      if (RxMDistribuicaoCusto.fieldByName(QStringLiteral("ProdutoPara")).asString().toLongLong() == it.key().toLongLong())
+        distribuido += RxMDistribuicaoCusto.fieldByName(QStringLiteral("Valor")).asFloat();
+    if (curto(distribuido) != curto(it.value()))
+      throw ui::Error(QStringLiteral(" - Valor da Distribuição Financeira ") + curto(distribuido) +
+                      QStringLiteral(" não confere com os itens da nota. Item:") + it.key() + QStringLiteral(" = ") + curto(it.value()));
+  }
+
+  // Payables against the document total.
+  if (!RxMTitulos.isEmpty()) {
+    double soma = 0;
+    for (RxMTitulos.first(); !RxMTitulos.eof(); RxMTitulos.next()) soma += RxMTitulos.fieldByName(QStringLiteral("Valor")).asFloat();
+    if (round2(soma) != round2(ValorXml(ValorTotal, 0))) informa(QStringLiteral("Valor dos Títulos não confere com os itens da nota."));
+  }
+
+  // Partner of the invoice.
+  const bool devolucao = q_CategoriaEntrada.fieldByName(QStringLiteral("DEVOLUCAO")).asInteger() == 1;
+  QVariant fornecedor, cliente;
+  if (!devolucao) {
+    fornecedor = Comando(sql::Q_Fornecedor)("ID_ENTIDADE", IdEntidade).valor();
+    if (!fornecedor.isValid()) throw ui::Error(QStringLiteral(" - Atenção! Para notas de entrada a entidade cadastrada deve ser um Fornecedor."));
+    codFornec = codigo_fornecedor = fornecedor.toDouble();
+  } else {
+    cliente = Comando(sql::Q_Cliente)("ID_ENTIDADE", IdEntidade).valor();
+    if (!cliente.isValid()) throw ui::Error(QStringLiteral(" - Atenção! Para notas de devolução a entidade cadastrada deve ser um Cliente."));
+  }
+  if (!framework::EntidadeAtiva(IdEntidade))
+    throw ui::Error(QStringLiteral(" - Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro de Entidades!"));
+
+  // Header.
+  const double nota = framework::ProximoSequencial(QStringLiteral("ZORDA_MAT.SQ_NOTA_ENTRADA"));
+  QString especie = QStringLiteral("NF");
+  if (Especie == QLatin1String("55") || Especie == QLatin1String("NFe")) especie = QStringLiteral("NFe");
+  else if (Especie == QLatin1String("57") || Especie == QLatin1String("CTe")) especie = QStringLiteral("CTe");
+  Comando modelo(sql::Q_ModeloDocumento);
+  modelo("CODIGO", Especie);
+  modelo.query().open();
+  const double idModelo = modelo.query().isEmpty() ? 0 : modelo.query().field(0).asFloat();
+  const bool energia = !modelo.query().isEmpty() && QStringList{"06", "28", "29"}.contains(modelo.query().field(1).asString());
+  modelo.query().close();
+  const auto parametroMateriais = [this, energia](const char* coluna) -> QVariant {
+    if (!energia) return nulo();
+    if (!Q_ParametrosMateriais.isActive() || Q_ParametrosMateriais.isEmpty()) return 0;
+    const data::Field* f = Q_ParametrosMateriais.findField(QString::fromLatin1(coluna));
+    return f && !f->isNull() ? f->value() : QVariant(0);
+  };
+  const auto cidade = [](const QString& codigo) -> QVariant {
+    if (codigo.trimmed().isEmpty()) return nulo();
+    const QVariant v = Comando(sql::Q_Cidade)("CODIGO", codigo).valor();
+    return v.isNull() ? nulo() : v;
+  };
+  const bool servico = vCategoriaServico != 0;
+  QString tipoFrete = QStringLiteral("C");
+  if (!cte && DocXML && DocXML->informacoes().text(QStringLiteral("transp/modFrete")) != QLatin1String("0")) tipoFrete = QStringLiteral("F");
+  QString chave = ChaveAcessoNFe;
+  chave.remove(QStringLiteral("NFe"));
+  Comando(sql::Q_InsereNotaEntrada)("SEQUENCIAL_NOTA_ENTRADA", nota)("CODIGO_FORNECEDOR", devolucao ? nulo() : fornecedor)(
+      "CODIGO_CLIENTE", devolucao ? cliente : nulo())("CODIGO_EMPRESA", CodigoEmpresa)("NOTA_ENTRADA", NumeroNota)("SERIE", Serie)(
+      "ESPECIE", especie)("DATA_EMISSAO", edt_DataEmi->Date())("DATA_ENTRADA", edt_Data->Date())(
+      "DESPESAS_ACESSORIAS", ValorXml(DespesasAcessorias, 0))("VALOR_TOTAL", ValorXml(ValorTotal, 0))(
+      "DESCONTOS", ValorXml(Descontos, 0))("TOTAL_PRODUTOS", servico ? 0.0 : ValorXml(TotalProdutos, 0))(
+      "SENHA", framework::ProximoSequencial(QStringLiteral("ZORDA_MAT.SQ_SENHA_NOTA")))("VALOR_IPI", ValorXml(ValorIPINota, 0))(
+      "FRETE", ValorXml(ValorFrete, 0))("SEQUENCIAL_CATEGORIA_ENTRADA", SeqCategoriaEntrada)("USUARIO", framework::RetornaUsuario())(
+      "TIPO_FRETE", tipoFrete)("PESO_BRUTO", ValorXml(PesoBruto, 0))("PESO_LIQUIDO", ValorXml(PesoLiquido, 0))(
+      "ESPECIE_VOLUMES", EspVol)("SUBSTITUICAO_ICMS", ValorXml(SubstituicaoICMS, 0))("UF", UF)(
+      "VALOR_SERVICO", servico ? ValorXml(cte ? valorServico : TotalProdutos, 0) : 0.0)("PLACA_VEICULO", PlacaTransporte)(
+      "CHAVE_ACESSO_NFE", chave)("UF_PLACA", UFTransportadora)("ID_MODELO_DOCUMENTO_EFD", idModelo)(
+      "CODIGO_TIPO_LIGACAO", parametroMateriais("CODIGO_TIPO_LIGACAO"))("CODIGO_GRUPO_TENSAO", parametroMateriais("CODIGO_GRUPO_TENSAO"))(
+      "ORIGEM_FRETE", cidade(cMunicipioOrigem))("DESTINO_FRETE", cidade(cMunicipioDestino))(
+      "ID_MODALIDADE_TRANSPORTE", vIdModalidadeTransporte >= 1 ? QVariant(vIdModalidadeTransporte) : nulo())
+      .executa();
+
+  // Supplier-material links.
+  for (RxMemoryData.first(); !RxMemoryData.eof(); RxMemoryData.next()) {
+    QString digitos;
+    for (const QChar c : campo("ProdutoDe").asString())
+      if (c.isDigit()) digitos += c;
+    if (digitos.isEmpty()) continue;
+    Comando busca(sql::q_buscaMaterialFornecedor);
+    busca("CODIGO_FORNECEDOR", codFornec)("CODIGO_MATERIAL", campo("ProdutoPara").asFloat());
+    busca.query().open();
+    if (busca.query().isEmpty()) {
+      Comando(sql::Q_InsereMatFornec)("CODIGO_FORNECEDOR", codFornec)("CODIGO_MATERIAL", campo("ProdutoPara").asFloat())(
+          "DESCRICAO", campo("DescricaoProdutoPara").asString())("CODIGO_MATERIAL_FORNECEDOR", digitos)
+          .executa();
+      continue;
+    }
+    const QVariant primeiro = busca.query().field(0).value();
+    bool jaTem = false;
+    bool difere = busca.query().field(1).asString() != campo("ProdutoDe").asString();
+    for (; !busca.query().eof(); busca.query().next()) jaTem = jaTem || busca.query().field(1).asString() == digitos;
+    busca.query().close();
+    if (difere && !jaTem)
+      Comando(sql::Q_AlteraMatFornec)("CODIGO_MATERIAL_FORNECEDOR", digitos)("SEQUENCIAL_MATERIAL_FORNECEDOR", primeiro).executa();
+  }
+
+  gravaItens(nota);
+  gravaFinanceiro(nota);
+
+  // The document itself, whole, with the invoice.
+  Comando(sql::Q_GravaXML)("ARQUIVO_XML", QString::fromUtf8(XMLDocument1.Xml))("SEQUENCIAL_NOTA_ENTRADA", nota).executa();
+  Comando(sql::Q_AtualizaQtdeCaixa)("SEQUENCIAL", nota).executa();
+
+  estado().importadaComInconsistencia = false;
+  estado().notaImportadaXML = true;
+  if (banco.inTransaction()) banco.commit();
+  SequencialNotaEntrada = nota;
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::gravaItens(double nota) {
+  const bool cte = TipoDocumentoXML() == QLatin1String("CTe");
+  const auto campo = [this](const char* n) -> data::Field& { return RxMemoryData.fieldByName(QString::fromLatin1(n)); };
+  const int devolucao = q_CategoriaEntrada.fieldByName(QStringLiteral("DEVOLUCAO")).asInteger();
+  const int complemento = q_CategoriaEntrada.fieldByName(QStringLiteral("NOTA_COMPLEMENTO")).asInteger();
+
+  // Item groups: consecutive rows of one material and one shipment note.
+  struct Grupo {
+    QVariantMap v;  // first-row and last-set values
+    QMap<QString, double> soma;
+    double quantidade = 0, convertida = 0;
+  };
+  std::vector<Grupo> grupos;
+  QVariant almoxarifadoGuardado;
+  const char* somados[] = {"ProdutoValor", "BaseCalculoIcmsST", "ValorIcmsST", "BaseCalculoIPI", "ValorIPI", "BaseCalculoPIS",
+                           "BaseCalculoCofins", "ValorPIS", "ValorCofins", "BaseCalculoIcms", "ValorIcms", "DescontoItem",
+                           "DespesasAcessorias", "BASE_CALCULO_ICMS_ST_RETIDO", "VALOR_ICMS_ST_RETIDO"};
+  QString chaveAnterior;
+  for (RxMemoryData.first(); !RxMemoryData.eof(); RxMemoryData.next()) {
+    const QString chave = campo("ProdutoPara").asString() + QLatin1Char('|') + campo("SequencialNotaSaida").asString();
+    const bool agrupa = marcado(campo("AgruparMaterial").asString());
+    if (grupos.empty() || chave != chaveAnterior) {
+      chaveAnterior = chave;
+      if (devolucao == 0 && complemento == 0 && !agrupa && campo("QuantidadeConvertida").asFloat() == 0)
+        throw ui::Error(QStringLiteral("Atenção! Existem itens sem quantidade informada!\r\nPara gravar o item é necessário que a "
+                                       "quantidade esteja preenchida! Por Favor Verifique os itens!"));
+      Grupo g;
+      for (const char* n : {"id_item", "ProdutoPara", "DescricaoProdutoPara", "FatorConversao", "QtdeCxPc", "AplicacaoDireta",
+                            "SequencialNotaSaida", "id_parametro_imp_ent_ICMS", "id_parametro_imp_ent_IPI",
+                            "id_parametro_imp_ent_PISCOFINS", "FORMATO_ICMS_ST_RETIDO", "ProdutoDescricao"})
+        g.v[QString::fromLatin1(n)] = campo(n).value();
+      if (cte)
+        for (const char* n : {"AliquotaIPI", "AliquotaPis", "AliquotaCofins", "AliquotaIcms", "AliquotaIcmsST"})
+          g.v[QString::fromLatin1(n)] = campo(n).value();
+      grupos.push_back(g);
+    }
+    Grupo& g = grupos.back();
+    for (const char* n : somados) g.soma[QString::fromLatin1(n)] += campo(n).asFloat();
+    // The withheld-ST rates and the ICMS reduction are the group's last row's.
+    for (const char* n : {"ReducaoIcms", "ALIQUOTA_ICMS_ST_RETIDO", "ALIQUOTA_RED_ICMS_ST_RETIDO"})
+      g.v[QString::fromLatin1(n)] = campo(n).value();
+    if (!cte)
+      for (const char* n : {"AliquotaIPI", "AliquotaPis", "AliquotaCofins", "AliquotaIcms", "AliquotaIcmsST"})
+        g.v[QString::fromLatin1(n)] = campo(n).value();
+    if (!agrupa) {
+      g.quantidade += campo("ProdutoQtde").asFloat();
+      g.convertida += campo("QuantidadeConvertida").asFloat();
+      for (const char* n : {"CodigoAlmoxarifado", "UnidadeMedida", "UnidadeMaterial", "UnidadeEstoque", "ValorFrete", "CfopPara",
+                            "IcmsPara", "CofinsPara", "IpiPara"})
+        g.v[QString::fromLatin1(n)] = campo(n).value();
+      almoxarifadoGuardado = campo("CodigoAlmoxarifado").value();
+    } else {
+      g.quantidade = campo("ProdutoQtde").asFloat();
+      g.convertida = campo("QuantidadeConvertida").asFloat();
+      if (campo("CodigoAlmoxarifado").asFloat() > 0) {
+        g.v[QStringLiteral("CodigoAlmoxarifado")] = campo("CodigoAlmoxarifado").value();
+        almoxarifadoGuardado = campo("CodigoAlmoxarifado").value();
+      }
+      for (const char* n : {"UnidadeMedida", "UnidadeMaterial", "UnidadeEstoque"})
+        if (!campo(n).asString().isEmpty()) g.v[QString::fromLatin1(n)] = campo(n).value();
+    }
+  }
+  almoxarifadoDistribuicao_ = almoxarifadoGuardado;
+
+  // Unit conversions and DE-PARA mappings learned from every row.
+  const QVariant categoria = SeqCategoriaEntrada;
+  const auto aprende = [&categoria](const QString& tabela, const char* chaveDe, const char* colunaPara, const char* id,
+                                    const char* sequencia, const QString& de, const QString& para) {
+    Comando existe(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE SEQUENCIAL_CATEGORIA_ENTRADA = :CATEGORIA AND %2 = :DE")
+                       .arg(tabela, QLatin1String(chaveDe)));
+    if (existe("CATEGORIA", categoria)("DE", de).valor().toInt() > 0)
+      Comando(QStringLiteral("UPDATE %1 SET %2 = :PARA WHERE SEQUENCIAL_CATEGORIA_ENTRADA = :CATEGORIA AND %3 = :DE")
+                  .arg(tabela, QLatin1String(colunaPara), QLatin1String(chaveDe)))("PARA", para)("CATEGORIA", categoria)("DE", de)
+          .executa();
+    else
+      Comando(QStringLiteral("INSERT INTO %1 (%2, SEQUENCIAL_CATEGORIA_ENTRADA, %3, %4) VALUES (%5.NEXTVAL, :CATEGORIA, :DE, :PARA)")
+                  .arg(tabela, QLatin1String(id), QLatin1String(chaveDe), QLatin1String(colunaPara), QLatin1String(sequencia)))(
+          "CATEGORIA", categoria)("DE", de)("PARA", para)
+          .executa();
+  };
+  for (RxMemoryData.first(); !RxMemoryData.eof(); RxMemoryData.next()) {
+    const QString unidade = campo("UnidadeMedida").asString().toUpper();
+    if (!unidade.isEmpty()) {
+      const double material = campo("ProdutoPara").asFloat();
+      const double fator = campo("FatorConversao").asFloat();
+      if (Comando(sql::Q_BuscaConversao)("CODIGO_MATERIAL", material)("UNIDADE", unidade).valor().toInt() == 0)
+        Comando(sql::Q_InsereConversao)("CODIGO_MATERIAL", material)("UNIDADE", unidade)("FATOR_CONVERSAO", fator).executa();
+      else
+        Comando(sql::Q_AtualizaConversao)("CODIGO_MATERIAL", material)("UNIDADE", unidade)("FATOR_CONVERSAO", fator).executa();
+    }
+    if (marcado(campo("AgruparMaterial").asString())) continue;
+    aprende(QStringLiteral("ZORDA_MAT.DEPARA_NATUREZA_OPERACAO"), "CODIGO_NATUREZA_OPERACAO_DE", "CODIGO_NATUREZA_OPERACAO_PARA",
+            "ID_DEPARA_NATUREZA_OPERACAO", "ZORDA_MAT.SQ_DEPARA_NATUREZA_OPERACAO", campo("CfopDe").asString(),
+            campo("CfopPara").asString());
+    const QString icmsDe = campo("IcmsDe").asString();
+    aprende(QStringLiteral("ZORDA_MAT.DEPARA_SITUACAO_TRIBUTARIA"), "CODIGO_ST_DE", "CODIGO_ST_PARA", "ID_DEPARA_ST",
+            "ZORDA_MAT.SQ_DEPARA_SITUACAO_TRIBUTARIA", icmsDe.isEmpty() ? QStringLiteral("000") : icmsDe, campo("IcmsPara").asString());
+    const QString ipiDe = campo("IpiDe").asString();
+    aprende(QStringLiteral("ZORDA_MAT.DEPARA_SITUACAO_TRIBUTARIA_IPI"), "CODIGO_SITUACAO_IPI_DE", "CODIGO_SITUACAO_IPI_PARA",
+            "ID_DEPARA_ST_IPI", "ZORDA_MAT.SQ_DEPARA_ST_IPI",
+            ipiDe.isEmpty() ? QStringLiteral("049") : ipiDe.rightJustified(3, QLatin1Char('0')),
+            campo("IpiPara").asString().rightJustified(3, QLatin1Char('0')));
+    const QString cofinsDe = campo("CofinsDe").asString();
+    if (!cofinsDe.isEmpty())
+      aprende(QStringLiteral("ZORDA_MAT.DEPARA_ST_PIS_COFINS"), "CODIGO_ST_PIS_COFINS_DE", "CODIGO_ST_PIS_COFINS_PARA",
+              "ID_DEPARA_ST_PIS_COFINS", "ZORDA_MAT.SQ_DEPARA_ST_PIS_COFINS", cofinsDe, campo("CofinsPara").asString());
+  }
+
+  // Items.
+  RxMemoryData.last();
+  const QString descricaoUltima = campo("ProdutoDescricao").asString();
+  const double totalNota = ValorXml(ValorTotal, 0);
+  for (Grupo& g : grupos) {
+    const auto v = [&g](const char* n) { return g.v.value(QString::fromLatin1(n)); };
+    const auto s = [&g](const char* n) { return g.soma.value(QString::fromLatin1(n)); };
+    const double material = v("ProdutoPara").toDouble();
+    if (!AlmoxarifadoPermitido(v("CodigoAlmoxarifado").toDouble(), material)) ui::Abort();
+    if (Comando(sql::Q_UnidadeMedida)("UNIDADE", v("UnidadeMaterial").toString()).valor().toInt() == 0)
+      throw ui::Error(QStringLiteral("Unidade de Medida informada não existe! Por Favor verifique!"));
+
+    const double valor = s("ProdutoValor"), desconto = s("DescontoItem"), despesas = s("DespesasAcessorias");
+    const double frete = v("ValorFrete").toDouble();
+    const double liquido = valor - desconto;
+    const double baseArredondada = round2(valor) - round2(desconto) + round2(despesas) + round2(frete);
+    const double quantidade = g.convertida;
+    const double unitario = quantidade > 0 ? valor / quantidade : 0;
+    double valorPis = s("ValorPIS"), valorCofins = s("ValorCofins");
+    const double aliqPis = v("AliquotaPis").toDouble(), aliqCofins = v("AliquotaCofins").toDouble();
+    if (valorPis == 0 && aliqPis > 0) valorPis = aliqPis * s("BaseCalculoPIS") / 100;
+    if (valorCofins == 0 && aliqCofins > 0) valorCofins = aliqCofins * s("BaseCalculoCofins") / 100;
+    QVariant formatoRetido = v("FORMATO_ICMS_ST_RETIDO");
+    if (!vImpostoEntradaAutomatico) formatoRetido = s("ValorIcmsST") > 0 ? QVariant(1) : nulo();
+
+    // IPI.
+    const QString ipiPara = v("IpiPara").toString();
+    const QVariant tipoIpi = Comando(sql::Q_SituacaoIpi)("CODIGO", ipiPara.rightJustified(3, QLatin1Char('0'))).valor();
+    const bool ipiTributado = !tipoIpi.isValid() || tipoIpi.toInt() == 1;
+    const double aliqIpiNfe = ipiTributado ? v("AliquotaIPI").toDouble() : 0;
+    const double baseIpi = !ipiTributado ? 0 : cte ? totalNota : (s("BaseCalculoIPI") != 0 ? s("BaseCalculoIPI") : baseArredondada);
+    double valorIpiNfe = s("ValorIPI");
+    if (aliqIpiNfe > 0) valorIpiNfe = baseIpi * aliqIpiNfe / 100;
+    // ICMS.
+    Comando icms(sql::Q_SituacaoIcms);
+    icms("CODIGO", v("IcmsPara").toString().rightJustified(3, QLatin1Char('0')));
+    icms.query().open();
+    const bool icmsTributado = icms.query().isEmpty() || icms.query().field(0).asInteger() == 1;
+    const int creditaSt = !icms.query().isEmpty() && icms.query().field(1).asInteger() == 1 ? 1 : 0;
+    icms.query().close();
+    const double baseIcms = cte ? totalNota : (s("BaseCalculoIcms") != 0 ? s("BaseCalculoIcms") : baseArredondada);
+    // PIS/COFINS.
+    Comando pis(sql::Q_SituacaoPisCofins);
+    pis("CODIGO", v("CofinsPara").toString());
+    pis.query().open();
+    const bool semCredito =
+        !pis.query().isEmpty() && (pis.query().field(0).asInteger() != 1 || pis.query().field(1).asInteger() == 1);
+    pis.query().close();
+    const double basePis = cte ? s("BaseCalculoPIS") : (s("BaseCalculoPIS") != 0 ? s("BaseCalculoPIS") : baseArredondada);
+    const double baseCofins = cte ? s("BaseCalculoCofins") : (s("BaseCalculoCofins") != 0 ? s("BaseCalculoCofins") : baseArredondada);
+    const double aPis = semCredito ? 0 : aliqPis, aCofins = semCredito ? 0 : aliqCofins;
+    double vPisNfe = semCredito ? 0 : valorPis, vCofinsNfe = semCredito ? 0 : valorCofins;
+    if (aPis > 0) vPisNfe = basePis * aPis / 100;
+    if (aCofins > 0) vCofinsNfe = baseCofins * aCofins / 100;
+
+    QVariantMap item{{QStringLiteral("CODIGO_MATERIAL"), material},
+                     {QStringLiteral("CODIGO_UNIDADE_MEDIDA"), v("UnidadeMaterial")},
+                     {QStringLiteral("CODIGO_SITUACAO_TRIBUTARIA"), v("IcmsPara")},
+                     {QStringLiteral("ALIQUOTA_ICMS_NFE"), icmsTributado ? v("AliquotaIcms").toDouble() : 0.0},
+                     {QStringLiteral("SITUACAO_TRIBUTARIA_IPI"), ipiPara},
+                     {QStringLiteral("ALIQUOTA_IPI_NFE"), aliqIpiNfe},
+                     {QStringLiteral("SITUACAO_TRIBUTARIA_PIS"), v("CofinsPara")},
+                     {QStringLiteral("ALIQUOTA_PIS"), aPis},
+                     {QStringLiteral("ALIQUOTA_COFINS"), aCofins}};
+    const bool automatico = vImpostoEntradaAutomatico;
+    Comando(sql::Q_InsereItemNota)("SEQUENCIAL_ITEM_ENTRADA", framework::ProximoSequencial(QStringLiteral("ZORDA_MAT.SQ_ITEM_ENTRADA")))(
+        "SEQUENCIAL_NOTA_ENTRADA", nota)("CODIGO_MATERIAL", material)("CODIGO_ALMOXARIFADO", v("CodigoAlmoxarifado"))(
+        "SEQUENCIAL_NOTA_SAIDA", vRealizaApontamentoRetornoNotaRemessa == 1 ? v("SequencialNotaSaida").toDouble() : 0.0)(
+        "APLICACAO_DIRETA", v("AplicacaoDireta").toInt())("CODIGO_UNIDADE_MEDIDA", v("UnidadeMaterial"))(
+        "UNIDADE_ENTRADA", v("UnidadeEstoque"))("VALOR_MERCADORIA", liquido)("QUANTIDADE", quantidade > 0 ? quantidade : 0.0)(
+        "QUANTIDADE_CONVERSAO", quantidade > 0 ? g.quantidade : 0.0)("VALOR_UNITARIO", quantidade > 0 ? valor / quantidade : valor)(
+        "VALOR_UNITARIO_ITEM", unitario)("VALOR_DESCONTO_ITEM", desconto)("DESPESAS_ACESSORIAS", despesas)("VALOR_FRETE", frete)(
+        "QUANTIDADE_CAIXA", v("QtdeCxPc"))("CODIGO_NATUREZA_OPERACAO", v("CfopPara"))("CODIGO_SITUACAO_TRIBUTARIA", v("IcmsPara"))(
+        "SITUACAO_TRIBUTARIA_IPI", ipiPara)("SITUACAO_TRIBUTARIA_PIS", v("CofinsPara"))("REDUCAO_ICMS", v("ReducaoIcms"))(
+        "IPI", v("AliquotaIPI").toDouble())("ICMS", icmsTributado ? v("AliquotaIcms").toDouble() : 0.0)(
+        "ALIQUOTA_IPI_NFE", aliqIpiNfe)("ALIQUOTA_ICMS_NFE", icmsTributado ? v("AliquotaIcms").toDouble() : 0.0)(
+        "VALOR_IPI", s("ValorIPI"))("VALOR_IPI_NFE", valorIpiNfe)("VALOR_ICMS_NFE", icmsTributado ? s("ValorIcms") : 0.0)(
+        "VALOR_PIS_NFE", vPisNfe)("VALOR_COFINS_NFE", vCofinsNfe)("BASE_CALCULO_IPI", baseIpi)("BASE_CALCULO_ICMS", baseIcms)(
+        "BASE_CALCULO_PIS", basePis)("BASE_CALCULO_COFINS", baseCofins)("ALIQUOTA_PIS", aPis)("ALIQUOTA_COFINS", aCofins)(
+        "CREDITA_IPI", ipiTributado ? 1 : 0)("CREDITA_ICMS", icmsTributado ? 1 : 0)("CREDITA_ICMS_ST", creditaSt)(
+        "CREDITA_PIS", semCredito ? 0 : 1)("BASE_CALCULO_ICMS_ST", s("BaseCalculoIcmsST"))("ALIQUOTA_ICMS_ST", v("AliquotaIcmsST"))(
+        "VALOR_ICMS_ST", s("ValorIcmsST"))("FORMATO_ICMS_ST_RETIDO", formatoRetido)(
+        "BASE_CALCULO_ICMS_ST_RETIDO", s("BASE_CALCULO_ICMS_ST_RETIDO"))("ALIQUOTA_ICMS_ST_RETIDO", v("ALIQUOTA_ICMS_ST_RETIDO"))(
+        "ALIQUOTA_RED_ICMS_ST_RETIDO", v("ALIQUOTA_RED_ICMS_ST_RETIDO"))("VALOR_ICMS_ST_RETIDO", s("VALOR_ICMS_ST_RETIDO"))(
+        "LIBERADO", automatico ? 0 : 1)("ID_PARAMETRO_IMP_ENT_ICMS", automatico ? v("id_parametro_imp_ent_ICMS") : nulo())(
+        "ID_PARAMETRO_IMP_ENT_IPI", automatico ? v("id_parametro_imp_ent_IPI") : nulo())(
+        "ID_PARAMETRO_IMP_ENT_PISCOFINS", automatico ? v("id_parametro_imp_ent_PISCOFINS") : nulo())
+        .executa();
+    if (cte) gravaParametrosCte(nota, descricaoUltima, item);
+  }
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::gravaParametrosCte(double, const QString& descricao, const QVariantMap& item) {
+  if (estado().parametroCteGravado) return;
+  if (Comando(sql::Q_parametros_cte)("SEQUENCIAL_CATEGORIA_ENTRADA", SeqCategoriaEntrada)("MATERIAL_DESCRICAO_DE", descricao)
+          .valor()
+          .toInt() > 0)
+    return;
+  Comando(sql::Q_InsereParametroCte)("ID", framework::ProximoSequencial(QStringLiteral("ZORDA_MAT.SQ_PARAMETRO_IMPORT_XML_CTE")))(
+      "SEQUENCIAL_CATEGORIA_ENTRADA", SeqCategoriaEntrada)("MATERIAL_DESCRICAO_DE", descricao)(
+      "CODIGO_MATERIAL", item.value(QStringLiteral("CODIGO_MATERIAL")))("UNIDADE_MEDIDA", item.value(QStringLiteral("CODIGO_UNIDADE_MEDIDA")))(
+      "CST_ICMS", item.value(QStringLiteral("CODIGO_SITUACAO_TRIBUTARIA")))("ALIQUOTA_ICMS", item.value(QStringLiteral("ALIQUOTA_ICMS_NFE")))(
+      "CST_IPI", item.value(QStringLiteral("SITUACAO_TRIBUTARIA_IPI")))("ALIQUOTA_IPI", item.value(QStringLiteral("ALIQUOTA_IPI_NFE")))(
+      "CST_PIS_COFINS", item.value(QStringLiteral("SITUACAO_TRIBUTARIA_PIS")))("ALIQUOTA_PIS", item.value(QStringLiteral("ALIQUOTA_PIS")))(
+      "ALIQUOTA_COFINS", item.value(QStringLiteral("ALIQUOTA_COFINS")))
+      .executa();
+  estado().parametroCteGravado = true;
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::gravaFinanceiro(double nota) {
+  // Distribution rows.
+  for (RxMDistribuicaoCusto.first(); !RxMDistribuicaoCusto.eof(); RxMDistribuicaoCusto.next()) {
+    const auto f = [this](const char* n) -> data::Field& { return RxMDistribuicaoCusto.fieldByName(QString::fromLatin1(n)); };
+    const double almox = f("CodigoAlmoxarifado").asFloat();
+    const QString objeto = f("CodigoObjetoCusto").asString().trimmed();
+    Comando(sql::Q_InsereDistribuicaoCusto)("CODIGO_MATERIAL", f("ProdutoPara").asFloat())(
+        "CODIGO_ALMOXARIFADO", almox != 0 ? QVariant(almox) : almoxarifadoDistribuicao_)("SEQUENCIAL_NOTA_ENTRADA", nota)(
+        "CODIGO_OBJETO_CUSTO", objeto.isEmpty() ? nulo() : QVariant(objeto.toDouble()))(
+        "CODIGO_EMPENHO", f("CodigoContaContabil").value())("VALOR", f("Valor").asFloat())
+        .executa();
+  }
+  // Purchase-order deliveries need the orders of the references, which this form cannot take yet.
+
+  if (RxMTitulos.isEmpty()) return;
+  const QVariant local = Comando(sql::Q_ParametroCobranca)("USUARIO", framework::RetornaUsuario().trimmed())(
+                             "CODIGO_EMPRESA", CodigoEmpresa)
+                             .valor();
+  const QVariant empresaLocal = local.isValid() && !local.isNull() ? local : QVariant(CodigoEmpresa);
+  // By due date, advance rows included in the numbering.
+  struct Linha {
+    QDate vencimento;
+    double fornecedor, valor, sequencialTitulo;
+    int aprovado, adiantamento;
+  };
+  std::vector<Linha> linhas;
+  for (RxMTitulos.first(); !RxMTitulos.eof(); RxMTitulos.next()) {
+    const auto f = [this](const char* n) -> data::Field& { return RxMTitulos.fieldByName(QString::fromLatin1(n)); };
+    linhas.push_back({f("DataVencimento").asDateTime().date(), f("Fornecedor").asFloat(), f("Valor").asFloat(),
+                      f("SequencialTitulo").asFloat(), f("Aprovado").asInteger(), f("Adiantamento").asInteger()});
+  }
+  std::stable_sort(linhas.begin(), linhas.end(), [](const Linha& a, const Linha& b) { return a.vencimento < b.vencimento; });
+  int n = 0;
+  for (const Linha& l : linhas) {
+    ++n;
+    const QVariant entidade = Comando(sql::Q_EntidadeFornecedor)("CODIGO_FORNECEDOR", l.fornecedor).valor();
+    if (!framework::EntidadeAtiva(entidade.toDouble()))
+      throw ui::Error(QStringLiteral(" - Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "));
+    double titulo = 0;
+    if (l.adiantamento == 1) {
+      titulo = l.sequencialTitulo;
+      Comando(sql::Q_VinculaAdiantamento)("SEQUENCIAL_NOTA_ENTRADA", nota)("SEQUENCIAL_TITULO_PAGAR", titulo).executa();
+      const double pago = Comando(sql::Q_ValorPagoNota)("SEQUENCIAL_NOTA_ENTRADA", nota).valor().toDouble();
+      if (pago == 0 && nValotTotalNF == 0)
+        throw ui::Error(QStringLiteral("Atenção! Não é possível adicionar título, pois o valor total da nota é igual a zero!"));
+      if (pago > nValotTotalNF)
+        throw ui::Error(QStringLiteral("Atenção! Não é possível adicionar título, pois a somatória dos títulos é superior ao valor total da nota!"));
+    } else {
+      titulo = framework::ProximoSequencial(QStringLiteral("ZORDA_FIN.SQ_TITULO_PAGAR"));
+      Comando(sql::Q_TituloPagar)("SEQUENCIAL_TITULO_PAGAR", titulo)("CODIGO_FORNECEDOR", l.fornecedor)(
+          "DATA_EMISSAO", edt_Data->Date())("DATA_VENCIMENTO", l.vencimento)("VALOR", round2(l.valor))(
+          "NUMERO_TITULO", NumeroNota + QLatin1Char('-') + QString::number(n))("CODIGO_EMPRESA", CodigoEmpresa)(
+          "SEQUENCIAL_NOTA_ENTRADA", nota)("CODIGO_EMPRESA_LOCAL", empresaLocal)
+          .executa();
+    }
+    Comando(sql::Q_GeraCustoTitulo)("SEQUENCIAL_NOTA_ENTRADA", nota)("SEQUENCIAL_TITULO_PAGAR", titulo).executa();
+    if (l.aprovado == 1) {
+      Comando(QStringLiteral("BEGIN ZORDA.PKG_RPL.ENABLE_REPLICATION_MODE; END;")).executa();
+      try {
+        Comando(sql::Q_AprovaTitulo)("SEQUENCIAL_TITULO_PAGAR", titulo).executa();
+      } catch (...) {
+        Comando(QStringLiteral("BEGIN ZORDA.PKG_RPL.DISABLE_REPLICATION_MODE; END;")).executa();
+        throw;
+      }
+      Comando(QStringLiteral("BEGIN ZORDA.PKG_RPL.DISABLE_REPLICATION_MODE; END;")).executa();
+    }
+  }
+}
+
+namespace {
+
+TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo* criaCarregado(ui::TComponent* owner, const DocumentoParaImportar& d, const QString& especie) {
+  auto* form = new TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo(owner);
+  F_Nota_Entrada_DE_PARA_Produtos_V3_Novo = form;
+  form->CodigoEmpresa = d.CodigoEmpresa;
+  form->UfEmpresa = d.UfEmpresa;
+  form->nChaveAcesso = d.Chave;
+  form->XMLDocument1 = {d.Xml, d.Origem.isEmpty() ? d.Chave : d.Origem};
+  return form;
+}
+
+}  // namespace
+
+void ImportaDocumentoXml(ui::TComponent* owner, const DocumentoParaImportar& documento, const QString& especie) {
+  TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo* form = criaCarregado(owner, documento, especie);
+  try {
+    form->ExecutaWS(especie);
+    const QVariant fornecedor =
+        Comando(QStringLiteral("SELECT MIN(CODIGO_FORNECEDOR) FROM ZORDA_MAT.FORNECEDOR WHERE CGC = :CGC"))("CGC", form->CNPJEmitente).valor();
+    form->codigo_fornecedor = fornecedor.isNull() ? 0 : fornecedor.toDouble();
+    form->nEspecie = especie;
+    form->ShowModal();
+  } catch (...) {
+    form->Free();
+    throw;
+  }
+  form->Free();
+}
+
+double ImportaMultiCTe(ui::TComponent* owner, const DocumentoParaImportar& documento, double categoria, const ContaMultiCte& conta) {
+  TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo* form = criaCarregado(owner, documento, QStringLiteral("CTE"));
+  double nota = 0;
+  try {
+    form->nEspecie = QStringLiteral("CTE");
+    form->ImportacaoMultiCTe = true;
+    form->ExecutaWS(QStringLiteral("CTE"));
+    form->HabilitaDesabilitaImpostoEntradaAutomatico();
+    form->CarregaDadosNotaFiscal();
+    const QDate emissao = QDate::fromString(form->DataEmissao, QStringLiteral("dd/MM/yyyy"));
+    form->edt_DataEmi->setDate(emissao);
+    form->edt_DataEmiVazia = !emissao.isValid();
+    form->edt_Data->setDate(emissao);
+    if (form->edt_Data->OnChange) form->edt_Data->OnChange(form->edt_Data);
+    form->edt_CategoriaEntrada->setValue(categoria);
+    form->edt_CategoriaEntradaExit();
+    form->MultiCte_CONTA = conta.Conta;
+    form->MultiCte_OBJETO_CUSTO = conta.ObjetoCusto;
+    form->MultiCte_DESCR_CONTA_CONTABIL_MC = conta.DescricaoConta;
+    form->MultiCte_DESCR_OBJETO_CUSTO_MC = conta.DescricaoObjetoCusto;
+    form->B_GravaClick(form->B_Grava);
+    nota = form->SequencialNotaEntrada;
+  } catch (...) {
+    form->Free();
+    throw;
+  }
+  form->Free();
+  return nota;
+}
+
+}  // namespace zorda::purchasing::xmlimport

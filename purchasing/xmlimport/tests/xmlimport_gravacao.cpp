@@ -1,0 +1,384 @@
+// "&Importar": the loaded and resolved document becomes an inbound invoice in one transaction (header,
+// items grouped per material, learned mappings, distribution, payables, the XML whole) and is handed
+// to the header close; any failure inside rolls everything back and names the document.
+#include "platform/ui/scripted.h"
+#include "purchasing/xmlimport/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
+#include "purchasing/xmlimport/tests/xmlimporttest.h"
+
+#include <QApplication>
+
+namespace {
+
+const QString kInfo = QStringLiteral(".:: Informação ::.");
+const QString kSucesso = QStringLiteral("Documento 12345 - Dados Importados com sucesso.");
+
+class Gravacao : public XmlImportTest {
+ protected:
+  void SetUp() override {
+    XmlImportTest::SetUp();
+    cadastros();
+    exec("INSERT INTO ZORDA_MAT.UNIDADE_MEDIDA (CODIGO_UNIDADE_MEDIDA, DESCRICAO) VALUES ('KG', 'Quilograma')");
+    exec("INSERT INTO ZORDA_MAT.UNIDADE_MEDIDA (CODIGO_UNIDADE_MEDIDA, DESCRICAO) VALUES ('UN', 'Unidade')");
+    for (int m : {501, 502, 590}) {
+      exec(QStringLiteral("INSERT INTO ZORDA_MAT.MATERIAL (CODIGO_MATERIAL, DESCRICAO, CODIGO_UNIDADE_MEDIDA) VALUES (%1, 'Material %1', 'KG')")
+               .arg(m));
+      exec(QStringLiteral("INSERT INTO ZORDA_MAT.ESTOQUE (CODIGO_ALMOXARIFADO, CODIGO_MATERIAL) VALUES (3, %1)").arg(m));
+    }
+    // ICMS 090 and IPI 049 not taxed; 000 taxed with substitution; PIS/COFINS 50 taxed, 70 zero rate.
+    exec("INSERT INTO ZORDA_FIS.SITUACAO_TRIBUTARIA (CODIGO_SITUACAO_TRIBUTARIA, CODIGO_TIPO_TRIBUTACAO, SUBSTITUICAO_TRIBUTARIA)"
+         " VALUES ('090', 3, 0)");
+    exec("INSERT INTO ZORDA_FIS.SITUACAO_TRIBUTARIA (CODIGO_SITUACAO_TRIBUTARIA, CODIGO_TIPO_TRIBUTACAO, SUBSTITUICAO_TRIBUTARIA)"
+         " VALUES ('010', 1, 1)");
+    exec("INSERT INTO ZORDA_FIS.SITUACAO_TRIBUTARIA_IPI (CODIGO_SITUACAO_IPI, CODIGO_TIPO_TRIBUTACAO) VALUES ('049', 3)");
+    exec("INSERT INTO ZORDA_FIS.SITUACAO_TRIBUTARIA_IPI (CODIGO_SITUACAO_IPI, CODIGO_TIPO_TRIBUTACAO) VALUES ('000', 1)");
+    exec("INSERT INTO ZORDA_FIS.SITUACAO_TRIBUTARIA_PIS_COFINS (CODIGO_SITUACAO_PIS_COFINS, CODIGO_TIPO_TRIBUTACAO,"
+         " TRIBUTADO_ALIQUOTA_ZERO) VALUES ('50', 1, 0)");
+    exec("INSERT INTO ZORDA_FIS.SITUACAO_TRIBUTARIA_PIS_COFINS (CODIGO_SITUACAO_PIS_COFINS, CODIGO_TIPO_TRIBUTACAO,"
+         " TRIBUTADO_ALIQUOTA_ZERO) VALUES ('70', 1, 1)");
+    form = new TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo(&app);
+  }
+  void TearDown() override {
+    RegistraEntregaNotaImportada(std::nullopt);
+    form->Free();
+    XmlImportTest::TearDown();
+  }
+
+  // Loads a fixture as the interactive driver does, confirms category 1 for entry on 15/12/2026 and
+  // replaces the grid with the given rows ("Column=value" pairs over a complete default row).
+  void carrega(const QString& arquivo, const QString& especie) {
+    form->CodigoEmpresa = 1;
+    form->UfEmpresa = QStringLiteral("GO");
+    form->XMLDocument1 = {fixture(arquivo), arquivo};
+    form->ExecutaWS(especie);
+    form->nEspecie = especie;
+    form->CarregaDadosNotaFiscal();
+    form->edt_Data->setDate(QDate(2026, 12, 15));
+    form->edt_Data->OnChange(form->edt_Data);
+    form->edt_CategoriaEntrada->setValue(1);
+    form->edt_CategoriaEntradaExit();
+    form->RxMemoryData.emptyTable();
+  }
+  void linha(const QStringList& pares) {
+    static int id = 0;
+    QMap<QString, QVariant> v{{"ProdutoDe", "SAL-25"},         {"ProdutoPara", "501"},      {"ProdutoDescricao", "Sal grosso"},
+                              {"DescricaoProdutoPara", "Sal"}, {"ProdutoQtde", 10},         {"QuantidadeConvertida", 10},
+                              {"FatorConversao", 1},           {"ProdutoValor", 100},       {"ProdutoValorLiquido", 100},
+                              {"CfopDe", "5102"},              {"CfopPara", "1102"},        {"IcmsDe", "000"},
+                              {"IcmsPara", "090"},             {"IpiDe", "50"},             {"IpiPara", "49"},
+                              {"CofinsDe", "01"},              {"CofinsPara", "50"},        {"UnidadeMedida", "SC"},
+                              {"UnidadeMaterial", "KG"},       {"UnidadeEstoque", "KG"},    {"CodigoAlmoxarifado", 3},
+                              {"AplicacaoDireta", 0},          {"id_item", ++id},           {"AgruparMaterial", ""}};
+    for (const QString& p : pares) {
+      const auto i = p.indexOf(QLatin1Char('='));
+      v[p.left(i)] = p.mid(i + 1);
+    }
+    auto& t = form->RxMemoryData;
+    t.append();
+    for (auto it = v.cbegin(); it != v.cend(); ++it) {
+      const QString texto = it.value().toString();
+      if (texto == QLatin1String("null")) t.fieldByName(it.key()).clear();
+      else t.fieldByName(it.key()).setValue(it.value());
+    }
+    t.post();
+  }
+  void titulos(const QList<std::pair<QDate, double>>& lista) {
+    form->RxMTitulos.emptyTable();
+    for (const auto& [vencimento, valor] : lista) {
+      form->RxMTitulos.append();
+      form->RxMTitulos.fieldByName(QStringLiteral("Fornecedor")).setAsFloat(10);
+      form->RxMTitulos.fieldByName(QStringLiteral("DataVencimento")).setAsDateTime(QDateTime(vencimento, QTime()));
+      form->RxMTitulos.fieldByName(QStringLiteral("Valor")).setAsFloat(valor);
+      form->RxMTitulos.fieldByName(QStringLiteral("Aprovado")).setAsInteger(1);
+      form->RxMTitulos.post();
+    }
+  }
+
+  // Presses "&Importar"; the error text raised, "" when none.
+  QString importa() {
+    try {
+      form->B_GravaClick(form->B_Grava);
+    } catch (const std::exception& e) {
+      return zorda::ui::exceptionText(e);
+    }
+    return QString();
+  }
+  int conta(const QString& sql) { return scalar(sql).toInt(); }
+  // Rows as "a,b,c" joined by ";", values as the database gives them (decimal point), null as "null".
+  QString valores(const QString& sql) {
+    zorda::data::Query q(&host);
+    q.sql().setText(sql);
+    q.open();
+    QStringList out;
+    for (; !q.eof(); q.next()) {
+      QStringList c;
+      for (int i = 0; i < q.fieldCount(); ++i) c << (q.field(i).isNull() ? QStringLiteral("null") : q.field(i).value().toString());
+      out << c.join(QLatin1Char(','));
+    }
+    return out.join(QLatin1Char(';'));
+  }
+  int escritas() {
+    return conta("SELECT COUNT(*) FROM ZORDA_MAT.NOTA_ENTRADA") + conta("SELECT COUNT(*) FROM ZORDA_MAT.ITEM_ENTRADA") +
+           conta("SELECT COUNT(*) FROM ZORDA_MAT.DEPARA_NATUREZA_OPERACAO") + conta("SELECT COUNT(*) FROM ZORDA_FIN.TITULO_PAGAR") +
+           conta("SELECT COUNT(*) FROM ZORDA_MAT.MATERIAL_FORNECEDOR") + conta("SELECT COUNT(*) FROM ZORDA_MAT.CONVERSAO_UNIDADE");
+  }
+
+  TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo* form = nullptr;
+};
+
+TEST_F(Gravacao, AnNfeBecomesAnInvoiceWithGroupedItemsLearnedMappingsAndTitles) {
+  carrega(QStringLiteral("nfe400_insumos.xml"), QStringLiteral("NFE"));
+  // Two rows of 501 make one item; 502 with no ICMS, IPI or COFINS situation in the document.
+  linha({"ProdutoValor=100", "ProdutoQtde=10", "QuantidadeConvertida=10", "ValorIcms=17", "BaseCalculoIcms=100", "AliquotaIcms=17"});
+  linha({"ProdutoValor=50.5", "ProdutoQtde=5", "QuantidadeConvertida=5", "ValorIcms=8.59", "BaseCalculoIcms=50.5", "AliquotaIcms=17"});
+  linha({"ProdutoDe=EMB-VAC", "ProdutoPara=502", "IcmsDe=", "IcmsPara=010", "IpiDe=", "IpiPara=0", "CofinsDe=", "CofinsPara=70",
+         "CfopDe=5401", "CfopPara=1401", "ProdutoValor=1601.7", "AliquotaIcms=12", "ValorIcms=192.2", "AliquotaPis=1.65"});
+  zorda::ui::ScriptedMessages msgs;
+  msgs.expectMessage(kSucesso);
+  EXPECT_EQ(importa(), QString());
+  EXPECT_EQ(msgs.verify(), QString());
+
+  const double nota = form->SequencialNotaEntrada;
+  ASSERT_GT(nota, 0);
+  EXPECT_EQ(valores(QStringLiteral("SELECT CODIGO_FORNECEDOR, NOTA_ENTRADA, SERIE, ESPECIE, VALOR_TOTAL, TIPO_FRETE, IMPORTADA,"
+                                   " SITUACAO, CONFERIDA, CODIGO_INDICE, ID_MODELO_DOCUMENTO_EFD, LENGTH(ARQUIVO_XML)"
+                                   " FROM ZORDA_MAT.NOTA_ENTRADA")),
+            QStringLiteral("10,12345,1,NFe,1752.2,C,1,A,N,1,55,%1").arg(fixture(QStringLiteral("nfe400_insumos.xml")).size()));
+  EXPECT_EQ(valores(QStringLiteral("SELECT CODIGO_MATERIAL, QUANTIDADE, VALOR_MERCADORIA, VALOR_UNITARIO_ITEM, VALOR_ICMS,"
+                                   " CREDITA_ICMS, CREDITA_ICMS_ST, SITUACAO_TRIBUTARIA_IPI, CREDITA_IPI, CREDITA_PIS,"
+                                   " VALOR_PIS_NFE FROM ZORDA_MAT.ITEM_ENTRADA ORDER BY CODIGO_MATERIAL")),
+            QStringLiteral("501,15,150.5,10.033333,null,0,0,49,0,1,0;502,10,1601.7,160.17,null,1,1,0,1,0,0"));
+  // Learned: "50" as "050", the empty IPI under "049", the empty ICMS under "000"; no COFINS without one.
+  EXPECT_EQ(valores(QStringLiteral("SELECT CODIGO_SITUACAO_IPI_DE, CODIGO_SITUACAO_IPI_PARA FROM ZORDA_MAT.DEPARA_SITUACAO_TRIBUTARIA_IPI"
+                                   " ORDER BY 1")),
+            QStringLiteral("049,000;050,049"));
+  EXPECT_EQ(valores(QStringLiteral("SELECT CODIGO_ST_DE, CODIGO_ST_PARA FROM ZORDA_MAT.DEPARA_SITUACAO_TRIBUTARIA ORDER BY 1")),
+            QStringLiteral("000,010"));
+  EXPECT_EQ(valores(QStringLiteral("SELECT CODIGO_ST_PIS_COFINS_DE, CODIGO_ST_PIS_COFINS_PARA FROM ZORDA_MAT.DEPARA_ST_PIS_COFINS")),
+            QStringLiteral("01,50"));
+  EXPECT_EQ(valores(QStringLiteral("SELECT CODIGO_MATERIAL, CODIGO_MATERIAL_FORNECEDOR, CODIGO_UNIDADE_MEDIDA"
+                                   " FROM ZORDA_MAT.MATERIAL_FORNECEDOR ORDER BY 1")),
+            QStringLiteral("501,25,KG"));
+  // The document's three titles, numbered by due date, not approved.
+  EXPECT_EQ(valores(QStringLiteral("SELECT NUMERO_TITULO, VALOR, SITUACAO_APROVACAO, CODIGO_EMPRESA_LOCAL FROM ZORDA_FIN.TITULO_PAGAR"
+                                   " ORDER BY DATA_VENCIMENTO")),
+            QStringLiteral("12345-1,584.07,null,1;12345-2,584.07,null,1;12345-3,584.06,null,1"));
+  EXPECT_TRUE(NotaImportadaXML());
+  // The form does not post the same document twice.
+  EXPECT_EQ(importa(), QStringLiteral("Documento 12345 já importado (nota de entrada %1).").arg(nota));
+}
+
+TEST_F(Gravacao, BasesOfAnNfeItemWithoutXmlBasesAreTheRoundedNetValue) {
+  carrega(QStringLiteral("nfe400_insumos.xml"), QStringLiteral("NFE"));
+  form->RxMTitulos.emptyTable();
+  linha({"ProdutoValor=10", "DescontoItem=1", "DespesasAcessorias=0.5", "ValorFrete=2", "IcmsPara=010", "IpiPara=000",
+         "AliquotaIcms=12", "AliquotaIPI=5", "AliquotaPis=1.65", "AliquotaCofins=7.6"});
+  zorda::ui::ScriptedMessages msgs;
+  msgs.expectMessage(kSucesso);
+  EXPECT_EQ(importa(), QString());
+  EXPECT_EQ(valores(QStringLiteral("SELECT BASE_CALCULO_ICMS, BASE_CALCULO_IPI, BASE_CALCULO_PIS, BASE_CALCULO_COFINS, VALOR_IPI_NFE,"
+                                   " VALOR_PIS_NFE FROM ZORDA_MAT.ITEM_ENTRADA")),
+            QStringLiteral("11.5,11.5,11.5,11.5,0.58,0.19"));
+}
+
+TEST_F(Gravacao, TitlesMustMatchTheDocumentTotalToTheCent) {
+  const struct {
+    double segundo;
+    bool passa;
+  } casos[] = {{40.004, true}, {40.01, false}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.segundo);
+    exec("DELETE FROM ZORDA_FIN.TITULO_PAGAR");
+    exec("DELETE FROM ZORDA_MAT.ITEM_ENTRADA");
+    exec("DELETE FROM ZORDA_MAT.NOTA_ENTRADA");
+    form->Free();
+    form = new TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo(&app);
+    carrega(QStringLiteral("nfe400_insumos.xml"), QStringLiteral("NFE"));
+    form->ValorTotal = QStringLiteral("100.00");
+    linha({});
+    titulos({{QDate(2027, 1, 20), 60.00}, {QDate(2027, 1, 10), c.segundo}});
+    zorda::ui::ScriptedMessages msgs;
+    const int antes = escritas();
+    if (c.passa) {
+      msgs.expectMessage(kSucesso);
+      EXPECT_EQ(importa(), QString());
+      // Numbered by due date; approved rows approved.
+      EXPECT_EQ(valores(QStringLiteral("SELECT NUMERO_TITULO, VALOR, DATA_VENCIMENTO, SITUACAO_APROVACAO FROM ZORDA_FIN.TITULO_PAGAR"
+                                       " ORDER BY NUMERO_TITULO")),
+                QStringLiteral("12345-1,40,2027-01-10T00:00:00.000,A;12345-2,60,2027-01-20T00:00:00.000,A"));
+      // Approved with the replication mode switched on around the update only.
+      EXPECT_EQ(scalar(QStringLiteral("SELECT ZORDA.PKG_RPL.IS_REPLICATION_MODE FROM DUAL")), QStringLiteral("0"));
+    } else {
+      msgs.expectMessage(QStringLiteral("Valor dos Títulos não confere com os itens da nota."));
+      EXPECT_EQ(importa(), QStringLiteral("Erro ao importar nota 12345 - Operation aborted"));
+      EXPECT_EQ(escritas(), antes);
+    }
+    EXPECT_EQ(msgs.verify(), QString());
+  }
+}
+
+TEST_F(Gravacao, AFailureInsideTheTransactionLeavesNothingWritten) {
+  const struct {
+    QStringList linha;
+    const char* mensagem;  // message box before the stop, or ""
+    const char* erro;      // the text after "Erro ao importar nota 12345 - "
+  } casos[] = {
+      {{"CfopPara="}, "Existe campo Para do CFOP que deve ser informado.", "Operation aborted"},
+      {{"CofinsPara="}, "Existe campo Para do Pis/Cofins que deve ser informado.", "Operation aborted"},
+      {{"QuantidadeConvertida=0"}, "",
+       "Atenção! Existem itens sem quantidade informada!\r\nPara gravar o item é necessário que a quantidade esteja preenchida! "
+       "Por Favor Verifique os itens!"},
+      {{"UnidadeMaterial=CX"}, "", "Unidade de Medida informada não existe! Por Favor verifique!"},
+      {{"CodigoAlmoxarifado=9"},
+       "ATENÇÃO: O almoxarifado 9 não está permitido para o material/produto 501!\r\nVerifique no Cadastro de Materiais, aba "
+       "Estoque, os almoxarifados permitidos.",
+       "Operation aborted"},
+      {{"AplicacaoDireta=1"}, "", " - Valor da Distribuição Financeira 0 não confere com os itens da nota. Item:501 = 100"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.erro);
+    form->Free();
+    form = new TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo(&app);
+    carrega(QStringLiteral("nfe400_insumos.xml"), QStringLiteral("NFE"));
+    form->RxMTitulos.emptyTable();
+    linha({"ProdutoDe=OUTRO-1", "ProdutoPara=502"});
+    linha(c.linha);
+    zorda::ui::ScriptedMessages msgs;
+    if (*c.mensagem) msgs.expectMessage(QString::fromUtf8(c.mensagem));
+    EXPECT_EQ(importa(), QStringLiteral("Erro ao importar nota 12345 - ") + QString::fromUtf8(c.erro));
+    EXPECT_EQ(msgs.verify(), QString());
+    EXPECT_EQ(escritas(), 0);
+    EXPECT_EQ(form->SequencialNotaEntrada, 0);
+  }
+  // An inactive sender: the same, with the partner text.
+  exec("UPDATE ZORDA_VEN.ENTIDADE SET ATIVA = 0 WHERE ID_ENTIDADE = 910");
+  form->Free();
+  form = new TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo(&app);
+  carrega(QStringLiteral("nfe400_insumos.xml"), QStringLiteral("NFE"));
+  form->RxMTitulos.emptyTable();
+  linha({});
+  EXPECT_EQ(importa(), QStringLiteral("Erro ao importar nota 12345 -  - Atenção! Esse Fornecedor encontra-se inativado no Sistema. "
+                                      "Verificar o Cadastro de Entidades!"));
+  EXPECT_EQ(escritas(), 0);
+}
+
+TEST_F(Gravacao, ChecksBeforeTheTransactionStopWithTheirMessage) {
+  carrega(QStringLiteral("nfe400_insumos.xml"), QStringLiteral("NFE"));
+  linha({});
+  form->edt_Data->setDate(QDate::currentDate().addDays(1));
+  {
+    zorda::ui::ScriptedMessages msgs;
+    msgs.expectMessage(QStringLiteral("Operação não realizada! Data Entrada não pode ser superior a data atual."));
+    EXPECT_EQ(importa(), QStringLiteral("Operation aborted"));
+    EXPECT_EQ(msgs.verify(), QString());
+  }
+  form->edt_Data->setDate(QDate(2026, 12, 15));
+  // Answering No to the title-supplier question writes nothing.
+  form->RxMTitulos.first();
+  form->RxMTitulos.edit();
+  form->RxMTitulos.fieldByName(QStringLiteral("Fornecedor")).setAsFloat(30);
+  form->RxMTitulos.post();
+  zorda::ui::ScriptedMessages msgs;
+  msgs.expectMessage(QStringLiteral("O Fornecedor informado no Título a Pagar é diferente do Fornecedor da Nota de Entrada.\r"
+                                    "Deseja realmente importar a nota, sendo o fornecedor do título diferente do fornecedor da nota?"),
+                     zorda::ui::IDNO);
+  msgs.expectMessage(QStringLiteral("Operação não realizada!"));
+  EXPECT_EQ(importa(), QStringLiteral("Operation aborted"));
+  EXPECT_EQ(msgs.verify(), QString());
+  EXPECT_EQ(escritas(), 0);
+}
+
+TEST_F(Gravacao, AFailedHeaderCloseReportsInconsistenciesForTheCommittedInvoice) {
+  QList<double> fechadas, abertas;
+  RegistraEntregaNotaImportada(EntregaNotaImportada{
+      [&](double nota, bool) {
+        fechadas << nota;
+        throw zorda::ui::Error(QStringLiteral("Nota com divergências"));
+      },
+      [&](double nota) { abertas << nota; }});
+  carrega(QStringLiteral("nfe400_insumos.xml"), QStringLiteral("NFE"));
+  form->RxMTitulos.emptyTable();
+  linha({});
+  zorda::ui::ScriptedMessages msgs;
+  msgs.expectMessage(QStringLiteral("Documento 12345 - Importado com inconsistências!"));
+  EXPECT_EQ(importa(), QString());
+  EXPECT_EQ(msgs.verify(), QString());
+  EXPECT_EQ(fechadas, QList<double>{form->SequencialNotaEntrada});
+  EXPECT_EQ(abertas, QList<double>{form->SequencialNotaEntrada});
+  EXPECT_TRUE(ImportadaComInconsistencia());
+  EXPECT_EQ(conta("SELECT COUNT(*) FROM ZORDA_MAT.NOTA_ENTRADA"), 1);
+}
+
+TEST_F(Gravacao, UnattendedCteAddsItsDistributionLineAndRaisesInconsistencies) {
+  RegistraEntregaNotaImportada(EntregaNotaImportada{
+      [](double, bool multi) {
+        if (multi) throw zorda::ui::Error(QStringLiteral("Nota com divergências"));
+      },
+      {}});
+  carrega(QStringLiteral("cte400_frete.xml"), QStringLiteral("CTE"));
+  form->RxMemoryDocRelacionados.emptyTable();
+  form->RxMTitulos.emptyTable();
+  form->ImportacaoMultiCTe = true;
+  form->MultiCte_CONTA = 4100;
+  form->MultiCte_OBJETO_CUSTO = 77;
+  linha({"ProdutoDe=", "ProdutoPara=590", "ProdutoDescricao=Frete sobre compras", "AplicacaoDireta=1", "ProdutoValor=" + form->ValorTotal,
+         "ProdutoValorLiquido=" + form->ValorTotal, "IcmsPara=090", "IpiPara=49", "CofinsPara=50", "AliquotaIcms=12"});
+  zorda::ui::ScriptedMessages msgs;  // nothing shown
+  EXPECT_EQ(importa(), QStringLiteral("Multi CTe importado com inconsistências"));
+  EXPECT_EQ(msgs.verify(), QString());
+  EXPECT_EQ(valores(QStringLiteral("SELECT CODIGO_MATERIAL, CODIGO_EMPENHO, CODIGO_OBJETO_CUSTO, CODIGO_ALMOXARIFADO"
+                                   " FROM ZORDA_MAT.OBJETO_CUSTO_ITEM_ENTRADA")),
+                QStringLiteral("590,4100,77,3"));
+  EXPECT_EQ(valores(QStringLiteral("SELECT ESPECIE, TIPO_FRETE FROM ZORDA_MAT.NOTA_ENTRADA")), QStringLiteral("CTe,C"));
+  // The CT-e's ICMS base is the document total; the freight line's parameter is learned once.
+  EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ZORDA_MAT.ITEM_ENTRADA WHERE BASE_CALCULO_ICMS = ") + form->ValorTotal), 1);
+  EXPECT_EQ(valores(QStringLiteral("SELECT MATERIAL_DESCRICAO_DE, CODIGO_MATERIAL, CST_ICMS FROM ZORDA_MAT.PARAMETRO_IMPORT_XML_CTE")),
+            QStringLiteral("FRETE SOBRE COMPRAS,590,090"));
+  EXPECT_TRUE(ParametroCteGravado());
+
+  // The next CT-e posting, shown this time, teaches the parameter of its own line's description.
+  form->Free();
+  form = new TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo(&app);
+  carrega(QStringLiteral("cte300_frete.xml"), QStringLiteral("CTE"));
+  form->RxMemoryDocRelacionados.emptyTable();
+  form->RxMTitulos.emptyTable();
+  linha({"ProdutoDe=", "ProdutoPara=590", "ProdutoDescricao=Frete carreteiro", "IcmsPara=090", "IpiPara=49", "CofinsPara=50"});
+  msgs.expectMessage(QStringLiteral("Documento 771 - Dados Importados com sucesso."));
+  EXPECT_EQ(importa(), QString());
+  EXPECT_EQ(msgs.verify(), QString());
+  EXPECT_EQ(valores(QStringLiteral("SELECT MATERIAL_DESCRICAO_DE FROM ZORDA_MAT.PARAMETRO_IMPORT_XML_CTE ORDER BY 1")),
+            QStringLiteral("FRETE CARRETEIRO;FRETE SOBRE COMPRAS"));
+}
+
+TEST_F(Gravacao, TheUnattendedDriverStopsOnAnInvoiceTheCteCarriesThatIsNotPostedYet) {
+  // The carried invoice 12346 is closed; 12345 is not in the system: the error box, then the stop,
+  // nothing written and the form released.
+  exec("INSERT INTO ZORDA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPRESA, NOTA_ENTRADA, SITUACAO, CHAVE_ACESSO_NFE)"
+       " VALUES (9001, 1, 12346, 'F', '52261258147036000182550010000123461482135780')");
+  exec("INSERT INTO ZORDA_MAT.PARAMETRO_IMPORT_XML_CTE (ID_PARAMETRO_IMPORT_XML_CTE, SEQUENCIAL_CATEGORIA_ENTRADA,"
+       " MATERIAL_DESCRICAO_DE, CODIGO_MATERIAL, UNIDADE_MEDIDA, CST_ICMS, CST_IPI, CST_PIS_COFINS) VALUES"
+       " (1, 1, 'FRETE', 590, 'UN', '090', '049', '50')");
+  zorda::ui::ScriptedMessages msgs;
+  msgs.expectMessage(QStringLiteral("Atenção! Não foi encontrada a Nota de Entrada ou Saída correspondente a Nota informada em "
+                                    "\"Documentos Referenciados\"!\rChave de acesso: 52261258147036000182550010000123451482135774\r"
+                                    "É necessário lança-la primeiro."));
+  DocumentoParaImportar doc{fixture(QStringLiteral("cte400_frete.xml")), QStringLiteral("cte400_frete.xml"), QString(), 1,
+                            QStringLiteral("GO")};
+  QString erro;
+  try {
+    ImportaMultiCTe(&app, doc, 1, ContaMultiCte{4100, 77, QStringLiteral("Fretes"), QStringLiteral("Compras")});
+  } catch (const std::exception& e) {
+    erro = zorda::ui::exceptionText(e);
+  }
+  EXPECT_EQ(erro, QStringLiteral("Operation aborted"));
+  EXPECT_EQ(msgs.verify(), QString());
+  EXPECT_EQ(conta("SELECT COUNT(*) FROM ZORDA_MAT.NOTA_ENTRADA"), 1);
+  EXPECT_EQ(F_Nota_Entrada_DE_PARA_Produtos_V3_Novo.getIn(&app), nullptr);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication qapp(argc, argv);
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}
