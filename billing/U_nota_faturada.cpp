@@ -3,6 +3,7 @@
 #include "billing/U_AtualizaObservacaoNota.h"
 #include "billing/U_Faturamento.h"
 #include "billing/U_Faturamento_Mensagem.h"
+#include "billing/U_Nota_Faturada_CTRC.h"
 #include "billing/U_Nota_Faturada_Volumes.h"
 #include "billing/U_Nota_Fiscal_Cancela.h"
 #include "billing/U_Numero_Nota.h"
@@ -206,7 +207,7 @@ void TF_Nota_Faturada::buildLayout() {
   Legenda2 = new TMenuItem(this, PopupMenu1, QStringLiteral("Legenda2"), QStringLiteral("&Legenda"), ShortCut('L', Qt::AltModifier));
 
   // Not here yet: each comes with the screen or routine it opens.
-  for (TSpeedButton* b : {b_Exportacao_Frete, b_ordem_entrega, b_adiciona, b_modifica, b_exclui, b_receituario})
+  for (TSpeedButton* b : {b_ordem_entrega, b_adiciona, b_modifica, b_exclui, b_receituario})
     b->setVisible(false);
   for (TMenuItem* m : {Adiciona2, Modifica2, Exclui2})
     m->Visible = false;
@@ -220,6 +221,7 @@ void TF_Nota_Faturada::buildLayout() {
   b_cancela->OnClick = bindHandler<TF_Nota_Faturada>(this, &TF_Nota_Faturada::b_cancelaClick);
   b_altera_obs->OnClick = bindHandler<TF_Nota_Faturada>(this, &TF_Nota_Faturada::b_altera_obsClick);
   b_altera_volume->OnClick = bindHandler<TF_Nota_Faturada>(this, &TF_Nota_Faturada::b_altera_volumeClick);
+  b_Exportacao_Frete->OnClick = bindHandler<TF_Nota_Faturada>(this, &TF_Nota_Faturada::b_Exportacao_FreteClick);
   // A menu item acts only while its button is enabled.
   auto pelo = [](TSpeedButton* b) {
     return [b](TComponent*) {
@@ -244,7 +246,8 @@ void TF_Nota_Faturada::buildQueries() {
   for (const Q& x : {Q{&Q_Nota_Fiscal, sql::notaFiscal()}, Q{&Q_Total, sql::total()}, Q{&Q_Peso_Romaneio, sql::pesoRomaneio()},
                      Q{&Q_Parametros, sql::parametros()}, Q{&Q_VerificaZudozira, sql::verificaZudozira()},
                      Q{&Q_VerificaDistribuicao, sql::verificaDistribuicao()}, Q{&Q_ConferePedido, sql::conferePedido()},
-                     Q{&Q_ConfereTitulo, sql::confereTitulo()}, Q{&Q_Imprime_Nota, sql::imprimeNota()},
+                     Q{&Q_ConfereTitulo, sql::confereTitulo()}, Q{&Q_Romaneio, sql::romaneioTransportadora()},
+                     Q{&Q_VerificaFreteCTRC, sql::verificaFreteCTRC()}, Q{&Q_Imprime_Nota, sql::imprimeNota()},
                      Q{&Q_Item_Nota, sql::itemNota()}, Q{&Q_Item_Nota_Frig, sql::itemNotaFrig()},
                      Q{&Q_Item_Nota_MetodoC, sql::itemNotaMetodoC()}, Q{&Q_Observacao, sql::observacao()},
                      Q{&Q_Observacao_MetodoC, sql::observacaoMetodoC()}, Q{&Q_ObservacaoZudozira, sql::observacaoZudozira()},
@@ -338,6 +341,13 @@ void TF_Nota_Faturada::FormShow(TComponent* Sender) {
   const bool frig = frigorifico(ramoDaLinha());
   escolheSqlDuplicata(frig);
   b_altera_volume->setVisible(ramoDaLinha() == u"OUTR");
+  Q_Romaneio.close();
+  Q_Romaneio.paramByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).setAsFloat(load);
+  Q_Romaneio.open();
+  b_Exportacao_Frete->setVisible(zorda::framework::RetornaConfig(QStringLiteral("exportacao_frete")).toInt() == 1 ||
+                                 !Q_Romaneio.isEmpty());
+  if (b_Exportacao_Frete->isVisibleTo(this))
+    atualizaBotaoFrete();
   b_libera_notas->setVisible(frig && controla_formulario == 1 && !(utiliza_nfe == 1 && tipo_ambiente == 1 && tipo_emissor == 1));
   for (TColumn& c : colunas) {
     if (c.FieldName == u"RAZAO_SOCIAL")
@@ -394,6 +404,10 @@ void TF_Nota_Faturada::Q_Nota_FiscalAfterScroll(zorda::data::DataSet& ds) {
   DBGrid1->ReadOnly = !(utiliza_selo_ && codigo != u"I");
   b_desfazer->setEnabled(codigo != u"I" &&
                          ds.fieldByName(QStringLiteral("NOTA_SAIDA")).asFloat() == ds.fieldByName(QStringLiteral("MAIOR_NOTA")).asFloat());
+  if (b_Exportacao_Frete->isVisibleTo(this)) {
+    atualizaBotaoFrete();
+    b_Exportacao_Frete->setEnabled(!codigo.startsWith(u'C') && !codigo.startsWith(u'R'));
+  }
   if (frigorifico(ramoDaLinha()))
     b_libera_notas->setEnabled(codigo == u"I");
   if (situacao == u"Cancelada" || situacao == u"Denegada") {
@@ -563,6 +577,41 @@ void TF_Nota_Faturada::b_cancelaClick(TComponent*) {
   dialogo->Free();
   Ativa_Query(romaneio());
   CalculaPeso();
+}
+
+void TF_Nota_Faturada::atualizaBotaoFrete() {
+  Q_VerificaFreteCTRC.close();
+  Q_VerificaFreteCTRC.paramByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).setAsFloat(romaneio());
+  Q_VerificaFreteCTRC.open();
+  b_Exportacao_Frete->setCaption(Q_VerificaFreteCTRC.isEmpty() ? QStringLiteral("CTRC") : QStringLiteral("Gerar CTRC"));
+}
+
+void TF_Nota_Faturada::b_Exportacao_FreteClick(TComponent*) {
+  if (DBGrid1->SelectedRowCount() == 0) {
+    MessageDlg(QStringLiteral("ATENÇÃO: É necessário selecionar a(s) nota(s) !"), TMsgDlgType::mtInformation, TMsgDlgBtn::mbOK);
+    Abort();
+  }
+  // The caption is refreshed afterwards whatever the freight screens did.
+  auto atualiza = [this] {
+    if (b_Exportacao_Frete->isVisibleTo(this))
+      atualizaBotaoFrete();
+  };
+  try {
+    if (b_Exportacao_Frete->Caption() == u"Gerar CTRC")
+      recusaGerarFrete();
+    auto* opcoes = zorda::ui::create<TF_Nota_Faturada_CTRC>(this);
+    try {
+      opcoes->ShowModal();
+    } catch (...) {
+      opcoes->Free();
+      throw;
+    }
+    opcoes->Free();
+  } catch (...) {
+    atualiza();
+    throw;
+  }
+  atualiza();
 }
 
 void TF_Nota_Faturada::b_altera_volumeClick(TComponent*) {

@@ -8,8 +8,8 @@
 // "&Duplicata", "Selecionar &Todos", "Liberar Notas", "&Desfazer", "&Cancela" (with the cancellation
 // dialog) and "Alterar Obs" (with the observation editor). "&Boleto" and printing under NF-e are
 // refused with their texts until the boleto print form, the NF-e text file generator and the NF-e
-// numbering of the first form number are installed. "&Alterar Volumes" opens the volume editor. The
-// manual invoice buttons, the freight bills, the prescriptions and the delivery orders are hidden until they come.
+// numbering of the first form number are installed. "&Alterar Volumes" opens the volume editor; the
+// freight-bill button refuses naming the freight screens. The manual invoice buttons, the prescriptions and the delivery orders are hidden until they come.
 
 #include "billing/zorda_billing_export.h"
 #include "framework/C_EntryGrid2.h"
@@ -76,6 +76,8 @@ class ZORDA_BILLING_EXPORT TF_Nota_Faturada : public zorda::framework::TF_EntryG
   zorda::data::Query Q_VerificaDistribuicao;
   zorda::data::Query Q_ConferePedido;
   zorda::data::Query Q_ConfereTitulo;
+  zorda::data::Query Q_Romaneio;  // the load's carrier is a transport company of the group
+  zorda::data::Query Q_VerificaFreteCTRC;
   // The header of the invoices to print: the layouts set its statement from sql_impressao.
   zorda::data::Query Q_Imprime_Nota;
   // What the outgoing-invoice layouts read and run per invoice. Q_Item_Nota_Frig, Q_Item_Nota_MetodoC,
@@ -132,6 +134,7 @@ class ZORDA_BILLING_EXPORT TF_Nota_Faturada : public zorda::framework::TF_EntryG
   virtual void b_cancelaClick(TComponent* Sender);
   virtual void b_altera_obsClick(TComponent* Sender);
   virtual void b_altera_volumeClick(TComponent* Sender);
+  virtual void b_Exportacao_FreteClick(TComponent* Sender);
 
   // ---- public routines
   // The list reopened on the load, back on the invoice it was on; the total refreshed.
@@ -154,6 +157,8 @@ class ZORDA_BILLING_EXPORT TF_Nota_Faturada : public zorda::framework::TF_EntryG
   QString textoAuditoria(const QString& acao, bool comNota) const;
   double numeroProposto();
   void atualizaRodape();
+  // The freight-bill button's caption: "Gerar CTRC" while an invoice of the load has no freight bill.
+  void atualizaBotaoFrete();
   void buildDuplicateQueries();
   // sql_impressao_duplicata by the business line of the current row and the billing screen's load.
   void escolheSqlDuplicata(bool frigorifico);

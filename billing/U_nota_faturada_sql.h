@@ -214,4 +214,23 @@ inline const char* tipoEspecie() {
    AND P.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO)";
 }
 
+// A row when the load's carrier is a company of the group in the transport line.
+inline const char* romaneioTransportadora() {
+  return R"(SELECT /*PRG#4492*/ R.SEQUENCIAL_ROMANEIO
+  FROM ZORDA_VEN.ROMANEIO R, ZORDA_VEN.TRANSPORTADORA T, ZORDA_FIS.EMPRESA E
+ WHERE T.SEQUENCIAL_TRANSPORTADORA = R.SEQUENCIAL_TRANSPORTADORA
+   AND REGEXP_REPLACE(E.CGC, '[^0-9]', '') = REGEXP_REPLACE(T.CGC, '[^0-9]', '')
+   AND E.RAMO_ATIVIDADE = 'TRAN'
+   AND R.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO)";
+}
+
+// The load's invoices still without a freight bill.
+inline const char* verificaFreteCTRC() {
+  return R"(SELECT /*PRG#4492*/ NS.SEQUENCIAL_NOTA_SAIDA
+  FROM ZORDA_MAT.NOTA_SAIDA NS
+ WHERE NS.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO
+   AND NS.SITUACAO NOT IN ('C', 'R')
+   AND NOT EXISTS (SELECT 1 FROM ZORDA_PEC.FRETE_CTRC F WHERE F.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA))";
+}
+
 }  // namespace zorda::billing::sql_nota_faturada

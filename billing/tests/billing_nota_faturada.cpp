@@ -5,6 +5,7 @@
 
 #include "billing/U_AtualizaObservacaoNota.h"
 #include "billing/U_Faturamento_Mensagem.h"
+#include "billing/U_Nota_Faturada_CTRC.h"
 #include "billing/U_Nota_Faturada_Volumes.h"
 #include "billing/U_Nota_Fiscal_Cancela.h"
 #include "billing/U_Numero_Nota.h"
@@ -1003,6 +1004,65 @@ TEST_F(NotaFaturadaAcoesTest, AlterarVolumesWritesEachTypedCountForCompaniesOfOt
   l->Hide();
   l->Show();
   EXPECT_FALSE(l->b_altera_volume->isVisible());
+}
+
+TEST_F(NotaFaturadaAcoesTest, TheFreightBillButtonRefusesNamingTheFreightScreens) {
+  notaFaturada(101, 11, QStringLiteral("I"));
+  notaFaturada(102, 12, QStringLiteral("C"));
+  TF_Nota_Faturada* l = lista();
+  EXPECT_FALSE(l->b_Exportacao_Frete->isVisible());
+  // A load carried by a transport company of the group shows it.
+  empresa(5, QStringLiteral("TRAN"));
+  exec(QStringLiteral("UPDATE ZORDA_FIS.EMPRESA SET CGC = '11.222.333/0001-44' WHERE CODIGO_EMPRESA = 5"));
+  exec(QStringLiteral("INSERT INTO ZORDA_VEN.TRANSPORTADORA (SEQUENCIAL_TRANSPORTADORA, RAZAO_SOCIAL, CGC)"
+                      " VALUES (7, 'Transportes do Grupo', '11222333000144')"));
+  exec(QStringLiteral("UPDATE ZORDA_VEN.ROMANEIO SET SEQUENCIAL_TRANSPORTADORA = 7"));
+  l->Hide();
+  l->Show();
+  EXPECT_TRUE(l->b_Exportacao_Frete->isVisible());
+  ASSERT_TRUE(l->Q_Nota_Fiscal.locate(QStringLiteral("SEQUENCIAL_NOTA_SAIDA"), 101));
+  EXPECT_EQ(l->b_Exportacao_Frete->Caption(), u"Gerar CTRC");
+  EXPECT_TRUE(l->b_Exportacao_Frete->isEnabled());
+  const QString gerar = QStringLiteral("A geração de CTRC ainda não está disponível: a tela \"Gerar Frete\" (TF_GerarFrete) não está "
+                                       "instalada. Nada foi gravado.");
+  const QString editar = QStringLiteral("A edição de CTRC ainda não está disponível: a tela de fretes CTRC (TF_Fretes_CTRC) não está "
+                                        "instalada. Nada foi gravado.");
+  {
+    l->DBGrid1->ClearSelection();
+    ScriptedMessages script;
+    script.expectMessage(TMsgDlgType::mtInformation, kSelecioneNotas);
+    EXPECT_THROW(l->b_Exportacao_FreteClick(l), EAbort);
+    EXPECT_EQ(script.verify(), QString());
+  }
+  seleciona(l, {101}, 101);
+  {
+    ScriptedMessages script;
+    script.expectMessage(TMsgDlgType::mtInformation, gerar);
+    EXPECT_THROW(l->b_Exportacao_FreteClick(l), EAbort);
+    EXPECT_EQ(script.verify(), QString());
+  }
+  // Every invoice with its freight bill: "CTRC" offers the options.
+  exec(QStringLiteral("INSERT INTO ZORDA_PEC.FRETE_CTRC (ID_FRETE_CTRC, CODIGO_EMPRESA, SEQUENCIAL_NOTA_SAIDA) VALUES (1, 1, 101)"));
+  l->Hide();
+  l->Show();
+  seleciona(l, {101}, 101);
+  EXPECT_EQ(l->b_Exportacao_Frete->Caption(), u"CTRC");
+  for (const auto& [opcao, texto] : {std::pair{0, editar}, {1, gerar}}) {
+    ScriptedMessages script;
+    script.expectModal(QStringLiteral("TF_Nota_Faturada_CTRC"), [&, opcao = opcao](TForm& f) {
+      auto& d = dynamic_cast<TF_Nota_Faturada_CTRC&>(f);
+      EXPECT_EQ(d.Caption(), u"Opções");
+      EXPECT_EQ(d.cxRadioGroup1->ItemIndex(), 0);
+      d.cxRadioGroup1->setItemIndex(opcao);
+      EXPECT_THROW(d.SpeedButton2->Click(), EAbort);
+    });
+    script.expectMessage(TMsgDlgType::mtInformation, texto);
+    l->b_Exportacao_FreteClick(l);
+    EXPECT_EQ(script.verify(), QString()) << opcao;
+  }
+  EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM ZORDA_PEC.FRETE_CTRC")), u"1");
+  ASSERT_TRUE(l->Q_Nota_Fiscal.locate(QStringLiteral("SEQUENCIAL_NOTA_SAIDA"), 102));
+  EXPECT_FALSE(l->b_Exportacao_Frete->isEnabled());
 }
 
 }  // namespace

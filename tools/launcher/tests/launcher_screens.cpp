@@ -32,6 +32,7 @@ const QStringList kScreens = {
     QStringLiteral("TF_Nota_Fiscal_Cancela"),
     QStringLiteral("TF_AtualizaObservacaoNota"),
     QStringLiteral("TF_Nota_Faturada_Volumes"),
+    QStringLiteral("TF_Nota_Faturada_CTRC"),
     QStringLiteral("TF_DocumentosInconsistentes"),
     QStringLiteral("TF_VerificaPeso"),
     QStringLiteral("TF_Verifica_Senha"),
