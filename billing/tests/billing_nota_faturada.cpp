@@ -779,6 +779,23 @@ TEST_F(NotaFaturadaAcoesTest, DesfazerUndoesTheBillingOfTheRowsOrderAndCommits) 
   EXPECT_EQ(l->lbl_quantidade->Caption(), u"1");
 }
 
+TEST_F(NotaFaturadaAcoesTest, APackageRefusalOfDesfazerRollsBackAndReachesTheCaller) {
+  notaFaturada(101, 11, QStringLiteral("G"));
+  TF_Nota_Faturada* l = lista();
+  exec(QStringLiteral("UPDATE ZORDA_VEN.ROMANEIO SET SITUACAO = 'C'"));  // the package refuses a cancelled load
+  ScriptedMessages script;
+  script.expectMessage(TMsgDlgType::mtConfirmation, QStringLiteral("Deseja desfazer faturamento?"), mrYes);
+  try {
+    l->b_desfazerClick(l);
+    ADD_FAILURE() << "no error";
+  } catch (const zorda::data::DataError& e) {
+    EXPECT_TRUE(e.text().startsWith(u"ORA-20001")) << e.text().toStdString();
+  }
+  EXPECT_EQ(script.verify(), QString());
+  EXPECT_FALSE(zorda::framework::DataModule_Library->Database1.inTransaction());
+  EXPECT_EQ(notas(), u"11:G");
+}
+
 TEST_F(NotaFaturadaAcoesTest, CancelaByPathDistributionAndReprintBox) {
   empresa(4, QStringLiteral("OUTR"));
   const struct {
