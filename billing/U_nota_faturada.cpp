@@ -1,13 +1,18 @@
 #include "billing/U_nota_faturada.h"
 
+#include "billing/U_AtualizaObservacaoNota.h"
 #include "billing/U_Faturamento.h"
 #include "billing/U_Faturamento_Mensagem.h"
+#include "billing/U_Nota_Faturada_CTRC.h"
+#include "billing/U_Nota_Faturada_Volumes.h"
+#include "billing/U_Nota_Fiscal_Cancela.h"
 #include "billing/U_Numero_Nota.h"
 #include "billing/U_nota_faturada_impressao_sql.h"
 #include "billing/U_nota_faturada_sql.h"
 #include "framework/DataModule_Library.h"
 #include "framework/PrintDispatch.h"
 #include "framework/U_ZORDA.h"
+#include "framework/globallib/LogAuditoria.h"
 #include "platform/printing/displayformat.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/messages.h"
@@ -68,6 +73,7 @@ TF_Nota_Faturada::TF_Nota_Faturada(TComponent* owner) : TF_EntryGrid2(owner, QSt
   MainTable = &Q_Nota_Fiscal;
   Grid = DBGrid1;
   sql_impressao = Q_Imprime_Nota.sql().text();
+  F_Nota_Faturada_Volumes = zorda::ui::create<TF_Nota_Faturada_Volumes>(this, this);
 
   // The design values of the layouts' printers; a layout changes them and they stay changed.
   struct Desenho {
@@ -126,6 +132,13 @@ void TF_Nota_Faturada::buildLayout() {
   auto* esquerda = new QVBoxLayout;
   DBGrid1 = new TDBGrid(this, ClientArea, QStringLiteral("DBGrid1"));
   DBGrid1->setMultiSelect(true);
+  // Only the fiscal seal and the dates take typing, and only while the row allows it (row change).
+  auto digitavel = [](const char* campo, const char* titulo, int largura) {
+    TColumn c = readOnlyColumn(campo, titulo, largura);
+    c.ReadOnly = false;
+    c.Editable = true;
+    return c;
+  };
   DBGrid1->ReadOnly = true;
   DBGrid1->setDataSource(&DS_Nota_Fiscal);
   DBGrid1->PopupMenu = PopupMenu1;
@@ -134,9 +147,9 @@ void TF_Nota_Faturada::buildLayout() {
                        readOnlyColumn("RAZAO_SOCIAL", "Razão Social", 225), readOnlyColumn("NOME_FANTAZIA", "Fantasia", 225),
                        readOnlyColumn("VALOR_TOTAL", "Valor", 85), readOnlyColumn("DESCRICAO_SITUACAO", "Situação", 70),
                        readOnlyColumn("BOLETO", "Boleto", 45), readOnlyColumn("DUPLICATA", "Duplicata", 55),
-                       readOnlyColumn("SELO_FISCAL_NUMERO", "Selo Fiscal", 70), readOnlyColumn("SELO_FISCAL_DIGITO", "Díg.", 30),
-                       readOnlyColumn("SERIE", "Serie", 40), readOnlyColumn("DATA_EMISSAO", "Emissão", 75),
-                       readOnlyColumn("DATA_SAIDA", "Saída", 75)});
+                       digitavel("SELO_FISCAL_NUMERO", "Selo Fiscal", 70), digitavel("SELO_FISCAL_DIGITO", "Díg.", 30),
+                       readOnlyColumn("SERIE", "Serie", 40), digitavel("DATA_EMISSAO", "Emissão", 75),
+                       digitavel("DATA_SAIDA", "Saída", 75)});
   DBGrid1->OnDrawColumnCell = bindHandler<TF_Nota_Faturada>(this, &TF_Nota_Faturada::DBGrid1DrawColumnCell);
   DBGrid1->OnTitleClick = bindHandler<TF_EntryGrid2>(this, &TF_EntryGrid2::OnCliqueTitulo);
   esquerda->addWidget(DBGrid1, 1);
@@ -194,16 +207,21 @@ void TF_Nota_Faturada::buildLayout() {
   Legenda2 = new TMenuItem(this, PopupMenu1, QStringLiteral("Legenda2"), QStringLiteral("&Legenda"), ShortCut('L', Qt::AltModifier));
 
   // Not here yet: each comes with the screen or routine it opens.
-  for (TSpeedButton* b : {b_desfazer, b_altera_volume, b_Exportacao_Frete, b_altera_obs, b_libera_notas, b_ordem_entrega,
-                          b_cancela, b_adiciona, b_modifica, b_exclui, b_receituario})
+  for (TSpeedButton* b : {b_ordem_entrega, b_adiciona, b_modifica, b_exclui, b_receituario})
     b->setVisible(false);
-  for (TMenuItem* m : {Adiciona2, Modifica2, Exclui2, Cancela2})
+  for (TMenuItem* m : {Adiciona2, Modifica2, Exclui2})
     m->Visible = false;
 
   b_imprime_nota->OnClick = bindHandler<TF_Nota_Faturada>(this, &TF_Nota_Faturada::b_imprime_notaClick);
   b_imprime_duplicata->OnClick = bindHandler<TF_Nota_Faturada>(this, &TF_Nota_Faturada::b_imprime_duplicataClick);
   b_imprime_boleto->OnClick = bindHandler<TF_Nota_Faturada>(this, &TF_Nota_Faturada::b_imprime_boletoClick);
   b_seleciona_todos->OnClick = bindHandler<TF_Nota_Faturada>(this, &TF_Nota_Faturada::b_seleciona_todosClick);
+  b_libera_notas->OnClick = bindHandler<TF_Nota_Faturada>(this, &TF_Nota_Faturada::b_libera_notasClick);
+  b_desfazer->OnClick = bindHandler<TF_Nota_Faturada>(this, &TF_Nota_Faturada::b_desfazerClick);
+  b_cancela->OnClick = bindHandler<TF_Nota_Faturada>(this, &TF_Nota_Faturada::b_cancelaClick);
+  b_altera_obs->OnClick = bindHandler<TF_Nota_Faturada>(this, &TF_Nota_Faturada::b_altera_obsClick);
+  b_altera_volume->OnClick = bindHandler<TF_Nota_Faturada>(this, &TF_Nota_Faturada::b_altera_volumeClick);
+  b_Exportacao_Frete->OnClick = bindHandler<TF_Nota_Faturada>(this, &TF_Nota_Faturada::b_Exportacao_FreteClick);
   // A menu item acts only while its button is enabled.
   auto pelo = [](TSpeedButton* b) {
     return [b](TComponent*) {
@@ -215,6 +233,7 @@ void TF_Nota_Faturada::buildLayout() {
   Boleto2->OnClick = pelo(b_imprime_boleto);
   SelecionarTodos2->OnClick = pelo(b_seleciona_todos);
   Duplicata2->OnClick = pelo(b_imprime_duplicata);
+  Cancela2->OnClick = pelo(b_cancela);
   resize(980, 520);
 }
 
@@ -227,7 +246,8 @@ void TF_Nota_Faturada::buildQueries() {
   for (const Q& x : {Q{&Q_Nota_Fiscal, sql::notaFiscal()}, Q{&Q_Total, sql::total()}, Q{&Q_Peso_Romaneio, sql::pesoRomaneio()},
                      Q{&Q_Parametros, sql::parametros()}, Q{&Q_VerificaZudozira, sql::verificaZudozira()},
                      Q{&Q_VerificaDistribuicao, sql::verificaDistribuicao()}, Q{&Q_ConferePedido, sql::conferePedido()},
-                     Q{&Q_ConfereTitulo, sql::confereTitulo()}, Q{&Q_Imprime_Nota, sql::imprimeNota()},
+                     Q{&Q_ConfereTitulo, sql::confereTitulo()}, Q{&Q_Romaneio, sql::romaneioTransportadora()},
+                     Q{&Q_VerificaFreteCTRC, sql::verificaFreteCTRC()}, Q{&Q_Imprime_Nota, sql::imprimeNota()},
                      Q{&Q_Item_Nota, sql::itemNota()}, Q{&Q_Item_Nota_Frig, sql::itemNotaFrig()},
                      Q{&Q_Item_Nota_MetodoC, sql::itemNotaMetodoC()}, Q{&Q_Observacao, sql::observacao()},
                      Q{&Q_Observacao_MetodoC, sql::observacaoMetodoC()}, Q{&Q_ObservacaoZudozira, sql::observacaoZudozira()},
@@ -245,6 +265,11 @@ void TF_Nota_Faturada::buildQueries() {
         f->setDisplayFormat(QStringLiteral(",0.00"));
   };
   Q_Nota_Fiscal.afterScroll = [this](zorda::data::DataSet& ds) { Q_Nota_FiscalAfterScroll(ds); };
+  Q_Nota_Fiscal.beforePost = [this](zorda::data::DataSet& ds) { Q_Nota_FiscalBeforePost(ds); };
+  Q_Nota_Fiscal.afterPost = [this](zorda::data::DataSet& ds) { Q_Nota_FiscalAfterPost(ds); };
+  Upd_Nota_Fiscal.modifySql().setText(QString::fromUtf8(sql::modificaNota()));
+  Upd_Nota_Fiscal.deleteSql().setText(QString::fromUtf8(sql::excluiNota()));
+  Q_Nota_Fiscal.setUpdateObject(&Upd_Nota_Fiscal);
 }
 
 double TF_Nota_Faturada::romaneio() const {
@@ -279,6 +304,12 @@ void TF_Nota_Faturada::FormShow(TComponent* Sender) {
   novo_registro = 0;
   controla_formulario = zorda::framework::RetornaConfig(QStringLiteral("controla_formulario")).toDouble();
   forma_faturamento = zorda::framework::RetornaConfig(QStringLiteral("forma_faturamento")).toString();
+  {
+    auto q = zorda::framework::novaQuery(QString::fromUtf8(sql::permiteCancelar()));
+    q->open();
+    permite_cancelar_ = q->fieldByName(QStringLiteral("CANCELAR_PEDIDO")).asInteger() == 1;
+  }
+  b_desfazer->setVisible(forma_faturamento == u"P");
 
   setCaption(QStringLiteral("Notas Faturadas  -  Romaneio: ") + numeroTexto(load));
 
@@ -290,6 +321,7 @@ void TF_Nota_Faturada::FormShow(TComponent* Sender) {
                     : QVariant());
   Q_Parametros.open();
   const bool selo = !Q_Parametros.isEmpty() && Q_Parametros.fieldByName(QStringLiteral("UTILIZA_SELO_FISCAL")).asInteger() == 1;
+  utiliza_selo_ = selo;
   std::vector<TColumn> colunas = DBGrid1->Columns;
   for (TColumn& c : colunas)
     if (c.FieldName == u"SELO_FISCAL_NUMERO")
@@ -308,6 +340,15 @@ void TF_Nota_Faturada::FormShow(TComponent* Sender) {
   Q_Nota_Fiscal.first();
   const bool frig = frigorifico(ramoDaLinha());
   escolheSqlDuplicata(frig);
+  b_altera_volume->setVisible(ramoDaLinha() == u"OUTR");
+  Q_Romaneio.close();
+  Q_Romaneio.paramByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).setAsFloat(load);
+  Q_Romaneio.open();
+  b_Exportacao_Frete->setVisible(zorda::framework::RetornaConfig(QStringLiteral("exportacao_frete")).toInt() == 1 ||
+                                 !Q_Romaneio.isEmpty());
+  if (b_Exportacao_Frete->isVisibleTo(this))
+    atualizaBotaoFrete();
+  b_libera_notas->setVisible(frig && controla_formulario == 1 && !(utiliza_nfe == 1 && tipo_ambiente == 1 && tipo_emissor == 1));
   for (TColumn& c : colunas) {
     if (c.FieldName == u"RAZAO_SOCIAL")
       c.Visible = !frig, c.Width = frig ? 0 : 225;
@@ -316,6 +357,8 @@ void TF_Nota_Faturada::FormShow(TComponent* Sender) {
   }
   DBGrid1->setColumns(colunas);
   CalculaPeso();
+  b_cancela->setEnabled(!Q_Nota_Fiscal.isEmpty() &&
+                        Q_Nota_Fiscal.fieldByName(QStringLiteral("SITUACAO")).asString() == u"I" && permite_cancelar_);
   Q_Nota_FiscalAfterScroll(Q_Nota_Fiscal);
 }
 
@@ -356,18 +399,82 @@ void TF_Nota_Faturada::Q_Nota_FiscalAfterScroll(zorda::data::DataSet& ds) {
     return;
   }
   const QString situacao = ds.fieldByName(QStringLiteral("DESCRICAO_SITUACAO")).asString();
+  const QString codigo = ds.fieldByName(QStringLiteral("SITUACAO")).asString();
+  b_altera_obs->setEnabled(codigo == u"G");
+  DBGrid1->ReadOnly = !(utiliza_selo_ && codigo != u"I");
+  b_desfazer->setEnabled(codigo != u"I" &&
+                         ds.fieldByName(QStringLiteral("NOTA_SAIDA")).asFloat() == ds.fieldByName(QStringLiteral("MAIOR_NOTA")).asFloat());
+  if (b_Exportacao_Frete->isVisibleTo(this)) {
+    atualizaBotaoFrete();
+    b_Exportacao_Frete->setEnabled(!codigo.startsWith(u'C') && !codigo.startsWith(u'R'));
+  }
+  if (frigorifico(ramoDaLinha()))
+    b_libera_notas->setEnabled(codigo == u"I");
   if (situacao == u"Cancelada" || situacao == u"Denegada") {
+    b_cancela->setEnabled(false);
     b_imprime_nota->setEnabled(false);
     NotaFiscal2->Enabled = false;
   } else if (situacao == u"Impressa") {
+    b_cancela->setEnabled(permite_cancelar_);
     NotaFiscal2->Enabled = true;
     b_imprime_nota->setEnabled(controla_formulario == 0);
   } else if (situacao == u"Gerada") {
     b_imprime_nota->setEnabled(true);
     NotaFiscal2->Enabled = true;
+    b_cancela->setEnabled(false);
   }
   if (!frigorifico(ramoDaLinha()))
     b_imprime_duplicata->setEnabled(ds.fieldByName(QStringLiteral("DUPLICATA")).asString() == u"Sim");
+}
+
+void TF_Nota_Faturada::Q_Nota_FiscalBeforePost(zorda::data::DataSet& ds) {
+  for (const char* data : {"DATA_SAIDA", "DATA_EMISSAO"}) {
+    zorda::data::Field& f = ds.fieldByName(QLatin1String(data));
+    if (!f.isNull() && f.asDateTime().time() != QTime(0, 0))
+      f.setAsDateTime(QDateTime(f.asDateTime().date(), QTime(0, 0)));
+  }
+  const QVariant pedido = ds.fieldByName(QStringLiteral("SEQUENCIAL_PEDIDO")).value();
+  auto tipo = zorda::framework::novaQuery(QString::fromUtf8(sql::tipoEspecie()));
+  tipo->paramByName(QStringLiteral("SEQUENCIAL_PEDIDO")).setValue(pedido);
+  tipo->open();
+  const QString especie = tipo->fieldByName(QStringLiteral("TIPO")).asString();
+  ds.fieldByName(QStringLiteral("BOLETO")).setAsString(especie == u"CO" ? QStringLiteral("Sim") : QStringLiteral("Não"));
+  ds.fieldByName(QStringLiteral("DUPLICATA")).setAsString(especie == u"CA" ? QStringLiteral("Sim") : QStringLiteral("Não"));
+  const zorda::data::Field& selo = ds.fieldByName(QStringLiteral("SELO_FISCAL"));
+  if (utiliza_selo_ && ds.state() == zorda::data::DataSetState::Edit && !selo.isNull()) {
+    auto q = zorda::framework::novaQuery(QString::fromUtf8(sql::seloImpresso()));
+    q->paramByName(QStringLiteral("SELO_FISCAL")).setAsString(selo.asString());
+    q->open();
+    if (q->fieldByName(QStringLiteral("QUANTIDADE")).asInteger() > 0) {
+      MessageDlg(QStringLiteral("Este número de Selo Fiscal já foi impresso em outra nota! Informe o número correto! "),
+                 TMsgDlgType::mtInformation, TMsgDlgBtn::mbOK);
+      Abort();
+    }
+  }
+  if (!pedido.isNull()) {
+    auto q = zorda::framework::novaQuery(QString::fromUtf8(sql::pedidoNoRomaneio()));
+    q->paramByName(QStringLiteral("SEQUENCIAL_PEDIDO")).setValue(pedido);
+    q->paramByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).setAsFloat(romaneio());
+    q->open();
+    if (q->fieldByName(QStringLiteral("QUANTIDADE")).asInteger() == 0) {
+      MessageDlg(QStringLiteral("O Pedido digitado não consta no Romaneio a ser Faturado !"), TMsgDlgType::mtInformation,
+                 TMsgDlgBtn::mbOK);
+      Abort();
+    }
+  }
+}
+
+void TF_Nota_Faturada::Q_Nota_FiscalAfterPost(zorda::data::DataSet& ds) {
+  QString log = QStringLiteral("(Gravação) -  Nota Saída: ") + ds.fieldByName(QStringLiteral("NOTA_SAIDA")).asString() +
+                QStringLiteral(" - Valor Total: ") + ds.fieldByName(QStringLiteral("VALOR_TOTAL")).asString() +
+                QStringLiteral(" - Usuário: ") + zorda::framework::RetornaUsuario() + QStringLiteral(" - Data: ") +
+                zorda::framework::RetornaDataServidor().date().toString(QStringLiteral("dd/MM/yyyy"));
+  zorda::framework::RegistraLogAuditoria(log, QStringLiteral("update"), QStringLiteral("F_Nota_Faturada"));
+  if (ds.fieldByName(QStringLiteral("NOTA_SAIDA")).isNull())
+    ds.deleteRecord();
+  // The row is written at once (a typed cell, the volume editor) and the cache forgotten.
+  ds.applyUpdates();
+  ds.commitUpdates();
 }
 
 void TF_Nota_Faturada::DBGrid1DrawColumnCell(TComponent*, TGridCell& Cell) {
@@ -384,6 +491,144 @@ void TF_Nota_Faturada::b_seleciona_todosClick(TComponent*) {
 }
 
 void TF_Nota_Faturada::RDprintCancel() { Abort(); }
+
+void TF_Nota_Faturada::exigeLinhaSelecionada() {
+  const int linhaAtual = DBGrid1->rowOfRecNo(Q_Nota_Fiscal.recNo());
+  if (DBGrid1->SelectedRowCount() == 0 || linhaAtual < 0 || !DBGrid1->rowSelected(linhaAtual)) {
+    MessageDlg(QStringLiteral("ATENÇÃO: É necessário selecionar a(s) nota(s) !"), TMsgDlgType::mtInformation, TMsgDlgBtn::mbOK);
+    DBGrid1->setFocus();
+    Abort();
+  }
+}
+
+// "(<action>) - Nota Saída: <number> - Usuário: <user> - Data: <server day>".
+QString TF_Nota_Faturada::textoAuditoria(const QString& acao, bool comNota) const {
+  QString texto = u'(' + acao + u')';
+  if (comNota)
+    texto += QStringLiteral(" - Nota Saída: ") + Q_Nota_Fiscal.fieldByName(QStringLiteral("NOTA_SAIDA")).asString();
+  return texto + QStringLiteral(" - Usuário: ") + zorda::framework::RetornaUsuario() + QStringLiteral(" - Data: ") +
+         zorda::framework::RetornaDataServidor().date().toString(QStringLiteral("dd/MM/yyyy"));
+}
+
+void TF_Nota_Faturada::b_libera_notasClick(TComponent*) {
+  exigeLinhaSelecionada();
+  zorda::framework::LimpaClausulaIn(0);
+  const int posicao = Q_Nota_Fiscal.recNo();
+  Q_Nota_Fiscal.disableControls();
+  try {
+    for (const int recNo : DBGrid1->selectedRecNos()) {
+      Q_Nota_Fiscal.setRecNo(recNo);
+      zorda::framework::InsereClausulaIn(0, Q_Nota_Fiscal.fieldByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).asFloat());
+    }
+  } catch (...) {
+    Q_Nota_Fiscal.setRecNo(posicao);
+    Q_Nota_Fiscal.enableControls();
+    throw;
+  }
+  Q_Nota_Fiscal.setRecNo(posicao);
+  Q_Nota_Fiscal.enableControls();
+  if (MessageDlg(QStringLiteral("Deseja liberar as Notas Selecionadas para uma nova impressão? "), TMsgDlgType::mtConfirmation,
+                 TMsgDlgBtn::mbYes | TMsgDlgBtn::mbNo) != mrYes)
+    return;
+  zorda::framework::novaQuery(QString::fromUtf8(sql::liberaNotas()))->execSql();
+  MessageDlg(QStringLiteral("Processo concluído com sucesso!"), TMsgDlgType::mtInformation, TMsgDlgBtn::mbOK);
+  Ativa_Query(romaneio());
+}
+
+void TF_Nota_Faturada::b_desfazerClick(TComponent*) {
+  if (MessageDlg(QStringLiteral("Deseja desfazer faturamento?"), TMsgDlgType::mtConfirmation,
+                 TMsgDlgBtn::mbYes | TMsgDlgBtn::mbNo) != mrYes)
+    Abort();
+  zorda::data::Connection* db = Q_Nota_Fiscal.connection();
+  if (!db->inTransaction())
+    db->startTransaction();
+  try {
+    auto q = zorda::framework::novaQuery(QString::fromUtf8(sql::desfazerFaturamento()));
+    q->paramByName(QStringLiteral("seq_romaneio")).setAsFloat(romaneio());
+    q->paramByName(QStringLiteral("sequencial_pedido")).setValue(Q_Nota_Fiscal.fieldByName(QStringLiteral("SEQUENCIAL_PEDIDO")).value());
+    q->execSql();
+    db->commit();
+  } catch (...) {
+    if (db->inTransaction())
+      db->rollback();
+    throw;
+  }
+  MessageDlg(QStringLiteral("Processamento Concluído!"), TMsgDlgType::mtInformation, TMsgDlgBtn::mbOK);
+  Ativa_Query(romaneio());
+  Q_Nota_Fiscal.last();
+  atualizaRodape();
+}
+
+void TF_Nota_Faturada::b_cancelaClick(TComponent*) {
+  if (utiliza_nfe == 1 && tipo_ambiente == 1 && tipo_emissor == 1) {
+    MessageDlg(QStringLiteral("Para cancelar a(s) nota(s) selecionada(s) utilize o Emissor Zorda."), TMsgDlgType::mtInformation,
+               TMsgDlgBtn::mbOK);
+    Abort();
+  }
+  QString log = textoAuditoria(QStringLiteral("Cancelamento"), true);
+  zorda::framework::RegistraLogAuditoria(log, QStringLiteral("update"), QStringLiteral("F_Nota_Faturada"));
+  auto* dialogo = zorda::ui::create<TF_Nota_Fiscal_Cancela>(this, this);
+  try {
+    dialogo->ShowModal();
+  } catch (...) {
+    dialogo->Free();
+    throw;
+  }
+  dialogo->Free();
+  Ativa_Query(romaneio());
+  CalculaPeso();
+}
+
+void TF_Nota_Faturada::atualizaBotaoFrete() {
+  Q_VerificaFreteCTRC.close();
+  Q_VerificaFreteCTRC.paramByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).setAsFloat(romaneio());
+  Q_VerificaFreteCTRC.open();
+  b_Exportacao_Frete->setCaption(Q_VerificaFreteCTRC.isEmpty() ? QStringLiteral("CTRC") : QStringLiteral("Gerar CTRC"));
+}
+
+void TF_Nota_Faturada::b_Exportacao_FreteClick(TComponent*) {
+  if (DBGrid1->SelectedRowCount() == 0) {
+    MessageDlg(QStringLiteral("ATENÇÃO: É necessário selecionar a(s) nota(s) !"), TMsgDlgType::mtInformation, TMsgDlgBtn::mbOK);
+    Abort();
+  }
+  // The caption is refreshed afterwards whatever the freight screens did.
+  auto atualiza = [this] {
+    if (b_Exportacao_Frete->isVisibleTo(this))
+      atualizaBotaoFrete();
+  };
+  try {
+    if (b_Exportacao_Frete->Caption() == u"Gerar CTRC")
+      recusaGerarFrete();
+    auto* opcoes = zorda::ui::create<TF_Nota_Faturada_CTRC>(this);
+    try {
+      opcoes->ShowModal();
+    } catch (...) {
+      opcoes->Free();
+      throw;
+    }
+    opcoes->Free();
+  } catch (...) {
+    atualiza();
+    throw;
+  }
+  atualiza();
+}
+
+void TF_Nota_Faturada::b_altera_volumeClick(TComponent*) {
+  zorda::data::Query* q = &Q_Nota_Fiscal;
+  F_Nota_Faturada_Volumes->AlteraRegistro(q);
+}
+
+void TF_Nota_Faturada::b_altera_obsClick(TComponent*) {
+  auto* dialogo = zorda::ui::create<TF_AtualizaObservacaoNota>(this, this);
+  try {
+    dialogo->ShowModal();
+  } catch (...) {
+    dialogo->Free();
+    throw;
+  }
+  dialogo->Free();
+}
 
 bool TF_Nota_Faturada::confereValorPedido() {
   if (Q_Nota_Fiscal.fieldByName(QStringLiteral("CODIGO_PAIS")).asString() != u"55" ||
@@ -451,12 +696,7 @@ double TF_Nota_Faturada::numeroProposto() {
 
 void TF_Nota_Faturada::b_imprime_notaClick(TComponent*) {
   // 1. The current row must be one of the selected rows.
-  const int linhaAtual = DBGrid1->rowOfRecNo(Q_Nota_Fiscal.recNo());
-  if (DBGrid1->SelectedRowCount() == 0 || linhaAtual < 0 || !DBGrid1->rowSelected(linhaAtual)) {
-    MessageDlg(QStringLiteral("ATENÇÃO: É necessário selecionar a(s) nota(s) !"), TMsgDlgType::mtInformation, TMsgDlgBtn::mbOK);
-    DBGrid1->setFocus();
-    Abort();
-  }
+  exigeLinhaSelecionada();
   // Printing under NF-e needs the NF-e text file generator, which is not installed: refused before
   // anything is handed over.
   if (utiliza_nfe == 1 && (tipo_ambiente == 1 || tipo_ambiente == 2)) {
@@ -607,24 +847,26 @@ void liberaNotaFaturada(TApplication* app) {
   }
 }
 
+void sobreNotaFaturadaNoRomaneio(double romaneio, const std::function<void(TF_Nota_Faturada&)>& abre) {
+  const QVariant empresa = zorda::framework::RetornaValor(QStringLiteral("ZORDA_VEN.ROMANEIO"), QStringLiteral("CODIGO_EMPRESA"),
+                                                          QStringLiteral("SEQUENCIAL_ROMANEIO"), QString(), romaneio);
+  if (!empresa.isNull()) {
+    auto q = zorda::framework::novaQuery(QStringLiteral("BEGIN ZORDA.PKG_ZORDA.SET_EMPRESA(:EMPRESA); END;"));
+    q->paramByName(QStringLiteral("EMPRESA")).setValue(empresa);
+    q->execSql();
+  }
+  sobreFaturamentoNoRomaneio(romaneio, [&](TF_Faturamento&) { abre(*F_Nota_Faturada.get()); });
+}
+
 namespace {
 
 // As "&Detalhes" of the manual outgoing-invoice screen shows it: modally, over the billing screen on
 // the load, the connection working for the load's company (so the billing screen lists it).
-const ScreenRegistration registro(
-    {QStringLiteral("TF_Nota_Faturada"), {QStringLiteral("SEQUENCIAL_ROMANEIO")}, {QStringLiteral("1031")},
-     [](const QStringList& k) {
-       const double romaneio = screenKeyNumber(k[0]);
-       const QVariant empresa = zorda::framework::RetornaValor(
-           QStringLiteral("ZORDA_VEN.ROMANEIO"), QStringLiteral("CODIGO_EMPRESA"), QStringLiteral("SEQUENCIAL_ROMANEIO"),
-           QString(), romaneio);
-       if (!empresa.isNull()) {
-         auto q = zorda::framework::novaQuery(QStringLiteral("BEGIN ZORDA.PKG_ZORDA.SET_EMPRESA(:EMPRESA); END;"));
-         q->paramByName(QStringLiteral("EMPRESA")).setValue(empresa);
-         q->execSql();
-       }
-       sobreFaturamentoNoRomaneio(romaneio, [](TF_Faturamento&) { F_Nota_Faturada->ShowModal(); });
-     }});
+const ScreenRegistration registro({QStringLiteral("TF_Nota_Faturada"), {QStringLiteral("SEQUENCIAL_ROMANEIO")}, {QStringLiteral("1031")},
+                                   [](const QStringList& k) {
+                                     sobreNotaFaturadaNoRomaneio(screenKeyNumber(k[0]),
+                                                                 [](TF_Nota_Faturada& l) { l.ShowModal(); });
+                                   }});
 
 }  // namespace
 

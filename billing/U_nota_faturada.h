@@ -4,27 +4,33 @@
 // created with the billing screen and lives until the library is unloaded; its address is the one
 // argument of the outgoing-invoice and trade-duplicate layouts, which read its public members.
 //
-// Here: the list, its colours and legend, the show and row-change rules of printing, "&Nota
-// Fiscal", "&Duplicata" and "Selecionar &Todos". "&Boleto" and printing under NF-e are refused
-// with their texts until the boleto print form, the NF-e text file generator and the NF-e numbering
-// of the first form number are installed; the list's other actions are hidden until they come.
+// Here: the list, its colours and legend, its show and row-change rules, "&Nota Fiscal",
+// "&Duplicata", "Selecionar &Todos", "Liberar Notas", "&Desfazer", "&Cancela" (with the cancellation
+// dialog) and "Alterar Obs" (with the observation editor). "&Boleto" and printing under NF-e are
+// refused with their texts until the boleto print form, the NF-e text file generator and the NF-e
+// numbering of the first form number are installed. "&Alterar Volumes" opens the volume editor; the
+// freight-bill button refuses naming the freight screens. The manual invoice buttons, the prescriptions and the delivery orders are hidden until they come.
 
 #include "billing/zorda_billing_export.h"
 #include "framework/C_EntryGrid2.h"
 #include "framework/PrintDialog.h"
 #include "platform/data/datasource.h"
 #include "platform/data/query.h"
+#include "platform/data/updatesql.h"
 #include "platform/printing/extenso.h"
 #include "platform/printing/rdprint.h"
 #include "platform/ui/dbgrid.h"
 
 #include <QFile>
 #include <QTextStream>
+#include <functional>
 #include <memory>
 
 namespace zorda::billing {
 
 using namespace zorda::ui;
+
+class TF_Nota_Faturada_Volumes;
 
 class ZORDA_BILLING_EXPORT TF_Nota_Faturada : public zorda::framework::TF_EntryGrid2 {
  public:
@@ -44,6 +50,7 @@ class ZORDA_BILLING_EXPORT TF_Nota_Faturada : public zorda::framework::TF_EntryG
   TSpeedButton* b_libera_notas;
   TSpeedButton* b_ordem_entrega;
   TPanel* Panel_Direita;
+  TF_Nota_Faturada_Volumes* F_Nota_Faturada_Volumes;  // the volume editor, owned by the list
   TSpeedButton* b_cancela;
   TSpeedButton* b_adiciona;
   TSpeedButton* b_modifica;
@@ -61,6 +68,7 @@ class ZORDA_BILLING_EXPORT TF_Nota_Faturada : public zorda::framework::TF_EntryG
   // ---- queries of the list
   zorda::data::Query Q_Nota_Fiscal;
   zorda::data::DataSource DS_Nota_Fiscal{&Q_Nota_Fiscal};
+  zorda::data::UpdateSql Upd_Nota_Fiscal;
   zorda::data::Query Q_Total;
   zorda::data::Query Q_Peso_Romaneio;
   zorda::data::Query Q_Parametros;
@@ -68,6 +76,8 @@ class ZORDA_BILLING_EXPORT TF_Nota_Faturada : public zorda::framework::TF_EntryG
   zorda::data::Query Q_VerificaDistribuicao;
   zorda::data::Query Q_ConferePedido;
   zorda::data::Query Q_ConfereTitulo;
+  zorda::data::Query Q_Romaneio;  // the load's carrier is a transport company of the group
+  zorda::data::Query Q_VerificaFreteCTRC;
   // The header of the invoices to print: the layouts set its statement from sql_impressao.
   zorda::data::Query Q_Imprime_Nota;
   // What the outgoing-invoice layouts read and run per invoice. Q_Item_Nota_Frig, Q_Item_Nota_MetodoC,
@@ -111,12 +121,20 @@ class ZORDA_BILLING_EXPORT TF_Nota_Faturada : public zorda::framework::TF_EntryG
   // ---- handlers
   void FormShow(TComponent* Sender) override;
   virtual void Q_Nota_FiscalAfterScroll(zorda::data::DataSet& DataSet);
+  virtual void Q_Nota_FiscalBeforePost(zorda::data::DataSet& DataSet);
+  virtual void Q_Nota_FiscalAfterPost(zorda::data::DataSet& DataSet);
   virtual void DBGrid1DrawColumnCell(TComponent* Sender, TGridCell& Cell);
   virtual void b_imprime_notaClick(TComponent* Sender);
   virtual void b_imprime_duplicataClick(TComponent* Sender);
   virtual void b_imprime_boletoClick(TComponent* Sender);
   virtual void b_seleciona_todosClick(TComponent* Sender);
   virtual void RDprintCancel();
+  virtual void b_libera_notasClick(TComponent* Sender);
+  virtual void b_desfazerClick(TComponent* Sender);
+  virtual void b_cancelaClick(TComponent* Sender);
+  virtual void b_altera_obsClick(TComponent* Sender);
+  virtual void b_altera_volumeClick(TComponent* Sender);
+  virtual void b_Exportacao_FreteClick(TComponent* Sender);
 
   // ---- public routines
   // The list reopened on the load, back on the invoice it was on; the total refreshed.
@@ -134,12 +152,18 @@ class ZORDA_BILLING_EXPORT TF_Nota_Faturada : public zorda::framework::TF_EntryG
   void buildQueries();
   QString ramoDaLinha() const;
   bool confereValorPedido();
+  // The current row must be one of the selected rows; else the selection message and an abort.
+  void exigeLinhaSelecionada();
+  QString textoAuditoria(const QString& acao, bool comNota) const;
   double numeroProposto();
   void atualizaRodape();
+  // The freight-bill button's caption: "Gerar CTRC" while an invoice of the load has no freight bill.
+  void atualizaBotaoFrete();
   void buildDuplicateQueries();
   // sql_impressao_duplicata by the business line of the current row and the billing screen's load.
   void escolheSqlDuplicata(bool frigorifico);
   bool permite_cancelar_ = false;
+  bool utiliza_selo_ = false;  // UTILIZA_SELO_FISCAL of the load's company
 };
 
 extern ZORDA_BILLING_EXPORT LibraryGlobal<TF_Nota_Faturada> F_Nota_Faturada;
@@ -148,5 +172,9 @@ extern ZORDA_BILLING_EXPORT LibraryGlobal<TF_Nota_Faturada> F_Nota_Faturada;
 // the library is unloaded.
 ZORDA_BILLING_EXPORT void criaNotaFaturada(TApplication* app);
 ZORDA_BILLING_EXPORT void liberaNotaFaturada(TApplication* app);
+
+// For the demo launcher: the list shown over the billing screen on the load, the connection working
+// for the load's company, and abre run on it (the list's dialogs).
+ZORDA_BILLING_EXPORT void sobreNotaFaturadaNoRomaneio(double romaneio, const std::function<void(TF_Nota_Faturada&)>& abre);
 
 }  // namespace zorda::billing

@@ -129,4 +129,108 @@ inline const char* notaExistente() {
    AND ESPECIE = :ESPECIE)";
 }
 
+// The connected user may cancel printed invoices.
+inline const char* permiteCancelar() {
+  return R"(SELECT /*PRG#4492*/ NVL(MAX(CANCELAR_PEDIDO), 0) CANCELAR_PEDIDO
+  FROM ZORDA_RH.FUNCIONARIO
+ WHERE USERNAME = TRIM(USER))";
+}
+
+// The invoices under hand-over key 0 released for a new print: their numbers move by 1000.
+inline const char* liberaNotas() {
+  return R"(UPDATE /*PRG#4492*/ ZORDA_MAT.NOTA_SAIDA
+   SET NOTA_SAIDA = NOTA_SAIDA + 1000,
+       SITUACAO = 'G'
+ WHERE SEQUENCIAL_NOTA_SAIDA IN (SELECT NUMERO FROM ZORDA.CLAUSULA_IN WHERE CHAVE = 0))";
+}
+
+inline const char* desfazerFaturamento() {
+  return R"(BEGIN /*PRG#4492*/
+  ZORDA_VEN.PKG_NOTA_SAIDA.DESFAZER_FATURAMENTO(:seq_romaneio, :sequencial_pedido);
+END;)";
+}
+
+// Upd_Nota_Fiscal: the list's invoice row written back by its key (the dates cut to the day before the
+// post).
+inline const char* modificaNota() {
+  return R"(UPDATE /*PRG#4492*/ ZORDA_MAT.NOTA_SAIDA
+   SET SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO,
+       CODIGO_EMPRESA = :CODIGO_EMPRESA,
+       ESPECIE = :ESPECIE,
+       SERIE = :SERIE,
+       DATA_SAIDA = :DATA_SAIDA,
+       DATA_EMISSAO = :DATA_EMISSAO,
+       TOTAL_PRODUTOS = :TOTAL_PRODUTOS,
+       VALOR_TOTAL = :VALOR_TOTAL,
+       QUANTIDADE_VOLUMES = :QUANTIDADE_VOLUMES,
+       ESPECIE_VOLUMES = :ESPECIE_VOLUMES,
+       MARCA = :MARCA,
+       SITUACAO = :SITUACAO,
+       SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO,
+       PESO_LIQUIDO = :PESO_LIQUIDO,
+       PESO_BRUTO = :PESO_BRUTO,
+       CODIGO_CLIENTE = :CODIGO_CLIENTE,
+       SEQUENCIAL_TRANSPORTADORA = :SEQUENCIAL_TRANSPORTADORA,
+       TIPO_FRETE = :TIPO_FRETE,
+       FRETE = :FRETE,
+       OBSERVACOES = :OBSERVACOES,
+       SEQUENCIAL_CATEGORIA_PEDIDO = :SEQUENCIAL_CATEGORIA_PEDIDO,
+       OBSERVACOES_CORPO = :OBSERVACOES_CORPO,
+       SELO_FISCAL = :SELO_FISCAL,
+       SEQUENCIAL_CONDICAO_PAGAMENTO = :SEQUENCIAL_CONDICAO_PAGAMENTO,
+       ALIQUOTA_FRETE = :ALIQUOTA_FRETE,
+       SELO_FISCAL_NUMERO = :SELO_FISCAL_NUMERO,
+       SELO_FISCAL_DIGITO = :SELO_FISCAL_DIGITO,
+       SELO_FISCAL_SERIE = :SELO_FISCAL_SERIE
+ WHERE SEQUENCIAL_NOTA_SAIDA = :OLD_SEQUENCIAL_NOTA_SAIDA)";
+}
+
+inline const char* excluiNota() {
+  return R"(DELETE /*PRG#4492*/ FROM ZORDA_MAT.NOTA_SAIDA
+ WHERE SEQUENCIAL_NOTA_SAIDA = :OLD_SEQUENCIAL_NOTA_SAIDA)";
+}
+
+// The fiscal seal printed on another invoice already.
+inline const char* seloImpresso() {
+  return R"(SELECT /*PRG#4492*/ COUNT(*) QUANTIDADE
+  FROM ZORDA_MAT.NOTA_SAIDA
+ WHERE SITUACAO = 'I'
+   AND SELO_FISCAL LIKE :SELO_FISCAL)";
+}
+
+// The order typed on the invoice is one of the load's.
+inline const char* pedidoNoRomaneio() {
+  return R"(SELECT /*PRG#4492*/ COUNT(*) QUANTIDADE
+  FROM ZORDA_VEN.PEDIDO
+ WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO
+   AND SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO)";
+}
+
+// The collection species type of the order ("CO" boleto, "CA" trade duplicate).
+inline const char* tipoEspecie() {
+  return R"(SELECT /*PRG#4492*/ MAX(EC.TIPO) TIPO
+  FROM ZORDA_VEN.PEDIDO P, ZORDA_FIN.ESPECIE_COBRANCA EC
+ WHERE EC.ID_ESPECIE_COBRANCA = P.ID_ESPECIE_COBRANCA
+   AND P.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO)";
+}
+
+// A row when the load's carrier is a company of the group in the transport line.
+inline const char* romaneioTransportadora() {
+  return R"(SELECT /*PRG#4492*/ R.SEQUENCIAL_ROMANEIO
+  FROM ZORDA_VEN.ROMANEIO R, ZORDA_VEN.TRANSPORTADORA T, ZORDA_FIS.EMPRESA E
+ WHERE T.SEQUENCIAL_TRANSPORTADORA = R.SEQUENCIAL_TRANSPORTADORA
+   AND REGEXP_REPLACE(E.CGC, '[^0-9]', '') = REGEXP_REPLACE(T.CGC, '[^0-9]', '')
+   AND E.RAMO_ATIVIDADE = 'TRAN'
+   AND R.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO)";
+}
+
+// The load's invoices still without a freight bill.
+inline const char* verificaFreteCTRC() {
+  return R"(SELECT /*PRG#4492*/ NS.SEQUENCIAL_NOTA_SAIDA
+  FROM ZORDA_MAT.NOTA_SAIDA NS
+ WHERE NS.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO
+   AND NS.SITUACAO NOT IN ('C', 'R')
+   AND NOT EXISTS (SELECT 1 FROM ZORDA_PEC.FRETE_CTRC F WHERE F.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA))";
+}
+
 }  // namespace zorda::billing::sql_nota_faturada

@@ -3,9 +3,14 @@
 
 #include "billingtest.h"
 
+#include "billing/U_AtualizaObservacaoNota.h"
 #include "billing/U_Faturamento_Mensagem.h"
+#include "billing/U_Nota_Faturada_CTRC.h"
+#include "billing/U_Nota_Faturada_Volumes.h"
+#include "billing/U_Nota_Fiscal_Cancela.h"
 #include "billing/U_Numero_Nota.h"
 #include "billing/U_nota_faturada.h"
+#include "framework/DataModule_Library.h"
 #include "framework/PrintDispatch.h"
 #include "framework/U_ZORDA.h"
 #include "platform/data/dataerror.h"
@@ -625,6 +630,456 @@ TEST_F(NotaFaturadaTest, TheListShowsTheLoadsInvoicesAndTheRulesOfPrinting) {
   l->Show();
   EXPECT_EQ(l->DBGrid1->rowCount(), 0);
   EXPECT_FALSE(l->b_imprime_nota->isEnabled());
+}
+
+// ---------------------------------------------------------------- releasing, undoing, cancelling
+
+class NotaFaturadaAcoesTest : public NotaFaturadaTest {
+ protected:
+  QString valor(const QString& sql) {
+    auto q = novaQuery(sql);
+    q->open();
+    return q->isEmpty() ? QString() : q->field(0).asString();
+  }
+  // "number:situation" of the load's invoices by key.
+  QString notas() {
+    return valor(QStringLiteral("SELECT LISTAGG(NOTA_SAIDA || ':' || SITUACAO, ',') WITHIN GROUP (ORDER BY SEQUENCIAL_NOTA_SAIDA)"
+                                " FROM ZORDA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_ROMANEIO = 100"));
+  }
+  QString pedido1() {
+    return valor(QStringLiteral("SELECT SITUACAO || ':' || REIMPRIMIR_NOTA FROM ZORDA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 1"));
+  }
+  // An item of the invoice carrying one distributed batch of order item 1.
+  void itemComLote(int nota, int item) {
+    exec(QStringLiteral("INSERT INTO ZORDA_VEN.ITEM_SAIDA_PRODUTO (ID_ITEM_SAIDA_PRODUTO, SEQUENCIAL_NOTA_SAIDA,"
+                        " SEQUENCIAL_ITEM_PEDIDO, QUANTIDADE, PESO) VALUES (:i, :n, 1, 10, 10)"),
+         {{QStringLiteral("i"), item}, {QStringLiteral("n"), nota}});
+    exec(QStringLiteral("INSERT INTO ZORDA_VEN.ITEM_PEDIDO_LOTE (ID_ITEM_PEDIDO_LOTE, SEQUENCIAL_ITEM_PEDIDO, PESO,"
+                        " DISTRIBUIDO, ID_ITEM_SAIDA_PRODUTO) VALUES (:i, 1, 10, 1, :i)"),
+         {{QStringLiteral("i"), item}});
+  }
+  // "DISTRIBUIDO:item" of the batches.
+  QString lotes() {
+    return valor(QStringLiteral("SELECT LISTAGG(DISTRIBUIDO || ':' || ID_ITEM_SAIDA_PRODUTO, ',') WITHIN GROUP"
+                                " (ORDER BY ID_ITEM_PEDIDO_LOTE) FROM ZORDA_VEN.ITEM_PEDIDO_LOTE"));
+  }
+};
+
+TEST_F(NotaFaturadaAcoesTest, LiberarNotasRenumbersTheSelectedPrintedInvoicesForANewPrint) {
+  config(QStringLiteral("CONTROLA_FORMULARIO"), 1);
+  notaFaturada(101, 12, QStringLiteral("I"));
+  notaFaturada(102, 13, QStringLiteral("I"));
+  notaFaturada(103, 14, QStringLiteral("G"));
+  TF_Nota_Faturada* l = lista();
+  EXPECT_TRUE(l->b_libera_notas->isVisible());
+  ASSERT_TRUE(l->Q_Nota_Fiscal.locate(QStringLiteral("SEQUENCIAL_NOTA_SAIDA"), 103));
+  EXPECT_FALSE(l->b_libera_notas->isEnabled());
+  const QString pergunta = QStringLiteral("Deseja liberar as Notas Selecionadas para uma nova impressão? ");
+  seleciona(l, {101}, 101);
+  EXPECT_TRUE(l->b_libera_notas->isEnabled());
+  {
+    ScriptedMessages script;
+    script.expectMessage(TMsgDlgType::mtConfirmation, pergunta, mrNo);
+    l->b_libera_notasClick(l);
+    EXPECT_EQ(script.verify(), QString());
+  }
+  EXPECT_EQ(notas(), u"12:I,13:I,14:G");
+  ScriptedMessages script;
+  script.expectMessage(TMsgDlgType::mtConfirmation, pergunta, mrYes);
+  script.expectMessage(TMsgDlgType::mtInformation, QStringLiteral("Processo concluído com sucesso!"));
+  l->b_libera_notasClick(l);
+  EXPECT_EQ(script.verify(), QString());
+  EXPECT_EQ(notas(), u"1012:G,13:I,14:G");
+  EXPECT_EQ(l->Q_Nota_Fiscal.fieldByName(QStringLiteral("DESCRICAO_SITUACAO")).asString(), u"Gerada");
+  // The current row must be one of the selection.
+  seleciona(l, {102}, 103);
+  ScriptedMessages recusa;
+  recusa.expectMessage(TMsgDlgType::mtInformation, kSelecioneNotas);
+  EXPECT_THROW(l->b_libera_notasClick(l), EAbort);
+  EXPECT_EQ(recusa.verify(), QString());
+}
+
+TEST_F(NotaFaturadaAcoesTest, LiberarNotasShowsOnlyForMeatPackersNumberingTheirForms) {
+  const struct {
+    int empresa;
+    int controla;
+    int nfe, ambiente, emissor;
+    bool visivel;
+  } cases[] = {{1, 1, 0, 0, 0, true},  {2, 1, 1, 2, 1, true},  {1, 0, 0, 0, 0, false},
+               {3, 1, 0, 0, 0, false}, {1, 1, 1, 1, 1, false}, {1, 1, 1, 1, 2, true}};
+  for (const auto& c : cases) {
+    exec(QStringLiteral("DELETE ZORDA_MAT.NOTA_SAIDA"));
+    notaFaturada(101, 12, QStringLiteral("I"), c.empresa);
+    config(QStringLiteral("CONTROLA_FORMULARIO"), c.controla);
+    exec(QStringLiteral("UPDATE ZORDA_VEN.PARAMETROS SET UTILIZA_NFE = :n, IDENTIFICACAO_AMBIENTE_NFE = :a, TIPO_EMISSOR = :e"),
+         {{QStringLiteral("n"), c.nfe}, {QStringLiteral("a"), c.ambiente}, {QStringLiteral("e"), c.emissor}});
+    TF_Nota_Faturada* l = form ? F_Nota_Faturada.get() : lista();
+    l->Hide();
+    l->Show();
+    EXPECT_EQ(l->b_libera_notas->isVisible(), c.visivel) << c.empresa << ' ' << c.controla << ' ' << c.emissor;
+  }
+}
+
+TEST_F(NotaFaturadaAcoesTest, DesfazerIsEnabledOnlyOnTheHighestUnprintedInvoice) {
+  pedido(2, 100, QStringLiteral("F"));
+  notaFaturada(101, 11, QStringLiteral("G"));
+  notaFaturada(102, 12, QStringLiteral("I"));
+  notaFaturada(103, 13, QStringLiteral("G"), 1, 2);
+  config(QStringLiteral("FORMA_FATURAMENTO"), QStringLiteral("P"));
+  TF_Nota_Faturada* l = lista();
+  EXPECT_TRUE(l->b_desfazer->isVisible());
+  for (const auto& [nota, habilitado] : {std::pair{101, false}, {102, false}, {103, true}}) {
+    ASSERT_TRUE(l->Q_Nota_Fiscal.locate(QStringLiteral("SEQUENCIAL_NOTA_SAIDA"), nota));
+    EXPECT_EQ(l->b_desfazer->isEnabled(), habilitado) << nota;
+  }
+  // The highest invoice printed: no row may undo.
+  exec(QStringLiteral("UPDATE ZORDA_MAT.NOTA_SAIDA SET SITUACAO = 'I' WHERE SEQUENCIAL_NOTA_SAIDA = 103"));
+  l->Ativa_Query(100);
+  for (int nota : {101, 102, 103}) {
+    ASSERT_TRUE(l->Q_Nota_Fiscal.locate(QStringLiteral("SEQUENCIAL_NOTA_SAIDA"), nota));
+    EXPECT_FALSE(l->b_desfazer->isEnabled()) << nota;
+  }
+  config(QStringLiteral("FORMA_FATURAMENTO"), QStringLiteral("R"));
+  l->Hide();
+  l->Show();
+  EXPECT_FALSE(l->b_desfazer->isVisible());
+}
+
+TEST_F(NotaFaturadaAcoesTest, DesfazerUndoesTheBillingOfTheRowsOrderAndCommits) {
+  pedido(2, 100, QStringLiteral("F"));
+  notaFaturada(101, 11, QStringLiteral("I"));
+  notaFaturada(102, 12, QStringLiteral("G"), 1, 2);
+  titulo(7, 2, 102, 100);
+  exec(QStringLiteral("INSERT INTO ZORDA_VEN.ITEM_SAIDA_PRODUTO (ID_ITEM_SAIDA_PRODUTO, SEQUENCIAL_NOTA_SAIDA, PESO)"
+                      " VALUES (9, 102, 5)"));
+  exec(QStringLiteral("INSERT INTO ZORDA_VEN.ITEM_PEDIDO_LOTE (ID_ITEM_PEDIDO_LOTE, SEQUENCIAL_ITEM_PEDIDO, DISTRIBUIDO,"
+                      " ID_ITEM_SAIDA_PRODUTO) VALUES (9, 2, 1, 9)"));
+  TF_Nota_Faturada* l = lista();
+  ASSERT_TRUE(l->Q_Nota_Fiscal.locate(QStringLiteral("SEQUENCIAL_NOTA_SAIDA"), 102));
+  {
+    ScriptedMessages script;
+    script.expectMessage(TMsgDlgType::mtConfirmation, QStringLiteral("Deseja desfazer faturamento?"), mrNo);
+    EXPECT_THROW(l->b_desfazerClick(l), EAbort);
+    EXPECT_EQ(script.verify(), QString());
+  }
+  EXPECT_EQ(notas(), u"11:I,12:G");
+  ScriptedMessages script;
+  script.expectMessage(TMsgDlgType::mtConfirmation, QStringLiteral("Deseja desfazer faturamento?"), mrYes);
+  script.expectMessage(TMsgDlgType::mtInformation, QStringLiteral("Processamento Concluído!"));
+  l->b_desfazerClick(l);
+  EXPECT_EQ(script.verify(), QString());
+  EXPECT_FALSE(zorda::framework::DataModule_Library->Database1.inTransaction());
+  EXPECT_EQ(notas(), u"11:I");
+  EXPECT_EQ(valor(QStringLiteral("SELECT LISTAGG(SEQUENCIAL_PEDIDO || ':' || SITUACAO, ',') WITHIN GROUP (ORDER BY 1)"
+                                 " FROM ZORDA_VEN.PEDIDO")),
+            u"1:F,2:A");
+  EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM ZORDA_FIN.TITULO_RECEBER")), u"0");
+  EXPECT_EQ(lotes(), u"0:");
+  EXPECT_EQ(l->DBGrid1->rowCount(), 1);
+  EXPECT_EQ(l->lbl_quantidade->Caption(), u"1");
+}
+
+TEST_F(NotaFaturadaAcoesTest, APackageRefusalOfDesfazerRollsBackAndReachesTheCaller) {
+  notaFaturada(101, 11, QStringLiteral("G"));
+  TF_Nota_Faturada* l = lista();
+  exec(QStringLiteral("UPDATE ZORDA_VEN.ROMANEIO SET SITUACAO = 'C'"));  // the package refuses a cancelled load
+  ScriptedMessages script;
+  script.expectMessage(TMsgDlgType::mtConfirmation, QStringLiteral("Deseja desfazer faturamento?"), mrYes);
+  try {
+    l->b_desfazerClick(l);
+    ADD_FAILURE() << "no error";
+  } catch (const zorda::data::DataError& e) {
+    EXPECT_TRUE(e.text().startsWith(u"ORA-20001")) << e.text().toStdString();
+  }
+  EXPECT_EQ(script.verify(), QString());
+  EXPECT_FALSE(zorda::framework::DataModule_Library->Database1.inTransaction());
+  EXPECT_EQ(notas(), u"11:G");
+}
+
+TEST_F(NotaFaturadaAcoesTest, CancelaByPathDistributionAndReprintBox) {
+  empresa(4, QStringLiteral("OUTR"));
+  const struct {
+    const char* nome;
+    int empresa;
+    bool distribuida, reimprimir, irmaDenegada;
+    const char* notas;   // the load's invoices afterwards
+    const char* pedido;  // order 1's situation and REIMPRIMIR_NOTA
+    const char* lotes;   // the batch afterwards
+  } cases[] = {
+      {"package, plain load", 1, false, false, false, "12:C", "C:0", "1:501"},
+      {"package, distributed load", 2, true, false, false, "12:C", "C:0", "0:"},
+      {"package, distributed, reprint", 1, true, true, false, "12:C,13:G", "F:", "1:501"},
+      {"package, another invoice denied", 3, false, false, true, "12:C,15:R", "F:", "1:501"},
+      {"ordinary, plain load, reprint", 4, false, true, false, "12:C", "C:1", "1:501"},
+      {"ordinary, distributed load", 4, true, false, false, "12:C", "C:0", "1:501"},
+      {"ordinary, plain load, another invoice denied", 4, false, false, true, "12:C,15:R", "C:0", "1:501"},
+  };
+  exec(QStringLiteral("UPDATE ZORDA_RH.FUNCIONARIO SET CANCELAR_PEDIDO = 1"));
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.nome);
+    for (const char* t : {"ZORDA_VEN.ITEM_PEDIDO_LOTE", "ZORDA_VEN.ITEM_SAIDA_PRODUTO", "ZORDA_MAT.NOTA_SAIDA"})
+      exec(QStringLiteral("DELETE %1").arg(QLatin1String(t)));
+    exec(QStringLiteral("UPDATE ZORDA_VEN.PEDIDO SET SITUACAO = 'F', REIMPRIMIR_NOTA = NULL"));
+    exec(QStringLiteral("UPDATE ZORDA_VEN.ROMANEIO SET DISTRIBUIR = :d"),
+         {{QStringLiteral("d"), c.distribuida ? QStringLiteral("C") : QString()}});
+    notaFaturada(101, 12, QStringLiteral("I"), c.empresa);
+    if (c.irmaDenegada)
+      notaFaturada(102, 15, QStringLiteral("R"), c.empresa);
+    itemComLote(101, 501);
+    if (form) {
+      form->Free();
+      form = nullptr;
+    }
+    TF_Nota_Faturada* l = lista();
+    ASSERT_TRUE(l->Q_Nota_Fiscal.locate(QStringLiteral("SEQUENCIAL_NOTA_SAIDA"), 101));
+    EXPECT_TRUE(l->b_cancela->isEnabled());
+    ScriptedMessages script;
+    script.expectModal(QStringLiteral("TF_Nota_Fiscal_Cancela"), [&](TForm& f) {
+      auto& d = dynamic_cast<TF_Nota_Fiscal_Cancela&>(f);
+      EXPECT_TRUE(d.CheckBox1->isEnabled());
+      d.Edit1->setText(QStringLiteral("Erro de digitação"));
+      d.CheckBox1->setChecked(c.reimprimir);
+      d.B_OK->Click();
+    });
+    script.expectMessage(TMsgDlgType::mtInformation, QStringLiteral("Confirma o cancelamento da Nota de Saida!"), mrYes);
+    script.expectMessage(TMsgDlgType::mtInformation, QStringLiteral("Cancelamento Concluído!"));
+    l->b_cancelaClick(l);
+    EXPECT_EQ(script.verify(), QString());
+    EXPECT_EQ(notas(), QLatin1String(c.notas));
+    EXPECT_EQ(pedido1(), QLatin1String(c.pedido));
+    EXPECT_EQ(lotes(), QLatin1String(c.lotes));
+    EXPECT_EQ(valor(QStringLiteral("SELECT OBSERVACOES_LIVROS_FISCAIS FROM ZORDA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = 101")),
+              u"Erro de digitação");
+    EXPECT_FALSE(zorda::framework::DataModule_Library->Database1.inTransaction());
+    // The list reopened on the cancelled invoice.
+    ASSERT_TRUE(l->Q_Nota_Fiscal.locate(QStringLiteral("SEQUENCIAL_NOTA_SAIDA"), 101));
+    EXPECT_EQ(l->Q_Nota_Fiscal.fieldByName(QStringLiteral("DESCRICAO_SITUACAO")).asString(), u"Cancelada");
+    EXPECT_FALSE(l->b_cancela->isEnabled());
+    l->Hide();
+  }
+}
+
+TEST_F(NotaFaturadaAcoesTest, CancelaNoWritesNothingAndTheReprintBoxFollowsSituationAndMethod) {
+  exec(QStringLiteral("UPDATE ZORDA_RH.FUNCIONARIO SET CANCELAR_PEDIDO = 1"));
+  notaFaturada(101, 12, QStringLiteral("I"));
+  notaFaturada(102, 13, QStringLiteral("G"));
+  itemComLote(101, 501);
+  TF_Nota_Faturada* l = lista();
+  const struct {
+    int nota;
+    const char* metodo;
+    bool caixa;
+  } cases[] = {{101, "METODO_A", true}, {101, "METODO_B", false}, {101, "METODO_H", false}, {102, "METODO_A", false}};
+  for (const auto& c : cases) {
+    config(QStringLiteral("CALCULO_FATURAMENTO"), QLatin1String(c.metodo));
+    ASSERT_TRUE(l->Q_Nota_Fiscal.locate(QStringLiteral("SEQUENCIAL_NOTA_SAIDA"), c.nota));
+    ScriptedMessages script;
+    script.expectModal(QStringLiteral("TF_Nota_Fiscal_Cancela"), [&](TForm& f) {
+      auto& d = dynamic_cast<TF_Nota_Fiscal_Cancela&>(f);
+      EXPECT_EQ(d.CheckBox1->isEnabled(), c.caixa) << c.nota << ' ' << c.metodo;
+      d.Edit1->setText(QStringLiteral("Motivo"));
+      d.B_OK->Click();
+    });
+    script.expectMessage(TMsgDlgType::mtInformation, QStringLiteral("Confirma o cancelamento da Nota de Saida!"), mrNo);
+    l->b_cancelaClick(l);
+    EXPECT_EQ(script.verify(), QString());
+  }
+  EXPECT_EQ(notas(), u"12:I,13:G");
+  EXPECT_EQ(pedido1(), u"F:");
+  EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(OBSERVACOES_LIVROS_FISCAIS) FROM ZORDA_MAT.NOTA_SAIDA")), u"0");
+  EXPECT_EQ(lotes(), u"1:501");
+  // Under NF-e in production with the system's own emitter the emitter cancels.
+  exec(QStringLiteral("UPDATE ZORDA_VEN.PARAMETROS SET UTILIZA_NFE = 1, IDENTIFICACAO_AMBIENTE_NFE = 1, TIPO_EMISSOR = 1"));
+  l->Hide();
+  l->Show();
+  ScriptedMessages script;
+  script.expectMessage(TMsgDlgType::mtInformation, QStringLiteral("Para cancelar a(s) nota(s) selecionada(s) utilize o Emissor Zorda."));
+  EXPECT_THROW(l->b_cancelaClick(l), EAbort);
+  EXPECT_EQ(script.verify(), QString());
+}
+
+TEST_F(NotaFaturadaAcoesTest, CancelaIsEnabledOnPrintedInvoicesForUsersWhoMayCancel) {
+  notaFaturada(101, 11, QStringLiteral("G"));
+  notaFaturada(102, 12, QStringLiteral("I"));
+  notaFaturada(103, 13, QStringLiteral("C"));
+  for (int pode : {0, 1}) {
+    exec(QStringLiteral("UPDATE ZORDA_RH.FUNCIONARIO SET CANCELAR_PEDIDO = :c"), {{QStringLiteral("c"), pode}});
+    TF_Nota_Faturada* l = form ? F_Nota_Faturada.get() : lista();
+    l->Hide();
+    l->Show();
+    for (const auto& [nota, cancela, obs] : {std::tuple{101, false, true}, {102, pode == 1, false}, {103, false, false}}) {
+      ASSERT_TRUE(l->Q_Nota_Fiscal.locate(QStringLiteral("SEQUENCIAL_NOTA_SAIDA"), nota));
+      EXPECT_EQ(l->b_cancela->isEnabled(), cancela) << nota << ' ' << pode;
+      EXPECT_EQ(l->b_altera_obs->isEnabled(), obs) << nota;
+    }
+  }
+}
+
+TEST_F(NotaFaturadaAcoesTest, AlterarObsChangesOnlyTheSelectedGeneratedInvoices) {
+  const struct {
+    bool acrescentar;
+    const char* esperado;
+  } cases[] = {{false, "101:novo,102:novo,103:impressa,104:fora"}, {true, "101:antiga novo,102: novo,103:impressa,104:fora"}};
+  for (const auto& c : cases) {
+    exec(QStringLiteral("DELETE ZORDA_MAT.NOTA_SAIDA"));
+    notaFaturada(101, 11, QStringLiteral("G"));
+    notaFaturada(102, 12, QStringLiteral("G"));
+    notaFaturada(103, 13, QStringLiteral("I"));
+    notaFaturada(104, 14, QStringLiteral("G"));
+    exec(QStringLiteral("UPDATE ZORDA_MAT.NOTA_SAIDA SET OBSERVACOES_CORPO = DECODE(SEQUENCIAL_NOTA_SAIDA, 101, 'antiga',"
+                        " 103, 'impressa', 104, 'fora')"));
+    TF_Nota_Faturada* l = form ? F_Nota_Faturada.get() : lista();
+    l->Hide();
+    l->Show();
+    seleciona(l, {101, 102, 103}, 101);
+    ScriptedMessages script;
+    script.expectModal(QStringLiteral("TF_AtualizaObservacaoNota"), [&](TForm& f) {
+      auto& d = dynamic_cast<TF_AtualizaObservacaoNota&>(f);
+      EXPECT_EQ(d.Memo1->Text(), u"antiga");  // the current row's observation
+      d.Memo1->setText(QStringLiteral("novo"));
+      d.AdrockRadioButton2->setChecked(c.acrescentar);
+      d.AdrockRadioButton1->setChecked(!c.acrescentar);
+      d.B_OK->Click();
+    });
+    l->b_altera_obsClick(l);
+    EXPECT_EQ(script.verify(), QString());
+    EXPECT_EQ(valor(QStringLiteral("SELECT LISTAGG(SEQUENCIAL_NOTA_SAIDA || ':' || OBSERVACOES_CORPO, ',') WITHIN GROUP"
+                                   " (ORDER BY SEQUENCIAL_NOTA_SAIDA) FROM ZORDA_MAT.NOTA_SAIDA")),
+              QLatin1String(c.esperado));
+  }
+}
+
+TEST_F(NotaFaturadaAcoesTest, TheSealAndDateColumnsTakeTypingOnUnprintedInvoicesWithFiscalSeal) {
+  notaFaturada(101, 11, QStringLiteral("G"));
+  notaFaturada(102, 12, QStringLiteral("I"));
+  exec(QStringLiteral("UPDATE ZORDA_MAT.NOTA_SAIDA SET SELO_FISCAL = '1234567 8' WHERE SEQUENCIAL_NOTA_SAIDA = 102"));
+  auto coluna = [](TF_Nota_Faturada* l, const char* campo) { return l->DBGrid1->columnOfField(QLatin1String(campo)); };
+  auto linha = [](TF_Nota_Faturada* l, int nota) {
+    for (int row = 0; row < l->DBGrid1->rowCount(); ++row)
+      if (l->DBGrid1->rowValue(row, QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).toInt() == nota)
+        return row;
+    return -1;
+  };
+  TF_Nota_Faturada* l = lista();
+  // Without the fiscal seal nothing takes typing.
+  ASSERT_TRUE(l->Q_Nota_Fiscal.locate(QStringLiteral("SEQUENCIAL_NOTA_SAIDA"), 101));
+  EXPECT_FALSE(l->DBGrid1->setCellText(linha(l, 101), coluna(l, "DATA_SAIDA"), QStringLiteral("05/03/2024")));
+
+  exec(QStringLiteral("UPDATE ZORDA_VEN.PARAMETROS SET UTILIZA_SELO_FISCAL = 1"));
+  l->Hide();
+  l->Show();
+  ASSERT_TRUE(l->Q_Nota_Fiscal.locate(QStringLiteral("SEQUENCIAL_NOTA_SAIDA"), 101));
+  ScriptedMessages script;
+  EXPECT_TRUE(l->DBGrid1->setCellText(linha(l, 101), coluna(l, "DATA_SAIDA"), QStringLiteral("05/03/2024")));
+  EXPECT_TRUE(l->DBGrid1->setCellText(linha(l, 101), coluna(l, "SELO_FISCAL_NUMERO"), QStringLiteral("7654321")));
+  EXPECT_EQ(script.verify(), QString());
+  EXPECT_EQ(valor(QStringLiteral("SELECT TO_CHAR(DATA_SAIDA, 'DD/MM/YYYY') || ' ' || SELO_FISCAL_NUMERO FROM ZORDA_MAT.NOTA_SAIDA"
+                                 " WHERE SEQUENCIAL_NOTA_SAIDA = 101")),
+            u"05/03/2024 7654321");
+  // A printed row does not.
+  ASSERT_TRUE(l->Q_Nota_Fiscal.locate(QStringLiteral("SEQUENCIAL_NOTA_SAIDA"), 102));
+  EXPECT_FALSE(l->DBGrid1->setCellText(linha(l, 102), coluna(l, "DATA_SAIDA"), QStringLiteral("05/03/2024")));
+  // A seal printed on another invoice is refused.
+  ASSERT_TRUE(l->Q_Nota_Fiscal.locate(QStringLiteral("SEQUENCIAL_NOTA_SAIDA"), 101));
+  ScriptedMessages recusa;
+  recusa.expectMessage(TMsgDlgType::mtInformation,
+                       QStringLiteral("Este número de Selo Fiscal já foi impresso em outra nota! Informe o número correto! "));
+  l->Q_Nota_Fiscal.edit();
+  l->Q_Nota_Fiscal.fieldByName(QStringLiteral("SELO_FISCAL")).setAsString(QStringLiteral("1234567 8"));
+  EXPECT_THROW(l->Q_Nota_Fiscal.post(), EAbort);
+  EXPECT_EQ(recusa.verify(), QString());
+  l->Q_Nota_Fiscal.cancel();
+  EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(SELO_FISCAL) FROM ZORDA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = 101")), u"0");
+}
+
+TEST_F(NotaFaturadaAcoesTest, AlterarVolumesWritesEachTypedCountForCompaniesOfOtherLines) {
+  empresa(4, QStringLiteral("OUTR"));
+  notaFaturada(101, 11, QStringLiteral("G"), 4);
+  notaFaturada(102, 12, QStringLiteral("I"), 4);
+  TF_Nota_Faturada* l = lista();
+  EXPECT_TRUE(l->b_altera_volume->isVisible());
+  ScriptedMessages script;
+  script.expectModal(QStringLiteral("TF_Nota_Faturada_Volumes"), [&](TForm& f) {
+    auto& v = dynamic_cast<TF_Nota_Faturada_Volumes&>(f);
+    EXPECT_EQ(v.Caption(), u"Alterar Volumes Nota Fiscal Saída");
+    EXPECT_FALSE(v.B_Novo->isVisible());
+    ASSERT_EQ(v.DBGrid1->rowCount(), 2);
+    for (int row = 0; row < 2; ++row) {
+      EXPECT_FALSE(v.DBGrid1->setCellText(row, 1, QStringLiteral("99")));  // the number is not typed over
+      EXPECT_TRUE(v.DBGrid1->setCellText(row, 3, QString::number(25 + row)));
+    }
+    v.B_Grava->Click();
+    v.B_Sair->Click();
+  });
+  l->b_altera_volumeClick(l);
+  EXPECT_EQ(script.verify(), QString());
+  EXPECT_EQ(valor(QStringLiteral("SELECT LISTAGG(NOTA_SAIDA || ':' || QUANTIDADE_VOLUMES, ',') WITHIN GROUP"
+                                 " (ORDER BY NOTA_SAIDA) FROM ZORDA_MAT.NOTA_SAIDA")),
+            u"11:25,12:26");
+  // Meat packers do not change volumes here.
+  exec(QStringLiteral("UPDATE ZORDA_MAT.NOTA_SAIDA SET CODIGO_EMPRESA = 1"));
+  l->Hide();
+  l->Show();
+  EXPECT_FALSE(l->b_altera_volume->isVisible());
+}
+
+TEST_F(NotaFaturadaAcoesTest, TheFreightBillButtonRefusesNamingTheFreightScreens) {
+  notaFaturada(101, 11, QStringLiteral("I"));
+  notaFaturada(102, 12, QStringLiteral("C"));
+  TF_Nota_Faturada* l = lista();
+  EXPECT_FALSE(l->b_Exportacao_Frete->isVisible());
+  // A load carried by a transport company of the group shows it.
+  empresa(5, QStringLiteral("TRAN"));
+  exec(QStringLiteral("UPDATE ZORDA_FIS.EMPRESA SET CGC = '11.222.333/0001-44' WHERE CODIGO_EMPRESA = 5"));
+  exec(QStringLiteral("INSERT INTO ZORDA_VEN.TRANSPORTADORA (SEQUENCIAL_TRANSPORTADORA, RAZAO_SOCIAL, CGC)"
+                      " VALUES (7, 'Transportes do Grupo', '11222333000144')"));
+  exec(QStringLiteral("UPDATE ZORDA_VEN.ROMANEIO SET SEQUENCIAL_TRANSPORTADORA = 7"));
+  l->Hide();
+  l->Show();
+  EXPECT_TRUE(l->b_Exportacao_Frete->isVisible());
+  ASSERT_TRUE(l->Q_Nota_Fiscal.locate(QStringLiteral("SEQUENCIAL_NOTA_SAIDA"), 101));
+  EXPECT_EQ(l->b_Exportacao_Frete->Caption(), u"Gerar CTRC");
+  EXPECT_TRUE(l->b_Exportacao_Frete->isEnabled());
+  const QString gerar = QStringLiteral("A geração de CTRC ainda não está disponível: a tela \"Gerar Frete\" (TF_GerarFrete) não está "
+                                       "instalada. Nada foi gravado.");
+  const QString editar = QStringLiteral("A edição de CTRC ainda não está disponível: a tela de fretes CTRC (TF_Fretes_CTRC) não está "
+                                        "instalada. Nada foi gravado.");
+  {
+    l->DBGrid1->ClearSelection();
+    ScriptedMessages script;
+    script.expectMessage(TMsgDlgType::mtInformation, kSelecioneNotas);
+    EXPECT_THROW(l->b_Exportacao_FreteClick(l), EAbort);
+    EXPECT_EQ(script.verify(), QString());
+  }
+  seleciona(l, {101}, 101);
+  {
+    ScriptedMessages script;
+    script.expectMessage(TMsgDlgType::mtInformation, gerar);
+    EXPECT_THROW(l->b_Exportacao_FreteClick(l), EAbort);
+    EXPECT_EQ(script.verify(), QString());
+  }
+  // Every invoice with its freight bill: "CTRC" offers the options.
+  exec(QStringLiteral("INSERT INTO ZORDA_PEC.FRETE_CTRC (ID_FRETE_CTRC, CODIGO_EMPRESA, SEQUENCIAL_NOTA_SAIDA) VALUES (1, 1, 101)"));
+  l->Hide();
+  l->Show();
+  seleciona(l, {101}, 101);
+  EXPECT_EQ(l->b_Exportacao_Frete->Caption(), u"CTRC");
+  for (const auto& [opcao, texto] : {std::pair{0, editar}, {1, gerar}}) {
+    ScriptedMessages script;
+    script.expectModal(QStringLiteral("TF_Nota_Faturada_CTRC"), [&, opcao = opcao](TForm& f) {
+      auto& d = dynamic_cast<TF_Nota_Faturada_CTRC&>(f);
+      EXPECT_EQ(d.Caption(), u"Opções");
+      EXPECT_EQ(d.cxRadioGroup1->ItemIndex(), 0);
+      d.cxRadioGroup1->setItemIndex(opcao);
+      EXPECT_THROW(d.SpeedButton2->Click(), EAbort);
+    });
+    script.expectMessage(TMsgDlgType::mtInformation, texto);
+    l->b_Exportacao_FreteClick(l);
+    EXPECT_EQ(script.verify(), QString()) << opcao;
+  }
+  EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM ZORDA_PEC.FRETE_CTRC")), u"1");
+  ASSERT_TRUE(l->Q_Nota_Fiscal.locate(QStringLiteral("SEQUENCIAL_NOTA_SAIDA"), 102));
+  EXPECT_FALSE(l->b_Exportacao_Frete->isEnabled());
 }
 
 }  // namespace

@@ -25,6 +25,12 @@
 //   number>-<n>" of the client and a payable title "ZD<order number>-<n>" owed to the order's client
 //   (the butcher), both related to the invoice and the order (n counts the distributions of the
 //   load). Refusals ORA-20001 (load), ORA-20004 (no distribution with items).
+// - DESFAZER_FATURAMENTO(seq_romaneio [, seq_pedido]): undoes the billing of the load's invoices that
+//   are not printed (SITUACAO 'G'), of the given order only when one is given: each goes with its
+//   items (the batches tied to them freed: DISTRIBUIDO 0, no item), its NF-e and the NF-e's items,
+//   and the receivable and payable titles related to it (with their relations). Printed, cancelled
+//   and denied invoices stay. An order of the load left without any invoice goes back to 'A'.
+//   Refusal ORA-20001 (load).
 #include "database/standins/standins.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/oraerror.h"
@@ -306,6 +312,48 @@ void geraNotaZudozira(ora::CallContext& c) {
   }
 }
 
+void desfazerFaturamento(ora::CallContext& c, const ora::Value& pedido) {
+  ora::Session& s = c.session;
+  const ora::Value seqRomaneio = c.arg(0);
+  romaneio(s, seqRomaneio);
+  const Rows notas = rows(s,
+                          QStringLiteral("SELECT SEQUENCIAL_NOTA_SAIDA, ID_NOTA_FISCAL FROM ZORDA_MAT.NOTA_SAIDA"
+                                         " WHERE SEQUENCIAL_ROMANEIO = :R AND SITUACAO = 'G'"
+                                         " AND (:P IS NULL OR SEQUENCIAL_PEDIDO = :P) ORDER BY SEQUENCIAL_NOTA_SAIDA"),
+                          {{QStringLiteral("R"), seqRomaneio}, {QStringLiteral("P"), pedido}});
+  for (const auto& n : notas) {
+    const Binds b = {{QStringLiteral("N"), n[0]}};
+    s.execute(QStringLiteral("UPDATE ZORDA_VEN.ITEM_PEDIDO_LOTE SET DISTRIBUIDO = 0, ID_ITEM_SAIDA_PRODUTO = NULL"
+                             " WHERE ID_ITEM_SAIDA_PRODUTO IN (SELECT I.ID_ITEM_SAIDA_PRODUTO"
+                             " FROM ZORDA_VEN.ITEM_SAIDA_PRODUTO I WHERE I.SEQUENCIAL_NOTA_SAIDA = :N)"),
+              b);
+    s.execute(QStringLiteral("DELETE FROM ZORDA_VEN.ITEM_SAIDA_PRODUTO WHERE SEQUENCIAL_NOTA_SAIDA = :N"), b);
+    // The relations go first (they reference the titles), then the titles they tied to the invoice.
+    for (const char* tipo : {"RECEBER", "PAGAR"}) {
+      const QString t = QLatin1String(tipo);
+      const Rows titulos = rows(s,
+                                QStringLiteral("SELECT SEQUENCIAL_TITULO_%1 FROM ZORDA_FIN.RELACIONAMENTO_TITULO_%1"
+                                               " WHERE SEQUENCIAL_NOTA_SAIDA = :N").arg(t),
+                                b);
+      s.execute(QStringLiteral("DELETE FROM ZORDA_FIN.RELACIONAMENTO_TITULO_%1 WHERE SEQUENCIAL_NOTA_SAIDA = :N").arg(t), b);
+      for (const auto& titulo : titulos)
+        s.execute(QStringLiteral("DELETE FROM ZORDA_FIN.TITULO_%1 WHERE SEQUENCIAL_TITULO_%1 = :T").arg(t),
+                  {{QStringLiteral("T"), titulo[0]}});
+    }
+    s.execute(QStringLiteral("DELETE FROM ZORDA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = :N"), b);
+    if (!n[1].isNull()) {
+      const Binds nf = {{QStringLiteral("NF"), n[1]}};
+      s.execute(QStringLiteral("DELETE FROM ZORDA_NFE.ITEM_NOTA WHERE ID_NOTA_FISCAL = :NF"), nf);
+      s.execute(QStringLiteral("DELETE FROM ZORDA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = :NF"), nf);
+    }
+  }
+  s.execute(QStringLiteral("UPDATE ZORDA_VEN.PEDIDO P SET P.SITUACAO = 'A' WHERE P.SEQUENCIAL_ROMANEIO = :R"
+                           " AND P.SITUACAO = 'F' AND (:P IS NULL OR P.SEQUENCIAL_PEDIDO = :P)"
+                           " AND NOT EXISTS (SELECT 1 FROM ZORDA_MAT.NOTA_SAIDA NS"
+                           " WHERE NS.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO)"),
+            {{QStringLiteral("R"), seqRomaneio}, {QStringLiteral("P"), pedido}});
+}
+
 }  // namespace
 
 void registerZordaVenPkgNotaSaida(ora::Registry& registry) {
@@ -320,6 +368,11 @@ void registerZordaVenPkgNotaSaida(ora::Registry& registry) {
                          faturamentoAntecipado));
   registry.add(procedure(QStringLiteral("ZORDA_VEN.PKG_NOTA_SAIDA.GERA_NOTA_ZUDOZIRA"), {romaneio, data},
                          geraNotaZudozira));
+  registry.add(procedure(QStringLiteral("ZORDA_VEN.PKG_NOTA_SAIDA.DESFAZER_FATURAMENTO"), {romaneio},
+                         [](ora::CallContext& c) { desfazerFaturamento(c, ora::Value()); }));
+  registry.add(procedure(QStringLiteral("ZORDA_VEN.PKG_NOTA_SAIDA.DESFAZER_FATURAMENTO"),
+                         {romaneio, in(QStringLiteral("P_SEQUENCIAL_PEDIDO"), ora::OraType::number())},
+                         [](ora::CallContext& c) { desfazerFaturamento(c, c.arg(1)); }));
 }
 
 }  // namespace zorda::database::standins

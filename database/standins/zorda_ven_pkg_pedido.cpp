@@ -30,6 +30,11 @@
 // - INSERIR_NOTIFICACAO_LINK_PGTO(seq_pedido): queues one e-mail (ZORDA.NOTIFICACAO, TIPO 'E', not
 //   sent, TABELA 'PEDIDO', CHAVE the order's key) to the client's address carrying the order's
 //   URL_LINK; an order without link queues nothing.
+// - CANCELAR_NOTA_SAIDA(seq_pedido, seq_nota_saida, reimprimir_nota): the order's invoice becomes 'C'.
+//   With reimprimir_nota 1 a copy of it in 'G' (a new key, the next number of its company, series and
+//   species, no NF-e yet) takes over its items and its title relations, so the batches stay tied to
+//   the items and the copy is printed again. An invoice that is not the order's, or is cancelled
+//   already, refuses with ORA-20001 "Nota de saída <key> não pode ser cancelada." and nothing changes.
 #include "database/standins/standins.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/oraerror.h"
@@ -213,6 +218,42 @@ void inserirNotificacaoLinkPgto(ora::CallContext& c) {
       {{QStringLiteral("P"), c.arg(0)}});
 }
 
+void cancelarNotaSaida(ora::CallContext& c) {
+  ora::Session& s = c.session;
+  const Binds b = {{QStringLiteral("P"), c.arg(0)}, {QStringLiteral("N"), c.arg(1)}};
+  const auto nota = linhas(s,
+                           QStringLiteral("SELECT SEQUENCIAL_NOTA_SAIDA FROM ZORDA_MAT.NOTA_SAIDA"
+                                          " WHERE SEQUENCIAL_NOTA_SAIDA = :N AND SEQUENCIAL_PEDIDO = :P"
+                                          " AND NVL(SITUACAO, 'G') <> 'C'"),
+                           b);
+  if (nota.empty())
+    throw ora::OraError(20001, QStringLiteral("Nota de saída %1 não pode ser cancelada.").arg(texto(c.arg(1))));
+  s.execute(QStringLiteral("UPDATE ZORDA_MAT.NOTA_SAIDA SET SITUACAO = 'C' WHERE SEQUENCIAL_NOTA_SAIDA = :N"), b);
+  if (c.arg(2).isNull() || c.arg(2).asDouble() != 1)
+    return;
+  const qint64 copia = s.nextval(QStringLiteral("ZORDA_MAT"), QStringLiteral("SQ_NOTA_SAIDA"));
+  const Binds n = {{QStringLiteral("N"), c.arg(1)}, {QStringLiteral("C"), ora::Value::integer(copia)}};
+  s.execute(QStringLiteral(
+                "INSERT INTO ZORDA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, NOTA_SAIDA, SEQUENCIAL_PEDIDO, CODIGO_EMPRESA,"
+                " ESPECIE, SERIE, DATA_SAIDA, DATA_EMISSAO, TOTAL_PRODUTOS, VALOR_TOTAL, QUANTIDADE_VOLUMES,"
+                " ESPECIE_VOLUMES, MARCA, SITUACAO, SEQUENCIAL_ROMANEIO, PESO_LIQUIDO, PESO_BRUTO, CODIGO_CLIENTE,"
+                " SEQUENCIAL_TRANSPORTADORA, TIPO_FRETE, FRETE, ALIQUOTA_FRETE, OBSERVACOES, OBSERVACOES_CORPO,"
+                " SEQUENCIAL_CATEGORIA_PEDIDO, SEQUENCIAL_CONDICAO_PAGAMENTO, ORIGEM)"
+                " SELECT :C, (SELECT NVL(MAX(X.NOTA_SAIDA), 0) + 1 FROM ZORDA_MAT.NOTA_SAIDA X"
+                " WHERE X.CODIGO_EMPRESA = NS.CODIGO_EMPRESA AND X.SERIE = NS.SERIE AND X.ESPECIE = NS.ESPECIE),"
+                " SEQUENCIAL_PEDIDO, CODIGO_EMPRESA, ESPECIE, SERIE, DATA_SAIDA, DATA_EMISSAO, TOTAL_PRODUTOS,"
+                " VALOR_TOTAL, QUANTIDADE_VOLUMES, ESPECIE_VOLUMES, MARCA, 'G', SEQUENCIAL_ROMANEIO, PESO_LIQUIDO,"
+                " PESO_BRUTO, CODIGO_CLIENTE, SEQUENCIAL_TRANSPORTADORA, TIPO_FRETE, FRETE, ALIQUOTA_FRETE, OBSERVACOES,"
+                " OBSERVACOES_CORPO, SEQUENCIAL_CATEGORIA_PEDIDO, SEQUENCIAL_CONDICAO_PAGAMENTO, ORIGEM"
+                " FROM ZORDA_MAT.NOTA_SAIDA NS WHERE NS.SEQUENCIAL_NOTA_SAIDA = :N"),
+            n);
+  for (const char* tabela : {"ZORDA_VEN.ITEM_SAIDA_PRODUTO", "ZORDA_FIN.RELACIONAMENTO_TITULO_RECEBER",
+                             "ZORDA_FIN.RELACIONAMENTO_TITULO_PAGAR"})
+    s.execute(QStringLiteral("UPDATE %1 SET SEQUENCIAL_NOTA_SAIDA = :C WHERE SEQUENCIAL_NOTA_SAIDA = :N")
+                  .arg(QLatin1String(tabela)),
+              n);
+}
+
 }  // namespace
 
 void registerZordaVenPkgPedido(ora::Registry& registry) {
@@ -235,6 +276,11 @@ void registerZordaVenPkgPedido(ora::Registry& registry) {
                         buscaValorPreAutorizacao));
   registry.add(procedure(pkg + QStringLiteral("INSERIR_NOTIFICACAO_LINK_PGTO"),
                          {in(QStringLiteral("P_SEQUENCIAL_PEDIDO"), ora::OraType::number())}, inserirNotificacaoLinkPgto));
+  registry.add(procedure(pkg + QStringLiteral("CANCELAR_NOTA_SAIDA"),
+                         {in(QStringLiteral("P_SEQUENCIAL_PEDIDO"), ora::OraType::number()),
+                          in(QStringLiteral("P_SEQUENCIAL_NOTA_SAIDA"), ora::OraType::number()),
+                          in(QStringLiteral("P_REIMPRIMIR_NOTA"), ora::OraType::number())},
+                         cancelarNotaSaida));
 }
 
 }  // namespace zorda::database::standins

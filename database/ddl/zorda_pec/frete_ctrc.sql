@@ -1,0 +1,13 @@
+-- Freight bills (CTRC) issued for outgoing invoices: one row per invoice carried. SITUACAO 'P'
+-- pending, 'I' printed, 'C' cancelled.
+CREATE TABLE ZORDA_PEC.FRETE_CTRC (
+  ID_FRETE_CTRC             NUMBER(10)   NOT NULL,
+  CODIGO_EMPRESA            NUMBER(5),
+  SEQUENCIAL_NOTA_SAIDA     NUMBER(10),
+  NUMERO_CTRC               NUMBER(10),
+  DATA_EMISSAO              DATE,
+  SITUACAO                  VARCHAR2(1)  DEFAULT 'P',
+  ID_VIAGEM_TRANSPORTADORA  NUMBER(10),
+  CONSTRAINT PK_FRETE_CTRC PRIMARY KEY (ID_FRETE_CTRC)
+);
+CREATE INDEX ZORDA_PEC.IX_FRETE_CTRC_NOTA ON ZORDA_PEC.FRETE_CTRC (SEQUENCIAL_NOTA_SAIDA);
