@@ -28,6 +28,7 @@ const QStringList kScreens = {
     QStringLiteral("TF_Faturamento_Consulta_Pedidos"),
     QStringLiteral("TF_Faturamento_Agrupar_Romaneios"),
     QStringLiteral("TF_DistribuicaoZudozira"),
+    QStringLiteral("TF_DistribuicaoZudoziraPeso"),
     QStringLiteral("TF_FaturamentoAntecipadoContainer"),
     QStringLiteral("TF_DocumentosInconsistentes"),
     QStringLiteral("TF_VerificaPeso"),
