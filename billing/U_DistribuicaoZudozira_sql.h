@@ -97,8 +97,9 @@ inline QString clienteDoAgente() {
    AND )") + clienteNaoBloqueado();
 }
 
-// Lookups. `agentes` is the condition on CR.CODIGO_REPRESENTANTE; the numbers written into them are
-// keys read from the database, never typed text.
+// Lookups. `agentes` is the condition on CR.CODIGO_REPRESENTANTE; what is written into them are
+// numbers formatted by the screen (keys read from the database or codes converted to numbers), never
+// the text typed.
 inline QString pesquisaClientes(const QString& agentes) {
   return QStringLiteral(R"(SELECT DISTINCT E.CODIGO_ENTIDADE "Código", E.FANTASIA "Fantasia", E.NOME "Razão Social", E.CPF_CNPJ "CNPJ"
   FROM ZORDA_VEN.ENTIDADE E

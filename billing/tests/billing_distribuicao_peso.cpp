@@ -4,6 +4,7 @@
 #include "billingtest.h"
 
 #include "billing/U_DistribuicaoZudoziraPeso.h"
+#include "framework/C_PesquisaGlobal.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/scripted.h"
 
@@ -205,6 +206,42 @@ TEST_F(DistribuicaoPesoTest, DistribuirOpensTheDistributionByWeight) {
   });
   form->b_distribuirClick(form->b_distribuir);
   EXPECT_EQ(script.verify(), QString());
+}
+
+// The lookups of this screen: the clients of every agent serving the order's client, the species,
+// and the client's own distributions.
+TEST_F(DistribuicaoPesoTest, LookupsOfTheHeader) {
+  zorda::framework::F_PesquisaGlobal2 = zorda::ui::create<zorda::framework::TF_PesquisaGlobal2>(&app);
+  abreTela();
+  const auto f3 = [](TComponent* campo, TKeyEvent& evento) {
+    int key = VK_F3;
+    evento(campo, key, Qt::NoModifier);
+  };
+  struct Caso {
+    TEdit* campo;
+    QStringList primeiraColuna;
+  } casos[] = {
+      {tela->Edit_Cliente, {QStringLiteral("2"), QStringLiteral("4")}},
+      {tela->Edit_Especie, {QStringLiteral("1"), QStringLiteral("2")}},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.campo->objectName().toStdString());
+    ScriptedMessages script;
+    QStringList lidos;
+    script.expectModal(QStringLiteral("TF_PesquisaGlobal2"), [&lidos](TForm&) {
+      auto& p = *zorda::framework::F_PesquisaGlobal2;
+      for (p.Query.first(); !p.Query.eof(); p.Query.next())
+        lidos << p.Query.field(0).asString();
+      p.Query.first();
+      p.B_OK->Click();
+    });
+    f3(c.campo, c.campo->OnKeyDown);
+    EXPECT_EQ(script.verify(), QString());
+    EXPECT_EQ(lidos, c.primeiraColuna);
+  }
+  EXPECT_EQ(tela->Label_Cliente->Caption(), QStringLiteral("Açougue 2"));
+  EXPECT_EQ(tela->Label_especie->Caption(), QStringLiteral("Carteira"));
+  zorda::framework::F_PesquisaGlobal2->Free();
 }
 
 int main(int argc, char** argv) {
