@@ -32,7 +32,10 @@ QString numero(double v) { return QString::number(v, 'g', 15); }
 // ---------------------------------------------------------------- main form
 
 TF_DistribuicaoZudozira::TF_DistribuicaoZudozira(TComponent* owner)
-    : TF_Single_Form(owner, QStringLiteral("F_DistribuicaoZudozira")),
+    : TF_DistribuicaoZudozira(owner, QStringLiteral("F_DistribuicaoZudozira")) {}
+
+TF_DistribuicaoZudozira::TF_DistribuicaoZudozira(TComponent* owner, const QString& name)
+    : TF_Single_Form(owner, name),
       Q_Pedido(&DataModule_Library->Database1),
       Q_Produto(&DataModule_Library->Database1),
       DS_Produto(&Q_Produto),

@@ -99,6 +99,8 @@ class TF_DistribuicaoZudozira : public zorda::framework::TF_Single_Form {
   void VerificaDistribuicoesSemItens(bool somenteUma, double id);
 
  protected:
+  // The family's forms, each under its own name.
+  TF_DistribuicaoZudozira(TComponent* owner, const QString& name);
   void AbreDistribuicao(double id, double cliente, double pedido);
   void AbreItensDistribuicao(double id);
   double PreencheDistribuicao(const QString& condicao, double cliente);

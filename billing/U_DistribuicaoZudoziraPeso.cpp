@@ -34,7 +34,8 @@ TColumn coluna(const char* campo, const char* titulo, int largura, const char* b
 
 // ---------------------------------------------------------------- main form
 
-TF_DistribuicaoZudoziraPeso::TF_DistribuicaoZudoziraPeso(TComponent* owner) : TF_DistribuicaoZudozira(owner) {
+TF_DistribuicaoZudoziraPeso::TF_DistribuicaoZudoziraPeso(TComponent* owner)
+    : TF_DistribuicaoZudozira(owner, QStringLiteral("F_DistribuicaoZudoziraPeso")) {
   Q_Pedido.sql().setText(sql::distribuicaoPesoPedido());
   lblTituloAgente->setVisible(false);
   lblAgente->setVisible(false);
