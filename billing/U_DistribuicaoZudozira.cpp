@@ -1,7 +1,9 @@
 #include "billing/U_DistribuicaoZudozira.h"
 
 #include "billing/U_DistribuicaoZudozira_sql.h"
+#include "billing/U_DistribuicaoZudoziraPeso.h"
 #include "billing/U_Faturamento.h"
+#include "framework/C_PesquisaGlobal.h"
 #include "framework/DataModule_Library.h"
 #include "framework/U_ZORDA.h"
 #include "platform/ui/keys.h"
@@ -30,7 +32,10 @@ QString numero(double v) { return QString::number(v, 'g', 15); }
 // ---------------------------------------------------------------- main form
 
 TF_DistribuicaoZudozira::TF_DistribuicaoZudozira(TComponent* owner)
-    : TF_Single_Form(owner, QStringLiteral("F_DistribuicaoZudozira")),
+    : TF_DistribuicaoZudozira(owner, QStringLiteral("F_DistribuicaoZudozira")) {}
+
+TF_DistribuicaoZudozira::TF_DistribuicaoZudozira(TComponent* owner, const QString& name)
+    : TF_Single_Form(owner, name),
       Q_Pedido(&DataModule_Library->Database1),
       Q_Produto(&DataModule_Library->Database1),
       DS_Produto(&Q_Produto),
@@ -95,6 +100,7 @@ TF_DistribuicaoZudozira::TF_DistribuicaoZudozira(TComponent* owner)
   b_desfaz->OnClick = bindHandler<TF_DistribuicaoZudozira>(this, &TF_DistribuicaoZudozira::b_desfazClick);
   auto* raiz = new QVBoxLayout(ClientArea);
   auto* cab = new QGridLayout;
+  cabecalho_ = cab;
   raiz->addLayout(cab);
   const auto rotulo = [this](const char* texto) { return new TLabel(this, ClientArea, QString(), QString::fromUtf8(texto)); };
   lblPedido = new TLabel(this, ClientArea, QStringLiteral("lblPedido"));
@@ -102,7 +108,8 @@ TF_DistribuicaoZudozira::TF_DistribuicaoZudozira(TComponent* owner)
   lblCondicaoPedido = new TLabel(this, ClientArea, QStringLiteral("lblCondicaoPedido"));
   cab->addWidget(rotulo("Pedido"), 0, 0);
   cab->addWidget(lblPedido, 0, 1);
-  cab->addWidget(rotulo("Agente"), 0, 2);
+  lblTituloAgente = rotulo("Agente");
+  cab->addWidget(lblTituloAgente, 0, 2);
   cab->addWidget(lblAgente, 0, 3);
   cab->addWidget(rotulo("Cond. Pagamento"), 0, 4);
   cab->addWidget(lblCondicaoPedido, 0, 5);
@@ -114,19 +121,45 @@ TF_DistribuicaoZudozira::TF_DistribuicaoZudozira(TComponent* owner)
   Edit_Distribuicao = new TEdit(this, ClientArea, QStringLiteral("Edit_Distribuicao"));
   Edit_Distribuicao->setText(QStringLiteral("0"));
   b_executa = new TButton(this, ClientArea, QStringLiteral("b_executa"), QStringLiteral("Atualizar"));
+  b_cliente = new TSpeedButton(this, ClientArea, QStringLiteral("b_cliente"), QStringLiteral("..."));
+  b_Condicao = new TSpeedButton(this, ClientArea, QStringLiteral("b_Condicao"), QStringLiteral("..."));
+  b_distribuicao = new TSpeedButton(this, ClientArea, QStringLiteral("b_distribuicao"), QStringLiteral("..."));
+  lblDistribuicao = rotulo("Distribuição");
   cab->addWidget(rotulo("Cliente"), 1, 0);
   cab->addWidget(Edit_Cliente, 1, 1);
-  cab->addWidget(Label_Cliente, 1, 2, 1, 2);
+  cab->addWidget(b_cliente, 1, 2);
+  cab->addWidget(Label_Cliente, 1, 3, 1, 3);
   cab->addWidget(rotulo("Cond. Pagamento"), 2, 0);
   cab->addWidget(Edit_Condicao, 2, 1);
-  cab->addWidget(Label_Condicao, 2, 2, 1, 2);
-  cab->addWidget(rotulo("Distribuição"), 3, 0);
+  cab->addWidget(b_Condicao, 2, 2);
+  cab->addWidget(Label_Condicao, 2, 3, 1, 3);
+  cab->addWidget(lblDistribuicao, 3, 0);
   cab->addWidget(Edit_Distribuicao, 3, 1);
-  cab->addWidget(b_executa, 3, 2);
+  cab->addWidget(b_distribuicao, 3, 2);
+  cab->addWidget(b_executa, 3, 3);
+  b_cliente->OnClick = bindHandler<TF_DistribuicaoZudozira>(this, &TF_DistribuicaoZudozira::b_clienteClick);
+  b_Condicao->OnClick = bindHandler<TF_DistribuicaoZudozira>(this, &TF_DistribuicaoZudozira::b_CondicaoClick);
+  b_distribuicao->OnClick = bindHandler<TF_DistribuicaoZudozira>(this, &TF_DistribuicaoZudozira::b_distribuicaoClick);
+  // F3 in a header field presses its lookup button.
+  const auto comF3 = [](TSpeedButton* botao) {
+    return [botao](TComponent*, int& key, Qt::KeyboardModifiers) {
+      if (key == VK_F3) {
+        key = 0;
+        botao->Click();
+      }
+    };
+  };
+  Edit_Cliente->OnKeyDown = comF3(b_cliente);
+  Edit_Condicao->OnKeyDown = comF3(b_Condicao);
   Edit_Cliente->OnExit = bindHandler<TF_DistribuicaoZudozira>(this, &TF_DistribuicaoZudozira::Edit_ClienteExit);
   Edit_Condicao->OnExit = bindHandler<TF_DistribuicaoZudozira>(this, &TF_DistribuicaoZudozira::Edit_CondicaoExit);
   Edit_Distribuicao->OnExit = bindHandler<TF_DistribuicaoZudozira>(this, &TF_DistribuicaoZudozira::Edit_DistribuicaoExit);
   Edit_Distribuicao->OnKeyDown = [this](TComponent*, int& key, Qt::KeyboardModifiers) {
+    if (key == VK_F3) {
+      key = 0;
+      b_distribuicao->Click();
+      return;
+    }
     if (key != VK_RETURN)
       return;
     key = 0;
@@ -173,7 +206,38 @@ TF_DistribuicaoZudozira::TF_DistribuicaoZudozira(TComponent* owner)
 
 void TF_DistribuicaoZudozira::FormCreate(TComponent* Sender) {
   TF_Single_Form::FormCreate(Sender);
-  F_Detalhe = zorda::ui::create<TF_DistribuicaoZudoziraDetalhe>(this, this);
+  F_Detalhe = criaDetalhe();
+}
+
+TF_DistribuicaoZudoziraDetalhe* TF_DistribuicaoZudozira::criaDetalhe() {
+  return zorda::ui::create<TF_DistribuicaoZudoziraDetalhe>(this, this);
+}
+
+void TF_DistribuicaoZudozira::escolhe(TEdit* campo, const QVariant& valor) {
+  if (valor.isNull() || !valor.isValid())
+    return;
+  campo->setText(valor.toString());
+  setActiveControl(campo);
+  if (campo->OnExit)
+    campo->OnExit(campo);
+}
+
+void TF_DistribuicaoZudozira::b_clienteClick(TComponent*) {
+  const QString agente = numero(Q_Pedido.fieldValue(QStringLiteral("CODIGO_REPRESENTANTE")).toDouble());
+  escolhe(Edit_Cliente, zorda::framework::F_PesquisaGlobal2->Open(sql::pesquisaClientes(QStringLiteral("= ") + agente), 1, 2, 1,
+                                                                 zorda::framework::pgWordSearch));
+}
+
+void TF_DistribuicaoZudozira::b_CondicaoClick(TComponent*) {
+  exigeCliente();
+  escolhe(Edit_Condicao, zorda::framework::F_PesquisaGlobal2->Open(sql::pesquisaCondicoes(numero(cliente())), 1, 2, 1,
+                                                                  zorda::framework::pgWordSearch));
+}
+
+void TF_DistribuicaoZudozira::b_distribuicaoClick(TComponent*) {
+  escolhe(Edit_Distribuicao,
+          zorda::framework::F_PesquisaGlobal2->Open(sql::pesquisaDistribuicoes(numero(pedido()), QString(), true), 1, 3, 1,
+                                                    zorda::framework::pgWordSearch));
 }
 
 double TF_DistribuicaoZudozira::pedido() const {
@@ -370,6 +434,10 @@ void TF_DistribuicaoZudozira::Grava() {
     Q_Distribuicao.fieldByName(QStringLiteral("SEQUENCIAL_PEDIDO")).setAsFloat(pedido());
     sequencial_distribuicao = PreencheDistribuicao(Edit_Condicao->Text().trimmed(), cliente());
   }
+  postaDistribuicao();
+}
+
+void TF_DistribuicaoZudozira::postaDistribuicao() {
   auto& db = DataModule_Library->Database1;
   if (!db.inTransaction())
     db.startTransaction();
@@ -510,15 +578,42 @@ TF_DistribuicaoZudoziraDetalhe::TF_DistribuicaoZudoziraDetalhe(TComponent* owner
   DBEdit3 = campo("DBEdit3", "VALOR_UNITARIO");
   DBEdit3->setEnabled(false);
   g->addWidget(new TLabel(this, ClientArea, QString(), QStringLiteral("Produto")), 0, 0);
+  b_produto = new TSpeedButton(this, ClientArea, QStringLiteral("b_produto"), QStringLiteral("..."));
   g->addWidget(DBEdit1, 0, 1);
-  g->addWidget(edtDescricao, 0, 2);
+  g->addWidget(b_produto, 0, 2);
+  g->addWidget(edtDescricao, 0, 3);
   g->addWidget(new TLabel(this, ClientArea, QString(), QStringLiteral("Quantidade")), 1, 0);
   g->addWidget(DBEdit2, 1, 1);
   g->addWidget(new TLabel(this, ClientArea, QString(), QStringLiteral("Valor Unitário")), 2, 0);
   g->addWidget(DBEdit3, 2, 1);
   DBEdit1->OnExit = bindHandler<TF_DistribuicaoZudoziraDetalhe>(this, &TF_DistribuicaoZudoziraDetalhe::DBEdit1Exit);
   DBEdit2->OnExit = bindHandler<TF_DistribuicaoZudoziraDetalhe>(this, &TF_DistribuicaoZudoziraDetalhe::DBEdit2Exit);
+  b_produto->OnClick = bindHandler<TF_DistribuicaoZudoziraDetalhe>(this, &TF_DistribuicaoZudoziraDetalhe::b_produtoClick);
+  DBEdit1->OnKeyDown = [this](TComponent*, int& key, Qt::KeyboardModifiers) {
+    if (key == VK_F3) {
+      key = 0;
+      b_produto->Click();
+    }
+  };
+  grade_ = g;
   resize(520, 180);
+}
+
+QString TF_DistribuicaoZudoziraDetalhe::sqlDisponibilidade() const {
+  return sql::disponivel(QStringLiteral("QUANTIDADE"), QString());
+}
+
+void TF_DistribuicaoZudoziraDetalhe::b_produtoClick(TComponent*) {
+  const QVariant escolhido = zorda::framework::F_PesquisaGlobal2->Open(
+      sql::pesquisaProdutos(sqlDisponibilidade(), numero(principal_->pedido())), 1, 2, 1, zorda::framework::pgWordSearch);
+  if (escolhido.isNull() || !escolhido.isValid())
+    return;
+  auto& item = principal_->Q_ItemDistribuicao;
+  if (item.state() != DataSetState::Edit && item.state() != DataSetState::Insert)
+    return;
+  item.fieldByName(QStringLiteral("CODIGO_PRODUTO")).setValue(escolhido);
+  setActiveControl(DBEdit1);
+  DBEdit1Exit(DBEdit1);
 }
 
 namespace {
@@ -596,9 +691,9 @@ void TF_DistribuicaoZudoziraDetalhe::DBEdit2Exit(TComponent*) {
 
 // ---------------------------------------------------------------- the billing screen's button
 
-// "Dis&tribuir": the company's DISTRIBUICAO_ZUDOZIRA chooses the screen; "A" is the distribution by
-// quantity. The distribution by weight ("M") and the manual outgoing invoice are not part of this
-// library yet: they refuse with nothing written.
+// "Dis&tribuir": the company's DISTRIBUICAO_ZUDOZIRA chooses the screen: "A" the distribution by
+// quantity, "M" by weight. The manual outgoing invoice is not part of this library yet: it refuses
+// with nothing written.
 void TF_Faturamento::b_distribuirClick(TComponent*) {
   if (!Q_Romaneio.isActive() || Q_Romaneio.isEmpty())
     return;
@@ -606,8 +701,10 @@ void TF_Faturamento::b_distribuirClick(TComponent*) {
   const QString modo = Q_ParametrosRomaneio.isEmpty()
                            ? QString()
                            : Q_ParametrosRomaneio.fieldByName(QStringLiteral("DISTRIBUICAO_ZUDOZIRA")).asString();
-  if (modo == QLatin1String("A")) {
-    auto* tela = zorda::ui::create<TF_DistribuicaoZudozira>(application());
+  if (modo == QLatin1String("A") || modo == QLatin1String("M")) {
+    TF_DistribuicaoZudozira* tela = modo == QLatin1String("A")
+                                        ? zorda::ui::create<TF_DistribuicaoZudozira>(application())
+                                        : zorda::ui::create<TF_DistribuicaoZudoziraPeso>(application());
     tela->romaneio = Q_Romaneio.fieldByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).asFloat();
     try {
       tela->ShowModal();
@@ -618,9 +715,6 @@ void TF_Faturamento::b_distribuirClick(TComponent*) {
     tela->Release();
     return;
   }
-  if (modo == QLatin1String("M"))
-    throw Error(QStringLiteral("A distribuição por peso ainda não está disponível: a tela \"Distribuição\""
-                               " (TF_DistribuicaoZudoziraPeso) não está instalada. Nada foi gravado."));
   throw Error(QStringLiteral("A distribuição manual das notas ainda não está disponível: a tela \"Gera Nota Fiscal\""
                              " (TF_Gera_Nota_Saida) não está instalada. Nada foi gravado."));
 }

@@ -11,6 +11,8 @@
 #include "platform/ui/dbcontrols.h"
 #include "platform/ui/dbgrid.h"
 
+class QGridLayout;
+
 namespace zorda::billing {
 
 class TF_DistribuicaoZudozira;
@@ -21,16 +23,22 @@ class TF_DistribuicaoZudoziraDetalhe : public zorda::framework::TF_DetailGrid2 {
   const char* className() const override { return "TF_DistribuicaoZudoziraDetalhe"; }
 
   zorda::ui::TDBEdit *DBEdit1, *DBEdit2, *DBEdit3, *edtDescricao;
+  zorda::ui::TSpeedButton* b_produto;
   zorda::data::DataSource DS_Item;
   zorda::data::Query Q_Disponivel;
 
   void FormShow(TComponent* Sender) override;
   virtual void DBEdit1Exit(TComponent* Sender);
   virtual void DBEdit2Exit(TComponent* Sender);
+  // The order's products with what is left of them; the chosen code goes into "Produto".
+  virtual void b_produtoClick(TComponent* Sender);
 
- private:
+ protected:
   TF_DistribuicaoZudozira* principal_;
   void abreDisponivel(const QString& codigo);
+  // The availability of every product, for the product lookup.
+  virtual QString sqlDisponibilidade() const;
+  QGridLayout* grade_ = nullptr;
 };
 
 class TF_DistribuicaoZudozira : public zorda::framework::TF_Single_Form {
@@ -39,8 +47,10 @@ class TF_DistribuicaoZudozira : public zorda::framework::TF_Single_Form {
   const char* className() const override { return "TF_DistribuicaoZudozira"; }
 
   zorda::ui::TLabel *lblPedido, *lblAgente, *lblCondicaoPedido, *Label_Cliente, *Label_Condicao;
+  zorda::ui::TLabel *lblTituloAgente, *lblDistribuicao;
   zorda::ui::TEdit *Edit_Cliente, *Edit_Condicao, *Edit_Distribuicao;
   zorda::ui::TButton* b_executa;
+  zorda::ui::TSpeedButton *b_cliente, *b_Condicao, *b_distribuicao;
   zorda::ui::TSpeedButton* b_desfaz;
   zorda::ui::TDBGrid *DBGrid1, *DBGrid2;
   zorda::ui::TButton *b_adiciona, *b_modifica, *b_exclui;
@@ -74,8 +84,13 @@ class TF_DistribuicaoZudozira : public zorda::framework::TF_Single_Form {
   virtual void b_adicionaClick(TComponent* Sender);
   virtual void b_modificaClick(TComponent* Sender);
   virtual void b_excluiClick(TComponent* Sender);
+  // Lookups of the header (also F3 in their fields): the chosen value goes into the field and the
+  // field's exit runs.
+  virtual void b_clienteClick(TComponent* Sender);
+  virtual void b_CondicaoClick(TComponent* Sender);
+  virtual void b_distribuicaoClick(TComponent* Sender);
 
-  void Grava();
+  virtual void Grava();
   void Cancela();
   void Atualiza();
   double pedido() const;
@@ -83,12 +98,22 @@ class TF_DistribuicaoZudozira : public zorda::framework::TF_Single_Form {
   // Reports and refuses (one distribution) or deletes (the whole order's) distributions without items.
   void VerificaDistribuicoesSemItens(bool somenteUma, double id);
 
- private:
+ protected:
+  // The family's forms, each under its own name.
+  TF_DistribuicaoZudozira(TComponent* owner, const QString& name);
   void AbreDistribuicao(double id, double cliente, double pedido);
   void AbreItensDistribuicao(double id);
   double PreencheDistribuicao(const QString& condicao, double cliente);
   bool LocalizaDistribuicaoCliente(double cliente, double pedido);
   void exigeCliente();
+  // Posts the header being edited and applies it in a transaction (rolled back, with the cached
+  // change dropped, on any error); then reopens it for the distribution shown.
+  void postaDistribuicao();
+  // The item dialog of this family (made once at creation).
+  virtual TF_DistribuicaoZudoziraDetalhe* criaDetalhe();
+  // Puts a looked-up value into a header field and runs the field's exit.
+  void escolhe(zorda::ui::TEdit* campo, const QVariant& valor);
+  QGridLayout* cabecalho_ = nullptr;
 };
 
 }  // namespace zorda::billing

@@ -74,7 +74,19 @@ inline QString itemDistribuicao() {
  ORDER BY I.ID_DISTRIBUICAO_ZUDOZIRA_ITEM)");
 }
 
-// A client of the order's agent (by its entity code) whose latest block event is not 'B'.
+// The client C is not blocked: its latest block event (greatest id among the rows of its latest
+// date) is not of type 'B'.
+inline QString clienteNaoBloqueado() {
+  return QStringLiteral(R"(NOT EXISTS (SELECT 1 FROM ZORDA_FIN.HISTORICO_BLOQUEIO_CLIENTE H
+                    WHERE H.CODIGO_CLIENTE = C.CODIGO_CLIENTE AND H.TIPO = 'B'
+                      AND H.ID_HISTORICO_BLOQUEIO =
+                          (SELECT MAX(H2.ID_HISTORICO_BLOQUEIO) FROM ZORDA_FIN.HISTORICO_BLOQUEIO_CLIENTE H2
+                            WHERE H2.CODIGO_CLIENTE = C.CODIGO_CLIENTE
+                              AND H2.DATA = (SELECT MAX(H3.DATA) FROM ZORDA_FIN.HISTORICO_BLOQUEIO_CLIENTE H3
+                                              WHERE H3.CODIGO_CLIENTE = C.CODIGO_CLIENTE))))");
+}
+
+// A client of the order's agent (by its entity code) that is not blocked.
 inline QString clienteDoAgente() {
   return QStringLiteral(R"(SELECT /*PRG# 4409*/ C.CODIGO_CLIENTE, C.NOME_FANTAZIA
   FROM ZORDA_FIN.CLIENTE C
@@ -82,13 +94,46 @@ inline QString clienteDoAgente() {
   JOIN ZORDA_VEN.ENTIDADE E ON E.ID_ENTIDADE = C.ID_ENTIDADE
  WHERE CR.CODIGO_REPRESENTANTE = :CODIGO_REPRESENTANTE
    AND E.CODIGO_ENTIDADE = :CODIGO_CLIENTE
-   AND NOT EXISTS (SELECT 1 FROM ZORDA_FIN.HISTORICO_BLOQUEIO_CLIENTE H
-                    WHERE H.CODIGO_CLIENTE = C.CODIGO_CLIENTE AND H.TIPO = 'B'
-                      AND H.ID_HISTORICO_BLOQUEIO =
-                          (SELECT MAX(H2.ID_HISTORICO_BLOQUEIO) FROM ZORDA_FIN.HISTORICO_BLOQUEIO_CLIENTE H2
-                            WHERE H2.CODIGO_CLIENTE = C.CODIGO_CLIENTE
-                              AND H2.DATA = (SELECT MAX(H3.DATA) FROM ZORDA_FIN.HISTORICO_BLOQUEIO_CLIENTE H3
-                                              WHERE H3.CODIGO_CLIENTE = C.CODIGO_CLIENTE))))");
+   AND )") + clienteNaoBloqueado();
+}
+
+// Lookups. `agentes` is the condition on CR.CODIGO_REPRESENTANTE; what is written into them are
+// numbers formatted by the screen (keys read from the database or codes converted to numbers), never
+// the text typed.
+inline QString pesquisaClientes(const QString& agentes) {
+  return QStringLiteral(R"(SELECT DISTINCT E.CODIGO_ENTIDADE "Código", E.FANTASIA "Fantasia", E.NOME "Razão Social", E.CPF_CNPJ "CNPJ"
+  FROM ZORDA_VEN.ENTIDADE E
+  JOIN ZORDA_FIN.CLIENTE C ON C.ID_ENTIDADE = E.ID_ENTIDADE
+  JOIN ZORDA_FIN.CLIENTE_REPRESENTANTE CR ON CR.CODIGO_CLIENTE = C.CODIGO_CLIENTE
+ WHERE CR.CODIGO_REPRESENTANTE )") + agentes + QStringLiteral("\n   AND ") + clienteNaoBloqueado() +
+         QStringLiteral("\n ORDER BY E.FANTASIA");
+}
+
+inline QString pesquisaCondicoes(const QString& cliente) {
+  return QStringLiteral(R"(SELECT P.CODIGO_CONDICAO_PAGAMENTO "Código", P.DESCRICAO "Descrição"
+  FROM ZORDA_VEN.CONDICAO_PAGAMENTO P
+  JOIN ZORDA_FIN.CONDICAO_SITUACAO S ON S.SEQUENCIAL_CONDICAO_PAGAMENTO = P.SEQUENCIAL_CONDICAO_PAGAMENTO
+  JOIN ZORDA_FIN.CLIENTE C ON C.SEQUENCIAL_SITUACAO_CLIENTE = S.SEQUENCIAL_SITUACAO_CLIENTE
+ WHERE C.CODIGO_CLIENTE = )") + cliente + QStringLiteral(" ORDER BY P.CODIGO_CONDICAO_PAGAMENTO");
+}
+
+// The order's distributions (`filtro` narrows them, to one client for instance).
+inline QString pesquisaDistribuicoes(const QString& pedido, const QString& filtro, bool comCondicao) {
+  return QStringLiteral(R"(SELECT D.ID_DISTRIBUICAO_ZUDOZIRA "Código Distribuição", D.CODIGO_CLIENTE "Código_Cliente",
+       C.RAZAO_SOCIAL "Razão Social")") +
+         (comCondicao ? QStringLiteral(", CP.CODIGO_CONDICAO_PAGAMENTO \"Cond. Pagamento\"") : QString()) +
+         QStringLiteral(R"(
+  FROM ZORDA_VEN.DISTRIBUICAO_ZUDOZIRA D
+  LEFT JOIN ZORDA_FIN.CLIENTE C ON C.CODIGO_CLIENTE = D.CODIGO_CLIENTE
+  LEFT JOIN ZORDA_VEN.CONDICAO_PAGAMENTO CP ON CP.SEQUENCIAL_CONDICAO_PAGAMENTO = D.SEQUENCIAL_CONDICAO_PAGAMENTO
+ WHERE D.SEQUENCIAL_PEDIDO = )") + pedido + filtro + QStringLiteral(" ORDER BY D.ID_DISTRIBUICAO_ZUDOZIRA");
+}
+
+// The order's products with what is left of them, from an availability statement of all products.
+inline QString pesquisaProdutos(QString disponibilidade, const QString& pedido) {
+  disponibilidade.replace(QStringLiteral(":SEQUENCIAL_PEDIDO"), pedido);
+  return QStringLiteral(R"(SELECT CODIGO_PRODUTO "Código", DESCRICAO "Descrição", QUANTIDADE "Quantidade" FROM ()") +
+         disponibilidade + QStringLiteral(") WHERE QUANTIDADE <> 0");
 }
 
 inline QString distribuicaoDoCliente() {

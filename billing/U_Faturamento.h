@@ -244,6 +244,8 @@ class ZORDA_BILLING_EXPORT TF_Faturamento : public zorda::framework::TF_Single_F
 
   // ---- building a load (U_Faturamento_Romaneio.cpp)
   virtual void ComboRomaneioPropertiesCloseUp(TComponent* Sender);
+  // Entering the load combo drops its list down.
+  virtual void ComboRomaneioEnter(TComponent* Sender);
   virtual void btnAdicionarClick(TComponent* Sender);
   virtual void btnRemoverClick(TComponent* Sender);
   virtual void btnOrdemUpClick(TComponent* Sender);

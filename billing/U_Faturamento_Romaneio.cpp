@@ -13,6 +13,7 @@
 #include "platform/ui/keys.h"
 #include "platform/ui/messages.h"
 
+#include <QAbstractItemView>
 #include <QDateTimeEdit>
 #include <QGridLayout>
 #include <QGuiApplication>
@@ -140,6 +141,7 @@ void TF_Faturamento::buildRomaneioLayout() {
     topo->addWidget(w);
   topo->addStretch();
   ComboRomaneio->OnClick = bindHandler<TF_Faturamento>(this, &TF_Faturamento::ComboRomaneioPropertiesCloseUp);
+  ComboRomaneio->OnEnter = bindHandler<TF_Faturamento>(this, &TF_Faturamento::ComboRomaneioEnter);
   btnAdicionar->OnClick = bindHandler<TF_Faturamento>(this, &TF_Faturamento::btnAdicionarClick);
   btnRemover->OnClick = bindHandler<TF_Faturamento>(this, &TF_Faturamento::btnRemoverClick);
 
@@ -355,6 +357,11 @@ void TF_Faturamento::reabreRomaneiosNaoFaturados() {
 }
 
 // ---------------------------------------------------------------- the load and the list
+
+void TF_Faturamento::ComboRomaneioEnter(TComponent*) {
+  if (!ComboRomaneio->view()->isVisible())
+    ComboRomaneio->showPopup();
+}
 
 void TF_Faturamento::ComboRomaneioPropertiesCloseUp(TComponent*) {
   const int i = ComboRomaneio->ItemIndex();

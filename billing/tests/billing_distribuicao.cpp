@@ -4,6 +4,8 @@
 #include "billingtest.h"
 
 #include "billing/U_DistribuicaoZudozira.h"
+#include "framework/C_PesquisaGlobal.h"
+#include "platform/ui/keys.h"
 #include "platform/ui/scripted.h"
 
 #include <QApplication>
@@ -225,6 +227,67 @@ TEST_F(DistribuicaoTest, ADistributedLoadBillsIntoItsDistributions) {
   EXPECT_TRUE(form->distribuido);
   EXPECT_EQ(committed(QStringLiteral("SELECT COUNT(*) FROM ZORDA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_ROMANEIO = 1 AND CODIGO_CLIENTE = 2")),
             QStringLiteral("1"));
+}
+
+// F3 in each code field opens its lookup; the row chosen fills the field and runs its exit.
+TEST_F(DistribuicaoTest, F3OpensTheLookupOfEachField) {
+  zorda::framework::F_PesquisaGlobal2 = zorda::ui::create<zorda::framework::TF_PesquisaGlobal2>(&app);
+  abreTela();
+  // The lookup lists `linhas` rows and the user takes the first.
+  const auto escolhe = [](ScriptedMessages& s, int linhas, QStringList* valores = nullptr) {
+    s.expectModal(QStringLiteral("TF_PesquisaGlobal2"), [linhas, valores](TForm&) {
+      auto& p = *zorda::framework::F_PesquisaGlobal2;
+      EXPECT_EQ(p.Query.recordCount(), linhas);
+      if (valores)
+        *valores << p.Query.field(0).asString();
+      p.B_OK->Click();
+    });
+  };
+  const auto f3 = [](TComponent* campo, TKeyEvent& evento) {
+    int key = VK_F3;
+    evento(campo, key, Qt::NoModifier);
+  };
+  {
+    ScriptedMessages script;
+    escolhe(script, 1);  // client 3 is blocked and client 4 belongs to another agent
+    f3(tela->Edit_Cliente, tela->Edit_Cliente->OnKeyDown);
+    EXPECT_EQ(script.verify(), QString());
+    EXPECT_EQ(tela->Edit_Cliente->Text(), QStringLiteral("2"));
+    EXPECT_EQ(tela->Label_Cliente->Caption(), QStringLiteral("Mercado 2"));
+  }
+  {
+    ScriptedMessages script;
+    escolhe(script, 1);
+    f3(tela->Edit_Condicao, tela->Edit_Condicao->OnKeyDown);
+    EXPECT_EQ(script.verify(), QString());
+    EXPECT_EQ(tela->Edit_Condicao->Text(), QStringLiteral("30"));
+    EXPECT_EQ(tela->Label_Condicao->Caption(), QStringLiteral("30 dias"));
+  }
+  {
+    // The product lookup of the item dialog lists what is left.
+    ScriptedMessages script;
+    QStringList produtos;
+    script.expectModal(QStringLiteral("TF_DistribuicaoZudoziraDetalhe"), [this, &produtos](TForm&) {
+      auto* d = tela->F_Detalhe;
+      int key = VK_F3;
+      d->DBEdit1->OnKeyDown(d->DBEdit1, key, Qt::NoModifier);
+      EXPECT_EQ(tela->Q_ItemDistribuicao.fieldByName(QStringLiteral("DESCRICAO")).asString(),
+                QStringLiteral("Produto ") + produtos.value(0));
+      d->DBEdit2->setText(QStringLiteral("1"));
+      d->DBEdit2Exit(d->DBEdit2);
+      d->B_Grava->Click();
+    });
+    escolhe(script, 2, &produtos);
+    tela->b_adiciona->Click();
+    EXPECT_EQ(script.verify(), QString());
+  }
+  tela->Edit_Distribuicao->setText(QStringLiteral("0"));
+  ScriptedMessages script;
+  escolhe(script, 1);
+  f3(tela->Edit_Distribuicao, tela->Edit_Distribuicao->OnKeyDown);
+  EXPECT_EQ(script.verify(), QString());
+  EXPECT_EQ(tela->Edit_Distribuicao->Text(), QStringLiteral("1"));
+  zorda::framework::F_PesquisaGlobal2->Free();
 }
 
 int main(int argc, char** argv) {

@@ -158,6 +158,26 @@ TEST_F(MDFeTest, EDocChecksTheTicksAndWritesNothing) {
   }
 }
 
+// A redelivery order counts its billed deliveries of the load, not its original invoice; the
+// manifest brings its vehicles.
+TEST_F(MDFeTest, RedeliveriesAndTheManifestsVehicles) {
+  romaneio(6, 1, hoje, {QStringLiteral("SEQUENCIAL_TRANSPORTADORA=30")});
+  pedido(61, 6, QStringLiteral("F"));
+  exec(QStringLiteral("UPDATE ZORDA_VEN.PEDIDO SET REENTREGA = 1 WHERE SEQUENCIAL_PEDIDO = 61"));
+  nota(5061, 61, 6, QStringLiteral("G"), QStringLiteral("P"));
+  exec(QStringLiteral("INSERT INTO ZORDA_VEN.CONTROLE_PEDIDO_ENTREGAS (ID_CONTROLE_PEDIDO_ENTREGAS, SEQUENCIAL_PEDIDO,"
+                      " SEQUENCIAL_ROMANEIO, SITUACAO) VALUES (1, 61, 6, 'F')"));
+  exec(QStringLiteral("INSERT INTO ZORDA_FRO.EQUIPAMENTO (CODIGO_EQUIPAMENTO, DESCRICAO, NUMERO_PLACA, RENAVAM)"
+                      " VALUES (7, 'Cavalo mecânico Scania R450 com baú frigorífico', 'ABC1D23', '12345678901')"));
+  exec(QStringLiteral("UPDATE ZORDA_FIS.MDFE SET CODIGO_VEICULO1 = 7 WHERE SEQUENCIAL_ROMANEIO = 2"));
+  abreAba(true, true);
+  EXPECT_EQ(lista(), (QStringList{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("6")}));
+  auto* g = form->grdMDFeDBTableView1;
+  EXPECT_EQ(g->rowValue(1, QStringLiteral("DESCRICAO_VEICULO1")).toString(), QStringLiteral("Cavalo mecânico Scania R450 co"));
+  EXPECT_EQ(g->rowValue(1, QStringLiteral("PLACA_VEICULO1")).toString(), QStringLiteral("ABC1D23"));
+  EXPECT_EQ(g->rowValue(1, QStringLiteral("RENAVAM_VEICULO1")).toString(), QStringLiteral("12345678901"));
+}
+
 int main(int argc, char** argv) {
   QApplication qapp(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);

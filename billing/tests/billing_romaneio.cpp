@@ -7,6 +7,7 @@
 #include "platform/ui/keys.h"
 #include "platform/ui/scripted.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 
 #include <QTabWidget>
@@ -150,6 +151,10 @@ TEST_F(RomaneioTest, ExistingLoadLinksAtOnce) {
   ASSERT_EQ(itens.size(), 2);
   EXPECT_EQ(itens[0], QStringLiteral("Novo"));
   ASSERT_TRUE(itens[1].startsWith(QStringLiteral("7 - "))) << itens[1].toStdString();
+  // Entering the combo drops its list down.
+  form->ComboRomaneio->OnEnter(form->ComboRomaneio);
+  EXPECT_TRUE(form->ComboRomaneio->view()->isVisible());
+  form->ComboRomaneio->hidePopup();
   form->ComboRomaneio->setItemIndex(1);
   form->ComboRomaneioPropertiesCloseUp(form->ComboRomaneio);
   EXPECT_EQ(form->edtRomaneio->Text(), QStringLiteral("7"));
