@@ -1020,6 +1020,23 @@ void fDateDiff(Call& c) { resultValue(c.ctx, daysBetween(c.date(0), c.date(1)));
 
 void fTruncDate(Call& c) { resultDate(c.ctx, truncDate(c.date(0), c.argc > 1 ? c.text(1) : QString())); }
 void fRoundDate(Call& c) { resultDate(c.ctx, roundDate(c.date(0), c.argc > 1 ? c.text(1) : QString())); }
+
+// ROUND/TRUNC of a bind variable: its type is known only when it is bound. A date is bound as its
+// storage text, so such a value takes the date form, anything else the number form.
+bool boundDate(Call& c) {
+  if (sqlite3_value_type(c.argv[0]) != SQLITE_TEXT) return false;
+  DateTimeUs d;
+  const auto* p = reinterpret_cast<const char*>(sqlite3_value_text(c.argv[0]));
+  return parseIsoText(QLatin1String(p, sqlite3_value_bytes(c.argv[0])), d);
+}
+void fTruncAny(Call& c) {
+  if (boundDate(c)) return fTruncDate(c);
+  resultValue(c.ctx, truncNumber(c.number(0), places(c, 1)));
+}
+void fRoundAny(Call& c) {
+  if (boundDate(c)) return fRoundDate(c);
+  resultValue(c.ctx, roundNumber(c.number(0), places(c, 1)));
+}
 void fAddMonths(Call& c) { resultDate(c.ctx, addMonths(c.date(0), c.integer(1))); }
 void fLastDay(Call& c) { resultDate(c.ctx, lastDay(c.date(0))); }
 void fMonthsBetween(Call& c) { resultValue(c.ctx, monthsBetween(c.date(0), c.date(1))); }
@@ -1169,6 +1186,8 @@ void registerFunctions(sqlite3* db, Session* session) {
   // Dates.
   def("ora_trunc_date", 1, 2, fTruncDate);
   def("ora_round_date", 1, 2, fRoundDate);
+  def("ora_trunc_any", 1, 2, fTruncAny);
+  def("ora_round_any", 1, 2, fRoundAny);
   def("ora_add_months", 2, 2, fAddMonths);
   def("ora_last_day", 1, 1, fLastDay);
   def("ora_months_between", 2, 2, fMonthsBetween);

@@ -1387,6 +1387,11 @@ TX Worker::special(const Expr& e, const QString& name, Scope& sc) {
       r.sql = QStringLiteral("%1(%2%3)").arg(round ? QStringLiteral("ora_round_date") : QStringLiteral("ora_trunc_date"), v[0].sql,
                                               n > 1 ? QStringLiteral(", ") + asText(v[1]) : QString());
       r.type = OraType::date();
+    } else if (v[0].lit == TX::BindLit) {
+      // A bind's type is known only when it is bound: a date takes the date form at run time.
+      r.sql = QStringLiteral("%1(%2%3)").arg(round ? QStringLiteral("ora_round_any") : QStringLiteral("ora_trunc_any"), v[0].sql,
+                                              n > 1 ? QStringLiteral(", ") + v[1].sql : QString());
+      r.type = v[0].type;  // as unknown as the bind itself
     } else {
       r.sql = QStringLiteral("%1(%2%3)").arg(round ? QStringLiteral("ora_round_num") : QStringLiteral("ora_trunc_num"), asNumber(v[0]),
                                               n > 1 ? QStringLiteral(", ") + asNumber(v[1]) : QString());

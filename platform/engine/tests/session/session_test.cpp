@@ -649,3 +649,31 @@ TEST_F(SessionTest, DeterministicFunctionsAnswerOncePerStatementWhileNothingIsWr
       "END;"));
   EXPECT_EQ(rows(*owner, QStringLiteral("SELECT NOME FROM ZORDA.T WHERE ID = 10")), QStringList{QStringLiteral("nome 1/nome 1/novo")});
 }
+
+TEST_F(SessionTest, TruncAndRoundOfABindFollowTheBoundType) {
+  createT(*owner);
+  owner->execute(QStringLiteral("CREATE TABLE ZORDA.D (ID NUMBER(10), DIA DATE)"));
+  owner->execute(QStringLiteral("INSERT INTO ZORDA.D (ID, DIA) VALUES (1, TO_DATE('2026-12-18', 'YYYY-MM-DD'))"));
+  owner->execute(QStringLiteral("INSERT INTO ZORDA.D (ID, DIA) VALUES (2, TO_DATE('2026-12-19', 'YYYY-MM-DD'))"));
+  auto st = owner->prepare(QStringLiteral("SELECT ID FROM ZORDA.D WHERE DIA = TRUNC(:DIA)"));
+  st->bind(QStringLiteral("DIA"), Value::date(makeDateTime(2026, 12, 18, 15, 42, 7)));
+  st->execute();
+  QStringList ids;
+  while (st->next()) ids << st->value(0).debugText();
+  EXPECT_EQ(ids, QStringList{QStringLiteral("1")});
+
+  auto n = owner->prepare(QStringLiteral("SELECT TRUNC(:V), ROUND(:V, 1), TRUNC(:V, 1) FROM DUAL"));
+  n->bind(QStringLiteral("V"), Value::real(12.56));
+  n->execute();
+  ASSERT_TRUE(n->next());
+  EXPECT_EQ(n->value(0).debugText(), QStringLiteral("12"));
+  EXPECT_EQ(n->value(1).debugText(), QStringLiteral("12.6"));
+  EXPECT_EQ(n->value(2).debugText(), QStringLiteral("12.5"));
+
+  auto m = owner->prepare(QStringLiteral("SELECT COUNT(*) FROM ZORDA.D WHERE DIA BETWEEN TRUNC(:A, 'MM') AND ROUND(:B)"));
+  m->bind(QStringLiteral("A"), Value::date(makeDateTime(2026, 12, 5)));
+  m->bind(QStringLiteral("B"), Value::date(makeDateTime(2026, 12, 18, 13, 0, 0)));  // past noon: the 19th
+  m->execute();
+  ASSERT_TRUE(m->next());
+  EXPECT_EQ(m->value(0).debugText(), QStringLiteral("2"));
+}
