@@ -63,7 +63,9 @@ TF_Faturamento_Detalhe_Romaneio::TF_Faturamento_Detalhe_Romaneio(TComponent* own
       Q_UF(&DataModule_Library->Database1),
       DS_UF(&Q_UF),
       Q_TIpoOperacaoTransportadora(&DataModule_Library->Database1),
-      DS_TIpoOperacaoTransportadora(&Q_TIpoOperacaoTransportadora) {
+      DS_TIpoOperacaoTransportadora(&Q_TIpoOperacaoTransportadora),
+      Q_Credito_Cliente(&DataModule_Library->Database1),
+      DS_Credito_Cliente(&Q_Credito_Cliente) {
   setCaption(QStringLiteral("Detalhes Romaneio"));
   buildQueries();
   buildLayout();
@@ -87,6 +89,8 @@ void TF_Faturamento_Detalhe_Romaneio::buildQueries() {
   Q_Item_Pedido.afterOpen = [this](zorda::data::DataSet& ds) {
     ds.fieldByName(QStringLiteral("CANCELADO")).onChange = [this](zorda::data::Field& f) { CANCELADOChange(f); };
   };
+  Q_Item_Pedido.beforePost = [this](zorda::data::DataSet& ds) { Q_Item_PedidoBeforePost(ds); };
+  Q_Item_Pedido.afterPost = [this](zorda::data::DataSet& ds) { Q_Item_PedidoAfterPost(ds); };
 }
 
 void TF_Faturamento_Detalhe_Romaneio::buildLayout() {
@@ -263,9 +267,7 @@ void TF_Faturamento_Detalhe_Romaneio::buildLayout() {
   p2->addWidget(lblProgresso);
   direita->addWidget(Panel2);
   GroupBox4 = new TGroupBox(this, pnlDadosEsquerda, QStringLiteral("GroupBox4"), QStringLiteral("Situação do Cliente "));
-  auto* g4 = new QVBoxLayout(GroupBox4);
-  lblLimitePedido = rotulo(GroupBox4, "lblLimitePedido", "Limite p/ Pedido");
-  g4->addWidget(lblLimitePedido);
+  buildCredito(GroupBox4);
   direita->addWidget(GroupBox4);
   Panel9 = new TPanel(this, pnlDadosEsquerda, QStringLiteral("Panel9"));
   direita->addWidget(Panel9, 1);
@@ -572,6 +574,10 @@ void TF_Faturamento_Detalhe_Romaneio::FormShow(TComponent* Sender) {
     PageControl1->setPageVisible(TabPedidosSemLeitor, true);
     GroupBox4->setVisible(true);
   }
+  // The client credit panel, for the first item (it needs the items).
+  vExecutouAtualizacaoLimiteCredCliente = false;
+  if (!Q_Item_Pedido.isEmpty())
+    AbreCreditoCliente();
 
   // 21-22. The lower page control shows only with a tab to show.
   bool algumaAba = false;

@@ -10,11 +10,14 @@
 #include "framework/C_DetailGrid2.h"
 #include "platform/data/datasource.h"
 #include "platform/data/query.h"
+#include "platform/data/storedproc.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/dbcontrols.h"
 #include "platform/ui/dbgrid.h"
 
 #include <QVariant>
+
+#include <functional>
 
 namespace zorda::billing {
 
@@ -80,6 +83,11 @@ class TF_Faturamento_Detalhe_Romaneio : public zorda::framework::TF_DetailGrid2 
   TLabel* lblProgresso;
   TGroupBox* GroupBox4;
   TLabel* lblLimitePedido;
+  // The credit panel: per figure the client's column and the network's (head office) column.
+  TDBText *DBTextCreditoCliente, *DBTextToleranciaCliente, *DBTextDebitoCliente, *DBTextPendentesCliente,
+      *DBTextSaldoCliente, *DBTextLimitePedidoCliente;
+  TDBText *DBTextCreditoRede, *DBTextToleranciaRede, *DBTextDebitoRede, *DBTextPendentesRede, *DBTextSaldoRede,
+      *DBTextLimitePedidoRede;
   TPanel* Panel9;
   TPageControl* PageControl1;
   TTabSheet *TabPedidosSemLeitor, *TabPedidoSemLeitorHalvisca, *TabSheet2, *TabFreteAutomatico, *TabSheet3,
@@ -103,6 +111,12 @@ class TF_Faturamento_Detalhe_Romaneio : public zorda::framework::TF_DetailGrid2 
   zorda::data::DataSource DS_UF;
   zorda::data::Query Q_TIpoOperacaoTransportadora;
   zorda::data::DataSource DS_TIpoOperacaoTransportadora;
+  // The current item's client credit figures (direct, or from the replicated history).
+  zorda::data::Query Q_Credito_Cliente;
+  zorda::data::DataSource DS_Credito_Cliente;
+  zorda::data::StoredProc prcAtualizaHistCreditoCliente;
+  // Waits between two failed refreshes of the replicated history (milliseconds).
+  std::function<void(int)> pausa;
 
   // ---- state
   int vCodigoModalidadeFrete = 0;
@@ -140,6 +154,16 @@ class TF_Faturamento_Detalhe_Romaneio : public zorda::framework::TF_DetailGrid2 
   // The freight screen values; the freight tab comes with its own unit, until then nothing to refresh.
   void AtualizaValoresTela();
 
+  // ---- item checks and credit (U_Faturamento_Detalhe_Romaneio_Credito.cpp)
+  bool UltrapassouCreditoDisponivel(double valor);
+  bool UltrapassouLimitePedido(double valor);
+  bool UltrapassouLimiteDia(double valor);
+  void AbreCreditoCliente();
+  void ExibeLimiteRede();
+  void AtualizaTotalPedidoFechamento();
+  void Q_Item_PedidoBeforePost(zorda::data::DataSet& DataSet);
+  void Q_Item_PedidoAfterPost(zorda::data::DataSet& DataSet);
+
   // ---- freight (U_Faturamento_Detalhe_Romaneio_Frete.cpp)
   void HabilitaBotoesFrete();
   void validarFreteContainer(bool recalcularTotal);
@@ -159,6 +183,8 @@ class TF_Faturamento_Detalhe_Romaneio : public zorda::framework::TF_DetailGrid2 
   void buildLayout();
   void buildQueries();
   void buildFrete();
+  void buildCredito(QWidget* painel);
+  double limiteCredito();
   void mostraFrete();
   bool freteAutomatico() const;
   bool fechaFrete() const;  // the user's permite_fechamento_frete_venda

@@ -248,6 +248,80 @@ TEST_F(DetalheRomaneioTest, BulkItemsWrittenAtOnceAndEmFalta) {
   EXPECT_EQ(script.verify(), QString());
 }
 
+
+// A typed weight passes the client's credit before the item is written: no check when the order's
+// value goes down, the available credit only when both category and client block, then the limit
+// per order or per day (a day already used up by other orders refuses any added value).
+struct CreditoCaso {
+  const char* nome;
+  const char* peso;         // typed over the item's 100 kg at 10.00
+  const char* cliente;      // ZORDA_FIN.CLIENTE columns
+  int bloqueioCategoria;
+  double outroPedidoDoDia;  // value of the client's other order of the same day
+  const char* mensagem;     // empty: written
+};
+
+class CreditoTest : public DetalheRomaneioTest, public ::testing::WithParamInterface<CreditoCaso> {};
+
+TEST_P(CreditoTest, ItemPostChecksTheClientCredit) {
+  const CreditoCaso& c = GetParam();
+  exec(QStringLiteral("INSERT INTO ZORDA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO, CODIGO_UNIDADE_MEDIDA)"
+                      " VALUES (7, 77, 'Alcatra', 'KG')"));
+  exec(QStringLiteral("UPDATE ZORDA_VEN.ITEM_PEDIDO SET SEQUENCIAL_PRODUTO = 7, MODO_EMBARQUE = 'B', QUANTIDADE = 10,"
+                      " QUANTIDADE_ORIGINAL = 10, QUANTIDADE_FATURAR = 10, EXPEDIDO = 0, TIPO_UNIDADE_MEDIDA = 'P',"
+                      " VALOR_UNITARIO = 10, QUANTIDADE_PESO = 100"));
+  exec(QStringLiteral("UPDATE ZORDA_VEN.PEDIDO SET DATA_EMISSAO = TRUNC(SYSDATE)"));
+  exec(QStringLiteral("UPDATE ZORDA_VEN.CATEGORIA_PEDIDO SET BLOQUEIO_POR_LIMITE = :b WHERE SEQUENCIAL_CATEGORIA_PEDIDO = 1"),
+       {{QStringLiteral("b"), c.bloqueioCategoria}});
+  exec(QStringLiteral("UPDATE ZORDA_FIN.CLIENTE SET %1 WHERE CODIGO_CLIENTE = 1").arg(QLatin1String(c.cliente)));
+  if (c.outroPedidoDoDia > 0) {
+    exec(QStringLiteral("INSERT INTO ZORDA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, NUMERO_PEDIDO, CODIGO_EMPRESA, CODIGO_CLIENTE, SITUACAO,"
+                        " SEQUENCIAL_CATEGORIA_PEDIDO, DATA_EMISSAO) VALUES (102, 102, 1, 1, 'E', 1, TRUNC(SYSDATE))"));
+    exec(QStringLiteral("INSERT INTO ZORDA_VEN.ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO, SEQUENCIAL_PRODUTO, QUANTIDADE,"
+                        " VALOR_UNITARIO, TIPO_UNIDADE_MEDIDA, EXPEDIDO) VALUES (102, 102, 7, 1, :v, 'P', 0)"),
+         {{QStringLiteral("v"), c.outroPedidoDoDia}});
+  }
+  lista();
+  marca(100);
+  const QString peso = QStringLiteral("SELECT QUANTIDADE_PESO FROM ZORDA_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_ITEM_PEDIDO = 101");
+  ScriptedMessages script;
+  fechamento(script, [&](TF_Faturamento_Detalhe_Romaneio& e) {
+    auto* g = e.cxGridItens;
+    ASSERT_EQ(g->rowCount(), 1);
+    int coluna = -1;
+    for (int i = 0; i < g->columnCount(); ++i)
+      if (g->column(i)->FieldName == QLatin1String("QUANTIDADE_PESO"))
+        coluna = i;
+    const bool recusa = *c.mensagem != 0;
+    if (recusa)
+      script.expectMessage(QString::fromUtf8(c.mensagem));
+    g->setCellText(0, coluna, QLatin1String(c.peso));
+    EXPECT_EQ(committed(peso), recusa ? QStringLiteral("100") : QLatin1String(c.peso));
+    if (e.Q_Item_Pedido.state() != zorda::data::DataSetState::Browse)
+      e.Q_Item_Pedido.cancel();
+    script.expectMessage(QStringLiteral("Dados alterados. Deseja gravar o registro?"), mrNo);
+    e.B_Sair->click();
+  });
+  EXPECT_EQ(script.verify(), QString());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, CreditoTest,
+    ::testing::Values(
+        CreditoCaso{"down", "50", "LIMITE_CREDITO = 0, BLOQUEIO_LIMITE = 1, LIMITE_PEDIDO = 100", 1, 0, ""},
+        CreditoCaso{"overCredit", "150", "LIMITE_CREDITO = 400, BLOQUEIO_LIMITE = 1", 1, 0,
+                    "Valor do Pedido Ultrapassou o limite de Crédito do Cliente !"},
+        CreditoCaso{"categoryNotBlocking", "150", "LIMITE_CREDITO = 400, BLOQUEIO_LIMITE = 1", 0, 0, ""},
+        CreditoCaso{"overOrderLimit", "150", "LIMITE_PEDIDO = 1200, TIPO_LIMITE_PEDIDO = 'P'", 0, 0,
+                    "Valor do Pedido Ultrapassou o limite por Pedido do Cliente !"},
+        CreditoCaso{"withinOrderLimit", "150", "LIMITE_PEDIDO = 2000, TIPO_LIMITE_PEDIDO = 'P'", 0, 0, ""},
+        CreditoCaso{"overDayLimit", "150", "LIMITE_PEDIDO = 2000, TIPO_LIMITE_PEDIDO = 'D'", 0, 800,
+                    "Valor do Pedido Ultrapassou o limite por Dia do Cliente !"},
+        CreditoCaso{"withinDayLimit", "150", "LIMITE_PEDIDO = 2000, TIPO_LIMITE_PEDIDO = 'D'", 0, 400, ""},
+        CreditoCaso{"dayUsedUp", "150", "LIMITE_PEDIDO = 2000, TIPO_LIMITE_PEDIDO = 'D'", 0, 2500,
+                    "Valor do Pedido Ultrapassou o limite por Dia do Cliente !"}),
+    [](const ::testing::TestParamInfo<CreditoCaso>& i) { return std::string(i.param.nome); });
+
 }  // namespace
 
 int main(int argc, char** argv) {
