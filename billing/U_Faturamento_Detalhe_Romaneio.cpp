@@ -288,6 +288,9 @@ void TF_Faturamento_Detalhe_Romaneio::buildLayout() {
   tbsTransporte = aba("tbsTransporte", "Transporte");
   TabRemessaFormacaoLote = aba("TabRemessaFormacaoLote", "Remessa Formação Lote");
   auto* itens = new QVBoxLayout(TabPedidosSemLeitor);
+  btnObterPeso = new TSpeedButton(this, TabPedidosSemLeitor, QStringLiteral("btnObterPeso"), QStringLiteral("Obter Peso"));
+  btnObterPeso->setToolTip(QStringLiteral("Obter Peso Líquido da Pesagem Balanção informada"));
+  itens->addWidget(btnObterPeso, 0, Qt::AlignLeft);
   cxGridItens = new TcxGridDBTableView(this, TabPedidosSemLeitor, QStringLiteral("cxGridItens"));
   cxGridItens->setDataSource(&DS_Item_Pedido);
   {
@@ -351,6 +354,8 @@ void TF_Faturamento_Detalhe_Romaneio::buildLayout() {
   DBE_Entregador2->OnExit = bindHandler(this, &TF_Faturamento_Detalhe_Romaneio::DBE_Entregador2Exit);
   DBEdit15->OnExit = bindHandler(this, &TF_Faturamento_Detalhe_Romaneio::DBEdit15Exit);
   cmbUF->OnExit = bindHandler(this, &TF_Faturamento_Detalhe_Romaneio::cmbUFExit);
+  DBEdit13->OnExit = bindHandler(this, &TF_Faturamento_Detalhe_Romaneio::DBEdit13Exit);
+  btnObterPeso->OnClick = bindHandler(this, &TF_Faturamento_Detalhe_Romaneio::btnObterPesoClick);
   CheckBox1->OnClick = bindHandler(this, &TF_Faturamento_Detalhe_Romaneio::CheckBox1Click);
   b_ImportaPesos->OnClick = bindHandler(this, &TF_Faturamento_Detalhe_Romaneio::b_ImportaPesosClick);
   b_ImportaPesos->setEnabled(false);

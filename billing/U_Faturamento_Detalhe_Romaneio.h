@@ -93,6 +93,7 @@ class TF_Faturamento_Detalhe_Romaneio : public zorda::framework::TF_DetailGrid2 
   TTabSheet *TabPedidosSemLeitor, *TabPedidoSemLeitorHalvisca, *TabSheet2, *TabFreteAutomatico, *TabSheet3,
       *TabExpedicaoArmazem, *tbsTransporte, *TabRemessaFormacaoLote;
   TcxGridDBTableView* cxGridItens;  // the bulk items ("Pedidos Sem Leitor")
+  TSpeedButton* btnObterPeso;
   TPanel* Panel5;
   TDBEdit *DBEditLacreAgencia, *DBEditContainer, *DBEditLacreNavio, *DBEditLacreInspecao;
 
@@ -141,6 +142,8 @@ class TF_Faturamento_Detalhe_Romaneio : public zorda::framework::TF_DetailGrid2 
   virtual void DBEdit15Exit(TComponent* Sender);
   virtual void cmbUFExit(TComponent* Sender);
   virtual void CheckBox1Click(TComponent* Sender);
+  virtual void DBEdit13Exit(TComponent* Sender);
+  virtual void btnObterPesoClick(TComponent* Sender);
   virtual void b_ImportaPesosClick(TComponent* Sender);
   // "Em Falta" ticked or unticked on the current item.
   void CANCELADOChange(zorda::data::Field& Sender);
@@ -161,6 +164,8 @@ class TF_Faturamento_Detalhe_Romaneio : public zorda::framework::TF_DetailGrid2 
   void AbreCreditoCliente();
   void ExibeLimiteRede();
   void AtualizaTotalPedidoFechamento();
+  void CalculaPesoBrutoItem();
+  void ObtemPesoPesagem();
   void Q_Item_PedidoBeforePost(zorda::data::DataSet& DataSet);
   void Q_Item_PedidoAfterPost(zorda::data::DataSet& DataSet);
 

@@ -220,6 +220,8 @@ bool TF_Faturamento_Detalhe_Romaneio::UltrapassouLimiteDia(double valor) {
 
 void TF_Faturamento_Detalhe_Romaneio::Q_Item_PedidoBeforePost(zorda::data::DataSet& ds) {
   auto f = [&ds](const char* nome) -> zorda::data::Field& { return ds.fieldByName(QLatin1String(nome)); };
+  if (!v_pedido_exportacao && f("INF_PESO_BRUTO_FECHA_ROMANEIO").asInteger() == 0)
+    CalculaPesoBrutoItem();
   const double totalAntigo = f("VALOR_TOTAL_PEDIDO_FECHAMENTO").oldValue().toDouble();
   const double itemAntigo = f("VALOR_ITEM_PEDIDO_FECHAMENTO").oldValue().toDouble();
   AtualizaTotalPedidoFechamento();
