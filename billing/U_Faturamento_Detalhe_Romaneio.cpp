@@ -461,10 +461,12 @@ void TF_Faturamento_Detalhe_Romaneio::FormShow(TComponent* Sender) {
       campo("NUMERO_CONTAINER").setEditMask(m);
   }
 
-  // 8. A load with a weighing keeps the weighing's plate.
+  // 8. A load with a weighing keeps the weighing's plate (taken from the weighing when missing).
   const bool semPesagem = campo("ID_PESAGEM").isNull();
   DBEdit1->setEnabled(semPesagem);
   cmbUF->setEnabled(semPesagem);
+  if (!semPesagem && campo("PLACA_VEICULO").isNull())
+    DBEdit13Exit(DBEdit13);
 
   // 9. Mode.
   if (fat.frete) {
@@ -472,6 +474,8 @@ void TF_Faturamento_Detalhe_Romaneio::FormShow(TComponent* Sender) {
       w->setVisible(false);
     pgc_dados_gerais->setPageVisible(TBS_frete, true);
   } else {
+    if (Q_Parametros.fieldByName(QStringLiteral("importa_pesos_pedido")).asFloat() == 1)
+      PrePesagemItens();
     Panel2->setVisible(true);
     GroupBox4->setVisible(true);
     b_ImportaPesos->setVisible(true);

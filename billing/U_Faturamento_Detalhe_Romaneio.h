@@ -165,6 +165,9 @@ class TF_Faturamento_Detalhe_Romaneio : public zorda::framework::TF_DetailGrid2 
   void ExibeLimiteRede();
   void AtualizaTotalPedidoFechamento();
   void CalculaPesoBrutoItem();
+  // Closing with weights imported per order: the bulk items not yet weighed take their ordered
+  // quantity as weight (written at once).
+  void PrePesagemItens();
   void ObtemPesoPesagem();
   void Q_Item_PedidoBeforePost(zorda::data::DataSet& DataSet);
   void Q_Item_PedidoAfterPost(zorda::data::DataSet& DataSet);

@@ -27,6 +27,39 @@ void TF_Faturamento_Detalhe_Romaneio::CalculaPesoBrutoItem() {
   Q_Item_Pedido.fieldByName(QStringLiteral("QUANTIDADE_PESO_BRUTO")).setValue(q->field(0).value());
 }
 
+void TF_Faturamento_Detalhe_Romaneio::PrePesagemItens() {
+  auto itens = novaQuery(sqlr::itensPrePesagem());
+  itens->paramByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).setAsFloat(numero("SEQUENCIAL_ROMANEIO"));
+  itens->open();
+  auto item = novaQuery(sqlr::prePesagemItem());
+  auto pedido = novaQuery(sqlr::prePesagemPedido());
+  auto bruto = novaQuery(sqlr::pesoBrutoProduto());
+  for (; !itens->eof(); itens->next()) {
+    auto f = [&itens](const char* nome) -> zorda::data::Field& { return itens->fieldByName(QLatin1String(nome)); };
+    const bool porUnidade = f("TIPO_UNIDADE_MEDIDA").asString() == QLatin1String("U");
+    QVariant expedido;  // null unless unit-priced or expedited as 0
+    if (porUnidade)
+      expedido = f("QUANTIDADE").value();
+    else if (!f("QUANTIDADE_EXPEDIDO").isNull() && f("QUANTIDADE_EXPEDIDO").asFloat() == 0)
+      expedido = 1;
+    const double peso = porUnidade ? f("PESO_LIQUIDO").asFloat() * f("QUANTIDADE").asFloat() : f("QUANTIDADE").asFloat();
+    bruto->close();
+    bruto->paramByName(QStringLiteral("SEQUENCIAL_PRODUTO")).setValue(f("SEQUENCIAL_PRODUTO").value());
+    bruto->paramByName(QStringLiteral("PESO")).setAsFloat(peso);
+    bruto->paramByName(QStringLiteral("CAIXAS")).setDataType(zorda::data::FieldType::Float);
+    bruto->paramByName(QStringLiteral("CAIXAS")).setValue(expedido);
+    bruto->open();
+    item->paramByName(QStringLiteral("PESO")).setAsFloat(peso);
+    item->paramByName(QStringLiteral("PESO_BRUTO")).setValue(bruto->field(0).value());
+    item->paramByName(QStringLiteral("QUANTIDADE_EXPEDIDO")).setDataType(zorda::data::FieldType::Float);
+    item->paramByName(QStringLiteral("QUANTIDADE_EXPEDIDO")).setValue(expedido);
+    item->paramByName(QStringLiteral("SEQUENCIAL_ITEM_PEDIDO")).setValue(f("SEQUENCIAL_ITEM_PEDIDO").value());
+    item->execSql();
+    pedido->paramByName(QStringLiteral("SEQUENCIAL_PEDIDO")).setValue(f("SEQUENCIAL_PEDIDO").value());
+    pedido->execSql();
+  }
+}
+
 void TF_Faturamento_Detalhe_Romaneio::DBEdit13Exit(TComponent*) {
   auto& r = romaneio();
   auto& pesagem = r.fieldByName(QStringLiteral("ID_PESAGEM"));

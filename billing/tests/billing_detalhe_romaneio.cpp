@@ -322,6 +322,87 @@ INSTANTIATE_TEST_SUITE_P(
                     "Valor do Pedido Ultrapassou o limite por Dia do Cliente !"}),
     [](const ::testing::TestParamInfo<CreditoCaso>& i) { return std::string(i.param.nome); });
 
+
+// The weighing typed on the load gives the load its plate and UF, and "Obter Peso" gives the current
+// bulk item the weighing's net weight with the gross weight recomputed (net + boxes x box weight).
+TEST_F(DetalheRomaneioTest, WeighingGivesThePlateAndTheItemsWeight) {
+  exec(QStringLiteral("INSERT INTO ZORDA_VEN.EMBALAGEM (ID_EMBALAGEM, DESCRICAO, PESO) VALUES (3, 'Caixa', 0.5)"));
+  exec(QStringLiteral("INSERT INTO ZORDA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO, CODIGO_UNIDADE_MEDIDA, ID_EMBALAGEM)"
+                      " VALUES (7, 77, 'Alcatra', 'KG', 3)"));
+  exec(QStringLiteral("UPDATE ZORDA_VEN.ITEM_PEDIDO SET SEQUENCIAL_PRODUTO = 7, MODO_EMBARQUE = 'B', QUANTIDADE = 10,"
+                      " QUANTIDADE_ORIGINAL = 10, QUANTIDADE_FATURAR = 10, QUANTIDADE_EXPEDIDO = 4, EXPEDIDO = 0"));
+  exec(QStringLiteral("INSERT INTO ZORDA_PEC.CATEGORIA_PESAGEM (ID_CATEGORIA_PESAGEM, DESCRICAO, CONFERE_FATURAMENTO) VALUES (1, 'Carga', 1)"));
+  exec(QStringLiteral("INSERT INTO ZORDA_PEC.PESAGEM (ID_PESAGEM, CODIGO_EMPRESA, ID_CATEGORIA_PESAGEM, PLACA, UF_PLACA, TARA, PESO_LIQUIDO,"
+                      " DATA_CRIACAO, CANCELADO) VALUES (5, 1, 1, 'XYZ1A23', 'PR', 9000, 321.5, TRUNC(SYSDATE), 0)"));
+  exec(QStringLiteral("INSERT INTO ZORDA_PEC.PESAGEM (ID_PESAGEM, CODIGO_EMPRESA, ID_CATEGORIA_PESAGEM, PLACA, TARA, DATA_CRIACAO,"
+                      " CANCELADO) VALUES (6, 1, 1, 'XYZ1A24', 0, TRUNC(SYSDATE), 0)"));
+  lista();
+  marca(100);
+  ScriptedMessages script;
+  fechamento(script, [&](TF_Faturamento_Detalhe_Romaneio& e) {
+    auto& r = form->Q_Romaneio;
+    script.expectMessage(QStringLiteral("Atenção: É necessário informar uma pesagem para poder obter o peso correspondente."
+                                        " Por favor verifique!"));
+    e.btnObterPeso->Click();
+
+    if (r.state() == zorda::data::DataSetState::Browse)
+      r.edit();
+    r.fieldByName(QStringLiteral("ID_PESAGEM")).setValue(6);
+    script.expectMessage(QStringLiteral("Esta Pesagem não possui a tara informada!\n"));
+    e.DBEdit13Exit(e.DBEdit13);
+    EXPECT_EQ(r.fieldByName(QStringLiteral("ID_PESAGEM")).asInteger(), 6);
+
+    r.fieldByName(QStringLiteral("ID_PESAGEM")).setValue(5);
+    e.DBEdit13Exit(e.DBEdit13);
+    EXPECT_EQ(r.fieldByName(QStringLiteral("PLACA_VEICULO")).asString(), QStringLiteral("XYZ1A23"));
+    EXPECT_EQ(r.fieldByName(QStringLiteral("UF_PLACA")).asString(), QStringLiteral("PR"));
+    EXPECT_FALSE(e.DBEdit1->isEnabled());
+    EXPECT_FALSE(e.cmbUF->isEnabled());
+
+    e.btnObterPeso->Click();
+    e.Q_Item_Pedido.post();
+    EXPECT_EQ(committed(QStringLiteral("SELECT QUANTIDADE_PESO || '/' || QUANTIDADE_PESO_BRUTO FROM ZORDA_VEN.ITEM_PEDIDO"
+                                       " WHERE SEQUENCIAL_ITEM_PEDIDO = 101")),
+              QStringLiteral("321.5/323.5"));
+    r.cancel();
+    script.expectMessage(QStringLiteral("Dados alterados. Deseja gravar o registro?"), mrNo);
+    e.B_Sair->click();
+  });
+  EXPECT_EQ(script.verify(), QString());
+}
+
+
+// Closing with weights imported per order: the bulk items not yet weighed take their ordered quantity
+// as weight (unit-priced ones quantity x net weight, boxes = quantity), the others stay, and an order
+// whose items are all expedited becomes expedited.
+TEST_F(DetalheRomaneioTest, PreWeighingOnClosing) {
+  exec(QStringLiteral("UPDATE ZORDA_VEN.PARAMETROS SET IMPORTA_PESOS_PEDIDO = 1"));
+  exec(QStringLiteral("UPDATE ZORDA_VEN.PEDIDO SET EXPEDIDO = 0"));
+  exec(QStringLiteral("INSERT INTO ZORDA_VEN.EMBALAGEM (ID_EMBALAGEM, DESCRICAO, PESO) VALUES (3, 'Caixa', 0.5)"));
+  exec(QStringLiteral("INSERT INTO ZORDA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO, PESO_LIQUIDO, ID_EMBALAGEM)"
+                      " VALUES (7, 77, 'Linguiça', 2.5, 3)"));
+  exec(QStringLiteral("INSERT INTO ZORDA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO) VALUES (8, 78, 'Costela')"));
+  exec(QStringLiteral("UPDATE ZORDA_VEN.ITEM_PEDIDO SET SEQUENCIAL_PRODUTO = 7, MODO_EMBARQUE = 'B', QUANTIDADE = 10,"
+                      " TIPO_UNIDADE_MEDIDA = 'U', EXPEDIDO = 0"));
+  exec(QStringLiteral("INSERT INTO ZORDA_VEN.ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO, SEQUENCIAL_PRODUTO, MODO_EMBARQUE,"
+                      " QUANTIDADE, TIPO_UNIDADE_MEDIDA, QUANTIDADE_EXPEDIDO, EXPEDIDO) VALUES (102, 101, 8, 'B', 40, 'P', 0, 0)"));
+  exec(QStringLiteral("INSERT INTO ZORDA_VEN.ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO, SEQUENCIAL_PRODUTO, MODO_EMBARQUE,"
+                      " QUANTIDADE, TIPO_UNIDADE_MEDIDA, QUANTIDADE_PESO, EXPEDIDO) VALUES (103, 101, 8, 'B', 5, 'P', 7, 1)"));
+  lista();
+  marca(100);
+  ScriptedMessages script;
+  fechamento(script, [&](TF_Faturamento_Detalhe_Romaneio& e) {
+    const QString itens = QStringLiteral(
+        "SELECT LISTAGG(SEQUENCIAL_ITEM_PEDIDO || ':' || QUANTIDADE_PESO || '/' || QUANTIDADE_PESO_BRUTO || '/' ||"
+        " QUANTIDADE_EXPEDIDO || '/' || EXPEDIDO, ' ') WITHIN GROUP (ORDER BY SEQUENCIAL_ITEM_PEDIDO) FROM ZORDA_VEN.ITEM_PEDIDO");
+    EXPECT_EQ(committed(itens), QStringLiteral("101:25/30/10/1 102:40/40/1/1 103:7///1"));
+    EXPECT_EQ(committed(QStringLiteral("SELECT EXPEDIDO FROM ZORDA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 101")), QStringLiteral("1"));
+    script.expectMessage(QStringLiteral("Dados alterados. Deseja gravar o registro?"), mrNo);
+    e.B_Sair->click();
+  });
+  EXPECT_EQ(script.verify(), QString());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
