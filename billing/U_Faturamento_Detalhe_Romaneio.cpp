@@ -355,6 +355,13 @@ void TF_Faturamento_Detalhe_Romaneio::buildLayout() {
   DBEdit15->OnExit = bindHandler(this, &TF_Faturamento_Detalhe_Romaneio::DBEdit15Exit);
   cmbUF->OnExit = bindHandler(this, &TF_Faturamento_Detalhe_Romaneio::cmbUFExit);
   DBEdit13->OnExit = bindHandler(this, &TF_Faturamento_Detalhe_Romaneio::DBEdit13Exit);
+  btn_pesagem->OnClick = bindHandler(this, &TF_Faturamento_Detalhe_Romaneio::btn_pesagemClick);
+  DBEdit13->OnKeyDown = [this](TComponent*, int& key, Qt::KeyboardModifiers) {
+    if (key == VK_F3) {
+      key = 0;
+      btn_pesagem->Click();
+    }
+  };
   btnObterPeso->OnClick = bindHandler(this, &TF_Faturamento_Detalhe_Romaneio::btnObterPesoClick);
   CheckBox1->OnClick = bindHandler(this, &TF_Faturamento_Detalhe_Romaneio::CheckBox1Click);
   b_ImportaPesos->OnClick = bindHandler(this, &TF_Faturamento_Detalhe_Romaneio::b_ImportaPesosClick);

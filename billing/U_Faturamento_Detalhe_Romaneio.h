@@ -143,6 +143,7 @@ class TF_Faturamento_Detalhe_Romaneio : public zorda::framework::TF_DetailGrid2 
   virtual void cmbUFExit(TComponent* Sender);
   virtual void CheckBox1Click(TComponent* Sender);
   virtual void DBEdit13Exit(TComponent* Sender);
+  virtual void btn_pesagemClick(TComponent* Sender);
   virtual void btnObterPesoClick(TComponent* Sender);
   virtual void b_ImportaPesosClick(TComponent* Sender);
   // "Em Falta" ticked or unticked on the current item.

@@ -4,6 +4,7 @@
 #include "billing/U_Faturamento_Detalhe_Romaneio.h"
 
 #include "billing/U_Faturamento_Detalhe_Romaneio_sql.h"
+#include "framework/C_PesquisaGlobal.h"
 #include "framework/U_ZORDA.h"
 #include "framework/globallib/Verificacoes.h"
 #include "platform/ui/messages.h"
@@ -90,6 +91,19 @@ void TF_Faturamento_Detalhe_Romaneio::DBEdit13Exit(TComponent*) {
   r.fieldByName(QStringLiteral("UF_PLACA")).setValue(q->fieldByName(QStringLiteral("UF_PLACA")).value());
   DBEdit1->setEnabled(false);
   cmbUF->setEnabled(uf.trimmed().isEmpty());
+}
+
+void TF_Faturamento_Detalhe_Romaneio::btn_pesagemClick(TComponent*) {
+  // The company is the load's own number, written as a plain integer.
+  const QString sql = sqlr::pesquisaPesagem().arg(QString::number(numero("CODIGO_EMPRESA"), 'f', 0));
+  const QVariant escolhida = zorda::framework::F_PesquisaGlobal5->Open(sql, 3, 1, 3, zorda::framework::pgWordSearch);
+  if (escolhida.isNull() || !escolhida.isValid())
+    return;
+  auto& r = romaneio();
+  if (r.state() == DataSetState::Browse)
+    r.edit();
+  r.fieldByName(QStringLiteral("ID_PESAGEM")).setValue(escolhida);
+  DBEdit13Exit(DBEdit13);
 }
 
 void TF_Faturamento_Detalhe_Romaneio::btnObterPesoClick(TComponent*) { ObtemPesoPesagem(); }

@@ -285,6 +285,19 @@ inline QString placaPesagem() {
   return QStringLiteral("SELECT PLACA, UF_PLACA FROM ZORDA_PEC.PESAGEM WHERE ID_PESAGEM = :ID_PESAGEM AND NVL(CANCELADO, 0) = 0");
 }
 
+// The lookup of the load company's weighings of the last seven days with a tare; %1 the company.
+inline QString pesquisaPesagem() {
+  return QStringLiteral(R"(SELECT p.PLACA "Placa", p.UF_PLACA "UF", p.ID_PESAGEM "Pesagem", p.DATA_TARA "Data Pesagem Tara",
+       p.OBSERVACAO "Observação"
+  FROM ZORDA_PEC.PESAGEM p, ZORDA_PEC.CATEGORIA_PESAGEM c
+ WHERE c.ID_CATEGORIA_PESAGEM = p.ID_CATEGORIA_PESAGEM
+   AND p.CODIGO_EMPRESA = %1
+   AND NVL(p.TARA, 0) > 0
+   AND NVL(p.CANCELADO, 0) = 0
+   AND p.DATA_CRIACAO BETWEEN TRUNC(SYSDATE) - 7 AND TRUNC(SYSDATE)
+ ORDER BY p.ID_PESAGEM DESC)");
+}
+
 inline QString pesoLiquidoPesagem() {
   return QStringLiteral("SELECT PESO_LIQUIDO FROM ZORDA_PEC.PESAGEM WHERE ID_PESAGEM = :ID_PESAGEM");
 }

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include "billing/U_Faturamento_Detalhe_Romaneio.h"
 
+#include "framework/C_PesquisaGlobal.h"
 #include "platform/ui/scripted.h"
 
 #include <functional>
@@ -352,8 +353,19 @@ TEST_F(DetalheRomaneioTest, WeighingGivesThePlateAndTheItemsWeight) {
     e.DBEdit13Exit(e.DBEdit13);
     EXPECT_EQ(r.fieldByName(QStringLiteral("ID_PESAGEM")).asInteger(), 6);
 
-    r.fieldByName(QStringLiteral("ID_PESAGEM")).setValue(5);
-    e.DBEdit13Exit(e.DBEdit13);
+    // F3: the lookup lists the weighings with a tare only.
+    zorda::framework::F_PesquisaGlobal5 = zorda::ui::create<zorda::framework::TF_PesquisaGlobal5>(&app);
+    script.expectModal(QStringLiteral("TF_PesquisaGlobal5"), [](TForm& f) {
+      auto& p = dynamic_cast<zorda::framework::TF_PesquisaGlobal5&>(f);
+      ASSERT_EQ(p.Query.recordCount(), 1);
+      EXPECT_EQ(p.Query.fieldByName(QStringLiteral("Pesagem")).asInteger(), 5);
+      p.B_OK->Click();
+    });
+    int f3 = VK_F3;
+    e.DBEdit13->OnKeyDown(e.DBEdit13, f3, Qt::NoModifier);
+    zorda::framework::F_PesquisaGlobal5->Free();
+    zorda::framework::F_PesquisaGlobal5 = nullptr;
+    EXPECT_EQ(r.fieldByName(QStringLiteral("ID_PESAGEM")).asInteger(), 5);
     EXPECT_EQ(r.fieldByName(QStringLiteral("PLACA_VEICULO")).asString(), QStringLiteral("XYZ1A23"));
     EXPECT_EQ(r.fieldByName(QStringLiteral("UF_PLACA")).asString(), QStringLiteral("PR"));
     EXPECT_FALSE(e.DBEdit1->isEnabled());
