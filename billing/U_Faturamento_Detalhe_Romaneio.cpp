@@ -58,6 +58,11 @@ TF_Faturamento_Detalhe_Romaneio::TF_Faturamento_Detalhe_Romaneio(TComponent* own
       Q_Funcionario(&DataModule_Library->Database1),
       Q_Item_Pedido(&DataModule_Library->Database1),
       DS_Item_Pedido(&Q_Item_Pedido),
+      Q_ItensSemLeitorHalvisca(&DataModule_Library->Database1),
+      DS_ItensSemLeitorHalvisca(&Q_ItensSemLeitorHalvisca),
+      Q_TotalItensHalvisca(&DataModule_Library->Database1),
+      DS_TotalItensHalvisca(&Q_TotalItensHalvisca),
+      Q_VerificaPedidoHalvisca(&DataModule_Library->Database1),
       Q_ModalidadePadrao(&DataModule_Library->Database1),
       DS_ModalidadePadrao(&Q_ModalidadePadrao),
       Q_UF(&DataModule_Library->Database1),
@@ -309,6 +314,7 @@ void TF_Faturamento_Detalhe_Romaneio::buildLayout() {
                              readOnlyColumn("QUANTIDADE_PESO_BRUTO", "Peso Bruto", 90)});
   }
   itens->addWidget(cxGridItens);
+  buildPorItem();
   geral->addWidget(PageControl1, 1);
 
   // ---- container seals
@@ -586,10 +592,12 @@ void TF_Faturamento_Detalhe_Romaneio::FormShow(TComponent* Sender) {
   PageControl1->setPageVisible(TabPedidoSemLeitorHalvisca, false);
   PageControl1->setPageVisible(TabRemessaFormacaoLote, false);
   auto granel = consulta(sqlr::itensGranel(), {{"sequencial_romaneio", romaneioAtual}});
-  if (granel->field(0).asFloat() > 0 && vRamoAtividade != QLatin1String("OUTR")) {
-    PageControl1->setPageVisible(TabPedidosSemLeitor, true);
+  if (granel->field(0).asFloat() > 0) {
+    PageControl1->setPageVisible(vRamoAtividade == QLatin1String("OUTR") ? TabPedidoSemLeitorHalvisca : TabPedidosSemLeitor, true);
     GroupBox4->setVisible(true);
   }
+  if (TabPedidoSemLeitorHalvisca->TabVisible())
+    GravaItensSemLeitorPorItem();
   // The client credit panel, for the first item (it needs the items).
   vExecutouAtualizacaoLimiteCredCliente = false;
   if (!Q_Item_Pedido.isEmpty())
@@ -870,6 +878,14 @@ void TF_Faturamento_Detalhe_Romaneio::B_GravaClick(TComponent* Sender) {
   }
   // 3.
   faturamento().grava_romaneio = true;
+  // 5. The items typed but not yet posted, then every per-item row again.
+  if (PageControl1->ActivePage() == TabPedidosSemLeitor && Q_Item_Pedido.state() == DataSetState::Edit)
+    Q_Item_Pedido.post();
+  if (PageControl1->ActivePage() == TabPedidoSemLeitorHalvisca) {
+    if (Q_ItensSemLeitorHalvisca.state() == DataSetState::Edit)
+      Q_ItensSemLeitorHalvisca.post();
+    GravaItensSemLeitorPorItem();
+  }
   // 6.
   TF_DetailGrid2::B_GravaClick(Sender);
 }

@@ -11,6 +11,7 @@
 #include "platform/data/datasource.h"
 #include "platform/data/query.h"
 #include "platform/data/storedproc.h"
+#include "platform/data/updatesql.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/dbcontrols.h"
 #include "platform/ui/dbgrid.h"
@@ -94,6 +95,8 @@ class TF_Faturamento_Detalhe_Romaneio : public zorda::framework::TF_DetailGrid2 
       *TabExpedicaoArmazem, *tbsTransporte, *TabRemessaFormacaoLote;
   TcxGridDBTableView* cxGridItens;  // the bulk items ("Pedidos Sem Leitor")
   TSpeedButton* btnObterPeso;
+  TcxGridDBTableView* cxGridItensHalvisca;  // the per-item variant ("Pedido Sem Leitor")
+  TDBText *DBTextPedidoPeso, *DBTextPedidoUnd, *DBTextExpedidoPeso, *DBTextExpedidoUnd;
   TPanel* Panel5;
   TDBEdit *DBEditLacreAgencia, *DBEditContainer, *DBEditLacreNavio, *DBEditLacreInspecao;
 
@@ -106,6 +109,14 @@ class TF_Faturamento_Detalhe_Romaneio : public zorda::framework::TF_DetailGrid2 
   zorda::data::Query Q_Item_Pedido;
   zorda::data::DataSource DS_Item_Pedido;
   zorda::data::UpdateSql Upd_Item_Pedido;
+  // The per-item variant: each post written at once, then the order's expedition state.
+  zorda::data::Query Q_ItensSemLeitorHalvisca;
+  zorda::data::DataSource DS_ItensSemLeitorHalvisca;
+  zorda::data::UpdateSql Upd_ItensSemLeitorHalvisca;
+  zorda::data::Query Q_TotalItensHalvisca;
+  zorda::data::DataSource DS_TotalItensHalvisca;
+  // Per order of the per-item grid: its items and those expedited.
+  zorda::data::Query Q_VerificaPedidoHalvisca;
   zorda::data::Query Q_ModalidadePadrao;
   zorda::data::DataSource DS_ModalidadePadrao;
   zorda::data::Query Q_UF;
@@ -166,6 +177,9 @@ class TF_Faturamento_Detalhe_Romaneio : public zorda::framework::TF_DetailGrid2 
   void ExibeLimiteRede();
   void AtualizaTotalPedidoFechamento();
   void CalculaPesoBrutoItem();
+  // The per-item variant (U_Faturamento_Detalhe_Romaneio_PorItem.cpp).
+  void GravaItensSemLeitorPorItem();
+  void ReabreItensSemLeitorPorItem(const QVariant& item);
   // Closing with weights imported per order: the bulk items not yet weighed take their ordered
   // quantity as weight (written at once).
   void PrePesagemItens();
@@ -193,6 +207,10 @@ class TF_Faturamento_Detalhe_Romaneio : public zorda::framework::TF_DetailGrid2 
   void buildQueries();
   void buildFrete();
   void buildCredito(QWidget* painel);
+  void buildPorItem();
+  void abreItensSemLeitorPorItem();
+  void Q_ItensSemLeitorHalviscaBeforePost(zorda::data::DataSet& DataSet);
+  void Q_ItensSemLeitorHalviscaAfterPost(zorda::data::DataSet& DataSet);
   double limiteCredito();
   void mostraFrete();
   bool freteAutomatico() const;

@@ -415,6 +415,59 @@ TEST_F(DetalheRomaneioTest, PreWeighingOnClosing) {
   EXPECT_EQ(script.verify(), QString());
 }
 
+
+// Business line "OUTR": the bulk items are typed per item with their packaging ("Pedido Sem Leitor"):
+// the weight written without the packaging, a quantity of 0 refused, and the order expedited only
+// when all its items are.
+TEST_F(DetalheRomaneioTest, PerItemVariantWritesWeightWithoutPackaging) {
+  exec(QStringLiteral("UPDATE ZORDA_FIS.EMPRESA SET RAMO_ATIVIDADE = 'OUTR'"));
+  exec(QStringLiteral("INSERT INTO ZORDA_VEN.EMBALAGEM (ID_EMBALAGEM, DESCRICAO, PESO) VALUES (3, 'Caixa', 0.5)"));
+  exec(QStringLiteral("INSERT INTO ZORDA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO, ID_EMBALAGEM)"
+                      " VALUES (7, 77, 'Charque', 3)"));
+  exec(QStringLiteral("UPDATE ZORDA_VEN.ITEM_PEDIDO SET SEQUENCIAL_PRODUTO = 7, MODO_EMBARQUE = 'B', QUANTIDADE = 6,"
+                      " TIPO_UNIDADE_MEDIDA = 'P', QUANTIDADE_PESO = 10, QUANTIDADE_EXPEDIDO = 2, EXPEDIDO = 0"));
+  lista();
+  marca(100);
+  const QString item = QStringLiteral(
+      "SELECT QUANTIDADE_PESO || '/' || QUANTIDADE_PESO_BRUTO || '/' || QUANTIDADE_EXPEDIDO || '/' || QUANTIDADE_FATURAR"
+      " FROM ZORDA_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_ITEM_PEDIDO = 101");
+  const QString pedido = QStringLiteral("SELECT EXPEDIDO FROM ZORDA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 101");
+  ScriptedMessages script;
+  fechamento(script, [&](TF_Faturamento_Detalhe_Romaneio& e) {
+    EXPECT_TRUE(e.TabPedidoSemLeitorHalvisca->TabVisible());
+    EXPECT_FALSE(e.TabPedidosSemLeitor->TabVisible());
+    // Shown: the row posted again as it stands; its item is not expedited, nor its order.
+    EXPECT_EQ(committed(item), QStringLiteral("10/11/2/2"));
+    EXPECT_EQ(committed(pedido), QStringLiteral("0"));
+    auto* g = e.cxGridItensHalvisca;
+    ASSERT_EQ(g->rowCount(), 1);
+    int peso = -1, quantidade = -1;
+    for (int c = 0; c < g->columnCount(); ++c) {
+      if (g->column(c)->FieldName == QLatin1String("PESO_BRUTO"))
+        peso = c;
+      if (g->column(c)->FieldName == QLatin1String("QUANTIDADE_EXPEDIDA"))
+        quantidade = c;
+    }
+    script.expectMessage(QStringLiteral("Atenção! Quantidade não pode ser menor ou igual a zero. Por favor, verifique!"));
+    g->setCellText(0, quantidade, QStringLiteral("0"));
+    EXPECT_EQ(committed(item), QStringLiteral("10/11/2/2"));
+    e.Q_ItensSemLeitorHalvisca.cancel();
+
+    g->setCellText(0, quantidade, QStringLiteral("4"));
+    EXPECT_EQ(committed(item), QStringLiteral("9/11/4/4"));
+    g->setCellText(0, peso, QStringLiteral("21"));
+    EXPECT_EQ(committed(item), QStringLiteral("19/21/4/4"));
+    EXPECT_EQ(committed(pedido), QStringLiteral("0"));
+    exec(QStringLiteral("UPDATE ZORDA_VEN.ITEM_PEDIDO SET EXPEDIDO = 1"));
+    g->setCellText(0, quantidade, QStringLiteral("5"));
+    EXPECT_EQ(committed(pedido), QStringLiteral("1"));
+    EXPECT_EQ(e.DBTextPedidoPeso->Caption(), QStringLiteral("6"));
+    script.expectMessage(QStringLiteral("Dados alterados. Deseja gravar o registro?"), mrNo);
+    e.B_Sair->click();
+  });
+  EXPECT_EQ(script.verify(), QString());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
