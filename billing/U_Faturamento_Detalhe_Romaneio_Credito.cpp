@@ -30,7 +30,7 @@ double arredondaCasas2(double valor) { return std::nearbyint(valor * 100.0) / 10
 
 [[noreturn]] void advertencia(const QString& mensagem) {
   zorda::ui::MessageBox(mensagem, QStringLiteral(".:: Advertência ::."), zorda::ui::MB_ICONWARNING);
-  zorda::data::abortSilently();
+  zorda::ui::Abort();
 }
 
 }  // namespace
@@ -208,9 +208,11 @@ bool TF_Faturamento_Detalhe_Romaneio::UltrapassouLimiteDia(double valor) {
   if (limite <= 0)
     return false;
   auto q = novaQuery(sqlr::totalDiaCliente());
-  q->paramByName(QStringLiteral("CODIGO_CLIENTE")).setValue(Q_Item_Pedido.fieldByName(QStringLiteral("CODIGO_CLIENTE")).value());
-  q->paramByName(QStringLiteral("SEQUENCIAL_PEDIDO")).setValue(Q_Item_Pedido.fieldByName(QStringLiteral("SEQUENCIAL_PEDIDO")).value());
-  q->paramByName(QStringLiteral("DATA_EMISSAO")).setValue(Q_Item_Pedido.fieldByName(QStringLiteral("DATA_EMISSAO")).value());
+  q->paramByName(QStringLiteral("CODIGO_CLIENTE")).setAsFloat(Q_Item_Pedido.fieldByName(QStringLiteral("CODIGO_CLIENTE")).asFloat());
+  q->paramByName(QStringLiteral("SEQUENCIAL_PEDIDO")).setAsFloat(Q_Item_Pedido.fieldByName(QStringLiteral("SEQUENCIAL_PEDIDO")).asFloat());
+  // The date part of the order's issue.
+  q->paramByName(QStringLiteral("DIA_EMISSAO"))
+      .setAsString(Q_Item_Pedido.fieldByName(QStringLiteral("DATA_EMISSAO")).asDateTime().date().toString(QStringLiteral("dd/MM/yyyy")));
   q->open();
   const double restante = limite - q->field(0).asFloat();
   if (restante <= 0)

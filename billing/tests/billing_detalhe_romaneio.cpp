@@ -296,7 +296,10 @@ TEST_P(CreditoTest, ItemPostChecksTheClientCredit) {
     const bool recusa = *c.mensagem != 0;
     if (recusa)
       script.expectMessage(QString::fromUtf8(c.mensagem));
-    g->setCellText(0, coluna, QLatin1String(c.peso));
+    try {
+      g->setCellText(0, coluna, QLatin1String(c.peso));
+    } catch (const EAbort&) {  // the refusal, as the user's typing ends
+    }
     EXPECT_EQ(committed(peso), recusa ? QStringLiteral("100") : QLatin1String(c.peso));
     if (e.Q_Item_Pedido.state() != zorda::data::DataSetState::Browse)
       e.Q_Item_Pedido.cancel();
@@ -449,7 +452,10 @@ TEST_F(DetalheRomaneioTest, PerItemVariantWritesWeightWithoutPackaging) {
         quantidade = c;
     }
     script.expectMessage(QStringLiteral("Atenção! Quantidade não pode ser menor ou igual a zero. Por favor, verifique!"));
-    g->setCellText(0, quantidade, QStringLiteral("0"));
+    try {
+      g->setCellText(0, quantidade, QStringLiteral("0"));
+    } catch (const EAbort&) {
+    }
     EXPECT_EQ(committed(item), QStringLiteral("10/11/2/2"));
     e.Q_ItensSemLeitorHalvisca.cancel();
 

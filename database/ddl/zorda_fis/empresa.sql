@@ -1,5 +1,6 @@
 -- Companies of the group. RAMO_ATIVIDADE is the business line: 'FRIG' meat packing, 'SOAP' soap and
--- by-products, 'AGRI' agribusiness, 'TRAN' transport.
+-- by-products, 'AGRI' agribusiness, 'TRAN' transport, 'OUTR' other
+-- lines (their bulk items typed item by item on the load's closing).
 CREATE TABLE ZORDA_FIS.EMPRESA (
   CODIGO_EMPRESA                NUMBER(5)     NOT NULL,
   RAZAO_SOCIAL                  VARCHAR2(100) NOT NULL,
@@ -35,6 +36,6 @@ CREATE TABLE ZORDA_FIS.EMPRESA (
   TIPO_PESSOA                   VARCHAR2(1),           -- 'J' legal person, 'F' natural person
   INCIDENCIA_TRIB_PIS_COFINS    NUMBER(1),    -- 1 or NULL non-cumulative PIS/COFINS, else cumulative
   CONSTRAINT PK_EMPRESA PRIMARY KEY (CODIGO_EMPRESA),
-  CONSTRAINT CK_EMPRESA_RAMO_ATIVIDADE CHECK (RAMO_ATIVIDADE IN ('FRIG', 'SOAP', 'AGRI', 'TRAN'))
+  CONSTRAINT CK_EMPRESA_RAMO_ATIVIDADE CHECK (RAMO_ATIVIDADE IN ('FRIG', 'SOAP', 'AGRI', 'TRAN', 'OUTR'))
 );
 CREATE UNIQUE INDEX ZORDA_FIS.UK_EMPRESA_CGC ON ZORDA_FIS.EMPRESA (CGC);
