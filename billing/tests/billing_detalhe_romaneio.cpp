@@ -474,6 +474,35 @@ TEST_F(DetalheRomaneioTest, PerItemVariantWritesWeightWithoutPackaging) {
   EXPECT_EQ(script.verify(), QString());
 }
 
+
+// The credit panel: with the replicated history the client's snapshot is refreshed once on show and
+// read from it; a branch of a network shows the network's column.
+TEST_F(DetalheRomaneioTest, CreditPanelFromTheRefreshedHistory) {
+  exec(QStringLiteral("UPDATE ZORDA_VEN.PARAMETROS SET UTILIZA_LIMITE_CREDITO_RPL = 1"));
+  exec(QStringLiteral("INSERT INTO ZORDA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO) VALUES (7, 77, 'Alcatra')"));
+  exec(QStringLiteral("UPDATE ZORDA_VEN.ITEM_PEDIDO SET SEQUENCIAL_PRODUTO = 7, MODO_EMBARQUE = 'B', QUANTIDADE = 10,"
+                      " VALOR_UNITARIO = 10, EXPEDIDO = 0"));
+  exec(QStringLiteral("UPDATE ZORDA_FIN.CLIENTE SET LIMITE_CREDITO = 5000, CGC_MATRIZ = '11.111.111/0001-11' WHERE CODIGO_CLIENTE = 1"));
+  lista();
+  marca(100);
+  ScriptedMessages script;
+  fechamento(script, [&](TF_Faturamento_Detalhe_Romaneio& e) {
+    EXPECT_EQ(committed(QStringLiteral("SELECT COUNT(*) FROM ZORDA_VEN.HISTORICO_LIMITE_CREDITO_RPL WHERE CODIGO_CLIENTE = 1")),
+              QStringLiteral("1"));
+    ASSERT_TRUE(e.Q_Credito_Cliente.isActive());
+    // 5000 less the open order (10 x 10); this order's own value is taken out of the debit.
+    EXPECT_EQ(e.Q_Credito_Cliente.fieldByName(QStringLiteral("VALOR_DISPONIVEL")).asFloat(), 4900.0);
+    EXPECT_EQ(e.Q_Credito_Cliente.fieldByName(QStringLiteral("VALOR_DEBITO_TOTAL")).asFloat(), 0.0);
+    EXPECT_TRUE(e.Q_Credito_Cliente.fieldByName(QStringLiteral("OBSERVACAO_ATUALIZACAO")).asString().startsWith(
+        QStringLiteral("Atualizado em ")));
+    EXPECT_TRUE(e.DBTextSaldoRede->isVisibleTo(&e));
+    EXPECT_FALSE(e.DBTextSaldoCliente->isVisibleTo(&e));
+    script.expectMessage(QStringLiteral("Dados alterados. Deseja gravar o registro?"), mrNo);
+    e.B_Sair->click();
+  });
+  EXPECT_EQ(script.verify(), QString());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
