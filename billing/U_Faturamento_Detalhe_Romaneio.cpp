@@ -96,6 +96,8 @@ void TF_Faturamento_Detalhe_Romaneio::buildQueries() {
   };
   Q_Item_Pedido.beforePost = [this](zorda::data::DataSet& ds) { Q_Item_PedidoBeforePost(ds); };
   Q_Item_Pedido.afterPost = [this](zorda::data::DataSet& ds) { Q_Item_PedidoAfterPost(ds); };
+  // The credit panel's column set follows the row.
+  Q_Item_Pedido.afterScroll = [this](zorda::data::DataSet&) { ExibeLimiteRede(); };
 }
 
 void TF_Faturamento_Detalhe_Romaneio::buildLayout() {

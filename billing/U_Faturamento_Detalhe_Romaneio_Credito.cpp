@@ -241,7 +241,12 @@ void TF_Faturamento_Detalhe_Romaneio::Q_Item_PedidoBeforePost(zorda::data::DataS
   Q_Cliente.open();
   if (UltrapassouCreditoDisponivel(pendente))
     advertencia(QStringLiteral("Valor do Pedido Ultrapassou o limite de Crédito do Cliente !"));
-  const bool porDia = !Q_Cliente.isEmpty() && Q_Cliente.fieldByName(QStringLiteral("tipo_limite_pedido")).asString() == QLatin1String("D");
+  const QString tipoLimite = Q_Cliente.isEmpty() ? QString() : Q_Cliente.fieldByName(QStringLiteral("tipo_limite_pedido")).asString();
+  if (tipoLimite == QLatin1String("P"))
+    lblLimitePedido->setText(QStringLiteral("Limite p/ Pedido"));
+  else if (tipoLimite == QLatin1String("D"))
+    lblLimitePedido->setText(QStringLiteral("Limite p/ Dia"));
+  const bool porDia = tipoLimite == QLatin1String("D");
   if (!porDia && UltrapassouLimitePedido(pendente))
     advertencia(QStringLiteral("Valor do Pedido Ultrapassou o limite por Pedido do Cliente !"));
   if (porDia && UltrapassouLimiteDia(pendente))
