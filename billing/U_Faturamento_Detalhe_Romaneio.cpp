@@ -58,6 +58,8 @@ TF_Faturamento_Detalhe_Romaneio::TF_Faturamento_Detalhe_Romaneio(TComponent* own
       Q_Funcionario(&DataModule_Library->Database1),
       Q_Item_Pedido(&DataModule_Library->Database1),
       DS_Item_Pedido(&Q_Item_Pedido),
+      Q_TotalItem(&DataModule_Library->Database1),
+      DS_TotalItem(&Q_TotalItem),
       Q_ItensSemLeitorHalvisca(&DataModule_Library->Database1),
       DS_ItensSemLeitorHalvisca(&Q_ItensSemLeitorHalvisca),
       Q_TotalItensHalvisca(&DataModule_Library->Database1),
@@ -316,6 +318,17 @@ void TF_Faturamento_Detalhe_Romaneio::buildLayout() {
                              readOnlyColumn("QUANTIDADE_PESO_BRUTO", "Peso Bruto", 90)});
   }
   itens->addWidget(cxGridItens);
+  {
+    auto* total = new QHBoxLayout;
+    lblValorTotal = new TLabel(this, TabPedidosSemLeitor, QStringLiteral("lblValorTotal"), QStringLiteral("Valor Total"));
+    DBTextValorTotal = new TDBText(this, TabPedidosSemLeitor, QStringLiteral("DBTextValorTotal"));
+    DBTextValorTotal->setDataSource(&DS_TotalItem);
+    DBTextValorTotal->setDataField(QStringLiteral("VALOR_TOTAL"));
+    total->addStretch();
+    total->addWidget(lblValorTotal);
+    total->addWidget(DBTextValorTotal);
+    itens->addLayout(total);
+  }
   buildPorItem();
   geral->addWidget(PageControl1, 1);
 
@@ -590,6 +603,7 @@ void TF_Faturamento_Detalhe_Romaneio::FormShow(TComponent* Sender) {
   Q_Item_Pedido.close();
   Q_Item_Pedido.paramByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).setAsFloat(romaneioAtual);
   Q_Item_Pedido.open();
+  abreTotalItem();
   PageControl1->setPageVisible(TabPedidosSemLeitor, false);
   PageControl1->setPageVisible(TabPedidoSemLeitorHalvisca, false);
   PageControl1->setPageVisible(TabRemessaFormacaoLote, false);

@@ -95,6 +95,8 @@ class TF_Faturamento_Detalhe_Romaneio : public zorda::framework::TF_DetailGrid2 
       *TabExpedicaoArmazem, *tbsTransporte, *TabRemessaFormacaoLote;
   TcxGridDBTableView* cxGridItens;  // the bulk items ("Pedidos Sem Leitor")
   TSpeedButton* btnObterPeso;
+  TLabel* lblValorTotal;
+  TDBText* DBTextValorTotal;
   TcxGridDBTableView* cxGridItensHalvisca;  // the per-item variant ("Pedido Sem Leitor")
   TDBText *DBTextPedidoPeso, *DBTextPedidoUnd, *DBTextExpedidoPeso, *DBTextExpedidoUnd;
   TPanel* Panel5;
@@ -109,6 +111,9 @@ class TF_Faturamento_Detalhe_Romaneio : public zorda::framework::TF_DetailGrid2 
   zorda::data::Query Q_Item_Pedido;
   zorda::data::DataSource DS_Item_Pedido;
   zorda::data::UpdateSql Upd_Item_Pedido;
+  // The bulk items' total value and weights ("Valor Total").
+  zorda::data::Query Q_TotalItem;
+  zorda::data::DataSource DS_TotalItem;
   // The per-item variant: each post written at once, then the order's expedition state.
   zorda::data::Query Q_ItensSemLeitorHalvisca;
   zorda::data::DataSource DS_ItensSemLeitorHalvisca;
@@ -207,6 +212,7 @@ class TF_Faturamento_Detalhe_Romaneio : public zorda::framework::TF_DetailGrid2 
   void buildQueries();
   void buildFrete();
   void buildCredito(QWidget* painel);
+  void abreTotalItem();
   void buildPorItem();
   void abreItensSemLeitorPorItem();
   void Q_ItensSemLeitorHalviscaBeforePost(zorda::data::DataSet& DataSet);

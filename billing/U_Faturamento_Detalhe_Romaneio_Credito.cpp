@@ -253,7 +253,22 @@ void TF_Faturamento_Detalhe_Romaneio::Q_Item_PedidoBeforePost(zorda::data::DataS
     advertencia(QStringLiteral("Valor do Pedido Ultrapassou o limite por Dia do Cliente !"));
 }
 
+void TF_Faturamento_Detalhe_Romaneio::abreTotalItem() {
+  if (Q_TotalItem.sql().text().isEmpty()) {
+    Q_TotalItem.sql().setText(sqlr::totalItem());
+    Q_TotalItem.afterOpen = [](zorda::data::DataSet& ds) {
+      ds.fieldByName(QStringLiteral("VALOR_TOTAL")).setDisplayFormat(QStringLiteral(",0.00"));
+      ds.fieldByName(QStringLiteral("QUANTIDADE_QUILOS")).setDisplayFormat(QStringLiteral(",0.000"));
+      ds.fieldByName(QStringLiteral("QUANTIDADE_QUILOS_BRUTO")).setDisplayFormat(QStringLiteral(",0.000"));
+    };
+  }
+  Q_TotalItem.close();
+  Q_TotalItem.paramByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).setAsFloat(numero("SEQUENCIAL_ROMANEIO"));
+  Q_TotalItem.open();
+}
+
 void TF_Faturamento_Detalhe_Romaneio::Q_Item_PedidoAfterPost(zorda::data::DataSet&) {
+  abreTotalItem();
   vExecutouAtualizacaoLimiteCredCliente = false;
   Q_Credito_Cliente.close();
   AbreCreditoCliente();

@@ -154,6 +154,21 @@ inline QString itemPedido() {
  ORDER BY V.SEQUENCIAL_PEDIDO, V.CODIGO_PRODUTO)");
 }
 
+// The load's bulk items in total: the value (by weight for products weighed in KG, else by the
+// expedited quantity) and the weights.
+inline QString totalItem() {
+  return QStringLiteral(R"(SELECT NVL(SUM(CASE WHEN NVL(PR.CODIGO_UNIDADE_PESO, PR.CODIGO_UNIDADE_MEDIDA) = 'KG'
+                        THEN ROUND(IP.QUANTIDADE_PESO * IP.VALOR_UNITARIO, 2)
+                        ELSE ROUND(IP.QUANTIDADE_EXPEDIDO * IP.VALOR_UNITARIO, 2) END), 0) VALOR_TOTAL,
+       NVL(SUM(IP.QUANTIDADE_PESO), 0) QUANTIDADE_QUILOS, NVL(SUM(IP.QUANTIDADE_PESO_BRUTO), 0) QUANTIDADE_QUILOS_BRUTO
+  FROM ZORDA_VEN.PEDIDO P, ZORDA_VEN.ITEM_PEDIDO IP, ZORDA_VEN.PRODUTO PR
+ WHERE P.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO
+   AND P.SITUACAO = 'A'
+   AND IP.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO
+   AND IP.MODO_EMBARQUE = 'B'
+   AND PR.SEQUENCIAL_PRODUTO(+) = IP.SEQUENCIAL_PRODUTO)");
+}
+
 // An order's closing total as the database holds it (AtualizaTotalPedidoFechamento).
 inline QString totalPedidoFechamento() {
   return QStringLiteral(R"(SELECT NVL(SUM()" ZORDA_VALOR_ITEM_FECHAMENTO R"(), 0) TOTAL

@@ -301,6 +301,7 @@ TEST_P(CreditoTest, ItemPostChecksTheClientCredit) {
     } catch (const EAbort&) {  // the refusal, as the user's typing ends
     }
     EXPECT_EQ(committed(peso), recusa ? QStringLiteral("100") : QLatin1String(c.peso));
+    EXPECT_EQ(e.Q_TotalItem.fieldByName(QStringLiteral("VALOR_TOTAL")).asFloat(), (recusa ? 100 : QByteArray(c.peso).toDouble()) * 10);
     if (e.Q_Item_Pedido.state() != zorda::data::DataSetState::Browse)
       e.Q_Item_Pedido.cancel();
     script.expectMessage(QStringLiteral("Dados alterados. Deseja gravar o registro?"), mrNo);
