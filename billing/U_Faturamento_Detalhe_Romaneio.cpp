@@ -58,12 +58,21 @@ TF_Faturamento_Detalhe_Romaneio::TF_Faturamento_Detalhe_Romaneio(TComponent* own
       Q_Funcionario(&DataModule_Library->Database1),
       Q_Item_Pedido(&DataModule_Library->Database1),
       DS_Item_Pedido(&Q_Item_Pedido),
+      Q_TotalItem(&DataModule_Library->Database1),
+      DS_TotalItem(&Q_TotalItem),
+      Q_ItensSemLeitorHalvisca(&DataModule_Library->Database1),
+      DS_ItensSemLeitorHalvisca(&Q_ItensSemLeitorHalvisca),
+      Q_TotalItensHalvisca(&DataModule_Library->Database1),
+      DS_TotalItensHalvisca(&Q_TotalItensHalvisca),
+      Q_VerificaPedidoHalvisca(&DataModule_Library->Database1),
       Q_ModalidadePadrao(&DataModule_Library->Database1),
       DS_ModalidadePadrao(&Q_ModalidadePadrao),
       Q_UF(&DataModule_Library->Database1),
       DS_UF(&Q_UF),
       Q_TIpoOperacaoTransportadora(&DataModule_Library->Database1),
-      DS_TIpoOperacaoTransportadora(&Q_TIpoOperacaoTransportadora) {
+      DS_TIpoOperacaoTransportadora(&Q_TIpoOperacaoTransportadora),
+      Q_Credito_Cliente(&DataModule_Library->Database1),
+      DS_Credito_Cliente(&Q_Credito_Cliente) {
   setCaption(QStringLiteral("Detalhes Romaneio"));
   buildQueries();
   buildLayout();
@@ -87,6 +96,10 @@ void TF_Faturamento_Detalhe_Romaneio::buildQueries() {
   Q_Item_Pedido.afterOpen = [this](zorda::data::DataSet& ds) {
     ds.fieldByName(QStringLiteral("CANCELADO")).onChange = [this](zorda::data::Field& f) { CANCELADOChange(f); };
   };
+  Q_Item_Pedido.beforePost = [this](zorda::data::DataSet& ds) { Q_Item_PedidoBeforePost(ds); };
+  Q_Item_Pedido.afterPost = [this](zorda::data::DataSet& ds) { Q_Item_PedidoAfterPost(ds); };
+  // The credit panel's column set follows the row.
+  Q_Item_Pedido.afterScroll = [this](zorda::data::DataSet&) { ExibeLimiteRede(); };
 }
 
 void TF_Faturamento_Detalhe_Romaneio::buildLayout() {
@@ -263,9 +276,7 @@ void TF_Faturamento_Detalhe_Romaneio::buildLayout() {
   p2->addWidget(lblProgresso);
   direita->addWidget(Panel2);
   GroupBox4 = new TGroupBox(this, pnlDadosEsquerda, QStringLiteral("GroupBox4"), QStringLiteral("Situação do Cliente "));
-  auto* g4 = new QVBoxLayout(GroupBox4);
-  lblLimitePedido = rotulo(GroupBox4, "lblLimitePedido", "Limite p/ Pedido");
-  g4->addWidget(lblLimitePedido);
+  buildCredito(GroupBox4);
   direita->addWidget(GroupBox4);
   Panel9 = new TPanel(this, pnlDadosEsquerda, QStringLiteral("Panel9"));
   direita->addWidget(Panel9, 1);
@@ -286,6 +297,9 @@ void TF_Faturamento_Detalhe_Romaneio::buildLayout() {
   tbsTransporte = aba("tbsTransporte", "Transporte");
   TabRemessaFormacaoLote = aba("TabRemessaFormacaoLote", "Remessa Formação Lote");
   auto* itens = new QVBoxLayout(TabPedidosSemLeitor);
+  btnObterPeso = new TSpeedButton(this, TabPedidosSemLeitor, QStringLiteral("btnObterPeso"), QStringLiteral("Obter Peso"));
+  btnObterPeso->setToolTip(QStringLiteral("Obter Peso Líquido da Pesagem Balanção informada"));
+  itens->addWidget(btnObterPeso, 0, Qt::AlignLeft);
   cxGridItens = new TcxGridDBTableView(this, TabPedidosSemLeitor, QStringLiteral("cxGridItens"));
   cxGridItens->setDataSource(&DS_Item_Pedido);
   {
@@ -304,6 +318,18 @@ void TF_Faturamento_Detalhe_Romaneio::buildLayout() {
                              readOnlyColumn("QUANTIDADE_PESO_BRUTO", "Peso Bruto", 90)});
   }
   itens->addWidget(cxGridItens);
+  {
+    auto* total = new QHBoxLayout;
+    lblValorTotal = new TLabel(this, TabPedidosSemLeitor, QStringLiteral("lblValorTotal"), QStringLiteral("Valor Total"));
+    DBTextValorTotal = new TDBText(this, TabPedidosSemLeitor, QStringLiteral("DBTextValorTotal"));
+    DBTextValorTotal->setDataSource(&DS_TotalItem);
+    DBTextValorTotal->setDataField(QStringLiteral("VALOR_TOTAL"));
+    total->addStretch();
+    total->addWidget(lblValorTotal);
+    total->addWidget(DBTextValorTotal);
+    itens->addLayout(total);
+  }
+  buildPorItem();
   geral->addWidget(PageControl1, 1);
 
   // ---- container seals
@@ -349,6 +375,15 @@ void TF_Faturamento_Detalhe_Romaneio::buildLayout() {
   DBE_Entregador2->OnExit = bindHandler(this, &TF_Faturamento_Detalhe_Romaneio::DBE_Entregador2Exit);
   DBEdit15->OnExit = bindHandler(this, &TF_Faturamento_Detalhe_Romaneio::DBEdit15Exit);
   cmbUF->OnExit = bindHandler(this, &TF_Faturamento_Detalhe_Romaneio::cmbUFExit);
+  DBEdit13->OnExit = bindHandler(this, &TF_Faturamento_Detalhe_Romaneio::DBEdit13Exit);
+  btn_pesagem->OnClick = bindHandler(this, &TF_Faturamento_Detalhe_Romaneio::btn_pesagemClick);
+  DBEdit13->OnKeyDown = [this](TComponent*, int& key, Qt::KeyboardModifiers) {
+    if (key == VK_F3) {
+      key = 0;
+      btn_pesagem->Click();
+    }
+  };
+  btnObterPeso->OnClick = bindHandler(this, &TF_Faturamento_Detalhe_Romaneio::btnObterPesoClick);
   CheckBox1->OnClick = bindHandler(this, &TF_Faturamento_Detalhe_Romaneio::CheckBox1Click);
   b_ImportaPesos->OnClick = bindHandler(this, &TF_Faturamento_Detalhe_Romaneio::b_ImportaPesosClick);
   b_ImportaPesos->setEnabled(false);
@@ -454,10 +489,12 @@ void TF_Faturamento_Detalhe_Romaneio::FormShow(TComponent* Sender) {
       campo("NUMERO_CONTAINER").setEditMask(m);
   }
 
-  // 8. A load with a weighing keeps the weighing's plate.
+  // 8. A load with a weighing keeps the weighing's plate (taken from the weighing when missing).
   const bool semPesagem = campo("ID_PESAGEM").isNull();
   DBEdit1->setEnabled(semPesagem);
   cmbUF->setEnabled(semPesagem);
+  if (!semPesagem && campo("PLACA_VEICULO").isNull())
+    DBEdit13Exit(DBEdit13);
 
   // 9. Mode.
   if (fat.frete) {
@@ -465,6 +502,8 @@ void TF_Faturamento_Detalhe_Romaneio::FormShow(TComponent* Sender) {
       w->setVisible(false);
     pgc_dados_gerais->setPageVisible(TBS_frete, true);
   } else {
+    if (Q_Parametros.fieldByName(QStringLiteral("importa_pesos_pedido")).asFloat() == 1)
+      PrePesagemItens();
     Panel2->setVisible(true);
     GroupBox4->setVisible(true);
     b_ImportaPesos->setVisible(true);
@@ -564,14 +603,21 @@ void TF_Faturamento_Detalhe_Romaneio::FormShow(TComponent* Sender) {
   Q_Item_Pedido.close();
   Q_Item_Pedido.paramByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).setAsFloat(romaneioAtual);
   Q_Item_Pedido.open();
+  abreTotalItem();
   PageControl1->setPageVisible(TabPedidosSemLeitor, false);
   PageControl1->setPageVisible(TabPedidoSemLeitorHalvisca, false);
   PageControl1->setPageVisible(TabRemessaFormacaoLote, false);
   auto granel = consulta(sqlr::itensGranel(), {{"sequencial_romaneio", romaneioAtual}});
-  if (granel->field(0).asFloat() > 0 && vRamoAtividade != QLatin1String("OUTR")) {
-    PageControl1->setPageVisible(TabPedidosSemLeitor, true);
+  if (granel->field(0).asFloat() > 0) {
+    PageControl1->setPageVisible(vRamoAtividade == QLatin1String("OUTR") ? TabPedidoSemLeitorHalvisca : TabPedidosSemLeitor, true);
     GroupBox4->setVisible(true);
   }
+  if (TabPedidoSemLeitorHalvisca->TabVisible())
+    GravaItensSemLeitorPorItem();
+  // The client credit panel, for the first item (it needs the items).
+  vExecutouAtualizacaoLimiteCredCliente = false;
+  if (!Q_Item_Pedido.isEmpty())
+    AbreCreditoCliente();
 
   // 21-22. The lower page control shows only with a tab to show.
   bool algumaAba = false;
@@ -848,6 +894,14 @@ void TF_Faturamento_Detalhe_Romaneio::B_GravaClick(TComponent* Sender) {
   }
   // 3.
   faturamento().grava_romaneio = true;
+  // 5. The items typed but not yet posted, then every per-item row again.
+  if (PageControl1->ActivePage() == TabPedidosSemLeitor && Q_Item_Pedido.state() == DataSetState::Edit)
+    Q_Item_Pedido.post();
+  if (PageControl1->ActivePage() == TabPedidoSemLeitorHalvisca) {
+    if (Q_ItensSemLeitorHalvisca.state() == DataSetState::Edit)
+      Q_ItensSemLeitorHalvisca.post();
+    GravaItensSemLeitorPorItem();
+  }
   // 6.
   TF_DetailGrid2::B_GravaClick(Sender);
 }

@@ -10,11 +10,15 @@
 #include "framework/C_DetailGrid2.h"
 #include "platform/data/datasource.h"
 #include "platform/data/query.h"
+#include "platform/data/storedproc.h"
+#include "platform/data/updatesql.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/dbcontrols.h"
 #include "platform/ui/dbgrid.h"
 
 #include <QVariant>
+
+#include <functional>
 
 namespace zorda::billing {
 
@@ -80,11 +84,21 @@ class TF_Faturamento_Detalhe_Romaneio : public zorda::framework::TF_DetailGrid2 
   TLabel* lblProgresso;
   TGroupBox* GroupBox4;
   TLabel* lblLimitePedido;
+  // The credit panel: per figure the client's column and the network's (head office) column.
+  TDBText *DBTextCreditoCliente, *DBTextToleranciaCliente, *DBTextDebitoCliente, *DBTextPendentesCliente,
+      *DBTextSaldoCliente, *DBTextLimitePedidoCliente;
+  TDBText *DBTextCreditoRede, *DBTextToleranciaRede, *DBTextDebitoRede, *DBTextPendentesRede, *DBTextSaldoRede,
+      *DBTextLimitePedidoRede;
   TPanel* Panel9;
   TPageControl* PageControl1;
   TTabSheet *TabPedidosSemLeitor, *TabPedidoSemLeitorHalvisca, *TabSheet2, *TabFreteAutomatico, *TabSheet3,
       *TabExpedicaoArmazem, *tbsTransporte, *TabRemessaFormacaoLote;
   TcxGridDBTableView* cxGridItens;  // the bulk items ("Pedidos Sem Leitor")
+  TSpeedButton* btnObterPeso;
+  TLabel* lblValorTotal;
+  TDBText* DBTextValorTotal;
+  TcxGridDBTableView* cxGridItensHalvisca;  // the per-item variant ("Pedido Sem Leitor")
+  TDBText *DBTextPedidoPeso, *DBTextPedidoUnd, *DBTextExpedidoPeso, *DBTextExpedidoUnd;
   TPanel* Panel5;
   TDBEdit *DBEditLacreAgencia, *DBEditContainer, *DBEditLacreNavio, *DBEditLacreInspecao;
 
@@ -97,12 +111,29 @@ class TF_Faturamento_Detalhe_Romaneio : public zorda::framework::TF_DetailGrid2 
   zorda::data::Query Q_Item_Pedido;
   zorda::data::DataSource DS_Item_Pedido;
   zorda::data::UpdateSql Upd_Item_Pedido;
+  // The bulk items' total value and weights ("Valor Total").
+  zorda::data::Query Q_TotalItem;
+  zorda::data::DataSource DS_TotalItem;
+  // The per-item variant: each post written at once, then the order's expedition state.
+  zorda::data::Query Q_ItensSemLeitorHalvisca;
+  zorda::data::DataSource DS_ItensSemLeitorHalvisca;
+  zorda::data::UpdateSql Upd_ItensSemLeitorHalvisca;
+  zorda::data::Query Q_TotalItensHalvisca;
+  zorda::data::DataSource DS_TotalItensHalvisca;
+  // Per order of the per-item grid: its items and those expedited.
+  zorda::data::Query Q_VerificaPedidoHalvisca;
   zorda::data::Query Q_ModalidadePadrao;
   zorda::data::DataSource DS_ModalidadePadrao;
   zorda::data::Query Q_UF;
   zorda::data::DataSource DS_UF;
   zorda::data::Query Q_TIpoOperacaoTransportadora;
   zorda::data::DataSource DS_TIpoOperacaoTransportadora;
+  // The current item's client credit figures (direct, or from the replicated history).
+  zorda::data::Query Q_Credito_Cliente;
+  zorda::data::DataSource DS_Credito_Cliente;
+  zorda::data::StoredProc prcAtualizaHistCreditoCliente;
+  // Waits between two failed refreshes of the replicated history (milliseconds).
+  std::function<void(int)> pausa;
 
   // ---- state
   int vCodigoModalidadeFrete = 0;
@@ -127,6 +158,9 @@ class TF_Faturamento_Detalhe_Romaneio : public zorda::framework::TF_DetailGrid2 
   virtual void DBEdit15Exit(TComponent* Sender);
   virtual void cmbUFExit(TComponent* Sender);
   virtual void CheckBox1Click(TComponent* Sender);
+  virtual void DBEdit13Exit(TComponent* Sender);
+  virtual void btn_pesagemClick(TComponent* Sender);
+  virtual void btnObterPesoClick(TComponent* Sender);
   virtual void b_ImportaPesosClick(TComponent* Sender);
   // "Em Falta" ticked or unticked on the current item.
   void CANCELADOChange(zorda::data::Field& Sender);
@@ -139,6 +173,24 @@ class TF_Faturamento_Detalhe_Romaneio : public zorda::framework::TF_DetailGrid2 
   int alturaFormulario() const { return altura_; }
   // The freight screen values; the freight tab comes with its own unit, until then nothing to refresh.
   void AtualizaValoresTela();
+
+  // ---- item checks and credit (U_Faturamento_Detalhe_Romaneio_Credito.cpp)
+  bool UltrapassouCreditoDisponivel(double valor);
+  bool UltrapassouLimitePedido(double valor);
+  bool UltrapassouLimiteDia(double valor);
+  void AbreCreditoCliente();
+  void ExibeLimiteRede();
+  void AtualizaTotalPedidoFechamento();
+  void CalculaPesoBrutoItem();
+  // The per-item variant (U_Faturamento_Detalhe_Romaneio_PorItem.cpp).
+  void GravaItensSemLeitorPorItem();
+  void ReabreItensSemLeitorPorItem(const QVariant& item);
+  // Closing with weights imported per order: the bulk items not yet weighed take their ordered
+  // quantity as weight (written at once).
+  void PrePesagemItens();
+  void ObtemPesoPesagem();
+  void Q_Item_PedidoBeforePost(zorda::data::DataSet& DataSet);
+  void Q_Item_PedidoAfterPost(zorda::data::DataSet& DataSet);
 
   // ---- freight (U_Faturamento_Detalhe_Romaneio_Frete.cpp)
   void HabilitaBotoesFrete();
@@ -159,6 +211,13 @@ class TF_Faturamento_Detalhe_Romaneio : public zorda::framework::TF_DetailGrid2 
   void buildLayout();
   void buildQueries();
   void buildFrete();
+  void buildCredito(QWidget* painel);
+  void abreTotalItem();
+  void buildPorItem();
+  void abreItensSemLeitorPorItem();
+  void Q_ItensSemLeitorHalviscaBeforePost(zorda::data::DataSet& DataSet);
+  void Q_ItensSemLeitorHalviscaAfterPost(zorda::data::DataSet& DataSet);
+  double limiteCredito();
   void mostraFrete();
   bool freteAutomatico() const;
   bool fechaFrete() const;  // the user's permite_fechamento_frete_venda

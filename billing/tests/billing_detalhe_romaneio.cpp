@@ -5,6 +5,7 @@
 #include <QApplication>
 #include "billing/U_Faturamento_Detalhe_Romaneio.h"
 
+#include "framework/C_PesquisaGlobal.h"
 #include "platform/ui/scripted.h"
 
 #include <functional>
@@ -242,6 +243,261 @@ TEST_F(DetalheRomaneioTest, BulkItemsWrittenAtOnceAndEmFalta) {
     EXPECT_EQ(committed(item), QStringLiteral("1/0/0/0/1/CANCELADO"));
     g->toggleCheck(0, falta);
     EXPECT_EQ(committed(item), QStringLiteral("0/10/0/0/0/"));
+    script.expectMessage(QStringLiteral("Dados alterados. Deseja gravar o registro?"), mrNo);
+    e.B_Sair->click();
+  });
+  EXPECT_EQ(script.verify(), QString());
+}
+
+
+// A typed weight passes the client's credit before the item is written: no check when the order's
+// value goes down, the available credit only when both category and client block, then the limit
+// per order or per day (a day already used up by other orders refuses any added value).
+struct CreditoCaso {
+  const char* nome;
+  const char* peso;         // typed over the item's 100 kg at 10.00
+  const char* cliente;      // ZORDA_FIN.CLIENTE columns
+  int bloqueioCategoria;
+  double outroPedidoDoDia;  // value of the client's other order of the same day
+  const char* mensagem;     // empty: written
+};
+
+class CreditoTest : public DetalheRomaneioTest, public ::testing::WithParamInterface<CreditoCaso> {};
+
+TEST_P(CreditoTest, ItemPostChecksTheClientCredit) {
+  const CreditoCaso& c = GetParam();
+  exec(QStringLiteral("INSERT INTO ZORDA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO, CODIGO_UNIDADE_MEDIDA)"
+                      " VALUES (7, 77, 'Alcatra', 'KG')"));
+  exec(QStringLiteral("UPDATE ZORDA_VEN.ITEM_PEDIDO SET SEQUENCIAL_PRODUTO = 7, MODO_EMBARQUE = 'B', QUANTIDADE = 10,"
+                      " QUANTIDADE_ORIGINAL = 10, QUANTIDADE_FATURAR = 10, EXPEDIDO = 0, TIPO_UNIDADE_MEDIDA = 'P',"
+                      " VALOR_UNITARIO = 10, QUANTIDADE_PESO = 100"));
+  exec(QStringLiteral("UPDATE ZORDA_VEN.PEDIDO SET DATA_EMISSAO = TRUNC(SYSDATE)"));
+  exec(QStringLiteral("UPDATE ZORDA_VEN.CATEGORIA_PEDIDO SET BLOQUEIO_POR_LIMITE = :b WHERE SEQUENCIAL_CATEGORIA_PEDIDO = 1"),
+       {{QStringLiteral("b"), c.bloqueioCategoria}});
+  exec(QStringLiteral("UPDATE ZORDA_FIN.CLIENTE SET %1 WHERE CODIGO_CLIENTE = 1").arg(QLatin1String(c.cliente)));
+  if (c.outroPedidoDoDia > 0) {
+    exec(QStringLiteral("INSERT INTO ZORDA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, NUMERO_PEDIDO, CODIGO_EMPRESA, CODIGO_CLIENTE, SITUACAO,"
+                        " SEQUENCIAL_CATEGORIA_PEDIDO, DATA_EMISSAO) VALUES (102, 102, 1, 1, 'E', 1, TRUNC(SYSDATE))"));
+    exec(QStringLiteral("INSERT INTO ZORDA_VEN.ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO, SEQUENCIAL_PRODUTO, QUANTIDADE,"
+                        " VALOR_UNITARIO, TIPO_UNIDADE_MEDIDA, EXPEDIDO) VALUES (102, 102, 7, 1, :v, 'P', 0)"),
+         {{QStringLiteral("v"), c.outroPedidoDoDia}});
+  }
+  lista();
+  marca(100);
+  const QString peso = QStringLiteral("SELECT QUANTIDADE_PESO FROM ZORDA_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_ITEM_PEDIDO = 101");
+  ScriptedMessages script;
+  fechamento(script, [&](TF_Faturamento_Detalhe_Romaneio& e) {
+    auto* g = e.cxGridItens;
+    ASSERT_EQ(g->rowCount(), 1);
+    int coluna = -1;
+    for (int i = 0; i < g->columnCount(); ++i)
+      if (g->column(i)->FieldName == QLatin1String("QUANTIDADE_PESO"))
+        coluna = i;
+    const bool recusa = *c.mensagem != 0;
+    if (recusa)
+      script.expectMessage(QString::fromUtf8(c.mensagem));
+    try {
+      g->setCellText(0, coluna, QLatin1String(c.peso));
+    } catch (const EAbort&) {  // the refusal, as the user's typing ends
+    }
+    EXPECT_EQ(committed(peso), recusa ? QStringLiteral("100") : QLatin1String(c.peso));
+    EXPECT_EQ(e.Q_TotalItem.fieldByName(QStringLiteral("VALOR_TOTAL")).asFloat(), (recusa ? 100 : QByteArray(c.peso).toDouble()) * 10);
+    if (e.Q_Item_Pedido.state() != zorda::data::DataSetState::Browse)
+      e.Q_Item_Pedido.cancel();
+    script.expectMessage(QStringLiteral("Dados alterados. Deseja gravar o registro?"), mrNo);
+    e.B_Sair->click();
+  });
+  EXPECT_EQ(script.verify(), QString());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, CreditoTest,
+    ::testing::Values(
+        CreditoCaso{"down", "50", "LIMITE_CREDITO = 0, BLOQUEIO_LIMITE = 1, LIMITE_PEDIDO = 100", 1, 0, ""},
+        CreditoCaso{"overCredit", "150", "LIMITE_CREDITO = 400, BLOQUEIO_LIMITE = 1", 1, 0,
+                    "Valor do Pedido Ultrapassou o limite de Crédito do Cliente !"},
+        CreditoCaso{"categoryNotBlocking", "150", "LIMITE_CREDITO = 400, BLOQUEIO_LIMITE = 1", 0, 0, ""},
+        CreditoCaso{"overOrderLimit", "150", "LIMITE_PEDIDO = 1200, TIPO_LIMITE_PEDIDO = 'P'", 0, 0,
+                    "Valor do Pedido Ultrapassou o limite por Pedido do Cliente !"},
+        CreditoCaso{"withinOrderLimit", "150", "LIMITE_PEDIDO = 2000, TIPO_LIMITE_PEDIDO = 'P'", 0, 0, ""},
+        CreditoCaso{"overDayLimit", "150", "LIMITE_PEDIDO = 2000, TIPO_LIMITE_PEDIDO = 'D'", 0, 800,
+                    "Valor do Pedido Ultrapassou o limite por Dia do Cliente !"},
+        CreditoCaso{"withinDayLimit", "150", "LIMITE_PEDIDO = 2000, TIPO_LIMITE_PEDIDO = 'D'", 0, 400, ""},
+        CreditoCaso{"dayUsedUp", "150", "LIMITE_PEDIDO = 2000, TIPO_LIMITE_PEDIDO = 'D'", 0, 2500,
+                    "Valor do Pedido Ultrapassou o limite por Dia do Cliente !"}),
+    [](const ::testing::TestParamInfo<CreditoCaso>& i) { return std::string(i.param.nome); });
+
+
+// The weighing typed on the load gives the load its plate and UF, and "Obter Peso" gives the current
+// bulk item the weighing's net weight with the gross weight recomputed (net + boxes x box weight).
+TEST_F(DetalheRomaneioTest, WeighingGivesThePlateAndTheItemsWeight) {
+  exec(QStringLiteral("INSERT INTO ZORDA_VEN.EMBALAGEM (ID_EMBALAGEM, DESCRICAO, PESO) VALUES (3, 'Caixa', 0.5)"));
+  exec(QStringLiteral("INSERT INTO ZORDA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO, CODIGO_UNIDADE_MEDIDA, ID_EMBALAGEM)"
+                      " VALUES (7, 77, 'Alcatra', 'KG', 3)"));
+  exec(QStringLiteral("UPDATE ZORDA_VEN.ITEM_PEDIDO SET SEQUENCIAL_PRODUTO = 7, MODO_EMBARQUE = 'B', QUANTIDADE = 10,"
+                      " QUANTIDADE_ORIGINAL = 10, QUANTIDADE_FATURAR = 10, QUANTIDADE_EXPEDIDO = 4, EXPEDIDO = 0"));
+  exec(QStringLiteral("INSERT INTO ZORDA_PEC.CATEGORIA_PESAGEM (ID_CATEGORIA_PESAGEM, DESCRICAO, CONFERE_FATURAMENTO) VALUES (1, 'Carga', 1)"));
+  exec(QStringLiteral("INSERT INTO ZORDA_PEC.PESAGEM (ID_PESAGEM, CODIGO_EMPRESA, ID_CATEGORIA_PESAGEM, PLACA, UF_PLACA, TARA, PESO_LIQUIDO,"
+                      " DATA_CRIACAO, CANCELADO) VALUES (5, 1, 1, 'XYZ1A23', 'PR', 9000, 321.5, TRUNC(SYSDATE), 0)"));
+  exec(QStringLiteral("INSERT INTO ZORDA_PEC.PESAGEM (ID_PESAGEM, CODIGO_EMPRESA, ID_CATEGORIA_PESAGEM, PLACA, TARA, DATA_CRIACAO,"
+                      " CANCELADO) VALUES (6, 1, 1, 'XYZ1A24', 0, TRUNC(SYSDATE), 0)"));
+  lista();
+  marca(100);
+  ScriptedMessages script;
+  fechamento(script, [&](TF_Faturamento_Detalhe_Romaneio& e) {
+    auto& r = form->Q_Romaneio;
+    script.expectMessage(QStringLiteral("Atenção: É necessário informar uma pesagem para poder obter o peso correspondente."
+                                        " Por favor verifique!"));
+    e.btnObterPeso->Click();
+
+    if (r.state() == zorda::data::DataSetState::Browse)
+      r.edit();
+    r.fieldByName(QStringLiteral("ID_PESAGEM")).setValue(6);
+    script.expectMessage(QStringLiteral("Esta Pesagem não possui a tara informada!\n"));
+    e.DBEdit13Exit(e.DBEdit13);
+    EXPECT_EQ(r.fieldByName(QStringLiteral("ID_PESAGEM")).asInteger(), 6);
+
+    // F3: the lookup lists the weighings with a tare only.
+    zorda::framework::F_PesquisaGlobal5 = zorda::ui::create<zorda::framework::TF_PesquisaGlobal5>(&app);
+    script.expectModal(QStringLiteral("TF_PesquisaGlobal5"), [](TForm& f) {
+      auto& p = dynamic_cast<zorda::framework::TF_PesquisaGlobal5&>(f);
+      ASSERT_EQ(p.Query.recordCount(), 1);
+      EXPECT_EQ(p.Query.fieldByName(QStringLiteral("Pesagem")).asInteger(), 5);
+      p.B_OK->Click();
+    });
+    int f3 = VK_F3;
+    e.DBEdit13->OnKeyDown(e.DBEdit13, f3, Qt::NoModifier);
+    zorda::framework::F_PesquisaGlobal5->Free();
+    zorda::framework::F_PesquisaGlobal5 = nullptr;
+    EXPECT_EQ(r.fieldByName(QStringLiteral("ID_PESAGEM")).asInteger(), 5);
+    EXPECT_EQ(r.fieldByName(QStringLiteral("PLACA_VEICULO")).asString(), QStringLiteral("XYZ1A23"));
+    EXPECT_EQ(r.fieldByName(QStringLiteral("UF_PLACA")).asString(), QStringLiteral("PR"));
+    EXPECT_FALSE(e.DBEdit1->isEnabled());
+    EXPECT_FALSE(e.cmbUF->isEnabled());
+
+    e.btnObterPeso->Click();
+    e.Q_Item_Pedido.post();
+    EXPECT_EQ(committed(QStringLiteral("SELECT QUANTIDADE_PESO || '/' || QUANTIDADE_PESO_BRUTO FROM ZORDA_VEN.ITEM_PEDIDO"
+                                       " WHERE SEQUENCIAL_ITEM_PEDIDO = 101")),
+              QStringLiteral("321.5/323.5"));
+    r.cancel();
+    script.expectMessage(QStringLiteral("Dados alterados. Deseja gravar o registro?"), mrNo);
+    e.B_Sair->click();
+  });
+  EXPECT_EQ(script.verify(), QString());
+}
+
+
+// Closing with weights imported per order: the bulk items not yet weighed take their ordered quantity
+// as weight (unit-priced ones quantity x net weight, boxes = quantity), the others stay, and an order
+// whose items are all expedited becomes expedited.
+TEST_F(DetalheRomaneioTest, PreWeighingOnClosing) {
+  exec(QStringLiteral("UPDATE ZORDA_VEN.PARAMETROS SET IMPORTA_PESOS_PEDIDO = 1"));
+  exec(QStringLiteral("UPDATE ZORDA_VEN.PEDIDO SET EXPEDIDO = 0"));
+  exec(QStringLiteral("INSERT INTO ZORDA_VEN.EMBALAGEM (ID_EMBALAGEM, DESCRICAO, PESO) VALUES (3, 'Caixa', 0.5)"));
+  exec(QStringLiteral("INSERT INTO ZORDA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO, PESO_LIQUIDO, ID_EMBALAGEM)"
+                      " VALUES (7, 77, 'Linguiça', 2.5, 3)"));
+  exec(QStringLiteral("INSERT INTO ZORDA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO) VALUES (8, 78, 'Costela')"));
+  exec(QStringLiteral("UPDATE ZORDA_VEN.ITEM_PEDIDO SET SEQUENCIAL_PRODUTO = 7, MODO_EMBARQUE = 'B', QUANTIDADE = 10,"
+                      " TIPO_UNIDADE_MEDIDA = 'U', EXPEDIDO = 0"));
+  exec(QStringLiteral("INSERT INTO ZORDA_VEN.ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO, SEQUENCIAL_PRODUTO, MODO_EMBARQUE,"
+                      " QUANTIDADE, TIPO_UNIDADE_MEDIDA, QUANTIDADE_EXPEDIDO, EXPEDIDO) VALUES (102, 101, 8, 'B', 40, 'P', 0, 0)"));
+  exec(QStringLiteral("INSERT INTO ZORDA_VEN.ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO, SEQUENCIAL_PRODUTO, MODO_EMBARQUE,"
+                      " QUANTIDADE, TIPO_UNIDADE_MEDIDA, QUANTIDADE_PESO, EXPEDIDO) VALUES (103, 101, 8, 'B', 5, 'P', 7, 1)"));
+  lista();
+  marca(100);
+  ScriptedMessages script;
+  fechamento(script, [&](TF_Faturamento_Detalhe_Romaneio& e) {
+    const QString itens = QStringLiteral(
+        "SELECT LISTAGG(SEQUENCIAL_ITEM_PEDIDO || ':' || QUANTIDADE_PESO || '/' || QUANTIDADE_PESO_BRUTO || '/' ||"
+        " QUANTIDADE_EXPEDIDO || '/' || EXPEDIDO, ' ') WITHIN GROUP (ORDER BY SEQUENCIAL_ITEM_PEDIDO) FROM ZORDA_VEN.ITEM_PEDIDO");
+    EXPECT_EQ(committed(itens), QStringLiteral("101:25/30/10/1 102:40/40/1/1 103:7///1"));
+    EXPECT_EQ(committed(QStringLiteral("SELECT EXPEDIDO FROM ZORDA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 101")), QStringLiteral("1"));
+    script.expectMessage(QStringLiteral("Dados alterados. Deseja gravar o registro?"), mrNo);
+    e.B_Sair->click();
+  });
+  EXPECT_EQ(script.verify(), QString());
+}
+
+
+// Business line "OUTR": the bulk items are typed per item with their packaging ("Pedido Sem Leitor"):
+// the weight written without the packaging, a quantity of 0 refused, and the order expedited only
+// when all its items are.
+TEST_F(DetalheRomaneioTest, PerItemVariantWritesWeightWithoutPackaging) {
+  exec(QStringLiteral("UPDATE ZORDA_FIS.EMPRESA SET RAMO_ATIVIDADE = 'OUTR'"));
+  exec(QStringLiteral("INSERT INTO ZORDA_VEN.EMBALAGEM (ID_EMBALAGEM, DESCRICAO, PESO) VALUES (3, 'Caixa', 0.5)"));
+  exec(QStringLiteral("INSERT INTO ZORDA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO, ID_EMBALAGEM)"
+                      " VALUES (7, 77, 'Charque', 3)"));
+  exec(QStringLiteral("UPDATE ZORDA_VEN.ITEM_PEDIDO SET SEQUENCIAL_PRODUTO = 7, MODO_EMBARQUE = 'B', QUANTIDADE = 6,"
+                      " TIPO_UNIDADE_MEDIDA = 'P', QUANTIDADE_PESO = 10, QUANTIDADE_EXPEDIDO = 2, EXPEDIDO = 0"));
+  lista();
+  marca(100);
+  const QString item = QStringLiteral(
+      "SELECT QUANTIDADE_PESO || '/' || QUANTIDADE_PESO_BRUTO || '/' || QUANTIDADE_EXPEDIDO || '/' || QUANTIDADE_FATURAR"
+      " FROM ZORDA_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_ITEM_PEDIDO = 101");
+  const QString pedido = QStringLiteral("SELECT EXPEDIDO FROM ZORDA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 101");
+  ScriptedMessages script;
+  fechamento(script, [&](TF_Faturamento_Detalhe_Romaneio& e) {
+    EXPECT_TRUE(e.TabPedidoSemLeitorHalvisca->TabVisible());
+    EXPECT_FALSE(e.TabPedidosSemLeitor->TabVisible());
+    // Shown: the row posted again as it stands; its item is not expedited, nor its order.
+    EXPECT_EQ(committed(item), QStringLiteral("10/11/2/2"));
+    EXPECT_EQ(committed(pedido), QStringLiteral("0"));
+    auto* g = e.cxGridItensHalvisca;
+    ASSERT_EQ(g->rowCount(), 1);
+    int peso = -1, quantidade = -1;
+    for (int c = 0; c < g->columnCount(); ++c) {
+      if (g->column(c)->FieldName == QLatin1String("PESO_BRUTO"))
+        peso = c;
+      if (g->column(c)->FieldName == QLatin1String("QUANTIDADE_EXPEDIDA"))
+        quantidade = c;
+    }
+    script.expectMessage(QStringLiteral("Atenção! Quantidade não pode ser menor ou igual a zero. Por favor, verifique!"));
+    try {
+      g->setCellText(0, quantidade, QStringLiteral("0"));
+    } catch (const EAbort&) {
+    }
+    EXPECT_EQ(committed(item), QStringLiteral("10/11/2/2"));
+    e.Q_ItensSemLeitorHalvisca.cancel();
+
+    g->setCellText(0, quantidade, QStringLiteral("4"));
+    EXPECT_EQ(committed(item), QStringLiteral("9/11/4/4"));
+    g->setCellText(0, peso, QStringLiteral("21"));
+    EXPECT_EQ(committed(item), QStringLiteral("19/21/4/4"));
+    EXPECT_EQ(committed(pedido), QStringLiteral("0"));
+    exec(QStringLiteral("UPDATE ZORDA_VEN.ITEM_PEDIDO SET EXPEDIDO = 1"));
+    g->setCellText(0, quantidade, QStringLiteral("5"));
+    EXPECT_EQ(committed(pedido), QStringLiteral("1"));
+    EXPECT_EQ(e.DBTextPedidoPeso->Caption(), QStringLiteral("6"));
+    script.expectMessage(QStringLiteral("Dados alterados. Deseja gravar o registro?"), mrNo);
+    e.B_Sair->click();
+  });
+  EXPECT_EQ(script.verify(), QString());
+}
+
+
+// The credit panel: with the replicated history the client's snapshot is refreshed once on show and
+// read from it; a branch of a network shows the network's column.
+TEST_F(DetalheRomaneioTest, CreditPanelFromTheRefreshedHistory) {
+  exec(QStringLiteral("UPDATE ZORDA_VEN.PARAMETROS SET UTILIZA_LIMITE_CREDITO_RPL = 1"));
+  exec(QStringLiteral("INSERT INTO ZORDA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO) VALUES (7, 77, 'Alcatra')"));
+  exec(QStringLiteral("UPDATE ZORDA_VEN.ITEM_PEDIDO SET SEQUENCIAL_PRODUTO = 7, MODO_EMBARQUE = 'B', QUANTIDADE = 10,"
+                      " VALOR_UNITARIO = 10, EXPEDIDO = 0"));
+  exec(QStringLiteral("UPDATE ZORDA_FIN.CLIENTE SET LIMITE_CREDITO = 5000, CGC_MATRIZ = '11.111.111/0001-11' WHERE CODIGO_CLIENTE = 1"));
+  lista();
+  marca(100);
+  ScriptedMessages script;
+  fechamento(script, [&](TF_Faturamento_Detalhe_Romaneio& e) {
+    EXPECT_EQ(committed(QStringLiteral("SELECT COUNT(*) FROM ZORDA_VEN.HISTORICO_LIMITE_CREDITO_RPL WHERE CODIGO_CLIENTE = 1")),
+              QStringLiteral("1"));
+    ASSERT_TRUE(e.Q_Credito_Cliente.isActive());
+    // 5000 less the open order (10 x 10); this order's own value is taken out of the debit.
+    EXPECT_EQ(e.Q_Credito_Cliente.fieldByName(QStringLiteral("VALOR_DISPONIVEL")).asFloat(), 4900.0);
+    EXPECT_EQ(e.Q_Credito_Cliente.fieldByName(QStringLiteral("VALOR_DEBITO_TOTAL")).asFloat(), 0.0);
+    EXPECT_TRUE(e.Q_Credito_Cliente.fieldByName(QStringLiteral("OBSERVACAO_ATUALIZACAO")).asString().startsWith(
+        QStringLiteral("Atualizado em ")));
+    EXPECT_TRUE(e.DBTextSaldoRede->isVisibleTo(&e));
+    EXPECT_FALSE(e.DBTextSaldoCliente->isVisibleTo(&e));
     script.expectMessage(QStringLiteral("Dados alterados. Deseja gravar o registro?"), mrNo);
     e.B_Sair->click();
   });

@@ -84,6 +84,7 @@ void registerStandins() {
     standins::registerZordaFinBoletoFuncoes(registry);
     standins::registerZordaFinPkgTituloReceber(registry);
     standins::registerZordaFroDescricaoEquipamento(registry);
+    standins::registerZordaVenPesoBrutoProduto(registry);
     standins::registerZordaVenCalculaPesoItensPedido(registry);
     standins::registerZordaFisPkgContaContabil(registry);
     standins::registerZordaVenPkgItemPedido(registry);

@@ -35,6 +35,7 @@ void registerZordaNfePkgNotaFiscal(ora::Registry& registry);
 void registerZordaFisPkgMdfe(ora::Registry& registry);
 void registerZordaFinPkgTituloReceber(ora::Registry& registry);
 void registerZordaFroDescricaoEquipamento(ora::Registry& registry);
+void registerZordaVenPesoBrutoProduto(ora::Registry& registry);
 void registerZordaVenCalculaPesoItensPedido(ora::Registry& registry);
 void registerZordaFisPkgContaContabil(ora::Registry& registry);
 void registerZordaVenPkgItemPedido(ora::Registry& registry);

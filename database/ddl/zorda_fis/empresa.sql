@@ -1,5 +1,6 @@
 -- Companies of the group. RAMO_ATIVIDADE is the business line: 'FRIG' meat packing, 'SOAP' soap and
--- by-products, 'AGRI' agribusiness, 'TRAN' transport, 'OUTR' any other trade.
+-- by-products, 'AGRI' agribusiness, 'TRAN' transport, 'OUTR' other
+-- lines (their bulk items typed item by item on the load's closing).
 CREATE TABLE ZORDA_FIS.EMPRESA (
   CODIGO_EMPRESA                NUMBER(5)     NOT NULL,
   RAZAO_SOCIAL                  VARCHAR2(100) NOT NULL,

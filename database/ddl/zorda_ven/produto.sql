@@ -32,5 +32,6 @@ CREATE TABLE ZORDA_VEN.PRODUTO (
   TIPO_CLASSIFICACAO    VARCHAR2(3),  -- 'CCO': no packaging in the shipped gross weight
   TARA_PRODUCAO         NUMBER(12,3),
   ID_EMBALAGEM          NUMBER(10),  -- ZORDA_VEN.EMBALAGEM
+  INF_PESO_BRUTO_FECHA_ROMANEIO NUMBER(1),  -- <> 0: the gross weight is typed on the load's closing
   CONSTRAINT PK_PRODUTO PRIMARY KEY (SEQUENCIAL_PRODUTO)
 );
