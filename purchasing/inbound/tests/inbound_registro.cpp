@@ -331,6 +331,84 @@ TEST_F(RegistroTest, BuscaNFOrigemSegueACadeiaEParaNoLaco) {
   }
 }
 
+TEST_F(RegistroTest, EntidadeInativaOuAusentePorPapel) {
+  exec("INSERT INTO ZORDA_VEN.ENTIDADE (ID_ENTIDADE, CODIGO_ENTIDADE, NOME, ATIVA) VALUES (931, 31, 'Fretes Parados', 0)");
+  exec("INSERT INTO ZORDA_FIN.CLIENTE (CODIGO_CLIENTE, NOME, RAZAO_SOCIAL, CGC, UF) VALUES (21, 'Sem Cadastro', 'Sem Cadastro',"
+       " '1', 'GO')");
+  exec("INSERT INTO ZORDA_VEN.TRANSPORTADORA (SEQUENCIAL_TRANSPORTADORA, RAZAO_SOCIAL) VALUES (30, 'Fretes Avulsos')");
+  exec("INSERT INTO ZORDA_VEN.TRANSPORTADORA (SEQUENCIAL_TRANSPORTADORA, RAZAO_SOCIAL, ID_ENTIDADE) VALUES (31, 'Fretes Parados', 931)");
+  exec("INSERT INTO ZORDA_RH.FUNCIONARIO (CODIGO_FUNCIONARIO, NOME) VALUES (40, 'Comprador Avulso')");
+  const QString transportadora = QStringLiteral("Atenção! Essa Transportadora encontra-se inativada no Sistema. Verificar o Cadastro de"
+                                                " Entidades! ");
+  const struct {
+    const char* nome;
+    const char* codigo;
+    double valor;
+    const char* campoNome;
+    const char* textoNome;
+    QString mensagem;
+  } casos[] = {
+      {"cliente sem entidade", "CODIGO_CLIENTE", 21, "RAZAO_SOCIAL_CLIENTE", "Sem Cadastro",
+       QStringLiteral("Atenção! Esse Cliente encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! ")},
+      {"transportadora sem entidade", "SEQUENCIAL_TRANSPORTADORA", 30, "RAZAO_SOCIAL", "Fretes Avulsos", transportadora},
+      {"transportadora inativa", "SEQUENCIAL_TRANSPORTADORA", 31, "RAZAO_SOCIAL", "Fretes Parados", transportadora},
+      {"solicitante sem entidade", "CODIGO_FUNCIONARIO", 40, "NOME", "Comprador Avulso",
+       QStringLiteral("Atenção! Esse Solicitante encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! ")},
+      // Without the joined name the role is not tested.
+      {"transportadora sem nome", "SEQUENCIAL_TRANSPORTADORA", 30, "RAZAO_SOCIAL", "", QString()},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nome);
+    novaValida();
+    f(c.codigo).setAsFloat(c.valor);
+    f(c.campoNome).setAsString(QString::fromUtf8(c.textoNome));
+    ScriptedMessages script;
+    if (!c.mensagem.isEmpty())
+      script.expectMessage(TMsgDlgType::mtError, c.mensagem, mrOk);
+    EXPECT_EQ(grava(), c.mensagem.isEmpty());
+    EXPECT_EQ(script.verify(), QString());
+    descarta();
+    exec("DELETE FROM ZORDA_MAT.NOTA_ENTRADA");
+  }
+}
+
+// Saves of stored invoices: an imported invoice keeps its stored key whatever the record holds, and
+// an invoice the editor holds as closed saves without a document model.
+TEST_F(RegistroTest, AlteracaoDeNotasGravadas) {
+  const QString chave = QStringLiteral("52240344555666000107550010000007101000007101");
+  nota(710, {QStringLiteral("IMPORTADA=1"), QStringLiteral("CHAVE_ACESSO_NFE='%1'").arg(chave)});
+  nota(711, {QStringLiteral("CHAVE_ACESSO_NFE='%1'").arg(chave)});
+  nota(720, {QStringLiteral("SITUACAO='F'")});
+  nota(721);
+  const struct {
+    int seq;
+    bool semModelo;
+    bool grava;
+    const char* chaveGravada;
+  } casos[] = {{710, false, true, "importada"}, {711, false, true, ""}, {720, true, true, nullptr}, {721, true, false, nullptr}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.seq);
+    posiciona(c.seq);
+    preparaEditor();
+    if (q().state() == DataSetState::Browse)
+      q().edit();
+    f("OBSERVACOES").setAsString(QStringLiteral("revista"));
+    f("CHAVE_ACESSO_NFE").setAsString(QStringLiteral("52240399999999000199550010000007101000007109"));
+    if (c.semModelo)
+      f("CODIGO_MODELO_DOCUMENTO").clear();
+    ScriptedMessages script;
+    if (!c.grava)
+      script.expectMessage(TMsgDlgType::mtError, QStringLiteral("É necessário informar o Modelo do Documento na Aba Dados! "), mrOk);
+    EXPECT_EQ(grava(), c.grava);
+    EXPECT_EQ(script.verify(), QString());
+    descarta();
+    EXPECT_EQ(coluna(c.seq, "OBSERVACOES"), c.grava ? QStringLiteral("revista") : QString());
+    if (c.chaveGravada) {
+      EXPECT_EQ(coluna(c.seq, "CHAVE_ACESSO_NFE"), *c.chaveGravada ? chave : QString());
+    }
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
