@@ -928,6 +928,8 @@ void TF_Nota_Entrada_Detalhe_Novo::FormClose(TComponent* Sender, TCloseAction& A
   if (Action == TCloseAction::caNone)
     return;
   Q_Item_Entrada.close();
+  Q_DivergenciaRecepcaoFisica.close();
+  Q_DivergenciaRecepcaoFisicaDet.close();
   if (l && MainTable == &l->Q_Nota_Entrada) {
     if (MainTable->state() == DataSetState::Edit || MainTable->state() == DataSetState::Insert)
       MainTable->cancel();

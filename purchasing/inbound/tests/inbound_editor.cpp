@@ -87,6 +87,19 @@ TEST_F(EditorTest, GravaFechaSoNotasAbertas) {
   EXPECT_EQ(editor()->Tipo_Operacao, QStringLiteral("N"));
 }
 
+// Divergences found while importing make the next show open on "Conferência"; that show clears the
+// flag, so the show after it opens on the items again.
+TEST_F(EditorTest, DivergenciaDaImportacaoAbreConferenciaUmaVez) {
+  nota(23);
+  posiciona(23);
+  editor()->encontrouDivergencia = true;
+  preparaEditor();
+  EXPECT_EQ(editor()->PageControl1->ActivePage(), editor()->TS_Conferencia);
+  EXPECT_FALSE(editor()->encontrouDivergencia);
+  preparaEditor();
+  EXPECT_EQ(editor()->PageControl1->ActivePage(), editor()->TS_Itens);
+}
+
 TEST_F(EditorTest, NovoEAlteraPelaLista) {
   nota(31, {QStringLiteral("SEQUENCIAL_CATEGORIA_ENTRADA=2"), QStringLiteral("CODIGO_CLIENTE=20"), QStringLiteral("CODIGO_FORNECEDOR=NULL")});
   posiciona(31);
@@ -100,10 +113,17 @@ TEST_F(EditorTest, NovoEAlteraPelaLista) {
       EXPECT_EQ(d.DBEdtCodigoParceiro->Text(), QStringLiteral("20"));
       EXPECT_FALSE(d.DBEdtCodigoEmpresa->isEnabled());
       EXPECT_EQ(d.PageControl1->ActivePage(), d.TS_Itens);
+      d.PageControl1->setActivePage(d.TS_Conferencia);
+      d.PageControl1Change(d.PageControl1);
+      EXPECT_TRUE(d.Q_DivergenciaRecepcaoFisica.isActive());
     });
     lista->B_Altera->Click();
     EXPECT_EQ(script.verify(), QString());
   }
+  // Leaving the editor closes the item and reception-conference queries.
+  for (const zorda::data::Query* q : {&editor()->Q_Item_Entrada, &editor()->Q_DivergenciaRecepcaoFisica,
+                                      &editor()->Q_DivergenciaRecepcaoFisicaDet})
+    EXPECT_FALSE(q->isActive());
   EXPECT_FALSE(ImportandoXML());
 
   ScriptedMessages script;

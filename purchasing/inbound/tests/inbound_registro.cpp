@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <functional>
+#include <tuple>
 
 namespace {
 
@@ -329,6 +330,172 @@ TEST_F(RegistroTest, BuscaNFOrigemSegueACadeiaEParaNoLaco) {
     const TRetornoNFOrigem r = lista->BuscaNFOrigem(nf);
     EXPECT_EQ(r.sequencial_nota_entrada, c.esperada == 0 ? 999 : c.esperada);
   }
+}
+
+TEST_F(RegistroTest, EntidadeInativaOuAusentePorPapel) {
+  exec("INSERT INTO ZORDA_VEN.ENTIDADE (ID_ENTIDADE, CODIGO_ENTIDADE, NOME, ATIVA) VALUES (931, 31, 'Fretes Parados', 0)");
+  exec("INSERT INTO ZORDA_FIN.CLIENTE (CODIGO_CLIENTE, NOME, RAZAO_SOCIAL, CGC, UF) VALUES (21, 'Sem Cadastro', 'Sem Cadastro',"
+       " '1', 'GO')");
+  exec("INSERT INTO ZORDA_VEN.TRANSPORTADORA (SEQUENCIAL_TRANSPORTADORA, RAZAO_SOCIAL) VALUES (30, 'Fretes Avulsos')");
+  exec("INSERT INTO ZORDA_VEN.TRANSPORTADORA (SEQUENCIAL_TRANSPORTADORA, RAZAO_SOCIAL, ID_ENTIDADE) VALUES (31, 'Fretes Parados', 931)");
+  exec("INSERT INTO ZORDA_RH.FUNCIONARIO (CODIGO_FUNCIONARIO, NOME) VALUES (40, 'Comprador Avulso')");
+  const QString transportadora = QStringLiteral("Atenção! Essa Transportadora encontra-se inativada no Sistema. Verificar o Cadastro de"
+                                                " Entidades! ");
+  const struct {
+    const char* nome;
+    const char* codigo;
+    double valor;
+    const char* campoNome;
+    const char* textoNome;
+    QString mensagem;
+  } casos[] = {
+      {"cliente sem entidade", "CODIGO_CLIENTE", 21, "RAZAO_SOCIAL_CLIENTE", "Sem Cadastro",
+       QStringLiteral("Atenção! Esse Cliente encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! ")},
+      {"transportadora sem entidade", "SEQUENCIAL_TRANSPORTADORA", 30, "RAZAO_SOCIAL", "Fretes Avulsos", transportadora},
+      {"transportadora inativa", "SEQUENCIAL_TRANSPORTADORA", 31, "RAZAO_SOCIAL", "Fretes Parados", transportadora},
+      {"solicitante sem entidade", "CODIGO_FUNCIONARIO", 40, "NOME", "Comprador Avulso",
+       QStringLiteral("Atenção! Esse Solicitante encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! ")},
+      // Without the joined name the role is not tested.
+      {"transportadora sem nome", "SEQUENCIAL_TRANSPORTADORA", 30, "RAZAO_SOCIAL", "", QString()},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nome);
+    novaValida();
+    f(c.codigo).setAsFloat(c.valor);
+    f(c.campoNome).setAsString(QString::fromUtf8(c.textoNome));
+    ScriptedMessages script;
+    if (!c.mensagem.isEmpty())
+      script.expectMessage(TMsgDlgType::mtError, c.mensagem, mrOk);
+    EXPECT_EQ(grava(), c.mensagem.isEmpty());
+    EXPECT_EQ(script.verify(), QString());
+    descarta();
+    exec("DELETE FROM ZORDA_MAT.NOTA_ENTRADA");
+  }
+}
+
+// Saves of stored invoices: an imported invoice keeps its stored key whatever the record holds, and
+// an invoice the editor holds as closed saves without a document model.
+TEST_F(RegistroTest, AlteracaoDeNotasGravadas) {
+  const QString chave = QStringLiteral("52240344555666000107550010000007101000007101");
+  nota(710, {QStringLiteral("IMPORTADA=1"), QStringLiteral("CHAVE_ACESSO_NFE='%1'").arg(chave)});
+  nota(711, {QStringLiteral("CHAVE_ACESSO_NFE='%1'").arg(chave)});
+  nota(720, {QStringLiteral("SITUACAO='F'")});
+  nota(721);
+  const struct {
+    int seq;
+    bool semModelo;
+    bool grava;
+    const char* chaveGravada;
+  } casos[] = {{710, false, true, "importada"}, {711, false, true, ""}, {720, true, true, nullptr}, {721, true, false, nullptr}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.seq);
+    posiciona(c.seq);
+    preparaEditor();
+    if (q().state() == DataSetState::Browse)
+      q().edit();
+    f("OBSERVACOES").setAsString(QStringLiteral("revista"));
+    f("CHAVE_ACESSO_NFE").setAsString(QStringLiteral("52240399999999000199550010000007101000007109"));
+    if (c.semModelo)
+      f("CODIGO_MODELO_DOCUMENTO").clear();
+    ScriptedMessages script;
+    if (!c.grava)
+      script.expectMessage(TMsgDlgType::mtError, QStringLiteral("É necessário informar o Modelo do Documento na Aba Dados! "), mrOk);
+    EXPECT_EQ(grava(), c.grava);
+    EXPECT_EQ(script.verify(), QString());
+    descarta();
+    EXPECT_EQ(coluna(c.seq, "OBSERVACOES"), c.grava ? QStringLiteral("revista") : QString());
+    if (c.chaveGravada) {
+      EXPECT_EQ(coluna(c.seq, "CHAVE_ACESSO_NFE"), *c.chaveGravada ? chave : QString());
+    }
+  }
+}
+
+// The reception and contract rules: a category that asks for the reception, the physical reception's
+// date against the entry and emission dates, and the expense contract's instalment date.
+TEST_F(RegistroTest, RecepcaoEContrato) {
+  categoria(5, "Pede recepção", {QStringLiteral("SOLICITA_NUMERO_RECEPCAO=1")});
+  categoria(6, "Recepção física", {QStringLiteral("POSSUI_RECEPCAO_FISICA=1")});
+  // Reception 77 of invoice 500/1 of supplier 10 (entity code 10), received on 2024-03-10.
+  exec("INSERT INTO ZORDA_VEN.RECEPCAO_PRODUTO (ID_RECEPCAO_PRODUTO, CODIGO_EMPRESA, NUMERO_NOTA_ENTRADA, SERIE, TIPO_DOCUMENTO,"
+       " ID_ENTIDADE, DATA_RECEPCAO) VALUES (77, 1, 500, '1', 'N', 910, DATE '2024-03-10')");
+  const QString recepcao10 = QStringLiteral("Atenção! A Data Entrada da Nota está diferente da Data da Recepção Física das mercadorias!"
+                                            " Recepção Física no. 77 feita na data: 10/03/2024! Deseja atualizar a Data Entrada da"
+                                            " Nota? (S/N)");
+  struct Caso {
+    const char* nome;
+    std::function<void()> prepara;
+    std::vector<std::tuple<TMsgDlgType, QString, int>> mensagens;
+    bool grava;
+    const char* dataEntrada;  // stored DATA_ENTRADA, yyyy-MM-dd, when saved
+  };
+  const std::vector<Caso> casos = {
+      {"pede recepção sem recepção", [&] { f("SEQUENCIAL_CATEGORIA_ENTRADA").setAsFloat(5); },
+       {{TMsgDlgType::mtError,
+         QStringLiteral("A categoria usada esta marcada que Solicita Recepção , porém não existe recepção para esta nota.\rInforme"
+                        " uma Recepção!"),
+         mrOk}},
+       false, nullptr},
+      {"pede recepção com recepção",
+       [&] { f("SEQUENCIAL_CATEGORIA_ENTRADA").setAsFloat(5); f("ID_RECEPCAO_PRODUTO").setAsFloat(77); }, {}, true, nullptr},
+      {"emissão depois da recepção",
+       [&] {
+         f("SEQUENCIAL_CATEGORIA_ENTRADA").setAsFloat(6);
+         f("DATA_EMISSAO").setValue(QDateTime(QDate(2024, 3, 11), QTime()));
+       },
+       {{TMsgDlgType::mtWarning,
+         QStringLiteral("Atenção! Existem problemas com a Data Emissão e Entrada da Nota. A Data Emissão da Nota está maior que a"
+                        " Data da Recepção Física das mercadorias! Recepção Física no. 77 feita na data: 10/03/2024! Verifique!"),
+         mrOk}},
+       false, nullptr},
+      {"entrada diferente: Não", [&] { f("SEQUENCIAL_CATEGORIA_ENTRADA").setAsFloat(6); },
+       {{TMsgDlgType::mtConfirmation, recepcao10, mrNo}}, false, nullptr},
+      {"entrada diferente: Sim", [&] { f("SEQUENCIAL_CATEGORIA_ENTRADA").setAsFloat(6); },
+       {{TMsgDlgType::mtConfirmation, recepcao10, mrYes}}, true, "2024-03-10"},
+      {"entrada igual à recepção",
+       [&] {
+         f("SEQUENCIAL_CATEGORIA_ENTRADA").setAsFloat(6);
+         f("DATA_ENTRADA").setValue(QDateTime(QDate(2024, 3, 10), QTime()));
+       },
+       {}, true, "2024-03-10"},
+      {"parcela do contrato antes da entrada",
+       [&] {
+         editor()->contrato_despesa = 1;
+         f("ID_CONTRATO").setAsFloat(3);
+         f("VENCIMENTO_PARCELA").setValue(f("DATA_ENTRADA").asDateTime().addDays(-1));
+       },
+       {{TMsgDlgType::mtError,
+         QStringLiteral("Atenção! A data de entrada da nota não pode ser maior que a data de vencimento da parcela do título do"
+                        " contrato!"),
+         mrOk}},
+       false, nullptr},
+      {"parcela do contrato no dia da entrada",
+       [&] {
+         editor()->contrato_despesa = 1;
+         f("ID_CONTRATO").setAsFloat(3);
+         f("VENCIMENTO_PARCELA").setValue(f("DATA_ENTRADA").asDateTime());
+       },
+       {}, true, nullptr},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    editor()->contrato_despesa = 0;
+    novaValida();
+    c.prepara();
+    const int seq = int(f("SEQUENCIAL_NOTA_ENTRADA").asFloat());
+    ScriptedMessages script;
+    for (const auto& [tipo, texto, resposta] : c.mensagens)
+      script.expectMessage(tipo, texto, resposta);
+    EXPECT_EQ(grava(), c.grava);
+    EXPECT_EQ(script.verify(), QString());
+    descarta();
+    if (c.dataEntrada) {
+      EXPECT_EQ(scalar(QStringLiteral("SELECT TO_CHAR(DATA_ENTRADA, 'YYYY-MM-DD') FROM ZORDA_MAT.NOTA_ENTRADA"
+                                      " WHERE SEQUENCIAL_NOTA_ENTRADA = %1").arg(seq)),
+                QLatin1String(c.dataEntrada));
+    }
+    exec("DELETE FROM ZORDA_MAT.NOTA_ENTRADA");
+  }
+  editor()->contrato_despesa = 0;
 }
 
 }  // namespace
