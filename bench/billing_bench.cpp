@@ -8,6 +8,7 @@
 //                              (AtualizaListaRomaneios, as billing and the hand-overs do)
 // Aim: Q_Romaneio under 5x the baseline.
 
+#include "bench/program.h"
 #include "bench/summary.h"
 #include "billing/U_Faturamento.h"
 #include "database/database.h"
@@ -17,9 +18,7 @@
 #include "platform/data/query.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/session_internal.h"
-#include "platform/ui/scripted.h"
 
-#include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
@@ -263,9 +262,6 @@ BENCHMARK(BM_RefreshAfterTick)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication qapp(argc, argv);
   bool explainOnly = false;
   for (int i = 1; i < argc; ++i)
     if (std::string(argv[i]) == "--explain") {
@@ -274,10 +270,9 @@ int main(int argc, char** argv) {
       --argc;
       break;
     }
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv))
+  zorda::bench::Program program(argc, argv);
+  if (program.badArguments())
     return 1;
-  zorda::ui::ScriptedMessages quiet;  // any dialog would stop a benchmark: none is expected
   QElapsedTimer t;
   t.start();
   Plant& p = plant();
@@ -288,16 +283,12 @@ int main(int argc, char** argv) {
     p.form->Free();
     return 0;
   }
-  SummaryReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  std::printf("\nSummary\n");
+  const SummaryReporter& reporter = program.run();
   printRatio(reporter, "billing list of one month: Q_Romaneio / COUNT(*) of loads x orders", "BM_Q_Romaneio",
              "BM_CountLoadsAndOrders", "< 5x");
   printRatio(reporter, "tick a load and refresh the list / COUNT(*) of loads x orders", "BM_RefreshAfterTick",
              "BM_CountLoadsAndOrders", "reported");
-  if (!quiet.failures.isEmpty())
-    std::printf("\nUnexpected dialogs: %s\n", qPrintable(quiet.failures.join(QStringLiteral("; "))));
-  benchmark::Shutdown();
+  program.finish();
   p.form->Free();
   return 0;
 }

@@ -6,6 +6,7 @@
 //                       item with the same parameters and read through, without the writer
 // Aim: the text at most 1.5x the baseline.
 
+#include "bench/program.h"
 #include "bench/summary.h"
 #include "database/database.h"
 #include "edoc/U_eDoc.h"
@@ -14,9 +15,7 @@
 #include "framework/U_ZORDA.h"
 #include "platform/data/connection.h"
 #include "platform/data/query.h"
-#include "platform/ui/scripted.h"
 
-#include <QApplication>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -172,20 +171,15 @@ BENCHMARK(BM_TagsQueriesBare)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication qapp(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv))
+  zorda::bench::Program program(argc, argv);
+  if (program.badArguments())
     return 1;
-  zorda::ui::ScriptedMessages quiet;  // any dialog would stop a benchmark: none is expected
   Fabrica fabrica;
   g_fabrica = &fabrica;
-  SummaryReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  std::printf("\nSummary\n");
+  const SummaryReporter& reporter = program.run();
   printRatio(reporter, "NF-e text, 50 notes of 60 items / the same tags queries bare", "BM_TX2Lote50x60",
              "BM_TagsQueriesBare", "<= 1.5x");
+  program.finish();
   fabrica.form->Free();
   return 0;
 }

@@ -9,6 +9,7 @@
 //   BM_ChaveBare             baseline: the key's row looked up bare in NOTA_ENTRADA (its own columns)
 // Aims: the list at most 4x its baseline, the key search at most 3x its own.
 
+#include "bench/program.h"
 #include "bench/summary.h"
 #include "database/database.h"
 #include "framework/DataModule_Library.h"
@@ -16,10 +17,8 @@
 #include "platform/data/connectionregistry.h"
 #include "platform/data/query.h"
 #include "platform/engine/engine.h"
-#include "platform/ui/scripted.h"
 #include "purchasing/inbound/U_Nota_Entrada_Novo.h"
 
-#include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
@@ -239,27 +238,19 @@ BENCHMARK(BM_ChaveBare)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication qapp(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv))
+  zorda::bench::Program program(argc, argv);
+  if (program.badArguments())
     return 1;
-  zorda::ui::ScriptedMessages quiet;  // any dialog would stop a benchmark: none is expected
   QElapsedTimer t;
   t.start();
   Plant& p = plant();
   std::printf("Plant: %lld inbound invoices, %lld manifest events, %lld queue rows generated in %.1f s; the list shows %lld\n\n",
               p.notas, p.eventos, p.fila, t.elapsed() / 1000.0, p.listadas);
-  SummaryReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  std::printf("\nSummary\n");
+  const SummaryReporter& reporter = program.run();
   printRatio(reporter, "inbound list, 60 days: Q_Nota_Entrada / its rows' own columns", "BM_ListaNotasEntrada",
              "BM_ColunasNotaEntrada", "<= 4x");
   printRatio(reporter, "search by access key: Localiza / bare lookup of the key", "BM_LocalizaChave", "BM_ChaveBare", "<= 3x");
-  if (!quiet.failures.isEmpty())
-    std::printf("\nUnexpected dialogs: %s\n", qPrintable(quiet.failures.join(QStringLiteral("; "))));
-  benchmark::Shutdown();
+  program.finish();
   p.form->Free();
   F_Nota_Entrada_Novo = nullptr;
   return 0;

@@ -8,6 +8,7 @@
 //                       bare in a loop on the same connection
 // Aim: the layout at most 1.5x the baseline.
 
+#include "bench/program.h"
 #include "bench/summary.h"
 #include "billing/U_Faturamento.h"
 #include "billing/U_nota_faturada.h"
@@ -18,10 +19,8 @@
 #include "platform/data/query.h"
 #include "platform/printing/matrixoutput.h"
 #include "platform/printing/printdialogs.h"
-#include "platform/ui/scripted.h"
 #include "printing/layouts/outgoing/U_Impressao_Nota_Saida_Gorvant_Sorvalde.h"
 
-#include <QApplication>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -190,20 +189,15 @@ BENCHMARK(BM_StatementsBare)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication qapp(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv))
+  zorda::bench::Program program(argc, argv);
+  if (program.badArguments())
     return 1;
-  zorda::ui::ScriptedMessages quiet;  // any dialog would stop a benchmark: none is expected
   Fabrica fabrica;
   g_fabrica = &fabrica;
-  SummaryReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  std::printf("\nSummary\n");
+  const SummaryReporter& reporter = program.run();
   printRatio(reporter, "Sorvalde, 200 invoices of 20 rows / the same statements bare", "BM_Sorvalde200",
              "BM_StatementsBare", "<= 1.5x");
+  program.finish();
   fabrica.form->Free();
   return 0;
 }

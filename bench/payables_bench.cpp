@@ -8,6 +8,7 @@
 //   BM_SelectTitulo       baseline: SELECT of that title's stored columns
 // Aims: the company under 10x its baseline, one title under 2x.
 
+#include "bench/program.h"
 #include "bench/summary.h"
 #include "database/database.h"
 #include "finance/payables/U_Titulo_Pagar.h"
@@ -16,9 +17,7 @@
 #include "platform/data/connectionregistry.h"
 #include "platform/data/query.h"
 #include "platform/engine/engine.h"
-#include "platform/ui/scripted.h"
 
-#include <QApplication>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -164,27 +163,19 @@ BENCHMARK(BM_SelectTitulo)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication qapp(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv))
+  zorda::bench::Program program(argc, argv);
+  if (program.badArguments())
     return 1;
-  zorda::ui::ScriptedMessages quiet;  // any dialog would stop a benchmark: none is expected
   QElapsedTimer t;
   t.start();
   empresa();
   std::printf("Company: %d titles of company 1, %d of company 2, generated in %.1f s\n\n", kTitulos, kTitulosEmpresa2,
               t.elapsed() / 1000.0);
-  SummaryReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  std::printf("\nSummary\n");
+  const SummaryReporter& reporter = program.run();
   printRatio(reporter, "goods-return wizard: Q_TituloPagar of a company / SELECT", "BM_ListaDevolucao", "BM_SelectEmpresa", "<= 10x");
   printRatio(reporter, "inbound invoice: Q_TituloPagar of one title / SELECT", "BM_ListaNotaEntrada", "BM_SelectTitulo", "<= 2x");
-  if (!quiet.failures.isEmpty())
-    std::printf("\nUnexpected dialogs: %s\n", qPrintable(quiet.failures.join(QStringLiteral("; "))));
+  program.finish();
   F_Titulo_Pagar = nullptr;
   empresa().lista->Free();
-  benchmark::Shutdown();
   return 0;
 }

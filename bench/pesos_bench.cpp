@@ -5,6 +5,7 @@
 //                        per order
 // Aim: the import under 3x the baseline.
 
+#include "bench/program.h"
 #include "bench/summary.h"
 #include "billing/U_Faturamento_Detalhe_Romaneio_Pesos.h"
 #include "database/database.h"
@@ -13,9 +14,7 @@
 #include "platform/data/connectionregistry.h"
 #include "platform/data/query.h"
 #include "platform/engine/engine.h"
-#include "platform/ui/scripted.h"
 
-#include <QApplication>
 #include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -141,21 +140,13 @@ BENCHMARK(BM_InsertPrepared)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication qapp(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv))
+  zorda::bench::Program program(argc, argv);
+  if (program.badArguments())
     return 1;
-  zorda::ui::ScriptedMessages quiet;  // any dialog would stop a benchmark: none is expected
   load();
-  SummaryReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  std::printf("\nSummary\n");
+  const SummaryReporter& reporter = program.run();
   printRatio(reporter, "weight files of 40 orders x 500 boxes: import / prepared inserts", "BM_ImportaPesos", "BM_InsertPrepared",
              "< 3x");
-  if (!quiet.failures.isEmpty())
-    std::printf("\nUnexpected dialogs: %s\n", qPrintable(quiet.failures.join(QStringLiteral("; "))));
-  benchmark::Shutdown();
+  program.finish();
   return 0;
 }

@@ -1,6 +1,7 @@
 // "Monitoramento" of the billing screen: the last ticked load, every ticked load authorised, goes to
 // the trip-monitoring screen of the company's service.
 #include "billing/U_Faturamento.h"
+#include "billing/U_Faturamento_RomaneioAutorizado.h"
 
 #include "platform/ui/messages.h"
 #include "transport/integrations/U_IntegracaoMonitoramentoViagens.h"
@@ -13,17 +14,9 @@ void TF_Faturamento::b_MonitoramentoClick(TComponent*) {
                TMsgDlgBtn::mbOK);
     return;
   }
-  double romaneio = 0;
-  for (int row = 0; row < cxGrid1DBTableView1->rowCount(); ++row) {
-    if (cxGrid1DBTableView1->rowValue(row, QStringLiteral("SELECAO_EDOC")).toString() != QLatin1String("1"))
-      continue;
-    if (cxGrid1DBTableView1->rowValue(row, QStringLiteral("TIPO_ROMANEIO")).toString() != QLatin1String("I")) {
-      MessageDlg(QStringLiteral("Para continuar todas as NFes devem estar na situação \"Autorizado\"."),
-                 TMsgDlgType::mtWarning, TMsgDlgBtn::mbOK);
-      return;
-    }
-    romaneio = cxGrid1DBTableView1->rowValue(row, QStringLiteral("SEQUENCIAL_ROMANEIO")).toDouble();
-  }
+  const std::optional<double> romaneio = ultimoRomaneioAutorizado(*this);
+  if (!romaneio)
+    return;
   if (!b_Monitoramento->isEnabled())
     return;
   using zorda::transport::integrations::F_IntegracaoMonitoramentoViagens;
@@ -38,7 +31,7 @@ void TF_Faturamento::b_MonitoramentoClick(TComponent*) {
     }
   } libera{tela};
   tela->vCodigoEmpresa = int(CodigoEmpresaLista());
-  tela->vSequencialRomaneio = romaneio;
+  tela->vSequencialRomaneio = *romaneio;
   const QString layout = Q_Parametros.isActive() && !Q_Parametros.isEmpty()
                              ? Q_Parametros.fieldByName(QStringLiteral("LAYOUT_INTEGRACAO")).asString()
                              : QString();
@@ -46,7 +39,7 @@ void TF_Faturamento::b_MonitoramentoClick(TComponent*) {
     zorda::data::Query q(Q_Parametros.connection());
     q.sql().setText(QStringLiteral("update zorda_ven.romaneio set status_monitoramento = 0 where status_monitoramento = 'P' "
                                    "and sequencial_romaneio = :sequencial_romaneio"));
-    q.paramByName(QStringLiteral("sequencial_romaneio")).setAsFloat(romaneio);
+    q.paramByName(QStringLiteral("sequencial_romaneio")).setAsFloat(*romaneio);
     q.execSql();
   } else if (layout == QLatin1String("X")) {
     tela->vForm = QStringLiteral("Faturamento");

@@ -1,6 +1,7 @@
 // "&Multi CTe" of the billing screen: exactly one ticked load whose invoices are authorised goes to
 // the freight platform's screen.
 #include "billing/U_Faturamento.h"
+#include "billing/U_Faturamento_RomaneioAutorizado.h"
 
 #include "platform/ui/messages.h"
 #include "transport/integrations/U_MultiCTe.h"
@@ -19,23 +20,15 @@ void TF_Faturamento::b_MultiCTeClick(TComponent*) {
                TMsgDlgType::mtWarning, TMsgDlgBtn::mbOK);
     return;
   }
-  double romaneio = 0;
-  for (int row = 0; row < cxGrid1DBTableView1->rowCount(); ++row) {
-    if (cxGrid1DBTableView1->rowValue(row, QStringLiteral("SELECAO_EDOC")).toString() != QLatin1String("1"))
-      continue;
-    if (cxGrid1DBTableView1->rowValue(row, QStringLiteral("TIPO_ROMANEIO")).toString() != QLatin1String("I")) {
-      MessageDlg(QStringLiteral("Para continuar todas as NFes devem estar na situação \"Autorizado\"."),
-                 TMsgDlgType::mtWarning, TMsgDlgBtn::mbOK);
-      return;
-    }
-    romaneio = cxGrid1DBTableView1->rowValue(row, QStringLiteral("SEQUENCIAL_ROMANEIO")).toDouble();
-  }
+  const std::optional<double> romaneio = ultimoRomaneioAutorizado(*this);
+  if (!romaneio)
+    return;
   if (!b_MultiCTe->isEnabled())
     return;
   using zorda::transport::integrations::TF_MultiCTe;
   auto* tela = zorda::ui::create<TF_MultiCTe>(this);
   try {
-    tela->setSequencialRomaneio(romaneio);
+    tela->setSequencialRomaneio(*romaneio);
     tela->ShowModal();
   } catch (...) {
     tela->Release();

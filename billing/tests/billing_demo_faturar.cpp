@@ -1,8 +1,7 @@
 // Billing on the demo plant from the screen, as a user of the demo does: the apt load bills into
 // invoices, titles, NF-e rows and its MDF-e; the load with pending orders only, the load whose
 // weighing diverges and the load with an early-billed container stop where they should.
-#include "billing/U_Faturamento.h"
-#include "framework/tests/librarytest.h"
+#include "billingtest.h"
 
 #include <QApplication>
 
@@ -11,28 +10,10 @@ using namespace zorda::ui;
 
 namespace {
 
-class DemoFaturarTest : public LibraryTest {
+class DemoFaturarTest : public BillingDemoTest {
  protected:
-  void SetUp() override {
-    LibraryTest::SetUp();
-    auto owner = zorda::data::ConnectionRegistry::instance().engineDatabase(path)->connectOwner();
-    zorda::database::loadDemoData(*owner);
-  }
-  void TearDown() override {
-    if (form) form->Free();
-    LibraryTest::TearDown();
-  }
   void marcaEFatura(int load) {
-    form = zorda::ui::create<TF_Faturamento>(&app);
-    form->Show();
-    form->cbPendentes->setChecked(true);
-    form->cbAptosFaturar->setChecked(true);
-    form->cbFaturados->setChecked(true);
-    form->cbAutorizados->setChecked(true);
-    form->b_executaClick(form);
-    auto* grid = form->cxGrid1DBTableView1;
-    for (int row = 0; row < grid->rowCount(); ++row)
-      if (grid->rowValue(row, QStringLiteral("SEQUENCIAL_ROMANEIO")).toInt() == load) grid->toggleCheck(row, 0);
+    listaEMarca(load);
     form->b_faturar->click();
   }
   QString situacoes(int load) {
@@ -42,8 +23,6 @@ class DemoFaturarTest : public LibraryTest {
   QString notas(int load) {
     return scalar(QStringLiteral("SELECT COUNT(*) FROM ZORDA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_ROMANEIO = %1").arg(load));
   }
-
-  TF_Faturamento* form = nullptr;
 };
 
 TEST_F(DemoFaturarTest, TheAptLoadBillsEndToEnd) {

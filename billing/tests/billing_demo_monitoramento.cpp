@@ -1,8 +1,7 @@
 // Trip monitoring on the demo, as a user of it does: company 2's authorised load opens the Trafegus
 // screen with its driver, and a permitted "Envia" stops at the missing authentication step with
 // nothing written; company 3's PathFind load is refused by the route check.
-#include "billing/U_Faturamento.h"
-#include "framework/tests/librarytest.h"
+#include "billingtest.h"
 #include "transport/integrations/U_IntegracaoMonitoramentoViagens.h"
 
 #include <QApplication>
@@ -13,32 +12,10 @@ using zorda::transport::integrations::TF_IntegracaoMonitoramentoViagens;
 
 namespace {
 
-class DemoMonitoramentoTest : public LibraryTest {
+class DemoMonitoramentoTest : public BillingDemoTest {
  protected:
-  void SetUp() override {
-    LibraryTest::SetUp();
-    auto owner = zorda::data::ConnectionRegistry::instance().engineDatabase(path)->connectOwner();
-    zorda::database::loadDemoData(*owner);
-  }
-  void TearDown() override {
-    if (form)
-      form->Free();
-    LibraryTest::TearDown();
-  }
   void marca(int empresa, int load) {
-    form = zorda::ui::create<TF_Faturamento>(&app);
-    form->Show();
-    form->setCodigoEmpresaLista(empresa);
-    form->combo_empresasCloseUp(form);
-    form->cbPendentes->setChecked(true);
-    form->cbAptosFaturar->setChecked(true);
-    form->cbFaturados->setChecked(true);
-    form->cbAutorizados->setChecked(true);
-    form->b_executaClick(form);
-    auto* grid = form->cxGrid1DBTableView1;
-    for (int row = 0; row < grid->rowCount(); ++row)
-      if (grid->rowValue(row, QStringLiteral("SEQUENCIAL_ROMANEIO")).toInt() == load)
-        grid->toggleCheck(row, 0);
+    listaEMarca(load, empresa);
     ASSERT_EQ(form->ContaRomaneiosSelecionados(), 1);
   }
   QString escrito() {
@@ -46,8 +23,6 @@ class DemoMonitoramentoTest : public LibraryTest {
                                  " (SELECT LISTAGG(NVL(STATUS_MONITORAMENTO, '-'), ',') WITHIN GROUP (ORDER BY SEQUENCIAL_ROMANEIO)"
                                  " FROM ZORDA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO IN (3601, 3651)) FROM DUAL"));
   }
-
-  TF_Faturamento* form = nullptr;
 };
 
 TEST_F(DemoMonitoramentoTest, TrafegusLoadStopsAtTheAuthenticationStep) {

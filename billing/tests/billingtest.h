@@ -121,3 +121,39 @@ class BillingTest : public LibraryTest {
   const QDate hoje{2024, 3, 4};  // a Monday
   TF_Faturamento* form = nullptr;
 };
+
+// The billing screen on the demo plant, as a user of the demo meets it.
+class BillingDemoTest : public LibraryTest {
+ protected:
+  void SetUp() override {
+    LibraryTest::SetUp();
+    auto owner = zorda::data::ConnectionRegistry::instance().engineDatabase(path)->connectOwner();
+    zorda::database::loadDemoData(*owner);
+  }
+  void TearDown() override {
+    if (form)
+      form->Free();
+    LibraryTest::TearDown();
+  }
+  // The screen listing loads of every situation, of `empresa` when given (else the user's company),
+  // with `load` ticked.
+  void listaEMarca(int load, int empresa = 0) {
+    form = zorda::ui::create<TF_Faturamento>(&app);
+    form->Show();
+    if (empresa != 0) {
+      form->setCodigoEmpresaLista(empresa);
+      form->combo_empresasCloseUp(form);
+    }
+    form->cbPendentes->setChecked(true);
+    form->cbAptosFaturar->setChecked(true);
+    form->cbFaturados->setChecked(true);
+    form->cbAutorizados->setChecked(true);
+    form->b_executaClick(form);
+    auto* grid = form->cxGrid1DBTableView1;
+    for (int row = 0; row < grid->rowCount(); ++row)
+      if (grid->rowValue(row, QStringLiteral("SEQUENCIAL_ROMANEIO")).toInt() == load)
+        grid->toggleCheck(row, 0);
+  }
+
+  TF_Faturamento* form = nullptr;
+};

@@ -2,6 +2,7 @@
 
 #include "framework/LibrarySettings.h"
 #include "platform/data/query.h"
+#include "transport/integrations/IntegrationSettings.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -11,20 +12,6 @@
 namespace zorda::transport::integrations {
 
 namespace {
-
-QString setting(const char* env, const QString& key) {
-  const QString fromEnv = qEnvironmentVariable(env);
-  if (!fromEnv.isEmpty()) return fromEnv;
-  const QString file = framework::LibrarySettings::settingsFile();
-  if (QFileInfo::exists(file)) return QSettings(file, QSettings::IniFormat).value(key).toString();
-  return {};
-}
-
-int milliseconds(const char* env, const QString& key, int fallback) {
-  bool ok = false;
-  const int v = setting(env, key).toInt(&ok);
-  return ok && v > 0 ? v : fallback;
-}
 
 const QColor kPreto(Qt::black);
 const QColor kVerde(Qt::darkGreen);

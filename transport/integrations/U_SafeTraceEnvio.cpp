@@ -6,6 +6,8 @@
 #include "platform/data/query.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/messages.h"
+#include "transport/integrations/IntegrationSettings.h"
+#include "transport/integrations/U_MonitoramentoViagemEnvio.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -17,17 +19,6 @@
 namespace zorda::transport::integrations {
 
 namespace {
-
-QString setting(const char* env, const QString& key, const QString& fallback) {
-  const QString fromEnv = qEnvironmentVariable(env);
-  if (!fromEnv.isEmpty()) return fromEnv;
-  const QString file = framework::LibrarySettings::settingsFile();
-  if (QFileInfo::exists(file)) {
-    const QString v = QSettings(file, QSettings::IniFormat).value(key).toString();
-    if (!v.isEmpty()) return v;
-  }
-  return fallback;
-}
 
 QString numero(double n) {
   return QLocale::c().toString(n, 'f', QLocale::FloatingPointShortest);
@@ -303,10 +294,7 @@ void EnviarIntegracaoSafeTrace(QString& mensagem, bool gravaMensagem, double cod
 }
 
 void AdicionaLinhaLogSafeTrace(zorda::ui::TRichEdit* log, const QString& texto, const QColor& cor) {
-  log->addLine(texto, cor, cor != QColor(Qt::black));
-  if (log->isVisible() && log->isEnabled()) log->setFocus();
-  log->repaint();
-  QCoreApplication::processEvents();
+  AdicionaLinhaLogMonitoramento(log, texto, cor);  // the same log line as the trip monitoring's
 }
 
 }  // namespace zorda::transport::integrations

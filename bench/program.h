@@ -1,0 +1,54 @@
+#pragma once
+// The frame every benchmark program of the ERP shares: an offscreen Qt application, the benchmark
+// library's own arguments, a catcher for dialogs (none is expected), the run with the summary reporter
+// and the closing report of any dialog that showed.
+
+#include "bench/summary.h"
+#include "platform/ui/scripted.h"
+
+#include <QApplication>
+#include <QStringList>
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+
+namespace zorda::bench {
+
+class Program {
+ public:
+  // Takes the benchmark library's arguments out of argc/argv; check badArguments() before going on.
+  Program(int& argc, char** argv) : qapp_(offscreen(argc), argv) {
+    benchmark::Initialize(&argc, argv);
+    bad_ = benchmark::ReportUnrecognizedArguments(argc, argv);
+  }
+
+  bool badArguments() const { return bad_; }
+
+  // Runs the benchmarks asked for and opens the summary; the ratios go after it with printRatio.
+  const SummaryReporter& run() {
+    benchmark::RunSpecifiedBenchmarks(&reporter_);
+    std::printf("\nSummary\n");
+    return reporter_;
+  }
+
+  // Names any dialog that showed while the benchmarks ran, and shuts the benchmark library down.
+  void finish() {
+    if (!quiet_.failures.isEmpty())
+      std::printf("\nUnexpected dialogs: %s\n", qPrintable(quiet_.failures.join(QStringLiteral("; "))));
+    benchmark::Shutdown();
+  }
+
+ private:
+  static int& offscreen(int& argc) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+      qputenv("QT_QPA_PLATFORM", "offscreen");
+    return argc;
+  }
+
+  QApplication qapp_;
+  bool bad_ = false;
+  zorda::ui::ScriptedMessages quiet_;  // any dialog would stop a benchmark
+  SummaryReporter reporter_;
+};
+
+}  // namespace zorda::bench
