@@ -218,7 +218,7 @@ inline QString verificaPermissao() {
   return QStringLiteral(R"(SELECT /*PRG# 0231*/ F.VISUALIZAR_PEDIDOS, F.VISUALIZA_PEDIDOS_USUARIO, F.ALTERAR_PEDIDOS,
        F.ALTERA_PEDIDO_APROVADO, F.CANCELAR_PEDIDO, F.VISUALIZAR_REGIOES
   FROM ZORDA_RH.FUNCIONARIO F
- WHERE UPPER(TRIM(F.USERNAME)) = UPPER(TRIM(:USUARIO)))");
+ WHERE TRIM(F.USERNAME) = TRIM(:USUARIO))");
 }
 
 // The new load, as a user without the right to change orders records it.

@@ -138,6 +138,35 @@ TEST_F(RomaneioTest, NewLoadDrawsOneNumberAcrossTwoAdds) {
   EXPECT_FALSE(form->btnGravaRomaneio->isEnabled());
 }
 
+// Whether the user may change orders is read from his own row only, by the trimmed name compared
+// as it is: a user may record the typed freight text (FRETE) of a new load, the others not.
+TEST_F(RomaneioTest, RightsAreReadFromTheUsersOwnRow) {
+  struct Caso {
+    const char* username;  // SQL expression over USER
+    const char* frete;     // FRETE of the saved load
+  };
+  const Caso casos[] = {{"USER", "0"}, {"' ' || USER || ' '", "0"}, {"LOWER(USER)", ""}, {"'OUTRO'", ""}};
+  expedido(1);
+  expedido(2);
+  expedido(3);
+  expedido(4);
+  abreAba();
+  int pedido = 0;
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.username);
+    exec(QStringLiteral("DELETE FROM ZORDA_RH.FUNCIONARIO"));
+    exec(QStringLiteral("INSERT INTO ZORDA_RH.FUNCIONARIO (CODIGO_FUNCIONARIO, NOME, USERNAME, ALTERAR_PEDIDOS)"
+                        " VALUES (60, 'Expedidor', ") + QString::fromLatin1(c.username) + QStringLiteral(", 1)"));
+    adiciona({++pedido});
+    const QString romaneio = form->Q_RomaneioTMP.fieldByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).asString();
+    ScriptedMessages script;
+    grava(script);
+    EXPECT_EQ(script.verify(), QString());
+    EXPECT_EQ(committed(QStringLiteral("SELECT NVL(FRETE, '') FROM ZORDA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = ") + romaneio),
+              QString::fromLatin1(c.frete));
+  }
+}
+
 // An existing unbilled load: its orders come into the memory load, and every add and remove is
 // written at once; a cancel leaves those links, "&Grava" writes the load's data.
 TEST_F(RomaneioTest, ExistingLoadLinksAtOnce) {
