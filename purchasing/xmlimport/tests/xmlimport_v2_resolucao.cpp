@@ -228,6 +228,26 @@ TEST_F(ResolucaoGeracao2, CTeRowsWithoutParameterPassTheIpiSituationOn) {
             "IpiDe=053|IpiPara=003|BaseCalculoIcms=100,01|ValorIcms=12|ValorIPI=0");
 }
 
+// The invisible CT-e sequence in automatic mode: every row from the rules, without the ICMS reduction;
+// a row without parameter has no PIS/COFINS base or value.
+TEST_F(ResolucaoGeracao2, CTeRowsFromTheRulesInAutomaticMode) {
+  automatico();
+  exec("INSERT INTO ZORDA_MAT.PARAMETRO_IMPORT_XML_CTE (ID_PARAMETRO_IMPORT_XML_CTE, SEQUENCIAL_CATEGORIA_ENTRADA,"
+       " MATERIAL_DESCRICAO_DE, CODIGO_MATERIAL, CST_ICMS, ALIQUOTA_ICMS) VALUES (1, 1, 'frete peso', 590, '041', 3)");
+  regraIcms(3, 1, {"ID_CLASSIFICACAO_FISCAL=4900", "CODIGO_NATUREZA_OPERACAO=1353", "CODIGO_SITUACAO_TRIBUTARIA='090'",
+                   "ALIQUOTA=12", "ALIQUOTA_REDUCAO=20"});
+  resolve(kCTe, QStringLiteral("CTE"), QStringLiteral("1"));
+  EXPECT_TRUE(form->vImpostoEntradaAutomatico);
+  ASSERT_EQ(form->RxMemoryData.recordCount(), 2);
+  const QStringList c{"ProdutoPara", "CfopPara", "IcmsPara", "AliquotaIcms", "ReducaoIcms", "IpiPara", "CofinsPara",
+                      "AliquotaCofins", "BaseCalculoPIS", "ValorCofins", "id_parametro_imp_ent_ICMS"};
+  EXPECT_EQ(linha(0, c), "ProdutoPara=590|CfopPara=1353|IcmsPara=090|AliquotaIcms=12|ReducaoIcms=null|IpiPara=049|"
+                         "CofinsPara=50|AliquotaCofins=7,6|BaseCalculoPIS=null|ValorCofins=null|id_parametro_imp_ent_ICMS=3");
+  EXPECT_EQ(linha(1, c), "ProdutoPara=null|CfopPara=1102|IcmsPara=000|AliquotaIcms=17|ReducaoIcms=null|IpiPara=049|"
+                         "CofinsPara=50|AliquotaCofins=7,6|BaseCalculoPIS=0|ValorCofins=0|id_parametro_imp_ent_ICMS=1");
+  EXPECT_TRUE(form->btnVisualizaRegrasImpostos->isVisibleTo(form));
+}
+
 TEST_F(ResolucaoGeracao2, ACTeWithoutComponentsIsOneFreightRow) {
   QByteArray xml = fixture(kCTe);
   xml.remove(xml.indexOf("<Comp>"), xml.lastIndexOf("</Comp>") + 7 - xml.indexOf("<Comp>"));
