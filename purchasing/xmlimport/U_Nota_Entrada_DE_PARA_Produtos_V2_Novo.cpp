@@ -667,23 +667,75 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::defineRegraCfopNFe() {
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::edt_CategoriaEntradaExit() {
   const QString texto = edt_CategoriaEntrada->text().trimmed();
+  lblCategoria->setCaption(texto.isEmpty() ? QString()
+                                           : framework::RetornaValor(QStringLiteral("ZORDA_MAT.CATEGORIA_NOTA_ENTRADA"),
+                                                                     QStringLiteral("DESCRICAO"),
+                                                                     QStringLiteral("SEQUENCIAL_CATEGORIA_ENTRADA"), QString(), texto)
+                                                 .toString());
   const double categoria = texto.isEmpty() ? 0 : edt_CategoriaEntrada->Value();
-  lblCategoria->setCaption(QString());
   if (categoria > 0) {
-    q_CategoriaEntrada.close();
-    q_CategoriaEntrada.paramByName(QStringLiteral("SEQUENCIAL_CATEGORIA_ENTRADA")).setAsFloat(categoria);
-    q_CategoriaEntrada.open();
-    if (q_CategoriaEntrada.isEmpty()) {
-      edt_CategoriaEntrada->setFocus();
-      throw ui::Error(QStringLiteral("Categoria de entrada não cadastrada"));
+    // Only the first category builds the rows; a later one changes the description and the titles.
+    if (old_Categoria == 0) {
+      q_CategoriaEntrada.close();
+      q_CategoriaEntrada.paramByName(QStringLiteral("SEQUENCIAL_CATEGORIA_ENTRADA")).setAsFloat(categoria);
+      q_CategoriaEntrada.open();
+      if (q_CategoriaEntrada.isEmpty()) {
+        ui::MessageBox(nNF + QStringLiteral(" - Categoria de entrada não cadastrada"), QStringLiteral(".:: Informação ::."),
+                       ui::MB_ICONINFORMATION);
+        edt_CategoriaEntrada->setFocus();
+        ui::Abort();
+      }
+      SetSeqCategoriaEntrada(categoria);
+      old_Categoria = categoria;
+      buscaDeParaCategoria();
     }
-    lblCategoria->setCaption(descricaoCategoria());
-    SetSeqCategoriaEntrada(categoria);
-    // Only the first category builds the rows; another one later leaves them as they are.
-    if (old_Categoria == 0) buscaDeParaCategoria();
+    geraTitulosAutomaticos();
   }
   mostraPreenchimento();
   HabilitaDesabilitaColunasImpostoAuto();
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::geraTitulosAutomaticos() {
+  if (tipoDocumento() != QLatin1String("CTe") || !DocXMLCTe) return;
+  Q_VerificaTransportadora.close();
+  Q_VerificaTransportadora.paramByName(QStringLiteral("CODIGO_FORNECEDOR")).setAsFloat(codFornec);
+  Q_VerificaTransportadora.paramByName(QStringLiteral("SEQUENCIAL_CATEGORIA_ENTRADA")).setAsFloat(edt_CategoriaEntrada->Value());
+  Q_VerificaTransportadora.open();
+  const auto plano = [this](const char* n) -> data::Field& { return Q_VerificaTransportadora.fieldByName(QString::fromLatin1(n)); };
+  const QString transportadora = Q_VerificaTransportadora.isEmpty() ? QString() : plano("RAZAO_SOCIAL").asString();
+  sbInserirTitulo->setEnabled(true);
+  sbExcluirTitulo->setEnabled(true);
+  reabreVazia(RxMTitulos);
+  sequencialTitulo = 0;
+  const QVariant emissao = DataEmissao == QLatin1String("//") ? QVariant() : QVariant(dataDeTexto(DataEmissao));
+  if (Q_VerificaTransportadora.isEmpty() || plano("GERA_TITULO_FRETE_AUTO").asInteger() != 1) {
+    bool achou = false;
+    for (const net::XmlNode& e : DocXMLCTe->informacoes().children(QStringLiteral("infCTeNorm/cobr/*"))) {
+      achou = achou || e.name() == QLatin1String("fat");
+      if (achou) adicionaTitulo(numeroXml(e.text(QStringLiteral("vOrig"))), NumeroNota, emissao, 0, transportadora);
+    }
+    return;
+  }
+  sbInserirTitulo->setEnabled(false);
+  sbExcluirTitulo->setEnabled(false);
+  const double total = numeroXml(ValorTotal).toDouble();
+  double acumulado = 0;
+  for (Q_VerificaTransportadora.first(); !Q_VerificaTransportadora.eof(); Q_VerificaTransportadora.next()) {
+    const int numero = plano("NUMERO").asInteger();
+    const int ultima = plano("ULTIMA_PARCELA").asInteger();
+    double valor = 0;
+    if (numero != ultima) {
+      // Halves away from zero, on the cents of the exact product.
+      valor = std::round(std::round(plano("PERCENTUAL").asFloat() * total * 1e4) / 1e4) / 100;
+      acumulado += valor;
+    } else {
+      valor = std::round((total - acumulado) * 100) / 100;
+    }
+    if (valor > 0)
+      adicionaTitulo(valor, NumeroNota,
+                     emissao.isNull() ? QVariant() : QVariant(emissao.toDate().addDays(plano("DIAS_VENCIMENTO").asInteger())),
+                     numero == 1 && ultima > 1 ? 1 : 0, transportadora);
+  }
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::buscaDeParaCategoria() {

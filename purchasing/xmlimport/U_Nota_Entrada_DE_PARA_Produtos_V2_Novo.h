@@ -133,8 +133,11 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo : public framework::TF_DetailGrid
   // The CFOP lookup restricted by the first digit of the row's CfopDe.
   void defineRegraCfopNFe();
 
-  // Applies the typed category: its description and, the first time, the item grid.
+  // Applies the typed category: its description, the first time the item grid, then a CT-e's titles.
   void edt_CategoriaEntradaExit();
+  // A CT-e's titles rebuilt when a category is applied: the carrier's instalment plan for a freight
+  // category, else the CT-e's billing (counted from 0, named after the carrier).
+  void geraTitulosAutomaticos();
   // The entry date as typed ("" while empty).
   QString textoDataEntrada() const;
 

@@ -259,6 +259,55 @@ TEST_F(ResolucaoGeracao2, ACTeWithoutComponentsIsOneFreightRow) {
             "ProdutoDescricao=FRETE|ProdutoQtde=1|ProdutoUnitario=100,01|ProdutoValor=100,01|ProdutoPara=590");
 }
 
+// Applying a category rebuilds a CT-e's titles: the carrier's plan for a freight category (the last
+// instalment takes the rest), else the billing; counted from 0 and named after the carrier.
+TEST_F(ResolucaoGeracao2, ApplyingTheCategoryRebuildsTheCTeTitles) {
+  exec("INSERT INTO ZORDA_VEN.TRANSPORTADORA (SEQUENCIAL_TRANSPORTADORA, RAZAO_SOCIAL, CGC, UF, ID_ENTIDADE)"
+       " VALUES (7, 'Serra Azul Transportes', '33669912000100', 'GO', 930)");
+  for (const char* p : {"(7, 1, 30, 30)", "(7, 2, 30, 60)", "(7, 3, 40, 90)"})
+    exec(QStringLiteral("INSERT INTO ZORDA_VEN.TRANSP_PARAMETROS_PARCELAS VALUES %1").arg(QLatin1String(p)));
+  exec("UPDATE ZORDA.CONFIG_ZORDA SET UTILIZA_FECHAMENTO_FIN_FRETE = 1");
+  exec("INSERT INTO ZORDA_MAT.CATEGORIA_NOTA_ENTRADA (SEQUENCIAL_CATEGORIA_ENTRADA, DESCRICAO, ATIVA, EH_FRETE)"
+       " VALUES (3, 'Frete sobre compras', 1, 1)");
+  const auto titulos = [this] {
+    QStringList linhas;
+    auto& t = form->RxMTitulos;
+    for (int i = 1; i <= t.recordCount(); ++i) {
+      t.setRecNo(i);
+      const auto& valor = t.fieldByName(QStringLiteral("Valor"));
+      linhas << QStringLiteral("%1 %2 %3 %4 %5")
+                    .arg(t.fieldByName(QStringLiteral("Sequencial")).asInteger())
+                    .arg(valor.isNull() ? QStringLiteral("-") : QString::number(valor.asFloat(), 'f', 2),
+                         t.fieldByName(QStringLiteral("DataVencimento")).asDateTime().date().toString(Qt::ISODate),
+                         t.fieldByName(QStringLiteral("RazaoSocial")).asString())
+                    .arg(t.fieldByName(QStringLiteral("Aprovado")).asInteger());
+    }
+    return linhas;
+  };
+  resolve(kCTe, QStringLiteral("CTE"), QStringLiteral("3"));
+  // 30 % of 100.01 is 30.003: 30.00 twice, the last takes 40.01.
+  EXPECT_EQ(titulos(), QStringList({"0 30.00 2016-12-09 Serra Azul Transportes 1", "1 30.00 2017-01-08 Serra Azul Transportes 0",
+                                    "2 40.01 2017-02-07 Serra Azul Transportes 0"}));
+  EXPECT_FALSE(form->sbInserirTitulo->isEnabled());
+  // Another category later: the titles follow it, the rows stay.
+  form->edt_CategoriaEntrada->setText(QStringLiteral("1"));
+  form->edt_CategoriaEntradaExit();
+  EXPECT_EQ(form->old_Categoria, 3);
+  EXPECT_EQ(titulos(), QStringList({"0 100.01 2016-11-09 Serra Azul Transportes 0", "1 - 2016-11-09 Serra Azul Transportes 0",
+                                    "2 - 2016-11-09 Serra Azul Transportes 0"}));
+  EXPECT_TRUE(form->sbInserirTitulo->isEnabled());
+}
+
+TEST_F(ResolucaoGeracao2, AnUnknownCategoryIsRefusedWithItsMessage) {
+  ScriptedMessages script;
+  script.expectMessage(QStringLiteral(" - Categoria de entrada não cadastrada"));
+  EXPECT_THROW(resolve(kNFe, QStringLiteral("NFE"), QStringLiteral("77")), zorda::ui::EAbort);
+  EXPECT_EQ(script.verify(), QString());
+  EXPECT_EQ(script.messages.first().caption, QStringLiteral(".:: Informação ::."));
+  EXPECT_EQ(form->old_Categoria, 0);
+  EXPECT_EQ(form->RxMemoryData.recordCount(), 0);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
