@@ -22,6 +22,7 @@ CREATE TABLE ZORDA_VEN.TRANSPORTADORA (
   PLACA_VEICULO VARCHAR2(10),
   GERAR_CONHECIMENTO_TRANSPORTE NUMBER(1) DEFAULT 1,  -- 0: its loads' MDF-e go out in the name of the load's company
   MDFE_GERAR                NUMBER(1)     DEFAULT 0,  -- 1: the carrier issues the MDF-e of its loads
+  CRITERIO_APROVACAO_PARCELAS VARCHAR2(1) DEFAULT 'T',  -- 'S': the first of the freight instalments comes approved
   CONSTRAINT PK_TRANSPORTADORA PRIMARY KEY (SEQUENCIAL_TRANSPORTADORA)
 );
 

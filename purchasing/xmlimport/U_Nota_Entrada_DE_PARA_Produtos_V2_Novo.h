@@ -1,0 +1,163 @@
+#pragma once
+// TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo / F_Nota_Entrada_DE_PARA_Produtos_V2_Novo, "Importação de XML
+// CTe 2.00 e NFe 3.10": one supplier NF-e 3.10 or CT-e 2.00 turned into an inbound invoice. The document
+// is read through the one supplier-document reader; ExecutaWS finds the two parties, FormShow decides
+// the tax mode and loads the header, the sender, the titles and the related documents; confirming the
+// category fills the item grid (buscaDeParaCategoria) from the learned mappings or the automatic rules.
+//
+// Drivers: the XML source dialog shows it; the inbound list and the freight platform drive it
+// invisibly (ExecutaWS("CTE"), FormShow, the dates, the category, edt_CategoriaEntradaExit, the save).
+
+#include "framework/C_DetailGrid5.h"
+#include "framework/NumEdit.h"
+#include "platform/data/datasource.h"
+#include "platform/data/memtable.h"
+#include "platform/data/query.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/dbgrid.h"
+#include "purchasing/xmlimport/DocumentoFornecedor.h"
+#include "purchasing/xmlimport/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
+
+#include <optional>
+
+namespace zorda::purchasing::xmlimport {
+
+class TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo;
+extern ui::LibraryGlobal<TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo> F_Nota_Entrada_DE_PARA_Produtos_V2_Novo;
+
+// The unit's own state, as the other parts of the import read it.
+namespace U_Nota_Entrada_DE_PARA_Produtos_V2_Novo {
+// "NFe" or "CTe": the kind of the document loaded last (kept between forms).
+QString TipoDocumentoXML();
+}  // namespace U_Nota_Entrada_DE_PARA_Produtos_V2_Novo
+
+class TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo : public framework::TF_DetailGrid5 {
+ public:
+  explicit TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo(ui::TComponent* owner);
+  ~TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo() override;
+  const char* className() const override { return "TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo"; }
+
+  // ---- public fields set by the drivers
+  double CodigoEmpresa = 0;
+  QString nEspecie;
+  QString nChaveAcesso;
+  QString UfEmpresa;
+  double codigo_fornecedor = 0;
+  QString CNPJEmitente;
+  QString TipoAmbiente;
+  QVariant SeqCategoriaEntrada;
+  void SetSeqCategoriaEntrada(const QVariant& valor) { SeqCategoriaEntrada = valor; }
+
+  // The document's bytes as the driver loads them; ExecutaWS reads them.
+  XmlDocumentoImportacao XMLDocument1;
+
+  // ---- bound document and the header read from it (the document's text, decimal point)
+  std::optional<DocumentoFornecedor> DocXML, DocXMLCTe;
+  QString CNPJDestinatario;
+  QString ChaveAcessoNFe, DataEmissao, NumeroNota, Serie, Especie, DespesasAcessorias, ValorTotal, Descontos,
+      TotalProdutos, ValorIPINota, ValorFrete, SubstituicaoICMS, valorServico, ValorIPI, PesoBruto, PesoLiquido, EspVol,
+      PlacaTransporte, UFTransportadora, cMunicipioOrigem, cMunicipioDestino;
+  // Per-item texts of the tax readers.
+  QString CstICMS, AliquotaICMS, AliquotaICMSST, BaseICMS, BaseICMSST, ValorICMS, ValorICMSST;
+  QString CstIPI, AliquotaIPI, BaseIPI, CstPIS, AliquotaPIS, BasePIS, ValorPIS, CstCOFINS, AliquotaCOFINS, BaseCOFINS,
+      ValorCOFINS;
+
+  // ---- sender
+  double codFornec = 0, IdEntidade = 0;
+  QString UF;
+  int NaturezaEstabelecimento = 0, EnquadramentoFornecedor = 0, EnquadramentoCliente = 0;
+  QString NaturezaEstabelecimentoDescricao, EnquadramentoFornecedorDescricao, EnquadramentoClienteDescricao;
+
+  // ---- state
+  int IdClassificacaoFiscal = 0;
+  bool vImpostoEntradaAutomatico = false;
+  QVariant vDataImpostoEntradaAutomatico;
+  bool ExisteRegraNFE = false, ExisteRegraCTE = false;
+  QString SQLRegraCFOPNFE;
+  bool Confere = false;
+  int ordemCompraDireta = 0;
+  bool geraCustoMedio = false;
+  double old_Categoria = 0;
+  double calcula_qtd = 0;
+  double CodigoProdutoAux = 0;
+  QString nNF;
+
+  // ---- header controls
+  ui::TPanel* Panel_Dados;
+  ui::TLabel *L_Documento, *L_Remetente, *L_Valor, *lblCategoria, *lbPreenchimento, *Label2;
+  ui::TcxDateEdit *edt_DataEmi, *edt_Data;
+  bool edt_DataVazia = true, edt_DataEmiVazia = true;
+  framework::TNumEdit* edt_CategoriaEntrada;
+  ui::TSpeedButton *b_Pesquisa, *B_OrdemCompra, *B_LimpaOC;
+  ui::TMemo* Memo_OrdemCompra;
+  ui::TcxButton* btnPreview;
+  ui::TPanel* pnlGerandoNota;
+  ui::TcxGridDBBandedTableView* cxGrid1DBBandedTableView1;
+  ui::TcxButton* btnVisualizaRegrasImpostos;
+  ui::TGroupBox *grpTitulos, *GBDistribuicao, *grpDocReferenciados;
+  ui::TcxGridDBTableView *cxGrid2, *cxGrid5, *cxGrid3;
+  ui::TPanel* pTituloPagar;
+  ui::TSpeedButton *sbInserirTitulo, *sbExcluirTitulo;
+
+  // ---- memory tables
+  data::MemTable RxMemoryData, RxMemoryDataAux, RxMTitulos, RxMDistribuicaoCusto, RxMemoryOrdemCompra,
+      RxMemoryDocRelacionados;
+  data::DataSource DS_RxMemoryData{&RxMemoryData}, DS_RxMTitulos{&RxMTitulos},
+      DS_RxMDistribuicaoCusto{&RxMDistribuicaoCusto}, DS_RxMemoryDocRelacionados{&RxMemoryDocRelacionados};
+
+  // ---- queries
+  data::Query Q_ParametrosMateriais, Q_Remetente, Q_VerificaTransportadora, Q_BuscaNfe, q_CategoriaEntrada,
+      Q_QtdeAuxiliar, Q_MaterialFornecedor, Q_BuscaParametroImport, Q_NatOperacao, Q_STIcmsPara, Q_IPIPara,
+      Q_PISCofinsPara;
+
+  // Reads XMLDocument1: "NFE" as an NF-e, any other kind as a CT-e; a document the reader refuses
+  // stops here with the reader's message.
+  void ExecutaWS(const QString& sEspecie);
+  void FormCreate(ui::TComponent* Sender) override;
+  // The tax mode for the entry date, then the loading; invisible drivers call it directly.
+  void FormShow(ui::TComponent* Sender) override;
+  // The loader: header, sender, transport, titles, related documents. An unknown sender stops with
+  // "Entidade não cadastrada" and a silent abort.
+  void CarregaDadosNotaFiscal();
+  // Posting (the invoice, its items, the learned mappings, the payables in one transaction) is not in
+  // this version of the form: refused, nothing written and the form stays open.
+  void B_GravaClick(ui::TComponent* Sender) override;
+
+  // The item grid from the document once the category is chosen: learned mappings or, while they are
+  // in force for the entry date, the automatic rules. A failed rule step removes the rows built, shows
+  // its warning and error, closes a shown form and stops the caller (silent abort).
+  void buscaDeParaCategoria();
+  // Automatic rules in force for the entry date; followed while no row has been built.
+  void HabilitaDesabilitaImpostoEntradaAutomatico();
+  void HabilitaDesabilitaColunasImpostoAuto();
+  // The CFOP lookup restricted by the first digit of the row's CfopDe.
+  void defineRegraCfopNFe();
+
+  // Applies the typed category: its description, the first time the item grid, then a CT-e's titles.
+  void edt_CategoriaEntradaExit();
+  // A CT-e's titles rebuilt when a category is applied: the carrier's instalment plan for a freight
+  // category, else the CT-e's billing (counted from 0, named after the carrier).
+  void geraTitulosAutomaticos();
+  // The entry date as typed ("" while empty).
+  QString textoDataEntrada() const;
+
+ private:
+  void criaTabelas();
+  void criaGradeItens();
+  void mostraPreenchimento();
+  void carregaTitulos(const net::XmlNode& inf, bool nfe);
+  void carregaDocumentosRelacionados(const net::XmlNode& inf);
+  void adicionaTitulo(const QVariant& valor, const QString& numero, const QVariant& vencimento, int aprovado,
+                      const QString& razaoSocial);
+  void linhaNFe(const net::XmlNode& det, const QVariant& categoria, int devolucao);
+  void linhaCTe(const net::XmlNode& inf, int indice, const QString& descricao, const QString& valor,
+                const QVariant& categoria, int devolucao);
+  // The three rule steps of the current row (ICMS, IPI, PIS/COFINS).
+  void regras(bool comReducao, bool zeraPisCofins, int devolucao);
+  [[noreturn]] void falhaRegra(const QString& imposto, const QString& aviso);
+  QString descricaoCategoria() const;
+  QString NomeRemetente;
+  int sequencialTitulo = 1;
+};
+
+}  // namespace zorda::purchasing::xmlimport
