@@ -95,10 +95,10 @@ void TF_Faturamento_Detalhe_Romaneio_Frete::edtValorFreteExit(TComponent*) {
 namespace zorda::billing {
 namespace {
 
-// For the demo launcher: the dialog as "&Alterar" opens it, over the billing screen on a load with
-// automatic freight (no load editor behind it: every component read-only).
+// For the demo launcher: the dialog as "&Alterar" opens it, over the billing screen on a load of the
+// connection's company (no load editor behind it: every component but the rate read-only).
 const ScreenRegistration registro({QStringLiteral("TF_Faturamento_Detalhe_Romaneio_Frete"),
-                                   {QStringLiteral("SEQUENCIAL_ROMANEIO")}, {QStringLiteral("1431")},
+                                   {QStringLiteral("SEQUENCIAL_ROMANEIO")}, {QStringLiteral("1401")},
                                    [](const QStringList& k) {
                                      sobreFaturamentoNoRomaneio(screenKeyNumber(k[0]), [](TF_Faturamento& f) {
                                        auto* d = zorda::ui::create<TF_Faturamento_Detalhe_Romaneio_Frete>(TApplication::current());
