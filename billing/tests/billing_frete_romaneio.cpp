@@ -414,6 +414,33 @@ TEST_F(FreteAutomaticoTest, AlterNeedsASecondUserWithTheRight) {
   EXPECT_EQ(script.verify(), QString());
 }
 
+// The automatic per-order grid: "Frete à Receber Cliente" takes typing on an order that charges its
+// client while the freight is open, and a typed row is written at once; closing the freight shuts it.
+TEST_F(FreteAutomaticoTest, AutomaticGridColumnsFollowTheFreightState) {
+  exec(QStringLiteral("UPDATE ZORDA_VEN.PEDIDO SET COBRAR_FRETE_VENDA = 1 WHERE SEQUENCIAL_PEDIDO = 101"));
+  ScriptedMessages script;
+  frete(script, [&](TF_Faturamento_Detalhe_Romaneio& e) {
+    auto& g = *e.cxGridFreteAutomatico;
+    auto& a = e.Q_FretePedidoAutomatico;
+    const int valor = g.columnOfField(QStringLiteral("VALOR_FRETE"));
+    ASSERT_GE(valor, 0);  // shown: an order charges its client
+    ASSERT_TRUE(a.locate(QStringLiteral("SEQUENCIAL_PEDIDO"), 102));
+    EXPECT_FALSE(g.cellEditable(valor));
+    ASSERT_TRUE(a.locate(QStringLiteral("SEQUENCIAL_PEDIDO"), 101));
+    EXPECT_TRUE(g.cellEditable(valor));
+    ASSERT_TRUE(g.setCellText(g.rowOfRecNo(a.recNo()), valor, QStringLiteral("42,5")));
+    a.post();
+    EXPECT_EQ(committed(QStringLiteral("SELECT VALOR_FRETE FROM ZORDA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 101")), QStringLiteral("42,5"));
+    // Closed: read-only.
+    script.expectMessage(QStringLiteral("Deseja fechar o cálculo do frete ?"), mrYes);
+    e.b_FecharFrete->click();
+    ASSERT_TRUE(a.locate(QStringLiteral("SEQUENCIAL_PEDIDO"), 101));
+    EXPECT_FALSE(g.cellEditable(valor));
+    sai(script, e);
+  });
+  EXPECT_EQ(script.verify(), QString());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
