@@ -11,7 +11,7 @@
 #include "framework/services/U_Login_Confirmacao.h"
 #include "platform/ui/messages.h"
 
-#include <QEvent>
+#include <QApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -60,23 +60,18 @@ TColumn colunaNumero(const char* campo, const char* titulo, int largura, const c
   c.Editable = editavel;
   return c;
 }
-// Focus entering and leaving a grid, handled as the controls' OnEnter and OnExit are.
-class FocoGrade : public QObject {
- public:
-  FocoGrade(QObject* pai, TComponent* grade, std::function<void()> entra, std::function<void()> sai)
-      : QObject(pai), grade_(grade), entra_(std::move(entra)), sai_(std::move(sai)) {}
-  bool eventFilter(QObject* o, QEvent* e) override {
-    if (e->type() == QEvent::FocusIn)
-      dispatchEvent(grade_, entra_);
-    else if (e->type() == QEvent::FocusOut)
-      dispatchEvent(grade_, sai_);
-    return QObject::eventFilter(o, e);
-  }
-
- private:
-  TComponent* grade_;
-  std::function<void()> entra_, sai_;
-};
+// Focus entering and leaving a grid (its cell editors count as inside), handled as the controls'
+// OnEnter and OnExit are.
+void aoEntrarESair(TcxGridDBTableView* grade, std::function<void()> entra, std::function<void()> sai) {
+  QObject::connect(qApp, &QApplication::focusChanged, grade,
+                   [grade, entra = std::move(entra), sai = std::move(sai)](QWidget* antes, QWidget* agora) {
+                     auto dentro = [grade](QWidget* w) { return w && (w == grade || grade->isAncestorOf(w)); };
+                     if (!dentro(antes) && dentro(agora))
+                       dispatchEvent(grade, entra);
+                     else if (dentro(antes) && !dentro(agora))
+                       dispatchEvent(grade, sai);
+                   });
+}
 
 TColumn colunaRateio() {
   TColumn c{QStringLiteral("RATEIO_FRETE"), QStringLiteral("Rateio Frete"), 80};
@@ -284,8 +279,8 @@ void TF_Faturamento_Detalhe_Romaneio::buildGradesFrete() {
   };
   Q_PedidoFrete.afterPost = [this](zorda::data::DataSet& q) { Q_PedidoFreteAfterPost(q); };
   // Entering the grid saves the load row first; leaving it posts the row being typed.
-  cxGridPedidoFrete->installEventFilter(new FocoGrade(
-      cxGridPedidoFrete, cxGridPedidoFrete,
+  aoEntrarESair(
+      cxGridPedidoFrete,
       [this] {
         if (romaneio().state() == DataSetState::Edit || romaneio().state() == DataSetState::Insert)
           gravaEEdita();
@@ -295,7 +290,7 @@ void TF_Faturamento_Detalhe_Romaneio::buildGradesFrete() {
           Q_PedidoFrete.post();
           reabrePedidoFrete();
         }
-      }));
+      });
 
   auto* automatico = new QVBoxLayout(TabFreteAutomatico);
   cxGridFreteAutomatico = new TcxGridDBTableView(this, TabFreteAutomatico, QStringLiteral("cxGridFreteAutomatico"));

@@ -299,6 +299,17 @@ TEST_F(FreteRomaneioTest, ManualGridExpenseWrittenAtOnce) {
     EXPECT_EQ(scalar(QStringLiteral("SELECT DESPESA_ADICIONAL FROM ZORDA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 101")), QStringLiteral("25"));
     EXPECT_EQ(form->Q_Romaneio.fieldByName(QStringLiteral("DESPESA_ADICIONAL_FRETE")).asFloat(), 25);
     EXPECT_EQ(form->Q_Romaneio.state(), zorda::data::DataSetState::Edit);
+    // Entering the grid saves the load row first (what was typed on the header goes with it).
+    form->Q_Romaneio.fieldByName(QStringLiteral("NUMERO_CERTIFICADO")).setValue(QStringLiteral("CERT-9"));
+    e.TabSheet2->show();
+    e.activateWindow();
+    e.DBEdit2->setFocus();
+    QApplication::processEvents();
+    e.cxGridPedidoFrete->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(committed(QStringLiteral("SELECT NUMERO_CERTIFICADO FROM ZORDA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = 100")),
+              QStringLiteral("CERT-9"));
+    EXPECT_EQ(form->Q_Romaneio.state(), zorda::data::DataSetState::Edit);
     sai(script, e);
   });
   EXPECT_EQ(script.verify(), QString());
