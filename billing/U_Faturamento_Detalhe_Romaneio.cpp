@@ -634,6 +634,12 @@ void TF_Faturamento_Detalhe_Romaneio::FormShow(TComponent* Sender) {
   Q_Item_Pedido.paramByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).setAsFloat(romaneioAtual);
   Q_Item_Pedido.open();
   abreTotalItem();
+  // Weights are imported only for a load with items closed by hand.
+  if (!fat.frete) {
+    CheckBox1->setVisible(!Q_Item_Pedido.isEmpty());
+    b_ImportaPesos->setVisible(!Q_Item_Pedido.isEmpty());
+    CheckBox1Click(CheckBox1);
+  }
   PageControl1->setPageVisible(TabPedidosSemLeitor, false);
   PageControl1->setPageVisible(TabPedidoSemLeitorHalvisca, false);
   PageControl1->setPageVisible(TabRemessaFormacaoLote, false);
@@ -918,7 +924,11 @@ void TF_Faturamento_Detalhe_Romaneio::CANCELADOChange(zorda::data::Field& Sender
   }
 }
 
-void TF_Faturamento_Detalhe_Romaneio::CheckBox1Click(TComponent*) { b_ImportaPesos->setEnabled(CheckBox1->isChecked()); }
+// Ticked, the weights come from the files: the items grid takes no typing.
+void TF_Faturamento_Detalhe_Romaneio::CheckBox1Click(TComponent*) {
+  b_ImportaPesos->setEnabled(CheckBox1->isChecked());
+  cxGridItens->ReadOnly = CheckBox1->isChecked();
+}
 
 void TF_Faturamento_Detalhe_Romaneio::b_ImportaPesosClick(TComponent*) {
   ImportacaoPesos importacao;

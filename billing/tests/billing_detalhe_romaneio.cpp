@@ -101,7 +101,7 @@ TEST_P(ExibicaoTest, ShowSetsMasksPanelsAndHeight) {
     EXPECT_EQ(mascara("PLACA_CARRETA"), QString());
     EXPECT_FALSE(e.TBS_frete->TabVisible());
     EXPECT_TRUE(e.Panel2->isVisibleTo(&e));
-    EXPECT_TRUE(e.b_ImportaPesos->isVisibleTo(&e));
+    EXPECT_FALSE(e.b_ImportaPesos->isVisibleTo(&e));  // no items closed by hand: no weights to import
     EXPECT_FALSE(e.PanelSetorEntrega->isVisibleTo(&e));
     EXPECT_EQ(e.PageControl1->isVisibleTo(&e), c.transporte);
     EXPECT_EQ(e.tbsTransporte->TabVisible(), c.transporte);
@@ -697,6 +697,13 @@ TEST_F(DetalheRomaneioTest, ItemColumnsByProductAndClosingState) {
       EXPECT_EQ(g->cellEditable(g->columnOfField(QStringLiteral("QUANTIDADE_PESO_BRUTO"))), c.bruto);
       EXPECT_EQ(g->cellEditable(g->columnOfField(QStringLiteral("QUANTIDADE_EXPEDIDO"))), c.quantidade);
       EXPECT_EQ(g->cellEditable(g->columnOfField(QStringLiteral("QUANTIDADE_PESO"))), c.quantidade);
+      // "Importar Pesos" ticked: the weights come from the files, nothing is typed.
+      EXPECT_TRUE(e.CheckBox1->isVisibleTo(&e));
+      EXPECT_FALSE(e.b_ImportaPesos->isEnabled());
+      e.CheckBox1->setChecked(true);
+      e.CheckBox1Click(e.CheckBox1);
+      EXPECT_TRUE(e.b_ImportaPesos->isEnabled());
+      EXPECT_FALSE(g->cellEditable(g->columnOfField(QStringLiteral("QUANTIDADE_EXPEDIDO"))));
       script.expectMessage(QStringLiteral("Dados alterados. Deseja gravar o registro?"), mrNo);
       e.B_Sair->click();
     });
