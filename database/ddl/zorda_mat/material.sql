@@ -35,6 +35,9 @@ CREATE TABLE ZORDA_MAT.MATERIAL (
   PESO_LIQUIDO     NUMBER(12,3),
   PESO_BRUTO       NUMBER(12,3),
   CODIGO_UNIDADE_MEDIDA VARCHAR2(6),          -- the material's own unit
+  TIPO_MATERIAL    VARCHAR2(1),               -- 'M' goods
+  CODIGO_BARRA     VARCHAR2(20),              -- GTIN of the material
+  PADRAO_CODIGO_BARRA VARCHAR2(3),            -- 'UI' internal use, else the GTIN length
   CONSTRAINT PK_MATERIAL PRIMARY KEY (CODIGO_MATERIAL)
 );
 

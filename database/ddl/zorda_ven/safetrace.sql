@@ -30,12 +30,14 @@ CREATE TABLE ZORDA_VEN.SAFETRACE_PEDIDO (
 );
 CREATE INDEX ZORDA_VEN.IX_SAFETRACE_PEDIDO ON ZORDA_VEN.SAFETRACE_PEDIDO (SEQUENCIAL_PEDIDO);
 
--- The EAN codes of a product per company (PADRAO '13': EAN-13).
+-- The EAN codes of a product per company (PADRAO '13': EAN-13, 'UI': internal use; NATUREZA 'P'
+-- the product's own code, 'M' its box's).
 CREATE TABLE ZORDA_VEN.PRODUTO_EAN (
   SEQUENCIAL_PRODUTO NUMBER(10)  NOT NULL,
   CODIGO_EMPRESA     NUMBER(5)   NOT NULL,
   PADRAO             VARCHAR2(3),
-  EAN                VARCHAR2(20)
+  EAN                VARCHAR2(20),
+  NATUREZA           VARCHAR2(1)
 );
 
 -- The origin company of a line received from another plant.

@@ -29,6 +29,7 @@ const QStringList kScreens = {
     QStringLiteral("TF_Faturamento_Agrupar_Romaneios"),
     QStringLiteral("TF_DistribuicaoZudozira"),
     QStringLiteral("TF_Faturamento_Detalhe_Romaneio"),
+    QStringLiteral("TF_Faturamento_Detalhe_Romaneio_Frete"),
     QStringLiteral("TF_DistribuicaoZudoziraPeso"),
     QStringLiteral("TF_FaturamentoAntecipadoContainer"),
     QStringLiteral("TF_Nota_Fiscal_Cancela"),
