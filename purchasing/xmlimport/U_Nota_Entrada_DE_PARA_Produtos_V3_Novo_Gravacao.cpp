@@ -6,6 +6,7 @@
 #include "framework/DataModule_Library.h"
 #include "framework/U_ZORDA.h"
 #include "platform/ui/messages.h"
+#include "purchasing/xmlimport/GravacaoImportacao.h"
 #include "purchasing/xmlimport/LeituraImpostos.h"
 #include "purchasing/xmlimport/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
 #include "purchasing/xmlimport/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo_sql.h"
@@ -13,7 +14,6 @@
 #include <QHash>
 #include <QMap>
 #include <QMutex>
-#include <cfenv>
 #include <cmath>
 
 namespace zorda::purchasing::xmlimport {
@@ -38,15 +38,6 @@ Estado& estado() {
 
 const QString kInformacao = QStringLiteral(".:: Informação ::.");
 
-// Two decimals, halves to even, after dropping the noise of the binary value.
-double round2(double valor) {
-  const int modo = std::fegetround();
-  std::fesetround(FE_TONEAREST);
-  const double centavos = std::nearbyint(std::round(valor * 100 * 1e6) / 1e6);
-  std::fesetround(modo);
-  return centavos / 100;
-}
-
 // A check's message box and the silent stop after it.
 [[noreturn]] void informa(const QString& texto) {
   ui::MessageBox(texto, kInformacao, ui::MB_ICONINFORMATION);
@@ -62,32 +53,6 @@ bool marcado(const QString& agrupar) {
 QString curto(double v) {
   return QString::number(v, 'g', 15);
 }
-
-// Runs one statement with bound values on the library's session.
-class Comando {
- public:
-  explicit Comando(const QString& texto) {
-    q_.setConnection(&framework::DataModule_Library->Database1);
-    q_.sql().setText(texto);
-  }
-  Comando& operator()(const char* nome, const QVariant& valor) {
-    q_.paramByName(QString::fromLatin1(nome)).setValue(valor);
-    return *this;
-  }
-  void executa() { q_.execSql(); }
-  // The first column of the first row, an invalid value when there is none.
-  QVariant valor() {
-    q_.close();
-    q_.open();
-    const QVariant v = q_.isEmpty() ? QVariant() : q_.field(0).value();
-    q_.close();
-    return v;
-  }
-  data::Query& query() { return q_; }
-
- private:
-  data::Query q_;
-};
 
 QVariant nulo() {
   return QVariant();
@@ -451,46 +416,11 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::gravaItens(double nota) {
 
   // Unit conversions and DE-PARA mappings learned from every row.
   const QVariant categoria = SeqCategoriaEntrada;
-  const auto aprende = [&categoria](const QString& tabela, const char* chaveDe, const char* colunaPara, const char* id,
-                                    const char* sequencia, const QString& de, const QString& para) {
-    Comando existe(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE SEQUENCIAL_CATEGORIA_ENTRADA = :CATEGORIA AND %2 = :DE")
-                       .arg(tabela, QLatin1String(chaveDe)));
-    if (existe("CATEGORIA", categoria)("DE", de).valor().toInt() > 0)
-      Comando(QStringLiteral("UPDATE %1 SET %2 = :PARA WHERE SEQUENCIAL_CATEGORIA_ENTRADA = :CATEGORIA AND %3 = :DE")
-                  .arg(tabela, QLatin1String(colunaPara), QLatin1String(chaveDe)))("PARA", para)("CATEGORIA", categoria)("DE", de)
-          .executa();
-    else
-      Comando(QStringLiteral("INSERT INTO %1 (%2, SEQUENCIAL_CATEGORIA_ENTRADA, %3, %4) VALUES (%5.NEXTVAL, :CATEGORIA, :DE, :PARA)")
-                  .arg(tabela, QLatin1String(id), QLatin1String(chaveDe), QLatin1String(colunaPara), QLatin1String(sequencia)))(
-          "CATEGORIA", categoria)("DE", de)("PARA", para)
-          .executa();
-  };
   for (RxMemoryData.first(); !RxMemoryData.eof(); RxMemoryData.next()) {
     const QString unidade = campo("UnidadeMedida").asString().toUpper();
-    if (!unidade.isEmpty()) {
-      const double material = campo("ProdutoPara").asFloat();
-      const double fator = campo("FatorConversao").asFloat();
-      if (Comando(sql::Q_BuscaConversao)("CODIGO_MATERIAL", material)("UNIDADE", unidade).valor().toInt() == 0)
-        Comando(sql::Q_InsereConversao)("CODIGO_MATERIAL", material)("UNIDADE", unidade)("FATOR_CONVERSAO", fator).executa();
-      else
-        Comando(sql::Q_AtualizaConversao)("CODIGO_MATERIAL", material)("UNIDADE", unidade)("FATOR_CONVERSAO", fator).executa();
-    }
+    AprendeConversao(campo("ProdutoPara").asFloat(), unidade, campo("FatorConversao").asFloat());
     if (marcado(campo("AgruparMaterial").asString())) continue;
-    aprende(QStringLiteral("ZORDA_MAT.DEPARA_NATUREZA_OPERACAO"), "CODIGO_NATUREZA_OPERACAO_DE", "CODIGO_NATUREZA_OPERACAO_PARA",
-            "ID_DEPARA_NATUREZA_OPERACAO", "ZORDA_MAT.SQ_DEPARA_NATUREZA_OPERACAO", campo("CfopDe").asString(),
-            campo("CfopPara").asString());
-    const QString icmsDe = campo("IcmsDe").asString();
-    aprende(QStringLiteral("ZORDA_MAT.DEPARA_SITUACAO_TRIBUTARIA"), "CODIGO_ST_DE", "CODIGO_ST_PARA", "ID_DEPARA_ST",
-            "ZORDA_MAT.SQ_DEPARA_SITUACAO_TRIBUTARIA", icmsDe.isEmpty() ? QStringLiteral("000") : icmsDe, campo("IcmsPara").asString());
-    const QString ipiDe = campo("IpiDe").asString();
-    aprende(QStringLiteral("ZORDA_MAT.DEPARA_SITUACAO_TRIBUTARIA_IPI"), "CODIGO_SITUACAO_IPI_DE", "CODIGO_SITUACAO_IPI_PARA",
-            "ID_DEPARA_ST_IPI", "ZORDA_MAT.SQ_DEPARA_ST_IPI",
-            ipiDe.isEmpty() ? QStringLiteral("049") : ipiDe.rightJustified(3, QLatin1Char('0')),
-            campo("IpiPara").asString().rightJustified(3, QLatin1Char('0')));
-    const QString cofinsDe = campo("CofinsDe").asString();
-    if (!cofinsDe.isEmpty())
-      aprende(QStringLiteral("ZORDA_MAT.DEPARA_ST_PIS_COFINS"), "CODIGO_ST_PIS_COFINS_DE", "CODIGO_ST_PIS_COFINS_PARA",
-              "ID_DEPARA_ST_PIS_COFINS", "ZORDA_MAT.SQ_DEPARA_ST_PIS_COFINS", cofinsDe, campo("CofinsPara").asString());
+    AprendeMapeamentos(categoria, RxMemoryData);
   }
 
   // Items.

@@ -1,0 +1,98 @@
+#include "purchasing/xmlimport/GravacaoImportacao.h"
+
+#include "framework/DataModule_Library.h"
+#include "purchasing/xmlimport/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo_sql.h"
+
+#include <cfenv>
+#include <cmath>
+
+namespace zorda::purchasing::xmlimport {
+
+Comando::Comando(const QString& texto) {
+  q_.setConnection(&framework::DataModule_Library->Database1);
+  q_.sql().setText(texto);
+}
+
+Comando& Comando::operator()(const char* nome, const QVariant& valor) {
+  q_.paramByName(QString::fromLatin1(nome)).setValue(valor);
+  return *this;
+}
+
+void Comando::executa() {
+  q_.execSql();
+}
+
+QVariant Comando::valor() {
+  q_.close();
+  q_.open();
+  const QVariant v = q_.isEmpty() ? QVariant() : q_.field(0).value();
+  q_.close();
+  return v;
+}
+
+double round2(double valor) {
+  const int modo = std::fegetround();
+  std::fesetround(FE_TONEAREST);
+  const double centavos = std::nearbyint(std::round(valor * 100 * 1e6) / 1e6);
+  std::fesetround(modo);
+  return centavos / 100;
+}
+
+namespace {
+
+struct TabelaDePara {
+  const char* tabela;
+  const char* colunaDe;
+  const char* colunaPara;
+  const char* id;
+  const char* sequencia;
+};
+
+const TabelaDePara DeParaNatureza{"ZORDA_MAT.DEPARA_NATUREZA_OPERACAO", "CODIGO_NATUREZA_OPERACAO_DE",
+                                  "CODIGO_NATUREZA_OPERACAO_PARA", "ID_DEPARA_NATUREZA_OPERACAO",
+                                  "ZORDA_MAT.SQ_DEPARA_NATUREZA_OPERACAO"};
+const TabelaDePara DeParaIcms{"ZORDA_MAT.DEPARA_SITUACAO_TRIBUTARIA", "CODIGO_ST_DE", "CODIGO_ST_PARA", "ID_DEPARA_ST",
+                              "ZORDA_MAT.SQ_DEPARA_SITUACAO_TRIBUTARIA"};
+const TabelaDePara DeParaIpi{"ZORDA_MAT.DEPARA_SITUACAO_TRIBUTARIA_IPI", "CODIGO_SITUACAO_IPI_DE", "CODIGO_SITUACAO_IPI_PARA",
+                             "ID_DEPARA_ST_IPI", "ZORDA_MAT.SQ_DEPARA_ST_IPI"};
+const TabelaDePara DeParaPisCofins{"ZORDA_MAT.DEPARA_ST_PIS_COFINS", "CODIGO_ST_PIS_COFINS_DE", "CODIGO_ST_PIS_COFINS_PARA",
+                                   "ID_DEPARA_ST_PIS_COFINS", "ZORDA_MAT.SQ_DEPARA_ST_PIS_COFINS"};
+
+void aprende(const TabelaDePara& t, const QVariant& categoria, const QString& de, const QString& para) {
+  const QString tabela = QLatin1String(t.tabela), colunaDe = QLatin1String(t.colunaDe), colunaPara = QLatin1String(t.colunaPara);
+  Comando existe(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE SEQUENCIAL_CATEGORIA_ENTRADA = :CATEGORIA AND %2 = :DE")
+                     .arg(tabela, colunaDe));
+  if (existe("CATEGORIA", categoria)("DE", de).valor().toInt() > 0)
+    Comando(QStringLiteral("UPDATE %1 SET %2 = :PARA WHERE SEQUENCIAL_CATEGORIA_ENTRADA = :CATEGORIA AND %3 = :DE")
+                .arg(tabela, colunaPara, colunaDe))("PARA", para)("CATEGORIA", categoria)("DE", de)
+        .executa();
+  else
+    Comando(QStringLiteral("INSERT INTO %1 (%2, SEQUENCIAL_CATEGORIA_ENTRADA, %3, %4) VALUES (%5.NEXTVAL, :CATEGORIA, :DE, :PARA)")
+                .arg(tabela, QLatin1String(t.id), colunaDe, colunaPara, QLatin1String(t.sequencia)))("CATEGORIA", categoria)(
+        "DE", de)("PARA", para)
+        .executa();
+}
+
+}  // namespace
+
+void AprendeMapeamentos(const QVariant& categoria, const data::DataSet& linha) {
+  const auto texto = [&linha](const char* n) { return linha.fieldByName(QString::fromLatin1(n)).asString(); };
+  aprende(DeParaNatureza, categoria, texto("CfopDe"), texto("CfopPara"));
+  const QString icmsDe = texto("IcmsDe");
+  aprende(DeParaIcms, categoria, icmsDe.isEmpty() ? QStringLiteral("000") : icmsDe, texto("IcmsPara"));
+  const QString ipiDe = texto("IpiDe");
+  aprende(DeParaIpi, categoria, ipiDe.isEmpty() ? QStringLiteral("049") : ipiDe.rightJustified(3, QLatin1Char('0')),
+          texto("IpiPara").rightJustified(3, QLatin1Char('0')));
+  const QString cofinsDe = texto("CofinsDe");
+  if (!cofinsDe.isEmpty()) aprende(DeParaPisCofins, categoria, cofinsDe, texto("CofinsPara"));
+}
+
+void AprendeConversao(double material, const QString& unidade, double fator) {
+  if (unidade.isEmpty()) return;
+  if (Comando(sql::Q_BuscaConversao)("CODIGO_MATERIAL", material)("UNIDADE", unidade).valor().toInt() == 0)
+    Comando(sql::Q_InsereConversao)("CODIGO_MATERIAL", material)("UNIDADE", unidade)("FATOR_CONVERSAO", fator).executa();
+  else
+    Comando(sql::Q_AtualizaConversao)("CODIGO_MATERIAL", material)("UNIDADE", unidade)("FATOR_CONVERSAO", fator).executa();
+}
+
+}  // namespace zorda::purchasing::xmlimport

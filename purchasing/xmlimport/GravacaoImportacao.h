@@ -1,0 +1,40 @@
+#pragma once
+// What the import forms of every generation share when they post a document: statements run with
+// bound values on the library's session, cents rounded halves to even, and the learning of the
+// category's DE-PARA mappings and of the suppliers' unit conversions.
+
+#include "platform/data/dataset.h"
+#include "platform/data/query.h"
+
+#include <QString>
+#include <QVariant>
+
+namespace zorda::purchasing::xmlimport {
+
+// Runs one statement with bound values on the library's session.
+class Comando {
+ public:
+  explicit Comando(const QString& texto);
+  Comando& operator()(const char* nome, const QVariant& valor);
+  void executa();
+  // The first column of the first row, an invalid value when there is none.
+  QVariant valor();
+  data::Query& query() { return q_; }
+
+ private:
+  data::Query q_;
+};
+
+// Two decimals, halves to even, after dropping the noise of the binary value.
+double round2(double valor);
+
+// The category's learned mappings from one grid row (fields CfopDe/CfopPara, IcmsDe/IcmsPara,
+// IpiDe/IpiPara, CofinsDe/CofinsPara), each the latest PARA for its (category, DE): CFOP as it is; ICMS
+// "000" for an empty DE; IPI both sides padded to three ("049" for an empty DE); PIS/COFINS only with
+// a DE.
+void AprendeMapeamentos(const QVariant& categoria, const data::DataSet& linha);
+// The factor of a supplier's unit for a material: inserted, or updated unless it is the material's
+// default unit. An empty unit learns nothing.
+void AprendeConversao(double material, const QString& unidade, double fator);
+
+}  // namespace zorda::purchasing::xmlimport
