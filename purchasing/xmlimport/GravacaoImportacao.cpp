@@ -1,6 +1,8 @@
 #include "purchasing/xmlimport/GravacaoImportacao.h"
 
 #include "framework/DataModule_Library.h"
+#include "framework/U_ZORDA.h"
+#include "purchasing/xmlimport/LeituraImpostos.h"
 #include "purchasing/xmlimport/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo_sql.h"
 
 #include <cfenv>
@@ -93,6 +95,55 @@ void AprendeConversao(double material, const QString& unidade, double fator) {
     Comando(sql::Q_InsereConversao)("CODIGO_MATERIAL", material)("UNIDADE", unidade)("FATOR_CONVERSAO", fator).executa();
   else
     Comando(sql::Q_AtualizaConversao)("CODIGO_MATERIAL", material)("UNIDADE", unidade)("FATOR_CONVERSAO", fator).executa();
+}
+
+void GravaCabecalhoNota(const CabecalhoNota& c) {
+  QString especie = QStringLiteral("NF");
+  if (c.especie == QLatin1String("55") || c.especie == QLatin1String("NFe"))
+    especie = QStringLiteral("NFe");
+  else if (c.especie == QLatin1String("57") || c.especie == QLatin1String("CTe"))
+    especie = QStringLiteral("CTe");
+  Comando modelo(sql::Q_ModeloDocumento);
+  modelo("CODIGO", c.especie);
+  modelo.query().open();
+  const double idModelo = modelo.query().isEmpty() ? 0 : modelo.query().field(0).asFloat();
+  const bool energia = !modelo.query().isEmpty() && QStringList{"06", "28", "29"}.contains(modelo.query().field(1).asString());
+  modelo.query().close();
+  const auto parametroMateriais = [&c, energia](const char* coluna) -> QVariant {
+    if (!energia) return QVariant();
+    if (!c.parametrosMateriais || !c.parametrosMateriais->isActive() || c.parametrosMateriais->isEmpty()) return 0;
+    const data::Field* f = c.parametrosMateriais->findField(QString::fromLatin1(coluna));
+    return f && !f->isNull() ? f->value() : QVariant(0);
+  };
+  const auto cidade = [](const QString& codigo) -> QVariant {
+    if (codigo.trimmed().isEmpty()) return QVariant();
+    const QVariant v = Comando(sql::Q_Cidade)("CODIGO", codigo).valor();
+    return v.isNull() ? QVariant() : v;
+  };
+  QString chave = c.chave;
+  chave.remove(QStringLiteral("NFe"));
+  Comando(sql::Q_InsereNotaEntrada)("SEQUENCIAL_NOTA_ENTRADA", c.nota)("CODIGO_FORNECEDOR", c.fornecedor)(
+      "CODIGO_CLIENTE", c.cliente)("CODIGO_EMPRESA", c.empresa)("NOTA_ENTRADA", c.numero)("SERIE", c.serie)(
+      "ESPECIE", especie)("DATA_EMISSAO", c.emissao)("DATA_ENTRADA", c.entrada)(
+      "DESPESAS_ACESSORIAS", ValorXml(c.despesas, 0))("VALOR_TOTAL", ValorXml(c.total, 0))(
+      "DESCONTOS", ValorXml(c.descontos, 0))("TOTAL_PRODUTOS", c.totalProdutos)(
+      "SENHA", framework::ProximoSequencial(QStringLiteral("ZORDA_MAT.SQ_SENHA_NOTA")))("VALOR_IPI", ValorXml(c.valorIpi, 0))(
+      "FRETE", ValorXml(c.frete, 0))("SEQUENCIAL_CATEGORIA_ENTRADA", c.categoria)("USUARIO", framework::RetornaUsuario())(
+      "TIPO_FRETE", c.tipoFrete)("PESO_BRUTO", ValorXml(c.pesoBruto, 0))("PESO_LIQUIDO", ValorXml(c.pesoLiquido, 0))(
+      "ESPECIE_VOLUMES", c.especieVolumes)("SUBSTITUICAO_ICMS", ValorXml(c.substituicao, 0))("UF", c.uf)(
+      "VALOR_SERVICO", c.valorServico)("PLACA_VEICULO", c.placa)("CHAVE_ACESSO_NFE", chave)("UF_PLACA", c.ufPlaca)(
+      "ID_MODELO_DOCUMENTO_EFD", idModelo)("CODIGO_TIPO_LIGACAO", parametroMateriais("CODIGO_TIPO_LIGACAO"))(
+      "CODIGO_GRUPO_TENSAO", parametroMateriais("CODIGO_GRUPO_TENSAO"))("ORIGEM_FRETE", cidade(c.municipioOrigem))(
+      "DESTINO_FRETE", cidade(c.municipioDestino))("ID_MODALIDADE_TRANSPORTE", c.modalidadeTransporte)
+      .executa();
+}
+
+QString AlmoxarifadoNaoPermitido(double almoxarifado, double material) {
+  if (Comando(sql::Q_AlmoxarifadoPermitido)("CODIGO_ALMOXARIFADO", almoxarifado)("CODIGO_MATERIAL", material).valor().toInt() > 0)
+    return {};
+  return QStringLiteral("ATENÇÃO: O almoxarifado ") + QString::number(almoxarifado, 'g', 15) +
+         QStringLiteral(" não está permitido para o material/produto ") + QString::number(material, 'g', 15) +
+         QStringLiteral("!\r\nVerifique no Cadastro de Materiais, aba Estoque, os almoxarifados permitidos.");
 }
 
 }  // namespace zorda::purchasing::xmlimport

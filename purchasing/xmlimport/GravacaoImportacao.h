@@ -6,6 +6,7 @@
 #include "platform/data/dataset.h"
 #include "platform/data/query.h"
 
+#include <QDate>
 #include <QString>
 #include <QVariant>
 
@@ -36,5 +37,30 @@ void AprendeMapeamentos(const QVariant& categoria, const data::DataSet& linha);
 // The factor of a supplier's unit for a material: inserted, or updated unless it is the material's
 // default unit. An empty unit learns nothing.
 void AprendeConversao(double material, const QString& unidade, double fator);
+
+// The header row of an imported invoice (ZORDA_MAT.NOTA_ENTRADA): the document's texts as the XML
+// writes them (decimal point), the partner, the dates and the category.
+struct CabecalhoNota {
+  double nota = 0;
+  QVariant fornecedor, cliente;  // one of them, the other null
+  double empresa = 0;
+  QString numero, serie, especie;  // especie: the document's model ("55", "57", ...)
+  QDate emissao, entrada;
+  QString despesas, total, descontos, valorIpi, frete, pesoBruto, pesoLiquido, especieVolumes, substituicao;
+  double totalProdutos = 0, valorServico = 0;
+  QVariant categoria;
+  QString tipoFrete, uf, placa, ufPlaca, chave, municipioOrigem, municipioDestino;
+  QVariant modalidadeTransporte;
+  // The company's material parameters (energy bills take the connection type and voltage group).
+  const data::DataSet* parametrosMateriais = nullptr;
+};
+// Inserts the header: kind "NFe", "CTe" or "NF" by the model, the EFD model, the password number,
+// the energy fields of models 06, 28 and 29, the freight cities by their IBGE codes, the key without
+// "NFe". Money and weight texts are XML decimals (empty: 0).
+void GravaCabecalhoNota(const CabecalhoNota& c);
+
+// Empty when the material has a stock row in the warehouse; else the message that says it may not be
+// kept there and where to allow it.
+QString AlmoxarifadoNaoPermitido(double almoxarifado, double material);
 
 }  // namespace zorda::purchasing::xmlimport

@@ -75,13 +75,13 @@ bool ParametroCteGravado() {
 void RegistraEntregaNotaImportada(std::optional<EntregaNotaImportada> e) {
   estado().entrega = std::move(e);
 }
+std::optional<EntregaNotaImportada> EntregaNotaImportadaRegistrada() {
+  return estado().entrega;
+}
 
 bool TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::AlmoxarifadoPermitido(double almoxarifado, double material) {
-  if (Comando(sql::Q_AlmoxarifadoPermitido)("CODIGO_ALMOXARIFADO", almoxarifado)("CODIGO_MATERIAL", material).valor().toInt() > 0)
-    return true;
-  const QString texto = QStringLiteral("ATENÇÃO: O almoxarifado ") + curto(almoxarifado) +
-                        QStringLiteral(" não está permitido para o material/produto ") + curto(material) +
-                        QStringLiteral("!\r\nVerifique no Cadastro de Materiais, aba Estoque, os almoxarifados permitidos.");
+  const QString texto = AlmoxarifadoNaoPermitido(almoxarifado, material);
+  if (texto.isEmpty()) return true;
   if (ImportacaoMultiCTe) throw ui::Error(texto);
   ui::MessageBox(texto, kInformacao, ui::MB_ICONINFORMATION);
   return false;
@@ -272,46 +272,27 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::gravaNota() {
 
   // Header.
   const double nota = framework::ProximoSequencial(QStringLiteral("ZORDA_MAT.SQ_NOTA_ENTRADA"));
-  QString especie = QStringLiteral("NF");
-  if (Especie == QLatin1String("55") || Especie == QLatin1String("NFe")) especie = QStringLiteral("NFe");
-  else if (Especie == QLatin1String("57") || Especie == QLatin1String("CTe")) especie = QStringLiteral("CTe");
-  Comando modelo(sql::Q_ModeloDocumento);
-  modelo("CODIGO", Especie);
-  modelo.query().open();
-  const double idModelo = modelo.query().isEmpty() ? 0 : modelo.query().field(0).asFloat();
-  const bool energia = !modelo.query().isEmpty() && QStringList{"06", "28", "29"}.contains(modelo.query().field(1).asString());
-  modelo.query().close();
-  const auto parametroMateriais = [this, energia](const char* coluna) -> QVariant {
-    if (!energia) return nulo();
-    if (!Q_ParametrosMateriais.isActive() || Q_ParametrosMateriais.isEmpty()) return 0;
-    const data::Field* f = Q_ParametrosMateriais.findField(QString::fromLatin1(coluna));
-    return f && !f->isNull() ? f->value() : QVariant(0);
-  };
-  const auto cidade = [](const QString& codigo) -> QVariant {
-    if (codigo.trimmed().isEmpty()) return nulo();
-    const QVariant v = Comando(sql::Q_Cidade)("CODIGO", codigo).valor();
-    return v.isNull() ? nulo() : v;
-  };
   const bool servico = vCategoriaServico != 0;
   QString tipoFrete = QStringLiteral("C");
   if (!cte && DocXML && DocXML->informacoes().text(QStringLiteral("transp/modFrete")) != QLatin1String("0")) tipoFrete = QStringLiteral("F");
-  QString chave = ChaveAcessoNFe;
-  chave.remove(QStringLiteral("NFe"));
-  Comando(sql::Q_InsereNotaEntrada)("SEQUENCIAL_NOTA_ENTRADA", nota)("CODIGO_FORNECEDOR", devolucao ? nulo() : fornecedor)(
-      "CODIGO_CLIENTE", devolucao ? cliente : nulo())("CODIGO_EMPRESA", CodigoEmpresa)("NOTA_ENTRADA", NumeroNota)("SERIE", Serie)(
-      "ESPECIE", especie)("DATA_EMISSAO", edt_DataEmi->Date())("DATA_ENTRADA", edt_Data->Date())(
-      "DESPESAS_ACESSORIAS", ValorXml(DespesasAcessorias, 0))("VALOR_TOTAL", ValorXml(ValorTotal, 0))(
-      "DESCONTOS", ValorXml(Descontos, 0))("TOTAL_PRODUTOS", servico ? 0.0 : ValorXml(TotalProdutos, 0))(
-      "SENHA", framework::ProximoSequencial(QStringLiteral("ZORDA_MAT.SQ_SENHA_NOTA")))("VALOR_IPI", ValorXml(ValorIPINota, 0))(
-      "FRETE", ValorXml(ValorFrete, 0))("SEQUENCIAL_CATEGORIA_ENTRADA", SeqCategoriaEntrada)("USUARIO", framework::RetornaUsuario())(
-      "TIPO_FRETE", tipoFrete)("PESO_BRUTO", ValorXml(PesoBruto, 0))("PESO_LIQUIDO", ValorXml(PesoLiquido, 0))(
-      "ESPECIE_VOLUMES", EspVol)("SUBSTITUICAO_ICMS", ValorXml(SubstituicaoICMS, 0))("UF", UF)(
-      "VALOR_SERVICO", servico ? ValorXml(cte ? valorServico : TotalProdutos, 0) : 0.0)("PLACA_VEICULO", PlacaTransporte)(
-      "CHAVE_ACESSO_NFE", chave)("UF_PLACA", UFTransportadora)("ID_MODELO_DOCUMENTO_EFD", idModelo)(
-      "CODIGO_TIPO_LIGACAO", parametroMateriais("CODIGO_TIPO_LIGACAO"))("CODIGO_GRUPO_TENSAO", parametroMateriais("CODIGO_GRUPO_TENSAO"))(
-      "ORIGEM_FRETE", cidade(cMunicipioOrigem))("DESTINO_FRETE", cidade(cMunicipioDestino))(
-      "ID_MODALIDADE_TRANSPORTE", vIdModalidadeTransporte >= 1 ? QVariant(vIdModalidadeTransporte) : nulo())
-      .executa();
+  CabecalhoNota cabecalho;
+  cabecalho.nota = nota;
+  cabecalho.fornecedor = devolucao ? nulo() : fornecedor;
+  cabecalho.cliente = devolucao ? cliente : nulo();
+  cabecalho.empresa = CodigoEmpresa;
+  cabecalho.numero = NumeroNota, cabecalho.serie = Serie, cabecalho.especie = Especie;
+  cabecalho.emissao = edt_DataEmi->Date(), cabecalho.entrada = edt_Data->Date();
+  cabecalho.despesas = DespesasAcessorias, cabecalho.total = ValorTotal, cabecalho.descontos = Descontos;
+  cabecalho.valorIpi = ValorIPINota, cabecalho.frete = ValorFrete, cabecalho.pesoBruto = PesoBruto;
+  cabecalho.pesoLiquido = PesoLiquido, cabecalho.especieVolumes = EspVol, cabecalho.substituicao = SubstituicaoICMS;
+  cabecalho.totalProdutos = servico ? 0.0 : ValorXml(TotalProdutos, 0);
+  cabecalho.valorServico = servico ? ValorXml(cte ? valorServico : TotalProdutos, 0) : 0.0;
+  cabecalho.categoria = SeqCategoriaEntrada, cabecalho.tipoFrete = tipoFrete, cabecalho.uf = UF;
+  cabecalho.placa = PlacaTransporte, cabecalho.ufPlaca = UFTransportadora, cabecalho.chave = ChaveAcessoNFe;
+  cabecalho.municipioOrigem = cMunicipioOrigem, cabecalho.municipioDestino = cMunicipioDestino;
+  cabecalho.modalidadeTransporte = vIdModalidadeTransporte >= 1 ? QVariant(vIdModalidadeTransporte) : nulo();
+  cabecalho.parametrosMateriais = &Q_ParametrosMateriais;
+  GravaCabecalhoNota(cabecalho);
 
   // Supplier-material links.
   for (RxMemoryData.first(); !RxMemoryData.eof(); RxMemoryData.next()) {
