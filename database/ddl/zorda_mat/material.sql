@@ -35,6 +35,9 @@ CREATE TABLE ZORDA_MAT.MATERIAL (
   PESO_LIQUIDO     NUMBER(12,3),
   PESO_BRUTO       NUMBER(12,3),
   CODIGO_UNIDADE_MEDIDA VARCHAR2(6),          -- the material's own unit
+  SITUACAO         VARCHAR2(1) DEFAULT 'D',   -- 'D' available; any other blocked
+  APLICACAO_DIRETA NUMBER(1)   DEFAULT 0,     -- 1 consumed on entry (cost distribution)
+  CODIGO_ALMOXARIFADO NUMBER(10),             -- the material's own warehouse
   CONSTRAINT PK_MATERIAL PRIMARY KEY (CODIGO_MATERIAL)
 );
 
