@@ -204,7 +204,7 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo : public framework::TF_DetailGrid
   void editaItem();
   void colunaSomenteLeitura(const QString& campo, bool somenteLeitura);
   void ligaEventosItens();
-  void almoxarifadoMaterial(bool tabelaAlmoxarifado);
+  void almoxarifadoMaterial();
   // The save inside its transaction, up to the commit; returns the invoice.
   double gravaNota();
   void verificaItens();

@@ -492,6 +492,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::gravaTitulos(double nota) {
   std::vector<Titulo> titulos;
   for (RxMTitulos.first(); !RxMTitulos.eof(); RxMTitulos.next()) {
     const auto f = [this](const char* n) -> data::Field& { return RxMTitulos.fieldByName(QString::fromLatin1(n)); };
+    // A title without value (a dup of a CT-e's billing) stops the save.
+    if (f("Valor").isNull()) throw ui::Error(QStringLiteral("'' não é um valor numérico válido"));
     titulos.push_back({f("DataVencimento").asDateTime().date(), f("Fornecedor").asFloat(), f("Valor").asFloat(), f("Aprovado").asInteger()});
   }
   std::stable_sort(titulos.begin(), titulos.end(), [](const Titulo& a, const Titulo& b) { return a.vencimento < b.vencimento; });

@@ -89,14 +89,14 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::rxmDataProdutoChange() {
   q.close();
   if (!item("UnidadeMaterial").asString().isEmpty()) AtualizaFatorConversao(material, item("UnidadeMaterial").asString());
   verificaOrdemCompraDireta();
-  almoxarifadoMaterial(false);
+  almoxarifadoMaterial();
   AtualizaFatorConversao(material, item("UnidadeMedida").asString());
 }
 
 // The warehouse and the direct application of the row's material. Purchase orders are not listed in
 // this version of the form (Memo_OrdemCompra stays empty), so they come from the material: its own
 // warehouse when it belongs to the company, else the lowest company warehouse holding it.
-void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::almoxarifadoMaterial(bool) {
+void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::almoxarifadoMaterial() {
   const double material = item("ProdutoPara").asFloat();
   Comando proprio(sql_v2::Q_AlmoxarifadoMaterial);
   proprio("CODIGO_MATERIAL", material)("CODIGO_EMPRESA", CodigoEmpresa);

@@ -88,11 +88,12 @@ class GravacaoGeracao2 : public XmlImportTest {
 
   // The invisible drivers' sequence up to the save: the document, ExecutaWS, FormShow, the dates and
   // the category.
-  void prepara(const QString& arquivo, const QString& especie, QDate entrada = QDate(2016, 11, 10), const char* categoria = "1") {
+  void prepara(const QString& arquivo, const QString& especie, QDate entrada = QDate(2016, 11, 10), const char* categoria = "1",
+               const QByteArray& xml = {}) {
     form->CodigoEmpresa = 1;
     form->UfEmpresa = QStringLiteral("GO");
     form->nEspecie = especie;
-    form->XMLDocument1 = {fixture(arquivo), arquivo};
+    form->XMLDocument1 = {xml.isEmpty() ? fixture(arquivo) : xml, arquivo};
     form->ExecutaWS(especie);
     form->FormShow(form);
     form->edt_Data->setDate(entrada);
@@ -405,6 +406,68 @@ TEST_F(GravacaoGeracao2, ASecondPressAndTheCallersTransaction) {
   EXPECT_GT(form->SequencialNotaEntrada, antes.toDouble());
   EXPECT_EQ(committed("SELECT COUNT(*) || ' ' || MAX(NOTA_ENTRADA) FROM ZORDA_MAT.NOTA_ENTRADA"), "1 4567");
   EXPECT_EQ(escrito(), "1 2 2 0 0 2 2");
+}
+
+// The item's taxes and what the save learns: padded IPI codes, "049" and "000" for empty DE codes, no
+// PIS/COFINS mapping without a DE code, bases from the rounded parts, the IPI value recomputed from its
+// base while VALOR_IPI keeps the document's, the digits of the supplier's code.
+TEST_F(GravacaoGeracao2, ItemTaxesAndLearnedCodes) {
+  prepara(kNFe, QStringLiteral("NFE"));
+  form->Confere = false;
+  auto& t = form->RxMemoryData;
+  const auto linha = [&t](int id, const QList<std::pair<const char*, QVariant>>& valores) {
+    ASSERT_TRUE(t.locate(QStringLiteral("id_item"), id));
+    t.edit();
+    for (const auto& [campo, valor] : valores) t.fieldByName(QString::fromLatin1(campo)).setValue(valor);
+    t.post();
+  };
+  linha(1, {{"ProdutoDe", "AB-123"}, {"IpiDe", "5"}, {"IpiPara", "0"}, {"AliquotaIPI", 0}, {"ProdutoValor", 100.004},
+            {"DescontoItem", 0}, {"DespesasAcessorias", 0.016}, {"ValorFrete", 0}, {"BaseCalculoIPI", 0},
+            {"BaseCalculoIcms", 0}, {"BaseCalculoPIS", 0}, {"BaseCalculoCofins", 0}});
+  linha(2, {{"IpiDe", ""}, {"IcmsDe", ""}, {"CofinsDe", ""}, {"IpiPara", "000"}, {"AliquotaIPI", 10}, {"BaseCalculoIPI", 200},
+            {"ValorIPI", 19.99}});
+  ScriptedMessages script;
+  script.expectMessage(kSucessoNFe);
+  form->B_GravaClick(form->B_Grava);
+  EXPECT_EQ(script.verify(), QString());
+  EXPECT_EQ(item("501", "BASE_CALCULO_IPI || ' ' || BASE_CALCULO_ICMS || ' ' || BASE_CALCULO_PIS || ' ' || BASE_CALCULO_COFINS"),
+            "100,02 100,02 100,02 100,02");
+  EXPECT_EQ(item("502", "VALOR_IPI || ' ' || VALOR_IPI_NFE || ' ' || ALIQUOTA_IPI_NFE || ' ' || BASE_CALCULO_IPI"), "19,99 20 10 200");
+  EXPECT_EQ(scalar("SELECT LISTAGG(CODIGO_SITUACAO_IPI_DE || '>' || CODIGO_SITUACAO_IPI_PARA, ' ')"
+                   " WITHIN GROUP (ORDER BY CODIGO_SITUACAO_IPI_DE) FROM ZORDA_MAT.DEPARA_SITUACAO_TRIBUTARIA_IPI"),
+            "000>049 005>000 049>000 050>000 053>049");
+  EXPECT_EQ(scalar("SELECT CODIGO_ST_PARA FROM ZORDA_MAT.DEPARA_SITUACAO_TRIBUTARIA WHERE CODIGO_ST_DE = '000'"), "090");
+  EXPECT_EQ(scalar("SELECT COUNT(*) FROM ZORDA_MAT.DEPARA_ST_PIS_COFINS"), "2");
+  EXPECT_EQ(scalar("SELECT LISTAGG(CODIGO_MATERIAL_FORNECEDOR, ' ') WITHIN GROUP (ORDER BY CODIGO_MATERIAL)"
+                   " FROM ZORDA_MAT.MATERIAL_FORNECEDOR"),
+            "123 LUVA-M");
+}
+
+// The header by the document: freight mode 9 is "F"; a model 28 takes the company's energy fields.
+TEST_F(GravacaoGeracao2, HeaderFreightModeAndEnergyModel) {
+  exec("INSERT INTO ZORDA_FIS.MODELO_DOCUMENTO_EFD (ID_MODELO_DOCUMENTO_EFD, CODIGO, DESCRICAO) VALUES (28, '28', 'Energia')");
+  exec("INSERT INTO ZORDA_MAT.PARAMETRO_MATERIAIS (CODIGO_EMPRESA, CODIGO_TIPO_LIGACAO, CODIGO_GRUPO_TENSAO) VALUES (1, 2, 7)");
+  QByteArray xml = fixture(kNFe);
+  xml.replace("<modFrete>0</modFrete>", "<modFrete>9</modFrete>");
+  const struct {
+    const char* modelo;
+    const char* esperado;
+  } casos[] = {{"55", "F NFe - -"}, {"28", "F NF 2 7"}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.modelo);
+    prepara(kNFe, QStringLiteral("NFE"), QDate(2016, 11, 10), "1", xml);
+    form->Especie = QString::fromLatin1(c.modelo);
+    ScriptedMessages script;
+    script.expectMessage(kSucessoNFe);
+    form->B_GravaClick(form->B_Grava);
+    EXPECT_EQ(script.verify(), QString());
+    EXPECT_EQ(linhaNota("TIPO_FRETE || ' ' || ESPECIE || ' ' || NVL(TO_CHAR(CODIGO_TIPO_LIGACAO), '-') || ' ' ||"
+                        " NVL(TO_CHAR(CODIGO_GRUPO_TENSAO), '-')",
+                        QStringLiteral("SEQUENCIAL_NOTA_ENTRADA = ") + QString::number(form->SequencialNotaEntrada, 'g', 15)),
+              QString::fromLatin1(c.esperado));
+    form->Free();
+    form = new Form(&app);
+  }
 }
 
 // The reader's refusals reach the caller before anything is read into the form or written.
