@@ -163,9 +163,9 @@ int main(int argc, char** argv) {
   Base b;
   g_base = &b;
   const auto& rep = program.run();
-  printRatio(rep, "NF-e 3.10: the import's invisible sequence / reading alone (aim <= 30x)", "BM_ImportaNFe310", "BM_LeituraNFe310",
+  printRatio(rep, "NF-e 3.10: the import's invisible sequence / reading alone (aim <= 30x)", "BM_ImportaNFe310/iterations:1000", "BM_LeituraNFe310/iterations:1000",
              "30");
-  printRatio(rep, "CT-e 2.00: the import's invisible sequence / reading alone (aim <= 30x)", "BM_ImportaCTe200", "BM_LeituraCTe200",
+  printRatio(rep, "CT-e 2.00: the import's invisible sequence / reading alone (aim <= 30x)", "BM_ImportaCTe200/iterations:1000", "BM_LeituraCTe200/iterations:1000",
              "30");
   program.finish();
   return 0;

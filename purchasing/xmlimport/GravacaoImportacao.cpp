@@ -138,6 +138,32 @@ void GravaCabecalhoNota(const CabecalhoNota& c) {
       .executa();
 }
 
+void GravaObjetosCusto(data::DataSet& distribuicao, double nota, const QVariant& almoxarifado) {
+  for (distribuicao.first(); !distribuicao.eof(); distribuicao.next()) {
+    const auto f = [&distribuicao](const char* n) -> data::Field& { return distribuicao.fieldByName(QString::fromLatin1(n)); };
+    const double almox = f("CodigoAlmoxarifado").asFloat();
+    const QString objeto = f("CodigoObjetoCusto").asString().trimmed();
+    Comando(sql::Q_InsereDistribuicaoCusto)("CODIGO_MATERIAL", f("ProdutoPara").asFloat())(
+        "CODIGO_ALMOXARIFADO", almox != 0 ? QVariant(almox) : almoxarifado)("SEQUENCIAL_NOTA_ENTRADA", nota)(
+        "CODIGO_OBJETO_CUSTO", objeto.isEmpty() ? QVariant() : QVariant(objeto.toDouble()))(
+        "CODIGO_EMPENHO", f("CodigoContaContabil").value())("VALOR", f("Valor").asFloat())
+        .executa();
+  }
+}
+
+QVariant EmpresaLocalTitulos(double empresa) {
+  const QVariant local =
+      Comando(sql::Q_ParametroCobranca)("USUARIO", framework::RetornaUsuario().trimmed())("CODIGO_EMPRESA", empresa).valor();
+  return local.isValid() && !local.isNull() ? local : QVariant(empresa);
+}
+
+void InsereTituloPagar(const TituloImportado& t) {
+  Comando(sql::Q_TituloPagar)("SEQUENCIAL_TITULO_PAGAR", t.titulo)("CODIGO_FORNECEDOR", t.fornecedor)("DATA_EMISSAO", t.emissao)(
+      "DATA_VENCIMENTO", t.vencimento)("VALOR", t.valor)("NUMERO_TITULO", t.numero)("CODIGO_EMPRESA", t.empresa)(
+      "SEQUENCIAL_NOTA_ENTRADA", t.nota)("CODIGO_EMPRESA_LOCAL", t.empresaLocal)
+      .executa();
+}
+
 QString AlmoxarifadoNaoPermitido(double almoxarifado, double material) {
   if (Comando(sql::Q_AlmoxarifadoPermitido)("CODIGO_ALMOXARIFADO", almoxarifado)("CODIGO_MATERIAL", material).valor().toInt() > 0)
     return {};

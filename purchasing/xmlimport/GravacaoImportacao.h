@@ -59,6 +59,24 @@ struct CabecalhoNota {
 // "NFe". Money and weight texts are XML decimals (empty: 0).
 void GravaCabecalhoNota(const CabecalhoNota& c);
 
+// The items' cost objects from a distribution table (ProdutoPara, CodigoAlmoxarifado, CodigoObjetoCusto,
+// CodigoContaContabil, Valor), every row: a row without warehouse takes the one given, a row without
+// cost object writes none.
+void GravaObjetosCusto(data::DataSet& distribuicao, double nota, const QVariant& almoxarifado);
+
+// The company that receives an invoice's payables: the user's own collection point of the company,
+// else the company itself.
+QVariant EmpresaLocalTitulos(double empresa);
+
+// One payable of an imported invoice (ZORDA_FIN.TITULO_PAGAR), dated at entry, numbered by the caller.
+struct TituloImportado {
+  double titulo = 0, fornecedor = 0, valor = 0, empresa = 0, nota = 0;
+  QDate emissao, vencimento;
+  QString numero;
+  QVariant empresaLocal;
+};
+void InsereTituloPagar(const TituloImportado& t);
+
 // Empty when the material has a stock row in the warehouse; else the message that says it may not be
 // kept there and where to allow it.
 QString AlmoxarifadoNaoPermitido(double almoxarifado, double material);

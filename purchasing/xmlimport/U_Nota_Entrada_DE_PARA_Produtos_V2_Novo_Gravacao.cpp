@@ -443,16 +443,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::gravaItens(double nota, double va
 
   // The items' cost objects.
   RxMDistribuicaoCusto.setFiltered(false);
-  for (RxMDistribuicaoCusto.first(); !RxMDistribuicaoCusto.eof(); RxMDistribuicaoCusto.next()) {
-    const auto f = [this](const char* n) -> data::Field& { return RxMDistribuicaoCusto.fieldByName(QString::fromLatin1(n)); };
-    const double almox = f("CodigoAlmoxarifado").asFloat();
-    const QString objeto = f("CodigoObjetoCusto").asString().trimmed();
-    Comando(sql::Q_InsereDistribuicaoCusto)("CODIGO_MATERIAL", f("ProdutoPara").asFloat())(
-        "CODIGO_ALMOXARIFADO", almox != 0 ? QVariant(almox) : almoxarifadoDistribuicao_)("SEQUENCIAL_NOTA_ENTRADA", nota)(
-        "CODIGO_OBJETO_CUSTO", objeto.isEmpty() ? QVariant() : QVariant(objeto.toDouble()))(
-        "CODIGO_EMPENHO", f("CodigoContaContabil").value())("VALOR", f("Valor").asFloat())
-        .executa();
-  }
+  GravaObjetosCusto(RxMDistribuicaoCusto, nota, almoxarifadoDistribuicao_);
 }
 
 // The freight-line parameter a CT-e teaches once per save: the charge's description (the row the item
@@ -479,10 +470,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::gravaParametrosCte(const QString&
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::gravaTitulos(double nota) {
   if (RxMTitulos.isEmpty()) return;
-  const QVariant local = Comando(sql::Q_ParametroCobranca)("USUARIO", framework::RetornaUsuario().trimmed())(
-                             "CODIGO_EMPRESA", CodigoEmpresa)
-                             .valor();
-  const QVariant empresaLocal = local.isValid() && !local.isNull() ? local : QVariant(CodigoEmpresa);
+  const QVariant empresaLocal = EmpresaLocalTitulos(CodigoEmpresa);
   // Numbered in due-date order.
   struct Titulo {
     QDate vencimento;
@@ -507,11 +495,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::gravaTitulos(double nota) {
       ui::Abort();
     }
     const double titulo = framework::ProximoSequencial(QStringLiteral("ZORDA_FIN.SQ_TITULO_PAGAR"));
-    Comando(sql::Q_TituloPagar)("SEQUENCIAL_TITULO_PAGAR", titulo)("CODIGO_FORNECEDOR", t.fornecedor)(
-        "DATA_EMISSAO", edt_Data->Date())("DATA_VENCIMENTO", t.vencimento)("VALOR", t.valor)(
-        "NUMERO_TITULO", NumeroNota + QLatin1Char('-') + QString::number(numero))("CODIGO_EMPRESA", CodigoEmpresa)(
-        "SEQUENCIAL_NOTA_ENTRADA", nota)("CODIGO_EMPRESA_LOCAL", empresaLocal)
-        .executa();
+    InsereTituloPagar({titulo, t.fornecedor, t.valor, CodigoEmpresa, nota, edt_Data->Date(), t.vencimento,
+                       NumeroNota + QLatin1Char('-') + QString::number(numero), empresaLocal});
     // The cost and, for an approved instalment, the approval inside the replication switch: one block.
     QString bloco = QStringLiteral("BEGIN ZORDA_MAT.PKG_NOTA_ENTRADA_CUSTO.GERA_CUSTO_TITULO_PAGAR(:SEQUENCIAL_NOTA_ENTRADA, "
                                    ":SEQUENCIAL_TITULO_PAGAR);");

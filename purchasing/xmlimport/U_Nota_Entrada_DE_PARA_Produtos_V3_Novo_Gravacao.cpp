@@ -11,10 +11,10 @@
 #include "purchasing/xmlimport/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
 #include "purchasing/xmlimport/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo_sql.h"
 
-#include <QHash>
 #include <QMap>
 #include <QMutex>
 #include <cmath>
+#include <map>
 
 namespace zorda::purchasing::xmlimport {
 
@@ -31,7 +31,7 @@ struct Estado {
 QMutex g_mutex;
 
 Estado& estado() {
-  static QHash<const ui::TApplication*, Estado> e;
+  static std::map<const ui::TApplication*, Estado> e;  // built in place, never moved
   QMutexLocker lock(&g_mutex);
   return e[ui::TApplication::current()];
 }
@@ -75,7 +75,7 @@ bool ParametroCteGravado() {
 void RegistraEntregaNotaImportada(std::optional<EntregaNotaImportada> e) {
   estado().entrega = std::move(e);
 }
-std::optional<EntregaNotaImportada> EntregaNotaImportadaRegistrada() {
+const std::optional<EntregaNotaImportada>& EntregaNotaImportadaRegistrada() {
   return estado().entrega;
 }
 
@@ -514,24 +514,11 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::gravaParametrosCte(double, const 
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::gravaFinanceiro(double nota) {
-  // Distribution rows.
-  for (RxMDistribuicaoCusto.first(); !RxMDistribuicaoCusto.eof(); RxMDistribuicaoCusto.next()) {
-    const auto f = [this](const char* n) -> data::Field& { return RxMDistribuicaoCusto.fieldByName(QString::fromLatin1(n)); };
-    const double almox = f("CodigoAlmoxarifado").asFloat();
-    const QString objeto = f("CodigoObjetoCusto").asString().trimmed();
-    Comando(sql::Q_InsereDistribuicaoCusto)("CODIGO_MATERIAL", f("ProdutoPara").asFloat())(
-        "CODIGO_ALMOXARIFADO", almox != 0 ? QVariant(almox) : almoxarifadoDistribuicao_)("SEQUENCIAL_NOTA_ENTRADA", nota)(
-        "CODIGO_OBJETO_CUSTO", objeto.isEmpty() ? nulo() : QVariant(objeto.toDouble()))(
-        "CODIGO_EMPENHO", f("CodigoContaContabil").value())("VALOR", f("Valor").asFloat())
-        .executa();
-  }
+  GravaObjetosCusto(RxMDistribuicaoCusto, nota, almoxarifadoDistribuicao_);
   // Purchase-order deliveries need the orders of the references, which this form cannot take yet.
 
   if (RxMTitulos.isEmpty()) return;
-  const QVariant local = Comando(sql::Q_ParametroCobranca)("USUARIO", framework::RetornaUsuario().trimmed())(
-                             "CODIGO_EMPRESA", CodigoEmpresa)
-                             .valor();
-  const QVariant empresaLocal = local.isValid() && !local.isNull() ? local : QVariant(CodigoEmpresa);
+  const QVariant empresaLocal = EmpresaLocalTitulos(CodigoEmpresa);
   // By due date, advance rows included in the numbering.
   struct Linha {
     QDate vencimento;
@@ -562,11 +549,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::gravaFinanceiro(double nota) {
         throw ui::Error(QStringLiteral("Atenção! Não é possível adicionar título, pois a somatória dos títulos é superior ao valor total da nota!"));
     } else {
       titulo = framework::ProximoSequencial(QStringLiteral("ZORDA_FIN.SQ_TITULO_PAGAR"));
-      Comando(sql::Q_TituloPagar)("SEQUENCIAL_TITULO_PAGAR", titulo)("CODIGO_FORNECEDOR", l.fornecedor)(
-          "DATA_EMISSAO", edt_Data->Date())("DATA_VENCIMENTO", l.vencimento)("VALOR", round2(l.valor))(
-          "NUMERO_TITULO", NumeroNota + QLatin1Char('-') + QString::number(n))("CODIGO_EMPRESA", CodigoEmpresa)(
-          "SEQUENCIAL_NOTA_ENTRADA", nota)("CODIGO_EMPRESA_LOCAL", empresaLocal)
-          .executa();
+      InsereTituloPagar({titulo, l.fornecedor, round2(l.valor), CodigoEmpresa, nota, edt_Data->Date(), l.vencimento,
+                         NumeroNota + QLatin1Char('-') + QString::number(n), empresaLocal});
     }
     Comando(sql::Q_GeraCustoTitulo)("SEQUENCIAL_NOTA_ENTRADA", nota)("SEQUENCIAL_TITULO_PAGAR", titulo).executa();
     if (l.aprovado == 1) {

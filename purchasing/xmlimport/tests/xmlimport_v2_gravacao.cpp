@@ -470,6 +470,21 @@ TEST_F(GravacaoGeracao2, HeaderFreightModeAndEnergyModel) {
   }
 }
 
+// A CT-e billed without a carrier's plan: the dup titles carry no value, and such a title stops the save.
+TEST_F(GravacaoGeracao2, ACTeTitleWithoutValueStopsTheSave) {
+  prepara(kCTe, QStringLiteral("CTE"));
+  ASSERT_EQ(form->RxMTitulos.recordCount(), 3);
+  ScriptedMessages script;
+  try {
+    form->B_GravaClick(form->B_Grava);
+    ADD_FAILURE() << "saved";
+  } catch (const zorda::ui::Error& e) {
+    EXPECT_EQ(QString::fromUtf8(e.what()), QStringLiteral("Importação não realizada!\r\r'' não é um valor numérico válido"));
+  }
+  EXPECT_EQ(script.verify(), QString());
+  EXPECT_EQ(escrito(), "0 0 0 0 0 2 2");
+}
+
 // The reader's refusals reach the caller before anything is read into the form or written.
 TEST_F(GravacaoGeracao2, HostileDocumentsAreRefusedWithNothingWritten) {
   for (const char* arquivo : {"hostil_entidade_externa.xml", "hostil_entidades_aninhadas.xml", "hostil_latin1_em_utf8.xml",
