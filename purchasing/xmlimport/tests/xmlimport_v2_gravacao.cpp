@@ -4,6 +4,7 @@
 // commit rolls back, writes nothing and raises "Importação não realizada!" with its cause.
 #include "platform/ui/scripted.h"
 #include "purchasing/xmlimport/U_Nota_Entrada_DE_PARA_Produtos_V2_Novo.h"
+#include "purchasing/xmlimport/U_Nota_Entrada_Detalhe_Item_RegrasImposto.h"
 #include "purchasing/xmlimport/tests/xmlimporttest.h"
 
 #include <QApplication>
@@ -186,6 +187,20 @@ TEST_F(GravacaoGeracao2, TheInvisibleCTeSequenceInBothModes) {
              .arg(automatico ? QStringLiteral("DATE '2016-11-01'") : QStringLiteral("NULL")));
     prepara(kCTe, QStringLiteral("CTE"));
     EXPECT_EQ(form->vImpostoEntradaAutomatico, automatico);
+    EXPECT_EQ(form->btnVisualizaRegrasImpostos->isVisibleTo(form), automatico);
+    if (automatico) {
+      // The rule viewer's button opens the viewer on the current row's three rules.
+      ScriptedMessages viewer;
+      QString regras;
+      viewer.expectModal(QStringLiteral("TF_Nota_Entrada_Detalhe_Item_RegrasImposto"), [&](zorda::ui::TForm& f) {
+        auto& tela = dynamic_cast<TF_Nota_Entrada_Detalhe_Item_RegrasImposto&>(f);
+        regras = tela.vgICMS->rowText(0) + QLatin1Char('/') + tela.vgIPI->rowText(0) + QLatin1Char('/') + tela.vgPISCOFINS->rowText(0);
+        tela.B_Sair->click();
+      });
+      form->btnVisualizaRegrasImpostos->OnClick(form->btnVisualizaRegrasImpostos);
+      EXPECT_EQ(viewer.verify(), QString());
+      EXPECT_EQ(regras, "1/1/1");
+    }
     ScriptedMessages script;
     script.expectMessage(kSucessoCTe);
     form->B_GravaClick(form->B_Grava);
