@@ -377,6 +377,7 @@ TEST_F(GravacaoGeracao2, RowsOfOneMaterialMergeIntoOneItem) {
       t.fieldByName(QStringLiteral("QuantidadeConvertida")).setAsFloat(convertida[i]);
       t.fieldByName(QStringLiteral("ProdutoValor")).setAsFloat(valor[i]);
       for (const char* n : {"DescontoItem", "DespesasAcessorias", "ValorFrete"}) t.fieldByName(QString::fromLatin1(n)).setAsFloat(0);
+      t.fieldByName(QStringLiteral("ReducaoIcms")).setAsFloat(10);
       t.fieldByName(QStringLiteral("CodigoAlmoxarifado")).setAsFloat(i == 1 && *c.marcado ? 0 : 3);
       t.fieldByName(QStringLiteral("AgruparMaterial")).setAsString(i == 1 ? QString::fromLatin1(c.marcado) : QString());
       t.post();
@@ -389,9 +390,9 @@ TEST_F(GravacaoGeracao2, RowsOfOneMaterialMergeIntoOneItem) {
     const QString onde = QStringLiteral("SEQUENCIAL_NOTA_ENTRADA = ") + QString::number(form->SequencialNotaEntrada, 'g', 15);
     EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM ZORDA_MAT.ITEM_ENTRADA WHERE ") + onde), "1");
     EXPECT_EQ(scalar(QStringLiteral("SELECT QUANTIDADE_CONVERSAO || ' ' || QUANTIDADE || ' ' || VALOR_TOTAL || ' ' ||"
-                                    " ROUND(VALOR_UNITARIO, 4) || ' ' || ROUND(VALOR_UNITARIO_ITEM, 4) || ' ' || CODIGO_ALMOXARIFADO"
+                                    " ROUND(VALOR_UNITARIO, 4) || ' ' || ROUND(VALOR_UNITARIO_ITEM, 4) || ' ' || CODIGO_ALMOXARIFADO || ' ' || REDUCAO_ICMS"
                                     " FROM ZORDA_MAT.ITEM_ENTRADA WHERE ") + onde),
-              QString::fromLatin1(c.esperado) + QStringLiteral(" 3"));
+              QString::fromLatin1(c.esperado) + QStringLiteral(" 3 10"));
     form->Free();
     form = new Form(&app);
   }
@@ -483,6 +484,41 @@ TEST_F(GravacaoGeracao2, HeaderFreightModeAndEnergyModel) {
     form->Free();
     form = new Form(&app);
   }
+}
+
+// Titles numbered in due-date order; a direct-application material whose distribution (100.40) rounds
+// to its items' 100.10 passes, and its cost object row takes the item's warehouse.
+TEST_F(GravacaoGeracao2, TitlesByDueDateAndADistributionWithinAUnit) {
+  prepara(kNFe, QStringLiteral("NFE"));
+  form->RxMTitulos.emptyTable();
+  for (const auto& [dia, valor] : {std::pair{10, 73.17}, std::pair{5, 73.17}, std::pair{20, 73.16}}) {
+    form->RxMTitulos.append();
+    form->RxMTitulos.fieldByName(QStringLiteral("Fornecedor")).setAsFloat(10);
+    form->RxMTitulos.fieldByName(QStringLiteral("Valor")).setAsFloat(valor);
+    form->RxMTitulos.fieldByName(QStringLiteral("DataVencimento")).setValue(QDate(2016, 12, dia));
+    form->RxMTitulos.post();
+  }
+  auto& t = form->RxMemoryData;
+  ASSERT_TRUE(t.locate(QStringLiteral("id_item"), 1));
+  t.edit();
+  t.fieldByName(QStringLiteral("AplicacaoDireta")).setAsInteger(1);
+  t.fieldByName(QStringLiteral("ProdutoValorLiquido")).setAsFloat(100.10);
+  t.post();
+  form->RxMDistribuicaoCusto.append();
+  form->RxMDistribuicaoCusto.fieldByName(QStringLiteral("ProdutoPara")).setAsString(QStringLiteral("501"));
+  form->RxMDistribuicaoCusto.fieldByName(QStringLiteral("CodigoContaContabil")).setAsFloat(4101);
+  form->RxMDistribuicaoCusto.fieldByName(QStringLiteral("Valor")).setAsFloat(100.40);
+  form->RxMDistribuicaoCusto.post();
+  ScriptedMessages script;
+  script.expectMessage(kSucessoNFe);
+  form->B_GravaClick(form->B_Grava);
+  EXPECT_EQ(script.verify(), QString());
+  EXPECT_EQ(scalar("SELECT LISTAGG(TO_CHAR(DATA_VENCIMENTO, 'DD') || '=' || NUMERO_TITULO, ' ') WITHIN GROUP (ORDER BY DATA_VENCIMENTO)"
+                   " FROM ZORDA_FIN.TITULO_PAGAR"),
+            "05=4567-1 10=4567-2 20=4567-3");
+  EXPECT_EQ(scalar("SELECT CODIGO_MATERIAL || ' ' || CODIGO_ALMOXARIFADO || ' ' || NVL(TO_CHAR(CODIGO_OBJETO_CUSTO), '-') || ' ' ||"
+                   " CODIGO_EMPENHO || ' ' || VALOR FROM ZORDA_MAT.OBJETO_CUSTO_ITEM_ENTRADA"),
+            "501 3 - 4101 100,4");
 }
 
 // A CT-e billed without a carrier's plan: the dup titles carry no value, and such a title stops the save.
