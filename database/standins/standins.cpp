@@ -70,6 +70,7 @@ void registerStandins() {
     standins::registerZordaPkgErro(registry);
     standins::registerZordaFunctions(registry);
     standins::registerZordaMatCnpj(registry);
+    standins::registerZordaMatFatorConversaoCompra(registry);
     standins::registerZordaFisPkgInconsistenciaContabil(registry);
     standins::registerZordaFinPkgTituloPagar(registry);
     standins::registerZordaFinFormataNumeroTitulo(registry);

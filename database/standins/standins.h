@@ -23,6 +23,7 @@ void registerZordaPkgZorda(ora::Registry& registry);
 void registerZordaPkgErro(ora::Registry& registry);
 void registerZordaFunctions(ora::Registry& registry);
 void registerZordaMatCnpj(ora::Registry& registry);
+void registerZordaMatFatorConversaoCompra(ora::Registry& registry);
 void registerZordaFisPkgInconsistenciaContabil(ora::Registry& registry);
 void registerZordaFinPkgTituloPagar(ora::Registry& registry);
 void registerZordaFinFormataNumeroTitulo(ora::Registry& registry);

@@ -42,6 +42,7 @@ struct EntregaNotaImportada {
   std::function<void(double nota)> AbreEditor;
 };
 void RegistraEntregaNotaImportada(std::optional<EntregaNotaImportada> entrega);
+const std::optional<EntregaNotaImportada>& EntregaNotaImportadaRegistrada();
 
 // The document's text as the driver loads it; ExecutaWS reads it.
 struct XmlDocumentoImportacao {

@@ -38,6 +38,9 @@ CREATE TABLE ZORDA_MAT.MATERIAL (
   TIPO_MATERIAL    VARCHAR2(1),               -- 'M' goods
   CODIGO_BARRA     VARCHAR2(20),              -- GTIN of the material
   PADRAO_CODIGO_BARRA VARCHAR2(3),            -- 'UI' internal use, else the GTIN length
+  SITUACAO         VARCHAR2(1) DEFAULT 'D',   -- 'D' available; any other blocked
+  APLICACAO_DIRETA NUMBER(1)   DEFAULT 0,     -- 1 consumed on entry (cost distribution)
+  CODIGO_ALMOXARIFADO NUMBER(10),             -- the material's own warehouse
   CONSTRAINT PK_MATERIAL PRIMARY KEY (CODIGO_MATERIAL)
 );
 

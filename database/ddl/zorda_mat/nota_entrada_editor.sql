@@ -116,6 +116,7 @@ CREATE TABLE ZORDA_MAT.ORDEM_COMPRA (
   NUMERO          NUMBER(10),
   ANO             NUMBER(4),
   FRETE           NUMBER(15,2),
+  DIRETA          NUMBER(1),                  -- 1 a direct purchase order
   CONSTRAINT PK_ORDEM_COMPRA PRIMARY KEY (ID_ORDEM_COMPRA)
 );
 
