@@ -104,6 +104,7 @@ void registerStandins() {
     standins::registerZordaFinPkgAdiantamentoFornecedor(registry);
     standins::registerZordaMatGerarNumeroNfe(registry);
     standins::registerZordaMatPkgTributacaoEntrada(registry);
+    standins::registerZordaMatPkgItemEntrada(registry);
     standins::registerZordaNfeDescricaoSituacaoTelas(registry);
     standins::registerZordaFisPkgMde(registry);
     standins::registerZordaFisImpostosNota(registry);
