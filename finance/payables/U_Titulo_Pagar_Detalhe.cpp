@@ -51,8 +51,19 @@ QString formataValor(double v) {
 TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(TComponent* owner, zorda::data::DataSource* dsTitulo)
     : TF_DetailGrid2(owner, QStringLiteral("F_Titulo_Pagar_Detalhe")), ds_(dsTitulo) {
   setCaption(texto("Título Pagar Detalhe"));
+  ToolButton1 = new TToolButton(this, ToolBar1, QStringLiteral("ToolButton1"), QString(), TToolButton::Style::tbsDivider);
+  ToolBar1->addControl(ToolButton1);
   b_parcela = new TSpeedButton(this, ToolBar1, QStringLiteral("b_parcela"), QStringLiteral("G&erar Parcelas"));
   ToolBar1->addControl(b_parcela);
+  auto separador = [this](const char* nome, int antes) {
+    auto* b = new TToolButton(this, ToolBar1, QLatin1String(nome), QString(), TToolButton::Style::tbsSeparator);
+    b->setFixedWidth(6);
+    b->setVisible(false);
+    ToolBar1->addControl(b, antes);
+    return b;
+  };
+  ToolButton2 = separador("ToolButton2", 2);  // between B_Grava and B_Sair
+  ToolButton3 = separador("ToolButton3", 4);  // between B_Sair and the divider
   auto* layout = new QVBoxLayout(ClientArea);
   pnlCabecalho = new TPanel(this, ClientArea, QStringLiteral("pnlCabecalho"));
   auto* cab = new QGridLayout(pnlCabecalho);
@@ -239,6 +250,8 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(TComponent* owner, zorda::data:
       " WHERE C.SEQUENCIAL_TITULO_PAGAR = :CHAVE HAVING COUNT(*) > 0"));
 
   b_parcela->OnClick = bindHandler<TF_Titulo_Pagar_Detalhe>(this, &TF_Titulo_Pagar_Detalhe::b_parcelaClick);
+  DBEdit20->OnExit = bindHandler<TF_Titulo_Pagar_Detalhe>(this, &TF_Titulo_Pagar_Detalhe::DBEdit20Exit);
+  DBEdit13->OnExit = bindHandler<TF_Titulo_Pagar_Detalhe>(this, &TF_Titulo_Pagar_Detalhe::DBEdit13Exit);
   PageControl1->OnChange = bindHandler<TF_Titulo_Pagar_Detalhe>(this, &TF_Titulo_Pagar_Detalhe::PageControl1Change);
 }
 
@@ -422,8 +435,12 @@ void TF_Titulo_Pagar_Detalhe::regrasPosEstado() {
       campo("DATA_VENCIMENTO_ORIGINAL").setValue(QVariant());
       campo("DATA_VENCIMENTO").setValue(QVariant());
     }
-    if ((flag == u"Adiciona" || flag == u"AdicionaImpostoRetido") && DBDateEdit2->isEnabled() && isVisible())
-      DBDateEdit2->setFocus();
+    if (flag == u"Adiciona" || flag == u"AdicionaImpostoRetido") {
+      DBEdit13Exit(DBEdit13);
+      DBEdit20Exit(DBEdit20);
+      if (DBDateEdit2->isEnabled() && isVisible())
+        DBDateEdit2->setFocus();
+    }
   }
   // 3.
   AtivaDesativaControle();
@@ -529,6 +546,9 @@ void TF_Titulo_Pagar_Detalhe::regrasPosEstado() {
   if (campo("ORIGEM").asString() == u"T" || (campo("ORIGEM").asString() == u"P" && l && l->v_CadastroContrato)) {
     B_Novo->setVisible(false);
     B_Novo->setEnabled(false);
+    // B_Grava at 0, B_Sair at 76, the divider at 152 and b_parcela at 160.
+    ToolButton2->setVisible(true);
+    ToolButton3->setVisible(true);
     Novo1->Visible = false;
     Novo1->Enabled = false;
     Novo1->ShortCut = {};
@@ -631,6 +651,38 @@ void TF_Titulo_Pagar_Detalhe::AplicaLocalCobrancaUsuario() {
   pinta(DBEdit13);
 }
 
+void TF_Titulo_Pagar_Detalhe::ValidaEmpresaPermitida(QWidget* campo, const QVariant& empresa) {
+  auto q = novaQuery(QStringLiteral("SELECT COUNT(*) FROM ZORDA.EMPRESAS_PERMITIDAS WHERE CODIGO_EMPRESA = :EMPRESA"));
+  q->paramByName(QStringLiteral("EMPRESA")).setValue(empresa);
+  q->open();
+  if (q->field(0).asInteger() > 0)
+    return;
+  if (campo->isEnabled() && isVisible())
+    campo->setFocus();
+  throw zorda::ui::Error(texto("Empresa não permitida!"));
+}
+
+void TF_Titulo_Pagar_Detalhe::DBEdit20Exit(TComponent*) {
+  DataSet& t = *MainTable;
+  zorda::data::Field& empresa = t.fieldByName(QStringLiteral("CODIGO_EMPRESA"));
+  if (!editando(&t) || empresa.asString().isEmpty())
+    return;
+  ValidaEmpresaPermitida(DBEdit20, empresa.value());
+  AplicaLocalCobrancaUsuario();
+  t.fieldByName(QStringLiteral("RAZAO_SOCIAL_EMPRESA"))
+      .setValue(valorDe(QStringLiteral("ZORDA_FIS.EMPRESA"), QStringLiteral("RAZAO_SOCIAL"), QStringLiteral("CODIGO_EMPRESA"), empresa.value()));
+}
+
+void TF_Titulo_Pagar_Detalhe::DBEdit13Exit(TComponent*) {
+  DataSet& t = *MainTable;
+  zorda::data::Field& local = t.fieldByName(QStringLiteral("CODIGO_EMPRESA_LOCAL"));
+  if (!editando(&t) || local.asString().isEmpty())
+    return;
+  ValidaEmpresaPermitida(DBEdit13, local.value());
+  t.fieldByName(QStringLiteral("RAZAO_SOCIAL_LOCAL"))
+      .setValue(valorDe(QStringLiteral("ZORDA_FIS.EMPRESA"), QStringLiteral("RAZAO_SOCIAL"), QStringLiteral("CODIGO_EMPRESA"), local.value()));
+}
+
 void TF_Titulo_Pagar_Detalhe::desabilita_origem_avulso() {
   TF_Titulo_Pagar* l = lista();
   if (!l || !l->isVisible())
@@ -720,6 +772,7 @@ void TF_Titulo_Pagar_Detalhe::B_GravaClick(TComponent* Sender) {
 }
 
 void TF_Titulo_Pagar_Detalhe::B_NovoClick(TComponent* Sender) {
+  GeraCustoTituloPagar();
   Verifica_Rateio();
   DataSet& t = *MainTable;
   if (!editando(&t))
@@ -751,6 +804,8 @@ void TF_Titulo_Pagar_Detalhe::b_parcelaClick(TComponent*) {
 }
 
 void TF_Titulo_Pagar_Detalhe::PageControl1Change(TComponent*) {
+  if (PageControl1->ActivePage() == TabSheet2)
+    GeraCustoTituloPagar();
   desabilita_origem_avulso();
   if (PageControl1->ActivePage() == TabSheet3 && MainTable->fieldByName(QStringLiteral("VALOR_ABERTO")).asFloat() == 0 && editando(MainTable))
     MainTable->fieldByName(QStringLiteral("COTACAO_HOJE")).setValue(0);
@@ -779,6 +834,45 @@ void TF_Titulo_Pagar_Detalhe::Verifica_Rateio() {
                  texto("valor do título ( ") + valor + QStringLiteral(" ) !"),
              TMsgDlgType::mtError, TMsgDlgBtn::mbOK);
   Abort();
+}
+
+void TF_Titulo_Pagar_Detalhe::GeraCustoTituloPagar() {
+  DataSet& t = *MainTable;
+  auto campo = [&t](const char* nome) -> zorda::data::Field& { return t.fieldByName(QString::fromLatin1(nome)); };
+  // 1. Leaving the value field runs its exit handling first.
+  if (DBEdit7->hasFocus() && dbMultaPerc->isEnabled() && isVisible())
+    dbMultaPerc->setFocus();
+  // 2.
+  if (campo("SEQUENCIAL_NOTA_ENTRADA").isNull())
+    return;
+  const QVariant antigo = campo("VALOR").oldValue();
+  const bool valorMudou = antigo.isNull() != campo("VALOR").isNull() || antigo.toDouble() != campo("VALOR").asFloat();
+  if (linhasCusto() > 0 && !valorMudou)
+    return;
+  // 3. Only invoices issued under the cost system.
+  const QVariant inicio = RetornaConfig(QStringLiteral("Data_Sistema_Custo_NE"));
+  if (inicio.isNull() || inicio.toDateTime() > campo("DATA_EMISSAO").asDateTime())
+    return;
+  // 4.
+  if (editando(&t)) {
+    auto upd = novaQuery(QStringLiteral("UPDATE ZORDA_FIN.TITULO_PAGAR SET VALOR = :VALOR WHERE SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR"));
+    upd->paramByName(QStringLiteral("VALOR")).setValue(campo("VALOR").value());
+    upd->paramByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).setValue(campo("SEQUENCIAL_TITULO_PAGAR").value());
+    upd->execSql();
+    Gravar();
+  }
+  // 5. The package replaces the rows; the block commits the connection's transaction.
+  auto gera = novaQuery(QStringLiteral("BEGIN \n"
+                                       "  ZORDA_MAT.PKG_NOTA_ENTRADA_CUSTO.GERA_CUSTO_TITULO_PAGAR(:SEQUENCIAL_NOTA_ENTRADA,:SEQUENCIAL_TITULO_PAGAR,"
+                                       ":DATA_VENCIMENTO); \n"
+                                       "  COMMIT; \n"
+                                       "END; "));
+  gera->paramByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).setValue(campo("SEQUENCIAL_NOTA_ENTRADA").value());
+  gera->paramByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).setValue(campo("SEQUENCIAL_TITULO_PAGAR").value());
+  gera->paramByName(QStringLiteral("DATA_VENCIMENTO")).setValue(campo("DATA_VENCIMENTO").value());
+  gera->execSql();
+  // 6.
+  reabreCustos();
 }
 
 void TF_Titulo_Pagar_Detalhe::FormClose(TComponent*, TCloseAction& Action) {

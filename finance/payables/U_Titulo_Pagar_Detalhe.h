@@ -29,7 +29,11 @@ class ZORDA_PAYABLES_EXPORT TF_Titulo_Pagar_Detalhe : public zorda::framework::T
   ~TF_Titulo_Pagar_Detalhe() override;
   const char* className() const override { return "TF_Titulo_Pagar_Detalhe"; }
 
-  // Toolbar.
+  // Toolbar: after B_Sair the divider and the instalment button; the two separators only open the
+  // gaps of a contract title's toolbar, where B_Novo is gone.
+  TToolButton* ToolButton1;
+  TToolButton* ToolButton2;
+  TToolButton* ToolButton3;
   TSpeedButton* b_parcela;
   // Header.
   TPanel* pnlCabecalho;
@@ -142,12 +146,20 @@ class ZORDA_PAYABLES_EXPORT TF_Titulo_Pagar_Detalhe : public zorda::framework::T
   void Gravar();
   // The sum rule: the stored cost rows must add up to the title's value (species that require it).
   void Verifica_Rateio();
+  // Rebuilds the cost rows of a title of an inbound invoice from the invoice's distribution (when it has
+  // none yet or its value changed, for invoices under the cost system); commits the connection.
+  void GeraCustoTituloPagar();
   void AtivaDesativaControle();
   void desabilita_origem_avulso();
   void habilita_origem_previsao();
   void AplicaLocalCobrancaUsuario();
   void AjustaFechamentoCambio();
   void AjustaDataEmissao();
+  // Exits of the company and local fields: the company must be permitted to the user, then its name.
+  void DBEdit20Exit(TComponent* Sender);
+  void DBEdit13Exit(TComponent* Sender);
+  // Raises "Empresa não permitida!" with the focus back on the field when the user may not see the company.
+  void ValidaEmpresaPermitida(QWidget* campo, const QVariant& empresa);
 
   // The index of the Conversão and Folha Pagamento items of RG_Origem.
   int itemConversao() const { return RG_Origem->Items().size() == 8 ? 6 : 5; }
