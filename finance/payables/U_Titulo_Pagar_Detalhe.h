@@ -11,9 +11,12 @@
 #include "framework/C_DetailGrid2.h"
 #include "platform/data/datasource.h"
 #include "platform/data/query.h"
+#include "platform/data/updatesql.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/dbcontrols.h"
 #include "platform/ui/dbgrid.h"
+
+#include <QPointer>
 
 namespace zorda::finance::payables {
 
@@ -21,6 +24,7 @@ using namespace zorda::ui;
 
 class TF_Titulo_Pagar;
 class TF_Titulo_Pagar_Detalhe;
+class TF_Titulo_Pagar_Detalhe_Custo;
 extern ZORDA_PAYABLES_EXPORT LibraryGlobal<TF_Titulo_Pagar_Detalhe> F_Titulo_Pagar_Detalhe;
 
 class ZORDA_PAYABLES_EXPORT TF_Titulo_Pagar_Detalhe : public zorda::framework::TF_DetailGrid2 {
@@ -105,6 +109,9 @@ class ZORDA_PAYABLES_EXPORT TF_Titulo_Pagar_Detalhe : public zorda::framework::T
   TSpeedButton* b_modifica;
   TSpeedButton* b_exclui;
   TPanel* Panel12;
+  TLabel* lblValorTitulo;
+  TLabel* lblDistribuido;
+  TLabel* lblADistribuir;
   // "Favorecido".
   TDBEdit* edtFavorecido;
   TSpeedButton* btnFavorecido;
@@ -118,7 +125,9 @@ class ZORDA_PAYABLES_EXPORT TF_Titulo_Pagar_Detalhe : public zorda::framework::T
 
   // The stored cost rows of the title and their totals.
   zorda::data::Query Q_Custo_Titulo_Pagar;
+  zorda::data::UpdateSql UPD_Custo_Titulo_Pagar;
   zorda::data::DataSource DS_Custo_Titulo_Pagar{&Q_Custo_Titulo_Pagar};
+  // VALOR_DISTRIBUIDO and A_DISTRIBUIR of the list's current title (no row while it has no cost rows).
   zorda::data::Query Q_Total;
 
   // Public fields.
@@ -134,6 +143,7 @@ class ZORDA_PAYABLES_EXPORT TF_Titulo_Pagar_Detalhe : public zorda::framework::T
   QString numero;
 
   void FormCreate(TComponent* Sender) override;
+  void FormDestroy(TComponent* Sender) override;
   void FormShow(TComponent* Sender) override;
   void FormClose(TComponent* Sender, TCloseAction& Action) override;
   void B_GravaClick(TComponent* Sender) override;
@@ -146,6 +156,15 @@ class ZORDA_PAYABLES_EXPORT TF_Titulo_Pagar_Detalhe : public zorda::framework::T
   void Gravar();
   // The sum rule: the stored cost rows must add up to the title's value (species that require it).
   void Verifica_Rateio();
+  // The cost rows: who may add (0), change (1) or delete (2) them; aborts with the reason otherwise.
+  bool PermiteAlterarDistribuicao(int acao);
+  void b_adicionaClick(TComponent* Sender);
+  void b_modificaClick(TComponent* Sender);
+  void b_excluiClick(TComponent* Sender);
+  // Reopens the totals and their labels for the list's current title.
+  void reabreTotais();
+  // What is left to distribute, as the labels show it (the title's value while it has no cost rows).
+  QString textoADistribuir();
   // Rebuilds the cost rows of a title of an inbound invoice from the invoice's distribution (when it has
   // none yet or its value changed, for invoices under the cost system); commits the connection.
   void GeraCustoTituloPagar();
@@ -170,13 +189,21 @@ class ZORDA_PAYABLES_EXPORT TF_Titulo_Pagar_Detalhe : public zorda::framework::T
   TF_Titulo_Pagar* lista() const;
   // The number of stored cost rows of the current title (what the list's post check reads).
   int linhasCusto();
+  // Reopens the cost rows of the list's current title.
+  void reabreCustos();
 
  private:
   void regrasEstado();
   void regrasPosEstado();
-  void reabreCustos();
+  void Q_Custo_Titulo_PagarAfterInsert(zorda::data::DataSet& ds);
+  void Q_Custo_Titulo_PagarBeforePost(zorda::data::DataSet& ds);
+  void Q_Custo_Titulo_PagarBeforeDelete(zorda::data::DataSet& ds);
+  // The rule of invoice-generated titles: their cost rows follow the invoice's distribution.
+  bool custoDaNotaBloqueado();
   void pinta(QWidget* w);
   zorda::data::DataSource* ds_;
+  TF_Titulo_Pagar_Detalhe_Custo* custo_ = nullptr;
+  QPointer<QObject> custoVivo_;
 };
 
 }  // namespace zorda::finance::payables
