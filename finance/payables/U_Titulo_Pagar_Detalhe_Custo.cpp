@@ -2,8 +2,10 @@
 
 #include "finance/payables/U_Titulo_Pagar.h"
 #include "finance/payables/U_Titulo_Pagar_Detalhe.h"
+#include "framework/C_PesquisaGlobal.h"
 #include "framework/U_ZORDA.h"
 #include "framework/globallib/DataSetRotinas.h"
+#include "platform/ui/keys.h"
 #include "platform/ui/messages.h"
 #include "platform/ui/screenregistry.h"
 
@@ -102,6 +104,16 @@ TF_Titulo_Pagar_Detalhe_Custo::TF_Titulo_Pagar_Detalhe_Custo(TComponent* owner, 
   DBEdit2->OnExit = bindHandler<TF_Titulo_Pagar_Detalhe_Custo>(this, &TF_Titulo_Pagar_Detalhe_Custo::DBEdit2Exit);
   DBEdit3->OnExit = bindHandler<TF_Titulo_Pagar_Detalhe_Custo>(this, &TF_Titulo_Pagar_Detalhe_Custo::DBEdit3Exit);
   DBEdit4->OnExit = bindHandler<TF_Titulo_Pagar_Detalhe_Custo>(this, &TF_Titulo_Pagar_Detalhe_Custo::DBEdit4Exit);
+  b_empenho->OnClick = bindHandler<TF_Titulo_Pagar_Detalhe_Custo>(this, &TF_Titulo_Pagar_Detalhe_Custo::b_empenhoClick);
+  b_objeto->OnClick = bindHandler<TF_Titulo_Pagar_Detalhe_Custo>(this, &TF_Titulo_Pagar_Detalhe_Custo::b_objetoClick);
+  btn_historico->OnClick = bindHandler<TF_Titulo_Pagar_Detalhe_Custo>(this, &TF_Titulo_Pagar_Detalhe_Custo::btn_historicoClick);
+  for (auto [edit, botao] : {std::pair<TDBEdit*, TSpeedButton*>{DBEdit2, b_empenho}, {DBEdit3, b_objeto}, {DBEdit4, btn_historico}})
+    edit->OnKeyDown = [botao](TComponent*, int& key, Qt::KeyboardModifiers) {
+      if (key == VK_F3 && botao->isEnabled()) {
+        key = 0;
+        botao->Click();
+      }
+    };
   FirstTabField = DBEdit1;
 }
 
@@ -214,6 +226,63 @@ void TF_Titulo_Pagar_Detalhe_Custo::DBEdit4Exit(TComponent*) {
   c.fieldByName(QStringLiteral("DESCRICAO_HISTORICO"))
       .setValue(RetornaValor(QStringLiteral("ZORDA_FIS.HISTORICO"), QStringLiteral("DESCRICAO"), QStringLiteral("CODIGO_HISTORICO"), QString(),
                              c.fieldByName(QStringLiteral("CODIGO_HISTORICO")).value()));
+}
+
+QString TF_Titulo_Pagar_Detalhe_Custo::empresaTitulo() const {
+  return QString::number(F_Titulo_Pagar->Q_TituloPagar.fieldByName(QStringLiteral("CODIGO_EMPRESA")).asInteger());
+}
+
+void TF_Titulo_Pagar_Detalhe_Custo::escolhe(const char* campo, const QVariant& codigo, TDBEdit* edit,
+                                            void (TF_Titulo_Pagar_Detalhe_Custo::*saida)(TComponent*)) {
+  if (codigo.isNull())
+    return;
+  DataSet& c = *MainTable;
+  if (!editando(&c))
+    c.edit();
+  c.fieldByName(QLatin1String(campo)).setValue(codigo);
+  (this->*saida)(edit);
+}
+
+void TF_Titulo_Pagar_Detalhe_Custo::b_empenhoClick(TComponent*) {
+  // Active financial commitments of an expense group, linked to a cost object of the user for the
+  // title's company.
+  const QVariant codigo = F_PesquisaGlobal2->Open(
+      QStringLiteral("SELECT DISTINCT E.DESCRICAO \"Descrição\", E.CODIGO_EMPENHO \"Código Empenho\" FROM ZORDA_GER.EMPENHO E"
+                     " JOIN ZORDA_GER.GRUPO_EMPENHO G ON G.CODIGO_GRUPO_EMPENHO = E.CODIGO_GRUPO_EMPENHO"
+                     " JOIN ZORDA_GER.EMPENHO_CONTA EC ON EC.CODIGO_EMPENHO = E.CODIGO_EMPENHO"
+                     " JOIN ZORDA_GER.OBJETO_CUSTO_FUNCIONARIO OCF ON OCF.CODIGO_OBJETO_CUSTO = EC.CODIGO_OBJETO_CUSTO"
+                     " JOIN ZORDA_RH.FUNCIONARIO F ON F.CODIGO_FUNCIONARIO = OCF.CODIGO_FUNCIONARIO"
+                     " WHERE E.ATIVO = 1 AND E.TIPO_EMPENHO_FINANCEIRO = 1 AND G.TIPO IN ('D', 'I') AND F.USERNAME = USER"
+                     " AND EC.CODIGO_EMPRESA = ") +
+          empresaTitulo(),
+      2, 1, 1, pgWordSearch);
+  escolhe("CODIGO_EMPENHO", codigo, DBEdit2, &TF_Titulo_Pagar_Detalhe_Custo::DBEdit2Exit);
+}
+
+void TF_Titulo_Pagar_Detalhe_Custo::b_objetoClick(TComponent*) {
+  // Active cost objects of the user linked to the row's commitment for the title's company.
+  const QVariant empenho = MainTable->fieldByName(QStringLiteral("CODIGO_EMPENHO")).value();
+  const QVariant codigo = F_PesquisaGlobal2->Open(
+      QStringLiteral("SELECT DISTINCT O.DESCRICAO \"Descrição\", O.CODIGO_OBJETO_CUSTO \"Código\" FROM ZORDA_GER.OBJETO_CUSTO O"
+                     " JOIN ZORDA_GER.OBJETO_CUSTO_FUNCIONARIO OCF ON OCF.CODIGO_OBJETO_CUSTO = O.CODIGO_OBJETO_CUSTO"
+                     " JOIN ZORDA_RH.FUNCIONARIO F ON F.CODIGO_FUNCIONARIO = OCF.CODIGO_FUNCIONARIO"
+                     " JOIN ZORDA_GER.EMPENHO_CONTA EC ON EC.CODIGO_OBJETO_CUSTO = O.CODIGO_OBJETO_CUSTO"
+                     " WHERE O.ATIVO = 1 AND F.USERNAME = USER AND EC.CODIGO_EMPENHO = ") +
+          QString::number(empenho.isNull() ? 0 : empenho.toLongLong()) + QStringLiteral(" AND EC.CODIGO_EMPRESA = ") + empresaTitulo(),
+      2, 1, 1, pgWordSearch);
+  escolhe("CODIGO_OBJETO_CUSTO", codigo, DBEdit3, &TF_Titulo_Pagar_Detalhe_Custo::DBEdit3Exit);
+}
+
+void TF_Titulo_Pagar_Detalhe_Custo::btn_historicoClick(TComponent*) {
+  const QVariant codigo = F_PesquisaGlobal2->Open(
+      QStringLiteral("SELECT H.CODIGO_HISTORICO \"Código\", H.DESCRICAO \"Descrição\" FROM ZORDA_FIS.HISTORICO H ORDER BY H.DESCRICAO"), 1, 2, 1,
+      pgWordSearch);
+  if (codigo.isNull())
+    return;
+  escolhe("CODIGO_HISTORICO", codigo, DBEdit4, &TF_Titulo_Pagar_Detalhe_Custo::DBEdit4Exit);
+  MainTable->fieldByName(QStringLiteral("ID_HISTORICO"))
+      .setValue(RetornaValor(QStringLiteral("ZORDA_FIS.HISTORICO"), QStringLiteral("ID_HISTORICO"), QStringLiteral("CODIGO_HISTORICO"), QString(),
+                             codigo));
 }
 
 void TF_Titulo_Pagar_Detalhe_Custo::B_GravaClick(TComponent* Sender) {

@@ -48,9 +48,16 @@ class ZORDA_PAYABLES_EXPORT TF_Titulo_Pagar_Detalhe_Custo : public zorda::framew
   void DBEdit2Exit(TComponent* Sender);
   void DBEdit3Exit(TComponent* Sender);
   void DBEdit4Exit(TComponent* Sender);
+  // The lookups of the commitment, the cost object and the accounting history (also F3 in the field).
+  void b_empenhoClick(TComponent* Sender);
+  void b_objetoClick(TComponent* Sender);
+  void btn_historicoClick(TComponent* Sender);
 
  private:
   bool fluxoDevolucao() const;
+  // Writes a chosen code into the row and runs the field's exit.
+  void escolhe(const char* campo, const QVariant& codigo, TDBEdit* edit, void (TF_Titulo_Pagar_Detalhe_Custo::*saida)(TComponent*));
+  QString empresaTitulo() const;
   void mostraADistribuir();
 };
 

@@ -1,6 +1,8 @@
 // The cost allocation of a payable title: who may change the rows, a new row's proposed value, the
 // checks before a row is stored, the cost line editor in both flows and the deletion warnings.
 #include "finance/payables/U_Titulo_Pagar_Detalhe_Custo.h"
+#include "framework/C_PesquisaGlobal.h"
+#include "platform/ui/keys.h"
 #include "payablestest.h"
 
 #include <QApplication>
@@ -263,6 +265,50 @@ TEST_F(Custo, TituloDeNotaSoMudaOValorDaLinha) {
   c.post();
   EXPECT_EQ(c.recordCount(), 2);
   c.cancelUpdates();
+}
+
+TEST_F(Custo, PesquisasDoEditorDaLinha) {
+  zorda::framework::F_PesquisaGlobal2 = zorda::ui::create<zorda::framework::TF_PesquisaGlobal2>(&app);
+  exec("INSERT INTO ZORDA_GER.EMPENHO (CODIGO_EMPENHO, DESCRICAO, CODIGO_GRUPO_EMPENHO, ATIVO) VALUES (7, 'Inativo', 1, 0)");
+  exec("INSERT INTO ZORDA_GER.EMPENHO_CONTA (CODIGO_EMPRESA, CODIGO_EMPENHO, CODIGO_OBJETO_CUSTO) VALUES (1, 7, 70)");
+  abreCustos();
+  editor->Q_Custo_Titulo_Pagar.insert();
+  TF_Titulo_Pagar_Detalhe_Custo& d = *F_Titulo_Pagar_Detalhe_Custo;
+  d.MainTable = &editor->Q_Custo_Titulo_Pagar;
+  struct Caso {
+    TDBEdit* campo;
+    QStringList codigos;  // the codes offered
+    const char* gravado;  // the row's field after the first is chosen
+    const char* descricao;
+  } casos[] = {
+      {d.DBEdit2, {QStringLiteral("5")}, "CODIGO_EMPENHO", "DESCRICAO_EMPENHO"},  // 6: revenue group, 7: inactive
+      {d.DBEdit3, {QStringLiteral("70")}, "CODIGO_OBJETO_CUSTO", "DESCRICAO_OBJETO_CUSTO"},  // 71: not the user's
+      {d.DBEdit4, {QStringLiteral("12")}, "CODIGO_HISTORICO", "DESCRICAO_HISTORICO"},
+  };
+  const QStringList descricoes{QStringLiteral("(5) Fretes"), QStringLiteral("(70) Frota"), QStringLiteral("Pagamento de fretes")};
+  int i = 0;
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.gravado);
+    ScriptedMessages script;
+    QStringList lidos;
+    script.expectModal(QStringLiteral("TF_PesquisaGlobal2"), [&lidos, &c](TForm&) {
+      auto& p = *zorda::framework::F_PesquisaGlobal2;
+      const int coluna = QLatin1String(c.gravado) == QLatin1String("CODIGO_HISTORICO") ? 0 : 1;
+      for (p.Query.first(); !p.Query.eof(); p.Query.next())
+        lidos << p.Query.field(coluna).asString();
+      p.Query.first();
+      p.B_OK->Click();
+    });
+    int key = VK_F3;
+    c.campo->OnKeyDown(c.campo, key, Qt::NoModifier);
+    EXPECT_EQ(script.verify(), QString());
+    EXPECT_EQ(lidos, c.codigos);
+    EXPECT_EQ(campo(c.gravado).asString(), c.codigos.first());
+    EXPECT_EQ(campo(c.descricao).asString(), descricoes[i++]);
+  }
+  EXPECT_EQ(campo("ID_HISTORICO").asInteger(), 900);
+  editor->Q_Custo_Titulo_Pagar.cancel();
+  zorda::framework::F_PesquisaGlobal2->Free();
 }
 
 int main(int argc, char** argv) {
