@@ -211,6 +211,7 @@ TF_Titulo_Pagar::TF_Titulo_Pagar(TComponent* owner) : TF_EntryGrid2(owner, QStri
   B_Recibo = new TSpeedButton(this, ToolBar1, QStringLiteral("B_Recibo"), QStringLiteral("&Recibo"));
   B_Recibo->setToolTip(QStringLiteral("Imprime o recibo de pagamento"));
   ToolBar1->addControl(B_Recibo);
+  B_Recibo->OnClick = bindHandler<TF_Titulo_Pagar>(this, &TF_Titulo_Pagar::B_ReciboClick);
   Grid = DBGrid1;
 
   zorda::data::Connection* db = DataModule_Library ? &DataModule_Library->Database1 : nullptr;
@@ -899,6 +900,15 @@ void TF_Titulo_Pagar::B_PrintClick(TComponent* Sender) {
     throw;
   }
   Q_TituloPagar.enableControls();
+}
+
+void TF_Titulo_Pagar::B_ReciboClick(TComponent*) {
+  if (Q_TituloPagar.isEmpty())
+    return;
+  // Refused before the selected titles are handed to the receipt queries: nothing is written.
+  MessageDlg(texto("Recibo ainda não está disponível: a tela \"Informe a data\" (TF_Titulo_Pagar_DataPagamento) não está instalada."),
+             TMsgDlgType::mtError, TMsgDlgBtn::mbOK);
+  Abort();
 }
 
 namespace {

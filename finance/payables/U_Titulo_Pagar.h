@@ -98,6 +98,8 @@ class ZORDA_PAYABLES_EXPORT TF_Titulo_Pagar : public TF_EntryGrid2 {
   void B_ExcluiClick(TComponent* Sender) override;
   void B_PesquisaClick(TComponent* Sender);
   void B_PrintClick(TComponent* Sender) override;
+  // The payment receipt of the selected titles; refused until its dialog and reports are installed.
+  void B_ReciboClick(TComponent* Sender);
   void Combo_EmpresaCloseUp(TComponent* Sender);
   void ComboBox1Change(TComponent* Sender);
 
