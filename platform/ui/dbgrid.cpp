@@ -129,13 +129,17 @@ class TCustomDBGrid::FooterBar : public QWidget {
 
 namespace {
 
-// Draws the cell as usual, then its ellipsis button where the cell has one.
+// Draws the cell as usual, then the image its draw event gave it and its ellipsis button where the
+// cell has one.
 class CellButtonDelegate : public QStyledItemDelegate {
  public:
   CellButtonDelegate(TCustomDBGrid* grid, QObject* parent) : QStyledItemDelegate(parent), grid_(grid) {}
   void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
     QStyledItemDelegate::paint(painter, option, index);
-    if (!grid_->cellHasButton(index.row(), index.column()))
+    const TGridCell cell = grid_->cellStyle(index.row(), index.column());
+    if (!cell.Image.isNull())
+      painter->drawPixmap(option.rect.topLeft() + cell.ImageAt, cell.Image);
+    if (!cell.ShowButton)
       return;
     QStyleOptionButton b;
     b.rect = grid_->cellButtonRect(index.row(), index.column());

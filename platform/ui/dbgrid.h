@@ -31,6 +31,8 @@
 
 #include <QAbstractTableModel>
 #include <QColor>
+#include <QPixmap>
+#include <QPoint>
 #include <QTableView>
 #include <set>
 #include <utility>
@@ -82,6 +84,8 @@ struct ZORDA_UI_EXPORT TGridCell {
   QColor TextColor;
   QColor Background;
   bool ShowButton = false;  // starts as the column's CellButton; the draw event may clear it
+  QPixmap Image;            // drawn over the cell, ImageAt from its top-left corner (none when null)
+  QPoint ImageAt;
   // The value of a field of the row being drawn.
   QVariant Value(const QString& fieldName) const;
 };

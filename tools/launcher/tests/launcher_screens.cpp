@@ -60,6 +60,7 @@ const QStringList kScreens = {
     QStringLiteral("TF_Nota_Entrada_Detalhe_Item_RegrasImposto"),
     QStringLiteral("TF_eDocImpressaoBoleto"),
     QStringLiteral("TF_Titulo_Pagar_Detalhe"),
+    QStringLiteral("TF_Titulo_Pagar_Detalhe_Custo"),
     QStringLiteral("TF_DevolucaoMercadoriaAssistente"),
     QStringLiteral("TF_LiberacaoPreco"),
     QStringLiteral("TF_LiberacaoPrecoDetalhe"),
