@@ -158,15 +158,18 @@ TEST_F(MultiCTeTest, FalhaDentroDoFormularioPeloManipuladorDevolvido) {
   // (no tax rule for the category); the message lands in the complementary row's log through the
   // handler installed for the import, and the handler the connection had is back afterwards.
   exec("UPDATE ZORDA.CONFIG_ZORDA SET INICIO_IMPOSTO_ENTRADA_AUTO = TRUNC(SYSDATE)");
+  // The NF-e the CT-e carries are posted and closed.
+  nota(91, {QStringLiteral("SITUACAO='F'"), QStringLiteral("CHAVE_ACESSO_NFE='52261258147036000182550010000123451482135774'")});
+  nota(92, {QStringLiteral("SITUACAO='F'"), QStringLiteral("CHAVE_ACESSO_NFE='52261258147036000182550010000123461482135780'")});
   int chamadas = 0;
   app.OnException = [&](TComponent*, const std::exception&) { ++chamadas; };
-  ScriptedMessages nenhuma;
+  ScriptedMessages dialogosDoFormulario;  // what the import form itself may still show
   const QString log = importa(kComplementar);
-  EXPECT_FALSE(log.isEmpty());
-  RecordProperty("log", log.toStdString());
+  EXPECT_TRUE(log.startsWith(QStringLiteral("Erro ao importar nota 772"))) << log.toStdString();
   EXPECT_EQ(logDe(kNormal), QString());
   EXPECT_EQ(chamadas, 0);
-  EXPECT_EQ(notas(), 0);
+  EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM ZORDA_MAT.NOTA_ENTRADA WHERE CHAVE_ACESSO_NFE = '%1'").arg(kChaveComplementar)),
+            QStringLiteral("0"));
   EXPECT_FALSE(ImportacaoMultiCTe());
   ASSERT_TRUE(app.OnException);
   app.OnException(nullptr, std::runtime_error("x"));
