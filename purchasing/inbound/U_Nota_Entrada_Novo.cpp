@@ -569,7 +569,9 @@ void TF_Nota_Entrada_Novo::Word_SearchChange(TComponent*) { habilitaSituacoes();
 void TF_Nota_Entrada_Novo::habilitaSituacoes() {
   const bool habilita = !(ComboCampo->ItemIndex() == cChave && !Word_Search->text().trimmed().isEmpty());
   for (QWidget* w : std::initializer_list<QWidget*>{cbAbertas, cbDivergentes, cbFechadas, cbAdvertencias, cbCanceladas,
-                                                    cbDenegadas, DataInicialEd, DataFinalEd, lblPeriodoEntrada, lblSituacao})
+                                                    cbDenegadas, DataInicialEd, DataFinalEd, lblPeriodoEntrada, lblSituacao,
+                                                    DataInicialImportacao, DataFinalImportacao, lblPeriodoImportacao,
+                                                    DataInicialMultiCTe, DataFinalMultiCTe, lblPeriodoMultiCTe})
     w->setEnabled(habilita);
 }
 

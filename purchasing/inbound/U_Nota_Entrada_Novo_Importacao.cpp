@@ -303,7 +303,7 @@ void TF_Nota_Entrada_Novo::criaPaginasImportacao() {
 void TF_Nota_Entrada_Novo::abrePaginasImportacao() {
   SQLOriginalImportaXML = Q_ImportaXML.sql().text();
   SQLOriginalMultiCTE = Q_MultiCTE.sql().text();
-  conexaoEDoc_ = std::make_unique<ConexaoEDocImportacao>();
+  // The connection (and the network stack under it) is made on its first use.
   xmlimport::RegistraImpressaoDanfe([this](double empresa, const QString& chave) { imprimeDanfe(empresa, chave); });
 }
 
