@@ -51,6 +51,16 @@ std::shared_ptr<const XmlTree> parseTree(const QByteArray& bytes) {
   auto tree = std::make_shared<XmlTree>();
   QXmlStreamReader r(text);
   std::vector<int> open;
+  // Names repeat: each distinct one is allocated once and shared by its elements.
+  std::vector<QString> nomes;
+  const auto nome = [&nomes](QStringView v) -> const QString& {
+    for (const QString& n : nomes)
+      if (n == v)
+        return n;
+    nomes.push_back(v.toString());
+    return nomes.back();
+  };
+  nomes.reserve(64);
   while (!r.atEnd()) {
     switch (r.readNext()) {
       case QXmlStreamReader::DTD:
@@ -59,8 +69,8 @@ std::shared_ptr<const XmlTree> parseTree(const QByteArray& bytes) {
       case QXmlStreamReader::StartElement: {
         if (int(open.size()) >= kMaxXmlDepth) parsingFailed();
         XmlElement e;
-        e.ns = r.namespaceUri().toString();
-        e.local = r.name().toString();
+        e.ns = nome(r.namespaceUri());
+        e.local = nome(r.name());
         e.parent = open.empty() ? -1 : open.back();
         e.depth = int(open.size());
         if (e.parent >= 0) tree->elements[size_t(e.parent)].hasChildElement = true;
