@@ -5,6 +5,8 @@
 //   BM_FilaComXml      the page's statement over the month
 //   BM_FilaColunas     baseline: the same statement reading the CT-e's CNPJ, name and value from the
 //                      row's plain columns
+//   BM_FilaDocumentos  the statement reaching each stored document without reading it as XML (its
+//                      length in place of each read), reported: what the XML reading adds, apart
 // Aim: at most 4x the baseline (each stored document parsed once per row).
 
 #include "bench/program.h"
@@ -50,7 +52,7 @@ struct Plant {
   QTemporaryDir dir;
   std::shared_ptr<ora::Database> db;
   std::unique_ptr<ora::Session> s;
-  QString comXml, colunas;
+  QString comXml, colunas, documentos;
 
   Plant() {
     zorda::database::registerStandins();
@@ -93,6 +95,15 @@ struct Plant {
       if (m.hasMatch())
         colunas.replace(m.capturedStart(), m.capturedLength(), QLatin1String(coluna));
     }
+    // Reaching the stored documents without reading them as XML: their length in place of each read.
+    documentos = comXml;
+    for (int i = 0; i < 3; ++i) {
+      const qsizetype inicio = documentos.indexOf(QStringLiteral("(SELECT "), documentos.indexOf(QStringLiteral("EXTRACTVALUE")) - 40);
+      const qsizetype de = documentos.indexOf(QStringLiteral("FROM ZORDA_FIS.MDE_XMLNFE X"), inicio);
+      if (inicio < 0 || de < 0)
+        break;
+      documentos.replace(inicio, de - inicio, QStringLiteral("(SELECT TO_CHAR(DBMS_LOB.GETLENGTH(X.ARQUIVO_XML)) "));
+    }
   }
 
   qint64 abre(const QString& sql) {
@@ -130,6 +141,14 @@ void BM_FilaColunas(benchmark::State& state) {
 }
 BENCHMARK(BM_FilaColunas)->Unit(benchmark::kMillisecond);
 
+void BM_FilaDocumentos(benchmark::State& state) {
+  Plant& p = plant();
+  qint64 n = 0;
+  for (auto _ : state) n = p.abre(p.documentos);
+  state.counters["linhas"] = double(n);
+}
+BENCHMARK(BM_FilaDocumentos)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -138,6 +157,7 @@ int main(int argc, char** argv) {
     return 1;
   const SummaryReporter& rep = program.run();
   printRatio(rep, "queue with the CT-e read from the stored XML vs plain columns", "BM_FilaComXml", "BM_FilaColunas", "4x");
+  printRatio(rep, "queue reaching the stored documents unread vs plain columns", "BM_FilaDocumentos", "BM_FilaColunas", "reported");
   program.finish();
   return 0;
 }

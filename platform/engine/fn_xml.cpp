@@ -29,16 +29,23 @@ constexpr qsizetype kMaxXmlBytes = kMaxLobBytes;
 constexpr int kMaxXmlDepth = 256;
 
 struct XmlElement {
-  QString ns;
-  QString local;
+  int ns = 0;     // index into XmlTree::names
+  int local = 0;  // index into XmlTree::names
   int parent = -1;  // -1: the document's root element has no parent element
-  int depth = 0;
   bool hasChildElement = false;
   QString text;  // the element's own character data
 };
 
 struct XmlTree {
   std::vector<XmlElement> elements;  // in document order
+  // The distinct names and namespace URIs of the document, each once.
+  std::vector<QString> names;
+  int nameId(const QString& n) const {
+    for (size_t i = 0; i < names.size(); ++i)
+      if (names[i] == n)
+        return int(i);
+    return -1;
+  }
 };
 
 [[noreturn]] void parsingFailed() { throw OraError(31011, QStringLiteral("XML parsing failed")); }
@@ -49,18 +56,17 @@ std::shared_ptr<const XmlTree> parseTree(const QByteArray& bytes) {
   const QString text = decoder.decode(bytes);
   if (decoder.hasError()) parsingFailed();
   auto tree = std::make_shared<XmlTree>();
+  tree->elements.reserve(size_t(bytes.size() / 24));
+  tree->names.reserve(64);
   QXmlStreamReader r(text);
   std::vector<int> open;
-  // Names repeat: each distinct one is allocated once and shared by its elements.
-  std::vector<QString> nomes;
-  const auto nome = [&nomes](QStringView v) -> const QString& {
-    for (const QString& n : nomes)
-      if (n == v)
-        return n;
-    nomes.push_back(v.toString());
-    return nomes.back();
+  const auto id = [&tree](QStringView v) {
+    for (size_t i = 0; i < tree->names.size(); ++i)
+      if (tree->names[i] == v)
+        return int(i);
+    tree->names.push_back(v.toString());
+    return int(tree->names.size()) - 1;
   };
-  nomes.reserve(64);
   while (!r.atEnd()) {
     switch (r.readNext()) {
       case QXmlStreamReader::DTD:
@@ -69,10 +75,9 @@ std::shared_ptr<const XmlTree> parseTree(const QByteArray& bytes) {
       case QXmlStreamReader::StartElement: {
         if (int(open.size()) >= kMaxXmlDepth) parsingFailed();
         XmlElement e;
-        e.ns = nome(r.namespaceUri());
-        e.local = nome(r.name());
+        e.ns = id(r.namespaceUri());
+        e.local = id(r.name());
         e.parent = open.empty() ? -1 : open.back();
-        e.depth = int(open.size());
         if (e.parent >= 0) tree->elements[size_t(e.parent)].hasChildElement = true;
         tree->elements.push_back(std::move(e));
         open.push_back(int(tree->elements.size()) - 1);
@@ -82,7 +87,13 @@ std::shared_ptr<const XmlTree> parseTree(const QByteArray& bytes) {
         open.pop_back();
         break;
       case QXmlStreamReader::Characters:
-        if (!open.empty()) tree->elements[size_t(open.back())].text += r.text();
+        if (!open.empty()) {
+          QString& t = tree->elements[size_t(open.back())].text;
+          if (t.isEmpty())
+            t = r.text().toString();
+          else
+            t += r.text();
+        }
         break;
       default:
         break;
@@ -184,20 +195,23 @@ std::vector<Step> parsePath(const QString& path, const QHash<QString, QString>& 
 std::vector<int> evaluate(const XmlTree& t, const std::vector<Step>& steps) {
   const size_t n = t.elements.size();
   // Context: the document node (index -1) at the start, then the elements selected so far.
-  std::vector<char> context(n, 0);
+  std::vector<char> context(n, 0), next(n, 0), inside(n, 0);
   bool atDocument = true;
   for (const Step& s : steps) {
-    std::vector<char> next(n, 0);
-    std::vector<char> inside(n, 0);  // below a context element (for "//")
+    // A name the document never uses selects nothing.
+    const int ns = s.anyName ? -1 : t.nameId(s.ns);
+    const int local = s.anyName ? -1 : t.nameId(s.local);
+    const bool impossivel = !s.anyName && (ns < 0 || local < 0);
+    std::fill(next.begin(), next.end(), 0);
     for (size_t i = 0; i < n; ++i) {
       const XmlElement& e = t.elements[i];
       const bool parentInContext = e.parent < 0 ? atDocument : context[size_t(e.parent)] != 0;
+      bool reached = parentInContext;
       if (s.descendant) {
-        const bool parentInside = e.parent < 0 ? atDocument : (inside[size_t(e.parent)] || context[size_t(e.parent)]);
-        inside[i] = parentInside;
+        inside[i] = e.parent < 0 ? atDocument : (inside[size_t(e.parent)] || context[size_t(e.parent)]);
+        reached = inside[i] != 0;
       }
-      const bool reached = s.descendant ? inside[i] != 0 : parentInContext;
-      if (reached && (s.anyName || (e.local == s.local && e.ns == s.ns))) next[i] = 1;
+      if (reached && !impossivel && (s.anyName || (e.local == local && e.ns == ns))) next[i] = 1;
     }
     context.swap(next);
     atDocument = false;
