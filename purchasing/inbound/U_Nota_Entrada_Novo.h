@@ -240,6 +240,7 @@ class TF_Nota_Entrada_Novo : public zorda::framework::TF_EntryGrid2 {
   void ajustaBotoesIgnorar();
   void defineMarcas(int modo);  // 1 all, 0 none, -1 invert
   bool pulaConferenciaMarca_ = false;
+  QString chaveEmLeitura_;  // the key of the document RetornaVersaoXML reads (its queue row)
   std::unique_ptr<ConexaoEDocImportacao> conexaoEDoc_;
   TExceptionEvent manipuladorAnterior_;
 };

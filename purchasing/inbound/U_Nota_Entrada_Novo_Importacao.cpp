@@ -583,9 +583,10 @@ QString TF_Nota_Entrada_Novo::RetornaVersaoXML(const QStringList& documento, con
   if (ehGTVe(texto)) {
     AdicionaResultado(QStringLiteral("Erro ao importar XML - Tipo GTVe!"), kVermelho);
     auto q = novaQuery(QString::fromUtf8(sql::kMarcaGTVe));
-    q->paramByName(QStringLiteral("CHAVE")).setAsString(Q_ImportaXML.isActive() && !Q_ImportaXML.isEmpty()
-                                                            ? Q_ImportaXML.fieldByName(QStringLiteral("CHAVE")).asString()
-                                                            : QString());
+    q->paramByName(QStringLiteral("CHAVE")).setAsString(
+        !chaveEmLeitura_.isEmpty() ? chaveEmLeitura_
+        : Q_ImportaXML.isActive() && !Q_ImportaXML.isEmpty() ? Q_ImportaXML.fieldByName(QStringLiteral("CHAVE")).asString()
+                                                             : QString());
     q->execSql();
     AdicionaResultado(QStringLiteral("Chave de Acesso Removida da Listagem, Clique no botão Localizar para atualizar!"), kPreto);
     throw Recusa{QStringLiteral("Erro ao importar XML - Tipo GTVe!")};
@@ -685,6 +686,11 @@ void TF_Nota_Entrada_Novo::GeraEntradaChave(const QVariant& empresa, const QStri
   const double codigo = empresa.toDouble();
   const bool cte = especie.toUpper() != QLatin1String("NFE");
   xmlimport::DocumentoParaImportar doc;
+  chaveEmLeitura_ = chave;
+  struct Esquece {
+    QString& c;
+    ~Esquece() { c.clear(); }
+  } esquece{chaveEmLeitura_};
   try {
     Q_ParametrosEDoc.close();
     Q_ParametrosEDoc.paramByName(QStringLiteral("CODIGO_EMPRESA")).setAsFloat(codigo);
@@ -901,6 +907,11 @@ void TF_Nota_Entrada_Novo::ImportaMultiCTe(const QVariant& empresa, const QStrin
     GravaLogErroMultiCTE(protocolo, QStringLiteral("Erro ao importar XML do CTe: Chave de Acesso: ") + chave + QStringLiteral(" não encontrada!"));
     return;
   }
+  chaveEmLeitura_ = chave;
+  struct Esquece {
+    QString& c;
+    ~Esquece() { c.clear(); }
+  } esquece{chaveEmLeitura_};
   try {
     PreparaImportacaoCTe({xml}, QStringLiteral("CTE"));
   } catch (const Recusa& r) {

@@ -408,18 +408,24 @@ TEST_F(ImportacaoTest, GTVeMarcadoIgnoradoEForaDaLista) {
                                       "versao=\"4.00\"><GTVe/></GTVeProc>");
   fila(1, kChaveCTe4, QStringLiteral("CTE"));
   xml(kChaveCTe4, gtve.toUtf8());
+  fila(2, kChaveCTe, QStringLiteral("CTE"));
   abreFila();
   marca(kChaveCTe4);
+  // The current row is another one: the marked document's row is the one changed.
+  ASSERT_TRUE(f().locate(QStringLiteral("CHAVE"), kChaveCTe));
   gera();
   EXPECT_EQ(log(), (QStringList{QStringLiteral("Erro ao importar XML - Tipo GTVe!"),
                                 QStringLiteral("Chave de Acesso Removida da Listagem, Clique no botão Localizar para atualizar!"),
                                 QStringLiteral("Erro ao importar XML: Erro ao importar XML - Tipo GTVe! - Chave de Acesso: ") + kChaveCTe4}));
   EXPECT_EQ(lista->MemoResultado->lineColor(1), kPreto);
   EXPECT_EQ(scalar(QStringLiteral("SELECT SITUACAO_NFE || '/' || ARQUIVO_XML_INVALIDO || '/' || IGNORAR_IMPORTACAO"
-                                  " FROM ZORDA_FIS.MDE_CONSULTARETORNO")),
+                                  " FROM ZORDA_FIS.MDE_CONSULTARETORNO WHERE ID_MDECONSULTARETORNO = 1")),
             QStringLiteral("GTVe/S/1"));
+  EXPECT_EQ(scalar(QStringLiteral("SELECT SITUACAO_NFE || '/' || ARQUIVO_XML_INVALIDO || '/' || IGNORAR_IMPORTACAO"
+                                  " FROM ZORDA_FIS.MDE_CONSULTARETORNO WHERE ID_MDECONSULTARETORNO = 2")),
+            QStringLiteral("AUTORIZADA/N/0"));
   lista->btnLocaliza->Click();
-  EXPECT_TRUE(chaves().isEmpty());
+  EXPECT_EQ(chaves(), QStringList{kChaveCTe});
 }
 
 TEST_F(ImportacaoTest, ConexaoComOMiddleware) {
