@@ -198,6 +198,32 @@ TEST_F(MultiCTeTest, PosicionarNaInconsistencia) {
   EXPECT_EQ(lista->Word_Search->text(), QStringLiteral("123"));
 }
 
+TEST_F(MultiCTeTest, PosicionarNaNotaDivergenteAbreOEditor) {
+  // The order's CT-e already became an invoice with divergences (an old one): the list finds it in any
+  // situation and period and opens it in the header editor; a closed one is only found.
+  nota(95, {QStringLiteral("NOTA_ENTRADA=771"), QStringLiteral("SITUACAO='D'"), QStringLiteral("DATA_ENTRADA=TRUNC(SYSDATE) - 400"),
+            QStringLiteral("CHAVE_ACESSO_NFE='") + kChave + QLatin1Char('\'')});
+  abrePagina();
+  ASSERT_TRUE(m().locate(QStringLiteral("TIPO"), kNormal));
+  {
+    ScriptedMessages s;
+    s.expectModal(QStringLiteral("TF_Nota_Entrada_Detalhe_Novo"), [](TForm&) {});
+    s.expectMessage(QStringLiteral("Ainda possue(m) divergência(s) para esta nota. Deseja realmente sair?"), mrYes);
+    lista->btnPosicinarInconcistencia->Click();
+    EXPECT_EQ(s.verify(), QString());
+  }
+  EXPECT_EQ(lista->pgPrincipal->ActivePage(), lista->tsNotasEntrada);
+  EXPECT_EQ(listadas(), QStringList{QStringLiteral("95")});
+  exec("UPDATE ZORDA_MAT.NOTA_ENTRADA SET SITUACAO = 'F' WHERE SEQUENCIAL_NOTA_ENTRADA = 95");
+  lista->pgPrincipal->setActivePage(lista->tsMultiCTe);
+  lista->btnLocaliza->Click();
+  ASSERT_TRUE(m().locate(QStringLiteral("TIPO"), kNormal));
+  ScriptedMessages nenhum;
+  lista->btnPosicinarInconcistencia->Click();
+  EXPECT_EQ(nenhum.verify(), QString());
+  EXPECT_EQ(listadas(), QStringList{QStringLiteral("95")});
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
