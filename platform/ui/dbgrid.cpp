@@ -3,6 +3,7 @@
 #include "platform/printing/displayformat.h"
 #include "platform/ui/fieldtext.h"
 
+#include <QFont>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -195,6 +196,14 @@ QVariant DBGridModel::data(const QModelIndex& index, int role) const {
       const TGridCell cell = grid_->cellStyle(index.row(), index.column());
       const QColor& color = role == Qt::ForegroundRole ? cell.TextColor : cell.Background;
       return color.isValid() ? QVariant(color) : QVariant();
+    }
+    case Qt::FontRole: {
+      const TGridCell cell = grid_->cellStyle(index.row(), index.column());
+      if (!cell.StrikeOut)
+        return {};
+      QFont font = grid_->font();
+      font.setStrikeOut(true);
+      return font;
     }
     default: return {};
   }

@@ -597,11 +597,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::mostraPreenchimento() {
   lbPreenchimento->setVisible(edt_DataVazia || semCategoria);
 }
 
-void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::btnPreviewClick(ui::TComponent*) {
-  throw ui::Error(QStringLiteral("DANFE da chave %1: a conexão com o middleware de documentos eletrônicos da lista de notas de "
-                                 "entrada não está disponível nesta tela.")
-                      .arg(nChaveAcesso));
-}
+// btnPreviewClick: with the DANFE hand-over (ImportacaoDocumentoXml.cpp).
 
 
 }  // namespace zorda::purchasing::xmlimport

@@ -190,21 +190,39 @@ CREATE TABLE ZORDA_VEN.LOTE_DEVOLUCAO (
   CONSTRAINT PK_LOTE_DEVOLUCAO PRIMARY KEY (ID_LOTE_DEVOLUCAO)
 );
 
--- Documents received for the company at the tax authority.
+-- Documents received for the company at the tax authority and the e-document middleware: the queue
+-- of the inbound list's import page, one row per access key. SITUACAO_NFE is the situation at the tax
+-- authority ("AUTORIZADA", "CANCELADA", "GTVe"...), TIPO_CONSULTA the kind ("NFE", "CTE").
+CREATE SEQUENCE ZORDA_FIS.SQ_MDE_CONSULTARETORNO START WITH 1;
 CREATE TABLE ZORDA_FIS.MDE_CONSULTARETORNO (
-  ID_MDE_CONSULTARETORNO NUMBER(10) NOT NULL,
-  CODIGO_EMPRESA         NUMBER(5),
-  CHAVE                  VARCHAR2(44),
-  NNF                    NUMBER(10),
-  CNPJ_EMITENTE          VARCHAR2(14),
-  NOME_EMITENTE          VARCHAR2(100),
-  SITUACAO               VARCHAR2(30),
-  TIPO                   VARCHAR2(10),
-  ARQUIVO_XML_INVALIDO   NUMBER(1) DEFAULT 0,
-  CONSTRAINT PK_MDE_CONSULTARETORNO PRIMARY KEY (ID_MDE_CONSULTARETORNO)
+  ID_MDECONSULTARETORNO      NUMBER(10) NOT NULL,
+  CODIGO_EMPRESA             NUMBER(5),
+  ID_MDECONSULTAREALIZADA    NUMBER(10),
+  NSU                        VARCHAR2(20),
+  CHAVE                      VARCHAR2(44),
+  HANDLE                     VARCHAR2(60),
+  DHEMI                      DATE,
+  TIPO_CONSULTA              VARCHAR2(10),
+  SERIE                      NUMBER(5),
+  NNF                        NUMBER(10),
+  SITUACAO_NFE               VARCHAR2(30),
+  VALOR_TOTAL                NUMBER(15,2),
+  CNPJ_EMITENTE              VARCHAR2(14),
+  NOME_EMITENTE              VARCHAR2(100),
+  CIENCIAOPERACAO_CONFIRMADA VARCHAR2(1)  DEFAULT 'N',
+  XML_DOWNLOAD               VARCHAR2(1)  DEFAULT 'N',   -- 'S' once the XML is in MDE_XMLNFE
+  WEBSERVICE_RETORNO         VARCHAR2(4000),
+  DATA_HORA_CRIACAO          DATE,
+  ARQUIVO_XML_INVALIDO       VARCHAR2(1)  DEFAULT 'N',   -- 'S': the stored file is unusable
+  CHAVE_IMPORTADAMANUAL      VARCHAR2(1),
+  XML_EXPORTADO              VARCHAR2(1),
+  IGNORAR_IMPORTACAO         NUMBER(1)    DEFAULT 0,
+  CONSTRAINT PK_MDE_CONSULTARETORNO PRIMARY KEY (ID_MDECONSULTARETORNO)
 );
 -- The key with the columns the inbound list reads of it: its per-row reads stay in the index.
-CREATE INDEX ZORDA_FIS.IX_MDE_CONSULTARETORNO_CHAVE ON ZORDA_FIS.MDE_CONSULTARETORNO (CHAVE, SITUACAO, TIPO, ARQUIVO_XML_INVALIDO);
+CREATE INDEX ZORDA_FIS.IX_MDE_CONSULTARETORNO_CHAVE ON ZORDA_FIS.MDE_CONSULTARETORNO (CHAVE, SITUACAO_NFE, TIPO_CONSULTA, ARQUIVO_XML_INVALIDO);
+-- The import page's queue: a company's documents by emission.
+CREATE INDEX ZORDA_FIS.IX_MDE_CONSULTARETORNO_EMPRESA ON ZORDA_FIS.MDE_CONSULTARETORNO (CODIGO_EMPRESA, DHEMI);
 
 -- Recipient-manifest events sent for an access key.
 CREATE TABLE ZORDA_NFE.HISTORICO_MANIFESTO (
@@ -212,8 +230,10 @@ CREATE TABLE ZORDA_NFE.HISTORICO_MANIFESTO (
   CHAVE_ACESSO           VARCHAR2(44),
   EVENTO                 VARCHAR2(2),   -- '1'/'CO', '2'/'CC', '3'/'DO', '4'/'OR', 'X'
   CODIGO_EMPRESA         NUMBER(5),
-  DATA                   DATE,
+  DATA_EVENTO            DATE,
+  USUARIO                VARCHAR2(30),
   JUSTIFICATIVA          VARCHAR2(255),
+  WEBSERVICE_RETORNO     VARCHAR2(4000),  -- the tax authority's raw answer
   CONSTRAINT PK_HISTORICO_MANIFESTO PRIMARY KEY (ID_HISTORICO_MANIFESTO)
 );
 -- The key's latest event found in the index.
