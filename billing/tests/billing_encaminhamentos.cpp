@@ -141,8 +141,9 @@ TEST_F(EncaminhamentosTest, FechamentoRefusesReaderItemsStillInExpedition) {
       script.expectModal(QStringLiteral("TF_Faturamento_Detalhe_Romaneio"), [&](TForm& f) { saiDoEditor(script, f); });
     form->b_fechamento->Click();
     EXPECT_EQ(script.verify(), QString());
-    if (c.recusa)
+    if (c.recusa) {
       EXPECT_TRUE(script.modalForms.isEmpty());
+    }
     exec(QStringLiteral("UPDATE ZORDA.CONFIG_ZORDA SET FORMA_FATURAMENTO = 'R'"));
     exec(QStringLiteral("UPDATE ZORDA_VEN.ROMANEIO SET LOCAL_EXPEDICAO = 'L' WHERE SEQUENCIAL_ROMANEIO = 100"));
   }
@@ -191,13 +192,13 @@ TEST_F(EncaminhamentosTest, PedidosListsTheLoadAndItsChildLoadsAndSendsAnOrderBa
   romaneio(300, 1, hoje, {QStringLiteral("SEQUENCIAL_ROMANEIO_MESTRE=100")});
   pedido(301, 300, QStringLiteral("A"));
   pedido(102, 100, QStringLiteral("F"));
+  exec(QStringLiteral("UPDATE ZORDA_VEN.PEDIDO SET CODIGO_REPRESENTANTE = 5"));
   exec(QStringLiteral("UPDATE ZORDA_VEN.PEDIDO SET ORDEM_CARREGAMENTO = 2, EXPEDIDO = 1 WHERE SEQUENCIAL_PEDIDO = 102"));
   exec(QStringLiteral("UPDATE ZORDA_VEN.PEDIDO SET ORDEM_CARREGAMENTO = 1 WHERE SEQUENCIAL_PEDIDO IN (101, 301)"));
   exec(QStringLiteral("UPDATE ZORDA_VEN.PEDIDO SET EXPEDIDO = 0 WHERE SEQUENCIAL_PEDIDO = 301"));
+  exec(QStringLiteral("UPDATE ZORDA_VEN.PARAMETROS SET PESQUISA_AUTOMATICA_ROMANEIO = 1"));
   lista();
   marca({100});
-  exec(QStringLiteral("UPDATE ZORDA_VEN.PARAMETROS SET PESQUISA_AUTOMATICA_ROMANEIO = 1"));
-  form->b_executaClick(form);  // the parameters read again
   ScriptedMessages script;
   script.expectModal(QStringLiteral("TF_Faturamento_Detalhe"), [&](TForm& f) {
     auto& d = dynamic_cast<TF_Faturamento_Detalhe&>(f);
@@ -387,10 +388,10 @@ TEST_F(EncaminhamentosDemoTest, EditarPedidoOpensTheOrderEditorOnThatOrder) {
   F_Faturamento = form;
   form->Show();
   ASSERT_EQ(form->pgcPrincipal->currentWidget(), form->tbsExpedicao);
-  form->edtPedidoExpedicao->setText(QStringLiteral("7101"));
-  form->btnLocalizaPedidos->click();
-  ASSERT_FALSE(form->Q_Item_Pedido.isEmpty());
   ScriptedMessages script;
+  form->edtPedidoExpedicao->setText(QStringLiteral("31001"));
+  form->btnLocalizaPedidos->click();
+  ASSERT_FALSE(form->Q_Item_Pedido.isEmpty()) << script.verify().toStdString();
   script.expectModal(QStringLiteral("TF_DigitacaoPedidoDetalhe"), [&](TForm& f) {
     auto& e = dynamic_cast<zorda::sales::orders::TF_DigitacaoPedidoDetalhe&>(f);
     EXPECT_EQ(e.Owner(), form);
