@@ -1,4 +1,5 @@
--- The billing screen's hand-overs on the demo plant (loads of today, "Hoje" lists them).
+-- The billing screen's hand-overs on the demo plant: loads of today, sealed and plated (apt to bill,
+-- "Aptos a Faturar" lists them).
 -- "Pe&didos": load 3301 of company 1 with an expedited order, a billed order and child load 3302,
 -- whose order is not expedited. Sending an order back to expedition is offered where orders are
 -- billed one by one (CONFIG_ZORDA FORMA_FATURAMENTO 'P'); the demo installation bills by load.
@@ -27,6 +28,8 @@ UPDATE ZORDA_VEN.PARAMETROS SET FECHAMENTO_FRETE_FATURAMENTO = 1 WHERE CODIGO_EM
 INSERT INTO ZORDA_VEN.ROMANEIO (SEQUENCIAL_ROMANEIO, CODIGO_EMPRESA, DATA, SEQUENCIAL_TRANSPORTADORA, CODIGO_MODALIDADE_FRETE, OBSERVACOES, SITUACAO) VALUES (3331, 2, TRUNC(SYSDATE) + 9/24, 1, 3, 'Frete cobrado do cliente', 'A');
 INSERT INTO ZORDA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, NUMERO_PEDIDO, CODIGO_EMPRESA, CODIGO_CLIENTE, CODIGO_REPRESENTANTE, SEQUENCIAL_ROMANEIO, SEQUENCIAL_CATEGORIA_PEDIDO, SITUACAO, EXPEDIDO, DATA_EMISSAO, ORDEM_CARREGAMENTO, CODIGO_MODALIDADE_FRETE, COBRAR_FRETE_VENDA) VALUES (33311, 7331, 2, 9001, 9101, 3331, 9001, 'A', 1, TRUNC(SYSDATE), 1, 3, 1);
 INSERT INTO ZORDA_VEN.ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO, CODIGO_PRODUTO, SEQUENCIAL_PRODUTO, QUANTIDADE, QUANTIDADE_FATURAR, VALOR_UNITARIO, TIPO_UNIDADE_MEDIDA, MODO_EMBARQUE, EXPEDIDO) VALUES (333111, 33311, 101, 101, 250, 250, 18.9, 'K', 'B', 1);
+-- Company 1's loads above carry plate, UF and seal: apt to bill, not waiting in "Pendentes".
+UPDATE ZORDA_VEN.ROMANEIO SET PLACA_VEICULO = 'QAB1C23', UF_PLACA = 'MG', NUMERO_LACRE = '0033' || SEQUENCIAL_ROMANEIO WHERE SEQUENCIAL_ROMANEIO IN (3301, 3302, 3311, 3321);
 
 -- "&Editar Pedido" on the expedition tab opens the order editor on the order being expedited: the
 -- approved orders to expedite carry the agent, price table, condition, species and region it reads.
