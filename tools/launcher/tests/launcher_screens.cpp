@@ -27,6 +27,7 @@ const QStringList kScreens = {
     QStringLiteral("TF_Faturamento"),
     QStringLiteral("TF_Faturamento_Consulta_Pedidos"),
     QStringLiteral("TF_Faturamento_Agrupar_Romaneios"),
+    QStringLiteral("TF_Faturamento_Detalhe"),
     QStringLiteral("TF_DistribuicaoZudozira"),
     QStringLiteral("TF_Faturamento_Detalhe_Romaneio"),
     QStringLiteral("TF_Faturamento_Detalhe_Romaneio_Frete"),
