@@ -71,6 +71,7 @@ TF_Nota_Faturada::TF_Nota_Faturada(TComponent* owner) : TF_EntryGrid2(owner, QSt
   buildLayout();
   buildQueries();
   buildDuplicateQueries();
+  buildDocumentReport();
   MainTable = &Q_Nota_Fiscal;
   Grid = DBGrid1;
   sql_impressao = Q_Imprime_Nota.sql().text();

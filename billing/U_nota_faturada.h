@@ -15,11 +15,13 @@
 #include "billing/zorda_billing_export.h"
 #include "framework/C_EntryGrid2.h"
 #include "framework/PrintDialog.h"
+#include "platform/data/datasetrowsource.h"
 #include "platform/data/datasource.h"
 #include "platform/data/query.h"
 #include "platform/data/updatesql.h"
 #include "platform/printing/extenso.h"
 #include "platform/printing/rdprint.h"
+#include "platform/printing/report.h"
 #include "platform/ui/dbgrid.h"
 
 #include <QFile>
@@ -96,6 +98,10 @@ class ZORDA_BILLING_EXPORT TF_Nota_Faturada : public zorda::framework::TF_EntryG
   // opened), and Q_Titulo_Observacao, which has no statement of its own.
   zorda::data::Query Q_Impressao_Duplicata, Q_Impressao_Duplicata_MetodoC, Q_Duplicata_Zudozira, Q_DuplicataSemTitulo;
   zorda::data::Query Q_Titulo_Observacao;
+  // The document report of the invoices without fiscal validity under key 0 (one group per invoice,
+  // its items and titles); when printing completes they become printed.
+  zorda::data::Query Q_Doc, Q_Item, Q_Tit;
+  std::shared_ptr<zorda::printing::Report> ppReport_Doc;
 
   // ---- printers and helpers of the layouts (they keep what a layout set while the list lives)
   zorda::printing::TRDprint RDprint, RDprint1, RDprint2, RDprint3, RDprint4, RDPrintDup;
@@ -176,6 +182,9 @@ class ZORDA_BILLING_EXPORT TF_Nota_Faturada : public zorda::framework::TF_EntryG
   // The freight-bill button's caption: "Gerar CTRC" while an invoice of the load has no freight bill.
   void atualizaBotaoFrete();
   void buildDuplicateQueries();
+  void buildDocumentReport();
+  std::unique_ptr<zorda::data::DataSetRowSource> fonteDoc_, fonteItem_, fonteTit_;
+  bool logoDoc_ = false;
   // sql_impressao_duplicata by the business line of the current row and the billing screen's load.
   void escolheSqlDuplicata(bool frigorifico);
   // "&Adiciona" after a manual action: disabled for meat packers once the load was distributed.

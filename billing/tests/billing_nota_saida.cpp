@@ -8,6 +8,7 @@
 #include "billing/U_Faturamento_Nota_Saida_Item.h"
 #include "billing/U_nota_faturada.h"
 #include "framework/U_ZORDA.h"
+#include "platform/printing/report.h"
 
 #include <QApplication>
 
@@ -229,6 +230,49 @@ TEST_F(NotaSaidaExclusaoTest, AFailedDeleteKeepsTheTitlesAndTheBatches) {
   EXPECT_ANY_THROW(l->b_excluiClick(l));
   EXPECT_EQ(script.verify(), QString());
   EXPECT_EQ(estado(), u"1:1:1:1/7");
+}
+
+// ---------------------------------------------------------------- the document report
+
+TEST_F(NotaSaidaTest, TheDocumentReportPrintsTheInvoicesWithoutFiscalValidityAndMarksThemPrinted) {
+  notaFaturada(101, 21, QStringLiteral("G"));
+  notaFaturada(102, 22, QStringLiteral("G"));
+  exec(QStringLiteral("UPDATE ZORDA_MAT.NOTA_SAIDA SET SEQUENCIAL_CATEGORIA_PEDIDO = 2, TOTAL_PRODUTOS = 25 WHERE SEQUENCIAL_NOTA_SAIDA = 101"));
+  exec(QStringLiteral("INSERT INTO ZORDA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO, CODIGO_UNIDADE_MEDIDA)"
+                      " VALUES (500, 500, 'Adubo foliar', 'lt')"));
+  exec(QStringLiteral("INSERT INTO ZORDA_VEN.ITEM_SAIDA_PRODUTO (ID_ITEM_SAIDA_PRODUTO, SEQUENCIAL_NOTA_SAIDA, SEQUENCIAL_PRODUTO,"
+                      " QUANTIDADE, PESO, VALOR_UNITARIO, TIPO_UNIDADE_MEDIDA) VALUES (1, 101, 500, 5, 6, 5, 'U')"));
+  exec(QStringLiteral("INSERT INTO ZORDA_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, CODIGO_EMPRESA, NUMERO_TITULO, VALOR,"
+                      " DATA_VENCIMENTO) VALUES (9, 1, '21-1', 25, DATE '2024-04-03')"));
+  exec(QStringLiteral("INSERT INTO ZORDA_FIN.RELACIONAMENTO_TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, SEQUENCIAL_PEDIDO,"
+                      " SEQUENCIAL_NOTA_SAIDA) VALUES (9, 1, 101)"));
+  TF_Nota_Faturada* l = lista();
+  LimpaClausulaIn(0);
+  InsereClausulaIn(0, 101.0);
+  InsereClausulaIn(0, 102.0);
+  zorda::printing::ReportCapture captura;
+  l->ppReport_Doc->print();
+  ASSERT_EQ(captura.jobs.size(), 1);
+  const auto& paginas = captura.jobs.first().pages.pages;
+  ASSERT_EQ(paginas.size(), 1) << "only the invoice without fiscal validity";
+  const auto& p = paginas.first();
+  EXPECT_EQ(p.find(QStringLiteral("ppDBTextNumero"))->text, u"00000021");
+  EXPECT_EQ(p.find(QStringLiteral("ppDBTextRazaoSocial"))->text, u"Cliente Um");
+  EXPECT_EQ(p.find(QStringLiteral("ppDBTextFretePorConta"))->text, u"1 - Emitente");
+  EXPECT_EQ(p.find(QStringLiteral("ppDBTextTotalProdutos"))->text, u"25,00");
+  // The item's weight is its quantity for litres; the title in the national currency.
+  EXPECT_EQ(p.find(QStringLiteral("ppDBTextItemDescricao"))->text, u"Adubo foliar");
+  EXPECT_EQ(p.find(QStringLiteral("ppDBTextItemPeso"))->text, u"5,000");
+  EXPECT_EQ(p.find(QStringLiteral("ppDBTextItemTotal"))->text, u"25,00");
+  EXPECT_EQ(p.find(QStringLiteral("ppDBTextTitulo"))->text, u"21-1");
+  EXPECT_EQ(p.find(QStringLiteral("ppDBTextVencimento"))->text, u"03/04/2024");
+  EXPECT_EQ(p.find(QStringLiteral("ppDBTextValorTitulo"))->text, u"25,00");
+  for (const char* t : {"Destinatário", "Transportador / Volumes Transportados", "Dados do Produto", "Fatura", "No."})
+    EXPECT_TRUE(p.texts().contains(QString::fromUtf8(t))) << t;
+  // Printed: the invoice without fiscal validity only.
+  EXPECT_EQ(valor(QStringLiteral("SELECT LISTAGG(SEQUENCIAL_NOTA_SAIDA || ':' || SITUACAO, ',') WITHIN GROUP"
+                                 " (ORDER BY SEQUENCIAL_NOTA_SAIDA) FROM ZORDA_MAT.NOTA_SAIDA")),
+            u"101:I,102:G");
 }
 
 // ---------------------------------------------------------------- the invoice editor
