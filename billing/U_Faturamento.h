@@ -275,6 +275,7 @@ class ZORDA_BILLING_EXPORT TF_Faturamento : public zorda::framework::TF_Single_F
 
   // ---- butcher distributions (U_DistribuicaoZudozira.cpp)
   virtual void b_distribuirClick(TComponent* Sender);
+  virtual void b_ordem_entregaClick(TComponent* Sender);
 
   // ---- merging billed loads (U_Faturamento_Agrupar_Romaneios.cpp)
   virtual void b_AgruparClick(TComponent* Sender);
@@ -388,6 +389,7 @@ class ZORDA_BILLING_EXPORT TF_Faturamento : public zorda::framework::TF_Single_F
   QString parametroTexto(const QString& campo) const;
   double parametroNumero(const QString& campo) const;
   bool temAcougueParaDistribuir(double romaneio);
+  std::shared_ptr<class RP_Ordem_Carregamento> ordemEntrega_;  // the delivery-order report, built at its first use
   void perguntaDistribuicaoManual(double romaneio, const QString& ramo);
   bool faturamentoGeraBoletos(double romaneio);
   void consultaPedidosAntesDeFaturar(double romaneio);

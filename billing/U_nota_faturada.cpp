@@ -7,6 +7,7 @@
 #include "billing/U_Nota_Faturada_CTRC.h"
 #include "billing/U_Nota_Faturada_Volumes.h"
 #include "billing/U_Nota_Fiscal_Cancela.h"
+#include "billing/U_Ordem_Carregamento.h"
 #include "billing/U_Numero_Nota.h"
 #include "billing/U_nota_faturada_impressao_sql.h"
 #include "billing/U_nota_faturada_sql.h"
@@ -209,9 +210,10 @@ void TF_Nota_Faturada::buildLayout() {
   Duplicata2 = new TMenuItem(this, PopupMenu1, QStringLiteral("Duplicata2"), QStringLiteral("&Duplicata"), ShortCut('D', Qt::AltModifier));
   Legenda2 = new TMenuItem(this, PopupMenu1, QStringLiteral("Legenda2"), QStringLiteral("&Legenda"), ShortCut('L', Qt::AltModifier));
 
-  // Not here yet: each comes with the screen or routine it opens.
+  // Not here yet: the prescription list comes with its screen.
   for (TSpeedButton* b : {b_ordem_entrega, b_receituario})
     b->setVisible(false);
+  b_ordem_entrega->OnClick = bindHandler<TF_Nota_Faturada>(this, &TF_Nota_Faturada::b_ordem_entregaClick);
 
   b_imprime_nota->OnClick = bindHandler<TF_Nota_Faturada>(this, &TF_Nota_Faturada::b_imprime_notaClick);
   b_imprime_duplicata->OnClick = bindHandler<TF_Nota_Faturada>(this, &TF_Nota_Faturada::b_imprime_duplicataClick);
@@ -403,6 +405,7 @@ void TF_Nota_Faturada::FormShow(TComponent* Sender) {
     }
   }
   CalculaPeso();
+  b_ordem_entrega->setVisible(ramoDaLinha() == u"AGRI");
   b_cancela->setEnabled(!Q_Nota_Fiscal.isEmpty() &&
                         Q_Nota_Fiscal.fieldByName(QStringLiteral("SITUACAO")).asString() == u"I" && permite_cancelar_);
   Q_Nota_FiscalAfterScroll(Q_Nota_Fiscal);

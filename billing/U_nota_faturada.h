@@ -153,6 +153,7 @@ class ZORDA_BILLING_EXPORT TF_Nota_Faturada : public zorda::framework::TF_EntryG
   virtual void b_adicionaClick(TComponent* Sender);
   virtual void b_modificaClick(TComponent* Sender);
   virtual void b_excluiClick(TComponent* Sender);
+  virtual void b_ordem_entregaClick(TComponent* Sender);
 
   // ---- public routines
   // The list reopened on the load, back on the invoice it was on; the total refreshed.
@@ -185,6 +186,7 @@ class ZORDA_BILLING_EXPORT TF_Nota_Faturada : public zorda::framework::TF_EntryG
   void buildDocumentReport();
   std::unique_ptr<zorda::data::DataSetRowSource> fonteDoc_, fonteItem_, fonteTit_;
   bool logoDoc_ = false;
+  std::shared_ptr<class RP_Ordem_Carregamento> ordemEntrega_;  // the delivery-order report, built at its first use
   // sql_impressao_duplicata by the business line of the current row and the billing screen's load.
   void escolheSqlDuplicata(bool frigorifico);
   // "&Adiciona" after a manual action: disabled for meat packers once the load was distributed.

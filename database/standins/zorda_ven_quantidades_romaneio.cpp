@@ -9,20 +9,20 @@ namespace zorda::database::standins {
 
 void registerZordaVenQuantidadesRomaneio(ora::Registry& registry) {
   const ora::RoutineParam romaneio = in(QStringLiteral("P_SEQUENCIAL_ROMANEIO"), ora::OraType::number());
-  registry.add(function(QStringLiteral("ZORDA_VEN.QUANTIDADE_NOTAS_ROMANEIO"), {romaneio}, ora::OraType::number(10),
+  registry.add(readsOnly(function(QStringLiteral("ZORDA_VEN.QUANTIDADE_NOTAS_ROMANEIO"), {romaneio}, ora::OraType::number(10),
                         [](ora::CallContext& c) {
                           c.result = queryValue(c.session,
                                                 QStringLiteral("SELECT COUNT(*) FROM ZORDA_MAT.NOTA_SAIDA"
                                                                " WHERE SEQUENCIAL_ROMANEIO = :R AND NVL(SITUACAO, 'G') NOT IN ('C', 'R')"),
                                                 {{QStringLiteral("R"), c.arg(0)}});
-                        }));
-  registry.add(function(QStringLiteral("ZORDA_VEN.QUANTIDADE_PEDIDOS_ROMANEIO"), {romaneio}, ora::OraType::number(10),
+                        })));
+  registry.add(readsOnly(function(QStringLiteral("ZORDA_VEN.QUANTIDADE_PEDIDOS_ROMANEIO"), {romaneio}, ora::OraType::number(10),
                         [](ora::CallContext& c) {
                           c.result = queryValue(c.session,
                                                 QStringLiteral("SELECT COUNT(*) FROM ZORDA_VEN.PEDIDO"
                                                                " WHERE SEQUENCIAL_ROMANEIO = :R AND NVL(SITUACAO, 'A') <> 'C'"),
                                                 {{QStringLiteral("R"), c.arg(0)}});
-                        }));
+                        })));
 }
 
 }  // namespace zorda::database::standins

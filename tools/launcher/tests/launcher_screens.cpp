@@ -37,6 +37,8 @@ const QStringList kScreens = {
     QStringLiteral("TF_Nota_Faturada_CTRC"),
     QStringLiteral("TF_Faturamento_Nota_Saida"),
     QStringLiteral("TF_Faturamento_Nota_Saida_Item"),
+    QStringLiteral("TF_Gera_Nota_Saida"),
+    QStringLiteral("TF_Faturamento_Impressao_Parametros"),
     QStringLiteral("TF_DocumentosInconsistentes"),
     QStringLiteral("TF_VerificaPeso"),
     QStringLiteral("TF_Verifica_Senha"),
