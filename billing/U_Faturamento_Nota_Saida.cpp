@@ -510,10 +510,26 @@ void TF_Faturamento_Nota_Saida::FormClose(TComponent* Sender, TCloseAction& Acti
   zorda::data::Query& nota = lista_->Q_Nota_Fiscal;
   if (nota.isActive() && !nota.isEmpty()) {
     nota.edit();
-    Grava();
+    try {
+      Grava();
+    } catch (const EAbort&) {
+      nota.cancel();  // a blocked client's invoice is left as it was
+    }
   }
   lista_->novo_registro = 0;
   lista_->atualizaTotal();
+}
+
+void TF_Faturamento_Nota_Saida::Grava() {
+  const zorda::data::Field& cliente = lista_->Q_Nota_Fiscal.fieldByName(QStringLiteral("CODIGO_CLIENTE"));
+  if (!cliente.isNull() && ClienteBloqueado(cliente.asFloat())) {
+    MessageDlg(QStringLiteral("Não é possível realizar esta operação com um cliente bloqueado !"), TMsgDlgType::mtError,
+               TMsgDlgBtn::mbOK);
+    if (DBEdit_Cliente->isEnabled() && DBEdit_Cliente->isVisible())
+      DBEdit_Cliente->setFocus();
+    Abort();
+  }
+  TF_DetailGrid2::Grava();
 }
 
 // ---------------------------------------------------------------- header fields

@@ -98,6 +98,8 @@ class TF_Faturamento_Nota_Saida : public zorda::framework::TF_DetailGrid2 {
   // ---- handlers
   void FormShow(TComponent* Sender) override;
   void FormClose(TComponent* Sender, TCloseAction& Action) override;
+  // A blocked client's invoice is not saved: the same message as leaving the client field.
+  void Grava() override;
   virtual void DBEdit_PedidoExit(TComponent* Sender);
   virtual void DBEdit_ClienteExit(TComponent* Sender);
   virtual void DBEdit_CategoriaExit(TComponent* Sender);

@@ -335,6 +335,20 @@ TEST_F(EditorNotaTest, TotalsByBusinessLineAndMethod) {
   }
 }
 
+TEST_F(EditorNotaTest, ABlockedClientIsNotSaved) {
+  TF_Faturamento_Nota_Saida* e = editor(4);
+  exec(QStringLiteral("INSERT INTO ZORDA_FIN.HISTORICO_BLOQUEIO_CLIENTE (ID_HISTORICO_BLOQUEIO, DATA, TIPO, CODIGO_CLIENTE)"
+                      " VALUES (1, DATE '2024-03-01', 'B', 1)"));
+  l_->Q_Nota_Fiscal.edit();
+  l_->Q_Nota_Fiscal.fieldByName(QStringLiteral("FRETE")).setAsFloat(9);
+  ScriptedMessages script;
+  script.expectMessage(TMsgDlgType::mtError, QStringLiteral("Não é possível realizar esta operação com um cliente bloqueado !"));
+  EXPECT_THROW(e->Grava(), EAbort);
+  EXPECT_EQ(script.verify(), QString());
+  EXPECT_EQ(valor(QStringLiteral("SELECT FRETE FROM ZORDA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = 201")), u"5");
+  l_->Q_Nota_Fiscal.cancel();
+}
+
 TEST_F(EditorNotaTest, ItemValuesRoundToCentsHalfToEven) {
   const struct {
     double base, unitario, desconto, valor;
