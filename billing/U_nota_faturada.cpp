@@ -532,6 +532,22 @@ void TF_Nota_Faturada::Q_Nota_FiscalBeforePost(zorda::data::DataSet& ds) {
       }
     }
   }
+  // An order sold by the client's own entity takes the payment condition typed in the invoice editor
+  // when the invoice has none.
+  const zorda::data::Field& condicao = ds.fieldByName(QStringLiteral("SEQUENCIAL_CONDICAO_PAGAMENTO"));
+  if (F_Faturamento_Nota_Saida && F_Faturamento_Nota_Saida->isVisible() && !pedido.isNull() &&
+      (condicao.isNull() || condicao.asFloat() == 0)) {
+    const QString codigo = F_Faturamento_Nota_Saida->Edit_Condicao->Text().trimmed();
+    auto q = zorda::framework::novaQuery(QString::fromUtf8(sql::agenteDoProprioCliente()));
+    q->paramByName(QStringLiteral("CODIGO_CLIENTE")).setValue(ds.fieldByName(QStringLiteral("CODIGO_CLIENTE")).value());
+    q->paramByName(QStringLiteral("SEQUENCIAL_PEDIDO")).setValue(pedido);
+    q->open();
+    if (q->fieldByName(QStringLiteral("QUANTIDADE")).asInteger() > 0 && !codigo.isEmpty() && codigo != u"0")
+      ds.fieldByName(QStringLiteral("SEQUENCIAL_CONDICAO_PAGAMENTO"))
+          .setValue(zorda::framework::RetornaValor(QStringLiteral("ZORDA_VEN.CONDICAO_PAGAMENTO"),
+                                                   QStringLiteral("SEQUENCIAL_CONDICAO_PAGAMENTO"),
+                                                   QStringLiteral("CODIGO_CONDICAO_PAGAMENTO"), QString(), codigo));
+  }
   // A meat packer's manual invoice carries order 0: no order to look for.
   if (!pedido.isNull() && pedido.toDouble() != 0) {
     auto q = zorda::framework::novaQuery(QString::fromUtf8(sql::pedidoNoRomaneio()));

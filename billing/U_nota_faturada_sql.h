@@ -222,6 +222,18 @@ inline const char* distribuido() {
    AND IPL.ID_ITEM_SAIDA_PRODUTO IS NOT NULL)";
 }
 
+// The order's sales agent is the client's own entity (a butcher buying for himself).
+inline const char* agenteDoProprioCliente() {
+  return R"(SELECT /*PRG#4492*/ COUNT(*) QUANTIDADE
+  FROM ZORDA_VEN.PEDIDO P
+  JOIN ZORDA_FIN.REPRESENTANTE R ON R.CODIGO_REPRESENTANTE = P.CODIGO_REPRESENTANTE
+  JOIN ZORDA_FIN.TIPO_COMISSAO T ON T.ID_TIPO_COMISSAO = R.ID_TIPO_COMISSAO
+  JOIN ZORDA_FIN.CLIENTE C ON C.CODIGO_CLIENTE = :CODIGO_CLIENTE
+ WHERE P.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO
+   AND R.ID_ENTIDADE = C.ID_ENTIDADE
+   AND T.COMPOSICAO = 'R')";
+}
+
 // Invoices of the same order cancelled or denied.
 inline const char* verificaBExcluir() {
   return R"(SELECT /*PRG#4492*/ COUNT(*) QUANTIDADE

@@ -349,6 +349,30 @@ TEST_F(EditorNotaTest, ABlockedClientIsNotSaved) {
   l_->Q_Nota_Fiscal.cancel();
 }
 
+TEST_F(EditorNotaTest, AnOrderSoldByTheClientsOwnEntityTakesTheTypedCondition) {
+  editor(4);
+  exec(QStringLiteral("INSERT INTO ZORDA_FIN.TIPO_COMISSAO (ID_TIPO_COMISSAO, DESCRICAO, COMPOSICAO) VALUES (1, 'Açougue', 'R')"));
+  exec(QStringLiteral("INSERT INTO ZORDA_FIN.REPRESENTANTE (CODIGO_REPRESENTANTE, RAZAO_SOCIAL, ID_ENTIDADE, ID_TIPO_COMISSAO)"
+                      " VALUES (8, 'Açougue do Cliente', 5, 1)"));
+  exec(QStringLiteral("UPDATE ZORDA_FIN.CLIENTE SET ID_ENTIDADE = 5"));
+  exec(QStringLiteral("UPDATE ZORDA_VEN.PEDIDO SET CODIGO_REPRESENTANTE = 8 WHERE SEQUENCIAL_PEDIDO = 2"));
+  exec(QStringLiteral("UPDATE ZORDA_MAT.NOTA_SAIDA SET SEQUENCIAL_PEDIDO = 2"));
+  exec(QStringLiteral("INSERT INTO ZORDA_VEN.CONDICAO_PAGAMENTO (SEQUENCIAL_CONDICAO_PAGAMENTO, CODIGO_CONDICAO_PAGAMENTO,"
+                      " DESCRICAO) VALUES (6, '30', '30 dias')"));
+  l_->Ativa_Query(200);
+  ScriptedMessages script;
+  script.expectModal(QStringLiteral("TF_Faturamento_Nota_Saida"), [&](TForm& f) {
+    auto& e = dynamic_cast<TF_Faturamento_Nota_Saida&>(f);
+    EXPECT_EQ(e.Edit_Condicao->Text(), u"0");
+    e.Edit_Condicao->setText(QStringLiteral("30"));
+    e.B_Grava->Click();
+  });
+  l_->b_modificaClick(l_);
+  EXPECT_EQ(script.verify(), QString());
+  EXPECT_EQ(valor(QStringLiteral("SELECT SEQUENCIAL_CONDICAO_PAGAMENTO FROM ZORDA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = 201")),
+            u"6");
+}
+
 TEST_F(EditorNotaTest, ItemValuesRoundToCentsHalfToEven) {
   const struct {
     double base, unitario, desconto, valor;
