@@ -629,7 +629,7 @@ void TF_Faturamento_Detalhe_Romaneio::FormShow(TComponent* Sender) {
     campo("CODIGO_MODALIDADE_FRETE").setValue(Q_ModalidadePadrao.field(0).value());
   }
 
-  // 20. The bulk items' tab; the per-item variant of business line "OUTR" is not built yet.
+  // 20. The bulk items' tab, or its per-item variant for business line "OUTR".
   Q_Item_Pedido.close();
   Q_Item_Pedido.paramByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).setAsFloat(romaneioAtual);
   Q_Item_Pedido.open();
