@@ -34,15 +34,7 @@ void setNotaImportadaXML(bool valor);
 bool ImportadaComInconsistencia();
 bool ParametroCteGravado();
 
-// The hand-over to the inbound invoice list and its header editor: reopen the list on the new invoice
-// and run the header's close-and-check (which raises when the invoice is inconsistent), then, when
-// shown, open the header editor on it. Registered by the list while it exists; unset, the posting
-// ends at its commit.
-struct EntregaNotaImportada {
-  std::function<void(double nota, bool multiCte)> FechaEConfere;
-  std::function<void(double nota)> AbreEditor;
-};
-void RegistraEntregaNotaImportada(std::optional<EntregaNotaImportada> entrega);
+// The registered hand-over to the inbound invoice list (see ImportacaoDocumentoXml.h).
 const std::optional<EntregaNotaImportada>& EntregaNotaImportadaRegistrada();
 
 // The document's text as the driver loads it; ExecutaWS reads it.
