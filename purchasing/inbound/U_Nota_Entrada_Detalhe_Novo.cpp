@@ -186,6 +186,8 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(TComponent* owner, zo
     return gb;
   };
   grpContratoDespesas = grupo("grpContratoDespesas", "Contrato Despesas");
+  txtValor = new TLabel(this, grpContratoDespesas, QStringLiteral("txtValor"), QString());
+  grpContratoDespesas->layout()->addWidget(txtValor);
   grpComissaoVenda = grupo("grpComissaoVenda", "Fechamento Comissão Venda");
   grpComissaoCompra = grupo("grpComissaoCompra", "Fechamento Comissão Compra");
   grpCartaFrete = grupo("grpCartaFrete", "Carta Frete");
@@ -464,6 +466,7 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(TComponent* owner, zo
   b_reabrir->OnClick = bindHandler<TF_Nota_Entrada_Detalhe_Novo>(this, &TF_Nota_Entrada_Detalhe_Novo::b_reabrirClick);
   ReabrirDivergencias1->OnClick = b_reabrir->OnClick;
   b_gera_tributacao->OnClick = bindHandler<TF_Nota_Entrada_Detalhe_Novo>(this, &TF_Nota_Entrada_Detalhe_Novo::b_gera_tributacaoClick);
+  cbNaturezaOperacao->OnExit = bindHandler<TF_Nota_Entrada_Detalhe_Novo>(this, &TF_Nota_Entrada_Detalhe_Novo::Edit1Exit);
   b_EnviarAnalise->OnClick = bindHandler<TF_Nota_Entrada_Detalhe_Novo>(this, &TF_Nota_Entrada_Detalhe_Novo::b_EnviarAnaliseClick);
   PageControl1->OnChange = bindHandler<TF_Nota_Entrada_Detalhe_Novo>(this, &TF_Nota_Entrada_Detalhe_Novo::PageControl1Change);
 }
@@ -554,16 +557,21 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow(TComponent* Sender) {
   // 8, 10.
   abreDistribuicaoCusto(chave);
   reabre(Q_NotaEntradaInvoice, "SEQUENCIAL_NOTA_ENTRADA", chave);
-  // 11. (the CFOP's exit check comes with the CFOP and document-model fields)
-  lblDescricaoNatureza->clear();
+  // 11.
+  if (!cbNaturezaOperacao->Text().isEmpty() && nota.state() == DataSetState::Edit && podeFocar(cbNaturezaOperacao))
+    Edit1Exit(cbNaturezaOperacao);
+  else
+    lblDescricaoNatureza->clear();
   // 12.
   PageControl1->setActivePage(TS_Itens);
   PageControl2->setActivePage(TS_DivergenciasNota);
   // 13, 14.
   const bool complemento = RetornaConfig(QStringLiteral("VISUALIZA_NUMERO_COMPLEMENTO")).toInt() == 1;
+  const bool documento = RetornaConfig(QStringLiteral("Documento_Nota_Entrada")).toInt() == 1;
   DBEdtNumeroComplemento->setVisible(complemento);
-  lblA->setVisible(complemento);
-  DBEdtDocumento->setVisible(RetornaConfig(QStringLiteral("Documento_Nota_Entrada")).toInt() == 1);
+  // "a" joins the document to the complement: it shows only with both.
+  lblA->setVisible(complemento && documento);
+  DBEdtDocumento->setVisible(documento);
   pgInferior->setPageVisible(TS_Contabil, RetornaConfig(QStringLiteral("Utiliza_Objeto_Custo_Entrada")).toInt() == 1);
   // 15. (the instalment and item buttons come with their grids)
   grpOrdemCompra->setEnabled(campo("ORIGEM").asString() != QLatin1String("R"));
@@ -684,11 +692,12 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow(TComponent* Sender) {
   } else {
     liberaTelaAnalise(true);
   }
-  // 41. (the instalment-number check comes with the expense contracts)
+  // 41.
   if (importando() && contrato_despesa == 1 && lista()) {
     if (nota.state() == DataSetState::Browse)
       nota.edit();
     campo("NUMERO_TITULO").setAsString(lista()->v_numero_titulo);
+    edtParcelaExit(this);
   }
   // 42. (the inner tabs of "Fin&anceiro" come with the offset receivables)
   if (compensacaoVisivel())
@@ -813,9 +822,108 @@ void TF_Nota_Entrada_Detalhe_Novo::atualizaGradeTributacao() {
   abreOutraTributacao(chave);
   formataTributacao();
   b_gera_tributacao->setEnabled(cfop != QLatin1String("0"));
-  // The CFOP's exit check, run here on the first line's CFOP, comes with the CFOP field.
-  if (!Q_Grid_Tributacao.isEmpty())
+  if (!Q_Grid_Tributacao.isEmpty()) {
     cbNaturezaOperacao->setText(Q_Grid_Tributacao.fieldByName(QStringLiteral("CODIGO_NATUREZA_OPERACAO")).asString());
+    Edit1Exit(cbNaturezaOperacao);
+  }
+  if (!cbNaturezaOperacao->Text().trimmed().isEmpty())
+    Edit1Exit(cbNaturezaOperacao);
+}
+
+bool TF_Nota_Entrada_Detalhe_Novo::podeFocar(QWidget* w) const {
+  return w->isEnabled() && w->isVisibleTo(this) && w->focusPolicy() != Qt::NoFocus;
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::Edit1Exit(TComponent*) {
+  DataSet& nota = *MainTable;
+  const QString cfop = cbNaturezaOperacao->Text();
+  // 1.
+  b_gera_tributacao->setEnabled(!cfop.isEmpty() && cfop != QLatin1String("0"));
+  // 2.
+  if (cfop.isEmpty())
+    return;
+  auto natureza = consulta(sql::kNaturezaOperacao, {{"CODIGO_NATUREZA_OPERACAO", cfop}});
+  const bool foca = podeFocar(cbNaturezaOperacao);
+  // A refusal is shown; the combo keeps the focus and the exit stops when the combo can take it
+  // (its tab shown), else the exit goes on.
+  const auto recusaCfop = [this, foca](const char* mensagem) {
+    encontrouDivergencia = true;
+    MessageDlg(QString::fromUtf8(mensagem), TMsgDlgType::mtError, TMsgDlgBtn::mbOK);
+    if (foca) {
+      cbNaturezaOperacao->setFocus();
+      Abort();
+    }
+  };
+  // 3.
+  if (natureza->isEmpty()) {
+    recusaCfop("CFOP inexistente !");
+  } else if (nota.fieldByName(QStringLiteral("EH_FRETE")).asFloat() == 0 && codigoPaisEmpresa() != 5860) {
+    // 4.
+    const QString tipo = natureza->fieldByName(QStringLiteral("TIPO_NATUREZA")).asString();
+    const QString ufParceiro = nota.fieldByName(QStringLiteral("UF_CLIENTE_FORNECEDOR")).asString();
+    if (ufParceiro == nota.fieldByName(QStringLiteral("UF_EMPRESA")).asString()) {
+      if (tipo != QLatin1String("DE"))
+        recusaCfop("Não pode utilizar esta CFOP, pois não é de Dentro do Estado!");
+    } else if (ufParceiro == QLatin1String("EX")) {
+      if (tipo != QLatin1String("EI"))
+        recusaCfop("Não pode utilizar esta CFOP, pois não é Exportação/Importação !");
+    } else if (tipo != QLatin1String("FE")) {
+      encontrouDivergencia = true;
+      MessageDlg(QStringLiteral("Não pode utilizar esta CFOP, pois não é Fora do Estado!"), TMsgDlgType::mtError, TMsgDlgBtn::mbOK);
+      if (foca) {
+        PageControl1->setActivePage(TS_Impostos);
+        cbNaturezaOperacao->setFocus();
+        Abort();
+      }
+    }
+  }
+  // 5.
+  lblDescricaoNatureza->setText(natureza->isEmpty() ? QString() : natureza->fieldByName(QStringLiteral("NOME")).asString());
+  // 6.
+  Q_Grid_Tributacao.close();
+  Q_Grid_Tributacao.paramByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"))
+      .setAsFloat(nota.fieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).asFloat());
+  Q_Grid_Tributacao.paramByName(QStringLiteral("FRETE")).setAsFloat(nota.fieldByName(QStringLiteral("EH_FRETE")).asFloat());
+  Q_Grid_Tributacao.open();
+  formataTributacao();
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::edtParcelaExit(TComponent*) {
+  DataSet& nota = *MainTable;
+  const auto campo = [&nota](const char* n) -> Field& { return nota.fieldByName(QLatin1String(n)); };
+  const QString sit = campo("SITUACAO").asString();
+  if (sit != QLatin1String("A") && sit != QLatin1String("D"))
+    return;
+  const auto limpa = [&] {
+    if (nota.state() == DataSetState::Browse)
+      nota.edit();
+    for (const char* c : {"SEQUENCIAL_TITULO_PAGAR", "NUMERO_TITULO", "VALOR_TITULO"})
+      campo(c).clear();
+  };
+  // 1.
+  if (campo("NUMERO_TITULO").asString().isEmpty()) {
+    limpa();
+    return;
+  }
+  // 2.
+  if (campo("ID_CONTRATO").isNull()) {
+    limpa();
+    recusa(QStringLiteral("É necessário informar o contrato!"), TMsgDlgType::mtWarning);
+  }
+  // 3.
+  auto parcela = consulta(sql::kParcelaContrato, {{"SEQUENCIAL_NOTA_ENTRADA", campo("SEQUENCIAL_NOTA_ENTRADA").value()},
+                                                 {"TITULO", campo("SEQUENCIAL_TITULO_PAGAR").value()},
+                                                 {"ID_CONTRATO", campo("ID_CONTRATO").value()},
+                                                 {"NUMERO_TITULO", campo("NUMERO_TITULO").asString()}});
+  // 4.
+  if (parcela->isEmpty())
+    return;
+  txtValor->setText(parcela->fieldByName(QStringLiteral("VALOR")).asString());
+  if (nota.state() == DataSetState::Browse)
+    nota.edit();
+  campo("VENCIMENTO_PARCELA").setValue(parcela->fieldByName(QStringLiteral("DATA_VENCIMENTO")).value());
+  campo("NUMERO_TITULO").setAsString(parcela->fieldByName(QStringLiteral("NUMERO_TITULO")).asString());
+  campo("VALOR_TITULO").setValue(parcela->fieldByName(QStringLiteral("VALOR")).value());
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::reabre(zorda::data::Query& q, const char* parametro, const QVariant& valor) {

@@ -68,6 +68,7 @@ class TF_Nota_Entrada_Detalhe_Novo : public zorda::framework::TF_DetailGrid2 {
   TDBText* DBTextSenha;
   TDBEdit* DBEdtRecepcao;
   TGroupBox* grpContratoDespesas;
+  TLabel* txtValor;  // the contract instalment's value
   TGroupBox* grpComissaoVenda;
   TGroupBox* grpComissaoCompra;
   TGroupBox* grpCartaFrete;
@@ -208,6 +209,12 @@ class TF_Nota_Entrada_Detalhe_Novo : public zorda::framework::TF_DetailGrid2 {
   virtual void b_baixarClick(TComponent* Sender);
   virtual void b_ProtocoloClick(TComponent* Sender);
   virtual void b_gera_tributacaoClick(TComponent* Sender);
+  // The CFOP selector's exit: the CFOP must exist and, for a goods invoice, suit the partner's
+  // state; its name is shown and the tax lines reopened.
+  virtual void Edit1Exit(TComponent* Sender);
+  // The expense contract's instalment typed as NUMERO_TITULO resolved to its open title: number,
+  // value and due date.
+  virtual void edtParcelaExit(TComponent* Sender);
 
   // Both tax grids reopened for the CFOP chosen on "Imp&ostos"; nothing while none is chosen.
   void atualizaGradeTributacao();
@@ -229,6 +236,8 @@ class TF_Nota_Entrada_Detalhe_Novo : public zorda::framework::TF_DetailGrid2 {
  private:
   // The company's country code in the system settings, as the list read it.
   double codigoPaisEmpresa() const;
+  // Whether w can take the focus: enabled and shown within the editor (its tab the active one).
+  bool podeFocar(QWidget* w) const;
   // Display formats of the tax-line fields.
   void formataTributacao();
   // The cost lines and their total, reopened for the invoice; the footer follows.

@@ -229,6 +229,20 @@ inline constexpr const char* kExisteTributacao =
 inline constexpr const char* kCfopsTributacao = R"(SELECT DISTINCT CODIGO_NATUREZA_OPERACAO FROM ZORDA_MAT.TRIBUTACAO_ENTRADA
 WHERE SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA AND CODIGO_NATUREZA_OPERACAO IS NOT NULL
 ORDER BY CODIGO_NATUREZA_OPERACAO)";
+// The CFOP typed or chosen on "Imp&ostos": its name and its kind ("DE", "FE", "EI").
+inline constexpr const char* kNaturezaOperacao =
+    "SELECT NOME, TIPO_NATUREZA FROM ZORDA_MAT.NATUREZA_OPERACAO WHERE CODIGO_NATUREZA_OPERACAO = :CODIGO_NATUREZA_OPERACAO";
+// The expense contract's instalment of the invoice: an open title of a contract (not settled, not
+// taken by another invoice), the chosen title when there is one, else the contract's title of the
+// typed number.
+inline constexpr const char* kParcelaContrato = R"(SELECT TP.SEQUENCIAL_TITULO_PAGAR, TP.NUMERO_TITULO, TP.DATA_VENCIMENTO, TP.VALOR
+FROM ZORDA_FIN.TITULO_PAGAR TP
+WHERE TP.ID_CONTRATO IS NOT NULL AND TP.DATA_BAIXA IS NULL
+  AND NOT EXISTS (SELECT 1 FROM ZORDA_MAT.NOTA_ENTRADA N WHERE N.SEQUENCIAL_TITULO_PAGAR = TP.SEQUENCIAL_TITULO_PAGAR
+                  AND N.SEQUENCIAL_NOTA_ENTRADA <> :SEQUENCIAL_NOTA_ENTRADA)
+  AND ((:TITULO IS NOT NULL AND TP.SEQUENCIAL_TITULO_PAGAR = :TITULO)
+       OR (:TITULO IS NULL AND TP.ID_CONTRATO = :ID_CONTRATO AND TP.NUMERO_TITULO = :NUMERO_TITULO))
+ORDER BY TP.DATA_VENCIMENTO, TP.NUMERO_TITULO DESC)";
 inline constexpr const char* kGeraItemEntrada =
     "BEGIN\n zorda_mat.pkg_item_entrada.gera_item_entrada(:sequencial_nota);\n  COMMIT; \nEND;";
 inline constexpr const char* kGeraTributacao =

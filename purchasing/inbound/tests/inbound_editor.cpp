@@ -13,6 +13,26 @@ class EditorTest : public InboundTest {
     InboundTest::SetUp();
     abreLista();
   }
+  // Entry CFOPs of the three kinds; supplier 12 of another state (SP), 13 from abroad.
+  void naturezas() {
+    exec("INSERT INTO ZORDA_MAT.NATUREZA_OPERACAO (CODIGO_NATUREZA_OPERACAO, NOME, OPERACAO, TIPO_NATUREZA)"
+         " VALUES (1102, 'Compra para comercialização', 'E', 'DE')");
+    exec("INSERT INTO ZORDA_MAT.NATUREZA_OPERACAO (CODIGO_NATUREZA_OPERACAO, NOME, OPERACAO, TIPO_NATUREZA)"
+         " VALUES (2102, 'Compra de outro estado', 'E', 'FE')");
+    exec("INSERT INTO ZORDA_MAT.NATUREZA_OPERACAO (CODIGO_NATUREZA_OPERACAO, NOME, OPERACAO, TIPO_NATUREZA)"
+         " VALUES (3102, 'Compra do exterior', 'E', 'EI')");
+    fornecedor(12, "Granja Paulista Ltda", "22333444000155", 1);
+    fornecedor(13, "Importadora Andina SA", "00000000000000", 1);
+    exec("UPDATE ZORDA_MAT.FORNECEDOR SET UF = 'SP' WHERE CODIGO_FORNECEDOR = 12");
+    exec("UPDATE ZORDA_MAT.FORNECEDOR SET UF = 'EX' WHERE CODIGO_FORNECEDOR = 13");
+  }
+  // One typed tax line of the invoice with the CFOP.
+  void linhaTributacao(int id, int seq, int cfop) {
+    exec(QStringLiteral("INSERT INTO ZORDA_MAT.TRIBUTACAO_ENTRADA (SEQUENCIAL_TRIBUTACAO_ENTRADA, SEQUENCIAL_NOTA_ENTRADA,"
+                        " CODIGO_TIPO_IMPOSTO, CODIGO_TIPO_TRIBUTACAO, CODIGO_NATUREZA_OPERACAO, BASE_CALCULO, ALIQUOTA,"
+                        " IMPOSTO_CREDITADO, ORIGEM) VALUES (%1, %2, 1, 3, %3, 100, 0, 0, 'M')")
+             .arg(id).arg(seq).arg(cfop));
+  }
 };
 
 TEST_F(EditorTest, TelaPorSituacao) {
@@ -49,6 +69,27 @@ TEST_F(EditorTest, TelaPorSituacao) {
     if (analise) {
       EXPECT_TRUE(d->b_EnviarAnalise->isEnabled());
     }
+  }
+}
+
+// The number row by the system settings: the complement number, the document field and the "a"
+// between them, which shows only when both do.
+TEST_F(EditorTest, NumeroDocumentoEComplementoPelasConfiguracoes) {
+  nota(15);
+  const struct {
+    int complemento, documento;
+    bool campoComplemento, rotulo, campoDocumento;
+  } casos[] = {{0, 0, false, false, false}, {1, 0, true, false, false}, {0, 1, false, false, true}, {1, 1, true, true, true}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(QStringLiteral("%1 %2").arg(c.complemento).arg(c.documento).toStdString());
+    exec(QStringLiteral("UPDATE ZORDA.CONFIG_ZORDA SET VISUALIZA_NUMERO_COMPLEMENTO = %1, DOCUMENTO_NOTA_ENTRADA = %2")
+             .arg(c.complemento).arg(c.documento));
+    posiciona(15);
+    preparaEditor();
+    TF_Nota_Entrada_Detalhe_Novo* d = editor();
+    EXPECT_EQ(d->DBEdtNumeroComplemento->isVisibleTo(d), c.campoComplemento);
+    EXPECT_EQ(d->lblA->isVisibleTo(d), c.rotulo);
+    EXPECT_EQ(d->DBEdtDocumento->isVisibleTo(d), c.campoDocumento);
   }
 }
 
@@ -205,7 +246,9 @@ TEST_F(EditorTest, DistribuicaoCustoNoFinanceiro) {
 // without any, the tax group's title by country, the discount field open only while the items carry
 // no discount.
 TEST_F(EditorTest, ImpostosDescontoEOrigemNaAbertura) {
-  nota(51);
+  // 51 comes from another state, as its CFOP 2102 asks.
+  naturezas();
+  nota(51, {QStringLiteral("CODIGO_FORNECEDOR=12")});
   nota(52);
   nota(53);
   // 51: two typed lines of CFOPs 2102 (ICMS) and 1102 (IPI); 52: items with ICMS and PIS and no line;
@@ -260,6 +303,187 @@ TEST_F(EditorTest, ImpostosDescontoEOrigemNaAbertura) {
   posiciona(51);
   preparaEditor();
   EXPECT_EQ(editor()->grpTributacao->title(), QStringLiteral("IVA"));
+}
+
+// The CFOP of "Imp&ostos" checked when the tab is entered: it must exist and, for a goods invoice of
+// a company outside country 5860, suit the partner's state. A refusal is shown, marks the invoice
+// for "Conferência" and, with the selector on screen, keeps the user there; its name is shown.
+TEST_F(EditorTest, CfopConferidaPeloEstadoDoParceiro) {
+  naturezas();
+  categoria(3, "Frete sobre compras", {QStringLiteral("EH_FRETE=1")});
+  struct Caso {
+    const char* nome;
+    int fornecedor;
+    int categoria;
+    int cfop;
+    const char* mensagem;  // empty: accepted
+    const char* descricao;
+  };
+  const Caso casos[] = {
+      {"dentro do estado", 10, 1, 1102, "", "Compra para comercialização"},
+      {"fora do estado no mesmo estado", 10, 1, 2102, "Não pode utilizar esta CFOP, pois não é de Dentro do Estado!", ""},
+      {"dentro do estado de outro estado", 12, 1, 1102, "Não pode utilizar esta CFOP, pois não é Fora do Estado!", ""},
+      {"de outro estado", 12, 1, 2102, "", "Compra de outro estado"},
+      {"do exterior sem importação", 13, 1, 2102, "Não pode utilizar esta CFOP, pois não é Exportação/Importação !", ""},
+      {"importação", 13, 1, 3102, "", "Compra do exterior"},
+      {"inexistente", 10, 1, 5999, "CFOP inexistente !", ""},
+      {"frete aceita qualquer entrada", 10, 3, 3102, "", "Compra do exterior"},
+  };
+  int seq = 70;
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    ++seq;
+    nota(seq, {QStringLiteral("CODIGO_FORNECEDOR=%1").arg(c.fornecedor), QStringLiteral("SEQUENCIAL_CATEGORIA_ENTRADA=%1").arg(c.categoria)});
+    linhaTributacao(seq * 10, seq, c.cfop);
+    posiciona(seq);
+    preparaEditor();
+    TF_Nota_Entrada_Detalhe_Novo* d = editor();
+    d->encontrouDivergencia = false;
+    const bool recusa = *c.mensagem != 0;
+    ScriptedMessages script;
+    if (recusa)
+      script.expectMessage(TMsgDlgType::mtError, QString::fromUtf8(c.mensagem));
+    d->PageControl1->setActivePage(d->TS_Impostos);
+    bool abortou = false;
+    try {
+      d->PageControl1Change(d->PageControl1);
+    } catch (const EAbort&) {
+      abortou = true;
+    }
+    EXPECT_EQ(script.verify(), QString());
+    EXPECT_EQ(abortou, recusa);
+    EXPECT_EQ(d->encontrouDivergencia, recusa);
+    EXPECT_EQ(d->PageControl1->ActivePage(), d->TS_Impostos);
+    EXPECT_EQ(d->cbNaturezaOperacao->Text(), QString::number(c.cfop));
+    if (!recusa) {
+      EXPECT_EQ(d->lblDescricaoNatureza->text(), QString::fromUtf8(c.descricao));
+      EXPECT_TRUE(d->b_gera_tributacao->isEnabled());
+      EXPECT_EQ(d->view_Tributacao->rowCount(), 1);
+    }
+    d->PageControl1->setActivePage(d->TS_Itens);
+  }
+
+  // Off screen (the selector's tab not shown) a refusal is shown and the exit goes on: the name is
+  // shown and the tax lines reopened.
+  posiciona(72);
+  preparaEditor();
+  {
+    ScriptedMessages script;
+    script.expectMessage(TMsgDlgType::mtError, QStringLiteral("Não pode utilizar esta CFOP, pois não é de Dentro do Estado!"));
+    editor()->cbNaturezaOperacao->setText(QStringLiteral("2102"));
+    editor()->Edit1Exit(editor()->cbNaturezaOperacao);
+    EXPECT_EQ(script.verify(), QString());
+  }
+  EXPECT_EQ(editor()->lblDescricaoNatureza->text(), QStringLiteral("Compra de outro estado"));
+  EXPECT_TRUE(editor()->Q_Grid_Tributacao.isActive());
+  EXPECT_EQ(editor()->PageControl1->ActivePage(), editor()->TS_Itens);
+
+  // An empty selector checks nothing and leaves "Processar" off.
+  editor()->cbNaturezaOperacao->setText(QString());
+  editor()->Edit1Exit(editor()->cbNaturezaOperacao);
+  EXPECT_FALSE(editor()->b_gera_tributacao->isEnabled());
+
+  // A company of country code 5860 skips the state checks.
+  exec("UPDATE ZORDA.CONFIG_ZORDA SET CODIGO_PAIS_EMPRESA = 5860");
+  lista->Q_ConfigZorda.close();
+  posiciona(72);
+  preparaEditor();
+  {
+    ScriptedMessages script;
+    editor()->PageControl1->setActivePage(editor()->TS_Impostos);
+    editor()->PageControl1Change(editor()->PageControl1);
+    EXPECT_EQ(script.verify(), QString());
+  }
+  EXPECT_EQ(editor()->lblDescricaoNatureza->text(), QStringLiteral("Compra de outro estado"));
+
+  // The show of an invoice being changed, with the selector on screen, checks its CFOP at once.
+  exec("UPDATE ZORDA.CONFIG_ZORDA SET CODIGO_PAIS_EMPRESA = NULL");
+  lista->Q_ConfigZorda.close();
+  posiciona(72);
+  q().edit();
+  {
+    ScriptedMessages script;
+    script.expectMessage(TMsgDlgType::mtError, QStringLiteral("Não pode utilizar esta CFOP, pois não é de Dentro do Estado!"));
+    EXPECT_THROW(preparaEditor(), EAbort);
+    EXPECT_EQ(script.verify(), QString());
+  }
+  q().cancel();
+}
+
+// An expense-contract invoice being imported takes the instalment number the list read from the XML
+// and resolves it to the contract's open title: number, value and due date; the title chosen before
+// wins over the number; a settled title or one taken by another invoice resolves to nothing.
+TEST_F(EditorTest, ParcelaDoContratoNaImportacao) {
+  categoria(4, "Despesas de contrato", {QStringLiteral("CONTRATO_DESPESA=1")});
+  exec("INSERT INTO ZORDA_FIN.CONTRATO (ID_CONTRATO, DESCRICAO, CODIGO_FORNECEDOR) VALUES (5, 'Manutenção de câmaras', 10)");
+  exec("INSERT INTO ZORDA_FIN.CONTRATO (ID_CONTRATO, DESCRICAO, CODIGO_FORNECEDOR) VALUES (6, 'Limpeza', 10)");
+  // Contract 5: "3" open, "4" settled, "5" taken by invoice 89, "6" open later; contract 6: its own "3".
+  for (const char* titulo : {"501, 5, '3', TRUNC(SYSDATE) + 30, 250, NULL", "502, 6, '3', TRUNC(SYSDATE) + 10, 99, NULL",
+                             "503, 5, '4', TRUNC(SYSDATE) + 40, 70, TRUNC(SYSDATE)", "504, 5, '5', TRUNC(SYSDATE) + 50, 60, NULL",
+                             "505, 5, '6', TRUNC(SYSDATE) + 60, 80, NULL"})
+    exec(QStringLiteral("INSERT INTO ZORDA_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, ID_CONTRATO, NUMERO_TITULO, DATA_VENCIMENTO,"
+                        " VALOR, DATA_BAIXA) VALUES (%1)").arg(QLatin1String(titulo)));
+  nota(89, {QStringLiteral("SEQUENCIAL_CATEGORIA_ENTRADA=4"), QStringLiteral("ID_CONTRATO=5"), QStringLiteral("SEQUENCIAL_TITULO_PAGAR=504")});
+  struct Caso {
+    const char* nome;
+    int nota;
+    const char* contrato;
+    const char* tituloEscolhido;
+    const char* numeroLido;
+    const char* mensagem;  // warning that stops the show
+    const char* numero;    // NUMERO_TITULO afterwards
+    int diasVencimento;    // VENCIMENTO_PARCELA - today; -1: none
+    const char* valor;     // the value label
+  };
+  const Caso casos[] = {
+      {"parcela aberta", 81, "5", "NULL", "3", "", "3", 30, "250"},
+      {"sem contrato", 82, "NULL", "NULL", "3", "É necessário informar o contrato!", "", -1, ""},
+      {"parcela baixada", 83, "5", "NULL", "4", "", "4", -1, ""},
+      {"parcela de outra nota", 84, "5", "NULL", "5", "", "5", -1, ""},
+      {"o título escolhido vale", 85, "5", "505", "3", "", "6", 60, "80"},
+      {"sem número", 86, "5", "501", "", "", "", -1, ""},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    nota(c.nota, {QStringLiteral("SEQUENCIAL_CATEGORIA_ENTRADA=4"), QStringLiteral("ID_CONTRATO=%1").arg(QLatin1String(c.contrato)),
+                  QStringLiteral("SEQUENCIAL_TITULO_PAGAR=%1").arg(QLatin1String(c.tituloEscolhido))});
+    posiciona(c.nota);
+    editor()->txtValor->clear();
+    lista->v_numero_titulo = QLatin1String(c.numeroLido);
+    setImportandoXML(true);
+    ScriptedMessages script;
+    const bool recusa = *c.mensagem != 0;
+    if (recusa) {
+      script.expectMessage(TMsgDlgType::mtWarning, QString::fromUtf8(c.mensagem));
+      EXPECT_THROW(preparaEditor(), EAbort);
+    } else {
+      preparaEditor();
+    }
+    EXPECT_EQ(script.verify(), QString());
+    setImportandoXML(false);
+    EXPECT_EQ(q().fieldByName(QStringLiteral("NUMERO_TITULO")).asString(), QLatin1String(c.numero));
+    const zorda::data::Field& vencimento = q().fieldByName(QStringLiteral("VENCIMENTO_PARCELA"));
+    if (c.diasVencimento < 0) {
+      EXPECT_TRUE(vencimento.isNull());
+    } else {
+      EXPECT_EQ(vencimento.asDateTime().date(), QDate::currentDate().addDays(c.diasVencimento));
+    }
+    EXPECT_EQ(editor()->txtValor->text(), QLatin1String(c.valor));
+    if (*c.valor) {
+      EXPECT_EQ(q().fieldByName(QStringLiteral("VALOR_TITULO")).asString(), QLatin1String(c.valor));
+    }
+    if (recusa || !*c.numeroLido) {
+      EXPECT_TRUE(q().fieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).isNull());
+    }
+    if (q().state() != zorda::data::DataSetState::Browse)
+      q().cancel();
+  }
+  // Outside an import the record keeps the number it has.
+  posiciona(81);
+  lista->v_numero_titulo = QStringLiteral("3");
+  preparaEditor();
+  EXPECT_EQ(q().fieldByName(QStringLiteral("NUMERO_TITULO")).asString(), QString());
+  EXPECT_EQ(q().state(), zorda::data::DataSetState::Browse);
 }
 
 // Entering "I&tens" on an invoice without items generates those of its purchase orders: approved
