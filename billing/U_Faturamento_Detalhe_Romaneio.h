@@ -6,6 +6,7 @@
 // screen's `frete` set, in freight mode. This unit holds the frame, the set-up on show, the header's
 // exits and checks, the keyboard rules and the save.
 
+#include "billing/U_ControlePallet.h"
 #include "billing/U_Faturamento.h"
 #include "billing/U_Faturamento_Detalhe_Romaneio_PedidoFrete.h"
 #include "framework/C_DetailGrid2.h"
@@ -264,6 +265,27 @@ class TF_Faturamento_Detalhe_Romaneio : public zorda::framework::TF_DetailGrid2 
   virtual void pgc_dados_geraisChange(TComponent* Sender);
   void AtualizaFretePedidos();
 
+  // ---- documents and closing (U_Faturamento_Detalhe_Romaneio_Encerramento.cpp)
+  TSpeedButton *btn_Adiciona, *btn_excluir;
+  TDBGrid* DBGrid2;  // the certificates: "CSN"
+  zorda::data::Query Q_Certificado;
+  zorda::data::DataSource DS_Certificado;
+  zorda::data::UpdateSql Upd_Certificado;
+  // The warehouse tab's inner pages (built by the warehouse unit; null until then).
+  TTabSheet *TabPedidoArmazenagem = nullptr, *TabInconsistencias = nullptr;
+  virtual void btnEncerrarClick(TComponent* Sender);
+  virtual void btn_AdicionaClick(TComponent* Sender);
+  virtual void btn_excluirClick(TComponent* Sender);
+  virtual void DBGrid2ColExit(TComponent* Sender);
+  virtual void btnPesquisaPedidoCTeClick(TComponent* Sender);
+  virtual void edtPedidoCTeExit(TComponent* Sender);
+  virtual void btnControlePalletClick(TComponent* Sender);
+  void BloqueiaPorLacre(const QString& lacre);
+  void ExibePedidoCTe(bool exibe);
+  void prc_atualizaQtde(TComponent* Sender, int qtde);
+  // The pallet dialog, created at its first use; it lives as long as the editor.
+  TF_ControlePallet* controlePallet() const { return F_ControlePallet_; }
+
  private:
   TF_Faturamento& faturamento() const;
   zorda::data::Query& romaneio() const;
@@ -305,6 +327,12 @@ class TF_Faturamento_Detalhe_Romaneio : public zorda::framework::TF_DetailGrid2 
   bool fechaFrete() const;  // the user's permite_fechamento_frete_venda
   bool freteFechado() const;
   void gravaEEdita();
+  void buildEncerramento();
+  void mostraEncerramento();
+  void gravaCertificadoPendente();
+  void fechaRomaneio();
+  void reabreRomaneio();
+  TF_ControlePallet* F_ControlePallet_ = nullptr;
 
   TF_Faturamento::EditorRomaneio estado_;
   int altura_ = 770;

@@ -1,0 +1,305 @@
+// The load editor's closing: "&Fechar Romaneio" with its checks of the seal, the freight and every
+// item, the release it stamps, "&Reabrir Romaneio" while no order is billed, the lock of a sealed
+// load, the certificates, the CT-e order's exit and the pallet dialog.
+#include "billingtest.h"
+
+#include <QApplication>
+#include "billing/U_ControlePallet.h"
+#include "billing/U_Faturamento_Detalhe_Romaneio.h"
+
+#include "platform/ui/scripted.h"
+
+#include <functional>
+
+namespace {
+
+class EncerramentoTest : public BillingTest {
+ protected:
+  void SetUp() override {
+    BillingTest::SetUp();
+    exec(QStringLiteral("INSERT INTO ZORDA_FIS.PAIS (ID_PAIS, CODIGO_PAIS, NOME) VALUES (1, '55', 'Brasil')"));
+    exec(QStringLiteral("UPDATE ZORDA_FIS.EMPRESA SET ID_PAIS = 1"));
+    exec(QStringLiteral("INSERT INTO ZORDA_VEN.ENTIDADE (ID_ENTIDADE, NOME, ATIVA, TIPO_ENTIDADE) VALUES (70, 'Transp', 1, 'J')"));
+    exec(QStringLiteral("INSERT INTO ZORDA_VEN.ENTIDADE (ID_ENTIDADE, NOME, ATIVA, TIPO_ENTIDADE) VALUES (72, 'Outra', 1, 'J')"));
+    exec(QStringLiteral("INSERT INTO ZORDA_VEN.TRANSPORTADORA (SEQUENCIAL_TRANSPORTADORA, RAZAO_SOCIAL, CGC, ID_ENTIDADE,"
+                        " GERAR_CONHECIMENTO_TRANSPORTE) VALUES (7, 'Rodovia Sul', '22.222.222/0001-22', 70, 0)"));
+    exec(QStringLiteral("INSERT INTO ZORDA_VEN.TRANSPORTADORA (SEQUENCIAL_TRANSPORTADORA, RAZAO_SOCIAL, CGC, ID_ENTIDADE)"
+                        " VALUES (8, 'Outra Transp', '33.333.333/0001-33', 72)"));
+    romaneio(100, 1, hoje, {QStringLiteral("CODIGO_MODALIDADE_FRETE=1"), QStringLiteral("SEQUENCIAL_TRANSPORTADORA=7"),
+                            QStringLiteral("UF_PLACA='SP'")});
+    pedido(101, 100, QStringLiteral("A"));
+    exec(QStringLiteral("UPDATE ZORDA_VEN.PEDIDO SET EXPEDIDO = 1"));
+    exec(QStringLiteral("INSERT INTO ZORDA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO, PESO_LIQUIDO)"
+                        " VALUES (7, 77, 'Alcatra', 10)"));
+    // One bulk item of 100 kg in 10 boxes; a second one marked missing.
+    exec(QStringLiteral("UPDATE ZORDA_VEN.ITEM_PEDIDO SET SEQUENCIAL_PRODUTO = 7, MODO_EMBARQUE = 'B', QUANTIDADE = 10,"
+                        " QUANTIDADE_ORIGINAL = 10, QUANTIDADE_FATURAR = 10, QUANTIDADE_EXPEDIDO = 10, QUANTIDADE_PESO = 100,"
+                        " EXPEDIDO = 0, CANCELADO = 0"));
+    exec(QStringLiteral("INSERT INTO ZORDA_VEN.ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO, SEQUENCIAL_PRODUTO, MODO_EMBARQUE,"
+                        " QUANTIDADE, QUANTIDADE_ORIGINAL, QUANTIDADE_FATURAR, QUANTIDADE_EXPEDIDO, QUANTIDADE_PESO, EXPEDIDO, CANCELADO)"
+                        " VALUES (102, 101, 7, 'B', 4, 4, 4, 0, 0, 0, 1)"));
+  }
+  void TearDown() override {
+    F_Faturamento = nullptr;
+    BillingTest::TearDown();
+  }
+  void lista() {
+    abre();
+    F_Faturamento = form;
+    situacoes(true, true, true, true);
+    auto* g = form->cxGrid1DBTableView1;
+    for (int row = 0; row < g->rowCount(); ++row)
+      if (g->rowValue(row, QStringLiteral("SEQUENCIAL_ROMANEIO")).toInt() == 100)
+        g->toggleCheck(row, 0);
+  }
+  // "F&echamento" on load 100, `act` run over the shown editor, which is then left without saving.
+  void editor(ScriptedMessages& script, const std::function<void(TF_Faturamento_Detalhe_Romaneio&)>& act) {
+    lista();
+    script.expectModal(QStringLiteral("TF_Faturamento_Detalhe_Romaneio"), [&](TForm& f) {
+      auto& e = dynamic_cast<TF_Faturamento_Detalhe_Romaneio&>(f);
+      act(e);
+      // Left without saving: the row's pending typing and the list's tick are dropped first.
+      auto& q = form->Q_Romaneio;
+      if (q.state() != zorda::data::DataSetState::Browse)
+        q.cancel();
+      q.cancelUpdates();
+      e.B_Sair->click();
+    });
+    form->b_fechamento->Click();
+  }
+  QString rom(const char* colunas) {
+    return committed(QStringLiteral("SELECT %1 FROM ZORDA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = 100").arg(QLatin1String(colunas)));
+  }
+  void edita(const char* campo, const QVariant& valor) {
+    auto& q = form->Q_Romaneio;
+    if (q.state() == zorda::data::DataSetState::Browse)
+      q.edit();
+    q.fieldByName(QLatin1String(campo)).setValue(valor);
+  }
+  QString usuario() { return scalar(QStringLiteral("SELECT USER FROM DUAL")); }
+  QString itens() {
+    return committed(QStringLiteral("SELECT LISTAGG(SEQUENCIAL_ITEM_PEDIDO || ':' || QUANTIDADE || '/' || EXPEDIDO || '/' || ROTULO, ' ')"
+                                    " WITHIN GROUP (ORDER BY SEQUENCIAL_ITEM_PEDIDO) FROM ZORDA_VEN.ITEM_PEDIDO"));
+  }
+};
+
+TEST_F(EncerramentoTest, ClosingStampsTheReleaseAndLocksTheEditor) {
+  exec(QStringLiteral("UPDATE ZORDA_VEN.ROMANEIO SET NUMERO_LACRE = NULL"));
+  ScriptedMessages script;
+  editor(script, [&](TF_Faturamento_Detalhe_Romaneio& e) {
+    EXPECT_TRUE(e.btnEncerrar->isVisibleTo(&e));
+    EXPECT_EQ(e.btnEncerrar->text(), QStringLiteral("&Fechar Romaneio"));
+    EXPECT_FALSE(e.DBEdit6->ReadOnly());
+    edita("NUMERO_LACRE", QStringLiteral("L-77"));
+    script.expectMessage(QStringLiteral("Deseja fechar o Romaneio? "), mrYes);
+    e.btnEncerrar->click();
+    EXPECT_EQ(rom("NUMERO_LACRE || '/' || USUARIO_LIBERACAO_FATURAMENTO || '/' || TO_CHAR(DATA_LIBERACAO_FATURAMENTO, 'DD/MM/YYYY HH24:MI')"),
+              QStringLiteral("L-77/") + usuario() + QStringLiteral("/04/03/2024 10:00"));
+    // The missing item is labelled and emptied, the shipped one expedited.
+    EXPECT_EQ(itens(), QStringLiteral("101:10/1/ 102:0/1/CANCELADO"));
+    EXPECT_EQ(e.btnEncerrar->text(), QStringLiteral("&Reabrir Romaneio"));
+    EXPECT_TRUE(e.DBEdit6->ReadOnly());
+    EXPECT_FALSE(e.b_FecharFrete->isEnabled());
+  });
+  EXPECT_EQ(script.verify(), QString());
+}
+
+struct Fechamento {
+  const char* caso;
+  std::vector<const char*> antes;
+  const char* mensagem;  // empty: closes
+};
+void PrintTo(const Fechamento& c, std::ostream* os) { *os << c.caso; }
+
+class FechamentoTest : public EncerramentoTest, public ::testing::WithParamInterface<Fechamento> {};
+
+TEST_P(FechamentoTest, ChecksBeforeTheRelease) {
+  const Fechamento& c = GetParam();
+  exec(QStringLiteral("UPDATE ZORDA_VEN.ROMANEIO SET NUMERO_LACRE = NULL"));
+  for (const char* sql : c.antes)
+    exec(QString::fromUtf8(sql));
+  const QString antes = itens();
+  ScriptedMessages script;
+  editor(script, [&](TF_Faturamento_Detalhe_Romaneio& e) {
+    if (QString::fromUtf8(c.caso) != QLatin1String("no seal"))
+      edita("NUMERO_LACRE", QStringLiteral("L-1"));
+    script.expectMessage(QStringLiteral("Deseja fechar o Romaneio? "), mrYes);
+    if (*c.mensagem)
+      script.expectMessage(QString::fromUtf8(c.mensagem));
+    e.btnEncerrar->click();
+    if (*c.mensagem) {
+      EXPECT_EQ(rom("NVL(USUARIO_LIBERACAO_FATURAMENTO, '-')"), QStringLiteral("-"));
+    } else {
+      EXPECT_EQ(rom("USUARIO_LIBERACAO_FATURAMENTO"), usuario());
+    }
+  });
+  EXPECT_EQ(script.verify(), QString());
+  if (QString::fromUtf8(c.caso) == QLatin1String("freight to close with modality 0")) {
+    EXPECT_EQ(itens(), antes);  // stopped before any item was touched
+  }
+}
+
+#define CONSISTE "UPDATE ZORDA_VEN.PARAMETROS SET CONSISTE_EXPED_PESO_LIQUIDO = 1"
+INSTANTIATE_TEST_SUITE_P(
+    Casos, FechamentoTest,
+    ::testing::Values(
+        Fechamento{"no seal", {}, "Atenção! É necessário informar o número do lacre!"},
+        Fechamento{"freight to close with modality 0",
+                   {"UPDATE ZORDA_VEN.PARAMETROS SET FECHAMENTO_FRETE_FATURAMENTO = 1", "UPDATE ZORDA_VEN.ROMANEIO SET CODIGO_MODALIDADE_FRETE = 0"},
+                   "Atenção! É Necessário fazer o Encerramento do Frete, caso informado o número do lacre!"},
+        Fechamento{"freight closed already",
+                   {"UPDATE ZORDA_VEN.PARAMETROS SET FECHAMENTO_FRETE_FATURAMENTO = 1",
+                    "UPDATE ZORDA_VEN.ROMANEIO SET CODIGO_MODALIDADE_FRETE = 0, DATA_FECHAMENTO_FRETE = SYSDATE"},
+                   ""},
+        Fechamento{"weight missing", {"UPDATE ZORDA_VEN.ITEM_PEDIDO SET QUANTIDADE_PESO = 0 WHERE SEQUENCIAL_ITEM_PEDIDO = 101"},
+                   "Atenção! Informe o Peso para o Produto 77 - Alcatra"},
+        Fechamento{"quantity missing", {"UPDATE ZORDA_VEN.ITEM_PEDIDO SET QUANTIDADE_EXPEDIDO = 0 WHERE SEQUENCIAL_ITEM_PEDIDO = 101"},
+                   "Atenção! Informe a Quantidade para o Produto 77 - Alcatra"},
+        Fechamento{"net weight: 9 of 10", {CONSISTE, "UPDATE ZORDA_VEN.ITEM_PEDIDO SET QUANTIDADE_EXPEDIDO = 9 WHERE SEQUENCIAL_ITEM_PEDIDO = 101"}, ""},
+        Fechamento{"net weight: 10 of 10", {CONSISTE}, ""},
+        Fechamento{"net weight: 11 of 10", {CONSISTE, "UPDATE ZORDA_VEN.ITEM_PEDIDO SET QUANTIDADE_EXPEDIDO = 11 WHERE SEQUENCIAL_ITEM_PEDIDO = 101"}, ""},
+        Fechamento{"net weight: 8.99 of 10",
+                   {CONSISTE, "UPDATE ZORDA_VEN.ITEM_PEDIDO SET QUANTIDADE_EXPEDIDO = 8.99 WHERE SEQUENCIAL_ITEM_PEDIDO = 101"},
+                   "Atenção! Quantidade x Peso divergente. Pedido: 101, Produto 77 - Alcatra. Quantidade Prevista 10 quantidade informada 8,99"},
+        Fechamento{"net weight: 11.01 of 10",
+                   {CONSISTE, "UPDATE ZORDA_VEN.ITEM_PEDIDO SET QUANTIDADE_EXPEDIDO = 11.01 WHERE SEQUENCIAL_ITEM_PEDIDO = 101"},
+                   "Atenção! Quantidade x Peso divergente. Pedido: 101, Produto 77 - Alcatra. Quantidade Prevista 10 quantidade informada 11,01"},
+        Fechamento{"a missing item still needs a net weight",
+                   {CONSISTE, "INSERT INTO ZORDA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO, PESO_LIQUIDO) VALUES (8, 88, 'Cupim', 0)",
+                    "UPDATE ZORDA_VEN.ITEM_PEDIDO SET SEQUENCIAL_PRODUTO = 8 WHERE SEQUENCIAL_ITEM_PEDIDO = 102"},
+                   "Atenção! Informe o Peso Líquido para o Produto 88 - Cupim"}));
+
+TEST_F(EncerramentoTest, ReopeningGivesTheQuantitiesBackUnlessAnOrderIsBilled) {
+  exec(QStringLiteral("UPDATE ZORDA_VEN.ROMANEIO SET NUMERO_LACRE = 'L-5', USUARIO_LIBERACAO_FATURAMENTO = 'ANA',"
+                      " DATA_LIBERACAO_FATURAMENTO = SYSDATE"));
+  exec(QStringLiteral("UPDATE ZORDA_VEN.ITEM_PEDIDO SET EXPEDIDO = 1"));
+  exec(QStringLiteral("UPDATE ZORDA_VEN.ITEM_PEDIDO SET ROTULO = 'CANCELADO', QUANTIDADE = 0 WHERE SEQUENCIAL_ITEM_PEDIDO = 102"));
+  // Another order of the load already billed.
+  pedido(103, 100, QStringLiteral("F"));
+  exec(QStringLiteral("UPDATE ZORDA_VEN.PEDIDO SET DATA_FATURAMENTO = SYSDATE, EXPEDIDO = 1 WHERE SEQUENCIAL_PEDIDO = 103"));
+  exec(QStringLiteral("UPDATE ZORDA_VEN.ITEM_PEDIDO SET MODO_EMBARQUE = 'L', EXPEDIDO = 1, QUANTIDADE = 10 WHERE SEQUENCIAL_ITEM_PEDIDO = 103"));
+  ScriptedMessages script;
+  editor(script, [&](TF_Faturamento_Detalhe_Romaneio& e) {
+    EXPECT_EQ(e.btnEncerrar->text(), QStringLiteral("&Reabrir Romaneio"));
+    EXPECT_TRUE(e.DBEdit6->ReadOnly());
+    // No: nothing changes, the lock stays.
+    script.expectMessage(QStringLiteral("Deseja reabrir o romaneio? "), mrNo);
+    e.btnEncerrar->click();
+    EXPECT_TRUE(e.DBEdit6->ReadOnly());
+    script.expectMessage(QStringLiteral("Deseja reabrir o romaneio? "), mrYes);
+    script.expectMessage(QStringLiteral("Atenção romaneio já faturado! Não é permitido desfazer o encerramento!"));
+    e.btnEncerrar->click();
+    EXPECT_EQ(rom("NUMERO_LACRE"), QStringLiteral("L-5"));
+    EXPECT_EQ(e.btnEncerrar->text(), QStringLiteral("&Reabrir Romaneio"));
+    // Once that order is no longer billed the load reopens.
+    exec(QStringLiteral("UPDATE ZORDA_VEN.PEDIDO SET DATA_FATURAMENTO = NULL"));
+    script.expectMessage(QStringLiteral("Deseja reabrir o romaneio? "), mrYes);
+    e.btnEncerrar->click();
+    EXPECT_EQ(rom("NVL(NUMERO_LACRE, '-') || '/' || NVL(USUARIO_LIBERACAO_FATURAMENTO, '-')"), QStringLiteral("-/-"));
+    EXPECT_EQ(itens(), QStringLiteral("101:10/0/ 102:4/0/ 103:10/1/"));
+    EXPECT_EQ(e.btnEncerrar->text(), QStringLiteral("&Fechar Romaneio"));
+    EXPECT_FALSE(e.DBEdit6->ReadOnly());
+  });
+  EXPECT_EQ(script.verify(), QString());
+}
+
+TEST_F(EncerramentoTest, CertificatesWrittenAsTheyAreTyped) {
+  exec(QStringLiteral("UPDATE ZORDA_VEN.PARAMETROS SET UTILIZA_CONTROLE_CSN = 1"));
+  const QString certificados = QStringLiteral(
+      "SELECT NVL(LISTAGG(CERTIFICADO_SANITARIO_NACIONAL, ',') WITHIN GROUP (ORDER BY ID_ROMANEIO_CERTIFICADO), '-')"
+      " FROM ZORDA_VEN.ROMANEIO_CERTIFICADO WHERE SEQUENCIAL_ROMANEIO = 100");
+  ScriptedMessages script;
+  editor(script, [&](TF_Faturamento_Detalhe_Romaneio& e) {
+    EXPECT_TRUE(e.TabSheet3->TabVisible());
+    // An empty new row left behind writes nothing and says nothing.
+    e.btn_AdicionaClick(e.btn_Adiciona);
+    e.DBGrid2ColExit(e.DBGrid2);
+    EXPECT_EQ(committed(certificados), QStringLiteral("-"));
+    e.Q_Certificado.fieldByName(QStringLiteral("CERTIFICADO_SANITARIO_NACIONAL")).setValue(QStringLiteral("CSN-1"));
+    e.DBGrid2ColExit(e.DBGrid2);
+    EXPECT_EQ(committed(certificados), QStringLiteral("CSN-1"));
+    EXPECT_EQ(e.Q_Certificado.state(), zorda::data::DataSetState::Insert);  // the next empty row
+    e.Q_Certificado.fieldByName(QStringLiteral("CERTIFICADO_SANITARIO_NACIONAL")).setValue(QStringLiteral("CSN-2"));
+    e.DBGrid2ColExit(e.DBGrid2);
+    EXPECT_EQ(committed(certificados), QStringLiteral("CSN-1,CSN-2"));
+    e.Q_Certificado.cancel();
+    e.Q_Certificado.first();
+    e.btn_excluirClick(e.btn_excluir);
+    EXPECT_EQ(committed(certificados), QStringLiteral("CSN-2"));
+    e.btn_excluirClick(e.btn_excluir);
+    script.expectMessage(QStringLiteral("Não existe nenhum registro para ser excluído!"));
+    e.btn_excluirClick(e.btn_excluir);
+  });
+  EXPECT_EQ(script.verify(), QString());
+}
+
+TEST_F(EncerramentoTest, CteOrderOfAnotherCarrierRefusedAtExit) {
+  exec(QStringLiteral("INSERT INTO ZORDA_FIS.CTE_PEDIDO (ID_CTE_PEDIDO, ID_ENTIDADE_EMITENTE, SITUACAO, CODIGO_EMPRESA, VALOR_TOTAL, VALOR_UTILIZADO)"
+                      " VALUES (5, 72, 'A', 1, 1000, 0)"));
+  exec(QStringLiteral("INSERT INTO ZORDA_FIS.CTE_PEDIDO (ID_CTE_PEDIDO, ID_ENTIDADE_EMITENTE, SITUACAO, CODIGO_EMPRESA, VALOR_TOTAL, VALOR_UTILIZADO)"
+                      " VALUES (6, 70, 'F', 1, 1000, 0)"));
+  exec(QStringLiteral("INSERT INTO ZORDA_FIS.CTE_PEDIDO (ID_CTE_PEDIDO, ID_ENTIDADE_EMITENTE, SITUACAO, CODIGO_EMPRESA, VALOR_TOTAL, VALOR_UTILIZADO)"
+                      " VALUES (7, 70, 'A', 1, 1000, 1000)"));
+  exec(QStringLiteral("INSERT INTO ZORDA_FIS.CTE_PEDIDO (ID_CTE_PEDIDO, ID_ENTIDADE_EMITENTE, SITUACAO, CODIGO_EMPRESA, VALOR_TOTAL, VALOR_UTILIZADO)"
+                      " VALUES (9, 70, 'A', 1, 1000, 10)"));
+  ScriptedMessages script;
+  editor(script, [&](TF_Faturamento_Detalhe_Romaneio& e) {
+    for (const auto& [pedido, mensagem] : std::vector<std::pair<int, QString>>{
+             {4, QStringLiteral("Atenção! Pedido CT-e não cadastrado.")},
+             {5, QStringLiteral("Atenção! O emitente do Pedido CT-e é diferente da transportadora informada.")},
+             {6, QStringLiteral("Atenção! O Pedido CT-e informado já está Fechado.")},
+             {7, QStringLiteral("Atenção! O Saldo do Pedido CT-e deve ser maior que zero.")},
+             {9, QString()}}) {
+      SCOPED_TRACE(pedido);
+      edita("ID_CTE_PEDIDO", pedido);
+      if (mensagem.isEmpty()) {
+        EXPECT_NO_THROW(e.edtPedidoCTeExit(e.edtPedidoCTe));
+      } else {
+        script.expectMessage(mensagem);
+        EXPECT_ANY_THROW(e.edtPedidoCTeExit(e.edtPedidoCTe));
+      }
+    }
+  });
+  EXPECT_EQ(script.verify(), QString());
+}
+
+TEST_F(EncerramentoTest, PalletDialogWritesOrdersAndTheLoad) {
+  exec(QStringLiteral("UPDATE ZORDA_VEN.PARAMETROS SET ATIVAR_CONTROLE_PALLET = 1"));
+  exec(QStringLiteral("UPDATE ZORDA_VEN.PRODUTO SET TIPO_CLASSIFICACAO = 'CSO'"));
+  pedido(103, 100, QStringLiteral("A"));
+  exec(QStringLiteral("INSERT INTO ZORDA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO, TIPO_CLASSIFICACAO)"
+                      " VALUES (9, 99, 'Dianteiro', 'CCO')"));
+  exec(QStringLiteral("UPDATE ZORDA_VEN.ITEM_PEDIDO SET SEQUENCIAL_PRODUTO = 9 WHERE SEQUENCIAL_ITEM_PEDIDO = 103"));
+  ScriptedMessages script;
+  editor(script, [&](TF_Faturamento_Detalhe_Romaneio& e) {
+    EXPECT_TRUE(e.btnControlePallet->isVisibleTo(&e));
+    script.expectModal(QStringLiteral("TF_ControlePallet"), [&](TForm& f) {
+      auto& p = dynamic_cast<TF_ControlePallet&>(f);
+      auto* g = p.grdPedidos;
+      ASSERT_EQ(g->rowCount(), 2);
+      const int qtde = g->columnOfField(QStringLiteral("QUANTIDADE_PALLET"));
+      // The bone-in-only order turns to 0 with the message.
+      script.expectMessage(QStringLiteral("Atenção! Não é permitido informar quantidade de pallets em pedidos que possuam apenas"
+                                          " Produtos Carne com Osso!"));
+      g->setCellText(1, qtde, QStringLiteral("3"));
+      EXPECT_EQ(g->rowValue(1, QStringLiteral("QUANTIDADE_PALLET")).toInt(), 0);
+      g->setCellText(0, qtde, QStringLiteral("4"));
+      p.SpeedButton1->click();
+    });
+    e.btnControlePallet->click();
+    EXPECT_EQ(committed(QStringLiteral("SELECT LISTAGG(SEQUENCIAL_PEDIDO || ':' || NVL(QUANTIDADE_PALLET, -1), ' ') WITHIN GROUP"
+                                       " (ORDER BY SEQUENCIAL_PEDIDO) FROM ZORDA_VEN.PEDIDO")),
+              QStringLiteral("101:4 103:-1"));
+    EXPECT_EQ(rom("QUANTIDADE_PALLET"), QStringLiteral("4"));
+    EXPECT_EQ(form->Q_Romaneio.fieldByName(QStringLiteral("QUANTIDADE_PALLET")).asInteger(), 4);
+  });
+  EXPECT_EQ(script.verify(), QString());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication qapp(argc, argv);
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}
