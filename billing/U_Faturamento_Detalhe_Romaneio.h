@@ -283,6 +283,28 @@ class TF_Faturamento_Detalhe_Romaneio : public zorda::framework::TF_DetailGrid2 
   void BloqueiaPorLacre(const QString& lacre);
   void ExibePedidoCTe(bool exibe);
   void prc_atualizaQtde(TComponent* Sender, int qtde);
+  // ---- the "Transporte" tab's toll vouchers and freight payments
+  // (U_Faturamento_Detalhe_Romaneio_PagamentoFrete.cpp)
+  TTabSheet *tbsValePedagio, *tbsPagamentoFrete;
+  TcxGridDBTableView *grdValePedagio, *grdPagamentoFrete;
+  TSpeedButton *btnInserirValePedagio, *btnAlterarValePedagio, *btnExcluirValePedagio;
+  TSpeedButton *B_AddPagFrete, *B_ModPagFrete, *B_ExcluiPagFrete;
+  zorda::data::Query Q_CteValePedagio;
+  zorda::data::DataSource DS_CteValePedagio;
+  zorda::data::UpdateSql Upd_CteValePedagio;
+  zorda::data::Query Q_PagamentoFrete;
+  zorda::data::DataSource DS_PagamentoFrete;
+  zorda::data::UpdateSql Upd_PagamentoFrete;
+  virtual void btnInserirValePedagioClick(TComponent* Sender);
+  virtual void btnAlterarValePedagioClick(TComponent* Sender);
+  virtual void btnExcluirValePedagioClick(TComponent* Sender);
+  virtual void B_AddPagFreteClick(TComponent* Sender);
+  virtual void B_ModPagFreteClick(TComponent* Sender);
+  virtual void B_ExcluiPagFreteClick(TComponent* Sender);
+  void ExcluiDependentesPagamentoFrete(double IdPagamentoFrete);
+  void AbreValePedagio();
+  void AbrePagamentoFrete();
+
   // The pallet dialog, created at its first use; it lives as long as the editor.
   TF_ControlePallet* controlePallet() const { return F_ControlePallet_; }
 
@@ -328,6 +350,8 @@ class TF_Faturamento_Detalhe_Romaneio : public zorda::framework::TF_DetailGrid2 
   bool freteFechado() const;
   void gravaEEdita();
   void buildEncerramento();
+  void buildPagamentoFrete();
+  void Q_PagamentoFreteBeforePost(zorda::data::DataSet& DataSet);
   void mostraEncerramento();
   void gravaCertificadoPendente();
   void fechaRomaneio();

@@ -390,7 +390,7 @@ void TF_Faturamento_Detalhe_RomaneioPagamentoFrete::regraTipoPagamento() {
       pagamento().fieldByName(QStringLiteral("VALOR_ADIANTAMENTO")).setValue(0);
   }
   const bool prazo = tipo() == 1;
-  PageControl1->setTabVisible(PageControl1->indexOf(tabPagamentoPrazo), prazo);
+  PageControl1->setPageVisible(tabPagamentoPrazo, prazo);
   zorda::framework::HabilitaCampo(DBEVALORADIANTAMENTO, prazo);
   regraAdiantamento();
 }

@@ -102,6 +102,8 @@ void TF_Faturamento_Detalhe_Romaneio::buildEncerramento() {
                        DBGrid2ColExit(DBGrid2);
                    });
 
+  buildPagamentoFrete();
+
   // ---- closing, CT-e order, pallets
   btnEncerrar->OnClick = bindHandler(this, &TF_Faturamento_Detalhe_Romaneio::btnEncerrarClick);
   btnControlePallet->OnClick = bindHandler(this, &TF_Faturamento_Detalhe_Romaneio::btnControlePalletClick);
@@ -122,6 +124,8 @@ void TF_Faturamento_Detalhe_Romaneio::mostraEncerramento() {
   Q_Certificado.close();
   Q_Certificado.paramByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).setAsFloat(numero("SEQUENCIAL_ROMANEIO"));
   Q_Certificado.open();
+  AbreValePedagio();
+  AbrePagamentoFrete();
   btnControlePallet->setVisible(numero("ATIVAR_CONTROLE_PALLET") == 1);
   btnEncerrar->setVisible(!fat.frete);
   btnEncerrar->setEnabled(campo("DATA_FATURAMENTO").isNull());

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include "billing/U_ControlePallet.h"
+#include "billing/U_Faturamento_Detalhe_RomaneioPagamentoFrete.h"
 #include "billing/U_Faturamento_Detalhe_Romaneio.h"
 
 #include "platform/ui/scripted.h"
@@ -292,6 +293,293 @@ TEST_F(EncerramentoTest, PalletDialogWritesOrdersAndTheLoad) {
               QStringLiteral("101:4 103:-1"));
     EXPECT_EQ(rom("QUANTIDADE_PALLET"), QStringLiteral("4"));
     EXPECT_EQ(form->Q_Romaneio.fieldByName(QStringLiteral("QUANTIDADE_PALLET")).asInteger(), 4);
+  });
+  EXPECT_EQ(script.verify(), QString());
+}
+
+// ---------------------------------------------------------------- freight payments
+
+struct Pagamento {
+  const char* caso;
+  QVariantHash campos;  // over a complete cash payment paid to bank 1, branch 10
+  const char* mensagem;  // empty: accepted
+};
+void PrintTo(const Pagamento& c, std::ostream* os) { *os << c.caso; }
+
+const QString kCnpjValido = QStringLiteral("11222333000181");
+
+class PagamentoTest : public EncerramentoTest, public ::testing::WithParamInterface<Pagamento> {
+ protected:
+  void SetUp() override {
+    EncerramentoTest::SetUp();
+    exec(QStringLiteral("INSERT INTO ZORDA_FIN.BANCO (CODIGO_BANCO, NOME) VALUES (1, 'Banco Um')"));
+    exec(QStringLiteral("UPDATE ZORDA_VEN.ENTIDADE SET FANTASIA = 'Transp Fantasia' WHERE ID_ENTIDADE = 70"));
+  }
+  // A stored payment of load 100 with its components and (term) instalments.
+  void pagamento(int id, int tipo, double contrato, double adiantamento, const std::vector<double>& componentes,
+                 const std::vector<std::pair<QString, double>>& parcelas = {}) {
+    exec(QStringLiteral("INSERT INTO ZORDA_FIS.ROMANEIO_PAGAMENTO_FRETE (ID_ROMANEIO_PAGAMENTO_FRETE, SEQUENCIAL_ROMANEIO,"
+                        " ID_RESPONSAVEL_PAGAMENTO, TIPO_PAGAMENTO, VALOR_TOTAL_FRETE, CODIGO_BANCO, AGENCIA, VALOR_CONTRATO,"
+                        " VALOR_ADIANTAMENTO) VALUES (:i, 100, 70, :t, :c, 1, '10', :c, :a)"),
+         {{QStringLiteral("i"), id}, {QStringLiteral("t"), tipo}, {QStringLiteral("c"), contrato}, {QStringLiteral("a"), adiantamento}});
+    int n = id * 10;
+    for (double v : componentes)
+      exec(QStringLiteral("INSERT INTO ZORDA_FIS.ROM_COMPONENTES_PAG_FRETE (ID_ROM_COMPONENTES_PAG_FRETE, ID_ROMANEIO_PAGAMENTO_FRETE,"
+                          " TIPO_COMPONENTE, VALOR_COMPONENTE) VALUES (:n, :i, '04', :v)"),
+           {{QStringLiteral("n"), ++n}, {QStringLiteral("i"), id}, {QStringLiteral("v"), v}});
+    for (const auto& [data, v] : parcelas)
+      exec(QStringLiteral("INSERT INTO ZORDA_FIS.ROMANEIO_PAGAMENTO_PRAZO (ID_ROMANEIO_PAGAMENTO_PRAZO, ID_ROMANEIO_PAGAMENTO_FRETE,"
+                          " DATA_VENCIMENTO, VALOR_PARCELA) VALUES (:n, :i, TO_DATE(:d, 'DD/MM/YYYY'), :v)"),
+           {{QStringLiteral("n"), ++n}, {QStringLiteral("i"), id}, {QStringLiteral("d"), data}, {QStringLiteral("v"), v}});
+  }
+  QString conta(int id) {
+    return committed(QStringLiteral("SELECT (SELECT COUNT(*) FROM ZORDA_FIS.ROMANEIO_PAGAMENTO_FRETE WHERE ID_ROMANEIO_PAGAMENTO_FRETE = %1)"
+                                    " || '/' || (SELECT COUNT(*) FROM ZORDA_FIS.ROM_COMPONENTES_PAG_FRETE WHERE ID_ROMANEIO_PAGAMENTO_FRETE = %1)"
+                                    " || '/' || (SELECT COUNT(*) FROM ZORDA_FIS.ROMANEIO_PAGAMENTO_PRAZO WHERE ID_ROMANEIO_PAGAMENTO_FRETE = %1)"
+                                    " FROM DUAL")
+                         .arg(id));
+  }
+  // The payment dialog over the editor's current payment, `act` run while it is shown; leaving it
+  // then checks the stored payment (`fechamento`: the message of its close check, if any).
+  void dialogo(ScriptedMessages& script, TF_Faturamento_Detalhe_Romaneio& e,
+               const std::function<void(TF_Faturamento_Detalhe_RomaneioPagamentoFrete&)>& act, const QString& fechamento = QString()) {
+    script.expectModal(QStringLiteral("TF_Faturamento_Detalhe_RomaneioPagamentoFrete"), [&](TForm& f) {
+      auto& d = dynamic_cast<TF_Faturamento_Detalhe_RomaneioPagamentoFrete&>(f);
+      act(d);
+      if (!fechamento.isEmpty())
+        script.expectMessage(fechamento);
+      if (e.Q_PagamentoFrete.state() != zorda::data::DataSetState::Browse)
+        e.Q_PagamentoFrete.cancel();
+    });
+    e.B_ModPagFrete->click();
+  }
+};
+
+TEST_P(PagamentoTest, ChecksBeforeAPaymentIsWritten) {
+  const Pagamento& c = GetParam();
+  ScriptedMessages script;
+  editor(script, [&](TF_Faturamento_Detalhe_Romaneio& e) {
+    auto& q = e.Q_PagamentoFrete;
+    q.insert();
+    const QVariantHash base{{QStringLiteral("ID_RESPONSAVEL_PAGAMENTO"), 70}, {QStringLiteral("TIPO_PAGAMENTO"), 0},
+                            {QStringLiteral("VALOR_TOTAL_FRETE"), 1000}, {QStringLiteral("VALOR_CONTRATO"), 1000},
+                            {QStringLiteral("CODIGO_BANCO"), 1}, {QStringLiteral("AGENCIA"), QStringLiteral("10")}};
+    for (auto it = base.begin(); it != base.end(); ++it)
+      q.fieldByName(it.key()).setValue(it.value());
+    for (auto it = c.campos.begin(); it != c.campos.end(); ++it)
+      q.fieldByName(it.key()).setValue(it.value());
+    if (*c.mensagem) {
+      script.expectMessage(TMsgDlgType::mtError, QString::fromUtf8(c.mensagem));
+      EXPECT_ANY_THROW(q.post());
+      EXPECT_EQ(q.state(), zorda::data::DataSetState::Insert);
+      q.cancel();
+    } else {
+      q.post();
+      EXPECT_EQ(q.state(), zorda::data::DataSetState::Browse);
+    }
+    q.cancelUpdates();
+  });
+  EXPECT_EQ(script.verify(), QString());
+}
+
+const QVariant kNulo;
+INSTANTIATE_TEST_SUITE_P(
+    Casos, PagamentoTest,
+    ::testing::Values(
+        Pagamento{"complete", {}, ""},
+        Pagamento{"no responsible", {{QStringLiteral("ID_RESPONSAVEL_PAGAMENTO"), kNulo}},
+                  "É necessário informar o Responsável Pagamento. Por favor, verifique!"},
+        Pagamento{"no type", {{QStringLiteral("TIPO_PAGAMENTO"), kNulo}}, "É necessário informar o Tipo do Pagamento. Por favor, verifique!"},
+        Pagamento{"no freight", {{QStringLiteral("VALOR_TOTAL_FRETE"), kNulo}},
+                  "É necessário informar o Valor Total do Frete. Por favor, verifique!"},
+        Pagamento{"neither bank, branch nor institution", {{QStringLiteral("CODIGO_BANCO"), kNulo}, {QStringLiteral("AGENCIA"), kNulo}},
+                  "É necessário informar o CNPJ da IPEF. Por favor, verifique!"},
+        Pagamento{"bank, branch and institution: refused before the PIX key is looked at",
+                  {{QStringLiteral("CNPJ_EPEF"), kCnpjValido}},
+                  "Atenção! O Campo \"CNPJ da IPEF\" só deverá ser informado quando os campo \"Banco\" e \"Agencia\" não forem informados. "},
+        Pagamento{"a PIX key with a bank and no branch", {{QStringLiteral("AGENCIA"), kNulo}, {QStringLiteral("CHAVE_PIX"), QStringLiteral("pix@transp")}}, ""},
+        Pagamento{"a PIX key with a branch and no bank", {{QStringLiteral("CODIGO_BANCO"), kNulo}, {QStringLiteral("CHAVE_PIX"), QStringLiteral("pix@transp")}}, ""},
+        Pagamento{"a bank without branch nor PIX key", {{QStringLiteral("AGENCIA"), kNulo}},
+                  "É obrigatório informar a Agência. Por favor, verifique!"},
+        Pagamento{"a branch without bank nor PIX key", {{QStringLiteral("CODIGO_BANCO"), kNulo}},
+                  "É obrigatório informar o Código do Banco. Por favor, verifique!"},
+        Pagamento{"institution, PIX key and no bank",
+                  {{QStringLiteral("CODIGO_BANCO"), kNulo}, {QStringLiteral("AGENCIA"), kNulo}, {QStringLiteral("CNPJ_EPEF"), kCnpjValido},
+                   {QStringLiteral("CHAVE_PIX"), QStringLiteral("pix@transp")}},
+                  ""},
+        Pagamento{"institution without PIX key",
+                  {{QStringLiteral("CODIGO_BANCO"), kNulo}, {QStringLiteral("AGENCIA"), kNulo}, {QStringLiteral("CNPJ_EPEF"), kCnpjValido}},
+                  "Atenção! Quando o campo \"CNPJ da IPEF\" for informado é necessário informar o campo \"Chave PIX\"."},
+        Pagamento{"an invalid institution CNPJ",
+                  {{QStringLiteral("CODIGO_BANCO"), kNulo}, {QStringLiteral("AGENCIA"), kNulo},
+                   {QStringLiteral("CNPJ_EPEF"), QStringLiteral("11222333000182")}, {QStringLiteral("CHAVE_PIX"), QStringLiteral("pix")}},
+                  "CNPJ Inválido. Por favor, verifique!"},
+        Pagamento{"contract 0", {{QStringLiteral("VALOR_CONTRATO"), 0}},
+                  "É necessário que o Valor Contrato seja Maior que Zero. Por favor, verifique!"},
+        Pagamento{"contract empty", {{QStringLiteral("VALOR_CONTRATO"), kNulo}},
+                  "É necessário informar o Valor Contrato. Por favor, verifique!"}));
+
+TEST_F(PagamentoTest, DeletingAPaymentRemovesItsComponentsAndInstalments) {
+  pagamento(1, 1, 1000, 0, {600, 400}, {{QStringLiteral("10/03/2024"), 1000}});
+  ScriptedMessages script;
+  editor(script, [&](TF_Faturamento_Detalhe_Romaneio& e) {
+    ASSERT_EQ(e.Q_PagamentoFrete.recordCount(), 1);
+    EXPECT_TRUE(e.B_ExcluiPagFrete->isEnabled());
+    script.expectMessage(QStringLiteral("Deseja excluir registro?"), mrNo);
+    e.B_ExcluiPagFrete->click();
+    EXPECT_EQ(conta(1), QStringLiteral("1/2/1"));
+    script.expectMessage(QStringLiteral("Deseja excluir registro?"), mrYes);
+    e.B_ExcluiPagFrete->click();
+    EXPECT_EQ(conta(1), QStringLiteral("0/0/0"));
+    EXPECT_FALSE(e.B_ExcluiPagFrete->isEnabled());
+    EXPECT_FALSE(e.B_ModPagFrete->isEnabled());
+  });
+  EXPECT_EQ(script.verify(), QString());
+}
+
+TEST_F(PagamentoTest, ClosingNeedsComponentsAndInstalmentsToAddUp) {
+  const struct {
+    const char* caso;
+    int tipo;
+    double adiantamento;
+    std::vector<double> componentes;
+    std::vector<std::pair<QString, double>> parcelas;
+    const char* mensagem;
+  } casos[] = {
+      {"600.00 + 399.99", 0, 0, {600, 399.99}, {}, ""},
+      {"600.00 + 399.98", 0, 0, {600, 399.98}, {},
+       "O Valor Total dos Componentes deve ser igual ao Valor do Contrato. Por favor, verifique!"},
+      {"no components", 0, 0, {}, {}, "O Valor Total dos Componentes deve ser igual ao Valor do Contrato. Por favor, verifique!"},
+      {"term: advance 200 and 500 + 300", 1, 200, {1000}, {{QStringLiteral("10/03/2024"), 500}, {QStringLiteral("10/04/2024"), 300}}, ""},
+      {"term without instalments", 1, 200, {1000}, {},
+       "Quando o Tipo Pagamento for a Prazo é Necessário ter Pelo Menos uma Parcela. Por favor, verifique!"},
+      {"term: advance 200 and 500", 1, 200, {1000}, {{QStringLiteral("10/03/2024"), 500}},
+       "Quando o Tipo Pagamento for a Prazo é Necessário que a Somatória do Valor Parcelas mais o Adiantamento ser igual ao Valor do"
+       " Contrato. Por favor, verifique!"},
+  };
+  int id = 0;
+  for (const auto& c : casos)
+    pagamento(++id, c.tipo, 1000, c.adiantamento, c.componentes, c.parcelas);
+  ScriptedMessages script;
+  editor(script, [&](TF_Faturamento_Detalhe_Romaneio& e) {
+    auto* d = zorda::ui::create<TF_Faturamento_Detalhe_RomaneioPagamentoFrete>(&e, &e.Q_PagamentoFrete);
+    int linha = 0;
+    for (const auto& c : casos) {
+      SCOPED_TRACE(c.caso);
+      e.Q_PagamentoFrete.setRecNo(++linha);
+      EXPECT_EQ(d->VerificaFechamento(), QString::fromUtf8(c.mensagem));
+    }
+    d->Free();
+  });
+  EXPECT_EQ(script.verify(), QString());
+}
+
+// Leaving the dialog of a stored term payment whose instalments were deleted.
+const QString kSemParcela =
+    QStringLiteral("Quando o Tipo Pagamento for a Prazo é Necessário ter Pelo Menos uma Parcela. Por favor, verifique!");
+
+TEST_F(PagamentoTest, PaymentDialogRules) {
+  pagamento(1, 1, 1000, 200, {1000}, {{QStringLiteral("10/03/2024"), 500}, {QStringLiteral("10/04/2024"), 300}});
+  const QString parcelas = QStringLiteral("SELECT COUNT(*) FROM ZORDA_FIS.ROMANEIO_PAGAMENTO_PRAZO");
+  ScriptedMessages script;
+  editor(script, [&](TF_Faturamento_Detalhe_Romaneio& e) {
+    auto& q = e.Q_PagamentoFrete;
+    auto f = [&q](const char* c) -> zorda::data::Field& { return q.fieldByName(QLatin1String(c)); };
+    // Switching to cash with instalments: No keeps the term, Yes deletes them and zeroes the advance.
+    dialogo(script, e, [&](TF_Faturamento_Detalhe_RomaneioPagamentoFrete& d) {
+      EXPECT_TRUE(d.tabPagamentoPrazo->TabVisible());
+      f("TIPO_PAGAMENTO").setValue(0);
+      const QString pergunta = QStringLiteral("Deseja realmente Mudar o Tipo Pagamento? Pois Existe Lançamentos de Parcela. Se Continuar"
+                                              " Será Apagada.");
+      script.expectMessage(pergunta, mrNo);
+      d.DBLK_TipoPagamentoExit(d.DBLK_TipoPagamento);
+      EXPECT_EQ(f("TIPO_PAGAMENTO").asInteger(), 1);
+      EXPECT_EQ(committed(parcelas), QStringLiteral("2"));
+      f("TIPO_PAGAMENTO").setValue(0);
+      script.expectMessage(pergunta, mrYes);
+      d.DBLK_TipoPagamentoExit(d.DBLK_TipoPagamento);
+      EXPECT_EQ(committed(parcelas), QStringLiteral("0"));
+      EXPECT_EQ(f("VALOR_ADIANTAMENTO").asFloat(), 0);
+      EXPECT_FALSE(d.tabPagamentoPrazo->TabVisible());
+      EXPECT_FALSE(d.DBCkB_AntecipaAdiantamento->isEnabled());
+    }, kSemParcela);
+    // A bank after a CNPJ clears the CNPJ; a CNPJ after bank data clears the bank and locks it.
+    dialogo(script, e, [&](TF_Faturamento_Detalhe_RomaneioPagamentoFrete& d) {
+      f("CNPJ_EPEF").setValue(kCnpjValido);
+      d.DBEBancoExit(d.DBEBanco);
+      EXPECT_TRUE(f("CNPJ_EPEF").isNull());
+      EXPECT_EQ(f("NOME_BANCO").asString(), QStringLiteral("Banco Um"));
+      EXPECT_FALSE(d.DBECNPJ->isEnabled());
+      f("CNPJ_EPEF").setValue(kCnpjValido);
+      d.DBECNPJExit(d.DBECNPJ);
+      for (const char* c : {"CODIGO_BANCO", "NOME_BANCO", "AGENCIA", "DIGITO_AGENCIA"})
+        EXPECT_TRUE(f(c).isNull()) << c;
+      EXPECT_FALSE(d.DBEBanco->isEnabled());
+      // An unknown bank is refused and cleared.
+      f("CNPJ_EPEF").clear();
+      f("CODIGO_BANCO").setValue(9);
+      script.expectMessage(QStringLiteral("Banco não encontrado. Por favor, verifique!"));
+      EXPECT_ANY_THROW(d.DBEBancoExit(d.DBEBanco));
+      EXPECT_TRUE(f("CODIGO_BANCO").isNull());
+    }, kSemParcela);
+  });
+  EXPECT_EQ(script.verify(), QString());
+}
+
+TEST_F(PagamentoTest, InstalmentAndComponentChecks) {
+  pagamento(1, 1, 1000, 0, {1000}, {{QStringLiteral("10/03/2024"), 500}});
+  ScriptedMessages script;
+  editor(script, [&](TF_Faturamento_Detalhe_Romaneio& e) {
+    dialogo(script, e, [&](TF_Faturamento_Detalhe_RomaneioPagamentoFrete& d) {
+      auto& p = d.Q_InformacoesPagPrazo;
+      for (const auto& [data, mensagem] : std::vector<std::pair<QDate, QString>>{
+               {QDate(2024, 3, 9), QStringLiteral("A Data de Vencimento da Parcela precisa ser Maior que o Vencimento Anterior. Por"
+                                                  " favor, verifique!")},
+               {QDate(2024, 3, 10), QString()}}) {
+        p.insert();
+        p.fieldByName(QStringLiteral("DATA_VENCIMENTO")).setValue(data);
+        p.fieldByName(QStringLiteral("VALOR_PARCELA")).setValue(100);
+        if (mensagem.isEmpty()) {
+          p.post();
+          EXPECT_EQ(p.state(), zorda::data::DataSetState::Browse);
+        } else {
+          script.expectMessage(mensagem);
+          EXPECT_ANY_THROW(p.post());
+          p.cancel();
+        }
+      }
+      p.cancelUpdates();
+      auto& c = d.Q_ComponentesPagFrete;
+      c.insert();
+      c.fieldByName(QStringLiteral("TIPO_COMPONENTE")).setValue(QStringLiteral("99"));
+      c.fieldByName(QStringLiteral("VALOR_COMPONENTE")).setValue(10);
+      script.expectMessage(QStringLiteral("É necessário informar a Descrição. Por favor, verifique!"));
+      EXPECT_ANY_THROW(c.post());
+      c.fieldByName(QStringLiteral("DESCRICAO")).setValue(QStringLiteral("Escolta"));
+      c.post();
+      EXPECT_EQ(c.state(), zorda::data::DataSetState::Browse);
+      c.cancelUpdates();
+    }, QStringLiteral("Quando o Tipo Pagamento for a Prazo é Necessário que a Somatória do Valor Parcelas mais o Adiantamento ser"
+                      " igual ao Valor do Contrato. Por favor, verifique!"));
+  });
+  EXPECT_EQ(script.verify(), QString());
+}
+
+TEST_F(EncerramentoTest, TollVoucherNeedsItsValueNotItsType) {
+  ScriptedMessages script;
+  editor(script, [&](TF_Faturamento_Detalhe_Romaneio& e) {
+    auto& q = e.Q_CteValePedagio;
+    q.insert();
+    q.fieldByName(QStringLiteral("FORNECEDOR_CNPJ")).setValue(kCnpjValido);
+    q.fieldByName(QStringLiteral("NUM_COMPROVANTE")).setValue(QStringLiteral("123"));
+    q.fieldByName(QStringLiteral("RESPONSAVEL_CNPJ")).setValue(kCnpjValido);
+    script.expectMessage(QStringLiteral("Todos os campos são de preenchimento obrigatório"));
+    EXPECT_ANY_THROW(q.post());
+    q.fieldByName(QStringLiteral("VALOR")).setValue(45.5);
+    q.post();
+    q.applyUpdates();
+    q.commitUpdates();
+    EXPECT_EQ(committed(QStringLiteral("SELECT VALOR || '/' || NVL(TIPO, '-') FROM ZORDA_FIS.ROMANEIO_VALE_PEDAGIO")), QStringLiteral("45.5/-"));
   });
   EXPECT_EQ(script.verify(), QString());
 }
