@@ -584,8 +584,8 @@ void TF_Faturamento_Detalhe_Romaneio::FormShow(TComponent* Sender) {
   // 14. The carrier.
   DBEdit2Exit(DBEdit2);
 
-  // 15. The warehouse tab comes with the warehouse unit.
-  PageControl1->setPageVisible(TabExpedicaoArmazem, false);
+  // 15. The warehouse tab.
+  mostraArmazem();
 
   // 16.
   if (fat.Q_Parametros.isActive() && !fat.Q_Parametros.isEmpty() &&

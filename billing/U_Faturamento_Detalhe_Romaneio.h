@@ -271,8 +271,22 @@ class TF_Faturamento_Detalhe_Romaneio : public zorda::framework::TF_DetailGrid2 
   zorda::data::Query Q_Certificado;
   zorda::data::DataSource DS_Certificado;
   zorda::data::UpdateSql Upd_Certificado;
-  // The warehouse tab's inner pages (built by the warehouse unit; null until then).
+  // ---- the "Expedição Armazém" tab (U_Faturamento_Detalhe_Romaneio_Armazem.cpp)
+  TPanel* Panel6;
+  TDBEdit* DBEditNotaRetorno;  // "Nota Retorno"
+  TSpeedButton *SpeedButton1, *B_importar, *B_Detalhes;
+  TPageControl* PageControl2;
   TTabSheet *TabPedidoArmazenagem = nullptr, *TabInconsistencias = nullptr;
+  TcxGridDBTableView *grdPedidosArmazenagem, *grdInconsistencias;
+  zorda::data::Query Q_Romaneio;  // the load's stored return file (ARQUIVO_IMPORTADO)
+  zorda::data::Query Q_Inconsistencias, Q_InconsistenciasObrigatorias;
+  zorda::data::DataSource DS_Inconsistencias;
+  virtual void B_importarClick(TComponent* Sender);
+  virtual void B_DetalhesClick(TComponent* Sender);
+  virtual void SpeedButton1Click(TComponent* Sender);
+  virtual void DBEditNotaRetornoExit(TComponent* Sender);
+  // The tab as the stored return file and its inconsistencies make it.
+  void AtualizaEstadoImportacao();
   virtual void btnEncerrarClick(TComponent* Sender);
   virtual void btn_AdicionaClick(TComponent* Sender);
   virtual void btn_excluirClick(TComponent* Sender);
@@ -351,6 +365,8 @@ class TF_Faturamento_Detalhe_Romaneio : public zorda::framework::TF_DetailGrid2 
   void gravaEEdita();
   void buildEncerramento();
   void buildPagamentoFrete();
+  void buildArmazem();
+  void mostraArmazem();
   void Q_PagamentoFreteBeforePost(zorda::data::DataSet& DataSet);
   void mostraEncerramento();
   void gravaCertificadoPendente();

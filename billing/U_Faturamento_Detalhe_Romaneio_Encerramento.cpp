@@ -103,6 +103,7 @@ void TF_Faturamento_Detalhe_Romaneio::buildEncerramento() {
                    });
 
   buildPagamentoFrete();
+  buildArmazem();
 
   // ---- closing, CT-e order, pallets
   btnEncerrar->OnClick = bindHandler(this, &TF_Faturamento_Detalhe_Romaneio::btnEncerrarClick);

@@ -10,7 +10,10 @@
 
 #include "platform/ui/scripted.h"
 
+#include <QFile>
+
 #include <functional>
+#include <tuple>
 
 namespace {
 
@@ -580,6 +583,147 @@ TEST_F(EncerramentoTest, TollVoucherNeedsItsValueNotItsType) {
     q.applyUpdates();
     q.commitUpdates();
     EXPECT_EQ(committed(QStringLiteral("SELECT VALOR || '/' || NVL(TIPO, '-') FROM ZORDA_FIS.ROMANEIO_VALE_PEDAGIO")), QStringLiteral("45.5/-"));
+  });
+  EXPECT_EQ(script.verify(), QString());
+}
+
+// ---------------------------------------------------------------- warehouse return file
+
+class ArmazemTest : public EncerramentoTest {
+ protected:
+  void SetUp() override {
+    EncerramentoTest::SetUp();
+    exec(QStringLiteral("INSERT INTO ZORDA_VEN.ENTIDADE (ID_ENTIDADE, NOME, ATIVA, TIPO_ENTIDADE) VALUES (80, 'Armazém Porto', 1, 'J')"));
+    exec(QStringLiteral("INSERT INTO ZORDA_MAT.FORNECEDOR (CODIGO_FORNECEDOR, RAZAO_SOCIAL, ID_ENTIDADE) VALUES (50, 'Armazém Porto', 80)"));
+    exec(QStringLiteral("INSERT INTO ZORDA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, NOTA_ENTRADA, CODIGO_FORNECEDOR, CODIGO_EMPRESA)"
+                        " VALUES (900, 4512, 50, 1)"));
+    exec(QStringLiteral("INSERT INTO ZORDA_VEN.ARMAZEM_EXPORTACAO (ID_ARMAZEM_EXPORTACAO, DESCRICAO, ID_ENTIDADE, ID_LAYOUT_INTEGRACAO_RET_FAT)"
+                        " VALUES (5, 'Armazém Porto', 80, 1)"));
+    exec(QStringLiteral("INSERT INTO ZORDA_VEN.LAYOUT_IMP_REGISTRO (ID_LAYOUT_IMP_REGISTRO, ID_LAYOUT_IMP, DESCRICAO) VALUES (1, 1, 'Retorno')"));
+    int id = 0;
+    for (const auto& [nome, inicio, tamanho] : std::vector<std::tuple<const char*, int, int>>{
+             {"SEQUENCIAL_PEDIDO", 1, 6}, {"CODIGO_PRODUTO", 7, 6}, {"QUANTIDADE", 13, 4}, {"PESO", 17, 8}, {"CODIGO_BARRA", 25, 12}})
+      exec(QStringLiteral("INSERT INTO ZORDA_VEN.LAYOUT_IMP_CAMPO (ID_LAYOUT_IMP_CAMPO, ID_LAYOUT_IMP_REGISTRO, NOME, POSICAO_INICIAL, TAMANHO)"
+                          " VALUES (:i, 1, :n, :p, :t)"),
+           {{QStringLiteral("i"), ++id}, {QStringLiteral("n"), QString::fromLatin1(nome)}, {QStringLiteral("p"), inicio},
+            {QStringLiteral("t"), tamanho}});
+    exec(QStringLiteral("UPDATE ZORDA_VEN.ROMANEIO SET LOCAL_EXPEDICAO = 'A', ID_ARMAZEM_EXPORTACAO = 5, SEQUENCIAL_NOTA_ENTRADA = 900"));
+    // A second product of the order, whose code the warehouse writes with leading zeros.
+    exec(QStringLiteral("INSERT INTO ZORDA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO, PESO_LIQUIDO) VALUES (8, 123, 'Cupim', 5)"));
+    exec(QStringLiteral("INSERT INTO ZORDA_VEN.ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO, SEQUENCIAL_PRODUTO, MODO_EMBARQUE,"
+                        " QUANTIDADE, QUANTIDADE_ORIGINAL, QUANTIDADE_FATURAR, QUANTIDADE_EXPEDIDO, QUANTIDADE_PESO, EXPEDIDO, CANCELADO)"
+                        " VALUES (104, 101, 8, 'B', 3, 3, 3, 0, 0, 0, 0)"));
+  }
+  // One line of the return file: order, product, quantity, weight, bar code in their columns.
+  static QByteArray linha(const char* pedido, const char* produto, const char* quantidade, const char* peso, const char* barras) {
+    return QString::asprintf("%6s%6s%4s%8s%-12s\r\n", pedido, produto, quantidade, peso, barras).toLatin1();
+  }
+  QString arquivo(const QByteArray& conteudo) {
+    const QString nome = dir.filePath(QStringLiteral("retorno.txt"));
+    QFile f(nome);
+    f.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    f.write(conteudo);
+    return nome;
+  }
+  QString expedido() {
+    return committed(QStringLiteral("SELECT LISTAGG(SEQUENCIAL_ITEM_PEDIDO || ':' || QUANTIDADE_EXPEDIDO || '/' || QUANTIDADE_PESO, ' ')"
+                                    " WITHIN GROUP (ORDER BY SEQUENCIAL_ITEM_PEDIDO) FROM ZORDA_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_ITEM_PEDIDO <> 102"));
+  }
+  QString guardado() {
+    return committed(QStringLiteral("SELECT CASE WHEN ARQUIVO_IMPORTADO IS NULL THEN 'null' ELSE 'stored' END FROM ZORDA_VEN.ROMANEIO"
+                                    " WHERE SEQUENCIAL_ROMANEIO = 100"));
+  }
+  const QString kSucesso = QStringLiteral("Arquivo Importado com Sucesso! ");
+};
+
+TEST_F(ArmazemTest, ImportAppliesOptionalInconsistenciesAndUndoes) {
+  const QString nome = arquivo(linha("000101", "000077", "   5", "  50.000", "B1") + linha("000101", "000123", "  AB", "  12.500", "B2"));
+  ScriptedMessages script;
+  editor(script, [&](TF_Faturamento_Detalhe_Romaneio& e) {
+    EXPECT_TRUE(e.TabExpedicaoArmazem->TabVisible());
+    EXPECT_EQ(e.B_importar->text(), QStringLiteral("&Importar"));
+    EXPECT_FALSE(e.B_Detalhes->isEnabled());
+    script.expectFile(QStringList{nome});
+    script.expectMessage(kSucesso);
+    e.B_importarClick(e.B_importar);
+    // The product "000123" is 123; letters in the quantity count 0.
+    EXPECT_EQ(expedido(), QStringLiteral("101:5/50 104:0/12.5"));
+    EXPECT_EQ(guardado(), QStringLiteral("stored"));
+    EXPECT_EQ(e.B_importar->text(), QStringLiteral("Desfazer &Importar"));
+    EXPECT_TRUE(e.TabInconsistencias->TabVisible());
+    EXPECT_TRUE(e.B_Detalhes->isEnabled());
+    EXPECT_FALSE(e.DBEditNotaRetorno->isEnabled());
+    EXPECT_EQ(committed(QStringLiteral("SELECT COUNT(*) || '/' || SUM(DECODE(TIPO, 'O', 1, 0)) FROM ZORDA_VEN.ROMANEIO_DIVERGENCIA")),
+              QStringLiteral("3/0"));
+    // The work rows went with the commit: a next import on this connection starts empty.
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM ZORDA_VEN.TEMP_REMESSA_ARMAZENAGEM")), QStringLiteral("0"));
+    // Undo.
+    e.B_importarClick(e.B_importar);
+    EXPECT_EQ(guardado(), QStringLiteral("null"));
+    EXPECT_EQ(expedido(), QStringLiteral("101:0/0 104:0/0"));
+    EXPECT_EQ(e.B_importar->text(), QStringLiteral("&Importar"));
+    EXPECT_FALSE(e.TabInconsistencias->TabVisible());
+    EXPECT_TRUE(e.DBEditNotaRetorno->isEnabled());
+  });
+  EXPECT_EQ(script.verify(), QString());
+}
+
+TEST_F(ArmazemTest, MandatoryInconsistenciesKeepTheFileUnapplied) {
+  const QString nome = arquivo(linha("000101", "000077", "   5", "  50.000", "B1") + linha("000999", "000077", "   1", "  10.000", "B2"));
+  ScriptedMessages script;
+  editor(script, [&](TF_Faturamento_Detalhe_Romaneio& e) {
+    script.expectFile(QStringList{nome});
+    script.expectMessage(QStringLiteral("O Arquivo possui inconsistências. Por favor, verifique! "));
+    e.B_importarClick(e.B_importar);
+    EXPECT_EQ(expedido(), QStringLiteral("101:10/100 104:0/0"));  // not applied
+    EXPECT_EQ(guardado(), QStringLiteral("stored"));
+    EXPECT_EQ(e.B_importar->text(), QStringLiteral("Desfazer &Importar"));
+    EXPECT_FALSE(e.B_Detalhes->isEnabled());
+    EXPECT_TRUE(e.TabInconsistencias->TabVisible());
+  });
+  EXPECT_EQ(script.verify(), QString());
+}
+
+TEST_F(ArmazemTest, LettersInTheProductCodeRollTheWholeImportBack) {
+  const QString nome = arquivo(linha("000101", "000077", "   5", "  50.000", "B1") + linha("000101", "0A0077", "   1", "  10.000", "B2"));
+  ScriptedMessages script;
+  editor(script, [&](TF_Faturamento_Detalhe_Romaneio& e) {
+    script.expectFile(QStringList{nome});
+    EXPECT_ANY_THROW(e.B_importarClick(e.B_importar));
+    EXPECT_EQ(guardado(), QStringLiteral("null"));
+    EXPECT_EQ(committed(QStringLiteral("SELECT COUNT(*) FROM ZORDA_VEN.ROMANEIO_DIVERGENCIA")), QStringLiteral("0"));
+    EXPECT_EQ(e.B_importar->text(), QStringLiteral("&Importar"));
+    EXPECT_FALSE(dm->Database1.inTransaction());
+  });
+  EXPECT_EQ(script.verify(), QString());
+}
+
+TEST_F(ArmazemTest, WithoutAQuantityFieldEachLineIsOneUnit) {
+  exec(QStringLiteral("DELETE FROM ZORDA_VEN.LAYOUT_IMP_CAMPO WHERE NOME = 'QUANTIDADE'"));
+  const QString nome = arquivo(linha("000101", "000077", "", "  50.000", "B1") + linha("000101", "000077", "", "  40.000", "B2"));
+  ScriptedMessages script;
+  editor(script, [&](TF_Faturamento_Detalhe_Romaneio& e) {
+    script.expectFile(QStringList{nome});
+    script.expectMessage(kSucesso);
+    e.B_importarClick(e.B_importar);
+    EXPECT_EQ(expedido(), QStringLiteral("101:2/90 104:0/0"));
+    EXPECT_EQ(committed(QStringLiteral("SELECT LISTAGG(ID_LOTE || '=' || QUANTIDADE, ' ') WITHIN GROUP (ORDER BY ID_LOTE)"
+                                       " FROM ZORDA_VEN.ITEM_PEDIDO_LOTE")),
+              QStringLiteral("B1=1 B2=1"));
+  });
+  EXPECT_EQ(script.verify(), QString());
+}
+
+TEST_F(ArmazemTest, NoReturnNoteOrNoLayoutStopsBeforeWriting) {
+  ScriptedMessages script;
+  editor(script, [&](TF_Faturamento_Detalhe_Romaneio& e) {
+    exec(QStringLiteral("UPDATE ZORDA_VEN.ARMAZEM_EXPORTACAO SET ID_LAYOUT_INTEGRACAO_RET_FAT = 2"));
+    script.expectMessage(QStringLiteral("É necessário Configurar o Layout Arquivo Retorno Recepção Física no Cadastro do Armazém ! "));
+    EXPECT_ANY_THROW(e.B_importarClick(e.B_importar));
+    edita("SEQUENCIAL_NOTA_ENTRADA", QVariant());
+    script.expectMessage(QStringLiteral("É necessário informar a Nota de Retorno! "));
+    EXPECT_ANY_THROW(e.B_importarClick(e.B_importar));
+    EXPECT_EQ(guardado(), QStringLiteral("null"));
   });
   EXPECT_EQ(script.verify(), QString());
 }
