@@ -643,7 +643,7 @@ void TF_Faturamento_Detalhe_Romaneio::FormShow(TComponent* Sender) {
   }
   PageControl1->setPageVisible(TabPedidosSemLeitor, false);
   PageControl1->setPageVisible(TabPedidoSemLeitorHalvisca, false);
-  PageControl1->setPageVisible(TabRemessaFormacaoLote, false);
+  ConfiguraRemessaFormacaoLote();
   auto granel = consulta(sqlr::itensGranel(), {{"sequencial_romaneio", romaneioAtual}});
   if (granel->field(0).asFloat() > 0) {
     PageControl1->setPageVisible(vRamoAtividade == QLatin1String("OUTR") ? TabPedidoSemLeitorHalvisca : TabPedidosSemLeitor, true);

@@ -271,6 +271,17 @@ class TF_Faturamento_Detalhe_Romaneio : public zorda::framework::TF_DetailGrid2 
   zorda::data::Query Q_Certificado;
   zorda::data::DataSource DS_Certificado;
   zorda::data::UpdateSql Upd_Certificado;
+  // ---- the export links (tab "Remessa Formação Lote")
+  TSpeedButton *btnInserirRemessaFormacaoLote, *btnExcluirRemessaFormacaoLote;
+  TcxGridDBTableView* grdRemessaFormacaoLote;
+  zorda::data::Query Q_ItemPedidoExportacao;
+  zorda::data::DataSource DS_ItemPedidoExportacao;
+  zorda::data::UpdateSql Upd_ItemPedidoExportacao;
+  void ConfiguraRemessaFormacaoLote();
+  void AbreRemessaFormacaoLote();
+  virtual void btnInserirRemessaFormacaoLoteClick(TComponent* Sender);
+  virtual void btnExcluirRemessaFormacaoLoteClick(TComponent* Sender);
+
   // ---- the "Expedição Armazém" tab (U_Faturamento_Detalhe_Romaneio_Armazem.cpp)
   TPanel* Panel6;
   TDBEdit* DBEditNotaRetorno;  // "Nota Retorno"
@@ -366,6 +377,7 @@ class TF_Faturamento_Detalhe_Romaneio : public zorda::framework::TF_DetailGrid2 
   void buildEncerramento();
   void buildPagamentoFrete();
   void buildArmazem();
+  void buildRemessaFormacaoLote();
   void mostraArmazem();
   void Q_PagamentoFreteBeforePost(zorda::data::DataSet& DataSet);
   void mostraEncerramento();

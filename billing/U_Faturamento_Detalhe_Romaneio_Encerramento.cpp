@@ -7,6 +7,7 @@
 #include "billing/U_Faturamento_Detalhe_Romaneio.h"
 
 #include "billing/U_ControlePallet.h"
+#include "billing/U_FaturamentoRemessaFormacaoLote.h"
 #include "framework/C_PesquisaGlobal.h"
 #include "framework/DataModule_Library.h"
 #include "framework/LibrarySettings.h"
@@ -15,6 +16,7 @@
 #include "platform/ui/messages.h"
 
 #include <QItemSelectionModel>
+#include <QHBoxLayout>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -104,6 +106,7 @@ void TF_Faturamento_Detalhe_Romaneio::buildEncerramento() {
 
   buildPagamentoFrete();
   buildArmazem();
+  buildRemessaFormacaoLote();
 
   // ---- closing, CT-e order, pallets
   btnEncerrar->OnClick = bindHandler(this, &TF_Faturamento_Detalhe_Romaneio::btnEncerrarClick);
@@ -170,6 +173,98 @@ void TF_Faturamento_Detalhe_Romaneio::gravaCertificadoPendente() {
     else
       Q_Certificado.post();
   }
+}
+
+// ---------------------------------------------------------------- export links
+
+void TF_Faturamento_Detalhe_Romaneio::buildRemessaFormacaoLote() {
+  Q_ItemPedidoExportacao.setConnection(&DataModule_Library->Database1);
+  DS_ItemPedidoExportacao.setDataSet(&Q_ItemPedidoExportacao);
+  Q_ItemPedidoExportacao.sql().setText(QStringLiteral(R"(SELECT PD.SEQUENCIAL_PEDIDO, CLP.RAZAO_SOCIAL CLIENTE_PEDIDO, NS.NOTA_SAIDA, NS.SERIE,
+       NS.DATA_EMISSAO, CL.RAZAO_SOCIAL CLIENTE_NFE, PR.CODIGO_PRODUTO, PR.DESCRICAO DESCRICAO_PRODUTO,
+       (SELECT SUM(INF.QUANTIDADE) FROM ZORDA_NFE.ITEM_NOTA INF
+         WHERE INF.ID_NOTA_FISCAL = NS.ID_NOTA_FISCAL AND INF.CODIGO_MATERIAL = PR.CODIGO_MATERIAL)
+         - NVL((SELECT SUM(O.QUANTIDADE_EXPORTADA) FROM ZORDA_VEN.ITEM_PEDIDO_EXPORTACAO O
+                 WHERE O.SEQUENCIAL_NOTA_SAIDA = I.SEQUENCIAL_NOTA_SAIDA AND O.CODIGO_MATERIAL = I.CODIGO_MATERIAL
+                   AND O.SEQUENCIAL_ITEM_PEDIDO <> I.SEQUENCIAL_ITEM_PEDIDO), 0) QUANTIDADE_ENVIADA,
+       I.QUANTIDADE_EXPORTADA,
+       PD.NUMERO_PEDIDO || ' - ' || CLP.RAZAO_SOCIAL QUEBRA_1_PEDIDO,
+       'Formação Lote ' || ' - ' || NS.NOTA_SAIDA || ' - Série: ' || NS.SERIE || ' - Emissão: ' || NS.DATA_EMISSAO
+         || ' -  Cliente:' || CL.RAZAO_SOCIAL GRUPO_2_NOTA,
+       I.ID_ITEM_PEDIDO_EXPORTACAO
+  FROM ZORDA_VEN.ITEM_PEDIDO_EXPORTACAO I
+  JOIN ZORDA_VEN.ITEM_PEDIDO IP ON IP.SEQUENCIAL_ITEM_PEDIDO = I.SEQUENCIAL_ITEM_PEDIDO
+  JOIN ZORDA_VEN.PEDIDO PD ON PD.SEQUENCIAL_PEDIDO = IP.SEQUENCIAL_PEDIDO
+  LEFT JOIN ZORDA_FIN.CLIENTE CLP ON CLP.CODIGO_CLIENTE = PD.CODIGO_CLIENTE
+  LEFT JOIN ZORDA_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = IP.SEQUENCIAL_PRODUTO
+  JOIN ZORDA_MAT.NOTA_SAIDA NS ON NS.SEQUENCIAL_NOTA_SAIDA = I.SEQUENCIAL_NOTA_SAIDA
+  LEFT JOIN ZORDA_FIN.CLIENTE CL ON CL.CODIGO_CLIENTE = NS.CODIGO_CLIENTE
+ WHERE PD.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO
+ ORDER BY QUEBRA_1_PEDIDO, GRUPO_2_NOTA, PR.CODIGO_PRODUTO)"));
+  Upd_ItemPedidoExportacao.deleteSql().setText(QStringLiteral(
+      "DELETE FROM ZORDA_VEN.ITEM_PEDIDO_EXPORTACAO WHERE ID_ITEM_PEDIDO_EXPORTACAO = :OLD_ID_ITEM_PEDIDO_EXPORTACAO"));
+  Q_ItemPedidoExportacao.setUpdateObject(&Upd_ItemPedidoExportacao);  // a deletion is written at once
+  auto* v = new QVBoxLayout(TabRemessaFormacaoLote);
+  auto* barra = new QHBoxLayout;
+  btnInserirRemessaFormacaoLote = new TSpeedButton(this, TabRemessaFormacaoLote, QStringLiteral("btnInserirRemessaFormacaoLote"),
+                                                   QStringLiteral("Inclui"));
+  btnInserirRemessaFormacaoLote->setHint(QStringLiteral("Inclui Remessa Formação Lote"));
+  btnExcluirRemessaFormacaoLote = new TSpeedButton(this, TabRemessaFormacaoLote, QStringLiteral("btnExcluirRemessaFormacaoLote"),
+                                                   QStringLiteral("Exclui"));
+  btnExcluirRemessaFormacaoLote->setHint(QStringLiteral("Exclui Remessa Formação Lote"));
+  barra->addWidget(btnInserirRemessaFormacaoLote);
+  barra->addWidget(btnExcluirRemessaFormacaoLote);
+  barra->addStretch();
+  v->addLayout(barra);
+  // Grouped by order ("Pedido:") and then by shipment ("NFe"): the rows come sorted by both.
+  grdRemessaFormacaoLote = new TcxGridDBTableView(this, TabRemessaFormacaoLote, QStringLiteral("grdRemessaFormacaoLote"));
+  grdRemessaFormacaoLote->setDataSource(&DS_ItemPedidoExportacao);
+  grdRemessaFormacaoLote->setColumns({readOnlyColumn("QUEBRA_1_PEDIDO", "Pedido:", 220), readOnlyColumn("GRUPO_2_NOTA", "NFe", 320),
+                                      readOnlyColumn("CODIGO_PRODUTO", "Produto", 70), readOnlyColumn("DESCRICAO_PRODUTO", "Descrição", 220),
+                                      readOnlyColumn("QUANTIDADE_ENVIADA", "Qtde Lote", 90),
+                                      readOnlyColumn("QUANTIDADE_EXPORTADA", "Quantidade Exportado", 120)});
+  v->addWidget(grdRemessaFormacaoLote);
+  btnInserirRemessaFormacaoLote->OnClick = bindHandler(this, &TF_Faturamento_Detalhe_Romaneio::btnInserirRemessaFormacaoLoteClick);
+  btnExcluirRemessaFormacaoLote->OnClick = bindHandler(this, &TF_Faturamento_Detalhe_Romaneio::btnExcluirRemessaFormacaoLoteClick);
+}
+
+void TF_Faturamento_Detalhe_Romaneio::AbreRemessaFormacaoLote() {
+  Q_ItemPedidoExportacao.close();
+  Q_ItemPedidoExportacao.paramByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).setAsFloat(numero("SEQUENCIAL_ROMANEIO"));
+  Q_ItemPedidoExportacao.open();
+}
+
+void TF_Faturamento_Detalhe_Romaneio::ConfiguraRemessaFormacaoLote() {
+  Q_ItemPedidoExportacao.close();
+  auto q = novaQuery(QStringLiteral("SELECT MAX(NVL(CP.VENDA_EXPORTACAO_LOTE, 0)) FROM ZORDA_VEN.PEDIDO P, ZORDA_VEN.CATEGORIA_PEDIDO CP"
+                                    " WHERE CP.SEQUENCIAL_CATEGORIA_PEDIDO = P.SEQUENCIAL_CATEGORIA_PEDIDO AND P.SEQUENCIAL_ROMANEIO = :r"));
+  q->paramByName(QStringLiteral("r")).setAsFloat(numero("SEQUENCIAL_ROMANEIO"));
+  q->open();
+  const bool lote = !q->field(0).isNull() && q->field(0).asFloat() == 1;
+  PageControl1->setPageVisible(TabRemessaFormacaoLote, lote);
+  if (lote)
+    AbreRemessaFormacaoLote();
+}
+
+void TF_Faturamento_Detalhe_Romaneio::btnInserirRemessaFormacaoLoteClick(TComponent*) {
+  auto* d = zorda::ui::create<TF_FaturamentoRemessaFormacaoLote>(this);
+  struct Libera {
+    TF_Faturamento_Detalhe_Romaneio* e;
+    TF_FaturamentoRemessaFormacaoLote* d;
+    ~Libera() {
+      d->Free();
+      e->AbreRemessaFormacaoLote();
+    }
+  } libera{this, d};
+  d->FSequencialRomaneio = numero("SEQUENCIAL_ROMANEIO");
+  d->ShowModal();
+}
+
+void TF_Faturamento_Detalhe_Romaneio::btnExcluirRemessaFormacaoLoteClick(TComponent*) {
+  if (Q_ItemPedidoExportacao.isEmpty())
+    return;
+  if (MessageDlg(QStringLiteral("Deseja excluir o registro?"), TMsgDlgType::mtConfirmation, TMsgDlgBtn::mbYes | TMsgDlgBtn::mbNo) == mrYes)
+    Q_ItemPedidoExportacao.deleteRecord();
 }
 
 // ---------------------------------------------------------------- CT-e order

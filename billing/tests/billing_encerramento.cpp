@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include "billing/U_ControlePallet.h"
+#include "billing/U_FaturamentoRemessaFormacaoLote.h"
 #include "billing/U_Faturamento_Detalhe_RomaneioPagamentoFrete.h"
 #include "billing/U_Faturamento_Detalhe_Romaneio.h"
 
@@ -724,6 +725,132 @@ TEST_F(ArmazemTest, NoReturnNoteOrNoLayoutStopsBeforeWriting) {
     script.expectMessage(QStringLiteral("É necessário informar a Nota de Retorno! "));
     EXPECT_ANY_THROW(e.B_importarClick(e.B_importar));
     EXPECT_EQ(guardado(), QStringLiteral("null"));
+  });
+  EXPECT_EQ(script.verify(), QString());
+}
+
+// ---------------------------------------------------------------- export batch-formation links
+
+class RemessaLoteTest : public EncerramentoTest {
+ protected:
+  void SetUp() override {
+    EncerramentoTest::SetUp();
+    exec(QStringLiteral("INSERT INTO ZORDA_VEN.CATEGORIA_PEDIDO (SEQUENCIAL_CATEGORIA_PEDIDO, DESCRICAO, VENDA_EXPORTACAO_LOTE)"
+                        " VALUES (3, 'Exportação lote', 1)"));
+    exec(QStringLiteral("UPDATE ZORDA_VEN.PEDIDO SET SEQUENCIAL_CATEGORIA_PEDIDO = 3 WHERE SEQUENCIAL_PEDIDO = 101"));
+    exec(QStringLiteral("UPDATE ZORDA_FIN.CLIENTE SET NOME_FANTAZIA = 'Importadora', RAZAO_SOCIAL = 'Importadora SA'"));
+    exec(QStringLiteral("UPDATE ZORDA_VEN.PRODUTO SET CODIGO_MATERIAL = 500"));
+    exec(QStringLiteral("INSERT INTO ZORDA_MAT.NATUREZA_OPERACAO (CODIGO_NATUREZA_OPERACAO, NOME, REMESSA_FORMACAO_LOTE) VALUES (5504, 'Formação de lote', 1)"));
+    exec(QStringLiteral("INSERT INTO ZORDA_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, CODIGO_EMPRESA, SITUACAO, NUMERO_DOCUMENTO, NOME_DEST)"
+                        " VALUES (300, 1, 'A', 4400, 'Trading Porto')"));
+    exec(QStringLiteral("INSERT INTO ZORDA_NFE.ITEM_NOTA (ID_ITEM_NOTA, ID_NOTA_FISCAL, CODIGO_MATERIAL, QUANTIDADE, CFOP) VALUES (1, 300, 500, 100, '5504')"));
+    exec(QStringLiteral("INSERT INTO ZORDA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, CODIGO_EMPRESA, SITUACAO, ID_NOTA_FISCAL, NOTA_SAIDA, SERIE,"
+                        " CODIGO_CLIENTE) VALUES (300, 1, 'F', 300, 4400, '1', 1)"));
+    // Another export order already took 30 of the shipment.
+    romaneio(200, 1, hoje);
+    pedido(201, 200, QStringLiteral("A"), 10, 3);
+    exec(QStringLiteral("UPDATE ZORDA_VEN.ITEM_PEDIDO SET SEQUENCIAL_PRODUTO = 7, QUANTIDADE = 30 WHERE SEQUENCIAL_ITEM_PEDIDO = 201"));
+    exec(QStringLiteral("INSERT INTO ZORDA_VEN.ITEM_PEDIDO_EXPORTACAO (ID_ITEM_PEDIDO_EXPORTACAO, SEQUENCIAL_ITEM_PEDIDO, CODIGO_MATERIAL,"
+                        " QUANTIDADE_EXPORTADA, NUMERO_RE, SEQUENCIAL_NOTA_SAIDA) VALUES (900, 201, 500, 30, 'RE-0', 300)"));
+    exec(QStringLiteral("DELETE FROM ZORDA_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_ITEM_PEDIDO = 102"));
+  }
+  void dialogo(ScriptedMessages& script, const std::function<void(TF_FaturamentoRemessaFormacaoLote&)>& act) {
+    auto* d = zorda::ui::create<TF_FaturamentoRemessaFormacaoLote>(&app);
+    d->FSequencialRomaneio = 100;
+    script.expectModal(QStringLiteral("TF_FaturamentoRemessaFormacaoLote"),
+                       [&](TForm& f) { act(dynamic_cast<TF_FaturamentoRemessaFormacaoLote&>(f)); });
+    d->ShowModal();
+    d->Free();
+  }
+  QString vinculos() {
+    return committed(QStringLiteral("SELECT LISTAGG(SEQUENCIAL_ITEM_PEDIDO || ':' || QUANTIDADE_EXPORTADA || '/' || NUMERO_RE, ' ')"
+                                    " WITHIN GROUP (ORDER BY SEQUENCIAL_ITEM_PEDIDO, ID_ITEM_PEDIDO_EXPORTACAO) FROM ZORDA_VEN.ITEM_PEDIDO_EXPORTACAO"));
+  }
+  static QString campo(TF_FaturamentoRemessaFormacaoLote& d, const char* nome) {
+    return d.Q_Itens.fieldByName(QLatin1String(nome)).asString();
+  }
+};
+
+TEST_F(RemessaLoteTest, TheOrderFillsItselfAndConfirmingReplacesThatItemsLinksOnly) {
+  ScriptedMessages script;
+  for (const char* exportado : {"70", "50"}) {
+    SCOPED_TRACE(exportado);
+    dialogo(script, [&](TF_FaturamentoRemessaFormacaoLote& d) {
+      EXPECT_EQ(d.edtPedido->Value(), 101);
+      EXPECT_EQ(d.txtPedido->text(), QStringLiteral("Importadora"));
+      EXPECT_FALSE(d.edtNumeroRE->isEnabled());
+      // The shipment chosen in its lookup.
+      d.FIDNotaFiscal = 300;
+      d.edtNFeLoteExit(d.edtNFeLote);
+      ASSERT_EQ(d.Q_Itens.recordCount(), 1);
+      EXPECT_EQ(d.edtNFeLote->Value(), 4400);
+      EXPECT_EQ(d.txtNFeLote->text(), QStringLiteral("Trading Porto"));
+      EXPECT_EQ(campo(d, "SALDO_REMESSA"), QStringLiteral("70"));  // 100 shipped, 30 taken by the other order
+      EXPECT_TRUE(d.edtNumeroRE->isEnabled());
+      d.edtNumeroRE->setText(QStringLiteral("RE-1"));
+      d.edtNumeroREExit(d.edtNumeroRE);
+      EXPECT_EQ(campo(d, "NUMERO_RE"), QStringLiteral("RE-1"));
+      // More than "Qtde Lote" is refused and the row reverts.
+      d.Q_Itens.edit();
+      d.Q_Itens.fieldByName(QStringLiteral("QTDE_EXPORTADA")).setValue(80);
+      script.expectMessage(QStringLiteral("Atenção! A Qtde Exportada deve ser menor ou igual a Qtde Lote. Por favor verifique! "));
+      EXPECT_ANY_THROW(d.Q_Itens.post());
+      EXPECT_EQ(campo(d, "QTDE_EXPORTADA"), QStringLiteral("70"));
+      d.Q_Itens.edit();
+      d.Q_Itens.fieldByName(QStringLiteral("QTDE_EXPORTADA")).setValue(QString::fromLatin1(exportado).toDouble());
+      d.Q_Itens.post();
+      d.B_ConfirmarClick(d.B_Confirmar);
+    });
+    // The other order's link stays; this item's earlier link is replaced.
+    EXPECT_EQ(vinculos(), QStringLiteral("101:%1/RE-1 201:30/RE-0").arg(QLatin1String(exportado)));
+  }
+  EXPECT_EQ(script.verify(), QString());
+}
+
+TEST_F(RemessaLoteTest, RefusesAnOrderOutsideExportBatchesAndFillsOnlyEmptyREs) {
+  exec(QStringLiteral("INSERT INTO ZORDA_VEN.ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO, SEQUENCIAL_PRODUTO, MODO_EMBARQUE,"
+                      " QUANTIDADE) VALUES (105, 101, 7, 'B', 5)"));
+  ScriptedMessages script;
+  dialogo(script, [&](TF_FaturamentoRemessaFormacaoLote& d) {
+    d.edtPedido->setValue(201);  // an export order, but of another load
+    script.expectMessage(QStringLiteral("Atenção! Pedido não localizado. Por favor verifique! "));
+    EXPECT_ANY_THROW(d.edtPedidoExit(d.edtPedido));
+    d.edtPedido->setValue(101);
+    d.edtPedidoExit(d.edtPedido);
+    d.edtNFeLoteEnter(d.edtNFeLote);
+    d.edtNFeLote->setValue(4400);
+    d.edtNFeLoteExit(d.edtNFeLote);
+    ASSERT_EQ(d.Q_Itens.recordCount(), 2);
+    d.Q_Itens.first();
+    d.Q_Itens.edit();
+    d.Q_Itens.fieldByName(QStringLiteral("NUMERO_RE")).setValue(QStringLiteral("RE-X"));
+    d.Q_Itens.post();
+    d.edtNumeroRE->setText(QStringLiteral("RE-2"));
+    d.edtNumeroREExit(d.edtNumeroRE);
+    QStringList re;
+    for (d.Q_Itens.first(); !d.Q_Itens.eof(); d.Q_Itens.next())
+      re << campo(d, "NUMERO_RE");
+    EXPECT_EQ(re, (QStringList{QStringLiteral("RE-X"), QStringLiteral("RE-2")}));
+  });
+  EXPECT_EQ(script.verify(), QString());
+  EXPECT_EQ(vinculos(), QStringLiteral("201:30/RE-0"));  // cancelled: nothing written
+}
+
+TEST_F(RemessaLoteTest, EditorListsTheLinksOfAnExportBatchLoad) {
+  exec(QStringLiteral("INSERT INTO ZORDA_VEN.ITEM_PEDIDO_EXPORTACAO (ID_ITEM_PEDIDO_EXPORTACAO, SEQUENCIAL_ITEM_PEDIDO, CODIGO_MATERIAL,"
+                      " QUANTIDADE_EXPORTADA, NUMERO_RE, SEQUENCIAL_NOTA_SAIDA) VALUES (901, 101, 500, 20, 'RE-1', 300)"));
+  ScriptedMessages script;
+  editor(script, [&](TF_Faturamento_Detalhe_Romaneio& e) {
+    EXPECT_TRUE(e.TabRemessaFormacaoLote->TabVisible());
+    ASSERT_EQ(e.Q_ItemPedidoExportacao.recordCount(), 1);
+    auto f = [&e](const char* c) { return e.Q_ItemPedidoExportacao.fieldByName(QLatin1String(c)).asString(); };
+    EXPECT_EQ(f("QUANTIDADE_ENVIADA"), QStringLiteral("70"));
+    EXPECT_EQ(f("QUEBRA_1_PEDIDO"), QStringLiteral("101 - Importadora SA"));
+    EXPECT_TRUE(f("GRUPO_2_NOTA").startsWith(QStringLiteral("Formação Lote  - 4400 - Série: 1 - Emissão: ")));
+    EXPECT_TRUE(f("GRUPO_2_NOTA").endsWith(QStringLiteral(" -  Cliente:Importadora SA")));
+    script.expectMessage(QStringLiteral("Deseja excluir o registro?"), mrYes);
+    e.btnExcluirRemessaFormacaoLoteClick(e.btnExcluirRemessaFormacaoLote);
+    EXPECT_EQ(vinculos(), QStringLiteral("201:30/RE-0"));
   });
   EXPECT_EQ(script.verify(), QString());
 }
