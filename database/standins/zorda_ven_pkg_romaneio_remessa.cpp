@@ -55,14 +55,25 @@ void validaArquivo(ora::CallContext& c) {
       divergencia(s, romaneio, "O", QStringLiteral("Linha %1: pedido ou produto não informado.").arg(linha));
       return;
     }
-    const ora::Value doRomaneio = queryValue(
-        s, QStringLiteral("SELECT COUNT(*) FROM ZORDA_VEN.PEDIDO WHERE SEQUENCIAL_ROMANEIO = :R AND SEQUENCIAL_PEDIDO = :P"),
-        {{kR, romaneio}, {QStringLiteral("P"), pedido}});
-    if (doRomaneio.asDouble() == 0) {
+    // The order on the load, and its item of the product, in one look.
+    static const QString kLinha = QStringLiteral(
+        "SELECT (SELECT COUNT(*) FROM ZORDA_VEN.PEDIDO WHERE SEQUENCIAL_ROMANEIO = :R AND SEQUENCIAL_PEDIDO = :P),"
+        " (SELECT MIN(IP.SEQUENCIAL_ITEM_PEDIDO) FROM ZORDA_VEN.ITEM_PEDIDO IP, ZORDA_VEN.PEDIDO P, ZORDA_VEN.PRODUTO PR"
+        " WHERE P.SEQUENCIAL_PEDIDO = IP.SEQUENCIAL_PEDIDO AND PR.SEQUENCIAL_PRODUTO = IP.SEQUENCIAL_PRODUTO AND"
+        " P.SEQUENCIAL_ROMANEIO = :R AND P.SEQUENCIAL_PEDIDO = :P AND TO_CHAR(PR.CODIGO_PRODUTO) = :C) FROM DUAL");
+    auto st = s.takeStatement(kLinha);
+    st->bind(kR, romaneio);
+    st->bind(QStringLiteral("P"), pedido);
+    st->bind(QStringLiteral("C"), ora::Value::text(numeroTexto(produto)));
+    st->execute();
+    st->next();
+    const ora::Value naCarga = st->value(0), item = st->value(1);
+    s.keepStatement(kLinha, std::move(st));
+    if (naCarga.isNull() || naCarga.asDouble() == 0) {
       divergencia(s, romaneio, "O", QStringLiteral("Linha %1: pedido %2 não pertence ao romaneio.").arg(linha).arg(numeroTexto(pedido)));
       return;
     }
-    if (itemDoPedido(s, romaneio, pedido, produto).isNull()) {
+    if (item.isNull()) {
       divergencia(s, romaneio, "O",
                   QStringLiteral("Linha %1: produto %2 não pertence ao pedido %3.").arg(linha).arg(numeroTexto(produto), numeroTexto(pedido)));
       return;
