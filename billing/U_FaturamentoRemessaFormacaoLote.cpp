@@ -254,7 +254,7 @@ void TF_FaturamentoRemessaFormacaoLote::btnPedidoClick(TComponent*) {
       QStringLiteral("SELECT P.SEQUENCIAL_PEDIDO \"Pedido\", C.NOME_FANTAZIA \"Nome Fantasia\" FROM ZORDA_VEN.PEDIDO P, ZORDA_FIN.CLIENTE C"
                      " WHERE C.CODIGO_CLIENTE = P.CODIGO_CLIENTE AND ") +
           QString::fromUtf8(kPedidosLote).arg(qint64(FSequencialRomaneio)),
-      1, 2, 2, zorda::framework::pgWordSearch);
+      1, 2, 3, zorda::framework::pgWordSearch);
   if (v.isNull() || !v.isValid())
     return;
   edtPedido->setValue(v.toDouble());
@@ -277,7 +277,7 @@ void TF_FaturamentoRemessaFormacaoLote::btnNFeLoteClick(TComponent*) {
       " ORDER BY NF.DATA_EMISSAO DESC")
                           .arg(qint64(edtPedido->Value()))
                           .arg(exportado(QStringLiteral("AND IPE.CODIGO_MATERIAL = INF.CODIGO_MATERIAL")));
-  const QVariant v = zorda::framework::F_PesquisaGlobal5->Open(sql, 1, 2, 2, zorda::framework::pgWordSearch);
+  const QVariant v = zorda::framework::F_PesquisaGlobal5->Open(sql, 1, 2, 3, zorda::framework::pgWordSearch);
   if (v.isNull() || !v.isValid())
     return;
   FIDNotaFiscalOld = FNumeroNFe = FNumeroNFeOld = 0;
