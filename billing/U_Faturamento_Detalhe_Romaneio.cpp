@@ -412,6 +412,7 @@ void TF_Faturamento_Detalhe_Romaneio::buildLayout() {
   buildFrete();
   buildTransporte();
   ligaPesquisas();
+  buildEncerramento();
   FirstTabField = DBEdit2;
   estado_.lacre = DBEdit6;
   estado_.pedidoCTe = edtPedidoCTe;
@@ -571,7 +572,7 @@ void TF_Faturamento_Detalhe_Romaneio::FormShow(TComponent* Sender) {
 
   // 12.
   const bool csn = param("utiliza_controle_csn") == 1 && !fat.frete;
-  PageControl1->setPageVisible(TabSheet3, false);  // the certificates come with the documents unit
+  PageControl1->setPageVisible(TabSheet3, csn);
   lblCarregamento->setVisible(csn);
   DBEditCarregamento->setVisible(csn);
 
@@ -583,8 +584,8 @@ void TF_Faturamento_Detalhe_Romaneio::FormShow(TComponent* Sender) {
   // 14. The carrier.
   DBEdit2Exit(DBEdit2);
 
-  // 15. The warehouse tab comes with the warehouse unit.
-  PageControl1->setPageVisible(TabExpedicaoArmazem, false);
+  // 15. The warehouse tab.
+  mostraArmazem();
 
   // 16.
   if (fat.Q_Parametros.isActive() && !fat.Q_Parametros.isEmpty() &&
@@ -642,7 +643,7 @@ void TF_Faturamento_Detalhe_Romaneio::FormShow(TComponent* Sender) {
   }
   PageControl1->setPageVisible(TabPedidosSemLeitor, false);
   PageControl1->setPageVisible(TabPedidoSemLeitorHalvisca, false);
-  PageControl1->setPageVisible(TabRemessaFormacaoLote, false);
+  ConfiguraRemessaFormacaoLote();
   auto granel = consulta(sqlr::itensGranel(), {{"sequencial_romaneio", romaneioAtual}});
   if (granel->field(0).asFloat() > 0) {
     PageControl1->setPageVisible(vRamoAtividade == QLatin1String("OUTR") ? TabPedidoSemLeitorHalvisca : TabPedidosSemLeitor, true);
@@ -684,13 +685,8 @@ void TF_Faturamento_Detalhe_Romaneio::FormShow(TComponent* Sender) {
       }
   }
 
-  // 25. The closing button and the lock by seal come with the documents tab; until then the button
-  // stays hidden and reads "&Fechar Romaneio", and the items follow that state.
-  btnEncerrar->setEnabled(campo("DATA_FATURAMENTO").isNull());
-  btnEncerrar->setVisible(false);
-  EdicaoItensPorEncerramento();
-  // 26. The pallet control comes with the documents tab.
-  btnControlePallet->setVisible(false);
+  // 25-26. The certificates, the closing button, the lock by seal and the pallet button.
+  mostraEncerramento();
 }
 
 // Which of the items' columns take typing: the batch on export loads, the gross weight when the first
@@ -1024,6 +1020,7 @@ void TF_Faturamento_Detalhe_Romaneio::B_GravaClick(TComponent* Sender) {
       Q_ItensSemLeitorHalvisca.post();
     GravaItensSemLeitorPorItem();
   }
+  gravaCertificadoPendente();
   // 6.
   TF_DetailGrid2::B_GravaClick(Sender);
 }

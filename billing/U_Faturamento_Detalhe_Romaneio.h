@@ -6,6 +6,7 @@
 // screen's `frete` set, in freight mode. This unit holds the frame, the set-up on show, the header's
 // exits and checks, the keyboard rules and the save.
 
+#include "billing/U_ControlePallet.h"
 #include "billing/U_Faturamento.h"
 #include "billing/U_Faturamento_Detalhe_Romaneio_PedidoFrete.h"
 #include "framework/C_DetailGrid2.h"
@@ -264,6 +265,74 @@ class TF_Faturamento_Detalhe_Romaneio : public zorda::framework::TF_DetailGrid2 
   virtual void pgc_dados_geraisChange(TComponent* Sender);
   void AtualizaFretePedidos();
 
+  // ---- documents and closing (U_Faturamento_Detalhe_Romaneio_Encerramento.cpp)
+  TSpeedButton *btn_Adiciona, *btn_excluir;
+  TDBGrid* DBGrid2;  // the certificates: "CSN"
+  zorda::data::Query Q_Certificado;
+  zorda::data::DataSource DS_Certificado;
+  zorda::data::UpdateSql Upd_Certificado;
+  // ---- the export links (tab "Remessa Formação Lote")
+  TSpeedButton *btnInserirRemessaFormacaoLote, *btnExcluirRemessaFormacaoLote;
+  TcxGridDBTableView* grdRemessaFormacaoLote;
+  zorda::data::Query Q_ItemPedidoExportacao;
+  zorda::data::DataSource DS_ItemPedidoExportacao;
+  zorda::data::UpdateSql Upd_ItemPedidoExportacao;
+  void ConfiguraRemessaFormacaoLote();
+  void AbreRemessaFormacaoLote();
+  virtual void btnInserirRemessaFormacaoLoteClick(TComponent* Sender);
+  virtual void btnExcluirRemessaFormacaoLoteClick(TComponent* Sender);
+
+  // ---- the "Expedição Armazém" tab (U_Faturamento_Detalhe_Romaneio_Armazem.cpp)
+  TPanel* Panel6;
+  TDBEdit* DBEditNotaRetorno;  // "Nota Retorno"
+  TSpeedButton *SpeedButton1, *B_importar, *B_Detalhes;
+  TPageControl* PageControl2;
+  TTabSheet *TabPedidoArmazenagem = nullptr, *TabInconsistencias = nullptr;
+  TcxGridDBTableView *grdPedidosArmazenagem, *grdInconsistencias;
+  zorda::data::Query Q_Romaneio;  // the load's stored return file (ARQUIVO_IMPORTADO)
+  zorda::data::Query Q_Inconsistencias, Q_InconsistenciasObrigatorias;
+  zorda::data::DataSource DS_Inconsistencias;
+  virtual void B_importarClick(TComponent* Sender);
+  virtual void B_DetalhesClick(TComponent* Sender);
+  virtual void SpeedButton1Click(TComponent* Sender);
+  virtual void DBEditNotaRetornoExit(TComponent* Sender);
+  // The tab as the stored return file and its inconsistencies make it.
+  void AtualizaEstadoImportacao();
+  virtual void btnEncerrarClick(TComponent* Sender);
+  virtual void btn_AdicionaClick(TComponent* Sender);
+  virtual void btn_excluirClick(TComponent* Sender);
+  virtual void DBGrid2ColExit(TComponent* Sender);
+  virtual void btnPesquisaPedidoCTeClick(TComponent* Sender);
+  virtual void edtPedidoCTeExit(TComponent* Sender);
+  virtual void btnControlePalletClick(TComponent* Sender);
+  void BloqueiaPorLacre(const QString& lacre);
+  void ExibePedidoCTe(bool exibe);
+  void prc_atualizaQtde(TComponent* Sender, int qtde);
+  // ---- the "Transporte" tab's toll vouchers and freight payments
+  // (U_Faturamento_Detalhe_Romaneio_PagamentoFrete.cpp)
+  TTabSheet *tbsValePedagio, *tbsPagamentoFrete;
+  TcxGridDBTableView *grdValePedagio, *grdPagamentoFrete;
+  TSpeedButton *btnInserirValePedagio, *btnAlterarValePedagio, *btnExcluirValePedagio;
+  TSpeedButton *B_AddPagFrete, *B_ModPagFrete, *B_ExcluiPagFrete;
+  zorda::data::Query Q_CteValePedagio;
+  zorda::data::DataSource DS_CteValePedagio;
+  zorda::data::UpdateSql Upd_CteValePedagio;
+  zorda::data::Query Q_PagamentoFrete;
+  zorda::data::DataSource DS_PagamentoFrete;
+  zorda::data::UpdateSql Upd_PagamentoFrete;
+  virtual void btnInserirValePedagioClick(TComponent* Sender);
+  virtual void btnAlterarValePedagioClick(TComponent* Sender);
+  virtual void btnExcluirValePedagioClick(TComponent* Sender);
+  virtual void B_AddPagFreteClick(TComponent* Sender);
+  virtual void B_ModPagFreteClick(TComponent* Sender);
+  virtual void B_ExcluiPagFreteClick(TComponent* Sender);
+  void ExcluiDependentesPagamentoFrete(double IdPagamentoFrete);
+  void AbreValePedagio();
+  void AbrePagamentoFrete();
+
+  // The pallet dialog, created at its first use; it lives as long as the editor.
+  TF_ControlePallet* controlePallet() const { return F_ControlePallet_; }
+
  private:
   TF_Faturamento& faturamento() const;
   zorda::data::Query& romaneio() const;
@@ -305,6 +374,17 @@ class TF_Faturamento_Detalhe_Romaneio : public zorda::framework::TF_DetailGrid2 
   bool fechaFrete() const;  // the user's permite_fechamento_frete_venda
   bool freteFechado() const;
   void gravaEEdita();
+  void buildEncerramento();
+  void buildPagamentoFrete();
+  void buildArmazem();
+  void buildRemessaFormacaoLote();
+  void mostraArmazem();
+  void Q_PagamentoFreteBeforePost(zorda::data::DataSet& DataSet);
+  void mostraEncerramento();
+  void gravaCertificadoPendente();
+  void fechaRomaneio();
+  void reabreRomaneio();
+  TF_ControlePallet* F_ControlePallet_ = nullptr;
 
   TF_Faturamento::EditorRomaneio estado_;
   int altura_ = 770;

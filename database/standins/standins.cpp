@@ -114,6 +114,7 @@ void registerStandins() {
     standins::registerZordaFisPkgCtePedido(registry);
     standins::registerZordaVenPkgItemPedidoLote(registry);
     standins::registerZordaVenPkgRomaneioFrete(registry);
+    standins::registerZordaVenPkgRomaneioRemessa(registry);
     standins::registerZordaVenPkgFreteDestinoFaixaKm(registry);
   });
 }

@@ -45,6 +45,7 @@ void registerZordaVenPkgItemPreco(ora::Registry& registry);
 void registerZordaFisPkgCtePedido(ora::Registry& registry);
 void registerZordaVenPkgItemPedidoLote(ora::Registry& registry);
 void registerZordaVenPkgRomaneioFrete(ora::Registry& registry);
+void registerZordaVenPkgRomaneioRemessa(ora::Registry& registry);
 void registerZordaVenPkgFreteDestinoFaixaKm(ora::Registry& registry);
 void registerZordaFinPkgFinanceiro(ora::Registry& registry);
 void registerZordaFinPkgCliente(ora::Registry& registry);
