@@ -424,12 +424,13 @@ void TF_Faturamento_Detalhe_Romaneio::fechaRomaneio() {
       recusa(QStringLiteral("Atenção! É Necessário selecionar o Motorista para a utilização do Monitoramento de Viagens Trafegus!"),
              TMsgDlgType::mtWarning);
   }
-  // 4. Whether the freight must be closed first. Modality 3 (the client's orders charging the
-  // freight) waits for the billing screen's cobrarFreteCliente: until then it asks nothing.
+  // 4. Whether the freight must be closed first: modality 0 always, modality 3 when some order of the
+  // load charges its freight to the client.
   vCodigoModalidadeFrete = int(numero("CODIGO_MODALIDADE_FRETE"));
   fat.frete = fat.Q_Parametros.isActive() && !fat.Q_Parametros.isEmpty() &&
               fat.Q_Parametros.fieldByName(QStringLiteral("FECHAMENTO_FRETE_FATURAMENTO")).asFloat() == 1 &&
-              vCodigoModalidadeFrete == 0;
+              (vCodigoModalidadeFrete == 0 ||
+               (vCodigoModalidadeFrete == 3 && fat.cobrarFreteCliente(numero("SEQUENCIAL_ROMANEIO"))));
   HabilitaBotoesFrete();
   // 5.
   if (fat.grava_romaneio && fat.frete && campo("DATA_FECHAMENTO_FRETE").isNull())
