@@ -41,8 +41,10 @@ TEST_F(DemoTest, BillingScreenOnTheDemoPlant) {
     shown = true;
     EXPECT_EQ(f->windowTitle(), QStringLiteral("Faturamento de Saída"));
     EXPECT_EQ(f->combo_empresas->Text(), QStringLiteral("( 01) Frigorífico Vale do Capim Ltda"));
-    // Only "Pendentes" at first (1401 waits for its plate and seal in the load editor).
-    EXPECT_EQ(linhas(*f), (QStringList{QStringLiteral("1401:P"), QStringLiteral("1001:P")}));
+    // Only "Pendentes" at first (1401 waits for its plate and seal in the load editor; 1450, 1460 and
+    // 1470 wait to be closed there, with their certificates, warehouse return file and export links).
+    EXPECT_EQ(linhas(*f), (QStringList{QStringLiteral("1401:P"), QStringLiteral("1001:P"), QStringLiteral("1450:P"),
+                                       QStringLiteral("1470:P"), QStringLiteral("1460:P")}));
     for (TCheckBox* cb : {f->cbAptosFaturar, f->cbFaturados, f->cbAutorizados}) cb->setChecked(true);
     f->b_executaClick(f);
     // Every situation is there; the child load 1007 is carried by its master 1006.
