@@ -314,6 +314,32 @@ TEST_F(EncaminhamentosTest, ObservationsBoxShowsOnlyWithRows) {
   EXPECT_FALSE(form->gpbObservacoesFaturamento->isHidden());
 }
 
+// "Dis&tribuir" with the butcher distribution on: "A" the distribution by quantity, "M" the one by
+// weight, both "Distribuição", owned by the application; the list's refresh timer is left alone.
+TEST_F(EncaminhamentosTest, DistribuirOpensTheDistributionOfTheCompanysMode) {
+  for (const auto& [modo, classe] : {std::pair<const char*, QString>{"A", QStringLiteral("TF_DistribuicaoZudozira")},
+                                     {"M", QStringLiteral("TF_DistribuicaoZudoziraPeso")}}) {
+    SCOPED_TRACE(modo);
+    exec(QStringLiteral("UPDATE ZORDA_VEN.PARAMETROS SET DISTRIBUICAO_ZUDOZIRA = :m"), {{QStringLiteral("m"), QString::fromLatin1(modo)}});
+    if (form)
+      form->Free();
+    form = nullptr;
+    lista();
+    ASSERT_TRUE(form->Q_Romaneio.locate(QStringLiteral("SEQUENCIAL_ROMANEIO"), 100));
+    form->Timer1->setEnabled(true);
+    ScriptedMessages script;
+    script.expectModal(classe, [&](TForm& f) {
+      EXPECT_EQ(f.Caption(), QStringLiteral("Distribuição"));
+      EXPECT_EQ(f.Owner(), static_cast<TComponent*>(form->application()));
+      EXPECT_TRUE(form->Timer1->Enabled());
+      f.Close();
+    });
+    form->b_distribuir->click();
+    EXPECT_EQ(script.verify(), QString());
+    EXPECT_TRUE(form->Timer1->Enabled());
+  }
+}
+
 // ---------------------------------------------------------------- on the demo plant
 
 class EncaminhamentosDemoTest : public BillingDemoTest {

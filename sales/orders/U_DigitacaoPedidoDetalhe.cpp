@@ -975,47 +975,53 @@ void TF_DigitacaoPedidoDetalhe::PageControl1Change(TComponent*) {
   }
 }
 
+void abreEditorDoPedido(TComponent* owner, const QVariant& empresa, const QVariant& pedido, const QDateTime& emissao,
+                        const std::function<void(TF_DigitacaoPedidoDetalhe&)>& abre) {
+  // The editor reaches the list through the global instances; both are cleared as the forms go.
+  struct Formas {
+    TF_DigitacaoPedido* lista = nullptr;
+    TF_DigitacaoPedidoDetalhe* editor = nullptr;
+    ~Formas() {
+      if (editor)
+        editor->Free();
+      F_DigitacaoPedidoDetalhe = nullptr;
+      if (lista)
+        lista->Free();
+      F_DigitacaoPedido = nullptr;
+    }
+  } formas;
+  formas.lista = zorda::ui::create<TF_DigitacaoPedido>(owner);
+  F_DigitacaoPedido = formas.lista;
+  formas.lista->origem = QStringLiteral("CA");
+  zorda::data::Query& m = *formas.lista->MainTable;
+  m.close();
+  SubstituiSQL(m, QStringLiteral("/*FILTRO_DATA*/"), QStringLiteral(" AND PEDIDO.DATA_EMISSAO = :DATA "));
+  SubstituiSQL(m, QStringLiteral("/*FILTRO_PEDIDO*/"), QStringLiteral(" AND PEDIDO.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO "));
+  for (const char* p : {"SOMENTE_AGUARDANDO_LIBERACAO", "REGIAO_VENDA", "CODIGO_EQUIPE_VENDA", "CONSULTA"})
+    m.paramByName(QString::fromLatin1(p)).setAsInteger(0);
+  m.paramByName(QStringLiteral("CODIGO_EMPRESA")).setValue(empresa);
+  m.paramByName(QStringLiteral("SEQUENCIAL_PEDIDO")).setValue(pedido);
+  const QDateTime dia = emissao.date().startOfDay();
+  m.paramByName(QStringLiteral("DATA")).setAsDateTime(dia);
+  m.paramByName(QStringLiteral("DATA_FINAL")).setAsDateTime(dia);
+  m.open();
+
+  formas.editor = zorda::ui::create<TF_DigitacaoPedidoDetalhe>(owner);
+  F_DigitacaoPedidoDetalhe = formas.editor;
+  formas.editor->MainTable = &m;
+  m.open();
+  m.edit();
+  formas.editor->FEdicaoDoRomaneio = true;
+  abre(*formas.editor);
+}
+
 void sobreEditorDoPedido(double pedido, const std::function<void(TF_DigitacaoPedidoDetalhe&)>& abre) {
-  auto emissao = novaQuery(QStringLiteral("SELECT DATA_EMISSAO FROM ZORDA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = :P"));
+  auto emissao = novaQuery(QStringLiteral("SELECT CODIGO_EMPRESA, DATA_EMISSAO FROM ZORDA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = :P"));
   emissao->paramByName(QStringLiteral("P")).setValue(pedido);
   emissao->open();
   if (emissao->isEmpty())
     throw Error(QStringLiteral("Pedido %1 não encontrado").arg(pedido));
-  const QVariant data = emissao->field(0).value();
-  TF_DigitacaoPedido* lista = zorda::ui::create<TF_DigitacaoPedido>(TApplication::current());
-  F_DigitacaoPedido = lista;
-  TF_DigitacaoPedidoDetalhe* editor = nullptr;
-  auto libera = [&] {
-    if (editor)
-      editor->Free();
-    F_DigitacaoPedidoDetalhe = nullptr;
-    lista->Free();
-    F_DigitacaoPedido = nullptr;
-  };
-  try {
-    lista->origem = QStringLiteral("CA");
-    zorda::data::Query* m = lista->MainTable;
-    SubstituiSQL(*m, QStringLiteral("/*FILTRO_DATA*/"), QStringLiteral(" AND PEDIDO.DATA_EMISSAO = :DATA "));
-    SubstituiSQL(*m, QStringLiteral("/*FILTRO_PEDIDO*/"), QStringLiteral(" AND PEDIDO.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO "));
-    for (const char* p : {"SOMENTE_AGUARDANDO_LIBERACAO", "REGIAO_VENDA", "CODIGO_EQUIPE_VENDA", "CONSULTA"})
-      m->paramByName(QString::fromLatin1(p)).setValue(0);
-    m->paramByName(QStringLiteral("CODIGO_EMPRESA")).setValue(RetornaValor(QStringLiteral("ZORDA_VEN.PEDIDO"), QStringLiteral("CODIGO_EMPRESA"),
-                                                                           QStringLiteral("SEQUENCIAL_PEDIDO"), QString(), pedido));
-    m->paramByName(QStringLiteral("SEQUENCIAL_PEDIDO")).setValue(pedido);
-    m->paramByName(QStringLiteral("DATA")).setValue(data);
-    m->paramByName(QStringLiteral("DATA_FINAL")).setValue(data);
-    m->open();
-    editor = zorda::ui::create<TF_DigitacaoPedidoDetalhe>(TApplication::current());
-    F_DigitacaoPedidoDetalhe = editor;
-    editor->MainTable = m;
-    m->edit();
-    editor->FEdicaoDoRomaneio = true;
-    abre(*editor);
-  } catch (...) {
-    libera();
-    throw;
-  }
-  libera();
+  abreEditorDoPedido(TApplication::current(), emissao->field(0).value(), pedido, emissao->field(1).asDateTime(), abre);
 }
 
 namespace {

@@ -223,9 +223,16 @@ class ZORDA_ORDERS_EXPORT TF_DigitacaoPedidoDetalhe : public TF_DetailGrid5 {
   QString origem() const;
 };
 
-// The order list created unseen and narrowed to one order, the editor created on its MainTable in
-// edit as billing's "Editar Pedido" does; abre shows it (modally, or as a test needs); both forms are
-// freed afterwards, also on error.
+// The order editor on one order, as billing's "&Editar Pedido" opens it: the order list created unseen
+// (owned by `owner`, origin "CA") with its MainTable narrowed to the order of that company and emission
+// day, the editor created on that MainTable in edit with "&Novo" off; abre shows it (modally, or as a
+// test needs); both forms are freed afterwards, also on error.
+ZORDA_ORDERS_EXPORT void abreEditorDoPedido(TComponent* owner, const QVariant& empresa, const QVariant& pedido,
+                                            const QDateTime& emissao,
+                                            const std::function<void(TF_DigitacaoPedidoDetalhe&)>& abre);
+
+// The same for the launcher, the company and emission date read from the order, the application owning
+// the forms.
 void sobreEditorDoPedido(double pedido, const std::function<void(TF_DigitacaoPedidoDetalhe&)>& abre);
 
 }  // namespace zorda::sales::orders
