@@ -69,8 +69,10 @@ constexpr int kAvulsos = 4;         // titles read alone before runs are read
 constexpr qsizetype kMaxLidos = 200000;  // titles kept at most
 
 // The three values of each title of the keys :K to :L on the date :D: key, open value, open value with
-// charges, paid.
+// charges, paid. The payments of the run are summed once, grouped by title (kPago's rule: a title
+// with payment rows counts those made up to the date, one without them its VALOR_PAGO).
 const QString& sqlSequencia() {
+  static const QString pago = QStringLiteral("(CASE WHEN G.S IS NOT NULL THEN NVL(G.V, 0) ELSE NVL(T.VALOR_PAGO, 0) END)");
   static const QString s = QStringLiteral(
       "SELECT X.K, X.A, CASE WHEN X.A IS NULL OR X.A <= 0 THEN X.A"
       " WHEN X.DATA_BAIXA IS NULL AND TRUNC(X.DATA_VENCIMENTO) < TRUNC(CAST(:D AS DATE))"
@@ -78,8 +80,11 @@ const QString& sqlSequencia() {
       " ELSE X.A END, X.P FROM (SELECT T.SEQUENCIAL_TITULO_PAGAR K,"
       " (CASE WHEN T.DATA_BAIXA IS NOT NULL THEN 0 ELSE NVL(T.VALOR, 0) - NVL(T.ABATIMENTO, 0) - %1 END) A, %1 P,"
       " T.DATA_BAIXA, T.DATA_VENCIMENTO, T.MULTA, T.MORA_DIARIA FROM ZORDA_FIN.TITULO_PAGAR T"
+      " LEFT JOIN (SELECT PG.SEQUENCIAL_TITULO_PAGAR S, SUM(CASE WHEN TRUNC(PG.DATA) <= TRUNC(CAST(:D AS DATE)) THEN PG.VALOR END) V"
+      " FROM ZORDA_FIN.PAGAMENTO_TITULO PG WHERE PG.SEQUENCIAL_TITULO_PAGAR BETWEEN :K AND :L GROUP BY PG.SEQUENCIAL_TITULO_PAGAR) G"
+      " ON G.S = T.SEQUENCIAL_TITULO_PAGAR"
       " WHERE T.SEQUENCIAL_TITULO_PAGAR BETWEEN :K AND :L) X")
-                               .arg(QLatin1String(kPago));
+                               .arg(pago);
   return s;
 }
 
