@@ -17,12 +17,15 @@
 #include "platform/data/connectionregistry.h"
 #include "platform/data/query.h"
 #include "platform/engine/engine.h"
+#include "platform/engine/session_internal.h"
 
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <sqlite3.h>
 
 #include <cstdio>
+#include <cstring>
 #include <memory>
 
 using namespace zorda::finance::payables;
@@ -155,6 +158,28 @@ void BM_ListaNotaEntrada(benchmark::State& state) {
 
 void BM_SelectTitulo(benchmark::State& state) { selecao(state, QStringLiteral("WHERE T.SEQUENCIAL_TITULO_PAGAR = :V"), kUmTitulo); }
 
+// --explain: the company's list as the engine runs it in SQLite and SQLite's plan for it.
+void explain(Empresa& e) {
+  e.abre(1, 0);
+  auto db = zorda::data::ConnectionRegistry::instance().engineDatabase(e.path);
+  auto owner = db->connectOwner();
+  auto& es = ora::EngineSession::of(*owner);
+  const auto t = es.translate(e.lista->Q_TituloPagar.sql().text());
+  for (const QString& text : t->sqlite) {
+    std::printf("%s\n\nplan:\n", qPrintable(text));
+    sqlite3_stmt* st = nullptr;
+    const QByteArray q = ("EXPLAIN QUERY PLAN " + text).toUtf8();
+    if (sqlite3_prepare_v2(es.connection(), q.constData(), -1, &st, nullptr) != SQLITE_OK) {
+      std::printf("  (no plan: %s)\n", sqlite3_errmsg(es.connection()));
+      continue;
+    }
+    while (sqlite3_step(st) == SQLITE_ROW)
+      std::printf("  %3d %3d %s\n", sqlite3_column_int(st, 0), sqlite3_column_int(st, 1),
+                  reinterpret_cast<const char*>(sqlite3_column_text(st, 3)));
+    sqlite3_finalize(st);
+  }
+}
+
 BENCHMARK(BM_ListaDevolucao)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SelectEmpresa)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ListaNotaEntrada)->Unit(benchmark::kMillisecond);
@@ -163,6 +188,15 @@ BENCHMARK(BM_SelectTitulo)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
+  bool explainOnly = false;
+  for (int i = 1; i < argc; ++i)
+    if (std::strcmp(argv[i], "--explain") == 0) {
+      explainOnly = true;
+      for (int j = i; j < argc - 1; ++j)
+        argv[j] = argv[j + 1];
+      --argc;
+      break;
+    }
   zorda::bench::Program program(argc, argv);
   if (program.badArguments())
     return 1;
@@ -171,6 +205,12 @@ int main(int argc, char** argv) {
   empresa();
   std::printf("Company: %d titles of company 1, %d of company 2, generated in %.1f s\n\n", kTitulos, kTitulosEmpresa2,
               t.elapsed() / 1000.0);
+  if (explainOnly) {
+    explain(empresa());
+    F_Titulo_Pagar = nullptr;
+    empresa().lista->Free();
+    return 0;
+  }
   const SummaryReporter& reporter = program.run();
   printRatio(reporter, "goods-return wizard: Q_TituloPagar of a company / SELECT", "BM_ListaDevolucao", "BM_SelectEmpresa", "<= 10x");
   printRatio(reporter, "inbound invoice: Q_TituloPagar of one title / SELECT", "BM_ListaNotaEntrada", "BM_SelectTitulo", "<= 2x");

@@ -59,6 +59,103 @@ ora::Value sobreTitulo(ora::Session& s, const QString& sql, const ora::Value& ch
   return queryValue(s, sql, {{QStringLiteral("K"), chave}, {QStringLiteral("D"), data}});
 }
 
+// A list calls the three values once per title in one statement. They are read together, in one
+// statement over a run of consecutive keys once the statement has asked for a few titles, and kept
+// for the rest of that statement (ora::statementMemo: forgotten on any write, as the answers of
+// read-only functions are). The run is read with the same expressions as one title's statements.
+enum Qual { kAberto, kAtualizado, kLiquidado };
+constexpr qint64 kSequencia = 256;  // keys read together
+constexpr int kAvulsos = 4;         // titles read alone before runs are read
+constexpr qsizetype kMaxLidos = 200000;  // titles kept at most
+
+// The three values of each title of the keys :K to :L on the date :D: key, open value, open value with
+// charges, paid. The payments of the run are summed once, grouped by title (kPago's rule: a title
+// with payment rows counts those made up to the date, one without them its VALOR_PAGO).
+const QString& sqlSequencia() {
+  static const QString pago = QStringLiteral("(CASE WHEN G.S IS NOT NULL THEN NVL(G.V, 0) ELSE NVL(T.VALOR_PAGO, 0) END)");
+  static const QString s = QStringLiteral(
+      "SELECT X.K, X.A, CASE WHEN X.A IS NULL OR X.A <= 0 THEN X.A"
+      " WHEN X.DATA_BAIXA IS NULL AND TRUNC(X.DATA_VENCIMENTO) < TRUNC(CAST(:D AS DATE))"
+      " THEN X.A + NVL(X.MULTA, 0) + NVL(X.MORA_DIARIA, 0) * (TRUNC(CAST(:D AS DATE)) - TRUNC(X.DATA_VENCIMENTO))"
+      " ELSE X.A END, X.P FROM (SELECT T.SEQUENCIAL_TITULO_PAGAR K,"
+      " (CASE WHEN T.DATA_BAIXA IS NOT NULL THEN 0 ELSE NVL(T.VALOR, 0) - NVL(T.ABATIMENTO, 0) - %1 END) A, %1 P,"
+      " T.DATA_BAIXA, T.DATA_VENCIMENTO, T.MULTA, T.MORA_DIARIA FROM ZORDA_FIN.TITULO_PAGAR T"
+      " LEFT JOIN (SELECT PG.SEQUENCIAL_TITULO_PAGAR S, SUM(CASE WHEN TRUNC(PG.DATA) <= TRUNC(CAST(:D AS DATE)) THEN PG.VALOR END) V"
+      " FROM ZORDA_FIN.PAGAMENTO_TITULO PG WHERE PG.SEQUENCIAL_TITULO_PAGAR BETWEEN :K AND :L GROUP BY PG.SEQUENCIAL_TITULO_PAGAR) G"
+      " ON G.S = T.SEQUENCIAL_TITULO_PAGAR"
+      " WHERE T.SEQUENCIAL_TITULO_PAGAR BETWEEN :K AND :L) X")
+                               .arg(pago);
+  return s;
+}
+
+struct ValoresTitulo {
+  ora::Value v[3];
+};
+
+// What one statement has read, for one date.
+struct TitulosLidos {
+  ora::DateTimeUs data = 0;
+  QHash<qint64, ValoresTitulo> titulos;
+  int avulsos = 0;
+  // The last run: its keys, the answers it gave; runs stop when one served few of its titles.
+  qint64 inicio = 0, fim = -1;
+  int lidosSequencia = 0, servidosSequencia = 0;
+  bool semSequencias = false;
+};
+
+const int kMemoTitulos = 0;  // the memo's tag
+
+void leSequencia(ora::Session& s, TitulosLidos& lidos, qint64 chave, qint64 ultima, const ora::Value& data) {
+  auto st = s.takeStatement(sqlSequencia());
+  st->bind(QStringLiteral("K"), ora::Value::integer(chave));
+  st->bind(QStringLiteral("L"), ora::Value::integer(ultima));
+  st->bind(QStringLiteral("D"), data);
+  st->execute();
+  int n = 0;
+  while (st->next()) {
+    ValoresTitulo& t = lidos.titulos[st->value(0).asInteger()];
+    for (int i = 0; i < 3; ++i)
+      t.v[i] = st->value(i + 1);
+    ++n;
+  }
+  s.keepStatement(sqlSequencia(), std::move(st));
+  lidos.titulos.insert(chave, lidos.titulos.value(chave));  // an unknown title: its NULLs
+  lidos.inicio = chave;
+  lidos.fim = ultima;
+  lidos.lidosSequencia = n;
+  lidos.servidosSequencia = 0;
+}
+
+// One of the three values of the title on the date.
+ora::Value valorTitulo(ora::Session& s, Qual qual, const ora::Value& chave, const ora::Value& data) {
+  const QString& avulso = qual == kAberto ? sqlAberto() : qual == kAtualizado ? sqlComEncargos() : sqlPago();
+  if (chave.type() != ora::Value::Type::Integer || data.type() != ora::Value::Type::Date)
+    return sobreTitulo(s, avulso, chave, data);
+  std::shared_ptr<TitulosLidos> lidos = std::static_pointer_cast<TitulosLidos>(ora::statementMemo(s, &kMemoTitulos));
+  if (!lidos || lidos->data != data.asDate()) {
+    lidos = std::make_shared<TitulosLidos>();
+    lidos->data = data.asDate();
+    ora::setStatementMemo(s, &kMemoTitulos, lidos);
+  }
+  const qint64 k = chave.asInteger();
+  if (const auto it = lidos->titulos.constFind(k); it != lidos->titulos.cend()) {
+    if (k >= lidos->inicio && k <= lidos->fim)
+      ++lidos->servidosSequencia;
+    return it->v[qual];
+  }
+  // A run that answered fewer than a quarter of its titles' calls (keys asked out of order): no more runs.
+  if (lidos->fim > lidos->inicio && lidos->servidosSequencia * 4 < lidos->lidosSequencia)
+    lidos->semSequencias = true;
+  if (lidos->semSequencias)
+    return sobreTitulo(s, avulso, chave, data);
+  // The first few titles alone (one title's list), with their three values in one statement.
+  if (lidos->titulos.size() >= kMaxLidos)
+    lidos->titulos.clear();
+  leSequencia(s, *lidos, k, ++lidos->avulsos <= kAvulsos ? k : k + kSequencia - 1, data);
+  ++lidos->servidosSequencia;
+  return lidos->titulos.value(k).v[qual];
+}
+
 }  // namespace
 
 void registerZordaFinPkgTituloPagar(ora::Registry& registry) {
@@ -110,16 +207,18 @@ void registerZordaFinPkgTituloPagar(ora::Registry& registry) {
     return std::vector<ora::RoutineParam>{in(QStringLiteral("P_SEQUENCIAL_TITULO_PAGAR"), ora::OraType::number()),
                                           in(QStringLiteral("P_DATA"), ora::OraType::date())};
   };
-  registry.add(readsOnly(function(QStringLiteral("ZORDA_FIN.PKG_TITULO_PAGAR.VALOR_ABERTO"), chaveData(), ora::OraType::number(),
-                        [](ora::CallContext& c) { c.result = sobreTitulo(c.session, sqlAberto(), c.arg(0), c.arg(1)); })));
-  registry.add(readsOnly(function(QStringLiteral("ZORDA_FIN.PKG_TITULO_PAGAR.VALOR_ATUALIZADO"), chaveData(), ora::OraType::number(),
-                        [](ora::CallContext& c) { c.result = sobreTitulo(c.session, sqlComEncargos(), c.arg(0), c.arg(1)); })));
-  registry.add(readsOnly(function(QStringLiteral("ZORDA_FIN.PKG_TITULO_PAGAR.VALOR_LIQUIDADO"),
+  // The three values remember their titles for the statement themselves (valorTitulo), in place of
+  // the engine's memo of read-only functions.
+  registry.add(function(QStringLiteral("ZORDA_FIN.PKG_TITULO_PAGAR.VALOR_ABERTO"), chaveData(), ora::OraType::number(),
+                        [](ora::CallContext& c) { c.result = valorTitulo(c.session, kAberto, c.arg(0), c.arg(1)); }));
+  registry.add(function(QStringLiteral("ZORDA_FIN.PKG_TITULO_PAGAR.VALOR_ATUALIZADO"), chaveData(), ora::OraType::number(),
+                        [](ora::CallContext& c) { c.result = valorTitulo(c.session, kAtualizado, c.arg(0), c.arg(1)); }));
+  registry.add(function(QStringLiteral("ZORDA_FIN.PKG_TITULO_PAGAR.VALOR_LIQUIDADO"),
                         {in(QStringLiteral("P_SEQUENCIAL_TITULO_PAGAR"), ora::OraType::number()),
                          in(QStringLiteral("P_DATA"), ora::OraType::date()), in(QStringLiteral("P_CODIGO_INDICE"), ora::OraType::number())},
                         ora::OraType::number(), [](ora::CallContext& c) {
-                          c.result = sobreTitulo(c.session, sqlPago(), c.arg(0), c.arg(1));
-                        })));
+                          c.result = valorTitulo(c.session, kLiquidado, c.arg(0), c.arg(1));
+                        }));
   registry.add(readsOnly(function(QStringLiteral("ZORDA_FIN.VALOR_INDICE"),
                         {in(QStringLiteral("P_CODIGO_INDICE"), ora::OraType::number()), in(QStringLiteral("P_DATA"), ora::OraType::date())},
                         ora::OraType::number(), [](ora::CallContext& c) {

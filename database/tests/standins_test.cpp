@@ -245,3 +245,81 @@ TEST_F(StandinTest, PayableTitleValuesOnADate) {
                                            " TO_DATE('20/01/2026', 'DD/MM/YYYY'))) FROM ZORDA_FIN.TITULO_PAGAR")),
             QStringLiteral("173"));
 }
+
+// A list of many titles, read in key order and in any other order, gets each title's values as the
+// title alone does; a row written inside the statement's block is seen by the next call.
+TEST_F(StandinTest, PayableTitleValuesOfAListAreEachTitlesOwn) {
+  owner_->startTransaction();
+  auto titulo = owner_->prepare(QStringLiteral(
+      "INSERT INTO ZORDA_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, VALOR, ABATIMENTO, VALOR_PAGO, DATA_VENCIMENTO, DATA_BAIXA, MULTA,"
+      " MORA_DIARIA) VALUES (:K, 100 + MOD(:K, 37), MOD(:K, 3), MOD(:K, 5), TO_DATE('01/01/2026', 'DD/MM/YYYY') + MOD(:K, 40),"
+      " CASE WHEN MOD(:K, 4) = 0 THEN TO_DATE('02/01/2026', 'DD/MM/YYYY') END, MOD(:K, 7), MOD(:K, 3) / 2)"));
+  auto pagamento = owner_->prepare(QStringLiteral(
+      "INSERT INTO ZORDA_FIN.PAGAMENTO_TITULO (ID_PAGAMENTO_TITULO, SEQUENCIAL_TITULO_PAGAR, VALOR, DATA)"
+      " VALUES (:K, :K, 10 + MOD(:K, 11), TO_DATE('05/01/2026', 'DD/MM/YYYY') + MOD(:K, 30))"));
+  for (int k = 1; k <= 700; ++k) {
+    if (k % 50 == 0)
+      continue;  // gaps in the keys
+    titulo->bind(QStringLiteral("K"), ora::Value::integer(k));
+    titulo->execute();
+    if (k % 3 == 0) {
+      pagamento->bind(QStringLiteral("K"), ora::Value::integer(k));
+      pagamento->execute();
+    }
+  }
+  owner_->commit();
+  const QString valores = QStringLiteral(
+      "NVL(TO_CHAR(ZORDA_FIN.PKG_TITULO_PAGAR.VALOR_ABERTO(%1, TO_DATE('20/01/2026', 'DD/MM/YYYY'))), '-') || '|' ||"
+      " NVL(TO_CHAR(ZORDA_FIN.PKG_TITULO_PAGAR.VALOR_ATUALIZADO(%1, TO_DATE('20/01/2026', 'DD/MM/YYYY'))), '-') || '|' ||"
+      " NVL(TO_CHAR(ZORDA_FIN.PKG_TITULO_PAGAR.VALOR_LIQUIDADO(%1, TO_DATE('20/01/2026', 'DD/MM/YYYY'), 1)), '-')");
+  QStringList sozinhos;
+  double soma = 0;
+  for (int k = 1; k <= 700; ++k) {
+    if (k % 50 == 0)
+      continue;
+    sozinhos << QString::number(k) + u'=' + scalar(*owner_, QStringLiteral("SELECT ") + valores.arg(k) + QStringLiteral(" FROM DUAL"));
+    soma += scalar(*owner_, QStringLiteral("SELECT ZORDA_FIN.PKG_TITULO_PAGAR.VALOR_ATUALIZADO(%1, TO_DATE('20/01/2026', 'DD/MM/YYYY'))"
+                                           " + ZORDA_FIN.PKG_TITULO_PAGAR.VALOR_LIQUIDADO(%1, TO_DATE('20/01/2026', 'DD/MM/YYYY'), 1)"
+                                           " FROM DUAL")
+                                .arg(k))
+                .toDouble();
+  }
+  // In key order, one statement.
+  auto st = owner_->prepare(QStringLiteral("SELECT SEQUENCIAL_TITULO_PAGAR, %1 FROM ZORDA_FIN.TITULO_PAGAR ORDER BY 1")
+                                .arg(valores.arg(QStringLiteral("SEQUENCIAL_TITULO_PAGAR"))));
+  st->execute();
+  QStringList lista;
+  while (st->next())
+    lista << st->value(0).debugText() + u'=' + st->value(1).debugText();
+  EXPECT_EQ(lista, sozinhos);
+  // Keys asked out of order within one block.
+  owner_->execute(QStringLiteral(
+      "DECLARE s NUMBER := 0; k NUMBER;\n"
+      "BEGIN\n"
+      "  FOR i IN 1..700 LOOP\n"
+      "    k := MOD(i * 7919, 701);\n"
+      "    IF k > 0 AND MOD(k, 50) <> 0 THEN\n"
+      "      s := s + ZORDA_FIN.PKG_TITULO_PAGAR.VALOR_ATUALIZADO(k, TO_DATE('20/01/2026', 'DD/MM/YYYY'))\n"
+      "             + ZORDA_FIN.PKG_TITULO_PAGAR.VALOR_LIQUIDADO(k, TO_DATE('20/01/2026', 'DD/MM/YYYY'), 1);\n"
+      "    END IF;\n"
+      "  END LOOP;\n"
+      "  UPDATE ZORDA_FIN.TITULO_PAGAR SET VALOR_JUROS = s WHERE SEQUENCIAL_TITULO_PAGAR = 2;\n"
+      "END;"));
+  EXPECT_DOUBLE_EQ(scalar(*owner_, QStringLiteral("SELECT VALOR_JUROS FROM ZORDA_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = 2"))
+                       .toDouble(),
+                   soma);
+  owner_->execute(QStringLiteral(
+      "DECLARE a NUMBER; b NUMBER;\n"
+      "BEGIN\n"
+      "  SELECT SUM(ZORDA_FIN.PKG_TITULO_PAGAR.VALOR_ABERTO(SEQUENCIAL_TITULO_PAGAR, TO_DATE('20/01/2026', 'DD/MM/YYYY'))) INTO a\n"
+      "    FROM ZORDA_FIN.TITULO_PAGAR;\n"
+      "  INSERT INTO ZORDA_FIN.PAGAMENTO_TITULO (ID_PAGAMENTO_TITULO, SEQUENCIAL_TITULO_PAGAR, VALOR, DATA)\n"
+      "    VALUES (9001, 7, 1, TO_DATE('06/01/2026', 'DD/MM/YYYY'));\n"
+      "  SELECT ZORDA_FIN.PKG_TITULO_PAGAR.VALOR_ABERTO(7, TO_DATE('20/01/2026', 'DD/MM/YYYY')) INTO b FROM DUAL;\n"
+      "  UPDATE ZORDA_FIN.TITULO_PAGAR SET OBSERVACAO = TO_CHAR(b) WHERE SEQUENCIAL_TITULO_PAGAR = 1;\n"
+      "END;"));
+  // Title 7: 107 - 1 abatement - 2 paid before (VALOR_PAGO, no payment rows) = 104; with its first
+  // payment row the payments count instead: 107 - 1 - 1.
+  EXPECT_EQ(scalar(*owner_, QStringLiteral("SELECT OBSERVACAO FROM ZORDA_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = 1")),
+            QStringLiteral("105"));
+}

@@ -535,25 +535,15 @@ QString quotedName(const QString& dotted) {
   return parts.join(QLatin1Char('.'));
 }
 
-void fCall(Call& c) {
-  Session& s = requireSession(c);
-  if (c.isNull(0)) throw OraError(err::InvalidIdentifier, QStringLiteral("\"\": invalid identifier"));
-  const QString name = c.text(0).toUpper();
+// Runs a registered routine called from SQL (ora_call) with the call's arguments after the name.
+void callRoutine(Call& c, Session& s, const Routine* r) {
   const int argCount = c.argc - 1;
-  const Routine* r = Registry::global().find(name, argCount);
-  if (!r) {
-    if (Registry::global().hasName(name)) {
-      const QString shortName = name.mid(name.lastIndexOf(QLatin1Char('.')) + 1);
-      throw OraError(6553, QStringLiteral("PLS-306: wrong number or types of arguments in call to '%1'").arg(shortName));
-    }
-    throw OraError(err::InvalidIdentifier, QStringLiteral("%1: invalid identifier").arg(quotedName(name)));
-  }
   std::vector<Value> args;
   args.reserve(r->params.size());
   for (size_t k = 0; k < r->params.size(); ++k) {
     const RoutineParam& p = r->params[k];
     if (p.mode != ParamMode::In)
-      throw OraError(6572, QStringLiteral("Function %1 has out arguments").arg(name.mid(name.lastIndexOf(QLatin1Char('.')) + 1)));
+      throw OraError(6572, QStringLiteral("Function %1 has out arguments").arg(r->fullName.mid(r->fullName.lastIndexOf(QLatin1Char('.')) + 1)));
     if (static_cast<int>(k) < argCount) {
       args.push_back(argumentFor(c, static_cast<int>(k) + 1, p.type));
     } else {
@@ -579,6 +569,29 @@ void fCall(Call& c) {
   } else {
     resultValue(c.ctx, ctx.result);
   }
+}
+
+void fCall(Call& c) {
+  Session& s = requireSession(c);
+  // A call written in the statement names its routine with a constant: looked up on its first row only
+  // (SQLite keeps the routine beside that argument until the statement is reset).
+  if (const auto* known = static_cast<const Routine*>(sqlite3_get_auxdata(c.ctx, 0))) {
+    callRoutine(c, s, known);
+    return;
+  }
+  if (c.isNull(0)) throw OraError(err::InvalidIdentifier, QStringLiteral("\"\": invalid identifier"));
+  const QString name = c.text(0).toUpper();
+  const int argCount = c.argc - 1;
+  const Routine* r = Registry::global().find(name, argCount);
+  if (!r) {
+    if (Registry::global().hasName(name)) {
+      const QString shortName = name.mid(name.lastIndexOf(QLatin1Char('.')) + 1);
+      throw OraError(6553, QStringLiteral("PLS-306: wrong number or types of arguments in call to '%1'").arg(shortName));
+    }
+    throw OraError(err::InvalidIdentifier, QStringLiteral("%1: invalid identifier").arg(quotedName(name)));
+  }
+  sqlite3_set_auxdata(c.ctx, 0, const_cast<Routine*>(r), nullptr);
+  callRoutine(c, s, r);
 }
 
 QString sessionId(Session& s) {

@@ -10,6 +10,7 @@
 #include <QHash>
 #include <QString>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace ora {
@@ -52,6 +53,13 @@ struct ZORDA_ENGINE_EXPORT Routine {
   // the first answer back without running it.
   bool deterministic = false;
 };
+
+// What a routine called once per row keeps for the rest of the current top-level statement (rows it
+// read in one grouped statement on its first call, say), under the routine's own tag: forgotten
+// exactly when the answers of deterministic routines are, when a new top-level statement starts or the
+// session writes a row. Null when nothing is kept.
+ZORDA_ENGINE_EXPORT std::shared_ptr<void> statementMemo(Session& session, const void* tag);
+ZORDA_ENGINE_EXPORT void setStatementMemo(Session& session, const void* tag, std::shared_ptr<void> memo);
 
 class ZORDA_ENGINE_EXPORT Registry {
  public:

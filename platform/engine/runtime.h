@@ -225,6 +225,8 @@ class SessionImpl : public EngineSession {
   int executionDepth() const override { return depth_; }
   const Value* rememberedAnswer(const void* routine, const std::vector<Value>& args) override;
   void rememberAnswer(const void* routine, const std::vector<Value>& args, const Value& answer) override;
+  std::shared_ptr<void> statementMemo(const void* tag) override;
+  void setStatementMemo(const void* tag, std::shared_ptr<void> memo) override;
   void setExecutionLimits(const ExecutionLimits& limits) override;
   void countBlockStep() override {
     if (limits_.blockSteps > 0 && ++blockSteps_ > limits_.blockSteps) throwCancelled();
@@ -318,6 +320,10 @@ class SessionImpl : public EngineSession {
   // changed rows stays answersChanges_.
   QHash<QByteArray, Value> answers_;
   qint64 answersChanges_ = -1;
+  // Routines' statement memos (statementMemo), forgotten with answers_.
+  QHash<const void*, std::shared_ptr<void>> memos_;
+  // Forgets answers_ and memos_ when the connection changed rows since answersChanges_.
+  void forgetAnswersAfterWrites();
   static QByteArray answerKey(const void* routine, const std::vector<Value>& args);
 };
 

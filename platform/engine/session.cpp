@@ -2,6 +2,7 @@
 // temporary tables, sequences' CURRVAL, and the transaction rules of Oracle on top of SQLite's.
 
 #include "platform/engine/functions.h"
+#include "platform/engine/registry.h"
 #include "platform/engine/runtime.h"
 #include "platform/engine/tokencursor.h"
 
@@ -240,7 +241,10 @@ SessionImpl::Scope SessionImpl::enterStatement(ScopeMode mode) {
     blockSteps_ = 0;
     sqliteThousands_ = 0;
     // A new top-level statement (functions' own queries run while a cursor is read are not one).
-    if (openCursors_ == 0 || mode != ScopeMode::Read) answers_.clear();
+    if (openCursors_ == 0 || mode != ScopeMode::Read) {
+      answers_.clear();
+      memos_.clear();
+    }
   }
   Scope s;
   s.writes = mode != ScopeMode::Read;
@@ -354,27 +358,46 @@ QByteArray SessionImpl::answerKey(const void* routine, const std::vector<Value>&
   return key;
 }
 
-const Value* SessionImpl::rememberedAnswer(const void* routine, const std::vector<Value>& args) {
+void SessionImpl::forgetAnswersAfterWrites() {
   const qint64 changes = sqlite3_total_changes64(conn_);
   if (changes != answersChanges_) {
     answers_.clear();
+    memos_.clear();
     answersChanges_ = changes;
-    return nullptr;
   }
+}
+
+const Value* SessionImpl::rememberedAnswer(const void* routine, const std::vector<Value>& args) {
+  forgetAnswersAfterWrites();
   if (answers_.isEmpty()) return nullptr;
   const auto it = answers_.constFind(answerKey(routine, args));
   return it == answers_.cend() ? nullptr : &it.value();
 }
 
 void SessionImpl::rememberAnswer(const void* routine, const std::vector<Value>& args, const Value& answer) {
-  const qint64 changes = sqlite3_total_changes64(conn_);
-  if (changes != answersChanges_) {
-    answers_.clear();
-    answersChanges_ = changes;
-  }
+  forgetAnswersAfterWrites();
   // A statement over many distinct arguments (a title per row) must not grow without bound.
   if (answers_.size() >= 4096) answers_.clear();
   answers_.insert(answerKey(routine, args), answer);
+}
+
+std::shared_ptr<void> SessionImpl::statementMemo(const void* tag) {
+  forgetAnswersAfterWrites();
+  return memos_.value(tag);
+}
+
+void SessionImpl::setStatementMemo(const void* tag, std::shared_ptr<void> memo) {
+  forgetAnswersAfterWrites();
+  if (memo)
+    memos_.insert(tag, std::move(memo));
+  else
+    memos_.remove(tag);
+}
+
+std::shared_ptr<void> statementMemo(Session& session, const void* tag) { return EngineSession::of(session).statementMemo(tag); }
+
+void setStatementMemo(Session& session, const void* tag, std::shared_ptr<void> memo) {
+  EngineSession::of(session).setStatementMemo(tag, std::move(memo));
 }
 
 void SessionImpl::refreshStatementInstant() { instant_ = db_->clock().now(); }

@@ -120,9 +120,12 @@ void TDBEdit::showField(FieldT* f) {
     mask_ = mask;
     setInputMask(qtInputMask(mask));
   }
-  if (f)
-    setMaxLength(f->dataType() == zorda::data::FieldType::String && f->size() > 0 && mask_.isEmpty() ? f->size()
-                                                                                                      : 32767);
+  if (f) {
+    // Setting the length sets the text again: only when it changes.
+    const int comprimento = f->dataType() == zorda::data::FieldType::String && f->size() > 0 && mask_.isEmpty() ? f->size() : 32767;
+    if (maxLength() != comprimento)
+      setMaxLength(comprimento);
+  }
   if (!f) {
     QLineEdit::setText(QString());
     return;
@@ -463,7 +466,9 @@ void TDBDateEdit::setDate(const QDate& d) { QDateTimeEdit::setDate(d.isValid() ?
 
 void TDBDateEdit::showField(FieldT* f) {
   const QDate d = f && !f->isNull() ? f->asDateTime().date() : QDate();
-  QDateTimeEdit::setDate(d.isValid() ? d : minimumDate());
+  const QDate mostrada = d.isValid() ? d : minimumDate();
+  if (mostrada != date() || hasFocus())  // a text being typed is replaced even by the same date
+    QDateTimeEdit::setDate(mostrada);
 }
 
 void TDBDateEdit::writeTo(FieldT& f) {

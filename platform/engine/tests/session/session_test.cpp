@@ -650,6 +650,47 @@ TEST_F(SessionTest, DeterministicFunctionsAnswerOncePerStatementWhileNothingIsWr
   EXPECT_EQ(rows(*owner, QStringLiteral("SELECT NOME FROM ZORDA.T WHERE ID = 10")), QStringList{QStringLiteral("nome 1/nome 1/novo")});
 }
 
+// A routine's statement memo lives as long as the answers of deterministic routines: through the rows
+// of one statement, not into the next statement nor past a row written.
+TEST_F(SessionTest, StatementMemoIsForgottenWithANewStatementOrAWrite) {
+  createT(*owner);
+  for (int i = 1; i <= 3; ++i)
+    owner->execute(QStringLiteral("INSERT INTO ZORDA.T (ID, NOME) VALUES (%1, 'nome %1')").arg(i));
+  static const int tag = 0;
+  Routine r;
+  r.fullName = QStringLiteral("ZORDA.PKG_TESTE.CHAMADA_NO_COMANDO");
+  r.isFunction = true;
+  r.returnType = OraType::number();
+  RoutineParam id;
+  id.name = QStringLiteral("P_ID");
+  id.type = OraType::number();
+  r.params.push_back(id);
+  r.body = [](CallContext& ctx) {
+    auto vezes = std::static_pointer_cast<int>(statementMemo(ctx.session, &tag));
+    if (!vezes) {
+      vezes = std::make_shared<int>(0);
+      setStatementMemo(ctx.session, &tag, vezes);
+    }
+    ctx.result = Value::integer(++*vezes);
+  };
+  Registry::global().add(r);
+
+  const QString consulta = QStringLiteral("SELECT ZORDA.PKG_TESTE.CHAMADA_NO_COMANDO(ID) FROM ZORDA.T ORDER BY ID");
+  const QStringList esperado{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")};
+  EXPECT_EQ(rows(*owner, consulta), esperado);
+  EXPECT_EQ(rows(*owner, consulta), esperado);
+  owner->execute(QStringLiteral(
+      "DECLARE a NUMBER; b NUMBER; c NUMBER;\n"
+      "BEGIN\n"
+      "  SELECT ZORDA.PKG_TESTE.CHAMADA_NO_COMANDO(1) INTO a FROM DUAL;\n"
+      "  SELECT ZORDA.PKG_TESTE.CHAMADA_NO_COMANDO(1) INTO b FROM DUAL;\n"
+      "  UPDATE ZORDA.T SET NOME = 'novo' WHERE ID = 1;\n"
+      "  SELECT ZORDA.PKG_TESTE.CHAMADA_NO_COMANDO(1) INTO c FROM DUAL;\n"
+      "  INSERT INTO ZORDA.T (ID, NOME) VALUES (10, a || '/' || b || '/' || c);\n"
+      "END;"));
+  EXPECT_EQ(rows(*owner, QStringLiteral("SELECT NOME FROM ZORDA.T WHERE ID = 10")), QStringList{QStringLiteral("1/2/1")});
+}
+
 TEST_F(SessionTest, TruncAndRoundOfABindFollowTheBoundType) {
   createT(*owner);
   owner->execute(QStringLiteral("CREATE TABLE ZORDA.D (ID NUMBER(10), DIA DATE)"));
