@@ -883,6 +883,9 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::resolveItemNFe(const net::XmlNode
     fornecedorMaterial = Q_MaterialFornecedor.fieldByName(QStringLiteral("CODIGO_FORNECEDOR")).asFloat();
     campo("ProdutoPara").setAsString(Q_MaterialFornecedor.fieldByName(QStringLiteral("CODIGO_MATERIAL")).asString());
     campo("DescricaoProdutoPara").setAsString(Q_MaterialFornecedor.fieldByName(QStringLiteral("DESCRICAO")).asString().left(60));
+    // The material's data (units, warehouse, factor and converted quantity); the row is built on.
+    RxMemoryDataProdutoParaChange();
+    editaLinha();
   } else {
     IdClassificacaoFiscal = 0;
     for (const char* n : {"ProdutoPara", "DescricaoProdutoPara", "CodigoAlmoxarifado", "AplicacaoDireta"}) campo(n).clear();
@@ -1018,6 +1021,9 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::resolveLinhaCTe(int devolucao) {
     IdClassificacaoFiscal = p("ID_CLASSIFICACAO_FISCAL").asInteger();
     campo("UnidadeMedida").setAsString(p("UNIDADE_MEDIDA").asString());
     campo("ProdutoPara").setAsString(p("CODIGO_MATERIAL").asString());
+    campo("DescricaoProdutoPara").setAsString(p("MATERIAL_DESCRICAO_DE").asString().left(60));
+    RxMemoryDataProdutoParaChange();
+    editaLinha();
     campo("DescricaoProdutoPara").setAsString(p("MATERIAL_DESCRICAO_DE").asString().left(60));
     if (vImpostoEntradaAutomatico) {
       regrasAutomaticas(devolucao, false);

@@ -13,6 +13,7 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/dbgrid.h"
 #include "purchasing/xmlimport/DocumentoFornecedor.h"
+#include "purchasing/xmlimport/EntregaNotaImportada.h"
 
 #include <functional>
 #include <optional>
@@ -24,24 +25,6 @@ extern ui::LibraryGlobal<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo> F_Nota_Entrad
 
 // "NFe" or "CTe": the kind of the document loaded last (unit-level, kept between forms).
 QString TipoDocumentoXML();
-
-// Library-wide flags of the posting (one set per TApplication): the invoice handed to the header close came from an import (the
-// header's modify actions clear it), the last posting's close-and-check failed, and the last posting
-// has learned its one CT-e freight-line parameter.
-bool NotaImportadaXML();
-void setNotaImportadaXML(bool valor);
-bool ImportadaComInconsistencia();
-bool ParametroCteGravado();
-
-// The hand-over to the inbound invoice list and its header editor: reopen the list on the new invoice
-// and run the header's close-and-check (which raises when the invoice is inconsistent), then, when
-// shown, open the header editor on it. Registered by the list while it exists; unset, the posting
-// ends at its commit.
-struct EntregaNotaImportada {
-  std::function<void(double nota, bool multiCte)> FechaEConfere;
-  std::function<void(double nota)> AbreEditor;
-};
-void RegistraEntregaNotaImportada(std::optional<EntregaNotaImportada> entrega);
 
 // The document's text as the driver loads it; ExecutaWS reads it.
 struct XmlDocumentoImportacao {
@@ -169,7 +152,25 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo : public framework::TF_DetailGrid
   void CarregaDocumentosRelacionados();
   double TotalAdiantamentos();
 
+  // ---- the product grid's material data and checks
+  // The current row's material set: name, stock and purchase units, warehouse and direct application
+  // for the company, and the conversion factor of the purchase unit, then of the document's unit. A
+  // material not available raises "Material não existe ou está bloqueado!" with the row's material cleared.
+  void RxMemoryDataProdutoParaChange();
+  // The factor of the material's unit (V_CONVERSAO_UNIDADE) into the current row, when registered.
+  void AtualizaFatorConversao(double CodigoMaterial, const QString& UnidadeDANFE);
+  // A factor set: purchase quantity = the document's, converted quantity = quantity x factor (3 decimals).
+  void RxMemoryDataFatorConversaoChange();
+  // Every row with a material takes its material data again; a material not found is said and cleared
+  // (raised in the unattended import).
+  void CarregaDadosMaterial();
+  void validaUnidadeMedida(const QString& unidade_medida);
+  // The current row's entry CFOP against the document's (NF-e) or the sender's state (CT-e).
+  void VerificaExcecaoCFOP();
+
  private:
+  void editaLinha();
+  bool ExcecaoUfCfop();
   void criaTabelas();
   void mostraPreenchimento();
   void resolveItemNFe(const net::XmlNode& det, int devolucao);

@@ -260,6 +260,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::gravaNota() {
           {"CofinsPara", "Existe campo Para do Pis/Cofins que deve ser informado."}};
       for (const auto& [nome, texto] : obrigatorios)
         if (campo(nome).asString().trimmed().isEmpty()) informa(QString::fromUtf8(texto));
+      VerificaExcecaoCFOP();
     }
     if (vRealizaApontamentoRetornoNotaRemessa == 1 && campo("SequencialNotaSaida").isNull())
       informa(QStringLiteral("Existe campo Nota Remessa que deve ser informado."));
@@ -502,8 +503,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::gravaItens(double nota) {
     const auto s = [&g](const char* n) { return g.soma.value(QString::fromLatin1(n)); };
     const double material = v("ProdutoPara").toDouble();
     if (!AlmoxarifadoPermitido(v("CodigoAlmoxarifado").toDouble(), material)) ui::Abort();
-    if (Comando(sql::Q_UnidadeMedida)("UNIDADE", v("UnidadeMaterial").toString()).valor().toInt() == 0)
-      throw ui::Error(QStringLiteral("Unidade de Medida informada não existe! Por Favor verifique!"));
+    validaUnidadeMedida(v("UnidadeMaterial").toString());
 
     const double valor = s("ProdutoValor"), desconto = s("DescontoItem"), despesas = s("DespesasAcessorias");
     const double frete = v("ValorFrete").toDouble();

@@ -308,4 +308,35 @@ inline const QString Q_Titulo_Adiantamento = QStringLiteral(
     " WHERE VALOR_ABERTO > 0\n"
     " ORDER BY ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA, SEQUENCIAL_TITULO_PAGAR");
 
+// The material data a grid row takes when its material is set: name, own unit, and the document's
+// unit when the material has that conversion registered (else its own unit).
+inline const QString Q_DadosMaterial = QStringLiteral(
+    "SELECT M.NOME, M.CODIGO_UNIDADE_MEDIDA,\n"
+    "       NVL((SELECT MAX(C.UNIDADE_MEDIDA_CONVERSAO) FROM ZORDA_MAT.CONVERSAO_UNIDADE C\n"
+    "             WHERE C.CODIGO_MATERIAL = M.CODIGO_MATERIAL AND C.UNIDADE_MEDIDA_CONVERSAO = :UNIDADE),\n"
+    "           M.CODIGO_UNIDADE_MEDIDA) UNIDADE_MATERIAL,\n"
+    "       M.CODIGO_ALMOXARIFADO, M.APLICACAO_DIRETA\n"
+    "  FROM ZORDA_MAT.V_MATERIAL M\n"
+    " WHERE M.CODIGO_MATERIAL = :CODIGO_MATERIAL AND M.SITUACAO_MATERIAL = 'D'");
+
+// The warehouse of a material for the company: its own when it belongs to the company, else the
+// lowest of the company holding a stock row of the material, else its own.
+inline const QString Q_AlmoxarifadoMaterial = QStringLiteral(
+    "SELECT NVL((SELECT MAX(A.CODIGO_ALMOXARIFADO) FROM ZORDA_MAT.ALMOXARIFADO A\n"
+    "             WHERE A.CODIGO_ALMOXARIFADO = M.CODIGO_ALMOXARIFADO AND A.CODIGO_EMPRESA = :CODIGO_EMPRESA),\n"
+    "           NVL((SELECT MIN(A.CODIGO_ALMOXARIFADO) FROM ZORDA_MAT.ALMOXARIFADO A\n"
+    "                  JOIN ZORDA_MAT.ESTOQUE E ON E.CODIGO_ALMOXARIFADO = A.CODIGO_ALMOXARIFADO\n"
+    "                 WHERE A.CODIGO_EMPRESA = :CODIGO_EMPRESA AND E.CODIGO_MATERIAL = M.CODIGO_MATERIAL),\n"
+    "               M.CODIGO_ALMOXARIFADO)) CODIGO_ALMOXARIFADO\n"
+    "  FROM ZORDA_MAT.V_MATERIAL M WHERE M.CODIGO_MATERIAL = :CODIGO_MATERIAL");
+
+inline const QString Q_FatorConversao = QStringLiteral(
+    "SELECT FATOR_CONVERSAO FROM ZORDA_MAT.V_CONVERSAO_UNIDADE\n"
+    " WHERE CODIGO_MATERIAL = :CODIGO_MATERIAL AND UNIDADE_MEDIDA_CONVERSAO = :UNIDADE");
+
+// A category allowed any entry CFOP for the company's state.
+inline const QString Q_ExcecaoUfCfop = QStringLiteral(
+    "SELECT COUNT(*) FROM ZORDA_MAT.CATEGORIA_EXCECAO_UF_CFOP\n"
+    " WHERE UF = :UF AND SEQUENCIAL_CATEGORIA_ENTRADA = :SEQUENCIAL_CATEGORIA_ENTRADA");
+
 }  // namespace zorda::purchasing::xmlimport::sql

@@ -35,6 +35,10 @@ CREATE TABLE ZORDA_MAT.MATERIAL (
   PESO_LIQUIDO     NUMBER(12,3),
   PESO_BRUTO       NUMBER(12,3),
   CODIGO_UNIDADE_MEDIDA VARCHAR2(6),          -- the material's own unit
+  SITUACAO         VARCHAR2(1)   DEFAULT 'D', -- 'D' available; any other blocks the material
+  CODIGO_ALMOXARIFADO NUMBER(10),             -- the material's usual warehouse
+  APLICACAO_DIRETA NUMBER(1)     DEFAULT 0,   -- 1 = bought for direct application (cost, not stock)
+  DESTACA_IPI_BASE_CALCULO_ICMS NUMBER(1) DEFAULT 0, -- 1 = the IPI enters the ICMS base
   CONSTRAINT PK_MATERIAL PRIMARY KEY (CODIGO_MATERIAL)
 );
 

@@ -224,6 +224,9 @@ TEST_F(Gravacao, AFailureInsideTheTransactionLeavesNothingWritten) {
   } casos[] = {
       {{"CfopPara="}, "Existe campo Para do CFOP que deve ser informado.", "Operation aborted"},
       {{"CofinsPara="}, "Existe campo Para do Pis/Cofins que deve ser informado.", "Operation aborted"},
+      {{"CfopPara=2102"}, "",
+       " - O CFOP informado 2102 está inválido para esta operação! Somente é permitido gravar CFOP de Entrada para utilização "
+       "Dentro do Estado! Por favor, verifique!"},
       {{"QuantidadeConvertida=0"}, "",
        "Atenção! Existem itens sem quantidade informada!\r\nPara gravar o item é necessário que a quantidade esteja preenchida! "
        "Por Favor Verifique os itens!"},
