@@ -14,6 +14,7 @@
 #include "platform/ui/dbgrid.h"
 #include "purchasing/xmlimport/DocumentoFornecedor.h"
 #include "purchasing/xmlimport/EntregaNotaImportada.h"
+#include "purchasing/xmlimport/ImportacaoDocumentoXml.h"
 
 #include <functional>
 #include <optional>
@@ -186,27 +187,6 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo : public framework::TF_DetailGrid
   void gravaFinanceiro(double nota);
   void adicionaTitulo(const QVariant& valor, const QString& numero, const QVariant& vencimento, int aprovado);
 };
-
-// The drivers' calling order, as the inbound invoice list, the XML source dialog and the freight
-// platform's CT-e import drive the form.
-struct DocumentoParaImportar {
-  QByteArray Xml;
-  QString Origem;  // the file or the key, for the reader's messages
-  QString Chave;   // nChaveAcesso
-  double CodigoEmpresa = 0;
-  QString UfEmpresa;
-};
-// Interactive: the form is created, loaded ("NFE" or "CTE") and shown modally; the user types the entry
-// date and the category and imports. The form is released afterwards.
-void ImportaDocumentoXml(ui::TComponent* owner, const DocumentoParaImportar& documento, const QString& especie);
-// Unattended multi-CT-e: the form is loaded without being shown, dated at the CT-e's issue date, the
-// category confirmed and the CT-e posted with one distribution line on the given account and cost
-// object. Every failure arrives as an exception; the form is released in any case. Returns the invoice.
-struct ContaMultiCte {
-  double Conta = 0, ObjetoCusto = 0;
-  QString DescricaoConta, DescricaoObjetoCusto;
-};
-double ImportaMultiCTe(ui::TComponent* owner, const DocumentoParaImportar& documento, double categoria, const ContaMultiCte& conta);
 
 // "dd/mm/yyyy" from an XML date or date-time ("2026-12-14T09:30:00-03:00"); "//" when too short.
 QString DataXmlParaTexto(const QString& data);

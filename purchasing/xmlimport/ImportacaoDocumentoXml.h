@@ -1,0 +1,34 @@
+#pragma once
+// The drivers of the generation-3 import form (NF-e 4.00, CT-e 3.00 and 4.00), in the calling order the
+// inbound invoice list, the XML source dialog and the freight platform's CT-e import follow.
+
+#include "platform/ui/component.h"
+#include "purchasing/xmlimport/zorda_xmlimport_export.h"
+
+#include <QByteArray>
+#include <QString>
+
+namespace zorda::purchasing::xmlimport {
+
+struct DocumentoParaImportar {
+  QByteArray Xml;
+  QString Origem;  // the file or the key, for the reader's messages
+  QString Chave;   // nChaveAcesso
+  double CodigoEmpresa = 0;
+  QString UfEmpresa;
+};
+// Interactive: the form is created, loaded ("NFE" or "CTE") and shown modally; the user types the entry
+// date and the category and imports. The form is released afterwards.
+ZORDA_XMLIMPORT_EXPORT void ImportaDocumentoXml(ui::TComponent* owner, const DocumentoParaImportar& documento,
+                                                const QString& especie);
+// Unattended multi-CT-e: the form is loaded without being shown, dated at the CT-e's issue date, the
+// category confirmed and the CT-e posted with one distribution line on the given account and cost
+// object. Every failure arrives as an exception; the form is released in any case. Returns the invoice.
+struct ContaMultiCte {
+  double Conta = 0, ObjetoCusto = 0;
+  QString DescricaoConta, DescricaoObjetoCusto;
+};
+ZORDA_XMLIMPORT_EXPORT double ImportaMultiCTe(ui::TComponent* owner, const DocumentoParaImportar& documento, double categoria,
+                                              const ContaMultiCte& conta);
+
+}  // namespace zorda::purchasing::xmlimport
