@@ -196,6 +196,9 @@ TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::TF_Nota_Entrada_DE_PARA_Produtos_V3_No
                                                  QStringLiteral("Visualizar Regras de Impostos"));
   btnVisualizaRegrasImpostos->setVisible(false);
   layout->addWidget(btnVisualizaRegrasImpostos);
+  pnlGerandoNota = new ui::TPanel(this, this, QStringLiteral("pnlGerandoNota"), QStringLiteral("Aguarde, criando nota!"));
+  pnlGerandoNota->setFixedSize(300, 60);
+  pnlGerandoNota->setVisible(false);
 
   edt_Data->OnChange = [this](ui::TComponent*) {
     edt_DataVazia = false;

@@ -103,6 +103,8 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo : public framework::TF_DetailGrid
   ui::TcxGridDBTableView* grdDistribuicao;
   ui::TcxGridDBBandedTableView* cxGrid1DBBandedTableView1;
   ui::TcxButton* btnVisualizaRegrasImpostos;
+  // "Aguarde, criando nota!": shown, centred on the form, while a shown posting hands its invoice over.
+  ui::TPanel* pnlGerandoNota;
 
   // ---- memory tables
   data::MemTable RxMemoryData, RxMemoryDataAux, RxMTitulos, RxMDistribuicaoCusto, RxMDistribuicaoCustoAux,

@@ -221,11 +221,18 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::B_GravaClick(ui::TComponent*) {
   // Committed: whatever fails from here on leaves the invoice in place, open for correction.
   const std::optional<EntregaNotaImportada> entrega = estado().entrega;
   if (entrega && entrega->FechaEConfere) {
+    if (!ImportacaoMultiCTe) {
+      pnlGerandoNota->move((width() - pnlGerandoNota->width()) / 2, (height() - pnlGerandoNota->height()) / 2);
+      pnlGerandoNota->setVisible(true);
+      pnlGerandoNota->raise();
+      pnlGerandoNota->repaint();
+    }
     try {
       entrega->FechaEConfere(SequencialNotaEntrada, ImportacaoMultiCTe);
     } catch (const std::exception&) {
       estado().importadaComInconsistencia = true;
     }
+    pnlGerandoNota->setVisible(false);
   }
   if (ImportacaoMultiCTe) {
     if (estado().importadaComInconsistencia) throw ui::Error(QStringLiteral("Multi CTe importado com inconsistências"));

@@ -292,9 +292,12 @@ TEST_F(Gravacao, ChecksBeforeTheTransactionStopWithTheirMessage) {
 
 TEST_F(Gravacao, AFailedHeaderCloseReportsInconsistenciesForTheCommittedInvoice) {
   QList<double> fechadas, abertas;
+  QString painel;
   RegistraEntregaNotaImportada(EntregaNotaImportada{
       [&](double nota, bool) {
         fechadas << nota;
+        // The shown posting says it is creating the invoice while the list closes it.
+        if (form->pnlGerandoNota->isVisibleTo(form)) painel = form->pnlGerandoNota->Caption();
         throw zorda::ui::Error(QStringLiteral("Nota com divergências"));
       },
       [&](double nota) { abertas << nota; }});
@@ -309,6 +312,26 @@ TEST_F(Gravacao, AFailedHeaderCloseReportsInconsistenciesForTheCommittedInvoice)
   EXPECT_EQ(abertas, QList<double>{form->SequencialNotaEntrada});
   EXPECT_TRUE(ImportadaComInconsistencia());
   EXPECT_EQ(conta("SELECT COUNT(*) FROM ZORDA_MAT.NOTA_ENTRADA"), 1);
+  EXPECT_EQ(painel, QStringLiteral("Aguarde, criando nota!"));
+  EXPECT_FALSE(form->pnlGerandoNota->isVisibleTo(form));
+}
+
+TEST_F(Gravacao, ItemsTakeTheCreditTypeAndBaseOfTheirCfopAndTheMaterialsIpiInIcmsBaseFlag) {
+  exec("INSERT INTO ZORDA_FIS.TIPO_CREDITO_CFOP (CODIGO_NATUREZA_OPERACAO, CODIGO_TIPO_CREDITO) VALUES (1102, '102')");
+  exec("INSERT INTO ZORDA_FIS.TIPO_CREDITO_CFOP (CODIGO_NATUREZA_OPERACAO, CODIGO_TIPO_CREDITO) VALUES (1102, '101')");
+  exec("INSERT INTO ZORDA_FIS.BASE_CREDITO_CFOP (CODIGO_NATUREZA_OPERACAO, CODIGO_BASE_CREDITO) VALUES (1102, '01')");
+  exec("UPDATE ZORDA_MAT.MATERIAL SET DESTACA_IPI_BASE_CALCULO_ICMS = 1 WHERE CODIGO_MATERIAL = 501");
+  carrega(QStringLiteral("nfe400_insumos.xml"), QStringLiteral("NFE"));
+  form->RxMTitulos.emptyTable();
+  linha({});
+  linha({"ProdutoDe=EMB-VAC", "ProdutoPara=502", "CfopPara=1401"});
+  zorda::ui::ScriptedMessages msgs;
+  msgs.expectMessage(kSucesso);
+  EXPECT_EQ(importa(), QString());
+  EXPECT_EQ(msgs.verify(), QString());
+  EXPECT_EQ(valores(QStringLiteral("SELECT CODIGO_MATERIAL, CODIGO_TIPO_CREDITO, CODIGO_BASE_CREDITO, DESTACA_IPI_BASE_CALCULO_ICMS"
+                                   " FROM ZORDA_MAT.ITEM_ENTRADA ORDER BY CODIGO_MATERIAL")),
+            QStringLiteral("501,101,01,1;502,null,null,0"));
 }
 
 TEST_F(Gravacao, UnattendedCteAddsItsDistributionLineAndRaisesInconsistencies) {
