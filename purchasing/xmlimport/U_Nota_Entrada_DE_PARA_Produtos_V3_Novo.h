@@ -129,6 +129,11 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo : public framework::TF_DetailGrid
   void B_GravaClick(ui::TComponent* Sender) override;
   bool AlmoxarifadoPermitido(double almoxarifado, double material);
   void GeraDistribuicaoMultiCTe();
+  // A freight category's distribution: the grid's net total on the category's freight account, or,
+  // when it takes the accounts of the referenced inbound invoice, shared by that invoice's items.
+  void GeraDistribuicaoFrete();
+  // The related documents of a category that relates them, found among the company's e-documents.
+  void GravaDocumentosRelacionados(double nota);
   // The key of the posted invoice (0 until the posting commits).
   double SequencialNotaEntrada = 0;
   // The DANFE comes from the e-document middleware through the inbound list's client, which this

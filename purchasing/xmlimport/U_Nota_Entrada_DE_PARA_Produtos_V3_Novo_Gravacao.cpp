@@ -139,6 +139,103 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GeraDistribuicaoMultiCTe() {
   RxMDistribuicaoCusto.post();
 }
 
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GeraDistribuicaoFrete() {
+  const auto categoria = [this](const char* n) -> data::Field& { return q_CategoriaEntrada.fieldByName(QString::fromLatin1(n)); };
+  if (RxMemoryData.isEmpty() || categoria("FRETE").asInteger() != 1) return;
+  double total = 0;
+  for (RxMemoryData.first(); !RxMemoryData.eof(); RxMemoryData.next())
+    total += RxMemoryData.fieldByName(QStringLiteral("ProdutoValorLiquido")).asFloat();
+  RxMemoryData.first();
+  const QVariant item = RxMemoryData.fieldByName(QStringLiteral("id_item")).value();
+  const QVariant material = RxMemoryData.fieldByName(QStringLiteral("ProdutoPara")).value();
+  const QVariant almoxarifado = RxMemoryData.fieldByName(QStringLiteral("CodigoAlmoxarifado")).value();
+  const QVariant objeto = categoria("OBJETO_CUSTO_FRETE").value();
+  const auto linha = [&](const QVariant& conta, double valor) {
+    RxMDistribuicaoCusto.append();
+    const auto f = [this](const char* n) -> data::Field& { return RxMDistribuicaoCusto.fieldByName(QString::fromLatin1(n)); };
+    f("id_item").setValue(item);
+    f("ProdutoPara").setValue(material);
+    f("CodigoAlmoxarifado").setValue(almoxarifado);
+    if (!conta.isNull() && conta.isValid()) f("CodigoContaContabil").setValue(conta);
+    if (!objeto.isNull() && objeto.isValid()) f("CodigoObjetoCusto").setAsString(curto(objeto.toDouble()));
+    f("Valor").setAsFloat(round2(valor));
+    RxMDistribuicaoCusto.post();
+  };
+  if (categoria("OBTER_CONTA_DOC_REFERENCIADO").asInteger() != 0) {
+    // Only the current related document, and only an inbound invoice.
+    if (RxMemoryDocRelacionados.isEmpty() ||
+        !RxMemoryDocRelacionados.fieldByName(QStringLiteral("tipo_doc")).asString().startsWith(QLatin1Char('E')))
+      return;
+    Comando contas(sql::Q_ContasDocReferenciado);
+    contas("SEQUENCIAL_NOTA_ENTRADA", RxMemoryDocRelacionados.fieldByName(QStringLiteral("sequencial_nota")).value())(
+        "CODIGO_EMPRESA", CodigoEmpresa);
+    data::Query& q = contas.query();
+    q.open();
+    for (; !q.eof(); q.next()) linha(q.field(0).value(), total * q.field(1).asFloat() / 100);
+    q.close();
+    return;
+  }
+  linha(categoria("EMPENHO_FRETE").value(), total);
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaDocumentosRelacionados(double nota) {
+  if (q_CategoriaEntrada.fieldByName(QStringLiteral("RELACIONAR_DOCUMENTOS")).asInteger() != 1) return;
+  QString tipoDocumentos = QStringLiteral("NE");
+  bool achouChave = false;
+  for (RxMemoryDocRelacionados.first(); !RxMemoryDocRelacionados.eof(); RxMemoryDocRelacionados.next()) {
+    const auto r = [this](const char* n) -> data::Field& { return RxMemoryDocRelacionados.fieldByName(QString::fromLatin1(n)); };
+    QVariantMap v;  // the row's own values; the others are stored null
+    const QString chave = r("chaveacesso").asString().trimmed();
+    const QString modelo = r("Mod").asString().trimmed();
+    if (!chave.isEmpty()) {
+      Comando nfe(sql::Q_BuscaNfe);
+      nfe("CODIGO_EMPRESA", CodigoEmpresa)("CHAVE", chave);
+      data::Query& q = nfe.query();
+      q.open();
+      if (q.isEmpty()) v[QStringLiteral("TIPO")] = QStringLiteral("I");
+      for (; !q.eof(); q.next()) {
+        achouChave = true;
+        v[QStringLiteral("MODELO")] = QStringLiteral("NFE");
+        v[QStringLiteral("CHAVE_ACESSO")] = chave;
+        const bool saida = q.field(0).asInteger() == 1;
+        v[QStringLiteral("TIPO")] = saida ? QStringLiteral("S") : QStringLiteral("E");
+        v[saida ? QStringLiteral("NOTA_SAIDA_RELACIONADA") : QStringLiteral("NOTA_ENTRADA_RELACIONADA")] = q.field(1).value();
+        tipoDocumentos = saida ? QStringLiteral("NS") : QStringLiteral("NE");
+      }
+      q.close();
+    } else if (modelo == QLatin1String("1") || modelo == QLatin1String("01") || modelo == QLatin1String("4") ||
+               modelo == QLatin1String("04")) {
+      const bool produtor = modelo.endsWith(QLatin1Char('4'));
+      v[QStringLiteral("MODELO")] = produtor ? QStringLiteral("NFP") : QStringLiteral("NF");
+      const QDate emissao = QDate::fromString(r("DataEmissao").asString(), QStringLiteral("dd/MM/yyyy"));
+      const QString valor = r("Valor").asString().trimmed();
+      Comando nfp(sql::Q_BuscaNFP);
+      nfp("DATA_EMISSAO", emissao)("ESPECIE", r("especie").asString())("NUMERO", r("Nota").value())("SERIE", r("serie").asString())(
+          "VALOR", valor.isEmpty() || valor == QLatin1String("0") ? nulo() : QVariant(ValorXml(valor, 0)));
+      data::Query& q = nfp.query();
+      q.open();
+      for (; !q.eof(); q.next()) {
+        v[QStringLiteral("ID_NOTA_FISCAL_PRODUTOR")] = q.field(0).value();
+        v[QStringLiteral("TIPO")] = QStringLiteral("R");
+      }
+      if (q.isEmpty()) {
+        v[QStringLiteral("TIPO")] = QStringLiteral("I");
+        v[QStringLiteral("SERIE")] = r("serie").asString();
+        v[QStringLiteral("NUMERO_DOCUMENTO")] = r("Nota").value();
+        v[QStringLiteral("DATA_EMISSAO")] = r("DataEmissao").asString();
+      }
+      q.close();
+    }
+    Comando insere(sql::Q_insereDocReferenciado);
+    insere("ID", framework::ProximoSequencial(QStringLiteral("ZORDA_MAT.SQ_NOTA_ENTRADA_DOCUMENTOS")))("SEQUENCIAL_NOTA_ENTRADA", nota);
+    for (const char* c : {"TIPO", "NOTA_ENTRADA_RELACIONADA", "NOTA_SAIDA_RELACIONADA", "ID_NOTA_FISCAL_PRODUTOR", "MODELO", "SERIE",
+                          "NUMERO_DOCUMENTO", "DATA_EMISSAO", "CHAVE_ACESSO"})
+      insere(c, v.value(QString::fromLatin1(c)));
+    insere.executa();
+  }
+  if (achouChave) Comando(sql::Q_TipoDocumentosRelacionados)("TIPO", tipoDocumentos)("SEQUENCIAL_NOTA_ENTRADA", nota).executa();
+}
+
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::verificaAntesDaGravacao() {
   const QDate hoje = QDate::currentDate();
   if (edt_DataVazia) {
@@ -275,6 +372,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::gravaNota() {
 
   // Distribution generated for the unattended import, then checked per direct-application material.
   GeraDistribuicaoMultiCTe();
+  GeraDistribuicaoFrete();
   QMap<QString, double> itens;
   for (RxMemoryData.first(); !RxMemoryData.eof(); RxMemoryData.next())
     if (campo("AplicacaoDireta").asInteger() == 1) itens[campo("ProdutoPara").asString()] = 0;
@@ -382,6 +480,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::gravaNota() {
 
   gravaItens(nota);
   gravaFinanceiro(nota);
+  GravaDocumentosRelacionados(nota);
 
   // The document itself, whole, with the invoice.
   Comando(sql::Q_GravaXML)("ARQUIVO_XML", QString::fromUtf8(XMLDocument1.Xml))("SEQUENCIAL_NOTA_ENTRADA", nota).executa();

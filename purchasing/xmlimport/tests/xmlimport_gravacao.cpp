@@ -334,6 +334,98 @@ TEST_F(Gravacao, ItemsTakeTheCreditTypeAndBaseOfTheirCfopAndTheMaterialsIpiInIcm
             QStringLiteral("501,101,01,1;502,null,null,0"));
 }
 
+// The two invoices the CT-e fixture carries, posted and closed: 9001, and 9002 (1000.00: 600.00 of
+// 501 and 400.00 of 502, groups 1/1 and 1/2 with stock accounts 311 and 312).
+const char* const kChave1 = "52261258147036000182550010000123451482135774";
+const char* const kChave2 = "52261258147036000182550010000123461482135780";
+
+TEST_F(Gravacao, AFreightCategoryDistributesTheNetTotalOnItsAccountOrOnTheReferencedInvoicesAccounts) {
+  exec(QStringLiteral("INSERT INTO ZORDA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPRESA, NOTA_ENTRADA, SITUACAO,"
+                      " CHAVE_ACESSO_NFE, VALOR_TOTAL) VALUES (9001, 1, 12345, 'F', '%1', 500)").arg(QLatin1String(kChave1)));
+  exec(QStringLiteral("INSERT INTO ZORDA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPRESA, NOTA_ENTRADA, SITUACAO,"
+                      " CHAVE_ACESSO_NFE, VALOR_TOTAL) VALUES (9002, 1, 12346, 'F', '%1', 1000)").arg(QLatin1String(kChave2)));
+  exec("UPDATE ZORDA_MAT.MATERIAL SET CODIGO_FAMILIA = 1, CODIGO_GRUPO = CODIGO_MATERIAL - 500 WHERE CODIGO_MATERIAL IN (501, 502)");
+  exec("INSERT INTO ZORDA_MAT.ITEM_ENTRADA (SEQUENCIAL_ITEM_ENTRADA, SEQUENCIAL_NOTA_ENTRADA, CODIGO_MATERIAL, VALOR_TOTAL)"
+       " VALUES (8001, 9002, 501, 600)");
+  exec("INSERT INTO ZORDA_MAT.ITEM_ENTRADA (SEQUENCIAL_ITEM_ENTRADA, SEQUENCIAL_NOTA_ENTRADA, CODIGO_MATERIAL, VALOR_TOTAL)"
+       " VALUES (8002, 9002, 502, 400)");
+  exec("INSERT INTO ZORDA_MAT.GRUPO_CONTA_CONTABIL VALUES (1, 1, 1, 70)");
+  exec("INSERT INTO ZORDA_MAT.GRUPO_CONTA_CONTABIL VALUES (1, 1, 2, 71)");
+  exec("INSERT INTO ZORDA_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, DESCRICAO, CONTA, CODIGO_EMPRESA) VALUES (70, 'Insumos', 311, 1)");
+  exec("INSERT INTO ZORDA_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, DESCRICAO, CONTA, CODIGO_EMPRESA) VALUES (71, 'Embalagens', 312, 1)");
+  exec("UPDATE ZORDA_MAT.CATEGORIA_NOTA_ENTRADA SET FRETE = 1, EMPENHO_FRETE = 4200, OBJETO_CUSTO_FRETE = 55");
+  const struct {
+    int contaReferenciada;  // OBTER_CONTA_DOC_REFERENCIADO
+    const char* tipoDoc;    // the kind of the current (last) related document
+    const char* linhas;
+  } casos[] = {{0, "Entrada", "590,4200,55,250"},
+               {1, "Saída", ""},
+               {1, "Entrada", "590,311,55,150;590,312,55,100"}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.linhas);
+    exec("DELETE FROM ZORDA_MAT.OBJETO_CUSTO_ITEM_ENTRADA");
+    exec(QStringLiteral("UPDATE ZORDA_MAT.CATEGORIA_NOTA_ENTRADA SET OBTER_CONTA_DOC_REFERENCIADO = %1").arg(c.contaReferenciada));
+    form->Free();
+    form = new TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo(&app);
+    carrega(QStringLiteral("cte400_frete.xml"), QStringLiteral("CTE"));
+    form->RxMTitulos.emptyTable();
+    // The checks before posting leave the last related document current.
+    auto& docs = form->RxMemoryDocRelacionados;
+    ASSERT_TRUE(docs.locate(QStringLiteral("chaveacesso"), QLatin1String(kChave2)));
+    docs.edit();
+    docs.fieldByName(QStringLiteral("tipo_doc")).setAsString(QString::fromUtf8(c.tipoDoc));
+    docs.post();
+    linha({"ProdutoDe=", "ProdutoPara=590", "ProdutoDescricao=Frete", "ProdutoValor=250", "ProdutoValorLiquido=250",
+           "CfopDe=5353", "CfopPara=1353"});
+    zorda::ui::ScriptedMessages msgs;
+    msgs.expectMessage(QStringLiteral("Documento 772 - Dados Importados com sucesso."));
+    EXPECT_EQ(importa(), QString());
+    EXPECT_EQ(msgs.verify(), QString());
+    EXPECT_EQ(valores(QStringLiteral("SELECT CODIGO_MATERIAL, CODIGO_EMPENHO, CODIGO_OBJETO_CUSTO, VALOR"
+                                     " FROM ZORDA_MAT.OBJETO_CUSTO_ITEM_ENTRADA ORDER BY CODIGO_EMPENHO")),
+              QString::fromLatin1(c.linhas));
+  }
+}
+
+TEST_F(Gravacao, TheRelatedDocumentsOfACategoryThatRelatesThemAreWrittenWithTheInvoice) {
+  int seq = 9000;
+  for (const char* chave : {kChave1, kChave2})
+    exec(QStringLiteral("INSERT INTO ZORDA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPRESA, NOTA_ENTRADA, SITUACAO,"
+                        " CHAVE_ACESSO_NFE) VALUES (%1, 1, %1, 'F', '%2')").arg(++seq).arg(QLatin1String(chave)));
+  exec("UPDATE ZORDA_MAT.CATEGORIA_NOTA_ENTRADA SET RELACIONAR_DOCUMENTOS = 1");
+  // The first key is an inbound e-document of the company; the second, first none, then an outgoing one.
+  exec(QStringLiteral("INSERT INTO ZORDA_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, CODIGO_EMPRESA, TIPO_DOCUMENTO, SEQUENCIAL_NOTA, CHAVE_ACESSO)"
+                      " VALUES (1, 1, 0, 9001, '%1')").arg(QLatin1String(kChave1)));
+  const struct {
+    bool saida;
+    const char* linhas;
+    const char* tipo;
+  } casos[] = {{false, "E,9001,null,NFE;I,null,null,null", "NE"}, {true, "E,9001,null,NFE;S,null,777,NFE", "NS"}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.tipo);
+    if (c.saida)
+      exec(QStringLiteral("INSERT INTO ZORDA_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, CODIGO_EMPRESA, TIPO_DOCUMENTO, SEQUENCIAL_NOTA,"
+                          " CHAVE_ACESSO) VALUES (2, 1, 1, 777, '%1')").arg(QLatin1String(kChave2)));
+    form->Free();
+    form = new TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo(&app);
+    carrega(QStringLiteral("cte400_frete.xml"), QStringLiteral("CTE"));
+    form->RxMTitulos.emptyTable();
+    linha({"ProdutoDe=", "ProdutoPara=590", "ProdutoDescricao=Frete", "CfopDe=5353", "CfopPara=1353"});
+    zorda::ui::ScriptedMessages msgs;
+    msgs.expectMessage(QStringLiteral("Documento 772 - Dados Importados com sucesso."));
+    EXPECT_EQ(importa(), QString());
+    EXPECT_EQ(msgs.verify(), QString());
+    const double nota = form->SequencialNotaEntrada;
+    EXPECT_EQ(valores(QStringLiteral("SELECT TIPO, NOTA_ENTRADA_RELACIONADA, NOTA_SAIDA_RELACIONADA, MODELO"
+                                     " FROM ZORDA_MAT.NOTA_ENTRADA_DOCUMENTOS WHERE SEQUENCIAL_NOTA_ENTRADA = %1"
+                                     " ORDER BY ID_NOTA_ENTRADA_DOCUMENTOS").arg(nota)),
+              QString::fromLatin1(c.linhas));
+    EXPECT_EQ(valores(QStringLiteral("SELECT TIPO_DOCUMENTOS_RELACIONADOS FROM ZORDA_MAT.NOTA_ENTRADA"
+                                     " WHERE SEQUENCIAL_NOTA_ENTRADA = %1").arg(nota)),
+              QString::fromLatin1(c.tipo));
+  }
+}
+
 TEST_F(Gravacao, UnattendedCteAddsItsDistributionLineAndRaisesInconsistencies) {
   RegistraEntregaNotaImportada(EntregaNotaImportada{
       [](double, bool multi) {
