@@ -31,4 +31,17 @@ struct ContaMultiCte {
 ZORDA_XMLIMPORT_EXPORT double ImportaMultiCTe(ui::TComponent* owner, const DocumentoParaImportar& documento, double categoria,
                                               const ContaMultiCte& conta);
 
+// The time each phase of an unattended import took, in nanoseconds, added to what the fields hold:
+// loading (reading the document and its header, sender and titles), resolving the items on the
+// category, posting, and the header close of the hand-over.
+struct TemposImportacao {
+  qint64 Carga = 0, Resolucao = 0, Gravacao = 0, Fechamento = 0;
+};
+// The unattended sequence of ImportaMultiCTe for either kind ("NFE" or "CTE"): nothing is shown, every
+// failure arrives as an exception, and the posting adds its one distribution line on the given account
+// and cost object. `tempos`, when given, takes the phases' times.
+ZORDA_XMLIMPORT_EXPORT double ImportaDocumentoNaoAssistido(ui::TComponent* owner, const DocumentoParaImportar& documento,
+                                                           const QString& especie, double categoria, const ContaMultiCte& conta,
+                                                           TemposImportacao* tempos = nullptr);
+
 }  // namespace zorda::purchasing::xmlimport

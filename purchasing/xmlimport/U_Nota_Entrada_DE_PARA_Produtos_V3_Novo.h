@@ -136,6 +136,8 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo : public framework::TF_DetailGrid
   void GravaDocumentosRelacionados(double nota);
   // The key of the posted invoice (0 until the posting commits).
   double SequencialNotaEntrada = 0;
+  // Nanoseconds the last posting spent in the hand-over's header close.
+  qint64 TempoFechamento = 0;
   // The DANFE comes from the e-document middleware through the inbound list's client, which this
   // form does not reach yet: refused naming that connection.
   void btnPreviewClick(ui::TComponent* Sender);

@@ -10,11 +10,13 @@
 #include "purchasing/xmlimport/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
 #include "purchasing/xmlimport/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo_sql.h"
 
+#include <QElapsedTimer>
 #include <QHash>
 #include <QMap>
 #include <QMutex>
 #include <cfenv>
 #include <cmath>
+#include <unordered_map>
 
 namespace zorda::purchasing::xmlimport {
 
@@ -31,9 +33,10 @@ struct Estado {
 QMutex g_mutex;
 
 Estado& estado() {
-  static QHash<const ui::TApplication*, Estado> e;
+  // Built in place (never moved), so each application's state keeps its address.
+  static std::unordered_map<const ui::TApplication*, Estado> e;
   QMutexLocker lock(&g_mutex);
-  return e[ui::TApplication::current()];
+  return e.try_emplace(ui::TApplication::current()).first->second;
 }
 
 const QString kInformacao = QStringLiteral(".:: Informação ::.");
@@ -324,11 +327,14 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::B_GravaClick(ui::TComponent*) {
       pnlGerandoNota->raise();
       pnlGerandoNota->repaint();
     }
+    QElapsedTimer relogio;
+    relogio.start();
     try {
       entrega->FechaEConfere(SequencialNotaEntrada, ImportacaoMultiCTe);
     } catch (const std::exception&) {
       estado().importadaComInconsistencia = true;
     }
+    TempoFechamento = relogio.nsecsElapsed();
     pnlGerandoNota->setVisible(false);
   }
   if (ImportacaoMultiCTe) {
@@ -808,14 +814,26 @@ void ImportaDocumentoXml(ui::TComponent* owner, const DocumentoParaImportar& doc
 }
 
 double ImportaMultiCTe(ui::TComponent* owner, const DocumentoParaImportar& documento, double categoria, const ContaMultiCte& conta) {
-  TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo* form = criaCarregado(owner, documento, QStringLiteral("CTE"));
+  return ImportaDocumentoNaoAssistido(owner, documento, QStringLiteral("CTE"), categoria, conta);
+}
+
+double ImportaDocumentoNaoAssistido(ui::TComponent* owner, const DocumentoParaImportar& documento, const QString& especie,
+                                    double categoria, const ContaMultiCte& conta, TemposImportacao* tempos) {
+  TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo* form = criaCarregado(owner, documento, especie);
   double nota = 0;
+  QElapsedTimer relogio;
+  const auto marca = [&](qint64 TemposImportacao::*fase) {
+    if (tempos) tempos->*fase += relogio.nsecsElapsed();
+    relogio.restart();
+  };
   try {
-    form->nEspecie = QStringLiteral("CTE");
+    relogio.start();
+    form->nEspecie = especie;
     form->ImportacaoMultiCTe = true;
-    form->ExecutaWS(QStringLiteral("CTE"));
+    form->ExecutaWS(especie);
     form->HabilitaDesabilitaImpostoEntradaAutomatico();
     form->CarregaDadosNotaFiscal();
+    marca(&TemposImportacao::Carga);
     const QDate emissao = QDate::fromString(form->DataEmissao, QStringLiteral("dd/MM/yyyy"));
     form->edt_DataEmi->setDate(emissao);
     form->edt_DataEmiVazia = !emissao.isValid();
@@ -823,12 +841,17 @@ double ImportaMultiCTe(ui::TComponent* owner, const DocumentoParaImportar& docum
     if (form->edt_Data->OnChange) form->edt_Data->OnChange(form->edt_Data);
     form->edt_CategoriaEntrada->setValue(categoria);
     form->edt_CategoriaEntradaExit();
+    marca(&TemposImportacao::Resolucao);
     form->MultiCte_CONTA = conta.Conta;
     form->MultiCte_OBJETO_CUSTO = conta.ObjetoCusto;
     form->MultiCte_DESCR_CONTA_CONTABIL_MC = conta.DescricaoConta;
     form->MultiCte_DESCR_OBJETO_CUSTO_MC = conta.DescricaoObjetoCusto;
     form->B_GravaClick(form->B_Grava);
     nota = form->SequencialNotaEntrada;
+    if (tempos) {
+      tempos->Gravacao += relogio.nsecsElapsed() - form->TempoFechamento;
+      tempos->Fechamento += form->TempoFechamento;
+    }
   } catch (...) {
     form->Free();
     throw;
