@@ -196,6 +196,9 @@ TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::TF_Nota_Entrada_DE_PARA_Produtos_V3_No
                                                  QStringLiteral("Visualizar Regras de Impostos"));
   btnVisualizaRegrasImpostos->setVisible(false);
   layout->addWidget(btnVisualizaRegrasImpostos);
+  Memo_OrdemCompra = new ui::TMemo(this, Panel_Dados, QStringLiteral("Memo_OrdemCompra"));
+  Memo_OrdemCompra->setEnabled(false);
+  Memo_OrdemCompra->setVisible(false);
   pnlGerandoNota = new ui::TPanel(this, this, QStringLiteral("pnlGerandoNota"), QStringLiteral("Aguarde, criando nota!"));
   pnlGerandoNota->setFixedSize(300, 60);
   pnlGerandoNota->setVisible(false);

@@ -134,6 +134,16 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo : public framework::TF_DetailGrid
   void GeraDistribuicaoFrete();
   // The related documents of a category that relates them, found among the company's e-documents.
   void GravaDocumentosRelacionados(double nota);
+  // The purchase orders of the import, one "year/number" a line (filled by the references when they
+  // come; hidden and disabled), and whether they are direct orders.
+  ui::TMemo* Memo_OrdemCompra;
+  int ordemCompraDireta = 0;
+  // The material's cost in the listed orders into the distribution of its direct-application row,
+  // unless the material already has distribution rows.
+  void DistribuiCustoOrdemCompra(const QString& material);
+  // Posting: the distribution of every direct-application row from the listed orders, when the
+  // distribution is still empty.
+  void GeraDistribuicaoOrdemCompra();
   // The key of the posted invoice (0 until the posting commits).
   double SequencialNotaEntrada = 0;
   // Nanoseconds the last posting spent in the hand-over's header close.
@@ -194,6 +204,10 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo : public framework::TF_DetailGrid
   void gravaItens(double nota);
   void gravaParametrosCte(double nota, const QString& descricao, const QVariantMap& item);
   void gravaFinanceiro(double nota);
+  QStringList ordensListadas() const;
+  // The listed orders' cost of a material, shared by commitment and cost object, into distribution
+  // rows for the current grid row.
+  void distribuiOrdens(const QString& material);
   void adicionaTitulo(const QVariant& valor, const QString& numero, const QVariant& vencimento, int aprovado);
 };
 

@@ -105,6 +105,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CarregaDadosMaterial() {
     if (RxMemoryData.fieldByName(QStringLiteral("ProdutoPara")).asString().trimmed().isEmpty()) continue;
     try {
       RxMemoryDataProdutoParaChange();
+      if (RxMemoryData.fieldByName(QStringLiteral("AplicacaoDireta")).asInteger() == 1 && !ordensListadas().isEmpty())
+        DistribuiCustoOrdemCompra(RxMemoryData.fieldByName(QStringLiteral("ProdutoPara")).asString());
     } catch (const ui::Error& e) {
       // A material not found: said once, the row loses its material and the walk goes on.
       if (ImportacaoMultiCTe) throw;
@@ -112,6 +114,70 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CarregaDadosMaterial() {
     }
   }
   if (atual >= 1 && atual <= RxMemoryData.recordCount()) RxMemoryData.setRecNo(atual);
+}
+
+QStringList TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::ordensListadas() const {
+  QStringList ordens;
+  for (const QString& linha : Memo_OrdemCompra->Lines())
+    if (!linha.trimmed().isEmpty()) ordens << linha.trimmed();
+  return ordens;
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::distribuiOrdens(const QString& material) {
+  const QStringList ordens = ordensListadas();
+  if (ordens.isEmpty()) return;
+  // Every order of the list bound as its own value.
+  QStringList marcas;
+  for (int i = 0; i < ordens.size(); ++i) marcas << QStringLiteral(":ORDEM%1").arg(i);
+  data::Query q;
+  q.setConnection(&framework::DataModule_Library->Database1);
+  q.sql().setText(QString(ordemCompraDireta == 1 ? sql::Q_RateioOrdemCompraDireta : sql::Q_RateioOrdemCompra)
+                      .replace(QStringLiteral("/*ORDENS*/"), marcas.join(QStringLiteral(", "))));
+  q.paramByName(QStringLiteral("CODIGO_MATERIAL")).setAsFloat(material.toDouble());
+  for (int i = 0; i < ordens.size(); ++i) q.paramByName(QStringLiteral("ORDEM%1").arg(i)).setAsString(ordens.at(i));
+  q.open();
+  double total = 0;
+  for (q.first(); !q.eof(); q.next()) total += q.fieldByName(QStringLiteral("VALOR")).asFloat();
+  const auto g = [this](const char* n) -> data::Field& { return RxMemoryData.fieldByName(QString::fromLatin1(n)); };
+  // Two decimals, halves to even.
+  const auto r2 = [](double v) {
+    const int modo = std::fegetround();
+    std::fesetround(FE_TONEAREST);
+    const double c = std::nearbyint(std::round(v * 100 * 1e6) / 1e6);
+    std::fesetround(modo);
+    return c / 100;
+  };
+  for (q.first(); !q.eof(); q.next()) {
+    const double s = total != 0 ? q.fieldByName(QStringLiteral("VALOR")).asFloat() / total : 0;
+    const auto d = [this](const char* n) -> data::Field& { return RxMDistribuicaoCusto.fieldByName(QString::fromLatin1(n)); };
+    RxMDistribuicaoCusto.append();
+    d("id_item").setValue(g("id_item").value());
+    d("CodigoAlmoxarifado").setValue(g("CodigoAlmoxarifado").value());
+    d("ProdutoPara").setAsString(q.fieldByName(QStringLiteral("CODIGO_MATERIAL")).asString());
+    d("CodigoContaContabil").setValue(q.fieldByName(QStringLiteral("CODIGO_EMPENHO")).value());
+    d("ContaContabil").setAsString(q.fieldByName(QStringLiteral("DESC_EMPENHO")).asString());
+    if (q.fieldByName(QStringLiteral("CODIGO_OBJETO_CUSTO")).asFloat() > 0)
+      d("CodigoObjetoCusto").setAsString(q.fieldByName(QStringLiteral("CODIGO_OBJETO_CUSTO")).asString());
+    d("ObjetoCusto").setAsString(q.fieldByName(QStringLiteral("DESC_OBJETO_CUSTO")).asString());
+    d("Valor").setAsFloat(r2(s * g("ProdutoValor").asFloat()) - r2(s * g("DescontoItem").asFloat()) +
+                          r2(s * g("DespesasAcessorias").asFloat()) + r2(s * g("ValorFrete").asFloat()) +
+                          r2(s * g("ValorIPI").asFloat()) + r2(s * g("VALOR_ICMS_ST_RETIDO").asFloat()));
+    RxMDistribuicaoCusto.post();
+  }
+  q.close();
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::DistribuiCustoOrdemCompra(const QString& material) {
+  for (RxMDistribuicaoCusto.first(); !RxMDistribuicaoCusto.eof(); RxMDistribuicaoCusto.next())
+    if (RxMDistribuicaoCusto.fieldByName(QStringLiteral("ProdutoPara")).asString() == material) return;
+  distribuiOrdens(material);
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GeraDistribuicaoOrdemCompra() {
+  if (!RxMDistribuicaoCusto.isEmpty() || ordensListadas().isEmpty()) return;
+  for (RxMemoryData.first(); !RxMemoryData.eof(); RxMemoryData.next())
+    if (RxMemoryData.fieldByName(QStringLiteral("AplicacaoDireta")).asInteger() == 1)
+      distribuiOrdens(RxMemoryData.fieldByName(QStringLiteral("ProdutoPara")).asString());
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::validaUnidadeMedida(const QString& unidade_medida) {

@@ -377,6 +377,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::gravaNota() {
   }
 
   // Distribution generated for the unattended import, then checked per direct-application material.
+  GeraDistribuicaoOrdemCompra();
   GeraDistribuicaoMultiCTe();
   GeraDistribuicaoFrete();
   QMap<QString, double> itens;
@@ -726,7 +727,21 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::gravaFinanceiro(double nota) {
         "CODIGO_EMPENHO", f("CodigoContaContabil").value())("VALOR", f("Valor").asFloat())
         .executa();
   }
-  // Purchase-order deliveries need the orders of the references, which this form cannot take yet.
+  // Purchase-order deliveries: the listed orders, each bound as its own value.
+  if (const QStringList ordens = ordensListadas(); !ordens.isEmpty()) {
+    QStringList marcas;
+    for (int i = 0; i < ordens.size(); ++i) marcas << QStringLiteral(":ORDEM%1").arg(i);
+    Comando listadas(QString(sql::Q_OrdensListadas).replace(QStringLiteral("/*ORDENS*/"), marcas.join(QStringLiteral(", "))));
+    for (int i = 0; i < ordens.size(); ++i) listadas(qPrintable(QStringLiteral("ORDEM%1").arg(i)), ordens.at(i));
+    data::Query& q = listadas.query();
+    q.open();
+    std::vector<QVariant> ids;
+    for (; !q.eof(); q.next()) ids.push_back(q.field(0).value());
+    q.close();
+    for (const QVariant& id : ids)
+      Comando(sql::Q_InsereOrdemCompra)("SEQUENCIAL_NOTA_ENTRADA", nota)("ID_ORDEM_COMPRA", id)("P_DATA_ENTRADA", edt_Data->Date())
+          .executa();
+  }
 
   if (RxMTitulos.isEmpty()) return;
   const QVariant local = Comando(sql::Q_ParametroCobranca)("USUARIO", framework::RetornaUsuario().trimmed())(

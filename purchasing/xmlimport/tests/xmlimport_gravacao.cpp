@@ -426,6 +426,58 @@ TEST_F(Gravacao, TheRelatedDocumentsOfACategoryThatRelatesThemAreWrittenWithTheI
   }
 }
 
+// Order 2026/15 of material 501: two items (700.00 and 300.00) whose purchase requests name cost
+// objects 77 and 78 of commitment 4100; as a direct order, cost lines of commitment 4200 half on cost
+// object 79 and half on none.
+TEST_F(Gravacao, PurchaseOrdersListedShareTheCostOfDirectApplicationRowsAndAreDelivered) {
+  exec("INSERT INTO ZORDA_GER.EMPENHO (CODIGO_EMPENHO, DESCRICAO) VALUES (4100, 'Insumos')");
+  exec("INSERT INTO ZORDA_MAT.ORDEM_COMPRA (ID_ORDEM_COMPRA, NUMERO, ANO) VALUES (40, 15, 2026)");
+  exec("INSERT INTO ZORDA_MAT.ORDEM_COMPRA (ID_ORDEM_COMPRA, NUMERO, ANO) VALUES (41, 16, 2026)");
+  exec("INSERT INTO ZORDA_MAT.ITEM_COMPRA (ID_ITEM_COMPRA, ID_ORDEM_COMPRA, CODIGO_MATERIAL, QUANTIDADE, VALOR_TOTAL)"
+       " VALUES (1, 40, 501, 20, 700)");
+  exec("INSERT INTO ZORDA_MAT.ITEM_COMPRA (ID_ITEM_COMPRA, ID_ORDEM_COMPRA, CODIGO_MATERIAL, QUANTIDADE, VALOR_TOTAL)"
+       " VALUES (2, 40, 501, 10, 300)");
+  exec("INSERT INTO ZORDA_MAT.SOLICITACAO_COMPRA (ID_SOLICITACAO_COMPRA, ID_ITEM_COMPRA, CODIGO_EMPENHO, CODIGO_OBJETO_CUSTO)"
+       " VALUES (1, 1, 4100, 77)");
+  exec("INSERT INTO ZORDA_MAT.SOLICITACAO_COMPRA (ID_SOLICITACAO_COMPRA, ID_ITEM_COMPRA, CODIGO_EMPENHO, CODIGO_OBJETO_CUSTO)"
+       " VALUES (2, 2, 4100, 78)");
+  exec("INSERT INTO ZORDA_MAT.ITEM_COMPRA_CUSTO (ID_ITEM_COMPRA_CUSTO, ID_ITEM_COMPRA, CODIGO_EMPENHO, VALOR) VALUES (1, 1, 4200, 500)");
+  exec("INSERT INTO ZORDA_MAT.ITEM_COMPRA_CUSTO (ID_ITEM_COMPRA_CUSTO, ID_ITEM_COMPRA, CODIGO_EMPENHO, CODIGO_OBJETO_CUSTO, VALOR)"
+       " VALUES (2, 2, 4200, 79, 500)");
+  const struct {
+    int direta;               // ordemCompraDireta
+    const char* inicioBaixa;  // CONFIG_ZORDA.INICIO_BAIXA_OC_FECHAMENTO
+    const char* distribuicao;
+    const char* recebidas;    // the order items' received quantities after posting
+  } casos[] = {{0, "NULL", "501,4100,77,70;501,4100,78,30", "10;10"},
+               {0, "DATE '2026-12-01'", "501,4100,77,70;501,4100,78,30", "0;0"},
+               {1, "NULL", "501,4200,null,50;501,4200,79,50", "10;10"}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.distribuicao);
+    exec("DELETE FROM ZORDA_MAT.OBJETO_CUSTO_ITEM_ENTRADA");
+    exec("DELETE FROM ZORDA_MAT.ORDEM_COMPRA_ENTREGUE");
+    exec("UPDATE ZORDA_MAT.ITEM_COMPRA SET QUANTIDADE_RECEBIDA = 0");
+    exec(QStringLiteral("UPDATE ZORDA.CONFIG_ZORDA SET INICIO_BAIXA_OC_FECHAMENTO = %1").arg(QLatin1String(c.inicioBaixa)));
+    form->Free();
+    form = new TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo(&app);
+    carrega(QStringLiteral("nfe400_insumos.xml"), QStringLiteral("NFE"));
+    form->RxMTitulos.emptyTable();
+    form->Memo_OrdemCompra->setLines({QStringLiteral("2026/15"), QString()});
+    form->ordemCompraDireta = c.direta;
+    linha({"AplicacaoDireta=1"});
+    zorda::ui::ScriptedMessages msgs;
+    msgs.expectMessage(kSucesso);
+    EXPECT_EQ(importa(), QString());
+    EXPECT_EQ(msgs.verify(), QString());
+    EXPECT_EQ(valores(QStringLiteral("SELECT CODIGO_MATERIAL, CODIGO_EMPENHO, CODIGO_OBJETO_CUSTO, VALOR"
+                                     " FROM ZORDA_MAT.OBJETO_CUSTO_ITEM_ENTRADA ORDER BY CODIGO_OBJETO_CUSTO NULLS FIRST")),
+              QString::fromLatin1(c.distribuicao));
+    EXPECT_EQ(valores(QStringLiteral("SELECT ID_ORDEM_COMPRA FROM ZORDA_MAT.ORDEM_COMPRA_ENTREGUE")), QStringLiteral("40"));
+    EXPECT_EQ(valores(QStringLiteral("SELECT QUANTIDADE_RECEBIDA FROM ZORDA_MAT.ITEM_COMPRA ORDER BY ID_ITEM_COMPRA")),
+              QString::fromLatin1(c.recebidas));
+  }
+}
+
 TEST_F(Gravacao, UnattendedCteAddsItsDistributionLineAndRaisesInconsistencies) {
   RegistraEntregaNotaImportada(EntregaNotaImportada{
       [](double, bool multi) {
