@@ -148,6 +148,9 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo : public framework::TF_DetailGrid
   double SequencialNotaEntrada = 0;
   // Nanoseconds the last posting spent in the hand-over's header close.
   qint64 TempoFechamento = 0;
+  // "&Imprimir Divergencias" (hidden here): the company's import divergences of today, previewed.
+  void B_NovoClick(ui::TComponent* Sender) override;
+  data::Query Q_Divergencia;
   // The DANFE comes from the e-document middleware through the inbound list's client, which this
   // form does not reach yet: refused naming that connection.
   void btnPreviewClick(ui::TComponent* Sender);
@@ -192,6 +195,8 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo : public framework::TF_DetailGrid
   void editaLinha();
   bool ExcecaoUfCfop();
   void criaTabelas();
+  QImage logotipo_;
+  bool logotipoCarregado_ = false;
   void mostraPreenchimento();
   void resolveItemNFe(const net::XmlNode& det, int devolucao);
   void resolveLinhaCTe(int devolucao);

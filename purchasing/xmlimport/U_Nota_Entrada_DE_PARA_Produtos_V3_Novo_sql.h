@@ -419,4 +419,13 @@ inline const QString Q_InsereOrdemCompra = QStringLiteral(
     "  END IF;\n"
     "END;");
 
+// The company's import divergences of one day, with the return code's description.
+inline const QString Q_Divergencia = QStringLiteral(
+    "SELECT D.DATA_IMPORTACAO, D.USUARIO, D.CODIGO_RETORNO, S.DESCRICAO, D.CHAVE_NFE, E.RAZAO_SOCIAL\n"
+    "  FROM ZORDA_MAT.DIVERGENCIA_XML D\n"
+    "  JOIN ZORDA_MAT.DIVERGENCIAS_SEFAZ S ON S.CODIGO_RETORNO = D.CODIGO_RETORNO\n"
+    "  JOIN ZORDA_FIS.EMPRESA E ON E.CODIGO_EMPRESA = D.CODIGO_EMPRESA\n"
+    " WHERE D.CODIGO_EMPRESA = :CODIGO_EMPRESA AND TRUNC(D.DATA_IMPORTACAO) = :DATA\n"
+    " ORDER BY D.DATA_IMPORTACAO, D.ID_DIVERGENCIA_XML");
+
 }  // namespace zorda::purchasing::xmlimport::sql
