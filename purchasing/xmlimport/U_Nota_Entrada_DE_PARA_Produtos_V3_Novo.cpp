@@ -179,14 +179,13 @@ TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::TF_Nota_Entrada_DE_PARA_Produtos_V3_No
   auto* lt = new QVBoxLayout(pTituloPagar);
   lt->addWidget(new ui::TLabel(this, pTituloPagar, QString(), QStringLiteral("Títulos a Pagar")));
   grdTitulos = new ui::TcxGridDBTableView(this, pTituloPagar, QStringLiteral("grdTitulos"));
-  grdTitulos->ReadOnly = true;  // editing comes with the titles' own buttons
+  grdTitulos->ReadOnly = true;  // a CT-e's titles become editable when its category is confirmed
   grdTitulos->setDataSource(&DS_RxMTitulos);
   lt->addWidget(grdTitulos);
   layout->addWidget(pTituloPagar);
   grpDistribuicao = new ui::TGroupBox(this, ClientArea, QStringLiteral("grpDistribuicao"), QStringLiteral("Distribuição Financeira"));
   auto* lc = new QVBoxLayout(grpDistribuicao);
   grdDistribuicao = new ui::TcxGridDBTableView(this, grpDistribuicao, QStringLiteral("grdDistribuicao"));
-  grdDistribuicao->ReadOnly = true;
   grdDistribuicao->setDataSource(&DS_RxMDistribuicaoCusto);
   lc->addWidget(grdDistribuicao);
   layout->addWidget(grpDistribuicao);
@@ -231,6 +230,7 @@ TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::TF_Nota_Entrada_DE_PARA_Produtos_V3_No
     q->sql().setText(*texto);
   }
   criaTabelas();
+  configuraGradesFinanceiras(lt, lc);
 }
 
 TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::~TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo() {
@@ -809,8 +809,9 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::geraTitulosAutomaticos() {
     RxMTitulos.fieldByName(QStringLiteral("Aprovado")).setAsInteger(aprovado);
     RxMTitulos.post();
   };
-  grdTitulos->ReadOnly = true;  // editing comes with the titles' own buttons
-  if (Q_VerificaTransportadora.isEmpty() || plano("GERA_TITULO_FRETE_AUTO").asInteger() != 1) {
+  const bool planoFixo = !Q_VerificaTransportadora.isEmpty() && plano("GERA_TITULO_FRETE_AUTO").asInteger() == 1;
+  habilitaEdicaoTitulos(!planoFixo);
+  if (!planoFixo) {
     bool achou = false;
     for (const net::XmlNode& e : DocXMLCTe->informacoes().children(QStringLiteral("infCTeNorm/cobr/*"))) {
       achou = achou || e.name() == QLatin1String("fat");

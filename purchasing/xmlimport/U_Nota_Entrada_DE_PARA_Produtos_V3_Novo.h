@@ -144,6 +144,22 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo : public framework::TF_DetailGrid
   // Posting: the distribution of every direct-application row from the listed orders, when the
   // distribution is still empty.
   void GeraDistribuicaoOrdemCompra();
+  // ---- the titles' and distribution's editing (U_Nota_Entrada_DE_PARA_Produtos_V3_Novo_Financeiro.cpp)
+  ui::TcxButton *sbInserirTitulo, *sbExcluirTitulo, *BIncluirDistribuicao, *BExcluirDistribuicao;
+  // A CT-e's manual title: 0.00 of the sender, due at the issue date, for the user to complete.
+  void sbInserirTituloClick(ui::TComponent* Sender);
+  void sbExcluirTituloClick(ui::TComponent* Sender);
+  // A title's supplier typed: its name, or "Fornecedor não existe!".
+  void RxMTitulosfornecedorChange();
+  // A distribution line of the current product row, 0.00, for the user to complete.
+  void BIncluirDistribuicaoClick(ui::TComponent* Sender);
+  void BExcluirDistribuicaoClick(ui::TComponent* Sender);
+  // A line's account or cost object typed: its description, or "Conta Contábil não existe!" /
+  // "Objeto de Custo não existe!".
+  void RxMDistribuicaoCustoCodigoContaContabilChange();
+  void RxMDistribuicaoCustoCodigoObjetoCustoChange();
+  // The titles' inserting, editing and deleting switched on or off (a carrier's fixed plan: off).
+  void habilitaEdicaoTitulos(bool habilita);
   // The key of the posted invoice (0 until the posting commits).
   double SequencialNotaEntrada = 0;
   // Nanoseconds the last posting spent in the hand-over's header close.
@@ -195,6 +211,7 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo : public framework::TF_DetailGrid
   void editaLinha();
   bool ExcecaoUfCfop();
   void criaTabelas();
+  void configuraGradesFinanceiras(QLayout* titulos, QLayout* distribuicao);
   QImage logotipo_;
   bool logotipoCarregado_ = false;
   void mostraPreenchimento();

@@ -428,4 +428,15 @@ inline const QString Q_Divergencia = QStringLiteral(
     " WHERE D.CODIGO_EMPRESA = :CODIGO_EMPRESA AND TRUNC(D.DATA_IMPORTACAO) = :DATA\n"
     " ORDER BY D.DATA_IMPORTACAO, D.ID_DIVERGENCIA_XML");
 
+// The titles' and distribution's editing.
+inline const QString Q_RazaoSocialFornecedor = QStringLiteral(
+    "SELECT RAZAO_SOCIAL FROM ZORDA_MAT.FORNECEDOR WHERE CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR");
+inline const QString Q_DescricaoConta = QStringLiteral(
+    "SELECT C.DESCRICAO FROM ZORDA_FIS.CONTA_CONTABIL C\n"
+    " WHERE C.CONTA = :CONTA AND (C.CODIGO_EMPRESA = :CODIGO_EMPRESA OR C.CODIGO_EMPRESA IN\n"
+    "       (SELECT F.CODIGO_EMPRESA FROM ZORDA_FIS.FILIAL F WHERE F.CODIGO_EMPRESA_FILIAL = :CODIGO_EMPRESA))\n"
+    " ORDER BY C.CODIGO_CONTA_CONTABIL");
+inline const QString Q_DescricaoObjetoCusto = QStringLiteral(
+    "SELECT DESCRICAO FROM ZORDA_GER.OBJETO_CUSTO WHERE CODIGO_OBJETO_CUSTO = :CODIGO_OBJETO_CUSTO");
+
 }  // namespace zorda::purchasing::xmlimport::sql

@@ -6,6 +6,7 @@
 #include "purchasing/xmlimport/tests/xmlimporttest.h"
 
 #include <QApplication>
+#include <functional>
 
 namespace {
 
@@ -476,6 +477,72 @@ TEST_F(Gravacao, PurchaseOrdersListedShareTheCostOfDirectApplicationRowsAndAreDe
     EXPECT_EQ(valores(QStringLiteral("SELECT QUANTIDADE_RECEBIDA FROM ZORDA_MAT.ITEM_COMPRA ORDER BY ID_ITEM_COMPRA")),
               QString::fromLatin1(c.recebidas));
   }
+}
+
+// What typing into the titles and distribution grids does (the grids' columns in order: supplier,
+// name, due date, value; account, its description, cost object, its description, value).
+TEST_F(Gravacao, TitlesAndDistributionLinesAreTypedIntoTheirGrids) {
+  const auto erro = [](const std::function<void()>& f) {
+    try {
+      f();
+    } catch (const std::exception& e) {
+      return zorda::ui::exceptionText(e);
+    }
+    return QString();
+  };
+  carrega(QStringLiteral("cte400_frete.xml"), QStringLiteral("CTE"));
+  auto* titulos = form->grdTitulos;
+  ASSERT_EQ(form->RxMTitulos.recordCount(), 1);  // the CT-e's billing
+  EXPECT_TRUE(form->sbInserirTitulo->isEnabled());
+  form->sbInserirTituloClick(form->sbInserirTitulo);
+  ASSERT_EQ(form->RxMTitulos.recordCount(), 2);
+  EXPECT_EQ(form->RxMTitulos.fieldByName(QStringLiteral("RazaoSocial")).asString(), QStringLiteral("Transportes Serra Azul Ltda"));
+  EXPECT_TRUE(titulos->setCellText(1, 3, QStringLiteral("100")));
+  EXPECT_TRUE(titulos->setCellText(1, 0, QStringLiteral("10")));
+  EXPECT_EQ(titulos->rowText(1, 1), QStringLiteral("Distribuidora Campo Limpo Ltda"));
+  EXPECT_EQ(erro([&] { titulos->setCellText(1, 0, QStringLiteral("99")); }), QStringLiteral("Fornecedor não existe!"));
+  form->RxMTitulos.cancel();
+  EXPECT_FALSE(titulos->setCellText(1, 1, QStringLiteral("Outro nome")));  // the name is not typed
+  // An advance title keeps what it was taken in with.
+  form->RxMTitulos.append();
+  form->RxMTitulos.fieldByName(QStringLiteral("Valor")).setAsFloat(30);
+  form->RxMTitulos.fieldByName(QStringLiteral("Adiantamento")).setAsInteger(1);
+  form->RxMTitulos.post();
+  EXPECT_EQ(erro([&] { titulos->setCellText(2, 3, QStringLiteral("31")); }), QStringLiteral("Operation aborted"));
+  EXPECT_EQ(form->RxMTitulos.fieldByName(QStringLiteral("Valor")).asFloat(), 30);
+  form->sbExcluirTituloClick(form->sbExcluirTitulo);
+  EXPECT_EQ(form->RxMTitulos.recordCount(), 2);
+
+  // A distribution line of the current product row.
+  exec("INSERT INTO ZORDA_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, DESCRICAO, CONTA, CODIGO_EMPRESA) VALUES (70, 'Fretes', 4100, 1)");
+  exec("INSERT INTO ZORDA_GER.OBJETO_CUSTO (CODIGO_OBJETO_CUSTO, DESCRICAO) VALUES (55, 'Compras')");
+  form->RxMemoryData.emptyTable();
+  linha({"ProdutoDe=", "ProdutoPara=590", "AplicacaoDireta=1"});
+  form->BIncluirDistribuicaoClick(form->BIncluirDistribuicao);
+  auto* distribuicao = form->grdDistribuicao;
+  ASSERT_EQ(form->RxMDistribuicaoCusto.recordCount(), 1);
+  EXPECT_EQ(form->RxMDistribuicaoCusto.fieldByName(QStringLiteral("ProdutoPara")).asString(), QStringLiteral("590"));
+  EXPECT_EQ(erro([&] { distribuicao->setCellText(0, 0, QStringLiteral("4100")); }), QStringLiteral("É necessário informar o Valor! "));
+  EXPECT_TRUE(distribuicao->setCellText(0, 4, QStringLiteral("250")));
+  EXPECT_EQ(distribuicao->rowText(0, 1), QStringLiteral("Fretes"));
+  EXPECT_EQ(erro([&] { distribuicao->setCellText(0, 0, QStringLiteral("4999")); }), QStringLiteral("Conta Contábil não existe!"));
+  form->RxMDistribuicaoCusto.cancel();
+  EXPECT_TRUE(distribuicao->setCellText(0, 2, QStringLiteral("55")));
+  EXPECT_EQ(distribuicao->rowText(0, 3), QStringLiteral("Compras"));
+  EXPECT_EQ(erro([&] { distribuicao->setCellText(0, 2, QStringLiteral("56")); }), QStringLiteral("Objeto de Custo não existe!"));
+  form->RxMDistribuicaoCusto.cancel();
+  form->BExcluirDistribuicaoClick(form->BExcluirDistribuicao);
+  EXPECT_TRUE(form->RxMDistribuicaoCusto.isEmpty());
+
+  // A carrier's fixed instalment plan leaves the titles as made; an NF-e has no manual titles.
+  form->habilitaEdicaoTitulos(false);
+  EXPECT_FALSE(titulos->setCellText(0, 3, QStringLiteral("1")));
+  form->Free();
+  form = new TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo(&app);
+  carrega(QStringLiteral("nfe400_insumos.xml"), QStringLiteral("NFE"));
+  const int antes = form->RxMTitulos.recordCount();
+  form->sbInserirTituloClick(form->sbInserirTitulo);
+  EXPECT_EQ(form->RxMTitulos.recordCount(), antes);
 }
 
 TEST_F(Gravacao, UnattendedCteAddsItsDistributionLineAndRaisesInconsistencies) {
