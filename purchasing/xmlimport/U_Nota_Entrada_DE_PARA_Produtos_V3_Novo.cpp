@@ -191,6 +191,47 @@ TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::TF_Nota_Entrada_DE_PARA_Produtos_V3_No
   layout->addWidget(grpDistribuicao);
 
   cxGrid1DBBandedTableView1 = new ui::TcxGridDBBandedTableView(this, ClientArea, QStringLiteral("cxGrid1DBBandedTableView1"));
+  {
+    // The product grid's bands and columns. The company-side values are shown as resolved; typing
+    // into them comes with their lookups and checks, so only the grouping tick is taken here.
+    const auto coluna = [](const char* banda, const char* titulo, const char* campo) {
+      ui::TColumn c;
+      c.Band = QString::fromUtf8(banda);
+      c.Title = QString::fromUtf8(titulo);
+      c.FieldName = QString::fromLatin1(campo);
+      c.ReadOnly = true;
+      return c;
+    };
+    std::vector<ui::TColumn> colunas{
+        coluna("Itens", "Código", "ProdutoDe"), coluna("Itens", "Descrição", "ProdutoDescricao"),
+        coluna("Itens", "Qtde", "ProdutoQtde"), coluna("Itens", "Unitário", "ProdutoUnitario"),
+        coluna("Itens", "Valor Bruto", "ProdutoValor"), coluna("Itens", "Valor Líquido", "ProdutoValorLiquido"),
+        coluna("Itens", "Und", "UnidadeMedida"), coluna("Material", "Código", "ProdutoPara"),
+        coluna("Material", "Descrição", "DescricaoProdutoPara"), coluna("Material", "Nota Remessa", "NotaRemessa"),
+        coluna("Material", "Und", "UnidadeMaterial"), coluna("Material", "Qtde Cx/Pç", "QtdeCxPc"),
+        coluna("Material", "Qtde Compra", "QuantidadeCompra"), coluna("Material", "Und Estoque", "UnidadeEstoque"),
+        coluna("Material", "Qtde Estoque", "QuantidadeConvertida"), coluna("Material", "Ap.D", "AplicacaoDireta"),
+        coluna("Material", "Fator", "FatorConversao"), coluna("Material", "Almox", "CodigoAlmoxarifado"),
+        coluna("Material", "Agrupar Qtde*", "AgruparMaterial"), coluna("CFOP", "DE", "CfopDe"),
+        coluna("CFOP", "PARA", "CfopPara"), coluna("ICMS", "DE", "IcmsDe"), coluna("ICMS", "PARA", "IcmsPara"),
+        coluna("ICMS", "Alíq.", "AliquotaIcms"), coluna("ICMS", "% Redução", "ReducaoIcms"),
+        coluna("ICMS ST", "Formato", "FORMATO_ICMS_ST_RETIDO"), coluna("ICMS ST", "Base Cálculo", "BASE_CALCULO_ICMS_ST_RETIDO"),
+        coluna("ICMS ST", "Alíq.", "ALIQUOTA_ICMS_ST_RETIDO"), coluna("ICMS ST", "Valor", "VALOR_ICMS_ST_RETIDO"),
+        coluna("ICMS ST", "Alíq Red.", "ALIQUOTA_RED_ICMS_ST_RETIDO"), coluna("IPI", "DE", "IpiDe"),
+        coluna("IPI", "PARA", "IpiPara"), coluna("IPI", "Alíq.", "AliquotaIPI"), coluna("PIS/COFINS", "DE", "CofinsDe"),
+        coluna("PIS/COFINS", "PARA", "CofinsPara"), coluna("PIS/COFINS", "Alíq.PIS", "AliquotaPis"),
+        coluna("PIS/COFINS", "Alíq.COF", "AliquotaCofins")};
+    // A tick counts when its text begins with T (posting's grouping rule); unchecked when empty.
+    ui::TColumn& agrupar = colunas[18];
+    agrupar.CheckBox = true;
+    agrupar.ReadOnly = false;
+    agrupar.ValueChecked = QStringLiteral("True");
+    agrupar.ValueUnchecked = QStringLiteral("False");
+    cxGrid1DBBandedTableView1->setColumns(std::move(colunas));
+  }
+  cxGrid1DBBandedTableView1->setFooterSummaries(
+      {{QStringLiteral("ProdutoValorLiquido"), ui::TSummaryKind::skSum, QStringLiteral("###,###,###,##0.00")}});
+  cxGrid1DBBandedTableView1->ShowFooter = true;
   cxGrid1DBBandedTableView1->setDataSource(&DS_RxMemoryData);
   layout->addWidget(cxGrid1DBBandedTableView1, 1);
   btnVisualizaRegrasImpostos = new ui::TcxButton(this, ClientArea, QStringLiteral("btnVisualizaRegrasImpostos"),

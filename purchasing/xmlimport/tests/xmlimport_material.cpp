@@ -116,6 +116,21 @@ TEST_F(DadosMaterial, ResolvedNfeRowsTakeTheMaterialsUnitsWarehouseAndConvertedQ
             "ProdutoPara=null|UnidadeMaterial=null|FatorConversao=null|QuantidadeConvertida=null");
 }
 
+TEST_F(DadosMaterial, TheProductGridShowsItsBandsAndTakesTheGroupingTick) {
+  resolve(QStringLiteral("nfe400_insumos.xml"), QStringLiteral("NFE"));
+  auto* grade = form->cxGrid1DBBandedTableView1;
+  QStringList bandas = grade->bands();
+  bandas.removeDuplicates();
+  EXPECT_EQ(bandas, (QStringList{"Itens", "Material", "CFOP", "ICMS", "ICMS ST", "IPI", "PIS/COFINS"}));
+  EXPECT_EQ(grade->footerTextOf(QStringLiteral("ProdutoValorLiquido")), QStringLiteral("1.725,00"));  // the items' net values (the ICMS-ST stays out)
+  // The grouping tick of the first row (column "Agrupar Qtde*"); the resolved values are not typed.
+  const int agrupar = 18;
+  grade->toggleCheck(0, agrupar);
+  form->RxMemoryData.first();
+  EXPECT_EQ(form->RxMemoryData.fieldByName(QStringLiteral("AgruparMaterial")).asString(), QStringLiteral("True"));
+  EXPECT_FALSE(grade->setCellText(0, 7, QStringLiteral("502")));
+}
+
 TEST_F(DadosMaterial, ChangingTheFactorOrTheMaterialRecomputesTheRow) {
   resolve(QStringLiteral("nfe400_insumos.xml"), QStringLiteral("NFE"));
   auto& t = form->RxMemoryData;
