@@ -121,11 +121,11 @@ struct Plant {
         " VALOR_TOTAL, SITUACAO, ORIGEM, CODIGO_INDICE, IMPORTADA, SENHA)"
         " VALUES (:1, 1, :1, '1', 'NFE', :2, :2, :3, 1, 55, :4, 100, 100, :5, 'M', 1, :6, :1)"));
     auto evento = s.prepare(QStringLiteral(
-        "INSERT INTO ZORDA_NFE.HISTORICO_MANIFESTO (ID_HISTORICO_MANIFESTO, CHAVE_ACESSO, EVENTO, CODIGO_EMPRESA, DATA)"
+        "INSERT INTO ZORDA_NFE.HISTORICO_MANIFESTO (ID_HISTORICO_MANIFESTO, CHAVE_ACESSO, EVENTO, CODIGO_EMPRESA, DATA_EVENTO)"
         " VALUES (:1, :2, :3, 1, :4)"));
     auto retorno = s.prepare(QStringLiteral(
-        "INSERT INTO ZORDA_FIS.MDE_CONSULTARETORNO (ID_MDE_CONSULTARETORNO, CODIGO_EMPRESA, CHAVE, NNF, CNPJ_EMITENTE,"
-        " NOME_EMITENTE, SITUACAO, TIPO) VALUES (:1, 1, :2, :1, :3, :4, '100|AUTORIZADA', 'NFE')"));
+        "INSERT INTO ZORDA_FIS.MDE_CONSULTARETORNO (ID_MDECONSULTARETORNO, CODIGO_EMPRESA, CHAVE, NNF, CNPJ_EMITENTE,"
+        " NOME_EMITENTE, SITUACAO_NFE, TIPO_CONSULTA) VALUES (:1, 1, :2, :1, :3, :4, '100|AUTORIZADA', 'NFE')"));
     const auto run = [](const std::unique_ptr<ora::Statement>& st, std::initializer_list<ora::Value> values) {
       int i = 0;
       for (const ora::Value& v : values) st->bind(i++, v);

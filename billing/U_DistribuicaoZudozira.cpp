@@ -715,6 +715,12 @@ void TF_Faturamento::b_distribuirClick(TComponent*) {
     tela->Release();
     return;
   }
+  // The manual invoice: the list's refresh waits while it is open.
+  Timer1->setEnabled(false);
+  struct Fim {
+    TF_Faturamento* f;
+    ~Fim() { f->religaPesquisaAutomatica(); }
+  } fim{this};
   throw Error(QStringLiteral("A distribuição manual das notas ainda não está disponível: a tela \"Gera Nota Fiscal\""
                              " (TF_Gera_Nota_Saida) não está instalada. Nada foi gravado."));
 }

@@ -146,7 +146,7 @@ void TF_Faturamento::buildQueries() {
       Q_ObservacaoFaturamento.paramByName(QStringLiteral("SEQUENCIAL_ROMANEIO"))
           .setValue(Q_Romaneio.isEmpty() ? QVariant() : Q_Romaneio.fieldValue(QStringLiteral("SEQUENCIAL_ROMANEIO")));
       Q_ObservacaoFaturamento.open();
-      gbObservacoes->setVisible(!Q_ObservacaoFaturamento.isEmpty());
+      gpbObservacoesFaturamento->setVisible(!Q_ObservacaoFaturamento.isEmpty());
       AtualizaBotoesRomaneio();
     }
   };
@@ -169,6 +169,7 @@ void TF_Faturamento::buildLayout() {
   b_distribuir->OnClick = bindHandler<TF_Faturamento>(this, &TF_Faturamento::b_distribuirClick);
   b_ordem_entrega = new TSpeedButton(this, ToolBar1, QStringLiteral("b_ordem_entrega"), QStringLiteral("&Ordem Entrega"));
   b_ordem_entrega->Tag = 2;
+  b_ordem_entrega->OnClick = bindHandler<TF_Faturamento>(this, &TF_Faturamento::b_ordem_entregaClick);
   for (TSpeedButton* b : {SpeedButton2, B_Localiza, b_frete, b_distribuir, b_ordem_entrega}) {
     b->setGlyphAbove(true);
     ToolBar1->addControl(b);
@@ -351,6 +352,7 @@ void TF_Faturamento::buildLayout() {
   pnlBotoesFuncoes = new TPanel(this, tbsFaturamento, QStringLiteral("pnlBotoesFuncoes"));
   auto* botoes = new QHBoxLayout(pnlBotoesFuncoes);
   b_Pedidos = new TButton(this, pnlBotoesFuncoes, QStringLiteral("b_Pedidos"), QStringLiteral("Pe&didos"));
+  b_Pedidos->OnClick = bindHandler<TF_Faturamento>(this, &TF_Faturamento::b_PedidosClick);  // also Ctrl+P
   b_fechamento = new TButton(this, pnlBotoesFuncoes, QStringLiteral("b_fechamento"), QStringLiteral("F&echamento"));
   b_fechamento->OnClick = bindHandler<TF_Faturamento>(this, &TF_Faturamento::b_fechamentoClick);  // also Ctrl+E
   b_faturar = new TButton(this, pnlBotoesFuncoes, QStringLiteral("b_faturar"), QStringLiteral("&Faturar"));
@@ -447,16 +449,17 @@ void TF_Faturamento::buildLayout() {
   sel->addStretch();
   rom->addLayout(sel);
 
-  gbObservacoes = new TGroupBox(this, tbsFaturamento, QStringLiteral("gbObservacoes"), QStringLiteral("Observações p/ faturamento"));
-  auto* obs = new QVBoxLayout(gbObservacoes);
-  cxGrid2DBTableView1 = new TcxGridDBTableView(this, gbObservacoes, QStringLiteral("cxGrid2DBTableView1"));
+  gpbObservacoesFaturamento = new TGroupBox(this, tbsFaturamento, QStringLiteral("gpbObservacoesFaturamento"),
+                                            QStringLiteral("Observações p/ faturamento"));
+  auto* obs = new QVBoxLayout(gpbObservacoesFaturamento);
+  cxGrid2DBTableView1 = new TcxGridDBTableView(this, gpbObservacoesFaturamento, QStringLiteral("cxGrid2DBTableView1"));
   cxGrid2DBTableView1->setColumns({col("NUMERO_PEDIDO", "Número Pedido", 100), col("OBSERVACAO_NOTA", "Observação Nota", 600)});
   cxGrid2DBTableView1->ReadOnly = true;
   cxGrid2DBTableView1->setDataSource(&DS_ObservacaoFaturamento);
   cxGrid2DBTableView1->setMaximumHeight(110);
   obs->addWidget(cxGrid2DBTableView1);
-  gbObservacoes->setVisible(false);
-  fat->addWidget(gbObservacoes);
+  gpbObservacoesFaturamento->setVisible(false);
+  fat->addWidget(gpbObservacoesFaturamento);
   pgcPrincipal->OnChange = bindHandler<TF_Faturamento>(this, &TF_Faturamento::pgcPrincipalChange);
 
   // ---- context menu
@@ -771,7 +774,7 @@ void TF_Faturamento::b_executaClick(TComponent*) {
   Q_ObservacaoFaturamento.paramByName(QStringLiteral("SEQUENCIAL_ROMANEIO"))
       .setValue(Q_Romaneio.isEmpty() ? QVariant() : Q_Romaneio.fieldValue(QStringLiteral("SEQUENCIAL_ROMANEIO")));
   Q_ObservacaoFaturamento.open();
-  gbObservacoes->setVisible(!Q_ObservacaoFaturamento.isEmpty());
+  gpbObservacoesFaturamento->setVisible(!Q_ObservacaoFaturamento.isEmpty());
   AtualizaBotoesRomaneio();
   if (FparametroControleDataFaturamento == 1)
     AtualizaPainel();
@@ -920,11 +923,16 @@ void TF_Faturamento::selecionaLinhas(TCustomDBGrid* grid, zorda::data::DataSet& 
   ds.enableControls();
 }
 
+// "Selecionar Todos" and "Desmarcar Todos" start from the list read again; "Inverter Seleção" keeps it.
 void TF_Faturamento::b_SelecionarTodosClick(TComponent*) {
+  if (Q_Romaneio.isActive())
+    AtualizaListaRomaneios(0);
   selecionaLinhas(cxGrid1DBTableView1, Q_Romaneio, QStringLiteral("SEQUENCIAL_ROMANEIO"), QStringLiteral("SELECAO_EDOC"),
                   Selecao::Seleciona);
 }
 void TF_Faturamento::b_DesmarcarTodosClick(TComponent*) {
+  if (Q_Romaneio.isActive())
+    AtualizaListaRomaneios(0);
   selecionaLinhas(cxGrid1DBTableView1, Q_Romaneio, QStringLiteral("SEQUENCIAL_ROMANEIO"), QStringLiteral("SELECAO_EDOC"),
                   Selecao::Desmarca);
 }

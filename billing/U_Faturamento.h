@@ -137,7 +137,7 @@ class ZORDA_BILLING_EXPORT TF_Faturamento : public zorda::framework::TF_Single_F
   TSpeedButton* b_DesmarcarTodos;
   TSpeedButton* b_InverterSelecao;
   TLabel* LblMensagem;
-  TGroupBox* gbObservacoes;
+  TGroupBox* gpbObservacoesFaturamento;
   TcxGridDBTableView* cxGrid2DBTableView1;
 
   TTimer* Timer1;
@@ -220,6 +220,9 @@ class ZORDA_BILLING_EXPORT TF_Faturamento : public zorda::framework::TF_Single_F
   void AtualizaPainel();
   void AtualizaSituacaoDataFaturamento();
   QString MascaraPlaca(const QString& UF);
+  // Timer1 back on after a screen opened from here closes, when the company searches the list
+  // automatically (PESQUISA_AUTOMATICA_ROMANEIO).
+  void religaPesquisaAutomatica();
   // Whether the nosso-número range of a bank's account is used up; warns when it ends or is about
   // to. Uses no state of the screen: callable with no screen open.
   static bool AcabouFaixaNN(const QVariant& CodigoBanco, const QVariant& SeqContaCorrente);
@@ -320,6 +323,21 @@ class ZORDA_BILLING_EXPORT TF_Faturamento : public zorda::framework::TF_Single_F
   // ---- the load editor opened on the load row (U_Faturamento_Detalhe_Romaneio_Abertura.cpp)
   virtual void b_fechamentoClick(TComponent* Sender);
   virtual void b_freteClick(TComponent* Sender);
+  // How a load is closed (U_Faturamento_FechamentoRomaneio.cpp): closed by the slaughter transfer-order
+  // process (after its information), and freight charged to the customer by some order of the load.
+  bool RomaneioOrdemTransferenciaAbate(double Romaneio);
+  bool cobrarFreteCliente(double Romaneio);
+
+  // ---- the orders of the ticked load (U_Faturamento_Detalhe.cpp)
+  virtual void b_PedidosClick(TComponent* Sender);
+
+  // ---- the delivery-order report over a range of loads
+  virtual void b_ordem_entregaClick(TComponent* Sender);
+
+  // ---- the order editor on one order, as the expedition tab's "&Editar Pedido" opens it
+  // (U_Faturamento_EditarPedido.cpp): the order list unseen, narrowed to the order of that company
+  // and emission day, and the editor modal on it with "&Novo" off; both forms freed afterwards.
+  void EditarPedido(const QVariant& CodigoEmpresa, const QVariant& SequencialPedido, const QDateTime& DataEmissao);
 
   // ---- the freight platform's screen on the ticked load (U_Faturamento_MultiCTe.cpp)
   virtual void b_MultiCTeClick(TComponent* Sender);

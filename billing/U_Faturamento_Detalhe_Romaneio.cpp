@@ -71,6 +71,23 @@ TF_Faturamento_Detalhe_Romaneio::TF_Faturamento_Detalhe_Romaneio(TComponent* own
       DS_UF(&Q_UF),
       Q_TIpoOperacaoTransportadora(&DataModule_Library->Database1),
       DS_TIpoOperacaoTransportadora(&Q_TIpoOperacaoTransportadora),
+      Q_PedidoFrete(&DataModule_Library->Database1),
+      DS_PedidoFrete(&Q_PedidoFrete),
+      Q_FretePedidoAutomatico(&DataModule_Library->Database1),
+      DS_FretePedidoAutomatico(&Q_FretePedidoAutomatico),
+      Q_ValoresTelaAutomatico(&DataModule_Library->Database1),
+      DS_ValoresTelaAutomatico(&Q_ValoresTelaAutomatico),
+      Qr_TipoTabelaFrete(&DataModule_Library->Database1),
+      Q_Distancia_km(&DataModule_Library->Database1),
+      DS_Distancia_km(&Q_Distancia_km),
+      Q_TabelaPreco(&DataModule_Library->Database1),
+      DS_TabelaPreco(&Q_TabelaPreco),
+      Q_ValorFrete(&DataModule_Library->Database1),
+      DS_ValorFrete(&Q_ValorFrete),
+      Q_PesoRomaneio(&DataModule_Library->Database1),
+      DS_PesoRomaneio(&Q_PesoRomaneio),
+      Q_TipoCarga(&DataModule_Library->Database1),
+      DS_TipoCarga(&Q_TipoCarga),
       Q_Credito_Cliente(&DataModule_Library->Database1),
       DS_Credito_Cliente(&Q_Credito_Cliente) {
   setCaption(QStringLiteral("Detalhes Romaneio"));
@@ -99,7 +116,10 @@ void TF_Faturamento_Detalhe_Romaneio::buildQueries() {
   Q_Item_Pedido.beforePost = [this](zorda::data::DataSet& ds) { Q_Item_PedidoBeforePost(ds); };
   Q_Item_Pedido.afterPost = [this](zorda::data::DataSet& ds) { Q_Item_PedidoAfterPost(ds); };
   // The credit panel's column set follows the row.
-  Q_Item_Pedido.afterScroll = [this](zorda::data::DataSet&) { ExibeLimiteRede(); };
+  Q_Item_Pedido.afterScroll = [this](zorda::data::DataSet&) {
+    ExibeLimiteRede();
+    EdicaoItemAtual();
+  };
 }
 
 void TF_Faturamento_Detalhe_Romaneio::buildLayout() {
@@ -136,9 +156,7 @@ void TF_Faturamento_Detalhe_Romaneio::buildLayout() {
     return e;
   };
   auto lookup = [this](QWidget* pai, const char* nome) {
-    auto* b = new TSpeedButton(this, pai, QLatin1String(nome), QStringLiteral("..."));
-    b->setEnabled(false);  // the lookup dialogs are not installed in this editor yet
-    return b;
+    return new TSpeedButton(this, pai, QLatin1String(nome), QStringLiteral("..."));
   };
   auto rotulo = [this](QWidget* pai, const char* nome, const char* texto) {
     return new TLabel(this, pai, QLatin1String(nome), QString::fromUtf8(texto));
@@ -171,6 +189,7 @@ void TF_Faturamento_Detalhe_Romaneio::buildLayout() {
   lblPedidoCTe = rotulo(PanelNumeroRomaneio, "lblPedidoCTe", "Pedido CT-e");
   edtPedidoCTe = edit(PanelNumeroRomaneio, "edtPedidoCTe", "ID_CTE_PEDIDO");
   btnPesquisaPedidoCTe = lookup(PanelNumeroRomaneio, "btnPesquisaPedidoCTe");
+  btnPesquisaPedidoCTe->setEnabled(false);  // the CT-e order lookup comes with the documents tab
   pn->addWidget(lblPedidoCTe, 0, 6);
   pn->addWidget(edtPedidoCTe, 1, 6);
   pn->addWidget(btnPesquisaPedidoCTe, 1, 7);
@@ -307,6 +326,7 @@ void TF_Faturamento_Detalhe_Romaneio::buildLayout() {
     falta.CheckBox = true;
     TColumn lote{QStringLiteral("NUMERO_LOTE_PRODUTO"), QStringLiteral("Nr. Lote"), 90};
     lote.ReadOnly = true;
+    lote.Editable = true;
     TColumn quantidade{QStringLiteral("QUANTIDADE_EXPEDIDO"), QStringLiteral("Quantidade"), 90};
     quantidade.Editable = true;
     TColumn peso{QStringLiteral("QUANTIDADE_PESO"), QStringLiteral("Peso"), 90};
@@ -316,6 +336,8 @@ void TF_Faturamento_Detalhe_Romaneio::buildLayout() {
     cxGridItens->setColumns({pedido, readOnlyColumn("CODIGO_PRODUTO", "Produto", 70), readOnlyColumn("DESCRICAO", "Descrição", 260),
                              falta, lote, quantidade, peso, readOnlyColumn("CODIGO_UNIDADE_MEDIDA", "Und", 50),
                              readOnlyColumn("QUANTIDADE_PESO_BRUTO", "Peso Bruto", 90)});
+    for (TColumn& c : cxGridItens->Columns)
+      c.Editable = true;  // which of them take typing is decided on show (ReadOnly)
   }
   itens->addWidget(cxGridItens);
   {
@@ -388,6 +410,8 @@ void TF_Faturamento_Detalhe_Romaneio::buildLayout() {
   b_ImportaPesos->OnClick = bindHandler(this, &TF_Faturamento_Detalhe_Romaneio::b_ImportaPesosClick);
   b_ImportaPesos->setEnabled(false);
   buildFrete();
+  buildTransporte();
+  ligaPesquisas();
   FirstTabField = DBEdit2;
   estado_.lacre = DBEdit6;
   estado_.pedidoCTe = edtPedidoCTe;
@@ -517,9 +541,8 @@ void TF_Faturamento_Detalhe_Romaneio::FormShow(TComponent* Sender) {
                                   QStringLiteral("codigo_empresa"), QString(), empresa)
                          .toString();
   }
-  // The per-order freight grids are not built yet: their tabs stay hidden.
-  PageControl1->setPageVisible(TabSheet2, false);
-  PageControl1->setPageVisible(TabFreteAutomatico, false);
+  // The retention calculator, then freight mode's tab, grid and buttons.
+  cPedidoFrete = std::make_unique<TPedidoFrete>();
   if (fat.frete)
     mostraFrete();
 
@@ -582,7 +605,14 @@ void TF_Faturamento_Detalhe_Romaneio::FormShow(TComponent* Sender) {
   DBEdit5->setEnabled(pallets);
   DBEdit5->setStyleSheet(pallets ? kBranco : kCinza);
 
-  // 18.
+  // 18. The batch number only where the company records it.
+  {
+    std::vector<TColumn> colunas = cxGridItens->Columns;
+    for (TColumn& c : colunas)
+      if (c.FieldName == QLatin1String("NUMERO_LOTE_PRODUTO"))
+        c.Visible = param("inf_numero_lote_produto") == 1;
+    cxGridItens->setColumns(colunas);
+  }
   Q_UF.close();
   Q_UF.open();
   cmbUF->refreshList();
@@ -604,6 +634,12 @@ void TF_Faturamento_Detalhe_Romaneio::FormShow(TComponent* Sender) {
   Q_Item_Pedido.paramByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).setAsFloat(romaneioAtual);
   Q_Item_Pedido.open();
   abreTotalItem();
+  // Weights are imported only for a load with items closed by hand.
+  if (!fat.frete) {
+    CheckBox1->setVisible(!Q_Item_Pedido.isEmpty());
+    b_ImportaPesos->setVisible(!Q_Item_Pedido.isEmpty());
+    CheckBox1Click(CheckBox1);
+  }
   PageControl1->setPageVisible(TabPedidosSemLeitor, false);
   PageControl1->setPageVisible(TabPedidoSemLeitorHalvisca, false);
   PageControl1->setPageVisible(TabRemessaFormacaoLote, false);
@@ -626,15 +662,85 @@ void TF_Faturamento_Detalhe_Romaneio::FormShow(TComponent* Sender) {
   PageControl1->setVisible(algumaAba);
   AjustaAlturaFormulario();
 
+  // 22. The transport data of a carrier that issues the MDF-e.
+  if (tbsTransporte->TabVisible()) {
+    abreTiposCarga();
+    if (!vazio(campo("CODIGO_PRODUTO").value()))
+      mostraNcmGtin();
+    PreencheDadosTransporte();
+  }
+
   // 24.
   HabilitaCamposPorNota();
   DBEdit2Exit(DBEdit2);
   if (DBEdit2->isVisible() && DBEdit2->isEnabled())
     DBEdit2->setFocus();
 
-  // 25-26. Closing the load and the pallet control come with the documents unit.
+  if (PageControl1->isVisibleTo(this)) {
+    for (int i = 0; i < PageControl1->count(); ++i)
+      if (PageControl1->isTabVisible(i)) {
+        PageControl1->setCurrentIndex(i);
+        break;
+      }
+  }
+
+  // 25. The closing button and the lock by seal come with the documents tab; until then the button
+  // stays hidden and reads "&Fechar Romaneio", and the items follow that state.
+  btnEncerrar->setEnabled(campo("DATA_FATURAMENTO").isNull());
   btnEncerrar->setVisible(false);
+  EdicaoItensPorEncerramento();
+  // 26. The pallet control comes with the documents tab.
   btnControlePallet->setVisible(false);
+}
+
+// Which of the items' columns take typing: the batch on export loads, the gross weight when the first
+// item's product asks it at closing, and quantity, weight and "Em Falta" as the load's closing state
+// allows (an indirect export whose first item is already linked to its export stays read-only).
+void TF_Faturamento_Detalhe_Romaneio::EdicaoItensPorEncerramento() {
+  auto coluna = [this](const char* campo, bool editavel) {
+    for (TColumn& c : cxGridItens->Columns)
+      if (c.FieldName == QLatin1String(campo))
+        c.ReadOnly = !editavel;
+  };
+  coluna("NUMERO_LOTE_PRODUTO", v_pedido_exportacao);
+  const bool itens = Q_Item_Pedido.isActive() && !Q_Item_Pedido.isEmpty();
+  QVariant brutoNoFechamento, exportacaoIndireta, primeiroItem;
+  if (itens) {
+    // Read on the first row (where the grid stands after opening).
+    const auto marca = Q_Item_Pedido.bookmark();
+    const bool move = Q_Item_Pedido.recNo() != 1;
+    if (move)
+      Q_Item_Pedido.first();
+    brutoNoFechamento = Q_Item_Pedido.fieldByName(QStringLiteral("INF_PESO_BRUTO_FECHA_ROMANEIO")).value();
+    exportacaoIndireta = Q_Item_Pedido.fieldByName(QStringLiteral("VENDA_EXPORTACAO_INDIRETA")).value();
+    primeiroItem = Q_Item_Pedido.fieldByName(QStringLiteral("SEQUENCIAL_ITEM_PEDIDO")).value();
+    if (move)
+      Q_Item_Pedido.gotoBookmark(marca);
+  }
+  coluna("QUANTIDADE_PESO_BRUTO", brutoNoFechamento.toDouble() != 0);
+  const QString encerramento = btnEncerrar->text();
+  bool editavel;
+  if (exportacaoIndireta.toDouble() != 1) {
+    editavel = encerramento == QLatin1String("&Fechar Romaneio");
+  } else {
+    auto vinculo = consulta(QStringLiteral("SELECT COUNT(*) FROM ZORDA_VEN.ITEM_PEDIDO_EXPORTACAO WHERE SEQUENCIAL_ITEM_PEDIDO = :i"),
+                            {{"i", primeiroItem.toDouble()}});
+    editavel = vinculo->field(0).asFloat() == 0 && encerramento != QLatin1String("&Reabrir Romaneio");
+  }
+  itensEditaveis_ = editavel;
+  EdicaoItemAtual();
+}
+
+// The current item's quantity, weight and "Em Falta": as the closing state allows, never on a row
+// marked missing.
+void TF_Faturamento_Detalhe_Romaneio::EdicaoItemAtual() {
+  const bool cancelado = Q_Item_Pedido.isActive() && !Q_Item_Pedido.isEmpty() &&
+                         Q_Item_Pedido.fieldByName(QStringLiteral("CANCELADO")).asFloat() == 1;
+  for (TColumn& c : cxGridItens->Columns)
+    if (c.FieldName == QLatin1String("QUANTIDADE_EXPEDIDO") || c.FieldName == QLatin1String("QUANTIDADE_PESO"))
+      c.ReadOnly = !itensEditaveis_ || cancelado;
+    else if (c.FieldName == QLatin1String("CANCELADO"))
+      c.ReadOnly = !itensEditaveis_;
 }
 
 // ---------------------------------------------------------------- exits
@@ -692,8 +798,12 @@ void TF_Faturamento_Detalhe_Romaneio::DBEdit2Exit(TComponent*) {
   for (int i = 0; i < PageControl1->count(); ++i)
     algumaAba = algumaAba || PageControl1->isTabVisible(i);
   PageControl1->setVisible(algumaAba);
-  if (algumaAba)
+  if (algumaAba) {
     AjustaAlturaFormulario();
+    abreTiposCarga();
+    if (transporte)
+      PreencheDadosTransporte();
+  }
   AtualizaValoresTela();
 }
 
@@ -718,6 +828,11 @@ void TF_Faturamento_Detalhe_Romaneio::DBEdit7Exit(TComponent*) {
     romaneio().edit();
   campo("VEICULO_DESCRICAO").setValue(q->fieldByName(QStringLiteral("descricao")).value());
   campo("CAPACIDADE_CARGA").setValue(q->fieldByName(QStringLiteral("capacidade_carga")).value());
+  // The freight follows the new vehicle (freight mode: the rate's exit shares it again).
+  if (faturamento().frete) {
+    exibeTabelaFrete(false);
+    edtValorFreteExit(edtValorFrete);
+  }
   if (DBEdit8->isVisible() && DBEdit8->isEnabled())
     DBEdit8->setFocus();
 
@@ -809,7 +924,11 @@ void TF_Faturamento_Detalhe_Romaneio::CANCELADOChange(zorda::data::Field& Sender
   }
 }
 
-void TF_Faturamento_Detalhe_Romaneio::CheckBox1Click(TComponent*) { b_ImportaPesos->setEnabled(CheckBox1->isChecked()); }
+// Ticked, the weights come from the files: the items grid takes no typing.
+void TF_Faturamento_Detalhe_Romaneio::CheckBox1Click(TComponent*) {
+  b_ImportaPesos->setEnabled(CheckBox1->isChecked());
+  cxGridItens->ReadOnly = CheckBox1->isChecked();
+}
 
 void TF_Faturamento_Detalhe_Romaneio::b_ImportaPesosClick(TComponent*) {
   ImportacaoPesos importacao;
@@ -819,10 +938,6 @@ void TF_Faturamento_Detalhe_Romaneio::b_ImportaPesosClick(TComponent*) {
     lblProgresso->repaint();
   };
   importacao.importa(numero("SEQUENCIAL_ROMANEIO"));
-}
-
-void TF_Faturamento_Detalhe_Romaneio::AtualizaValoresTela() {
-  vPermiteAlterarPedagio = vPermiteAlterarSeguro = vPermiteAlterarDescarga = vPermiteAlterarDespAdic = false;
 }
 
 // ---------------------------------------------------------------- layout rules
@@ -912,6 +1027,9 @@ void TF_Faturamento_Detalhe_Romaneio::FormClose(TComponent* Sender, TCloseAction
     return;
   if (Q_Item_Pedido.state() == DataSetState::Edit)
     Q_Item_Pedido.post();
+  if (Q_PedidoFrete.state() == DataSetState::Edit)
+    Q_PedidoFrete.post();
+  cPedidoFrete.reset();
   if (F_Faturamento) {
     if (F_Faturamento->editorRomaneio == &estado_)
       F_Faturamento->editorRomaneio = nullptr;

@@ -7,6 +7,7 @@
 // exits and checks, the keyboard rules and the save.
 
 #include "billing/U_Faturamento.h"
+#include "billing/U_Faturamento_Detalhe_Romaneio_PedidoFrete.h"
 #include "framework/C_DetailGrid2.h"
 #include "platform/data/datasource.h"
 #include "platform/data/query.h"
@@ -19,6 +20,7 @@
 #include <QVariant>
 
 #include <functional>
+#include <memory>
 
 namespace zorda::billing {
 
@@ -36,9 +38,23 @@ class TF_Faturamento_Detalhe_Romaneio : public zorda::framework::TF_DetailGrid2 
   // ---- pages
   TPageControl* pgc_dados_gerais;
   TTabSheet *TBS_dados_gerais, *TBS_frete;
-  // ---- the "Frete" tab
+  // ---- the "Frete" tab: the carrier's table, the load's freight components, its weights
+  TGroupBox* gbTabelaFrete;  // "Tabela Frete"
+  TDBText *DBTextTabela, *DBTextValorTabela, *DBTextTipoValor, *DBTextFrota, *DBTextCapacidadeKg;
+  TPanel* pnlFaixaKm;  // "Faixa:" km "Km" "R$" value "por Km"
+  TDBText *DBTextDistanciaViagem, *DBTextValorKm;
+  TLabel* lblFatorKm;
+  TPanel* pnlBonus;  // "Valor Fechado", "Bônus KM", "Bônus Peso", "Total Frete"
+  TDBText *DBTextValorFechado, *DBTextBonusKm, *DBTextBonusPeso, *DBTextTotalTabela, *DBTextPesoAcima;
+  TPanel* pnlValoresFrete;
+  TDBText* DBTextCapacidadeVeiculo;
   TLabel* LbValorFrete;
-  TDBEdit* edtValorFrete;
+  TDBEdit *edtValorFrete, *edtValorDescarga, *edtValorPedagio, *edtValorSeguro, *edtDespesaAdicional;
+  TDBText *DBTextTotalFrete, *DBTextPesoBruto, *DBTextPesoLiquido, *DBTextDistancia, *DBTextValorEntrega;
+  TLabel* lblPesoBalancao;
+  TDBCheckBox* chkPagarEntrega;  // "Pagar Taxa No. Entregas"
+  // The per-order grids ("Fretes por Pedido"): manual (TabSheet2) and automatic (TabFreteAutomatico).
+  TcxGridDBTableView *cxGridPedidoFrete, *cxGridFreteAutomatico;
 
   // ---- Panel1: seal, vehicle and crew, weighing, fiscal stamp
   TPanel* Panel1;
@@ -93,6 +109,13 @@ class TF_Faturamento_Detalhe_Romaneio : public zorda::framework::TF_DetailGrid2 
   TPageControl* PageControl1;
   TTabSheet *TabPedidosSemLeitor, *TabPedidoSemLeitorHalvisca, *TabSheet2, *TabFreteAutomatico, *TabSheet3,
       *TabExpedicaoArmazem, *tbsTransporte, *TabRemessaFormacaoLote;
+  // The "Transporte" tab: its "Produto Predominante" page.
+  TPageControl* pgcTransporte;
+  TTabSheet* tbsProdutoPredominante;
+  TDBLookupComboBox* cmbTipoCarga;
+  TDBEdit *DBEProdPredominante, *DBEDescProduto, *DBECepInicial, *DBECepFinal;
+  TSpeedButton *btnProdPredominante, *btnCepInicial, *btnCepFinal;
+  TLabel *lblNCM, *lblGTIN;
   TcxGridDBTableView* cxGridItens;  // the bulk items ("Pedidos Sem Leitor")
   TSpeedButton* btnObterPeso;
   TLabel* lblValorTotal;
@@ -129,6 +152,26 @@ class TF_Faturamento_Detalhe_Romaneio : public zorda::framework::TF_DetailGrid2 
   zorda::data::Query Q_TIpoOperacaoTransportadora;
   zorda::data::DataSource DS_TIpoOperacaoTransportadora;
   // The current item's client credit figures (direct, or from the replicated history).
+  // ---- freight (U_Faturamento_Detalhe_Romaneio_AbaFrete.cpp)
+  zorda::data::Query Q_PedidoFrete;
+  zorda::data::DataSource DS_PedidoFrete;
+  zorda::data::UpdateSql Upd_PedidoFrete;
+  zorda::data::Query Q_FretePedidoAutomatico;
+  zorda::data::DataSource DS_FretePedidoAutomatico;
+  zorda::data::UpdateSql Upd_FretePedidoAutomatico;
+  zorda::data::Query Q_ValoresTelaAutomatico;
+  zorda::data::DataSource DS_ValoresTelaAutomatico;
+  zorda::data::Query Qr_TipoTabelaFrete;
+  zorda::data::Query Q_Distancia_km;
+  zorda::data::DataSource DS_Distancia_km;
+  zorda::data::Query Q_TabelaPreco;
+  zorda::data::DataSource DS_TabelaPreco;
+  zorda::data::Query Q_ValorFrete;
+  zorda::data::DataSource DS_ValorFrete;
+  zorda::data::Query Q_PesoRomaneio;  // the gross and net weight of the load's items
+  zorda::data::DataSource DS_PesoRomaneio;
+  zorda::data::Query Q_TipoCarga;  // ZORDA_FIS.V_TIPO_CARGA
+  zorda::data::DataSource DS_TipoCarga;
   zorda::data::Query Q_Credito_Cliente;
   zorda::data::DataSource DS_Credito_Cliente;
   zorda::data::StoredProc prcAtualizaHistCreditoCliente;
@@ -142,6 +185,9 @@ class TF_Faturamento_Detalhe_Romaneio : public zorda::framework::TF_DetailGrid2 
   QString vRamoAtividade, vMetodoExpedicao, MASK_CNPJ, usuario;
   QVariant vUtilizaReplicacaoDados, vUtilizaLimiteCreditoRpl;
   bool vExecutouAtualizacaoLimiteCredCliente = false;
+  bool vReterICMSFrete = false;
+  std::unique_ptr<TPedidoFrete> cPedidoFrete;
+  QVariant oldRateioFreteManual;
   bool vPermiteAlterarPedagio = false, vPermiteAlterarSeguro = false, vPermiteAlterarDescarga = false,
        vPermiteAlterarDespAdic = false;
 
@@ -158,6 +204,21 @@ class TF_Faturamento_Detalhe_Romaneio : public zorda::framework::TF_DetailGrid2 
   virtual void DBEdit15Exit(TComponent* Sender);
   virtual void cmbUFExit(TComponent* Sender);
   virtual void CheckBox1Click(TComponent* Sender);
+  // ---- the "Transporte" tab (U_Faturamento_Detalhe_Romaneio_Transporte.cpp)
+  virtual void DBEProdPredominanteExit(TComponent* Sender);
+  virtual void btnProdPredominanteClick(TComponent* Sender);
+  virtual void DBECepInicialExit(TComponent* Sender);
+  virtual void DBECepFinalExit(TComponent* Sender);
+  QString RetornaNCMProduto(double CodigoProduto);
+  QString RetornaGTINProduto(double CodigoProduto, double CodigoEmpresa);
+  void PreencheDadosTransporte();
+  // ---- lookups (U_Faturamento_Detalhe_Romaneio_Pesquisas.cpp)
+  virtual void b_transportadoraClick(TComponent* Sender);
+  virtual void b_veiculoClick(TComponent* Sender);
+  virtual void b_motoristaClick(TComponent* Sender);
+  virtual void b_entregadorClick(TComponent* Sender);
+  virtual void b_entregador2Click(TComponent* Sender);
+  virtual void b_setor_entregaClick(TComponent* Sender);
   virtual void DBEdit13Exit(TComponent* Sender);
   virtual void btn_pesagemClick(TComponent* Sender);
   virtual void btnObterPesoClick(TComponent* Sender);
@@ -168,11 +229,11 @@ class TF_Faturamento_Detalhe_Romaneio : public zorda::framework::TF_DetailGrid2 
   // ---- routines
   bool TransportadoraGeraMDFe(double CodigoEmpresa, double CodigoTransportadora);
   void HabilitaCamposPorNota();
+  void EdicaoItensPorEncerramento();
+  void EdicaoItemAtual();
   void AjustaAlturaFormulario();
   // The height AjustaAlturaFormulario gave the form (the restored size; the editor opens maximised).
   int alturaFormulario() const { return altura_; }
-  // The freight screen values; the freight tab comes with its own unit, until then nothing to refresh.
-  void AtualizaValoresTela();
 
   // ---- item checks and credit (U_Faturamento_Detalhe_Romaneio_Credito.cpp)
   bool UltrapassouCreditoDisponivel(double valor);
@@ -192,12 +253,15 @@ class TF_Faturamento_Detalhe_Romaneio : public zorda::framework::TF_DetailGrid2 
   void Q_Item_PedidoBeforePost(zorda::data::DataSet& DataSet);
   void Q_Item_PedidoAfterPost(zorda::data::DataSet& DataSet);
 
-  // ---- freight (U_Faturamento_Detalhe_Romaneio_Frete.cpp)
+  // ---- freight (U_Faturamento_Detalhe_Romaneio_AbaFrete.cpp)
+  void AtualizaValoresTela();
   void HabilitaBotoesFrete();
   void validarFreteContainer(bool recalcularTotal);
   virtual void b_CalcularFreteClick(TComponent* Sender);
   virtual void b_FecharFreteClick(TComponent* Sender);
   virtual void edtValorFreteExit(TComponent* Sender);
+  virtual void b_AlterarFreteClick(TComponent* Sender);
+  virtual void pgc_dados_geraisChange(TComponent* Sender);
   void AtualizaFretePedidos();
 
  private:
@@ -209,6 +273,13 @@ class TF_Faturamento_Detalhe_Romaneio : public zorda::framework::TF_DetailGrid2 
   void aplicaMascarasPlaca(const QString& mascara);
   void pessoaExit(const char* codigo, const char* nome, const QString& mensagem);
   void buildLayout();
+  void ligaPesquisas();
+  void buildTransporte();
+  void abreTiposCarga();
+  void mostraNcmGtin();
+  void cepExit(TDBEdit* edit);
+  void pesquisaCep(TDBEdit* edit);
+  void pesquisa(TDBEdit* edit, const QString& sql, bool segundaSerie);
   void buildQueries();
   void buildFrete();
   void buildCredito(QWidget* painel);
@@ -219,6 +290,17 @@ class TF_Faturamento_Detalhe_Romaneio : public zorda::framework::TF_DetailGrid2 
   void Q_ItensSemLeitorHalviscaAfterPost(zorda::data::DataSet& DataSet);
   double limiteCredito();
   void mostraFrete();
+  void buildAbaFrete();
+  void buildGradesFrete();
+  void exibeTabelaFrete(bool aoSelecionarAba);
+  void reabreConsultasTabela();
+  void reabrePedidoFrete();
+  void reabreFreteAutomatico();
+  void colunasFreteAutomatico();
+  void Q_PedidoFreteAfterPost(zorda::data::DataSet& DataSet);
+  double parametro(const char* nome) const;
+  bool colunasFreteEditaveis_ = false;
+  bool itensEditaveis_ = true;
   bool freteAutomatico() const;
   bool fechaFrete() const;  // the user's permite_fechamento_frete_venda
   bool freteFechado() const;

@@ -70,6 +70,8 @@ void TF_Faturamento::b_fechamentoClick(TComponent*) {
   }
   if (!Q_Romaneio.locate(QStringLiteral("SEQUENCIAL_ROMANEIO"), romaneio))
     return;
+  if (RomaneioOrdemTransferenciaAbate(romaneio.toDouble()))
+    return;
   if (forma_faturamento == QLatin1String("R") && local == QLatin1String("L")) {
     auto q = novaQuery(QStringLiteral("SELECT COUNT(*) FROM ZORDA_VEN.ITEM_PEDIDO ip, ZORDA_VEN.PEDIDO p"
                                       " WHERE p.sequencial_pedido = ip.sequencial_pedido AND p.sequencial_romaneio = :r"
@@ -82,10 +84,15 @@ void TF_Faturamento::b_fechamentoClick(TComponent*) {
       return;
     }
   }
-  // Modality 3 asks whether the client pays the freight; that rule comes with the order's freight
-  // routines, until then such a load opens in closing mode.
-  frete = Q_Parametros.isActive() && !Q_Parametros.isEmpty() && parametro(QStringLiteral("FECHAMENTO_FRETE_FATURAMENTO")) == 1 &&
-          modalidade == 0;
+  // Freight is entered on closing when the company closes freight on billing: always for modality 0,
+  // for modality 3 when some order charges it to the customer.
+  frete = false;
+  if (Q_Parametros.isActive() && !Q_Parametros.isEmpty() && parametro(QStringLiteral("FECHAMENTO_FRETE_FATURAMENTO")) == 1) {
+    if (modalidade == 0)
+      frete = true;
+    else if (modalidade == 3)
+      frete = cobrarFreteCliente(romaneio.toDouble());
+  }
   Timer1->setEnabled(false);
   if (frete)
     grava_romaneio = false;

@@ -1,238 +1,119 @@
-// The load editor's freight: the "Frete" tab in freight mode, the buttons by modality and the user's
-// right, calculating the automatic freight through ZORDA_VEN.PKG_ROMANEIO, closing and reopening it,
-// and the container's freight question.
+#include "billing/U_Faturamento_Detalhe_Romaneio_Frete.h"
+
+#include "billing/U_Faturamento.h"
 #include "billing/U_Faturamento_Detalhe_Romaneio.h"
 
-#include "framework/U_ZORDA.h"
-#include "platform/ui/messages.h"
-
 #include <QGridLayout>
-#include <QLocale>
 
 namespace zorda::billing {
 
-using zorda::data::DataSetState;
-using zorda::framework::novaQuery;
-using zorda::framework::RetornaDataServidor;
-using zorda::framework::RetornaUsuario;
+LibraryGlobal<TF_Faturamento_Detalhe_Romaneio_Frete> F_Faturamento_Detalhe_Romaneio_Frete;
 
 namespace {
-
-[[noreturn]] void recusa(const QString& mensagem, TMsgDlgType tipo) {
-  MessageDlg(mensagem, tipo, TMsgDlgBtn::mbOK);
-  Abort();
-}
-
-// The destination price of the load's sector in the carrier's calculation for the company.
-const char* const kPrecoDestino = R"(SELECT PI.TIPO_VALOR, PI.VALOR
-  FROM ZORDA_VEN.TRANSPORTADORA_FRETE_VENDA TF, ZORDA_VEN.CALCULO_FRETE CF, ZORDA_VEN.PRECO_FRETE_DESTINO_ITEM PI
- WHERE TF.SEQUENCIAL_TRANSPORTADORA = :SEQUENCIAL_TRANSPORTADORA
-   AND TF.CODIGO_EMPRESA = :CODIGO_EMPRESA
-   AND CF.ID_CALCULO_FRETE = TF.ID_CALCULO_FRETE
-   AND PI.ID_CALCULO_FRETE = CF.ID_CALCULO_FRETE
-   AND PI.ID_SETOR_ENTREGA = :ID_SETOR_ENTREGA
- ORDER BY PI.ID_PRECO_FRETE_DESTINO_ITEM)";
-
-QString valorFrete(double v) { return QLocale(QLocale::Portuguese, QLocale::Brazil).toString(v, 'f', 4); }
-
+const QString kJanela = QStringLiteral("background-color: white");
+const QString kFaceBotao = QStringLiteral("background-color: #f0f0f0");
 }  // namespace
 
-void TF_Faturamento_Detalhe_Romaneio::buildFrete() {
-  b_AlterarFrete = new TSpeedButton(this, ToolBar1, QStringLiteral("b_AlterarFrete"), QStringLiteral("Alterar Frete"));
-  ToolBar1->addControl(b_AlterarFrete, 5);
-  auto* g = new QGridLayout(TBS_frete);
-  LbValorFrete = new TLabel(this, TBS_frete, QStringLiteral("LbValorFrete"), QStringLiteral("Valor Frete"));
-  edtValorFrete = new TDBEdit(this, TBS_frete, QStringLiteral("edtValorFrete"));
-  if (F_Faturamento)
-    edtValorFrete->setDataSource(&F_Faturamento->DS_Romaneio);
-  edtValorFrete->setDataField(QStringLiteral("VALOR_FRETE_TABELA"));
-  g->addWidget(LbValorFrete, 0, 0);
-  g->addWidget(edtValorFrete, 1, 0);
-  g->setRowStretch(2, 1);
-  Q_Funcionario.sql().setText(QStringLiteral("SELECT NVL(permite_fechamento_frete_venda, 0) permite_fechamento_frete_venda"
-                                             "  FROM ZORDA_RH.FUNCIONARIO WHERE TRIM(username) = TRIM(:usuario)"));
-  edtValorFrete->OnExit = bindHandler(this, &TF_Faturamento_Detalhe_Romaneio::edtValorFreteExit);
-  b_CalcularFrete->OnClick = bindHandler(this, &TF_Faturamento_Detalhe_Romaneio::b_CalcularFreteClick);
-  b_FecharFrete->OnClick = bindHandler(this, &TF_Faturamento_Detalhe_Romaneio::b_FecharFreteClick);
-  // Altering the freight needs the freight-value dialog, not built yet: the button stays hidden.
-  b_AlterarFrete->setVisible(false);
-}
-
-bool TF_Faturamento_Detalhe_Romaneio::freteAutomatico() const {
-  return Q_Parametros.isActive() && !Q_Parametros.isEmpty() &&
-         Q_Parametros.fieldByName(QStringLiteral("calcula_frete_automatico")).asFloat() == 1;
-}
-bool TF_Faturamento_Detalhe_Romaneio::fechaFrete() const {
-  return Q_Funcionario.isActive() && !Q_Funcionario.isEmpty() && Q_Funcionario.field(0).asFloat() == 1;
-}
-bool TF_Faturamento_Detalhe_Romaneio::freteFechado() const { return !campo("DATA_FECHAMENTO_FRETE").isNull(); }
-
-void TF_Faturamento_Detalhe_Romaneio::gravaEEdita() {
-  Grava();
-  romaneio().edit();
-}
-
-// Freight mode on show: the tab, the user's right and the buttons.
-void TF_Faturamento_Detalhe_Romaneio::mostraFrete() {
-  Q_Funcionario.close();
-  Q_Funcionario.paramByName(QStringLiteral("usuario")).setAsString(RetornaUsuario());
-  Q_Funcionario.open();
-  const bool automatico = freteAutomatico();
-  pgc_dados_gerais->setPageVisible(TBS_frete, true);
-  b_CalcularFrete->setVisible(automatico);
-  b_FecharFrete->setVisible(true);
-  HabilitaBotoesFrete();
-}
-
-void TF_Faturamento_Detalhe_Romaneio::HabilitaBotoesFrete() {
-  const bool previsto = Q_Parametros.isActive() && !Q_Parametros.isEmpty() &&
-                        Q_Parametros.fieldByName(QStringLiteral("validar_frete_prev_realizado")).asFloat() == 0;
-  const int modalidade = int(numero("CODIGO_MODALIDADE_FRETE"));
-  if (freteAutomatico()) {
-    auto estado = [this](bool calcular, bool fechar, bool alterar, bool aba, bool painel) {
-      b_CalcularFrete->setEnabled(calcular);
-      b_FecharFrete->setEnabled(fechar);
-      b_AlterarFrete->setEnabled(alterar);
-      TBS_frete->setEnabled(aba);
-      Panel1->setEnabled(painel);
-    };
-    if (modalidade != 0) {
-      b_FecharFrete->setText(QStringLiteral("Fechar Frete"));
-      estado(false, false, false, false, true);
-    } else if (fechaFrete()) {
-      if (!freteFechado()) {
-        b_FecharFrete->setText(QStringLiteral("Fechar Frete"));
-        estado(true, true, true, true, true);
-      } else {
-        b_FecharFrete->setText(QStringLiteral("Reabrir Frete"));
-        estado(false, true, false, false, false);
-      }
-      if (previsto)
-        b_FecharFrete->setVisible(true);
-    } else {
-      b_FecharFrete->setText(QStringLiteral("Fechar Frete"));
-      estado(false, false, false, false, false);
-    }
-  } else if (modalidade == 0) {
-    if (fechaFrete()) {
-      b_FecharFrete->setText(freteFechado() ? QStringLiteral("Reabrir Frete") : QStringLiteral("Fechar Frete"));
-      b_FecharFrete->setEnabled(true);
-      if (previsto)
-        b_FecharFrete->setVisible(true);
-    } else {
-      b_FecharFrete->setText(QStringLiteral("Fechar Frete"));
-      b_FecharFrete->setEnabled(false);
-    }
-  }
-}
-
-void TF_Faturamento_Detalhe_Romaneio::validarFreteContainer(bool recalcularTotal) {
-  auto q = novaQuery(QStringLiteral("SELECT NVL(MAX(C.VALOR_FRETE), 0), COUNT(DISTINCT C.ID_CONTAINER)"
-                                    "  FROM ZORDA_VEN.CONTAINER C, ZORDA_VEN.PEDIDO P"
-                                    " WHERE P.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO AND C.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO"));
-  q->paramByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).setAsFloat(numero("SEQUENCIAL_ROMANEIO"));
-  q->open();
-  const double container = q->field(0).asFloat();
-  if (q->field(1).asFloat() < 1 || container == numero("VALOR_FRETE"))
-    return;
-  const QString texto = QStringLiteral("O Valor do Frete informado no Container(") + valorFrete(container) +
-                        QStringLiteral(") está diferente do valor informado no Fechamento dessa tela(") +
-                        valorFrete(numero("VALOR_FRETE")) + QStringLiteral(").") + QLatin1Char('\r') +
-                        QStringLiteral("Deseja usar o valor informado no Container?");
-  if (MessageBox(texto, QStringLiteral(".:: Atenção ::."), MB_YESNO | MB_ICONWARNING) != IDYES)
-    return;
-  if (romaneio().state() == DataSetState::Browse)
-    romaneio().edit();
-  campo("VALOR_FRETE").setValue(container);
-  Q_UNUSED(recalcularTotal);  // every caller passes False; the manual per-order totals come with their grid
-}
-
-void TF_Faturamento_Detalhe_Romaneio::b_CalcularFreteClick(TComponent*) {
-  if (MessageDlg(QStringLiteral("Deseja calcular o frete ?"), TMsgDlgType::mtConfirmation, TMsgDlgBtn::mbYes | TMsgDlgBtn::mbNo) != mrYes)
-    return;
-  if (romaneio().state() == DataSetState::Edit)
-    gravaEEdita();
-  auto preco = novaQuery(QString::fromUtf8(kPrecoDestino));
-  preco->paramByName(QStringLiteral("SEQUENCIAL_TRANSPORTADORA")).setAsFloat(numero("SEQUENCIAL_TRANSPORTADORA"));
-  preco->paramByName(QStringLiteral("CODIGO_EMPRESA")).setAsFloat(numero("CODIGO_EMPRESA"));
-  preco->paramByName(QStringLiteral("ID_SETOR_ENTREGA")).setAsFloat(numero("ID_SETOR_ENTREGA"));
-  preco->open();
-  if (!preco->isEmpty() && preco->field(0).asString() == QLatin1String("K"))
-    recusa(QStringLiteral("ATENÇÃO: Tabela Preço Frete configurada como \"Faixa Kg\". O Frete poderá ser calculado somente no"
-                          " programa de Fechamento Frete Venda."),
-           TMsgDlgType::mtError);
-  if (freteFechado())
-    recusa(QStringLiteral("ATENÇÃO: Este romaneio já foi fechado e não poderá ser recalculado. Para realizar esta operação deverá"
-                          " ser desfeito o fechamento do mesmo !"),
-           TMsgDlgType::mtError);
-  if (numero("VALOR_FRETE_TABELA") == 0)
-    recusa(QStringLiteral("ATENÇÃO: Para calcular o frete é necessário informar o ") + LbValorFrete->text() +
-               QStringLiteral(", existente no quadro \"Fretes\" !"),
-           TMsgDlgType::mtError);
-  validarFreteContainer(false);
-  auto calcula = novaQuery(QStringLiteral("BEGIN ZORDA_VEN.PKG_ROMANEIO.CALCULAR_FRETE_AUTOMATICO(:SEQUENCIAL_ROMANEIO); END;"));
-  calcula->paramByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).setAsFloat(numero("SEQUENCIAL_ROMANEIO"));
-  calcula->execSql();
-  MessageDlg(QStringLiteral("Frete Calculado !"), TMsgDlgType::mtInformation, TMsgDlgBtn::mbOK);
-}
-
-void TF_Faturamento_Detalhe_Romaneio::b_FecharFreteClick(TComponent*) {
-  if (numero("SEQUENCIAL_TRANSPORTADORA") == 0)
-    recusa(QStringLiteral("Atenção! É necessário informar a Transportadora. Por favor verifique."), TMsgDlgType::mtWarning);
-  if (numero("CODIGO_VEICULO") == 0)
-    recusa(QStringLiteral("Atenção! É necessário informar o Veículo. Por favor verifique."), TMsgDlgType::mtWarning);
-  const bool fechado = freteFechado();
-  const QString pergunta = fechado ? QStringLiteral("Deseja desfazer o fechamento do cálculo do frete ?")
-                                   : QStringLiteral("Deseja fechar o cálculo do frete ?");
-  if (MessageDlg(pergunta, TMsgDlgType::mtConfirmation, TMsgDlgBtn::mbYes | TMsgDlgBtn::mbNo) != mrYes)
-    return;
-  if (romaneio().state() != DataSetState::Edit)
-    return;
-  if (fechado) {
-    campo("DATA_FECHAMENTO_FRETE").clear();
-    campo("USUARIO_FECHAMENTO_FRETE").clear();
-  } else {
-    campo("DATA_FECHAMENTO_FRETE").setValue(RetornaDataServidor());
-    campo("USUARIO_FECHAMENTO_FRETE").setValue(RetornaUsuario());
-  }
-  gravaEEdita();
-  HabilitaBotoesFrete();
-}
-
-// The freight rate's exit (also after a new vehicle): with manual freight the load's total follows
-// the rate through ZORDA_VEN.PKG_ROMANEIO.CALCULAR_FRETE_MANUAL.
-void TF_Faturamento_Detalhe_Romaneio::edtValorFreteExit(TComponent*) {
-  faturamento().grava_romaneio = false;
-  if (!freteAutomatico()) {
-    if (numero("CODIGO_VEICULO") == 0)
-      recusa(QStringLiteral("ATENÇÃO! É necessário informar o veículo."), TMsgDlgType::mtWarning);
-    validarFreteContainer(false);
-    AtualizaFretePedidos();
-  }
-}
-
-void TF_Faturamento_Detalhe_Romaneio::AtualizaFretePedidos() {
-  if (freteAutomatico())
-    return;  // the automatic per-order grid is not built yet
-  auto zera = [this] {
-    if (romaneio().state() == DataSetState::Browse)
-      romaneio().edit();
-    campo("VALOR_FRETE").setValue(0);
+TF_Faturamento_Detalhe_Romaneio_Frete::TF_Faturamento_Detalhe_Romaneio_Frete(TComponent* owner)
+    : TF_DetailGrid2(owner, QStringLiteral("F_Faturamento_Detalhe_Romaneio_Frete")) {
+  setCaption(QStringLiteral("Valor Frete"));
+  B_Novo->setVisible(false);
+  B_Novo->setEnabled(false);
+  Novo1->Visible = false;
+  Novo1->Enabled = false;
+  zorda::data::DataSource* ds = F_Faturamento ? &F_Faturamento->DS_Romaneio : nullptr;
+  auto* g = new QGridLayout(ClientArea);
+  auto edit = [this, ds](const char* nome, const char* campo) {
+    auto* e = new TDBEdit(this, ClientArea, QLatin1String(nome));
+    if (ds)
+      e->setDataSource(ds);
+    e->setDataField(QLatin1String(campo));
+    return e;
   };
-  if (campo("VALOR_FRETE_TABELA").isNull()) {
-    // The band-per-km table type (TIPO_CALCULO_TABELA_FRETE 1) comes with the freight tables.
-    zera();
-    return;
-  }
-  if (numero("VALOR_FRETE_TABELA") <= 0 || numero("CODIGO_VEICULO") == 0) {
-    zera();
-    return;
-  }
-  if (romaneio().state() == DataSetState::Edit)
-    gravaEEdita();
-  auto calcula = novaQuery(QStringLiteral("BEGIN ZORDA_VEN.PKG_ROMANEIO.CALCULAR_FRETE_MANUAL(:SEQUENCIAL_ROMANEIO); END;"));
-  calcula->paramByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).setAsFloat(numero("SEQUENCIAL_ROMANEIO"));
-  calcula->execSql();
+  auto rotulo = [this](const char* nome, const char* texto) {
+    return new TLabel(this, ClientArea, QLatin1String(nome), QString::fromUtf8(texto));
+  };
+  lblValorFrete = rotulo("lblValorFrete", "Valor Frete (KG)");
+  edtValorFrete = edit("edtValorFrete", "VALOR_FRETE_TABELA");
+  g->addWidget(lblValorFrete, 0, 0);
+  g->addWidget(edtValorFrete, 1, 0);
+  g->addWidget(rotulo("lblValorDescarga", "Valor Descarga"), 0, 1);
+  edtValorDescarga = edit("edtValorDescarga", "VALOR_DESCARGA");
+  g->addWidget(edtValorDescarga, 1, 1);
+  g->addWidget(rotulo("lblJustificativa", "Justificativa"), 2, 0);
+  memJustificativa = new TDBMemo(this, ClientArea, QStringLiteral("memJustificativa"));
+  if (ds)
+    memJustificativa->setDataSource(ds);
+  memJustificativa->setDataField(QStringLiteral("JUSTIFICATIVA_ALTERACAO_FRETE"));
+  g->addWidget(memJustificativa, 3, 0, 1, 2);
+  g->addWidget(rotulo("lblValorPedagio", "Valor Pedágio"), 4, 0);
+  edtValorPedagio = edit("edtValorPedagio", "VALOR_PEDAGIO");
+  g->addWidget(edtValorPedagio, 5, 0);
+  g->addWidget(rotulo("lblValorSeguro", "Valor Seguro"), 4, 1);
+  edtValorSeguro = edit("edtValorSeguro", "VALOR_SEGURO");
+  g->addWidget(edtValorSeguro, 5, 1);
+  g->addWidget(rotulo("lblDespesaAdicional", "Despesa Adicional"), 6, 0);
+  edtDespesaAdicional = edit("edtDespesaAdicional", "DESPESA_ADICIONAL_FRETE");
+  g->addWidget(edtDespesaAdicional, 7, 0);
+  edtValorFrete->OnExit = bindHandler(this, &TF_Faturamento_Detalhe_Romaneio_Frete::edtValorFreteExit);
+  FirstTabField = edtValorFrete;
 }
 
+void TF_Faturamento_Detalhe_Romaneio_Frete::FormShow(TComponent* Sender) {
+  TF_DetailGrid2::FormShow(Sender);
+  TF_Faturamento_Detalhe_Romaneio* editor = F_Faturamento_Detalhe_Romaneio;
+  if (editor && editor->Q_ValoresTelaAutomatico.isActive() && !editor->Q_ValoresTelaAutomatico.isEmpty())
+    lblValorFrete->setText(editor->Q_ValoresTelaAutomatico.fieldByName(QStringLiteral("LABEL_FRETE")).asString());
+  AplicaPermissoesValores();
+  if (edtValorFrete->isVisible() && edtValorFrete->isEnabled())
+    edtValorFrete->setFocus();
+}
+
+void TF_Faturamento_Detalhe_Romaneio_Frete::AplicaPermissoesValores() {
+  TF_Faturamento_Detalhe_Romaneio* editor = F_Faturamento_Detalhe_Romaneio;
+  const std::pair<TDBEdit*, bool> valores[] = {
+      {edtValorDescarga, editor && editor->vPermiteAlterarDescarga},
+      {edtValorPedagio, editor && editor->vPermiteAlterarPedagio},
+      {edtValorSeguro, editor && editor->vPermiteAlterarSeguro},
+      {edtDespesaAdicional, editor && editor->vPermiteAlterarDespAdic},
+  };
+  for (const auto& [e, permite] : valores) {
+    e->setReadOnly(!permite);
+    e->setStyleSheet(permite ? kJanela : kFaceBotao);
+  }
+}
+
+void TF_Faturamento_Detalhe_Romaneio_Frete::edtValorFreteExit(TComponent*) {
+  if (TF_Faturamento_Detalhe_Romaneio* editor = F_Faturamento_Detalhe_Romaneio)
+    editor->validarFreteContainer(false);
+}
+
+}  // namespace zorda::billing
+
+#include "platform/ui/screenregistry.h"
+
+namespace zorda::billing {
+namespace {
+
+// For the demo launcher: the dialog as "&Alterar" opens it, over the billing screen on a load of the
+// connection's company (no load editor behind it: every component but the rate read-only).
+const ScreenRegistration registro({QStringLiteral("TF_Faturamento_Detalhe_Romaneio_Frete"),
+                                   {QStringLiteral("SEQUENCIAL_ROMANEIO")}, {QStringLiteral("1401")},
+                                   [](const QStringList& k) {
+                                     sobreFaturamentoNoRomaneio(screenKeyNumber(k[0]), [](TF_Faturamento& f) {
+                                       auto* d = zorda::ui::create<TF_Faturamento_Detalhe_Romaneio_Frete>(TApplication::current());
+                                       F_Faturamento_Detalhe_Romaneio_Frete = d;
+                                       struct Libera {
+                                         TF_Faturamento_Detalhe_Romaneio_Frete* d;
+                                         ~Libera() {
+                                           F_Faturamento_Detalhe_Romaneio_Frete = nullptr;
+                                           d->Free();
+                                         }
+                                       } libera{d};
+                                       zorda::data::Query* tabela = &f.Q_Romaneio;
+                                       d->AlteraRegistro(tabela);
+                                     });
+                                   }});
+
+}  // namespace
 }  // namespace zorda::billing

@@ -215,12 +215,4 @@ void TF_Faturamento::btnConcluirExpedicaoClick(TComponent*) {
   setActiveControl(edtPedidoExpedicao);
 }
 
-// The order editor is not part of this library yet: the press refuses and opens nothing.
-void TF_Faturamento::btnEditarPedidoClick(TComponent*) {
-  if (!Q_Item_Pedido.isActive() || Q_Item_Pedido.isEmpty())
-    return;
-  throw Error(QStringLiteral("A edição do pedido ainda não está disponível: a tela \"Digitação de Pedidos\""
-                             " (TF_DigitacaoPedidoDetalhe) não está instalada no faturamento."));
-}
-
 }  // namespace zorda::billing

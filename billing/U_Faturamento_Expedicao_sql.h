@@ -24,8 +24,9 @@ inline QString pedidoExpedicao() {
    AND P.CODIGO_EMPRESA = :CODIGO_EMPRESA)");
 }
 
-// The bulk-loaded items of an approved order. An item not expedited yet proposes its ordered
-// quantity in units and its ordered weight.
+// The bulk-loaded items of an approved order, with the order's company and emission date ("&Editar
+// Pedido" opens the order from its item). An item not expedited yet proposes its ordered quantity in
+// units and its ordered weight.
 inline QString itemPedidoExpedicao() {
   return QStringLiteral(R"(SELECT /*PRG# 0231*/ I.SEQUENCIAL_ITEM_PEDIDO, I.SEQUENCIAL_PEDIDO,
        PR.CODIGO_PRODUTO, PR.DESCRICAO DESCRICAO_PRODUTO,
@@ -36,7 +37,7 @@ inline QString itemPedidoExpedicao() {
        NVL(I.QUANTIDADE_PESO,
            CASE WHEN I.TIPO_UNIDADE_MEDIDA = 'U' THEN I.QUANTIDADE * PR.PESO_LIQUIDO
                 ELSE I.QUANTIDADE END) QUANTIDADE_PESO,
-       I.QUANTIDADE_PESO_BRUTO, I.NUMERO_LOTE_PRODUTO, I.EXPEDIDO
+       I.QUANTIDADE_PESO_BRUTO, I.NUMERO_LOTE_PRODUTO, I.EXPEDIDO, P.CODIGO_EMPRESA, P.DATA_EMISSAO
   FROM ZORDA_VEN.ITEM_PEDIDO I
   JOIN ZORDA_VEN.PEDIDO P ON P.SEQUENCIAL_PEDIDO = I.SEQUENCIAL_PEDIDO
   LEFT JOIN ZORDA_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO

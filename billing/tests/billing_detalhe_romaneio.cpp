@@ -101,7 +101,7 @@ TEST_P(ExibicaoTest, ShowSetsMasksPanelsAndHeight) {
     EXPECT_EQ(mascara("PLACA_CARRETA"), QString());
     EXPECT_FALSE(e.TBS_frete->TabVisible());
     EXPECT_TRUE(e.Panel2->isVisibleTo(&e));
-    EXPECT_TRUE(e.b_ImportaPesos->isVisibleTo(&e));
+    EXPECT_FALSE(e.b_ImportaPesos->isVisibleTo(&e));  // no items closed by hand: no weights to import
     EXPECT_FALSE(e.PanelSetorEntrega->isVisibleTo(&e));
     EXPECT_EQ(e.PageControl1->isVisibleTo(&e), c.transporte);
     EXPECT_EQ(e.tbsTransporte->TabVisible(), c.transporte);
@@ -143,7 +143,12 @@ TEST_F(DetalheRomaneioTest, FreightModeHidesTheClosingPanels) {
     EXPECT_FALSE(e.Panel2->isVisibleTo(&e));
     EXPECT_FALSE(e.GroupBox4->isVisibleTo(&e));
     EXPECT_FALSE(e.CheckBox1->isVisibleTo(&e));
-    EXPECT_EQ(e.alturaFormulario(), 460);
+    // The per-order freight tab of the company's kind of freight (manual here) fills the lower part.
+    EXPECT_TRUE(e.TabSheet2->TabVisible());
+    EXPECT_FALSE(e.TabFreteAutomatico->TabVisible());
+    EXPECT_EQ(e.alturaFormulario(), 770);
+    // The orders' freight total was put on the load row: leaving asks.
+    script.expectMessage(QStringLiteral("Dados alterados. Deseja gravar o registro?"), mrNo);
   });
   form->Frete1->OnClick(form);  // Ctrl+T
   EXPECT_EQ(script.verify(), QString());
@@ -502,6 +507,208 @@ TEST_F(DetalheRomaneioTest, CreditPanelFromTheRefreshedHistory) {
     e.B_Sair->click();
   });
   EXPECT_EQ(script.verify(), QString());
+}
+
+// F3 in each lookup field opens its dialog (second series for carrier and vehicle, first series with
+// word search for the people and the sector), fills the field and runs its exit.
+TEST_F(DetalheRomaneioTest, LookupsFillTheFieldAndRunItsExit) {
+  exec(QStringLiteral("INSERT INTO ZORDA_VEN.TRANSPORTADORA (SEQUENCIAL_TRANSPORTADORA, RAZAO_SOCIAL, CGC, ID_ENTIDADE,"
+                      " GERAR_CONHECIMENTO_TRANSPORTE) VALUES (8, 'Translitoral', '33.333.333/0001-33', 70, 0)"));
+  exec(QStringLiteral("INSERT INTO ZORDA_VEN.SETOR_ENTREGA (ID_SETOR_ENTREGA, CODIGO_SETOR_ENTREGA, DESCRICAO) VALUES (55, 5, 'Centro')"));
+  exec(QStringLiteral("UPDATE ZORDA_RH.FUNCIONARIO SET NOME = 'Joana' WHERE CODIGO_FUNCIONARIO = 42"));
+  lista();
+  marca(100);
+  using zorda::framework::F_PesquisaGlobal;
+  using zorda::framework::F_PesquisaGlobal5;
+  F_PesquisaGlobal = zorda::ui::create<zorda::framework::TF_PesquisaGlobal>(&app);
+  F_PesquisaGlobal5 = zorda::ui::create<zorda::framework::TF_PesquisaGlobal5>(&app);
+  ScriptedMessages script;
+  fechamento(script, [&](TF_Faturamento_Detalhe_Romaneio& e) {
+    auto& q = form->Q_Romaneio;
+    const struct {
+      TDBEdit* campo;
+      const char* dialogo;
+      const char* busca;
+      const char* nome;
+      QVariant escolhido;
+      QString texto;
+    } casos[] = {
+        {e.DBEdit2, "TF_PesquisaGlobal5", "Translitoral", "RAZAO_SOCIAL", 8, QStringLiteral("Translitoral")},
+        {e.DBEdit7, "TF_PesquisaGlobal5", "Truck", "VEICULO_DESCRICAO", 30, QStringLiteral("ABC1D23 - Truck")},
+        {e.DBEdit8, "TF_PesquisaGlobal", "Func 41", "MOTORISTA_NOME", 41, QStringLiteral("Func 41")},
+        {e.DBEdit9, "TF_PesquisaGlobal", "Func 40", "ENTREGADOR_NOME", 40, QStringLiteral("Func 40")},
+        {e.DBE_Entregador2, "TF_PesquisaGlobal", "Joana", "ENTREGADOR_NOME2", 42, QStringLiteral("Joana")},
+        {e.DBEdit15, "TF_PesquisaGlobal", "Centro", "DESCRICAO_SETOR_ENTREGA", 5, QStringLiteral("Centro")},
+    };
+    for (const auto& c : casos) {
+      SCOPED_TRACE(c.nome);
+      script.expectModal(QString::fromLatin1(c.dialogo), [&c](TForm& f) {
+        if (auto* p = dynamic_cast<zorda::framework::TF_PesquisaGlobal*>(&f)) {
+          p->Word_Search->setText(QString::fromUtf8(c.busca));
+          p->B_Pesquisa->Click();
+          ASSERT_EQ(p->Query.recordCount(), 1);
+          p->B_OK->Click();
+        } else {
+          auto& b = dynamic_cast<zorda::framework::TF_PesquisaGlobal5&>(f);
+          b.Word_Search->setText(QString::fromUtf8(c.busca));
+          b.B_Localiza->Click();
+        }
+      });
+      int key = VK_F3;
+      c.campo->OnKeyDown(c.campo, key, Qt::NoModifier);
+      EXPECT_EQ(c.campo->Field()->asString(), c.escolhido.toString());
+      EXPECT_EQ(q.fieldByName(QLatin1String(c.nome)).asString(), c.texto);
+    }
+    EXPECT_EQ(q.fieldByName(QStringLiteral("ID_SETOR_ENTREGA")).asInteger(), 55);
+    q.cancel();
+    script.expectMessage(QStringLiteral("Dados alterados. Deseja gravar o registro?"), mrNo);
+    e.B_Sair->click();
+  });
+  EXPECT_EQ(script.verify(), QString());
+  F_PesquisaGlobal->Free();
+  F_PesquisaGlobal5->Free();
+  F_PesquisaGlobal = nullptr;
+  F_PesquisaGlobal5 = nullptr;
+}
+
+class TransporteTest : public DetalheRomaneioTest {
+ protected:
+  void SetUp() override {
+    DetalheRomaneioTest::SetUp();
+    exec(QStringLiteral("UPDATE ZORDA_VEN.TRANSPORTADORA SET MDFE_GERAR = 1, GERA_MDFE_AUTOMATICO = 1"));
+    exec(QStringLiteral("INSERT INTO ZORDA_FIS.CLASSIFICACAO_FISCAL (ID_CLASSIFICACAO_FISCAL, CODIGO_NCM) VALUES (3, '02013000')"));
+    exec(QStringLiteral("INSERT INTO ZORDA_MAT.MATERIAL (CODIGO_MATERIAL, DESCRICAO, TIPO_MATERIAL, CODIGO_BARRA, PADRAO_CODIGO_BARRA)"
+                        " VALUES (900, 'Alcatra', 'M', NULL, '13')"));
+    exec(QStringLiteral("INSERT INTO ZORDA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO, ID_CLASSIFICACAO_FISCAL, CODIGO_MATERIAL)"
+                        " VALUES (7, 77, 'Alcatra', 3, 900)"));
+    exec(QStringLiteral("INSERT INTO ZORDA_FIN.CEP (CEP, LOGRADOURO) VALUES ('74000-000', 'Avenida Goiás')"));
+    exec(QStringLiteral("UPDATE ZORDA_FIN.CLIENTE SET CEP = '74000-000'"));
+  }
+};
+
+// The carrier issues the MDF-e: the tab shows with the parameters' cargo type, predominant product
+// (its NCM) and the first delivery's postal code; the product and postal code exits refuse unknowns.
+TEST_F(TransporteTest, DefaultsAndChecksOfTheTransportData) {
+  exec(QStringLiteral("UPDATE ZORDA_VEN.PARAMETROS SET TIPO_CARGA = 3, SEQ_PRODUTO_PREDOMINANTE = 7, PREENCHER_CEP_AUTOMATICAMENTE = 1"));
+  lista();
+  marca(100);
+  ScriptedMessages script;
+  fechamento(script, [&](TF_Faturamento_Detalhe_Romaneio& e) {
+    auto& q = form->Q_Romaneio;
+    EXPECT_TRUE(e.tbsTransporte->TabVisible());
+    EXPECT_EQ(q.fieldByName(QStringLiteral("TIPO_CARGA")).asInteger(), 3);
+    EXPECT_EQ(e.cmbTipoCarga->Text(), QStringLiteral("Frigorificada"));
+    EXPECT_EQ(q.fieldByName(QStringLiteral("CODIGO_PRODUTO")).asInteger(), 77);
+    EXPECT_EQ(q.fieldByName(QStringLiteral("DESC_PRODUTO")).asString(), QStringLiteral("Alcatra"));
+    EXPECT_EQ(q.fieldByName(QStringLiteral("SQ_PRODUTO_PREDOMINANTE")).asInteger(), 7);
+    EXPECT_EQ(e.lblNCM->text(), QStringLiteral("02013000"));
+    EXPECT_EQ(q.fieldByName(QStringLiteral("CEP_FINAL")).asString(), QStringLiteral("74000-000"));
+
+    q.fieldByName(QStringLiteral("CODIGO_PRODUTO")).setValue(99);
+    script.expectMessage(TMsgDlgType::mtError, QStringLiteral("Produto não encontrado. Por favor, verifique!"));
+    EXPECT_THROW(e.DBEProdPredominanteExit(e.DBEProdPredominante), EAbort);
+    EXPECT_TRUE(q.fieldByName(QStringLiteral("CODIGO_PRODUTO")).isNull());
+    EXPECT_TRUE(q.fieldByName(QStringLiteral("DESC_PRODUTO")).isNull());
+    EXPECT_EQ(e.lblNCM->text(), QStringLiteral("-"));
+
+    q.fieldByName(QStringLiteral("CEP_INICIAL")).setValue(QStringLiteral("01001-000"));
+    script.expectMessage(TMsgDlgType::mtError, QStringLiteral("CEP Inexistente. Por Favor, verifique!"));
+    EXPECT_THROW(e.DBECepInicialExit(e.DBECepInicial), EAbort);
+    EXPECT_TRUE(q.fieldByName(QStringLiteral("CEP_INICIAL")).isNull());
+    q.fieldByName(QStringLiteral("CEP_INICIAL")).setValue(QStringLiteral("74000-000"));
+    e.DBECepInicialExit(e.DBECepInicial);
+    EXPECT_EQ(q.fieldByName(QStringLiteral("CEP_INICIAL")).asString(), QStringLiteral("74000-000"));
+    q.cancel();
+    script.expectMessage(QStringLiteral("Dados alterados. Deseja gravar o registro?"), mrNo);
+    e.B_Sair->click();
+  });
+  EXPECT_EQ(script.verify(), QString());
+}
+
+// The GTIN: the material's bar code first, then the product's code within a homologated range of the
+// company (of that length), then its box's code; internal-use codes never.
+TEST_F(TransporteTest, GtinOrder) {
+  exec(QStringLiteral("INSERT INTO ZORDA_MAT.EAN_HOMOLOGADO (ID_EAN_HOMOLOGADO, CODIGO_EMPRESA, CONTRATO, PADRAO, FAIXA_INICIAL, FAIXA_FINAL)"
+                      " VALUES (1, 1, '789123', '13', 100, 199)"));
+  const auto ean = [this](const char* codigo, const char* natureza, const char* padrao) {
+    exec(QStringLiteral("INSERT INTO ZORDA_VEN.PRODUTO_EAN (SEQUENCIAL_PRODUTO, CODIGO_EMPRESA, PADRAO, EAN, NATUREZA) VALUES (7, 1, :p, :e, :n)"),
+         {{QStringLiteral("p"), QString::fromLatin1(padrao)}, {QStringLiteral("e"), QString::fromLatin1(codigo)},
+          {QStringLiteral("n"), QString::fromLatin1(natureza)}});
+  };
+  ean("7891230002001", "P", "13");  // item 200: outside the range
+  ean("17891230001504", "M", "UI");  // internal use
+  lista();
+  marca(100);
+  ScriptedMessages script;
+  fechamento(script, [&](TF_Faturamento_Detalhe_Romaneio& e) {
+    EXPECT_EQ(e.RetornaGTINProduto(77, 1), QString());
+    ean("17891230001500", "M", "14");
+    EXPECT_EQ(e.RetornaGTINProduto(77, 1), QStringLiteral("17891230001500"));
+    ean("7891230001504", "P", "13");  // item 150
+    ean("7891230001207", "P", "13");  // item 120: the smallest in the range
+    EXPECT_EQ(e.RetornaGTINProduto(77, 1), QStringLiteral("7891230001207"));
+    EXPECT_EQ(e.RetornaGTINProduto(77, 2), QString());
+    exec(QStringLiteral("UPDATE ZORDA_MAT.MATERIAL SET CODIGO_BARRA = '7890000000017'"));
+    EXPECT_EQ(e.RetornaGTINProduto(77, 1), QStringLiteral("7890000000017"));
+    exec(QStringLiteral("UPDATE ZORDA_MAT.MATERIAL SET PADRAO_CODIGO_BARRA = 'UI'"));
+    EXPECT_EQ(e.RetornaGTINProduto(77, 1), QStringLiteral("7891230001207"));
+    EXPECT_EQ(e.RetornaNCMProduto(77), QStringLiteral("02013000"));
+    exec(QStringLiteral("UPDATE ZORDA_VEN.PRODUTO SET ID_CLASSIFICACAO_FISCAL = 0"));
+    EXPECT_EQ(e.RetornaNCMProduto(77), QString());
+    script.expectMessage(QStringLiteral("Dados alterados. Deseja gravar o registro?"), mrNo);
+    e.B_Sair->click();
+  });
+  EXPECT_EQ(script.verify(), QString());
+}
+
+// Which item columns take typing: "Peso Bruto" when the first item's product asks it at closing; the
+// quantity and weight unless an indirect export's first item is already linked to its export.
+TEST_F(DetalheRomaneioTest, ItemColumnsByProductAndClosingState) {
+  exec(QStringLiteral("INSERT INTO ZORDA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO) VALUES (7, 77, 'Alcatra')"));
+  exec(QStringLiteral("UPDATE ZORDA_VEN.ITEM_PEDIDO SET SEQUENCIAL_PRODUTO = 7, MODO_EMBARQUE = 'B', QUANTIDADE = 10,"
+                      " QUANTIDADE_ORIGINAL = 10, QUANTIDADE_FATURAR = 10, EXPEDIDO = 0"));
+  const struct {
+    const char* caso;
+    int brutoNoFechamento, exportacaoIndireta;
+    bool vinculada;
+    bool bruto, quantidade;
+  } casos[] = {
+      {"plain sale", 0, 0, false, false, true},
+      {"gross weight asked at closing", 1, 0, false, true, true},
+      {"indirect export not yet linked", 0, 1, false, false, true},
+      {"indirect export already linked", 0, 1, true, false, false},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    exec(QStringLiteral("UPDATE ZORDA_VEN.PRODUTO SET INF_PESO_BRUTO_FECHA_ROMANEIO = :b"), {{QStringLiteral("b"), c.brutoNoFechamento}});
+    exec(QStringLiteral("UPDATE ZORDA_VEN.CATEGORIA_PEDIDO SET VENDA_EXPORTACAO_INDIRETA = :v"), {{QStringLiteral("v"), c.exportacaoIndireta}});
+    exec(QStringLiteral("DELETE FROM ZORDA_VEN.ITEM_PEDIDO_EXPORTACAO"));
+    if (c.vinculada)
+      exec(QStringLiteral("INSERT INTO ZORDA_VEN.ITEM_PEDIDO_EXPORTACAO (ID_ITEM_PEDIDO_EXPORTACAO, SEQUENCIAL_ITEM_PEDIDO) VALUES (1, 101)"));
+    if (form) {
+      form->Free();
+      form = nullptr;
+    }
+    lista();
+    marca(100);
+    ScriptedMessages script;
+    fechamento(script, [&](TF_Faturamento_Detalhe_Romaneio& e) {
+      auto* g = e.cxGridItens;
+      EXPECT_EQ(g->cellEditable(g->columnOfField(QStringLiteral("QUANTIDADE_PESO_BRUTO"))), c.bruto);
+      EXPECT_EQ(g->cellEditable(g->columnOfField(QStringLiteral("QUANTIDADE_EXPEDIDO"))), c.quantidade);
+      EXPECT_EQ(g->cellEditable(g->columnOfField(QStringLiteral("QUANTIDADE_PESO"))), c.quantidade);
+      // "Importar Pesos" ticked: the weights come from the files, nothing is typed.
+      EXPECT_TRUE(e.CheckBox1->isVisibleTo(&e));
+      EXPECT_FALSE(e.b_ImportaPesos->isEnabled());
+      e.CheckBox1->setChecked(true);
+      e.CheckBox1Click(e.CheckBox1);
+      EXPECT_TRUE(e.b_ImportaPesos->isEnabled());
+      EXPECT_FALSE(g->cellEditable(g->columnOfField(QStringLiteral("QUANTIDADE_EXPEDIDO"))));
+      script.expectMessage(QStringLiteral("Dados alterados. Deseja gravar o registro?"), mrNo);
+      e.B_Sair->click();
+    });
+    EXPECT_EQ(script.verify(), QString());
+  }
 }
 
 }  // namespace

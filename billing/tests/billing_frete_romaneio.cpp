@@ -2,6 +2,8 @@
 // calculating the automatic freight, closing and reopening it, and the container's freight question.
 #include "billingtest.h"
 #include "billing/U_Faturamento_Detalhe_Romaneio.h"
+#include "billing/U_Faturamento_Detalhe_Romaneio_Frete.h"
+#include "framework/services/U_Login_Confirmacao.h"
 
 #include "platform/ui/scripted.h"
 
@@ -97,7 +99,10 @@ TEST_F(FreteRomaneioTest, ButtonsByModalityRightAndClosing) {
       }
       EXPECT_TRUE(e.TBS_frete->TabVisible());
       EXPECT_EQ(e.Panel1->isEnabled(), c.painel);
-      EXPECT_FALSE(e.b_AlterarFrete->isVisibleTo(&e));
+      // "&Alterar" belongs to automatic freight; both per-order tabs follow the company's kind of freight.
+      EXPECT_EQ(!e.b_AlterarFrete->isHidden(), c.automatico == 1);
+      EXPECT_EQ(e.TabFreteAutomatico->TabVisible(), c.automatico == 1);
+      EXPECT_EQ(e.TabSheet2->TabVisible(), c.automatico == 0);
       q.cancel();
       sai(script, e);
     });
@@ -129,7 +134,7 @@ TEST_F(FreteRomaneioTest, CalculateRefusalsThenThePackage) {
                            " desfeito o fechamento do mesmo !"));
     q.fieldByName(QStringLiteral("DATA_FECHAMENTO_FRETE")).clear();
     q.fieldByName(QStringLiteral("VALOR_FRETE_TABELA")).setValue(0);
-    calcula(QStringLiteral("ATENÇÃO: Para calcular o frete é necessário informar o Valor Frete, existente no quadro \"Fretes\" !"));
+    calcula(QStringLiteral("ATENÇÃO: Para calcular o frete é necessário informar o Valor Frete (Kg), existente no quadro \"Fretes\" !"));
     EXPECT_EQ(scalar(QStringLiteral("SELECT NVL(VALOR_FRETE, -1) FROM ZORDA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = 100")),
               QStringLiteral("-1"));
     q.fieldByName(QStringLiteral("VALOR_FRETE_TABELA")).setValue(150);
@@ -177,7 +182,9 @@ TEST_F(FreteRomaneioTest, CloseAndReopenTheFreight) {
 }
 
 TEST_F(FreteRomaneioTest, ContainerQuestionOnlyWhenValuesDiffer) {
+  // While the freight is open the load's total is what its orders pay the carrier.
   exec(QStringLiteral("UPDATE ZORDA_VEN.ROMANEIO SET VALOR_FRETE = 150"));
+  exec(QStringLiteral("UPDATE ZORDA_VEN.PEDIDO SET VALOR_FRETE_PAGAR = 75"));
   exec(QStringLiteral("INSERT INTO ZORDA_VEN.CONTAINER (ID_CONTAINER, SEQUENCIAL_PEDIDO, NUMERO_CONTAINER, VALOR_FRETE)"
                       " VALUES (1, 101, 'MSCU1', 150)"));
   ScriptedMessages script;
@@ -200,12 +207,16 @@ TEST_F(FreteRomaneioTest, ContainerQuestionOnlyWhenValuesDiffer) {
 // with a vehicle saves the load and runs the package.
 TEST_F(FreteRomaneioTest, ManualRateExit) {
   exec(QStringLiteral("UPDATE ZORDA_VEN.PARAMETROS SET CALCULA_FRETE_AUTOMATICO = 0"));
-  exec(QStringLiteral("UPDATE ZORDA_VEN.PEDIDO SET VALOR_FRETE = 99"));
   exec(QStringLiteral("UPDATE ZORDA_VEN.ROMANEIO SET VALOR_FRETE = 77"));
   ScriptedMessages script;
   frete(script, [&](TF_Faturamento_Detalhe_Romaneio& e) {
     auto& q = form->Q_Romaneio;
     EXPECT_TRUE(e.TBS_frete->TabVisible());
+    // Shown with a rate and a vehicle, the orders' shares were computed; mark them to see the package
+    // is not called again.
+    EXPECT_EQ(scalar(QStringLiteral("SELECT SUM(VALOR_FRETE_PAGAR) FROM ZORDA_VEN.PEDIDO WHERE SEQUENCIAL_ROMANEIO = 100")),
+              QStringLiteral("1500"));
+    exec(QStringLiteral("UPDATE ZORDA_VEN.PEDIDO SET VALOR_FRETE = 99, VALOR_FRETE_PAGAR = NULL"));
     if (q.state() == zorda::data::DataSetState::Browse)
       q.edit();
     const auto pedidos = [&] {
@@ -228,6 +239,214 @@ TEST_F(FreteRomaneioTest, ManualRateExit) {
     EXPECT_EQ(pedidos(), QStringLiteral("450;1050"));
     EXPECT_EQ(committed(QStringLiteral("SELECT VALOR_FRETE_TABELA FROM ZORDA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = 100")),
               QStringLiteral("150"));
+    sai(script, e);
+  });
+  EXPECT_EQ(script.verify(), QString());
+}
+
+
+// Manual freight: the per-order grid shares the load's freight by gross weight (plus each order's
+// additional expenses); the rate's exit retains ICMS on the interstate order only, at the parameter's
+// rate when the row has none.
+TEST_F(FreteRomaneioTest, ManualGridSharesAndRetainsOnInterstateOrders) {
+  exec(QStringLiteral("UPDATE ZORDA_VEN.PARAMETROS SET CALCULA_FRETE_AUTOMATICO = 0, RETENCAO_ICMS_FRETE = 1,"
+                      " RETENCAO_ICMS_FRETE_ALIQUOTA = 12, RETENCAO_ICMS_FRETE_CFOP = 6352"));
+  exec(QStringLiteral("UPDATE ZORDA_FIS.EMPRESA SET UF = 'GO'"));
+  exec(QStringLiteral("UPDATE ZORDA_FIN.CLIENTE SET UF = 'GO', RAZAO_SOCIAL = 'Cliente Um Ltda'"));
+  exec(QStringLiteral("INSERT INTO ZORDA_FIN.CLIENTE (CODIGO_CLIENTE, NOME, RAZAO_SOCIAL, UF) VALUES (2, 'Cliente Dois', 'Cliente Dois SA', 'SP')"));
+  exec(QStringLiteral("UPDATE ZORDA_VEN.PEDIDO SET CODIGO_CLIENTE = 2, DESPESA_ADICIONAL = 100.05 WHERE SEQUENCIAL_PEDIDO = 102"));
+  exec(QStringLiteral("UPDATE ZORDA_VEN.ITEM_PEDIDO SET QUANTIDADE_PESO_BRUTO = 400 WHERE SEQUENCIAL_PEDIDO = 101"));
+  exec(QStringLiteral("UPDATE ZORDA_VEN.ITEM_PEDIDO SET QUANTIDADE_PESO_BRUTO = 600 WHERE SEQUENCIAL_PEDIDO = 102"));
+  exec(QStringLiteral("UPDATE ZORDA_FRO.EQUIPAMENTO SET CAPACIDADE_CARGA = 1000"));
+  exec(QStringLiteral("UPDATE ZORDA_VEN.ROMANEIO SET FRETE = 'E', VALOR_FRETE_TABELA = 1.5"));
+  ScriptedMessages script;
+  frete(script, [&](TF_Faturamento_Detalhe_Romaneio& e) {
+    EXPECT_TRUE(e.vReterICMSFrete);
+    EXPECT_GE(e.cxGridPedidoFrete->columnOfField(QStringLiteral("FRETE_VALOR_ICMS_RETENCAO")), 0);
+    e.edtValorFreteExit(e.edtValorFrete);
+    ASSERT_EQ(e.cxGridPedidoFrete->rowCount(), 2);
+    EXPECT_EQ(e.cxGridPedidoFrete->rowValue(0, QStringLiteral("FRETE_PEDIDO")).toDouble(), 600);
+    EXPECT_EQ(e.cxGridPedidoFrete->rowValue(1, QStringLiteral("FRETE_PEDIDO")).toDouble(), 1000.05);
+    EXPECT_EQ(e.cxGridPedidoFrete->rowValue(1, QStringLiteral("CLIENTE")).toString(), QStringLiteral("Cliente Dois SA"));
+    const auto retencao = [&](int pedido) {
+      return scalar(QStringLiteral("SELECT NVL(TO_CHAR(FRETE_BASE_ICMS_RETENCAO), '-') || '/' || NVL(TO_CHAR(FRETE_ALIQUOTA_ICMS_RETENCAO), '-')"
+                                   " || '/' || NVL(TO_CHAR(FRETE_VALOR_ICMS_RETENCAO), '-') || '/' || NVL(TO_CHAR(FRETE_CFOP_RETENCAO), '-')"
+                                   " FROM ZORDA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = %1")
+                        .arg(pedido));
+    };
+    EXPECT_EQ(retencao(101), QStringLiteral("-/-/-/-"));
+    EXPECT_EQ(retencao(102), QStringLiteral("1000,05/12/120,01/6352"));
+    // The row's own rate wins over the parameter's.
+    exec(QStringLiteral("UPDATE ZORDA_VEN.PEDIDO SET FRETE_ALIQUOTA_ICMS_RETENCAO = 7 WHERE SEQUENCIAL_PEDIDO = 102"));
+    e.edtValorFreteExit(e.edtValorFrete);
+    EXPECT_EQ(retencao(102), QStringLiteral("1000,05/7/70/6352"));
+    sai(script, e);
+  });
+  EXPECT_EQ(script.verify(), QString());
+}
+
+// An additional expense typed on an order is written at once and becomes the load's.
+TEST_F(FreteRomaneioTest, ManualGridExpenseWrittenAtOnce) {
+  exec(QStringLiteral("UPDATE ZORDA_VEN.PARAMETROS SET CALCULA_FRETE_AUTOMATICO = 0"));
+  ScriptedMessages script;
+  frete(script, [&](TF_Faturamento_Detalhe_Romaneio& e) {
+    auto& g = *e.cxGridPedidoFrete;
+    const int coluna = g.columnOfField(QStringLiteral("DESPESA_ADICIONAL"));
+    ASSERT_GE(coluna, 0);
+    EXPECT_FALSE(g.cellEditable(g.columnOfField(QStringLiteral("PESO_BRUTO"))));
+    ASSERT_TRUE(g.setCellText(0, coluna, QStringLiteral("25")));
+    e.Q_PedidoFrete.post();
+    EXPECT_EQ(scalar(QStringLiteral("SELECT DESPESA_ADICIONAL FROM ZORDA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 101")), QStringLiteral("25"));
+    EXPECT_EQ(form->Q_Romaneio.fieldByName(QStringLiteral("DESPESA_ADICIONAL_FRETE")).asFloat(), 25);
+    EXPECT_EQ(form->Q_Romaneio.state(), zorda::data::DataSetState::Edit);
+    // Entering the grid saves the load row first (what was typed on the header goes with it).
+    form->Q_Romaneio.fieldByName(QStringLiteral("NUMERO_CERTIFICADO")).setValue(QStringLiteral("CERT-9"));
+    e.TabSheet2->show();
+    e.activateWindow();
+    e.DBEdit2->setFocus();
+    QApplication::processEvents();
+    e.cxGridPedidoFrete->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(committed(QStringLiteral("SELECT NUMERO_CERTIFICADO FROM ZORDA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = 100")),
+              QStringLiteral("CERT-9"));
+    EXPECT_EQ(form->Q_Romaneio.state(), zorda::data::DataSetState::Edit);
+    sai(script, e);
+  });
+  EXPECT_EQ(script.verify(), QString());
+}
+
+class FreteAutomaticoTest : public FreteRomaneioTest {
+ protected:
+  void SetUp() override {
+    FreteRomaneioTest::SetUp();
+    exec(QStringLiteral("INSERT INTO ZORDA_FRO.TIPO_FROTA (CODIGO_TIPO, DESCRICAO) VALUES (4, 'Truck')"));
+    exec(QStringLiteral("UPDATE ZORDA_FRO.EQUIPAMENTO SET CODIGO_TIPO = 4, CAPACIDADE_CARGA = 1000"));
+    exec(QStringLiteral("INSERT INTO ZORDA_VEN.CALCULO_FRETE (ID_CALCULO_FRETE, DESCRICAO, UTILIZA_DESPESAS_PEDAGIO, PERMITE_ALTERAR_PEDAGIO,"
+                        " VALOR_PEDAGIO, UTILIZA_DESPESAS_SEGURO, PERMITE_ALTERAR_SEGURO, VALOR_SEGURO, UTILIZA_DESPESAS_DESCARGA,"
+                        " PERMITE_ALTERAR_DESCARGA, VALOR_DESCARGA_TONELADA, UTILIZA_DESPESAS_ADICIONAIS, PERMITE_ALTERAR_DESP_ADICIO,"
+                        " VALOR_DESPESAS_ADICIONAIS) VALUES (1, 'Tabela', 1, 1, 35, 1, 0, 12.5, 1, 0, 20, 0, 1, 7)"));
+    exec(QStringLiteral("INSERT INTO ZORDA_VEN.TRANSPORTADORA_FRETE_VENDA (ID_TRANSPORTADORA_FRETE_VENDA, SEQUENCIAL_TRANSPORTADORA,"
+                        " CODIGO_EMPRESA, ID_CALCULO_FRETE) VALUES (1, 7, 1, 1)"));
+    exec(QStringLiteral("INSERT INTO ZORDA_VEN.PRECO_FRETE_DESTINO_ITEM (ID_PRECO_FRETE_DESTINO_ITEM, ID_CALCULO_FRETE, DESCRICAO,"
+                        " ID_SETOR_ENTREGA, TIPO_VALOR, VALOR) VALUES (1, 1, 'Centro-Oeste', 55, 'P', 0.3)"));
+    exec(QStringLiteral("INSERT INTO ZORDA_VEN.PRECO_FRETE_DESTINO_FROTA (ID_PRECO_FRETE_DESTINO_FROTA, ID_PRECO_FRETE_DESTINO_ITEM,"
+                        " CODIGO_TIPO, VALOR) VALUES (1, 1, 4, 0.35)"));
+  }
+};
+
+// The carrier's calculation gives the load its rate (the fleet type's), toll, insurance, additional
+// expenses and unloading (per ton of the vehicle's capacity when the load fits in it), and which of them
+// the freight-value dialog may change; a freight altered by hand keeps its values.
+TEST_F(FreteAutomaticoTest, ValuesFromTheCarriersCalculation) {
+  ScriptedMessages script;
+  frete(script, [&](TF_Faturamento_Detalhe_Romaneio& e) {
+    auto& q = form->Q_Romaneio;
+    auto valor = [&](const char* c) { return q.fieldByName(QLatin1String(c)).asFloat(); };
+    EXPECT_DOUBLE_EQ(valor("VALOR_FRETE_TABELA"), 0.35);
+    EXPECT_DOUBLE_EQ(valor("VALOR_PEDAGIO"), 35);
+    EXPECT_DOUBLE_EQ(valor("VALOR_SEGURO"), 12.5);
+    EXPECT_DOUBLE_EQ(valor("DESPESA_ADICIONAL_FRETE"), 7);
+    EXPECT_DOUBLE_EQ(valor("VALOR_DESCARGA"), 20);
+    EXPECT_EQ(e.LbValorFrete->text(), QStringLiteral("Valor Frete (Kg)"));
+    EXPECT_TRUE(e.vPermiteAlterarPedagio);
+    EXPECT_FALSE(e.vPermiteAlterarSeguro);
+    EXPECT_FALSE(e.vPermiteAlterarDescarga);
+    EXPECT_FALSE(e.vPermiteAlterarDespAdic);  // allowed, but the calculation does not use it
+    EXPECT_TRUE(e.edtValorFrete->isReadOnly());
+    ASSERT_TRUE(e.Q_TabelaPreco.isActive());
+    EXPECT_EQ(e.Q_TabelaPreco.fieldByName(QStringLiteral("DESCRICAO_TABELA")).asString(), QStringLiteral("1 - Centro-Oeste"));
+    EXPECT_EQ(e.Q_TabelaPreco.fieldByName(QStringLiteral("DESCRICAO_FROTA")).asString(), QStringLiteral("Truck"));
+    EXPECT_DOUBLE_EQ(e.Q_TabelaPreco.fieldByName(QStringLiteral("VALOR")).asFloat(), 0.35);
+    ASSERT_EQ(e.cxGridFreteAutomatico->rowCount(), 2);
+    // Over the vehicle's capacity the unloading goes by the load's gross weight.
+    exec(QStringLiteral("UPDATE ZORDA_VEN.ITEM_PEDIDO SET QUANTIDADE_PESO_BRUTO = 1500 WHERE SEQUENCIAL_PEDIDO = 101"));
+    e.AtualizaValoresTela();
+    EXPECT_DOUBLE_EQ(valor("VALOR_DESCARGA"), 20.0 / 1000 * 1510);
+    // Altered by hand: the values stay.
+    q.fieldByName(QStringLiteral("JUSTIFICATIVA_ALTERACAO_FRETE")).setValue(QStringLiteral("Combinado com o cliente"));
+    q.fieldByName(QStringLiteral("VALOR_PEDAGIO")).setValue(99);
+    e.AtualizaValoresTela();
+    EXPECT_DOUBLE_EQ(valor("VALOR_PEDAGIO"), 99);
+    EXPECT_TRUE(e.vPermiteAlterarPedagio);
+    q.cancel();
+    sai(script, e);
+  });
+  EXPECT_EQ(script.verify(), QString());
+}
+
+// "&Alterar": a second user confirms; without the freight right nothing opens, with it the freight-value
+// dialog edits the load's values (only those the calculation lets change) and saves them.
+TEST_F(FreteAutomaticoTest, AlterNeedsASecondUserWithTheRight) {
+  exec(QStringLiteral("CREATE USER SUPERVISOR IDENTIFIED BY \"chefe123\""));
+  exec(QStringLiteral("GRANT CREATE SESSION TO SUPERVISOR"));
+  exec(QStringLiteral("INSERT INTO ZORDA_RH.FUNCIONARIO (CODIGO_FUNCIONARIO, NOME, USERNAME, PERMITE_FECHAMENTO_FRETE_VENDA)"
+                      " VALUES (50, 'Supervisor', 'SUPERVISOR', 0)"));
+  dm->Database1.setParams({QStringLiteral("SERVER NAME=") + path});
+  const auto login = [](ScriptedMessages& s) {
+    s.expectModal(QStringLiteral("TF_Login_Confirmacao"), [](TForm& f) {
+      auto& d = static_cast<zorda::framework::services::TF_Login_Confirmacao&>(f);
+      d.Usuario->setText(QStringLiteral("SUPERVISOR"));
+      d.Senha->setText(QStringLiteral("chefe123"));
+      d.B_OK->Click();
+    });
+  };
+  ScriptedMessages script;
+  frete(script, [&](TF_Faturamento_Detalhe_Romaneio& e) {
+    login(script);
+    script.expectMessage(TMsgDlgType::mtError, QStringLiteral("Usuário sem permissão para alterar o frete !"));
+    EXPECT_THROW(e.b_AlterarFreteClick(e.b_AlterarFrete), EAbort);
+    EXPECT_FALSE(form->GravandoFreteRomaneio);
+
+    exec(QStringLiteral("UPDATE ZORDA_RH.FUNCIONARIO SET PERMITE_FECHAMENTO_FRETE_VENDA = 1 WHERE USERNAME = 'SUPERVISOR'"));
+    login(script);
+    script.expectModal(QStringLiteral("TF_Faturamento_Detalhe_Romaneio_Frete"), [&](TForm& f) {
+      auto& d = dynamic_cast<TF_Faturamento_Detalhe_Romaneio_Frete&>(f);
+      EXPECT_TRUE(form->GravandoFreteRomaneio);
+      EXPECT_EQ(d.lblValorFrete->text(), QStringLiteral("Valor Frete (Kg)"));
+      EXPECT_FALSE(d.edtValorPedagio->isReadOnly());
+      EXPECT_TRUE(d.edtValorSeguro->isReadOnly());
+      auto& q = form->Q_Romaneio;
+      q.fieldByName(QStringLiteral("VALOR_FRETE_TABELA")).setValue(0.4);
+      q.fieldByName(QStringLiteral("VALOR_PEDAGIO")).setValue(40);
+      q.fieldByName(QStringLiteral("JUSTIFICATIVA_ALTERACAO_FRETE")).setValue(QStringLiteral("Pedágio novo na rota"));
+      d.B_Grava->click();
+    });
+    e.b_AlterarFreteClick(e.b_AlterarFrete);
+    EXPECT_FALSE(form->GravandoFreteRomaneio);
+    EXPECT_EQ(form->Q_Romaneio.state(), zorda::data::DataSetState::Edit);
+    EXPECT_EQ(committed(QStringLiteral("SELECT VALOR_FRETE_TABELA || '/' || VALOR_PEDAGIO || '/' || JUSTIFICATIVA_ALTERACAO_FRETE"
+                                       " FROM ZORDA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = 100")),
+              QStringLiteral(".4/40/Pedágio novo na rota"));
+    // The altered freight is no longer overwritten by the calculation.
+    e.AtualizaValoresTela();
+    EXPECT_DOUBLE_EQ(form->Q_Romaneio.fieldByName(QStringLiteral("VALOR_PEDAGIO")).asFloat(), 40);
+    sai(script, e);
+  });
+  EXPECT_EQ(script.verify(), QString());
+}
+
+// The automatic per-order grid: "Frete à Receber Cliente" takes typing on an order that charges its
+// client while the freight is open, and a typed row is written at once; closing the freight shuts it.
+TEST_F(FreteAutomaticoTest, AutomaticGridColumnsFollowTheFreightState) {
+  exec(QStringLiteral("UPDATE ZORDA_VEN.PEDIDO SET COBRAR_FRETE_VENDA = 1 WHERE SEQUENCIAL_PEDIDO = 101"));
+  ScriptedMessages script;
+  frete(script, [&](TF_Faturamento_Detalhe_Romaneio& e) {
+    auto& g = *e.cxGridFreteAutomatico;
+    auto& a = e.Q_FretePedidoAutomatico;
+    const int valor = g.columnOfField(QStringLiteral("VALOR_FRETE"));
+    ASSERT_GE(valor, 0);  // shown: an order charges its client
+    ASSERT_TRUE(a.locate(QStringLiteral("SEQUENCIAL_PEDIDO"), 102));
+    EXPECT_FALSE(g.cellEditable(valor));
+    ASSERT_TRUE(a.locate(QStringLiteral("SEQUENCIAL_PEDIDO"), 101));
+    EXPECT_TRUE(g.cellEditable(valor));
+    ASSERT_TRUE(g.setCellText(g.rowOfRecNo(a.recNo()), valor, QStringLiteral("42,5")));
+    a.post();
+    EXPECT_EQ(committed(QStringLiteral("SELECT VALOR_FRETE FROM ZORDA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 101")), QStringLiteral("42,5"));
+    // Closed: read-only.
+    script.expectMessage(QStringLiteral("Deseja fechar o cálculo do frete ?"), mrYes);
+    e.b_FecharFrete->click();
+    ASSERT_TRUE(a.locate(QStringLiteral("SEQUENCIAL_PEDIDO"), 101));
+    EXPECT_FALSE(g.cellEditable(valor));
     sai(script, e);
   });
   EXPECT_EQ(script.verify(), QString());

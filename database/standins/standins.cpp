@@ -70,6 +70,7 @@ void registerStandins() {
     standins::registerZordaPkgErro(registry);
     standins::registerZordaFunctions(registry);
     standins::registerZordaMatCnpj(registry);
+    standins::registerZordaMatFatorConversaoCompra(registry);
     standins::registerZordaFisPkgInconsistenciaContabil(registry);
     standins::registerZordaFinPkgTituloPagar(registry);
     standins::registerZordaFinFormataNumeroTitulo(registry);
@@ -103,6 +104,7 @@ void registerStandins() {
     standins::registerZordaFinPkgAdiantamentoFornecedor(registry);
     standins::registerZordaMatGerarNumeroNfe(registry);
     standins::registerZordaMatPkgTributacaoEntrada(registry);
+    standins::registerZordaMatPkgItemEntrada(registry);
     standins::registerZordaNfeDescricaoSituacaoTelas(registry);
     standins::registerZordaFisPkgMde(registry);
     standins::registerZordaFisImpostosNota(registry);
@@ -111,6 +113,7 @@ void registerStandins() {
     standins::registerZordaFisPkgCtePedido(registry);
     standins::registerZordaVenPkgItemPedidoLote(registry);
     standins::registerZordaVenPkgRomaneioFrete(registry);
+    standins::registerZordaVenPkgFreteDestinoFaixaKm(registry);
   });
 }
 

@@ -42,12 +42,16 @@ const QString& sqlPago() {
   static const QString s = sobreTituloSql(QLatin1String(kPago));
   return s;
 }
-// The open value :A of the title with its charges once it is overdue on the date.
+// The open value of the title with its charges once it is overdue on the date, in one statement: the
+// open value A as sqlAberto() gives it, kept as it is when it is null or not above zero.
 const QString& sqlComEncargos() {
-  static const QString s = sobreTituloSql(QStringLiteral(
-      "CASE WHEN T.DATA_BAIXA IS NULL AND TRUNC(T.DATA_VENCIMENTO) < TRUNC(CAST(:D AS DATE)) AND :A > 0"
-      " THEN :A + NVL(T.MULTA, 0) + NVL(T.MORA_DIARIA, 0) * (TRUNC(CAST(:D AS DATE)) - TRUNC(T.DATA_VENCIMENTO))"
-      " ELSE :A END"));
+  static const QString s = QStringLiteral(
+      "SELECT CASE WHEN X.A IS NULL OR X.A <= 0 THEN X.A"
+      " WHEN X.DATA_BAIXA IS NULL AND TRUNC(X.DATA_VENCIMENTO) < TRUNC(CAST(:D AS DATE))"
+      " THEN X.A + NVL(X.MULTA, 0) + NVL(X.MORA_DIARIA, 0) * (TRUNC(CAST(:D AS DATE)) - TRUNC(X.DATA_VENCIMENTO))"
+      " ELSE X.A END FROM (SELECT (CASE WHEN T.DATA_BAIXA IS NOT NULL THEN 0 ELSE NVL(T.VALOR, 0) - NVL(T.ABATIMENTO, 0) - %1 END) A,"
+      " T.DATA_BAIXA, T.DATA_VENCIMENTO, T.MULTA, T.MORA_DIARIA FROM ZORDA_FIN.TITULO_PAGAR T WHERE T.SEQUENCIAL_TITULO_PAGAR = :K) X")
+                               .arg(QLatin1String(kPago));
   return s;
 }
 
@@ -109,17 +113,7 @@ void registerZordaFinPkgTituloPagar(ora::Registry& registry) {
   registry.add(readsOnly(function(QStringLiteral("ZORDA_FIN.PKG_TITULO_PAGAR.VALOR_ABERTO"), chaveData(), ora::OraType::number(),
                         [](ora::CallContext& c) { c.result = sobreTitulo(c.session, sqlAberto(), c.arg(0), c.arg(1)); })));
   registry.add(readsOnly(function(QStringLiteral("ZORDA_FIN.PKG_TITULO_PAGAR.VALOR_ATUALIZADO"), chaveData(), ora::OraType::number(),
-                        [](ora::CallContext& c) {
-                          // The open value once, then the charges over it (the payments are read once).
-                          const ora::Value a = sobreTitulo(c.session, sqlAberto(), c.arg(0), c.arg(1));
-                          const bool numero = a.type() == ora::Value::Type::Integer || a.type() == ora::Value::Type::Real;
-                          if (a.isNull() || (numero && !(a.asDouble() > 0))) {
-                            c.result = a;  // nothing open: no charges
-                            return;
-                          }
-                          c.result = queryValue(c.session, sqlComEncargos(),
-                                                {{QStringLiteral("K"), c.arg(0)}, {QStringLiteral("D"), c.arg(1)}, {QStringLiteral("A"), a}});
-                        })));
+                        [](ora::CallContext& c) { c.result = sobreTitulo(c.session, sqlComEncargos(), c.arg(0), c.arg(1)); })));
   registry.add(readsOnly(function(QStringLiteral("ZORDA_FIN.PKG_TITULO_PAGAR.VALOR_LIQUIDADO"),
                         {in(QStringLiteral("P_SEQUENCIAL_TITULO_PAGAR"), ora::OraType::number()),
                          in(QStringLiteral("P_DATA"), ora::OraType::date()), in(QStringLiteral("P_CODIGO_INDICE"), ora::OraType::number())},

@@ -6,9 +6,12 @@
 //   (NOTA_ENTRADA.CODIGO_EMPENHO) and has no cost line yet, one line of ORIGEM 'A' for its whole
 //   VALOR_TOTAL on that commitment and the invoice's cost object (no account). Any other invoice is
 //   left as it is.
-// - GERA_CUSTO_TITULO_PAGAR(p_sequencial_nota_entrada, p_sequencial_titulo_pagar): the cost of a payable
-//   title of an imported invoice: the title takes the commitment and cost object of the invoice's
-//   first item distribution row (OBJETO_CUSTO_ITEM_ENTRADA, lowest key); without rows it is left as is.
+// - GERA_CUSTO_TITULO_PAGAR(p_sequencial_nota_entrada, p_sequencial_titulo_pagar[, p_data_vencimento]):
+//   the cost of a payable title of an invoice: the title takes the commitment and cost object of the
+//   invoice's first item distribution row (OBJETO_CUSTO_ITEM_ENTRADA, lowest key); without rows it is
+//   left as is. When the invoice has cost lines (NOTA_ENTRADA_CUSTO), the title's cost rows
+//   (CUSTO_TITULO_PAGAR) are replaced by one row per line, each the line's share of the invoice's cost
+//   total applied to the title's value, in cents. The due date is accepted and not used here.
 #include "database/standins/standins.h"
 #include "platform/engine/engine.h"
 
@@ -51,14 +54,33 @@ void geraCustoTituloPagar(ora::CallContext& c) {
                                    " WHERE T.SEQUENCIAL_TITULO_PAGAR = :T AND EXISTS (SELECT 1 FROM ZORDA_MAT.OBJETO_CUSTO_ITEM_ENTRADA P"
                                    "   WHERE P.SEQUENCIAL_NOTA_ENTRADA = :N)"),
                     binds);
+  const ora::Value linhas = queryValue(c.session,
+                                       QStringLiteral("SELECT COUNT(*) FROM ZORDA_MAT.NOTA_ENTRADA_CUSTO WHERE SEQUENCIAL_NOTA_ENTRADA = :N"),
+                                       {{QStringLiteral("N"), c.arg(0)}});
+  if (linhas.asInteger() == 0)
+    return;
+  c.session.execute(QStringLiteral("DELETE FROM ZORDA_FIN.CUSTO_TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = :T"),
+                    QHash<QString, ora::Value>{{QStringLiteral("T"), c.arg(1)}});
+  c.session.execute(QStringLiteral("INSERT INTO ZORDA_FIN.CUSTO_TITULO_PAGAR (ID_CUSTO_TITULO_PAGAR, SEQUENCIAL_TITULO_PAGAR,"
+                                   " CODIGO_EMPENHO, CODIGO_OBJETO_CUSTO, VALOR)"
+                                   " SELECT ZORDA_FIN.SQ_CUSTO_TITULO_PAGAR.NEXTVAL, T.SEQUENCIAL_TITULO_PAGAR, L.CODIGO_EMPENHO,"
+                                   " L.CODIGO_OBJETO_CUSTO, ROUND(NVL(L.VALOR, 0) * NVL(T.VALOR, 0) / S.TOTAL, 2)"
+                                   " FROM ZORDA_MAT.NOTA_ENTRADA_CUSTO L, ZORDA_FIN.TITULO_PAGAR T,"
+                                   " (SELECT NULLIF(SUM(NVL(VALOR, 0)), 0) TOTAL FROM ZORDA_MAT.NOTA_ENTRADA_CUSTO"
+                                   "   WHERE SEQUENCIAL_NOTA_ENTRADA = :N) S"
+                                   " WHERE L.SEQUENCIAL_NOTA_ENTRADA = :N AND T.SEQUENCIAL_TITULO_PAGAR = :T AND S.TOTAL IS NOT NULL"
+                                   " ORDER BY L.ID_NOTA_ENTRADA_CUSTO"),
+                    binds);
 }
 
 }  // namespace
 
 void registerZordaMatPkgNotaEntradaCusto(ora::Registry& registry) {
+  ora::RoutineParam vencimento = in(QStringLiteral("P_DATA_VENCIMENTO"), ora::OraType::date());
+  vencimento.hasDefault = true;
   registry.add(procedure(QStringLiteral("ZORDA_MAT.PKG_NOTA_ENTRADA_CUSTO.GERA_CUSTO_TITULO_PAGAR"),
                          {in(QStringLiteral("P_SEQUENCIAL_NOTA_ENTRADA"), ora::OraType::number()),
-                          in(QStringLiteral("P_SEQUENCIAL_TITULO_PAGAR"), ora::OraType::number())},
+                          in(QStringLiteral("P_SEQUENCIAL_TITULO_PAGAR"), ora::OraType::number()), vencimento},
                          geraCustoTituloPagar));
   registry.add(procedure(QStringLiteral("ZORDA_MAT.PKG_NOTA_ENTRADA_CUSTO.GERA_CUSTO_NOTA_FRETE"),
                          {in(QStringLiteral("P_SEQUENCIAL_NOTA"), ora::OraType::number())}, geraCustoNotaFrete));

@@ -2,8 +2,8 @@
 // (the same in the stand-in, the rate being typed instead of read from a table): the load's freight from its
 // rate: VALOR_FRETE := VALOR_FRETE_TABELA (per unit of the vehicle's capacity, as the billing list's
 // total shows it), and each open order's share (ZORDA_VEN.PEDIDO.VALOR_FRETE) in proportion to its
-// expedited net weight, in equal parts when nothing was weighed; shares rounded to 2 decimals, the
-// last order taking the remainder. No commit.
+// expedited net weight, in equal parts when nothing was weighed (also the carrier's share,
+// VALOR_FRETE_PAGAR); shares rounded to 2 decimals, the last order taking the remainder. No commit.
 #include "database/standins/standins.h"
 #include "platform/engine/engine.h"
 
@@ -43,7 +43,7 @@ void calcularFrete(ora::CallContext& c) {
           double parte = peso > 0 ? valor * pedidos[i].second / peso : valor / double(pedidos.size());
           parte = i + 1 == pedidos.size() ? valor - usado : std::round(parte * 100) / 100;
           usado += parte;
-          s.execute(QStringLiteral("UPDATE ZORDA_VEN.PEDIDO SET VALOR_FRETE = :V WHERE SEQUENCIAL_PEDIDO = :P"),
+          s.execute(QStringLiteral("UPDATE ZORDA_VEN.PEDIDO SET VALOR_FRETE = :V, VALOR_FRETE_PAGAR = :V WHERE SEQUENCIAL_PEDIDO = :P"),
                     {{QStringLiteral("V"), ora::Value::real(parte)}, {QStringLiteral("P"), pedidos[i].first}});
         }
 }

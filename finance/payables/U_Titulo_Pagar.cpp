@@ -18,6 +18,7 @@
 #include "platform/ui/screenregistry.h"
 
 #include <QHBoxLayout>
+#include <QPainter>
 #include <QVBoxLayout>
 
 namespace zorda::finance::payables {
@@ -106,6 +107,33 @@ QColor corTitulo(bool selecionadoEmFoco, const QDate& baixa, const QDate& vencim
   return vencimento.isValid() && vencimento < hoje ? QColor(Qt::red) : QColor(Qt::blue);
 }
 
+const QPixmap& iconePagfor(bool aguardaRetorno) {
+  static const QPixmap icones[2] = {[] {
+                                      QPixmap p(16, 16);
+                                      p.fill(Qt::transparent);
+                                      QPainter g(&p);
+                                      g.setRenderHint(QPainter::Antialiasing);
+                                      g.setPen(QColor(0x40, 0x80, 0x40));
+                                      g.setBrush(QColor(0x60, 0xb0, 0x60));
+                                      g.drawEllipse(1, 1, 13, 13);
+                                      return p;
+                                    }(),
+                                    [] {
+                                      QPixmap p(16, 16);
+                                      p.fill(Qt::transparent);
+                                      QPainter g(&p);
+                                      g.setRenderHint(QPainter::Antialiasing);
+                                      g.setPen(QColor(0xa0, 0x50, 0x00));
+                                      g.setBrush(QColor(0xff, 0x8c, 0x00));
+                                      g.drawEllipse(1, 1, 13, 13);
+                                      g.setPen(QPen(Qt::white, 2));
+                                      g.drawLine(8, 4, 8, 8);
+                                      g.drawLine(8, 8, 11, 10);
+                                      return p;
+                                    }()};
+  return icones[aguardaRetorno ? 1 : 0];
+}
+
 TF_Titulo_Pagar::TF_Titulo_Pagar(TComponent* owner) : TF_EntryGrid2(owner, QStringLiteral("F_Titulo_Pagar")) {
   setCaption(texto("Título a Pagar"));
   auto* layout = new QVBoxLayout(ClientArea);
@@ -172,6 +200,10 @@ TF_Titulo_Pagar::TF_Titulo_Pagar(TComponent* owner) : TF_EntryGrid2(owner, QStri
     const QDate hoje = QDate::currentDate();
     cell.TextColor = corTitulo(cell.Selected && DBGrid1->hasFocus(), cell.Value(QStringLiteral("DATA_BAIXA")).toDate(),
                                cell.Value(QStringLiteral("DATA_VENCIMENTO")).toDate(), hoje);
+    if (cell.ColumnInfo && cell.ColumnInfo->FieldName == u"RETORNO") {
+      cell.Image = iconePagfor(cell.Value(QStringLiteral("RETORNO")).toDouble() != 0);
+      cell.ImageAt = QPoint(14, 2);
+    }
   };
   DBGrid1->OnTitleClick = bindHandler<TF_EntryGrid2>(this, &TF_EntryGrid2::OnCliqueTitulo);
   DBGrid1->OnDblClick = [this](TComponent*) { B_Altera->Click(); };
@@ -179,6 +211,7 @@ TF_Titulo_Pagar::TF_Titulo_Pagar(TComponent* owner) : TF_EntryGrid2(owner, QStri
   B_Recibo = new TSpeedButton(this, ToolBar1, QStringLiteral("B_Recibo"), QStringLiteral("&Recibo"));
   B_Recibo->setToolTip(QStringLiteral("Imprime o recibo de pagamento"));
   ToolBar1->addControl(B_Recibo);
+  B_Recibo->OnClick = bindHandler<TF_Titulo_Pagar>(this, &TF_Titulo_Pagar::B_ReciboClick);
   Grid = DBGrid1;
 
   zorda::data::Connection* db = DataModule_Library ? &DataModule_Library->Database1 : nullptr;
@@ -735,7 +768,8 @@ void TF_Titulo_Pagar::regrasOrigem() {
 }
 
 void TF_Titulo_Pagar::Q_TituloPagarAfterPost(DataSet& ds) {
-  // The regeneration of the title's cost rows from its inbound invoice arrives with the cost tab.
+  if (editor_)
+    editor_->GeraCustoTituloPagar();
   if (editor_ && RetornaConfig(QStringLiteral("utiliza_replicacao_dados")).toInt() == 1 &&
       !ds.fieldByName(QStringLiteral("CODIGO_EMPRESA")).isNull()) {
     editor_->DBEdit20->setReadOnly(true);
@@ -866,6 +900,15 @@ void TF_Titulo_Pagar::B_PrintClick(TComponent* Sender) {
     throw;
   }
   Q_TituloPagar.enableControls();
+}
+
+void TF_Titulo_Pagar::B_ReciboClick(TComponent*) {
+  if (Q_TituloPagar.isEmpty())
+    return;
+  // Refused before the selected titles are handed to the receipt queries: nothing is written.
+  MessageDlg(texto("Recibo ainda não está disponível: a tela \"Informe a data\" (TF_Titulo_Pagar_DataPagamento) não está instalada."),
+             TMsgDlgType::mtError, TMsgDlgBtn::mbOK);
+  Abort();
 }
 
 namespace {

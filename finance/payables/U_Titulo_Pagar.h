@@ -38,6 +38,10 @@ ZORDA_PAYABLES_EXPORT QStringList operadoresDoCampo(int campo);
 // open title due before today, blue for any other open title, invalid (the default) for a settled one.
 ZORDA_PAYABLES_EXPORT QColor corTitulo(bool selecionadoEmFoco, const QDate& baixa, const QDate& vencimento, const QDate& hoje);
 
+// The two 16×16 icons of the "PagFor" column: the first for a title without a pending
+// electronic-payment return (RETORNO 0), the second (orange) for one waiting for its return.
+ZORDA_PAYABLES_EXPORT const QPixmap& iconePagfor(bool aguardaRetorno);
+
 class ZORDA_PAYABLES_EXPORT TF_Titulo_Pagar : public TF_EntryGrid2 {
  public:
   explicit TF_Titulo_Pagar(TComponent* owner);
@@ -94,6 +98,8 @@ class ZORDA_PAYABLES_EXPORT TF_Titulo_Pagar : public TF_EntryGrid2 {
   void B_ExcluiClick(TComponent* Sender) override;
   void B_PesquisaClick(TComponent* Sender);
   void B_PrintClick(TComponent* Sender) override;
+  // The payment receipt of the selected titles; refused until its dialog and reports are installed.
+  void B_ReciboClick(TComponent* Sender);
   void Combo_EmpresaCloseUp(TComponent* Sender);
   void ComboBox1Change(TComponent* Sender);
 

@@ -2,6 +2,7 @@
 
 #include "finance/payables/NotaEntradaEmUso.h"
 #include "finance/payables/U_Titulo_Pagar.h"
+#include "finance/payables/U_Titulo_Pagar_Detalhe_Custo.h"
 #include "framework/DataModule_Library.h"
 #include "framework/U_ZORDA.h"
 #include "framework/globallib/ControlesTela.h"
@@ -13,6 +14,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QPalette>
+#include <QPointer>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -46,13 +48,27 @@ QString formataValor(double v) {
   return (centavos < 0 ? QStringLiteral("-") : QString()) + inteiro + u',' + s.right(2);
 }
 
+// A number as the messages write it: no thousands separator, the decimals it has, a decimal comma.
+QString numeroTexto(double v) { return QString::number(v, 'g', 15).replace(u'.', u','); }
+
 }  // namespace
 
 TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(TComponent* owner, zorda::data::DataSource* dsTitulo)
     : TF_DetailGrid2(owner, QStringLiteral("F_Titulo_Pagar_Detalhe")), ds_(dsTitulo) {
   setCaption(texto("Título Pagar Detalhe"));
+  ToolButton1 = new TToolButton(this, ToolBar1, QStringLiteral("ToolButton1"), QString(), TToolButton::Style::tbsDivider);
+  ToolBar1->addControl(ToolButton1);
   b_parcela = new TSpeedButton(this, ToolBar1, QStringLiteral("b_parcela"), QStringLiteral("G&erar Parcelas"));
   ToolBar1->addControl(b_parcela);
+  auto separador = [this](const char* nome, int antes) {
+    auto* b = new TToolButton(this, ToolBar1, QLatin1String(nome), QString(), TToolButton::Style::tbsSeparator);
+    b->setFixedWidth(6);
+    b->setVisible(false);
+    ToolBar1->addControl(b, antes);
+    return b;
+  };
+  ToolButton2 = separador("ToolButton2", 2);  // between B_Grava and B_Sair
+  ToolButton3 = separador("ToolButton3", 4);  // between B_Sair and the divider
   auto* layout = new QVBoxLayout(ClientArea);
   pnlCabecalho = new TPanel(this, ClientArea, QStringLiteral("pnlCabecalho"));
   auto* cab = new QGridLayout(pnlCabecalho);
@@ -196,9 +212,21 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(TComponent* owner, zorda::data:
   Panel12 = new TPanel(this, TabSheet2, QStringLiteral("Panel12"));
   for (QWidget* w : std::initializer_list<QWidget*>{b_adiciona, b_modifica, b_exclui, Panel12})
     botoesCusto->addWidget(w);
+  lblValorTitulo = rotulo(TabSheet2, "lblValorTitulo", "");
+  lblDistribuido = rotulo(TabSheet2, "lblDistribuido", "");
+  lblADistribuir = rotulo(TabSheet2, "lblADistribuir", "");
+  botoesCusto->addWidget(rotulo(TabSheet2, "lblTituloValor", "Valor Título"));
+  botoesCusto->addWidget(lblValorTitulo);
+  botoesCusto->addWidget(rotulo(TabSheet2, "lblTituloDistribuido", "Distribuído"));
+  botoesCusto->addWidget(lblDistribuido);
+  botoesCusto->addWidget(rotulo(TabSheet2, "lblTituloADistribuir", "A Distribuir"));
+  botoesCusto->addWidget(lblADistribuir);
   custo->addLayout(botoesCusto);
   DBGrid2 = new TDBGrid(this, TabSheet2, QStringLiteral("DBGrid2"));
   DBGrid2->setDataSource(&DS_Custo_Titulo_Pagar);
+  DBGrid2->setColumns({readOnlyColumn("DESCRICAO_OBJETO_CUSTO", "Objeto Custo", 200), readOnlyColumn("VALOR", "Valor", 90),
+                       readOnlyColumn("DESCRICAO_EMPENHO", "Empenho", 200), readOnlyColumn("OBSERVACAO", "Observação", 200)});
+  DBGrid2->Columns[1].DisplayFormat = QStringLiteral("##,###,##0.00");
   custo->addWidget(DBGrid2);
 
   auto* fav = new QHBoxLayout(tbFavorecido);
@@ -227,11 +255,34 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(TComponent* owner, zorda::data:
       "SELECT C.ID_CUSTO_TITULO_PAGAR, C.SEQUENCIAL_TITULO_PAGAR, C.CODIGO_EMPENHO, C.CODIGO_OBJETO_CUSTO, C.VALOR, C.OBSERVACAO,"
       " C.ID_HISTORICO, C.ORIGEM,"
       " CASE WHEN C.CODIGO_OBJETO_CUSTO IS NOT NULL THEN '(' || C.CODIGO_OBJETO_CUSTO || ') ' || O.DESCRICAO END DESCRICAO_OBJETO_CUSTO,"
-      " '(' || E.CODIGO_EMPENHO || ') ' || E.DESCRICAO DESCRICAO_EMPENHO"
+      " '(' || E.CODIGO_EMPENHO || ') ' || E.DESCRICAO DESCRICAO_EMPENHO, H.CODIGO_HISTORICO, H.DESCRICAO DESCRICAO_HISTORICO"
       " FROM ZORDA_FIN.CUSTO_TITULO_PAGAR C"
       " JOIN ZORDA_GER.EMPENHO E ON E.CODIGO_EMPENHO = C.CODIGO_EMPENHO"
       " LEFT JOIN ZORDA_GER.OBJETO_CUSTO O ON O.CODIGO_OBJETO_CUSTO = C.CODIGO_OBJETO_CUSTO"
+      " LEFT JOIN ZORDA_FIS.HISTORICO H ON H.ID_HISTORICO = C.ID_HISTORICO"
       " WHERE C.SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR ORDER BY C.CODIGO_OBJETO_CUSTO"));
+  UPD_Custo_Titulo_Pagar.insertSql().setText(QStringLiteral(
+      "INSERT INTO ZORDA_FIN.CUSTO_TITULO_PAGAR (ID_CUSTO_TITULO_PAGAR, SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPENHO, CODIGO_OBJETO_CUSTO,"
+      " VALOR, OBSERVACAO, ID_HISTORICO) VALUES (:ID_CUSTO_TITULO_PAGAR, :SEQUENCIAL_TITULO_PAGAR, :CODIGO_EMPENHO,"
+      " :CODIGO_OBJETO_CUSTO, DECODE(:VALOR, NULL, 0, :VALOR), :OBSERVACAO, :ID_HISTORICO)"));
+  UPD_Custo_Titulo_Pagar.modifySql().setText(QStringLiteral(
+      "UPDATE ZORDA_FIN.CUSTO_TITULO_PAGAR SET SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR,"
+      " CODIGO_OBJETO_CUSTO = :CODIGO_OBJETO_CUSTO, CODIGO_EMPENHO = :CODIGO_EMPENHO, VALOR = :VALOR, OBSERVACAO = :OBSERVACAO,"
+      " ID_HISTORICO = :ID_HISTORICO WHERE ID_CUSTO_TITULO_PAGAR = :OLD_ID_CUSTO_TITULO_PAGAR"));
+  UPD_Custo_Titulo_Pagar.deleteSql().setText(
+      QStringLiteral("DELETE FROM ZORDA_FIN.CUSTO_TITULO_PAGAR WHERE ID_CUSTO_TITULO_PAGAR = :OLD_ID_CUSTO_TITULO_PAGAR"));
+  Q_Custo_Titulo_Pagar.setUpdateObject(&UPD_Custo_Titulo_Pagar);
+  Q_Custo_Titulo_Pagar.afterInsert = [this](DataSet& ds) { Q_Custo_Titulo_PagarAfterInsert(ds); };
+  Q_Custo_Titulo_Pagar.afterScroll = [this](DataSet&) {
+    if (MainTable && MainTable->isActive())
+      reabreTotais();
+  };
+  Q_Custo_Titulo_Pagar.beforePost = [this](DataSet& ds) { Q_Custo_Titulo_PagarBeforePost(ds); };
+  Q_Custo_Titulo_Pagar.beforeDelete = [this](DataSet& ds) { Q_Custo_Titulo_PagarBeforeDelete(ds); };
+  Q_Custo_Titulo_Pagar.afterPost = [](DataSet&) {
+    if (F_Titulo_Pagar_Detalhe)
+      F_Titulo_Pagar_Detalhe->GeraCustoTituloPagar();
+  };
   Q_Total.setConnection(db);
   Q_Total.sql().setText(QStringLiteral(
       "SELECT SUM(C.VALOR) VALOR_DISTRIBUIDO, MAX(T.VALOR) - SUM(C.VALOR) A_DISTRIBUIR FROM ZORDA_FIN.CUSTO_TITULO_PAGAR C"
@@ -239,10 +290,28 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(TComponent* owner, zorda::data:
       " WHERE C.SEQUENCIAL_TITULO_PAGAR = :CHAVE HAVING COUNT(*) > 0"));
 
   b_parcela->OnClick = bindHandler<TF_Titulo_Pagar_Detalhe>(this, &TF_Titulo_Pagar_Detalhe::b_parcelaClick);
+  b_adiciona->OnClick = bindHandler<TF_Titulo_Pagar_Detalhe>(this, &TF_Titulo_Pagar_Detalhe::b_adicionaClick);
+  b_modifica->OnClick = bindHandler<TF_Titulo_Pagar_Detalhe>(this, &TF_Titulo_Pagar_Detalhe::b_modificaClick);
+  b_exclui->OnClick = bindHandler<TF_Titulo_Pagar_Detalhe>(this, &TF_Titulo_Pagar_Detalhe::b_excluiClick);
+  DBGrid2->OnDblClick = [this](TComponent*) { b_modifica->Click(); };
+  DBEdit20->OnExit = bindHandler<TF_Titulo_Pagar_Detalhe>(this, &TF_Titulo_Pagar_Detalhe::DBEdit20Exit);
+  DBEdit13->OnExit = bindHandler<TF_Titulo_Pagar_Detalhe>(this, &TF_Titulo_Pagar_Detalhe::DBEdit13Exit);
   PageControl1->OnChange = bindHandler<TF_Titulo_Pagar_Detalhe>(this, &TF_Titulo_Pagar_Detalhe::PageControl1Change);
 }
 
 TF_Titulo_Pagar_Detalhe::~TF_Titulo_Pagar_Detalhe() { destroyComponents(); }
+
+void TF_Titulo_Pagar_Detalhe::FormDestroy(TComponent* Sender) {
+  TF_DetailGrid2::FormDestroy(Sender);
+  // The cost line editor belongs to the application: released here unless it went already.
+  if (custoVivo_) {
+    if (F_Titulo_Pagar_Detalhe_Custo.get() == custo_)
+      F_Titulo_Pagar_Detalhe_Custo = nullptr;
+    TF_Titulo_Pagar_Detalhe_Custo* c = custo_;
+    custo_ = nullptr;
+    c->Free();
+  }
+}
 
 TF_Titulo_Pagar* TF_Titulo_Pagar_Detalhe::lista() const { return F_Titulo_Pagar.get(); }
 
@@ -254,7 +323,11 @@ bool TF_Titulo_Pagar_Detalhe::fluxoDevolucao() const {
 void TF_Titulo_Pagar_Detalhe::FormCreate(TComponent* Sender) {
   TF_DetailGrid2::FormCreate(Sender);
   nao_gravou = false;
-  // The satellite forms (instalments, cost line, modality, occurrence, attachment) arrive with their tabs.
+  // The cost line editor; the other satellite forms (instalments, modality, occurrence, attachment)
+  // arrive with their tabs.
+  custo_ = zorda::ui::create<TF_Titulo_Pagar_Detalhe_Custo>(TApplication::current(), &DS_Custo_Titulo_Pagar);
+  F_Titulo_Pagar_Detalhe_Custo = custo_;
+  custoVivo_ = custo_->qobject();
   const bool academico = RetornaConfig(QStringLiteral("utiliza_academico")).toInt() == 1;
   QStringList itens{QStringLiteral("Notas de Entradas"), QStringLiteral("Contratos"), QStringLiteral("Adiantamento"),
                     QStringLiteral("Outras Despesas"), texto("Previsões")};
@@ -422,8 +495,12 @@ void TF_Titulo_Pagar_Detalhe::regrasPosEstado() {
       campo("DATA_VENCIMENTO_ORIGINAL").setValue(QVariant());
       campo("DATA_VENCIMENTO").setValue(QVariant());
     }
-    if ((flag == u"Adiciona" || flag == u"AdicionaImpostoRetido") && DBDateEdit2->isEnabled() && isVisible())
-      DBDateEdit2->setFocus();
+    if (flag == u"Adiciona" || flag == u"AdicionaImpostoRetido") {
+      DBEdit13Exit(DBEdit13);
+      DBEdit20Exit(DBEdit20);
+      if (DBDateEdit2->isEnabled() && isVisible())
+        DBDateEdit2->setFocus();
+    }
   }
   // 3.
   AtivaDesativaControle();
@@ -476,6 +553,11 @@ void TF_Titulo_Pagar_Detalhe::regrasPosEstado() {
   // 8-9.
   AplicaLocalCobrancaUsuario();
   Panel12->setVisible(plano_contas_unificado == 1);
+  {
+    std::vector<TColumn> colunas = DBGrid2->Columns;
+    colunas[2].Title = plano_contas_unificado == 1 ? texto("Conta Contábil") : QStringLiteral("Empenho");
+    DBGrid2->setColumns(colunas);
+  }
   // 10.
   if (campo("ORIGEM").asString() != u"O")
     RG_Origem->setItemEnabled(itemConversao(), false);
@@ -529,6 +611,9 @@ void TF_Titulo_Pagar_Detalhe::regrasPosEstado() {
   if (campo("ORIGEM").asString() == u"T" || (campo("ORIGEM").asString() == u"P" && l && l->v_CadastroContrato)) {
     B_Novo->setVisible(false);
     B_Novo->setEnabled(false);
+    // B_Grava at 0, B_Sair at 76, the divider at 152 and b_parcela at 160.
+    ToolButton2->setVisible(true);
+    ToolButton3->setVisible(true);
     Novo1->Visible = false;
     Novo1->Enabled = false;
     Novo1->ShortCut = {};
@@ -631,6 +716,38 @@ void TF_Titulo_Pagar_Detalhe::AplicaLocalCobrancaUsuario() {
   pinta(DBEdit13);
 }
 
+void TF_Titulo_Pagar_Detalhe::ValidaEmpresaPermitida(QWidget* campo, const QVariant& empresa) {
+  auto q = novaQuery(QStringLiteral("SELECT COUNT(*) FROM ZORDA.EMPRESAS_PERMITIDAS WHERE CODIGO_EMPRESA = :EMPRESA"));
+  q->paramByName(QStringLiteral("EMPRESA")).setValue(empresa);
+  q->open();
+  if (q->field(0).asInteger() > 0)
+    return;
+  if (campo->isEnabled() && isVisible())
+    campo->setFocus();
+  throw zorda::ui::Error(texto("Empresa não permitida!"));
+}
+
+void TF_Titulo_Pagar_Detalhe::DBEdit20Exit(TComponent*) {
+  DataSet& t = *MainTable;
+  zorda::data::Field& empresa = t.fieldByName(QStringLiteral("CODIGO_EMPRESA"));
+  if (!editando(&t) || empresa.asString().isEmpty())
+    return;
+  ValidaEmpresaPermitida(DBEdit20, empresa.value());
+  AplicaLocalCobrancaUsuario();
+  t.fieldByName(QStringLiteral("RAZAO_SOCIAL_EMPRESA"))
+      .setValue(valorDe(QStringLiteral("ZORDA_FIS.EMPRESA"), QStringLiteral("RAZAO_SOCIAL"), QStringLiteral("CODIGO_EMPRESA"), empresa.value()));
+}
+
+void TF_Titulo_Pagar_Detalhe::DBEdit13Exit(TComponent*) {
+  DataSet& t = *MainTable;
+  zorda::data::Field& local = t.fieldByName(QStringLiteral("CODIGO_EMPRESA_LOCAL"));
+  if (!editando(&t) || local.asString().isEmpty())
+    return;
+  ValidaEmpresaPermitida(DBEdit13, local.value());
+  t.fieldByName(QStringLiteral("RAZAO_SOCIAL_LOCAL"))
+      .setValue(valorDe(QStringLiteral("ZORDA_FIS.EMPRESA"), QStringLiteral("RAZAO_SOCIAL"), QStringLiteral("CODIGO_EMPRESA"), local.value()));
+}
+
 void TF_Titulo_Pagar_Detalhe::desabilita_origem_avulso() {
   TF_Titulo_Pagar* l = lista();
   if (!l || !l->isVisible())
@@ -720,6 +837,7 @@ void TF_Titulo_Pagar_Detalhe::B_GravaClick(TComponent* Sender) {
 }
 
 void TF_Titulo_Pagar_Detalhe::B_NovoClick(TComponent* Sender) {
+  GeraCustoTituloPagar();
   Verifica_Rateio();
   DataSet& t = *MainTable;
   if (!editando(&t))
@@ -751,6 +869,8 @@ void TF_Titulo_Pagar_Detalhe::b_parcelaClick(TComponent*) {
 }
 
 void TF_Titulo_Pagar_Detalhe::PageControl1Change(TComponent*) {
+  if (PageControl1->ActivePage() == TabSheet2)
+    GeraCustoTituloPagar();
   desabilita_origem_avulso();
   if (PageControl1->ActivePage() == TabSheet3 && MainTable->fieldByName(QStringLiteral("VALOR_ABERTO")).asFloat() == 0 && editando(MainTable))
     MainTable->fieldByName(QStringLiteral("COTACAO_HOJE")).setValue(0);
@@ -779,6 +899,279 @@ void TF_Titulo_Pagar_Detalhe::Verifica_Rateio() {
                  texto("valor do título ( ") + valor + QStringLiteral(" ) !"),
              TMsgDlgType::mtError, TMsgDlgBtn::mbOK);
   Abort();
+}
+
+void TF_Titulo_Pagar_Detalhe::reabreTotais() {
+  Q_Total.close();
+  Q_Total.paramByName(QStringLiteral("CHAVE")).setValue(MainTable->fieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).value());
+  Q_Total.open();
+  lblValorTitulo->setCaption(formataValor(MainTable->fieldByName(QStringLiteral("VALOR")).asFloat()));
+  lblDistribuido->setCaption(Q_Total.isEmpty() ? QString() : formataValor(Q_Total.fieldByName(QStringLiteral("VALOR_DISTRIBUIDO")).asFloat()));
+  lblADistribuir->setCaption(textoADistribuir());
+}
+
+QString TF_Titulo_Pagar_Detalhe::textoADistribuir() {
+  if (!Q_Total.isActive() || Q_Total.isEmpty())
+    return formataValor(MainTable->fieldByName(QStringLiteral("VALOR")).asFloat());
+  return formataValor(Q_Total.fieldByName(QStringLiteral("A_DISTRIBUIR")).asFloat());
+}
+
+bool TF_Titulo_Pagar_Detalhe::PermiteAlterarDistribuicao(int acao) {
+  const QString verbo = acao == 0 ? QStringLiteral("adicionar") : acao == 1 ? QStringLiteral("alterar") : QStringLiteral("excluir");
+  auto f = novaQuery(QStringLiteral("SELECT NVL(PERMITE_EXCLUIR_DISTRIB_FIN, 0), ALTERAR_DISTRIBUICAO FROM ZORDA_RH.FUNCIONARIO WHERE USERNAME = USER"));
+  f->open();
+  if (f->isEmpty() || f->field(0).asInteger() == 0) {
+    MessageDlg(texto("Usuário não possui permissão para ") + verbo + texto(" a Distribuição Financeira !"), TMsgDlgType::mtInformation,
+               TMsgDlgBtn::mbOK);
+    Abort();
+  }
+  DataSet& t = *MainTable;
+  const QString situacao = t.fieldByName(QStringLiteral("SITUACAO_APROVACAO")).asString();
+  if (RetornaConfig(QStringLiteral("APROVACAO_PAGAMENTO")).toInt() != 1 || (situacao != u"A" && situacao != u"V") ||
+      t.fieldByName(QStringLiteral("ORIGEM")).asString() == u"P")
+    return true;
+  if (!f->field(1).isNull() && f->field(1).asInteger() == 0) {
+    MessageDlg(texto("Usuário não possui permissão para ") + verbo +
+                   texto(" a Distribuição Financeira de Títulos Aprovados ou Vistados !"),
+               TMsgDlgType::mtInformation, TMsgDlgBtn::mbOK);
+    Abort();
+  }
+  return true;
+}
+
+namespace {
+bool valorMudou(DataSet& t) {
+  zorda::data::Field& v = t.fieldByName(QStringLiteral("VALOR"));
+  const QVariant antigo = v.oldValue();
+  return antigo.isNull() != v.isNull() || antigo.toDouble() != v.asFloat();
+}
+}  // namespace
+
+void TF_Titulo_Pagar_Detalhe::b_adicionaClick(TComponent*) {
+  PermiteAlterarDistribuicao(0);
+  DataSet& t = *MainTable;
+  if (!editando(&t) && !valorMudou(t)) {
+    t.edit();
+    return;
+  }
+  Gravar();
+  zorda::data::Query* custo = &Q_Custo_Titulo_Pagar;
+  if (fluxoDevolucao()) {
+    custo->insert();
+    custo_->MainTable = custo;
+    custo_->ShowModal();
+  } else {
+    if (!editando(&t))
+      t.edit();
+    custo_->NovoRegistro(custo);
+  }
+  if (!editando(&t))
+    t.edit();
+  desabilita_origem_avulso();
+}
+
+void TF_Titulo_Pagar_Detalhe::b_modificaClick(TComponent*) {
+  PermiteAlterarDistribuicao(1);
+  if (!b_modifica->isEnabled() || Q_Custo_Titulo_Pagar.isEmpty())
+    return;
+  DataSet& t = *MainTable;
+  zorda::data::Query* custo = &Q_Custo_Titulo_Pagar;
+  if (t.state() == DataSetState::Insert || valorMudou(t)) {
+    Gravar();
+    if (!custo->isEmpty())
+      custo->edit();
+  }
+  if (custo->isEmpty())
+    return;
+  if (fluxoDevolucao()) {
+    if (!editando(custo))
+      custo->edit();
+    custo_->MainTable = custo;
+    custo_->ShowModal();
+  } else {
+    custo_->AlteraRegistro(custo);
+  }
+}
+
+void TF_Titulo_Pagar_Detalhe::b_excluiClick(TComponent*) {
+  PermiteAlterarDistribuicao(2);
+  zorda::data::Query* custo = &Q_Custo_Titulo_Pagar;
+  if (custo->isEmpty())
+    return;
+  if (fluxoDevolucao())
+    custo->deleteRecord();
+  else
+    custo_->ExcluiRegistro(custo);
+  reabreTotais();
+  const double falta = Q_Total.isEmpty() ? MainTable->fieldByName(QStringLiteral("VALOR")).asFloat()
+                                         : Q_Total.fieldByName(QStringLiteral("A_DISTRIBUIR")).asFloat();
+  if (Q_Total.isEmpty() || falta > 0)
+    MessageDlg(texto("Atenção! Faltam ") + numeroTexto(falta) + texto(" a serem distribuídos na apuração dos custos!!!"),
+               TMsgDlgType::mtWarning, TMsgDlgBtn::mbOK);
+}
+
+void TF_Titulo_Pagar_Detalhe::Q_Custo_Titulo_PagarAfterInsert(DataSet& ds) {
+  ds.fieldByName(QStringLiteral("ID_CUSTO_TITULO_PAGAR")).setValue(ProximoSequencial(QStringLiteral("ZORDA_FIN.SQ_CUSTO_TITULO_PAGAR")));
+  ds.fieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).setValue(MainTable->fieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).value());
+  reabreTotais();
+  ds.fieldByName(QStringLiteral("VALOR"))
+      .setValue(Q_Total.isEmpty() ? MainTable->fieldByName(QStringLiteral("VALOR")).value()
+                                  : Q_Total.fieldByName(QStringLiteral("A_DISTRIBUIR")).value());
+}
+
+bool TF_Titulo_Pagar_Detalhe::custoDaNotaBloqueado() {
+  DataSet& t = *MainTable;
+  if (t.fieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).isNull() || t.fieldByName(QStringLiteral("ORIGEM")).asString() != u"M")
+    return false;
+  const QVariant inicio = RetornaConfig(QStringLiteral("Data_Sistema_Custo_NE"));
+  if (inicio.isNull())
+    return false;
+  auto q = novaQuery(QStringLiteral("SELECT COUNT(*) FROM ZORDA_MAT.NOTA_ENTRADA N WHERE N.SEQUENCIAL_NOTA_ENTRADA = :NOTA"
+                                    " AND N.ORIGEM = 'M' AND N.DATA_ENTRADA IS NOT NULL AND N.DATA_ENTRADA >= :INICIO"));
+  q->paramByName(QStringLiteral("NOTA")).setValue(t.fieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).value());
+  q->paramByName(QStringLiteral("INICIO")).setValue(inicio);
+  q->open();
+  return q->field(0).asInteger() > 0;
+}
+
+namespace {
+void recusaCusto(const char* mensagem, TMsgDlgType tipo) {
+  MessageDlg(QString::fromUtf8(mensagem), tipo, TMsgDlgBtn::mbOK);
+  Abort();
+}
+}  // namespace
+
+void TF_Titulo_Pagar_Detalhe::Q_Custo_Titulo_PagarBeforePost(DataSet& ds) {
+  DataSet& t = *MainTable;
+  const QVariant empenho = ds.fieldByName(QStringLiteral("CODIGO_EMPENHO")).value();
+  const QVariant objeto = ds.fieldByName(QStringLiteral("CODIGO_OBJETO_CUSTO")).value();
+  const bool temObjeto = !ds.fieldByName(QStringLiteral("CODIGO_OBJETO_CUSTO")).asString().isEmpty();
+  const QVariant empresa = t.fieldByName(QStringLiteral("CODIGO_EMPRESA")).value();
+  auto conta = [&](const QString& sql) {
+    auto q = novaQuery(sql);
+    for (const auto& [nome, valor] : {std::pair<const char*, QVariant>{"EMPENHO", empenho}, {"OBJETO", objeto}, {"EMPRESA", empresa}})
+      if (sql.contains(QStringLiteral(":") + QLatin1String(nome)))
+        q->paramByName(QLatin1String(nome)).setValue(valor);
+    q->open();
+    return q->field(0).asInteger();
+  };
+  const QString funcionario = QStringLiteral("(SELECT F.CODIGO_FUNCIONARIO FROM ZORDA_RH.FUNCIONARIO F WHERE F.USERNAME = USER)");
+  // The object is the user's and registered with the commitment for the company.
+  const QString objetoDoUsuario = QStringLiteral(
+      "SELECT COUNT(*) FROM ZORDA_GER.OBJETO_CUSTO_FUNCIONARIO OCF JOIN ZORDA_GER.EMPENHO_CONTA EC ON EC.CODIGO_OBJETO_CUSTO = OCF.CODIGO_OBJETO_CUSTO"
+      " WHERE OCF.CODIGO_OBJETO_CUSTO = :OBJETO AND OCF.CODIGO_FUNCIONARIO = %1 AND EC.CODIGO_EMPENHO = :EMPENHO AND EC.CODIGO_EMPRESA = :EMPRESA")
+                                      .arg(funcionario);
+  // 1.
+  if (RetornaConfig(QStringLiteral("calculo_faturamento")).toString() != u"METODO_C") {
+    if (conta(QStringLiteral("SELECT COUNT(*) FROM ZORDA_GER.EMPENHO_CONTA EC JOIN ZORDA_GER.OBJETO_CUSTO_FUNCIONARIO OCF"
+                             " ON OCF.CODIGO_OBJETO_CUSTO = EC.CODIGO_OBJETO_CUSTO"
+                             " WHERE EC.CODIGO_EMPRESA = :EMPRESA AND EC.CODIGO_EMPENHO = :EMPENHO AND OCF.CODIGO_FUNCIONARIO = %1")
+                  .arg(funcionario)) == 0)
+      recusaCusto("Empenho Inexistente ou não permitido para o usuário!", TMsgDlgType::mtWarning);
+    if (temObjeto && conta(objetoDoUsuario) == 0)
+      recusaCusto("Objeto Custo Inexistente ou não permitido para o usuário!", TMsgDlgType::mtWarning);
+  }
+  // 2.
+  if (conta(QStringLiteral("SELECT COUNT(*) FROM ZORDA_GER.EMPENHO_CONTA EC JOIN ZORDA_GER.EMPENHO E ON E.CODIGO_EMPENHO = EC.CODIGO_EMPENHO"
+                           " WHERE EC.CODIGO_EMPENHO = :EMPENHO AND EC.CODIGO_EMPRESA = :EMPRESA AND EC.CODIGO_OBJETO_CUSTO = :OBJETO"
+                           " AND E.ATIVO = 1 AND E.TIPO_EMPENHO_FINANCEIRO = 1")) == 0)
+    recusaCusto("Empenho não cadastrado ou não permitido para o objeto de custo!", TMsgDlgType::mtWarning);
+  // 3.
+  if (temObjeto && conta(objetoDoUsuario) == 0)
+    recusaCusto("Objeto Custo não cadastrado ou não permitido para o usuário!", TMsgDlgType::mtWarning);
+  // 4.
+  if (conta(QStringLiteral("SELECT COUNT(*) FROM ZORDA_GER.EMPENHO E JOIN ZORDA_GER.GRUPO_EMPENHO G ON G.CODIGO_GRUPO_EMPENHO = E.CODIGO_GRUPO_EMPENHO"
+                           " WHERE E.CODIGO_EMPENHO = :EMPENHO AND G.TIPO IN ('D', 'I')")) == 0)
+    recusaCusto("O empenho deve pertencer a um grupo de empenho do tipo 'Despesas' ou 'Não Operacionais' !", TMsgDlgType::mtError);
+  // 5. Minimum term of the title, or of the row's commitment.
+  {
+    auto p = novaQuery(QStringLiteral("SELECT NVL(DIAS_MINIMO_VENCIMENTO, 0) FROM ZORDA_FIN.PARAMETROS WHERE CODIGO_EMPRESA = :LOCAL"));
+    p->paramByName(QStringLiteral("LOCAL")).setValue(t.fieldByName(QStringLiteral("CODIGO_EMPRESA_LOCAL")).value());
+    p->open();
+    const QDate venc = t.fieldByName(QStringLiteral("DATA_VENCIMENTO")).asDateTime().date();
+    const QDate emissao = t.fieldByName(QStringLiteral("DATA_EMISSAO")).asDateTime().date();
+    const int dias = p->isEmpty() || !venc.isValid() || !emissao.isValid() ? 0 : int(emissao.daysTo(venc));
+    int limite = p->isEmpty() || !t.fieldByName(QStringLiteral("DATA_BAIXA")).isNull() ? 0 : p->field(0).asInteger();
+    auto e = novaQuery(QStringLiteral(
+        "SELECT NVL(MIN(PE.DIAS_MINIMO_VENCIMENTO), -1) FROM ZORDA_FIN.PARAMETROS_EMPENHO PE WHERE PE.CODIGO_EMPENHO = :EMPENHO"
+        " AND PE.CODIGO_EMPRESA = (SELECT T.CODIGO_EMPRESA FROM ZORDA_FIN.TITULO_PAGAR T WHERE T.SEQUENCIAL_TITULO_PAGAR = :CHAVE)"));
+    e->paramByName(QStringLiteral("EMPENHO")).setValue(empenho);
+    e->paramByName(QStringLiteral("CHAVE")).setValue(t.fieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).value());
+    e->open();
+    if (e->field(0).asInteger() >= 0)
+      limite = e->field(0).asInteger();
+    if (limite > 0 && dias < limite &&
+        VerificaLiberacaoVencimento(t.fieldByName(QStringLiteral("NUMERO_TITULO")).asString(), RetornaUsuario().toUpper(),
+                                    t.fieldByName(QStringLiteral("CODIGO_EMPRESA")).asFloat(),
+                                    t.fieldByName(QStringLiteral("CODIGO_FORNECEDOR")).asFloat(),
+                                    t.fieldByName(QStringLiteral("DATA_VENCIMENTO")).asDateTime()) == 0) {
+      MessageDlg(QStringLiteral("O prazo de vencimento deve ser maior que %1 dias!").arg(limite), TMsgDlgType::mtInformation, TMsgDlgBtn::mbOK);
+      Abort();
+    }
+  }
+  // 6. The unified chart's account rules come with the chart of accounts.
+  // 7. The rows of an invoice-generated title follow the invoice: only their values change here.
+  if (custoDaNotaBloqueado()) {
+    auto mudou = [&ds](const char* nome) {
+      zorda::data::Field& f = ds.fieldByName(QLatin1String(nome));
+      const QVariant antigo = f.oldValue();
+      return antigo.isNull() != f.isNull() || antigo.toString() != f.asString();
+    };
+    if (ds.state() == DataSetState::Insert || mudou("CODIGO_EMPENHO") || mudou("CODIGO_OBJETO_CUSTO"))
+      recusaCusto("Operação não permitida ! Para ajustar a Distribuição Financeira de Títulos originados de Notas de Entrada, é necessário"
+                  " ajustar a Distribuição Financeira da Nota!",
+                  TMsgDlgType::mtError);
+  }
+  // 8.
+  ds.fieldByName(QStringLiteral("ID_HISTORICO"))
+      .setValue(valorDe(QStringLiteral("ZORDA_FIS.HISTORICO"), QStringLiteral("ID_HISTORICO"), QStringLiteral("CODIGO_HISTORICO"),
+                        ds.fieldByName(QStringLiteral("CODIGO_HISTORICO")).value()));
+}
+
+void TF_Titulo_Pagar_Detalhe::Q_Custo_Titulo_PagarBeforeDelete(DataSet&) {
+  if (custoDaNotaBloqueado())
+    recusaCusto("Operação não permitida ! Para ajustar a Distribuição Financeira de Títulos originados de Notas de Entrada, é necessário"
+                " ajustar a Distribuição Financeira da Nota!",
+                TMsgDlgType::mtError);
+}
+
+void TF_Titulo_Pagar_Detalhe::GeraCustoTituloPagar() {
+  DataSet& t = *MainTable;
+  auto campo = [&t](const char* nome) -> zorda::data::Field& { return t.fieldByName(QString::fromLatin1(nome)); };
+  // 1. Leaving the value field runs its exit handling first.
+  if (DBEdit7->hasFocus() && dbMultaPerc->isEnabled() && isVisible())
+    dbMultaPerc->setFocus();
+  // 2.
+  if (campo("SEQUENCIAL_NOTA_ENTRADA").isNull())
+    return;
+  const QVariant antigo = campo("VALOR").oldValue();
+  const bool valorMudou = antigo.isNull() != campo("VALOR").isNull() || antigo.toDouble() != campo("VALOR").asFloat();
+  if (linhasCusto() > 0 && !valorMudou)
+    return;
+  // 3. Only invoices issued under the cost system.
+  const QVariant inicio = RetornaConfig(QStringLiteral("Data_Sistema_Custo_NE"));
+  if (inicio.isNull() || inicio.toDateTime() > campo("DATA_EMISSAO").asDateTime())
+    return;
+  // 4.
+  if (editando(&t)) {
+    auto upd = novaQuery(QStringLiteral("UPDATE ZORDA_FIN.TITULO_PAGAR SET VALOR = :VALOR WHERE SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR"));
+    upd->paramByName(QStringLiteral("VALOR")).setValue(campo("VALOR").value());
+    upd->paramByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).setValue(campo("SEQUENCIAL_TITULO_PAGAR").value());
+    upd->execSql();
+    Gravar();
+  }
+  // 5. The package replaces the rows; the block commits the connection's transaction.
+  auto gera = novaQuery(QStringLiteral("BEGIN \n"
+                                       "  ZORDA_MAT.PKG_NOTA_ENTRADA_CUSTO.GERA_CUSTO_TITULO_PAGAR(:SEQUENCIAL_NOTA_ENTRADA,:SEQUENCIAL_TITULO_PAGAR,"
+                                       ":DATA_VENCIMENTO); \n"
+                                       "  COMMIT; \n"
+                                       "END; "));
+  gera->paramByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).setValue(campo("SEQUENCIAL_NOTA_ENTRADA").value());
+  gera->paramByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).setValue(campo("SEQUENCIAL_TITULO_PAGAR").value());
+  gera->paramByName(QStringLiteral("DATA_VENCIMENTO")).setValue(campo("DATA_VENCIMENTO").value());
+  gera->execSql();
+  // 6.
+  reabreCustos();
 }
 
 void TF_Titulo_Pagar_Detalhe::FormClose(TComponent*, TCloseAction& Action) {

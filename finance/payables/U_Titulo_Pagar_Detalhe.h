@@ -11,9 +11,12 @@
 #include "framework/C_DetailGrid2.h"
 #include "platform/data/datasource.h"
 #include "platform/data/query.h"
+#include "platform/data/updatesql.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/dbcontrols.h"
 #include "platform/ui/dbgrid.h"
+
+#include <QPointer>
 
 namespace zorda::finance::payables {
 
@@ -21,6 +24,7 @@ using namespace zorda::ui;
 
 class TF_Titulo_Pagar;
 class TF_Titulo_Pagar_Detalhe;
+class TF_Titulo_Pagar_Detalhe_Custo;
 extern ZORDA_PAYABLES_EXPORT LibraryGlobal<TF_Titulo_Pagar_Detalhe> F_Titulo_Pagar_Detalhe;
 
 class ZORDA_PAYABLES_EXPORT TF_Titulo_Pagar_Detalhe : public zorda::framework::TF_DetailGrid2 {
@@ -29,7 +33,11 @@ class ZORDA_PAYABLES_EXPORT TF_Titulo_Pagar_Detalhe : public zorda::framework::T
   ~TF_Titulo_Pagar_Detalhe() override;
   const char* className() const override { return "TF_Titulo_Pagar_Detalhe"; }
 
-  // Toolbar.
+  // Toolbar: after B_Sair the divider and the instalment button; the two separators only open the
+  // gaps of a contract title's toolbar, where B_Novo is gone.
+  TToolButton* ToolButton1;
+  TToolButton* ToolButton2;
+  TToolButton* ToolButton3;
   TSpeedButton* b_parcela;
   // Header.
   TPanel* pnlCabecalho;
@@ -101,6 +109,9 @@ class ZORDA_PAYABLES_EXPORT TF_Titulo_Pagar_Detalhe : public zorda::framework::T
   TSpeedButton* b_modifica;
   TSpeedButton* b_exclui;
   TPanel* Panel12;
+  TLabel* lblValorTitulo;
+  TLabel* lblDistribuido;
+  TLabel* lblADistribuir;
   // "Favorecido".
   TDBEdit* edtFavorecido;
   TSpeedButton* btnFavorecido;
@@ -114,7 +125,9 @@ class ZORDA_PAYABLES_EXPORT TF_Titulo_Pagar_Detalhe : public zorda::framework::T
 
   // The stored cost rows of the title and their totals.
   zorda::data::Query Q_Custo_Titulo_Pagar;
+  zorda::data::UpdateSql UPD_Custo_Titulo_Pagar;
   zorda::data::DataSource DS_Custo_Titulo_Pagar{&Q_Custo_Titulo_Pagar};
+  // VALOR_DISTRIBUIDO and A_DISTRIBUIR of the list's current title (no row while it has no cost rows).
   zorda::data::Query Q_Total;
 
   // Public fields.
@@ -130,6 +143,7 @@ class ZORDA_PAYABLES_EXPORT TF_Titulo_Pagar_Detalhe : public zorda::framework::T
   QString numero;
 
   void FormCreate(TComponent* Sender) override;
+  void FormDestroy(TComponent* Sender) override;
   void FormShow(TComponent* Sender) override;
   void FormClose(TComponent* Sender, TCloseAction& Action) override;
   void B_GravaClick(TComponent* Sender) override;
@@ -142,12 +156,29 @@ class ZORDA_PAYABLES_EXPORT TF_Titulo_Pagar_Detalhe : public zorda::framework::T
   void Gravar();
   // The sum rule: the stored cost rows must add up to the title's value (species that require it).
   void Verifica_Rateio();
+  // The cost rows: who may add (0), change (1) or delete (2) them; aborts with the reason otherwise.
+  bool PermiteAlterarDistribuicao(int acao);
+  void b_adicionaClick(TComponent* Sender);
+  void b_modificaClick(TComponent* Sender);
+  void b_excluiClick(TComponent* Sender);
+  // Reopens the totals and their labels for the list's current title.
+  void reabreTotais();
+  // What is left to distribute, as the labels show it (the title's value while it has no cost rows).
+  QString textoADistribuir();
+  // Rebuilds the cost rows of a title of an inbound invoice from the invoice's distribution (when it has
+  // none yet or its value changed, for invoices under the cost system); commits the connection.
+  void GeraCustoTituloPagar();
   void AtivaDesativaControle();
   void desabilita_origem_avulso();
   void habilita_origem_previsao();
   void AplicaLocalCobrancaUsuario();
   void AjustaFechamentoCambio();
   void AjustaDataEmissao();
+  // Exits of the company and local fields: the company must be permitted to the user, then its name.
+  void DBEdit20Exit(TComponent* Sender);
+  void DBEdit13Exit(TComponent* Sender);
+  // Raises "Empresa não permitida!" with the focus back on the field when the user may not see the company.
+  void ValidaEmpresaPermitida(QWidget* campo, const QVariant& empresa);
 
   // The index of the Conversão and Folha Pagamento items of RG_Origem.
   int itemConversao() const { return RG_Origem->Items().size() == 8 ? 6 : 5; }
@@ -158,13 +189,21 @@ class ZORDA_PAYABLES_EXPORT TF_Titulo_Pagar_Detalhe : public zorda::framework::T
   TF_Titulo_Pagar* lista() const;
   // The number of stored cost rows of the current title (what the list's post check reads).
   int linhasCusto();
+  // Reopens the cost rows of the list's current title.
+  void reabreCustos();
 
  private:
   void regrasEstado();
   void regrasPosEstado();
-  void reabreCustos();
+  void Q_Custo_Titulo_PagarAfterInsert(zorda::data::DataSet& ds);
+  void Q_Custo_Titulo_PagarBeforePost(zorda::data::DataSet& ds);
+  void Q_Custo_Titulo_PagarBeforeDelete(zorda::data::DataSet& ds);
+  // The rule of invoice-generated titles: their cost rows follow the invoice's distribution.
+  bool custoDaNotaBloqueado();
   void pinta(QWidget* w);
   zorda::data::DataSource* ds_;
+  TF_Titulo_Pagar_Detalhe_Custo* custo_ = nullptr;
+  QPointer<QObject> custoVivo_;
 };
 
 }  // namespace zorda::finance::payables

@@ -49,6 +49,10 @@ void resultError(sqlite3_context* ctx, const OraError& e);
 // Throws when SQLite refused to register a function (rc of sqlite3_create_*function*).
 void checkRegistered(sqlite3* db, const char* name, int rc);
 
+// XMLTYPE and EXTRACTVALUE (fn_xml.cpp).
+void fXmlType(Call& c);
+void fExtractValue(Call& c);
+
 // Aggregates and window functions (fn_aggregates.cpp).
 void registerAggregates(sqlite3* db, Session* session);
 

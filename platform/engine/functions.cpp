@@ -1176,6 +1176,9 @@ void registerFunctions(sqlite3* db, Session* session) {
   def("ora_regexp_replace", 2, 6, fRegexpReplace, Deterministic | NotStrict);
   def("ora_dbms_lob_getlength", 1, 1, fLobLength);
   def("ora_dbms_lob_substr", 1, 3, fLobSubstr);
+  // XML.
+  def("ora_xmltype", 1, 1, fXmlType);
+  def("ora_extractvalue", 2, 3, fExtractValue, Deterministic | NotStrict);
   // Conversions.
   def("ora_to_char_num", 1, 3, fToCharNum);
   def("ora_to_char_date", 1, 3, fToCharDate);

@@ -220,7 +220,7 @@ struct BuiltinSpec {
   const char* sqlite;
   int minArgs, maxArgs;
   const char* args;  // per argument: n number, s text, d date, x as is; the last letter repeats
-  char result;       // n NUMBER, d DATE, s text of the first argument's length, v VARCHAR2(4000), c VARCHAR2(1)
+  char result;       // n NUMBER, d DATE, s text of the first argument's length, v VARCHAR2(4000), c VARCHAR2(1), l CLOB
 };
 
 const QHash<QString, BuiltinSpec>& builtins() {
@@ -262,6 +262,8 @@ const QHash<QString, BuiltinSpec>& builtins() {
       {QStringLiteral("SYS_CONTEXT"), {"ora_sys_context", 2, 3, "s", 'u'}},
       {QStringLiteral("DBMS_LOB.GETLENGTH"), {"ora_dbms_lob_getlength", 1, 1, "x", 'n'}},
       {QStringLiteral("DBMS_LOB.SUBSTR"), {"ora_dbms_lob_substr", 1, 3, "xnn", 'v'}},
+      {QStringLiteral("XMLTYPE"), {"ora_xmltype", 1, 1, "x", 'l'}},
+      {QStringLiteral("EXTRACTVALUE"), {"ora_extractvalue", 2, 3, "xss", 'v'}},
   };
   return map;
 }
@@ -1107,6 +1109,7 @@ TX Worker::builtin(const Expr& e, const BuiltinSpec& spec, Scope& sc) {
     case 'c': r.type = OraType::varchar2(1); break;
     case 'u': r.type = OraType::varchar2(256); break;
     case 'v': r.type = OraType::varchar2(4000); break;
+    case 'l': r.type = OraType::clob(); break;
     case 's': {
       int len = textLength(xs[0].type);
       if (xs[0].lit == TX::BindLit) len = 4000;

@@ -189,6 +189,12 @@ TDBMemo::TDBMemo(TComponent* owner, QWidget* parent, const QString& name)
   });
 }
 
+void TDBMemo::showField(zorda::data::Field* f) {
+  const QString texto = f ? f->asString() : QString();
+  if (texto != toPlainText())
+    setPlainText(texto);
+}
+
 void TDBMemo::setText(const QString& t) {
   if (beginChange())
     setPlainText(t);

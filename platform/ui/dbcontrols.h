@@ -171,7 +171,9 @@ class ZORDA_UI_EXPORT TDBMemo : public TDBControl<QPlainTextEdit> {
   TNotifyEvent OnChange;
 
  protected:
-  void showField(zorda::data::Field* f) override { setPlainText(f ? f->asString() : QString()); }
+  // The text is laid out again only when it changed: a row reloaded with the same memo (each reopen
+  // of the data set) keeps the document as it is.
+  void showField(zorda::data::Field* f) override;
   void writeTo(zorda::data::Field& f) override { f.setAsString(toPlainText()); }
   void setEditable(bool e) override { QPlainTextEdit::setReadOnly(!e); }
   void keyPressEvent(QKeyEvent* e) override;

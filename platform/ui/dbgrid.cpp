@@ -3,12 +3,13 @@
 #include "platform/printing/displayformat.h"
 #include "platform/ui/fieldtext.h"
 
+#include <QFont>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QSet>
+#include <QHash>
 #include <QStyleOptionButton>
 #include <QStyledItemDelegate>
 #include <algorithm>
@@ -28,6 +29,57 @@ bool isNumeric(FieldType t) {
 }
 
 bool isNull(const QVariant& v) { return !v.isValid() || v.isNull(); }
+
+// The grid's title row. Fitting a column asks for its title's size on every fitting; the size only
+// depends on the title's text, the font, the style and whether sort indicators show (the grid's
+// model gives titles as text alone), so each title is measured once. The cells' texts fitted by
+// sizeHintForColumn are kept here as well, each measured once for the grid's font.
+class TitleHeader : public QHeaderView {
+ public:
+  explicit TitleHeader(QWidget* parent) : QHeaderView(Qt::Horizontal, parent) {
+    // As QTableView makes its own.
+    setSectionsClickable(true);
+    setHighlightSections(true);
+  }
+
+  // Width of a cell's text in the grid's font.
+  int textWidth(const QFontMetrics& fm, const QFont& font, const QString& text) const {
+    if (font != cellFont_ || cellWidths_.size() > 50000) {
+      cellWidths_.clear();
+      cellFont_ = font;
+    }
+    if (const auto i = cellWidths_.constFind(text); i != cellWidths_.cend())
+      return i.value();
+    const int w = fm.horizontalAdvance(text);
+    cellWidths_.insert(text, w);
+    return w;
+  }
+
+ protected:
+  QSize sectionSizeFromContents(int logicalIndex) const override {
+    if (!model())
+      return QHeaderView::sectionSizeFromContents(logicalIndex);
+    const QString key = model()->headerData(logicalIndex, orientation(), Qt::DisplayRole).toString() +
+                        QLatin1Char(isSortIndicatorShown() ? '1' : '0');
+    if (font() != titleFont_ || style() != titleStyle_ || titleSizes_.size() > 1000) {
+      titleSizes_.clear();
+      titleFont_ = font();
+      titleStyle_ = style();
+    }
+    if (const auto i = titleSizes_.constFind(key); i != titleSizes_.cend())
+      return i.value();
+    const QSize size = QHeaderView::sectionSizeFromContents(logicalIndex);
+    titleSizes_.insert(key, size);
+    return size;
+  }
+
+ private:
+  mutable QHash<QString, QSize> titleSizes_;
+  mutable QFont titleFont_;
+  mutable const QStyle* titleStyle_ = nullptr;
+  mutable QHash<QString, int> cellWidths_;
+  mutable QFont cellFont_;
+};
 
 // Order of two values of one field: nulls first, numbers and dates by value, texts as the user reads them.
 int compareValues(const QVariant& a, const QVariant& b, FieldType t) {
@@ -78,13 +130,17 @@ class TCustomDBGrid::FooterBar : public QWidget {
 
 namespace {
 
-// Draws the cell as usual, then its ellipsis button where the cell has one.
+// Draws the cell as usual, then the image its draw event gave it and its ellipsis button where the
+// cell has one.
 class CellButtonDelegate : public QStyledItemDelegate {
  public:
   CellButtonDelegate(TCustomDBGrid* grid, QObject* parent) : QStyledItemDelegate(parent), grid_(grid) {}
   void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
     QStyledItemDelegate::paint(painter, option, index);
-    if (!grid_->cellHasButton(index.row(), index.column()))
+    const TGridCell cell = grid_->cellStyle(index.row(), index.column());
+    if (!cell.Image.isNull())
+      painter->drawPixmap(option.rect.topLeft() + cell.ImageAt, cell.Image);
+    if (!cell.ShowButton)
       return;
     QStyleOptionButton b;
     b.rect = grid_->cellButtonRect(index.row(), index.column());
@@ -140,6 +196,14 @@ QVariant DBGridModel::data(const QModelIndex& index, int role) const {
       const TGridCell cell = grid_->cellStyle(index.row(), index.column());
       const QColor& color = role == Qt::ForegroundRole ? cell.TextColor : cell.Background;
       return color.isValid() ? QVariant(color) : QVariant();
+    }
+    case Qt::FontRole: {
+      const TGridCell cell = grid_->cellStyle(index.row(), index.column());
+      if (!cell.StrikeOut)
+        return {};
+      QFont font = grid_->font();
+      font.setStrikeOut(true);
+      return font;
     }
     default: return {};
   }
@@ -231,6 +295,7 @@ void DBGridModel::recordChanged(Field*) {
 
 TCustomDBGrid::TCustomDBGrid(TComponent* owner, QWidget* parent, const QString& name)
     : TWidgetControl<QTableView>(owner, parent, name), model_(new DBGridModel(this)), footer_(new FooterBar(this)) {
+  setHorizontalHeader(new TitleHeader(this));
   setModel(model_);
   setSelectionBehavior(QAbstractItemView::SelectItems);
   setSelectionMode(QAbstractItemView::SingleSelection);
@@ -594,18 +659,16 @@ int TCustomDBGrid::sizeHintForColumn(int col) const {
   const QFontMetrics fm(font());
   int w = 0;
   // The cells' display texts as the model gives them, with the column's field found once and each
-  // distinct text measured once.
+  // distinct text measured once (the title row keeps the widths from one fitting to the next).
   Field* f = columnField(col);
   DataSet* ds = dataSet();
   if (f && ds) {
     const QString formato = c ? c->DisplayFormat : QString();
-    QSet<QString> medidos;
+    const auto* titulos = dynamic_cast<const TitleHeader*>(horizontalHeader());
+    const QFont fonte = font();
     for (int r = 0; r < rows; ++r) {
-      QString texto = fieldDisplayTextAt(*ds, order_[r], *f, formato);
-      if (medidos.contains(texto))
-        continue;
-      w = std::max(w, fm.horizontalAdvance(texto));
-      medidos.insert(std::move(texto));
+      const QString texto = fieldDisplayTextAt(*ds, order_[r], *f, formato);
+      w = std::max(w, titulos ? titulos->textWidth(fm, fonte, texto) : fm.horizontalAdvance(texto));
     }
   }
   // The item's text margins on both sides, and the grid line.

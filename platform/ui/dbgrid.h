@@ -12,7 +12,7 @@
 //   Rows are read in displayed order with rowValue/forEachRow.
 // - Footer summaries (sum, count, min, max, average) over all rows, formatted with a display format.
 // - Row and cell colours: the draw event (OnDrawColumnCell, OnCustomDrawCell) sets the text and
-//   background colour of each cell; it sees the row's values without moving the cursor.
+//   background colour of each cell (and may strike its text out); it sees the row's values without moving the cursor.
 // - Multi-row selection (MultiSelect): selected rows are kept as records, read as bookmarks or
 //   visited in displayed order.
 // - Cell buttons: a column with CellButton shows an ellipsis button at the right of its cells (the
@@ -31,6 +31,8 @@
 
 #include <QAbstractTableModel>
 #include <QColor>
+#include <QPixmap>
+#include <QPoint>
 #include <QTableView>
 #include <set>
 #include <utility>
@@ -81,7 +83,10 @@ struct ZORDA_UI_EXPORT TGridCell {
   bool Selected = false;  // a selected (or current) row
   QColor TextColor;
   QColor Background;
+  bool StrikeOut = false;  // the text struck out
   bool ShowButton = false;  // starts as the column's CellButton; the draw event may clear it
+  QPixmap Image;            // drawn over the cell, ImageAt from its top-left corner (none when null)
+  QPoint ImageAt;
   // The value of a field of the row being drawn.
   QVariant Value(const QString& fieldName) const;
 };

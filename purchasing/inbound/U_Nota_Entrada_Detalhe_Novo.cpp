@@ -7,6 +7,7 @@
 #include "framework/globallib/Verificacoes.h"
 #include "framework/services/Webhooks_API_Reclassificacao.h"
 #include "platform/ui/messages.h"
+#include "purchasing/inbound/ItemEntradaDesconto.h"
 #include "purchasing/inbound/NotaEntradaGlobais.h"
 #include "purchasing/inbound/U_Consulta_Divergencia_Detalhe_Novo.h"
 #include "purchasing/inbound/U_Nota_Entrada_Detalhe_Novo_sql.h"
@@ -287,6 +288,39 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(TComponent* owner, zo
   lcmp->addWidget(b_EnviarAnalise);
   lcmp->addStretch();
 
+  // "Imp&ostos": the CFOP above the tax lines, "Processar", and the other taxes.
+  auto* limp = new QVBoxLayout(TS_Impostos);
+  grpTributacao =
+      new TGroupBox(this, TS_Impostos, QStringLiteral("grpTributacao"), QStringLiteral("ICMS/IPI/PIS/COFINS/ISS"));
+  auto* lgt = new QVBoxLayout(grpTributacao);
+  auto* lcfop = new QHBoxLayout();
+  lcfop->addWidget(new TLabel(this, grpTributacao, QStringLiteral("lblNaturezaOperacao"), QStringLiteral("Natureza Operação")));
+  cbNaturezaOperacao = new TComboBox(this, grpTributacao, QStringLiteral("cbNaturezaOperacao"), TComboBox::Style::csDropDown);
+  lcfop->addWidget(cbNaturezaOperacao);
+  lblDescricaoNatureza = new TLabel(this, grpTributacao, QStringLiteral("lblDescricaoNatureza"), QString());
+  lcfop->addWidget(lblDescricaoNatureza, 1);
+  b_gera_tributacao = new TSpeedButton(this, grpTributacao, QStringLiteral("b_gera_tributacao"), QStringLiteral("Processar"));
+  b_gera_tributacao->setEnabled(false);
+  lcfop->addWidget(b_gera_tributacao);
+  lgt->addLayout(lcfop);
+  view_Tributacao = new TcxGridDBTableView(this, grpTributacao, QStringLiteral("view_Tributacao"));
+  view_Tributacao->ReadOnly = true;
+  view_Tributacao->setColumns({readOnlyColumn("TIPO_IMPOSTO", "Tipo Imposto", 80), readOnlyColumn("CODIGO_NATUREZA_OPERACAO", "Natureza", 70),
+                               readOnlyColumn("DESCRICAO_NATUREZA_OPERACAO", "Descrição", 220), readOnlyColumn("TRIBUTACAO", "Tipo", 120),
+                               readOnlyColumn("BASE_CALCULO", "Base Cálculo", 100), readOnlyColumn("ALIQUOTA", "Alíquota", 80),
+                               readOnlyColumn("IMPOSTO_CREDITADO", "Valor Imposto", 100), readOnlyColumn("OBSERVACOES", "Observações", 220)});
+  view_Tributacao->setDataSource(&ds_grid_tributacao);
+  lgt->addWidget(view_Tributacao, 1);
+  limp->addWidget(grpTributacao, 1);
+  grpOutrosImpostos = new TGroupBox(this, TS_Impostos, QStringLiteral("grpOutrosImpostos"), QStringLiteral(" Outros Impostos "));
+  view_OutrosImpostos = new TcxGridDBTableView(this, grpOutrosImpostos, QStringLiteral("view_OutrosImpostos"));
+  view_OutrosImpostos->ReadOnly = true;
+  view_OutrosImpostos->setColumns({readOnlyColumn("NOME_IMPOSTO", "Imposto", 220), readOnlyColumn("BASE_CALCULO", "Base Cálculo", 100),
+                                   readOnlyColumn("ALIQUOTA", "Alíquota", 80), readOnlyColumn("IMPOSTO_CREDITADO", "Valor", 100)});
+  view_OutrosImpostos->setDataSource(&DS_Outra_Tributacao);
+  (new QVBoxLayout(grpOutrosImpostos))->addWidget(view_OutrosImpostos);
+  limp->addWidget(grpOutrosImpostos, 1);
+
   // "Fin&anceiro": the cost distribution with its footer.
   auto* lf = new QVBoxLayout(TS_Financeiro);
   grpDistribuicaoCusto =
@@ -429,6 +463,7 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(TComponent* owner, zo
   BaixarDivergencias1->OnClick = b_baixar->OnClick;
   b_reabrir->OnClick = bindHandler<TF_Nota_Entrada_Detalhe_Novo>(this, &TF_Nota_Entrada_Detalhe_Novo::b_reabrirClick);
   ReabrirDivergencias1->OnClick = b_reabrir->OnClick;
+  b_gera_tributacao->OnClick = bindHandler<TF_Nota_Entrada_Detalhe_Novo>(this, &TF_Nota_Entrada_Detalhe_Novo::b_gera_tributacaoClick);
   b_EnviarAnalise->OnClick = bindHandler<TF_Nota_Entrada_Detalhe_Novo>(this, &TF_Nota_Entrada_Detalhe_Novo::b_EnviarAnaliseClick);
   PageControl1->OnChange = bindHandler<TF_Nota_Entrada_Detalhe_Novo>(this, &TF_Nota_Entrada_Detalhe_Novo::PageControl1Change);
 }
@@ -502,10 +537,10 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow(TComponent* Sender) {
     q->close();
     q->open();
   }
-  // 6. (the CFOP selector comes with the taxes tab)
-  for (const char* c : {"BASE_CALCULO", "IMPOSTO_CREDITADO"})
-    Q_Grid_Tributacao.fieldByName(QLatin1String(c)).setDisplayFormat(QStringLiteral("#,###,###,##0.00"));
-  Q_Grid_Tributacao.fieldByName(QStringLiteral("ALIQUOTA")).setDisplayFormat(QStringLiteral("#,###,###,##0.0000"));
+  // 6.
+  formataTributacao();
+  if (!Q_Grid_Tributacao.isEmpty())
+    cbNaturezaOperacao->setText(Q_Grid_Tributacao.fieldByName(QStringLiteral("CODIGO_NATUREZA_OPERACAO")).asString());
   // 7.
   abreOutraTributacao(chave);
   // 8.
@@ -519,6 +554,8 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow(TComponent* Sender) {
   // 8, 10.
   abreDistribuicaoCusto(chave);
   reabre(Q_NotaEntradaInvoice, "SEQUENCIAL_NOTA_ENTRADA", chave);
+  // 11. (the CFOP's exit check comes with the CFOP and document-model fields)
+  lblDescricaoNatureza->clear();
   // 12.
   PageControl1->setActivePage(TS_Itens);
   PageControl2->setActivePage(TS_DivergenciasNota);
@@ -528,6 +565,8 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow(TComponent* Sender) {
   lblA->setVisible(complemento);
   DBEdtDocumento->setVisible(RetornaConfig(QStringLiteral("Documento_Nota_Entrada")).toInt() == 1);
   pgInferior->setPageVisible(TS_Contabil, RetornaConfig(QStringLiteral("Utiliza_Objeto_Custo_Entrada")).toInt() == 1);
+  // 15. (the instalment and item buttons come with their grids)
+  grpOrdemCompra->setEnabled(campo("ORIGEM").asString() != QLatin1String("R"));
   // 17.
   DBEdtCategoria->setEnabled(inserindo);
   btnPesquisaCategoria->setEnabled(inserindo);
@@ -587,11 +626,24 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow(TComponent* Sender) {
   reabre(Q_OrdemAbastecimento, "SEQUENCIAL_NOTA_ENTRADA", chave);
   Q_OrdemAbastecimento.fieldByName(QStringLiteral("CODIGO_ORDEM_ABASTECIMENTO")).setDisplayFormat(QStringLiteral("#00000"));
   reabre(qryOrdCompAnimais, "SEQUENCIAL_NOTA_ENTRADA", chave);
+  qryOrdCompAnimais.fieldByName(QStringLiteral("VALOR_TOTAL")).setDisplayFormat(QStringLiteral("###,###,##0.00"));
   valida_ordem_compra_animais = true;
   // 29.
   old_despesas_acessorias = new_despesas_acessorias = campo("DESPESAS_ACESSORIAS").asFloat();
   old_total_produtos = new_total_produtos = campo("TOTAL_PRODUTOS").asFloat();
   old_descontos = new_descontos = campo("DESCONTOS").asFloat();
+  // 30.
+  configurarCampoDesconto(*this, 0, 0, QStringLiteral("N"));
+  // 31. (the item grid's value column comes with the item grid)
+  if (codigoPaisEmpresa() == 5860)
+    grpTributacao->setTitle(QStringLiteral("IVA"));
+  else
+    grpTributacao->setTitle(QStringLiteral("ICMS/IPI/PIS/COFINS/ISS"));
+  // 32.
+  if (campo("TIPO_ENTIDADE").asString() == QLatin1String("E")) {
+    campo("NOTA_ENTRADA").setDisplayFormat(QString());
+    campo("NOTA_ENTRADA").setEditMask(QString());
+  }
   // 33.
   reabre(Q_VerificaNotasReferenciadas, "SEQUENCIAL_NOTA_ENTRADA", chave);
   if (campo("SEQUENCIAL_CARTA_FRETE").isNull()) {
@@ -632,6 +684,12 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow(TComponent* Sender) {
   } else {
     liberaTelaAnalise(true);
   }
+  // 41. (the instalment-number check comes with the expense contracts)
+  if (importando() && contrato_despesa == 1 && lista()) {
+    if (nota.state() == DataSetState::Browse)
+      nota.edit();
+    campo("NUMERO_TITULO").setAsString(lista()->v_numero_titulo);
+  }
   // 42. (the inner tabs of "Fin&anceiro" come with the offset receivables)
   if (compensacaoVisivel())
     reabre(Q_Titulo_Compensacao, "SEQUENCIAL_NOTA_ENTRADA", chave);
@@ -649,9 +707,33 @@ void TF_Nota_Entrada_Detalhe_Novo::PageControl1Change(TComponent*) {
   TTabSheet* ativa = PageControl1->ActivePage();
   reabre(Q_VerificaNotasReferenciadas, "SEQUENCIAL_NOTA_ENTRADA", chave);
   if (ativa == TS_Itens) {
-    Q_Item_Entrada.close();
-    Q_Item_Entrada.paramByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).setAsFloat(chave);
-    Q_Item_Entrada.open();
+    reabre(Q_Item_Entrada, "SEQUENCIAL_NOTA_ENTRADA", chave);
+    // 3. An invoice without items gets those of its purchase orders, once it is stored.
+    if (Q_Item_Entrada.isEmpty() && GERAR_ITEM_ENTRADA == 1) {
+      if (situacao() != QLatin1String("F")) {
+        if (MainTable->state() == DataSetState::Browse)
+          MainTable->edit();
+        salvaEmEdicao();
+      }
+      executa(sql::kGeraItemEntrada, {{"sequencial_nota", chave}});
+      reabre(Q_Item_Entrada, "SEQUENCIAL_NOTA_ENTRADA", chave);
+    }
+  }
+  // 2. An invoice without tax lines gets them; the CFOP selector lists the lines' CFOPs.
+  if (ativa == TS_Impostos && grpTributacao->isVisibleTo(TS_Impostos)) {
+    if (consulta(sql::kExisteTributacao, {{"SEQUENCIAL_NOTA_ENTRADA", chave}})->isEmpty())
+      executa(sql::kGeraTributacao, {{"sequencial_nota", chave}});
+    QStringList cfops;
+    for (auto q = consulta(sql::kCfopsTributacao, {{"SEQUENCIAL_NOTA_ENTRADA", chave}}); !q->eof(); q->next())
+      cfops << q->field(0).asString();
+    cbNaturezaOperacao->setItems(cfops);
+    if (cfops.isEmpty()) {
+      cbNaturezaOperacao->setText(QString());
+      lblDescricaoNatureza->clear();
+    } else {
+      cbNaturezaOperacao->setItemIndex(0);
+    }
+    atualizaGradeTributacao();
   }
   habilitaDesabilitaCampos();
   if (ativa == TS_Conferencia) {
@@ -691,9 +773,49 @@ void TF_Nota_Entrada_Detalhe_Novo::PageControl1Change(TComponent*) {
     Q_Titulo_Pagar.paramByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).setAsFloat(chave);
     Q_Titulo_Pagar.open();
   }
+  // 10. A new invoice's entry date stays open until it has a payable title.
+  if (MainTable->state() == DataSetState::Insert) {
+    DBDataEntrada->setEnabled(Q_Titulo_Pagar.isActive() && Q_Titulo_Pagar.isEmpty());
+    DBDataEntrada->setReadOnly(!DBDataEntrada->isEnabled());
+  }
   if (ativa == TS_Impostos)
     abreOutraTributacao(chave);
+  // 14. (the kind selector and the grid's columns come with the related documents)
+  if (ativa == TS_DocumentosRelacionados && !Q_Parametros.isActive()) {
+    Q_Parametros.paramByName(QStringLiteral("CODIGO_EMPRESA")).setValue(MainTable->fieldByName(QStringLiteral("CODIGO_EMPRESA")).value());
+    Q_Parametros.open();
+  }
   verificaWorkflow();
+}
+
+double TF_Nota_Entrada_Detalhe_Novo::codigoPaisEmpresa() const {
+  const TF_Nota_Entrada_Novo* l = lista();
+  if (l && l->Q_ConfigZorda.isActive() && !l->Q_ConfigZorda.isEmpty())
+    return l->Q_ConfigZorda.fieldByName(QStringLiteral("CODIGO_PAIS_EMPRESA")).asFloat();
+  return RetornaConfig(QStringLiteral("CODIGO_PAIS_EMPRESA")).toDouble();
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::formataTributacao() {
+  for (const char* c : {"BASE_CALCULO", "IMPOSTO_CREDITADO"})
+    Q_Grid_Tributacao.fieldByName(QLatin1String(c)).setDisplayFormat(QStringLiteral("#,###,###,##0.00"));
+  Q_Grid_Tributacao.fieldByName(QStringLiteral("ALIQUOTA")).setDisplayFormat(QStringLiteral("#,###,###,##0.0000"));
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::atualizaGradeTributacao() {
+  const QString cfop = cbNaturezaOperacao->Text().trimmed();
+  if (cfop.isEmpty())
+    return;
+  const double chave = MainTable->fieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).asFloat();
+  Q_Grid_Tributacao.close();
+  Q_Grid_Tributacao.paramByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).setAsFloat(chave);
+  Q_Grid_Tributacao.paramByName(QStringLiteral("FRETE")).setAsFloat(MainTable->fieldByName(QStringLiteral("EH_FRETE")).asFloat());
+  Q_Grid_Tributacao.open();
+  abreOutraTributacao(chave);
+  formataTributacao();
+  b_gera_tributacao->setEnabled(cfop != QLatin1String("0"));
+  // The CFOP's exit check, run here on the first line's CFOP, comes with the CFOP field.
+  if (!Q_Grid_Tributacao.isEmpty())
+    cbNaturezaOperacao->setText(Q_Grid_Tributacao.fieldByName(QStringLiteral("CODIGO_NATUREZA_OPERACAO")).asString());
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::reabre(zorda::data::Query& q, const char* parametro, const QVariant& valor) {
@@ -1181,6 +1303,7 @@ void TF_Nota_Entrada_Detalhe_Novo::b_gera_tributacaoClick(TComponent*) {
   Q_Grid_Tributacao.paramByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).setAsFloat(chave);
   Q_Grid_Tributacao.paramByName(QStringLiteral("FRETE")).setAsFloat(MainTable->fieldByName(QStringLiteral("EH_FRETE")).asFloat());
   Q_Grid_Tributacao.open();
+  atualizaGradeTributacao();
 }
 
 // ---- divergences

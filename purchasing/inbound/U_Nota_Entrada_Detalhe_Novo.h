@@ -104,6 +104,15 @@ class TF_Nota_Entrada_Detalhe_Novo : public zorda::framework::TF_DetailGrid2 {
   TPanel* pnlWorkflow;
   TLabel *lblWorkflowData, *lblWorkflowUsuario, *lblWorkflowSituacao, *lblWorkflowJustificativa;
   TcxGridDBTableView* grdDivergencias;
+  // "Imp&ostos": the tax lines of the CFOP chosen above them, with their rebuild, and the other
+  // taxes (adding, changing and deleting lines come with their editors).
+  TGroupBox* grpTributacao;
+  TComboBox* cbNaturezaOperacao;
+  TLabel* lblDescricaoNatureza;
+  TSpeedButton* b_gera_tributacao;
+  TcxGridDBTableView* view_Tributacao;
+  TGroupBox* grpOutrosImpostos;
+  TcxGridDBTableView* view_OutrosImpostos;
   // "Fin&anceiro": the cost distribution (its editing comes with the cost line editor).
   TGroupBox* grpDistribuicaoCusto;
   TcxGridDBTableView* grdDistribuicaoCusto;
@@ -128,6 +137,8 @@ class TF_Nota_Entrada_Detalhe_Novo : public zorda::framework::TF_DetailGrid2 {
   zorda::data::Query Q_Titulo_Compensacao;
   zorda::data::Query Q_Outra_Tributacao;
   zorda::data::UpdateSql Upd_Outra_Tributacao;
+  zorda::data::DataSource ds_grid_tributacao{&Q_Grid_Tributacao};
+  zorda::data::DataSource DS_Outra_Tributacao{&Q_Outra_Tributacao};
   zorda::data::Query Q_Frete_Nota;
   zorda::data::UpdateSql Upd_Frete_Nota;
   zorda::data::Query Q_NotaEntradaInvoice;
@@ -198,6 +209,8 @@ class TF_Nota_Entrada_Detalhe_Novo : public zorda::framework::TF_DetailGrid2 {
   virtual void b_ProtocoloClick(TComponent* Sender);
   virtual void b_gera_tributacaoClick(TComponent* Sender);
 
+  // Both tax grids reopened for the CFOP chosen on "Imp&ostos"; nothing while none is chosen.
+  void atualizaGradeTributacao();
   void ativaDesativaTela(bool status);
   void habilitaDesabilitaCampos();
   void exibePageControlInferior();
@@ -214,6 +227,10 @@ class TF_Nota_Entrada_Detalhe_Novo : public zorda::framework::TF_DetailGrid2 {
   TF_Nota_Entrada_Novo* lista() const;
 
  private:
+  // The company's country code in the system settings, as the list read it.
+  double codigoPaisEmpresa() const;
+  // Display formats of the tax-line fields.
+  void formataTributacao();
   // The cost lines and their total, reopened for the invoice; the footer follows.
   void abreDistribuicaoCusto(double chave);
   // Whether the cost-distribution group applies to the invoice (the system's cost start date).

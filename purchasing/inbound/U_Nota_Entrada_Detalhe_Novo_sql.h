@@ -84,9 +84,16 @@ WHERE D.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA
   AND (:CONSOLE = 0 OR NOT EXISTS (SELECT 1 FROM ZORDA_MAT.NOTA_ENTRADA_OCORR_ITEM O
                                     WHERE O.ID_NOTA_ENTRADA_DIVERGENCIA = D.ID_NOTA_ENTRADA_DIVERGENCIA))
 ORDER BY D.ID_NOTA_ENTRADA_DIVERGENCIA)";
-inline constexpr const char* kOrdCompAnimais =
-    "SELECT ID_ORDEM_COMPRA_ANIMAL FROM ZORDA_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA"
-    " AND ID_ORDEM_COMPRA_ANIMAL IS NOT NULL";
+// The cattle purchase orders the invoice pays, with their rancher and property.
+inline constexpr const char* kOrdCompAnimais = R"(SELECT L.ID_NOTA_ENTRADA_ORD_COMP_GADO, L.SEQUENCIAL_NOTA_ENTRADA,
+  L.ID_ORDEM_COMPRA_GADO, O.VALOR_TOTAL, O.ID_PROPRIEDADE_RURAL, PR.DESCRICAO PROPRIEDADE, E.NOME PECUARISTA
+FROM ZORDA_MAT.NOTA_ENTRADA_ORDEM_COMPRA_GADO L
+  LEFT JOIN ZORDA_PEC.ORDEM_COMPRA_GADO O ON O.ID_ORDEM_COMPRA_GADO = L.ID_ORDEM_COMPRA_GADO
+  LEFT JOIN ZORDA_PEC.PROPRIEDADE_RURAL PR ON PR.ID_PROPRIEDADE_RURAL = O.ID_PROPRIEDADE_RURAL
+  LEFT JOIN ZORDA_PEC.PECUARISTA P ON P.CODIGO_PECUARISTA = PR.CODIGO_PECUARISTA
+  LEFT JOIN ZORDA_VEN.ENTIDADE E ON E.ID_ENTIDADE = P.ID_ENTIDADE
+WHERE L.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA
+ORDER BY L.ID_NOTA_ENTRADA_ORD_COMP_GADO)";
 // The invoice's latest approval request.
 inline constexpr const char* kWorkflow = R"(SELECT W.DATA, W.USUARIO,
   DECODE(W.SITUACAO, 'R', 'Reprovado', 'A', 'Aprovado', 'V', 'Vistado', 'Pendente') SITUACAO, W.JUSTIFICATIVA
@@ -216,6 +223,14 @@ inline constexpr const char* kUsuario = "select /*PRG #1754*/ user from dual";
 inline constexpr const char* kApagaTributacao =
     "delete /*PRG# 4488*/ zorda_mat.tributacao_entrada where SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA\n"
     "  and nvl(origem,'A') = 'A' ";
+inline constexpr const char* kExisteTributacao =
+    "SELECT 1 FROM ZORDA_MAT.TRIBUTACAO_ENTRADA\n WHERE SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA";
+// The CFOP selector of "Imp&ostos": the distinct CFOPs of the invoice's tax lines.
+inline constexpr const char* kCfopsTributacao = R"(SELECT DISTINCT CODIGO_NATUREZA_OPERACAO FROM ZORDA_MAT.TRIBUTACAO_ENTRADA
+WHERE SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA AND CODIGO_NATUREZA_OPERACAO IS NOT NULL
+ORDER BY CODIGO_NATUREZA_OPERACAO)";
+inline constexpr const char* kGeraItemEntrada =
+    "BEGIN\n zorda_mat.pkg_item_entrada.gera_item_entrada(:sequencial_nota);\n  COMMIT; \nEND;";
 inline constexpr const char* kGeraTributacao =
     "BEGIN\n zorda_mat.pkg_tributacao_entrada.gera_tributacao_item(:sequencial_nota);\n  COMMIT; \nEND;";
 

@@ -10,6 +10,7 @@
 #include "platform/data/storedproc.h"
 #include "platform/ui/messages.h"
 #include "platform/ui/screenregistry.h"
+#include "purchasing/inbound/ConexaoEDocImportacao.h"
 #include "purchasing/inbound/NotaEntradaGlobais.h"
 #include "purchasing/inbound/U_Nota_Entrada_Detalhe_Novo.h"
 #include "purchasing/inbound/U_Nota_Entrada_Novo_sql.h"
@@ -195,6 +196,7 @@ TF_Nota_Entrada_Novo::TF_Nota_Entrada_Novo(TComponent* owner) : TF_EntryGrid2(ow
   view_NotasEntrada->OnCustomDrawCell =
       bindHandler<TF_Nota_Entrada_Novo>(this, &TF_Nota_Entrada_Novo::view_NotasEntradaCustomDrawCell);
   view_NotasEntrada->OnCellButtonClick = [this](TComponent* s, int) { view_NotasEntradaULTIMO_EVENTOPropertiesButtonClick(s); };
+  criaPaginasImportacao();
 }
 
 TF_Nota_Entrada_Novo::~TF_Nota_Entrada_Novo() {
@@ -219,6 +221,7 @@ void TF_Nota_Entrada_Novo::FormCreate(TComponent* Sender) {
     MainTable = &Q_Nota_Entrada;
     F_Nota_Entrada_Detalhe_Novo = zorda::ui::create<TF_Nota_Entrada_Detalhe_Novo>(this, &DS_Nota_Entrada);
     registraEntregaImportacao();
+    abrePaginasImportacao();
     // The XML source dialog (TF_Dados_XML_Novo) is created here by the import forms' unit once it exists.
   } else {
     vAtivaCadNotaEntrada = false;
@@ -321,13 +324,14 @@ void TF_Nota_Entrada_Novo::FormShow(TComponent* Sender) {
     tipo_ambiente = q->isEmpty() ? 0 : int(q->fieldByName(QStringLiteral("IDENTIFICACAO_AMBIENTE_NFE")).asFloat());
     tsMultiCTe->setTabVisible(!q->isEmpty() && q->fieldByName(QStringLiteral("ATIVAR_INTEGRACAO_MULTI_CTE")).asFloat() == 1);
   }
-  // The import page's ignore and undo buttons come with that page.
+  mostraPaginasImportacao();
 }
 
 void TF_Nota_Entrada_Novo::FormDestroy(TComponent* Sender) {
   if (!vAtivaCadNotaEntrada)
     return;
   TF_EntryGrid2::FormDestroy(Sender);
+  fechaPaginasImportacao();
   auto bloco = novaQuery(QString::fromUtf8(sql::kSetNotaSuprimento));
   bloco->paramByName(QStringLiteral("VALOR")).setAsFloat(0);
   bloco->execSql();
@@ -433,13 +437,17 @@ void TF_Nota_Entrada_Novo::btnLocalizaClick(TComponent*) {
     localizaNotas();
     return;
   }
-  // The import and Multi CTe pages come with the supplier-XML import; their Localiza begins with the
-  // company check.
+  // The import and Multi CTe pages (U_Nota_Entrada_Novo_Importacao.cpp) begin with the company check.
   if (codigoEmpresaSelecionada() == 0) {
     MessageBox(QStringLiteral("Empresa não foi selecionada."), QStringLiteral("Informação"), MB_OK | MB_ICONINFORMATION);
     selecionaEmpresa(RetornaEmpresa().toDouble());
     Combo_Empresa->setFocus();
+    return;
   }
+  if (pgPrincipal->ActivePage() == tsImportacaoXML)
+    localizaImportacao();
+  else
+    localizaMultiCTe();
 }
 
 void TF_Nota_Entrada_Novo::localizaNotas() {
@@ -494,6 +502,13 @@ void TF_Nota_Entrada_Novo::reabreNotas() {
 }
 
 bool TF_Nota_Entrada_Novo::aplicaCriterio(QString& texto, QVariant& valor) {
+  QStringList colunas;
+  for (const char* c : kColunasLista)
+    colunas << QLatin1String(c);
+  return aplicaCriterio(texto, valor, colunas);
+}
+
+bool TF_Nota_Entrada_Novo::aplicaCriterio(QString& texto, QVariant& valor, const QStringList& colunas) {
   QString conteudo = Word_Search->text().trimmed();
   if (conteudo.isEmpty())
     return false;
@@ -513,7 +528,7 @@ bool TF_Nota_Entrada_Novo::aplicaCriterio(QString& texto, QVariant& valor) {
     static const QRegularExpression naoDigitos(QStringLiteral("[^0-9]"));
     conteudo.remove(naoDigitos);
   }
-  const QString coluna = QLatin1String(kColunasLista[qBound(0, campo, 4)]);
+  const QString coluna = colunas.value(qBound(0, campo, 4));
   const QString operador = ComboOperador->Text();
   QString comparacao;
   if (operador == QLatin1String("Contendo") || operador == QLatin1String("Iniciado") || operador == QLatin1String("Finalizado")) {
@@ -557,7 +572,9 @@ void TF_Nota_Entrada_Novo::Word_SearchChange(TComponent*) { habilitaSituacoes();
 void TF_Nota_Entrada_Novo::habilitaSituacoes() {
   const bool habilita = !(ComboCampo->ItemIndex() == cChave && !Word_Search->text().trimmed().isEmpty());
   for (QWidget* w : std::initializer_list<QWidget*>{cbAbertas, cbDivergentes, cbFechadas, cbAdvertencias, cbCanceladas,
-                                                    cbDenegadas, DataInicialEd, DataFinalEd, lblPeriodoEntrada, lblSituacao})
+                                                    cbDenegadas, DataInicialEd, DataFinalEd, lblPeriodoEntrada, lblSituacao,
+                                                    DataInicialImportacao, DataFinalImportacao, lblPeriodoImportacao,
+                                                    DataInicialMultiCTe, DataFinalMultiCTe, lblPeriodoMultiCTe})
     w->setEnabled(habilita);
 }
 
@@ -590,7 +607,8 @@ void TF_Nota_Entrada_Novo::btnPesquisaEmitenteClick(TComponent*) {
 
 void TF_Nota_Entrada_Novo::pgPrincipalChange(TComponent*) {
   const bool lista = pgPrincipal->ActivePage() == tsNotasEntrada;
-  if (lista || pgPrincipal->ActivePage() == tsMultiCTe)
+  if (lista || pgPrincipal->ActivePage() == tsMultiCTe ||
+      (pgPrincipal->ActivePage() == tsImportacaoXML && (!Q_ImportaXML.isActive() || Q_ImportaXML.isEmpty())))
     btnLocaliza->Click();
   B_Novo->setEnabled(lista && !NO_Insert);
   B_Altera->setEnabled(lista);

@@ -15,13 +15,17 @@
 
 #include <QColor>
 #include <QHash>
+#include <QStringList>
 #include <QVariant>
+
+#include <memory>
 
 namespace zorda::purchasing::inbound {
 
 using namespace zorda::ui;
 
 class TF_Nota_Entrada_Detalhe_Novo;
+class ConexaoEDocImportacao;
 
 // The invoice a complement invoice refers to (BuscaNFOrigem), fields in the system's order.
 struct TRetornoNFOrigem {
@@ -34,6 +38,16 @@ struct TRetornoNFOrigem {
   double Nota_Complemento = 0;
   QString Serie_Complemento;
 };
+
+// The look of a row of the received-document queue: the colour of its legend label ("Pendente"...),
+// or black, and struck out when the document is not authorised.
+struct EstiloFilaXml {
+  QColor cor = Qt::black;
+  bool riscado = false;
+  QString legenda;  // empty for black
+};
+EstiloFilaXml estiloFilaXml(const QString& situacao, const QString& mde, const QString& xml, const QString& cadastrado,
+                            const QString& evento, const QString& ciencia);
 
 class TF_Nota_Entrada_Novo : public zorda::framework::TF_EntryGrid2 {
  public:
@@ -95,6 +109,75 @@ class TF_Nota_Entrada_Novo : public zorda::framework::TF_EntryGrid2 {
   bool vLimpaMemo = false;
   QString Erro, MsgErro, CNPJDestinatario;
 
+  // ---- "Importação XML" and "Multi CTe" pages (U_Nota_Entrada_Novo_Importacao.cpp)
+  TLabel* lblPeriodoImportacao;
+  TDateTimePicker *DataInicialImportacao, *DataFinalImportacao;
+  TCheckBox* cbExibirIgnorados;
+  TcxButton *btnGerarNotaEntrada, *btnManifestacao, *btnForcarDownload, *btnIgnorarImportacao, *btnDesfazerIgnorar,
+      *btnCargaManual, *btnExportarXml, *btnForcarImportacao, *btnSelecionarTodos, *btnDesmarcarTodos, *btnInverterSelecao,
+      *btnExportaExcelImportacao;
+  TcxGridDBBandedTableView* view_ImportaXML;
+  TLabel *lblPendente, *lblManifestado, *lblManifestadoConfirmado, *lblManifestadoDesconhecimento, *lblXmlBaixado;
+  TRichEdit* MemoResultado;
+  TPanel* pnlAguarde;
+  TLabel* lblPeriodoMultiCTe;
+  TDateTimePicker *DataInicialMultiCTe, *DataFinalMultiCTe;
+  TcxButton *btnImportarMultiCTe, *btnPosicinarInconcistencia;
+  TcxGridDBBandedTableView* view_MultiCTE;
+
+  zorda::data::Query Q_ImportaXML;
+  zorda::data::DataSource DS_ImportaXML{&Q_ImportaXML};
+  zorda::data::Query Q_MultiCTE;
+  zorda::data::DataSource DS_MultiCTE{&Q_MultiCTE};
+  zorda::data::Query Q_ParametrosEDoc;
+  zorda::data::Query Q_ParametroMultiCte;
+
+  QString SQLOriginalImportaXML, SQLOriginalMultiCTE;
+  QString ServerURL;
+  QString e_delimitador;
+  double codEmpresa = 0;
+
+  // Reads the middleware settings of the chosen company (the connection's company for "<Todas>") and
+  // prepares the page's HTTP client; a missing setting is logged and raised.
+  void ConfiguraConexaoEDoc();
+  // The same for a given company (the DANFE of an import prepares the client for the import's company).
+  void ConfiguraConexaoEDoc(double empresa);
+  // The DANFE of an NF-e being imported (the generation-3 form's button): asked of the middleware
+  // through the page's connection, configured for the import's company when it has no address yet,
+  // downloaded into the temporary folder as key + ".pdf" and opened.
+  void imprimeDanfe(double empresa, const QString& chave);
+  void AdicionaResultado(const QString& texto, const QColor& cor);
+  void GeraEntradaChave(const QVariant& empresa, const QString& chave, const QString& especie, const QString& documento);
+  QString RetornaVersaoXML(const QStringList& documento, const QString& especie);
+  // The version gate of a CT-e ("3.00" and "4.00" pass); refusals raise after their red line.
+  void PreparaImportacaoCTe(const QStringList& documento, const QString& especie);
+  void ImportaMultiCTe(const QVariant& empresa, const QString& chave, const QString& documento);
+  void GravaLogErroMultiCTE(int protocolo, const QString& mensagem);
+  void NotificarErroMultiCTE(TComponent* Sender, const std::exception& E);
+
+  virtual void btnGerarNotaEntradaClick(TComponent* Sender);
+  virtual void cbExibirIgnoradosClick(TComponent* Sender);
+  virtual void btnManifestacaoClick(TComponent* Sender);
+  virtual void btnForcarDownloadClick(TComponent* Sender);
+  virtual void btnIgnorarImportacaoClick(TComponent* Sender);
+  virtual void btnDesfazerIgnorarClick(TComponent* Sender);
+  virtual void btnCargaManualClick(TComponent* Sender);
+  virtual void btnExportarXmlClick(TComponent* Sender);
+  virtual void btnForcarImportacaoClick(TComponent* Sender);
+  virtual void btnSelecionarTodosClick(TComponent* Sender);
+  virtual void btnDesmarcarTodosClick(TComponent* Sender);
+  virtual void btnInverterSelecaoClick(TComponent* Sender);
+  virtual void btnExportaExcelImportacaoClick(TComponent* Sender);
+  virtual void view_ImportaXMLCustomDrawCell(TComponent* Sender, TGridCell& Cell);
+  virtual void view_ImportaXMLMdeDescricaoPropertiesButtonClick(TComponent* Sender);
+  virtual void btnImportarMultiCTeClick(TComponent* Sender);
+  virtual void btnPosicinarInconcistenciaClick(TComponent* Sender);
+  // A mark changed by hand in the "check" column.
+  void marcaAlterada();
+  // The import and Multi CTe pages' Localiza (the company already checked).
+  void localizaImportacao();
+  void localizaMultiCTe();
+
   void FormCreate(TComponent* Sender) override;
   void FormShow(TComponent* Sender) override;
   void FormDestroy(TComponent* Sender) override;
@@ -143,6 +226,8 @@ class TF_Nota_Entrada_Novo : public zorda::framework::TF_EntryGrid2 {
   void reabreNotas();
   // The Localiza criterion into the list's text (the value into `valor`); false without one.
   bool aplicaCriterio(QString& texto, QVariant& valor);
+  // The same over the columns of a page (field box order).
+  bool aplicaCriterio(QString& texto, QVariant& valor, const QStringList& colunas);
   // The list's text with the blocks switched as BeforeOpen asks: CHAVE for a key, else DATA, and
   // PERIODO while the period applies.
   QString textoComBlocos(const QString& texto, double chave, bool periodo);
@@ -153,6 +238,17 @@ class TF_Nota_Entrada_Novo : public zorda::framework::TF_EntryGrid2 {
   // The stored row of the invoice before this edit (null values for a new row).
   bool novo(const zorda::data::DataSet& ds) const;
   QHash<QString, QColor> cores_;
+  // Import pages.
+  void criaPaginasImportacao();
+  void abrePaginasImportacao();  // FormCreate: the page queries' texts and the hand-overs
+  void mostraPaginasImportacao();  // FormShow: periods and the ignore buttons
+  void fechaPaginasImportacao();  // FormDestroy
+  void ajustaBotoesIgnorar();
+  void defineMarcas(int modo);  // 1 all, 0 none, -1 invert
+  bool pulaConferenciaMarca_ = false;
+  QString chaveEmLeitura_;  // the key of the document RetornaVersaoXML reads (its queue row)
+  std::unique_ptr<ConexaoEDocImportacao> conexaoEDoc_;
+  TExceptionEvent manipuladorAnterior_;
 };
 
 extern LibraryGlobal<TF_Nota_Entrada_Novo> F_Nota_Entrada_Novo;

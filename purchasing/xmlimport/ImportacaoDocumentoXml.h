@@ -1,15 +1,29 @@
 #pragma once
-// The drivers of the generation-3 import form (NF-e 4.00, CT-e 3.00 and 4.00), in the calling order the
-// inbound invoice list, the XML source dialog and the freight platform's CT-e import follow.
+// The drivers of the generation-3 import form ("Importação de XML CTe 3.00 e NFe 4.00"), as the
+// inbound invoice list, the XML source dialog and the freight platform's CT-e import drive it, and the
+// two hand-overs the inbound invoice list registers while it exists: the header close of a posted
+// invoice (EntregaNotaImportada.h, with the posting's flags) and the DANFE through the list's
+// middleware connection.
 
 #include "platform/ui/component.h"
+#include "purchasing/xmlimport/EntregaNotaImportada.h"
 #include "purchasing/xmlimport/zorda_xmlimport_export.h"
 
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
+#include <optional>
+
 namespace zorda::purchasing::xmlimport {
 
+// The DANFE of an NF-e being imported (the import's company and the access key): fetched through the
+// inbound invoice list's middleware connection. Registered by the list while it exists; unset, the
+// form's DANFE button refuses.
+using ImpressaoDanfe = std::function<void(double empresa, const QString& chave)>;
+ZORDA_XMLIMPORT_EXPORT void RegistraImpressaoDanfe(std::optional<ImpressaoDanfe> impressao);
+
+// The document a driver hands to the form.
 struct DocumentoParaImportar {
   QByteArray Xml;
   QString Origem;  // the file or the key, for the reader's messages
@@ -17,10 +31,22 @@ struct DocumentoParaImportar {
   double CodigoEmpresa = 0;
   QString UfEmpresa;
 };
+
 // Interactive: the form is created, loaded ("NFE" or "CTE") and shown modally; the user types the entry
 // date and the category and imports. The form is released afterwards.
-ZORDA_XMLIMPORT_EXPORT void ImportaDocumentoXml(ui::TComponent* owner, const DocumentoParaImportar& documento,
-                                                const QString& especie);
+ZORDA_XMLIMPORT_EXPORT void ImportaDocumentoXml(ui::TComponent* owner, const DocumentoParaImportar& documento, const QString& especie);
+
+// The parties the reader found in a loaded document.
+struct PartesDocumento {
+  QString CNPJEmitente;
+  QString CNPJDestinatario;
+};
+// Interactive, with the driver's own checks between loading and showing: `confere` gets the parties
+// and returns the sender's supplier code, or raises to stop (the form is released unshown).
+ZORDA_XMLIMPORT_EXPORT void ImportaDocumentoXmlConferido(ui::TComponent* owner, const DocumentoParaImportar& documento,
+                                                         const QString& especie,
+                                                         const std::function<double(const PartesDocumento&)>& confere);
+
 // Unattended multi-CT-e: the form is loaded without being shown, dated at the CT-e's issue date, the
 // category confirmed and the CT-e posted with one distribution line on the given account and cost
 // object. Every failure arrives as an exception; the form is released in any case. Returns the invoice.

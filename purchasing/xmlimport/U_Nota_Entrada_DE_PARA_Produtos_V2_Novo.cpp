@@ -140,6 +140,20 @@ std::optional<QString> primeiro(data::Query& q, std::initializer_list<std::pair<
   return q.field(0).asString();
 }
 
+}  // namespace
+
+// The entry CFOP's first digit a document CFOP asks for: "1" inside the state for a "5", "2" outside
+// for a "6", "3" abroad for a "7"; empty for any other (the first character read as a number).
+QString digitoEntrada(const QString& cfopDe) {
+  const QString digito = QString::number(cfopDe.trimmed().left(1).toInt());
+  return digito == QLatin1String("5")   ? QStringLiteral("1")
+         : digito == QLatin1String("6") ? QStringLiteral("2")
+         : digito == QLatin1String("7") ? QStringLiteral("3")
+                                        : QString();
+}
+
+namespace {
+
 // The failure of one rule step, after its two messages were shown.
 struct FalhaRegra {};
 
@@ -280,6 +294,8 @@ TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::TF_Nota_Entrada_DE_PARA_Produtos_V2_No
     q->sql().setText(*texto);
   }
   criaTabelas();
+  ligaEventosItens();
+  btnVisualizaRegrasImpostos->OnClick = [this](ui::TComponent* s) { btnVisualizaRegrasImpostosClick(s); };
 }
 
 TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::~TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo() {
@@ -346,13 +362,16 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::criaTabelas() {
                       {"Sequencial", FieldType::Integer, 0, ""},
                       {"DataVencimento", FieldType::Date, 0, ""},
                       {"Aprovado", FieldType::Integer, 0, ""}});
-  define(RxMDistribuicaoCusto, {{"CodigoContaContabil", FieldType::Float, 0, ""},
-                                {"ContaContabil", FieldType::String, 100, ""},
-                                {"CodigoObjetoCusto", FieldType::String, 7, ""},
-                                {"ObjetoCusto", FieldType::String, 19, ""},
-                                {"Valor", FieldType::Float, 0, ""},
-                                {"ProdutoPara", FieldType::String, 0, ""},
-                                {"id_item", FieldType::Integer, 0, ""}});
+  const std::vector<Campo> distribuicao{{"CodigoContaContabil", FieldType::Float, 0, ""},
+                                        {"ContaContabil", FieldType::String, 100, ""},
+                                        {"CodigoObjetoCusto", FieldType::String, 7, ""},
+                                        {"ObjetoCusto", FieldType::String, 19, ""},
+                                        {"Valor", FieldType::Float, 0, ",0.00"},
+                                        {"ProdutoPara", FieldType::String, 0, ""},
+                                        {"CodigoAlmoxarifado", FieldType::Float, 0, ""},
+                                        {"id_item", FieldType::Integer, 0, ""}};
+  define(RxMDistribuicaoCusto, distribuicao);
+  define(RxMDistribuicaoCustoAux, distribuicao);
   define(RxMemoryOrdemCompra, {{"NUMERO_ORDEM_COMPRA", FieldType::String, 15, ""}});
   define(RxMemoryDocRelacionados, {{"Mod", FieldType::String, 0, ""},
                                    {"Nota", FieldType::String, 20, ""},
@@ -500,10 +519,6 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::CarregaDadosNotaFiscal() {
   HabilitaDesabilitaColunasImpostoAuto();
 }
 
-void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::B_GravaClick(ui::TComponent*) {
-  throw ui::Error(QStringLiteral("Importação da nota %1: gravação ainda não disponível nesta versão.").arg(NumeroNota));
-}
-
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::adicionaTitulo(const QVariant& valor, const QString& numero,
                                                              const QVariant& vencimento, int aprovado,
                                                              const QString& razaoSocial) {
@@ -649,12 +664,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::HabilitaDesabilitaColunasImpostoA
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::defineRegraCfopNFe() {
-  const QString cfop = RxMemoryData.fieldByName(QStringLiteral("CfopDe")).asString().trimmed();
-  const QString digito = cfop.left(1);
-  const QString entrada = digito == QLatin1String("5")   ? QStringLiteral("1")
-                          : digito == QLatin1String("6") ? QStringLiteral("2")
-                          : digito == QLatin1String("7") ? QStringLiteral("3")
-                                                         : QString();
+  const QString entrada = digitoEntrada(RxMemoryData.fieldByName(QStringLiteral("CfopDe")).asString());
   if (entrada.isEmpty()) {
     ExisteRegraNFE = false;
     return;
@@ -746,6 +756,14 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::buscaDeParaCategoria() {
   const int devolucao =
       q_CategoriaEntrada.isActive() && !q_CategoriaEntrada.isEmpty() ? q_CategoriaEntrada.fieldByName(QStringLiteral("DEVOLUCAO")).asInteger() : 0;
   const int ordensAntes = RxMemoryOrdemCompra.recordCount();
+  // The checks of the typed codes stay silent while the rows are built.
+  const bool confere = Confere;
+  Confere = false;
+  struct Restaura {
+    bool& alvo;
+    bool valor;
+    ~Restaura() { alvo = valor; }
+  } restaura{Confere, confere};
   try {
     if (tipoDocumento() == QLatin1String("NFe")) {
       calcula_qtd = primeiro(Q_QtdeAuxiliar, {{"SEQUENCIAL_CATEGORIA_ENTRADA", edt_CategoriaEntrada->text().trimmed()}})
@@ -866,7 +884,6 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::linhaNFe(const net::XmlNode& det,
   };
   const net::XmlNode prod = det.child(QStringLiteral("prod"));
   RxMemoryData.append();
-  for (const char* n : {"AliquotaIPI", "AliquotaPis", "AliquotaCofins", "AliquotaIcms", "AliquotaIcmsST"}) campo(n).setAsFloat(0);
   const QString codigo = prod.text(QStringLiteral("cProd"));
   campo("ProdutoDe").setAsString(codigo);
   campo("ProdutoDescricao").setAsString(prod.text(QStringLiteral("xProd")).left(40));
@@ -898,6 +915,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::linhaNFe(const net::XmlNode& det,
   if (!Q_MaterialFornecedor.isEmpty()) {
     IdClassificacaoFiscal = Q_MaterialFornecedor.fieldByName(QStringLiteral("ID_CLASSIFICACAO_FISCAL")).asInteger();
     campo("ProdutoPara").setAsString(Q_MaterialFornecedor.fieldByName(QStringLiteral("CODIGO_MATERIAL")).asString());
+    editaItem();  // the material reaction posted the row
   } else {
     IdClassificacaoFiscal = 0;
     for (const char* n : {"ProdutoPara", "DescricaoProdutoPara", "CodigoAlmoxarifado", "AplicacaoDireta"}) campo(n).clear();
@@ -963,7 +981,6 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::linhaCTe(const net::XmlNode& inf,
     if (!v.isNull()) campo(n).setAsFloat(v.toDouble());
   };
   RxMemoryData.append();
-  for (const char* n : {"AliquotaIPI", "AliquotaPis", "AliquotaCofins", "AliquotaIcms", "AliquotaIcmsST"}) campo(n).setAsFloat(0);
   campo("ProdutoDe").setAsString(QString());
   campo("id_item").setAsInteger(indice);
   campo("ProdutoDescricao").setAsString(descricao.left(40));
@@ -990,6 +1007,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::linhaCTe(const net::XmlNode& inf,
     campo("ProdutoQtde").setAsFloat(1);
     campo("UnidadeMedida").setAsString(p("UNIDADE_MEDIDA").asString());
     campo("ProdutoPara").setAsString(p("CODIGO_MATERIAL").asString());
+    editaItem();  // the material reaction posted the row
     campo("DescricaoProdutoPara").setAsString(p("MATERIAL_DESCRICAO_DE").asString().left(60));
     campo("CfopDe").setAsString(cfop);
     const std::optional<QString> cfopPara =

@@ -31,6 +31,9 @@ namespace U_Nota_Entrada_DE_PARA_Produtos_V2_Novo {
 QString TipoDocumentoXML();
 }  // namespace U_Nota_Entrada_DE_PARA_Produtos_V2_Novo
 
+// The entry CFOP's first digit a document CFOP asks for ("5" -> "1", "6" -> "2", "7" -> "3"; else "").
+QString digitoEntrada(const QString& cfopDe);
+
 class TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo : public framework::TF_DetailGrid5 {
  public:
   explicit TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo(ui::TComponent* owner);
@@ -100,8 +103,8 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo : public framework::TF_DetailGrid
   ui::TSpeedButton *sbInserirTitulo, *sbExcluirTitulo;
 
   // ---- memory tables
-  data::MemTable RxMemoryData, RxMemoryDataAux, RxMTitulos, RxMDistribuicaoCusto, RxMemoryOrdemCompra,
-      RxMemoryDocRelacionados;
+  data::MemTable RxMemoryData, RxMemoryDataAux, RxMTitulos, RxMDistribuicaoCusto, RxMDistribuicaoCustoAux,
+      RxMemoryOrdemCompra, RxMemoryDocRelacionados;
   data::DataSource DS_RxMemoryData{&RxMemoryData}, DS_RxMTitulos{&RxMTitulos},
       DS_RxMDistribuicaoCusto{&RxMDistribuicaoCusto}, DS_RxMemoryDocRelacionados{&RxMemoryDocRelacionados};
 
@@ -119,9 +122,50 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo : public framework::TF_DetailGrid
   // The loader: header, sender, transport, titles, related documents. An unknown sender stops with
   // "Entidade não cadastrada" and a silent abort.
   void CarregaDadosNotaFiscal();
-  // Posting (the invoice, its items, the learned mappings, the payables in one transaction) is not in
-  // this version of the form: refused, nothing written and the form stays open.
+  // "&Importar": the entry checks, then in one transaction the header, the supplier-material links,
+  // the items merged per material with the learned conversions and mappings, the cost objects, the
+  // payables with their cost and approval, the related documents and the XML whole; the commit, the
+  // final message and the hand-over of the invoice to the inbound list's header editor. A failure
+  // before the commit rolls everything back and raises "Importação não realizada!" with its cause.
   void B_GravaClick(ui::TComponent* Sender) override;
+  // The key of the invoice the last save committed (0 until then).
+  double SequencialNotaEntrada = 0;
+
+  // ---- the material of a row and the field handlers of the item grid
+  // The row's material completed from the registry: name, units, conversion factor, warehouse and
+  // direct application. A material that is unknown or blocked is refused and cleared.
+  void rxmDataProdutoChange();
+  // The material reaction again for every row (typed material, purchase orders chosen).
+  void atualizaDadosMateriaisItens();
+  // The row's conversion factor for the material's conversion into that unit (none: unchanged).
+  void AtualizaFatorConversao(const QString& CodigoMaterial, const QString& UnidadeDANFE);
+  // Whether the purchase orders listed are direct ones (ordemCompraDireta).
+  void verificaOrdemCompraDireta();
+  // The entry CFOP's first digit must fit the document's (5 -> 1, 6 -> 2, 7 -> 3); else warning, abort.
+  void validaCfopPara();
+  // True when the material may be kept in the warehouse; else its message and False.
+  bool verificaAlmoxarifadoMaterial(double almoxarifado, double material);
+  void RxMemoryDataNewRecord();
+  void RxMemoryDataFatorConversaoChange();
+  void RxMemoryDataIpiParaChange();
+  void RxMemoryDataIcmsParaChange();
+  void RxMemoryDataCofinsParaChange();
+  void RxMemoryDataCfopParaValidate();
+  void RxMemoryDataIcmsParaValidate();
+  void RxMemoryDataIpiParaValidate();
+  void RxMemoryDataCofinsParaValidate();
+  // The rules applied to the current row in the "Regras de Impostos de Entrada" viewer.
+  void btnVisualizaRegrasImpostosClick(ui::TComponent* Sender);
+
+  // ---- steps of the save
+  // The unit must be registered; else " - Unidade de Medida informada não existe! ..." and abort.
+  void validaUnidadeMedida(const QString& unidade_medida);
+  // The quantity in the purchase unit: the document quantity times the material's purchase factor,
+  // or the converted quantity when the category informs an auxiliary quantity.
+  double retornaQtd(double codigoMaterial, double produtoQtde, double qtdeConvertida, const QString& unidade);
+  void gravaDocumentosRelacionados(double nota);
+  // The document's text, whole, on the invoice (inside the save's transaction).
+  void gravaArquivoXML(double nota);
 
   // The item grid from the document once the category is chosen: learned mappings or, while they are
   // in force for the entry date, the automatic rules. A failed rule step removes the rows built, shows
@@ -156,6 +200,19 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo : public framework::TF_DetailGrid
   void regras(bool comReducao, bool zeraPisCofins, int devolucao);
   [[noreturn]] void falhaRegra(const QString& imposto, const QString& aviso);
   QString descricaoCategoria() const;
+  data::Field& item(const char* nome) const;
+  void editaItem();
+  void colunaSomenteLeitura(const QString& campo, bool somenteLeitura);
+  void ligaEventosItens();
+  void almoxarifadoMaterial();
+  // The save inside its transaction, up to the commit; returns the invoice.
+  double gravaNota();
+  void verificaItens();
+  void gravaItens(double nota, double valorTotal);
+  void gravaTitulos(double nota);
+  void gravaParametrosCte(const QString& descricao, const QVariantMap& item);
+  bool parametroCteGravado_ = false;
+  QVariant almoxarifadoDistribuicao_;
   QString NomeRemetente;
   int sequencialTitulo = 1;
 };

@@ -697,11 +697,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::B_NovoClick(ui::TComponent*) {
   Q_Divergencia.close();
 }
 
-void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::btnPreviewClick(ui::TComponent*) {
-  throw ui::Error(QStringLiteral("DANFE da chave %1: a conexão com o middleware de documentos eletrônicos da lista de notas de "
-                                 "entrada não está disponível nesta tela.")
-                      .arg(nChaveAcesso));
-}
+// btnPreviewClick: with the DANFE hand-over (ImportacaoDocumentoXml.cpp).
 
 
 }  // namespace zorda::purchasing::xmlimport

@@ -27,6 +27,10 @@ extern ui::LibraryGlobal<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo> F_Nota_Entrad
 // "NFe" or "CTe": the kind of the document loaded last (unit-level, kept between forms).
 QString TipoDocumentoXML();
 
+// The header-close hand-over the inbound invoice list registered (EntregaNotaImportada.h), if any: both
+// generations' postings hand their invoice to it.
+const std::optional<EntregaNotaImportada>& EntregaNotaImportadaRegistrada();
+
 // The document's text as the driver loads it; ExecutaWS reads it.
 struct XmlDocumentoImportacao {
   QByteArray Xml;
@@ -167,8 +171,8 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo : public framework::TF_DetailGrid
   // "&Imprimir Divergencias" (hidden here): the company's import divergences of today, previewed.
   void B_NovoClick(ui::TComponent* Sender) override;
   data::Query Q_Divergencia;
-  // The DANFE comes from the e-document middleware through the inbound list's client, which this
-  // form does not reach yet: refused naming that connection.
+  // The DANFE comes from the e-document middleware through the inbound list's connection (the hand-over
+  // the list registers); without a list it is refused naming that connection.
   void btnPreviewClick(ui::TComponent* Sender);
 
   // Confirms the typed category: its settings and, the first time, the per-item resolution.
@@ -232,6 +236,9 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo : public framework::TF_DetailGrid
   void distribuiOrdens(const QString& material);
   void adicionaTitulo(const QVariant& valor, const QString& numero, const QVariant& vencimento, int aprovado);
 };
+
+// The drivers (ImportaDocumentoXml, ImportaMultiCTe, ImportaDocumentoNaoAssistido) and the DANFE
+// hand-over are in ImportacaoDocumentoXml.h; the header-close hand-over in EntregaNotaImportada.h.
 
 // "dd/mm/yyyy" from an XML date or date-time ("2026-12-14T09:30:00-03:00"); "//" when too short.
 QString DataXmlParaTexto(const QString& data);

@@ -6,6 +6,7 @@
 #include "framework/DataModule_Library.h"
 #include "framework/U_ZORDA.h"
 #include "platform/ui/messages.h"
+#include "purchasing/xmlimport/GravacaoImportacao.h"
 #include "purchasing/xmlimport/LeituraImpostos.h"
 #include "purchasing/xmlimport/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
 #include "purchasing/xmlimport/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo_sql.h"
@@ -14,9 +15,8 @@
 #include <QHash>
 #include <QMap>
 #include <QMutex>
-#include <cfenv>
 #include <cmath>
-#include <unordered_map>
+#include <map>
 
 namespace zorda::purchasing::xmlimport {
 
@@ -33,22 +33,12 @@ struct Estado {
 QMutex g_mutex;
 
 Estado& estado() {
-  // Built in place (never moved), so each application's state keeps its address.
-  static std::unordered_map<const ui::TApplication*, Estado> e;
+  static std::map<const ui::TApplication*, Estado> e;  // built in place, never moved
   QMutexLocker lock(&g_mutex);
   return e.try_emplace(ui::TApplication::current()).first->second;
 }
 
 const QString kInformacao = QStringLiteral(".:: Informação ::.");
-
-// Two decimals, halves to even, after dropping the noise of the binary value.
-double round2(double valor) {
-  const int modo = std::fegetround();
-  std::fesetround(FE_TONEAREST);
-  const double centavos = std::nearbyint(std::round(valor * 100 * 1e6) / 1e6);
-  std::fesetround(modo);
-  return centavos / 100;
-}
 
 // A check's message box and the silent stop after it.
 [[noreturn]] void informa(const QString& texto) {
@@ -65,32 +55,6 @@ bool marcado(const QString& agrupar) {
 QString curto(double v) {
   return QString::number(v, 'g', 15);
 }
-
-// Runs one statement with bound values on the library's session.
-class Comando {
- public:
-  explicit Comando(const QString& texto) {
-    q_.setConnection(&framework::DataModule_Library->Database1);
-    q_.sql().setText(texto);
-  }
-  Comando& operator()(const char* nome, const QVariant& valor) {
-    q_.paramByName(QString::fromLatin1(nome)).setValue(valor);
-    return *this;
-  }
-  void executa() { q_.execSql(); }
-  // The first column of the first row, an invalid value when there is none.
-  QVariant valor() {
-    q_.close();
-    q_.open();
-    const QVariant v = q_.isEmpty() ? QVariant() : q_.field(0).value();
-    q_.close();
-    return v;
-  }
-  data::Query& query() { return q_; }
-
- private:
-  data::Query q_;
-};
 
 QVariant nulo() {
   return QVariant();
@@ -113,13 +77,13 @@ bool ParametroCteGravado() {
 void RegistraEntregaNotaImportada(std::optional<EntregaNotaImportada> e) {
   estado().entrega = std::move(e);
 }
+const std::optional<EntregaNotaImportada>& EntregaNotaImportadaRegistrada() {
+  return estado().entrega;
+}
 
 bool TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::AlmoxarifadoPermitido(double almoxarifado, double material) {
-  if (Comando(sql::Q_AlmoxarifadoPermitido)("CODIGO_ALMOXARIFADO", almoxarifado)("CODIGO_MATERIAL", material).valor().toInt() > 0)
-    return true;
-  const QString texto = QStringLiteral("ATENÇÃO: O almoxarifado ") + curto(almoxarifado) +
-                        QStringLiteral(" não está permitido para o material/produto ") + curto(material) +
-                        QStringLiteral("!\r\nVerifique no Cadastro de Materiais, aba Estoque, os almoxarifados permitidos.");
+  const QString texto = AlmoxarifadoNaoPermitido(almoxarifado, material);
+  if (texto.isEmpty()) return true;
   if (ImportacaoMultiCTe) throw ui::Error(texto);
   ui::MessageBox(texto, kInformacao, ui::MB_ICONINFORMATION);
   return false;
@@ -420,46 +384,27 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::gravaNota() {
 
   // Header.
   const double nota = framework::ProximoSequencial(QStringLiteral("ZORDA_MAT.SQ_NOTA_ENTRADA"));
-  QString especie = QStringLiteral("NF");
-  if (Especie == QLatin1String("55") || Especie == QLatin1String("NFe")) especie = QStringLiteral("NFe");
-  else if (Especie == QLatin1String("57") || Especie == QLatin1String("CTe")) especie = QStringLiteral("CTe");
-  Comando modelo(sql::Q_ModeloDocumento);
-  modelo("CODIGO", Especie);
-  modelo.query().open();
-  const double idModelo = modelo.query().isEmpty() ? 0 : modelo.query().field(0).asFloat();
-  const bool energia = !modelo.query().isEmpty() && QStringList{"06", "28", "29"}.contains(modelo.query().field(1).asString());
-  modelo.query().close();
-  const auto parametroMateriais = [this, energia](const char* coluna) -> QVariant {
-    if (!energia) return nulo();
-    if (!Q_ParametrosMateriais.isActive() || Q_ParametrosMateriais.isEmpty()) return 0;
-    const data::Field* f = Q_ParametrosMateriais.findField(QString::fromLatin1(coluna));
-    return f && !f->isNull() ? f->value() : QVariant(0);
-  };
-  const auto cidade = [](const QString& codigo) -> QVariant {
-    if (codigo.trimmed().isEmpty()) return nulo();
-    const QVariant v = Comando(sql::Q_Cidade)("CODIGO", codigo).valor();
-    return v.isNull() ? nulo() : v;
-  };
   const bool servico = vCategoriaServico != 0;
   QString tipoFrete = QStringLiteral("C");
   if (!cte && DocXML && DocXML->informacoes().text(QStringLiteral("transp/modFrete")) != QLatin1String("0")) tipoFrete = QStringLiteral("F");
-  QString chave = ChaveAcessoNFe;
-  chave.remove(QStringLiteral("NFe"));
-  Comando(sql::Q_InsereNotaEntrada)("SEQUENCIAL_NOTA_ENTRADA", nota)("CODIGO_FORNECEDOR", devolucao ? nulo() : fornecedor)(
-      "CODIGO_CLIENTE", devolucao ? cliente : nulo())("CODIGO_EMPRESA", CodigoEmpresa)("NOTA_ENTRADA", NumeroNota)("SERIE", Serie)(
-      "ESPECIE", especie)("DATA_EMISSAO", edt_DataEmi->Date())("DATA_ENTRADA", edt_Data->Date())(
-      "DESPESAS_ACESSORIAS", ValorXml(DespesasAcessorias, 0))("VALOR_TOTAL", ValorXml(ValorTotal, 0))(
-      "DESCONTOS", ValorXml(Descontos, 0))("TOTAL_PRODUTOS", servico ? 0.0 : ValorXml(TotalProdutos, 0))(
-      "SENHA", framework::ProximoSequencial(QStringLiteral("ZORDA_MAT.SQ_SENHA_NOTA")))("VALOR_IPI", ValorXml(ValorIPINota, 0))(
-      "FRETE", ValorXml(ValorFrete, 0))("SEQUENCIAL_CATEGORIA_ENTRADA", SeqCategoriaEntrada)("USUARIO", framework::RetornaUsuario())(
-      "TIPO_FRETE", tipoFrete)("PESO_BRUTO", ValorXml(PesoBruto, 0))("PESO_LIQUIDO", ValorXml(PesoLiquido, 0))(
-      "ESPECIE_VOLUMES", EspVol)("SUBSTITUICAO_ICMS", ValorXml(SubstituicaoICMS, 0))("UF", UF)(
-      "VALOR_SERVICO", servico ? ValorXml(cte ? valorServico : TotalProdutos, 0) : 0.0)("PLACA_VEICULO", PlacaTransporte)(
-      "CHAVE_ACESSO_NFE", chave)("UF_PLACA", UFTransportadora)("ID_MODELO_DOCUMENTO_EFD", idModelo)(
-      "CODIGO_TIPO_LIGACAO", parametroMateriais("CODIGO_TIPO_LIGACAO"))("CODIGO_GRUPO_TENSAO", parametroMateriais("CODIGO_GRUPO_TENSAO"))(
-      "ORIGEM_FRETE", cidade(cMunicipioOrigem))("DESTINO_FRETE", cidade(cMunicipioDestino))(
-      "ID_MODALIDADE_TRANSPORTE", vIdModalidadeTransporte >= 1 ? QVariant(vIdModalidadeTransporte) : nulo())
-      .executa();
+  CabecalhoNota cabecalho;
+  cabecalho.nota = nota;
+  cabecalho.fornecedor = devolucao ? nulo() : fornecedor;
+  cabecalho.cliente = devolucao ? cliente : nulo();
+  cabecalho.empresa = CodigoEmpresa;
+  cabecalho.numero = NumeroNota, cabecalho.serie = Serie, cabecalho.especie = Especie;
+  cabecalho.emissao = edt_DataEmi->Date(), cabecalho.entrada = edt_Data->Date();
+  cabecalho.despesas = DespesasAcessorias, cabecalho.total = ValorTotal, cabecalho.descontos = Descontos;
+  cabecalho.valorIpi = ValorIPINota, cabecalho.frete = ValorFrete, cabecalho.pesoBruto = PesoBruto;
+  cabecalho.pesoLiquido = PesoLiquido, cabecalho.especieVolumes = EspVol, cabecalho.substituicao = SubstituicaoICMS;
+  cabecalho.totalProdutos = servico ? 0.0 : ValorXml(TotalProdutos, 0);
+  cabecalho.valorServico = servico ? ValorXml(cte ? valorServico : TotalProdutos, 0) : 0.0;
+  cabecalho.categoria = SeqCategoriaEntrada, cabecalho.tipoFrete = tipoFrete, cabecalho.uf = UF;
+  cabecalho.placa = PlacaTransporte, cabecalho.ufPlaca = UFTransportadora, cabecalho.chave = ChaveAcessoNFe;
+  cabecalho.municipioOrigem = cMunicipioOrigem, cabecalho.municipioDestino = cMunicipioDestino;
+  cabecalho.modalidadeTransporte = vIdModalidadeTransporte >= 1 ? QVariant(vIdModalidadeTransporte) : nulo();
+  cabecalho.parametrosMateriais = &Q_ParametrosMateriais;
+  GravaCabecalhoNota(cabecalho);
 
   // Supplier-material links.
   for (RxMemoryData.first(); !RxMemoryData.eof(); RxMemoryData.next()) {
@@ -565,46 +510,11 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::gravaItens(double nota) {
 
   // Unit conversions and DE-PARA mappings learned from every row.
   const QVariant categoria = SeqCategoriaEntrada;
-  const auto aprende = [&categoria](const QString& tabela, const char* chaveDe, const char* colunaPara, const char* id,
-                                    const char* sequencia, const QString& de, const QString& para) {
-    Comando existe(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE SEQUENCIAL_CATEGORIA_ENTRADA = :CATEGORIA AND %2 = :DE")
-                       .arg(tabela, QLatin1String(chaveDe)));
-    if (existe("CATEGORIA", categoria)("DE", de).valor().toInt() > 0)
-      Comando(QStringLiteral("UPDATE %1 SET %2 = :PARA WHERE SEQUENCIAL_CATEGORIA_ENTRADA = :CATEGORIA AND %3 = :DE")
-                  .arg(tabela, QLatin1String(colunaPara), QLatin1String(chaveDe)))("PARA", para)("CATEGORIA", categoria)("DE", de)
-          .executa();
-    else
-      Comando(QStringLiteral("INSERT INTO %1 (%2, SEQUENCIAL_CATEGORIA_ENTRADA, %3, %4) VALUES (%5.NEXTVAL, :CATEGORIA, :DE, :PARA)")
-                  .arg(tabela, QLatin1String(id), QLatin1String(chaveDe), QLatin1String(colunaPara), QLatin1String(sequencia)))(
-          "CATEGORIA", categoria)("DE", de)("PARA", para)
-          .executa();
-  };
   for (RxMemoryData.first(); !RxMemoryData.eof(); RxMemoryData.next()) {
     const QString unidade = campo("UnidadeMedida").asString().toUpper();
-    if (!unidade.isEmpty()) {
-      const double material = campo("ProdutoPara").asFloat();
-      const double fator = campo("FatorConversao").asFloat();
-      if (Comando(sql::Q_BuscaConversao)("CODIGO_MATERIAL", material)("UNIDADE", unidade).valor().toInt() == 0)
-        Comando(sql::Q_InsereConversao)("CODIGO_MATERIAL", material)("UNIDADE", unidade)("FATOR_CONVERSAO", fator).executa();
-      else
-        Comando(sql::Q_AtualizaConversao)("CODIGO_MATERIAL", material)("UNIDADE", unidade)("FATOR_CONVERSAO", fator).executa();
-    }
+    AprendeConversao(campo("ProdutoPara").asFloat(), unidade, campo("FatorConversao").asFloat());
     if (marcado(campo("AgruparMaterial").asString())) continue;
-    aprende(QStringLiteral("ZORDA_MAT.DEPARA_NATUREZA_OPERACAO"), "CODIGO_NATUREZA_OPERACAO_DE", "CODIGO_NATUREZA_OPERACAO_PARA",
-            "ID_DEPARA_NATUREZA_OPERACAO", "ZORDA_MAT.SQ_DEPARA_NATUREZA_OPERACAO", campo("CfopDe").asString(),
-            campo("CfopPara").asString());
-    const QString icmsDe = campo("IcmsDe").asString();
-    aprende(QStringLiteral("ZORDA_MAT.DEPARA_SITUACAO_TRIBUTARIA"), "CODIGO_ST_DE", "CODIGO_ST_PARA", "ID_DEPARA_ST",
-            "ZORDA_MAT.SQ_DEPARA_SITUACAO_TRIBUTARIA", icmsDe.isEmpty() ? QStringLiteral("000") : icmsDe, campo("IcmsPara").asString());
-    const QString ipiDe = campo("IpiDe").asString();
-    aprende(QStringLiteral("ZORDA_MAT.DEPARA_SITUACAO_TRIBUTARIA_IPI"), "CODIGO_SITUACAO_IPI_DE", "CODIGO_SITUACAO_IPI_PARA",
-            "ID_DEPARA_ST_IPI", "ZORDA_MAT.SQ_DEPARA_ST_IPI",
-            ipiDe.isEmpty() ? QStringLiteral("049") : ipiDe.rightJustified(3, QLatin1Char('0')),
-            campo("IpiPara").asString().rightJustified(3, QLatin1Char('0')));
-    const QString cofinsDe = campo("CofinsDe").asString();
-    if (!cofinsDe.isEmpty())
-      aprende(QStringLiteral("ZORDA_MAT.DEPARA_ST_PIS_COFINS"), "CODIGO_ST_PIS_COFINS_DE", "CODIGO_ST_PIS_COFINS_PARA",
-              "ID_DEPARA_ST_PIS_COFINS", "ZORDA_MAT.SQ_DEPARA_ST_PIS_COFINS", cofinsDe, campo("CofinsPara").asString());
+    AprendeMapeamentos(categoria, RxMemoryData);
   }
 
   // Items.
@@ -716,17 +626,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::gravaParametrosCte(double, const 
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::gravaFinanceiro(double nota) {
-  // Distribution rows.
-  for (RxMDistribuicaoCusto.first(); !RxMDistribuicaoCusto.eof(); RxMDistribuicaoCusto.next()) {
-    const auto f = [this](const char* n) -> data::Field& { return RxMDistribuicaoCusto.fieldByName(QString::fromLatin1(n)); };
-    const double almox = f("CodigoAlmoxarifado").asFloat();
-    const QString objeto = f("CodigoObjetoCusto").asString().trimmed();
-    Comando(sql::Q_InsereDistribuicaoCusto)("CODIGO_MATERIAL", f("ProdutoPara").asFloat())(
-        "CODIGO_ALMOXARIFADO", almox != 0 ? QVariant(almox) : almoxarifadoDistribuicao_)("SEQUENCIAL_NOTA_ENTRADA", nota)(
-        "CODIGO_OBJETO_CUSTO", objeto.isEmpty() ? nulo() : QVariant(objeto.toDouble()))(
-        "CODIGO_EMPENHO", f("CodigoContaContabil").value())("VALOR", f("Valor").asFloat())
-        .executa();
-  }
+  GravaObjetosCusto(RxMDistribuicaoCusto, nota, almoxarifadoDistribuicao_);
   // Purchase-order deliveries: the listed orders, each bound as its own value.
   if (const QStringList ordens = ordensListadas(); !ordens.isEmpty()) {
     QStringList marcas;
@@ -744,10 +644,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::gravaFinanceiro(double nota) {
   }
 
   if (RxMTitulos.isEmpty()) return;
-  const QVariant local = Comando(sql::Q_ParametroCobranca)("USUARIO", framework::RetornaUsuario().trimmed())(
-                             "CODIGO_EMPRESA", CodigoEmpresa)
-                             .valor();
-  const QVariant empresaLocal = local.isValid() && !local.isNull() ? local : QVariant(CodigoEmpresa);
+  const QVariant empresaLocal = EmpresaLocalTitulos(CodigoEmpresa);
   // By due date, advance rows included in the numbering.
   struct Linha {
     QDate vencimento;
@@ -778,11 +675,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::gravaFinanceiro(double nota) {
         throw ui::Error(QStringLiteral("Atenção! Não é possível adicionar título, pois a somatória dos títulos é superior ao valor total da nota!"));
     } else {
       titulo = framework::ProximoSequencial(QStringLiteral("ZORDA_FIN.SQ_TITULO_PAGAR"));
-      Comando(sql::Q_TituloPagar)("SEQUENCIAL_TITULO_PAGAR", titulo)("CODIGO_FORNECEDOR", l.fornecedor)(
-          "DATA_EMISSAO", edt_Data->Date())("DATA_VENCIMENTO", l.vencimento)("VALOR", round2(l.valor))(
-          "NUMERO_TITULO", NumeroNota + QLatin1Char('-') + QString::number(n))("CODIGO_EMPRESA", CodigoEmpresa)(
-          "SEQUENCIAL_NOTA_ENTRADA", nota)("CODIGO_EMPRESA_LOCAL", empresaLocal)
-          .executa();
+      InsereTituloPagar({titulo, l.fornecedor, round2(l.valor), CodigoEmpresa, nota, edt_Data->Date(), l.vencimento,
+                         NumeroNota + QLatin1Char('-') + QString::number(n), empresaLocal});
     }
     Comando(sql::Q_GeraCustoTitulo)("SEQUENCIAL_NOTA_ENTRADA", nota)("SEQUENCIAL_TITULO_PAGAR", titulo).executa();
     if (l.aprovado == 1) {

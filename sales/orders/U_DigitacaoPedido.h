@@ -6,6 +6,7 @@
 // narrows MainTable to one order through the marker comments and shows the editor on it.
 
 #include "framework/C_EntryGrid5.h"
+#include "sales/orders/zorda_orders_export.h"
 #include "platform/data/datasource.h"
 #include "platform/data/query.h"
 #include "platform/data/updatesql.h"
@@ -26,12 +27,12 @@ using zorda::framework::TF_EntryGrid5;
 using zorda::ui::TComponent;
 
 class TF_DigitacaoPedido;
-extern zorda::ui::LibraryGlobal<TF_DigitacaoPedido> F_DigitacaoPedido;
+extern ZORDA_ORDERS_EXPORT zorda::ui::LibraryGlobal<TF_DigitacaoPedido> F_DigitacaoPedido;
 
 // The colour of an order's situation text (SITUACAO_PED) in the editor; invalid for any other text.
 QColor corSituacaoPedido(const QString& situacao);
 
-class TF_DigitacaoPedido : public TF_EntryGrid5 {
+class ZORDA_ORDERS_EXPORT TF_DigitacaoPedido : public TF_EntryGrid5 {
  public:
   explicit TF_DigitacaoPedido(TComponent* owner);
   ~TF_DigitacaoPedido() override;

@@ -9,6 +9,7 @@
 // come with those parts.
 
 #include "framework/C_DetailGrid5.h"
+#include "sales/orders/zorda_orders_export.h"
 #include "platform/data/datasource.h"
 #include "platform/data/storedproc.h"
 #include "platform/data/query.h"
@@ -26,9 +27,9 @@ using zorda::framework::TF_DetailGrid5;
 using zorda::ui::TComponent;
 
 class TF_DigitacaoPedidoDetalhe;
-extern zorda::ui::LibraryGlobal<TF_DigitacaoPedidoDetalhe> F_DigitacaoPedidoDetalhe;
+extern ZORDA_ORDERS_EXPORT zorda::ui::LibraryGlobal<TF_DigitacaoPedidoDetalhe> F_DigitacaoPedidoDetalhe;
 
-class TF_DigitacaoPedidoDetalhe : public TF_DetailGrid5 {
+class ZORDA_ORDERS_EXPORT TF_DigitacaoPedidoDetalhe : public TF_DetailGrid5 {
  public:
   explicit TF_DigitacaoPedidoDetalhe(TComponent* owner);
   ~TF_DigitacaoPedidoDetalhe() override;

@@ -392,75 +392,58 @@ class CargaCancelamento4 : public CargasObjeto {
 };
 
 // Reply wrappers: the operation's result (`Objeto`) with the code and message of the platform.
-class RetornoOfProtocolosVQbIXuKl2 : public CargasObjeto {
+class CargasRetorno : public CargasObjeto {
  public:
-  RetornoOfProtocolosVQbIXuKl2() : CargasObjeto("RetornoOfProtocolosVQbIXuKl2") {}
-  explicit RetornoOfProtocolosVQbIXuKl2(DataObject& dados) : CargasObjeto(dados, "RetornoOfProtocolosVQbIXuKl2") {}
-  explicit RetornoOfProtocolosVQbIXuKl2(std::unique_ptr<DataObject> resposta) : CargasObjeto(std::move(resposta), "RetornoOfProtocolosVQbIXuKl2") {}
   int CodigoMensagem() const { return dados().value(QStringLiteral("CodigoMensagem")).toInt(); }
   void setCodigoMensagem(int v) { dados().set(QStringLiteral("CodigoMensagem"), v); }
   QString DataRetorno() const { return texto(QStringLiteral("DataRetorno")); }
   void setDataRetorno(const QString& v) { dados().set(QStringLiteral("DataRetorno"), v); }
   QString Mensagem() const { return texto(QStringLiteral("Mensagem")); }
   void setMensagem(const QString& v) { dados().set(QStringLiteral("Mensagem"), v); }
+  bool Status() const { return dados().value(QStringLiteral("Status")).toBool(); }
+  void setStatus(bool v) { dados().set(QStringLiteral("Status"), v); }
+
+ protected:
+  using CargasObjeto::CargasObjeto;
+};
+
+class RetornoOfProtocolosVQbIXuKl2 : public CargasRetorno {
+ public:
+  RetornoOfProtocolosVQbIXuKl2() : CargasRetorno("RetornoOfProtocolosVQbIXuKl2") {}
+  explicit RetornoOfProtocolosVQbIXuKl2(DataObject& dados) : CargasRetorno(dados, "RetornoOfProtocolosVQbIXuKl2") {}
+  explicit RetornoOfProtocolosVQbIXuKl2(std::unique_ptr<DataObject> resposta) : CargasRetorno(std::move(resposta), "RetornoOfProtocolosVQbIXuKl2") {}
   std::optional<Protocolos4> Objeto() const;
   Protocolos4 criaObjeto();
   void setObjeto(Protocolos4&& v);
-  bool Status() const { return dados().value(QStringLiteral("Status")).toBool(); }
-  void setStatus(bool v) { dados().set(QStringLiteral("Status"), v); }
 };
 
-class RetornoOfArrayOfCargaSituacaoVQbIXuKl2 : public CargasObjeto {
+class RetornoOfArrayOfCargaSituacaoVQbIXuKl2 : public CargasRetorno {
  public:
-  RetornoOfArrayOfCargaSituacaoVQbIXuKl2() : CargasObjeto("RetornoOfArrayOfCargaSituacaoVQbIXuKl2") {}
-  explicit RetornoOfArrayOfCargaSituacaoVQbIXuKl2(DataObject& dados) : CargasObjeto(dados, "RetornoOfArrayOfCargaSituacaoVQbIXuKl2") {}
-  explicit RetornoOfArrayOfCargaSituacaoVQbIXuKl2(std::unique_ptr<DataObject> resposta) : CargasObjeto(std::move(resposta), "RetornoOfArrayOfCargaSituacaoVQbIXuKl2") {}
-  int CodigoMensagem() const { return dados().value(QStringLiteral("CodigoMensagem")).toInt(); }
-  void setCodigoMensagem(int v) { dados().set(QStringLiteral("CodigoMensagem"), v); }
-  QString DataRetorno() const { return texto(QStringLiteral("DataRetorno")); }
-  void setDataRetorno(const QString& v) { dados().set(QStringLiteral("DataRetorno"), v); }
-  QString Mensagem() const { return texto(QStringLiteral("Mensagem")); }
-  void setMensagem(const QString& v) { dados().set(QStringLiteral("Mensagem"), v); }
+  RetornoOfArrayOfCargaSituacaoVQbIXuKl2() : CargasRetorno("RetornoOfArrayOfCargaSituacaoVQbIXuKl2") {}
+  explicit RetornoOfArrayOfCargaSituacaoVQbIXuKl2(DataObject& dados) : CargasRetorno(dados, "RetornoOfArrayOfCargaSituacaoVQbIXuKl2") {}
+  explicit RetornoOfArrayOfCargaSituacaoVQbIXuKl2(std::unique_ptr<DataObject> resposta) : CargasRetorno(std::move(resposta), "RetornoOfArrayOfCargaSituacaoVQbIXuKl2") {}
   std::vector<CargaSituacao2> Objeto() const;
   CargaSituacao2 adicionaObjeto();
   void setObjeto(std::vector<CargaSituacao2>&& v);
-  bool Status() const { return dados().value(QStringLiteral("Status")).toBool(); }
-  void setStatus(bool v) { dados().set(QStringLiteral("Status"), v); }
 };
 
-class RetornoOfRetornoSolicitacaoCancelamentoTRAZTvlX2 : public CargasObjeto {
+class RetornoOfRetornoSolicitacaoCancelamentoTRAZTvlX2 : public CargasRetorno {
  public:
-  RetornoOfRetornoSolicitacaoCancelamentoTRAZTvlX2() : CargasObjeto("RetornoOfRetornoSolicitacaoCancelamentoTRAZTvlX2") {}
-  explicit RetornoOfRetornoSolicitacaoCancelamentoTRAZTvlX2(DataObject& dados) : CargasObjeto(dados, "RetornoOfRetornoSolicitacaoCancelamentoTRAZTvlX2") {}
-  explicit RetornoOfRetornoSolicitacaoCancelamentoTRAZTvlX2(std::unique_ptr<DataObject> resposta) : CargasObjeto(std::move(resposta), "RetornoOfRetornoSolicitacaoCancelamentoTRAZTvlX2") {}
-  int CodigoMensagem() const { return dados().value(QStringLiteral("CodigoMensagem")).toInt(); }
-  void setCodigoMensagem(int v) { dados().set(QStringLiteral("CodigoMensagem"), v); }
-  QString DataRetorno() const { return texto(QStringLiteral("DataRetorno")); }
-  void setDataRetorno(const QString& v) { dados().set(QStringLiteral("DataRetorno"), v); }
-  QString Mensagem() const { return texto(QStringLiteral("Mensagem")); }
-  void setMensagem(const QString& v) { dados().set(QStringLiteral("Mensagem"), v); }
+  RetornoOfRetornoSolicitacaoCancelamentoTRAZTvlX2() : CargasRetorno("RetornoOfRetornoSolicitacaoCancelamentoTRAZTvlX2") {}
+  explicit RetornoOfRetornoSolicitacaoCancelamentoTRAZTvlX2(DataObject& dados) : CargasRetorno(dados, "RetornoOfRetornoSolicitacaoCancelamentoTRAZTvlX2") {}
+  explicit RetornoOfRetornoSolicitacaoCancelamentoTRAZTvlX2(std::unique_ptr<DataObject> resposta) : CargasRetorno(std::move(resposta), "RetornoOfRetornoSolicitacaoCancelamentoTRAZTvlX2") {}
   RetornoSolicitacaoCancelamento Objeto() const { return static_cast<RetornoSolicitacaoCancelamento>(dados().ordinal(QStringLiteral("Objeto"))); }
   void setObjeto(RetornoSolicitacaoCancelamento v) { dados().set(QStringLiteral("Objeto"), static_cast<int>(v)); }
-  bool Status() const { return dados().value(QStringLiteral("Status")).toBool(); }
-  void setStatus(bool v) { dados().set(QStringLiteral("Status"), v); }
 };
 
-class RetornoOfCargaCancelamentoVQbIXuKl2 : public CargasObjeto {
+class RetornoOfCargaCancelamentoVQbIXuKl2 : public CargasRetorno {
  public:
-  RetornoOfCargaCancelamentoVQbIXuKl2() : CargasObjeto("RetornoOfCargaCancelamentoVQbIXuKl2") {}
-  explicit RetornoOfCargaCancelamentoVQbIXuKl2(DataObject& dados) : CargasObjeto(dados, "RetornoOfCargaCancelamentoVQbIXuKl2") {}
-  explicit RetornoOfCargaCancelamentoVQbIXuKl2(std::unique_ptr<DataObject> resposta) : CargasObjeto(std::move(resposta), "RetornoOfCargaCancelamentoVQbIXuKl2") {}
-  int CodigoMensagem() const { return dados().value(QStringLiteral("CodigoMensagem")).toInt(); }
-  void setCodigoMensagem(int v) { dados().set(QStringLiteral("CodigoMensagem"), v); }
-  QString DataRetorno() const { return texto(QStringLiteral("DataRetorno")); }
-  void setDataRetorno(const QString& v) { dados().set(QStringLiteral("DataRetorno"), v); }
-  QString Mensagem() const { return texto(QStringLiteral("Mensagem")); }
-  void setMensagem(const QString& v) { dados().set(QStringLiteral("Mensagem"), v); }
+  RetornoOfCargaCancelamentoVQbIXuKl2() : CargasRetorno("RetornoOfCargaCancelamentoVQbIXuKl2") {}
+  explicit RetornoOfCargaCancelamentoVQbIXuKl2(DataObject& dados) : CargasRetorno(dados, "RetornoOfCargaCancelamentoVQbIXuKl2") {}
+  explicit RetornoOfCargaCancelamentoVQbIXuKl2(std::unique_ptr<DataObject> resposta) : CargasRetorno(std::move(resposta), "RetornoOfCargaCancelamentoVQbIXuKl2") {}
   std::optional<CargaCancelamento4> Objeto() const;
   CargaCancelamento4 criaObjeto();
   void setObjeto(CargaCancelamento4&& v);
-  bool Status() const { return dados().value(QStringLiteral("Status")).toBool(); }
-  void setStatus(bool v) { dados().set(QStringLiteral("Status"), v); }
 };
 // Object and list members, once every class is complete.
 inline std::optional<Pessoa2> CargaIntegracao2::Destinatario() const { return objeto<Pessoa2>(QStringLiteral("Destinatario")); }

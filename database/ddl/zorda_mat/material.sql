@@ -5,6 +5,7 @@ CREATE TABLE ZORDA_MAT.ESTADO (
   NOME             VARCHAR2(60),
   CODIGO_REGIAO_UF NUMBER(5),
   CODIGO_ORGAO_SEFAZ NUMBER(2),
+  FUSO_HORARIO     VARCHAR2(6),  -- the state's UTC offset ("-03:00")
   CONSTRAINT PK_ESTADO PRIMARY KEY (UF)
 );
 
@@ -35,6 +36,9 @@ CREATE TABLE ZORDA_MAT.MATERIAL (
   PESO_LIQUIDO     NUMBER(12,3),
   PESO_BRUTO       NUMBER(12,3),
   CODIGO_UNIDADE_MEDIDA VARCHAR2(6),          -- the material's own unit
+  TIPO_MATERIAL    VARCHAR2(1),               -- 'M' goods
+  CODIGO_BARRA     VARCHAR2(20),              -- GTIN of the material
+  PADRAO_CODIGO_BARRA VARCHAR2(3),            -- 'UI' internal use, else the GTIN length
   SITUACAO         VARCHAR2(1)   DEFAULT 'D', -- 'D' available; any other blocks the material
   CODIGO_ALMOXARIFADO NUMBER(10),             -- the material's usual warehouse
   APLICACAO_DIRETA NUMBER(1)     DEFAULT 0,   -- 1 = bought for direct application (cost, not stock)

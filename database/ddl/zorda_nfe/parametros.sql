@@ -10,6 +10,12 @@ CREATE TABLE ZORDA_NFE.PARAMETROS (
   EDOC_SERIE_SCAN           VARCHAR2(3),
   EDOC_MOTIVOS_CONTINGENCIA VARCHAR2(4000),  -- reasons offered in contingency, separated by ";"
   EDOC_DELIMITADOR          VARCHAR2(5),     -- field separator of the middleware's answers
+  -- The middleware's received-document service (the inbound list's import page)
+  XML_HOST                  VARCHAR2(200),   -- host or address; may already start with a scheme
+  XML_PORTA                 NUMBER(5),
+  XML_GRUPO                 VARCHAR2(60),
+  XML_USUARIO               VARCHAR2(60),
+  XML_SENHA                 VARCHAR2(100),
   IMPRESSORAS_EDOC          VARCHAR2(4000),  -- printers of the middleware, separated by ";" (first: its default)
   VERSAO_CTE_MODAL          VARCHAR2(10),
   QTD_DIAS_NOTIFICACAO      NUMBER(5),       -- days before certificate expiry to warn (null: 50)

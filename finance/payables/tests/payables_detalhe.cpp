@@ -3,6 +3,7 @@
 #include "payablestest.h"
 
 #include <QApplication>
+#include <QLayout>
 
 class Editor : public PayablesTest {
  protected:
@@ -131,7 +132,165 @@ TEST_F(Editor, TituloDeContratoNaoOfereceONovo) {
     EXPECT_FALSE(e.Novo1->Visible);
     EXPECT_FALSE(e.Novo1->Enabled);
     EXPECT_TRUE(e.Novo1->ShortCut.isNull());  // Insert no longer starts a title
+    e.ToolBar1->layout()->activate();
+    EXPECT_EQ(e.B_Grava->x(), 0);
+    EXPECT_EQ(e.B_Sair->x(), 76);
+    EXPECT_EQ(e.ToolButton1->x(), 152);
+    EXPECT_EQ(e.b_parcela->x(), 160);
   });
+}
+
+TEST_F(Editor, BarraDeUmTituloComumMantemONovo) {
+  mostra(false, [](TF_Titulo_Pagar_Detalhe& e) {
+    e.ToolBar1->layout()->activate();
+    EXPECT_EQ(e.B_Novo->x(), 0);
+    EXPECT_EQ(e.B_Grava->x(), 70);
+    EXPECT_EQ(e.B_Sair->x(), 140);
+    EXPECT_EQ(e.ToolButton1->x(), 210);
+    EXPECT_EQ(e.b_parcela->x(), 218);
+  });
+}
+
+TEST_F(Editor, AbertoDaNotaDeEntradaReleEmpresaELocal) {
+  // The names listed are those of the opening; only the exit handlers of the invoice's new title read them again.
+  for (const bool daNota : {false, true}) {
+    SCOPED_TRACE(daNota);
+    exec("UPDATE ZORDA_FIS.EMPRESA SET RAZAO_SOCIAL = 'Frigorifico Um' WHERE CODIGO_EMPRESA = 1");
+    abre(0, 1);
+    exec("UPDATE ZORDA_FIS.EMPRESA SET RAZAO_SOCIAL = 'Frigorifico Renomeado' WHERE CODIGO_EMPRESA = 1");
+    NotaFixa nota(&dm->Database1);
+    if (daNota)
+      setNotaEntradaEmUso(&app, [&nota] { return &nota; });
+    editor->AtivaOuDesativa = true;
+    mostra(true, [&](TF_Titulo_Pagar_Detalhe& e) {
+      const char* esperado = daNota ? "Frigorifico Renomeado" : "Frigorifico Um";
+      EXPECT_EQ(e.MainTable->fieldByName(QStringLiteral("RAZAO_SOCIAL_EMPRESA")).asString(), QLatin1String(esperado));
+      EXPECT_EQ(e.MainTable->fieldByName(QStringLiteral("RAZAO_SOCIAL_LOCAL")).asString(), QLatin1String(esperado));
+      e.MainTable->cancel();
+      e.MainTable->cancelUpdates();
+      e.AtivaOuDesativa = false;
+      e.setModalResult(mrCancel);
+    });
+    setNotaEntradaEmUso(&app, {});
+  }
+}
+
+TEST_F(Editor, EmpresaNaoPermitidaNaSaidaDoCampo) {
+  host.execute(QStringLiteral("CREATE USER RESTRITO IDENTIFIED BY senha2"));
+  host.execute(QStringLiteral("INSERT INTO ZORDA.USUARIO_EMPRESA (USUARIO, CODIGO_EMPRESA) VALUES ('RESTRITO', 1)"));
+  host.execute(QStringLiteral("INSERT INTO ZORDA_FIN.ESPECIE_TITULO_USUARIO (SEQUENCIAL_ESPECIE_TITULO, USUARIO) VALUES (2, 'RESTRITO')"));
+  exec("UPDATE ZORDA_FIN.TITULO_PAGAR SET USUARIO_CRIACAO = 'RESTRITO'");
+  zorda::data::Connection restrito(QStringLiteral("RESTRITO"), QStringLiteral("restrito"));
+  restrito.setParams({QStringLiteral("SERVER NAME=") + path, QStringLiteral("USER NAME=RESTRITO"), QStringLiteral("PASSWORD=senha2")});
+  restrito.open();
+  dm->Database1.adopt(restrito.handle());
+  restrito.execute(QStringLiteral("BEGIN ZORDA.SET_NLS_PARAMETERS; END;"));
+  restrito.execute(QStringLiteral("BEGIN ZORDA.PKG_ZORDA.SET_EMPRESA(1); END;"));
+  abre(0, 1);
+  ASSERT_EQ(lista->Q_TituloPagar.recordCount(), 1);
+  lista->Q_TituloPagar.edit();
+  struct Caso {
+    const char* campo;
+    int empresa;
+    const char* erro;  // nullptr: accepted, the name read
+  };
+  const Caso casos[] = {{"CODIGO_EMPRESA", 1, nullptr}, {"CODIGO_EMPRESA", 2, "Empresa não permitida!"},
+                        {"CODIGO_EMPRESA_LOCAL", 1, nullptr}, {"CODIGO_EMPRESA_LOCAL", 2, "Empresa não permitida!"}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(QStringLiteral("%1 %2").arg(QLatin1String(c.campo)).arg(c.empresa).toStdString());
+    const bool empresa = QLatin1String(c.campo) == QLatin1String("CODIGO_EMPRESA");
+    const QString nome = empresa ? QStringLiteral("RAZAO_SOCIAL_EMPRESA") : QStringLiteral("RAZAO_SOCIAL_LOCAL");
+    lista->Q_TituloPagar.fieldByName(nome).setValue(QStringLiteral("?"));
+    lista->Q_TituloPagar.fieldByName(QLatin1String(c.campo)).setValue(c.empresa);
+    try {
+      if (empresa)
+        editor->DBEdit20Exit(editor->DBEdit20);
+      else
+        editor->DBEdit13Exit(editor->DBEdit13);
+      EXPECT_EQ(c.erro, nullptr);
+      EXPECT_EQ(lista->Q_TituloPagar.fieldByName(nome).asString(), QStringLiteral("Frigorifico Um"));
+    } catch (const zorda::ui::Error& e) {
+      ASSERT_NE(c.erro, nullptr);
+      EXPECT_EQ(e.text(), QString::fromUtf8(c.erro));
+      EXPECT_EQ(lista->Q_TituloPagar.fieldByName(nome).asString(), QStringLiteral("?"));
+    }
+  }
+  lista->Q_TituloPagar.cancel();
+  dm->Database1.adopt(host.handle());
+}
+
+// A title of inbound invoice 9001, whose cost lines charge 60 to commitment 5 and 40 to commitment 6.
+class CustoDaNota : public Editor {
+ protected:
+  void SetUp() override {
+    Editor::SetUp();
+    exec("INSERT INTO ZORDA_GER.EMPENHO (CODIGO_EMPENHO, DESCRICAO) VALUES (6, 'Embalagens')");
+    exec("INSERT INTO ZORDA_MAT.NOTA_ENTRADA_CUSTO (ID_NOTA_ENTRADA_CUSTO, SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPENHO, VALOR) VALUES (1, 9001, 5, 60)");
+    exec("INSERT INTO ZORDA_MAT.NOTA_ENTRADA_CUSTO (ID_NOTA_ENTRADA_CUSTO, SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPENHO, VALOR) VALUES (2, 9001, 6, 40)");
+    exec("UPDATE ZORDA_FIN.TITULO_PAGAR SET SEQUENCIAL_NOTA_ENTRADA = 9001, VALOR = 250");
+    exec("UPDATE ZORDA.CONFIG_ZORDA SET DATA_SISTEMA_CUSTO_NE = TRUNC(SYSDATE) - 30");
+    abre(0, 1);
+  }
+  // The committed cost rows of title 1 as "commitment:value" in commitment order.
+  QString linhas() {
+    return committed("SELECT LISTAGG(CODIGO_EMPENHO || ':' || VALOR, ' ') WITHIN GROUP (ORDER BY CODIGO_EMPENHO)"
+                     " FROM ZORDA_FIN.CUSTO_TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = 1");
+  }
+};
+
+TEST_F(CustoDaNota, GeraOsCustosDaNota) {
+  struct Caso {
+    const char* nome;
+    const char* ajuste;  // SQL run before the title is opened, or nullptr
+    bool linhaExistente;  // a row of 250 on commitment 5 stored before
+    double novoValor;     // 0: the title is not edited
+    const char* linhas;
+    const char* valorGravado;
+  };
+  const Caso casos[] = {
+      {"sem linhas", nullptr, false, 0, "5:150 6:100", "250"},
+      {"linhas e valor igual", nullptr, true, 0, "5:250", "250"},
+      {"valor alterado", nullptr, true, 300, "5:180 6:120", "300"},
+      {"emitido antes do sistema de custo", "UPDATE ZORDA.CONFIG_ZORDA SET DATA_SISTEMA_CUSTO_NE = TRUNC(SYSDATE)", false, 0, "", "250"},
+      {"sem data do sistema de custo", "UPDATE ZORDA.CONFIG_ZORDA SET DATA_SISTEMA_CUSTO_NE = NULL", false, 0, "", "250"},
+      {"sem nota", "UPDATE ZORDA_FIN.TITULO_PAGAR SET SEQUENCIAL_NOTA_ENTRADA = NULL", false, 0, "", "250"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    exec("DELETE FROM ZORDA_FIN.CUSTO_TITULO_PAGAR");
+    exec("UPDATE ZORDA_FIN.TITULO_PAGAR SET SEQUENCIAL_NOTA_ENTRADA = 9001, VALOR = 250");
+    exec("UPDATE ZORDA.CONFIG_ZORDA SET DATA_SISTEMA_CUSTO_NE = TRUNC(SYSDATE) - 30");
+    if (c.ajuste)
+      exec(c.ajuste);
+    if (c.linhaExistente)
+      custo(99, 250);
+    abre(0, 1);
+    if (c.novoValor != 0) {
+      lista->Q_TituloPagar.edit();
+      lista->Q_TituloPagar.fieldByName(QStringLiteral("VALOR")).setValue(c.novoValor);
+      lista->Q_TituloPagar.fieldByName(QStringLiteral("RAZAO_SOCIAL_FORNECEDOR")).setValue(QStringLiteral("Fornecedor Ativo"));
+    }
+    editor->GeraCustoTituloPagar();
+    EXPECT_EQ(linhas(), QLatin1String(c.linhas));
+    EXPECT_EQ(committed("SELECT VALOR FROM ZORDA_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = 1"), QLatin1String(c.valorGravado));
+    if (lista->Q_TituloPagar.state() != zorda::data::DataSetState::Browse)
+      lista->Q_TituloPagar.cancel();
+  }
+}
+
+TEST_F(CustoDaNota, AbaDaDistribuicaoEGravacaoGeramOsCustos) {
+  editor->PageControl1->setActivePage(editor->TabSheet2);
+  editor->PageControl1Change(editor->PageControl1);
+  EXPECT_EQ(linhas(), QStringLiteral("5:150 6:100"));
+  EXPECT_EQ(editor->Q_Custo_Titulo_Pagar.recordCount(), 2);
+  exec("DELETE FROM ZORDA_FIN.CUSTO_TITULO_PAGAR");
+  // A title stored through the list's query regenerates them after its post.
+  lista->Q_TituloPagar.edit();
+  lista->Q_TituloPagar.fieldByName(QStringLiteral("NUMERO_TITULO")).setValue(QStringLiteral("T1-A"));
+  lista->Q_TituloPagar.fieldByName(QStringLiteral("RAZAO_SOCIAL_FORNECEDOR")).setValue(QStringLiteral("Fornecedor Ativo"));
+  editor->Grava();
+  EXPECT_EQ(linhas(), QStringLiteral("5:150 6:100"));
+  EXPECT_EQ(committed("SELECT NUMERO_TITULO FROM ZORDA_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = 1"), QStringLiteral("T1-A"));
 }
 
 TEST_F(Editor, GravaRecusaNumeroEEspecieVazios) {

@@ -108,6 +108,43 @@ TEST_F(Lista, RetornoPagforListaOsAbertosAguardandoRetorno) {
   EXPECT_EQ(lista->Q_TituloPagar.fieldByName(QStringLiteral("RETORNO")).asInteger(), 1);
 }
 
+TEST_F(Lista, ColunaPagforDesenhaOIconeDoRetorno) {
+  exec("INSERT INTO ZORDA_FIN.ITEM_PAGAMENTO_ELETRONICO (ID_ITEM_PAGAMENTO_ELETRONICO, SEQUENCIAL_TITULO_PAGAR) VALUES (1, 2)");
+  abre(0, 0);
+  TDBGrid* grid = lista->DBGrid1;
+  const QPoint origemViewport = grid->viewport()->pos();
+  for (int linha = 0; linha < grid->rowCount(); ++linha) {
+    const int chave = grid->rowValue(linha, QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).toInt();
+    SCOPED_TRACE(chave);
+    const bool aguarda = chave == 2;
+    const TGridCell cell = grid->cellStyle(linha, 10);
+    ASSERT_EQ(cell.ColumnInfo->Title, QStringLiteral("PagFor"));
+    EXPECT_EQ(cell.Image.toImage(), iconePagfor(aguarda).toImage());
+    EXPECT_EQ(cell.ImageAt, QPoint(14, 2));
+    // The icon's centre, as painted 14 pixels right of the cell's left edge and 2 below its top.
+    grid->scrollTo(grid->model()->index(linha, 10));
+    const QImage tela = grid->grab().toImage();
+    const QRect r = grid->visualRect(grid->model()->index(linha, 10));
+    const QPoint centro = origemViewport + r.topLeft() + QPoint(14 + 5, 2 + 10);
+    ASSERT_TRUE(tela.rect().contains(centro)) << tela.width() << "x" << tela.height() << " " << centro.x() << "," << centro.y();
+    EXPECT_EQ(tela.pixelColor(centro), iconePagfor(aguarda).toImage().pixelColor(5, 10));
+  }
+  EXPECT_NE(iconePagfor(true).toImage().pixelColor(5, 10), iconePagfor(false).toImage().pixelColor(5, 10));
+}
+
+TEST_F(Lista, ReciboRecusadoSemEscreverAClausula) {
+  exec("DELETE FROM ZORDA.CLAUSULA_IN");
+  abre(0, 0);
+  ScriptedMessages msgs;
+  msgs.expectMessage(TMsgDlgType::mtError, QString::fromUtf8("Recibo ainda não está disponível: a tela \"Informe a data\""
+                                                             " (TF_Titulo_Pagar_DataPagamento) não está instalada."));
+  EXPECT_THROW(lista->B_ReciboClick(lista->B_Recibo), EAbort);
+  EXPECT_EQ(msgs.verify(), QString());
+  EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM ZORDA.CLAUSULA_IN")), QStringLiteral("0"));
+  abre(0, 999);  // nothing listed: nothing happens
+  lista->B_ReciboClick(lista->B_Recibo);
+}
+
 TEST_F(Lista, ColunasDerivadas) {
   exec("INSERT INTO ZORDA_FIN.PAGAMENTO_TITULO (ID_PAGAMENTO_TITULO, SEQUENCIAL_TITULO_PAGAR, CODIGO_BANCO, VALOR, DATA) VALUES (1, 2, 1, 30, SYSDATE)");
   exec("UPDATE ZORDA_FIN.TITULO_PAGAR SET MULTA = 5, MORA_DIARIA = 1 WHERE SEQUENCIAL_TITULO_PAGAR = 2");

@@ -201,6 +201,151 @@ TEST_F(EditorTest, DistribuicaoCustoNoFinanceiro) {
   EXPECT_FALSE(colunas[5].Visible);
 }
 
+// The set-up on show and the tax tab: the tax lines by CFOP and their generation for an invoice
+// without any, the tax group's title by country, the discount field open only while the items carry
+// no discount.
+TEST_F(EditorTest, ImpostosDescontoEOrigemNaAbertura) {
+  nota(51);
+  nota(52);
+  nota(53);
+  // 51: two typed lines of CFOPs 2102 (ICMS) and 1102 (IPI); 52: items with ICMS and PIS and no line;
+  // 53: an item with its own discount.
+  exec("INSERT INTO ZORDA_MAT.TRIBUTACAO_ENTRADA (SEQUENCIAL_TRIBUTACAO_ENTRADA, SEQUENCIAL_NOTA_ENTRADA, CODIGO_TIPO_IMPOSTO,"
+       " CODIGO_TIPO_TRIBUTACAO, CODIGO_NATUREZA_OPERACAO, BASE_CALCULO, ALIQUOTA, IMPOSTO_CREDITADO, ORIGEM)"
+       " VALUES (501, 51, 1, 3, 2102, 100, 0, 0, 'M')");
+  exec("INSERT INTO ZORDA_MAT.TRIBUTACAO_ENTRADA (SEQUENCIAL_TRIBUTACAO_ENTRADA, SEQUENCIAL_NOTA_ENTRADA, CODIGO_TIPO_IMPOSTO,"
+       " CODIGO_TIPO_TRIBUTACAO, CODIGO_NATUREZA_OPERACAO, BASE_CALCULO, ALIQUOTA, IMPOSTO_CREDITADO, ORIGEM)"
+       " VALUES (502, 51, 2, 2, 1102, 100, 0, 0, 'M')");
+  exec("INSERT INTO ZORDA_MAT.ITEM_ENTRADA (SEQUENCIAL_ITEM_ENTRADA, SEQUENCIAL_NOTA_ENTRADA, VALOR_TOTAL, VALOR_ICMS, VALOR_PIS)"
+       " VALUES (521, 52, 100, 12, 1.65)");
+  exec("INSERT INTO ZORDA_MAT.ITEM_ENTRADA (SEQUENCIAL_ITEM_ENTRADA, SEQUENCIAL_NOTA_ENTRADA, VALOR_TOTAL, VALOR_DESCONTO_ITEM)"
+       " VALUES (531, 53, 100, 5)");
+  struct Caso {
+    int nota;
+    QStringList cfops;      // the CFOP selector's list after entering "Imp&ostos"
+    const char* cfop;       // its text
+    int linhas;             // stored tax lines of the invoice afterwards
+    bool desconto;          // the header's discount field enabled
+  };
+  const Caso casos[] = {
+      {51, {QStringLiteral("1102"), QStringLiteral("2102")}, "2102", 2, true},
+      {52, {}, "", 2, true},
+      {53, {}, "", 0, false},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nota);
+    posiciona(c.nota);
+    preparaEditor();
+    TF_Nota_Entrada_Detalhe_Novo* d = editor();
+    EXPECT_EQ(d->grpTributacao->title(), QStringLiteral("ICMS/IPI/PIS/COFINS/ISS"));
+    EXPECT_EQ(d->DBEdtDescontos->isEnabled(), c.desconto);
+    ScriptedMessages script;
+    d->PageControl1->setActivePage(d->TS_Impostos);
+    d->PageControl1Change(d->PageControl1);
+    EXPECT_EQ(script.verify(), QString());
+    EXPECT_EQ(d->cbNaturezaOperacao->Items(), c.cfops);
+    EXPECT_EQ(d->cbNaturezaOperacao->Text(), QLatin1String(c.cfop));
+    EXPECT_EQ(committed(QStringLiteral("SELECT COUNT(*) FROM ZORDA_MAT.TRIBUTACAO_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = %1").arg(c.nota)),
+              QString::number(c.linhas));
+    if (!c.cfops.isEmpty()) {
+      EXPECT_TRUE(d->b_gera_tributacao->isEnabled());
+      EXPECT_EQ(d->view_Tributacao->rowCount(), 2);
+      EXPECT_EQ(d->view_Tributacao->rowValue(0, QStringLiteral("TIPO_IMPOSTO")).toString(), QStringLiteral("ICMS"));
+    }
+    d->PageControl1->setActivePage(d->TS_Itens);
+  }
+  // A company of country code 5860 names the tax group "IVA".
+  exec("UPDATE ZORDA.CONFIG_ZORDA SET CODIGO_PAIS_EMPRESA = 5860");
+  lista->Q_ConfigZorda.close();
+  posiciona(51);
+  preparaEditor();
+  EXPECT_EQ(editor()->grpTributacao->title(), QStringLiteral("IVA"));
+}
+
+// Entering "I&tens" on an invoice without items generates those of its purchase orders: approved
+// order items not yet received, for the quantity still to receive, once; an open invoice is stored
+// first, a closed one as it is; nothing without the system setting.
+TEST_F(EditorTest, ItensGeradosDasOrdensAoEntrarNaAba) {
+  struct Caso {
+    const char* nome;
+    int nota;
+    const char* situacao;
+    int gerar;  // CONFIG_ZORDA.GERAR_ITEM_ENTRADA
+    bool gera;
+    const char* observacoes;  // stored after the tab is entered (typed "conferida" before)
+  };
+  const Caso casos[] = {
+      {"aberta", 41, "A", 1, true, "conferida"},
+      {"fechada", 42, "F", 1, true, ""},
+      {"sem a configuração", 43, "A", 0, false, ""},
+  };
+  // Company 1's warehouses: 3, and 4, which keeps material 9; 2 belongs to another company.
+  exec("INSERT INTO ZORDA_MAT.ALMOXARIFADO (CODIGO_ALMOXARIFADO, NOME, CODIGO_EMPRESA) VALUES (2, 'Outra empresa', 2)");
+  exec("INSERT INTO ZORDA_MAT.ALMOXARIFADO (CODIGO_ALMOXARIFADO, NOME, CODIGO_EMPRESA) VALUES (3, 'Insumos', 1)");
+  exec("INSERT INTO ZORDA_MAT.ALMOXARIFADO (CODIGO_ALMOXARIFADO, NOME, CODIGO_EMPRESA) VALUES (4, 'Aditivos', 1)");
+  exec("INSERT INTO ZORDA_MAT.ESTOQUE (CODIGO_ALMOXARIFADO, CODIGO_MATERIAL) VALUES (2, 9)");
+  exec("INSERT INTO ZORDA_MAT.ESTOQUE (CODIGO_ALMOXARIFADO, CODIGO_MATERIAL) VALUES (4, 9)");
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    exec(QStringLiteral("UPDATE ZORDA.CONFIG_ZORDA SET GERAR_ITEM_ENTRADA = %1").arg(c.gerar));
+    nota(c.nota, {QStringLiteral("SITUACAO='%1'").arg(QLatin1String(c.situacao))});
+    // Order 2024/n: one item partly received, one not approved, one received, one never received;
+    // order 2025/n: one item. Order 2026/n is not delivered on the invoice.
+    const int n = c.nota;
+    exec(QStringLiteral("INSERT INTO ZORDA_MAT.ORDEM_COMPRA_ENTREGUE (ID_ORDEM_COMPRA_ENTREGUE, SEQUENCIAL_NOTA_ENTRADA,"
+                        " ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA) VALUES (%1, %2, 2025, %2)").arg(n * 10 + 1).arg(n));
+    exec(QStringLiteral("INSERT INTO ZORDA_MAT.ORDEM_COMPRA_ENTREGUE (ID_ORDEM_COMPRA_ENTREGUE, SEQUENCIAL_NOTA_ENTRADA,"
+                        " ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA) VALUES (%1, %2, 2024, %2)").arg(n * 10 + 2).arg(n));
+    for (const QString& item : {QStringLiteral("1, 2024, 5, 10, 4, 2.5, 1"), QStringLiteral("2, 2024, 6, 3, 0, 1.25, 0"),
+                                QStringLiteral("3, 2024, 7, 2, 2, 9, 1"), QStringLiteral("4, 2024, 8, 3, NULL, 0.333, 1"),
+                                QStringLiteral("5, 2025, 9, 1, 0, 7, 1"), QStringLiteral("6, 2026, 5, 1, 0, 1, 1")}) {
+      const QStringList v = item.split(QStringLiteral(", "));
+      exec(QStringLiteral("INSERT INTO ZORDA_MAT.ITEM_COMPRA (ID_ITEM_COMPRA, ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA, CODIGO_MATERIAL,"
+                          " QUANTIDADE, QUANTIDADE_RECEBIDA, VALOR_UNITARIO, APROVADO) VALUES (%1, %2, %3, %4, %5, %6, %7, %8)")
+               .arg(n * 10 + v[0].toInt()).arg(v[1]).arg(n).arg(v[2], v[3], v[4], v[5], v[6]));
+    }
+    posiciona(c.nota);
+    preparaEditor();
+    TF_Nota_Entrada_Detalhe_Novo* d = editor();
+    q().edit();
+    q().fieldByName(QStringLiteral("OBSERVACOES")).setAsString(QStringLiteral("conferida"));
+    const auto itens = [d] {
+      QStringList out;
+      zorda::data::Query& i = d->Q_Item_Entrada;
+      for (i.first(); !i.eof(); i.next())
+        out << QStringList({i.fieldByName(QStringLiteral("SEQUENCIA")).asString(), i.fieldByName(QStringLiteral("CODIGO_MATERIAL")).asString(),
+                            i.fieldByName(QStringLiteral("QUANTIDADE")).asString(), i.fieldByName(QStringLiteral("VALOR_UNITARIO")).asString(),
+                            i.fieldByName(QStringLiteral("VALOR_TOTAL")).asString(), i.fieldByName(QStringLiteral("ID_ITEM_COMPRA")).asString(),
+                            i.fieldByName(QStringLiteral("CODIGO_ALMOXARIFADO")).asString()})
+                   .join(u':');
+      return out;
+    };
+    const QStringList esperados =
+        c.gera ? QStringList{QStringLiteral("1:5:6:2,5:15:%1:3").arg(n * 10 + 1), QStringLiteral("2:8:3:0,333:1:%1:3").arg(n * 10 + 4),
+                             QStringLiteral("3:9:1:7:7:%1:4").arg(n * 10 + 5)}
+               : QStringList{};
+    for (int vez = 1; vez <= 2; ++vez) {
+      SCOPED_TRACE(vez);
+      ScriptedMessages script;
+      d->PageControl1->setActivePage(d->TS_Conferencia);
+      d->PageControl1->setActivePage(d->TS_Itens);
+      d->PageControl1Change(d->PageControl1);
+      EXPECT_EQ(script.verify(), QString());
+      EXPECT_EQ(itens(), esperados);
+    }
+    EXPECT_EQ(committed(QStringLiteral("SELECT COUNT(*) FROM ZORDA_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = %1").arg(n)),
+              QString::number(esperados.size()));
+    EXPECT_EQ(committed(QStringLiteral("SELECT NVL(OBSERVACOES, '') FROM ZORDA_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = %1").arg(n)),
+              QLatin1String(c.observacoes));
+    // The order items delivered are received in full; the others keep what they had.
+    EXPECT_EQ(committed(QStringLiteral("SELECT LISTAGG(NVL(QUANTIDADE_RECEBIDA, -1), ',') WITHIN GROUP (ORDER BY ID_ITEM_COMPRA)"
+                                       " FROM ZORDA_MAT.ITEM_COMPRA WHERE NUMERO_ORDEM_COMPRA = %1").arg(n)),
+              c.gera ? QStringLiteral("10,0,2,3,1,0") : QStringLiteral("4,0,2,-1,0,0"));
+    if (q().state() != zorda::data::DataSetState::Browse)
+      q().cancel();
+  }
+}
+
 class EditorAuditoriaTest : public InboundTest {
  protected:
   void SetUp() override {

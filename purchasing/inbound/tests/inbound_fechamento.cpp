@@ -104,7 +104,7 @@ TEST_F(FechamentoTest, SituacaoNaSefaz) {
     ++seq;
     exec("DELETE FROM ZORDA_FIS.MDE_CONSULTARETORNO");
     if (c.resposta)
-      exec(QStringLiteral("INSERT INTO ZORDA_FIS.MDE_CONSULTARETORNO (ID_MDE_CONSULTARETORNO, CODIGO_EMPRESA, CHAVE, SITUACAO)"
+      exec(QStringLiteral("INSERT INTO ZORDA_FIS.MDE_CONSULTARETORNO (ID_MDECONSULTARETORNO, CODIGO_EMPRESA, CHAVE, SITUACAO_NFE)"
                           " VALUES (1, 1, '%1', '%2')").arg(chave, QString::fromUtf8(c.resposta)));
     nota(seq, {QStringLiteral("ESPECIE='nfe'"), QStringLiteral("CHAVE_ACESSO_NFE='%1'").arg(chave)});
     ScriptedMessages script;
@@ -129,7 +129,7 @@ TEST_F(FechamentoTest, SituacaoNaSefaz) {
   EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM ZORDA_NFE.HISTORICO_MANIFESTO")), QStringLiteral("1"));
 
   // In import mode the refusal is an exception for the importer, nothing is shown.
-  exec("UPDATE ZORDA_FIS.MDE_CONSULTARETORNO SET SITUACAO = '101|CANCELADA'");
+  exec("UPDATE ZORDA_FIS.MDE_CONSULTARETORNO SET SITUACAO_NFE = '101|CANCELADA'");
   nota(960, {QStringLiteral("ESPECIE='NFE'"), QStringLiteral("CHAVE_ACESSO_NFE='%1'").arg(chave)});
   posiciona(960);
   preparaEditor();

@@ -52,6 +52,43 @@ class RegistroTest : public InboundTest {
     if (q().state() != DataSetState::Browse)
       q().cancel();
   }
+
+  // One save of a new valid invoice changed by `prepara`: the messages it shows, in order (the last
+  // one answered No when it asks), whether it is written and what else to check.
+  struct Caso {
+    const char* nome;
+    std::function<void()> prepara;
+    std::vector<std::pair<TMsgDlgType, QString>> mensagens;
+    bool grava;
+    std::function<void()> confere = {};
+  };
+  // Runs the cases in order; `reinicia` puts back what a case may have changed; every invoice saved
+  // but `guardada` is removed after its case.
+  void rodaCasos(const std::vector<Caso>& casos, int guardada, const std::function<void()>& reinicia = {}) {
+    for (const Caso& c : casos) {
+      SCOPED_TRACE(c.nome);
+      editor()->ErroChaveAcessoSefaz = QStringLiteral("N");
+      editor()->vNFE_Produtor_Rural = 0;
+      setImportandoXML(false);
+      if (reinicia)
+        reinicia();
+      novaValida();
+      c.prepara();
+      ScriptedMessages script;
+      for (size_t i = 0; i < c.mensagens.size(); ++i)
+        script.expectMessage(c.mensagens[i].first, c.mensagens[i].second,
+                             c.mensagens[i].first == TMsgDlgType::mtConfirmation ? mrNo : mrOk);
+      EXPECT_EQ(grava(), c.grava);
+      EXPECT_EQ(script.verify(), QString());
+      if (c.confere)
+        c.confere();
+      descarta();
+      if (c.grava)
+        exec(QStringLiteral("DELETE FROM ZORDA_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA <> %1").arg(guardada));
+    }
+  }
+  // The key of the invoice being saved.
+  int chave() { return int(f("SEQUENCIAL_NOTA_ENTRADA").asFloat()); }
 };
 
 TEST_F(RegistroTest, NovaNotaRecebeOsPadroes) {
@@ -117,13 +154,6 @@ TEST_F(RegistroTest, RegrasDeGravacao) {
   const QString chave = comDigito(chaveBoa);
   const QString chaveOutroCnpj = comDigito(QStringLiteral("5224039999999900019955001000000500100000500"));
   const auto editorDe = [this] { return editor(); };
-  struct Caso {
-    const char* nome;
-    std::function<void()> prepara;
-    std::vector<std::pair<TMsgDlgType, QString>> mensagens;  // in order; the last one answered No when it asks
-    bool grava;
-    std::function<void()> confere = {};
-  };
   const std::vector<Caso> casos = {
       {"valida", [] {}, {}, true},
       {"importada pela API", [&] { f("IMPORTACAO_NORVALIS_API").setAsFloat(3); }, {{TMsgDlgType::mtError, api}}, false},
@@ -233,25 +263,149 @@ TEST_F(RegistroTest, RegrasDeGravacao) {
                                               " Destino. Por favor, verifique!")}},
        false},
   };
-  for (const Caso& c : casos) {
-    SCOPED_TRACE(c.nome);
-    editor()->ErroChaveAcessoSefaz = QStringLiteral("N");
-    editor()->vNFE_Produtor_Rural = 0;
-    setImportandoXML(false);
-    novaValida();
-    c.prepara();
-    ScriptedMessages script;
-    for (size_t i = 0; i < c.mensagens.size(); ++i)
-      script.expectMessage(c.mensagens[i].first, c.mensagens[i].second,
-                           c.mensagens[i].first == TMsgDlgType::mtConfirmation ? mrNo : mrOk);
-    EXPECT_EQ(grava(), c.grava);
-    EXPECT_EQ(script.verify(), QString());
-    if (c.confere)
-      c.confere();
-    descarta();
-    if (c.grava)
-      exec(QStringLiteral("DELETE FROM ZORDA_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA <> 700"));
+  rodaCasos(casos, 700);
+}
+
+// Purchase orders issued after the invoice, the account and cost object of the unified chart of
+// accounts, a return's complement closed without its origin, cattle orders and the fiscal stamp.
+TEST_F(RegistroTest, RegrasDeOrdensContasComplementoEGado) {
+  categoria(5, "Compra com ordem", {QStringLiteral("VALIDAR_EMISSAO_ORDEM_COMPRA=1")});
+  categoria(6, "Complemento de devolução", {QStringLiteral("DEVOLUCAO=1"), QStringLiteral("NOTA_COMPLEMENTO=1")});
+  categoria(7, "Compra de gado", {QStringLiteral("EXIGE_ORDEM_COMPRA_ANIMAIS=1")});
+  // The return that complements can refer to: number 300 series 2 of client 20.
+  nota(800, {QStringLiteral("NOTA_ENTRADA=300"), QStringLiteral("SERIE='2'"), QStringLiteral("SEQUENCIAL_CATEGORIA_ENTRADA=2"),
+             QStringLiteral("CODIGO_CLIENTE=20"), QStringLiteral("CODIGO_FORNECEDOR=NULL")});
+  // Accounts: 4101 with its cost objects 1 (active) and 2 (inactive) and a cost centre; 4102 without
+  // objects or cost centre; 4103 of another company; 4104 of the head company of company 1; 4105
+  // summing 4106; 4107 not financial.
+  exec("INSERT INTO ZORDA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL, CGC, UF, ID_PAIS) VALUES (2, 'Outra', '1', 'GO', 1)");
+  exec("INSERT INTO ZORDA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL, CGC, UF, ID_PAIS) VALUES (3, 'Matriz', '2', 'GO', 1)");
+  exec("INSERT INTO ZORDA_FIS.FILIAL (CODIGO_EMPRESA, CODIGO_EMPRESA_FILIAL) VALUES (3, 1)");
+  for (const auto& [conta, empresa, centro, superior, financeira] :
+       std::vector<std::tuple<int, int, int, int, int>>{{4101, 1, 1, 0, 1}, {4102, 1, 0, 0, 1}, {4103, 2, 0, 0, 1},
+                                                        {4104, 3, 0, 0, 1}, {4105, 1, 0, 0, 1}, {4106, 1, 0, 4105, 1},
+                                                        {4107, 1, 0, 0, 0}}) {
+    exec(QStringLiteral("INSERT INTO ZORDA_GER.EMPENHO (CODIGO_EMPENHO, DESCRICAO, ATIVO, TIPO_EMPENHO_FINANCEIRO) VALUES (%1, 'C', 1, %2)")
+             .arg(conta).arg(financeira));
+    exec(QStringLiteral("INSERT INTO ZORDA_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, CONTA, CODIGO_EMPRESA, POSSUI_CENTRO_CUSTO,"
+                        " CODIGO_CONTA_SUPERIOR) VALUES (%1, %1, %2, %3, %4)")
+             .arg(conta).arg(empresa).arg(centro).arg(superior == 0 ? QStringLiteral("NULL") : QString::number(superior)));
   }
+  exec("INSERT INTO ZORDA_GER.OBJETO_CUSTO (CODIGO_OBJETO_CUSTO, DESCRICAO, ATIVO) VALUES (1, 'Abate', 1)");
+  exec("INSERT INTO ZORDA_GER.OBJETO_CUSTO (CODIGO_OBJETO_CUSTO, DESCRICAO, ATIVO) VALUES (2, 'Desossa', 0)");
+  exec("INSERT INTO ZORDA_GER.OBJETO_CUSTO (CODIGO_OBJETO_CUSTO, DESCRICAO, ATIVO) VALUES (3, 'Graxaria', 1)");
+  exec("INSERT INTO ZORDA_FIS.CONTA_CONTABIL_OBJETO_CUSTO (CODIGO_CONTA_CONTABIL, CODIGO_OBJETO_CUSTO) VALUES (4101, 1)");
+  exec("INSERT INTO ZORDA_FIS.CONTA_CONTABIL_OBJETO_CUSTO (CODIGO_CONTA_CONTABIL, CODIGO_OBJETO_CUSTO) VALUES (4101, 2)");
+  // Stamps: 'T-1' of supplier 10 valid to 2025 and to 2024 (the earlier wins); 'T-2' of supplier 13,
+  // which shares client 20's entity; 'T-3' of supplier 11.
+  exec("INSERT INTO ZORDA_MAT.FORNECEDOR (CODIGO_FORNECEDOR, RAZAO_SOCIAL, CGC, UF, SITUACAO, ID_ENTIDADE)"
+       " VALUES (13, 'Mercado Central Fornecedor', '12345678000199', 'GO', 'A', 920)");
+  exec("INSERT INTO ZORDA_FIS.CONTROLE_TIMBRADO (ID_CONTROLE_TIMBRADO, NUMERO_TIMBRADO, CODIGO_FORNECEDOR, DATA_VALIDADE)"
+       " VALUES (1, 'T-1', 10, DATE '2025-12-31')");
+  exec("INSERT INTO ZORDA_FIS.CONTROLE_TIMBRADO (ID_CONTROLE_TIMBRADO, NUMERO_TIMBRADO, CODIGO_FORNECEDOR, DATA_VALIDADE)"
+       " VALUES (2, 'T-1', 10, DATE '2024-12-31')");
+  exec("INSERT INTO ZORDA_FIS.CONTROLE_TIMBRADO (ID_CONTROLE_TIMBRADO, NUMERO_TIMBRADO, CODIGO_FORNECEDOR, DATA_VALIDADE)"
+       " VALUES (3, 'T-2', 13, DATE '2026-06-30')");
+  exec("INSERT INTO ZORDA_FIS.CONTROLE_TIMBRADO (ID_CONTROLE_TIMBRADO, NUMERO_TIMBRADO, CODIGO_FORNECEDOR, DATA_VALIDADE)"
+       " VALUES (4, 'T-3', 11, DATE '2026-06-30')");
+  exec("INSERT INTO ZORDA_PEC.ORDEM_COMPRA_GADO (ID_ORDEM_COMPRA_GADO, VALOR_TOTAL) VALUES (61, 45000)");
+
+  const QString ordemPosterior = QStringLiteral("ATENÇÃO: Há orden(s) de compra(s) com a emissão maior que a emissão da nota !");
+  const QString objetoNaoPermitido = QStringLiteral("Objeto de Custo não permitido para esta Conta Contábil! Verificar Tabela de Rateio! ");
+  const QString contaInvalida = QStringLiteral("Conta Contábil inválida, não pertencente á empresa ou não visível no Módulo"
+                                               " Financeiro! É necessário configurá-la no cadastro de Plano de Contas! ");
+  const QString semOrigem = QStringLiteral("A categoria Informada (Complemento de devolução) é do tipo \"Nota de Complemento\" e"
+                                           " necessita da NF de Origem. \rA NF informada (301-2) não existe.");
+  const QString semGado = QStringLiteral("A Categoria informada exige que seja informada ao menos uma ordem de compra de animais!!");
+  const QString timbradoInvalido = QStringLiteral("Número Timbrado inválido ou não cadastrado! Por favor, verifique!");
+  const auto ordem = [this](const char* emissao) {
+    exec(QStringLiteral("INSERT INTO ZORDA_MAT.ORDEM_COMPRA_ENTREGUE (ID_ORDEM_COMPRA_ENTREGUE, SEQUENCIAL_NOTA_ENTRADA, DATA_EMISSAO)"
+                        " VALUES (%1, %1, DATE '%2')")
+             .arg(chave()).arg(QLatin1String(emissao)));
+    f("SEQUENCIAL_CATEGORIA_ENTRADA").setAsFloat(5);
+  };
+  const auto conta = [this](int empenho, int objeto) {
+    editor()->plano_contas_unificado = 1;
+    f("CODIGO_EMPENHO").setAsFloat(empenho);
+    if (objeto)
+      f("CODIGO_OBJETO_CUSTO").setAsFloat(objeto);
+  };
+  const auto objetoGravado = [this] { EXPECT_EQ(coluna(chave(), "CODIGO_OBJETO_CUSTO"), QString()); };
+  // A complement of client 20's return 300/2 (or another number), open or being closed.
+  const auto complemento = [this](int origem, const char* situacao) {
+    editor()->HabilitaFornecedorOuCliente(1);
+    f("SEQUENCIAL_CATEGORIA_ENTRADA").setAsFloat(6);
+    f("CODIGO_FORNECEDOR").clear();
+    f("CODIGO_CLIENTE").setAsFloat(20);
+    f("NOTA_COMPLEMENTO").setAsFloat(origem);
+    f("SERIE_COMPLEMENTO").setAsString(QStringLiteral("2"));
+    f("SITUACAO").setAsString(QLatin1String(situacao));
+  };
+  const auto gado = [this](bool vinculada) {
+    f("SEQUENCIAL_CATEGORIA_ENTRADA").setAsFloat(7);
+    if (vinculada)
+      exec(QStringLiteral("INSERT INTO ZORDA_MAT.NOTA_ENTRADA_ORDEM_COMPRA_GADO (ID_NOTA_ENTRADA_ORD_COMP_GADO,"
+                          " SEQUENCIAL_NOTA_ENTRADA, ID_ORDEM_COMPRA_GADO) VALUES (%1, %1, 61)")
+               .arg(chave()));
+    zorda::data::Query& lista = editor()->qryOrdCompAnimais;
+    lista.close();
+    lista.paramByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).setAsFloat(chave());
+    lista.open();
+  };
+  const auto timbrado = [this](const char* numero) {
+    exec("UPDATE ZORDA.CONFIG_ZORDA SET CODIGO_PAIS_EMPRESA = 5860");
+    f("NUMERO_TIMBRADO").setAsString(QLatin1String(numero));
+  };
+  const auto timbradoGravado = [this](const char* id) { EXPECT_EQ(coluna(chave(), "ID_CONTROLE_TIMBRADO"), QLatin1String(id)); };
+  const std::vector<Caso> casos = {
+      {"ordem emitida depois da nota", [&] { ordem("2024-03-05"); }, {{TMsgDlgType::mtError, ordemPosterior}}, false},
+      {"ordem emitida no mesmo dia", [&] { ordem("2024-03-04"); }, {}, true},
+      {"ordem posterior sem validar a emissão",
+       [&] {
+         ordem("2024-03-05");
+         f("SEQUENCIAL_CATEGORIA_ENTRADA").setAsFloat(1);
+       },
+       {}, true},
+      {"objeto fora da tabela de rateio", [&] { conta(4101, 3); }, {{TMsgDlgType::mtError, objetoNaoPermitido}}, false},
+      {"objeto inativo da tabela de rateio", [&] { conta(4101, 2); }, {{TMsgDlgType::mtError, objetoNaoPermitido}}, false},
+      {"objeto ativo da tabela de rateio", [&] { conta(4101, 1); }, {}, true,
+       [&] { EXPECT_EQ(coluna(chave(), "CODIGO_OBJETO_CUSTO"), QStringLiteral("1")); }},
+      {"conta sem centro de custo limpa o objeto", [&] { conta(4102, 3); }, {}, true, objetoGravado},
+      {"conta de outra empresa", [&] { conta(4103, 0); }, {{TMsgDlgType::mtError, contaInvalida}}, false},
+      {"conta da matriz", [&] { conta(4104, 0); }, {}, true},
+      {"conta sintética", [&] { conta(4105, 0); }, {{TMsgDlgType::mtError, contaInvalida}}, false},
+      {"conta não financeira", [&] { conta(4107, 0); }, {{TMsgDlgType::mtError, contaInvalida}}, false},
+      {"conta inexistente", [&] { conta(4199, 0); }, {{TMsgDlgType::mtError, contaInvalida}}, false},
+      {"conta fora do plano unificado", [&] { conta(4199, 3); editor()->plano_contas_unificado = 0; }, {}, true},
+      {"complemento fechado com a origem", [&] { complemento(300, "F"); }, {}, true},
+      {"complemento fechado sem a origem", [&] { complemento(301, "F"); }, {{TMsgDlgType::mtWarning, semOrigem}}, false},
+      {"complemento aberto sem a origem", [&] { complemento(301, "A"); }, {}, true},
+      {"gado sem ordem", [&] { gado(false); }, {{TMsgDlgType::mtError, semGado}}, false},
+      {"gado com ordem", [&] { gado(true); }, {}, true},
+      {"gado sem ordem na gravação que a antecede",
+       [&] {
+         gado(false);
+         editor()->valida_ordem_compra_animais = false;
+       },
+       {}, true},
+      {"timbrado do fornecedor", [&] { timbrado("T-1"); }, {}, true, [&] { timbradoGravado("2"); }},
+      {"timbrado do fornecedor do cliente",
+       [&] {
+         timbrado("T-2");
+         f("CODIGO_CLIENTE").setAsFloat(20);
+       },
+       {}, true, [&] { timbradoGravado("3"); }},
+      {"timbrado de outro fornecedor", [&] { timbrado("T-3"); }, {{TMsgDlgType::mtError, timbradoInvalido}}, false},
+      {"timbrado fora do Paraguai", [&] { timbrado("T-3"); exec("UPDATE ZORDA.CONFIG_ZORDA SET CODIGO_PAIS_EMPRESA = 55"); }, {},
+       true, [&] { timbradoGravado(""); }},
+  };
+  rodaCasos(casos, 800, [this] {
+    editor()->plano_contas_unificado = 0;
+    editor()->valida_ordem_compra_animais = true;
+    editor()->qryOrdCompAnimais.close();
+    exec("UPDATE ZORDA.CONFIG_ZORDA SET CODIGO_PAIS_EMPRESA = 55");
+    exec("DELETE FROM ZORDA_MAT.ORDEM_COMPRA_ENTREGUE");
+  });
 }
 
 TEST_F(RegistroTest, QuaseDuplicadaGravaQuandoConfirmada) {

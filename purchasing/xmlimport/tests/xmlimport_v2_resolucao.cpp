@@ -35,6 +35,8 @@ class ResolucaoGeracao2 : public XmlImportTest {
     exec("INSERT INTO ZORDA_MAT.DEPARA_SITUACAO_TRIBUTARIA_IPI VALUES (3, 1, '053', '003')");
     exec("INSERT INTO ZORDA_MAT.DEPARA_ST_PIS_COFINS VALUES (1, 1, '02', '50')");
     exec("INSERT INTO ZORDA_MAT.DEPARA_ST_PIS_COFINS VALUES (2, 1, '01', '98')");
+    // Taxed ICMS: a CT-e row keeps the rate written after its situation.
+    exec("INSERT INTO ZORDA_FIS.SITUACAO_TRIBUTARIA (CODIGO_SITUACAO_TRIBUTARIA, CODIGO_TIPO_TRIBUTACAO) VALUES ('041', 1)");
     form = new Form(&app);
   }
   void TearDown() override {

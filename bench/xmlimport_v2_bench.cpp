@@ -1,0 +1,172 @@
+// Speed of the generation-2 supplier-XML import, printed as ratios against a baseline (not part of the
+// tests). Each benchmark runs 1 000 documents on one database:
+//   BM_LeituraNFe310 / BM_LeituraCTe200   baseline: the document read and checked by the reader alone
+//   BM_ImportaNFe310 / BM_ImportaCTe200   the import form's invisible sequence as its drivers run it:
+//                                         ExecutaWS, FormShow, the dates, the category and its exit,
+//                                         then "&Importar" up to the committed invoice
+// Aim: the whole sequence at most 30x the reading alone.
+
+#include "bench/program.h"
+#include "bench/summary.h"
+#include "database/database.h"
+#include "framework/DataModule_Library.h"
+#include "platform/data/connection.h"
+#include "platform/data/connectionregistry.h"
+#include "platform/ui/scripted.h"
+#include "purchasing/xmlimport/DocumentoFornecedor.h"
+#include "purchasing/xmlimport/U_Nota_Entrada_DE_PARA_Produtos_V2_Novo.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+using namespace zorda::purchasing::xmlimport;
+
+namespace {
+
+using zorda::bench::printRatio;
+
+constexpr int kDocumentos = 1000;
+
+QByteArray documento(const char* nome) {
+  QFile f(QStringLiteral(ZORDA_XMLIMPORT_FIXTURES "/") + QLatin1String(nome));
+  f.open(QIODevice::ReadOnly);
+  return f.readAll();
+}
+
+// One company, the NF-e's supplier and the CT-e's carrier with their materials, the category's learned
+// mappings and freight lines, and the carrier's instalment plan.
+struct Base {
+  QTemporaryDir dir;
+  zorda::data::Connection host{QStringLiteral("HOST"), QStringLiteral("host")};
+  zorda::ui::TApplication app{QStringLiteral("Bench")};
+  std::unique_ptr<zorda::ui::TApplication::Scope> scope;
+  QByteArray nfe = documento("nfe310_insumos.xml"), cte = documento("cte200_frete.xml");
+
+  Base() {
+    zorda::database::registerStandins();
+    const QString path = dir.filePath(QStringLiteral("xml.db"));
+    zorda::database::createDatabaseFromTemplate(path, false);
+    host.setParams({QStringLiteral("SERVER NAME=") + path});
+    host.open();
+    host.execute(QStringLiteral("BEGIN ZORDA.SET_NLS_PARAMETERS; END;"));
+    host.execute(QStringLiteral("BEGIN ZORDA.PKG_ZORDA.SET_EMPRESA(1); END;"));
+    const char* cadastro[] = {
+        "INSERT INTO ZORDA.CONFIG_ZORDA (ATIVA_LOG_AUDITORIA, UTILIZA_FECHAMENTO_FIN_FRETE) VALUES (0, 1)",
+        "INSERT INTO ZORDA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL, CGC, UF) VALUES (1, 'Frigorifico', '11222333000181', 'GO')",
+        "INSERT INTO ZORDA_FIS.MODELO_DOCUMENTO_EFD (ID_MODELO_DOCUMENTO_EFD, CODIGO, DESCRICAO) VALUES (55, '55', 'NF-e')",
+        "INSERT INTO ZORDA_MAT.CATEGORIA_NOTA_ENTRADA (SEQUENCIAL_CATEGORIA_ENTRADA, DESCRICAO, ATIVA, EH_FRETE) VALUES (1, 'Compras', 1, 1)",
+        "INSERT INTO ZORDA_VEN.ENTIDADE (ID_ENTIDADE, CODIGO_ENTIDADE, NOME, ATIVA, CPF_CNPJ, UF) VALUES (910, 910, 'Fornecedor', 1, '58147036000182', 'GO')",
+        "INSERT INTO ZORDA_VEN.ENTIDADE (ID_ENTIDADE, CODIGO_ENTIDADE, NOME, ATIVA, CPF_CNPJ, UF) VALUES (930, 930, 'Transportador', 1, '33669912000100', 'GO')",
+        "INSERT INTO ZORDA_MAT.FORNECEDOR (CODIGO_FORNECEDOR, RAZAO_SOCIAL, CGC, UF, SITUACAO, ID_ENTIDADE) VALUES (10, 'Fornecedor', '58147036000182', 'GO', 'A', 910)",
+        "INSERT INTO ZORDA_MAT.FORNECEDOR (CODIGO_FORNECEDOR, RAZAO_SOCIAL, CGC, UF, SITUACAO, ID_ENTIDADE) VALUES (30, 'Transportador', '33669912000100', 'GO', 'A', 930)",
+        "INSERT INTO ZORDA_VEN.TRANSPORTADORA (SEQUENCIAL_TRANSPORTADORA, RAZAO_SOCIAL, CGC, UF, ID_ENTIDADE) VALUES (7, 'Transportador', '33669912000100', 'GO', 930)",
+        "INSERT INTO ZORDA_VEN.TRANSP_PARAMETROS_PARCELAS VALUES (7, 1, 100, 30)",
+        "INSERT INTO ZORDA_MAT.ALMOXARIFADO (CODIGO_ALMOXARIFADO, NOME, CODIGO_EMPRESA) VALUES (3, 'Central', 1)",
+        "INSERT INTO ZORDA_MAT.MATERIAL_FORNECEDOR (SEQUENCIAL_MATERIAL_FORNECEDOR, CODIGO_FORNECEDOR, CODIGO_MATERIAL_FORNECEDOR, CODIGO_MATERIAL) VALUES (1, 10, 'SAL-25', 501)",
+        "INSERT INTO ZORDA_MAT.MATERIAL_FORNECEDOR (SEQUENCIAL_MATERIAL_FORNECEDOR, CODIGO_FORNECEDOR, CODIGO_MATERIAL_FORNECEDOR, CODIGO_MATERIAL) VALUES (2, 10, 'LUVA-M', 502)",
+        "INSERT INTO ZORDA_MAT.PARAMETRO_IMPORT_XML_CTE (ID_PARAMETRO_IMPORT_XML_CTE, SEQUENCIAL_CATEGORIA_ENTRADA, MATERIAL_DESCRICAO_DE, CODIGO_MATERIAL, UNIDADE_MEDIDA, CST_ICMS, ALIQUOTA_ICMS, CST_IPI, ALIQUOTA_IPI, CST_PIS_COFINS, ALIQUOTA_PIS, ALIQUOTA_COFINS) VALUES (1, 1, 'FRETE PESO', 590, 'UN', '000', 12, '049', 0, '50', 1.65, 7.6)",
+        "INSERT INTO ZORDA_MAT.PARAMETRO_IMPORT_XML_CTE (ID_PARAMETRO_IMPORT_XML_CTE, SEQUENCIAL_CATEGORIA_ENTRADA, MATERIAL_DESCRICAO_DE, CODIGO_MATERIAL, UNIDADE_MEDIDA, CST_ICMS, ALIQUOTA_ICMS, CST_IPI, ALIQUOTA_IPI, CST_PIS_COFINS, ALIQUOTA_PIS, ALIQUOTA_COFINS) VALUES (2, 1, 'PEDAGIO', 591, 'UN', '090', 0, '049', 0, '70', 0, 0)",
+    };
+    for (const char* s : cadastro) host.execute(QString::fromUtf8(s));
+    const struct {
+      int material;
+      const char* unidade;
+      const char* conversao;
+      double fator;
+    } materiais[] = {{501, "KG", "SC", 25}, {502, "PAR", "PAR", 1}, {590, "UN", "UN", 1}, {591, "UN", "UN", 1}};
+    for (const auto& m : materiais) {
+      host.execute(QStringLiteral("INSERT INTO ZORDA_MAT.MATERIAL (CODIGO_MATERIAL, NOME, CODIGO_UNIDADE_MEDIDA, CODIGO_ALMOXARIFADO)"
+                                  " VALUES (%1, 'Material %1', '%2', 3)")
+                       .arg(m.material)
+                       .arg(QLatin1String(m.unidade)));
+      host.execute(QStringLiteral("INSERT INTO ZORDA_MAT.ESTOQUE (CODIGO_ALMOXARIFADO, CODIGO_MATERIAL) VALUES (3, %1)").arg(m.material));
+      host.execute(QStringLiteral("INSERT INTO ZORDA_MAT.CONVERSAO_UNIDADE (CODIGO_MATERIAL, UNIDADE_MEDIDA_CONVERSAO, FATOR_CONVERSAO,"
+                                  " UNIDADE_DEFAULT) VALUES (%1, '%2', %3, 0)")
+                       .arg(m.material)
+                       .arg(QLatin1String(m.conversao))
+                       .arg(m.fator));
+    }
+    for (const char* u : {"KG", "SC", "PAR", "UN"})
+      host.execute(QStringLiteral("INSERT INTO ZORDA_MAT.UNIDADE_MEDIDA (CODIGO_UNIDADE_MEDIDA, DESCRICAO) VALUES ('%1', '%1')").arg(QLatin1String(u)));
+    const char* mapeamentos[][3] = {{"DEPARA_NATUREZA_OPERACAO", "5102", "1102"}, {"DEPARA_NATUREZA_OPERACAO", "6102", "2102"},
+                                    {"DEPARA_NATUREZA_OPERACAO", "5353", "1353"}, {"DEPARA_SITUACAO_TRIBUTARIA", "000", "000"},
+                                    {"DEPARA_SITUACAO_TRIBUTARIA", "120", "090"}, {"DEPARA_SITUACAO_TRIBUTARIA", "00", "000"},
+                                    {"DEPARA_SITUACAO_TRIBUTARIA_IPI", "050", "000"}, {"DEPARA_SITUACAO_TRIBUTARIA_IPI", "000", "049"},
+                                    {"DEPARA_ST_PIS_COFINS", "02", "50"}, {"DEPARA_ST_PIS_COFINS", "06", "70"}};
+    int id = 1000;
+    for (const auto& m : mapeamentos)
+      host.execute(QStringLiteral("INSERT INTO ZORDA_MAT.%1 VALUES (%2, 1, '%3', '%4')")
+                       .arg(QLatin1String(m[0]))
+                       .arg(++id)
+                       .arg(QLatin1String(m[1]), QLatin1String(m[2])));
+    scope = std::make_unique<zorda::ui::TApplication::Scope>(&app);
+    auto* dm = new zorda::framework::TDataModule_Library(&app);
+    zorda::framework::DataModule_Library = dm;
+    dm->Database1.adopt(host.handle());
+  }
+};
+
+Base* g_base = nullptr;
+
+Base& base() {
+  return *g_base;
+}
+
+void leitura(benchmark::State& state, const QByteArray& xml, TipoDocumento tipo) {
+  for (auto _ : state) {
+    DocumentoFornecedor d = lerDocumentoFornecedor(xml, tipo, QStringLiteral("bench.xml"), LimitesDocumentoFornecedor{});
+    benchmark::DoNotOptimize(d);
+  }
+}
+
+void importacao(benchmark::State& state, const QByteArray& xml, const QString& especie, const QString& numero) {
+  Base& b = base();
+  for (auto _ : state) {
+    zorda::ui::ScriptedMessages script;
+    script.expectMessage(QStringLiteral("Documento %1 - Dados Importados com sucesso.").arg(numero));
+    auto* form = new TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo(&b.app);
+    form->CodigoEmpresa = 1;
+    form->UfEmpresa = QStringLiteral("GO");
+    form->nEspecie = especie;
+    form->XMLDocument1 = {xml, QStringLiteral("bench.xml")};
+    form->ExecutaWS(especie);
+    form->FormShow(form);
+    form->edt_DataEmi->setDate(QDate(2016, 11, 8));
+    form->edt_Data->setDate(QDate(2016, 11, 10));
+    form->edt_Data->OnChange(form->edt_Data);
+    form->edt_CategoriaEntrada->setText(QStringLiteral("1"));
+    form->edt_CategoriaEntradaExit();
+    form->B_GravaClick(form->B_Grava);
+    if (!script.verify().isEmpty()) state.SkipWithError(qPrintable(script.verify()));
+    form->Free();
+  }
+}
+
+void BM_LeituraNFe310(benchmark::State& state) { leitura(state, base().nfe, TipoDocumento::NFe); }
+void BM_LeituraCTe200(benchmark::State& state) { leitura(state, base().cte, TipoDocumento::CTe); }
+void BM_ImportaNFe310(benchmark::State& state) { importacao(state, base().nfe, QStringLiteral("NFE"), QStringLiteral("4567")); }
+void BM_ImportaCTe200(benchmark::State& state) { importacao(state, base().cte, QStringLiteral("CTE"), QStringLiteral("312")); }
+
+BENCHMARK(BM_LeituraNFe310)->Iterations(kDocumentos)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ImportaNFe310)->Iterations(kDocumentos)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LeituraCTe200)->Iterations(kDocumentos)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ImportaCTe200)->Iterations(kDocumentos)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  zorda::bench::Program program(argc, argv);
+  if (program.badArguments()) return 1;
+  Base b;
+  g_base = &b;
+  const auto& rep = program.run();
+  printRatio(rep, "NF-e 3.10: the import's invisible sequence / reading alone (aim <= 30x)", "BM_ImportaNFe310/iterations:1000", "BM_LeituraNFe310/iterations:1000",
+             "30");
+  printRatio(rep, "CT-e 2.00: the import's invisible sequence / reading alone (aim <= 30x)", "BM_ImportaCTe200/iterations:1000", "BM_LeituraCTe200/iterations:1000",
+             "30");
+  program.finish();
+  return 0;
+}

@@ -1,0 +1,30 @@
+#include "purchasing/inbound/ItemEntradaDesconto.h"
+
+#include "framework/U_ZORDA.h"
+#include "purchasing/inbound/U_Nota_Entrada_Detalhe_Novo.h"
+
+namespace zorda::purchasing::inbound {
+
+bool configurarCampoDesconto(TF_Nota_Entrada_Detalhe_Novo& cabecalho, double sequencial_item_entrada, double desconto_item,
+                             const QString& gravar_valor) {
+  zorda::data::DataSet& nota = *cabecalho.MainTable;
+  auto q = zorda::framework::novaQuery(QStringLiteral(
+      "SELECT NVL(SUM(NVL(VALOR_DESCONTO_ITEM, 0)), 0) FROM ZORDA_MAT.ITEM_ENTRADA"
+      " WHERE SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA AND (:ITEM = 0 OR SEQUENCIAL_ITEM_ENTRADA <> :ITEM)"));
+  q->paramByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).setValue(nota.fieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).value());
+  q->paramByName(QStringLiteral("ITEM")).setAsFloat(sequencial_item_entrada);
+  q->open();
+  const double total = q->field(0).asFloat() + desconto_item;
+  const bool livre = total == 0;
+  cabecalho.DBEdtDescontos->setEnabled(livre);
+  cabecalho.DBEdtDescontos->setStyleSheet(livre ? QStringLiteral("background-color: white")
+                                                : QStringLiteral("background-color: #f0f0f0"));
+  if (gravar_valor == QLatin1String("S")) {
+    if (nota.state() == zorda::data::DataSetState::Browse)
+      nota.edit();
+    nota.fieldByName(QStringLiteral("DESCONTOS")).setAsFloat(total);
+  }
+  return true;
+}
+
+}  // namespace zorda::purchasing::inbound

@@ -1,0 +1,233 @@
+// The inbound list's "Multi CTe" page: the freight platform's CT-e imported unattended, every stop
+// written into the row's error log (ITEM_MULTICTE or MULTICTE_COMPLEMENTAR by the row's type), the
+// application's exception handler installed for the import and given back.
+#include "inboundtest.h"
+
+#include <QApplication>
+#include <QFile>
+
+namespace {
+
+QByteArray fixture(const QString& nome) {
+  QFile f(qEnvironmentVariable("ZORDA_SOURCE_DIR") + QStringLiteral("/purchasing/xmlimport/tests/fixtures/") + nome);
+  if (!f.open(QIODevice::ReadOnly))
+    ADD_FAILURE() << "fixture " << nome.toStdString() << " missing";
+  return f.readAll();
+}
+
+const QString kChave = QStringLiteral("52261233669912000100570010000007711305712485");
+const QString kChaveComplementar = QStringLiteral("52261233669912000100570010000007721305712490");
+
+class MultiCTeTest : public InboundTest {
+ protected:
+  void SetUp() override {
+    InboundTest::SetUp();
+    fornecedor(30, "Transportes Serra Azul Ltda", "33669912000100", 1);
+    exec("UPDATE ZORDA_VEN.PARAMETROS SET ATIVAR_INTEGRACAO_MULTI_CTE = 1, MULTICTE_CATEGORIA = 1, MULTICTE_COMP_CATEGORIA = 2,"
+         " MULTICTE_CONTA_CONTABIL = 4100, MULTICTE_OBJETO_CUSTO = 77 WHERE CODIGO_EMPRESA = 1");
+    exec("INSERT INTO ZORDA_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, DESCRICAO, CONTA, CODIGO_EMPRESA, POSSUI_CENTRO_CUSTO)"
+         " VALUES (1, 'Fretes sobre compras', 4100, 1, 1)");
+    exec("INSERT INTO ZORDA_GER.OBJETO_CUSTO (CODIGO_OBJETO_CUSTO, DESCRICAO) VALUES (77, 'Compras')");
+    exec("UPDATE ZORDA.CONFIG_ZORDA SET INICIO_IMPOSTO_ENTRADA_AUTO = TRUNC(SYSDATE) - 10");
+    // The CT-e of an order (protocol 501) and a complementary one (protocol 601), emitted today.
+    host.execute(QStringLiteral("INSERT INTO ZORDA_VEN.ITEM_MULTICTE (ID_ITEM_MULTICTE, SEQUENCIAL_ROMANEIO, SEQUENCIAL_PEDIDO,"
+                                " PROTOCOLO_INTEGRACAO, CTE_NUMERO, CTE_SERIE, CTE_CHAVE_ACESSO, CTE_DATA_EMISSAO, CTE_SITUACAO,"
+                                " CTE_XML, CTE_FINALIZADO) VALUES (1, 70, 80, 501, 771, 1, :C, TRUNC(SYSDATE), 'A', :X, 0)"),
+                 {{QStringLiteral("C"), kChave}, {QStringLiteral("X"), QString::fromUtf8(fixture(QStringLiteral("cte300_frete.xml")))}});
+    host.execute(QStringLiteral("INSERT INTO ZORDA_VEN.MULTICTE_COMPLEMENTAR (ID_MULTICTE_COMPLEMENTAR, ID_ITEM_MULTICTE,"
+                                " PROTOCOLO_INTEGRACAO, CTE_NUMERO, CTE_SERIE, CTE_CHAVE_ACESSO, CTE_DATA_EMISSAO, CTE_SITUACAO,"
+                                " CTE_XML, CTE_FINALIZADO) VALUES (2, 1, 601, 772, 1, :C, TRUNC(SYSDATE), 'A', :X, 0)"),
+                 {{QStringLiteral("C"), kChaveComplementar},
+                  {QStringLiteral("X"), QString::fromUtf8(fixture(QStringLiteral("cte400_frete.xml")))}});
+    for (const auto& [id, chave] : {std::pair{1, kChave}, std::pair{2, kChaveComplementar}})
+      exec(QStringLiteral("INSERT INTO ZORDA_FIS.MDE_CONSULTARETORNO (ID_MDECONSULTARETORNO, CODIGO_EMPRESA, CHAVE, TIPO_CONSULTA,"
+                          " SITUACAO_NFE, CNPJ_EMITENTE, NOME_EMITENTE, VALOR_TOTAL, DHEMI, XML_DOWNLOAD)"
+                          " VALUES (%1, 1, '%2', 'CTE', 'AUTORIZADA', '33669912000100', 'Transportes Serra Azul Ltda', 1520.75,"
+                          " SYSDATE, 'S')")
+               .arg(id)
+               .arg(chave));
+  }
+  // The settings of SetUp again.
+  void restaura() {
+    exec("UPDATE ZORDA_VEN.PARAMETROS SET MULTICTE_CATEGORIA = 1, MULTICTE_COMP_CATEGORIA = 2, MULTICTE_CONTA_CONTABIL = 4100,"
+         " MULTICTE_OBJETO_CUSTO = 77 WHERE CODIGO_EMPRESA = 1");
+    exec("UPDATE ZORDA_FIS.CONTA_CONTABIL SET CONTA = 4100");
+    exec("UPDATE ZORDA.CONFIG_ZORDA SET INICIO_IMPOSTO_ENTRADA_AUTO = TRUNC(SYSDATE) - 10");
+    host.execute(QStringLiteral("UPDATE ZORDA_VEN.ITEM_MULTICTE SET CTE_XML = :X"),
+                 {{QStringLiteral("X"), QString::fromUtf8(fixture(QStringLiteral("cte300_frete.xml")))}});
+  }
+  void abrePagina() {
+    abreLista();
+    lista->pgPrincipal->setActivePage(lista->tsMultiCTe);
+    lista->btnLocaliza->Click();
+  }
+  zorda::data::Query& m() { return lista->Q_MultiCTE; }
+  // Imports the row of the type ("MultiCTe" or "MultiCTe Complementar") and returns its error log.
+  QString importa(const QString& tipo) {
+    if (!lista)
+      abrePagina();
+    EXPECT_TRUE(m().locate(QStringLiteral("TIPO"), tipo));
+    lista->btnImportarMultiCTe->Click();
+    return logDe(tipo);
+  }
+  QString logDe(const QString& tipo) {
+    return scalar(tipo == QLatin1String("MultiCTe")
+                      ? QStringLiteral("SELECT CTE_LOG_ERROS FROM ZORDA_VEN.ITEM_MULTICTE WHERE PROTOCOLO_INTEGRACAO = 501")
+                      : QStringLiteral("SELECT CTE_LOG_ERROS FROM ZORDA_VEN.MULTICTE_COMPLEMENTAR WHERE PROTOCOLO_INTEGRACAO = 601"));
+  }
+  int notas() { return scalar(QStringLiteral("SELECT COUNT(*) FROM ZORDA_MAT.NOTA_ENTRADA")).toInt(); }
+};
+
+const QString kNormal = QStringLiteral("MultiCTe");
+const QString kComplementar = QStringLiteral("MultiCTe Complementar");
+
+TEST_F(MultiCTeTest, PaginaListaOsDoisTiposComANotaDaChave) {
+  nota(90, {QStringLiteral("NOTA_ENTRADA=771"), QStringLiteral("CHAVE_ACESSO_NFE='") + kChave + QLatin1Char('\'')});
+  abrePagina();
+  ASSERT_EQ(m().recordCount(), 2);
+  // Ordered by the id descending.
+  EXPECT_EQ(m().fieldByName(QStringLiteral("TIPO")).asString(), kComplementar);
+  EXPECT_EQ(m().fieldByName(QStringLiteral("DESCRICAO_CTE_SITUACAO")).asString(), QStringLiteral("Autorizada"));
+  ASSERT_TRUE(m().locate(QStringLiteral("TIPO"), kNormal));
+  EXPECT_EQ(m().fieldByName(QStringLiteral("DOCUMENTO_NOTA_ENTRADA")).asString(), QStringLiteral("771"));
+  EXPECT_EQ(m().fieldByName(QStringLiteral("CODIGO_CLIENTE_FORNECEDOR")).asString(), QStringLiteral("30"));
+  EXPECT_EQ(lista->view_MultiCTE->bands().last(), QStringLiteral("Nota Entrada"));
+  // A finished one is not listed.
+  exec("UPDATE ZORDA_VEN.ITEM_MULTICTE SET CTE_FINALIZADO = 1");
+  lista->btnLocaliza->Click();
+  EXPECT_EQ(m().recordCount(), 1);
+}
+
+TEST_F(MultiCTeTest, CadaParadaNoLogDaLinha) {
+  const QString categoria = QStringLiteral("Não foi configurado uma \"Categoria de Entrada\" para a importação do Multi Cte!\r"
+                                           "Verifique em: Parâmetros Módulo de Vendas -> Aba \"Multi CTe\" -> \"Categoria CTe\".");
+  const struct {
+    const char* nome;
+    const char* prepara;
+    QString tipo;
+    QString log;
+  } casos[] = {
+      {"regras desligadas", "UPDATE ZORDA.CONFIG_ZORDA SET INICIO_IMPOSTO_ENTRADA_AUTO = NULL", kNormal,
+       QStringLiteral("É necessário ativar as Regras de Imposto Automático para realizar a importação do Multi Cte")},
+      {"emitido na véspera", "UPDATE ZORDA.CONFIG_ZORDA SET INICIO_IMPOSTO_ENTRADA_AUTO = TRUNC(SYSDATE) + 1", kNormal,
+       QStringLiteral("Data de Emissão é \"anterior\" a data de ativação das Regras de Imposto Automático")},
+      {"complementar sem categoria", "UPDATE ZORDA_VEN.PARAMETROS SET MULTICTE_COMP_CATEGORIA = NULL", kComplementar, categoria},
+      {"sem conta", "UPDATE ZORDA_VEN.PARAMETROS SET MULTICTE_CONTA_CONTABIL = 0", kNormal, categoria},
+      {"conta zero cadastrada",
+       "BEGIN UPDATE ZORDA_VEN.PARAMETROS SET MULTICTE_CONTA_CONTABIL = 0;"
+       " UPDATE ZORDA_FIS.CONTA_CONTABIL SET CONTA = 0; END;",
+       kNormal,
+       QStringLiteral("Não foi configurado uma \"Conta Contábil\" para a importação do Multi Cte!\rVerifique em: Parâmetros Módulo de "
+                      "Vendas -> Aba \"Multi CTe\" -> Distribuição Financeira -> \"Conta Contábil\".")},
+      {"sem objeto de custo", "UPDATE ZORDA_VEN.PARAMETROS SET MULTICTE_OBJETO_CUSTO = NULL", kNormal,
+       QStringLiteral("Não foi configurado um \"Objeto de Custo\" para a importação do Multi Cte!\rVerifique em: Parâmetros Módulo de "
+                      "Vendas -> Aba \"Multi CTe\" -> Distribuição Financeira -> \"Objeto de Custo\".")},
+      {"sem XML", "UPDATE ZORDA_VEN.ITEM_MULTICTE SET CTE_XML = NULL", kNormal,
+       QStringLiteral("Erro ao importar XML do CTe: Chave de Acesso: ") + kChave + QStringLiteral(" não encontrada!")},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nome);
+    restaura();
+    exec(QString::fromUtf8(c.prepara));
+    if (lista) {
+      lista->Free();
+      lista = nullptr;
+    }
+    ScriptedMessages nenhuma;
+    EXPECT_EQ(importa(c.tipo), c.log);
+    EXPECT_EQ(nenhuma.verify(), QString());
+    EXPECT_EQ(notas(), 0);
+    // The other table's log is untouched.
+    EXPECT_EQ(logDe(c.tipo == kNormal ? kComplementar : kNormal), QString());
+    exec(QStringLiteral("UPDATE ZORDA_VEN.ITEM_MULTICTE SET CTE_LOG_ERROS = NULL"));
+    exec(QStringLiteral("UPDATE ZORDA_VEN.MULTICTE_COMPLEMENTAR SET CTE_LOG_ERROS = NULL"));
+  }
+}
+
+TEST_F(MultiCTeTest, VersaoRecusadaNoLogENaLista) {
+  host.execute(QStringLiteral("UPDATE ZORDA_VEN.ITEM_MULTICTE SET CTE_XML = :X"),
+               {{QStringLiteral("X"), QString::fromUtf8(fixture(QStringLiteral("cte200_frete.xml")))}});
+  EXPECT_EQ(importa(kNormal), QStringLiteral("Erro ao importar XML: Versão de XML não suportada! Apenas permitida versão 4.00 do layout "
+                                             "da NFe! - Chave de Acesso: ") + kChave);
+  EXPECT_EQ(lista->MemoResultado->Lines(),
+            QStringList{QStringLiteral("Versão de XML não suportada! Apenas permitida versão 4.00 do layout da NFe!")});
+}
+
+TEST_F(MultiCTeTest, FalhaDentroDoFormularioPeloManipuladorDevolvido) {
+  // Emitted on the day the automatic rules start: past the gates, into the import form, which raises
+  // (no tax rule for the category); the message lands in the complementary row's log through the
+  // handler installed for the import, and the handler the connection had is back afterwards.
+  exec("UPDATE ZORDA.CONFIG_ZORDA SET INICIO_IMPOSTO_ENTRADA_AUTO = TRUNC(SYSDATE)");
+  // The NF-e the CT-e carries are posted and closed.
+  nota(91, {QStringLiteral("SITUACAO='F'"), QStringLiteral("CHAVE_ACESSO_NFE='52261258147036000182550010000123451482135774'")});
+  nota(92, {QStringLiteral("SITUACAO='F'"), QStringLiteral("CHAVE_ACESSO_NFE='52261258147036000182550010000123461482135780'")});
+  int chamadas = 0;
+  app.OnException = [&](TComponent*, const std::exception&) { ++chamadas; };
+  ScriptedMessages dialogosDoFormulario;  // what the import form itself may still show
+  const QString log = importa(kComplementar);
+  EXPECT_TRUE(log.startsWith(QStringLiteral("Erro ao importar nota 772"))) << log.toStdString();
+  EXPECT_EQ(logDe(kNormal), QString());
+  EXPECT_EQ(chamadas, 0);
+  EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM ZORDA_MAT.NOTA_ENTRADA WHERE CHAVE_ACESSO_NFE = '%1'").arg(kChaveComplementar)),
+            QStringLiteral("0"));
+  EXPECT_FALSE(ImportacaoMultiCTe());
+  ASSERT_TRUE(app.OnException);
+  app.OnException(nullptr, std::runtime_error("x"));
+  EXPECT_EQ(chamadas, 1);
+  app.OnException = nullptr;
+  // The page was refreshed: the row shows its error.
+  ASSERT_TRUE(m().locate(QStringLiteral("TIPO"), kComplementar));
+  EXPECT_EQ(m().fieldByName(QStringLiteral("CTE_LOG_ERROS")).asString(), log);
+  // A new import clears the log first.
+  exec("UPDATE ZORDA.CONFIG_ZORDA SET INICIO_IMPOSTO_ENTRADA_AUTO = NULL");
+  EXPECT_EQ(importa(kComplementar),
+            QStringLiteral("É necessário ativar as Regras de Imposto Automático para realizar a importação do Multi Cte"));
+}
+
+TEST_F(MultiCTeTest, PosicionarNaInconsistencia) {
+  abrePagina();
+  lista->ComboCampo->setItemIndex(0);
+  lista->Word_Search->setText(QStringLiteral("123"));
+  // Without an invoice: the queue page by the key; the criterion bar comes back.
+  ASSERT_TRUE(m().locate(QStringLiteral("TIPO"), kNormal));
+  lista->btnPosicinarInconcistencia->Click();
+  EXPECT_EQ(lista->pgPrincipal->ActivePage(), lista->tsImportacaoXML);
+  ASSERT_EQ(lista->Q_ImportaXML.recordCount(), 1);
+  EXPECT_EQ(lista->Q_ImportaXML.fieldByName(QStringLiteral("CHAVE")).asString(), kChave);
+  EXPECT_EQ(lista->ComboCampo->ItemIndex(), 0);
+  EXPECT_EQ(lista->Word_Search->text(), QStringLiteral("123"));
+}
+
+TEST_F(MultiCTeTest, PosicionarNaNotaDivergenteAbreOEditor) {
+  // The order's CT-e already became an invoice with divergences (an old one): the list finds it in any
+  // situation and period and opens it in the header editor; a closed one is only found.
+  nota(95, {QStringLiteral("NOTA_ENTRADA=771"), QStringLiteral("SITUACAO='D'"), QStringLiteral("DATA_ENTRADA=TRUNC(SYSDATE) - 400"),
+            QStringLiteral("CHAVE_ACESSO_NFE='") + kChave + QLatin1Char('\'')});
+  abrePagina();
+  ASSERT_TRUE(m().locate(QStringLiteral("TIPO"), kNormal));
+  {
+    ScriptedMessages s;
+    s.expectModal(QStringLiteral("TF_Nota_Entrada_Detalhe_Novo"), [](TForm&) {});
+    s.expectMessage(QStringLiteral("Ainda possue(m) divergência(s) para esta nota. Deseja realmente sair?"), mrYes);
+    lista->btnPosicinarInconcistencia->Click();
+    EXPECT_EQ(s.verify(), QString());
+  }
+  EXPECT_EQ(lista->pgPrincipal->ActivePage(), lista->tsNotasEntrada);
+  EXPECT_EQ(listadas(), QStringList{QStringLiteral("95")});
+  exec("UPDATE ZORDA_MAT.NOTA_ENTRADA SET SITUACAO = 'F' WHERE SEQUENCIAL_NOTA_ENTRADA = 95");
+  lista->pgPrincipal->setActivePage(lista->tsMultiCTe);
+  lista->btnLocaliza->Click();
+  ASSERT_TRUE(m().locate(QStringLiteral("TIPO"), kNormal));
+  ScriptedMessages nenhum;
+  lista->btnPosicinarInconcistencia->Click();
+  EXPECT_EQ(nenhum.verify(), QString());
+  EXPECT_EQ(listadas(), QStringList{QStringLiteral("95")});
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}

@@ -1,0 +1,175 @@
+#include "purchasing/xmlimport/GravacaoImportacao.h"
+
+#include "framework/DataModule_Library.h"
+#include "framework/U_ZORDA.h"
+#include "purchasing/xmlimport/LeituraImpostos.h"
+#include "purchasing/xmlimport/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo_sql.h"
+
+#include <cfenv>
+#include <cmath>
+
+namespace zorda::purchasing::xmlimport {
+
+Comando::Comando(const QString& texto) {
+  q_.setConnection(&framework::DataModule_Library->Database1);
+  q_.sql().setText(texto);
+}
+
+Comando& Comando::operator()(const char* nome, const QVariant& valor) {
+  q_.paramByName(QString::fromLatin1(nome)).setValue(valor);
+  return *this;
+}
+
+void Comando::executa() {
+  q_.execSql();
+}
+
+QVariant Comando::valor() {
+  q_.close();
+  q_.open();
+  const QVariant v = q_.isEmpty() ? QVariant() : q_.field(0).value();
+  q_.close();
+  return v;
+}
+
+double round2(double valor) {
+  const int modo = std::fegetround();
+  std::fesetround(FE_TONEAREST);
+  const double centavos = std::nearbyint(std::round(valor * 100 * 1e6) / 1e6);
+  std::fesetround(modo);
+  return centavos / 100;
+}
+
+namespace {
+
+struct TabelaDePara {
+  const char* tabela;
+  const char* colunaDe;
+  const char* colunaPara;
+  const char* id;
+  const char* sequencia;
+};
+
+const TabelaDePara DeParaNatureza{"ZORDA_MAT.DEPARA_NATUREZA_OPERACAO", "CODIGO_NATUREZA_OPERACAO_DE",
+                                  "CODIGO_NATUREZA_OPERACAO_PARA", "ID_DEPARA_NATUREZA_OPERACAO",
+                                  "ZORDA_MAT.SQ_DEPARA_NATUREZA_OPERACAO"};
+const TabelaDePara DeParaIcms{"ZORDA_MAT.DEPARA_SITUACAO_TRIBUTARIA", "CODIGO_ST_DE", "CODIGO_ST_PARA", "ID_DEPARA_ST",
+                              "ZORDA_MAT.SQ_DEPARA_SITUACAO_TRIBUTARIA"};
+const TabelaDePara DeParaIpi{"ZORDA_MAT.DEPARA_SITUACAO_TRIBUTARIA_IPI", "CODIGO_SITUACAO_IPI_DE", "CODIGO_SITUACAO_IPI_PARA",
+                             "ID_DEPARA_ST_IPI", "ZORDA_MAT.SQ_DEPARA_ST_IPI"};
+const TabelaDePara DeParaPisCofins{"ZORDA_MAT.DEPARA_ST_PIS_COFINS", "CODIGO_ST_PIS_COFINS_DE", "CODIGO_ST_PIS_COFINS_PARA",
+                                   "ID_DEPARA_ST_PIS_COFINS", "ZORDA_MAT.SQ_DEPARA_ST_PIS_COFINS"};
+
+void aprende(const TabelaDePara& t, const QVariant& categoria, const QString& de, const QString& para) {
+  const QString tabela = QLatin1String(t.tabela), colunaDe = QLatin1String(t.colunaDe), colunaPara = QLatin1String(t.colunaPara);
+  Comando existe(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE SEQUENCIAL_CATEGORIA_ENTRADA = :CATEGORIA AND %2 = :DE")
+                     .arg(tabela, colunaDe));
+  if (existe("CATEGORIA", categoria)("DE", de).valor().toInt() > 0)
+    Comando(QStringLiteral("UPDATE %1 SET %2 = :PARA WHERE SEQUENCIAL_CATEGORIA_ENTRADA = :CATEGORIA AND %3 = :DE")
+                .arg(tabela, colunaPara, colunaDe))("PARA", para)("CATEGORIA", categoria)("DE", de)
+        .executa();
+  else
+    Comando(QStringLiteral("INSERT INTO %1 (%2, SEQUENCIAL_CATEGORIA_ENTRADA, %3, %4) VALUES (%5.NEXTVAL, :CATEGORIA, :DE, :PARA)")
+                .arg(tabela, QLatin1String(t.id), colunaDe, colunaPara, QLatin1String(t.sequencia)))("CATEGORIA", categoria)(
+        "DE", de)("PARA", para)
+        .executa();
+}
+
+}  // namespace
+
+void AprendeMapeamentos(const QVariant& categoria, const data::DataSet& linha) {
+  const auto texto = [&linha](const char* n) { return linha.fieldByName(QString::fromLatin1(n)).asString(); };
+  aprende(DeParaNatureza, categoria, texto("CfopDe"), texto("CfopPara"));
+  const QString icmsDe = texto("IcmsDe");
+  aprende(DeParaIcms, categoria, icmsDe.isEmpty() ? QStringLiteral("000") : icmsDe, texto("IcmsPara"));
+  const QString ipiDe = texto("IpiDe");
+  aprende(DeParaIpi, categoria, ipiDe.isEmpty() ? QStringLiteral("049") : ipiDe.rightJustified(3, QLatin1Char('0')),
+          texto("IpiPara").rightJustified(3, QLatin1Char('0')));
+  const QString cofinsDe = texto("CofinsDe");
+  if (!cofinsDe.isEmpty()) aprende(DeParaPisCofins, categoria, cofinsDe, texto("CofinsPara"));
+}
+
+void AprendeConversao(double material, const QString& unidade, double fator) {
+  if (unidade.isEmpty()) return;
+  if (Comando(sql::Q_BuscaConversao)("CODIGO_MATERIAL", material)("UNIDADE", unidade).valor().toInt() == 0)
+    Comando(sql::Q_InsereConversao)("CODIGO_MATERIAL", material)("UNIDADE", unidade)("FATOR_CONVERSAO", fator).executa();
+  else
+    Comando(sql::Q_AtualizaConversao)("CODIGO_MATERIAL", material)("UNIDADE", unidade)("FATOR_CONVERSAO", fator).executa();
+}
+
+void GravaCabecalhoNota(const CabecalhoNota& c) {
+  QString especie = QStringLiteral("NF");
+  if (c.especie == QLatin1String("55") || c.especie == QLatin1String("NFe"))
+    especie = QStringLiteral("NFe");
+  else if (c.especie == QLatin1String("57") || c.especie == QLatin1String("CTe"))
+    especie = QStringLiteral("CTe");
+  Comando modelo(sql::Q_ModeloDocumento);
+  modelo("CODIGO", c.especie);
+  modelo.query().open();
+  const double idModelo = modelo.query().isEmpty() ? 0 : modelo.query().field(0).asFloat();
+  const bool energia = !modelo.query().isEmpty() && QStringList{"06", "28", "29"}.contains(modelo.query().field(1).asString());
+  modelo.query().close();
+  const auto parametroMateriais = [&c, energia](const char* coluna) -> QVariant {
+    if (!energia) return QVariant();
+    if (!c.parametrosMateriais || !c.parametrosMateriais->isActive() || c.parametrosMateriais->isEmpty()) return 0;
+    const data::Field* f = c.parametrosMateriais->findField(QString::fromLatin1(coluna));
+    return f && !f->isNull() ? f->value() : QVariant(0);
+  };
+  const auto cidade = [](const QString& codigo) -> QVariant {
+    if (codigo.trimmed().isEmpty()) return QVariant();
+    const QVariant v = Comando(sql::Q_Cidade)("CODIGO", codigo).valor();
+    return v.isNull() ? QVariant() : v;
+  };
+  QString chave = c.chave;
+  chave.remove(QStringLiteral("NFe"));
+  Comando(sql::Q_InsereNotaEntrada)("SEQUENCIAL_NOTA_ENTRADA", c.nota)("CODIGO_FORNECEDOR", c.fornecedor)(
+      "CODIGO_CLIENTE", c.cliente)("CODIGO_EMPRESA", c.empresa)("NOTA_ENTRADA", c.numero)("SERIE", c.serie)(
+      "ESPECIE", especie)("DATA_EMISSAO", c.emissao)("DATA_ENTRADA", c.entrada)(
+      "DESPESAS_ACESSORIAS", ValorXml(c.despesas, 0))("VALOR_TOTAL", ValorXml(c.total, 0))(
+      "DESCONTOS", ValorXml(c.descontos, 0))("TOTAL_PRODUTOS", c.totalProdutos)(
+      "SENHA", framework::ProximoSequencial(QStringLiteral("ZORDA_MAT.SQ_SENHA_NOTA")))("VALOR_IPI", ValorXml(c.valorIpi, 0))(
+      "FRETE", ValorXml(c.frete, 0))("SEQUENCIAL_CATEGORIA_ENTRADA", c.categoria)("USUARIO", framework::RetornaUsuario())(
+      "TIPO_FRETE", c.tipoFrete)("PESO_BRUTO", ValorXml(c.pesoBruto, 0))("PESO_LIQUIDO", ValorXml(c.pesoLiquido, 0))(
+      "ESPECIE_VOLUMES", c.especieVolumes)("SUBSTITUICAO_ICMS", ValorXml(c.substituicao, 0))("UF", c.uf)(
+      "VALOR_SERVICO", c.valorServico)("PLACA_VEICULO", c.placa)("CHAVE_ACESSO_NFE", chave)("UF_PLACA", c.ufPlaca)(
+      "ID_MODELO_DOCUMENTO_EFD", idModelo)("CODIGO_TIPO_LIGACAO", parametroMateriais("CODIGO_TIPO_LIGACAO"))(
+      "CODIGO_GRUPO_TENSAO", parametroMateriais("CODIGO_GRUPO_TENSAO"))("ORIGEM_FRETE", cidade(c.municipioOrigem))(
+      "DESTINO_FRETE", cidade(c.municipioDestino))("ID_MODALIDADE_TRANSPORTE", c.modalidadeTransporte)
+      .executa();
+}
+
+void GravaObjetosCusto(data::DataSet& distribuicao, double nota, const QVariant& almoxarifado) {
+  for (distribuicao.first(); !distribuicao.eof(); distribuicao.next()) {
+    const auto f = [&distribuicao](const char* n) -> data::Field& { return distribuicao.fieldByName(QString::fromLatin1(n)); };
+    const double almox = f("CodigoAlmoxarifado").asFloat();
+    const QString objeto = f("CodigoObjetoCusto").asString().trimmed();
+    Comando(sql::Q_InsereDistribuicaoCusto)("CODIGO_MATERIAL", f("ProdutoPara").asFloat())(
+        "CODIGO_ALMOXARIFADO", almox != 0 ? QVariant(almox) : almoxarifado)("SEQUENCIAL_NOTA_ENTRADA", nota)(
+        "CODIGO_OBJETO_CUSTO", objeto.isEmpty() ? QVariant() : QVariant(objeto.toDouble()))(
+        "CODIGO_EMPENHO", f("CodigoContaContabil").value())("VALOR", f("Valor").asFloat())
+        .executa();
+  }
+}
+
+QVariant EmpresaLocalTitulos(double empresa) {
+  const QVariant local =
+      Comando(sql::Q_ParametroCobranca)("USUARIO", framework::RetornaUsuario().trimmed())("CODIGO_EMPRESA", empresa).valor();
+  return local.isValid() && !local.isNull() ? local : QVariant(empresa);
+}
+
+void InsereTituloPagar(const TituloImportado& t) {
+  Comando(sql::Q_TituloPagar)("SEQUENCIAL_TITULO_PAGAR", t.titulo)("CODIGO_FORNECEDOR", t.fornecedor)("DATA_EMISSAO", t.emissao)(
+      "DATA_VENCIMENTO", t.vencimento)("VALOR", t.valor)("NUMERO_TITULO", t.numero)("CODIGO_EMPRESA", t.empresa)(
+      "SEQUENCIAL_NOTA_ENTRADA", t.nota)("CODIGO_EMPRESA_LOCAL", t.empresaLocal)
+      .executa();
+}
+
+QString AlmoxarifadoNaoPermitido(double almoxarifado, double material) {
+  if (Comando(sql::Q_AlmoxarifadoPermitido)("CODIGO_ALMOXARIFADO", almoxarifado)("CODIGO_MATERIAL", material).valor().toInt() > 0)
+    return {};
+  return QStringLiteral("ATENÇÃO: O almoxarifado ") + QString::number(almoxarifado, 'g', 15) +
+         QStringLiteral(" não está permitido para o material/produto ") + QString::number(material, 'g', 15) +
+         QStringLiteral("!\r\nVerifique no Cadastro de Materiais, aba Estoque, os almoxarifados permitidos.");
+}
+
+}  // namespace zorda::purchasing::xmlimport

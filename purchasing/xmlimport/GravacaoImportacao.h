@@ -1,0 +1,84 @@
+#pragma once
+// What the import forms of every generation share when they post a document: statements run with
+// bound values on the library's session, cents rounded halves to even, and the learning of the
+// category's DE-PARA mappings and of the suppliers' unit conversions.
+
+#include "platform/data/dataset.h"
+#include "platform/data/query.h"
+
+#include <QDate>
+#include <QString>
+#include <QVariant>
+
+namespace zorda::purchasing::xmlimport {
+
+// Runs one statement with bound values on the library's session.
+class Comando {
+ public:
+  explicit Comando(const QString& texto);
+  Comando& operator()(const char* nome, const QVariant& valor);
+  void executa();
+  // The first column of the first row, an invalid value when there is none.
+  QVariant valor();
+  data::Query& query() { return q_; }
+
+ private:
+  data::Query q_;
+};
+
+// Two decimals, halves to even, after dropping the noise of the binary value.
+double round2(double valor);
+
+// The category's learned mappings from one grid row (fields CfopDe/CfopPara, IcmsDe/IcmsPara,
+// IpiDe/IpiPara, CofinsDe/CofinsPara), each the latest PARA for its (category, DE): CFOP as it is; ICMS
+// "000" for an empty DE; IPI both sides padded to three ("049" for an empty DE); PIS/COFINS only with
+// a DE.
+void AprendeMapeamentos(const QVariant& categoria, const data::DataSet& linha);
+// The factor of a supplier's unit for a material: inserted, or updated unless it is the material's
+// default unit. An empty unit learns nothing.
+void AprendeConversao(double material, const QString& unidade, double fator);
+
+// The header row of an imported invoice (ZORDA_MAT.NOTA_ENTRADA): the document's texts as the XML
+// writes them (decimal point), the partner, the dates and the category.
+struct CabecalhoNota {
+  double nota = 0;
+  QVariant fornecedor, cliente;  // one of them, the other null
+  double empresa = 0;
+  QString numero, serie, especie;  // especie: the document's model ("55", "57", ...)
+  QDate emissao, entrada;
+  QString despesas, total, descontos, valorIpi, frete, pesoBruto, pesoLiquido, especieVolumes, substituicao;
+  double totalProdutos = 0, valorServico = 0;
+  QVariant categoria;
+  QString tipoFrete, uf, placa, ufPlaca, chave, municipioOrigem, municipioDestino;
+  QVariant modalidadeTransporte;
+  // The company's material parameters (energy bills take the connection type and voltage group).
+  const data::DataSet* parametrosMateriais = nullptr;
+};
+// Inserts the header: kind "NFe", "CTe" or "NF" by the model, the EFD model, the password number,
+// the energy fields of models 06, 28 and 29, the freight cities by their IBGE codes, the key without
+// "NFe". Money and weight texts are XML decimals (empty: 0).
+void GravaCabecalhoNota(const CabecalhoNota& c);
+
+// The items' cost objects from a distribution table (ProdutoPara, CodigoAlmoxarifado, CodigoObjetoCusto,
+// CodigoContaContabil, Valor), every row: a row without warehouse takes the one given, a row without
+// cost object writes none.
+void GravaObjetosCusto(data::DataSet& distribuicao, double nota, const QVariant& almoxarifado);
+
+// The company that receives an invoice's payables: the user's own collection point of the company,
+// else the company itself.
+QVariant EmpresaLocalTitulos(double empresa);
+
+// One payable of an imported invoice (ZORDA_FIN.TITULO_PAGAR), dated at entry, numbered by the caller.
+struct TituloImportado {
+  double titulo = 0, fornecedor = 0, valor = 0, empresa = 0, nota = 0;
+  QDate emissao, vencimento;
+  QString numero;
+  QVariant empresaLocal;
+};
+void InsereTituloPagar(const TituloImportado& t);
+
+// Empty when the material has a stock row in the warehouse; else the message that says it may not be
+// kept there and where to allow it.
+QString AlmoxarifadoNaoPermitido(double almoxarifado, double material);
+
+}  // namespace zorda::purchasing::xmlimport
