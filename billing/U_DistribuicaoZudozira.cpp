@@ -3,6 +3,8 @@
 #include "billing/U_DistribuicaoZudozira_sql.h"
 #include "billing/U_DistribuicaoZudoziraPeso.h"
 #include "billing/U_Faturamento.h"
+#include "billing/U_Gera_Nota_Saida.h"
+#include "billing/U_nota_faturada.h"
 #include "framework/C_PesquisaGlobal.h"
 #include "framework/DataModule_Library.h"
 #include "framework/U_ZORDA.h"
@@ -715,14 +717,22 @@ void TF_Faturamento::b_distribuirClick(TComponent*) {
     tela->Release();
     return;
   }
-  // The manual invoice: the list's refresh waits while it is open.
+  // Any other setting: the manual outgoing invoice, the refresh timer stopped meanwhile.
   Timer1->setEnabled(false);
   struct Fim {
     TF_Faturamento* f;
     ~Fim() { f->religaPesquisaAutomatica(); }
   } fim{this};
-  throw Error(QStringLiteral("A distribuição manual das notas ainda não está disponível: a tela \"Gera Nota Fiscal\""
-                             " (TF_Gera_Nota_Saida) não está instalada. Nada foi gravado."));
+  if (TF_Nota_Faturada* lista = F_Nota_Faturada.get())
+    lista->gera_nota_aberta = true;
+  auto* tela = zorda::ui::create<TF_Gera_Nota_Saida>(this);
+  try {
+    tela->ShowModal();
+  } catch (...) {
+    tela->Release();
+    throw;
+  }
+  tela->Release();
 }
 
 namespace {

@@ -1,4 +1,5 @@
 #include "billing/U_Faturamento.h"
+#include "billing/U_Ordem_Carregamento.h"
 
 #include "billing/U_DocumentosInconsistentes.h"
 #include "billing/U_nota_faturada.h"
@@ -169,6 +170,7 @@ void TF_Faturamento::buildLayout() {
   b_distribuir->OnClick = bindHandler<TF_Faturamento>(this, &TF_Faturamento::b_distribuirClick);
   b_ordem_entrega = new TSpeedButton(this, ToolBar1, QStringLiteral("b_ordem_entrega"), QStringLiteral("&Ordem Entrega"));
   b_ordem_entrega->Tag = 2;
+  b_ordem_entrega->setHint(QStringLiteral("Imprime Ordem de Entrega"));
   b_ordem_entrega->OnClick = bindHandler<TF_Faturamento>(this, &TF_Faturamento::b_ordem_entregaClick);
   for (TSpeedButton* b : {SpeedButton2, B_Localiza, b_frete, b_distribuir, b_ordem_entrega}) {
     b->setGlyphAbove(true);
@@ -507,6 +509,7 @@ void TF_Faturamento::FormCreate(TComponent* Sender) {
   combo_empresas->OnClick = bindHandler<TF_Faturamento>(this, &TF_Faturamento::combo_empresasCloseUp);
   // The billed-invoice list lives from the first billing screen to the library's unloading.
   criaNotaFaturada(application());
+  criaImpressaoParametros(application());
   FexibindoNotasPaineis = 0;
   setWindowState(TWindowState::wsMaximized);
   if (QScreen* s = QGuiApplication::primaryScreen())
@@ -596,6 +599,7 @@ void TF_Faturamento::FormDestroy(TComponent* Sender) {
   // Taking the tabs down moves the current page; nothing of this screen may run then.
   pgcPrincipal->OnChange = nullptr;
   Timer1->setEnabled(false);
+  liberaImpressaoParametros();
   TF_Single_Form::FormDestroy(Sender);
 }
 

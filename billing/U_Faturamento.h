@@ -406,6 +406,7 @@ class ZORDA_BILLING_EXPORT TF_Faturamento : public zorda::framework::TF_Single_F
   QString parametroTexto(const QString& campo) const;
   double parametroNumero(const QString& campo) const;
   bool temAcougueParaDistribuir(double romaneio);
+  std::shared_ptr<class RP_Ordem_Carregamento> ordemEntrega_;  // the delivery-order report, built at its first use
   void perguntaDistribuicaoManual(double romaneio, const QString& ramo);
   bool faturamentoGeraBoletos(double romaneio);
   void consultaPedidosAntesDeFaturar(double romaneio);

@@ -629,7 +629,7 @@ void TF_Faturamento_Detalhe_Romaneio::FormShow(TComponent* Sender) {
     campo("CODIGO_MODALIDADE_FRETE").setValue(Q_ModalidadePadrao.field(0).value());
   }
 
-  // 20. The bulk items' tab; the per-item variant of business line "OUTR" is not built yet.
+  // 20. The bulk items' tab, or its per-item variant for business line "OUTR".
   Q_Item_Pedido.close();
   Q_Item_Pedido.paramByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).setAsFloat(romaneioAtual);
   Q_Item_Pedido.open();
@@ -938,10 +938,15 @@ void TF_Faturamento_Detalhe_Romaneio::b_ImportaPesosClick(TComponent*) {
     lblProgresso->repaint();
   };
   importacao.importa(numero("SEQUENCIAL_ROMANEIO"));
+  // The items as the import left them (its orders are committed, also when a file stopped it).
+  Q_Item_Pedido.close();
+  Q_Item_Pedido.open();
 }
 
 // ---------------------------------------------------------------- layout rules
 
+// Once the load has an invoice its header is grey and its lookup buttons take no click. Without one
+// the buttons keep what the set-up gave them (the weighing's lock, the CT-e order lookup still to come).
 void TF_Faturamento_Detalhe_Romaneio::HabilitaCamposPorNota() {
   const bool livre = !temNota();
   for (TPanel* pai : {Panel1, Panel2, Panel5, PanelNumeroRomaneio, pnlDadosEsquerda, pnlPlacaVeiculo}) {
@@ -950,6 +955,8 @@ void TF_Faturamento_Detalhe_Romaneio::HabilitaCamposPorNota() {
         e->setStyleSheet(livre ? kBranco : kCinza);
       else if (auto* c = dynamic_cast<TDBLookupComboBox*>(o))
         c->setStyleSheet(livre ? kBranco : kCinza);
+      else if (auto* b = dynamic_cast<TSpeedButton*>(o); b && !livre)
+        b->setEnabled(false);
     }
   }
 }

@@ -7,6 +7,8 @@
 #include "billing/U_Faturamento_Faturar_sql.h"
 #include "billing/U_Faturamento_sql.h"
 #include "billing/U_Faturamento_Consulta_Pedidos.h"
+#include "billing/U_Gera_Nota_Saida.h"
+#include "billing/U_nota_faturada.h"
 #include "billing/U_VerificaPeso.h"
 #include "edoc/U_eDoc.h"
 #include "framework/DataModule_Library.h"
@@ -481,7 +483,6 @@ void TF_Faturamento::faturar() {
                  TMsgDlgBtn::mbYes | TMsgDlgBtn::mbNo) != mrYes)
     return;
 
-  perguntaDistribuicaoManual(romaneio, ramoRomaneio);
   transacaoFaturamento(romaneio, ramoRomaneio);
   LblMensagem->setCaption(QStringLiteral("Processamento Concluído!"));
   MessageDlg(QStringLiteral("Processamento Concluído!"), TMsgDlgType::mtInformation, TMsgDlgBtn::mbOK);
@@ -562,9 +563,9 @@ bool TF_Faturamento::temAcougueParaDistribuir(double romaneio) {
          (!valida->isEmpty() && valida->field(0).asString() == QLatin1String("C"));
 }
 
-// A butcher load of a company that splits by hand: "Deseja distribuir?" is asked before anything is
-// written. The split is made on the screen of the manual outgoing invoice, which this system does not
-// have yet: "Sim" refuses the billing here, while the load is still as it was.
+// A butcher load of a company that splits by hand, inside the billing transaction: "Sim" to "Deseja
+// distribuir?" shows the manual outgoing invoice on the load. Its first "&Gerar Nota" commits the
+// billing so far; when leaving it undid the load's billing (no invoice left) the press ends here.
 void TF_Faturamento::perguntaDistribuicaoManual(double romaneio, const QString& ramo) {
   if (!frigOuSoap(ramo) || parametroTexto(QStringLiteral("DISTRIBUICAO_ZUDOZIRA")) == QLatin1String("A"))
     return;
@@ -576,9 +577,24 @@ void TF_Faturamento::perguntaDistribuicaoManual(double romaneio, const QString& 
     return;
   }
   distribuido = true;
-  throw Error(QStringLiteral("A distribuição manual das notas ainda não está disponível: a tela \"Gera Nota"
-                             " Fiscal\" (TF_Gera_Nota_Saida) não está instalada. O Romaneio (") +
-              numeroTexto(romaneio) + QStringLiteral(") não foi faturado."));
+  if (TF_Nota_Faturada* lista = F_Nota_Faturada.get())
+    lista->gera_nota_aberta = true;
+  auto* tela = zorda::ui::create<TF_Gera_Nota_Saida>(this);
+  try {
+    tela->ShowModal();
+  } catch (...) {
+    tela->Release();
+    throw;
+  }
+  const bool desfeito = tela->desfeito;
+  tela->Release();
+  if (desfeito) {
+    auto& db = zorda::framework::DataModule_Library->Database1;
+    if (db.inTransaction())
+      db.commit();
+    LblMensagem->setVisible(false);
+    Abort();
+  }
 }
 
 void TF_Faturamento::transacaoFaturamento(double romaneio, const QString& ramo) {
@@ -621,6 +637,7 @@ void TF_Faturamento::transacaoFaturamento(double romaneio, const QString& ramo) 
       q->execSql();
     }
 
+    perguntaDistribuicaoManual(romaneio, ramo);
     if (frigOuSoap(ramo) && parametroTexto(QStringLiteral("DISTRIBUICAO_ZUDOZIRA")) == QLatin1String("A")) {
       if (temAcougueParaDistribuir(romaneio)) {
         distribuido = true;

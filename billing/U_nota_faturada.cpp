@@ -2,10 +2,12 @@
 
 #include "billing/U_AtualizaObservacaoNota.h"
 #include "billing/U_Faturamento.h"
+#include "billing/U_Faturamento_Nota_Saida.h"
 #include "billing/U_Faturamento_Mensagem.h"
 #include "billing/U_Nota_Faturada_CTRC.h"
 #include "billing/U_Nota_Faturada_Volumes.h"
 #include "billing/U_Nota_Fiscal_Cancela.h"
+#include "billing/U_Ordem_Carregamento.h"
 #include "billing/U_Numero_Nota.h"
 #include "billing/U_nota_faturada_impressao_sql.h"
 #include "billing/U_nota_faturada_sql.h"
@@ -70,10 +72,12 @@ TF_Nota_Faturada::TF_Nota_Faturada(TComponent* owner) : TF_EntryGrid2(owner, QSt
   buildLayout();
   buildQueries();
   buildDuplicateQueries();
+  buildDocumentReport();
   MainTable = &Q_Nota_Fiscal;
   Grid = DBGrid1;
   sql_impressao = Q_Imprime_Nota.sql().text();
   F_Nota_Faturada_Volumes = zorda::ui::create<TF_Nota_Faturada_Volumes>(this, this);
+  F_Faturamento_Nota_Saida = zorda::ui::create<TF_Faturamento_Nota_Saida>(this, this);
 
   // The design values of the layouts' printers; a layout changes them and they stay changed.
   struct Desenho {
@@ -206,11 +210,10 @@ void TF_Nota_Faturada::buildLayout() {
   Duplicata2 = new TMenuItem(this, PopupMenu1, QStringLiteral("Duplicata2"), QStringLiteral("&Duplicata"), ShortCut('D', Qt::AltModifier));
   Legenda2 = new TMenuItem(this, PopupMenu1, QStringLiteral("Legenda2"), QStringLiteral("&Legenda"), ShortCut('L', Qt::AltModifier));
 
-  // Not here yet: each comes with the screen or routine it opens.
-  for (TSpeedButton* b : {b_ordem_entrega, b_adiciona, b_modifica, b_exclui, b_receituario})
+  // Not here yet: the prescription list comes with its screen.
+  for (TSpeedButton* b : {b_ordem_entrega, b_receituario})
     b->setVisible(false);
-  for (TMenuItem* m : {Adiciona2, Modifica2, Exclui2})
-    m->Visible = false;
+  b_ordem_entrega->OnClick = bindHandler<TF_Nota_Faturada>(this, &TF_Nota_Faturada::b_ordem_entregaClick);
 
   b_imprime_nota->OnClick = bindHandler<TF_Nota_Faturada>(this, &TF_Nota_Faturada::b_imprime_notaClick);
   b_imprime_duplicata->OnClick = bindHandler<TF_Nota_Faturada>(this, &TF_Nota_Faturada::b_imprime_duplicataClick);
@@ -234,6 +237,20 @@ void TF_Nota_Faturada::buildLayout() {
   SelecionarTodos2->OnClick = pelo(b_seleciona_todos);
   Duplicata2->OnClick = pelo(b_imprime_duplicata);
   Cancela2->OnClick = pelo(b_cancela);
+  b_adiciona->OnClick = bindHandler<TF_Nota_Faturada>(this, &TF_Nota_Faturada::b_adicionaClick);
+  b_modifica->OnClick = bindHandler<TF_Nota_Faturada>(this, &TF_Nota_Faturada::b_modificaClick);
+  b_exclui->OnClick = bindHandler<TF_Nota_Faturada>(this, &TF_Nota_Faturada::b_excluiClick);
+  // The manual actions also only while their button shows.
+  auto manual = [](TSpeedButton* b) {
+    return [b](TComponent*) {
+      if (b->isEnabled() && !b->isHidden())
+        b->Click();
+    };
+  };
+  Adiciona2->OnClick = manual(b_adiciona);
+  Modifica2->OnClick = manual(b_modifica);
+  Exclui2->OnClick = manual(b_exclui);
+  DBGrid1->OnDblClick = manual(b_modifica);
   resize(980, 520);
 }
 
@@ -259,14 +276,23 @@ void TF_Nota_Faturada::buildQueries() {
     x.q->sql().setText(QString::fromUtf8(x.text));
   }
   Q_Nota_Fiscal.setCachedUpdates(true);
-  Q_Nota_Fiscal.afterOpen = [](zorda::data::DataSet& ds) {
+  Q_Nota_Fiscal.afterOpen = [this](zorda::data::DataSet& ds) {
     for (const char* campo : {"VALOR_TOTAL", "FRETE", "QUANTIDADE_VOLUMES", "PESO_BRUTO", "PESO_LIQUIDO", "TOTAL_PRODUTOS"})
       if (zorda::data::Field* f = ds.findField(QLatin1String(campo)))
         f->setDisplayFormat(QStringLiteral(",0.00"));
+    // With the fiscal seal the seal number is typed as seven digits, a blank and its check digit.
+    if (zorda::data::Field* f = ds.findField(QStringLiteral("SELO_FISCAL_NUMERO")))
+      f->setEditMask(utiliza_selo_ ? QStringLiteral("0000000 0") : QString());
   };
   Q_Nota_Fiscal.afterScroll = [this](zorda::data::DataSet& ds) { Q_Nota_FiscalAfterScroll(ds); };
   Q_Nota_Fiscal.beforePost = [this](zorda::data::DataSet& ds) { Q_Nota_FiscalBeforePost(ds); };
   Q_Nota_Fiscal.afterPost = [this](zorda::data::DataSet& ds) { Q_Nota_FiscalAfterPost(ds); };
+  Q_Nota_Fiscal.afterInsert = [this](zorda::data::DataSet& ds) { Q_Nota_FiscalAfterInsert(ds); };
+  Q_Nota_Fiscal.beforeDelete = [this](zorda::data::DataSet& ds) { Q_Nota_FiscalBeforeDelete(ds); };
+  Q_Nota_Fiscal.afterDelete = [this](zorda::data::DataSet& ds) { Q_Nota_FiscalAfterDelete(ds); };
+  Upd_Nota_Fiscal.insertSql().setText(QString::fromUtf8(sql::insereNota()));
+  Q_Distribuido.setConnection(db);
+  Q_Distribuido.sql().setText(QString::fromUtf8(sql::distribuido()));
   Upd_Nota_Fiscal.modifySql().setText(QString::fromUtf8(sql::modificaNota()));
   Upd_Nota_Fiscal.deleteSql().setText(QString::fromUtf8(sql::excluiNota()));
   Q_Nota_Fiscal.setUpdateObject(&Upd_Nota_Fiscal);
@@ -310,6 +336,11 @@ void TF_Nota_Faturada::FormShow(TComponent* Sender) {
     permite_cancelar_ = q->fieldByName(QStringLiteral("CANCELAR_PEDIDO")).asInteger() == 1;
   }
   b_desfazer->setVisible(forma_faturamento == u"P");
+  manual_ = zorda::framework::RetornaConfig(QStringLiteral("faturamento_manual")).toInt() == 1;
+  for (TSpeedButton* b : {b_adiciona, b_modifica, b_exclui})
+    b->setVisible(manual_);
+  for (TMenuItem* m : {Adiciona2, Modifica2, Exclui2})
+    m->Visible = manual_;
 
   setCaption(QStringLiteral("Notas Faturadas  -  Romaneio: ") + numeroTexto(load));
 
@@ -356,7 +387,25 @@ void TF_Nota_Faturada::FormShow(TComponent* Sender) {
       c.Visible = frig, c.Width = frig ? (selo ? 192 : 225) : 0;
   }
   DBGrid1->setColumns(colunas);
+  if (frig) {
+    regraAdicionaDistribuido();
+    TF_Faturamento* f = F_Faturamento.get();
+    const bool carregado = f && f->Q_Romaneio.isActive() && !f->Q_Romaneio.isEmpty();
+    if (carregado && (f->Q_Romaneio.fieldByName(QStringLiteral("ZUDOZIRA")).asFloat() > 0 ||
+                      f->Q_Romaneio.fieldByName(QStringLiteral("DISTRIBUIR")).asString() == u"C")) {
+      Q_Distribuido.close();
+      const int distribuido = distribuidos();
+      const bool altera = !Q_Nota_Fiscal.isEmpty() && Q_Nota_Fiscal.fieldByName(QStringLiteral("ALTERAR_NOTA_SAIDA")).asInteger() == 1;
+      if (distribuido == 0) {
+        b_adiciona->setEnabled(altera);
+        b_exclui->setEnabled(altera);
+      } else {
+        b_exclui->setEnabled(gera_nota_aberta);
+      }
+    }
+  }
   CalculaPeso();
+  b_ordem_entrega->setVisible(ramoDaLinha() == u"AGRI");
   b_cancela->setEnabled(!Q_Nota_Fiscal.isEmpty() &&
                         Q_Nota_Fiscal.fieldByName(QStringLiteral("SITUACAO")).asString() == u"I" && permite_cancelar_);
   Q_Nota_FiscalAfterScroll(Q_Nota_Fiscal);
@@ -408,13 +457,19 @@ void TF_Nota_Faturada::Q_Nota_FiscalAfterScroll(zorda::data::DataSet& ds) {
     atualizaBotaoFrete();
     b_Exportacao_Frete->setEnabled(!codigo.startsWith(u'C') && !codigo.startsWith(u'R'));
   }
-  if (frigorifico(ramoDaLinha()))
+  const bool altera = ds.fieldByName(QStringLiteral("ALTERAR_NOTA_SAIDA")).asInteger() == 1;
+  b_adiciona->setEnabled(altera);
+  if (frigorifico(ramoDaLinha())) {
     b_libera_notas->setEnabled(codigo == u"I");
+    regraAdicionaDistribuido();
+  }
   if (situacao == u"Cancelada" || situacao == u"Denegada") {
-    b_cancela->setEnabled(false);
-    b_imprime_nota->setEnabled(false);
+    for (TSpeedButton* b : {b_cancela, b_modifica, b_exclui, b_imprime_nota})
+      b->setEnabled(false);
     NotaFiscal2->Enabled = false;
   } else if (situacao == u"Impressa") {
+    b_modifica->setEnabled(false);
+    b_exclui->setEnabled(false);
     b_cancela->setEnabled(permite_cancelar_);
     NotaFiscal2->Enabled = true;
     b_imprime_nota->setEnabled(controla_formulario == 0);
@@ -422,6 +477,22 @@ void TF_Nota_Faturada::Q_Nota_FiscalAfterScroll(zorda::data::DataSet& ds) {
     b_imprime_nota->setEnabled(true);
     NotaFiscal2->Enabled = true;
     b_cancela->setEnabled(false);
+    if (altera) {
+      b_modifica->setEnabled(true);
+      auto q = zorda::framework::novaQuery(QString::fromUtf8(sql::verificaBExcluir()));
+      q->paramByName(QStringLiteral("SEQUENCIAL_PEDIDO")).setValue(ds.fieldByName(QStringLiteral("SEQUENCIAL_PEDIDO")).value());
+      q->open();
+      b_exclui->setEnabled(q->fieldByName(QStringLiteral("QUANTIDADE")).asInteger() == 0);
+      TF_Faturamento* f = F_Faturamento.get();
+      if (f && f->Q_Romaneio.isActive() && !f->Q_Romaneio.isEmpty() &&
+          (f->Q_Romaneio.fieldByName(QStringLiteral("ZUDOZIRA")).asFloat() > 0 ||
+           f->Q_Romaneio.fieldByName(QStringLiteral("DISTRIBUIR")).asString() == u"C") &&
+          Q_Distribuido.isActive() && Q_Distribuido.fieldByName(QStringLiteral("QUANTIDADE")).asInteger() == 0)
+        b_adiciona->setEnabled(true);
+    } else {
+      b_modifica->setEnabled(false);
+      b_exclui->setEnabled(false);
+    }
   }
   if (!frigorifico(ramoDaLinha()))
     b_imprime_duplicata->setEnabled(ds.fieldByName(QStringLiteral("DUPLICATA")).asString() == u"Sim");
@@ -440,18 +511,45 @@ void TF_Nota_Faturada::Q_Nota_FiscalBeforePost(zorda::data::DataSet& ds) {
   const QString especie = tipo->fieldByName(QStringLiteral("TIPO")).asString();
   ds.fieldByName(QStringLiteral("BOLETO")).setAsString(especie == u"CO" ? QStringLiteral("Sim") : QStringLiteral("Não"));
   ds.fieldByName(QStringLiteral("DUPLICATA")).setAsString(especie == u"CA" ? QStringLiteral("Sim") : QStringLiteral("Não"));
-  const zorda::data::Field& selo = ds.fieldByName(QStringLiteral("SELO_FISCAL"));
-  if (utiliza_selo_ && ds.state() == zorda::data::DataSetState::Edit && !selo.isNull()) {
-    auto q = zorda::framework::novaQuery(QString::fromUtf8(sql::seloImpresso()));
-    q->paramByName(QStringLiteral("SELO_FISCAL")).setAsString(selo.asString());
-    q->open();
-    if (q->fieldByName(QStringLiteral("QUANTIDADE")).asInteger() > 0) {
-      MessageDlg(QStringLiteral("Este número de Selo Fiscal já foi impresso em outra nota! Informe o número correto! "),
-                 TMsgDlgType::mtInformation, TMsgDlgBtn::mbOK);
-      Abort();
+  // The seal column and the seal as typed (the number column, whose mask holds the check digit, or
+  // the number and the digit typed apart): either printed on another invoice is refused.
+  const QString numeroSelo = ds.fieldByName(QStringLiteral("SELO_FISCAL_NUMERO")).asString().trimmed();
+  const QString digitoSelo = ds.fieldByName(QStringLiteral("SELO_FISCAL_DIGITO")).asString().trimmed();
+  QStringList selos;
+  if (!ds.fieldByName(QStringLiteral("SELO_FISCAL")).isNull())
+    selos << ds.fieldByName(QStringLiteral("SELO_FISCAL")).asString();
+  if (!numeroSelo.isEmpty())
+    selos << (numeroSelo.contains(u' ') || digitoSelo.isEmpty() ? numeroSelo : numeroSelo + u' ' + digitoSelo);
+  if (utiliza_selo_ && ds.state() == zorda::data::DataSetState::Edit) {
+    for (const QString& selo : selos) {
+      auto q = zorda::framework::novaQuery(QString::fromUtf8(sql::seloImpresso()));
+      q->paramByName(QStringLiteral("SELO_FISCAL")).setAsString(selo);
+      q->open();
+      if (q->fieldByName(QStringLiteral("QUANTIDADE")).asInteger() > 0) {
+        MessageDlg(QStringLiteral("Este número de Selo Fiscal já foi impresso em outra nota! Informe o número correto! "),
+                   TMsgDlgType::mtInformation, TMsgDlgBtn::mbOK);
+        Abort();
+      }
     }
   }
-  if (!pedido.isNull()) {
+  // An order sold by the client's own entity takes the payment condition typed in the invoice editor
+  // when the invoice has none.
+  const zorda::data::Field& condicao = ds.fieldByName(QStringLiteral("SEQUENCIAL_CONDICAO_PAGAMENTO"));
+  if (F_Faturamento_Nota_Saida && F_Faturamento_Nota_Saida->isVisible() && !pedido.isNull() &&
+      (condicao.isNull() || condicao.asFloat() == 0)) {
+    const QString codigo = F_Faturamento_Nota_Saida->Edit_Condicao->Text().trimmed();
+    auto q = zorda::framework::novaQuery(QString::fromUtf8(sql::agenteDoProprioCliente()));
+    q->paramByName(QStringLiteral("CODIGO_CLIENTE")).setValue(ds.fieldByName(QStringLiteral("CODIGO_CLIENTE")).value());
+    q->paramByName(QStringLiteral("SEQUENCIAL_PEDIDO")).setValue(pedido);
+    q->open();
+    if (q->fieldByName(QStringLiteral("QUANTIDADE")).asInteger() > 0 && !codigo.isEmpty() && codigo != u"0")
+      ds.fieldByName(QStringLiteral("SEQUENCIAL_CONDICAO_PAGAMENTO"))
+          .setValue(zorda::framework::RetornaValor(QStringLiteral("ZORDA_VEN.CONDICAO_PAGAMENTO"),
+                                                   QStringLiteral("SEQUENCIAL_CONDICAO_PAGAMENTO"),
+                                                   QStringLiteral("CODIGO_CONDICAO_PAGAMENTO"), QString(), codigo));
+  }
+  // A meat packer's manual invoice carries order 0: no order to look for.
+  if (!pedido.isNull() && pedido.toDouble() != 0) {
     auto q = zorda::framework::novaQuery(QString::fromUtf8(sql::pedidoNoRomaneio()));
     q->paramByName(QStringLiteral("SEQUENCIAL_PEDIDO")).setValue(pedido);
     q->paramByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).setAsFloat(romaneio());
@@ -612,6 +710,132 @@ void TF_Nota_Faturada::b_Exportacao_FreteClick(TComponent*) {
     throw;
   }
   atualiza();
+}
+
+void TF_Nota_Faturada::regraAdicionaDistribuido() {
+  TF_Faturamento* f = F_Faturamento.get();
+  if (f && f->distribuido)
+    b_adiciona->setEnabled(false);
+}
+
+int TF_Nota_Faturada::distribuidos() {
+  if (!Q_Distribuido.isActive()) {
+    Q_Distribuido.paramByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).setAsFloat(romaneio());
+    Q_Distribuido.open();
+  }
+  return Q_Distribuido.fieldByName(QStringLiteral("QUANTIDADE")).asInteger();
+}
+
+void TF_Nota_Faturada::atualizaTotal() {
+  Q_Total.close();
+  Q_Total.paramByName(QStringLiteral("romaneio")).setAsFloat(romaneio());
+  Q_Total.open();
+  atualizaRodape();
+}
+
+// ---------------------------------------------------------------- manual invoices
+
+void TF_Nota_Faturada::b_adicionaClick(TComponent*) {
+  QString log = textoAuditoria(QStringLiteral("Inclusão"), false);
+  zorda::framework::RegistraLogAuditoria(log, QStringLiteral("insert"), QStringLiteral("F_Nota_Faturada"));
+  novo_registro = 1;
+  zorda::data::Query* q = &Q_Nota_Fiscal;
+  F_Faturamento_Nota_Saida->NovoRegistro(q);
+  Ativa_Query(romaneio());
+  CalculaPeso();
+}
+
+void TF_Nota_Faturada::b_modificaClick(TComponent*) {
+  if (Q_Nota_Fiscal.isEmpty())
+    return;
+  QString log = QStringLiteral("(Alteração) - Nota Saída: ") + Q_Nota_Fiscal.fieldByName(QStringLiteral("NOTA_SAIDA")).asString() +
+                QStringLiteral(" - Valor Total: ") + Q_Nota_Fiscal.fieldByName(QStringLiteral("VALOR_TOTAL")).asString() +
+                QStringLiteral(" - Usuário: ") + zorda::framework::RetornaUsuario() + QStringLiteral(" - Data: ") +
+                zorda::framework::RetornaDataServidor().date().toString(QStringLiteral("dd/MM/yyyy"));
+  zorda::framework::RegistraLogAuditoria(log, QStringLiteral("update"), QStringLiteral("F_Nota_Faturada"));
+  zorda::data::Query* q = &Q_Nota_Fiscal;
+  F_Faturamento_Nota_Saida->AlteraRegistro(q);
+  Ativa_Query(romaneio());
+  if (frigorifico(ramoDaLinha()))
+    regraAdicionaDistribuido();
+  CalculaPeso();
+}
+
+void TF_Nota_Faturada::b_excluiClick(TComponent*) {
+  if (Q_Nota_Fiscal.isEmpty())
+    return;
+  QString log = textoAuditoria(QStringLiteral("Exclusão"), true);
+  zorda::framework::RegistraLogAuditoria(log, QStringLiteral("delete"), QStringLiteral("F_Nota_Faturada"));
+  numero_nota = Q_Nota_Fiscal.fieldByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).asFloat();
+  // The editor's delete: its question and its transaction, which the delete events share.
+  zorda::data::Query* q = &Q_Nota_Fiscal;
+  F_Faturamento_Nota_Saida->ExcluiRegistro(q);
+  if (frigorifico(ramoDaLinha()))
+    regraAdicionaDistribuido();
+  CalculaPeso();
+}
+
+void TF_Nota_Faturada::Q_Nota_FiscalAfterInsert(zorda::data::DataSet& ds) {
+  if (novo_registro != 1)
+    Abort();
+  auto campo = [&](const char* nome) -> zorda::data::Field& { return ds.fieldByName(QLatin1String(nome)); };
+  campo("SEQUENCIAL_NOTA_SAIDA").setAsFloat(zorda::framework::ProximoSequencial(QStringLiteral("zorda_mat.sq_nota_saida")));
+  TF_Faturamento* f = F_Faturamento.get();
+  const double empresa = f && f->Q_Romaneio.isActive() && !f->Q_Romaneio.isEmpty()
+                             ? f->Q_Romaneio.fieldByName(QStringLiteral("CODIGO_EMPRESA")).asFloat()
+                             : 0;
+  campo("SEQUENCIAL_ROMANEIO").setAsFloat(romaneio());
+  campo("CODIGO_EMPRESA").setAsFloat(empresa);
+  campo("TIPO_FRETE").setAsString(QStringLiteral("C"));
+  campo("ESPECIE").setAsString(QStringLiteral("NF"));
+  campo("SERIE").setValue(Q_Parametros.isActive() && !Q_Parametros.isEmpty() ? Q_Parametros.fieldByName(QStringLiteral("SERIE")).value()
+                                                                             : QVariant());
+  campo("FRETE").setAsFloat(0);
+  campo("SITUACAO").setAsString(QStringLiteral("G"));
+  campo("DESCRICAO_SITUACAO").setAsString(QStringLiteral("Gerada"));
+  campo("BOLETO").setAsString(QStringLiteral("Não"));
+  campo("DUPLICATA").setAsString(QStringLiteral("Não"));
+  campo("DATA_EMISSAO").setAsDateTime(QDateTime(QDate::currentDate(), QTime(0, 0)));
+  campo("DATA_SAIDA").setAsDateTime(QDateTime(QDate::currentDate(), QTime(0, 0)));
+  campo("ALIQUOTA_FRETE").setAsFloat(0);
+  if (frigorifico(zorda::framework::RetornaRamoAtividade(empresa))) {
+    auto q = zorda::framework::novaQuery(QString::fromUtf8(sql::maiorNumeroSerie()));
+    q->paramByName(QStringLiteral("SERIE")).setValue(campo("SERIE").value());
+    q->open();
+    campo("NOTA_SAIDA").setAsFloat(q->fieldByName(QStringLiteral("NUMERO")).asFloat());
+    campo("SEQUENCIAL_TRANSPORTADORA")
+        .setValue(zorda::framework::RetornaValor(QStringLiteral("ZORDA_VEN.PARAMETROS"), QStringLiteral("SEQUENCIAL_TRANSPORTADORA"),
+                                                 QStringLiteral("CODIGO_EMPRESA"), QString(), empresa));
+    campo("SEQUENCIAL_PEDIDO").setAsFloat(0);
+    campo("ESPECIE_VOLUMES").setAsString(QStringLiteral("CARNE BOVINA"));
+  }
+}
+
+// The deletions run in the editor's delete transaction: a failed delete keeps the titles.
+void TF_Nota_Faturada::Q_Nota_FiscalBeforeDelete(zorda::data::DataSet& ds) {
+  if (!frigorifico(ramoDaLinha()))
+    return;
+  const double nota = ds.fieldByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).asFloat();
+  auto itens = zorda::framework::novaQuery(QString::fromUtf8(sql::excluiItensRomaneio()));
+  itens->paramByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).setAsFloat(romaneio());
+  itens->paramByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).setAsFloat(nota);
+  itens->execSql();
+  auto titulos = zorda::framework::novaQuery(QString::fromUtf8(sql::excluiTitulosNota()));
+  titulos->paramByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).setAsFloat(nota);
+  titulos->execSql();
+}
+
+void TF_Nota_Faturada::Q_Nota_FiscalAfterDelete(zorda::data::DataSet&) {
+  TF_Faturamento* f = F_Faturamento.get();
+  if (!f || !f->Q_Romaneio.isActive() || f->Q_Romaneio.isEmpty())
+    return;
+  const QString ramo = zorda::framework::RetornaRamoAtividade(f->Q_Romaneio.fieldByName(QStringLiteral("CODIGO_EMPRESA")).asFloat());
+  if (!frigorifico(ramo) || (f->Q_Romaneio.fieldByName(QStringLiteral("ZUDOZIRA")).asFloat() <= 0 &&
+                             f->Q_Romaneio.fieldByName(QStringLiteral("DISTRIBUIR")).asString() != u"C"))
+    return;
+  auto q = zorda::framework::novaQuery(QString::fromUtf8(sql::liberaLotesNota()));
+  q->paramByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).setAsFloat(numero_nota);
+  q->execSql();
 }
 
 void TF_Nota_Faturada::b_altera_volumeClick(TComponent*) {

@@ -9,16 +9,19 @@
 // dialog) and "Alterar Obs" (with the observation editor). "&Boleto" and printing under NF-e are
 // refused with their texts until the boleto print form, the NF-e text file generator and the NF-e
 // numbering of the first form number are installed. "&Alterar Volumes" opens the volume editor; the
-// freight-bill button refuses naming the freight screens. The manual invoice buttons, the prescriptions and the delivery orders are hidden until they come.
+// freight-bill button refuses naming the freight screens. With manual billing on, "&Adiciona",
+// "&Modifica" and "&Exclui" open the invoice editor on the list's own query.
 
 #include "billing/zorda_billing_export.h"
 #include "framework/C_EntryGrid2.h"
 #include "framework/PrintDialog.h"
+#include "platform/data/datasetrowsource.h"
 #include "platform/data/datasource.h"
 #include "platform/data/query.h"
 #include "platform/data/updatesql.h"
 #include "platform/printing/extenso.h"
 #include "platform/printing/rdprint.h"
+#include "platform/printing/report.h"
 #include "platform/ui/dbgrid.h"
 
 #include <QFile>
@@ -31,6 +34,7 @@ namespace zorda::billing {
 using namespace zorda::ui;
 
 class TF_Nota_Faturada_Volumes;
+class TF_Faturamento_Nota_Saida;
 
 class ZORDA_BILLING_EXPORT TF_Nota_Faturada : public zorda::framework::TF_EntryGrid2 {
  public:
@@ -51,6 +55,7 @@ class ZORDA_BILLING_EXPORT TF_Nota_Faturada : public zorda::framework::TF_EntryG
   TSpeedButton* b_ordem_entrega;
   TPanel* Panel_Direita;
   TF_Nota_Faturada_Volumes* F_Nota_Faturada_Volumes;  // the volume editor, owned by the list
+  TF_Faturamento_Nota_Saida* F_Faturamento_Nota_Saida;  // the invoice editor, owned by the list
   TSpeedButton* b_cancela;
   TSpeedButton* b_adiciona;
   TSpeedButton* b_modifica;
@@ -78,6 +83,7 @@ class ZORDA_BILLING_EXPORT TF_Nota_Faturada : public zorda::framework::TF_EntryG
   zorda::data::Query Q_ConfereTitulo;
   zorda::data::Query Q_Romaneio;  // the load's carrier is a transport company of the group
   zorda::data::Query Q_VerificaFreteCTRC;
+  zorda::data::Query Q_Distribuido;  // the load's batches distributed to invoice items
   // The header of the invoices to print: the layouts set its statement from sql_impressao.
   zorda::data::Query Q_Imprime_Nota;
   // What the outgoing-invoice layouts read and run per invoice. Q_Item_Nota_Frig, Q_Item_Nota_MetodoC,
@@ -92,6 +98,10 @@ class ZORDA_BILLING_EXPORT TF_Nota_Faturada : public zorda::framework::TF_EntryG
   // opened), and Q_Titulo_Observacao, which has no statement of its own.
   zorda::data::Query Q_Impressao_Duplicata, Q_Impressao_Duplicata_MetodoC, Q_Duplicata_Zudozira, Q_DuplicataSemTitulo;
   zorda::data::Query Q_Titulo_Observacao;
+  // The document report of the invoices without fiscal validity under key 0 (one group per invoice,
+  // its items and titles); when printing completes they become printed.
+  zorda::data::Query Q_Doc, Q_Item, Q_Tit;
+  std::shared_ptr<zorda::printing::Report> ppReport_Doc;
 
   // ---- printers and helpers of the layouts (they keep what a layout set while the list lives)
   zorda::printing::TRDprint RDprint, RDprint1, RDprint2, RDprint3, RDprint4, RDPrintDup;
@@ -117,12 +127,17 @@ class ZORDA_BILLING_EXPORT TF_Nota_Faturada : public zorda::framework::TF_EntryG
   QString CondEspeciais;
   double numero_nota = 0;
   bool VerificouCondEspeciais = false;
+  // The manual outgoing invoice was opened from the billing screen since the library was loaded.
+  bool gera_nota_aberta = false;
 
   // ---- handlers
   void FormShow(TComponent* Sender) override;
   virtual void Q_Nota_FiscalAfterScroll(zorda::data::DataSet& DataSet);
   virtual void Q_Nota_FiscalBeforePost(zorda::data::DataSet& DataSet);
   virtual void Q_Nota_FiscalAfterPost(zorda::data::DataSet& DataSet);
+  virtual void Q_Nota_FiscalAfterInsert(zorda::data::DataSet& DataSet);
+  virtual void Q_Nota_FiscalBeforeDelete(zorda::data::DataSet& DataSet);
+  virtual void Q_Nota_FiscalAfterDelete(zorda::data::DataSet& DataSet);
   virtual void DBGrid1DrawColumnCell(TComponent* Sender, TGridCell& Cell);
   virtual void b_imprime_notaClick(TComponent* Sender);
   virtual void b_imprime_duplicataClick(TComponent* Sender);
@@ -135,6 +150,10 @@ class ZORDA_BILLING_EXPORT TF_Nota_Faturada : public zorda::framework::TF_EntryG
   virtual void b_altera_obsClick(TComponent* Sender);
   virtual void b_altera_volumeClick(TComponent* Sender);
   virtual void b_Exportacao_FreteClick(TComponent* Sender);
+  virtual void b_adicionaClick(TComponent* Sender);
+  virtual void b_modificaClick(TComponent* Sender);
+  virtual void b_excluiClick(TComponent* Sender);
+  virtual void b_ordem_entregaClick(TComponent* Sender);
 
   // ---- public routines
   // The list reopened on the load, back on the invoice it was on; the total refreshed.
@@ -146,6 +165,10 @@ class ZORDA_BILLING_EXPORT TF_Nota_Faturada : public zorda::framework::TF_EntryG
 
   // The load the list shows (the billing screen's current load).
   double romaneio() const;
+  // The count of Q_Distribuido, opened for the load when it is not open (0 without a load).
+  int distribuidos();
+  // Q_Total reopened for the load and "Valor Total" refreshed.
+  void atualizaTotal();
 
  private:
   void buildLayout();
@@ -160,8 +183,15 @@ class ZORDA_BILLING_EXPORT TF_Nota_Faturada : public zorda::framework::TF_EntryG
   // The freight-bill button's caption: "Gerar CTRC" while an invoice of the load has no freight bill.
   void atualizaBotaoFrete();
   void buildDuplicateQueries();
+  void buildDocumentReport();
+  std::unique_ptr<zorda::data::DataSetRowSource> fonteDoc_, fonteItem_, fonteTit_;
+  bool logoDoc_ = false;
+  std::shared_ptr<class RP_Ordem_Carregamento> ordemEntrega_;  // the delivery-order report, built at its first use
   // sql_impressao_duplicata by the business line of the current row and the billing screen's load.
   void escolheSqlDuplicata(bool frigorifico);
+  // "&Adiciona" after a manual action: disabled for meat packers once the load was distributed.
+  void regraAdicionaDistribuido();
+  bool manual_ = false;  // CONFIG_ZORDA.faturamento_manual = 1
   bool permite_cancelar_ = false;
   bool utiliza_selo_ = false;  // UTILIZA_SELO_FISCAL of the load's company
 };

@@ -10,6 +10,8 @@ cd "$here"
 bash scripts/install-deps.sh
 bash scripts/build.sh
 db="${ZORDA_DEMO_DB:-${XDG_DATA_HOME:-$HOME/.local/share}/zorda/demo.db}"
+# The load editor's weight files ("Importar Pesos"): the demo's own, for load 1401, unless a folder is set.
+export ZORDA_PASTA_PESOS="${ZORDA_PASTA_PESOS:-$here/database/demo/pesos}"
 mkdir -p "$(dirname "$db")"
 if [ "${1:-}" = zsql ]; then
   shift

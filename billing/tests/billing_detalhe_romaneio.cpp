@@ -3,6 +3,8 @@
 #include "billingtest.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
 #include "billing/U_Faturamento_Detalhe_Romaneio.h"
 
 #include "framework/C_PesquisaGlobal.h"
@@ -587,9 +589,10 @@ class TransporteTest : public DetalheRomaneioTest {
 };
 
 // The carrier issues the MDF-e: the tab shows with the parameters' cargo type, predominant product
-// (its NCM) and the first delivery's postal code; the product and postal code exits refuse unknowns.
+// (its NCM), the company's and the first delivery's postal codes; the product and postal code exits refuse unknowns.
 TEST_F(TransporteTest, DefaultsAndChecksOfTheTransportData) {
   exec(QStringLiteral("UPDATE ZORDA_VEN.PARAMETROS SET TIPO_CARGA = 3, SEQ_PRODUTO_PREDOMINANTE = 7, PREENCHER_CEP_AUTOMATICAMENTE = 1"));
+  exec(QStringLiteral("UPDATE ZORDA_FIS.EMPRESA SET CEP = '75000-000' WHERE CODIGO_EMPRESA = 1"));
   lista();
   marca(100);
   ScriptedMessages script;
@@ -602,6 +605,8 @@ TEST_F(TransporteTest, DefaultsAndChecksOfTheTransportData) {
     EXPECT_EQ(q.fieldByName(QStringLiteral("DESC_PRODUTO")).asString(), QStringLiteral("Alcatra"));
     EXPECT_EQ(q.fieldByName(QStringLiteral("SQ_PRODUTO_PREDOMINANTE")).asInteger(), 7);
     EXPECT_EQ(e.lblNCM->text(), QStringLiteral("02013000"));
+    // The trip starts at the company's postal code and ends at the first delivery's.
+    EXPECT_EQ(q.fieldByName(QStringLiteral("CEP_INICIAL")).asString(), QStringLiteral("75000-000"));
     EXPECT_EQ(q.fieldByName(QStringLiteral("CEP_FINAL")).asString(), QStringLiteral("74000-000"));
 
     q.fieldByName(QStringLiteral("CODIGO_PRODUTO")).setValue(99);
@@ -709,6 +714,76 @@ TEST_F(DetalheRomaneioTest, ItemColumnsByProductAndClosingState) {
     });
     EXPECT_EQ(script.verify(), QString());
   }
+}
+
+// Once the load has an invoice its header is grey and takes no typing, and the carrier's lookup takes
+// no click; before, the carrier's field is white and its lookup works.
+TEST_F(DetalheRomaneioTest, AnInvoicedLoadLocksTheHeader) {
+  for (const bool faturado : {false, true}) {
+    SCOPED_TRACE(faturado ? "invoiced" : "not invoiced");
+    if (faturado)
+      nota(500, 101, 100, QStringLiteral("G"));
+    if (form) {
+      form->Free();
+      form = nullptr;
+    }
+    lista();
+    marca(100);
+    ScriptedMessages script;
+    fechamento(script, [&](TF_Faturamento_Detalhe_Romaneio& e) {
+      EXPECT_EQ(e.Panel1->isEnabled(), !faturado);
+      EXPECT_EQ(e.Panel2->isEnabled(), !faturado);
+      EXPECT_EQ(e.b_transportadora->isEnabled(), !faturado);
+      EXPECT_EQ(e.DBEdit2->styleSheet(),
+                faturado ? QStringLiteral("background-color: #f0f0f0") : QStringLiteral("background-color: white"));
+      script.expectMessage(QStringLiteral("Dados alterados. Deseja gravar o registro?"), mrNo);
+      e.B_Sair->click();
+    });
+    EXPECT_EQ(script.verify(), QString());
+  }
+}
+
+// "Importar Pesos" reads the order's file from the weights folder and the items grid shows the
+// imported weight at once.
+TEST_F(DetalheRomaneioTest, ImportedWeightsShowInTheItems) {
+  exec(QStringLiteral("INSERT INTO ZORDA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO) VALUES (7, 77, 'Alcatra')"));
+  exec(QStringLiteral("UPDATE ZORDA_VEN.ITEM_PEDIDO SET SEQUENCIAL_PRODUTO = 7, MODO_EMBARQUE = 'B', QUANTIDADE = 10,"
+                      " QUANTIDADE_ORIGINAL = 10, QUANTIDADE_FATURAR = 10, EXPEDIDO = 0"));
+  QTemporaryDir pasta;
+  ASSERT_TRUE(pasta.isValid());
+  {
+    // One box: order 101, no box number, product 77, 12.345 kg, produced 04/03/2024 08:30.
+    QString l(75, u' ');
+    auto poe = [&l](int pos, const QString& v) { l.replace(pos - 1, v.size(), v); };
+    poe(1, QStringLiteral("000101"));
+    poe(8, QStringLiteral("00000000"));
+    poe(17, QStringLiteral("000"));
+    poe(29, QStringLiteral("0077"));
+    poe(39, QStringLiteral("0012.345"));
+    poe(48, QStringLiteral("000.250"));
+    poe(56, QStringLiteral("001"));
+    poe(63, QStringLiteral("20240304"));
+    poe(72, QStringLiteral("0830"));
+    QFile f(pasta.filePath(QStringLiteral("000101.EXP")));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Text));
+    f.write((l + u'\n').toLatin1());
+  }
+  qputenv("ZORDA_PASTA_PESOS", QFile::encodeName(pasta.path()));
+  lista();
+  marca(100);
+  ScriptedMessages script;
+  fechamento(script, [&](TF_Faturamento_Detalhe_Romaneio& e) {
+    e.CheckBox1->setChecked(true);
+    e.CheckBox1Click(e.CheckBox1);
+    e.b_ImportaPesos->click();
+    EXPECT_DOUBLE_EQ(e.Q_Item_Pedido.fieldByName(QStringLiteral("QUANTIDADE_PESO")).asFloat(), 12.345);
+    EXPECT_EQ(e.Q_Item_Pedido.fieldByName(QStringLiteral("EXPEDIDO")).asInteger(), 1);
+    EXPECT_EQ(e.lblProgresso->text(), QString());
+    script.expectMessage(QStringLiteral("Dados alterados. Deseja gravar o registro?"), mrNo);
+    e.B_Sair->click();
+  });
+  qunsetenv("ZORDA_PASTA_PESOS");
+  EXPECT_EQ(script.verify(), QString());
 }
 
 }  // namespace

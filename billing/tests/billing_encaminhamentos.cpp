@@ -5,6 +5,8 @@
 
 #include "billing/U_Faturamento_Detalhe.h"
 #include "billing/U_Faturamento_Detalhe_Romaneio.h"
+#include "billing/U_Gera_Nota_Saida.h"
+#include "billing/U_Ordem_Carregamento.h"
 #include "platform/ui/scripted.h"
 #include "sales/orders/U_DigitacaoPedido.h"
 #include "sales/orders/U_DigitacaoPedidoDetalhe.h"
@@ -253,14 +255,10 @@ TEST_F(EncaminhamentosTest, PedidosOffersNoReturnWhenBillingByLoad) {
   EXPECT_FALSE(form->Timer1->Enabled()) << "no automatic search";
 }
 
-// The screens still to come refuse, naming themselves; the list's refresh timer comes back as the
-// company's automatic search says.
-TEST_F(EncaminhamentosTest, RefusalsNameTheirScreensAndRestoreTheTimer) {
+// "Dis&tribuir" (a manual-invoice company) and "&Ordem Entrega" open their screens with the list's
+// refresh timer stopped; closed, the timer comes back as the company's automatic search says.
+TEST_F(EncaminhamentosTest, HandOverScreensStopAndRestoreTheTimer) {
   exec(QStringLiteral("UPDATE ZORDA_VEN.PARAMETROS SET DISTRIBUICAO_ZUDOZIRA = 'N'"));
-  const QString distribuir = QStringLiteral("A distribuição manual das notas ainda não está disponível: a tela \"Gera Nota Fiscal\""
-                                            " (TF_Gera_Nota_Saida) não está instalada. Nada foi gravado.");
-  const QString ordem = QStringLiteral("A impressão da ordem de entrega ainda não está disponível: a tela \"Impressão\""
-                                       " (TF_Faturamento_Impressao_Parametros) não está instalada.");
   for (int automatica : {0, 1}) {
     SCOPED_TRACE(automatica);
     exec(QStringLiteral("UPDATE ZORDA_VEN.PARAMETROS SET PESQUISA_AUTOMATICA_ROMANEIO = :a"), {{QStringLiteral("a"), automatica}});
@@ -268,13 +266,20 @@ TEST_F(EncaminhamentosTest, RefusalsNameTheirScreensAndRestoreTheTimer) {
       form->Free();
     form = nullptr;
     lista();
-    for (const auto& [botao, texto] : {std::pair<TSpeedButton*, QString>{form->b_distribuir, distribuir}, {form->b_ordem_entrega, ordem}}) {
+    const std::pair<TSpeedButton*, QString> botoes[] = {{form->b_distribuir, QStringLiteral("TF_Gera_Nota_Saida")},
+                                                       {form->b_ordem_entrega, QStringLiteral("TF_Faturamento_Impressao_Parametros")}};
+    for (const auto& [botao, tela] : botoes) {
+      SCOPED_TRACE(tela.toStdString());
       form->Timer1->setEnabled(!automatica);
       ScriptedMessages script;
-      script.expectMessage(TMsgDlgType::mtError, texto);
+      bool paradoDuranteATela = false;
+      script.expectModal(tela, [&](TForm& f) {
+        paradoDuranteATela = !form->Timer1->Enabled();
+        f.Close();
+      });
       botao->click();
       EXPECT_EQ(script.verify(), QString());
-      EXPECT_TRUE(script.modalForms.isEmpty());
+      EXPECT_TRUE(paradoDuranteATela);
       EXPECT_EQ(form->Timer1->Enabled(), automatica == 1);
     }
   }

@@ -2,6 +2,7 @@
 // commits, the renumbering of titles, the order export procedures and the audit note.
 #include "billing/U_Faturamento_Faturar.h"
 #include "billingtest.h"
+#include "billing/U_Gera_Nota_Saida.h"
 #include "edoc/U_eDoc.h"
 #include "framework/PrintDispatch.h"
 #include "framework/services/U_ExpedicaoLogin.h"
@@ -68,6 +69,8 @@ class FaturarTest : public BillingTest {
              {QStringLiteral("ZORDA_VEN.PKG_NOTA_SAIDA.FATURAMENTO"), 1},
              {QStringLiteral("ZORDA_VEN.PKG_NOTA_SAIDA.FATURAMENTO"), 2},
              {QStringLiteral("ZORDA_VEN.PKG_NOTA_SAIDA.GERA_NOTA_ZUDOZIRA"), 2},
+             {QStringLiteral("ZORDA_VEN.PKG_NOTA_SAIDA.DESFAZER_FATURAMENTO"), 1},
+             {QStringLiteral("ZORDA_VEN.PKG_NOTA_SAIDA.TRIBUTACAO"), 1},
              {QStringLiteral("ZORDA_NFE.PKG_NOTA_FISCAL.ATUALIZA_LINHA_DIGITAVEL"), 2},
              {QStringLiteral("ZORDA_FIS.PKG_MDFE.FATURAR_MDFE_ROMANEIO"), 2}}) {
       const ora::Routine* r = ora::Registry::global().find(nome, argumentos);
@@ -548,8 +551,9 @@ TEST_F(BoletoGerenciadorTest, AlsoWhenTheGenerationFails) { fatura(true); }
 
 // ---------------------------------------------------------------- butcher split
 
-// "Sim" to the manual split is refused before the billing starts: no package runs, nothing is written.
-TEST_F(FaturarTest, ManualButcherSplitIsRefusedBeforeAnythingIsWrittenNoGoesOn) {
+// "Sim" to the manual split shows the manual outgoing invoice on the load inside the billing
+// transaction; leaving it without an invoice undoes the load's billing and ends the press there.
+TEST_F(FaturarTest, ManualButcherSplitOpensTheManualInvoiceNoGoesOn) {
   apto(1, 1, {1}, {"DISTRIBUIR='C'"});
   apto(2, 1, {2}, {"DISTRIBUIR='C'"});
   grava();
@@ -557,15 +561,17 @@ TEST_F(FaturarTest, ManualButcherSplitIsRefusedBeforeAnythingIsWrittenNoGoesOn) 
   ScriptedMessages script;
   script.expectMessage(TMsgDlgType::mtInformation, QStringLiteral("Confirma a geração do Faturamento ?"), mrYes);
   script.expectMessage(TMsgDlgType::mtConfirmation, QStringLiteral("Deseja distribuir?"), mrYes);
-  script.expectMessage(TMsgDlgType::mtError,
-                       QStringLiteral("A distribuição manual das notas ainda não está disponível: a tela \"Gera Nota Fiscal\""
-                                      " (TF_Gera_Nota_Saida) não está instalada. O Romaneio (1) não foi faturado."));
-  const QString sequencia = QStringLiteral("SELECT ZORDA_MAT.SQ_NOTA_SAIDA.NEXTVAL FROM DUAL");
-  const int antes = scalar(sequencia).toInt();
+  script.expectModal(QStringLiteral("TF_Gera_Nota_Saida"), [&](TForm& f) {
+    auto& tela = dynamic_cast<TF_Gera_Nota_Saida&>(f);
+    EXPECT_EQ(tela.Caption(), u"Gera Nota Fiscal");
+    EXPECT_EQ(tela.Edit_Romaneio->Text(), u"1");
+    tela.B_Sair->Click();
+  });
+  script.expectMessage(QStringLiteral("Deseja Sair?"), IDYES);
   fatura();
   EXPECT_EQ(script.verify(), QString());
-  EXPECT_EQ(g_chamadas, QStringList());
-  EXPECT_EQ(scalar(sequencia).toInt(), antes + 1) << "no invoice number was drawn";
+  EXPECT_EQ(g_chamadas, (QStringList{QStringLiteral("FATURAMENTO(1, 04/03/2024)"), QStringLiteral("TRIBUTACAO(0)"),
+                                     QStringLiteral("DESFAZER_FATURAMENTO(1)")}));
   EXPECT_EQ(situacaoPedidos(1), QStringLiteral("A"));
   EXPECT_EQ(notas(1), 0);
   EXPECT_TRUE(form->distribuido);
@@ -578,6 +584,54 @@ TEST_F(FaturarTest, ManualButcherSplitIsRefusedBeforeAnythingIsWrittenNoGoesOn) 
   EXPECT_EQ(script.verify(), QString());
   EXPECT_FALSE(form->distribuido);
   EXPECT_EQ(situacaoPedidos(2), QStringLiteral("F"));
+}
+
+// The split's first "&Gerar Nota" commits the billing so far: a failure after the split (the automatic
+// manifest) rolls back only what followed, and the load stays half billed with the invoice cut by hand.
+TEST_F(FaturarTest, AFailureAfterTheManualSplitLeavesTheLoadHalfBilled) {
+  apto(1, 1, {1}, {"DISTRIBUIR='C'"});
+  exec(QStringLiteral("UPDATE ZORDA_FIS.EMPRESA SET CGC = '11.222.333/0001-81' WHERE CODIGO_EMPRESA = 1"));
+  exec(QStringLiteral("INSERT INTO ZORDA_VEN.TRANSPORTADORA (SEQUENCIAL_TRANSPORTADORA, RAZAO_SOCIAL, CGC, GERA_MDFE_AUTOMATICO)"
+                      " VALUES (1, 'Frota própria', '11.222.333/0001-81', 1)"));
+  falha.insert(QStringLiteral("ZORDA_FIS.PKG_MDFE.FATURAR_MDFE_ROMANEIO"), QStringLiteral("Motorista sem CNH"));
+  // A weighed product the split can invoice.
+  exec(QStringLiteral("UPDATE ZORDA_FIN.CLIENTE SET UF = 'MT'"));
+  exec(QStringLiteral("INSERT INTO ZORDA_MAT.ESTADO (UF, NOME, CODIGO_REGIAO_UF) VALUES ('MT', 'Mato Grosso', 1)"));
+  exec(QStringLiteral("INSERT INTO ZORDA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO, CODIGO_UNIDADE_MEDIDA,"
+                      " SEQUENCIAL_GRUPO_ICMS) VALUES (500, 500, 'Dianteiro', 'KG', 7)"));
+  exec(QStringLiteral("INSERT INTO ZORDA_VEN.ITEM_GRUPO_ICMS (ID_ITEM_GRUPO_ICMS, SEQUENCIAL_GRUPO_ICMS, SEQUENCIAL_CATEGORIA_PEDIDO,"
+                      " DESTINO, CODIGO_SITUACAO_TRIBUTARIA, CODIGO_NATUREZA_OPERACAO) VALUES (1, 7, 1, 1, '000', 5101)"));
+  exec(QStringLiteral("UPDATE ZORDA_VEN.ITEM_PEDIDO SET SEQUENCIAL_PRODUTO = 500, CODIGO_PRODUTO = 500, QUANTIDADE_FATURAR = 1,"
+                      " QUANTIDADE_EXPEDIDO = 1, VALOR_UNITARIO = 10"));
+  exec(QStringLiteral("INSERT INTO ZORDA_VEN.ITEM_PEDIDO_LOTE (ID_ITEM_PEDIDO_LOTE, SEQUENCIAL_ITEM_PEDIDO, PESO, DISTRIBUIDO)"
+                      " VALUES (1, 1, 25, 0)"));
+  grava();
+  abreEMarca({1});
+  ScriptedMessages script;
+  script.expectMessage(TMsgDlgType::mtInformation, QStringLiteral("Confirma a geração do Faturamento ?"), mrYes);
+  script.expectMessage(TMsgDlgType::mtConfirmation, QStringLiteral("Deseja distribuir?"), mrYes);
+  script.expectModal(QStringLiteral("TF_Gera_Nota_Saida"), [&](TForm& f) {
+    auto& tela = dynamic_cast<TF_Gera_Nota_Saida&>(f);
+    script.expectModal(QStringLiteral("TF_Gera_Nota_Saida_Produto"), [&](TForm& d) {
+      auto& item = dynamic_cast<TF_Gera_Nota_Saida_Produto&>(d);
+      item.DBEdit1->setText(QStringLiteral("500"));
+      item.DBEdit1Exit(item.DBEdit1);
+      item.B_Grava->Click();
+    });
+    tela.b_executaClick(&tela);
+    script.expectMessage(QStringLiteral("Deseja Sair?"), IDYES);
+    tela.B_Sair->Click();
+    script.expectMessage(TMsgDlgType::mtError, QStringLiteral("ORA-20099: Motorista sem CNH"));
+  });
+  fatura();
+  EXPECT_EQ(script.verify(), QString());
+  EXPECT_FALSE(dm->Database1.inTransaction());
+  EXPECT_EQ(situacaoPedidos(1), QStringLiteral("F"));
+  EXPECT_EQ(notas(1), 1);
+  EXPECT_EQ(scalar(QStringLiteral("SELECT I.QUANTIDADE || ':' || I.PESO || ':' || L.DISTRIBUIDO FROM ZORDA_VEN.ITEM_SAIDA_PRODUTO I,"
+                                  " ZORDA_VEN.ITEM_PEDIDO_LOTE L WHERE L.ID_ITEM_SAIDA_PRODUTO = I.ID_ITEM_SAIDA_PRODUTO")),
+            QStringLiteral("1:25:1"));
+  EXPECT_TRUE(g_chamadas.contains(QStringLiteral("FATURAR_MDFE_ROMANEIO(1, 1)")));
 }
 
 TEST_F(FaturarTest, AutomaticButcherSplitRenumbersTheTitlesOfItsFirstInvoice) {

@@ -971,11 +971,14 @@ TEST_F(NotaFaturadaAcoesTest, TheSealAndDateColumnsTakeTypingOnUnprintedInvoices
   ASSERT_TRUE(l->Q_Nota_Fiscal.locate(QStringLiteral("SEQUENCIAL_NOTA_SAIDA"), 101));
   ScriptedMessages script;
   EXPECT_TRUE(l->DBGrid1->setCellText(linha(l, 101), coluna(l, "DATA_SAIDA"), QStringLiteral("05/03/2024")));
-  EXPECT_TRUE(l->DBGrid1->setCellText(linha(l, 101), coluna(l, "SELO_FISCAL_NUMERO"), QStringLiteral("7654321")));
+  // The seal number through its mask: seven digits, a blank, the check digit.
+  EXPECT_TRUE(l->DBGrid1->setCellText(linha(l, 101), coluna(l, "SELO_FISCAL_NUMERO"), QStringLiteral("76543210")));
+  EXPECT_THROW(l->DBGrid1->setCellText(linha(l, 101), coluna(l, "SELO_FISCAL_NUMERO"), QStringLiteral("7654321")), Error);
+  l->Q_Nota_Fiscal.cancel();
   EXPECT_EQ(script.verify(), QString());
   EXPECT_EQ(valor(QStringLiteral("SELECT TO_CHAR(DATA_SAIDA, 'DD/MM/YYYY') || ' ' || SELO_FISCAL_NUMERO FROM ZORDA_MAT.NOTA_SAIDA"
                                  " WHERE SEQUENCIAL_NOTA_SAIDA = 101")),
-            u"05/03/2024 7654321");
+            u"05/03/2024 7654321 0");
   // A printed row does not.
   ASSERT_TRUE(l->Q_Nota_Fiscal.locate(QStringLiteral("SEQUENCIAL_NOTA_SAIDA"), 102));
   EXPECT_FALSE(l->DBGrid1->setCellText(linha(l, 102), coluna(l, "DATA_SAIDA"), QStringLiteral("05/03/2024")));
@@ -990,6 +993,16 @@ TEST_F(NotaFaturadaAcoesTest, TheSealAndDateColumnsTakeTypingOnUnprintedInvoices
   EXPECT_EQ(recusa.verify(), QString());
   l->Q_Nota_Fiscal.cancel();
   EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(SELO_FISCAL) FROM ZORDA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = 101")), u"0");
+  // The check reads the typed number and digit: a seal printed as number and digit apart is refused too.
+  exec(QStringLiteral("UPDATE ZORDA_MAT.NOTA_SAIDA SET SELO_FISCAL = NULL, SELO_FISCAL_NUMERO = '1111111',"
+                      " SELO_FISCAL_DIGITO = '2' WHERE SEQUENCIAL_NOTA_SAIDA = 102"));
+  recusa.expectMessage(TMsgDlgType::mtInformation,
+                       QStringLiteral("Este número de Selo Fiscal já foi impresso em outra nota! Informe o número correto! "));
+  EXPECT_THROW(l->DBGrid1->setCellText(linha(l, 101), coluna(l, "SELO_FISCAL_NUMERO"), QStringLiteral("11111112")), EAbort);
+  EXPECT_EQ(recusa.verify(), QString());
+  l->Q_Nota_Fiscal.cancel();
+  EXPECT_EQ(valor(QStringLiteral("SELECT SELO_FISCAL_NUMERO FROM ZORDA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = 101")),
+            u"7654321 0");
 }
 
 TEST_F(NotaFaturadaAcoesTest, AlterarVolumesWritesEachTypedCountForCompaniesOfOtherLines) {

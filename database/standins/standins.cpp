@@ -76,6 +76,7 @@ void registerStandins() {
     standins::registerZordaFinFormataNumeroTitulo(registry);
     standins::registerZordaPkgNotaSaidaDataFaturamento(registry);
     standins::registerZordaVenPkgNotaSaida(registry);
+    standins::registerZordaVenQuantidadesRomaneio(registry);
     standins::registerZordaPcpPkgPallet(registry);
     standins::registerZordaVenConcatenaRomaneio(registry);
     standins::registerZordaNfeDescricoes(registry);

@@ -29,6 +29,7 @@ void registerZordaFinPkgTituloPagar(ora::Registry& registry);
 void registerZordaFinFormataNumeroTitulo(ora::Registry& registry);
 void registerZordaPkgNotaSaidaDataFaturamento(ora::Registry& registry);
 void registerZordaVenPkgNotaSaida(ora::Registry& registry);
+void registerZordaVenQuantidadesRomaneio(ora::Registry& registry);
 void registerZordaPcpPkgPallet(ora::Registry& registry);
 void registerZordaVenConcatenaRomaneio(ora::Registry& registry);
 void registerZordaNfeDescricoes(ora::Registry& registry);

@@ -2,6 +2,9 @@
 // recomputed from its batch rows (ZORDA_VEN.ITEM_PEDIDO_LOTE): expedited quantity the sum of the
 // rows' QUANTIDADE (a row without one counts as one box), net weight the sum of PESO, the quantity to
 // bill following the expedited quantity. An item without batch rows is left as it is. No commit.
+// ZORDA_VEN.PKG_ITEM_PEDIDO_LOTE.VOLUMES(p_sequencial_item_pedido, p_codigo_material): the item's
+// volumes as the delivery order prints them: "<n> VOL" with n its batch rows (their QUANTIDADE, a row
+// without one counting as one box), empty without batches.
 #include "database/standins/standins.h"
 #include "platform/engine/engine.h"
 
@@ -28,6 +31,16 @@ void registerZordaVenPkgItemPedidoLote(ora::Registry& registry) {
                                                             "                WHERE L.SEQUENCIAL_ITEM_PEDIDO = :I)"),
                                              {{QStringLiteral("I"), c.arg(0)}});
                          }));
+  registry.add(readsOnly(function(QStringLiteral("ZORDA_VEN.PKG_ITEM_PEDIDO_LOTE.VOLUMES"),
+                        {in(QStringLiteral("P_SEQUENCIAL_ITEM_PEDIDO"), ora::OraType::number()),
+                         in(QStringLiteral("P_CODIGO_MATERIAL"), ora::OraType::number())},
+                        ora::OraType::varchar2(200), [](ora::CallContext& c) {
+                          const ora::Value n = queryValue(c.session,
+                                                          QStringLiteral("SELECT SUM(NVL(QUANTIDADE, 1)) FROM ZORDA_VEN.ITEM_PEDIDO_LOTE"
+                                                                         " WHERE SEQUENCIAL_ITEM_PEDIDO = :I"),
+                                                          {{QStringLiteral("I"), c.arg(0)}});
+                          c.result = n.isNull() ? ora::Value() : ora::Value::text(n.debugText() + QStringLiteral(" VOL"));
+                        })));
 }
 
 }  // namespace zorda::database::standins

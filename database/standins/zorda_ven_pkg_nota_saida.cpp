@@ -10,7 +10,10 @@
 //   receivable title "<order number>-1" due 30 days later with the order's collection species and
 //   that species' bank and account, related to the invoice and the order in
 //   ZORDA_FIN.RELACIONAMENTO_TITULO_RECEBER; the order becomes 'F'. Orders in any other situation
-//   are left alone. Refusals: ORA-20001 for an unknown or cancelled load; ORA-20002 for a load
+//   are left alone. On a butcher load (an order whose agent is its client's own
+//   entity with a commission type of COMPOSICAO 'R', or DISTRIBUIR 'C') of a company whose
+//   DISTRIBUICAO_ZUDOZIRA is neither 'A' nor 'M' the orders only become 'F': the manual outgoing
+//   invoice cuts them into invoices. Refusals: ORA-20001 for an unknown or cancelled load; ORA-20002 for a load
 //   without anything to bill. A child load with nothing of its own to bill, and a master load whose
 //   child loads hold the orders, pass without error: the billing of a master calls this for the
 //   master and for each child load.
@@ -31,6 +34,18 @@
 //   and the receivable and payable titles related to it (with their relations). Printed, cancelled
 //   and denied invoices stay. An order of the load left without any invoice goes back to 'A'.
 //   Refusal ORA-20001 (load).
+// - TRIBUTACAO(seq_nota_saida): the invoice's ICMS lines (ZORDA_FIS.TRIBUTACAO_SAIDA, tax type 1,
+//   taxation type 1) written again, one per nature of operation and rate of its items: base = the
+//   items' values (weight items by PESO, unit items by QUANTIDADE, less their discount), tax = base x
+//   rate / 100. An unknown invoice (none generated yet) has nothing to tax.
+// - GERA_TITULO(seq_nota_saida, agente, especie, condicao): the invoice's receivable titles, one per
+//   instalment of the payment condition (one due at once without instalments), numbered
+//   "<invoice number>-<n>", the value split in equal parts with the rest on the last, of the agent and
+//   collection species, tied to the invoice and its order; the condition is kept on the invoice.
+//   Refusal ORA-20001 for an unknown invoice, ORA-20005 for an invoice that has titles already.
+// - CALCULA_PESO_B(seq_nota_saida): weights of the unit method: each unit item's PESO = QUANTIDADE x
+//   the product's PESO_LIQUIDO, then the invoice's PESO_LIQUIDO (the items' weights) and PESO_BRUTO
+//   (plus the products' packaging, PESO_BRUTO - PESO_LIQUIDO per unit).
 #include "database/standins/standins.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/oraerror.h"
@@ -198,6 +213,29 @@ void faturamento(ora::CallContext& c, const ora::Value& data) {
                                            " WHERE P.SEQUENCIAL_ROMANEIO = :R AND ") +
                                 kPedidoFaturavel + QStringLiteral(" ORDER BY P.SEQUENCIAL_PEDIDO"),
                             r);
+  // A butcher load of a company that splits by hand: its orders are billed by the manual outgoing
+  // invoice, which invoices what this leaves; here they only become billed.
+  const Rows divisao = rows(s,
+                            QStringLiteral("SELECT NVL(PA.DISTRIBUICAO_ZUDOZIRA, 'X'),"
+                                           " (SELECT COUNT(*) FROM ZORDA_VEN.PEDIDO PZ"
+                                           " JOIN ZORDA_FIN.REPRESENTANTE RZ ON RZ.CODIGO_REPRESENTANTE = PZ.CODIGO_REPRESENTANTE"
+                                           " JOIN ZORDA_FIN.TIPO_COMISSAO TZ ON TZ.ID_TIPO_COMISSAO = RZ.ID_TIPO_COMISSAO"
+                                           " JOIN ZORDA_FIN.CLIENTE CZ ON CZ.CODIGO_CLIENTE = PZ.CODIGO_CLIENTE"
+                                           " WHERE PZ.SEQUENCIAL_ROMANEIO = R.SEQUENCIAL_ROMANEIO AND RZ.ID_ENTIDADE = CZ.ID_ENTIDADE"
+                                           " AND TZ.COMPOSICAO = 'R'), NVL(R.DISTRIBUIR, 'X')"
+                                           " FROM ZORDA_VEN.ROMANEIO R LEFT JOIN ZORDA_VEN.PARAMETROS PA"
+                                           " ON PA.CODIGO_EMPRESA = R.CODIGO_EMPRESA WHERE R.SEQUENCIAL_ROMANEIO = :R"),
+                            r);
+  if (!divisao.empty() && !pedidos.empty()) {
+    const QString modo = divisao[0][0].asText();
+    if (modo != QLatin1String("A") && modo != QLatin1String("M") &&
+        (divisao[0][1].asDouble() > 0 || divisao[0][2].asText() == QLatin1String("C"))) {
+      for (const auto& p : pedidos)
+        s.execute(QStringLiteral("UPDATE ZORDA_VEN.PEDIDO SET SITUACAO = 'F' WHERE SEQUENCIAL_PEDIDO = :P"),
+                  {{QStringLiteral("P"), p[0]}});
+      return;
+    }
+  }
   if (pedidos.empty()) {
     if (!rom.mestre.isNull()) return;
     const ora::Value filhos = queryValue(
@@ -327,6 +365,10 @@ void desfazerFaturamento(ora::CallContext& c, const ora::Value& pedido) {
                              " WHERE ID_ITEM_SAIDA_PRODUTO IN (SELECT I.ID_ITEM_SAIDA_PRODUTO"
                              " FROM ZORDA_VEN.ITEM_SAIDA_PRODUTO I WHERE I.SEQUENCIAL_NOTA_SAIDA = :N)"),
               b);
+    s.execute(QStringLiteral("DELETE FROM ZORDA_VEN.ITEM_SAIDA_PRODUTO_LOTE WHERE ID_ITEM_SAIDA_PRODUTO IN"
+                             " (SELECT I.ID_ITEM_SAIDA_PRODUTO FROM ZORDA_VEN.ITEM_SAIDA_PRODUTO I"
+                             " WHERE I.SEQUENCIAL_NOTA_SAIDA = :N)"),
+              b);
     s.execute(QStringLiteral("DELETE FROM ZORDA_VEN.ITEM_SAIDA_PRODUTO WHERE SEQUENCIAL_NOTA_SAIDA = :N"), b);
     // The relations go first (they reference the titles), then the titles they tied to the invoice.
     for (const char* tipo : {"RECEBER", "PAGAR"}) {
@@ -354,6 +396,114 @@ void desfazerFaturamento(ora::CallContext& c, const ora::Value& pedido) {
             {{QStringLiteral("R"), seqRomaneio}, {QStringLiteral("P"), pedido}});
 }
 
+// The invoice's key, company, order, client, number and emission day; ORA-20001 when it is unknown.
+std::vector<ora::Value> notaSaida(ora::Session& s, const ora::Value& seq) {
+  const Rows r = rows(s,
+                      QStringLiteral("SELECT SEQUENCIAL_NOTA_SAIDA, CODIGO_EMPRESA, SEQUENCIAL_PEDIDO, CODIGO_CLIENTE,"
+                                     " NOTA_SAIDA, NVL(DATA_EMISSAO, TRUNC(SYSDATE)), NVL(VALOR_TOTAL, 0)"
+                                     " FROM ZORDA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = :N"),
+                      {{QStringLiteral("N"), seq}});
+  if (r.empty())
+    throw ora::OraError(20001, QStringLiteral("Nota de saída %1 não encontrada.").arg(seq.isNull() ? QString() : seq.debugText()));
+  return r[0];
+}
+
+void tributacao(ora::CallContext& c) {
+  ora::Session& s = c.session;
+  const Binds b = {{QStringLiteral("N"), c.arg(0)}};
+  s.execute(QStringLiteral("DELETE FROM ZORDA_FIS.TRIBUTACAO_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = :N"
+                           " AND TIPO_IMPOSTO = 1 AND TIPO_TRIBUTACAO = 1"),
+            b);
+  const Rows grupos = rows(s,
+                           QStringLiteral("SELECT I.CODIGO_NATUREZA_OPERACAO, NVL(I.ALIQUOTA_ICMS, 0),"
+                                          " ROUND(SUM(DECODE(I.TIPO_UNIDADE_MEDIDA, 'U', NVL(I.QUANTIDADE, 0),"
+                                          " NVL(I.PESO, NVL(I.QUANTIDADE, 0))) * NVL(I.VALOR_UNITARIO, 0)"
+                                          " * (1 - NVL(I.DESCONTO, 0) / 100)), 2)"
+                                          " FROM ZORDA_VEN.ITEM_SAIDA_PRODUTO I WHERE I.SEQUENCIAL_NOTA_SAIDA = :N"
+                                          " GROUP BY I.CODIGO_NATUREZA_OPERACAO, NVL(I.ALIQUOTA_ICMS, 0)"
+                                          " ORDER BY 1, 2"),
+                           b);
+  for (const auto& g : grupos) {
+    const qint64 contador =
+        queryValue(s, QStringLiteral("SELECT NVL(MAX(CONTADOR), 0) + 1 FROM ZORDA_FIS.TRIBUTACAO_SAIDA"
+                                     " WHERE SEQUENCIAL_NOTA_SAIDA = :N"),
+                   b)
+            .asInteger();
+    s.execute(QStringLiteral("INSERT INTO ZORDA_FIS.TRIBUTACAO_SAIDA (SEQUENCIAL_NOTA_SAIDA, CONTADOR, TIPO_IMPOSTO,"
+                             " TIPO_TRIBUTACAO, CODIGO_NATUREZA_OPERACAO, BASE_CALCULO, ALIQUOTA, IMPOSTO_DEBITADO)"
+                             " VALUES (:N, :C, 1, 1, :NAT, :B, :A, ROUND(:B * :A / 100, 2))"),
+              {{QStringLiteral("N"), b.value(QStringLiteral("N"))},
+               {QStringLiteral("C"), num(contador)},
+               {QStringLiteral("NAT"), g[0]},
+               {QStringLiteral("A"), g[1]},
+               {QStringLiteral("B"), g[2]}});
+  }
+}
+
+void geraTitulo(ora::CallContext& c) {
+  ora::Session& s = c.session;
+  const std::vector<ora::Value> nota = notaSaida(s, c.arg(0));
+  const Binds b = {{QStringLiteral("N"), nota[0]}};
+  if (queryValue(s, QStringLiteral("SELECT COUNT(*) FROM ZORDA_FIN.RELACIONAMENTO_TITULO_RECEBER"
+                                   " WHERE SEQUENCIAL_NOTA_SAIDA = :N"),
+                 b)
+          .asInteger() > 0)
+    throw ora::OraError(20005, QStringLiteral("A nota já possui títulos."));
+  s.execute(QStringLiteral("UPDATE ZORDA_MAT.NOTA_SAIDA SET SEQUENCIAL_CONDICAO_PAGAMENTO = :C"
+                           " WHERE SEQUENCIAL_NOTA_SAIDA = :N"),
+            {{QStringLiteral("N"), nota[0]}, {QStringLiteral("C"), c.arg(3)}});
+  Rows dias = rows(s,
+                   QStringLiteral("SELECT NVL(QUANTIDADE_DIAS, 0) FROM ZORDA_VEN.PARCELA_CONDICAO"
+                                  " WHERE SEQUENCIAL_CONDICAO_PAGAMENTO = :C ORDER BY PARCELA"),
+                   {{QStringLiteral("C"), c.arg(3)}});
+  if (dias.empty())
+    dias.push_back({num(0)});
+  const qint64 centavos = qRound64(nota[6].asDouble() * 100);
+  const qint64 parte = centavos / qint64(dias.size());
+  const QString numero = nota[4].isNull() ? nota[0].debugText() : nota[4].debugText();
+  for (size_t i = 0; i < dias.size(); ++i) {
+    const qint64 valor = i + 1 == dias.size() ? centavos - parte * qint64(dias.size() - 1) : parte;
+    const qint64 seq = s.nextval(QStringLiteral("ZORDA_FIN"), QStringLiteral("SQ_TITULO_RECEBER"));
+    const ora::Value venc = ora::Value::date(
+        ora::fromQDateTime(ora::toQDateTime(nota[5].asDate()).addDays(int(dias[i][0].asInteger()))));
+    s.execute(QStringLiteral("INSERT INTO ZORDA_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, CODIGO_EMPRESA,"
+                             " NUMERO_TITULO, CODIGO_CLIENTE, ID_ESPECIE_COBRANCA, CODIGO_REPRESENTANTE, DATA_EMISSAO,"
+                             " DATA_VENCIMENTO, DATA_VENCIMENTO_ORIGINAL, VALOR)"
+                             " VALUES (:T, :E, :NUM, :CLI, :ESP, :AG, :D, :V, :V, :VAL)"),
+              {{QStringLiteral("T"), num(seq)},
+               {QStringLiteral("E"), nota[1]},
+               {QStringLiteral("NUM"), ora::Value::text(numero + u'-' + QString::number(i + 1))},
+               {QStringLiteral("CLI"), nota[3]},
+               {QStringLiteral("ESP"), c.arg(2)},
+               {QStringLiteral("AG"), c.arg(1)},
+               {QStringLiteral("D"), nota[5]},
+               {QStringLiteral("V"), venc},
+               {QStringLiteral("VAL"), ora::Value::real(double(valor) / 100)}});
+    s.execute(QStringLiteral("INSERT INTO ZORDA_FIN.RELACIONAMENTO_TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER,"
+                             " SEQUENCIAL_PEDIDO, SEQUENCIAL_NOTA_SAIDA) VALUES (:T, :P, :N)"),
+              {{QStringLiteral("T"), num(seq)}, {QStringLiteral("P"), nota[2]}, {QStringLiteral("N"), nota[0]}});
+  }
+}
+
+void calculaPesoB(ora::CallContext& c) {
+  ora::Session& s = c.session;
+  const Binds b = {{QStringLiteral("N"), notaSaida(s, c.arg(0))[0]}};
+  s.execute(QStringLiteral("UPDATE ZORDA_VEN.ITEM_SAIDA_PRODUTO I SET I.PESO = NVL(I.QUANTIDADE, 0) * NVL((SELECT"
+                           " P.PESO_LIQUIDO FROM ZORDA_VEN.PRODUTO P WHERE P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO), 0)"
+                           " WHERE I.SEQUENCIAL_NOTA_SAIDA = :N AND I.TIPO_UNIDADE_MEDIDA = 'U'"),
+            b);
+  s.execute(QStringLiteral("UPDATE ZORDA_MAT.NOTA_SAIDA NS SET"
+                           " NS.PESO_LIQUIDO = (SELECT NVL(SUM(I.PESO), 0) FROM ZORDA_VEN.ITEM_SAIDA_PRODUTO I"
+                           " WHERE I.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA),"
+                           " NS.PESO_BRUTO = (SELECT NVL(SUM(NVL(I.PESO, 0) + NVL(I.QUANTIDADE, 0)"
+                           " * GREATEST(NVL(P.PESO_BRUTO, 0) - NVL(P.PESO_LIQUIDO, 0), 0)), 0)"
+                           " FROM ZORDA_VEN.ITEM_SAIDA_PRODUTO I LEFT JOIN ZORDA_VEN.PRODUTO P"
+                           " ON P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO"
+                           " WHERE I.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA)"
+                           " WHERE NS.SEQUENCIAL_NOTA_SAIDA = :N"),
+            b);
+}
+
 }  // namespace
 
 void registerZordaVenPkgNotaSaida(ora::Registry& registry) {
@@ -373,6 +523,14 @@ void registerZordaVenPkgNotaSaida(ora::Registry& registry) {
   registry.add(procedure(QStringLiteral("ZORDA_VEN.PKG_NOTA_SAIDA.DESFAZER_FATURAMENTO"),
                          {romaneio, in(QStringLiteral("P_SEQUENCIAL_PEDIDO"), ora::OraType::number())},
                          [](ora::CallContext& c) { desfazerFaturamento(c, c.arg(1)); }));
+  const ora::RoutineParam nota = in(QStringLiteral("P_SEQUENCIAL_NOTA_SAIDA"), ora::OraType::number());
+  registry.add(procedure(QStringLiteral("ZORDA_VEN.PKG_NOTA_SAIDA.TRIBUTACAO"), {nota}, tributacao));
+  registry.add(procedure(QStringLiteral("ZORDA_VEN.PKG_NOTA_SAIDA.GERA_TITULO"),
+                         {nota, in(QStringLiteral("P_CODIGO_REPRESENTANTE"), ora::OraType::number()),
+                          in(QStringLiteral("P_ID_ESPECIE_COBRANCA"), ora::OraType::number()),
+                          in(QStringLiteral("P_SEQUENCIAL_CONDICAO_PAGAMENTO"), ora::OraType::number())},
+                         geraTitulo));
+  registry.add(procedure(QStringLiteral("ZORDA_VEN.PKG_NOTA_SAIDA.CALCULA_PESO_B"), {nota}, calculaPesoB));
 }
 
 }  // namespace zorda::database::standins

@@ -1,5 +1,6 @@
 #include "platform/ui/dbgrid.h"
 
+#include "platform/data/editmask.h"
 #include "platform/printing/displayformat.h"
 #include "platform/ui/fieldtext.h"
 
@@ -525,11 +526,20 @@ bool TCustomDBGrid::setCellText(int row, int col, const QString& text) {
   if (ds->recNo() != order_[row] + 1)
     ds->setRecNo(order_[row] + 1);
   setSelectedIndex(col);
+  // A field with an edit mask takes the typed characters through it, as its edit would.
+  QString valor = text;
+  if (const QString mascara = f->editMask(); !mascara.isEmpty()) {
+    const zorda::data::EditMask mask(mascara);
+    const QString shown = mask.applyTyped(text);
+    if (!mask.isBlank(shown) && !mask.isComplete(shown))
+      throw Error(QStringLiteral("Valor de entrada inválido. Use a tecla Esc para abandonar as alterações"));
+    valor = mask.valueFromText(shown);
+  }
   ds->edit();
-  if (text.trimmed().isEmpty())
+  if (valor.trimmed().isEmpty())
     f->clear();
   else
-    f->setAsString(text);
+    f->setAsString(valor);
   ds->post();  // the row is saved at once; a refused post leaves it in edit state
   return true;
 }

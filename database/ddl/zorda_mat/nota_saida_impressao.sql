@@ -2,7 +2,10 @@
 -- promotional, 'CO' granted, 'ES' special, 'SF' SUFRAMA ICMS, 'IC' ICMS waived, 'SP' SUFRAMA PIS,
 -- 'SC' SUFRAMA Cofins) and its tax lines (TIPO_IMPOSTO 1 ICMS, 2 IPI, 3 ICMS substitution;
 -- TIPO_TRIBUTACAO 1 taxed).
+CREATE SEQUENCE ZORDA_MAT.SQ_NOTA_SAIDA_DESCONTO START WITH 1 INCREMENT BY 1 NOCACHE;
+
 CREATE TABLE ZORDA_MAT.NOTA_SAIDA_DESCONTO (
+  ID_NOTA_SAIDA_DESCONTO NUMBER(10),                  -- the discount's own key (the invoice editor's)
   SEQUENCIAL_NOTA_SAIDA  NUMBER(10)    NOT NULL,
   TIPO_DESCONTO          VARCHAR2(2)   NOT NULL,
   PERCENTUAL             NUMBER(7,4)   DEFAULT 0,

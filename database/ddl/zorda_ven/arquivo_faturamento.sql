@@ -39,6 +39,7 @@ CREATE TABLE ZORDA_VEN.ITEM_GRUPO_ICMS (
   ALIQUOTA_ICMS               NUMBER(5,2),
   OBSERVACAO                  VARCHAR2(1000),          -- fiscal observation printed on the invoices
   CODIGO_NATUREZA_OPERACAO NUMBER(10,1),
+  ALIQUOTA_REDUCAO            NUMBER(7,4),             -- ICMS base reduction
   CONSTRAINT PK_ITEM_GRUPO_ICMS PRIMARY KEY (ID_ITEM_GRUPO_ICMS)
 );
 

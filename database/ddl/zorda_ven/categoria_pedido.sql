@@ -30,5 +30,6 @@ CREATE TABLE ZORDA_VEN.CATEGORIA_PEDIDO (
   PERMISSAO_EMPRESA       NUMBER(1)     DEFAULT 0,  -- 1: only the companies of CATEGORIA_PEDIDO_EMPRESA
   RETORNO_BENEF_TERCEIRO  NUMBER(1),     -- 1: return of goods processed for others
   IDENTIFICACAO_PERFIL          VARCHAR2(60),  -- the intermediary's profile of the NF-e payment (idCadIntTran)
+  FRETE_VALOR_FIXO        NUMBER(1)     DEFAULT 0,  -- 1: the invoice's freight is a fixed value added to its total
   CONSTRAINT PK_CATEGORIA_PEDIDO PRIMARY KEY (SEQUENCIAL_CATEGORIA_PEDIDO)
 );

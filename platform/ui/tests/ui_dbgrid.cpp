@@ -25,7 +25,7 @@ class DBGrids : public ::testing::Test {
   void SetUp() override {
     conn = db.connect();
     conn->execute(QStringLiteral(
-        "CREATE TABLE T_ROMANEIO (SEQUENCIAL_ROMANEIO NUMBER(10), TIPO_ROMANEIO VARCHAR2(1), PESO NUMBER(15,3), "
+        "CREATE TABLE T_ROMANEIO (SEQUENCIAL_ROMANEIO NUMBER(10), TIPO_ROMANEIO VARCHAR2(9), PESO NUMBER(15,3), "
         "SELECAO_EDOC NUMBER(1), POSSUI_TRANSBORDO VARCHAR2(1))"));
     const char* rows[] = {"(30, 'A', 1200.5, 0, '1')", "(10, 'F', 800, 1, '0')", "(20, 'P', 15000.25, 0, '0')"};
     for (const char* r : rows)
@@ -142,6 +142,40 @@ TEST_F(DBGrids, TypedColumnsPostAtOnceAndARefusedPostKeepsTheRowInEdit) {
   view->ReadOnly = true;
   EXPECT_FALSE(view->setCellText(0, 2, QStringLiteral("1")));
   EXPECT_EQ(script.verify(), QString());
+}
+
+TEST_F(DBGrids, ATypedCellGoesThroughItsFieldsEditMask) {
+  upd.modifySql().setText(QStringLiteral("UPDATE T_ROMANEIO SET TIPO_ROMANEIO = :TIPO_ROMANEIO"
+                                         " WHERE SEQUENCIAL_ROMANEIO = :OLD_SEQUENCIAL_ROMANEIO"));
+  std::vector<TColumn> cols = view->Columns;
+  TColumn tipo;
+  tipo.FieldName = QStringLiteral("TIPO_ROMANEIO");
+  tipo.Editable = true;
+  cols.push_back(tipo);
+  view->setColumns(cols);
+  const int c = int(cols.size()) - 1;
+  q->fieldByName(QStringLiteral("TIPO_ROMANEIO")).setEditMask(QStringLiteral("0000000 0"));
+  // The digits fill the mask, its blank stays a literal.
+  ASSERT_TRUE(view->setCellText(0, c, QStringLiteral("12345678")));
+  EXPECT_EQ(q->state(), DataSetState::Browse);
+  Query r(conn.get());
+  r.sql().setText(QStringLiteral("SELECT TIPO_ROMANEIO FROM T_ROMANEIO WHERE SEQUENCIAL_ROMANEIO = 30"));
+  r.open();
+  EXPECT_EQ(r.field(0).asString(), QStringLiteral("1234567 8"));
+  // Too few digits, or a letter, is refused with the edit's text and nothing is written.
+  for (const char* typed : {"123", "1234567A"}) {
+    SCOPED_TRACE(typed);
+    try {
+      view->setCellText(0, c, QLatin1String(typed));
+      ADD_FAILURE() << "accepted";
+    } catch (const Error& e) {
+      EXPECT_EQ(QString::fromUtf8(e.what()), QStringLiteral("Valor de entrada inválido. Use a tecla Esc para abandonar as alterações"));
+    }
+    EXPECT_EQ(q->state(), DataSetState::Browse);
+  }
+  r.close();
+  r.open();
+  EXPECT_EQ(r.field(0).asString(), QStringLiteral("1234567 8"));
 }
 
 TEST_F(DBGrids, FooterSummariesFollowTheRowsWithTheirFormats) {

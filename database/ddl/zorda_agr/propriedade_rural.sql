@@ -1,0 +1,12 @@
+-- The clients' rural properties an agricultural company delivers to (an outgoing invoice's
+-- ID_PROPRIEDADE_RURAL); COMPLEMENTO is the itinerary to reach it.
+CREATE TABLE ZORDA_AGR.PROPRIEDADE_RURAL (
+  ID_PROPRIEDADE_RURAL    NUMBER(10)    NOT NULL,
+  CODIGO_CLIENTE          NUMBER(10),
+  NOME                    VARCHAR2(100),
+  ENDERECO                VARCHAR2(100),
+  COMPLEMENTO             VARCHAR2(200),
+  CEP                     VARCHAR2(9),
+  ID_CIDADE               NUMBER(10),   -- ZORDA_FIN.CIDADE
+  CONSTRAINT PK_PROPRIEDADE_RURAL PRIMARY KEY (ID_PROPRIEDADE_RURAL)
+);

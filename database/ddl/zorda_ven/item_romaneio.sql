@@ -1,0 +1,11 @@
+-- The products a load carries per invoice (written by the load's expedition; a deleted manual
+-- invoice of a meat packer takes its rows with it).
+CREATE TABLE ZORDA_VEN.ITEM_ROMANEIO (
+  ID_ITEM_ROMANEIO        NUMBER(10)    NOT NULL,
+  SEQUENCIAL_ROMANEIO     NUMBER(10)    NOT NULL,
+  SEQUENCIAL_NOTA_SAIDA   NUMBER(10),
+  SEQUENCIAL_PRODUTO      NUMBER(10),
+  QUANTIDADE              NUMBER(15,3),
+  PESO                    NUMBER(15,3),
+  CONSTRAINT PK_ITEM_ROMANEIO PRIMARY KEY (ID_ITEM_ROMANEIO)
+);
