@@ -277,6 +277,8 @@ TEST_F(EncaminhamentosTest, HandOverScreensStopAndRestoreTheTimer) {
         paradoDuranteATela = !form->Timer1->Enabled();
         f.Close();
       });
+      if (botao == form->b_distribuir)
+        script.expectMessage(QStringLiteral("Deseja Sair?"), IDYES);
       botao->click();
       EXPECT_EQ(script.verify(), QString());
       EXPECT_TRUE(paradoDuranteATela);
