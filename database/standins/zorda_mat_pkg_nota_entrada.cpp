@@ -23,6 +23,9 @@
 //   the invoice lists a related inbound invoice (NOTA_ENTRADA_DOCUMENTOS.NOTA_ENTRADA_RELACIONADA) that
 //   has cost lines of its own (only those lines' accounts then), otherwise 0 (no narrowing). The stock
 //   expense rule (2) needs the material groups' accounts, which this stand-in does not keep.
+// - ATUALIZAORDEMCOMPRA(p_sequencial_nota_entrada): the orders the invoice delivers
+//   (ORDEM_COMPRA_ENTREGUE) take in what it received: each order item's QUANTIDADE_RECEBIDA grows by
+//   the quantity of the invoice's items of its material.
 // - SET_NOTA_SUPRIMENTO(p_valor): the session's supplies switch of the inbound screens (1 while the
 //   invoice list is open, 0 after); the stand-in keeps nothing.
 #include "database/standins/standins.h"
@@ -120,9 +123,23 @@ void divergenciaNota(ora::CallContext& c) {
   st->reset();
 }
 
+void atualizaOrdemCompra(ora::CallContext& c) {
+  if (c.arg(0).isNull())
+    return;
+  c.session.execute(QStringLiteral(
+                        "UPDATE ZORDA_MAT.ITEM_COMPRA IC SET QUANTIDADE_RECEBIDA = NVL(QUANTIDADE_RECEBIDA, 0) +"
+                        " (SELECT NVL(SUM(I.QUANTIDADE), 0) FROM ZORDA_MAT.ITEM_ENTRADA I"
+                        "   WHERE I.SEQUENCIAL_NOTA_ENTRADA = :N AND I.CODIGO_MATERIAL = IC.CODIGO_MATERIAL)"
+                        " WHERE IC.ID_ORDEM_COMPRA IN (SELECT E.ID_ORDEM_COMPRA FROM ZORDA_MAT.ORDEM_COMPRA_ENTREGUE E"
+                        "                               WHERE E.SEQUENCIAL_NOTA_ENTRADA = :N)"),
+                    {{QStringLiteral("N"), c.arg(0)}});
+}
+
 }  // namespace
 
 void registerZordaMatPkgNotaEntrada(ora::Registry& registry) {
+  registry.add(procedure(QStringLiteral("ZORDA_MAT.PKG_NOTA_ENTRADA.ATUALIZAORDEMCOMPRA"),
+                         {in(QStringLiteral("P_SEQUENCIAL_NOTA_ENTRADA"), ora::OraType::number())}, atualizaOrdemCompra));
   registry.add(procedure(QStringLiteral("ZORDA_MAT.PKG_NOTA_ENTRADA.VALIDAR_NOTA"),
                          {in(QStringLiteral("P_SEQUENCIAL_NOTA"), ora::OraType::number())}, validarNota));
   {

@@ -14,6 +14,7 @@
 #include "purchasing/inbound/NotaEntradaGlobais.h"
 #include "purchasing/inbound/U_Nota_Entrada_Detalhe_Novo.h"
 #include "purchasing/inbound/U_Nota_Entrada_Novo_sql.h"
+#include "purchasing/xmlimport/EntregaNotaImportada.h"
 
 #include <QHBoxLayout>
 #include <QRegularExpression>
@@ -219,6 +220,7 @@ void TF_Nota_Entrada_Novo::FormCreate(TComponent* Sender) {
     SQLOriginalNotaEntrada = Q_Nota_Entrada.sql().text();
     MainTable = &Q_Nota_Entrada;
     F_Nota_Entrada_Detalhe_Novo = zorda::ui::create<TF_Nota_Entrada_Detalhe_Novo>(this, &DS_Nota_Entrada);
+    registraEntregaImportacao();
     abrePaginasImportacao();
     // The XML source dialog (TF_Dados_XML_Novo) is created here by the import forms' unit once it exists.
   } else {
@@ -334,6 +336,7 @@ void TF_Nota_Entrada_Novo::FormDestroy(TComponent* Sender) {
   bloco->paramByName(QStringLiteral("VALOR")).setAsFloat(0);
   bloco->execSql();
   if (TF_Nota_Entrada_Detalhe_Novo* d = F_Nota_Entrada_Detalhe_Novo) {
+    xmlimport::RegistraEntregaNotaImportada(std::nullopt);
     F_Nota_Entrada_Detalhe_Novo = nullptr;
     d->Free();
   }

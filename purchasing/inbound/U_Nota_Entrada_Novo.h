@@ -215,6 +215,12 @@ class TF_Nota_Entrada_Novo : public zorda::framework::TF_EntryGrid2 {
   // Font colour of a situation box, as FormShow took it from the database.
   QColor corSituacao(const QString& situacao) const;
 
+  // The supplier-XML import's hand-over while the list exists (U_Nota_Entrada_Novo_EntregaXml.cpp):
+  // an imported invoice closed through the header editor's close-and-check, then shown in it.
+  void registraEntregaImportacao();
+  void fechaNotaImportada(double nota, bool multiCte);
+  void abreNotaImportada(double nota);
+
  private:
   void localizaNotas();
   void reabreNotas();

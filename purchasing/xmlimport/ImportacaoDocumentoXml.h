@@ -2,10 +2,12 @@
 // The drivers of the generation-3 import form ("Importação de XML CTe 3.00 e NFe 4.00"), as the
 // inbound invoice list, the XML source dialog and the freight platform's CT-e import drive it, and the
 // two hand-overs the inbound invoice list registers while it exists: the header close of a posted
-// invoice and the DANFE through the list's middleware connection.
+// invoice (EntregaNotaImportada.h, with the posting's flags) and the DANFE through the list's
+// middleware connection.
 
-#include "purchasing/xmlimport/zorda_xmlimport_export.h"
 #include "platform/ui/component.h"
+#include "purchasing/xmlimport/EntregaNotaImportada.h"
+#include "purchasing/xmlimport/zorda_xmlimport_export.h"
 
 #include <QByteArray>
 #include <QString>
@@ -14,16 +16,6 @@
 #include <optional>
 
 namespace zorda::purchasing::xmlimport {
-
-// The hand-over to the inbound invoice list and its header editor: reopen the list on the new invoice
-// and run the header's close-and-check (which raises when the invoice is inconsistent), then, when
-// shown, open the header editor on it. Registered by the list while it exists; unset, the posting
-// ends at its commit.
-struct EntregaNotaImportada {
-  std::function<void(double nota, bool multiCte)> FechaEConfere;
-  std::function<void(double nota)> AbreEditor;
-};
-ZORDA_XMLIMPORT_EXPORT void RegistraEntregaNotaImportada(std::optional<EntregaNotaImportada> entrega);
 
 // The DANFE of an NF-e being imported (the import's company and the access key): fetched through the
 // inbound invoice list's middleware connection. Registered by the list while it exists; unset, the
@@ -64,5 +56,18 @@ struct ContaMultiCte {
 };
 ZORDA_XMLIMPORT_EXPORT double ImportaMultiCTe(ui::TComponent* owner, const DocumentoParaImportar& documento, double categoria,
                                               const ContaMultiCte& conta);
+
+// The time each phase of an unattended import took, in nanoseconds, added to what the fields hold:
+// loading (reading the document and its header, sender and titles), resolving the items on the
+// category, posting, and the header close of the hand-over.
+struct TemposImportacao {
+  qint64 Carga = 0, Resolucao = 0, Gravacao = 0, Fechamento = 0;
+};
+// The unattended sequence of ImportaMultiCTe for either kind ("NFE" or "CTE"): nothing is shown, every
+// failure arrives as an exception, and the posting adds its one distribution line on the given account
+// and cost object. `tempos`, when given, takes the phases' times.
+ZORDA_XMLIMPORT_EXPORT double ImportaDocumentoNaoAssistido(ui::TComponent* owner, const DocumentoParaImportar& documento,
+                                                           const QString& especie, double categoria, const ContaMultiCte& conta,
+                                                           TemposImportacao* tempos = nullptr);
 
 }  // namespace zorda::purchasing::xmlimport

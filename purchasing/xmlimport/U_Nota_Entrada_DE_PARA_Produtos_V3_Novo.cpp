@@ -2,6 +2,8 @@
 
 #include "framework/DataModule_Library.h"
 #include "framework/U_ZORDA.h"
+#include "platform/data/datasetrowsource.h"
+#include "platform/printing/report.h"
 #include "platform/ui/messages.h"
 #include "purchasing/xmlimport/LeituraImpostos.h"
 #include "purchasing/xmlimport/U_RegraImpostoEntrada.h"
@@ -177,25 +179,71 @@ TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::TF_Nota_Entrada_DE_PARA_Produtos_V3_No
   auto* lt = new QVBoxLayout(pTituloPagar);
   lt->addWidget(new ui::TLabel(this, pTituloPagar, QString(), QStringLiteral("Títulos a Pagar")));
   grdTitulos = new ui::TcxGridDBTableView(this, pTituloPagar, QStringLiteral("grdTitulos"));
-  grdTitulos->ReadOnly = true;  // editing comes with the titles' own buttons
+  grdTitulos->ReadOnly = true;  // a CT-e's titles become editable when its category is confirmed
   grdTitulos->setDataSource(&DS_RxMTitulos);
   lt->addWidget(grdTitulos);
   layout->addWidget(pTituloPagar);
   grpDistribuicao = new ui::TGroupBox(this, ClientArea, QStringLiteral("grpDistribuicao"), QStringLiteral("Distribuição Financeira"));
   auto* lc = new QVBoxLayout(grpDistribuicao);
   grdDistribuicao = new ui::TcxGridDBTableView(this, grpDistribuicao, QStringLiteral("grdDistribuicao"));
-  grdDistribuicao->ReadOnly = true;
   grdDistribuicao->setDataSource(&DS_RxMDistribuicaoCusto);
   lc->addWidget(grdDistribuicao);
   layout->addWidget(grpDistribuicao);
 
   cxGrid1DBBandedTableView1 = new ui::TcxGridDBBandedTableView(this, ClientArea, QStringLiteral("cxGrid1DBBandedTableView1"));
+  {
+    // The product grid's bands and columns. The company-side values are shown as resolved; typing
+    // into them comes with their lookups and checks, so only the grouping tick is taken here.
+    const auto coluna = [](const char* banda, const char* titulo, const char* campo) {
+      ui::TColumn c;
+      c.Band = QString::fromUtf8(banda);
+      c.Title = QString::fromUtf8(titulo);
+      c.FieldName = QString::fromLatin1(campo);
+      c.ReadOnly = true;
+      return c;
+    };
+    std::vector<ui::TColumn> colunas{
+        coluna("Itens", "Código", "ProdutoDe"), coluna("Itens", "Descrição", "ProdutoDescricao"),
+        coluna("Itens", "Qtde", "ProdutoQtde"), coluna("Itens", "Unitário", "ProdutoUnitario"),
+        coluna("Itens", "Valor Bruto", "ProdutoValor"), coluna("Itens", "Valor Líquido", "ProdutoValorLiquido"),
+        coluna("Itens", "Und", "UnidadeMedida"), coluna("Material", "Código", "ProdutoPara"),
+        coluna("Material", "Descrição", "DescricaoProdutoPara"), coluna("Material", "Nota Remessa", "NotaRemessa"),
+        coluna("Material", "Und", "UnidadeMaterial"), coluna("Material", "Qtde Cx/Pç", "QtdeCxPc"),
+        coluna("Material", "Qtde Compra", "QuantidadeCompra"), coluna("Material", "Und Estoque", "UnidadeEstoque"),
+        coluna("Material", "Qtde Estoque", "QuantidadeConvertida"), coluna("Material", "Ap.D", "AplicacaoDireta"),
+        coluna("Material", "Fator", "FatorConversao"), coluna("Material", "Almox", "CodigoAlmoxarifado"),
+        coluna("Material", "Agrupar Qtde*", "AgruparMaterial"), coluna("CFOP", "DE", "CfopDe"),
+        coluna("CFOP", "PARA", "CfopPara"), coluna("ICMS", "DE", "IcmsDe"), coluna("ICMS", "PARA", "IcmsPara"),
+        coluna("ICMS", "Alíq.", "AliquotaIcms"), coluna("ICMS", "% Redução", "ReducaoIcms"),
+        coluna("ICMS ST", "Formato", "FORMATO_ICMS_ST_RETIDO"), coluna("ICMS ST", "Base Cálculo", "BASE_CALCULO_ICMS_ST_RETIDO"),
+        coluna("ICMS ST", "Alíq.", "ALIQUOTA_ICMS_ST_RETIDO"), coluna("ICMS ST", "Valor", "VALOR_ICMS_ST_RETIDO"),
+        coluna("ICMS ST", "Alíq Red.", "ALIQUOTA_RED_ICMS_ST_RETIDO"), coluna("IPI", "DE", "IpiDe"),
+        coluna("IPI", "PARA", "IpiPara"), coluna("IPI", "Alíq.", "AliquotaIPI"), coluna("PIS/COFINS", "DE", "CofinsDe"),
+        coluna("PIS/COFINS", "PARA", "CofinsPara"), coluna("PIS/COFINS", "Alíq.PIS", "AliquotaPis"),
+        coluna("PIS/COFINS", "Alíq.COF", "AliquotaCofins")};
+    // A tick counts when its text begins with T (posting's grouping rule); unchecked when empty.
+    ui::TColumn& agrupar = colunas[18];
+    agrupar.CheckBox = true;
+    agrupar.ReadOnly = false;
+    agrupar.ValueChecked = QStringLiteral("True");
+    agrupar.ValueUnchecked = QStringLiteral("False");
+    cxGrid1DBBandedTableView1->setColumns(std::move(colunas));
+  }
+  cxGrid1DBBandedTableView1->setFooterSummaries(
+      {{QStringLiteral("ProdutoValorLiquido"), ui::TSummaryKind::skSum, QStringLiteral("###,###,###,##0.00")}});
+  cxGrid1DBBandedTableView1->ShowFooter = true;
   cxGrid1DBBandedTableView1->setDataSource(&DS_RxMemoryData);
   layout->addWidget(cxGrid1DBBandedTableView1, 1);
   btnVisualizaRegrasImpostos = new ui::TcxButton(this, ClientArea, QStringLiteral("btnVisualizaRegrasImpostos"),
                                                  QStringLiteral("Visualizar Regras de Impostos"));
   btnVisualizaRegrasImpostos->setVisible(false);
   layout->addWidget(btnVisualizaRegrasImpostos);
+  Memo_OrdemCompra = new ui::TMemo(this, Panel_Dados, QStringLiteral("Memo_OrdemCompra"));
+  Memo_OrdemCompra->setEnabled(false);
+  Memo_OrdemCompra->setVisible(false);
+  pnlGerandoNota = new ui::TPanel(this, this, QStringLiteral("pnlGerandoNota"), QStringLiteral("Aguarde, criando nota!"));
+  pnlGerandoNota->setFixedSize(300, 60);
+  pnlGerandoNota->setVisible(false);
 
   edt_Data->OnChange = [this](ui::TComponent*) {
     edt_DataVazia = false;
@@ -223,6 +271,7 @@ TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::TF_Nota_Entrada_DE_PARA_Produtos_V3_No
     q->sql().setText(*texto);
   }
   criaTabelas();
+  configuraGradesFinanceiras(lt, lc);
 }
 
 TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::~TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo() {
@@ -597,6 +646,57 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::mostraPreenchimento() {
   lbPreenchimento->setVisible(edt_DataVazia || semCategoria);
 }
 
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::B_NovoClick(ui::TComponent*) {
+  using printing::ReportItem;
+  Q_Divergencia.close();
+  Q_Divergencia.setConnection(&framework::DataModule_Library->Database1);
+  Q_Divergencia.sql().setText(sql::Q_Divergencia);
+  Q_Divergencia.paramByName(QStringLiteral("CODIGO_EMPRESA")).setAsFloat(CodigoEmpresa);
+  Q_Divergencia.paramByName(QStringLiteral("DATA")).setValue(QDate::currentDate());
+  Q_Divergencia.open();
+  if (!logotipoCarregado_) {
+    try {
+      logotipo_ = framework::CarregaLogotipo();
+    } catch (const std::exception&) {
+      logotipo_ = QImage();
+    }
+    logotipoCarregado_ = true;
+  }
+  printing::Report r;
+  r.title = QStringLiteral("RELATÓRIO DE DIVERGENCIAS DA IMPORTAÇÃO DO XML DA NFe - ENTRADA");
+  data::DataSetRowSource linhas(Q_Divergencia);
+  r.data = &linhas;
+  r.pageHeader.height = 24;
+  if (!logotipo_.isNull()) r.pageHeader.add(ReportItem::picture(QStringLiteral("Logo"), QRectF(0, 0, 30, 15), logotipo_));
+  r.pageHeader.add(ReportItem::label(QStringLiteral("Titulo"), QRectF(40, 0, 150, 6), r.title));
+  r.pageHeader.add(ReportItem::label(QStringLiteral("LEmpresa"), QRectF(40, 10, 18, 5), QStringLiteral("Empresa:")));
+  r.pageHeader.add(ReportItem::dataField(QStringLiteral("Empresa"), QRectF(58, 10, 120, 5), QStringLiteral("RAZAO_SOCIAL")));
+  const struct {
+    const char *titulo, *campo;
+    double x, largura;
+  } colunas[] = {{"Data Importação", "DATA_IMPORTACAO", 0, 30},
+                 {"Usuário", "USUARIO", 30, 25},
+                 {"Cód. Divergencia", "CODIGO_RETORNO", 55, 25},
+                 {"Descrição Divergencia", "DESCRICAO", 80, 60},
+                 {"Chave NFe", "CHAVE_NFE", 140, 60}};
+  r.columnHeader.height = 6;
+  r.detail.height = 5;
+  for (const auto& c : colunas) {
+    const QString campo = QLatin1String(c.campo);
+    r.columnHeader.add(ReportItem::label(QStringLiteral("T_") + campo, QRectF(c.x, 0, c.largura, 5), QString::fromUtf8(c.titulo)));
+    r.detail.add(ReportItem::dataField(campo, QRectF(c.x, 0, c.largura, 5), campo));
+  }
+  r.pageFooter.height = 6;
+  r.pageFooter.add(ReportItem::label(QStringLiteral("Sistema"), QRectF(0, 0, 55, 5), QStringLiteral("Sistemas Corporativos - ZORDA")));
+  r.pageFooter.add(ReportItem::label(QStringLiteral("Usuario"), QRectF(56, 0, 50, 5),
+                                     QStringLiteral("Usuário: ") + framework::RetornaUsuario()));
+  r.pageFooter.add(ReportItem::label(QStringLiteral("LEmissao"), QRectF(108, 0, 16, 5), QStringLiteral("Emissão:")));
+  r.pageFooter.add(ReportItem::system(QStringLiteral("Emissao"), QRectF(124, 0, 40, 5), printing::SystemField::DateTime));
+  r.pageFooter.add(ReportItem::system(QStringLiteral("Paginas"), QRectF(166, 0, 30, 5), printing::SystemField::PageNofM));
+  r.preview();
+  Q_Divergencia.close();
+}
+
 // btnPreviewClick: with the DANFE hand-over (ImportacaoDocumentoXml.cpp).
 
 
@@ -746,8 +846,9 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::geraTitulosAutomaticos() {
     RxMTitulos.fieldByName(QStringLiteral("Aprovado")).setAsInteger(aprovado);
     RxMTitulos.post();
   };
-  grdTitulos->ReadOnly = true;  // editing comes with the titles' own buttons
-  if (Q_VerificaTransportadora.isEmpty() || plano("GERA_TITULO_FRETE_AUTO").asInteger() != 1) {
+  const bool planoFixo = !Q_VerificaTransportadora.isEmpty() && plano("GERA_TITULO_FRETE_AUTO").asInteger() == 1;
+  habilitaEdicaoTitulos(!planoFixo);
+  if (!planoFixo) {
     bool achou = false;
     for (const net::XmlNode& e : DocXMLCTe->informacoes().children(QStringLiteral("infCTeNorm/cobr/*"))) {
       achou = achou || e.name() == QLatin1String("fat");
@@ -879,6 +980,9 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::resolveItemNFe(const net::XmlNode
     fornecedorMaterial = Q_MaterialFornecedor.fieldByName(QStringLiteral("CODIGO_FORNECEDOR")).asFloat();
     campo("ProdutoPara").setAsString(Q_MaterialFornecedor.fieldByName(QStringLiteral("CODIGO_MATERIAL")).asString());
     campo("DescricaoProdutoPara").setAsString(Q_MaterialFornecedor.fieldByName(QStringLiteral("DESCRICAO")).asString().left(60));
+    // The material's data (units, warehouse, factor and converted quantity); the row is built on.
+    RxMemoryDataProdutoParaChange();
+    editaLinha();
   } else {
     IdClassificacaoFiscal = 0;
     for (const char* n : {"ProdutoPara", "DescricaoProdutoPara", "CodigoAlmoxarifado", "AplicacaoDireta"}) campo(n).clear();
@@ -1014,6 +1118,9 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::resolveLinhaCTe(int devolucao) {
     IdClassificacaoFiscal = p("ID_CLASSIFICACAO_FISCAL").asInteger();
     campo("UnidadeMedida").setAsString(p("UNIDADE_MEDIDA").asString());
     campo("ProdutoPara").setAsString(p("CODIGO_MATERIAL").asString());
+    campo("DescricaoProdutoPara").setAsString(p("MATERIAL_DESCRICAO_DE").asString().left(60));
+    RxMemoryDataProdutoParaChange();
+    editaLinha();
     campo("DescricaoProdutoPara").setAsString(p("MATERIAL_DESCRICAO_DE").asString().left(60));
     if (vImpostoEntradaAutomatico) {
       regrasAutomaticas(devolucao, false);

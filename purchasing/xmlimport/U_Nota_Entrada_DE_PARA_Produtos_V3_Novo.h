@@ -13,6 +13,7 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/dbgrid.h"
 #include "purchasing/xmlimport/DocumentoFornecedor.h"
+#include "purchasing/xmlimport/EntregaNotaImportada.h"
 #include "purchasing/xmlimport/ImportacaoDocumentoXml.h"
 
 #include <functional>
@@ -26,15 +27,8 @@ extern ui::LibraryGlobal<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo> F_Nota_Entrad
 // "NFe" or "CTe": the kind of the document loaded last (unit-level, kept between forms).
 QString TipoDocumentoXML();
 
-// Library-wide flags of the posting (one set per TApplication): the invoice handed to the header close came from an import (the
-// header's modify actions clear it), the last posting's close-and-check failed, and the last posting
-// has learned its one CT-e freight-line parameter.
-bool NotaImportadaXML();
-void setNotaImportadaXML(bool valor);
-bool ImportadaComInconsistencia();
-bool ParametroCteGravado();
-
-// The registered hand-over to the inbound invoice list (see ImportacaoDocumentoXml.h).
+// The header-close hand-over the inbound invoice list registered (EntregaNotaImportada.h), if any: both
+// generations' postings hand their invoice to it.
 const std::optional<EntregaNotaImportada>& EntregaNotaImportadaRegistrada();
 
 // The document's text as the driver loads it; ExecutaWS reads it.
@@ -113,6 +107,8 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo : public framework::TF_DetailGrid
   ui::TcxGridDBTableView* grdDistribuicao;
   ui::TcxGridDBBandedTableView* cxGrid1DBBandedTableView1;
   ui::TcxButton* btnVisualizaRegrasImpostos;
+  // "Aguarde, criando nota!": shown, centred on the form, while a shown posting hands its invoice over.
+  ui::TPanel* pnlGerandoNota;
 
   // ---- memory tables
   data::MemTable RxMemoryData, RxMemoryDataAux, RxMTitulos, RxMDistribuicaoCusto, RxMDistribuicaoCustoAux,
@@ -137,8 +133,44 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo : public framework::TF_DetailGrid
   void B_GravaClick(ui::TComponent* Sender) override;
   bool AlmoxarifadoPermitido(double almoxarifado, double material);
   void GeraDistribuicaoMultiCTe();
+  // A freight category's distribution: the grid's net total on the category's freight account, or,
+  // when it takes the accounts of the referenced inbound invoice, shared by that invoice's items.
+  void GeraDistribuicaoFrete();
+  // The related documents of a category that relates them, found among the company's e-documents.
+  void GravaDocumentosRelacionados(double nota);
+  // The purchase orders of the import, one "year/number" a line (filled by the references when they
+  // come; hidden and disabled), and whether they are direct orders.
+  ui::TMemo* Memo_OrdemCompra;
+  int ordemCompraDireta = 0;
+  // The material's cost in the listed orders into the distribution of its direct-application row,
+  // unless the material already has distribution rows.
+  void DistribuiCustoOrdemCompra(const QString& material);
+  // Posting: the distribution of every direct-application row from the listed orders, when the
+  // distribution is still empty.
+  void GeraDistribuicaoOrdemCompra();
+  // ---- the titles' and distribution's editing (U_Nota_Entrada_DE_PARA_Produtos_V3_Novo_Financeiro.cpp)
+  ui::TcxButton *sbInserirTitulo, *sbExcluirTitulo, *BIncluirDistribuicao, *BExcluirDistribuicao;
+  // A CT-e's manual title: 0.00 of the sender, due at the issue date, for the user to complete.
+  void sbInserirTituloClick(ui::TComponent* Sender);
+  void sbExcluirTituloClick(ui::TComponent* Sender);
+  // A title's supplier typed: its name, or "Fornecedor não existe!".
+  void RxMTitulosfornecedorChange();
+  // A distribution line of the current product row, 0.00, for the user to complete.
+  void BIncluirDistribuicaoClick(ui::TComponent* Sender);
+  void BExcluirDistribuicaoClick(ui::TComponent* Sender);
+  // A line's account or cost object typed: its description, or "Conta Contábil não existe!" /
+  // "Objeto de Custo não existe!".
+  void RxMDistribuicaoCustoCodigoContaContabilChange();
+  void RxMDistribuicaoCustoCodigoObjetoCustoChange();
+  // The titles' inserting, editing and deleting switched on or off (a carrier's fixed plan: off).
+  void habilitaEdicaoTitulos(bool habilita);
   // The key of the posted invoice (0 until the posting commits).
   double SequencialNotaEntrada = 0;
+  // Nanoseconds the last posting spent in the hand-over's header close.
+  qint64 TempoFechamento = 0;
+  // "&Imprimir Divergencias" (hidden here): the company's import divergences of today, previewed.
+  void B_NovoClick(ui::TComponent* Sender) override;
+  data::Query Q_Divergencia;
   // The DANFE comes from the e-document middleware through the inbound list's connection (the hand-over
   // the list registers); without a list it is refused naming that connection.
   void btnPreviewClick(ui::TComponent* Sender);
@@ -163,8 +195,29 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo : public framework::TF_DetailGrid
   void CarregaDocumentosRelacionados();
   double TotalAdiantamentos();
 
+  // ---- the product grid's material data and checks
+  // The current row's material set: name, stock and purchase units, warehouse and direct application
+  // for the company, and the conversion factor of the purchase unit, then of the document's unit. A
+  // material not available raises "Material não existe ou está bloqueado!" with the row's material cleared.
+  void RxMemoryDataProdutoParaChange();
+  // The factor of the material's unit (V_CONVERSAO_UNIDADE) into the current row, when registered.
+  void AtualizaFatorConversao(double CodigoMaterial, const QString& UnidadeDANFE);
+  // A factor set: purchase quantity = the document's, converted quantity = quantity x factor (3 decimals).
+  void RxMemoryDataFatorConversaoChange();
+  // Every row with a material takes its material data again; a material not found is said and cleared
+  // (raised in the unattended import).
+  void CarregaDadosMaterial();
+  void validaUnidadeMedida(const QString& unidade_medida);
+  // The current row's entry CFOP against the document's (NF-e) or the sender's state (CT-e).
+  void VerificaExcecaoCFOP();
+
  private:
+  void editaLinha();
+  bool ExcecaoUfCfop();
   void criaTabelas();
+  void configuraGradesFinanceiras(QLayout* titulos, QLayout* distribuicao);
+  QImage logotipo_;
+  bool logotipoCarregado_ = false;
   void mostraPreenchimento();
   void resolveItemNFe(const net::XmlNode& det, int devolucao);
   void resolveLinhaCTe(int devolucao);
@@ -177,10 +230,15 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo : public framework::TF_DetailGrid
   void gravaItens(double nota);
   void gravaParametrosCte(double nota, const QString& descricao, const QVariantMap& item);
   void gravaFinanceiro(double nota);
+  QStringList ordensListadas() const;
+  // The listed orders' cost of a material, shared by commitment and cost object, into distribution
+  // rows for the current grid row.
+  void distribuiOrdens(const QString& material);
   void adicionaTitulo(const QVariant& valor, const QString& numero, const QVariant& vencimento, int aprovado);
 };
 
-// The drivers (ImportaDocumentoXml, ImportaMultiCTe) and the hand-overs are in ImportacaoDocumentoXml.h.
+// The drivers (ImportaDocumentoXml, ImportaMultiCTe, ImportaDocumentoNaoAssistido) and the DANFE
+// hand-over are in ImportacaoDocumentoXml.h; the header-close hand-over in EntregaNotaImportada.h.
 
 // "dd/mm/yyyy" from an XML date or date-time ("2026-12-14T09:30:00-03:00"); "//" when too short.
 QString DataXmlParaTexto(const QString& data);

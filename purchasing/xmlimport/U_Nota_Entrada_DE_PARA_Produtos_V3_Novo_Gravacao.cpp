@@ -11,6 +11,8 @@
 #include "purchasing/xmlimport/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
 #include "purchasing/xmlimport/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo_sql.h"
 
+#include <QElapsedTimer>
+#include <QHash>
 #include <QMap>
 #include <QMutex>
 #include <cmath>
@@ -33,7 +35,7 @@ QMutex g_mutex;
 Estado& estado() {
   static std::map<const ui::TApplication*, Estado> e;  // built in place, never moved
   QMutexLocker lock(&g_mutex);
-  return e[ui::TApplication::current()];
+  return e.try_emplace(ui::TApplication::current()).first->second;
 }
 
 const QString kInformacao = QStringLiteral(".:: Informação ::.");
@@ -102,6 +104,103 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GeraDistribuicaoMultiCTe() {
   RxMDistribuicaoCusto.fieldByName(QStringLiteral("ObjetoCusto")).setAsString(MultiCte_DESCR_OBJETO_CUSTO_MC);
   RxMDistribuicaoCusto.fieldByName(QStringLiteral("Valor")).setAsFloat(round2(campo("ProdutoValor").asFloat()));
   RxMDistribuicaoCusto.post();
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GeraDistribuicaoFrete() {
+  const auto categoria = [this](const char* n) -> data::Field& { return q_CategoriaEntrada.fieldByName(QString::fromLatin1(n)); };
+  if (RxMemoryData.isEmpty() || categoria("FRETE").asInteger() != 1) return;
+  double total = 0;
+  for (RxMemoryData.first(); !RxMemoryData.eof(); RxMemoryData.next())
+    total += RxMemoryData.fieldByName(QStringLiteral("ProdutoValorLiquido")).asFloat();
+  RxMemoryData.first();
+  const QVariant item = RxMemoryData.fieldByName(QStringLiteral("id_item")).value();
+  const QVariant material = RxMemoryData.fieldByName(QStringLiteral("ProdutoPara")).value();
+  const QVariant almoxarifado = RxMemoryData.fieldByName(QStringLiteral("CodigoAlmoxarifado")).value();
+  const QVariant objeto = categoria("OBJETO_CUSTO_FRETE").value();
+  const auto linha = [&](const QVariant& conta, double valor) {
+    RxMDistribuicaoCusto.append();
+    const auto f = [this](const char* n) -> data::Field& { return RxMDistribuicaoCusto.fieldByName(QString::fromLatin1(n)); };
+    f("id_item").setValue(item);
+    f("ProdutoPara").setValue(material);
+    f("CodigoAlmoxarifado").setValue(almoxarifado);
+    if (!conta.isNull() && conta.isValid()) f("CodigoContaContabil").setValue(conta);
+    if (!objeto.isNull() && objeto.isValid()) f("CodigoObjetoCusto").setAsString(curto(objeto.toDouble()));
+    f("Valor").setAsFloat(round2(valor));
+    RxMDistribuicaoCusto.post();
+  };
+  if (categoria("OBTER_CONTA_DOC_REFERENCIADO").asInteger() != 0) {
+    // Only the current related document, and only an inbound invoice.
+    if (RxMemoryDocRelacionados.isEmpty() ||
+        !RxMemoryDocRelacionados.fieldByName(QStringLiteral("tipo_doc")).asString().startsWith(QLatin1Char('E')))
+      return;
+    Comando contas(sql::Q_ContasDocReferenciado);
+    contas("SEQUENCIAL_NOTA_ENTRADA", RxMemoryDocRelacionados.fieldByName(QStringLiteral("sequencial_nota")).value())(
+        "CODIGO_EMPRESA", CodigoEmpresa);
+    data::Query& q = contas.query();
+    q.open();
+    for (; !q.eof(); q.next()) linha(q.field(0).value(), total * q.field(1).asFloat() / 100);
+    q.close();
+    return;
+  }
+  linha(categoria("EMPENHO_FRETE").value(), total);
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaDocumentosRelacionados(double nota) {
+  if (q_CategoriaEntrada.fieldByName(QStringLiteral("RELACIONAR_DOCUMENTOS")).asInteger() != 1) return;
+  QString tipoDocumentos = QStringLiteral("NE");
+  bool achouChave = false;
+  for (RxMemoryDocRelacionados.first(); !RxMemoryDocRelacionados.eof(); RxMemoryDocRelacionados.next()) {
+    const auto r = [this](const char* n) -> data::Field& { return RxMemoryDocRelacionados.fieldByName(QString::fromLatin1(n)); };
+    QVariantMap v;  // the row's own values; the others are stored null
+    const QString chave = r("chaveacesso").asString().trimmed();
+    const QString modelo = r("Mod").asString().trimmed();
+    if (!chave.isEmpty()) {
+      Comando nfe(sql::Q_BuscaNfe);
+      nfe("CODIGO_EMPRESA", CodigoEmpresa)("CHAVE", chave);
+      data::Query& q = nfe.query();
+      q.open();
+      if (q.isEmpty()) v[QStringLiteral("TIPO")] = QStringLiteral("I");
+      for (; !q.eof(); q.next()) {
+        achouChave = true;
+        v[QStringLiteral("MODELO")] = QStringLiteral("NFE");
+        v[QStringLiteral("CHAVE_ACESSO")] = chave;
+        const bool saida = q.field(0).asInteger() == 1;
+        v[QStringLiteral("TIPO")] = saida ? QStringLiteral("S") : QStringLiteral("E");
+        v[saida ? QStringLiteral("NOTA_SAIDA_RELACIONADA") : QStringLiteral("NOTA_ENTRADA_RELACIONADA")] = q.field(1).value();
+        tipoDocumentos = saida ? QStringLiteral("NS") : QStringLiteral("NE");
+      }
+      q.close();
+    } else if (modelo == QLatin1String("1") || modelo == QLatin1String("01") || modelo == QLatin1String("4") ||
+               modelo == QLatin1String("04")) {
+      const bool produtor = modelo.endsWith(QLatin1Char('4'));
+      v[QStringLiteral("MODELO")] = produtor ? QStringLiteral("NFP") : QStringLiteral("NF");
+      const QDate emissao = QDate::fromString(r("DataEmissao").asString(), QStringLiteral("dd/MM/yyyy"));
+      const QString valor = r("Valor").asString().trimmed();
+      Comando nfp(sql::Q_BuscaNFP);
+      nfp("DATA_EMISSAO", emissao)("ESPECIE", r("especie").asString())("NUMERO", r("Nota").value())("SERIE", r("serie").asString())(
+          "VALOR", valor.isEmpty() || valor == QLatin1String("0") ? nulo() : QVariant(ValorXml(valor, 0)));
+      data::Query& q = nfp.query();
+      q.open();
+      for (; !q.eof(); q.next()) {
+        v[QStringLiteral("ID_NOTA_FISCAL_PRODUTOR")] = q.field(0).value();
+        v[QStringLiteral("TIPO")] = QStringLiteral("R");
+      }
+      if (q.isEmpty()) {
+        v[QStringLiteral("TIPO")] = QStringLiteral("I");
+        v[QStringLiteral("SERIE")] = r("serie").asString();
+        v[QStringLiteral("NUMERO_DOCUMENTO")] = r("Nota").value();
+        v[QStringLiteral("DATA_EMISSAO")] = r("DataEmissao").asString();
+      }
+      q.close();
+    }
+    Comando insere(sql::Q_insereDocReferenciado);
+    insere("ID", framework::ProximoSequencial(QStringLiteral("ZORDA_MAT.SQ_NOTA_ENTRADA_DOCUMENTOS")))("SEQUENCIAL_NOTA_ENTRADA", nota);
+    for (const char* c : {"TIPO", "NOTA_ENTRADA_RELACIONADA", "NOTA_SAIDA_RELACIONADA", "ID_NOTA_FISCAL_PRODUTOR", "MODELO", "SERIE",
+                          "NUMERO_DOCUMENTO", "DATA_EMISSAO", "CHAVE_ACESSO"})
+      insere(c, v.value(QString::fromLatin1(c)));
+    insere.executa();
+  }
+  if (achouChave) Comando(sql::Q_TipoDocumentosRelacionados)("TIPO", tipoDocumentos)("SEQUENCIAL_NOTA_ENTRADA", nota).executa();
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::verificaAntesDaGravacao() {
@@ -186,11 +285,21 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::B_GravaClick(ui::TComponent*) {
   // Committed: whatever fails from here on leaves the invoice in place, open for correction.
   const std::optional<EntregaNotaImportada> entrega = estado().entrega;
   if (entrega && entrega->FechaEConfere) {
+    if (!ImportacaoMultiCTe) {
+      pnlGerandoNota->move((width() - pnlGerandoNota->width()) / 2, (height() - pnlGerandoNota->height()) / 2);
+      pnlGerandoNota->setVisible(true);
+      pnlGerandoNota->raise();
+      pnlGerandoNota->repaint();
+    }
+    QElapsedTimer relogio;
+    relogio.start();
     try {
       entrega->FechaEConfere(SequencialNotaEntrada, ImportacaoMultiCTe);
     } catch (const std::exception&) {
       estado().importadaComInconsistencia = true;
     }
+    TempoFechamento = relogio.nsecsElapsed();
+    pnlGerandoNota->setVisible(false);
   }
   if (ImportacaoMultiCTe) {
     if (estado().importadaComInconsistencia) throw ui::Error(QStringLiteral("Multi CTe importado com inconsistências"));
@@ -225,13 +334,16 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::gravaNota() {
           {"CofinsPara", "Existe campo Para do Pis/Cofins que deve ser informado."}};
       for (const auto& [nome, texto] : obrigatorios)
         if (campo(nome).asString().trimmed().isEmpty()) informa(QString::fromUtf8(texto));
+      VerificaExcecaoCFOP();
     }
     if (vRealizaApontamentoRetornoNotaRemessa == 1 && campo("SequencialNotaSaida").isNull())
       informa(QStringLiteral("Existe campo Nota Remessa que deve ser informado."));
   }
 
   // Distribution generated for the unattended import, then checked per direct-application material.
+  GeraDistribuicaoOrdemCompra();
   GeraDistribuicaoMultiCTe();
+  GeraDistribuicaoFrete();
   QMap<QString, double> itens;
   for (RxMemoryData.first(); !RxMemoryData.eof(); RxMemoryData.next())
     if (campo("AplicacaoDireta").asInteger() == 1) itens[campo("ProdutoPara").asString()] = 0;
@@ -320,6 +432,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::gravaNota() {
 
   gravaItens(nota);
   gravaFinanceiro(nota);
+  GravaDocumentosRelacionados(nota);
 
   // The document itself, whole, with the invoice.
   Comando(sql::Q_GravaXML)("ARQUIVO_XML", QString::fromUtf8(XMLDocument1.Xml))("SEQUENCIAL_NOTA_ENTRADA", nota).executa();
@@ -413,8 +526,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::gravaItens(double nota) {
     const auto s = [&g](const char* n) { return g.soma.value(QString::fromLatin1(n)); };
     const double material = v("ProdutoPara").toDouble();
     if (!AlmoxarifadoPermitido(v("CodigoAlmoxarifado").toDouble(), material)) ui::Abort();
-    if (Comando(sql::Q_UnidadeMedida)("UNIDADE", v("UnidadeMaterial").toString()).valor().toInt() == 0)
-      throw ui::Error(QStringLiteral("Unidade de Medida informada não existe! Por Favor verifique!"));
+    validaUnidadeMedida(v("UnidadeMaterial").toString());
 
     const double valor = s("ProdutoValor"), desconto = s("DescontoItem"), despesas = s("DespesasAcessorias");
     const double frete = v("ValorFrete").toDouble();
@@ -515,7 +627,21 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::gravaParametrosCte(double, const 
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::gravaFinanceiro(double nota) {
   GravaObjetosCusto(RxMDistribuicaoCusto, nota, almoxarifadoDistribuicao_);
-  // Purchase-order deliveries need the orders of the references, which this form cannot take yet.
+  // Purchase-order deliveries: the listed orders, each bound as its own value.
+  if (const QStringList ordens = ordensListadas(); !ordens.isEmpty()) {
+    QStringList marcas;
+    for (int i = 0; i < ordens.size(); ++i) marcas << QStringLiteral(":ORDEM%1").arg(i);
+    Comando listadas(QString(sql::Q_OrdensListadas).replace(QStringLiteral("/*ORDENS*/"), marcas.join(QStringLiteral(", "))));
+    for (int i = 0; i < ordens.size(); ++i) listadas(qPrintable(QStringLiteral("ORDEM%1").arg(i)), ordens.at(i));
+    data::Query& q = listadas.query();
+    q.open();
+    std::vector<QVariant> ids;
+    for (; !q.eof(); q.next()) ids.push_back(q.field(0).value());
+    q.close();
+    for (const QVariant& id : ids)
+      Comando(sql::Q_InsereOrdemCompra)("SEQUENCIAL_NOTA_ENTRADA", nota)("ID_ORDEM_COMPRA", id)("P_DATA_ENTRADA", edt_Data->Date())
+          .executa();
+  }
 
   if (RxMTitulos.isEmpty()) return;
   const QVariant empresaLocal = EmpresaLocalTitulos(CodigoEmpresa);
@@ -597,14 +723,26 @@ void ImportaDocumentoXml(ui::TComponent* owner, const DocumentoParaImportar& doc
 }
 
 double ImportaMultiCTe(ui::TComponent* owner, const DocumentoParaImportar& documento, double categoria, const ContaMultiCte& conta) {
-  TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo* form = criaCarregado(owner, documento, QStringLiteral("CTE"));
+  return ImportaDocumentoNaoAssistido(owner, documento, QStringLiteral("CTE"), categoria, conta);
+}
+
+double ImportaDocumentoNaoAssistido(ui::TComponent* owner, const DocumentoParaImportar& documento, const QString& especie,
+                                    double categoria, const ContaMultiCte& conta, TemposImportacao* tempos) {
+  TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo* form = criaCarregado(owner, documento, especie);
   double nota = 0;
+  QElapsedTimer relogio;
+  const auto marca = [&](qint64 TemposImportacao::*fase) {
+    if (tempos) tempos->*fase += relogio.nsecsElapsed();
+    relogio.restart();
+  };
   try {
-    form->nEspecie = QStringLiteral("CTE");
+    relogio.start();
+    form->nEspecie = especie;
     form->ImportacaoMultiCTe = true;
-    form->ExecutaWS(QStringLiteral("CTE"));
+    form->ExecutaWS(especie);
     form->HabilitaDesabilitaImpostoEntradaAutomatico();
     form->CarregaDadosNotaFiscal();
+    marca(&TemposImportacao::Carga);
     const QDate emissao = QDate::fromString(form->DataEmissao, QStringLiteral("dd/MM/yyyy"));
     form->edt_DataEmi->setDate(emissao);
     form->edt_DataEmiVazia = !emissao.isValid();
@@ -612,12 +750,17 @@ double ImportaMultiCTe(ui::TComponent* owner, const DocumentoParaImportar& docum
     if (form->edt_Data->OnChange) form->edt_Data->OnChange(form->edt_Data);
     form->edt_CategoriaEntrada->setValue(categoria);
     form->edt_CategoriaEntradaExit();
+    marca(&TemposImportacao::Resolucao);
     form->MultiCte_CONTA = conta.Conta;
     form->MultiCte_OBJETO_CUSTO = conta.ObjetoCusto;
     form->MultiCte_DESCR_CONTA_CONTABIL_MC = conta.DescricaoConta;
     form->MultiCte_DESCR_OBJETO_CUSTO_MC = conta.DescricaoObjetoCusto;
     form->B_GravaClick(form->B_Grava);
     nota = form->SequencialNotaEntrada;
+    if (tempos) {
+      tempos->Gravacao += relogio.nsecsElapsed() - form->TempoFechamento;
+      tempos->Fechamento += form->TempoFechamento;
+    }
   } catch (...) {
     form->Free();
     throw;

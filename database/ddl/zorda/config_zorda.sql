@@ -36,6 +36,7 @@ CREATE TABLE ZORDA.CONFIG_ZORDA (
   UTILIZA_ACADEMICO            NUMBER(1) DEFAULT 0,
   RECIBO_TITULO_PAGAR          NUMBER(1) DEFAULT 0,
   INICIO_IMPOSTO_ENTRADA_AUTO  DATE,
+  INICIO_BAIXA_OC_FECHAMENTO   DATE,                     -- from this entry day on, orders are settled at the close
   UTILIZA_FECHAMENTO_FIN_FRETE NUMBER(1) DEFAULT 0,  -- 1: a freight CT-e's titles follow its carrier's instalment plan
   -- Export names of the print layouts the library dispatches to.
   IMPRIME_NOTA_SAIDA           VARCHAR2(100),

@@ -43,6 +43,11 @@ CREATE TABLE ZORDA_MAT.CATEGORIA_NOTA_ENTRADA (
   PERMITIR_TRANSP_INTERESTADUAL  NUMBER(1),
   INFORMAR_QTDE_AUX_MOV_ESTOQUE  NUMBER(1),
   UTILIZA_QUANTIDADE_CAIXA       NUMBER(1),
+  -- Read by the supplier-XML import's posting: the freight distribution and the related documents.
+  FRETE                          NUMBER(1) DEFAULT 0,  -- 1 = a freight category: its cost goes to the freight account
+  EMPENHO_FRETE                  NUMBER(10),
+  OBJETO_CUSTO_FRETE             NUMBER(10),
+  OBTER_CONTA_DOC_REFERENCIADO   NUMBER(1) DEFAULT 0,  -- the accounts of the referenced inbound invoice's items
   CONSTRAINT PK_CATEGORIA_NOTA_ENTRADA PRIMARY KEY (SEQUENCIAL_CATEGORIA_ENTRADA)
 );
 

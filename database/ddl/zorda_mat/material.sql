@@ -39,9 +39,10 @@ CREATE TABLE ZORDA_MAT.MATERIAL (
   TIPO_MATERIAL    VARCHAR2(1),               -- 'M' goods
   CODIGO_BARRA     VARCHAR2(20),              -- GTIN of the material
   PADRAO_CODIGO_BARRA VARCHAR2(3),            -- 'UI' internal use, else the GTIN length
-  SITUACAO         VARCHAR2(1) DEFAULT 'D',   -- 'D' available; any other blocked
-  APLICACAO_DIRETA NUMBER(1)   DEFAULT 0,     -- 1 consumed on entry (cost distribution)
-  CODIGO_ALMOXARIFADO NUMBER(10),             -- the material's own warehouse
+  SITUACAO         VARCHAR2(1)   DEFAULT 'D', -- 'D' available; any other blocks the material
+  CODIGO_ALMOXARIFADO NUMBER(10),             -- the material's usual warehouse
+  APLICACAO_DIRETA NUMBER(1)     DEFAULT 0,   -- 1 = bought for direct application (cost, not stock)
+  DESTACA_IPI_BASE_CALCULO_ICMS NUMBER(1) DEFAULT 0, -- 1 = the IPI enters the ICMS base
   CONSTRAINT PK_MATERIAL PRIMARY KEY (CODIGO_MATERIAL)
 );
 

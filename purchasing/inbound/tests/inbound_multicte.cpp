@@ -184,6 +184,67 @@ TEST_F(MultiCTeTest, FalhaDentroDoFormularioPeloManipuladorDevolvido) {
             QStringLiteral("É necessário ativar as Regras de Imposto Automático para realizar a importação do Multi Cte"));
 }
 
+TEST_F(MultiCTeTest, ComplementarImportadoEFechadoPeloCabecalho) {
+  // The complementary CT-e's category books its freight line on material 590 and has the automatic
+  // rules of a freight entry within the state; the NF-e the CT-e carries are posted and closed.
+  categoria(3, "Fretes sobre compras", {QStringLiteral("SERVICOS=1")});
+  exec("UPDATE ZORDA_VEN.PARAMETROS SET MULTICTE_COMP_CATEGORIA = 3 WHERE CODIGO_EMPRESA = 1");
+  exec("UPDATE ZORDA_VEN.ENTIDADE SET UF = 'GO' WHERE ID_ENTIDADE = 930");
+  exec("INSERT INTO ZORDA_MAT.UNIDADE_MEDIDA (CODIGO_UNIDADE_MEDIDA, DESCRICAO) VALUES ('UN', 'Unidade')");
+  exec("INSERT INTO ZORDA_MAT.ALMOXARIFADO (CODIGO_ALMOXARIFADO, NOME, CODIGO_EMPRESA) VALUES (3, 'Central', 1)");
+  exec("INSERT INTO ZORDA_MAT.MATERIAL (CODIGO_MATERIAL, NOME, CODIGO_UNIDADE_MEDIDA, CODIGO_ALMOXARIFADO, APLICACAO_DIRETA)"
+       " VALUES (590, 'Frete sobre compras', 'UN', 3, 1)");
+  exec("INSERT INTO ZORDA_MAT.ESTOQUE (CODIGO_ALMOXARIFADO, CODIGO_MATERIAL) VALUES (3, 590)");
+  exec("INSERT INTO ZORDA_MAT.PARAMETRO_IMPORT_XML_CTE (ID_PARAMETRO_IMPORT_XML_CTE, SEQUENCIAL_CATEGORIA_ENTRADA,"
+       " MATERIAL_DESCRICAO_DE, CODIGO_MATERIAL, UNIDADE_MEDIDA, CST_ICMS, CST_IPI, CST_PIS_COFINS) VALUES"
+       " (1, 3, 'FRETE', 590, 'UN', '000', '049', '50')");
+  exec("INSERT INTO ZORDA_FIS.PARAMETRO_IMP_ENT_ICMS (ID_PARAMETRO_IMP_ENT_ICMS, SEQUENCIAL_CATEGORIA_ENTRADA, UF_ORIGEM,"
+       " UF_DESTINO, CODIGO_NATUREZA_OPERACAO, CODIGO_SITUACAO_TRIBUTARIA, ALIQUOTA) VALUES (1, 3, 'GO', 'GO', 1353, '000', 17)");
+  exec("INSERT INTO ZORDA_FIS.PARAMETRO_IMP_ENT_IPI (ID_PARAMETRO_IMP_ENT_IPI, SEQUENCIAL_CATEGORIA_ENTRADA,"
+       " CODIGO_SITUACAO_TRIBUTARIA, ALIQUOTA) VALUES (1, 3, '049', 0)");
+  exec("INSERT INTO ZORDA_FIS.PARAMETRO_IMP_ENT_PISCOFINS (ID_PARAMETRO_IMP_ENT_PISCOFINS, SEQUENCIAL_CATEGORIA_ENTRADA,"
+       " CODIGO_SITUACAO_TRIBUTARIA, ALIQUOTA_PIS, ALIQUOTA_COFINS) VALUES (1, 3, '50', 1.65, 7.6)");
+  exec("INSERT INTO ZORDA_FIS.SITUACAO_TRIBUTARIA (CODIGO_SITUACAO_TRIBUTARIA, CODIGO_TIPO_TRIBUTACAO, SUBSTITUICAO_TRIBUTARIA)"
+       " VALUES ('000', 1, 0)");
+  exec("INSERT INTO ZORDA_FIS.SITUACAO_TRIBUTARIA_IPI (CODIGO_SITUACAO_IPI, CODIGO_TIPO_TRIBUTACAO) VALUES ('049', 3)");
+  exec("INSERT INTO ZORDA_FIS.SITUACAO_TRIBUTARIA_PIS_COFINS (CODIGO_SITUACAO_PIS_COFINS, CODIGO_TIPO_TRIBUTACAO,"
+       " TRIBUTADO_ALIQUOTA_ZERO) VALUES ('50', 1, 0)");
+  exec("INSERT INTO ZORDA_FIN.CIDADE (ID_CIDADE, DESCRICAO, UF, CODIGO_MUNICIPIO_IBGE) VALUES (1, 'Goiânia', 'GO', 5208707)");
+  exec("INSERT INTO ZORDA_FIN.CIDADE (ID_CIDADE, DESCRICAO, UF, CODIGO_MUNICIPIO_IBGE) VALUES (2, 'Aparecida de Goiânia', 'GO', 5201405)");
+  nota(91, {QStringLiteral("SITUACAO='F'"), QStringLiteral("CHAVE_ACESSO_NFE='52261258147036000182550010000123451482135774'")});
+  nota(92, {QStringLiteral("SITUACAO='F'"), QStringLiteral("CHAVE_ACESSO_NFE='52261258147036000182550010000123461482135780'")});
+  int chamadas = 0;
+  app.OnException = [&](TComponent*, const std::exception&) { ++chamadas; };
+  ScriptedMessages script;
+  double mostrada = 0;
+  script.expectModal(QStringLiteral("TF_Nota_Entrada_Detalhe_Novo"), [&](TForm&) {
+    mostrada = editor()->MainTable->fieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).asFloat();
+  });
+  EXPECT_EQ(importa(kComplementar), QString());
+  EXPECT_EQ(script.verify(), QString());
+  const QString nota = scalar(QStringLiteral("SELECT SEQUENCIAL_NOTA_ENTRADA FROM ZORDA_MAT.NOTA_ENTRADA WHERE CHAVE_ACESSO_NFE = '%1'")
+                                  .arg(kChaveComplementar));
+  ASSERT_FALSE(nota.isEmpty());
+  // Closed by the header's close-and-check with no mandatory divergence (an imported invoice keeps a
+  // warning until its items' unit costs are recomputed), then shown in the editor.
+  EXPECT_EQ(coluna(nota.toInt(), "SITUACAO"), QStringLiteral("V"));
+  EXPECT_EQ(coluna(nota.toInt(), "IMPORTADA"), QStringLiteral("1"));
+  EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM ZORDA_MAT.NOTA_ENTRADA_DIVERGENCIA WHERE TIPO = 'O'")), QStringLiteral("0"));
+  EXPECT_EQ(mostrada, nota.toDouble());
+  // Its one freight line on the page's account and cost object.
+  EXPECT_EQ(scalar(QStringLiteral("SELECT CODIGO_EMPENHO || '/' || CODIGO_OBJETO_CUSTO FROM ZORDA_MAT.OBJETO_CUSTO_ITEM_ENTRADA"
+                                  " WHERE SEQUENCIAL_NOTA_ENTRADA = %1").arg(nota)),
+            QStringLiteral("4100/77"));
+  EXPECT_EQ(chamadas, 0);
+  EXPECT_FALSE(ImportacaoMultiCTe());
+  app.OnException = nullptr;
+  // The page was refreshed: the row shows its invoice and no error.
+  ASSERT_TRUE(m().locate(QStringLiteral("TIPO"), kComplementar));
+  EXPECT_EQ(m().fieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).asString(), nota);
+  EXPECT_EQ(m().fieldByName(QStringLiteral("CTE_LOG_ERROS")).asString(), QString());
+  EXPECT_EQ(logDe(kNormal), QString());
+}
+
 TEST_F(MultiCTeTest, PosicionarNaInconsistencia) {
   abrePagina();
   lista->ComboCampo->setItemIndex(0);

@@ -1,6 +1,8 @@
 // Loading a supplier document into the generation-3 import form: the header, the sender, the titles
 // to pay and the documents a CT-e references, as the drivers load it; a refused document or an
 // unknown sender stops the loading.
+#include "platform/printing/printdialogs.h"
+#include "platform/printing/reportpage.h"
 #include "platform/ui/scripted.h"
 #include "purchasing/xmlimport/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
 #include "purchasing/xmlimport/tests/xmlimporttest.h"
@@ -243,6 +245,31 @@ TEST_F(CargaImportacao, ShownByTheInteractiveDriverItLoadsItself) {
   form->ShowModal();
   EXPECT_EQ(script.verify(), QString());
   EXPECT_EQ(scalar("SELECT COUNT(*) FROM ZORDA_MAT.NOTA_ENTRADA"), QStringLiteral("0"));
+}
+
+TEST_F(CargaImportacao, TheDivergenceReportListsTodaysDivergencesOfTheCompany) {
+  exec("INSERT INTO ZORDA_MAT.DIVERGENCIAS_SEFAZ (CODIGO_RETORNO, DESCRICAO) VALUES ('539', 'Duplicidade de NF-e')");
+  exec("INSERT INTO ZORDA_MAT.DIVERGENCIA_XML (ID_DIVERGENCIA_XML, CODIGO_EMPRESA, DATA_IMPORTACAO, USUARIO, CODIGO_RETORNO, CHAVE_NFE)"
+       " VALUES (1, 1, SYSDATE, 'ANA', '539', '52261258147036000182550010000123451482135774')");
+  // Yesterday's and another company's are not listed.
+  exec("INSERT INTO ZORDA_MAT.DIVERGENCIA_XML (ID_DIVERGENCIA_XML, CODIGO_EMPRESA, DATA_IMPORTACAO, USUARIO, CODIGO_RETORNO, CHAVE_NFE)"
+       " VALUES (2, 1, SYSDATE - 1, 'BIA', '539', '52261258147036000182550010000123461482135780')");
+  exec("INSERT INTO ZORDA_MAT.DIVERGENCIA_XML (ID_DIVERGENCIA_XML, CODIGO_EMPRESA, DATA_IMPORTACAO, USUARIO, CODIGO_RETORNO, CHAVE_NFE)"
+       " VALUES (3, 2, SYSDATE, 'CAIO', '539', '52261258147036000182550010000123461482135780')");
+  form->CodigoEmpresa = 1;
+  EXPECT_FALSE(form->B_Novo->isVisibleTo(form));
+  zorda::printing::ScriptedPrintDialogs dialogs;
+  form->B_NovoClick(form->B_Novo);
+  ASSERT_EQ(dialogs.reportPreviews.size(), 1);
+  const QStringList textos = dialogs.reportPreviews.first()->pages.front().texts();
+  const QString tudo = textos.join(QLatin1Char('|'));
+  for (const char* t : {"RELATÓRIO DE DIVERGENCIAS DA IMPORTAÇÃO DO XML DA NFe - ENTRADA", "Empresa:", "Frigorifico Vale Verde",
+                        "Data Importação", "Cód. Divergencia", "Descrição Divergencia", "Chave NFe", "ANA", "539",
+                        "Duplicidade de NF-e", "52261258147036000182550010000123451482135774", "Sistemas Corporativos - ZORDA",
+                        "Usuário: ZORDA", "Emissão:"})
+    EXPECT_TRUE(tudo.contains(QString::fromUtf8(t))) << t;
+  EXPECT_FALSE(tudo.contains(QStringLiteral("BIA")));
+  EXPECT_FALSE(tudo.contains(QStringLiteral("CAIO")));
 }
 
 TEST_F(CargaImportacao, ARefusedDocumentStopsAtExecutaWS) {

@@ -6,6 +6,7 @@
 #include "purchasing/xmlimport/tests/xmlimporttest.h"
 
 #include <QApplication>
+#include <functional>
 
 namespace {
 
@@ -224,6 +225,9 @@ TEST_F(Gravacao, AFailureInsideTheTransactionLeavesNothingWritten) {
   } casos[] = {
       {{"CfopPara="}, "Existe campo Para do CFOP que deve ser informado.", "Operation aborted"},
       {{"CofinsPara="}, "Existe campo Para do Pis/Cofins que deve ser informado.", "Operation aborted"},
+      {{"CfopPara=2102"}, "",
+       " - O CFOP informado 2102 está inválido para esta operação! Somente é permitido gravar CFOP de Entrada para utilização "
+       "Dentro do Estado! Por favor, verifique!"},
       {{"QuantidadeConvertida=0"}, "",
        "Atenção! Existem itens sem quantidade informada!\r\nPara gravar o item é necessário que a quantidade esteja preenchida! "
        "Por Favor Verifique os itens!"},
@@ -289,9 +293,12 @@ TEST_F(Gravacao, ChecksBeforeTheTransactionStopWithTheirMessage) {
 
 TEST_F(Gravacao, AFailedHeaderCloseReportsInconsistenciesForTheCommittedInvoice) {
   QList<double> fechadas, abertas;
+  QString painel;
   RegistraEntregaNotaImportada(EntregaNotaImportada{
       [&](double nota, bool) {
         fechadas << nota;
+        // The shown posting says it is creating the invoice while the list closes it.
+        if (form->pnlGerandoNota->isVisibleTo(form)) painel = form->pnlGerandoNota->Caption();
         throw zorda::ui::Error(QStringLiteral("Nota com divergências"));
       },
       [&](double nota) { abertas << nota; }});
@@ -306,6 +313,236 @@ TEST_F(Gravacao, AFailedHeaderCloseReportsInconsistenciesForTheCommittedInvoice)
   EXPECT_EQ(abertas, QList<double>{form->SequencialNotaEntrada});
   EXPECT_TRUE(ImportadaComInconsistencia());
   EXPECT_EQ(conta("SELECT COUNT(*) FROM ZORDA_MAT.NOTA_ENTRADA"), 1);
+  EXPECT_EQ(painel, QStringLiteral("Aguarde, criando nota!"));
+  EXPECT_FALSE(form->pnlGerandoNota->isVisibleTo(form));
+}
+
+TEST_F(Gravacao, ItemsTakeTheCreditTypeAndBaseOfTheirCfopAndTheMaterialsIpiInIcmsBaseFlag) {
+  exec("INSERT INTO ZORDA_FIS.TIPO_CREDITO_CFOP (CODIGO_NATUREZA_OPERACAO, CODIGO_TIPO_CREDITO) VALUES (1102, '102')");
+  exec("INSERT INTO ZORDA_FIS.TIPO_CREDITO_CFOP (CODIGO_NATUREZA_OPERACAO, CODIGO_TIPO_CREDITO) VALUES (1102, '101')");
+  exec("INSERT INTO ZORDA_FIS.BASE_CREDITO_CFOP (CODIGO_NATUREZA_OPERACAO, CODIGO_BASE_CREDITO) VALUES (1102, '01')");
+  exec("UPDATE ZORDA_MAT.MATERIAL SET DESTACA_IPI_BASE_CALCULO_ICMS = 1 WHERE CODIGO_MATERIAL = 501");
+  carrega(QStringLiteral("nfe400_insumos.xml"), QStringLiteral("NFE"));
+  form->RxMTitulos.emptyTable();
+  linha({});
+  linha({"ProdutoDe=EMB-VAC", "ProdutoPara=502", "CfopPara=1401"});
+  zorda::ui::ScriptedMessages msgs;
+  msgs.expectMessage(kSucesso);
+  EXPECT_EQ(importa(), QString());
+  EXPECT_EQ(msgs.verify(), QString());
+  EXPECT_EQ(valores(QStringLiteral("SELECT CODIGO_MATERIAL, CODIGO_TIPO_CREDITO, CODIGO_BASE_CREDITO, DESTACA_IPI_BASE_CALCULO_ICMS"
+                                   " FROM ZORDA_MAT.ITEM_ENTRADA ORDER BY CODIGO_MATERIAL")),
+            QStringLiteral("501,101,01,1;502,null,null,0"));
+}
+
+// The two invoices the CT-e fixture carries, posted and closed: 9001, and 9002 (1000.00: 600.00 of
+// 501 and 400.00 of 502, groups 1/1 and 1/2 with stock accounts 311 and 312).
+const char* const kChave1 = "52261258147036000182550010000123451482135774";
+const char* const kChave2 = "52261258147036000182550010000123461482135780";
+
+TEST_F(Gravacao, AFreightCategoryDistributesTheNetTotalOnItsAccountOrOnTheReferencedInvoicesAccounts) {
+  exec(QStringLiteral("INSERT INTO ZORDA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPRESA, NOTA_ENTRADA, SITUACAO,"
+                      " CHAVE_ACESSO_NFE, VALOR_TOTAL) VALUES (9001, 1, 12345, 'F', '%1', 500)").arg(QLatin1String(kChave1)));
+  exec(QStringLiteral("INSERT INTO ZORDA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPRESA, NOTA_ENTRADA, SITUACAO,"
+                      " CHAVE_ACESSO_NFE, VALOR_TOTAL) VALUES (9002, 1, 12346, 'F', '%1', 1000)").arg(QLatin1String(kChave2)));
+  exec("UPDATE ZORDA_MAT.MATERIAL SET CODIGO_FAMILIA = 1, CODIGO_GRUPO = CODIGO_MATERIAL - 500 WHERE CODIGO_MATERIAL IN (501, 502)");
+  exec("INSERT INTO ZORDA_MAT.ITEM_ENTRADA (SEQUENCIAL_ITEM_ENTRADA, SEQUENCIAL_NOTA_ENTRADA, CODIGO_MATERIAL, VALOR_TOTAL)"
+       " VALUES (8001, 9002, 501, 600)");
+  exec("INSERT INTO ZORDA_MAT.ITEM_ENTRADA (SEQUENCIAL_ITEM_ENTRADA, SEQUENCIAL_NOTA_ENTRADA, CODIGO_MATERIAL, VALOR_TOTAL)"
+       " VALUES (8002, 9002, 502, 400)");
+  exec("INSERT INTO ZORDA_MAT.GRUPO_CONTA_CONTABIL VALUES (1, 1, 1, 70)");
+  exec("INSERT INTO ZORDA_MAT.GRUPO_CONTA_CONTABIL VALUES (1, 1, 2, 71)");
+  exec("INSERT INTO ZORDA_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, DESCRICAO, CONTA, CODIGO_EMPRESA) VALUES (70, 'Insumos', 311, 1)");
+  exec("INSERT INTO ZORDA_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, DESCRICAO, CONTA, CODIGO_EMPRESA) VALUES (71, 'Embalagens', 312, 1)");
+  exec("UPDATE ZORDA_MAT.CATEGORIA_NOTA_ENTRADA SET FRETE = 1, EMPENHO_FRETE = 4200, OBJETO_CUSTO_FRETE = 55");
+  const struct {
+    int contaReferenciada;  // OBTER_CONTA_DOC_REFERENCIADO
+    const char* tipoDoc;    // the kind of the current (last) related document
+    const char* linhas;
+  } casos[] = {{0, "Entrada", "590,4200,55,250"},
+               {1, "Saída", ""},
+               {1, "Entrada", "590,311,55,150;590,312,55,100"}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.linhas);
+    exec("DELETE FROM ZORDA_MAT.OBJETO_CUSTO_ITEM_ENTRADA");
+    exec(QStringLiteral("UPDATE ZORDA_MAT.CATEGORIA_NOTA_ENTRADA SET OBTER_CONTA_DOC_REFERENCIADO = %1").arg(c.contaReferenciada));
+    form->Free();
+    form = new TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo(&app);
+    carrega(QStringLiteral("cte400_frete.xml"), QStringLiteral("CTE"));
+    form->RxMTitulos.emptyTable();
+    // The checks before posting leave the last related document current.
+    auto& docs = form->RxMemoryDocRelacionados;
+    ASSERT_TRUE(docs.locate(QStringLiteral("chaveacesso"), QLatin1String(kChave2)));
+    docs.edit();
+    docs.fieldByName(QStringLiteral("tipo_doc")).setAsString(QString::fromUtf8(c.tipoDoc));
+    docs.post();
+    linha({"ProdutoDe=", "ProdutoPara=590", "ProdutoDescricao=Frete", "ProdutoValor=250", "ProdutoValorLiquido=250",
+           "CfopDe=5353", "CfopPara=1353"});
+    zorda::ui::ScriptedMessages msgs;
+    msgs.expectMessage(QStringLiteral("Documento 772 - Dados Importados com sucesso."));
+    EXPECT_EQ(importa(), QString());
+    EXPECT_EQ(msgs.verify(), QString());
+    EXPECT_EQ(valores(QStringLiteral("SELECT CODIGO_MATERIAL, CODIGO_EMPENHO, CODIGO_OBJETO_CUSTO, VALOR"
+                                     " FROM ZORDA_MAT.OBJETO_CUSTO_ITEM_ENTRADA ORDER BY CODIGO_EMPENHO")),
+              QString::fromLatin1(c.linhas));
+  }
+}
+
+TEST_F(Gravacao, TheRelatedDocumentsOfACategoryThatRelatesThemAreWrittenWithTheInvoice) {
+  int seq = 9000;
+  for (const char* chave : {kChave1, kChave2})
+    exec(QStringLiteral("INSERT INTO ZORDA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPRESA, NOTA_ENTRADA, SITUACAO,"
+                        " CHAVE_ACESSO_NFE) VALUES (%1, 1, %1, 'F', '%2')").arg(++seq).arg(QLatin1String(chave)));
+  exec("UPDATE ZORDA_MAT.CATEGORIA_NOTA_ENTRADA SET RELACIONAR_DOCUMENTOS = 1");
+  // The first key is an inbound e-document of the company; the second, first none, then an outgoing one.
+  exec(QStringLiteral("INSERT INTO ZORDA_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, CODIGO_EMPRESA, TIPO_DOCUMENTO, SEQUENCIAL_NOTA, CHAVE_ACESSO)"
+                      " VALUES (1, 1, 0, 9001, '%1')").arg(QLatin1String(kChave1)));
+  const struct {
+    bool saida;
+    const char* linhas;
+    const char* tipo;
+  } casos[] = {{false, "E,9001,null,NFE;I,null,null,null", "NE"}, {true, "E,9001,null,NFE;S,null,777,NFE", "NS"}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.tipo);
+    if (c.saida)
+      exec(QStringLiteral("INSERT INTO ZORDA_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, CODIGO_EMPRESA, TIPO_DOCUMENTO, SEQUENCIAL_NOTA,"
+                          " CHAVE_ACESSO) VALUES (2, 1, 1, 777, '%1')").arg(QLatin1String(kChave2)));
+    form->Free();
+    form = new TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo(&app);
+    carrega(QStringLiteral("cte400_frete.xml"), QStringLiteral("CTE"));
+    form->RxMTitulos.emptyTable();
+    linha({"ProdutoDe=", "ProdutoPara=590", "ProdutoDescricao=Frete", "CfopDe=5353", "CfopPara=1353"});
+    zorda::ui::ScriptedMessages msgs;
+    msgs.expectMessage(QStringLiteral("Documento 772 - Dados Importados com sucesso."));
+    EXPECT_EQ(importa(), QString());
+    EXPECT_EQ(msgs.verify(), QString());
+    const double nota = form->SequencialNotaEntrada;
+    EXPECT_EQ(valores(QStringLiteral("SELECT TIPO, NOTA_ENTRADA_RELACIONADA, NOTA_SAIDA_RELACIONADA, MODELO"
+                                     " FROM ZORDA_MAT.NOTA_ENTRADA_DOCUMENTOS WHERE SEQUENCIAL_NOTA_ENTRADA = %1"
+                                     " ORDER BY ID_NOTA_ENTRADA_DOCUMENTOS").arg(nota)),
+              QString::fromLatin1(c.linhas));
+    EXPECT_EQ(valores(QStringLiteral("SELECT TIPO_DOCUMENTOS_RELACIONADOS FROM ZORDA_MAT.NOTA_ENTRADA"
+                                     " WHERE SEQUENCIAL_NOTA_ENTRADA = %1").arg(nota)),
+              QString::fromLatin1(c.tipo));
+  }
+}
+
+// Order 2026/15 of material 501: two items (700.00 and 300.00) whose purchase requests name cost
+// objects 77 and 78 of commitment 4100; as a direct order, cost lines of commitment 4200 half on cost
+// object 79 and half on none.
+TEST_F(Gravacao, PurchaseOrdersListedShareTheCostOfDirectApplicationRowsAndAreDelivered) {
+  exec("INSERT INTO ZORDA_GER.EMPENHO (CODIGO_EMPENHO, DESCRICAO) VALUES (4100, 'Insumos')");
+  exec("INSERT INTO ZORDA_MAT.ORDEM_COMPRA (ID_ORDEM_COMPRA, NUMERO, ANO) VALUES (40, 15, 2026)");
+  exec("INSERT INTO ZORDA_MAT.ORDEM_COMPRA (ID_ORDEM_COMPRA, NUMERO, ANO) VALUES (41, 16, 2026)");
+  exec("INSERT INTO ZORDA_MAT.ITEM_COMPRA (ID_ITEM_COMPRA, ID_ORDEM_COMPRA, ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA,"
+       " CODIGO_MATERIAL, QUANTIDADE, VALOR_TOTAL) VALUES (1, 40, 2026, 15, 501, 20, 700)");
+  exec("INSERT INTO ZORDA_MAT.ITEM_COMPRA (ID_ITEM_COMPRA, ID_ORDEM_COMPRA, ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA,"
+       " CODIGO_MATERIAL, QUANTIDADE, VALOR_TOTAL) VALUES (2, 40, 2026, 15, 501, 10, 300)");
+  exec("INSERT INTO ZORDA_MAT.SOLICITACAO_COMPRA (ID_SOLICITACAO_COMPRA, ID_ITEM_COMPRA, CODIGO_EMPENHO, CODIGO_OBJETO_CUSTO)"
+       " VALUES (1, 1, 4100, 77)");
+  exec("INSERT INTO ZORDA_MAT.SOLICITACAO_COMPRA (ID_SOLICITACAO_COMPRA, ID_ITEM_COMPRA, CODIGO_EMPENHO, CODIGO_OBJETO_CUSTO)"
+       " VALUES (2, 2, 4100, 78)");
+  exec("INSERT INTO ZORDA_MAT.ITEM_COMPRA_CUSTO (ID_ITEM_COMPRA_CUSTO, ID_ITEM_COMPRA, CODIGO_EMPENHO, VALOR) VALUES (1, 1, 4200, 500)");
+  exec("INSERT INTO ZORDA_MAT.ITEM_COMPRA_CUSTO (ID_ITEM_COMPRA_CUSTO, ID_ITEM_COMPRA, CODIGO_EMPENHO, CODIGO_OBJETO_CUSTO, VALOR)"
+       " VALUES (2, 2, 4200, 79, 500)");
+  const struct {
+    int direta;               // ordemCompraDireta
+    const char* inicioBaixa;  // CONFIG_ZORDA.INICIO_BAIXA_OC_FECHAMENTO
+    const char* distribuicao;
+    const char* recebidas;    // the order items' received quantities after posting
+  } casos[] = {{0, "NULL", "501,4100,77,70;501,4100,78,30", "10;10"},
+               {0, "DATE '2026-12-01'", "501,4100,77,70;501,4100,78,30", "0;0"},
+               {1, "NULL", "501,4200,null,50;501,4200,79,50", "10;10"}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.distribuicao);
+    exec("DELETE FROM ZORDA_MAT.OBJETO_CUSTO_ITEM_ENTRADA");
+    exec("DELETE FROM ZORDA_MAT.ORDEM_COMPRA_ENTREGUE");
+    exec("UPDATE ZORDA_MAT.ITEM_COMPRA SET QUANTIDADE_RECEBIDA = 0");
+    exec(QStringLiteral("UPDATE ZORDA.CONFIG_ZORDA SET INICIO_BAIXA_OC_FECHAMENTO = %1").arg(QLatin1String(c.inicioBaixa)));
+    form->Free();
+    form = new TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo(&app);
+    carrega(QStringLiteral("nfe400_insumos.xml"), QStringLiteral("NFE"));
+    form->RxMTitulos.emptyTable();
+    form->Memo_OrdemCompra->setLines({QStringLiteral("2026/15"), QString()});
+    form->ordemCompraDireta = c.direta;
+    linha({"AplicacaoDireta=1"});
+    zorda::ui::ScriptedMessages msgs;
+    msgs.expectMessage(kSucesso);
+    EXPECT_EQ(importa(), QString());
+    EXPECT_EQ(msgs.verify(), QString());
+    EXPECT_EQ(valores(QStringLiteral("SELECT CODIGO_MATERIAL, CODIGO_EMPENHO, CODIGO_OBJETO_CUSTO, VALOR"
+                                     " FROM ZORDA_MAT.OBJETO_CUSTO_ITEM_ENTRADA ORDER BY CODIGO_OBJETO_CUSTO NULLS FIRST")),
+              QString::fromLatin1(c.distribuicao));
+    EXPECT_EQ(valores(QStringLiteral("SELECT ID_ORDEM_COMPRA FROM ZORDA_MAT.ORDEM_COMPRA_ENTREGUE")), QStringLiteral("40"));
+    EXPECT_EQ(valores(QStringLiteral("SELECT QUANTIDADE_RECEBIDA FROM ZORDA_MAT.ITEM_COMPRA ORDER BY ID_ITEM_COMPRA")),
+              QString::fromLatin1(c.recebidas));
+  }
+}
+
+// What typing into the titles and distribution grids does (the grids' columns in order: supplier,
+// name, due date, value; account, its description, cost object, its description, value).
+TEST_F(Gravacao, TitlesAndDistributionLinesAreTypedIntoTheirGrids) {
+  const auto erro = [](const std::function<void()>& f) {
+    try {
+      f();
+    } catch (const std::exception& e) {
+      return zorda::ui::exceptionText(e);
+    }
+    return QString();
+  };
+  carrega(QStringLiteral("cte400_frete.xml"), QStringLiteral("CTE"));
+  auto* titulos = form->grdTitulos;
+  ASSERT_EQ(form->RxMTitulos.recordCount(), 1);  // the CT-e's billing
+  EXPECT_TRUE(form->sbInserirTitulo->isEnabled());
+  form->sbInserirTituloClick(form->sbInserirTitulo);
+  ASSERT_EQ(form->RxMTitulos.recordCount(), 2);
+  EXPECT_EQ(form->RxMTitulos.fieldByName(QStringLiteral("RazaoSocial")).asString(), QStringLiteral("Transportes Serra Azul Ltda"));
+  EXPECT_TRUE(titulos->setCellText(1, 3, QStringLiteral("100")));
+  EXPECT_TRUE(titulos->setCellText(1, 0, QStringLiteral("10")));
+  EXPECT_EQ(titulos->rowText(1, 1), QStringLiteral("Distribuidora Campo Limpo Ltda"));
+  EXPECT_EQ(erro([&] { titulos->setCellText(1, 0, QStringLiteral("99")); }), QStringLiteral("Fornecedor não existe!"));
+  form->RxMTitulos.cancel();
+  EXPECT_FALSE(titulos->setCellText(1, 1, QStringLiteral("Outro nome")));  // the name is not typed
+  // An advance title keeps what it was taken in with.
+  form->RxMTitulos.append();
+  form->RxMTitulos.fieldByName(QStringLiteral("Valor")).setAsFloat(30);
+  form->RxMTitulos.fieldByName(QStringLiteral("Adiantamento")).setAsInteger(1);
+  form->RxMTitulos.post();
+  EXPECT_EQ(erro([&] { titulos->setCellText(2, 3, QStringLiteral("31")); }), QStringLiteral("Operation aborted"));
+  EXPECT_EQ(form->RxMTitulos.fieldByName(QStringLiteral("Valor")).asFloat(), 30);
+  form->sbExcluirTituloClick(form->sbExcluirTitulo);
+  EXPECT_EQ(form->RxMTitulos.recordCount(), 2);
+
+  // A distribution line of the current product row.
+  exec("INSERT INTO ZORDA_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, DESCRICAO, CONTA, CODIGO_EMPRESA) VALUES (70, 'Fretes', 4100, 1)");
+  exec("INSERT INTO ZORDA_GER.OBJETO_CUSTO (CODIGO_OBJETO_CUSTO, DESCRICAO) VALUES (55, 'Compras')");
+  form->RxMemoryData.emptyTable();
+  linha({"ProdutoDe=", "ProdutoPara=590", "AplicacaoDireta=1"});
+  form->BIncluirDistribuicaoClick(form->BIncluirDistribuicao);
+  auto* distribuicao = form->grdDistribuicao;
+  ASSERT_EQ(form->RxMDistribuicaoCusto.recordCount(), 1);
+  EXPECT_EQ(form->RxMDistribuicaoCusto.fieldByName(QStringLiteral("ProdutoPara")).asString(), QStringLiteral("590"));
+  EXPECT_EQ(erro([&] { distribuicao->setCellText(0, 0, QStringLiteral("4100")); }), QStringLiteral("É necessário informar o Valor! "));
+  EXPECT_TRUE(distribuicao->setCellText(0, 4, QStringLiteral("250")));
+  EXPECT_EQ(distribuicao->rowText(0, 1), QStringLiteral("Fretes"));
+  EXPECT_EQ(erro([&] { distribuicao->setCellText(0, 0, QStringLiteral("4999")); }), QStringLiteral("Conta Contábil não existe!"));
+  form->RxMDistribuicaoCusto.cancel();
+  EXPECT_TRUE(distribuicao->setCellText(0, 2, QStringLiteral("55")));
+  EXPECT_EQ(distribuicao->rowText(0, 3), QStringLiteral("Compras"));
+  EXPECT_EQ(erro([&] { distribuicao->setCellText(0, 2, QStringLiteral("56")); }), QStringLiteral("Objeto de Custo não existe!"));
+  form->RxMDistribuicaoCusto.cancel();
+  form->BExcluirDistribuicaoClick(form->BExcluirDistribuicao);
+  EXPECT_TRUE(form->RxMDistribuicaoCusto.isEmpty());
+
+  // A carrier's fixed instalment plan leaves the titles as made; an NF-e has no manual titles.
+  form->habilitaEdicaoTitulos(false);
+  EXPECT_FALSE(titulos->setCellText(0, 3, QStringLiteral("1")));
+  form->Free();
+  form = new TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo(&app);
+  carrega(QStringLiteral("nfe400_insumos.xml"), QStringLiteral("NFE"));
+  const int antes = form->RxMTitulos.recordCount();
+  form->sbInserirTituloClick(form->sbInserirTitulo);
+  EXPECT_EQ(form->RxMTitulos.recordCount(), antes);
 }
 
 TEST_F(Gravacao, UnattendedCteAddsItsDistributionLineAndRaisesInconsistencies) {

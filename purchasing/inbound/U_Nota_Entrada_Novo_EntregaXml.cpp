@@ -1,0 +1,63 @@
+// The list's side of the supplier-XML import's hand-over: while the list exists, an imported invoice
+// is closed through the header editor's close-and-check on the list's own record buffer, and then
+// shown in the header editor.
+
+#include "framework/U_ZORDA.h"
+#include "purchasing/inbound/NotaEntradaGlobais.h"
+#include "purchasing/inbound/U_Nota_Entrada_Detalhe_Novo.h"
+#include "purchasing/inbound/U_Nota_Entrada_Novo.h"
+#include "purchasing/xmlimport/EntregaNotaImportada.h"
+
+namespace zorda::purchasing::inbound {
+
+void TF_Nota_Entrada_Novo::registraEntregaImportacao() {
+  xmlimport::RegistraEntregaNotaImportada(xmlimport::EntregaNotaImportada{
+      [this](double nota, bool multiCte) { fechaNotaImportada(nota, multiCte); },
+      [this](double nota) { abreNotaImportada(nota); }});
+}
+
+void TF_Nota_Entrada_Novo::fechaNotaImportada(double nota, bool multiCte) {
+  TF_Nota_Entrada_Detalhe_Novo* d = F_Nota_Entrada_Detalhe_Novo;
+  if (!d)
+    return;
+  auto empresa = zorda::framework::novaQuery(QStringLiteral("SELECT CODIGO_EMPRESA FROM ZORDA_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = :NOTA"));
+  empresa->paramByName(QStringLiteral("NOTA")).setAsFloat(nota);
+  empresa->open();
+  d->SequenceNotaEntradaImportacao = nota;
+  // The list on the one invoice, whatever its situation and date.
+  Q_Nota_Entrada.close();
+  const QString texto = textoComBlocos(SQLOriginalNotaEntrada, 0, false);
+  if (Q_Nota_Entrada.sql().text() != texto)
+    Q_Nota_Entrada.sql().setText(texto);
+  Q_Nota_Entrada.paramByName(QStringLiteral("ELIMINAR_FILTRO_DATA")).setAsFloat(1);
+  for (const char* s : {"ABERTA", "DIVERGENTE", "FECHADA", "ADVERTENCIA", "CANCELADA", "DENEGADA"})
+    Q_Nota_Entrada.paramByName(QLatin1String(s)).setAsString(QStringLiteral("S"));
+  Q_Nota_Entrada.paramByName(QStringLiteral("CHAVE")).setAsFloat(0);
+  Q_Nota_Entrada.paramByName(QStringLiteral("CODIGO_EMPRESA")).setValue(empresa->isEmpty() ? QVariant(0) : empresa->field(0).value());
+  Q_Nota_Entrada.paramByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).setAsFloat(nota);
+  Q_Nota_Entrada.open();
+  d->MainTable = &Q_Nota_Entrada;
+  // The header's close reads the import through its own flags for the length of the close.
+  const bool multiAntes = ImportacaoMultiCTe();
+  setImportandoXML(xmlimport::NotaImportadaXML());
+  setImportacaoMultiCTe(multiCte);
+  try {
+    d->b_conferir_notaClick(d->b_conferir_nota);
+  } catch (...) {
+    setImportacaoMultiCTe(multiAntes);
+    throw;
+  }
+  setImportacaoMultiCTe(multiAntes);
+}
+
+void TF_Nota_Entrada_Novo::abreNotaImportada(double nota) {
+  TF_Nota_Entrada_Detalhe_Novo* d = F_Nota_Entrada_Detalhe_Novo;
+  if (!d || !Q_Nota_Entrada.isActive() || !Q_Nota_Entrada.locate(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"), nota))
+    return;
+  zorda::data::Query* q = &Q_Nota_Entrada;
+  d->AlteraRegistro(q);
+  // The list's next search lists every invoice of its criteria again.
+  Q_Nota_Entrada.paramByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).clear();
+}
+
+}  // namespace zorda::purchasing::inbound

@@ -1,0 +1,85 @@
+// The supplier-XML import handing its invoice to the list: while the list exists, a posted import is
+// closed through the header editor's close-and-check on the list's record and then shown in the editor.
+#include "inboundtest.h"
+#include "purchasing/xmlimport/EntregaNotaImportada.h"
+#include "purchasing/xmlimport/ImportacaoDocumentoXml.h"
+
+#include <QApplication>
+#include <QFile>
+
+namespace {
+
+namespace xml = zorda::purchasing::xmlimport;
+
+class ImportacaoXmlTest : public InboundTest {
+ protected:
+  void SetUp() override {
+    InboundTest::SetUp();
+    // The carrier of the CT-e, in the company's state; its freight line booked on material 590 under the
+    // freight service category 3.
+    categoria(3, "Fretes sobre compras", {QStringLiteral("SERVICOS=1")});
+    fornecedor(30, "Transportes Serra Azul Ltda", "33669912000100", 1);
+    exec("UPDATE ZORDA_VEN.ENTIDADE SET UF = 'GO' WHERE ID_ENTIDADE = 930");
+    exec("INSERT INTO ZORDA_MAT.UNIDADE_MEDIDA (CODIGO_UNIDADE_MEDIDA, DESCRICAO) VALUES ('UN', 'Unidade')");
+    exec("INSERT INTO ZORDA_MAT.ALMOXARIFADO (CODIGO_ALMOXARIFADO, NOME, CODIGO_EMPRESA) VALUES (3, 'Central', 1)");
+    exec("INSERT INTO ZORDA_MAT.MATERIAL (CODIGO_MATERIAL, NOME, CODIGO_UNIDADE_MEDIDA, CODIGO_ALMOXARIFADO, APLICACAO_DIRETA)"
+         " VALUES (590, 'Frete sobre compras', 'UN', 3, 1)");
+    exec("INSERT INTO ZORDA_MAT.ESTOQUE (CODIGO_ALMOXARIFADO, CODIGO_MATERIAL) VALUES (3, 590)");
+    exec("INSERT INTO ZORDA_MAT.PARAMETRO_IMPORT_XML_CTE (ID_PARAMETRO_IMPORT_XML_CTE, SEQUENCIAL_CATEGORIA_ENTRADA,"
+         " MATERIAL_DESCRICAO_DE, CODIGO_MATERIAL, UNIDADE_MEDIDA, CST_ICMS, ALIQUOTA_ICMS, CST_IPI, CST_PIS_COFINS) VALUES"
+         " (1, 3, 'FRETE', 590, 'UN', '090', 0, '049', '50')");
+    exec("INSERT INTO ZORDA_MAT.DEPARA_NATUREZA_OPERACAO VALUES (1, 3, '5353', '1353')");
+    exec("INSERT INTO ZORDA_FIN.CIDADE (ID_CIDADE, DESCRICAO, UF, CODIGO_MUNICIPIO_IBGE) VALUES (1, 'Goiânia', 'GO', 5208707)");
+    exec("INSERT INTO ZORDA_FIN.CIDADE (ID_CIDADE, DESCRICAO, UF, CODIGO_MUNICIPIO_IBGE) VALUES (2, 'Aparecida de Goiânia', 'GO', 5201405)");
+    // Both invoices the CT-e carries are posted and closed.
+    nota(9001, {QStringLiteral("SITUACAO='F'"), QStringLiteral("CHAVE_ACESSO_NFE='52261258147036000182550010000123451482135774'")});
+    nota(9002, {QStringLiteral("SITUACAO='F'"), QStringLiteral("CHAVE_ACESSO_NFE='52261258147036000182550010000123461482135780'")});
+  }
+
+  static QByteArray cte() {
+    QFile f(qEnvironmentVariable("ZORDA_SOURCE_DIR") + QStringLiteral("/purchasing/xmlimport/tests/fixtures/cte400_frete.xml"));
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+    return f.readAll();
+  }
+};
+
+TEST_F(ImportacaoXmlTest, AnUnattendedCteImportEndsAsAClosedInvoiceShownInTheEditor) {
+  abreLista();
+  ScriptedMessages script;
+  double mostrada = 0;
+  script.expectModal(QStringLiteral("TF_Nota_Entrada_Detalhe_Novo"), [&](TForm&) {
+    mostrada = editor()->MainTable->fieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).asFloat();
+  });
+  const double nota = xml::ImportaMultiCTe(&app, {cte(), QStringLiteral("cte400_frete.xml"), QString(), 1, QStringLiteral("GO")}, 3,
+                                           {4100, 77, QStringLiteral("Fretes"), QStringLiteral("Compras")});
+  EXPECT_EQ(script.verify(), QString());
+  ASSERT_GT(nota, 0);
+  // Closed by the header's close-and-check: no mandatory divergence; an imported invoice keeps a warning
+  // until its items' unit costs are recomputed in the item editor.
+  EXPECT_EQ(coluna(int(nota), "SITUACAO"), QStringLiteral("V"));
+  EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM ZORDA_MAT.NOTA_ENTRADA_DIVERGENCIA WHERE TIPO = 'O'")), QStringLiteral("0"));
+  EXPECT_EQ(coluna(int(nota), "IMPORTADA"), QStringLiteral("1"));
+  EXPECT_EQ(mostrada, nota);
+  EXPECT_FALSE(xml::ImportadaComInconsistencia());
+  EXPECT_EQ(editor()->SequenceNotaEntradaImportacao, nota);
+}
+
+TEST_F(ImportacaoXmlTest, WithoutTheListThePostingEndsAtItsCommit) {
+  abreLista();
+  lista->Free();
+  lista = nullptr;
+  F_Nota_Entrada_Novo = nullptr;
+  ScriptedMessages script;
+  const double nota = xml::ImportaMultiCTe(&app, {cte(), QStringLiteral("cte400_frete.xml"), QString(), 1, QStringLiteral("GO")}, 3,
+                                           {4100, 77, QStringLiteral("Fretes"), QStringLiteral("Compras")});
+  EXPECT_EQ(script.verify(), QString());
+  EXPECT_EQ(coluna(int(nota), "SITUACAO"), QStringLiteral("A"));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication qapp(argc, argv);
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}

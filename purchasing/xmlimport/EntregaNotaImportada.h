@@ -1,0 +1,31 @@
+#pragma once
+// The hand-over of an imported invoice to the inbound invoice list and its header editor. The list
+// registers it while it exists; a posting of the supplier-XML import then reopens the list on the new
+// invoice and runs the header's close-and-check (which raises when the invoice is inconsistent) and,
+// afterwards, opens the header editor on it. With none registered the posting ends at its commit.
+
+#include "purchasing/xmlimport/zorda_xmlimport_export.h"
+
+#include <functional>
+#include <optional>
+
+namespace zorda::purchasing::xmlimport {
+
+// Library-wide flags of the posting (one set per TApplication): the invoice handed to the header close
+// came from an import (the header's modify actions clear it), the last posting's close-and-check
+// failed, and the last posting has learned its one CT-e freight-line parameter.
+ZORDA_XMLIMPORT_EXPORT bool NotaImportadaXML();
+ZORDA_XMLIMPORT_EXPORT void setNotaImportadaXML(bool valor);
+ZORDA_XMLIMPORT_EXPORT bool ImportadaComInconsistencia();
+ZORDA_XMLIMPORT_EXPORT bool ParametroCteGravado();
+
+struct EntregaNotaImportada {
+  // The list reopened on the invoice and the header's close-and-check run on it; `multiCte`: the
+  // unattended CT-e import, whose checks raise instead of asking.
+  std::function<void(double nota, bool multiCte)> FechaEConfere;
+  // The header editor shown modally on the invoice.
+  std::function<void(double nota)> AbreEditor;
+};
+ZORDA_XMLIMPORT_EXPORT void RegistraEntregaNotaImportada(std::optional<EntregaNotaImportada> entrega);
+
+}  // namespace zorda::purchasing::xmlimport

@@ -1,0 +1,152 @@
+// The import form's titles and distribution grids: typing into them, the manual title of a CT-e, the
+// distribution lines of a direct-application row, the names and descriptions the typed codes bring,
+// and the advance titles kept as loaded.
+
+#include "framework/DataModule_Library.h"
+#include "platform/ui/messages.h"
+#include "purchasing/xmlimport/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
+#include "purchasing/xmlimport/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo_sql.h"
+
+#include <QLayout>
+
+namespace zorda::purchasing::xmlimport {
+
+namespace {
+
+// The first column of the statement's first row, bound by name; an invalid value when there is none.
+QVariant primeiraColuna(const QString& texto, std::initializer_list<std::pair<const char*, QVariant>> parametros) {
+  data::Query q;
+  q.setConnection(&framework::DataModule_Library->Database1);
+  q.sql().setText(texto);
+  for (const auto& [nome, valor] : parametros) q.paramByName(QString::fromLatin1(nome)).setValue(valor);
+  q.open();
+  return q.isEmpty() ? QVariant() : q.field(0).value();
+}
+
+ui::TColumn coluna(const char* campo, const char* titulo, bool editavel) {
+  ui::TColumn c;
+  c.FieldName = QString::fromLatin1(campo);
+  c.Title = QString::fromUtf8(titulo);
+  c.Editable = editavel;
+  c.ReadOnly = !editavel;
+  return c;
+}
+
+}  // namespace
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::configuraGradesFinanceiras(QLayout* titulos, QLayout* distribuicao) {
+  grdTitulos->setColumns({coluna("Fornecedor", "Fornecedor", true), coluna("RazaoSocial", "Razão Social", false),
+                          coluna("DataVencimento", "Data Vencimento", true), coluna("Valor", "Valor", true)});
+  grdTitulos->setFooterSummaries({{QStringLiteral("Valor"), ui::TSummaryKind::skSum, QStringLiteral("###,###,###,##0.00")}});
+  grdTitulos->ShowFooter = true;
+  sbInserirTitulo = new ui::TcxButton(this, pTituloPagar, QStringLiteral("sbInserirTitulo"), QStringLiteral("Inclui Titulo"));
+  sbExcluirTitulo = new ui::TcxButton(this, pTituloPagar, QStringLiteral("sbExcluirTitulo"), QStringLiteral("Exclui Titulo"));
+  sbInserirTitulo->OnClick = [this](ui::TComponent* s) { sbInserirTituloClick(s); };
+  sbExcluirTitulo->OnClick = [this](ui::TComponent* s) { sbExcluirTituloClick(s); };
+  titulos->addWidget(sbInserirTitulo);
+  titulos->addWidget(sbExcluirTitulo);
+  habilitaEdicaoTitulos(false);
+
+  grdDistribuicao->setColumns({coluna("CodigoContaContabil", "Conta", true), coluna("ContaContabil", "Conta Contábil", false),
+                               coluna("CodigoObjetoCusto", "Objeto", true), coluna("ObjetoCusto", "Objeto Custo", false),
+                               coluna("Valor", "Valor", true)});
+  grdDistribuicao->setFooterSummaries(
+      {{QStringLiteral("Valor"), ui::TSummaryKind::skSum, QStringLiteral("###,###,###,##0.00")}});
+  grdDistribuicao->ShowFooter = true;
+  BIncluirDistribuicao = new ui::TcxButton(this, grpDistribuicao, QStringLiteral("BIncluirDistribuicao"),
+                                           QStringLiteral("Inclui Distribuição Financeira"));
+  BExcluirDistribuicao = new ui::TcxButton(this, grpDistribuicao, QStringLiteral("BExcluirDistribuicao"),
+                                           QStringLiteral("Exclui Distribuição Financeira"));
+  BIncluirDistribuicao->OnClick = [this](ui::TComponent* s) { BIncluirDistribuicaoClick(s); };
+  BExcluirDistribuicao->OnClick = [this](ui::TComponent* s) { BExcluirDistribuicaoClick(s); };
+  distribuicao->addWidget(BIncluirDistribuicao);
+  distribuicao->addWidget(BExcluirDistribuicao);
+
+  // What typing brings. Rows the form builds itself are appended (inserted), so only a row edited
+  // afterwards runs these.
+  RxMTitulos.fieldByName(QStringLiteral("Fornecedor")).onChange = [this](data::Field&) {
+    if (RxMTitulos.state() == data::DataSetState::Edit) RxMTitulosfornecedorChange();
+  };
+  // An advance title stays as it was taken in.
+  RxMTitulos.beforeEdit = [](data::DataSet& t) {
+    if (t.fieldByName(QStringLiteral("Adiantamento")).asInteger() == 1) ui::Abort();
+  };
+  RxMDistribuicaoCusto.fieldByName(QStringLiteral("CodigoContaContabil")).onChange = [this](data::Field&) {
+    if (RxMDistribuicaoCusto.state() == data::DataSetState::Edit) RxMDistribuicaoCustoCodigoContaContabilChange();
+  };
+  RxMDistribuicaoCusto.fieldByName(QStringLiteral("CodigoObjetoCusto")).onChange = [this](data::Field&) {
+    if (RxMDistribuicaoCusto.state() == data::DataSetState::Edit) RxMDistribuicaoCustoCodigoObjetoCustoChange();
+  };
+  RxMDistribuicaoCusto.beforePost = [](data::DataSet& d) {
+    if (d.fieldByName(QStringLiteral("Valor")).asFloat() == 0 && d.fieldByName(QStringLiteral("CodigoContaContabil")).asFloat() > 0)
+      throw ui::Error(QStringLiteral("É necessário informar o Valor! "));
+  };
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::habilitaEdicaoTitulos(bool habilita) {
+  sbInserirTitulo->setEnabled(habilita);
+  sbExcluirTitulo->setEnabled(habilita);
+  grdTitulos->ReadOnly = !habilita;
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::sbInserirTituloClick(ui::TComponent*) {
+  if (TipoDocumentoXML() != QLatin1String("CTe")) return;
+  RxMTitulos.append();
+  RxMTitulos.fieldByName(QStringLiteral("Valor")).setAsFloat(0);
+  RxMTitulos.fieldByName(QStringLiteral("NumeroDuplicata")).setAsString(QStringLiteral("0"));
+  const QDate emissao = QDate::fromString(DataEmissao, QStringLiteral("dd/MM/yyyy"));
+  RxMTitulos.fieldByName(QStringLiteral("DataVencimento")).setValue(emissao.isValid() ? QVariant(emissao) : QVariant());
+  RxMTitulos.fieldByName(QStringLiteral("Fornecedor")).setAsFloat(codFornec);
+  RxMTitulos.fieldByName(QStringLiteral("RazaoSocial")).setAsString(L_Remetente->Caption());
+  RxMTitulos.fieldByName(QStringLiteral("Adiantamento")).setAsInteger(0);
+  RxMTitulos.fieldByName(QStringLiteral("Sequencial")).setAsInteger(0);
+  RxMTitulos.post();
+  grdTitulos->setFocus();
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::sbExcluirTituloClick(ui::TComponent*) {
+  if (TipoDocumentoXML() != QLatin1String("CTe") || RxMTitulos.isEmpty()) return;
+  RxMTitulos.deleteRecord();
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RxMTitulosfornecedorChange() {
+  const data::Field& fornecedor = RxMTitulos.fieldByName(QStringLiteral("Fornecedor"));
+  if (fornecedor.isNull()) return;
+  const QVariant nome = primeiraColuna(sql::Q_RazaoSocialFornecedor, {{"CODIGO_FORNECEDOR", fornecedor.asFloat()}});
+  if (!nome.isValid()) throw ui::Error(QStringLiteral("Fornecedor não existe!"));
+  RxMTitulos.fieldByName(QStringLiteral("RazaoSocial")).setAsString(nome.toString());
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::BIncluirDistribuicaoClick(ui::TComponent*) {
+  if (RxMemoryData.isEmpty()) return;
+  RxMDistribuicaoCusto.append();
+  for (const char* n : {"id_item", "ProdutoPara", "CodigoAlmoxarifado"})
+    RxMDistribuicaoCusto.fieldByName(QString::fromLatin1(n)).setValue(RxMemoryData.fieldByName(QString::fromLatin1(n)).value());
+  RxMDistribuicaoCusto.fieldByName(QStringLiteral("Valor")).setAsFloat(0);
+  RxMDistribuicaoCusto.post();
+  grdDistribuicao->setFocus();
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::BExcluirDistribuicaoClick(ui::TComponent*) {
+  if (RxMDistribuicaoCusto.isEmpty()) return;
+  RxMDistribuicaoCusto.deleteRecord();
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RxMDistribuicaoCustoCodigoContaContabilChange() {
+  const data::Field& conta = RxMDistribuicaoCusto.fieldByName(QStringLiteral("CodigoContaContabil"));
+  if (conta.isNull()) return;
+  const QVariant descricao =
+      primeiraColuna(sql::Q_DescricaoConta, {{"CONTA", conta.asFloat()}, {"CODIGO_EMPRESA", CodigoEmpresa}});
+  if (!descricao.isValid()) throw ui::Error(QStringLiteral("Conta Contábil não existe!"));
+  RxMDistribuicaoCusto.fieldByName(QStringLiteral("ContaContabil")).setAsString(descricao.toString());
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RxMDistribuicaoCustoCodigoObjetoCustoChange() {
+  const QString objeto = RxMDistribuicaoCusto.fieldByName(QStringLiteral("CodigoObjetoCusto")).asString().trimmed();
+  if (objeto.isEmpty()) return;
+  const QVariant descricao = primeiraColuna(sql::Q_DescricaoObjetoCusto, {{"CODIGO_OBJETO_CUSTO", objeto.toDouble()}});
+  if (!descricao.isValid()) throw ui::Error(QStringLiteral("Objeto de Custo não existe!"));
+  RxMDistribuicaoCusto.fieldByName(QStringLiteral("ObjetoCusto")).setAsString(descricao.toString());
+}
+
+}  // namespace zorda::purchasing::xmlimport

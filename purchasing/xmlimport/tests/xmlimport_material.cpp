@@ -1,0 +1,281 @@
+// The material data of the product grid: a row whose material is set takes the material's name, units,
+// warehouse for the company, direct flag and conversion factor, and with them its converted quantity;
+// the entry CFOP is checked against the document's; the unattended CT-e import posts its freight line.
+#include "platform/ui/scripted.h"
+#include "purchasing/xmlimport/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
+#include "purchasing/xmlimport/tests/xmlimporttest.h"
+
+#include <QApplication>
+
+namespace {
+
+class DadosMaterial : public XmlImportTest {
+ protected:
+  void SetUp() override {
+    XmlImportTest::SetUp();
+    cadastros();
+    exec("INSERT INTO ZORDA_MAT.UNIDADE_MEDIDA (CODIGO_UNIDADE_MEDIDA, DESCRICAO) VALUES ('KG', 'Quilograma')");
+    exec("INSERT INTO ZORDA_MAT.UNIDADE_MEDIDA (CODIGO_UNIDADE_MEDIDA, DESCRICAO) VALUES ('UN', 'Unidade')");
+    exec("INSERT INTO ZORDA_MAT.UNIDADE_MEDIDA (CODIGO_UNIDADE_MEDIDA, DESCRICAO) VALUES ('SC', 'Saco')");
+    // Warehouses 3 and 4 of company 1, 9 of company 2.
+    exec("INSERT INTO ZORDA_MAT.ALMOXARIFADO (CODIGO_ALMOXARIFADO, NOME, CODIGO_EMPRESA) VALUES (3, 'Central', 1)");
+    exec("INSERT INTO ZORDA_MAT.ALMOXARIFADO (CODIGO_ALMOXARIFADO, NOME, CODIGO_EMPRESA) VALUES (4, 'Manutenção', 1)");
+    exec("INSERT INTO ZORDA_MAT.ALMOXARIFADO (CODIGO_ALMOXARIFADO, NOME, CODIGO_EMPRESA) VALUES (9, 'Filial', 2)");
+    // 501 kept in its own warehouse 4 and arriving in sacks of 2.5 kg; 502 registered in another
+    // company's warehouse, stocked in 4 and 3 here, for direct application.
+    material(501, "Sal grosso", "KG", "4", 0);
+    material(502, "Embalagem vácuo", "UN", "9", 1);
+    material(590, "Frete sobre compras", "UN", "3", 1);
+    exec("INSERT INTO ZORDA_MAT.CONVERSAO_UNIDADE (CODIGO_MATERIAL, UNIDADE_MEDIDA_CONVERSAO, FATOR_CONVERSAO) VALUES (501, 'SC', 2.5)");
+    for (const char* e : {"(4, 501)", "(4, 502)", "(3, 502)", "(3, 590)"})
+      exec(QStringLiteral("INSERT INTO ZORDA_MAT.ESTOQUE (CODIGO_ALMOXARIFADO, CODIGO_MATERIAL) VALUES %1").arg(QLatin1String(e)));
+    mapeia(1, "SAL-25", 501);
+    mapeia(2, "EMB-VAC", 502);
+    form = new TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo(&app);
+  }
+  void TearDown() override {
+    RegistraEntregaNotaImportada(std::nullopt);
+    form->Free();
+    XmlImportTest::TearDown();
+  }
+
+  void material(int codigo, const char* nome, const char* unidade, const char* almoxarifado, int direta) {
+    exec(QStringLiteral("INSERT INTO ZORDA_MAT.MATERIAL (CODIGO_MATERIAL, NOME, CODIGO_UNIDADE_MEDIDA, CODIGO_ALMOXARIFADO,"
+                        " APLICACAO_DIRETA) VALUES (%1, '%2', '%3', %4, %5)")
+             .arg(codigo)
+             .arg(QString::fromUtf8(nome), QLatin1String(unidade), QLatin1String(almoxarifado))
+             .arg(direta));
+  }
+  void mapeia(int seq, const char* codigo, int material) {
+    exec(QStringLiteral("INSERT INTO ZORDA_MAT.MATERIAL_FORNECEDOR (SEQUENCIAL_MATERIAL_FORNECEDOR, CODIGO_FORNECEDOR,"
+                        " CODIGO_MATERIAL_FORNECEDOR, CODIGO_MATERIAL) VALUES (%1, 10, '%2', %3)")
+             .arg(seq)
+             .arg(QLatin1String(codigo))
+             .arg(material));
+  }
+
+  void resolve(const QString& arquivo, const QString& especie) {
+    form->CodigoEmpresa = 1;
+    form->UfEmpresa = QStringLiteral("GO");
+    form->XMLDocument1 = {fixture(arquivo), arquivo};
+    form->ExecutaWS(especie);
+    form->nEspecie = especie;
+    form->CarregaDadosNotaFiscal();
+    form->edt_Data->setDate(QDate(2026, 12, 15));
+    form->edt_Data->OnChange(form->edt_Data);
+    form->edt_CategoriaEntrada->setValue(1);
+    form->edt_CategoriaEntradaExit();
+  }
+
+  QString linha(int item, const QStringList& colunas) {
+    auto& t = form->RxMemoryData;
+    EXPECT_TRUE(t.locate(QStringLiteral("id_item"), item));
+    QStringList partes;
+    for (const QString& c : colunas) {
+      auto& f = t.fieldByName(c);
+      partes << c + QLatin1Char('=') + (f.isNull() ? QStringLiteral("null") : f.asString());
+    }
+    return partes.join(QLatin1Char('|'));
+  }
+
+  QString cfop(const QString& de, const QString& para) {
+    auto& t = form->RxMemoryData;
+    t.first();
+    t.edit();
+    t.fieldByName(QStringLiteral("CfopDe")).setAsString(de);
+    t.fieldByName(QStringLiteral("CfopPara")).setAsString(para);
+    t.post();
+    try {
+      form->VerificaExcecaoCFOP();
+    } catch (const std::exception& e) {
+      return zorda::ui::exceptionText(e);
+    }
+    return QString();
+  }
+
+  TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo* form = nullptr;
+};
+
+const QStringList kMaterial{"ProdutoPara", "DescricaoProdutoPara", "UnidadeEstoque", "UnidadeMaterial", "FatorConversao",
+                            "QuantidadeCompra", "QuantidadeConvertida", "CodigoAlmoxarifado", "AplicacaoDireta"};
+
+TEST_F(DadosMaterial, ResolvedNfeRowsTakeTheMaterialsUnitsWarehouseAndConvertedQuantity) {
+  resolve(QStringLiteral("nfe400_insumos.xml"), QStringLiteral("NFE"));
+  ASSERT_EQ(form->RxMemoryData.recordCount(), 6);
+  // 10 sacks at 2.5: 25 kg; the material's own warehouse belongs to the company.
+  EXPECT_EQ(linha(1, kMaterial),
+            "ProdutoPara=501|DescricaoProdutoPara=Sal grosso|UnidadeEstoque=KG|UnidadeMaterial=SC|FatorConversao=2,5|"
+            "QuantidadeCompra=10|QuantidadeConvertida=25|CodigoAlmoxarifado=4|AplicacaoDireta=0");
+  // Boxes not registered for 502: its own unit by 1; its warehouse is another company's, so the lowest
+  // of this company holding it.
+  EXPECT_EQ(linha(2, kMaterial),
+            "ProdutoPara=502|DescricaoProdutoPara=Embalagem vácuo|UnidadeEstoque=UN|UnidadeMaterial=UN|FatorConversao=1|"
+            "QuantidadeCompra=4|QuantidadeConvertida=4|CodigoAlmoxarifado=3|AplicacaoDireta=1");
+  // No mapping: nothing of a material.
+  EXPECT_EQ(linha(3, {"ProdutoPara", "UnidadeMaterial", "FatorConversao", "QuantidadeConvertida"}),
+            "ProdutoPara=null|UnidadeMaterial=null|FatorConversao=null|QuantidadeConvertida=null");
+}
+
+TEST_F(DadosMaterial, TheProductGridShowsItsBandsAndTakesTheGroupingTick) {
+  resolve(QStringLiteral("nfe400_insumos.xml"), QStringLiteral("NFE"));
+  auto* grade = form->cxGrid1DBBandedTableView1;
+  QStringList bandas = grade->bands();
+  bandas.removeDuplicates();
+  EXPECT_EQ(bandas, (QStringList{"Itens", "Material", "CFOP", "ICMS", "ICMS ST", "IPI", "PIS/COFINS"}));
+  EXPECT_EQ(grade->footerTextOf(QStringLiteral("ProdutoValorLiquido")), QStringLiteral("1.725,00"));  // the items' net values (the ICMS-ST stays out)
+  // The grouping tick of the first row (column "Agrupar Qtde*"); the resolved values are not typed.
+  const int agrupar = 18;
+  grade->toggleCheck(0, agrupar);
+  form->RxMemoryData.first();
+  EXPECT_EQ(form->RxMemoryData.fieldByName(QStringLiteral("AgruparMaterial")).asString(), QStringLiteral("True"));
+  EXPECT_FALSE(grade->setCellText(0, 7, QStringLiteral("502")));
+}
+
+TEST_F(DadosMaterial, ChangingTheFactorOrTheMaterialRecomputesTheRow) {
+  resolve(QStringLiteral("nfe400_insumos.xml"), QStringLiteral("NFE"));
+  auto& t = form->RxMemoryData;
+  ASSERT_TRUE(t.locate(QStringLiteral("id_item"), 1));
+  // A factor typed: quantity x factor to three decimals, halves to even.
+  t.edit();
+  t.fieldByName(QStringLiteral("FatorConversao")).setAsFloat(0.0125);
+  form->RxMemoryDataFatorConversaoChange();
+  EXPECT_EQ(linha(1, {"QuantidadeCompra", "QuantidadeConvertida"}), "QuantidadeCompra=10|QuantidadeConvertida=0,125");
+  // The factor emptied changes nothing.
+  t.edit();
+  t.fieldByName(QStringLiteral("FatorConversao")).clear();
+  form->RxMemoryDataFatorConversaoChange();
+  if (t.state() != zorda::data::DataSetState::Browse) t.post();
+  EXPECT_EQ(linha(1, {"QuantidadeConvertida"}), "QuantidadeConvertida=0,125");
+  // Another material for the sacks: no sack conversion, so its own unit by 1.
+  t.edit();
+  t.fieldByName(QStringLiteral("ProdutoPara")).setAsString(QStringLiteral("502"));
+  form->RxMemoryDataProdutoParaChange();
+  EXPECT_EQ(linha(1, kMaterial),
+            "ProdutoPara=502|DescricaoProdutoPara=Embalagem vácuo|UnidadeEstoque=UN|UnidadeMaterial=UN|FatorConversao=1|"
+            "QuantidadeCompra=10|QuantidadeConvertida=10|CodigoAlmoxarifado=3|AplicacaoDireta=1");
+}
+
+TEST_F(DadosMaterial, AMaterialNotAvailableIsRefusedAndCleared) {
+  resolve(QStringLiteral("nfe400_insumos.xml"), QStringLiteral("NFE"));
+  exec("UPDATE ZORDA_MAT.MATERIAL SET SITUACAO = 'B' WHERE CODIGO_MATERIAL = 502");
+  auto& t = form->RxMemoryData;
+  // Typed on one row: the exception, the row without material.
+  ASSERT_TRUE(t.locate(QStringLiteral("id_item"), 1));
+  t.edit();
+  t.fieldByName(QStringLiteral("ProdutoPara")).setAsString(QStringLiteral("502"));
+  QString erro;
+  try {
+    form->RxMemoryDataProdutoParaChange();
+  } catch (const std::exception& e) {
+    erro = zorda::ui::exceptionText(e);
+  }
+  EXPECT_EQ(erro, QStringLiteral("Material não existe ou está bloqueado!"));
+  EXPECT_EQ(linha(1, {"ProdutoPara", "DescricaoProdutoPara"}), "ProdutoPara=null|DescricaoProdutoPara=null");
+  // Every row again, from a row with a material (from one without, nothing happens): said once for
+  // row 2, which loses its material; the walk goes on.
+  form->CarregaDadosMaterial();
+  EXPECT_EQ(linha(2, {"ProdutoPara"}), "ProdutoPara=502");
+  t.locate(QStringLiteral("id_item"), 2);
+  zorda::ui::ScriptedMessages msgs;
+  msgs.expectMessage(QStringLiteral("Material não existe ou está bloqueado!"));
+  form->CarregaDadosMaterial();
+  EXPECT_EQ(msgs.verify(), QString());
+  EXPECT_EQ(linha(2, {"ProdutoPara"}), "ProdutoPara=null");
+  // Unattended, the same raises.
+  t.locate(QStringLiteral("id_item"), 2);
+  t.edit();
+  t.fieldByName(QStringLiteral("ProdutoPara")).setAsString(QStringLiteral("502"));
+  t.post();
+  form->ImportacaoMultiCTe = true;
+  EXPECT_THROW(form->CarregaDadosMaterial(), zorda::ui::Error);
+}
+
+TEST_F(DadosMaterial, AMappedMaterialBlockedSinceStopsTheResolutionWithAnEmptyGrid) {
+  exec("UPDATE ZORDA_MAT.MATERIAL SET SITUACAO = 'B' WHERE CODIGO_MATERIAL = 502");
+  EXPECT_THROW(resolve(QStringLiteral("nfe400_insumos.xml"), QStringLiteral("NFE")), zorda::ui::Error);
+  EXPECT_TRUE(form->RxMemoryData.isEmpty());
+  EXPECT_EQ(form->old_Categoria, 0);
+}
+
+TEST_F(DadosMaterial, EntryCfopMustMatchTheOriginOfTheOperation) {
+  resolve(QStringLiteral("nfe400_insumos.xml"), QStringLiteral("NFE"));
+  const QString dentro = QStringLiteral(" está inválido para esta operação! Somente é permitido gravar CFOP de Entrada para utilização "
+                                        "Dentro do Estado! Por favor, verifique!");
+  const QString fora = QStringLiteral(" está inválido para esta operação! Somente é permitido gravar CFOP de Entrada para utilização "
+                                      "Fora do Estado! Por favor, verifique!");
+  const QString exportacao = QStringLiteral(" está inválido para esta operação! Somente é permitido gravar CFOP de Entrada para "
+                                            "utilização em Exportação! Por favor, verifique!");
+  const struct {
+    const char *de, *para;
+    QString erro;
+  } nfe[] = {{"5102", "1102", {}},
+             {"5102", "2102", " - O CFOP informado 2102" + dentro},
+             {"6102", "2102", {}},
+             {"6102", "1102", " - O CFOP informado 1102" + fora},
+             {"7101", "3101", {}},
+             {"7101", "1101", " - O CFOP informado 1101" + exportacao},
+             {"1202", "5202", {}}};
+  for (const auto& c : nfe) EXPECT_EQ(cfop(QLatin1String(c.de), QLatin1String(c.para)), c.erro) << c.de << " " << c.para;
+
+  // A CT-e: by the carrier's state against the company's, unless the category takes any state's CFOP.
+  form->Free();
+  form = new TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo(&app);
+  resolve(QStringLiteral("cte400_frete.xml"), QStringLiteral("CTE"));
+  EXPECT_EQ(cfop(QStringLiteral("5353"), QStringLiteral("1353")), QString());
+  EXPECT_EQ(cfop(QStringLiteral("5353"), QStringLiteral("2353")), " - O CFOP informado 2353" + dentro);
+  form->UF = QStringLiteral("SP");
+  EXPECT_EQ(cfop(QStringLiteral("6353"), QStringLiteral("1353")), " - O CFOP informado 1353" + fora);
+  exec("INSERT INTO ZORDA_MAT.CATEGORIA_EXCECAO_UF_CFOP (SEQUENCIAL_CATEGORIA_ENTRADA, UF) VALUES (1, 'GO')");
+  EXPECT_EQ(cfop(QStringLiteral("6353"), QStringLiteral("1353")), " - O CFOP informado 1353" + fora);  // category not interstate
+  form->vPermiteTrasporteInterestadual = 1;
+  EXPECT_EQ(cfop(QStringLiteral("6353"), QStringLiteral("1353")), QString());
+}
+
+TEST_F(DadosMaterial, AnUnattendedCteImportPostsTheFreightLineWithItsQuantity) {
+  // Both invoices the CT-e carries are posted and closed; the category's freight parameter and CFOP.
+  int seq = 9000;
+  for (const char* chave : {"52261258147036000182550010000123451482135774", "52261258147036000182550010000123461482135780"})
+    exec(QStringLiteral("INSERT INTO ZORDA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPRESA, NOTA_ENTRADA, SITUACAO,"
+                        " CHAVE_ACESSO_NFE) VALUES (%1, 1, %1, 'F', '%2')")
+             .arg(++seq)
+             .arg(QLatin1String(chave)));
+  exec("INSERT INTO ZORDA_MAT.PARAMETRO_IMPORT_XML_CTE (ID_PARAMETRO_IMPORT_XML_CTE, SEQUENCIAL_CATEGORIA_ENTRADA,"
+       " MATERIAL_DESCRICAO_DE, CODIGO_MATERIAL, UNIDADE_MEDIDA, CST_ICMS, ALIQUOTA_ICMS, CST_IPI, CST_PIS_COFINS) VALUES"
+       " (1, 1, 'FRETE', 590, 'UN', '090', 0, '049', '50')");
+  exec("INSERT INTO ZORDA_MAT.DEPARA_NATUREZA_OPERACAO VALUES (1, 1, '5353', '1353')");
+  exec("INSERT INTO ZORDA_FIS.SITUACAO_TRIBUTARIA (CODIGO_SITUACAO_TRIBUTARIA, CODIGO_TIPO_TRIBUTACAO, SUBSTITUICAO_TRIBUTARIA)"
+       " VALUES ('090', 3, 0)");
+  exec("INSERT INTO ZORDA_FIS.SITUACAO_TRIBUTARIA_IPI (CODIGO_SITUACAO_IPI, CODIGO_TIPO_TRIBUTACAO) VALUES ('049', 3)");
+  QList<std::pair<double, bool>> fechadas;
+  RegistraEntregaNotaImportada(EntregaNotaImportada{[&](double nota, bool multi) { fechadas << std::pair{nota, multi}; }, {}});
+
+  zorda::ui::ScriptedMessages msgs;  // nothing shown
+  DocumentoParaImportar doc{fixture(QStringLiteral("cte400_frete.xml")), QStringLiteral("cte400_frete.xml"), QString(), 1,
+                            QStringLiteral("GO")};
+  const double nota = ImportaMultiCTe(&app, doc, 1, ContaMultiCte{4100, 77, QStringLiteral("Fretes"), QStringLiteral("Compras")});
+  EXPECT_EQ(msgs.verify(), QString());
+  ASSERT_GT(nota, 0);
+  EXPECT_EQ((QList<std::pair<double, bool>>{{nota, true}}), fechadas);
+  EXPECT_EQ(scalar(QStringLiteral("SELECT CODIGO_MATERIAL || ';' || QUANTIDADE || ';' || QUANTIDADE_CONVERSAO || ';' ||"
+                                  " CODIGO_UNIDADE_MEDIDA || ';' || CODIGO_ALMOXARIFADO || ';' || APLICACAO_DIRETA || ';' ||"
+                                  " CODIGO_NATUREZA_OPERACAO || ';' || VALOR_MERCADORIA FROM ZORDA_MAT.ITEM_ENTRADA"
+                                  " WHERE SEQUENCIAL_NOTA_ENTRADA = %1")
+                       .arg(nota)),
+            QStringLiteral("590;1;1;UN;3;1;1353;250"));
+  EXPECT_EQ(scalar(QStringLiteral("SELECT CODIGO_EMPENHO || ';' || CODIGO_OBJETO_CUSTO || ';' || VALOR FROM"
+                                  " ZORDA_MAT.OBJETO_CUSTO_ITEM_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = %1")
+                       .arg(nota)),
+            QStringLiteral("4100;77;250"));
+  EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) || ';' || SUM(VALOR) FROM ZORDA_FIN.TITULO_PAGAR WHERE SEQUENCIAL_NOTA_ENTRADA = %1")
+                       .arg(nota)),
+            QStringLiteral("1;250"));
+  EXPECT_EQ(F_Nota_Entrada_DE_PARA_Produtos_V3_Novo.getIn(&app), nullptr);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication qapp(argc, argv);
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}
