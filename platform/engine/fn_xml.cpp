@@ -122,7 +122,17 @@ class PlainReader {
     const char* bytes;
     qsizetype size;
     int id;
+    int next;  // the bucket's previous name, -1 at its end
   };
+  static constexpr size_t kBuckets = 64;
+
+  // The bytes character data passes over as they are: ASCII but the controls, '<', '&' and '>'.
+  static constexpr std::array<bool, 256> kPlainText = [] {
+    std::array<bool, 256> plain{};
+    for (int c = 0x20; c < 0x80; ++c) plain[size_t(c)] = c != '<' && c != '&' && c != '>';
+    plain['\t'] = plain['\n'] = true;
+    return plain;
+  }();
 
   static bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n'; }
   static bool isNameStart(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_'; }
@@ -187,7 +197,11 @@ class PlainReader {
   }
   // Character data up to the next '<' (or the end).
   bool characters(bool& references) {
-    while (p_ < end_ && *p_ != '<') {
+    for (;;) {
+      const char* q = p_;
+      while (q < end_ && kPlainText[static_cast<unsigned char>(*q)]) ++q;
+      p_ = q;
+      if (p_ >= end_ || *p_ == '<') break;
       const unsigned char c = static_cast<unsigned char>(*p_);
       if (c >= 0x80) {
         if (!utf8Character()) return false;
@@ -262,11 +276,15 @@ class PlainReader {
     }
   }
   int intern(const char* bytes, qsizetype size, bool utf8) {
-    for (const Interned& n : interned_)
+    const size_t bucket = size_t(size > 0 ? size * 31 + static_cast<unsigned char>(bytes[0]) * 7 + static_cast<unsigned char>(bytes[size - 1]) : 0) % kBuckets;
+    for (int i = buckets_[bucket]; i >= 0; i = interned_[size_t(i)].next) {
+      const Interned& n = interned_[size_t(i)];
       if (n.size == size && std::memcmp(n.bytes, bytes, size_t(size)) == 0) return n.id;
+    }
     t_.names.push_back(utf8 ? QString::fromUtf8(bytes, size) : QString::fromLatin1(bytes, size));
     const int id = int(t_.names.size()) - 1;
-    interned_.push_back({bytes, size, id});
+    interned_.push_back({bytes, size, id, buckets_[bucket]});
+    buckets_[bucket] = int(interned_.size()) - 1;
     return id;
   }
   bool startTag() {
@@ -402,6 +420,11 @@ class PlainReader {
   std::vector<Binding> bindings_;
   std::vector<Attribute> attributes_;
   std::vector<Interned> interned_;
+  std::array<int, kBuckets> buckets_ = [] {
+    std::array<int, kBuckets> b{};
+    b.fill(-1);
+    return b;
+  }();
 };
 
 std::shared_ptr<const XmlTree> parseTree(const QByteArray& bytes) {
