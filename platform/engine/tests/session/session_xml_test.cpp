@@ -86,8 +86,21 @@ TEST_F(XmlExtraction, MalformedStoredTextRaisesOra31011) {
       QStringLiteral("<a>&unknown;</a>"),
       QStringLiteral("<a/><b/>"),
       QString(300, QLatin1Char('x')).replace(QLatin1Char('x'), QStringLiteral("<a>")),
+      QString(257, QLatin1Char('x')).replace(QLatin1Char('x'), QStringLiteral("<a>")) + QString(257, QLatin1Char('x')).replace(QLatin1Char('x'), QStringLiteral("</a>")),
+      QStringLiteral("<a x=\"1\" x=\"2\"/>"),
+      QStringLiteral("<a x=1/>"),
+      QStringLiteral("<a x=\"<\"/>"),
+      QStringLiteral("<p:a/>"),
+      QStringLiteral("<a><p:b xmlns:p=\"urn:p\"/><p:c/></a>"),
+      QStringLiteral("<a>\x01</a>"),
+      QStringLiteral("<a>]]></a>"),
+      QStringLiteral("<a>&amp</a>"),
+      QStringLiteral("<a><b></a></b>"),
+      QStringLiteral("<a/>x"),
+      QStringLiteral("<a>"),
+      QStringLiteral("<?xml version=\"1.0\"?><a></a"),
   };
-  int id = 10;
+  int id = 100;
   for (const QString& text : refused) {
     store(id, text);
     EXPECT_EQ(value(id, QStringLiteral("XMLTYPE(D.TEXTO)")), QStringLiteral("ORA-31011: XML parsing failed")) << text.left(60).toStdString();
@@ -103,6 +116,46 @@ TEST_F(XmlExtraction, MalformedStoredTextRaisesOra31011) {
   for (int i = 0; i < 200; ++i) deep += QStringLiteral("</a>");
   store(31, deep);
   EXPECT_EQ(value(31, QStringLiteral("LENGTH(XMLTYPE(D.TEXTO))")), QString::number(deep.size()));
+}
+
+// Comments, CDATA sections, character references and carriage returns send a document through the
+// full stream reader; the plain documents around them must read the same without them.
+TEST_F(XmlExtraction, PlainDocumentsReadAsTheFullReaderReadsThem) {
+  const QString plain[] = {
+      kCte,
+      QStringLiteral("<?xml version='1.0' encoding='utf-8' standalone='yes'?>\n"
+                     "<c:cteProc xmlns:c=\"http://www.portalfiscal.inf.br/cte\">\n  <c:CTe>\n    <c:infCte Id=\"CTe2\">\n"
+                     "      <c:emit>\n        <c:CNPJ>44555666000172</c:CNPJ>\n        <c:IE/>\n"
+                     "        <c:xNome>Log\u00edstica &quot;Cora\u00e7\u00e3o&quot; &lt;GO&gt; &apos;1&apos;</c:xNome>\n"
+                     "      </c:emit>\n      <vPrest xmlns=\"\"><vTPrest>0.10</vTPrest></vPrest>\n"
+                     "      <c:vPrest><c:vTPrest>77.00</c:vTPrest></c:vPrest>\n    </c:infCte>\n  </c:CTe>\n</c:cteProc>\n"),
+      QStringLiteral("<cteProc xmlns=\"urn:other\"><CTe xmlns=\"http://www.portalfiscal.inf.br/cte\"><infCte a=\"1\" b=\"&amp;\">"
+                     "<emit><CNPJ>55</CNPJ><xNome>A</xNome><xNome>B</xNome></emit></infCte></CTe>"
+                     "<CTe><infCte><emit><CNPJ>66</CNPJ></emit></infCte></CTe></cteProc>"),
+  };
+  const QString paths[] = {
+      QStringLiteral("//cteProc/CTe/infCte/emit/CNPJ"), QStringLiteral("//CTe/infCte/emit/xNome"), QStringLiteral("//emit/IE"),
+      QStringLiteral("//infCte/vPrest/vTPrest"),        QStringLiteral("//*/vTPrest"),               QStringLiteral("//emit"),
+      QStringLiteral("/*/*/*/emit/CNPJ/text()"),
+  };
+  const auto throughTheFullReader = [](const QString& text) {
+    const qsizetype root = text.indexOf(QLatin1Char('<'), text.startsWith(QLatin1String("<?")) ? 2 : 0);
+    return QString(text).insert(root, QStringLiteral("<!-- lido -->"));
+  };
+  int id = 1;
+  for (const QString& text : plain) {
+    store(id, text);
+    store(id + 50, throughTheFullReader(text));
+    for (const QString& path : paths)
+      EXPECT_EQ(value(id, extract(path)), value(id + 50, extract(path))) << id << ' ' << path.toStdString();
+    ++id;
+  }
+  EXPECT_EQ(value(2, extract(QStringLiteral("//c:emit/c:xNome"), QStringLiteral("xmlns:c=\"http://www.portalfiscal.inf.br/cte\""))),
+            QStringLiteral("Log\u00edstica \"Cora\u00e7\u00e3o\" <GO> '1'"));
+  EXPECT_EQ(value(2, QStringLiteral("EXTRACTVALUE(XMLTYPE(D.TEXTO), '//vPrest/vTPrest')")), QStringLiteral("0.10"));
+  EXPECT_EQ(value(3, extract(QStringLiteral("//CTe/infCte/emit/CNPJ"))), QStringLiteral("55"));
+  EXPECT_EQ(value(3, QStringLiteral("EXTRACTVALUE(XMLTYPE(D.TEXTO), '//c:CTe/c:infCte/c:emit/c:CNPJ', 'xmlns:c=\"urn:other\"')")),
+            QStringLiteral("66"));
 }
 
 TEST_F(XmlExtraction, ScalarSubqueryOverTheFirstStoredDocument) {
