@@ -87,7 +87,7 @@ namespace {
 // invoice (issued before; the list shows what is there).
 const ScreenRegistration registro({QStringLiteral("TF_Receituarios"),
                                    {QStringLiteral("SEQUENCIAL_ROMANEIO"), QStringLiteral("SEQUENCIAL_NOTA_SAIDA")},
-                                   {QStringLiteral("3101"), QStringLiteral("63101")},
+                                   {QStringLiteral("48401"), QStringLiteral("48401")},
                                    [](const QStringList& k) {
                                      const double nota = screenKeyNumber(k[1]);
                                      sobreNotaFaturadaNoRomaneio(screenKeyNumber(k[0]), [nota](TF_Nota_Faturada& l) {
