@@ -10,7 +10,8 @@
 // refused with their texts until the boleto print form, the NF-e text file generator and the NF-e
 // numbering of the first form number are installed. "&Alterar Volumes" opens the volume editor; the
 // freight-bill button refuses naming the freight screens. With manual billing on, "&Adiciona",
-// "&Modifica" and "&Exclui" open the invoice editor on the list's own query.
+// "&Modifica" and "&Exclui" open the invoice editor on the list's own query. For agricultural
+// companies "&Receituário" issues and lists the invoices' prescriptions (U_nota_faturada_receituario).
 
 #include "billing/zorda_billing_export.h"
 #include "framework/C_EntryGrid2.h"
