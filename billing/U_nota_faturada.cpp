@@ -9,6 +9,8 @@
 #include "billing/U_Nota_Fiscal_Cancela.h"
 #include "billing/U_Ordem_Carregamento.h"
 #include "billing/U_Numero_Nota.h"
+#include "billing/U_Receituarios.h"
+#include "billing/U_Receituarios_sql.h"
 #include "billing/U_nota_faturada_impressao_sql.h"
 #include "billing/U_nota_faturada_sql.h"
 #include "framework/DataModule_Library.h"
@@ -78,6 +80,7 @@ TF_Nota_Faturada::TF_Nota_Faturada(TComponent* owner) : TF_EntryGrid2(owner, QSt
   sql_impressao = Q_Imprime_Nota.sql().text();
   F_Nota_Faturada_Volumes = zorda::ui::create<TF_Nota_Faturada_Volumes>(this, this);
   F_Faturamento_Nota_Saida = zorda::ui::create<TF_Faturamento_Nota_Saida>(this, this);
+  F_Receituarios = zorda::ui::create<TF_Receituarios>(this, this);
 
   // The design values of the layouts' printers; a layout changes them and they stay changed.
   struct Desenho {
@@ -210,10 +213,10 @@ void TF_Nota_Faturada::buildLayout() {
   Duplicata2 = new TMenuItem(this, PopupMenu1, QStringLiteral("Duplicata2"), QStringLiteral("&Duplicata"), ShortCut('D', Qt::AltModifier));
   Legenda2 = new TMenuItem(this, PopupMenu1, QStringLiteral("Legenda2"), QStringLiteral("&Legenda"), ShortCut('L', Qt::AltModifier));
 
-  // Not here yet: the prescription list comes with its screen.
   for (TSpeedButton* b : {b_ordem_entrega, b_receituario})
     b->setVisible(false);
   b_ordem_entrega->OnClick = bindHandler<TF_Nota_Faturada>(this, &TF_Nota_Faturada::b_ordem_entregaClick);
+  b_receituario->OnClick = bindHandler<TF_Nota_Faturada>(this, &TF_Nota_Faturada::b_receituarioClick);
 
   b_imprime_nota->OnClick = bindHandler<TF_Nota_Faturada>(this, &TF_Nota_Faturada::b_imprime_notaClick);
   b_imprime_duplicata->OnClick = bindHandler<TF_Nota_Faturada>(this, &TF_Nota_Faturada::b_imprime_duplicataClick);
@@ -275,6 +278,8 @@ void TF_Nota_Faturada::buildQueries() {
     x.q->setConnection(db);
     x.q->sql().setText(QString::fromUtf8(x.text));
   }
+  Q_Receituario.setConnection(db);
+  Q_Receituario.sql().setText(sql_receituario::receituario());
   Q_Nota_Fiscal.setCachedUpdates(true);
   Q_Nota_Fiscal.afterOpen = [this](zorda::data::DataSet& ds) {
     for (const char* campo : {"VALOR_TOTAL", "FRETE", "QUANTIDADE_VOLUMES", "PESO_BRUTO", "PESO_LIQUIDO", "TOTAL_PRODUTOS"})
@@ -406,6 +411,7 @@ void TF_Nota_Faturada::FormShow(TComponent* Sender) {
   }
   CalculaPeso();
   b_ordem_entrega->setVisible(ramoDaLinha() == u"AGRI");
+  regraReceituario();
   b_cancela->setEnabled(!Q_Nota_Fiscal.isEmpty() &&
                         Q_Nota_Fiscal.fieldByName(QStringLiteral("SITUACAO")).asString() == u"I" && permite_cancelar_);
   Q_Nota_FiscalAfterScroll(Q_Nota_Fiscal);
@@ -445,6 +451,7 @@ void TF_Nota_Faturada::CalculaPeso() {
 void TF_Nota_Faturada::Q_Nota_FiscalAfterScroll(zorda::data::DataSet& ds) {
   if (ds.isEmpty()) {
     b_imprime_nota->setEnabled(false);
+    regraReceituario();
     return;
   }
   const QString situacao = ds.fieldByName(QStringLiteral("DESCRICAO_SITUACAO")).asString();
@@ -496,6 +503,7 @@ void TF_Nota_Faturada::Q_Nota_FiscalAfterScroll(zorda::data::DataSet& ds) {
   }
   if (!frigorifico(ramoDaLinha()))
     b_imprime_duplicata->setEnabled(ds.fieldByName(QStringLiteral("DUPLICATA")).asString() == u"Sim");
+  regraReceituario();
 }
 
 void TF_Nota_Faturada::Q_Nota_FiscalBeforePost(zorda::data::DataSet& ds) {

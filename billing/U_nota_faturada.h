@@ -10,7 +10,8 @@
 // refused with their texts until the boleto print form, the NF-e text file generator and the NF-e
 // numbering of the first form number are installed. "&Alterar Volumes" opens the volume editor; the
 // freight-bill button refuses naming the freight screens. With manual billing on, "&Adiciona",
-// "&Modifica" and "&Exclui" open the invoice editor on the list's own query.
+// "&Modifica" and "&Exclui" open the invoice editor on the list's own query. For agricultural
+// companies "&Receituário" issues and lists the invoices' prescriptions (U_nota_faturada_receituario).
 
 #include "billing/zorda_billing_export.h"
 #include "framework/C_EntryGrid2.h"
@@ -35,6 +36,7 @@ using namespace zorda::ui;
 
 class TF_Nota_Faturada_Volumes;
 class TF_Faturamento_Nota_Saida;
+class TF_Receituarios;
 
 class ZORDA_BILLING_EXPORT TF_Nota_Faturada : public zorda::framework::TF_EntryGrid2 {
  public:
@@ -56,6 +58,7 @@ class ZORDA_BILLING_EXPORT TF_Nota_Faturada : public zorda::framework::TF_EntryG
   TPanel* Panel_Direita;
   TF_Nota_Faturada_Volumes* F_Nota_Faturada_Volumes;  // the volume editor, owned by the list
   TF_Faturamento_Nota_Saida* F_Faturamento_Nota_Saida;  // the invoice editor, owned by the list
+  TF_Receituarios* F_Receituarios;  // the prescription list, owned by the list
   TSpeedButton* b_cancela;
   TSpeedButton* b_adiciona;
   TSpeedButton* b_modifica;
@@ -101,10 +104,13 @@ class ZORDA_BILLING_EXPORT TF_Nota_Faturada : public zorda::framework::TF_EntryG
   // The document report of the invoices without fiscal validity under key 0 (one group per invoice,
   // its items and titles); when printing completes they become printed.
   zorda::data::Query Q_Doc, Q_Item, Q_Tit;
+  // The prescription emissions under key 0, one page each on RDReceituario.
+  zorda::data::Query Q_Receituario;
   std::shared_ptr<zorda::printing::Report> ppReport_Doc;
 
   // ---- printers and helpers of the layouts (they keep what a layout set while the list lives)
   zorda::printing::TRDprint RDprint, RDprint1, RDprint2, RDprint3, RDprint4, RDPrintDup;
+  zorda::printing::TRDprint RDReceituario;  // the prescriptions' matrix printer
   zorda::framework::TPrintDialog* PrintDialog1;
   zorda::printing::TExtenso Extenso1, Extenso2;
 
@@ -154,6 +160,12 @@ class ZORDA_BILLING_EXPORT TF_Nota_Faturada : public zorda::framework::TF_EntryG
   virtual void b_modificaClick(TComponent* Sender);
   virtual void b_excluiClick(TComponent* Sender);
   virtual void b_ordem_entregaClick(TComponent* Sender);
+  // "&Receituário": the prescriptions of the selected invoices issued, then the prescription list.
+  virtual void b_receituarioClick(TComponent* Sender);
+
+  // Prints the prescription emissions under hand-over key 0, one page each (the prescription list
+  // calls it for the rows the user picked).
+  void Imprime_Receituario();
 
   // ---- public routines
   // The list reopened on the load, back on the invoice it was on; the total refreshed.
@@ -189,6 +201,9 @@ class ZORDA_BILLING_EXPORT TF_Nota_Faturada : public zorda::framework::TF_EntryG
   std::shared_ptr<class RP_Ordem_Carregamento> ordemEntrega_;  // the delivery-order report, built at its first use
   // sql_impressao_duplicata by the business line of the current row and the billing screen's load.
   void escolheSqlDuplicata(bool frigorifico);
+  // "&Receituário" shown for "AGRI" on a printed invoice of a sale that is no return, placed below
+  // "&Adiciona" when that shows; hidden otherwise.
+  void regraReceituario();
   // "&Adiciona" after a manual action: disabled for meat packers once the load was distributed.
   void regraAdicionaDistribuido();
   bool manual_ = false;  // CONFIG_ZORDA.faturamento_manual = 1

@@ -77,6 +77,7 @@ void registerStandins() {
     standins::registerZordaPkgNotaSaidaDataFaturamento(registry);
     standins::registerZordaVenPkgNotaSaida(registry);
     standins::registerZordaVenQuantidadesRomaneio(registry);
+    standins::registerZordaAgrPkgEmissaoReceituario(registry);
     standins::registerZordaPcpPkgPallet(registry);
     standins::registerZordaVenConcatenaRomaneio(registry);
     standins::registerZordaNfeDescricoes(registry);

@@ -74,6 +74,7 @@ std::function<quint32()>& fonteCodigoNumericoNFe();
 // The access key's check digit: modulus 11 over the first 43 digits, weights 2 to 9 from the right.
 QChar digitoChaveAcesso(const QString& chave43);
 void registerZordaMatNotaDevolucao(ora::Registry& registry);
+void registerZordaAgrPkgEmissaoReceituario(ora::Registry& registry);
 
 // First column of the first row of a query on the calling session, or NULL when there is no row.
 ora::Value queryValue(ora::Session& session, const QString& sql, const QHash<QString, ora::Value>& binds = {});

@@ -33,5 +33,6 @@ CREATE TABLE ZORDA_VEN.PRODUTO (
   TARA_PRODUCAO         NUMBER(12,3),
   ID_EMBALAGEM          NUMBER(10),  -- ZORDA_VEN.EMBALAGEM
   INF_PESO_BRUTO_FECHA_ROMANEIO NUMBER(1),  -- <> 0: the gross weight is typed on the load's closing
+  QUANTIDADE_CAIXA      NUMBER(10),  -- units of the material in one of the product (1: the unit product)
   CONSTRAINT PK_PRODUTO PRIMARY KEY (SEQUENCIAL_PRODUTO)
 );

@@ -39,6 +39,7 @@ const QStringList kScreens = {
     QStringLiteral("TF_Nota_Fiscal_Cancela"),
     QStringLiteral("TF_AtualizaObservacaoNota"),
     QStringLiteral("TF_Nota_Faturada_Volumes"),
+    QStringLiteral("TF_Receituarios"),
     QStringLiteral("TF_Nota_Faturada_CTRC"),
     QStringLiteral("TF_Faturamento_Nota_Saida"),
     QStringLiteral("TF_Faturamento_Nota_Saida_Item"),

@@ -1,0 +1,96 @@
+#pragma once
+// The statements of the prescriptions of agricultural companies: the prescription list's
+// Q_ReceituarioB (the emissions of the invoices under hand-over key 1), the printed prescriptions'
+// Q_Receituario (the emissions under key 0), the products sold without a culture and the check for
+// emissions already issued.
+
+#include <QString>
+
+namespace zorda::billing::sql_receituario {
+
+// What the list shows and the page prints of one emission; the caller adds its WHERE key and order.
+inline const char* colunasEmissao() {
+  return R"(SELECT E.ID_EMISSAO_RECEITUARIO, N.SEQUENCIAL_NOTA_SAIDA, E.NUMERO_RECEITA, ART.NUMERO_ART,
+       C.RAZAO_SOCIAL RAZAO_SOCIAL_CLIENTE, 'Nota Fiscal Nr. ' || N.NOTA_SAIDA NOTA_SAIDA, N.NOTA_SAIDA NUMERO_NOTA,
+       PR.NOME || ' / ' || PR.ENDERECO || ' - ' || CID.DESCRICAO NOME_PROPRIEDADE,
+       CU.DESCRICAO DESCRICAO_CULTURA, PG.NOME_VULGAR DIAGNOSTICO,
+       LPAD(TO_CHAR(U.CODIGO_PRODUTO), 8) || ' - ' || U.DESCRICAO PRODUTO,
+       ROUND(E.QUANTIDADE_CONVERTIDA / R.DOSE, 6) AREA, UA.CODIGO_UNIDADE_MEDIDA UNIDADE_AREA,
+       R.DOSE, U.CODIGO_UNIDADE_MEDIDA UNIDADE, R.NUMERO_APLICACOES, R.FORMULACAO, FA.DESCRICAO FORMA_APLICACAO,
+       E.QUANTIDADE_CONVERTIDA TOTAL_COMPRAR, R.CONCENTRACAO, R.EPOCA_APLICACAO, R.INTERVALO_SEGURANCA,
+       R.MANEJO, R.RECOMENDACAO, AG.NOME NOME_AGRONOMO, AG.ENDERECO ENDERECO_AGRONOMO, AG.CPF CPF_AGRONOMO,
+       AG.CREA, ART.VISTO, N.DATA_EMISSAO
+  FROM ZORDA_AGR.EMISSAO_RECEITUARIO E, ZORDA_VEN.ITEM_SAIDA_PRODUTO I, ZORDA_MAT.NOTA_SAIDA N,
+       ZORDA_AGR.RECEITUARIO R, ZORDA_VEN.PRODUTO U, ZORDA_AGR.CULTURA CU, ZORDA_AGR.PRAGA PG,
+       ZORDA_AGR.FORMA_APLICACAO FA, ZORDA_AGR.AGRONOMO_ART ART, ZORDA_AGR.AGRONOMO AG, ZORDA_MAT.UNIDADE_MEDIDA UA,
+       ZORDA_FIN.CLIENTE C, ZORDA_AGR.PROPRIEDADE_RURAL PR, ZORDA_FIN.CIDADE CID
+ WHERE I.ID_ITEM_SAIDA_PRODUTO = E.ID_ITEM_SAIDA_PRODUTO
+   AND N.SEQUENCIAL_NOTA_SAIDA = I.SEQUENCIAL_NOTA_SAIDA
+   AND R.ID_RECEITUARIO = E.ID_RECEITUARIO
+   AND U.SEQUENCIAL_PRODUTO = R.SEQUENCIAL_PRODUTO
+   AND CU.ID_CULTURA = R.ID_CULTURA
+   AND PG.ID_PRAGA (+) = R.ID_PRAGA
+   AND FA.ID_FORMA_APLICACAO (+) = R.ID_FORMA_APLICACAO
+   AND ART.ID_AGRONOMO_ART = E.ID_AGRONOMO_ART
+   AND AG.ID_AGRONOMO = ART.ID_AGRONOMO
+   AND UA.CODIGO_UNIDADE_MEDIDA (+) = R.CODIGO_UNIDADE_AREA
+   AND C.CODIGO_CLIENTE = N.CODIGO_CLIENTE
+   AND PR.ID_PROPRIEDADE_RURAL (+) = N.ID_PROPRIEDADE_RURAL
+   AND CID.ID_CIDADE (+) = PR.ID_CIDADE
+)";
+}
+
+// The prescription list: the emissions of the invoices under key 1.
+inline QString receituarioB() {
+  return QString::fromUtf8(colunasEmissao()) +
+         QStringLiteral("   AND N.SEQUENCIAL_NOTA_SAIDA IN (SELECT NUMERO FROM ZORDA.CLAUSULA_IN WHERE CHAVE = 1)\n"
+                        " ORDER BY N.NOTA_SAIDA, E.NUMERO_RECEITA");
+}
+
+// The printed prescriptions: the emissions under key 0.
+inline QString receituario() {
+  return QString::fromUtf8(colunasEmissao()) +
+         QStringLiteral("   AND E.ID_EMISSAO_RECEITUARIO IN (SELECT NUMERO FROM ZORDA.CLAUSULA_IN WHERE CHAVE = 0)\n"
+                        " ORDER BY N.NOTA_SAIDA, E.NUMERO_RECEITA");
+}
+
+// The unit products of an invoice's items whose order item has no culture, by product code.
+inline const char* produtosSemCultura() {
+  return R"(SELECT DISTINCT U.CODIGO_PRODUTO
+  FROM ZORDA_VEN.ITEM_SAIDA_PRODUTO I, ZORDA_MAT.NOTA_SAIDA N, ZORDA_VEN.PRODUTO P, ZORDA_MAT.MATERIAL M,
+       ZORDA_VEN.PRODUTO U, ZORDA_VEN.ITEM_PEDIDO IP
+ WHERE I.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA
+   AND N.SEQUENCIAL_NOTA_SAIDA = I.SEQUENCIAL_NOTA_SAIDA
+   AND P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO
+   AND M.CODIGO_MATERIAL = P.CODIGO_MATERIAL
+   AND U.CODIGO_MATERIAL = M.CODIGO_MATERIAL
+   AND U.CODIGO_UNIDADE_MEDIDA = M.CODIGO_UNIDADE_MEDIDA
+   AND U.QUANTIDADE_CAIXA = 1
+   AND IP.SEQUENCIAL_PEDIDO = N.SEQUENCIAL_PEDIDO
+   AND IP.SEQUENCIAL_PRODUTO = U.SEQUENCIAL_PRODUTO
+   AND IP.ID_CULTURA IS NULL
+ ORDER BY U.CODIGO_PRODUTO)";
+}
+
+// How many emissions the invoice's items already have.
+inline const char* emissoesDaNota() {
+  return R"(SELECT COUNT(*) QUANTIDADE
+  FROM ZORDA_AGR.EMISSAO_RECEITUARIO E, ZORDA_VEN.ITEM_SAIDA_PRODUTO I
+ WHERE I.ID_ITEM_SAIDA_PRODUTO = E.ID_ITEM_SAIDA_PRODUTO
+   AND I.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA)";
+}
+
+// The agronomists with an open registration, for the lookup.
+inline const char* agronomos() {
+  return R"(SELECT A.NOME "Nome", A.ID_AGRONOMO "Código", A.CPF "CPF"
+  FROM ZORDA_AGR.AGRONOMO A
+ WHERE EXISTS (SELECT 1 FROM ZORDA_AGR.AGRONOMO_ART R WHERE R.ID_AGRONOMO = A.ID_AGRONOMO AND NVL(R.ENCERRADO, 0) = 0)
+   AND UPPER(A.NOME) LIKE :wordsearch
+ ORDER BY A.NOME)";
+}
+
+inline const char* emiteReceituario() {
+  return "BEGIN zorda_agr.pkg_emissao_receituario.imprime_receituario(:id_agronomo, :sequencial_nota_saida); END;";
+}
+
+}  // namespace zorda::billing::sql_receituario
