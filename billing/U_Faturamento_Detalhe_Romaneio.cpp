@@ -333,6 +333,7 @@ void TF_Faturamento_Detalhe_Romaneio::buildLayout() {
     peso.Editable = true;
     TColumn pedido = readOnlyColumn("DESCRICAO_PEDIDO", "Pedido", 200);
     pedido.Visible = false;
+    pedido.GroupIndex = 0;  // the items under one group row per order
     cxGridItens->setColumns({pedido, readOnlyColumn("CODIGO_PRODUTO", "Produto", 70), readOnlyColumn("DESCRICAO", "Descrição", 260),
                              falta, lote, quantidade, peso, readOnlyColumn("CODIGO_UNIDADE_MEDIDA", "Und", 50),
                              readOnlyColumn("QUANTIDADE_PESO_BRUTO", "Peso Bruto", 90)});
@@ -684,6 +685,7 @@ void TF_Faturamento_Detalhe_Romaneio::FormShow(TComponent* Sender) {
         break;
       }
   }
+  cxGridItens->FullExpand();
 
   // 25-26. The certificates, the closing button, the lock by seal and the pallet button.
   mostraEncerramento();

@@ -216,10 +216,16 @@ void TF_Faturamento_Detalhe_Romaneio::buildRemessaFormacaoLote() {
   barra->addWidget(btnExcluirRemessaFormacaoLote);
   barra->addStretch();
   v->addLayout(barra);
-  // Grouped by order ("Pedido:") and then by shipment ("NFe"): the rows come sorted by both.
+  // Grouped by order ("Pedido:") and then by shipment ("NFe"), every group expanded.
   grdRemessaFormacaoLote = new TcxGridDBTableView(this, TabRemessaFormacaoLote, QStringLiteral("grdRemessaFormacaoLote"));
   grdRemessaFormacaoLote->setDataSource(&DS_ItemPedidoExportacao);
-  grdRemessaFormacaoLote->setColumns({readOnlyColumn("QUEBRA_1_PEDIDO", "Pedido:", 220), readOnlyColumn("GRUPO_2_NOTA", "NFe", 320),
+  TColumn pedido = readOnlyColumn("QUEBRA_1_PEDIDO", "Pedido:", 220);
+  pedido.Visible = false;
+  pedido.GroupIndex = 0;
+  TColumn nota = readOnlyColumn("GRUPO_2_NOTA", "NFe", 320);
+  nota.Visible = false;
+  nota.GroupIndex = 1;
+  grdRemessaFormacaoLote->setColumns({pedido, nota,
                                       readOnlyColumn("CODIGO_PRODUTO", "Produto", 70), readOnlyColumn("DESCRICAO_PRODUTO", "Descrição", 220),
                                       readOnlyColumn("QUANTIDADE_ENVIADA", "Qtde Lote", 90),
                                       readOnlyColumn("QUANTIDADE_EXPORTADA", "Quantidade Exportado", 120)});

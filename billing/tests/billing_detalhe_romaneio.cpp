@@ -233,6 +233,10 @@ TEST_F(DetalheRomaneioTest, BulkItemsWrittenAtOnceAndEmFalta) {
     EXPECT_TRUE(e.PageControl1->isVisibleTo(&e));
     auto* g = e.cxGridItens;
     ASSERT_EQ(g->rowCount(), 1);
+    // The item shows under its order's group row, expanded.
+    EXPECT_EQ(g->groupTexts(), QStringList{QStringLiteral("Pedido: 101 - Cliente Um")});
+    EXPECT_TRUE(g->lineExpanded(0));
+    EXPECT_EQ(g->lineOfRow(0), 1);
     int falta = -1, quantidade = -1, descricao = -1;
     for (int c = 0; c < g->columnCount(); ++c) {  // the shown columns
       const QString campo = g->column(c)->FieldName;

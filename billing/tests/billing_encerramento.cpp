@@ -855,6 +855,17 @@ TEST_F(RemessaLoteTest, EditorListsTheLinksOfAnExportBatchLoad) {
     EXPECT_EQ(f("QUEBRA_1_PEDIDO"), QStringLiteral("101 - Importadora SA"));
     EXPECT_TRUE(f("GRUPO_2_NOTA").startsWith(QStringLiteral("Formação Lote  - 4400 - Série: 1 - Emissão: ")));
     EXPECT_TRUE(f("GRUPO_2_NOTA").endsWith(QStringLiteral(" -  Cliente:Importadora SA")));
+    // The list shows the link under its order's and its shipment's group rows, expanded.
+    auto* g = e.grdRemessaFormacaoLote;
+    const QStringList grupos = g->groupTexts();
+    ASSERT_EQ(grupos.size(), 2);
+    EXPECT_EQ(grupos[0], QStringLiteral("Pedido: 101 - Importadora SA"));
+    EXPECT_EQ(grupos[1], QStringLiteral("  NFe: ") + f("GRUPO_2_NOTA"));
+    EXPECT_EQ(g->lineCount(), 3);
+    EXPECT_TRUE(g->lineExpanded(0) && g->lineExpanded(1));
+    EXPECT_EQ(g->rowOfLine(2), 0);
+    EXPECT_EQ(g->rowText(0, g->columnOfField(QStringLiteral("QUANTIDADE_ENVIADA"))), QStringLiteral("70"));
+    EXPECT_EQ(g->columnOfField(QStringLiteral("QUEBRA_1_PEDIDO")), -1);  // shown as group rows only
     script.expectMessage(QStringLiteral("Deseja excluir o registro?"), mrYes);
     e.btnExcluirRemessaFormacaoLoteClick(e.btnExcluirRemessaFormacaoLote);
     EXPECT_EQ(vinculos(), QStringLiteral("201:30/RE-0"));

@@ -138,13 +138,16 @@ class CellButtonDelegate : public QStyledItemDelegate {
   CellButtonDelegate(TCustomDBGrid* grid, QObject* parent) : QStyledItemDelegate(parent), grid_(grid) {}
   void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
     QStyledItemDelegate::paint(painter, option, index);
-    const TGridCell cell = grid_->cellStyle(index.row(), index.column());
+    const int row = grid_->rowOfLine(index.row());
+    if (row < 0)
+      return;  // a group row
+    const TGridCell cell = grid_->cellStyle(row, index.column());
     if (!cell.Image.isNull())
       painter->drawPixmap(option.rect.topLeft() + cell.ImageAt, cell.Image);
     if (!cell.ShowButton)
       return;
     QStyleOptionButton b;
-    b.rect = grid_->cellButtonRect(index.row(), index.column());
+    b.rect = grid_->cellButtonRect(row, index.column());
     b.text = QStringLiteral("...");
     b.state = QStyle::State_Enabled | QStyle::State_Raised;
     grid_->style()->drawControl(QStyle::CE_PushButton, &b, painter, grid_);
@@ -162,17 +165,42 @@ QVariant TGridCell::Value(const QString& fieldName) const {
   return Grid ? Grid->rowValue(Row, fieldName) : QVariant();
 }
 
-int DBGridModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : grid_->rowCount(); }
+int DBGridModel::rowCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : grid_->grouped() ? grid_->lineCount() : grid_->rowCount();
+}
 
 int DBGridModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : grid_->columnCount(); }
 
 QVariant DBGridModel::data(const QModelIndex& index, int role) const {
-  DataSet* ds = dataSet();
-  Field* f = grid_->columnField(index.column());
-  const TColumn* c = grid_->column(index.column());
-  if (!ds || !f || index.row() >= grid_->rowCount())
+  const int displayed = grid_->rowOfModelRow(index.row());
+  if (displayed >= 0)
+    return rowData(displayed, index.column(), role);
+  if (index.row() < 0 || index.row() >= grid_->lineCount())
     return {};
-  const int row = grid_->order_[index.row()];
+  // A group row: its text spans the line.
+  switch (role) {
+    case Qt::DisplayRole:
+      return index.column() == 0 ? QString(2 * grid_->groupLevel(index.row()), QLatin1Char(' ')) +
+                                       (grid_->lineExpanded(index.row()) ? QStringLiteral("- ") : QStringLiteral("+ ")) +
+                                       grid_->lineText(index.row())
+                                 : QVariant();
+    case Qt::FontRole: {
+      QFont font = grid_->font();
+      font.setBold(true);
+      return font;
+    }
+    case Qt::BackgroundRole: return QColor(0xE8, 0xE8, 0xE8);
+    default: return {};
+  }
+}
+
+QVariant DBGridModel::rowData(int displayed, int column, int role) const {
+  DataSet* ds = dataSet();
+  Field* f = grid_->columnField(column);
+  const TColumn* c = grid_->column(column);
+  if (!ds || !f || displayed < 0 || displayed >= grid_->rowCount())
+    return {};
+  const int row = grid_->order_[displayed];
   switch (role) {
     case Qt::DisplayRole:
       if (c && c->CheckBox)
@@ -187,19 +215,19 @@ QVariant DBGridModel::data(const QModelIndex& index, int role) const {
         return {};
       return checkedText(ds->valueAt(row, f->index()).toString(), *c) ? Qt::Checked : Qt::Unchecked;
     case Qt::ToolTipRole:
-      if (c && c->CellButton && grid_->cellHasButton(index.row(), index.column()))
+      if (c && c->CellButton && grid_->cellHasButton(displayed, column))
         return c->ButtonHint;
       return {};
     case Qt::TextAlignmentRole:
       return QVariant(int((isNumeric(f->dataType()) ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter));
     case Qt::ForegroundRole:
     case Qt::BackgroundRole: {
-      const TGridCell cell = grid_->cellStyle(index.row(), index.column());
+      const TGridCell cell = grid_->cellStyle(displayed, column);
       const QColor& color = role == Qt::ForegroundRole ? cell.TextColor : cell.Background;
       return color.isValid() ? QVariant(color) : QVariant();
     }
     case Qt::FontRole: {
-      const TGridCell cell = grid_->cellStyle(index.row(), index.column());
+      const TGridCell cell = grid_->cellStyle(displayed, column);
       if (!cell.StrikeOut)
         return {};
       QFont font = grid_->font();
@@ -226,7 +254,7 @@ QVariant DBGridModel::headerData(int section, Qt::Orientation o, int role) const
 
 Qt::ItemFlags DBGridModel::flags(const QModelIndex& index) const {
   Qt::ItemFlags f = QAbstractTableModel::flags(index);
-  if (index.isValid() && grid_->cellEditable(index.column()))
+  if (index.isValid() && grid_->rowOfModelRow(index.row()) >= 0 && grid_->cellEditable(index.column()))
     f |= Qt::ItemIsEditable;
   return f;
 }
@@ -234,8 +262,11 @@ Qt::ItemFlags DBGridModel::flags(const QModelIndex& index) const {
 bool DBGridModel::setData(const QModelIndex& index, const QVariant& value, int role) {
   if (role != Qt::EditRole || !index.isValid())
     return false;
+  const int row = grid_->rowOfModelRow(index.row());
+  if (row < 0)
+    return false;
   bool ok = false;
-  dispatchEvent(grid_, [&] { ok = grid_->setCellText(index.row(), index.column(), value.toString()); });
+  dispatchEvent(grid_, [&] { ok = grid_->setCellText(row, index.column(), value.toString()); });
   return ok;
 }
 
@@ -261,6 +292,7 @@ void DBGridModel::reset() {
   beginResetModel();
   grid_->rebuildOrder();
   endResetModel();
+  grid_->applySpans();
   grid_->applyWidths();  // a reset gives every section the default size
   grid_->applySelectionToView();
   grid_->footer_->update();
@@ -276,7 +308,7 @@ void DBGridModel::dataSetScrolled() {
     return;
   }
   const int col = qMax(0, grid_->SelectedIndex());
-  const int row = grid_->rowOfRecNo(ds->recNo());
+  const int row = grid_->modelRowOfRow(grid_->rowOfRecNo(ds->recNo()));
   grid_->syncing_ = true;
   if (row >= 0)
     grid_->selectionModel()->setCurrentIndex(index(row, col), grid_->multiSelect_ ? QItemSelectionModel::NoUpdate
@@ -286,7 +318,7 @@ void DBGridModel::dataSetScrolled() {
 
 void DBGridModel::recordChanged(Field*) {
   DataSet* ds = dataSet();
-  const int row = ds ? grid_->rowOfRecNo(ds->recNo()) : -1;
+  const int row = ds ? grid_->modelRowOfRow(grid_->rowOfRecNo(ds->recNo())) : -1;
   if (row >= 0)
     emit dataChanged(index(row, 0), index(row, columnCount() - 1));
   grid_->footer_->update();
@@ -388,7 +420,7 @@ int TCustomDBGrid::SelectedIndex() const {
 
 void TCustomDBGrid::setSelectedIndex(int col) {
   const QModelIndex cur = currentIndex();
-  const int row = cur.isValid() ? cur.row() : 0;
+  const int row = cur.isValid() ? cur.row() : std::max(0, modelRowOfRow(0));
   setCurrentIndex(model_->index(row, col));
 }
 
@@ -400,10 +432,21 @@ void TCustomDBGrid::rebuildOrder() {
   order_.resize(n);
   for (int i = 0; i < n; ++i)
     order_[i] = i;
-  if (!ds || sort_.empty())
+  std::vector<std::pair<QString, TSortOrder>> sortKeys;
+  std::vector<const TColumn*> groups;
+  for (const TColumn& c : Columns)
+    if (c.GroupIndex >= 0)
+      groups.push_back(&c);
+  std::stable_sort(groups.begin(), groups.end(), [](const TColumn* a, const TColumn* b) { return a->GroupIndex < b->GroupIndex; });
+  for (const TColumn* c : groups)
+    sortKeys.emplace_back(c->FieldName, TSortOrder::soAscending);
+  sortKeys.insert(sortKeys.end(), sort_.begin(), sort_.end());
+  if (!ds || sortKeys.empty()) {
+    rebuildLines();
     return;
+  }
   std::vector<std::pair<Field*, TSortOrder>> keys;
-  for (const auto& [name, order] : sort_)
+  for (const auto& [name, order] : sortKeys)
     if (Field* f = ds->findField(name))
       keys.emplace_back(f, order);
   std::stable_sort(order_.begin(), order_.end(), [&](int a, int b) {
@@ -414,6 +457,137 @@ void TCustomDBGrid::rebuildOrder() {
     }
     return false;
   });
+  rebuildLines();
+}
+
+// ---- grouping
+
+bool TCustomDBGrid::grouped() const {
+  return std::any_of(Columns.begin(), Columns.end(), [](const TColumn& c) { return c.GroupIndex >= 0; });
+}
+
+void TCustomDBGrid::rebuildLines() {
+  allLines_.clear();
+  lines_.clear();
+  lineOfRow_.assign(order_.size(), -1);
+  DataSet* ds = dataSet();
+  if (!grouped() || !ds || !ds->isActive())
+    return;
+  std::vector<std::pair<const TColumn*, Field*>> groups;
+  for (const TColumn& c : Columns)
+    if (c.GroupIndex >= 0)
+      groups.emplace_back(&c, ds->findField(c.FieldName));
+  std::stable_sort(groups.begin(), groups.end(),
+                   [](const auto& a, const auto& b) { return a.first->GroupIndex < b.first->GroupIndex; });
+  QStringList open;  // the values of the groups the previous row was in
+  for (int r = 0; r < int(order_.size()); ++r) {
+    QStringList values;
+    for (const auto& [c, f] : groups)
+      values << (f ? fieldDisplayTextAt(*ds, order_[r], *f, c->DisplayFormat) : QString());
+    int level = 0;
+    while (level < open.size() && open[level] == values[level])
+      ++level;
+    for (; level < values.size(); ++level) {
+      const TColumn* c = groups[level].first;
+      QString title = c->Title;
+      if (title.isEmpty())
+        title = groups[level].second ? groups[level].second->displayLabel() : c->FieldName;
+      Line g;
+      g.Level = level;
+      g.Text = title + (title.endsWith(QLatin1Char(':')) ? QStringLiteral(" ") : QStringLiteral(": ")) + values[level];
+      g.Key = values.mid(0, level + 1).join(QChar(0x1F));
+      allLines_.push_back(g);
+    }
+    open = values;
+    Line d;
+    d.Row = r;
+    d.Key = values.join(QChar(0x1F));
+    allLines_.push_back(d);
+  }
+  // Only what no collapsed group hides: a line is hidden while any group above it is collapsed.
+  std::vector<QString> path;
+  for (const Line& l : allLines_) {
+    bool hidden = false;
+    const QStringList parts = l.Key.split(QChar(0x1F));
+    const int depth = l.Row < 0 ? l.Level : int(parts.size());
+    for (int k = 1; k <= depth && !hidden; ++k)
+      hidden = collapsed_.count(parts.mid(0, k).join(QChar(0x1F))) > 0;
+    if (hidden)
+      continue;
+    if (l.Row >= 0)
+      lineOfRow_[l.Row] = int(lines_.size());
+    lines_.push_back(l);
+  }
+}
+
+int TCustomDBGrid::lineCount() const { return grouped() ? int(lines_.size()) : rowCount(); }
+
+bool TCustomDBGrid::isGroupLine(int line) const {
+  return grouped() && line >= 0 && line < int(lines_.size()) && lines_[line].Row < 0;
+}
+
+int TCustomDBGrid::groupLevel(int line) const { return isGroupLine(line) ? lines_[line].Level : -1; }
+
+QString TCustomDBGrid::lineText(int line) const { return isGroupLine(line) ? lines_[line].Text : QString(); }
+
+int TCustomDBGrid::rowOfLine(int line) const {
+  if (!grouped())
+    return line >= 0 && line < rowCount() ? line : -1;
+  return line >= 0 && line < int(lines_.size()) ? lines_[line].Row : -1;
+}
+
+int TCustomDBGrid::lineOfRow(int row) const {
+  if (!grouped())
+    return row >= 0 && row < rowCount() ? row : -1;
+  return row >= 0 && row < int(lineOfRow_.size()) ? lineOfRow_[row] : -1;
+}
+
+int TCustomDBGrid::modelRowOfRow(int row) const { return lineOfRow(row); }
+
+int TCustomDBGrid::rowOfModelRow(int modelRow) const { return rowOfLine(modelRow); }
+
+bool TCustomDBGrid::lineExpanded(int line) const {
+  return isGroupLine(line) && collapsed_.count(lines_[line].Key) == 0;
+}
+
+void TCustomDBGrid::setExpanded(int line, bool expanded) {
+  if (!isGroupLine(line) || lineExpanded(line) == expanded)
+    return;
+  if (expanded)
+    collapsed_.erase(lines_[line].Key);
+  else
+    collapsed_.insert(lines_[line].Key);
+  model_->reset();
+}
+
+void TCustomDBGrid::FullExpand() {
+  collapsed_.clear();
+  model_->reset();
+}
+
+void TCustomDBGrid::FullCollapse() {
+  for (const Line& l : allLines_)
+    if (l.Row < 0)
+      collapsed_.insert(l.Key);
+  model_->reset();
+}
+
+QStringList TCustomDBGrid::groupTexts() const {
+  QStringList out;
+  for (const Line& l : allLines_)
+    if (l.Row < 0)
+      out << QString(2 * l.Level, QLatin1Char(' ')) + l.Text;
+  return out;
+}
+
+void TCustomDBGrid::applySpans() {
+  clearSpans();
+  if (!grouped())
+    return;
+  const int columns = columnCount();
+  for (int i = 0; i < int(lines_.size()); ++i)
+    if (lines_[i].Row < 0 && columns > 1)
+      setSpan(i, 0, 1, columns);
 }
 
 int TCustomDBGrid::recNoOfRow(int row) const { return row >= 0 && row < rowCount() ? order_[row] + 1 : 0; }
@@ -430,11 +604,10 @@ QVariant TCustomDBGrid::rowValue(int row, const QString& fieldName) const {
 }
 
 QString TCustomDBGrid::rowText(int row, int column) const {
-  const QModelIndex i = model_->index(row, column);
   const TColumn* c = this->column(column);
   if (c && c->CheckBox)
-    return model_->data(i, Qt::CheckStateRole).toInt() == Qt::Checked ? c->ValueChecked : c->ValueUnchecked;
-  return model_->data(i, Qt::DisplayRole).toString();
+    return model_->rowData(row, column, Qt::CheckStateRole).toInt() == Qt::Checked ? c->ValueChecked : c->ValueUnchecked;
+  return model_->rowData(row, column, Qt::DisplayRole).toString();
 }
 
 void TCustomDBGrid::forEachRow(const std::function<void()>& f) {
@@ -651,7 +824,8 @@ TGridCell TCustomDBGrid::cellStyle(int row, int col) const {
   cell.Column = col;
   cell.Field = columnField(col);
   cell.ColumnInfo = column(col);
-  cell.Selected = rowSelected(row) || (!multiSelect_ && currentIndex().isValid() && currentIndex().row() == row);
+  cell.Selected =
+      rowSelected(row) || (!multiSelect_ && currentIndex().isValid() && rowOfModelRow(currentIndex().row()) == row);
   if (OddRowColor.isValid() && row % 2 == 1)
     cell.Background = OddRowColor;
   cell.ShowButton = cell.ColumnInfo && cell.ColumnInfo->CellButton;
@@ -696,7 +870,7 @@ bool TCustomDBGrid::cellHasButton(int row, int col) const {
 }
 
 QRect TCustomDBGrid::cellButtonRect(int row, int col) const {
-  const QRect r = visualRect(model_->index(row, col));
+  const QRect r = visualRect(model_->index(modelRowOfRow(row), col));
   const int w = std::min(18, r.width());
   return QRect(r.right() - w + 1, r.top() + 1, w, std::max(0, r.height() - 2));
 }
@@ -789,8 +963,8 @@ void TCustomDBGrid::applySelectionToView() {
   syncing_ = true;
   QItemSelection sel;
   for (int r = 0; r < rowCount(); ++r)
-    if (selected_.count(order_[r]))
-      sel.select(model_->index(r, 0), model_->index(r, qMax(0, columnCount() - 1)));
+    if (const int line = modelRowOfRow(r); line >= 0 && selected_.count(order_[r]))
+      sel.select(model_->index(line, 0), model_->index(line, qMax(0, columnCount() - 1)));
   selectionModel()->select(sel, QItemSelectionModel::ClearAndSelect);
   syncing_ = false;
 }
@@ -799,10 +973,13 @@ void TCustomDBGrid::selectionChanged(const QItemSelection& selected, const QItem
   QTableView::selectionChanged(selected, deselected);
   if (!multiSelect_ || syncing_)
     return;
-  selected_.clear();
+  // Rows hidden in a collapsed group keep their selection.
+  for (int r = 0; r < rowCount(); ++r)
+    if (modelRowOfRow(r) >= 0)
+      selected_.erase(order_[r]);
   for (const QModelIndex& i : selectionModel()->selectedRows())
-    if (i.row() < rowCount())
-      selected_.insert(order_[i.row()]);
+    if (const int r = rowOfModelRow(i.row()); r >= 0)
+      selected_.insert(order_[r]);
 }
 
 // ---- cursor and input
@@ -812,12 +989,19 @@ void TCustomDBGrid::currentChanged(const QModelIndex& current, const QModelIndex
   DataSet* ds = dataSet();
   if (syncing_ || !ds || !ds->isActive() || !current.isValid() || current.row() == previous.row())
     return;
+  const int row = rowOfModelRow(current.row());
+  if (row < 0)
+    return;  // a group row: the dataset stays where it is
   syncing_ = true;
-  dispatchEvent(this, [&] { ds->setRecNo(recNoOfRow(current.row())); });
+  dispatchEvent(this, [&] { ds->setRecNo(recNoOfRow(row)); });
   syncing_ = false;
 }
 
 void TCustomDBGrid::mouseDoubleClickEvent(QMouseEvent* e) {
+  if (const QModelIndex i = indexAt(e->position().toPoint()); i.isValid() && isGroupLine(i.row())) {
+    setExpanded(i.row(), !lineExpanded(i.row()));
+    return;
+  }
   QTableView::mouseDoubleClickEvent(e);
   if (OnDblClick)
     dispatchEvent(this, [this] { OnDblClick(this); });
@@ -826,17 +1010,19 @@ void TCustomDBGrid::mouseDoubleClickEvent(QMouseEvent* e) {
 void TCustomDBGrid::mousePressEvent(QMouseEvent* e) {
   QTableView::mousePressEvent(e);
   const QModelIndex i = indexAt(e->position().toPoint());
-  if (e->button() == Qt::LeftButton && i.isValid() && column(i.column()) && column(i.column())->CheckBox)
-    dispatchEvent(this, [&] { toggleCheck(i.row(), i.column()); });
-  else if (e->button() == Qt::LeftButton && i.isValid() && cellHasButton(i.row(), i.column()) &&
-           cellButtonRect(i.row(), i.column()).contains(e->position().toPoint()))
-    dispatchEvent(this, [&] { clickCellButton(i.row(), i.column()); });
+  const int row = i.isValid() ? rowOfModelRow(i.row()) : -1;
+  if (e->button() == Qt::LeftButton && row >= 0 && column(i.column()) && column(i.column())->CheckBox)
+    dispatchEvent(this, [&] { toggleCheck(row, i.column()); });
+  else if (e->button() == Qt::LeftButton && row >= 0 && cellHasButton(row, i.column()) &&
+           cellButtonRect(row, i.column()).contains(e->position().toPoint()))
+    dispatchEvent(this, [&] { clickCellButton(row, i.column()); });
 }
 
 void TCustomDBGrid::keyPressEvent(QKeyEvent* e) {
   const QModelIndex i = currentIndex();
-  if (e->key() == Qt::Key_Space && i.isValid() && column(i.column()) && column(i.column())->CheckBox) {
-    dispatchEvent(this, [&] { toggleCheck(i.row(), i.column()); });
+  const int row = i.isValid() ? rowOfModelRow(i.row()) : -1;
+  if (e->key() == Qt::Key_Space && row >= 0 && column(i.column()) && column(i.column())->CheckBox) {
+    dispatchEvent(this, [&] { toggleCheck(row, i.column()); });
     return;
   }
   QTableView::keyPressEvent(e);

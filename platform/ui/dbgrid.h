@@ -22,6 +22,13 @@
 //   and posts the row at once; a refused post (a check of the dataset's before-post) leaves the row
 //   in edit state with the typed value. Read-only columns, fields and grids refuse typing.
 // - Bands: columns with the same Band show under one caption (the title row reads "Band / Title").
+// - Grouping: columns with a GroupIndex (0 first, then 1...) group the rows by their display text.
+//   The rows are sorted by the group columns first; each group shows a group row reading the
+//   column's title and the value ("Pedido: 12 - Cliente"; a title ending in ":" gets no second
+//   colon) above its rows, indented by level. Groups start expanded; setExpanded, FullExpand and
+//   FullCollapse change that, and a double click on a group row toggles it. Group rows are lines of
+//   the view only: rowCount, rowValue, forEachRow, selection and typing still count data rows in
+//   displayed order, collapsed ones included. A grouped column is usually hidden (Visible = false).
 // - Fitting a column to its content (resizeColumnsToContents) measures the cells' texts, as many rows
 //   as the header's resize precision says, without running the draw event.
 
@@ -58,6 +65,7 @@ struct ZORDA_UI_EXPORT TColumn {
   QString ButtonHint{};
   bool Editable = false;  // the user types into its cells (see setCellText)
   QString Band{};  // the caption of the band above the column (a banded view's)
+  int GroupIndex = -1;  // grouped by this column at this level (0 = outermost); -1 = not grouped
 };
 
 // A read-only column of a field with its title (UTF-8) and width, as list screens declare them.
@@ -103,6 +111,8 @@ class ZORDA_UI_EXPORT DBGridModel : public QAbstractTableModel, public zorda::da
   Qt::ItemFlags flags(const QModelIndex& index) const override;
   bool setData(const QModelIndex& index, const QVariant& value, int role) override;
   void reset();
+  // A cell of a data row (displayed order) by role, whether or not its group is expanded.
+  QVariant rowData(int row, int column, int role) const;
 
   void activeChanged() override;
   void dataSetChanged() override { reset(); }
@@ -153,6 +163,22 @@ class ZORDA_UI_EXPORT TCustomDBGrid : public TWidgetControl<QTableView> {
   // Several keys at once, the first deciding first (DevExpress's SortIndex of the columns).
   void sortByFields(const std::vector<std::pair<QString, TSortOrder>>& keys);
   void clearSorting();
+
+  // ---- grouping (see the columns' GroupIndex)
+  bool grouped() const;
+  // The lines of the view: group rows and the data rows of expanded groups, in order.
+  int lineCount() const;
+  bool isGroupLine(int line) const;
+  int groupLevel(int line) const;  // 0 for an outermost group row; -1 for a data row
+  QString lineText(int line) const;  // a group row's text; empty for a data row
+  int rowOfLine(int line) const;  // the data row shown on a line (-1 for a group row)
+  int lineOfRow(int row) const;   // the line of a data row (-1 while its group is collapsed)
+  bool lineExpanded(int line) const;
+  void setExpanded(int line, bool expanded);
+  void FullExpand();
+  void FullCollapse();
+  // The group rows' texts in order, indented by two blanks per level (all groups, collapsed or not).
+  QStringList groupTexts() const;
 
   // ---- check-box columns: what a click on the cell does
   void toggleCheck(int row, int column);
@@ -213,6 +239,10 @@ class ZORDA_UI_EXPORT TCustomDBGrid : public TWidgetControl<QTableView> {
   friend class DBGridModel;
   class FooterBar;
   void rebuildOrder();
+  void rebuildLines();
+  int modelRowOfRow(int row) const;
+  int rowOfModelRow(int modelRow) const;
+  void applySpans();
   void applySelectionToView();
   void applyWidths();
   void titleClicked(int section);
@@ -225,6 +255,16 @@ class ZORDA_UI_EXPORT TCustomDBGrid : public TWidgetControl<QTableView> {
   std::vector<int> order_;  // displayed row -> dataset row (0-based)
   std::vector<std::pair<QString, TSortOrder>> sort_;
   std::set<int> selected_;  // dataset rows (0-based)
+  struct Line {
+    int Row = -1;  // data row, or -1 for a group row
+    int Level = -1;
+    QString Text;
+    QString Key;  // the group's values from the outermost level, for its expanded state
+  };
+  std::vector<Line> allLines_;  // every group row and data row, collapsed or not
+  std::vector<Line> lines_;     // what the view shows
+  std::vector<int> lineOfRow_;  // data row -> index in lines_ (-1 collapsed)
+  std::set<QString> collapsed_;  // keys of collapsed groups
 };
 
 class ZORDA_UI_EXPORT TDBGrid : public TCustomDBGrid {
