@@ -16,6 +16,8 @@
 #include <QLocale>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace zorda::billing {
 
 using zorda::data::DataSetState;
@@ -31,8 +33,9 @@ const QString kCinza = QStringLiteral("background-color: #f0f0f0");
 
 // A number of the file, always with "." as the decimal separator, whatever the workstation uses.
 bool numeroDoArquivo(const QString& texto, double& valor) {
+  static const QLocale c = QLocale::c();
   bool ok = false;
-  valor = QLocale::c().toDouble(texto, &ok);
+  valor = c.toDouble(texto, &ok);
   return ok;
 }
 
@@ -73,17 +76,46 @@ void ImportacaoRemessa::importaLinhas(const QByteArray& arquivo) {
         " sequencial_pedido, linha_entrega) VALUES (:codigo_produto, :quantidade, :unidade, :peso, :codigo_barras, :carga,"
         " :sequencial_pedido, :linha_entrega)"));
   }
-  auto temCampo = [this](const char* nome) {
-    for (const Campo& c : layout)
-      if (c.nome == QLatin1String(nome))
-        return true;
-    return false;
+  // The layout's fields, known once for the whole file.
+  enum class Tipo { Pedido, Produto, Quantidade, Peso, Barras, Unidade, Carga, Entrega };
+  struct Corte {
+    Tipo tipo;
+    int inicio, tamanho;
   };
-  const bool temQuantidade = temCampo("QUANTIDADE");
+  static const std::pair<const char*, Tipo> kTipos[] = {
+      {"SEQUENCIAL_PEDIDO", Tipo::Pedido}, {"CODIGO_PRODUTO", Tipo::Produto}, {"QUANTIDADE", Tipo::Quantidade},
+      {"PESO", Tipo::Peso},                {"CODIGO_BARRA", Tipo::Barras},    {"UNIDADE", Tipo::Unidade},
+      {"CARGA", Tipo::Carga},              {"LINHA_ENTREGA", Tipo::Entrega}};
+  std::vector<Corte> cortes;
+  bool temQuantidade = false;
+  for (const Campo& c : layout)
+    for (const auto& [nome, tipo] : kTipos)
+      if (c.nome == QLatin1String(nome)) {
+        cortes.push_back({tipo, c.inicio - 1, c.tamanho});
+        temQuantidade = temQuantidade || tipo == Tipo::Quantidade;
+        break;
+      }
+  // The parameters of both statements, found once (their texts do not change).
+  auto p = [this](const char* nome) { return &valida_->paramByName(QLatin1String(nome)); };
+  zorda::data::Param *vRomaneio = p("p_sequencial_romaneio"), *vPedido = p("p_sequencial_pedido"),
+                     *vCaracteres = p("p_quantidade_caracteres"), *vProduto = p("p_codigo_produto"),
+                     *vQuantidade = p("p_quantidade"), *vPeso = p("p_peso"), *vBarras = p("p_codigo_barras"), *vLinha = p("p_linha");
+  std::vector<zorda::data::Param*> vZeros;
+  for (const char* zero : {"p_quantidade_expedido", "p_quantidade_peso", "p_quantidade_nota", "p_peso_nota", "p_valida_totais",
+                           "p_valida_total_geral"})
+    vZeros.push_back(p(zero));
+  auto i = [this](const char* nome) { return &insere_->paramByName(QLatin1String(nome)); };
+  zorda::data::Param *iProduto = i("codigo_produto"), *iQuantidade = i("quantidade"), *iUnidade = i("unidade"), *iPeso = i("peso"),
+                     *iBarras = i("codigo_barras"), *iCarga = i("carga"), *iPedido = i("sequencial_pedido"),
+                     *iEntrega = i("linha_entrega");
+
   QList<QByteArray> linhas = arquivo.split('\n');
   if (!linhas.isEmpty() && linhas.last().isEmpty())
     linhas.removeLast();  // the file's final line break
   int numeroLinha = 0;
+  // Consecutive lines mostly repeat the product: its converted text is kept for the same field text.
+  QString ultimoProdutoTexto;
+  QVariant ultimoProduto;
   for (QByteArray bruta : linhas) {
     ++numeroLinha;
     if (bruta.endsWith('\r'))
@@ -93,55 +125,65 @@ void ImportacaoRemessa::importaLinhas(const QByteArray& arquivo) {
     QVariant pedido, produto, quantidade = temQuantidade ? QVariant() : QVariant(1.0), peso, barras, unidade, carga, entrega;
     QString pedidoTexto;
     bool temPedido = false;
-    for (const Campo& c : layout) {
-      const QString valor = linha.mid(c.inicio - 1, c.tamanho).trimmed();
+    for (const Corte& c : cortes) {
+      const QString valor = linha.mid(c.inicio, c.tamanho).trimmed();
       double n = 0;
-      if (c.nome == QLatin1String("SEQUENCIAL_PEDIDO")) {
-        if (!numeroDoArquivo(valor, n))
-          throw zorda::data::DataError(QStringLiteral("'%1' is not a valid floating point value").arg(valor));
-        pedido = n;
-        pedidoTexto = valor;
-        temPedido = true;
-      } else if (c.nome == QLatin1String("CODIGO_PRODUTO")) {
-        if (!numeroDoArquivo(valor, n))
-          throw zorda::data::DataError(QStringLiteral("'%1' is not a valid floating point value").arg(valor));
-        produto = QLocale::c().toString(n, 'g', 15);
-      } else if (c.nome == QLatin1String("QUANTIDADE")) {
-        quantidade = numeroDoArquivo(valor, n) ? n : 0.0;
-      } else if (c.nome == QLatin1String("PESO")) {
-        peso = numeroDoArquivo(valor, n) ? n : 0.0;
-      } else if (c.nome == QLatin1String("CODIGO_BARRA")) {
-        barras = valor;
-      } else if (c.nome == QLatin1String("UNIDADE")) {
-        unidade = valor;
-      } else if (c.nome == QLatin1String("CARGA")) {
-        carga = valor;
-      } else if (c.nome == QLatin1String("LINHA_ENTREGA")) {
-        entrega = valor;
+      switch (c.tipo) {
+        case Tipo::Pedido:
+          if (!numeroDoArquivo(valor, n))
+            throw zorda::data::DataError(QStringLiteral("'%1' is not a valid floating point value").arg(valor));
+          pedido = n;
+          pedidoTexto = valor;
+          temPedido = true;
+          break;
+        case Tipo::Produto:
+          if (valor != ultimoProdutoTexto || ultimoProduto.isNull()) {
+            if (!numeroDoArquivo(valor, n))
+              throw zorda::data::DataError(QStringLiteral("'%1' is not a valid floating point value").arg(valor));
+            ultimoProduto = QLocale::c().toString(n, 'g', 15);
+            ultimoProdutoTexto = valor;
+          }
+          produto = ultimoProduto;
+          break;
+        case Tipo::Quantidade:
+          quantidade = numeroDoArquivo(valor, n) ? n : 0.0;
+          break;
+        case Tipo::Peso:
+          peso = numeroDoArquivo(valor, n) ? n : 0.0;
+          break;
+        case Tipo::Barras:
+          barras = valor;
+          break;
+        case Tipo::Unidade:
+          unidade = valor;
+          break;
+        case Tipo::Carga:
+          carga = valor;
+          break;
+        case Tipo::Entrega:
+          entrega = valor;
+          break;
       }
     }
-    auto p = [this](const char* nome) -> zorda::data::Param& { return valida_->paramByName(QLatin1String(nome)); };
-    p("p_sequencial_romaneio").setAsFloat(romaneio_);
-    p("p_sequencial_pedido").setValue(pedido);
-    p("p_quantidade_caracteres").setAsInteger(int(linha.size()));
-    p("p_codigo_produto").setValue(produto);
-    p("p_quantidade").setValue(quantidade);
-    p("p_peso").setValue(peso);
-    p("p_codigo_barras").setValue(barras);
-    p("p_linha").setAsInteger(numeroLinha);
-    for (const char* zero : {"p_quantidade_expedido", "p_quantidade_peso", "p_quantidade_nota", "p_peso_nota", "p_valida_totais",
-                             "p_valida_total_geral"})
-      p(zero).setAsInteger(0);
+    vRomaneio->setAsFloat(romaneio_);
+    vPedido->setValue(pedido);
+    vCaracteres->setAsInteger(int(linha.size()));
+    vProduto->setValue(produto);
+    vQuantidade->setValue(quantidade);
+    vPeso->setValue(peso);
+    vBarras->setValue(barras);
+    vLinha->setAsInteger(numeroLinha);
+    for (zorda::data::Param* zero : vZeros)
+      zero->setAsInteger(0);
     valida_->execSql();
-    auto i = [this](const char* nome) -> zorda::data::Param& { return insere_->paramByName(QLatin1String(nome)); };
-    i("codigo_produto").setValue(produto);
-    i("quantidade").setValue(quantidade);
-    i("unidade").setValue(unidade);
-    i("peso").setValue(peso);
-    i("codigo_barras").setValue(barras);
-    i("carga").setValue(carga);
-    i("sequencial_pedido").setValue(temPedido ? QVariant(pedidoTexto) : QVariant());
-    i("linha_entrega").setValue(entrega);
+    iProduto->setValue(produto);
+    iQuantidade->setValue(quantidade);
+    iUnidade->setValue(unidade);
+    iPeso->setValue(peso);
+    iBarras->setValue(barras);
+    iCarga->setValue(carga);
+    iPedido->setValue(temPedido ? QVariant(pedidoTexto) : QVariant());
+    iEntrega->setValue(entrega);
     insere_->execSql();
   }
 }

@@ -334,9 +334,12 @@ class BlockStatement final : public Statement {
   }
   void execute() override {
     binds_->checkAllBound();
-    BlockBinds b;
+    // The host binds' table is kept from one execution to the next (a block run once per row would
+    // otherwise build and free it every time); each run starts from exactly the bound names.
+    BlockBinds& b = hostBinds_;
     b.names = binds_->names();
-    for (int i = 0; i < b.names.size(); ++i) b.values.insert(b.names[i], binds_->value(i));
+    if (b.values.size() != b.names.size()) b.values.clear();
+    for (int i = 0; i < b.names.size(); ++i) b.values[b.names[i]] = binds_->value(i);
     const auto scope = session_.enterStatement(SessionImpl::ScopeMode::Savepoint);
     try {
       PlsqlInterpreter::execute(session_, *block_, b);
@@ -345,7 +348,7 @@ class BlockStatement final : public Statement {
       throw;
     }
     session_.leaveStatement(scope, true);
-    for (int i = 0; i < b.names.size(); ++i) binds_->valueRef(i) = b.values.value(b.names[i]);
+    for (int i = 0; i < binds_->names().size(); ++i) binds_->valueRef(i) = b.values.value(binds_->names()[i]);
   }
   const std::vector<ColumnInfo>& columns() const override { return none_; }
   bool next() override { return false; }
@@ -358,6 +361,7 @@ class BlockStatement final : public Statement {
   SessionImpl& session_;
   std::shared_ptr<const CompiledBlock> block_;
   std::unique_ptr<BindSet> binds_;
+  BlockBinds hostBinds_;
   std::vector<ColumnInfo> none_;
 };
 
