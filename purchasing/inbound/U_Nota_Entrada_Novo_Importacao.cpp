@@ -943,6 +943,8 @@ void TF_Nota_Entrada_Novo::ImportaMultiCTe(const QVariant& empresa, const QStrin
   doc.Chave = chave;
   doc.CodigoEmpresa = codigo;
   doc.UfEmpresa = Q_ParametrosEDoc.isEmpty() ? QString() : Q_ParametrosEDoc.fieldByName(QStringLiteral("UF")).asString();
+  // Dated by the freight platform's emission date of the row, the one the rules' start was checked on.
+  doc.DataEmissao = Q_MultiCTE.fieldValue(QStringLiteral("CTE_DATA_EMISSAO")).toDateTime().date();
   xmlimport::ContaMultiCte conta;
   conta.Conta = Q_ParametroMultiCte.fieldByName(QStringLiteral("CONTA")).asFloat();
   conta.ObjetoCusto = Q_ParametroMultiCte.fieldByName(QStringLiteral("MULTICTE_OBJETO_CUSTO")).asFloat();

@@ -10,6 +10,7 @@
 #include "purchasing/xmlimport/zorda_xmlimport_export.h"
 
 #include <QByteArray>
+#include <QDate>
 #include <QString>
 
 #include <functional>
@@ -30,6 +31,7 @@ struct DocumentoParaImportar {
   QString Chave;   // nChaveAcesso
   double CodigoEmpresa = 0;
   QString UfEmpresa;
+  QDate DataEmissao;  // unattended: the date the invoice is emitted and entered on; empty: the document's
 };
 
 // Interactive: the form is created, loaded ("NFE" or "CTE") and shown modally; the user types the entry

@@ -743,7 +743,8 @@ double ImportaDocumentoNaoAssistido(ui::TComponent* owner, const DocumentoParaIm
     form->HabilitaDesabilitaImpostoEntradaAutomatico();
     form->CarregaDadosNotaFiscal();
     marca(&TemposImportacao::Carga);
-    const QDate emissao = QDate::fromString(form->DataEmissao, QStringLiteral("dd/MM/yyyy"));
+    const QDate emissao = documento.DataEmissao.isValid() ? documento.DataEmissao
+                                                          : QDate::fromString(form->DataEmissao, QStringLiteral("dd/MM/yyyy"));
     form->edt_DataEmi->setDate(emissao);
     form->edt_DataEmiVazia = !emissao.isValid();
     form->edt_Data->setDate(emissao);

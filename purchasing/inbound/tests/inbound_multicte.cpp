@@ -155,8 +155,8 @@ TEST_F(MultiCTeTest, VersaoRecusadaNoLogENaLista) {
 
 TEST_F(MultiCTeTest, FalhaDentroDoFormularioPeloManipuladorDevolvido) {
   // Emitted on the day the automatic rules start: past the gates, into the import form, which raises
-  // (no tax rule for the category); the message lands in the complementary row's log through the
-  // handler installed for the import, and the handler the connection had is back afterwards.
+  // (no tax rule for the category: the rules apply from the row's emission date on); the message lands
+  // in the complementary row's log, and the handler the connection had is back afterwards.
   exec("UPDATE ZORDA.CONFIG_ZORDA SET INICIO_IMPOSTO_ENTRADA_AUTO = TRUNC(SYSDATE)");
   // The NF-e the CT-e carries are posted and closed.
   nota(91, {QStringLiteral("SITUACAO='F'"), QStringLiteral("CHAVE_ACESSO_NFE='52261258147036000182550010000123451482135774'")});
@@ -165,7 +165,9 @@ TEST_F(MultiCTeTest, FalhaDentroDoFormularioPeloManipuladorDevolvido) {
   app.OnException = [&](TComponent*, const std::exception&) { ++chamadas; };
   ScriptedMessages dialogosDoFormulario;  // what the import form itself may still show
   const QString log = importa(kComplementar);
-  EXPECT_TRUE(log.startsWith(QStringLiteral("Erro ao importar nota 772"))) << log.toStdString();
+  EXPECT_TRUE(log.startsWith(QStringLiteral("Ocorreu um erro ao buscar as Regras de Impostos de ICMS: \rNão foi encontrado uma "
+                                            "Regra de impostos de ICMS para entrada desse produto:")))
+      << log.toStdString();
   EXPECT_EQ(logDe(kNormal), QString());
   EXPECT_EQ(chamadas, 0);
   EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM ZORDA_MAT.NOTA_ENTRADA WHERE CHAVE_ACESSO_NFE = '%1'").arg(kChaveComplementar)),
@@ -213,6 +215,10 @@ TEST_F(MultiCTeTest, ComplementarImportadoEFechadoPeloCabecalho) {
   exec("INSERT INTO ZORDA_FIN.CIDADE (ID_CIDADE, DESCRICAO, UF, CODIGO_MUNICIPIO_IBGE) VALUES (2, 'Aparecida de Goiânia', 'GO', 5201405)");
   nota(91, {QStringLiteral("SITUACAO='F'"), QStringLiteral("CHAVE_ACESSO_NFE='52261258147036000182550010000123451482135774'")});
   nota(92, {QStringLiteral("SITUACAO='F'"), QStringLiteral("CHAVE_ACESSO_NFE='52261258147036000182550010000123461482135780'")});
+  // Emitted on the platform today, the day the automatic rules start (the document itself says an
+  // earlier day): imported, and the invoice is emitted and entered on the row's date.
+  exec("UPDATE ZORDA.CONFIG_ZORDA SET INICIO_IMPOSTO_ENTRADA_AUTO = TRUNC(SYSDATE)");
+  const QString dataDaLinha = scalar(QStringLiteral("SELECT TO_CHAR(CTE_DATA_EMISSAO, 'DD/MM/YYYY') FROM ZORDA_VEN.MULTICTE_COMPLEMENTAR"));
   int chamadas = 0;
   app.OnException = [&](TComponent*, const std::exception&) { ++chamadas; };
   ScriptedMessages script;
@@ -229,6 +235,8 @@ TEST_F(MultiCTeTest, ComplementarImportadoEFechadoPeloCabecalho) {
   // warning until its items' unit costs are recomputed), then shown in the editor.
   EXPECT_EQ(coluna(nota.toInt(), "SITUACAO"), QStringLiteral("V"));
   EXPECT_EQ(coluna(nota.toInt(), "IMPORTADA"), QStringLiteral("1"));
+  EXPECT_EQ(coluna(nota.toInt(), "TO_CHAR(DATA_EMISSAO, 'DD/MM/YYYY')"), dataDaLinha);
+  EXPECT_EQ(coluna(nota.toInt(), "TO_CHAR(DATA_ENTRADA, 'DD/MM/YYYY')"), dataDaLinha);
   EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM ZORDA_MAT.NOTA_ENTRADA_DIVERGENCIA WHERE TIPO = 'O'")), QStringLiteral("0"));
   EXPECT_EQ(mostrada, nota.toDouble());
   // Its one freight line on the page's account and cost object.
