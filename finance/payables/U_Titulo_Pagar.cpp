@@ -911,6 +911,29 @@ void TF_Titulo_Pagar::B_ReciboClick(TComponent*) {
   Abort();
 }
 
+void sobreListaNoTitulo(const QString& titulo, const std::function<void(TF_Titulo_Pagar&)>& usa) {
+  auto* lista = zorda::ui::create<TF_Titulo_Pagar>(TApplication::current());
+  F_Titulo_Pagar = lista;
+  struct Libera {
+    TF_Titulo_Pagar* l;
+    ~Libera() {
+      F_Titulo_Pagar = nullptr;
+      l->Free();
+    }
+  } libera{lista};
+  lista->Q_Empresa.open();
+  zorda::data::Query& q = lista->Q_TituloPagar;
+  q.paramByName(QStringLiteral("EMPRESA")).setValue(0);
+  q.paramByName(QStringLiteral("USUARIO")).setValue(RetornaUsuario());
+  for (const char* s : {"ABERTO", "LIQUIDADO", "VENCIDO"})
+    q.paramByName(QString::fromLatin1(s)).setValue(QStringLiteral("S"));
+  q.paramByName(QStringLiteral("CHAVE")).setValue(screenKeyNumber(titulo));
+  q.open();
+  if (q.isEmpty())
+    throw Error(texto("Título a pagar %1 não encontrado.").arg(titulo));
+  usa(*lista);
+}
+
 namespace {
 
 // As the inbound-invoice header editor and the goods-return wizard use it: the list unseen, opened on
@@ -919,26 +942,7 @@ const ScreenRegistration registro({QStringLiteral("TF_Titulo_Pagar_Detalhe"),
                                    {QStringLiteral("SEQUENCIAL_TITULO_PAGAR")},
                                    {QStringLiteral("700001")},
                                    [](const QStringList& k) {
-                                     auto* lista = zorda::ui::create<TF_Titulo_Pagar>(TApplication::current());
-                                     F_Titulo_Pagar = lista;
-                                     struct Libera {
-                                       TF_Titulo_Pagar* l;
-                                       ~Libera() {
-                                         F_Titulo_Pagar = nullptr;
-                                         l->Free();
-                                       }
-                                     } libera{lista};
-                                     lista->Q_Empresa.open();
-                                     zorda::data::Query& q = lista->Q_TituloPagar;
-                                     q.paramByName(QStringLiteral("EMPRESA")).setValue(0);
-                                     q.paramByName(QStringLiteral("USUARIO")).setValue(RetornaUsuario());
-                                     for (const char* s : {"ABERTO", "LIQUIDADO", "VENCIDO"})
-                                       q.paramByName(QString::fromLatin1(s)).setValue(QStringLiteral("S"));
-                                     q.paramByName(QStringLiteral("CHAVE")).setValue(screenKeyNumber(k[0]));
-                                     q.open();
-                                     if (q.isEmpty())
-                                       throw Error(texto("Título a pagar %1 não encontrado.").arg(k[0]));
-                                     lista->B_AlteraClick(lista->B_Altera);
+                                     sobreListaNoTitulo(k[0], [](TF_Titulo_Pagar& lista) { lista.B_AlteraClick(lista.B_Altera); });
                                    }});
 
 }  // namespace

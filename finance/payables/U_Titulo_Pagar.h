@@ -20,6 +20,8 @@
 #include <QDate>
 #include <QHash>
 
+#include <functional>
+
 namespace zorda::finance::payables {
 
 using zorda::framework::TF_EntryGrid2;
@@ -130,5 +132,9 @@ class ZORDA_PAYABLES_EXPORT TF_Titulo_Pagar : public TF_EntryGrid2 {
   QString textoBase_;
   QHash<QString, QString> textosBlocos_;
 };
+
+// For the demo launcher's entries: the list unseen (as the inbound-invoice header editor and the
+// goods-return wizard create it), opened on one title of any company, handed to `usa`, then freed.
+ZORDA_PAYABLES_EXPORT void sobreListaNoTitulo(const QString& titulo, const std::function<void(TF_Titulo_Pagar&)>& usa);
 
 }  // namespace zorda::finance::payables

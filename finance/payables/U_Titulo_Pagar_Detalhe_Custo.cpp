@@ -340,32 +340,15 @@ const ScreenRegistration registro({QStringLiteral("TF_Titulo_Pagar_Detalhe_Custo
                                    {QStringLiteral("SEQUENCIAL_TITULO_PAGAR")},
                                    {QStringLiteral("700001")},
                                    [](const QStringList& k) {
-                                     auto* lista = zorda::ui::create<TF_Titulo_Pagar>(TApplication::current());
-                                     F_Titulo_Pagar = lista;
-                                     struct Libera {
-                                       TF_Titulo_Pagar* l;
-                                       ~Libera() {
-                                         F_Titulo_Pagar = nullptr;
-                                         l->Free();
-                                       }
-                                     } libera{lista};
-                                     lista->Q_Empresa.open();
-                                     zorda::data::Query& q = lista->Q_TituloPagar;
-                                     q.paramByName(QStringLiteral("EMPRESA")).setValue(0);
-                                     q.paramByName(QStringLiteral("USUARIO")).setValue(RetornaUsuario());
-                                     for (const char* s : {"ABERTO", "LIQUIDADO", "VENCIDO"})
-                                       q.paramByName(QString::fromLatin1(s)).setValue(QStringLiteral("S"));
-                                     q.paramByName(QStringLiteral("CHAVE")).setValue(screenKeyNumber(k[0]));
-                                     q.open();
-                                     if (q.isEmpty())
-                                       throw Error(texto("Título a pagar %1 não encontrado.").arg(k[0]));
-                                     TF_Titulo_Pagar_Detalhe* editor = lista->editor();
-                                     editor->reabreCustos();
-                                     zorda::data::Query* custos = &editor->Q_Custo_Titulo_Pagar;
-                                     if (custos->isEmpty())
-                                       throw Error(texto("O título a pagar %1 não tem distribuição financeira.").arg(k[0]));
-                                     editor->reabreTotais();
-                                     F_Titulo_Pagar_Detalhe_Custo->AlteraRegistro(custos);
+                                     sobreListaNoTitulo(k[0], [&k](TF_Titulo_Pagar& lista) {
+                                       TF_Titulo_Pagar_Detalhe* editor = lista.editor();
+                                       editor->reabreCustos();
+                                       zorda::data::Query* custos = &editor->Q_Custo_Titulo_Pagar;
+                                       if (custos->isEmpty())
+                                         throw Error(texto("O título a pagar %1 não tem distribuição financeira.").arg(k[0]));
+                                       editor->reabreTotais();
+                                       F_Titulo_Pagar_Detalhe_Custo->AlteraRegistro(custos);
+                                     });
                                    }});
 
 }  // namespace
