@@ -3,13 +3,16 @@
 #include "platform/data/editmask.h"
 #include "platform/printing/displayformat.h"
 #include "platform/ui/fieldtext.h"
+#include "platform/ui/keys.h"
 
 #include <QFont>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QComboBox>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QHash>
 #include <QStyleOptionButton>
 #include <QStyledItemDelegate>
@@ -151,6 +154,56 @@ class CellButtonDelegate : public QStyledItemDelegate {
     b.text = QStringLiteral("...");
     b.state = QStyle::State_Enabled | QStyle::State_Raised;
     grid_->style()->drawControl(QStyle::CE_PushButton, &b, painter, grid_);
+  }
+
+  // Combo columns edit in a drop-down list of their texts, memo columns in a multi-line editor; the
+  // in-place editor hands the keys it gets to the grid's OnCellKeyDown first.
+  QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    const TColumn* c = grid_->column(index.column());
+    QWidget* editor = nullptr;
+    if (c && !c->Items.isEmpty()) {
+      auto* combo = new QComboBox(parent);
+      combo->addItems(c->Items);
+      editor = combo;
+    } else if (c && c->Memo) {
+      editor = new QPlainTextEdit(parent);
+    } else {
+      editor = QStyledItemDelegate::createEditor(parent, option, index);
+    }
+    if (editor)
+      editor->setProperty("zordaGridColumn", index.column());
+    return editor;
+  }
+  void setEditorData(QWidget* editor, const QModelIndex& index) const override {
+    const QString text = index.data(Qt::EditRole).toString();
+    if (auto* combo = qobject_cast<QComboBox*>(editor))
+      combo->setCurrentIndex(combo->findText(text));
+    else if (auto* memo = qobject_cast<QPlainTextEdit*>(editor))
+      memo->setPlainText(text);
+    else
+      QStyledItemDelegate::setEditorData(editor, index);
+  }
+  void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override {
+    if (auto* combo = qobject_cast<QComboBox*>(editor))
+      model->setData(index, combo->currentText(), Qt::EditRole);
+    else if (auto* memo = qobject_cast<QPlainTextEdit*>(editor))
+      model->setData(index, memo->toPlainText(), Qt::EditRole);
+    else
+      QStyledItemDelegate::setModelData(editor, model, index);
+  }
+  bool eventFilter(QObject* object, QEvent* event) override {
+    if (event->type() == QEvent::KeyPress) {
+      auto* widget = qobject_cast<QWidget*>(object);
+      const int row = grid_->currentIndex().isValid() ? grid_->rowOfLine(grid_->currentIndex().row()) : -1;
+      const int vk = virtualKey(static_cast<QKeyEvent*>(event)->key());
+      if (widget && row >= 0 && vk != 0 && grid_->OnCellKeyDown) {
+        int left = vk;
+        dispatchEvent(grid_, [&] { left = grid_->pressCellKey(row, widget->property("zordaGridColumn").toInt(), vk); });
+        if (left == 0)
+          return true;
+      }
+    }
+    return QStyledItemDelegate::eventFilter(object, event);
   }
 
  private:
@@ -691,11 +744,39 @@ bool TCustomDBGrid::cellEditable(int col) const {
          ds && ds->canModify() && (!DataSource() || DataSource()->autoEdit());
 }
 
+void TCustomDBGrid::setColumnReadOnly(const QString& fieldName, bool readOnly) {
+  for (TColumn& c : Columns)
+    if (c.FieldName.compare(fieldName, Qt::CaseInsensitive) == 0)
+      c.ReadOnly = readOnly;
+}
+
+bool TCustomDBGrid::columnReadOnly(const QString& fieldName) const {
+  for (const TColumn& c : Columns)
+    if (c.FieldName.compare(fieldName, Qt::CaseInsensitive) == 0)
+      return c.ReadOnly;
+  return false;
+}
+
+int TCustomDBGrid::pressCellKey(int row, int col, int key) {
+  if (row < 0 || row >= rowCount() || col < 0 || col >= columnCount())
+    return key;
+  DataSet* ds = dataSet();
+  if (ds && ds->recNo() != order_[row] + 1)
+    ds->setRecNo(order_[row] + 1);
+  setSelectedIndex(col);
+  if (OnCellKeyDown)
+    OnCellKeyDown(this, col, key);
+  return key;
+}
+
 bool TCustomDBGrid::setCellText(int row, int col, const QString& text) {
   if (!cellEditable(col) || row < 0 || row >= rowCount())
     return false;
   Field* f = columnField(col);
   DataSet* ds = dataSet();
+  // A combo column takes only one of its texts.
+  if (const TColumn* c = column(col); c && !c->Items.isEmpty() && !text.isEmpty() && !c->Items.contains(text))
+    return false;
   if (ds->recNo() != order_[row] + 1)
     ds->setRecNo(order_[row] + 1);
   setSelectedIndex(col);
@@ -1024,6 +1105,12 @@ void TCustomDBGrid::keyPressEvent(QKeyEvent* e) {
   if (e->key() == Qt::Key_Space && row >= 0 && column(i.column()) && column(i.column())->CheckBox) {
     dispatchEvent(this, [&] { toggleCheck(row, i.column()); });
     return;
+  }
+  if (const int vk = virtualKey(e->key()); row >= 0 && vk != 0 && OnCellKeyDown) {
+    int left = vk;
+    dispatchEvent(this, [&] { left = pressCellKey(row, i.column(), vk); });
+    if (left == 0)
+      return;
   }
   QTableView::keyPressEvent(e);
 }

@@ -20,7 +20,12 @@
 //   runs OnCellButtonClick. The button's hint is the cell's tooltip.
 // - Typing into cells: an Editable column takes the text typed into a cell as the field's new value
 //   and posts the row at once; a refused post (a check of the dataset's before-post) leaves the row
-//   in edit state with the typed value. Read-only columns, fields and grids refuse typing.
+//   in edit state with the typed value. Read-only columns, fields and grids refuse typing. A column's
+//   ReadOnly may be switched at run time (setColumnReadOnly).
+// - Combo and memo columns: an editable column with Items edits its cells in a drop-down list of
+//   those texts (the typed text must be one of them); a Memo column in a multi-line editor.
+// - Keys in a cell (OnCellKeyDown): a key pressed on a cell, in the grid or in its in-place editor,
+//   reaches the event with the cell's row current; the event may clear the key (0) to swallow it.
 // - Bands: columns with the same Band show under one caption (the title row reads "Band / Title").
 // - Grouping: columns with a GroupIndex (0 first, then 1...) group the rows by their display text.
 //   The rows are sorted by the group columns first; each group shows a group row reading the
@@ -66,6 +71,8 @@ struct ZORDA_UI_EXPORT TColumn {
   bool Editable = false;  // the user types into its cells (see setCellText)
   QString Band{};  // the caption of the band above the column (a banded view's)
   int GroupIndex = -1;  // grouped by this column at this level (0 = outermost); -1 = not grouped
+  QStringList Items{};  // a combo column's choices (an editable column edits in a drop-down list)
+  bool Memo = false;  // edited in a multi-line editor
 };
 
 // A read-only column of a field with its title (UTF-8) and width, as list screens declare them.
@@ -186,6 +193,9 @@ class ZORDA_UI_EXPORT TCustomDBGrid : public TWidgetControl<QTableView> {
   // ---- typing into cells: what finishing the edit of a cell does (false: the column takes no typing)
   bool setCellText(int row, int column, const QString& text);
   bool cellEditable(int column) const;
+  // A column (by its field) switched read-only or back at run time; unknown fields are ignored.
+  void setColumnReadOnly(const QString& fieldName, bool readOnly);
+  bool columnReadOnly(const QString& fieldName) const;
   // The band captions of the visible columns (empty for a column without one).
   QStringList bands() const;
 
@@ -223,6 +233,12 @@ class ZORDA_UI_EXPORT TCustomDBGrid : public TWidgetControl<QTableView> {
   void clickCellButton(int row, int column);
   // Where the button of a cell is drawn, in viewport coordinates.
   QRect cellButtonRect(int row, int column) const;
+
+  // ---- keys in a cell (VK_ codes of keys.h)
+  std::function<void(TComponent* Sender, int Column, int& Key)> OnCellKeyDown;
+  // What a key pressed on a cell does: the row becomes current, then OnCellKeyDown runs. The key
+  // that comes back (0 when the event swallowed it).
+  int pressCellKey(int row, int column, int key);
 
  protected:
   TDrawCellEvent drawCell_;

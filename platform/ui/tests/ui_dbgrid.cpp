@@ -7,9 +7,12 @@
 #include "platform/data/tests/testsupport.h"
 #include "platform/data/updatesql.h"
 #include "platform/ui/dbgrid.h"
+#include "platform/ui/keys.h"
 #include "platform/ui/scripted.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QPlainTextEdit>
 #include <QHeaderView>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -176,6 +179,85 @@ TEST_F(DBGrids, ATypedCellGoesThroughItsFieldsEditMask) {
   r.close();
   r.open();
   EXPECT_EQ(r.field(0).asString(), QStringLiteral("1234567 8"));
+}
+
+TEST_F(DBGrids, ComboColumnsTakeOnlyTheirTextsAndColumnsSwitchReadOnlyAtRunTime) {
+  upd.modifySql().setText(QStringLiteral("UPDATE T_ROMANEIO SET TIPO_ROMANEIO = :TIPO_ROMANEIO"
+                                         " WHERE SEQUENCIAL_ROMANEIO = :OLD_SEQUENCIAL_ROMANEIO"));
+  std::vector<TColumn> cols = view->Columns;
+  TColumn tipo;
+  tipo.FieldName = QStringLiteral("TIPO_ROMANEIO");
+  tipo.Editable = true;
+  tipo.Items = {QStringLiteral("A"), QStringLiteral("F"), QStringLiteral("P")};
+  cols.push_back(tipo);
+  view->setColumns(cols);
+  const int c = int(cols.size()) - 1;
+  const auto stored = [&] {
+    Query r(conn.get());
+    r.sql().setText(QStringLiteral("SELECT TIPO_ROMANEIO FROM T_ROMANEIO WHERE SEQUENCIAL_ROMANEIO = 30"));
+    r.open();
+    return r.field(0).asString();
+  };
+  struct Case {
+    const char* typed;
+    bool taken;
+    const char* kept;
+  } cases[] = {{"X", false, "A"}, {"P", true, "P"}, {"p", false, "P"}, {"F", true, "F"}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.typed);
+    EXPECT_EQ(view->setCellText(0, c, QLatin1String(k.typed)), k.taken);
+    EXPECT_EQ(stored(), QLatin1String(k.kept));
+  }
+  // The in-place editor of a combo column is a drop-down list of the texts; of a memo column, a
+  // multi-line editor.
+  QStyleOptionViewItem option;
+  QWidget* editor = view->itemDelegate()->createEditor(view->viewport(), option, view->model()->index(0, c));
+  auto* combo = qobject_cast<QComboBox*>(editor);
+  ASSERT_NE(combo, nullptr);
+  EXPECT_EQ(combo->count(), 3);
+  delete editor;
+  view->Columns[c].Items.clear();
+  view->Columns[c].Memo = true;
+  editor = view->itemDelegate()->createEditor(view->viewport(), option, view->model()->index(0, c));
+  EXPECT_NE(qobject_cast<QPlainTextEdit*>(editor), nullptr);
+  delete editor;
+
+  view->setColumnReadOnly(QStringLiteral("TIPO_ROMANEIO"), true);
+  EXPECT_TRUE(view->columnReadOnly(QStringLiteral("TIPO_ROMANEIO")));
+  EXPECT_FALSE(view->model()->flags(view->model()->index(0, c)) & Qt::ItemIsEditable);
+  EXPECT_FALSE(view->setCellText(0, c, QStringLiteral("A")));
+  view->setColumnReadOnly(QStringLiteral("TIPO_ROMANEIO"), false);
+  EXPECT_TRUE(view->setCellText(0, c, QStringLiteral("A")));
+  EXPECT_EQ(stored(), QStringLiteral("A"));
+}
+
+TEST_F(DBGrids, AKeyOnACellReachesTheEventWithItsRowCurrent) {
+  struct Seen {
+    int column;
+    int key;
+    int romaneio;
+  };
+  std::vector<Seen> seen;
+  view->OnCellKeyDown = [&](TComponent*, int column, int& key) {
+    seen.push_back({column, key, q->fieldByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).asInteger()});
+    if (key == VK_F3)
+      key = 0;  // swallowed
+  };
+  EXPECT_EQ(view->pressCellKey(2, 1, VK_F3), 0);
+  EXPECT_EQ(view->pressCellKey(1, 2, VK_F4), int(VK_F4));
+  ASSERT_EQ(seen.size(), 2u);
+  EXPECT_EQ(seen[0].column, 1);
+  EXPECT_EQ(seen[0].romaneio, 20);  // displayed A F P: the third row
+  EXPECT_EQ(seen[1].romaneio, 10);
+  EXPECT_EQ(view->SelectedIndex(), 2);
+  // A key typed on the grid goes the same way.
+  seen.clear();
+  view->setFocus();
+  view->setCurrentIndex(view->model()->index(0, 1));
+  QTest::keyClick(view, Qt::Key_F3);
+  ASSERT_EQ(seen.size(), 1u);
+  EXPECT_EQ(seen[0].key, int(VK_F3));
+  EXPECT_EQ(seen[0].romaneio, 30);
 }
 
 TEST_F(DBGrids, FooterSummariesFollowTheRowsWithTheirFormats) {
