@@ -340,6 +340,8 @@ void DBGridModel::activeChanged() {
 void DBGridModel::reset() {
   DataSet* ds = dataSet();
   const int count = ds && ds->isActive() ? ds->recordCount() : 0;
+  // The current column survives the reset (a posted row resets the model).
+  const int column = grid_->currentIndex().isValid() ? grid_->currentIndex().column() : -1;
   if (count != int(grid_->order_.size()))
     grid_->selected_.clear();  // rows came or went: the old selection no longer names them
   beginResetModel();
@@ -349,7 +351,9 @@ void DBGridModel::reset() {
   grid_->applyWidths();  // a reset gives every section the default size
   grid_->applySelectionToView();
   grid_->footer_->update();
+  grid_->columnAfterReset_ = column < grid_->columnCount() ? column : -1;
   dataSetScrolled();
+  grid_->columnAfterReset_ = -1;
 }
 
 void DBGridModel::dataSetScrolled() {
@@ -360,7 +364,7 @@ void DBGridModel::dataSetScrolled() {
     reset();
     return;
   }
-  const int col = qMax(0, grid_->SelectedIndex());
+  const int col = qMax(0, grid_->columnAfterReset_ >= 0 ? grid_->columnAfterReset_ : grid_->SelectedIndex());
   const int row = grid_->modelRowOfRow(grid_->rowOfRecNo(ds->recNo()));
   grid_->syncing_ = true;
   if (row >= 0)
@@ -789,6 +793,12 @@ bool TCustomDBGrid::setCellText(int row, int col, const QString& text) {
       throw Error(QStringLiteral("Valor de entrada inválido. Use a tecla Esc para abandonar as alterações"));
     valor = mask.valueFromText(shown);
   }
+  struct Typing {
+    bool& flag;
+    bool was;
+    ~Typing() { flag = was; }
+  } typing{typingCell_, typingCell_};
+  typingCell_ = true;
   ds->edit();
   if (valor.trimmed().isEmpty())
     f->clear();

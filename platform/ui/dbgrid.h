@@ -192,6 +192,8 @@ class ZORDA_UI_EXPORT TCustomDBGrid : public TWidgetControl<QTableView> {
 
   // ---- typing into cells: what finishing the edit of a cell does (false: the column takes no typing)
   bool setCellText(int row, int column, const QString& text);
+  // True while a typed text is being stored (the field events can tell typing from code).
+  bool typingCell() const { return typingCell_; }
   bool cellEditable(int column) const;
   // A column (by its field) switched read-only or back at run time; unknown fields are ignored.
   void setColumnReadOnly(const QString& fieldName, bool readOnly);
@@ -266,6 +268,8 @@ class ZORDA_UI_EXPORT TCustomDBGrid : public TWidgetControl<QTableView> {
   DBGridModel* model_;
   FooterBar* footer_;
   bool syncing_ = false;
+  bool typingCell_ = false;
+  int columnAfterReset_ = -1;
   bool layingOut_ = false;
   bool multiSelect_ = false;
   std::vector<int> order_;  // displayed row -> dataset row (0-based)

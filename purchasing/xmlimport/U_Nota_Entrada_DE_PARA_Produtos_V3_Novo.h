@@ -19,6 +19,10 @@
 #include <functional>
 #include <optional>
 
+namespace zorda::framework {
+class TF_PesquisaGlobal5;
+}
+
 namespace zorda::purchasing::xmlimport {
 
 class TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo;
@@ -211,9 +215,42 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo : public framework::TF_DetailGrid
   // The current row's entry CFOP against the document's (NF-e) or the sender's state (CT-e).
   void VerificaExcecaoCFOP();
 
+  // ---- typing in the product grid (U_Nota_Entrada_DE_PARA_Produtos_V3_Novo_Edicao.cpp)
+  // The lists behind the grids' buttons, by kind: 0 material, 1 entry CFOP, 2 ICMS, 3 IPI, 4 PIS/COFINS,
+  // 5 warehouse, 6 supplier, 7 unit, 10 storage shipment. The first column of the row chosen in the
+  // global lookup, or "" when nothing was chosen.
+  QString PesquisaCampoGrid(int Tipo);
+  // The button of a product-grid column: the chosen value written into the current row.
+  void cxGrid1DBBandedTableView1CellButtonClick(int Coluna);
+  // F3 in a cell runs its column's button (an NF-e without the automatic rules).
+  void cxGrid1DBBandedTableView1EditKeyDown(int Coluna, int& Key);
+  // The entry CFOP list of the current row (ExisteRegraNFE: restricted by the document's first digit).
+  void DefineRegraCFOP();
+  bool ExisteRegraNFE = false;
+  QString SQLRegraCFOPNFE;
+  // The checks and reactions of the typed values; they do nothing for rows the form builds itself.
+  void RxMemoryDataCfopParaValidate();
+  void RxMemoryDataIcmsParaValidate();
+  void RxMemoryDataIcmsParaChange();
+  void RxMemoryDataIpiParaValidate();
+  void RxMemoryDataIpiParaChange();
+  void RxMemoryDataCofinsParaValidate();
+  void RxMemoryDataCofinsParaChange();
+  void RxMemoryDataReducaoIcmsValidate();
+  void RxMemoryDataNotaRemessaValidate();
+  void RxMemoryDataUnidadeMaterialValidate();
+  // The rule viewer over the current row's three rules.
+  void btnVisualizaRegrasImpostosClick(ui::TComponent* Sender);
+
  private:
   void editaLinha();
   bool ExcecaoUfCfop();
+  void configuraGradeProdutos();
+  framework::TF_PesquisaGlobal5* pesquisa_ = nullptr;  // owned by the form
+  QString escolhido_;  // the field a lookup's answer is being written into
+  bool digitado(const char* campo) const;  // the field typed into or chosen for by the user, after loading
+  QString listaCfop();
+  bool cfopNaLista(const QString& cfop);
   void criaTabelas();
   void configuraGradesFinanceiras(QLayout* titulos, QLayout* distribuicao);
   QImage logotipo_;

@@ -439,4 +439,94 @@ inline const QString Q_DescricaoConta = QStringLiteral(
 inline const QString Q_DescricaoObjetoCusto = QStringLiteral(
     "SELECT DESCRICAO FROM ZORDA_GER.OBJETO_CUSTO WHERE CODIGO_OBJETO_CUSTO = :CODIGO_OBJETO_CUSTO");
 
+// ---- the product grid's lookups (the lists run through the global lookup dialog) and checks
+
+// Kind 0 without orders: every available material with its import product code.
+inline const QString L_Material = QStringLiteral(
+    "SELECT M.CODIGO_MATERIAL \"Código Material\", M.CODIGO_PRODUTO_IMPORTACAO \"Código Produto\", M.NOME \"Descrição\"\n"
+    "  FROM ZORDA_MAT.MATERIAL M WHERE M.SITUACAO = 'D' ORDER BY M.CODIGO_MATERIAL");
+// Kind 0 with orders: the orders' materials (numbers written by the form from parsed integers), then
+// every available material without an order.
+inline const QString L_MaterialOrdens = QStringLiteral(
+    "SELECT \"Código\", \"Ordem Compra\", \"Descrição\" FROM (\n"
+    "SELECT IC.CODIGO_MATERIAL \"Código\", O.ANO || '/' || O.NUMERO \"Ordem Compra\", M.NOME \"Descrição\"\n"
+    "  FROM ZORDA_MAT.ORDEM_COMPRA O\n"
+    "  JOIN ZORDA_MAT.ITEM_COMPRA IC ON IC.ID_ORDEM_COMPRA = O.ID_ORDEM_COMPRA\n"
+    "  JOIN ZORDA_MAT.V_MATERIAL M ON M.CODIGO_MATERIAL = IC.CODIGO_MATERIAL\n"
+    " WHERE M.SITUACAO_MATERIAL = 'D' AND (/*ORDENS*/)\n"
+    "UNION ALL\n"
+    "SELECT M.CODIGO_MATERIAL, NULL, M.NOME FROM ZORDA_MAT.V_MATERIAL M WHERE M.SITUACAO_MATERIAL = 'D')\n"
+    " ORDER BY \"Ordem Compra\", \"Código\"");
+// Kind 1: every entry nature of operation, or those of one kind ('DE' / 'FE').
+inline const QString L_CfopEntrada = QStringLiteral(
+    "SELECT CODIGO_NATUREZA_OPERACAO \"Código\", NOME \"Descrição\" FROM ZORDA_MAT.NATUREZA_OPERACAO\n"
+    " WHERE OPERACAO = 'E' /*TIPO*/ ORDER BY CODIGO_NATUREZA_OPERACAO");
+inline const QString L_SituacaoIcms = QStringLiteral(
+    "SELECT CODIGO_SITUACAO_TRIBUTARIA \"Código\", DESCRICAO \"Descrição\" FROM ZORDA_FIS.SITUACAO_TRIBUTARIA\n"
+    " ORDER BY CODIGO_SITUACAO_TRIBUTARIA");
+inline const QString L_SituacaoIpi = QStringLiteral(
+    "SELECT CODIGO_SITUACAO_IPI \"Código\", DESCRICAO \"Descrição\" FROM ZORDA_FIS.SITUACAO_TRIBUTARIA_IPI\n"
+    " WHERE OPERACAO = 'E' ORDER BY CODIGO_SITUACAO_IPI");
+inline const QString L_SituacaoPisCofins = QStringLiteral(
+    "SELECT CODIGO_SITUACAO_PIS_COFINS \"Código\", DESCRICAO \"Descrição\" FROM ZORDA_FIS.SITUACAO_TRIBUTARIA_PIS_COFINS\n"
+    " WHERE OPERACAO = 'E' ORDER BY CODIGO_SITUACAO_PIS_COFINS");
+// Kind 5 (company and material written by the form as numbers).
+inline const QString L_Almoxarifado = QStringLiteral(
+    "SELECT A.CODIGO_ALMOXARIFADO \"Código\", A.NOME \"Descrição\" FROM ZORDA_MAT.V_ALMOXARIFADO A\n"
+    " WHERE A.CODIGO_EMPRESA = %1\n"
+    "   AND EXISTS (SELECT 1 FROM ZORDA_MAT.ESTOQUE E WHERE E.CODIGO_ALMOXARIFADO = A.CODIGO_ALMOXARIFADO\n"
+    "                 AND E.CODIGO_MATERIAL = %2)\n"
+    " ORDER BY A.CODIGO_ALMOXARIFADO");
+inline const QString L_Fornecedor = QStringLiteral(
+    "SELECT CODIGO_FORNECEDOR \"Código\", RAZAO_SOCIAL \"Razão Social\" FROM ZORDA_MAT.FORNECEDOR ORDER BY CODIGO_FORNECEDOR");
+// Kind 7 (material written by the form as a number).
+inline const QString L_Unidade = QStringLiteral(
+    "SELECT U.CODIGO_UNIDADE_MEDIDA \"Código\", U.DESCRICAO \"Descrição\" FROM ZORDA_MAT.UNIDADE_MEDIDA U\n"
+    " WHERE U.CODIGO_UNIDADE_MEDIDA IN (SELECT C.UNIDADE_MEDIDA_CONVERSAO FROM ZORDA_MAT.CONVERSAO_UNIDADE C\n"
+    "                                    WHERE C.CODIGO_MATERIAL = %1)\n"
+    " ORDER BY U.CODIGO_UNIDADE_MEDIDA");
+// Kind 10: the storage shipments to the supplier's entity with an item of the material (numbers
+// written by the form). Also the check of a typed shipment, bound.
+inline const QString L_NotaRemessa = QStringLiteral(
+    "SELECT N.NOTA_SAIDA \"Nota Saída\", N.DATA_SAIDA \"Data Saída\" FROM ZORDA_MAT.NOTA_SAIDA N\n"
+    "  JOIN ZORDA_VEN.CATEGORIA_PEDIDO C ON C.SEQUENCIAL_CATEGORIA_PEDIDO = N.SEQUENCIAL_CATEGORIA_PEDIDO\n"
+    "  JOIN ZORDA_FIN.CLIENTE CL ON CL.CODIGO_CLIENTE = N.CODIGO_CLIENTE\n"
+    "  JOIN ZORDA_MAT.FORNECEDOR F ON F.ID_ENTIDADE = CL.ID_ENTIDADE\n"
+    " WHERE N.SITUACAO = 'I' AND C.REMESSA_ARMAZENAGEM = 1 AND F.CODIGO_FORNECEDOR = %1\n"
+    "   AND EXISTS (SELECT 1 FROM ZORDA_VEN.ITEM_SAIDA_PRODUTO I WHERE I.SEQUENCIAL_NOTA_SAIDA = N.SEQUENCIAL_NOTA_SAIDA\n"
+    "                 AND I.CODIGO_PRODUTO = %2)\n"
+    " ORDER BY N.DATA_SAIDA");
+inline const QString Q_NotaRemessa = QStringLiteral(
+    "SELECT N.SEQUENCIAL_NOTA_SAIDA FROM ZORDA_MAT.NOTA_SAIDA N\n"
+    "  JOIN ZORDA_VEN.CATEGORIA_PEDIDO C ON C.SEQUENCIAL_CATEGORIA_PEDIDO = N.SEQUENCIAL_CATEGORIA_PEDIDO\n"
+    "  JOIN ZORDA_FIN.CLIENTE CL ON CL.CODIGO_CLIENTE = N.CODIGO_CLIENTE\n"
+    "  JOIN ZORDA_MAT.FORNECEDOR F ON F.ID_ENTIDADE = CL.ID_ENTIDADE\n"
+    " WHERE N.SITUACAO = 'I' AND C.REMESSA_ARMAZENAGEM = 1 AND F.CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR\n"
+    "   AND N.NOTA_SAIDA = :NOTA_SAIDA\n"
+    "   AND EXISTS (SELECT 1 FROM ZORDA_VEN.ITEM_SAIDA_PRODUTO I WHERE I.SEQUENCIAL_NOTA_SAIDA = N.SEQUENCIAL_NOTA_SAIDA\n"
+    "                 AND I.CODIGO_PRODUTO = :CODIGO_MATERIAL)\n"
+    " ORDER BY N.DATA_SAIDA");
+// A typed entry CFOP: its kind ('DE' / 'FE'), when it is an entry nature of operation.
+inline const QString Q_CfopEntrada = QStringLiteral(
+    "SELECT NVL(TIPO_NATUREZA, ' ') FROM ZORDA_MAT.NATUREZA_OPERACAO WHERE OPERACAO = 'E' AND CODIGO_NATUREZA_OPERACAO = :CFOP");
+inline const QString Q_UfFornecedor = QStringLiteral(
+    "SELECT UF FROM ZORDA_MAT.FORNECEDOR WHERE CGC = :CGC ORDER BY CODIGO_FORNECEDOR");
+inline const QString Q_SituacaoIcmsPara = QStringLiteral(
+    "SELECT NVL(CODIGO_TIPO_TRIBUTACAO, 0) TIPO FROM ZORDA_FIS.SITUACAO_TRIBUTARIA WHERE CODIGO_SITUACAO_TRIBUTARIA = :CODIGO");
+inline const QString Q_SituacaoIpiPara = QStringLiteral(
+    "SELECT NVL(CODIGO_TIPO_TRIBUTACAO, 0) TIPO FROM ZORDA_FIS.SITUACAO_TRIBUTARIA_IPI\n"
+    " WHERE CODIGO_SITUACAO_IPI = :CODIGO AND OPERACAO = 'E'");
+// The PIS and COFINS rates of an entry situation: non-cumulative, else cumulative, else null when taxed
+// (type 1), else 0.
+inline const QString Q_SituacaoPisCofinsPara = QStringLiteral(
+    "SELECT NVL(CODIGO_TIPO_TRIBUTACAO, 0) TIPO,\n"
+    "       NVL(ALIQ_PIS_NAO_CUMULATIVO, NVL(ALIQ_PIS_CUMULATIVO, CASE WHEN CODIGO_TIPO_TRIBUTACAO = 1 THEN NULL ELSE 0 END)) ALIQ_PIS,\n"
+    "       NVL(ALIQ_COFINS_NAO_CUMULATIVO, NVL(ALIQ_COFINS_CUMULATIVO, CASE WHEN CODIGO_TIPO_TRIBUTACAO = 1 THEN NULL ELSE 0 END)) ALIQ_COFINS\n"
+    "  FROM ZORDA_FIS.SITUACAO_TRIBUTARIA_PIS_COFINS WHERE CODIGO_SITUACAO_PIS_COFINS = :CODIGO AND OPERACAO = 'E'");
+inline const QString Q_ConversaoMaterial = QStringLiteral(
+    "SELECT COUNT(*) FROM ZORDA_MAT.CONVERSAO_UNIDADE WHERE CODIGO_MATERIAL = :CODIGO_MATERIAL\n"
+    "   AND UNIDADE_MEDIDA_CONVERSAO = :UNIDADE");
+inline const QString Q_AplicacaoDiretaMaterial = QStringLiteral(
+    "SELECT NVL(APLICACAO_DIRETA, 0) FROM ZORDA_MAT.MATERIAL WHERE CODIGO_MATERIAL = :CODIGO_MATERIAL");
+
 }  // namespace zorda::purchasing::xmlimport::sql

@@ -6,6 +6,7 @@ CREATE TABLE ZORDA_VEN.CATEGORIA_PEDIDO (
   VENDA_EXPORTACAO_LOTE       NUMBER(1)     DEFAULT 0,  -- 1: export sale shipped first for batch formation
   CONSULTA_SIT_CLIENTE_SEFAZ  NUMBER(1),                -- null counts as 1: consult the client
   GERAR_NOTA_REMESSA          NUMBER(1),                -- 1: the order produces a remittance note
+  REMESSA_ARMAZENAGEM         NUMBER(1)     DEFAULT 0,  -- 1: storage shipment (an inbound item may return it)
   GERA_DOC_SEM_VALIDADE_FISCAL NUMBER(1)    DEFAULT 0,  -- 1: its documents have no fiscal validity
   OBRIGA_CONFERENCIA_PESAGEM  NUMBER(1)     DEFAULT 0,  -- 1: its loads must be weighed before billing
   ID_MODELO_DOCUMENTO_EFD     NUMBER(10),                -- document model of its invoices

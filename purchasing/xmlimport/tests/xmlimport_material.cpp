@@ -1,6 +1,8 @@
 // The material data of the product grid: a row whose material is set takes the material's name, units,
 // warehouse for the company, direct flag and conversion factor, and with them its converted quantity;
 // the entry CFOP is checked against the document's; the unattended CT-e import posts its freight line.
+#include "framework/C_PesquisaGlobal.h"
+#include "platform/ui/keys.h"
 #include "platform/ui/scripted.h"
 #include "purchasing/xmlimport/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
 #include "purchasing/xmlimport/tests/xmlimporttest.h"
@@ -123,12 +125,13 @@ TEST_F(DadosMaterial, TheProductGridShowsItsBandsAndTakesTheGroupingTick) {
   bandas.removeDuplicates();
   EXPECT_EQ(bandas, (QStringList{"Itens", "Material", "CFOP", "ICMS", "ICMS ST", "IPI", "PIS/COFINS"}));
   EXPECT_EQ(grade->footerTextOf(QStringLiteral("ProdutoValorLiquido")), QStringLiteral("1.725,00"));  // the items' net values (the ICMS-ST stays out)
-  // The grouping tick of the first row (column "Agrupar Qtde*"); the resolved values are not typed.
+  // The grouping tick of the first row (column "Agrupar Qtde*"); the supplier's side is not typed.
   const int agrupar = 18;
   grade->toggleCheck(0, agrupar);
   form->RxMemoryData.first();
   EXPECT_EQ(form->RxMemoryData.fieldByName(QStringLiteral("AgruparMaterial")).asString(), QStringLiteral("True"));
-  EXPECT_FALSE(grade->setCellText(0, 7, QStringLiteral("502")));
+  EXPECT_FALSE(grade->setCellText(0, 0, QStringLiteral("X-1")));
+  EXPECT_FALSE(grade->setCellText(0, grade->columnOfField(QStringLiteral("CfopDe")), QStringLiteral("5101")));
 }
 
 TEST_F(DadosMaterial, ChangingTheFactorOrTheMaterialRecomputesTheRow) {
@@ -270,6 +273,178 @@ TEST_F(DadosMaterial, AnUnattendedCteImportPostsTheFreightLineWithItsQuantity) {
                        .arg(nota)),
             QStringLiteral("1;250"));
   EXPECT_EQ(F_Nota_Entrada_DE_PARA_Produtos_V3_Novo.getIn(&app), nullptr);
+}
+
+// ---- typing in the product grid
+
+class DigitacaoGrade : public DadosMaterial {
+ protected:
+  void SetUp() override {
+    DadosMaterial::SetUp();
+    for (const char* n : {"(1102, 'Compra p/ industrialização', 'E', 'DE')", "(2102, 'Compra p/ industrialização', 'E', 'FE')",
+                          "(1403, 'Compra com ST', 'E', 'DE')", "(5102, 'Venda', 'S', 'DE')"})
+      exec(QStringLiteral("INSERT INTO ZORDA_MAT.NATUREZA_OPERACAO (CODIGO_NATUREZA_OPERACAO, NOME, OPERACAO, TIPO_NATUREZA) VALUES %1")
+               .arg(QString::fromUtf8(n)));
+    for (const char* n : {"('000', 'Tributada integralmente', 1)", "('020', 'Com redução de base', 1)", "('040', 'Isenta', 2)"})
+      exec(QStringLiteral("INSERT INTO ZORDA_FIS.SITUACAO_TRIBUTARIA (CODIGO_SITUACAO_TRIBUTARIA, DESCRICAO, CODIGO_TIPO_TRIBUTACAO)"
+                          " VALUES %1")
+               .arg(QString::fromUtf8(n)));
+    for (const char* n : {"('00', 'Entrada com crédito', 1, 'E')", "('49', 'Outras entradas', 2, 'E')", "('50', 'Saída tributada', 1, 'S')"})
+      exec(QStringLiteral("INSERT INTO ZORDA_FIS.SITUACAO_TRIBUTARIA_IPI (CODIGO_SITUACAO_IPI, DESCRICAO, CODIGO_TIPO_TRIBUTACAO, OPERACAO)"
+                          " VALUES %1")
+               .arg(QString::fromUtf8(n)));
+    exec("INSERT INTO ZORDA_FIS.SITUACAO_TRIBUTARIA_PIS_COFINS (CODIGO_SITUACAO_PIS_COFINS, DESCRICAO, ALIQ_PIS_NAO_CUMULATIVO,"
+         " ALIQ_COFINS_NAO_CUMULATIVO, CODIGO_TIPO_TRIBUTACAO, OPERACAO) VALUES ('50', 'Crédito', 1.65, 7.6, 1, 'E')");
+    exec("INSERT INTO ZORDA_FIS.SITUACAO_TRIBUTARIA_PIS_COFINS (CODIGO_SITUACAO_PIS_COFINS, DESCRICAO, CODIGO_TIPO_TRIBUTACAO, OPERACAO)"
+         " VALUES ('70', 'Sem crédito', 2, 'E')");
+    exec("INSERT INTO ZORDA_FIS.SITUACAO_TRIBUTARIA_PIS_COFINS (CODIGO_SITUACAO_PIS_COFINS, DESCRICAO, CODIGO_TIPO_TRIBUTACAO, OPERACAO)"
+         " VALUES ('01', 'Saída tributada', 1, 'S')");
+    // A storage shipment of 501 to the supplier's entity: outgoing invoice 3301.
+    exec("INSERT INTO ZORDA_VEN.CATEGORIA_PEDIDO (SEQUENCIAL_CATEGORIA_PEDIDO, DESCRICAO, REMESSA_ARMAZENAGEM) VALUES (7, 'Armazenagem', 1)");
+    exec("INSERT INTO ZORDA_FIN.CLIENTE (CODIGO_CLIENTE, ID_ENTIDADE) VALUES (610, 910)");
+    exec("INSERT INTO ZORDA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, NOTA_SAIDA, CODIGO_EMPRESA, SITUACAO, CODIGO_CLIENTE,"
+         " SEQUENCIAL_CATEGORIA_PEDIDO, DATA_SAIDA) VALUES (88001, 3301, 1, 'I', 610, 7, DATE '2026-11-30')");
+    exec("INSERT INTO ZORDA_VEN.ITEM_SAIDA_PRODUTO (ID_ITEM_SAIDA_PRODUTO, SEQUENCIAL_NOTA_SAIDA, CODIGO_PRODUTO) VALUES (1, 88001, 501)");
+    resolve(QStringLiteral("nfe400_insumos.xml"), QStringLiteral("NFE"));
+    ASSERT_TRUE(form->RxMemoryData.locate(QStringLiteral("id_item"), 1));
+  }
+
+  // Types into the first row's column of the field: "" when taken, else the refusal's text ("abort"
+  // for a silent one).
+  QString digita(const char* campo, const QString& texto) {
+    auto* grade = form->cxGrid1DBBandedTableView1;
+    const int coluna = grade->columnOfField(QString::fromLatin1(campo));
+    EXPECT_GE(coluna, 0) << campo;
+    const int linhaGrade = grade->rowOfRecNo(form->RxMemoryData.recNo());
+    try {
+      if (!grade->setCellText(linhaGrade, coluna, texto)) return QStringLiteral("not editable");
+    } catch (const zorda::ui::EAbort&) {
+      return QStringLiteral("abort");
+    } catch (const std::exception& e) {
+      return zorda::ui::exceptionText(e);
+    }
+    return QString();
+  }
+  void desfaz() {
+    if (form->RxMemoryData.state() != zorda::data::DataSetState::Browse) form->RxMemoryData.cancel();
+  }
+};
+
+TEST_F(DigitacaoGrade, TypedValuesAreStoredOrRefusedWithTheirMessages) {
+  struct Caso {
+    const char* campo;
+    const char* digitado;
+    const char* mensagem;  // shown in a box ("" none)
+    const char* resultado;  // "" taken, else the refusal
+    QStringList campos;
+    const char* linha;
+  } casos[] = {
+      {"CfopPara", "1102", "", "", {"CfopPara"}, "CfopPara=1102"},
+      // Beginning with 2 against a 5102: the origin's message comes first.
+      {"CfopPara", "2102", "", " - O CFOP informado 2102 está inválido para esta operação! Somente é permitido gravar CFOP de Entrada "
+                               "para utilização Dentro do Estado! Por favor, verifique!", {"CfopPara"}, "CfopPara=1102"},
+      {"CfopPara", "1999", "CFOP Inválido, ou não cadastrado!", "abort", {"CfopPara"}, "CfopPara=1102"},
+      {"IcmsPara", "999", "ICMS inválido.", "abort", {"IcmsPara"}, ""},
+      {"IcmsPara", "020", "", "", {"IcmsPara"}, "IcmsPara=020"},
+      {"ReducaoIcms", "10", "", "", {"ReducaoIcms"}, "ReducaoIcms=10"},
+      {"IcmsPara", "000", "", "", {"IcmsPara"}, "IcmsPara=000"},
+      {"ReducaoIcms", "5", "Não é possível informar o % Redução para o ICMS Informado. Por Favor, Verifique!", "", {"ReducaoIcms"},
+       "ReducaoIcms=null"},
+      {"IpiPara", "50", "IPI inválido.", "abort", {"IpiPara"}, ""},
+      {"IpiPara", "49", "", "", {"IpiPara"}, "IpiPara=49"},
+      {"CofinsPara", "01", "PIS/Cofins inválido.", "abort", {"CofinsPara"}, ""},
+      {"CofinsPara", "50", "", "", {"CofinsPara", "AliquotaPis", "AliquotaCofins"}, "CofinsPara=50|AliquotaPis=1,65|AliquotaCofins=7,6"},
+      {"UnidadeMaterial", "UN", "Unidade de Medida não cadastrada para este material!", "abort", {"UnidadeMaterial"},
+       "UnidadeMaterial=SC"},
+      {"FatorConversao", "4", "", "", {"FatorConversao", "QuantidadeCompra", "QuantidadeConvertida"},
+       "FatorConversao=4|QuantidadeCompra=10|QuantidadeConvertida=40"},
+      {"UnidadeMaterial", "SC", "", "", {"UnidadeMaterial", "FatorConversao", "QuantidadeConvertida"},
+       "UnidadeMaterial=SC|FatorConversao=2,5|QuantidadeConvertida=25"},
+      {"NotaRemessa", "77", "Nota Remessa inválido ou não localizada.", "abort", {"NotaRemessa", "SequencialNotaSaida"},
+       "NotaRemessa=null|SequencialNotaSaida=null"},
+      {"NotaRemessa", "3301", "", "", {"NotaRemessa", "SequencialNotaSaida"}, "NotaRemessa=3301|SequencialNotaSaida=88001"},
+      {"ProdutoPara", "502", "", "", {"ProdutoPara", "DescricaoProdutoPara", "UnidadeMaterial", "CodigoAlmoxarifado"},
+       "ProdutoPara=502|DescricaoProdutoPara=Embalagem vácuo|UnidadeMaterial=UN|CodigoAlmoxarifado=3"},
+      {"ProdutoPara", "999", "", "Material não existe ou está bloqueado!", {"ProdutoPara", "DescricaoProdutoPara"},
+       "ProdutoPara=null|DescricaoProdutoPara=null"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::string(c.campo) + " " + c.digitado);
+    zorda::ui::ScriptedMessages msgs;
+    if (*c.mensagem) msgs.expectMessage(QString::fromUtf8(c.mensagem));
+    const QString antes = linha(1, c.campos);
+    EXPECT_EQ(digita(c.campo, QString::fromUtf8(c.digitado)), QString::fromUtf8(c.resultado));
+    desfaz();
+    EXPECT_EQ(msgs.verify(), QString());
+    EXPECT_EQ(linha(1, c.campos), *c.linha ? QString::fromUtf8(c.linha) : antes);
+  }
+}
+
+TEST_F(DigitacaoGrade, TheTaxSituationSwitchesItsRateColumns) {
+  auto* grade = form->cxGrid1DBBandedTableView1;
+  zorda::ui::ScriptedMessages msgs;
+  // An NF-e keeps its rates as the document gives them.
+  EXPECT_EQ(digita("IcmsPara", QStringLiteral("000")), QString());
+  EXPECT_TRUE(grade->columnReadOnly(QStringLiteral("AliquotaIcms")));
+  EXPECT_EQ(digita("AliquotaIcms", QStringLiteral("12")), QStringLiteral("not editable"));
+  // PIS/COFINS rates are freed by the category's permission.
+  form->permiteAlterarAliqPISCOFINS = true;
+  EXPECT_EQ(digita("CofinsPara", QStringLiteral("70")), QString());
+  EXPECT_FALSE(grade->columnReadOnly(QStringLiteral("AliquotaPis")));
+  EXPECT_EQ(digita("AliquotaPis", QStringLiteral("0,65")), QString());
+  EXPECT_EQ(linha(1, {"AliquotaPis"}), "AliquotaPis=0,65");
+  form->permiteAlterarAliqPISCOFINS = false;
+  EXPECT_EQ(digita("CofinsPara", QStringLiteral("50")), QString());
+  EXPECT_TRUE(grade->columnReadOnly(QStringLiteral("AliquotaCofins")));
+  // A reduction without an ICMS situation.
+  EXPECT_EQ(digita("IcmsPara", QString()), QString());
+  msgs.expectMessage(QStringLiteral("Para informar uma % Redução é necessário informar o ICMS. Por Favor, Verifique!"));
+  EXPECT_EQ(digita("ReducaoIcms", QStringLiteral("3")), QString());
+  EXPECT_EQ(grade->SelectedIndex(), grade->columnOfField(QStringLiteral("IcmsPara")));
+  EXPECT_EQ(msgs.verify(), QString());
+  // Unattended, the refusal stops the import with its text.
+  form->ImportacaoMultiCTe = true;
+  EXPECT_EQ(digita("ReducaoIcms", QStringLiteral("3")),
+            QStringLiteral("Para informar uma % Redução é necessário informar o ICMS. Por Favor, Verifique!"));
+}
+
+TEST_F(DigitacaoGrade, ButtonsAndF3WriteTheLookupsAnswer) {
+  auto* grade = form->cxGrid1DBBandedTableView1;
+  using zorda::framework::TF_PesquisaGlobal5;
+  zorda::ui::ScriptedMessages msgs;
+  QString lista;
+  // The material button: the word typed finds one material, which the row takes with its data.
+  msgs.expectModal(QStringLiteral("TF_PesquisaGlobal5"), [&](zorda::ui::TForm& f) {
+    auto& p = dynamic_cast<TF_PesquisaGlobal5&>(f);
+    EXPECT_EQ(p.ComboBox2->Text(), QStringLiteral("Contendo"));
+    p.Word_Search->setText(QStringLiteral("vácuo"));
+    p.B_Localiza->Click();
+  });
+  const int linhaItem = grade->rowOfRecNo(form->RxMemoryData.recNo());  // the rows show by material
+  grade->clickCellButton(linhaItem, grade->columnOfField(QStringLiteral("ProdutoPara")));
+  EXPECT_EQ(linha(1, {"ProdutoPara", "DescricaoProdutoPara", "CodigoAlmoxarifado"}),
+            "ProdutoPara=502|DescricaoProdutoPara=Embalagem vácuo|CodigoAlmoxarifado=3");
+  // F3 on the CFOP column of a 5102 item: the list holds only entry CFOPs beginning with 1.
+  msgs.expectModal(QStringLiteral("TF_PesquisaGlobal5"), [&](zorda::ui::TForm& f) {
+    auto& p = dynamic_cast<TF_PesquisaGlobal5&>(f);
+    lista = p.Query.sql().text();
+    EXPECT_EQ(p.Query.recordCount(), 2);  // 1102 and 1403
+    p.B_Cancela->Click();
+  });
+  ASSERT_TRUE(form->RxMemoryData.locate(QStringLiteral("id_item"), 1));
+  EXPECT_EQ(grade->pressCellKey(grade->rowOfRecNo(form->RxMemoryData.recNo()), grade->columnOfField(QStringLiteral("CfopPara")),
+                                zorda::ui::VK_F3),
+            0);
+  EXPECT_TRUE(lista.contains(QStringLiteral("BETWEEN 1000 AND 1999"))) << lista.toStdString();
+  // F3 on a column without a button does nothing.
+  EXPECT_EQ(grade->pressCellKey(0, grade->columnOfField(QStringLiteral("ProdutoQtde")), zorda::ui::VK_F3), int(zorda::ui::VK_F3));
+  EXPECT_EQ(msgs.verify(), QString());
+  // Under the automatic rules the tax buttons abort silently and F3 is left alone.
+  form->vImpostoEntradaAutomatico = true;
+  EXPECT_THROW(form->cxGrid1DBBandedTableView1CellButtonClick(grade->columnOfField(QStringLiteral("IcmsPara"))),
+               zorda::ui::EAbort);
+  EXPECT_EQ(grade->pressCellKey(0, grade->columnOfField(QStringLiteral("IcmsPara")), zorda::ui::VK_F3), int(zorda::ui::VK_F3));
+  EXPECT_EQ(msgs.verify(), QString());
 }
 
 }  // namespace
