@@ -80,6 +80,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::configuraGradeProdutos() {
   btnVisualizaRegrasImpostos->OnClick = [this](ui::TComponent* s) { btnVisualizaRegrasImpostosClick(s); };
 
   const auto campo = [this](const char* n) -> data::Field& { return RxMemoryData.fieldByName(QString::fromLatin1(n)); };
+  for (const char* n : {"AliquotaIcms", "AliquotaIPI"}) campo(n).setDisplayFormat(QStringLiteral(",00.00"));
+  for (const char* n : {"AliquotaPis", "AliquotaCofins"}) campo(n).setDisplayFormat(QStringLiteral(",00.0000"));
   campo("CfopPara").onValidate = [this](data::Field&) { RxMemoryDataCfopParaValidate(); };
   campo("IcmsPara").onValidate = [this](data::Field&) { RxMemoryDataIcmsParaValidate(); };
   campo("IcmsPara").onChange = [this](data::Field&) { RxMemoryDataIcmsParaChange(); };

@@ -393,6 +393,8 @@ TEST_F(DigitacaoGrade, TheTaxSituationSwitchesItsRateColumns) {
   EXPECT_FALSE(grade->columnReadOnly(QStringLiteral("AliquotaPis")));
   EXPECT_EQ(digita("AliquotaPis", QStringLiteral("0,65")), QString());
   EXPECT_EQ(linha(1, {"AliquotaPis"}), "AliquotaPis=0,65");
+  EXPECT_EQ(grade->rowText(grade->rowOfRecNo(form->RxMemoryData.recNo()), grade->columnOfField(QStringLiteral("AliquotaPis"))),
+            QStringLiteral("00,6500"));
   form->permiteAlterarAliqPISCOFINS = false;
   EXPECT_EQ(digita("CofinsPara", QStringLiteral("50")), QString());
   EXPECT_TRUE(grade->columnReadOnly(QStringLiteral("AliquotaCofins")));
