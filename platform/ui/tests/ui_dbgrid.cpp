@@ -203,11 +203,20 @@ TEST_F(DBGrids, ComboColumnsTakeOnlyTheirTextsAndColumnsSwitchReadOnlyAtRunTime)
     bool taken;
     const char* kept;
   } cases[] = {{"X", false, "A"}, {"P", true, "P"}, {"p", false, "P"}, {"F", true, "F"}};
+  // The field's events can tell the typed text from a value written by code.
+  QList<bool> typing;
+  q->fieldByName(QStringLiteral("TIPO_ROMANEIO")).onChange = [&](Field&) { typing << view->typingCell(); };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.typed);
     EXPECT_EQ(view->setCellText(0, c, QLatin1String(k.typed)), k.taken);
     EXPECT_EQ(stored(), QLatin1String(k.kept));
   }
+  EXPECT_EQ(typing, (QList<bool>{true, true}));
+  q->edit();
+  q->fieldByName(QStringLiteral("TIPO_ROMANEIO")).setAsString(QStringLiteral("F"));
+  q->cancel();
+  EXPECT_EQ(typing, (QList<bool>{true, true, false}));
+  q->fieldByName(QStringLiteral("TIPO_ROMANEIO")).onChange = nullptr;
   // The in-place editor of a combo column is a drop-down list of the texts; of a memo column, a
   // multi-line editor.
   QStyleOptionViewItem option;
