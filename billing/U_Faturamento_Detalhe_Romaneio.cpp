@@ -51,45 +51,24 @@ bool vazio(const QVariant& v) { return v.isNull() || v.toString().trimmed().isEm
 }  // namespace
 
 TF_Faturamento_Detalhe_Romaneio::TF_Faturamento_Detalhe_Romaneio(TComponent* owner)
-    : TF_DetailGrid2(owner, QStringLiteral("F_Faturamento_Detalhe_Romaneio")),
-      Q_Parametros(&DataModule_Library->Database1),
-      Q_ParametrosExportacao(&DataModule_Library->Database1),
-      Q_Cliente(&DataModule_Library->Database1),
-      Q_Funcionario(&DataModule_Library->Database1),
-      Q_Item_Pedido(&DataModule_Library->Database1),
-      DS_Item_Pedido(&Q_Item_Pedido),
-      Q_TotalItem(&DataModule_Library->Database1),
-      DS_TotalItem(&Q_TotalItem),
-      Q_ItensSemLeitorHalvisca(&DataModule_Library->Database1),
-      DS_ItensSemLeitorHalvisca(&Q_ItensSemLeitorHalvisca),
-      Q_TotalItensHalvisca(&DataModule_Library->Database1),
-      DS_TotalItensHalvisca(&Q_TotalItensHalvisca),
-      Q_VerificaPedidoHalvisca(&DataModule_Library->Database1),
-      Q_ModalidadePadrao(&DataModule_Library->Database1),
-      DS_ModalidadePadrao(&Q_ModalidadePadrao),
-      Q_UF(&DataModule_Library->Database1),
-      DS_UF(&Q_UF),
-      Q_TIpoOperacaoTransportadora(&DataModule_Library->Database1),
-      DS_TIpoOperacaoTransportadora(&Q_TIpoOperacaoTransportadora),
-      Q_PedidoFrete(&DataModule_Library->Database1),
-      DS_PedidoFrete(&Q_PedidoFrete),
-      Q_FretePedidoAutomatico(&DataModule_Library->Database1),
-      DS_FretePedidoAutomatico(&Q_FretePedidoAutomatico),
-      Q_ValoresTelaAutomatico(&DataModule_Library->Database1),
-      DS_ValoresTelaAutomatico(&Q_ValoresTelaAutomatico),
-      Qr_TipoTabelaFrete(&DataModule_Library->Database1),
-      Q_Distancia_km(&DataModule_Library->Database1),
-      DS_Distancia_km(&Q_Distancia_km),
-      Q_TabelaPreco(&DataModule_Library->Database1),
-      DS_TabelaPreco(&Q_TabelaPreco),
-      Q_ValorFrete(&DataModule_Library->Database1),
-      DS_ValorFrete(&Q_ValorFrete),
-      Q_PesoRomaneio(&DataModule_Library->Database1),
-      DS_PesoRomaneio(&Q_PesoRomaneio),
-      Q_TipoCarga(&DataModule_Library->Database1),
-      DS_TipoCarga(&Q_TipoCarga),
-      Q_Credito_Cliente(&DataModule_Library->Database1),
-      DS_Credito_Cliente(&Q_Credito_Cliente) {
+    : TF_DetailGrid2(owner, QStringLiteral("F_Faturamento_Detalhe_Romaneio")) {
+  // The queries run on the library's connection; each data source shows its query.
+  for (zorda::data::Query* q : {&Q_Parametros, &Q_ParametrosExportacao, &Q_Cliente, &Q_Funcionario, &Q_Item_Pedido,
+                                &Q_TotalItem, &Q_ItensSemLeitorHalvisca, &Q_TotalItensHalvisca,
+                                &Q_VerificaPedidoHalvisca, &Q_ModalidadePadrao, &Q_UF, &Q_TIpoOperacaoTransportadora,
+                                &Q_PedidoFrete, &Q_FretePedidoAutomatico, &Q_ValoresTelaAutomatico,
+                                &Qr_TipoTabelaFrete, &Q_Distancia_km, &Q_TabelaPreco, &Q_ValorFrete, &Q_PesoRomaneio,
+                                &Q_TipoCarga, &Q_Credito_Cliente})
+    q->setConnection(&DataModule_Library->Database1);
+  const std::pair<zorda::data::DataSource*, zorda::data::Query*> fontes[] = {{&DS_Item_Pedido, &Q_Item_Pedido},
+      {&DS_TotalItem, &Q_TotalItem}, {&DS_ItensSemLeitorHalvisca, &Q_ItensSemLeitorHalvisca},
+      {&DS_TotalItensHalvisca, &Q_TotalItensHalvisca}, {&DS_ModalidadePadrao, &Q_ModalidadePadrao}, {&DS_UF, &Q_UF},
+      {&DS_TIpoOperacaoTransportadora, &Q_TIpoOperacaoTransportadora}, {&DS_PedidoFrete, &Q_PedidoFrete},
+      {&DS_FretePedidoAutomatico, &Q_FretePedidoAutomatico}, {&DS_ValoresTelaAutomatico, &Q_ValoresTelaAutomatico},
+      {&DS_Distancia_km, &Q_Distancia_km}, {&DS_TabelaPreco, &Q_TabelaPreco}, {&DS_ValorFrete, &Q_ValorFrete},
+      {&DS_PesoRomaneio, &Q_PesoRomaneio}, {&DS_TipoCarga, &Q_TipoCarga}, {&DS_Credito_Cliente, &Q_Credito_Cliente}};
+  for (const auto& [fonte, q] : fontes)
+    fonte->setDataSet(q);
   setCaption(QStringLiteral("Detalhes Romaneio"));
   buildQueries();
   buildLayout();
@@ -331,10 +310,9 @@ void TF_Faturamento_Detalhe_Romaneio::buildLayout() {
     quantidade.Editable = true;
     TColumn peso{QStringLiteral("QUANTIDADE_PESO"), QStringLiteral("Peso"), 90};
     peso.Editable = true;
-    TColumn pedido = readOnlyColumn("DESCRICAO_PEDIDO", "Pedido", 200);
-    pedido.Visible = false;
-    pedido.GroupIndex = 0;  // the items under one group row per order
-    cxGridItens->setColumns({pedido, readOnlyColumn("CODIGO_PRODUTO", "Produto", 70), readOnlyColumn("DESCRICAO", "Descrição", 260),
+    // The items under one group row per order.
+    cxGridItens->setColumns({groupColumn("DESCRICAO_PEDIDO", "Pedido", 0), readOnlyColumn("CODIGO_PRODUTO", "Produto", 70),
+                             readOnlyColumn("DESCRICAO", "Descrição", 260),
                              falta, lote, quantidade, peso, readOnlyColumn("CODIGO_UNIDADE_MEDIDA", "Und", 50),
                              readOnlyColumn("QUANTIDADE_PESO_BRUTO", "Peso Bruto", 90)});
     for (TColumn& c : cxGridItens->Columns)
@@ -1050,29 +1028,25 @@ void TF_Faturamento_Detalhe_Romaneio::FormClose(TComponent* Sender, TCloseAction
 }  // namespace zorda::billing
 
 namespace zorda::billing {
+
+void abreEditorDoRomaneio(double romaneio, const std::function<void(TF_Faturamento_Detalhe_Romaneio&)>& aberto) {
+  sobreFaturamentoNoRomaneio(romaneio, [&aberto](TF_Faturamento& f) {
+    f.frete = false;
+    abreEditorNoRomaneio(f, aberto);
+  });
+}
+
+ScreenEntry telaDoEditor(const QString& nome, const std::function<void(TF_Faturamento_Detalhe_Romaneio&)>& abre) {
+  return {nome, {QStringLiteral("SEQUENCIAL_ROMANEIO")}, {QStringLiteral("1450")},
+          [abre](const QStringList& k) { abreEditorDoRomaneio(screenKeyNumber(k[0]), abre); }};
+}
+
 namespace {
 
 // For the demo launcher: the editor in closing mode over the billing screen positioned on the load.
 const ScreenRegistration registro({QStringLiteral("TF_Faturamento_Detalhe_Romaneio"),
                                    {QStringLiteral("SEQUENCIAL_ROMANEIO")}, {QStringLiteral("1401")},
-                                   [](const QStringList& k) {
-                                     const double romaneio = screenKeyNumber(k[0]);
-                                     sobreFaturamentoNoRomaneio(romaneio, [](TF_Faturamento& f) {
-                                       f.frete = false;
-                                       F_Faturamento_Detalhe_Romaneio =
-                                           zorda::ui::create<TF_Faturamento_Detalhe_Romaneio>(TApplication::current());
-                                       TF_Faturamento_Detalhe_Romaneio* e = F_Faturamento_Detalhe_Romaneio;
-                                       struct Libera {
-                                         TF_Faturamento_Detalhe_Romaneio* e;
-                                         ~Libera() {
-                                           F_Faturamento_Detalhe_Romaneio = nullptr;
-                                           e->Free();
-                                         }
-                                       } libera{e};
-                                       zorda::data::Query* tabela = &f.Q_Romaneio;
-                                       e->AlteraRegistro(tabela);
-                                     });
-                                   }});
+                                   [](const QStringList& k) { abreEditorDoRomaneio(screenKeyNumber(k[0])); }});
 
 }  // namespace
 }  // namespace zorda::billing

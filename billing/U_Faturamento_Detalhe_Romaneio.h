@@ -17,6 +17,7 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/dbcontrols.h"
 #include "platform/ui/dbgrid.h"
+#include "platform/ui/screenregistry.h"
 
 #include <QVariant>
 
@@ -26,6 +27,18 @@
 namespace zorda::billing {
 
 using namespace zorda::ui;
+
+class TF_Faturamento_Detalhe_RomaneioPagamentoFrete;
+
+// Edits and labels on a panel bound to the billing screen's load row (nothing bound without the
+// screen), as the load editor's pages and its freight dialog lay them out.
+struct CamposDoRomaneio {
+  TComponent* dono;
+  QWidget* painel;
+  zorda::data::DataSource* fonte = F_Faturamento ? &F_Faturamento->DS_Romaneio : nullptr;
+  TDBEdit* edit(const char* nome, const char* campo) const;
+  TLabel* rotulo(const char* nome, const char* texto) const;
+};
 
 class TF_Faturamento_Detalhe_Romaneio : public zorda::framework::TF_DetailGrid2 {
  public:
@@ -325,6 +338,9 @@ class TF_Faturamento_Detalhe_Romaneio : public zorda::framework::TF_DetailGrid2 
   virtual void btnExcluirValePedagioClick(TComponent* Sender);
   virtual void B_AddPagFreteClick(TComponent* Sender);
   virtual void B_ModPagFreteClick(TComponent* Sender);
+  // For the demo launcher: the current payment's dialog set up as "B_ModPagFrete" opens it, unseen,
+  // with `aberto` run on it (a dialog it opens is then seen on its own).
+  void alteraPagamentoFreteSemMostrar(const std::function<void(TF_Faturamento_Detalhe_RomaneioPagamentoFrete&)>& aberto);
   virtual void B_ExcluiPagFreteClick(TComponent* Sender);
   void ExcluiDependentesPagamentoFrete(double IdPagamentoFrete);
   void AbreValePedagio();
@@ -391,5 +407,15 @@ class TF_Faturamento_Detalhe_Romaneio : public zorda::framework::TF_DetailGrid2 
 };
 
 extern LibraryGlobal<TF_Faturamento_Detalhe_Romaneio> F_Faturamento_Detalhe_Romaneio;
+
+// The editor over the billing screen's load row, modal, released in every case ("F&echamento",
+// "Fre&te"). With `aberto` the editor is set up on the row unseen and `aberto` runs on it instead (the
+// demo launcher's: a dialog the editor opens is then the screen seen); its change is dropped afterwards.
+void abreEditorNoRomaneio(TF_Faturamento& fat, const std::function<void(TF_Faturamento_Detalhe_Romaneio&)>& aberto = {});
+// For the demo launcher: the editor in closing mode over the billing screen positioned on the load.
+void abreEditorDoRomaneio(double romaneio, const std::function<void(TF_Faturamento_Detalhe_Romaneio&)>& aberto = {});
+// The launcher entry of a dialog of the editor: `abre` opens it from the editor set up unseen on the
+// demo load 1450.
+zorda::ui::ScreenEntry telaDoEditor(const QString& nome, const std::function<void(TF_Faturamento_Detalhe_Romaneio&)>& abre);
 
 }  // namespace zorda::billing

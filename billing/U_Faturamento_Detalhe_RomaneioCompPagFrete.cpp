@@ -1,6 +1,9 @@
 #include "billing/U_Faturamento_Detalhe_RomaneioCompPagFrete.h"
 
+#include "billing/U_Faturamento_Detalhe_Romaneio.h"
+#include "billing/U_Faturamento_Detalhe_RomaneioPagamentoFrete.h"
 #include "framework/DataModule_Library.h"
+#include "platform/ui/screenregistry.h"
 
 #include <QFormLayout>
 
@@ -75,5 +78,20 @@ TF_Faturamento_Detalhe_RomaneioInfoPagPrazo::TF_Faturamento_Detalhe_RomaneioInfo
   f->addRow(QStringLiteral("Valor Parcela"), DBEValorParcela);
   FirstTabField = DBDVencimento;
 }
+
+namespace {
+
+// For the demo launcher: the first component and the first instalment of the load's freight payment,
+// each opened by its change button of the payment dialog, the payment as the load editor opens it.
+ScreenEntry noPagamento(const QString& nome, const std::function<void(TF_Faturamento_Detalhe_RomaneioPagamentoFrete&)>& abre) {
+  return telaDoEditor(nome, [abre](TF_Faturamento_Detalhe_Romaneio& e) { e.alteraPagamentoFreteSemMostrar(abre); });
+}
+
+const ScreenRegistration registroComponente(noPagamento(QStringLiteral("TF_Faturamento_Detalhe_RomaneioCompPagFrete"),
+                                                        [](TF_Faturamento_Detalhe_RomaneioPagamentoFrete& p) { p.B_ModPagFrete->Click(); }));
+const ScreenRegistration registroParcela(noPagamento(QStringLiteral("TF_Faturamento_Detalhe_RomaneioInfoPagPrazo"),
+                                                     [](TF_Faturamento_Detalhe_RomaneioPagamentoFrete& p) { p.B_ModPagPrazo->Click(); }));
+
+}  // namespace
 
 }  // namespace zorda::billing

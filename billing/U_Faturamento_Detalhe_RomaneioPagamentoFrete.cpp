@@ -1,6 +1,7 @@
 #include "billing/U_Faturamento_Detalhe_RomaneioPagamentoFrete.h"
 
 #include "billing/U_Faturamento.h"
+#include "billing/U_Faturamento_Detalhe_Romaneio.h"
 #include "framework/C_PesquisaGlobal.h"
 #include "framework/DataModule_Library.h"
 #include "framework/U_ZORDA.h"
@@ -578,5 +579,13 @@ void TF_Faturamento_Detalhe_RomaneioPagamentoFrete::FormClose(TComponent* Sender
   }
   TF_DetailGrid5::FormClose(Sender, Action);
 }
+
+namespace {
+
+// For the demo launcher: the load's freight payment as the load editor's "B_ModPagFrete" opens it.
+const ScreenRegistration registro(telaDoEditor(QStringLiteral("TF_Faturamento_Detalhe_RomaneioPagamentoFrete"),
+                                               [](TF_Faturamento_Detalhe_Romaneio& e) { e.B_ModPagFrete->Click(); }));
+
+}  // namespace
 
 }  // namespace zorda::billing

@@ -1,6 +1,8 @@
 #include "billing/U_Faturamento_Detalhe_RomaneioValePedagio.h"
 
+#include "billing/U_Faturamento_Detalhe_Romaneio.h"
 #include "framework/DataModule_Library.h"
+#include "platform/ui/screenregistry.h"
 
 #include <QFormLayout>
 
@@ -22,10 +24,12 @@ TF_Faturamento_Detalhe_RomaneioValePedagio::TF_Faturamento_Detalhe_RomaneioValeP
   Q_ViewCombinacaoVeicular.sql().setText(QStringLiteral(
       "SELECT CODIGO, CODIGO || ' - ' || DESCRICAO DESCRICAO FROM ZORDA_FIS.V_COMBINACAO_VEICULAR ORDER BY CODIGO"));
   auto* f = new QFormLayout(ClientArea);
+  // The four edits are upper case: what is typed is stored in upper case.
   auto edit = [&](const char* nome, const char* campo, const char* rotulo) {
     auto* e = new TDBEdit(this, ClientArea, QLatin1String(nome));
     e->setDataSource(&DS_CteValePedagio);
     e->setDataField(QLatin1String(campo));
+    e->CharCase = TEditCharCase::ecUpperCase;
     f->addRow(QString::fromUtf8(rotulo), e);
     return e;
   };
@@ -57,5 +61,13 @@ void TF_Faturamento_Detalhe_RomaneioValePedagio::FormShow(TComponent* Sender) {
   cmbTipo->refreshList();
   cmbCombinacaoVeicular->refreshList();
 }
+
+namespace {
+
+// For the demo launcher: the load's toll voucher as "Altera o Vale Pedagio" of the load editor opens it.
+const ScreenRegistration registro(telaDoEditor(QStringLiteral("TF_Faturamento_Detalhe_RomaneioValePedagio"),
+                                               [](TF_Faturamento_Detalhe_Romaneio& e) { e.btnAlterarValePedagio->Click(); }));
+
+}  // namespace
 
 }  // namespace zorda::billing

@@ -19,8 +19,9 @@ const char* const kItensComQuantidade = R"(SELECT COUNT(*)
    AND nvl(ro.sequencial_romaneio_mestre,ro.sequencial_romaneio) = :sequencial_romaneio
    AND (ip.quantidade_peso > 0 OR ip.quantidade_expedido > 0 OR ip.quantidade_faturar > 0))";
 
-// The editor over the load row, modal, released in every case.
-void abreEditor(TF_Faturamento& fat) {
+}  // namespace
+
+void abreEditorNoRomaneio(TF_Faturamento& fat, const std::function<void(TF_Faturamento_Detalhe_Romaneio&)>& aberto) {
   F_Faturamento_Detalhe_Romaneio = zorda::ui::create<TF_Faturamento_Detalhe_Romaneio>(TApplication::current());
   TF_Faturamento_Detalhe_Romaneio* editor = F_Faturamento_Detalhe_Romaneio;
   struct Libera {
@@ -31,10 +32,11 @@ void abreEditor(TF_Faturamento& fat) {
     }
   } libera{editor};
   zorda::data::Query* tabela = &fat.Q_Romaneio;
-  editor->AlteraRegistro(tabela);
+  if (aberto)
+    editor->AlteraRegistroSemMostrar(tabela, [&] { aberto(*editor); });
+  else
+    editor->AlteraRegistro(tabela);
 }
-
-}  // namespace
 
 bool TF_Faturamento::itensComQuantidade(double romaneio) {
   auto q = novaQuery(QString::fromUtf8(kItensComQuantidade));
@@ -102,7 +104,7 @@ void TF_Faturamento::b_fechamentoClick(TComponent*) {
   } relogio{this};
   const double numero = romaneio.toDouble();
   try {
-    abreEditor(*this);
+    abreEditorNoRomaneio(*this);
   } catch (...) {
     AtualizaListaRomaneios(numero);
     throw;
@@ -126,7 +128,7 @@ void TF_Faturamento::b_freteClick(TComponent*) {
     }
   } fim{this};
   const double numero = Q_Romaneio.fieldByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).asFloat();
-  abreEditor(*this);
+  abreEditorNoRomaneio(*this);
   const bool habilita = itensComQuantidade(numero);
   b_faturar->setEnabled(habilita);
   Faturar1->Enabled = habilita;

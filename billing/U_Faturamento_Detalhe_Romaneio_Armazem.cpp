@@ -273,7 +273,7 @@ void TF_Faturamento_Detalhe_Romaneio::buildArmazem() {
   auto* vp = new QVBoxLayout(TabPedidoArmazenagem);
   grdPedidosArmazenagem = new TcxGridDBTableView(this, TabPedidoArmazenagem, QStringLiteral("grdPedidosArmazenagem"));
   grdPedidosArmazenagem->setDataSource(&DS_Item_Pedido);
-  grdPedidosArmazenagem->setColumns({readOnlyColumn("NUMERO_PEDIDO", "Pedido", 80), readOnlyColumn("CODIGO_PRODUTO", "Produto", 70),
+  grdPedidosArmazenagem->setColumns({groupColumn("NUMERO_PEDIDO", "Pedido", 0), readOnlyColumn("CODIGO_PRODUTO", "Produto", 70),
                                      readOnlyColumn("DESCRICAO", "Descrição", 260), readOnlyColumn("QUANTIDADE_EXPEDIDO", "Quantidade", 90),
                                      readOnlyColumn("QUANTIDADE_PESO", "Volume", 90), readOnlyColumn("CODIGO_UNIDADE_MEDIDA", "Und", 50),
                                      readOnlyColumn("QUANTIDADE_PESO_BRUTO", "Peso Bruto", 90)});

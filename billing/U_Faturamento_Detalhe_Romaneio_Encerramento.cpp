@@ -98,6 +98,11 @@ void TF_Faturamento_Detalhe_Romaneio::buildEncerramento() {
   csn->addWidget(DBGrid2);
   btn_Adiciona->OnClick = bindHandler(this, &TF_Faturamento_Detalhe_Romaneio::btn_AdicionaClick);
   btn_excluir->OnClick = bindHandler(this, &TF_Faturamento_Detalhe_Romaneio::btn_excluirClick);
+  // The detail popup menu on the certificates adds and deletes as the buttons do; a row is changed by typing into it.
+  DBGrid2->PopupMenu = PopupMenu2;
+  Adiciona1->OnClick = [this](TComponent*) { btn_Adiciona->Click(); };
+  Modifica1->Enabled = false;
+  Exclui1->OnClick = [this](TComponent*) { btn_excluir->Click(); };
   QObject::connect(DBGrid2->selectionModel(), &QItemSelectionModel::currentChanged, DBGrid2,
                    [this](const QModelIndex& atual, const QModelIndex& anterior) {
                      if (anterior.isValid() && atual.column() != anterior.column())
@@ -139,11 +144,13 @@ void TF_Faturamento_Detalhe_Romaneio::mostraEncerramento() {
 
 // ---------------------------------------------------------------- certificates
 
+// The grid is put on its first column before the row is appended: moving its cursor afterwards would
+// leave the new empty row, which drops it.
 void TF_Faturamento_Detalhe_Romaneio::btn_AdicionaClick(TComponent*) {
-  Q_Certificado.append();
   DBGrid2->setSelectedIndex(0);
   if (DBGrid2->isVisible())
     DBGrid2->setFocus();
+  Q_Certificado.append();
 }
 
 void TF_Faturamento_Detalhe_Romaneio::btn_excluirClick(TComponent*) {
@@ -219,13 +226,7 @@ void TF_Faturamento_Detalhe_Romaneio::buildRemessaFormacaoLote() {
   // Grouped by order ("Pedido:") and then by shipment ("NFe"), every group expanded.
   grdRemessaFormacaoLote = new TcxGridDBTableView(this, TabRemessaFormacaoLote, QStringLiteral("grdRemessaFormacaoLote"));
   grdRemessaFormacaoLote->setDataSource(&DS_ItemPedidoExportacao);
-  TColumn pedido = readOnlyColumn("QUEBRA_1_PEDIDO", "Pedido:", 220);
-  pedido.Visible = false;
-  pedido.GroupIndex = 0;
-  TColumn nota = readOnlyColumn("GRUPO_2_NOTA", "NFe", 320);
-  nota.Visible = false;
-  nota.GroupIndex = 1;
-  grdRemessaFormacaoLote->setColumns({pedido, nota,
+  grdRemessaFormacaoLote->setColumns({groupColumn("QUEBRA_1_PEDIDO", "Pedido:", 0), groupColumn("GRUPO_2_NOTA", "NFe", 1),
                                       readOnlyColumn("CODIGO_PRODUTO", "Produto", 70), readOnlyColumn("DESCRICAO_PRODUTO", "Descrição", 220),
                                       readOnlyColumn("QUANTIDADE_ENVIADA", "Qtde Lote", 90),
                                       readOnlyColumn("QUANTIDADE_EXPORTADA", "Quantidade Exportado", 120)});

@@ -21,18 +21,10 @@ TF_Faturamento_Detalhe_Romaneio_Frete::TF_Faturamento_Detalhe_Romaneio_Frete(TCo
   B_Novo->setEnabled(false);
   Novo1->Visible = false;
   Novo1->Enabled = false;
-  zorda::data::DataSource* ds = F_Faturamento ? &F_Faturamento->DS_Romaneio : nullptr;
   auto* g = new QGridLayout(ClientArea);
-  auto edit = [this, ds](const char* nome, const char* campo) {
-    auto* e = new TDBEdit(this, ClientArea, QLatin1String(nome));
-    if (ds)
-      e->setDataSource(ds);
-    e->setDataField(QLatin1String(campo));
-    return e;
-  };
-  auto rotulo = [this](const char* nome, const char* texto) {
-    return new TLabel(this, ClientArea, QLatin1String(nome), QString::fromUtf8(texto));
-  };
+  const CamposDoRomaneio campos{this, ClientArea};
+  auto edit = [&campos](const char* nome, const char* campo) { return campos.edit(nome, campo); };
+  auto rotulo = [&campos](const char* nome, const char* texto) { return campos.rotulo(nome, texto); };
   lblValorFrete = rotulo("lblValorFrete", "Valor Frete (KG)");
   edtValorFrete = edit("edtValorFrete", "VALOR_FRETE_TABELA");
   g->addWidget(lblValorFrete, 0, 0);
@@ -42,8 +34,8 @@ TF_Faturamento_Detalhe_Romaneio_Frete::TF_Faturamento_Detalhe_Romaneio_Frete(TCo
   g->addWidget(edtValorDescarga, 1, 1);
   g->addWidget(rotulo("lblJustificativa", "Justificativa"), 2, 0);
   memJustificativa = new TDBMemo(this, ClientArea, QStringLiteral("memJustificativa"));
-  if (ds)
-    memJustificativa->setDataSource(ds);
+  if (campos.fonte)
+    memJustificativa->setDataSource(campos.fonte);
   memJustificativa->setDataField(QStringLiteral("JUSTIFICATIVA_ALTERACAO_FRETE"));
   g->addWidget(memJustificativa, 3, 0, 1, 2);
   g->addWidget(rotulo("lblValorPedagio", "Valor Pedágio"), 4, 0);

@@ -26,16 +26,19 @@ bool vazio(const QVariant& v) { return v.isNull() || v.toString().trimmed().isEm
 
 const QString kAspas = QStringLiteral("\"");
 
-// One operation of a record dialog on the query, the dialog freed afterwards also when it fails.
+// One operation of a record dialog on the query, the dialog freed afterwards also when it fails. With
+// `aberto` a change is set up unseen and `aberto` runs on the dialog instead (the demo launcher's).
 template <class Dialogo>
-void executa(TComponent* dono, zorda::data::Query& q, int operacao) {
+void executa(TComponent* dono, zorda::data::Query& q, int operacao, const std::function<void(Dialogo&)>& aberto = {}) {
   auto* d = zorda::ui::create<Dialogo>(dono, &q);
   struct Libera {
     Dialogo* d;
     ~Libera() { d->Free(); }
   } libera{d};
   zorda::data::Query* tabela = &q;
-  if (operacao == 0)
+  if (aberto)
+    d->AlteraRegistroSemMostrar(tabela, [&] { aberto(*d); });
+  else if (operacao == 0)
     d->NovoRegistro(tabela);
   else if (operacao == 1)
     d->AlteraRegistro(tabela);
@@ -257,6 +260,11 @@ void TF_Faturamento_Detalhe_Romaneio::B_ModPagFreteClick(TComponent*) {
     ~Reabre() { e->AbrePagamentoFrete(); }
   } reabre{this};
   executa<TF_Faturamento_Detalhe_RomaneioPagamentoFrete>(this, Q_PagamentoFrete, 1);
+}
+
+void TF_Faturamento_Detalhe_Romaneio::alteraPagamentoFreteSemMostrar(
+    const std::function<void(TF_Faturamento_Detalhe_RomaneioPagamentoFrete&)>& aberto) {
+  executa<TF_Faturamento_Detalhe_RomaneioPagamentoFrete>(this, Q_PagamentoFrete, 1, aberto);
 }
 
 void TF_Faturamento_Detalhe_Romaneio::B_ExcluiPagFreteClick(TComponent*) {

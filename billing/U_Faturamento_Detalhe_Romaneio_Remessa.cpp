@@ -35,13 +35,20 @@ TF_Faturamento_Detalhe_Romaneio_Remessa::TF_Faturamento_Detalhe_Romaneio_Remessa
   auto* raiz = new QVBoxLayout(ClientArea);
   grdItens = new TcxGridDBTableView(this, ClientArea, QStringLiteral("grdItens"));
   grdItens->setDataSource(&DS_Item_Pedido_Lote);
-  grdItens->setColumns({readOnlyColumn("SEQUENCIAL_PEDIDO", "Pedido", 80), readOnlyColumn("DESC_PRODUTO", "Produto", 240),
-                        readOnlyColumn("QUANTIDADE", "Quantidade", 80), readOnlyColumn("PESO", "Peso", 90),
+  // Grouped by order and then product; each group closes with the sums of its boxes.
+  grdItens->setColumns({groupColumn("SEQUENCIAL_PEDIDO", "Pedido", 0), groupColumn("DESC_PRODUTO", "Produto", 1), readOnlyColumn("QUANTIDADE", "Quantidade", 80), readOnlyColumn("PESO", "Peso", 90),
                         readOnlyColumn("NUMERO_CAIXA", "Número Caixa", 110), readOnlyColumn("DATA_PRODUCAO", "Data Produção", 100),
                         readOnlyColumn("ID_LOTE", "Código Barra", 160)});
-  grdItens->setFooterSummaries({{QStringLiteral("QUANTIDADE"), TSummaryKind::skSum, QStringLiteral("0")},
-                                {QStringLiteral("PESO"), TSummaryKind::skSum, QStringLiteral(",0.000")}});
+  const std::vector<TFooterSummary> somas{{QStringLiteral("QUANTIDADE"), TSummaryKind::skSum, QStringLiteral("0")},
+                                          {QStringLiteral("PESO"), TSummaryKind::skSum, QStringLiteral(",0.000")}};
+  grdItens->setFooterSummaries(somas);
+  grdItens->setGroupSummaries(somas);
   raiz->addWidget(grdItens);
+}
+
+void TF_Faturamento_Detalhe_Romaneio_Remessa::FormShow(TComponent* Sender) {
+  TF_Single_Form5::FormShow(Sender);
+  grdItens->FullExpand();
 }
 
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 // TF_Faturamento_Detalhe_Romaneio_Remessa, "Detalhes Pedidos Remessa Armazenagem": the boxes of a
-// load's orders (ZORDA_VEN.ITEM_PEDIDO_LOTE), by order and product, one unit per box, with the total
-// weight and the average weight per unit.
+// load's orders (ZORDA_VEN.ITEM_PEDIDO_LOTE), grouped by order and product with the sums of each group,
+// one unit per box, with the total weight and the average weight per unit.
 
 #include "framework/C_Form5.h"
 #include "platform/data/datasource.h"
@@ -16,6 +16,7 @@ class TF_Faturamento_Detalhe_Romaneio_Remessa : public zorda::framework::TF_Sing
  public:
   explicit TF_Faturamento_Detalhe_Romaneio_Remessa(TComponent* owner);
   const char* className() const override { return "TF_Faturamento_Detalhe_Romaneio_Remessa"; }
+  void FormShow(TComponent* Sender) override;
 
   zorda::data::Query Q_Item_Pedido_Lote;  // parameter SEQUENCIAL_ROMANEIO
   zorda::data::DataSource DS_Item_Pedido_Lote;

@@ -46,8 +46,19 @@ bool vazio(const QVariant& v) { return v.isNull() || v.toString().trimmed().isEm
 
 }  // namespace
 
+TDBEdit* CamposDoRomaneio::edit(const char* nome, const char* campo) const {
+  auto* e = new TDBEdit(dono, painel, QLatin1String(nome));
+  if (fonte)
+    e->setDataSource(fonte);
+  e->setDataField(QLatin1String(campo));
+  return e;
+}
+
+TLabel* CamposDoRomaneio::rotulo(const char* nome, const char* texto) const {
+  return new TLabel(dono, painel, QLatin1String(nome), QString::fromUtf8(texto));
+}
+
 void TF_Faturamento_Detalhe_Romaneio::buildTransporte() {
-  zorda::data::DataSource* ds = F_Faturamento ? &F_Faturamento->DS_Romaneio : nullptr;
   Q_TipoCarga.sql().setText(QStringLiteral("SELECT \"Código\" CODIGO, \"Descrição\" DESCRICAO FROM ZORDA_FIS.V_TIPO_CARGA ORDER BY 1"));
   auto* raiz = new QVBoxLayout(tbsTransporte);
   pgcTransporte = new TPageControl(this, tbsTransporte, QStringLiteral("pgcTransporte"));
@@ -55,24 +66,17 @@ void TF_Faturamento_Detalhe_Romaneio::buildTransporte() {
   tbsProdutoPredominante =
       new TTabSheet(this, pgcTransporte, QStringLiteral("tbsProdutoPredominante"), QStringLiteral("Produto Predominante"));
   auto* g = new QGridLayout(tbsProdutoPredominante);
-  auto edit = [this, ds](const char* nome, const char* campo) {
-    auto* e = new TDBEdit(this, tbsProdutoPredominante, QLatin1String(nome));
-    if (ds)
-      e->setDataSource(ds);
-    e->setDataField(QLatin1String(campo));
-    return e;
-  };
-  auto rotulo = [this](const char* nome, const char* texto) {
-    return new TLabel(this, tbsProdutoPredominante, QLatin1String(nome), QString::fromUtf8(texto));
-  };
+  const CamposDoRomaneio campos{this, tbsProdutoPredominante};
+  auto edit = [&campos](const char* nome, const char* campo) { return campos.edit(nome, campo); };
+  auto rotulo = [&campos](const char* nome, const char* texto) { return campos.rotulo(nome, texto); };
   auto botao = [this](const char* nome) { return new TSpeedButton(this, tbsProdutoPredominante, QLatin1String(nome), QStringLiteral("...")); };
   g->addWidget(rotulo("lblTipoCarga", "Tipo Carga"), 0, 0);
   cmbTipoCarga = new TDBLookupComboBox(this, tbsProdutoPredominante, QStringLiteral("cmbTipoCarga"));
   cmbTipoCarga->setListSource(&DS_TipoCarga);
   cmbTipoCarga->KeyField = QStringLiteral("CODIGO");
   cmbTipoCarga->ListField = QStringLiteral("DESCRICAO");
-  if (ds)
-    cmbTipoCarga->setDataSource(ds);
+  if (campos.fonte)
+    cmbTipoCarga->setDataSource(campos.fonte);
   cmbTipoCarga->setDataField(QStringLiteral("TIPO_CARGA"));
   g->addWidget(cmbTipoCarga, 0, 1, 1, 3);
   g->addWidget(rotulo("lblProdPredominante", "Produto"), 1, 0);

@@ -249,6 +249,22 @@ void TDetailGridBase::AlteraRegistro(Query*& MTable) {
   mostraEditando();
 }
 
+void TDetailGridBase::AlteraRegistroSemMostrar(Query*& MTable, const std::function<void()>& aberto) {
+  MainTable = MTable;
+  leitura();
+  restauraObjetos();
+  SaveObjectsNow = NO_Update;
+  Altera();
+  try {
+    FormShow(this);
+    aberto();
+  } catch (...) {
+    cancelaEdicao();
+    throw;
+  }
+  cancelaEdicao();
+}
+
 void TDetailGridBase::ConsultaRegistro(Query*& MTable) {
   MainTable = MTable;
   restauraObjetos();

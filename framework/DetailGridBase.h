@@ -63,6 +63,10 @@ class ZORDA_FRAMEWORK_EXPORT TDetailGridBase : public TForm, protected ToolBarSt
 
   void NovoRegistro(zorda::data::Query*& MTable);
   void AlteraRegistro(zorda::data::Query*& MTable);
+  // AlteraRegistro's steps without showing the form: the show steps run on MTable's row, then
+  // `aberto` (the demo launcher opens a dialog of the form there, seen on its own); the change is
+  // then dropped.
+  void AlteraRegistroSemMostrar(zorda::data::Query*& MTable, const std::function<void()>& aberto);
   void ConsultaRegistro(zorda::data::Query*& MTable);
 
   virtual void Novo();

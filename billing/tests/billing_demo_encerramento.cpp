@@ -3,6 +3,8 @@
 #include "billingtest.h"
 #include "billing/U_Faturamento_Detalhe_Romaneio.h"
 
+#include "framework/DetailGridBase.h"
+#include "platform/ui/screenregistry.h"
 #include "platform/ui/scripted.h"
 
 #include <QApplication>
@@ -56,6 +58,36 @@ TEST_F(DemoEncerramentoTest, ClosingAndReopeningLoad1450) {
     EXPECT_EQ(rom(1450, "NVL(NUMERO_LACRE, '-')"), QStringLiteral("-"));
   });
   EXPECT_EQ(script.verify(), QString());
+}
+
+// The launcher's entries of the editor's dialogs open each on a row of load 1450, the editor (and the
+// payment) behind it set up unseen: the dialog is the one screen shown.
+TEST_F(DemoEncerramentoTest, LauncherOpensTheEditorsDialogsOnRowsOfLoad1450) {
+  // Screen, caption, a field of the row it opens on and its value.
+  const char* const casos[][4] = {
+      {"TF_Faturamento_Detalhe_RomaneioValePedagio", "Detalhes CT-e Vale Pedagio", "NUM_COMPROVANTE", "VP-204518"},
+      {"TF_Faturamento_Detalhe_RomaneioPagamentoFrete", "Detalhes Pagamento de Frete", "VALOR_CONTRATO", "1000"},
+      {"TF_Faturamento_Detalhe_RomaneioCompPagFrete", "Detalhes Componentes do Pagamento do Frete", "VALOR_COMPONENTE", "913.6"},
+      {"TF_Faturamento_Detalhe_RomaneioInfoPagPrazo", "Detalhes Informações do Pagamento a Prazo", "VALOR_PARCELA", "500"},
+  };
+  for (const auto& c : casos) {
+    const QString tela = QLatin1String(c[0]);
+    SCOPED_TRACE(c[0]);
+    const ScreenEntry* entrada = ScreenRegistry::instance().find(tela);
+    ASSERT_NE(entrada, nullptr);
+    EXPECT_EQ(entrada->demoKeys, QStringList{QStringLiteral("1450")});
+    ScriptedMessages script;
+    script.expectModal(tela, [&](TForm& f) {
+      auto& d = dynamic_cast<zorda::framework::TDetailGridBase&>(f);
+      EXPECT_EQ(d.Caption(), QString::fromUtf8(c[1]));
+      EXPECT_EQ(d.MainTable->fieldByName(QLatin1String(c[2])).value().toString(), QLatin1String(c[3]));
+      d.B_Sair->click();
+    });
+    entrada->open(entrada->demoKeys);
+    EXPECT_EQ(script.verify(), QString());
+  }
+  // Nothing of the load changed on the way.
+  EXPECT_EQ(rom(1450, "NVL(NUMERO_LACRE, '-')"), QStringLiteral("-"));
 }
 
 TEST_F(DemoEncerramentoTest, WarehouseReturnFileOfLoad1460) {

@@ -14,43 +14,19 @@
 
 namespace {
 
-class DetalheRomaneioTest : public BillingTest {
+class DetalheRomaneioTest : public EditorRomaneioTest {
  protected:
   void SetUp() override {
     BillingTest::SetUp();
-    exec(QStringLiteral("INSERT INTO ZORDA_FIS.PAIS (ID_PAIS, CODIGO_PAIS, NOME) VALUES (1, '55', 'Brasil')"));
+    romaneioDoEditor(0);
     exec(QStringLiteral("INSERT INTO ZORDA_FIS.PAIS (ID_PAIS, CODIGO_PAIS, NOME) VALUES (2, '586', 'Paraguai')"));
-    exec(QStringLiteral("UPDATE ZORDA_FIS.EMPRESA SET ID_PAIS = 1"));
-    exec(QStringLiteral("INSERT INTO ZORDA_VEN.ENTIDADE (ID_ENTIDADE, NOME, ATIVA, TIPO_ENTIDADE) VALUES (70, 'Transp', 1, 'J')"));
     exec(QStringLiteral("INSERT INTO ZORDA_VEN.ENTIDADE (ID_ENTIDADE, NOME, ATIVA, TIPO_ENTIDADE) VALUES (71, 'Pessoa', 1, 'F')"));
-    exec(QStringLiteral("INSERT INTO ZORDA_VEN.TRANSPORTADORA (SEQUENCIAL_TRANSPORTADORA, RAZAO_SOCIAL, CGC, ID_ENTIDADE,"
-                        " GERAR_CONHECIMENTO_TRANSPORTE) VALUES (7, 'Rodovia Sul', '22.222.222/0001-22', 70, 0)"));
     for (int c : {40, 41, 42})
       exec(QStringLiteral("INSERT INTO ZORDA_RH.FUNCIONARIO (CODIGO_FUNCIONARIO, NOME, ID_ENTIDADE) VALUES (:c, 'Func ' || :c, 71)"),
            {{QStringLiteral("c"), c}});
     exec(QStringLiteral("INSERT INTO ZORDA_FRO.EQUIPAMENTO (CODIGO_EQUIPAMENTO, NUMERO_PLACA, DESCRICAO, CAPACIDADE_CARGA, ATIVO_INATIVO)"
                         " VALUES (30, 'ABC1D23', 'Truck', 12000, 'A')"));
     exec(QStringLiteral("INSERT INTO ZORDA_VEN.PARAMETRO_EQUIPAMENTO (CODIGO_EQUIPAMENTO, CODIGO_MOTORISTA, CODIGO_ENTREGADOR) VALUES (30, 40, 0)"));
-    romaneio(100, 1, hoje, {QStringLiteral("CODIGO_MODALIDADE_FRETE=0"), QStringLiteral("SEQUENCIAL_TRANSPORTADORA=7"),
-                            QStringLiteral("UF_PLACA='SP'")});
-    pedido(101, 100, QStringLiteral("A"));
-    exec(QStringLiteral("UPDATE ZORDA_VEN.PEDIDO SET EXPEDIDO = 1"));
-  }
-  void TearDown() override {
-    F_Faturamento = nullptr;
-    BillingTest::TearDown();
-  }
-  // The billing screen, as the editor reaches it, listing every situation.
-  void lista() {
-    abre();
-    F_Faturamento = form;
-    situacoes(true, true, true, true);
-  }
-  void marca(int load) {
-    auto* g = form->cxGrid1DBTableView1;
-    for (int row = 0; row < g->rowCount(); ++row)
-      if (g->rowValue(row, QStringLiteral("SEQUENCIAL_ROMANEIO")).toInt() == load)
-        g->toggleCheck(row, 0);
   }
   // "F&echamento" on the ticked load 100, `act` run over the shown editor.
   void fechamento(ScriptedMessages& script, const std::function<void(TF_Faturamento_Detalhe_Romaneio&)>& act) {

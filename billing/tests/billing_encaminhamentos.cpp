@@ -16,7 +16,7 @@
 
 namespace {
 
-class EncaminhamentosTest : public BillingTest {
+class EncaminhamentosTest : public EditorRomaneioTest {
  protected:
   void SetUp() override {
     BillingTest::SetUp();
@@ -29,22 +29,6 @@ class EncaminhamentosTest : public BillingTest {
     romaneio(200, 1, hoje, {QStringLiteral("CODIGO_MODALIDADE_FRETE=0")});
     pedido(201, 200, QStringLiteral("A"));
     exec(QStringLiteral("UPDATE ZORDA_VEN.PEDIDO SET EXPEDIDO = 1, CODIGO_REPRESENTANTE = 5"));
-  }
-  void TearDown() override {
-    F_Faturamento = nullptr;
-    BillingTest::TearDown();
-  }
-  void lista() {
-    abre();
-    F_Faturamento = form;
-    situacoes(true, true, true, true);
-  }
-  void marca(const QList<int>& loads) {
-    auto* g = form->cxGrid1DBTableView1;
-    for (int load : loads)
-      for (int row = 0; row < g->rowCount(); ++row)
-        if (g->rowValue(row, QStringLiteral("SEQUENCIAL_ROMANEIO")).toInt() == load)
-          g->toggleCheck(row, 0);
   }
   // Leaves the load editor as a user who changed nothing: the list's tick is a pending change.
   static void saiDoEditor(ScriptedMessages& script, TForm& f) {
@@ -87,20 +71,20 @@ TEST_F(EncaminhamentosTest, TickCountMessages) {
     }
     if (c.dois.isEmpty())
       continue;
-    marca({100, 200});
+    marca(100, 200);
     ScriptedMessages script;
     script.expectMessage(TMsgDlgType::mtWarning, c.dois);
     c.pressiona();
     EXPECT_EQ(script.verify(), QString());
     EXPECT_TRUE(script.modalForms.isEmpty());
-    marca({100, 200});
+    marca(100, 200);
   }
 }
 
 TEST_F(EncaminhamentosTest, FechamentoOfALoadClosedByTheTransferOrderOpensNoEditor) {
   exec(QStringLiteral("INSERT INTO ZORDA_PCP.ORDEM_TRANSFERENCIA (ID_ORDEM_TRANSFERENCIA, TRANSF_ROMANEIO) VALUES (1, 100)"));
   lista();
-  marca({100});
+  marca(100);
   ScriptedMessages script;
   script.expectMessage(TMsgDlgType::mtInformation,
                        QStringLiteral("Operação Não Permitida, Romaneio Fechado Automaticamente através do processo Ordem de"
@@ -135,7 +119,7 @@ TEST_F(EncaminhamentosTest, FechamentoRefusesReaderItemsStillInExpedition) {
       form->Free();
     form = nullptr;
     lista();
-    marca({100});
+    marca(100);
     ScriptedMessages script;
     if (c.recusa)
       script.expectMessage(TMsgDlgType::mtError, erro);
@@ -170,7 +154,7 @@ TEST_F(EncaminhamentosTest, FechamentoFreightRule) {
           form->Free();
         form = nullptr;
         lista();
-        marca({100});
+        marca(100);
         form->grava_romaneio = true;
         std::optional<bool> frete, grava;
         ScriptedMessages script;
@@ -200,7 +184,7 @@ TEST_F(EncaminhamentosTest, PedidosListsTheLoadAndItsChildLoadsAndSendsAnOrderBa
   exec(QStringLiteral("UPDATE ZORDA_VEN.PEDIDO SET EXPEDIDO = 0 WHERE SEQUENCIAL_PEDIDO = 301"));
   exec(QStringLiteral("UPDATE ZORDA_VEN.PARAMETROS SET PESQUISA_AUTOMATICA_ROMANEIO = 1"));
   lista();
-  marca({100});
+  marca(100);
   ScriptedMessages script;
   script.expectModal(QStringLiteral("TF_Faturamento_Detalhe"), [&](TForm& f) {
     auto& d = dynamic_cast<TF_Faturamento_Detalhe&>(f);
@@ -242,7 +226,7 @@ TEST_F(EncaminhamentosTest, PedidosListsTheLoadAndItsChildLoadsAndSendsAnOrderBa
 
 TEST_F(EncaminhamentosTest, PedidosOffersNoReturnWhenBillingByLoad) {
   lista();
-  marca({100});
+  marca(100);
   ScriptedMessages script;
   script.expectModal(QStringLiteral("TF_Faturamento_Detalhe"), [&](TForm& f) {
     auto& d = dynamic_cast<TF_Faturamento_Detalhe&>(f);
@@ -296,7 +280,7 @@ TEST_F(EncaminhamentosTest, SelectionButtons) {
   EXPECT_EQ(marcados(), 2);
   form->b_DesmarcarTodos->click();
   EXPECT_EQ(marcados(), 0);
-  marca({200});
+  marca(200);
   ASSERT_TRUE(form->Q_Romaneio.locate(QStringLiteral("SEQUENCIAL_ROMANEIO"), 200));
   form->b_InverterSelecao->click();
   EXPECT_EQ(marcados(), 1);

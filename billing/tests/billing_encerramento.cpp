@@ -7,33 +7,28 @@
 #include "billing/U_ControlePallet.h"
 #include "billing/U_FaturamentoRemessaFormacaoLote.h"
 #include "billing/U_Faturamento_Detalhe_RomaneioPagamentoFrete.h"
+#include "billing/U_Faturamento_Detalhe_RomaneioValePedagio.h"
+#include "billing/U_Faturamento_Detalhe_Romaneio_Remessa.h"
 #include "billing/U_Faturamento_Detalhe_Romaneio.h"
 
 #include "platform/ui/scripted.h"
 
 #include <QFile>
+#include <QTest>
 
 #include <functional>
 #include <tuple>
 
 namespace {
 
-class EncerramentoTest : public BillingTest {
+class EncerramentoTest : public EditorRomaneioTest {
  protected:
   void SetUp() override {
     BillingTest::SetUp();
-    exec(QStringLiteral("INSERT INTO ZORDA_FIS.PAIS (ID_PAIS, CODIGO_PAIS, NOME) VALUES (1, '55', 'Brasil')"));
-    exec(QStringLiteral("UPDATE ZORDA_FIS.EMPRESA SET ID_PAIS = 1"));
-    exec(QStringLiteral("INSERT INTO ZORDA_VEN.ENTIDADE (ID_ENTIDADE, NOME, ATIVA, TIPO_ENTIDADE) VALUES (70, 'Transp', 1, 'J')"));
     exec(QStringLiteral("INSERT INTO ZORDA_VEN.ENTIDADE (ID_ENTIDADE, NOME, ATIVA, TIPO_ENTIDADE) VALUES (72, 'Outra', 1, 'J')"));
-    exec(QStringLiteral("INSERT INTO ZORDA_VEN.TRANSPORTADORA (SEQUENCIAL_TRANSPORTADORA, RAZAO_SOCIAL, CGC, ID_ENTIDADE,"
-                        " GERAR_CONHECIMENTO_TRANSPORTE) VALUES (7, 'Rodovia Sul', '22.222.222/0001-22', 70, 0)"));
     exec(QStringLiteral("INSERT INTO ZORDA_VEN.TRANSPORTADORA (SEQUENCIAL_TRANSPORTADORA, RAZAO_SOCIAL, CGC, ID_ENTIDADE)"
                         " VALUES (8, 'Outra Transp', '33.333.333/0001-33', 72)"));
-    romaneio(100, 1, hoje, {QStringLiteral("CODIGO_MODALIDADE_FRETE=1"), QStringLiteral("SEQUENCIAL_TRANSPORTADORA=7"),
-                            QStringLiteral("UF_PLACA='SP'")});
-    pedido(101, 100, QStringLiteral("A"));
-    exec(QStringLiteral("UPDATE ZORDA_VEN.PEDIDO SET EXPEDIDO = 1"));
+    romaneioDoEditor(1);
     exec(QStringLiteral("INSERT INTO ZORDA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO, PESO_LIQUIDO)"
                         " VALUES (7, 77, 'Alcatra', 10)"));
     // One bulk item of 100 kg in 10 boxes; a second one marked missing.
@@ -44,22 +39,10 @@ class EncerramentoTest : public BillingTest {
                         " QUANTIDADE, QUANTIDADE_ORIGINAL, QUANTIDADE_FATURAR, QUANTIDADE_EXPEDIDO, QUANTIDADE_PESO, EXPEDIDO, CANCELADO)"
                         " VALUES (102, 101, 7, 'B', 4, 4, 4, 0, 0, 0, 1)"));
   }
-  void TearDown() override {
-    F_Faturamento = nullptr;
-    BillingTest::TearDown();
-  }
-  void lista() {
-    abre();
-    F_Faturamento = form;
-    situacoes(true, true, true, true);
-    auto* g = form->cxGrid1DBTableView1;
-    for (int row = 0; row < g->rowCount(); ++row)
-      if (g->rowValue(row, QStringLiteral("SEQUENCIAL_ROMANEIO")).toInt() == 100)
-        g->toggleCheck(row, 0);
-  }
   // "F&echamento" on load 100, `act` run over the shown editor, which is then left without saving.
   void editor(ScriptedMessages& script, const std::function<void(TF_Faturamento_Detalhe_Romaneio&)>& act) {
     lista();
+    marca(100);
     script.expectModal(QStringLiteral("TF_Faturamento_Detalhe_Romaneio"), [&](TForm& f) {
       auto& e = dynamic_cast<TF_Faturamento_Detalhe_Romaneio&>(f);
       act(e);
@@ -241,6 +224,40 @@ TEST_F(EncerramentoTest, CertificatesWrittenAsTheyAreTyped) {
     e.btn_excluirClick(e.btn_excluir);
     script.expectMessage(QStringLiteral("Não existe nenhum registro para ser excluído!"));
     e.btn_excluirClick(e.btn_excluir);
+  });
+  EXPECT_EQ(script.verify(), QString());
+}
+
+TEST_F(EncerramentoTest, CertificatePopupMenuAddsAndDeletesRows) {
+  exec(QStringLiteral("UPDATE ZORDA_VEN.PARAMETROS SET UTILIZA_CONTROLE_CSN = 1"));
+  exec(QStringLiteral("UPDATE ZORDA_VEN.ROMANEIO SET NUMERO_LACRE = NULL"));  // an open load: the tab takes changes
+  exec(QStringLiteral("INSERT INTO ZORDA_VEN.ROMANEIO_CERTIFICADO (ID_ROMANEIO_CERTIFICADO, SEQUENCIAL_ROMANEIO,"
+                      " CERTIFICADO_SANITARIO_NACIONAL) VALUES (ZORDA_VEN.SQ_ROMANEIO_CERTIFICADO.NEXTVAL, 100, 'CSN-0')"));
+  const QString certificados = QStringLiteral(
+      "SELECT NVL(LISTAGG(CERTIFICADO_SANITARIO_NACIONAL, ',') WITHIN GROUP (ORDER BY CERTIFICADO_SANITARIO_NACIONAL), '-')"
+      " FROM ZORDA_VEN.ROMANEIO_CERTIFICADO WHERE SEQUENCIAL_ROMANEIO = 100");
+  ScriptedMessages script;
+  editor(script, [&](TF_Faturamento_Detalhe_Romaneio& e) {
+    ASSERT_EQ(e.DBGrid2->PopupMenu, e.PopupMenu2);
+    QStringList itens;
+    for (TMenuItem* m : e.PopupMenu2->Items())
+      itens << m->Caption + (m->Enabled ? QString() : QStringLiteral(" (off)"));
+    EXPECT_EQ(itens.join(u'|'), QStringLiteral("&Adiciona|&Modifica (off)|&Exclui"));
+    // "Adiciona" opens an empty row that the next column exit writes.
+    e.Adiciona1->Click();
+    EXPECT_EQ(e.Q_Certificado.state(), zorda::data::DataSetState::Insert);
+    e.Q_Certificado.fieldByName(QStringLiteral("CERTIFICADO_SANITARIO_NACIONAL")).setValue(QStringLiteral("CSN-9"));
+    e.DBGrid2ColExit(e.DBGrid2);
+    EXPECT_EQ(committed(certificados), QStringLiteral("CSN-0,CSN-9"));
+    // "Exclui" deletes the current row at once.
+    e.Q_Certificado.cancel();
+    e.Q_Certificado.first();
+    e.Exclui1->Click();
+    EXPECT_EQ(committed(certificados), QStringLiteral("CSN-9"));
+    e.Exclui1->Click();
+    EXPECT_EQ(committed(certificados), QStringLiteral("-"));
+    script.expectMessage(QStringLiteral("Não existe nenhum registro para ser excluído!"));
+    e.Exclui1->Click();
   });
   EXPECT_EQ(script.verify(), QString());
 }
@@ -595,6 +612,30 @@ TEST_F(EncerramentoTest, TollVoucherNeedsItsValueNotItsType) {
   EXPECT_EQ(script.verify(), QString());
 }
 
+TEST_F(EncerramentoTest, TollVoucherDialogStoresWhatIsTypedInUpperCase) {
+  ScriptedMessages script;
+  editor(script, [&](TF_Faturamento_Detalhe_Romaneio& e) {
+    script.expectModal(QStringLiteral("TF_Faturamento_Detalhe_RomaneioValePedagio"), [&](TForm& f) {
+      auto& d = dynamic_cast<TF_Faturamento_Detalhe_RomaneioValePedagio&>(f);
+      EXPECT_EQ(d.Caption(), QStringLiteral("Detalhes CT-e Vale Pedagio"));
+      for (TDBEdit* ed : {d.edtCnpjFornecedor, d.edtNumComprovante, d.edtCnpjResponsavel, d.edtValor})
+        EXPECT_EQ(ed->CharCase, TEditCharCase::ecUpperCase) << ed->objectName().toStdString();
+      auto& q = e.Q_CteValePedagio;
+      q.fieldByName(QStringLiteral("FORNECEDOR_CNPJ")).setValue(kCnpjValido);
+      q.fieldByName(QStringLiteral("RESPONSAVEL_CNPJ")).setValue(kCnpjValido);
+      q.fieldByName(QStringLiteral("VALOR")).setValue(12.5);
+      d.edtNumComprovante->setFocus();
+      QTest::keyClicks(d.edtNumComprovante, QStringLiteral("vp-12a"));
+      EXPECT_EQ(d.edtNumComprovante->Text(), QStringLiteral("VP-12A"));
+      d.B_Grava->click();
+    });
+    e.btnInserirValePedagio->click();
+    EXPECT_EQ(e.Q_CteValePedagio.recordCount(), 1);
+  });
+  EXPECT_EQ(script.verify(), QString());
+  EXPECT_EQ(committed(QStringLiteral("SELECT NUM_COMPROVANTE FROM ZORDA_FIS.ROMANEIO_VALE_PEDAGIO")), QStringLiteral("VP-12A"));
+}
+
 // ---------------------------------------------------------------- warehouse return file
 
 class ArmazemTest : public EncerramentoTest {
@@ -649,6 +690,7 @@ TEST_F(ArmazemTest, ImportAppliesOptionalInconsistenciesAndUndoes) {
   ScriptedMessages script;
   editor(script, [&](TF_Faturamento_Detalhe_Romaneio& e) {
     EXPECT_TRUE(e.TabExpedicaoArmazem->TabVisible());
+    EXPECT_TRUE(e.grdPedidosArmazenagem->groupTexts().contains(QStringLiteral("Pedido: 101")));  // the items by order
     EXPECT_EQ(e.B_importar->text(), QStringLiteral("&Importar"));
     EXPECT_FALSE(e.B_Detalhes->isEnabled());
     script.expectFile(QStringList{nome});
@@ -674,6 +716,35 @@ TEST_F(ArmazemTest, ImportAppliesOptionalInconsistenciesAndUndoes) {
     EXPECT_TRUE(e.DBEditNotaRetorno->isEnabled());
   });
   EXPECT_EQ(script.verify(), QString());
+}
+
+TEST_F(EncerramentoTest, WarehouseBoxesGroupedByOrderAndProductWithGroupSums) {
+  exec(QStringLiteral("INSERT INTO ZORDA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO) VALUES (8, 88, 'Picanha')"));
+  pedido(105, 100, QStringLiteral("A"));
+  const char* caixas[] = {"(1, 101, 7, 10, 'C1', 'L1', 1)", "(2, 101, 7, 12.5, 'C2', 'L2', 1)", "(3, 101, 8, 5.25, 'C3', 'L3', 1)",
+                          "(4, 105, 7, 7, 'C4', 'L4', 1)"};
+  for (const char* c : caixas)
+    exec(QStringLiteral("INSERT INTO ZORDA_VEN.ITEM_PEDIDO_LOTE (ID_ITEM_PEDIDO_LOTE, SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PRODUTO, PESO,"
+                        " NUMERO_CAIXA, ID_LOTE, QUANTIDADE) VALUES ") + QLatin1String(c));
+  auto* d = create<TF_Faturamento_Detalhe_Romaneio_Remessa>(TApplication::current());
+  d->Q_Item_Pedido_Lote.paramByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).setAsFloat(100);
+  d->Q_Item_Pedido_Lote.open();
+  auto* g = d->grdItens;
+  g->FullCollapse();
+  d->FormShow(d);  // every group expanded
+  QStringList linhas;
+  for (int l = 0; l < g->model()->rowCount(); ++l)
+    linhas << (g->isGroupFooterLine(l) ? QStringLiteral("= ") : QString()) + g->model()->data(g->model()->index(l, 0)).toString() +
+                  QStringLiteral("|") + g->model()->data(g->model()->index(l, 1)).toString();
+  EXPECT_EQ(linhas, (QStringList{QStringLiteral("- Pedido: 101|"), QStringLiteral("  - Produto: 77 - Alcatra|"),
+                                 QStringLiteral("1|12,500"), QStringLiteral("1|10,000"), QStringLiteral("= 2|22,500"),
+                                 QStringLiteral("  - Produto: 88 - Picanha|"), QStringLiteral("1|5,250"),
+                                 QStringLiteral("= 1|5,250"), QStringLiteral("= 3|27,750"), QStringLiteral("- Pedido: 105|"),
+                                 QStringLiteral("  - Produto: 77 - Alcatra|"), QStringLiteral("1|7,000"),
+                                 QStringLiteral("= 1|7,000"), QStringLiteral("= 1|7,000")}));
+  EXPECT_EQ(g->footerTextOf(QStringLiteral("QUANTIDADE")) + QStringLiteral("|") + g->footerTextOf(QStringLiteral("PESO")),
+            QStringLiteral("4|34,750"));
+  d->Free();
 }
 
 TEST_F(ArmazemTest, MandatoryInconsistenciesKeepTheFileUnapplied) {

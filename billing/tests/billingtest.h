@@ -122,6 +122,43 @@ class BillingTest : public LibraryTest {
   TF_Faturamento* form = nullptr;
 };
 
+// The billing screen as the load editor reaches it, loads ticked by hand; and the editor's own rows
+// (`romaneioDoEditor`): Brazil as the companies' country, the carrier 7 "Rodovia Sul" (entity 70) and its
+// open load 100 (freight modality `modalidade`) with the expedited order 101.
+class EditorRomaneioTest : public BillingTest {
+ protected:
+  void romaneioDoEditor(int modalidade) {
+    exec(QStringLiteral("INSERT INTO ZORDA_FIS.PAIS (ID_PAIS, CODIGO_PAIS, NOME) VALUES (1, '55', 'Brasil')"));
+    exec(QStringLiteral("UPDATE ZORDA_FIS.EMPRESA SET ID_PAIS = 1"));
+    exec(QStringLiteral("INSERT INTO ZORDA_VEN.ENTIDADE (ID_ENTIDADE, NOME, ATIVA, TIPO_ENTIDADE) VALUES (70, 'Transp', 1, 'J')"));
+    exec(QStringLiteral("INSERT INTO ZORDA_VEN.TRANSPORTADORA (SEQUENCIAL_TRANSPORTADORA, RAZAO_SOCIAL, CGC, ID_ENTIDADE,"
+                        " GERAR_CONHECIMENTO_TRANSPORTE) VALUES (7, 'Rodovia Sul', '22.222.222/0001-22', 70, 0)"));
+    romaneio(100, 1, hoje, {QStringLiteral("CODIGO_MODALIDADE_FRETE=%1").arg(modalidade), QStringLiteral("SEQUENCIAL_TRANSPORTADORA=7"),
+                            QStringLiteral("UF_PLACA='SP'")});
+    pedido(101, 100, QStringLiteral("A"));
+    exec(QStringLiteral("UPDATE ZORDA_VEN.PEDIDO SET EXPEDIDO = 1"));
+  }
+  void TearDown() override {
+    F_Faturamento = nullptr;
+    BillingTest::TearDown();
+  }
+  // The billing screen listing every situation.
+  void lista() {
+    abre();
+    F_Faturamento = form;
+    situacoes(true, true, true, true);
+  }
+  // Ticks the loads on the list.
+  template <class... Loads>
+  void marca(Loads... loads) {
+    auto* g = form->cxGrid1DBTableView1;
+    for (int load : {loads...})
+      for (int row = 0; row < g->rowCount(); ++row)
+        if (g->rowValue(row, QStringLiteral("SEQUENCIAL_ROMANEIO")).toInt() == load)
+          g->toggleCheck(row, 0);
+  }
+};
+
 // The billing screen on the demo plant, as a user of the demo meets it.
 class BillingDemoTest : public LibraryTest {
  protected:

@@ -100,7 +100,15 @@ bool editsText(QKeyEvent* e) {
 // ---------------------------------------------------------------- TDBEdit
 
 TDBEdit::TDBEdit(TComponent* owner, QWidget* parent, const QString& name) : TDBControl<QLineEdit>(owner, parent, name) {
-  QObject::connect(this, &QLineEdit::textEdited, [this] { changed(false); });
+  QObject::connect(this, &QLineEdit::textEdited, [this](const QString& t) {
+    const QString cased = withCharCase(t);
+    if (cased != t) {
+      const int at = cursorPosition();
+      QLineEdit::setText(cased);
+      setCursorPosition(at);
+    }
+    changed(false);
+  });
   QObject::connect(this, &QLineEdit::textChanged, [this] {
     if (OnChange)
       dispatchEvent(this, [this] { OnChange(this); });
@@ -110,8 +118,16 @@ TDBEdit::TDBEdit(TComponent* owner, QWidget* parent, const QString& name) : TDBC
 void TDBEdit::setText(const QString& t) {
   if (!beginChange())
     return;
-  QLineEdit::setText(t);
+  QLineEdit::setText(withCharCase(t));
   changed(false);
+}
+
+QString TDBEdit::withCharCase(const QString& t) const {
+  switch (CharCase) {
+    case TEditCharCase::ecUpperCase: return t.toUpper();
+    case TEditCharCase::ecLowerCase: return t.toLower();
+    default: return t;
+  }
 }
 
 void TDBEdit::showField(FieldT* f) {
@@ -139,7 +155,7 @@ void TDBEdit::showField(FieldT* f) {
 
 void TDBEdit::writeTo(FieldT& f) {
   if (mask_.isEmpty()) {
-    f.setText(text());
+    f.setText(withCharCase(text()));
     return;
   }
   const zorda::data::EditMask mask(mask_);
@@ -150,7 +166,7 @@ void TDBEdit::writeTo(FieldT& f) {
   if (value.isEmpty())
     f.clear();
   else
-    f.setText(value);
+    f.setText(withCharCase(value));
 }
 
 void TDBEdit::keyPressEvent(QKeyEvent* e) {

@@ -141,6 +141,10 @@ class TDBControl : public TEventControl<QBase> {
   bool disabledByLink_ = false;
 };
 
+// The letter case an edit forces on what is typed or set (ecUpperCase: the text, and so the field's
+// value, in upper case).
+enum class TEditCharCase { ecNormal, ecUpperCase, ecLowerCase };
+
 class ZORDA_UI_EXPORT TDBEdit : public TDBControl<QLineEdit> {
  public:
   TDBEdit(TComponent* owner, QWidget* parent, const QString& name);
@@ -149,6 +153,7 @@ class ZORDA_UI_EXPORT TDBEdit : public TDBControl<QLineEdit> {
   // Text from code counts as typed: it edits the dataset and is written on exit or post.
   void setText(const QString& t);
   TNotifyEvent OnChange;
+  TEditCharCase CharCase = TEditCharCase::ecNormal;
 
  protected:
   void showField(zorda::data::Field* f) override;
@@ -159,6 +164,7 @@ class ZORDA_UI_EXPORT TDBEdit : public TDBControl<QLineEdit> {
   void focusOutEvent(QFocusEvent* e) override;
 
  private:
+  QString withCharCase(const QString& t) const;
   QString mask_;
 };
 

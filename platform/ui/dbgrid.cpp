@@ -230,6 +230,15 @@ QVariant DBGridModel::data(const QModelIndex& index, int role) const {
     return rowData(displayed, index.column(), role);
   if (index.row() < 0 || index.row() >= grid_->lineCount())
     return {};
+  if (grid_->isGroupFooterLine(index.row())) {
+    const Field* f = grid_->columnField(index.column());
+    switch (role) {
+      case Qt::DisplayRole: return f ? grid_->groupFooterTextOf(index.row(), f->fieldName()) : QString();
+      case Qt::TextAlignmentRole: return QVariant(int(Qt::AlignRight | Qt::AlignVCenter));
+      case Qt::BackgroundRole: return QColor(0xF4, 0xF4, 0xF4);
+      default: return {};
+    }
+  }
   // A group row: its text spans the line.
   switch (role) {
     case Qt::DisplayRole:
@@ -329,6 +338,13 @@ TColumn readOnlyColumn(const char* fieldName, const char* title, int width) {
   c.Title = QString::fromUtf8(title);
   c.Width = width;
   c.ReadOnly = true;
+  return c;
+}
+
+TColumn groupColumn(const char* fieldName, const char* title, int level) {
+  TColumn c = readOnlyColumn(fieldName, title, 0);
+  c.Visible = false;
+  c.GroupIndex = level;
   return c;
 }
 
@@ -537,6 +553,21 @@ void TCustomDBGrid::rebuildLines() {
   std::stable_sort(groups.begin(), groups.end(),
                    [](const auto& a, const auto& b) { return a.first->GroupIndex < b.first->GroupIndex; });
   QStringList open;  // the values of the groups the previous row was in
+  std::vector<int> first(groups.size(), 0);  // the first row of each open group
+  // The footers of the open groups from the innermost up to `level`, after row `last`.
+  auto closeGroups = [&](int level, int last) {
+    if (GroupSummaries.empty())
+      return;
+    for (int k = int(open.size()) - 1; k >= level; --k) {
+      Line footer;
+      footer.Level = k;
+      footer.Key = open.mid(0, k + 1).join(QChar(0x1F));
+      footer.Footer = true;
+      footer.First = first[k];
+      footer.Last = last;
+      allLines_.push_back(footer);
+    }
+  };
   for (int r = 0; r < int(order_.size()); ++r) {
     QStringList values;
     for (const auto& [c, f] : groups)
@@ -544,7 +575,9 @@ void TCustomDBGrid::rebuildLines() {
     int level = 0;
     while (level < open.size() && open[level] == values[level])
       ++level;
+    closeGroups(level, r - 1);
     for (; level < values.size(); ++level) {
+      first[level] = r;
       const TColumn* c = groups[level].first;
       QString title = c->Title;
       if (title.isEmpty())
@@ -561,12 +594,14 @@ void TCustomDBGrid::rebuildLines() {
     d.Key = values.join(QChar(0x1F));
     allLines_.push_back(d);
   }
+  closeGroups(0, int(order_.size()) - 1);
   // Only what no collapsed group hides: a line is hidden while any group above it is collapsed.
   std::vector<QString> path;
   for (const Line& l : allLines_) {
     bool hidden = false;
     const QStringList parts = l.Key.split(QChar(0x1F));
-    const int depth = l.Row < 0 ? l.Level : int(parts.size());
+    // A group row shows while its parents are expanded; its footer and rows while it is too.
+    const int depth = l.Footer ? l.Level + 1 : l.Row < 0 ? l.Level : int(parts.size());
     for (int k = 1; k <= depth && !hidden; ++k)
       hidden = collapsed_.count(parts.mid(0, k).join(QChar(0x1F))) > 0;
     if (hidden)
@@ -580,7 +615,11 @@ void TCustomDBGrid::rebuildLines() {
 int TCustomDBGrid::lineCount() const { return grouped() ? int(lines_.size()) : rowCount(); }
 
 bool TCustomDBGrid::isGroupLine(int line) const {
-  return grouped() && line >= 0 && line < int(lines_.size()) && lines_[line].Row < 0;
+  return grouped() && line >= 0 && line < int(lines_.size()) && lines_[line].Row < 0 && !lines_[line].Footer;
+}
+
+bool TCustomDBGrid::isGroupFooterLine(int line) const {
+  return grouped() && line >= 0 && line < int(lines_.size()) && lines_[line].Footer;
 }
 
 int TCustomDBGrid::groupLevel(int line) const { return isGroupLine(line) ? lines_[line].Level : -1; }
@@ -624,7 +663,7 @@ void TCustomDBGrid::FullExpand() {
 
 void TCustomDBGrid::FullCollapse() {
   for (const Line& l : allLines_)
-    if (l.Row < 0)
+    if (l.Row < 0 && !l.Footer)
       collapsed_.insert(l.Key);
   model_->reset();
 }
@@ -632,7 +671,7 @@ void TCustomDBGrid::FullCollapse() {
 QStringList TCustomDBGrid::groupTexts() const {
   QStringList out;
   for (const Line& l : allLines_)
-    if (l.Row < 0)
+    if (l.Row < 0 && !l.Footer)
       out << QString(2 * l.Level, QLatin1Char(' ')) + l.Text;
   return out;
 }
@@ -643,7 +682,7 @@ void TCustomDBGrid::applySpans() {
     return;
   const int columns = columnCount();
   for (int i = 0; i < int(lines_.size()); ++i)
-    if (lines_[i].Row < 0 && columns > 1)
+    if (lines_[i].Row < 0 && !lines_[i].Footer && columns > 1)
       setSpan(i, 0, 1, columns);
 }
 
@@ -838,18 +877,17 @@ void TCustomDBGrid::setFooterSummaries(std::vector<TFooterSummary> items) {
   footer_->update();
 }
 
-QString TCustomDBGrid::footerText(int index) const {
-  if (index < 0 || index >= int(FooterSummaries.size()))
-    return {};
-  const TFooterSummary& s = FooterSummaries[index];
-  DataSet* ds = dataSet();
+namespace {
+
+// A summary's text over some rows of the dataset (count: how many, begin(i): the i-th row).
+QString summaryText(const TFooterSummary& s, DataSet* ds, int count, const std::function<int(int)>& rowAt) {
   Field* f = ds && ds->isActive() ? ds->findField(s.FieldName) : nullptr;
   QString text;
   if (f) {
     double sum = 0, minV = 0, maxV = 0;
     int values = 0;
-    for (int r = 0; r < ds->recordCount(); ++r) {
-      const QVariant v = ds->valueAt(r, f->index());
+    for (int i = 0; i < count; ++i) {
+      const QVariant v = ds->valueAt(rowAt(i), f->index());
       if (isNull(v))
         continue;
       const double d = v.toDouble();
@@ -862,7 +900,7 @@ QString TCustomDBGrid::footerText(int index) const {
     bool empty = false;
     switch (s.Kind) {
       case TSummaryKind::skSum: result = sum; break;
-      case TSummaryKind::skCount: result = ds->recordCount(); break;
+      case TSummaryKind::skCount: result = count; break;
       case TSummaryKind::skMin: result = minV; empty = values == 0; break;
       case TSummaryKind::skMax: result = maxV; empty = values == 0; break;
       case TSummaryKind::skAverage: result = values ? sum / values : 0; empty = values == 0; break;
@@ -876,6 +914,30 @@ QString TCustomDBGrid::footerText(int index) const {
   if (s.OnGetText)
     s.OnGetText(text);
   return text;
+}
+
+}  // namespace
+
+QString TCustomDBGrid::footerText(int index) const {
+  if (index < 0 || index >= int(FooterSummaries.size()))
+    return {};
+  DataSet* ds = dataSet();
+  return summaryText(FooterSummaries[index], ds, ds && ds->isActive() ? ds->recordCount() : 0, [](int i) { return i; });
+}
+
+void TCustomDBGrid::setGroupSummaries(std::vector<TFooterSummary> items) {
+  GroupSummaries = std::move(items);
+  model_->reset();
+}
+
+QString TCustomDBGrid::groupFooterTextOf(int line, const QString& fieldName) const {
+  if (!isGroupFooterLine(line))
+    return {};
+  const Line& l = lines_[line];
+  for (const TFooterSummary& s : GroupSummaries)
+    if (s.FieldName.compare(fieldName, Qt::CaseInsensitive) == 0)
+      return summaryText(s, dataSet(), l.Last - l.First + 1, [this, &l](int i) { return order_[l.First + i]; });
+  return {};
 }
 
 QString TCustomDBGrid::footerTextOf(const QString& fieldName) const {

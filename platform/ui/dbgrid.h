@@ -34,6 +34,9 @@
 //   FullCollapse change that, and a double click on a group row toggles it. Group rows are lines of
 //   the view only: rowCount, rowValue, forEachRow, selection and typing still count data rows in
 //   displayed order, collapsed ones included. A grouped column is usually hidden (Visible = false).
+//   With group summaries (setGroupSummaries) each expanded group closes with a footer line: the
+//   summaries over that group's rows, each under its field's column. Footer lines are lines of the
+//   view only, like group rows.
 // - Fitting a column to its content (resizeColumnsToContents) measures the cells' texts, as many rows
 //   as the header's resize precision says, without running the draw event.
 
@@ -77,6 +80,8 @@ struct ZORDA_UI_EXPORT TColumn {
 
 // A read-only column of a field with its title (UTF-8) and width, as list screens declare them.
 ZORDA_UI_EXPORT TColumn readOnlyColumn(const char* fieldName, const char* title, int width);
+// A hidden read-only column grouping the rows at `level` (0 = outermost) under its title (UTF-8).
+ZORDA_UI_EXPORT TColumn groupColumn(const char* fieldName, const char* title, int level);
 
 struct ZORDA_UI_EXPORT TFooterSummary {
   QString FieldName;  // the column under which the text shows
@@ -186,6 +191,12 @@ class ZORDA_UI_EXPORT TCustomDBGrid : public TWidgetControl<QTableView> {
   void FullCollapse();
   // The group rows' texts in order, indented by two blanks per level (all groups, collapsed or not).
   QStringList groupTexts() const;
+  // Group footers: the summaries under each expanded group's rows (none: no footer lines).
+  std::vector<TFooterSummary> GroupSummaries;
+  void setGroupSummaries(std::vector<TFooterSummary> items);
+  bool isGroupFooterLine(int line) const;
+  // A footer line's summary text under a field (empty when it has none there).
+  QString groupFooterTextOf(int line, const QString& fieldName) const;
 
   // ---- check-box columns: what a click on the cell does
   void toggleCheck(int row, int column);
@@ -280,6 +291,8 @@ class ZORDA_UI_EXPORT TCustomDBGrid : public TWidgetControl<QTableView> {
     int Level = -1;
     QString Text;
     QString Key;  // the group's values from the outermost level, for its expanded state
+    bool Footer = false;  // a group's footer line (Row -1): its rows are First..Last (displayed)
+    int First = -1, Last = -1;
   };
   std::vector<Line> allLines_;  // every group row and data row, collapsed or not
   std::vector<Line> lines_;     // what the view shows

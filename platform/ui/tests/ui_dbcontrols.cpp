@@ -88,6 +88,32 @@ TEST_F(DBControls, TypingEditsTheDatasetAndWritesTheFieldOnExitThenPostReachesTh
   EXPECT_EQ(script.verify(), QString());
 }
 
+TEST_F(DBControls, CharCaseTurnsWhatIsTypedOrSetAndTheStoredValue) {
+  struct Case {
+    TEditCharCase charCase;
+    const char* expected;
+  };
+  for (const Case& c : {Case{TEditCharCase::ecUpperCase, "ACOUGUE CA 12"}, Case{TEditCharCase::ecLowerCase, "acougue ca 12"},
+                        Case{TEditCharCase::ecNormal, "Acougue cA 12"}}) {
+    SCOPED_TRACE(c.expected);
+    TDBEdit* nome = edit(QStringLiteral("NOME"));
+    nome->CharCase = c.charCase;
+    nome->selectAll();
+    QTest::keyClicks(nome, QStringLiteral("Acougue cA 12"));
+    EXPECT_EQ(nome->Text(), QString::fromUtf8(c.expected));  // shown as typed
+    leave(nome);
+    q->post();
+    EXPECT_EQ(stored(QStringLiteral("NOME")).toString(), QString::fromUtf8(c.expected));
+    nome->setText(QStringLiteral("De Codigo"));
+    q->post();
+    EXPECT_EQ(stored(QStringLiteral("NOME")).toString(),
+              c.charCase == TEditCharCase::ecUpperCase   ? QStringLiteral("DE CODIGO")
+              : c.charCase == TEditCharCase::ecLowerCase ? QStringLiteral("de codigo")
+                                                         : QStringLiteral("De Codigo"));
+    nome->Free();
+  }
+}
+
 TEST_F(DBControls, PostWritesWhatIsStillTypedAndScrollShowsTheNextRecordFormatted) {
   TDBEdit* limite = edit(QStringLiteral("LIMITE"));
   EXPECT_EQ(limite->Text(), QStringLiteral("1.500,00"));  // display format while not focused

@@ -143,6 +143,46 @@ TEST_F(GroupedGrids, DataRowsUnderGroupRowsAreStillTypedTickedAndFollowTheCursor
   script.verify();
 }
 
+TEST_F(GroupedGrids, GroupFootersSumEachExpandedGroupUnderItsRows) {
+  view->setGroupSummaries({{QStringLiteral("QUANTIDADE"), TSummaryKind::skSum, QStringLiteral("0.00")},
+                           {QStringLiteral("PRODUTO"), TSummaryKind::skCount, QStringLiteral("0")}});
+  // Each group closes with its footer, the inner one first: product count | quantity sum.
+  auto lines = [&] {
+    QStringList out;
+    for (int l = 0; l < view->model()->rowCount(); ++l)
+      out << (view->isGroupFooterLine(l) ? QStringLiteral("= ") : QString()) +
+                 view->model()->data(view->model()->index(l, 0)).toString() + QStringLiteral("|") +
+                 view->model()->data(view->model()->index(l, 2)).toString();
+    return out;
+  };
+  EXPECT_EQ(lines(), (QStringList{QStringLiteral("- Pedido: 10 - Alfa|"), QStringLiteral("  - NFe: NF 1|"),
+                                  QStringLiteral("3|1"), QStringLiteral("4|2"), QStringLiteral("= 2|3,00"),
+                                  QStringLiteral("  - NFe: NF 3|"), QStringLiteral("5|3"), QStringLiteral("= 1|3,00"),
+                                  QStringLiteral("= 3|6,00"), QStringLiteral("- Pedido: 20 - Beta|"),
+                                  QStringLiteral("  - NFe: NF 2|"), QStringLiteral("7|5"), QStringLiteral("= 1|5,00"),
+                                  QStringLiteral("= 1|5,00")}));
+  // Footer lines are neither group rows nor data rows: the group texts and the rows are as before.
+  EXPECT_EQ(view->groupTexts().size(), 5);
+  EXPECT_FALSE(view->isGroupLine(4));
+  EXPECT_EQ(view->rowOfLine(4), -1);
+  EXPECT_EQ(view->lineOfRow(2), 6);
+  EXPECT_FALSE(view->model()->flags(view->model()->index(4, 2)) & Qt::ItemIsEditable);
+  // A collapsed group hides its footer (and its inner groups' footers); its parent's stays.
+  view->setExpanded(1, false);
+  EXPECT_EQ(lines().mid(0, 6), (QStringList{QStringLiteral("- Pedido: 10 - Alfa|"), QStringLiteral("  + NFe: NF 1|"),
+                                            QStringLiteral("  - NFe: NF 3|"), QStringLiteral("5|3"),
+                                            QStringLiteral("= 1|3,00"), QStringLiteral("= 3|6,00")}));
+  view->FullCollapse();
+  EXPECT_EQ(lines(), (QStringList{QStringLiteral("+ Pedido: 10 - Alfa|"), QStringLiteral("+ Pedido: 20 - Beta|")}));
+  // A typed value shows in its group's footer.
+  view->FullExpand();
+  ASSERT_TRUE(view->model()->setData(view->model()->index(11, 2), QStringLiteral("9"), Qt::EditRole));
+  EXPECT_EQ(view->groupFooterTextOf(12, QStringLiteral("QUANTIDADE")), QStringLiteral("9,00"));
+  EXPECT_EQ(view->groupFooterTextOf(13, QStringLiteral("quantidade")), QStringLiteral("9,00"));
+  EXPECT_EQ(view->groupFooterTextOf(11, QStringLiteral("QUANTIDADE")), QString());  // a data row
+  script.verify();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
