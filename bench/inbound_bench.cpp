@@ -17,15 +17,19 @@
 #include "platform/data/connectionregistry.h"
 #include "platform/data/query.h"
 #include "platform/engine/engine.h"
+#include "platform/engine/session_internal.h"
 #include "purchasing/inbound/U_Nota_Entrada_Novo.h"
 
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <sqlite3.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <string>
 
 using namespace zorda::purchasing::inbound;
 
@@ -229,6 +233,59 @@ void BM_ChaveBare(benchmark::State& state) {
   if (q.recordCount() != 1) state.SkipWithError("the key was not found");
 }
 
+// --explain: the key search's SQLite text as the engine runs it, SQLite's plan for it and a few timed
+// runs of it on a session of its own (INBOUND_BENCH_EXPLAIN_SQL=FILE explains another text with the
+// same parameters).
+void explain(Plant& p) {
+  localiza(p, 1, QStringLiteral("="), p.chaveProcurada);
+  auto db = zorda::data::ConnectionRegistry::instance().engineDatabase(p.path);
+  auto owner = db->connectOwner();
+  auto& es = ora::EngineSession::of(*owner);
+  QString text = p.form->Q_Nota_Entrada.sql().text();
+  QFile other(qEnvironmentVariable("INBOUND_BENCH_EXPLAIN_SQL"));
+  if (!other.fileName().isEmpty() && other.open(QIODevice::ReadOnly)) text = QString::fromUtf8(other.readAll());
+  const auto t = es.translate(text);
+  for (const QString& sqlite : t->sqlite) {
+    std::printf("%s\n\nplan:\n", qPrintable(sqlite));
+    sqlite3_stmt* st = nullptr;
+    const QByteArray q = ("EXPLAIN QUERY PLAN " + sqlite).toUtf8();
+    if (sqlite3_prepare_v2(es.connection(), q.constData(), -1, &st, nullptr) != SQLITE_OK) {
+      std::printf("  (no plan: %s)\n", sqlite3_errmsg(es.connection()));
+      continue;
+    }
+    while (sqlite3_step(st) == SQLITE_ROW)
+      std::printf("  %3d %3d %s\n", sqlite3_column_int(st, 0), sqlite3_column_int(st, 1),
+                  reinterpret_cast<const char*>(sqlite3_column_text(st, 3)));
+    sqlite3_finalize(st);
+  }
+  auto st = owner->prepare(text);
+  const zorda::data::Params& params = p.form->Q_Nota_Entrada.params();
+  for (int i = 0; i < params.count(); ++i) {
+    const zorda::data::Param& pa = params.at(i);
+    const QDateTime d = pa.value().toDateTime();
+    const ora::Value value = pa.value().metaType().id() == QMetaType::QDateTime
+                                 ? ora::Value::date(ora::makeDateTime(d.date().year(), d.date().month(), d.date().day()))
+                                 : ora::Value::fromVariant(pa.value());
+    if (text.contains(QLatin1Char(':') + pa.name())) st->bind(pa.name(), value);
+  }
+  // The quickest of ten rounds of 1 000 runs (a loaded machine stretches the others).
+  double quickest = 0;
+  int rows = 0;
+  for (int round = 0; round < 10; ++round) {
+    QElapsedTimer timer;
+    timer.start();
+    rows = 0;
+    for (int n = 0; n < 1000; ++n) {
+      st->execute();
+      while (st->next()) ++rows;
+      st->reset();
+    }
+    const double us = timer.nsecsElapsed() / 1e6;
+    quickest = round == 0 ? us : std::min(quickest, us);
+  }
+  std::printf("own session: %d rows in %.1f us per run\n", rows / 1000, quickest);
+}
+
 BENCHMARK(BM_ListaNotasEntrada)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReabreQuery)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ColunasNotaEntrada)->Unit(benchmark::kMillisecond);
@@ -238,6 +295,14 @@ BENCHMARK(BM_ChaveBare)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
+  bool explainOnly = false;
+  for (int i = 1; i < argc; ++i)
+    if (std::string(argv[i]) == "--explain") {
+      explainOnly = true;
+      for (int j = i; j < argc - 1; ++j) argv[j] = argv[j + 1];
+      --argc;
+      break;
+    }
   zorda::bench::Program program(argc, argv);
   if (program.badArguments())
     return 1;
@@ -246,6 +311,12 @@ int main(int argc, char** argv) {
   Plant& p = plant();
   std::printf("Plant: %lld inbound invoices, %lld manifest events, %lld queue rows generated in %.1f s; the list shows %lld\n\n",
               p.notas, p.eventos, p.fila, t.elapsed() / 1000.0, p.listadas);
+  if (explainOnly) {
+    explain(p);
+    p.form->Free();
+    F_Nota_Entrada_Novo = nullptr;
+    return 0;
+  }
   const SummaryReporter& reporter = program.run();
   printRatio(reporter, "inbound list, 60 days: Q_Nota_Entrada / its rows' own columns", "BM_ListaNotasEntrada",
              "BM_ColunasNotaEntrada", "<= 4x");

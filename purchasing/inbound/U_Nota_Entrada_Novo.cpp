@@ -17,7 +17,6 @@
 #include "purchasing/xmlimport/EntregaNotaImportada.h"
 
 #include <QHBoxLayout>
-#include <QRegularExpression>
 #include <QVBoxLayout>
 
 namespace zorda::purchasing::inbound {
@@ -374,6 +373,9 @@ void TF_Nota_Entrada_Novo::Q_Nota_EntradaBeforeOpen(DataSet&) {
   const bool periodo = chave == 0 && !eliminar.isNull() && eliminar.asFloat() == 0;
   // Written back only when the blocks change: the same text keeps the statement already prepared.
   const QString atual = Q_Nota_Entrada.sql().text();
+  // The text of the last Localiza, opened as it was set: its blocks are those asked here.
+  if (chave == 0 && periodo == periodoLocalizado_ && atual == textoLocalizado_)
+    return;
   const QString texto = textoComBlocos(atual, chave, periodo);
   if (texto != atual)
     Q_Nota_Entrada.sql().setText(texto);
@@ -465,15 +467,23 @@ void TF_Nota_Entrada_Novo::localizaNotas() {
 
 void TF_Nota_Entrada_Novo::reabreNotas() {
   Q_Nota_Entrada.close();
-  QString texto = SQLOriginalNotaEntrada;
+  static const QStringList colunas = [] {
+    QStringList c;
+    for (const char* coluna : kColunasLista)
+      c << QLatin1String(coluna);
+    return c;
+  }();
+  QString comparacao;
   QVariant filtro;
-  const bool comFiltro = aplicaCriterio(texto, filtro);
+  const bool comFiltro = criterio(comparacao, filtro, colunas);
   const bool porChave = ComboCampo->ItemIndex() == cChave && !Word_Search->text().trimmed().isEmpty();
   // The text BeforeOpen will ask for, set only when it differs from the last one: a repeated search
   // reuses the prepared statement.
-  texto = textoComBlocos(texto, 0, !porChave);
+  const QString texto = textoLocaliza(comparacao, !porChave);
   if (Q_Nota_Entrada.sql().text() != texto)
     Q_Nota_Entrada.sql().setText(texto);
+  textoLocalizado_ = Q_Nota_Entrada.sql().text();
+  periodoLocalizado_ = !porChave;
   Q_Nota_Entrada.paramByName(QStringLiteral("CODIGO_EMPRESA")).setAsFloat(codigoEmpresaSelecionada());
   if (comFiltro) {
     // The criterion's value takes its own type (a number or a text), whatever the last search gave.
@@ -493,22 +503,49 @@ void TF_Nota_Entrada_Novo::reabreNotas() {
         .setAsString(porChave || s.caixa->Checked() ? QStringLiteral("S") : QStringLiteral("N"));
   Q_Nota_Entrada.paramByName(QStringLiteral("ELIMINAR_FILTRO_DATA")).setAsFloat(porChave ? 1 : 0);
   Q_Nota_Entrada.paramByName(QStringLiteral("CHAVE")).setAsFloat(0);
-  const QDate hoje = QDate::currentDate();
-  const QDate inicio = DataInicialEd->Date().isValid() ? DataInicialEd->Date() : hoje;
-  const QDate fim = DataFinalEd->Date().isValid() ? DataFinalEd->Date() : hoje;
-  Q_Nota_Entrada.paramByName(QStringLiteral("DATA_INICIAL")).setValue(QDateTime(inicio, QTime()));
-  Q_Nota_Entrada.paramByName(QStringLiteral("DATA_FINAL")).setValue(QDateTime(fim, QTime()));
+  const QDate inicio = DataInicialEd->Date().isValid() ? DataInicialEd->Date() : QDate::currentDate();
+  const QDate fim = DataFinalEd->Date().isValid() ? DataFinalEd->Date() : QDate::currentDate();
+  Q_Nota_Entrada.paramByName(QStringLiteral("DATA_INICIAL")).setValue(meiaNoite(inicio, 0));
+  Q_Nota_Entrada.paramByName(QStringLiteral("DATA_FINAL")).setValue(meiaNoite(fim, 1));
   Q_Nota_Entrada.open();
 }
 
-bool TF_Nota_Entrada_Novo::aplicaCriterio(QString& texto, QVariant& valor) {
-  QStringList colunas;
-  for (const char* c : kColunasLista)
-    colunas << QLatin1String(c);
-  return aplicaCriterio(texto, valor, colunas);
+QDateTime TF_Nota_Entrada_Novo::meiaNoite(const QDate& dia, int qual) {
+  // A local date and time is worked out through the system's time zone on every construction.
+  if (diasPeriodo_[qual] != dia || !meiasNoites_[qual].isValid()) {
+    diasPeriodo_[qual] = dia;
+    meiasNoites_[qual] = QDateTime(dia, QTime());
+  }
+  return meiasNoites_[qual];
+}
+
+QString TF_Nota_Entrada_Novo::textoLocaliza(const QString& comparacao, bool periodo) {
+  if (origemTextosLocaliza_ != SQLOriginalNotaEntrada) {
+    textosLocaliza_.clear();
+    origemTextosLocaliza_ = SQLOriginalNotaEntrada;
+  }
+  const QString chave = QLatin1Char(periodo ? '1' : '0') + comparacao;
+  if (const auto i = textosLocaliza_.constFind(chave); i != textosLocaliza_.cend())
+    return i.value();
+  if (textosLocaliza_.size() >= 64)
+    textosLocaliza_.clear();
+  QString texto = SQLOriginalNotaEntrada;
+  if (!comparacao.isEmpty())
+    texto.replace(QStringLiteral("/*FILTRO*/"), QStringLiteral("AND ") + comparacao);
+  texto = textoComBlocos(texto, 0, periodo);
+  textosLocaliza_.insert(chave, texto);
+  return texto;
 }
 
 bool TF_Nota_Entrada_Novo::aplicaCriterio(QString& texto, QVariant& valor, const QStringList& colunas) {
+  QString comparacao;
+  if (!criterio(comparacao, valor, colunas))
+    return false;
+  texto.replace(QStringLiteral("/*FILTRO*/"), QStringLiteral("AND ") + comparacao);
+  return true;
+}
+
+bool TF_Nota_Entrada_Novo::criterio(QString& comparacao, QVariant& valor, const QStringList& colunas) {
   QString conteudo = Word_Search->text().trimmed();
   if (conteudo.isEmpty())
     return false;
@@ -524,25 +561,21 @@ bool TF_Nota_Entrada_Novo::aplicaCriterio(QString& texto, QVariant& valor, const
       Abort();
     }
   }
-  if (campo == cChave || campo == cCnpj) {
-    static const QRegularExpression naoDigitos(QStringLiteral("[^0-9]"));
-    conteudo.remove(naoDigitos);
-  }
+  if (campo == cChave || campo == cCnpj)
+    conteudo.removeIf([](QChar c) { return c < QLatin1Char('0') || c > QLatin1Char('9'); });
   const QString coluna = colunas.value(qBound(0, campo, 4));
   const QString operador = ComboOperador->Text();
-  QString comparacao;
   if (operador == QLatin1String("Contendo") || operador == QLatin1String("Iniciado") || operador == QLatin1String("Finalizado")) {
     comparacao = QStringLiteral("TO_CHAR(%1) LIKE :VALOR_FILTRO").arg(coluna);
     valor = (operador == QLatin1String("Iniciado") ? QString() : QStringLiteral("%")) + conteudo +
             (operador == QLatin1String("Finalizado") ? QString() : QStringLiteral("%"));
   } else if (numerico) {
-    comparacao = QStringLiteral("%1 %2 :VALOR_FILTRO").arg(coluna, operador);
+    comparacao = coluna + QLatin1Char(' ') + operador + QStringLiteral(" :VALOR_FILTRO");
     valor = conteudo.toDouble();
   } else {
-    comparacao = QStringLiteral("%1 %2 :VALOR_FILTRO").arg(coluna, operador);
+    comparacao = coluna + QLatin1Char(' ') + operador + QStringLiteral(" :VALOR_FILTRO");
     valor = conteudo;
   }
-  texto.replace(QStringLiteral("/*FILTRO*/"), QStringLiteral("AND ") + comparacao);
   return true;
 }
 

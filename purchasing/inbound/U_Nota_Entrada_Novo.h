@@ -224,14 +224,29 @@ class TF_Nota_Entrada_Novo : public zorda::framework::TF_EntryGrid2 {
  private:
   void localizaNotas();
   void reabreNotas();
-  // The Localiza criterion into the list's text (the value into `valor`); false without one.
-  bool aplicaCriterio(QString& texto, QVariant& valor);
-  // The same over the columns of a page (field box order).
+  // The Localiza criterion over the columns of a page (field box order) into its text (the value into
+  // `valor`); false without one.
   bool aplicaCriterio(QString& texto, QVariant& valor, const QStringList& colunas);
+  // The same criterion as the comparison that takes the place of "/*FILTRO*/" (without its "AND").
+  bool criterio(QString& comparacao, QVariant& valor, const QStringList& colunas);
   // The list's text with the blocks switched as BeforeOpen asks: CHAVE for a key, else DATA, and
   // PERIODO while the period applies.
   QString textoComBlocos(const QString& texto, double chave, bool periodo);
   QHash<QString, QString> blocos_;
+  // The list's text for a Localiza: the original with the criterion's comparison and the DATA block,
+  // PERIODO while the period applies. The same few come back on every search: each built once (for
+  // the original text they were built from).
+  QString textoLocaliza(const QString& comparacao, bool periodo);
+  QHash<QString, QString> textosLocaliza_;
+  QString origemTextosLocaliza_;
+  // The text the last Localiza set and whether its period applies: BeforeOpen finds its blocks
+  // already switched while the query still holds it.
+  QString textoLocalizado_;
+  bool periodoLocalizado_ = false;
+  // Midnight of the period's dates as the parameters take them, kept while the dates stay.
+  QDateTime meiaNoite(const QDate& dia, int qual);
+  QDate diasPeriodo_[2];
+  QDateTime meiasNoites_[2];
   void habilitaSituacoes();
   // Rules 5 to 26 of the save, after the four that need no category.
   void regrasGravacao(zorda::data::DataSet& ds);

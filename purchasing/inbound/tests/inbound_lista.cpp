@@ -61,12 +61,18 @@ TEST_F(ListaTest, Localiza) {
       {0, ">=", "5000", {QStringLiteral("5"), QStringLiteral("6")}},
       // A key finds an invoice whatever its situation and date; dots, dashes and blanks are dropped.
       {1, "=", "5224 0344.5556-6600 0107 5500 1000 0030 0010 0003 0001", {QStringLiteral("3")}},
+      {1, "=", "52240344555666000107550010000020001000020001", {QStringLiteral("2")}},
       {1, "Iniciado", "522403445556660001075500100000200", {QStringLiteral("2")}},
       {2, "=", "13", {QStringLiteral("6")}},
       {3, "Finalizado", "000155", {QStringLiteral("6")}},
       {4, "Contendo", "D'OESTE", {}},
       {4, "Contendo", "D'Oeste", {QStringLiteral("6")}},
       {4, "Contendo", "Boa Vista", {QStringLiteral("1"), QStringLiteral("4"), QStringLiteral("5")}},
+      // The same criteria again, in another order, after the list's text changed between them.
+      {1, "=", "52240344555666000107550010000012341000012349", {QStringLiteral("1")}},
+      {0, "=", "1234", {QStringLiteral("1")}},
+      {0, "=", "", {QStringLiteral("1"), QStringLiteral("4"), QStringLiteral("5"), QStringLiteral("6")}},
+      {1, "Iniciado", "522403445556660001075500100000300", {QStringLiteral("3")}},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.conteudo);
@@ -143,6 +149,11 @@ TEST_F(ListaTest, FechadasECores) {
     lista->view_NotasEntradaCustomDrawCell(lista, cell);
     EXPECT_EQ(cell.TextColor, c.cor);
   }
+  // Back to the default period: the invoice closed 200 days ago leaves the list.
+  lista->DataInicialEd->setDate(QDate::currentDate().addDays(-60));
+  lista->btnLocaliza->Click();
+  EXPECT_FALSE(listadas().contains(QStringLiteral("2")));
+  EXPECT_TRUE(listadas().contains(QStringLiteral("1")));
 }
 
 TEST_F(ListaTest, ExcluiRecusadaComOrdemDeCompra) {
