@@ -276,6 +276,9 @@ TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::TF_Nota_Entrada_DE_PARA_Produtos_V2_No
     if (old_Categoria == 0) HabilitaDesabilitaImpostoEntradaAutomatico();
   };
   edt_DataEmi->OnChange = [this](ui::TComponent*) { edt_DataEmiVazia = false; };
+  // Leaving the category applies it; typing in it only redraws the fill-in hint.
+  edt_CategoriaEntrada->OnExit = [this](ui::TComponent*) { edt_CategoriaEntradaExit(); };
+  edt_CategoriaEntrada->OnChange = [this](ui::TComponent*) { mostraPreenchimento(); };
 
   data::Connection* banco = &framework::DataModule_Library->Database1;
   const std::pair<data::Query*, const QString*> consultas[] = {

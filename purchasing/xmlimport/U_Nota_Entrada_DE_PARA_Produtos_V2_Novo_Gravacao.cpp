@@ -213,10 +213,15 @@ double TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::gravaNota() {
   Comando(sql::Q_AtualizaQtdeCaixa)("SEQUENCIAL", nota).executa();
   gravaArquivoXML(nota);
 
-  // The hand-over begins with the commit.
+  // The hand-over begins with the commit; the panel goes away whether or not it succeeds.
   pnlGerandoNota->setVisible(true);
   pnlGerandoNota->repaint();
-  if (banco.inTransaction()) banco.commit();
+  try {
+    if (banco.inTransaction()) banco.commit();
+  } catch (...) {
+    pnlGerandoNota->setVisible(false);
+    throw;
+  }
   pnlGerandoNota->setVisible(false);
   return nota;
 }
