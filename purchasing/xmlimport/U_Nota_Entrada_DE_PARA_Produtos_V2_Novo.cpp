@@ -3,6 +3,8 @@
 #include "framework/DataModule_Library.h"
 #include "framework/U_ZORDA.h"
 #include "platform/ui/messages.h"
+#include "platform/ui/screenregistry.h"
+#include "purchasing/xmlimport/GravacaoImportacao.h"
 #include "purchasing/xmlimport/LeituraImpostos.h"
 #include "purchasing/xmlimport/U_Nota_Entrada_DE_PARA_Produtos_V2_Novo_sql.h"
 #include "purchasing/xmlimport/U_RegraImpostoEntrada.h"
@@ -274,6 +276,9 @@ TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::TF_Nota_Entrada_DE_PARA_Produtos_V2_No
     if (old_Categoria == 0) HabilitaDesabilitaImpostoEntradaAutomatico();
   };
   edt_DataEmi->OnChange = [this](ui::TComponent*) { edt_DataEmiVazia = false; };
+  // Leaving the category applies it; typing in it only redraws the fill-in hint.
+  edt_CategoriaEntrada->OnExit = [this](ui::TComponent*) { edt_CategoriaEntradaExit(); };
+  edt_CategoriaEntrada->OnChange = [this](ui::TComponent*) { mostraPreenchimento(); };
 
   data::Connection* banco = &framework::DataModule_Library->Database1;
   const std::pair<data::Query*, const QString*> consultas[] = {
@@ -1079,5 +1084,37 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::linhaCTe(const net::XmlNode& inf,
   campo("UnidadeMedida").clear();
   RxMemoryData.post();
 }
+
+namespace {
+
+// The launcher opens the form shown on a stored NF-e 3.10 (the demo's, by its access key), loaded as
+// the XML source dialog hands a document over.
+void abreDocumentoArmazenado(const QString& chave) {
+  const QVariant xml = Comando(QStringLiteral("SELECT ARQUIVO_XML FROM ZORDA_FIS.MDE_XMLNFE WHERE CHAVE = :CHAVE"))("CHAVE", chave).valor();
+  if (!xml.isValid() || xml.isNull()) throw ui::Error(QStringLiteral("No stored document with the key %1").arg(chave));
+  auto* form = new TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo(nullptr);
+  try {
+    form->CodigoEmpresa = framework::RetornaEmpresa().toDouble();
+    form->UfEmpresa = Comando(QStringLiteral("SELECT UF FROM ZORDA_FIS.EMPRESA WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA"))(
+                          "CODIGO_EMPRESA", form->CodigoEmpresa)
+                          .valor()
+                          .toString();
+    form->nChaveAcesso = chave;
+    form->nEspecie = QStringLiteral("NFE");
+    form->XMLDocument1 = {xml.toString().toUtf8(), chave};
+    form->ExecutaWS(QStringLiteral("NFE"));
+  } catch (...) {
+    form->Free();
+    throw;
+  }
+  ui::showModalAndFree(form);
+}
+
+const ui::ScreenRegistration registro({QStringLiteral("TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo"),
+                                       {QStringLiteral("CHAVE")},
+                                       {QStringLiteral("52261158147036000182550020000056781200567892")},
+                                       [](const QStringList& k) { abreDocumentoArmazenado(k[0].trimmed()); }});
+
+}  // namespace
 
 }  // namespace zorda::purchasing::xmlimport

@@ -6,6 +6,7 @@
 
 #include "framework/DataModule_Library.h"
 #include "framework/U_ZORDA.h"
+#include "framework/globallib/RateioItemEntrada.h"
 #include "platform/ui/messages.h"
 #include "purchasing/xmlimport/GravacaoImportacao.h"
 #include "purchasing/xmlimport/LeituraImpostos.h"
@@ -123,16 +124,19 @@ double TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::gravaNota() {
     }
     RxMDistribuicaoCustoAux.post();
   }
-  // A direct-application material's items against its distribution, in whole units.
+  // A direct-application material's items against its distribution, in whole units: a run of rows of
+  // one material starting at a direct row is checked whole; any other row is passed over by itself.
   RxMemoryData.setIndexFieldNames(QStringLiteral("ProdutoPara;AgruparMaterial"));
   RxMemoryData.first();
   while (!RxMemoryData.eof()) {
+    if (item("AplicacaoDireta").asInteger() != 1) {
+      RxMemoryData.next();
+      continue;
+    }
     const QString material = item("ProdutoPara").asString();
-    const bool direta = item("AplicacaoDireta").asInteger() == 1;
     double itens = 0;
     for (; !RxMemoryData.eof() && item("ProdutoPara").asString() == material; RxMemoryData.next())
       itens += item("ProdutoValorLiquido").asFloat();
-    if (!direta) continue;
     double distribuido = 0;
     for (RxMDistribuicaoCustoAux.first(); !RxMDistribuicaoCustoAux.eof(); RxMDistribuicaoCustoAux.next())
       if (RxMDistribuicaoCustoAux.fieldByName(QStringLiteral("ProdutoPara")).asString() == material)
@@ -209,10 +213,15 @@ double TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::gravaNota() {
   Comando(sql::Q_AtualizaQtdeCaixa)("SEQUENCIAL", nota).executa();
   gravaArquivoXML(nota);
 
-  // The hand-over begins with the commit.
+  // The hand-over begins with the commit; the panel goes away whether or not it succeeds.
   pnlGerandoNota->setVisible(true);
   pnlGerandoNota->repaint();
-  if (banco.inTransaction()) banco.commit();
+  try {
+    if (banco.inTransaction()) banco.commit();
+  } catch (...) {
+    pnlGerandoNota->setVisible(false);
+    throw;
+  }
   pnlGerandoNota->setVisible(false);
   return nota;
 }
@@ -373,6 +382,23 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::gravaItens(double nota, double va
     const double baseArredondada =
         round2(valor) - round2(desconto) + round2(aux("DespesasAcessorias").asFloat()) + round2(aux("ValorFrete").asFloat());
     const auto base = [&](const char* n) { return aux(n).asFloat() != 0 ? aux(n).asFloat() : baseArredondada; };
+    // With the automatic rules the document's ICMS base and value were not taken into the rows: the
+    // item's are worked out from the rule's rate and reduction (a CT-e on the document total) and put
+    // on the item itself, its own discount and expenses being its shares.
+    if (vImpostoEntradaAutomatico) {
+      const QVariant tipo = Comando(sql::Q_SituacaoIcms)(
+                                "CODIGO", aux("IcmsPara").asString().rightJustified(3, QLatin1Char('0')))
+                                .valor();
+      double aliquota = aux("AliquotaIcms").asFloat(), reducao = aux("ReducaoIcms").asFloat();
+      double baseIcms = cte ? valorTotal : aux("BaseCalculoIcms").asFloat();
+      double parteDesconto = 0, parteDespesa = 0, valorIcms = 0;
+      framework::RateiaDescontoDespesaItem(aliquota, reducao, baseIcms, desconto, valor - desconto, valor,
+                                           aux("DespesasAcessorias").asFloat(), aux("ValorFrete").asFloat(), 0,
+                                           tipo.isValid() ? tipo.toInt() : 1, 0, parteDesconto, parteDespesa, valorIcms, 0, 1,
+                                           nota, sequencial, 0, 0, 0, QVariant(desconto), 0, 0);
+      aux("BaseCalculoIcms").setAsFloat(baseIcms);
+      aux("ValorIcms").setAsFloat(valorIcms);
+    }
 
     // IPI.
     const QVariant tipoIpi = Comando(sql::Q_SituacaoIpi)("CODIGO", aux("IpiPara").asString().rightJustified(3, QLatin1Char('0'))).valor();

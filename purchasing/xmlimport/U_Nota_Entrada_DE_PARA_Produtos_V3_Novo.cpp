@@ -5,6 +5,9 @@
 #include "platform/data/datasetrowsource.h"
 #include "platform/printing/report.h"
 #include "platform/ui/messages.h"
+#include "platform/ui/screenregistry.h"
+#include "purchasing/xmlimport/GravacaoImportacao.h"
+#include "purchasing/xmlimport/ImportacaoDocumentoXml.h"
 #include "purchasing/xmlimport/LeituraImpostos.h"
 #include "purchasing/xmlimport/U_RegraImpostoEntrada.h"
 #include "purchasing/xmlimport/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo_sql.h"
@@ -1178,5 +1181,31 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::resolveLinhaCTe(int devolucao) {
   campo("UnidadeMedida").clear();
   RxMemoryData.post();
 }
+
+namespace {
+
+// The launcher opens the form shown on a stored NF-e 4.00 (the demo's queue document, by its access
+// key), as the inbound list hands a document over.
+const ui::ScreenRegistration registro(
+    {QStringLiteral("TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo"),
+     {QStringLiteral("CHAVE")},
+     {QStringLiteral("52261258147036000182550010000123451482135774")},
+     [](const QStringList& k) {
+       DocumentoParaImportar documento;
+       documento.Chave = k[0].trimmed();
+       const QVariant xml =
+           Comando(QStringLiteral("SELECT ARQUIVO_XML FROM ZORDA_FIS.MDE_XMLNFE WHERE CHAVE = :CHAVE"))("CHAVE", documento.Chave).valor();
+       if (!xml.isValid() || xml.isNull())
+         throw ui::Error(QStringLiteral("No stored document with the key %1").arg(documento.Chave));
+       documento.Xml = xml.toString().toUtf8();
+       documento.CodigoEmpresa = framework::RetornaEmpresa().toDouble();
+       documento.UfEmpresa = Comando(QStringLiteral("SELECT UF FROM ZORDA_FIS.EMPRESA WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA"))(
+                                 "CODIGO_EMPRESA", documento.CodigoEmpresa)
+                                 .valor()
+                                 .toString();
+       ImportaDocumentoXml(nullptr, documento, QStringLiteral("NFE"));
+     }});
+
+}  // namespace
 
 }  // namespace zorda::purchasing::xmlimport

@@ -249,10 +249,16 @@ inline const QString Q_InsereDistribuicaoCusto = QStringLiteral(
     "VALUES (ZORDA_MAT.SQ_OBJETO_CUSTO_ITEM_ENTRADA.NEXTVAL, :CODIGO_MATERIAL, :CODIGO_ALMOXARIFADO,\n"
     "  :SEQUENCIAL_NOTA_ENTRADA, :CODIGO_OBJETO_CUSTO, :CODIGO_EMPENHO, :VALOR)");
 
-// The payables list's own query: the local collection company of the user, then the title.
+// The payables list's own query: the local collection company of the user, else the company's
+// collecting company of payables; then the title.
 inline const QString Q_ParametroCobranca = QStringLiteral(
-    "SELECT CODIGO_EMPRESA_LOCAL FROM ZORDA_FIN.PARAMETRO_LOCAL_COBRANCA\n"
-    " WHERE USUARIO = :USUARIO AND CODIGO_EMPRESA = :CODIGO_EMPRESA");
+    "SELECT CODIGO_EMPRESA_LOCAL FROM (\n"
+    "  SELECT CODIGO_EMPRESA_LOCAL, 1 ORDEM FROM ZORDA_FIN.PARAMETRO_LOCAL_COBRANCA\n"
+    "   WHERE USUARIO = :USUARIO AND CODIGO_EMPRESA = :CODIGO_EMPRESA\n"
+    "  UNION ALL\n"
+    "  SELECT CODIGO_EMPRESA_LOCAL_TIT_PAGAR, 2 FROM ZORDA_FIN.PARAMETROS\n"
+    "   WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA AND CODIGO_EMPRESA_LOCAL_TIT_PAGAR IS NOT NULL)\n"
+    " ORDER BY ORDEM");
 inline const QString Q_EntidadeFornecedor = QStringLiteral(
     "SELECT ID_ENTIDADE FROM ZORDA_MAT.FORNECEDOR WHERE CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR");
 inline const QString Q_TituloPagar = QStringLiteral(

@@ -97,8 +97,10 @@ class GravacaoGeracao2 : public XmlImportTest {
     form->XMLDocument1 = {xml.isEmpty() ? fixture(arquivo) : xml, arquivo};
     form->ExecutaWS(especie);
     form->FormShow(form);
-    form->edt_Data->setDate(entrada);
-    form->edt_Data->OnChange(form->edt_Data);
+    if (entrada.isValid()) {  // else the entry date is left empty
+      form->edt_Data->setDate(entrada);
+      form->edt_Data->OnChange(form->edt_Data);
+    }
     form->edt_CategoriaEntrada->setText(QString::fromLatin1(categoria));
     form->edt_CategoriaEntradaExit();
   }
@@ -233,15 +235,23 @@ TEST_F(GravacaoGeracao2, EntryChecksStopBeforeAnyWrite) {
   const QDate hoje = QDate::currentDate();
   const struct {
     QDate entrada;
+    QDate emissao;  // invalid: the document's
     const char* categoria;
     const char* mensagem;
   } casos[] = {
-      {hoje.addDays(1), "1", "4567 - Operação não realizada! Data Entrada não pode ser superior a data atual."},
-      {hoje, "0", "4567 - Operação não realizada! Categoria de Entrada deve ser informada."},
+      {QDate(), QDate(), "1", "4567 - Operação não realizada! Data Entrada deve ser informada"},
+      {hoje.addDays(1), QDate(), "1", "4567 - Operação não realizada! Data Entrada não pode ser superior a data atual."},
+      {hoje, hoje.addDays(1), "1",
+       "4567 - Operação não realizada! Data Emissão não pode ser superior a data atual ou Data Emissão não informada."},
+      {hoje, QDate(), "0", "4567 - Operação não realizada! Categoria de Entrada deve ser informada."},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.mensagem);
     prepara(kNFe, QStringLiteral("NFE"), c.entrada, c.categoria);
+    if (c.emissao.isValid()) {
+      form->edt_DataEmi->setDate(c.emissao);
+      form->edt_DataEmi->OnChange(form->edt_DataEmi);
+    }
     form->nNF = QStringLiteral("4567");
     ScriptedMessages script;
     script.expectMessage(QString::fromUtf8(c.mensagem));
@@ -295,6 +305,27 @@ TEST_F(GravacaoGeracao2, ChecksInsideTheTransactionRollBack) {
          f.RxMDistribuicaoCusto.append();
          f.RxMDistribuicaoCusto.fieldByName(QStringLiteral("ProdutoPara")).setAsString(
              f.RxMemoryData.fieldByName(QStringLiteral("ProdutoPara")).asString());
+         f.RxMDistribuicaoCusto.fieldByName(QStringLiteral("Valor")).setAsFloat(100.60);
+         f.RxMDistribuicaoCusto.post();
+       },
+       "Valor da Distribuição Financeira não confere com os itens da nota. Item:501"},
+      {"a direct row after another row of its material", [](Form& f) {
+         f.Confere = false;
+         auto& t = f.RxMemoryData;
+         t.locate(QStringLiteral("id_item"), 2);
+         t.edit();
+         t.fieldByName(QStringLiteral("ProdutoPara")).setAsString(QStringLiteral("501"));
+         if (t.state() == zorda::data::DataSetState::Browse) t.edit();
+         t.fieldByName(QStringLiteral("AgruparMaterial")).setAsString(QStringLiteral("S"));
+         t.fieldByName(QStringLiteral("AplicacaoDireta")).setAsInteger(1);
+         t.fieldByName(QStringLiteral("ProdutoValorLiquido")).setAsFloat(100.10);
+         t.post();
+         t.locate(QStringLiteral("id_item"), 1);
+         t.edit();
+         t.fieldByName(QStringLiteral("AplicacaoDireta")).setAsInteger(0);
+         t.post();
+         f.RxMDistribuicaoCusto.append();
+         f.RxMDistribuicaoCusto.fieldByName(QStringLiteral("ProdutoPara")).setAsString(QStringLiteral("501"));
          f.RxMDistribuicaoCusto.fieldByName(QStringLiteral("Valor")).setAsFloat(100.60);
          f.RxMDistribuicaoCusto.post();
        },
@@ -521,6 +552,102 @@ TEST_F(GravacaoGeracao2, TitlesByDueDateAndADistributionWithinAUnit) {
             "501 3 - 4101 100,4");
 }
 
+// The related documents by their own kind: the producer note found by date, kind, number, series and
+// value only while it has no access key; the keys among the company's inbound and outgoing NF-e.
+TEST_F(GravacaoGeracao2, RelatedDocumentsFoundByTheirKind) {
+  planoDoTransportador();
+  exec("INSERT INTO ZORDA_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, CODIGO_EMPRESA, TIPO_DOCUMENTO, SEQUENCIAL_NOTA, CHAVE_ACESSO)"
+       " VALUES (1, 1, 0, 444, '52161111222333000181550010000099011000990110')");
+  exec("INSERT INTO ZORDA_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, CODIGO_EMPRESA, TIPO_DOCUMENTO, SEQUENCIAL_NOTA, CHAVE_ACESSO)"
+       " VALUES (2, 1, 1, 555, '52161158147036000182550010000045671200456788')");
+  const struct {
+    const char* chaveProdutor;
+    const char* esperado;
+  } casos[] = {
+      {"NULL", "RNFP:71:0:0 -:0:0:0 ENFE:0:444:0 SNFE:0:0:555"},
+      {"'52161100000000000000040010000077811000077810'", "INFP:0:0:0 -:0:0:0 ENFE:0:444:0 SNFE:0:0:555"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.chaveProdutor);
+    exec("DELETE FROM ZORDA_PEC.NOTA_FISCAL_PRODUTOR");
+    exec(QStringLiteral("INSERT INTO ZORDA_PEC.NOTA_FISCAL_PRODUTOR (ID_NOTA_FISCAL_PRODUTOR, ESPECIE, SERIE,"
+                        " NUMERO_NOTA_FISCAL_PRODUTOR, DATA_EMISSAO, VALOR_TOTAL, CHAVE_ACESSO)"
+                        " VALUES (71, 'NFP', '1', 7781, DATE '2016-11-07', 1500, %1)")
+             .arg(QLatin1String(c.chaveProdutor)));
+    prepara(kCTe, QStringLiteral("CTE"));
+    ScriptedMessages script;
+    script.expectMessage(kSucessoCTe);
+    form->B_GravaClick(form->B_Grava);
+    EXPECT_EQ(script.verify(), QString());
+    EXPECT_EQ(scalar(QStringLiteral("SELECT LISTAGG(TIPO || NVL(MODELO, '-') || ':' || NVL(ID_NOTA_FISCAL_PRODUTOR, 0) || ':' ||"
+                                    " NVL(NOTA_ENTRADA_RELACIONADA, 0) || ':' || NVL(NOTA_SAIDA_RELACIONADA, 0), ' ')"
+                                    " WITHIN GROUP (ORDER BY ID_NOTA_ENTRADA_DOCUMENTOS) FROM ZORDA_MAT.NOTA_ENTRADA_DOCUMENTOS"
+                                    " WHERE SEQUENCIAL_NOTA_ENTRADA = ") +
+                     QString::number(form->SequencialNotaEntrada, 'g', 15)),
+              QString::fromLatin1(c.esperado));
+    form->Free();
+    form = new Form(&app);
+  }
+}
+
+// With the automatic rules the item's ICMS base and value come from the rule's rate and reduction over
+// its value less discount plus expenses and freight: 99.50 less 10 % at 12 %, and 100 less 10 % at 12 %.
+TEST_F(GravacaoGeracao2, AutomaticRulesWorkOutTheItemsIcms) {
+  exec("UPDATE ZORDA.CONFIG_ZORDA SET INICIO_IMPOSTO_ENTRADA_AUTO = DATE '2016-11-01'");
+  regraIcms(1, 1, {"CODIGO_NATUREZA_OPERACAO=1102", "CODIGO_SITUACAO_TRIBUTARIA='000'", "ALIQUOTA=12", "ALIQUOTA_REDUCAO=10"});
+  regraIpi(1, 1, {"CODIGO_SITUACAO_TRIBUTARIA='049'", "ALIQUOTA=0"});
+  regraPisCofins(1, 1, {"CODIGO_SITUACAO_TRIBUTARIA='50'", "ALIQUOTA_PIS=1.65", "ALIQUOTA_COFINS=7.6"});
+  QByteArray xml = fixture(kNFe);
+  xml.replace("<CFOP>6102</CFOP>", "<CFOP>5102</CFOP>");
+  prepara(kNFe, QStringLiteral("NFE"), QDate(2016, 11, 10), "1", xml);
+  ASSERT_TRUE(form->vImpostoEntradaAutomatico);
+  ScriptedMessages script;
+  script.expectMessage(kSucessoNFe);
+  form->B_GravaClick(form->B_Grava);
+  EXPECT_EQ(script.verify(), QString());
+  const QString colunas = QStringLiteral("BASE_CALCULO_ICMS || ' ' || VALOR_ICMS_NFE || ' ' || ALIQUOTA_ICMS_NFE || ' ' || CREDITA_ICMS");
+  EXPECT_EQ(item("501", colunas), "89,55 10,75 12 1");
+  EXPECT_EQ(item("502", colunas), "90 10,8 12 1");
+}
+
+// The titles' collecting company: the user's own row for the company, else the company's collecting
+// company of payables, else the company itself.
+TEST_F(GravacaoGeracao2, TitlesTakeTheCollectingCompany) {
+  const struct {
+    const char* caso;
+    const char* usuario;  // the user's row, or none
+    const char* parametro;  // ZORDA_FIN.PARAMETROS' column, or none
+    const char* esperado;
+  } casos[] = {
+      {"nothing set", nullptr, nullptr, "1"},
+      {"the company's parameter", nullptr, "4", "4"},
+      {"the user's row first", "6", "4", "6"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    exec("DELETE FROM ZORDA_FIN.PARAMETRO_LOCAL_COBRANCA");
+    exec("DELETE FROM ZORDA_FIN.PARAMETROS");
+    if (c.usuario)
+      exec(QStringLiteral("INSERT INTO ZORDA_FIN.PARAMETRO_LOCAL_COBRANCA (CODIGO_EMPRESA, USUARIO, CODIGO_EMPRESA_LOCAL)"
+                          " SELECT 1, USER, %1 FROM DUAL").arg(QLatin1String(c.usuario)));
+    if (c.parametro)
+      exec(QStringLiteral("INSERT INTO ZORDA_FIN.PARAMETROS (CODIGO_EMPRESA, CODIGO_EMPRESA_LOCAL_TIT_PAGAR) VALUES (1, %1)")
+               .arg(QLatin1String(c.parametro)));
+    exec("INSERT INTO ZORDA_FIN.PARAMETROS (CODIGO_EMPRESA, CODIGO_EMPRESA_LOCAL_TIT_PAGAR) VALUES (2, 9)");
+    prepara(kNFe, QStringLiteral("NFE"));
+    ScriptedMessages script;
+    script.expectMessage(kSucessoNFe);
+    form->B_GravaClick(form->B_Grava);
+    EXPECT_EQ(script.verify(), QString());
+    EXPECT_EQ(scalar(QStringLiteral("SELECT MIN(CODIGO_EMPRESA_LOCAL) || ' ' || MAX(CODIGO_EMPRESA_LOCAL) || ' ' || COUNT(*)"
+                                    " FROM ZORDA_FIN.TITULO_PAGAR WHERE SEQUENCIAL_NOTA_ENTRADA = ") +
+                     QString::number(form->SequencialNotaEntrada, 'g', 15)),
+              QStringLiteral("%1 %1 2").arg(QLatin1String(c.esperado)));
+    form->Free();
+    form = new Form(&app);
+  }
+}
+
 // A CT-e billed without a carrier's plan: the dup titles carry no value, and such a title stops the save.
 TEST_F(GravacaoGeracao2, ACTeTitleWithoutValueStopsTheSave) {
   prepara(kCTe, QStringLiteral("CTE"));
@@ -603,6 +730,34 @@ TEST_F(GravacaoGeracao2, TypedCodesAreChecked) {
   t.edit();
   t.fieldByName(QStringLiteral("IpiPara")).setAsString(QString());
   t.cancel();
+}
+
+// Typing into the item grid's cells fires the same handlers: a material completes its row, an IPI
+// situation not registered for entries is refused.
+TEST_F(GravacaoGeracao2, TypingIntoTheGridFiresTheFieldHandlers) {
+  prepara(kNFe, QStringLiteral("NFE"));
+  auto* grade = form->cxGrid1DBBandedTableView1;
+  const auto coluna = [grade](const char* campo) {
+    for (int i = 0; i < int(grade->Columns.size()); ++i)
+      if (grade->Columns[i].FieldName == QLatin1String(campo)) return i;
+    return -1;
+  };
+  auto& t = form->RxMemoryData;
+  EXPECT_TRUE(grade->setCellText(1, coluna("ProdutoPara"), QStringLiteral("501")));
+  EXPECT_EQ(t.fieldByName(QStringLiteral("DescricaoProdutoPara")).asString(), "Sal grosso");
+  EXPECT_EQ(t.fieldByName(QStringLiteral("UnidadeEstoque")).asString(), "KG");
+  EXPECT_EQ(t.fieldByName(QStringLiteral("CodigoAlmoxarifado")).asFloat(), 3);
+  ScriptedMessages script;
+  script.expectMessage(QStringLiteral(" - IPI inválido."));
+  try {
+    grade->setCellText(0, coluna("IpiPara"), QStringLiteral("99"));
+  } catch (const zorda::ui::EAbort&) {
+  }
+  EXPECT_EQ(script.verify(), QString());
+  if (t.state() != zorda::data::DataSetState::Browse) t.cancel();
+  QStringList ipi;
+  for (t.first(); !t.eof(); t.next()) ipi << t.fieldByName(QStringLiteral("IpiPara")).asString();
+  EXPECT_FALSE(ipi.contains(QStringLiteral("99"))) << ipi.join(u' ').toStdString();
 }
 
 }  // namespace

@@ -118,6 +118,19 @@ TEST_F(ResolucaoGeracao2, MappingModeFillsTheNFeRows) {
   EXPECT_EQ(form->RxMemoryData.recordCount(), 2);
 }
 
+// On the shown form typing the category redraws the fill-in hint and leaving the edit applies it.
+TEST_F(ResolucaoGeracao2, LeavingTheCategoryEditAppliesIt) {
+  resolve(kNFe, QStringLiteral("NFE"), QString());
+  ASSERT_TRUE(form->lbPreenchimento->isVisibleTo(form));
+  form->edt_CategoriaEntrada->setText(QStringLiteral("1"));
+  EXPECT_FALSE(form->lbPreenchimento->isVisibleTo(form));
+  EXPECT_EQ(form->RxMemoryData.recordCount(), 0);
+  ASSERT_TRUE(form->edt_CategoriaEntrada->OnExit);
+  form->edt_CategoriaEntrada->OnExit(form->edt_CategoriaEntrada);
+  EXPECT_EQ(form->RxMemoryData.recordCount(), 2);
+  EXPECT_EQ(form->old_Categoria, 1);
+}
+
 TEST_F(ResolucaoGeracao2, NoRowWithoutAPositiveCategory) {
   for (const char* categoria : {"", "0"}) {
     SCOPED_TRACE(categoria);
