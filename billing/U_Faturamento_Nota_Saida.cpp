@@ -320,7 +320,9 @@ void TF_Faturamento_Nota_Saida::buildLayout() {
   DBGrid_Titulos->setDataSource(&DS_Titulos);
   DBGrid_Titulos->setColumns({readOnlyColumn("CODIGO_BANCO", "Banco", 50), readOnlyColumn("DATA_EMISSAO", "Data Emissão", 80),
                               readOnlyColumn("DATA_VENCIMENTO", "Vencimento", 80), readOnlyColumn("NUMERO_TITULO", "Número Título", 100),
-                              readOnlyColumn("VALOR", "Valor", 90), readOnlyColumn("DATA_BAIXA", "Data Baixa", 80)});
+                              readOnlyColumn("VALOR", "Valor", 90), readOnlyColumn("CODIGO_EMPENHO", "Empenho", 80),
+                              readOnlyColumn("DATA_BAIXA", "Data Baixa", 80), readOnlyColumn("VALOR_RECEBIDO", "Valor Recebido", 90)});
+  DBGrid_Titulos->Columns[7].DisplayFormat = QStringLiteral("0.00");
   DBGrid_Titulos->OnDblClick = [this](TComponent* s) { b_modifica_titulosClick(s); };
   tit->addWidget(DBGrid_Titulos, linha++, 0, 1, 4);
   auto* botoesTit = new QHBoxLayout;
@@ -483,6 +485,11 @@ void TF_Faturamento_Nota_Saida::FormShow(TComponent* Sender) {
   DesabilitaAlteracoes();
   TF_DetailGrid2::FormShow(Sender);
   plano_contas_unificado = zorda::framework::RetornaConfig(QStringLiteral("plano_contas_unificado")).toInt();
+  {
+    std::vector<TColumn> colunas = DBGrid_Titulos->Columns;
+    colunas[5].Title = plano_contas_unificado == 1 ? QStringLiteral("Conta Contábil") : QStringLiteral("Empenho");
+    DBGrid_Titulos->setColumns(std::move(colunas));
+  }
   if (frigorifico() && !sqlMetodoC_) {
     // For the rest of the editor's life.
     sqlMetodoC_ = true;

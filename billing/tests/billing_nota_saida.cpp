@@ -564,6 +564,28 @@ TEST_F(EditorNotaTest, TheTitleAndItemPopupsActThroughTheirButtons) {
     l_->Q_Nota_Fiscal.cancel();
 }
 
+// The title grid shows each title's commitment (captioned "Conta Contábil" under the unified chart
+// of accounts) and what its settlement received.
+TEST_F(EditorNotaTest, TheTitleGridShowsCommitmentAndReceivedValue) {
+  TF_Faturamento_Nota_Saida* e = editor(4);
+  exec(QStringLiteral("INSERT INTO ZORDA_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, CODIGO_EMPRESA, NUMERO_TITULO, VALOR,"
+                      " CODIGO_EMPENHO, VALOR_RECEBIDO) VALUES (1, 4, '21-1', 26, 300, 12.5)"));
+  exec(QStringLiteral("INSERT INTO ZORDA_FIN.RELACIONAMENTO_TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, SEQUENCIAL_NOTA_SAIDA)"
+                      " VALUES (1, 201)"));
+  for (const auto& [plano, titulo] : {std::pair{0, "Empenho"}, std::pair{1, "Conta Contábil"}}) {
+    SCOPED_TRACE(plano);
+    exec(QStringLiteral("UPDATE ZORDA.CONFIG_ZORDA SET PLANO_CONTAS_UNIFICADO = %1").arg(plano));
+    e->Show();
+    auto* g = e->DBGrid_Titulos;
+    EXPECT_EQ(g->column(5)->Title, QString::fromUtf8(titulo));
+    EXPECT_EQ(g->column(7)->Title, u"Valor Recebido");
+    ASSERT_EQ(g->rowCount(), 1);
+    EXPECT_EQ(g->rowText(0, 5), u"300");
+    EXPECT_EQ(g->rowText(0, 7), u"12,50");
+    e->Hide();
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
