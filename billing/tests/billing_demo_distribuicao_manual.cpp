@@ -15,13 +15,10 @@ namespace {
 
 class DemoDistribuicaoManualTest : public BillingDemoTest {
  protected:
-  // "&Gerar Nota" for a client, the item dialog taking `bales` of the load's bar soap. Each client of
-  // the demo already has an invoice of today (another company's), so the day's question is answered.
+  // "&Gerar Nota" for a client, the item dialog taking `fardos` bales of the load's bar soap.
   void geraNota(ScriptedMessages& script, TF_Gera_Nota_Saida& tela, const QString& cliente, int fardos) {
     tela.Edit2->setText(cliente);
     tela.Edit2Exit(tela.Edit2);
-    script.expectMessage(TMsgDlgType::mtConfirmation, QStringLiteral("Já existe Nota para o cliente nesta data! Deseja continuar?"),
-                         mrYes);
     script.expectModal(QStringLiteral("TF_Gera_Nota_Saida_Produto"), [&tela, fardos](TForm& f) {
       auto& item = dynamic_cast<TF_Gera_Nota_Saida_Produto&>(f);
       item.DBEdit1->setText(QStringLiteral("2101"));
@@ -59,13 +56,14 @@ TEST_F(DemoDistribuicaoManualTest, TheDistributionLoadIsCutIntoInvoicesByHand) {
     tela.b_DetalheClick(&tela);
     script.expectMessage(QStringLiteral("Deseja Sair?"), IDYES);
     tela.B_Sair->Click();
+    script.expectMessage(TMsgDlgType::mtInformation, QStringLiteral("Processamento Concluído!"));
   });
-  script.expectMessage(TMsgDlgType::mtInformation, QStringLiteral("Processamento Concluído!"));
   listaEMarca(2101, 2);
+  F_Faturamento = form;  // as the library's entry point installs it
   form->b_faturar->click();
   EXPECT_EQ(script.verify(), QString());
 
-  EXPECT_EQ(tituloLista, u"Notas Faturadas");
+  EXPECT_EQ(tituloLista, u"Notas Faturadas  -  Romaneio: 2101");
   listadas.sort();
   EXPECT_EQ(listadas, (QStringList{QStringLiteral("9002"), QStringLiteral("9004")}));
   EXPECT_EQ(scalar(QStringLiteral("SELECT SITUACAO FROM ZORDA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 21011")), u"F");
@@ -77,7 +75,7 @@ TEST_F(DemoDistribuicaoManualTest, TheDistributionLoadIsCutIntoInvoicesByHand) {
                 " AND L.DISTRIBUIDO = 1), ',') WITHIN GROUP (ORDER BY NS.CODIGO_CLIENTE)"
                 " FROM ZORDA_MAT.NOTA_SAIDA NS, ZORDA_VEN.ITEM_SAIDA_PRODUTO I"
                 " WHERE I.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA AND NS.SEQUENCIAL_ROMANEIO = 2101")),
-            u"9002:7:170.8:7,9004:5:125:5");
+            u"9002:7:170,8:7,9004:5:125:5");
   // The first seven bales went to the first invoice, the other five to the second.
   EXPECT_EQ(scalar(QStringLiteral(
                 "SELECT LISTAGG(NS.CODIGO_CLIENTE, ',') WITHIN GROUP (ORDER BY L.ID_ITEM_PEDIDO_LOTE)"
