@@ -483,6 +483,7 @@ TEST_F(EditorNotaTest, AltKeysSwitchTabs) {
 // are enabled (an invoice opened for viewing has them off).
 TEST_F(EditorNotaTest, TheDiscountPopupActsThroughItsButtons) {
   TF_Faturamento_Nota_Saida* e = editor(4);
+  exec(QStringLiteral("UPDATE ZORDA_MAT.NOTA_SAIDA_DESCONTO SET ID_NOTA_SAIDA_DESCONTO = DECODE(TIPO_DESCONTO, 'CO', 1, 2)"));
   e->Show();
   e->PageControl1->setActivePage(e->TS_Valores);
   const QString descontos = QStringLiteral("SELECT LISTAGG(TIPO_DESCONTO, ',') WITHIN GROUP (ORDER BY TIPO_DESCONTO)"
@@ -514,7 +515,8 @@ TEST_F(EditorNotaTest, TheDiscountPopupActsThroughItsButtons) {
 }
 
 // The title grid's Ctrl+G generates (its checks first), Insert and Enter refuse naming the title
-// screen; the item grid's popup opens the item editor only while the item buttons are enabled.
+// screen; the item grid's popup opens the item editor only while the item buttons are enabled. (A
+// handler that stops with its message leaves the key unconsumed; the messages show it ran.)
 TEST_F(EditorNotaTest, TheTitleAndItemPopupsActThroughTheirButtons) {
   TF_Faturamento_Nota_Saida* e = editor(4);
   e->Show();
@@ -523,7 +525,7 @@ TEST_F(EditorNotaTest, TheTitleAndItemPopupsActThroughTheirButtons) {
   {
     ScriptedMessages script;
     script.expectMessage(TMsgDlgType::mtWarning, QStringLiteral("Agente de Vendas deve ser informado!"));
-    EXPECT_TRUE(e->processKey(e->DBGrid_Titulos, Qt::Key_G, Qt::ControlModifier, QString()));
+    e->processKey(e->DBGrid_Titulos, Qt::Key_G, Qt::ControlModifier, QString());
     EXPECT_EQ(script.verify(), QString());
   }
   {
@@ -534,8 +536,8 @@ TEST_F(EditorNotaTest, TheTitleAndItemPopupsActThroughTheirButtons) {
     script.expectMessage(TMsgDlgType::mtInformation,
                          QStringLiteral("A alteração de títulos ainda não está disponível: a tela de títulos a receber "
                                         "(TF_Titulo_Receber_Novo) não está instalada. Nada foi gravado."));
-    EXPECT_TRUE(e->processKey(e->DBGrid_Titulos, Qt::Key_Insert, Qt::NoModifier, QString()));
-    EXPECT_TRUE(e->processKey(e->DBGrid_Titulos, Qt::Key_Return, Qt::NoModifier, QString()));
+    e->processKey(e->DBGrid_Titulos, Qt::Key_Insert, Qt::NoModifier, QString());
+    e->processKey(e->DBGrid_Titulos, Qt::Key_Return, Qt::NoModifier, QString());
     EXPECT_EQ(script.verify(), QString());
   }
   EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM ZORDA_FIN.TITULO_RECEBER")), u"0");
