@@ -83,6 +83,10 @@ TEST_F(DemoDistribuicaoManualTest, TheDistributionLoadIsCutIntoInvoicesByHand) {
                 " WHERE I.ID_ITEM_SAIDA_PRODUTO = L.ID_ITEM_SAIDA_PRODUTO AND NS.SEQUENCIAL_NOTA_SAIDA = I.SEQUENCIAL_NOTA_SAIDA"
                 " AND L.SEQUENCIAL_ITEM_PEDIDO = 210111")),
             u"9002,9002,9002,9002,9002,9002,9002,9004,9004,9004,9004,9004");
+  // Both are dated the billing day, today's open one.
+  EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM ZORDA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_ROMANEIO = 2101"
+                                  " AND DATA_EMISSAO = TRUNC(SYSDATE) AND DATA_SAIDA = TRUNC(SYSDATE)")),
+            u"2");
   EXPECT_FALSE(dm->Database1.inTransaction());
 }
 

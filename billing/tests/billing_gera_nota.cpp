@@ -137,6 +137,30 @@ TEST_F(GeraNotaTest, NumbersBySpeciesAndNfe) {
   }
 }
 
+// The invoices are dated the billing screen's billing date: the billing day's while that control is
+// on, else the plain one.
+TEST_F(GeraNotaTest, DatedTheBillingDate) {
+  for (const int controle : {1, 0}) {
+    SCOPED_TRACE(controle);
+    exec(QStringLiteral("UPDATE ZORDA_VEN.PARAMETROS SET ATIVAR_CONTROLE_DT_FATURAMENTO = %1").arg(controle));
+    abre();
+    F_Faturamento = form;
+    situacoes(true, true, true, true);
+    ASSERT_TRUE(form->Q_Romaneio.locate(QStringLiteral("SEQUENCIAL_ROMANEIO"), 300));
+    form->AdrockDateTimeEdit3_new->setDate(hoje);
+    form->AdrockDateTimeEdit3->setDate(hoje.addDays(-3));
+    tela = zorda::ui::create<TF_Gera_Nota_Saida>(form);
+    tela->Show();
+    const QDate esperada = controle == 1 ? hoje : hoje.addDays(-3);
+    EXPECT_EQ(tela->AdrockDateTimeEdit2->Date(), esperada);
+    EXPECT_EQ(tela->AdrockDateTimeEdit1->Date(), esperada);
+    tela->Free();
+    tela = nullptr;
+    form->Free();
+    form = nullptr;
+  }
+}
+
 TEST_F(GeraNotaTest, TheClientsLatestBlockEventAndSintegraConsultation) {
   abreTela();
   const QString bloqueado = QStringLiteral("Não é possível realizar esta operação com um Cliente Bloqueado!");
