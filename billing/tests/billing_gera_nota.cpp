@@ -158,7 +158,31 @@ TEST_F(GeraNotaTest, DatedTheBillingDate) {
     tela = nullptr;
     form->Free();
     form = nullptr;
+    liberaNotaFaturada(&app);
   }
+}
+
+// An invoice of the client already dated the emission day asks first; No creates nothing.
+TEST_F(GeraNotaTest, AnInvoiceOfTheClientThatDayAsksFirst) {
+  abreTela();
+  exec(QStringLiteral("INSERT INTO ZORDA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, NOTA_SAIDA, CODIGO_EMPRESA, ESPECIE, SITUACAO,"
+                      " CODIGO_CLIENTE, DATA_EMISSAO) VALUES (9, 5, 1, 'NF', 'I', :c, TO_DATE(:d, 'DD/MM/YYYY'))"),
+       {{QStringLiteral("c"), tela->Edit2->Text().toInt()},
+        {QStringLiteral("d"), tela->AdrockDateTimeEdit2->Date().toString(QStringLiteral("dd/MM/yyyy"))}});
+  const QString pergunta = QStringLiteral("Já existe Nota para o cliente nesta data! Deseja continuar?");
+  const QString notas = QStringLiteral("SELECT COUNT(*) FROM ZORDA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_ROMANEIO = 300");
+  {
+    ScriptedMessages script;
+    script.expectMessage(TMsgDlgType::mtConfirmation, pergunta, mrNo);
+    EXPECT_THROW(tela->b_executaClick(tela), EAbort);
+    EXPECT_EQ(script.verify(), QString());
+  }
+  EXPECT_EQ(valor(notas), u"0");
+  ScriptedMessages script;
+  script.expectMessage(TMsgDlgType::mtConfirmation, pergunta, mrYes);
+  geraNota(script);
+  EXPECT_EQ(script.verify(), QString());
+  EXPECT_EQ(valor(notas), u"1");
 }
 
 TEST_F(GeraNotaTest, TheClientsLatestBlockEventAndSintegraConsultation) {
