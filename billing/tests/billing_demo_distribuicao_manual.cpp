@@ -15,10 +15,14 @@ namespace {
 
 class DemoDistribuicaoManualTest : public BillingDemoTest {
  protected:
-  // "&Gerar Nota" for a client, the item dialog taking `fardos` bales of the load's bar soap.
+  // "&Gerar Nota" for a client, the item dialog taking `fardos` bales of the load's bar soap. Both
+  // clients of the demo already have an invoice of today (of another company): the day's question
+  // is answered.
   void geraNota(ScriptedMessages& script, TF_Gera_Nota_Saida& tela, const QString& cliente, int fardos) {
     tela.Edit2->setText(cliente);
     tela.Edit2Exit(tela.Edit2);
+    script.expectMessage(TMsgDlgType::mtConfirmation, QStringLiteral("Já existe Nota para o cliente nesta data! Deseja continuar?"),
+                         mrYes);
     script.expectModal(QStringLiteral("TF_Gera_Nota_Saida_Produto"), [&tela, fardos](TForm& f) {
       auto& item = dynamic_cast<TF_Gera_Nota_Saida_Produto&>(f);
       item.DBEdit1->setText(QStringLiteral("2101"));
