@@ -43,6 +43,7 @@ TF_Faturamento_Nota_Saida::TF_Faturamento_Nota_Saida(TComponent* owner, TF_Nota_
     : TF_DetailGrid2(owner, QStringLiteral("F_Faturamento_Nota_Saida")), lista_(lista) {
   buildQueries();
   buildLayout();
+  buildMenus();
   MainTable = &lista_->Q_Nota_Fiscal;
   F_Faturamento_Nota_Saida_Item = zorda::ui::create<TF_Faturamento_Nota_Saida_Item>(this, this);
 }
@@ -319,7 +320,9 @@ void TF_Faturamento_Nota_Saida::buildLayout() {
   DBGrid_Titulos->setDataSource(&DS_Titulos);
   DBGrid_Titulos->setColumns({readOnlyColumn("CODIGO_BANCO", "Banco", 50), readOnlyColumn("DATA_EMISSAO", "Data Emissão", 80),
                               readOnlyColumn("DATA_VENCIMENTO", "Vencimento", 80), readOnlyColumn("NUMERO_TITULO", "Número Título", 100),
-                              readOnlyColumn("VALOR", "Valor", 90), readOnlyColumn("DATA_BAIXA", "Data Baixa", 80)});
+                              readOnlyColumn("VALOR", "Valor", 90), readOnlyColumn("CODIGO_EMPENHO", "Empenho", 80),
+                              readOnlyColumn("DATA_BAIXA", "Data Baixa", 80), readOnlyColumn("VALOR_RECEBIDO", "Valor Recebido", 90)});
+  DBGrid_Titulos->Columns[7].DisplayFormat = QStringLiteral("0.00");
   DBGrid_Titulos->OnDblClick = [this](TComponent* s) { b_modifica_titulosClick(s); };
   tit->addWidget(DBGrid_Titulos, linha++, 0, 1, 4);
   auto* botoesTit = new QHBoxLayout;
@@ -362,6 +365,48 @@ void TF_Faturamento_Nota_Saida::buildLayout() {
     Q_Total_Desconto.open();
   };
   resize(760, 600);
+}
+
+void TF_Faturamento_Nota_Saida::buildMenus() {
+  // Alt+I, Alt+P, Alt+V and Alt+U bring up the tabs; the items are not shown.
+  MainMenu1 = new TMainMenu(this, QStringLiteral("MainMenu1"));
+  auto aba = [this](const char* nome, const char* caption, int tecla, TTabSheet* pagina) {
+    auto* item = new TMenuItem(this, MainMenu1, QLatin1String(nome), QString::fromUtf8(caption), ShortCut(tecla, Qt::AltModifier));
+    item->Visible = false;
+    item->OnClick = [this, pagina](TComponent*) { PageControl1->setActivePage(pagina); };
+    return item;
+  };
+  Itens1 = aba("Itens1", "&Itens", 'I', TS_Itens);
+  Transporte1 = aba("Transporte1", "Trans&porte", 'P', TS_Transporte);
+  Valores1 = aba("Valores1", "&Valores", 'V', TS_Valores);
+  Titulos1 = aba("Titulos1", "Tít&ulos", 'U', TS_Titulos);
+
+  auto item = [this](TPopupMenu* menu, const char* nome, const char* caption, TShortCut atalho, TSpeedButton* botao) {
+    auto* i = new TMenuItem(this, menu, QLatin1String(nome), QString::fromUtf8(caption), atalho);
+    i->OnClick = [botao](TComponent*) {
+      if (botao->isEnabled())
+        botao->Click();
+    };
+    return i;
+  };
+  PopupMenu_Itens = new TPopupMenu(this, QStringLiteral("PopupMenu_Itens"));
+  AdicionaItem1 = item(PopupMenu_Itens, "AdicionaItem1", "Adiciona", {}, b_adiciona_item);
+  ModificaItem1 = item(PopupMenu_Itens, "ModificaItem1", "Modifica", {}, b_modifica_item);
+  ExcluiItem1 = item(PopupMenu_Itens, "ExcluiItem1", "Exclui", {}, b_exclui_item);
+  DBGrid_Itens->PopupMenu = PopupMenu_Itens;
+
+  PopupMenu_Descontos = new TPopupMenu(this, QStringLiteral("PopupMenu_Descontos"));
+  AdicionaDesconto1 = item(PopupMenu_Descontos, "AdicionaDesconto1", "Adiciona", ShortCut(VK_INSERT), b_adiciona_desconto);
+  ModificaDesconto1 = item(PopupMenu_Descontos, "ModificaDesconto1", "Modifica", ShortCut(VK_RETURN), b_modifica_desconto);
+  ExcluiDesconto1 =
+      item(PopupMenu_Descontos, "ExcluiDesconto1", "Exclui", ShortCut(VK_DELETE, Qt::ControlModifier), b_exclui_desconto);
+  DBGrid_Descontos->PopupMenu = PopupMenu_Descontos;
+
+  PopupMenu_Titulos = new TPopupMenu(this, QStringLiteral("PopupMenu_Titulos"));
+  GerarTitulos1 = item(PopupMenu_Titulos, "GerarTitulos1", "Gerar Títulos", ShortCut('G', Qt::ControlModifier), b_gera_titulos);
+  AdicionarTitulos1 = item(PopupMenu_Titulos, "AdicionarTitulos1", "Adicionar Títulos", ShortCut(VK_INSERT), b_adiciona_titulos);
+  ModificarTitulos1 = item(PopupMenu_Titulos, "ModificarTitulos1", "Modificar Títulos", ShortCut(VK_RETURN), b_modifica_titulos);
+  DBGrid_Titulos->PopupMenu = PopupMenu_Titulos;
 }
 
 double TF_Faturamento_Nota_Saida::sequencialNota() const {
@@ -440,6 +485,11 @@ void TF_Faturamento_Nota_Saida::FormShow(TComponent* Sender) {
   DesabilitaAlteracoes();
   TF_DetailGrid2::FormShow(Sender);
   plano_contas_unificado = zorda::framework::RetornaConfig(QStringLiteral("plano_contas_unificado")).toInt();
+  {
+    std::vector<TColumn> colunas = DBGrid_Titulos->Columns;
+    colunas[5].Title = plano_contas_unificado == 1 ? QStringLiteral("Conta Contábil") : QStringLiteral("Empenho");
+    DBGrid_Titulos->setColumns(std::move(colunas));
+  }
   if (frigorifico() && !sqlMetodoC_) {
     // For the rest of the editor's life.
     sqlMetodoC_ = true;

@@ -13,6 +13,7 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/dbcontrols.h"
 #include "platform/ui/dbgrid.h"
+#include "platform/ui/menus.h"
 
 namespace zorda::billing {
 
@@ -63,6 +64,16 @@ class TF_Faturamento_Nota_Saida : public zorda::framework::TF_DetailGrid2 {
   TLabel *lbl_especie, *lbl_agente, *lbl_condicao;
   TDBGrid* DBGrid_Titulos;
   TSpeedButton *b_gera_titulos, *b_adiciona_titulos, *b_modifica_titulos;
+  // ---- menus: the hidden items that switch tabs, and the grids' popups (each item acts through its
+  // button, only while that button is enabled)
+  TMainMenu* MainMenu1;
+  TMenuItem *Itens1, *Transporte1, *Valores1, *Titulos1;
+  TPopupMenu* PopupMenu_Itens;
+  TMenuItem *AdicionaItem1, *ModificaItem1, *ExcluiItem1;
+  TPopupMenu* PopupMenu_Descontos;
+  TMenuItem *AdicionaDesconto1, *ModificaDesconto1, *ExcluiDesconto1;
+  TPopupMenu* PopupMenu_Titulos;
+  TMenuItem *GerarTitulos1, *AdicionarTitulos1, *ModificarTitulos1;
 
   // ---- data
   zorda::data::Query Q_Item_Saida;
@@ -127,6 +138,7 @@ class TF_Faturamento_Nota_Saida : public zorda::framework::TF_DetailGrid2 {
 
  private:
   void buildLayout();
+  void buildMenus();
   void buildQueries();
   double sequencialNota() const;
   QString calculoFaturamento() const;

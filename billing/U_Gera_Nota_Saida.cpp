@@ -308,9 +308,13 @@ TF_Faturamento* TF_Gera_Nota_Saida::faturamento() const {
   return F_Faturamento.get();
 }
 
+// The billing screen's billing date, the one billing dates its own invoices with: the billing day's
+// while that control is on (the plain date edit is not kept then), else the plain one.
 QDate TF_Gera_Nota_Saida::dataFaturamento() const {
   TF_Faturamento* f = faturamento();
-  return f ? f->AdrockDateTimeEdit3->Date() : QDate::currentDate();
+  if (!f)
+    return QDate::currentDate();
+  return f->parametroControleDataFaturamento() == 1 ? f->AdrockDateTimeEdit3_new->Date() : f->AdrockDateTimeEdit3->Date();
 }
 
 void TF_Gera_Nota_Saida::FormShow(TComponent* Sender) {

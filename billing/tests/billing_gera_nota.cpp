@@ -137,6 +137,54 @@ TEST_F(GeraNotaTest, NumbersBySpeciesAndNfe) {
   }
 }
 
+// The invoices are dated the billing screen's billing date: the billing day's while that control is
+// on, else the plain one.
+TEST_F(GeraNotaTest, DatedTheBillingDate) {
+  for (const int controle : {1, 0}) {
+    SCOPED_TRACE(controle);
+    exec(QStringLiteral("UPDATE ZORDA_VEN.PARAMETROS SET ATIVAR_CONTROLE_DT_FATURAMENTO = %1").arg(controle));
+    abre();
+    F_Faturamento = form;
+    situacoes(true, true, true, true);
+    ASSERT_TRUE(form->Q_Romaneio.locate(QStringLiteral("SEQUENCIAL_ROMANEIO"), 300));
+    form->AdrockDateTimeEdit3_new->setDate(hoje);
+    form->AdrockDateTimeEdit3->setDate(hoje.addDays(-3));
+    tela = zorda::ui::create<TF_Gera_Nota_Saida>(form);
+    tela->Show();
+    const QDate esperada = controle == 1 ? hoje : hoje.addDays(-3);
+    EXPECT_EQ(tela->AdrockDateTimeEdit2->Date(), esperada);
+    EXPECT_EQ(tela->AdrockDateTimeEdit1->Date(), esperada);
+    tela->Free();
+    tela = nullptr;
+    form->Free();
+    form = nullptr;
+    liberaNotaFaturada(&app);
+  }
+}
+
+// An invoice of the client already dated the emission day asks first; No creates nothing.
+TEST_F(GeraNotaTest, AnInvoiceOfTheClientThatDayAsksFirst) {
+  abreTela();
+  exec(QStringLiteral("INSERT INTO ZORDA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, NOTA_SAIDA, CODIGO_EMPRESA, ESPECIE, SITUACAO,"
+                      " CODIGO_CLIENTE, DATA_EMISSAO) VALUES (9, 5, 1, 'NF', 'I', :c, TO_DATE(:d, 'DD/MM/YYYY'))"),
+       {{QStringLiteral("c"), tela->Edit2->Text().toInt()},
+        {QStringLiteral("d"), tela->AdrockDateTimeEdit2->Date().toString(QStringLiteral("dd/MM/yyyy"))}});
+  const QString pergunta = QStringLiteral("Já existe Nota para o cliente nesta data! Deseja continuar?");
+  const QString notas = QStringLiteral("SELECT COUNT(*) FROM ZORDA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_ROMANEIO = 300");
+  {
+    ScriptedMessages script;
+    script.expectMessage(TMsgDlgType::mtConfirmation, pergunta, mrNo);
+    EXPECT_THROW(tela->b_executaClick(tela), EAbort);
+    EXPECT_EQ(script.verify(), QString());
+  }
+  EXPECT_EQ(valor(notas), u"0");
+  ScriptedMessages script;
+  script.expectMessage(TMsgDlgType::mtConfirmation, pergunta, mrYes);
+  geraNota(script);
+  EXPECT_EQ(script.verify(), QString());
+  EXPECT_EQ(valor(notas), u"1");
+}
+
 TEST_F(GeraNotaTest, TheClientsLatestBlockEventAndSintegraConsultation) {
   abreTela();
   const QString bloqueado = QStringLiteral("Não é possível realizar esta operação com um Cliente Bloqueado!");

@@ -462,6 +462,132 @@ TEST_F(EditorNotaTest, TitlesAreCheckedThenGeneratedOnlyWhileTheInvoiceHasNone) 
   EXPECT_EQ(script.verify(), QString());
 }
 
+// Alt+I, Alt+P, Alt+V and Alt+U bring up their tabs from anywhere on the editor.
+TEST_F(EditorNotaTest, AltKeysSwitchTabs) {
+  TF_Faturamento_Nota_Saida* e = editor(4);
+  e->Show();
+  const struct {
+    int tecla;
+    TTabSheet* aba;
+  } casos[] = {{Qt::Key_U, e->TS_Titulos}, {Qt::Key_P, e->TS_Transporte}, {Qt::Key_V, e->TS_Valores}, {Qt::Key_I, e->TS_Itens}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.aba->objectName().toStdString());
+    EXPECT_TRUE(e->processKey(e->DBEdit_Nota, c.tecla, Qt::AltModifier, QString()));
+    EXPECT_EQ(e->PageControl1->ActivePage(), c.aba);
+  }
+  for (TMenuItem* m : {e->Itens1, e->Transporte1, e->Valores1, e->Titulos1})
+    EXPECT_FALSE(m->Visible);
+}
+
+// The discount grid's Insert, Enter and Ctrl+Del act as their buttons, and only while the buttons
+// are enabled (an invoice opened for viewing has them off).
+TEST_F(EditorNotaTest, TheDiscountPopupActsThroughItsButtons) {
+  TF_Faturamento_Nota_Saida* e = editor(4);
+  exec(QStringLiteral("UPDATE ZORDA_MAT.NOTA_SAIDA_DESCONTO SET ID_NOTA_SAIDA_DESCONTO = DECODE(TIPO_DESCONTO, 'CO', 1, 2)"));
+  e->Show();
+  e->PageControl1->setActivePage(e->TS_Valores);
+  const QString descontos = QStringLiteral("SELECT LISTAGG(TIPO_DESCONTO, ',') WITHIN GROUP (ORDER BY TIPO_DESCONTO)"
+                                           " FROM ZORDA_MAT.NOTA_SAIDA_DESCONTO");
+  ASSERT_FALSE(e->b_adiciona_desconto->isEnabled());
+  EXPECT_TRUE(e->processKey(e->DBGrid_Descontos, Qt::Key_Insert, Qt::NoModifier, QString()));
+  EXPECT_EQ(e->Q_Desconto_Nota.state(), zorda::data::DataSetState::Browse);
+  EXPECT_TRUE(e->processKey(e->DBGrid_Descontos, Qt::Key_Delete, Qt::ControlModifier, QString()));
+  EXPECT_EQ(valor(descontos), u"CO,ES");
+
+  for (QWidget* w : std::initializer_list<QWidget*>{e->Panel_BotoesDescontos, e->b_adiciona_desconto, e->b_modifica_desconto,
+                                                    e->b_exclui_desconto})
+    w->setEnabled(true);
+  EXPECT_TRUE(e->processKey(e->DBGrid_Descontos, Qt::Key_Insert, Qt::NoModifier, QString()));
+  EXPECT_EQ(e->Q_Desconto_Nota.state(), zorda::data::DataSetState::Insert);
+  EXPECT_EQ(e->Q_Desconto_Nota.fieldByName(QStringLiteral("DESCRICAO_TIPO")).asString(), u"Promocional");
+  e->Q_Desconto_Nota.cancel();
+  ASSERT_TRUE(e->Q_Desconto_Nota.locate(QStringLiteral("TIPO"), QStringLiteral("ES")));
+  EXPECT_TRUE(e->processKey(e->DBGrid_Descontos, Qt::Key_Return, Qt::NoModifier, QString()));
+  EXPECT_EQ(e->Q_Desconto_Nota.state(), zorda::data::DataSetState::Edit);
+  e->Q_Desconto_Nota.cancel();
+  ScriptedMessages script;
+  script.expectMessage(TMsgDlgType::mtConfirmation, QStringLiteral("Deseja excluir registro?"), mrYes);
+  EXPECT_TRUE(e->processKey(e->DBGrid_Descontos, Qt::Key_Delete, Qt::ControlModifier, QString()));
+  EXPECT_EQ(script.verify(), QString());
+  EXPECT_EQ(valor(descontos), u"CO");
+  if (l_->Q_Nota_Fiscal.state() != zorda::data::DataSetState::Browse)
+    l_->Q_Nota_Fiscal.cancel();
+}
+
+// The title grid's Ctrl+G generates (its checks first), Insert and Enter refuse naming the title
+// screen; the item grid's popup opens the item editor only while the item buttons are enabled. (A
+// handler that stops with its message leaves the key unconsumed; the messages show it ran.)
+TEST_F(EditorNotaTest, TheTitleAndItemPopupsActThroughTheirButtons) {
+  TF_Faturamento_Nota_Saida* e = editor(4);
+  e->Show();
+  e->PageControl1->setActivePage(e->TS_Titulos);
+  e->Edit_Agente->setText(QStringLiteral("0"));
+  {
+    ScriptedMessages script;
+    script.expectMessage(TMsgDlgType::mtWarning, QStringLiteral("Agente de Vendas deve ser informado!"));
+    e->processKey(e->DBGrid_Titulos, Qt::Key_G, Qt::ControlModifier, QString());
+    EXPECT_EQ(script.verify(), QString());
+  }
+  {
+    ScriptedMessages script;
+    script.expectMessage(TMsgDlgType::mtInformation,
+                         QStringLiteral("A inclusão de títulos ainda não está disponível: a tela de títulos a receber "
+                                        "(TF_Titulo_Receber_Novo) não está instalada. Nada foi gravado."));
+    script.expectMessage(TMsgDlgType::mtInformation,
+                         QStringLiteral("A alteração de títulos ainda não está disponível: a tela de títulos a receber "
+                                        "(TF_Titulo_Receber_Novo) não está instalada. Nada foi gravado."));
+    e->processKey(e->DBGrid_Titulos, Qt::Key_Insert, Qt::NoModifier, QString());
+    e->processKey(e->DBGrid_Titulos, Qt::Key_Return, Qt::NoModifier, QString());
+    EXPECT_EQ(script.verify(), QString());
+  }
+  EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM ZORDA_FIN.TITULO_RECEBER")), u"0");
+
+  e->PageControl1->setActivePage(e->TS_Itens);
+  ASSERT_FALSE(e->b_modifica_item->isEnabled());
+  {
+    ScriptedMessages script;
+    e->ModificaItem1->Click();
+    e->ExcluiItem1->Click();
+    EXPECT_EQ(script.verify(), QString());
+  }
+  EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM ZORDA_VEN.ITEM_SAIDA_PRODUTO")), u"1");
+  for (QWidget* w : std::initializer_list<QWidget*>{e->Panel_BotoesItens, e->b_adiciona_item, e->b_modifica_item, e->b_exclui_item})
+    w->setEnabled(true);
+  ScriptedMessages script;
+  bool aberto = false;
+  script.expectModal(QStringLiteral("TF_Faturamento_Nota_Saida_Item"), [&](TForm& f) {
+    aberto = true;
+    dynamic_cast<TF_Faturamento_Nota_Saida_Item&>(f).B_Sair->Click();
+  });
+  e->ModificaItem1->Click();
+  EXPECT_EQ(script.verify(), QString());
+  EXPECT_TRUE(aberto);
+  if (l_->Q_Nota_Fiscal.state() != zorda::data::DataSetState::Browse)
+    l_->Q_Nota_Fiscal.cancel();
+}
+
+// The title grid shows each title's commitment (captioned "Conta Contábil" under the unified chart
+// of accounts) and what its settlement received.
+TEST_F(EditorNotaTest, TheTitleGridShowsCommitmentAndReceivedValue) {
+  TF_Faturamento_Nota_Saida* e = editor(4);
+  exec(QStringLiteral("INSERT INTO ZORDA_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, CODIGO_EMPRESA, NUMERO_TITULO, VALOR,"
+                      " CODIGO_EMPENHO, VALOR_RECEBIDO) VALUES (1, 4, '21-1', 26, 300, 12.5)"));
+  exec(QStringLiteral("INSERT INTO ZORDA_FIN.RELACIONAMENTO_TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, SEQUENCIAL_NOTA_SAIDA)"
+                      " VALUES (1, 201)"));
+  for (const auto& [plano, titulo] : {std::pair{0, "Empenho"}, std::pair{1, "Conta Contábil"}}) {
+    SCOPED_TRACE(plano);
+    exec(QStringLiteral("UPDATE ZORDA.CONFIG_ZORDA SET PLANO_CONTAS_UNIFICADO = %1").arg(plano));
+    e->Show();
+    auto* g = e->DBGrid_Titulos;
+    EXPECT_EQ(g->column(5)->Title, QString::fromUtf8(titulo));
+    EXPECT_EQ(g->column(7)->Title, u"Valor Recebido");
+    ASSERT_EQ(g->rowCount(), 1);
+    EXPECT_EQ(g->rowText(0, 5), u"300");
+    EXPECT_EQ(g->rowText(0, 7), u"12,50");
+    e->Hide();
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {

@@ -37,6 +37,8 @@ CREATE TABLE ZORDA_FIN.TITULO_RECEBER (
   SITUACAO                           VARCHAR2(1),
   SITUACAO_DUPLICATA                 VARCHAR2(1),    -- trade duplicate: 'G' generated, 'I' printed
   SEQUENCIAL_ESPECIE_TITULO NUMBER(10),
+  CODIGO_EMPENHO                     NUMBER(10),     -- the commitment (or ledger account) of the title's species
+  VALOR_RECEBIDO                     NUMBER(15,2),   -- what the settlement received
   CONSTRAINT PK_TITULO_RECEBER PRIMARY KEY (SEQUENCIAL_TITULO_RECEBER),
   CONSTRAINT FK_TITULO_RECEBER_BANCO FOREIGN KEY (CODIGO_BANCO)
     REFERENCES ZORDA_FIN.BANCO (CODIGO_BANCO)
