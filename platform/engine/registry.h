@@ -72,8 +72,11 @@ class ZORDA_ENGINE_EXPORT Registry {
   bool hasName(const QString& fullName) const;
   // True when some routine lives under this package prefix ("ZORDA.PKG_ZORDA").
   bool hasPackage(const QString& prefix) const;
+  // Changes with every add(): what was found before (routine pointers included) may be gone.
+  quint64 version() const { return version_; }
 
  private:
+  quint64 version_ = 0;
   QHash<QString, std::vector<Routine>> routines_;
   QHash<QString, int> packages_;
 };

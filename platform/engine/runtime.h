@@ -240,7 +240,9 @@ class SessionImpl : public EngineSession {
   enum class ScopeMode {
     Read,       // a query: no transaction of its own (each query reads the latest committed state)
     Atomic,     // one SQLite statement: SQLite undoes it alone when it fails
-    Savepoint,  // several SQLite statements or a block: a savepoint makes them one
+    Savepoint,  // several SQLite statements: a savepoint makes them one
+    Block,      // a block: its savepoint is set before the first write inside it (until then it has
+                // nothing to undo), so a block that only reads sets none
   };
   struct Scope {
     bool txn = false;        // inside a database transaction (savepoint set when savepoint > 0)
@@ -291,6 +293,11 @@ class SessionImpl : public EngineSession {
   void run(std::unique_ptr<StmtHandle>& slot, const QString& sql);
   std::unique_ptr<StmtHandle> begin_, commit_, rollback_;
   std::vector<std::unique_ptr<StmtHandle>> savepointStmts_;
+  // Blocks' savepoints not set yet, by depth (1: the block at that depth has written nothing), and
+  // how many; setWaitingSavepoints() sets them, outermost first, before anything writes.
+  std::vector<char> waitingSavepoints_;
+  int waitingCount_ = 0;
+  void setWaitingSavepoints();
   [[noreturn]] static void throwCancelled();
   static int progressHandler(void* session);
   ExecutionLimits limits_;

@@ -334,13 +334,12 @@ class BlockStatement final : public Statement {
   }
   void execute() override {
     binds_->checkAllBound();
-    // The host binds' table is kept from one execution to the next (a block run once per row would
-    // otherwise build and free it every time); each run starts from exactly the bound names.
+    // Kept from one execution to the next with what the interpreter keeps of the block's calls; the
+    // values are those of the block's binds, in their order.
     BlockBinds& b = hostBinds_;
-    b.names = binds_->names();
-    if (b.values.size() != b.names.size()) b.values.clear();
-    for (int i = 0; i < b.names.size(); ++i) b.values[b.names[i]] = binds_->value(i);
-    const auto scope = session_.enterStatement(SessionImpl::ScopeMode::Savepoint);
+    b.values.resize(size_t(binds_->names().size()));
+    for (int i = 0; i < binds_->names().size(); ++i) b.values[size_t(i)] = binds_->value(i);
+    const auto scope = session_.enterStatement(SessionImpl::ScopeMode::Block);
     try {
       PlsqlInterpreter::execute(session_, *block_, b);
     } catch (...) {
@@ -348,7 +347,7 @@ class BlockStatement final : public Statement {
       throw;
     }
     session_.leaveStatement(scope, true);
-    for (int i = 0; i < binds_->names().size(); ++i) binds_->valueRef(i) = b.values.value(binds_->names()[i]);
+    for (int i = 0; i < binds_->names().size(); ++i) binds_->valueRef(i) = b.values[size_t(i)];
   }
   const std::vector<ColumnInfo>& columns() const override { return none_; }
   bool next() override { return false; }
