@@ -226,6 +226,10 @@ class SessionImpl : public EngineSession {
   const Value* rememberedAnswer(const void* routine, const std::vector<Value>& args) override;
   void rememberAnswer(const void* routine, const std::vector<Value>& args, const Value& answer) override;
   std::shared_ptr<void> statementMemo(const void* tag) override;
+  std::shared_ptr<void> transactionMemo(const void* tag) override;
+  void setTransactionMemo(const void* tag, std::shared_ptr<void> memo) override;
+  // The session wrote a table that is not a temporary one, or undid some of its work.
+  void forgetTransactionMemos() { transactionMemos_.clear(); }
   void setStatementMemo(const void* tag, std::shared_ptr<void> memo) override;
   void setExecutionLimits(const ExecutionLimits& limits) override;
   void countBlockStep() override {
@@ -329,6 +333,10 @@ class SessionImpl : public EngineSession {
   qint64 answersChanges_ = -1;
   // Routines' statement memos (statementMemo), forgotten with answers_.
   QHash<const void*, std::shared_ptr<void>> memos_;
+  // Routines' transaction memos (transactionMemo), for the transaction of generation_
+  // transactionMemosGeneration_.
+  QHash<const void*, std::shared_ptr<void>> transactionMemos_;
+  quint64 transactionMemosGeneration_ = 0;
   // Forgets answers_ and memos_ when the connection changed rows since answersChanges_.
   void forgetAnswersAfterWrites();
   static QByteArray answerKey(const void* routine, const std::vector<Value>& args);

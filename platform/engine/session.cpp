@@ -184,7 +184,8 @@ void SessionImpl::keepStatement(const QString& sql, std::unique_ptr<Statement> s
   if (!statement || keptVersion_ != catalog().version()) return;
   statement->reset();
   for (const KeptStatement& k : kept_)
-    if (k.sql == sql && k.schema == schema_) return;  // one is enough
+    if (((k.sql.constData() == sql.constData() && k.sql.size() == sql.size()) || k.sql == sql) && k.schema == schema_)
+      return;  // one is enough
   if (kept_.size() >= 64) kept_.erase(kept_.begin());
   kept_.push_back(KeptStatement{schema_, sql, std::move(statement)});
 }
@@ -216,6 +217,7 @@ void SessionImpl::endTransaction(bool commit) {
     }
   }
   ++generation_;
+  forgetTransactionMemos();
   // The transaction's savepoints are gone: the open blocks' waiting ones with them.
   if (waitingCount_ > 0) {
     std::fill(waitingSavepoints_.begin(), waitingSavepoints_.end(), 0);
@@ -299,6 +301,7 @@ void SessionImpl::setWaitingSavepoints() {
 
 void SessionImpl::leaveStatement(const Scope& s, bool ok) {
   --depth_;
+  if (!ok) forgetTransactionMemos();
   // A block whose savepoint still waits wrote nothing: there is nothing to undo or release.
   bool unset = false;
   if (s.savepoint > 0 && size_t(s.savepoint) <= waitingSavepoints_.size() && waitingSavepoints_[size_t(s.savepoint - 1)]) {
@@ -426,7 +429,33 @@ void SessionImpl::setStatementMemo(const void* tag, std::shared_ptr<void> memo) 
     memos_.remove(tag);
 }
 
+std::shared_ptr<void> SessionImpl::transactionMemo(const void* tag) {
+  if (transactionMemos_.isEmpty()) return nullptr;
+  if (!databaseTransactionOpen() || transactionMemosGeneration_ != generation_) {
+    transactionMemos_.clear();
+    return nullptr;
+  }
+  return transactionMemos_.value(tag);
+}
+
+void SessionImpl::setTransactionMemo(const void* tag, std::shared_ptr<void> memo) {
+  if (!databaseTransactionOpen() || transactionMemosGeneration_ != generation_) {
+    transactionMemos_.clear();
+    transactionMemosGeneration_ = generation_;
+  }
+  if (memo && databaseTransactionOpen())
+    transactionMemos_.insert(tag, std::move(memo));
+  else
+    transactionMemos_.remove(tag);
+}
+
 std::shared_ptr<void> statementMemo(Session& session, const void* tag) { return EngineSession::of(session).statementMemo(tag); }
+
+std::shared_ptr<void> transactionMemo(Session& session, const void* tag) { return EngineSession::of(session).transactionMemo(tag); }
+
+void setTransactionMemo(Session& session, const void* tag, std::shared_ptr<void> memo) {
+  EngineSession::of(session).setTransactionMemo(tag, std::move(memo));
+}
 
 void setStatementMemo(Session& session, const void* tag, std::shared_ptr<void> memo) {
   EngineSession::of(session).setStatementMemo(tag, std::move(memo));
@@ -598,6 +627,7 @@ void SessionImpl::runControl(const QString& sql) {
       const QString sp = w.name();
       if (!databaseTransactionOpen())
         throw OraError(1086, QStringLiteral("savepoint '%1' never established in this session or is invalid").arg(sp));
+      forgetTransactionMemos();
       try {
         execSql(conn_, QStringLiteral("ROLLBACK TO ") + quoteIdent(QStringLiteral("u_") + sp));
       } catch (const OraError&) {

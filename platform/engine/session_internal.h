@@ -85,6 +85,9 @@ class ZORDA_ENGINE_INTERNAL_EXPORT EngineSession : public Session {
   virtual void rememberAnswer(const void* routine, const std::vector<Value>& args, const Value& answer) = 0;
   // Routines' statement memos (ora::statementMemo), forgotten with those answers.
   virtual std::shared_ptr<void> statementMemo(const void* tag) = 0;
+  // Routines' transaction memos (ora::transactionMemo).
+  virtual std::shared_ptr<void> transactionMemo(const void* tag) = 0;
+  virtual void setTransactionMemo(const void* tag, std::shared_ptr<void> memo) = 0;
   virtual void setStatementMemo(const void* tag, std::shared_ptr<void> memo) = 0;
 
   // Depth of nested statement execution: 0 outside any statement, 1 inside a top-level statement, more

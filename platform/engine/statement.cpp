@@ -57,6 +57,13 @@ class SqlStatement final : public Statement {
     if (stmts_.empty())
       for (const QString& sql : t_->sqlite) stmts_.emplace_back(session_.connection(), sql, catalog);
     query_ = t_->kind == TranslatedStatement::Kind::Select;
+    // Writes that only reach the session's own temporary tables leave its transaction memos alone.
+    writesStored_ = !query_;
+    if (!query_ && !t_->writtenTables.isEmpty()) {
+      writesStored_ = false;
+      for (const QString& w : t_->writtenTables)
+        if (!t_->temporaryTables.contains(w)) writesStored_ = true;
+    }
     columns_ = t_->columns;
     if (query_ && columns_.empty() && !stmts_.empty()) {
       // No static types (raw SQLite text): names as Oracle reports unquoted aliases, types from values.
@@ -93,6 +100,7 @@ class SqlStatement final : public Statement {
     closeCursor();
     rows_ = 0;
     session_.ensureTemporaryTables(t_->temporaryTables);
+    if (writesStored_) session_.forgetTransactionMemos();
     const auto scope = session_.enterStatement(query_ ? SessionImpl::ScopeMode::Read
                                               : stmts_.size() == 1 ? SessionImpl::ScopeMode::Atomic
                                                                    : SessionImpl::ScopeMode::Savepoint);
@@ -311,6 +319,7 @@ class SqlStatement final : public Statement {
   std::vector<ColumnInfo> columns_;
   std::vector<OraKind> kinds_;
   bool query_ = false;
+  bool writesStored_ = false;
   bool pending_ = false;
   bool onRow_ = false;
   bool cursorOpen_ = false;
