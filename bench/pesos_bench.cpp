@@ -5,22 +5,15 @@
 //                        per order
 // Aim: the import under 3x the baseline.
 
+#include "bench/loadplant.h"
 #include "bench/program.h"
 #include "bench/summary.h"
 #include "billing/U_Faturamento_Detalhe_Romaneio_Pesos.h"
-#include "database/database.h"
-#include "framework/DataModule_Library.h"
-#include "platform/data/connection.h"
-#include "platform/data/connectionregistry.h"
 #include "platform/data/query.h"
-#include "platform/engine/engine.h"
 
+#include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
-
-#include <cstdio>
-#include <memory>
 
 namespace {
 
@@ -30,58 +23,35 @@ using zorda::bench::SummaryReporter;
 constexpr int kOrders = 40;
 constexpr int kBoxes = 500;
 
-struct Load {
-  QTemporaryDir dir;
-  QString path;
-  zorda::data::Connection host{QStringLiteral("HOST"), QStringLiteral("host")};
-  zorda::ui::TApplication app{QStringLiteral("Bench")};
-  std::unique_ptr<zorda::ui::TApplication::Scope> scope;
+struct Load : zorda::bench::LoadPlant {
+  Load() : LoadPlant(fill) {}
 
-  Load() {
-    zorda::database::registerStandins();
-    path = dir.filePath(QStringLiteral("load.db"));
-    auto db = zorda::data::ConnectionRegistry::instance().engineDatabase(path, true);
-    {
-      auto owner = db->connectOwner();
-      zorda::database::createSchema(*owner);
-      owner->startTransaction();
-      owner->execute(QStringLiteral("INSERT INTO ZORDA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL) VALUES (1, 'Frigorífico')"));
-      owner->execute(QStringLiteral("INSERT INTO ZORDA_FIN.CLIENTE (CODIGO_CLIENTE, NOME) VALUES (1, 'Cliente')"));
-      owner->execute(QStringLiteral("INSERT INTO ZORDA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO) VALUES (7, 77, 'Alcatra')"));
-      owner->execute(QStringLiteral("INSERT INTO ZORDA_VEN.ROMANEIO (SEQUENCIAL_ROMANEIO, CODIGO_EMPRESA) VALUES (1, 1)"));
-      for (int p = 1; p <= kOrders; ++p) {
-        owner->execute(QStringLiteral("INSERT INTO ZORDA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, CODIGO_EMPRESA, CODIGO_CLIENTE, SEQUENCIAL_ROMANEIO,"
-                                      " SITUACAO) VALUES (%1, 1, 1, 1, 'A')")
-                           .arg(p));
-        owner->execute(QStringLiteral("INSERT INTO ZORDA_VEN.ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO, SEQUENCIAL_PRODUTO,"
-                                      " MODO_EMBARQUE) VALUES (%1, %1, 7, 'B')")
-                           .arg(p));
-        QFile f(dir.filePath(QStringLiteral("%1.EXP").arg(p, 6, 10, QLatin1Char('0'))));
-        f.open(QIODevice::WriteOnly | QIODevice::Text);
-        for (int b = 1; b <= kBoxes; ++b) {
-          QString l(75, u' ');
-          auto poe = [&l](int pos, const QString& v) { l.replace(pos - 1, v.size(), v); };
-          poe(1, QStringLiteral("%1").arg(p, 6, 10, QLatin1Char('0')));
-          poe(8, QStringLiteral("%1").arg(p * 1000 + b, 8, 10, QLatin1Char('0')));
-          poe(17, QStringLiteral("001"));
-          poe(29, QStringLiteral("0077"));
-          poe(39, QStringLiteral("%1").arg(10 + b % 7 + 0.125, 8, 'f', 3, QLatin1Char('0')));
-          poe(48, QStringLiteral("000.250"));
-          poe(56, QStringLiteral("001"));
-          poe(63, QStringLiteral("202403040830"));
-          f.write(l.toLatin1() + '\n');
-        }
+  // The load of kOrders open orders, each with one item and its weight file of kBoxes boxes in `pasta`.
+  static void fill(ora::Session& owner, const QString& pasta) {
+    owner.execute(QStringLiteral("INSERT INTO ZORDA_VEN.ROMANEIO (SEQUENCIAL_ROMANEIO, CODIGO_EMPRESA) VALUES (1, 1)"));
+    for (int p = 1; p <= kOrders; ++p) {
+      owner.execute(QStringLiteral("INSERT INTO ZORDA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, CODIGO_EMPRESA, CODIGO_CLIENTE, SEQUENCIAL_ROMANEIO,"
+                                   " SITUACAO) VALUES (%1, 1, 1, 1, 'A')")
+                        .arg(p));
+      owner.execute(QStringLiteral("INSERT INTO ZORDA_VEN.ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO, SEQUENCIAL_PRODUTO,"
+                                   " MODO_EMBARQUE) VALUES (%1, %1, 7, 'B')")
+                        .arg(p));
+      QFile f(QDir(pasta).filePath(QStringLiteral("%1.EXP").arg(p, 6, 10, QLatin1Char('0'))));
+      f.open(QIODevice::WriteOnly | QIODevice::Text);
+      for (int b = 1; b <= kBoxes; ++b) {
+        QString l(75, u' ');
+        auto poe = [&l](int pos, const QString& v) { l.replace(pos - 1, v.size(), v); };
+        poe(1, QStringLiteral("%1").arg(p, 6, 10, QLatin1Char('0')));
+        poe(8, QStringLiteral("%1").arg(p * 1000 + b, 8, 10, QLatin1Char('0')));
+        poe(17, QStringLiteral("001"));
+        poe(29, QStringLiteral("0077"));
+        poe(39, QStringLiteral("%1").arg(10 + b % 7 + 0.125, 8, 'f', 3, QLatin1Char('0')));
+        poe(48, QStringLiteral("000.250"));
+        poe(56, QStringLiteral("001"));
+        poe(63, QStringLiteral("202403040830"));
+        f.write(l.toLatin1() + '\n');
       }
-      owner->commit();
     }
-    host.setParams({QStringLiteral("SERVER NAME=") + path});
-    host.open();
-    host.execute(QStringLiteral("BEGIN ZORDA.SET_NLS_PARAMETERS; END;"));
-    host.execute(QStringLiteral("BEGIN ZORDA.PKG_ZORDA.SET_EMPRESA(1); END;"));
-    scope = std::make_unique<zorda::ui::TApplication::Scope>(&app);
-    auto* dm = new zorda::framework::TDataModule_Library(&app);
-    zorda::framework::DataModule_Library = dm;
-    dm->Database1.adopt(host.handle());
   }
   void limpa() { host.execute(QStringLiteral("BEGIN DELETE FROM ZORDA_VEN.ITEM_PEDIDO_LOTE; COMMIT; END;")); }
 };

@@ -8,20 +8,13 @@
 //                        transaction, rolled back
 // Aim: the import under 3x the baseline.
 
+#include "bench/loadplant.h"
 #include "bench/program.h"
 #include "bench/summary.h"
 #include "billing/U_Faturamento_Detalhe_Romaneio_Armazem.h"
-#include "database/database.h"
-#include "framework/DataModule_Library.h"
-#include "platform/data/connection.h"
-#include "platform/data/connectionregistry.h"
 #include "platform/data/query.h"
-#include "platform/engine/engine.h"
 
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
-
-#include <memory>
 
 namespace {
 
@@ -31,59 +24,45 @@ using zorda::bench::SummaryReporter;
 constexpr int kOrders = 40;
 constexpr int kBoxes = 500;
 
-struct Load {
-  QTemporaryDir dir;
-  QString path;
-  QByteArray arquivo;
-  zorda::data::Connection host{QStringLiteral("HOST"), QStringLiteral("host")};
-  zorda::ui::TApplication app{QStringLiteral("Bench")};
-  std::unique_ptr<zorda::ui::TApplication::Scope> scope;
+struct Load : zorda::bench::LoadPlant {
+  QByteArray arquivo = arquivoDeRetorno();
 
-  Load() {
-    zorda::database::registerStandins();
-    path = dir.filePath(QStringLiteral("load.db"));
-    auto db = zorda::data::ConnectionRegistry::instance().engineDatabase(path, true);
-    {
-      auto owner = db->connectOwner();
-      zorda::database::createSchema(*owner);
-      owner->startTransaction();
-      owner->execute(QStringLiteral("INSERT INTO ZORDA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL) VALUES (1, 'Frigorífico')"));
-      owner->execute(QStringLiteral("INSERT INTO ZORDA_FIN.CLIENTE (CODIGO_CLIENTE, NOME) VALUES (1, 'Cliente')"));
-      owner->execute(QStringLiteral("INSERT INTO ZORDA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO) VALUES (7, 77, 'Alcatra')"));
-      owner->execute(QStringLiteral("INSERT INTO ZORDA_VEN.ARMAZEM_EXPORTACAO (ID_ARMAZEM_EXPORTACAO, DESCRICAO, ID_LAYOUT_INTEGRACAO_RET_FAT)"
-                                    " VALUES (5, 'Armazém', 1)"));
-      owner->execute(QStringLiteral("INSERT INTO ZORDA_VEN.LAYOUT_IMP_REGISTRO (ID_LAYOUT_IMP_REGISTRO, ID_LAYOUT_IMP) VALUES (1, 1)"));
-      const char* campos[][3] = {{"SEQUENCIAL_PEDIDO", "1", "6"}, {"CODIGO_PRODUTO", "7", "6"}, {"QUANTIDADE", "13", "4"},
-                                 {"PESO", "17", "8"}, {"CODIGO_BARRA", "25", "12"}};
-      int id = 0;
-      for (const auto& c : campos)
-        owner->execute(QStringLiteral("INSERT INTO ZORDA_VEN.LAYOUT_IMP_CAMPO (ID_LAYOUT_IMP_CAMPO, ID_LAYOUT_IMP_REGISTRO, NOME,"
-                                      " POSICAO_INICIAL, TAMANHO) VALUES (%1, 1, '%2', %3, %4)")
-                           .arg(++id)
-                           .arg(QLatin1String(c[0]), QLatin1String(c[1]), QLatin1String(c[2])));
-      owner->execute(QStringLiteral("INSERT INTO ZORDA_VEN.ROMANEIO (SEQUENCIAL_ROMANEIO, CODIGO_EMPRESA, LOCAL_EXPEDICAO,"
-                                    " ID_ARMAZEM_EXPORTACAO) VALUES (1, 1, 'A', 5)"));
-      for (int p = 1; p <= kOrders; ++p) {
-        owner->execute(QStringLiteral("INSERT INTO ZORDA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, CODIGO_EMPRESA, CODIGO_CLIENTE, SEQUENCIAL_ROMANEIO,"
-                                      " SITUACAO) VALUES (%1, 1, 1, 1, 'A')")
-                           .arg(p));
-        owner->execute(QStringLiteral("INSERT INTO ZORDA_VEN.ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO, SEQUENCIAL_PRODUTO,"
-                                      " MODO_EMBARQUE, QUANTIDADE) VALUES (%1, %1, 7, 'B', %2)")
-                           .arg(p)
-                           .arg(kBoxes));
-        for (int b = 1; b <= kBoxes; ++b)
-          arquivo += QString::asprintf("%06d%06d%4d%8.3f%-12d\r\n", p, 77, 1, 10 + b % 7 + 0.125, p * 1000 + b).toLatin1();
-      }
-      owner->commit();
+  Load() : LoadPlant([](ora::Session& owner, const QString&) { fill(owner); }) {}
+
+  // The export warehouse with its return-file layout, and the load of kOrders open orders of one item
+  // each.
+  static void fill(ora::Session& owner) {
+    owner.execute(QStringLiteral("INSERT INTO ZORDA_VEN.ARMAZEM_EXPORTACAO (ID_ARMAZEM_EXPORTACAO, DESCRICAO, ID_LAYOUT_INTEGRACAO_RET_FAT)"
+                                 " VALUES (5, 'Armazém', 1)"));
+    owner.execute(QStringLiteral("INSERT INTO ZORDA_VEN.LAYOUT_IMP_REGISTRO (ID_LAYOUT_IMP_REGISTRO, ID_LAYOUT_IMP) VALUES (1, 1)"));
+    const char* campos[][3] = {{"SEQUENCIAL_PEDIDO", "1", "6"}, {"CODIGO_PRODUTO", "7", "6"}, {"QUANTIDADE", "13", "4"},
+                               {"PESO", "17", "8"}, {"CODIGO_BARRA", "25", "12"}};
+    int id = 0;
+    for (const auto& c : campos)
+      owner.execute(QStringLiteral("INSERT INTO ZORDA_VEN.LAYOUT_IMP_CAMPO (ID_LAYOUT_IMP_CAMPO, ID_LAYOUT_IMP_REGISTRO, NOME,"
+                                   " POSICAO_INICIAL, TAMANHO) VALUES (%1, 1, '%2', %3, %4)")
+                        .arg(++id)
+                        .arg(QLatin1String(c[0]), QLatin1String(c[1]), QLatin1String(c[2])));
+    owner.execute(QStringLiteral("INSERT INTO ZORDA_VEN.ROMANEIO (SEQUENCIAL_ROMANEIO, CODIGO_EMPRESA, LOCAL_EXPEDICAO,"
+                                 " ID_ARMAZEM_EXPORTACAO) VALUES (1, 1, 'A', 5)"));
+    for (int p = 1; p <= kOrders; ++p) {
+      owner.execute(QStringLiteral("INSERT INTO ZORDA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, CODIGO_EMPRESA, CODIGO_CLIENTE, SEQUENCIAL_ROMANEIO,"
+                                   " SITUACAO) VALUES (%1, 1, 1, 1, 'A')")
+                        .arg(p));
+      owner.execute(QStringLiteral("INSERT INTO ZORDA_VEN.ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO, SEQUENCIAL_PRODUTO,"
+                                   " MODO_EMBARQUE, QUANTIDADE) VALUES (%1, %1, 7, 'B', %2)")
+                        .arg(p)
+                        .arg(kBoxes));
     }
-    host.setParams({QStringLiteral("SERVER NAME=") + path});
-    host.open();
-    host.execute(QStringLiteral("BEGIN ZORDA.SET_NLS_PARAMETERS; END;"));
-    host.execute(QStringLiteral("BEGIN ZORDA.PKG_ZORDA.SET_EMPRESA(1); END;"));
-    scope = std::make_unique<zorda::ui::TApplication::Scope>(&app);
-    auto* dm = new zorda::framework::TDataModule_Library(&app);
-    zorda::framework::DataModule_Library = dm;
-    dm->Database1.adopt(host.handle());
+  }
+
+  // The return file: kBoxes lines per order, in the layout's positions.
+  static QByteArray arquivoDeRetorno() {
+    QByteArray arquivo;
+    for (int p = 1; p <= kOrders; ++p)
+      for (int b = 1; b <= kBoxes; ++b)
+        arquivo += QString::asprintf("%06d%06d%4d%8.3f%-12d\r\n", p, 77, 1, 10 + b % 7 + 0.125, p * 1000 + b).toLatin1();
+    return arquivo;
   }
 };
 

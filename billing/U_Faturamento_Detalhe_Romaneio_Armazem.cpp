@@ -16,6 +16,7 @@
 #include <QLocale>
 #include <QVBoxLayout>
 
+#include <charconv>
 #include <utility>
 
 namespace zorda::billing {
@@ -31,8 +32,36 @@ const QString kDesfazer = QStringLiteral("Desfazer &Importar");
 const QString kBranco = QStringLiteral("background-color: white");
 const QString kCinza = QStringLiteral("background-color: #f0f0f0");
 
-// A number of the file, always with "." as the decimal separator, whatever the workstation uses.
+// A number of the file, always with "." as the decimal separator, whatever the workstation uses. Plain
+// digits with an optional minus and decimals (nearly every field of a file) are read straight from their
+// characters, to the same correctly rounded value; any other text goes through the C locale.
 bool numeroDoArquivo(const QString& texto, double& valor) {
+  const qsizetype n = texto.size();
+  if (n > 0 && n <= 40) {
+    char digitos[40];
+    qsizetype i = 0, antes = 0, depois = -1;
+    if (texto.at(0) == u'-')
+      digitos[i++] = '-';
+    for (; i < n; ++i) {
+      const char16_t ch = texto.at(i).unicode();
+      if (ch >= u'0' && ch <= u'9') {
+        if (depois < 0)
+          ++antes;
+        else
+          ++depois;
+      } else if (ch == u'.' && depois < 0 && antes > 0) {
+        depois = 0;
+      } else {
+        break;
+      }
+      digitos[i] = char(ch);
+    }
+    if (i == n && antes > 0 && depois != 0) {
+      const auto [fim, erro] = std::from_chars(digitos, digitos + n, valor);
+      if (erro == std::errc() && fim == digitos + n)
+        return true;
+    }
+  }
   static const QLocale c = QLocale::c();
   bool ok = false;
   valor = c.toDouble(texto, &ok);
@@ -109,6 +138,10 @@ void ImportacaoRemessa::importaLinhas(const QByteArray& arquivo) {
                      *iBarras = i("codigo_barras"), *iCarga = i("carga"), *iPedido = i("sequencial_pedido"),
                      *iEntrega = i("linha_entrega");
 
+  // The load and the parameters that are always 0 do not change from line to line.
+  vRomaneio->setAsFloat(romaneio_);
+  for (zorda::data::Param* zero : vZeros)
+    zero->setAsInteger(0);
   QList<QByteArray> linhas = arquivo.split('\n');
   if (!linhas.isEmpty() && linhas.last().isEmpty())
     linhas.removeLast();  // the file's final line break
@@ -165,7 +198,6 @@ void ImportacaoRemessa::importaLinhas(const QByteArray& arquivo) {
           break;
       }
     }
-    vRomaneio->setAsFloat(romaneio_);
     vPedido->setValue(pedido);
     vCaracteres->setAsInteger(int(linha.size()));
     vProduto->setValue(produto);
@@ -173,8 +205,6 @@ void ImportacaoRemessa::importaLinhas(const QByteArray& arquivo) {
     vPeso->setValue(peso);
     vBarras->setValue(barras);
     vLinha->setAsInteger(numeroLinha);
-    for (zorda::data::Param* zero : vZeros)
-      zero->setAsInteger(0);
     valida_->execSql();
     iProduto->setValue(produto);
     iQuantidade->setValue(quantidade);

@@ -16,6 +16,12 @@
 #include "database/standins/standins.h"
 #include "platform/engine/engine.h"
 
+#include <QHash>
+#include <QSet>
+
+#include <cmath>
+#include <memory>
+#include <utility>
 #include <vector>
 
 namespace zorda::database::standins {
@@ -43,6 +49,51 @@ ora::Value itemDoPedido(ora::Session& s, const ora::Value& romaneio, const ora::
                     {{kR, romaneio}, {QStringLiteral("P"), pedido}, {QStringLiteral("C"), ora::Value::text(numeroTexto(produto))}});
 }
 
+// The load's orders and, per order and product code (the code's TO_CHAR), the order's first item, read
+// in two statements for every line of a file that follows: kept while the session's transaction sees
+// the same rows (ora::transactionMemo). Used only when every order number is a whole number a double
+// holds exactly, as the lines' numbers are compared with them.
+struct PedidosDaCarga {
+  double romaneio = 0;
+  QSet<qint64> pedidos;
+  QHash<std::pair<qint64, QString>, ora::Value> itens;
+};
+const char kPedidosDaCarga = 0;
+
+bool numeroInteiro(const ora::Value& v, qint64& n) {
+  if (v.isNull() || !v.isNumber()) return false;
+  const double d = v.asDouble();
+  if (!(d >= -9007199254740992.0 && d <= 9007199254740992.0) || d != std::trunc(d)) return false;
+  n = qint64(d);
+  return true;
+}
+
+std::shared_ptr<PedidosDaCarga> lePedidosDaCarga(ora::Session& s, const ora::Value& romaneio) {
+  auto memo = std::make_shared<PedidosDaCarga>();
+  memo->romaneio = romaneio.asDouble();
+  auto pedidos = s.prepare(QStringLiteral("SELECT SEQUENCIAL_PEDIDO FROM ZORDA_VEN.PEDIDO WHERE SEQUENCIAL_ROMANEIO = :R"));
+  pedidos->bind(kR, romaneio);
+  pedidos->execute();
+  while (pedidos->next()) {
+    qint64 n = 0;
+    if (!numeroInteiro(pedidos->value(0), n)) return nullptr;
+    memo->pedidos.insert(n);
+  }
+  auto itens = s.prepare(QStringLiteral(
+      "SELECT P.SEQUENCIAL_PEDIDO, TO_CHAR(PR.CODIGO_PRODUTO), MIN(IP.SEQUENCIAL_ITEM_PEDIDO) FROM ZORDA_VEN.ITEM_PEDIDO IP,"
+      " ZORDA_VEN.PEDIDO P, ZORDA_VEN.PRODUTO PR WHERE P.SEQUENCIAL_PEDIDO = IP.SEQUENCIAL_PEDIDO AND"
+      " PR.SEQUENCIAL_PRODUTO = IP.SEQUENCIAL_PRODUTO AND P.SEQUENCIAL_ROMANEIO = :R"
+      " GROUP BY P.SEQUENCIAL_PEDIDO, TO_CHAR(PR.CODIGO_PRODUTO)"));
+  itens->bind(kR, romaneio);
+  itens->execute();
+  while (itens->next()) {
+    qint64 n = 0;
+    if (!numeroInteiro(itens->value(0), n)) return nullptr;
+    if (!itens->value(1).isNull()) memo->itens.insert({n, itens->value(1).asText()}, itens->value(2));
+  }
+  return memo;
+}
+
 void validaArquivo(ora::CallContext& c) {
   ora::Session& s = c.session;
   const ora::Value romaneio = c.arg(0), pedido = c.arg(1), produto = c.arg(3), quantidade = c.arg(4);
@@ -55,7 +106,30 @@ void validaArquivo(ora::CallContext& c) {
       divergencia(s, romaneio, "O", QStringLiteral("Linha %1: pedido ou produto não informado.").arg(linha));
       return;
     }
-    // The order on the load, and its item of the product, in one look.
+    // The order on the load, and its item of the product: in the caller's transaction, from the load's
+    // orders read for the file's lines while they still hold.
+    qint64 numeroPedido = 0;
+    if (s.inTransaction() && romaneio.isNumber() && numeroInteiro(pedido, numeroPedido)) {
+      auto memo = std::static_pointer_cast<PedidosDaCarga>(ora::transactionMemo(s, &kPedidosDaCarga));
+      if (!memo || memo->romaneio != romaneio.asDouble()) {
+        memo = lePedidosDaCarga(s, romaneio);
+        ora::setTransactionMemo(s, &kPedidosDaCarga, memo);
+      }
+      if (memo) {
+        if (!memo->pedidos.contains(numeroPedido)) {
+          divergencia(s, romaneio, "O", QStringLiteral("Linha %1: pedido %2 não pertence ao romaneio.").arg(linha).arg(numeroTexto(pedido)));
+          return;
+        }
+        if (memo->itens.value({numeroPedido, numeroTexto(produto)}).isNull()) {
+          divergencia(s, romaneio, "O",
+                      QStringLiteral("Linha %1: produto %2 não pertence ao pedido %3.").arg(linha).arg(numeroTexto(produto), numeroTexto(pedido)));
+          return;
+        }
+        if (quantidade.isNull() || quantidade.asDouble() == 0)
+          divergencia(s, romaneio, "A", QStringLiteral("Linha %1: quantidade não informada.").arg(linha));
+        return;
+      }
+    }
     static const QString kLinha = QStringLiteral(
         "SELECT (SELECT COUNT(*) FROM ZORDA_VEN.PEDIDO WHERE SEQUENCIAL_ROMANEIO = :R AND SEQUENCIAL_PEDIDO = :P),"
         " (SELECT MIN(IP.SEQUENCIAL_ITEM_PEDIDO) FROM ZORDA_VEN.ITEM_PEDIDO IP, ZORDA_VEN.PEDIDO P, ZORDA_VEN.PRODUTO PR"

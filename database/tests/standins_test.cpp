@@ -204,7 +204,6 @@ TEST_F(StandinTest, PlateStateAndIncentiveMap) {
         << c.expression;
 }
 
-}  // namespace
 
 // The open, updated and paid values of payable titles, as the payables list reads them per row.
 TEST_F(StandinTest, PayableTitleValuesOnADate) {
@@ -323,3 +322,69 @@ TEST_F(StandinTest, PayableTitleValuesOfAListAreEachTitlesOwn) {
   EXPECT_EQ(scalar(*owner_, QStringLiteral("SELECT OBSERVACAO FROM ZORDA_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = 1")),
             QStringLiteral("105"));
 }
+
+// The return file's line check records the same inconsistencies whether the load's orders were read for
+// earlier lines of the transaction or not, and sees an item written between two lines.
+TEST_F(StandinTest, ReturnFileLinesCheckedAgainstTheLoadsOrders) {
+  ora::Session& s = *owner_;
+  s.execute(QStringLiteral("INSERT INTO ZORDA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL) VALUES (1, 'Frigorífico')"));
+  s.execute(QStringLiteral("INSERT INTO ZORDA_FIN.CLIENTE (CODIGO_CLIENTE, NOME) VALUES (1, 'Cliente')"));
+  s.execute(QStringLiteral("INSERT INTO ZORDA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO) VALUES (7, 77, 'Alcatra')"));
+  s.execute(QStringLiteral("INSERT INTO ZORDA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO) VALUES (8, 123, 'Cupim')"));
+  for (int romaneio : {1, 2})
+    s.execute(QStringLiteral("INSERT INTO ZORDA_VEN.ROMANEIO (SEQUENCIAL_ROMANEIO, CODIGO_EMPRESA) VALUES (%1, 1)").arg(romaneio));
+  for (const auto& [pedido, romaneio] : {std::pair{1, 1}, std::pair{2, 1}, std::pair{3, 2}})
+    s.execute(QStringLiteral("INSERT INTO ZORDA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, CODIGO_EMPRESA, CODIGO_CLIENTE, SEQUENCIAL_ROMANEIO,"
+                             " SITUACAO) VALUES (%1, 1, 1, %2, 'A')")
+                  .arg(pedido)
+                  .arg(romaneio));
+  s.execute(QStringLiteral("INSERT INTO ZORDA_VEN.ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO, SEQUENCIAL_PRODUTO, MODO_EMBARQUE)"
+                           " VALUES (11, 1, 7, 'B')"));
+  s.execute(QStringLiteral("INSERT INTO ZORDA_VEN.ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO, SEQUENCIAL_PRODUTO, MODO_EMBARQUE)"
+                           " VALUES (21, 2, 7, 'B')"));
+  struct Linha {
+    int pedido;
+    const char* produto;
+    int quantidade;
+    bool novoItem;  // order 2's item of product 123 written before the line
+  };
+  const Linha linhas[] = {{1, "77", 1, false}, {2, "77", 1, false},  {3, "77", 1, false},   {9, "77", 1, false},
+                          {1, "123", 1, false}, {1, "77", 0, false}, {2, "123", 1, false}, {2, "123", 1, true},
+                          {1, "77", 1, false}};
+  const QStringList esperado{QStringLiteral("O|Linha 3: pedido 3 não pertence ao romaneio."),
+                             QStringLiteral("O|Linha 4: pedido 9 não pertence ao romaneio."),
+                             QStringLiteral("O|Linha 5: produto 123 não pertence ao pedido 1."),
+                             QStringLiteral("A|Linha 6: quantidade não informada."),
+                             QStringLiteral("O|Linha 7: produto 123 não pertence ao pedido 2.")};
+  for (bool transacao : {true, false}) {
+    if (transacao) s.startTransaction();
+    auto valida = s.prepare(QStringLiteral(
+        "BEGIN ZORDA_VEN.PKG_ROMANEIO.VALIDA_ARQUIVO_REMESSA(p_sequencial_romaneio => 1, p_sequencial_pedido => :p,"
+        " p_quantidade_caracteres => 20, p_codigo_produto => :c, p_quantidade => :q, p_peso => 10, p_codigo_barras => 'B',"
+        " p_linha => :l, p_quantidade_expedido => 0, p_quantidade_peso => 0, p_quantidade_nota => 0, p_peso_nota => 0,"
+        " p_valida_totais => 0, p_valida_total_geral => 0); END;"));
+    int numero = 0;
+    for (const Linha& l : linhas) {
+      if (l.novoItem)
+        s.execute(QStringLiteral("INSERT INTO ZORDA_VEN.ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO, SEQUENCIAL_PRODUTO,"
+                                 " MODO_EMBARQUE) VALUES (22, 2, 8, 'B')"));
+      valida->bind(QStringLiteral("p"), ora::Value::real(l.pedido));
+      valida->bind(QStringLiteral("c"), ora::Value::text(QString::fromLatin1(l.produto)));
+      valida->bind(QStringLiteral("q"), ora::Value::real(l.quantidade));
+      valida->bind(QStringLiteral("l"), ora::Value::integer(++numero));
+      valida->execute();
+      s.execute(QStringLiteral("INSERT INTO ZORDA_VEN.TEMP_REMESSA_ARMAZENAGEM (CODIGO_PRODUTO, SEQUENCIAL_PEDIDO) VALUES (:c, :p)"),
+                {{QStringLiteral("c"), ora::Value::text(QString::fromLatin1(l.produto))},
+                 {QStringLiteral("p"), ora::Value::text(QString::number(l.pedido))}});
+    }
+    auto st = s.prepare(QStringLiteral("SELECT TIPO || '|' || DESCRICAO FROM ZORDA_VEN.ROMANEIO_DIVERGENCIA WHERE SEQUENCIAL_ROMANEIO = 1"
+                                       " ORDER BY ID_ROMANEIO_DIVERGENCIA"));
+    st->execute();
+    QStringList divergencias;
+    while (st->next()) divergencias << st->value(0).debugText();
+    EXPECT_EQ(divergencias, esperado) << (transacao ? "in a transaction" : "outside a transaction");
+    if (transacao) s.rollback();
+  }
+}
+
+}  // namespace

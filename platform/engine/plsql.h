@@ -6,19 +6,24 @@
 
 #include "platform/engine/value.h"
 
-#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <memory>
+#include <vector>
 
 namespace ora {
 
 class Session;
 
+struct KeptCalls;
+
 // The host's bind variables of a block (":x"), read and written by the block.
 struct BlockBinds {
-  QStringList names;          // upper case, order of first appearance
-  QHash<QString, Value> values;
+  std::vector<Value> values;  // one per name of the block's parameterNames(), in that order
+  // The interpreter's own: the stand-in routine each call of the block found and the argument given
+  // to each of its parameters, kept for the next runs of the same block statement (the compiled block
+  // is shared by every session). Null until the block has called one.
+  std::shared_ptr<KeptCalls> calls;
 };
 
 class CompiledBlock;

@@ -11,6 +11,22 @@
 #include <cstdint>
 #include <unordered_map>
 
+namespace ora {
+
+// What a block statement keeps of its calls of stand-in routines (BlockBinds::calls): valid while the
+// registry and the session's current schema stay those it was found with.
+struct KeptCalls {
+  struct Found {
+    const Routine* routine = nullptr;
+    std::vector<const plsql::Argument*> arguments;  // per parameter of the routine, null where not given
+  };
+  quint64 registryVersion = 0;
+  QString schema;
+  std::unordered_map<const plsql::Call*, Found> byCall;
+};
+
+}  // namespace ora
+
 namespace ora::plsql {
 
 namespace {
@@ -381,8 +397,7 @@ class Runner {
         return;
       }
       case Target::Kind::Host:
-        if (!binds_.names.contains(t.name)) binds_.names << t.name;
-        binds_.values.insert(t.name, v);
+        if (Value* slot = hostSlot(t.host, t.name)) *slot = v;
         return;
       case Target::Kind::Record:
         raise(6504, predefinedMessage(6504));
@@ -408,6 +423,20 @@ class Runner {
   }
 
   // ---- sources --------------------------------------------------------------------------------
+  // A host bind's value, by its place in the block's hostBinds when the parser knew it; null for a
+  // name the block does not have.
+  Value* hostSlot(int place, const QString& name) {
+    if (place < 0) place = static_cast<int>(cb_.hostBinds.indexOf(name));
+    if (place < 0) return nullptr;
+    const size_t count = static_cast<size_t>(cb_.hostBinds.size());
+    if (binds_.values.size() < count) binds_.values.resize(count);
+    return &binds_.values[static_cast<size_t>(place)];
+  }
+  Value hostValue(int place, const QString& name) {
+    const Value* v = hostSlot(place, name);
+    return v ? *v : Value();
+  }
+
   Value sourceValue(const BindSource& s, Activation& a) {
     switch (s.kind) {
       case BindSource::Kind::Var:
@@ -422,7 +451,7 @@ class Runner {
         return c.record->values[static_cast<size_t>(i)];
       }
       case BindSource::Kind::Host:
-        return binds_.values.value(s.name);
+        return hostValue(s.host, s.name);
       case BindSource::Kind::CursorAttr: {
         Cell& c = cell(a, s.var);
         const CursorState* cs = c.cursor.get();
@@ -470,7 +499,7 @@ class Runner {
         return i >= 0 && c.record->layout->types[static_cast<size_t>(i)].type.isDateLike();
       }
       case BindSource::Kind::Host:
-        return binds_.values.value(s.name).type() == Value::Type::Date;
+        return hostValue(s.host, s.name).type() == Value::Type::Date;
       case BindSource::Kind::Call:
         for (const Subprogram* sp : s.call->local) {
           if (sp->returnType.kind == TypeSpec::Kind::Scalar && sp->returnType.scalar.isDateLike()) return true;
@@ -574,7 +603,7 @@ class Runner {
     vals.reserve(p.sources.size());
     for (size_t i = 0; i < p.sources.size(); ++i) {
       vals.push_back(p.sources[i] >= 0 ? sourceValue(t.sources[static_cast<size_t>(p.sources[i])], a)
-                                       : binds_.values.value(p.hostNames[static_cast<int>(i)]));
+                                       : hostValue(-1, p.hostNames[static_cast<int>(i)]));
     }
     for (size_t i = 0; i < vals.size(); ++i) p.stmt->bind(static_cast<int>(i), vals[i]);
   }
@@ -806,9 +835,43 @@ class Runner {
     return Registry::global().find(name, static_cast<int>(call.args.size()));
   }
 
+  // What this block statement found for the call on an earlier run, if it still holds.
+  const KeptCalls::Found* keptCall(const Call& call) {
+    KeptCalls* k = binds_.calls.get();
+    if (!k) return nullptr;
+    if (k->registryVersion != Registry::global().version() || k->schema != session_.currentSchema()) {
+      k->byCall.clear();
+      return nullptr;
+    }
+    const auto it = k->byCall.find(&call);
+    return it == k->byCall.end() ? nullptr : &it->second;
+  }
+
+  // The routine a call runs with the argument of each of its parameters, kept for the next runs.
+  const KeptCalls::Found& keepCall(const Call& call, const Routine& routine) {
+    QStringList names;
+    for (const RoutineParam& prm : routine.params) names << prm.name;
+    auto matched = matchArguments(call.args, names, call.nameParts.join(QLatin1Char('.')), call.line, call.col);
+    if (!binds_.calls) binds_.calls = std::make_shared<KeptCalls>();
+    KeptCalls& k = *binds_.calls;
+    if (k.registryVersion != Registry::global().version() || k.schema != session_.currentSchema()) {
+      k.byCall.clear();
+      k.registryVersion = Registry::global().version();
+      k.schema = session_.currentSchema();
+    }
+    KeptCalls::Found& f = k.byCall[&call];
+    f.routine = &routine;
+    f.arguments = std::move(matched);
+    return f;
+  }
+
   void callProcedure(const Call& call, Activation& a) {
     if (!call.local.empty()) {
       callLocal(call, a, false);
+      return;
+    }
+    if (const KeptCalls::Found* kept = keptCall(call)) {
+      callRoutine(call, *kept, a);
       return;
     }
     const QString chain = call.nameParts.join(QLatin1Char('.'));
@@ -818,22 +881,21 @@ class Runner {
     }
     const Routine* r = Registry::global().find(fullName, static_cast<int>(call.args.size()));
     if (!r) wrongArguments(chain, call.line, call.col);
-    callRoutine(call, *r, a);
+    callRoutine(call, keepCall(call, *r), a);
   }
 
   // Runs a stand-in with the call's arguments; OUT and IN OUT values go back to their targets.
-  Value callRoutine(const Call& call, const Routine& routine, Activation& a) {
-    const Routine* r = &routine;
-    const QString chain = call.nameParts.join(QLatin1Char('.'));
-    QStringList names;
-    for (const RoutineParam& prm : r->params) names << prm.name;
-    const auto matched = matchArguments(call.args, names, chain, call.line, call.col);
+  Value callRoutine(const Call& call, const KeptCalls::Found& found, Activation& a) {
+    const Routine* r = found.routine;
+    // Copied: a call run inside the routine may keep more calls and move the kept ones.
+    const std::vector<const Argument*> matched = found.arguments;
+    const auto chain = [&call] { return call.nameParts.join(QLatin1Char('.')); };
     std::vector<Value> args(r->params.size());
     for (size_t i = 0; i < r->params.size(); ++i) {
       const RoutineParam& prm = r->params[i];
       const Argument* arg = matched[i];
       if (!arg) {
-        if (!prm.hasDefault) wrongArguments(chain, call.line, call.col);
+        if (!prm.hasDefault) wrongArguments(chain(), call.line, call.col);
         args[i] = prm.defaultValue;
         continue;
       }
@@ -1012,8 +1074,12 @@ class Runner {
           return Flow::Normal;
         }
         if (st.directCall) {
+          if (const KeptCalls::Found* kept = keptCall(*st.directCall)) {
+            assign(st.target, callRoutine(*st.directCall, *kept, a), a);
+            return Flow::Normal;
+          }
           if (const Routine* r = findRoutine(*st.directCall); r && r->isFunction && !r->isRowFunction) {
-            assign(st.target, callRoutine(*st.directCall, *r, a), a);
+            assign(st.target, callRoutine(*st.directCall, keepCall(*st.directCall, *r), a), a);
             return Flow::Normal;
           }
         }

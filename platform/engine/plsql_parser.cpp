@@ -868,6 +868,7 @@ class Parser {
       auto a = node<AssignStmt>(at);
       a->target.kind = Target::Kind::Host;
       a->target.name = at.text;
+      a->target.host = int(cb_.hostBinds.indexOf(at.text));
       advance();
       if (tok().isOp(".")) unsupported(tok(), QStringLiteral("fields of bind variables"));
       expectOp(":=", ":= . ( @ % ;");
@@ -1173,6 +1174,7 @@ class Parser {
     if (at.is(TokenKind::Bind)) {
       tg.kind = Target::Kind::Host;
       tg.name = at.text;
+      tg.host = int(cb_.hostBinds.indexOf(at.text));
       advance();
       return tg;
     }
@@ -1362,6 +1364,7 @@ class Parser {
       a.hasTarget = true;
       a.target.kind = Target::Kind::Host;
       a.target.name = at(first).text;
+      a.target.host = int(cb_.hostBinds.indexOf(a.target.name));
     } else if (isName(at(first))) {
       bool chain = true;
       for (size_t i = first + 1; i <= last; i += 2) {
@@ -1675,6 +1678,7 @@ class Parser {
         BindSource s;
         s.kind = BindSource::Kind::Host;
         s.name = t.text;
+        s.host = int(cb_.hostBinds.indexOf(t.text));
         addSource(tmpl, std::move(s), QString());
         prevEnd = t.offset + t.length;
         continue;

@@ -98,6 +98,7 @@ struct BindSource {
   Kind kind = Kind::Var;
   VarRef var;                 // Var, Field, CursorAttr
   QString name;               // Field (upper case), Host bind name
+  int host = -1;              // Host: the name's place in the block's hostBinds
   Attr attr = Found;          // CursorAttr, SqlAttr
   bool boolean = false;       // known at compile time to be BOOLEAN (variables, %FOUND...)
   std::shared_ptr<const plsql::Call> call;
@@ -151,6 +152,7 @@ struct Target {
   Kind kind = Kind::Var;
   VarRef var;
   QString name;  // field or host bind
+  int host = -1;  // host bind: the name's place in the block's hostBinds
   const TypeSpec* type = nullptr;  // Var
 };
 

@@ -8,6 +8,7 @@ Registry& Registry::global() {
 }
 
 void Registry::add(Routine routine) {
+  ++version_;
   routine.fullName = routine.fullName.toUpper();
   const QString name = routine.fullName;
   auto& list = routines_[name];

@@ -61,6 +61,15 @@ struct ZORDA_ENGINE_EXPORT Routine {
 ZORDA_ENGINE_EXPORT std::shared_ptr<void> statementMemo(Session& session, const void* tag);
 ZORDA_ENGINE_EXPORT void setStatementMemo(Session& session, const void* tag, std::shared_ptr<void> memo);
 
+// What a routine called once per line of a file keeps for its next calls in the session's open database
+// transaction (rows it read in one grouped statement, say), under the routine's own tag. Inside the
+// transaction the session reads one state of the database that only its own writes change, so it is
+// forgotten when the transaction ends, when the session writes a table that is not a temporary one,
+// when a statement fails and when a savepoint is rolled back to. Never kept outside a transaction;
+// null when nothing is kept.
+ZORDA_ENGINE_EXPORT std::shared_ptr<void> transactionMemo(Session& session, const void* tag);
+ZORDA_ENGINE_EXPORT void setTransactionMemo(Session& session, const void* tag, std::shared_ptr<void> memo);
+
 class ZORDA_ENGINE_EXPORT Registry {
  public:
   // The process-wide registry; database/ registers its stand-ins into it at start.
@@ -72,8 +81,11 @@ class ZORDA_ENGINE_EXPORT Registry {
   bool hasName(const QString& fullName) const;
   // True when some routine lives under this package prefix ("ZORDA.PKG_ZORDA").
   bool hasPackage(const QString& prefix) const;
+  // Changes with every add(): what was found before (routine pointers included) may be gone.
+  quint64 version() const { return version_; }
 
  private:
+  quint64 version_ = 0;
   QHash<QString, std::vector<Routine>> routines_;
   QHash<QString, int> packages_;
 };

@@ -226,6 +226,10 @@ class SessionImpl : public EngineSession {
   const Value* rememberedAnswer(const void* routine, const std::vector<Value>& args) override;
   void rememberAnswer(const void* routine, const std::vector<Value>& args, const Value& answer) override;
   std::shared_ptr<void> statementMemo(const void* tag) override;
+  std::shared_ptr<void> transactionMemo(const void* tag) override;
+  void setTransactionMemo(const void* tag, std::shared_ptr<void> memo) override;
+  // The session wrote a table that is not a temporary one, or undid some of its work.
+  void forgetTransactionMemos() { transactionMemos_.clear(); }
   void setStatementMemo(const void* tag, std::shared_ptr<void> memo) override;
   void setExecutionLimits(const ExecutionLimits& limits) override;
   void countBlockStep() override {
@@ -240,7 +244,9 @@ class SessionImpl : public EngineSession {
   enum class ScopeMode {
     Read,       // a query: no transaction of its own (each query reads the latest committed state)
     Atomic,     // one SQLite statement: SQLite undoes it alone when it fails
-    Savepoint,  // several SQLite statements or a block: a savepoint makes them one
+    Savepoint,  // several SQLite statements: a savepoint makes them one
+    Block,      // a block: its savepoint is set before the first write inside it (until then it has
+                // nothing to undo), so a block that only reads sets none
   };
   struct Scope {
     bool txn = false;        // inside a database transaction (savepoint set when savepoint > 0)
@@ -291,6 +297,11 @@ class SessionImpl : public EngineSession {
   void run(std::unique_ptr<StmtHandle>& slot, const QString& sql);
   std::unique_ptr<StmtHandle> begin_, commit_, rollback_;
   std::vector<std::unique_ptr<StmtHandle>> savepointStmts_;
+  // Blocks' savepoints not set yet, by depth (1: the block at that depth has written nothing), and
+  // how many; setWaitingSavepoints() sets them, outermost first, before anything writes.
+  std::vector<char> waitingSavepoints_;
+  int waitingCount_ = 0;
+  void setWaitingSavepoints();
   [[noreturn]] static void throwCancelled();
   static int progressHandler(void* session);
   ExecutionLimits limits_;
@@ -322,6 +333,10 @@ class SessionImpl : public EngineSession {
   qint64 answersChanges_ = -1;
   // Routines' statement memos (statementMemo), forgotten with answers_.
   QHash<const void*, std::shared_ptr<void>> memos_;
+  // Routines' transaction memos (transactionMemo), for the transaction of generation_
+  // transactionMemosGeneration_.
+  QHash<const void*, std::shared_ptr<void>> transactionMemos_;
+  quint64 transactionMemosGeneration_ = 0;
   // Forgets answers_ and memos_ when the connection changed rows since answersChanges_.
   void forgetAnswersAfterWrites();
   static QByteArray answerKey(const void* routine, const std::vector<Value>& args);

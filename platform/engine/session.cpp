@@ -6,6 +6,7 @@
 #include "platform/engine/runtime.h"
 #include "platform/engine/tokencursor.h"
 
+#include <algorithm>
 #include <atomic>
 #include <sqlite3.h>
 
@@ -183,7 +184,8 @@ void SessionImpl::keepStatement(const QString& sql, std::unique_ptr<Statement> s
   if (!statement || keptVersion_ != catalog().version()) return;
   statement->reset();
   for (const KeptStatement& k : kept_)
-    if (k.sql == sql && k.schema == schema_) return;  // one is enough
+    if (((k.sql.constData() == sql.constData() && k.sql.size() == sql.size()) || k.sql == sql) && k.schema == schema_)
+      return;  // one is enough
   if (kept_.size() >= 64) kept_.erase(kept_.begin());
   kept_.push_back(KeptStatement{schema_, sql, std::move(statement)});
 }
@@ -215,6 +217,12 @@ void SessionImpl::endTransaction(bool commit) {
     }
   }
   ++generation_;
+  forgetTransactionMemos();
+  // The transaction's savepoints are gone: the open blocks' waiting ones with them.
+  if (waitingCount_ > 0) {
+    std::fill(waitingSavepoints_.begin(), waitingSavepoints_.end(), 0);
+    waitingCount_ = 0;
+  }
   if (commit) {
     for (const QString& t : deleteOnCommit_) execSql(conn_, QStringLiteral("DELETE FROM temp.") + quoteIdent(t));
   } else {
@@ -246,20 +254,30 @@ SessionImpl::Scope SessionImpl::enterStatement(ScopeMode mode) {
       memos_.clear();
     }
   }
+  // A statement that writes: the enclosing blocks that have not written yet set their savepoints first.
+  if (waitingCount_ > 0 && (mode == ScopeMode::Atomic || mode == ScopeMode::Savepoint)) setWaitingSavepoints();
   Scope s;
   s.writes = mode != ScopeMode::Read;
   const bool open = databaseTransactionOpen();
+  const bool savepoint = mode == ScopeMode::Savepoint || mode == ScopeMode::Block;
   // Outside an explicit transaction a top-level statement of one SQLite statement is SQLite's own
   // autocommit; everything else runs in a database transaction.
-  const bool wantTxn = mode != ScopeMode::Read && (open || explicit_ || depth_ > 0 || mode == ScopeMode::Savepoint);
+  const bool wantTxn = mode != ScopeMode::Read && (open || explicit_ || depth_ > 0 || savepoint);
   if (wantTxn) {
     if (!open) run(begin_, QStringLiteral("BEGIN"));
     s.txn = true;
     s.generation = generation_;
-    if (mode == ScopeMode::Savepoint) {
+    if (savepoint) {
       const size_t slot = size_t(depth_) * 3;
       if (savepointStmts_.size() < slot + 3) savepointStmts_.resize(slot + 3);
       s.savepoint = depth_ + 1;
+      if (mode == ScopeMode::Block) {
+        if (waitingSavepoints_.size() <= size_t(depth_)) waitingSavepoints_.resize(size_t(depth_) + 1, 0);
+        waitingSavepoints_[size_t(depth_)] = 1;
+        ++waitingCount_;
+        ++depth_;
+        return s;
+      }
       try {
         run(savepointStmts_[slot], QStringLiteral("SAVEPOINT s%1").arg(s.savepoint));
       } catch (...) {
@@ -272,11 +290,28 @@ SessionImpl::Scope SessionImpl::enterStatement(ScopeMode mode) {
   return s;
 }
 
+void SessionImpl::setWaitingSavepoints() {
+  for (size_t d = 0; d < waitingSavepoints_.size() && waitingCount_ > 0; ++d) {
+    if (!waitingSavepoints_[d]) continue;
+    run(savepointStmts_[d * 3], QStringLiteral("SAVEPOINT s%1").arg(d + 1));
+    waitingSavepoints_[d] = 0;
+    --waitingCount_;
+  }
+}
+
 void SessionImpl::leaveStatement(const Scope& s, bool ok) {
   --depth_;
+  if (!ok) forgetTransactionMemos();
+  // A block whose savepoint still waits wrote nothing: there is nothing to undo or release.
+  bool unset = false;
+  if (s.savepoint > 0 && size_t(s.savepoint) <= waitingSavepoints_.size() && waitingSavepoints_[size_t(s.savepoint - 1)]) {
+    waitingSavepoints_[size_t(s.savepoint - 1)] = 0;
+    --waitingCount_;
+    unset = true;
+  }
   if (s.txn && databaseTransactionOpen()) {
     if (s.generation == generation_) {
-      if (s.savepoint > 0) {
+      if (s.savepoint > 0 && !unset) {
         const size_t slot = size_t(s.savepoint - 1) * 3;
         if (!ok) run(savepointStmts_[slot + 2], QStringLiteral("ROLLBACK TO s%1").arg(s.savepoint));
         run(savepointStmts_[slot + 1], QStringLiteral("RELEASE s%1").arg(s.savepoint));
@@ -394,7 +429,33 @@ void SessionImpl::setStatementMemo(const void* tag, std::shared_ptr<void> memo) 
     memos_.remove(tag);
 }
 
+std::shared_ptr<void> SessionImpl::transactionMemo(const void* tag) {
+  if (transactionMemos_.isEmpty()) return nullptr;
+  if (!databaseTransactionOpen() || transactionMemosGeneration_ != generation_) {
+    transactionMemos_.clear();
+    return nullptr;
+  }
+  return transactionMemos_.value(tag);
+}
+
+void SessionImpl::setTransactionMemo(const void* tag, std::shared_ptr<void> memo) {
+  if (!databaseTransactionOpen() || transactionMemosGeneration_ != generation_) {
+    transactionMemos_.clear();
+    transactionMemosGeneration_ = generation_;
+  }
+  if (memo && databaseTransactionOpen())
+    transactionMemos_.insert(tag, std::move(memo));
+  else
+    transactionMemos_.remove(tag);
+}
+
 std::shared_ptr<void> statementMemo(Session& session, const void* tag) { return EngineSession::of(session).statementMemo(tag); }
+
+std::shared_ptr<void> transactionMemo(Session& session, const void* tag) { return EngineSession::of(session).transactionMemo(tag); }
+
+void setTransactionMemo(Session& session, const void* tag, std::shared_ptr<void> memo) {
+  EngineSession::of(session).setTransactionMemo(tag, std::move(memo));
+}
 
 void setStatementMemo(Session& session, const void* tag, std::shared_ptr<void> memo) {
   EngineSession::of(session).setStatementMemo(tag, std::move(memo));
@@ -566,6 +627,7 @@ void SessionImpl::runControl(const QString& sql) {
       const QString sp = w.name();
       if (!databaseTransactionOpen())
         throw OraError(1086, QStringLiteral("savepoint '%1' never established in this session or is invalid").arg(sp));
+      forgetTransactionMemos();
       try {
         execSql(conn_, QStringLiteral("ROLLBACK TO ") + quoteIdent(QStringLiteral("u_") + sp));
       } catch (const OraError&) {
@@ -579,6 +641,8 @@ void SessionImpl::runControl(const QString& sql) {
   if (w.accept("SAVEPOINT")) {
     const QString sp = w.name();
     beginDatabaseTransaction();
+    // Under the open blocks' savepoints, so that a block's failure undoes what follows it too.
+    if (waitingCount_ > 0) setWaitingSavepoints();
     execSql(conn_, QStringLiteral("SAVEPOINT ") + quoteIdent(QStringLiteral("u_") + sp));
     return;
   }

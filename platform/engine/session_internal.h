@@ -5,9 +5,10 @@
 // Transactions, as the runtime keeps them:
 //   - Every Statement::execute() (top level or nested inside a block or a function) runs inside a
 //     statement scope: it opens the database transaction when none is open, sets a savepoint, and on
-//     failure rolls back to it, so a failing statement is undone alone. A block is one statement to its
-//     caller: when the error leaves the block, everything the block did since it started (or since its
-//     own last COMMIT) is undone.
+//     failure rolls back to it, so a failing statement is undone alone (a block sets its savepoint just
+//     before the first statement inside it that writes: until then it has nothing to undo). A block is
+//     one statement to its caller: when the error leaves the block, everything the block did since it
+//     started (or since its own last COMMIT) is undone.
 //   - Outside an explicit transaction (Session::startTransaction) the outermost statement commits when
 //     it ends. Inside one nothing commits until Session::commit()/rollback().
 //   - COMMIT / ROLLBACK inside a block (blockCommit/blockRollback below) end the database transaction
@@ -84,6 +85,9 @@ class ZORDA_ENGINE_INTERNAL_EXPORT EngineSession : public Session {
   virtual void rememberAnswer(const void* routine, const std::vector<Value>& args, const Value& answer) = 0;
   // Routines' statement memos (ora::statementMemo), forgotten with those answers.
   virtual std::shared_ptr<void> statementMemo(const void* tag) = 0;
+  // Routines' transaction memos (ora::transactionMemo).
+  virtual std::shared_ptr<void> transactionMemo(const void* tag) = 0;
+  virtual void setTransactionMemo(const void* tag, std::shared_ptr<void> memo) = 0;
   virtual void setStatementMemo(const void* tag, std::shared_ptr<void> memo) = 0;
 
   // Depth of nested statement execution: 0 outside any statement, 1 inside a top-level statement, more

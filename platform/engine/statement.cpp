@@ -57,6 +57,13 @@ class SqlStatement final : public Statement {
     if (stmts_.empty())
       for (const QString& sql : t_->sqlite) stmts_.emplace_back(session_.connection(), sql, catalog);
     query_ = t_->kind == TranslatedStatement::Kind::Select;
+    // Writes that only reach the session's own temporary tables leave its transaction memos alone.
+    writesStored_ = !query_;
+    if (!query_ && !t_->writtenTables.isEmpty()) {
+      writesStored_ = false;
+      for (const QString& w : t_->writtenTables)
+        if (!t_->temporaryTables.contains(w)) writesStored_ = true;
+    }
     columns_ = t_->columns;
     if (query_ && columns_.empty() && !stmts_.empty()) {
       // No static types (raw SQLite text): names as Oracle reports unquoted aliases, types from values.
@@ -93,6 +100,7 @@ class SqlStatement final : public Statement {
     closeCursor();
     rows_ = 0;
     session_.ensureTemporaryTables(t_->temporaryTables);
+    if (writesStored_) session_.forgetTransactionMemos();
     const auto scope = session_.enterStatement(query_ ? SessionImpl::ScopeMode::Read
                                               : stmts_.size() == 1 ? SessionImpl::ScopeMode::Atomic
                                                                    : SessionImpl::ScopeMode::Savepoint);
@@ -311,6 +319,7 @@ class SqlStatement final : public Statement {
   std::vector<ColumnInfo> columns_;
   std::vector<OraKind> kinds_;
   bool query_ = false;
+  bool writesStored_ = false;
   bool pending_ = false;
   bool onRow_ = false;
   bool cursorOpen_ = false;
@@ -334,13 +343,12 @@ class BlockStatement final : public Statement {
   }
   void execute() override {
     binds_->checkAllBound();
-    // The host binds' table is kept from one execution to the next (a block run once per row would
-    // otherwise build and free it every time); each run starts from exactly the bound names.
+    // Kept from one execution to the next with what the interpreter keeps of the block's calls; the
+    // values are those of the block's binds, in their order.
     BlockBinds& b = hostBinds_;
-    b.names = binds_->names();
-    if (b.values.size() != b.names.size()) b.values.clear();
-    for (int i = 0; i < b.names.size(); ++i) b.values[b.names[i]] = binds_->value(i);
-    const auto scope = session_.enterStatement(SessionImpl::ScopeMode::Savepoint);
+    b.values.resize(size_t(binds_->names().size()));
+    for (int i = 0; i < binds_->names().size(); ++i) b.values[size_t(i)] = binds_->value(i);
+    const auto scope = session_.enterStatement(SessionImpl::ScopeMode::Block);
     try {
       PlsqlInterpreter::execute(session_, *block_, b);
     } catch (...) {
@@ -348,7 +356,7 @@ class BlockStatement final : public Statement {
       throw;
     }
     session_.leaveStatement(scope, true);
-    for (int i = 0; i < binds_->names().size(); ++i) binds_->valueRef(i) = b.values.value(binds_->names()[i]);
+    for (int i = 0; i < binds_->names().size(); ++i) binds_->valueRef(i) = b.values[size_t(i)];
   }
   const std::vector<ColumnInfo>& columns() const override { return none_; }
   bool next() override { return false; }

@@ -215,6 +215,67 @@ TEST_F(PlsqlExec, UnhandledErrorUndoesTheBlockWork) {
   EXPECT_EQ(rows(), (QStringList{QStringLiteral("1|antes"), QStringLiteral("5|na transacao")}));
 }
 
+// A block that reads before it writes, or never writes, leaves the caller's transaction as it was when
+// it fails; what it wrote, by itself, in a stand-in, in a nested block or after a savepoint of its own,
+// goes with it.
+TEST_F(PlsqlExec, FailingBlockUndoesWhatItWroteAfterReading) {
+  Routine grava;
+  grava.fullName = QStringLiteral("ZORDA.PKG_TESTE_PLSQL.GRAVA");
+  grava.params = {{QStringLiteral("ID"), ParamMode::In, OraType::number(), false, Value()},
+                  {QStringLiteral("FALHA"), ParamMode::In, OraType::number(), false, Value()}};
+  grava.body = [](CallContext& ctx) {
+    ctx.session.execute(QStringLiteral("INSERT INTO T (ID, NOME) VALUES (:I, 'rotina')"), {{QStringLiteral("I"), ctx.arg(0)}});
+    if (ctx.arg(1).asInteger() == 1) throw OraError(20007, QStringLiteral("rotina falhou"));
+  };
+  Registry::global().add(grava);
+  struct Case {
+    const char* block;
+    const char* error;
+  };
+  const Case cases[] = {
+      {"DECLARE n NUMBER; BEGIN SELECT COUNT(*) INTO n FROM T; RAISE_APPLICATION_ERROR(-20001, 'leu'); END;", "ORA-20001: leu"},
+      {"DECLARE n NUMBER; BEGIN SELECT COUNT(*) INTO n FROM T; INSERT INTO T (ID, NOME) VALUES (n + 10, 'x');"
+       " UPDATE T SET NOME = 'mudou'; RAISE_APPLICATION_ERROR(-20002, 'gravou'); END;",
+       "ORA-20002: gravou"},
+      {"DECLARE n NUMBER; BEGIN SELECT COUNT(*) INTO n FROM T; ZORDA.PKG_TESTE_PLSQL.GRAVA(20, 0);"
+       " ZORDA.PKG_TESTE_PLSQL.GRAVA(21, 1); END;",
+       "ORA-20007: rotina falhou"},
+      {"DECLARE n NUMBER; BEGIN SELECT COUNT(*) INTO n FROM T; SAVEPOINT meio; INSERT INTO T (ID, NOME) VALUES (30, 'x');"
+       " RAISE_APPLICATION_ERROR(-20003, 'depois do savepoint'); END;",
+       "ORA-20003: depois do savepoint"},
+      {"DECLARE n NUMBER; BEGIN SELECT COUNT(*) INTO n FROM T;"
+       " EXECUTE IMMEDIATE 'BEGIN INSERT INTO T (ID, NOME) VALUES (40, ''interno''); END;';"
+       " RAISE_APPLICATION_ERROR(-20004, 'depois do bloco interno'); END;",
+       "ORA-20004: depois do bloco interno"},
+  };
+  s->startTransaction();
+  s->execute(QStringLiteral("INSERT INTO T (ID, NOME) VALUES (1, 'na transacao')"));
+  for (const Case& c : cases) {
+    EXPECT_EQ(errorOf(QString::fromUtf8(c.block)), QString::fromUtf8(c.error)) << c.block;
+    EXPECT_EQ(rows(), QStringList{QStringLiteral("1|na transacao")}) << c.block;
+  }
+  // The same statement run again: a failing run after a clean one, then a clean one after it.
+  auto st = s->prepare(QStringLiteral("DECLARE n NUMBER; BEGIN SELECT COUNT(*) INTO n FROM T WHERE ID = :id;"
+                                      " ZORDA.PKG_TESTE_PLSQL.GRAVA(:id, :falha); END;"));
+  const int runs[][2] = {{2, 0}, {3, 1}, {4, 0}};
+  for (const auto& r : runs) {
+    st->bind(QStringLiteral("id"), Value::integer(r[0]));
+    st->bind(QStringLiteral("falha"), Value::integer(r[1]));
+    try {
+      st->execute();
+    } catch (const OraError&) {
+    }
+  }
+  s->commit();
+  EXPECT_EQ(rows(), (QStringList{QStringLiteral("1|na transacao"), QStringLiteral("2|rotina"), QStringLiteral("4|rotina")}));
+  // Outside a transaction a failing block leaves nothing either, and the next one commits by itself.
+  EXPECT_EQ(errorOf(QStringLiteral("BEGIN ZORDA.PKG_TESTE_PLSQL.GRAVA(5, 1); END;")), QStringLiteral("ORA-20007: rotina falhou"));
+  run(QStringLiteral("BEGIN ZORDA.PKG_TESTE_PLSQL.GRAVA(6, 0); END;"));
+  EXPECT_FALSE(s->inTransaction());
+  EXPECT_EQ(rows(), (QStringList{QStringLiteral("1|na transacao"), QStringLiteral("2|rotina"), QStringLiteral("4|rotina"),
+                                 QStringLiteral("6|rotina")}));
+}
+
 TEST_F(PlsqlExec, CommitInsideABlockKeepsTheCallersTransaction) {
   s->startTransaction();
   s->execute(QStringLiteral("INSERT INTO T (ID, NOME) VALUES (1, 'A')"));
@@ -316,6 +377,31 @@ TEST_F(PlsqlExec, CallsToStandInsWithNamedArguments) {
             QStringLiteral("9"));
   EXPECT_EQ(text(run(QStringLiteral("BEGIN :r := pkg_teste_plsql.dobro(5) + 1; END;")).value(QStringLiteral("R"))),
             QStringLiteral("11"));
+}
+
+// A block statement run again keeps the routine its call found and where each named argument goes;
+// a routine registered again under the same name is the one the next run calls.
+TEST_F(PlsqlExec, CallsRunAgainFollowTheirBindsAndTheRegistry) {
+  Routine r;
+  r.fullName = QStringLiteral("ZORDA.PKG_TESTE_PLSQL.DIFERENCA");
+  r.params = {{QStringLiteral("A"), ParamMode::In, OraType::number(), false, Value()},
+              {QStringLiteral("B"), ParamMode::In, OraType::number(), false, Value()},
+              {QStringLiteral("R"), ParamMode::Out, OraType::number(), false, Value()}};
+  r.body = [](CallContext& ctx) { ctx.setOut(2, Value::integer(ctx.arg(0).asInteger() - ctx.arg(1).asInteger())); };
+  Registry::global().add(r);
+  auto st = s->prepare(QStringLiteral("BEGIN pkg_teste_plsql.diferenca(b => :b, r => :r, a => :a); END;"));
+  const auto runWith = [&st](int a, int b) {
+    st->bind(QStringLiteral("a"), Value::integer(a));
+    st->bind(QStringLiteral("b"), Value::integer(b));
+    st->bind(QStringLiteral("r"), Value());
+    st->execute();
+    return st->boundValue(QStringLiteral("r")).debugText();
+  };
+  EXPECT_EQ(runWith(10, 3), QStringLiteral("7"));
+  EXPECT_EQ(runWith(3, 10), QStringLiteral("-7"));
+  r.body = [](CallContext& ctx) { ctx.setOut(2, Value::integer(ctx.arg(0).asInteger() * ctx.arg(1).asInteger())); };
+  Registry::global().add(r);
+  EXPECT_EQ(runWith(3, 10), QStringLiteral("30"));
 }
 
 TEST_F(PlsqlExec, ExecuteImmediateDml) {

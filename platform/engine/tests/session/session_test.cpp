@@ -691,6 +691,49 @@ TEST_F(SessionTest, StatementMemoIsForgottenWithANewStatementOrAWrite) {
   EXPECT_EQ(rows(*owner, QStringLiteral("SELECT NOME FROM ZORDA.T WHERE ID = 10")), QStringList{QStringLiteral("1/2/1")});
 }
 
+// A routine's transaction memo lives while the session's transaction reads the same rows: through
+// writes to its temporary tables, not past a stored row written, a failed statement, a savepoint rolled
+// back to or the transaction's end; never outside a transaction.
+TEST_F(SessionTest, TransactionMemoLastsWhileTheTransactionSeesTheSameRows) {
+  createT(*owner);
+  owner->execute(QStringLiteral("CREATE GLOBAL TEMPORARY TABLE ZORDA.TMP_M (N NUMBER)"));
+  static const int tag = 0;
+  const auto keep = [this] { setTransactionMemo(*owner, &tag, std::make_shared<int>(1)); };
+  const auto kept = [this] { return transactionMemo(*owner, &tag) != nullptr; };
+  struct Step {
+    const char* sql;  // run after the memo is kept; empty: none
+    bool kept;
+  };
+  const Step steps[] = {
+      {"", true},
+      {"INSERT INTO ZORDA.TMP_M (N) VALUES (1)", true},
+      {"SELECT COUNT(*) FROM ZORDA.T", true},
+      {"BEGIN INSERT INTO ZORDA.TMP_M (N) VALUES (2); END;", true},
+      {"INSERT INTO ZORDA.T (ID, NOME) VALUES (1, 'um')", false},
+      {"BEGIN INSERT INTO ZORDA.T (ID, NOME) VALUES (2, 'dois'); END;", false},
+      {"INSERT INTO ZORDA.TMP_M (N) VALUES (TO_NUMBER('x'))", false},
+      {"ROLLBACK TO SAVEPOINT antes", false},
+  };
+  owner->startTransaction();
+  owner->execute(QStringLiteral("SAVEPOINT antes"));
+  for (const Step& st : steps) {
+    keep();
+    const QString sql = QString::fromUtf8(st.sql);
+    if (!sql.isEmpty()) {
+      try {
+        owner->execute(sql);
+      } catch (const OraError&) {
+      }
+    }
+    EXPECT_EQ(kept(), st.kept) << st.sql;
+  }
+  keep();
+  owner->commit();
+  EXPECT_FALSE(kept());
+  keep();
+  EXPECT_FALSE(kept());
+}
+
 TEST_F(SessionTest, TruncAndRoundOfABindFollowTheBoundType) {
   createT(*owner);
   owner->execute(QStringLiteral("CREATE TABLE ZORDA.D (ID NUMBER(10), DIA DATE)"));
