@@ -53,7 +53,7 @@ inline void printRatio(const SummaryReporter& rep, const char* what, const char*
   }
   const SummaryReporter::Time& x = a->second;
   const SummaryReporter::Time& y = b->second;
-  std::printf("  %-64s %7.2fx   (%.1f %s vs %.1f %s; aim %s)\n", what, x.seconds() / y.seconds(), x.value,
+  std::printf("  %-64s %7.2fx   (%.4g %s vs %.4g %s; aim %s)\n", what, x.seconds() / y.seconds(), x.value,
               benchmark::GetTimeUnitString(x.unit), y.value, benchmark::GetTimeUnitString(y.unit), aim);
 }
 
