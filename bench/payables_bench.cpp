@@ -20,6 +20,7 @@
 #include "platform/engine/session_internal.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -67,6 +68,15 @@ struct Empresa {
     dm->Database1.adopt(host.handle());
     lista = zorda::ui::create<TF_Titulo_Pagar>(&app);
     F_Titulo_Pagar = lista;
+    // PAYABLES_BENCH_SQL=FILE measures another text of the list (same blocks and parameters) in its place.
+    const QString variante = qEnvironmentVariable("PAYABLES_BENCH_SQL");
+    if (!variante.isEmpty()) {
+      QFile f(variante);
+      if (f.open(QIODevice::ReadOnly)) {
+        lista->sql_titulo_pagar = QString::fromUtf8(f.readAll());
+        lista->Q_TituloPagar.sql().setText(lista->sql_titulo_pagar);
+      }
+    }
   }
 
   void generate(ora::Session& s) {
@@ -158,12 +168,13 @@ void BM_ListaNotaEntrada(benchmark::State& state) {
 
 void BM_SelectTitulo(benchmark::State& state) { selecao(state, QStringLiteral("WHERE T.SEQUENCIAL_TITULO_PAGAR = :V"), kUmTitulo); }
 
-// --explain: the company's list as the engine runs it in SQLite and SQLite's plan for it.
+// --explain: the list's text, the company's list as the engine runs it in SQLite and SQLite's plan for it.
 void explain(Empresa& e) {
   e.abre(1, 0);
   auto db = zorda::data::ConnectionRegistry::instance().engineDatabase(e.path);
   auto owner = db->connectOwner();
   auto& es = ora::EngineSession::of(*owner);
+  std::printf("%s\n\nas SQLite runs it:\n", qPrintable(e.lista->sql_titulo_pagar));
   const auto t = es.translate(e.lista->Q_TituloPagar.sql().text());
   for (const QString& text : t->sqlite) {
     std::printf("%s\n\nplan:\n", qPrintable(text));

@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -20,14 +21,25 @@ class SummaryReporter : public benchmark::ConsoleReporter {
     double seconds() const { return value / benchmark::GetTimeUnitMultiplier(unit); }
   };
 
+  // With --benchmark_repetitions the median of the repetitions stands for the benchmark (the runs
+  // themselves are not reported with --benchmark_report_aggregates_only).
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& r : runs) {
-      if (r.run_type == Run::RT_Iteration && !r.error_occurred)
-        times[r.benchmark_name()] = Time{r.GetAdjustedRealTime(), r.time_unit};
+      if (r.error_occurred)
+        continue;
+      if (r.run_type == Run::RT_Iteration && !medians_.count(r.run_name.str()))
+        times[r.run_name.str()] = Time{r.GetAdjustedRealTime(), r.time_unit};
+      else if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median") {
+        times[r.run_name.str()] = Time{r.GetAdjustedRealTime(), r.time_unit};
+        medians_.insert(r.run_name.str());
+      }
     }
     ConsoleReporter::ReportRuns(runs);
   }
   std::map<std::string, Time> times;
+
+ private:
+  std::set<std::string> medians_;
 };
 
 // One summary line: `what`, the time of `num` over the time of `den`, both times and the aim; "n/a"
@@ -41,7 +53,7 @@ inline void printRatio(const SummaryReporter& rep, const char* what, const char*
   }
   const SummaryReporter::Time& x = a->second;
   const SummaryReporter::Time& y = b->second;
-  std::printf("  %-64s %7.2fx   (%.1f %s vs %.1f %s; aim %s)\n", what, x.seconds() / y.seconds(), x.value,
+  std::printf("  %-64s %7.2fx   (%.4g %s vs %.4g %s; aim %s)\n", what, x.seconds() / y.seconds(), x.value,
               benchmark::GetTimeUnitString(x.unit), y.value, benchmark::GetTimeUnitString(y.unit), aim);
 }
 

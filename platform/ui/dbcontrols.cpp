@@ -142,15 +142,17 @@ void TDBEdit::showField(FieldT* f) {
     if (maxLength() != comprimento)
       setMaxLength(comprimento);
   }
-  if (!f) {
-    QLineEdit::setText(QString());
+  QString texto;
+  if (f && !mask_.isEmpty())
+    texto = f->isNull() ? QString() : zorda::data::EditMask(mask_).formatText(f->asString());
+  else if (f)
+    texto = hasFocus() ? f->text() : f->displayText();
+  // Setting a text lays it out again even when it is the same, and a data set's close and reopen
+  // show each field twice: an unchanged text is left as it is, unless the user may have touched
+  // the edit (focus, typing or a selection), whose cursor and undo history the setting resets.
+  if (texto == text() && !hasFocus() && !isModified() && !hasSelectedText())
     return;
-  }
-  if (!mask_.isEmpty()) {
-    QLineEdit::setText(f->isNull() ? QString() : zorda::data::EditMask(mask_).formatText(f->asString()));
-    return;
-  }
-  QLineEdit::setText(hasFocus() ? f->text() : f->displayText());
+  QLineEdit::setText(texto);
 }
 
 void TDBEdit::writeTo(FieldT& f) {

@@ -162,6 +162,111 @@ TEST_F(Lista, ColunasDerivadas) {
   EXPECT_EQ(v("Codigo_Banco_Pagamento"), QStringLiteral("1"));
 }
 
+// The payment, modality and approval columns over titles with none, one and several rows: each one as
+// a count of the distinct values tells it ("DIVERSOS"/"DIVERSAS" from two on, nulls not counted), and
+// the latest visa or approval by its date; the payee account's columns, with and without its entity.
+TEST_F(Lista, ColunasDosPagamentosModalidadesAprovacoesEContaDoFavorecido) {
+  const auto pagamento = [this](int id, int seq, const char* banco, const char* agencia, const char* conta, const char* especie,
+                                const char* documento) {
+    exec(QStringLiteral("INSERT INTO ZORDA_FIN.PAGAMENTO_TITULO (ID_PAGAMENTO_TITULO, SEQUENCIAL_TITULO_PAGAR, CODIGO_BANCO, CODIGO_AGENCIA,"
+                        " NUMERO_CONTA, ESPECIE, DOCUMENTO, VALOR, DATA) VALUES (%1, %2, %3, %4, %5, %6, %7, 10, SYSDATE)")
+             .arg(id)
+             .arg(seq)
+             .arg(QLatin1String(banco), QLatin1String(agencia), QLatin1String(conta), QLatin1String(especie), QLatin1String(documento)));
+  };
+  pagamento(1, 2, "1", "'0001'", "NULL", "'CH'", "'10'");  // title 2: one payment
+  pagamento(2, 3, "1", "'0001'", "'55'", "'CH'", "'11'");  // title 3: same bank and agency, an account and its lack
+  pagamento(3, 3, "1", "'0001'", "NULL", "'TED'", "'11'");
+  pagamento(4, 4, "1", "NULL", "'55'", "'CH'", "NULL");   // title 4: two banks, one agency beside nulls
+  pagamento(5, 4, "237", "'0002'", "'55'", "'CH'", "NULL");
+  pagamento(6, 4, "237", "NULL", "'55'", "NULL", "NULL");
+  const auto modalidade = [this](int id, int seq, const char* descricao) {
+    exec(QStringLiteral("INSERT INTO ZORDA_FIN.TITULO_PAGAR_MODALIDADE (ID_TITULO_PAGAR_MODALIDADE, SEQUENCIAL_TITULO_PAGAR,"
+                        " DESCRICAO_MODALIDADE) VALUES (%1, %2, %3)")
+             .arg(id)
+             .arg(seq)
+             .arg(QLatin1String(descricao)));
+  };
+  modalidade(1, 2, "'Boleto'");
+  modalidade(2, 3, "'TED'");
+  modalidade(3, 3, "'TED'");
+  modalidade(4, 4, "'TED'");
+  modalidade(5, 4, "NULL");
+  modalidade(6, 4, "'Boleto'");
+  const auto aprova = [this](int seq, const char* tipo, const char* usuario, int diasAtras) {
+    exec(QStringLiteral("INSERT INTO ZORDA_FIN.TITULO_PAGAR_APROVACAO (SEQUENCIAL_TITULO_PAGAR, TIPO, USUARIO, DATA)"
+                        " VALUES (%1, '%2', '%3', SYSDATE - %4)")
+             .arg(seq)
+             .arg(QLatin1String(tipo), QLatin1String(usuario))
+             .arg(diasAtras));
+  };
+  aprova(3, "V", "PRIMEIRO", 3);
+  aprova(3, "V", "ULTIMO", 1);
+  aprova(3, "A", "APROVADOR", 2);
+  aprova(4, "A", "BETA", 1);  // two approvals at the same moment: the greatest user
+  aprova(4, "A", "ALFA", 1);
+  aprova(4, "R", "REJEITOU", 0);
+  exec("UPDATE ZORDA_VEN.ENTIDADE SET CPF_CNPJ = '12345678000190' WHERE ID_ENTIDADE = 50");
+  exec("INSERT INTO ZORDA_FIN.CONTA_CORRENTE_ENTIDADE (ID_CONTA_CORRENTE_ENTIDADE, ID_ENTIDADE, ID_ENTIDADE_FAVORECIDO, TIPO_PESSOA,"
+       " CODIGO_BANCO, CODIGO_AGENCIA, DIGITO_AGENCIA, CONTA_CORRENTE, DIGITO_CONTA_CORRENTE) VALUES (7, 50, 50, 'J', 341, '1234', '5', '9876', '1')");
+  exec("INSERT INTO ZORDA_FIN.CONTA_CORRENTE_ENTIDADE (ID_CONTA_CORRENTE_ENTIDADE, ID_ENTIDADE, TIPO_PESSOA, CONTA_CORRENTE)"
+       " VALUES (8, 50, 'F', '4444')");
+  exec("UPDATE ZORDA_FIN.TITULO_PAGAR SET ID_CONTA_CORRENTE_ENTIDADE = 7 WHERE SEQUENCIAL_TITULO_PAGAR = 2");
+  exec("UPDATE ZORDA_FIN.TITULO_PAGAR SET ID_CONTA_CORRENTE_ENTIDADE = 8 WHERE SEQUENCIAL_TITULO_PAGAR = 3");
+
+  // Each column as a count of distinct values computes it, title by title.
+  const QString porContagem = QStringLiteral(
+      "SELECT CASE WHEN COUNT(DISTINCT %1) > 1 THEN '%2' ELSE MAX(%1) END FROM %3 WHERE SEQUENCIAL_TITULO_PAGAR = %4");
+  struct Coluna {
+    const char *nome, *expressao, *diversos, *tabela;
+  };
+  const Coluna colunas[] = {
+      {"Codigo_Banco_Pagamento", "TO_CHAR(CODIGO_BANCO)", "DIVERSOS", "ZORDA_FIN.PAGAMENTO_TITULO"},
+      {"Codigo_Agencia_Pagamento", "CODIGO_AGENCIA", "DIVERSAS", "ZORDA_FIN.PAGAMENTO_TITULO"},
+      {"Numero_Conta_Pagamento", "NVL(NUMERO_CONTA, '0')", "DIVERSAS", "ZORDA_FIN.PAGAMENTO_TITULO"},
+      {"Documento_Pagamento", "'(' || ESPECIE || ') ' || DOCUMENTO", "DIVERSOS", "ZORDA_FIN.PAGAMENTO_TITULO"},
+      {"DESCRICAO_MODALIDADE_PAGAMENTO", "DESCRICAO_MODALIDADE", "DIVERSAS", "ZORDA_FIN.TITULO_PAGAR_MODALIDADE"},
+  };
+  abre(0, 0);
+  zorda::data::Query& q = lista->Q_TituloPagar;
+  ASSERT_EQ(q.recordCount(), 4);
+  for (q.first(); !q.eof(); q.next()) {
+    const int seq = q.fieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).asInteger();
+    for (const Coluna& c : colunas)
+      EXPECT_EQ(q.fieldByName(QString::fromLatin1(c.nome)).asString(),
+                scalar(porContagem.arg(QLatin1String(c.expressao), QLatin1String(c.diversos), QLatin1String(c.tabela)).arg(seq)))
+          << c.nome << " of title " << seq;
+  }
+  struct Esperado {
+    int seq;
+    const char *banco, *agencia, *conta, *documento, *modalidade, *usuarioVisto, *usuarioAprovacao, *visto, *aprovacao;
+    const char *cgcFavorecido, *contaFavorecido, *bancoFavorecido, *tipoPessoa;
+  };
+  const Esperado esperados[] = {
+      {1, "", "", "", "", "", "", "", "0", "0", "", "-", " - ", ""},
+      {2, "1", "0001", "0", "(CH) 10", "Boleto", "", "", "0", "0", "12345678000190", "9876-1", "341 - ", "J"},
+      {3, "1", "0001", "DIVERSAS", "DIVERSOS", "TED", "ULTIMO", "APROVADOR", "2", "1", "", "4444-", " - ", "F"},
+      {4, "DIVERSOS", "0002", "55", "DIVERSOS", "DIVERSAS", "", "BETA", "0", "2", "", "-", " - ", ""},
+  };
+  for (const Esperado& e : esperados) {
+    ASSERT_TRUE(q.locate(QStringLiteral("SEQUENCIAL_TITULO_PAGAR"), e.seq));
+    const auto v = [&q](const char* c) { return q.fieldByName(QString::fromLatin1(c)).asString(); };
+    EXPECT_EQ(v("Codigo_Banco_Pagamento"), QLatin1String(e.banco)) << e.seq;
+    EXPECT_EQ(v("Codigo_Agencia_Pagamento"), QLatin1String(e.agencia)) << e.seq;
+    EXPECT_EQ(v("Numero_Conta_Pagamento"), QLatin1String(e.conta)) << e.seq;
+    EXPECT_EQ(v("Documento_Pagamento"), QLatin1String(e.documento)) << e.seq;
+    EXPECT_EQ(v("DESCRICAO_MODALIDADE_PAGAMENTO"), QLatin1String(e.modalidade)) << e.seq;
+    EXPECT_EQ(v("USUARIO_VISTO"), QLatin1String(e.usuarioVisto)) << e.seq;
+    EXPECT_EQ(v("USUARIO_APROVACAO"), QLatin1String(e.usuarioAprovacao)) << e.seq;
+    EXPECT_EQ(v("EXISTE_VISTO"), QLatin1String(e.visto)) << e.seq;
+    EXPECT_EQ(v("EXISTE_APROVACAO"), QLatin1String(e.aprovacao)) << e.seq;
+    EXPECT_EQ(v("CGC_FAVORECIDO"), QLatin1String(e.cgcFavorecido)) << e.seq;
+    EXPECT_EQ(v("CONTA_CORRENTE_FAV"), QLatin1String(e.contaFavorecido)) << e.seq;
+    EXPECT_EQ(v("BANCO_FAV"), QLatin1String(e.bancoFavorecido)) << e.seq;
+    EXPECT_EQ(v("TIPO_PESSOA_FAVORECIDO_CCE"), QLatin1String(e.tipoPessoa)) << e.seq;
+  }
+}
+
 TEST_F(Lista, PesquisaPorCampoEOperador) {
   exec("UPDATE ZORDA_FIN.TITULO_PAGAR SET NUMERO_TITULO = 'AB-' || SEQUENCIAL_TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR IN (1, 3)");
   exec("UPDATE ZORDA_FIN.TITULO_PAGAR SET VALOR = 300 WHERE SEQUENCIAL_TITULO_PAGAR = 4");

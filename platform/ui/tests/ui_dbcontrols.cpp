@@ -191,6 +191,27 @@ TEST_F(DBControls, ControlsAreDisabledWhileTheDatasetIsClosed) {
   EXPECT_EQ(nome->Text(), QStringLiteral("Frigorifico Sul"));
 }
 
+// Showing the record again with the same text: an edit the user typed in is reset all the same (its
+// undo history gone), one nobody touched keeps its text through a close and reopen.
+TEST_F(DBControls, EditShowsTheSameTextAgainAsANewOne) {
+  TDBEdit* nome = edit(QStringLiteral("NOME"));
+  nome->selectAll();
+  QTest::keyClicks(nome, QStringLiteral("Frigorifico Sul"));  // the same text, typed
+  EXPECT_TRUE(nome->isUndoAvailable());
+  QTest::keyClick(nome, Qt::Key_Escape);
+  EXPECT_EQ(nome->Text(), QStringLiteral("Frigorifico Sul"));
+  EXPECT_FALSE(nome->isUndoAvailable());
+  EXPECT_FALSE(nome->isModified());
+  q->cancel();
+  q->close();
+  EXPECT_EQ(nome->Text(), QString());
+  q->open();
+  EXPECT_EQ(nome->Text(), QStringLiteral("Frigorifico Sul"));
+  EXPECT_EQ(nome->cursorPosition(), nome->Text().size());
+  q->next();
+  EXPECT_EQ(nome->Text(), QStringLiteral("Casa de Carnes"));
+}
+
 TEST_F(DBControls, CheckBoxComboAndRadioGroupWriteAtEachChange) {
   auto* ativo = new TDBCheckBox(form, form, QStringLiteral("DBCheckBox1"), QStringLiteral("Ativo"));
   ativo->ValueChecked = QStringLiteral("1");
