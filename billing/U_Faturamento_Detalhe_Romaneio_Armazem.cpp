@@ -34,7 +34,8 @@ const QString kCinza = QStringLiteral("background-color: #f0f0f0");
 
 // A number of the file, always with "." as the decimal separator, whatever the workstation uses. Plain
 // digits with an optional minus and decimals (nearly every field of a file) are read straight from their
-// characters, to the same correctly rounded value; any other text goes through the C locale.
+// characters, to the same correctly rounded value; any other text goes through the C locale. A comma is no
+// part of a number ("12,500" is not twelve thousand five hundred).
 bool numeroDoArquivo(const QString& texto, double& valor) {
   const qsizetype n = texto.size();
   if (n > 0 && n <= 40) {
@@ -62,7 +63,11 @@ bool numeroDoArquivo(const QString& texto, double& valor) {
         return true;
     }
   }
-  static const QLocale c = QLocale::c();
+  static const QLocale c = [] {
+    QLocale l = QLocale::c();
+    l.setNumberOptions(QLocale::RejectGroupSeparator);
+    return l;
+  }();
   bool ok = false;
   valor = c.toDouble(texto, &ok);
   return ok;
@@ -339,6 +344,7 @@ void TF_Faturamento_Detalhe_Romaneio::mostraArmazem() {
   if (!armazem)
     return;
   PageControl2->setCurrentWidget(TabPedidoArmazenagem);
+  grdPedidosArmazenagem->FullExpand();
   AtualizaEstadoImportacao();
 }
 
@@ -420,13 +426,14 @@ void TF_Faturamento_Detalhe_Romaneio::B_importarClick(TComponent*) {
     Abort();
   }
   const double romaneioAtual = numero("SEQUENCIAL_ROMANEIO");
-  // 12. Whatever happened, the items and their totals are read again.
+  // 12. Whatever happened, the items and their totals are read again, every order expanded.
   struct Reabre {
     TF_Faturamento_Detalhe_Romaneio* e;
     ~Reabre() {
       e->Q_Item_Pedido.close();
       e->Q_Item_Pedido.open();
       e->abreTotalItem();
+      e->grdPedidosArmazenagem->FullExpand();
     }
   } reabre{this};
   // 3. Undo: the block commits inside itself.

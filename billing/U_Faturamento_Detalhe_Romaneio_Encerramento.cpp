@@ -239,6 +239,7 @@ void TF_Faturamento_Detalhe_Romaneio::AbreRemessaFormacaoLote() {
   Q_ItemPedidoExportacao.close();
   Q_ItemPedidoExportacao.paramByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).setAsFloat(numero("SEQUENCIAL_ROMANEIO"));
   Q_ItemPedidoExportacao.open();
+  grdRemessaFormacaoLote->FullExpand();
 }
 
 void TF_Faturamento_Detalhe_Romaneio::ConfiguraRemessaFormacaoLote() {
@@ -272,6 +273,7 @@ void TF_Faturamento_Detalhe_Romaneio::btnExcluirRemessaFormacaoLoteClick(TCompon
     return;
   if (MessageDlg(QStringLiteral("Deseja excluir o registro?"), TMsgDlgType::mtConfirmation, TMsgDlgBtn::mbYes | TMsgDlgBtn::mbNo) == mrYes)
     Q_ItemPedidoExportacao.deleteRecord();
+  grdRemessaFormacaoLote->FullExpand();
 }
 
 // ---------------------------------------------------------------- CT-e order
@@ -368,18 +370,14 @@ void TF_Faturamento_Detalhe_Romaneio::BloqueiaPorLacre(const QString& lacre) {
 void TF_Faturamento_Detalhe_Romaneio::btnEncerrarClick(TComponent*) {
   TF_Faturamento& fat = faturamento();
   fat.grava_romaneio = true;
-  // Whatever happens, the lock follows the stored seal and the items the button's state.
-  struct Fim {
-    TF_Faturamento_Detalhe_Romaneio* e;
-    ~Fim() {
-      e->BloqueiaPorLacre(e->campo("NUMERO_LACRE").asString());
-      e->EdicaoItensPorEncerramento();
-    }
-  } fim{this};
   if (btnEncerrar->text() != kFechar)
     reabreRomaneio();
   else
     fechaRomaneio();
+  // Done or answered No: the lock follows the load's seal and the items the button's state. A refused
+  // check leaves before this, so a seal typed for a closing that failed does not lock the editor.
+  BloqueiaPorLacre(campo("NUMERO_LACRE").asString());
+  EdicaoItensPorEncerramento();
 }
 
 void TF_Faturamento_Detalhe_Romaneio::reabreRomaneio() {

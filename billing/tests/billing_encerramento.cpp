@@ -6,6 +6,7 @@
 #include <QApplication>
 #include "billing/U_ControlePallet.h"
 #include "billing/U_FaturamentoRemessaFormacaoLote.h"
+#include "billing/U_Faturamento_Detalhe_RomaneioCompPagFrete.h"
 #include "billing/U_Faturamento_Detalhe_RomaneioPagamentoFrete.h"
 #include "billing/U_Faturamento_Detalhe_RomaneioValePedagio.h"
 #include "billing/U_Faturamento_Detalhe_Romaneio_Remessa.h"
@@ -117,6 +118,12 @@ TEST_P(FechamentoTest, ChecksBeforeTheRelease) {
     e.btnEncerrar->click();
     if (*c.mensagem) {
       EXPECT_EQ(rom("NVL(USUARIO_LIBERACAO_FATURAMENTO, '-')"), QStringLiteral("-"));
+      // The refused closing leaves the editor open on what was typed, to be corrected.
+      EXPECT_EQ(e.btnEncerrar->text(), QStringLiteral("&Fechar Romaneio"));
+      EXPECT_FALSE(e.DBEdit6->ReadOnly());
+      if (QString::fromUtf8(c.caso) != QLatin1String("no seal")) {
+        EXPECT_EQ(form->Q_Romaneio.fieldByName(QStringLiteral("NUMERO_LACRE")).asString(), QStringLiteral("L-1"));
+      }
     } else {
       EXPECT_EQ(rom("USUARIO_LIBERACAO_FATURAMENTO"), usuario());
     }
@@ -587,6 +594,19 @@ TEST_F(PagamentoTest, InstalmentAndComponentChecks) {
       c.post();
       EXPECT_EQ(c.state(), zorda::data::DataSetState::Browse);
       c.cancelUpdates();
+      // The component dialog: "99" opens the description; another type closes and clears it.
+      auto* comp = zorda::ui::create<TF_Faturamento_Detalhe_RomaneioCompPagFrete>(&d, &c);
+      c.insert();
+      c.fieldByName(QStringLiteral("TIPO_COMPONENTE")).setValue(QStringLiteral("99"));
+      comp->DBLK_TipoComponenteCloseUp(comp->DBLK_TipoComponente);
+      EXPECT_TRUE(comp->DBEDescricao->isEnabled());
+      c.fieldByName(QStringLiteral("DESCRICAO")).setValue(QStringLiteral("Escolta"));
+      c.fieldByName(QStringLiteral("TIPO_COMPONENTE")).setValue(QStringLiteral("04"));
+      comp->DBLK_TipoComponenteCloseUp(comp->DBLK_TipoComponente);
+      EXPECT_FALSE(comp->DBEDescricao->isEnabled());
+      EXPECT_TRUE(c.fieldByName(QStringLiteral("DESCRICAO")).isNull());
+      c.cancel();
+      comp->Free();
     }, QStringLiteral("Quando o Tipo Pagamento for a Prazo é Necessário que a Somatória do Valor Parcelas mais o Adiantamento ser"
                       " igual ao Valor do Contrato. Por favor, verifique!"));
   });
@@ -782,13 +802,29 @@ TEST_F(ArmazemTest, WithoutAQuantityFieldEachLineIsOneUnit) {
   const QString nome = arquivo(linha("000101", "000077", "", "  50.000", "B1") + linha("000101", "000077", "", "  40.000", "B2"));
   ScriptedMessages script;
   editor(script, [&](TF_Faturamento_Detalhe_Romaneio& e) {
+    auto* g = e.grdPedidosArmazenagem;
+    g->FullCollapse();
     script.expectFile(QStringList{nome});
     script.expectMessage(kSucesso);
     e.B_importarClick(e.B_importar);
+    EXPECT_TRUE(g->lineExpanded(0));  // the orders shown again, expanded
     EXPECT_EQ(expedido(), QStringLiteral("101:2/90 104:0/0"));
     EXPECT_EQ(committed(QStringLiteral("SELECT LISTAGG(ID_LOTE || '=' || QUANTIDADE, ' ') WITHIN GROUP (ORDER BY ID_LOTE)"
                                        " FROM ZORDA_VEN.ITEM_PEDIDO_LOTE")),
               QStringLiteral("B1=1 B2=1"));
+  });
+  EXPECT_EQ(script.verify(), QString());
+}
+
+TEST_F(ArmazemTest, ACommaIsNoPartOfANumberOfTheFile) {
+  // A weight written with a decimal comma is not a number (0), not the same digits read in thousands.
+  const QString nome = arquivo(linha("000101", "000077", "   5", "  50,000", "B1"));
+  ScriptedMessages script;
+  editor(script, [&](TF_Faturamento_Detalhe_Romaneio& e) {
+    script.expectFile(QStringList{nome});
+    script.expectMessage(kSucesso);
+    e.B_importarClick(e.B_importar);
+    EXPECT_EQ(expedido(), QStringLiteral("101:5/0 104:0/0"));
   });
   EXPECT_EQ(script.verify(), QString());
 }
@@ -888,11 +924,16 @@ TEST_F(RemessaLoteTest, TheOrderFillsItselfAndConfirmingReplacesThatItemsLinksOn
 TEST_F(RemessaLoteTest, RefusesAnOrderOutsideExportBatchesAndFillsOnlyEmptyREs) {
   exec(QStringLiteral("INSERT INTO ZORDA_VEN.ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO, SEQUENCIAL_PRODUTO, MODO_EMBARQUE,"
                       " QUANTIDADE) VALUES (105, 101, 7, 'B', 5)"));
+  pedido(106, 100, QStringLiteral("A"));  // an order of the load whose category is not an export-batch sale
   ScriptedMessages script;
   dialogo(script, [&](TF_FaturamentoRemessaFormacaoLote& d) {
-    d.edtPedido->setValue(201);  // an export order, but of another load
-    script.expectMessage(QStringLiteral("Atenção! Pedido não localizado. Por favor verifique! "));
-    EXPECT_ANY_THROW(d.edtPedidoExit(d.edtPedido));
+    EXPECT_EQ(d.edtPedido->Value(), 0);  // two orders: the user chooses
+    for (int outro : {201, 106}) {  // an export order of another load; an order of the load outside export batches
+      SCOPED_TRACE(outro);
+      d.edtPedido->setValue(outro);
+      script.expectMessage(QStringLiteral("Atenção! Pedido não localizado. Por favor verifique! "));
+      EXPECT_ANY_THROW(d.edtPedidoExit(d.edtPedido));
+    }
     d.edtPedido->setValue(101);
     d.edtPedidoExit(d.edtPedido);
     d.edtNFeLoteEnter(d.edtNFeLote);
@@ -937,6 +978,12 @@ TEST_F(RemessaLoteTest, EditorListsTheLinksOfAnExportBatchLoad) {
     EXPECT_EQ(g->rowOfLine(2), 0);
     EXPECT_EQ(g->rowText(0, g->columnOfField(QStringLiteral("QUANTIDADE_ENVIADA"))), QStringLiteral("70"));
     EXPECT_EQ(g->columnOfField(QStringLiteral("QUEBRA_1_PEDIDO")), -1);  // shown as group rows only
+    // After the entry dialog, left here without confirming, the list is read again with every group expanded.
+    g->FullCollapse();
+    script.expectModal(QStringLiteral("TF_FaturamentoRemessaFormacaoLote"), [](TForm&) {});
+    e.btnInserirRemessaFormacaoLoteClick(e.btnInserirRemessaFormacaoLote);
+    ASSERT_EQ(g->lineCount(), 3);
+    EXPECT_TRUE(g->lineExpanded(0) && g->lineExpanded(1));
     script.expectMessage(QStringLiteral("Deseja excluir o registro?"), mrYes);
     e.btnExcluirRemessaFormacaoLoteClick(e.btnExcluirRemessaFormacaoLote);
     EXPECT_EQ(vinculos(), QStringLiteral("201:30/RE-0"));
