@@ -5,6 +5,7 @@
 #include "framework/DataModule_Library.h"
 #include "framework/U_ZORDA.h"
 #include "framework/globallib/ExportacaoGrid.h"
+#include "framework/globallib/Sistema.h"
 #include "platform/net/neterror.h"
 #include "platform/printing/desktoplauncher.h"
 #include "platform/ui/messages.h"
@@ -18,6 +19,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QHBoxLayout>
 #include <QRegularExpression>
 #include <QUrl>
@@ -543,26 +545,41 @@ void TF_Nota_Entrada_Novo::ConfiguraConexaoEDoc(double empresa) {
 }
 
 void TF_Nota_Entrada_Novo::imprimeDanfe(double empresa, const QString& chave) {
+  // Only the key's 44 digits travel and name the file; an "NFe"/"CTe" prefix is dropped.
+  const QString digitosChave = chave.trimmed().remove(QRegularExpression(QStringLiteral("^(NFe|CTe)")));
+  static const QRegularExpression digitos(QStringLiteral("^[0-9]{44}$"));
+  if (!digitos.match(digitosChave).hasMatch())
+    throw zorda::ui::Error(QStringLiteral("Chave de acesso inválida: ") + chave);
   if (!conexaoEDoc_ || !conexaoEDoc_->configurada())
     ConfiguraConexaoEDoc(empresa);
   zorda::net::HttpRequest pedido =
       conexaoEDoc_->pedido("GET", QStringLiteral("/ManagerAPIWeb/nfe/imprime"));
-  pedido.addQueryItem(QStringLiteral("ChaveNota"), chave);
+  pedido.addQueryItem(QStringLiteral("ChaveNota"), digitosChave);
   pedido.addQueryItem(QStringLiteral("Url"), QStringLiteral("1"));
   const zorda::net::HttpResponse resposta = conexaoEDoc_->envia(pedido);
   if (!resposta.isSuccess())
     throw zorda::ui::Error(QStringLiteral("Erro na comunicação com o Manager eDOC: ") + QString::number(resposta.status) +
                            QLatin1Char(' ') + QString::fromUtf8(resposta.reasonPhrase));
+  // The PDF is fetched only from the middleware's own host.
   const QUrl endereco(resposta.text().trimmed());
-  if (!endereco.isValid() || (endereco.scheme() != QLatin1String("http") && endereco.scheme() != QLatin1String("https")))
+  const QUrl servidor(conexaoEDoc_->servidor());
+  if (!endereco.isValid() || (endereco.scheme() != QLatin1String("http") && endereco.scheme() != QLatin1String("https")) ||
+      endereco.host().compare(servidor.host(), Qt::CaseInsensitive) != 0)
     throw zorda::ui::Error(QStringLiteral("Endereço do DANFE inválido: ") + resposta.text().trimmed());
-  static const QRegularExpression digitos(QStringLiteral("^[0-9]{1,44}$"));
-  if (!digitos.match(chave).hasMatch())
-    throw zorda::ui::Error(QStringLiteral("Chave de acesso inválida: ") + chave);
-  const QString arquivo = QDir::temp().filePath(chave + QStringLiteral(".pdf"));
+  const QString arquivo = PastaTemporariaPrivada() + digitosChave + QStringLiteral(".pdf");
+  QFile::remove(arquivo);
   const zorda::net::HttpResponse pdf = conexaoEDoc_->baixa(endereco, arquivo);
-  if (!pdf.isSuccess())
+  if (!pdf.isSuccess()) {
+    QFile::remove(arquivo);
     throw zorda::ui::Error(QStringLiteral("Erro ao baixar o DANFE: ") + QString::number(pdf.status));
+  }
+  QFile recebido(arquivo);
+  if (!recebido.open(QIODevice::ReadOnly) || recebido.read(4) != "%PDF") {
+    recebido.close();
+    QFile::remove(arquivo);
+    throw zorda::ui::Error(QStringLiteral("O DANFE recebido do Manager eDOC não é um PDF."));
+  }
+  recebido.close();
   zorda::printing::DesktopLauncher::instance().open(arquivo);
 }
 

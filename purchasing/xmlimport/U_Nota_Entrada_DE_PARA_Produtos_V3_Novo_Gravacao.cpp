@@ -434,8 +434,11 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::gravaNota() {
   gravaFinanceiro(nota);
   GravaDocumentosRelacionados(nota);
 
-  // The document itself, whole, with the invoice.
-  Comando(sql::Q_GravaXML)("ARQUIVO_XML", QString::fromUtf8(XMLDocument1.Xml))("SEQUENCIAL_NOTA_ENTRADA", nota).executa();
+  // The document itself, whole, with the invoice: the text as the reader decoded it in its declared
+  // encoding (an ISO-8859-1 document keeps its accents).
+  const DocumentoFornecedor* lido = DocXML ? &*DocXML : DocXMLCTe ? &*DocXMLCTe : nullptr;
+  Comando(sql::Q_GravaXML)("ARQUIVO_XML", lido ? lido->texto : QString::fromUtf8(XMLDocument1.Xml))("SEQUENCIAL_NOTA_ENTRADA", nota)
+      .executa();
   Comando(sql::Q_AtualizaQtdeCaixa)("SEQUENCIAL", nota).executa();
 
   estado().importadaComInconsistencia = false;

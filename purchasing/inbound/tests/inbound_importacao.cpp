@@ -3,6 +3,7 @@
 // GTVe document, forcing, ignoring.
 #include "inboundtest.h"
 
+#include "framework/globallib/Sistema.h"
 #include "platform/net/testing/stubhttpserver.h"
 #include "platform/printing/desktoplauncher.h"
 
@@ -485,6 +486,46 @@ TEST_F(ImportacaoTest, DanfePelaConexaoDaLista) {
   // Neither the password nor the user ever reach the log.
   for (const QString& l : log())
     EXPECT_FALSE(l.contains(QLatin1String("s3cr3t")) || l.contains(QLatin1String("integracao")));
+}
+
+TEST_F(ImportacaoTest, DanfeRecusaChaveEnderecoOuArquivoEstranhos) {
+  StubHttpServer stub;
+  exec(QStringLiteral("UPDATE ZORDA_NFE.PARAMETROS SET XML_HOST = '127.0.0.1', XML_PORTA = %1").arg(stub.port()));
+  stub.setAnswer(QStringLiteral("/pdf/danfe.pdf"), StubAnswer::text(200, "<html>login</html>", "text/html"));
+  zorda::printing::RecordingLauncher abertos;
+  abreLista();
+  const auto recusa = [&](const QString& chave, const QString& texto) {
+    try {
+      lista->imprimeDanfe(1, chave);
+      ADD_FAILURE() << "accepted " << chave.toStdString();
+    } catch (const zorda::ui::Error& e) {
+      EXPECT_EQ(e.text(), texto);
+    }
+  };
+  // A key that is not 44 digits is refused before anything is sent.
+  const QString torta = kChaveNFe.left(43) + QStringLiteral("&x=1");
+  recusa(torta, QStringLiteral("Chave de acesso inválida: ") + torta);
+  recusa(kChaveNFe.left(43), QStringLiteral("Chave de acesso inválida: ") + kChaveNFe.left(43));
+  EXPECT_EQ(stub.requestCount(), 0);
+  // The middleware pointing at another host: nothing fetched from there.
+  const QString outroHost = QStringLiteral("http://localhost:%1/pdf/danfe.pdf").arg(stub.port());
+  stub.setAnswer(QStringLiteral("/ManagerAPIWeb/nfe/imprime"), StubAnswer::text(200, outroHost.toUtf8()));
+  recusa(QStringLiteral("NFe") + kChaveNFe, QStringLiteral("Endereço do DANFE inválido: ") + outroHost);
+  ASSERT_EQ(stub.requestCount(), 1);
+  // The "NFe" prefix is dropped: only the 44 digits travel.
+  EXPECT_EQ(stub.requests().first().queryValue(QStringLiteral("ChaveNota")), kChaveNFe);
+  // An answer that is not a PDF is refused and its file removed.
+  stub.setAnswer(QStringLiteral("/ManagerAPIWeb/nfe/imprime"),
+                 StubAnswer::text(200, stub.url(QStringLiteral("/pdf/danfe.pdf")).toString().toUtf8()));
+  recusa(kChaveNFe, QStringLiteral("O DANFE recebido do Manager eDOC não é um PDF."));
+  EXPECT_EQ(stub.requestCount(), 3);
+  EXPECT_FALSE(QFile::exists(zorda::framework::PastaTemporariaPrivada() + kChaveNFe + QStringLiteral(".pdf")));
+  EXPECT_TRUE(abertos.requests.isEmpty());
+  // A PDF is saved in the private temporary folder under the key's digits.
+  stub.setAnswer(QStringLiteral("/pdf/danfe.pdf"), StubAnswer::text(200, "%PDF-1.4 danfe", "application/pdf"));
+  lista->imprimeDanfe(1, kChaveNFe);
+  ASSERT_EQ(abertos.requests.size(), 1);
+  EXPECT_EQ(abertos.requests.first().fileName, zorda::framework::PastaTemporariaPrivada() + kChaveNFe + QStringLiteral(".pdf"));
 }
 
 TEST_F(ImportacaoTest, ForcarIgnorarEDesfazer) {

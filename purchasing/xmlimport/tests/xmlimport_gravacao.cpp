@@ -168,6 +168,63 @@ TEST_F(Gravacao, AnNfeBecomesAnInvoiceWithGroupedItemsLearnedMappingsAndTitles) 
   EXPECT_EQ(importa(), QStringLiteral("Documento 12345 já importado (nota de entrada %1).").arg(nota));
 }
 
+TEST_F(Gravacao, TheStoredXmlKeepsTheAccentsOfALatin1Document) {
+  QByteArray bytes = fixture(QStringLiteral("nfe400_insumos.xml"));
+  bytes.replace("encoding=\"UTF-8\"", "encoding=\"ISO-8859-1\"");
+  bytes.replace("<infAdic><infCpl>", "<infAdic><infCpl>Ra\xE7\xE3o animal ");
+  form->CodigoEmpresa = 1;
+  form->UfEmpresa = QStringLiteral("GO");
+  form->XMLDocument1 = {bytes, QStringLiteral("nfe400_latin1.xml")};
+  form->ExecutaWS(QStringLiteral("NFE"));
+  form->nEspecie = QStringLiteral("NFE");
+  form->CarregaDadosNotaFiscal();
+  form->edt_Data->setDate(QDate(2026, 12, 15));
+  form->edt_Data->OnChange(form->edt_Data);
+  form->edt_CategoriaEntrada->setValue(1);
+  form->edt_CategoriaEntradaExit();
+  form->RxMemoryData.emptyTable();
+  form->RxMTitulos.emptyTable();
+  linha({});
+  zorda::ui::ScriptedMessages msgs;
+  msgs.expectMessage(kSucesso);
+  EXPECT_EQ(importa(), QString());
+  EXPECT_EQ(msgs.verify(), QString());
+  const QString guardado = scalar(QStringLiteral("SELECT ARQUIVO_XML FROM ZORDA_MAT.NOTA_ENTRADA"));
+  EXPECT_TRUE(guardado.contains(QStringLiteral("<infCpl>Ração animal "))) << guardado.left(200).toStdString();
+  EXPECT_EQ(guardado.size(), bytes.size());
+}
+
+TEST_F(Gravacao, AGroupTakesItsLastRowsWithheldStRatesAndReductionAndItsFormFromTheMode) {
+  const struct {
+    bool automatico;
+    const char* item;  // reduction, the two withheld-ST rates, summed base and value, form
+  } casos[] = {
+      {false, "41.18,18,20,30,3,1"},  // learned mappings: 1 since the group carries ICMS-ST
+      {true, "41.18,18,20,30,3,2"},   // automatic rules: the rule's form of the group's first row
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.automatico);
+    form->Free();
+    form = new TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo(&app);
+    carrega(QStringLiteral("nfe400_insumos.xml"), QStringLiteral("NFE"));
+    form->RxMTitulos.emptyTable();
+    linha({"ReducaoIcms=5", "ALIQUOTA_ICMS_ST_RETIDO=12", "ALIQUOTA_RED_ICMS_ST_RETIDO=10", "BASE_CALCULO_ICMS_ST_RETIDO=10",
+           "VALOR_ICMS_ST_RETIDO=1", "ValorIcmsST=1.2", "FORMATO_ICMS_ST_RETIDO=2"});
+    linha({"ReducaoIcms=41.18", "ALIQUOTA_ICMS_ST_RETIDO=18", "ALIQUOTA_RED_ICMS_ST_RETIDO=20", "BASE_CALCULO_ICMS_ST_RETIDO=20",
+           "VALOR_ICMS_ST_RETIDO=2", "ValorIcmsST=0.8", "FORMATO_ICMS_ST_RETIDO=3"});
+    form->vImpostoEntradaAutomatico = c.automatico;
+    zorda::ui::ScriptedMessages msgs;
+    msgs.expectMessage(kSucesso);
+    EXPECT_EQ(importa(), QString());
+    EXPECT_EQ(msgs.verify(), QString());
+    EXPECT_EQ(valores(QStringLiteral("SELECT REDUCAO_ICMS, ALIQUOTA_ICMS_ST_RETIDO, ALIQUOTA_RED_ICMS_ST_RETIDO,"
+                                     " BASE_CALCULO_ICMS_ST_RETIDO, VALOR_ICMS_ST_RETIDO, FORMATO_ICMS_ST_RETIDO"
+                                     " FROM ZORDA_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = %1")
+                          .arg(form->SequencialNotaEntrada)),
+              QLatin1String(c.item));
+  }
+}
+
 TEST_F(Gravacao, BasesOfAnNfeItemWithoutXmlBasesAreTheRoundedNetValue) {
   carrega(QStringLiteral("nfe400_insumos.xml"), QStringLiteral("NFE"));
   form->RxMTitulos.emptyTable();
