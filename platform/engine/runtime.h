@@ -302,6 +302,14 @@ class SessionImpl : public EngineSession {
   std::vector<char> waitingSavepoints_;
   int waitingCount_ = 0;
   void setWaitingSavepoints();
+  // When each depth's savepoint was set (0: not set) and each savepoint named by the session
+  // ("SAVEPOINT x"), in one running count: a rollback to a named savepoint takes with it the
+  // statements' savepoints set after it, which then wait to be set again at their next write.
+  std::vector<quint64> savepointSetAt_;
+  QHash<QString, quint64> namedSavepoints_;
+  quint64 savepointCount_ = 0;
+  void savepointSet(size_t depth);
+  void rolledBackTo(const QString& name);
   [[noreturn]] static void throwCancelled();
   static int progressHandler(void* session);
   ExecutionLimits limits_;

@@ -223,6 +223,8 @@ void SessionImpl::endTransaction(bool commit) {
     std::fill(waitingSavepoints_.begin(), waitingSavepoints_.end(), 0);
     waitingCount_ = 0;
   }
+  std::fill(savepointSetAt_.begin(), savepointSetAt_.end(), 0);
+  namedSavepoints_.clear();
   if (commit) {
     for (const QString& t : deleteOnCommit_) execSql(conn_, QStringLiteral("DELETE FROM temp.") + quoteIdent(t));
   } else {
@@ -284,6 +286,7 @@ SessionImpl::Scope SessionImpl::enterStatement(ScopeMode mode) {
         if (!open) endTransaction(false);
         throw;
       }
+      savepointSet(size_t(depth_));
     }
   }
   ++depth_;
@@ -296,6 +299,27 @@ void SessionImpl::setWaitingSavepoints() {
     run(savepointStmts_[d * 3], QStringLiteral("SAVEPOINT s%1").arg(d + 1));
     waitingSavepoints_[d] = 0;
     --waitingCount_;
+    savepointSet(d);
+  }
+}
+
+void SessionImpl::savepointSet(size_t depth) {
+  if (savepointSetAt_.size() <= depth) savepointSetAt_.resize(depth + 1, 0);
+  savepointSetAt_[depth] = ++savepointCount_;
+}
+
+void SessionImpl::rolledBackTo(const QString& name) {
+  const quint64 at = namedSavepoints_.value(name);
+  for (auto it = namedSavepoints_.begin(); it != namedSavepoints_.end();) {
+    if (it.value() > at) it = namedSavepoints_.erase(it);
+    else ++it;
+  }
+  for (size_t d = 0; d < savepointSetAt_.size(); ++d) {
+    if (savepointSetAt_[d] <= at) continue;
+    savepointSetAt_[d] = 0;
+    if (waitingSavepoints_.size() <= d) waitingSavepoints_.resize(d + 1, 0);
+    waitingSavepoints_[d] = 1;
+    ++waitingCount_;
   }
 }
 
@@ -315,6 +339,13 @@ void SessionImpl::leaveStatement(const Scope& s, bool ok) {
         const size_t slot = size_t(s.savepoint - 1) * 3;
         if (!ok) run(savepointStmts_[slot + 2], QStringLiteral("ROLLBACK TO s%1").arg(s.savepoint));
         run(savepointStmts_[slot + 1], QStringLiteral("RELEASE s%1").arg(s.savepoint));
+        // Released with it: the savepoints named after it.
+        const quint64 at = savepointSetAt_[size_t(s.savepoint - 1)];
+        for (auto it = namedSavepoints_.begin(); it != namedSavepoints_.end();) {
+          if (it.value() > at) it = namedSavepoints_.erase(it);
+          else ++it;
+        }
+        savepointSetAt_[size_t(s.savepoint - 1)] = 0;
       }
       if (!ok) revalidateTemporaryTables();
     } else if (!ok) {
@@ -633,6 +664,7 @@ void SessionImpl::runControl(const QString& sql) {
       } catch (const OraError&) {
         throw OraError(1086, QStringLiteral("savepoint '%1' never established in this session or is invalid").arg(sp));
       }
+      rolledBackTo(sp);
       return;
     }
     endTransaction(false);
@@ -644,6 +676,7 @@ void SessionImpl::runControl(const QString& sql) {
     // Under the open blocks' savepoints, so that a block's failure undoes what follows it too.
     if (waitingCount_ > 0) setWaitingSavepoints();
     execSql(conn_, QStringLiteral("SAVEPOINT ") + quoteIdent(QStringLiteral("u_") + sp));
+    namedSavepoints_.insert(sp, ++savepointCount_);
     return;
   }
   if (w.accept("LOCK")) {

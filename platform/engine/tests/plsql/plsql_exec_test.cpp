@@ -276,6 +276,60 @@ TEST_F(PlsqlExec, FailingBlockUndoesWhatItWroteAfterReading) {
                                  QStringLiteral("6|rotina")}));
 }
 
+// The first write of a failing block made by a function called from its SQL, and a rollback inside the
+// block to a savepoint set before it: what the block wrote is undone, nothing before it.
+TEST_F(PlsqlExec, FailingBlockUndoesWritesOfFunctionsAndKeepsOuterSavepoints) {
+  Routine grava;
+  grava.fullName = QStringLiteral("ZORDA.PKG_TESTE_PLSQL.GRAVA_E_CONTA");
+  grava.isFunction = true;
+  grava.returnType = OraType::number();
+  grava.params = {{QStringLiteral("ID"), ParamMode::In, OraType::number(), false, Value()}};
+  grava.body = [](CallContext& ctx) {
+    ctx.session.execute(QStringLiteral("INSERT INTO T (ID, NOME) VALUES (:I, 'funcao')"), {{QStringLiteral("I"), ctx.arg(0)}});
+    ctx.result = Value::integer(1);
+  };
+  Registry::global().add(grava);
+  s->startTransaction();
+  s->execute(QStringLiteral("INSERT INTO T (ID, NOME) VALUES (1, 'antes')"));
+  EXPECT_EQ(errorOf(QStringLiteral("DECLARE n NUMBER; BEGIN SELECT ZORDA.PKG_TESTE_PLSQL.GRAVA_E_CONTA(2) INTO n FROM DUAL;"
+                                   " RAISE_APPLICATION_ERROR(-20008, 'depois da funcao'); END;")),
+            QStringLiteral("ORA-20008: depois da funcao"));
+  EXPECT_EQ(rows(), QStringList{QStringLiteral("1|antes")});
+
+  s->execute(QStringLiteral("SAVEPOINT fora"));
+  s->execute(QStringLiteral("INSERT INTO T (ID, NOME) VALUES (3, 'depois do savepoint')"));
+  run(QStringLiteral("BEGIN INSERT INTO T (ID, NOME) VALUES (4, 'no bloco'); ROLLBACK TO SAVEPOINT fora;"
+                     " INSERT INTO T (ID, NOME) VALUES (5, 'depois do rollback'); END;"));
+  EXPECT_EQ(rows(), (QStringList{QStringLiteral("1|antes"), QStringLiteral("5|depois do rollback")}));
+  EXPECT_EQ(errorOf(QStringLiteral("BEGIN INSERT INTO T (ID, NOME) VALUES (6, 'no bloco'); ROLLBACK TO SAVEPOINT fora;"
+                                   " INSERT INTO T (ID, NOME) VALUES (7, 'x'); RAISE_APPLICATION_ERROR(-20009, 'falhou'); END;")),
+            QStringLiteral("ORA-20009: falhou"));
+  EXPECT_EQ(rows(), QStringList{QStringLiteral("1|antes")});
+  s->commit();
+  EXPECT_EQ(rows(), QStringList{QStringLiteral("1|antes")});
+}
+
+// Host binds named more than once, read and written in nested blocks, keep their own values run after run.
+TEST_F(PlsqlExec, RepeatedHostBindsInNestedBlocksRunAgain) {
+  auto st = s->prepare(QStringLiteral(
+      "BEGIN :a := :b + :a; BEGIN :b := :a * 10; DECLARE x NUMBER := :b; BEGIN :c := :a || '/' || x; END; END;"
+      " :d := :c || '/' || :b; END;"));
+  EXPECT_EQ(st->parameterNames(), (QStringList{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D")}));
+  const auto runWith = [&st](const Value& a, const Value& b) {
+    st->bind(QStringLiteral("a"), a);
+    st->bind(QStringLiteral("b"), b);
+    st->bind(QStringLiteral("c"), Value());
+    st->bind(QStringLiteral("d"), Value());
+    st->execute();
+    QStringList out;
+    for (const char* n : {"a", "b", "c", "d"}) out << st->boundValue(QString::fromLatin1(n)).debugText();
+    return out.join(QLatin1Char(' '));
+  };
+  EXPECT_EQ(runWith(Value::integer(1), Value::integer(2)), QStringLiteral("3 30 3/30 3/30/30"));
+  EXPECT_EQ(runWith(Value::real(0.5), Value::integer(1)), QStringLiteral("1.5 15 1.5/15 1.5/15/15"));
+  EXPECT_EQ(runWith(Value::text(QStringLiteral("4")), Value::integer(1)), QStringLiteral("5 50 5/50 5/50/50"));
+}
+
 TEST_F(PlsqlExec, CommitInsideABlockKeepsTheCallersTransaction) {
   s->startTransaction();
   s->execute(QStringLiteral("INSERT INTO T (ID, NOME) VALUES (1, 'A')"));
