@@ -458,6 +458,39 @@ TEST_F(PlsqlExec, CallsRunAgainFollowTheirBindsAndTheRegistry) {
   EXPECT_EQ(runWith(3, 10), QStringLiteral("30"));
 }
 
+// A block statement run again finds its call anew when the session's schema changes what the name
+// names, or when a routine taking fewer arguments comes under the same name.
+TEST_F(PlsqlExec, CallsRunAgainFollowTheSchemaAndNewOverloads) {
+  const auto origem = [](const char* nome, int params, const char* texto) {
+    Routine r;
+    r.fullName = QString::fromLatin1(nome);
+    r.isFunction = true;
+    r.returnType = OraType::varchar2(20);
+    for (int i = 0; i < params; ++i)
+      r.params.push_back({QStringLiteral("P%1").arg(i + 1), ParamMode::In, OraType::number(), i > 0, Value::integer(0)});
+    const QString t = QString::fromLatin1(texto);
+    r.body = [t](CallContext& ctx) { ctx.result = Value::text(t + QLatin1Char(':') + ctx.arg(0).debugText()); };
+    Registry::global().add(r);
+  };
+  origem("ZORDA.PKG_TESTE_ORIGEM.QUAL", 2, "zorda");
+  origem("ZORDA_VEN.PKG_TESTE_ORIGEM.QUAL", 2, "ven");
+  auto st = s->prepare(QStringLiteral("BEGIN :r := pkg_teste_origem.qual(:n); END;"));
+  const auto runWith = [&st](int n) {
+    st->bind(QStringLiteral("n"), Value::integer(n));
+    st->bind(QStringLiteral("r"), Value());
+    st->execute();
+    return st->boundValue(QStringLiteral("r")).debugText();
+  };
+  EXPECT_EQ(runWith(1), QStringLiteral("zorda:1"));
+  s->execute(QStringLiteral("CREATE TABLE ZORDA_VEN.T_ORIGEM (N NUMBER)"));
+  s->execute(QStringLiteral("ALTER SESSION SET CURRENT_SCHEMA = ZORDA_VEN"));
+  EXPECT_EQ(runWith(2), QStringLiteral("ven:2"));
+  origem("ZORDA_VEN.PKG_TESTE_ORIGEM.QUAL", 1, "ven de um");
+  EXPECT_EQ(runWith(3), QStringLiteral("ven de um:3"));
+  s->execute(QStringLiteral("ALTER SESSION SET CURRENT_SCHEMA = ZORDA"));
+  EXPECT_EQ(runWith(4), QStringLiteral("zorda:4"));
+}
+
 TEST_F(PlsqlExec, ExecuteImmediateDml) {
   const auto out = run(QStringLiteral(
       "BEGIN EXECUTE IMMEDIATE 'INSERT INTO T (ID, NOME) VALUES (:1, :2)' USING 7, 'sete'; :n := SQL%ROWCOUNT; END;"));
