@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <atomic>
 #include <sqlite3.h>
+#include <utility>
 
 namespace ora {
 
@@ -275,8 +276,8 @@ SessionImpl::Scope SessionImpl::enterStatement(ScopeMode mode) {
       s.savepoint = depth_ + 1;
       if (mode == ScopeMode::Block) {
         if (waitingSavepoints_.size() <= size_t(depth_)) waitingSavepoints_.resize(size_t(depth_) + 1, 0);
+        if (!waitingSavepoints_[size_t(depth_)]) ++waitingCount_;
         waitingSavepoints_[size_t(depth_)] = 1;
-        ++waitingCount_;
         ++depth_;
         return s;
       }
@@ -318,8 +319,8 @@ void SessionImpl::rolledBackTo(const QString& name) {
     if (savepointSetAt_[d] <= at) continue;
     savepointSetAt_[d] = 0;
     if (waitingSavepoints_.size() <= d) waitingSavepoints_.resize(d + 1, 0);
+    if (!waitingSavepoints_[d]) ++waitingCount_;
     waitingSavepoints_[d] = 1;
-    ++waitingCount_;
   }
 }
 
@@ -333,19 +334,27 @@ void SessionImpl::leaveStatement(const Scope& s, bool ok) {
     --waitingCount_;
     unset = true;
   }
+  // Whatever happens below, this depth's savepoint is gone with the statement.
+  quint64 setAt = 0;
+  if (s.savepoint > 0 && size_t(s.savepoint) <= savepointSetAt_.size()) std::swap(setAt, savepointSetAt_[size_t(s.savepoint - 1)]);
   if (s.txn && databaseTransactionOpen()) {
     if (s.generation == generation_) {
       if (s.savepoint > 0 && !unset) {
         const size_t slot = size_t(s.savepoint - 1) * 3;
-        if (!ok) run(savepointStmts_[slot + 2], QStringLiteral("ROLLBACK TO s%1").arg(s.savepoint));
-        run(savepointStmts_[slot + 1], QStringLiteral("RELEASE s%1").arg(s.savepoint));
-        // Released with it: the savepoints named after it.
-        const quint64 at = savepointSetAt_[size_t(s.savepoint - 1)];
-        for (auto it = namedSavepoints_.begin(); it != namedSavepoints_.end();) {
-          if (it.value() > at) it = namedSavepoints_.erase(it);
-          else ++it;
+        bool namedAfter = false;
+        for (const quint64 at : std::as_const(namedSavepoints_)) namedAfter = namedAfter || at > setAt;
+        if (!ok) {
+          // Undone with the statement: the savepoints named inside it.
+          run(savepointStmts_[slot + 2], QStringLiteral("ROLLBACK TO s%1").arg(s.savepoint));
+          for (auto it = namedSavepoints_.begin(); it != namedSavepoints_.end();) {
+            if (it.value() > setAt) it = namedSavepoints_.erase(it);
+            else ++it;
+          }
+          namedAfter = false;
         }
-        savepointSetAt_[size_t(s.savepoint - 1)] = 0;
+        // Savepoints named inside a statement that ends well outlive it: releasing its own would take
+        // them along, so it stays set, unused, until the transaction ends.
+        if (!namedAfter) run(savepointStmts_[slot + 1], QStringLiteral("RELEASE s%1").arg(s.savepoint));
       }
       if (!ok) revalidateTemporaryTables();
     } else if (!ok) {

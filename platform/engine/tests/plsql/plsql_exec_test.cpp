@@ -295,6 +295,14 @@ TEST_F(PlsqlExec, FailingBlockUndoesWritesOfFunctionsAndKeepsOuterSavepoints) {
                                    " RAISE_APPLICATION_ERROR(-20008, 'depois da funcao'); END;")),
             QStringLiteral("ORA-20008: depois da funcao"));
   EXPECT_EQ(rows(), QStringList{QStringLiteral("1|antes")});
+  // A nested block that fails after writing, handled by the block around it: only its own work goes.
+  run(QStringLiteral("DECLARE n NUMBER; BEGIN SELECT COUNT(*) INTO n FROM T;"
+                     " BEGIN EXECUTE IMMEDIATE 'BEGIN INSERT INTO T (ID, NOME) VALUES (8, ''interno'');"
+                     " RAISE_APPLICATION_ERROR(-20010, ''interno''); END;';"
+                     " EXCEPTION WHEN OTHERS THEN INSERT INTO T (ID, NOME) VALUES (9, 'tratado'); END;"
+                     " INSERT INTO T (ID, NOME) VALUES (10, 'depois'); END;"));
+  EXPECT_EQ(rows(), (QStringList{QStringLiteral("1|antes"), QStringLiteral("9|tratado"), QStringLiteral("10|depois")}));
+  s->execute(QStringLiteral("DELETE FROM T WHERE ID > 1"));
 
   s->execute(QStringLiteral("SAVEPOINT fora"));
   s->execute(QStringLiteral("INSERT INTO T (ID, NOME) VALUES (3, 'depois do savepoint')"));
@@ -305,6 +313,12 @@ TEST_F(PlsqlExec, FailingBlockUndoesWritesOfFunctionsAndKeepsOuterSavepoints) {
                                    " INSERT INTO T (ID, NOME) VALUES (7, 'x'); RAISE_APPLICATION_ERROR(-20009, 'falhou'); END;")),
             QStringLiteral("ORA-20009: falhou"));
   EXPECT_EQ(rows(), QStringList{QStringLiteral("1|antes")});
+  // A savepoint named inside a block that ends well is there for the caller afterwards.
+  run(QStringLiteral("BEGIN INSERT INTO T (ID, NOME) VALUES (11, 'antes de dentro'); SAVEPOINT dentro;"
+                     " INSERT INTO T (ID, NOME) VALUES (12, 'depois de dentro'); END;"));
+  s->execute(QStringLiteral("ROLLBACK TO SAVEPOINT dentro"));
+  EXPECT_EQ(rows(), (QStringList{QStringLiteral("1|antes"), QStringLiteral("11|antes de dentro")}));
+  s->execute(QStringLiteral("ROLLBACK TO SAVEPOINT fora"));
   s->commit();
   EXPECT_EQ(rows(), QStringList{QStringLiteral("1|antes")});
 }
