@@ -13,6 +13,7 @@
 #include <map>
 #include <memory>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 struct sqlite3;
@@ -306,10 +307,11 @@ class SessionImpl : public EngineSession {
   // ("SAVEPOINT x"), in one running count: a rollback to a named savepoint takes with it the
   // statements' savepoints set after it, which then wait to be set again at their next write.
   std::vector<quint64> savepointSetAt_;
-  QHash<QString, quint64> namedSavepoints_;
+  std::vector<std::pair<QString, quint64>> namedSavepoints_;  // oldest first, a name reused twice too
   quint64 savepointCount_ = 0;
   void savepointSet(size_t depth);
   void rolledBackTo(const QString& name);
+  void forgetNamedSavepointsAfter(quint64 at);
   [[noreturn]] static void throwCancelled();
   static int progressHandler(void* session);
   ExecutionLimits limits_;

@@ -309,12 +309,20 @@ void SessionImpl::savepointSet(size_t depth) {
   savepointSetAt_[depth] = ++savepointCount_;
 }
 
+void SessionImpl::forgetNamedSavepointsAfter(quint64 at) {
+  while (!namedSavepoints_.empty() && namedSavepoints_.back().second > at) namedSavepoints_.pop_back();
+}
+
 void SessionImpl::rolledBackTo(const QString& name) {
-  const quint64 at = namedSavepoints_.value(name);
-  for (auto it = namedSavepoints_.begin(); it != namedSavepoints_.end();) {
-    if (it.value() > at) it = namedSavepoints_.erase(it);
-    else ++it;
+  // SQLite rolls back to the latest savepoint of the name and drops every one set after it.
+  quint64 at = 0;
+  for (auto it = namedSavepoints_.rbegin(); it != namedSavepoints_.rend(); ++it) {
+    if (it->first.compare(name, Qt::CaseInsensitive) == 0) {
+      at = it->second;
+      break;
+    }
   }
+  forgetNamedSavepointsAfter(at);
   for (size_t d = 0; d < savepointSetAt_.size(); ++d) {
     if (savepointSetAt_[d] <= at) continue;
     savepointSetAt_[d] = 0;
@@ -341,15 +349,11 @@ void SessionImpl::leaveStatement(const Scope& s, bool ok) {
     if (s.generation == generation_) {
       if (s.savepoint > 0 && !unset) {
         const size_t slot = size_t(s.savepoint - 1) * 3;
-        bool namedAfter = false;
-        for (const quint64 at : std::as_const(namedSavepoints_)) namedAfter = namedAfter || at > setAt;
+        bool namedAfter = !namedSavepoints_.empty() && namedSavepoints_.back().second > setAt;
         if (!ok) {
           // Undone with the statement: the savepoints named inside it.
           run(savepointStmts_[slot + 2], QStringLiteral("ROLLBACK TO s%1").arg(s.savepoint));
-          for (auto it = namedSavepoints_.begin(); it != namedSavepoints_.end();) {
-            if (it.value() > setAt) it = namedSavepoints_.erase(it);
-            else ++it;
-          }
+          forgetNamedSavepointsAfter(setAt);
           namedAfter = false;
         }
         // Savepoints named inside a statement that ends well outlive it: releasing its own would take
@@ -685,7 +689,7 @@ void SessionImpl::runControl(const QString& sql) {
     // Under the open blocks' savepoints, so that a block's failure undoes what follows it too.
     if (waitingCount_ > 0) setWaitingSavepoints();
     execSql(conn_, QStringLiteral("SAVEPOINT ") + quoteIdent(QStringLiteral("u_") + sp));
-    namedSavepoints_.insert(sp, ++savepointCount_);
+    namedSavepoints_.emplace_back(sp, ++savepointCount_);
     return;
   }
   if (w.accept("LOCK")) {

@@ -303,6 +303,15 @@ TEST_F(PlsqlExec, FailingBlockUndoesWritesOfFunctionsAndKeepsOuterSavepoints) {
                      " INSERT INTO T (ID, NOME) VALUES (10, 'depois'); END;"));
   EXPECT_EQ(rows(), (QStringList{QStringLiteral("1|antes"), QStringLiteral("9|tratado"), QStringLiteral("10|depois")}));
   s->execute(QStringLiteral("DELETE FROM T WHERE ID > 1"));
+  // A name reused by a nested block that failed: the rollback goes to the block's own, and the block's
+  // failure still undoes all it wrote.
+  EXPECT_EQ(errorOf(QStringLiteral(
+                "BEGIN INSERT INTO T (ID, NOME) VALUES (13, 'bloco'); SAVEPOINT marca;"
+                " BEGIN EXECUTE IMMEDIATE 'BEGIN INSERT INTO T (ID, NOME) VALUES (14, ''interno''); SAVEPOINT marca;"
+                " RAISE_APPLICATION_ERROR(-20011, ''interno''); END;'; EXCEPTION WHEN OTHERS THEN NULL; END;"
+                " ROLLBACK TO SAVEPOINT marca; INSERT INTO T (ID, NOME) VALUES (15, 'x'); RAISE_APPLICATION_ERROR(-20012, 'bloco'); END;")),
+            QStringLiteral("ORA-20012: bloco"));
+  EXPECT_EQ(rows(), QStringList{QStringLiteral("1|antes")});
 
   s->execute(QStringLiteral("SAVEPOINT fora"));
   s->execute(QStringLiteral("INSERT INTO T (ID, NOME) VALUES (3, 'depois do savepoint')"));
