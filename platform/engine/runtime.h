@@ -13,6 +13,7 @@
 #include <map>
 #include <memory>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 struct sqlite3;
@@ -302,6 +303,15 @@ class SessionImpl : public EngineSession {
   std::vector<char> waitingSavepoints_;
   int waitingCount_ = 0;
   void setWaitingSavepoints();
+  // When each depth's savepoint was set (0: not set) and each savepoint named by the session
+  // ("SAVEPOINT x"), in one running count: a rollback to a named savepoint takes with it the
+  // statements' savepoints set after it, which then wait to be set again at their next write.
+  std::vector<quint64> savepointSetAt_;
+  std::vector<std::pair<QString, quint64>> namedSavepoints_;  // oldest first, a name reused twice too
+  quint64 savepointCount_ = 0;
+  void savepointSet(size_t depth);
+  void rolledBackTo(const QString& name);
+  void forgetNamedSavepointsAfter(quint64 at);
   [[noreturn]] static void throwCancelled();
   static int progressHandler(void* session);
   ExecutionLimits limits_;

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <atomic>
 #include <sqlite3.h>
+#include <utility>
 
 namespace ora {
 
@@ -223,6 +224,8 @@ void SessionImpl::endTransaction(bool commit) {
     std::fill(waitingSavepoints_.begin(), waitingSavepoints_.end(), 0);
     waitingCount_ = 0;
   }
+  std::fill(savepointSetAt_.begin(), savepointSetAt_.end(), 0);
+  namedSavepoints_.clear();
   if (commit) {
     for (const QString& t : deleteOnCommit_) execSql(conn_, QStringLiteral("DELETE FROM temp.") + quoteIdent(t));
   } else {
@@ -273,8 +276,8 @@ SessionImpl::Scope SessionImpl::enterStatement(ScopeMode mode) {
       s.savepoint = depth_ + 1;
       if (mode == ScopeMode::Block) {
         if (waitingSavepoints_.size() <= size_t(depth_)) waitingSavepoints_.resize(size_t(depth_) + 1, 0);
+        if (!waitingSavepoints_[size_t(depth_)]) ++waitingCount_;
         waitingSavepoints_[size_t(depth_)] = 1;
-        ++waitingCount_;
         ++depth_;
         return s;
       }
@@ -284,6 +287,7 @@ SessionImpl::Scope SessionImpl::enterStatement(ScopeMode mode) {
         if (!open) endTransaction(false);
         throw;
       }
+      savepointSet(size_t(depth_));
     }
   }
   ++depth_;
@@ -296,6 +300,35 @@ void SessionImpl::setWaitingSavepoints() {
     run(savepointStmts_[d * 3], QStringLiteral("SAVEPOINT s%1").arg(d + 1));
     waitingSavepoints_[d] = 0;
     --waitingCount_;
+    savepointSet(d);
+  }
+}
+
+void SessionImpl::savepointSet(size_t depth) {
+  if (savepointSetAt_.size() <= depth) savepointSetAt_.resize(depth + 1, 0);
+  savepointSetAt_[depth] = ++savepointCount_;
+}
+
+void SessionImpl::forgetNamedSavepointsAfter(quint64 at) {
+  while (!namedSavepoints_.empty() && namedSavepoints_.back().second > at) namedSavepoints_.pop_back();
+}
+
+void SessionImpl::rolledBackTo(const QString& name) {
+  // SQLite rolls back to the latest savepoint of the name and drops every one set after it.
+  quint64 at = 0;
+  for (auto it = namedSavepoints_.rbegin(); it != namedSavepoints_.rend(); ++it) {
+    if (it->first.compare(name, Qt::CaseInsensitive) == 0) {
+      at = it->second;
+      break;
+    }
+  }
+  forgetNamedSavepointsAfter(at);
+  for (size_t d = 0; d < savepointSetAt_.size(); ++d) {
+    if (savepointSetAt_[d] <= at) continue;
+    savepointSetAt_[d] = 0;
+    if (waitingSavepoints_.size() <= d) waitingSavepoints_.resize(d + 1, 0);
+    if (!waitingSavepoints_[d]) ++waitingCount_;
+    waitingSavepoints_[d] = 1;
   }
 }
 
@@ -309,12 +342,23 @@ void SessionImpl::leaveStatement(const Scope& s, bool ok) {
     --waitingCount_;
     unset = true;
   }
+  // Whatever happens below, this depth's savepoint is gone with the statement.
+  quint64 setAt = 0;
+  if (s.savepoint > 0 && size_t(s.savepoint) <= savepointSetAt_.size()) std::swap(setAt, savepointSetAt_[size_t(s.savepoint - 1)]);
   if (s.txn && databaseTransactionOpen()) {
     if (s.generation == generation_) {
       if (s.savepoint > 0 && !unset) {
         const size_t slot = size_t(s.savepoint - 1) * 3;
-        if (!ok) run(savepointStmts_[slot + 2], QStringLiteral("ROLLBACK TO s%1").arg(s.savepoint));
-        run(savepointStmts_[slot + 1], QStringLiteral("RELEASE s%1").arg(s.savepoint));
+        bool namedAfter = !namedSavepoints_.empty() && namedSavepoints_.back().second > setAt;
+        if (!ok) {
+          // Undone with the statement: the savepoints named inside it.
+          run(savepointStmts_[slot + 2], QStringLiteral("ROLLBACK TO s%1").arg(s.savepoint));
+          forgetNamedSavepointsAfter(setAt);
+          namedAfter = false;
+        }
+        // Savepoints named inside a statement that ends well outlive it: releasing its own would take
+        // them along, so it stays set, unused, until the transaction ends.
+        if (!namedAfter) run(savepointStmts_[slot + 1], QStringLiteral("RELEASE s%1").arg(s.savepoint));
       }
       if (!ok) revalidateTemporaryTables();
     } else if (!ok) {
@@ -633,6 +677,7 @@ void SessionImpl::runControl(const QString& sql) {
       } catch (const OraError&) {
         throw OraError(1086, QStringLiteral("savepoint '%1' never established in this session or is invalid").arg(sp));
       }
+      rolledBackTo(sp);
       return;
     }
     endTransaction(false);
@@ -644,6 +689,7 @@ void SessionImpl::runControl(const QString& sql) {
     // Under the open blocks' savepoints, so that a block's failure undoes what follows it too.
     if (waitingCount_ > 0) setWaitingSavepoints();
     execSql(conn_, QStringLiteral("SAVEPOINT ") + quoteIdent(QStringLiteral("u_") + sp));
+    namedSavepoints_.emplace_back(sp, ++savepointCount_);
     return;
   }
   if (w.accept("LOCK")) {

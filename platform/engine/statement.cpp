@@ -135,6 +135,8 @@ class SqlStatement final : public Statement {
       session_.leaveStatement(scope, false);
       throw;
     }
+    // And at its end: routines it called row after row may have kept what they read before its last row.
+    if (writesStored_) session_.forgetTransactionMemos();
     session_.leaveStatement(scope, true);
     onRow_ = false;
   }

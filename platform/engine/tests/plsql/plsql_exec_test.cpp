@@ -276,6 +276,83 @@ TEST_F(PlsqlExec, FailingBlockUndoesWhatItWroteAfterReading) {
                                  QStringLiteral("6|rotina")}));
 }
 
+// The first write of a failing block made by a function called from its SQL, and a rollback inside the
+// block to a savepoint set before it: what the block wrote is undone, nothing before it.
+TEST_F(PlsqlExec, FailingBlockUndoesWritesOfFunctionsAndKeepsOuterSavepoints) {
+  Routine grava;
+  grava.fullName = QStringLiteral("ZORDA.PKG_TESTE_PLSQL.GRAVA_E_CONTA");
+  grava.isFunction = true;
+  grava.returnType = OraType::number();
+  grava.params = {{QStringLiteral("ID"), ParamMode::In, OraType::number(), false, Value()}};
+  grava.body = [](CallContext& ctx) {
+    ctx.session.execute(QStringLiteral("INSERT INTO T (ID, NOME) VALUES (:I, 'funcao')"), {{QStringLiteral("I"), ctx.arg(0)}});
+    ctx.result = Value::integer(1);
+  };
+  Registry::global().add(grava);
+  s->startTransaction();
+  s->execute(QStringLiteral("INSERT INTO T (ID, NOME) VALUES (1, 'antes')"));
+  EXPECT_EQ(errorOf(QStringLiteral("DECLARE n NUMBER; BEGIN SELECT ZORDA.PKG_TESTE_PLSQL.GRAVA_E_CONTA(2) INTO n FROM DUAL;"
+                                   " RAISE_APPLICATION_ERROR(-20008, 'depois da funcao'); END;")),
+            QStringLiteral("ORA-20008: depois da funcao"));
+  EXPECT_EQ(rows(), QStringList{QStringLiteral("1|antes")});
+  // A nested block that fails after writing, handled by the block around it: only its own work goes.
+  run(QStringLiteral("DECLARE n NUMBER; BEGIN SELECT COUNT(*) INTO n FROM T;"
+                     " BEGIN EXECUTE IMMEDIATE 'BEGIN INSERT INTO T (ID, NOME) VALUES (8, ''interno'');"
+                     " RAISE_APPLICATION_ERROR(-20010, ''interno''); END;';"
+                     " EXCEPTION WHEN OTHERS THEN INSERT INTO T (ID, NOME) VALUES (9, 'tratado'); END;"
+                     " INSERT INTO T (ID, NOME) VALUES (10, 'depois'); END;"));
+  EXPECT_EQ(rows(), (QStringList{QStringLiteral("1|antes"), QStringLiteral("9|tratado"), QStringLiteral("10|depois")}));
+  s->execute(QStringLiteral("DELETE FROM T WHERE ID > 1"));
+  // A name reused by a nested block that failed: the rollback goes to the block's own, and the block's
+  // failure still undoes all it wrote.
+  EXPECT_EQ(errorOf(QStringLiteral(
+                "BEGIN INSERT INTO T (ID, NOME) VALUES (13, 'bloco'); SAVEPOINT marca;"
+                " BEGIN EXECUTE IMMEDIATE 'BEGIN INSERT INTO T (ID, NOME) VALUES (14, ''interno''); SAVEPOINT marca;"
+                " RAISE_APPLICATION_ERROR(-20011, ''interno''); END;'; EXCEPTION WHEN OTHERS THEN NULL; END;"
+                " ROLLBACK TO SAVEPOINT marca; INSERT INTO T (ID, NOME) VALUES (15, 'x'); RAISE_APPLICATION_ERROR(-20012, 'bloco'); END;")),
+            QStringLiteral("ORA-20012: bloco"));
+  EXPECT_EQ(rows(), QStringList{QStringLiteral("1|antes")});
+
+  s->execute(QStringLiteral("SAVEPOINT fora"));
+  s->execute(QStringLiteral("INSERT INTO T (ID, NOME) VALUES (3, 'depois do savepoint')"));
+  run(QStringLiteral("BEGIN INSERT INTO T (ID, NOME) VALUES (4, 'no bloco'); ROLLBACK TO SAVEPOINT fora;"
+                     " INSERT INTO T (ID, NOME) VALUES (5, 'depois do rollback'); END;"));
+  EXPECT_EQ(rows(), (QStringList{QStringLiteral("1|antes"), QStringLiteral("5|depois do rollback")}));
+  EXPECT_EQ(errorOf(QStringLiteral("BEGIN INSERT INTO T (ID, NOME) VALUES (6, 'no bloco'); ROLLBACK TO SAVEPOINT fora;"
+                                   " INSERT INTO T (ID, NOME) VALUES (7, 'x'); RAISE_APPLICATION_ERROR(-20009, 'falhou'); END;")),
+            QStringLiteral("ORA-20009: falhou"));
+  EXPECT_EQ(rows(), QStringList{QStringLiteral("1|antes")});
+  // A savepoint named inside a block that ends well is there for the caller afterwards.
+  run(QStringLiteral("BEGIN INSERT INTO T (ID, NOME) VALUES (11, 'antes de dentro'); SAVEPOINT dentro;"
+                     " INSERT INTO T (ID, NOME) VALUES (12, 'depois de dentro'); END;"));
+  s->execute(QStringLiteral("ROLLBACK TO SAVEPOINT dentro"));
+  EXPECT_EQ(rows(), (QStringList{QStringLiteral("1|antes"), QStringLiteral("11|antes de dentro")}));
+  s->execute(QStringLiteral("ROLLBACK TO SAVEPOINT fora"));
+  s->commit();
+  EXPECT_EQ(rows(), QStringList{QStringLiteral("1|antes")});
+}
+
+// Host binds named more than once, read and written in nested blocks, keep their own values run after run.
+TEST_F(PlsqlExec, RepeatedHostBindsInNestedBlocksRunAgain) {
+  auto st = s->prepare(QStringLiteral(
+      "BEGIN :a := :b + :a; BEGIN :b := :a * 10; DECLARE x NUMBER := :b; BEGIN :c := :a || '/' || x; END; END;"
+      " :d := :c || '/' || :b; END;"));
+  EXPECT_EQ(st->parameterNames(), (QStringList{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D")}));
+  const auto runWith = [&st](const Value& a, const Value& b) {
+    st->bind(QStringLiteral("a"), a);
+    st->bind(QStringLiteral("b"), b);
+    st->bind(QStringLiteral("c"), Value());
+    st->bind(QStringLiteral("d"), Value());
+    st->execute();
+    QStringList out;
+    for (const char* n : {"a", "b", "c", "d"}) out << st->boundValue(QString::fromLatin1(n)).debugText();
+    return out.join(QLatin1Char(' '));
+  };
+  EXPECT_EQ(runWith(Value::integer(1), Value::integer(2)), QStringLiteral("3 30 3/30 3/30/30"));
+  EXPECT_EQ(runWith(Value::real(0.5), Value::integer(1)), QStringLiteral("1.5 15 1.5/15 1.5/15/15"));
+  EXPECT_EQ(runWith(Value::text(QStringLiteral("4")), Value::integer(1)), QStringLiteral("5 50 5/50 5/50/50"));
+}
+
 TEST_F(PlsqlExec, CommitInsideABlockKeepsTheCallersTransaction) {
   s->startTransaction();
   s->execute(QStringLiteral("INSERT INTO T (ID, NOME) VALUES (1, 'A')"));
@@ -402,6 +479,39 @@ TEST_F(PlsqlExec, CallsRunAgainFollowTheirBindsAndTheRegistry) {
   r.body = [](CallContext& ctx) { ctx.setOut(2, Value::integer(ctx.arg(0).asInteger() * ctx.arg(1).asInteger())); };
   Registry::global().add(r);
   EXPECT_EQ(runWith(3, 10), QStringLiteral("30"));
+}
+
+// A block statement run again finds its call anew when the session's schema changes what the name
+// names, or when a routine taking fewer arguments comes under the same name.
+TEST_F(PlsqlExec, CallsRunAgainFollowTheSchemaAndNewOverloads) {
+  const auto origem = [](const char* nome, int params, const char* texto) {
+    Routine r;
+    r.fullName = QString::fromLatin1(nome);
+    r.isFunction = true;
+    r.returnType = OraType::varchar2(20);
+    for (int i = 0; i < params; ++i)
+      r.params.push_back({QStringLiteral("P%1").arg(i + 1), ParamMode::In, OraType::number(), i > 0, Value::integer(0)});
+    const QString t = QString::fromLatin1(texto);
+    r.body = [t](CallContext& ctx) { ctx.result = Value::text(t + QLatin1Char(':') + ctx.arg(0).debugText()); };
+    Registry::global().add(r);
+  };
+  origem("ZORDA.PKG_TESTE_ORIGEM.QUAL", 2, "zorda");
+  origem("ZORDA_VEN.PKG_TESTE_ORIGEM.QUAL", 2, "ven");
+  auto st = s->prepare(QStringLiteral("BEGIN :r := pkg_teste_origem.qual(:n); END;"));
+  const auto runWith = [&st](int n) {
+    st->bind(QStringLiteral("n"), Value::integer(n));
+    st->bind(QStringLiteral("r"), Value());
+    st->execute();
+    return st->boundValue(QStringLiteral("r")).debugText();
+  };
+  EXPECT_EQ(runWith(1), QStringLiteral("zorda:1"));
+  s->execute(QStringLiteral("CREATE TABLE ZORDA_VEN.T_ORIGEM (N NUMBER)"));
+  s->execute(QStringLiteral("ALTER SESSION SET CURRENT_SCHEMA = ZORDA_VEN"));
+  EXPECT_EQ(runWith(2), QStringLiteral("ven:2"));
+  origem("ZORDA_VEN.PKG_TESTE_ORIGEM.QUAL", 1, "ven de um");
+  EXPECT_EQ(runWith(3), QStringLiteral("ven de um:3"));
+  s->execute(QStringLiteral("ALTER SESSION SET CURRENT_SCHEMA = ZORDA"));
+  EXPECT_EQ(runWith(4), QStringLiteral("zorda:4"));
 }
 
 TEST_F(PlsqlExec, ExecuteImmediateDml) {

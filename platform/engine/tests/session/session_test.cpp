@@ -734,6 +734,46 @@ TEST_F(SessionTest, TransactionMemoLastsWhileTheTransactionSeesTheSameRows) {
   EXPECT_FALSE(kept());
 }
 
+// A memo a routine keeps while a statement that writes calls it row after row is not the rows that
+// statement left: it is gone once the statement has written.
+TEST_F(SessionTest, TransactionMemoKeptDuringAWriteIsForgottenAfterIt) {
+  createT(*owner);
+  static const int tag = 0;
+  Routine r;
+  r.fullName = QStringLiteral("ZORDA.PKG_TESTE.CONTA_T");
+  r.isFunction = true;
+  r.returnType = OraType::number();
+  RoutineParam id;
+  id.name = QStringLiteral("P_ID");
+  id.type = OraType::number();
+  r.params.push_back(id);
+  r.body = [](CallContext& ctx) {
+    auto n = std::static_pointer_cast<Value>(transactionMemo(ctx.session, &tag));
+    if (!n) {
+      auto st = ctx.session.prepare(QStringLiteral("SELECT COUNT(*) FROM ZORDA.T"));
+      st->execute();
+      st->next();
+      n = std::make_shared<Value>(st->value(0));
+      setTransactionMemo(ctx.session, &tag, n);
+    }
+    ctx.result = *n;
+  };
+  Registry::global().add(r);
+  const QString conta = QStringLiteral("SELECT ZORDA.PKG_TESTE.CONTA_T(0) FROM DUAL");
+  owner->startTransaction();
+  owner->execute(QStringLiteral("INSERT INTO ZORDA.T (ID, NOME) VALUES (1, 'um')"));
+  EXPECT_EQ(rows(*owner, conta), QStringList{QStringLiteral("1")});
+  owner->execute(QStringLiteral("INSERT INTO ZORDA.T (ID, NOME) SELECT 2, TO_CHAR(ZORDA.PKG_TESTE.CONTA_T(0)) FROM DUAL"));
+  EXPECT_EQ(rows(*owner, conta), QStringList{QStringLiteral("2")});
+  owner->execute(QStringLiteral("DELETE FROM ZORDA.T WHERE ID = ZORDA.PKG_TESTE.CONTA_T(ID)"));
+  EXPECT_EQ(rows(*owner, conta), QStringList{QStringLiteral("1")});
+  owner->execute(QStringLiteral("BEGIN INSERT INTO ZORDA.T (ID, NOME) VALUES (3, TO_CHAR(ZORDA.PKG_TESTE.CONTA_T(0))); END;"));
+  EXPECT_EQ(rows(*owner, conta), QStringList{QStringLiteral("2")});
+  owner->commit();
+  EXPECT_EQ(rows(*owner, QStringLiteral("SELECT ID, NOME FROM ZORDA.T ORDER BY ID")),
+            (QStringList{QStringLiteral("1|um"), QStringLiteral("3|1")}));
+}
+
 TEST_F(SessionTest, TruncAndRoundOfABindFollowTheBoundType) {
   createT(*owner);
   owner->execute(QStringLiteral("CREATE TABLE ZORDA.D (ID NUMBER(10), DIA DATE)"));
