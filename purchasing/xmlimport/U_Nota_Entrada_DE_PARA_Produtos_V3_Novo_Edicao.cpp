@@ -6,6 +6,7 @@
 #include "framework/DataModule_Library.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/messages.h"
+#include "purchasing/xmlimport/ConsultaImportacao.h"
 #include "purchasing/xmlimport/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
 #include "purchasing/xmlimport/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo_sql.h"
 #include "purchasing/xmlimport/U_Nota_Entrada_Detalhe_Item_RegrasImposto.h"
@@ -13,23 +14,6 @@
 namespace zorda::purchasing::xmlimport {
 
 namespace {
-
-// One statement with bound values on the library's session, opened.
-class Consulta {
- public:
-  Consulta(const QString& texto, std::initializer_list<std::pair<const char*, QVariant>> parametros) {
-    q_.setConnection(&framework::DataModule_Library->Database1);
-    q_.sql().setText(texto);
-    for (const auto& [nome, valor] : parametros) q_.paramByName(QString::fromLatin1(nome)).setValue(valor);
-    q_.open();
-  }
-  bool vazia() const { return q_.isEmpty(); }
-  data::Field& operator[](const char* nome) { return q_.fieldByName(QString::fromLatin1(nome)); }
-  data::Field& primeira() { return q_.field(0); }
-
- private:
-  data::Query q_;
-};
 
 // A number written into a lookup list (the dialog runs its statement as given): always the number's
 // own digits, never a typed text.

@@ -4,6 +4,7 @@
 
 #include "framework/DataModule_Library.h"
 #include "platform/ui/messages.h"
+#include "purchasing/xmlimport/ConsultaImportacao.h"
 #include "purchasing/xmlimport/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
 #include "purchasing/xmlimport/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo_sql.h"
 
@@ -22,23 +23,6 @@ double redonda3(double valor) {
   std::fesetround(modo);
   return milesimos / 1000;
 }
-
-// One statement with bound values on the library's session, opened.
-class Consulta {
- public:
-  Consulta(const QString& texto, std::initializer_list<std::pair<const char*, QVariant>> parametros) {
-    q_.setConnection(&framework::DataModule_Library->Database1);
-    q_.sql().setText(texto);
-    for (const auto& [nome, valor] : parametros) q_.paramByName(QString::fromLatin1(nome)).setValue(valor);
-    q_.open();
-  }
-  bool vazia() const { return q_.isEmpty(); }
-  data::Field& operator[](const char* nome) { return q_.fieldByName(QString::fromLatin1(nome)); }
-  data::Field& primeira() { return q_.field(0); }
-
- private:
-  data::Query q_;
-};
 
 bool editando(const data::MemTable& t) {
   return t.state() == data::DataSetState::Edit || t.state() == data::DataSetState::Insert;
