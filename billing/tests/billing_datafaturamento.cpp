@@ -183,8 +183,9 @@ TEST_F(BillingDayTest, ChoosingACompanyAppliesItsOwnSwitch) {
     EXPECT_EQ(form->pnl_dataFaturamentoOriginal->isHidden(), controle);
     EXPECT_EQ(form->pnlTopoPrincipalFaturamento->height(), controle ? 130 : 68);
     EXPECT_EQ((controle ? form->AdrockDateTimeEdit3_new : form->AdrockDateTimeEdit3)->date(), hoje);
-    if (controle)
+    if (controle) {
       EXPECT_EQ(painelDia(), QStringLiteral("ABERTO fechar"));
+    }
   }
 }
 

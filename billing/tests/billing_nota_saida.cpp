@@ -456,9 +456,9 @@ TEST_F(EditorNotaTest, ABatchAddsItsWeightToTheInvoiceAndAChangedOneOnlyWhatItCh
   l_->b_modificaClick(l_);
   EXPECT_EQ(script.verify(), QString());
   // Each batch is written as it is posted.
-  EXPECT_EQ(valor(QStringLiteral("SELECT LISTAGG(ID_ITEM_SAIDA_PRODUTO_LOTE || ':' || PESO, ',') WITHIN GROUP"
+  EXPECT_EQ(valor(QStringLiteral("SELECT LISTAGG(ID_ITEM_SAIDA_PRODUTO_LOTE || ':' || PESO, ';') WITHIN GROUP"
                                  " (ORDER BY ID_ITEM_SAIDA_PRODUTO_LOTE) FROM ZORDA_VEN.ITEM_SAIDA_PRODUTO_LOTE")),
-            u"1:2.5,2:3");
+            u"1:2,5;2:3");
 }
 
 TEST_F(EditorNotaTest, LeavingABlockedClientKeepsTheFocusOnIt) {
@@ -469,11 +469,17 @@ TEST_F(EditorNotaTest, LeavingABlockedClientKeepsTheFocusOnIt) {
   script.expectModal(QStringLiteral("TF_Faturamento_Nota_Saida"), [&](TForm& f) {
     auto& ed = dynamic_cast<TF_Faturamento_Nota_Saida&>(f);
     ASSERT_EQ(ed.DBEdit_Cliente->Text(), u"1");
+    // Open to change, as on a butcher load with nothing distributed yet.
+    ed.DBEdit_Cliente->setEnabled(true);
+    ed.DBEdit_Pedido->setEnabled(true);
     ed.DBEdit_Pedido->setFocus();
+    ASSERT_EQ(ed.ActiveControl(), ed.DBEdit_Pedido);
     script.expectMessage(TMsgDlgType::mtError, QStringLiteral("Não é possível realizar esta operação com um cliente bloqueado !"));
     ed.DBEdit_ClienteExit(ed.DBEdit_Cliente);
     EXPECT_EQ(ed.ActiveControl(), ed.DBEdit_Cliente);
     l_->Q_Nota_Fiscal.cancel();
+    // Closing saves the invoice: refused the same way.
+    script.expectMessage(TMsgDlgType::mtError, QStringLiteral("Não é possível realizar esta operação com um cliente bloqueado !"));
   });
   l_->b_modificaClick(l_);
   EXPECT_EQ(script.verify(), QString());
