@@ -595,6 +595,14 @@ void TF_Faturamento::leDataFaturamento() {
   }
 }
 
+void TF_Faturamento::aplicaControleDataFaturamento() {
+  FparametroControleDataFaturamento = parametro(QStringLiteral("ATIVAR_CONTROLE_DT_FATURAMENTO")) == 1 ? 1 : 0;
+  pnl_DataFaturamento->setVisible(FparametroControleDataFaturamento == 1);
+  pnlDashBoard->setVisible(FparametroControleDataFaturamento == 1);
+  pnl_dataFaturamentoOriginal->setVisible(FparametroControleDataFaturamento != 1);
+  pnlTopoPrincipalFaturamento->setFixedHeight(FparametroControleDataFaturamento == 1 ? 130 : 68);
+}
+
 void TF_Faturamento::FormDestroy(TComponent* Sender) {
   // Taking the tabs down moves the current page; nothing of this screen may run then.
   pgcPrincipal->OnChange = nullptr;
@@ -634,11 +642,7 @@ void TF_Faturamento::FormShow(TComponent* Sender) {
   const double codigoLista = CodigoEmpresaLista();
   empresa = codigoLista == 0 ? RetornaEmpresa().toDouble() : codigoLista;
   b_ordem_entrega->setVisible(vRamoAtividade.toUpper() == QLatin1String("AGRI"));
-  FparametroControleDataFaturamento = parametro(QStringLiteral("ATIVAR_CONTROLE_DT_FATURAMENTO")) == 1 ? 1 : 0;
-  pnl_DataFaturamento->setVisible(FparametroControleDataFaturamento == 1);
-  pnlDashBoard->setVisible(FparametroControleDataFaturamento == 1);
-  pnl_dataFaturamentoOriginal->setVisible(FparametroControleDataFaturamento != 1);
-  pnlTopoPrincipalFaturamento->setFixedHeight(FparametroControleDataFaturamento == 1 ? 130 : 68);
+  aplicaControleDataFaturamento();
   leDataFaturamento();
   if (FparametroControleDataFaturamento == 1) {
     AtualizaPainel();
@@ -663,8 +667,13 @@ void TF_Faturamento::combo_empresasCloseUp(TComponent*) {
   const double codigoLista = CodigoEmpresaLista();
   Q_Empresa.locate(QStringLiteral("CODIGO_EMPRESA"), codigoLista);
   empresa = codigoLista == 0 ? RetornaEmpresa().toDouble() : codigoLista;
-  leDataFaturamento();
   reabreParametros(empresa);
+  // The chosen company's own billing-day switch: its press checks its own days, on the date of the
+  // panel that switch shows.
+  aplicaControleDataFaturamento();
+  leDataFaturamento();
+  if (FparametroControleDataFaturamento == 1)
+    AtualizaSituacaoDataFaturamento();
   ProcessoSimplificadoExpedicaoManual = parametro(QStringLiteral("EXPEDICAO_MANUAL_SIMPLIFICADA")) == 1;
   aplicaVisibilidadeParametros();
   if (ProcessoSimplificadoExpedicaoManual) {

@@ -372,6 +372,8 @@ class ZORDA_BILLING_EXPORT TF_Faturamento : public zorda::framework::TF_Single_F
   void selecionaLinhas(TCustomDBGrid* grid, zorda::data::DataSet& ds, const QString& chave, const QString& campo,
                        Selecao modo);
   void leDataFaturamento();
+  // The billing-day switch of the parameters just read, with the panels it shows or hides.
+  void aplicaControleDataFaturamento();
   void reabreParametros(double codigo);
   void aplicaVisibilidadeParametros();
   void abreQ_Romaneio();

@@ -167,6 +167,28 @@ TEST_F(BillingDayTest, ContingencyQuestionAnsweredNoLeavesTheDayOpen) {
   EXPECT_EQ(script.verify(), QString());
 }
 
+TEST_F(BillingDayTest, ChoosingACompanyAppliesItsOwnSwitch) {
+  // The screen opens on company 1, which does not control its days; company 2 does, and its day is open.
+  exec(QStringLiteral("UPDATE ZORDA_VEN.PARAMETROS SET ATIVAR_CONTROLE_DT_FATURAMENTO = 0 WHERE CODIGO_EMPRESA = 1"));
+  exec(QStringLiteral("UPDATE ZORDA_VEN.PARAMETROS SET ATIVAR_CONTROLE_DT_FATURAMENTO = 1 WHERE CODIGO_EMPRESA = 2"));
+  dia(hoje, QStringLiteral("A"), 2);
+  abre();
+  ASSERT_EQ(form->parametroControleDataFaturamento(), 0);
+  for (const int empresa : {2, 1}) {
+    const bool controle = empresa == 2;
+    form->setCodigoEmpresaLista(empresa);
+    form->combo_empresasCloseUp(form);
+    EXPECT_EQ(form->parametroControleDataFaturamento(), controle ? 1 : 0) << empresa;
+    EXPECT_EQ(!form->pnl_DataFaturamento->isHidden(), controle);
+    EXPECT_EQ(form->pnl_dataFaturamentoOriginal->isHidden(), controle);
+    EXPECT_EQ(form->pnlTopoPrincipalFaturamento->height(), controle ? 130 : 68);
+    EXPECT_EQ((controle ? form->AdrockDateTimeEdit3_new : form->AdrockDateTimeEdit3)->date(), hoje);
+    if (controle) {
+      EXPECT_EQ(painelDia(), QStringLiteral("ABERTO fechar"));
+    }
+  }
+}
+
 TEST_F(BillingDayTest, AllCompaniesUseCompanyZero) {
   abre();
   form->setCodigoEmpresaLista(0);

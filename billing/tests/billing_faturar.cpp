@@ -199,6 +199,14 @@ const CasoVerificacao kVerificacoes[] = {
        t.apto(1, 2, {1});
      },
      {1}, 0, TMsgDlgType::mtWarning, "Operação não permitida! A Data de Faturamento escolhida está Fechada!", false},
+    {"DayNotOpenedForACompanyChosenAfterTheScreenOpened",
+     [](FaturarTest& t) {
+       // The screen opens on company 1, which does not control its days; company 2, chosen in the combo, does.
+       t.exec(QStringLiteral("UPDATE ZORDA_VEN.PARAMETROS SET ATIVAR_CONTROLE_DT_FATURAMENTO = 1 WHERE CODIGO_EMPRESA = 2"));
+       t.dia(t.hoje, QStringLiteral("A"), 1);
+       t.apto(1, 2, {1});
+     },
+     {1}, 2, TMsgDlgType::mtWarning, "Operação não permitida! A Data de Faturamento escolhida não foi aberta!", false},
     {"BlockedClient",
      [](FaturarTest& t) {
        t.exec(QStringLiteral("UPDATE ZORDA_VEN.CATEGORIA_PEDIDO SET CONSULTA_SIT_CLIENTE_SEFAZ = 1 WHERE SEQUENCIAL_CATEGORIA_PEDIDO = 1"));

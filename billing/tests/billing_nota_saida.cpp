@@ -418,6 +418,73 @@ TEST_F(EditorNotaTest, TheItemsShowTheirBatchWeightsAsQuantityAndTheWeighingChec
   EXPECT_EQ(script.verify(), QString());
 }
 
+TEST_F(EditorNotaTest, ABatchAddsItsWeightToTheInvoiceAndAChangedOneOnlyWhatItChangedBy) {
+  editor(4);
+  exec(QStringLiteral("UPDATE ZORDA_MAT.NOTA_SAIDA SET PESO_LIQUIDO = 10"));
+  exec(QStringLiteral("INSERT INTO ZORDA_VEN.ITEM_SAIDA_PRODUTO_LOTE (ID_ITEM_SAIDA_PRODUTO_LOTE, ID_ITEM_SAIDA_PRODUTO, PESO)"
+                      " VALUES (1, 1, 2)"));
+  l_->Ativa_Query(200);
+  ScriptedMessages script;
+  script.expectModal(QStringLiteral("TF_Faturamento_Nota_Saida"), [&](TForm& f) {
+    auto& ed = dynamic_cast<TF_Faturamento_Nota_Saida&>(f);
+    TF_Faturamento_Nota_Saida_Item* item = ed.F_Faturamento_Nota_Saida_Item;
+    script.expectModal(QStringLiteral("TF_Faturamento_Nota_Saida_Item"), [&](TForm&) {
+      const auto liquido = [&] { return l_->Q_Nota_Fiscal.fieldByName(QStringLiteral("PESO_LIQUIDO")).asFloat(); };
+      zorda::data::Query& lotes = item->Q_Item_Lote;
+      ASSERT_EQ(lotes.recordCount(), 1);
+      // The batch of 2 weighed again at 2.5: only the half kilo comes on top.
+      item->b_modifica_loteClick(item);
+      lotes.fieldByName(QStringLiteral("PESO")).setAsFloat(2.5);
+      lotes.post();
+      EXPECT_DOUBLE_EQ(liquido(), 10.5);
+      // Posted again unchanged: nothing more.
+      item->b_modifica_loteClick(item);
+      lotes.post();
+      EXPECT_DOUBLE_EQ(liquido(), 10.5);
+      // A new batch brings its whole weight.
+      lotes.append();
+      lotes.fieldByName(QStringLiteral("ID_ITEM_SAIDA_PRODUTO_LOTE")).setAsFloat(2);
+      lotes.fieldByName(QStringLiteral("ID_ITEM_SAIDA_PRODUTO")).setAsFloat(1);
+      lotes.fieldByName(QStringLiteral("PESO")).setAsFloat(3);
+      lotes.post();
+      EXPECT_DOUBLE_EQ(liquido(), 13.5);
+      ed.Q_Item_Saida.cancel();
+    });
+    ed.b_modifica_itemClick(&ed);
+    l_->Q_Nota_Fiscal.cancel();
+  });
+  l_->b_modificaClick(l_);
+  EXPECT_EQ(script.verify(), QString());
+  // Each batch is written as it is posted.
+  EXPECT_EQ(valor(QStringLiteral("SELECT LISTAGG(ID_ITEM_SAIDA_PRODUTO_LOTE || ':' || PESO, ';') WITHIN GROUP"
+                                 " (ORDER BY ID_ITEM_SAIDA_PRODUTO_LOTE) FROM ZORDA_VEN.ITEM_SAIDA_PRODUTO_LOTE")),
+            u"1:2,5;2:3");
+}
+
+TEST_F(EditorNotaTest, LeavingABlockedClientKeepsTheFocusOnIt) {
+  editor(4);
+  exec(QStringLiteral("INSERT INTO ZORDA_FIN.HISTORICO_BLOQUEIO_CLIENTE (ID_HISTORICO_BLOQUEIO, DATA, TIPO, CODIGO_CLIENTE)"
+                      " VALUES (1, DATE '2024-03-01', 'B', 1)"));
+  ScriptedMessages script;
+  script.expectModal(QStringLiteral("TF_Faturamento_Nota_Saida"), [&](TForm& f) {
+    auto& ed = dynamic_cast<TF_Faturamento_Nota_Saida&>(f);
+    ASSERT_EQ(ed.DBEdit_Cliente->Text(), u"1");
+    // Open to change, as on a butcher load with nothing distributed yet.
+    ed.DBEdit_Cliente->setEnabled(true);
+    ed.DBEdit_Pedido->setEnabled(true);
+    ed.DBEdit_Pedido->setFocus();
+    ASSERT_EQ(ed.ActiveControl(), ed.DBEdit_Pedido);
+    script.expectMessage(TMsgDlgType::mtError, QStringLiteral("Não é possível realizar esta operação com um cliente bloqueado !"));
+    ed.DBEdit_ClienteExit(ed.DBEdit_Cliente);
+    EXPECT_EQ(ed.ActiveControl(), ed.DBEdit_Cliente);
+    l_->Q_Nota_Fiscal.cancel();
+    // Closing saves the invoice: refused the same way.
+    script.expectMessage(TMsgDlgType::mtError, QStringLiteral("Não é possível realizar esta operação com um cliente bloqueado !"));
+  });
+  l_->b_modificaClick(l_);
+  EXPECT_EQ(script.verify(), QString());
+}
+
 TEST_F(EditorNotaTest, TitlesAreCheckedThenGeneratedOnlyWhileTheInvoiceHasNone) {
   TF_Faturamento_Nota_Saida* e = editor(4);
   exec(QStringLiteral("INSERT INTO ZORDA_FIN.ESPECIE_COBRANCA (ID_ESPECIE_COBRANCA, DESCRICAO, TIPO) VALUES (3, 'Boleto', 'CO')"));
