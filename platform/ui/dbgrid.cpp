@@ -36,8 +36,9 @@ bool isNull(const QVariant& v) { return !v.isValid() || v.isNull(); }
 
 // The grid's title row. Fitting a column asks for its title's size on every fitting; the size only
 // depends on the title's text, the font, the style and whether sort indicators show (the grid's
-// model gives titles as text alone), so each title is measured once. The cells' texts fitted by
-// sizeHintForColumn are kept here as well, each measured once for the grid's font.
+// model gives titles as text alone), so each section measures its title once while it stays. The
+// cells' texts fitted by sizeHintForColumn are kept here as well, each measured once for the grid's
+// font.
 class TitleHeader : public QHeaderView {
  public:
   explicit TitleHeader(QWidget* parent) : QHeaderView(Qt::Horizontal, parent) {
@@ -61,24 +62,34 @@ class TitleHeader : public QHeaderView {
 
  protected:
   QSize sectionSizeFromContents(int logicalIndex) const override {
-    if (!model())
+    if (!model() || logicalIndex < 0)
       return QHeaderView::sectionSizeFromContents(logicalIndex);
-    const QString key = model()->headerData(logicalIndex, orientation(), Qt::DisplayRole).toString() +
-                        QLatin1Char(isSortIndicatorShown() ? '1' : '0');
     if (font() != titleFont_ || style() != titleStyle_ || titleSizes_.size() > 1000) {
       titleSizes_.clear();
       titleFont_ = font();
       titleStyle_ = style();
     }
-    if (const auto i = titleSizes_.constFind(key); i != titleSizes_.cend())
-      return i.value();
-    const QSize size = QHeaderView::sectionSizeFromContents(logicalIndex);
-    titleSizes_.insert(key, size);
-    return size;
+    // Each section keeps the size of the title it showed last; a title it had not shown is measured.
+    const QString text = model()->headerData(logicalIndex, orientation(), Qt::DisplayRole).toString();
+    const bool sortShown = isSortIndicatorShown();
+    if (logicalIndex >= int(titleSizes_.size()))
+      titleSizes_.resize(logicalIndex + 1);
+    TitleSize& kept = titleSizes_[logicalIndex];
+    if (kept.size.isValid() && kept.sortShown == sortShown && kept.text == text)
+      return kept.size;
+    kept.size = QHeaderView::sectionSizeFromContents(logicalIndex);
+    kept.text = text;
+    kept.sortShown = sortShown;
+    return kept.size;
   }
 
  private:
-  mutable QHash<QString, QSize> titleSizes_;
+  struct TitleSize {
+    QString text;
+    bool sortShown = false;
+    QSize size;  // invalid until measured
+  };
+  mutable std::vector<TitleSize> titleSizes_;
   mutable QFont titleFont_;
   mutable const QStyle* titleStyle_ = nullptr;
   mutable QHash<QString, int> cellWidths_;
@@ -354,6 +365,7 @@ void DBGridModel::activeChanged() {
 }
 
 void DBGridModel::reset() {
+  grid_->columnFields_.clear();  // the dataset, its fields or the columns may have changed
   DataSet* ds = dataSet();
   const int count = ds && ds->isActive() ? ds->recordCount() : 0;
   // The current column survives the reset (a posted row resets the model).
@@ -435,9 +447,14 @@ void TCustomDBGrid::setColumns(std::vector<TColumn> columns) {
 }
 
 void TCustomDBGrid::applyWidths() {
-  for (int i = 0; i < columnCount(); ++i)
-    if (const TColumn* c = column(i); c && c->Width > 0)
-      setColumnWidth(i, c->Width);
+  int i = 0;
+  for (const TColumn& c : Columns) {
+    if (!c.Visible)
+      continue;
+    if (c.Width > 0)
+      setColumnWidth(i, c.Width);
+    ++i;
+  }
 }
 
 int TCustomDBGrid::columnCount() const {
@@ -470,7 +487,19 @@ Field* TCustomDBGrid::columnField(int index) const {
     return nullptr;
   if (!Columns.empty()) {
     const TColumn* c = column(index);
-    return c ? ds->findField(c->FieldName) : nullptr;
+    if (!c)
+      return nullptr;
+    // The field found last for this column, while the column names the same field and the field is
+    // still one of the dataset's (a reopen with other columns retires the old fields).
+    if (index >= int(columnFields_.size()))
+      columnFields_.resize(index + 1);
+    auto& [name, field] = columnFields_[index];
+    if (field && field->dataSet() == ds && field->index() < ds->fieldCount() && ds->fields()[field->index()] == field &&
+        name == c->FieldName)
+      return field;
+    name = c->FieldName;
+    field = ds->findField(name);
+    return field;
   }
   int n = -1;
   for (Field* f : ds->fields())

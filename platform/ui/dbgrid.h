@@ -298,6 +298,8 @@ class ZORDA_UI_EXPORT TCustomDBGrid : public TWidgetControl<QTableView> {
   std::vector<Line> lines_;     // what the view shows
   std::vector<int> lineOfRow_;  // data row -> index in lines_ (-1 collapsed)
   std::set<QString> collapsed_;  // keys of collapsed groups
+  // Each visible declared column's field name and the field it found (see columnField).
+  mutable std::vector<std::pair<QString, zorda::data::Field*>> columnFields_;
 };
 
 class ZORDA_UI_EXPORT TDBGrid : public TCustomDBGrid {

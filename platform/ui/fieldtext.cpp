@@ -3,6 +3,8 @@
 #include "platform/data/editmask.h"
 #include "platform/printing/displayformat.h"
 
+#include <optional>
+
 namespace zorda::ui {
 
 using zorda::data::Field;
@@ -47,7 +49,15 @@ QString fieldDisplayText(const Field& f, const QVariant& value, const QString& f
       const QString text = value.toString();
       if (f.editMask().isEmpty() || text.isEmpty())
         return text;
-      return zorda::data::EditMask(f.editMask()).formatText(text);
+      // Grids show a column's cells one after another through the same mask: it is read once.
+      thread_local QString lastMask;
+      thread_local std::optional<zorda::data::EditMask> parsed;
+      const QString mask = f.editMask();
+      if (!parsed || mask != lastMask) {
+        parsed.emplace(mask);
+        lastMask = mask;
+      }
+      return parsed->formatText(text);
     }
   }
 }

@@ -413,6 +413,33 @@ TEST_F(DBGrids, FittingMeasuresTheTextsWithoutDrawing) {
   }
 }
 
+TEST_F(DBGrids, AReopenWithOtherFieldsShowsTheNewFieldsTitlesAndMasks) {
+  view->setColumns({{QStringLiteral("TIPO_ROMANEIO")}, {QStringLiteral("POSSUI_TRANSBORDO")}});
+  q->fieldByName(QStringLiteral("TIPO_ROMANEIO")).setDisplayLabel(QStringLiteral("Tipo do romaneio de carga expedida"));
+  view->resizeColumnsToContents();
+  const int wideTitle = view->columnWidth(0);
+  EXPECT_EQ(view->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Tipo do romaneio de carga expedida"));
+  EXPECT_EQ(column(0), QStringList({QStringLiteral("A"), QStringLiteral("F"), QStringLiteral("P")}));
+
+  // Other columns in another order: the dataset's fields are made anew, without the label.
+  q->close();
+  q->sql().setText(QStringLiteral("SELECT POSSUI_TRANSBORDO, TIPO_ROMANEIO, PESO FROM T_ROMANEIO ORDER BY TIPO_ROMANEIO"));
+  q->open();
+  EXPECT_EQ(view->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("TIPO_ROMANEIO"));
+  EXPECT_EQ(column(0), QStringList({QStringLiteral("A"), QStringLiteral("F"), QStringLiteral("P")}));
+  EXPECT_EQ(column(1), QStringList({QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("0")}));
+  view->resizeColumnsToContents();
+  EXPECT_LT(view->columnWidth(0), wideTitle);
+
+  // Each column's cells through its own field's mask, read one after the other.
+  q->fieldByName(QStringLiteral("TIPO_ROMANEIO")).setEditMask(QStringLiteral("(L);0;_"));
+  q->fieldByName(QStringLiteral("POSSUI_TRANSBORDO")).setEditMask(QStringLiteral("[9];0;_"));
+  QStringList shown;
+  for (int r = 0; r < view->rowCount(); ++r)
+    shown << view->rowText(r, 0) + view->rowText(r, 1);
+  EXPECT_EQ(shown, QStringList({QStringLiteral("(A)[1]"), QStringLiteral("(F)[0]"), QStringLiteral("(P)[0]")}));
+}
+
 int main(int argc, char** argv) {
   QApplication qapp(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
