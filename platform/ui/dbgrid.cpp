@@ -376,7 +376,9 @@ void DBGridModel::reset() {
   grid_->rebuildOrder();
   endResetModel();
   grid_->applySpans();
-  grid_->applyWidths();  // a reset gives every section the default size
+  // The title row keeps its sizes while the column count stays the same; the declared widths come back
+  // here and a fitting grid measures again over them.
+  grid_->applyWidths();
   grid_->applySelectionToView();
   grid_->footer_->update();
   grid_->columnAfterReset_ = column < grid_->columnCount() ? column : -1;
