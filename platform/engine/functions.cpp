@@ -551,8 +551,9 @@ void callRoutine(Call& c, Session& s, const Routine* r) {
     }
   }
   EngineSession& es = EngineSession::of(s);
+  QByteArray answerKey;
   if (r->deterministic) {
-    if (const Value* known = es.rememberedAnswer(r, args)) {
+    if (const Value* known = es.rememberedAnswer(r, args, answerKey)) {
       if (known->type() == Value::Type::Date) {
         resultDate(c.ctx, known->asDate(), r->returnType.kind == OraKind::Timestamp);
       } else {
@@ -563,12 +564,29 @@ void callRoutine(Call& c, Session& s, const Routine* r) {
   }
   CallContext ctx{s, args, Value(), {}};
   r->body(ctx);
-  if (r->deterministic) es.rememberAnswer(r, args, ctx.result);
+  if (r->deterministic) es.rememberAnswer(std::move(answerKey), ctx.result);
   if (ctx.result.type() == Value::Type::Date) {
     resultDate(c.ctx, ctx.result.asDate(), r->returnType.kind == OraKind::Timestamp);
   } else {
     resultValue(c.ctx, ctx.result);
   }
+}
+
+// The routines found for the names statements wrote (the name's bytes as written, then the argument
+// count), for one version of the registry: a statement opened again finds its routines here instead of
+// converting and upper-casing the name and looking it up.
+struct KnownRoutines {
+  quint64 version = ~quint64(0);
+  QHash<QByteArray, std::vector<std::pair<int, const Routine*>>> byName;
+};
+
+KnownRoutines& knownRoutines(const Registry& registry) {
+  thread_local KnownRoutines known;
+  if (known.version != registry.version()) {
+    known.byName.clear();
+    known.version = registry.version();
+  }
+  return known;
 }
 
 void fCall(Call& c) {
@@ -579,10 +597,30 @@ void fCall(Call& c) {
     callRoutine(c, s, known);
     return;
   }
+  const int argCount = c.argc - 1;
+  const Registry& registry = Registry::global();
+  KnownRoutines& known = knownRoutines(registry);
+  QByteArray written;
+  if (c.type(0) == SQLITE_TEXT) {
+    written = QByteArray::fromRawData(reinterpret_cast<const char*>(sqlite3_value_text(c.argv[0])), sqlite3_value_bytes(c.argv[0]));
+    const auto it = known.byName.constFind(written);
+    if (it != known.byName.cend()) {
+      for (const auto& [count, routine] : it.value()) {
+        if (count != argCount) continue;
+        sqlite3_set_auxdata(c.ctx, 0, const_cast<Routine*>(routine), nullptr);
+        callRoutine(c, s, routine);
+        return;
+      }
+    }
+  }
   if (c.isNull(0)) throw OraError(err::InvalidIdentifier, QStringLiteral("\"\": invalid identifier"));
   const QString name = c.text(0).toUpper();
-  const int argCount = c.argc - 1;
-  const Routine* r = Registry::global().find(name, argCount);
+  const Routine* r = registry.find(name, argCount);
+  if (r && !written.isNull()) {
+    if (known.byName.size() >= 4096) known.byName.clear();
+    // The key's own copy: the bytes it was read from belong to SQLite.
+    known.byName[QByteArray(written.constData(), written.size())].emplace_back(argCount, r);
+  }
   if (!r) {
     if (Registry::global().hasName(name)) {
       const QString shortName = name.mid(name.lastIndexOf(QLatin1Char('.')) + 1);

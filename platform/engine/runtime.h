@@ -224,8 +224,8 @@ class SessionImpl : public EngineSession {
   void refreshStatementInstant() override;
   void ensureTemporaryTables(const QStringList& qualifiedNames) override;
   int executionDepth() const override { return depth_; }
-  const Value* rememberedAnswer(const void* routine, const std::vector<Value>& args) override;
-  void rememberAnswer(const void* routine, const std::vector<Value>& args, const Value& answer) override;
+  const Value* rememberedAnswer(const void* routine, const std::vector<Value>& args, QByteArray& key) override;
+  void rememberAnswer(QByteArray key, const Value& answer) override;
   std::shared_ptr<void> statementMemo(const void* tag) override;
   std::shared_ptr<void> transactionMemo(const void* tag) override;
   void setTransactionMemo(const void* tag, std::shared_ptr<void> memo) override;

@@ -446,18 +446,19 @@ void SessionImpl::forgetAnswersAfterWrites() {
   }
 }
 
-const Value* SessionImpl::rememberedAnswer(const void* routine, const std::vector<Value>& args) {
+const Value* SessionImpl::rememberedAnswer(const void* routine, const std::vector<Value>& args, QByteArray& key) {
   forgetAnswersAfterWrites();
+  key = answerKey(routine, args);
   if (answers_.isEmpty()) return nullptr;
-  const auto it = answers_.constFind(answerKey(routine, args));
+  const auto it = answers_.constFind(key);
   return it == answers_.cend() ? nullptr : &it.value();
 }
 
-void SessionImpl::rememberAnswer(const void* routine, const std::vector<Value>& args, const Value& answer) {
+void SessionImpl::rememberAnswer(QByteArray key, const Value& answer) {
   forgetAnswersAfterWrites();
   // A statement over many distinct arguments (a title per row) must not grow without bound.
   if (answers_.size() >= 4096) answers_.clear();
-  answers_.insert(answerKey(routine, args), answer);
+  answers_.insert(std::move(key), answer);
 }
 
 std::shared_ptr<void> SessionImpl::statementMemo(const void* tag) {

@@ -80,9 +80,10 @@ class ZORDA_ENGINE_INTERNAL_EXPORT EngineSession : public Session {
   // Answers of deterministic routines (Routine::deterministic) called from SQL: remembered for the
   // current top-level statement (a query's cursor included) and forgotten as soon as the session
   // writes a row or a new top-level statement starts. Null when the routine has no remembered answer
-  // for these arguments.
-  virtual const Value* rememberedAnswer(const void* routine, const std::vector<Value>& args) = 0;
-  virtual void rememberAnswer(const void* routine, const std::vector<Value>& args, const Value& answer) = 0;
+  // for these arguments. `key` receives the routine's and arguments' key, which rememberAnswer takes, so
+  // an answer not yet known builds it once.
+  virtual const Value* rememberedAnswer(const void* routine, const std::vector<Value>& args, QByteArray& key) = 0;
+  virtual void rememberAnswer(QByteArray key, const Value& answer) = 0;
   // Routines' statement memos (ora::statementMemo), forgotten with those answers.
   virtual std::shared_ptr<void> statementMemo(const void* tag) = 0;
   // Routines' transaction memos (ora::transactionMemo).

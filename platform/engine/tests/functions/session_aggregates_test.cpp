@@ -90,6 +90,39 @@ TEST_F(SessionFunctions, StoredFunctionsThroughTheRegistry) {
   check({{"ora_call('TESTFN.PKG_TESTE.DOBRO', '1,5', 3)", "4.5"}});
 }
 
+// Statements run again find their routines without a new look-up by name: the routine registered in
+// place of another is the one called from then on, and one name's overloads stay told apart by count.
+TEST_F(SessionFunctions, RoutinesCalledAgainAfterARegistration) {
+  const auto answering = [](int params, const char* answer) {
+    Routine r;
+    r.fullName = QStringLiteral("testfn.pkg_outra.resposta");
+    r.isFunction = true;
+    r.returnType = OraType::varchar2(20);
+    for (int i = 0; i < params; ++i)
+      r.params.push_back(RoutineParam{QStringLiteral("P%1").arg(i), ParamMode::In, OraType::number(), false, Value()});
+    const QString text = QString::fromUtf8(answer);
+    r.body = [text](CallContext& ctx) { ctx.result = Value::text(text + QString::number(ctx.args.size())); };
+    return r;
+  };
+  Registry::global().add(answering(1, "um "));
+  for (int round = 0; round < 2; ++round)
+    check({
+        {"ora_call('TESTFN.PKG_OUTRA.RESPOSTA', 7)", "um 1"},
+        {"ora_call('testfn.pkg_outra.resposta', 7)", "um 1"},
+        {"ora_call('TESTFN.PKG_OUTRA.RESPOSTA', 7, 8)",
+         "ORA-06553: PLS-306: wrong number or types of arguments in call to 'RESPOSTA'"},
+    });
+  Registry::global().add(answering(2, "dois "));
+  Registry::global().add(answering(1, "outro "));
+  for (int round = 0; round < 2; ++round)
+    check({
+        {"ora_call('TESTFN.PKG_OUTRA.RESPOSTA', 7)", "outro 1"},
+        {"ora_call('TESTFN.PKG_OUTRA.RESPOSTA', 7, 8)", "dois 2"},
+        {"ora_call('testfn.pkg_outra.resposta', 7, 8)", "dois 2"},
+        {"ora_call('testfn.pkg_outra.resposta', 7)", "outro 1"},
+    });
+}
+
 TEST_F(SessionFunctions, WithoutSessionNothingCrashes) {
   sqlite3* db = nullptr;
   ASSERT_EQ(sqlite3_open(":memory:", &db), SQLITE_OK);
