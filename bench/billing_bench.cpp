@@ -8,6 +8,7 @@
 //                              (AtualizaListaRomaneios, as billing and the hand-overs do)
 // Aim: Q_Romaneio under 5x the baseline.
 
+#include "bench/plano.h"
 #include "bench/program.h"
 #include "bench/summary.h"
 #include "billing/U_Faturamento.h"
@@ -220,20 +221,7 @@ void explain(Plant& p) {
   QString text = p.form->Q_Romaneio.sql().text();
   QFile other(qEnvironmentVariable("BILLING_BENCH_EXPLAIN_SQL"));  // any other text with the list's parameters
   if (!other.fileName().isEmpty() && other.open(QIODevice::ReadOnly)) text = QString::fromUtf8(other.readAll());
-  const auto t = es.translate(text);
-  for (const QString& text : t->sqlite) {
-    std::printf("%s\n\nplan:\n", qPrintable(text));
-    sqlite3_stmt* st = nullptr;
-    const QByteArray q = ("EXPLAIN QUERY PLAN " + text).toUtf8();
-    if (sqlite3_prepare_v2(es.connection(), q.constData(), -1, &st, nullptr) != SQLITE_OK) {
-      std::printf("  (no plan: %s)\n", sqlite3_errmsg(es.connection()));
-      continue;
-    }
-    while (sqlite3_step(st) == SQLITE_ROW)
-      std::printf("  %3d %3d %s\n", sqlite3_column_int(st, 0), sqlite3_column_int(st, 1),
-                  reinterpret_cast<const char*>(sqlite3_column_text(st, 3)));
-    sqlite3_finalize(st);
-  }
+  zorda::bench::imprimePlano(es, text);
   // The same text on a session of its own (no other statement open on its connection).
   const QByteArray pragma = qgetenv("BILLING_BENCH_PRAGMA");  // e.g. "PRAGMA cache_size=-65536"
   if (!pragma.isEmpty()) sqlite3_exec(es.connection(), pragma.constData(), nullptr, nullptr, nullptr);

@@ -9,6 +9,7 @@
 //   BM_ChaveBare             baseline: the key's row looked up bare in NOTA_ENTRADA (its own columns)
 // Aims: the list at most 4x its baseline, the key search at most 3x its own.
 
+#include "bench/plano.h"
 #include "bench/program.h"
 #include "bench/summary.h"
 #include "database/database.h"
@@ -244,20 +245,7 @@ void explain(Plant& p) {
   QString text = p.form->Q_Nota_Entrada.sql().text();
   QFile other(qEnvironmentVariable("INBOUND_BENCH_EXPLAIN_SQL"));
   if (!other.fileName().isEmpty() && other.open(QIODevice::ReadOnly)) text = QString::fromUtf8(other.readAll());
-  const auto t = es.translate(text);
-  for (const QString& sqlite : t->sqlite) {
-    std::printf("%s\n\nplan:\n", qPrintable(sqlite));
-    sqlite3_stmt* st = nullptr;
-    const QByteArray q = ("EXPLAIN QUERY PLAN " + sqlite).toUtf8();
-    if (sqlite3_prepare_v2(es.connection(), q.constData(), -1, &st, nullptr) != SQLITE_OK) {
-      std::printf("  (no plan: %s)\n", sqlite3_errmsg(es.connection()));
-      continue;
-    }
-    while (sqlite3_step(st) == SQLITE_ROW)
-      std::printf("  %3d %3d %s\n", sqlite3_column_int(st, 0), sqlite3_column_int(st, 1),
-                  reinterpret_cast<const char*>(sqlite3_column_text(st, 3)));
-    sqlite3_finalize(st);
-  }
+  zorda::bench::imprimePlano(es, text);
   auto st = owner->prepare(text);
   const zorda::data::Params& params = p.form->Q_Nota_Entrada.params();
   for (int i = 0; i < params.count(); ++i) {

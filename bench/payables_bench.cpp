@@ -8,6 +8,7 @@
 //   BM_SelectTitulo       baseline: SELECT of that title's stored columns
 // Aims: the company under 10x its baseline, one title under 2x.
 
+#include "bench/plano.h"
 #include "bench/program.h"
 #include "bench/summary.h"
 #include "database/database.h"
@@ -175,20 +176,7 @@ void explain(Empresa& e) {
   auto owner = db->connectOwner();
   auto& es = ora::EngineSession::of(*owner);
   std::printf("%s\n\nas SQLite runs it:\n", qPrintable(e.lista->sql_titulo_pagar));
-  const auto t = es.translate(e.lista->Q_TituloPagar.sql().text());
-  for (const QString& text : t->sqlite) {
-    std::printf("%s\n\nplan:\n", qPrintable(text));
-    sqlite3_stmt* st = nullptr;
-    const QByteArray q = ("EXPLAIN QUERY PLAN " + text).toUtf8();
-    if (sqlite3_prepare_v2(es.connection(), q.constData(), -1, &st, nullptr) != SQLITE_OK) {
-      std::printf("  (no plan: %s)\n", sqlite3_errmsg(es.connection()));
-      continue;
-    }
-    while (sqlite3_step(st) == SQLITE_ROW)
-      std::printf("  %3d %3d %s\n", sqlite3_column_int(st, 0), sqlite3_column_int(st, 1),
-                  reinterpret_cast<const char*>(sqlite3_column_text(st, 3)));
-    sqlite3_finalize(st);
-  }
+  zorda::bench::imprimePlano(es, e.lista->Q_TituloPagar.sql().text());
 }
 
 BENCHMARK(BM_ListaDevolucao)->Unit(benchmark::kMillisecond);

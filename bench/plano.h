@@ -1,0 +1,31 @@
+#pragma once
+// --explain in the list benchmarks: a statement as the engine runs it in SQLite, with SQLite's plan
+// for each statement of the translation.
+
+#include "platform/engine/session_internal.h"
+
+#include <QString>
+#include <sqlite3.h>
+
+#include <cstdio>
+
+namespace zorda::bench {
+
+inline void imprimePlano(ora::EngineSession& es, const QString& textoOracle) {
+  const auto t = es.translate(textoOracle);
+  for (const QString& texto : t->sqlite) {
+    std::printf("%s\n\nplan:\n", qPrintable(texto));
+    sqlite3_stmt* st = nullptr;
+    const QByteArray q = ("EXPLAIN QUERY PLAN " + texto).toUtf8();
+    if (sqlite3_prepare_v2(es.connection(), q.constData(), -1, &st, nullptr) != SQLITE_OK) {
+      std::printf("  (no plan: %s)\n", sqlite3_errmsg(es.connection()));
+      continue;
+    }
+    while (sqlite3_step(st) == SQLITE_ROW)
+      std::printf("  %3d %3d %s\n", sqlite3_column_int(st, 0), sqlite3_column_int(st, 1),
+                  reinterpret_cast<const char*>(sqlite3_column_text(st, 3)));
+    sqlite3_finalize(st);
+  }
+}
+
+}  // namespace zorda::bench
