@@ -250,14 +250,7 @@ BENCHMARK(BM_RefreshAfterTick)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-  bool explainOnly = false;
-  for (int i = 1; i < argc; ++i)
-    if (std::string(argv[i]) == "--explain") {
-      explainOnly = true;
-      for (int j = i; j < argc - 1; ++j) argv[j] = argv[j + 1];
-      --argc;
-      break;
-    }
+  const bool explainOnly = zorda::bench::tiraOpcaoExplain(argc, argv);
   zorda::bench::Program program(argc, argv);
   if (program.badArguments())
     return 1;

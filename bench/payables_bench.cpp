@@ -187,15 +187,7 @@ BENCHMARK(BM_SelectTitulo)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-  bool explainOnly = false;
-  for (int i = 1; i < argc; ++i)
-    if (std::strcmp(argv[i], "--explain") == 0) {
-      explainOnly = true;
-      for (int j = i; j < argc - 1; ++j)
-        argv[j] = argv[j + 1];
-      --argc;
-      break;
-    }
+  const bool explainOnly = zorda::bench::tiraOpcaoExplain(argc, argv);
   zorda::bench::Program program(argc, argv);
   if (program.badArguments())
     return 1;

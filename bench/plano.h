@@ -1,6 +1,6 @@
 #pragma once
-// --explain in the list benchmarks: a statement as the engine runs it in SQLite, with SQLite's plan
-// for each statement of the translation.
+// --explain in the list benchmarks: the option itself, and a statement as the engine runs it in SQLite
+// with SQLite's plan for each statement of the translation.
 
 #include "platform/engine/session_internal.h"
 
@@ -8,8 +8,22 @@
 #include <sqlite3.h>
 
 #include <cstdio>
+#include <cstring>
 
 namespace zorda::bench {
+
+// Takes "--explain" off the command line (the benchmark library refuses options it does not know) and
+// says whether it was there.
+inline bool tiraOpcaoExplain(int& argc, char** argv) {
+  for (int i = 1; i < argc; ++i)
+    if (std::strcmp(argv[i], "--explain") == 0) {
+      for (int j = i; j < argc - 1; ++j)
+        argv[j] = argv[j + 1];
+      --argc;
+      return true;
+    }
+  return false;
+}
 
 inline void imprimePlano(ora::EngineSession& es, const QString& textoOracle) {
   const auto t = es.translate(textoOracle);
