@@ -17,8 +17,8 @@ using FieldT = zorda::data::Field;
 namespace {
 // The field a link found while it handles one notification of its data source, kept for the one
 // lookup that follows it: the state pass and the load of an opening (or the check and the load of a
-// field's change) search the data set's fields once. Any notification that begins meanwhile (a
-// handler closing or reopening a data set) forgets it.
+// field's change) search the data set's fields once. An opening, closing or field change that any
+// link hears meanwhile (a handler closing or reopening a data set) forgets it.
 struct FoundField {
   const FieldLink* link = nullptr;
   const DataSet* dataSet = nullptr;
