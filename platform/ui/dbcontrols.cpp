@@ -14,9 +14,47 @@ using FieldT = zorda::data::Field;
 
 // ---------------------------------------------------------------- the link
 
+namespace {
+// The field a link found while it handles one notification of its data source, kept for the one
+// lookup that follows it: the state pass and the load of an opening (or the check and the load of a
+// field's change) search the data set's fields once. An opening, closing or field change that any
+// link hears meanwhile (a handler closing or reopening a data set) forgets it.
+struct FoundField {
+  const FieldLink* link = nullptr;
+  const DataSet* dataSet = nullptr;
+  QString name;
+  FieldT* field = nullptr;
+};
+thread_local FoundField foundField;
+
+class LookupOnce {
+ public:
+  explicit LookupOnce(const FieldLink* link) {
+    foundField = {};
+    foundField.link = link;
+  }
+  ~LookupOnce() { foundField = {}; }
+  LookupOnce(const LookupOnce&) = delete;
+  LookupOnce& operator=(const LookupOnce&) = delete;
+};
+}  // namespace
+
 FieldT* FieldLink::field() const {
   DataSet* ds = dataSet();
-  return ds && ds->isActive() && !fieldName.isEmpty() ? ds->findField(fieldName) : nullptr;
+  if (!ds || !ds->isActive() || fieldName.isEmpty())
+    return nullptr;
+  if (foundField.link == this && foundField.field && foundField.dataSet == ds && foundField.name == fieldName) {
+    FieldT* f = foundField.field;
+    foundField = {};  // one reuse: the lookup after it searches again
+    return f;
+  }
+  FieldT* f = ds->findField(fieldName);
+  if (foundField.link == this) {
+    foundField.dataSet = ds;
+    foundField.name = fieldName;
+    foundField.field = f;
+  }
+  return f;
 }
 
 bool FieldLink::active() const {
@@ -70,11 +108,13 @@ void FieldLink::reload() {
 }
 
 void FieldLink::activeChanged() {
+  const LookupOnce once(this);
   stateChanged();
   reload();
 }
 
 void FieldLink::recordChanged(FieldT* f) {
+  const LookupOnce once(this);
   if (!f || f == field())
     reload();
 }
@@ -249,8 +289,11 @@ void TDBCheckBox::showField(FieldT* f) {
   bool on = false;
   if (f && !f->isNull()) {
     const QString v = f->asString();
-    for (const QString& c : ValueChecked.split(QLatin1Char(';')))
-      on = on || v.compare(c, Qt::CaseInsensitive) == 0;
+    for (const QStringView c : QStringView(ValueChecked).tokenize(u';'))
+      if (QStringView(v).compare(c, Qt::CaseInsensitive) == 0) {
+        on = true;
+        break;
+      }
   }
   setChecked(on);
 }

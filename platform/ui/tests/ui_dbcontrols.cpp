@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QFocusEvent>
+#include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -305,6 +306,134 @@ TEST_F(DBControls, TextMemoAndDateShowTheRecord) {
   EXPECT_FALSE(data->Date().isValid());  // a null date shows blank
   EXPECT_EQ(rotulo->Caption(), QString());
   EXPECT_EQ(obs->Text(), QString());
+}
+
+// A hidden editor's controls through a close, a reopen and a scroll: what a caller reads of each
+// (text, date, check, enabled, read-only) follows the record, and Qt's change signals come exactly
+// when the shown value really changes.
+TEST_F(DBControls, HiddenControlsFollowCloseReopenAndScroll) {
+  conn->execute(QStringLiteral("CREATE TABLE T_TITULO (ID NUMBER(5), OBS VARCHAR2(20), VENC DATE, PAGO VARCHAR2(1))"));
+  conn->execute(QStringLiteral("INSERT INTO T_TITULO VALUES (1, 'parcela', DATE '2024-03-10', 'S')"));
+  conn->execute(QStringLiteral("INSERT INTO T_TITULO VALUES (2, 'parcela', DATE '2024-04-10', 'N')"));
+  conn->execute(QStringLiteral("INSERT INTO T_TITULO VALUES (3, NULL, NULL, NULL)"));
+  UpdateSql updTitulo;
+  updTitulo.modifySql().setText(QStringLiteral("UPDATE T_TITULO SET OBS = :OBS WHERE ID = :OLD_ID"));
+  Query titulos(conn.get());
+  titulos.sql().setText(QStringLiteral("SELECT ID, OBS, VENC, PAGO FROM T_TITULO ORDER BY ID"));
+  titulos.setUpdateObject(&updTitulo);
+  titulos.open();
+  DataSource dsTitulo(&titulos);
+  QWidget oculto;  // never shown, as an editor kept hidden behind its list
+  auto* obs = new TDBEdit(form, &oculto, QStringLiteral("DBEditObs"));
+  obs->setDataSource(&dsTitulo);
+  obs->setDataField(QStringLiteral("OBS"));
+  auto* venc = new TDBDateEdit(form, &oculto, QStringLiteral("DBDateEditVenc"));
+  venc->setDataSource(&dsTitulo);
+  venc->setDataField(QStringLiteral("VENC"));
+  auto* pago = new TDBCheckBox(form, &oculto, QStringLiteral("DBCheckBoxPago"));
+  pago->ValueChecked = QStringLiteral("S;Sim");
+  pago->setDataSource(&dsTitulo);
+  pago->setDataField(QStringLiteral("PAGO"));
+  int obsChanges = 0;
+  obs->OnChange = [&](TComponent*) { ++obsChanges; };
+  QSignalSpy textos(obs, &QLineEdit::textChanged);
+  QSignalSpy datas(venc, &QDateTimeEdit::dateChanged);
+  QSignalSpy marcas(pago, &QCheckBox::toggled);
+
+  struct Step {
+    const char* what;
+    std::function<void()> act;
+    QString text;
+    QDate date;
+    bool checked, enabled, readOnly;
+    int textSignals, dateSignals, checkSignals;
+  };
+  const QDate marco(2024, 3, 10), abril(2024, 4, 10);
+  const std::vector<Step> steps = {
+      {"close", [&] { titulos.close(); }, QString(), QDate(), false, false, true, 1, 1, 1},
+      {"reopen", [&] { titulos.open(); }, QStringLiteral("parcela"), marco, true, true, false, 1, 1, 1},
+      {"scroll, same text", [&] { titulos.next(); }, QStringLiteral("parcela"), abril, false, true, false, 0, 1, 1},
+      {"scroll to nulls", [&] { titulos.next(); }, QString(), QDate(), false, true, false, 1, 1, 0},
+      {"close again", [&] { titulos.close(); }, QString(), QDate(), false, false, true, 0, 0, 0},
+      {"reopen again", [&] { titulos.open(); }, QStringLiteral("parcela"), marco, true, true, false, 1, 1, 1},
+  };
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.what);
+    textos.clear();
+    datas.clear();
+    marcas.clear();
+    obsChanges = 0;
+    s.act();
+    EXPECT_EQ(obs->Text(), s.text);
+    EXPECT_EQ(obs->text(), s.text);
+    EXPECT_EQ(venc->Date(), s.date);
+    EXPECT_EQ(pago->Checked(), s.checked);
+    for (QWidget* w : std::initializer_list<QWidget*>{obs, venc, pago})
+      EXPECT_EQ(w->isEnabled(), s.enabled) << w->objectName().toStdString();
+    EXPECT_EQ(obs->isReadOnly(), s.readOnly);
+    EXPECT_EQ(venc->isReadOnly(), s.readOnly);
+    EXPECT_EQ(textos.size(), s.textSignals);
+    EXPECT_EQ(obsChanges, s.textSignals);
+    EXPECT_EQ(datas.size(), s.dateSignals);
+    EXPECT_EQ(marcas.size(), s.checkSignals);
+  }
+  QTest::keyClicks(obs, QStringLiteral("s"));  // the reopened edit takes typing and writes the field
+  leave(obs);
+  EXPECT_EQ(titulos.fieldByName(QStringLiteral("OBS")).asString(), QStringLiteral("parcelas"));
+}
+
+// ValueChecked is a ';' list compared without regard to letter case.
+TEST_F(DBControls, CheckBoxCheckedByAnyOfItsValues) {
+  struct Case {
+    const char* valor;
+    bool checked;
+  };
+  const Case cases[] = {{"S", true}, {"s", true}, {"SIM", true}, {"sim", true}, {"N", false}, {"Si", false}, {nullptr, false}};
+  auto* pago = new TDBCheckBox(form, form, QStringLiteral("DBCheckBox1"));
+  pago->ValueChecked = QStringLiteral("S;Sim");
+  pago->setDataSource(&ds);
+  pago->setDataField(QStringLiteral("CEP"));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.valor ? c.valor : "null");
+    q->edit();
+    if (c.valor)
+      q->fieldByName(QStringLiteral("CEP")).setAsString(QString::fromUtf8(c.valor));
+    else
+      q->fieldByName(QStringLiteral("CEP")).clear();
+    EXPECT_EQ(pago->Checked(), c.checked);
+    q->cancel();
+  }
+}
+
+// A handler run while the controls load a reopened data set may reopen another data set whose own
+// controls then load: each control shows its own record's field.
+TEST_F(DBControls, HandlerReopeningAnotherDataSetDuringALoad) {
+  Query cidades(conn.get());
+  cidades.sql().setText(QStringLiteral("SELECT CODIGO, NOME FROM T_CIDADE ORDER BY CODIGO"));
+  cidades.open();
+  DataSource dsCidades(&cidades);
+  auto* cidade = new TDBEdit(form, form, QStringLiteral("DBEditCidade"));
+  cidade->setDataSource(&dsCidades);
+  cidade->setDataField(QStringLiteral("NOME"));
+  TDBEdit* nome = edit(QStringLiteral("NOME"));
+  TDBEdit* limite = edit(QStringLiteral("LIMITE"));
+  int reaberturas = 0;
+  nome->OnChange = [&](TComponent*) {
+    if (nome->Text().isEmpty())
+      return;
+    ++reaberturas;
+    cidades.close();
+    cidades.open();
+    cidades.next();
+  };
+  q->close();
+  EXPECT_EQ(nome->Text(), QString());
+  q->open();
+  EXPECT_EQ(reaberturas, 1);
+  EXPECT_EQ(nome->Text(), QStringLiteral("Frigorifico Sul"));
+  EXPECT_EQ(limite->Text(), QStringLiteral("1.500,00"));
+  EXPECT_EQ(cidade->Text(), QStringLiteral("Concórdia"));
+  EXPECT_TRUE(cidade->isEnabled());
 }
 
 int main(int argc, char** argv) {
