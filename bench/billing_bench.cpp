@@ -8,6 +8,7 @@
 //                              (AtualizaListaRomaneios, as billing and the hand-overs do)
 // Aim: Q_Romaneio under 5x the baseline.
 
+#include "bench/host.h"
 #include "bench/plano.h"
 #include "bench/program.h"
 #include "bench/summary.h"
@@ -77,14 +78,7 @@ struct Plant {
       st->reset();
     }
     db->clock().pin(ora::makeDateTime(kToday.year(), kToday.month(), kToday.day(), 9, 0, 0));
-    host.setParams({QStringLiteral("SERVER NAME=") + path});
-    host.open();
-    host.execute(QStringLiteral("BEGIN ZORDA.SET_NLS_PARAMETERS; END;"));
-    host.execute(QStringLiteral("BEGIN ZORDA.PKG_ZORDA.SET_EMPRESA(1); END;"));
-    scope = std::make_unique<zorda::ui::TApplication::Scope>(&app);
-    auto* dm = new zorda::framework::TDataModule_Library(&app);
-    zorda::framework::DataModule_Library = dm;
-    dm->Database1.adopt(host.handle());
+    zorda::bench::conectaHost(host, path, app, scope);
     form = zorda::ui::create<TF_Faturamento>(&app);
     // BILLING_BENCH_SQL=FILE measures another text of the list (same parameters) in its place.
     const QString variant = qEnvironmentVariable("BILLING_BENCH_SQL");

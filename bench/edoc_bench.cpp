@@ -6,6 +6,7 @@
 //                       item with the same parameters and read through, without the writer
 // Aim: the text at most 1.5x the baseline.
 
+#include "bench/host.h"
 #include "bench/program.h"
 #include "bench/summary.h"
 #include "database/database.h"
@@ -45,14 +46,7 @@ struct Fabrica {
     zorda::database::registerStandins();
     path = dir.filePath(QStringLiteral("edoc.db"));
     zorda::database::createDatabaseFromTemplate(path, false);
-    host.setParams({QStringLiteral("SERVER NAME=") + path});
-    host.open();
-    exec(QStringLiteral("BEGIN ZORDA.SET_NLS_PARAMETERS; END;"));
-    exec(QStringLiteral("BEGIN ZORDA.PKG_ZORDA.SET_EMPRESA(1); END;"));
-    scope = std::make_unique<zorda::ui::TApplication::Scope>(&app);
-    auto* dm = new zorda::framework::TDataModule_Library(&app);
-    zorda::framework::DataModule_Library = dm;
-    dm->Database1.adopt(host.handle());
+    zorda::bench::conectaHost(host, path, app, scope);
 
     exec(QStringLiteral("INSERT INTO ZORDA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL, CGC, UF, CIDADE) VALUES (1, 'Empresa 1',"
                         " '11.222.333/0001-81', 'SP', 'Cidade')"));

@@ -9,6 +9,7 @@
 //   BM_ChaveBare             baseline: the key's row looked up bare in NOTA_ENTRADA (its own columns)
 // Aims: the list at most 4x its baseline, the key search at most 3x its own.
 
+#include "bench/host.h"
 #include "bench/plano.h"
 #include "bench/program.h"
 #include "bench/summary.h"
@@ -84,14 +85,7 @@ struct Plant {
     }
     db->clock().pin(ora::makeDateTime(kHoje.year(), kHoje.month(), kHoje.day(), 9, 0, 0));
     chaveProcurada = chave(kNotas / 3);  // an old closed invoice, outside the period
-    host.setParams({QStringLiteral("SERVER NAME=") + path});
-    host.open();
-    host.execute(QStringLiteral("BEGIN ZORDA.SET_NLS_PARAMETERS; END;"));
-    host.execute(QStringLiteral("BEGIN ZORDA.PKG_ZORDA.SET_EMPRESA(1); END;"));
-    scope = std::make_unique<zorda::ui::TApplication::Scope>(&app);
-    auto* dm = new zorda::framework::TDataModule_Library(&app);
-    zorda::framework::DataModule_Library = dm;
-    dm->Database1.adopt(host.handle());
+    zorda::bench::conectaHost(host, path, app, scope);
     F_Nota_Entrada_Novo = form = zorda::ui::create<TF_Nota_Entrada_Novo>(&app);
     // INBOUND_BENCH_SQL=FILE measures another text of the list (same parameters and markers) in its place.
     const QString variant = qEnvironmentVariable("INBOUND_BENCH_SQL");

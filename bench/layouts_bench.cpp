@@ -8,6 +8,7 @@
 //                       bare in a loop on the same connection
 // Aim: the layout at most 1.5x the baseline.
 
+#include "bench/host.h"
 #include "bench/program.h"
 #include "bench/summary.h"
 #include "billing/U_Faturamento.h"
@@ -52,14 +53,7 @@ struct Fabrica {
     zorda::database::registerStandins();
     path = dir.filePath(QStringLiteral("layouts.db"));
     zorda::database::createDatabaseFromTemplate(path, false);
-    host.setParams({QStringLiteral("SERVER NAME=") + path});
-    host.open();
-    exec(QStringLiteral("BEGIN ZORDA.SET_NLS_PARAMETERS; END;"));
-    exec(QStringLiteral("BEGIN ZORDA.PKG_ZORDA.SET_EMPRESA(1); END;"));
-    scope = std::make_unique<zorda::ui::TApplication::Scope>(&app);
-    auto* dm = new zorda::framework::TDataModule_Library(&app);
-    zorda::framework::DataModule_Library = dm;
-    dm->Database1.adopt(host.handle());
+    zorda::bench::conectaHost(host, path, app, scope);
 
     exec(QStringLiteral("INSERT INTO ZORDA.CONFIG_ZORDA (FORMA_FATURAMENTO, CONTROLA_FORMULARIO, TABELA_PAUTA) VALUES ('R', 0, 7)"));
     exec(QStringLiteral("INSERT INTO ZORDA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL, RAMO_ATIVIDADE, SIF) VALUES (1, 'Empresa 1', 'FRIG', '1234')"));

@@ -4,6 +4,7 @@
 // host connection the screens use on it (NLS set, company 1 chosen, adopted by the library's data
 // module under an application scope).
 
+#include "bench/host.h"
 #include "database/database.h"
 #include "framework/DataModule_Library.h"
 #include "platform/data/connection.h"
@@ -35,14 +36,7 @@ class LoadPlant {
       load(*owner, dir.path());
       owner->commit();
     }
-    host.setParams({QStringLiteral("SERVER NAME=") + path});
-    host.open();
-    host.execute(QStringLiteral("BEGIN ZORDA.SET_NLS_PARAMETERS; END;"));
-    host.execute(QStringLiteral("BEGIN ZORDA.PKG_ZORDA.SET_EMPRESA(1); END;"));
-    scope_ = std::make_unique<zorda::ui::TApplication::Scope>(&app_);
-    auto* dm = new zorda::framework::TDataModule_Library(&app_);
-    zorda::framework::DataModule_Library = dm;
-    dm->Database1.adopt(host.handle());
+    zorda::bench::conectaHost(host, path, app_, scope_);
   }
 
   QTemporaryDir dir;

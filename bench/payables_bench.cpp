@@ -8,6 +8,7 @@
 //   BM_SelectTitulo       baseline: SELECT of that title's stored columns
 // Aims: the company under 10x its baseline, one title under 2x.
 
+#include "bench/host.h"
 #include "bench/plano.h"
 #include "bench/program.h"
 #include "bench/summary.h"
@@ -59,14 +60,7 @@ struct Empresa {
       zorda::database::createSchema(*owner);
       generate(*owner);
     }
-    host.setParams({QStringLiteral("SERVER NAME=") + path});
-    host.open();
-    host.execute(QStringLiteral("BEGIN ZORDA.SET_NLS_PARAMETERS; END;"));
-    host.execute(QStringLiteral("BEGIN ZORDA.PKG_ZORDA.SET_EMPRESA(1); END;"));
-    scope = std::make_unique<zorda::ui::TApplication::Scope>(&app);
-    auto* dm = new zorda::framework::TDataModule_Library(&app);
-    zorda::framework::DataModule_Library = dm;
-    dm->Database1.adopt(host.handle());
+    zorda::bench::conectaHost(host, path, app, scope);
     lista = zorda::ui::create<TF_Titulo_Pagar>(&app);
     F_Titulo_Pagar = lista;
     // PAYABLES_BENCH_SQL=FILE measures another text of the list (same blocks and parameters) in its place.

@@ -8,6 +8,7 @@
 // Aim: the import at most 30x the baseline. The per-document time of each phase (load, resolve, post,
 // close) is printed after the summary.
 
+#include "bench/host.h"
 #include "bench/program.h"
 #include "bench/summary.h"
 #include "database/database.h"
@@ -131,14 +132,7 @@ struct Plant {
       zorda::database::createSchema(*owner);
       generate(*owner);
     }
-    host.setParams({QStringLiteral("SERVER NAME=") + path});
-    host.open();
-    host.execute(QStringLiteral("BEGIN ZORDA.SET_NLS_PARAMETERS; END;"));
-    host.execute(QStringLiteral("BEGIN ZORDA.PKG_ZORDA.SET_EMPRESA(1); END;"));
-    scope = std::make_unique<zorda::ui::TApplication::Scope>(&app);
-    auto* dm = new zorda::framework::TDataModule_Library(&app);
-    zorda::framework::DataModule_Library = dm;
-    dm->Database1.adopt(host.handle());
+    zorda::bench::conectaHost(host, path, app, scope);
     F_Nota_Entrada_Novo = lista = zorda::ui::create<TF_Nota_Entrada_Novo>(&app);
     lista->Show();
     // The list's close, without showing the header editor afterwards (nobody looks at it here).
@@ -248,7 +242,7 @@ void BM_ImportacaoNaoAssistida(benchmark::State& state) {
     p.novosDocumentos();
     state.ResumeTiming();
     for (const auto& [bytes, ehCte] : p.documentos) {
-      const xml::DocumentoParaImportar documento{bytes, QString(), QString(), 1, QStringLiteral("GO")};
+      const xml::DocumentoParaImportar documento{bytes, QString(), QString(), 1, QStringLiteral("GO"), QDate()};
       try {
         xml::ImportaDocumentoNaoAssistido(&p.app, documento, ehCte ? QStringLiteral("CTE") : QStringLiteral("NFE"), ehCte ? 3 : 1,
                                           conta, &p.tempos);

@@ -656,7 +656,7 @@ TEST_F(Gravacao, TheUnattendedDriverStopsOnAnInvoiceTheCteCarriesThatIsNotPosted
                                     "\"Documentos Referenciados\"!\rChave de acesso: 52261258147036000182550010000123451482135774\r"
                                     "É necessário lança-la primeiro."));
   DocumentoParaImportar doc{fixture(QStringLiteral("cte400_frete.xml")), QStringLiteral("cte400_frete.xml"), QString(), 1,
-                            QStringLiteral("GO")};
+                            QStringLiteral("GO"), QDate()};
   QString erro;
   try {
     ImportaMultiCTe(&app, doc, 1, ContaMultiCte{4100, 77, QStringLiteral("Fretes"), QStringLiteral("Compras")});

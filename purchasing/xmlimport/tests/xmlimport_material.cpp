@@ -254,7 +254,7 @@ TEST_F(DadosMaterial, AnUnattendedCteImportPostsTheFreightLineWithItsQuantity) {
 
   zorda::ui::ScriptedMessages msgs;  // nothing shown
   DocumentoParaImportar doc{fixture(QStringLiteral("cte400_frete.xml")), QStringLiteral("cte400_frete.xml"), QString(), 1,
-                            QStringLiteral("GO")};
+                            QStringLiteral("GO"), QDate()};
   const double nota = ImportaMultiCTe(&app, doc, 1, ContaMultiCte{4100, 77, QStringLiteral("Fretes"), QStringLiteral("Compras")});
   EXPECT_EQ(msgs.verify(), QString());
   ASSERT_GT(nota, 0);
