@@ -61,18 +61,20 @@ Field& DataSet::field(int index) const {
 }
 
 Field* DataSet::findField(const QString& name) const {
-  // Callers nearly always spell the name as the column is named: the exact pass is the cheap one
-  // (length first), the case-insensitive pass the rule. A spelling found by the second is kept, so
-  // a layout reading "valor" of every row scans without regard to case once.
-  for (Field* f : fields_)
-    if (f->fieldName() == name)
-      return f;
+  // Controls, layouts and handlers ask for the same few names again and again over some 150
+  // fields: every spelling that found a field is kept (the exact name as any other), so a name is
+  // searched once per set of fields. The exact pass comes before the case-insensitive one.
   if (!fieldIndexValid_) {
     fieldIndex_.clear();
     fieldIndexValid_ = true;
   }
   if (Field* f = fieldIndex_.value(name))
     return f;
+  for (Field* f : fields_)
+    if (f->fieldName() == name) {
+      fieldIndex_.insert(name, f);
+      return f;
+    }
   for (Field* f : fields_)
     if (f->fieldName().compare(name, Qt::CaseInsensitive) == 0) {
       fieldIndex_.insert(name, f);

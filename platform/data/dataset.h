@@ -250,8 +250,8 @@ class ZORDA_DATA_EXPORT DataSet {
   std::vector<std::unique_ptr<Field>> fieldStore_;
   std::vector<std::unique_ptr<Field>> retired_;
   std::vector<Field*> fields_;
-  // findField's spellings that found a field only without regard to case; dropped when the fields
-  // change.
+  // findField's spellings that found a field, exact or without regard to case; dropped when the
+  // fields change.
   mutable QHash<QString, Field*> fieldIndex_;
   mutable bool fieldIndexValid_ = false;
   bool persistent_ = false;

@@ -509,6 +509,9 @@ void TDBRadioGroup::showField() {
 TDBDateEdit::TDBDateEdit(TComponent* owner, QWidget* parent, const QString& name)
     : TDBControl<QDateTimeEdit>(owner, parent, name) {
   setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+  // A date without an hour: kept in UTC, so showing one asks nothing of the local time zone (each
+  // local conversion reads the zone's file again) and no midnight skipped by summer time moves it.
+  setTimeSpec(Qt::UTC);
   setCalendarPopup(true);
   setMinimumDate(QDate(1752, 9, 14));
   setSpecialValueText(QStringLiteral(" "));  // the minimum stands for a null date

@@ -162,3 +162,18 @@ TEST(DataSetRowSourceTest, ReportWalksTheDatasetWithItsDisplayFormats) {
   EXPECT_EQ(rows.fieldValue(QStringLiteral("VALOR")).toDouble(), 1234.5);
   EXPECT_FALSE(rows.moveTo(2));
 }
+
+// Names are found without regard to letter case, and a new set of fields forgets the old ones.
+TEST(FieldNames, FoundWithoutCaseUntilTheFieldsChange) {
+  MemTable t;
+  Field& valor = t.addField(FieldType::String, QStringLiteral("valor"), 10);
+  for (const char* nome : {"VALOR", "valor", "Valor", "VALOR"})
+    EXPECT_EQ(t.findField(QString::fromLatin1(nome)), &valor) << nome;
+  EXPECT_EQ(t.findField(QStringLiteral("OUTRO")), nullptr);
+  EXPECT_THROW(t.addField(FieldType::String, QStringLiteral("VALOR"), 10), DataError);
+  t.clearFields();
+  EXPECT_EQ(t.findField(QStringLiteral("VALOR")), nullptr);
+  Field& novo = t.addField(FieldType::Integer, QStringLiteral("Valor"), 0);
+  EXPECT_EQ(t.findField(QStringLiteral("VALOR")), &novo);
+  EXPECT_EQ(t.findField(QStringLiteral("valor")), &novo);
+}
