@@ -240,32 +240,27 @@ void explain(Plant& p) {
   QFile other(qEnvironmentVariable("INBOUND_BENCH_EXPLAIN_SQL"));
   if (!other.fileName().isEmpty() && other.open(QIODevice::ReadOnly)) text = QString::fromUtf8(other.readAll());
   zorda::bench::imprimePlano(es, text);
-  auto st = owner->prepare(text);
-  const zorda::data::Params& params = p.form->Q_Nota_Entrada.params();
-  for (int i = 0; i < params.count(); ++i) {
-    const zorda::data::Param& pa = params.at(i);
-    const QDateTime d = pa.value().toDateTime();
-    const ora::Value value = pa.value().metaType().id() == QMetaType::QDateTime
-                                 ? ora::Value::date(ora::makeDateTime(d.date().year(), d.date().month(), d.date().day()))
-                                 : ora::Value::fromVariant(pa.value());
-    if (text.contains(QLatin1Char(':') + pa.name())) st->bind(pa.name(), value);
-  }
-  // The quickest of ten rounds of 1 000 runs (a loaded machine stretches the others).
-  double quickest = 0;
   int rows = 0;
-  for (int round = 0; round < 10; ++round) {
-    QElapsedTimer timer;
-    timer.start();
-    rows = 0;
-    for (int n = 0; n < 1000; ++n) {
-      st->execute();
-      while (st->next()) ++rows;
-      st->reset();
-    }
-    const double us = timer.nsecsElapsed() / 1e6;
-    quickest = round == 0 ? us : std::min(quickest, us);
-  }
-  std::printf("own session: %d rows in %.1f us per run\n", rows / 1000, quickest);
+  const double lista = zorda::bench::tempoSessaoPropria(*owner, text, p.form->Q_Nota_Entrada.params(), 1000, rows);
+  std::printf("own session: %d rows in %.1f us per run\n", rows, lista);
+  // The floor of the key search's aim: the statement alone beside the benchmark's baseline as it opens it.
+  const QString bareSql = QStringLiteral("SELECT N.* FROM ZORDA_MAT.NOTA_ENTRADA N WHERE N.CHAVE_ACESSO_NFE = :CHAVE");
+  zorda::data::Params chave;
+  chave.createParam(QStringLiteral("CHAVE")).setAsString(p.chaveProcurada);
+  const double bare = zorda::bench::tempoSessaoPropria(*owner, bareSql, chave, 1000, rows);
+  zorda::data::Query q(&p.host);
+  q.sql().setText(bareSql);
+  q.paramByName(QStringLiteral("CHAVE")).setAsString(p.chaveProcurada);
+  const double aberta = zorda::bench::tempoAbertura(
+      [&] {
+        q.close();
+        q.open();
+      },
+      1000);
+  const double query = zorda::bench::tempoQuerySozinha(p.host, p.form->Q_Nota_Entrada, 1000);
+  std::printf("the bare lookup of the key alone %.1f us (the statement alone %.2fx); opened as the benchmark opens it %.1f us;"
+              " against it the statement alone %.2fx, the list's statement opened by a data set of its own (no control) %.1f us, %.2fx\n",
+              bare, lista / bare, aberta, lista / aberta, query, query / aberta);
 }
 
 BENCHMARK(BM_ListaNotasEntrada)->Unit(benchmark::kMillisecond);

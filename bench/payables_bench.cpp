@@ -163,7 +163,8 @@ void BM_ListaNotaEntrada(benchmark::State& state) {
 
 void BM_SelectTitulo(benchmark::State& state) { selecao(state, QStringLiteral("WHERE T.SEQUENCIAL_TITULO_PAGAR = :V"), kUmTitulo); }
 
-// --explain: the list's text, the company's list as the engine runs it in SQLite and SQLite's plan for it.
+// --explain: the list's text, the company's list as the engine runs it in SQLite and SQLite's plan for it,
+// then each opening's statement alone and its baseline on a session of their own.
 void explain(Empresa& e) {
   e.abre(1, 0);
   auto db = zorda::data::ConnectionRegistry::instance().engineDatabase(e.path);
@@ -171,6 +172,34 @@ void explain(Empresa& e) {
   auto& es = ora::EngineSession::of(*owner);
   std::printf("%s\n\nas SQLite runs it:\n", qPrintable(e.lista->sql_titulo_pagar));
   zorda::bench::imprimePlano(es, e.lista->Q_TituloPagar.sql().text());
+  // The floor of each aim: the list's statement alone beside the benchmark's own baseline (the data set
+  // of the stored columns opened through the data layer) and beside that SELECT alone.
+  const auto sozinho = [&](const char* oque, double empresa, double chave, const QString& condicao, double valor, int runs) {
+    e.abre(empresa, chave);
+    int linhas = 0, linhasBase = 0;
+    const double lista =
+        zorda::bench::tempoSessaoPropria(*owner, e.lista->Q_TituloPagar.sql().text(), e.lista->Q_TituloPagar.params(), runs, linhas, 5);
+    zorda::data::Params v;
+    v.createParam(QStringLiteral("V")).setValue(valor);
+    const double base = zorda::bench::tempoSessaoPropria(*owner, QLatin1String(kColunas) + condicao, v, runs, linhasBase, 5);
+    zorda::data::Query q(&e.host);
+    q.sql().setText(QLatin1String(kColunas) + condicao);
+    q.paramByName(QStringLiteral("V")).setValue(valor);
+    const double aberta = zorda::bench::tempoAbertura(
+        [&] {
+          q.close();
+          q.open();
+        },
+        runs, 5);
+    const double query = zorda::bench::tempoQuerySozinha(e.host, e.lista->Q_TituloPagar, runs, 5);
+    std::printf("%s: the list's statement alone (%d rows, no column read) %.1f us; its baseline's SELECT alone %.1f us"
+                " (%.2fx); the baseline opened as the benchmark opens it %.1f us; against it the statement alone %.2fx, the list's"
+                " statement opened by a data set of its own (no control) %.1f us, %.2fx\n",
+                oque, linhas, lista, base, lista / base, aberta, lista / aberta, query, query / aberta);
+    (void)linhasBase;
+  };
+  sozinho("the company", 1, 0, QStringLiteral("WHERE T.CODIGO_EMPRESA = :V"), 1, 1);
+  sozinho("one title", 0, kUmTitulo, QStringLiteral("WHERE T.SEQUENCIAL_TITULO_PAGAR = :V"), kUmTitulo, 2000);
 }
 
 BENCHMARK(BM_ListaDevolucao)->Unit(benchmark::kMillisecond);

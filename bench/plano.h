@@ -2,11 +2,16 @@
 // --explain in the list benchmarks: the option itself, and a statement as the engine runs it in SQLite
 // with SQLite's plan for each statement of the translation.
 
+#include "platform/data/param.h"
+#include "platform/data/query.h"
 #include "platform/engine/session_internal.h"
 
+#include <QDateTime>
+#include <QElapsedTimer>
 #include <QString>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -42,4 +47,70 @@ inline void imprimePlano(ora::EngineSession& es, const QString& textoOracle) {
   }
 }
 
+// The statement alone: prepared once on a session of its own with the data set's parameters (dates
+// as dates), executed and stepped to its end without reading a column, runs times per round; the
+// quickest round's time per run in microseconds (a loaded machine stretches the others). rows gets the
+// rows of one run.
+inline double tempoSessaoPropria(ora::Session& s, const QString& texto, const zorda::data::Params& params, int runs,
+                                 int& rows, int rounds = 10) {
+  auto st = s.prepare(texto);
+  for (int i = 0; i < params.count(); ++i) {
+    const zorda::data::Param& pa = params.at(i);
+    if (!texto.contains(QLatin1Char(':') + pa.name()))
+      continue;
+    const QDateTime d = pa.value().toDateTime();
+    const ora::Value value = pa.value().metaType().id() == QMetaType::QDateTime
+                                 ? ora::Value::date(ora::makeDateTime(d.date().year(), d.date().month(), d.date().day()))
+                                 : ora::Value::fromVariant(pa.value());
+    st->bind(pa.name(), value);
+  }
+  double quickest = 0;
+  for (int round = 0; round < rounds; ++round) {
+    QElapsedTimer timer;
+    timer.start();
+    int n = 0;
+    for (int k = 0; k < runs; ++k) {
+      st->execute();
+      while (st->next()) ++n;
+      st->reset();
+    }
+    rows = n / runs;
+    const double us = timer.nsecsElapsed() / 1e3 / runs;
+    quickest = round == 0 ? us : std::min(quickest, us);
+  }
+  return quickest;
+}
+
+// A data set opened again and again as a benchmark's baseline opens it: the quickest round's time per
+// opening in microseconds.
+template <class Abre>
+double tempoAbertura(Abre&& abre, int runs, int rounds = 10) {
+  double quickest = 0;
+  for (int round = 0; round < rounds; ++round) {
+    QElapsedTimer timer;
+    timer.start();
+    for (int k = 0; k < runs; ++k)
+      abre();
+    const double us = timer.nsecsElapsed() / 1e3 / runs;
+    quickest = round == 0 ? us : std::min(quickest, us);
+  }
+  return quickest;
+}
+
+// The list's statement as a data set of its own opens it, with no data source, control or event: the
+// data layer's reading of its columns without the screen (the statement's text and values copied from
+// the list).
+inline double tempoQuerySozinha(zorda::data::Connection& c, zorda::data::Query& lista, int runs, int rounds = 10) {
+  zorda::data::Query q(&c);
+  q.sql().setText(lista.sql().text());
+  q.params().assignValues(lista.params());
+  return tempoAbertura(
+      [&] {
+        q.close();
+        q.open();
+      },
+      runs, rounds);
+}
+
 }  // namespace zorda::bench
+
