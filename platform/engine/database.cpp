@@ -122,9 +122,16 @@ DatabaseImpl::~DatabaseImpl() {
 }
 
 sqlite3* DatabaseImpl::openConnection() {
+  // A connection, and every statement of it, is only ever used by the thread of its session: SQLite
+  // need not lock it on each call (multi-thread mode), nor count its memory under a lock. The count
+  // can only be switched off before SQLite starts; once started, the call is refused and changes
+  // nothing.
+  static const bool semContagem = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0) == SQLITE_OK;
+  (void)semContagem;
   sqlite3* db = nullptr;
   const QByteArray file = path_.toUtf8();
-  if (sqlite3_open_v2(file.constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
+  if (sqlite3_open_v2(file.constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr) !=
+      SQLITE_OK) {
     const QString msg = QString::fromUtf8(sqlite3_errmsg(db));
     sqlite3_close(db);
     throw OraError(1157, QStringLiteral("cannot identify/lock data file %1 (%2)").arg(path_, msg));

@@ -9,7 +9,8 @@ namespace ora {
 
 SequenceAllocator::SequenceAllocator(const QString& file) {
   const QByteArray path = file.toUtf8();
-  if (sqlite3_open_v2(path.constData(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
+  // Used by the sessions of its database, on their thread (as the database's connections are).
+  if (sqlite3_open_v2(path.constData(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
     const QString msg = QString::fromUtf8(sqlite3_errmsg(db_));
     sqlite3_close(db_);
     db_ = nullptr;
