@@ -7,6 +7,8 @@
 
 #include <sqlite3.h>
 
+#include <cstring>
+
 namespace ora {
 
 namespace {
@@ -76,6 +78,7 @@ class SqlStatement final : public Statement {
     }
     kinds_.reserve(columns_.size());
     for (const ColumnInfo& c : columns_) kinds_.push_back(c.type.kind);
+    lastTexts_.resize(columns_.size());
   }
   ~SqlStatement() override {
     closeCursor();
@@ -99,6 +102,7 @@ class SqlStatement final : public Statement {
     binds_.checkAllBound();
     closeCursor();
     rows_ = 0;
+    for (LastText& l : lastTexts_) l.misses = 0;
     session_.ensureTemporaryTables(t_->temporaryTables);
     if (writesStored_) session_.forgetTransactionMemos();
     const auto scope = session_.enterStatement(query_ ? SessionImpl::ScopeMode::Read
@@ -196,7 +200,7 @@ class SqlStatement final : public Statement {
           if (parseIsoText(QLatin1String(p, n), d)) return Value::date(d);
           return Value::text(QString::fromLatin1(p, n));
         }
-        return Value::text(QString::fromUtf8(p, n));
+        return Value::text(textOf(size_t(column), p, n));
       }
     }
   }
@@ -320,6 +324,31 @@ class SqlStatement final : public Statement {
   std::vector<StmtHandle> stmts_;
   std::vector<ColumnInfo> columns_;
   std::vector<OraKind> kinds_;
+  // A list repeats the same texts row after row (a company's name, a situation's caption): each
+  // column keeps the last text it decoded, so a repeated one is shared instead of decoded, allocated
+  // and freed again for every row. A column that gives different texts eight rows in a row stops
+  // keeping them until the statement runs again.
+  struct LastText {
+    QByteArray bytes;
+    QString text;
+    bool kept = false;
+    int misses = 0;
+  };
+  static constexpr int kTextMissesBeforeGivingUp = 8;
+  mutable std::vector<LastText> lastTexts_;
+  QString textOf(size_t column, const char* p, int n) const {
+    LastText& l = lastTexts_[column];
+    if (l.misses >= kTextMissesBeforeGivingUp) return QString::fromUtf8(p, n);
+    if (l.kept && l.bytes.size() == n && (n == 0 || std::memcmp(l.bytes.constData(), p, size_t(n)) == 0)) {
+      l.misses = 0;
+      return l.text;
+    }
+    l.text = QString::fromUtf8(p, n);
+    l.bytes = QByteArray(p, n);
+    l.kept = true;
+    ++l.misses;
+    return l.text;
+  }
   bool query_ = false;
   bool writesStored_ = false;
   bool pending_ = false;

@@ -801,3 +801,46 @@ TEST_F(SessionTest, TruncAndRoundOfABindFollowTheBoundType) {
   ASSERT_TRUE(m->next());
   EXPECT_EQ(m->value(0).debugText(), QStringLiteral("2"));
 }
+
+// A statement's texts read row after row, repeated, changed, accented, empty or null, and again after
+// a new execution with other binds: each row reads its own text, and a text read before stays as it was.
+TEST_F(SessionTest, RepeatedTextsReadAsEachRowHoldsThem) {
+  owner->execute(QStringLiteral("CREATE TABLE ZORDA.TX (ID NUMBER(10) PRIMARY KEY, GRUPO NUMBER(1), NOME VARCHAR2(20), COR VARCHAR2(10))"));
+  const QStringList nomes = {QStringLiteral("Frigorífico"), QStringLiteral("Frigorífico"), QStringLiteral("Frigorífico"),
+                             QStringLiteral("Frigorifico"), QString(),  QStringLiteral("Ração"),
+                             QStringLiteral("Ração"),      QStringLiteral("Ração"),      QStringLiteral("a"),
+                             QStringLiteral("b"),          QStringLiteral("c"),          QStringLiteral("d"),
+                             QStringLiteral("e"),          QStringLiteral("f"),          QStringLiteral("g"),
+                             QStringLiteral("h"),          QStringLiteral("i"),          QStringLiteral("i"),
+                             QStringLiteral("Ração"),      QStringLiteral("Ração")};
+  auto ins = owner->prepare(QStringLiteral("INSERT INTO ZORDA.TX (ID, GRUPO, NOME, COR) VALUES (:1, :2, :3, :4)"));
+  for (int i = 0; i < nomes.size(); ++i) {
+    ins->bind(0, Value::integer(i + 1));
+    ins->bind(1, Value::integer(i < 10 ? 1 : 2));
+    ins->bind(2, nomes[i].isNull() ? Value() : Value::text(nomes[i]));
+    ins->bind(3, Value::text(i % 2 ? QStringLiteral("azul") : QStringLiteral("verde")));
+    ins->execute();
+  }
+  auto st = owner->prepare(QStringLiteral("SELECT NOME, COR FROM ZORDA.TX WHERE GRUPO >= :G ORDER BY ID"));
+  for (int grupo : {1, 2, 1}) {
+    SCOPED_TRACE(grupo);
+    st->bind(0, Value::integer(grupo));
+    st->execute();
+    QStringList lidos, cores;
+    QString primeiro;
+    while (st->next()) {
+      const Value v = st->value(0);
+      lidos << (v.isNull() ? QStringLiteral("<null>") : v.asText());
+      cores << st->value(1).asText();
+      if (primeiro.isNull()) primeiro = v.asText();
+    }
+    QStringList esperados, coresEsperadas;
+    for (int i = grupo == 1 ? 0 : 10; i < nomes.size(); ++i) {
+      esperados << (nomes[i].isNull() ? QStringLiteral("<null>") : nomes[i]);
+      coresEsperadas << (i % 2 ? QStringLiteral("azul") : QStringLiteral("verde"));
+    }
+    EXPECT_EQ(lidos, esperados);
+    EXPECT_EQ(cores, coresEsperadas);
+    EXPECT_EQ(primeiro, esperados.first());
+  }
+}
