@@ -325,9 +325,9 @@ class SqlStatement final : public Statement {
   std::vector<ColumnInfo> columns_;
   std::vector<OraKind> kinds_;
   // A list repeats the same texts row after row (a company's name, a situation's caption): each
-  // column keeps the last text it decoded, so a repeated one is shared instead of decoded, allocated
-  // and freed again for every row. A column that gives different texts eight rows in a row stops
-  // keeping them until the statement runs again.
+  // column keeps the last short text it decoded, so a repeated one is shared instead of decoded,
+  // allocated and freed again for every row. A column that gives different texts eight rows in a row
+  // stops keeping them until the statement runs again; a long text (a document) is never kept.
   struct LastText {
     QByteArray bytes;
     QString text;
@@ -335,10 +335,11 @@ class SqlStatement final : public Statement {
     int misses = 0;
   };
   static constexpr int kTextMissesBeforeGivingUp = 8;
+  static constexpr int kLongestTextKept = 256;  // bytes
   mutable std::vector<LastText> lastTexts_;
   QString textOf(size_t column, const char* p, int n) const {
     LastText& l = lastTexts_[column];
-    if (l.misses >= kTextMissesBeforeGivingUp) return QString::fromUtf8(p, n);
+    if (l.misses >= kTextMissesBeforeGivingUp || n > kLongestTextKept) return QString::fromUtf8(p, n);
     if (l.kept && l.bytes.size() == n && (n == 0 || std::memcmp(l.bytes.constData(), p, size_t(n)) == 0)) {
       l.misses = 0;
       return l.text;

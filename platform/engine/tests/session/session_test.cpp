@@ -805,14 +805,15 @@ TEST_F(SessionTest, TruncAndRoundOfABindFollowTheBoundType) {
 // A statement's texts read row after row, repeated, changed, accented, empty or null, and again after
 // a new execution with other binds: each row reads its own text, and a text read before stays as it was.
 TEST_F(SessionTest, RepeatedTextsReadAsEachRowHoldsThem) {
-  owner->execute(QStringLiteral("CREATE TABLE ZORDA.TX (ID NUMBER(10) PRIMARY KEY, GRUPO NUMBER(1), NOME VARCHAR2(20), COR VARCHAR2(10))"));
+  owner->execute(QStringLiteral("CREATE TABLE ZORDA.TX (ID NUMBER(10) PRIMARY KEY, GRUPO NUMBER(1), NOME VARCHAR2(400), COR VARCHAR2(10))"));
   const QStringList nomes = {QStringLiteral("Frigorífico"), QStringLiteral("Frigorífico"), QStringLiteral("Frigorífico"),
                              QStringLiteral("Frigorifico"), QString(),  QStringLiteral("Ração"),
                              QStringLiteral("Ração"),      QStringLiteral("Ração"),      QStringLiteral("a"),
                              QStringLiteral("b"),          QStringLiteral("c"),          QStringLiteral("d"),
                              QStringLiteral("e"),          QStringLiteral("f"),          QStringLiteral("g"),
                              QStringLiteral("h"),          QStringLiteral("i"),          QStringLiteral("i"),
-                             QStringLiteral("Ração"),      QStringLiteral("Ração")};
+                             QStringLiteral("Ração"),      QStringLiteral("Ração"),      QString(300, QLatin1Char('x')),
+                             QString(300, QLatin1Char('x')), QString(299, QLatin1Char('x')) + QStringLiteral("y")};
   auto ins = owner->prepare(QStringLiteral("INSERT INTO ZORDA.TX (ID, GRUPO, NOME, COR) VALUES (:1, :2, :3, :4)"));
   for (int i = 0; i < nomes.size(); ++i) {
     ins->bind(0, Value::integer(i + 1));
