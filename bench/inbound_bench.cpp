@@ -251,12 +251,7 @@ void explain(Plant& p) {
   zorda::data::Query q(&p.host);
   q.sql().setText(bareSql);
   q.paramByName(QStringLiteral("CHAVE")).setAsString(p.chaveProcurada);
-  const double aberta = zorda::bench::tempoAbertura(
-      [&] {
-        q.close();
-        q.open();
-      },
-      1000);
+  const double aberta = zorda::bench::tempoReabertura(q, 1000);
   const double query = zorda::bench::tempoQuerySozinha(p.host, p.form->Q_Nota_Entrada, 1000);
   std::printf("the bare lookup of the key alone %.1f us (the statement alone %.2fx); opened as the benchmark opens it %.1f us;"
               " against it the statement alone %.2fx, the list's statement opened by a data set of its own (no control) %.1f us, %.2fx\n",

@@ -185,12 +185,7 @@ void explain(Empresa& e) {
     zorda::data::Query q(&e.host);
     q.sql().setText(QLatin1String(kColunas) + condicao);
     q.paramByName(QStringLiteral("V")).setValue(valor);
-    const double aberta = zorda::bench::tempoAbertura(
-        [&] {
-          q.close();
-          q.open();
-        },
-        runs, 5);
+    const double aberta = zorda::bench::tempoReabertura(q, runs, 5);
     const double query = zorda::bench::tempoQuerySozinha(e.host, e.lista->Q_TituloPagar, runs, 5);
     std::printf("%s: the list's statement alone (%d rows, no column read) %.1f us; its baseline's SELECT alone %.1f us"
                 " (%.2fx); the baseline opened as the benchmark opens it %.1f us; against it the statement alone %.2fx, the list's"

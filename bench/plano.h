@@ -81,16 +81,17 @@ inline double tempoSessaoPropria(ora::Session& s, const QString& texto, const zo
   return quickest;
 }
 
-// A data set opened again and again as a benchmark's baseline opens it: the quickest round's time per
-// opening in microseconds.
-template <class Abre>
-double tempoAbertura(Abre&& abre, int runs, int rounds = 10) {
+// A data set closed and opened again and again, as the benchmarks' baselines open theirs: the quickest
+// round's time per opening in microseconds.
+inline double tempoReabertura(zorda::data::Query& q, int runs, int rounds = 10) {
   double quickest = 0;
   for (int round = 0; round < rounds; ++round) {
     QElapsedTimer timer;
     timer.start();
-    for (int k = 0; k < runs; ++k)
-      abre();
+    for (int k = 0; k < runs; ++k) {
+      q.close();
+      q.open();
+    }
     const double us = timer.nsecsElapsed() / 1e3 / runs;
     quickest = round == 0 ? us : std::min(quickest, us);
   }
@@ -104,13 +105,7 @@ inline double tempoQuerySozinha(zorda::data::Connection& c, zorda::data::Query& 
   zorda::data::Query q(&c);
   q.sql().setText(lista.sql().text());
   q.params().assignValues(lista.params());
-  return tempoAbertura(
-      [&] {
-        q.close();
-        q.open();
-      },
-      runs, rounds);
+  return tempoReabertura(q, runs, rounds);
 }
 
 }  // namespace zorda::bench
-
