@@ -160,10 +160,8 @@ struct Plant {
   }
 };
 
-Plant& plant() {
-  static Plant p;
-  return p;
-}
+zorda::bench::Shared<Plant> shared;
+Plant& plant() { return shared.get(); }
 
 void BM_Q_Romaneio(benchmark::State& state) {
   Plant& p = plant();
@@ -256,6 +254,7 @@ int main(int argc, char** argv) {
   if (explainOnly) {
     explain(p);
     p.form->Free();
+    shared.reset();
     return 0;
   }
   const SummaryReporter& reporter = program.run();
@@ -265,5 +264,6 @@ int main(int argc, char** argv) {
              "BM_CountLoadsAndOrders", "reported");
   program.finish();
   p.form->Free();
+  shared.reset();
   return 0;
 }

@@ -155,10 +155,8 @@ struct Plant {
   }
 };
 
-Plant& plant() {
-  static Plant p;
-  return p;
-}
+zorda::bench::Shared<Plant> shared;
+Plant& plant() { return shared.get(); }
 
 void localiza(Plant& p, int campo, const QString& operador, const QString& conteudo) {
   p.form->ComboCampo->setItemIndex(campo);
@@ -280,6 +278,7 @@ int main(int argc, char** argv) {
     explain(p);
     p.form->Free();
     F_Nota_Entrada_Novo = nullptr;
+    shared.reset();
     return 0;
   }
   const SummaryReporter& reporter = program.run();
@@ -289,5 +288,6 @@ int main(int argc, char** argv) {
   program.finish();
   p.form->Free();
   F_Nota_Entrada_Novo = nullptr;
+  shared.reset();
   return 0;
 }

@@ -11,6 +11,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <memory>
 
 namespace zorda::bench {
 
@@ -31,11 +32,13 @@ class Program {
     return reporter_;
   }
 
-  // Names any dialog that showed while the benchmarks ran, and shuts the benchmark library down.
+  // Names any dialog that showed while the benchmarks ran, and shuts the benchmark library down. The
+  // summary is flushed here, so it reaches a file even if something fails afterwards.
   void finish() {
     if (!quiet_.failures.isEmpty())
       std::printf("\nUnexpected dialogs: %s\n", qPrintable(quiet_.failures.join(QStringLiteral("; "))));
     benchmark::Shutdown();
+    std::fflush(stdout);
   }
 
  private:
@@ -49,6 +52,23 @@ class Program {
   bool bad_ = false;
   zorda::ui::ScriptedMessages quiet_;  // any dialog would stop a benchmark
   SummaryReporter reporter_;
+};
+
+// What a program's benchmarks share (its plant: the database, the host connection, the forms), made on
+// first use. It holds forms and connections, so it must go while the Qt application still lives:
+// main() calls reset() before the Program goes, never a static destructor after it.
+template <class T>
+class Shared {
+ public:
+  T& get() {
+    if (!value_)
+      value_ = std::make_unique<T>();
+    return *value_;
+  }
+  void reset() { value_.reset(); }
+
+ private:
+  std::unique_ptr<T> value_;
 };
 
 }  // namespace zorda::bench

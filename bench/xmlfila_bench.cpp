@@ -120,10 +120,8 @@ struct Plant {
   }
 };
 
-Plant& plant() {
-  static Plant p;
-  return p;
-}
+zorda::bench::Shared<Plant> shared;
+Plant& plant() { return shared.get(); }
 
 void BM_FilaComXml(benchmark::State& state) {
   Plant& p = plant();
@@ -159,5 +157,6 @@ int main(int argc, char** argv) {
   printRatio(rep, "queue with the CT-e read from the stored XML vs plain columns", "BM_FilaComXml", "BM_FilaColunas", "4x");
   printRatio(rep, "queue reaching the stored documents unread vs plain columns", "BM_FilaDocumentos", "BM_FilaColunas", "reported");
   program.finish();
+  shared.reset();
   return 0;
 }

@@ -229,10 +229,8 @@ struct Plant {
   }
 };
 
-Plant& plant() {
-  static Plant p;
-  return p;
-}
+zorda::bench::Shared<Plant> shared;
+Plant& plant() { return shared.get(); }
 
 void BM_ImportacaoNaoAssistida(benchmark::State& state) {
   Plant& p = plant();
@@ -316,5 +314,6 @@ int main(int argc, char** argv) {
   plant().lista->Free();
   F_Nota_Entrada_Novo = nullptr;
   std::fflush(stdout);
+  shared.reset();
   return 0;
 }

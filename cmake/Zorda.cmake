@@ -15,6 +15,8 @@ include(GenerateExportHeader)
 set(ZORDA_WARNINGS -Wall -Wextra -Wno-unused-parameter)
 set(ZORDA_INCLUDE_ROOT ${CMAKE_BINARY_DIR}/include)
 set(ZORDA_PRIVATE_INCLUDE_ROOT ${CMAKE_BINARY_DIR}/include-private)
+# The database templates the tests copy (tools/dbtemplates), written once by the build.
+set(ZORDA_DATABASE_TEMPLATES ${CMAKE_BINARY_DIR}/templates)
 
 # Makes dir hold links to the given headers (absolute paths) at their source-root paths, and no other
 # link. Links already right are left alone and generated files in dir are kept, so a new configure
@@ -210,7 +212,10 @@ function(zorda_test name)
   endif()
   cmake_parse_arguments(ARG "" "TIMEOUT;INTERNALS_OF" "SOURCES;LIBS;LABELS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
-  target_compile_options(${name} PRIVATE ${ZORDA_WARNINGS})
+  # A test's own sources are compiled without optimisation: optimising the test bodies took almost
+  # half of their compile time and speeds up nothing under test. The code under test (the libraries,
+  # their object files linked by INTERNALS_OF) keeps the build type's optimisation.
+  target_compile_options(${name} PRIVATE ${ZORDA_WARNINGS} -O0)
   set(libs ${ARG_LIBS})
   if(ARG_INTERNALS_OF)
     list(REMOVE_ITEM libs ${ARG_INTERNALS_OF})
@@ -219,11 +224,13 @@ function(zorda_test name)
   endif()
   target_link_libraries(${name} PRIVATE ${libs} GTest::gtest GTest::gtest_main GTest::gmock)
   add_test(NAME ${name} COMMAND ${name})
+  # The database templates are there before any test runs (targets defined later are fine here).
+  add_dependencies(${name} zorda_db_templates)
   if(NOT ARG_TIMEOUT)
     set(ARG_TIMEOUT 300)
   endif()
   set_tests_properties(${name} PROPERTIES
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ZORDA_SOURCE_DIR=${CMAKE_SOURCE_DIR}"
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ZORDA_SOURCE_DIR=${CMAKE_SOURCE_DIR};ZORDA_DATABASE_TEMPLATES=${ZORDA_DATABASE_TEMPLATES}"
     TIMEOUT ${ARG_TIMEOUT}
     LABELS "${ARG_LABELS}")
 endfunction()

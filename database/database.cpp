@@ -73,35 +73,45 @@ void loadDemoData(ora::Session& session) {
   }
 }
 
+void writeDatabaseTemplate(const QString& file, bool demoData) {
+  // Closed before anyone copies it: the engine's files are whole once its last connection is gone.
+  auto db = ora::Database::open(file, true);
+  auto owner = db->connectOwner();
+  createSchema(*owner);
+  if (demoData)
+    loadDemoData(*owner);
+}
+
 void createDatabaseFromTemplate(const QString& path, bool demoData) {
   static std::mutex lock;
   static std::unique_ptr<QTemporaryDir> folder;
   static QString templates[2];
   std::lock_guard<std::mutex> guard(lock);
   QString& source = templates[demoData ? 1 : 0];
+  const QString name = demoData ? QStringLiteral("demo.db") : QStringLiteral("schema.db");
   if (source.isEmpty()) {
-    if (!folder)
-      folder = std::make_unique<QTemporaryDir>();
-    if (!folder->isValid())
-      throw std::runtime_error("no temporary folder for the database template");
-    const QString file = folder->filePath(demoData ? QStringLiteral("demo.db") : QStringLiteral("schema.db"));
-    {
-      // Closed before copying: the engine's files are whole once its last connection is gone.
-      auto db = ora::Database::open(file, true);
-      auto owner = db->connectOwner();
-      createSchema(*owner);
-      if (demoData)
-        loadDemoData(*owner);
+    // The build writes both templates once for every test program (ZORDA_DATABASE_TEMPLATES); a
+    // program run without them builds its own.
+    const QString prebuilt = qEnvironmentVariable("ZORDA_DATABASE_TEMPLATES");
+    if (!prebuilt.isEmpty() && QFileInfo::exists(QDir(prebuilt).filePath(name))) {
+      source = QDir(prebuilt).filePath(name);
+    } else {
+      if (!folder)
+        folder = std::make_unique<QTemporaryDir>();
+      if (!folder->isValid())
+        throw std::runtime_error("no temporary folder for the database template");
+      const QString file = folder->filePath(name);
+      writeDatabaseTemplate(file, demoData);
+      source = file;
     }
-    source = file;
   }
   // The main file and the engine's companions beside it (PATH.aux, PATH.audit, PATH.seq ...).
   const QFileInfo info(source);
   const QString base = info.fileName();
   const QStringList files = info.dir().entryList({base + QLatin1Char('*')}, QDir::Files);
-  for (const QString& name : files) {
-    const QString target = path + name.mid(base.size());
-    if (QFile::exists(target) || !QFile::copy(info.dir().filePath(name), target))
+  for (const QString& file : files) {
+    const QString target = path + file.mid(base.size());
+    if (QFile::exists(target) || !QFile::copy(info.dir().filePath(file), target))
       throw std::runtime_error(("cannot copy the database template to " + target).toStdString());
     QFile(target).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
   }

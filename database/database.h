@@ -26,10 +26,16 @@ ZORDA_DATABASE_EXPORT void registerStandins();
 ZORDA_DATABASE_EXPORT void loadDemoData(ora::Session& session);
 
 // A new embedded database file at path (which must not exist yet) holding the schema, and the demo
-// data when asked: a copy of a template this process builds once per kind and keeps in a temporary
-// folder until it exits. For tests and benchmarks that want a fresh database per case without running
-// the whole DDL each time. Call registerStandins() first, as for a database made by hand.
+// data when asked: a copy of a template. The templates are those the build wrote into the folder
+// named by ZORDA_DATABASE_TEMPLATES ("schema.db", "demo.db") when it holds them, else ones this
+// process builds once per kind and keeps in a temporary folder until it exits. For tests and
+// benchmarks that want a fresh database per case without running the whole DDL each time. Call
+// registerStandins() first, as for a database made by hand.
 ZORDA_DATABASE_EXPORT void createDatabaseFromTemplate(const QString& path, bool demoData = false);
+
+// Writes a new embedded database at file with the schema, and the demo data when asked: a template
+// createDatabaseFromTemplate copies. Call registerStandins() first.
+ZORDA_DATABASE_EXPORT void writeDatabaseTemplate(const QString& file, bool demoData);
 
 // The embedded SQL files, as the names the manifest and the demo folder use ("ddl/zorda/clausula_in.sql",
 // "demo/01_empresa.sql"). For tools and tests.

@@ -1,11 +1,17 @@
 #!/usr/bin/env bash
 # Configures and builds the project (Ninja, RelWithDebInfo) into build/, or into the folder given by
 # ZORDA_BUILD_DIR; extra arguments go to the configure step. Compiles through ccache when it is
-# installed. ZORDA_JOBS: parallel jobs (default: every processor).
+# installed. ZORDA_JOBS: parallel jobs (default: every processor); ZORDA_TARGETS: only these targets
+# (space-separated), else everything.
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$here"
 dir="${ZORDA_BUILD_DIR:-build}"
 source scripts/ccache-env.sh
 cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}" "$@" >/dev/null
-cmake --build "$dir" -j"${ZORDA_JOBS:-$(nproc)}"
+targets=()
+if [ -n "${ZORDA_TARGETS:-}" ]; then
+  read -r -a names <<<"$ZORDA_TARGETS"
+  targets=(--target "${names[@]}")
+fi
+cmake --build "$dir" -j"${ZORDA_JOBS:-$(nproc)}" "${targets[@]}"

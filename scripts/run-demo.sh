@@ -8,7 +8,9 @@ set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$here"
 bash scripts/install-deps.sh
-bash scripts/build.sh
+# Only what the demo runs: the host, the launcher, the SQL shell, the three libraries, the stub peers.
+ZORDA_TARGETS="zorda-host zorda-screen zsql PatchFaturamento PatchTransporte PatchVendas zorda-edoc-stub zorda-multicte-stub" \
+  bash scripts/build.sh
 db="${ZORDA_DEMO_DB:-${XDG_DATA_HOME:-$HOME/.local/share}/zorda/demo.db}"
 # The load editor's weight files ("Importar Pesos"): the demo's own, for load 1401, unless a folder is set.
 export ZORDA_PASTA_PESOS="${ZORDA_PASTA_PESOS:-$here/database/demo/pesos}"

@@ -4,7 +4,9 @@
 #   2. the same tests built with AddressSanitizer and UndefinedBehaviorSanitizer (build-asan/), any
 #      finding stopping the test that hit it;
 #   3. each fuzz target for a short fixed time (build-fuzz/).
-# Exits non-zero when anything fails. ZORDA_JOBS: parallel jobs (default: every processor).
+# Exits non-zero when anything fails. At the end (and when a stage fails) prints the wall time of each
+# stage run and the compiler cache's hit rate over the run. ZORDA_JOBS: parallel jobs (default: every
+# processor).
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$here"
@@ -12,19 +14,56 @@ jobs="${ZORDA_JOBS:-$(nproc)}"
 bash scripts/install-deps.sh
 export QT_QPA_PLATFORM=offscreen
 
-echo "stage: tests"
+# The cache's counters are zeroed for this run, so the hit rate printed is this run's.
+command -v ccache >/dev/null 2>&1 && ccache -z >/dev/null
+times=()
+stage_started=0
+stage_name=""
+begin_stage() {
+  stage_name="$1"
+  stage_started=$SECONDS
+  echo "stage: $stage_name"
+}
+end_stage() {
+  times+=("$(printf '%-62s %4d s' "$stage_name" $((SECONDS - stage_started)))")
+  stage_name=""
+}
+report() {
+  local status=$?
+  [ -n "$stage_name" ] && times+=("$(printf '%-62s %4d s (failed)' "$stage_name" $((SECONDS - stage_started)))")
+  echo
+  echo "Wall time of each stage:"
+  for t in "${times[@]}"; do echo "  $t"; done
+  if command -v ccache >/dev/null 2>&1; then
+    ccache --print-stats 2>/dev/null | awk -F'\t' '
+      $1 == "direct_cache_hit" || $1 == "preprocessed_cache_hit" { hits += $2 }
+      $1 == "cache_miss" { misses += $2 }
+      END { n = hits + misses; if (n > 0) printf "Compiler cache: %d hits of %d compilations (%.1f %%)\n", hits, n, 100 * hits / n;
+            else print "Compiler cache: no compilation" }'
+  fi
+  exit $status
+}
+trap report EXIT
+
+begin_stage "tests"
 bash scripts/build.sh
 ctest --test-dir build --output-on-failure -j"$jobs" --timeout 600
+end_stage
 
-echo "stage: tests under AddressSanitizer and UndefinedBehaviorSanitizer"
+begin_stage "tests under AddressSanitizer and UndefinedBehaviorSanitizer"
 san="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
+# Line tables are all a sanitizer's report needs (file and line of each frame); full debug information
+# only makes this build's compiling and linking slower.
 ZORDA_BUILD_DIR=build-asan bash scripts/build.sh -DZORDA_BENCH=OFF \
   -DCMAKE_C_FLAGS="$san" -DCMAKE_CXX_FLAGS="$san" \
+  -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" \
   -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" -DCMAKE_SHARED_LINKER_FLAGS="-fsanitize=address,undefined"
 # Leaks are not findings here: Qt and the libraries keep process-lifetime singletons.
 ASAN_OPTIONS=detect_leaks=0:halt_on_error=1:abort_on_error=1 \
 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
   ctest --test-dir build-asan --output-on-failure -j"$jobs" --timeout 900
+end_stage
 
-echo "stage: fuzz targets"
+begin_stage "fuzz targets"
 bash scripts/run-fuzzers.sh "${ZORDA_FUZZ_SECONDS:-20}"
+end_stage

@@ -162,11 +162,7 @@ class EditorRomaneioTest : public BillingTest {
 // The billing screen on the demo plant, as a user of the demo meets it.
 class BillingDemoTest : public LibraryTest {
  protected:
-  void SetUp() override {
-    LibraryTest::SetUp();
-    auto owner = zorda::data::ConnectionRegistry::instance().engineDatabase(path)->connectOwner();
-    zorda::database::loadDemoData(*owner);
-  }
+  bool demoData() const override { return true; }
   void TearDown() override {
     if (form)
       form->Free();

@@ -11,11 +11,7 @@ using zorda::billing::TF_Faturamento;
 
 class EdocDemoTest : public LibraryTest {
  protected:
-  void SetUp() override {
-    LibraryTest::SetUp();
-    auto owner = zorda::data::ConnectionRegistry::instance().engineDatabase(path)->connectOwner();
-    zorda::database::loadDemoData(*owner);
-  }
+  bool demoData() const override { return true; }
   void TearDown() override {
     if (faturamento)
       faturamento->Free();

@@ -41,11 +41,7 @@ inline QString buildDir() { return QDir::cleanPath(QCoreApplication::application
 // The library on the demo data, committed as the host's first run leaves it.
 class DemoTest : public LibraryTest {
  protected:
-  void SetUp() override {
-    LibraryTest::SetUp();
-    auto owner = zorda::data::ConnectionRegistry::instance().engineDatabase(path)->connectOwner();
-    zorda::database::loadDemoData(*owner);
-  }
+  bool demoData() const override { return true; }
 };
 
 // The host program beside the test, off screen, with arguments: a clean exit and its picture at shot.

@@ -40,7 +40,7 @@ class LibraryTest : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(dir.isValid());
     path = dir.filePath(QStringLiteral("test.db"));
-    createTestDatabase(path);
+    createTestDatabase(path, demoData());
     host.setParams({QStringLiteral("SERVER NAME=") + path});
     host.open();
     host.execute(QStringLiteral("BEGIN ZORDA.SET_NLS_PARAMETERS; END;"));
@@ -55,6 +55,9 @@ class LibraryTest : public ::testing::Test {
     if (host.inTransaction())
       host.rollback();
   }
+  // A fixture on the demo plant answers true: its database starts as a copy of the demo template.
+  virtual bool demoData() const { return false; }
+
   // First column of the first row on the host's connection ("" for null or no row).
   QString scalar(const QString& sql) {
     zorda::data::Query q(&host);

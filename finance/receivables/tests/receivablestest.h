@@ -17,10 +17,9 @@ using namespace zorda::ui;
 
 class ReceivablesTest : public LibraryTest {
  protected:
+  bool demoData() const override { return true; }
   void SetUp() override {
     LibraryTest::SetUp();
-    auto owner = zorda::data::ConnectionRegistry::instance().engineDatabase(path)->connectOwner();
-    zorda::database::loadDemoData(*owner);
     InstalaGeracaoBoletosFaturamento(&app);
   }
   void TearDown() override {

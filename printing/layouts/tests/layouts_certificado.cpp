@@ -379,10 +379,9 @@ TEST_F(Certificado, RecusasDoFormulario) {
 // certificate prints its items on the edible form.
 class CertificadoDemo : public LibraryTest {
  public:
+  bool demoData() const override { return true; }
   void SetUp() override {
     LibraryTest::SetUp();
-    auto owner = zorda::data::ConnectionRegistry::instance().engineDatabase(path)->connectOwner();
-    zorda::database::loadDemoData(*owner);
     g_app = &app;
     setLibraryExports(&app, {dlopen(nullptr, RTLD_NOW),
                              {entradaImpressao<PrintFamily::CertificadoSanitario>(kGorvant, &ImprimeCertificadoSanitarioGorvant)}});

@@ -35,10 +35,9 @@ namespace {
 
 class DemoSorvalde : public LibraryTest {
  protected:
+  bool demoData() const override { return true; }
   void SetUp() override {
     LibraryTest::SetUp();
-    auto owner = zorda::data::ConnectionRegistry::instance().engineDatabase(path)->connectOwner();
-    zorda::database::loadDemoData(*owner);
     host.execute(QStringLiteral("BEGIN ZORDA.PKG_ZORDA.SET_EMPRESA(4); END;"));
     g_app = &app;
     setLibraryExports(&app, {dlopen(nullptr, RTLD_NOW),

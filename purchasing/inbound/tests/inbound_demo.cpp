@@ -16,10 +16,9 @@ namespace {
 
 class DemoNotaEntradaTest : public LibraryTest {
  protected:
+  bool demoData() const override { return true; }
   void SetUp() override {
     LibraryTest::SetUp();
-    auto owner = zorda::data::ConnectionRegistry::instance().engineDatabase(path)->connectOwner();
-    zorda::database::loadDemoData(*owner);
     QDir().mkpath(QStringLiteral("screenshots"));
   }
   void TearDown() override {

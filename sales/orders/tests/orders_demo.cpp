@@ -15,11 +15,7 @@ using namespace zorda::ui;
 
 class OrdersDemo : public LibraryTest {
  protected:
-  void SetUp() override {
-    LibraryTest::SetUp();
-    auto owner = zorda::data::ConnectionRegistry::instance().engineDatabase(path)->connectOwner();
-    zorda::database::loadDemoData(*owner);
-  }
+  bool demoData() const override { return true; }
 };
 
 TEST_F(OrdersDemo, CadaPedidoDeDemonstracaoAbreNoSeuEstado) {

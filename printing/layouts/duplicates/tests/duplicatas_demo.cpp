@@ -14,10 +14,9 @@ namespace {
 
 class DemoDuplicatas : public LibraryTest {
  protected:
+  bool demoData() const override { return true; }
   void SetUp() override {
     LibraryTest::SetUp();
-    auto owner = zorda::data::ConnectionRegistry::instance().engineDatabase(path)->connectOwner();
-    zorda::database::loadDemoData(*owner);
     host.execute(QStringLiteral("BEGIN ZORDA.PKG_ZORDA.SET_EMPRESA(4); END;"));
   }
   void TearDown() override {

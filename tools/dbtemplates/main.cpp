@@ -1,0 +1,54 @@
+// zorda-db-templates FOLDER: writes the two database templates the test programs copy for each case
+// ("schema.db" with the schema, "demo.db" with the demo data too), each with its companion files.
+// Each template is written in a folder of its own first and moved in whole, so a program never finds
+// half a template.
+
+#include "database/database.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <exception>
+#include <stdexcept>
+
+int main(int argc, char** argv) {
+  QCoreApplication app(argc, argv);
+  const QStringList args = app.arguments();
+  if (args.size() != 2) {
+    std::fprintf(stderr, "usage: zorda-db-templates FOLDER\n");
+    return 2;
+  }
+  const QDir target(args.at(1));
+  if (!QDir().mkpath(target.path())) {
+    std::fprintf(stderr, "zorda-db-templates: cannot create %s\n", qPrintable(target.path()));
+    return 1;
+  }
+  try {
+    zorda::database::registerStandins();
+    for (const bool demo : {false, true}) {
+      const QString name = demo ? QStringLiteral("demo.db") : QStringLiteral("schema.db");
+      QTemporaryDir work(target.filePath(QStringLiteral(".work-XXXXXX")));
+      if (!work.isValid())
+        throw std::runtime_error("no working folder beside the templates");
+      zorda::database::writeDatabaseTemplate(work.filePath(name), demo);
+      for (const QString& old : target.entryList({name + QLatin1Char('*')}, QDir::Files))
+        QFile::remove(target.filePath(old));
+      for (const QString& file : QDir(work.path()).entryList({name + QLatin1Char('*')}, QDir::Files)) {
+        // The main file last: a program looks for it to decide the template is there.
+        if (file == name)
+          continue;
+        if (!QFile::rename(QDir(work.path()).filePath(file), target.filePath(file)))
+          throw std::runtime_error(("cannot move " + file + " into the templates' folder").toStdString());
+      }
+      if (!QFile::rename(work.filePath(name), target.filePath(name)))
+        throw std::runtime_error(("cannot move " + name + " into the templates' folder").toStdString());
+    }
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "zorda-db-templates: %s\n", e.what());
+    return 1;
+  }
+  return 0;
+}
