@@ -93,6 +93,10 @@ void createDemoDatabase(ora::Database& db) {
   auto owner = db.connectOwner();
   createSchema(*owner);
   loadDemoData(*owner);
+  stampDemoDatabase(db, before);
+}
+
+void stampDemoDatabase(ora::Database& db, const QStringList& before) {
   DemoStamp stamp = currentDemoStamp();
   for (const QString& t : databaseTables(db))
     if (!before.contains(t))

@@ -40,6 +40,10 @@ ZORDA_DATABASE_EXPORT QStringList databaseTables(const QString& databasePath);
 // (listing only the tables this call made).
 ZORDA_DATABASE_EXPORT void createDemoDatabase(ora::Database& db);
 
+// Writes the stamp of a database that holds the demo: the tables not in `before` are the demo's.
+// createDemoDatabase ends with it; a test that copied the demo template stamps the copy so.
+ZORDA_DATABASE_EXPORT void stampDemoDatabase(ora::Database& db, const QStringList& before);
+
 // An existing file compared with the demo this build makes.
 struct ZORDA_DATABASE_EXPORT DemoCheck {
   bool hasSchema = false;       // the system's tables are there (ZORDA.CONFIG_ZORDA)

@@ -103,8 +103,10 @@ class DemoFileTest : public ::testing::Test {
     ASSERT_TRUE(dir.isValid());
     path = dir.filePath(QStringLiteral("demo.db"));
     zorda::database::registerStandins();
-    auto db = ora::Database::open(path, true);
-    zorda::database::createDemoDatabase(*db);
+    // As createDemoDatabase leaves a new file, from the demo template.
+    zorda::database::createDatabaseFromTemplate(path, true);
+    auto db = ora::Database::open(path, false);
+    zorda::database::stampDemoDatabase(*db, {});
     auto session = db->connectOwner();
     session->execute(QStringLiteral("CREATE TABLE ZORDA.MINHAS_NOTAS (ID NUMBER, TEXTO VARCHAR2(100))"));
     session->execute(QStringLiteral("INSERT INTO ZORDA.MINHAS_NOTAS VALUES (1, 'trabalho do usuário')"));

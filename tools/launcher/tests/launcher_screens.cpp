@@ -264,8 +264,10 @@ TEST_F(Launcher, TheHandOverLeavesNoRowsAndTheExitIsClean) {
 TEST_F(Launcher, AnOlderDemoWithAUserTableIsRefusedAsByTheHost) {
   const QString path = dir->filePath(QStringLiteral("antiga.db"));
   {
-    auto db = ora::Database::open(path, true);
-    zorda::database::createDemoDatabase(*db);
+    // As createDemoDatabase leaves a new file, from the demo template.
+    createTestDatabase(path, true);
+    auto db = ora::Database::open(path, false);
+    zorda::database::stampDemoDatabase(*db, {});
     db->connectOwner()->execute(QStringLiteral("CREATE TABLE ZORDA.MINHAS_NOTAS (ID NUMBER)"));
   }
   QFile stamp(zorda::database::demoStampPath(path));
