@@ -49,11 +49,13 @@ void TF_ParametrosVendaDetalheExcecoesHorario::FormShow(TComponent* Sender) {
   horaFinal_.Mostra();
 }
 
-void TF_ParametrosVendaDetalheExcecoesHorario::Grava() {
-  // The hour edits write their columns on exit: both run before the row is posted.
+void TF_ParametrosVendaDetalheExcecoesHorario::B_GravaClick(TComponent* Sender) {
+  // The user and the two hours are checked and written before the row is posted: a refusal stops
+  // the save with its message and the exception stays in the dialog.
+  edtUsuarioExit(edtUsuario);
   horaInicial_.EditExit();
   horaFinal_.EditExit();
-  TCF_DetailGridXE::Grava();
+  TCF_DetailGridXE::B_GravaClick(Sender);
 }
 
 void TF_ParametrosVendaDetalheExcecoesHorario::btnUsuarioClick(TComponent*) {

@@ -22,7 +22,7 @@ class TF_ParametrosVendaDetalheExcecoesHorario : public TCF_DetailGridXE {
   TMaskEdit *cxdbHoraInicial, *cxdbHoraFinal;
 
   void FormShow(TComponent* Sender) override;
-  void Grava() override;
+  void B_GravaClick(TComponent* Sender) override;
   virtual void btnUsuarioClick(TComponent* Sender);
   virtual void edtUsuarioExit(TComponent* Sender);
 
