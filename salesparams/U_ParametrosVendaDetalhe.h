@@ -12,9 +12,11 @@
 #include "platform/ui/dbcontrols.h"
 #include "platform/ui/dbgrid.h"
 #include "salesparams/C_CampoHoraXE.h"
+#include "salesparams/C_TabControlXE.h"
 #include "salesparams/C_FormsXE.h"
 #include "salesparams/C_PesquisaGlobalXE.h"
 
+#include <QHBoxLayout>
 #include <QHash>
 #include <list>
 
@@ -226,6 +228,12 @@ class TF_ParametrosVendaDetalhe : public TCF_DetailGridXE {
                        const QStringList& valores, zorda::data::DataSource* ds);
   TDBText* nome(QWidget* pai, const QString& coluna, zorda::data::DataSource* ds);
   TSpeedButton* botao(QWidget* pai, const QString& nome, const QString& titulo = QStringLiteral("..."));
+  // A row of controls in a container with a vertical layout; a container's layout closed by a stretch.
+  static QHBoxLayout* fila(QWidget* pai);
+  static void fecha(QWidget* pai);
+  // A code edit in a row: caption, edit, lookup button and the name column's text.
+  void codigoComNome(QWidget* pai, const char* rotulo, const char* nomeEdit, const char* coluna, const char* nomeBotao,
+                     const char* descricao, zorda::data::DataSource* ds, TDBEdit*& edit, TSpeedButton*& b);
   TCampoCodigoXE& declaraCampo(TDBEdit* edit, TSpeedButton* botao, const QString& descricao, const QString& sql, int coluna,
                                int operador);
   TCampoHoraXE& declaraHora(TMaskEdit* edit, const QString& coluna, const QString& texto);

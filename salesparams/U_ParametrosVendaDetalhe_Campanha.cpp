@@ -20,42 +20,14 @@ using zorda::data::DataSet;
 using zorda::data::DataSetState;
 using zorda::data::DataSource;
 
-namespace {
-
-QHBoxLayout* fila(QWidget* pai) {
-  auto* w = new QWidget(pai);
-  auto* l = new QHBoxLayout(w);
-  l->setContentsMargins(0, 0, 0, 0);
-  if (pai->layout())
-    pai->layout()->addWidget(w);
-  return l;
-}
-
-void fecha(QWidget* w) {
-  if (auto* l = dynamic_cast<QVBoxLayout*>(w->layout()))
-    l->addStretch(1);
-}
-
-}  // namespace
-
 void TF_ParametrosVendaDetalhe::montaCampanhaHorarioExpedicao(DataSource* ds) {
-  auto codigo = [&](QWidget* pai, const char* rotulo, const char* nomeEdit, const char* coluna, const char* nomeBotao, const char* descricao,
-                    TDBEdit*& edit, TSpeedButton*& b) {
-    QHBoxLayout* l = fila(pai);
-    QWidget* w = l->parentWidget();
-    l->addWidget(new TLabel(this, w, QString(), QString::fromUtf8(rotulo)));
-    edit = edita(w, QLatin1String(nomeEdit), QLatin1String(coluna), ds);
-    b = botao(w, QLatin1String(nomeBotao));
-    nome(w, QLatin1String(descricao), ds);
-    l->addStretch(1);
-  };
   // Campanha Venda.
-  codigo(tabCampanhaVenda, "API SMS", "edtAPIIntegracaoSMS", "ID_API_INTEGRACAO_SMS", "btnAPIIntegracaoSMS", "NOME_API_INTEGRACAO_SMS",
+  codigoComNome(tabCampanhaVenda, "API SMS", "edtAPIIntegracaoSMS", "ID_API_INTEGRACAO_SMS", "btnAPIIntegracaoSMS", "NOME_API_INTEGRACAO_SMS", ds,
          edtAPIIntegracaoSMS, btnAPIIntegracaoSMS);
-  codigo(tabCampanhaVenda, "Auto Texto SMS", "edtAutoTextoSMS", "ID_AUTO_TEXTO_SMS", "btnAutoTextoSMS", "NOME_AUTO_TEXTO_SMS", edtAutoTextoSMS,
+  codigoComNome(tabCampanhaVenda, "Auto Texto SMS", "edtAutoTextoSMS", "ID_AUTO_TEXTO_SMS", "btnAutoTextoSMS", "NOME_AUTO_TEXTO_SMS", ds, edtAutoTextoSMS,
          btnAutoTextoSMS);
-  codigo(tabCampanhaVenda, "API Encurtador de Link", "edtAPIIntegracaoLinkCurto", "ID_API_INTEGRACAO_LINK_CURTO", "btnAPIIntegracaoLinkCurto",
-         "NOME_API_INTEGRACAO_LINK_CURTO", edtAPIIntegracaoLinkCurto, btnAPIIntegracaoLinkCurto);
+  codigoComNome(tabCampanhaVenda, "API Encurtador de Link", "edtAPIIntegracaoLinkCurto", "ID_API_INTEGRACAO_LINK_CURTO", "btnAPIIntegracaoLinkCurto",
+         "NOME_API_INTEGRACAO_LINK_CURTO", ds, edtAPIIntegracaoLinkCurto, btnAPIIntegracaoLinkCurto);
   {
     QHBoxLayout* l = fila(tabCampanhaVenda);
     QWidget* w = l->parentWidget();
@@ -63,8 +35,8 @@ void TF_ParametrosVendaDetalhe::montaCampanhaHorarioExpedicao(DataSource* ds) {
     edtLinkBaseCampanhaVenda = edita(w, QStringLiteral("edtLinkBaseCampanhaVenda"), QStringLiteral("LINK_BASE_CAMPANHA_VENDA"), ds);
     l->setStretchFactor(edtLinkBaseCampanhaVenda, 1);
   }
-  codigo(tabCampanhaVenda, "Auto Texto E-mail", "edtAutoTextoEmailCampanhaVenda", "ID_AUTO_TEXTO_EMAIL_CAMPANHA",
-         "btnAutoTextoEmailCampanhaVenda", "NOME_AUTO_TEXTO_EMAIL_CAMPANHA", edtAutoTextoEmailCampanhaVenda, btnAutoTextoEmailCampanhaVenda);
+  codigoComNome(tabCampanhaVenda, "Auto Texto E-mail", "edtAutoTextoEmailCampanhaVenda", "ID_AUTO_TEXTO_EMAIL_CAMPANHA",
+         "btnAutoTextoEmailCampanhaVenda", "NOME_AUTO_TEXTO_EMAIL_CAMPANHA", ds, edtAutoTextoEmailCampanhaVenda, btnAutoTextoEmailCampanhaVenda);
   fecha(tabCampanhaVenda);
 
   // Horário Digitação.
@@ -102,8 +74,8 @@ void TF_ParametrosVendaDetalhe::montaCampanhaHorarioExpedicao(DataSource* ds) {
   ckbUtilizaNotificacaoLiberacaoPreco =
       caixa(tabFechamentoPedido, QStringLiteral("ckbUtilizaNotificacaoLiberacaoPreco"), QStringLiteral("UTILIZA_NOTIFICACAO_LIB_PRECO"),
             QStringLiteral("Utiliza notificação de Agente de Vendas na Liberação de Preço Pedido"), ds);
-  codigo(tabFechamentoPedido, "Auto Texto E-mail", "edtAutoTextoLiberacaoPreco", "ID_AUTO_TEXTO_LIBERACAO_PRECO", "btnAutoTextoLiberacaoPreco",
-         "DESC_AUTO_TEXTO_LIB_PRECO", edtAutoTextoLiberacaoPreco, btnAutoTextoLiberacaoPreco);
+  codigoComNome(tabFechamentoPedido, "Auto Texto E-mail", "edtAutoTextoLiberacaoPreco", "ID_AUTO_TEXTO_LIBERACAO_PRECO", "btnAutoTextoLiberacaoPreco",
+         "DESC_AUTO_TEXTO_LIB_PRECO", ds, edtAutoTextoLiberacaoPreco, btnAutoTextoLiberacaoPreco);
   {
     QHBoxLayout* l = fila(tabFechamentoPedido);
     QWidget* w = l->parentWidget();

@@ -20,19 +20,6 @@ using zorda::data::DataSet;
 using zorda::data::DataSetState;
 using zorda::data::DataSource;
 
-namespace {
-
-QHBoxLayout* fila(QWidget* pai) {
-  auto* w = new QWidget(pai);
-  auto* l = new QHBoxLayout(w);
-  l->setContentsMargins(0, 0, 0, 0);
-  if (pai->layout())
-    pai->layout()->addWidget(w);
-  return l;
-}
-
-}  // namespace
-
 void TF_ParametrosVendaDetalhe::montaDataEntrega(DataSource* ds) {
   QWidget* pai = tabDataEntrega;
   {

@@ -21,15 +21,7 @@ using zorda::data::DataSource;
 
 namespace {
 
-QHBoxLayout* fila(QWidget* pai) {
-  auto* w = new QWidget(pai);
-  auto* l = new QHBoxLayout(w);
-  l->setContentsMargins(0, 0, 0, 0);
-  if (pai->layout())
-    pai->layout()->addWidget(w);
-  return l;
-}
-
+// Adds a control to its container's layout.
 void poe(QWidget* w) {
   if (QWidget* pai = w->parentWidget(); pai && pai->layout())
     pai->layout()->addWidget(w);
@@ -38,6 +30,31 @@ void poe(QWidget* w) {
 }  // namespace
 
 // ------------------------------------------------------------------ factories
+
+QHBoxLayout* TF_ParametrosVendaDetalhe::fila(QWidget* pai) {
+  auto* w = new QWidget(pai);
+  auto* l = new QHBoxLayout(w);
+  l->setContentsMargins(0, 0, 0, 0);
+  if (pai->layout())
+    pai->layout()->addWidget(w);
+  return l;
+}
+
+void TF_ParametrosVendaDetalhe::fecha(QWidget* pai) {
+  if (auto* l = dynamic_cast<QVBoxLayout*>(pai->layout()))
+    l->addStretch(1);
+}
+
+void TF_ParametrosVendaDetalhe::codigoComNome(QWidget* pai, const char* rotulo, const char* nomeEdit, const char* coluna, const char* nomeBotao,
+                                              const char* descricao, DataSource* ds, TDBEdit*& edit, TSpeedButton*& b) {
+  QHBoxLayout* l = fila(pai);
+  QWidget* w = l->parentWidget();
+  l->addWidget(new TLabel(this, w, QString(), QString::fromUtf8(rotulo)));
+  edit = edita(w, QLatin1String(nomeEdit), QLatin1String(coluna), ds);
+  b = botao(w, QLatin1String(nomeBotao));
+  nome(w, QLatin1String(descricao), ds);
+  l->addStretch(1);
+}
 
 TDBCheckBox* TF_ParametrosVendaDetalhe::caixa(QWidget* pai, const QString& nome, const QString& coluna, const QString& titulo,
                                               DataSource* ds) {
@@ -187,22 +204,11 @@ void TF_ParametrosVendaDetalhe::montaAbaGerais(DataSource* ds) {
     l->addWidget(new QLabel(QStringLiteral("%")));
     l->addStretch(1);
   }
-  // A code edit with its caption, lookup button and name.
-  auto codigo = [&](QWidget* pai, const char* rotulo, const char* nomeEdit, const char* coluna, const char* nomeBotao,
-                    const char* descricao, TDBEdit*& edit, TSpeedButton*& b) {
-    QHBoxLayout* l = fila(pai);
-    QWidget* w = l->parentWidget();
-    l->addWidget(new TLabel(this, w, QString(), QString::fromUtf8(rotulo)));
-    edit = edita(w, QLatin1String(nomeEdit), QLatin1String(coluna), ds);
-    b = botao(w, QLatin1String(nomeBotao));
-    nome(w, QLatin1String(descricao), ds);
-    l->addStretch(1);
-  };
-  codigo(TabSheet2, "Transportadora", "DBEdit5", "SEQUENCIAL_TRANSPORTADORA", "SpeedButton1", "RAZAO_SOCIAL_TRANSPORTADORA", DBEdit5,
+  codigoComNome(TabSheet2, "Transportadora", "DBEdit5", "SEQUENCIAL_TRANSPORTADORA", "SpeedButton1", "RAZAO_SOCIAL_TRANSPORTADORA", ds, DBEdit5,
          SpeedButton1);
-  codigo(TabSheet2, "Almoxarifado Padrão Venda", "DBEdit9", "ALMOXARIFADO_PADRAO", "b_almoxarifado", "DESCRICAO_ALMOXARIFADO", DBEdit9,
+  codigoComNome(TabSheet2, "Almoxarifado Padrão Venda", "DBEdit9", "ALMOXARIFADO_PADRAO", "b_almoxarifado", "DESCRICAO_ALMOXARIFADO", ds, DBEdit9,
          b_almoxarifado);
-  codigo(TabSheet2, "Tabela de Preço do Estoque", "DBEdit46", "NUMERO_TABELA", "SpeedButton24", "DESC_TABELA_PRECO", DBEdit46,
+  codigoComNome(TabSheet2, "Tabela de Preço do Estoque", "DBEdit46", "NUMERO_TABELA", "SpeedButton24", "DESC_TABELA_PRECO", ds, DBEdit46,
          SpeedButton24);
   DBRG_AlteraComissao = grupo(TabSheet2, QStringLiteral("DBRG_AlteraComissao"), QStringLiteral("ALTERA_COMISSAO_ITEM_PEDIDO"),
                               QStringLiteral("Alteração da comissão no item do Pedido"), {QStringLiteral("Sim"), QStringLiteral("Não")},
@@ -244,11 +250,11 @@ void TF_ParametrosVendaDetalhe::montaAbaGerais(DataSource* ds) {
   TBS_PreCad = new TTabSheet(this, PGC_Bottom, QStringLiteral("TBS_PreCad"), QStringLiteral("Pré-Cadastro de Cliente"));
   TBS_Permissoes = new TTabSheet(this, PGC_Bottom, QStringLiteral("TBS_Permissoes"), QStringLiteral("Permissões"));
   new QVBoxLayout(TBS_Transferencia);
-  codigo(TBS_Transferencia, "Categoria Saída", "DBEdit57", "CATEGORIA_TRANSFERENCIA", "SpeedButton27", "DESC_CATEGORIA_TRANSF", DBEdit57,
+  codigoComNome(TBS_Transferencia, "Categoria Saída", "DBEdit57", "CATEGORIA_TRANSFERENCIA", "SpeedButton27", "DESC_CATEGORIA_TRANSF", ds, DBEdit57,
          SpeedButton27);
-  codigo(TBS_Transferencia, "Categoria Entrada", "DBEdit10", "CATEGORIA_ENTRADA", "b_CategoriaEntrada", "DESCRICAO_CATEGORIA_ENTRADA",
+  codigoComNome(TBS_Transferencia, "Categoria Entrada", "DBEdit10", "CATEGORIA_ENTRADA", "b_CategoriaEntrada", "DESCRICAO_CATEGORIA_ENTRADA", ds,
          DBEdit10, b_CategoriaEntrada);
-  codigo(TBS_Transferencia, "Transportadora ", "DBEdit16", "TRANSPORTADORA_TRANSFERENCIA", "SpeedButton11", "DESC_TRANSPORTADORA_TRANSF",
+  codigoComNome(TBS_Transferencia, "Transportadora ", "DBEdit16", "TRANSPORTADORA_TRANSFERENCIA", "SpeedButton11", "DESC_TRANSPORTADORA_TRANSF", ds,
          DBEdit16, SpeedButton11);
   static_cast<QVBoxLayout*>(TBS_Transferencia->layout())->addStretch(1);
   new QVBoxLayout(TBS_PreCad);

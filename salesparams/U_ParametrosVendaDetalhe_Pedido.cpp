@@ -19,24 +19,6 @@ using zorda::data::DataSet;
 using zorda::data::DataSetState;
 using zorda::data::DataSource;
 
-namespace {
-
-QHBoxLayout* fila(QWidget* pai) {
-  auto* w = new QWidget(pai);
-  auto* l = new QHBoxLayout(w);
-  l->setContentsMargins(0, 0, 0, 0);
-  if (pai->layout())
-    pai->layout()->addWidget(w);
-  return l;
-}
-
-void fecha(QWidget* w) {
-  if (auto* l = dynamic_cast<QVBoxLayout*>(w->layout()))
-    l->addStretch(1);
-}
-
-}  // namespace
-
 void TF_ParametrosVendaDetalhe::montaAbaPedido(DataSource* ds) {
   auto* aba = new QVBoxLayout(TabSheet7);
   Panel5 = new TPanel(this, TabSheet7, QStringLiteral("Panel5"));

@@ -22,7 +22,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStringList>
-#include <QTabBar>
 #include <QTabWidget>
 #include <QTextEdit>
 #include <QTimer>
@@ -368,26 +367,6 @@ class ZORDA_UI_EXPORT TPageControl : public TWidgetControl<QTabWidget> {
   bool inCode_ = false;
   bool vetoNext_ = false;
   int lastIndex_ = -1;
-};
-
-// A row of tabs without pages: the screen shows what the chosen tab stands for.
-class ZORDA_UI_EXPORT TTabControl : public TWidgetControl<QTabBar> {
- public:
-  TTabControl(TComponent* owner, QWidget* parent, const QString& name);
-  const char* className() const override { return "TTabControl"; }
-  QStringList Tabs() const;
-  void clearTabs();
-  // Inserts at the position (appended when it is past the end).
-  void insertTab(int index, const QString& caption);
-  int TabIndex() const { return currentIndex(); }
-  // Selects a tab from code: OnChange does not run.
-  void setTabIndex(int index);
-  // Chooses a tab as the user does: OnChange runs.
-  void chooseTab(int index);
-  TNotifyEvent OnChange;
-
- private:
-  bool inCode_ = false;
 };
 
 class ZORDA_UI_EXPORT TImage : public TWidgetControl<QLabel> {

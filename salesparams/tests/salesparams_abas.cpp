@@ -235,6 +235,104 @@ TEST_F(Abas, GeneralTabCodeFieldsFillTheirNamesAndRefuseAsEachSays) {
   EXPECT_EQ(script.verify(), QString());
 }
 
+TEST_F(Abas, OrderTabCodeFieldsAndThePriceReleaseTemplate) {
+  // The notification shows on while the row has a template.
+  empresaValida(1, {QStringLiteral("BUSCA_ESPECIE_COBRANCA_VENDA=1"), QStringLiteral("ID_AUTO_TEXTO_LIBERACAO_PRECO=71")});
+  exec(QStringLiteral("INSERT INTO ZORDA_FIN.ESPECIE_COBRANCA (ID_ESPECIE_COBRANCA, DESCRICAO) VALUES (3, 'Boleto')"));
+  exec(QStringLiteral("INSERT INTO ZORDA_FIN.INDICE (CODIGO_INDICE, DESCRICAO) VALUES (2, 'Dólar')"));
+  exec(QStringLiteral("INSERT INTO ZORDA_MAT.INTEGRACAO_API (ID_INTEGRACAO_API, NOME) VALUES (4, 'SMS Gateway')"));
+  exec(QStringLiteral("INSERT INTO ZORDA.PROCESSO_NOTIFICACAO (ID_PROCESSO_NOTIFICACAO, DESCRICAO) VALUES (7, 'Campanhas')"));
+  exec(QStringLiteral("INSERT INTO ZORDA.PROCESSO_NOTIFICACAO (ID_PROCESSO_NOTIFICACAO, DESCRICAO) VALUES (5, 'Fechamento de frete')"));
+  exec(QStringLiteral("INSERT INTO ZORDA.AUTO_TEXTO (ID_AUTO_TEXTO, NOME, ID_PROCESSO_NOTIFICACAO) VALUES (70, 'Campanha de verão', 7)"));
+  exec(QStringLiteral("INSERT INTO ZORDA.AUTO_TEXTO (ID_AUTO_TEXTO, NOME, ID_PROCESSO_NOTIFICACAO) VALUES (71, 'Frete fechado', 5)"));
+  abre();
+  ScriptedMessages script;
+  altera(1, script, [&](TF_ParametrosVendaDetalhe& e) {
+    EXPECT_TRUE(e.edt_EspecieCobranca->isEnabled());
+    EXPECT_TRUE(e.ckbUtilizaNotificacaoLiberacaoPreco->isChecked());
+    EXPECT_TRUE(e.btnAutoTextoLiberacaoPreco->isEnabled());
+    struct Caso {
+      TDBEdit* edit;
+      const char* codigo;
+      const char* descricao;
+      const char* mensagem;  // a warning, code and name cleared, the exit stopped
+      const char* esperado;
+    };
+    const Caso casos[] = {
+        {e.edt_EspecieCobranca, "3", "DESC_ESPECIE_COBRANCA_PADRAO", nullptr, "3|Boleto"},
+        {e.edt_EspecieCobranca, "9", "DESC_ESPECIE_COBRANCA_PADRAO", nullptr, "9|"},
+        {e.DBEdit20, "2", "DESCRICAO_INDICE_TAXA_CUSTO", nullptr, "2|Dólar"},
+        {e.edtAPIIntegracaoSMS, "4", "NOME_API_INTEGRACAO_SMS", nullptr, "4|SMS Gateway"},
+        {e.edtAPIIntegracaoSMS, "99", "NOME_API_INTEGRACAO_SMS", "API SMS não localizada. Por favor verifique.", "|"},
+        {e.edtAPIIntegracaoLinkCurto, "98", "NOME_API_INTEGRACAO_LINK_CURTO", "API Encurtador de Link não localizada. Por favor verifique.", "|"},
+        {e.edtAutoTextoSMS, "70", "NOME_AUTO_TEXTO_SMS", nullptr, "70|Campanha de verão"},
+        {e.edtAutoTextoEmailCampanhaVenda, "71", "NOME_AUTO_TEXTO_EMAIL_CAMPANHA", "Auto Texto não localizado. Por favor verifique.", "|"},
+        {e.edtAutoTextoLiberacaoPreco, "70", "DESC_AUTO_TEXTO_LIB_PRECO", nullptr, "70|Campanha de verão"},
+    };
+    for (const Caso& c : casos) {
+      c.edit->setFocus();
+      c.edit->setText(QLatin1String(c.codigo));
+      if (c.mensagem)
+        script.expectMessage(TMsgDlgType::mtWarning, QString::fromUtf8(c.mensagem));
+      sai(c.edit);
+      const QString codigo = campo(c.edit->DataField().toLatin1().constData()).asString();
+      EXPECT_EQ(codigo + u'|' + campo(c.descricao).asString(), QString::fromUtf8(c.esperado)) << c.edit->Name().toStdString() << " " << c.codigo;
+    }
+    // The templates offered are those of process 7.
+    QStringList vistas;
+    pesquisa(script, &vistas, QString());
+    clica(e.btnAutoTextoSMS);
+    EXPECT_EQ(vistas, QStringList{QStringLiteral("70")});
+    // Switching the price-release notification off clears its template; on again leaves it empty.
+    clica(e.ckbUtilizaNotificacaoLiberacaoPreco);
+    EXPECT_EQ(valor("ID_AUTO_TEXTO_LIBERACAO_PRECO") + u'|' + valor("DESC_AUTO_TEXTO_LIB_PRECO"), QStringLiteral("<null>|<null>"));
+    EXPECT_FALSE(e.btnAutoTextoLiberacaoPreco->isEnabled());
+    EXPECT_TRUE(e.edtAutoTextoLiberacaoPreco->isReadOnly());
+    clica(e.ckbUtilizaNotificacaoLiberacaoPreco);
+    EXPECT_TRUE(e.btnAutoTextoLiberacaoPreco->isEnabled());
+    EXPECT_EQ(valor("ID_AUTO_TEXTO_LIBERACAO_PRECO"), QStringLiteral("<null>"));
+    // The collection kind follows its check box.
+    clica(e.chkEspecieCobranca);
+    EXPECT_FALSE(e.edt_EspecieCobranca->isEnabled());
+    EXPECT_FALSE(e.B_EspecieCobranca->isEnabled());
+    q().cancel();
+    clica(e.B_Sair);
+  });
+  EXPECT_EQ(script.verify(), QString());
+}
+
+TEST_F(Abas, DemoCompanyOneShowsItsTabsAndLists) {
+  path = dir.filePath(QStringLiteral("demo.db"));
+  zorda::database::createDatabaseFromTemplate(path, true);
+  conecta(QStringLiteral("1"));
+  form = zorda::ui::create<TF_ParametrosVenda>(&app);
+  F_ParametrosVenda = form;
+  form->Show();
+  ScriptedMessages script;
+  altera(1, script, [&](TF_ParametrosVendaDetalhe& e) {
+    EXPECT_EQ(e.tabControlDataEntrega->Tabs(), (QStringList{QStringLiteral("Geral"), QStringLiteral("Baixada Cuiabana")}));
+    EXPECT_FALSE(e.rdgTipoValidacaoData->isEnabled());
+    EXPECT_EQ(e.cxGridDataEntregaPedido->rowCount(), 7);
+    EXPECT_EQ(linhasDaGrade(e.CXG_RemocaoPedido, "USUARIO"), QStringList{QStringLiteral("GILDA")});
+    EXPECT_EQ(linhasDaGrade(e.CXG_CancelamentoRomaneio, "USUARIO"), QStringList{QStringLiteral("HORACIO")});
+    EXPECT_EQ(linhasDaGrade(e.cxGridUsuarioDataEntrega, "USUARIO"), QStringList{QStringLiteral("FATURISTA")});
+    EXPECT_EQ(linhasDaGrade(e.cxgExcecoes, "DESC_HORARIO_INICIAL"), QStringList{QStringLiteral("05:00")});
+    EXPECT_EQ(linhasDaGrade(e.cxGRD_UsuarioFormaExpedicao, "USUARIO"), QStringList{QStringLiteral("GILDA")});
+    EXPECT_EQ(linhasDaGrade(e.cxGridExcecaoPorAgenteVendas, "DIAS_CANCELAMENTO"), QStringList{QStringLiteral("20")});
+    EXPECT_EQ(linhasDaGrade(e.gridCategoriasHabilitadas, "CATEGORIA"), QStringList{QStringLiteral("9001")});
+    EXPECT_EQ(e.cxdbedtHoraInicial->text(), QStringLiteral("07:00"));
+    EXPECT_EQ(e.edtHorarioCancelamentoPedido->text(), QStringLiteral("06:00"));
+    EXPECT_TRUE(e.DBCheckBoxEstoqueNegativo->isEnabled());
+    // The two tables numbered 10 are listed when the filter by company is switched on.
+    script.expectMessage(QStringLiteral("As Tabelas à seguir estão com número idênticos:\r-> 10 - Tabela varejo\r-> 10 - Tabela varejo (cópia "
+                                        "antiga)\r\rVocê não pode ter \"Tabelas de Preço\" com mesmo número na mesma Empresa marcando a opção "
+                                        "\"Filtrar Tabela de Preço por Empresa\"."));
+    clica(e.chkTabelaPrecoDescentralizada);
+    clica(e.B_Sair);
+  });
+  EXPECT_EQ(script.verify(), QString());
+}
+
 TEST_F(Abas, PermissionUsersAreWrittenAtOnceAndTheLookupLeavesOutThoseGranted) {
   empresaValida(1);
   exec(QStringLiteral("INSERT INTO ZORDA_VEN.PERMISSAO_REMOVER_PEDIDO_ROM VALUES (1001, 1, 'ANA')"));
