@@ -286,36 +286,24 @@ void TF_ParametrosVendaDetalhe::montaAbaGerais(DataSource* ds) {
         "B_ExcluiUserCancelRomaneio", DS_CancelamentoRomaneio, GBX_CancelRomaneio, CXG_CancelamentoRomaneio, B_AddUserCancelRomaneio,
         B_ExcluiUserCancelRomaneio);
 
-  // The code fields.
-  {
-    TCampoCodigoXE& c = declaraCampo(DBEdit5, SpeedButton1, QStringLiteral("RAZAO_SOCIAL_TRANSPORTADORA"), sql::kTransportadoras, 2, 1);
+  // The code fields. A carrier is named from its row; a found one must have an active entity.
+  auto transportadora = [&](TDBEdit* edit, TSpeedButton* b, const char* descricao, const QString& consulta, const QString& inativa) {
+    TCampoCodigoXE& c = declaraCampo(edit, b, QLatin1String(descricao), consulta, 2, 1);
     c.Tabela = QStringLiteral("ZORDA_VEN.transportadora");
     c.ColunaDescricao = QStringLiteral("Razao_social");
     c.ColunaChave = QStringLiteral("Sequencial_Transportadora");
-    c.Verifica = [](const QVariant& codigo) {
+    c.Verifica = [inativa](const QVariant& codigo) {
       const QVariant entidade = RetornaValor(QStringLiteral("ZORDA_VEN.transportadora"), QStringLiteral("id_entidade"),
                                              QStringLiteral("Sequencial_Transportadora"), QString(), codigo);
-      return EntidadeAtiva(entidade.toDouble()) == 0
-                 ? QStringLiteral("Atenção! Essa Transportadora (Guia Parametros Gerais) encontra-se inativada no Sistema. Verificar o "
-                                  "Cadastro de Entidades! ")
-                 : QString();
+      return EntidadeAtiva(entidade.toDouble()) == 0 ? inativa : QString();
     };
-  }
-  {
-    TCampoCodigoXE& c =
-        declaraCampo(DBEdit16, SpeedButton11, QStringLiteral("DESC_TRANSPORTADORA_TRANSF"), sql::kTransportadorasTransferencia, 2, 1);
-    c.Tabela = QStringLiteral("ZORDA_VEN.transportadora");
-    c.ColunaDescricao = QStringLiteral("Razao_social");
-    c.ColunaChave = QStringLiteral("Sequencial_Transportadora");
-    c.Verifica = [](const QVariant& codigo) {
-      const QVariant entidade = RetornaValor(QStringLiteral("ZORDA_VEN.transportadora"), QStringLiteral("id_entidade"),
-                                             QStringLiteral("Sequencial_Transportadora"), QString(), codigo);
-      return EntidadeAtiva(entidade.toDouble()) == 0
-                 ? QStringLiteral("Atenção! Essa Transportadora (Guia Parametros Gerais / Transferencia) encontra-se inativada no Sistema. "
-                                  "Verificar o Cadastro de Entidades! ")
-                 : QString();
-    };
-  }
+  };
+  transportadora(DBEdit5, SpeedButton1, "RAZAO_SOCIAL_TRANSPORTADORA", sql::kTransportadoras,
+                 QStringLiteral("Atenção! Essa Transportadora (Guia Parametros Gerais) encontra-se inativada no Sistema. Verificar o Cadastro "
+                                "de Entidades! "));
+  transportadora(DBEdit16, SpeedButton11, "DESC_TRANSPORTADORA_TRANSF", sql::kTransportadorasTransferencia,
+                 QStringLiteral("Atenção! Essa Transportadora (Guia Parametros Gerais / Transferencia) encontra-se inativada no Sistema. "
+                                "Verificar o Cadastro de Entidades! "));
   {
     TCampoCodigoXE& c = declaraCampo(DBEdit9, b_almoxarifado, QStringLiteral("DESCRICAO_ALMOXARIFADO"), QString(), 2, 1);
     c.SqlDaLinha = [this] { return sql::almoxarifados(empresaTexto()); };

@@ -235,6 +235,29 @@ TEST_F(Abas, GeneralTabCodeFieldsFillTheirNamesAndRefuseAsEachSays) {
   EXPECT_EQ(script.verify(), QString());
 }
 
+TEST_F(Abas, SaveStepOfTheTransferCategoryFocusesItsEdit) {
+  empresaValida(1);
+  exec(QStringLiteral("INSERT INTO ZORDA_VEN.CATEGORIA_PEDIDO (SEQUENCIAL_CATEGORIA_PEDIDO, DESCRICAO, OPERACAO, ATIVA) VALUES (31, 'Transf. antiga', 'R', 0)"));
+  abre();
+  ScriptedMessages script;
+  altera(1, script, [&](TF_ParametrosVendaDetalhe& e) {
+    // A typed inactive category stays in the column without a name; the save refuses it on its edit.
+    e.DBEdit57->setFocus();
+    e.DBEdit57->setText(QStringLiteral("31"));
+    sai(e.DBEdit57);
+    EXPECT_EQ(valor("CATEGORIA_TRANSFERENCIA") + u'|' + valor("DESC_CATEGORIA_TRANSF"), QStringLiteral("31|<null>"));
+    e.DBEdit4->setFocus();
+    script.expectMessage(QStringLiteral("Atenção! Esta categoria está desativada!"));
+    clica(e.B_Grava);
+    EXPECT_EQ(e.PageControl1->ActivePage(), e.TabSheet2);
+    EXPECT_EQ(e.PGC_Bottom->ActivePage(), e.TBS_Transferencia);
+    EXPECT_EQ(e.ActiveControl(), e.DBEdit57);
+    q().cancel();
+    clica(e.B_Sair);
+  });
+  EXPECT_EQ(script.verify(), QString());
+}
+
 TEST_F(Abas, OrderTabCodeFieldsAndThePriceReleaseTemplate) {
   // The notification shows on while the row has a template.
   empresaValida(1, {QStringLiteral("BUSCA_ESPECIE_COBRANCA_VENDA=1"), QStringLiteral("ID_AUTO_TEXTO_LIBERACAO_PRECO=71")});
@@ -554,20 +577,17 @@ TEST_F(Abas, DeliveryDateRulesSwitchedOnEditedAndExceptedByRegion) {
     ASSERT_EQ(e.cxGridDataEntregaPedido->rowCount(), 7);
     EXPECT_EQ(e.cxGridDataEntregaPedido->rowText(0, 0), QStringLiteral("Domingo"));
     EXPECT_EQ(e.cxGridDataEntregaPedido->rowText(6, 1), QStringLiteral("11:00"));
-    // "Até" 14:30 and 2 days on Monday.
+    // "Até" 14:30 and 2 days typed on Monday's row: each cell posts the row at once.
     zorda::data::Query& horas = e.Q_TabelaHorariosDataEntrega;
-    horas.locate(QStringLiteral("DIA_SEMANA"), 2);
-    horas.edit();
-    horas.fieldByName(QStringLiteral("DESC_ATE_HORARIO")).setAsString(QStringLiteral("14:30"));
-    horas.fieldByName(QStringLiteral("ATE_NUMERO_DIAS")).setAsInteger(2);
-    horas.post();
+    EXPECT_TRUE(e.cxGridDataEntregaPedido->setCellText(1, 1, QStringLiteral("14:30")));
+    EXPECT_TRUE(e.cxGridDataEntregaPedido->setCellText(1, 2, QStringLiteral("2")));
     EXPECT_EQ(lista(semana + QStringLiteral("AND DIA_SEMANA = 2")), QStringLiteral("2|870|2|870|3|-"));
-    // An hour out of range is refused.
-    horas.edit();
-    horas.fieldByName(QStringLiteral("DESC_ATE_HORARIO")).setAsString(QStringLiteral("24:00"));
+    EXPECT_EQ(e.cxGridDataEntregaPedido->rowText(1, 3), QStringLiteral("14:30"));
+    // An hour out of range is refused and stays in the cell.
     script.expectMessage(TMsgDlgType::mtError, QStringLiteral("Atenção! Hora Inválida. Por favor verifique."));
-    dispatchEvent(e.cxGridDataEntregaPedido, [&] { horas.post(); });
+    dispatchEvent(e.cxGridDataEntregaPedido, [&] { e.cxGridDataEntregaPedido->setCellText(1, 1, QStringLiteral("24:00")); });
     EXPECT_EQ(horas.state(), DataSetState::Edit);
+    EXPECT_EQ(horas.fieldByName(QStringLiteral("DESC_ATE_HORARIO")).asString(), QStringLiteral("24:00"));
     horas.cancel();
     // A region exception (its add saves the row first) copies the general week and shows its tab;
     // the kind is then fixed.
