@@ -88,7 +88,8 @@ void TCampoCodigoXE::EditExit() {
   const QVariant descricao = Descricao ? Descricao(valor) : RetornaValor(Tabela, ColunaDescricao, ColunaChave, Condicao, valor);
   auto recusa = [&](const QString& texto) {
     ui::MessageDlg(texto, TipoMensagem, ui::TMsgDlgBtn::mbOK);
-    escreve("c", QVariant());
+    if (LimpaCodigoRecusado)
+      escreve("c", QVariant());
     if (!CampoDescricao.isEmpty())
       escreve("d", QVariant());
     if (Edit && Edit->isEnabled() && Edit->isVisible())

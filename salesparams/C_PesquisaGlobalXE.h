@@ -58,9 +58,11 @@ struct ZORDA_SALESPARAMS_EXPORT TCampoCodigoXE {
   QString Tabela, ColunaDescricao, ColunaChave, Condicao;
   std::function<QVariant(const QVariant& codigo)> Descricao;
   // Empty: an unknown code keeps its code with an empty description. Otherwise the message (of that
-  // kind) is shown, code and description are cleared and the focus stays in the edit.
+  // kind) is shown, the description is cleared (the code too, unless LimpaCodigoRecusado is off)
+  // and the focus stays in the edit.
   QString Mensagem;
   zorda::ui::TMsgDlgType TipoMensagem = zorda::ui::TMsgDlgType::mtWarning;
+  bool LimpaCodigoRecusado = true;
   bool LimpaCodigoVazio = false;
   // A further check of a found code: an empty answer passes, a text is shown as the refusal (an
   // error box); the code and its description stay, the focus goes back to the edit and the exit stops.

@@ -110,7 +110,7 @@ void TF_ParametrosVendaDetalhe::montaCampanhaHorarioExpedicao(DataSource* ds) {
   cxGRD_UsuarioFormaExpedicao->setDataSource(&DS_UsuarioFormaExpedicao);
   usuarios->addWidget(cxGRD_UsuarioFormaExpedicao, 1);
 
-  // The code fields: an unknown code is refused with its message.
+  // The code fields: an unknown code is refused with its message; the code stays for correction.
   struct Campo {
     TDBEdit* edit;
     TSpeedButton* botao;
@@ -138,6 +138,7 @@ void TF_ParametrosVendaDetalhe::montaCampanhaHorarioExpedicao(DataSource* ds) {
     campo.ColunaChave = QLatin1String(c.chave);
     campo.Condicao = QLatin1String(c.condicao);
     campo.Mensagem = QString::fromUtf8(c.mensagem);
+    campo.LimpaCodigoRecusado = false;
   }
   // Each button acts only while it is enabled.
   for (TCampoCodigoXE* c : {CampoCodigo(QStringLiteral("ID_API_INTEGRACAO_SMS")), CampoCodigo(QStringLiteral("ID_API_INTEGRACAO_LINK_CURTO")),

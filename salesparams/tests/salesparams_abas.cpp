@@ -278,7 +278,7 @@ TEST_F(Abas, OrderTabCodeFieldsAndThePriceReleaseTemplate) {
       TDBEdit* edit;
       const char* codigo;
       const char* descricao;
-      const char* mensagem;  // a warning, code and name cleared, the exit stopped
+      const char* mensagem;  // a warning, the name cleared, the code kept, the focus kept in the edit
       const char* esperado;
     };
     const Caso casos[] = {
@@ -286,10 +286,10 @@ TEST_F(Abas, OrderTabCodeFieldsAndThePriceReleaseTemplate) {
         {e.edt_EspecieCobranca, "9", "DESC_ESPECIE_COBRANCA_PADRAO", nullptr, "9|"},
         {e.DBEdit20, "2", "DESCRICAO_INDICE_TAXA_CUSTO", nullptr, "2|Dólar"},
         {e.edtAPIIntegracaoSMS, "4", "NOME_API_INTEGRACAO_SMS", nullptr, "4|SMS Gateway"},
-        {e.edtAPIIntegracaoSMS, "99", "NOME_API_INTEGRACAO_SMS", "API SMS não localizada. Por favor verifique.", "|"},
-        {e.edtAPIIntegracaoLinkCurto, "98", "NOME_API_INTEGRACAO_LINK_CURTO", "API Encurtador de Link não localizada. Por favor verifique.", "|"},
+        {e.edtAPIIntegracaoSMS, "99", "NOME_API_INTEGRACAO_SMS", "API SMS não localizada. Por favor verifique.", "99|"},
+        {e.edtAPIIntegracaoLinkCurto, "98", "NOME_API_INTEGRACAO_LINK_CURTO", "API Encurtador de Link não localizada. Por favor verifique.", "98|"},
         {e.edtAutoTextoSMS, "70", "NOME_AUTO_TEXTO_SMS", nullptr, "70|Campanha de verão"},
-        {e.edtAutoTextoEmailCampanhaVenda, "71", "NOME_AUTO_TEXTO_EMAIL_CAMPANHA", "Auto Texto não localizado. Por favor verifique.", "|"},
+        {e.edtAutoTextoEmailCampanhaVenda, "71", "NOME_AUTO_TEXTO_EMAIL_CAMPANHA", "Auto Texto não localizado. Por favor verifique.", "71|"},
         {e.edtAutoTextoLiberacaoPreco, "70", "DESC_AUTO_TEXTO_LIB_PRECO", nullptr, "70|Campanha de verão"},
     };
     for (const Caso& c : casos) {
@@ -300,6 +300,9 @@ TEST_F(Abas, OrderTabCodeFieldsAndThePriceReleaseTemplate) {
       sai(c.edit);
       const QString codigo = campo(c.edit->DataField().toLatin1().constData()).asString();
       EXPECT_EQ(codigo + u'|' + campo(c.descricao).asString(), QString::fromUtf8(c.esperado)) << c.edit->Name().toStdString() << " " << c.codigo;
+      if (c.mensagem) {
+        EXPECT_EQ(e.ActiveControl(), c.edit) << c.edit->Name().toStdString();
+      }
     }
     // The templates offered are those of process 7.
     QStringList vistas;
