@@ -54,7 +54,7 @@ void TCampoCodigoXE::Liga() {
 void TCampoCodigoXE::BotaoClick() {
   if (Edit && Edit->isEnabled() && Edit->isVisible())
     Edit->setFocus();
-  const QVariant escolhido = F_PesquisaGlobalXE->Open(Sql, ResultField, DefaultField, DefaultOperator, pgWordSearch, QString());
+  const QVariant escolhido = F_PesquisaGlobalXE->Open(SqlDaLinha ? SqlDaLinha() : Sql, ResultField, DefaultField, DefaultOperator, pgWordSearch, QString());
   if (escolhido.isNull() || !escolhido.isValid())
     return;
   if (DataSet->state() != zorda::data::DataSetState::Edit && DataSet->state() != zorda::data::DataSetState::Insert)
@@ -88,7 +88,8 @@ void TCampoCodigoXE::EditExit() {
   const QVariant descricao = Descricao ? Descricao(valor) : RetornaValor(Tabela, ColunaDescricao, ColunaChave, Condicao, valor);
   auto recusa = [&](const QString& texto) {
     ui::MessageDlg(texto, TipoMensagem, ui::TMsgDlgBtn::mbOK);
-    escreve("c", QVariant());
+    if (LimpaCodigoRecusado)
+      escreve("c", QVariant());
     if (!CampoDescricao.isEmpty())
       escreve("d", QVariant());
     if (Edit && Edit->isEnabled() && Edit->isVisible())
@@ -106,8 +107,12 @@ void TCampoCodigoXE::EditExit() {
     escreve("d", descricao);
   if (Verifica) {
     const QString falha = Verifica(valor);
-    if (!falha.isEmpty())
-      recusa(falha);
+    if (!falha.isEmpty()) {
+      ui::MessageDlg(falha, ui::TMsgDlgType::mtError, ui::TMsgDlgBtn::mbOK);
+      if (Edit && Edit->isEnabled() && Edit->isVisible())
+        Edit->setFocus();
+      zorda::data::abortSilently();
+    }
   }
 }
 

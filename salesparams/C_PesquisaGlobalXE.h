@@ -49,6 +49,8 @@ struct ZORDA_SALESPARAMS_EXPORT TCampoCodigoXE {
   zorda::ui::TSpeedButton* Botao = nullptr;
   // The lookup: first two columns aliased "Código" and "Descrição" (or "Nome").
   QString Sql;
+  // A lookup whose text depends on the row (its company, say): built at each click instead of Sql.
+  std::function<QString()> SqlDaLinha;
   int ResultField = 1;
   int DefaultField = 2;
   int DefaultOperator = 1;
@@ -56,11 +58,14 @@ struct ZORDA_SALESPARAMS_EXPORT TCampoCodigoXE {
   QString Tabela, ColunaDescricao, ColunaChave, Condicao;
   std::function<QVariant(const QVariant& codigo)> Descricao;
   // Empty: an unknown code keeps its code with an empty description. Otherwise the message (of that
-  // kind) is shown, code and description are cleared and the focus stays in the edit.
+  // kind) is shown, the description is cleared (the code too, unless LimpaCodigoRecusado is off)
+  // and the focus stays in the edit.
   QString Mensagem;
   zorda::ui::TMsgDlgType TipoMensagem = zorda::ui::TMsgDlgType::mtWarning;
+  bool LimpaCodigoRecusado = true;
   bool LimpaCodigoVazio = false;
-  // A further check of a found code: an empty answer passes, a text is shown as the refusal.
+  // A further check of a found code: an empty answer passes, a text is shown as the refusal (an
+  // error box); the code and its description stay, the focus goes back to the edit and the exit stops.
   std::function<QString(const QVariant& codigo)> Verifica;
 
   // Binds the button's click, F3 in the edit and the edit's exit.

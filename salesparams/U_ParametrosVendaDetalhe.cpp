@@ -8,6 +8,7 @@
 #include "salesparams/U_Global_Library.h"
 #include "salesparams/U_ParametrosVenda.h"
 #include "salesparams/U_ParametrosVendaDetalheAgente.h"
+#include "salesparams/U_ParametrosVendaDetalheExcecoesHorario.h"
 #include "salesparams/U_ParametrosVendaDetalhe_sql.h"
 #include "salesparams/U_ZORDA7.h"
 
@@ -75,19 +76,19 @@ TF_ParametrosVendaDetalhe::TF_ParametrosVendaDetalhe(TComponent* owner, const QS
   tabRoteirizacao = aba("tabRoteirizacao", "Integração");
   layout->addWidget(PageControl1, 1);
 
-  auto* gerais = new QGridLayout(TabSheet2);
-  Label4 = new TLabel(this, TabSheet2, QStringLiteral("Label4"), QStringLiteral("Limite Troca"));
-  DBEdit4 = new TDBEdit(this, TabSheet2, QStringLiteral("DBEdit4"));
-  DBEdit4->setDataField(QStringLiteral("PERCENTUAL_LIMITE_TROCA"));
-  gerais->addWidget(Label4, 0, 0);
-  gerais->addWidget(DBEdit4, 0, 1);
-  gerais->setRowStretch(1, 1);
-  gerais->setColumnStretch(2, 1);
+  zorda::data::DataSource* ds = Lista() ? &Lista()->dsMainTable : nullptr;
+  if (ds)
+    DBLookupComboBox1->setDataSource(ds);
+  montaAbaGerais(ds);
+  montaAbaEstoque(ds);
+  montaAbaPedido(ds);
+  montaDataEntrega(ds);
+  montaCampanhaHorarioExpedicao(ds);
+  QObject::connect(PageControl1, &QTabWidget::currentChanged, PageControl1, [this](int) {
+    if (!Destroying() && !PageControl1->Destroying() && PageControl1->ActivePage() == TabSheet7)
+      dispatchEvent(TabSheet7, [this] { TabSheet7Show(TabSheet7); });
+  });
 
-  if (TF_ParametrosVenda* lista = Lista()) {
-    DBLookupComboBox1->setDataSource(&lista->dsMainTable);
-    DBEdit4->setDataSource(&lista->dsMainTable);
-  }
   DBLookupComboBox1->setListSource(&DS_Empresa);
   DBLookupComboBox1->OnCloseUp = bindHandler<TF_ParametrosVendaDetalhe>(this, &TF_ParametrosVendaDetalhe::DBLookupComboBox1CloseUp);
   DBLookupComboBox1->OnExit = DBLookupComboBox1->OnCloseUp;
@@ -119,8 +120,10 @@ TF_ParametrosVendaDetalhe::TF_ParametrosVendaDetalhe(TComponent* owner, const QS
 
 TF_ParametrosVendaDetalhe::~TF_ParametrosVendaDetalhe() {
   destroyComponents();
-  Q_Permissao_Agente.close();
-  Q_Empresa.close();
+  for (zorda::data::Query* q : {&Q_Permissao_Agente, &Q_Empresa, &Q_RemocaoPedido, &Q_CancelamentoRomaneio, &QryCategoriasHabilitadas,
+                                &Q_ExcecaoPorAgenteVendas, &Q_DescricaoAbaDataEntrega, &Q_TabelaHorariosDataEntrega,
+                                &Q_ExcecoesUsuarioDataEntrega, &Q_ExcecoesUsuarioPedidos, &Q_UsuarioFormaExpedicao})
+    q->close();
 }
 
 TF_ParametrosVenda* TF_ParametrosVendaDetalhe::Lista() const {
@@ -138,7 +141,8 @@ bool TF_ParametrosVendaDetalhe::linhaEmEdicao() const {
 
 void TF_ParametrosVendaDetalhe::FormCreate(TComponent* Sender) {
   TCF_DetailGridXE::FormCreate(Sender);
-  // The agent dialog; the certificate, DANFE history and supplier-by-state dialogs join with their tabs.
+  // In this order: the agent dialog, then the certificate, DANFE history and supplier-by-state
+  // dialogs, which come with their tabs (until then their slots stay empty).
   F_ParametrosVendaDetalheAgente = new TF_ParametrosVendaDetalheAgente(this);
   F_ParametrosVendaDetalheAgente->afterConstruction();
 }
@@ -148,6 +152,12 @@ void TF_ParametrosVendaDetalhe::FormDestroy(TComponent*) {
     TComponent* agente = F_ParametrosVendaDetalheAgente;
     F_ParametrosVendaDetalheAgente = nullptr;
     FreeAndNil(agente);
+  }
+  for (TComponent** dialogo : {&F_ParametrosVendaDetalheCertificadoInspecao, &F_ParametrosVendaDetalheHistoricoDadosAdicionais,
+                               &F_ParametrosVendaDetalheFornecedorUF}) {
+    TComponent* d = *dialogo;
+    *dialogo = nullptr;
+    FreeAndNil(d);
   }
 }
 
@@ -173,62 +183,151 @@ void TF_ParametrosVendaDetalhe::Foca(const QString& controle, TTabSheet* aba) {
 }
 
 void TF_ParametrosVendaDetalhe::FormShow(TComponent* Sender) {
+  exibindo_ = false;
   TF_ParametrosVenda* lista = Lista();
   zorda::data::Query& row = linha();
   const bool inserindo = row.state() == DataSetState::Insert;
-  // 1. The returned-goods observation of the row's company.
-  lista->Q_ObservacaoBloqueioDevolucao.close();
-  lista->Q_ObservacaoBloqueioDevolucao.open();
-  // 7. A new row starts on the selector, preset to the connection's company; an existing row keeps
-  // its company.
-  PageControl1->setActivePage(TabSheet2);
-  if (inserindo) {
-    FirstTabField = DBLookupComboBox1;
-    DBLookupComboBox1->setEnabled(true);
-  } else {
-    FirstTabField = DBEdit4;
-    DBLookupComboBox1->setEnabled(false);
+  auto companhia = [&] { return numero(row.fieldByName(QStringLiteral("CODIGO_EMPRESA"))); };
+  // The show sequence: one entry per step, in the order it runs. A step without a routine belongs to
+  // a tab whose screen brings it.
+  using Passo = std::function<void()>;
+  const std::vector<std::pair<int, Passo>> passos = {
+      {1, [&] {
+         lista->Q_ObservacaoBloqueioDevolucao.close();
+         lista->Q_ObservacaoBloqueioDevolucao.open();
+       }},
+      {2, [&] { exibePasso02(); }},
+      {3, nullptr},  // Crédito e Cobrança sub-pages and the user's employee row
+      {4, nullptr},  // the blocking and accumulation check boxes
+      {5, [&] { exibePasso05(); }},
+      {6, nullptr},  // the NF-e and CT-e groups
+      {7, [&] {
+         // A new row starts on the selector, preset to the connection's company; an existing row
+         // keeps its company.
+         PageControl1->setActivePage(TabSheet2);
+         if (inserindo) {
+           FirstTabField = DBLookupComboBox1;
+           DBLookupComboBox1->setEnabled(true);
+           row.fieldByName(QStringLiteral("CODIGO_EMPRESA")).setValue(RetornaEmpresa());
+           row.fieldByName(QStringLiteral("TABELA_PRECO_DESCENTRALIZADA")).setAsString(QStringLiteral("1"));
+         } else {
+           FirstTabField = DBEdit4;
+           DBLookupComboBox1->setEnabled(false);
+         }
+       }},
+      {8, nullptr},   // Frete sub-pages
+      {9, nullptr},   // Expedição label row
+      {10, [&] { FalhaValidacaoFaturamento = QStringLiteral("N"); }},
+      {11, [&] {
+         // The selector's list is open before the base step focuses it.
+         Q_Empresa.close();
+         Q_Empresa.open();
+         DBLookupComboBox1->refreshList();
+         if (inserindo)
+           DBLookupComboBox1CloseUp(DBLookupComboBox1);
+         else if (!row.fieldByName(QStringLiteral("CODIGO_EMPRESA")).isNull())
+           // The selector's list stands on the row's company: save step 14 takes the name from there.
+           Q_Empresa.locate(QStringLiteral("CODIGO_EMPRESA"), row.fieldByName(QStringLiteral("CODIGO_EMPRESA")).value());
+         TCF_DetailGridXE::FormShow(Sender);
+         MainTable = lista->MainTable;
+         mostraHoras();
+       }},
+      {12, [&] {
+         Q_Permissao_Agente.close();
+         Q_Permissao_Agente.paramByName(QStringLiteral("id_parametro")).setAsFloat(companhia());
+         Q_Permissao_Agente.open();
+         Q_ExcecaoPorAgenteVendas.close();
+         Q_ExcecaoPorAgenteVendas.paramByName(QStringLiteral("codigo_empresa")).setAsFloat(companhia());
+         Q_ExcecaoPorAgenteVendas.open();
+       }},
+      {13, nullptr}, {14, nullptr}, {15, nullptr},
+      {16, [&] {
+         const QVariant plano = RetornaConfig(QStringLiteral("plano_contas_unificado"));
+         plano_contas_unificado = plano.isNull() ? 0 : plano.toInt();
+       }},
+      {17, nullptr}, {18, nullptr}, {19, nullptr}, {20, nullptr}, {21, nullptr}, {22, nullptr}, {23, nullptr}, {24, nullptr},
+      {25, nullptr}, {26, nullptr}, {27, nullptr}, {28, nullptr},
+      {29, [&] { exibePasso29(); }},
+      {30, nullptr},
+      {31, [&] { exibePasso31(); }},
+      {32, [&] { exibePasso32(); }},
+      {33, nullptr},
+      {34, [&] { nomeTerminal = rotinas::RetornaNomeEstacao(); }},
+      {35, [&] {
+         Q_PermiteCamara.close();
+         Q_PermiteCamara.paramByName(QStringLiteral("P_ESTACAO")).setAsString(nomeTerminal);
+         Q_PermiteCamara.paramByName(QStringLiteral("CODIGO_EMPRESA")).setAsFloat(companhia());
+         Q_PermiteCamara.open();
+       }},
+      {36, [&] {
+         permite_enderecar_camara =
+             Q_PermiteCamara.isEmpty() ? 0 : Q_PermiteCamara.fieldByName(QStringLiteral("PERMITE_ENDERECAR_CAMARA")).asInteger();
+         Q_PermiteCamara.close();
+       }},
+      {37, nullptr},
+      {38, [&] { exibePasso38(); }},
+      {39, [&] { exibePasso39(); }},
+      {40, nullptr}, {41, nullptr}, {42, nullptr}, {43, nullptr}, {44, nullptr},
+      {45, [&] {
+         if (inserindo) {
+           row.fieldByName(QStringLiteral("PREFIXO_DOCUMENTO_FUNDEINFRA")).setAsString(QStringLiteral("FUNDEINFRA / "));
+           row.fieldByName(QStringLiteral("DIAS_VENCIMENTO_FUNDEINFRA")).setAsInteger(20);
+           row.fieldByName(QStringLiteral("VENCIMENTO_PROX_MES_FUNDEINFRA")).setAsInteger(1);
+           row.fieldByName(QStringLiteral("RECOLHIMENTO_FUNDEINFRA")).setAsString(QStringLiteral("A"));
+         }
+       }},
+      {46, [&] { exibePasso46(); }},
+  };
+  passosExecutados_.clear();
+  for (const auto& [n, passo] : passos) {
+    passosExecutados_ << n;
+    if (passo)
+      passo();
   }
-  // 10.
-  FalhaValidacaoFaturamento = QStringLiteral("N");
-  // 12, this editor's own queries. The selector's list is open before its key value is set.
-  Q_Empresa.close();
-  Q_Empresa.open();
-  DBLookupComboBox1->refreshList();
-  if (inserindo) {
-    // The selector's key value: the row shows it and the selector's list follows.
-    row.fieldByName(QStringLiteral("CODIGO_EMPRESA")).setValue(RetornaEmpresa());
-    DBLookupComboBox1CloseUp(DBLookupComboBox1);
-  } else if (!row.fieldByName(QStringLiteral("CODIGO_EMPRESA")).isNull()) {
-    // The selector's list stands on the row's company: save step 14 takes the name from there.
-    Q_Empresa.locate(QStringLiteral("CODIGO_EMPRESA"), row.fieldByName(QStringLiteral("CODIGO_EMPRESA")).value());
-  }
-  // 11. The base step focuses FirstTabField.
-  TCF_DetailGridXE::FormShow(Sender);
-  MainTable = lista->MainTable;
-  Q_Permissao_Agente.close();
-  Q_Permissao_Agente.paramByName(QStringLiteral("id_parametro")).setAsFloat(numero(row.fieldByName(QStringLiteral("CODIGO_EMPRESA"))));
-  Q_Permissao_Agente.open();
-  // 16. The ICMS tab looks the accounts up when it comes.
-  const QVariant plano = RetornaConfig(QStringLiteral("plano_contas_unificado"));
-  plano_contas_unificado = plano.isNull() ? 0 : plano.toInt();
-  // 34 to 36.
-  nomeTerminal = rotinas::RetornaNomeEstacao();
-  Q_PermiteCamara.close();
-  Q_PermiteCamara.paramByName(QStringLiteral("P_ESTACAO")).setAsString(nomeTerminal);
-  Q_PermiteCamara.paramByName(QStringLiteral("CODIGO_EMPRESA")).setAsFloat(numero(row.fieldByName(QStringLiteral("CODIGO_EMPRESA"))));
-  Q_PermiteCamara.open();
-  permite_enderecar_camara = Q_PermiteCamara.isEmpty() ? 0 : Q_PermiteCamara.fieldByName(QStringLiteral("PERMITE_ENDERECAR_CAMARA")).asInteger();
-  Q_PermiteCamara.close();
-  // 45. The Fundeinfra payable of a new row.
-  if (inserindo) {
-    row.fieldByName(QStringLiteral("PREFIXO_DOCUMENTO_FUNDEINFRA")).setAsString(QStringLiteral("FUNDEINFRA / "));
-    row.fieldByName(QStringLiteral("DIAS_VENCIMENTO_FUNDEINFRA")).setAsInteger(20);
-    row.fieldByName(QStringLiteral("VENCIMENTO_PROX_MES_FUNDEINFRA")).setAsInteger(1);
-    row.fieldByName(QStringLiteral("RECOLHIMENTO_FUNDEINFRA")).setAsString(QStringLiteral("A"));
-  }
-  // 46.
+  exibindo_ = true;
+}
+
+QList<int> TF_ParametrosVendaDetalhe::PassosExibicao() const { return passosExecutados_; }
+
+void TF_ParametrosVendaDetalhe::exibePasso02() { DBCheckBoxEstoqueNegativo->setEnabled(ckbUtilizaEstoqueReservado->isChecked()); }
+
+void TF_ParametrosVendaDetalhe::exibePasso05() {
+  // The caption stands on the left of the box.
+  ckbValidarDataEntregaPedido->setLayoutDirection(Qt::RightToLeft);
+}
+
+void TF_ParametrosVendaDetalhe::exibePasso29() {
+  reabre(Q_CancelamentoRomaneio);
+  reabre(Q_RemocaoPedido);
+  chkCancelarAutPedidosClick(chkCancelarAutPedidos);
+  CarregaAbasDataEntrega();
+  pgPedidos->setActivePage(tabPedWeb);
+}
+
+void TF_ParametrosVendaDetalhe::exibePasso31() {
+  PGC_Bottom->setCurrentIndex(0);
+  const int metade = qRound(PGC_Bottom->height() / 2.0);
+  GBX_CancelRomaneio->resize(GBX_CancelRomaneio->width(), metade);
+  GBX_RemocaoPedidos->resize(GBX_RemocaoPedidos->width(), metade);
+}
+
+void TF_ParametrosVendaDetalhe::exibePasso32() {
+  HabilitaHorarioDigitacao();
+  reabre(Q_ExcecoesUsuarioPedidos);
+  reabre(Q_ExcecoesUsuarioDataEntrega);
+  HabilitaNotificacaoLiberacaoPreco();
+}
+
+void TF_ParametrosVendaDetalhe::exibePasso38() { habilitaTipoValidacaoData(); }
+
+void TF_ParametrosVendaDetalhe::exibePasso39() {
+  HabilitaFormaExpedicao();
+  reabre(Q_UsuarioFormaExpedicao);
+}
+
+void TF_ParametrosVendaDetalhe::exibePasso46() {
   vValidaObjetoCustoDaContaContabil = true;
+  reabre(QryCategoriasHabilitadas);
 }
 
 void TF_ParametrosVendaDetalhe::PageControl1Change(TComponent*) {
@@ -331,6 +430,9 @@ void TF_ParametrosVendaDetalhe::B_GravaClick(TComponent*) {
     mostraAba(TabSheetExp);
     return;
   }
+  // 9. A pending edit of the agent exceptions grid (its post writes it at once).
+  if (Q_ExcecaoPorAgenteVendas.state() == DataSetState::Edit || Q_ExcecaoPorAgenteVendas.state() == DataSetState::Insert)
+    Q_ExcecaoPorAgenteVendas.post();
   // 10.
   zorda::data::Query& observacao = Lista()->Q_ObservacaoBloqueioDevolucao;
   if (observacao.state() == DataSetState::Edit) {
@@ -339,6 +441,7 @@ void TF_ParametrosVendaDetalhe::B_GravaClick(TComponent*) {
   }
   // 11. The base save: the pending exit handler and Grava. The modal editor closes only once this
   // click is over, so the close (whose handler closes the observation) comes after step 12.
+  saiDoControleAtivo();
   ExecutaOnExit();
   Grava();
   try {
@@ -364,6 +467,18 @@ void TF_ParametrosVendaDetalhe::B_GravaClick(TComponent*) {
     throw;
   }
   Close();
+}
+
+void TF_ParametrosVendaDetalhe::saiDoControleAtivo() {
+  // A refused hour or code stops the save here with its message, the focus kept in the edit.
+  QWidget* ativo = ActiveControl();
+  if (auto* hora = dynamic_cast<TMaskEdit*>(ativo))
+    if (TCampoHoraXE* h = CampoHora(hora))
+      h->EditExit();
+  if (auto* edit = dynamic_cast<TDBEdit*>(ativo))
+    for (TCampoCodigoXE& c : camposCodigo_)
+      if (c.Edit == edit)
+        c.EditExit();
 }
 
 void TF_ParametrosVendaDetalhe::Grava() {

@@ -10,7 +10,15 @@
 #include "platform/data/query.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/dbcontrols.h"
+#include "platform/ui/dbgrid.h"
+#include "salesparams/C_CampoHoraXE.h"
+#include "salesparams/C_TabControlXE.h"
 #include "salesparams/C_FormsXE.h"
+#include "salesparams/C_PesquisaGlobalXE.h"
+
+#include <QHBoxLayout>
+#include <QHash>
+#include <list>
 
 namespace zorda::salesparams {
 
@@ -32,6 +40,135 @@ class TF_ParametrosVendaDetalhe : public TCF_DetailGridXE {
   TLabel* Label4;    // "Limite Troca"
   TDBEdit* DBEdit4;  // PERCENTUAL_LIMITE_TROCA, first control of an existing row
 
+  // ---- Parâmetros Gerais
+  TDBEdit *DBEdit5, *DBEdit9, *DBEdit46, *DBEDT_DiasLimiteRomaneio, *DBEdit57, *DBEdit10, *DBEdit16;
+  TSpeedButton *SpeedButton1, *b_almoxarifado, *SpeedButton24, *SpeedButton27, *b_CategoriaEntrada, *SpeedButton11;
+  TDBRadioGroup *DBRG_AlteraComissao, *DBRG_CondicaoDesconto;
+  TDBCheckBox *DBCHK_UtilizaContaCorrente, *DBCHK_LimitarDias, *chkControleLogsEtiquetas, *chkInformacoesObrigatoriasPrecadastro,
+      *CHK_EmailObrigatorio;
+  TPageControl* PGC_Bottom;
+  TTabSheet *TBS_Transferencia, *TBS_PreCad, *TBS_Permissoes;
+  TGroupBox *GBX_RemocaoPedidos, *GBX_CancelRomaneio;
+  TcxGridDBTableView *CXG_RemocaoPedido, *CXG_CancelamentoRomaneio;
+  TSpeedButton *B_AddUserRemovePedido, *B_ExcluiUserRemovePedido, *B_AddUserCancelRomaneio, *B_ExcluiUserCancelRomaneio;
+  zorda::data::Query Q_RemocaoPedido, Q_CancelamentoRomaneio;
+  zorda::data::DataSource DS_RemocaoPedido{&Q_RemocaoPedido}, DS_CancelamentoRomaneio{&Q_CancelamentoRomaneio};
+
+  virtual void DBCHK_LimitarDiasClick(TComponent* Sender);
+  virtual void btnAddUsuarioRecep(TComponent* Sender);
+  virtual void B_ExcluiUserRemovePedidoClick(TComponent* Sender);
+  virtual void B_AddUserCancelRomaneioClick(TComponent* Sender);
+  virtual void B_ExcluiUserCancelRomaneioClick(TComponent* Sender);
+
+  // ---- Estoque
+  TDBRadioGroup *rgOrigem, *rgSegmentarCota, *rgValidarCota;
+  TDBCheckBox *ckbUtilizaEstoqueReservado, *DBCheckBoxEstoqueNegativo, *ckbDeduzirPedidosEmCarteiraCotaDia, *ckbDescontarCotaQtdReservada;
+  TDBEdit *edtQtdeConsultaInicial, *edtQtdeSobConsultaFinal;
+  TGroupBox* GroupBoxCotaEstoque;
+  TPageControl* pgCotaEstoqueComercial;
+  TTabSheet *tabGeral, *tabCategoriasHabilitadas;
+  TcxGridDBTableView* gridCategoriasHabilitadas;
+  TPanel* pnAcoesGridCH;
+  TSpeedButton *btnAddCH, *btnDeleteCH;
+  zorda::data::Query QryCategoriasHabilitadas;
+  zorda::data::DataSource DS_CategoriasHabilitadas{&QryCategoriasHabilitadas};
+
+  virtual void ckbUtilizaEstoqueReservadoClick(TComponent* Sender);
+  virtual void btnAddCHClick(TComponent* Sender);
+  virtual void btnDeleteCHClick(TComponent* Sender);
+
+  // ---- Pedido: panel, Pedido WEB, Tabela de Preço, Custo Produto, Sintegra, Cancelamento Pedido
+  TPanel* Panel5;
+  TDBRadioGroup *cxRgFiltroPedido, *cxRgFiltroCategoriaPed, *DBRG_TipoNomeCliente, *rdModeloImpressao;
+  TDBCheckBox *DBTipoFrete, *ckUtilizaCorteAutomaticoPedido, *chkEspecieCobranca, *chkValidadeDuplicidadePedido,
+      *chkTabelaPrecoDescentralizada, *chkCancelarAutPedidos;
+  TLabel* Lbl_EspecieCobranca;
+  TDBEdit *edt_EspecieCobranca, *DBEdit20, *edtDiasCancelamento;
+  TSpeedButton *B_EspecieCobranca, *b_indice_taxa;
+  TPageControl* pgPedidos;
+  TTabSheet *tabPedWeb, *TabSheet33, *TabSheet34, *TabSheet35, *TabSheet36, *tabDataEntrega, *tabCampanhaVenda, *tabHorarioDigitacao,
+      *tabFechamentoPedido, *tabFormaExpedicao;
+  TPageControl* pgTabelaPreco;
+  TTabSheet *tsGeral, *tsAtualizacaoTabelaFilha;
+  TMaskEdit* edtHorarioCancelamentoPedido;
+  TGroupBox* grbExcecaoAgentes;
+  TcxGridDBTableView* cxGridExcecaoPorAgenteVendas;
+  TSpeedButton *btnAdicionarExcecaoAgente, *btnExcluirExcecaoAgente;
+  zorda::data::Query Q_ExcecaoPorAgenteVendas;
+  zorda::data::DataSource DS_ExcecaoPorAgenteVendas{&Q_ExcecaoPorAgenteVendas};
+
+  virtual void TabSheet7Show(TComponent* Sender);
+  virtual void chkEspecieCobrancaClick(TComponent* Sender);
+  virtual void chkTabelaPrecoDescentralizadaClick(TComponent* Sender);
+  virtual void chkCancelarAutPedidosClick(TComponent* Sender);
+  virtual void btnAdicionarExcecaoAgenteClick(TComponent* Sender);
+  virtual void btnExcluirExcecaoAgenteClick(TComponent* Sender);
+  // With the row in edit or insert: the price tables sharing a number (within the company when
+  // Descentralizada, across companies otherwise) are listed in a warning and the action aborted
+  // silently. False when there are none or the row is not being edited.
+  bool ExisteInconsistenciaNumeroTabela(bool Descentralizada, double codigo_empresa);
+
+  // ---- Pedido: Data Entrega
+  TDBCheckBox* ckbValidarDataEntregaPedido;
+  TDBRadioGroup *rdgTipoValidacaoData, *rgMaximoDiasEntrega;
+  TDBEdit* dbMaximoDiasEntrega;
+  TSpeedButton *btnAdicionarExcecaoRegiaoVenda, *btnExcluirExcecaoRegiaoVenda;
+  TPageControl* pgDataEntrega;
+  TTabSheet *tabHorarios, *tabExcecoes;
+  TTabControl* tabControlDataEntrega;
+  TcxGridDBTableView *cxGridDataEntregaPedido, *cxGridUsuarioDataEntrega;
+  TSpeedButton *SpeedButton45, *SpeedButton46;
+  zorda::data::Query Q_DescricaoAbaDataEntrega, Q_TabelaHorariosDataEntrega, Q_InserirDataEntregaGeral, Q_InserirExcecaoDataEntrega,
+      Q_ExcecoesUsuarioDataEntrega;
+  zorda::data::DataSource DS_TabelaHorariosDataEntrega{&Q_TabelaHorariosDataEntrega},
+      DS_ExcecoesUsuarioDataEntrega{&Q_ExcecoesUsuarioDataEntrega};
+
+  void CarregaAbasDataEntrega();
+  void SelecionaAbaDataEntrega(double sequencial);
+  virtual void tabControlDataEntregaChange(TComponent* Sender);
+  virtual void cxDBCheckBox1PropertiesEditValueChanged(TComponent* Sender);
+  virtual void btnAdicionarExcecaoRegiaoVendaClick(TComponent* Sender);
+  virtual void btnExcluirExcecaoRegiaoVendaClick(TComponent* Sender);
+  virtual void SpeedButton45Click(TComponent* Sender);
+  virtual void SpeedButton46Click(TComponent* Sender);
+
+  // ---- Pedido: Campanha Venda, Horário Digitação, Fechamento Pedido, Forma Expedição
+  TDBEdit *edtAPIIntegracaoSMS, *edtAutoTextoSMS, *edtAPIIntegracaoLinkCurto, *edtLinkBaseCampanhaVenda, *edtAutoTextoEmailCampanhaVenda,
+      *edtAutoTextoLiberacaoPreco;
+  TSpeedButton *btnAPIIntegracaoSMS, *btnAutoTextoSMS, *btnAPIIntegracaoLinkCurto, *btnAutoTextoEmailCampanhaVenda,
+      *btnAutoTextoLiberacaoPreco;
+  TDBCheckBox *dbchkAtivaHorario, *ckbUtilizaNotificacaoLiberacaoPreco, *ckbContaCorrenteFlexUtiliza, *dbchk_bloqueia_formaexpedicao;
+  TMaskEdit *cxdbedtHoraInicial, *cxdbedtHoraFinal;
+  TDBDateEdit* edtContaCorrenteFlexInicio;
+  TGroupBox *GroupBoxExcecoesHorario, *GroupBoxUsuariosExpedicao;
+  TcxGridDBTableView *cxgExcecoes, *cxGRD_UsuarioFormaExpedicao;
+  TSpeedButton *btnAdicionarHorarioPedido, *btnExcluirHorarioPedido, *btnAtualizaHorarioPedido, *btn_adicionarUsuarioExpedicao,
+      *btn_ExcluirUsuarioExpedicao;
+  zorda::data::Query Q_ExcecoesUsuarioPedidos, Q_UsuarioFormaExpedicao;
+  zorda::data::DataSource DS_ExcecoesUsuarioPedidos{&Q_ExcecoesUsuarioPedidos}, DS_UsuarioFormaExpedicao{&Q_UsuarioFormaExpedicao};
+
+  void HabilitaHorarioDigitacao();
+  void HabilitaNotificacaoLiberacaoPreco();
+  void HabilitaFormaExpedicao();
+  virtual void dbchkAtivaHorarioClick(TComponent* Sender);
+  virtual void ckbUtilizaNotificacaoLiberacaoPrecoClick(TComponent* Sender);
+  virtual void ckbContaCorrenteFlexUtilizaClick(TComponent* Sender);
+  virtual void dbchk_bloqueia_formaexpedicaoClick(TComponent* Sender);
+  virtual void btnAdicionarHorarioPedidoClick(TComponent* Sender);
+  virtual void btnAtualizaHorarioPedidoClick(TComponent* Sender);
+  virtual void btnExcluirHorarioPedidoClick(TComponent* Sender);
+  virtual void btn_adicionarUsuarioExpedicaoClick(TComponent* Sender);
+  virtual void btn_ExcluirUsuarioExpedicaoClick(TComponent* Sender);
+  void Q_ExcecoesUsuarioPedidosBeforePost(zorda::data::DataSet& DataSet);
+
+  // The code fields of the tabs, by code column; the hour edits, by their edit.
+  TCampoCodigoXE* CampoCodigo(const QString& coluna);
+  TCampoHoraXE* CampoHora(const TMaskEdit* edit);
+  // The check box bound to a column of the row (every tab's).
+  TDBCheckBox* CheckBox(const QString& coluna) const;
+  // The show steps' numbers in the order the last show ran them.
+  QList<int> PassosExibicao() const;
+
   zorda::data::Query Q_Empresa;
   zorda::data::DataSource DS_Empresa{&Q_Empresa};
   zorda::data::Query Q_Permissao_Agente;
@@ -41,6 +178,10 @@ class TF_ParametrosVendaDetalhe : public TCF_DetailGridXE {
   zorda::data::Query Q_ContaContabilAnt;
 
   TF_ParametrosVendaDetalheAgente* F_ParametrosVendaDetalheAgente = nullptr;
+  // Created with the tabs that bring them (Certificado Inspeção Sanitária, DANFE history, ICMS).
+  TComponent* F_ParametrosVendaDetalheCertificadoInspecao = nullptr;
+  TComponent* F_ParametrosVendaDetalheHistoricoDadosAdicionais = nullptr;
+  TComponent* F_ParametrosVendaDetalheFornecedorUF = nullptr;
 
   // The list form whose MainTable this editor edits.
   TF_ParametrosVenda* Lista() const;
@@ -74,6 +215,53 @@ class TF_ParametrosVendaDetalhe : public TCF_DetailGridXE {
   QString nomeTerminal;
 
  private:
+  // The tabs' controls, queries and handlers.
+  void montaAbaGerais(zorda::data::DataSource* ds);
+  void montaAbaEstoque(zorda::data::DataSource* ds);
+  void montaAbaPedido(zorda::data::DataSource* ds);
+  void montaDataEntrega(zorda::data::DataSource* ds);
+  void montaCampanhaHorarioExpedicao(zorda::data::DataSource* ds);
+  // Control factories bound to the row.
+  TDBCheckBox* caixa(QWidget* pai, const QString& nome, const QString& coluna, const QString& titulo, zorda::data::DataSource* ds);
+  TDBEdit* edita(QWidget* pai, const QString& nome, const QString& coluna, zorda::data::DataSource* ds);
+  TDBRadioGroup* grupo(QWidget* pai, const QString& nome, const QString& coluna, const QString& titulo, const QStringList& itens,
+                       const QStringList& valores, zorda::data::DataSource* ds);
+  TDBText* nome(QWidget* pai, const QString& coluna, zorda::data::DataSource* ds);
+  TSpeedButton* botao(QWidget* pai, const QString& nome, const QString& titulo = QStringLiteral("..."));
+  // A row of controls in a container with a vertical layout; a container's layout closed by a stretch.
+  static QHBoxLayout* fila(QWidget* pai);
+  static void fecha(QWidget* pai);
+  // A code edit in a row: caption, edit, lookup button and the name column's text.
+  void codigoComNome(QWidget* pai, const char* rotulo, const char* nomeEdit, const char* coluna, const char* nomeBotao,
+                     const char* descricao, zorda::data::DataSource* ds, TDBEdit*& edit, TSpeedButton*& b);
+  TCampoCodigoXE& declaraCampo(TDBEdit* edit, TSpeedButton* botao, const QString& descricao, const QString& sql, int coluna,
+                               int operador);
+  TCampoHoraXE& declaraHora(TMaskEdit* edit, const QString& coluna, const QString& texto);
+  void mostraHoras();
+  // A user list beside the row: add through the user lookup, written at once.
+  void adicionaUsuario(zorda::data::Query& q, const QString& sql);
+  void reabre(zorda::data::Query& q);
+  double empresaDaLinha() const;
+  QString empresaTexto() const;
+  // The show steps of the tabs built here.
+  void exibePasso02();
+  void exibePasso05();
+  void exibePasso07();
+  void exibePasso29();
+  void exibePasso31();
+  void exibePasso32();
+  void exibePasso38();
+  void exibePasso39();
+  void exibePasso46();
+  void habilitaTipoValidacaoData();
+
+  std::list<TCampoCodigoXE> camposCodigo_;
+  std::list<TCampoHoraXE> camposHora_;
+  QHash<QString, TDBCheckBox*> caixas_;
+  bool exibindo_ = false;
+  QList<int> passosExecutados_;
+  void saiDoControleAtivo();
+
   zorda::data::Query& linha() const;
   bool linhaEmEdicao() const;
   void mostraAba(TTabSheet* aba);
@@ -86,5 +274,8 @@ class TF_ParametrosVendaDetalhe : public TCF_DetailGridXE {
 };
 
 extern ui::LibraryGlobal<TF_ParametrosVendaDetalhe> F_ParametrosVendaDetalhe;
+
+// Enables an edit with window colour, or disables it with button-face colour.
+void corDeEdicao(QWidget* w, bool habilitado);
 
 }  // namespace zorda::salesparams

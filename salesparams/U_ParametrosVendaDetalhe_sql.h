@@ -96,4 +96,238 @@ inline const QString kUsuariosZorda = QStringLiteral(
     "                where privs.grantee# = user$.user#                    and privs.privilege# = role.user#                "
     "    and role.name = 'ZORDA_USER') ");
 
+// ---- Parâmetros Gerais
+
+inline const QString kTransportadoras = QStringLiteral(
+    "SELECT t.sequencial_transportadora \"Código\", t.Razao_Social \"Descrição\"  FROM zorda_ven.Transportadora t, zorda_ven.v_entidade e "
+    "where t.id_entidade = e.id_entidade order by razao_social");
+inline const QString kTransportadorasTransferencia = QStringLiteral(
+    "SELECT t.sequencial_transportadora \"Código\", t.Razao_Social \"Descrição\" FROM zorda_ven.Transportadora t, zorda_ven.v_entidade e "
+    "where t.id_entidade = e.id_entidade order by razao_social");
+inline QString almoxarifados(const QString& empresa) {
+  return QStringLiteral("SELECT codigo_almoxarifado \"Código\", nome \"Descrição\"  FROM zorda_mat.v_almoxarifado  WHERE codigo_empresa = ") + empresa;
+}
+inline QString tabelasPreco(const QString& empresa) {
+  return QStringLiteral("SELECT t.numero_tabela \"Tabela\", t.descricao \"Nome\"   FROM zorda_ven.tabela_preco t WHERE t.codigo_empresa = ") + empresa;
+}
+inline const QString kCategoriasTransferencia = QStringLiteral(
+    "SELECT /*PRG#4512*/ c.sequencial_categoria_pedido \"Código\", c.descricao \"Categoria\" FROM zorda_ven.categoria_pedido c where c.operacao = 'R' "
+    "and c.ativa = 1");
+inline const QString kCategoriasEntrada = QStringLiteral(
+    "SELECT Sequencial_Categoria_Entrada \"Código\", Descricao \"Descrição\"  FROM zorda_mat.Categoria_Nota_Entrada  WHERE ativa = 1  ORDER BY Descricao");
+
+inline const QString kRemocaoPedido = QStringLiteral(
+    "SELECT R.ID_PERMISSAO_REMOV_PEDIDO_ROM, R.CODIGO_EMPRESA, R.USUARIO\n"
+    "  FROM ZORDA_VEN.PERMISSAO_REMOVER_PEDIDO_ROM R, ZORDA_VEN.PARAMETROS P\n"
+    " WHERE R.CODIGO_EMPRESA = P.CODIGO_EMPRESA\n"
+    "   AND R.CODIGO_EMPRESA = :CODIGO_EMPRESA\n"
+    " ORDER BY R.USUARIO");
+inline const QString kCancelamentoRomaneio = QStringLiteral(
+    "SELECT C.ID_PERMISSAO_CANCELAR_ROMANEIO, C.CODIGO_EMPRESA, C.USUARIO\n"
+    "  FROM ZORDA_VEN.PERMISSAO_CANCELAR_ROMANEIO C, ZORDA_VEN.PARAMETROS P\n"
+    " WHERE C.CODIGO_EMPRESA = P.CODIGO_EMPRESA\n"
+    "   AND C.CODIGO_EMPRESA = :CODIGO_EMPRESA\n"
+    " ORDER BY C.USUARIO");
+inline QString usuariosRemocaoPedido(const QString& empresa) {
+  return QStringLiteral("SELECT F.USERNAME \"Usuário\" FROM ZORDA_RH.FUNCIONARIO F WHERE F.USERNAME IS NOT NULL  AND NOT EXISTS (SELECT 1 FROM "
+                        "ZORDA_VEN.PERMISSAO_REMOVER_PEDIDO_ROM PR WHERE PR.USUARIO = F.USERNAME AND PR.CODIGO_EMPRESA = ") +
+         empresa + QStringLiteral(")");
+}
+inline QString usuariosCancelamentoRomaneio(const QString& empresa) {
+  return QStringLiteral("SELECT F.USERNAME \"Usuário\" FROM ZORDA_RH.FUNCIONARIO F WHERE F.USERNAME IS NOT NULL   AND NOT EXISTS(SELECT 1 FROM "
+                        "ZORDA_VEN.PERMISSAO_CANCELAR_ROMANEIO PC WHERE PC.USUARIO = F.USERNAME AND PC.CODIGO_EMPRESA = ") +
+         empresa + QStringLiteral(")");
+}
+
+// ---- Estoque
+
+inline const QString kCategoriasHabilitadas = QStringLiteral(
+    "SELECT C.SEQUENCIAL_CATEGORIA_PEDIDO CATEGORIA, C.DESCRICAO\n"
+    "  FROM ZORDA_VEN.CATEGORIA_PEDIDO C\n"
+    " WHERE C.UTILIZA_COTA_ESTOQUE = 1\n"
+    " ORDER BY C.SEQUENCIAL_CATEGORIA_PEDIDO");
+inline const QString kCategoriasForaDaCota = QStringLiteral(
+    " SELECT    CP.SEQUENCIAL_CATEGORIA_PEDIDO AS \"Categoria\", CP.DESCRICAO \"Descrição\" FROM    ZORDA_VEN.CATEGORIA_PEDIDO CP  WHERE    "
+    "UTILIZA_COTA_ESTOQUE = 0 ");
+inline QStringList cotaCategoria(bool utiliza) {
+  return {QStringLiteral("UPDATE ZORDA_VEN.CATEGORIA_PEDIDO  "),
+          utiliza ? QStringLiteral("  SET UTILIZA_COTA_ESTOQUE = 1  ") : QStringLiteral("  SET UTILIZA_COTA_ESTOQUE = 0  "),
+          QStringLiteral(" WHERE SEQUENCIAL_CATEGORIA_PEDIDO = :SEQUENCIAL_CATEGORIA_PEDIDO ")};
+}
+
+// ---- Pedido
+
+inline const QString kEspeciesCobranca = QStringLiteral(
+    "SELECT /*PRG#4512*/ ID_ESPECIE_COBRANCA \"Espécie Cobrança\", descricao \"Descrição\" FROM ZORDA_FIN.ESPECIE_COBRANCA ");
+inline const QString kIndices = QStringLiteral("SELECT /*PRG#4512*/ codigo_indice \"Código\", descricao \"Descrição\" FROM zorda_fin.indice ");
+inline const QString kNumerosTabelaRepetidos = QStringLiteral(
+    "SELECT /*PRG#4512*/ *  FROM(        SELECT tb.codigo_empresa,               (tb.numero_tabela||' - '||tb.descricao) tabela,               "
+    "COUNT(tb.numero_tabela) over(PARTITION BY tb.numero_tabela) qtd_tabelas          FROM zorda_ven.tabela_preco tb         WHERE "
+    "tb.codigo_empresa = decode(:descentralizada,1,:codigo_empresa,tb.codigo_empresa)       ) WHERE qtd_tabelas > 1");
+inline const QString kExcecaoPorAgenteVendas = QStringLiteral(
+    "select p.*, r.nome_fantasia\n"
+    "  from zorda_ven.parametros_excecao_agente_can p, zorda_fin.representante r\n"
+    " where p.codigo_representante = r.codigo_representante\n"
+    "   and p.codigo_empresa = :codigo_empresa\n"
+    " order by p.codigo_representante");
+inline QString agentesSemExcecao(const QString& empresa) {
+  return QStringLiteral("select r.codigo_representante \"Código\", r.nome_fantasia \"Nome\"\n"
+                        "  from zorda_fin.representante r, zorda_ven.v_entidade e\n"
+                        " where r.id_entidade = e.id_entidade\n"
+                        "   and not exists (select 1 from zorda_ven.parametros_excecao_agente_can p\n"
+                        "                    where p.codigo_representante = r.codigo_representante\n"
+                        "                      and p.codigo_empresa = ") +
+         empresa + QStringLiteral(")\n order by r.codigo_representante");
+}
+
+// ---- Data Entrega
+
+inline const QString kDescricaoAbaDataEntrega = QStringLiteral(
+    "SELECT 0 INDICE, 0 SEQUENCIAL, 'Geral' DESCRICAO FROM DUAL\n"
+    "UNION ALL\n"
+    "SELECT ROW_NUMBER() OVER (ORDER BY X.DESCRICAO ASC) INDICE, X.SEQUENCIAL, X.DESCRICAO\n"
+    "  FROM (SELECT RV.SEQUENCIAL_REGIAO_VENDA SEQUENCIAL, RV.NOME DESCRICAO\n"
+    "          FROM ZORDA_FIN.REGIAO_VENDA RV\n"
+    "         WHERE EXISTS (SELECT 1 FROM ZORDA_VEN.PARAMETROS_DT_ENTREGA_PED P\n"
+    "                        WHERE P.CODIGO_EMPRESA = :CODIGO_EMPRESA AND P.SEQUENCIAL_REGIAO_VENDA = RV.SEQUENCIAL_REGIAO_VENDA)\n"
+    "        UNION ALL\n"
+    "        SELECT L.SEQUENCIAL_LINHA, L.DESCRICAO\n"
+    "          FROM ZORDA_VEN.LINHA L\n"
+    "         WHERE EXISTS (SELECT 1 FROM ZORDA_VEN.PARAMETROS_DT_ENTREGA_PED P\n"
+    "                        WHERE P.CODIGO_EMPRESA = :CODIGO_EMPRESA AND P.SEQUENCIAL_LINHA = L.SEQUENCIAL_LINHA)\n"
+    "        UNION ALL\n"
+    "        SELECT J.ID_JANELA_ENTREGA, J.DESCRICAO\n"
+    "          FROM ZORDA_VEN.JANELA_ENTREGA J\n"
+    "         WHERE EXISTS (SELECT 1 FROM ZORDA_VEN.PARAMETROS_DT_ENTREGA_PED P\n"
+    "                        WHERE P.CODIGO_EMPRESA = :CODIGO_EMPRESA AND P.ID_JANELA_ENTREGA = J.ID_JANELA_ENTREGA)) X\n"
+    " ORDER BY 1");
+inline const QString kTabelaHorariosDataEntrega = QStringLiteral(
+    "SELECT DISTINCT P.ID_PARAMETROS_DT_ENTREGA_PED, P.CODIGO_EMPRESA, P.DIA_SEMANA, P.ATE_HORARIO, P.ATE_NUMERO_DIAS, P.APOS_HORARIO,\n"
+    "       P.APOS_NUMERO_DIAS, P.SEQUENCIAL_REGIAO_VENDA, P.SEQUENCIAL_LINHA, P.ID_JANELA_ENTREGA,\n"
+    "       SUBSTR(ZORDA.CONVERTE_NUMERO_EM_HORAS(P.ATE_HORARIO), 1, 5) DESC_ATE_HORARIO,\n"
+    "       SUBSTR(ZORDA.CONVERTE_NUMERO_EM_HORAS(P.APOS_HORARIO), 1, 5) DESC_APOS_HORARIO,\n"
+    "       DECODE(P.DIA_SEMANA, 1, 'Domingo', 2, 'Segunda-Feira', 3, 'Terça-Feira', 4, 'Quarta-Feira', 5, 'Quinta-Feira',\n"
+    "              6, 'Sexta-Feira', 7, 'Sábado') DESCRICAO_SEMANA\n"
+    "  FROM ZORDA_VEN.PARAMETROS_DT_ENTREGA_PED P\n"
+    " WHERE P.CODIGO_EMPRESA = :CODIGO_EMPRESA\n"
+    "   AND ((:SEQUENCIAL_LINHA = 0 AND :SEQUENCIAL_REGIAO_VENDA = 0 AND :ID_JANELA_ENTREGA = 0\n"
+    "         AND P.SEQUENCIAL_LINHA IS NULL AND P.SEQUENCIAL_REGIAO_VENDA IS NULL AND P.ID_JANELA_ENTREGA IS NULL)\n"
+    "     OR (P.SEQUENCIAL_REGIAO_VENDA = :SEQUENCIAL_REGIAO_VENDA AND P.SEQUENCIAL_LINHA IS NULL AND P.ID_JANELA_ENTREGA IS NULL)\n"
+    "     OR (P.ID_JANELA_ENTREGA = :ID_JANELA_ENTREGA AND P.SEQUENCIAL_LINHA IS NULL AND P.SEQUENCIAL_REGIAO_VENDA IS NULL)\n"
+    "     OR (P.SEQUENCIAL_LINHA = :SEQUENCIAL_LINHA AND P.SEQUENCIAL_REGIAO_VENDA IS NULL AND P.ID_JANELA_ENTREGA IS NULL))\n"
+    " ORDER BY P.DIA_SEMANA");
+inline const QString kInserirDataEntregaGeral = QStringLiteral(
+    "DECLARE\n"
+    "  V_QTDE NUMBER;\n"
+    "BEGIN\n"
+    "  SELECT COUNT(*) INTO V_QTDE\n"
+    "    FROM ZORDA_VEN.PARAMETROS_DT_ENTREGA_PED\n"
+    "   WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA\n"
+    "     AND SEQUENCIAL_REGIAO_VENDA IS NULL;\n"
+    "  IF V_QTDE = 0 THEN\n"
+    "    FOR I IN 1 .. 7 LOOP\n"
+    "      IF I < 7 THEN\n"
+    "        INSERT INTO ZORDA_VEN.PARAMETROS_DT_ENTREGA_PED (ID_PARAMETROS_DT_ENTREGA_PED, CODIGO_EMPRESA, DIA_SEMANA, ATE_HORARIO,\n"
+    "                                                      ATE_NUMERO_DIAS, APOS_HORARIO, APOS_NUMERO_DIAS)\n"
+    "        VALUES (ZORDA_VEN.SQ_PARAMETROS_DT_ENTREGA_PED.NEXTVAL, :CODIGO_EMPRESA, I, 17 / 24 + 0 / 1440, 1, 17 / 24 + 0 / 1440, 2);\n"
+    "      ELSE\n"
+    "        INSERT INTO ZORDA_VEN.PARAMETROS_DT_ENTREGA_PED (ID_PARAMETROS_DT_ENTREGA_PED, CODIGO_EMPRESA, DIA_SEMANA, ATE_HORARIO,\n"
+    "                                                      ATE_NUMERO_DIAS, APOS_HORARIO, APOS_NUMERO_DIAS)\n"
+    "        VALUES (ZORDA_VEN.SQ_PARAMETROS_DT_ENTREGA_PED.NEXTVAL, :CODIGO_EMPRESA, I, 11 / 24 + 0 / 1440, 2, 11 / 24 + 0 / 1440, 3);\n"
+    "      END IF;\n"
+    "    END LOOP;\n"
+    "  END IF;\n"
+    "  COMMIT;\n"
+    "END;");
+inline const QString kInserirExcecaoDataEntrega = QStringLiteral(
+    "BEGIN\n"
+    "  FOR R IN (SELECT DIA_SEMANA, ATE_HORARIO, ATE_NUMERO_DIAS, APOS_HORARIO, APOS_NUMERO_DIAS\n"
+    "              FROM ZORDA_VEN.PARAMETROS_DT_ENTREGA_PED\n"
+    "             WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA\n"
+    "               AND SEQUENCIAL_REGIAO_VENDA IS NULL\n"
+    "               AND SEQUENCIAL_LINHA IS NULL\n"
+    "               AND ID_JANELA_ENTREGA IS NULL\n"
+    "             ORDER BY DIA_SEMANA) LOOP\n"
+    "    INSERT INTO ZORDA_VEN.PARAMETROS_DT_ENTREGA_PED (ID_PARAMETROS_DT_ENTREGA_PED, CODIGO_EMPRESA, DIA_SEMANA, ATE_HORARIO, ATE_NUMERO_DIAS,\n"
+    "                                                  APOS_HORARIO, APOS_NUMERO_DIAS, SEQUENCIAL_REGIAO_VENDA, SEQUENCIAL_LINHA, ID_JANELA_ENTREGA)\n"
+    "    VALUES (ZORDA_VEN.SQ_PARAMETROS_DT_ENTREGA_PED.NEXTVAL, :CODIGO_EMPRESA, R.DIA_SEMANA, R.ATE_HORARIO, R.ATE_NUMERO_DIAS,\n"
+    "            R.APOS_HORARIO, R.APOS_NUMERO_DIAS, DECODE(:SEQUENCIAL_REGIAO_VENDA, 0, NULL, :SEQUENCIAL_REGIAO_VENDA),\n"
+    "            DECODE(:SEQUENCIAL_LINHA, 0, NULL, :SEQUENCIAL_LINHA), DECODE(:ID_JANELA_ENTREGA, 0, NULL, :ID_JANELA_ENTREGA));\n"
+    "  END LOOP;\n"
+    "  COMMIT;\n"
+    "END;");
+inline const QString kExcecoesUsuarioDataEntrega = QStringLiteral(
+    "SELECT ID_USUARIO_EXCECAO_DT_ENTREGA, CODIGO_EMPRESA, USUARIO\n"
+    "  FROM ZORDA_VEN.USUARIO_EXCECAO_DT_ENTREGA\n"
+    " WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA\n"
+    " ORDER BY USUARIO");
+inline const QString kExcluiDataEntrega =
+    QStringLiteral("DELETE FROM ZORDA_VEN.PARAMETROS_DT_ENTREGA_PED WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA");
+inline const QString kExcluiDataEntregaRegiao = QStringLiteral(
+    "DELETE FROM ZORDA_VEN.PARAMETROS_DT_ENTREGA_PED WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA AND SEQUENCIAL_REGIAO_VENDA = :SEQUENCIAL_REGIAO_VENDA");
+inline const QString kExcluiDataEntregaJanela = QStringLiteral(
+    "DELETE FROM ZORDA_VEN.PARAMETROS_DT_ENTREGA_PED WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA AND ID_JANELA_ENTREGA = :ID_JANELA_ENTREGA");
+inline const QString kExcluiDataEntregaLinha = QStringLiteral(
+    "DELETE FROM ZORDA_VEN.PARAMETROS_DT_ENTREGA_PED WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA AND SEQUENCIAL_LINHA = :SEQUENCIAL_LINHA");
+inline QStringList regioesSemDataEntrega(const QString& empresa) {
+  return {QStringLiteral("SELECT RV.SEQUENCIAL_REGIAO_VENDA \"Código\",        RV.NOME \"Descrição\"   FROM ZORDA_FIN.REGIAO_VENDA RV  WHERE "
+                         "RV.CODIGO_EMPRESA =  ") +
+              empresa,
+          QStringLiteral("   AND NOT EXISTS (SELECT 1 "),
+          QStringLiteral("                     FROM ZORDA_VEN.PARAMETROS_DT_ENTREGA_PED P "),
+          QStringLiteral("                    WHERE P.CODIGO_EMPRESA = RV.CODIGO_EMPRESA "),
+          QStringLiteral("                      AND P.SEQUENCIAL_REGIAO_VENDA = RV.SEQUENCIAL_REGIAO_VENDA) "),
+          QStringLiteral("  ORDER BY RV.NOME ASC ")};
+}
+inline QString janelasSemDataEntrega(const QString& empresa) {
+  return QStringLiteral("SELECT J.ID_JANELA_ENTREGA \"Código\", J.DESCRICAO \"Descrição\"\n"
+                        "  FROM ZORDA_VEN.JANELA_ENTREGA J\n"
+                        " WHERE J.ATIVO = 1\n"
+                        "   AND NOT EXISTS (SELECT 1 FROM ZORDA_VEN.PARAMETROS_DT_ENTREGA_PED P\n"
+                        "                    WHERE P.CODIGO_EMPRESA = ") +
+         empresa + QStringLiteral(" AND P.ID_JANELA_ENTREGA = J.ID_JANELA_ENTREGA)\n ORDER BY J.DESCRICAO");
+}
+inline QString linhasSemDataEntrega(const QString& empresa) {
+  return QStringLiteral("SELECT L.CODIGO_LINHA \"Código\", L.DESCRICAO \"Descrição\"\n"
+                        "  FROM ZORDA_VEN.LINHA L\n"
+                        " WHERE NOT EXISTS (SELECT 1 FROM ZORDA_VEN.PARAMETROS_DT_ENTREGA_PED P\n"
+                        "                    WHERE P.CODIGO_EMPRESA = ") +
+         empresa + QStringLiteral(" AND P.SEQUENCIAL_LINHA = L.SEQUENCIAL_LINHA)\n ORDER BY L.DESCRICAO");
+}
+inline QString usuariosSemExcecaoDataEntrega(const QString& empresa) {
+  return QStringLiteral("SELECT F.USERNAME \"Usuário\" FROM ZORDA_RH.FUNCIONARIO F WHERE F.USERNAME IS NOT NULL   AND NOT EXISTS(SELECT 1 FROM "
+                        "ZORDA_VEN.USUARIO_EXCECAO_DT_ENTREGA PC WHERE PC.USUARIO = F.USERNAME AND PC.CODIGO_EMPRESA = ") +
+         empresa + QStringLiteral(")");
+}
+
+// ---- Campanha Venda, Horário Digitação, Fechamento Pedido, Forma Expedição
+
+inline const QString kApisIntegracao = QStringLiteral(
+    "SELECT I.ID_INTEGRACAO_API \"Código\"       ,I.NOME              \"Descrição\"   FROM ZORDA_MAT.INTEGRACAO_API I   ORDER BY I.NOME ASC ");
+inline const QString kAutoTextos = QStringLiteral(
+    "SELECT AT.ID_AUTO_TEXTO \"Código\"        ,AT.NOME \"Nome\"    FROM ZORDA.AUTO_TEXTO AT    WHERE AT.ID_PROCESSO_NOTIFICACAO = 7  ORDER BY "
+    "AT.NOME ASC ");
+inline const QString kExcecoesUsuarioPedidos = QStringLiteral(
+    "SELECT E.ID_USUARIO_EXCECAO_HORARIO, E.CODIGO_EMPRESA, E.USUARIO, E.HORARIO_INICIAL, E.HORARIO_FINAL,\n"
+    "       TO_CHAR(E.HORARIO_INICIAL, 'HH24:MI') DESC_HORARIO_INICIAL,\n"
+    "       TO_CHAR(E.HORARIO_FINAL, 'HH24:MI') DESC_HORARIO_FINAL\n"
+    "  FROM ZORDA_VEN.USUARIO_EXCECAO_HORARIO E\n"
+    " WHERE E.CODIGO_EMPRESA = :CODIGO_EMPRESA\n"
+    " ORDER BY E.USUARIO");
+inline const QString kUsuarioFormaExpedicao = QStringLiteral(
+    "SELECT U.ID_USUARIO_FORMA_EXPEDICAO, U.CODIGO_EMPRESA, U.USUARIO\n"
+    "  FROM ZORDA_VEN.USUARIO_FORMA_EXPEDICAO U, ZORDA_VEN.PARAMETROS P\n"
+    " WHERE U.CODIGO_EMPRESA = P.CODIGO_EMPRESA\n"
+    "   AND U.CODIGO_EMPRESA = :CODIGO_EMPRESA\n"
+    " ORDER BY U.USUARIO");
+inline QString usuariosSemExcecaoHorario(const QString& empresa) {
+  return QStringLiteral("SELECT F.USERNAME \"Usuário\" FROM ZORDA_RH.FUNCIONARIO F WHERE F.USERNAME IS NOT NULL AND F.CODIGO_EMPRESA = ") + empresa +
+         QStringLiteral("  AND NOT EXISTS(SELECT 1 FROM ZORDA_VEN.USUARIO_EXCECAO_HORARIO UE WHERE UE.USUARIO = F.USERNAME)");
+}
+inline QString usuariosSemFormaExpedicao(const QString& empresa) {
+  return QStringLiteral("SELECT F.USERNAME \"Usuário\" FROM ZORDA_RH.FUNCIONARIO F WHERE TRIM(F.USERNAME) IS NOT NULL   AND NOT EXISTS(SELECT 1 "
+                        "FROM ZORDA_VEN.USUARIO_FORMA_EXPEDICAO UFE WHERE UFE.USUARIO = F.USERNAME AND UFE.CODIGO_EMPRESA = ") +
+         empresa + QStringLiteral(") ") + QStringLiteral("  ORDER BY F.USERNAME ");
+}
+
 }  // namespace zorda::salesparams::sql

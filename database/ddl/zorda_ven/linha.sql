@@ -1,6 +1,7 @@
 -- Product lines. LOCAL_EMBARQUE is where the line is loaded: 1 box area (caixaria), 2 rail (tendal).
 CREATE TABLE ZORDA_VEN.LINHA (
   SEQUENCIAL_LINHA NUMBER(10)   NOT NULL,
+  CODIGO_LINHA     NUMBER(10),
   DESCRICAO        VARCHAR2(60),
   SIGLA            VARCHAR2(10),
   LOCAL_EMBARQUE   NUMBER(1),

@@ -1,0 +1,784 @@
+// The parameter editor's Parâmetros Gerais, Estoque and Pedido tabs as a user meets them: the show
+// sequence, the code fields (names, refusals, F3), the hour edits, the side lists written at once
+// (permission users, quota categories, agent exceptions, delivery-date tables and exempt users,
+// typing-hour exceptions, dispatch-form users), the duplicate price-table warning.
+
+#include "salesparams/C_PesquisaGlobalXE.h"
+#include "salesparams/U_ParametrosVenda.h"
+#include "salesparams/U_ParametrosVendaDetalhe.h"
+#include "salesparams/U_ParametrosVendaDetalheExcecoesHorario.h"
+#include "salesparams/tests/salesparamstest.h"
+
+#include <QtTest/QTest>
+
+using namespace zorda::salesparams;
+using namespace zorda::ui;
+using zorda::data::DataSetState;
+
+namespace {
+
+class Abas : public SalesParamsTest {
+ protected:
+  void SetUp() override {
+    SalesParamsTest::SetUp();
+    F_PesquisaGlobalXE = dlg = zorda::ui::create<TF_PesquisaGlobalXE>(&app);
+    exec(QStringLiteral("INSERT INTO ZORDA_FIN.TIPO_BAIXA (CODIGO_TIPO_BAIXA, DESCRICAO) VALUES (7, 'Baixa')"));
+  }
+  void TearDown() override {
+    if (form)
+      form->Free();
+    dlg->Free();
+    SalesParamsTest::TearDown();
+  }
+  // Opens the list; the employees of company 1 (three with a database user) come first.
+  TF_ParametrosVenda* abre() {
+    for (const char* u : {"ANA", "BRUNO", "CARLA"})
+      exec(QStringLiteral("INSERT INTO ZORDA_RH.FUNCIONARIO (CODIGO_FUNCIONARIO, NOME, USERNAME, CODIGO_EMPRESA) VALUES (:c, :n, :n, 1)"),
+           {{QStringLiteral("c"), ++funcionarios}, {QStringLiteral("n"), QString::fromLatin1(u)}});
+    exec(QStringLiteral("INSERT INTO ZORDA_RH.FUNCIONARIO (CODIGO_FUNCIONARIO, NOME, CODIGO_EMPRESA) VALUES (99, 'Sem usuário', 1)"));
+    form = zorda::ui::create<TF_ParametrosVenda>(&app);
+    F_ParametrosVenda = form;
+    form->Show();
+    return form;
+  }
+  zorda::data::Query& q() { return *form->MainTable; }
+  TF_ParametrosVendaDetalhe* editor() { return F_ParametrosVendaDetalhe.get(); }
+  zorda::data::Field& campo(const char* nome) { return q().fieldByName(QLatin1String(nome)); }
+  QString valor(const char* nome) { return campo(nome).isNull() ? QStringLiteral("<null>") : campo(nome).asString(); }
+  static void clica(QWidget* b) {
+    auto* c = dynamic_cast<TComponent*>(b);
+    dispatchEvent(c, [b] {
+      if (auto* s = dynamic_cast<TSpeedButton*>(b))
+        s->Click();
+      else if (auto* k = dynamic_cast<QAbstractButton*>(b))
+        k->click();
+    });
+  }
+  // Leaves an edit as the user does (its exit handler; an error goes to the application's box).
+  static void sai(TEventControl<QLineEdit>* e) { dispatchEvent(dynamic_cast<TComponent*>(e), [e] { e->OnExit(dynamic_cast<TComponent*>(e)); }); }
+  void altera(int empresa, ScriptedMessages& script, const std::function<void(TF_ParametrosVendaDetalhe&)>& act) {
+    ASSERT_TRUE(q().locate(QStringLiteral("CODIGO_EMPRESA"), empresa));
+    script.expectModal(QStringLiteral("TF_ParametrosVendaDetalhe"), [&](TForm&) { act(*editor()); });
+    form->btnAltera->Click();
+  }
+  // The lookup shows these rows (the first column); the user picks `escolha` or cancels.
+  void pesquisa(ScriptedMessages& script, QStringList* linhas, const QString& escolha) {
+    script.expectModal(QStringLiteral("TF_PesquisaGlobalXE"), [this, linhas, escolha](TForm&) {
+      QStringList vistas;
+      for (dlg->Query.first(); !dlg->Query.eof(); dlg->Query.next())
+        vistas << dlg->Query.field(0).asString();
+      if (linhas)
+        *linhas = vistas;
+      if (escolha.isEmpty()) {
+        dlg->B_Cancela->Click();
+        return;
+      }
+      ASSERT_TRUE(dlg->Query.locate(dlg->Query.field(0).fieldName(), escolha)) << escolha.toStdString();
+      dlg->B_OK->Click();
+    });
+  }
+  QString gravado(const QString& sql) { return scalar(sql); }
+  QString lista(const QString& sql) {
+    zorda::data::Query l(&host);
+    l.sql().setText(sql);
+    l.open();
+    QStringList out;
+    for (l.first(); !l.eof(); l.next()) {
+      QStringList linha;
+      for (int i = 0; i < l.fieldCount(); ++i)
+        linha << (l.field(i).isNull() ? QStringLiteral("-") : l.field(i).asString());
+      out << linha.join(u'|');
+    }
+    return out.join(QStringLiteral("; "));
+  }
+  QStringList linhasDaGrade(TCustomDBGrid* g, const char* coluna) {
+    QStringList out;
+    for (int r = 0; r < g->rowCount(); ++r)
+      out << g->rowValue(r, QLatin1String(coluna)).toString();
+    return out;
+  }
+
+  int funcionarios = 0;
+  TF_PesquisaGlobalXE* dlg = nullptr;
+  TF_ParametrosVenda* form = nullptr;
+};
+
+}  // namespace
+
+TEST_F(Abas, ShowRunsItsStepsInOrderOnAnExistingRowAndANewOne) {
+  exec(QStringLiteral("INSERT INTO ZORDA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL) VALUES (2, 'Outra')"));
+  empresaValida(1, {QStringLiteral("LIMITA_DATA_ROMANEIO=1"), QStringLiteral("DIAS_DATA_ROMANEIO=3"), QStringLiteral("CANCELAR_AUT_PEDIDOS=0"),
+                    QStringLiteral("HR_EXECUCAO_JOB_CANCEL_PEDIDO=0.25"), QStringLiteral("UTILIZA_ESTOQUE_RESERVADO=0"),
+                    QStringLiteral("ATIVA_HORARIO_PEDIDOS=1"), QStringLiteral("HORA_INICIAL=0.3125"), QStringLiteral("BLOQUEIA_FORMA_EXPEDICAO=0"),
+                    QStringLiteral("TABELA_PRECO_DESCENTRALIZADA=0")});
+  exec(QStringLiteral("INSERT INTO ZORDA_VEN.PERMISSAO_CANCELAR_ROMANEIO VALUES (1001, 1, 'ANA')"));
+  exec(QStringLiteral("INSERT INTO ZORDA_VEN.PERMISSAO_CANCELAR_ROMANEIO VALUES (1002, 2, 'BRUNO')"));
+  exec(QStringLiteral("INSERT INTO ZORDA_VEN.USUARIO_FORMA_EXPEDICAO VALUES (1001, 1, 'CARLA')"));
+  abre();
+  ScriptedMessages script;
+  altera(1, script, [&](TF_ParametrosVendaDetalhe& e) {
+    QList<int> todos;
+    for (int i = 1; i <= 46; ++i)
+      todos << i;
+    EXPECT_EQ(e.PassosExibicao(), todos);
+    EXPECT_FALSE(e.DBLookupComboBox1->isEnabled());
+    EXPECT_EQ(e.ActiveControl(), e.DBEdit4);
+    EXPECT_TRUE(e.DBCHK_LimitarDias->isChecked());
+    EXPECT_TRUE(e.DBEDT_DiasLimiteRomaneio->isEnabled());
+    EXPECT_EQ(e.DBEDT_DiasLimiteRomaneio->Text(), QStringLiteral("3"));
+    EXPECT_EQ(linhasDaGrade(e.CXG_CancelamentoRomaneio, "USUARIO"), QStringList{QStringLiteral("ANA")});
+    EXPECT_EQ(e.PGC_Bottom->currentIndex(), 0);
+    EXPECT_EQ(e.pgPedidos->ActivePage(), e.tabPedWeb);
+    // Cancellation off: its hour, days and exceptions disabled, the stored hour shown.
+    EXPECT_FALSE(e.edtHorarioCancelamentoPedido->isEnabled());
+    EXPECT_FALSE(e.grbExcecaoAgentes->isEnabled());
+    EXPECT_EQ(e.edtHorarioCancelamentoPedido->text(), QStringLiteral("06:00"));
+    EXPECT_EQ(e.cxdbedtHoraInicial->text(), QStringLiteral("07:30"));
+    EXPECT_TRUE(e.btnAdicionarHorarioPedido->isEnabled());
+    EXPECT_FALSE(e.DBCheckBoxEstoqueNegativo->isEnabled());
+    // The dispatch-form lock off: its list shown, its buttons disabled.
+    EXPECT_EQ(linhasDaGrade(e.cxGRD_UsuarioFormaExpedicao, "USUARIO"), QStringList{QStringLiteral("CARLA")});
+    EXPECT_FALSE(e.btn_adicionarUsuarioExpedicao->isEnabled());
+    EXPECT_FALSE(e.btn_ExcluirUsuarioExpedicao->isEnabled());
+    // The delivery-date rule off: nothing to add or remove; the kind can be chosen.
+    EXPECT_FALSE(e.btnAdicionarExcecaoRegiaoVenda->isEnabled());
+    EXPECT_FALSE(e.tabControlDataEntrega->isEnabled());
+    EXPECT_FALSE(e.Q_TabelaHorariosDataEntrega.isActive());
+    EXPECT_TRUE(e.QryCategoriasHabilitadas.isActive());
+    EXPECT_FALSE(e.chkTabelaPrecoDescentralizada->isChecked());
+    clica(e.B_Sair);
+  });
+  // A new row: the selector enabled and focused, the price tables filtered by company.
+  script.expectModal(QStringLiteral("TF_ParametrosVendaDetalhe"), [&](TForm&) {
+    TF_ParametrosVendaDetalhe& e = *editor();
+    EXPECT_TRUE(e.DBLookupComboBox1->isEnabled());
+    EXPECT_EQ(e.ActiveControl(), e.DBLookupComboBox1);
+    EXPECT_TRUE(e.chkTabelaPrecoDescentralizada->isChecked());
+    EXPECT_EQ(valor("TABELA_PRECO_DESCENTRALIZADA"), QStringLiteral("1"));
+    EXPECT_EQ(e.PassosExibicao().size(), 46);
+    script.expectMessage(TMsgDlgType::mtConfirmation, QStringLiteral("Dados alterados. Deseja gravar o registro?"), mrNo);
+    clica(e.B_Sair);
+  });
+  form->btnNovo->Click();
+  EXPECT_EQ(script.verify(), QString());
+}
+
+TEST_F(Abas, GeneralTabCodeFieldsFillTheirNamesAndRefuseAsEachSays) {
+  empresaValida(1);
+  exec(QStringLiteral("INSERT INTO ZORDA_VEN.ENTIDADE (ID_ENTIDADE, NOME, ATIVA) VALUES (501, 'Rápido', 1)"));
+  exec(QStringLiteral("INSERT INTO ZORDA_VEN.ENTIDADE (ID_ENTIDADE, NOME, ATIVA) VALUES (502, 'Parado', 0)"));
+  exec(QStringLiteral("INSERT INTO ZORDA_VEN.TRANSPORTADORA (SEQUENCIAL_TRANSPORTADORA, RAZAO_SOCIAL, ID_ENTIDADE) VALUES (10, 'Rápido Transportes', 501)"));
+  exec(QStringLiteral("INSERT INTO ZORDA_VEN.TRANSPORTADORA (SEQUENCIAL_TRANSPORTADORA, RAZAO_SOCIAL, ID_ENTIDADE) VALUES (11, 'Parado Transportes', 502)"));
+  exec(QStringLiteral("INSERT INTO ZORDA_MAT.ALMOXARIFADO (CODIGO_ALMOXARIFADO, NOME, CODIGO_EMPRESA, TIPO_ALMOXARIFADO) VALUES (5, 'Central', 1, 'T')"));
+  exec(QStringLiteral("INSERT INTO ZORDA_MAT.ALMOXARIFADO (CODIGO_ALMOXARIFADO, NOME, CODIGO_EMPRESA, TIPO_ALMOXARIFADO) VALUES (6, 'Filial', 2, 'T')"));
+  exec(QStringLiteral("INSERT INTO ZORDA_VEN.TABELA_PRECO (SEQUENCIAL_TABELA_PRECO, DESCRICAO, NUMERO_TABELA, CODIGO_EMPRESA) VALUES (70, 'Tabela da outra', 8, 2)"));
+  exec(QStringLiteral("INSERT INTO ZORDA_VEN.CATEGORIA_PEDIDO (SEQUENCIAL_CATEGORIA_PEDIDO, DESCRICAO, OPERACAO, ATIVA) VALUES (30, 'Transferência', 'R', 1)"));
+  exec(QStringLiteral("INSERT INTO ZORDA_VEN.CATEGORIA_PEDIDO (SEQUENCIAL_CATEGORIA_PEDIDO, DESCRICAO, OPERACAO, ATIVA) VALUES (31, 'Transf. antiga', 'R', 0)"));
+  exec(QStringLiteral("INSERT INTO ZORDA_MAT.CATEGORIA_NOTA_ENTRADA (SEQUENCIAL_CATEGORIA_ENTRADA, DESCRICAO, ATIVA) VALUES (40, 'Entrada transf.', 1)"));
+  abre();
+  ScriptedMessages script;
+  altera(1, script, [&](TF_ParametrosVendaDetalhe& e) {
+    struct Caso {
+      TDBEdit* edit;
+      const char* codigo;
+      const char* descricao;
+      const char* mensagem;  // an error box, the exit stopped
+      const char* esperado;  // code|name after the exit
+    };
+    const Caso casos[] = {
+        {e.DBEdit5, "10", "RAZAO_SOCIAL_TRANSPORTADORA", nullptr, "10|Rápido Transportes"},
+        {e.DBEdit5, "11", "RAZAO_SOCIAL_TRANSPORTADORA",
+         "Atenção! Essa Transportadora (Guia Parametros Gerais) encontra-se inativada no Sistema. Verificar o Cadastro de Entidades! ",
+         "11|Parado Transportes"},
+        {e.DBEdit5, "99", "RAZAO_SOCIAL_TRANSPORTADORA", nullptr, "99|"},
+        {e.DBEdit16, "11", "DESC_TRANSPORTADORA_TRANSF",
+         "Atenção! Essa Transportadora (Guia Parametros Gerais / Transferencia) encontra-se inativada no Sistema. Verificar o Cadastro de "
+         "Entidades! ",
+         "11|Parado Transportes"},
+        {e.DBEdit9, "5", "DESCRICAO_ALMOXARIFADO", nullptr, "5|Central"},
+        {e.DBEdit9, "77", "DESCRICAO_ALMOXARIFADO", "Atenção! Almoxarifado não cadastrado ou inativo no sistema! ", "|"},
+        {e.DBEdit9, "", "DESCRICAO_ALMOXARIFADO", nullptr, "|"},
+        {e.DBEdit46, "8", "DESC_TABELA_PRECO", nullptr, "8|Tabela da outra"},
+        {e.DBEdit57, "30", "DESC_CATEGORIA_TRANSF", nullptr, "30|Transferência"},
+        {e.DBEdit57, "31", "DESC_CATEGORIA_TRANSF", nullptr, "31|"},
+        {e.DBEdit10, "40", "DESCRICAO_CATEGORIA_ENTRADA", nullptr, "40|Entrada transf."},
+    };
+    for (const Caso& c : casos) {
+      campo(c.descricao).setAsString(QStringLiteral("antigo"));
+      c.edit->setFocus();
+      c.edit->setText(QLatin1String(c.codigo));
+      if (c.mensagem)
+        script.expectMessage(TMsgDlgType::mtError, QString::fromUtf8(c.mensagem));
+      sai(c.edit);
+      const QString codigo = campo(c.edit->DataField().toLatin1().constData()).asString();
+      EXPECT_EQ(codigo + u'|' + campo(c.descricao).asString(), QString::fromUtf8(c.esperado)) << c.edit->Name().toStdString() << " " << c.codigo;
+      if (c.mensagem) {
+        EXPECT_EQ(e.ActiveControl(), c.edit);
+      }
+    }
+    // The price table's key goes with its number.
+    EXPECT_EQ(valor("TABELA_PRECO_ESTOQUE"), QStringLiteral("70"));
+    // F3 opens the lookup: the warehouses of the row's company only; the chosen one fills code and name.
+    QStringList vistas;
+    pesquisa(script, &vistas, QStringLiteral("5"));
+    int f3 = VK_F3;
+    e.DBEdit9->OnKeyDown(e.DBEdit9, f3, Qt::NoModifier);
+    EXPECT_EQ(vistas, QStringList{QStringLiteral("5")});
+    EXPECT_EQ(valor("ALMOXARIFADO_PADRAO") + u'|' + valor("DESCRICAO_ALMOXARIFADO"), QStringLiteral("5|Central"));
+    // The transfer category lookup lists the active ones of operation R.
+    pesquisa(script, &vistas, QString());
+    clica(e.SpeedButton27);
+    EXPECT_EQ(vistas, QStringList{QStringLiteral("30")});
+    q().cancel();
+    clica(e.B_Sair);
+  });
+  EXPECT_EQ(script.verify(), QString());
+}
+
+TEST_F(Abas, SaveStepOfTheTransferCategoryFocusesItsEdit) {
+  empresaValida(1);
+  exec(QStringLiteral("INSERT INTO ZORDA_VEN.CATEGORIA_PEDIDO (SEQUENCIAL_CATEGORIA_PEDIDO, DESCRICAO, OPERACAO, ATIVA) VALUES (31, 'Transf. antiga', 'R', 0)"));
+  abre();
+  ScriptedMessages script;
+  altera(1, script, [&](TF_ParametrosVendaDetalhe& e) {
+    // A typed inactive category stays in the column without a name; the save refuses it on its edit.
+    e.DBEdit57->setFocus();
+    e.DBEdit57->setText(QStringLiteral("31"));
+    sai(e.DBEdit57);
+    EXPECT_EQ(valor("CATEGORIA_TRANSFERENCIA") + u'|' + valor("DESC_CATEGORIA_TRANSF"), QStringLiteral("31|<null>"));
+    e.DBEdit4->setFocus();
+    script.expectMessage(QStringLiteral("Atenção! Esta categoria está desativada!"));
+    clica(e.B_Grava);
+    EXPECT_EQ(e.PageControl1->ActivePage(), e.TabSheet2);
+    EXPECT_EQ(e.PGC_Bottom->ActivePage(), e.TBS_Transferencia);
+    EXPECT_EQ(e.ActiveControl(), e.DBEdit57);
+    q().cancel();
+    clica(e.B_Sair);
+  });
+  EXPECT_EQ(script.verify(), QString());
+}
+
+TEST_F(Abas, OrderTabCodeFieldsAndThePriceReleaseTemplate) {
+  // The notification shows on while the row has a template.
+  empresaValida(1, {QStringLiteral("BUSCA_ESPECIE_COBRANCA_VENDA=1"), QStringLiteral("ID_AUTO_TEXTO_LIBERACAO_PRECO=71")});
+  exec(QStringLiteral("INSERT INTO ZORDA_FIN.ESPECIE_COBRANCA (ID_ESPECIE_COBRANCA, DESCRICAO) VALUES (3, 'Boleto')"));
+  exec(QStringLiteral("INSERT INTO ZORDA_FIN.INDICE (CODIGO_INDICE, DESCRICAO) VALUES (2, 'Dólar')"));
+  exec(QStringLiteral("INSERT INTO ZORDA_MAT.INTEGRACAO_API (ID_INTEGRACAO_API, NOME) VALUES (4, 'SMS Gateway')"));
+  exec(QStringLiteral("INSERT INTO ZORDA.PROCESSO_NOTIFICACAO (ID_PROCESSO_NOTIFICACAO, DESCRICAO) VALUES (7, 'Campanhas')"));
+  exec(QStringLiteral("INSERT INTO ZORDA.PROCESSO_NOTIFICACAO (ID_PROCESSO_NOTIFICACAO, DESCRICAO) VALUES (5, 'Fechamento de frete')"));
+  exec(QStringLiteral("INSERT INTO ZORDA.AUTO_TEXTO (ID_AUTO_TEXTO, NOME, ID_PROCESSO_NOTIFICACAO) VALUES (70, 'Campanha de verão', 7)"));
+  exec(QStringLiteral("INSERT INTO ZORDA.AUTO_TEXTO (ID_AUTO_TEXTO, NOME, ID_PROCESSO_NOTIFICACAO) VALUES (71, 'Frete fechado', 5)"));
+  abre();
+  ScriptedMessages script;
+  altera(1, script, [&](TF_ParametrosVendaDetalhe& e) {
+    EXPECT_TRUE(e.edt_EspecieCobranca->isEnabled());
+    EXPECT_TRUE(e.ckbUtilizaNotificacaoLiberacaoPreco->isChecked());
+    EXPECT_TRUE(e.btnAutoTextoLiberacaoPreco->isEnabled());
+    struct Caso {
+      TDBEdit* edit;
+      const char* codigo;
+      const char* descricao;
+      const char* mensagem;  // a warning, the name cleared, the code kept, the focus kept in the edit
+      const char* esperado;
+    };
+    const Caso casos[] = {
+        {e.edt_EspecieCobranca, "3", "DESC_ESPECIE_COBRANCA_PADRAO", nullptr, "3|Boleto"},
+        {e.edt_EspecieCobranca, "9", "DESC_ESPECIE_COBRANCA_PADRAO", nullptr, "9|"},
+        {e.DBEdit20, "2", "DESCRICAO_INDICE_TAXA_CUSTO", nullptr, "2|Dólar"},
+        {e.edtAPIIntegracaoSMS, "4", "NOME_API_INTEGRACAO_SMS", nullptr, "4|SMS Gateway"},
+        {e.edtAPIIntegracaoSMS, "99", "NOME_API_INTEGRACAO_SMS", "API SMS não localizada. Por favor verifique.", "99|"},
+        {e.edtAPIIntegracaoLinkCurto, "98", "NOME_API_INTEGRACAO_LINK_CURTO", "API Encurtador de Link não localizada. Por favor verifique.", "98|"},
+        {e.edtAutoTextoSMS, "70", "NOME_AUTO_TEXTO_SMS", nullptr, "70|Campanha de verão"},
+        {e.edtAutoTextoEmailCampanhaVenda, "71", "NOME_AUTO_TEXTO_EMAIL_CAMPANHA", "Auto Texto não localizado. Por favor verifique.", "71|"},
+        {e.edtAutoTextoLiberacaoPreco, "70", "DESC_AUTO_TEXTO_LIB_PRECO", nullptr, "70|Campanha de verão"},
+    };
+    for (const Caso& c : casos) {
+      c.edit->setFocus();
+      c.edit->setText(QLatin1String(c.codigo));
+      if (c.mensagem)
+        script.expectMessage(TMsgDlgType::mtWarning, QString::fromUtf8(c.mensagem));
+      sai(c.edit);
+      const QString codigo = campo(c.edit->DataField().toLatin1().constData()).asString();
+      EXPECT_EQ(codigo + u'|' + campo(c.descricao).asString(), QString::fromUtf8(c.esperado)) << c.edit->Name().toStdString() << " " << c.codigo;
+      if (c.mensagem) {
+        EXPECT_EQ(e.ActiveControl(), c.edit) << c.edit->Name().toStdString();
+      }
+    }
+    // The templates offered are those of process 7.
+    QStringList vistas;
+    pesquisa(script, &vistas, QString());
+    clica(e.btnAutoTextoSMS);
+    EXPECT_EQ(vistas, QStringList{QStringLiteral("70")});
+    // Switching the price-release notification off clears its template; on again leaves it empty.
+    clica(e.ckbUtilizaNotificacaoLiberacaoPreco);
+    EXPECT_EQ(valor("ID_AUTO_TEXTO_LIBERACAO_PRECO") + u'|' + valor("DESC_AUTO_TEXTO_LIB_PRECO"), QStringLiteral("<null>|<null>"));
+    EXPECT_FALSE(e.btnAutoTextoLiberacaoPreco->isEnabled());
+    EXPECT_TRUE(e.edtAutoTextoLiberacaoPreco->isReadOnly());
+    clica(e.ckbUtilizaNotificacaoLiberacaoPreco);
+    EXPECT_TRUE(e.btnAutoTextoLiberacaoPreco->isEnabled());
+    EXPECT_EQ(valor("ID_AUTO_TEXTO_LIBERACAO_PRECO"), QStringLiteral("<null>"));
+    // The collection kind follows its check box.
+    clica(e.chkEspecieCobranca);
+    EXPECT_FALSE(e.edt_EspecieCobranca->isEnabled());
+    EXPECT_FALSE(e.B_EspecieCobranca->isEnabled());
+    q().cancel();
+    clica(e.B_Sair);
+  });
+  EXPECT_EQ(script.verify(), QString());
+}
+
+TEST_F(Abas, DemoCompanyOneShowsItsTabsAndLists) {
+  path = dir.filePath(QStringLiteral("demo.db"));
+  zorda::database::createDatabaseFromTemplate(path, true);
+  conecta(QStringLiteral("1"));
+  form = zorda::ui::create<TF_ParametrosVenda>(&app);
+  F_ParametrosVenda = form;
+  form->Show();
+  ScriptedMessages script;
+  altera(1, script, [&](TF_ParametrosVendaDetalhe& e) {
+    EXPECT_EQ(e.tabControlDataEntrega->Tabs(), (QStringList{QStringLiteral("Geral"), QStringLiteral("Baixada Cuiabana")}));
+    EXPECT_FALSE(e.rdgTipoValidacaoData->isEnabled());
+    EXPECT_EQ(e.cxGridDataEntregaPedido->rowCount(), 7);
+    EXPECT_EQ(linhasDaGrade(e.CXG_RemocaoPedido, "USUARIO"), QStringList{QStringLiteral("GILDA")});
+    EXPECT_EQ(linhasDaGrade(e.CXG_CancelamentoRomaneio, "USUARIO"), QStringList{QStringLiteral("HORACIO")});
+    EXPECT_EQ(linhasDaGrade(e.cxGridUsuarioDataEntrega, "USUARIO"), QStringList{QStringLiteral("FATURISTA")});
+    EXPECT_EQ(linhasDaGrade(e.cxgExcecoes, "DESC_HORARIO_INICIAL"), QStringList{QStringLiteral("05:00")});
+    EXPECT_EQ(linhasDaGrade(e.cxGRD_UsuarioFormaExpedicao, "USUARIO"), QStringList{QStringLiteral("GILDA")});
+    EXPECT_EQ(linhasDaGrade(e.cxGridExcecaoPorAgenteVendas, "DIAS_CANCELAMENTO"), QStringList{QStringLiteral("20")});
+    EXPECT_EQ(linhasDaGrade(e.gridCategoriasHabilitadas, "CATEGORIA"), QStringList{QStringLiteral("9001")});
+    EXPECT_EQ(e.cxdbedtHoraInicial->text(), QStringLiteral("07:00"));
+    EXPECT_EQ(e.edtHorarioCancelamentoPedido->text(), QStringLiteral("06:00"));
+    EXPECT_TRUE(e.DBCheckBoxEstoqueNegativo->isEnabled());
+    // The two tables numbered 10 are listed when the filter by company is switched on.
+    script.expectMessage(QStringLiteral("As Tabelas à seguir estão com número idênticos:\r-> 10 - Tabela varejo\r-> 10 - Tabela varejo (cópia "
+                                        "antiga)\r\rVocê não pode ter \"Tabelas de Preço\" com mesmo número na mesma Empresa marcando a opção "
+                                        "\"Filtrar Tabela de Preço por Empresa\"."));
+    clica(e.chkTabelaPrecoDescentralizada);
+    clica(e.B_Sair);
+  });
+  EXPECT_EQ(script.verify(), QString());
+}
+
+TEST_F(Abas, PermissionUsersAreWrittenAtOnceAndTheLookupLeavesOutThoseGranted) {
+  empresaValida(1);
+  exec(QStringLiteral("INSERT INTO ZORDA_VEN.PERMISSAO_REMOVER_PEDIDO_ROM VALUES (1001, 1, 'ANA')"));
+  abre();
+  ScriptedMessages script;
+  altera(1, script, [&](TF_ParametrosVendaDetalhe& e) {
+    QStringList vistas;
+    pesquisa(script, &vistas, QString());
+    clica(e.B_AddUserRemovePedido);
+    EXPECT_EQ(vistas, (QStringList{QStringLiteral("BRUNO"), QStringLiteral("CARLA")}));
+    pesquisa(script, nullptr, QStringLiteral("CARLA"));
+    clica(e.B_AddUserRemovePedido);
+    EXPECT_EQ(linhasDaGrade(e.CXG_RemocaoPedido, "USUARIO"), (QStringList{QStringLiteral("ANA"), QStringLiteral("CARLA")}));
+    pesquisa(script, nullptr, QStringLiteral("BRUNO"));
+    clica(e.B_AddUserCancelRomaneio);
+    // No keeps the row; Yes deletes it at once.
+    e.Q_RemocaoPedido.locate(QStringLiteral("USUARIO"), QStringLiteral("ANA"));
+    script.expectMessage(TMsgDlgType::mtWarning, QStringLiteral("Deseja excluir registro?"), mrNo);
+    clica(e.B_ExcluiUserRemovePedido);
+    EXPECT_EQ(e.Q_RemocaoPedido.recordCount(), 2);
+    script.expectMessage(TMsgDlgType::mtWarning, QStringLiteral("Deseja excluir registro?"), mrYes);
+    clica(e.B_ExcluiUserRemovePedido);
+    EXPECT_EQ(linhasDaGrade(e.CXG_RemocaoPedido, "USUARIO"), QStringList{QStringLiteral("CARLA")});
+    // Nothing to delete, nothing asked.
+    e.Q_CancelamentoRomaneio.close();
+    clica(e.B_ExcluiUserCancelRomaneio);
+    campo("PERCENTUAL_LIMITE_TROCA").setAsFloat(9);
+    script.expectMessage(TMsgDlgType::mtConfirmation, QStringLiteral("Dados alterados. Deseja gravar o registro?"), mrNo);
+    clica(e.B_Sair);
+  });
+  EXPECT_EQ(script.verify(), QString());
+  EXPECT_EQ(lista(QStringLiteral("SELECT CODIGO_EMPRESA, USUARIO FROM ZORDA_VEN.PERMISSAO_REMOVER_PEDIDO_ROM")), QStringLiteral("1|CARLA"));
+  EXPECT_EQ(lista(QStringLiteral("SELECT CODIGO_EMPRESA, USUARIO FROM ZORDA_VEN.PERMISSAO_CANCELAR_ROMANEIO")), QStringLiteral("1|BRUNO"));
+}
+
+TEST_F(Abas, HourEditsReadBlanksAsZerosRefuseOutOfRangeAndWriteOnlyAChange) {
+  empresaValida(1, {QStringLiteral("CANCELAR_AUT_PEDIDOS=1"), QStringLiteral("HR_EXECUCAO_JOB_CANCEL_PEDIDO=0.25")});
+  abre();
+  ScriptedMessages script;
+  altera(1, script, [&](TF_ParametrosVendaDetalhe& e) {
+    TMaskEdit* hora = e.edtHorarioCancelamentoPedido;
+    ASSERT_TRUE(hora->isEnabled());
+    struct Caso {
+      const char* digitado;
+      bool recusado;
+      const char* texto;  // the edit after the exit
+      const char* coluna;  // HR_EXECUCAO_JOB_CANCEL_PEDIDO afterwards
+    };
+    const Caso casos[] = {
+        {"2400", true, "24:00", "0,25"},
+        {"1260", true, "12:60", "0,25"},
+        {"  :30", false, "00:30", "0,0208333333333333"},
+        {"1430", false, "14:30", "0,604166666666667"},
+    };
+    for (const Caso& c : casos) {
+      hora->setFocus();
+      hora->setText(QLatin1String(c.digitado));
+      if (c.recusado)
+        script.expectMessage(TMsgDlgType::mtError, QStringLiteral("Atenção! Hora Inválida. Por favor verifique."));
+      sai(hora);
+      EXPECT_EQ(hora->displayText(), QLatin1String(c.texto)) << c.digitado;
+      EXPECT_EQ(valor("HR_EXECUCAO_JOB_CANCEL_PEDIDO").left(18), QString::fromLatin1(c.coluna).left(18)) << c.digitado;
+      if (c.recusado) {
+        EXPECT_EQ(e.ActiveControl(), hora);
+      }
+    }
+    EXPECT_EQ(valor("DESC_HR_EXECUCAO_CANCEL_PED"), QStringLiteral("14:30"));
+    // The same hour again writes nothing.
+    campo("DESC_HR_EXECUCAO_CANCEL_PED").setAsString(QStringLiteral("marca"));
+    hora->setText(QStringLiteral("1430"));
+    sai(hora);
+    EXPECT_EQ(valor("DESC_HR_EXECUCAO_CANCEL_PED"), QStringLiteral("marca"));
+    // A save with an invalid hour in the edit is refused with its message.
+    hora->setFocus();
+    hora->setText(QStringLiteral("2500"));
+    script.expectMessage(TMsgDlgType::mtError, QStringLiteral("Atenção! Hora Inválida. Por favor verifique."));
+    clica(e.B_Grava);
+    EXPECT_EQ(q().state(), DataSetState::Edit);
+    hora->setText(QStringLiteral("1430"));
+    clica(e.B_Grava);
+  });
+  EXPECT_EQ(script.verify(), QString());
+  EXPECT_EQ(gravado(QStringLiteral("SELECT ROUND(HR_EXECUCAO_JOB_CANCEL_PEDIDO * 1440) FROM ZORDA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = 1")),
+            QStringLiteral("870"));
+}
+
+TEST_F(Abas, StockTabReservedStockAndQuotaCategories) {
+  empresaValida(1, {QStringLiteral("UTILIZA_ESTOQUE_RESERVADO=1"), QStringLiteral("SALDO_ESTOQUE_PEDIDO=1")});
+  empresaValida(2);
+  exec(QStringLiteral("INSERT INTO ZORDA_VEN.CATEGORIA_PEDIDO (SEQUENCIAL_CATEGORIA_PEDIDO, DESCRICAO, UTILIZA_COTA_ESTOQUE) VALUES (1, 'Venda', 1)"));
+  exec(QStringLiteral("INSERT INTO ZORDA_VEN.CATEGORIA_PEDIDO (SEQUENCIAL_CATEGORIA_PEDIDO, DESCRICAO, UTILIZA_COTA_ESTOQUE) VALUES (2, 'Bonificação', 0)"));
+  exec(QStringLiteral("INSERT INTO ZORDA_VEN.CATEGORIA_PEDIDO (SEQUENCIAL_CATEGORIA_PEDIDO, DESCRICAO, UTILIZA_COTA_ESTOQUE) VALUES (3, 'Troca', 0)"));
+  abre();
+  ScriptedMessages script;
+  altera(1, script, [&](TF_ParametrosVendaDetalhe& e) {
+    EXPECT_TRUE(e.DBCheckBoxEstoqueNegativo->isEnabled());
+    EXPECT_TRUE(e.DBCheckBoxEstoqueNegativo->isChecked());
+    clica(e.ckbUtilizaEstoqueReservado);
+    EXPECT_FALSE(e.DBCheckBoxEstoqueNegativo->isEnabled());
+    EXPECT_FALSE(e.DBCheckBoxEstoqueNegativo->isChecked());
+    EXPECT_EQ(valor("SALDO_ESTOQUE_PEDIDO"), QStringLiteral("0"));
+    clica(e.ckbUtilizaEstoqueReservado);
+    EXPECT_TRUE(e.DBCheckBoxEstoqueNegativo->isEnabled());
+    EXPECT_FALSE(e.DBCheckBoxEstoqueNegativo->isChecked());
+    EXPECT_EQ(linhasDaGrade(e.gridCategoriasHabilitadas, "CATEGORIA"), QStringList{QStringLiteral("1")});
+    QStringList vistas;
+    pesquisa(script, &vistas, QStringLiteral("3"));
+    clica(e.btnAddCH);
+    EXPECT_EQ(vistas, (QStringList{QStringLiteral("2"), QStringLiteral("3")}));
+    EXPECT_EQ(linhasDaGrade(e.gridCategoriasHabilitadas, "CATEGORIA"), (QStringList{QStringLiteral("1"), QStringLiteral("3")}));
+    e.QryCategoriasHabilitadas.locate(QStringLiteral("CATEGORIA"), 1);
+    script.expectMessage(TMsgDlgType::mtWarning, QStringLiteral("Deseja excluir registro?"), mrNo);
+    clica(e.btnDeleteCH);
+    script.expectMessage(TMsgDlgType::mtWarning, QStringLiteral("Deseja excluir registro?"), mrYes);
+    clica(e.btnDeleteCH);
+    EXPECT_EQ(linhasDaGrade(e.gridCategoriasHabilitadas, "CATEGORIA"), QStringList{QStringLiteral("3")});
+    script.expectMessage(TMsgDlgType::mtConfirmation, QStringLiteral("Dados alterados. Deseja gravar o registro?"), mrNo);
+    clica(e.B_Sair);
+  });
+  // The quota is the category's: another company lists the same.
+  altera(2, script, [&](TF_ParametrosVendaDetalhe& e) {
+    EXPECT_EQ(linhasDaGrade(e.gridCategoriasHabilitadas, "CATEGORIA"), QStringList{QStringLiteral("3")});
+    clica(e.B_Sair);
+  });
+  EXPECT_EQ(script.verify(), QString());
+  EXPECT_EQ(lista(QStringLiteral("SELECT SEQUENCIAL_CATEGORIA_PEDIDO, UTILIZA_COTA_ESTOQUE FROM ZORDA_VEN.CATEGORIA_PEDIDO ORDER BY 1")),
+            QStringLiteral("1|0; 2|0; 3|1"));
+}
+
+TEST_F(Abas, DuplicatePriceTableNumbersCancelTheClickAndLoadingNeverWarns) {
+  empresaValida(1, {QStringLiteral("TABELA_PRECO_DESCENTRALIZADA=0")});
+  empresaValida(2, {QStringLiteral("TABELA_PRECO_DESCENTRALIZADA=1")});
+  exec(QStringLiteral("INSERT INTO ZORDA_VEN.TABELA_PRECO (SEQUENCIAL_TABELA_PRECO, DESCRICAO, NUMERO_TABELA, CODIGO_EMPRESA) VALUES (1, 'Varejo', 5, 1)"));
+  exec(QStringLiteral("INSERT INTO ZORDA_VEN.TABELA_PRECO (SEQUENCIAL_TABELA_PRECO, DESCRICAO, NUMERO_TABELA, CODIGO_EMPRESA) VALUES (2, 'Atacado', 5, 1)"));
+  exec(QStringLiteral("INSERT INTO ZORDA_VEN.TABELA_PRECO (SEQUENCIAL_TABELA_PRECO, DESCRICAO, NUMERO_TABELA, CODIGO_EMPRESA) VALUES (3, 'Rede', 7, 1)"));
+  exec(QStringLiteral("INSERT INTO ZORDA_VEN.TABELA_PRECO (SEQUENCIAL_TABELA_PRECO, DESCRICAO, NUMERO_TABELA, CODIGO_EMPRESA) VALUES (4, 'Rede sul', 7, 2)"));
+  abre();
+  ScriptedMessages script;
+  altera(1, script, [&](TF_ParametrosVendaDetalhe& e) {
+    script.expectMessage(QStringLiteral("As Tabelas à seguir estão com número idênticos:\r-> 5 - Varejo\r-> 5 - Atacado\r\rVocê não pode ter "
+                                        "\"Tabelas de Preço\" com mesmo número na mesma Empresa marcando a opção \"Filtrar Tabela de Preço por "
+                                        "Empresa\"."));
+    clica(e.chkTabelaPrecoDescentralizada);
+    EXPECT_FALSE(e.chkTabelaPrecoDescentralizada->isChecked());
+    EXPECT_EQ(valor("TABELA_PRECO_DESCENTRALIZADA"), QStringLiteral("0"));
+    clica(e.B_Sair);
+  });
+  // Loading a row whose flag is on shows nothing; unchecking it lists the numbers shared across companies.
+  altera(2, script, [&](TF_ParametrosVendaDetalhe& e) {
+    EXPECT_TRUE(e.chkTabelaPrecoDescentralizada->isChecked());
+    const auto avisos = [&] {
+      return std::count_if(script.messages.begin(), script.messages.end(),
+                           [](const MessageRequest& m) { return m.text.startsWith(QStringLiteral("As Tabelas")); });
+    };
+    EXPECT_EQ(avisos(), 1);
+    script.expectMessage(QStringLiteral("As Tabelas à seguir estão com número idênticos:\r-> 5 - Varejo\r-> 5 - Atacado\r-> 7 - Rede\r-> 7 - Rede "
+                                        "sul\r\rVocê não pode ter \"Tabelas de Preço\" com mesmo número desmarcando a opção \"Filtrar Tabela de "
+                                        "Preço por Empresa\"."));
+    clica(e.chkTabelaPrecoDescentralizada);
+    EXPECT_TRUE(e.chkTabelaPrecoDescentralizada->isChecked());
+    EXPECT_EQ(script.messages.last().caption, QStringLiteral(".:: Advertência ::."));
+    clica(e.B_Sair);
+  });
+  EXPECT_EQ(script.verify(), QString());
+}
+
+TEST_F(Abas, AgentExceptionsAreWrittenWhenPostedAndTheLookupLeavesOutThoseWithOne) {
+  empresaValida(1, {QStringLiteral("CANCELAR_AUT_PEDIDOS=1")});
+  for (int i : {1, 2, 3}) {
+    exec(QStringLiteral("INSERT INTO ZORDA_VEN.ENTIDADE (ID_ENTIDADE, NOME, ATIVA) VALUES (:i, 'Agente', 1)"), {{QStringLiteral("i"), 600 + i}});
+    exec(QStringLiteral("INSERT INTO ZORDA_FIN.REPRESENTANTE (CODIGO_REPRESENTANTE, NOME_FANTASIA, ID_ENTIDADE) VALUES (:c, :n, :e)"),
+         {{QStringLiteral("c"), i}, {QStringLiteral("n"), QStringLiteral("Agente %1").arg(i)}, {QStringLiteral("e"), 600 + i}});
+  }
+  exec(QStringLiteral("INSERT INTO ZORDA_VEN.PARAMETROS_EXCECAO_AGENTE_CAN (ID_PARAMETROS_EXCECAO_AGT_CAN, CODIGO_EMPRESA, CODIGO_REPRESENTANTE, "
+                      "DIAS_CANCELAMENTO) VALUES (100, 1, 2, 5)"));
+  abre();
+  ScriptedMessages script;
+  altera(1, script, [&](TF_ParametrosVendaDetalhe& e) {
+    EXPECT_EQ(linhasDaGrade(e.cxGridExcecaoPorAgenteVendas, "NOME_FANTASIA"), QStringList{QStringLiteral("Agente 2")});
+    QStringList vistas;
+    pesquisa(script, &vistas, QStringLiteral("3"));
+    clica(e.btnAdicionarExcecaoAgente);
+    EXPECT_EQ(vistas, (QStringList{QStringLiteral("1"), QStringLiteral("3")}));
+    EXPECT_EQ(linhasDaGrade(e.cxGridExcecaoPorAgenteVendas, "NOME_FANTASIA"), (QStringList{QStringLiteral("Agente 2"), QStringLiteral("Agente 3")}));
+    // A day count typed in the grid goes with the save button's post.
+    e.Q_ExcecaoPorAgenteVendas.locate(QStringLiteral("CODIGO_REPRESENTANTE"), 3);
+    e.Q_ExcecaoPorAgenteVendas.edit();
+    e.Q_ExcecaoPorAgenteVendas.fieldByName(QStringLiteral("DIAS_CANCELAMENTO")).setAsInteger(9);
+    clica(e.B_Grava);
+  });
+  EXPECT_EQ(script.verify(), QString());
+  EXPECT_EQ(lista(QStringLiteral("SELECT CODIGO_EMPRESA, CODIGO_REPRESENTANTE, DIAS_CANCELAMENTO FROM ZORDA_VEN.PARAMETROS_EXCECAO_AGENTE_CAN "
+                                 "ORDER BY 2")),
+            QStringLiteral("1|2|5; 1|3|9"));
+}
+
+TEST_F(Abas, DeliveryDateRulesSwitchedOnEditedAndExceptedByRegion) {
+  empresaValida(1, {QStringLiteral("VALIDAR_DATA_ENTREGA_PEDIDO=0"), QStringLiteral("TIPO_VALIDACAO_DATA_ENTREGA='R'")});
+  exec(QStringLiteral("UPDATE ZORDA_FIN.REGIAO_VENDA SET CODIGO_EMPRESA = 1"));
+  exec(QStringLiteral("INSERT INTO ZORDA_FIN.REGIAO_VENDA (SEQUENCIAL_REGIAO_VENDA, NOME, CODIGO_EMPRESA) VALUES (81, 'Norte', 1)"));
+  exec(QStringLiteral("INSERT INTO ZORDA_FIN.REGIAO_VENDA (SEQUENCIAL_REGIAO_VENDA, NOME, CODIGO_EMPRESA) VALUES (82, 'Sul', 1)"));
+  exec(QStringLiteral("INSERT INTO ZORDA_FIN.REGIAO_VENDA (SEQUENCIAL_REGIAO_VENDA, NOME, CODIGO_EMPRESA) VALUES (83, 'Leste', 2)"));
+  const QString semana = QStringLiteral(
+      "SELECT DIA_SEMANA, ROUND(ATE_HORARIO * 1440), ATE_NUMERO_DIAS, ROUND(APOS_HORARIO * 1440), APOS_NUMERO_DIAS, SEQUENCIAL_REGIAO_VENDA "
+      "FROM ZORDA_VEN.PARAMETROS_DT_ENTREGA_PED WHERE CODIGO_EMPRESA = 1 ");
+  abre();
+  ScriptedMessages script;
+  altera(1, script, [&](TF_ParametrosVendaDetalhe& e) {
+    // The kind is chosen once the rule shows its one general tab.
+    EXPECT_FALSE(e.rdgTipoValidacaoData->isEnabled());
+    clica(e.ckbValidarDataEntregaPedido);
+    EXPECT_TRUE(e.rdgTipoValidacaoData->isEnabled());
+    EXPECT_EQ(lista(semana + QStringLiteral("ORDER BY 1")),
+              QStringLiteral("1|1020|1|1020|2|-; 2|1020|1|1020|2|-; 3|1020|1|1020|2|-; 4|1020|1|1020|2|-; 5|1020|1|1020|2|-; "
+                             "6|1020|1|1020|2|-; 7|660|2|660|3|-"));
+    EXPECT_EQ(e.tabControlDataEntrega->Tabs(), QStringList{QStringLiteral("Geral")});
+    EXPECT_TRUE(e.btnAdicionarExcecaoRegiaoVenda->isEnabled());
+    EXPECT_FALSE(e.btnExcluirExcecaoRegiaoVenda->isEnabled());
+    ASSERT_EQ(e.cxGridDataEntregaPedido->rowCount(), 7);
+    EXPECT_EQ(e.cxGridDataEntregaPedido->rowText(0, 0), QStringLiteral("Domingo"));
+    EXPECT_EQ(e.cxGridDataEntregaPedido->rowText(6, 1), QStringLiteral("11:00"));
+    // "Até" 14:30 and 2 days typed on Monday's row: each cell posts the row at once.
+    zorda::data::Query& horas = e.Q_TabelaHorariosDataEntrega;
+    EXPECT_TRUE(e.cxGridDataEntregaPedido->setCellText(1, 1, QStringLiteral("14:30")));
+    EXPECT_TRUE(e.cxGridDataEntregaPedido->setCellText(1, 2, QStringLiteral("2")));
+    EXPECT_EQ(lista(semana + QStringLiteral("AND DIA_SEMANA = 2")), QStringLiteral("2|870|2|870|3|-"));
+    EXPECT_EQ(e.cxGridDataEntregaPedido->rowText(1, 3), QStringLiteral("14:30"));
+    // An hour out of range is refused and stays in the cell.
+    script.expectMessage(TMsgDlgType::mtError, QStringLiteral("Atenção! Hora Inválida. Por favor verifique."));
+    dispatchEvent(e.cxGridDataEntregaPedido, [&] { e.cxGridDataEntregaPedido->setCellText(1, 1, QStringLiteral("24:00")); });
+    EXPECT_EQ(horas.state(), DataSetState::Edit);
+    EXPECT_EQ(horas.fieldByName(QStringLiteral("DESC_ATE_HORARIO")).asString(), QStringLiteral("24:00"));
+    horas.cancel();
+    // A region exception (its add saves the row first) copies the general week and shows its tab;
+    // the kind is then fixed.
+    QStringList vistas;
+    pesquisa(script, &vistas, QStringLiteral("82"));
+    clica(e.btnAdicionarExcecaoRegiaoVenda);
+    EXPECT_EQ(vistas, (QStringList{QStringLiteral("81"), QStringLiteral("82")}));
+    EXPECT_EQ(e.tabControlDataEntrega->Tabs(), (QStringList{QStringLiteral("Geral"), QStringLiteral("Sul")}));
+    EXPECT_EQ(e.tabControlDataEntrega->TabIndex(), 1);
+    EXPECT_EQ(horas.recordCount(), 7);
+    EXPECT_EQ(lista(semana + QStringLiteral("AND SEQUENCIAL_REGIAO_VENDA = 82 AND DIA_SEMANA IN (2, 7) ORDER BY 1")),
+              QStringLiteral("2|870|2|870|3|82; 7|660|2|660|3|82"));
+    EXPECT_FALSE(e.rdgTipoValidacaoData->isEnabled());
+    EXPECT_TRUE(e.btnExcluirExcecaoRegiaoVenda->isEnabled());
+    pesquisa(script, &vistas, QString());
+    clica(e.btnAdicionarExcecaoRegiaoVenda);
+    EXPECT_EQ(vistas, QStringList{QStringLiteral("81")});
+    // Unchecking answered No keeps every table, the rule and the row's other pending edits.
+    campo("PERCENTUAL_LIMITE_TROCA").setAsFloat(7);
+    script.expectMessage(TMsgDlgType::mtWarning,
+                         QStringLiteral("Atenção! Está operação irá excluir toda a parametrização de Data Entrega. Deseja continuar?"), mrNo);
+    clica(e.ckbValidarDataEntregaPedido);
+    EXPECT_TRUE(e.ckbValidarDataEntregaPedido->isChecked());
+    EXPECT_EQ(valor("VALIDAR_DATA_ENTREGA_PEDIDO"), QStringLiteral("1"));
+    EXPECT_EQ(valor("PERCENTUAL_LIMITE_TROCA"), QStringLiteral("7"));
+    EXPECT_EQ(gravado(QStringLiteral("SELECT COUNT(*) FROM ZORDA_VEN.PARAMETROS_DT_ENTREGA_PED")), QStringLiteral("14"));
+    // Removing the last exception frees the kind again.
+    script.expectMessage(TMsgDlgType::mtConfirmation, QStringLiteral("Deseja excluir a Exceção por Região de Venda (Sul)?"), mrYes);
+    clica(e.btnExcluirExcecaoRegiaoVenda);
+    EXPECT_EQ(e.tabControlDataEntrega->Tabs(), QStringList{QStringLiteral("Geral")});
+    EXPECT_TRUE(e.rdgTipoValidacaoData->isEnabled());
+    EXPECT_EQ(gravado(QStringLiteral("SELECT COUNT(*) FROM ZORDA_VEN.PARAMETROS_DT_ENTREGA_PED")), QStringLiteral("7"));
+    // Switching on again creates nothing more; switching off with Yes deletes the company's tables.
+    script.expectMessage(TMsgDlgType::mtWarning,
+                         QStringLiteral("Atenção! Está operação irá excluir toda a parametrização de Data Entrega. Deseja continuar?"), mrYes);
+    clica(e.ckbValidarDataEntregaPedido);
+    EXPECT_EQ(gravado(QStringLiteral("SELECT COUNT(*) FROM ZORDA_VEN.PARAMETROS_DT_ENTREGA_PED")), QStringLiteral("0"));
+    EXPECT_FALSE(e.btnAdicionarExcecaoRegiaoVenda->isEnabled());
+    clica(e.ckbValidarDataEntregaPedido);
+    EXPECT_EQ(gravado(QStringLiteral("SELECT COUNT(*) FROM ZORDA_VEN.PARAMETROS_DT_ENTREGA_PED")), QStringLiteral("7"));
+    script.expectMessage(TMsgDlgType::mtConfirmation, QStringLiteral("Dados alterados. Deseja gravar o registro?"), mrNo);
+    clica(e.B_Sair);
+  });
+  // The add saved the row (the later pending edit went with the No); the tables were written at once.
+  EXPECT_EQ(gravado(QStringLiteral("SELECT VALIDAR_DATA_ENTREGA_PEDIDO || '|' || PERCENTUAL_LIMITE_TROCA FROM ZORDA_VEN.PARAMETROS WHERE "
+                                   "CODIGO_EMPRESA = 1")),
+            QStringLiteral("1|"));
+  // Switching the rule on where a general week exists adds none.
+  exec(QStringLiteral("UPDATE ZORDA_VEN.PARAMETROS SET VALIDAR_DATA_ENTREGA_PEDIDO = 0"));
+  form->btnLocalizaClick(form->btnLocaliza);
+  altera(1, script, [&](TF_ParametrosVendaDetalhe& e) {
+    clica(e.ckbValidarDataEntregaPedido);
+    EXPECT_EQ(gravado(QStringLiteral("SELECT COUNT(*) FROM ZORDA_VEN.PARAMETROS_DT_ENTREGA_PED")), QStringLiteral("7"));
+    clica(e.B_Grava);
+  });
+  EXPECT_EQ(script.verify(), QString());
+  EXPECT_EQ(gravado(QStringLiteral("SELECT VALIDAR_DATA_ENTREGA_PEDIDO FROM ZORDA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = 1")), QStringLiteral("1"));
+}
+
+TEST_F(Abas, NoToTheDeletionQuestionKeepsANewRowInInsert) {
+  exec(QStringLiteral("INSERT INTO ZORDA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL) VALUES (1, 'Um')"));
+  abre();
+  ScriptedMessages script;
+  script.expectModal(QStringLiteral("TF_ParametrosVendaDetalhe"), [&](TForm&) {
+    TF_ParametrosVendaDetalhe& e = *editor();
+    clica(e.ckbValidarDataEntregaPedido);
+    EXPECT_EQ(gravado(QStringLiteral("SELECT COUNT(*) FROM ZORDA_VEN.PARAMETROS_DT_ENTREGA_PED WHERE CODIGO_EMPRESA = 1")), QStringLiteral("7"));
+    script.expectMessage(TMsgDlgType::mtWarning,
+                         QStringLiteral("Atenção! Está operação irá excluir toda a parametrização de Data Entrega. Deseja continuar?"), mrNo);
+    clica(e.ckbValidarDataEntregaPedido);
+    EXPECT_EQ(q().state(), DataSetState::Insert);
+    EXPECT_EQ(valor("VALIDAR_DATA_ENTREGA_PEDIDO"), QStringLiteral("1"));
+    EXPECT_EQ(valor("CODIGO_EMPRESA"), QStringLiteral("1"));
+    script.expectMessage(TMsgDlgType::mtConfirmation, QStringLiteral("Dados alterados. Deseja gravar o registro?"), mrNo);
+    clica(e.B_Sair);
+  });
+  form->btnNovo->Click();
+  EXPECT_EQ(script.verify(), QString());
+  EXPECT_EQ(gravado(QStringLiteral("SELECT COUNT(*) FROM ZORDA_VEN.PARAMETROS")), QStringLiteral("0"));
+}
+
+TEST_F(Abas, ExemptUsersOfTheDeliveryRuleAndDispatchFormUsers) {
+  empresaValida(1, {QStringLiteral("BLOQUEIA_FORMA_EXPEDICAO=1")});
+  exec(QStringLiteral("INSERT INTO ZORDA_VEN.USUARIO_FORMA_EXPEDICAO VALUES (1001, 1, 'ANA')"));
+  exec(QStringLiteral("INSERT INTO ZORDA_VEN.USUARIO_FORMA_EXPEDICAO VALUES (1002, 2, 'BRUNO')"));
+  abre();
+  ScriptedMessages script;
+  altera(1, script, [&](TF_ParametrosVendaDetalhe& e) {
+    QStringList vistas;
+    pesquisa(script, &vistas, QStringLiteral("BRUNO"));
+    clica(e.SpeedButton45);
+    EXPECT_EQ(vistas, (QStringList{QStringLiteral("ANA"), QStringLiteral("BRUNO"), QStringLiteral("CARLA")}));
+    EXPECT_EQ(linhasDaGrade(e.cxGridUsuarioDataEntrega, "USUARIO"), QStringList{QStringLiteral("BRUNO")});
+    EXPECT_TRUE(e.btn_ExcluirUsuarioExpedicao->isEnabled());
+    pesquisa(script, &vistas, QStringLiteral("CARLA"));
+    clica(e.btn_adicionarUsuarioExpedicao);
+    EXPECT_EQ(vistas, (QStringList{QStringLiteral("BRUNO"), QStringLiteral("CARLA")}));
+    EXPECT_EQ(linhasDaGrade(e.cxGRD_UsuarioFormaExpedicao, "USUARIO"), (QStringList{QStringLiteral("ANA"), QStringLiteral("CARLA")}));
+    e.Q_UsuarioFormaExpedicao.locate(QStringLiteral("USUARIO"), QStringLiteral("ANA"));
+    script.expectMessage(TMsgDlgType::mtConfirmation, QStringLiteral("Deseja excluir o registro?"), mrYes);
+    clica(e.btn_ExcluirUsuarioExpedicao);
+    // A failing insert is rolled back, the list shows what the database holds and the error is shown.
+    exec(QStringLiteral("DROP SEQUENCE ZORDA_VEN.SQ_USUARIO_FORMA_EXPEDICAO"));
+    pesquisa(script, nullptr, QStringLiteral("BRUNO"));
+    script.expectMessage(QStringLiteral("Sequence ZORDA_VEN.SQ_USUARIO_FORMA_EXPEDICAO não existe!"));
+    clica(e.btn_adicionarUsuarioExpedicao);
+    EXPECT_FALSE(db().inTransaction());
+    EXPECT_EQ(linhasDaGrade(e.cxGRD_UsuarioFormaExpedicao, "USUARIO"), QStringList{QStringLiteral("CARLA")});
+    // Unlocking disables both buttons.
+    clica(e.dbchk_bloqueia_formaexpedicao);
+    EXPECT_FALSE(e.btn_adicionarUsuarioExpedicao->isEnabled());
+    EXPECT_FALSE(e.btn_ExcluirUsuarioExpedicao->isEnabled());
+    script.expectMessage(TMsgDlgType::mtConfirmation, QStringLiteral("Dados alterados. Deseja gravar o registro?"), mrNo);
+    clica(e.B_Sair);
+  });
+  EXPECT_EQ(script.verify(), QString());
+  EXPECT_EQ(lista(QStringLiteral("SELECT CODIGO_EMPRESA, USUARIO FROM ZORDA_VEN.USUARIO_FORMA_EXPEDICAO ORDER BY 1")), QStringLiteral("1|CARLA; 2|BRUNO"));
+  EXPECT_EQ(lista(QStringLiteral("SELECT CODIGO_EMPRESA, USUARIO FROM ZORDA_VEN.USUARIO_EXCECAO_DT_ENTREGA")), QStringLiteral("1|BRUNO"));
+}
+
+TEST_F(Abas, TypingHourExceptionsAreCheckedOnlyWithTheRuleOn) {
+  empresaValida(1, {QStringLiteral("ATIVA_HORARIO_PEDIDOS=1")});
+  empresaValida(2, {QStringLiteral("ATIVA_HORARIO_PEDIDOS=0")});
+  exec(QStringLiteral("INSERT INTO ZORDA_VEN.USUARIO_EXCECAO_HORARIO (ID_USUARIO_EXCECAO_HORARIO, CODIGO_EMPRESA, USUARIO) VALUES (50, 2, 'CARLA')"));
+  abre();
+  ScriptedMessages script;
+  // One dialog per attempt; a refused exception stays in the dialog, which the user then leaves.
+  auto tenta = [&](TF_ParametrosVendaDetalhe& e, const char* usuario, const char* inicial, const char* final_, const char* mensagem) {
+    script.expectModal(QStringLiteral("TF_ParametrosVendaDetalheExcecoesHorario"), [&, usuario, inicial, final_, mensagem](TForm& f) {
+      auto& d = static_cast<TF_ParametrosVendaDetalheExcecoesHorario&>(f);
+      EXPECT_EQ(d.windowTitle(), QStringLiteral("Detalhe Exceções"));
+      d.cxdbHoraInicial->setText(QLatin1String(inicial));
+      d.cxdbHoraFinal->setText(QLatin1String(final_));
+      d.edtUsuario->setFocus();
+      d.edtUsuario->setText(QLatin1String(usuario));
+      if (mensagem) {
+        script.expectMessage(QString::fromUtf8(mensagem));
+        clica(d.B_Grava);
+        script.expectMessage(TMsgDlgType::mtConfirmation, QStringLiteral("Dados alterados. Deseja gravar o registro?"), mrNo);
+        clica(d.B_Sair);
+      } else {
+        clica(d.B_Grava);
+      }
+    });
+    clica(e.btnAdicionarHorarioPedido);
+  };
+  altera(1, script, [&](TF_ParametrosVendaDetalhe& e) {
+    tenta(e, "ANA", "0800", "0800", "Horário Inicial e Horário Final não podem ser iguais. Por favor verifique!");
+    tenta(e, "ANA", "1000", "0900", "Hora inicial não pode ser maior que hora final. Por favor verifique!");
+    tenta(e, "ANA", "", "0900",
+          "Foi ativado a regra de horário para digitação de pedidos, e o Horário Inicial não foi configurado, por favor verifique!");
+    tenta(e, "ZE", "0700", "0900", "Usuário náo encontrado, por favor verifique");
+    tenta(e, "ANA", "0700", "1830", nullptr);
+    EXPECT_EQ(linhasDaGrade(e.cxgExcecoes, "DESC_HORARIO_FINAL"), QStringList{QStringLiteral("18:30")});
+    // The user lookup leaves out those with an exception in any company.
+    QStringList vistas;
+    script.expectModal(QStringLiteral("TF_ParametrosVendaDetalheExcecoesHorario"), [&](TForm& f) {
+      auto& d = static_cast<TF_ParametrosVendaDetalheExcecoesHorario&>(f);
+      pesquisa(script, &vistas, QString());
+      clica(d.btnUsuario);
+      script.expectMessage(TMsgDlgType::mtConfirmation, QStringLiteral("Dados alterados. Deseja gravar o registro?"), mrNo);
+      clica(d.B_Sair);
+    });
+    clica(e.btnAdicionarHorarioPedido);
+    EXPECT_EQ(vistas, QStringList{QStringLiteral("BRUNO")});
+    clica(e.B_Sair);
+  });
+  // With the rule off the hours are not checked.
+  altera(2, script, [&](TF_ParametrosVendaDetalhe& e) {
+    EXPECT_FALSE(e.btnAdicionarHorarioPedido->isEnabled());
+    zorda::data::Query& x = e.Q_ExcecoesUsuarioPedidos;
+    x.append();
+    x.fieldByName(QStringLiteral("USUARIO")).setAsString(QStringLiteral("BRUNO"));
+    x.fieldByName(QStringLiteral("HORARIO_INICIAL")).setAsDateTime(QDateTime(QDate(1899, 12, 30), QTime(8, 0)));
+    x.fieldByName(QStringLiteral("HORARIO_FINAL")).setAsDateTime(QDateTime(QDate(1899, 12, 30), QTime(8, 0)));
+    x.post();
+    x.applyUpdates();
+    x.commitUpdates();
+    clica(e.B_Sair);
+  });
+  EXPECT_EQ(script.verify(), QString());
+  EXPECT_EQ(lista(QStringLiteral("SELECT CODIGO_EMPRESA, USUARIO, TO_CHAR(HORARIO_INICIAL, 'HH24:MI'), TO_CHAR(HORARIO_FINAL, 'HH24:MI') "
+                                 "FROM ZORDA_VEN.USUARIO_EXCECAO_HORARIO ORDER BY 2")),
+            QStringLiteral("1|ANA|07:00|18:30; 2|BRUNO|08:00|08:00; 2|CARLA|-|-"));
+}
+
+int main(int argc, char** argv) {
+  QApplication qapp(argc, argv);
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}
