@@ -7,6 +7,7 @@
 #include "sales/orders/tests/orderstest.h"
 
 #include <QApplication>
+#include <functional>
 
 using zorda::data::DataSetState;
 
@@ -534,6 +535,99 @@ TEST_F(Cabecalho, FreteModalidadesPorVersaoEBloqueio) {
   EXPECT_EQ(F("VALOR_FRETE").asFloat(), 0.0);
   EXPECT_TRUE(detalhe->edtValorFrete->ReadOnly());
   EXPECT_EQ(TF_DigitacaoPedidoDetalhe::cor(detalhe->edtValorFrete), QStringLiteral("clBtnFace"));
+}
+
+// The exits' refusals, each with its message and a silent abort.
+TEST_F(Cabecalho, RecusasDasSaidas) {
+  exec("INSERT INTO ZORDA_VEN.CONDICAO_PAGAMENTO (SEQUENCIAL_CONDICAO_PAGAMENTO, CODIGO_CONDICAO_PAGAMENTO, DESCRICAO) VALUES (3, '90', '90 dias')");
+  exec("INSERT INTO ZORDA_VEN.CONDICAO_PAGAMENTO (SEQUENCIAL_CONDICAO_PAGAMENTO, CODIGO_CONDICAO_PAGAMENTO, DESCRICAO) VALUES (4, '45', '45 dias')");
+  exec("INSERT INTO ZORDA_FIN.CONDICAO_SITUACAO (SEQUENCIAL_CONDICAO_PAGAMENTO, SEQUENCIAL_SITUACAO_CLIENTE) VALUES (4, 1)");
+  exec("INSERT INTO ZORDA_VEN.TABELA_PRECO (SEQUENCIAL_TABELA_PRECO, NUMERO_TABELA, DESCRICAO, TIPO_PRECO) VALUES (4, 14, 'Bloqueada', 'UN')");
+  exec("INSERT INTO ZORDA_FIN.CLIENTE_TABELA_PRECO (CODIGO_CLIENTE, SEQUENCIAL_TABELA_PRECO) VALUES (951, 4)");
+  exec("INSERT INTO ZORDA_VEN.OCORRENCIA_TABELA_PRECO (ID_OCORRENCIA_TABELA_PRECO, SEQUENCIAL_TABELA_PRECO, DATA, SITUACAO) VALUES (1, 4, SYSDATE, 'B')");
+  exec("INSERT INTO ZORDA_FIN.ESPECIE_COBRANCA_CONDICAO (ID_ESPECIE_COBRANCA, SEQUENCIAL_CONDICAO_PAGAMENTO) VALUES (3, 2)");
+  exec("UPDATE ZORDA_VEN.ENTIDADE SET ATIVA = 0 WHERE ID_ENTIDADE = 3");
+  exec("INSERT INTO ZORDA_FIN.REGIAO_REPRESENTANTE (SEQUENCIAL_REGIAO_VENDA, CODIGO_REPRESENTANTE) VALUES (1, 2)");
+  struct Caso {
+    const char* nome;
+    std::function<void()> acao;
+    TMsgDlgType tipo;
+    const char* mensagem;
+  };
+  const Caso casos[] = {
+      {"TabelaBloqueada", [this] { F("NUMERO_TABELA").setValue(14); detalhe->DBEdit5Exit(nullptr); }, TMsgDlgType::mtWarning,
+       "Não é possível realizar esta operação com uma Tabela Bloqueada!"},
+      // The client has tables of its own: one of the representative's alone is refused.
+      {"TabelaSoDoRepresentante", [this] { F("NUMERO_TABELA").setValue(12); detalhe->DBEdit5Exit(nullptr); },
+       TMsgDlgType::mtWarning, "Essa Tabela de Preço não pertence ao Cliente ou ao Representante!"},
+      {"CondicaoDeOutraSituacao", [this] { F("CODIGO_CONDICAO_PAGAMENTO").setValue(QStringLiteral("90")); detalhe->DBEdit6Exit(nullptr); },
+       TMsgDlgType::mtError, "Esta Condição de Pagamento não é autorizada para este Cliente!"},
+      {"CondicaoSemParcelas", [this] { F("CODIGO_CONDICAO_PAGAMENTO").setValue(QStringLiteral("45")); detalhe->DBEdit6Exit(nullptr); },
+       TMsgDlgType::mtError, "Esta Condição de Pagamento não é autorizada para este Cliente!"},
+      {"EspecieNaoPermitidaNaCondicao", [this] { F("SEQUENCIAL_CONDICAO_PAGAMENTO").setValue(1); F("ID_ESPECIE_COBRANCA").setValue(3); detalhe->DBEdit11Exit(nullptr); },
+       TMsgDlgType::mtWarning, "Essa Espécie Cobrança não localizada ou não permitida para a Condição de Pagamento!"},
+      {"EspecieDeOutroRepresentante", [this] { F("ID_ESPECIE_COBRANCA").setValue(2); detalhe->DBEdit11Exit(nullptr); },
+       TMsgDlgType::mtWarning, "Essa Espécie Cobrança não é deste Representante!"},
+      {"AgenteInativo", [this] { F("CODIGO_ENTIDADE_REPRESENTANTE").setValue(502); detalhe->DBEdit1Exit(nullptr); },
+       TMsgDlgType::mtError, "Atenção! Esse Agente encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "},
+      {"LocalSemCliente", [this] { F("CODIGO_CLIENTE").clear(); detalhe->B_Local_EntregaClick(nullptr); },
+       TMsgDlgType::mtWarning, "É necessário informar o Cliente!"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    novoPedido();
+    agente();
+    cliente();
+    detalhe->especie_pagamento_cliente = 0;
+    ScriptedMessages msgs;
+    msgs.expectMessage(c.tipo, QString::fromUtf8(c.mensagem));
+    recusado([&] { c.acao(); });
+    EXPECT_EQ(msgs.verify(), QString());
+    fecha();
+  }
+}
+
+// The species check when an existing order is activated: the order's client code finds its species;
+// an empty client or species text is not checked.
+TEST_F(Cabecalho, EspecieConferidaNaAtivacao) {
+  pedido(70, {"CODIGO_CLIENTE=951", "ID_ESPECIE_COBRANCA=2"});
+  criaLista();
+  abreLista(70);
+  abreEditor();
+  ScriptedMessages msgs;
+  msgs.expectMessage(TMsgDlgType::mtError, QString::fromUtf8("Essa Espécie Cobrança não é autorizada para este Cliente!"));
+  recusado([&] { detalhe->FormActivate(detalhe); });
+  EXPECT_EQ(msgs.verify(), QString());
+  EXPECT_TRUE(detalhe->DBEdit11->isEnabled());
+  exec("INSERT INTO ZORDA_FIN.ESPECIE_COBRANCA_CLIENTE (CODIGO_CLIENTE, ID_ESPECIE_COBRANCA) VALUES (951, 2)");
+  detalhe->FormActivate(detalhe);  // allowed now
+  F("ID_ESPECIE_COBRANCA").clear();
+  detalhe->FormActivate(detalhe);  // nothing to check
+  EXPECT_EQ(msgs.verify(), QString());
+  // The condition can change only while the order has no item rows.
+  detalhe->HabilitaCondicaoPagamento();
+  EXPECT_TRUE(detalhe->DBEdit6->isEnabled());
+  item(1, 70);
+  detalhe->HabilitaCondicaoPagamento();
+  EXPECT_FALSE(detalhe->DBEdit6->isEnabled());
+  EXPECT_EQ(TF_DigitacaoPedidoDetalhe::cor(detalhe->DBEdit6), QStringLiteral("clMenu"));
+}
+
+// The remittance-client lookup answers the client code (951), which its exit reads.
+TEST_F(Cabecalho, PesquisaDoClienteRemessaDevolveOCodigoDoCliente) {
+  pedido(1);
+  criaLista();
+  abreLista(1);
+  abreEditor();
+  ScriptedMessages msgs;
+  msgs.expectModal(QStringLiteral("TF_PesquisaGlobal5"), [&](TForm&) {
+    auto& q = zorda::framework::F_PesquisaGlobal5->Query;
+    EXPECT_TRUE(q.locate(QString::fromUtf8("Fantasia"), QStringLiteral("Mercado Sete")));
+    zorda::framework::F_PesquisaGlobal5->B_OK->Click();
+  });
+  detalhe->SpeedButton4Click(nullptr);
+  EXPECT_EQ(msgs.verify(), QString());
+  EXPECT_EQ(S("CODIGO_CLIENTE_REMESSA") + "/" + S("RAZAO_CLIENTE_REMESSA"), QStringLiteral("951/Mercado Sete Ltda"));
 }
 
 int main(int argc, char** argv) {
