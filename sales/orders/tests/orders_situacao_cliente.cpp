@@ -120,6 +120,32 @@ TEST_F(SituacaoCliente, InstantaneoSemLinhaEmVermelho) {
   EXPECT_EQ(detalhe->dbSaldoC->palette().color(QPalette::WindowText), QColor(Qt::red));
 }
 
+// "Atualizar Situação do Cliente": asked first; a second refresh of the same client asks again and
+// runs the snapshot procedure only on Yes.
+TEST_F(SituacaoCliente, AtualizarSituacaoPerguntaAntes) {
+  exec("UPDATE ZORDA_VEN.PARAMETROS SET UTILIZA_LIMITE_CREDITO_RPL = 1");
+  pedido(1);
+  criaLista();
+  abreLista(1);
+  abreEditor();
+  detalhe->pausa = [](int) {};
+  const QString sincroniza = QString::fromUtf8("Deseja sincronizar os dados do cliente (Informações de Crédito) de acordo com a Matriz?");
+  const QString denovo =
+      QString::fromUtf8("O cliente deste pedido já atualizou os dados recentemente. Deseja realmente atualizar os dados novamente?");
+  const QString snapshots = QStringLiteral("SELECT COUNT(*) FROM ZORDA_VEN.HISTORICO_LIMITE_CREDITO_RPL");
+  const QString antes = scalar(snapshots);
+  ScriptedMessages msgs;
+  msgs.expectMessage(sincroniza, mrNo);
+  detalhe->btnAtualizaLimiteCredito->Click();
+  msgs.expectMessage(sincroniza, mrYes).expectMessage(denovo, mrNo);
+  detalhe->btnAtualizaLimiteCredito->Click();
+  EXPECT_EQ(scalar(snapshots), antes);  // the snapshot reread, the procedure not run
+  msgs.expectMessage(sincroniza, mrYes).expectMessage(denovo, mrYes);
+  detalhe->btnAtualizaLimiteCredito->Click();
+  EXPECT_EQ(msgs.verify(), QString());
+  EXPECT_EQ(scalar(snapshots).toInt(), antes.toInt() + 1);
+}
+
 TEST_F(SituacaoCliente, BotaoSolicitarCreditoEHistorico) {
   struct Caso {
     const char* nome;
