@@ -345,7 +345,7 @@ TF_DigitacaoPedidoDetalhe::TF_DigitacaoPedidoDetalhe(TComponent* owner)
   Q_LocalEntrega.sql().setText(QString::fromUtf8(sql::cabecalho::localEntrega));
   Q_ModalidadePadrao.sql().setText(QString::fromUtf8(sql::cabecalho::modalidadePadrao));
   Q_VerificaTabelaPrecoCliente.sql().setText(QString::fromUtf8(sql::cabecalho::verificaTabelaPrecoCliente));
-  Q_Pedidos_Dia.sql().setText(QString::fromUtf8(sql::cabecalho::pedidosDia));
+  Q_Pedidos_Dia.sql().setText(sql::cabecalho::pedidosDia());
   Q_ValidaBotaoSolicitaCredito.sql().setText(QString::fromUtf8(sql::cabecalho::validaBotaoSolicitaCredito));
   Q_LogoAnaliseCredito.sql().setText(QString::fromUtf8(sql::cabecalho::logoAnaliseCredito));
   Q_Cliente.afterOpen = [this](DataSet& d) { Q_ClienteAfterOpen(d); };

@@ -57,7 +57,7 @@ void TF_DigitacaoPedidoDetalhe::AtualizaSituacaoCliente() {
     return;
   const QVariant codigoCliente = Q_Cliente.fieldByName(QStringLiteral("CODIGO_CLIENTE")).value();
   if (vUtilizaLimiteCreditoRpl.toInt() == 1) {
-    Q_Credito_Cliente.sql().setText(QString::fromUtf8(sql::creditoClienteRpl));
+    Q_Credito_Cliente.sql().setText(sql::creditoClienteRpl());
     if (!vExecutouAtualizacaoLimiteCredCliente && !campo("CODIGO_ENTIDADE_CLIENTE").toString().trimmed().isEmpty()) {
       prcAtualizaHistCreditoCliente.paramByName(QStringLiteral("P_CODIGO_CLIENTE")).setValue(codigoCliente);
       prcAtualizaHistCreditoCliente.paramByName(QStringLiteral("P_EMPRESA_LOCAL")).setValue(campo("CODIGO_EMPRESA"));
