@@ -630,6 +630,124 @@ TEST_F(Cabecalho, PesquisaDoClienteRemessaDevolveOCodigoDoCliente) {
   EXPECT_EQ(S("CODIGO_CLIENTE_REMESSA") + "/" + S("RAZAO_CLIENTE_REMESSA"), QStringLiteral("951/Mercado Sete Ltda"));
 }
 
+// In country 5860 the table typed shows its description with the index's and hands the index to the
+// item queries; elsewhere the description stays the table's and the index is left as it was.
+TEST_F(Cabecalho, TabelaComIndiceNoPais5860) {
+  exec("INSERT INTO ZORDA_FIN.INDICE (CODIGO_INDICE, DESCRICAO) VALUES (2, 'Dólar')");
+  exec("UPDATE ZORDA_VEN.TABELA_PRECO SET CODIGO_EMPRESA = 1, CODIGO_INDICE = 2 WHERE SEQUENCIAL_TABELA_PRECO = 1");
+  struct Caso {
+    const char* pais;
+    const char* descricao;
+    double indice;
+  };
+  const Caso casos[] = {{"5860", "Tabela - Dólar", 2}, {"55", "Tabela", 0}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.pais);
+    exec(QStringLiteral("UPDATE ZORDA.CONFIG_ZORDA SET CODIGO_PAIS_EMPRESA = %1").arg(QLatin1String(c.pais)));
+    novoPedido();
+    agente();
+    cliente();
+    F("NUMERO_TABELA").setValue(QStringLiteral("11"));
+    detalhe->DBEdit5Exit(nullptr);
+    EXPECT_EQ(S("DESCRICAO_TABELA_PRECO"), QString::fromUtf8(c.descricao));
+    EXPECT_EQ(detalhe->CodigoIndiceTabela, c.indice);
+    EXPECT_TRUE(detalhe->TabelaPreco_OK);
+    fecha();
+  }
+}
+
+// A single condition of the client's situation is locked when the table allows it: a table of type
+// 'UN' allows every condition, 'CA' the conditions it lists, 'CO' those of its item prices; a second
+// condition of the situation leaves the field open with the main one proposed.
+TEST_F(Cabecalho, CondicaoUnicaTravadaPeloTipoDaTabela) {
+  exec("INSERT INTO ZORDA_VEN.CONDICAO_PAGAMENTO (SEQUENCIAL_CONDICAO_PAGAMENTO, CODIGO_CONDICAO_PAGAMENTO, DESCRICAO) VALUES (2, '60', '60 dias')");
+  exec("INSERT INTO ZORDA_VEN.PARCELA_CONDICAO (SEQUENCIAL_CONDICAO_PAGAMENTO, PARCELA, QUANTIDADE_DIAS) VALUES (2, 1, 60)");
+  struct Caso {
+    const char* nome;
+    std::vector<const char*> preparo;
+    const char* condicao;
+    bool travada;
+  };
+  const Caso casos[] = {
+      {"TabelaUN", {}, "30", true},
+      {"TabelaCAComACondicao",
+       {"UPDATE ZORDA_VEN.TABELA_PRECO SET TIPO_PRECO = 'CA' WHERE SEQUENCIAL_TABELA_PRECO = 1",
+        "INSERT INTO ZORDA_VEN.TABELA_PRECO_CONDICAO (SEQUENCIAL_TABELA_PRECO, SEQUENCIAL_CONDICAO_PAGAMENTO) VALUES (1, 1)"},
+       "30", true},
+      {"TabelaCOComPrecoNaCondicao",
+       {"DELETE FROM ZORDA_VEN.TABELA_PRECO_CONDICAO", "UPDATE ZORDA_VEN.TABELA_PRECO SET TIPO_PRECO = 'CO' WHERE SEQUENCIAL_TABELA_PRECO = 1",
+        "INSERT INTO ZORDA_VEN.ITEM_PRECO (SEQUENCIAL_TABELA_PRECO, SEQUENCIAL_PRODUTO, PRECO, SEQUENCIAL_CONDICAO_PAGAMENTO) VALUES (1, 1, 10, 1)"},
+       "30", true},
+      {"TabelaUNDuasCondicoes",
+       {"DELETE FROM ZORDA_VEN.ITEM_PRECO", "UPDATE ZORDA_VEN.TABELA_PRECO SET TIPO_PRECO = 'UN' WHERE SEQUENCIAL_TABELA_PRECO = 1",
+        "INSERT INTO ZORDA_FIN.CONDICAO_SITUACAO (SEQUENCIAL_CONDICAO_PAGAMENTO, SEQUENCIAL_SITUACAO_CLIENTE, PRINCIPAL) VALUES (2, 1, 1)"},
+       "60", false},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    for (const char* p : c.preparo)
+      exec(p);
+    novoPedido();
+    agente();
+    cliente();
+    EXPECT_EQ(S("CODIGO_CONDICAO_PAGAMENTO"), QLatin1String(c.condicao));
+    EXPECT_EQ(detalhe->DBEdit6->isEnabled(), !c.travada);
+    EXPECT_EQ(detalhe->B_CondicaoPagamento->isEnabled(), !c.travada);
+    EXPECT_EQ(TF_DigitacaoPedidoDetalhe::cor(detalhe->DBEdit6), c.travada ? QStringLiteral("clMenu") : QStringLiteral("clWindow"));
+    EXPECT_EQ(detalhe->CondicaoPagamento_OK, c.travada);
+    fecha();
+  }
+}
+
+// The client lookup: outside region mode only the representative's current clients; in region
+// mode a representative without region on the order lists the clients of its regions (key 2), and
+// the choice runs the client exit, which fills the order from the client.
+TEST_F(Cabecalho, PesquisaDoCliente) {
+  exec("INSERT INTO ZORDA_FIN.CLIENTE_REPRESENTANTE (CODIGO_CLIENTE, CODIGO_REPRESENTANTE, DATA_EXCLUSAO) VALUES (900, 2, SYSDATE)");
+  struct Caso {
+    const char* filtro;
+    int agente;
+    const char* clientes;  // the list's codes, by fantasy name
+  };
+  const Caso casos[] = {{"V", 501, "900,7001"}, {"V", 502, ""}, {"R", 501, "900,7001"}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(QStringLiteral("%1/%2").arg(QLatin1String(c.filtro)).arg(c.agente).toStdString());
+    exec(QStringLiteral("UPDATE ZORDA_VEN.PARAMETROS SET FILTRO_DIGITACAO_PEDIDO = '%1'").arg(QLatin1String(c.filtro)));
+    novoPedido();
+    agente(c.agente);
+    ScriptedMessages msgs;
+    QStringList codigos;
+    QString sql;
+    msgs.expectModal(QStringLiteral("TF_PesquisaGlobal5"), [&](TForm&) {
+      auto& q = zorda::framework::F_PesquisaGlobal5->Query;
+      sql = q.sql().text();
+      for (q.first(); !q.eof(); q.next())
+        codigos << q.fieldByName(QString::fromUtf8("Código")).asString();
+      if (q.locate(QString::fromUtf8("Código"), 7001))
+        zorda::framework::F_PesquisaGlobal5->B_OK->Click();
+      else
+        zorda::framework::F_PesquisaGlobal5->B_Cancela->Click();
+    });
+    detalhe->B_ClienteClick(nullptr);
+    EXPECT_EQ(msgs.verify(), QString());
+    EXPECT_EQ(codigos.join(u','), QLatin1String(c.clientes));
+    EXPECT_TRUE(sql.contains(QStringLiteral("CR.CODIGO_REPRESENTANTE = :REPRESENTANTE"))) << sql.toStdString();
+    if (*c.clientes) {
+      EXPECT_EQ(S("CODIGO_ENTIDADE_CLIENTE") + "/" + S("CODIGO_CLIENTE") + "/" + S("NOME_CLIENTE"), QStringLiteral("7001/951/Mercado Sete"));
+      EXPECT_EQ(S("SEQUENCIAL_REGIAO_VENDA") + S("REGIAO_VENDA"), QStringLiteral("1Norte"));
+    } else {
+      EXPECT_TRUE(F("CODIGO_ENTIDADE_CLIENTE").isNull());
+    }
+    if (QLatin1String(c.filtro) == QLatin1String("R")) {
+      // The client exit ran: the order's defaults from the client.
+      EXPECT_EQ(S("NUMERO_TABELA"), QStringLiteral("11"));
+      EXPECT_EQ(scalar(QStringLiteral("SELECT LISTAGG(NUMERO, ',') WITHIN GROUP (ORDER BY NUMERO) FROM ZORDA.CLAUSULA_IN WHERE CHAVE = 2")),
+                QStringLiteral("1"));
+    }
+    fecha();
+  }
+}
+
 int main(int argc, char** argv) {
   QApplication qapp(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
