@@ -748,6 +748,19 @@ TEST_F(Cabecalho, PesquisaDoCliente) {
   }
 }
 
+// The proposal offers the tables not cancelled (CANCELADO <> 1): a table whose flag is empty is
+// not offered, so the client's other table is proposed and locked.
+TEST_F(Cabecalho, TabelaSemIndicacaoDeCancelamentoNaoProposta) {
+  exec("UPDATE ZORDA_VEN.TABELA_PRECO SET CANCELADO = NULL WHERE SEQUENCIAL_TABELA_PRECO = 2");
+  exec("UPDATE ZORDA_VEN.TABELA_PRECO SET CANCELADO = 0 WHERE SEQUENCIAL_TABELA_PRECO = 1");
+  exec("INSERT INTO ZORDA_FIN.CLIENTE_TABELA_PRECO (CODIGO_CLIENTE, SEQUENCIAL_TABELA_PRECO, PADRAO) VALUES (951, 2, 1)");
+  novoPedido();
+  agente();
+  cliente();
+  EXPECT_EQ(S("NUMERO_TABELA") + S("DESCRICAO_TABELA_PRECO"), QStringLiteral("11Tabela"));
+  EXPECT_FALSE(detalhe->DBEdit5->isEnabled());
+}
+
 int main(int argc, char** argv) {
   QApplication qapp(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
