@@ -65,6 +65,15 @@ TEST_F(SituacaoCliente, LimitePorDia) {
   }
 }
 
+// Only orders in a situation other than "C" count for the day: one without a situation does not.
+TEST_F(SituacaoCliente, LimitePorDiaSemSituacaoNaoConta) {
+  diaDoCliente(1000, 0);
+  pedido(5, {"SITUACAO=NULL"});
+  item(5, 5, {"QUANTIDADE=1", "VALOR_UNITARIO=600"});
+  EXPECT_FALSE(detalhe->UltrapassouLimiteDia(150));  // 300 + 150 within 1000
+  EXPECT_TRUE(detalhe->UltrapassouLimiteDia(701));   // 300 + 701 above 1000
+}
+
 // A branch with a head office shows the network column (the head office's limit) and its day total
 // sums the network's orders; IGNORAR_LIMITE_CREDITO_MATRIZ keeps the client column.
 TEST_F(SituacaoCliente, ColunaDaRede) {
