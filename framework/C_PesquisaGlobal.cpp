@@ -195,6 +195,11 @@ QVariant TF_PesquisaGlobal5::Open(const QString& SQL, int ResultField, int Defau
   return abreSegundaSerie(SQL, nullptr, ResultField, DefaultField, DefaultOperator, Style, OrderField);
 }
 
+QVariant TF_PesquisaGlobal5::Open(const QString& SQL, const ValoresPesquisa& Valores, int ResultField, int DefaultField,
+                                  int DefaultOperator, pgStyle Style, const QString& OrderField) {
+  return abreSegundaSerie(SQL, nullptr, ResultField, DefaultField, DefaultOperator, Style, OrderField, Valores);
+}
+
 void TF_PesquisaGlobal5::FormShow(TComponent*) { focoSegundaSerie(); }
 
 void TF_PesquisaGlobal5::depoisDaPesquisa() { fechaComLinhaUnica(); }

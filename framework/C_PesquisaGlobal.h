@@ -62,6 +62,10 @@ class ZORDA_FRAMEWORK_EXPORT TF_PesquisaGlobal5 : public TPesquisaBase {
   const char* className() const override { return "TF_PesquisaGlobal5"; }
   QVariant Open(const QString& SQL, int ResultField, int DefaultField, int DefaultOperator, pgStyle Style,
                 const QString& OrderField = QString());
+  // The same for a statement that names values (":NOME"): each bound with its own type, kept through
+  // every search and sort of the dialog.
+  QVariant Open(const QString& SQL, const ValoresPesquisa& Valores, int ResultField, int DefaultField, int DefaultOperator,
+                pgStyle Style, const QString& OrderField = QString());
   void FormShow(TComponent* Sender) override;
 
  protected:

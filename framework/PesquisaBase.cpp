@@ -116,12 +116,15 @@ QVariant TPesquisaBase::resultadoDoModal(int resultField) {
 }
 
 QVariant TPesquisaBase::abreSegundaSerie(const QString& sql, zorda::data::Connection* conexao, int resultField, int defaultField,
-                                         int defaultOperator, pgStyle style, const QString& orderField) {
+                                         int defaultOperator, pgStyle style, const QString& orderField,
+                                         const ValoresPesquisa& valores) {
   abreEmbrulhado(sql, QStringLiteral("SELECT * FROM ("), QStringLiteral(")"));
   if (conexao)
     Query.setConnection(conexao);
   if (!orderField.trimmed().isEmpty())
     Query.sql().add(QStringLiteral("ORDER BY ") + aspas(orderField.trimmed()));
+  for (const auto& [nome, valor] : valores)
+    Query.paramByName(nome).setValue(valor);
   Query.open();
   aplicaEstilo(style, defaultField, defaultOperator);
   if (style == pgWordSearch) {

@@ -13,9 +13,15 @@
 #include "platform/ui/dbgrid.h"
 #include "platform/ui/menus.h"
 
+#include <utility>
+#include <vector>
+
 namespace zorda::framework {
 
 enum pgStyle { pgSingle, pgWordSearch };
+
+// Named values of a lookup's statement: name (without the colon) and value.
+using ValoresPesquisa = std::vector<std::pair<QString, QVariant>>;
 
 class ZORDA_FRAMEWORK_EXPORT TPesquisaBase : public TForm, protected ToolBarStrip {
  public:
@@ -69,7 +75,7 @@ class ZORDA_FRAMEWORK_EXPORT TPesquisaBase : public TForm, protected ToolBarStri
   // The second series' lookup: the wrapped statement (on conexao when given), sorted by orderField
   // when one is named, ROWID left out of the column list with the preselected column kept.
   QVariant abreSegundaSerie(const QString& sql, zorda::data::Connection* conexao, int resultField, int defaultField,
-                            int defaultOperator, pgStyle style, const QString& orderField);
+                            int defaultOperator, pgStyle style, const QString& orderField, const ValoresPesquisa& valores = {});
   // The second series' FormShow: the search text selected in word search, the grid otherwise.
   void focoSegundaSerie();
   // The second series' depoisDaPesquisa: exactly one row is the answer; with more the first is

@@ -4,6 +4,10 @@
 // LIMITE_CREDITO(codigo_cliente): the client's LIMITE_CREDITO (0 when null or unknown).
 // VALOR_DEBITO(codigo_cliente): the sum of VALOR of the client's receivable titles not yet settled
 // (DATA_BAIXA null).
+// RETORNA_LOCAL_ENTREGA(codigo_cliente, sequencial_local_entrega) -> text: where the order is
+// delivered, as "ENDERECO, NUMERO - BAIRRO - CIDADE/UF" (empty parts left out): the client's delivery
+// place of that key (ZORDA_FIN.LOCAL_ENTREGA of the client), or the client's own address for 0, NULL
+// or a key that is not the client's. NULL for an unknown client.
 // PEDIDOS_PENDENTES(codigo_cliente, p2, p3): the value of the client's orders still to be billed
 // (SITUACAO 'E' or 'A'): the sum over their items of QUANTIDADE x VALOR_UNITARIO, rounded to 2
 // decimals per item. The last two arguments are accepted and not used.
@@ -15,6 +19,8 @@
 // HH24:MI", situation 1; p_atualizou := 1. An unknown client leaves p_atualizou 0 and writes nothing.
 #include "database/standins/standins.h"
 #include "platform/engine/engine.h"
+
+#include <QStringList>
 
 namespace zorda::database::standins {
 
@@ -40,9 +46,52 @@ double pedidosPendentes(ora::Session& s, const ora::Value& cliente) {
                                     " WHERE P.CODIGO_CLIENTE = :C AND NVL(P.SITUACAO, 'E') IN ('E', 'A')"), cliente);
 }
 
+// "ENDERECO, NUMERO - BAIRRO - CIDADE/UF" of one address row.
+QString endereco(ora::Session& s, const QString& sql, const QHash<QString, ora::Value>& binds) {
+  auto st = s.prepare(sql);
+  for (auto it = binds.cbegin(); it != binds.cend(); ++it) st->bind(it.key(), it.value());
+  st->execute();
+  if (!st->next())
+    return QString();
+  auto parte = [&](int i) { return st->value(i).isNull() ? QString() : st->value(i).asText().trimmed(); };
+  QString rua = parte(0);
+  if (!parte(1).isEmpty())
+    rua += (rua.isEmpty() ? QString() : QStringLiteral(", ")) + parte(1);
+  QString cidade = parte(3);
+  if (!parte(4).isEmpty())
+    cidade += (cidade.isEmpty() ? QString() : QStringLiteral("/")) + parte(4);
+  QStringList partes;
+  for (const QString& p : {rua, parte(2), cidade})
+    if (!p.isEmpty())
+      partes << p;
+  return partes.join(QStringLiteral(" - "));
+}
+
 }  // namespace
 
 void registerZordaFinPkgCliente(ora::Registry& registry) {
+  registry.add(function(QStringLiteral("ZORDA_FIN.PKG_CLIENTE.RETORNA_LOCAL_ENTREGA"),
+                        {in(QStringLiteral("P_CODIGO_CLIENTE"), ora::OraType::number()),
+                         in(QStringLiteral("P_SEQUENCIAL_LOCAL_ENTREGA"), ora::OraType::number())},
+                        ora::OraType::varchar2(400), [](ora::CallContext& c) {
+                          const QHash<QString, ora::Value> b = {{QStringLiteral("C"), c.arg(0)}, {QStringLiteral("L"), c.arg(1)}};
+                          if (queryValue(c.session, QStringLiteral("SELECT COUNT(*) FROM ZORDA_FIN.CLIENTE WHERE CODIGO_CLIENTE = :C"),
+                                         {{QStringLiteral("C"), c.arg(0)}})
+                                  .asInteger() == 0) {
+                            c.result = ora::Value::null();
+                            return;
+                          }
+                          QString t = endereco(c.session,
+                                               QStringLiteral("SELECT ENDERECO, NUMERO, BAIRRO, CIDADE, UF FROM ZORDA_FIN.LOCAL_ENTREGA"
+                                                              " WHERE CODIGO_CLIENTE = :C AND SEQUENCIAL_LOCAL_ENTREGA = :L"),
+                                               b);
+                          if (t.isNull())
+                            t = endereco(c.session,
+                                         QStringLiteral("SELECT ENDERECO, NUMERO, BAIRRO, CIDADE, UF FROM ZORDA_FIN.CLIENTE"
+                                                        " WHERE CODIGO_CLIENTE = :C"),
+                                         {{QStringLiteral("C"), c.arg(0)}});
+                          c.result = ora::Value::text(t);
+                        }));
   registry.add(function(QStringLiteral("ZORDA_FIN.PKG_CLIENTE.RETORNA_NOME_CLIENTE"),
                         {in(QStringLiteral("P_CODIGO_CLIENTE"), ora::OraType::number()),
                          in(QStringLiteral("P_CODIGO_EMPRESA"), ora::OraType::number())},

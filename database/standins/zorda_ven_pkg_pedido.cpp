@@ -35,6 +35,23 @@
 //   species, no NF-e yet) takes over its items and its title relations, so the batches stay tied to
 //   the items and the copy is printed again. An invoice that is not the order's, or is cancelled
 //   already, refuses with ORA-20001 "Nota de saída <key> não pode ser cancelada." and nothing changes.
+// - ADIANTA_ORDEM_CARREGAMENTO(seq_romaneio, seq_pedido) / RETARDA_ORDEM_CARREGAMENTO: the load's
+//   orders are numbered 1..n in their loading order (ORDEM_CARREGAMENTO, then key) and the order
+//   changes places with the one before it, respectively after it; the first stays first, the last
+//   last. An order that is not on the load refuses with ORA-20001 "Pedido <n> não está no romaneio <r>.".
+// - MOVER_PEDIDO_EMPRESA(seq_pedido, empresa_destino): a copy of the order and its items in the target
+//   company with a key from ZORDA_VEN.SQ_PEDIDO (the order's number the same key), FECHADO 0, SITUACAO
+//   'A', no load, SEQUENCIAL_PEDIDO_ORIGEM empty; the original is cancelled (SITUACAO 'C',
+//   DATA_CANCELAMENTO now). ORA-20001 for an unknown order ("Pedido <key> não encontrado."), an
+//   order on a load ("Pedido <n> está no romaneio <r>."), an open one ("Pedido <n> está aberto.") or a
+//   cancelled one ("Pedido <n> está cancelado.").
+// - CANCELAR(seq_pedido, data, seq_motivo): SITUACAO 'C', DATA_CANCELAMENTO the date given,
+//   SEQUENCIAL_MOTIVO_CANCELAMENTO the reason, USUARIO_CANCELAMENTO the user. ORA-20001 for an unknown
+//   order ("Pedido <key> não encontrado.") and for one with an outgoing invoice not cancelled
+//   ("Pedido <n> possui nota de saída não cancelada.").
+// - COMISSAO(seq_pedido, seq_produto, seq_tabela_preco) -> number: the percentage of
+//   ZORDA_VEN.COMISSAO_LINHA_REPRESENTANTE for the order's representative and the product's line, the
+//   row of that table first, else the line's row without table; NULL when none configures it.
 #include "database/standins/standins.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/oraerror.h"
@@ -254,6 +271,97 @@ void cancelarNotaSaida(ora::CallContext& c) {
               n);
 }
 
+// One place earlier (passo -1) or later (+1) in the load's loading order.
+void moveOrdem(ora::CallContext& c, int passo) {
+  ora::Session& s = c.session;
+  const auto pedidos = linhas(s,
+                              QStringLiteral("SELECT SEQUENCIAL_PEDIDO FROM ZORDA_VEN.PEDIDO WHERE SEQUENCIAL_ROMANEIO = :R"
+                                             " ORDER BY NVL(ORDEM_CARREGAMENTO, 0), SEQUENCIAL_PEDIDO"),
+                              {{QStringLiteral("R"), c.arg(0)}});
+  int atual = -1;
+  for (int i = 0; i < int(pedidos.size()); ++i)
+    if (!c.arg(1).isNull() && pedidos[i][0].asDouble() == c.arg(1).asDouble())
+      atual = i;
+  if (atual < 0)
+    throw ora::OraError(20001, QStringLiteral("Pedido %1 não está no romaneio %2.").arg(texto(c.arg(1)), texto(c.arg(0))));
+  std::vector<ora::Value> ordem;
+  for (const auto& p : pedidos) ordem.push_back(p[0]);
+  const int outro = atual + passo;
+  if (outro >= 0 && outro < int(ordem.size()))
+    std::swap(ordem[atual], ordem[outro]);
+  for (int i = 0; i < int(ordem.size()); ++i)
+    s.execute(QStringLiteral("UPDATE ZORDA_VEN.PEDIDO SET ORDEM_CARREGAMENTO = :O WHERE SEQUENCIAL_PEDIDO = :P"),
+              {{QStringLiteral("O"), ora::Value::integer(i + 1)}, {QStringLiteral("P"), ordem[i]}});
+}
+
+void moverPedidoEmpresa(ora::CallContext& c) {
+  ora::Session& s = c.session;
+  const Binds b = {{QStringLiteral("P"), c.arg(0)}};
+  const auto p = linhas(s,
+                        QStringLiteral("SELECT NVL(NUMERO_PEDIDO, SEQUENCIAL_PEDIDO), SEQUENCIAL_ROMANEIO, NVL(FECHADO, 0),"
+                                       " NVL(SITUACAO, 'E') FROM ZORDA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = :P"),
+                        b);
+  if (p.empty())
+    throw ora::OraError(20001, QStringLiteral("Pedido %1 não encontrado.").arg(texto(c.arg(0))));
+  const QString numero = texto(p[0][0]);
+  if (!p[0][1].isNull())
+    throw ora::OraError(20001, QStringLiteral("Pedido %1 está no romaneio %2.").arg(numero, texto(p[0][1])));
+  if (p[0][3].asText() == QLatin1String("C"))
+    throw ora::OraError(20001, QStringLiteral("Pedido %1 está cancelado.").arg(numero));
+  if (p[0][2].asInteger() == 0)
+    throw ora::OraError(20001, QStringLiteral("Pedido %1 está aberto.").arg(numero));
+  const qint64 novo = s.nextval(QStringLiteral("ZORDA_VEN"), QStringLiteral("SQ_PEDIDO"));
+  const Binds bn = {{QStringLiteral("P"), c.arg(0)}, {QStringLiteral("N"), ora::Value::integer(novo)}, {QStringLiteral("E"), c.arg(1)}};
+  s.execute(QStringLiteral(
+                "INSERT INTO ZORDA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, NUMERO_PEDIDO, CODIGO_EMPRESA, CODIGO_CLIENTE, CODIGO_REPRESENTANTE,"
+                " SEQUENCIAL_TABELA_PRECO, SEQUENCIAL_CONDICAO_PAGAMENTO, SEQUENCIAL_CATEGORIA_PEDIDO, ID_ESPECIE_COBRANCA,"
+                " SEQUENCIAL_REGIAO_VENDA, DATA_EMISSAO, DATA_ENTREGA, DATA_CRIACAO, TIPO_FRETE, CODIGO_MODALIDADE_FRETE,"
+                " ID_EQUIPE_VENDA, USUARIO_DIGITACAO, MERCADO, SEQUENCIAL_LOCAL_ENTREGA, PEDIDO_CLIENTE, OBSERVACAO,"
+                " OBSERVACAO_NOTA, FECHADO, SITUACAO)"
+                " SELECT :N, :N, :E, CODIGO_CLIENTE, CODIGO_REPRESENTANTE, SEQUENCIAL_TABELA_PRECO, SEQUENCIAL_CONDICAO_PAGAMENTO,"
+                " SEQUENCIAL_CATEGORIA_PEDIDO, ID_ESPECIE_COBRANCA, SEQUENCIAL_REGIAO_VENDA, DATA_EMISSAO, DATA_ENTREGA, SYSDATE,"
+                " TIPO_FRETE, CODIGO_MODALIDADE_FRETE, ID_EQUIPE_VENDA, USUARIO_DIGITACAO, MERCADO, SEQUENCIAL_LOCAL_ENTREGA,"
+                " PEDIDO_CLIENTE, OBSERVACAO, OBSERVACAO_NOTA, 0, 'A' FROM ZORDA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = :P"),
+            bn);
+  for (const auto& i : linhas(s, QStringLiteral("SELECT SEQUENCIAL_ITEM_PEDIDO FROM ZORDA_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_PEDIDO = :P"
+                                                " ORDER BY SEQUENCIAL_ITEM_PEDIDO"),
+                              b))
+    s.execute(QStringLiteral(
+                  "INSERT INTO ZORDA_VEN.ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO, CODIGO_PRODUTO, SEQUENCIAL_PRODUTO,"
+                  " QUANTIDADE, VALOR_UNITARIO, TIPO_UNIDADE_MEDIDA, SEQUENCIAL_TABELA_PRECO)"
+                  " SELECT :I, :N, CODIGO_PRODUTO, SEQUENCIAL_PRODUTO, QUANTIDADE, VALOR_UNITARIO, TIPO_UNIDADE_MEDIDA,"
+                  " SEQUENCIAL_TABELA_PRECO FROM ZORDA_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_ITEM_PEDIDO = :O"),
+              {{QStringLiteral("I"), ora::Value::integer(s.nextval(QStringLiteral("ZORDA_VEN"), QStringLiteral("SQ_ITEM_PEDIDO")))},
+               {QStringLiteral("N"), ora::Value::integer(novo)},
+               {QStringLiteral("O"), i[0]}});
+  s.execute(QStringLiteral("UPDATE ZORDA_VEN.PEDIDO SET SITUACAO = 'C', DATA_CANCELAMENTO = SYSDATE WHERE SEQUENCIAL_PEDIDO = :P"), b);
+}
+
+void cancelar(ora::CallContext& c) {
+  ora::Session& s = c.session;
+  const Binds b = {{QStringLiteral("P"), c.arg(0)}};
+  const auto p = linhas(s, QStringLiteral("SELECT NVL(NUMERO_PEDIDO, SEQUENCIAL_PEDIDO) FROM ZORDA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = :P"), b);
+  if (p.empty())
+    throw ora::OraError(20001, QStringLiteral("Pedido %1 não encontrado.").arg(texto(c.arg(0))));
+  if (!linhas(s, QStringLiteral("SELECT 1 FROM ZORDA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_PEDIDO = :P AND NVL(SITUACAO, 'G') <> 'C'"), b).empty())
+    throw ora::OraError(20001, QStringLiteral("Pedido %1 possui nota de saída não cancelada.").arg(texto(p[0][0])));
+  s.execute(QStringLiteral("UPDATE ZORDA_VEN.PEDIDO SET SITUACAO = 'C', DATA_CANCELAMENTO = :D, SEQUENCIAL_MOTIVO_CANCELAMENTO = :M,"
+                           " USUARIO_CANCELAMENTO = USER WHERE SEQUENCIAL_PEDIDO = :P"),
+            {{QStringLiteral("P"), c.arg(0)}, {QStringLiteral("D"), c.arg(1)}, {QStringLiteral("M"), c.arg(2)}});
+}
+
+void comissao(ora::CallContext& c) {
+  const auto v = linhas(c.session,
+                        QStringLiteral("SELECT C.PERCENTUAL FROM ZORDA_VEN.COMISSAO_LINHA_REPRESENTANTE C, ZORDA_VEN.PEDIDO P,"
+                                       " ZORDA_VEN.PRODUTO PR WHERE P.SEQUENCIAL_PEDIDO = :P AND PR.SEQUENCIAL_PRODUTO = :PR"
+                                       " AND C.CODIGO_REPRESENTANTE = P.CODIGO_REPRESENTANTE"
+                                       " AND C.SEQUENCIAL_LINHA_PRODUTO = PR.SEQUENCIAL_LINHA_PRODUTO"
+                                       " AND (C.SEQUENCIAL_TABELA_PRECO = :T OR C.SEQUENCIAL_TABELA_PRECO IS NULL)"
+                                       " ORDER BY CASE WHEN C.SEQUENCIAL_TABELA_PRECO IS NULL THEN 1 ELSE 0 END"),
+                        {{QStringLiteral("P"), c.arg(0)}, {QStringLiteral("PR"), c.arg(1)}, {QStringLiteral("T"), c.arg(2)}});
+  c.result = v.empty() ? ora::Value::null() : v[0][0];
+}
+
 }  // namespace
 
 void registerZordaVenPkgPedido(ora::Registry& registry) {
@@ -281,6 +389,19 @@ void registerZordaVenPkgPedido(ora::Registry& registry) {
                           in(QStringLiteral("P_SEQUENCIAL_NOTA_SAIDA"), ora::OraType::number()),
                           in(QStringLiteral("P_REIMPRIMIR_NOTA"), ora::OraType::number())},
                          cancelarNotaSaida));
+  const auto numero = [](const char* n) { return in(QString::fromLatin1(n), ora::OraType::number()); };
+  registry.add(procedure(pkg + QStringLiteral("ADIANTA_ORDEM_CARREGAMENTO"), {numero("P_SEQUENCIAL_ROMANEIO"), numero("P_SEQUENCIAL_PEDIDO")},
+                         [](ora::CallContext& c) { moveOrdem(c, -1); }));
+  registry.add(procedure(pkg + QStringLiteral("RETARDA_ORDEM_CARREGAMENTO"), {numero("P_SEQUENCIAL_ROMANEIO"), numero("P_SEQUENCIAL_PEDIDO")},
+                         [](ora::CallContext& c) { moveOrdem(c, 1); }));
+  registry.add(procedure(pkg + QStringLiteral("MOVER_PEDIDO_EMPRESA"), {numero("P_SEQUENCIAL_PEDIDO"), numero("P_CODIGO_EMPRESA_DESTINO")},
+                         moverPedidoEmpresa));
+  registry.add(procedure(pkg + QStringLiteral("CANCELAR"),
+                         {numero("P_SEQUENCIAL_PEDIDO"), in(QStringLiteral("P_DATA"), ora::OraType::date()), numero("P_SEQUENCIAL_MOTIVO")},
+                         cancelar));
+  registry.add(function(pkg + QStringLiteral("COMISSAO"), {numero("P_SEQUENCIAL_PEDIDO"), numero("P_SEQUENCIAL_PRODUTO"),
+                                                          numero("P_SEQUENCIAL_TABELA_PRECO")},
+                        ora::OraType::number(), comissao));
 }
 
 }  // namespace zorda::database::standins

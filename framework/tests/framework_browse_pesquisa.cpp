@@ -49,6 +49,29 @@ TEST_F(Pesquisa, SecondSeriesFindsOneRowWithAQuoteAndClosesWithIt) {
   f->Free();
 }
 
+// Named values of the caller's statement are bound, never written, and stay bound through a search.
+TEST_F(Pesquisa, SecondSeriesBindsTheStatementsValuesThroughASearch) {
+  auto* f = zorda::ui::create<TF_PesquisaGlobal5>(&app);
+  ScriptedMessages script;
+  int antes = 0, depois = 0;
+  QString texto;
+  script.expectModal(QStringLiteral("TF_PesquisaGlobal5"), [&](TForm&) {
+    antes = f->Query.recordCount();
+    f->Word_Search->setText(QStringLiteral("carne"));
+    f->B_Localiza->Click();  // one row left: the dialog closes with it
+    depois = f->Query.recordCount();
+    texto = f->Query.sql().text();
+  });
+  const QVariant r = f->Open(sql + QStringLiteral(" WHERE CIDADE = :CIDADE"), {{QStringLiteral("CIDADE"), QStringLiteral("Franca")}}, 2, 2, 3,
+                             pgWordSearch);
+  EXPECT_EQ(script.verify(), QString());
+  EXPECT_EQ(antes, 2);
+  EXPECT_EQ(depois, 1);
+  EXPECT_EQ(r, QVariant(QStringLiteral("Casa de Carnes D'AVILA")));
+  EXPECT_FALSE(texto.contains(QStringLiteral("Franca")));
+  f->Free();
+}
+
 TEST_F(Pesquisa, TheSameDefaultOperatorMeansADifferentOperatorPerDialog) {
   auto* f2 = zorda::ui::create<TF_PesquisaGlobal2>(&app);
   auto* f5 = zorda::ui::create<TF_PesquisaGlobal5>(&app);

@@ -8,9 +8,12 @@
 #include "platform/ui/screenregistry.h"
 #include "sales/returns/U_LiberacaoPreco.h"
 #include "sales/orders/U_DigitacaoPedido.h"
+#include "sales/orders/U_DigitacaoPedidoDetalhe_cabecalho_sql.h"
 #include "sales/orders/U_DigitacaoPedidoDetalhe_sql.h"
+#include "platform/ui/keys.h"
 #include "sales/orders/U_DigitacaoPedido_sql.h"
 
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QThread>
@@ -61,6 +64,7 @@ TF_DigitacaoPedidoDetalhe::TF_DigitacaoPedidoDetalhe(TComponent* owner)
   B_Cliente = new TSpeedButton(this, Panel_AgenteCliente, QStringLiteral("B_Cliente"));
   Panel_EquipeVenda = new TPanel(this, Panel_Abaixo_DbEdits, QStringLiteral("Panel_EquipeVenda"));
   dbEquipeVenda = new TDBEdit(this, Panel_EquipeVenda, QStringLiteral("dbEquipeVenda"));
+  b_EquipeVenda = new TSpeedButton(this, Panel_EquipeVenda, QStringLiteral("b_EquipeVenda"));
   Panel_Secao = new TPanel(this, Panel_Abaixo_DbEdits, QStringLiteral("Panel_Secao"));
   DBEdit9 = new TDBEdit(this, Panel_Secao, QStringLiteral("DBEdit9"));
   b_secao = new TSpeedButton(this, Panel_Secao, QStringLiteral("b_secao"));
@@ -72,16 +76,20 @@ TF_DigitacaoPedidoDetalhe::TF_DigitacaoPedidoDetalhe(TComponent* owner)
   B_TabelaPreco = new TSpeedButton(this, pc, QStringLiteral("B_TabelaPreco"));
   DBEdit11 = new TDBEdit(this, pc, QStringLiteral("DBEdit11"));
   B_EspeciePagamento = new TSpeedButton(this, pc, QStringLiteral("B_EspeciePagamento"));
+  DBEdit6 = new TDBEdit(this, pc, QStringLiteral("DBEdit6"));
+  B_CondicaoPagamento = new TSpeedButton(this, pc, QStringLiteral("B_CondicaoPagamento"));
   Panel4 = new TPanel(this, pc, QStringLiteral("Panel4"));
   pnlNotaDevolucao = new TPanel(this, pc, QStringLiteral("pnlNotaDevolucao"));
   DBNotaDevolucao = new TDBEdit(this, pnlNotaDevolucao, QStringLiteral("DBNotaDevolucao"));
+  b_nota_dev = new TSpeedButton(this, pnlNotaDevolucao, QStringLiteral("b_nota_dev"));
+  pnlNotaDevolucao->setVisible(false);
   pnlDataEntrega = new TPanel(this, pc, QStringLiteral("pnlDataEntrega"));
   CheckBox1 = new TCheckBox(this, pnlDataEntrega, QStringLiteral("CheckBox1"), QStringLiteral("Data Entrega"));
   edtDataEntrega = new TDBDateEdit(this, pnlDataEntrega, QStringLiteral("edtDataEntrega"));
   for (QWidget* w : std::initializer_list<QWidget*>{DBText13, txtSituacaoPedido, Panel_AgenteCliente, Panel_EquipeVenda, Panel_Secao, pc})
     cab->addWidget(w);
   // Each header panel lines its edits and buttons up.
-  for (TPanel* p : {Panel_AgenteCliente, Panel_EquipeVenda, Panel_Secao, Panel_Categoria_Tabela_Condi_Esp, pnlDataEntrega}) {
+  for (TPanel* p : {Panel_AgenteCliente, Panel_EquipeVenda, Panel_Secao, Panel_Categoria_Tabela_Condi_Esp, pnlDataEntrega, pnlNotaDevolucao}) {
     auto* l = new QHBoxLayout(p);
     l->setContentsMargins(0, 0, 0, 0);
     for (QObject* o : p->children())
@@ -146,14 +154,66 @@ TF_DigitacaoPedidoDetalhe::TF_DigitacaoPedidoDetalhe(TComponent* owner)
   TbS_HistoricoReentrega = new TTabSheet(this, PgC_LocalEntrega, QStringLiteral("TbS_HistoricoReentrega"), texto("Histórico Reentrega"));
   cxGridHistoricoReentrega = new TDBGrid(this, TbS_HistoricoReentrega, QStringLiteral("cxGridHistoricoReentrega"));
   cxGridHistoricoReentrega->setDataSource(&DS_HistoricoReentrega);
+  {
+    auto* l = new QVBoxLayout(TbS_Local);
+    txtEnderecoCliente = new TDBText(this, TbS_Local, QStringLiteral("txtEnderecoCliente"));
+    txtBairroCliente = new TDBText(this, TbS_Local, QStringLiteral("txtBairroCliente"));
+    txtCidadeCliente = new TDBText(this, TbS_Local, QStringLiteral("txtCidadeCliente"));
+    txtCepCliente = new TDBText(this, TbS_Local, QStringLiteral("txtCepCliente"));
+    txtUfCliente = new TDBText(this, TbS_Local, QStringLiteral("txtUfCliente"));
+    const std::pair<TDBText*, const char*> enderecos[] = {{txtEnderecoCliente, "ENDERECO_CLIENTE"}, {txtBairroCliente, "BAIRRO_CLIENTE"},
+                                                          {txtCidadeCliente, "CIDADE_CLIENTE"}, {txtCepCliente, "CEP_CLIENTE"},
+                                                          {txtUfCliente, "UF_CLIENTE"}};
+    for (const auto& [t, f] : enderecos) {
+      t->setDataSource(&DS_LocalEntrega);
+      t->setDataField(QString::fromLatin1(f));
+      l->addWidget(t);
+    }
+    check_enderecoprincipal = new TCheckBox(this, TbS_Local, QStringLiteral("check_enderecoprincipal"), texto("Endereço Principal"));
+    check_outro = new TCheckBox(this, TbS_Local, QStringLiteral("check_outro"), QStringLiteral("Outro"));
+    DBLookupComboBox2 = new TDBLookupComboBox(this, TbS_Local, QStringLiteral("DBLookupComboBox2"));
+    DBLookupComboBox2->setListSource(&DS_LocalEntrega);
+    DBLookupComboBox2->KeyField = QStringLiteral("SEQUENCIAL_LOCAL_ENTREGA");
+    DBLookupComboBox2->ListField = QStringLiteral("ENDERECO_LOCAL_ENTREGA");
+    B_Local_Entrega = new TSpeedButton(this, TbS_Local, QStringLiteral("B_Local_Entrega"));
+    lb_bairro_local_entrega = new TLabel(this, TbS_Local, QStringLiteral("lb_bairro_local_entrega"));
+    lb_cidade_local_entrega = new TLabel(this, TbS_Local, QStringLiteral("lb_cidade_local_entrega"));
+    lb_cep_local_entrega = new TLabel(this, TbS_Local, QStringLiteral("lb_cep_local_entrega"));
+    lb_uf_local_entrega = new TLabel(this, TbS_Local, QStringLiteral("lb_uf_local_entrega"));
+    for (QWidget* w : std::initializer_list<QWidget*>{check_enderecoprincipal, check_outro, DBLookupComboBox2, B_Local_Entrega,
+                                                      lb_bairro_local_entrega, lb_cidade_local_entrega, lb_cep_local_entrega,
+                                                      lb_uf_local_entrega})
+      l->addWidget(w);
+  }
   auto* le = new QVBoxLayout(Tab_LocalEntrega);
   for (QWidget* w : std::initializer_list<QWidget*>{pnlOrdem, DBEdit12, pnlNumeroReservado, PgC_LocalEntrega})
     le->addWidget(w);
   DBEdit14 = new TDBEdit(this, Tab_Exp, QStringLiteral("DBEdit14"));
-  chkCobrarFrete = new TCheckBox(this, TabFretes, QStringLiteral("chkCobrarFrete"));
-  lblValorFrete = new TLabel(this, TabFretes, QStringLiteral("lblValorFrete"));
+  b_porto = new TSpeedButton(this, Tab_Exp, QStringLiteral("b_porto"));
+  (new QHBoxLayout(Tab_Exp))->addWidget(DBEdit14);
+  Tab_Exp->layout()->addWidget(b_porto);
+  dblkModalidadeFrete = new TDBLookupComboBox(this, TabFretes, QStringLiteral("dblkModalidadeFrete"));
+  dblkModalidadeFrete->setListSource(&DS_ModalidadePadrao);
+  dblkModalidadeFrete->KeyField = QStringLiteral("CODIGO_MODALIDADE_FRETE");
+  dblkModalidadeFrete->ListField = QStringLiteral("DESC_MODALIDADE");
+  chkCobrarFrete = new TDBCheckBox(this, TabFretes, QStringLiteral("chkCobrarFrete"), QStringLiteral("Cobrar Frete do Cliente"));
+  chkCobrarFrete->ValueChecked = QStringLiteral("1");
+  chkCobrarFrete->ValueUnchecked = QStringLiteral("0");
+  lblValorFrete = new TLabel(this, TabFretes, QStringLiteral("lblValorFrete"), QStringLiteral("Valor do Frete "));
   edtValorFrete = new TDBEdit(this, TabFretes, QStringLiteral("edtValorFrete"));
+  {
+    auto* l = new QVBoxLayout(TabFretes);
+    for (QWidget* w : std::initializer_list<QWidget*>{dblkModalidadeFrete, chkCobrarFrete, lblValorFrete, edtValorFrete})
+      l->addWidget(w);
+  }
+  DBEdit15 = new TDBEdit(this, tabRemessaContaOrdem, QStringLiteral("DBEdit15"));
+  SpeedButton4 = new TSpeedButton(this, tabRemessaContaOrdem, QStringLiteral("SpeedButton4"));
   tabRemessaContaOrdemPanelSituacaoSEFAZ = new TPanel(this, tabRemessaContaOrdem, QStringLiteral("tabRemessaContaOrdemPanelSituacaoSEFAZ"));
+  {
+    auto* l = new QHBoxLayout(tabRemessaContaOrdem);
+    for (QWidget* w : std::initializer_list<QWidget*>{DBEdit15, SpeedButton4, tabRemessaContaOrdemPanelSituacaoSEFAZ})
+      l->addWidget(w);
+  }
   ckbDistribuicaoRede = new TCheckBox(this, Panel_Abaixo_DbEdits, QStringLiteral("ckbDistribuicaoRede"), texto("Distribuição Rede"));
   cab->addWidget(ckbDistribuicaoRede);
   cxGridDistribuicaoRede = new TDBGrid(this, tabDistribuicaoRede, QStringLiteral("cxGridDistribuicaoRede"));
@@ -166,7 +226,92 @@ TF_DigitacaoPedidoDetalhe::TF_DigitacaoPedidoDetalhe(TComponent* owner)
   gbSituacaoCliente = new TGroupBox(this, ClientArea, QStringLiteral("gbSituacaoCliente"));
   pnlSituacaoPagamento = new TPanel(this, gbSituacaoCliente, QStringLiteral("pnlSituacaoPagamento"));
   btnSituacaoPagamento = new TSpeedButton(this, pnlSituacaoPagamento, QStringLiteral("btnSituacaoPagamento"));
-  B_SolicitaCredito = new TcxButton(this, gbSituacaoCliente, QStringLiteral("B_SolicitaCredito"));
+  btnSituacaoPagamento->setHint(texto("Consultar Histórico das Transações de Pagamento"));
+  txtDescricaoCartaoSituacao = new TDBText(this, pnlSituacaoPagamento, QStringLiteral("txtDescricaoCartaoSituacao"));
+  pnlSituacaoPagamento->setFixedHeight(24);
+  {
+    auto* l = new QHBoxLayout(pnlSituacaoPagamento);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->addWidget(new TLabel(this, pnlSituacaoPagamento, QStringLiteral("lblSituacaoPagamento"), texto("Situação Pagamento")));
+    l->addWidget(txtDescricaoCartaoSituacao);
+    l->addWidget(btnSituacaoPagamento);
+  }
+  gbSituacaoCliente->setTitle(texto("Situação do Cliente "));
+  pnlSituacao = new TPanel(this, gbSituacaoCliente, QStringLiteral("pnlSituacao"));
+  {
+    auto* g = new QGridLayout(pnlSituacao);
+    g->setContentsMargins(0, 0, 0, 0);
+    lblColunaCliente = new TLabel(this, pnlSituacao, QStringLiteral("lblColunaCliente"), QStringLiteral("Cliente"));
+    lblColunaRede = new TLabel(this, pnlSituacao, QStringLiteral("lblColunaRede"), QStringLiteral("Rede"));
+    g->addWidget(lblColunaCliente, 0, 1);
+    g->addWidget(lblColunaRede, 0, 2);
+    auto linha = [&](int i, TLabel* rotulo, TDBText*& c, const char* nomeC, TDBText** r, const char* nomeR, const char* campoC,
+                     const char* campoR) {
+      g->addWidget(rotulo, i, 0);
+      c = new TDBText(this, pnlSituacao, QString::fromLatin1(nomeC));
+      c->setDataSource(&DS_Credito_Cliente);
+      c->setDataField(QString::fromLatin1(campoC));
+      c->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+      g->addWidget(c, i, 1);
+      if (r) {
+        *r = new TDBText(this, pnlSituacao, QString::fromLatin1(nomeR));
+        (*r)->setDataSource(&DS_Credito_Cliente);
+        (*r)->setDataField(QString::fromLatin1(campoR));
+        (*r)->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        g->addWidget(*r, i, 2);
+      }
+    };
+    Label20 = new TLabel(this, pnlSituacao, QStringLiteral("Label20"), QStringLiteral("Limite p/ Pedido"));
+    linha(1, Label20, dbLimitePedidoC, "dbLimitePedidoC", &dbLimitePedidoR, "dbLimitePedidoR", "VALOR_LIMITE_PEDIDO",
+          "VALOR_LIMITE_PEDIDO_REDE");
+    linha(2, new TLabel(this, pnlSituacao, QStringLiteral("lblLimiteCredito"), texto("Limite Crédito")), dbLimiteCreditoC,
+          "dbLimiteCreditoC", &dbLimiteCreditoR, "dbLimiteCreditoR", "VALOR_CREDITO_TOTAL", "VALOR_CREDITO_TOTAL");
+    linha(3, new TLabel(this, pnlSituacao, QStringLiteral("lblTolerancia"), texto("Tolerância Categ.")), dbTolLimiteCreditoC,
+          "dbTolLimiteCreditoC", &dbTolLimiteCreditoR, "dbTolLimiteCreditoR", "VALOR_TOLERANCIA_CTG", "VALOR_TOLERANCIA_CTG");
+    linha(4, new TLabel(this, pnlSituacao, QStringLiteral("lblDebito"), texto("Débito")), dbDebitoC, "dbDebitoC", &dbDebitoR, "dbDebitoR",
+          "VALOR_DEBITO_FINANCEIRO", "VALOR_DEBITO_FINANCEIRO");
+    linha(5, new TLabel(this, pnlSituacao, QStringLiteral("lblPedidosPendentes"), QStringLiteral("Pedidos Pendentes")), dbPedPendenteC,
+          "dbPedPendenteC", &dbPedPendenteR, "dbPedPendenteR", "VALOR_DEBITO_PED_EXIBICAO", "VALOR_DEBITO_PED_EXIBICAO");
+    linha(6, new TLabel(this, pnlSituacao, QStringLiteral("lblSaldo"), QStringLiteral("Saldo")), dbSaldoC, "dbSaldoC", &dbSaldoR, "dbSaldoR",
+          "VALOR_DISPONIVEL_EXIBICAO", "VALOR_DISPONIVEL_EXIBICAO");
+    linha(7, new TLabel(this, pnlSituacao, QStringLiteral("lblSituacaoCliente"), texto("Situação Cliente")), dbSituacaoCliente,
+          "dbSituacaoCliente", nullptr, nullptr, "DESCRICAO_SITUACAO", nullptr);
+    for (QWidget* w : std::initializer_list<QWidget*>{lblColunaRede, dbLimitePedidoR, dbLimiteCreditoR, dbTolLimiteCreditoR, dbDebitoR,
+                                                      dbPedPendenteR, dbSaldoR})
+      w->setVisible(false);
+  }
+  dbObsAtualizacaoLimiteCredito = new TDBMemo(this, gbSituacaoCliente, QStringLiteral("dbObsAtualizacaoLimiteCredito"));
+  dbObsAtualizacaoLimiteCredito->setDataSource(&DS_Credito_Cliente);
+  dbObsAtualizacaoLimiteCredito->setDataField(QStringLiteral("OBSERVACAO_ATUALIZACAO"));
+  dbObsAtualizacaoLimiteCredito->setReadOnly(true);
+  dbObsAtualizacaoLimiteCredito->setVisible(false);
+  btnAtualizaLimiteCredito = new TSpeedButton(this, gbSituacaoCliente, QStringLiteral("btnAtualizaLimiteCredito"));
+  btnAtualizaLimiteCredito->setHint(texto("Atualizar Situação do Cliente"));
+  btnAtualizaLimiteCredito->setVisible(false);
+  pnlLogoAnaliseCredito = new TPanel(this, gbSituacaoCliente, QStringLiteral("pnlLogoAnaliseCredito"));
+  imgLogoAnaliseCredito = new TImage(this, pnlLogoAnaliseCredito, QStringLiteral("imgLogoAnaliseCredito"));
+  (new QHBoxLayout(pnlLogoAnaliseCredito))->addWidget(imgLogoAnaliseCredito);
+  pnlLogoAnaliseCredito->setVisible(false);
+  pnlVencimentos = new TPanel(this, gbSituacaoCliente, QStringLiteral("pnlVencimentos"));
+  dbVencimentos = new TDBText(this, pnlVencimentos, QStringLiteral("dbVencimentos"));
+  dbVencimentos->setDataSource(&DS_Credito_Cliente);
+  dbVencimentos->setDataField(QStringLiteral("VENCIMENTOS"));
+  dbMinimoParcela = new TDBText(this, pnlVencimentos, QStringLiteral("dbMinimoParcela"));
+  B_SolicitaCredito = new TcxButton(this, pnlVencimentos, QStringLiteral("B_SolicitaCredito"), texto("Solicitar &Crédito"));
+  B_SolicitaCredito->setFixedHeight(25);
+  {
+    auto* l = new QHBoxLayout(pnlVencimentos);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->addWidget(new TLabel(this, pnlVencimentos, QStringLiteral("lblVencimentos"), QStringLiteral("Vencimentos")));
+    l->addWidget(dbVencimentos);
+    l->addWidget(new TLabel(this, pnlVencimentos, QStringLiteral("lblMinimoParcela"), texto("Mínimo Parcela")));
+    l->addWidget(dbMinimoParcela);
+    l->addWidget(B_SolicitaCredito);
+    auto* v = new QVBoxLayout(gbSituacaoCliente);
+    for (QWidget* w : std::initializer_list<QWidget*>{pnlSituacaoPagamento, pnlSituacao, dbObsAtualizacaoLimiteCredito,
+                                                      btnAtualizaLimiteCredito, pnlLogoAnaliseCredito, pnlVencimentos})
+      v->addWidget(w);
+  }
   gbConsultaSefaz = new TGroupBox(this, ClientArea, QStringLiteral("gbConsultaSefaz"), texto("Situação Cliente Sefaz"));
   txtSituacaoConsultaSefaz = new TLabel(this, gbConsultaSefaz, QStringLiteral("txtSituacaoConsultaSefaz"));
   btnHabilitaPedido = new TcxButton(this, gbConsultaSefaz, QStringLiteral("btnHabilitaPedido"), QStringLiteral("&Habilitar Pedido"));
@@ -192,8 +337,20 @@ TF_DigitacaoPedidoDetalhe::TF_DigitacaoPedidoDetalhe(TComponent* owner)
 
   zorda::data::Connection* db = DataModule_Library ? &DataModule_Library->Database1 : nullptr;
   for (zorda::data::Query* q : {&Q_Item_Pedido, &Q_UpdateItemPedido, &Q_Peso, &Q_Categoria, &Q_BuscaSituacao, &Q_EspecieCobranca,
-                                &Q_HistoricoReentrega, &Q_ItemComissao, &Q_ExcluirPedido, &Q_Cliente, &Q_Credito_Cliente})
+                                &Q_HistoricoReentrega, &Q_ItemComissao, &Q_ExcluirPedido, &Q_Cliente, &Q_Credito_Cliente, &Q_Entidade,
+                                &Q_LocalEntrega, &Q_ModalidadePadrao, &Q_VerificaTabelaPrecoCliente, &Q_Pedidos_Dia,
+                                &Q_ValidaBotaoSolicitaCredito, &Q_LogoAnaliseCredito})
     q->setConnection(db);
+  Q_Entidade.sql().setText(QString::fromUtf8(sql::cabecalho::entidade));
+  Q_LocalEntrega.sql().setText(QString::fromUtf8(sql::cabecalho::localEntrega));
+  Q_ModalidadePadrao.sql().setText(QString::fromUtf8(sql::cabecalho::modalidadePadrao));
+  Q_VerificaTabelaPrecoCliente.sql().setText(QString::fromUtf8(sql::cabecalho::verificaTabelaPrecoCliente));
+  Q_Pedidos_Dia.sql().setText(sql::cabecalho::pedidosDia());
+  Q_ValidaBotaoSolicitaCredito.sql().setText(QString::fromUtf8(sql::cabecalho::validaBotaoSolicitaCredito));
+  Q_LogoAnaliseCredito.sql().setText(QString::fromUtf8(sql::cabecalho::logoAnaliseCredito));
+  Q_Cliente.afterOpen = [this](DataSet& d) { Q_ClienteAfterOpen(d); };
+  Q_Credito_Cliente.afterOpen = [this](DataSet& d) { Q_Credito_ClienteAfterOpen(d); };
+  Q_Categoria.afterOpen = [this](DataSet& d) { Q_CategoriaAfterOpen(d); };
   Q_Cliente.sql().setText(QString::fromUtf8(sql::cliente));
   Q_Credito_Cliente.sql().setText(QString::fromUtf8(sql::creditoCliente));
   prcAtualizaHistCreditoCliente.setConnection(db);
@@ -224,6 +381,63 @@ TF_DigitacaoPedidoDetalhe::TF_DigitacaoPedidoDetalhe(TComponent* owner)
   PageControl1->OnChange = bindHandler<TF_DigitacaoPedidoDetalhe>(this, &TF_DigitacaoPedidoDetalhe::PageControl1Change);
   B_FecharPedido->OnClick = bindHandler<TF_DigitacaoPedidoDetalhe>(this, &TF_DigitacaoPedidoDetalhe::B_FecharPedidoClick);
   btnHabilitaPedido->OnClick = bindHandler<TF_DigitacaoPedidoDetalhe>(this, &TF_DigitacaoPedidoDetalhe::btnHabilitaPedidoClick);
+  using T = TF_DigitacaoPedidoDetalhe;
+  DBEdit4->OnEnter = bindHandler<T>(this, &T::DBEdit4Enter);
+  DBEdit4->OnExit = bindHandler<T>(this, &T::DBEdit4Exit);
+  DBEdit4->OnKeyDown = [this](TComponent* s, int& k, Qt::KeyboardModifiers m) { DBEdit4KeyDown(s, k, m); };
+  B_Cliente->OnClick = bindHandler<T>(this, &T::B_ClienteClick);
+  DBEdit1->OnExit = bindHandler<T>(this, &T::DBEdit1Exit);
+  DBEdit1->OnKeyDown = [this](TComponent* s, int& k, Qt::KeyboardModifiers m) { DBEdit1KeyDown(s, k, m); };
+  b_representante->OnClick = bindHandler<T>(this, &T::b_representanteClick);
+  dbEquipeVenda->OnExit = bindHandler<T>(this, &T::dbEquipeVendaExit);
+  dbEquipeVenda->OnKeyDown = [this](TComponent* s, int& k, Qt::KeyboardModifiers m) { dbEquipeVendaKeyDown(s, k, m); };
+  b_EquipeVenda->OnClick = bindHandler<T>(this, &T::b_EquipeVendaClick);
+  B_Categoria->OnClick = bindHandler<T>(this, &T::B_CategoriaClick);
+  DBEdit3->OnExit = bindHandler<T>(this, &T::DBEdit3Exit);
+  B_TabelaPreco->OnClick = bindHandler<T>(this, &T::B_TabelaPrecoClick);
+  DBEdit5->OnExit = bindHandler<T>(this, &T::DBEdit5Exit);
+  B_CondicaoPagamento->OnClick = bindHandler<T>(this, &T::B_CondicaoPagamentoClick);
+  DBEdit6->OnExit = bindHandler<T>(this, &T::DBEdit6Exit);
+  B_EspeciePagamento->OnClick = bindHandler<T>(this, &T::B_EspeciePagamentoClick);
+  DBEdit11->OnExit = bindHandler<T>(this, &T::DBEdit11Exit);
+  // F3 clicks a field's lookup button when it is enabled.
+  const std::pair<TDBEdit*, TSpeedButton*> f3[] = {{DBEdit3, B_Categoria}, {DBEdit5, B_TabelaPreco}, {DBEdit6, B_CondicaoPagamento},
+                                                   {DBEdit11, B_EspeciePagamento}, {DBEdit9, b_secao}, {DBEdit14, b_porto},
+                                                   {DBNotaDevolucao, b_nota_dev}};
+  for (const auto& [edit, botao] : f3)
+    edit->OnKeyDown = [b = botao](TComponent*, int& k, Qt::KeyboardModifiers) {
+      if (k == VK_F3 && b->isEnabled())
+        b->Click();
+    };
+  DBEdit15->OnKeyDown = [this](TComponent*, int& k, Qt::KeyboardModifiers) {
+    if (k == VK_F3)
+      SpeedButton4->Click();
+  };
+  check_enderecoprincipal->OnClick = bindHandler<T>(this, &T::check_enderecoprincipalClick);
+  check_outro->OnClick = bindHandler<T>(this, &T::check_outroClick);
+  DBLookupComboBox2->OnCloseUp = bindHandler<T>(this, &T::DBLookupComboBox2CloseUp);
+  DBLookupComboBox2->OnClick = bindHandler<T>(this, &T::DBLookupComboBox2CloseUp);
+  DBLookupComboBox2->OnExit = bindHandler<T>(this, &T::DBLookupComboBox2CloseUp);
+  B_Local_Entrega->OnClick = bindHandler<T>(this, &T::B_Local_EntregaClick);
+  CheckBox1->OnClick = bindHandler<T>(this, &T::CheckBox1Click);
+  edtDataEntrega->OnEnter = bindHandler<T>(this, &T::edtDataEntregaEnter);
+  edtDataEntrega->OnExit = bindHandler<T>(this, &T::edtDataEntregaExit);
+  edtDataEntrega->OnChange = bindHandler<T>(this, &T::edtDataEntregaPropertiesChange);
+  b_secao->OnClick = bindHandler<T>(this, &T::b_secaoClick);
+  DBEdit9->OnExit = bindHandler<T>(this, &T::DBEdit9Exit);
+  DBEdit12->OnExit = bindHandler<T>(this, &T::DBEdit12Exit);
+  b_porto->OnClick = bindHandler<T>(this, &T::b_portoClick);
+  DBEdit14->OnExit = bindHandler<T>(this, &T::DBEdit14Exit);
+  SpeedButton4->OnClick = bindHandler<T>(this, &T::SpeedButton4Click);
+  DBEdit15->OnExit = bindHandler<T>(this, &T::DBEdit15Exit);
+  b_nota_dev->OnClick = bindHandler<T>(this, &T::b_nota_devClick);
+  DBNotaDevolucao->OnExit = bindHandler<T>(this, &T::DBNotaDevolucaoExit);
+  dblkModalidadeFrete->OnCloseUp = bindHandler<T>(this, &T::dblkModalidadeFreteCloseUp);
+  dblkModalidadeFrete->OnClick = bindHandler<T>(this, &T::dblkModalidadeFreteCloseUp);
+  chkCobrarFrete->OnClick = bindHandler<T>(this, &T::cxDBCheckBox1PropertiesChange);
+  btnAtualizaLimiteCredito->OnClick = bindHandler<T>(this, &T::btnAtualizaLimiteCreditoClick);
+  B_SolicitaCredito->OnClick = bindHandler<T>(this, &T::B_SolicitaCreditoClick);
+  btnSituacaoPagamento->OnClick = bindHandler<T>(this, &T::btnSituacaoPagamentoClick);
 }
 
 TF_DigitacaoPedidoDetalhe::~TF_DigitacaoPedidoDetalhe() { destroyComponents(); }
@@ -274,8 +488,21 @@ void TF_DigitacaoPedidoDetalhe::reabreItens() {
 void TF_DigitacaoPedidoDetalhe::FormShow(TComponent* Sender) {
   TF_DigitacaoPedido* lista = F_DigitacaoPedido.get();
   // The editor's controls show the list's row.
-  for (TDBEdit* e : {DBEdit1, DBEdit4, dbEquipeVenda, DBEdit9, DBEdit3, DBEdit5, DBEdit11, edtQuantidadePrevista, DBEdit12, edtValorFrete})
+  for (TDBEdit* e : {DBEdit1, DBEdit4, dbEquipeVenda, DBEdit9, DBEdit3, DBEdit5, DBEdit11, edtQuantidadePrevista, DBEdit12, edtValorFrete,
+                     DBEdit6, DBEdit15})
     e->setDataSource(&lista->DS_MainTable);
+  DBEdit6->setDataField(QStringLiteral("CODIGO_CONDICAO_PAGAMENTO"));
+  DBEdit15->setDataField(QStringLiteral("CODIGO_CLIENTE_REMESSA"));
+  DBLookupComboBox2->setDataSource(&lista->DS_MainTable);
+  DBLookupComboBox2->setDataField(QStringLiteral("SEQUENCIAL_LOCAL_ENTREGA"));
+  dblkModalidadeFrete->setDataSource(&lista->DS_MainTable);
+  dblkModalidadeFrete->setDataField(QStringLiteral("CODIGO_MODALIDADE_FRETE"));
+  chkCobrarFrete->setDataSource(&lista->DS_MainTable);
+  chkCobrarFrete->setDataField(QStringLiteral("COBRAR_FRETE_VENDA"));
+  dbMinimoParcela->setDataSource(&lista->DS_MainTable);
+  dbMinimoParcela->setDataField(QStringLiteral("DESCR_VALOR_MIN_PARCELA"));
+  txtDescricaoCartaoSituacao->setDataSource(&lista->DS_MainTable);
+  txtDescricaoCartaoSituacao->setDataField(QStringLiteral("DESCRICAO_CARTAO_SITUACAO"));
   DBEdit1->setDataField(QStringLiteral("CODIGO_ENTIDADE_REPRESENTANTE"));
   DBEdit4->setDataField(QStringLiteral("CODIGO_ENTIDADE_CLIENTE"));
   dbEquipeVenda->setDataField(QStringLiteral("CODIGO_EQUIPE_VENDA"));
@@ -326,6 +553,9 @@ void TF_DigitacaoPedidoDetalhe::FormShow(TComponent* Sender) {
   obs.open();
   if (obs.state() != DataSetState::Edit)
     obs.edit();
+  // 4, 6
+  Q_Credito_Cliente.sql().setText(QString::fromUtf8(sql::creditoCliente));
+  ValidaIndiceDolar();
   // 7
   vExigeInfPedidoCompraXML = 0;
   vExigeInfQtdeAuxiliar = 0;
@@ -419,9 +649,24 @@ void TF_DigitacaoPedidoDetalhe::FormShow(TComponent* Sender) {
     Q_Cliente.paramByName(QStringLiteral("CODIGO_ENTIDADE")).setValue(campo("CODIGO_ENTIDADE_CLIENTE"));
     Q_Cliente.paramByName(QStringLiteral("CODIGO_EMPRESA")).setValue(campo("CODIGO_EMPRESA"));
     Q_Cliente.open();
+    Label20->setCaption(!Q_Cliente.isEmpty() && Q_Cliente.fieldByName(QStringLiteral("TIPO_LIMITE_PEDIDO")).asString() == QStringLiteral("D")
+                            ? QStringLiteral("Limite p/ Dia")
+                            : QStringLiteral("Limite p/ Pedido"));
+    ConfiguraExibicaoRede();
   } else {
     PageControl1->setPageVisible(TabSheet1, false);
     PageControl1->setPageVisible(tabRemessaContaOrdem, false);
+  }
+  // 26
+  const bool outroLocal = !nulo("SEQUENCIAL_LOCAL_ENTREGA");
+  abreLocalEntrega(campo("CODIGO_CLIENTE"), 0, outroLocal ? 1 : 0);
+  (outroLocal ? check_outro : check_enderecoprincipal)->setChecked(true);
+  {
+    TLabel* labels[] = {lb_bairro_local_entrega, lb_cidade_local_entrega, lb_cep_local_entrega, lb_uf_local_entrega};
+    const char* colunas[] = {"BAIRRO_LOCAL_ENTREGA", "CIDADE_LOCAL_ENTREGA", "CEP_LOCAL_ENTREGA", "UF_LOCAL_ENTREGA"};
+    Q_LocalEntrega.first();
+    for (int i = 0; i < 4; ++i)
+      labels[i]->setCaption(Q_LocalEntrega.isEmpty() ? QString() : Q_LocalEntrega.fieldByName(QString::fromLatin1(colunas[i])).asString());
   }
   // 27
   vExecutouAtualizacaoLimiteCredCliente = false;
@@ -437,8 +682,9 @@ void TF_DigitacaoPedidoDetalhe::FormShow(TComponent* Sender) {
     q->open();
     especie_pagamento_cliente = q->isEmpty() ? 0 : 1;
   }
-  // 31 (the delivery-date panel's own rules come with the delivery part)
+  // 31
   CheckBox1->setChecked(!nulo("DATA_ENTREGA"));
+  HabilitaDataEntrega();
   // 32
   btnHabilitaPedido->setEnabled(campo("SITUACAO_SINTEGRA").toString() == QStringLiteral("N"));
   txtSituacaoConsultaSefaz->setText(campo("DESCRICAO_SITUACAO_SINTEGRA").toString());
@@ -456,7 +702,7 @@ void TF_DigitacaoPedidoDetalhe::FormShow(TComponent* Sender) {
   }
   // 34
   itensBotoes();
-  // 35 (the team proposal of a representative in sales-team mode comes with the header part)
+  // 35
   representanteDoUsuario();
   // 36-37
   PageControl1->setPageVisible(TabFretes, true);
@@ -489,6 +735,7 @@ void TF_DigitacaoPedidoDetalhe::FormShow(TComponent* Sender) {
     gbConsultaSefaz->setVisible(false);
   }
   // 41-42
+  AjustaPainelSituacaoCliente();
   Q_Item_Pedido.first();
   v_codigo_pais_empresa = RetornaConfig(QStringLiteral("codigo_pais_empresa")).toDouble();
   v_total_itens_nota = RetornaConfig(QStringLiteral("total_itens_nota")).toDouble();
@@ -516,9 +763,22 @@ void TF_DigitacaoPedidoDetalhe::FormShow(TComponent* Sender) {
   cxGridItens->setColumns(cxGridItens->Columns);
   btnLiberarPrecoVenda->setEnabled(B_FecharPedido->text() == QStringLiteral("&Fechar") && nulo("SEQUENCIAL_PEDIDO_ORIGEM"));
   btnLiberarPrecoVenda->setVisible(vPERMITE_LIBERAR_PRECO_VENDA);
-  // 51
+  // 51-53
   HabilitaTelaSituacao();
   atualizaCorSituacaoPedido();
+  buscaModalidadeFretePadrao();
+  dblkModalidadeFreteCloseUp(dblkModalidadeFrete);
+  AjustaAlturaCabecalho();
+  Q_ValidaBotaoSolicitaCredito.close();
+  Q_ValidaBotaoSolicitaCredito.paramByName(QStringLiteral("CODIGO_EMPRESA")).setValue(RetornaEmpresa());
+  Q_ValidaBotaoSolicitaCredito.open();
+  B_SolicitaCredito->setHint(B_SolicitaCredito->isEnabled() ? texto("Criar Solicitação de Crédito")
+                                                            : texto("Você não possui permissão para Solicitar Crédito!"));
+  {
+    const bool tem = !Q_ValidaBotaoSolicitaCredito.isEmpty();
+    B_SolicitaCredito->setVisible(tem && Q_ValidaBotaoSolicitaCredito.fieldByName(QStringLiteral("ATIVAR_CONTROLE_ANALI_CREDITO")).asInteger() == 1);
+    B_SolicitaCredito->setEnabled(tem && Q_ValidaBotaoSolicitaCredito.fieldByName(QStringLiteral("SOLICITAR_CREDITO")).asInteger() == 1);
+  }
   // 54
   if (parametro("BUSCA_ESPECIE_COBRANCA_VENDA").toInt() == 1) {
     DBEdit11->setEnabled(false);
@@ -535,6 +795,8 @@ void TF_DigitacaoPedidoDetalhe::FormShow(TComponent* Sender) {
     PageControl1->setActivePage(Tab_LocalEntrega);
   PageControl1->setActivePage(Tab_Produto);
   pnlSituacaoPagamento->setVisible(campo("TIPO_ESPECIE_COBRANCA").toString() == QStringLiteral("CT"));
+  // 58
+  AjustaPainelSituacaoCliente();
   // From a load's order no new order starts: "&Novo" stays off from the first show.
   if (FEdicaoDoRomaneio) {
     B_Novo->setEnabled(false);
@@ -612,6 +874,10 @@ void TF_DigitacaoPedidoDetalhe::representanteDoUsuario() {
       MainTable->fieldByName(QStringLiteral("CODIGO_REPRESENTANTE")).setValue(q->field(1).value());
       MainTable->fieldByName(QStringLiteral("NOME_FANTASIA_REPRESENTANTE")).setValue(q->field(3).value());
       MainTable->fieldByName(QStringLiteral("FORMA_PEDIDO")).setValue(q->field(4).value());
+      if (campo("CODIGO_EQUIPE_VENDA").toString().isEmpty() && vFiltro_digitacao_pedido == QStringLiteral("E")) {
+        MainTable->fieldByName(QStringLiteral("CODIGO_EQUIPE_VENDA")).setValue(RetornaEquipeVendaRepresentante(q->field(1).asFloat()));
+        dbEquipeVendaExit(nullptr);
+      }
     }
     if (vFiltro_digitacao_pedido == QStringLiteral("E") && aberto) {
       const bool pode = vTipoRepresentante == QStringLiteral("S") || vTipoRepresentante == QStringLiteral("G");
@@ -657,6 +923,7 @@ void TF_DigitacaoPedidoDetalhe::HabilitaTelaSituacao() {
       DBEdit9->setEnabled(insere);
       b_secao->setEnabled(insere);
       corEdicao(DBEdit9, insere);
+      HabilitaCondicaoPagamento();
       const bool semItens = Q_Item_Pedido.isEmpty();
       DBEdit5->setEnabled(semItens);
       B_TabelaPreco->setEnabled(semItens);
@@ -1010,12 +1277,21 @@ void abreEditorDoPedido(TComponent* owner, const QVariant& empresa, const QVaria
   F_DigitacaoPedidoDetalhe = formas.editor;
   formas.editor->MainTable = &m;
   m.open();
-  m.edit();
-  formas.editor->FEdicaoDoRomaneio = true;
+  // Key 0: a new order, as the list's "&Novo" opens it.
+  if (pedido.toDouble() == 0) {
+    m.append();
+  } else {
+    m.edit();
+    formas.editor->FEdicaoDoRomaneio = true;
+  }
   abre(*formas.editor);
 }
 
 void sobreEditorDoPedido(double pedido, const std::function<void(TF_DigitacaoPedidoDetalhe&)>& abre) {
+  if (pedido == 0) {
+    abreEditorDoPedido(TApplication::current(), RetornaEmpresa(), 0, RetornaDataServidor(), abre);
+    return;
+  }
   auto emissao = novaQuery(QStringLiteral("SELECT CODIGO_EMPRESA, DATA_EMISSAO FROM ZORDA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = :P"));
   emissao->paramByName(QStringLiteral("P")).setValue(pedido);
   emissao->open();

@@ -9,6 +9,7 @@
 // come with those parts.
 
 #include "framework/C_DetailGrid5.h"
+#include "framework/PesquisaBase.h"
 #include "sales/orders/zorda_orders_export.h"
 #include "platform/data/datasource.h"
 #include "platform/data/storedproc.h"
@@ -83,7 +84,7 @@ class ZORDA_ORDERS_EXPORT TF_DigitacaoPedidoDetalhe : public TF_DetailGrid5 {
   zorda::ui::TPageControl* PgC_LocalEntrega;
   zorda::ui::TTabSheet *TbS_Local, *TbS_HistoricoReentrega;
   zorda::ui::TDBGrid* cxGridHistoricoReentrega;
-  zorda::ui::TCheckBox* chkCobrarFrete;
+  zorda::ui::TDBCheckBox* chkCobrarFrete;  // "Cobrar Frete do Cliente" (COBRAR_FRETE_VENDA, 1 or 0)
   zorda::ui::TLabel* lblValorFrete;
   zorda::ui::TDBEdit* edtValorFrete;
   zorda::ui::TPanel* tabRemessaContaOrdemPanelSituacaoSEFAZ;
@@ -102,6 +103,38 @@ class ZORDA_ORDERS_EXPORT TF_DigitacaoPedidoDetalhe : public TF_DetailGrid5 {
   zorda::ui::TPanel* pnObervacao;
   zorda::ui::TGroupBox *gbObservacaoPedido, *gbObservacaoExpedicao, *gbObservacaoCorpoNota, *gbObservacaoFaturamento;
   zorda::ui::TDBMemo *memoObservacaoPedido, *memoObservacaoExpedicao, *memoObservacaoCorpoNota, *memoObservacaoFaturamento;
+
+  // Header fields beside the code edits above: sales team button, payment condition, return invoice,
+  // port, remittance client, delivery place and freight.
+  zorda::ui::TSpeedButton* b_EquipeVenda;
+  zorda::ui::TDBEdit* DBEdit6;             // payment condition
+  zorda::ui::TSpeedButton* B_CondicaoPagamento;
+  zorda::ui::TSpeedButton* b_nota_dev;
+  zorda::ui::TSpeedButton* b_porto;
+  zorda::ui::TDBEdit* DBEdit15;            // remittance client
+  zorda::ui::TSpeedButton* SpeedButton4;
+  zorda::ui::TCheckBox* check_enderecoprincipal;  // "Endereço Principal"
+  zorda::ui::TCheckBox* check_outro;              // "Outro"
+  zorda::ui::TDBLookupComboBox* DBLookupComboBox2;  // the delivery place
+  zorda::ui::TSpeedButton* B_Local_Entrega;
+  zorda::ui::TDBText *txtEnderecoCliente, *txtBairroCliente, *txtCidadeCliente, *txtCepCliente, *txtUfCliente;
+  zorda::ui::TLabel *lb_bairro_local_entrega, *lb_cidade_local_entrega, *lb_cep_local_entrega, *lb_uf_local_entrega;
+  zorda::ui::TDBLookupComboBox* dblkModalidadeFrete;
+
+  // The credit panel: the client and network columns, the observation, the refresh, the logo of an
+  // outside analysis, the due dates and the request button.
+  zorda::ui::TPanel* pnlSituacao;
+  zorda::ui::TLabel *lblColunaCliente, *lblColunaRede;  // "Cliente", "Rede"
+  zorda::ui::TLabel* Label20;                         // "Limite p/ Pedido" or "Limite p/ Dia"
+  zorda::ui::TDBText *dbLimitePedidoC, *dbLimitePedidoR, *dbLimiteCreditoC, *dbLimiteCreditoR, *dbTolLimiteCreditoC,
+      *dbTolLimiteCreditoR, *dbDebitoC, *dbDebitoR, *dbPedPendenteC, *dbPedPendenteR, *dbSaldoC, *dbSaldoR, *dbSituacaoCliente;
+  zorda::ui::TDBText* txtDescricaoCartaoSituacao;  // DESCRICAO_CARTAO_SITUACAO
+  zorda::ui::TDBMemo* dbObsAtualizacaoLimiteCredito;
+  zorda::ui::TSpeedButton* btnAtualizaLimiteCredito;
+  zorda::ui::TPanel* pnlLogoAnaliseCredito;
+  zorda::ui::TImage* imgLogoAnaliseCredito;
+  zorda::ui::TPanel* pnlVencimentos;
+  zorda::ui::TDBText *dbVencimentos, *dbMinimoParcela;
 
   // Queries.
   zorda::data::Query Q_Item_Pedido;
@@ -122,6 +155,16 @@ class ZORDA_ORDERS_EXPORT TF_DigitacaoPedidoDetalhe : public TF_DetailGrid5 {
   zorda::data::Query Q_Cliente;
   zorda::data::Query Q_Credito_Cliente;
   zorda::data::StoredProc prcAtualizaHistCreditoCliente;
+  zorda::data::DataSource DS_Credito_Cliente{&Q_Credito_Cliente};
+  zorda::data::Query Q_Entidade;
+  zorda::data::Query Q_LocalEntrega;
+  zorda::data::DataSource DS_LocalEntrega{&Q_LocalEntrega};
+  zorda::data::Query Q_ModalidadePadrao;
+  zorda::data::DataSource DS_ModalidadePadrao{&Q_ModalidadePadrao};
+  zorda::data::Query Q_VerificaTabelaPrecoCliente;
+  zorda::data::Query Q_Pedidos_Dia;
+  zorda::data::Query Q_ValidaBotaoSolicitaCredito;
+  zorda::data::Query Q_LogoAnaliseCredito;
 
   // State.
   bool sair = false, GravandoPedido = false, FechandoPedido = false, permiteFechar = true, exibeMensagem = true;
@@ -140,9 +183,9 @@ class ZORDA_ORDERS_EXPORT TF_DigitacaoPedidoDetalhe : public TF_DetailGrid5 {
   double vCodigoRepresentanteConectado = 0;
   QString vTipoRepresentante;
   QString vUf_Cliente, v_UF_Cliente;
-  double vcodClienteAntigo = 0;
+  double vcodClienteAntigo = 0, vcodClienteNovo = 0;
   QString vUpdateItemPedido;
-  int especie_pagamento_cliente = 0;
+  int especie_pagamento_cliente = 0, especie_pagamento_cliente_padrao = 0;
   int qtd_item_expedido = 0;
   double promocional_ate = 0, especial_ate = 0, financeiro_ate = 0;
   bool inseriu = false, modifica_item = false;
@@ -186,6 +229,79 @@ class ZORDA_ORDERS_EXPORT TF_DigitacaoPedidoDetalhe : public TF_DetailGrid5 {
   // The wait between two attempts of the snapshot procedure (a second by default; tests replace it).
   std::function<void(int ms)> pausa;
 
+  // Client, representative and sales team.
+  void DBEdit4Enter(zorda::ui::TComponent* Sender);
+  void DBEdit4Exit(zorda::ui::TComponent* Sender);
+  void DBEdit4KeyDown(zorda::ui::TComponent* Sender, int& Key, Qt::KeyboardModifiers Shift);
+  void B_ClienteClick(zorda::ui::TComponent* Sender);
+  void DBEdit1Exit(zorda::ui::TComponent* Sender);
+  void DBEdit1KeyDown(zorda::ui::TComponent* Sender, int& Key, Qt::KeyboardModifiers Shift);
+  void b_representanteClick(zorda::ui::TComponent* Sender);
+  void dbEquipeVendaExit(zorda::ui::TComponent* Sender);
+  void dbEquipeVendaKeyDown(zorda::ui::TComponent* Sender, int& Key, Qt::KeyboardModifiers Shift);
+  void b_EquipeVendaClick(zorda::ui::TComponent* Sender);
+  void Q_ClienteAfterOpen(zorda::data::DataSet& DataSet);
+  void CarregaClienteRepresentante();
+  QString RetornaEquipeVendaRepresentante(double codigoRepresentante);
+  // Delivery place and date, section, client's order number, port, remittance client, return invoice.
+  void check_enderecoprincipalClick(zorda::ui::TComponent* Sender);
+  void check_outroClick(zorda::ui::TComponent* Sender);
+  void DBLookupComboBox2CloseUp(zorda::ui::TComponent* Sender);
+  void B_Local_EntregaClick(zorda::ui::TComponent* Sender);
+  void CheckBox1Click(zorda::ui::TComponent* Sender);
+  void HabilitaDataEntrega();
+  void edtDataEntregaEnter(zorda::ui::TComponent* Sender);
+  void edtDataEntregaExit(zorda::ui::TComponent* Sender);
+  void edtDataEntregaPropertiesChange(zorda::ui::TComponent* Sender);
+  void b_secaoClick(zorda::ui::TComponent* Sender);
+  void DBEdit9Exit(zorda::ui::TComponent* Sender);
+  void DBEdit12Exit(zorda::ui::TComponent* Sender);
+  void b_portoClick(zorda::ui::TComponent* Sender);
+  void DBEdit14Exit(zorda::ui::TComponent* Sender);
+  void SpeedButton4Click(zorda::ui::TComponent* Sender);
+  void DBEdit15Exit(zorda::ui::TComponent* Sender);
+  void b_nota_devClick(zorda::ui::TComponent* Sender);
+  void DBNotaDevolucaoExit(zorda::ui::TComponent* Sender);
+  // The delivery place the order's save takes: the place row of the combo's key, or none.
+  QVariant localEntregaEscolhido();
+  // Category and price table.
+  void B_CategoriaClick(zorda::ui::TComponent* Sender);
+  void DBEdit3Exit(zorda::ui::TComponent* Sender);
+  void Q_CategoriaAfterOpen(zorda::data::DataSet& DataSet);
+  void B_TabelaPrecoClick(zorda::ui::TComponent* Sender);
+  void DBEdit5Exit(zorda::ui::TComponent* Sender);
+  // The statement of the price tables the order may use ("L" the lookup list, else the item
+  // dialog's list); its users bind the values it names.
+  QString alimentaSqlTabelaPreco(const QString& pTipo);
+  // The values alimentaSqlTabelaPreco's statement names, for the order as it stands.
+  zorda::framework::ValoresPesquisa valoresSqlTabelaPreco();
+  bool ValidaTabelaPreco();
+  void ValidaIndiceDolar();
+  void AjustaAlturaCabecalho();
+  // Payment condition, charge species and freight.
+  void B_CondicaoPagamentoClick(zorda::ui::TComponent* Sender);
+  void DBEdit6Exit(zorda::ui::TComponent* Sender);
+  void B_EspeciePagamentoClick(zorda::ui::TComponent* Sender);
+  void DBEdit11Exit(zorda::ui::TComponent* Sender);
+  void FormActivate(zorda::ui::TComponent* Sender) override;
+  void HabilitaCondicaoPagamento();
+  double QuantidadeItensPedido(double seqPedido);
+  double buscaEspecieCobrancaPadrao(double sequencialCondicaoPagamento, double codigoCategoria, double codigoCliente,
+                                    double codigoEmpresa);
+  void buscaModalidadeFretePadrao();
+  void dblkModalidadeFreteCloseUp(zorda::ui::TComponent* Sender);
+  void cxDBCheckBox1PropertiesChange(zorda::ui::TComponent* Sender);
+  // The client's payment condition and charge species proposed by the client exit.
+  void PropostasCliente();
+  // Credit panel and the limit per day.
+  bool UltrapassouLimiteDia(double valorPendente);
+  void Q_Credito_ClienteAfterOpen(zorda::data::DataSet& DataSet);
+  void AjustaPainelSituacaoCliente();
+  void ConfiguraExibicaoRede();
+  void btnAtualizaLimiteCreditoClick(zorda::ui::TComponent* Sender);
+  void B_SolicitaCreditoClick(zorda::ui::TComponent* Sender);
+  void btnSituacaoPagamentoClick(zorda::ui::TComponent* Sender);
+
   // Closing, reopening and the release without registry consultation.
   void B_FecharPedidoClick(zorda::ui::TComponent* Sender);
   void FechaPedido();
@@ -212,6 +328,23 @@ class ZORDA_ORDERS_EXPORT TF_DigitacaoPedidoDetalhe : public TF_DetailGrid5 {
   zorda::ui::TColumn* colunaItem(const QString& nome);
 
  private:
+  // On a new order with the header complete, the item entry opens (and the re-invoicing box shows);
+  // comSecao: the client exit's own test, which also asks the section and focuses the first missing field.
+  void verificaCabecalhoCompleto(bool comSecao);
+  double limiteDoPedido();
+  // While the client exit fills the header, the exits it runs leave the item entry to its own test.
+  bool preenchendoCliente = false;
+  QString clienteDaTabela_;  // the client entity whose sections last set the table field
+  void abreLocalEntrega(const QVariant& cliente, const QVariant& local, int localEntrega);
+  void mostraLabelsLocal();
+  void regiaoDoCliente();
+  void regioesDoRepresentante();
+  void copiaTabela(zorda::data::Query& q);
+  void propoeCategoria();
+  void propoeTabela();
+  void checaCepCliente();
+  void foca(QWidget* w);
+  bool editandoPedido() const;
   void itensBotoes();
   void perguntaFecharPedido();
   bool fechouEditor = false;  // a close of the order closed the editor
@@ -232,7 +365,7 @@ ZORDA_ORDERS_EXPORT void abreEditorDoPedido(TComponent* owner, const QVariant& e
                                             const std::function<void(TF_DigitacaoPedidoDetalhe&)>& abre);
 
 // The same for the launcher, the company and emission date read from the order, the application owning
-// the forms.
+// the forms; order 0 opens a new order of the current company, as the list's "&Novo" does.
 void sobreEditorDoPedido(double pedido, const std::function<void(TF_DigitacaoPedidoDetalhe&)>& abre);
 
 }  // namespace zorda::sales::orders

@@ -57,7 +57,7 @@ void TF_DigitacaoPedidoDetalhe::AtualizaSituacaoCliente() {
     return;
   const QVariant codigoCliente = Q_Cliente.fieldByName(QStringLiteral("CODIGO_CLIENTE")).value();
   if (vUtilizaLimiteCreditoRpl.toInt() == 1) {
-    Q_Credito_Cliente.sql().setText(QString::fromUtf8(sql::creditoClienteRpl));
+    Q_Credito_Cliente.sql().setText(sql::creditoClienteRpl());
     if (!vExecutouAtualizacaoLimiteCredCliente && !campo("CODIGO_ENTIDADE_CLIENTE").toString().trimmed().isEmpty()) {
       prcAtualizaHistCreditoCliente.paramByName(QStringLiteral("P_CODIGO_CLIENTE")).setValue(codigoCliente);
       prcAtualizaHistCreditoCliente.paramByName(QStringLiteral("P_EMPRESA_LOCAL")).setValue(campo("CODIGO_EMPRESA"));
@@ -127,20 +127,25 @@ bool TF_DigitacaoPedidoDetalhe::UltrapassouLimitePedido(double valorPendente) {
     return false;
   if (!Q_Credito_Cliente.isActive())
     AtualizaSituacaoCliente();
-  double limite = 0;
+  const double limite = limiteDoPedido();
+  return limite > 0 && campo("VALOR_TOTAL").toDouble() + valorPendente > limite;
+}
+
+double TF_DigitacaoPedidoDetalhe::limiteDoPedido() {
+  // The client's own limit; 0 takes the head office's, a negative one means none. A failure to read
+  // counts as no limit.
   try {
     if (Q_Credito_Cliente.isActive() && !Q_Credito_Cliente.isEmpty()) {
       const double proprio = Q_Credito_Cliente.fieldByName(QStringLiteral("VALOR_LIMITE_PEDIDO")).asFloat();
       const double rede = Q_Credito_Cliente.fieldByName(QStringLiteral("VALOR_LIMITE_PEDIDO_REDE")).asFloat();
       if (proprio > 0)
-        limite = proprio;
-      else if (proprio == 0)
-        limite = rede > 0 ? rede : 0;
+        return proprio;
+      if (proprio == 0)
+        return rede > 0 ? rede : 0;
     }
   } catch (...) {
-    limite = 0;
   }
-  return limite > 0 && campo("VALOR_TOTAL").toDouble() + valorPendente > limite;
+  return 0;
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -404,8 +404,9 @@ void TF_DigitacaoPedido::MainTableBeforePost(DataSet& ds) {
     if (e->financeiro_ate != 0 && F("DESCONTO_DUPLICATA").asFloat() > e->financeiro_ate)
       recusa(texto("O desconto financeiro informado é maior que o desconto financeiro máximo permitido."), TMsgDlgType::mtError);
   }
-  // 31. The delivery place comes from the editor's delivery-place choice, which keeps the order's
-  // own value until that choice exists on the editor.
+  // 31. The delivery place of the editor's choice (none without one).
+  if (e)
+    F("SEQUENCIAL_LOCAL_ENTREGA").setValue(e->localEntregaEscolhido());
   // 32. Commercial section of the client.
   if (!consulta(sql::secoesDoCliente, {{"CODIGO_CLIENTE", V("CODIGO_CLIENTE")}})->isEmpty()) {
     if (!F("ID_SECAO_COMERCIAL").isNull() &&

@@ -60,6 +60,9 @@ CREATE TABLE ZORDA_FIN.CLIENTE (
   LATITUDE                NUMBER(12,8),
   LONGITUDE               NUMBER(12,8),
   ATIVO_SAFE_TRACE        NUMBER(1)     DEFAULT 0,  -- 1: takes part in the meat traceability service
+  EXIGE_INF_PEDIDO_COMPRA_XML NUMBER(1) DEFAULT 0,  -- 1: its orders carry its purchase-order number
+  CODIGO_MODALIDADE_FRETE NUMBER(2),       -- the client's own freight modality (NF-e)
+  COBRAR_FRETE_VENDA      NUMBER(1)     DEFAULT 0,  -- 1: the freight of its orders is charged to it
   CONSTRAINT PK_CLIENTE PRIMARY KEY (CODIGO_CLIENTE)
 );
 

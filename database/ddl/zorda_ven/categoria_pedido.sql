@@ -33,5 +33,7 @@ CREATE TABLE ZORDA_VEN.CATEGORIA_PEDIDO (
   RETORNO_BENEF_TERCEIRO  NUMBER(1),     -- 1: return of goods processed for others
   IDENTIFICACAO_PERFIL          VARCHAR2(60),  -- the intermediary's profile of the NF-e payment (idCadIntTran)
   FRETE_VALOR_FIXO        NUMBER(1)     DEFAULT 0,  -- 1: the invoice's freight is a fixed value added to its total
+  CATEGORIA_DEFAULT       NUMBER(1)     DEFAULT 0,  -- 1: the main category, offered first
+  FATURAMENTO_PRODUTO_FALTA NUMBER(1)   DEFAULT 0,  -- 1: bills goods missing from a delivery (a return invoice is named)
   CONSTRAINT PK_CATEGORIA_PEDIDO PRIMARY KEY (SEQUENCIAL_CATEGORIA_PEDIDO)
 );

@@ -123,6 +123,51 @@ TEST_F(OrdersDemo, FechaReabreRecusaELiberacao) {
   EXPECT_EQ(msgs.verify(), QString());
 }
 
+// Key 0 opens a new order: typed from Bom Preço (entity 9106, client 9006) it takes the client's
+// default table, the situation's main condition, its default species and its place; a branch of a
+// network shows the network column and its day limit answers.
+TEST_F(OrdersDemo, NovoPedidoDoLancadorDigitadoPeloCliente) {
+  ScriptedMessages msgs;
+  sobreEditorDoPedido(0, [&](TF_DigitacaoPedidoDetalhe& e) {
+    e.FormShow(&e);
+    auto F = [&](const char* n) -> zorda::data::Field& { return e.MainTable->fieldByName(QString::fromLatin1(n)); };
+    EXPECT_EQ(e.MainTable->state(), zorda::data::DataSetState::Insert);
+    F("CODIGO_ENTIDADE_REPRESENTANTE").setValue(9101);
+    e.DBEdit1Exit(nullptr);
+    e.DBEdit4Enter(nullptr);
+    F("CODIGO_ENTIDADE_CLIENTE").setValue(9106);
+    e.DBEdit4Exit(nullptr);
+    EXPECT_EQ(F("CODIGO_CLIENTE").asString() + "/" + F("REGIAO_VENDA").asString() + "/" + F("NUMERO_TABELA").asString() + "/" +
+                  F("CODIGO_CONDICAO_PAGAMENTO").asString() + "/" + F("ID_ESPECIE_COBRANCA").asString() + "/" +
+                  F("CODIGO_MODALIDADE_FRETE").asString() + "/" + F("COBRAR_FRETE_VENDA").asString(),
+              QStringLiteral("9006/Baixada Cuiabana/20/2856/9104/0/1"));
+    EXPECT_TRUE(F("SEQUENCIAL_CATEGORIA_PEDIDO").isNull());  // two categories, none the default
+    EXPECT_TRUE(e.DBEdit5->isEnabled());
+    EXPECT_TRUE(e.check_enderecoprincipal->Checked());
+    e.MainTable->cancel();
+  });
+  EXPECT_EQ(msgs.verify(), QString());
+  sobreEditorDoPedido(0, [&](TF_DigitacaoPedidoDetalhe& e) {
+    e.FormShow(&e);
+    e.MainTable->fieldByName(QStringLiteral("CODIGO_ENTIDADE_REPRESENTANTE")).setValue(9101);
+    e.DBEdit1Exit(nullptr);
+    e.DBEdit4Enter(nullptr);
+    e.MainTable->fieldByName(QStringLiteral("CODIGO_ENTIDADE_CLIENTE")).setValue(9107);
+    e.DBEdit4Exit(nullptr);
+    EXPECT_EQ(e.Label20->Caption(), QStringLiteral("Limite p/ Dia"));
+    EXPECT_FALSE(e.dbLimitePedidoR->isHidden());
+    EXPECT_EQ(e.dbLimitePedidoR->Caption(), QStringLiteral("2.000,00"));
+    // What the network's other orders of the day leave of the 2.000,00.
+    e.UltrapassouLimiteDia(0);
+    const double resta = 2000 - e.Q_Pedidos_Dia.fieldByName(QStringLiteral("VALOR_TOTAL")).asFloat();
+    EXPECT_GT(e.Q_Pedidos_Dia.fieldByName(QStringLiteral("VALOR_TOTAL")).asFloat(), 0.0);  // Boa Carne's orders count
+    EXPECT_FALSE(e.UltrapassouLimiteDia(resta - 1));
+    EXPECT_TRUE(e.UltrapassouLimiteDia(resta + 1));
+    e.MainTable->cancel();
+  });
+  EXPECT_EQ(msgs.verify(), QString());
+}
+
 int main(int argc, char** argv) {
   QApplication qapp(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);

@@ -130,6 +130,8 @@ TEST_F(OrdersFechamento, ConsultaDoCadastroNaGravacao) {
   stub.setAnswer(kConscad, StubAnswer::xml(200, respostaCadastro("112", "0")));
   abre(9, {"CODIGO_MODALIDADE_FRETE=1", "COBRAR_FRETE_VENDA=1"}, false);
   lista->MainTable->fieldByName(QStringLiteral("SEQUENCIAL_CATEGORIA_PEDIDO")).setValue(2);
+  // The opening unticks the freight of modality 1; the save refuses it when it comes back.
+  lista->MainTable->fieldByName(QStringLiteral("COBRAR_FRETE_VENDA")).setValue(1);
   ScriptedMessages msgs;
   msgs.expectMessage(TMsgDlgType::mtError, u("Atenção! Só é permitido cobrar frete do cliente caso a modalidade for ZERO ou TRÊS! "));
   EXPECT_ANY_THROW(detalhe->Grava());
