@@ -205,7 +205,10 @@ StubAnswer StubManagerEdoc::envia(const RecordedRequest& r) {
   bool temArquivo = false;
   for (const QByteArray& par : r.body.split('&')) {
     if (par.startsWith("arquivo=")) {
-      arquivo = QString::fromUtf8(QByteArray::fromPercentEncoding(par.mid(8)));
+      // Decoded as servers decode forms: "+" is a blank.
+      QByteArray valor = par.mid(8);
+      valor.replace('+', ' ');
+      arquivo = QString::fromUtf8(QByteArray::fromPercentEncoding(valor));
       temArquivo = true;
     }
   }

@@ -202,6 +202,33 @@ TEST_F(EdocStatusTest, ModeChangeAndRefusal) {
   EXPECT_EQ(script.verify(), QString());
 }
 
+// A refused switch leaves the middleware in its mode: the box returns to it, so that nothing is
+// stamped with the refused mode, whether or not the status can be read again at once.
+TEST_F(EdocStatusTest, ARefusedSwitchToFsdaLeavesTheBoxOnTheMiddlewaresMode) {
+  ScriptedMessages script;
+  naTela(script, [&] {
+    ASSERT_EQ(form->comboModo->ItemIndex(), 0);
+    stub.falharComExcecao(QStringLiteral("/ManagerAPIWeb/nfe/modo"), QStringLiteral("EspdManModoException"),
+                          QStringLiteral("Contingência não permitida"));
+    for (const bool atualizaLivre : {true, false}) {
+      SCOPED_TRACE(atualizaLivre);
+      form->btnAtualizaStatus->setEnabled(atualizaLivre);
+      const int antes = statusPedidos();
+      script.expectMessage(QStringLiteral("Deseja realmente mudar o Modo de Transmissão?"), mrYes);
+      script.expectMessage(QStringLiteral("Problemas ao alterar Modo! Verifique a mensagem em vermelho no campo Progresso!\r"
+                                          "EspdManModoException Contingência não permitida"));
+      form->comboModo->setItemIndex(1);
+      form->comboModoCloseUp(form->comboModo);
+      EXPECT_EQ(stub.modo, QStringLiteral("Normal"));
+      EXPECT_EQ(form->comboModo->Text(), QStringLiteral("Normal"));
+      EXPECT_EQ(form->formaEmissaoSelecionada().codigo, 1);
+      EXPECT_FALSE(form->GroupBoxMotivoContingencia->isVisibleTo(form));
+      EXPECT_EQ(statusPedidos(), antes + (atualizaLivre ? 1 : 0));
+    }
+  });
+  EXPECT_EQ(script.verify(), QString());
+}
+
 TEST_F(EdocStatusTest, EpecAlertCountsPendingNotes) {
   parametro(QStringLiteral("ATIVA_CONTROLE_EPEC"), QStringLiteral("1"));
   parametro(QStringLiteral("CONTROLE_EPEC_INTERVALO"), QStringLiteral("5"));
