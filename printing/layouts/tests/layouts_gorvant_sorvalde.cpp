@@ -301,8 +301,8 @@ const std::vector<Variante>& variantes() {
         QStringLiteral("66,36 [normal] Cliente: 1 - N") + QString(38, u'Y'),
         QStringLiteral("11,5 [normal] 1 - N") + QString(69, u'Y')},
        {}},
-      // An item billed by the unit prints its quantity times its price whatever the product's unit;
-      // one billed by weight its weight times its price, even with a unit of its own.
+      // An item billed by the unit prints its quantity times its price whatever the product's unit, and
+      // so does a weight item with a unit of its own (5 x 20, not its 25 kg x 20).
       {"item vendido por unidade de produto em caixas", [](SaidaTest& t) {
          t.notaDaPagina();
          t.exec(QStringLiteral("UPDATE ZORDA_VEN.PRODUTO SET CODIGO_UNIDADE_MEDIDA = 'CX' WHERE SEQUENCIAL_PRODUTO = 1"));
@@ -312,7 +312,7 @@ const std::vector<Variante>& variantes() {
                                " WHERE SEQUENCIAL_PRODUTO = 2"));
        },
        {QStringLiteral("22,122 [normal]  10.200,00"), QStringLiteral("72,122 [normal]  10.200,00"),
-        QStringLiteral("23,122 [normal]     500,00"), QStringLiteral("73,122 [normal]     500,00")},
+        QStringLiteral("23,122 [normal]     100,00"), QStringLiteral("73,122 [normal]     100,00")},
        {QStringLiteral("306.000,00")}},
       // The producer line names the printed invoice's company, whatever row the list stands on.
       {"produtor da empresa 2 da nota", [](SaidaTest& t) { notaDeOutraEmpresa(t, 2); },
