@@ -238,8 +238,15 @@ void TF_eDoc::comboModoCloseUp(TComponent*) {
     return;
   }
   if (MessageDlg(QStringLiteral("Deseja realmente mudar o Modo de Transmissão?"), TMsgDlgType::mtConfirmation,
-                 TMsgDlgBtn::mbYes | TMsgDlgBtn::mbNo) == mrYes)
+                 TMsgDlgBtn::mbYes | TMsgDlgBtn::mbNo) == mrYes) {
     alterarModoEmissao();
+    return;
+  }
+  // Not asked for: the middleware keeps its mode, and so does the box, so that no note is stamped
+  // with the one only picked.
+  mostraModo(comboModo, modoManager_);
+  modoAnterior_ = modoManager_;
+  GroupBoxMotivoContingencia->setVisible(comboModo->ItemIndex() != 0);
 }
 
 void TF_eDoc::alterarModoEmissao() {

@@ -229,6 +229,24 @@ TEST_F(EdocStatusTest, ARefusedSwitchToFsdaLeavesTheBoxOnTheMiddlewaresMode) {
   EXPECT_EQ(script.verify(), QString());
 }
 
+// A switch the user does not confirm is never asked for: the box stays on the middleware's mode.
+TEST_F(EdocStatusTest, AnUnconfirmedSwitchLeavesTheBoxOnTheMiddlewaresMode) {
+  ScriptedMessages script;
+  naTela(script, [&] {
+    ASSERT_EQ(form->comboModo->ItemIndex(), 0);
+    script.expectMessage(QStringLiteral("Deseja realmente mudar o Modo de Transmissão?"), mrNo);
+    form->comboModo->setItemIndex(1);
+    form->comboModoCloseUp(form->comboModo);
+    EXPECT_EQ(stub.modo, QStringLiteral("Normal"));
+    EXPECT_EQ(form->comboModo->Text(), QStringLiteral("Normal"));
+    EXPECT_EQ(form->formaEmissaoSelecionada().codigo, 1);
+    EXPECT_FALSE(form->GroupBoxMotivoContingencia->isVisibleTo(form));
+  });
+  EXPECT_EQ(script.verify(), QString());
+  for (const auto& r : stub.requisicoes())
+    EXPECT_FALSE(r.target.contains("Modo=")) << r.target.constData();
+}
+
 TEST_F(EdocStatusTest, EpecAlertCountsPendingNotes) {
   parametro(QStringLiteral("ATIVA_CONTROLE_EPEC"), QStringLiteral("1"));
   parametro(QStringLiteral("CONTROLE_EPEC_INTERVALO"), QStringLiteral("5"));
