@@ -213,7 +213,6 @@ VALUES
    :SELO_FISCAL_NUMERO, :SELO_FISCAL_DIGITO, :SELO_FISCAL_SERIE))";
 }
 
-// The load's order-item batches distributed to an invoice item.
 // The batch rows of the load's orders' items.
 inline const char* itemPedidoLote() {
   return R"(SELECT /*PRG#4492*/ COUNT(*) QUANTIDADE
@@ -223,6 +222,7 @@ inline const char* itemPedidoLote() {
    AND P.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO)";
 }
 
+// The load's order-item batches distributed to an invoice item.
 inline const char* distribuido() {
   return R"(SELECT /*PRG#4492*/ COUNT(*) QUANTIDADE
   FROM ZORDA_VEN.ITEM_PEDIDO_LOTE IPL, ZORDA_VEN.ITEM_PEDIDO IP, ZORDA_VEN.PEDIDO P
