@@ -129,14 +129,12 @@ void TF_Faturamento_Detalhe_Romaneio::buildEncerramento() {
 
 // The show steps of the closing state: the load's certificates, the pallet button, "&Fechar Romaneio" while the load is not billed, and the lock of a sealed load.
 void TF_Faturamento_Detalhe_Romaneio::mostraEncerramento() {
-  TF_Faturamento& fat = faturamento();
   Q_Certificado.close();
   Q_Certificado.paramByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).setAsFloat(numero("SEQUENCIAL_ROMANEIO"));
   Q_Certificado.open();
   AbreValePedagio();
   AbrePagamentoFrete();
   btnControlePallet->setVisible(numero("ATIVAR_CONTROLE_PALLET") == 1);
-  btnEncerrar->setVisible(!fat.frete);
   btnEncerrar->setEnabled(campo("DATA_FATURAMENTO").isNull());
   BloqueiaPorLacre(campo("NUMERO_LACRE").asString());
   EdicaoItensPorEncerramento();

@@ -93,7 +93,7 @@ const char* const kPalletsPedido = R"(SELECT COUNT(*)
                   AND PR.SEQUENCIAL_PRODUTO = IP.SEQUENCIAL_PRODUTO
                   AND PR.TIPO_CLASSIFICACAO = 'CSO'
                   AND L.SEQUENCIAL_ITEM_PEDIDO = IP.SEQUENCIAL_ITEM_PEDIDO
-                  AND LE.ID_LOTE_ENTRADA = L.ID_LOTE_ENTRADA
+                  AND LE.ID_ITEM_PEDIDO_LOTE = L.ID_ITEM_PEDIDO_LOTE
                   AND LE.ID_PALLET_EXPEDICAO IS NOT NULL))";
 
 }  // namespace

@@ -620,8 +620,11 @@ void TF_Gera_Nota_Saida::Q_Item_SaidaNewRecord(zorda::data::DataSet& ds) {
   ds.fieldByName(QStringLiteral("DESCONTO")).setAsFloat(0);
 }
 
-void TF_Gera_Nota_Saida::tomaLotes(Lotes& l, const QString& sqlLotes, const QString& chave, double valor, int quantidade,
+void TF_Gera_Nota_Saida::tomaLotes(Lotes& l, const QString& sqlLotes, const QString& chave, double valor, double limite,
                                    double produto) {
+  // Quantities carry three decimals, so a product of two carries six: rounded there, the count is
+  // the whole part an exact decimal product has.
+  const int quantidade = int(std::floor(std::round(limite * 1e6) / 1e6));
   auto q = zorda::framework::novaQuery(sqlLotes);
   q->paramByName(chave).setAsFloat(valor);
   if (produto != 0)
@@ -638,7 +641,7 @@ void TF_Gera_Nota_Saida::tomaLotes(Lotes& l, const QString& sqlLotes, const QStr
 void TF_Gera_Nota_Saida::Q_Item_SaidaBeforePost(zorda::data::DataSet& ds) {
   TF_Gera_Nota_Saida_Produto* dialogo = dialogo_;
   const double produto = ds.fieldByName(QStringLiteral("SEQUENCIAL_PRODUTO")).asFloat();
-  const int quantidade = int(ds.fieldByName(QStringLiteral("QUANTIDADE")).asFloat());
+  const double quantidade = ds.fieldByName(QStringLiteral("QUANTIDADE")).asFloat();
   Lotes l;
   const QString doProduto = QString::fromUtf8(sql::lotesProdutoRomaneio());
   auto composicao = consulta(sql::existeComposicao());
@@ -647,7 +650,7 @@ void TF_Gera_Nota_Saida::Q_Item_SaidaBeforePost(zorda::data::DataSet& ds) {
   if (!composicao->isEmpty()) {
     for (composicao->first(); !composicao->eof(); composicao->next())
       tomaLotes(l, doProduto, QStringLiteral("SEQUENCIAL_ROMANEIO"), romaneio,
-                quantidade * int(composicao->fieldByName(QStringLiteral("QUANTIDADE")).asFloat()),
+                quantidade * composicao->fieldByName(QStringLiteral("QUANTIDADE")).asFloat(),
                 composicao->fieldByName(QStringLiteral("SEQUENCIAL_PRODUTO_FILHO")).asFloat());
   } else {
     if (distribuir == u"C" || !dialogo || !dialogo->Q_Produto.isActive() || dialogo->Q_Produto.isEmpty())

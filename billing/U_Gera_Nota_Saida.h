@@ -110,7 +110,8 @@ class TF_Gera_Nota_Saida : public zorda::framework::TF_Single_Form {
     double bruto = 0, tara = 0;
     std::vector<double> ids;
   };
-  void tomaLotes(Lotes& l, const QString& sql, const QString& chave, double valor, int quantidade, double produto = 0);
+  // Takes the first free batches while their count stays within `limite` (ROWNUM <= limite).
+  void tomaLotes(Lotes& l, const QString& sql, const QString& chave, double valor, double limite, double produto = 0);
   double nota_saida = 0;
   double item_saida = 0;
   double item_saida_produto = 0;

@@ -265,7 +265,8 @@ void TF_Nota_Faturada::buildQueries() {
   };
   for (const Q& x : {Q{&Q_Nota_Fiscal, sql::notaFiscal()}, Q{&Q_Total, sql::total()}, Q{&Q_Peso_Romaneio, sql::pesoRomaneio()},
                      Q{&Q_Parametros, sql::parametros()}, Q{&Q_VerificaZudozira, sql::verificaZudozira()},
-                     Q{&Q_VerificaDistribuicao, sql::verificaDistribuicao()}, Q{&Q_ConferePedido, sql::conferePedido()},
+                     Q{&Q_VerificaDistribuicao, sql::verificaDistribuicao()}, Q{&Q_ItemPedidoLote, sql::itemPedidoLote()},
+                     Q{&Q_ConferePedido, sql::conferePedido()},
                      Q{&Q_ConfereTitulo, sql::confereTitulo()}, Q{&Q_Romaneio, sql::romaneioTransportadora()},
                      Q{&Q_VerificaFreteCTRC, sql::verificaFreteCTRC()}, Q{&Q_Imprime_Nota, sql::imprimeNota()},
                      Q{&Q_Item_Nota, sql::itemNota()}, Q{&Q_Item_Nota_Frig, sql::itemNotaFrig()},
@@ -366,7 +367,7 @@ void TF_Nota_Faturada::FormShow(TComponent* Sender) {
   Ativa_Query(load);
   atualizaRodape();
 
-  for (zorda::data::Query* q : {&Q_VerificaZudozira, &Q_VerificaDistribuicao}) {
+  for (zorda::data::Query* q : {&Q_ItemPedidoLote, &Q_VerificaZudozira, &Q_VerificaDistribuicao}) {
     q->close();
     q->paramByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).setAsFloat(load);
     q->open();

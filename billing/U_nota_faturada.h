@@ -87,6 +87,7 @@ class ZORDA_BILLING_EXPORT TF_Nota_Faturada : public zorda::framework::TF_EntryG
   zorda::data::Query Q_Romaneio;  // the load's carrier is a transport company of the group
   zorda::data::Query Q_VerificaFreteCTRC;
   zorda::data::Query Q_Distribuido;  // the load's batches distributed to invoice items
+  zorda::data::Query Q_ItemPedidoLote;  // the batch rows of the load's orders
   // The header of the invoices to print: the layouts set its statement from sql_impressao.
   zorda::data::Query Q_Imprime_Nota;
   // What the outgoing-invoice layouts read and run per invoice. Q_Item_Nota_Frig, Q_Item_Nota_MetodoC,

@@ -135,15 +135,15 @@ inline const char* imprimeNota() {
 #define ZORDA_REGIAO_DESTINO ZORDA_REGIAO_DESTINO_DE("PD.CODIGO_CLIENTE")
 
 // The product rows of an invoice (kind 1 of the item statements). TOTAL_ITEM: the unit price less
-// the item's discount percentage, times the quantity for items with their own unit or sold by the
-// unit, else times the weight, to 2 places.
+// the item's discount percentage, times the quantity for an item billed by the unit ('U') or with a
+// unit of its own, else times the weight, to 2 places: the item decides, never the product's unit.
 #define ZORDA_ITENS_PRODUTO                                                                               \
   "SELECT 1 TIPO, I.SEQUENCIAL_PRODUTO, PR.CODIGO_PRODUTO, DECODE(NS.TIPO_FRETE, 'F', 2, 'S', 3, 1) tipo_frete,\n" \
   "       PR.DESCRICAO, I.PESO PESO_LIQUIDO, G.CODIGO_SITUACAO_TRIBUTARIA, G.ALIQUOTA_ICMS,\n"        \
   "       NVL(I.CODIGO_UNIDADE_MEDIDA, PR.CODIGO_UNIDADE_MEDIDA) CODIGO_UNIDADE_MEDIDA, I.CODIGO_UNIDADE_MEDIDA CODIGO_UNIDADE_MEDIDA_FATURAM,\n" \
   "       I.QUANTIDADE, I.VALOR_UNITARIO VALOR_UNITARIO,\n"                                            \
   "       ROUND(I.VALOR_UNITARIO * (1 - NVL(I.DESCONTO, 0) / 100) *\n"                                 \
-  "             CASE WHEN I.CODIGO_UNIDADE_MEDIDA IS NOT NULL OR PR.CODIGO_UNIDADE_MEDIDA = 'UN' THEN I.QUANTIDADE ELSE I.PESO END, 2) TOTAL_ITEM,\n" \
+  "             CASE WHEN I.TIPO_UNIDADE_MEDIDA = 'U' OR I.CODIGO_UNIDADE_MEDIDA IS NOT NULL THEN I.QUANTIDADE ELSE I.PESO END, 2) TOTAL_ITEM,\n" \
   "       CF.CODIGO_CLASSIFICACAO, CF.CODIGO_NCM CLASSIFICACAO_FISCAL, CAST(NULL AS VARCHAR2(400)) OBSERVACAO_CORPO,\n" \
   "       0 DESCONTO_SUFRAMA\n"                                                                           \
   "  FROM ZORDA_VEN.ITEM_SAIDA_PRODUTO I\n"                                                             \

@@ -428,6 +428,9 @@ class ZORDA_EDOC_EXPORT TF_eDoc : public zorda::framework::TF_Single_Form5 {
   TOrigemEnvio_Log fOrigemEnvioNota = TOrigemEnvio_Log::oeGerenciadoreDOC;
   QString FSQLPlugBoleto;
   int modoAnterior_ = 0;
+  // The entry of the mode the middleware last reported or accepted: where the box returns when it
+  // refuses a change.
+  int modoManager_ = 0;
   int paisEmpresa_ = -1;
   QString justificativaCancelamento_;
   int motivoCancelamento_ = 0;

@@ -5,12 +5,12 @@
 #include "framework/U_ZORDA.h"
 #include "platform/data/connection.h"
 #include "platform/data/formatsettings.h"
+#include "platform/net/httpmessage.h"
 #include "platform/ui/messages.h"
 
 #include <QDate>
 
 #include <QRegularExpression>
-#include <QUrl>
 
 namespace zorda::edoc {
 
@@ -237,7 +237,8 @@ bool TF_eDoc::verificarDataFaturamento() {
       return recusa(QStringLiteral("Operação não permitida! A Data de Faturamento escolhida não foi aberta! "));
     if (situacao == QLatin1String("F"))
       return recusa(QStringLiteral("Operação não permitida! A Data de Faturamento escolhida está Fechada! "));
-    const QDate data = Q_Romaneio.fieldByName(QStringLiteral("DATA_SAIDA")).asDateTime().date();
+    // The note's own departure date, which the document carries, not the invoice's.
+    const QDate data = Q_Romaneio.fieldByName(QStringLiteral("DATA_SAIDA_ENTRADA")).asDateTime().date();
     const QString dataTexto = data.toString(QStringLiteral("dd/MM/yyyy"));
     if (data < dia)
       return recusa(QStringLiteral("Operação não permitida! A nota selecionada não pertence a mesma data de faturamento "
@@ -279,8 +280,9 @@ bool TF_eDoc::verificaSelecaoOperacao(const QString& operacao) {
 void TF_eDoc::enviarTextoLote(const QStringList& texto) {
   exibirLog(QStringLiteral("Enviando Lote...aguardando retorno da SEFAZ"), clBlack);
   const QString arquivo = texto.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
+  // The text in the form encoding: its "=", "&", line breaks and accents as %XX, its blanks as "+".
   const QString retorno = requisitarPost(QStringLiteral("/ManagerAPIWeb/nfe/envia"),
-                                         {QStringLiteral("arquivo=") + QString::fromLatin1(QUrl::toPercentEncoding(arquivo))});
+                                         {QStringLiteral("arquivo=") + QString::fromLatin1(zorda::net::formUrlEncodeText(arquivo))});
   validaException(retorno);
 }
 

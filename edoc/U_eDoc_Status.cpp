@@ -52,6 +52,7 @@ void TF_eDoc::lerModoOperacao() {
       mostraModo(comboModo, 2);
     else if (m == QLatin1String("EPEC"))
       mostraModo(comboModo, 3);
+    modoManager_ = comboModo->ItemIndex();
     GroupBoxMotivoContingencia->setVisible(comboModo->ItemIndex() != 0);
     exibirFalhaComunicacao(false, QString());
   } catch (const std::exception& e) {
@@ -148,8 +149,10 @@ QString TF_eDoc::validarStatus(QString retorno) {
   lblAmbiente->setText(ate(QStringLiteral("MODOATUAL")));
   corta(QStringLiteral("MODOATUAL="), 0);
   const QString modo = ate(QStringLiteral("SCAN="));
-  if (const int i = indiceModo(modo); i >= 0)
+  if (const int i = indiceModo(modo); i >= 0) {
     mostraModo(comboModo, i);
+    modoManager_ = i;
+  }
   GroupBoxMotivoContingencia->setVisible(comboModo->ItemIndex() != 0);
   corta(QStringLiteral("SCAN="), 4);
   lblScan->setText(ate(QStringLiteral("NORMAL=")));
@@ -235,8 +238,15 @@ void TF_eDoc::comboModoCloseUp(TComponent*) {
     return;
   }
   if (MessageDlg(QStringLiteral("Deseja realmente mudar o Modo de Transmissão?"), TMsgDlgType::mtConfirmation,
-                 TMsgDlgBtn::mbYes | TMsgDlgBtn::mbNo) == mrYes)
+                 TMsgDlgBtn::mbYes | TMsgDlgBtn::mbNo) == mrYes) {
     alterarModoEmissao();
+    return;
+  }
+  // Not asked for: the middleware keeps its mode, and so does the box, so that no note is stamped
+  // with the one only picked.
+  mostraModo(comboModo, modoManager_);
+  modoAnterior_ = modoManager_;
+  GroupBoxMotivoContingencia->setVisible(comboModo->ItemIndex() != 0);
 }
 
 void TF_eDoc::alterarModoEmissao() {
@@ -265,6 +275,8 @@ void TF_eDoc::alterarModoNFe(const QString& modo) {
     exibirLog(QStringLiteral("recuperando retorno ..."), clBlack);
     validaException(resposta);
     validarModo(resposta);
+    if (const int aceito = indiceModo(nome); aceito >= 0)
+      modoManager_ = aceito;
     if (modo.toUpper() != QLatin1String("NORMAL")) {
       GroupBoxMotivoContingencia->setVisible(true);
       MessageDlg(QStringLiteral("Modo de Emissão alterado com sucesso para Contingência ") + modo +
@@ -279,6 +291,11 @@ void TF_eDoc::alterarModoNFe(const QString& modo) {
     MessageDlg(QStringLiteral("Problemas ao alterar Modo! Verifique a mensagem em vermelho no campo Progresso!\r") +
                    exceptionText(e),
                TMsgDlgType::mtError, TMsgDlgBtn::mbOK);
+    // The middleware kept its mode: the box goes back to it, so that no note is stamped with the
+    // refused one, and the status query then shows what the middleware reports now.
+    mostraModo(comboModo, modoManager_);
+    modoAnterior_ = modoManager_;
+    GroupBoxMotivoContingencia->setVisible(comboModo->ItemIndex() != 0);
     atualizarStatusNFe();
   }
 }

@@ -6,8 +6,8 @@
 #include "framework/U_ZORDA.h"
 #include "framework/globallib/TextosGlobais.h"
 #include "framework/rotinas/Rotinas.h"
+#include "platform/net/httpmessage.h"
 
-#include <QUrl>
 
 #include <algorithm>
 
@@ -133,13 +133,14 @@ void TF_eDoc::enviarEmailNFe(const QString& chave, const QString& nome, const QS
     if (enderecos.isEmpty())
       exibirLog(QStringLiteral("Não  existe email cadastrado para destinatário: ") + nome + QStringLiteral(", nota :") + numero,
                 clRed);
-    const auto codificado = [](const QString& v) { return QString::fromLatin1(QUrl::toPercentEncoding(v)); };
     for (const QString& endereco : enderecos) {
-      const QStringList campos{QStringLiteral("EmailDestinatario=") + codificado(endereco),
-                               QStringLiteral("ChaveNota=") + codificado(chave),
-                               QStringLiteral("Assunto=") + codificado(QStringLiteral("NOTA FISCAL ELETRÔNICA : ") + numero),
-                               QStringLiteral("Texto=") + codificado(QStringLiteral("Segue em anexo o XML e o PDF da Nota Fiscal Eletrônica")),
+      // The whole name=value text, line breaks included, in the form encoding: one line to post.
+      const QStringList linhas{QStringLiteral("EmailDestinatario=") + endereco, QStringLiteral("ChaveNota=") + chave,
+                               QStringLiteral("Assunto=NOTA FISCAL ELETRÔNICA : ") + numero,
+                               QStringLiteral("Texto=Segue em anexo o XML e o PDF da Nota Fiscal Eletrônica"),
                                QStringLiteral("AnexaPDF=1")};
+      const QStringList campos{
+          QString::fromLatin1(zorda::net::formUrlEncodeText(linhas.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")))};
       exibirLog(QStringLiteral("Enviando email..."), clBlack);
       const QString retorno = requisitarPost(QStringLiteral("/ManagerAPIWeb/nfe/email"), campos);
       exibirLog(QStringLiteral("Recuperando retorno..."), clBlack);

@@ -49,12 +49,12 @@ TEST_F(DemoEncerramentoTest, ClosingAndReopeningLoad1450) {
     form->Q_Romaneio.edit();
     form->Q_Romaneio.fieldByName(QStringLiteral("NUMERO_LACRE")).setValue(QStringLiteral("LAC-60001"));
     script.expectMessage(QStringLiteral("Deseja fechar o Romaneio? "), mrYes);
-    e.btnEncerrar->click();
+    pressiona(e.btnEncerrar);
     EXPECT_EQ(rom(1450, "NUMERO_LACRE"), QStringLiteral("LAC-60001"));
     EXPECT_FALSE(rom(1450, "USUARIO_LIBERACAO_FATURAMENTO").isEmpty());
     EXPECT_EQ(e.btnEncerrar->text(), QStringLiteral("&Reabrir Romaneio"));
     script.expectMessage(QStringLiteral("Deseja reabrir o romaneio? "), mrYes);
-    e.btnEncerrar->click();
+    pressiona(e.btnEncerrar);
     EXPECT_EQ(rom(1450, "NVL(NUMERO_LACRE, '-')"), QStringLiteral("-"));
   });
   EXPECT_EQ(script.verify(), QString());

@@ -81,7 +81,7 @@ TEST_F(EncerramentoTest, ClosingStampsTheReleaseAndLocksTheEditor) {
     EXPECT_FALSE(e.DBEdit6->ReadOnly());
     edita("NUMERO_LACRE", QStringLiteral("L-77"));
     script.expectMessage(QStringLiteral("Deseja fechar o Romaneio? "), mrYes);
-    e.btnEncerrar->click();
+    pressiona(e.btnEncerrar);
     EXPECT_EQ(rom("NUMERO_LACRE || '/' || USUARIO_LIBERACAO_FATURAMENTO || '/' || TO_CHAR(DATA_LIBERACAO_FATURAMENTO, 'DD/MM/YYYY HH24:MI')"),
               QStringLiteral("L-77/") + usuario() + QStringLiteral("/04/03/2024 10:00"));
     // The missing item is labelled and emptied, the shipped one expedited.
@@ -115,7 +115,7 @@ TEST_P(FechamentoTest, ChecksBeforeTheRelease) {
     script.expectMessage(QStringLiteral("Deseja fechar o Romaneio? "), mrYes);
     if (*c.mensagem)
       script.expectMessage(QString::fromUtf8(c.mensagem));
-    e.btnEncerrar->click();
+    pressiona(e.btnEncerrar);
     if (*c.mensagem) {
       EXPECT_EQ(rom("NVL(USUARIO_LIBERACAO_FATURAMENTO, '-')"), QStringLiteral("-"));
       // The refused closing leaves the editor open on what was typed, to be corrected.
@@ -186,17 +186,17 @@ TEST_F(EncerramentoTest, ReopeningGivesTheQuantitiesBackUnlessAnOrderIsBilled) {
     EXPECT_TRUE(e.DBEdit6->ReadOnly());
     // No: nothing changes, the lock stays.
     script.expectMessage(QStringLiteral("Deseja reabrir o romaneio? "), mrNo);
-    e.btnEncerrar->click();
+    pressiona(e.btnEncerrar);
     EXPECT_TRUE(e.DBEdit6->ReadOnly());
     script.expectMessage(QStringLiteral("Deseja reabrir o romaneio? "), mrYes);
     script.expectMessage(QStringLiteral("Atenção romaneio já faturado! Não é permitido desfazer o encerramento!"));
-    e.btnEncerrar->click();
+    pressiona(e.btnEncerrar);
     EXPECT_EQ(rom("NUMERO_LACRE"), QStringLiteral("L-5"));
     EXPECT_EQ(e.btnEncerrar->text(), QStringLiteral("&Reabrir Romaneio"));
     // Once that order is no longer billed the load reopens.
     exec(QStringLiteral("UPDATE ZORDA_VEN.PEDIDO SET DATA_FATURAMENTO = NULL"));
     script.expectMessage(QStringLiteral("Deseja reabrir o romaneio? "), mrYes);
-    e.btnEncerrar->click();
+    pressiona(e.btnEncerrar);
     EXPECT_EQ(rom("NVL(NUMERO_LACRE, '-') || '/' || NVL(USUARIO_LIBERACAO_FATURAMENTO, '-')"), QStringLiteral("-/-"));
     EXPECT_EQ(itens(), QStringLiteral("101:10/0/ 102:4/0/ 103:10/1/"));
     EXPECT_EQ(e.btnEncerrar->text(), QStringLiteral("&Fechar Romaneio"));

@@ -242,6 +242,66 @@ TEST_F(GeraNotaTest, ItemsTakeFreeBatchesAndRemovingFreesExactlyThose) {
   EXPECT_EQ(valor(QStringLiteral("SELECT PESO_LIQUIDO || ':' || PESO_BRUTO || ':' || VALOR_TOTAL FROM ZORDA_MAT.NOTA_SAIDA")), u"0:0:0");
 }
 
+// A composed product takes of each part's free batches the whole part of its quantity times the
+// part's quantity, both with decimals.
+TEST_F(GeraNotaTest, AComposedProductTakesItsPartsBatchesByTheExactProduct) {
+  struct Caso {
+    double parte;       // QUANTIDADE of the part in the composition
+    double quantidade;  // typed on the invoice
+    const char* lotes;
+    const char* pesos;  // item's weight : invoice's net : gross
+  };
+  const Caso casos[] = {
+      {0.5, 3, "1/*,0/-,0/-,0/-,0/-,0/-", "9:9:10"},
+      {2, 2.5, "1/*,1/*,1/*,1/*,1/*,0/-", "55:55:60"},
+      {1, 2, "1/*,1/*,0/-,0/-,0/-,0/-", "19:19:21"},
+  };
+  // Composed product 600 ordered on the load; batches 4 to 6 add to the part's three.
+  exec(QStringLiteral("INSERT INTO ZORDA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO, CODIGO_UNIDADE_MEDIDA,"
+                      " SEQUENCIAL_GRUPO_ICMS, ROMANEIO_COMPOSICAO) VALUES (600, 600, 'Kit', 'KG', 7, 1)"));
+  exec(QStringLiteral("INSERT INTO ZORDA_VEN.ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO, SEQUENCIAL_PRODUTO, CODIGO_PRODUTO,"
+                      " QUANTIDADE, QUANTIDADE_FATURAR, QUANTIDADE_EXPEDIDO, VALOR_UNITARIO) VALUES (31, 30, 600, 600, 3, 3, 3, 10)"));
+  exec(QStringLiteral("INSERT INTO ZORDA_VEN.ITEM_PEDIDO_LOTE (ID_ITEM_PEDIDO_LOTE, SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PRODUTO,"
+                      " PESO, PESO_EMBALAGEM, DISTRIBUIDO) VALUES (9, 31, 600, 1, 0, 1)"));
+  for (int l = 4; l <= 6; ++l)
+    exec(QStringLiteral("INSERT INTO ZORDA_VEN.ITEM_PEDIDO_LOTE (ID_ITEM_PEDIDO_LOTE, SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PRODUTO,"
+                        " PESO, PESO_EMBALAGEM, DISTRIBUIDO) VALUES (:l, 30, 500, :p, 1, 0)"),
+         {{QStringLiteral("l"), l}, {QStringLiteral("p"), 9 + l}});
+  abreTela();
+  ScriptedMessages script;
+  geraNota(script);
+  EXPECT_EQ(script.verify(), QString());
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.quantidade);
+    exec(QStringLiteral("DELETE ZORDA_VEN.COMPOSICAO"));
+    exec(QStringLiteral("INSERT INTO ZORDA_VEN.COMPOSICAO (ID_COMPOSICAO, SEQUENCIAL_PRODUTO, SEQUENCIAL_PRODUTO_FILHO, QUANTIDADE)"
+                        " VALUES (1, 600, 500, :q)"),
+         {{QStringLiteral("q"), c.parte}});
+    script.expectModal(QStringLiteral("TF_Gera_Nota_Saida_Produto"), [&](TForm& f) {
+      auto& d = dynamic_cast<TF_Gera_Nota_Saida_Produto&>(f);
+      d.DBEdit1->setText(QStringLiteral("600"));
+      d.DBEdit1Exit(d.DBEdit1);
+      tela->Q_Item_Saida.fieldByName(QStringLiteral("QUANTIDADE")).setAsFloat(c.quantidade);
+      d.B_Grava->Click();
+    });
+    tela->SpeedButton1Click(tela);
+    EXPECT_EQ(script.verify(), QString());
+    const QString item = valor(QStringLiteral("SELECT MAX(ID_ITEM_SAIDA_PRODUTO) FROM ZORDA_VEN.ITEM_SAIDA_PRODUTO"));
+    EXPECT_EQ(valor(QStringLiteral("SELECT LISTAGG(DISTRIBUIDO || '/' || NVL2(ID_ITEM_SAIDA_PRODUTO, '*', '-'), ',') WITHIN GROUP"
+                                   " (ORDER BY ID_ITEM_PEDIDO_LOTE) FROM ZORDA_VEN.ITEM_PEDIDO_LOTE WHERE SEQUENCIAL_PRODUTO = 500")),
+              QString::fromUtf8(c.lotes));
+    EXPECT_EQ(valor(QStringLiteral("SELECT I.PESO || ':' || N.PESO_LIQUIDO || ':' || N.PESO_BRUTO FROM ZORDA_VEN.ITEM_SAIDA_PRODUTO I"
+                                   " JOIN ZORDA_MAT.NOTA_SAIDA N ON N.SEQUENCIAL_NOTA_SAIDA = I.SEQUENCIAL_NOTA_SAIDA"
+                                   " WHERE I.ID_ITEM_SAIDA_PRODUTO = ") + item),
+              QString::fromUtf8(c.pesos));
+    // "&Remove" gives the batches back for the next case.
+    ASSERT_TRUE(tela->Q_Item_Saida.locate(QStringLiteral("ID_ITEM_SAIDA_PRODUTO"), item.toDouble()));
+    script.expectMessage(TMsgDlgType::mtConfirmation, QStringLiteral("Deseja excluir registro?"), mrYes);
+    tela->SpeedButton2Click(tela);
+    EXPECT_EQ(script.verify(), QString());
+  }
+}
+
 TEST_F(GeraNotaTest, LeavingTheScreen) {
   pedido(31, 300, QStringLiteral("F"), 0);
   exec(QStringLiteral("UPDATE ZORDA_VEN.PEDIDO SET CODIGO_EMPRESA = 1"));

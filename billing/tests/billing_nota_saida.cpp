@@ -157,6 +157,37 @@ TEST_F(NotaSaidaTest, AddingAMeatPackersManualInvoiceNumbersItFromItsSeriesAndAu
                              .arg(usuario, dia()));
 }
 
+// Each invoice's nature of operation from its first ICMS line, cut to 20 characters, and the count
+// of the load's order batches, both read when the list is set up.
+TEST_F(NotaSaidaTest, TheListCarriesEachInvoicesNatureAndTheLoadsBatchCount) {
+  notaFaturada(101, 11, QStringLiteral("G"));
+  notaFaturada(102, 12, QStringLiteral("G"));
+  exec(QStringLiteral("INSERT INTO ZORDA_MAT.NATUREZA_OPERACAO (CODIGO_NATUREZA_OPERACAO, NOME)"
+                      " VALUES (5101, 'VENDA DE PRODUCAO DO ESTABELECIMENTO')"));
+  exec(QStringLiteral("INSERT INTO ZORDA_MAT.NATUREZA_OPERACAO (CODIGO_NATUREZA_OPERACAO, NOME) VALUES (5102, 'REVENDA')"));
+  exec(QStringLiteral("INSERT INTO ZORDA_FIS.TRIBUTACAO_SAIDA (SEQUENCIAL_NOTA_SAIDA, CONTADOR, TIPO_IMPOSTO, TIPO_TRIBUTACAO,"
+                      " CODIGO_NATUREZA_OPERACAO) VALUES (101, 2, 1, 1, 5102)"));
+  exec(QStringLiteral("INSERT INTO ZORDA_FIS.TRIBUTACAO_SAIDA (SEQUENCIAL_NOTA_SAIDA, CONTADOR, TIPO_IMPOSTO, TIPO_TRIBUTACAO,"
+                      " CODIGO_NATUREZA_OPERACAO) VALUES (101, 1, 1, 1, 5101)"));
+  for (int l = 1; l <= 3; ++l)
+    exec(QStringLiteral("INSERT INTO ZORDA_VEN.ITEM_PEDIDO_LOTE (ID_ITEM_PEDIDO_LOTE, SEQUENCIAL_ITEM_PEDIDO) VALUES (:l, :i)"),
+         {{QStringLiteral("l"), l}, {QStringLiteral("i"), l == 3 ? 2 : 1}});  // the third on load 200's order
+  TF_Nota_Faturada* l = lista();
+  ASSERT_TRUE(l->Q_Nota_Fiscal.locate(QStringLiteral("SEQUENCIAL_NOTA_SAIDA"), 101));
+  EXPECT_EQ(l->Q_Nota_Fiscal.fieldByName(QStringLiteral("CODIGO_NATUREZA_OPERACAO")).asString(), QStringLiteral("5101"));
+  EXPECT_EQ(l->Q_Nota_Fiscal.fieldByName(QStringLiteral("DESCRICAO_NATUREZA_OPERACAO")).asString(),
+            QStringLiteral("VENDA DE PRODUCAO DO"));
+  ASSERT_TRUE(l->Q_Nota_Fiscal.locate(QStringLiteral("SEQUENCIAL_NOTA_SAIDA"), 102));
+  EXPECT_TRUE(l->Q_Nota_Fiscal.fieldByName(QStringLiteral("CODIGO_NATUREZA_OPERACAO")).isNull());
+  ASSERT_TRUE(l->Q_ItemPedidoLote.isActive());
+  EXPECT_EQ(l->Q_ItemPedidoLote.fieldByName(QStringLiteral("QUANTIDADE")).asInteger(), 2);
+  // Shown again on the other load, it counts that load's.
+  l->Hide();
+  ASSERT_TRUE(form->Q_Romaneio.locate(QStringLiteral("SEQUENCIAL_ROMANEIO"), 200));
+  l->Show();
+  EXPECT_EQ(l->Q_ItemPedidoLote.fieldByName(QStringLiteral("QUANTIDADE")).asInteger(), 1);
+}
+
 TEST_F(NotaSaidaTest, ModifyingAndDeletingAuditTheirActions) {
   empresa(5, QStringLiteral("OUTR"));
   notaFaturada(201, 21, QStringLiteral("G"), 200, 4);

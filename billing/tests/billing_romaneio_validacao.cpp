@@ -259,10 +259,12 @@ TEST_F(RomaneioValidacaoTest, WarehouseReturnInvoiceAndPallets) {
   exec(QStringLiteral("INSERT INTO ZORDA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, CODIGO_FORNECEDOR) VALUES (902, 60)"));
   romaneio(200, 1, hoje, {QStringLiteral("SEQUENCIAL_NOTA_ENTRADA=902")});
   exec(QStringLiteral("UPDATE ZORDA_VEN.ROMANEIO SET LOCAL_EXPEDICAO = 'A', ID_ARMAZEM_EXPORTACAO = 1 WHERE SEQUENCIAL_ROMANEIO = 100"));
-  // A boneless item whose batch left on a pallet.
+  // A boneless item whose box left on a pallet: the box names the order item's batch it was shipped
+  // as, as the pallet dialog counts it (the batch's own entry-batch id points elsewhere).
   exec(QStringLiteral("INSERT INTO ZORDA_VEN.ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO, SEQUENCIAL_PRODUTO) VALUES (111, 101, 2)"));
-  exec(QStringLiteral("INSERT INTO ZORDA_PCP.LOTE_ENTRADA (ID_LOTE_ENTRADA, ID_PALLET_EXPEDICAO) VALUES (1, 5)"));
-  exec(QStringLiteral("INSERT INTO ZORDA_VEN.ITEM_PEDIDO_LOTE (ID_ITEM_PEDIDO_LOTE, SEQUENCIAL_ITEM_PEDIDO, ID_LOTE_ENTRADA) VALUES (1, 111, 1)"));
+  exec(QStringLiteral("INSERT INTO ZORDA_PCP.LOTE_ENTRADA (ID_LOTE_ENTRADA, ID_PALLET_EXPEDICAO, ID_ITEM_PEDIDO_LOTE) VALUES (1, 5, 1)"));
+  exec(QStringLiteral("INSERT INTO ZORDA_PCP.LOTE_ENTRADA (ID_LOTE_ENTRADA) VALUES (2)"));
+  exec(QStringLiteral("INSERT INTO ZORDA_VEN.ITEM_PEDIDO_LOTE (ID_ITEM_PEDIDO_LOTE, SEQUENCIAL_ITEM_PEDIDO, ID_LOTE_ENTRADA) VALUES (1, 111, 2)"));
   lista();
   const QString retorno =
       QStringLiteral("Nota Fiscal de Retorno não pertence ao Administrador do Armazém ou está vinculada a outro Romaneio! ");

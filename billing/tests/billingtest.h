@@ -5,10 +5,20 @@
 #include "billing/U_Faturamento.h"
 #include "framework/tests/librarytest.h"
 
+#include <QAbstractButton>
 #include <QDate>
+#include <QTest>
 
 using namespace zorda::billing;
 using namespace zorda::ui;
+
+// A click as the user gives it: the button must be on the shown screen and enabled, and the mouse
+// presses it there.
+inline void pressiona(QAbstractButton* b) {
+  ASSERT_TRUE(b->isVisible()) << b->text().toStdString() << " is not on the screen";
+  ASSERT_TRUE(b->isEnabled()) << b->text().toStdString() << " is disabled";
+  QTest::mouseClick(b, Qt::LeftButton);
+}
 
 class BillingTest : public LibraryTest {
  protected:

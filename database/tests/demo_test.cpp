@@ -1,4 +1,5 @@
 #include "database/docnumbers.h"
+#include "database/standins/standins.h"
 #include "database/tests/testdb.h"
 
 using zorda::database::testing::SchemaTest;
@@ -54,6 +55,22 @@ TEST_F(DemoTest, LoadsWithValidDocumentNumbers) {
     EXPECT_TRUE(zorda::database::isValidCpf(st->value(0).asText())) << st->value(0).asText().toStdString();
   }
   EXPECT_GE(people, 5);
+
+  // Every NF-e key of the demo is a valid access key: 44 digits, its emission-type digit the note's
+  // emission form, its last digit the check digit of the 43 before it.
+  int chaves = 0;
+  st = owner_->prepare(QStringLiteral("SELECT CHAVE_ACESSO, FORMA_EMISSAO FROM ZORDA_NFE.NOTA_FISCAL"
+                                      " WHERE CHAVE_ACESSO IS NOT NULL AND MODELO = '55'"));
+  st->execute();
+  while (st->next()) {
+    ++chaves;
+    const QString chave = st->value(0).asText();
+    SCOPED_TRACE(chave.toStdString());
+    ASSERT_EQ(chave.size(), 44);
+    EXPECT_EQ(chave.at(34), QChar(u'0' + int(st->value(1).asInteger())));
+    EXPECT_EQ(chave.at(43), zorda::database::standins::digitoChaveAcesso(chave.left(43)));
+  }
+  EXPECT_GE(chaves, 8);
 
   EXPECT_EQ(scalar(*owner_, QStringLiteral("SELECT R.NOME_RECURSO FROM ZORDA_MAT.INTEGRACAO_RECURSO R,"
                                            " ZORDA_MAT.INTEGRACAO_API A WHERE A.ID_INTEGRACAO_API = R.ID_INTEGRACAO_API"

@@ -81,6 +81,7 @@ void StubManagerEdoc::desligarNoMeio(const QString& path) {
   falhas_[path] = StubAnswer::truncated("ModoOperacao=Normal\r\nNumeroAutomatico=1\r\n", 10);
 }
 void StubManagerEdoc::desligarSemResposta(const QString& path) { falhas_[path] = StubAnswer::hangUp(); }
+void StubManagerEdoc::resetarSemResposta(const QString& path) { falhas_[path] = StubAnswer::reset(); }
 void StubManagerEdoc::responderDevagar(const QString& path, int delayMs) {
   StubAnswer a = StubAnswer::text(200, "ModoOperacao=Normal\r\n");
   a.delayMs = delayMs;
@@ -205,7 +206,10 @@ StubAnswer StubManagerEdoc::envia(const RecordedRequest& r) {
   bool temArquivo = false;
   for (const QByteArray& par : r.body.split('&')) {
     if (par.startsWith("arquivo=")) {
-      arquivo = QString::fromUtf8(QByteArray::fromPercentEncoding(par.mid(8)));
+      // Decoded as servers decode forms: "+" is a blank.
+      QByteArray valor = par.mid(8);
+      valor.replace('+', ' ');
+      arquivo = QString::fromUtf8(QByteArray::fromPercentEncoding(valor));
       temArquivo = true;
     }
   }

@@ -70,6 +70,7 @@ class StubManagerEdoc {
   void falharComStatus(const QString& path, int status);
   void desligarNoMeio(const QString& path);       // headers and half the body, then closes
   void desligarSemResposta(const QString& path);  // closes without answering
+  void resetarSemResposta(const QString& path);   // resets the connection without answering
   void responderDevagar(const QString& path, int delayMs);
   void responderCom(const QString& path, const QString& texto);  // this text, whatever was asked
   void normalizar(const QString& path);           // back to the normal answer

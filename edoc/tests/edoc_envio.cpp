@@ -399,7 +399,9 @@ TEST_F(EdocVerificacaoTest, SelectionChecksOfSendAndResolve) {
 
 TEST_F(EdocVerificacaoTest, BillingDayCheck) {
   romaneio(1021, {10});
-  exec(QStringLiteral("UPDATE ZORDA_MAT.NOTA_SAIDA SET DATA_SAIDA = TO_DATE('18/12/2026', 'DD/MM/YYYY')"));
+  // The note leaves on the 18th; its invoice's own date says the 17th and is not the one checked.
+  exec(QStringLiteral("UPDATE ZORDA_NFE.NOTA_FISCAL SET DATA_SAIDA_ENTRADA = TO_DATE('18/12/2026 08:30', 'DD/MM/YYYY HH24:MI')"));
+  exec(QStringLiteral("UPDATE ZORDA_MAT.NOTA_SAIDA SET DATA_SAIDA = TO_DATE('17/12/2026', 'DD/MM/YYYY')"));
   exec(QStringLiteral("INSERT INTO ZORDA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (14, 1021)"));
   form->Q_Romaneio.open();
   ASSERT_EQ(form->Q_Romaneio.recordCount(), 1);
@@ -487,10 +489,12 @@ TEST_F(EdocEmailTest, ResendPostsEachAddressEncoded) {
   form->enviarEmailNFe(kChave, QStringLiteral("Cliente"), QStringLiteral("10"), 501);
   const auto r = stub.requisicoes().last();
   EXPECT_EQ(r.path, QStringLiteral("/ManagerAPIWeb/nfe/email"));
-  EXPECT_EQ(r.body, QByteArray("EmailDestinatario=a%2Bb%40c.com&ChaveNota=") + kChave.toLatin1() +
-                        QByteArray("&Assunto=NOTA%20FISCAL%20ELETR%C3%94NICA%20%3A%2010"
-                                   "&Texto=Segue%20em%20anexo%20o%20XML%20e%20o%20PDF%20da%20Nota%20Fiscal%20Eletr%C3%B4nica"
-                                   "&AnexaPDF=1"));
+  // The whole name=value text in the form encoding, as one line: its "=", line breaks and "+" as %XX,
+  // its blanks as "+".
+  EXPECT_EQ(r.body, QByteArray("EmailDestinatario%3Da%2Bb%40c.com%0D%0AChaveNota%3D") + kChave.toLatin1() +
+                        QByteArray("%0D%0AAssunto%3DNOTA+FISCAL+ELETR%C3%94NICA+%3A+10"
+                                   "%0D%0ATexto%3DSegue+em+anexo+o+XML+e+o+PDF+da+Nota+Fiscal+Eletr%C3%B4nica"
+                                   "%0D%0AAnexaPDF%3D1%0D%0A"));
   EXPECT_EQ(form->RichProgresso->Lines().last(), QStringLiteral("OK,Recebido! Nota: 10 ! Destinatário :Cliente"));
   EXPECT_EQ(form->RichProgresso->lineColor(form->RichProgresso->Lines().size() - 1), clGreen);
 
@@ -714,8 +718,12 @@ TEST_F(EdocLoteTest, TheBatchTextArrivesByteForByte) {
   EXPECT_EQ(r.path, QStringLiteral("/ManagerAPIWeb/nfe/envia"));
   ASSERT_TRUE(r.body.startsWith("arquivo="));
   EXPECT_FALSE(r.body.mid(8).contains('&'));
-  EXPECT_FALSE(r.body.mid(8).contains('+'));
-  EXPECT_EQ(QString::fromUtf8(QByteArray::fromPercentEncoding(r.body.mid(8))),
+  // Blanks go as "+", a "+" of the text as %2B.
+  EXPECT_FALSE(r.body.contains("%20"));
+  EXPECT_TRUE(r.body.contains("infCpl_Z03%3Da%3Db%26c%2Bd+100%25+A%C3%A7%C3%A3o+%C3%A7"));
+  QByteArray valor = r.body.mid(8);
+  valor.replace('+', ' ');
+  EXPECT_EQ(QString::fromUtf8(QByteArray::fromPercentEncoding(valor)),
             QStringLiteral("NumLote=79\r\nFormato=tx2\r\nINCLUIR\r\nID_A03=NFe") + kChave +
                 QStringLiteral("\r\nnNF_B08=10\r\ninfCpl_Z03=a=b&c+d 100% Ação ç\r\nSALVAR\r\n"));
   ASSERT_EQ(stub.documentosRecebidos.size(), 1);

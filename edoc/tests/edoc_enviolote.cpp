@@ -194,6 +194,16 @@ TEST_F(EdocEnvioLoteTest, APeerFailingMidSendLeavesTheNoteInProcessing) {
       {"POST refused", [&] { stub.falharComStatus(QStringLiteral("/ManagerAPIWeb/nfe/envia"), 500); }},
       {"answer lost", [&] { stub.desligarSemResposta(QStringLiteral("/ManagerAPIWeb/nfe/consulta")); }},
       {"answer truncated", [&] { stub.desligarNoMeio(QStringLiteral("/ManagerAPIWeb/nfe/consulta")); }},
+      // The batch read and the connection then closed or reset: it may have been taken, so it is
+      // never sent again.
+      {"batch read, connection closed", [&] { stub.desligarSemResposta(QStringLiteral("/ManagerAPIWeb/nfe/envia")); }},
+      {"batch read, connection reset", [&] { stub.resetarSemResposta(QStringLiteral("/ManagerAPIWeb/nfe/envia")); }},
+  };
+  const auto envios = [&] {
+    int n = 0;
+    for (const auto& r : stub.requisicoes())
+      if (r.path == QLatin1String("/ManagerAPIWeb/nfe/envia")) ++n;
+    return n;
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nome);
@@ -201,7 +211,9 @@ TEST_F(EdocEnvioLoteTest, APeerFailingMidSendLeavesTheNoteInProcessing) {
     form->Q_NFeSelecionada.close();
     form->Q_NFeSelecionada.open();
     c.falha();
+    const int antes = envios();
     form->enviarNFeFacade(form->Q_NFeSelecionada);
+    EXPECT_EQ(envios(), antes + 1);
     EXPECT_EQ(situacao(), QStringLiteral("P"));
     const QStringList log = form->RichProgresso->Lines();
     ASSERT_GE(log.size(), 2);

@@ -202,6 +202,51 @@ TEST_F(EdocStatusTest, ModeChangeAndRefusal) {
   EXPECT_EQ(script.verify(), QString());
 }
 
+// A refused switch leaves the middleware in its mode: the box returns to it, so that nothing is
+// stamped with the refused mode, whether or not the status can be read again at once.
+TEST_F(EdocStatusTest, ARefusedSwitchToFsdaLeavesTheBoxOnTheMiddlewaresMode) {
+  ScriptedMessages script;
+  naTela(script, [&] {
+    ASSERT_EQ(form->comboModo->ItemIndex(), 0);
+    stub.falharComExcecao(QStringLiteral("/ManagerAPIWeb/nfe/modo"), QStringLiteral("EspdManModoException"),
+                          QStringLiteral("Contingência não permitida"));
+    for (const bool atualizaLivre : {true, false}) {
+      SCOPED_TRACE(atualizaLivre);
+      form->btnAtualizaStatus->setEnabled(atualizaLivre);
+      const int antes = statusPedidos();
+      script.expectMessage(QStringLiteral("Deseja realmente mudar o Modo de Transmissão?"), mrYes);
+      script.expectMessage(QStringLiteral("Problemas ao alterar Modo! Verifique a mensagem em vermelho no campo Progresso!\r"
+                                          "EspdManModoException Contingência não permitida"));
+      form->comboModo->setItemIndex(1);
+      form->comboModoCloseUp(form->comboModo);
+      EXPECT_EQ(stub.modo, QStringLiteral("Normal"));
+      EXPECT_EQ(form->comboModo->Text(), QStringLiteral("Normal"));
+      EXPECT_EQ(form->formaEmissaoSelecionada().codigo, 1);
+      EXPECT_FALSE(form->GroupBoxMotivoContingencia->isVisibleTo(form));
+      EXPECT_EQ(statusPedidos(), antes + (atualizaLivre ? 1 : 0));
+    }
+  });
+  EXPECT_EQ(script.verify(), QString());
+}
+
+// A switch the user does not confirm is never asked for: the box stays on the middleware's mode.
+TEST_F(EdocStatusTest, AnUnconfirmedSwitchLeavesTheBoxOnTheMiddlewaresMode) {
+  ScriptedMessages script;
+  naTela(script, [&] {
+    ASSERT_EQ(form->comboModo->ItemIndex(), 0);
+    script.expectMessage(QStringLiteral("Deseja realmente mudar o Modo de Transmissão?"), mrNo);
+    form->comboModo->setItemIndex(1);
+    form->comboModoCloseUp(form->comboModo);
+    EXPECT_EQ(stub.modo, QStringLiteral("Normal"));
+    EXPECT_EQ(form->comboModo->Text(), QStringLiteral("Normal"));
+    EXPECT_EQ(form->formaEmissaoSelecionada().codigo, 1);
+    EXPECT_FALSE(form->GroupBoxMotivoContingencia->isVisibleTo(form));
+  });
+  EXPECT_EQ(script.verify(), QString());
+  for (const auto& r : stub.requisicoes())
+    EXPECT_FALSE(r.target.contains("Modo=")) << r.target.constData();
+}
+
 TEST_F(EdocStatusTest, EpecAlertCountsPendingNotes) {
   parametro(QStringLiteral("ATIVA_CONTROLE_EPEC"), QStringLiteral("1"));
   parametro(QStringLiteral("CONTROLE_EPEC_INTERVALO"), QStringLiteral("5"));

@@ -76,9 +76,13 @@ PaginaBoleto TgbTitulo::Pagina() const {
                           ? (Cedente.Endereco.Rua + (Cedente.Endereco.Complemento.isEmpty() ? QString() : QStringLiteral(" ") + Cedente.Endereco.Complemento))
                                 .trimmed()
                           : Cedente.EnderecoCedente;
+  // The agency and account the bar code carries: the correspondent's when the account has one.
   const TgbContaBancaria& c = Cedente.ContaBancaria;
-  p.agenciaCodigoCedente = c.CodigoAgencia + (c.DigitoAgencia.isEmpty() ? QString() : u'-' + c.DigitoAgencia) + u'/' +
-                           c.NumeroConta + (c.DigitoConta.isEmpty() ? QString() : u'-' + c.DigitoConta);
+  const bool correspondente = !c.BancoCorrespondente.trimmed().isEmpty();
+  const DadosBancoBoleto d = dadosBanco();
+  const QString digitoAgencia = correspondente ? c.DigitoAgenciaCorrespondente : c.DigitoAgencia;
+  p.agenciaCodigoCedente = d.agencia + (digitoAgencia.isEmpty() ? QString() : u'-' + digitoAgencia) + u'/' + d.conta +
+                           (d.digitoConta.isEmpty() ? QString() : u'-' + d.digitoConta);
   p.nossoNumero = NossoNumeroImpresso;
   p.numeroDocumento = NumeroDocumento;
   switch (EspecieDocumento) {

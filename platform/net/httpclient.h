@@ -31,6 +31,10 @@ struct ZORDA_NET_EXPORT HttpSettings {
 // complete. While it waits it runs a local event loop that leaves user input queued, so timers,
 // repaints and same-thread peers (the test stubs) keep going but no button can be pressed twice.
 //
+// Every request is written once, on a connection of its own that closes with the answer. A peer
+// that closes or resets the connection before its answer is complete fails the call
+// (ConnectionClosed): nothing is sent again, since the peer may already have acted on it.
+//
 // HTTP error statuses are answers, not failures: send() returns them like any other. Transport
 // failures throw NetError, whose kind tells a refused connection, a time-out, a TLS failure and
 // an unknown host apart. An answer past the settings' total time-out or size limit throws

@@ -116,27 +116,28 @@ QString HttpResponse::text(Charset fallback) const {
   return decodeText(body, charset);
 }
 
-QByteArray formUrlEncode(const FormFields& fields, Charset charset) {
-  auto encode = [charset](const QString& s) {
-    QByteArray out;
-    for (char c : encodeText(s, charset)) {
-      const auto u = uchar(c);
-      if ((u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') || (u >= '0' && u <= '9') || u == '-' || u == '.' ||
-          u == '_' || u == '*') {
-        out += c;
-      } else if (u == ' ') {
-        out += '+';
-      } else {
-        out += '%';
-        out += QByteArray::number(u, 16).rightJustified(2, '0').toUpper();
-      }
+QByteArray formUrlEncodeText(const QString& text, Charset charset) {
+  QByteArray out;
+  for (char c : encodeText(text, charset)) {
+    const auto u = uchar(c);
+    if ((u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') || (u >= '0' && u <= '9') || u == '-' || u == '.' ||
+        u == '_' || u == '*') {
+      out += c;
+    } else if (u == ' ') {
+      out += '+';
+    } else {
+      out += '%';
+      out += QByteArray::number(u, 16).rightJustified(2, '0').toUpper();
     }
-    return out;
-  };
+  }
+  return out;
+}
+
+QByteArray formUrlEncode(const FormFields& fields, Charset charset) {
   QByteArray out;
   for (const auto& f : fields) {
     if (!out.isEmpty()) out += '&';
-    out += encode(f.first) + '=' + encode(f.second);
+    out += formUrlEncodeText(f.first, charset) + '=' + formUrlEncodeText(f.second, charset);
   }
   return out;
 }

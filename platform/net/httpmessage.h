@@ -94,5 +94,7 @@ class ZORDA_NET_EXPORT HttpResponse {
 // Form encoding as browsers do it: unreserved characters as they are, blanks as '+', every
 // other byte as %XX.
 ZORDA_NET_EXPORT QByteArray formUrlEncode(const FormFields& fields, Charset charset = Charset::Utf8);
+// One text in the same encoding, '=', '&' and line breaks included.
+ZORDA_NET_EXPORT QByteArray formUrlEncodeText(const QString& text, Charset charset = Charset::Utf8);
 
 }  // namespace zorda::net

@@ -253,6 +253,8 @@ TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::TF_Nota_Entrada_DE_PARA_Produtos_V3_No
     mostraPreenchimento();
     HabilitaDesabilitaImpostoEntradaAutomatico();
   };
+  // Leaving the category checks it and fills the grid with the document's items.
+  edt_CategoriaEntrada->OnExit = [this](ui::TComponent*) { edt_CategoriaEntradaExit(); };
 
   data::Connection* banco = &framework::DataModule_Library->Database1;
   for (data::Query* q : {&Q_FormatoST, &Q_ParametrosMateriais, &Q_Remetente, &Q_Empresa, &Q_BuscaNotaEntradaSaida, &Q_Titulo_Adiantamento})

@@ -2,6 +2,7 @@
 // part: nosso-número digits and printed forms, free fields, the due factor's two cycles, the value's
 // range, the general digit and the digitable line; bad input refused with the text the user reads.
 #include "finance/receivables/Boleto.h"
+#include "finance/receivables/gbTitulo.h"
 #include "framework/rotinas/Rotinas.h"
 
 #include <QDate>
@@ -81,6 +82,38 @@ TEST(BoletoEngine, WorkedInputsThroughTheWholeCode) {
     EXPECT_EQ(FormataLinhaDigitavel(linha), QString::fromLatin1(c.linha));
     EXPECT_EQ(refusal([&] { ConfereBoleto(codigo, linha, QString(), banco); }), QStringLiteral("(no refusal)"));
   }
+}
+
+// Through a correspondent bank the slip's "Agência/Código do Beneficiário" shows the agency and
+// account its bar code carries, the correspondent's; without one, the account's own.
+TEST(BoletoEngine, TheSlipPrintsTheAgencyAndAccountOfItsBarCode) {
+  TgbTitulo t;
+  t.Titulo = QStringLiteral("1/1");
+  t.Carteira = QStringLiteral("19");
+  t.NossoNumero = QStringLiteral("00000000002");
+  t.DataVencimento = QDate(2027, 2, 1);
+  t.ValorDocumento = 1234.56;
+  TgbContaBancaria& c = t.Cedente.ContaBancaria;
+  c.Banco.Codigo = QStringLiteral("001");
+  c.CodigoAgencia = QStringLiteral("4321");
+  c.DigitoAgencia = QStringLiteral("0");
+  c.NumeroConta = QStringLiteral("99999");
+  c.DigitoConta = QStringLiteral("9");
+  c.BancoCorrespondente = QStringLiteral("237");
+  c.CodigoAgenciaCorrespondente = QStringLiteral("1234");
+  c.DigitoAgenciaCorrespondente = QStringLiteral("5");
+  c.NumeroContaCorrespondente = QStringLiteral("12345");
+  c.DigitoContaCorrespondente = QStringLiteral("6");
+  t.Calcula();
+  // Bradesco's free field: agency 1234, wallet 19, nosso número, account 0012345.
+  EXPECT_EQ(t.CodigoBarra.Codigo, QStringLiteral("23792170900001234561234190000000000200123450"));
+  PaginaBoleto p = t.Pagina();
+  EXPECT_EQ(p.banco, QStringLiteral("237"));
+  EXPECT_EQ(p.agenciaCodigoCedente, QStringLiteral("1234-5/12345-6"));
+  c.BancoCorrespondente.clear();
+  c.Banco.Codigo = QStringLiteral("237");
+  p = t.Pagina();
+  EXPECT_EQ(p.agenciaCodigoCedente, QStringLiteral("4321-0/99999-9"));
 }
 
 // Due factor: 1000 on 03/07/2000, 9999 on 21/02/2025, 1000 again on 22/02/2025, up to 13/10/2049.

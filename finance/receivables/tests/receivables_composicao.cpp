@@ -80,6 +80,16 @@ TEST_F(ComposicaoTest, Cases) {
        [](const TgbTitulo& b, ComposicaoTest&) {
          EXPECT_TRUE(b.Instrucoes.contains(QStringLiteral("PROTESTAR APOS 05 DIAS CORRIDOS DO VENCIMENTO"))) << b.Instrucoes.join(u'|').toStdString();
        }},
+      // The fixed block belongs to local company 1: a title with no local company has none.
+      {"METODO_B without a local company",
+       QStringLiteral("UPDATE ZORDA.CONFIG_ZORDA SET CALCULO_FATURAMENTO = 'METODO_B';"
+                      "UPDATE ZORDA_FIN.TITULO_RECEBER SET CODIGO_EMPRESA_LOCAL = NULL"),
+       300.00, 237, 0,
+       [](const TgbTitulo& b, ComposicaoTest&) {
+         for (const QString& l : b.Instrucoes)
+           EXPECT_FALSE(l.startsWith(QStringLiteral("PROTESTAR APOS")) || l.startsWith(QStringLiteral("C.N.P.J./CEDENTE")))
+               << l.toStdString();
+       }},
       {"value option 2", QStringLiteral("UPDATE ZORDA_FIN.TITULO_RECEBER SET DESCONTO = 10, MORA_DIARIA = 1"), 100, 237, 2,
        [](const TgbTitulo& b, ComposicaoTest&) {
          EXPECT_EQ(b.ValorDesconto, 0);

@@ -39,9 +39,10 @@ class ReceivablesTest : public LibraryTest {
     for (double v : valores) {
       ++n;
       const int seq = nota * 10 + n;
-      exec(QStringLiteral("INSERT INTO ZORDA_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, CODIGO_EMPRESA, NUMERO_TITULO,"
-                          " CODIGO_CLIENTE, ID_ESPECIE_COBRANCA, CODIGO_BANCO, SEQUENCIAL_CONTA_CORRENTE, DATA_EMISSAO,"
-                          " DATA_VENCIMENTO, DATA_VENCIMENTO_ORIGINAL, VALOR) SELECT %1, 1, '%2/%3', 9001, %5, E.CODIGO_BANCO,"
+      // Billed titles carry the local company of the invoice's company, as production's do.
+      exec(QStringLiteral("INSERT INTO ZORDA_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, CODIGO_EMPRESA, CODIGO_EMPRESA_LOCAL,"
+                          " NUMERO_TITULO, CODIGO_CLIENTE, ID_ESPECIE_COBRANCA, CODIGO_BANCO, SEQUENCIAL_CONTA_CORRENTE, DATA_EMISSAO,"
+                          " DATA_VENCIMENTO, DATA_VENCIMENTO_ORIGINAL, VALOR) SELECT %1, 1, 1, '%2/%3', 9001, %5, E.CODIGO_BANCO,"
                           " E.SEQUENCIAL_CONTA_CORRENTE, DATE '2026-12-18', DATE '2027-01-15', DATE '2027-01-15', %4"
                           " FROM ZORDA_FIN.ESPECIE_COBRANCA E WHERE E.ID_ESPECIE_COBRANCA = %5")
                .arg(seq).arg(nota).arg(n).arg(v, 0, 'f', 2).arg(especie));

@@ -1,5 +1,7 @@
 #include "platform/net/testing/stubhttpserver.h"
 
+#include <sys/socket.h>
+
 #include <QPointer>
 #include <QSslSocket>
 #include <QTcpServer>
@@ -99,6 +101,12 @@ StubAnswer StubAnswer::silence(int delayMs) {
 StubAnswer StubAnswer::hangUp() {
   StubAnswer a;
   a.closeWithoutAnswer = true;
+  return a;
+}
+
+StubAnswer StubAnswer::reset() {
+  StubAnswer a;
+  a.resetWithoutAnswer = true;
   return a;
 }
 
@@ -217,6 +225,13 @@ void StubHttpServer::Private::serve(QTcpSocket* socket) {
       if (!guard) return;
       if (answer.closeWithoutAnswer) {
         guard->disconnectFromHost();
+        return;
+      }
+      if (answer.resetWithoutAnswer) {
+        // A zero linger makes the close a reset rather than an orderly end.
+        const struct linger now = {1, 0};
+        ::setsockopt(int(guard->socketDescriptor()), SOL_SOCKET, SO_LINGER, &now, sizeof now);
+        guard->abort();
         return;
       }
       QByteArray out = "HTTP/1.1 " + QByteArray::number(answer.status) + ' ' + reasonFor(answer.status) + "\r\n";

@@ -21,6 +21,7 @@ struct StubAnswer {
   QByteArray body;
   int delayMs = 0;                  // wait this long before answering
   bool closeWithoutAnswer = false;  // close the connection and send nothing
+  bool resetWithoutAnswer = false;  // reset the connection (TCP RST) and send nothing
   int truncateBodyAt = -1;          // >= 0: announce the whole body, send this many bytes, close
   bool withoutLength = false;       // no Content-Length: the body ends when the connection closes
   int trickleMs = 0;                // send the body one byte at a time, one every trickleMs
@@ -32,6 +33,8 @@ struct StubAnswer {
   static StubAnswer redirect(int status, const QByteArray& location);
   static StubAnswer silence(int delayMs);  // answers 200 only after the delay
   static StubAnswer hangUp();
+  // The request read, the connection reset instead of answered.
+  static StubAnswer reset();
   // Headers and the first bytes of the body, then the connection closes mid-body.
   static StubAnswer truncated(const QByteArray& body, int sentBytes);
   // 200 with the headers at once and then the body a byte at a time: a peer that is never

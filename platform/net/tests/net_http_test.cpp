@@ -197,6 +197,66 @@ TEST_F(HttpClientTest, PeerClosingMidBody) {
   expectNetError([&] { client.get(stub.url("/metade")); }, NetError::Kind::ConnectionClosed);
 }
 
+// A peer that reads the request and then closes or resets the connection without answering may
+// have acted on it: the call fails, and the request reaches the peer exactly once, over plain
+// connections and over TLS, whatever the method.
+TEST_F(HttpClientTest, ARequestLostAnswerIsNeverSentAgain) {
+  StubHttpServer secure;
+  secure.useTls(testServerCertificate(), testServerKey());
+  HttpSettings settings;
+  settings.extraCaCertificates = {testCaCertificate()};
+  client.setSettings(settings);
+  const struct {
+    const char* caso;
+    StubAnswer answer;
+  } casos[] = {{"closed", StubAnswer::hangUp()}, {"reset", StubAnswer::reset()}};
+  for (const auto& c : casos)
+    for (StubHttpServer* peer : {&stub, &secure})
+      for (const QByteArray method : {QByteArray("POST"), QByteArray("GET"), QByteArray("PUT")}) {
+        SCOPED_TRACE(std::string(c.caso) + " " + method.toStdString() + (peer == &secure ? " tls" : ""));
+        peer->clearRequests();
+        peer->setAnswer("/nfe/envia", c.answer);
+        HttpRequest request(method, peer->url("/nfe/envia"));
+        if (method != "GET") request.setBody("lote=1", "application/x-www-form-urlencoded");
+        expectNetError([&] { client.send(request); }, NetError::Kind::ConnectionClosed);
+        EXPECT_EQ(peer->requestCount(), 1);
+        if (peer->requestCount() == 1 && method != "GET") {
+          EXPECT_EQ(peer->lastRequest().body, "lote=1");
+        }
+      }
+  // The next call goes out on a connection of its own and is answered.
+  stub.setAnswer("/nfe/envia", StubAnswer::text(200, "ok"));
+  stub.clearRequests();
+  EXPECT_EQ(client.get(stub.url("/nfe/envia")).body, "ok");
+  EXPECT_EQ(stub.requestCount(), 1);
+}
+
+TEST_F(HttpClientTest, AnswersEndingWithTheConnectionOrWithoutABody) {
+  stub.setAnswer("/ate-fechar", [] {
+    StubAnswer a = StubAnswer::text(200, "sem tamanho");
+    a.withoutLength = true;
+    return a;
+  }());
+  EXPECT_EQ(client.get(stub.url("/ate-fechar")).body, "sem tamanho");
+  StubAnswer vazio = StubAnswer::text(204, {});
+  stub.setAnswer("/vazio", vazio);
+  const HttpResponse r = client.send(HttpRequest("DELETE", stub.url("/vazio")));
+  EXPECT_EQ(r.status, 204);
+  EXPECT_TRUE(r.body.isEmpty());
+}
+
+TEST_F(HttpClientTest, HeaderValuesThatWouldBreakTheMessageAreRefusedUnsent) {
+  for (const QByteArray value : {QByteArray("a\r\nX-Outro: 1"), QByteArray("a\nb")}) {
+    HttpRequest request("GET", stub.url("/x"));
+    request.setHeader("X-Token", value);
+    expectNetError([&] { client.send(request); }, NetError::Kind::Other);
+  }
+  HttpRequest request("GET", stub.url("/x"));
+  request.setHeader("X Token", "1");
+  expectNetError([&] { client.send(request); }, NetError::Kind::Other);
+  EXPECT_EQ(stub.requestCount(), 0);
+}
+
 TEST_F(HttpClientTest, StubHandlerAnswersFromTheRequest) {
   int n = 0;
   stub.setAnswer("/eco", StubAnswer::text(200, "roteiro"));

@@ -176,7 +176,8 @@ const Tabela& resumo() {
 const Tabela& canhoto() {
   static const Tabela t = {
       texto(66, 20, "DATA_EMISSAO"),
-      com(texto(66, 36, "NOME_CLIENTE", 52), "Cliente: "),
+      // The caption and the name together fit the field, which ends before "Valor Total".
+      calculo(66, 36, [](const Registro& r) { return (QStringLiteral("Cliente: ") + r.texto(QStringLiteral("NOME_CLIENTE"))).left(52); }),
       com(valor(66, 90, "VALOR_TOTAL", kValor), "Valor Total: "),
       expandido(texto(66, 118, "NUMERO_TEXTO")),
       texto(70, 11, "NOME_CLIENTE", 52),

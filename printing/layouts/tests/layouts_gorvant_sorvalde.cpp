@@ -297,9 +297,23 @@ const std::vector<Variante>& variantes() {
          t.exec(QStringLiteral("UPDATE ZORDA_FIN.CLIENTE SET NOME = RPAD('N', 70, 'Y')"));
        },
        {QStringLiteral("22,16 [normal] D") + QString(39, u'X'), QStringLiteral("72,17 [normal] D") + QString(69, u'X'),
-        QStringLiteral("66,36 [normal] Cliente: 1 - N") + QString(47, u'Y'),
+        // the stub's caption and name cut together to the field's 52 characters, clear of "Valor Total"
+        QStringLiteral("66,36 [normal] Cliente: 1 - N") + QString(38, u'Y'),
         QStringLiteral("11,5 [normal] 1 - N") + QString(69, u'Y')},
        {}},
+      // An item billed by the unit prints its quantity times its price whatever the product's unit, and
+      // so does a weight item with a unit of its own (5 x 20, not its 25 kg x 20).
+      {"item vendido por unidade de produto em caixas", [](SaidaTest& t) {
+         t.notaDaPagina();
+         t.exec(QStringLiteral("UPDATE ZORDA_VEN.PRODUTO SET CODIGO_UNIDADE_MEDIDA = 'CX' WHERE SEQUENCIAL_PRODUTO = 1"));
+         t.exec(QStringLiteral("UPDATE ZORDA_VEN.ITEM_SAIDA_PRODUTO SET TIPO_UNIDADE_MEDIDA = 'U', QUANTIDADE = 10, PESO = 300,"
+                               " VALOR_UNITARIO = 1020 WHERE SEQUENCIAL_PRODUTO = 1"));
+         t.exec(QStringLiteral("UPDATE ZORDA_VEN.ITEM_SAIDA_PRODUTO SET TIPO_UNIDADE_MEDIDA = 'P', CODIGO_UNIDADE_MEDIDA = 'UN'"
+                               " WHERE SEQUENCIAL_PRODUTO = 2"));
+       },
+       {QStringLiteral("22,122 [normal]  10.200,00"), QStringLiteral("72,122 [normal]  10.200,00"),
+        QStringLiteral("23,122 [normal]     100,00"), QStringLiteral("73,122 [normal]     100,00")},
+       {QStringLiteral("306.000,00")}},
       // The producer line names the printed invoice's company, whatever row the list stands on.
       {"produtor da empresa 2 da nota", [](SaidaTest& t) { notaDeOutraEmpresa(t, 2); },
        {QStringLiteral("55,5 [normal] MERCADORIA PRODUZIDA POR FRIGORIFICO Vessaria S/"),

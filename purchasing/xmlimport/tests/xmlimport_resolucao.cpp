@@ -6,6 +6,7 @@
 #include "purchasing/xmlimport/tests/xmlimporttest.h"
 
 #include <QApplication>
+#include <QTest>
 
 namespace {
 
@@ -108,6 +109,30 @@ TEST_F(Resolucao, LearnedMappingsFillTheGridOfAnNFe) {
             "BaseCalculoIcmsST=560|ValorIcmsST=27,2|AliquotaIcmsST=17|VALOR_ICMS_ST_RETIDO=27,2|FORMATO_ICMS_ST_RETIDO=1");
   EXPECT_EQ(linha(3, {"ReducaoIcms", "FORMATO_ICMS_ST_RETIDO"}), "ReducaoIcms=41,18|FORMATO_ICMS_ST_RETIDO=null");
   EXPECT_FALSE(form->btnVisualizaRegrasImpostos->isVisibleTo(form));
+}
+
+// The category typed and left as a user does, by moving on to the next field: the grid fills.
+TEST_F(Resolucao, LeavingTheCategoryEditFillsTheGrid) {
+  form->CodigoEmpresa = 1;
+  form->UfEmpresa = QStringLiteral("GO");
+  form->XMLDocument1 = {fixture(QStringLiteral("nfe400_insumos.xml")), QStringLiteral("nfe400_insumos.xml")};
+  form->ExecutaWS(QStringLiteral("NFE"));
+  form->nEspecie = QStringLiteral("NFE");
+  form->CarregaDadosNotaFiscal();
+  form->edt_Data->setDate(QDate(2026, 12, 15));
+  form->edt_Data->OnChange(form->edt_Data);
+  form->Show();
+  form->activateWindow();
+  form->edt_CategoriaEntrada->setFocus();
+  QApplication::processEvents();
+  ASSERT_TRUE(form->edt_CategoriaEntrada->hasFocus());
+  EXPECT_EQ(form->RxMemoryData.recordCount(), 0);
+  QTest::keyClicks(form->edt_CategoriaEntrada, QStringLiteral("1"));
+  form->edt_Data->setFocus();
+  QApplication::processEvents();
+  EXPECT_EQ(form->RxMemoryData.recordCount(), 6);
+  EXPECT_EQ(linha(1, {"ProdutoPara"}), "ProdutoPara=501");
+  EXPECT_EQ(form->old_Categoria, 1);
 }
 
 TEST_F(Resolucao, SuppliersSharingTheCnpjAndOtherSuppliersCodes) {
