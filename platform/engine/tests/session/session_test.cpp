@@ -209,27 +209,31 @@ class OutraEstacao {
     std::promise<void> escreveu;
     std::future<void> pronto = escreveu.get_future();
     thread_ = std::thread([this, path, id, escreveu = std::move(escreveu), solto = solta_.get_future()]() mutable {
+      bool avisou = false;
       try {
         auto db = Database::open(path, false);
         auto s = db->connectOwner();
         s->startTransaction();
         s->execute(QStringLiteral("INSERT INTO ZORDA.T (ID) VALUES (%1)").arg(id));
+        avisou = true;
         escreveu.set_value();
         solto.wait();
         s->commit();
       } catch (const std::exception& e) {
-        erro_ = QString::fromUtf8(e.what());
-        escreveu.set_value();
+        if (!avisou) {
+          erro_ = QString::fromUtf8(e.what());
+          escreveu.set_value();
+        }
       }
     });
     pronto.wait();
   }
   // Commits after the given delay, while the caller goes on.
   void commitAfter(int ms) {
-    std::thread([this, ms] {
+    temporizador_ = std::thread([this, ms] {
       std::this_thread::sleep_for(std::chrono::milliseconds(ms));
       solta();
-    }).detach();
+    });
   }
   void solta() {
     std::call_once(uma_, [this] { solta_.set_value(); });
@@ -237,13 +241,14 @@ class OutraEstacao {
   ~OutraEstacao() {
     solta();
     thread_.join();
+    if (temporizador_.joinable()) temporizador_.join();
   }
   QString erro_;
 
  private:
   std::promise<void> solta_;
   std::once_flag uma_;
-  std::thread thread_;
+  std::thread thread_, temporizador_;
 };
 
 // While another session holds a write transaction, a write elsewhere waits for it (up to the
