@@ -196,7 +196,10 @@ bool ImportacaoPesos::importa(double romaneio) {
         db.rollback();
       const QString onde = linhaEmGravacao > 0 ? QStringLiteral("Arquivo: (%1) linha %2, pedido %3: ").arg(nome).arg(linhaEmGravacao).arg(pedido)
                                                : QStringLiteral("Arquivo: (%1), pedido %2: ").arg(nome).arg(pedido);
-      zorda::ui::ShowMessage(onde + zorda::ui::exceptionText(e) + QStringLiteral(" Nenhuma caixa deste arquivo foi importada."));
+      QString erro = zorda::ui::exceptionText(e).trimmed();
+      while (erro.endsWith(u'.'))
+        erro.chop(1);
+      zorda::ui::ShowMessage(onde + erro + QStringLiteral(". Nenhuma caixa deste arquivo foi importada."));
       mostra(QString());
       return false;
     }

@@ -165,7 +165,7 @@ TEST_F(PesosRomaneioTest, AFailingBoxRollsBackItsOrderAndTheFilesImportAgainOnce
   {
     ScriptedMessages script;
     script.expectMessage(QStringLiteral("Arquivo: (000102.EXP) linha 2, pedido 102: ORA-01438: value larger than specified precision"
-                                        " allowed for this column Nenhuma caixa deste arquivo foi importada."));
+                                        " allowed for this column. Nenhuma caixa deste arquivo foi importada."));
     EXPECT_FALSE(importacao.importa(100));
     EXPECT_EQ(script.verify(), QString());
   }
