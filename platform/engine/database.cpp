@@ -94,10 +94,6 @@ const char* const kSystemTables =
     "CREATE VIEW IF NOT EXISTS \"SYS.ALL_VIEWS\" AS SELECT SCHEMA AS OWNER, NAME AS VIEW_NAME FROM \"SYS.TABLES\""
     " WHERE KIND IN ('VIEW', 'TEMPVIEW');";
 
-}  // namespace
-
-namespace {
-
 // The deployment's wait for another connection's write lock, in milliseconds.
 int configuredLockWaitMs() {
   bool ok = false;

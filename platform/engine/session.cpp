@@ -259,7 +259,8 @@ SessionImpl::Scope SessionImpl::enterStatement(ScopeMode mode) {
   }
   // A statement that writes in a transaction that has only read (a block that read before its first
   // write) begins it again, so that it waits for another session's write lock instead of failing.
-  if ((mode == ScopeMode::Atomic || mode == ScopeMode::Savepoint) && databaseTransactionOpen()) restartReadOnlyTransaction();
+  if ((mode == ScopeMode::Atomic || mode == ScopeMode::Savepoint) && databaseTransactionOpen())
+    restartReadOnlyTransaction();
   // A statement that writes: the enclosing blocks that have not written yet set their savepoints first.
   if (waitingCount_ > 0 && (mode == ScopeMode::Atomic || mode == ScopeMode::Savepoint)) setWaitingSavepoints();
   Scope s;
