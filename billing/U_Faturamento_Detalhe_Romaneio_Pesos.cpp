@@ -38,7 +38,8 @@ VALUES (ZORDA_VEN.SQ_ITEM_PEDIDO_LOTE.NEXTVAL, :SEQUENCIAL_ITEM_PEDIDO, :ID_LOTE
 // (ID_LOTE_ENTRADA); the bar-code reading and the warehouse's return file store theirs otherwise.
 // Importing the file again replaces them, so that an order's boxes are never stored twice.
 const char* const kRemoveCaixasAnteriores = R"(DELETE FROM ZORDA_VEN.ITEM_PEDIDO_LOTE
- WHERE SEQUENCIAL_ITEM_PEDIDO IN (SELECT SEQUENCIAL_ITEM_PEDIDO FROM ZORDA_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO)
+ WHERE SEQUENCIAL_ITEM_PEDIDO IN (SELECT SEQUENCIAL_ITEM_PEDIDO FROM ZORDA_VEN.ITEM_PEDIDO
+                                   WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO)
    AND ID_LOTE_ENTRADA IS NULL
    AND NUMERO_CAIXA IS NOT NULL
    AND DATA_MOVIMENTACAO IS NOT NULL)";
@@ -194,8 +195,9 @@ bool ImportacaoPesos::importa(double romaneio) {
     } catch (const std::exception& e) {
       if (db.inTransaction())
         db.rollback();
-      const QString onde = linhaEmGravacao > 0 ? QStringLiteral("Arquivo: (%1) linha %2, pedido %3: ").arg(nome).arg(linhaEmGravacao).arg(pedido)
-                                               : QStringLiteral("Arquivo: (%1), pedido %2: ").arg(nome).arg(pedido);
+      const QString onde = linhaEmGravacao > 0
+                               ? QStringLiteral("Arquivo: (%1) linha %2, pedido %3: ").arg(nome).arg(linhaEmGravacao).arg(pedido)
+                               : QStringLiteral("Arquivo: (%1), pedido %2: ").arg(nome).arg(pedido);
       QString erro = zorda::ui::exceptionText(e).trimmed();
       while (erro.endsWith(u'.'))
         erro.chop(1);

@@ -215,7 +215,8 @@ void IncluirBoletosPlugBoleto(zorda::data::DataSet& titulos, zorda::data::Query*
     const QString naoIncluido = QStringLiteral("Boleto com título nosso número ") + n + QStringLiteral(" não foi incluído. ");
     HttpResponse r;
     try {
-      r = http.send(post(c, c.base + QStringLiteral("/api/v1/boletos/lote"), QStringLiteral("[") + documento.toText() + QStringLiteral("]")));
+      r = http.send(post(c, c.base + QStringLiteral("/api/v1/boletos/lote"),
+                         QStringLiteral("[") + documento.toText() + QStringLiteral("]")));
     } catch (const zorda::net::NetError& e) {
       reporta(naoIncluido + QStringLiteral("Serviço de registro de boletos indisponível: ") + descricaoFalha(e) + QStringLiteral("."));
       return;
