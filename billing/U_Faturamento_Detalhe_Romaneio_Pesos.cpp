@@ -1,6 +1,8 @@
 #include "billing/U_Faturamento_Detalhe_Romaneio_Pesos.h"
 
+#include "framework/DataModule_Library.h"
 #include "framework/U_ZORDA.h"
+#include "platform/ui/component.h"
 #include "platform/ui/messages.h"
 
 #include <QDir>
@@ -30,6 +32,17 @@ const char* const kInsereCaixa = R"(INSERT INTO ZORDA_VEN.ITEM_PEDIDO_LOTE (ID_I
   NUMERO_CAIXA, DATA_PRODUCAO, SEQUENCIAL_PRODUTO, QUANTIDADE, DATA_MOVIMENTACAO, PESO_EMBALAGEM)
 VALUES (ZORDA_VEN.SQ_ITEM_PEDIDO_LOTE.NEXTVAL, :SEQUENCIAL_ITEM_PEDIDO, :ID_LOTE, :PESO, :NUMERO_CAIXA, :DATA_PRODUCAO,
   :SEQUENCIAL_PRODUTO, :QUANTIDADE, :DATA_MOVIMENTACAO, :PESO_EMBALAGEM))";
+
+// The boxes an earlier import of the order's file stored: the file's boxes are the only ones stamped
+// with the workstation's clock (DATA_MOVIMENTACAO) and a box number without a production box
+// (ID_LOTE_ENTRADA); the bar-code reading and the warehouse's return file store theirs otherwise.
+// Importing the file again replaces them, so that an order's boxes are never stored twice.
+const char* const kRemoveCaixasAnteriores = R"(DELETE FROM ZORDA_VEN.ITEM_PEDIDO_LOTE
+ WHERE SEQUENCIAL_ITEM_PEDIDO IN (SELECT SEQUENCIAL_ITEM_PEDIDO FROM ZORDA_VEN.ITEM_PEDIDO
+                                   WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO)
+   AND ID_LOTE_ENTRADA IS NULL
+   AND NUMERO_CAIXA IS NOT NULL
+   AND DATA_MOVIMENTACAO IS NOT NULL)";
 
 // Every item of the order expedited and recomputed from its boxes; the order's boxes committed.
 const char* const kAtualizaPedido = R"(BEGIN
@@ -106,6 +119,7 @@ bool ImportacaoPesos::importa(double romaneio) {
     struct Linha {
       CaixaPeso caixa;
       QVariant item, produto;
+      int numero = 0;  // of the line in the file
     };
     std::vector<Linha> linhas;
     QHash<QString, std::pair<QVariant, QVariant>> itens;  // product code -> item, product
@@ -115,7 +129,7 @@ bool ImportacaoPesos::importa(double romaneio) {
       ++numeroLinha;
       if (texto.trimmed().isEmpty())
         continue;
-      Linha l{LeLinhaArquivoPeso(texto), {}, {}};
+      Linha l{LeLinhaArquivoPeso(texto), {}, {}, numeroLinha};
       if (l.caixa.pedido.toLongLong() != pedido) {
         zorda::ui::ShowMessage(QStringLiteral("Arquivo: (%1) linha %2: o pedido %3 não é o pedido do arquivo."
                                               " Nenhuma caixa deste arquivo foi importada.")
@@ -148,22 +162,49 @@ bool ImportacaoPesos::importa(double romaneio) {
       l.produto = achado->second;
       linhas.push_back(std::move(l));
     }
-    const QDateTime agora = QDateTime::currentDateTime();
-    for (const Linha& l : linhas) {
-      insere->paramByName(QStringLiteral("SEQUENCIAL_ITEM_PEDIDO")).setValue(l.item);
-      insere->paramByName(QStringLiteral("ID_LOTE")).setAsString(l.caixa.lote);
-      insere->paramByName(QStringLiteral("PESO")).setAsFloat(l.caixa.peso);
-      insere->paramByName(QStringLiteral("NUMERO_CAIXA")).setAsString(l.caixa.caixa);
-      insere->paramByName(QStringLiteral("DATA_PRODUCAO")).setAsDateTime(l.caixa.producao);
-      insere->paramByName(QStringLiteral("SEQUENCIAL_PRODUTO")).setValue(l.produto);
-      insere->paramByName(QStringLiteral("QUANTIDADE")).setAsFloat(l.caixa.quantidade);
-      insere->paramByName(QStringLiteral("DATA_MOVIMENTACAO")).setAsDateTime(agora);
-      insere->paramByName(QStringLiteral("PESO_EMBALAGEM")).setAsFloat(l.caixa.pesoEmbalagem);
-      insere->execSql();
+    // One transaction per order's file, from its first box to the block's COMMIT: a failure leaves
+    // nothing of this order, and the orders before it stay as they were committed.
+    zorda::data::Connection& db = zorda::framework::DataModule_Library->Database1;
+    if (!db.inTransaction())
+      db.startTransaction();
+    int linhaEmGravacao = 0;
+    try {
+      auto remove = novaQuery(QString::fromUtf8(kRemoveCaixasAnteriores));
+      remove->paramByName(QStringLiteral("SEQUENCIAL_PEDIDO")).setAsFloat(double(pedido));
+      remove->execSql();
+      const QDateTime agora = QDateTime::currentDateTime();
+      for (const Linha& l : linhas) {
+        linhaEmGravacao = l.numero;
+        insere->paramByName(QStringLiteral("SEQUENCIAL_ITEM_PEDIDO")).setValue(l.item);
+        insere->paramByName(QStringLiteral("ID_LOTE")).setAsString(l.caixa.lote);
+        insere->paramByName(QStringLiteral("PESO")).setAsFloat(l.caixa.peso);
+        insere->paramByName(QStringLiteral("NUMERO_CAIXA")).setAsString(l.caixa.caixa);
+        insere->paramByName(QStringLiteral("DATA_PRODUCAO")).setAsDateTime(l.caixa.producao);
+        insere->paramByName(QStringLiteral("SEQUENCIAL_PRODUTO")).setValue(l.produto);
+        insere->paramByName(QStringLiteral("QUANTIDADE")).setAsFloat(l.caixa.quantidade);
+        insere->paramByName(QStringLiteral("DATA_MOVIMENTACAO")).setAsDateTime(agora);
+        insere->paramByName(QStringLiteral("PESO_EMBALAGEM")).setAsFloat(l.caixa.pesoEmbalagem);
+        insere->execSql();
+      }
+      linhaEmGravacao = 0;
+      mostra(QStringLiteral("Atualizando dados nos pedidos..."));
+      atualiza->paramByName(QStringLiteral("SEQUENCIAL_PEDIDO")).setAsFloat(double(pedido));
+      atualiza->execSql();
+      if (db.inTransaction())
+        db.commit();
+    } catch (const std::exception& e) {
+      if (db.inTransaction())
+        db.rollback();
+      const QString onde = linhaEmGravacao > 0
+                               ? QStringLiteral("Arquivo: (%1) linha %2, pedido %3: ").arg(nome).arg(linhaEmGravacao).arg(pedido)
+                               : QStringLiteral("Arquivo: (%1), pedido %2: ").arg(nome).arg(pedido);
+      QString erro = zorda::ui::exceptionText(e).trimmed();
+      while (erro.endsWith(u'.'))
+        erro.chop(1);
+      zorda::ui::ShowMessage(onde + erro + QStringLiteral(". Nenhuma caixa deste arquivo foi importada."));
+      mostra(QString());
+      return false;
     }
-    mostra(QStringLiteral("Atualizando dados nos pedidos..."));
-    atualiza->paramByName(QStringLiteral("SEQUENCIAL_PEDIDO")).setAsFloat(double(pedido));
-    atualiza->execSql();
   }
   mostra(QString());
   return true;

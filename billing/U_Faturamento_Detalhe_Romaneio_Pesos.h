@@ -1,7 +1,9 @@
 #pragma once
 // The load editor's weight files: one fixed-width file per open order of the load ("000123.EXP", the
 // order's SEQUENCIAL_PEDIDO in six digits), one box a line, imported into ZORDA_VEN.ITEM_PEDIDO_LOTE
-// and committed order by order. The folder is a deployment setting (LibrarySettings::pastaArquivosPeso).
+// in one transaction per order's file, committed by the order's update block. Importing an order's
+// file again replaces the boxes its earlier import stored. The folder is a deployment setting
+// (LibrarySettings::pastaArquivosPeso).
 
 #include <QDateTime>
 #include <QString>
@@ -33,8 +35,10 @@ class ImportacaoPesos {
 
   // Imports the files of every open order of the load. A missing file imports nothing; a line of
   // another order, or of a product without an item in the order, stops the import at that file with
-  // a message naming file and line, before any of its boxes is written (earlier files stay). True
-  // when every file was imported.
+  // a message naming file and line, before any of its boxes is written. A box the database refuses
+  // (a weight too large for its column) rolls back that order's file whole and stops the import with
+  // a message naming file, line and order. Orders imported before a stop stay committed. True when
+  // every file was imported.
   bool importa(double romaneio);
 
  private:

@@ -1,6 +1,7 @@
 // The load editor's weight files: one line per box, read with "." whatever the workstation's
 // separators; a missing file imports nothing; a bad line stops its file before any of its boxes is
-// written, the files before it staying committed.
+// written, the files before it staying committed; each order's file is one transaction, and
+// importing it again replaces the boxes stored before.
 #include "billingtest.h"
 #include "billing/U_Faturamento_Detalhe_Romaneio_Pesos.h"
 
@@ -118,7 +119,6 @@ TEST_F(PesosRomaneioTest, ABadLineStopsItsFileBeforeWritingIt) {
        QStringLiteral("Arquivo: (000102.EXP) linha 2: o produto 0088 não possui item no pedido 102. Nenhuma caixa deste arquivo foi"
                       " importada.")},
   };
-  int importadas = 0;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.mensagem.toStdString());
     arquivo(102, {linha(QStringLiteral("000102"), QStringLiteral("12345678"), QStringLiteral("002"), QStringLiteral("0077"),
@@ -128,15 +128,61 @@ TEST_F(PesosRomaneioTest, ABadLineStopsItsFileBeforeWritingIt) {
     script.expectMessage(c.mensagem);
     EXPECT_FALSE(importacao.importa(100));
     EXPECT_EQ(script.verify(), QString());
-    // The first order's file stays imported; nothing of the second.
-    ++importadas;
+    // The first order's file stays imported, its one box once however often it was imported; nothing
+    // of the second.
     EXPECT_EQ(committed(QStringLiteral("SELECT COUNT(*) FROM ZORDA_VEN.ITEM_PEDIDO_LOTE L, ZORDA_VEN.ITEM_PEDIDO I"
                                        " WHERE I.SEQUENCIAL_ITEM_PEDIDO = L.SEQUENCIAL_ITEM_PEDIDO AND I.SEQUENCIAL_PEDIDO = 101")),
-              QString::number(importadas));
+              QStringLiteral("1"));
     EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM ZORDA_VEN.ITEM_PEDIDO_LOTE L, ZORDA_VEN.ITEM_PEDIDO I"
                                     " WHERE I.SEQUENCIAL_ITEM_PEDIDO = L.SEQUENCIAL_ITEM_PEDIDO AND I.SEQUENCIAL_PEDIDO = 102")),
               QStringLiteral("0"));
   }
+}
+
+// A line that passes the checks but not the column (a weight of 1E301 kg) stops the import inside
+// the second of three orders: its boxes are all rolled back, the first order stays, the third is
+// not reached. The corrected files imported again give every order its boxes once.
+TEST_F(PesosRomaneioTest, AFailingBoxRollsBackItsOrderAndTheFilesImportAgainOnce) {
+  pedido(103, 100, QStringLiteral("A"));
+  exec(QStringLiteral("UPDATE ZORDA_VEN.ITEM_PEDIDO SET SEQUENCIAL_PRODUTO = 7, MODO_EMBARQUE = 'B' WHERE SEQUENCIAL_PEDIDO = 103"));
+  const auto caixa = [](int pedido, int numero, const char* peso) {
+    return linha(QStringLiteral("%1").arg(pedido, 6, 10, QLatin1Char('0')), QStringLiteral("%1").arg(pedido * 1000 + numero, 8, 10, QLatin1Char('0')),
+                 QStringLiteral("001"), QStringLiteral("0077"), QString::fromLatin1(peso));
+  };
+  arquivo(101, {caixa(101, 1, "0004.000"), caixa(101, 2, "0006.000")});
+  arquivo(102, {caixa(102, 1, "0002.500"), caixa(102, 2, "0001e300"), caixa(102, 3, "0003.000")});
+  arquivo(103, {caixa(103, 1, "0007.250")});
+  const auto porPedido = [this] {
+    return committed(QStringLiteral(
+        "SELECT LISTAGG(P, ',') WITHIN GROUP (ORDER BY P) FROM (SELECT I.SEQUENCIAL_PEDIDO || ':' || COUNT(*) || '/' || SUM(L.PESO) P"
+        " FROM ZORDA_VEN.ITEM_PEDIDO_LOTE L, ZORDA_VEN.ITEM_PEDIDO I WHERE I.SEQUENCIAL_ITEM_PEDIDO = L.SEQUENCIAL_ITEM_PEDIDO"
+        " GROUP BY I.SEQUENCIAL_PEDIDO)"));
+  };
+  const auto itens = [this] {
+    return committed(QStringLiteral("SELECT LISTAGG(SEQUENCIAL_PEDIDO || ':' || NVL(EXPEDIDO, 0) || ':' || NVL(QUANTIDADE_PESO, 0), ',')"
+                                    " WITHIN GROUP (ORDER BY SEQUENCIAL_PEDIDO) FROM ZORDA_VEN.ITEM_PEDIDO"));
+  };
+  {
+    ScriptedMessages script;
+    script.expectMessage(QStringLiteral("Arquivo: (000102.EXP) linha 2, pedido 102: ORA-01438: value larger than specified precision"
+                                        " allowed for this column. Nenhuma caixa deste arquivo foi importada."));
+    EXPECT_FALSE(importacao.importa(100));
+    EXPECT_EQ(script.verify(), QString());
+  }
+  EXPECT_EQ(porPedido(), QStringLiteral("101:2/10"));
+  EXPECT_EQ(itens(), QStringLiteral("101:1:10,102:0:0,103:0:0"));
+  EXPECT_EQ(progresso.last(), QString());
+  EXPECT_FALSE(host.inTransaction());
+
+  arquivo(102, {caixa(102, 1, "0002.500"), caixa(102, 2, "0003.000"), caixa(102, 3, "0003.000")});
+  ScriptedMessages script;
+  EXPECT_TRUE(importacao.importa(100));
+  EXPECT_EQ(script.verify(), QString());
+  EXPECT_EQ(porPedido(), QStringLiteral("101:2/10,102:3/8.5,103:1/7.25"));
+  EXPECT_EQ(itens(), QStringLiteral("101:1:10,102:1:8.5,103:1:7.25"));
+  // Once more, unchanged: still each box once.
+  EXPECT_TRUE(importacao.importa(100));
+  EXPECT_EQ(porPedido(), QStringLiteral("101:2/10,102:3/8.5,103:1/7.25"));
 }
 
 }  // namespace

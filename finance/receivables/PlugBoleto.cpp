@@ -62,6 +62,10 @@ Configuracao configuracao() {
   return c;
 }
 
+// ZORDA_FIN.TITULO_RECEBER.ID_INTEGRACAO_PLUGBOLETO holds this many characters; a longer
+// identifier could never be stored on the title.
+constexpr int kTamanhoIdIntegracao = 60;
+
 // Letters, digits, "-" and "_" only: what may go into a URL or a file name.
 bool identificadorValido(const QString& v) {
   static const QRegularExpression re(QStringLiteral("^[A-Za-z0-9_-]+$"));
@@ -189,24 +193,33 @@ void IncluirBoletosPlugBoleto(zorda::data::DataSet& titulos, zorda::data::Query*
   const Configuracao c = configuracao();
   HttpClient http(c.http);
   const JsonValue documentos = JsonValue::parse(MontaJSONTitulos(&titulos, CamposJSONTitulo(), observacao));
+  // What one title gave, written to the log as soon as the title is done: a failure further on (or
+  // one that ends the batch) never takes the lines of the titles already handled with it.
   QStringList erros, sucessos;
+  const auto escreveLog = [&] {
+    if (log) {
+      if (!erros.isEmpty()) log->addLine(erros.join(u'\n'), QColor(255, 0, 0), true);
+      if (!sucessos.isEmpty()) log->addLine(sucessos.join(u'\n'), QColor(0, 128, 0), true);
+    }
+    erros.clear();
+    sucessos.clear();
+  };
   const auto reporta = [&](const QString& t) {
     if (log)
       erros << t;
     else
       zorda::ui::MessageDlg(t, TMsgDlgType::mtWarning, TMsgDlgBtn::mbOK);
   };
-  titulos.first();
-  for (int i = 0; i < documentos.size() && !titulos.eof(); ++i, titulos.next()) {
+  const auto registra = [&](const JsonValue& documento) {
     const QString n = texto(titulos, "NUMERO_TITULO_BANCO");
     const QString naoIncluido = QStringLiteral("Boleto com título nosso número ") + n + QStringLiteral(" não foi incluído. ");
     HttpResponse r;
     try {
       r = http.send(post(c, c.base + QStringLiteral("/api/v1/boletos/lote"),
-                         QStringLiteral("[") + documentos.at(i).toText() + QStringLiteral("]")));
+                         QStringLiteral("[") + documento.toText() + QStringLiteral("]")));
     } catch (const zorda::net::NetError& e) {
       reporta(naoIncluido + QStringLiteral("Serviço de registro de boletos indisponível: ") + descricaoFalha(e) + QStringLiteral("."));
-      continue;
+      return;
     }
     if (r.status == 200) {
       JsonValue resposta;
@@ -214,7 +227,7 @@ void IncluirBoletosPlugBoleto(zorda::data::DataSet& titulos, zorda::data::Query*
         resposta = JsonValue::parse(r.text(zorda::net::Charset::Utf8));
       } catch (const zorda::net::JsonError&) {
         reporta(naoIncluido + QStringLiteral("A resposta do serviço de registro não é um JSON válido."));
-        continue;
+        return;
       }
       const JsonValue dados = resposta.value(QStringLiteral("_dados"));
       const JsonValue sucesso = dados.value(QStringLiteral("_sucesso"));
@@ -224,32 +237,39 @@ void IncluirBoletosPlugBoleto(zorda::data::DataSet& titulos, zorda::data::Query*
         t.remove(u'{');
         t.remove(u'}');
         reporta(QStringLiteral("Ocorreu um erro:") + t);
-        continue;
+        return;
       }
       const QString id = sucesso.at(0).value(QStringLiteral("idintegracao")).toString().trimmed();
       if (id.isEmpty()) {
         reporta(naoIncluido + QStringLiteral("A resposta do serviço de registro não traz o identificador do boleto."));
-        continue;
+        return;
       }
-      if (!identificadorValido(id)) {
+      if (!identificadorValido(id) || id.size() > kTamanhoIdIntegracao) {
         reporta(naoIncluido + QStringLiteral("O identificador devolvido pelo serviço de registro é inválido."));
-        continue;
+        return;
+      }
+      try {
+        const QVariant conta = titulos.findField(QStringLiteral("SEQ_CONTA_CORRENTE_DEFAULT"))
+                                   ? titulos.fieldByName(QStringLiteral("SEQ_CONTA_CORRENTE_DEFAULT")).value()
+                                   : QVariant();
+        const QVariant remessa = conta.isNull() ? QVariant()
+                                                : zorda::framework::RetornaValor(QStringLiteral("ZORDA_FIN.CONTA_CORRENTE"),
+                                                                                 QStringLiteral("TIPO_REMESSA"),
+                                                                                 QStringLiteral("SEQUENCIAL_CONTA_CORRENTE"), QString(), conta);
+        auto u = zorda::framework::novaQuery(QStringLiteral(
+            "UPDATE ZORDA_FIN.TITULO_RECEBER SET ID_INTEGRACAO_PLUGBOLETO = :ID_INTEGRACAO, TIPO_REMESSA = :TIPO_REMESSA"
+            " WHERE SEQUENCIAL_TITULO_RECEBER = :SEQUENCIAL_TITULO_RECEBER"));
+        u->paramByName(QStringLiteral("ID_INTEGRACAO")).setAsString(id);
+        u->paramByName(QStringLiteral("TIPO_REMESSA")).setAsString(remessa.isNull() ? QString() : remessa.toString());
+        u->paramByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).setAsFloat(titulos.fieldByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).asFloat());
+        u->execSql();
+      } catch (const std::exception& e) {
+        // Registered at the service but not on the title: said for this title, and the batch goes on.
+        reporta(naoIncluido + QStringLiteral("O registro do serviço (identificador ") + id +
+                QStringLiteral(") não pôde ser gravado no título: ") + zorda::ui::exceptionText(e));
+        return;
       }
       sucessos << QStringLiteral("Boleto com título nosso número ") + n + QStringLiteral(" foi incluído.");
-      const QVariant conta = titulos.findField(QStringLiteral("SEQ_CONTA_CORRENTE_DEFAULT"))
-                                 ? titulos.fieldByName(QStringLiteral("SEQ_CONTA_CORRENTE_DEFAULT")).value()
-                                 : QVariant();
-      const QVariant remessa = conta.isNull() ? QVariant()
-                                              : zorda::framework::RetornaValor(QStringLiteral("ZORDA_FIN.CONTA_CORRENTE"),
-                                                                               QStringLiteral("TIPO_REMESSA"),
-                                                                               QStringLiteral("SEQUENCIAL_CONTA_CORRENTE"), QString(), conta);
-      auto u = zorda::framework::novaQuery(QStringLiteral(
-          "UPDATE ZORDA_FIN.TITULO_RECEBER SET ID_INTEGRACAO_PLUGBOLETO = :ID_INTEGRACAO, TIPO_REMESSA = :TIPO_REMESSA"
-          " WHERE SEQUENCIAL_TITULO_RECEBER = :SEQUENCIAL_TITULO_RECEBER"));
-      u->paramByName(QStringLiteral("ID_INTEGRACAO")).setAsString(id);
-      u->paramByName(QStringLiteral("TIPO_REMESSA")).setAsString(remessa.isNull() ? QString() : remessa.toString());
-      u->paramByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).setAsFloat(titulos.fieldByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).asFloat());
-      u->execSql();
     } else if (r.status == 400) {
       const QString aviso = QStringLiteral(" Boleto ") + n +
                             QStringLiteral(" não Gerado, Verifique os campos Cedente Conta Número, Cedente Código Banco e/ou Cedente Convenio"
@@ -258,6 +278,7 @@ void IncluirBoletosPlugBoleto(zorda::data::DataSet& titulos, zorda::data::Query*
         erros << QStringLiteral("Boleto com o título nosso número ") + n + QStringLiteral(" não foi incluído. ")
               << QStringLiteral("Verifique os campos Cedente Conta Número, Cedente Código Banco e/ou Cedente Convenio Número. Campos"
                                 " Obrigatórios. ");
+        escreveLog();  // before the warning box, which waits for the user
       } else {
         zorda::ui::MessageDlg(QStringLiteral("HTTP/1.1 400 Bad Request"), TMsgDlgType::mtError, TMsgDlgBtn::mbOK);
       }
@@ -272,12 +293,18 @@ void IncluirBoletosPlugBoleto(zorda::data::DataSet& titulos, zorda::data::Query*
       reporta(naoIncluido + QStringLiteral("O serviço de registro de boletos respondeu com o status ") + QString::number(r.status) +
               QStringLiteral("."));
     }
+  };
+  titulos.first();
+  for (int i = 0; i < documentos.size() && !titulos.eof(); ++i, titulos.next()) {
+    try {
+      registra(documentos.at(i));
+    } catch (...) {
+      escreveLog();
+      throw;
+    }
+    escreveLog();
   }
-  if (log) {
-    if (!erros.isEmpty()) log->addLine(erros.join(u'\n'), QColor(255, 0, 0), true);
-    if (!sucessos.isEmpty()) log->addLine(sucessos.join(u'\n'), QColor(0, 128, 0), true);
-    if (log->isEnabled() && log->isVisible()) log->setFocus();
-  }
+  if (log && log->isEnabled() && log->isVisible()) log->setFocus();
 }
 
 // ---------------------------------------------------------------- per-title PDFs

@@ -94,9 +94,38 @@ const char* const kSystemTables =
     "CREATE VIEW IF NOT EXISTS \"SYS.ALL_VIEWS\" AS SELECT SCHEMA AS OWNER, NAME AS VIEW_NAME FROM \"SYS.TABLES\""
     " WHERE KIND IN ('VIEW', 'TEMPVIEW');";
 
+// The deployment's wait for another connection's write lock, in milliseconds.
+int configuredLockWaitMs() {
+  bool ok = false;
+  const int ms = qEnvironmentVariableIntValue("ZORDA_ENGINE_LOCK_WAIT_MS", &ok);
+  return ok && ms >= 0 ? ms : Database::kDefaultLockWaitMs;
+}
+
+// SQLite's busy callback with the database's limit: short sleeps first, then 100 ms ones, until the
+// limit is spent (the schedule of SQLite's own busy timeout).
+int waitForWriter(void* owner, int count) {
+  static const int delays[] = {1, 2, 5, 10, 15, 20, 25, 25, 25, 50, 50, 100};
+  static const int totals[] = {0, 1, 3, 8, 18, 33, 53, 78, 103, 128, 178, 228};
+  constexpr int n = int(sizeof delays / sizeof delays[0]);
+  const int limit = static_cast<const DatabaseImpl*>(owner)->lockWaitMs();
+  int delay = count < n ? delays[count] : delays[n - 1];
+  const int prior = count < n ? totals[count] : totals[n - 1] + (count - (n - 1)) * delays[n - 1];
+  if (prior + delay > limit) {
+    delay = limit - prior;
+    if (delay <= 0) return 0;
+  }
+  sqlite3_sleep(delay);
+  return 1;
+}
+
 }  // namespace
 
+void DatabaseImpl::installLockWait(sqlite3* db) { sqlite3_busy_handler(db, &waitForWriter, this); }
+
+void DatabaseImpl::removeLockWait(sqlite3* db) { sqlite3_busy_handler(db, nullptr, nullptr); }
+
 DatabaseImpl::DatabaseImpl(const QString& path, bool create) : path_(path) {
+  setLockWaitMs(configuredLockWaitMs());
   if (path.isEmpty()) throw OraError(1034, QStringLiteral("ORACLE not available (no database file given)"));
   if (!create && !QFileInfo::exists(path))
     throw OraError(1034, QStringLiteral("ORACLE not available (%1 does not exist)").arg(path));
@@ -138,8 +167,9 @@ sqlite3* DatabaseImpl::openConnection() {
   }
   sqlite3_extended_result_codes(db, 1);
   limitConnection(db);
-  // Never wait for a lock: within one thread a wait could only be on ourselves.
-  sqlite3_busy_timeout(db, 0);
+  // Another connection's write transaction is waited for, up to the database's limit; the sessions of
+  // other processes (workstations) commit meanwhile, as they would with Oracle's row locks.
+  installLockWait(db);
   try {
     // A page cache of 64 MB (SQLite's default is 2 MB): a list reading a month of loads with their
     // orders, items and invoices revisits far more index pages than 2 MB hold. Pages are only taken

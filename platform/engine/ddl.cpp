@@ -1468,6 +1468,8 @@ void DdlRunner::recreateIndexes(const CatalogTable& t) {
     bool ok = true;
     for (const QString& c : q.columnText(3).split(kListSep)) {
       if (t.column(c)) parts << quoteIdent(c);
+      else if (c.contains(QLatin1Char('(')) || c.contains(QLatin1Char(' ')))
+        parts << QStringLiteral("(%1)").arg(c);  // an expression, kept as written
       else ok = false;
     }
     if (!ok) continue;

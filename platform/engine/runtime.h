@@ -10,6 +10,7 @@
 #include <QHash>
 #include <QSet>
 #include <QString>
+#include <atomic>
 #include <map>
 #include <memory>
 #include <unordered_map>
@@ -145,11 +146,20 @@ class DatabaseImpl : public Database {
   ServerClock& clock() override { return clock_; }
   const Catalog& catalog() const override { return catalog_; }
   QString path() const override { return path_; }
+  int lockWaitMs() const override { return lockWaitMs_.load(std::memory_order_relaxed); }
+  void setLockWaitMs(int ms) override { lockWaitMs_.store(qBound(0, ms, kMaxLockWaitMs), std::memory_order_relaxed); }
+  static constexpr int kMaxLockWaitMs = 600000;
 
   const CatalogImpl& catalogImpl() const { return catalog_; }
   const Translator& translator();
-  // A new connection to the database with the auxiliary files attached, WAL, no busy wait.
+  // A new connection to the database with the auxiliary files attached, WAL, and the bounded wait for
+  // another connection's write lock (installLockWait).
   sqlite3* openConnection();
+  // The bounded wait on a connection of this database: a statement that finds the file's write lock
+  // taken retries until lockWaitMs() has passed, then fails (SQLITE_BUSY, ORA-00054). Without it
+  // (removeLockWait) a taken lock fails at once.
+  void installLockWait(sqlite3* db);
+  static void removeLockWait(sqlite3* db);
   // Re-reads the catalog after DDL (through the connection that ran it).
   void reloadCatalog(sqlite3* db);
   SequenceAllocator& sequences() { return *sequences_; }
@@ -176,6 +186,7 @@ class DatabaseImpl : public Database {
   std::unordered_map<QString, std::shared_ptr<const Translator::Expression>> exprCache_;
   quint64 cacheVersion_ = 0;
   qint64 lastSessionId_ = 0;
+  std::atomic<int> lockWaitMs_{kDefaultLockWaitMs};
 };
 
 // The file of each table written by independent connections (attach name), by "SCHEMA.NAME".
@@ -303,6 +314,10 @@ class SessionImpl : public EngineSession {
   std::vector<char> waitingSavepoints_;
   int waitingCount_ = 0;
   void setWaitingSavepoints();
+  // Before a write: a database transaction that has only read so far is begun again, so that the
+  // write can wait for another connection's write lock (SQLite waits only for a connection that holds
+  // no read snapshot) and sees the latest committed state.
+  void restartReadOnlyTransaction();
   // When each depth's savepoint was set (0: not set) and each savepoint named by the session
   // ("SAVEPOINT x"), in one running count: a rollback to a named savepoint takes with it the
   // statements' savepoints set after it, which then wait to be set again at their next write.

@@ -257,6 +257,10 @@ SessionImpl::Scope SessionImpl::enterStatement(ScopeMode mode) {
       memos_.clear();
     }
   }
+  // A statement that writes in a transaction that has only read (a block that read before its first
+  // write) begins it again, so that it waits for another session's write lock instead of failing.
+  if ((mode == ScopeMode::Atomic || mode == ScopeMode::Savepoint) && databaseTransactionOpen())
+    restartReadOnlyTransaction();
   // A statement that writes: the enclosing blocks that have not written yet set their savepoints first.
   if (waitingCount_ > 0 && (mode == ScopeMode::Atomic || mode == ScopeMode::Savepoint)) setWaitingSavepoints();
   Scope s;
@@ -302,6 +306,20 @@ void SessionImpl::setWaitingSavepoints() {
     --waitingCount_;
     savepointSet(d);
   }
+}
+
+void SessionImpl::restartReadOnlyTransaction() {
+  // Only a transaction with nothing to lose: no schema written (temporary rows included), no
+  // savepoint set or named, no statement of the connection in the middle of its rows.
+  if (sqlite3_txn_state(conn_, nullptr) != SQLITE_TXN_READ || !namedSavepoints_.empty()) return;
+  for (const quint64 at : savepointSetAt_)
+    if (at) return;
+  for (sqlite3_stmt* st = sqlite3_next_stmt(conn_, nullptr); st; st = sqlite3_next_stmt(conn_, st))
+    if (sqlite3_stmt_busy(st)) return;
+  run(commit_, QStringLiteral("COMMIT"));
+  run(begin_, QStringLiteral("BEGIN"));
+  // What was read for the transaction may have changed since.
+  forgetTransactionMemos();
 }
 
 void SessionImpl::savepointSet(size_t depth) {
@@ -654,8 +672,16 @@ void SessionImpl::lockTable(const QString& schema, const QString& name) {
   const QString file = t->sqliteSchema.isEmpty() ? QStringLiteral("main") : t->sqliteSchema;
   beginDatabaseTransaction();
   // Any write statement takes the file's write lock at its start, even one that changes nothing; it
-  // stays taken until the transaction ends.
-  execSql(conn_, QStringLiteral("DELETE FROM %1.\"SYS.LOCK\" WHERE N IS NULL AND N IS NOT NULL").arg(file), &catalog());
+  // stays taken until the transaction ends. A lock held elsewhere is refused at once (ORA-00054), with
+  // or without NOWAIT: the callers' own checks (the invoice number lock) rely on the answer.
+  DatabaseImpl::removeLockWait(conn_);
+  try {
+    execSql(conn_, QStringLiteral("DELETE FROM %1.\"SYS.LOCK\" WHERE N IS NULL AND N IS NOT NULL").arg(file), &catalog());
+  } catch (...) {
+    db_->installLockWait(conn_);
+    throw;
+  }
+  db_->installLockWait(conn_);
 }
 
 void SessionImpl::runControl(const QString& sql) {

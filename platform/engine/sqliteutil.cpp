@@ -51,6 +51,11 @@ OraError mapMessage(int rc, const QString& msg, const Catalog* catalog) {
   if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED)
     return OraError(err::ResourceBusy, QStringLiteral("resource busy and acquire with NOWAIT specified or timeout expired"));
   if (primary == SQLITE_CONSTRAINT) {
+    // A unique index on expressions is named by SQLite itself: "UNIQUE constraint failed: index 'S.N'".
+    if (msg.startsWith(QLatin1String("UNIQUE constraint failed: index '")) && msg.endsWith(QLatin1Char('\''))) {
+      const QString name = msg.mid(33, msg.size() - 34);
+      return OraError(err::UniqueConstraint, QStringLiteral("unique constraint (%1) violated").arg(name));
+    }
     if (msg.startsWith(QLatin1String("UNIQUE constraint failed: "))) {
       QStringList cols;
       QString table, column;

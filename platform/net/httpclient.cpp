@@ -23,15 +23,6 @@ bool sameOrigin(const QUrl& a, const QUrl& b) {
          a.host().compare(b.host(), Qt::CaseInsensitive) == 0 && effectivePort(a) == effectivePort(b);
 }
 
-// Headers that say nothing about who is asking; the only ones that follow a redirect to
-// another origin.
-bool isNeutralHeader(const QByteArray& name) {
-  static const char* const neutral[] = {"Accept", "Accept-Language", "Accept-Charset", "User-Agent", "Content-Type"};
-  for (const char* n : neutral)
-    if (name.compare(n, Qt::CaseInsensitive) == 0) return true;
-  return false;
-}
-
 }  // namespace
 
 struct HttpClient::Private {
@@ -85,22 +76,16 @@ HttpResponse HttpClient::Private::sendFollowing(HttpRequest request, QSaveFile* 
     HttpResponse response = sendOnce(request, sink, deadline);
     const QByteArray location = response.header("Location");
     if (!settings.followRedirects || !isRedirect(response.status) || location.isEmpty()) return response;
-    if (hop >= settings.maxRedirects)
-      throw NetError(NetError::Kind::TooManyRedirects, QStringLiteral("Too many redirects."));
-
     const QUrl from = request.effectiveUrl();
     const QUrl to = from.resolved(QUrl::fromEncoded(location));
-    HttpRequest next;
-    if (sameOrigin(from, to)) {
-      next = request;
-      next.clearQueryItems();  // they travel inside the new address
-      next.setUrl(to);
-    } else {
-      next = HttpRequest(request.method(), to);
-      for (const auto& h : request.headers())
-        if (isNeutralHeader(h.first)) next.setHeader(h.first, h.second);
-      next.setBody(request.body(), request.contentType());
-    }
+    // Only within the same scheme, host and port: a redirect elsewhere is the peer's answer, handed
+    // to the caller as it came, and nothing is sent to the other address.
+    if (!sameOrigin(from, to)) return response;
+    if (hop >= settings.maxRedirects)
+      throw NetError(NetError::Kind::TooManyRedirects, QStringLiteral("Too many redirects."));
+    HttpRequest next = request;
+    next.clearQueryItems();  // they travel inside the new address
+    next.setUrl(to);
     const QByteArray method = request.method();
     if (response.status == 303 || ((response.status == 301 || response.status == 302) && method == "POST")) {
       if (method != "HEAD") next.setMethod("GET");

@@ -40,10 +40,10 @@ struct ZORDA_NET_EXPORT HttpSettings {
 // an unknown host apart. An answer past the settings' total time-out or size limit throws
 // NetError (TotalTimeout, ResponseTooLarge) and hands nothing of its body to the caller.
 //
-// Redirects are followed by the client itself. When a redirect leads to another scheme, host or
-// port, the next request carries no credentials: no Authorization, no Cookie and none of the
-// caller's custom headers (which often hold tokens); only neutral headers such as Accept and
-// User-Agent go on.
+// Redirects are followed by the client itself, and only within the same scheme, host and port (Qt's
+// same-origin policy), with the request's headers and credentials. A redirect to any other address
+// is not followed: send() returns that 3xx answer as the peer gave it (its Location included), and
+// no request reaches the other address.
 class ZORDA_NET_EXPORT HttpClient {
  public:
   explicit HttpClient(const HttpSettings& settings = {});

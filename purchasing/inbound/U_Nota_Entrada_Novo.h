@@ -262,6 +262,9 @@ class TF_Nota_Entrada_Novo : public zorda::framework::TF_EntryGrid2 {
   void defineMarcas(int modo);  // 1 all, 0 none, -1 invert
   bool pulaConferenciaMarca_ = false;
   QString chaveEmLeitura_;  // the key of the document RetornaVersaoXML reads (its queue row)
+  // The refusal of a document whose access key an inbound invoice of the company already carries
+  // (NF-e and CT-e alike); empty when none does.
+  QString recusaChaveCadastrada(double empresa, const QString& chave);
   std::unique_ptr<ConexaoEDocImportacao> conexaoEDoc_;
   TExceptionEvent manipuladorAnterior_;
 };

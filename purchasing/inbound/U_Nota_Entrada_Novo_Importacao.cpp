@@ -749,19 +749,13 @@ void TF_Nota_Entrada_Novo::GeraEntradaChave(const QVariant& empresa, const QStri
   try {
     xmlimport::ImportaDocumentoXmlConferido(this, doc, especie.toUpper(), [&](const xmlimport::PartesDocumento& partes) -> double {
       conferindo = true;
-      if (cte)
-        return 0;
-      auto nota = novaQuery(QString::fromUtf8(sql::kNotaComChave));
-      nota->paramByName(QStringLiteral("CODIGO_EMPRESA")).setAsFloat(codigo);
-      nota->paramByName(QStringLiteral("CHAVE")).setAsString(chave);
-      nota->open();
-      if (!nota->isEmpty()) {
-        AdicionaResultado(QStringLiteral("Uma nota de entrada com esta chave de acesso já existe cadastrada no sistema\r\rDocumento: ") +
-                              nota->fieldByName(QStringLiteral("NOTA_ENTRADA")).asString() + QStringLiteral("\rData de Entrada: ") +
-                              nota->fieldByName(QStringLiteral("DATA_ENTRADA")).asString() + QStringLiteral("\rChave de Acesso: ") + chave,
-                          kVermelho);
+      // A key already posted for the company is refused for a CT-e as for an NF-e.
+      if (const QString recusa = recusaChaveCadastrada(codigo, chave); !recusa.isEmpty()) {
+        AdicionaResultado(recusa, kVermelho);
         Abort();
       }
+      if (cte)
+        return 0;
       auto fornecedor = novaQuery(QString::fromUtf8(sql::kFornecedorEntidade));
       fornecedor->paramByName(QStringLiteral("CNPJ")).setAsString(partes.CNPJEmitente);
       fornecedor->open();
@@ -782,6 +776,18 @@ void TF_Nota_Entrada_Novo::GeraEntradaChave(const QVariant& empresa, const QStri
     AdicionaResultado(QStringLiteral("Erro ao importar XML: ") + mensagemDe(e) + QStringLiteral(" - Chave de Acesso: ") + chave, kVermelho);
     Abort();
   }
+}
+
+QString TF_Nota_Entrada_Novo::recusaChaveCadastrada(double empresa, const QString& chave) {
+  auto nota = novaQuery(QString::fromUtf8(sql::kNotaComChave));
+  nota->paramByName(QStringLiteral("CODIGO_EMPRESA")).setAsFloat(empresa);
+  nota->paramByName(QStringLiteral("CHAVE")).setAsString(chave.trimmed());
+  nota->open();
+  if (nota->isEmpty())
+    return QString();
+  return QStringLiteral("Uma nota de entrada com esta chave de acesso já existe cadastrada no sistema\r\rDocumento: ") +
+         nota->fieldByName(QStringLiteral("NOTA_ENTRADA")).asString() + QStringLiteral("\rData de Entrada: ") +
+         nota->fieldByName(QStringLiteral("DATA_ENTRADA")).asString() + QStringLiteral("\rChave de Acesso: ") + chave;
 }
 
 // ---- forcing and ignoring
@@ -938,6 +944,12 @@ void TF_Nota_Entrada_Novo::ImportaMultiCTe(const QVariant& empresa, const QStrin
     if (isSilentAbort(std::current_exception()))
       throw;
     GravaLogErroMultiCTE(protocolo, QStringLiteral("Erro ao importar XML: ") + mensagemDe(e) + QStringLiteral(" - Chave de Acesso: ") + chave);
+    return;
+  }
+  // One CT-e, one invoice: a key the company already posted (an earlier run, another row of the
+  // same CT-e) is refused in the row's log before any form is made.
+  if (const QString recusa = recusaChaveCadastrada(codigo, chave); !recusa.isEmpty()) {
+    GravaLogErroMultiCTE(protocolo, recusa);
     return;
   }
   // Both CT-e versions the gate lets through are read by the generation-3 form, the one with the

@@ -283,6 +283,56 @@ TEST_F(PlugBoletoTest, ADeadServiceIsReportedAndTheNextTitleGoesOn) {
   EXPECT_EQ(campo(QStringLiteral("ID_INTEGRACAO_PLUGBOLETO"), 2), u"B2");
 }
 
+// One title's trouble stays that title's: an identifier the title cannot hold, or a database error
+// storing it, is logged for that title as it happens, and the titles after it are still sent,
+// registered and logged.
+TEST_F(PlugBoletoTest, ATitleThatCannotBeStoredIsLoggedAndTheBatchGoesOn) {
+  const auto sucesso = [](const QByteArray& id) {
+    return StubAnswer::json(200, "{\"_dados\":{\"_sucesso\":[{\"idintegracao\":\"" + id + "\"}],\"_falha\":[]}}");
+  };
+  const QString naoIncluido = QStringLiteral("Boleto com título nosso número 102 não foi incluído. ");
+  const struct {
+    const char* nome;
+    QByteArray id2;
+    const char* prepara;
+    QString falha;
+  } casos[] = {
+      {"an identifier longer than its column", QByteArray(10000, 'A'), nullptr,
+       naoIncluido + QStringLiteral("O identificador devolvido pelo serviço de registro é inválido.")},
+      {"the update refused by the database", "B2",
+       "ALTER TABLE ZORDA_FIN.TITULO_RECEBER ADD CONSTRAINT CK_TESTE_ID_PLUGBOLETO CHECK (ID_INTEGRACAO_PLUGBOLETO <> 'B2')",
+       naoIncluido + QStringLiteral("O registro do serviço (identificador B2) não pôde ser gravado no título: ORA-02290: check"
+                                    " constraint (ZORDA_FIN.CK_TESTE_ID_PLUGBOLETO) violated")},
+  };
+  titulos.paramByName(QStringLiteral("ATE")).setAsInteger(3);
+  // Sixty characters, the column's size, are still stored.
+  const QByteArray sessenta(60, 'C');
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nome);
+    exec(QStringLiteral("UPDATE ZORDA_FIN.TITULO_RECEBER SET ID_INTEGRACAO_PLUGBOLETO = NULL, TIPO_REMESSA = NULL"));
+    if (c.prepara) exec(QString::fromUtf8(c.prepara));
+    stub.clearRequests();
+    stub.setAnswers(QStringLiteral("/api/v1/boletos/lote"), {sucesso("A1"), sucesso(c.id2), sucesso(sessenta)});
+    TRichEdit log(nullptr, nullptr, QStringLiteral("log"));
+    titulos.close();
+    titulos.open();
+    ScriptedMessages script;
+    IncluirBoletosPlugBoleto(titulos, &observacao, &log);
+    EXPECT_EQ(script.verify(), QString());
+    EXPECT_EQ(stub.requestCount(), 3);
+    EXPECT_EQ(campo(QStringLiteral("ID_INTEGRACAO_PLUGBOLETO || ':' || TIPO_REMESSA"), 1), u"A1:PM");
+    EXPECT_EQ(campo(QStringLiteral("ID_INTEGRACAO_PLUGBOLETO"), 2), QString());
+    EXPECT_EQ(campo(QStringLiteral("ID_INTEGRACAO_PLUGBOLETO"), 3), QString::fromLatin1(sessenta));
+    // Each title's line in the order the titles were sent, in its colour.
+    EXPECT_EQ(log.Lines(), (QStringList{QStringLiteral("Boleto com título nosso número 101 foi incluído."), c.falha,
+                                        QStringLiteral("Boleto com título nosso número 103 foi incluído.")}));
+    EXPECT_EQ(log.lineColor(0), QColor(0, 128, 0));
+    EXPECT_EQ(log.lineColor(1), QColor(255, 0, 0));
+    EXPECT_EQ(log.lineColor(2), QColor(0, 128, 0));
+    semToken(script, log.Lines().join(u'\n'));
+  }
+}
+
 TEST_F(PlugBoletoTest, AMissingSettingIsRefusedBeforeAnyRequest) {
   for (const char* v : {"ZORDA_PLUGBOLETO_URL_BASE", "ZORDA_PLUGBOLETO_TOKEN_SH", "ZORDA_PLUGBOLETO_CNPJ_CEDENTE"}) {
     SCOPED_TRACE(v);

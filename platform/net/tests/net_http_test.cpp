@@ -285,28 +285,34 @@ TEST_F(HttpClientTest, RedirectOnSameHostKeepsCredentials) {
   EXPECT_EQ(second.header("Cookie"), "sessao=1");
 }
 
-TEST_F(HttpClientTest, RedirectToAnotherHostCarriesNoCredentials) {
+// A redirect leaves the origin only as the peer's answer: another port, host or scheme is never
+// asked, whatever the method, and the caller gets the 3xx with its Location.
+TEST_F(HttpClientTest, RedirectToAnotherOriginIsNotFollowed) {
   StubHttpServer other;
   other.setAnswer("/destino", StubAnswer::text(200, "outro"));
-  for (const int status : {301, 302, 303, 307, 308}) {
-    stub.setAnswer("/sai", StubAnswer::redirect(status, other.url("/destino").toEncoded()));
+  const QByteArray outraPorta = other.url("/destino").toEncoded();
+  QUrl outroEsquema = stub.url("/destino");
+  outroEsquema.setScheme(QStringLiteral("https"));
+  const struct {
+    int status;
+    QByteArray location;
+  } casos[] = {
+      {301, outraPorta}, {302, outraPorta}, {303, outraPorta}, {307, outraPorta}, {308, outraPorta},
+      {302, "http://169.254.169.254/latest/meta-data/"}, {307, outroEsquema.toEncoded()},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(std::to_string(c.status) + " " + c.location.toStdString());
+    stub.clearRequests();
+    stub.setAnswer("/sai", StubAnswer::redirect(c.status, c.location));
     HttpRequest request("POST", stub.url("/sai"));
     request.setBearerToken("segredo");
-    request.setCookieHeader("sessao=1");
-    request.setHeader("X-Token", "segredo2");
-    request.setHeader("Accept", "application/json");
-    request.setJsonBody(QByteArray("{}"));
+    request.setJsonBody(QByteArray("{\"valor\":1}"));
     const HttpResponse response = client.send(request);
 
-    EXPECT_EQ(response.body, "outro") << status;
-    const RecordedRequest got = other.lastRequest();
-    EXPECT_FALSE(got.hasHeader("Authorization")) << status;
-    EXPECT_FALSE(got.hasHeader("Cookie")) << status;
-    EXPECT_FALSE(got.hasHeader("X-Token")) << status;
-    EXPECT_EQ(got.header("Accept"), "application/json") << status;
-    const bool keepsMethod = status == 307 || status == 308;
-    EXPECT_EQ(got.method, keepsMethod ? "POST" : "GET") << status;
-    EXPECT_EQ(got.body, keepsMethod ? "{}" : "") << status;
+    EXPECT_EQ(response.status, c.status);
+    EXPECT_EQ(response.header("Location"), c.location);
+    EXPECT_EQ(stub.requestCount(), 1);
+    EXPECT_EQ(other.requestCount(), 0);
   }
 }
 

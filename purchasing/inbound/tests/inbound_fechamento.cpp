@@ -106,6 +106,8 @@ TEST_F(FechamentoTest, SituacaoNaSefaz) {
     if (c.resposta)
       exec(QStringLiteral("INSERT INTO ZORDA_FIS.MDE_CONSULTARETORNO (ID_MDECONSULTARETORNO, CODIGO_EMPRESA, CHAVE, SITUACAO_NFE)"
                           " VALUES (1, 1, '%1', '%2')").arg(chave, QString::fromUtf8(c.resposta)));
+    // One invoice per key and company: the case's invoice takes the key from the earlier case's.
+    exec("UPDATE ZORDA_MAT.NOTA_ENTRADA SET CHAVE_ACESSO_NFE = NULL");
     nota(seq, {QStringLiteral("ESPECIE='nfe'"), QStringLiteral("CHAVE_ACESSO_NFE='%1'").arg(chave)});
     ScriptedMessages script;
     if (c.mensagem)
@@ -130,6 +132,7 @@ TEST_F(FechamentoTest, SituacaoNaSefaz) {
 
   // In import mode the refusal is an exception for the importer, nothing is shown.
   exec("UPDATE ZORDA_FIS.MDE_CONSULTARETORNO SET SITUACAO_NFE = '101|CANCELADA'");
+  exec("UPDATE ZORDA_MAT.NOTA_ENTRADA SET CHAVE_ACESSO_NFE = NULL");
   nota(960, {QStringLiteral("ESPECIE='NFE'"), QStringLiteral("CHAVE_ACESSO_NFE='%1'").arg(chave)});
   posiciona(960);
   preparaEditor();

@@ -47,6 +47,38 @@ class MultiCTeTest : public InboundTest {
                .arg(id)
                .arg(chave));
   }
+  // What the complementary CT-e needs to be posted: its category (freight line on material 590) with
+  // the automatic rules of a freight entry within the state, and the NF-e it carries posted and closed.
+  void preparaComplementar() {
+    // The complementary CT-e's category books its freight line on material 590 and has the automatic
+    // rules of a freight entry within the state; the NF-e the CT-e carries are posted and closed.
+    categoria(3, "Fretes sobre compras", {QStringLiteral("SERVICOS=1")});
+    exec("UPDATE ZORDA_VEN.PARAMETROS SET MULTICTE_COMP_CATEGORIA = 3 WHERE CODIGO_EMPRESA = 1");
+    exec("UPDATE ZORDA_VEN.ENTIDADE SET UF = 'GO' WHERE ID_ENTIDADE = 930");
+    exec("INSERT INTO ZORDA_MAT.UNIDADE_MEDIDA (CODIGO_UNIDADE_MEDIDA, DESCRICAO) VALUES ('UN', 'Unidade')");
+    exec("INSERT INTO ZORDA_MAT.ALMOXARIFADO (CODIGO_ALMOXARIFADO, NOME, CODIGO_EMPRESA) VALUES (3, 'Central', 1)");
+    exec("INSERT INTO ZORDA_MAT.MATERIAL (CODIGO_MATERIAL, NOME, CODIGO_UNIDADE_MEDIDA, CODIGO_ALMOXARIFADO, APLICACAO_DIRETA)"
+         " VALUES (590, 'Frete sobre compras', 'UN', 3, 1)");
+    exec("INSERT INTO ZORDA_MAT.ESTOQUE (CODIGO_ALMOXARIFADO, CODIGO_MATERIAL) VALUES (3, 590)");
+    exec("INSERT INTO ZORDA_MAT.PARAMETRO_IMPORT_XML_CTE (ID_PARAMETRO_IMPORT_XML_CTE, SEQUENCIAL_CATEGORIA_ENTRADA,"
+         " MATERIAL_DESCRICAO_DE, CODIGO_MATERIAL, UNIDADE_MEDIDA, CST_ICMS, CST_IPI, CST_PIS_COFINS) VALUES"
+         " (1, 3, 'FRETE', 590, 'UN', '000', '049', '50')");
+    exec("INSERT INTO ZORDA_FIS.PARAMETRO_IMP_ENT_ICMS (ID_PARAMETRO_IMP_ENT_ICMS, SEQUENCIAL_CATEGORIA_ENTRADA, UF_ORIGEM,"
+         " UF_DESTINO, CODIGO_NATUREZA_OPERACAO, CODIGO_SITUACAO_TRIBUTARIA, ALIQUOTA) VALUES (1, 3, 'GO', 'GO', 1353, '000', 17)");
+    exec("INSERT INTO ZORDA_FIS.PARAMETRO_IMP_ENT_IPI (ID_PARAMETRO_IMP_ENT_IPI, SEQUENCIAL_CATEGORIA_ENTRADA,"
+         " CODIGO_SITUACAO_TRIBUTARIA, ALIQUOTA) VALUES (1, 3, '049', 0)");
+    exec("INSERT INTO ZORDA_FIS.PARAMETRO_IMP_ENT_PISCOFINS (ID_PARAMETRO_IMP_ENT_PISCOFINS, SEQUENCIAL_CATEGORIA_ENTRADA,"
+         " CODIGO_SITUACAO_TRIBUTARIA, ALIQUOTA_PIS, ALIQUOTA_COFINS) VALUES (1, 3, '50', 1.65, 7.6)");
+    exec("INSERT INTO ZORDA_FIS.SITUACAO_TRIBUTARIA (CODIGO_SITUACAO_TRIBUTARIA, CODIGO_TIPO_TRIBUTACAO, SUBSTITUICAO_TRIBUTARIA)"
+         " VALUES ('000', 1, 0)");
+    exec("INSERT INTO ZORDA_FIS.SITUACAO_TRIBUTARIA_IPI (CODIGO_SITUACAO_IPI, CODIGO_TIPO_TRIBUTACAO) VALUES ('049', 3)");
+    exec("INSERT INTO ZORDA_FIS.SITUACAO_TRIBUTARIA_PIS_COFINS (CODIGO_SITUACAO_PIS_COFINS, CODIGO_TIPO_TRIBUTACAO,"
+         " TRIBUTADO_ALIQUOTA_ZERO) VALUES ('50', 1, 0)");
+    exec("INSERT INTO ZORDA_FIN.CIDADE (ID_CIDADE, DESCRICAO, UF, CODIGO_MUNICIPIO_IBGE) VALUES (1, 'Goiânia', 'GO', 5208707)");
+    exec("INSERT INTO ZORDA_FIN.CIDADE (ID_CIDADE, DESCRICAO, UF, CODIGO_MUNICIPIO_IBGE) VALUES (2, 'Aparecida de Goiânia', 'GO', 5201405)");
+    nota(91, {QStringLiteral("SITUACAO='F'"), QStringLiteral("CHAVE_ACESSO_NFE='52261258147036000182550010000123451482135774'")});
+    nota(92, {QStringLiteral("SITUACAO='F'"), QStringLiteral("CHAVE_ACESSO_NFE='52261258147036000182550010000123461482135780'")});
+  }
   // The settings of SetUp again.
   void restaura() {
     exec("UPDATE ZORDA_VEN.PARAMETROS SET MULTICTE_CATEGORIA = 1, MULTICTE_COMP_CATEGORIA = 2, MULTICTE_CONTA_CONTABIL = 4100,"
@@ -187,34 +219,7 @@ TEST_F(MultiCTeTest, FalhaDentroDoFormularioPeloManipuladorDevolvido) {
 }
 
 TEST_F(MultiCTeTest, ComplementarImportadoEFechadoPeloCabecalho) {
-  // The complementary CT-e's category books its freight line on material 590 and has the automatic
-  // rules of a freight entry within the state; the NF-e the CT-e carries are posted and closed.
-  categoria(3, "Fretes sobre compras", {QStringLiteral("SERVICOS=1")});
-  exec("UPDATE ZORDA_VEN.PARAMETROS SET MULTICTE_COMP_CATEGORIA = 3 WHERE CODIGO_EMPRESA = 1");
-  exec("UPDATE ZORDA_VEN.ENTIDADE SET UF = 'GO' WHERE ID_ENTIDADE = 930");
-  exec("INSERT INTO ZORDA_MAT.UNIDADE_MEDIDA (CODIGO_UNIDADE_MEDIDA, DESCRICAO) VALUES ('UN', 'Unidade')");
-  exec("INSERT INTO ZORDA_MAT.ALMOXARIFADO (CODIGO_ALMOXARIFADO, NOME, CODIGO_EMPRESA) VALUES (3, 'Central', 1)");
-  exec("INSERT INTO ZORDA_MAT.MATERIAL (CODIGO_MATERIAL, NOME, CODIGO_UNIDADE_MEDIDA, CODIGO_ALMOXARIFADO, APLICACAO_DIRETA)"
-       " VALUES (590, 'Frete sobre compras', 'UN', 3, 1)");
-  exec("INSERT INTO ZORDA_MAT.ESTOQUE (CODIGO_ALMOXARIFADO, CODIGO_MATERIAL) VALUES (3, 590)");
-  exec("INSERT INTO ZORDA_MAT.PARAMETRO_IMPORT_XML_CTE (ID_PARAMETRO_IMPORT_XML_CTE, SEQUENCIAL_CATEGORIA_ENTRADA,"
-       " MATERIAL_DESCRICAO_DE, CODIGO_MATERIAL, UNIDADE_MEDIDA, CST_ICMS, CST_IPI, CST_PIS_COFINS) VALUES"
-       " (1, 3, 'FRETE', 590, 'UN', '000', '049', '50')");
-  exec("INSERT INTO ZORDA_FIS.PARAMETRO_IMP_ENT_ICMS (ID_PARAMETRO_IMP_ENT_ICMS, SEQUENCIAL_CATEGORIA_ENTRADA, UF_ORIGEM,"
-       " UF_DESTINO, CODIGO_NATUREZA_OPERACAO, CODIGO_SITUACAO_TRIBUTARIA, ALIQUOTA) VALUES (1, 3, 'GO', 'GO', 1353, '000', 17)");
-  exec("INSERT INTO ZORDA_FIS.PARAMETRO_IMP_ENT_IPI (ID_PARAMETRO_IMP_ENT_IPI, SEQUENCIAL_CATEGORIA_ENTRADA,"
-       " CODIGO_SITUACAO_TRIBUTARIA, ALIQUOTA) VALUES (1, 3, '049', 0)");
-  exec("INSERT INTO ZORDA_FIS.PARAMETRO_IMP_ENT_PISCOFINS (ID_PARAMETRO_IMP_ENT_PISCOFINS, SEQUENCIAL_CATEGORIA_ENTRADA,"
-       " CODIGO_SITUACAO_TRIBUTARIA, ALIQUOTA_PIS, ALIQUOTA_COFINS) VALUES (1, 3, '50', 1.65, 7.6)");
-  exec("INSERT INTO ZORDA_FIS.SITUACAO_TRIBUTARIA (CODIGO_SITUACAO_TRIBUTARIA, CODIGO_TIPO_TRIBUTACAO, SUBSTITUICAO_TRIBUTARIA)"
-       " VALUES ('000', 1, 0)");
-  exec("INSERT INTO ZORDA_FIS.SITUACAO_TRIBUTARIA_IPI (CODIGO_SITUACAO_IPI, CODIGO_TIPO_TRIBUTACAO) VALUES ('049', 3)");
-  exec("INSERT INTO ZORDA_FIS.SITUACAO_TRIBUTARIA_PIS_COFINS (CODIGO_SITUACAO_PIS_COFINS, CODIGO_TIPO_TRIBUTACAO,"
-       " TRIBUTADO_ALIQUOTA_ZERO) VALUES ('50', 1, 0)");
-  exec("INSERT INTO ZORDA_FIN.CIDADE (ID_CIDADE, DESCRICAO, UF, CODIGO_MUNICIPIO_IBGE) VALUES (1, 'Goiânia', 'GO', 5208707)");
-  exec("INSERT INTO ZORDA_FIN.CIDADE (ID_CIDADE, DESCRICAO, UF, CODIGO_MUNICIPIO_IBGE) VALUES (2, 'Aparecida de Goiânia', 'GO', 5201405)");
-  nota(91, {QStringLiteral("SITUACAO='F'"), QStringLiteral("CHAVE_ACESSO_NFE='52261258147036000182550010000123451482135774'")});
-  nota(92, {QStringLiteral("SITUACAO='F'"), QStringLiteral("CHAVE_ACESSO_NFE='52261258147036000182550010000123461482135780'")});
+  preparaComplementar();
   // Emitted on the platform today, the day the automatic rules start (the document itself says an
   // earlier day): imported, and the invoice is emitted and entered on the row's date.
   exec("UPDATE ZORDA.CONFIG_ZORDA SET INICIO_IMPOSTO_ENTRADA_AUTO = TRUNC(SYSDATE)");
@@ -251,6 +256,81 @@ TEST_F(MultiCTeTest, ComplementarImportadoEFechadoPeloCabecalho) {
   EXPECT_EQ(m().fieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).asString(), nota);
   EXPECT_EQ(m().fieldByName(QStringLiteral("CTE_LOG_ERROS")).asString(), QString());
   EXPECT_EQ(logDe(kNormal), QString());
+}
+
+// One CT-e, one invoice: a key already posted for the company is refused with the NF-e path's text,
+// by the unattended import (in the row's log) and by the queue's generation (in the result log),
+// leaving one invoice, one payable and one cost line.
+TEST_F(MultiCTeTest, ChaveJaImportadaRecusadaNaImportacaoENaFila) {
+  preparaComplementar();
+  exec("UPDATE ZORDA.CONFIG_ZORDA SET INICIO_IMPOSTO_ENTRADA_AUTO = TRUNC(SYSDATE)");
+  host.execute(QStringLiteral("INSERT INTO ZORDA_FIS.MDE_XMLNFE (CHAVE, ARQUIVO_XML) VALUES (:C, :X)"),
+               {{QStringLiteral("C"), kChaveComplementar}, {QStringLiteral("X"), QString::fromUtf8(fixture(QStringLiteral("cte400_frete.xml")))}});
+  // The queue as the user saw it before the CT-e was posted, its row marked.
+  abreLista();
+  lista->pgPrincipal->setActivePage(lista->tsImportacaoXML);
+  lista->btnLocaliza->Click();
+  int linhaFila = -1;
+  for (int r = 0; r < lista->view_ImportaXML->rowCount(); ++r)
+    if (lista->view_ImportaXML->rowValue(r, QStringLiteral("CHAVE")).toString() == kChaveComplementar) linhaFila = r;
+  ASSERT_GE(linhaFila, 0);
+  lista->view_ImportaXML->toggleCheck(linhaFila, 0);
+
+  lista->pgPrincipal->setActivePage(lista->tsMultiCTe);
+  lista->btnLocaliza->Click();
+  {
+    ScriptedMessages script;
+    script.expectModal(QStringLiteral("TF_Nota_Entrada_Detalhe_Novo"), [](TForm&) {});
+    EXPECT_EQ(importa(kComplementar), QString());
+    EXPECT_EQ(script.verify(), QString());
+  }
+  const QString seqNota = scalar(QStringLiteral("SELECT SEQUENCIAL_NOTA_ENTRADA FROM ZORDA_MAT.NOTA_ENTRADA WHERE CHAVE_ACESSO_NFE = '%1'")
+                                  .arg(kChaveComplementar));
+  ASSERT_FALSE(seqNota.isEmpty());
+  const QString numero = coluna(seqNota.toInt(), "NOTA_ENTRADA");
+  const QString entrada = coluna(seqNota.toInt(), "TO_CHAR(DATA_ENTRADA, 'DD/MM/YYYY')");
+  const QString recusa = QStringLiteral("Uma nota de entrada com esta chave de acesso já existe cadastrada no sistema\r\rDocumento: ") + numero +
+                         QStringLiteral("\rData de Entrada: ") + entrada + QStringLiteral("\rChave de Acesso: ") + kChaveComplementar;
+  const auto contagens = [&] {
+    return scalar(QStringLiteral("SELECT (SELECT COUNT(*) FROM ZORDA_MAT.NOTA_ENTRADA WHERE CHAVE_ACESSO_NFE = '%1') || '/' ||"
+                                 " (SELECT COUNT(*) FROM ZORDA_FIN.TITULO_PAGAR WHERE SEQUENCIAL_NOTA_ENTRADA = %2) || '/' ||"
+                                 " (SELECT COUNT(*) FROM ZORDA_MAT.OBJETO_CUSTO_ITEM_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = %2) FROM DUAL")
+                      .arg(kChaveComplementar, seqNota));
+  };
+  const QString depoisDaPrimeira = contagens();
+  EXPECT_TRUE(depoisDaPrimeira.startsWith(QStringLiteral("1/"))) << depoisDaPrimeira.toStdString();
+
+  // The same row imported again, no form shown.
+  {
+    ScriptedMessages nenhuma;
+    EXPECT_EQ(importa(kComplementar), recusa);
+    EXPECT_EQ(nenhuma.verify(), QString());
+  }
+  EXPECT_EQ(contagens(), depoisDaPrimeira);
+
+  // The queue row marked before: its generation stops with the same text, in red.
+  lista->pgPrincipal->setActivePage(lista->tsImportacaoXML);
+  {
+    ScriptedMessages nenhuma;
+    try {
+      lista->btnGerarNotaEntrada->Click();
+    } catch (const EAbort&) {
+    }
+    EXPECT_EQ(nenhuma.verify(), QString());
+  }
+  EXPECT_EQ(lista->MemoResultado->Lines(), recusa.split(QLatin1Char('\r')));
+  EXPECT_EQ(lista->MemoResultado->lineColor(0), QColor(255, 0, 0));
+  EXPECT_EQ(contagens(), depoisDaPrimeira);
+
+  // The database keeps one invoice per key and company whatever writes it; another company, or
+  // invoices without a key, are not held back.
+  EXPECT_THROW(nota(95, {QStringLiteral("CHAVE_ACESSO_NFE='") + kChaveComplementar + QLatin1Char('\'')}), std::exception);
+  exec("INSERT INTO ZORDA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL, CGC, UF, ID_PAIS) VALUES (2, 'Filial', '11.222.333/0002-62', 'GO', 1)");
+  nota(96, {QStringLiteral("CODIGO_EMPRESA=2"), QStringLiteral("CHAVE_ACESSO_NFE='") + kChaveComplementar + QLatin1Char('\'')});
+  nota(97);
+  nota(98);
+  EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM ZORDA_MAT.NOTA_ENTRADA WHERE CHAVE_ACESSO_NFE = '%1'").arg(kChaveComplementar)),
+            QStringLiteral("2"));
 }
 
 TEST_F(MultiCTeTest, PosicionarNaInconsistencia) {

@@ -532,7 +532,7 @@ TEST_F(RegistroTest, EntidadeInativaOuAusentePorPapel) {
 TEST_F(RegistroTest, AlteracaoDeNotasGravadas) {
   const QString chave = QStringLiteral("52240344555666000107550010000007101000007101");
   nota(710, {QStringLiteral("IMPORTADA=1"), QStringLiteral("CHAVE_ACESSO_NFE='%1'").arg(chave)});
-  nota(711, {QStringLiteral("CHAVE_ACESSO_NFE='%1'").arg(chave)});
+  nota(711, {QStringLiteral("CHAVE_ACESSO_NFE='52240344555666000107550010000007111000007111'")});
   nota(720, {QStringLiteral("SITUACAO='F'")});
   nota(721);
   const struct {

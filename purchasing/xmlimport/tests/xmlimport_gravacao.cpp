@@ -215,6 +215,7 @@ TEST_F(Gravacao, AGroupTakesItsLastRowsWithheldStRatesAndReductionAndItsFormFrom
     form->vImpostoEntradaAutomatico = c.automatico;
     zorda::ui::ScriptedMessages msgs;
     msgs.expectMessage(kSucesso);
+    liberaChaveDosLancados();
     EXPECT_EQ(importa(), QString());
     EXPECT_EQ(msgs.verify(), QString());
     EXPECT_EQ(valores(QStringLiteral("SELECT REDUCAO_ICMS, ALIQUOTA_ICMS_ST_RETIDO, ALIQUOTA_RED_ICMS_ST_RETIDO,"
@@ -437,6 +438,7 @@ TEST_F(Gravacao, AFreightCategoryDistributesTheNetTotalOnItsAccountOrOnTheRefere
            "CfopDe=5353", "CfopPara=1353"});
     zorda::ui::ScriptedMessages msgs;
     msgs.expectMessage(QStringLiteral("Documento 772 - Dados Importados com sucesso."));
+    liberaChaveDosLancados();
     EXPECT_EQ(importa(), QString());
     EXPECT_EQ(msgs.verify(), QString());
     EXPECT_EQ(valores(QStringLiteral("SELECT CODIGO_MATERIAL, CODIGO_EMPENHO, CODIGO_OBJETO_CUSTO, VALOR"
@@ -471,6 +473,7 @@ TEST_F(Gravacao, TheRelatedDocumentsOfACategoryThatRelatesThemAreWrittenWithTheI
     linha({"ProdutoDe=", "ProdutoPara=590", "ProdutoDescricao=Frete", "CfopDe=5353", "CfopPara=1353"});
     zorda::ui::ScriptedMessages msgs;
     msgs.expectMessage(QStringLiteral("Documento 772 - Dados Importados com sucesso."));
+    liberaChaveDosLancados();
     EXPECT_EQ(importa(), QString());
     EXPECT_EQ(msgs.verify(), QString());
     const double nota = form->SequencialNotaEntrada;
@@ -525,6 +528,7 @@ TEST_F(Gravacao, PurchaseOrdersListedShareTheCostOfDirectApplicationRowsAndAreDe
     linha({"AplicacaoDireta=1"});
     zorda::ui::ScriptedMessages msgs;
     msgs.expectMessage(kSucesso);
+    liberaChaveDosLancados();
     EXPECT_EQ(importa(), QString());
     EXPECT_EQ(msgs.verify(), QString());
     EXPECT_EQ(valores(QStringLiteral("SELECT CODIGO_MATERIAL, CODIGO_EMPENHO, CODIGO_OBJETO_CUSTO, VALOR"

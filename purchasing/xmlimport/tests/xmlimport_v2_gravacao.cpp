@@ -205,6 +205,7 @@ TEST_F(GravacaoGeracao2, TheInvisibleCTeSequenceInBothModes) {
     }
     ScriptedMessages script;
     script.expectMessage(kSucessoCTe);
+    liberaChaveDosLancados();
     form->B_GravaClick(form->B_Grava);
     EXPECT_EQ(script.verify(), QString());
     const QString nota = QString::number(form->SequencialNotaEntrada, 'g', 15);
@@ -375,6 +376,7 @@ TEST_F(GravacaoGeracao2, TitlesTotalComparedInWholeUnits) {
     form->RxMTitulos.post();
     ScriptedMessages script;
     script.expectMessage(kSucessoNFe);
+    liberaChaveDosLancados();
     form->B_GravaClick(form->B_Grava);
     EXPECT_EQ(script.verify(), QString());
     form->Free();
@@ -416,6 +418,7 @@ TEST_F(GravacaoGeracao2, RowsOfOneMaterialMergeIntoOneItem) {
     form->RxMTitulos.emptyTable();
     ScriptedMessages script;
     script.expectMessage(kSucessoNFe);
+    liberaChaveDosLancados();
     form->B_GravaClick(form->B_Grava);
     EXPECT_EQ(script.verify(), QString());
     const QString onde = QStringLiteral("SEQUENCIAL_NOTA_ENTRADA = ") + QString::number(form->SequencialNotaEntrada, 'g', 15);
@@ -506,6 +509,7 @@ TEST_F(GravacaoGeracao2, HeaderFreightModeAndEnergyModel) {
     form->Especie = QString::fromLatin1(c.modelo);
     ScriptedMessages script;
     script.expectMessage(kSucessoNFe);
+    liberaChaveDosLancados();
     form->B_GravaClick(form->B_Grava);
     EXPECT_EQ(script.verify(), QString());
     EXPECT_EQ(linhaNota("TIPO_FRETE || ' ' || ESPECIE || ' ' || NVL(TO_CHAR(CODIGO_TIPO_LIGACAO), '-') || ' ' ||"
@@ -577,6 +581,7 @@ TEST_F(GravacaoGeracao2, RelatedDocumentsFoundByTheirKind) {
     prepara(kCTe, QStringLiteral("CTE"));
     ScriptedMessages script;
     script.expectMessage(kSucessoCTe);
+    liberaChaveDosLancados();
     form->B_GravaClick(form->B_Grava);
     EXPECT_EQ(script.verify(), QString());
     EXPECT_EQ(scalar(QStringLiteral("SELECT LISTAGG(TIPO || NVL(MODELO, '-') || ':' || NVL(ID_NOTA_FISCAL_PRODUTOR, 0) || ':' ||"
@@ -637,6 +642,7 @@ TEST_F(GravacaoGeracao2, TitlesTakeTheCollectingCompany) {
     prepara(kNFe, QStringLiteral("NFE"));
     ScriptedMessages script;
     script.expectMessage(kSucessoNFe);
+    liberaChaveDosLancados();
     form->B_GravaClick(form->B_Grava);
     EXPECT_EQ(script.verify(), QString());
     EXPECT_EQ(scalar(QStringLiteral("SELECT MIN(CODIGO_EMPRESA_LOCAL) || ' ' || MAX(CODIGO_EMPRESA_LOCAL) || ' ' || COUNT(*)"

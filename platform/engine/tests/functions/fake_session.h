@@ -16,6 +16,8 @@ class FakeDatabase : public Database {
   ServerClock& clock() override { return clock_; }
   const Catalog& catalog() const override { throw std::logic_error("no catalog in the function tests"); }
   QString path() const override { return QStringLiteral("/tmp/zorda_demo.db"); }
+  int lockWaitMs() const override { return 0; }
+  void setLockWaitMs(int) override {}
 
  private:
   ServerClock clock_;

@@ -4,9 +4,13 @@
 #include "platform/engine/oraerror.h"
 #include "platform/engine/registry.h"
 
+#include <QElapsedTimer>
 #include <QTemporaryDir>
+#include <chrono>
 #include <functional>
+#include <future>
 #include <gtest/gtest.h>
+#include <thread>
 
 using namespace ora;
 
@@ -166,7 +170,9 @@ TEST_F(SessionTest, IndependentConnectionCommitsDuringAnOpenTransaction) {
   owner->execute(QStringLiteral("INSERT INTO ZORDA.LOG_ZORDA (USUARIO) VALUES ('ZORDA')"));
   auto logger = db->connectOwner();
   logger->execute(QStringLiteral("INSERT INTO ZORDA_MAT.INTEGRACAO_LOG (ID_INTEGRACAO_LOG, CHAVE) VALUES (1, 'K')"));
-  // The main file is another matter: the engine answers at once instead of waiting.
+  // The main file is another matter: a write there waits for the holder, which (on this same thread)
+  // cannot commit within the wait.
+  db->setLockWaitMs(50);
   EXPECT_EQ(errorOf([&] { logger->execute(QStringLiteral("INSERT INTO ZORDA.T (ID) VALUES (2)")); }),
             QStringLiteral("ORA-00054: resource busy and acquire with NOWAIT specified or timeout expired"));
   owner->rollback();
@@ -179,6 +185,7 @@ TEST_F(SessionTest, IndependentConnectionCommitsDuringAnOpenTransaction) {
 
 TEST_F(SessionTest, LockTableHoldsTheWriteLockUntilTheTransactionEnds) {
   createT(*owner);
+  db->setLockWaitMs(50);
   auto other = db->connectOwner();
   owner->startTransaction();
   owner->execute(QStringLiteral("LOCK TABLE ZORDA.T IN EXCLUSIVE MODE NOWAIT"));
@@ -192,6 +199,119 @@ TEST_F(SessionTest, LockTableHoldsTheWriteLockUntilTheTransactionEnds) {
   EXPECT_EQ(ids(*owner), QStringList{QStringLiteral("1")});
   EXPECT_EQ(errorOf([&] { owner->execute(QStringLiteral("LOCK TABLE ZORDA.NAO_EXISTE IN EXCLUSIVE MODE")); }),
             QStringLiteral("ORA-00942: table or view does not exist"));
+}
+
+// Another workstation: a database object of its own on the file, on a thread of its own, holding a
+// write transaction (one row of ZORDA.T) from its construction until it is released.
+class OutraEstacao {
+ public:
+  OutraEstacao(const QString& path, int id) {
+    std::promise<void> escreveu;
+    std::future<void> pronto = escreveu.get_future();
+    thread_ = std::thread([this, path, id, escreveu = std::move(escreveu), solto = solta_.get_future()]() mutable {
+      bool avisou = false;
+      try {
+        auto db = Database::open(path, false);
+        auto s = db->connectOwner();
+        s->startTransaction();
+        s->execute(QStringLiteral("INSERT INTO ZORDA.T (ID) VALUES (%1)").arg(id));
+        avisou = true;
+        escreveu.set_value();
+        solto.wait();
+        s->commit();
+      } catch (const std::exception& e) {
+        if (!avisou) {
+          erro_ = QString::fromUtf8(e.what());
+          escreveu.set_value();
+        }
+      }
+    });
+    pronto.wait();
+  }
+  // Commits after the given delay, while the caller goes on.
+  void commitAfter(int ms) {
+    temporizador_ = std::thread([this, ms] {
+      std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+      solta();
+    });
+  }
+  void solta() {
+    std::call_once(uma_, [this] { solta_.set_value(); });
+  }
+  ~OutraEstacao() {
+    solta();
+    thread_.join();
+    if (temporizador_.joinable()) temporizador_.join();
+  }
+  QString erro_;
+
+ private:
+  std::promise<void> solta_;
+  std::once_flag uma_;
+  std::thread thread_, temporizador_;
+};
+
+// While another session holds a write transaction, a write elsewhere waits for it (up to the
+// database's limit) instead of failing at once, as Oracle's row locks let it go through: a single
+// statement, a write in an explicit transaction and a block that reads before it writes. LOCK TABLE,
+// with or without NOWAIT (the invoice number lock), is still refused at once, and a holder that
+// keeps its transaction past the limit gets ORA-00054.
+TEST_F(SessionTest, AWriteWaitsForAnotherSessionsTransactionWithinTheLimit) {
+  createT(*owner);
+  owner->execute(QStringLiteral("CREATE TABLE ZORDA.U (ID NUMBER(10) PRIMARY KEY)"));
+  const QString path = dir.filePath(QStringLiteral("test.db"));
+  const QString busy = QStringLiteral("ORA-00054: resource busy and acquire with NOWAIT specified or timeout expired");
+  EXPECT_EQ(db->lockWaitMs(), Database::kDefaultLockWaitMs);
+  const struct {
+    const char* nome;
+    std::function<void()> escreve;
+  } escritas[] = {
+      {"one statement", [&] { owner->execute(QStringLiteral("INSERT INTO ZORDA.U (ID) VALUES (1)")); }},
+      {"an explicit transaction",
+       [&] {
+         owner->startTransaction();
+         owner->execute(QStringLiteral("INSERT INTO ZORDA.U (ID) VALUES (2)"));
+         owner->commit();
+       }},
+      {"a block reading first",
+       [&] {
+         owner->execute(QStringLiteral("DECLARE n NUMBER; BEGIN SELECT COUNT(*) INTO n FROM ZORDA.U; "
+                                       "INSERT INTO ZORDA.U (ID) VALUES (n + 1); END;"));
+       }},
+  };
+  int id = 100;
+  for (const auto& e : escritas) {
+    SCOPED_TRACE(e.nome);
+    OutraEstacao outra(path, ++id);
+    ASSERT_EQ(outra.erro_, QString());
+    outra.commitAfter(300);
+    QElapsedTimer relogio;
+    relogio.start();
+    EXPECT_EQ(errorOf(e.escreve), QStringLiteral("(no error)"));
+    EXPECT_GE(relogio.elapsed(), 250);
+    EXPECT_LT(relogio.elapsed(), Database::kDefaultLockWaitMs);
+  }
+  EXPECT_EQ(rows(*owner, QStringLiteral("SELECT ID FROM ZORDA.U ORDER BY ID")),
+            (QStringList{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")}));
+  EXPECT_EQ(ids(*owner), (QStringList{QStringLiteral("101"), QStringLiteral("102"), QStringLiteral("103")}));
+
+  OutraEstacao outra(path, 200);
+  for (const char* lock : {"LOCK TABLE ZORDA.U IN EXCLUSIVE MODE NOWAIT",
+                           "Begin \nlock table zorda.u in exclusive mode; \nEnd; "}) {
+    SCOPED_TRACE(lock);
+    QElapsedTimer relogio;
+    relogio.start();
+    EXPECT_EQ(errorOf([&] { owner->execute(QString::fromUtf8(lock)); }), busy);
+    EXPECT_LT(relogio.elapsed(), 1000);
+  }
+  // Past the limit the write gives up.
+  db->setLockWaitMs(200);
+  QElapsedTimer relogio;
+  relogio.start();
+  EXPECT_EQ(errorOf([&] { owner->execute(QStringLiteral("INSERT INTO ZORDA.U (ID) VALUES (9)")); }), busy);
+  EXPECT_GE(relogio.elapsed(), 190);
+  EXPECT_LT(relogio.elapsed(), 2000);
+  outra.solta();
 }
 
 TEST_F(SessionTest, SequencesLiveOutsideTransactions) {
