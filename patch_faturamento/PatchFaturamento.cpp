@@ -24,6 +24,8 @@
 #include "printing/layouts/outgoing/U_ImpressaoNotaSaidaVilqueto.h"
 #include "printing/layouts/outgoing/U_Impressao_Nota_Saida_Calvetto.h"
 #include "printing/layouts/outgoing/U_Impressao_Nota_Saida_Folvasta.h"
+#include "printing/layouts/outgoing/U_Impressao_Nota_Saida_Gorvant.h"
+#include "printing/layouts/outgoing/U_Impressao_Nota_Saida_Gorvant_Quintaro.h"
 #include "printing/layouts/outgoing/U_Impressao_Nota_Saida_Gorvant_Sorvalde.h"
 #include "printing/layouts/return/U_Impressao_Nota_Devolucao_Rusdanne.h"
 #include "printing/layouts/standalone/U_Impressao_Nota_Avulsa_Folvasta.h"
@@ -48,6 +50,9 @@ TApplication* g_application = nullptr;
 std::vector<PrintEntry> printEntries() {
   return {entradaImpressao<PrintFamily::NotaSaida>("ex_impressao_nota_saida_gorvant_sorvalde",
                                                    &zorda::layouts::saida::ImprimeNotaSaidaGorvantSorvalde),
+          entradaImpressao<PrintFamily::NotaSaida>("ex_impressao_nota_saida_gorvant_quintaro",
+                                                   &zorda::layouts::saida::ImprimeNotaSaidaGorvantQuintaro),
+          entradaImpressao<PrintFamily::NotaSaida>("ex_impressao_nota_saida_gorvant", &zorda::layouts::saida::ImprimeNotaSaidaGorvant),
           entradaImpressao<PrintFamily::NotaSaida>("ex_impressao_nota_saida_calvetto",
                                                    &zorda::layouts::saida::ImprimeNotaSaidaCalvetto),
           entradaImpressao<PrintFamily::NotaSaida>("ex_ImpressaoNotaSaidaVilqueto",
@@ -96,6 +101,9 @@ void* ownModule() {
 
 ZORDA_PRINT_EXPORT(g_application, NotaSaida, ex_impressao_nota_saida_gorvant_sorvalde,
                    zorda::layouts::saida::ImprimeNotaSaidaGorvantSorvalde)
+ZORDA_PRINT_EXPORT(g_application, NotaSaida, ex_impressao_nota_saida_gorvant_quintaro,
+                   zorda::layouts::saida::ImprimeNotaSaidaGorvantQuintaro)
+ZORDA_PRINT_EXPORT(g_application, NotaSaida, ex_impressao_nota_saida_gorvant, zorda::layouts::saida::ImprimeNotaSaidaGorvant)
 ZORDA_PRINT_EXPORT(g_application, NotaSaida, ex_impressao_nota_saida_calvetto, zorda::layouts::saida::ImprimeNotaSaidaCalvetto)
 ZORDA_PRINT_EXPORT(g_application, NotaSaida, ex_ImpressaoNotaSaidaVilqueto, zorda::layouts::saida::ImprimeNotaSaidaVilqueto)
 ZORDA_PRINT_EXPORT(g_application, NotaSaida, ex_impressao_nota_saida_folvasta, zorda::layouts::saida::ImprimeNotaSaidaFolvasta)

@@ -171,7 +171,8 @@ TEST_F(HostTest, TheOutgoingInvoiceLayoutsAreExportedAndFoundByTheDispatch) {
   Loaded lib = load();
   lib.dbSync(nullptr, host.handle(), nullptr);
   for (const char* nome : {"ex_impressao_nota_saida_gorvant_sorvalde", "ex_impressao_nota_saida_calvetto",
-                           "ex_ImpressaoNotaSaidaVilqueto", "ex_impressao_nota_saida_folvasta"}) {
+                           "ex_ImpressaoNotaSaidaVilqueto", "ex_impressao_nota_saida_folvasta",
+                           "ex_impressao_nota_saida_gorvant_quintaro", "ex_impressao_nota_saida_gorvant"}) {
     SCOPED_TRACE(nome);
     const QString exportacao = QString::fromLatin1(nome);
     auto* exportada = reinterpret_cast<void (*)(void*)>(dlsym(lib.handle, nome));
