@@ -25,6 +25,9 @@
 #include "printing/layouts/outgoing/U_Impressao_Nota_Saida_Calvetto.h"
 #include "printing/layouts/outgoing/U_Impressao_Nota_Saida_Folvasta.h"
 #include "printing/layouts/outgoing/U_Impressao_Nota_Saida_Gorvant.h"
+#include "printing/layouts/outgoing/U_Impressao_Nota_Saida_Gorvant_Belvosta.h"
+#include "printing/layouts/outgoing/U_Impressao_Nota_Saida_Gorvant_Continuo.h"
+#include "printing/layouts/outgoing/U_Impressao_Nota_Saida_Gorvant_Pentrova.h"
 #include "printing/layouts/outgoing/U_Impressao_Nota_Saida_Gorvant_Quintaro.h"
 #include "printing/layouts/outgoing/U_Impressao_Nota_Saida_Gorvant_Sorvalde.h"
 #include "printing/layouts/return/U_Impressao_Nota_Devolucao_Rusdanne.h"
@@ -53,6 +56,12 @@ std::vector<PrintEntry> printEntries() {
           entradaImpressao<PrintFamily::NotaSaida>("ex_impressao_nota_saida_gorvant_quintaro",
                                                    &zorda::layouts::saida::ImprimeNotaSaidaGorvantQuintaro),
           entradaImpressao<PrintFamily::NotaSaida>("ex_impressao_nota_saida_gorvant", &zorda::layouts::saida::ImprimeNotaSaidaGorvant),
+          entradaImpressao<PrintFamily::NotaSaida>("ex_impressao_nota_saida_gorvant_continuo",
+                                                   &zorda::layouts::saida::ImprimeNotaSaidaGorvantContinuo),
+          entradaImpressao<PrintFamily::NotaSaida>("ex_impressao_nota_saida_pentrova",
+                                                   &zorda::layouts::saida::ImprimeNotaSaidaGorvantPentrova),
+          entradaImpressao<PrintFamily::NotaSaida>("ex_impressao_nota_saida_gorvant_belvosta",
+                                                   &zorda::layouts::saida::ImprimeNotaSaidaGorvantBelvosta),
           entradaImpressao<PrintFamily::NotaSaida>("ex_impressao_nota_saida_calvetto",
                                                    &zorda::layouts::saida::ImprimeNotaSaidaCalvetto),
           entradaImpressao<PrintFamily::NotaSaida>("ex_ImpressaoNotaSaidaVilqueto",
@@ -104,6 +113,11 @@ ZORDA_PRINT_EXPORT(g_application, NotaSaida, ex_impressao_nota_saida_gorvant_sor
 ZORDA_PRINT_EXPORT(g_application, NotaSaida, ex_impressao_nota_saida_gorvant_quintaro,
                    zorda::layouts::saida::ImprimeNotaSaidaGorvantQuintaro)
 ZORDA_PRINT_EXPORT(g_application, NotaSaida, ex_impressao_nota_saida_gorvant, zorda::layouts::saida::ImprimeNotaSaidaGorvant)
+ZORDA_PRINT_EXPORT(g_application, NotaSaida, ex_impressao_nota_saida_gorvant_continuo,
+                   zorda::layouts::saida::ImprimeNotaSaidaGorvantContinuo)
+ZORDA_PRINT_EXPORT(g_application, NotaSaida, ex_impressao_nota_saida_pentrova, zorda::layouts::saida::ImprimeNotaSaidaGorvantPentrova)
+ZORDA_PRINT_EXPORT(g_application, NotaSaida, ex_impressao_nota_saida_gorvant_belvosta,
+                   zorda::layouts::saida::ImprimeNotaSaidaGorvantBelvosta)
 ZORDA_PRINT_EXPORT(g_application, NotaSaida, ex_impressao_nota_saida_calvetto, zorda::layouts::saida::ImprimeNotaSaidaCalvetto)
 ZORDA_PRINT_EXPORT(g_application, NotaSaida, ex_ImpressaoNotaSaidaVilqueto, zorda::layouts::saida::ImprimeNotaSaidaVilqueto)
 ZORDA_PRINT_EXPORT(g_application, NotaSaida, ex_impressao_nota_saida_folvasta, zorda::layouts::saida::ImprimeNotaSaidaFolvasta)

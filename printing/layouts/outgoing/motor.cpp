@@ -432,6 +432,13 @@ void parametrosEFrete(Execucao& e) {
   f.Q_Parametros.close();
   f.Q_Parametros.paramByName(QStringLiteral("CODIGO_EMPRESA")).setValue(valor(n, "CODIGO_EMPRESA"));
   f.Q_Parametros.open();
+  abreFrete(f);
+}
+
+}  // namespace
+
+void abreFrete(TF_Nota_Faturada& f) {
+  data::DataSet& n = f.Q_Imprime_Nota;
   f.Q_Frete.close();
   f.Q_Frete.paramByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).setValue(valor(n, "SEQUENCIAL_NOTA_SAIDA"));
   QString tipo;
@@ -440,6 +447,8 @@ void parametrosEFrete(Execucao& e) {
   f.Q_Frete.paramByName(QStringLiteral("tipo_frete")).setAsString(tipo);
   f.Q_Frete.open();
 }
+
+namespace {
 
 bool suframaValida(data::DataSet& n) {
   if (n.fieldByName(QStringLiteral("VALIDA_SUFRAMA")).asFloat() == 0 || campo(n, "SUFRAMA").isEmpty())

@@ -185,6 +185,9 @@ struct Execucao {
 // One call of a member: every invoice handed over, as the traits say.
 void executa(const Membro& m, FormaLista* F_Nota_Faturada);
 
+// Q_Frete opened for the invoice and the freight type of the item query's row (its last after the walk).
+void abreFrete(TF_Nota_Faturada& f);
+
 // The item row's kind (product: CODIGO_PRODUTO set; text: OBSERVACAO_CORPO set; else description).
 TipoLinha tipoDaLinha(const Registro& r);
 
