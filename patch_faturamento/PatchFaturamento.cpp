@@ -21,6 +21,7 @@
 #include "transport/integrations/U_IntegracaoMonitoramentoViagens.h"
 #include "printing/forms/U_Rel_Nota_Avulsa_Certificado_Inspecao.h"
 #include "printing/layouts/certificate/U_Impressao_Certificado_Avulso_Gorvant.h"
+#include "printing/layouts/outgoing/U_ImpressaoNotaSaidaQuorvel.h"
 #include "printing/layouts/outgoing/U_ImpressaoNotaSaidaVilqueto.h"
 #include "printing/layouts/outgoing/U_Impressao_Nota_Saida_Calvetto.h"
 #include "printing/layouts/outgoing/U_Impressao_Nota_Saida_Folvasta.h"
@@ -62,6 +63,7 @@ std::vector<PrintEntry> printEntries() {
                                                    &zorda::layouts::saida::ImprimeNotaSaidaGorvantPentrova),
           entradaImpressao<PrintFamily::NotaSaida>("ex_impressao_nota_saida_gorvant_belvosta",
                                                    &zorda::layouts::saida::ImprimeNotaSaidaGorvantBelvosta),
+          entradaImpressao<PrintFamily::NotaSaida>("ex_ImpressaoNotaSaidaQuorvel", &zorda::layouts::saida::ImprimeNotaSaidaQuorvel),
           entradaImpressao<PrintFamily::NotaSaida>("ex_impressao_nota_saida_calvetto",
                                                    &zorda::layouts::saida::ImprimeNotaSaidaCalvetto),
           entradaImpressao<PrintFamily::NotaSaida>("ex_ImpressaoNotaSaidaVilqueto",
@@ -118,6 +120,7 @@ ZORDA_PRINT_EXPORT(g_application, NotaSaida, ex_impressao_nota_saida_gorvant_con
 ZORDA_PRINT_EXPORT(g_application, NotaSaida, ex_impressao_nota_saida_pentrova, zorda::layouts::saida::ImprimeNotaSaidaGorvantPentrova)
 ZORDA_PRINT_EXPORT(g_application, NotaSaida, ex_impressao_nota_saida_gorvant_belvosta,
                    zorda::layouts::saida::ImprimeNotaSaidaGorvantBelvosta)
+ZORDA_PRINT_EXPORT(g_application, NotaSaida, ex_ImpressaoNotaSaidaQuorvel, zorda::layouts::saida::ImprimeNotaSaidaQuorvel)
 ZORDA_PRINT_EXPORT(g_application, NotaSaida, ex_impressao_nota_saida_calvetto, zorda::layouts::saida::ImprimeNotaSaidaCalvetto)
 ZORDA_PRINT_EXPORT(g_application, NotaSaida, ex_ImpressaoNotaSaidaVilqueto, zorda::layouts::saida::ImprimeNotaSaidaVilqueto)
 ZORDA_PRINT_EXPORT(g_application, NotaSaida, ex_impressao_nota_saida_folvasta, zorda::layouts::saida::ImprimeNotaSaidaFolvasta)
