@@ -58,9 +58,11 @@ inline const char* atualizaNotaCSemCommit() { return "BEGIN\n" ZORDA_ATUALIZA_NO
 inline const char* atualizaNota() { return "BEGIN\n" ZORDA_ATUALIZA_NOTA "  COMMIT;\nEND;"; }
 inline const char* atualizaNotaSemCommit() { return "BEGIN\n" ZORDA_ATUALIZA_NOTA "END;"; }
 
+// The items keep their net weight only (PESO); the gross weight is the one the invoice was billed with.
 inline const char* pesoNota() {
-  return R"(SELECT /*PRG#4492*/ SUM(I.PESO_LIQUIDO) PESO_LIQUIDO, SUM(I.PESO_BRUTO) PESO_BRUTO
+  return R"(SELECT /*PRG#4492*/ SUM(I.PESO) PESO_LIQUIDO, MAX(NS.PESO_BRUTO) PESO_BRUTO
   FROM ZORDA_VEN.ITEM_SAIDA_PRODUTO I
+  JOIN ZORDA_MAT.NOTA_SAIDA NS ON NS.SEQUENCIAL_NOTA_SAIDA = I.SEQUENCIAL_NOTA_SAIDA
  WHERE I.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida)";
 }
 

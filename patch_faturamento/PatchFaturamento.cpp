@@ -24,6 +24,7 @@
 #include "printing/layouts/outgoing/U_ImpressaoNotaSaidaQuorvel.h"
 #include "printing/layouts/outgoing/U_ImpressaoNotaSaidaVilqueto.h"
 #include "printing/layouts/outgoing/U_Impressao_Nota_Saida_Calvetto.h"
+#include "printing/layouts/outgoing/U_Impressao_Nota_Saida_Dravonne.h"
 #include "printing/layouts/outgoing/U_Impressao_Nota_Saida_Folvasta.h"
 #include "printing/layouts/outgoing/U_Impressao_Nota_Saida_Gorvant.h"
 #include "printing/layouts/outgoing/U_Impressao_Nota_Saida_Gorvant_Belvosta.h"
@@ -64,6 +65,9 @@ std::vector<PrintEntry> printEntries() {
           entradaImpressao<PrintFamily::NotaSaida>("ex_impressao_nota_saida_gorvant_belvosta",
                                                    &zorda::layouts::saida::ImprimeNotaSaidaGorvantBelvosta),
           entradaImpressao<PrintFamily::NotaSaida>("ex_ImpressaoNotaSaidaQuorvel", &zorda::layouts::saida::ImprimeNotaSaidaQuorvel),
+          entradaImpressao<PrintFamily::NotaSaida>("ex_impressao_nota_saida_dravonne", &zorda::layouts::saida::ImprimeNotaSaidaDravonne),
+          entradaImpressao<PrintFamily::NotaSaida>("ex_impressao_nota_saida_dravonnenorte",
+                                                   &zorda::layouts::saida::ImprimeNotaSaidaDravonneNorte),
           entradaImpressao<PrintFamily::NotaSaida>("ex_impressao_nota_saida_calvetto",
                                                    &zorda::layouts::saida::ImprimeNotaSaidaCalvetto),
           entradaImpressao<PrintFamily::NotaSaida>("ex_ImpressaoNotaSaidaVilqueto",
@@ -121,6 +125,9 @@ ZORDA_PRINT_EXPORT(g_application, NotaSaida, ex_impressao_nota_saida_pentrova, z
 ZORDA_PRINT_EXPORT(g_application, NotaSaida, ex_impressao_nota_saida_gorvant_belvosta,
                    zorda::layouts::saida::ImprimeNotaSaidaGorvantBelvosta)
 ZORDA_PRINT_EXPORT(g_application, NotaSaida, ex_ImpressaoNotaSaidaQuorvel, zorda::layouts::saida::ImprimeNotaSaidaQuorvel)
+ZORDA_PRINT_EXPORT(g_application, NotaSaida, ex_impressao_nota_saida_dravonne, zorda::layouts::saida::ImprimeNotaSaidaDravonne)
+ZORDA_PRINT_EXPORT(g_application, NotaSaida, ex_impressao_nota_saida_dravonnenorte,
+                   zorda::layouts::saida::ImprimeNotaSaidaDravonneNorte)
 ZORDA_PRINT_EXPORT(g_application, NotaSaida, ex_impressao_nota_saida_calvetto, zorda::layouts::saida::ImprimeNotaSaidaCalvetto)
 ZORDA_PRINT_EXPORT(g_application, NotaSaida, ex_ImpressaoNotaSaidaVilqueto, zorda::layouts::saida::ImprimeNotaSaidaVilqueto)
 ZORDA_PRINT_EXPORT(g_application, NotaSaida, ex_impressao_nota_saida_folvasta, zorda::layouts::saida::ImprimeNotaSaidaFolvasta)

@@ -326,12 +326,14 @@ void itens(const Membro& m, Execucao& e) {
   data::Query& q = f.Q_Item_Nota;
   q.close();
   if (m.itens != FonteItens::Inalterada) {
-    const bool metodoE = m.itens == FonteItens::FrigOuMetodoC &&
+    const bool metodoE = (m.itens == FonteItens::FrigOuMetodoC || m.itens == FonteItens::MetodoCOuInalterada) &&
                          framework::RetornaConfig(QStringLiteral("CALCULO_FATURAMENTO")).toString() == QLatin1String("METODO_E");
     // The same text keeps the statement prepared from the previous invoice.
-    const QString texto = (metodoE ? f.Q_Item_Nota_MetodoC : f.Q_Item_Nota_Frig).sql().text();
-    if (q.sql().text() != texto)
-      q.sql().setText(texto);
+    if (metodoE || m.itens != FonteItens::MetodoCOuInalterada) {
+      const QString texto = (metodoE ? f.Q_Item_Nota_MetodoC : f.Q_Item_Nota_Frig).sql().text();
+      if (q.sql().text() != texto)
+        q.sql().setText(texto);
+    }
   }
   q.paramByName(QStringLiteral("sequencial_nota_saida")).setValue(valor(f.Q_Imprime_Nota, "SEQUENCIAL_NOTA_SAIDA"));
   q.open();
@@ -395,6 +397,15 @@ void observacoes(Execucao& e) {
   q.open();
   if (e.m.linhaAntesDasObservacoes)
     ++e.linha;
+  const Membro::ObservacoesQuebradas& w = e.m.observacoesQuebradas;
+  if (w.largura > 0) {
+    int linha = w.linha;
+    for (q.first(); !q.eof(); q.next())
+      for (const QString& l : QuebraEmPalavras(framework::TextoEmLinha(q.fieldByName(QStringLiteral("OBSERVACAO")).asString()), w.largura))
+        if (linha <= w.ultimaLinha)
+          e.rd.ImpF(linha++, w.coluna, l, w.estilo);
+    return;
+  }
   for (q.first(); !q.eof(); q.next()) {
     const QString texto = q.fieldByName(QStringLiteral("OBSERVACAO")).asString();
     if (!e.m.fatiasSemLimite) {

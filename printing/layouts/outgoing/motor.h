@@ -56,7 +56,9 @@ enum class Numero {
   ReservaEGrava,   // drawn and recorded at once, committed when the page is complete; with the
                    // operator's numbers nothing is recorded
 };
-enum class FonteItens { Frig, FrigOuMetodoC, Inalterada };
+// Frig: Q_Item_Nota_Frig's text; FrigOuMetodoC: Q_Item_Nota_MetodoC's under "METODO_E", else Frig's;
+// MetodoCOuInalterada: Q_Item_Nota_MetodoC's under "METODO_E", else the text the item query holds.
+enum class FonteItens { Frig, FrigOuMetodoC, Inalterada, MetodoCOuInalterada };
 enum class PosImpressao { NotaCGuardada, NotaSemGuarda, Nenhuma, Propria };
 enum class TipoLinha { Produto, Texto, Descricao };
 
@@ -136,6 +138,13 @@ struct Membro {
   // neither counted nor checked.
   bool fatiasSemLimite = false;
   bool linhaAntesDasObservacoes = false;
+  // Or wrapped at `largura` columns at blanks and tabs (QuebraEmPalavras), printed from `linha` at
+  // `coluna` in `estilo` while the line is at most `ultimaLinha`; the item area is not touched.
+  struct ObservacoesQuebradas {
+    int largura = 0;  // 0: not wrapped
+    int linha = 0, ultimaLinha = 0, coluna = 0;
+    printing::TTipoFonte estilo = printing::TTipoFonte::normal;
+  } observacoesQuebradas;
   Transporte transporte;
 
   // ---- hooks: the member's blocks
