@@ -247,6 +247,19 @@ INSTANTIATE_TEST_SUITE_P(Formas, Plantas,
 
 class Gorvant : public SaidaTest {};
 
+TEST_F(Gorvant, QuintaroImprimeQuatroDeCincoTitulos) {
+  notaSaida(10, 10);
+  for (int i = 1; i <= 5; ++i)
+    titulo(100 + i, 10, QStringLiteral("1-%1").arg(i), QStringLiteral("0%1/04/2024").arg(i), i);
+  ASSERT_TRUE(imprime(&ImprimeNotaSaidaGorvantQuintaro, {10}));
+  const QStringList textos = captura.documents().at(0).document.pages.at(0).placedTexts();
+  EXPECT_TRUE(textos.contains(QStringLiteral("17,12 [normal] 5000-1")));
+  EXPECT_TRUE(textos.contains(QStringLiteral("17,79 [normal] 5000-2")));
+  EXPECT_TRUE(textos.contains(QStringLiteral("18,12 [normal] 5000-3")));
+  EXPECT_TRUE(textos.contains(QStringLiteral("18,79 [normal] 5000-4")));
+  EXPECT_FALSE(std::any_of(textos.begin(), textos.end(), [](const QString& t) { return t.contains(QStringLiteral("5000-5")); }));
+}
+
 TEST_F(Gorvant, ExtensoEmTresFatiasDesceOsTitulosEGuardaOTextoNaLista) {
   notaSaida(10, 10);
   exec(QStringLiteral("UPDATE ZORDA_MAT.NOTA_SAIDA SET VALOR_TOTAL = 777777777777.77"));
