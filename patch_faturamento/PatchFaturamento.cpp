@@ -25,6 +25,7 @@
 #include "printing/layouts/outgoing/U_ImpressaoNotaSaidaVilqueto.h"
 #include "printing/layouts/outgoing/U_Impressao_Nota_Saida_Calvetto.h"
 #include "printing/layouts/outgoing/U_Impressao_Nota_Saida_Dravonne.h"
+#include "printing/layouts/outgoing/U_ImpressaoNotaSaidaHalviscaNovo.h"
 #include "printing/layouts/outgoing/U_Impressao_Nota_Saida_Folvasta.h"
 #include "printing/layouts/outgoing/U_Impressao_Nota_Saida_Gorvant.h"
 #include "printing/layouts/outgoing/U_Impressao_Nota_Saida_Gorvant_Belvosta.h"
@@ -66,6 +67,9 @@ std::vector<PrintEntry> printEntries() {
                                                    &zorda::layouts::saida::ImprimeNotaSaidaGorvantBelvosta),
           entradaImpressao<PrintFamily::NotaSaida>("ex_ImpressaoNotaSaidaQuorvel", &zorda::layouts::saida::ImprimeNotaSaidaQuorvel),
           entradaImpressao<PrintFamily::NotaSaida>("ex_impressao_nota_saida_dravonne", &zorda::layouts::saida::ImprimeNotaSaidaDravonne),
+          entradaImpressao<PrintFamily::NotaSaida>("ex_impressao_nota_saida_halvisca", &zorda::layouts::saida::ImprimeNotaSaidaHalvisca),
+          entradaImpressao<PrintFamily::NotaSaida>("ex_ImpressaoNotaSaidaHalviscaNovo",
+                                                   &zorda::layouts::saida::ImprimeNotaSaidaHalviscaNovo),
           entradaImpressao<PrintFamily::NotaSaida>("ex_impressao_nota_saida_dravonnenorte",
                                                    &zorda::layouts::saida::ImprimeNotaSaidaDravonneNorte),
           entradaImpressao<PrintFamily::NotaSaida>("ex_impressao_nota_saida_calvetto",
@@ -126,6 +130,8 @@ ZORDA_PRINT_EXPORT(g_application, NotaSaida, ex_impressao_nota_saida_gorvant_bel
                    zorda::layouts::saida::ImprimeNotaSaidaGorvantBelvosta)
 ZORDA_PRINT_EXPORT(g_application, NotaSaida, ex_ImpressaoNotaSaidaQuorvel, zorda::layouts::saida::ImprimeNotaSaidaQuorvel)
 ZORDA_PRINT_EXPORT(g_application, NotaSaida, ex_impressao_nota_saida_dravonne, zorda::layouts::saida::ImprimeNotaSaidaDravonne)
+ZORDA_PRINT_EXPORT(g_application, NotaSaida, ex_impressao_nota_saida_halvisca, zorda::layouts::saida::ImprimeNotaSaidaHalvisca)
+ZORDA_PRINT_EXPORT(g_application, NotaSaida, ex_ImpressaoNotaSaidaHalviscaNovo, zorda::layouts::saida::ImprimeNotaSaidaHalviscaNovo)
 ZORDA_PRINT_EXPORT(g_application, NotaSaida, ex_impressao_nota_saida_dravonnenorte,
                    zorda::layouts::saida::ImprimeNotaSaidaDravonneNorte)
 ZORDA_PRINT_EXPORT(g_application, NotaSaida, ex_impressao_nota_saida_calvetto, zorda::layouts::saida::ImprimeNotaSaidaCalvetto)

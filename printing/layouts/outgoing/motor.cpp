@@ -321,8 +321,70 @@ void proximaFolha(const Membro& m, Execucao& e, int& naFolha) {
   }
 }
 
+// The rows of Q_Item_Nota_Halvisca, the sheet checked after each of them (Transporte::depoisDaLinha).
+void itensDepoisDaLinha(const Membro& m, Execucao& e, data::Query& q) {
+  const Transporte& t = m.transporte;
+  int linhas = 0;
+  for (q.first(); !q.eof(); q.next())
+    ++linhas;
+  const bool variasFolhas = t.capacidade > 0 && linhas > t.capacidade;
+  bool transporta = false;
+  int entrada = 0;  // 1 once a carry-in line was printed
+  static const PosicaoDoCampo produto, observacao;
+  for (q.first(); !q.eof(); q.next()) {
+    ++e.linha;
+    if (transporta && e.acumulado != 0) {
+      e.rd.Imp(e.linha, t.colunaTexto, t.textoDeTransporte + printing::formatNumber(e.acumulado, t.mascara));
+      entrada = 1;
+      transporta = false;
+      ++e.linha;
+    }
+    ++e.naFolha;
+    ++e.contagem;
+    const Registro r(&q);
+    TipoLinha tipo = TipoLinha::Descricao;
+    if (r.numero(QStringLiteral("ID_ITEM_SAIDA_PRODUTO"), &produto) != 0)
+      tipo = TipoLinha::Produto;
+    else if (!r.texto(QStringLiteral("OBSERVACAO"), &observacao).isEmpty())
+      tipo = TipoLinha::Texto;
+    if (m.item)
+      m.item(e, r, tipo);
+    if (tipo == TipoLinha::Produto)
+      e.acumulado += r.numero(t.campoTotal);
+    if (variasFolhas && e.naFolha >= t.capacidade - entrada) {
+      transporta = true;
+      ++e.linha;
+      e.rd.Imp(e.linha, t.colunaTexto, t.textoATransportar + printing::formatNumber(e.acumulado, t.mascara));
+      if (t.asteriscos)
+        t.asteriscos(e);
+      if (t.peDaFolha)
+        t.peDaFolha(e);
+      e.rd.Novapagina();
+      ++e.folha;
+      if (m.cabecalho)
+        m.cabecalho(e);
+      e.linha = m.linhaAntesDosItens;
+      e.naFolha = 0;
+    }
+  }
+  e.folhas = e.folha;
+}
+
 void itens(const Membro& m, Execucao& e) {
   TF_Nota_Faturada& f = e.f;
+  if (m.itens == FonteItens::Halvisca) {
+    data::Query& q = f.Q_Item_Nota_Halvisca;
+    q.close();
+    q.paramByName(QStringLiteral("SEQ_NOTA")).setValue(valor(f.Q_Imprime_Nota, "SEQUENCIAL_NOTA_SAIDA"));
+    q.open();
+    e.linha = m.linhaAntesDosItens;
+    e.contagem = 0;
+    e.folha = e.folhas = 1;
+    e.acumulado = 0;
+    e.naFolha = 0;
+    itensDepoisDaLinha(m, e, q);
+    return;
+  }
   data::Query& q = f.Q_Item_Nota;
   q.close();
   if (m.itens != FonteItens::Inalterada) {
@@ -385,6 +447,8 @@ void itens(const Membro& m, Execucao& e) {
 }
 
 void observacoes(Execucao& e) {
+  if (!e.m.observacoesFiscais)
+    return;
   TF_Nota_Faturada& f = e.f;
   data::Query& q = f.Q_Observacao;
   q.close();

@@ -58,7 +58,9 @@ enum class Numero {
 };
 // Frig: Q_Item_Nota_Frig's text; FrigOuMetodoC: Q_Item_Nota_MetodoC's under "METODO_E", else Frig's;
 // MetodoCOuInalterada: Q_Item_Nota_MetodoC's under "METODO_E", else the text the item query holds.
-enum class FonteItens { Frig, FrigOuMetodoC, Inalterada, MetodoCOuInalterada };
+// Halvisca: Q_Item_Nota_Halvisca as designed (SEQ_NOTA); its rows are told by ID_ITEM_SAIDA_PRODUTO
+// (a product) and OBSERVACAO (a text row), the others are discounts (TipoLinha::Descricao).
+enum class FonteItens { Frig, FrigOuMetodoC, Inalterada, MetodoCOuInalterada, Halvisca };
 enum class PosImpressao { NotaCGuardada, NotaSemGuarda, Nenhuma, Propria };
 enum class TipoLinha { Produto, Texto, Descricao };
 
@@ -96,9 +98,20 @@ class Consultas {
 // member's asterisks, a new page with the header only, `textoDeTransporte` with the total on the line
 // below the header line, and the line that asked goes on below it. Only product and description rows
 // add to the running total.
+//
+// After the row (`depoisDaLinha`, the Halvisca forms): the sheet is checked after each row, against
+// `capacidade` counted lines (one less once a carry-in line was printed), when the invoice's rows
+// are more than one sheet's; a row's hook may count further lines (`Execucao::naFolha`). A full sheet
+// gets `textoATransportar` and the total on the next line, the member's asterisks and foot, a new
+// page with the header (`Execucao::folha` above 1) and, before the next row, `textoDeTransporte`
+// with the total when it is not 0. Sheets break as long as rows fill them, also after a full last
+// row (the totals then go on a sheet of their own); the running total adds `campoTotal` of the
+// product rows.
 struct Transporte {
   int capacidade = 0;  // 0: no carry-forward
   bool linhaALinha = false;
+  bool depoisDaLinha = false;
+  QString campoTotal = QStringLiteral("TOTAL_ITEM");
   bool transporteOcupaLinha = true;
   QString textoATransportar, textoDeTransporte, mascara = QStringLiteral("###,###,##0.00");
   int linhaATransportar = 0, colunaTexto = 0, colunaValor = 0;
@@ -137,6 +150,7 @@ struct Membro {
   // the line-by-line carry (continuous forms); `linhaAntesDasObservacoes`: one blank line first,
   // neither counted nor checked.
   bool fatiasSemLimite = false;
+  bool observacoesFiscais = true;  // false: Q_Observacao is not read
   bool linhaAntesDasObservacoes = false;
   // Or wrapped at `largura` columns at blanks and tabs (QuebraEmPalavras), printed from `linha` at
   // `coluna` in `estilo` while the line is at most `ultimaLinha`; the item area is not touched.
