@@ -1,12 +1,14 @@
-// Speed of the Gorvant Sorvalde layout, printed as a ratio against a baseline (not part of the tests):
-// 200 invoices of 20 item rows each, handed over under key 0 and laid out in preview (every invoice
-// draws its number under the sequence lock and rolls it back, so each run is the same).
-//   BM_Sorvalde200      the layout, every page into the capture
+// Speed of the outgoing-invoice layouts, printed as ratios against baselines (not part of the tests):
+// 200 invoices handed over under key 0 and laid out in preview (every invoice draws its number under
+// the sequence lock and rolls it back, so each run is the same).
+//   BM_Sorvalde200      the Sorvalde layout, invoices of 20 item rows, every page into the capture
+//   BM_Continuo200      the Continuo layout, invoices of 60 item rows (three sheets each, carried)
 //   BM_StatementsBare   baseline: the statements the layout runs per invoice (lock and number in the
 //                       invoice's transaction, titles, items, observations, parameters, freight, ICMS
 //                       summary, the price-list setting and the price per item, NCM, driver), opened
-//                       bare in a loop on the same connection
-// Aim: the layout at most 1.5x the baseline.
+//                       bare in a loop on the same connection; BM_StatementsBareContinuo the same over
+//                       the Continuo invoices
+// Aim: each layout at most 1.5x its baseline.
 
 #include "bench/host.h"
 #include "bench/program.h"
@@ -20,6 +22,7 @@
 #include "platform/data/query.h"
 #include "platform/printing/matrixoutput.h"
 #include "platform/printing/printdialogs.h"
+#include "printing/layouts/outgoing/U_Impressao_Nota_Saida_Gorvant_Continuo.h"
 #include "printing/layouts/outgoing/U_Impressao_Nota_Saida_Gorvant_Sorvalde.h"
 
 #include <QTemporaryDir>
@@ -36,6 +39,8 @@ using zorda::bench::SummaryReporter;
 
 constexpr int kNotas = 200;
 constexpr int kItens = 20;
+constexpr int kItensContinuo = 60;     // 25 + 24 + 11: three sheets
+constexpr int kPrimeiraContinuo = 1001;  // the Continuo invoices' keys
 
 struct Fabrica {
   QTemporaryDir dir;
@@ -75,7 +80,7 @@ struct Fabrica {
     exec(QStringLiteral("INSERT INTO ZORDA_MAT.ESTADO (UF, NOME, CODIGO_REGIAO_UF) VALUES ('PR', 'Parana', 3)"));
     exec(QStringLiteral("INSERT INTO ZORDA_VEN.ITEM_GRUPO_ICMS (ID_ITEM_GRUPO_ICMS, SEQUENCIAL_GRUPO_ICMS, SEQUENCIAL_CATEGORIA_PEDIDO,"
                         " DESTINO, CODIGO_SITUACAO_TRIBUTARIA, ALIQUOTA_ICMS) VALUES (1, 1, 1, 3, '000', 12)"));
-    for (int p = 1; p <= kItens; ++p) {
+    for (int p = 1; p <= kItensContinuo; ++p) {
       exec(QStringLiteral("INSERT INTO ZORDA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO, CODIGO_UNIDADE_MEDIDA,"
                           " SEQUENCIAL_GRUPO_ICMS, ID_CLASSIFICACAO_FISCAL) VALUES (%1, %1, 'PRODUTO %1', 'KG', 1, 1)").arg(p));
       exec(QStringLiteral("INSERT INTO ZORDA_VEN.ITEM_PRECO (SEQUENCIAL_TABELA_PRECO, SEQUENCIAL_PRODUTO, PRECO) VALUES (7, %1, 30)").arg(p));
@@ -94,6 +99,18 @@ struct Fabrica {
                             " CODIGO_PRODUTO, QUANTIDADE, VALOR_UNITARIO, PESO) VALUES (%1, %2, %3, %3, 1, 20, 1)")
                  .arg(n * 100 + p).arg(n).arg(p));
     }
+    for (int n = kPrimeiraContinuo; n < kPrimeiraContinuo + kNotas; ++n) {
+      exec(QStringLiteral("INSERT INTO ZORDA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, NOTA_SAIDA, SEQUENCIAL_PEDIDO, SEQUENCIAL_ROMANEIO,"
+                          " CODIGO_EMPRESA, SITUACAO, ORIGEM, CODIGO_CLIENTE, SEQUENCIAL_CATEGORIA_PEDIDO, ESPECIE, SERIE, DATA_EMISSAO,"
+                          " DATA_SAIDA, TOTAL_PRODUTOS, VALOR_TOTAL, FRETE, TIPO_FRETE) VALUES (%1, %1, 1, 100, 1, 'G', 'A', 1, 1, 'NF',"
+                          " '1', TRUNC(SYSDATE), TRUNC(SYSDATE), 1200, 1200, 0, 'C')").arg(n));
+      exec(QStringLiteral("INSERT INTO ZORDA_FIS.TRIBUTACAO_SAIDA (SEQUENCIAL_NOTA_SAIDA, CONTADOR, TIPO_IMPOSTO, TIPO_TRIBUTACAO,"
+                          " CODIGO_NATUREZA_OPERACAO, BASE_CALCULO, ALIQUOTA, IMPOSTO_DEBITADO) VALUES (%1, 1, 1, 1, 5101, 1200, 12, 144)").arg(n));
+      exec(QStringLiteral("INSERT INTO ZORDA_VEN.ITEM_SAIDA_PRODUTO (ID_ITEM_SAIDA_PRODUTO, SEQUENCIAL_NOTA_SAIDA, SEQUENCIAL_PRODUTO,"
+                          " CODIGO_PRODUTO, QUANTIDADE, VALOR_UNITARIO, PESO) SELECT %1 * 100 + SEQUENCIAL_PRODUTO, %1, SEQUENCIAL_PRODUTO,"
+                          " CODIGO_PRODUTO, 1, 20, 1 FROM ZORDA_VEN.PRODUTO")
+               .arg(n));
+    }
     host.commit();
 
     form = zorda::ui::create<TF_Faturamento>(&app);
@@ -111,7 +128,20 @@ struct Fabrica {
 
 Fabrica* g_fabrica = nullptr;
 
+// The invoices handed over under key 0: 200 from `primeira` on.
+void chave0(int primeira) {
+  Fabrica& f = *g_fabrica;
+  f.host.startTransaction();
+  f.exec(QStringLiteral("DELETE ZORDA.CLAUSULA_IN WHERE CHAVE = 0"));
+  f.exec(QStringLiteral("INSERT INTO ZORDA.CLAUSULA_IN (CHAVE, NUMERO) SELECT 0, SEQUENCIAL_NOTA_SAIDA FROM ZORDA_MAT.NOTA_SAIDA"
+                        " WHERE SEQUENCIAL_NOTA_SAIDA BETWEEN %1 AND %2")
+             .arg(primeira)
+             .arg(primeira + kNotas - 1));
+  f.host.commit();
+}
+
 void BM_Sorvalde200(benchmark::State& state) {
+  chave0(1);
   for (auto _ : state) {
     zorda::layouts::saida::ImprimeNotaSaidaGorvantSorvalde(&F_Nota_Faturada);
     g_fabrica->captura.clear();
@@ -120,7 +150,17 @@ void BM_Sorvalde200(benchmark::State& state) {
   }
 }
 
-void BM_StatementsBare(benchmark::State& state) {
+void BM_Continuo200(benchmark::State& state) {
+  chave0(kPrimeiraContinuo);
+  for (auto _ : state) {
+    zorda::layouts::saida::ImprimeNotaSaidaGorvantContinuo(&F_Nota_Faturada);
+    g_fabrica->captura.clear();
+    g_fabrica->dialogos.matrixPreviews.clear();
+    g_fabrica->dialogos.matrixPreviewButtons.clear();
+  }
+}
+
+void statementsBare(benchmark::State& state) {
   TF_Nota_Faturada& f = *F_Nota_Faturada;
   auto abre = [](zorda::data::Query& q, const char* param, const QVariant& v) {
     q.close();
@@ -177,8 +217,20 @@ void BM_StatementsBare(benchmark::State& state) {
   }
 }
 
+void BM_StatementsBare(benchmark::State& state) {
+  chave0(1);
+  statementsBare(state);
+}
+
+void BM_StatementsBareContinuo(benchmark::State& state) {
+  chave0(kPrimeiraContinuo);
+  statementsBare(state);
+}
+
 BENCHMARK(BM_Sorvalde200)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StatementsBare)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Continuo200)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StatementsBareContinuo)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
@@ -191,6 +243,8 @@ int main(int argc, char** argv) {
   const SummaryReporter& reporter = program.run();
   printRatio(reporter, "Sorvalde, 200 invoices of 20 rows / the same statements bare", "BM_Sorvalde200",
              "BM_StatementsBare", "<= 1.5x");
+  printRatio(reporter, "Continuo, 200 invoices of 60 rows (three sheets) / the same statements bare", "BM_Continuo200",
+             "BM_StatementsBareContinuo", "<= 1.5x");
   program.finish();
   fabrica.form->Free();
   return 0;

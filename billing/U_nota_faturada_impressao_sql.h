@@ -58,9 +58,11 @@ inline const char* atualizaNotaCSemCommit() { return "BEGIN\n" ZORDA_ATUALIZA_NO
 inline const char* atualizaNota() { return "BEGIN\n" ZORDA_ATUALIZA_NOTA "  COMMIT;\nEND;"; }
 inline const char* atualizaNotaSemCommit() { return "BEGIN\n" ZORDA_ATUALIZA_NOTA "END;"; }
 
+// The items keep their net weight only (PESO); the gross weight is the one the invoice was billed with.
 inline const char* pesoNota() {
-  return R"(SELECT /*PRG#4492*/ SUM(I.PESO_LIQUIDO) PESO_LIQUIDO, SUM(I.PESO_BRUTO) PESO_BRUTO
+  return R"(SELECT /*PRG#4492*/ SUM(I.PESO) PESO_LIQUIDO, MAX(NS.PESO_BRUTO) PESO_BRUTO
   FROM ZORDA_VEN.ITEM_SAIDA_PRODUTO I
+  JOIN ZORDA_MAT.NOTA_SAIDA NS ON NS.SEQUENCIAL_NOTA_SAIDA = I.SEQUENCIAL_NOTA_SAIDA
  WHERE I.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida)";
 }
 
@@ -208,6 +210,54 @@ inline const char* itemNotaFrig() {
 inline const char* itemNotaMetodoC() {
   return "SELECT /*PRG#4492*/ X.*, X.CLASSIFICACAO_FISCAL CODIGO_NCM, SUM(X.TOTAL_ITEM) OVER () TOTAL_PRODUTOS FROM (\n"
       ZORDA_ITENS_PRODUTO ") X\n ORDER BY X.CODIGO_PRODUTO";
+}
+
+// Q_Item_Nota_Halvisca (parameter SEQ_NOTA): the invoice's product rows by order item, then its
+// discount rows, then one row per ICMS group observation of its products. A product row's total is
+// its net unit value times the quantity for an item billed by the unit (TIPO_UNIDADE_MEDIDA 'U'),
+// else times its weight (the sum of its batches, the item's weight without batches), to cents.
+#define ZORDA_HALVISCA_GRUPO                                                                              \
+  "  LEFT JOIN ZORDA_VEN.PEDIDO PD ON PD.SEQUENCIAL_PEDIDO = NS.SEQUENCIAL_PEDIDO\n"                      \
+  "  LEFT JOIN ZORDA_FIN.CLIENTE CD ON CD.CODIGO_CLIENTE = PD.CODIGO_CLIENTE\n"                           \
+  "  LEFT JOIN ZORDA_MAT.ESTADO ED ON ED.UF = CD.UF\n"                                                    \
+  "  LEFT JOIN ZORDA_VEN.GRUPO_ICMS GI ON GI.SEQUENCIAL_GRUPO_ICMS = PR.SEQUENCIAL_GRUPO_ICMS\n"           \
+  "  LEFT JOIN ZORDA_VEN.ITEM_GRUPO_ICMS G ON G.SEQUENCIAL_GRUPO_ICMS = PR.SEQUENCIAL_GRUPO_ICMS\n"        \
+  "                                       AND G.SEQUENCIAL_CATEGORIA_PEDIDO = NS.SEQUENCIAL_CATEGORIA_PEDIDO\n" \
+  "                                       AND G.DESTINO = ED.CODIGO_REGIAO_UF\n"
+inline const char* itemNotaHalvisca() {
+  return "SELECT /*PRG#4492*/ X.* FROM (\n"
+         "SELECT 1 TIPO, I.SEQUENCIAL_ITEM_PEDIDO, I.ID_ITEM_SAIDA_PRODUTO,\n"
+         "       CASE WHEN TRIM(G.OBSERVACAO) IS NOT NULL THEN '(' || GI.CODIGO_GRUPO_ICMS || ')' END CODIGO_GRUPO,\n"
+         "       PR.CODIGO_PRODUTO, PR.DESCRICAO NOME_PRODUTO, I.QUANTIDADE, G.CODIGO_SITUACAO_TRIBUTARIA,\n"
+         "       NVL(I.CODIGO_UNIDADE_MEDIDA, PR.CODIGO_UNIDADE_MEDIDA) CODIGO_UNIDADE_MEDIDA, L.PESO_LIQUIDO,\n"
+         "       I.VALOR_UNITARIO * (1 - NVL(I.DESCONTO, 0) / 100) VALOR_UNITARIO,\n"
+         "       ROUND(I.VALOR_UNITARIO * (1 - NVL(I.DESCONTO, 0) / 100) *\n"
+         "             CASE WHEN I.TIPO_UNIDADE_MEDIDA = 'U' THEN I.QUANTIDADE ELSE L.PESO_LIQUIDO END, 2) VALOR_TOTAL_PRODUTO,\n"
+         "       NVL(G.ALIQUOTA_ICMS, 0) ALIQUOTA_ICMS, 0 ALIQUOTA_IPI, 0 VALOR_IPI, CAST(NULL AS VARCHAR2(1100)) OBSERVACAO\n"
+         "  FROM ZORDA_VEN.ITEM_SAIDA_PRODUTO I\n"
+         "  JOIN ZORDA_MAT.NOTA_SAIDA NS ON NS.SEQUENCIAL_NOTA_SAIDA = I.SEQUENCIAL_NOTA_SAIDA\n"
+         "  JOIN ZORDA_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO\n"
+         "  JOIN (SELECT II.ID_ITEM_SAIDA_PRODUTO ID_ITEM, NVL((SELECT SUM(LT.PESO) FROM ZORDA_VEN.ITEM_SAIDA_PRODUTO_LOTE LT\n"
+         "                                                    WHERE LT.ID_ITEM_SAIDA_PRODUTO = II.ID_ITEM_SAIDA_PRODUTO), II.PESO) PESO_LIQUIDO\n"
+         "          FROM ZORDA_VEN.ITEM_SAIDA_PRODUTO II WHERE II.SEQUENCIAL_NOTA_SAIDA = :SEQ_NOTA) L ON L.ID_ITEM = I.ID_ITEM_SAIDA_PRODUTO\n"
+         ZORDA_HALVISCA_GRUPO
+         " WHERE I.SEQUENCIAL_NOTA_SAIDA = :SEQ_NOTA\n"
+         " UNION ALL\n"
+         "SELECT 2, NULL, 0, NULL, NULL,\n"
+         "       DECODE(D.TIPO_DESCONTO, 'PR', 'DESCONTO PROMOCIONAL', 'ES', 'DESCONTO ESPECIAL', 'PP', 'DESCONTO PROMOCIONAL **',\n"
+         "              'DESCONTO CONCEDIDO'),\n"
+         "       0, NULL, NULL, 0, 0, D.VALOR, 0, 0, 0, NULL\n"
+         "  FROM ZORDA_MAT.NOTA_SAIDA_DESCONTO D\n"
+         " WHERE D.SEQUENCIAL_NOTA_SAIDA = :SEQ_NOTA AND D.TIPO_DESCONTO NOT IN ('SF', 'IC', 'SP', 'SC')\n"
+         " UNION ALL\n"
+         "SELECT DISTINCT 3, NULL, 0, NULL, NULL, NULL, 0, NULL, NULL, 0, 0, 0, 0, 0, 0,\n"
+         "       '(' || GI.CODIGO_GRUPO_ICMS || ') ' || G.OBSERVACAO\n"
+         "  FROM ZORDA_VEN.ITEM_SAIDA_PRODUTO I\n"
+         "  JOIN ZORDA_MAT.NOTA_SAIDA NS ON NS.SEQUENCIAL_NOTA_SAIDA = I.SEQUENCIAL_NOTA_SAIDA\n"
+         "  JOIN ZORDA_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO\n"
+         ZORDA_HALVISCA_GRUPO
+         " WHERE I.SEQUENCIAL_NOTA_SAIDA = :SEQ_NOTA AND TRIM(G.OBSERVACAO) IS NOT NULL\n"
+         ") X\n ORDER BY X.SEQUENCIAL_ITEM_PEDIDO NULLS LAST, X.TIPO, X.ID_ITEM_SAIDA_PRODUTO, X.OBSERVACAO";
 }
 
 // The distinct fiscal observations of the ICMS groups of the invoice's products for the order's

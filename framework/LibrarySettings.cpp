@@ -92,6 +92,12 @@ QString LibrarySettings::pastaArquivosPeso() {
   return v;
 }
 
+QString LibrarySettings::layoutSetting(const QString& key) {
+  if (!QFileInfo::exists(settingsFile()))
+    return QString();
+  return QSettings(settingsFile(), QSettings::IniFormat).value(QStringLiteral("layouts/") + key).toString();
+}
+
 void LibrarySettings::applyAtStart(ui::TApplication& app) {
   const QChar decimal = decimalSeparator();
   const QChar thousand = decimal == QLatin1Char('.') ? QLatin1Char(',') : QLatin1Char('.');

@@ -46,6 +46,9 @@ struct ZORDA_FRAMEWORK_EXPORT LibrarySettings {
   // "romaneio/pasta_pesos" of the settings file, else the user's own data folder ("zorda/pesos" under
   // the generic data location), never a folder other users write into.
   static QString pastaArquivosPeso();
+  // A client datum a print layout leaves to the installation (a plant's address line, a fiscal post's
+  // code): "layouts/<key>" of the settings file; empty when the file or the key is absent.
+  static QString layoutSetting(const QString& key);
   // Once, where the library starts: sets the library's format settings and the routines'
   // workstation settings from decimalSeparator() (the thousands separator becomes "," when the
   // decimal one is "."), and has the text cipher read chaveCriptografia() when it needs its key.

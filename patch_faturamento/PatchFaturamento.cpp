@@ -21,9 +21,17 @@
 #include "transport/integrations/U_IntegracaoMonitoramentoViagens.h"
 #include "printing/forms/U_Rel_Nota_Avulsa_Certificado_Inspecao.h"
 #include "printing/layouts/certificate/U_Impressao_Certificado_Avulso_Gorvant.h"
+#include "printing/layouts/outgoing/U_ImpressaoNotaSaidaQuorvel.h"
 #include "printing/layouts/outgoing/U_ImpressaoNotaSaidaVilqueto.h"
 #include "printing/layouts/outgoing/U_Impressao_Nota_Saida_Calvetto.h"
+#include "printing/layouts/outgoing/U_Impressao_Nota_Saida_Dravonne.h"
+#include "printing/layouts/outgoing/U_ImpressaoNotaSaidaHalviscaNovo.h"
 #include "printing/layouts/outgoing/U_Impressao_Nota_Saida_Folvasta.h"
+#include "printing/layouts/outgoing/U_Impressao_Nota_Saida_Gorvant.h"
+#include "printing/layouts/outgoing/U_Impressao_Nota_Saida_Gorvant_Belvosta.h"
+#include "printing/layouts/outgoing/U_Impressao_Nota_Saida_Gorvant_Continuo.h"
+#include "printing/layouts/outgoing/U_Impressao_Nota_Saida_Gorvant_Pentrova.h"
+#include "printing/layouts/outgoing/U_Impressao_Nota_Saida_Gorvant_Quintaro.h"
 #include "printing/layouts/outgoing/U_Impressao_Nota_Saida_Gorvant_Sorvalde.h"
 #include "printing/layouts/return/U_Impressao_Nota_Devolucao_Rusdanne.h"
 #include "printing/layouts/standalone/U_Impressao_Nota_Avulsa_Folvasta.h"
@@ -48,6 +56,22 @@ TApplication* g_application = nullptr;
 std::vector<PrintEntry> printEntries() {
   return {entradaImpressao<PrintFamily::NotaSaida>("ex_impressao_nota_saida_gorvant_sorvalde",
                                                    &zorda::layouts::saida::ImprimeNotaSaidaGorvantSorvalde),
+          entradaImpressao<PrintFamily::NotaSaida>("ex_impressao_nota_saida_gorvant_quintaro",
+                                                   &zorda::layouts::saida::ImprimeNotaSaidaGorvantQuintaro),
+          entradaImpressao<PrintFamily::NotaSaida>("ex_impressao_nota_saida_gorvant", &zorda::layouts::saida::ImprimeNotaSaidaGorvant),
+          entradaImpressao<PrintFamily::NotaSaida>("ex_impressao_nota_saida_gorvant_continuo",
+                                                   &zorda::layouts::saida::ImprimeNotaSaidaGorvantContinuo),
+          entradaImpressao<PrintFamily::NotaSaida>("ex_impressao_nota_saida_pentrova",
+                                                   &zorda::layouts::saida::ImprimeNotaSaidaGorvantPentrova),
+          entradaImpressao<PrintFamily::NotaSaida>("ex_impressao_nota_saida_gorvant_belvosta",
+                                                   &zorda::layouts::saida::ImprimeNotaSaidaGorvantBelvosta),
+          entradaImpressao<PrintFamily::NotaSaida>("ex_ImpressaoNotaSaidaQuorvel", &zorda::layouts::saida::ImprimeNotaSaidaQuorvel),
+          entradaImpressao<PrintFamily::NotaSaida>("ex_impressao_nota_saida_dravonne", &zorda::layouts::saida::ImprimeNotaSaidaDravonne),
+          entradaImpressao<PrintFamily::NotaSaida>("ex_impressao_nota_saida_halvisca", &zorda::layouts::saida::ImprimeNotaSaidaHalvisca),
+          entradaImpressao<PrintFamily::NotaSaida>("ex_ImpressaoNotaSaidaHalviscaNovo",
+                                                   &zorda::layouts::saida::ImprimeNotaSaidaHalviscaNovo),
+          entradaImpressao<PrintFamily::NotaSaida>("ex_impressao_nota_saida_dravonnenorte",
+                                                   &zorda::layouts::saida::ImprimeNotaSaidaDravonneNorte),
           entradaImpressao<PrintFamily::NotaSaida>("ex_impressao_nota_saida_calvetto",
                                                    &zorda::layouts::saida::ImprimeNotaSaidaCalvetto),
           entradaImpressao<PrintFamily::NotaSaida>("ex_ImpressaoNotaSaidaVilqueto",
@@ -96,6 +120,20 @@ void* ownModule() {
 
 ZORDA_PRINT_EXPORT(g_application, NotaSaida, ex_impressao_nota_saida_gorvant_sorvalde,
                    zorda::layouts::saida::ImprimeNotaSaidaGorvantSorvalde)
+ZORDA_PRINT_EXPORT(g_application, NotaSaida, ex_impressao_nota_saida_gorvant_quintaro,
+                   zorda::layouts::saida::ImprimeNotaSaidaGorvantQuintaro)
+ZORDA_PRINT_EXPORT(g_application, NotaSaida, ex_impressao_nota_saida_gorvant, zorda::layouts::saida::ImprimeNotaSaidaGorvant)
+ZORDA_PRINT_EXPORT(g_application, NotaSaida, ex_impressao_nota_saida_gorvant_continuo,
+                   zorda::layouts::saida::ImprimeNotaSaidaGorvantContinuo)
+ZORDA_PRINT_EXPORT(g_application, NotaSaida, ex_impressao_nota_saida_pentrova, zorda::layouts::saida::ImprimeNotaSaidaGorvantPentrova)
+ZORDA_PRINT_EXPORT(g_application, NotaSaida, ex_impressao_nota_saida_gorvant_belvosta,
+                   zorda::layouts::saida::ImprimeNotaSaidaGorvantBelvosta)
+ZORDA_PRINT_EXPORT(g_application, NotaSaida, ex_ImpressaoNotaSaidaQuorvel, zorda::layouts::saida::ImprimeNotaSaidaQuorvel)
+ZORDA_PRINT_EXPORT(g_application, NotaSaida, ex_impressao_nota_saida_dravonne, zorda::layouts::saida::ImprimeNotaSaidaDravonne)
+ZORDA_PRINT_EXPORT(g_application, NotaSaida, ex_impressao_nota_saida_halvisca, zorda::layouts::saida::ImprimeNotaSaidaHalvisca)
+ZORDA_PRINT_EXPORT(g_application, NotaSaida, ex_ImpressaoNotaSaidaHalviscaNovo, zorda::layouts::saida::ImprimeNotaSaidaHalviscaNovo)
+ZORDA_PRINT_EXPORT(g_application, NotaSaida, ex_impressao_nota_saida_dravonnenorte,
+                   zorda::layouts::saida::ImprimeNotaSaidaDravonneNorte)
 ZORDA_PRINT_EXPORT(g_application, NotaSaida, ex_impressao_nota_saida_calvetto, zorda::layouts::saida::ImprimeNotaSaidaCalvetto)
 ZORDA_PRINT_EXPORT(g_application, NotaSaida, ex_ImpressaoNotaSaidaVilqueto, zorda::layouts::saida::ImprimeNotaSaidaVilqueto)
 ZORDA_PRINT_EXPORT(g_application, NotaSaida, ex_impressao_nota_saida_folvasta, zorda::layouts::saida::ImprimeNotaSaidaFolvasta)

@@ -14,15 +14,44 @@
 // - CONVERTE_NUMERO_EM_HORAS(numero): a fraction of a day as a time of day, "hh:mm" (0.520833 gives
 //   "12:30"; the minutes rounded); the callers read its first five characters back as hours and
 //   minutes. NULL for NULL.
+// - FORMATA_RG_INSCRICAO(inscricao, tipo_pessoa, uf): the registration as the invoice forms print it.
+//   A company's ('J') state registration whose digits fill its state's mask is written in that mask
+//   (PR "99999999-99", SP "999.999.999.999", MS "99.999.999-9", SC "999.999.999", RS "999/9999999",
+//   MG "999.999.999/9999"); anything else ("ISENTO", a person's RG, another state, digits of another
+//   length) comes back trimmed as stored. Empty or NULL stays NULL.
 #include "database/docnumbers.h"
 #include "database/standins/standins.h"
 #include "platform/engine/engine.h"
+
+#include <QHash>
+#include <QRegularExpression>
 
 namespace zorda::database::standins {
 
 namespace {
 
 QString textOf(const ora::Value& v) { return v.type() == ora::Value::Type::Text ? v.asText() : v.debugText(); }
+
+// The state registration in its state's mask ('9' a digit), or the text trimmed.
+QString formataInscricao(const QString& inscricao, const QString& tipoPessoa, const QString& uf) {
+  const QString texto = inscricao.trimmed();
+  if (tipoPessoa.trimmed() != u"J")
+    return texto;
+  static const QHash<QString, QString> mascaras = {
+      {QStringLiteral("PR"), QStringLiteral("99999999-99")},      {QStringLiteral("SP"), QStringLiteral("999.999.999.999")},
+      {QStringLiteral("MS"), QStringLiteral("99.999.999-9")},     {QStringLiteral("SC"), QStringLiteral("999.999.999")},
+      {QStringLiteral("RS"), QStringLiteral("999/9999999")},      {QStringLiteral("MG"), QStringLiteral("999.999.999/9999")},
+  };
+  const QString mascara = mascaras.value(uf.trimmed().toUpper());
+  const QString digitos = onlyDigits(texto);
+  if (mascara.isEmpty() || digitos.size() != mascara.count(u'9') || digitos.size() != texto.count(QRegularExpression(QStringLiteral("[0-9]"))))
+    return texto;
+  QString out;
+  qsizetype d = 0;
+  for (QChar c : mascara)
+    out += c == u'9' ? digitos.at(d++) : c;
+  return out;
+}
 
 }  // namespace
 
@@ -82,6 +111,17 @@ void registerZordaFunctions(ora::Registry& registry) {
                           ctx.result = ora::Value::text(QStringLiteral("%1:%2")
                                                             .arg(minutos / 60, 2, 10, QLatin1Char('0'))
                                                             .arg(minutos % 60, 2, 10, QLatin1Char('0')));
+                        }));
+  registry.add(function(QStringLiteral("ZORDA.FORMATA_RG_INSCRICAO"),
+                        {in(QStringLiteral("P_INSCRICAO"), ora::OraType::varchar2(4000)),
+                         in(QStringLiteral("P_TIPO_PESSOA"), ora::OraType::varchar2(4000)),
+                         in(QStringLiteral("P_UF"), ora::OraType::varchar2(4000))},
+                        ora::OraType::varchar2(4000), [](ora::CallContext& ctx) {
+                          if (ctx.arg(0).isNull()) return;
+                          const QString out = formataInscricao(textOf(ctx.arg(0)), ctx.arg(1).isNull() ? QString() : textOf(ctx.arg(1)),
+                                                               ctx.arg(2).isNull() ? QString() : textOf(ctx.arg(2)));
+                          if (!out.isEmpty())
+                            ctx.result = ora::Value::text(out);
                         }));
 }
 

@@ -171,7 +171,12 @@ TEST_F(HostTest, TheOutgoingInvoiceLayoutsAreExportedAndFoundByTheDispatch) {
   Loaded lib = load();
   lib.dbSync(nullptr, host.handle(), nullptr);
   for (const char* nome : {"ex_impressao_nota_saida_gorvant_sorvalde", "ex_impressao_nota_saida_calvetto",
-                           "ex_ImpressaoNotaSaidaVilqueto", "ex_impressao_nota_saida_folvasta"}) {
+                           "ex_ImpressaoNotaSaidaVilqueto", "ex_impressao_nota_saida_folvasta",
+                           "ex_impressao_nota_saida_gorvant_quintaro", "ex_impressao_nota_saida_gorvant",
+                           "ex_impressao_nota_saida_gorvant_continuo", "ex_impressao_nota_saida_pentrova",
+                           "ex_impressao_nota_saida_gorvant_belvosta", "ex_ImpressaoNotaSaidaQuorvel",
+                           "ex_impressao_nota_saida_dravonne", "ex_impressao_nota_saida_dravonnenorte",
+                           "ex_impressao_nota_saida_halvisca", "ex_ImpressaoNotaSaidaHalviscaNovo"}) {
     SCOPED_TRACE(nome);
     const QString exportacao = QString::fromLatin1(nome);
     auto* exportada = reinterpret_cast<void (*)(void*)>(dlsym(lib.handle, nome));

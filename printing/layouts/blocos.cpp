@@ -24,6 +24,35 @@ QStringList Fatias(const QString& texto, int largura, int quantas) {
   return out;
 }
 
+QStringList QuebraEmPalavras(const QString& texto, int largura) {
+  QStringList out;
+  if (largura <= 0)
+    return texto.isEmpty() ? out : QStringList{texto};
+  auto quebra = [](QChar c) { return c == u' ' || c == u'\t'; };
+  QString resto = texto;
+  while (resto.size() > largura) {
+    qsizetype corte = -1;
+    for (qsizetype i = largura; i > 0; --i)
+      if (quebra(resto.at(i))) {
+        corte = i;
+        break;
+      }
+    if (corte < 0)  // a word wider than the line: whole, up to its end
+      for (qsizetype i = largura + 1; i < resto.size(); ++i)
+        if (quebra(resto.at(i))) {
+          corte = i;
+          break;
+        }
+    if (corte < 0)
+      break;
+    out << resto.left(corte);
+    resto = resto.mid(corte + 1);
+  }
+  if (!resto.isEmpty())
+    out << resto;
+  return out;
+}
+
 QStringList LinhasDoTexto(const QString& texto) {
   QString t = rotinas::RetiraAcentos(texto);
   if (!t.contains(u'\r'))

@@ -38,6 +38,10 @@ QStringList Fatias(const QString& texto, int largura, int quantas);
 // A text that may hold line breaks, as the layouts print it: accents replaced (RetiraAcentos), cut
 // at each carriage return, line feeds dropped. One piece when there is no carriage return.
 QStringList LinhasDoTexto(const QString& texto);
+// The text wrapped at `largura` columns at blanks and tabs: each line is the longest start that fits
+// and ends before a blank or tab, which is dropped; a word longer than the width stays whole on its
+// own line. An empty text gives no line.
+QStringList QuebraEmPalavras(const QString& texto, int largura);
 // "99.999.999/9999-99" of 14 digits for TIPO_PESSOA 'J', else "999.999.999-99" of 11 digits.
 QString MascaraCnpjCpf(const QString& digitos, const QString& tipoPessoa);
 // The client's tax id as the invoice forms print it: MascaraCnpjCpf, "00.000.000/0000-00" for a

@@ -35,5 +35,7 @@ CREATE TABLE ZORDA_COOP.PROPRIEDADE_RURAL (
   CEP                  VARCHAR2(10),
   UF                   VARCHAR2(2),
   INSCRICAO_PRODUTOR   VARCHAR2(20),
+  CNPJ                 VARCHAR2(20),   -- the property's own CNPJ, when it has one
+  FONE                 VARCHAR2(20),
   CONSTRAINT PK_COOP_PROPRIEDADE_RURAL PRIMARY KEY (ID_PROPRIEDADE_RURAL)
 );

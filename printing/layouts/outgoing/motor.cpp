@@ -3,6 +3,8 @@
 #include "billing/U_nota_faturada.h"
 #include "billing/U_nota_faturada_impressao_sql.h"
 #include "framework/U_ZORDA.h"
+#include "framework/globallib/TextosGlobais.h"
+#include "framework/rotinas/Rotinas.h"
 #include "platform/data/connection.h"
 #include "platform/data/field.h"
 #include "platform/data/query.h"
@@ -13,6 +15,7 @@
 #include "platform/ui/messages.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 #include <cmath>
 
 namespace zorda::layouts::saida {
@@ -42,14 +45,57 @@ Registro Execucao::nota() const {
 }
 
 void Execucao::imprimeTextoMultilinha(const QString& texto, int coluna) {
-  const QStringList pecas = LinhasDoTexto(texto);
+  QStringList pecas = LinhasDoTexto(texto);
+  const bool linhaALinha = m.transporte.linhaALinha;
+  if (linhaALinha && pecas.size() > 1 && pecas.last().isEmpty())
+    pecas.removeLast();  // a text ending in a carriage return takes no empty last line
   for (int i = 0; i < pecas.size(); ++i) {
-    rd.Imp(linha, coluna, pecas.at(i));
-    if (i + 1 < pecas.size()) {
-      ++linha;
-      ++contagem;
+    if (i > 0) {
+      if (linhaALinha) {
+        proximaLinha();
+      } else {
+        ++linha;
+        ++contagem;
+      }
     }
+    rd.Imp(linha, coluna, pecas.at(i));
   }
+}
+
+void Execucao::proximaLinha() {
+  ++linha;
+  ++contagem;
+  ++naFolha;
+  const Transporte& t = m.transporte;
+  if (!t.linhaALinha || t.capacidade <= 0 || naFolha <= t.capacidade)
+    return;
+  const QString total = printing::formatNumber(acumulado, t.mascara);
+  rd.Imp(linha, t.colunaTexto, t.textoATransportar + total);
+  if (t.asteriscos)
+    t.asteriscos(*this);
+  rd.Novapagina();
+  ++folha;
+  folhas = folha;
+  if (m.cabecalho)
+    m.cabecalho(*this);
+  linha = m.linhaAntesDosItens + 1;
+  rd.Imp(linha, t.colunaTexto, t.textoDeTransporte + total);
+  naFolha = 2;  // the carry-in line and the line that asked
+  ++linha;
+}
+
+QStringList Execucao::extenso(double valor, int largura, int quantas, bool consome) {
+  f.Extenso1.Value = valor;
+  f.extenso = f.Extenso1.Text().toUpper();
+  QStringList fatias;
+  QString resto = f.extenso;
+  while (!resto.trimmed().isEmpty() && (quantas <= 0 || fatias.size() < quantas)) {
+    fatias << rotinas::RetiraAcentos(resto.left(largura));
+    resto.remove(0, largura);
+  }
+  if (consome)
+    f.extenso.clear();
+  return fatias;
 }
 
 void Execucao::imprimeObservacaoFatiada(const QString& texto) {
@@ -161,8 +207,11 @@ class TransacaoDaNota {
 
 double sorteiaNumero(const Membro& m, TF_Nota_Faturada& f, TransacaoDaNota& t, Consultas& consultas) {
   t.inicia();
-  consultas.consulta(QStringLiteral("Begin \nlock table zorda_mat.nota_saida_sequencia in exclusive mode; \nEnd; ")).execSql();
-  data::Query* maximo = &consultas.consulta(QStringLiteral("Select Max(sequencia_nota) + 1 proxima_nota \n"
+  const QString tag = m.tagReserva.isEmpty() ? QString() : m.tagReserva + u' ';
+  consultas.consulta(QStringLiteral("Begin ") + m.tagReserva + QStringLiteral("\nlock table zorda_mat.nota_saida_sequencia in exclusive mode; \nEnd; "))
+      .execSql();
+  data::Query* maximo = &consultas.consulta(QStringLiteral("Select ") + tag +
+                                            QStringLiteral("Max(sequencia_nota) + 1 proxima_nota \n"
                                                            "  from zorda_mat.nota_saida_sequencia \n"
                                                            " where codigo_empresa = :empresa "));
   const QVariant empresa = valor(f.Q_Imprime_Nota, "CODIGO_EMPRESA");
@@ -272,17 +321,81 @@ void proximaFolha(const Membro& m, Execucao& e, int& naFolha) {
   }
 }
 
+// The rows of Q_Item_Nota_Halvisca, the sheet checked after each of them (Transporte::depoisDaLinha).
+void itensDepoisDaLinha(const Membro& m, Execucao& e, data::Query& q) {
+  const Transporte& t = m.transporte;
+  int linhas = 0;
+  for (q.first(); !q.eof(); q.next())
+    ++linhas;
+  const bool variasFolhas = t.capacidade > 0 && linhas > t.capacidade;
+  bool transporta = false;
+  int entrada = 0;  // 1 once a carry-in line was printed
+  static const PosicaoDoCampo produto, observacao;
+  for (q.first(); !q.eof(); q.next()) {
+    ++e.linha;
+    if (transporta && e.acumulado != 0) {
+      e.rd.Imp(e.linha, t.colunaTexto, t.textoDeTransporte + printing::formatNumber(e.acumulado, t.mascara));
+      entrada = 1;
+      transporta = false;
+      ++e.linha;
+    }
+    ++e.naFolha;
+    ++e.contagem;
+    const Registro r(&q);
+    TipoLinha tipo = TipoLinha::Descricao;
+    if (r.numero(QStringLiteral("ID_ITEM_SAIDA_PRODUTO"), &produto) != 0)
+      tipo = TipoLinha::Produto;
+    else if (!r.texto(QStringLiteral("OBSERVACAO"), &observacao).isEmpty())
+      tipo = TipoLinha::Texto;
+    if (m.item)
+      m.item(e, r, tipo);
+    if (tipo == TipoLinha::Produto)
+      e.acumulado += r.numero(t.campoTotal);
+    if (variasFolhas && e.naFolha >= t.capacidade - entrada) {
+      transporta = true;
+      ++e.linha;
+      e.rd.Imp(e.linha, t.colunaTexto, t.textoATransportar + printing::formatNumber(e.acumulado, t.mascara));
+      if (t.asteriscos)
+        t.asteriscos(e);
+      if (t.peDaFolha)
+        t.peDaFolha(e);
+      e.rd.Novapagina();
+      ++e.folha;
+      if (m.cabecalho)
+        m.cabecalho(e);
+      e.linha = m.linhaAntesDosItens;
+      e.naFolha = 0;
+    }
+  }
+  e.folhas = e.folha;
+}
+
 void itens(const Membro& m, Execucao& e) {
   TF_Nota_Faturada& f = e.f;
+  if (m.itens == FonteItens::Halvisca) {
+    data::Query& q = f.Q_Item_Nota_Halvisca;
+    q.close();
+    q.paramByName(QStringLiteral("SEQ_NOTA")).setValue(valor(f.Q_Imprime_Nota, "SEQUENCIAL_NOTA_SAIDA"));
+    q.open();
+    e.linha = m.linhaAntesDosItens;
+    e.contagem = 0;
+    e.folha = e.folhas = 1;
+    e.acumulado = 0;
+    e.naFolha = 0;
+    itensDepoisDaLinha(m, e, q);
+    return;
+  }
   data::Query& q = f.Q_Item_Nota;
   q.close();
   if (m.itens != FonteItens::Inalterada) {
-    const bool metodoE = m.itens == FonteItens::FrigOuMetodoC &&
+    const bool metodoE = (m.itens == FonteItens::FrigOuMetodoC || m.itens == FonteItens::MetodoCOuInalterada) &&
                          framework::RetornaConfig(QStringLiteral("CALCULO_FATURAMENTO")).toString() == QLatin1String("METODO_E");
     // The same text keeps the statement prepared from the previous invoice.
-    const QString texto = (metodoE ? f.Q_Item_Nota_MetodoC : f.Q_Item_Nota_Frig).sql().text();
-    if (q.sql().text() != texto)
-      q.sql().setText(texto);
+    if (metodoE || m.itens != FonteItens::MetodoCOuInalterada) {
+      const QString texto = (metodoE ? f.Q_Item_Nota_MetodoC : f.Q_Item_Nota_Frig).sql().text();
+      if (q.sql().text() != texto)
+        q.sql().setText(texto);
+    }
   }
   q.paramByName(QStringLiteral("sequencial_nota_saida")).setValue(valor(f.Q_Imprime_Nota, "SEQUENCIAL_NOTA_SAIDA"));
   q.open();
@@ -290,7 +403,22 @@ void itens(const Membro& m, Execucao& e) {
   e.contagem = 0;
   e.folha = e.folhas = 1;
   e.acumulado = 0;
+  e.naFolha = 0;
   const Transporte& t = m.transporte;
+  if (t.linhaALinha) {
+    // The continuous forms: every row is an item-area line checked before it prints; product and
+    // description rows add their TOTAL_ITEM once printed.
+    for (q.first(); !q.eof(); q.next()) {
+      e.proximaLinha();
+      const Registro r(&q);
+      const TipoLinha tipo = tipoDaLinha(r);
+      if (m.item)
+        m.item(e, r, tipo);
+      if (tipo != TipoLinha::Texto)
+        e.acumulado += r.numero(QStringLiteral("TOTAL_ITEM"));
+    }
+    return;
+  }
   int linhasDaNota = 0;
   if (t.capacidade > 0) {
     // One pass to count the rows and the sheets they take, then back to the first.
@@ -319,6 +447,8 @@ void itens(const Membro& m, Execucao& e) {
 }
 
 void observacoes(Execucao& e) {
+  if (!e.m.observacoesFiscais)
+    return;
   TF_Nota_Faturada& f = e.f;
   data::Query& q = f.Q_Observacao;
   q.close();
@@ -329,8 +459,30 @@ void observacoes(Execucao& e) {
     q.sql().setText(texto);
   q.paramByName(QStringLiteral("sequencial_nota_saida")).setValue(valor(f.Q_Imprime_Nota, "SEQUENCIAL_NOTA_SAIDA"));
   q.open();
-  for (q.first(); !q.eof(); q.next())
-    e.imprimeObservacaoFatiada(q.fieldByName(QStringLiteral("OBSERVACAO")).asString());
+  if (e.m.linhaAntesDasObservacoes)
+    ++e.linha;
+  const Membro::ObservacoesQuebradas& w = e.m.observacoesQuebradas;
+  if (w.largura > 0) {
+    int linha = w.linha;
+    for (q.first(); !q.eof(); q.next())
+      for (const QString& l : QuebraEmPalavras(framework::TextoEmLinha(q.fieldByName(QStringLiteral("OBSERVACAO")).asString()), w.largura))
+        if (linha <= w.ultimaLinha)
+          e.rd.ImpF(linha++, w.coluna, l, w.estilo);
+    return;
+  }
+  for (q.first(); !q.eof(); q.next()) {
+    const QString texto = q.fieldByName(QStringLiteral("OBSERVACAO")).asString();
+    if (!e.m.fatiasSemLimite) {
+      e.imprimeObservacaoFatiada(texto);
+      continue;
+    }
+    QString resto = framework::TextoEmLinha(texto);
+    while (!resto.trimmed().isEmpty()) {
+      e.proximaLinha();
+      e.rd.Imp(e.linha, e.m.colunaFatia, resto.left(e.m.larguraFatia));
+      resto.remove(0, e.m.larguraFatia);
+    }
+  }
 }
 
 // The item limit; true when the invoice exceeds it.
@@ -355,6 +507,13 @@ void parametrosEFrete(Execucao& e) {
   f.Q_Parametros.close();
   f.Q_Parametros.paramByName(QStringLiteral("CODIGO_EMPRESA")).setValue(valor(n, "CODIGO_EMPRESA"));
   f.Q_Parametros.open();
+  abreFrete(f);
+}
+
+}  // namespace
+
+void abreFrete(TF_Nota_Faturada& f) {
+  data::DataSet& n = f.Q_Imprime_Nota;
   f.Q_Frete.close();
   f.Q_Frete.paramByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).setValue(valor(n, "SEQUENCIAL_NOTA_SAIDA"));
   QString tipo;
@@ -364,6 +523,8 @@ void parametrosEFrete(Execucao& e) {
   f.Q_Frete.open();
 }
 
+namespace {
+
 bool suframaValida(data::DataSet& n) {
   if (n.fieldByName(QStringLiteral("VALIDA_SUFRAMA")).asFloat() == 0 || campo(n, "SUFRAMA").isEmpty())
     return false;
@@ -372,25 +533,61 @@ bool suframaValida(data::DataSet& n) {
   return validade.isValid() && emissao.isValid() && emissao <= validade;
 }
 
+// The redirect by the companies of the invoices handed over (see Redirecao).
+void redireciona(const Membro& m, FormaLista* F) {
+  TF_Nota_Faturada& f = **F;
+  QString sql = QStringLiteral(" SELECT /*PRG#6197*/ DISTINCT codigo_empresa\n   FROM zorda_mat.nota_saida\n"
+                               "  WHERE sequencial_nota_saida IN ");
+  if (m.selecao == Selecao::Chave0) {
+    sql += QStringLiteral("(SELECT NUMERO FROM ZORDA.CLAUSULA_IN WHERE CHAVE = 0)");
+  } else {
+    if (f.clausula_in.isEmpty())
+      return;
+    if (!clausulaValida(f.clausula_in))
+      throw ui::Error(QStringLiteral("Lista de notas inválida para impressão: ") + f.clausula_in);
+    sql += u'(' + f.clausula_in + u')';
+  }
+  sql += QStringLiteral("\n  ORDER BY codigo_empresa");
+  auto q = framework::novaQuery(sql);
+  q->open();
+  QStringList empresas;
+  std::vector<ProcedimentoLayout> destinos;  // nullptr: the member's own form
+  for (q->first(); !q->eof(); q->next()) {
+    const data::Field& c = q->fieldByName(QStringLiteral("codigo_empresa"));
+    if (c.isNull())
+      continue;
+    empresas << c.asString();
+    ProcedimentoLayout destino = nullptr;
+    for (const Redirecao& r : m.redirecoes)
+      if (r.empresa == c.asInteger())
+        destino = r.layout;
+    if (std::find(destinos.begin(), destinos.end(), destino) == destinos.end())
+      destinos.push_back(destino);
+  }
+  if (destinos.size() > 1) {
+    ui::MessageDlg(textoFormulariosDiferentes(empresas.join(QStringLiteral(", "))), ui::TMsgDlgType::mtWarning,
+                   ui::TMsgDlgBtn::mbOK);
+    ui::Abort();
+  }
+  if (destinos.size() == 1 && destinos.front()) {
+    destinos.front()(F);
+    ui::Abort();
+  }
+}
+
 }  // namespace
+
+QString textoFormulariosDiferentes(const QString& empresas) {
+  return QStringLiteral("As notas selecionadas são de empresas impressas em formulários diferentes (") + empresas +
+         QStringLiteral("); imprima-as separadamente.");
+}
 
 void executa(const Membro& m, FormaLista* F) {
   TF_Nota_Faturada& f = **F;
   TRDprint& rd = f.*(m.impressora);
 
-  // Redirect by the company of the list's current row.
-  if (!m.redirecoes.empty()) {
-    auto q = framework::novaQuery(QStringLiteral(" SELECT /*PRG#6197*/ codigo_empresa\n   FROM zorda_mat.nota_saida\n"
-                                                 "  WHERE sequencial_nota_saida = :nota_saida"));
-    q->paramByName(QStringLiteral("nota_saida")).setValue(valor(f.Q_Nota_Fiscal, "SEQUENCIAL_NOTA_SAIDA"));
-    q->open();
-    const int empresa = q->eof() ? -1 : q->fieldByName(QStringLiteral("codigo_empresa")).asInteger();
-    for (const Redirecao& r : m.redirecoes)
-      if (r.empresa == empresa) {
-        r.layout(F);
-        ui::Abort();
-      }
-  }
+  if (!m.redirecoes.empty())
+    redireciona(m, F);
   if (m.dialogo && !f.PrintDialog1->Execute())
     return;
   aplicaGeometria(rd, m.geometria);
@@ -472,6 +669,8 @@ void executa(const Membro& m, FormaLista* F) {
         m.titulos(e);
       itens(m, e);
       observacoes(e);
+      if (m.depoisDasObservacoes)
+        m.depoisDasObservacoes(e);
       if (excedeLimite(m, e)) {
         transacao.desfaz();  // the lock goes before the message
         ui::MessageDlg(QStringLiteral("A nota possui mais itens que o permitido!"), ui::TMsgDlgType::mtInformation,

@@ -56,10 +56,17 @@ enum class Numero {
   ReservaEGrava,   // drawn and recorded at once, committed when the page is complete; with the
                    // operator's numbers nothing is recorded
 };
-enum class FonteItens { Frig, FrigOuMetodoC, Inalterada };
+// Frig: Q_Item_Nota_Frig's text; FrigOuMetodoC: Q_Item_Nota_MetodoC's under "METODO_E", else Frig's;
+// MetodoCOuInalterada: Q_Item_Nota_MetodoC's under "METODO_E", else the text the item query holds.
+// Halvisca: Q_Item_Nota_Halvisca as designed (SEQ_NOTA); its rows are told by ID_ITEM_SAIDA_PRODUTO
+// (a product) and OBSERVACAO (a text row), the others are discounts (TipoLinha::Descricao).
+enum class FonteItens { Frig, FrigOuMetodoC, Inalterada, MetodoCOuInalterada, Halvisca };
 enum class PosImpressao { NotaCGuardada, NotaSemGuarda, Nenhuma, Propria };
 enum class TipoLinha { Produto, Texto, Descricao };
 
+// Redirect: the companies of the invoices handed over decide. All of them on one sibling's form: the
+// sibling prints the run, then a silent abort; all on the member's own: it prints them; some on one
+// form and some on another: the run is refused before anything prints or is recorded.
 struct Redirecao {
   int empresa;
   ProcedimentoLayout layout;
@@ -83,8 +90,28 @@ class Consultas {
 // again, and the first row there preceded by `textoDeTransporte` with the running total (when it is
 // above 0), which takes one of the sheet's rows where `transporteOcupaLinha`. The last sheet's mark
 // is "Folha y / y"; y counts the sheets the invoice really takes.
+//
+// Line by line (`linhaALinha`): the continuous forms check before every item-area line (each row,
+// each further piece of a text row, each observation slice, the freight line) whether the sheet
+// already holds `capacidade` lines; the carry-in line counts as one of them. A full sheet gets
+// `textoATransportar` followed by the running total on the line that would have come next, the
+// member's asterisks, a new page with the header only, `textoDeTransporte` with the total on the line
+// below the header line, and the line that asked goes on below it. Only product and description rows
+// add to the running total.
+//
+// After the row (`depoisDaLinha`, the Halvisca forms): the sheet is checked after each row, against
+// `capacidade` counted lines (one less once a carry-in line was printed), when the invoice's rows
+// are more than one sheet's; a row's hook may count further lines (`Execucao::naFolha`). A full sheet
+// gets `textoATransportar` and the total on the next line, the member's asterisks and foot, a new
+// page with the header (`Execucao::folha` above 1) and, before the next row, `textoDeTransporte`
+// with the total when it is not 0. Sheets break as long as rows fill them, also after a full last
+// row (the totals then go on a sheet of their own); the running total adds `campoTotal` of the
+// product rows.
 struct Transporte {
   int capacidade = 0;  // 0: no carry-forward
+  bool linhaALinha = false;
+  bool depoisDaLinha = false;
+  QString campoTotal = QStringLiteral("TOTAL_ITEM");
   bool transporteOcupaLinha = true;
   QString textoATransportar, textoDeTransporte, mascara = QStringLiteral("###,###,##0.00");
   int linhaATransportar = 0, colunaTexto = 0, colunaValor = 0;
@@ -106,6 +133,7 @@ struct Membro {
   QString sqlProprio;                 // the member's invoice statement (empty: sql_impressao)
   Numero numero = Numero::Reserva;
   bool seisDigitos = false;
+  QString tagReserva;                 // the member's tag comment in the reservation's statements
   FonteItens itens = FonteItens::Frig;
   // Item limit: a blank line when the count is below `limiteBranco`, the CIF freight line at
   // `colunaFrete` (0: none), then more than `limiteMaximo` lines stops the run. 0: no limit.
@@ -118,12 +146,26 @@ struct Membro {
   // Fiscal observations (ImprimeObservacaoFatiada) and text rows (ImprimeTextoMultilinha).
   int larguraFatia = 0, colunaFatia = 0, quantasFatias = 3;
   int colunaTextoMultilinha = 0;
+  // Fiscal observations cut into slices of `larguraFatia` with no limit, each an item-area line under
+  // the line-by-line carry (continuous forms); `linhaAntesDasObservacoes`: one blank line first,
+  // neither counted nor checked.
+  bool fatiasSemLimite = false;
+  bool observacoesFiscais = true;  // false: Q_Observacao is not read
+  bool linhaAntesDasObservacoes = false;
+  // Or wrapped at `largura` columns at blanks and tabs (QuebraEmPalavras), printed from `linha` at
+  // `coluna` in `estilo` while the line is at most `ultimaLinha`; the item area is not touched.
+  struct ObservacoesQuebradas {
+    int largura = 0;  // 0: not wrapped
+    int linha = 0, ultimaLinha = 0, coluna = 0;
+    printing::TTipoFonte estilo = printing::TTipoFonte::normal;
+  } observacoesQuebradas;
   Transporte transporte;
 
   // ---- hooks: the member's blocks
   std::function<void(Execucao&)> cabecalho;                                  // header (numbered)
   std::function<void(Execucao&)> titulos;                                    // Q_Fatura open
   std::function<void(Execucao&, const Registro&, TipoLinha)> item;           // one item row
+  std::function<void(Execucao&)> depoisDasObservacoes;                       // the freight line
   std::function<void(Execucao&)> rodape;                                     // totals to stub
   std::function<void(Execucao&)> posImpressaoPropria;                        // PosImpressao::Propria
 };
@@ -140,6 +182,7 @@ struct Execucao {
   int contagem = 0;        // item-line count
   int folha = 1, folhas = 1;  // carry-forward: the current sheet and the sheets the invoice takes
   double acumulado = 0;       // carry-forward: TOTAL_ITEM of the rows printed so far
+  int naFolha = 0;            // carry-forward: item-area lines of the current sheet
   Consultas* consultas = nullptr;
 
   // A statement of the run, closed, prepared once for all its invoices.
@@ -153,10 +196,20 @@ struct Execucao {
   void imprimeTextoMultilinha(const QString& texto, int coluna);
   // ImprimeObservacaoFatiada with the member's width and column.
   void imprimeObservacaoFatiada(const QString& texto);
+  // The next item-area line: the line and the counts move on by one, then the line-by-line carry
+  // check (a full sheet is continued first).
+  void proximaLinha();
+  // The amount in words of the list's Extenso1, upper case, into the list's `extenso`; its slices of
+  // `largura` characters (accents replaced), empty ones left out, at most `quantas` (0: all).
+  // `consome` leaves `extenso` empty, as the layouts that cut it away do.
+  QStringList extenso(double valor, int largura, int quantas, bool consome);
 };
 
 // One call of a member: every invoice handed over, as the traits say.
 void executa(const Membro& m, FormaLista* F_Nota_Faturada);
+
+// Q_Frete opened for the invoice and the freight type of the item query's row (its last after the walk).
+void abreFrete(TF_Nota_Faturada& f);
 
 // The item row's kind (product: CODIGO_PRODUTO set; text: OBSERVACAO_CORPO set; else description).
 TipoLinha tipoDaLinha(const Registro& r);
@@ -165,6 +218,9 @@ TipoLinha tipoDaLinha(const Registro& r);
 int folhasDaNota(const Transporte& t, const std::vector<double>& totais);
 // The sheet mark: "Folha x / y - Continua..." on a continued sheet, "Folha y / y" on the last.
 QString marcaDaFolha(int folha, int folhas);
+
+// The text of the refusal of a run whose invoices would go to different forms.
+QString textoFormulariosDiferentes(const QString& empresas);
 
 // The text of `clausula_in` when it is whole numbers joined by commas; anything else is refused.
 bool clausulaValida(const QString& clausula);

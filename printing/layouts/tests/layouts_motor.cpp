@@ -314,7 +314,7 @@ TEST_F(Motor, DialogoDeImpressaoCanceladoNaoFazNada) {
   EXPECT_EQ(notas(), QStringLiteral("10:G:10"));
 }
 
-TEST_F(Motor, RedirecaoPelaEmpresaDaLinhaCorrente) {
+TEST_F(Motor, RedirecaoPelaEmpresaDasNotas) {
   notaSaida(10, 10);
   auto* l = lista();
   ASSERT_TRUE(l->Q_Nota_Fiscal.locate(QStringLiteral("SEQUENCIAL_NOTA_SAIDA"), 10));
