@@ -62,7 +62,7 @@ class ZORDA_ENGINE_EXPORT Database : public std::enable_shared_from_this<Databas
   // How long, in milliseconds, a session's write waits for another session that holds the file's
   // write transaction before it fails with ORA-00054 (0: fails at once). A setting of the deployment:
   // ZORDA_ENGINE_LOCK_WAIT_MS, else kDefaultLockWaitMs; read by every session at each wait, so a
-  // change reaches the open ones too. LOCK TABLE (NOWAIT or not) never waits.
+  // change reaches the open ones too. LOCK TABLE waits the same way; LOCK TABLE ... NOWAIT never waits.
   static constexpr int kDefaultLockWaitMs = 5000;
   virtual int lockWaitMs() const = 0;
   virtual void setLockWaitMs(int ms) = 0;

@@ -291,7 +291,7 @@ class SessionImpl : public EngineSession {
   void keepPrepared(std::shared_ptr<const TranslatedStatement> t, std::vector<StmtHandle>&& stmts) noexcept;
 
  private:
-  void lockTable(const QString& schema, const QString& name);
+  void lockTable(const QString& schema, const QString& name, bool nowait);
 
   std::shared_ptr<DatabaseImpl> db_;
   sqlite3* conn_ = nullptr;

@@ -665,18 +665,26 @@ void SessionImpl::forgetTemporaryTable(const QString& qualifiedName) {
 
 // ---- Session-level statements ---------------------------------------------------------------------
 
-void SessionImpl::lockTable(const QString& schema, const QString& name) {
+void SessionImpl::lockTable(const QString& schema, const QString& name, bool nowait) {
   const CatalogTable* t = catalog().resolveTable(schema_, schema, name);
   if (!t || t->isView) throw OraError(err::TableNotFound, QStringLiteral("table or view does not exist"));
   if (t->isTemporary) return;
   const QString file = t->sqliteSchema.isEmpty() ? QStringLiteral("main") : t->sqliteSchema;
+  // A transaction that has only read so far is begun again, as before a write: the lock can then wait
+  // for another session's write lock, and what follows reads the state that session committed.
+  if (databaseTransactionOpen()) restartReadOnlyTransaction();
   beginDatabaseTransaction();
   // Any write statement takes the file's write lock at its start, even one that changes nothing; it
-  // stays taken until the transaction ends. A lock held elsewhere is refused at once (ORA-00054), with
-  // or without NOWAIT: the callers' own checks (the invoice number lock) rely on the answer.
+  // stays taken until the transaction ends. A lock held elsewhere is waited for like a write (up to
+  // the database's limit, then ORA-00054); with NOWAIT it is refused at once.
+  const QString take = QStringLiteral("DELETE FROM %1.\"SYS.LOCK\" WHERE N IS NULL AND N IS NOT NULL").arg(file);
+  if (!nowait) {
+    execSql(conn_, take, &catalog());
+    return;
+  }
   DatabaseImpl::removeLockWait(conn_);
   try {
-    execSql(conn_, QStringLiteral("DELETE FROM %1.\"SYS.LOCK\" WHERE N IS NULL AND N IS NOT NULL").arg(file), &catalog());
+    execSql(conn_, take, &catalog());
   } catch (...) {
     db_->installLockWait(conn_);
     throw;
@@ -722,12 +730,18 @@ void SessionImpl::runControl(const QString& sql) {
   if (w.accept("LOCK")) {
     w.expect("TABLE");
     const bool autocommit = depth_ == 0 && !explicit_;
+    std::vector<std::pair<QString, QString>> tables;
+    do {
+      QString schema, name;
+      w.qualifiedName(schema, name);
+      tables.emplace_back(schema, name);
+    } while (w.acceptOp(","));
+    // IN <mode> MODE [NOWAIT]: every mode takes the file's write lock.
+    if (w.accept("IN"))
+      while (!w.atEnd() && !w.accept("MODE")) w.take();
+    const bool nowait = w.accept("NOWAIT");
     try {
-      do {
-        QString schema, name;
-        w.qualifiedName(schema, name);
-        lockTable(schema, name);
-      } while (w.acceptOp(","));
+      for (const auto& [schema, name] : tables) lockTable(schema, name, nowait);
     } catch (...) {
       if (autocommit && databaseTransactionOpen()) endTransaction(false);
       throw;

@@ -224,6 +224,11 @@ TEST_F(Motor, ReservaEGravacaoComBlocoQueFalhaNadaGrava) {
 
 TEST_F(Motor, OutraEstacaoNaoSorteiaEnquantoOLockEstaPreso) {
   notaSaida(10, 10);
+  // The other connection here is of this same thread: it waits for a holder that cannot commit
+  // meanwhile, so only for a short limit.
+  auto db = zorda::data::ConnectionRegistry::instance().engineDatabase(path);
+  const int espera = db->lockWaitMs();
+  db->setLockWaitMs(50);
   Membro m = pequeno();
   QString recusa;
   m.cabecalho = [&](Execucao& e) {
@@ -237,7 +242,9 @@ TEST_F(Motor, OutraEstacaoNaoSorteiaEnquantoOLockEstaPreso) {
       recusa = QString::fromUtf8(x.what());
     }
   };
-  ASSERT_TRUE(roda(m, {10}));
+  const bool impresso = roda(m, {10});
+  db->setLockWaitMs(espera);
+  ASSERT_TRUE(impresso);
   EXPECT_TRUE(recusa.contains(QStringLiteral("ORA-00054"))) << recusa.toStdString();
   // Once the invoice is recorded the next drawing gets the next number.
   notaSaida(11, 11);

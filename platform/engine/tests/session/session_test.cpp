@@ -191,7 +191,10 @@ TEST_F(SessionTest, LockTableHoldsTheWriteLockUntilTheTransactionEnds) {
   owner->execute(QStringLiteral("LOCK TABLE ZORDA.T IN EXCLUSIVE MODE NOWAIT"));
   const QString busy = QStringLiteral("ORA-00054: resource busy and acquire with NOWAIT specified or timeout expired");
   EXPECT_EQ(errorOf([&] { other->execute(QStringLiteral("INSERT INTO ZORDA.T (ID) VALUES (1)")); }), busy);
+  // Without NOWAIT the lock waits for the holder, which (on this same thread) cannot commit within
+  // the wait; with NOWAIT it is refused at once.
   EXPECT_EQ(errorOf([&] { other->execute(QStringLiteral("LOCK TABLE ZORDA.T IN EXCLUSIVE MODE")); }), busy);
+  EXPECT_EQ(errorOf([&] { other->execute(QStringLiteral("LOCK TABLE ZORDA.T IN ROW EXCLUSIVE MODE NOWAIT")); }), busy);
   // Reading is not blocked.
   EXPECT_EQ(ids(*other), QStringList());
   owner->commit();
@@ -202,18 +205,20 @@ TEST_F(SessionTest, LockTableHoldsTheWriteLockUntilTheTransactionEnds) {
 }
 
 // Another workstation: a database object of its own on the file, on a thread of its own, holding a
-// write transaction (one row of ZORDA.T) from its construction until it is released.
+// write transaction (one row of ZORDA.T, after a lock of the table when asked) from its construction
+// until it is released.
 class OutraEstacao {
  public:
-  OutraEstacao(const QString& path, int id) {
+  OutraEstacao(const QString& path, int id, bool travaAntes = false) {
     std::promise<void> escreveu;
     std::future<void> pronto = escreveu.get_future();
-    thread_ = std::thread([this, path, id, escreveu = std::move(escreveu), solto = solta_.get_future()]() mutable {
+    thread_ = std::thread([this, path, id, travaAntes, escreveu = std::move(escreveu), solto = solta_.get_future()]() mutable {
       bool avisou = false;
       try {
         auto db = Database::open(path, false);
         auto s = db->connectOwner();
         s->startTransaction();
+        if (travaAntes) s->execute(QStringLiteral("LOCK TABLE ZORDA.T IN EXCLUSIVE MODE"));
         s->execute(QStringLiteral("INSERT INTO ZORDA.T (ID) VALUES (%1)").arg(id));
         avisou = true;
         escreveu.set_value();
@@ -253,9 +258,11 @@ class OutraEstacao {
 
 // While another session holds a write transaction, a write elsewhere waits for it (up to the
 // database's limit) instead of failing at once, as Oracle's row locks let it go through: a single
-// statement, a write in an explicit transaction and a block that reads before it writes. LOCK TABLE,
-// with or without NOWAIT (the invoice number lock), is still refused at once, and a holder that
-// keeps its transaction past the limit gets ORA-00054.
+// statement, a write in an explicit transaction and a block that reads before it writes. LOCK TABLE
+// without NOWAIT waits the same way (the invoice number lock: a second workstation drawing a number
+// waits for the first to commit, then reads what it committed), also in a block that has read
+// before; with NOWAIT it is refused at once. A holder that keeps its transaction past the limit
+// gets ORA-00054.
 TEST_F(SessionTest, AWriteWaitsForAnotherSessionsTransactionWithinTheLimit) {
   createT(*owner);
   owner->execute(QStringLiteral("CREATE TABLE ZORDA.U (ID NUMBER(10) PRIMARY KEY)"));
@@ -265,6 +272,7 @@ TEST_F(SessionTest, AWriteWaitsForAnotherSessionsTransactionWithinTheLimit) {
   const struct {
     const char* nome;
     std::function<void()> escreve;
+    bool outraTrava = false;
   } escritas[] = {
       {"one statement", [&] { owner->execute(QStringLiteral("INSERT INTO ZORDA.U (ID) VALUES (1)")); }},
       {"an explicit transaction",
@@ -278,11 +286,26 @@ TEST_F(SessionTest, AWriteWaitsForAnotherSessionsTransactionWithinTheLimit) {
          owner->execute(QStringLiteral("DECLARE n NUMBER; BEGIN SELECT COUNT(*) INTO n FROM ZORDA.U; "
                                        "INSERT INTO ZORDA.U (ID) VALUES (n + 1); END;"));
        }},
+      {"the number lock against another's",
+       [&] { owner->execute(QStringLiteral("Begin \nlock table zorda.t in exclusive mode; \nEnd; ")); }, true},
+      {"a lock in an explicit transaction, then what the other committed",
+       [&] {
+         owner->startTransaction();
+         owner->execute(QStringLiteral("LOCK TABLE ZORDA.T IN EXCLUSIVE MODE"));
+         owner->execute(QStringLiteral("INSERT INTO ZORDA.U (ID) SELECT MAX(ID) FROM ZORDA.T"));
+         owner->commit();
+       }},
+      {"a lock in a block reading first",
+       [&] {
+         owner->execute(QStringLiteral("DECLARE n NUMBER; BEGIN SELECT COUNT(*) INTO n FROM ZORDA.T; "
+                                       "LOCK TABLE ZORDA.T IN SHARE ROW EXCLUSIVE MODE; "
+                                       "SELECT MAX(ID) INTO n FROM ZORDA.T; INSERT INTO ZORDA.U (ID) VALUES (n); END;"));
+       }},
   };
   int id = 100;
   for (const auto& e : escritas) {
     SCOPED_TRACE(e.nome);
-    OutraEstacao outra(path, ++id);
+    OutraEstacao outra(path, ++id, e.outraTrava);
     ASSERT_EQ(outra.erro_, QString());
     outra.commitAfter(300);
     QElapsedTimer relogio;
@@ -292,25 +315,31 @@ TEST_F(SessionTest, AWriteWaitsForAnotherSessionsTransactionWithinTheLimit) {
     EXPECT_LT(relogio.elapsed(), Database::kDefaultLockWaitMs);
   }
   EXPECT_EQ(rows(*owner, QStringLiteral("SELECT ID FROM ZORDA.U ORDER BY ID")),
-            (QStringList{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")}));
-  EXPECT_EQ(ids(*owner), (QStringList{QStringLiteral("101"), QStringLiteral("102"), QStringLiteral("103")}));
+            (QStringList{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("105"),
+                         QStringLiteral("106")}));
+  EXPECT_EQ(ids(*owner), (QStringList{QStringLiteral("101"), QStringLiteral("102"), QStringLiteral("103"),
+                                      QStringLiteral("104"), QStringLiteral("105"), QStringLiteral("106")}));
 
-  OutraEstacao outra(path, 200);
+  OutraEstacao outra(path, 200, true);
   for (const char* lock : {"LOCK TABLE ZORDA.U IN EXCLUSIVE MODE NOWAIT",
-                           "Begin \nlock table zorda.u in exclusive mode; \nEnd; "}) {
+                           "Begin \nlock table zorda.u in exclusive mode nowait; \nEnd; "}) {
     SCOPED_TRACE(lock);
     QElapsedTimer relogio;
     relogio.start();
     EXPECT_EQ(errorOf([&] { owner->execute(QString::fromUtf8(lock)); }), busy);
     EXPECT_LT(relogio.elapsed(), 1000);
   }
-  // Past the limit the write gives up.
+  // Past the limit the write and the lock give up.
   db->setLockWaitMs(200);
-  QElapsedTimer relogio;
-  relogio.start();
-  EXPECT_EQ(errorOf([&] { owner->execute(QStringLiteral("INSERT INTO ZORDA.U (ID) VALUES (9)")); }), busy);
-  EXPECT_GE(relogio.elapsed(), 190);
-  EXPECT_LT(relogio.elapsed(), 2000);
+  for (const char* escrita : {"INSERT INTO ZORDA.U (ID) VALUES (9)", "LOCK TABLE ZORDA.U IN EXCLUSIVE MODE",
+                              "Begin \nlock table zorda.u in exclusive mode; \nEnd; "}) {
+    SCOPED_TRACE(escrita);
+    QElapsedTimer relogio;
+    relogio.start();
+    EXPECT_EQ(errorOf([&] { owner->execute(QString::fromUtf8(escrita)); }), busy);
+    EXPECT_GE(relogio.elapsed(), 190);
+    EXPECT_LT(relogio.elapsed(), 2000);
+  }
   outra.solta();
 }
 
