@@ -3,6 +3,8 @@
 #include "database/sqlscript.h"
 #include "platform/engine/engine.h"
 
+#include <QDate>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -92,9 +94,12 @@ void createDatabaseFromTemplate(const QString& path, bool demoData) {
   if (source.isEmpty()) {
     // The build writes both templates once for every test program (ZORDA_DATABASE_TEMPLATES); a
     // program run without them builds its own.
+    // The demo data is dated by the day it was loaded (SYSDATE), so a template the build wrote on an
+    // earlier day is not used: the cases would see yesterday's orders and loads as today's.
     const QString prebuilt = qEnvironmentVariable("ZORDA_DATABASE_TEMPLATES");
-    if (!prebuilt.isEmpty() && QFileInfo::exists(QDir(prebuilt).filePath(name))) {
-      source = QDir(prebuilt).filePath(name);
+    const QFileInfo built(prebuilt.isEmpty() ? QString() : QDir(prebuilt).filePath(name));
+    if (!prebuilt.isEmpty() && built.exists() && built.lastModified().date() == QDate::currentDate()) {
+      source = built.filePath();
     } else {
       if (!folder)
         folder = std::make_unique<QTemporaryDir>();

@@ -27,7 +27,8 @@ ZORDA_DATABASE_EXPORT void loadDemoData(ora::Session& session);
 
 // A new embedded database file at path (which must not exist yet) holding the schema, and the demo
 // data when asked: a copy of a template. The templates are those the build wrote into the folder
-// named by ZORDA_DATABASE_TEMPLATES ("schema.db", "demo.db") when it holds them, else ones this
+// named by ZORDA_DATABASE_TEMPLATES ("schema.db", "demo.db") when it holds them, written today (the
+// demo data is dated by the day it was loaded), else ones this
 // process builds once per kind and keeps in a temporary folder until it exits. For tests and
 // benchmarks that want a fresh database per case without running the whole DDL each time. Call
 // registerStandins() first, as for a database made by hand.

@@ -1,11 +1,13 @@
 // zorda-db-templates FOLDER: writes the two database templates the test programs copy for each case
 // ("schema.db" with the schema, "demo.db" with the demo data too), each with its companion files.
 // Each template is written in a folder of its own first and moved in whole, so a program never finds
-// half a template.
+// half a template. The tests take a template only on the day it was written (its demo data is
+// dated by SYSDATE); on a later day each test program builds its own until the build writes them again.
 
 #include "database/database.h"
 
 #include <QCoreApplication>
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -33,7 +35,16 @@ int main(int argc, char** argv) {
       QTemporaryDir work(target.filePath(QStringLiteral(".work-XXXXXX")));
       if (!work.isValid())
         throw std::runtime_error("no working folder beside the templates");
-      zorda::database::writeDatabaseTemplate(work.filePath(name), demo);
+      // The test programs take the template's date for the day its demo data was loaded: written
+      // again when midnight passed while it was written.
+      for (;;) {
+        const QDate day = QDate::currentDate();
+        zorda::database::writeDatabaseTemplate(work.filePath(name), demo);
+        if (QDate::currentDate() == day)
+          break;
+        for (const QString& file : QDir(work.path()).entryList({name + QLatin1Char('*')}, QDir::Files))
+          QFile::remove(QDir(work.path()).filePath(file));
+      }
       for (const QString& old : target.entryList({name + QLatin1Char('*')}, QDir::Files))
         QFile::remove(target.filePath(old));
       for (const QString& file : QDir(work.path()).entryList({name + QLatin1Char('*')}, QDir::Files)) {
