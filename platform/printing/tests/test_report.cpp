@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 #include <QBuffer>
+#include <QPrinter>
+#include <QPrinterInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -347,4 +349,39 @@ TEST(ReportPrinting, PdfExportOpensWithItsTexts) {
   EXPECT_TRUE(text.contains(QStringLiteral("Pag.: 3 de 3")));
   EXPECT_TRUE(text.contains(QStringLiteral("60.000,00")));
   EXPECT_TRUE(text.contains(QStringLiteral("TITULO")));
+}
+
+// A job that cannot start says why: the printer's name alone tells the user nothing.
+TEST(ReportPrinting, AFailedStartCarriesItsReason) {
+  VectorRowSource rows = invoices();
+  Report r;
+  r.data = &rows;
+  fillBands(r);
+  const ReportPages pages = r.generate();
+  auto falha = [&](QPrinter& printer) {
+    try {
+      printReportPages(pages, printer);
+    } catch (const PrintError& e) {
+      return e.message();
+    }
+    return QString();
+  };
+  QPrinter inexistente;
+  inexistente.setPrinterName(QStringLiteral("Epson-LX300-Expedicao"));
+  EXPECT_EQ(falha(inexistente), QStringLiteral("Não foi possível iniciar a impressão na impressora Epson-LX300-Expedicao\n"
+                                               "Motivo: a impressora Epson-LX300-Expedicao não existe neste computador."));
+  QTemporaryDir dir;
+  QPrinter arquivo;
+  arquivo.setOutputFormat(QPrinter::PdfFormat);
+  arquivo.setOutputFileName(dir.filePath(QStringLiteral("sem-pasta/relatorio.pdf")));
+  EXPECT_EQ(falha(arquivo), QStringLiteral("Não foi possível iniciar a impressão na impressora \n"
+                                           "Motivo: a pasta ") +
+                                dir.filePath(QStringLiteral("sem-pasta")) +
+                                QStringLiteral(" não permite gravar o arquivo relatorio.pdf."));
+  if (QPrinterInfo::availablePrinterNames().isEmpty()) {
+    QPrinter nenhuma;
+    nenhuma.setPrinterName(QString());
+    EXPECT_EQ(falha(nenhuma), QStringLiteral("Não foi possível iniciar a impressão na impressora \n"
+                                             "Motivo: nenhuma impressora está configurada neste computador (CUPS)."));
+  }
 }
