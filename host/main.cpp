@@ -163,7 +163,8 @@ int main(int argc, char** argv) {
   // opens the entry again and every screen of the libraries on its demo row (each in the demo
   // launcher beside the host, on the same database); closing it ends the host.
   std::unique_ptr<QMainWindow> window;
-  if (options.screenshot.isEmpty() && embedded) {
+  const zorda::host::Options defaults;
+  if (options.screenshot.isEmpty() && embedded && options.library == defaults.library && options.entry == defaults.entry) {
     window = std::make_unique<QMainWindow>();
     window->setWindowTitle(QStringLiteral("ZORDA - Sistemas Corporativos (demonstração)"));
     auto* help = new QLabel(QStringLiteral("As telas do sistema estão no menu Telas."), window.get());
@@ -172,16 +173,24 @@ int main(int argc, char** argv) {
     QMenu* telas = window->menuBar()->addMenu(QStringLiteral("&Telas"));
     QAction* entrada = telas->addAction(options.library + QStringLiteral(": ") + options.entry);
     QObject::connect(entrada, &QAction::triggered, window.get(), [&lib, &options] { lib.entry(nullptr, options.modal); });
+    // The other libraries' entries, each in a host of its own (without this window).
+    const QStringList conexao = {QStringLiteral("--database"), server, QStringLiteral("--company"),
+                                 QString::number(options.company), QStringLiteral("--language"),
+                                 QString::number(options.language)};
+    for (const auto& [biblioteca, exportacao] : {std::pair{QStringLiteral("PatchTransporte"), QStringLiteral("Ex_F_VeiculoTransportadora")},
+                                                 std::pair{QStringLiteral("PatchVendas"), QStringLiteral("Ex_F_ParametrosVenda")}}) {
+      const QString programa = QCoreApplication::applicationFilePath();
+      const QStringList argumentos = conexao + QStringList{QStringLiteral("--library"), biblioteca, QStringLiteral("--entry"), exportacao};
+      QObject::connect(telas->addAction(biblioteca + QStringLiteral(": ") + exportacao), &QAction::triggered, window.get(),
+                       [programa, argumentos] { QProcess::startDetached(programa, argumentos); });
+    }
     telas->addSeparator();
     const QString launcher = QCoreApplication::applicationDirPath() + QStringLiteral("/zorda-screen");
     QProcess list;
     list.start(launcher, {QStringLiteral("--menu")});
     if (list.waitForFinished(60000) && list.exitCode() == 0) {
-      const QStringList base = {QStringLiteral("--database"), server, QStringLiteral("--company"),
-                                QString::number(options.company), QStringLiteral("--language"),
-                                QString::number(options.language)};
       zorda::host::fillScreensMenu(*telas, zorda::host::parseScreenMenu(QString::fromUtf8(list.readAllStandardOutput())),
-                                   [launcher, base](const QString& name) { QProcess::startDetached(launcher, base + QStringList{name}); });
+                                   [launcher, conexao](const QString& name) { QProcess::startDetached(launcher, conexao + QStringList{name}); });
     } else {
       err << "zorda-host: the screens' menu is empty (" << launcher << " --menu did not answer)\n";
     }

@@ -7,6 +7,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QBoxLayout>
 #include <QLayout>
 #include <QScreen>
 #include <QScrollArea>
@@ -110,9 +111,17 @@ void TForm::wrapInScrollArea() {
   client->setObjectName(QStringLiteral("ClientArea_Form"));
   const QSize clientSize = layout() ? layout()->totalMinimumSize().expandedTo(size()) : size();
   QLayout* own = layout();
+  // The tool bar on top stays where it is, over the scrolling area: its buttons are always at hand.
+  QWidget* toolBar = nullptr;
+  if (auto* box = qobject_cast<QBoxLayout*>(own); box && box->direction() == QBoxLayout::TopToBottom && box->count() > 1)
+    if (QWidget* first = box->itemAt(0)->widget();
+        first && (first->objectName() == u"Panel_ToolBar" || first->objectName() == u"Template_Panel1")) {
+      toolBar = first;
+      box->removeWidget(first);
+    }
   for (QObject* child : children()) {
     auto* w = qobject_cast<QWidget*>(child);
-    if (!w || w == area || w->isWindow())
+    if (!w || w == area || w == toolBar || w->isWindow())
       continue;
     const QRect g = w->geometry();
     const bool shown = !w->isHidden();
@@ -129,6 +138,9 @@ void TForm::wrapInScrollArea() {
   client->setMinimumSize(own ? own->totalMinimumSize() : clientSize);
   auto* holder = new QVBoxLayout(this);
   holder->setContentsMargins(0, 0, 0, 0);
+  holder->setSpacing(0);
+  if (toolBar)
+    holder->addWidget(toolBar);
   holder->addWidget(area);
   scrollArea_ = area;
 }
@@ -147,10 +159,11 @@ void TForm::fitToScreen() {
     wrapInScrollArea();
   if (minimumWidth() > room.width() || minimumHeight() > room.height())
     setMinimumSize(std::min(minimumWidth(), room.width()), std::min(minimumHeight(), room.height()));
-  if (windowState_ == TWindowState::wsMaximized)
-    return;
-  // The designed size when it fits; else the screen's.
-  QSize wanted = testAttribute(Qt::WA_Resized) ? size() : sizeHint().expandedTo(minimumSizeHint());
+  // The designed size when it fits; else the screen's (a maximised form takes the whole area, also
+  // where no window manager maximises it).
+  QSize wanted = windowState_ == TWindowState::wsMaximized ? room
+                 : testAttribute(Qt::WA_Resized)          ? size()
+                                                          : sizeHint().expandedTo(minimumSizeHint());
   if (!wanted.isValid())
     wanted = size();
   const QSize fitted = wanted.boundedTo(room);
@@ -177,7 +190,7 @@ void TForm::placeOnScreen() {
     return;
   if (QScreen* s = QGuiApplication::primaryScreen()) {
     if (windowState_ == TWindowState::wsMaximized)
-      return;
+      return;  // placed at the area's corner by fitToScreen
     const QMargins frame = frameMargins(*this);
     QRect r(pos(), size() + QSize(frame.left() + frame.right(), frame.top() + frame.bottom()));
     r.moveCenter(s->availableGeometry().center());

@@ -22,6 +22,7 @@
 #include "platform/ui/screenregistry.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -312,11 +313,16 @@ int openScreen(const Options& o, int& argc, char** argv) {
   // order that closes itself on leaving among it, goes with the copy).
   QTemporaryDir copia;
   if (!o.screenshot.isEmpty()) {
-    const QString alvo = copia.filePath(QFileInfo(database).fileName());
-    bool ok = copia.isValid() && QFile::copy(database, alvo);
-    for (const char* extra : {".demo", "-journal", "-wal", "-shm"})
-      if (ok && QFileInfo::exists(database + QLatin1String(extra)))
-        ok = QFile::copy(database + QLatin1String(extra), alvo + QLatin1String(extra));
+    // The file with the ones beside it that carry its name (stamp, sequences, journals).
+    const QFileInfo origem(database);
+    const QString alvo = copia.filePath(origem.fileName());
+    bool ok = copia.isValid();
+    const QDir pasta = origem.absoluteDir();
+    for (const QString& nome : pasta.entryList({origem.fileName() + u'*'}, QDir::Files))
+      if (ok && (nome == origem.fileName() || nome.startsWith(origem.fileName() + u'.') ||
+                 nome.startsWith(origem.fileName() + u'-')))
+        ok = QFile::copy(pasta.filePath(nome), copia.filePath(nome));
+    ok = ok && QFileInfo::exists(alvo);
     if (!ok) {
       err << "zorda-screen: cannot copy " << database << " for the picture\n";
       return 1;
