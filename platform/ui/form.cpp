@@ -119,6 +119,10 @@ void TForm::wrapInScrollArea() {
       toolBar = first;
       box->removeWidget(first);
     }
+  // The layout first, with the controls it places (a control moved alone would leave it); then the
+  // controls placed by hand, each where it was.
+  if (own)
+    client->setLayout(own);
   for (QObject* child : children()) {
     auto* w = qobject_cast<QWidget*>(child);
     if (!w || w == area || w == toolBar || w->isWindow())
@@ -129,9 +133,7 @@ void TForm::wrapInScrollArea() {
     w->setGeometry(g);
     w->setVisible(shown);
   }
-  if (own)
-    client->setLayout(own);  // taken from the form
-  else
+  if (!own)
     client->resize(clientSize);
   area->setWidgetResizable(own != nullptr);
   area->setWidget(client);

@@ -117,9 +117,41 @@ TEST(Telas, ControlesQueNaoCabemRolamDentroDaJanela) {
   const Janela j = abre(f);
   EXPECT_TRUE(available().contains(j.frame)) << j.frame.width() << "x" << j.frame.height();
   EXPECT_TRUE(j.scrolls);
+  EXPECT_GE(painel->width(), 1500);
+  EXPECT_GE(sair->y(), painel->geometry().bottom()) << "the layout still places them";
   // The controls are still the form's, and still shown.
   EXPECT_EQ(sair->parentForm(), &f);
   EXPECT_EQ(f.findChild<TPanel*>(QStringLiteral("Panel1")), painel);
+}
+
+TEST(Telas, ABarraDeFerramentasFicaSobreOQueRola) {
+  TForm f(nullptr, QStringLiteral("F_ComBarra"));
+  auto* raiz = new QVBoxLayout(&f);
+  auto* barra = new TPanel(&f, &f, QStringLiteral("Panel_ToolBar"));
+  barra->setFixedHeight(37);
+  auto* cliente = new QWidget(&f);
+  auto* dentro = new QVBoxLayout(cliente);
+  auto* painel = new TPanel(&f, cliente, QStringLiteral("Panel1"));
+  painel->setMinimumSize(1400, 900);
+  dentro->addWidget(painel);
+  raiz->addWidget(barra);
+  raiz->addWidget(cliente, 1);
+  ScriptedMessages script;
+  script.expectModal(f.objectName(), [&](TForm& form) {
+    QApplication::processEvents();
+    EXPECT_TRUE(available().contains(form.frameGeometry()));
+    auto* area = form.findChild<QScrollArea*>();
+    ASSERT_NE(area, nullptr);
+    EXPECT_EQ(barra->parentWidget(), &form) << "the tool bar does not scroll";
+    EXPECT_EQ(barra->y(), 0);
+    // The client area keeps its layout: it fills at least its controls' size.
+    EXPECT_GE(cliente->width(), 1400) << cliente->width() << "x" << cliente->height();
+    EXPECT_GE(cliente->height(), 900);
+    EXPECT_TRUE(cliente->isVisible());
+    form.setModalResult(mrOk);
+  });
+  f.ShowModal();
+  EXPECT_EQ(script.verify(), QString());
 }
 
 // ---------------------------------------------------------------- typed dates
