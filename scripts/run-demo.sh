@@ -56,7 +56,7 @@ port="$(echo "SELECT EDOC_PORTA FROM ZORDA_NFE.PARAMETROS WHERE CODIGO_EMPRESA =
 if [[ "$port" =~ ^[0-9]+$ ]]; then
   start_stub build/bin/zorda-edoc-stub "$port"
   if [ "$stub_port" != "$port" ]; then
-    echo "UPDATE ZORDA_NFE.PARAMETROS SET EDOC_PORTA = $stub_port WHERE EDOC_PORTA = $port; COMMIT;" | sql >/dev/null
+    printf 'UPDATE ZORDA_NFE.PARAMETROS SET EDOC_PORTA = %s WHERE EDOC_PORTA = %s;\nCOMMIT;\n' "$stub_port" "$port" | sql >/dev/null
   fi
 fi
 # The freight platform's loads service, at the port of the demo's platform API.
@@ -65,8 +65,8 @@ if [[ "$url" =~ ^http://127\.0\.0\.1:([0-9]+)/ ]]; then
   port="${BASH_REMATCH[1]}"
   start_stub build/bin/zorda-multicte-stub "$port"
   if [ "$stub_port" != "$port" ]; then
-    echo "UPDATE ZORDA_MAT.INTEGRACAO_API SET URL = REPLACE(URL, '127.0.0.1:$port/', '127.0.0.1:$stub_port/')" \
-      "WHERE NOME = 'MULTI CTE'; COMMIT;" | sql >/dev/null
+    printf "UPDATE ZORDA_MAT.INTEGRACAO_API SET URL = REPLACE(URL, '127.0.0.1:%s/', '127.0.0.1:%s/') WHERE NOME = 'MULTI CTE';\nCOMMIT;\n" \
+      "$port" "$stub_port" | sql >/dev/null
   fi
 fi
 # `scripts/run-demo.sh screen NAME [KEY...]` opens one screen of the libraries that no entry of the
