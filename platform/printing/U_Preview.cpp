@@ -131,9 +131,9 @@ void TF_Preview::AdrockComboBox1Change() {
   const double screenDotsPerMm = logicalDpiX() / 25.4;
   const QSizeF size = m_pages.pages.isEmpty() ? QSizeF(210, 297) : m_pages.pages.at(m_page).size;
   const QSize viewport = m_scroll->viewport()->size();
-  if (choice == QLatin1String("Largura da Página"))
+  if (choice == QStringLiteral("Largura da Página"))
     m_zoom = std::max(0.05, (viewport.width() - 30) / (size.width() * screenDotsPerMm));
-  else if (choice == QLatin1String("Página Inteira"))
+  else if (choice == QStringLiteral("Página Inteira"))
     m_zoom = std::max(0.05, std::min((viewport.width() - 30) / (size.width() * screenDotsPerMm),
                                      (viewport.height() - 30) / (size.height() * screenDotsPerMm)));
   else if (choice == QLatin1String("Tamanho Normal"))
