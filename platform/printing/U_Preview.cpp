@@ -73,6 +73,7 @@ TF_Preview::TF_Preview(QWidget* parent) : QDialog(parent) {
   m_view = new QLabel;
   m_scroll->setWidget(m_view);
   m_scroll->setWidgetResizable(false);
+  m_scroll->viewport()->installEventFilter(this);
 
   L_Status = new QLabel(this);
   auto* layout = new QVBoxLayout(this);
@@ -179,7 +180,15 @@ void TF_Preview::scrollBy(int steps, bool vertical) {
 }
 
 bool TF_Preview::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == NumEdit1 && event->type() == QEvent::FocusIn) {
+  if (watched == m_scroll->viewport() && event->type() == QEvent::Resize) {
+    // The fitting zooms follow the page area itself: it gets its size after the window's own
+    // resize when the window is first shown, and again when a scroll bar comes or goes.
+    if (AdrockComboBox1->currentIndex() <= 1 && !m_fitting) {
+      m_fitting = true;
+      AdrockComboBox1Change();
+      m_fitting = false;
+    }
+  } else if (watched == NumEdit1 && event->type() == QEvent::FocusIn) {
     Executed = true;  // the pages are laid out once per showing, at load
   } else if (watched == NumEdit1 && event->type() == QEvent::FocusOut) {
     NumEdit1Exit();

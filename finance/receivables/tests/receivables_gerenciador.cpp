@@ -156,27 +156,14 @@ TEST_F(GerenciadorTest, DocumentosOfTheDemoLoadsReachTheUser) {
   EXPECT_NEAR(figura.height(), figura.width() * 297.0 / 210.0, 2);
 
   DesktopSemImpressora desktop;
-  ScriptedMessages script;
   QString mensagem;
-  script.expectModal(QStringLiteral("TF_eDoc"), [&](TForm&) {
-    TF_eDoc* f = F_eDoc.get();
+  noGerenciador([&](TF_eDoc* f) {
     f->b_SelecionarTodosClick(f->b_SelecionarTodos);
     ScriptedMessages caixas;
     f->btnDocumentos->click();
     for (const auto& m : caixas.messages)
       mensagem += m.text;
   });
-  faturamento = zorda::ui::create<zorda::billing::TF_Faturamento>(&app);
-  faturamento->Show();
-  faturamento->cbFaturados->setChecked(true);
-  faturamento->cbAutorizados->setChecked(true);
-  faturamento->b_executaClick(faturamento);
-  auto* grid = faturamento->cxGrid1DBTableView1;
-  for (int row = 0; row < grid->rowCount(); ++row)
-    if (grid->rowValue(row, QStringLiteral("SEQUENCIAL_ROMANEIO")).toInt() == 1025)
-      grid->toggleCheck(row, 0);
-  faturamento->b_eDoc->click();
-  EXPECT_EQ(script.verify(), QString());
   ASSERT_EQ(desktop.pedidos.size(), 1) << mensagem.toStdString();
   EXPECT_TRUE(desktop.pedidos[0].startsWith(QLatin1String("print ")));
   EXPECT_TRUE(desktop.pedidos[0].endsWith(QLatin1String("/Merge.pdf")));
