@@ -37,10 +37,14 @@ double arredondaCasas2(double valor) { return std::nearbyint(valor * 100.0) / 10
 
 void TF_Faturamento_Detalhe_Romaneio::buildCredito(QWidget* painel) {
   Q_Credito_Cliente.sql().setText(sqlr::creditoCliente());
-  Q_Credito_Cliente.afterOpen = [](zorda::data::DataSet& ds) {
+  Q_Credito_Cliente.afterOpen = [this](zorda::data::DataSet& ds) {
     for (const char* c : {"VALOR_CREDITO_TOTAL", "VALOR_TOLERANCIA_CTG", "VALOR_DEBITO_FINANCEIRO", "VALOR_DEBITO_PED_EXIBICAO",
                           "VALOR_DISPONIVEL_EXIBICAO", "VALOR_LIMITE_PEDIDO", "VALOR_LIMITE_PEDIDO_REDE"})
       ds.fieldByName(QLatin1String(c)).setDisplayFormat(kFormatoCredito);
+    // The figures were shown as the query opened, before their format: shown again with it.
+    for (TDBText* t : findChildren<TDBText*>())
+      if (t->DataSource() == &DS_Credito_Cliente)
+        t->setDataField(t->DataField());
   };
   prcAtualizaHistCreditoCliente.setConnection(&DataModule_Library->Database1);
   prcAtualizaHistCreditoCliente.setProcedureName(QStringLiteral("ZORDA_VEN.ATUALIZA_HIST_CREDITO_CLIENTE"));

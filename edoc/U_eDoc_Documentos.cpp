@@ -624,8 +624,9 @@ void TF_eDoc::btnDocumentosClick(TComponent* /*Sender*/) {
         const auto& familia = exportacoesDuplicataEDoc();
         const auto entrada = familia.find(layout);
         if (entrada == familia.end() || !entrada->second)
-          MessageDlg(QStringLiteral("Não foi possível executar a impressão da(s) duplicata(s)!"), TMsgDlgType::mtError,
-                     TMsgDlgBtn::mbOK);
+          MessageDlg(QStringLiteral("Não foi possível executar a impressão da(s) duplicata(s)!\nMotivo: a biblioteca não tem o "
+                                    "layout \"") + layout + QStringLiteral("\" para esta impressão."),
+                     TMsgDlgType::mtError, TMsgDlgBtn::mbOK);
         else
           entrada->second(&F_eDoc);
       } else if (!layout.isEmpty()) {

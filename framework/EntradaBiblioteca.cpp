@@ -22,6 +22,8 @@ void SincronizaBiblioteca(ui::TApplication* app, std::uintptr_t handle) {
   bool ok = false;
   const int language = db.param(QStringLiteral("LANGUAGE")).trimmed().toInt(&ok);
   app->language().setActiveLanguage(ok ? language : ui::Portuguese);
+  // Qt's own dialogs and standard buttons in the same language as the screens.
+  ui::installQtTranslations(app->language().ActiveLanguage());
 }
 
 std::function<QDateTime()> relogioLocal = [] { return QDateTime::currentDateTime(); };

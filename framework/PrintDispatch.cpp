@@ -34,8 +34,10 @@ const LibraryExports* libraryExports(ui::TApplication* app) {
 
 const PrintEntry& LocalizaExportacao(const QString& name, PrintFamily family) {
   const LibraryExports* ex = libraryExports(ui::TApplication::current());
-  if (name.isEmpty() || !ex || !ex->module)
-    throw ErroCarregandoDll();
+  if (name.isEmpty())
+    throw ErroCarregandoDll(QStringLiteral("nenhum layout de impressão foi informado"));
+  if (!ex || !ex->module)
+    throw ErroCarregandoDll(QStringLiteral("a biblioteca de impressão não está carregada"));
   const QByteArray wanted = name.toUtf8();
   for (const PrintEntry& e : ex->entries) {
     if (e.family != family || wanted != e.name)
@@ -43,9 +45,9 @@ const PrintEntry& LocalizaExportacao(const QString& name, PrintFamily family) {
     // The entry counts only while the library really exports it under that name.
     if (e.layout && dlsym(ex->module, e.name))
       return e;
-    break;
+    throw ErroCarregandoDll(QStringLiteral("a biblioteca não exporta o layout \"") + name + QStringLiteral("\""));
   }
-  throw ErroCarregandoDll();
+  throw ErroCarregandoDll(QStringLiteral("a biblioteca não tem o layout \"") + name + QStringLiteral("\" para esta impressão"));
 }
 
 OrigemNomeLayout OrigemNomeLayout::configuracao(const QString& coluna) {
@@ -59,6 +61,12 @@ OrigemNomeLayout OrigemNomeLayout::banco(const QVariant& codigoBanco) {
   o.banco_ = codigoBanco;
   o.doBanco_ = true;
   return o;
+}
+
+QString OrigemNomeLayout::onde() const {
+  if (doBanco_)
+    return QStringLiteral("ZORDA_FIN.BANCO.PROCEDURE_IMPRIME_BOLETO do banco ") + banco_.toString();
+  return QStringLiteral("ZORDA.CONFIG_ZORDA.") + coluna_.toUpper();
 }
 
 QString OrigemNomeLayout::le() const {
@@ -82,11 +90,12 @@ FalhaImpressao FalhaImpressao::avisoBoleto(const QString& texto) {
   return f;
 }
 
-void FalhaImpressao::mostra() const {
+void FalhaImpressao::mostra(const QString& motivo) const {
+  const QString texto = motivo.isEmpty() ? texto_ : texto_ + QStringLiteral("\nMotivo: ") + motivo + QLatin1Char('.');
   if (aviso_)
-    ui::MessageBox(texto_, QStringLiteral("Erro na impressão"), ui::MB_OK | ui::MB_ICONWARNING);
+    ui::MessageBox(texto, QStringLiteral("Erro na impressão"), ui::MB_OK | ui::MB_ICONWARNING);
   else
-    ui::MessageDlg(texto_, ui::TMsgDlgType::mtError, ui::TMsgDlgBtn::mbOK);
+    ui::MessageDlg(texto, ui::TMsgDlgType::mtError, ui::TMsgDlgBtn::mbOK);
 }
 
 ui::LibraryGlobal<ui::TComponent> F_Nota_Avulsa_Corrente;

@@ -34,7 +34,13 @@ namespace zorda::framework {
 
 class ZORDA_FRAMEWORK_EXPORT ErroCarregandoDll : public ui::Error {
  public:
-  ErroCarregandoDll() : ui::Error(QStringLiteral("erro tratado")) {}
+  // motivo: why the entry cannot be called, for the user (the text stays "erro tratado").
+  explicit ErroCarregandoDll(const QString& motivo = QString())
+      : ui::Error(QStringLiteral("erro tratado")), motivo_(motivo) {}
+  const QString& motivo() const { return motivo_; }
+
+ private:
+  QString motivo_;
 };
 
 enum class PrintFamily {
@@ -117,6 +123,8 @@ class ZORDA_FRAMEWORK_EXPORT OrigemNomeLayout {
   // ZORDA_FIN.BANCO.PROCEDURE_IMPRIME_BOLETO of a bank, as stored (untrimmed); no row: empty.
   static OrigemNomeLayout banco(const QVariant& codigoBanco);
   QString le() const;
+  // Where the name is read, for a user told that no layout is set there.
+  QString onde() const;
 
  private:
   QString coluna_;
@@ -131,7 +139,8 @@ class ZORDA_FRAMEWORK_EXPORT FalhaImpressao {
   static FalhaImpressao erro(const QString& texto);
   // The boleto form's warning box captioned "Erro na impressão".
   static FalhaImpressao avisoBoleto(const QString& texto);
-  void mostra() const;
+  // The text, and on a line of its own "Motivo: " and motivo when one is known.
+  void mostra(const QString& motivo = QString()) const;
   QString texto() const { return texto_; }
 
  private:
@@ -175,15 +184,18 @@ void chamaLayout(const char* exportName, std::optional<PrintFamily> family, void
 }  // namespace detail
 
 // The dispatch step of a print screen: reads the name, finds the export of family F and calls its
-// layout with args. Only a failed lookup (ErroCarregandoDll) is caught, and shown as falha; any other
-// error of the layout or the database, and a silent abort, reach the caller unchanged.
+// layout with args. Only a failed lookup (ErroCarregandoDll) is caught, and shown as falha with the
+// reason the lookup gives; any other error of the layout or the database, and a silent abort, reach
+// the caller unchanged.
 template <PrintFamily F, class... Args>
 void ExecutaImpressao(const OrigemNomeLayout& origem, const FalhaImpressao& falha, Args... args) {
+  const QString nome = origem.le();
   try {
-    const PrintEntry& e = LocalizaExportacao(origem.le(), F);
+    const PrintEntry& e = LocalizaExportacao(nome, F);
     detail::chamaLayout(e.name, F, reinterpret_cast<typename AssinaturaFamilia<F>::type*>(e.layout), args...);
-  } catch (const ErroCarregandoDll&) {
-    falha.mostra();
+  } catch (const ErroCarregandoDll& e) {
+    falha.mostra(nome.isEmpty() ? QStringLiteral("nenhum layout de impressão está configurado em ") + origem.onde()
+                                : e.motivo());
   }
 }
 

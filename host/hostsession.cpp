@@ -13,6 +13,7 @@
 #include "platform/ui/component.h"
 
 #include <QDir>
+#include <QMenu>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSet>
@@ -389,6 +390,29 @@ void finish(zorda::data::Connection& host, LibraryEntries& lib, QTextStream& out
     }
   } catch (const std::exception& e) {
     out << zorda::ui::exceptionText(e) << "\n";
+  }
+}
+
+QList<MenuScreen> parseScreenMenu(const QString& text) {
+  QList<MenuScreen> screens;
+  for (const QString& line : text.split(u'\n', Qt::SkipEmptyParts)) {
+    const QStringList parts = line.split(u'\t');
+    if (parts.size() == 3 && !parts[0].isEmpty() && !parts[1].isEmpty())
+      screens.append({parts[0], parts[1], parts[2].trimmed()});
+  }
+  return screens;
+}
+
+void fillScreensMenu(QMenu& menu, const QList<MenuScreen>& screens, const std::function<void(const QString&)>& open) {
+  QHash<QString, QMenu*> submenus;
+  for (const MenuScreen& s : screens) {
+    QMenu*& sub = submenus[s.subsystem];
+    if (!sub)
+      sub = menu.addMenu(s.subsystem);
+    QAction* a = sub->addAction(s.title + QStringLiteral("  (") + s.name + u')');
+    a->setObjectName(s.name);
+    const QString name = s.name;
+    QObject::connect(a, &QAction::triggered, &menu, [open, name] { open(name); });
   }
 }
 

@@ -9,6 +9,9 @@
 #include <QStringList>
 #include <QTextStream>
 #include <cstdint>
+#include <functional>
+
+class QMenu;
 
 namespace zorda::data {
 class Connection;
@@ -91,5 +94,14 @@ bool callPrintExport(zorda::data::Connection& host, const LibraryEntries& lib, c
 // unloadLibrary, and the end of whatever transaction the library left open (rolled back). Never
 // throws; what it had to undo is told on out.
 void finish(zorda::data::Connection& host, LibraryEntries& lib, QTextStream& out);
+
+// The host window's "Telas" menu: the screens of the libraries as the demo launcher lists them
+// (`zorda-screen --menu`: subsystem, name and title per line, tab-separated), one submenu per
+// subsystem in the order given; choosing one calls open with its name.
+struct MenuScreen {
+  QString subsystem, name, title;
+};
+QList<MenuScreen> parseScreenMenu(const QString& text);
+void fillScreensMenu(QMenu& menu, const QList<MenuScreen>& screens, const std::function<void(const QString&)>& open);
 
 }  // namespace zorda::host

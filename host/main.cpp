@@ -13,13 +13,20 @@
 #include "host/hostsession.h"
 #include "platform/data/connection.h"
 #include "platform/ui/component.h"
+#include "platform/ui/language.h"
 
 #include <QApplication>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QProcess>
 #include <QScreen>
 #include <QTextStream>
 #include <QTimer>
 #include <QWidget>
 #include <cstdio>
+#include <memory>
 #include <termios.h>
 #include <unistd.h>
 
@@ -83,6 +90,7 @@ int main(int argc, char** argv) {
   int qtArgc = int(qtArgs.size());
   QApplication app(qtArgc, qtArgv.data());
   QApplication::setApplicationName(QStringLiteral("zorda"));
+  zorda::ui::installQtTranslations(options.language);
 
   zorda::data::Connection host(QStringLiteral("HOST"), QStringLiteral("host"));
   zorda::host::LibraryEntries lib;
@@ -151,9 +159,50 @@ int main(int argc, char** argv) {
     });
     timer->start(200);
   }
+  // On the embedded demo plant the host has a window of its own, as the ERP has: its menu "Telas"
+  // opens the entry again and every screen of the libraries on its demo row (each in the demo
+  // launcher beside the host, on the same database); closing it ends the host.
+  std::unique_ptr<QMainWindow> window;
+  const zorda::host::Options defaults;
+  if (options.screenshot.isEmpty() && embedded && options.library == defaults.library && options.entry == defaults.entry) {
+    window = std::make_unique<QMainWindow>();
+    window->setWindowTitle(QStringLiteral("ZORDA - Sistemas Corporativos (demonstração)"));
+    auto* help = new QLabel(QStringLiteral("As telas do sistema estão no menu Telas."), window.get());
+    help->setAlignment(Qt::AlignCenter);
+    window->setCentralWidget(help);
+    QMenu* telas = window->menuBar()->addMenu(QStringLiteral("&Telas"));
+    QAction* entrada = telas->addAction(options.library + QStringLiteral(": ") + options.entry);
+    QObject::connect(entrada, &QAction::triggered, window.get(), [&lib, &options] { lib.entry(nullptr, options.modal); });
+    // The other libraries' entries, each in a host of its own (without this window).
+    const QStringList conexao = {QStringLiteral("--database"), server, QStringLiteral("--company"),
+                                 QString::number(options.company), QStringLiteral("--language"),
+                                 QString::number(options.language)};
+    for (const auto& [biblioteca, exportacao] : {std::pair{QStringLiteral("PatchTransporte"), QStringLiteral("Ex_F_VeiculoTransportadora")},
+                                                 std::pair{QStringLiteral("PatchVendas"), QStringLiteral("Ex_F_ParametrosVenda")}}) {
+      const QString programa = QCoreApplication::applicationFilePath();
+      const QStringList argumentos = conexao + QStringList{QStringLiteral("--library"), biblioteca, QStringLiteral("--entry"), exportacao};
+      QObject::connect(telas->addAction(biblioteca + QStringLiteral(": ") + exportacao), &QAction::triggered, window.get(),
+                       [programa, argumentos] { QProcess::startDetached(programa, argumentos); });
+    }
+    telas->addSeparator();
+    const QString launcher = QCoreApplication::applicationDirPath() + QStringLiteral("/zorda-screen");
+    QProcess list;
+    list.start(launcher, {QStringLiteral("--menu")});
+    if (list.waitForFinished(60000) && list.exitCode() == 0) {
+      zorda::host::fillScreensMenu(*telas, zorda::host::parseScreenMenu(QString::fromUtf8(list.readAllStandardOutput())),
+                                   [launcher, conexao](const QString& name) { QProcess::startDetached(launcher, conexao + QStringList{name}); });
+    } else {
+      err << "zorda-host: the screens' menu is empty (" << launcher << " --menu did not answer)\n";
+    }
+    telas->addSeparator();
+    QObject::connect(telas->addAction(QStringLiteral("&Sair")), &QAction::triggered, window.get(), &QWidget::close);
+    window->resize(900, 500);
+    window->show();
+  }
   lib.entry(nullptr, options.modal);
-  if (!options.modal)
+  if (window ? window->isVisible() : !options.modal)
     app.exec();
+  window.reset();
   zorda::host::finish(host, lib, err);
   return 0;
 }

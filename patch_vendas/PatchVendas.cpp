@@ -10,6 +10,7 @@
 #include "framework/PrintDispatch.h"
 #include "patch_vendas/U_ExibeParametrosVenda.h"
 #include "platform/data/formatsettings.h"
+#include "platform/ui/language.h"
 #include "salesparams/C_PesquisaGlobalXE.h"
 #include "salesparams/U_Global_Library.h"
 #include "salesparams/U_ParametrosVenda.h"
@@ -76,7 +77,10 @@ extern "C" void DBSyncXE(void*, void*, const char* parametrosConexao) {
   TApplication* app = libraryForExport();
   // The text lives in memory only: it is neither logged nor kept beyond the connection's parameters.
   const QString texto = parametrosConexao ? QString::fromUtf8(parametrosConexao) : QString();
-  zorda::framework::callFromHost(app, [texto] { Global_Library->Conecta(ParametrosConexao::ler(texto)); });
+  zorda::framework::callFromHost(app, [texto] {
+    Global_Library->Conecta(ParametrosConexao::ler(texto));
+    zorda::ui::installQtTranslations(zorda::ui::Portuguese);  // Qt's dialogs as the screens speak
+  });
 }
 
 extern "C" void SetEmpresa(double empresa) {

@@ -20,24 +20,56 @@ if [ "${1:-}" = zsql ]; then
   [ -f "$db" ] || build/bin/zsql --database "$db" --demo </dev/null
   exec build/bin/zsql --database "$db" "$@"
 fi
-# The demo's e-document middleware: the stub on 127.0.0.1 at the port of the demo company's
-# ZORDA_NFE.PARAMETROS row, stopped with the host or the screen.
+# The demo's peers are stubs on 127.0.0.1, stopped with the host or the screen. Each takes the port the
+# demo's settings name, or a free one when another program holds that port (the settings then name the
+# port it got); a stub that cannot start at all says why in one line and the demo stops.
 [ -f "$db" ] || build/bin/zsql --database "$db" --demo </dev/null
-port="$(echo "SELECT EDOC_PORTA FROM ZORDA_NFE.PARAMETROS WHERE CODIGO_EMPRESA = 1;" \
-  | build/bin/zsql --database "$db" 2>/dev/null | tail -n 1 || true)"
+pids=()
+trap 'kill "${pids[@]}" 2>/dev/null || true' EXIT
+sql() { build/bin/zsql --database "$db" 2>/dev/null | tail -n 1 || true; }
+# start_stub PROGRAM PORT: sets stub_port to the port the stub listens on.
+start_stub() {
+  local program="$1" wanted="$2" try out pid reason=""
+  for try in "$wanted" 0; do
+    out="$(mktemp)"
+    "$program" --port "$try" >"$out" 2>"$out.err" &
+    pid=$!
+    for _ in $(seq 1 200); do
+      grep -q '^port ' "$out" && break
+      kill -0 "$pid" 2>/dev/null || break
+      sleep 0.05
+    done
+    if grep -q '^port ' "$out"; then
+      pids+=("$pid")
+      stub_port="$(sed -n 's/^port //p' "$out" | head -n 1)"
+      rm -f "$out" "$out.err"
+      return 0
+    fi
+    kill "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+    reason="$(head -n 1 "$out.err")"
+    rm -f "$out" "$out.err"
+  done
+  echo "run-demo.sh: ${reason:-$program did not start}" >&2
+  exit 1
+}
+# The e-document middleware, at the port of the demo company's ZORDA_NFE.PARAMETROS row.
+port="$(echo "SELECT EDOC_PORTA FROM ZORDA_NFE.PARAMETROS WHERE CODIGO_EMPRESA = 1;" | sql)"
 if [[ "$port" =~ ^[0-9]+$ ]]; then
-  build/bin/zorda-edoc-stub --port "$port" >/dev/null &
-  stub=$!
-  trap 'kill "$stub" 2>/dev/null || true' EXIT
+  start_stub build/bin/zorda-edoc-stub "$port"
+  if [ "$stub_port" != "$port" ]; then
+    printf 'UPDATE ZORDA_NFE.PARAMETROS SET EDOC_PORTA = %s WHERE EDOC_PORTA = %s;\nCOMMIT;\n' "$stub_port" "$port" | sql >/dev/null
+  fi
 fi
-# The demo's freight platform: the loads-service stub on 127.0.0.1 at the port of the demo's platform
-# API, stopped with the host or the screen.
-url="$(echo "SELECT URL FROM ZORDA_MAT.INTEGRACAO_API WHERE NOME = 'MULTI CTE';" \
-  | build/bin/zsql --database "$db" 2>/dev/null | tail -n 1 || true)"
+# The freight platform's loads service, at the port of the demo's platform API.
+url="$(echo "SELECT URL FROM ZORDA_MAT.INTEGRACAO_API WHERE NOME = 'MULTI CTE';" | sql)"
 if [[ "$url" =~ ^http://127\.0\.0\.1:([0-9]+)/ ]]; then
-  build/bin/zorda-multicte-stub --port "${BASH_REMATCH[1]}" >/dev/null &
-  plataforma=$!
-  trap 'kill "${stub:-}" "$plataforma" 2>/dev/null || true' EXIT
+  port="${BASH_REMATCH[1]}"
+  start_stub build/bin/zorda-multicte-stub "$port"
+  if [ "$stub_port" != "$port" ]; then
+    printf "UPDATE ZORDA_MAT.INTEGRACAO_API SET URL = REPLACE(URL, '127.0.0.1:%s/', '127.0.0.1:%s/') WHERE NOME = 'MULTI CTE';\nCOMMIT;\n" \
+      "$port" "$stub_port" | sql >/dev/null
+  fi
 fi
 # `scripts/run-demo.sh screen NAME [KEY...]` opens one screen of the libraries that no entry of the
 # host opens, on the same demo database, on its demo row or the row the KEYs select;

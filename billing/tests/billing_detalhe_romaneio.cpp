@@ -485,6 +485,10 @@ TEST_F(DetalheRomaneioTest, CreditPanelFromTheRefreshedHistory) {
         QStringLiteral("Atualizado em ")));
     EXPECT_TRUE(e.DBTextSaldoRede->isVisibleTo(&e));
     EXPECT_FALSE(e.DBTextSaldoCliente->isVisibleTo(&e));
+    // The figures as the panel shows them, in its format "#,###,###,##0.00".
+    EXPECT_EQ(e.DBTextCreditoRede->Caption(), QStringLiteral("5.000,00"));
+    EXPECT_EQ(e.DBTextSaldoRede->Caption(), QStringLiteral("4.900,00"));
+    EXPECT_EQ(e.DBTextDebitoRede->Caption(), QStringLiteral("0,00"));
     script.expectMessage(QStringLiteral("Dados alterados. Deseja gravar o registro?"), mrNo);
     e.B_Sair->click();
   });

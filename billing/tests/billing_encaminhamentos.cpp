@@ -360,6 +360,23 @@ TEST_F(EncaminhamentosDemoTest, PedidosOfTheDemoLoad) {
   EXPECT_EQ(committed(QStringLiteral("SELECT EXPEDIDO FROM ZORDA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 33011")), QStringLiteral("0"));
 }
 
+// Load 1001 as its grid row counts it: the two orders that lie on it, and none of another screen's.
+TEST_F(EncaminhamentosDemoTest, PedidosOfLoad1001AreItsTwoOrders) {
+  listaEMarcaDemo(1001);
+  EXPECT_EQ(form->Q_Romaneio.fieldByName(QStringLiteral("PEDIDOS")).asInteger(), 2);
+  ScriptedMessages script;
+  script.expectModal(QStringLiteral("TF_Faturamento_Detalhe"), [&](TForm& f) {
+    auto& d = dynamic_cast<TF_Faturamento_Detalhe&>(f);
+    QStringList pedidos;
+    for (d.Q_Pedido.first(); !d.Q_Pedido.eof(); d.Q_Pedido.next())
+      pedidos << d.Q_Pedido.fieldByName(QStringLiteral("NUMERO_PEDIDO")).asString();
+    EXPECT_EQ(pedidos, (QStringList{QStringLiteral("5011"), QStringLiteral("5012")}));
+    d.B_Sair->click();
+  });
+  form->b_Pedidos->click();
+  EXPECT_EQ(script.verify(), QString());
+}
+
 // "F&echamento" runs its checks on the demo loads: the transfer-order load, the reader line's open
 // item, and company 2's load whose freight the customer pays.
 TEST_F(EncaminhamentosDemoTest, FechamentoChecksOfTheDemoLoads) {

@@ -158,19 +158,23 @@ TEST_F(NotaFaturadaTest, DispatchFindsOnlyTheExactNameOfTheFamily) {
   const struct {
     QVariant nome;  // CONFIG_ZORDA.IMPRIME_NOTA_SAIDA
     bool chamado;
+    const char* motivo;  // the reason the failure gives on its second line
   } cases[] = {
-      {QStringLiteral("  ex_impressao_nota_saida_teste  "), true},  // configuration columns are trimmed
-      {QStringLiteral("EX_IMPRESSAO_NOTA_SAIDA_TESTE"), false},     // the case counts
-      {QVariant(), false},                                          // NULL column
-      {QStringLiteral("ex_impressao_duplicata_teste"), false},      // another family's export
-      {QStringLiteral("ex_impressao_nota_saida_inexistente"), false},
+      {QStringLiteral("  ex_impressao_nota_saida_teste  "), true, nullptr},  // configuration columns are trimmed
+      {QStringLiteral("EX_IMPRESSAO_NOTA_SAIDA_TESTE"), false,               // the case counts
+       "a biblioteca não tem o layout \"EX_IMPRESSAO_NOTA_SAIDA_TESTE\" para esta impressão"},
+      {QVariant(), false, "nenhum layout de impressão está configurado em ZORDA.CONFIG_ZORDA.IMPRIME_NOTA_SAIDA"},
+      {QStringLiteral("ex_impressao_duplicata_teste"), false,  // another family's export
+       "a biblioteca não tem o layout \"ex_impressao_duplicata_teste\" para esta impressão"},
+      {QStringLiteral("ex_impressao_nota_saida_inexistente"), false,
+       "a biblioteca não tem o layout \"ex_impressao_nota_saida_inexistente\" para esta impressão"},
   };
   for (const auto& c : cases) {
     config(QStringLiteral("IMPRIME_NOTA_SAIDA"), c.nome);
     g_chamadas.clear();
     ScriptedMessages script;
     if (!c.chamado)
-      script.expectMessage(TMsgDlgType::mtError, kFalhaNota);
+      script.expectMessage(TMsgDlgType::mtError, kFalhaNota + QStringLiteral("\nMotivo: ") + QString::fromUtf8(c.motivo) + u'.');
     ExecutaImpressao<PrintFamily::NotaSaida>(OrigemNomeLayout::configuracao(QStringLiteral("imprime_nota_saida")),
                                              FalhaImpressao::erro(kFalhaNota), &F_Nota_Faturada);
     EXPECT_EQ(script.verify(), QString()) << c.nome.toString().toStdString();
@@ -194,7 +198,9 @@ TEST_F(NotaFaturadaTest, TheBankColumnIsUsedUntrimmedAndFailsWithTheBoletoWarnin
   const auto falha = FalhaImpressao::avisoBoleto(QStringLiteral("Não foi possível executar a impressão de boletos do banco"));
   {
     ScriptedMessages script;
-    script.expectMessage(QStringLiteral("Não foi possível executar a impressão de boletos do banco"));
+    // The name as the bank column holds it, blanks and all.
+    script.expectMessage(QStringLiteral("Não foi possível executar a impressão de boletos do banco\nMotivo: a biblioteca não "
+                                        "tem o layout \" ex_impressao_nota_saida_teste \" para esta impressão."));
     ExecutaImpressao<PrintFamily::BoletosBanco>(OrigemNomeLayout::banco(341), falha, &titulos, &impressora);
     EXPECT_EQ(script.verify(), QString());
     ASSERT_EQ(script.messages.size(), 1);
@@ -370,7 +376,8 @@ TEST_F(NotaFaturadaTest, WithoutALayoutConfiguredTheFailureTextShowsAndTheListIs
   exec(QStringLiteral("UPDATE ZORDA_MAT.NOTA_SAIDA SET SITUACAO = 'I'"));  // printed meanwhile elsewhere
   seleciona(l, {101}, 101);
   ScriptedMessages script;
-  script.expectMessage(TMsgDlgType::mtError, kFalhaNota);
+  script.expectMessage(TMsgDlgType::mtError, kFalhaNota + QStringLiteral("\nMotivo: nenhum layout de impressão está "
+                                                                        "configurado em ZORDA.CONFIG_ZORDA.IMPRIME_NOTA_SAIDA."));
   l->b_imprime_notaClick(l);
   EXPECT_EQ(script.verify(), QString());
   EXPECT_EQ(situacoesDaLista(l), QStringList{QStringLiteral("101:Impressa")});
@@ -573,10 +580,11 @@ TEST_F(NotaFaturadaTest, Duplicates) {
   EXPECT_EQ(g_chamadas[0].clausula_in, u"102,103");
   EXPECT_FALSE(l->VerificouCondEspeciais);
 
-  // "PADRAO" names no export of the list: the failure text.
+  // "PADRAO" names no export of the list: the failure text, and why on its second line.
   config(QStringLiteral("IMPRIME_DUPLICATA"), QStringLiteral("PADRAO"));
   ScriptedMessages script;
-  script.expectMessage(TMsgDlgType::mtError, kFalhaDuplicata);
+  script.expectMessage(TMsgDlgType::mtError,
+                       kFalhaDuplicata + QStringLiteral("\nMotivo: a biblioteca não tem o layout \"PADRAO\" para esta impressão."));
   l->b_imprime_duplicataClick(l);
   EXPECT_EQ(script.verify(), QString());
   EXPECT_EQ(g_chamadas.size(), 1u);

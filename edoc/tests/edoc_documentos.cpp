@@ -299,7 +299,8 @@ TEST_F(EdocDocumentosTest, DocumentsOfTheSelectionDuplicatesBoletosVoucherAndPen
   // A layout nobody exports, and one not homologated.
   exec(QStringLiteral("UPDATE ZORDA.CONFIG_ZORDA SET IMPRIME_DUPLICATA = 'Ex_Impressao_Duplicata_Solvenna'"));
   std::tie(mensagens, previews) = documentos({83});
-  EXPECT_EQ(mensagens.first(), QStringLiteral("Não foi possível executar a impressão da(s) duplicata(s)!"));
+  EXPECT_EQ(mensagens.first(), QStringLiteral("Não foi possível executar a impressão da(s) duplicata(s)!\nMotivo: a biblioteca "
+                                              "não tem o layout \"EX_IMPRESSAO_DUPLICATA_SOLVENNA\" para esta impressão."));
   exec(QStringLiteral("UPDATE ZORDA.CONFIG_ZORDA SET IMPRIME_DUPLICATA = 'OUTRO'"));
   try {
     documentos({83});

@@ -5,7 +5,9 @@
 
 #include "platform/printing/report.h"
 
+#include <QFontMetricsF>
 #include <QLocale>
+#include <algorithm>
 #include <cmath>
 
 namespace zorda::receivables {
@@ -341,8 +343,21 @@ ReportPages PaginasBoleto(const PaginaBoleto& b) {
   p.caixa(QRectF(x, y, 145, 45));
   p.texto(QStringLiteral("ficha_instrucoes_rotulo"), QRectF(x + 0.8, y + 0.3, 140, 2.8),
           QStringLiteral("Instruções (texto de responsabilidade do beneficiário)"), 5.5);
-  for (int i = 0; i < b.instrucoes.size() && i < 10; ++i)
-    p.texto(QStringLiteral("ficha_instrucao_%1").arg(i + 1), QRectF(x + 0.8, y + 3.5 + i * 4, 143, 4), b.instrucoes.at(i), 7.5);
+  {
+    // An instruction longer than its column wraps within it over the lines below, never under the
+    // values' column; ten lines at most.
+    const QFontMetricsF fm(p.fonte(7.5));
+    constexpr double kPontosPorMm = 96 / 25.4;
+    int linha = 0;
+    for (int i = 0; i < b.instrucoes.size() && linha < 10; ++i) {
+      const QRectF area = fm.boundingRect(QRectF(0, 0, 143 * kPontosPorMm, 1e6), Qt::TextWordWrap, b.instrucoes.at(i));
+      const int linhas = std::clamp(int(std::ceil(area.height() / fm.lineSpacing() - 0.05)), 1, 10 - linha);
+      p.texto(QStringLiteral("ficha_instrucao_%1").arg(i + 1), QRectF(x + 0.8, y + 3.5 + linha * 4, 143, 4 * linhas),
+              b.instrucoes.at(i), 7.5, false, linhas > 1 ? Qt::AlignLeft | Qt::AlignTop : Qt::AlignLeft | Qt::AlignVCenter);
+      p.page.items.last().wordWrap = linhas > 1;
+      linha += linhas;
+    }
+  }
   const QStringList valores = {QStringLiteral("(-) Desconto"), QStringLiteral("(-) Abatimento"), QStringLiteral("(+) Mora / Multa"),
                                QStringLiteral("(+) Outros Acréscimos"), QStringLiteral("(=) Valor Cobrado")};
   const QList<double> montantes = {b.desconto, b.abatimento, b.moraJuros, 0, 0};

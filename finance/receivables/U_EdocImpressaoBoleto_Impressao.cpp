@@ -8,6 +8,8 @@
 #include "framework/globallib/Sistema.h"
 #include "platform/data/datasetrowsource.h"
 #include "platform/printing/desktoplauncher.h"
+#include "platform/printing/printerror.h"
+#include "platform/ui/messages.h"
 #include "platform/ui/screenregistry.h"
 
 #include <QFileInfo>
@@ -43,6 +45,11 @@ bool TF_eDocImpressaoBoleto::ImprimeBoletosGerados(const QStringList& Boletos) {
     else
       zorda::framework::ImprimeArquivo(merge);
     return true;
+  } catch (const zorda::printing::PrintError& e) {
+    // The desktop could not show or print the file: the user is told which file and where it is,
+    // as the shell tells of a file it cannot open, instead of the step ending in silence.
+    zorda::ui::MessageDlg(e.message(), zorda::ui::TMsgDlgType::mtError, zorda::ui::TMsgDlgBtn::mbOK);
+    return false;
   } catch (...) {
     return false;
   }

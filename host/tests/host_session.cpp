@@ -8,6 +8,7 @@
 #include "platform/ui/dbgrid.h"
 
 #include <QApplication>
+#include <QMenu>
 
 using namespace zorda::ui;
 using zorda::billing::TF_Faturamento;
@@ -115,6 +116,29 @@ TEST_F(HostSessionTest, ATransactionLeftOpenIsUndoneAtExitWithoutThrowing) {
   EXPECT_FALSE(host.inTransaction());
   EXPECT_EQ(committed(QStringLiteral("SELECT COUNT(*) FROM ZORDA_VEN.PARAMETROS WHERE ATIVAR_CONTROLE_DT_FATURAMENTO = 7")),
             QStringLiteral("0"));
+}
+
+// The host window's "Telas" menu from the launcher's lines: one submenu per subsystem, in the order
+// met; an action per screen that opens it by name.
+TEST(HostMenu, ScreensBySubsystemOpenByName) {
+  const auto telas = zorda::host::parseScreenMenu(QStringLiteral("Faturamento\tTF_Faturamento\tFaturamento\n"
+                                                                 "Notas Fiscais de Entrada\tTF_Nota_Entrada_Novo\tNota Entrada Novo\n"
+                                                                 "linha sem abas\n"
+                                                                 "Faturamento\tTF_Nota_Faturada\tNota Faturada\n"));
+  ASSERT_EQ(telas.size(), 3);
+  QMenu menu;
+  QStringList abertas;
+  zorda::host::fillScreensMenu(menu, telas, [&](const QString& nome) { abertas << nome; });
+  QStringList submenus;
+  for (QAction* a : menu.actions())
+    submenus << a->text();
+  EXPECT_EQ(submenus, (QStringList{QStringLiteral("Faturamento"), QStringLiteral("Notas Fiscais de Entrada")}));
+  QMenu* faturamento = menu.actions().first()->menu();
+  ASSERT_NE(faturamento, nullptr);
+  ASSERT_EQ(faturamento->actions().size(), 2);
+  EXPECT_EQ(faturamento->actions().at(1)->text(), QStringLiteral("Nota Faturada  (TF_Nota_Faturada)"));
+  faturamento->actions().at(1)->trigger();
+  EXPECT_EQ(abertas, QStringList{QStringLiteral("TF_Nota_Faturada")});
 }
 
 int main(int argc, char** argv) {

@@ -147,8 +147,13 @@ TEST_F(HostTest, ClockCheckOfTheModalEntry) {
 TEST_F(HostTest, PrintDispatchByExactNameOnly) {
   Loaded lib = load();
   lib.dbSync(nullptr, host.handle(), nullptr);
-  // No module in the test's own library: nothing is found.
+  // No module in the test's own library: nothing is found, and the reason says so.
   EXPECT_THROW(LocalizaExportacao(QStringLiteral("DBSync"), PrintFamily::Duplicata), ErroCarregandoDll);
+  try {
+    LocalizaExportacao(QStringLiteral("ex_impressao_duplicata_solvenna"), PrintFamily::Duplicata);
+  } catch (const ErroCarregandoDll& e) {
+    EXPECT_EQ(e.motivo(), QStringLiteral("a biblioteca de impressão não está carregada"));
+  }
   // In the library's scope, as its print screens run: only print entries of the family, by exact name.
   TApplication::Scope inLibrary(zorda::patch_faturamento::application());
   ASSERT_NE(libraryExports(zorda::patch_faturamento::application()), nullptr);
@@ -160,6 +165,9 @@ TEST_F(HostTest, PrintDispatchByExactNameOnly) {
       LocalizaExportacao(QString::fromLatin1(name), PrintFamily::Duplicata);
     } catch (const ErroCarregandoDll& e) {
       EXPECT_EQ(e.text(), QStringLiteral("erro tratado"));
+      EXPECT_EQ(e.motivo(), *name ? QStringLiteral("a biblioteca não tem o layout \"") + QString::fromLatin1(name) +
+                                        QStringLiteral("\" para esta impressão")
+                                  : QStringLiteral("nenhum layout de impressão foi informado"));
     }
   }
   lib.libExit();

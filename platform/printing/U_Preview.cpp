@@ -73,6 +73,7 @@ TF_Preview::TF_Preview(QWidget* parent) : QDialog(parent) {
   m_view = new QLabel;
   m_scroll->setWidget(m_view);
   m_scroll->setWidgetResizable(false);
+  m_scroll->viewport()->installEventFilter(this);
 
   L_Status = new QLabel(this);
   auto* layout = new QVBoxLayout(this);
@@ -131,9 +132,9 @@ void TF_Preview::AdrockComboBox1Change() {
   const double screenDotsPerMm = logicalDpiX() / 25.4;
   const QSizeF size = m_pages.pages.isEmpty() ? QSizeF(210, 297) : m_pages.pages.at(m_page).size;
   const QSize viewport = m_scroll->viewport()->size();
-  if (choice == QLatin1String("Largura da Página"))
+  if (choice == QStringLiteral("Largura da Página"))
     m_zoom = std::max(0.05, (viewport.width() - 30) / (size.width() * screenDotsPerMm));
-  else if (choice == QLatin1String("Página Inteira"))
+  else if (choice == QStringLiteral("Página Inteira"))
     m_zoom = std::max(0.05, std::min((viewport.width() - 30) / (size.width() * screenDotsPerMm),
                                      (viewport.height() - 30) / (size.height() * screenDotsPerMm)));
   else if (choice == QLatin1String("Tamanho Normal"))
@@ -179,7 +180,15 @@ void TF_Preview::scrollBy(int steps, bool vertical) {
 }
 
 bool TF_Preview::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == NumEdit1 && event->type() == QEvent::FocusIn) {
+  if (watched == m_scroll->viewport() && event->type() == QEvent::Resize) {
+    // The fitting zooms follow the page area itself: it gets its size after the window's own
+    // resize when the window is first shown, and again when a scroll bar comes or goes.
+    if (AdrockComboBox1->currentIndex() <= 1 && !m_fitting) {
+      m_fitting = true;
+      AdrockComboBox1Change();
+      m_fitting = false;
+    }
+  } else if (watched == NumEdit1 && event->type() == QEvent::FocusIn) {
     Executed = true;  // the pages are laid out once per showing, at load
   } else if (watched == NumEdit1 && event->type() == QEvent::FocusOut) {
     NumEdit1Exit();

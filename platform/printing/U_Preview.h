@@ -64,6 +64,7 @@ class ZORDA_PRINTING_EXPORT TF_Preview : public QDialog {
   ReportPages m_pages;
   int m_page = 0;
   double m_zoom = 1.0;
+  bool m_fitting = false;  // a fitting zoom being applied on the page area's resize
   QScrollArea* m_scroll = nullptr;
   QLabel* m_view = nullptr;
 };

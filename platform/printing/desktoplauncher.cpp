@@ -2,7 +2,11 @@
 
 #include "platform/printing/printerror.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QMimeDatabase>
+#include <QStandardPaths>
 #include <QProcess>
 
 namespace zorda::printing {
@@ -32,10 +36,41 @@ DesktopLauncher* DesktopLauncher::install(DesktopLauncher* launcher) {
   return previous;
 }
 
+// Whether the desktop has a program for the file's kind (xdg-mime knows none: nothing would open).
+static bool desktopOpens(const QString& path) {
+  const QString kind = QMimeDatabase().mimeTypeForFile(path).name();
+  QProcess query;
+  query.start(QStringLiteral("xdg-mime"), {QStringLiteral("query"), QStringLiteral("default"), kind});
+  if (!query.waitForStarted(5000))
+    return false;
+  query.waitForFinished(5000);
+  return !QString::fromLocal8Bit(query.readAllStandardOutput()).trimmed().isEmpty();
+}
+
+// A file nothing can show stays where the user finds it: the documents folder, not the temporary one
+// that goes at exit.
+static QString keptCopy(const QString& path) {
+  QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  if (folder.isEmpty())
+    folder = QDir::homePath();
+  folder += QStringLiteral("/ZORDA");
+  if (QFileInfo(path).absolutePath().startsWith(folder) || !QDir().mkpath(folder))
+    return path;
+  const QString copy = folder + u'/' + QFileInfo(path).fileName();
+  QFile::remove(copy);
+  return QFile::copy(path, copy) ? copy : path;
+}
+
 void SystemLauncher::open(const QString& fileName) {
   const QString path = checkedPath(fileName);
-  if (!QProcess::startDetached(QStringLiteral("xdg-open"), {path}))
-    throw PrintError(QStringLiteral("Não foi possível abrir o arquivo ") + path);
+  if (desktopOpens(path) && QProcess::startDetached(QStringLiteral("xdg-open"), {path}))
+    return;
+  const QString kept = keptCopy(path);
+  throw PrintError(QStringLiteral("Não foi possível abrir o arquivo ") + kept +
+                   QStringLiteral("\nMotivo: nenhum programa deste computador abre arquivos ") +
+                   QMimeDatabase().mimeTypeForFile(path).comment() + QStringLiteral(" (") +
+                   QMimeDatabase().mimeTypeForFile(path).name() + QStringLiteral("); o arquivo ficou em ") + kept +
+                   u'.');
 }
 
 void SystemLauncher::print(const QString& fileName, const QString& printer) {

@@ -151,8 +151,7 @@ void printMatrixDocument(const MatrixDocument& document, QPrinter& printer) {
   printer.setFullPage(true);
   if (document.pages.isEmpty()) return;
   QPainter painter;
-  if (!painter.begin(&printer))
-    throw PrintError(QStringLiteral("Não foi possível iniciar a impressão na impressora ") + printer.printerName());
+  beginPrinting(painter, printer);
   for (int i = 0; i < document.pages.size(); ++i) {
     if (i > 0) printer.newPage();
     renderMatrixPage(painter, document.pages.at(i), printer.logicalDpiX(), printer.logicalDpiY());

@@ -5,6 +5,9 @@
 #include <QString>
 #include <stdexcept>
 
+class QPainter;
+class QPrinter;
+
 namespace zorda::printing {
 
 // A failure of the printing layer, carrying the text the user must see.
@@ -23,5 +26,13 @@ class ZORDA_PRINTING_EXPORT PrintCancelled : public std::exception {
  public:
   const char* what() const noexcept override;
 };
+
+// Starts painting on printer, or fails with the caller's text and the reason the system gives on a
+// second line: no printer configured, a printer that does not exist, a file that cannot be written,
+// the printer refusing the job. The text is "Não foi possível iniciar a impressão na impressora "
+// and the printer's name.
+ZORDA_PRINTING_EXPORT void beginPrinting(QPainter& painter, QPrinter& printer);
+// The reason a printer cannot take a job now (empty when nothing is known to be wrong).
+ZORDA_PRINTING_EXPORT QString printerProblem(const QPrinter& printer);
 
 }  // namespace zorda::printing

@@ -578,8 +578,7 @@ void printReportPages(const ReportPages& pages, QPrinter& printer) {
   printer.setPageSize(QPageSize(first, QPageSize::Millimeter, QString(), QPageSize::FuzzyOrientationMatch));
   printer.setPageOrientation(first.width() > first.height() ? QPageLayout::Landscape : QPageLayout::Portrait);
   QPainter painter;
-  if (!painter.begin(&printer))
-    throw PrintError(QStringLiteral("Não foi possível iniciar a impressão na impressora ") + printer.printerName());
+  beginPrinting(painter, printer);
   for (int i = 0; i < pages.pages.size(); ++i) {
     if (i > 0) printer.newPage();
     renderReportPage(painter, pages.pages.at(i), printer.resolution() / 25.4);

@@ -101,8 +101,14 @@ TToolBar::TToolBar(TComponent* owner, QWidget* parent, const QString& name)
 void TToolBar::addControl(QWidget* w, int index) {
   const int stretchAt = layout_->count() - 1;
   if (qobject_cast<QAbstractButton*>(w) && !(dynamic_cast<TToolButton*>(w) &&
-                                             static_cast<TToolButton*>(w)->style() != TToolButton::Style::tbsButton))
-    w->setFixedSize(ButtonWidth, ButtonHeight);
+                                             static_cast<TToolButton*>(w)->style() != TToolButton::Style::tbsButton)) {
+    // ButtonWidth is the least: a longer caption widens its button (the original's auto-sized
+    // speed buttons), also when the caption changes later.
+    w->setMinimumWidth(ButtonWidth);
+    w->setMaximumWidth(QWIDGETSIZE_MAX);
+    w->setFixedHeight(ButtonHeight);
+    w->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+  }
   layout_->insertWidget(index < 0 || index > stretchAt ? stretchAt : index, w);
 }
 
@@ -312,13 +318,160 @@ void TComboBox::setText(const QString& t) {
 }
 
 TDateTimePicker::TDateTimePicker(TComponent* owner, QWidget* parent, const QString& name)
-    : TEventControl<QDateTimeEdit>(owner, parent, name) {
+    : TEventControl<QDateTimeEdit>(owner, parent, name),
+      Typing(this, [this](const QDate& d) { if (d.isValid()) QDateTimeEdit::setDate(d); }, false) {
   setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
   setCalendarPopup(true);
   QObject::connect(this, &QDateTimeEdit::dateTimeChanged, [this] {
     if (OnChange)
       dispatchEvent(this, [this] { OnChange(this); });
   });
+}
+
+void TDateTimePicker::controlKeyPress(QKeyEvent* e) {
+  if (!Typing.key(e))
+    QDateTimeEdit::keyPressEvent(e);
+}
+
+void TDateTimePicker::focusOutEvent(QFocusEvent* e) {
+  // The typed date is the edit's before its exit handler reads it.
+  Typing.commit();
+  TEventControl<QDateTimeEdit>::focusOutEvent(e);
+}
+
+// ---------------------------------------------------------------- typing a date
+
+DateTyping::DateTyping(QDateTimeEdit* edit, std::function<void(const QDate&)> apply, bool allowsEmpty)
+    : edit_(edit), apply_(std::move(apply)), allowsEmpty_(allowsEmpty) {
+  // A date chosen otherwise (the calendar, code) ends the typing.
+  QObject::connect(edit, &QDateTimeEdit::dateChanged, [this] {
+    if (!committing_)
+      active_ = false, typed_.clear();
+  });
+}
+
+QString DateTyping::maskText(const QString& typed) {
+  // Day, month and year fields: a separator typed closes its field early ("1/2/2026").
+  QStringList fields{QString(), QString(), QString()};
+  const int widths[] = {2, 2, 4};
+  int at = 0;
+  for (const QChar c : typed) {
+    if (c == u'/') {
+      if (at < 2 && !fields[at].isEmpty())
+        ++at;
+      continue;
+    }
+    if (at < 2 && fields[at].size() == widths[at])
+      ++at;
+    if (fields[at].size() < widths[at])
+      fields[at] += c;
+  }
+  auto field = [&](int i) {
+    QString f = fields[i];
+    if (!f.isEmpty() && f.size() < widths[i] && (i < at))
+      f = f.rightJustified(widths[i], u'0');  // closed by its separator: "1/" is day 01
+    return f.leftJustified(widths[i], u'_');
+  };
+  return field(0) + u'/' + field(1) + u'/' + field(2);
+}
+
+QDate DateTyping::parse(const QString& typed) {
+  const QString m = maskText(typed);
+  if (m.contains(u'_'))
+    return {};  // incomplete, or a year of fewer than four digits
+  const QDate d(m.mid(6, 4).toInt(), m.mid(3, 2).toInt(), m.left(2).toInt());
+  return d.isValid() ? d : QDate();
+}
+
+void DateTyping::show() {
+  QLineEdit* line = edit_->findChild<QLineEdit*>();
+  if (!line)
+    return;
+  QString text;
+  if (active_)
+    text = maskText(typed_);
+  else if (edit_->date() == edit_->minimumDate() && !edit_->specialValueText().isEmpty())
+    text = edit_->specialValueText();
+  else
+    text = edit_->date().toString(edit_->displayFormat());
+  // The edit's own reading of its text stays out of the typing.
+  const QSignalBlocker block(line);
+  line->setText(text);
+  if (active_) {
+    const int filled = text.indexOf(u'_');
+    line->setCursorPosition(filled < 0 ? int(text.size()) : filled);
+  }
+}
+
+bool DateTyping::key(QKeyEvent* e) {
+  if (edit_->isReadOnly() || (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+    return false;
+  const QString t = e->text();
+  const int k = e->key();
+  if (t.size() == 1 && (t[0].isDigit() || t[0] == u'/')) {
+    if (!active_) {
+      active_ = true;
+      typed_.clear();
+    }
+    if (!maskText(typed_ + t).contains(u'_') && !maskText(typed_).contains(u'_'))
+      return true;  // the mask is full
+    typed_ += t;
+    show();
+    return true;
+  }
+  if (!active_)
+    return false;
+  if (k == Qt::Key_Backspace) {
+    typed_.chop(1);
+    show();
+    return true;
+  }
+  if (k == Qt::Key_Escape) {
+    cancel();
+    return true;
+  }
+  if (k == Qt::Key_Return || k == Qt::Key_Enter) {
+    commit();
+    return false;
+  }
+  if (k == Qt::Key_Delete || (t.size() == 1 && t[0].isPrint()))
+    return true;  // nothing else goes into the mask
+  return false;
+}
+
+void DateTyping::cancel() {
+  active_ = false;
+  typed_.clear();
+  show();
+}
+
+bool DateTyping::commit() {
+  if (!active_ || committing_)
+    return true;
+  const QString typed = typed_;
+  active_ = false;
+  typed_.clear();
+  const bool empty = maskText(typed) == QStringLiteral("__/__/____");
+  const QDate d = parse(typed);
+  if (d.isValid() || (empty && allowsEmpty_)) {
+    committing_ = true;
+    try {
+      apply_(d);
+    } catch (...) {
+      committing_ = false;
+      show();
+      throw;
+    }
+    committing_ = false;
+    show();
+    return true;
+  }
+  show();
+  if (!empty) {
+    MessageDlg(InvalidDateMessage.arg(maskText(typed)), TMsgDlgType::mtError, TMsgDlgBtn::mbOK);
+    edit_->setFocus(Qt::OtherFocusReason);
+  }
+  return empty;
 }
 
 TTabSheet::TTabSheet(TComponent* owner, TPageControl* pageControl, const QString& name, const QString& caption)

@@ -26,6 +26,7 @@
 #include <QTextEdit>
 #include <QTimer>
 #include <QToolButton>
+#include <functional>
 
 class QButtonGroup;
 class QHBoxLayout;
@@ -72,12 +73,48 @@ class TEventControl : public TWidgetControl<QBase> {
         return;
       if (ch != before) {
         QKeyEvent changed(e->type(), ch.unicode() < 32 ? e->key() : 0, e->modifiers(), QString(ch));
-        QBase::keyPressEvent(&changed);
+        controlKeyPress(&changed);
         return;
       }
     }
-    QBase::keyPressEvent(e);
+    controlKeyPress(e);
   }
+  // What the control itself does with a key its events let through (a kind may take keys first).
+  virtual void controlKeyPress(QKeyEvent* e) { QBase::keyPressEvent(e); }
+};
+
+// Typing into a date edit as into the original's masked date edits ("dd/mm/yyyy"): the digits fill
+// the mask, the separators typed or not; Backspace takes the last character back and Esc gives the
+// date back. Leaving the field (Tab, Enter, a click elsewhere) takes what was typed: a whole, valid
+// date with a four-digit year becomes the edit's date; anything else (an incomplete date, 31/02, a
+// two-digit year) shows InvalidDateMessage and the edit keeps its date and the focus.
+class ZORDA_UI_EXPORT DateTyping {
+ public:
+  // apply sets a date as the user's change (an invalid date: the empty date of an edit that has one).
+  DateTyping(QDateTimeEdit* edit, std::function<void(const QDate&)> apply, bool allowsEmpty);
+  // A key of the edit: true when it was taken.
+  bool key(QKeyEvent* e);
+  // Takes the typed text, if any; false when it was refused.
+  bool commit();
+  // Forgets the typed text and shows the edit's date again.
+  void cancel();
+  bool typing() const { return active_; }
+  // Shown for a text that is no date; %1 is the text as the mask shows it.
+  QString InvalidDateMessage = QStringLiteral("'%1' não é uma data válida.");
+
+  // The date a typed text stands for ("19122026", "19/12/2026", "1/2/2026"); invalid when none.
+  static QDate parse(const QString& typed);
+  // The typed text in the mask, "__/__/____" filled from the left ("1912" -> "19/12/____").
+  static QString maskText(const QString& typed);
+
+ private:
+  void show();
+  QDateTimeEdit* edit_;
+  std::function<void(const QDate&)> apply_;
+  bool allowsEmpty_;
+  bool active_ = false;
+  bool committing_ = false;
+  QString typed_;
 };
 
 class ZORDA_UI_EXPORT TLabel : public TWidgetControl<QLabel> {
@@ -185,7 +222,8 @@ class ZORDA_UI_EXPORT TBitBtn : public TClickControl<QPushButton> {
   const char* className() const override { return "TBitBtn"; }
 };
 
-// A tool bar: its buttons line up from the left, each ButtonWidth x ButtonHeight.
+// A tool bar: its buttons line up from the left, each ButtonHeight high and ButtonWidth wide, or as
+// wide as its caption needs when that is more.
 class ZORDA_UI_EXPORT TToolBar : public TWidgetControl<QFrame> {
  public:
   TToolBar(TComponent* owner, QWidget* parent, const QString& name);
@@ -328,6 +366,13 @@ class ZORDA_UI_EXPORT TDateTimePicker : public TEventControl<QDateTimeEdit> {
   QDate Date() const { return date(); }
   void setDate(const QDate& d) { QDateTimeEdit::setDate(d); }
   TNotifyEvent OnChange;
+  DateTyping Typing;
+
+ protected:
+  void controlKeyPress(QKeyEvent* e) override;
+  void focusOutEvent(QFocusEvent* e) override;
+  // Tab leaves the field instead of walking its sections.
+  bool focusNextPrevChild(bool next) override { return QWidget::focusNextPrevChild(next); }
 };
 
 // DevExpress's date edit: its own kind, so it never passes for a TDateTimePicker.

@@ -507,7 +507,7 @@ void TDBRadioGroup::showField() {
 // ---------------------------------------------------------------- TDBDateEdit
 
 TDBDateEdit::TDBDateEdit(TComponent* owner, QWidget* parent, const QString& name)
-    : TDBControl<QDateTimeEdit>(owner, parent, name) {
+    : TDBControl<QDateTimeEdit>(owner, parent, name), Typing(this, [this](const QDate& d) { setDate(d); }, true) {
   setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
   // A date without an hour: kept in UTC, so showing one asks nothing of the local time zone (each
   // local conversion reads the zone's file again) and no midnight skipped by summer time moves it.
@@ -527,6 +527,16 @@ TDBDateEdit::TDBDateEdit(TComponent* owner, QWidget* parent, const QString& name
 }
 
 void TDBDateEdit::setDate(const QDate& d) { QDateTimeEdit::setDate(d.isValid() ? d : minimumDate()); }
+
+void TDBDateEdit::controlKeyPress(QKeyEvent* e) {
+  if (!Typing.key(e))
+    QDateTimeEdit::keyPressEvent(e);
+}
+
+void TDBDateEdit::focusOutEvent(QFocusEvent* e) {
+  Typing.commit();
+  TDBControl<QDateTimeEdit>::focusOutEvent(e);
+}
 
 void TDBDateEdit::showField(FieldT* f) {
   const QDate d = f && !f->isNull() ? f->asDateTime().date() : QDate();

@@ -314,11 +314,16 @@ class ZORDA_UI_EXPORT TDBDateEdit : public TDBControl<QDateTimeEdit> {
   // Sets the date as the user does; a null date clears the field.
   void setDate(const QDate& d);
   TNotifyEvent OnChange;
+  // Typed dates (an emptied mask clears the field).
+  DateTyping Typing;
 
  protected:
   void showField(zorda::data::Field* f) override;
   void writeTo(zorda::data::Field& f) override;
   void setEditable(bool e) override { QDateTimeEdit::setReadOnly(!e); }
+  void controlKeyPress(QKeyEvent* e) override;
+  void focusOutEvent(QFocusEvent* e) override;
+  bool focusNextPrevChild(bool next) override { return QWidget::focusNextPrevChild(next); }
 };
 
 class ZORDA_UI_EXPORT TcxDBDateEdit : public TDBDateEdit {

@@ -7,7 +7,11 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QBoxLayout>
+#include <QLayout>
 #include <QScreen>
+#include <QScrollArea>
+#include <QVBoxLayout>
 
 namespace zorda::ui {
 
@@ -85,14 +89,115 @@ void TForm::setBorderStyle(TBorderStyle b) {
   setSizeGripEnabled(b == TBorderStyle::bsSizeable);
 }
 
+// The window's frame around its client area: known once shown, guessed before.
+static QMargins frameMargins(const QWidget& w) {
+  const QRect frame = w.frameGeometry();
+  const QRect client = w.geometry();
+  if (w.isVisible() && frame != client)
+    return {client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
+            frame.bottom() - client.bottom()};
+  return {4, 28, 4, 4};
+}
+
+void TForm::wrapInScrollArea() {
+  if (scrollArea_)
+    return;
+  // The client area moves whole into a scroll area that takes its place: its layout and its
+  // controls, whatever their geometry.
+  auto* area = new QScrollArea(this);
+  area->setObjectName(QStringLiteral("ScrollBox_Form"));
+  area->setFrameShape(QFrame::NoFrame);
+  auto* client = new QWidget;
+  client->setObjectName(QStringLiteral("ClientArea_Form"));
+  const QSize clientSize = layout() ? layout()->totalMinimumSize().expandedTo(size()) : size();
+  QLayout* own = layout();
+  // The tool bar on top stays where it is, over the scrolling area: its buttons are always at hand.
+  QWidget* toolBar = nullptr;
+  if (auto* box = qobject_cast<QBoxLayout*>(own); box && box->direction() == QBoxLayout::TopToBottom && box->count() > 1)
+    if (QWidget* first = box->itemAt(0)->widget();
+        first && (first->objectName() == u"Panel_ToolBar" || first->objectName() == u"Template_Panel1")) {
+      toolBar = first;
+      box->removeWidget(first);
+    }
+  // The layout first, with the controls it places (a control moved alone would leave it); then the
+  // controls placed by hand, each where it was.
+  if (own)
+    client->setLayout(own);
+  for (QObject* child : children()) {
+    auto* w = qobject_cast<QWidget*>(child);
+    if (!w || w == area || w == toolBar || w->isWindow())
+      continue;
+    const QRect g = w->geometry();
+    const bool shown = !w->isHidden();
+    w->setParent(client);
+    w->setGeometry(g);
+    w->setVisible(shown);
+  }
+  if (!own)
+    client->resize(clientSize);
+  area->setWidgetResizable(own != nullptr);
+  area->setWidget(client);
+  client->setMinimumSize(own ? own->totalMinimumSize() : clientSize);
+  auto* holder = new QVBoxLayout(this);
+  holder->setContentsMargins(0, 0, 0, 0);
+  holder->setSpacing(0);
+  if (toolBar)
+    holder->addWidget(toolBar);
+  holder->addWidget(area);
+  scrollArea_ = area;
+}
+
+void TForm::fitToScreen() {
+  QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
+  if (!s)
+    return;
+  const QMargins frame = frameMargins(*this);
+  const QRect avail = s->availableGeometry();
+  const QSize room(std::max(200, avail.width() - frame.left() - frame.right()),
+                   std::max(150, avail.height() - frame.top() - frame.bottom()));
+  // What the controls need at the least: beyond the screen, the client area scrolls.
+  const QSize least = minimumSizeHint().expandedTo(minimumSize());
+  if ((least.width() > room.width() || least.height() > room.height()) && maximumSize() != minimumSize())
+    wrapInScrollArea();
+  if (minimumWidth() > room.width() || minimumHeight() > room.height())
+    setMinimumSize(std::min(minimumWidth(), room.width()), std::min(minimumHeight(), room.height()));
+  // The designed size when it fits; else the screen's (a maximised form takes the whole area, also
+  // where no window manager maximises it).
+  QSize wanted = windowState_ == TWindowState::wsMaximized ? room
+                 : testAttribute(Qt::WA_Resized)          ? size()
+                                                          : sizeHint().expandedTo(minimumSizeHint());
+  if (!wanted.isValid())
+    wanted = size();
+  const QSize fitted = wanted.boundedTo(room);
+  if (fitted != size() || !testAttribute(Qt::WA_Resized))
+    resize(fitted);
+  // Never partly off the screen.
+  QRect r(pos(), fitted + QSize(frame.left() + frame.right(), frame.top() + frame.bottom()));
+  if (r.right() > avail.right())
+    r.moveRight(avail.right());
+  if (r.bottom() > avail.bottom())
+    r.moveBottom(avail.bottom());
+  if (r.left() < avail.left())
+    r.moveLeft(avail.left());
+  if (r.top() < avail.top())
+    r.moveTop(avail.top());
+  if (r.topLeft() != pos())
+    move(r.topLeft());
+}
+
 void TForm::placeOnScreen() {
+  fitToScreen();
   if (position_ != TPosition::poScreenCenter && position_ != TPosition::poMainFormCenter &&
       position_ != TPosition::poOwnerFormCenter)
     return;
   if (QScreen* s = QGuiApplication::primaryScreen()) {
-    QRect r = frameGeometry();
+    if (windowState_ == TWindowState::wsMaximized)
+      return;  // placed at the area's corner by fitToScreen
+    const QMargins frame = frameMargins(*this);
+    QRect r(pos(), size() + QSize(frame.left() + frame.right(), frame.top() + frame.bottom()));
     r.moveCenter(s->availableGeometry().center());
-    move(r.topLeft());
+    const QRect avail = s->availableGeometry();
+    move(std::max(r.left(), avail.left()), std::max(r.top(), avail.top()));
   }
 }
 
@@ -217,6 +322,9 @@ void TForm::showEvent(QShowEvent* e) {
     if (OnShow)
       OnShow(this);
   });
+  // A size the show handler gave the form is kept within the screen too.
+  if (isVisible())
+    fitToScreen();
 }
 
 void TForm::hideEvent(QHideEvent* e) {

@@ -18,6 +18,8 @@
 #include <QPointer>
 #include <QString>
 
+class QScrollArea;
+
 namespace zorda::ui {
 
 class TPopupMenu;
@@ -144,6 +146,10 @@ class ZORDA_UI_EXPORT TForm : public QDialog, public TControl {
   bool tryEndModal();
   bool runShortcut(QWidget* target, int vk, Qt::KeyboardModifiers mods);
   void placeOnScreen();
+  // Within the screen's available area: the designed size when it fits, else the screen's; a client
+  // area larger than the screen scrolls.
+  void fitToScreen();
+  void wrapInScrollArea();
 
   TPosition position_ = TPosition::poDesigned;
   TWindowState windowState_ = TWindowState::wsNormal;
@@ -153,6 +159,7 @@ class ZORDA_UI_EXPORT TForm : public QDialog, public TControl {
   bool realExec_ = false;
   bool freeAfterModal_ = false;
   bool destroyFired_ = false;
+  QScrollArea* scrollArea_ = nullptr;
 };
 
 // Creates a form (or any component) and runs its OnCreate once it is whole: Application.CreateForm.

@@ -47,4 +47,10 @@ class ZORDA_UI_EXPORT TsiLangDispatcher {
   QHash<int, std::function<void(int)>> listeners_;
 };
 
+// Qt's own texts (standard buttons, the calendar, file and print dialogs) and the process's locale
+// in an interface language: Portuguese (Brazil), Spanish or English (Qt's own). The translation
+// comes from Qt's translations folder; false when it is not installed there (Qt then speaks
+// English). Calling it again with the same language does nothing.
+ZORDA_UI_EXPORT bool installQtTranslations(int lang = Portuguese);
+
 }  // namespace zorda::ui

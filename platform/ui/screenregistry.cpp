@@ -23,6 +23,7 @@ void ScreenRegistry::add(ScreenEntry entry) {
 
 void ScreenRegistry::remove(const QString& name) {
   std::erase_if(entries_, [&](const ScreenEntry& e) { return e.name == name; });
+  sources_.remove(name);
 }
 
 std::vector<ScreenEntry> ScreenRegistry::entries() const { return entries_; }
@@ -34,10 +35,12 @@ const ScreenEntry* ScreenRegistry::find(const QString& name) const {
   return nullptr;
 }
 
-ScreenRegistration::ScreenRegistration(ScreenEntry entry) : name_(entry.name) {
+ScreenRegistration::ScreenRegistration(ScreenEntry entry, std::source_location where) : name_(entry.name) {
   ScreenRegistry& registry = ScreenRegistry::instance();
   added_ = !registry.find(name_);
   registry.add(std::move(entry));
+  if (added_)
+    registry.setSourceFile(name_, QString::fromUtf8(where.file_name()));
 }
 
 ScreenRegistration::~ScreenRegistration() {

@@ -9,7 +9,9 @@
 
 #include <QString>
 #include <QStringList>
+#include <QHash>
 #include <functional>
+#include <source_location>
 #include <vector>
 
 namespace zorda::ui {
@@ -40,15 +42,20 @@ class ZORDA_UI_EXPORT ScreenRegistry {
   std::vector<ScreenEntry> entries() const;
   // nullptr when no loaded library registered it.
   const ScreenEntry* find(const QString& name) const;
+  // The source file of the unit that registered the screen, as its compiler named it (the launcher
+  // groups the screens by the folder of their unit); empty when not known.
+  QString sourceFile(const QString& name) const { return sources_.value(name); }
+  void setSourceFile(const QString& name, const QString& file) { sources_.insert(name, file); }
 
  private:
   std::vector<ScreenEntry> entries_;
+  QHash<QString, QString> sources_;
 };
 
 // Registers a screen while its library is loaded (a static object at the end of the screen's unit).
 class ZORDA_UI_EXPORT ScreenRegistration {
  public:
-  explicit ScreenRegistration(ScreenEntry entry);
+  explicit ScreenRegistration(ScreenEntry entry, std::source_location where = std::source_location::current());
   ~ScreenRegistration();
   ScreenRegistration(const ScreenRegistration&) = delete;
   ScreenRegistration& operator=(const ScreenRegistration&) = delete;

@@ -1,5 +1,7 @@
 #include "purchasing/xmlimport/LeituraImpostos.h"
 
+#include "platform/printing/displayformat.h"
+
 #include <QRegularExpression>
 
 namespace zorda::purchasing::xmlimport {
@@ -143,6 +145,11 @@ std::optional<double> ValorXml(const QString& texto) {
 
 double ValorXml(const QString& texto, double padrao) {
   return ValorXml(texto).value_or(padrao);
+}
+
+QString ValorXmlMoeda(const QString& texto) {
+  const std::optional<double> valor = ValorXml(texto);
+  return valor ? zorda::printing::formatNumber(*valor, QStringLiteral("#,##0.00")) : texto;
 }
 
 }  // namespace zorda::purchasing::xmlimport

@@ -41,5 +41,8 @@ ZORDA_XMLIMPORT_EXPORT ImpostoIcms LeIcmsCTe(const net::XmlNode& infCte);
 ZORDA_XMLIMPORT_EXPORT std::optional<double> ValorXml(const QString& texto);
 // The same with a default for an empty or malformed text.
 ZORDA_XMLIMPORT_EXPORT double ValorXml(const QString& texto, double padrao);
+// An XML amount of money as a screen shows it, in "#,##0.00" ("1752.2" reads "1.752,20"); a text
+// that is no decimal is shown as it stands.
+ZORDA_XMLIMPORT_EXPORT QString ValorXmlMoeda(const QString& texto);
 
 }  // namespace zorda::purchasing::xmlimport

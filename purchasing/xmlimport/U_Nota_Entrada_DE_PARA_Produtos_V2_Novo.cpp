@@ -496,7 +496,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::CarregaDadosNotaFiscal() {
     edt_DataEmi->setEnabled(true);
   }
   L_Documento->setCaption(NumeroNota);
-  L_Valor->setCaption(ValorTotal);
+  L_Valor->setCaption(ValorXmlMoeda(ValorTotal));  // the amount in money's format; ValorTotal keeps the XML's text
 
   if (nfe) {
     for (const net::XmlNode& vol : inf.children(QStringLiteral("transp/vol"))) {

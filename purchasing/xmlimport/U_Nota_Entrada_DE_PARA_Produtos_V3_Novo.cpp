@@ -458,7 +458,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CarregaDadosNotaFiscal() {
   Q_Empresa.open();
   UfDestinatario = Q_Empresa.isEmpty() ? QString() : Q_Empresa.field(0).asString();
   L_Documento->setCaption(NumeroNota);
-  L_Valor->setCaption(ValorTotal);
+  L_Valor->setCaption(ValorXmlMoeda(ValorTotal));  // the amount in money's format; ValorTotal keeps the XML's text
 
   if (!nfe) {
     PesoBruto = EspVol = PesoLiquido = QStringLiteral("0");

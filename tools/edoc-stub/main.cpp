@@ -4,14 +4,11 @@
 
 #include <QCoreApplication>
 #include <QTextStream>
+#include <exception>
 
-int main(int argc, char** argv) {
-  QCoreApplication app(argc, argv);
-  quint16 port = 0;
-  const QStringList args = app.arguments();
-  for (int i = 1; i + 1 < args.size(); ++i)
-    if (args[i] == QLatin1String("--port"))
-      port = quint16(args[i + 1].toUInt());
+namespace {
+
+int serve(QCoreApplication& app, quint16 port) {
   zorda::edoc::testing::StubManagerEdoc stub(port);
   stub.cadastro.insert(QStringLiteral("11222333000181"), 111);
   // The demo's notes are authorised, but for one client whose registration the tax authority refuses.
@@ -21,4 +18,22 @@ int main(int argc, char** argv) {
        QStringLiteral("Rejeicao: IE do destinatario nao cadastrada")});
   QTextStream(stdout) << "port " << stub.port() << Qt::endl;
   return app.exec();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QCoreApplication app(argc, argv);
+  quint16 port = 0;
+  const QStringList args = app.arguments();
+  for (int i = 1; i + 1 < args.size(); ++i)
+    if (args[i] == QLatin1String("--port"))
+      port = quint16(args[i + 1].toUInt());
+  try {
+    return serve(app, port);
+  } catch (const std::exception& e) {
+    // One line that says why, for the demo script to pass on.
+    QTextStream(stderr) << "zorda-edoc-stub: " << e.what() << " (port " << port << ")" << Qt::endl;
+    return 1;
+  }
 }

@@ -3,6 +3,7 @@
 //
 //   zorda-screen [--database FILE] [--company N] [--language N] [--screenshot FILE] NAME [KEY...]
 //   zorda-screen --list
+//   zorda-screen --menu
 //
 // It loads the libraries and hands the connection over with the host's own steps (host/hostsession.h:
 // the demo file's check, the connection set-up, DBSync with the hand-over committed right after,
@@ -16,12 +17,17 @@
 #include "platform/data/connection.h"
 #include "platform/ui/component.h"
 #include "platform/ui/form.h"
+#include "platform/ui/language.h"
 #include "platform/ui/messages.h"
 #include "platform/ui/screenregistry.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 #include <QTextStream>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -37,10 +43,11 @@ QTextStream err(stderr);
 
 constexpr const char* kUsage =
     "usage: zorda-screen [--database FILE] [--company N] [--language N] [--screenshot FILE] NAME [KEY...]\n"
-    "       zorda-screen --list\n"
+    "       zorda-screen --list | --menu\n"
     "Opens a screen of the libraries on the embedded demo database, on its demo row or on the row\n"
     "the KEY arguments select (in the order --list names them).\n"
     "  --list             the screens and the demo rows they open on\n"
+    "  --menu             the screens by subsystem, one per line: subsystem, name and title, tab-separated\n"
     "  --database FILE    the embedded database (default: the demo database of zorda-host)\n"
     "  --company N        the company the host sets (1)\n"
     "  --language N       1 Portuguese, 2 Spanish, 3 English (1)\n"
@@ -53,6 +60,7 @@ const QStringList kLibraries = {QStringLiteral("PatchFaturamento"), QStringLiter
 
 struct Options {
   bool list = false;
+  bool menu = false;
   QString database;
   QString company = QStringLiteral("1");
   QString language = QStringLiteral("1");
@@ -76,6 +84,8 @@ std::optional<Options> parseArguments(int argc, char** argv) {
       std::exit(0);
     } else if (arg == u"--list") {
       o.list = true;
+    } else if (arg == u"--menu") {
+      o.menu = true;
     } else if (arg == u"--database") {
       if (!value(o.database))
         return std::nullopt;
@@ -111,7 +121,9 @@ std::optional<Options> parseArguments(int argc, char** argv) {
       o.keys << arg;
     }
   }
-  if (o.list == !o.name.isEmpty())
+  if (o.list && o.menu)
+    return std::nullopt;
+  if ((o.list || o.menu) == !o.name.isEmpty())
     return std::nullopt;
   return o;
 }
@@ -174,6 +186,53 @@ int listScreens() {
       nameWidth = std::max(nameWidth, e.name.size());
     for (const ScreenEntry& e : entries)
       out << e.name.leftJustified(nameWidth + 2) << keysText(e) << "\n";
+    out.flush();
+  }
+  unloadLibraries(libraries);
+  return 0;
+}
+
+// The subsystems, by the folder of the unit that registered the screen, in the order of the menu.
+const QList<QPair<QString, QString>> kSubsystems = {
+    {QStringLiteral("billing/"), QStringLiteral("Faturamento")},
+    {QStringLiteral("edoc/"), QStringLiteral("Documentos Eletrônicos")},
+    {QStringLiteral("printing/"), QStringLiteral("Impressão de Documentos")},
+    {QStringLiteral("finance/receivables/"), QStringLiteral("Contas a Receber e Boletos")},
+    {QStringLiteral("sales/orders/"), QStringLiteral("Pedidos de Venda")},
+    {QStringLiteral("sales/returns/"), QStringLiteral("Devoluções e Liberações")},
+    {QStringLiteral("finance/payables/"), QStringLiteral("Contas a Pagar")},
+    {QStringLiteral("purchasing/inbound/"), QStringLiteral("Notas Fiscais de Entrada")},
+    {QStringLiteral("purchasing/xmlimport/"), QStringLiteral("Importação de XML")},
+    {QStringLiteral("transport/"), QStringLiteral("Integrações de Transporte")},
+    {QStringLiteral("entities/"), QStringLiteral("Cadastro de Entidades (PatchTransporte)")},
+    {QStringLiteral("salesparams/"), QStringLiteral("Parâmetros de Vendas (PatchVendas)")},
+    {QStringLiteral("framework/"), QStringLiteral("Geral")},
+};
+
+int subsystemOf(const QString& sourceFile) {
+  const QString file = QString(sourceFile).replace(u'\\', u'/');
+  for (qsizetype i = 0; i < kSubsystems.size(); ++i)
+    if (file.startsWith(kSubsystems[i].first) || file.contains(u'/' + kSubsystems[i].first))
+      return int(i);
+  return int(kSubsystems.size()) - 1;
+}
+
+// "TF_Nota_Entrada_Novo" -> "Nota Entrada Novo".
+QString titleOf(const QString& name) {
+  QString t = name.startsWith(QLatin1String("TF_")) ? name.mid(3) : name;
+  return t.replace(u'_', u' ');
+}
+
+int menuOfScreens() {
+  std::vector<Library> libraries = loadLibraries(QString());
+  {
+    const ScreenRegistry& registry = ScreenRegistry::instance();
+    std::vector<std::pair<int, QString>> rows;
+    for (const ScreenEntry& e : registry.entries())
+      rows.emplace_back(subsystemOf(registry.sourceFile(e.name)), e.name);
+    std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [group, name] : rows)
+      out << kSubsystems[group].second << '\t' << name << '\t' << titleOf(name) << "\n";
     out.flush();
   }
   unloadLibraries(libraries);
@@ -243,11 +302,32 @@ class ScreenshotService : public zorda::ui::QtMessageService {
 int openScreen(const Options& o, int& argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("zorda"));
-  const QString database = o.database.isEmpty() ? zorda::database::defaultDemoDatabasePath() : o.database;
+  zorda::ui::installQtTranslations(o.language.toInt());
+  QString database = o.database.isEmpty() ? zorda::database::defaultDemoDatabasePath() : o.database;
   if (!QFileInfo::exists(database)) {
     err << "zorda-screen: no database " << database
         << " (scripts/run-demo.sh creates the demo database; zorda-host and zsql --demo do too)\n";
     return 1;
+  }
+  // A picture changes nothing: the screen opens on a copy of the file (what its closing writes, an
+  // order that closes itself on leaving among it, goes with the copy).
+  QTemporaryDir copia;
+  if (!o.screenshot.isEmpty()) {
+    // The file with the ones beside it that carry its name (stamp, sequences, journals).
+    const QFileInfo origem(database);
+    const QString alvo = copia.filePath(origem.fileName());
+    bool ok = copia.isValid();
+    const QDir pasta = origem.absoluteDir();
+    for (const QString& nome : pasta.entryList({origem.fileName() + u'*'}, QDir::Files))
+      if (ok && (nome == origem.fileName() || nome.startsWith(origem.fileName() + u'.') ||
+                 nome.startsWith(origem.fileName() + u'-')))
+        ok = QFile::copy(pasta.filePath(nome), copia.filePath(nome));
+    ok = ok && QFileInfo::exists(alvo);
+    if (!ok) {
+      err << "zorda-screen: cannot copy " << database << " for the picture\n";
+      return 1;
+    }
+    database = alvo;
   }
 
   // The file is checked, the connection set up and, once the screen's library is loaded, handed over
@@ -354,9 +434,9 @@ int main(int argc, char** argv) {
     std::fputs(kUsage, stderr);
     return 2;
   }
-  if (options->list) {
+  if (options->list || options->menu) {
     QCoreApplication app(argc, argv);
-    return listScreens();
+    return options->list ? listScreens() : menuOfScreens();
   }
   return openScreen(*options, argc, argv);
 }

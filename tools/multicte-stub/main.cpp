@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QTextStream>
+#include <exception>
 
 namespace {
 
@@ -17,6 +18,17 @@ QByteArray aceita(int pedido) {
          QByteArray::number(pedido) + "</b:protocoloIntegracaoPedido></a:Objeto>";
 }
 
+int serve(QCoreApplication& app, quint16 port) {
+  zorda::transport::contracts::testing::StubCargasServer stub(zorda::net::SoapVersion::Soap11,
+                                                              QStringLiteral("/SGT.WebService/Cargas.svc"), port);
+  stub.setResults(QStringLiteral("AdicionarCarga"), {aceita(7101), aceita(7102), aceita(7103)});
+  stub.setResult(QStringLiteral("BuscarSituacaoCarga"),
+                 "<a:CodigoMensagem>200</a:CodigoMensagem><a:Objeto " + kCarga +
+                     "><b:CargaSituacao><b:SituacaoCarga>AgNFe</b:SituacaoCarga></b:CargaSituacao></a:Objeto>");
+  QTextStream(stdout) << "port " << stub.http().port() << Qt::endl;
+  return app.exec();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -26,12 +38,11 @@ int main(int argc, char** argv) {
   for (int i = 1; i + 1 < args.size(); ++i)
     if (args[i] == QLatin1String("--port"))
       port = quint16(args[i + 1].toUInt());
-  zorda::transport::contracts::testing::StubCargasServer stub(zorda::net::SoapVersion::Soap11,
-                                                              QStringLiteral("/SGT.WebService/Cargas.svc"), port);
-  stub.setResults(QStringLiteral("AdicionarCarga"), {aceita(7101), aceita(7102), aceita(7103)});
-  stub.setResult(QStringLiteral("BuscarSituacaoCarga"),
-                 "<a:CodigoMensagem>200</a:CodigoMensagem><a:Objeto " + kCarga +
-                     "><b:CargaSituacao><b:SituacaoCarga>AgNFe</b:SituacaoCarga></b:CargaSituacao></a:Objeto>");
-  QTextStream(stdout) << "port " << stub.http().port() << Qt::endl;
-  return app.exec();
+  try {
+    return serve(app, port);
+  } catch (const std::exception& e) {
+    // One line that says why, for the demo script to pass on.
+    QTextStream(stderr) << "zorda-multicte-stub: " << e.what() << " (port " << port << ")" << Qt::endl;
+    return 1;
+  }
 }

@@ -5,6 +5,12 @@
 #include "edoc/U_eDoc.h"
 #include "edoc/testing/stubmanageredoc.h"
 #include "finance/receivables/tests/receivablestest.h"
+#include "platform/printing/U_Preview.h"
+#include "platform/printing/printerror.h"
+
+#include <QLabel>
+#include <QScrollArea>
+#include <QTimer>
 
 using zorda::edoc::F_eDoc;
 using zorda::edoc::TF_eDoc;
@@ -25,7 +31,7 @@ class GerenciadorTest : public ReceivablesTest {
     ReceivablesTest::TearDown();
   }
   // Opens the manager on the billed load from the billing screen and runs `acao` on it.
-  void noGerenciador(const std::function<void(TF_eDoc*)>& acao) {
+  void noGerenciador(const std::function<void(TF_eDoc*)>& acao, int romaneio = 1025) {
     ScriptedMessages script;
     script.expectModal(QStringLiteral("TF_eDoc"), [&](TForm&) { acao(F_eDoc.get()); });
     faturamento = zorda::ui::create<zorda::billing::TF_Faturamento>(&app);
@@ -35,7 +41,7 @@ class GerenciadorTest : public ReceivablesTest {
     faturamento->b_executaClick(faturamento);
     auto* grid = faturamento->cxGrid1DBTableView1;
     for (int row = 0; row < grid->rowCount(); ++row)
-      if (grid->rowValue(row, QStringLiteral("SEQUENCIAL_ROMANEIO")).toInt() == 1025)
+      if (grid->rowValue(row, QStringLiteral("SEQUENCIAL_ROMANEIO")).toInt() == romaneio)
         grid->toggleCheck(row, 0);
     faturamento->b_eDoc->click();
     EXPECT_EQ(script.verify(), QString());
@@ -93,6 +99,76 @@ TEST_F(GerenciadorTest, TheSendGeneratesTheBoletoAndDocumentosShowsIt) {
             u"1:501");
   ASSERT_EQ(launcher.requests.size(), 1);
   EXPECT_TRUE(launcher.requests[0].fileName.endsWith(QLatin1String("Merge.pdf")));
+}
+
+// A desktop with no print queue, as the demo plant's: the print of a file fails as lp fails.
+class DesktopSemImpressora : public zorda::printing::DesktopLauncher {
+ public:
+  DesktopSemImpressora() : anterior_(install(this)) {}
+  ~DesktopSemImpressora() override { install(anterior_); }
+  void open(const QString& arquivo) override { pedidos << QStringLiteral("open ") + arquivo; }
+  void print(const QString& arquivo, const QString&) override {
+    pedidos << QStringLiteral("print ") + arquivo;
+    throw zorda::printing::PrintError(QStringLiteral("Não foi possível imprimir o arquivo ") + arquivo +
+                                      QStringLiteral(": lp: Error - No default destination."));
+  }
+  QStringList pedidos;
+
+ private:
+  DesktopLauncher* anterior_;
+};
+
+// "Documentos" on the demo loads as a user meets it: load 1021's duplicates in the preview window,
+// drawn at the window's width; load 1025's boleto handed to the desktop (printed: the demo's user has
+// no employee row asking to view), and when the desktop cannot print it the user is told why.
+TEST_F(GerenciadorTest, DocumentosOfTheDemoLoadsReachTheUser) {
+  exec(QStringLiteral("BEGIN ZORDA_VEN.PKG_NOTA_SAIDA.FATURAMENTO(1021); COMMIT; END;"));
+  zorda::printing::RecordingLauncher enviados;
+  for (int romaneio : {1021, 1025})
+    noGerenciador([](TF_eDoc* f) {
+      f->b_SelecionarTodosClick(f->b_SelecionarTodos);
+      f->btnEnvia->click();
+    }, romaneio);
+
+  // The preview as it opens: its pages and the picture of the first one.
+  int paginas = -1;
+  QSize figura, janela;
+  QTimer olha;
+  QObject::connect(&olha, &QTimer::timeout, [&] {
+    auto* preview = qobject_cast<zorda::printing::TF_Preview*>(QApplication::activeModalWidget());
+    if (!preview)
+      return;
+    auto* area = preview->findChild<QScrollArea*>();
+    paginas = preview->pageCount();
+    figura = qobject_cast<QLabel*>(area->widget())->pixmap().size();
+    janela = area->viewport()->size();
+    preview->reject();
+  });
+  olha.start(50);
+  noGerenciador([](TF_eDoc* f) {
+    f->b_SelecionarTodosClick(f->b_SelecionarTodos);
+    f->btnDocumentos->click();
+  }, 1021);
+  olha.stop();
+  EXPECT_EQ(paginas, 2);
+  // The page's width fills the viewport less its margin (and the scroll bar the page's height brings).
+  EXPECT_NEAR(figura.width(), janela.width() - 30, 20) << figura.width() << "x" << figura.height();
+  EXPECT_NEAR(figura.height(), figura.width() * 297.0 / 210.0, 2);
+
+  DesktopSemImpressora desktop;
+  QString mensagem;
+  noGerenciador([&](TF_eDoc* f) {
+    f->b_SelecionarTodosClick(f->b_SelecionarTodos);
+    ScriptedMessages caixas;
+    f->btnDocumentos->click();
+    for (const auto& m : caixas.messages)
+      mensagem += m.text;
+  });
+  ASSERT_EQ(desktop.pedidos.size(), 1) << mensagem.toStdString();
+  EXPECT_TRUE(desktop.pedidos[0].startsWith(QLatin1String("print ")));
+  EXPECT_TRUE(desktop.pedidos[0].endsWith(QLatin1String("/Merge.pdf")));
+  EXPECT_EQ(mensagem, QStringLiteral("Não foi possível imprimir o arquivo ") + desktop.pedidos[0].mid(6) +
+                          QStringLiteral(": lp: Error - No default destination."));
 }
 
 int main(int argc, char** argv) {

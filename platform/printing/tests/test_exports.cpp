@@ -120,3 +120,35 @@ TEST(Launcher, SystemLauncherRefusesAMissingFile) {
   EXPECT_THROW(launcher.open(QStringLiteral("/nao/existe.pdf")), PrintError);
   EXPECT_THROW(launcher.print(QStringLiteral("/nao/existe.pdf")), PrintError);
 }
+
+// A file nothing on the desktop opens: the message names it where it stays, out of the temporary
+// folder that goes at exit.
+TEST(Launcher, AFileNothingOpensIsKeptAndNamed) {
+  QTemporaryDir casa;
+  QTemporaryDir temporaria;
+  const QByteArray home = qgetenv("HOME"), config = qgetenv("XDG_CONFIG_HOME");
+  qputenv("HOME", QFile::encodeName(casa.path()));
+  qputenv("XDG_CONFIG_HOME", QFile::encodeName(casa.filePath(QStringLiteral(".config"))));
+  const QString arquivo = temporaria.filePath(QStringLiteral("remessa.zordax"));
+  {
+    QFile f(arquivo);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray("\x01\x02\x03 conteudo sem tipo", 21));
+  }
+  SystemLauncher launcher;
+  QString mensagem;
+  try {
+    launcher.open(arquivo);
+  } catch (const PrintError& e) {
+    mensagem = e.message();
+  }
+  qputenv("HOME", home);
+  if (config.isEmpty())
+    qunsetenv("XDG_CONFIG_HOME");
+  else
+    qputenv("XDG_CONFIG_HOME", config);
+  const QString guardado = casa.filePath(QStringLiteral("Documents/ZORDA/remessa.zordax"));
+  EXPECT_TRUE(mensagem.startsWith(QStringLiteral("Não foi possível abrir o arquivo ") + guardado + u'\n')) << mensagem.toStdString();
+  EXPECT_TRUE(mensagem.endsWith(QStringLiteral("; o arquivo ficou em ") + guardado + u'.')) << mensagem.toStdString();
+  EXPECT_TRUE(QFile::exists(guardado));
+}

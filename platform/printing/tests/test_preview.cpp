@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollArea>
 #include <QTest>
 #include <QToolButton>
 
@@ -60,6 +61,30 @@ TEST(Preview, PagesZoomAndPagingKeys) {
   preview.NumEdit1->setText(QStringLiteral("99"));
   preview.NumEdit1Exit();
   EXPECT_EQ(preview.currentPage(), 3);
+}
+
+// The fitting zooms draw the page at the window's size: the first one, "Largura da Página", is what
+// every report opens with.
+TEST(Preview, FittingZoomsDrawThePageAtTheWindowsSize) {
+  VectorRowSource rows;
+  Report r;
+  threePages(r, rows);
+  TF_Preview preview;
+  preview.resize(800, 600);
+  preview.show();
+  preview.load(r);
+  auto* area = preview.findChild<QScrollArea*>();
+  ASSERT_NE(area, nullptr);
+  auto* view = qobject_cast<QLabel*>(area->widget());
+  ASSERT_NE(view, nullptr);
+  const QSize viewport = area->viewport()->size();
+  ASSERT_GT(viewport.width(), 100);
+  // A4 portrait, the page's width filling the viewport less its margin.
+  EXPECT_NEAR(view->pixmap().width(), viewport.width() - 30, 1);
+  EXPECT_NEAR(view->pixmap().height(), (viewport.width() - 30) * 297.0 / 210.0, 2);
+  preview.AdrockComboBox1->setCurrentText(QStringLiteral("Página Inteira"));
+  EXPECT_NEAR(view->pixmap().height(), viewport.height() - 30, 1);
+  EXPECT_LT(view->pixmap().width(), viewport.width());
 }
 
 TEST(Preview, PrintButtonPrintsThroughThePrinterDialog) {

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 #include <QBuffer>
+#include <QPrinter>
+#include <QPrinterInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -347,4 +349,43 @@ TEST(ReportPrinting, PdfExportOpensWithItsTexts) {
   EXPECT_TRUE(text.contains(QStringLiteral("Pag.: 3 de 3")));
   EXPECT_TRUE(text.contains(QStringLiteral("60.000,00")));
   EXPECT_TRUE(text.contains(QStringLiteral("TITULO")));
+}
+
+// A job that cannot start says why: the printer's name alone tells the user nothing.
+TEST(ReportPrinting, AFailedStartCarriesItsReason) {
+  VectorRowSource rows = invoices();
+  Report r;
+  r.data = &rows;
+  fillBands(r);
+  const ReportPages pages = r.generate();
+  auto falha = [&](QPrinter& printer) {
+    try {
+      printReportPages(pages, printer);
+    } catch (const PrintError& e) {
+      return e.message().toStdString();
+    }
+    return std::string();
+  };
+  // A queue the system does not know: Qt forgets the name, the reason stays.
+  QPrinter inexistente;
+  inexistente.setPrinterName(QStringLiteral("Epson-LX300-Expedicao"));
+  const std::string semFila = falha(inexistente);
+  EXPECT_EQ(semFila.rfind("Não foi possível iniciar a impressão na impressora ", 0), 0u) << semFila;
+  EXPECT_NE(semFila.find("\nMotivo: "), std::string::npos) << semFila;
+  if (QPrinterInfo::availablePrinterNames().isEmpty())
+    EXPECT_EQ(semFila, "Não foi possível iniciar a impressão na impressora \n"
+                       "Motivo: nenhuma impressora está configurada neste computador (CUPS).");
+  QTemporaryDir dir;
+  QPrinter arquivo;
+  arquivo.setOutputFormat(QPrinter::PdfFormat);
+  arquivo.setOutputFileName(dir.filePath(QStringLiteral("sem-pasta/relatorio.pdf")));
+  EXPECT_EQ(falha(arquivo), ("Não foi possível iniciar a impressão na impressora \nMotivo: a pasta " +
+                             dir.filePath(QStringLiteral("sem-pasta")) + " não permite gravar o arquivo relatorio.pdf.")
+                                .toStdString());
+  if (QPrinterInfo::availablePrinterNames().isEmpty()) {
+    QPrinter nenhuma;
+    nenhuma.setPrinterName(QString());
+    EXPECT_EQ(falha(nenhuma), "Não foi possível iniciar a impressão na impressora \n"
+                              "Motivo: nenhuma impressora está configurada neste computador (CUPS).");
+  }
 }

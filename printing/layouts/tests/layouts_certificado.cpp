@@ -364,7 +364,9 @@ TEST_F(Certificado, RecusasDoFormulario) {
   {
     exec(QStringLiteral("UPDATE ZORDA.CONFIG_ZORDA SET IMPRIME_CERTIFICADO_INSPECAO = 'ex_impressao_certificado_sanitario_nenhum'"));
     zorda::ui::ScriptedMessages script;
-    script.expectMessage(TMsgDlgType::mtError, QStringLiteral("Não foi possível executar a impressão do(s) certificado(s) sanitário!"));
+    script.expectMessage(TMsgDlgType::mtError, QStringLiteral("Não foi possível executar a impressão do(s) certificado(s) sanitário!\n"
+                                                              "Motivo: a biblioteca não tem o layout \"ex_impressao_certificado_sanitario_nenhum\" "
+                                                              "para esta impressão."));
     EXPECT_TRUE(imprime(f));
     EXPECT_EQ(script.verify(), QString());
   }

@@ -228,7 +228,7 @@ TEST_F(CargaImportacao, ShownByTheInteractiveDriverItLoadsItself) {
     script.expectMessage(QStringLiteral("Operação não realizada! Data Entrada deve ser informada"));
     auto& tela = dynamic_cast<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo&>(f);
     EXPECT_EQ(tela.L_Documento->Caption(), QStringLiteral("12345"));
-    EXPECT_EQ(tela.L_Valor->Caption(), QStringLiteral("1752.2"));
+    EXPECT_EQ(tela.L_Valor->Caption(), QStringLiteral("1.752,20"));  // the XML's "1752.2" as money
     EXPECT_TRUE(tela.lbPreenchimento->isVisibleTo(&tela));
     EXPECT_EQ(tela.B_Grava->text(), QStringLiteral("&Importar"));
     EXPECT_THROW(tela.B_GravaClick(&tela), zorda::ui::EAbort);

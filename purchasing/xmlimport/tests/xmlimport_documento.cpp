@@ -218,4 +218,19 @@ TEST(LeituraImpostos, ReadsXmlDecimalsWhateverTheWorkstationSeparator) {
   EXPECT_EQ(ValorXml(doc.informacoes().text(QStringLiteral("total/ICMSTot/vNF")), 0), 1752.2);
 }
 
+// An amount of the XML as a screen shows money; what is no decimal stays as it came.
+TEST(LeituraImpostos, XmlAmountsShowAsMoney) {
+  const struct {
+    const char* texto;
+    const char* mostrado;
+  } casos[] = {
+      {"1752.2", "1.752,20"}, {"1234567.891", "1.234.567,89"}, {"0.005", "0,01"}, {"-3.5", "-3,50"}, {"219.50", "219,50"},
+      {"", ""}, {"1,5", "1,5"}, {"abc", "abc"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.texto);
+    EXPECT_EQ(ValorXmlMoeda(QString::fromLatin1(c.texto)), QString::fromUtf8(c.mostrado));
+  }
+}
+
 }  // namespace

@@ -93,7 +93,7 @@ TEST_F(CargaGeracao2, NFeHeaderLastVolumeAndTitlesFromTheDups) {
   EXPECT_EQ(form->EnquadramentoFornecedorDescricao, QStringLiteral("Nulo"));
   EXPECT_EQ(form->L_Remetente->Caption(), QStringLiteral("Distribuidora Campo Limpo Ltda"));
   EXPECT_EQ(form->L_Documento->Caption(), QStringLiteral("4567"));
-  EXPECT_EQ(form->L_Valor->Caption(), QStringLiteral("219.50"));
+  EXPECT_EQ(form->L_Valor->Caption(), QStringLiteral("219,50"));  // the XML's "219.50" as money
   EXPECT_EQ(form->edt_DataEmi->Date(), QDate(2016, 11, 8));
   EXPECT_FALSE(form->edt_DataEmi->isEnabled());
   EXPECT_FALSE(form->pTituloPagar->isVisibleTo(form));

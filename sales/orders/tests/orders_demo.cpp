@@ -84,7 +84,7 @@ TEST_F(OrdersDemo, PedidoComNotaDenegadaGravaAObservacao) {
             QStringLiteral("Reemitir com o CFOP corrigido"));
 }
 
-// The demo orders to close: 30010 lies on load 1001 and closes at "&Grava" without the question,
+// The demo orders to close: 30010 lies on load 1011 and closes at "&Grava" without the question,
 // then reopens for revalidation; the database refuses 30011 (an item without quantity) and it stays
 // open; 30012 waits for its registry release.
 TEST_F(OrdersDemo, FechaReabreRecusaELiberacao) {

@@ -9,6 +9,8 @@
 #include "platform/ui/screenregistry.h"
 
 #include <QCoreApplication>
+#include <QFile>
+#include <QHash>
 #include <QFileInfo>
 #include <QImage>
 #include <QProcess>
@@ -184,6 +186,49 @@ TEST_F(Launcher, ListNamesEveryRegisteredScreenWithItsDemoRow) {
     });
     EXPECT_NE(line, lines.end()) << expected.toStdString() << " not in:\n" << list.out.toStdString();
   }
+}
+
+// The host's "Telas" menu: every registered screen once, under the subsystem of its unit.
+TEST_F(Launcher, MenuGroupsEveryScreenBySubsystem) {
+  const Outcome menu = launcher({QStringLiteral("--menu")});
+  ASSERT_EQ(menu.exitCode, 0) << menu.err.toStdString();
+  QHash<QString, QString> grupo;
+  for (const QString& line : menu.out.split(u'\n', Qt::SkipEmptyParts)) {
+    const QStringList parts = line.split(u'\t');
+    ASSERT_EQ(parts.size(), 3) << line.toStdString();
+    EXPECT_FALSE(grupo.contains(parts[1])) << parts[1].toStdString() << " twice";
+    grupo.insert(parts[1], parts[0]);
+  }
+  EXPECT_EQ(grupo.size(), qsizetype(registered->size()));
+  EXPECT_EQ(grupo.value(QStringLiteral("TF_Faturamento")), QStringLiteral("Faturamento"));
+  EXPECT_EQ(grupo.value(QStringLiteral("TF_eDoc")), QStringLiteral("Faturamento")) << "registered where billing opens it";
+  EXPECT_EQ(grupo.value(QStringLiteral("TF_Nota_Entrada_Novo")), QStringLiteral("Notas Fiscais de Entrada"));
+  EXPECT_EQ(grupo.value(QStringLiteral("TF_DigitacaoPedidoDetalhe")), QStringLiteral("Pedidos de Venda"));
+  EXPECT_EQ(grupo.value(QStringLiteral("TF_Titulo_Pagar_Detalhe")), QStringLiteral("Contas a Pagar"));
+  EXPECT_EQ(grupo.value(QStringLiteral("TF_Entidade2")), QStringLiteral("Cadastro de Entidades (PatchTransporte)"));
+  EXPECT_EQ(grupo.value(QStringLiteral("TF_ParametrosVendaDetalhe")), QStringLiteral("Parâmetros de Vendas (PatchVendas)"));
+  EXPECT_EQ(grupo.value(QStringLiteral("TF_Erro")), QStringLiteral("Geral"));
+}
+
+// A picture changes nothing: the open order on a load closes itself when its editor closes, on a copy.
+TEST_F(Launcher, AScreenshotLeavesTheDatabaseFileAsItWas) {
+  auto bytes = [] {
+    QByteArray all;
+    for (const char* parte : {"", ".aux", ".seq", ".audit", ".demo"}) {
+      QFile f(database + QLatin1String(parte));
+      if (f.open(QIODevice::ReadOnly))
+        all += f.readAll();
+    }
+    return all;
+  };
+  const QByteArray before = bytes();
+  ASSERT_FALSE(before.isEmpty());
+  const QString shot = dir->filePath(QStringLiteral("pedido.png"));
+  const Outcome r = launcher({QStringLiteral("--database"), database, QStringLiteral("--screenshot"), shot,
+                              QStringLiteral("TF_DigitacaoPedidoDetalhe"), QStringLiteral("30001")});
+  EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+  EXPECT_FALSE(QImage(shot).isNull());
+  EXPECT_TRUE(bytes() == before) << "the demo file changed";
 }
 
 // Every registered screen on its demo row: a clean exit and a picture.

@@ -1,11 +1,14 @@
 // The demo road of trade duplicates: company 4's billed load 1031 in "Notas Faturadas"; no client
-// duplicate layout is installed, so "&Duplicata" shows the failure text and no title changes.
+// duplicate layout is installed, so "&Duplicata" shows the failure text, with its reason, and no
+// title changes.
 
 #include "billing/U_Faturamento.h"
 #include "billing/U_nota_faturada.h"
+#include "framework/PrintDispatch.h"
 #include "framework/tests/librarytest.h"
 
 #include <QApplication>
+#include <dlfcn.h>
 
 using namespace zorda::billing;
 using namespace zorda::ui;
@@ -32,14 +35,19 @@ TEST_F(DemoDuplicatas, SemLayoutInstaladoMostraAFalha) {
                                                  " WITHIN GROUP (ORDER BY SEQUENCIAL_TITULO_RECEBER) FROM ZORDA_FIN.TITULO_RECEBER"
                                                  " WHERE SEQUENCIAL_TITULO_RECEBER IN (53101, 53104)"));
   EXPECT_EQ(antes, QStringLiteral("53101:G,53104:G"));
+  // The library as the host loads it, with none of the clients' duplicate layouts; the demo sets
+  // "PADRAO", which only the e-document manager knows.
+  zorda::framework::setLibraryExports(&app, {dlopen(nullptr, RTLD_NOW), {}});
   ScriptedMessages script;
-  script.expectMessage(TMsgDlgType::mtError, QStringLiteral("Não foi possível executar a impressão da(s) duplicata(s)!"));
+  script.expectMessage(TMsgDlgType::mtError, QStringLiteral("Não foi possível executar a impressão da(s) duplicata(s)!\n"
+                                                            "Motivo: a biblioteca não tem o layout \"PADRAO\" para esta impressão."));
   sobreFaturamentoNoRomaneio(1031, [&](TF_Faturamento&) {
     TF_Nota_Faturada* l = F_Nota_Faturada;
     l->Show();
     l->DBGrid1->SelectAll();
     l->b_imprime_duplicata->click();
   });
+  zorda::framework::setLibraryExports(&app, {});
   EXPECT_EQ(script.verify(), QString());
   EXPECT_EQ(committed(QStringLiteral("SELECT LISTAGG(SEQUENCIAL_TITULO_RECEBER || ':' || SITUACAO_DUPLICATA, ',')"
                                      " WITHIN GROUP (ORDER BY SEQUENCIAL_TITULO_RECEBER) FROM ZORDA_FIN.TITULO_RECEBER"

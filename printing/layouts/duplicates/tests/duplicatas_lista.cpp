@@ -91,7 +91,9 @@ TEST_F(ListaDuplicata, ImpressoraPelaLista) {
 TEST_F(ListaDuplicata, NomeSemExportacaoMostraAFalha) {
   configura(QStringLiteral("ex_impressao_duplicata_solvenna"));
   ScriptedMessages script;
-  script.expectMessage(TMsgDlgType::mtError, QStringLiteral("Não foi possível executar a impressão da(s) duplicata(s)!"));
+  // The name as configured, in the case the library does not export it under.
+  script.expectMessage(TMsgDlgType::mtError, QStringLiteral("Não foi possível executar a impressão da(s) duplicata(s)!\nMotivo: a "
+                                                            "biblioteca não tem o layout \"ex_impressao_duplicata_solvenna\" para esta impressão."));
   pressiona({11});
   EXPECT_EQ(script.verify(), QString());
   EXPECT_EQ(bytesDaPorta(), QByteArray("<nada>"));

@@ -1,0 +1,282 @@
+// The kit as a user meets it on a small screen: buttons as wide as their captions, forms kept inside
+// the screen, dates typed into the mask, and Qt's own texts in Portuguese.
+//
+// The program runs on an off-screen display of 1024 x 600 pixels (set in main).
+
+#include "platform/ui/controls.h"
+#include "platform/ui/dbcontrols.h"
+#include "platform/ui/language.h"
+#include "platform/ui/scripted.h"
+
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QLayout>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QVBoxLayout>
+#include <gtest/gtest.h>
+
+using namespace zorda::ui;
+
+namespace {
+
+constexpr int kScreenWidth = 1024;
+constexpr int kScreenHeight = 600;
+
+QRect available() { return QGuiApplication::primaryScreen()->availableGeometry(); }
+
+// ---------------------------------------------------------------- buttons
+
+TEST(Botoes, UmBotaoDaBarraEhTaoLargoQuantoSeuTexto) {
+  TForm f(nullptr, QStringLiteral("F_Botoes"));
+  auto* barra = new TToolBar(&f, &f, QStringLiteral("ToolBar1"));
+  (new QVBoxLayout(&f))->addWidget(barra);
+  barra->ButtonWidth = 67;
+  auto* sair = new TSpeedButton(&f, barra, QStringLiteral("B_Sair"), QStringLiteral("&Sair"));
+  auto* fechar = new TSpeedButton(&f, barra, QStringLiteral("btnEncerrar"), QStringLiteral("&Fechar Romaneio"));
+  auto* pallet = new TSpeedButton(&f, barra, QStringLiteral("btnControlePallet"), QStringLiteral("&Controle Pallet"));
+  for (QWidget* b : {static_cast<QWidget*>(sair), static_cast<QWidget*>(fechar), static_cast<QWidget*>(pallet)})
+    barra->addControl(b);
+  f.resize(900, 80);
+  f.show();
+  barra->layout()->activate();
+  const QFontMetrics fm(fechar->font());
+  EXPECT_EQ(sair->width(), 67) << "a short caption keeps the designed width";
+  EXPECT_GT(fechar->width(), fm.horizontalAdvance(QStringLiteral("Fechar Romaneio")));
+  EXPECT_GT(pallet->width(), fm.horizontalAdvance(QStringLiteral("Controle Pallet")));
+  // Side by side, never over each other.
+  EXPECT_LE(fechar->geometry().right(), pallet->geometry().left());
+  // A caption changed later widens its button too.
+  sair->setCaption(QStringLiteral("&Reabrir Romaneio"));
+  QApplication::processEvents();
+  barra->layout()->activate();
+  EXPECT_GT(sair->width(), fm.horizontalAdvance(QStringLiteral("Reabrir Romaneio")));
+}
+
+// ---------------------------------------------------------------- forms on a small screen
+
+struct Janela {
+  QRect frame;
+  QSize size;
+  bool scrolls = false;
+};
+
+Janela abre(TForm& f) {
+  Janela j;
+  ScriptedMessages script;
+  script.expectModal(f.objectName(), [&j](TForm& form) {
+    j.frame = form.frameGeometry();
+    j.size = form.size();
+    j.scrolls = form.findChild<QScrollArea*>() != nullptr;
+    form.setModalResult(mrOk);
+  });
+  f.ShowModal();
+  EXPECT_EQ(script.verify(), QString());
+  return j;
+}
+
+TEST(Telas, UmaJanelaQueCabeGuardaSeuTamanho) {
+  TForm f(nullptr, QStringLiteral("F_Pequena"));
+  f.setPosition(TPosition::poScreenCenter);
+  f.resize(400, 300);
+  const Janela j = abre(f);
+  EXPECT_EQ(j.size, QSize(400, 300));
+  EXPECT_TRUE(available().contains(j.frame)) << j.frame.x() << "," << j.frame.y();
+  EXPECT_FALSE(j.scrolls);
+}
+
+TEST(Telas, UmaJanelaMaiorQueATelaCabeNela) {
+  // The inbound list's 1667 pixels and the entity detail's 1113 on this screen.
+  TForm larga(nullptr, QStringLiteral("F_Larga"));
+  larga.setPosition(TPosition::poScreenCenter);
+  larga.resize(1667, 500);
+  auto* fechar = new TButton(&larga, &larga, QStringLiteral("B_Sair"), QStringLiteral("&Sair"));
+  fechar->move(1580, 10);
+  Janela j = abre(larga);
+  EXPECT_TRUE(available().contains(j.frame)) << j.frame.width() << "x" << j.frame.height();
+
+  TForm alta(nullptr, QStringLiteral("F_Alta"));
+  alta.resize(700, 1113);
+  alta.move(50, 40);
+  j = abre(alta);
+  EXPECT_TRUE(available().contains(j.frame)) << j.frame.y() << " " << j.frame.height();
+}
+
+TEST(Telas, ControlesQueNaoCabemRolamDentroDaJanela) {
+  TForm f(nullptr, QStringLiteral("F_Controles"));
+  auto* raiz = new QVBoxLayout(&f);
+  auto* painel = new TPanel(&f, &f, QStringLiteral("Panel1"));
+  painel->setMinimumSize(1500, 1100);
+  raiz->addWidget(painel);
+  auto* sair = new TButton(&f, &f, QStringLiteral("B_Sair"), QStringLiteral("&Sair"));
+  raiz->addWidget(sair);
+  const Janela j = abre(f);
+  EXPECT_TRUE(available().contains(j.frame)) << j.frame.width() << "x" << j.frame.height();
+  EXPECT_TRUE(j.scrolls);
+  EXPECT_GE(painel->width(), 1500);
+  EXPECT_GE(sair->y(), painel->geometry().bottom()) << "the layout still places them";
+  // The controls are still the form's, and still shown.
+  EXPECT_EQ(sair->parentForm(), &f);
+  EXPECT_EQ(f.findChild<TPanel*>(QStringLiteral("Panel1")), painel);
+}
+
+TEST(Telas, ABarraDeFerramentasFicaSobreOQueRola) {
+  TForm f(nullptr, QStringLiteral("F_ComBarra"));
+  auto* raiz = new QVBoxLayout(&f);
+  auto* barra = new TPanel(&f, &f, QStringLiteral("Panel_ToolBar"));
+  barra->setFixedHeight(37);
+  auto* cliente = new QWidget(&f);
+  auto* dentro = new QVBoxLayout(cliente);
+  auto* painel = new TPanel(&f, cliente, QStringLiteral("Panel1"));
+  painel->setMinimumSize(1400, 900);
+  dentro->addWidget(painel);
+  raiz->addWidget(barra);
+  raiz->addWidget(cliente, 1);
+  ScriptedMessages script;
+  script.expectModal(f.objectName(), [&](TForm& form) {
+    QApplication::processEvents();
+    EXPECT_TRUE(available().contains(form.frameGeometry()));
+    auto* area = form.findChild<QScrollArea*>();
+    ASSERT_NE(area, nullptr);
+    EXPECT_EQ(barra->parentWidget(), &form) << "the tool bar does not scroll";
+    EXPECT_EQ(barra->y(), 0);
+    // The client area keeps its layout: it fills at least its controls' size.
+    EXPECT_GE(cliente->width(), 1400) << cliente->width() << "x" << cliente->height();
+    EXPECT_GE(cliente->height(), 900);
+    EXPECT_TRUE(cliente->isVisible());
+    form.setModalResult(mrOk);
+  });
+  f.ShowModal();
+  EXPECT_EQ(script.verify(), QString());
+}
+
+// ---------------------------------------------------------------- typed dates
+
+struct Digitacao {
+  const char* teclas;
+  QDate data;           // the edit's date after leaving it
+  const char* mensagem;  // or the message shown
+};
+
+class DatasDigitadas : public ::testing::TestWithParam<Digitacao> {};
+
+TEST_P(DatasDigitadas, ComoNaMascaraDoOriginal) {
+  const Digitacao& caso = GetParam();
+  TForm f(nullptr, QStringLiteral("F_Datas"));
+  auto* layout = new QVBoxLayout(&f);
+  auto* data = new TcxDateEdit(&f, &f, QStringLiteral("cxDataInicial"));
+  auto* proximo = new TEdit(&f, &f, QStringLiteral("Edit1"));
+  layout->addWidget(data);
+  layout->addWidget(proximo);
+  const QDate antes(2026, 1, 5);
+  data->setDate(antes);
+  int saidas = 0;
+  QDate lidaNaSaida;
+  data->OnExit = [&](TComponent*) {
+    ++saidas;
+    lidaNaSaida = data->Date();
+  };
+  f.show();
+  QApplication::setActiveWindow(&f);
+  data->setFocus();
+  ScriptedMessages script;
+  if (*caso.mensagem)
+    script.expectMessage(TMsgDlgType::mtError, QString::fromUtf8(caso.mensagem));
+  QTest::keyClicks(data, QString::fromLatin1(caso.teclas));
+  QTest::keyClick(data, Qt::Key_Tab);
+  EXPECT_EQ(script.verify(), QString());
+  EXPECT_EQ(data->Date(), caso.data.isValid() ? caso.data : antes);
+  if (!*caso.mensagem) {
+    EXPECT_TRUE(proximo->hasFocus()) << "Tab leaves the field";
+    EXPECT_EQ(saidas, 1);
+    EXPECT_EQ(lidaNaSaida, caso.data) << "the exit handler reads the typed date";
+  } else {
+    EXPECT_TRUE(data->hasFocus()) << "a refused date keeps the focus";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kit, DatasDigitadas,
+    ::testing::Values(Digitacao{"19122026", QDate(2026, 12, 19), ""}, Digitacao{"19/12/2026", QDate(2026, 12, 19), ""},
+                      Digitacao{"1/2/2026", QDate(2026, 2, 1), ""},
+                      Digitacao{"1912", QDate(), "'19/12/____' não é uma data válida."},
+                      Digitacao{"31022026", QDate(), "'31/02/2026' não é uma data válida."},
+                      Digitacao{"19/12/26", QDate(), "'19/12/26__' não é uma data válida."}));
+
+TEST(DatasDigitadas, OsDigitosPreenchemAMascara) {
+  EXPECT_EQ(DateTyping::maskText(QStringLiteral("1912")), QStringLiteral("19/12/____"));
+  EXPECT_EQ(DateTyping::maskText(QStringLiteral("1/")), QStringLiteral("01/__/____"));
+  EXPECT_EQ(DateTyping::maskText(QStringLiteral("191220261")), QStringLiteral("19/12/2026"));
+  EXPECT_EQ(DateTyping::parse(QStringLiteral("29022028")), QDate(2028, 2, 29));
+  EXPECT_FALSE(DateTyping::parse(QStringLiteral("29022027")).isValid());
+  EXPECT_FALSE(DateTyping::parse(QString()).isValid());
+}
+
+TEST(DatasDigitadas, BackspaceEscEUmCampoQueSeEsvazia) {
+  TForm f(nullptr, QStringLiteral("F_Datas"));
+  auto* data = new TDateTimePicker(&f, &f, QStringLiteral("DateTimePicker1"));
+  data->setDate(QDate(2026, 3, 4));
+  f.show();
+  QApplication::setActiveWindow(&f);
+  data->setFocus();
+  QTest::keyClicks(data, QStringLiteral("1913"));
+  QTest::keyClick(data, Qt::Key_Backspace);
+  QTest::keyClicks(data, QStringLiteral("22026"));
+  EXPECT_TRUE(data->Typing.commit());
+  EXPECT_EQ(data->Date(), QDate(2026, 12, 19));
+  QTest::keyClicks(data, QStringLiteral("01"));
+  QTest::keyClick(data, Qt::Key_Escape);
+  EXPECT_FALSE(data->Typing.typing());
+  EXPECT_EQ(data->Date(), QDate(2026, 12, 19));
+  EXPECT_EQ(data->findChild<QLineEdit*>()->text(), QStringLiteral("19/12/2026"));
+  // An emptied mask leaves the date as it was (this edit has no empty date).
+  QTest::keyClicks(data, QStringLiteral("1"));
+  QTest::keyClick(data, Qt::Key_Backspace);
+  EXPECT_TRUE(data->Typing.commit());
+  EXPECT_EQ(data->Date(), QDate(2026, 12, 19));
+}
+
+// ---------------------------------------------------------------- Qt's own texts
+
+TEST(Traducao, OsBotoesPadraoDoQtFalamPortugues) {
+  ASSERT_TRUE(installQtTranslations(Portuguese)) << "Qt's Portuguese (Brazil) translation is not installed";
+  QDialogButtonBox caixa(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+  EXPECT_EQ(caixa.button(QDialogButtonBox::Cancel)->text(), QStringLiteral("Cancelar"));
+  EXPECT_EQ(QLocale().name(), QStringLiteral("pt_BR"));
+  EXPECT_EQ(QLocale().monthName(12), QStringLiteral("dezembro"));
+  // English: Qt's own texts.
+  ASSERT_TRUE(installQtTranslations(English));
+  QDialogButtonBox ingles(QDialogButtonBox::Cancel);
+  EXPECT_EQ(ingles.button(QDialogButtonBox::Cancel)->text(), QStringLiteral("Cancel"));
+  ASSERT_TRUE(installQtTranslations(Portuguese));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // A small screen of its own.
+  QTemporaryDir dir;
+  const QString config = dir.filePath(QStringLiteral("tela.json"));
+  {
+    QFile f(config);
+    if (!f.open(QIODevice::WriteOnly))
+      return 1;
+    f.write(QStringLiteral(R"({"screens": [{"name": "tela", "x": 0, "y": 0, "width": %1, "height": %2,
+                                            "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})")
+                .arg(kScreenWidth)
+                .arg(kScreenHeight)
+                .toUtf8());
+  }
+  qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(config));
+  QApplication qapp(argc, argv);
+  if (QGuiApplication::primaryScreen()->geometry().size() != QSize(kScreenWidth, kScreenHeight)) {
+    std::fprintf(stderr, "the off-screen display is not %dx%d\n", kScreenWidth, kScreenHeight);
+    return 1;
+  }
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}
