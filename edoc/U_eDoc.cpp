@@ -229,6 +229,8 @@ void TF_eDoc::buildLayout() {
   b_InverterSelecao = botao(this, Panel4, sel, "b_InverterSelecao", "Inverter Seleção");
   btnExportaRomaneioExcel = botao(this, Panel4, sel, "btnExportaRomaneioExcel", "Exportar para Excel");
   btnExportaRomaneioExcel->setVisible(false);
+  btnDesfazer = botao(this, Panel4, sel, "btnDesfazer", "Desfazer Faturamento");
+  btnDesfazer->setVisible(false);
   sel->addStretch();
   client->addWidget(Panel4);
 
@@ -349,6 +351,9 @@ void TF_eDoc::buildLayout() {
   btnDocumentosSemNFe->OnClick = bindHandler<TF_eDoc>(this, &TF_eDoc::btnDocumentosClick);
   btnTermoCompromisso->OnClick = bindHandler<TF_eDoc>(this, &TF_eDoc::btnTermoCompromissoClick);
   btnPreview->OnClick = bindHandler<TF_eDoc>(this, &TF_eDoc::btnPreviewClick);
+  BtnMonitoramento->OnClick = bindHandler<TF_eDoc>(this, &TF_eDoc::BtnMonitoramentoClick);
+  btnExportaRomaneioExcel->OnClick = bindHandler<TF_eDoc>(this, &TF_eDoc::btnExportaRomaneioExcelClick);
+  btnDesfazer->OnClick = bindHandler<TF_eDoc>(this, &TF_eDoc::btnDesfazerClick);
 
   // Operations whose screens or routines come later: the refusal and nothing else.
   const std::pair<TButton*, std::pair<const char*, const char*>> pendentes[] = {
@@ -358,11 +363,9 @@ void TF_eDoc::buildLayout() {
       {btnReenvia, {"Reenvia Email", "a rotina de reenvio de e-mail (reenviarEmailFacade)"}},
       {btnExporta, {"Exporta XML", "a rotina de exportação de XML (exportarXmlFacade)"}},
       {btnComprovante, {"Comprovantes", "a tela \"Impressão Comprovantes\" (TF_eDoc_Impressao_Comprovantes)"}},
-      {BtnMonitoramento, {"Monitoramento", "a tela \"Integração Monioramento de Viagem\" (TF_IntegracaoMonitoramentoViagens)"}},
       {btnObservacoes, {"Observações", "a tela \"Observações\" (TF_eDocObservacao)"}},
       {btnObservacoesCTe, {"Observações", "a tela \"Observações\" (TF_eDocObservacao)"}},
       {btnEncerra, {"Encerra", "a rotina de encerramento de MDF-e (encerrarMDFe)"}},
-      {btnExportaRomaneioExcel, {"Exportar para Excel", "a rotina de exportação do romaneio (ExportaGrid)"}},
       {btnImprimeSemNFe, {"Imprime", "a tela \"Impressão de Documentos\" (TF_ImprimeDocumento)"}},
       {btnIntegral, {"Integral", "a tela \"Impressão de Documentos\" (TF_ImprimeDocumento)"}},
       {btnFormulario, {"Formulário", "a tela \"Impressão de Documentos\" (TF_ImprimeDocumento)"}},
@@ -650,6 +653,7 @@ void TF_eDoc::gerenciarRomaneio() {
   TabSheetRomaneio->setTabVisible(true);
   PageControl1->setActivePage(TabSheetRomaneio);
   btnExportaRomaneioExcel->setVisible(true);
+  btnDesfazer->setVisible(true);
   btnComprovante->setVisible(true);
   Panel4->setVisible(true);
   Q_Romaneio.close();
@@ -680,7 +684,7 @@ void TF_eDoc::exibirLog(const QString& texto, const QColor& cor) {
 
 void TF_eDoc::habilitarBotoes(bool habilitar, bool manterExtras) {
   for (TButton* b : {btnEnvia, btnResolve, btnCancela, btnImprime, btnPreview, btnReenvia, btnExporta, btnInutiliza, btnEncerra,
-                     btnAtualizaStatus, btnObservacoes, btnObservacoesCTe, btnDocumentos, btnTermoCompromisso, btnComprovante})
+                     btnAtualizaStatus, btnObservacoes, btnObservacoesCTe, btnDocumentos, btnTermoCompromisso, btnComprovante, btnDesfazer})
     b->setEnabled(habilitar);
   if (manterExtras)
     for (TButton* b : {btnObservacoes, btnObservacoesCTe, btnDocumentos, btnTermoCompromisso, btnComprovante})

@@ -120,6 +120,27 @@ ZORDA_EDOC_EXPORT void setIntegracaoMonitoramentoViagem(TApplication* app, TInte
 // The hand-over of the library whose code runs now; empty when none is installed.
 ZORDA_EDOC_EXPORT TIntegracaoMonitoramentoViagem integracaoMonitoramentoViagem();
 
+// The route-monitoring and traceability calls of the transport integrations, which the manager makes
+// per load after a send or a cancellation, and their log writers (a coloured line of the manager's
+// progress log). Installed with the trip-monitoring hand-over; a member left empty is not installed.
+struct ZORDA_EDOC_EXPORT TRetornoMonitoramento {
+  int codigo = -1;
+  QString mensagem, xmlEnvio, xmlRetorno;
+};
+struct ZORDA_EDOC_EXPORT TIntegracoesTransporte {
+  // Registers the load's trip; with `grava` the outcome is stored on the load.
+  std::function<TRetornoMonitoramento(double codigoEmpresa, double sequencialRomaneio, bool grava)> enviarViagem;
+  // Cancels the trip of the protocol the send stored (PROTOCOLO_ENVIO_MONI).
+  std::function<TRetornoMonitoramento(const QString& protocolo, const QString& romaneio, const QString& motivo, bool grava,
+                                      double codigoEmpresa)>
+      cancelarViagem;
+  // Sends the load's traceability data; raises on failure (after recording it on its own side).
+  std::function<void(double codigoEmpresa, double sequencialRomaneio, bool grava)> enviarSafeTrace;
+  std::function<void(TRichEdit* log, const QString& texto, const QColor& cor)> linhaLogMonitoramento, linhaLogSafeTrace;
+};
+ZORDA_EDOC_EXPORT void setIntegracoesTransporte(TApplication* app, const TIntegracoesTransporte& integracoes);
+ZORDA_EDOC_EXPORT TIntegracoesTransporte integracoesTransporte();
+
 class TF_eDoc;
 // The duplicate layouts a library exports for the manager under an exact upper-case name
 // ("EX_EDOC_IMPRESSAO_DUPLICATA_SOLVENNA", ...): each receives the address of F_eDoc.
@@ -286,11 +307,63 @@ class ZORDA_EDOC_EXPORT TF_eDoc : public zorda::framework::TF_Single_Form5 {
   // applied; answers the last answer applied.
   TRetornoManager enviarLoteNFe(zorda::data::Query& selecao);
   void enviarNFeFacade(zorda::data::Query& selecao);
-  // Refuses a send whose selection needs a step not installed yet (card and Supplier Pay payments,
-  // carrier e-mail, shipment files, monitoring), before anything is written.
-  void verificarEtapasEnvio();
   void atualizarNumeracaoLista(zorda::data::Query& selecao, double id);
   void remarcarNotas(zorda::data::Query& selecao);
+
+  // ---- card payments and Supplier Pay around the send (selection under key 1)
+  void consultarPagamentosCartao();
+  void capturarTransacoesCartao();
+  void revalidarPreAutorizacoesSupplierPay();
+  void enviarFaturamentoSupplierPay();
+  void solicitarBoletosSupplierPay();
+  void cancelarFaturamentoSupplierPay(double id_nota_fiscal);
+
+  // ---- carrier e-mail and the load list's export
+  // Queues one message per load (at most 10 notes each) to the carriers of the selection's
+  // authorised notes that ask for it.
+  void EnviarEmailTransportadora(zorda::data::Query& selecao);
+  virtual void btnExportaRomaneioExcelClick(TComponent* Sender);
+
+  // ---- per-customer shipment files
+  // For each note of the selection whose customer asks for it, the shipment file in the customer's
+  // layout, queued as an attachment of one notification per billing address.
+  void gerenciarArquivosExpedicao(zorda::data::Query& selecao);
+  void enviarArquivoExpedicao(zorda::data::Query& campos, const QString& numero, double empresa, const QString& nome,
+                              double layout, double id_nota, double entidade);
+  void gerarArquivoTextoExpedicao(zorda::data::Query& dados, const QString& tipo, double layout, const QString& arquivo);
+  QString formatoLayoutExpedicao(double layout);
+  void notificarArquivoExpedicao(const QString& arquivo, const QString& email, double empresa, const QString& numero,
+                                 const QString& id_nota);
+  // The database's formatting of one value (TO_CHAR, TO_DATE, RPAD on the engine or on Oracle).
+  static QString formatarNumero(const QString& mascara, const QVariant& valor);
+  static QString formatarData(const QString& valor, const QString& mascara);
+  static QString completarTamanho(const QString& mascara, const QString& valor);
+
+  // ---- trip monitoring and traceability hand-over
+  void enviarXMLViagemMonitoramento();
+  void cancelarIntegracaoViagem();
+  void enviarXMLSafeTrace();
+  void integrarMonitoramentoViagem();
+  // The company of the current list has trip monitoring by the screen (layouts 'T' and 'A').
+  bool monitoramentoViagemIntegrado();
+  virtual void BtnMonitoramentoClick(TComponent* Sender);
+
+  // ---- pallet voucher
+  // Previews ValePallet for the note when its order has pallets; any failure is ignored.
+  void exibirValePallet(double id_nota_fiscal);
+  void montarValePallet();
+  std::unique_ptr<zorda::data::Query> Q_ValePallet;
+  std::shared_ptr<zorda::printing::Report> ValePallet;
+
+  // ---- undoing the billing of loads
+  TButton* btnDesfazer = nullptr;
+  virtual void btnDesfazerClick(TComponent* Sender);
+  // Aborts after a warning unless every row may have its billing undone (and there is one).
+  void verificaSelecaoFaturamento(zorda::data::Query& q);
+  void enviarReclassificacao(const QString& romaneio, const QString& operacao);
+  bool romaneioPossuiReclassificacao(double romaneio);
+  void liberarControleICMSST(double nota_saida);
+  void excluirControleICMSSTRetido(double nota_saida);
 
   // ---- printing and preview of notes and received documents
   void imprimeFacade();
@@ -415,7 +488,13 @@ class ZORDA_EDOC_EXPORT TF_eDoc : public zorda::framework::TF_Single_Form5 {
 
   std::shared_ptr<ConsultasTX2NFe> consultasTX2_;
   std::unique_ptr<zorda::printing::ReportRowSource> fonteVoucher_, fonteRelatorio_;
-  bool logoVoucher_ = false, logoRelatorio_ = false;
+  bool logoVoucher_ = false, logoRelatorio_ = false, logoValePallet_ = false;
+  int FcontrolaExibicaoMSGExpedicao = 0;
+  bool vExisteAutoTexto = false;
+  // The field being written in a shipment file, named in a format problem's line.
+  int campoExpedicao_ = 0;
+  QString nomeCampoExpedicao_;
+  std::unique_ptr<zorda::printing::ReportRowSource> fonteValePallet_;
   ManagerClient cliente_;
   QString delimitador_;
   bool FSemControle = false;

@@ -585,6 +585,7 @@ void TF_eDoc::btnDocumentosClick(TComponent* /*Sender*/) {
       habilitarBotoes(habilitar, false);
   };
   botoes(false);
+  double idAtual = 0;
   try {
     montarRelatoriosDocumentos();
     LimpaClausulaIn(7);
@@ -657,8 +658,9 @@ void TF_eDoc::btnDocumentosClick(TComponent* /*Sender*/) {
         }
       }
     }
+    idAtual = selecao.fieldByName(QStringLiteral("ID_NOTA_FISCAL")).asFloat();
     QVoucher->close();
-    QVoucher->paramByName(QStringLiteral("ID_NOTAFISCAL")).setAsFloat(selecao.fieldByName(QStringLiteral("ID_NOTA_FISCAL")).asFloat());
+    QVoucher->paramByName(QStringLiteral("ID_NOTAFISCAL")).setAsFloat(idAtual);
     QVoucher->open();
     if (!QVoucher->isEmpty())
       ppVoucher->preview();
@@ -676,6 +678,8 @@ void TF_eDoc::btnDocumentosClick(TComponent* /*Sender*/) {
       ppRelatorio->preview();
   } catch (const std::exception&) {
   }
+  // The pallet voucher of the selection's current note; a failure here is ignored too.
+  exibirValePallet(idAtual);
   botoes(true);
 }
 
