@@ -61,7 +61,9 @@ TF_eDoc::TF_eDoc(TComponent* owner)
       DS_NFe(&Q_NFe),
       DS_Romaneio(&Q_Romaneio),
       DS_OrdemCompra(&Q_OrdemCompra),
-      DS_NotasDestinadas(&Q_NotasDestinadas) {
+      DS_NotasDestinadas(&Q_NotasDestinadas),
+      Q_Obs_Bancos(&DataModule_Library->Database1),
+      Q_SolicitaPlugBoleto(&DataModule_Library->Database1) {
   setCaption(QStringLiteral("Gerenciador e-Doc"));
   buildQueries();
   buildLayout();
@@ -85,6 +87,10 @@ void TF_eDoc::buildQueries() {
   q(Q_NotasPlugBoleto, "Q_NotasPlugBoleto", sql::notasPlugBoleto());
   q(Q_NotaSaidaPlugBoleto, "Q_NotaSaidaPlugBoleto", sql::notaSaidaPlugBoleto());
   q(Q_ParametrosPlugBoleto, "Q_ParametrosPlugBoleto", sql::plugBoleto());
+  q(Q_Obs_Bancos, "Q_Obs_Bancos", sql::obsBancos());
+  q(Q_SolicitaPlugBoleto, "Q_SolicitaPlugBoleto", sql::solicitaPlugBoleto());
+  Q_Obs_Bancos.beforeOpen = [this](zorda::data::DataSet& d) { Q_Obs_BancosBeforeOpen(d); };
+  Q_SolicitaPlugBoleto.beforeOpen = [this](zorda::data::DataSet& d) { Q_SolicitaPlugBoletoBeforeOpen(d); };
   // The lists post their ticks into their cache; nothing goes back to the database.
   Q_Romaneio.setCachedUpdates(true);
   Q_OrdemCompra.setCachedUpdates(true);

@@ -100,6 +100,15 @@ class ZORDA_EDOC_EXPORT FormularioBoletoEDoc {
   virtual void visualizarDuplicatas() = 0;
 };
 extern ZORDA_EDOC_EXPORT std::function<std::unique_ptr<FormularioBoletoEDoc>()> fabricaFormularioBoleto;
+// The boleto registration service's routines the PlugBoleto path calls (the receivables library
+// installs them when it loads): the titles' inclusion, their PDFs, and the batch PDF handed to the
+// shell. An empty member is not installed.
+struct ZORDA_EDOC_EXPORT TPlugBoletoEDoc {
+  std::function<void(zorda::data::DataSet& titulos, zorda::data::Query* observacao, TRichEdit* log)> incluir;
+  std::function<void(zorda::data::DataSet& titulos, const QString& origem, const QString& texto, const QString& tela)> gerarPdf;
+  std::function<void(zorda::data::DataSet& titulos, const QString& acao, const QString& pasta, TRichEdit* log)> imprimirLote;
+};
+extern ZORDA_EDOC_EXPORT TPlugBoletoEDoc plugBoletoEDoc;
 // The certificate print form "Parâmetros de Impressão do Certificado / Guia", shown modally for the
 // invoice on which the manager's Q_NFeSelecionada stands; installed by the library that builds it.
 extern ZORDA_EDOC_EXPORT std::function<void()> formularioCertificado;
@@ -391,9 +400,17 @@ class ZORDA_EDOC_EXPORT TF_eDoc : public zorda::framework::TF_Single_Form5 {
   // The return voucher (QVoucher, ppVoucher) and the pending delivery receipts (Q_Relatorio,
   // ppRelatorio), built once per screen.
   void montarRelatoriosDocumentos();
-  // The PlugBoleto path's first steps: the invoices (or titles) in view and the title query.
+  // The PlugBoleto path: the titles of the invoices in view numbered where they have no bank
+  // number, registered with the service, and their boletos produced and printed.
+  void gerarBoletosPlugBoleto();
   void abrirNotasPlugBoleto();
   void restaurarSQLPlugBoleto();
+  void gerarNossoNumero(double titulo);
+  void imprimirBoletosPlugBoleto();
+  void fecharConsultasPlugBoleto();
+  virtual void Q_Obs_BancosBeforeOpen(zorda::data::DataSet& DataSet);
+  virtual void Q_SolicitaPlugBoletoBeforeOpen(zorda::data::DataSet& DataSet);
+  zorda::data::Query Q_Obs_Bancos, Q_SolicitaPlugBoleto;
   // sql_impressao_duplicata by the business line of the first invoice's company, its load's butcher
   // orders and distribution, and its agents' commission type.
   void escolherSqlDuplicata(zorda::data::Query& documentos);

@@ -294,7 +294,7 @@ void TF_eDoc::gerenciarBoletosAposEnvio(zorda::data::Query& selecao) {
     selecao.open();
     const QString tipo = tipoRemessaBoleto();
     if (tipo == QLatin1String("PM") || tipo == QLatin1String("PA")) {
-      exibirLog(textoIndisponivel(QStringLiteral("Envia"), QStringLiteral("a rotina do PlugBoleto (gerarBoletosPlugBoleto)")), clRed);
+      gerarBoletosPlugBoleto();
       return;
     }
     if (tipo != QLatin1String("SM"))
@@ -568,8 +568,10 @@ void TF_eDoc::montarRelatoriosDocumentos() {
 
 void TF_eDoc::btnDocumentosClick(TComponent* /*Sender*/) {
   const QString tipo = tipoRemessaBoleto();
-  if (tipo == QLatin1String("PM") || tipo == QLatin1String("PA"))
-    indisponivel(QStringLiteral("Documentos"), QStringLiteral("a rotina do PlugBoleto (gerarBoletosPlugBoleto)"));
+  if (tipo == QLatin1String("PM") || tipo == QLatin1String("PA")) {
+    gerarBoletosPlugBoleto();
+    return;
+  }
   if (tipo != QLatin1String("SM"))
     return;
   const auto limpa = [] {

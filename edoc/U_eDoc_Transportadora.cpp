@@ -46,7 +46,7 @@ const char* const kSqlInserirNotificacao =
 
 QString numero(const zorda::data::Field& f) {
   // Plain decimal text, as the log and the lists show numbers.
-  return f.isNull() ? QString() : QString::number(f.asFloat(), 'f', -1).replace(QLatin1Char('.'), QLatin1Char(','));
+  return f.isNull() ? QString() : QString::number(f.asFloat(), 'g', 15).replace(QLatin1Char('.'), QLatin1Char(','));
 }
 
 }  // namespace

@@ -234,4 +234,21 @@ inline QString plugBoleto() {
       "   /*CRITERIO-01(I)*/ AND NS.SEQUENCIAL_NOTA_SAIDA IN (SELECT NUMERO FROM ZORDA.CLAUSULA_IN WHERE CHAVE = 9) /*CRITERIO-01(F)*/");
 }
 
+// The boleto observation of a title's account when the account uses its own, else its bank's.
+inline QString obsBancos() {
+  return QStringLiteral(
+      "SELECT CASE WHEN NVL(CC.UTILIZA_OBSERVACAO_BOLETO, 0) = 1 THEN CC.OBSERVACAO_BOLETO ELSE B.OBSERVACAO_BOLETO END\n"
+      "         AS OBSERVACAO_BOLETO\n"
+      "  FROM ZORDA_FIN.BANCO B LEFT JOIN ZORDA_FIN.CONTA_CORRENTE CC ON CC.SEQUENCIAL_CONTA_CORRENTE = :SEQUENCIAL_CONTA_CORRENTE\n"
+      " WHERE B.CODIGO_BANCO = :BANCO");
+}
+
+// The titles of the title query (key 12) whose boletos the service produces and prints.
+inline QString solicitaPlugBoleto() {
+  return QStringLiteral(
+      "SELECT T.SEQUENCIAL_TITULO_RECEBER, T.VALOR, T.ID_INTEGRACAO_PLUGBOLETO FROM ZORDA_FIN.TITULO_RECEBER T\n"
+      " WHERE T.SEQUENCIAL_TITULO_RECEBER IN (SELECT NUMERO FROM ZORDA.CLAUSULA_IN WHERE CHAVE = 12)\n"
+      " ORDER BY T.SEQUENCIAL_TITULO_RECEBER");
+}
+
 }  // namespace zorda::edoc::sql

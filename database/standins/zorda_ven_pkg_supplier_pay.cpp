@@ -4,7 +4,8 @@
 // - REVALIDARPREAUTORIZACAO: the invoice's order must hold its pre-authorisation
 //   (PEDIDO.SUPPLIER_CODIGO_TRANSACAO), else ORA-20101 "Pedido <n> sem pré-autorização Supplier Pay.";
 // - ENVIARFATURAMENTO: the pre-authorisation becomes the authorisation of the invoice's receivable
-//   titles (TITULO_RECEBER.SUPPLIER_CODIGO_AUTORIZACAO); ORA-20102 without one;
+//   titles (TITULO_RECEBER.SUPPLIER_CODIGO_AUTORIZACAO); ORA-20102 without one, ORA-20105 for an
+//   invoice without titles;
 // - SOLICITARBOLETOS: the invoice's titles must have been authorised by the billing above, else
 //   ORA-20103 "Faturamento da nota <n> não enviado ao Supplier Pay.";
 // - CANCELARFATURAMENTO: marks the cancellation taken (NOTA_FISCAL.SUPPLIER_PAY_DATA_CANCELADA =
@@ -51,6 +52,13 @@ void registerZordaVenPkgSupplierPay(ora::Registry& registry) {
   registry.add(procedure(QStringLiteral("ZORDA_VEN.PKG_SUPPLIER_PAY.ENVIARFATURAMENTO"), {nf}, [](ora::CallContext& c) {
     const Nota n = nota(c.session, c.arg(0));
     exigePreAutorizacao(n, 20102);
+    const ora::Value titulos = queryValue(
+        c.session,
+        QStringLiteral("SELECT COUNT(*) FROM ZORDA_FIN.RELACIONAMENTO_TITULO_RECEBER R, ZORDA_MAT.NOTA_SAIDA NS"
+                       " WHERE R.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA AND NS.ID_NOTA_FISCAL = :ID"),
+        {{QStringLiteral("ID"), c.arg(0)}});
+    if (titulos.asInteger() == 0)
+      throw ora::OraError(20105, QStringLiteral("Nota %1 sem títulos a receber para o Supplier Pay.").arg(texto(n.numero)));
     c.session.execute(QStringLiteral(
                           "UPDATE ZORDA_FIN.TITULO_RECEBER SET SUPPLIER_CODIGO_AUTORIZACAO = :T"
                           " WHERE SEQUENCIAL_TITULO_RECEBER IN (SELECT R.SEQUENCIAL_TITULO_RECEBER"
