@@ -411,8 +411,17 @@ void TF_eDoc::notificarArquivoExpedicao(const QString& arquivo, const QString& e
               clRed);
     return;
   }
-  const QString pedido = Q_Romaneio.isActive() && !Q_Romaneio.isEmpty() ? Q_Romaneio.fieldByName(QStringLiteral("NUMERO_PEDIDO")).asString()
-                                                                        : QString();
+  // The order of the invoice whose file goes out (the load list's current row may be another
+  // customer's order).
+  QString pedido;
+  {
+    auto q = zorda::framework::novaQuery(QStringLiteral(
+        "SELECT MAX(P.NUMERO_PEDIDO) FROM ZORDA_MAT.NOTA_SAIDA NS, ZORDA_VEN.PEDIDO P"
+        " WHERE NS.ID_NOTA_FISCAL = :ID_NOTA_FISCAL AND P.SEQUENCIAL_PEDIDO = NS.SEQUENCIAL_PEDIDO"));
+    q->paramByName(QStringLiteral("ID_NOTA_FISCAL")).setAsFloat(id_nota.toDouble());
+    q->open();
+    pedido = q->field(0).isNull() ? QString() : q->field(0).asString();
+  }
   const QString mensagem =
       modelo->fieldByName(QStringLiteral("MENSAGEM")).asString().replace(QStringLiteral("<NUMERO_PEDIDO>"), pedido, Qt::CaseInsensitive);
   const QString assunto =

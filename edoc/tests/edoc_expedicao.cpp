@@ -120,7 +120,7 @@ TEST_F(EdocArquivoExpedicaoTest, EachKindWritesItsFile) {
     EXPECT_EQ(scalar(QStringLiteral("SELECT ID_PROCESSO_NOTIFICACAO || '|' || TIPO || '|' || REMETENTE || '|' || DESTINATARIO || '|' ||"
                                     " ASSUNTO || '|' || MENSAGEM || '|' || ENVIADO || '|' || TABELA || '|' || CHAVE || '|' ||"
                                     " CODIGO_EMPRESA FROM ZORDA.NOTIFICACAO")),
-              QStringLiteral("7|E|expedicao@empresa.test|compras@cliente.test|Expedição do pedido |Segue o arquivo do pedido .|0|"
+              QStringLiteral("7|E|expedicao@empresa.test|compras@cliente.test|Expedição do pedido 1800|Segue o arquivo do pedido 1800.|0|"
                              "ZORDA_NFE.NOTA_FISCAL|50|1"));
     EXPECT_EQ(form->RichProgresso->Lines(),
               (QStringList{QStringLiteral("Configurando Layout Da Expedição para envio de email..."), QStringLiteral("Carregando parâmetros..."),

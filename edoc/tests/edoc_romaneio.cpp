@@ -155,6 +155,23 @@ TEST_F(EdocMonitoramentoTest, ASafeTraceFailureWritesNoLine) {
   EXPECT_EQ(chamadas, (QStringList{QStringLiteral("safetrace 900"), QStringLiteral("safetrace 900")}));
 }
 
+TEST_F(EdocMonitoramentoTest, TheSendHandsItsLoadOnAfterTheAnswers) {
+  exec(QStringLiteral("UPDATE ZORDA_NFE.NOTA_FISCAL SET SITUACAO = 'D', TIPO_DOCUMENTO = 1, NOME_DEST = 'Cliente Nove',"
+                      " DEST_CNPJ = '22333444000155', SEQUENCIAL_NOTA = 700, DATA_EMISSAO = SYSDATE"));
+  exec(QStringLiteral("UPDATE ZORDA_VEN.PARAMETROS SET UTILIZA_MONITORAMENTO_VIAGEM = 1, LAYOUT_INTEGRACAO = 'R', INTEGRA_SAFE_TRACE = 1"));
+  exec(QStringLiteral("UPDATE ZORDA_FIN.CLIENTE SET ATIVO_SAFE_TRACE = 1"));
+  form->Q_NFeSelecionada.close();
+  form->Q_NFeSelecionada.open();
+  form->enviarNFeFacade(form->Q_NFeSelecionada);
+  EXPECT_EQ(scalar(QStringLiteral("SELECT SITUACAO FROM ZORDA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = 50")), QStringLiteral("A"));
+  // Route monitoring, then traceability; the screen's layouts are not this company's.
+  EXPECT_EQ(chamadas, (QStringList{QStringLiteral("envio 1 900 1"), QStringLiteral("safetrace 900")}));
+  const QStringList log = form->RichProgresso->Lines();
+  EXPECT_LT(log.indexOf(QStringLiteral("NFe: 50 : Autorizado o uso da NF-e")),
+            log.indexOf(QStringLiteral("Iniciando o envio do XML da Viagem... Romaneio: 900")));
+  EXPECT_EQ(log.last(), QStringLiteral("Envio do XML Concluído!"));
+}
+
 TEST_F(EdocMonitoramentoTest, TheTripMonitoringScreenTakesTheLoadsOfItsLayouts) {
   QStringList telas;
   setIntegracaoMonitoramentoViagem(&app, [&](TComponent* owner, int empresa, double romaneio) {

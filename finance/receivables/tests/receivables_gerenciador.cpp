@@ -60,12 +60,13 @@ TEST_F(GerenciadorTest, TheSendGeneratesTheBoletoAndDocumentosShowsIt) {
     f->b_SelecionarTodosClick(f->b_SelecionarTodos);
     f->btnEnvia->click();
     log = f->RichProgresso->Lines();
-    ultima = f->RichProgresso->lineColor(int(log.size()) - 1);
+    // The boleto step's lines (the customer's shipment file follows on the load tab).
+    const int i = int(log.indexOf(QStringLiteral("Iniciando geração e envio dos Boletos...")));
+    ultima = i >= 0 ? f->RichProgresso->lineColor(i + 1) : QColor();
   });
-  ASSERT_GE(log.size(), 2) << log.join(u'\n').toStdString();
-  EXPECT_EQ(log.mid(log.size() - 2),
-            (QStringList{QStringLiteral("Iniciando geração e envio dos Boletos..."), QStringLiteral("Geração dos Boletos Concluída...")}))
-      << log.join(u'\n').toStdString();
+  const int i = int(log.indexOf(QStringLiteral("Iniciando geração e envio dos Boletos...")));
+  ASSERT_GE(i, 0) << log.join(u'\n').toStdString();
+  EXPECT_EQ(log.value(i + 1), QStringLiteral("Geração dos Boletos Concluída...")) << log.join(u'\n').toStdString();
   EXPECT_EQ(ultima, zorda::edoc::clGreen);
 
   const QString t = titulo();
