@@ -116,6 +116,17 @@ bool TF_eDoc::monitoramentoViagemIntegrado() {
 }
 
 namespace {
+// The integration's log writer on the manager's progress log, else the manager's own.
+std::function<void(const QString&, const QColor&)> escritor(
+    TF_eDoc& f, const std::function<void(TRichEdit*, const QString&, const QColor&)>& linhaLog) {
+  return [&f, linhaLog](const QString& texto, const QColor& cor) {
+    if (linhaLog)
+      linhaLog(f.RichProgresso, texto, cor);
+    else
+      f.exibirLog(texto, cor);
+  };
+}
+
 double empresaLista(TF_eDoc& f) {
   zorda::data::Query* lista = f.listaAtual();
   return lista ? lista->fieldByName(QStringLiteral("CODIGO_EMPRESA")).asFloat() : 0;
@@ -124,12 +135,7 @@ double empresaLista(TF_eDoc& f) {
 
 void TF_eDoc::enviarXMLViagemMonitoramento() {
   const TIntegracoesTransporte t = integracoesTransporte();
-  const auto linha = [&](const QString& texto, const QColor& cor) {
-    if (t.linhaLogMonitoramento)
-      t.linhaLogMonitoramento(RichProgresso, texto, cor);
-    else
-      exibirLog(texto, cor);
-  };
+  const auto linha = escritor(*this, t.linhaLogMonitoramento);
   auto q = abre(kSqlRomaneioEnvioXMLMonitoramento);
   const double empresa = empresaLista(*this);
   for (q->first(); !q->eof(); q->next()) {
@@ -160,12 +166,7 @@ void TF_eDoc::enviarXMLViagemMonitoramento() {
 
 void TF_eDoc::cancelarIntegracaoViagem() {
   const TIntegracoesTransporte t = integracoesTransporte();
-  const auto linha = [&](const QString& texto, const QColor& cor) {
-    if (t.linhaLogMonitoramento)
-      t.linhaLogMonitoramento(RichProgresso, texto, cor);
-    else
-      exibirLog(texto, cor);
-  };
+  const auto linha = escritor(*this, t.linhaLogMonitoramento);
   auto q = abre(kSqlRomaneioEnvioXMLMonitoramento);
   const double empresa = empresaLista(*this);
   for (q->first(); !q->eof(); q->next()) {
@@ -199,12 +200,7 @@ void TF_eDoc::cancelarIntegracaoViagem() {
 
 void TF_eDoc::enviarXMLSafeTrace() {
   const TIntegracoesTransporte t = integracoesTransporte();
-  const auto linha = [&](const QString& texto, const QColor& cor) {
-    if (t.linhaLogSafeTrace)
-      t.linhaLogSafeTrace(RichProgresso, texto, cor);
-    else
-      exibirLog(texto, cor);
-  };
+  const auto linha = escritor(*this, t.linhaLogSafeTrace);
   auto q = abre(kSqlRomaneioXMLSafeTrace);
   const double empresa = empresaLista(*this);
   for (q->first(); !q->eof(); q->next()) {
