@@ -218,7 +218,7 @@ void TF_eDoc::restaurarSQLPlugBoleto() {
     zorda::framework::AtivaBlocoSQL(Q_ParametrosPlugBoleto, {QStringLiteral("CRITERIO-00")}, true);
   }
   Q_ParametrosPlugBoleto.sql().setText(Q_ParametrosPlugBoleto.sql().text() +
-                                       QStringLiteral("\n ORDER BY NS.NOTA_SAIDA, T.SEQUENCIAL_TITULO_RECEBER "));
+                                       QStringLiteral("\n ORDER BY T.NOTA_SAIDA, T.SEQUENCIAL_TITULO_RECEBER "));
   Q_ParametrosPlugBoleto.paramByName(QStringLiteral("OPCAO_VALOR")).setAsInteger(0);
   Q_ParametrosPlugBoleto.paramByName(QStringLiteral("DATA_BASE")).setAsDate(QDate::currentDate());
   Q_ParametrosPlugBoleto.open();
