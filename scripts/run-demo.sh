@@ -37,6 +37,15 @@ if [[ "$url" =~ ^http://127\.0\.0\.1:([0-9]+)/ ]]; then
   plataforma=$!
   trap 'kill "${stub:-}" "$plataforma" 2>/dev/null || true' EXIT
 fi
+# The demo's trip-monitoring service: the stub on 127.0.0.1 at the port of the demo company's
+# WEB_SERVICE_URL, stopped with the host or the screen.
+url="$(echo "SELECT WEB_SERVICE_URL FROM ZORDA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = 1;" \
+  | build/bin/zsql --database "$db" 2>/dev/null | tail -n 1 || true)"
+if [[ "$url" =~ ^http://127\.0\.0\.1:([0-9]+)/ ]]; then
+  build/bin/zorda-monitoramento-stub --port "${BASH_REMATCH[1]}" >/dev/null &
+  monitoramento=$!
+  trap 'kill "${stub:-}" "${plataforma:-}" "$monitoramento" 2>/dev/null || true' EXIT
+fi
 # `scripts/run-demo.sh screen NAME [KEY...]` opens one screen of the libraries that no entry of the
 # host opens, on the same demo database, on its demo row or the row the KEYs select;
 # `scripts/run-demo.sh screen --list` names the screens and their demo rows. --screenshot FILE saves
