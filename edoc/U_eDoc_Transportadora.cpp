@@ -124,9 +124,11 @@ void TF_eDoc::EnviarEmailTransportadora(zorda::data::Query& selecao) {
     } else {
       bool enviado = false;
       for (enderecos->first(); !enderecos->eof(); enderecos->next()) {
+        // A failing sequence is no address's fault: it leaves the routine.
+        const double idNotificacao = zorda::framework::ProximoSequencial(QStringLiteral("ZORDA.SQ_NOTIFICACAO"));
         try {
           auto insere = zorda::framework::novaQuery(QString::fromUtf8(kSqlInserirNotificacao));
-          insere->paramByName(QStringLiteral("ID_NOTIFICACAO")).setAsFloat(zorda::framework::ProximoSequencial(QStringLiteral("ZORDA.SQ_NOTIFICACAO")));
+          insere->paramByName(QStringLiteral("ID_NOTIFICACAO")).setAsFloat(idNotificacao);
           if (processo.isNull())
             insere->paramByName(QStringLiteral("ID_PROCESSO_NOTIFICACAO")).clear();
           else

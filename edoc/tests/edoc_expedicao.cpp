@@ -318,4 +318,14 @@ TEST_F(EdocTransportadoraTest, NothingForCarriersThatDoNotAskOrNotesNotAuthorise
   EXPECT_TRUE(mensagens().isEmpty());
 }
 
+TEST_F(EdocTransportadoraTest, ASequenceFailureReachesTheCaller) {
+  // Only a failing insert is logged and skipped; the sequence's failure leaves the routine.
+  exec(QStringLiteral("DROP SEQUENCE ZORDA.SQ_NOTIFICACAO"));
+  EXPECT_ANY_THROW(form->EnviarEmailTransportadora(form->Q_NFeSelecionada));
+  EXPECT_FALSE(form->RichProgresso->Lines().contains(
+      QStringLiteral("Erro ao enviar email. Verifique os dados do Remetente e/ou Destinatário")));
+  EXPECT_FALSE(form->RichProgresso->Lines().contains(QStringLiteral("Envio de email para Transportadora finalizado.")));
+  EXPECT_TRUE(mensagens().isEmpty());
+}
+
 EDOC_TEST_MAIN
