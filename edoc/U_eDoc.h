@@ -315,7 +315,8 @@ class ZORDA_EDOC_EXPORT TF_eDoc : public zorda::framework::TF_Single_Form5 {
   // The selection's batch: numbering check, each note stamped and built, one POST, the answers
   // applied; answers the last answer applied.
   TRetornoManager enviarLoteNFe(zorda::data::Query& selecao);
-  void enviarNFeFacade(zorda::data::Query& selecao);
+  // False when the selection was refused (nothing was done).
+  bool enviarNFeFacade(zorda::data::Query& selecao);
   void atualizarNumeracaoLista(zorda::data::Query& selecao, double id);
   void remarcarNotas(zorda::data::Query& selecao);
 

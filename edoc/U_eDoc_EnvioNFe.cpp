@@ -20,8 +20,8 @@ void TF_eDoc::btnEnviaClick(TComponent* /*Sender*/) {
   habilitarBotoes(false, false);
   try {
     // Only the NF-e lists send here; the CT-e, MDF-e and NFS-e tabs are not shown yet.
-    enviarNFeFacade(selecionarNFe());
-    if (TabSheetRomaneio->TabVisible()) {
+    // A refused selection ends the action: no carrier message, no shipment file.
+    if (enviarNFeFacade(selecionarNFe()) && TabSheetRomaneio->TabVisible()) {
       // The notes as the send left them (key 1 still holds the selection).
       Q_NFeSelecionada.close();
       Q_NFeSelecionada.open();
@@ -35,9 +35,9 @@ void TF_eDoc::btnEnviaClick(TComponent* /*Sender*/) {
   habilitarBotoes(true, false);
 }
 
-void TF_eDoc::enviarNFeFacade(zorda::data::Query& selecao) {
+bool TF_eDoc::enviarNFeFacade(zorda::data::Query& selecao) {
   if (!verificaSelecaoOperacao(QStringLiteral("E")))
-    return;
+    return false;
   RichProgresso->Clear();
   const bool romaneio = TabSheetRomaneio->TabVisible();
   // Supplier Pay's revalidation stops the send before anything is written; the card check only
@@ -70,12 +70,13 @@ void TF_eDoc::enviarNFeFacade(zorda::data::Query& selecao) {
   } catch (const std::exception& e) {
     if (isSilentAbort(std::current_exception())) {
       remarcarNotas(selecao);
-      return;
+      return true;
     }
     remarcarNotas(selecao);
     exibirLog(QString(), clRed);
     exibirLog(exceptionText(e), clRed);
   }
+  return true;
 }
 
 TRetornoManager TF_eDoc::enviarLoteNFe(zorda::data::Query& selecao) {

@@ -160,4 +160,34 @@ TEST_F(EdocDemoTest, WithTheStubStoppedTheFailurePanelShows) {
   EXPECT_TRUE(painel);
 }
 
+TEST_F(EdocDemoTest, ARefusedSendQueuesNothing) {
+  // The load sent once (one note authorised, one rejected, both still ticked): pressing "Envia" again
+  // is refused and nothing more is queued for the carrier or the customer.
+  StubManagerEdoc stub;
+  porta(stub.port());
+  host.execute(QStringLiteral("BEGIN ZORDA_VEN.PKG_NOTA_SAIDA.FATURAMENTO(1021); COMMIT; END;"));
+  ScriptedMessages script;
+  zorda::printing::ScriptedPrintDialogs dialogos;
+  const auto filas = [this] { return scalar(QStringLiteral("SELECT COUNT(*) FROM ZORDA.NOTIFICACAO")).toInt(); };
+  int depoisDoEnvio = -1, depoisDaRecusa = -1;
+  QStringList log;
+  script.expectModal(QStringLiteral("TF_eDoc"), [&](TForm&) {
+    TF_eDoc* f = F_eDoc;
+    f->b_SelecionarTodosClick(f->b_SelecionarTodos);
+    f->btnEnvia->click();
+    depoisDoEnvio = filas();
+    f->RichProgresso->Clear();
+    f->btnEnvia->click();
+    depoisDaRecusa = filas();
+    log = f->RichProgresso->Lines();
+  });
+  script.expectMessage(TMsgDlgType::mtWarning, QStringLiteral("Atenção! Somente é permitido enviar NFe em Digitação!\r"
+                                                              "Utilize o botão resolver caso tenha NFe em Processamento."));
+  eDoc(1021);
+  EXPECT_EQ(script.verify(), QString());
+  EXPECT_EQ(depoisDoEnvio, 2);
+  EXPECT_EQ(depoisDaRecusa, 2);
+  EXPECT_TRUE(log.isEmpty()) << log.join(u'\n').toStdString();
+}
+
 EDOC_TEST_MAIN
