@@ -126,9 +126,9 @@ QString regraCompleta(const zorda::data::Field& f, const QString& nome, const QS
     case Classe::Zeros:
     case Classe::Texto:
       if (mascara.startsWith(QLatin1Char('0')) || mascara.startsWith(QLatin1Char('9'))) {
-        bool ok = false;
-        const double v = valorTexto(f).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
-        r = TF_eDoc::formatarNumero(mascara, ok ? v : 0);
+        // The text itself goes to the database's number format: one that is no number is the
+        // field's format problem.
+        r = TF_eDoc::formatarNumero(mascara, f.isNull() ? QVariant(0.0) : QVariant(f.asString()));
       } else {
         r = TF_eDoc::completarTamanho(mascara, valorTexto(f));
       }
@@ -174,7 +174,11 @@ QString TF_eDoc::formatarNumero(const QString& mascara, const QVariant& valor) {
   m.remove(QStringLiteral("FM"), Qt::CaseInsensitive);
   auto q = zorda::framework::novaQuery(
       QStringLiteral("SELECT TRIM(LPAD(TO_CHAR(:VALOR,'FM'||:MASCARA),LENGTH(TO_CHAR(:MASCARA)))) FROM DUAL"));
-  q->paramByName(QStringLiteral("VALOR")).setAsFloat(valor.isNull() ? 0 : valor.toDouble());
+  // A float parameter: a text value is read with the connection's number settings and one that is
+  // no number raises.
+  zorda::data::Param& p = q->paramByName(QStringLiteral("VALOR"));
+  p.setDataType(zorda::data::FieldType::Float);
+  p.setValue(valor.isNull() ? QVariant(0.0) : valor);
   q->paramByName(QStringLiteral("MASCARA")).setAsString(m);
   q->open();
   QString r = q->field(0).isNull() ? QString() : q->field(0).asString();

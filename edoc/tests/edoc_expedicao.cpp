@@ -178,6 +178,30 @@ TEST_F(EdocArquivoExpedicaoTest, AFieldNameThatCannotBeQuotedIsAFormatProblem) {
   EXPECT_EQ(contagem("SELECT COUNT(*) FROM ZORDA.NOTIFICACAO"), 0);
 }
 
+TEST_F(EdocArquivoExpedicaoTest, ATextUnderANumberMaskGoesThroughTheDatabasesNumberFormat) {
+  // The order's remark under a numeric mask: a number text is formatted, any other text is the
+  // field's format problem and queues nothing.
+  formato("F");
+  exec(QStringLiteral("UPDATE ZORDA_VEN.LAYOUT_EXP_REC_CAMPOS SET FORMATO = '0000' WHERE ORDEM = 4"));
+  exec(QStringLiteral("UPDATE ZORDA_VEN.PEDIDO SET OBSERVACAO_PEDIDO = '12'"));
+  form->gerenciarArquivosExpedicao(form->Q_NFeSelecionada);
+  auto a = anexos();
+  ASSERT_EQ(a.size(), 1) << form->RichProgresso->Lines().join(u'\n').toStdString();
+  EXPECT_EQ(a.first().second, QByteArray("20261218 0000500012A;B12,50\r\n2026121830000500012A;B7,00\r\n"));
+
+  limpa();
+  exec(QStringLiteral("UPDATE ZORDA_VEN.LAYOUT_EXP_REC_CAMPOS SET FORMATO = '9999' WHERE ORDEM = 4"));
+  exec(QStringLiteral("UPDATE ZORDA_VEN.PEDIDO SET OBSERVACAO_PEDIDO = 'abc'"));
+  form->gerenciarArquivosExpedicao(form->Q_NFeSelecionada);
+  const QStringList log = form->RichProgresso->Lines();
+  ASSERT_EQ(log.size(), 3) << log.join(u'\n').toStdString();
+  EXPECT_EQ(log.at(2), QStringLiteral("Este cliente está configurado para enviar arquivo da Expedição por e-mail e o Layout configurado "
+                                      "possui o campo 4 - Obs com problema de formato. Por favor, verifique o Cadastro "
+                                      "de Layout de Arquivo Expedição/Recepção! 'abc' não é um valor de ponto flutuante válido"));
+  EXPECT_EQ(form->RichProgresso->lineColor(2), clRed);
+  EXPECT_EQ(contagem("SELECT COUNT(*) FROM ZORDA.NOTIFICACAO"), 0);
+}
+
 TEST_F(EdocArquivoExpedicaoTest, AFailingAttachmentQueuesNoMail) {
   // The attachment's insert fails (its sequence is gone): its notification goes back with it.
   exec(QStringLiteral("DROP SEQUENCE ZORDA.SQ_NOTIFICACAO_ANEXO"));
