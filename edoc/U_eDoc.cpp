@@ -462,8 +462,11 @@ void TF_eDoc::abreParametros() {
 
 void TF_eDoc::setarMonitoramento() {
   abreParametros();
+  // Route monitoring is the switch with the 'R' layout; the other layouts go to the trip-monitoring
+  // screen after each send.
   utilizaSistemaMonitoramento =
-      !Q_ParametrosVenda.isEmpty() && Q_ParametrosVenda.fieldByName(QStringLiteral("UTILIZA_MONITORAMENTO_VIAGEM")).asInteger() == 1;
+      !Q_ParametrosVenda.isEmpty() && Q_ParametrosVenda.fieldByName(QStringLiteral("UTILIZA_MONITORAMENTO_VIAGEM")).asInteger() == 1 &&
+      Q_ParametrosVenda.fieldByName(QStringLiteral("LAYOUT_INTEGRACAO")).asString() == QLatin1String("R");
   utilizaIntegracaoSafeTrace =
       !Q_ParametrosVenda.isEmpty() && Q_ParametrosVenda.fieldByName(QStringLiteral("INTEGRA_SAFE_TRACE")).asInteger() == 1;
 }

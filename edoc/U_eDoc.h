@@ -356,6 +356,11 @@ class ZORDA_EDOC_EXPORT TF_eDoc : public zorda::framework::TF_Single_Form5 {
   void integrarMonitoramentoViagem();
   // The company of the current list has trip monitoring by the screen (layouts 'T' and 'A').
   bool monitoramentoViagemIntegrado();
+  // Read once at entry from the current list's company: route monitoring (switch on, layout 'R')
+  // and Safe Trace.
+  void setarMonitoramento();
+  bool utilizaSistemaMonitoramento = false;
+  bool utilizaIntegracaoSafeTrace = false;
   virtual void BtnMonitoramentoClick(TComponent* Sender);
 
   // ---- pallet voucher
@@ -496,7 +501,6 @@ class ZORDA_EDOC_EXPORT TF_eDoc : public zorda::framework::TF_Single_Form5 {
   void buildLayout();
   void buildQueries();
   void abreParametros();
-  void setarMonitoramento();
   void selecionaLinhas(TCustomDBGrid* grid, zorda::data::Query& q, const QString& chave, Selecao modo);
   void selecionaLinhasGrid(TCustomDBGrid* grid, zorda::data::Query& q, const QString& chave, Selecao modo);
   bool guiaRecolhimento(int ordem, double empresa);
@@ -517,8 +521,6 @@ class ZORDA_EDOC_EXPORT TF_eDoc : public zorda::framework::TF_Single_Form5 {
   QString delimitador_;
   bool FSemControle = false;
   bool vPermiteContigenciaFSDA = true;
-  bool utilizaSistemaMonitoramento = false;
-  bool utilizaIntegracaoSafeTrace = false;
   bool V_ValidaSigSifApuracaoFechamentoAbate = false;
   bool V_ExistGuiaRecolhimento = false;
   TTipoConexao FtipoConexao = TTipoConexao::tcBDE;

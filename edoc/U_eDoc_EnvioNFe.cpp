@@ -60,7 +60,7 @@ bool TF_eDoc::enviarNFeFacade(zorda::data::Query& selecao) {
     if (!selecao.isEmpty())
       exibirValePallet(selecao.fieldByName(QStringLiteral("ID_NOTA_FISCAL")).asFloat());
     remarcarNotas(selecao);
-    setarMonitoramento();
+    // The route-monitoring and Safe Trace switches were read at entry.
     if (utilizaSistemaMonitoramento)
       enviarXMLViagemMonitoramento();
     if (utilizaIntegracaoSafeTrace)

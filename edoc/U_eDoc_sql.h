@@ -140,12 +140,11 @@ inline QString parametros() {
       "   AND P.CODIGO_EMPRESA = :CODIGO_EMPRESA");
 }
 
-// The sales parameters of a company; the monitoring switch counts only with the 'R' layout.
+// The sales parameters of a company.
 inline QString parametrosVenda() {
   return QStringLiteral(
       "SELECT VP.CODIGO_EMPRESA, NVL(VP.UTILIZA_NFE, 0) AS UTILIZA_NFE,\n"
-      "       CASE WHEN VP.UTILIZA_MONITORAMENTO_VIAGEM = 1 AND VP.LAYOUT_INTEGRACAO = 'R' THEN 1 ELSE 0 END\n"
-      "         AS UTILIZA_MONITORAMENTO_VIAGEM,\n"
+      "       NVL(VP.UTILIZA_MONITORAMENTO_VIAGEM, 0) AS UTILIZA_MONITORAMENTO_VIAGEM, VP.LAYOUT_INTEGRACAO,\n"
       "       NVL(VP.INTEGRA_SAFE_TRACE, 0) AS INTEGRA_SAFE_TRACE,\n"
       "       NVL(VP.PERMITE_CONTIGENCIA_FSDA, 1) AS PERMITE_CONTIGENCIA_FSDA\n"
       "  FROM ZORDA_VEN.PARAMETROS VP\n"

@@ -155,11 +155,31 @@ TEST_F(EdocMonitoramentoTest, ASafeTraceFailureWritesNoLine) {
   EXPECT_EQ(chamadas, (QStringList{QStringLiteral("safetrace 900"), QStringLiteral("safetrace 900")}));
 }
 
+TEST_F(EdocMonitoramentoTest, RouteMonitoringIsTheSwitchWithTheRavexLayout) {
+  struct Caso {
+    const char* parametros;
+    bool rota;
+  } casos[] = {
+      {"UTILIZA_MONITORAMENTO_VIAGEM = 1, LAYOUT_INTEGRACAO = 'R'", true},
+      {"UTILIZA_MONITORAMENTO_VIAGEM = 1, LAYOUT_INTEGRACAO = 'T'", false},
+      {"UTILIZA_MONITORAMENTO_VIAGEM = 1, LAYOUT_INTEGRACAO = 'A'", false},
+      {"UTILIZA_MONITORAMENTO_VIAGEM = 1, LAYOUT_INTEGRACAO = NULL", false},
+      {"UTILIZA_MONITORAMENTO_VIAGEM = 0, LAYOUT_INTEGRACAO = 'R'", false},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.parametros);
+    exec(QStringLiteral("UPDATE ZORDA_VEN.PARAMETROS SET %1").arg(QString::fromUtf8(c.parametros)));
+    form->setarMonitoramento();
+    EXPECT_EQ(form->utilizaSistemaMonitoramento, c.rota);
+  }
+}
+
 TEST_F(EdocMonitoramentoTest, TheSendHandsItsLoadOnAfterTheAnswers) {
   exec(QStringLiteral("UPDATE ZORDA_NFE.NOTA_FISCAL SET SITUACAO = 'D', TIPO_DOCUMENTO = 1, NOME_DEST = 'Cliente Nove',"
                       " DEST_CNPJ = '22333444000155', SEQUENCIAL_NOTA = 700, DATA_EMISSAO = SYSDATE"));
   exec(QStringLiteral("UPDATE ZORDA_VEN.PARAMETROS SET UTILIZA_MONITORAMENTO_VIAGEM = 1, LAYOUT_INTEGRACAO = 'R', INTEGRA_SAFE_TRACE = 1"));
   exec(QStringLiteral("UPDATE ZORDA_FIN.CLIENTE SET ATIVO_SAFE_TRACE = 1"));
+  form->setarMonitoramento();  // as the entry reads them
   form->Q_NFeSelecionada.close();
   form->Q_NFeSelecionada.open();
   form->enviarNFeFacade(form->Q_NFeSelecionada);
