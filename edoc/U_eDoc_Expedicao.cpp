@@ -432,6 +432,7 @@ void TF_eDoc::notificarArquivoExpedicao(const QString& arquivo, const QString& e
       modelo->fieldByName(QStringLiteral("ASSUNTO")).asString().replace(QStringLiteral("<NUMERO_PEDIDO>"), pedido, Qt::CaseInsensitive);
   zorda::data::Connection& db = zorda::framework::DataModule_Library->Database1;
   const bool propria = !db.inTransaction();
+  double inserida = 0;  // the notification written in a transaction that is not ours
   try {
     QFile f(arquivo);
     if (!f.open(QIODevice::ReadOnly))
@@ -455,6 +456,8 @@ void TF_eDoc::notificarArquivoExpedicao(const QString& arquivo, const QString& e
     insere->paramByName(QStringLiteral("CHAVE")).setAsString(id_nota);
     insere->paramByName(QStringLiteral("CODIGO_EMPRESA")).setAsFloat(empresa);
     insere->execSql();
+    if (!propria)
+      inserida = id;
     auto anexo = zorda::framework::novaQuery(QStringLiteral(
         "INSERT INTO ZORDA.NOTIFICACAO_ANEXO (ID_NOTIFICACAO_ANEXO, ID_NOTIFICACAO, ANEXO, NOME_ARQUIVO)"
         " VALUES (ZORDA.SQ_NOTIFICACAO_ANEXO.NEXTVAL, :ID_NOTIFICACAO, :ANEXO, :NOME_ARQUIVO)"));
@@ -467,6 +470,21 @@ void TF_eDoc::notificarArquivoExpedicao(const QString& arquivo, const QString& e
   } catch (const std::exception& e) {
     if (propria && db.inTransaction())
       db.rollback();
+    // Inside the caller's transaction there is nothing of ours to roll back: the mail without its
+    // file is taken out again.
+    if (inserida != 0) {
+      try {
+        auto apaga = zorda::framework::novaQuery(QStringLiteral(
+            "BEGIN"
+            "  DELETE FROM ZORDA.NOTIFICACAO_ANEXO WHERE ID_NOTIFICACAO = :ID_NOTIFICACAO;"
+            "  DELETE FROM ZORDA.NOTIFICACAO WHERE ID_NOTIFICACAO = :ID_NOTIFICACAO;"
+            "END;"));
+        apaga->paramByName(QStringLiteral("ID_NOTIFICACAO")).setAsFloat(inserida);
+        apaga->execSql();
+      } catch (const std::exception&) {
+        // the caller's transaction is then failing anyway; the line below reports the first error
+      }
+    }
     exibirLog(QStringLiteral("ocorreu um erro e não foi possível gerar na Notificação o Layout da Expedição Verifique: ") +
                   exceptionText(e),
               clRed);

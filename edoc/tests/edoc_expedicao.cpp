@@ -226,6 +226,22 @@ TEST_F(EdocArquivoExpedicaoTest, AFailingAttachmentQueuesNoMail) {
   EXPECT_EQ(contagem("SELECT COUNT(*) FROM ZORDA.NOTIFICACAO"), 0);
 }
 
+TEST_F(EdocArquivoExpedicaoTest, AFailingAttachmentQueuesNoMailInsideTheCallersTransaction) {
+  // A transaction already open: the mail without its file does not stay in it either.
+  exec(QStringLiteral("DROP SEQUENCE ZORDA.SQ_NOTIFICACAO_ANEXO"));
+  zorda::data::Connection& db = zorda::framework::DataModule_Library->Database1;
+  db.startTransaction();
+  form->gerenciarArquivosExpedicao(form->Q_NFeSelecionada);
+  const QStringList log = form->RichProgresso->Lines();
+  ASSERT_GE(log.size(), 3);
+  EXPECT_TRUE(log.at(2).startsWith(
+      QStringLiteral("ocorreu um erro e não foi possível gerar na Notificação o Layout da Expedição Verifique: ")))
+      << log.at(2).toStdString();
+  EXPECT_TRUE(db.inTransaction());
+  EXPECT_EQ(contagem("SELECT COUNT(*) FROM ZORDA.NOTIFICACAO"), 0);
+  db.rollback();
+}
+
 TEST_F(EdocArquivoExpedicaoTest, DatabaseFormatters) {
   EXPECT_EQ(TF_eDoc::formatarNumero(QStringLiteral("9990,00"), 12.5), QStringLiteral("12,50"));
   EXPECT_EQ(TF_eDoc::formatarNumero(QStringLiteral("9990.00"), 12.5), QStringLiteral("12.50"));
