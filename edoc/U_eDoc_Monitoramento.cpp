@@ -203,11 +203,20 @@ void TF_eDoc::enviarXMLSafeTrace() {
   const auto linha = escritor(*this, t.linhaLogSafeTrace);
   auto q = abre(kSqlRomaneioXMLSafeTrace);
   const double empresa = empresaLista(*this);
+  // Without the integration nobody records the failure: the log says what is missing, once.
+  if (!t.enviarSafeTrace) {
+    if (q->isEmpty())
+      return;
+    try {
+      indisponivel(QStringLiteral("Envia"), kFaltaIntegracao);
+    } catch (const std::exception& e) {
+      exibirLog(exceptionText(e), clRed);
+    }
+    return;
+  }
   for (q->first(); !q->eof(); q->next()) {
     const QString romaneio = q->fieldByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).asString();
     try {
-      if (!t.enviarSafeTrace)
-        indisponivel(QStringLiteral("Envia"), kFaltaIntegracao);
       linha(QStringLiteral(" "), clBlack);
       linha(QStringLiteral("Iniciando o envio do XML da Safe Trace... Romaneio: ") + romaneio, clBlack);
       t.enviarSafeTrace(empresa, q->fieldByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).asFloat(), true);

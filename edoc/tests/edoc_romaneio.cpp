@@ -155,6 +155,20 @@ TEST_F(EdocMonitoramentoTest, ASafeTraceFailureWritesNoLine) {
   EXPECT_EQ(chamadas, (QStringList{QStringLiteral("safetrace 900"), QStringLiteral("safetrace 900")}));
 }
 
+TEST_F(EdocMonitoramentoTest, ASafeTraceSendWithoutTheIntegrationSaysSo) {
+  // No integration installed records nothing of its own: the log says what is missing, once.
+  exec(QStringLiteral("UPDATE ZORDA_FIN.CLIENTE SET ATIVO_SAFE_TRACE = 1"));
+  TIntegracoesTransporte semSafeTrace = integracoesTransporte();
+  semSafeTrace.enviarSafeTrace = nullptr;
+  setIntegracoesTransporte(&app, semSafeTrace);
+  form->enviarXMLSafeTrace();
+  EXPECT_EQ(form->RichProgresso->Lines(),
+            QStringList{QStringLiteral("A operação \"Envia\" do Gerenciador e-Doc ainda não está disponível: a integração de "
+                                       "monitoramento de viagens (PatchFaturamento) não está instalada.")});
+  EXPECT_EQ(form->RichProgresso->lineColor(0), clRed);
+  EXPECT_TRUE(chamadas.isEmpty());
+}
+
 TEST_F(EdocMonitoramentoTest, RouteMonitoringIsTheSwitchWithTheRavexLayout) {
   struct Caso {
     const char* parametros;
