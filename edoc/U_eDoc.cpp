@@ -61,7 +61,9 @@ TF_eDoc::TF_eDoc(TComponent* owner)
       DS_NFe(&Q_NFe),
       DS_Romaneio(&Q_Romaneio),
       DS_OrdemCompra(&Q_OrdemCompra),
-      DS_NotasDestinadas(&Q_NotasDestinadas) {
+      DS_NotasDestinadas(&Q_NotasDestinadas),
+      Q_Obs_Bancos(&DataModule_Library->Database1),
+      Q_SolicitaPlugBoleto(&DataModule_Library->Database1) {
   setCaption(QStringLiteral("Gerenciador e-Doc"));
   buildQueries();
   buildLayout();
@@ -85,6 +87,10 @@ void TF_eDoc::buildQueries() {
   q(Q_NotasPlugBoleto, "Q_NotasPlugBoleto", sql::notasPlugBoleto());
   q(Q_NotaSaidaPlugBoleto, "Q_NotaSaidaPlugBoleto", sql::notaSaidaPlugBoleto());
   q(Q_ParametrosPlugBoleto, "Q_ParametrosPlugBoleto", sql::plugBoleto());
+  q(Q_Obs_Bancos, "Q_Obs_Bancos", sql::obsBancos());
+  q(Q_SolicitaPlugBoleto, "Q_SolicitaPlugBoleto", sql::solicitaPlugBoleto());
+  Q_Obs_Bancos.beforeOpen = [this](zorda::data::DataSet& d) { Q_Obs_BancosBeforeOpen(d); };
+  Q_SolicitaPlugBoleto.beforeOpen = [this](zorda::data::DataSet& d) { Q_SolicitaPlugBoletoBeforeOpen(d); };
   // The lists post their ticks into their cache; nothing goes back to the database.
   Q_Romaneio.setCachedUpdates(true);
   Q_OrdemCompra.setCachedUpdates(true);
@@ -229,6 +235,8 @@ void TF_eDoc::buildLayout() {
   b_InverterSelecao = botao(this, Panel4, sel, "b_InverterSelecao", "Inverter Seleção");
   btnExportaRomaneioExcel = botao(this, Panel4, sel, "btnExportaRomaneioExcel", "Exportar para Excel");
   btnExportaRomaneioExcel->setVisible(false);
+  btnDesfazer = botao(this, Panel4, sel, "btnDesfazer", "Desfazer Faturamento");
+  btnDesfazer->setVisible(false);
   sel->addStretch();
   client->addWidget(Panel4);
 
@@ -349,6 +357,9 @@ void TF_eDoc::buildLayout() {
   btnDocumentosSemNFe->OnClick = bindHandler<TF_eDoc>(this, &TF_eDoc::btnDocumentosClick);
   btnTermoCompromisso->OnClick = bindHandler<TF_eDoc>(this, &TF_eDoc::btnTermoCompromissoClick);
   btnPreview->OnClick = bindHandler<TF_eDoc>(this, &TF_eDoc::btnPreviewClick);
+  BtnMonitoramento->OnClick = bindHandler<TF_eDoc>(this, &TF_eDoc::BtnMonitoramentoClick);
+  btnExportaRomaneioExcel->OnClick = bindHandler<TF_eDoc>(this, &TF_eDoc::btnExportaRomaneioExcelClick);
+  btnDesfazer->OnClick = bindHandler<TF_eDoc>(this, &TF_eDoc::btnDesfazerClick);
 
   // Operations whose screens or routines come later: the refusal and nothing else.
   const std::pair<TButton*, std::pair<const char*, const char*>> pendentes[] = {
@@ -358,11 +369,9 @@ void TF_eDoc::buildLayout() {
       {btnReenvia, {"Reenvia Email", "a rotina de reenvio de e-mail (reenviarEmailFacade)"}},
       {btnExporta, {"Exporta XML", "a rotina de exportação de XML (exportarXmlFacade)"}},
       {btnComprovante, {"Comprovantes", "a tela \"Impressão Comprovantes\" (TF_eDoc_Impressao_Comprovantes)"}},
-      {BtnMonitoramento, {"Monitoramento", "a tela \"Integração Monioramento de Viagem\" (TF_IntegracaoMonitoramentoViagens)"}},
       {btnObservacoes, {"Observações", "a tela \"Observações\" (TF_eDocObservacao)"}},
       {btnObservacoesCTe, {"Observações", "a tela \"Observações\" (TF_eDocObservacao)"}},
       {btnEncerra, {"Encerra", "a rotina de encerramento de MDF-e (encerrarMDFe)"}},
-      {btnExportaRomaneioExcel, {"Exportar para Excel", "a rotina de exportação do romaneio (ExportaGrid)"}},
       {btnImprimeSemNFe, {"Imprime", "a tela \"Impressão de Documentos\" (TF_ImprimeDocumento)"}},
       {btnIntegral, {"Integral", "a tela \"Impressão de Documentos\" (TF_ImprimeDocumento)"}},
       {btnFormulario, {"Formulário", "a tela \"Impressão de Documentos\" (TF_ImprimeDocumento)"}},
@@ -453,8 +462,11 @@ void TF_eDoc::abreParametros() {
 
 void TF_eDoc::setarMonitoramento() {
   abreParametros();
+  // Route monitoring is the switch with the 'R' layout; the other layouts go to the trip-monitoring
+  // screen after each send.
   utilizaSistemaMonitoramento =
-      !Q_ParametrosVenda.isEmpty() && Q_ParametrosVenda.fieldByName(QStringLiteral("UTILIZA_MONITORAMENTO_VIAGEM")).asInteger() == 1;
+      !Q_ParametrosVenda.isEmpty() && Q_ParametrosVenda.fieldByName(QStringLiteral("UTILIZA_MONITORAMENTO_VIAGEM")).asInteger() == 1 &&
+      Q_ParametrosVenda.fieldByName(QStringLiteral("LAYOUT_INTEGRACAO")).asString() == QLatin1String("R");
   utilizaIntegracaoSafeTrace =
       !Q_ParametrosVenda.isEmpty() && Q_ParametrosVenda.fieldByName(QStringLiteral("INTEGRA_SAFE_TRACE")).asInteger() == 1;
 }
@@ -650,6 +662,7 @@ void TF_eDoc::gerenciarRomaneio() {
   TabSheetRomaneio->setTabVisible(true);
   PageControl1->setActivePage(TabSheetRomaneio);
   btnExportaRomaneioExcel->setVisible(true);
+  btnDesfazer->setVisible(true);
   btnComprovante->setVisible(true);
   Panel4->setVisible(true);
   Q_Romaneio.close();
@@ -680,7 +693,7 @@ void TF_eDoc::exibirLog(const QString& texto, const QColor& cor) {
 
 void TF_eDoc::habilitarBotoes(bool habilitar, bool manterExtras) {
   for (TButton* b : {btnEnvia, btnResolve, btnCancela, btnImprime, btnPreview, btnReenvia, btnExporta, btnInutiliza, btnEncerra,
-                     btnAtualizaStatus, btnObservacoes, btnObservacoesCTe, btnDocumentos, btnTermoCompromisso, btnComprovante})
+                     btnAtualizaStatus, btnObservacoes, btnObservacoesCTe, btnDocumentos, btnTermoCompromisso, btnComprovante, btnDesfazer})
     b->setEnabled(habilitar);
   if (manterExtras)
     for (TButton* b : {btnObservacoes, btnObservacoesCTe, btnDocumentos, btnTermoCompromisso, btnComprovante})

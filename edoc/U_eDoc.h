@@ -100,6 +100,15 @@ class ZORDA_EDOC_EXPORT FormularioBoletoEDoc {
   virtual void visualizarDuplicatas() = 0;
 };
 extern ZORDA_EDOC_EXPORT std::function<std::unique_ptr<FormularioBoletoEDoc>()> fabricaFormularioBoleto;
+// The boleto registration service's routines the PlugBoleto path calls (the receivables library
+// installs them when it loads): the titles' inclusion, their PDFs, and the batch PDF handed to the
+// shell. An empty member is not installed.
+struct ZORDA_EDOC_EXPORT TPlugBoletoEDoc {
+  std::function<void(zorda::data::DataSet& titulos, zorda::data::Query* observacao, TRichEdit* log)> incluir;
+  std::function<void(zorda::data::DataSet& titulos, const QString& origem, const QString& texto, const QString& tela)> gerarPdf;
+  std::function<void(zorda::data::DataSet& titulos, const QString& acao, const QString& pasta, TRichEdit* log)> imprimirLote;
+};
+extern ZORDA_EDOC_EXPORT TPlugBoletoEDoc plugBoletoEDoc;
 // The certificate print form "Parâmetros de Impressão do Certificado / Guia", shown modally for the
 // invoice on which the manager's Q_NFeSelecionada stands; installed by the library that builds it.
 extern ZORDA_EDOC_EXPORT std::function<void()> formularioCertificado;
@@ -119,6 +128,27 @@ using TIntegracaoMonitoramentoViagem =
 ZORDA_EDOC_EXPORT void setIntegracaoMonitoramentoViagem(TApplication* app, TIntegracaoMonitoramentoViagem integracao);
 // The hand-over of the library whose code runs now; empty when none is installed.
 ZORDA_EDOC_EXPORT TIntegracaoMonitoramentoViagem integracaoMonitoramentoViagem();
+
+// The route-monitoring and traceability calls of the transport integrations, which the manager makes
+// per load after a send or a cancellation, and their log writers (a coloured line of the manager's
+// progress log). Installed with the trip-monitoring hand-over; a member left empty is not installed.
+struct ZORDA_EDOC_EXPORT TRetornoMonitoramento {
+  int codigo = -1;
+  QString mensagem, xmlEnvio, xmlRetorno;
+};
+struct ZORDA_EDOC_EXPORT TIntegracoesTransporte {
+  // Registers the load's trip; with `grava` the outcome is stored on the load.
+  std::function<TRetornoMonitoramento(double codigoEmpresa, double sequencialRomaneio, bool grava)> enviarViagem;
+  // Cancels the trip of the protocol the send stored (PROTOCOLO_ENVIO_MONI).
+  std::function<TRetornoMonitoramento(const QString& protocolo, const QString& romaneio, const QString& motivo, bool grava,
+                                      double codigoEmpresa)>
+      cancelarViagem;
+  // Sends the load's traceability data; raises on failure (after recording it on its own side).
+  std::function<void(double codigoEmpresa, double sequencialRomaneio, bool grava)> enviarSafeTrace;
+  std::function<void(TRichEdit* log, const QString& texto, const QColor& cor)> linhaLogMonitoramento, linhaLogSafeTrace;
+};
+ZORDA_EDOC_EXPORT void setIntegracoesTransporte(TApplication* app, const TIntegracoesTransporte& integracoes);
+ZORDA_EDOC_EXPORT TIntegracoesTransporte integracoesTransporte();
 
 class TF_eDoc;
 // The duplicate layouts a library exports for the manager under an exact upper-case name
@@ -285,12 +315,70 @@ class ZORDA_EDOC_EXPORT TF_eDoc : public zorda::framework::TF_Single_Form5 {
   // The selection's batch: numbering check, each note stamped and built, one POST, the answers
   // applied; answers the last answer applied.
   TRetornoManager enviarLoteNFe(zorda::data::Query& selecao);
-  void enviarNFeFacade(zorda::data::Query& selecao);
-  // Refuses a send whose selection needs a step not installed yet (card and Supplier Pay payments,
-  // carrier e-mail, shipment files, monitoring), before anything is written.
-  void verificarEtapasEnvio();
+  // False when the selection was refused (nothing was done).
+  bool enviarNFeFacade(zorda::data::Query& selecao);
   void atualizarNumeracaoLista(zorda::data::Query& selecao, double id);
   void remarcarNotas(zorda::data::Query& selecao);
+
+  // ---- card payments and Supplier Pay around the send (selection under key 1)
+  void consultarPagamentosCartao();
+  void capturarTransacoesCartao();
+  void revalidarPreAutorizacoesSupplierPay();
+  void enviarFaturamentoSupplierPay();
+  void solicitarBoletosSupplierPay();
+  void cancelarFaturamentoSupplierPay(double id_nota_fiscal);
+
+  // ---- carrier e-mail and the load list's export
+  // Queues one message per load (at most 10 notes each) to the carriers of the selection's
+  // authorised notes that ask for it.
+  void EnviarEmailTransportadora(zorda::data::Query& selecao);
+  virtual void btnExportaRomaneioExcelClick(TComponent* Sender);
+
+  // ---- per-customer shipment files
+  // For each note of the selection whose customer asks for it, the shipment file in the customer's
+  // layout, queued as an attachment of one notification per billing address.
+  void gerenciarArquivosExpedicao(zorda::data::Query& selecao);
+  void enviarArquivoExpedicao(zorda::data::Query& campos, const QString& numero, double empresa, const QString& nome,
+                              double layout, double id_nota, double entidade);
+  void gerarArquivoTextoExpedicao(zorda::data::Query& dados, const QString& tipo, double layout, const QString& arquivo);
+  QString formatoLayoutExpedicao(double layout);
+  void notificarArquivoExpedicao(const QString& arquivo, const QString& email, double empresa, const QString& numero,
+                                 const QString& id_nota);
+  // The database's formatting of one value (TO_CHAR, TO_DATE, RPAD on the engine or on Oracle).
+  static QString formatarNumero(const QString& mascara, const QVariant& valor);
+  static QString formatarData(const QString& valor, const QString& mascara);
+  static QString completarTamanho(const QString& mascara, const QString& valor);
+
+  // ---- trip monitoring and traceability hand-over
+  void enviarXMLViagemMonitoramento();
+  void cancelarIntegracaoViagem();
+  void enviarXMLSafeTrace();
+  void integrarMonitoramentoViagem();
+  // The company of the current list has trip monitoring by the screen (layouts 'T' and 'A').
+  bool monitoramentoViagemIntegrado();
+  // Read once at entry from the current list's company: route monitoring (switch on, layout 'R')
+  // and Safe Trace.
+  void setarMonitoramento();
+  bool utilizaSistemaMonitoramento = false;
+  bool utilizaIntegracaoSafeTrace = false;
+  virtual void BtnMonitoramentoClick(TComponent* Sender);
+
+  // ---- pallet voucher
+  // Previews ValePallet for the note when its order has pallets; any failure is ignored.
+  void exibirValePallet(double id_nota_fiscal);
+  void montarValePallet();
+  std::unique_ptr<zorda::data::Query> Q_ValePallet;
+  std::shared_ptr<zorda::printing::Report> ValePallet;
+
+  // ---- undoing the billing of loads
+  TButton* btnDesfazer = nullptr;
+  virtual void btnDesfazerClick(TComponent* Sender);
+  // Aborts after a warning unless every row may have its billing undone (and there is one).
+  void verificaSelecaoFaturamento(zorda::data::Query& q);
+  void enviarReclassificacao(const QString& romaneio, const QString& operacao);
+  bool romaneioPossuiReclassificacao(double romaneio);
+  void liberarControleICMSST(double nota_saida);
+  void excluirControleICMSSTRetido(double nota_saida);
 
   // ---- printing and preview of notes and received documents
   void imprimeFacade();
@@ -318,9 +406,17 @@ class ZORDA_EDOC_EXPORT TF_eDoc : public zorda::framework::TF_Single_Form5 {
   // The return voucher (QVoucher, ppVoucher) and the pending delivery receipts (Q_Relatorio,
   // ppRelatorio), built once per screen.
   void montarRelatoriosDocumentos();
-  // The PlugBoleto path's first steps: the invoices (or titles) in view and the title query.
+  // The PlugBoleto path: the titles of the invoices in view numbered where they have no bank
+  // number, registered with the service, and their boletos produced and printed.
+  void gerarBoletosPlugBoleto();
   void abrirNotasPlugBoleto();
   void restaurarSQLPlugBoleto();
+  void gerarNossoNumero(double titulo);
+  void imprimirBoletosPlugBoleto();
+  void fecharConsultasPlugBoleto();
+  virtual void Q_Obs_BancosBeforeOpen(zorda::data::DataSet& DataSet);
+  virtual void Q_SolicitaPlugBoletoBeforeOpen(zorda::data::DataSet& DataSet);
+  zorda::data::Query Q_Obs_Bancos, Q_SolicitaPlugBoleto;
   // sql_impressao_duplicata by the business line of the first invoice's company, its load's butcher
   // orders and distribution, and its agents' commission type.
   void escolherSqlDuplicata(zorda::data::Query& documentos);
@@ -405,7 +501,6 @@ class ZORDA_EDOC_EXPORT TF_eDoc : public zorda::framework::TF_Single_Form5 {
   void buildLayout();
   void buildQueries();
   void abreParametros();
-  void setarMonitoramento();
   void selecionaLinhas(TCustomDBGrid* grid, zorda::data::Query& q, const QString& chave, Selecao modo);
   void selecionaLinhasGrid(TCustomDBGrid* grid, zorda::data::Query& q, const QString& chave, Selecao modo);
   bool guiaRecolhimento(int ordem, double empresa);
@@ -415,13 +510,17 @@ class ZORDA_EDOC_EXPORT TF_eDoc : public zorda::framework::TF_Single_Form5 {
 
   std::shared_ptr<ConsultasTX2NFe> consultasTX2_;
   std::unique_ptr<zorda::printing::ReportRowSource> fonteVoucher_, fonteRelatorio_;
-  bool logoVoucher_ = false, logoRelatorio_ = false;
+  bool logoVoucher_ = false, logoRelatorio_ = false, logoValePallet_ = false;
+  int FcontrolaExibicaoMSGExpedicao = 0;
+  bool vExisteAutoTexto = false;
+  // The field being written in a shipment file, named in a format problem's line.
+  int campoExpedicao_ = 0;
+  QString nomeCampoExpedicao_;
+  std::unique_ptr<zorda::printing::ReportRowSource> fonteValePallet_;
   ManagerClient cliente_;
   QString delimitador_;
   bool FSemControle = false;
   bool vPermiteContigenciaFSDA = true;
-  bool utilizaSistemaMonitoramento = false;
-  bool utilizaIntegracaoSafeTrace = false;
   bool V_ValidaSigSifApuracaoFechamentoAbate = false;
   bool V_ExistGuiaRecolhimento = false;
   TTipoConexao FtipoConexao = TTipoConexao::tcBDE;

@@ -218,7 +218,7 @@ void TF_eDoc::restaurarSQLPlugBoleto() {
     zorda::framework::AtivaBlocoSQL(Q_ParametrosPlugBoleto, {QStringLiteral("CRITERIO-00")}, true);
   }
   Q_ParametrosPlugBoleto.sql().setText(Q_ParametrosPlugBoleto.sql().text() +
-                                       QStringLiteral("\n ORDER BY NS.NOTA_SAIDA, T.SEQUENCIAL_TITULO_RECEBER "));
+                                       QStringLiteral("\n ORDER BY T.NOTA_SAIDA, T.SEQUENCIAL_TITULO_RECEBER "));
   Q_ParametrosPlugBoleto.paramByName(QStringLiteral("OPCAO_VALOR")).setAsInteger(0);
   Q_ParametrosPlugBoleto.paramByName(QStringLiteral("DATA_BASE")).setAsDate(QDate::currentDate());
   Q_ParametrosPlugBoleto.open();
@@ -294,7 +294,7 @@ void TF_eDoc::gerenciarBoletosAposEnvio(zorda::data::Query& selecao) {
     selecao.open();
     const QString tipo = tipoRemessaBoleto();
     if (tipo == QLatin1String("PM") || tipo == QLatin1String("PA")) {
-      exibirLog(textoIndisponivel(QStringLiteral("Envia"), QStringLiteral("a rotina do PlugBoleto (gerarBoletosPlugBoleto)")), clRed);
+      gerarBoletosPlugBoleto();
       return;
     }
     if (tipo != QLatin1String("SM"))
@@ -568,8 +568,10 @@ void TF_eDoc::montarRelatoriosDocumentos() {
 
 void TF_eDoc::btnDocumentosClick(TComponent* /*Sender*/) {
   const QString tipo = tipoRemessaBoleto();
-  if (tipo == QLatin1String("PM") || tipo == QLatin1String("PA"))
-    indisponivel(QStringLiteral("Documentos"), QStringLiteral("a rotina do PlugBoleto (gerarBoletosPlugBoleto)"));
+  if (tipo == QLatin1String("PM") || tipo == QLatin1String("PA")) {
+    gerarBoletosPlugBoleto();
+    return;
+  }
   if (tipo != QLatin1String("SM"))
     return;
   const auto limpa = [] {
@@ -585,6 +587,7 @@ void TF_eDoc::btnDocumentosClick(TComponent* /*Sender*/) {
       habilitarBotoes(habilitar, false);
   };
   botoes(false);
+  double idAtual = 0;
   try {
     montarRelatoriosDocumentos();
     LimpaClausulaIn(7);
@@ -658,8 +661,9 @@ void TF_eDoc::btnDocumentosClick(TComponent* /*Sender*/) {
         }
       }
     }
+    idAtual = selecao.fieldByName(QStringLiteral("ID_NOTA_FISCAL")).asFloat();
     QVoucher->close();
-    QVoucher->paramByName(QStringLiteral("ID_NOTAFISCAL")).setAsFloat(selecao.fieldByName(QStringLiteral("ID_NOTA_FISCAL")).asFloat());
+    QVoucher->paramByName(QStringLiteral("ID_NOTAFISCAL")).setAsFloat(idAtual);
     QVoucher->open();
     if (!QVoucher->isEmpty())
       ppVoucher->preview();
@@ -677,6 +681,8 @@ void TF_eDoc::btnDocumentosClick(TComponent* /*Sender*/) {
       ppRelatorio->preview();
   } catch (const std::exception&) {
   }
+  // The pallet voucher of the selection's current note; a failure here is ignored too.
+  exibirValePallet(idAtual);
   botoes(true);
 }
 

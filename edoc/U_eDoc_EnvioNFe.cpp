@@ -9,14 +9,6 @@
 
 namespace zorda::edoc {
 
-namespace {
-bool existe(const QString& sql) {
-  auto q = zorda::framework::novaQuery(sql);
-  q->open();
-  return !q->isEmpty();
-}
-}  // namespace
-
 void TF_eDoc::btnEnviaClick(TComponent* /*Sender*/) {
   if (!verificarDataFaturamento())
     return;
@@ -28,7 +20,14 @@ void TF_eDoc::btnEnviaClick(TComponent* /*Sender*/) {
   habilitarBotoes(false, false);
   try {
     // Only the NF-e lists send here; the CT-e, MDF-e and NFS-e tabs are not shown yet.
-    enviarNFeFacade(selecionarNFe());
+    // A refused selection ends the action: no carrier message, no shipment file.
+    if (enviarNFeFacade(selecionarNFe()) && TabSheetRomaneio->TabVisible()) {
+      // The notes as the send left them (key 1 still holds the selection).
+      Q_NFeSelecionada.close();
+      Q_NFeSelecionada.open();
+      EnviarEmailTransportadora(Q_NFeSelecionada);
+      gerenciarArquivosExpedicao(Q_NFeSelecionada);
+    }
   } catch (...) {
     habilitarBotoes(true, false);
     throw;
@@ -36,56 +35,48 @@ void TF_eDoc::btnEnviaClick(TComponent* /*Sender*/) {
   habilitarBotoes(true, false);
 }
 
-void TF_eDoc::verificarEtapasEnvio() {
-  // What a send of this selection would hand on to steps not installed yet: refused before anything
-  // is written or sent.
-  const QString selecao = QStringLiteral("(SELECT NUMERO FROM ZORDA.CLAUSULA_IN WHERE CHAVE = 1)");
-  if (TabSheetRomaneio->TabVisible()) {
-    if (existe(QStringLiteral("SELECT 1 FROM ZORDA_MAT.NOTA_SAIDA NS, ZORDA_VEN.PEDIDO P, ZORDA_FIN.ESPECIE_COBRANCA EC"
-                              " WHERE NS.ID_NOTA_FISCAL IN ") + selecao +
-               QStringLiteral(" AND P.SEQUENCIAL_PEDIDO = NS.SEQUENCIAL_PEDIDO AND EC.ID_ESPECIE_COBRANCA = P.ID_ESPECIE_COBRANCA"
-                              " AND EC.TIPO = 'CT' AND EC.TIPO_INTEGRACAO_API = 1")))
-      indisponivel(QStringLiteral("Envia"), QStringLiteral("a rotina de pagamentos por cartão do envio (TCieloCheckout)"));
-    if (existe(QStringLiteral("SELECT 1 FROM ZORDA_MAT.NOTA_SAIDA NS, ZORDA_FIN.CLIENTE C WHERE NS.ID_NOTA_FISCAL IN ") +
-               selecao + QStringLiteral(" AND C.CODIGO_CLIENTE = NS.CODIGO_CLIENTE AND C.FORMA_ANALISE_CREDITO = 2")))
-      indisponivel(QStringLiteral("Envia"), QStringLiteral("a rotina Supplier Pay do envio (ZORDA_VEN.PKG_SUPPLIER_PAY)"));
-    if (existe(QStringLiteral("SELECT 1 FROM ZORDA_NFE.NOTA_FISCAL N, ZORDA_VEN.TRANSPORTADORA T WHERE N.ID_NOTA_FISCAL IN ") +
-               selecao +
-               QStringLiteral(" AND T.SEQUENCIAL_TRANSPORTADORA = N.SEQUENCIAL_TRANSPORTADORA AND T.ENVIAR_EMAIL_TRANSPORTADORA = 1")))
-      indisponivel(QStringLiteral("Envia"), QStringLiteral("a rotina de e-mail da transportadora (enviarEmailTransportadora)"));
-    if (existe(QStringLiteral("SELECT 1 FROM ZORDA_NFE.NOTA_FISCAL N, ZORDA_FIN.CLIENTE C WHERE N.ID_NOTA_FISCAL IN ") +
-               selecao + QStringLiteral(" AND C.ID_ENTIDADE = N.ID_ENTIDADE_DEST AND C.ENVIAR_ARQUIVO_EXPEDICAO_EMAIL = 1")))
-      indisponivel(QStringLiteral("Envia"), QStringLiteral("a rotina de arquivos de expedição do cliente (enviarArquivoExpedicao)"));
-  }
-  setarMonitoramento();
-  const bool viagem = existe(QStringLiteral("SELECT 1 FROM ZORDA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = ") +
-                             QString::number(qint64(listaAtual() ? listaAtual()->fieldByName(QStringLiteral("CODIGO_EMPRESA")).asFloat() : 0)) +
-                             QStringLiteral(" AND UTILIZA_MONITORAMENTO_VIAGEM = 1 AND LAYOUT_INTEGRACAO IN ('T', 'A')"));
-  if (utilizaSistemaMonitoramento || utilizaIntegracaoSafeTrace || viagem)
-    indisponivel(QStringLiteral("Envia"),
-                 QStringLiteral("a tela \"Integração Monioramento de Viagem\" (TF_IntegracaoMonitoramentoViagens)"));
-}
-
-void TF_eDoc::enviarNFeFacade(zorda::data::Query& selecao) {
+bool TF_eDoc::enviarNFeFacade(zorda::data::Query& selecao) {
   if (!verificaSelecaoOperacao(QStringLiteral("E")))
-    return;
-  verificarEtapasEnvio();
+    return false;
   RichProgresso->Clear();
+  const bool romaneio = TabSheetRomaneio->TabVisible();
+  // Supplier Pay's revalidation stops the send before anything is written; the card check only
+  // concerns notes already authorised.
+  if (romaneio) {
+    revalidarPreAutorizacoesSupplierPay();
+    consultarPagamentosCartao();
+  }
   try {
     enviarLoteNFe(selecao);
+    if (romaneio) {
+      enviarFaturamentoSupplierPay();
+      solicitarBoletosSupplierPay();
+      capturarTransacoesCartao();
+    }
     exibirLog(QString(), clBlack);
     // The boletos of the notes authorised now.
     gerenciarBoletosAposEnvio(selecao);
+    selecao.first();
+    if (!selecao.isEmpty())
+      exibirValePallet(selecao.fieldByName(QStringLiteral("ID_NOTA_FISCAL")).asFloat());
     remarcarNotas(selecao);
+    // The route-monitoring and Safe Trace switches were read at entry.
+    if (utilizaSistemaMonitoramento)
+      enviarXMLViagemMonitoramento();
+    if (utilizaIntegracaoSafeTrace)
+      enviarXMLSafeTrace();
+    if (monitoramentoViagemIntegrado())
+      integrarMonitoramentoViagem();
   } catch (const std::exception& e) {
     if (isSilentAbort(std::current_exception())) {
       remarcarNotas(selecao);
-      return;
+      return true;
     }
     remarcarNotas(selecao);
     exibirLog(QString(), clRed);
     exibirLog(exceptionText(e), clRed);
   }
+  return true;
 }
 
 TRetornoManager TF_eDoc::enviarLoteNFe(zorda::data::Query& selecao) {

@@ -9,7 +9,8 @@ here="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$here"
 bash scripts/install-deps.sh
 # Only what the demo runs: the host, the launcher, the SQL shell, the three libraries, the stub peers.
-ZORDA_TARGETS="zorda-host zorda-screen zsql PatchFaturamento PatchTransporte PatchVendas zorda-edoc-stub zorda-multicte-stub" \
+ZORDA_TARGETS="zorda-host zorda-screen zsql PatchFaturamento PatchTransporte PatchVendas zorda-edoc-stub zorda-multicte-stub \
+  zorda-monitoramento-stub" \
   bash scripts/build.sh
 db="${ZORDA_DEMO_DB:-${XDG_DATA_HOME:-$HOME/.local/share}/zorda/demo.db}"
 # The load editor's weight files ("Importar Pesos"): the demo's own, for load 1401, unless a folder is set.
@@ -70,6 +71,15 @@ if [[ "$url" =~ ^http://127\.0\.0\.1:([0-9]+)/ ]]; then
     printf "UPDATE ZORDA_MAT.INTEGRACAO_API SET URL = REPLACE(URL, '127.0.0.1:%s/', '127.0.0.1:%s/') WHERE NOME = 'MULTI CTE';\nCOMMIT;\n" \
       "$port" "$stub_port" | sql >/dev/null
   fi
+fi
+# The demo's trip-monitoring service: the stub on 127.0.0.1 at the port of the demo company's
+# WEB_SERVICE_URL, stopped with the host or the screen.
+url="$(echo "SELECT WEB_SERVICE_URL FROM ZORDA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = 1;" \
+  | build/bin/zsql --database "$db" 2>/dev/null | tail -n 1 || true)"
+if [[ "$url" =~ ^http://127\.0\.0\.1:([0-9]+)/ ]]; then
+  build/bin/zorda-monitoramento-stub --port "${BASH_REMATCH[1]}" >/dev/null &
+  monitoramento=$!
+  trap 'kill "${stub:-}" "${plataforma:-}" "$monitoramento" 2>/dev/null || true' EXIT
 fi
 # `scripts/run-demo.sh screen NAME [KEY...]` opens one screen of the libraries that no entry of the
 # host opens, on the same demo database, on its demo row or the row the KEYs select;

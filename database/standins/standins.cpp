@@ -83,6 +83,7 @@ void registerStandins() {
     standins::registerZordaNfeDescricoes(registry);
     standins::registerZordaNfePkgNotaFiscal(registry);
     standins::registerZordaNfePkgGerarNfe(registry);
+    standins::registerZordaVenPkgSupplierPay(registry);
     standins::registerZordaFisPkgMdfe(registry);
     standins::registerZordaFinBoletoFuncoes(registry);
     standins::registerZordaFinPkgTituloReceber(registry);

@@ -68,6 +68,7 @@ void registerZordaFisImpostosNota(ora::Registry& registry);
 void registerZordaFinBoletoFuncoes(ora::Registry& registry);
 void registerZordaVenPkgDevolucaoPedido(ora::Registry& registry);
 void registerZordaNfePkgGerarNfe(ora::Registry& registry);
+void registerZordaVenPkgSupplierPay(ora::Registry& registry);
 
 // The source of the random codes of the NF-e access keys (tests replace it; empty: the system's).
 std::function<quint32()>& fonteCodigoNumericoNFe();

@@ -31,8 +31,11 @@
 // - DESFAZER_FATURAMENTO(seq_romaneio [, seq_pedido]): undoes the billing of the load's invoices that
 //   are not printed (SITUACAO 'G'), of the given order only when one is given: each goes with its
 //   items (the batches tied to them freed: DISTRIBUIDO 0, no item), its NF-e and the NF-e's items,
-//   and the receivable and payable titles related to it (with their relations). Printed, cancelled
-//   and denied invoices stay. An order of the load left without any invoice goes back to 'A'.
+//   and the receivable and payable titles related to it (with their relations). An invoice issued
+//   before and tied by FATURAMENTO_ANTECIPADO loses the tie (SEQUENCIAL_PEDIDO_FATURADO) and the
+//   client's orders it billed go back to 'A'. For the whole load, printed, cancelled and denied
+//   invoices stay; for one order, such an invoice of the load is refused (ORA-20006) before anything
+//   else is undone. An order of the load left without any invoice goes back to 'A'.
 //   Refusal ORA-20001 (load).
 // - TRIBUTACAO(seq_nota_saida): the invoice's ICMS lines (ZORDA_FIS.TRIBUTACAO_SAIDA, tax type 1,
 //   taxation type 1) written again, one per nature of operation and rate of its items: base = the
@@ -354,6 +357,42 @@ void desfazerFaturamento(ora::CallContext& c, const ora::Value& pedido) {
   ora::Session& s = c.session;
   const ora::Value seqRomaneio = c.arg(0);
   romaneio(s, seqRomaneio);
+  const Binds rp = {{QStringLiteral("R"), seqRomaneio}, {QStringLiteral("P"), pedido}};
+  // Invoices issued before and tied to the load's orders by the early billing: the tie goes and the
+  // client's orders it billed go back to 'A'; the invoice itself stays.
+  const Rows antecipadas = rows(s,
+                                QStringLiteral("SELECT NS.SEQUENCIAL_NOTA_SAIDA, NS.CODIGO_CLIENTE FROM ZORDA_MAT.NOTA_SAIDA NS"
+                                               " WHERE NS.SEQUENCIAL_PEDIDO_FATURADO IN (SELECT P.SEQUENCIAL_PEDIDO"
+                                               " FROM ZORDA_VEN.PEDIDO P WHERE P.SEQUENCIAL_ROMANEIO = :R)"
+                                               " AND (:P IS NULL OR NS.SEQUENCIAL_PEDIDO = :P OR NS.SEQUENCIAL_PEDIDO_FATURADO = :P)"
+                                               " ORDER BY NS.SEQUENCIAL_NOTA_SAIDA"),
+                                rp);
+  // For one order, an invoice of the load that is not in 'G' (printed, sent, cancelled) and was not
+  // tied by the early billing cannot be taken back: the call is refused rather than passed over.
+  if (!pedido.isNull()) {
+    const Rows emitidas = rows(s,
+                               QStringLiteral("SELECT NS.SEQUENCIAL_NOTA_SAIDA, NS.NOTA_SAIDA FROM ZORDA_MAT.NOTA_SAIDA NS"
+                                              " WHERE NS.SEQUENCIAL_ROMANEIO = :R AND NS.SEQUENCIAL_PEDIDO = :P"
+                                              " AND NVL(NS.SITUACAO, ' ') <> 'G' ORDER BY NS.NOTA_SAIDA"),
+                               rp);
+    for (const auto& e : emitidas) {
+      bool desvinculada = false;
+      for (const auto& a : antecipadas)
+        desvinculada = desvinculada || a[0].asDouble() == e[0].asDouble();
+      if (!desvinculada)
+        throw ora::OraError(20006, QStringLiteral("Nota %1 do romaneio %2 já foi emitida: o faturamento não pode ser desfeito.")
+                                       .arg(e[1].isNull() ? QString() : e[1].debugText(), seqRomaneio.debugText()));
+    }
+  }
+  for (const auto& n : antecipadas) {
+    s.execute(QStringLiteral("UPDATE ZORDA_MAT.NOTA_SAIDA SET SEQUENCIAL_PEDIDO_FATURADO = NULL WHERE SEQUENCIAL_NOTA_SAIDA = :N"),
+              {{QStringLiteral("N"), n[0]}});
+    s.execute(QStringLiteral("UPDATE ZORDA_VEN.PEDIDO P SET P.SITUACAO = 'A' WHERE P.SEQUENCIAL_ROMANEIO = :R"
+                             " AND P.CODIGO_CLIENTE = :C AND P.SITUACAO = 'F'"
+                             " AND NOT EXISTS (SELECT 1 FROM ZORDA_MAT.NOTA_SAIDA NS WHERE NS.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO"
+                             " OR NS.SEQUENCIAL_PEDIDO_FATURADO = P.SEQUENCIAL_PEDIDO)"),
+              {{QStringLiteral("R"), seqRomaneio}, {QStringLiteral("C"), n[1]}});
+  }
   const Rows notas = rows(s,
                           QStringLiteral("SELECT SEQUENCIAL_NOTA_SAIDA, ID_NOTA_FISCAL FROM ZORDA_MAT.NOTA_SAIDA"
                                          " WHERE SEQUENCIAL_ROMANEIO = :R AND SITUACAO = 'G'"

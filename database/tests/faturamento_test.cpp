@@ -207,6 +207,41 @@ TEST_F(FaturamentoStandinTest, FaturamentoAntecipadoTiesTheLoadToAnIssuedInvoice
   EXPECT_EQ(value("SELECT COUNT(*) FROM ZORDA_MAT.NOTA_SAIDA"), u"2");
 }
 
+TEST_F(FaturamentoStandinTest, DesfazerFaturamentoTakesBackTheEarlyTieAndRefusesAnIssuedInvoice) {
+  const char* desfaz = "BEGIN ZORDA_VEN.PKG_NOTA_SAIDA.DESFAZER_FATURAMENTO(:R, :P); END;";
+  const auto rp = [](qint64 r, qint64 p) {
+    return QHash<QString, ora::Value>{{QStringLiteral("R"), ora::Value::integer(r)}, {QStringLiteral("P"), ora::Value::integer(p)}};
+  };
+  // An authorised invoice issued before, tied to the load's order 2 by the early billing.
+  run("INSERT INTO ZORDA_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, SITUACAO, FORMA_EMISSAO) VALUES (1, 'A', 1)");
+  run("INSERT INTO ZORDA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, NOTA_SAIDA, CODIGO_CLIENTE, ID_NOTA_FISCAL, SITUACAO)"
+      " VALUES (1, 900, 20, 1, 'I')");
+  run("BEGIN ZORDA_VEN.PKG_NOTA_SAIDA.FATURAMENTO_ANTECIPADO(100, 1); END;");
+  ASSERT_EQ(value("SELECT SEQUENCIAL_PEDIDO_FATURADO FROM ZORDA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = 1"), u"2");
+  run(desfaz, rp(100, 2));
+  EXPECT_EQ(value("SELECT NVL(TO_CHAR(SEQUENCIAL_PEDIDO_FATURADO), '-') || SITUACAO FROM ZORDA_MAT.NOTA_SAIDA"
+                  " WHERE SEQUENCIAL_NOTA_SAIDA = 1"),
+            u"-I");
+  EXPECT_EQ(value("SELECT LISTAGG(SEQUENCIAL_PEDIDO || SITUACAO, ',') WITHIN GROUP (ORDER BY SEQUENCIAL_PEDIDO)"
+                  " FROM ZORDA_VEN.PEDIDO"),
+            u"1A,2A,3E");
+  EXPECT_EQ(value("SELECT COUNT(*) FROM ZORDA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = 1"), u"1");
+
+  // The load billed, order 1's invoice printed: undoing that order is refused, nothing goes.
+  run(kFaturamento, romaneio(100));
+  run("UPDATE ZORDA_MAT.NOTA_SAIDA SET SITUACAO = 'I' WHERE SEQUENCIAL_PEDIDO = 1");
+  const QString numero = value("SELECT NOTA_SAIDA FROM ZORDA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_PEDIDO = 1");
+  EXPECT_EQ(error(desfaz, rp(100, 1)),
+            QStringLiteral("ORA-20006: Nota %1 do romaneio 100 já foi emitida: o faturamento não pode ser desfeito.").arg(numero));
+  EXPECT_EQ(value("SELECT COUNT(*) FROM ZORDA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_ROMANEIO = 100"), u"2");
+  // Order 2's invoice, still in 'G', goes; its order is billable again.
+  run(desfaz, rp(100, 2));
+  EXPECT_EQ(value("SELECT LISTAGG(SEQUENCIAL_PEDIDO || SITUACAO, ',') WITHIN GROUP (ORDER BY SEQUENCIAL_PEDIDO)"
+                  " FROM ZORDA_VEN.PEDIDO"),
+            u"1F,2A,3E");
+  EXPECT_EQ(value("SELECT COUNT(*) FROM ZORDA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_ROMANEIO = 100"), u"1");
+}
+
 TEST_F(FaturamentoStandinTest, GeraNotaZudoziraSplitsTheOrderByDistribution) {
   EXPECT_EQ(error("BEGIN ZORDA_VEN.PKG_NOTA_SAIDA.GERA_NOTA_ZUDOZIRA(:seq_romaneio, NULL); END;", romaneio(100)),
             u"ORA-20004: Romaneio 100 não possui distribuição para gerar as notas.");

@@ -6,6 +6,7 @@
 #include "framework/U_ZORDA.h"
 #include "framework/globallib/Documentos.h"
 #include "platform/net/neterror.h"
+#include "platform/printing/printdialogs.h"
 
 using zorda::billing::TF_Faturamento;
 
@@ -70,6 +71,7 @@ TEST_F(EdocDemoTest, BilledLoadIsSentAndOneClientsNoteIsRejected) {
   porta(stub.port());
   host.execute(QStringLiteral("BEGIN ZORDA_VEN.PKG_NOTA_SAIDA.FATURAMENTO(1021); COMMIT; END;"));
   ScriptedMessages script;
+  zorda::printing::ScriptedPrintDialogs dialogos;
   QStringList log;
   QList<QColor> cores;
   script.expectModal(QStringLiteral("TF_eDoc"), [&](TForm&) {
@@ -99,10 +101,32 @@ TEST_F(EdocDemoTest, BilledLoadIsSentAndOneClientsNoteIsRejected) {
   const int linha = int(log.indexOf(rejeitada));
   ASSERT_GE(linha, 0) << log.join(u'\n').toStdString();
   EXPECT_EQ(cores[linha], clRed);
-  // The load's orders are collected in wallet: duplicates, no boletos after the send (the log ends
-  // with the empty line before that step).
-  EXPECT_EQ(log.last(), QString());
+  // The load's orders are collected in wallet: duplicates, no boletos after the send (the empty line
+  // before that step follows the answers directly).
+  int respostas = 0;
+  for (int i = 0; i < log.size(); ++i)
+    if (log.at(i).startsWith(QLatin1String("NFe: ")))
+      respostas = i;
+  EXPECT_EQ(log.value(respostas + 1), QString());
   EXPECT_EQ(stub.documentosRecebidos.size(), 2);
+  // The pallet voucher of order 10211, four copies.
+  ASSERT_EQ(dialogos.reportPreviews.size(), 1);
+  EXPECT_EQ(dialogos.reportPreviews.first()->pages.size(), 2);
+  // The carrier's message and the customer's shipment file are queued.
+  EXPECT_TRUE(log.contains(QStringLiteral("E-mail do Romaneio (1021) enviado para Transportadora (Frigorífico Vale do Capim Ltda "
+                                          "(frota própria)).")))
+      << log.join(u'\n').toStdString();
+  auto fila = zorda::framework::novaQuery(QStringLiteral(
+      "SELECT N.DESTINATARIO, N.ASSUNTO, A.NOME_ARQUIVO FROM ZORDA.NOTIFICACAO N LEFT JOIN ZORDA.NOTIFICACAO_ANEXO A"
+      " ON A.ID_NOTIFICACAO = N.ID_NOTIFICACAO WHERE N.TABELA = 'ZORDA_NFE.NOTA_FISCAL' ORDER BY N.ID_NOTIFICACAO"));
+  fila->open();
+  QStringList filas;
+  for (fila->first(); !fila->eof(); fila->next())
+    filas << fila->field(0).asString() + u'|' + fila->field(1).asString() + u'|' + fila->field(2).asString();
+  ASSERT_EQ(filas.size(), 2);
+  EXPECT_EQ(filas.at(0), QStringLiteral("programacao@transportadora.example|Romaneio 1021 - placa QBH3K21|"));
+  EXPECT_TRUE(filas.at(1).startsWith(QStringLiteral("recebimento@boacarne.example|Expedição do pedido 5211|EXPEDICAO_NF")))
+      << filas.at(1).toStdString();
 
   // The keys billing gave the notes are the ones the layout checks.
   auto chaves = zorda::framework::novaQuery(QStringLiteral(
@@ -130,6 +154,36 @@ TEST_F(EdocDemoTest, WithTheStubStoppedTheFailurePanelShows) {
   eDoc(1004);
   EXPECT_EQ(script.verify(), QString());
   EXPECT_TRUE(painel);
+}
+
+TEST_F(EdocDemoTest, ARefusedSendQueuesNothing) {
+  // The load sent once (one note authorised, one rejected, both still ticked): pressing "Envia" again
+  // is refused and nothing more is queued for the carrier or the customer.
+  StubManagerEdoc stub;
+  porta(stub.port());
+  host.execute(QStringLiteral("BEGIN ZORDA_VEN.PKG_NOTA_SAIDA.FATURAMENTO(1021); COMMIT; END;"));
+  ScriptedMessages script;
+  zorda::printing::ScriptedPrintDialogs dialogos;
+  const auto filas = [this] { return scalar(QStringLiteral("SELECT COUNT(*) FROM ZORDA.NOTIFICACAO")).toInt(); };
+  int depoisDoEnvio = -1, depoisDaRecusa = -1;
+  QStringList log;
+  script.expectModal(QStringLiteral("TF_eDoc"), [&](TForm&) {
+    TF_eDoc* f = F_eDoc;
+    f->b_SelecionarTodosClick(f->b_SelecionarTodos);
+    f->btnEnvia->click();
+    depoisDoEnvio = filas();
+    f->RichProgresso->Clear();
+    f->btnEnvia->click();
+    depoisDaRecusa = filas();
+    log = f->RichProgresso->Lines();
+  });
+  script.expectMessage(TMsgDlgType::mtWarning, QStringLiteral("Atenção! Somente é permitido enviar NFe em Digitação!\r"
+                                                              "Utilize o botão resolver caso tenha NFe em Processamento."));
+  eDoc(1021);
+  EXPECT_EQ(script.verify(), QString());
+  EXPECT_EQ(depoisDoEnvio, 2);
+  EXPECT_EQ(depoisDaRecusa, 2);
+  EXPECT_TRUE(log.isEmpty()) << log.join(u'\n').toStdString();
 }
 
 EDOC_TEST_MAIN

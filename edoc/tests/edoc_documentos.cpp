@@ -146,8 +146,8 @@ TEST_F(EdocDocumentosTest, BoletoRunsThatDoNothingOrAreRefused) {
   EXPECT_TRUE(apos({83}).isEmpty());
   // A remittance type of the PlugBoleto service, and one the manager does not know.
   exec(QStringLiteral("UPDATE ZORDA_FIN.CONTA_CORRENTE SET TIPO_REMESSA = 'PM'"));
-  EXPECT_EQ(apos({81}), QStringList{QStringLiteral("A operação \"Envia\" do Gerenciador e-Doc ainda não está disponível: a rotina do "
-                                                   "PlugBoleto (gerarBoletosPlugBoleto) não está instalada.")});
+  EXPECT_EQ(apos({81}), QStringList{QStringLiteral("A operação \"PlugBoleto\" do Gerenciador e-Doc ainda não está disponível: a rotina "
+                                                   "de registro de boletos (IncluirBoletosPlugBoleto) não está instalada.")});
   exec(QStringLiteral("UPDATE ZORDA_FIN.CONTA_CORRENTE SET TIPO_REMESSA = 'XX'"));
   EXPECT_TRUE(apos({81}).isEmpty());
   exec(QStringLiteral("UPDATE ZORDA_FIN.CONTA_CORRENTE SET TIPO_REMESSA = 'SM'"));
@@ -401,6 +401,69 @@ TEST_F(EdocDocumentosTest, CommitmentTermNeedsItsDocument) {
     EXPECT_EQ(e.text(), QStringLiteral("A operação \"Termo Compromisso\" do Gerenciador e-Doc ainda não está disponível: a tela "
                                        "\"Impressão de Documentos\" (TF_ImprimeDocumento) não está instalada."));
   }
+}
+
+TEST_F(EdocDocumentosTest, PlugBoletoNumbersRegistersAndPrintsTheTitlesInView) {
+  QStringList chamadas;
+  const auto chave = [&](int c) {
+    return scalar(QStringLiteral("SELECT LISTAGG(NUMERO, ',') WITHIN GROUP (ORDER BY NUMERO) FROM ZORDA.CLAUSULA_IN WHERE CHAVE = %1").arg(c));
+  };
+  plugBoletoEDoc.incluir = [&](zorda::data::DataSet& titulos, zorda::data::Query* observacao, TRichEdit*) {
+    QStringList t;
+    for (titulos.first(); !titulos.eof(); titulos.next()) {
+      observacao->close();
+      observacao->open();
+      t << titulos.fieldByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).asString() + QLatin1Char('=') +
+               titulos.fieldByName(QStringLiteral("NUMERO_TITULO_BANCO")).asString() + QLatin1Char('/') +
+               observacao->fieldByName(QStringLiteral("OBSERVACAO_BOLETO")).asString();
+    }
+    chamadas << QStringLiteral("inclui %1 [9:%2] [10:%3]").arg(t.join(u' '), chave(9), chave(10));
+  };
+  plugBoletoEDoc.gerarPdf = [&](zorda::data::DataSet& titulos, const QString& origem, const QString& texto, const QString& tela) {
+    chamadas << QStringLiteral("pdf %1 %2 [%3] %4").arg(titulos.recordCount()).arg(origem, texto, tela);
+  };
+  plugBoletoEDoc.imprimirLote = [&](zorda::data::DataSet& titulos, const QString& acao, const QString& pasta, TRichEdit* log) {
+    chamadas << QStringLiteral("imprime %1 %2 [%3] %4 [12:%5]").arg(titulos.recordCount()).arg(acao, pasta).arg(log == nullptr).arg(chave(12));
+  };
+  struct Limpa {
+    ~Limpa() { plugBoletoEDoc = {}; }
+  } limpa;
+  exec(QStringLiteral("UPDATE ZORDA_FIN.CONTA_CORRENTE SET TIPO_REMESSA = 'PA'"));
+  exec(QStringLiteral("UPDATE ZORDA_FIN.BANCO SET OBSERVACAO_BOLETO = 'Não receber após o vencimento'"));
+  abreNaNota(81)->configurarConexao();
+
+  // The NF-e tab: the titles of the note in view (key 10), numbered since the first has no number.
+  form->TabSheetRomaneio->setTabVisible(false);
+  form->TabSheetNFe->setTabVisible(true);
+  form->btnDocumentos->Click();
+  EXPECT_EQ(chamadas, (QStringList{QStringLiteral("inclui 81=1/Não receber após o vencimento [9:] [10:81]"),
+                                   QStringLiteral("pdf 1 GESTAO_VENDAS [] E-DOC"), QStringLiteral("imprime 1 Print [] 1 [12:81]")}));
+  EXPECT_EQ(form->RichProgresso->Lines().last(), QStringLiteral("Incluindo Boletos no PlugBoleto. Por Favor, Aguarde..."));
+  for (int c : {9, 10, 12, 13})
+    EXPECT_EQ(chave(c), QString()) << c;
+
+  // The load tab: every load of the list (key 13) gives its invoices (key 9). The first title has a
+  // number now, so none is renumbered; a title without a number stays so.
+  exec(QStringLiteral("INSERT INTO ZORDA_VEN.ROMANEIO (SEQUENCIAL_ROMANEIO, CODIGO_EMPRESA) VALUES (900, 1)"));
+  exec(QStringLiteral("UPDATE ZORDA_MAT.NOTA_SAIDA SET SEQUENCIAL_ROMANEIO = 900"));
+  exec(QStringLiteral("INSERT INTO ZORDA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (14, 900)"));
+  form->Q_NFe.close();
+  form->Q_Romaneio.open();
+  form->TabSheetNFe->setTabVisible(false);
+  form->TabSheetRomaneio->setTabVisible(true);
+  chamadas.clear();
+  form->btnDocumentos->Click();
+  EXPECT_EQ(chamadas.value(0), QStringLiteral("inclui 81=1/Não receber após o vencimento 82=/Não receber após o vencimento [9:81,82] [10:]"));
+
+  // Numbering: a title the package refuses (no bank nor account) is skipped, the next is numbered.
+  exec(QStringLiteral("UPDATE ZORDA_FIN.TITULO_RECEBER SET NUMERO_TITULO_BANCO = NULL"));
+  exec(QStringLiteral("UPDATE ZORDA_FIN.TITULO_RECEBER SET CODIGO_BANCO = NULL WHERE SEQUENCIAL_TITULO_RECEBER = 81"));
+  exec(QStringLiteral("UPDATE ZORDA_FIN.ESPECIE_COBRANCA SET CODIGO_BANCO = NULL"));
+  chamadas.clear();
+  form->gerarBoletosPlugBoleto();
+  ASSERT_FALSE(chamadas.isEmpty());
+  EXPECT_TRUE(chamadas.first().startsWith(QStringLiteral("inclui 81=/ 82=2/"))) << chamadas.first().toStdString();
+  EXPECT_FALSE(host.inTransaction());
 }
 
 EDOC_TEST_MAIN

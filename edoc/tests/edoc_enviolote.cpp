@@ -51,56 +51,6 @@ class EdocEnvioLoteTest : public EdocTest {
   }
 };
 
-TEST_F(EdocEnvioLoteTest, StepsNotInstalledRefuseTheSendBeforeAnythingIsWritten) {
-  const auto recusa = [](const QString& falta) {
-    return QStringLiteral("A operação \"Envia\" do Gerenciador e-Doc ainda não está disponível: %1 não está instalada.").arg(falta);
-  };
-  const QString monitoramento =
-      recusa(QStringLiteral("a tela \"Integração Monioramento de Viagem\" (TF_IntegracaoMonitoramentoViagens)"));
-  struct Caso {
-    const char* nome;
-    QString preparo, desfaz, texto;
-    bool romaneio;
-  } casos[] = {
-      {"card checkout", QStringLiteral("UPDATE ZORDA_FIN.ESPECIE_COBRANCA SET TIPO = 'CT', TIPO_INTEGRACAO_API = 1"),
-       QStringLiteral("UPDATE ZORDA_FIN.ESPECIE_COBRANCA SET TIPO = 'CA', TIPO_INTEGRACAO_API = NULL"),
-       recusa(QStringLiteral("a rotina de pagamentos por cartão do envio (TCieloCheckout)")), true},
-      {"Supplier Pay", QStringLiteral("UPDATE ZORDA_FIN.CLIENTE SET FORMA_ANALISE_CREDITO = 2"),
-       QStringLiteral("UPDATE ZORDA_FIN.CLIENTE SET FORMA_ANALISE_CREDITO = NULL"),
-       recusa(QStringLiteral("a rotina Supplier Pay do envio (ZORDA_VEN.PKG_SUPPLIER_PAY)")), true},
-      {"carrier e-mail",
-       QStringLiteral("BEGIN INSERT INTO ZORDA_VEN.TRANSPORTADORA (SEQUENCIAL_TRANSPORTADORA, CGC, ENVIAR_EMAIL_TRANSPORTADORA)"
-                      " VALUES (8, '33.444.555/0001-66', 1); UPDATE ZORDA_NFE.NOTA_FISCAL SET SEQUENCIAL_TRANSPORTADORA = 8; END;"),
-       QStringLiteral("UPDATE ZORDA_VEN.TRANSPORTADORA SET ENVIAR_EMAIL_TRANSPORTADORA = 0"),
-       recusa(QStringLiteral("a rotina de e-mail da transportadora (enviarEmailTransportadora)")), true},
-      {"shipment files", QStringLiteral("UPDATE ZORDA_FIN.CLIENTE SET ENVIAR_ARQUIVO_EXPEDICAO_EMAIL = 1"),
-       QStringLiteral("UPDATE ZORDA_FIN.CLIENTE SET ENVIAR_ARQUIVO_EXPEDICAO_EMAIL = 0"),
-       recusa(QStringLiteral("a rotina de arquivos de expedição do cliente (enviarArquivoExpedicao)")), true},
-      {"route monitoring, on any tab",
-       QStringLiteral("UPDATE ZORDA_VEN.PARAMETROS SET UTILIZA_MONITORAMENTO_VIAGEM = 1, LAYOUT_INTEGRACAO = 'R'"),
-       QStringLiteral("UPDATE ZORDA_VEN.PARAMETROS SET UTILIZA_MONITORAMENTO_VIAGEM = 0"), monitoramento, false},
-      {"trip monitoring", QStringLiteral("UPDATE ZORDA_VEN.PARAMETROS SET UTILIZA_MONITORAMENTO_VIAGEM = 1, LAYOUT_INTEGRACAO = 'T'"),
-       QStringLiteral("UPDATE ZORDA_VEN.PARAMETROS SET UTILIZA_MONITORAMENTO_VIAGEM = 0"), monitoramento, false},
-      {"traceability", QStringLiteral("UPDATE ZORDA_VEN.PARAMETROS SET INTEGRA_SAFE_TRACE = 1"),
-       QStringLiteral("UPDATE ZORDA_VEN.PARAMETROS SET INTEGRA_SAFE_TRACE = 0"), monitoramento, false},
-  };
-  for (const Caso& c : casos) {
-    SCOPED_TRACE(c.nome);
-    exec(c.preparo);
-    form->TabSheetRomaneio->setTabVisible(c.romaneio);
-    const int pedidos = stub.server().requestCount();
-    try {
-      form->enviarNFeFacade(form->Q_NFeSelecionada);
-      ADD_FAILURE() << "no refusal";
-    } catch (const Error& e) {
-      EXPECT_EQ(e.text(), c.texto);
-    }
-    EXPECT_EQ(stub.server().requestCount(), pedidos);
-    EXPECT_EQ(situacao(), QStringLiteral("D"));
-    exec(c.desfaz);
-  }
-}
-
 TEST_F(EdocEnvioLoteTest, AutomaticNumberingInTheMiddlewareStopsTheSend) {
   stub.numeroAutomatico = QStringLiteral("1");
   form->enviarNFeFacade(form->Q_NFeSelecionada);

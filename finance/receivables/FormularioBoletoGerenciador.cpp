@@ -2,6 +2,7 @@
 // duplicates of the standard layout and boletos to preview) and the boletos generated right after a
 // send. The manager knows the form only through its seam; this library installs it when it loads.
 #include "edoc/U_eDoc.h"
+#include "finance/receivables/PlugBoleto.h"
 #include "finance/receivables/U_EdocImpressaoBoleto.h"
 #include "platform/ui/component.h"
 
@@ -56,8 +57,19 @@ class FormularioBoletoGerenciador : public zorda::edoc::FormularioBoletoEDoc {
 
 void InstalaFormularioBoletoGerenciador() {
   zorda::edoc::fabricaFormularioBoleto = [] { return std::make_unique<FormularioBoletoGerenciador>(); };
+  // The PlugBoleto path's calls of the boleto registration service.
+  zorda::edoc::plugBoletoEDoc.incluir = [](zorda::data::DataSet& titulos, zorda::data::Query* observacao, zorda::ui::TRichEdit* log) {
+    IncluirBoletosPlugBoleto(titulos, observacao, log);
+  };
+  zorda::edoc::plugBoletoEDoc.gerarPdf = [](zorda::data::DataSet& titulos, const QString& origem, const QString& texto,
+                                            const QString& tela) { GerarPdfBoletosPlugBoleto(titulos, origem, tela, texto); };
+  zorda::edoc::plugBoletoEDoc.imprimirLote = [](zorda::data::DataSet& titulos, const QString& acao, const QString& pasta,
+                                                zorda::ui::TRichEdit* log) { ImprimirLoteBoletosPlugBoleto(titulos, acao, log, pasta); };
 }
 
-void RemoveFormularioBoletoGerenciador() { zorda::edoc::fabricaFormularioBoleto = nullptr; }
+void RemoveFormularioBoletoGerenciador() {
+  zorda::edoc::fabricaFormularioBoleto = nullptr;
+  zorda::edoc::plugBoletoEDoc = {};
+}
 
 }  // namespace zorda::receivables

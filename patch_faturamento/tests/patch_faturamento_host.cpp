@@ -212,9 +212,13 @@ TEST_F(HostTest, TheTripMonitoringHandOverIsInstalledWhileLoaded) {
   Loaded lib = load();
   lib.dbSync(nullptr, host.handle(), nullptr);
   EXPECT_FALSE(bool(zorda::edoc::integracaoMonitoramentoViagem()));
+  EXPECT_FALSE(bool(zorda::edoc::integracoesTransporte().enviarViagem));
   {
     TApplication::Scope inLibrary(zorda::patch_faturamento::application());
     EXPECT_TRUE(bool(zorda::edoc::integracaoMonitoramentoViagem()));
+    // The route-monitoring send and cancel, the traceability send and their log writers too.
+    const zorda::edoc::TIntegracoesTransporte t = zorda::edoc::integracoesTransporte();
+    EXPECT_TRUE(t.enviarViagem && t.cancelarViagem && t.enviarSafeTrace && t.linhaLogMonitoramento && t.linhaLogSafeTrace);
   }
   lib.libExit();
   dlclose(lib.handle);

@@ -8,6 +8,8 @@
 #include "platform/ui/messages.h"
 #include "platform/ui/screenregistry.h"
 #include "transport/integrations/U_IntegracaoMonitoramentoViagens_sql.h"
+#include "transport/integrations/U_MonitoramentoViagemEnvio.h"
+#include "transport/integrations/U_SafeTraceEnvio.h"
 
 #include <QGridLayout>
 #include <QPalette>
@@ -692,9 +694,41 @@ void InstalaMonitoramentoViagemEDoc(TApplication* app) {
     envio.memoRetorno = tela->memoRetorno->toPlainText();
     return envio;
   });
+  // Route monitoring (layout 'R') and traceability, per load after a send or a cancellation.
+  zorda::edoc::TIntegracoesTransporte t;
+  t.enviarViagem = [](double empresa, double romaneio, bool grava) {
+    zorda::edoc::TRetornoMonitoramento r;
+    EnviarViagemMonitoramento(r.xmlEnvio, r.xmlRetorno, r.codigo, empresa, romaneio, grava, r.mensagem);
+    return r;
+  };
+  t.cancelarViagem = [](const QString& protocolo, const QString& romaneio, const QString& motivo, bool grava, double empresa) {
+    zorda::edoc::TRetornoMonitoramento r;
+    bool ok = false;
+    const int viagem = protocolo.trimmed().toInt(&ok);
+    if (!ok) {
+      r.mensagem = QStringLiteral("Protocolo da viagem inválido: ") + protocolo;
+      return r;
+    }
+    CancelarViagemMonitoramento(viagem, romaneio, motivo, empresa, r.xmlRetorno, r.codigo, grava, r.mensagem);
+    return r;
+  };
+  t.enviarSafeTrace = [](double empresa, double romaneio, bool grava) {
+    QString mensagem;
+    EnviarIntegracaoSafeTrace(mensagem, grava, empresa, romaneio);
+  };
+  t.linhaLogMonitoramento = [](zorda::ui::TRichEdit* log, const QString& texto, const QColor& cor) {
+    AdicionaLinhaLogMonitoramento(log, texto, cor);
+  };
+  t.linhaLogSafeTrace = [](zorda::ui::TRichEdit* log, const QString& texto, const QColor& cor) {
+    AdicionaLinhaLogSafeTrace(log, texto, cor);
+  };
+  zorda::edoc::setIntegracoesTransporte(app, t);
 }
 
-void RemoveMonitoramentoViagemEDoc(TApplication* app) { zorda::edoc::setIntegracaoMonitoramentoViagem(app, {}); }
+void RemoveMonitoramentoViagemEDoc(TApplication* app) {
+  zorda::edoc::setIntegracaoMonitoramentoViagem(app, {});
+  zorda::edoc::setIntegracoesTransporte(app, {});
+}
 
 namespace {
 

@@ -165,8 +165,9 @@ class ZORDA_TRANSPORT_INTEGRATIONS_EXPORT EOperacaoNaoInstalada : public zorda::
   using zorda::ui::Error::Error;
 };
 
-// Installs the screen's hidden run as the e-document manager's trip-monitoring hand-over of app
-// (and removes it again).
+// Installs the screen's hidden run as the e-document manager's trip-monitoring hand-over of app,
+// with the route-monitoring send and cancel, the traceability send and their log writers (and
+// removes them again).
 ZORDA_TRANSPORT_INTEGRATIONS_EXPORT void InstalaMonitoramentoViagemEDoc(zorda::ui::TApplication* app);
 ZORDA_TRANSPORT_INTEGRATIONS_EXPORT void RemoveMonitoramentoViagemEDoc(zorda::ui::TApplication* app);
 

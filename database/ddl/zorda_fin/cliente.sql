@@ -40,6 +40,7 @@ CREATE TABLE ZORDA_FIN.CLIENTE (
   FORMA_ANALISE_CREDITO   NUMBER(3),       -- 2: credit analysed by an outside supplier
   IGNORAR_LIMITE_CREDITO_MATRIZ NUMBER(1) DEFAULT 0,  -- 1: a branch shown with its own figures
   ENVIAR_ARQUIVO_EXPEDICAO_EMAIL NUMBER(1) DEFAULT 0,  -- 1: receives the shipment file of its invoices
+  ID_LAYOUT_ARQUIVO_EXP_REC NUMBER(10),     -- the layout of that file (ZORDA_VEN.LAYOUT_ARQUIVO_EXP_REC)
   SEQUENCIAL_MODELO_ROTULO NUMBER(10),
   E_MAIL VARCHAR2(100),
   FAX VARCHAR2(20),

@@ -30,6 +30,7 @@ CREATE TABLE ZORDA_NFE.NOTA_FISCAL (
   PROTOCOLO_CANCELAMENTO VARCHAR2(30),
   DATA_CANCELAMENTO DATE,
   USUARIO_CANCELAMENTO VARCHAR2(30),
+  SUPPLIER_PAY_DATA_CANCELADA DATE,          -- when Supplier Pay took the cancellation of its billing
   -- What the NF-e send records
   USUARIO_TRANSMISSAO VARCHAR2(30),           -- the database user of the last transmission
   NUMERO_PROTOCOLO  VARCHAR2(30),             -- authorisation protocol

@@ -4,6 +4,9 @@ CREATE TABLE ZORDA_FIN.TIPO_ANALISE_CREDITO (
   ID_TIPO_ANALISE_CREDITO NUMBER(10)   NOT NULL,
   DESCRICAO               VARCHAR2(60),
   SUPPLIER_LOGOTIPO       BLOB,          -- the supplier's logo (JPEG)
+  -- 1: an invoice emitted in FS-DA contingency has its billing sent to Supplier Pay while it is
+  -- still in processing; 0: only once authorised.
+  SUPPLIER_ENVIO_NFE_FSDA NUMBER(1)      DEFAULT 0,
   CONSTRAINT PK_TIPO_ANALISE_CREDITO PRIMARY KEY (ID_TIPO_ANALISE_CREDITO)
 );
 

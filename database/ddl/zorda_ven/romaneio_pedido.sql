@@ -118,6 +118,7 @@ CREATE TABLE ZORDA_VEN.PEDIDO (
   ROTA_MONITORAMENTO_ID       VARCHAR2(60),   -- PathFind route of the order
   ROTA_MONITORAMENTO_POI      VARCHAR2(60),   -- PathFind point of interest of the order
   MERCADO                     VARCHAR2(1),    -- 'I' home market, 'E' export
+  SUPPLIER_CODIGO_TRANSACAO   VARCHAR2(60),   -- the order's pre-authorisation at Supplier Pay
   -- Header and state of a sales order as the order editor keeps it.
   SEQUENCIAL_TABELA_PRECO       NUMBER(10),
   SEQUENCIAL_CONDICAO_PAGAMENTO NUMBER(10),

@@ -23,6 +23,8 @@ CREATE TABLE ZORDA_VEN.TRANSPORTADORA (
   GERAR_CONHECIMENTO_TRANSPORTE NUMBER(1) DEFAULT 1,  -- 0: its loads' MDF-e go out in the name of the load's company
   MDFE_GERAR                NUMBER(1)     DEFAULT 0,  -- 1: the carrier issues the MDF-e of its loads
   CRITERIO_APROVACAO_PARCELAS VARCHAR2(1) DEFAULT 'T',  -- 'S': the first of the freight instalments comes approved
+  ID_AUTO_TEXTO             NUMBER(10),               -- template of the message of its loads' invoices
+  UTILIZA_SISTEMA_MONITORAMENTO NUMBER(1),             -- 1: its trips are registered with route monitoring
   CONSTRAINT PK_TRANSPORTADORA PRIMARY KEY (SEQUENCIAL_TRANSPORTADORA)
 );
 

@@ -5,6 +5,9 @@
 #include "edoc/U_eDoc.h"
 #include "edoc/testing/stubmanageredoc.h"
 #include "finance/receivables/tests/receivablestest.h"
+#include "platform/net/charset.h"
+#include "platform/net/json.h"
+#include "platform/net/testing/stubhttpserver.h"
 #include "platform/printing/U_Preview.h"
 #include "platform/printing/printerror.h"
 
@@ -66,12 +69,13 @@ TEST_F(GerenciadorTest, TheSendGeneratesTheBoletoAndDocumentosShowsIt) {
     f->b_SelecionarTodosClick(f->b_SelecionarTodos);
     f->btnEnvia->click();
     log = f->RichProgresso->Lines();
-    ultima = f->RichProgresso->lineColor(int(log.size()) - 1);
+    // The boleto step's lines (the customer's shipment file follows on the load tab).
+    const int i = int(log.indexOf(QStringLiteral("Iniciando geração e envio dos Boletos...")));
+    ultima = i >= 0 ? f->RichProgresso->lineColor(i + 1) : QColor();
   });
-  ASSERT_GE(log.size(), 2) << log.join(u'\n').toStdString();
-  EXPECT_EQ(log.mid(log.size() - 2),
-            (QStringList{QStringLiteral("Iniciando geração e envio dos Boletos..."), QStringLiteral("Geração dos Boletos Concluída...")}))
-      << log.join(u'\n').toStdString();
+  const int i = int(log.indexOf(QStringLiteral("Iniciando geração e envio dos Boletos...")));
+  ASSERT_GE(i, 0) << log.join(u'\n').toStdString();
+  EXPECT_EQ(log.value(i + 1), QStringLiteral("Geração dos Boletos Concluída...")) << log.join(u'\n').toStdString();
   EXPECT_EQ(ultima, zorda::edoc::clGreen);
 
   const QString t = titulo();
@@ -169,6 +173,77 @@ TEST_F(GerenciadorTest, DocumentosOfTheDemoLoadsReachTheUser) {
   EXPECT_TRUE(desktop.pedidos[0].endsWith(QLatin1String("/Merge.pdf")));
   EXPECT_EQ(mensagem, QStringLiteral("Não foi possível imprimir o arquivo ") + desktop.pedidos[0].mid(6) +
                           QStringLiteral(": lp: Error - No default destination."));
+}
+
+// An account that registers its boletos with the service: the send hands the load's title to the
+// service's inclusion, and the document the service receives carries what the title query gives:
+// the account and bank of the species, the client's CNPJ without punctuation, the country, the
+// bank number drawn at billing and the open value.
+TEST_F(GerenciadorTest, ThePlugBoletoRequestCarriesTheTitleQuerysValues) {
+  zorda::net::testing::StubHttpServer servico;
+  servico.setAnswer(QStringLiteral("/api/v1/boletos/lote"),
+                    zorda::net::testing::StubAnswer::json(200, R"({"_dados":{"_sucesso":[{"idintegracao":"pb-1025"}],"_falha":[]}})"));
+  servico.setAnswer(QStringLiteral("/api/v1/boletos"),
+                    zorda::net::testing::StubAnswer::json(200, R"({"_dados":[{"idintegracao":"pb-1025","situacao":"REGISTRADO"}]})"));
+  servico.setAnswer(QStringLiteral("/api/v1/boletos/impressao/lote"),
+                    zorda::net::testing::StubAnswer::json(200, R"({"_dados":{"protocolo":"lote-1025"}})"));
+  servico.setAnswer(QStringLiteral("/api/v1/boletos/impressao/lote/lote-1025"),
+                    zorda::net::testing::StubAnswer::text(200, "%PDF-1.4\n% boleto\n%%EOF\n", "application/pdf"));
+  zorda::printing::RecordingLauncher launcher;
+  const QByteArray base = servico.url(QStringLiteral("/")).toString().chopped(1).toUtf8();
+  qputenv("ZORDA_SETTINGS", "/nonexistent/zorda.ini");
+  qputenv("ZORDA_PLUGBOLETO_URL_BASE", base);
+  qputenv("ZORDA_PLUGBOLETO_URL_DOWNLOAD", base);
+  qputenv("ZORDA_PLUGBOLETO_CNPJ_SH", "11222333000181");
+  qputenv("ZORDA_PLUGBOLETO_TOKEN_SH", "0123456789abcdef0123456789abcdef");
+  qputenv("ZORDA_PLUGBOLETO_CNPJ_CEDENTE", "44555666000199");
+  qputenv("ZORDA_PLUGBOLETO_ESPERA_PDF_MS", "0");
+  qputenv("ZORDA_PLUGBOLETO_ESPERA_LOTE_MS", "0");
+  struct Limpa {
+    ~Limpa() {
+      for (const char* v : {"ZORDA_SETTINGS", "ZORDA_PLUGBOLETO_URL_BASE", "ZORDA_PLUGBOLETO_URL_DOWNLOAD", "ZORDA_PLUGBOLETO_CNPJ_SH",
+                            "ZORDA_PLUGBOLETO_TOKEN_SH", "ZORDA_PLUGBOLETO_CNPJ_CEDENTE", "ZORDA_PLUGBOLETO_ESPERA_PDF_MS",
+                            "ZORDA_PLUGBOLETO_ESPERA_LOTE_MS"})
+        qunsetenv(v);
+    }
+  } limpa;
+  exec(QStringLiteral("UPDATE ZORDA_FIN.CONTA_CORRENTE SET TIPO_REMESSA = 'PA' WHERE SEQUENCIAL_CONTA_CORRENTE = 2371"));
+  QStringList log;
+  noGerenciador([&](TF_eDoc* f) {
+    f->b_SelecionarTodosClick(f->b_SelecionarTodos);
+    f->btnEnvia->click();
+    log = f->RichProgresso->Lines();
+  });
+  EXPECT_TRUE(log.contains(QStringLiteral("Incluindo Boletos no PlugBoleto. Por Favor, Aguarde..."))) << log.join(u'\n').toStdString();
+  QList<zorda::net::testing::RecordedRequest> lote;
+  for (const auto& r : servico.requests())
+    if (r.path == QLatin1String("/api/v1/boletos/lote")) lote << r;
+  ASSERT_EQ(lote.size(), 1) << log.join(u'\n').toStdString();
+  const zorda::net::JsonValue d = zorda::net::JsonValue::parse(zorda::net::decodeText(lote[0].body, zorda::net::Charset::Windows1252)).at(0);
+  const QString t = titulo();
+  const auto campo = [&](const char* c) { return d.value(QString::fromLatin1(c)).toString(); };
+  EXPECT_EQ(campo("CedenteContaNumero"), u"0012345");
+  EXPECT_EQ(campo("CedenteContaNumeroDV"), u"6");
+  EXPECT_EQ(campo("CedenteContaCodigoBanco"), u"237");
+  EXPECT_EQ(campo("CedenteConvenioNumero"), u"237");
+  EXPECT_EQ(campo("SacadoCPFCNPJ"), u"31827465000144");
+  EXPECT_EQ(campo("SacadoNome"), scalar(QStringLiteral("SELECT RAZAO_SOCIAL FROM ZORDA_FIN.CLIENTE WHERE CODIGO_CLIENTE = 9001")));
+  EXPECT_EQ(campo("SacadoEnderecoPais"), u"Brasil");
+  EXPECT_EQ(campo("TituloNossoNumero"), u"501");
+  EXPECT_EQ(campo("TituloLocalPagamento"), u"Pagável preferencialmente na rede Bradesco ou Bradesco Expresso");
+  EXPECT_EQ(campo("TituloValorMultaTaxa"), u"2");
+  EXPECT_EQ(campo("TituloPrazoProtesto"), u"5");
+  EXPECT_EQ(campo("TituloNumeroDocumento"),
+            scalar(QStringLiteral("SELECT NUMERO_TITULO FROM ZORDA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = ") + t));
+  EXPECT_EQ(campo("TituloValor"),
+            QLocale(QLocale::Portuguese, QLocale::Brazil)
+                .toString(scalar(QStringLiteral("SELECT VALOR FROM ZORDA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = ") + t).toDouble(), 'f', 2));
+  // The registration id the service gave is stored on the title.
+  EXPECT_EQ(scalar(QStringLiteral("SELECT ID_INTEGRACAO_PLUGBOLETO FROM ZORDA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = ") + t),
+            u"pb-1025");
+  // The batch of the load's boletos is printed.
+  ASSERT_EQ(launcher.requests.size(), 1);
+  EXPECT_TRUE(launcher.requests[0].fileName.endsWith(QLatin1String("PlugBoleto.pdf")));
 }
 
 int main(int argc, char** argv) {

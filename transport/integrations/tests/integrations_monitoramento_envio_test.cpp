@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QProcess>
 
 #include "platform/ui/controls.h"
 #include "transport/integrations/U_MonitoramentoViagemEnvio.h"
@@ -280,6 +281,32 @@ TEST_F(Monitoramento, LogLineColourAndWeight) {
 }
 
 }  // namespace
+
+// The demo's trip-monitoring program: a trip sent to it is registered under the trip id it gives,
+// and the registered trip is cancelled there.
+TEST_F(Monitoramento, TheDemoServiceRegistersAndCancelsTheTrip) {
+  QProcess servico;
+  servico.start(QCoreApplication::applicationDirPath() + QStringLiteral("/zorda-monitoramento-stub"), {QStringLiteral("--port"), QStringLiteral("0")});
+  ASSERT_TRUE(servico.waitForStarted(10000));
+  struct Para {
+    QProcess& p;
+    ~Para() {
+      p.kill();
+      p.waitForFinished(5000);
+    }
+  } para{servico};
+  ASSERT_TRUE(servico.waitForReadyRead(10000));
+  const QString linha = QString::fromUtf8(servico.readLine()).trimmed();
+  ASSERT_TRUE(linha.startsWith(QLatin1String("port "))) << linha.toStdString();
+  exec("UPDATE ZORDA_VEN.PARAMETROS SET WEB_SERVICE_URL = 'http://127.0.0.1:" + linha.mid(5) + kPath + "' WHERE CODIGO_EMPRESA = 1");
+  const Envio e = envia();
+  EXPECT_EQ(e.codigo, 5701) << e.mensagem.toStdString();
+  EXPECT_EQ(e.mensagem, u"5701 - Viagem registrada");
+  EXPECT_EQ(romaneio("STATUS_MONITORAMENTO || '/' || PROTOCOLO_ENVIO_MONI"), u"A/5701");
+  const Envio c = cancela(5701);
+  EXPECT_EQ(c.codigo, 5701) << c.mensagem.toStdString();
+  EXPECT_EQ(romaneio("STATUS_MONITORAMENTO"), u"C");
+}
 
 int main(int argc, char** argv) {
   QApplication qapp(argc, argv);
