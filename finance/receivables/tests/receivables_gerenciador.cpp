@@ -126,6 +126,9 @@ class DesktopSemImpressora : public zorda::printing::DesktopLauncher {
 // drawn at the window's width; load 1025's boleto handed to the desktop (printed: the demo's user has
 // no employee row asking to view), and when the desktop cannot print it the user is told why.
 TEST_F(GerenciadorTest, DocumentosOfTheDemoLoadsReachTheUser) {
+  // Load 1021's pallet voucher (its own preview after the send and in "Documentos") is the voucher's
+  // tests' concern: here the load has no pallets, so the only preview is the documents'.
+  exec(QStringLiteral("DELETE FROM ZORDA_VEN.CONTROLE_PALLET WHERE SEQUENCIAL_PEDIDO = 10211"));
   exec(QStringLiteral("BEGIN ZORDA_VEN.PKG_NOTA_SAIDA.FATURAMENTO(1021); COMMIT; END;"));
   zorda::printing::RecordingLauncher enviados;
   for (int romaneio : {1021, 1025})
