@@ -42,8 +42,10 @@ void TF_Faturamento_Detalhe_Romaneio::buildCredito(QWidget* painel) {
                           "VALOR_DISPONIVEL_EXIBICAO", "VALOR_LIMITE_PEDIDO", "VALOR_LIMITE_PEDIDO_REDE"})
       ds.fieldByName(QLatin1String(c)).setDisplayFormat(kFormatoCredito);
     // The figures were shown as the query opened, before their format: shown again with it.
-    for (TDBText* t : findChildren<TDBText*>())
-      if (t->DataSource() == &DS_Credito_Cliente)
+    // By dynamic type: the kit's labels share their meta-object, so findChildren<TDBText*> would
+    // also hand over plain labels.
+    for (QWidget* w : findChildren<QWidget*>())
+      if (auto* t = dynamic_cast<TDBText*>(w); t && t->DataSource() == &DS_Credito_Cliente)
         t->setDataField(t->DataField());
   };
   prcAtualizaHistCreditoCliente.setConnection(&DataModule_Library->Database1);

@@ -240,9 +240,11 @@ const ParsedFormat& parsedFormat(const QString& fmt) {
     // An insert may move the table's entries: the recent list is started again.
     for (Recent& r : f.recent) r = Recent{};
     if (f.table.size() >= 512) f.table.clear();  // formats come from code and layouts: a bound, never reached
-    it = f.table.insert(fmt, parseFormat(fmt));
+    // The key is a copy of its own: a format written as a literal lives in the library that wrote it,
+    // which may be unloaded while this cache lives on.
+    it = f.table.insert(QString(fmt.constData(), fmt.size()), parseFormat(fmt));
   }
-  f.recent[f.next] = Recent{fmt, &*it};
+  f.recent[f.next] = Recent{it.key(), &*it};
   f.next = (f.next + 1) % 8;
   return *it;
 }
