@@ -35,12 +35,12 @@ const ScreenEntry* ScreenRegistry::find(const QString& name) const {
   return nullptr;
 }
 
-ScreenRegistration::ScreenRegistration(ScreenEntry entry, std::source_location where) : name_(entry.name) {
+ScreenRegistration::ScreenRegistration(ScreenEntry entry, const char* file) : name_(entry.name) {
   ScreenRegistry& registry = ScreenRegistry::instance();
   added_ = !registry.find(name_);
   registry.add(std::move(entry));
   if (added_)
-    registry.setSourceFile(name_, QString::fromUtf8(where.file_name()));
+    registry.setSourceFile(name_, QString::fromUtf8(file));
 }
 
 ScreenRegistration::~ScreenRegistration() {

@@ -11,7 +11,6 @@
 #include <QStringList>
 #include <QHash>
 #include <functional>
-#include <source_location>
 #include <vector>
 
 namespace zorda::ui {
@@ -55,7 +54,8 @@ class ZORDA_UI_EXPORT ScreenRegistry {
 // Registers a screen while its library is loaded (a static object at the end of the screen's unit).
 class ZORDA_UI_EXPORT ScreenRegistration {
  public:
-  explicit ScreenRegistration(ScreenEntry entry, std::source_location where = std::source_location::current());
+  // `file`: the unit that registers (the compiler fills it in; clang 14 has no std::source_location).
+  explicit ScreenRegistration(ScreenEntry entry, const char* file = __builtin_FILE());
   ~ScreenRegistration();
   ScreenRegistration(const ScreenRegistration&) = delete;
   ScreenRegistration& operator=(const ScreenRegistration&) = delete;
