@@ -204,15 +204,18 @@ void TF_eDoc::cancelarFaturamentoSupplierPay(double id_nota_fiscal) {
     return;
   zorda::data::Connection& db = zorda::framework::DataModule_Library->Database1;
   exibirLog(QStringLiteral("Supplier Pay - Solicitando Cancelamento ..."), clBlack);
+  // A transaction the caller holds is its own: a failure takes back only the one started here (the
+  // failed call itself leaves nothing behind), so the caller's work stays as it was.
+  const bool propria = !db.inTransaction();
   try {
-    if (!db.inTransaction())
+    if (propria)
       db.startTransaction();
     supplierPay("CANCELARFATURAMENTO", id_nota_fiscal);
     db.commit();
     nota->close();
   } catch (const std::exception& e) {
     const QString texto = legivel(e);
-    if (db.inTransaction())
+    if (propria && db.inTransaction())
       db.rollback();
     setarNFeProcessamento(id_nota_fiscal);
     throw Error(texto);

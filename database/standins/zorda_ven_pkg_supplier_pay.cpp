@@ -9,7 +9,8 @@
 // - SOLICITARBOLETOS: the invoice's titles must have been authorised by the billing above, else
 //   ORA-20103 "Faturamento da nota <n> não enviado ao Supplier Pay.";
 // - CANCELARFATURAMENTO: marks the cancellation taken (NOTA_FISCAL.SUPPLIER_PAY_DATA_CANCELADA =
-//   SYSDATE); ORA-20104 when the NF-e is not cancelled.
+//   SYSDATE); ORA-20104 when the NF-e is not cancelled, ORA-20106 when a title of the invoice is
+//   already settled (DATA_BAIXA).
 // An unknown invoice is ORA-20100.
 #include "database/standins/standins.h"
 #include "platform/engine/engine.h"
@@ -82,6 +83,15 @@ void registerZordaVenPkgSupplierPay(ora::Registry& registry) {
     const Nota n = nota(c.session, c.arg(0));
     if (n.cancelamento.isNull())
       throw ora::OraError(20104, QStringLiteral("Nota %1 não está cancelada.").arg(texto(n.numero)));
+    const ora::Value baixados = queryValue(
+        c.session,
+        QStringLiteral("SELECT COUNT(*) FROM ZORDA_FIN.TITULO_RECEBER T, ZORDA_FIN.RELACIONAMENTO_TITULO_RECEBER R,"
+                       " ZORDA_MAT.NOTA_SAIDA NS WHERE R.SEQUENCIAL_TITULO_RECEBER = T.SEQUENCIAL_TITULO_RECEBER"
+                       " AND NS.SEQUENCIAL_NOTA_SAIDA = R.SEQUENCIAL_NOTA_SAIDA AND NS.ID_NOTA_FISCAL = :ID"
+                       " AND T.DATA_BAIXA IS NOT NULL"),
+        {{QStringLiteral("ID"), c.arg(0)}});
+    if (baixados.asInteger() > 0)
+      throw ora::OraError(20106, QStringLiteral("Nota %1 com títulos já pagos ao Supplier Pay.").arg(texto(n.numero)));
     c.session.execute(
         QStringLiteral("UPDATE ZORDA_NFE.NOTA_FISCAL SET SUPPLIER_PAY_DATA_CANCELADA = SYSDATE WHERE ID_NOTA_FISCAL = :ID"),
         {{QStringLiteral("ID"), c.arg(0)}});

@@ -274,4 +274,39 @@ TEST_F(EdocPagamentosTest, SupplierPayCancellationOfACancelledNote) {
   EXPECT_TRUE(form->RichProgresso->Lines().isEmpty());
 }
 
+TEST_F(EdocPagamentosTest, SupplierPayCancellationFailureKeepsTheCallersWork) {
+  supplierPay(0);
+  exec(QStringLiteral("UPDATE ZORDA_NFE.NOTA_FISCAL SET SITUACAO = 'C', DATA_CANCELAMENTO = SYSDATE"));
+  exec(QStringLiteral("UPDATE ZORDA_FIN.TITULO_RECEBER SET DATA_BAIXA = SYSDATE"));
+  zorda::data::Connection& db = dm->Database1;
+  for (bool chamadorAberto : {false, true}) {
+    SCOPED_TRACE(chamadorAberto);
+    exec(QStringLiteral("DELETE FROM ZORDA.CLAUSULA_IN WHERE CHAVE = 99"));
+    exec(QStringLiteral("UPDATE ZORDA_NFE.NOTA_FISCAL SET SITUACAO = 'C'"));
+    form->RichProgresso->Clear();
+    if (chamadorAberto) {
+      db.startTransaction();
+      exec(QStringLiteral("INSERT INTO ZORDA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (99, 1)"));
+    }
+    try {
+      form->cancelarFaturamentoSupplierPay(50);
+      ADD_FAILURE() << "no error";
+    } catch (const Error& e) {
+      EXPECT_EQ(e.text(), QStringLiteral("Nota 50 com títulos já pagos ao Supplier Pay."));
+    }
+    // The caller's transaction is still the caller's, its own row not rolled back with the failure.
+    EXPECT_EQ(db.inTransaction(), chamadorAberto);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM ZORDA.CLAUSULA_IN WHERE CHAVE = 99")),
+              chamadorAberto ? QStringLiteral("1") : QStringLiteral("0"));
+    if (db.inTransaction())
+      db.commit();
+    // The note goes back to processing, committed; nothing is marked cancelled at Supplier Pay.
+    EXPECT_EQ(committedValue(path, QStringLiteral("SELECT SITUACAO FROM ZORDA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = 50")),
+              QStringLiteral("P"));
+    EXPECT_EQ(committedValue(path, QStringLiteral("SELECT COUNT(*) FROM ZORDA_NFE.NOTA_FISCAL WHERE SUPPLIER_PAY_DATA_CANCELADA IS NOT NULL")),
+              QStringLiteral("0"));
+    EXPECT_EQ(form->RichProgresso->Lines(), QStringList{QStringLiteral("Supplier Pay - Solicitando Cancelamento ...")});
+  }
+}
+
 EDOC_TEST_MAIN
