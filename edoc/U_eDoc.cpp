@@ -89,6 +89,9 @@ void TF_eDoc::buildQueries() {
   q(Q_ParametrosPlugBoleto, "Q_ParametrosPlugBoleto", sql::plugBoleto());
   q(Q_Obs_Bancos, "Q_Obs_Bancos", sql::obsBancos());
   q(Q_SolicitaPlugBoleto, "Q_SolicitaPlugBoleto", sql::solicitaPlugBoleto());
+  Q_NotasPlugBoleto.beforeOpen = [this](zorda::data::DataSet& d) { Q_NotasPlugBoletoBeforeOpen(d); };
+  Q_NotaSaidaPlugBoleto.beforeOpen = [this](zorda::data::DataSet& d) { Q_NotaSaidaPlugBoletoBeforeOpen(d); };
+  Q_ParametrosPlugBoleto.beforeOpen = [this](zorda::data::DataSet& d) { Visi(d); };
   Q_Obs_Bancos.beforeOpen = [this](zorda::data::DataSet& d) { Q_Obs_BancosBeforeOpen(d); };
   Q_SolicitaPlugBoleto.beforeOpen = [this](zorda::data::DataSet& d) { Q_SolicitaPlugBoletoBeforeOpen(d); };
   // The lists post their ticks into their cache; nothing goes back to the database.

@@ -414,6 +414,10 @@ class ZORDA_EDOC_EXPORT TF_eDoc : public zorda::framework::TF_Single_Form5 {
   void gerarNossoNumero(double titulo);
   void imprimirBoletosPlugBoleto();
   void fecharConsultasPlugBoleto();
+  virtual void Q_NotasPlugBoletoBeforeOpen(zorda::data::DataSet& DataSet);
+  virtual void Q_NotaSaidaPlugBoletoBeforeOpen(zorda::data::DataSet& DataSet);
+  // The before-open hook of Q_ParametrosPlugBoleto.
+  virtual void Visi(zorda::data::DataSet& DataSet);
   virtual void Q_Obs_BancosBeforeOpen(zorda::data::DataSet& DataSet);
   virtual void Q_SolicitaPlugBoletoBeforeOpen(zorda::data::DataSet& DataSet);
   zorda::data::Query Q_Obs_Bancos, Q_SolicitaPlugBoleto;

@@ -183,24 +183,34 @@ void TF_eDoc::verificaSelecaoAutorizada(zorda::data::Query& q) {
 
 void TF_eDoc::abrirNotasPlugBoleto() {
   if (TabSheetRomaneio->TabVisible()) {
-    // Every load of the list, selected or not.
     Q_NotasPlugBoleto.close();
-    LimpaClausulaIn(13);
-    if (Q_Romaneio.isActive())
-      for (Q_Romaneio.first(); !Q_Romaneio.eof(); Q_Romaneio.next())
-        InsereClausulaIn(13, Q_Romaneio.fieldByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).asFloat());
     Q_NotasPlugBoleto.open();
   } else if (TabSheetNFe->TabVisible()) {
     Q_NotaSaidaPlugBoleto.close();
-    Q_NotaSaidaPlugBoleto.paramByName(QStringLiteral("ID_NOTA_FISCAL"))
-        .setAsFloat(Q_NFe.isActive() && !Q_NFe.isEmpty() ? Q_NFe.fieldByName(QStringLiteral("ID_NOTA_FISCAL")).asFloat() : 0);
     Q_NotaSaidaPlugBoleto.open();
   }
+}
+
+void TF_eDoc::Q_NotasPlugBoletoBeforeOpen(zorda::data::DataSet& /*DataSet*/) {
+  // Every load of the list, selected or not.
+  LimpaClausulaIn(13);
+  if (Q_Romaneio.isActive())
+    for (Q_Romaneio.first(); !Q_Romaneio.eof(); Q_Romaneio.next())
+      InsereClausulaIn(13, Q_Romaneio.fieldByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).asFloat());
+}
+
+void TF_eDoc::Q_NotaSaidaPlugBoletoBeforeOpen(zorda::data::DataSet& /*DataSet*/) {
+  Q_NotaSaidaPlugBoleto.paramByName(QStringLiteral("ID_NOTA_FISCAL"))
+      .setAsFloat(Q_NFe.isActive() && !Q_NFe.isEmpty() ? Q_NFe.fieldByName(QStringLiteral("ID_NOTA_FISCAL")).asFloat() : 0);
 }
 
 void TF_eDoc::restaurarSQLPlugBoleto() {
   Q_ParametrosPlugBoleto.close();
   Q_ParametrosPlugBoleto.sql().setText(FSQLPlugBoleto);
+  Q_ParametrosPlugBoleto.open();
+}
+
+void TF_eDoc::Visi(zorda::data::DataSet& /*DataSet*/) {
   const QStringList blocos{QStringLiteral("CRITERIO-00"), QStringLiteral("CRITERIO-01")};
   if (TabSheetRomaneio->TabVisible()) {
     LimpaClausulaIn(9);
@@ -217,11 +227,11 @@ void TF_eDoc::restaurarSQLPlugBoleto() {
     zorda::framework::AtivaBlocoSQL(Q_ParametrosPlugBoleto, blocos, false);
     zorda::framework::AtivaBlocoSQL(Q_ParametrosPlugBoleto, {QStringLiteral("CRITERIO-00")}, true);
   }
+  // The ordering line goes onto the text each time: the text is put back before every opening.
   Q_ParametrosPlugBoleto.sql().setText(Q_ParametrosPlugBoleto.sql().text() +
                                        QStringLiteral("\n ORDER BY T.NOTA_SAIDA, T.SEQUENCIAL_TITULO_RECEBER "));
   Q_ParametrosPlugBoleto.paramByName(QStringLiteral("OPCAO_VALOR")).setAsInteger(0);
   Q_ParametrosPlugBoleto.paramByName(QStringLiteral("DATA_BASE")).setAsDate(QDate::currentDate());
-  Q_ParametrosPlugBoleto.open();
 }
 
 QString TF_eDoc::tipoRemessaBoleto() {
