@@ -41,7 +41,11 @@ void TF_eDoc::setarNFeAutorizada(const TRetornoManager& r) {
                 r.chaveAcesso);
   executarBloco(QStringLiteral("BEGIN UPDATE ZORDA_NFE.NOTA_FISCAL SET SITUACAO = 'A',"
                                " DATA_AUTORIZACAO = TO_DATE(:DATA, 'dd/MM/YYYY HH24:MI:ss'), NUMERO_PROTOCOLO = :PROTOCOLO"
-                               " WHERE ID_NOTA_FISCAL = :ID_NOTA; COMMIT; END;"),
+                               " WHERE ID_NOTA_FISCAL = :ID_NOTA;"
+                               // The outgoing invoice of an authorised note counts as issued ('I') for
+                               // the billing list and the trip hand-overs, as a printed one does.
+                               " UPDATE ZORDA_MAT.NOTA_SAIDA SET SITUACAO = 'I'"
+                               " WHERE ID_NOTA_FISCAL = :ID_NOTA AND NVL(SITUACAO, 'G') = 'G'; COMMIT; END;"),
                 QStringLiteral("Problemas ao setar a NFe para Autorizada\r"),
                 {{QStringLiteral("ID_NOTA"), r.id_documento},
                  {QStringLiteral("DATA"), r.dataAutorizacao.trimmed()},

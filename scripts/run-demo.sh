@@ -72,14 +72,15 @@ if [[ "$url" =~ ^http://127\.0\.0\.1:([0-9]+)/ ]]; then
       "$port" "$stub_port" | sql >/dev/null
   fi
 fi
-# The demo's trip-monitoring service: the stub on 127.0.0.1 at the port of the demo company's
-# WEB_SERVICE_URL, stopped with the host or the screen.
-url="$(echo "SELECT WEB_SERVICE_URL FROM ZORDA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = 1;" \
-  | build/bin/zsql --database "$db" 2>/dev/null | tail -n 1 || true)"
+# The demo's trip-monitoring service, at the port of the demo company's WEB_SERVICE_URL.
+url="$(echo "SELECT WEB_SERVICE_URL FROM ZORDA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = 1;" | sql)"
 if [[ "$url" =~ ^http://127\.0\.0\.1:([0-9]+)/ ]]; then
-  build/bin/zorda-monitoramento-stub --port "${BASH_REMATCH[1]}" >/dev/null &
-  monitoramento=$!
-  trap 'kill "${stub:-}" "${plataforma:-}" "$monitoramento" 2>/dev/null || true' EXIT
+  port="${BASH_REMATCH[1]}"
+  start_stub build/bin/zorda-monitoramento-stub "$port"
+  if [ "$stub_port" != "$port" ]; then
+    printf "UPDATE ZORDA_VEN.PARAMETROS SET WEB_SERVICE_URL = REPLACE(WEB_SERVICE_URL, '127.0.0.1:%s/', '127.0.0.1:%s/') WHERE CODIGO_EMPRESA = 1;\nCOMMIT;\n" \
+      "$port" "$stub_port" | sql >/dev/null
+  fi
 fi
 # `scripts/run-demo.sh screen NAME [KEY...]` opens one screen of the libraries that no entry of the
 # host opens, on the same demo database, on its demo row or the row the KEYs select;

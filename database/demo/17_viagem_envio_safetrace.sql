@@ -11,11 +11,11 @@ SELECT '78000-100', 9350 FROM DUAL WHERE NOT EXISTS (SELECT 1 FROM ZORDA_FIN.CEP
 INSERT INTO ZORDA_FIN.CIDADE (ID_CIDADE, CODIGO, DESCRICAO, UF, CODIGO_MUNICIPIO_IBGE, LATITUDE, LONGITUDE)
 VALUES (9351, 9351, 'Sorriso', 'MT', 5107925, -12.5425, -55.7211);
 
--- The switches UTILIZA_MONITORAMENTO_VIAGEM and INTEGRA_SAFE_TRACE stay off in the demo while the
--- e-document manager's hand-over that calls these routines is not built (with either on, its "Envia"
--- refuses, naming the screen it lacks); the tests turn them on.
+-- Route monitoring is on: the e-document manager hands over, after each send, the loads whose carrier
+-- uses monitoring and whose invoices are all issued ("Monitoramento" does it on request). Safe Trace
+-- stays off in the demo (its service has no stub there); the tests turn it on.
 UPDATE ZORDA_VEN.PARAMETROS
-   SET LAYOUT_INTEGRACAO = 'R',
+   SET UTILIZA_MONITORAMENTO_VIAGEM = 1, LAYOUT_INTEGRACAO = 'R',
        WEB_SERVICE_URL = 'http://127.0.0.1:8097/sivirafull/Service.asmx', WEB_SERVICE_USUARIO = 'vale.capim',
        WEB_SERVICE_SENHA = 'demo-monitoramento', CODIGO_CANCELAMENTO = 7, TEMPERATURA_MINIMA = -18,
        TEMPERATURA_MAXIMA = 4, TIPO_MONITORAMENTO = 'REF',

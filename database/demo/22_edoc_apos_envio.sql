@@ -1,7 +1,9 @@
 -- What follows the send of load 1021 on the e-document manager. Its carrier (3) receives the message
 -- of the load's invoices from its template; its customer Açougue Boa Carne (9001) receives the
 -- shipment file of the boxes read at dispatch in its ';' layout; its order 10211 went out on six PBR
--- pallets, so the send previews the pallet voucher.
+-- pallets, so the send previews the pallet voucher. The middleware refuses the note of Supermercado Rio
+-- Manso the first time; sent again it is authorised, the load has no invoice left to issue and its
+-- trip is registered.
 INSERT INTO ZORDA_VEN.ENTIDADE_EMAIL (ID_ENTIDADE_EMAIL, ID_ENTIDADE, TIPO_MAIL, EMAIL)
 VALUES (97101, 9111, 'FA', 'recebimento@boacarne.example');
 INSERT INTO ZORDA_VEN.ENTIDADE (ID_ENTIDADE, CODIGO_ENTIDADE, NOME, TIPO_ENTIDADE, ATIVA, DATA_CADASTRO, USUARIO,
@@ -19,8 +21,13 @@ INSERT INTO ZORDA.AUTO_TEXTO (ID_AUTO_TEXTO, NOME, ASSUNTO, MENSAGEM, ID_PROCESS
 VALUES (97103, 'Romaneio para a transportadora', 'Romaneio <SEQUENCIAL_ROMANEIO> - placa <placa_veiculo>',
   'Prezados <razao_social_transportadora>,' || CHR(13) || CHR(10) || 'seguem as notas do romaneio <sequencial_romaneio> da'
   || ' <razao_social_empresa>:' || CHR(13) || CHR(10) || '<lista_dados_notas>', 6);
-UPDATE ZORDA_VEN.TRANSPORTADORA SET ENVIAR_EMAIL_TRANSPORTADORA = 1, ID_AUTO_TEXTO = 97103, ID_ENTIDADE = 97102
+-- The plant's fleet is monitored: once every invoice of the load is issued, the send registers the
+-- trip at the company's route-monitoring service (the stub the demo starts).
+UPDATE ZORDA_VEN.TRANSPORTADORA SET ENVIAR_EMAIL_TRANSPORTADORA = 1, ID_AUTO_TEXTO = 97103, ID_ENTIDADE = 97102,
+       UTILIZA_SISTEMA_MONITORAMENTO = 1
  WHERE SEQUENCIAL_TRANSPORTADORA = 3;
+-- The trip's sales region and driver, as the monitoring service asks for them.
+UPDATE ZORDA_VEN.ROMANEIO SET SEQUENCIAL_REGIAO_VENDA = 9350, CODIGO_MOTORISTA = 9350 WHERE SEQUENCIAL_ROMANEIO = 1021;
 
 -- The customer's shipment file.
 INSERT INTO ZORDA.PROCESSO_NOTIFICACAO (ID_PROCESSO_NOTIFICACAO, DESCRICAO, REMETENTE_DEFAULT)

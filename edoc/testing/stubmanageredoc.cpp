@@ -282,6 +282,8 @@ StubAnswer StubManagerEdoc::envia(const RecordedRequest& r) {
     const QString destinatario = campos.value(QStringLiteral("CNPJ_E02"), campos.value(QStringLiteral("CPF_E03")));
     const Resposta resposta = respostaPorChave.contains(chave) ? respostaPorChave.value(chave)
                                                                 : respostaPorDestinatario.value(destinatario);
+    if (!respostaPorChave.contains(chave) && respostaUmaVez.remove(destinatario))
+      respostaPorDestinatario.remove(destinatario);
     QHash<QString, QString> doc;
     doc.insert(QStringLiteral("lote"), lote);
     doc.insert(QStringLiteral("nnf"), campos.value(QStringLiteral("nNF_B08")));

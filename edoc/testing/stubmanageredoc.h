@@ -7,6 +7,7 @@
 
 #include <QHash>
 #include <QMap>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -50,6 +51,8 @@ class StubManagerEdoc {
   };
   QHash<QString, Resposta> respostaPorChave;
   QHash<QString, Resposta> respostaPorDestinatario;
+  // Recipients whose answer above is given once: the next document sent to them is authorised.
+  QSet<QString> respostaUmaVez;
   // The TX2 documents received, each from "INCLUIR" to "SALVAR", in the order they came.
   QList<QStringList> documentosRecebidos;
   // Printing: the last taxable-unit mode asked ("1", "0"; empty: never), and the answer of a PDF's

@@ -11,11 +11,13 @@ namespace {
 int serve(QCoreApplication& app, quint16 port) {
   zorda::edoc::testing::StubManagerEdoc stub(port);
   stub.cadastro.insert(QStringLiteral("11222333000181"), 111);
-  // The demo's notes are authorised, but for one client whose registration the tax authority refuses.
+  // The demo's notes are authorised, but for one client whose registration the tax authority refuses
+  // the first time; once the registration is put right, its note sent again is authorised.
   stub.respostaPorDestinatario.insert(
       QStringLiteral("52930184000192"),
       {zorda::edoc::testing::StubManagerEdoc::Desfecho::Rejeitada,
        QStringLiteral("Rejeicao: IE do destinatario nao cadastrada")});
+  stub.respostaUmaVez.insert(QStringLiteral("52930184000192"));
   QTextStream(stdout) << "port " << stub.port() << Qt::endl;
   return app.exec();
 }
