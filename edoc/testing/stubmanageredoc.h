@@ -81,6 +81,7 @@ class StubManagerEdoc {
   // The status text as the middleware writes it.
   QString textoStatus() const;
   QList<RecordedRequest> requisicoes() const { return server_.requests(); }
+  void limparRequisicoes() { server_.clearRequests(); }
 
  private:
   StubAnswer responder(const QString& path, const RecordedRequest& r);

@@ -309,4 +309,76 @@ TEST_F(EdocPagamentosTest, SupplierPayCancellationFailureKeepsTheCallersWork) {
   }
 }
 
+// "Envia" pressed on the load tab as the billing run opens it, with card and Supplier Pay orders.
+TEST_F(EdocPagamentosTest, EnviaOnTheLoadTabSettlesCardAndSupplierPay) {
+  exec(QStringLiteral("INSERT INTO ZORDA_VEN.ROMANEIO (SEQUENCIAL_ROMANEIO, CODIGO_EMPRESA) VALUES (900, 1)"));
+  exec(QStringLiteral("UPDATE ZORDA_VEN.PEDIDO SET SEQUENCIAL_ROMANEIO = 900"));
+  exec(QStringLiteral("UPDATE ZORDA_MAT.NOTA_SAIDA SET SEQUENCIAL_ROMANEIO = 900"));
+  exec(QStringLiteral("UPDATE ZORDA_VEN.PARAMETROS SET UTILIZA_NFE = 1"));
+  cielo.setAnswer(QStringLiteral("/api/v1/orders/ord-9/capture"), StubAnswer::json(200, R"({"status":2})"));
+  const struct {
+    const char* nome;
+    std::function<void()> prepara;
+    int envios;             // "nfe/envia" requests
+    int capturas;           // captures at the acquirer
+    const char* situacao;   // the note afterwards
+    QStringList linhas;     // log lines, in this order
+    const char* erro;       // what reaches the caller, null: nothing
+  } casos[] = {
+      {"card",
+       [&] {
+         cartao();
+         exec(QStringLiteral("INSERT INTO ZORDA_VEN.HISTORICO_TRANSACAO_CARTAO (ID_HISTORICO_TRANSACAO_CARTAO, SEQUENCIAL_PEDIDO,"
+                             " OPERACAO, VALOR, STATUS) VALUES (ZORDA_VEN.SQ_HISTORICO_TRANSACAO_CARTAO.NEXTVAL, 800, 'A', 999, 1)"));
+       },
+       1, 1, "A",
+       {QStringLiteral("Integração Vendas Cartão - Atualizando valor da transação ...NFE 50"),
+        QStringLiteral("Integração Vendas Cartão - Transação OK")},
+       nullptr},
+      {"supplier pay", [&] { supplierPay(0); }, 1, 0, "A",
+       {QStringLiteral("Supplier Pay - Pré-Autorizações - Ok"), QStringLiteral("Supplier Pay - Enviando Faturamento ...NFE 50"),
+        QStringLiteral("Supplier Pay - Faturamento OK"), QStringLiteral("Supplier Pay - Solicitando Boletos ...NFE 50"),
+        QStringLiteral("Supplier Pay - Boletos Ok")},
+       nullptr},
+      {"supplier pay without pre-authorisation", [&] { supplierPay(0, "NULL"); }, 0, 0, "D",
+       {QStringLiteral("Supplier Pay - Validando Pré-Autorizações...NFE 50")}, "Pedido 800 sem pré-autorização Supplier Pay."},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nome);
+    exec(QStringLiteral("DELETE FROM ZORDA_FIN.TIPO_ANALISE_CREDITO"));
+    exec(QStringLiteral("UPDATE ZORDA_FIN.CLIENTE SET FORMA_ANALISE_CREDITO = NULL"));
+    exec(QStringLiteral("UPDATE ZORDA_VEN.PEDIDO SET ID_ESPECIE_COBRANCA = 1, SUPPLIER_CODIGO_TRANSACAO = NULL"));
+    exec(QStringLiteral("DELETE FROM ZORDA_FIN.ESPECIE_COBRANCA WHERE ID_ESPECIE_COBRANCA = 5"));
+    exec(QStringLiteral("UPDATE ZORDA_NFE.NOTA_FISCAL SET SITUACAO = 'D'"));
+    exec(QStringLiteral("INSERT INTO ZORDA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (14, 900)"));
+    c.prepara();
+    stub.limparRequisicoes();
+    cielo.clearRequests();
+    ScriptedMessages script;
+    QString erro;
+    QStringList log;
+    script.expectModal(QStringLiteral("TF_eDoc"), [&](TForm&) {
+      try {
+        form->btnEnvia->Click();
+      } catch (const std::exception& e) {
+        erro = exceptionText(e);
+      }
+      log = form->RichProgresso->Lines();
+    });
+    form->Q_NFe.close();  // the billing run's entry lists only the loads
+    form->gerenciarRomaneio();
+    EXPECT_EQ(script.verify(), QString());
+    EXPECT_EQ(erro, c.erro ? QString::fromUtf8(c.erro) : QString());
+    EXPECT_EQ(enviados(), c.envios);
+    EXPECT_EQ(pedidosCielo("/api/v1/orders/ord-9/capture"), c.capturas);
+    EXPECT_EQ(situacao(), QString::fromLatin1(c.situacao));
+    int depois = -1;
+    for (const QString& linha : c.linhas) {
+      const int i = int(log.indexOf(linha, depois + 1));
+      EXPECT_GT(i, depois) << linha.toStdString() << "\n" << log.join(u'\n').toStdString();
+      depois = std::max(depois, i);
+    }
+  }
+}
+
 EDOC_TEST_MAIN
