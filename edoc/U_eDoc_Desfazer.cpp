@@ -94,7 +94,7 @@ void TF_eDoc::enviarReclassificacao(const QString& romaneio, const QString& oper
         e->Free();
       }
     } libera{envio};
-    const QString resultado = envio->Post_Reclassificacao(romaneio, operacao, QStringLiteral("N"), QStringLiteral("FAT"));
+    const QString resultado = envio->Post_Reclassificacao(romaneio, operacao, QStringLiteral("FAT"), QStringLiteral("N"));
     if (resultado != QLatin1String("OK"))
       throw Error(resultado);
   } catch (const std::exception& e) {

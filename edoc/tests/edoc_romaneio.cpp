@@ -4,11 +4,16 @@
 #include "edoc/tests/edoctest.h"
 
 #include "framework/U_ZORDA.h"
+#include "framework/services/Webhooks_API_Reclassificacao.h"
+#include "platform/net/testing/stubhttpserver.h"
 #include "platform/printing/printdialogs.h"
 #include "platform/ui/scripted.h"
 
 #include <QBuffer>
 #include <QImage>
+
+using zorda::net::testing::StubAnswer;
+using zorda::net::testing::StubHttpServer;
 
 namespace {
 const QString kChave = QStringLiteral("35201211222333000181550010000000501123456783");
@@ -414,6 +419,105 @@ TEST_F(EdocDesfazerTest, AFailureOnTheSecondLoadKeepsTheFirstUndone) {
   EXPECT_EQ(committedValue(path, QStringLiteral("SELECT COUNT(*) FROM ZORDA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_ROMANEIO = 910")),
             QStringLiteral("1"));
   EXPECT_FALSE(host.inTransaction());
+}
+
+TEST_F(EdocDesfazerTest, AFailureOnTheSecondLoadRollsBackItsGiveBack) {
+  // Load 910's invoice 710 consumed units of inbound item 601/78, as invoice 790 did; its control
+  // row is still referenced elsewhere, so deleting it fails after the units were given back.
+  exec(QStringLiteral("INSERT INTO ZORDA_VEN.ROMANEIO (SEQUENCIAL_ROMANEIO, CODIGO_EMPRESA) VALUES (910, 1)"));
+  nota(51, QStringLiteral("D"), 1, 1, QStringLiteral("35201211222333000181550010000000511123456780"));
+  exec(QStringLiteral("UPDATE ZORDA_NFE.NOTA_FISCAL SET NUMERO_DOCUMENTO = 99 WHERE ID_NOTA_FISCAL = 51"));
+  exec(QStringLiteral("INSERT INTO ZORDA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, CODIGO_EMPRESA, SEQUENCIAL_ROMANEIO) VALUES (810, 1, 910)"));
+  exec(QStringLiteral("INSERT INTO ZORDA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, SEQUENCIAL_PEDIDO, SEQUENCIAL_ROMANEIO, CODIGO_EMPRESA,"
+                      " SITUACAO, ID_NOTA_FISCAL) VALUES (710, 810, 910, 1, 'G', 51)"));
+  exec(QStringLiteral("INSERT INTO ZORDA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (14, 910)"));
+  exec(QStringLiteral("INSERT INTO ZORDA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, NOTA_ENTRADA) VALUES (600, 1)"));
+  exec(QStringLiteral("INSERT INTO ZORDA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, NOTA_ENTRADA) VALUES (601, 2)"));
+  exec(QStringLiteral("INSERT INTO ZORDA_MAT.ITEM_ENTRADA (SEQUENCIAL_ITEM_ENTRADA, SEQUENCIAL_NOTA_ENTRADA, CODIGO_MATERIAL, QUANTIDADE)"
+                      " VALUES (1, 600, 77, 10)"));
+  exec(QStringLiteral("INSERT INTO ZORDA_MAT.ITEM_ENTRADA (SEQUENCIAL_ITEM_ENTRADA, SEQUENCIAL_NOTA_ENTRADA, CODIGO_MATERIAL, QUANTIDADE)"
+                      " VALUES (2, 601, 78, 20)"));
+  for (const char* linha : {"1, 690, 600, 77, 5, 1", "2, 700, 600, 77, 4, 1", "3, 790, 601, 78, 6, 2", "4, 710, 601, 78, 12, 2"})
+    exec(QStringLiteral("INSERT INTO ZORDA_VEN.CONTROLE_ICMSST_RETIDO (ID_CONTROLE_ICMSST_RETIDO, SEQUENCIAL_NOTA_SAIDA,"
+                        " SEQUENCIAL_NOTA_ENTRADA, CODIGO_MATERIAL, UNIDADES_UTILIZADAS, UNIDADES_DISPONIVEIS) VALUES (%1)")
+             .arg(QLatin1String(linha)));
+  exec(QStringLiteral("CREATE TABLE ZORDA_VEN.USO_CONTROLE_TESTE (ID NUMBER(10), ID_CONTROLE_ICMSST_RETIDO NUMBER(10),"
+                      " CONSTRAINT FK_USO_CONTROLE_TESTE FOREIGN KEY (ID_CONTROLE_ICMSST_RETIDO)"
+                      " REFERENCES ZORDA_VEN.CONTROLE_ICMSST_RETIDO (ID_CONTROLE_ICMSST_RETIDO))"));
+  exec(QStringLiteral("INSERT INTO ZORDA_VEN.USO_CONTROLE_TESTE (ID, ID_CONTROLE_ICMSST_RETIDO) VALUES (1, 4)"));
+  ScriptedMessages script;
+  const QString erro = desfaz(script, [&] {
+    script.expectMessage(TMsgDlgType::mtConfirmation, QStringLiteral("Deseja desfazer o faturamento da(s) nota(s) selecionada(s)?"), mrYes);
+  });
+  EXPECT_TRUE(erro.startsWith(QLatin1String("ORA-02292"))) << erro.toStdString();
+  EXPECT_EQ(script.verify(), QString());
+  EXPECT_FALSE(host.inTransaction());
+  // Load 900 undone with its give-back (row 1: 10 - 5); load 910 billed as it was, row 3 untouched.
+  EXPECT_EQ(committedValue(path, QStringLiteral("SELECT COUNT(*) FROM ZORDA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_ROMANEIO = 900")),
+            QStringLiteral("0"));
+  EXPECT_EQ(committedValue(path, QStringLiteral("SELECT COUNT(*) FROM ZORDA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_ROMANEIO = 910")),
+            QStringLiteral("1"));
+  EXPECT_EQ(committedValue(path, QStringLiteral("SELECT LISTAGG(ID_CONTROLE_ICMSST_RETIDO || '=' || UNIDADES_DISPONIVEIS, ',')"
+                                                " WITHIN GROUP (ORDER BY 1) FROM ZORDA_VEN.CONTROLE_ICMSST_RETIDO")),
+            QStringLiteral("1=5,3=2,4=2"));
+}
+
+// A load with reclassified items, the webhooks integration serving reclassifications, and a
+// webhook that does not answer "OK": the load stays billed.
+TEST_F(EdocDesfazerTest, AWebhookAnswerOtherThanOkLeavesTheLoadBilled) {
+  qputenv("ZORDA_ROLE_PASSWORD", "papel");
+  exec(QStringLiteral("INSERT INTO ZORDA_FIS.TIPO_ITEM_EFD (ID_TIPO_ITEM_EFD, CODIGO, DESCRICAO) VALUES (1, '04', 'Produto acabado')"));
+  exec(QStringLiteral("INSERT INTO ZORDA_MAT.MATERIAL (CODIGO_MATERIAL, DESCRICAO, ID_TIPO_ITEM_EFD) VALUES (500, 'Costela', 1)"));
+  exec(QStringLiteral("INSERT INTO ZORDA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO, CODIGO_MATERIAL)"
+                      " VALUES (20, 20, 'Costela', 500)"));
+  exec(QStringLiteral("INSERT INTO ZORDA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO) VALUES (10, 10, 'Dianteiro')"));
+  exec(QStringLiteral("INSERT INTO ZORDA_VEN.CONTA_CORRENTE_PRODUTO (SEQ_CONTA_CORRENTE, SEQUENCIAL_PRODUTO, CODIGO_ALMOXARIFADO)"
+                      " VALUES (7, 20, 3)"));
+  exec(QStringLiteral("INSERT INTO ZORDA_VEN.ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO, SEQUENCIAL_PRODUTO,"
+                      " SEQ_CONTA_CORRENTE_ENTRADA) VALUES (8001, 800, 20, 7)"));
+  exec(QStringLiteral("INSERT INTO ZORDA_VEN.ITEM_PEDIDO_LOTE (ID_ITEM_PEDIDO_LOTE, SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PRODUTO, PESO)"
+                      " VALUES (1, 8001, 10, 5.5)"));
+  StubHttpServer webhooks;
+  webhooks.setAnswer(QStringLiteral("/hooks/reclassificacao"),
+                     StubAnswer::json(500, "{\"status\":\"Erro\",\"message\":\"produto sem saldo\"}"));
+  exec(QStringLiteral("CREATE ROLE ZORDA_USER IDENTIFIED BY papel"));
+  exec(QStringLiteral("INSERT INTO ZORDA_MAT.INTEGRACAO_API (ID_INTEGRACAO_API, NOME, URL, USUARIO, SENHA)"
+                      " VALUES (1, 'NorvalisWebhooks', '%1', 'api', 'segredo')")
+           .arg(webhooks.url(QStringLiteral("/hooks/")).toString()));
+  exec(QStringLiteral("INSERT INTO ZORDA_MAT.INTEGRACAO_RECURSO (ID_INTEGRACAO_RECURSO, ID_INTEGRACAO_API, NOME_RECURSO,"
+                      " STORED_PROCEDURE) VALUES (7, 1, 'Reclassificacao', 'reclassificacao')"));
+  dm->Database1.setParams({QStringLiteral("SERVER NAME=") + path});
+  zorda::framework::services::setConsultasReclassificacao(
+      &app, {QStringLiteral("SELECT R.CODIGO_EMPRESA \"codigo_empresa\", R.DATA \"data\", 'ROM' || R.SEQUENCIAL_ROMANEIO \"documento\""
+                            " FROM ZORDA_VEN.ROMANEIO R WHERE R.SEQUENCIAL_ROMANEIO = :id_reclassificacao AND :tipo = 'FAT'"),
+             QStringLiteral("SELECT IL.SEQUENCIAL_PRODUTO \"codigo_produto_origem\", CCP.CODIGO_ALMOXARIFADO \"codigo_almoxarifado_origem\","
+                            " ' ' \"id_endereco_origem\", CCP.SEQUENCIAL_PRODUTO \"codigo_produto_destino\","
+                            " CCP.CODIGO_ALMOXARIFADO \"codigo_almoxarifado_destino\", ' ' \"id_endereco_destino\","
+                            " COUNT(*) \"quantidade\", SUM(IL.PESO) \"peso\""
+                            " FROM ZORDA_VEN.PEDIDO P JOIN ZORDA_VEN.ITEM_PEDIDO IP ON IP.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO"
+                            " JOIN ZORDA_VEN.CONTA_CORRENTE_PRODUTO CCP ON CCP.SEQ_CONTA_CORRENTE = IP.SEQ_CONTA_CORRENTE_ENTRADA"
+                            " JOIN ZORDA_VEN.ITEM_PEDIDO_LOTE IL ON IL.SEQUENCIAL_ITEM_PEDIDO = IP.SEQUENCIAL_ITEM_PEDIDO"
+                            " WHERE P.SEQUENCIAL_ROMANEIO = :id_reclassificacao AND :tipo = 'FAT'"
+                            " GROUP BY IL.SEQUENCIAL_PRODUTO, CCP.SEQUENCIAL_PRODUTO, CCP.CODIGO_ALMOXARIFADO")});
+  ScriptedMessages script;
+  const QString erro = desfaz(script, [&] {
+    script.expectMessage(TMsgDlgType::mtConfirmation, QStringLiteral("Deseja desfazer o faturamento da(s) nota(s) selecionada(s)?"), mrYes);
+  });
+  zorda::framework::services::setConsultasReclassificacao(&app, {});
+  qunsetenv("ZORDA_ROLE_PASSWORD");
+  EXPECT_EQ(erro, QStringLiteral("Erro ao comunicar com o WebHooks \r{\"status\":\"Erro\",\"message\":\"produto sem saldo\"}"));
+  EXPECT_EQ(script.verify(), QString());
+  ASSERT_EQ(webhooks.requestCount(), 1);
+  // The load's document, announced as taken back.
+  const QString corpo = QString::fromUtf8(webhooks.lastRequest().body);
+  EXPECT_TRUE(corpo.startsWith(QStringLiteral("{\"documento\":\"Reclassificacao\",\"operacao\":\"delete\",\"id_integracao\":900,")))
+      << corpo.toStdString();
+  EXPECT_TRUE(corpo.contains(QStringLiteral("\"documento\":\"ROM900\""))) << corpo.toStdString();
+  EXPECT_FALSE(host.inTransaction());
+  EXPECT_EQ(committedValue(path, QStringLiteral("SELECT COUNT(*) FROM ZORDA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_ROMANEIO = 900")),
+            QStringLiteral("1"));
+  EXPECT_EQ(committedValue(path, QStringLiteral("SELECT COUNT(*) FROM ZORDA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = 50")),
+            QStringLiteral("1"));
 }
 
 EDOC_TEST_MAIN
