@@ -10,6 +10,8 @@
 #include "platform/ui/scripted.h"
 
 #include <QBuffer>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QImage>
 
 using zorda::net::testing::StubAnswer;
@@ -518,6 +520,61 @@ TEST_F(EdocDesfazerTest, AWebhookAnswerOtherThanOkLeavesTheLoadBilled) {
             QStringLiteral("1"));
   EXPECT_EQ(committedValue(path, QStringLiteral("SELECT COUNT(*) FROM ZORDA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = 50")),
             QStringLiteral("1"));
+}
+
+// "Monitoramento" on the manager as the billing run opens it: shown with route monitoring, asks
+// first; No sends nothing, Yes registers the loads of the last selection.
+TEST_F(EdocMonitoramentoTest, TheMonitoringButtonAsksAndRegisters) {
+  exec(QStringLiteral("UPDATE ZORDA_VEN.PARAMETROS SET UTILIZA_MONITORAMENTO_VIAGEM = 1, LAYOUT_INTEGRACAO = 'R'"));
+  exec(QStringLiteral("INSERT INTO ZORDA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (14, 900)"));
+  const QString pergunta = QStringLiteral("Confirma o envio do XML Viagem para Monitoramento?");
+  ScriptedMessages script;
+  bool visivel = false;
+  QStringList depoisDoNao;
+  QStringList log;
+  script.expectModal(QStringLiteral("TF_eDoc"), [&](TForm&) {
+    visivel = !form->BtnMonitoramento->isHidden();
+    form->BtnMonitoramento->click();
+    depoisDoNao = chamadas;
+    form->BtnMonitoramento->click();
+    log = form->RichProgresso->Lines();
+  });
+  script.expectMessage(TMsgDlgType::mtConfirmation, pergunta, mrNo).expectMessage(TMsgDlgType::mtConfirmation, pergunta, mrYes);
+  form->Q_NFe.close();
+  form->gerenciarRomaneio();
+  EXPECT_EQ(script.verify(), QString());
+  EXPECT_TRUE(visivel);
+  EXPECT_TRUE(depoisDoNao.isEmpty());
+  EXPECT_EQ(chamadas, QStringList{QStringLiteral("envio 1 900 1")});
+  EXPECT_TRUE(log.contains(QStringLiteral("Iniciando o envio do XML da Viagem... Romaneio: 900"))) << log.join(u'\n').toStdString();
+}
+
+// "Exportar para Excel" under the load list: the grid to the file the user names; with the list
+// closed nothing is asked.
+TEST_F(EdocRomaneioTest, TheLoadListIsExportedToASpreadsheet) {
+  exec(QStringLiteral("UPDATE ZORDA_VEN.PARAMETROS SET UTILIZA_NFE = 1"));
+  exec(QStringLiteral("INSERT INTO ZORDA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (14, 900)"));
+  QTemporaryDir pasta;
+  const QString arquivo = pasta.filePath(QStringLiteral("romaneio.xlsx"));
+  ScriptedMessages script;
+  bool visivel = false;
+  int linhas = 0;
+  script.expectModal(QStringLiteral("TF_eDoc"), [&](TForm&) {
+    visivel = !form->btnExportaRomaneioExcel->isHidden();
+    linhas = form->GridRomaneio->rowCount();
+    form->btnExportaRomaneioExcel->click();
+    form->Q_Romaneio.close();
+    form->btnExportaRomaneioExcel->click();
+  });
+  script.expectFile(QStringList{arquivo}).expectMessage(QStringLiteral("Exportação do grid concluída."));
+  form->Q_NFe.close();
+  form->gerenciarRomaneio();
+  EXPECT_EQ(script.verify(), QString());
+  EXPECT_TRUE(visivel);
+  EXPECT_EQ(linhas, 1);
+  QFile f(arquivo);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(f.read(2) == "PK");  // an XLSX package
 }
 
 EDOC_TEST_MAIN
