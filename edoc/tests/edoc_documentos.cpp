@@ -466,4 +466,36 @@ TEST_F(EdocDocumentosTest, PlugBoletoNumbersRegistersAndPrintsTheTitlesInView) {
   EXPECT_FALSE(host.inTransaction());
 }
 
+// The PlugBoleto queries fill their keys in their own before-open hooks, whoever opens them; the
+// title query's text is put back before each opening, so its ordering line appears once.
+TEST_F(EdocDocumentosTest, PlugBoletoQueriesFillTheirKeysWhenOpened) {
+  const auto chave = [&](int c) {
+    return scalar(QStringLiteral("SELECT LISTAGG(NUMERO, ',') WITHIN GROUP (ORDER BY NUMERO) FROM ZORDA.CLAUSULA_IN WHERE CHAVE = %1").arg(c));
+  };
+  abreNaNota(81)->configurarConexao();
+  form->TabSheetRomaneio->setTabVisible(false);
+  form->TabSheetNFe->setTabVisible(true);
+  form->Q_NotaSaidaPlugBoleto.close();
+  form->Q_NotaSaidaPlugBoleto.open();
+  EXPECT_EQ(form->Q_NotaSaidaPlugBoleto.fieldByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).asString(), QStringLiteral("81"));
+  for (int vez = 0; vez < 2; ++vez)
+    form->restaurarSQLPlugBoleto();
+  EXPECT_EQ(chave(10), QStringLiteral("81"));
+  EXPECT_EQ(form->Q_ParametrosPlugBoleto.sql().text().count(QStringLiteral("ORDER BY T.NOTA_SAIDA, T.SEQUENCIAL_TITULO_RECEBER")), 1);
+  EXPECT_EQ(form->Q_ParametrosPlugBoleto.recordCount(), 1);
+  // The load of every row of the load list (one per invoice), selected or not, under key 13.
+  exec(QStringLiteral("INSERT INTO ZORDA_VEN.ROMANEIO (SEQUENCIAL_ROMANEIO, CODIGO_EMPRESA) VALUES (900, 1)"));
+  exec(QStringLiteral("UPDATE ZORDA_MAT.NOTA_SAIDA SET SEQUENCIAL_ROMANEIO = 900"));
+  exec(QStringLiteral("INSERT INTO ZORDA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (14, 900)"));
+  form->Q_Romaneio.open();
+  form->Q_NotasPlugBoleto.close();
+  form->Q_NotasPlugBoleto.open();
+  EXPECT_EQ(chave(13), QStringLiteral("900,900"));
+  // Neither tab shown: the keys keep what they hold.
+  form->TabSheetNFe->setTabVisible(false);
+  form->restaurarSQLPlugBoleto();
+  EXPECT_EQ(chave(10), QStringLiteral("81"));
+  EXPECT_EQ(chave(9), QString());
+}
+
 EDOC_TEST_MAIN
