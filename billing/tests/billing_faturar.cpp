@@ -8,6 +8,7 @@
 #include "framework/services/U_ExpedicaoLogin.h"
 #include "framework/services/U_FaturamentoConsultaClienteSefaz.h"
 #include "framework/services/Webhooks_API_Reclassificacao.h"
+#include "framework/services/tests/reclassificacaocarga.h"
 #include "platform/engine/oraerror.h"
 #include "platform/engine/registry.h"
 
@@ -900,20 +901,7 @@ class WebhookTest : public FaturarTest {
     // The webhooks client opens its own connection with the parameters of the shared one.
     dm->Database1.setParams({QStringLiteral("SERVER NAME=") + path});
     // The load's document: its header and the batches' products against the account's product.
-    zorda::framework::services::setConsultasReclassificacao(
-        &app,
-        {QStringLiteral("SELECT R.CODIGO_EMPRESA \"codigo_empresa\", R.DATA \"data\", 'ROM' || R.SEQUENCIAL_ROMANEIO \"documento\""
-                        " FROM ZORDA_VEN.ROMANEIO R WHERE R.SEQUENCIAL_ROMANEIO = :id_reclassificacao AND :tipo = 'FAT'"),
-         QStringLiteral("SELECT IL.SEQUENCIAL_PRODUTO \"codigo_produto_origem\", CCP.CODIGO_ALMOXARIFADO \"codigo_almoxarifado_origem\","
-                        " ' ' \"id_endereco_origem\", CCP.SEQUENCIAL_PRODUTO \"codigo_produto_destino\","
-                        " CCP.CODIGO_ALMOXARIFADO \"codigo_almoxarifado_destino\", ' ' \"id_endereco_destino\","
-                        " COUNT(*) \"quantidade\", SUM(IL.PESO) \"peso\""
-                        " FROM ZORDA_VEN.PEDIDO P JOIN ZORDA_VEN.ITEM_PEDIDO IP ON IP.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO"
-                        " JOIN ZORDA_VEN.CONTA_CORRENTE_PRODUTO CCP ON CCP.SEQ_CONTA_CORRENTE = IP.SEQ_CONTA_CORRENTE_ENTRADA"
-                        " JOIN ZORDA_VEN.ITEM_PEDIDO_LOTE IL ON IL.SEQUENCIAL_ITEM_PEDIDO = IP.SEQUENCIAL_ITEM_PEDIDO"
-                        " WHERE P.SEQUENCIAL_ROMANEIO = :id_reclassificacao AND :tipo = 'FAT'"
-                        " AND IL.SEQUENCIAL_PRODUTO <> CCP.SEQUENCIAL_PRODUTO"
-                        " GROUP BY IL.SEQUENCIAL_PRODUTO, CCP.SEQUENCIAL_PRODUTO, CCP.CODIGO_ALMOXARIFADO")});
+    zorda::framework::services::setConsultasReclassificacao(&app, consultasReclassificacaoCarga());
   }
   void TearDown() override {
     zorda::framework::services::setConsultasReclassificacao(&app, {});

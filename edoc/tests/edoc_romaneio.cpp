@@ -5,6 +5,7 @@
 
 #include "framework/U_ZORDA.h"
 #include "framework/services/Webhooks_API_Reclassificacao.h"
+#include "framework/services/tests/reclassificacaocarga.h"
 #include "platform/net/testing/stubhttpserver.h"
 #include "platform/printing/printdialogs.h"
 #include "platform/ui/scripted.h"
@@ -489,18 +490,7 @@ TEST_F(EdocDesfazerTest, AWebhookAnswerOtherThanOkLeavesTheLoadBilled) {
   exec(QStringLiteral("INSERT INTO ZORDA_MAT.INTEGRACAO_RECURSO (ID_INTEGRACAO_RECURSO, ID_INTEGRACAO_API, NOME_RECURSO,"
                       " STORED_PROCEDURE) VALUES (7, 1, 'Reclassificacao', 'reclassificacao')"));
   dm->Database1.setParams({QStringLiteral("SERVER NAME=") + path});
-  zorda::framework::services::setConsultasReclassificacao(
-      &app, {QStringLiteral("SELECT R.CODIGO_EMPRESA \"codigo_empresa\", R.DATA \"data\", 'ROM' || R.SEQUENCIAL_ROMANEIO \"documento\""
-                            " FROM ZORDA_VEN.ROMANEIO R WHERE R.SEQUENCIAL_ROMANEIO = :id_reclassificacao AND :tipo = 'FAT'"),
-             QStringLiteral("SELECT IL.SEQUENCIAL_PRODUTO \"codigo_produto_origem\", CCP.CODIGO_ALMOXARIFADO \"codigo_almoxarifado_origem\","
-                            " ' ' \"id_endereco_origem\", CCP.SEQUENCIAL_PRODUTO \"codigo_produto_destino\","
-                            " CCP.CODIGO_ALMOXARIFADO \"codigo_almoxarifado_destino\", ' ' \"id_endereco_destino\","
-                            " COUNT(*) \"quantidade\", SUM(IL.PESO) \"peso\""
-                            " FROM ZORDA_VEN.PEDIDO P JOIN ZORDA_VEN.ITEM_PEDIDO IP ON IP.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO"
-                            " JOIN ZORDA_VEN.CONTA_CORRENTE_PRODUTO CCP ON CCP.SEQ_CONTA_CORRENTE = IP.SEQ_CONTA_CORRENTE_ENTRADA"
-                            " JOIN ZORDA_VEN.ITEM_PEDIDO_LOTE IL ON IL.SEQUENCIAL_ITEM_PEDIDO = IP.SEQUENCIAL_ITEM_PEDIDO"
-                            " WHERE P.SEQUENCIAL_ROMANEIO = :id_reclassificacao AND :tipo = 'FAT'"
-                            " GROUP BY IL.SEQUENCIAL_PRODUTO, CCP.SEQUENCIAL_PRODUTO, CCP.CODIGO_ALMOXARIFADO")});
+  zorda::framework::services::setConsultasReclassificacao(&app, consultasReclassificacaoCarga());
   ScriptedMessages script;
   const QString erro = desfaz(script, [&] {
     script.expectMessage(TMsgDlgType::mtConfirmation, QStringLiteral("Deseja desfazer o faturamento da(s) nota(s) selecionada(s)?"), mrYes);
