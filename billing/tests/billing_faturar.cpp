@@ -882,15 +882,7 @@ class WebhookTest : public FaturarTest {
   void SetUp() override {
     FaturarTest::SetUp();
     qputenv("ZORDA_ROLE_PASSWORD", "papel");
-    // Product 20 (material 500, of a fiscal item type) taken from the product account 7 of
-    // warehouse 3, shipped from batches of product 10.
-    exec(QStringLiteral("INSERT INTO ZORDA_FIS.TIPO_ITEM_EFD (ID_TIPO_ITEM_EFD, CODIGO, DESCRICAO) VALUES (1, '04', 'Produto acabado')"));
-    exec(QStringLiteral("INSERT INTO ZORDA_MAT.MATERIAL (CODIGO_MATERIAL, DESCRICAO, ID_TIPO_ITEM_EFD) VALUES (500, 'Costela', 1)"));
-    exec(QStringLiteral("INSERT INTO ZORDA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO, CODIGO_MATERIAL)"
-                        " VALUES (20, 20, 'Costela', 500)"));
-    exec(QStringLiteral("INSERT INTO ZORDA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO) VALUES (10, 10, 'Dianteiro')"));
-    exec(QStringLiteral("INSERT INTO ZORDA_VEN.CONTA_CORRENTE_PRODUTO (SEQ_CONTA_CORRENTE, SEQUENCIAL_PRODUTO, CODIGO_ALMOXARIFADO)"
-                        " VALUES (7, 20, 3)"));
+    produtoReclassificado([&](const QString& sql) { exec(sql); });
     grava();
     host.execute(QStringLiteral("CREATE ROLE ZORDA_USER IDENTIFIED BY papel"));
     host.execute(QStringLiteral("INSERT INTO ZORDA_MAT.INTEGRACAO_API (ID_INTEGRACAO_API, NOME, URL, USUARIO, SENHA)"

@@ -39,6 +39,17 @@ Nota nota(ora::Session& s, const ora::Value& id) {
   return {st->value(0), st->value(1), st->value(2), st->value(3)};
 }
 
+// How many of the invoice's receivable titles meet the condition.
+qint64 titulos(ora::Session& s, const ora::Value& id, const char* condicao) {
+  return queryValue(s,
+                    QStringLiteral("SELECT COUNT(*) FROM ZORDA_FIN.TITULO_RECEBER T, ZORDA_FIN.RELACIONAMENTO_TITULO_RECEBER R,"
+                                   " ZORDA_MAT.NOTA_SAIDA NS WHERE R.SEQUENCIAL_TITULO_RECEBER = T.SEQUENCIAL_TITULO_RECEBER"
+                                   " AND NS.SEQUENCIAL_NOTA_SAIDA = R.SEQUENCIAL_NOTA_SAIDA AND NS.ID_NOTA_FISCAL = :ID AND ") +
+                        QLatin1String(condicao),
+                    {{QStringLiteral("ID"), id}})
+      .asInteger();
+}
+
 void exigePreAutorizacao(const Nota& n, int codigo) {
   if (n.transacao.isNull())
     throw ora::OraError(codigo, QStringLiteral("Pedido %1 sem pré-autorização Supplier Pay.").arg(texto(n.pedido)));
@@ -69,28 +80,14 @@ void registerZordaVenPkgSupplierPay(ora::Registry& registry) {
   }));
   registry.add(procedure(QStringLiteral("ZORDA_VEN.PKG_SUPPLIER_PAY.SOLICITARBOLETOS"), {nf}, [](ora::CallContext& c) {
     const Nota n = nota(c.session, c.arg(0));
-    const ora::Value pendentes = queryValue(
-        c.session,
-        QStringLiteral("SELECT COUNT(*) FROM ZORDA_FIN.TITULO_RECEBER T, ZORDA_FIN.RELACIONAMENTO_TITULO_RECEBER R,"
-                       " ZORDA_MAT.NOTA_SAIDA NS WHERE R.SEQUENCIAL_TITULO_RECEBER = T.SEQUENCIAL_TITULO_RECEBER"
-                       " AND NS.SEQUENCIAL_NOTA_SAIDA = R.SEQUENCIAL_NOTA_SAIDA AND NS.ID_NOTA_FISCAL = :ID"
-                       " AND T.SUPPLIER_CODIGO_AUTORIZACAO IS NULL"),
-        {{QStringLiteral("ID"), c.arg(0)}});
-    if (pendentes.asInteger() > 0)
+    if (titulos(c.session, c.arg(0), "T.SUPPLIER_CODIGO_AUTORIZACAO IS NULL") > 0)
       throw ora::OraError(20103, QStringLiteral("Faturamento da nota %1 não enviado ao Supplier Pay.").arg(texto(n.numero)));
   }));
   registry.add(procedure(QStringLiteral("ZORDA_VEN.PKG_SUPPLIER_PAY.CANCELARFATURAMENTO"), {nf}, [](ora::CallContext& c) {
     const Nota n = nota(c.session, c.arg(0));
     if (n.cancelamento.isNull())
       throw ora::OraError(20104, QStringLiteral("Nota %1 não está cancelada.").arg(texto(n.numero)));
-    const ora::Value baixados = queryValue(
-        c.session,
-        QStringLiteral("SELECT COUNT(*) FROM ZORDA_FIN.TITULO_RECEBER T, ZORDA_FIN.RELACIONAMENTO_TITULO_RECEBER R,"
-                       " ZORDA_MAT.NOTA_SAIDA NS WHERE R.SEQUENCIAL_TITULO_RECEBER = T.SEQUENCIAL_TITULO_RECEBER"
-                       " AND NS.SEQUENCIAL_NOTA_SAIDA = R.SEQUENCIAL_NOTA_SAIDA AND NS.ID_NOTA_FISCAL = :ID"
-                       " AND T.DATA_BAIXA IS NOT NULL"),
-        {{QStringLiteral("ID"), c.arg(0)}});
-    if (baixados.asInteger() > 0)
+    if (titulos(c.session, c.arg(0), "T.DATA_BAIXA IS NOT NULL") > 0)
       throw ora::OraError(20106, QStringLiteral("Nota %1 com títulos já pagos ao Supplier Pay.").arg(texto(n.numero)));
     c.session.execute(
         QStringLiteral("UPDATE ZORDA_NFE.NOTA_FISCAL SET SUPPLIER_PAY_DATA_CANCELADA = SYSDATE WHERE ID_NOTA_FISCAL = :ID"),

@@ -319,6 +319,17 @@ class EdocDesfazerTest : public EdocRomaneioTest {
     exec(QStringLiteral("UPDATE ZORDA_VEN.PARAMETROS SET UTILIZA_NFE = 1"));
     exec(QStringLiteral("INSERT INTO ZORDA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (14, 900)"));
   }
+  // A second load of the list, 910 in the given situation, with its order 810 and invoice 710 of
+  // note 51 (number 99, after load 900's note in the list's order).
+  void segundaCarga(const QString& situacao) {
+    exec(QStringLiteral("INSERT INTO ZORDA_VEN.ROMANEIO (SEQUENCIAL_ROMANEIO, CODIGO_EMPRESA, SITUACAO) VALUES (910, 1, %1)").arg(situacao));
+    nota(51, QStringLiteral("D"), 1, 1, QStringLiteral("35201211222333000181550010000000511123456780"));
+    exec(QStringLiteral("UPDATE ZORDA_NFE.NOTA_FISCAL SET NUMERO_DOCUMENTO = 99 WHERE ID_NOTA_FISCAL = 51"));
+    exec(QStringLiteral("INSERT INTO ZORDA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, CODIGO_EMPRESA, SEQUENCIAL_ROMANEIO) VALUES (810, 1, 910)"));
+    exec(QStringLiteral("INSERT INTO ZORDA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, SEQUENCIAL_PEDIDO, SEQUENCIAL_ROMANEIO, CODIGO_EMPRESA,"
+                        " SITUACAO, ID_NOTA_FISCAL) VALUES (710, 810, 910, 1, 'G', 51)"));
+    exec(QStringLiteral("INSERT INTO ZORDA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (14, 910)"));
+  }
   int notas() { return scalar(QStringLiteral("SELECT COUNT(*) FROM ZORDA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_ROMANEIO IN (900, 910)")).toInt(); }
   // "Desfazer Faturamento" on the load tab as the billing run opens it; the error it raises, if any.
   // mensagens: what the click is expected to ask and show, registered after the screen's show.
@@ -402,13 +413,7 @@ TEST_F(EdocDesfazerTest, SentNotesAndUnselectedRedeliveriesAreAskedAbout) {
 
 TEST_F(EdocDesfazerTest, AFailureOnTheSecondLoadKeepsTheFirstUndone) {
   // Load 910's undo is refused by the package (a cancelled load): it stays billed, 900 is undone.
-  exec(QStringLiteral("INSERT INTO ZORDA_VEN.ROMANEIO (SEQUENCIAL_ROMANEIO, CODIGO_EMPRESA, SITUACAO) VALUES (910, 1, 'C')"));
-  nota(51, QStringLiteral("D"), 1, 1, QStringLiteral("35201211222333000181550010000000511123456780"));
-  exec(QStringLiteral("UPDATE ZORDA_NFE.NOTA_FISCAL SET NUMERO_DOCUMENTO = 99 WHERE ID_NOTA_FISCAL = 51"));
-  exec(QStringLiteral("INSERT INTO ZORDA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, CODIGO_EMPRESA, SEQUENCIAL_ROMANEIO) VALUES (810, 1, 910)"));
-  exec(QStringLiteral("INSERT INTO ZORDA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, SEQUENCIAL_PEDIDO, SEQUENCIAL_ROMANEIO, CODIGO_EMPRESA,"
-                      " SITUACAO, ID_NOTA_FISCAL) VALUES (710, 810, 910, 1, 'G', 51)"));
-  exec(QStringLiteral("INSERT INTO ZORDA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (14, 910)"));
+  segundaCarga(QStringLiteral("'C'"));
   ScriptedMessages script;
   bool habilitado = false;
   EXPECT_EQ(desfaz(script, [&] {
@@ -427,13 +432,7 @@ TEST_F(EdocDesfazerTest, AFailureOnTheSecondLoadKeepsTheFirstUndone) {
 TEST_F(EdocDesfazerTest, AFailureOnTheSecondLoadRollsBackItsGiveBack) {
   // Load 910's invoice 710 consumed units of inbound item 601/78, as invoice 790 did; its control
   // row is still referenced elsewhere, so deleting it fails after the units were given back.
-  exec(QStringLiteral("INSERT INTO ZORDA_VEN.ROMANEIO (SEQUENCIAL_ROMANEIO, CODIGO_EMPRESA) VALUES (910, 1)"));
-  nota(51, QStringLiteral("D"), 1, 1, QStringLiteral("35201211222333000181550010000000511123456780"));
-  exec(QStringLiteral("UPDATE ZORDA_NFE.NOTA_FISCAL SET NUMERO_DOCUMENTO = 99 WHERE ID_NOTA_FISCAL = 51"));
-  exec(QStringLiteral("INSERT INTO ZORDA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, CODIGO_EMPRESA, SEQUENCIAL_ROMANEIO) VALUES (810, 1, 910)"));
-  exec(QStringLiteral("INSERT INTO ZORDA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, SEQUENCIAL_PEDIDO, SEQUENCIAL_ROMANEIO, CODIGO_EMPRESA,"
-                      " SITUACAO, ID_NOTA_FISCAL) VALUES (710, 810, 910, 1, 'G', 51)"));
-  exec(QStringLiteral("INSERT INTO ZORDA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (14, 910)"));
+  segundaCarga(QStringLiteral("NULL"));
   exec(QStringLiteral("INSERT INTO ZORDA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, NOTA_ENTRADA) VALUES (600, 1)"));
   exec(QStringLiteral("INSERT INTO ZORDA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, NOTA_ENTRADA) VALUES (601, 2)"));
   exec(QStringLiteral("INSERT INTO ZORDA_MAT.ITEM_ENTRADA (SEQUENCIAL_ITEM_ENTRADA, SEQUENCIAL_NOTA_ENTRADA, CODIGO_MATERIAL, QUANTIDADE)"
@@ -469,13 +468,7 @@ TEST_F(EdocDesfazerTest, AFailureOnTheSecondLoadRollsBackItsGiveBack) {
 // webhook that does not answer "OK": the load stays billed.
 TEST_F(EdocDesfazerTest, AWebhookAnswerOtherThanOkLeavesTheLoadBilled) {
   qputenv("ZORDA_ROLE_PASSWORD", "papel");
-  exec(QStringLiteral("INSERT INTO ZORDA_FIS.TIPO_ITEM_EFD (ID_TIPO_ITEM_EFD, CODIGO, DESCRICAO) VALUES (1, '04', 'Produto acabado')"));
-  exec(QStringLiteral("INSERT INTO ZORDA_MAT.MATERIAL (CODIGO_MATERIAL, DESCRICAO, ID_TIPO_ITEM_EFD) VALUES (500, 'Costela', 1)"));
-  exec(QStringLiteral("INSERT INTO ZORDA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO, CODIGO_MATERIAL)"
-                      " VALUES (20, 20, 'Costela', 500)"));
-  exec(QStringLiteral("INSERT INTO ZORDA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO) VALUES (10, 10, 'Dianteiro')"));
-  exec(QStringLiteral("INSERT INTO ZORDA_VEN.CONTA_CORRENTE_PRODUTO (SEQ_CONTA_CORRENTE, SEQUENCIAL_PRODUTO, CODIGO_ALMOXARIFADO)"
-                      " VALUES (7, 20, 3)"));
+  produtoReclassificado([&](const QString& sql) { exec(sql); });
   exec(QStringLiteral("INSERT INTO ZORDA_VEN.ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO, SEQUENCIAL_PRODUTO,"
                       " SEQ_CONTA_CORRENTE_ENTRADA) VALUES (8001, 800, 20, 7)"));
   exec(QStringLiteral("INSERT INTO ZORDA_VEN.ITEM_PEDIDO_LOTE (ID_ITEM_PEDIDO_LOTE, SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PRODUTO, PESO)"

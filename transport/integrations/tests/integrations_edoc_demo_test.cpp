@@ -64,14 +64,18 @@ class EdocDemoMonitoramento : public LibraryTest {
       f->btnEnvia->click();
       log = f->RichProgresso->Lines();
     });
+    gerenciar();
+    EXPECT_EQ(script.verify(), QString());
+    return log;
+  }
+  // The manager as the billing run opens it on load 1021.
+  void gerenciar() {
     zorda::framework::LimpaClausulaIn(14);
     zorda::framework::InsereClausulaIn(14, 1021);
     F_eDoc = zorda::ui::create<TF_eDoc>(&app);
     F_eDoc->gerenciarRomaneio();
     F_eDoc->Free();
     F_eDoc = nullptr;
-    EXPECT_EQ(script.verify(), QString());
-    return log;
   }
   QString romaneio(const QString& coluna) {
     return scalar(QStringLiteral("SELECT %1 FROM ZORDA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = 1021").arg(coluna));
@@ -111,11 +115,7 @@ TEST_F(EdocDemoMonitoramento, TheTripIsRegisteredOnceEveryInvoiceOfTheLoadIsIssu
     f->BtnMonitoramento->click();
   });
   script.expectMessage(QStringLiteral("Confirma o envio do XML Viagem para Monitoramento?"), mrYes);
-  zorda::framework::InsereClausulaIn(14, 1021);
-  F_eDoc = zorda::ui::create<TF_eDoc>(&app);
-  F_eDoc->gerenciarRomaneio();
-  F_eDoc->Free();
-  F_eDoc = nullptr;
+  gerenciar();
   EXPECT_EQ(script.verify(), QString());
   EXPECT_EQ(monitoramento.requestCount(), 1);
 }
