@@ -13,7 +13,7 @@ namespace {
 // Four rows, one per copy, for the note when it is not cancelled, its order belongs to a permitted
 // company and has a pallet control row. CODBARRA carries the note's access key.
 const char* const kSqlValePallet =
-    "SELECT V.VIA, V.ORDEM, ZORDA.SO_NUMERO(C.CGC) AS CNPJ_CLIENTE, NVL(C.RAZAO_SOCIAL, C.NOME) AS RAZAO_SOCIAL_CLIENTE,"
+    "SELECT V.VIA, V.ORDEM, C.CGC AS CNPJ_CLIENTE, NVL(C.RAZAO_SOCIAL, C.NOME) AS RAZAO_SOCIAL_CLIENTE,"
     "       C.CIDADE AS CIDADE_CLIENTE, C.FONE AS FONE_CLIENTE, P.SEQUENCIAL_ROMANEIO, N.CHAVE_ACESSO AS CODBARRA,"
     "       E.CODIGO_EMPRESA || ' - ' || E.RAZAO_SOCIAL AS RAZAO_SOCIAL_EMPRESA, E.CIDADE AS CIDADE_EMPRESA,"
     "       T.RAZAO_SOCIAL AS RAZAO_SOCIAL_TRANSPORTADORA, TO_CHAR(P.DATA_EMBARQUE, 'DD/MM/YYYY') AS DATA_EMBARQUE,"

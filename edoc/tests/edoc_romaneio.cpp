@@ -290,6 +290,10 @@ TEST_F(EdocValePalletTest, FourCopiesOnTwoPages) {
   EXPECT_TRUE(p.find(QStringLiteral("ppDBMemoCliente"))->text.startsWith(
       QStringLiteral("Declaro que recebi do fornecedor Frigorifico  a quantidade de paletes aqui informada")));
   EXPECT_EQ(p.find(QStringLiteral("ppImage9"))->image.size(), QSize(2, 2));
+  // The customer's columns as registered (the CGC is not printed).
+  ASSERT_TRUE(form->Q_ValePallet && form->Q_ValePallet->isActive());
+  EXPECT_EQ(form->Q_ValePallet->fieldByName(QStringLiteral("CNPJ_CLIENTE")).asString(), QStringLiteral("22.333.444/0001-55"));
+  EXPECT_EQ(form->Q_ValePallet->fieldByName(QStringLiteral("FONE_CLIENTE")).asString(), QStringLiteral("1433334444"));
 }
 
 TEST_F(EdocValePalletTest, NoPalletsNoVoucherAndALogoLoadedOnce) {
