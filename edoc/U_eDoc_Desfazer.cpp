@@ -10,6 +10,8 @@
 #include "framework/services/Webhooks_API_Reclassificacao.h"
 #include "platform/ui/messages.h"
 
+#include <QSet>
+
 namespace zorda::edoc {
 
 namespace {
@@ -170,10 +172,16 @@ void TF_eDoc::btnDesfazerClick(TComponent* /*Sender*/) {
                           lista->fieldByName(QStringLiteral("SEQUENCIAL_PEDIDO")).asFloat(),
                           lista->fieldByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).asFloat(),
                           lista->fieldByName(QStringLiteral("REENTREGA")).asString() == QLatin1String("Sim")};
+      // The webhook hears of a load once, at its first selected row: the document it is sent is the
+      // whole load's, whichever of its invoices the row holds.
+      QSet<double> anunciadas;
       for (const Linha& l : linhas) {
         if (!db.inTransaction())
           db.startTransaction();
-        enviarReclassificacao(QString::number(qint64(l.romaneio)), QStringLiteral("D"));
+        if (!anunciadas.contains(l.romaneio)) {
+          enviarReclassificacao(QString::number(qint64(l.romaneio)), QStringLiteral("D"));
+          anunciadas.insert(l.romaneio);
+        }
         executa(QStringLiteral("BEGIN ZORDA_VEN.PKG_NOTA_SAIDA.DESFAZER_FATURAMENTO(:seq_romaneio, :sequencial_pedido); END;"),
                 {{QStringLiteral("seq_romaneio"), l.romaneio}, {QStringLiteral("sequencial_pedido"), l.pedido}});
         if (!l.reentrega) {

@@ -509,6 +509,51 @@ TEST_F(EdocDesfazerTest, AWebhookAnswerOtherThanOkLeavesTheLoadBilled) {
             QStringLiteral("1"));
 }
 
+// Two selected invoices of one load with reclassified items: the load's undo is announced to the
+// webhook once, not once per invoice row.
+TEST_F(EdocDesfazerTest, ALoadIsAnnouncedToTheWebhookOnceHoweverManyOfItsInvoicesAreSelected) {
+  qputenv("ZORDA_ROLE_PASSWORD", "papel");
+  produtoReclassificado([&](const QString& sql) { exec(sql); });
+  // A second order of load 900 with its invoice 701 of note 51, both orders drawing on account 7.
+  nota(51, QStringLiteral("D"), 1, 1, QStringLiteral("35201211222333000181550010000000511123456780"));
+  exec(QStringLiteral("UPDATE ZORDA_NFE.NOTA_FISCAL SET NUMERO_DOCUMENTO = 99 WHERE ID_NOTA_FISCAL = 51"));
+  exec(QStringLiteral("INSERT INTO ZORDA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, CODIGO_EMPRESA, CODIGO_CLIENTE, SEQUENCIAL_ROMANEIO)"
+                      " VALUES (801, 1, 9, 900)"));
+  exec(QStringLiteral("INSERT INTO ZORDA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, SEQUENCIAL_PEDIDO, SEQUENCIAL_ROMANEIO, CODIGO_CLIENTE,"
+                      " CODIGO_EMPRESA, SITUACAO, ID_NOTA_FISCAL) VALUES (701, 801, 900, 9, 1, 'G', 51)"));
+  for (int item : {8001, 8002}) {
+    exec(QStringLiteral("INSERT INTO ZORDA_VEN.ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO, SEQUENCIAL_PRODUTO,"
+                        " SEQ_CONTA_CORRENTE_ENTRADA) VALUES (%1, %2, 20, 7)")
+             .arg(item)
+             .arg(item == 8001 ? 800 : 801));
+    exec(QStringLiteral("INSERT INTO ZORDA_VEN.ITEM_PEDIDO_LOTE (ID_ITEM_PEDIDO_LOTE, SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PRODUTO, PESO)"
+                        " VALUES (%1, %1, 10, 5.5)")
+             .arg(item));
+  }
+  StubHttpServer webhooks;
+  webhooks.setAnswer(QStringLiteral("/hooks/reclassificacao"), StubAnswer::json(200, "{\"status\":\"OK\",\"message\":\"gravado\"}"));
+  exec(QStringLiteral("CREATE ROLE ZORDA_USER IDENTIFIED BY papel"));
+  exec(QStringLiteral("INSERT INTO ZORDA_MAT.INTEGRACAO_API (ID_INTEGRACAO_API, NOME, URL, USUARIO, SENHA)"
+                      " VALUES (1, 'NorvalisWebhooks', '%1', 'api', 'segredo')")
+           .arg(webhooks.url(QStringLiteral("/hooks/")).toString()));
+  exec(QStringLiteral("INSERT INTO ZORDA_MAT.INTEGRACAO_RECURSO (ID_INTEGRACAO_RECURSO, ID_INTEGRACAO_API, NOME_RECURSO,"
+                      " STORED_PROCEDURE) VALUES (7, 1, 'Reclassificacao', 'reclassificacao')"));
+  dm->Database1.setParams({QStringLiteral("SERVER NAME=") + path});
+  zorda::framework::services::setConsultasReclassificacao(&app, consultasReclassificacaoCarga());
+  ScriptedMessages script;
+  const QString erro = desfaz(script, [&] {
+    script.expectMessage(TMsgDlgType::mtConfirmation, QStringLiteral("Deseja desfazer o faturamento da(s) nota(s) selecionada(s)?"), mrYes);
+    script.expectMessage(TMsgDlgType::mtInformation, QStringLiteral("Processamento Concluído!"), mrOk);
+  });
+  zorda::framework::services::setConsultasReclassificacao(&app, {});
+  qunsetenv("ZORDA_ROLE_PASSWORD");
+  EXPECT_EQ(erro, QString());
+  EXPECT_EQ(script.verify(), QString());
+  EXPECT_EQ(webhooks.requestCount(), 1);
+  EXPECT_EQ(committedValue(path, QStringLiteral("SELECT COUNT(*) FROM ZORDA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_ROMANEIO = 900")),
+            QStringLiteral("0"));
+}
+
 // "Monitoramento" on the manager as the billing run opens it: shown with route monitoring, asks
 // first; No sends nothing, Yes registers the loads of the last selection.
 TEST_F(EdocMonitoramentoTest, TheMonitoringButtonAsksAndRegisters) {
