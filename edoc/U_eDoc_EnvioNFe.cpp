@@ -9,6 +9,14 @@
 
 namespace zorda::edoc {
 
+namespace {
+// A check of the batch that refuses the send: it is logged as the send's other errors are, yet it
+// ends the action, as the selection check does.
+struct RecusaEnvio : Error {
+  using Error::Error;
+};
+}  // namespace
+
 void TF_eDoc::btnEnviaClick(TComponent* /*Sender*/) {
   if (!verificarDataFaturamento())
     return;
@@ -68,20 +76,23 @@ bool TF_eDoc::enviarNFeFacade(zorda::data::Query& selecao) {
     if (monitoramentoViagemIntegrado())
       integrarMonitoramentoViagem();
   } catch (const std::exception& e) {
+    // A check that refused the batch (numbering, the purchase-order mix) ends the action: nothing
+    // follows for notes that were never sent.
     if (isSilentAbort(std::current_exception())) {
       remarcarNotas(selecao);
-      return true;
+      return false;
     }
     remarcarNotas(selecao);
     exibirLog(QString(), clRed);
     exibirLog(exceptionText(e), clRed);
+    return dynamic_cast<const RecusaEnvio*>(&e) == nullptr;
   }
   return true;
 }
 
 TRetornoManager TF_eDoc::enviarLoteNFe(zorda::data::Query& selecao) {
   if (verificarNumeracaoAutomatica(QStringLiteral("NFE")) == QLatin1String("1"))
-    throw Error(QStringLiteral("Atenção! Operação não permitida!\r    O ducumento NF-e está com numeração\r"
+    throw RecusaEnvio(QStringLiteral("Atenção! Operação não permitida!\r    O ducumento NF-e está com numeração\r"
                                "      automática ativa no ManagerEdoc."));
   if (TabSheetOrdemCompra->TabVisible()) {
     bool entrada = false, saida = false;

@@ -186,4 +186,29 @@ TEST_F(EdocDemoTest, ARefusedSendQueuesNothing) {
   EXPECT_TRUE(log.isEmpty()) << log.join(u'\n').toStdString();
 }
 
+TEST_F(EdocDemoTest, ASendTheMiddlewaresNumberingRefusesQueuesNothing) {
+  // The middleware numbers the documents itself: the send stops at its check, and no shipment file
+  // or carrier message goes out for notes that were never sent.
+  StubManagerEdoc stub;
+  stub.numeroAutomatico = QStringLiteral("1");
+  porta(stub.port());
+  host.execute(QStringLiteral("BEGIN ZORDA_VEN.PKG_NOTA_SAIDA.FATURAMENTO(1021); COMMIT; END;"));
+  ScriptedMessages script;
+  zorda::printing::ScriptedPrintDialogs dialogos;
+  QStringList log;
+  script.expectModal(QStringLiteral("TF_eDoc"), [&](TForm&) {
+    TF_eDoc* f = F_eDoc;
+    f->b_SelecionarTodosClick(f->b_SelecionarTodos);
+    f->btnEnvia->click();
+    log = f->RichProgresso->Lines();
+  });
+  eDoc(1021);
+  EXPECT_EQ(script.verify(), QString());
+  EXPECT_EQ(log, (QStringList{QString(), QStringLiteral("Atenção! Operação não permitida!"),
+                              QStringLiteral("    O ducumento NF-e está com numeração"),
+                              QStringLiteral("      automática ativa no ManagerEdoc.")}));
+  EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM ZORDA.NOTIFICACAO")), QStringLiteral("0"));
+  EXPECT_EQ(stub.documentosRecebidos.size(), 0);
+}
+
 EDOC_TEST_MAIN
