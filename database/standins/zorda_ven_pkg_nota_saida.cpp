@@ -31,7 +31,8 @@
 // - DESFAZER_FATURAMENTO(seq_romaneio [, seq_pedido]): undoes the billing of the load's invoices that
 //   are not printed (SITUACAO 'G'), of the given order only when one is given: each goes with its
 //   items (the batches tied to them freed: DISTRIBUIDO 0, no item), its NF-e and the NF-e's items,
-//   and the receivable and payable titles related to it (with their relations). An invoice issued
+//   the receivable and payable titles related to it (with their relations), and the discounts and tax
+//   lines (ZORDA_MAT.NOTA_SAIDA_DESCONTO, ZORDA_FIS.TRIBUTACAO_SAIDA) an edit of it added. An invoice issued
 //   before and tied by FATURAMENTO_ANTECIPADO loses the tie (SEQUENCIAL_PEDIDO_FATURADO) and the
 //   client's orders it billed go back to 'A'. For the whole load, printed, cancelled and denied
 //   invoices stay; for one order, such an invoice of the load is refused (ORA-20006) before anything
@@ -421,6 +422,9 @@ void desfazerFaturamento(ora::CallContext& c, const ora::Value& pedido) {
         s.execute(QStringLiteral("DELETE FROM ZORDA_FIN.TITULO_%1 WHERE SEQUENCIAL_TITULO_%1 = :T").arg(t),
                   {{QStringLiteral("T"), titulo[0]}});
     }
+    // What the invoice editor may have added after billing: discounts and the tax lines written again.
+    s.execute(QStringLiteral("DELETE FROM ZORDA_MAT.NOTA_SAIDA_DESCONTO WHERE SEQUENCIAL_NOTA_SAIDA = :N"), b);
+    s.execute(QStringLiteral("DELETE FROM ZORDA_FIS.TRIBUTACAO_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = :N"), b);
     s.execute(QStringLiteral("DELETE FROM ZORDA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = :N"), b);
     if (!n[1].isNull()) {
       const Binds nf = {{QStringLiteral("NF"), n[1]}};

@@ -242,6 +242,23 @@ TEST_F(FaturamentoStandinTest, DesfazerFaturamentoTakesBackTheEarlyTieAndRefuses
   EXPECT_EQ(value("SELECT COUNT(*) FROM ZORDA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_ROMANEIO = 100"), u"1");
 }
 
+TEST_F(FaturamentoStandinTest, DesfazerFaturamentoTakesBackAnInvoiceEditedAfterBilling) {
+  // The billed invoice of order 1 edited in the invoice editor: a granted discount and its ICMS lines
+  // written again. Undoing the load takes them with the invoice.
+  run(kFaturamento, romaneio(100));
+  const QString nota = value("SELECT SEQUENCIAL_NOTA_SAIDA FROM ZORDA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_PEDIDO = 1");
+  const QHash<QString, ora::Value> n{{QStringLiteral("N"), ora::Value::integer(nota.toLongLong())}};
+  run("INSERT INTO ZORDA_MAT.NOTA_SAIDA_DESCONTO (SEQUENCIAL_NOTA_SAIDA, TIPO_DESCONTO, VALOR) VALUES (:N, 'CO', 1)", n);
+  run("BEGIN ZORDA_VEN.PKG_NOTA_SAIDA.TRIBUTACAO(:N); END;", n);
+  ASSERT_NE(value("SELECT COUNT(*) FROM ZORDA_FIS.TRIBUTACAO_SAIDA"), u"0");
+  EXPECT_EQ(error("BEGIN ZORDA_VEN.PKG_NOTA_SAIDA.DESFAZER_FATURAMENTO(:seq_romaneio); END;", romaneio(100)), u"");
+  for (const char* t : {"ZORDA_MAT.NOTA_SAIDA", "ZORDA_MAT.NOTA_SAIDA_DESCONTO", "ZORDA_FIS.TRIBUTACAO_SAIDA"})
+    EXPECT_EQ(scalar(*owner_, QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(t))), u"0") << t;
+  EXPECT_EQ(value("SELECT LISTAGG(SEQUENCIAL_PEDIDO || SITUACAO, ',') WITHIN GROUP (ORDER BY SEQUENCIAL_PEDIDO)"
+                  " FROM ZORDA_VEN.PEDIDO"),
+            u"1A,2A,3E");
+}
+
 TEST_F(FaturamentoStandinTest, GeraNotaZudoziraSplitsTheOrderByDistribution) {
   EXPECT_EQ(error("BEGIN ZORDA_VEN.PKG_NOTA_SAIDA.GERA_NOTA_ZUDOZIRA(:seq_romaneio, NULL); END;", romaneio(100)),
             u"ORA-20004: Romaneio 100 não possui distribuição para gerar as notas.");
