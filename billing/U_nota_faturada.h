@@ -103,6 +103,8 @@ class ZORDA_BILLING_EXPORT TF_Nota_Faturada : public zorda::framework::TF_EntryG
   // opened), and Q_Titulo_Observacao, which has no statement of its own.
   zorda::data::Query Q_Impressao_Duplicata, Q_Impressao_Duplicata_MetodoC, Q_Duplicata_Zudozira, Q_DuplicataSemTitulo;
   zorda::data::Query Q_Titulo_Observacao;
+  // The titles of the invoices under key 1 with their billing address and late charge, used as designed.
+  zorda::data::Query Q_Impressao_Duplicata_Tavrelli;
   // The document report of the invoices without fiscal validity under key 0 (one group per invoice,
   // its items and titles); when printing completes they become printed.
   zorda::data::Query Q_Doc, Q_Item, Q_Tit;

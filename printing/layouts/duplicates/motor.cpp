@@ -127,6 +127,10 @@ data::Query& seleciona(const Membro& m, TF_Nota_Faturada& f) {
     const QString texto = f.Q_DuplicataSemTitulo.sql().text();
     if (m.recursoGuardaSql)
       f.sql_impressao_duplicata = texto;
+    // A designed query keeps its statement for the next request: the fallback runs in the list's
+    // general duplicate query.
+    if (m.selecao == Selecao::Desenho)
+      q = &f.Q_Impressao_Duplicata;
     defineComSelecao(*q, texto);
     q->open();
   }
