@@ -219,6 +219,11 @@ extern ZORDA_BILLING_EXPORT LibraryGlobal<TF_Nota_Faturada> F_Nota_Faturada;
 
 // The list's single instance, created when missing (the billing screen's creation) and freed when
 // the library is unloaded.
+// "&Boleto": the boleto print form of the list's load, installed by the library at load (the form
+// lives with the print layouts); while none is installed the button refuses naming the form.
+// zudozira: the billing screen's current load has butcher sales agents or is to be distributed.
+extern ZORDA_BILLING_EXPORT std::function<void(TF_Nota_Faturada& lista, bool zudozira)> formularioBoleto;
+
 ZORDA_BILLING_EXPORT void criaNotaFaturada(TApplication* app);
 ZORDA_BILLING_EXPORT void liberaNotaFaturada(TApplication* app);
 

@@ -19,6 +19,7 @@
 #include "finance/receivables/U_EdocImpressaoBoleto.h"
 #include "edoc/U_eDoc.h"
 #include "transport/integrations/U_IntegracaoMonitoramentoViagens.h"
+#include "printing/forms/U_Nota_Faturada_Detalhe_Impressao.h"
 #include "printing/forms/U_Rel_Nota_Avulsa_Certificado_Inspecao.h"
 #include "printing/layouts/certificate/U_Impressao_Certificado_Avulso_Gorvant.h"
 #include "printing/layouts/boleto/U_Imprime_Boletos_Nota_Saida.h"
@@ -217,6 +218,8 @@ void InicializaBiblioteca() {
     zorda::layouts::certificado::MostraCertificadoDaNota(
         zorda::edoc::F_eDoc->Q_NFeSelecionada.fieldByName(QStringLiteral("SEQUENCIAL_NOTA")).asFloat());
   };
+  // The billed-invoice list's "&Boleto": the boleto print form of its load.
+  zorda::billing::formularioBoleto = &zorda::layouts::boleto::MostraBoletosDaLista;
 }
 
 void FinalizaBiblioteca() {
@@ -239,6 +242,7 @@ void FinalizaBiblioteca() {
     zorda::receivables::RemoveFormularioBoletoGerenciador();
     zorda::transport::integrations::RemoveMonitoramentoViagemEDoc(g_application);
     zorda::edoc::formularioCertificado = nullptr;
+    zorda::billing::formularioBoleto = nullptr;
   }
   delete g_application;
   g_application = nullptr;
