@@ -266,6 +266,57 @@ TEST_F(DetalheBoletoTest, BotaoBoletoDaLista) {
   zorda::billing::F_Faturamento = nullptr;
 }
 
+// The demo plant: company 4's load 1041 in "Notas Faturadas"; "&Boleto" proposes the number after
+// the last eleven-digit slip number and "&Imprimir" prints the Banco do Brasil slips, numbers stored.
+class DemoBoletoTexto : public LibraryTest {
+ protected:
+  bool demoData() const override { return true; }
+  void SetUp() override {
+    LibraryTest::SetUp();
+    g_app = &app;
+    host.execute(QStringLiteral("BEGIN ZORDA.PKG_ZORDA.SET_EMPRESA(4); END;"));
+    setLibraryExports(&app, {dlopen(nullptr, RTLD_NOW),
+                             {entradaImpressao<PrintFamily::BoletosBanco>("ex_imprime_boletos_nota_saida_banco_do_brasil",
+                                                                          &zorda::layouts::boleto::ImprimeBoletosNotaSaidaBancoDoBrasil)}});
+    zorda::billing::formularioBoleto = &zorda::layouts::boleto::MostraBoletosDaLista;
+  }
+  void TearDown() override {
+    zorda::billing::formularioBoleto = nullptr;
+    setLibraryExports(&app, {});
+    zorda::billing::liberaNotaFaturada(&app);
+    g_app = nullptr;
+    LibraryTest::TearDown();
+  }
+  zorda::printing::ScriptedPrintDialogs dialogos;
+  zorda::printing::MatrixCapture captura;
+};
+
+TEST_F(DemoBoletoTexto, BoletoDaCargaPeloBancoDoBrasil) {
+  double proposto = 0;
+  dialogos.setupAnswers = {true};
+  {
+    zorda::ui::ScriptedMessages script;
+    script.expectModal(QStringLiteral("TF_Nota_Faturada_Detalhe_Impressao"), [&](zorda::ui::TForm& form) {
+      auto& f = static_cast<TF_Nota_Faturada_Detalhe_Impressao&>(form);
+      proposto = f.boleto_1->Value();
+      f.b_imprimeClick(f.b_imprime);
+    });
+    zorda::billing::sobreFaturamentoNoRomaneio(1041, [&](zorda::billing::TF_Faturamento&) {
+      zorda::billing::TF_Nota_Faturada* l = zorda::billing::F_Nota_Faturada;
+      l->Show();
+      l->b_imprime_boleto->click();
+    });
+    EXPECT_EQ(script.verify(), QString());
+  }
+  EXPECT_EQ(proposto, 4821);
+  ASSERT_EQ(captura.documents().size(), 1);
+  EXPECT_EQ(captura.documents().at(0).document.pages.size(), 2);
+  EXPECT_EQ(committed(QStringLiteral("SELECT LISTAGG(SEQUENCIAL_TITULO_RECEBER || ':' || NUMERO_TITULO_BANCO || ':' || SITUACAO, ',')"
+                                     " WITHIN GROUP (ORDER BY SEQUENCIAL_TITULO_RECEBER) FROM ZORDA_FIN.TITULO_RECEBER"
+                                     " WHERE SEQUENCIAL_TITULO_RECEBER IN (54101, 54102)")),
+            QStringLiteral("54101:4821:I,54102:4822:I"));
+}
+
 int main(int argc, char** argv) {
   QApplication qapp(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
