@@ -95,31 +95,10 @@ const char* const kSqlProdutor =
     "   AND v.id_venda_pdv = rt.id_venda_pdv\n"
     "   AND pr.id_propriedade_rural = v.id_propriedade_rural";
 
-QDate dataDe(const Registro& r, const char* campo) {
-  const QVariant v = r.valor(QLatin1String(campo));
-  return v.isNull() ? QDate() : v.toDateTime().date();
-}
-
-Celula cel(int l, int c, const QString& campo, printing::TTiposFonte estilo = TTipoFonte::normal) {
-  Celula x;
-  x.linha = l;
-  x.coluna = c;
-  x.campo = campo;
-  x.estilo = estilo;
-  x.comEstilo = estilo.toInt() != 0;
-  return x;
-}
-
-Celula calc(int l, int c, std::function<QString(const Registro&)> f, printing::TTiposFonte estilo = TTipoFonte::normal) {
-  Celula x = cel(l, c, QString(), estilo);
-  x.calcula = std::move(f);
-  return x;
-}
-
 QString valor2(double v) { return printing::formatNumber(v, QStringLiteral(",0.00")); }
 
 Tabela campos() {
-  Celula valor = cel(11, 41, QStringLiteral("valor"));
+  Celula valor = celula(11, 41, QStringLiteral("valor"));
   valor.mascara = QStringLiteral(",0.00");
   valor.alinha = Alinhamento::Direita;
   valor.largura = 10;
@@ -127,51 +106,51 @@ Tabela campos() {
   auto semAbatimentoComDesconto = [abatimento](const Registro& r) {
     return abatimento(r) <= 0 && r.numero(QStringLiteral("desconto")) > 0;
   };
-  Celula linhaAbatimento = calc(13, 36, [abatimento](const Registro& r) {
+  Celula linhaAbatimento = calculada(13, 36, [abatimento](const Registro& r) {
     return QStringLiteral("R$ ") + valor2(abatimento(r)) + u' ' + r.texto(QStringLiteral("ACORDO"));
   }, TTipoFonte::comp17);
   linhaAbatimento.condicao = [abatimento](const Registro& r) { return abatimento(r) > 0; };
-  Celula desconto = calc(13, 38, [](const Registro& r) { return valor2(r.numero(QStringLiteral("desconto"))); });
+  Celula desconto = calculada(13, 38, [](const Registro& r) { return valor2(r.numero(QStringLiteral("desconto"))); });
   desconto.condicao = semAbatimentoComDesconto;
-  Celula dataDesconto = calc(13, 60, [](const Registro& r) {
-    const QDate d = dataDe(r, "data_desconto");
+  Celula dataDesconto = calculada(13, 60, [](const Registro& r) {
+    const QDate d = DataDaLinha(r, QStringLiteral("data_desconto"));
     return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString();
   });
   dataDesconto.condicao = semAbatimentoComDesconto;
-  Celula diaSaida = cel(31, 29, QStringLiteral("dia_saida"));
+  Celula diaSaida = celula(31, 29, QStringLiteral("dia_saida"));
   diaSaida.condicao = [](const Registro& r) { return !r.texto(QStringLiteral("dia_saida")).isEmpty(); };
   return {
-      calc(7, 56, [](const Registro& r) { return DataPorExtenso(dataDe(r, "data_emissao")); }),
-      calc(9, 7, [](const Registro& r) { return rotinas::NomeMes(dataDe(r, "data_emissao").month()).toUpper(); }),
-      calc(9, 22, [](const Registro& r) { return QString::number(dataDe(r, "data_emissao").year()); }),
-      cel(11, 29, QStringLiteral("numero_titulo"), TTipoFonte::comp17),
-      [] { Celula c = cel(11, 38, QString()); c.fixo = QStringLiteral("R$"); return c; }(),
+      calculada(7, 56, [](const Registro& r) { return DataPorExtenso(DataDaLinha(r, QStringLiteral("data_emissao"))); }),
+      calculada(9, 7, [](const Registro& r) { return rotinas::NomeMes(DataDaLinha(r, QStringLiteral("data_emissao")).month()).toUpper(); }),
+      calculada(9, 22, [](const Registro& r) { return QString::number(DataDaLinha(r, QStringLiteral("data_emissao")).year()); }),
+      celula(11, 29, QStringLiteral("numero_titulo"), TTipoFonte::comp17),
+      [] { Celula c = celula(11, 38, QString()); c.fixo = QStringLiteral("R$"); return c; }(),
       valor,
-      cel(11, 53, QStringLiteral("numero_titulo"), TTipoFonte::comp17),
-      calc(11, 62, [](const Registro& r) {
-        return VencimentoOuApresentacao(dataDe(r, "data_vencimento"), dataDe(r, "data_emissao"));
+      celula(11, 53, QStringLiteral("numero_titulo"), TTipoFonte::comp17),
+      calculada(11, 62, [](const Registro& r) {
+        return VencimentoOuApresentacao(DataDaLinha(r, QStringLiteral("data_vencimento")), DataDaLinha(r, QStringLiteral("data_emissao")));
       }, TTipoFonte::comp12),
       linhaAbatimento,
       desconto,
       dataDesconto,
-      cel(14, 38, QStringLiteral("CONDESPECIAIS"), TTipoFonte::comp17),
-      cel(15, 39, QStringLiteral("razao_social")),
-      cel(16, 39, QStringLiteral("P_ENDERECO")),
-      cel(17, 39, QStringLiteral("P_CIDADE")),
-      cel(17, 66, QStringLiteral("P_CEP"), TTipoFonte::comp17),
-      calc(17, 77, [](const Registro& r) { return r.texto(QStringLiteral("P_UF")) + u' '; }, TTipoFonte::comp17),
-      calc(18, 39, [](const Registro& r) { return r.texto(QStringLiteral("praca_pagamento")).left(70); }, TTipoFonte::comp17),
-      calc(19, 39, [](const Registro& r) { return r.texto(QStringLiteral("bairro_cobranca")).left(50); }, TTipoFonte::comp17),
-      calc(20, 39, [](const Registro& r) {
+      celula(14, 38, QStringLiteral("CONDESPECIAIS"), TTipoFonte::comp17),
+      celula(15, 39, QStringLiteral("razao_social")),
+      celula(16, 39, QStringLiteral("P_ENDERECO")),
+      celula(17, 39, QStringLiteral("P_CIDADE")),
+      celula(17, 66, QStringLiteral("P_CEP"), TTipoFonte::comp17),
+      calculada(17, 77, [](const Registro& r) { return r.texto(QStringLiteral("P_UF")) + u' '; }, TTipoFonte::comp17),
+      calculada(18, 39, [](const Registro& r) { return r.texto(QStringLiteral("praca_pagamento")).left(70); }, TTipoFonte::comp17),
+      calculada(19, 39, [](const Registro& r) { return r.texto(QStringLiteral("bairro_cobranca")).left(50); }, TTipoFonte::comp17),
+      calculada(20, 39, [](const Registro& r) {
         return CnpjCpfDuplicata(r.texto(QStringLiteral("cgc")), r.texto(QStringLiteral("tipo_pessoa")));
       }, TTipoFonte::comp17),
-      cel(20, 66, QStringLiteral("P_INSCRICAO"), TTipoFonte::comp17),
-      cel(22, 38, QStringLiteral("FATIA1")),
-      cel(23, 38, QStringLiteral("FATIA2")),
-      cel(24, 38, QStringLiteral("FATIA3")),
+      celula(20, 66, QStringLiteral("P_INSCRICAO"), TTipoFonte::comp17),
+      celula(22, 38, QStringLiteral("FATIA1")),
+      celula(23, 38, QStringLiteral("FATIA2")),
+      celula(24, 38, QStringLiteral("FATIA3")),
       diaSaida,
-      cel(32, 29, QStringLiteral("especie")),
-      calc(33, 29, [](const Registro& r) { return (QStringLiteral("REPRESENTANTE.: ") + r.texto(QStringLiteral("representante"))).left(52); }),
+      celula(32, 29, QStringLiteral("especie")),
+      calculada(33, 29, [](const Registro& r) { return (QStringLiteral("REPRESENTANTE.: ") + r.texto(QStringLiteral("representante"))).left(52); }),
   };
 }
 

@@ -31,11 +31,6 @@ const char* const kSqlFator =
     "   AND i.codigo_indice = tr.codigo_indice\n"
     "   AND tr.codigo_indice <> 1";
 
-QDate dataDe(const Registro& r, const char* campo) {
-  const QVariant v = r.valor(QLatin1String(campo));
-  return v.isNull() ? QDate() : v.toDateTime().date();
-}
-
 // A column the fallback's rows (invoices standing for titles) do not have reads `alternativa`.
 QVariant opcional(const Registro& r, const char* campo, const char* alternativa = nullptr) {
   const data::DataSet* ds = r.dataSet();
@@ -44,24 +39,8 @@ QVariant opcional(const Registro& r, const char* campo, const char* alternativa 
   return alternativa ? r.valor(QLatin1String(alternativa)) : QVariant();
 }
 
-Celula cel(int l, int c, const QString& campo, printing::TTiposFonte estilo = TTipoFonte::normal) {
-  Celula x;
-  x.linha = l;
-  x.coluna = c;
-  x.campo = campo;
-  x.estilo = estilo;
-  x.comEstilo = estilo.toInt() != 0;
-  return x;
-}
-
-Celula calc(int l, int c, std::function<QString(const Registro&)> f, printing::TTiposFonte estilo = TTipoFonte::normal) {
-  Celula x = cel(l, c, QString(), estilo);
-  x.calcula = std::move(f);
-  return x;
-}
-
 Celula fixoEm(int l, int c, const QString& texto, printing::TTiposFonte estilo = TTipoFonte::normal) {
-  Celula x = cel(l, c, QString(), estilo);
+  Celula x = celula(l, c, QString(), estilo);
   x.fixo = texto;
   return x;
 }
@@ -73,45 +52,45 @@ QString direita(double v, int largura) {
 QString texto(const QVariant& v) { return v.isNull() ? QString() : v.toString(); }
 
 Tabela campos() {
-  Celula dataDesconto = calc(14, 50, [](const Registro& r) {
-    const QDate d = dataDe(r, "data_desconto");
+  Celula dataDesconto = calculada(14, 50, [](const Registro& r) {
+    const QDate d = DataDaLinha(r, QStringLiteral("data_desconto"));
     return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString();
   });
-  dataDesconto.condicao = [](const Registro& r) { return dataDe(r, "data_desconto").isValid(); };
+  dataDesconto.condicao = [](const Registro& r) { return DataDaLinha(r, QStringLiteral("data_desconto")).isValid(); };
   Celula semDataDesconto = fixoEm(14, 50, QStringLiteral("_"), TTipoFonte::comp12);
-  semDataDesconto.condicao = [](const Registro& r) { return !dataDe(r, "data_desconto").isValid(); };
+  semDataDesconto.condicao = [](const Registro& r) { return !DataDaLinha(r, QStringLiteral("data_desconto")).isValid(); };
   return {
-      calc(7, 39, [](const Registro& r) { return DataPorExtenso(dataDe(r, "data_emissao")); }),
+      calculada(7, 39, [](const Registro& r) { return DataPorExtenso(DataDaLinha(r, QStringLiteral("data_emissao"))); }),
       fixoEm(12, 3, QStringLiteral("R$")),
-      calc(12, 5, [](const Registro& r) { return direita(opcional(r, "valor_nota_saida", "valor").toDouble(), 10); }),
-      cel(12, 16, QStringLiteral("nota_saida")),
+      calculada(12, 5, [](const Registro& r) { return direita(opcional(r, "valor_nota_saida", "valor").toDouble(), 10); }),
+      celula(12, 16, QStringLiteral("nota_saida")),
       fixoEm(12, 28, QStringLiteral("R$")),
-      calc(12, 30, [](const Registro& r) { return direita(r.numero(QStringLiteral("VALOR_CONVERTIDO")), 10); }),
-      cel(12, 41, QStringLiteral("numero_titulo")),
-      calc(12, 53, [](const Registro& r) {
-        return VencimentoOuApresentacao(dataDe(r, "data_vencimento"), dataDe(r, "data_emissao"));
+      calculada(12, 30, [](const Registro& r) { return direita(r.numero(QStringLiteral("VALOR_CONVERTIDO")), 10); }),
+      celula(12, 41, QStringLiteral("numero_titulo")),
+      calculada(12, 53, [](const Registro& r) {
+        return VencimentoOuApresentacao(DataDaLinha(r, QStringLiteral("data_vencimento")), DataDaLinha(r, QStringLiteral("data_emissao")));
       }, TTipoFonte::comp12),
-      calc(14, 28, [](const Registro& r) { return printing::formatNumber(r.numero(QStringLiteral("desconto")), QStringLiteral(",0.00")); }),
+      calculada(14, 28, [](const Registro& r) { return printing::formatNumber(r.numero(QStringLiteral("desconto")), QStringLiteral(",0.00")); }),
       fixoEm(14, 43, QStringLiteral("_"), TTipoFonte::comp12),
       dataDesconto,
       semDataDesconto,
-      cel(18, 27, QStringLiteral("razao_social")),
-      calc(19, 27, [](const Registro& r) { return texto(opcional(r, "endereco_cobranca", "endereco")); }),
-      calc(20, 27, [](const Registro& r) { return texto(opcional(r, "praca_pagamento")); }),
-      calc(20, 63, [](const Registro& r) { return texto(opcional(r, "uf_cobranca")) + u' '; }, TTipoFonte::comp17),
-      calc(21, 27, [](const Registro& r) { return texto(opcional(r, "praca_pagamento")); }),
-      calc(21, 63, [](const Registro& r) { return texto(opcional(r, "cep_cobranca")); }, TTipoFonte::comp17),
-      calc(22, 27, [](const Registro& r) {
+      celula(18, 27, QStringLiteral("razao_social")),
+      calculada(19, 27, [](const Registro& r) { return texto(opcional(r, "endereco_cobranca", "endereco")); }),
+      calculada(20, 27, [](const Registro& r) { return texto(opcional(r, "praca_pagamento")); }),
+      calculada(20, 63, [](const Registro& r) { return texto(opcional(r, "uf_cobranca")) + u' '; }, TTipoFonte::comp17),
+      calculada(21, 27, [](const Registro& r) { return texto(opcional(r, "praca_pagamento")); }),
+      calculada(21, 63, [](const Registro& r) { return texto(opcional(r, "cep_cobranca")); }, TTipoFonte::comp17),
+      calculada(22, 27, [](const Registro& r) {
         return CnpjCpfDuplicata(r.texto(QStringLiteral("cgc")), texto(opcional(r, "tipo_pessoa")));
       }, TTipoFonte::comp17),
-      cel(22, 59, QStringLiteral("inscricao_estadual"), TTipoFonte::comp17),
-      cel(24, 28, QStringLiteral("FATIA1")),
-      cel(25, 28, QStringLiteral("FATIA2")),
-      cel(26, 28, QStringLiteral("FATIA3")),
-      calc(30, 27, [](const Registro& r) { return direita(opcional(r, "mora_diaria").toDouble(), 5); }),
-      calc(32, 23, [](const Registro& r) { return dataDe(r, "data_emissao").toString(QStringLiteral("dd")); }),
-      calc(32, 29, [](const Registro& r) { return dataDe(r, "data_emissao").toString(QStringLiteral("MM")); }),
-      calc(32, 35, [](const Registro& r) { return dataDe(r, "data_emissao").toString(QStringLiteral("yyyy")); }),
+      celula(22, 59, QStringLiteral("inscricao_estadual"), TTipoFonte::comp17),
+      celula(24, 28, QStringLiteral("FATIA1")),
+      celula(25, 28, QStringLiteral("FATIA2")),
+      celula(26, 28, QStringLiteral("FATIA3")),
+      calculada(30, 27, [](const Registro& r) { return direita(opcional(r, "mora_diaria").toDouble(), 5); }),
+      calculada(32, 23, [](const Registro& r) { return DataDaLinha(r, QStringLiteral("data_emissao")).toString(QStringLiteral("dd")); }),
+      calculada(32, 29, [](const Registro& r) { return DataDaLinha(r, QStringLiteral("data_emissao")).toString(QStringLiteral("MM")); }),
+      calculada(32, 35, [](const Registro& r) { return DataDaLinha(r, QStringLiteral("data_emissao")).toString(QStringLiteral("yyyy")); }),
   };
 }
 

@@ -232,6 +232,24 @@ Peca preencheDireita(const QString& nome, int largura) {
 
 Peca fatia(int n) { return campo(QStringLiteral("FATIA%1").arg(n)); }
 
+Celula celula(int linha, int coluna, const QString& campo, printing::TTiposFonte estilo) {
+  Celula x;
+  x.linha = linha;
+  x.coluna = coluna;
+  x.campo = campo;
+  x.estilo = estilo;
+  x.comEstilo = estilo.toInt() != 0;
+  return x;
+}
+
+Celula calculada(int linha, int coluna, std::function<QString(const Registro&)> texto, printing::TTiposFonte estilo) {
+  Celula x = celula(linha, coluna, QString(), estilo);
+  x.calcula = std::move(texto);
+  return x;
+}
+
+QDate DataDaLinha(const Registro& r, const QString& campo) { return dataDoCampo(r, campo); }
+
 QString FormataCNPJDuplicata(const QString& texto) {
   const QString d = digitosComoNumero(texto, 14);
   return d.mid(0, 2) + u'.' + d.mid(2, 3) + u'.' + d.mid(5, 3) + u'/' + d.mid(8, 4) + u'-' + d.mid(12, 2);
