@@ -218,6 +218,41 @@ TEST_F(DetalheBoletoTest, ImprimeOsTitulosPeloBancoDasNotas) {
   TearDownForm();
 }
 
+// An order billed in two invoices of the load, both selected: each of its titles prints once and
+// gets one number.
+TEST_F(DetalheBoletoTest, PedidoDeDuasNotasImprimeCadaTituloUmaVez) {
+  nota(13, 30, 1);
+  TF_Nota_Faturada_Detalhe_Impressao* f = abreFormulario();
+  EXPECT_EQ(f->DBGrid1->SelectedRowCount(), 3);
+  f->boleto_1->setValue(500);
+  f->boleto_2->setValue(500);
+  dialogos.setupAnswers = {true};
+  imprime(f);
+  ASSERT_EQ(captura.documents().size(), 1);
+  EXPECT_EQ(captura.documents().at(0).document.pages.size(), 2);
+  EXPECT_EQ(numeros(), QStringLiteral("111:500:I,112:501:I,121::G"));
+  TearDownForm();
+}
+
+// A cancelled set-up of the slips through the form: nothing prints and every title stays as it
+// was, also after the form's hand-over of the invoices; the host keeps no pending numbering.
+TEST_F(DetalheBoletoTest, SetupCanceladoNaoNumera) {
+  TF_Nota_Faturada_Detalhe_Impressao* f = abreFormulario();
+  f->boleto_1->setValue(500);
+  f->boleto_2->setValue(500);
+  dialogos.setupAnswers = {false};
+  imprime(f);
+  EXPECT_TRUE(captura.documents().isEmpty());
+  EXPECT_EQ(numeros(), QStringLiteral("111::G,112::G,121::G"));
+  EXPECT_FALSE(host.inTransaction());
+  EXPECT_EQ(f->Q_Nota.fieldByName(QStringLiteral("SITUACAO")).asString(), QStringLiteral("Gerado"));
+  TearDownForm();
+  // What the host commits next carries no slip number.
+  exec(QStringLiteral("UPDATE ZORDA_VEN.ROMANEIO SET SEQUENCIAL_ROMANEIO = SEQUENCIAL_ROMANEIO WHERE 1 = 0"));
+  host.execute(QStringLiteral("COMMIT"));
+  EXPECT_EQ(numeros(), QStringLiteral("111::G,112::G,121::G"));
+}
+
 // A bank whose row names no export: the form's failure box, the list refreshed, no title changed.
 TEST_F(DetalheBoletoTest, BancoSemLayout) {
   exec(QStringLiteral("UPDATE ZORDA_FIN.ESPECIE_COBRANCA SET CODIGO_BANCO = 341 WHERE ID_ESPECIE_COBRANCA = 2"));
