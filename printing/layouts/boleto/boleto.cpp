@@ -90,6 +90,7 @@ void executa(const MembroBoleto& m, data::Query* Q_Impressao_Boleto, printing::T
     if (m.colunas) rd.TamanhoQteColunas = *m.colunas;
     if (m.lpp) rd.TamanhoQteLPP = *m.lpp;
     if (m.fonte) rd.FonteTamanhoPadrao = *m.fonte;
+    const bool vazia = q.eof();
     rd.Abrir();
     while (!q.eof()) {
       Registro r(&q);
@@ -112,6 +113,11 @@ void executa(const MembroBoleto& m, data::Query* Q_Impressao_Boleto, printing::T
     }
     if (propria)
       db->commit();
+    if (vazia) {
+      // No title: the job ends without a page (no blank slip is fed).
+      rd.abandon();
+      return;
+    }
     rd.commitDocument();
     rd.Fechar();
   } catch (...) {

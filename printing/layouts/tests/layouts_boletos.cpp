@@ -209,6 +209,15 @@ TEST_F(BoletoTextoTest, CrestivaNaGeometriaDoChamador) {
   EXPECT_EQ(captura.documents().at(0).document.pages.size(), 1);
 }
 
+// No title: the job opens and closes without a page, nothing numbered.
+TEST_F(BoletoTextoTest, SemTitulosNenhumaPagina) {
+  dialogos.setupAnswers = {true};
+  imprime(&bol::ImprimeBoletosNotaSaidaBancoDoBrasil, 500);
+  for (const auto& d : captura.documents())
+    EXPECT_TRUE(d.document.pages.isEmpty());
+  EXPECT_FALSE(host.inTransaction());
+}
+
 // A cancelled set-up prints nothing and leaves every title as it was; so does a failure at the
 // second title (a column the statement lacks); the caller's connection holds no transaction after.
 TEST_F(BoletoTextoTest, SetupCanceladoOuFalhaDesfazANumeracao) {
