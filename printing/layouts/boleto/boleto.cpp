@@ -78,10 +78,20 @@ void executa(const MembroBoleto& m, data::Query* Q_Impressao_Boleto, printing::T
   data::Query& q = *Q_Impressao_Boleto;
   printing::TRDprint& rd = *RDprint;
   data::Connection* db = q.connection();
-  // The numbering is this run's own transaction unless the caller already holds one.
+  // The numbering is this run's own transaction unless the caller already holds one; inside the
+  // caller's, a savepoint takes back the numbering alone.
   const bool propria = db && !db->inTransaction();
+  const bool ponto = db && !propria;
   if (propria)
     db->startTransaction();
+  else if (ponto)
+    db->execute(QStringLiteral("SAVEPOINT BOLETOS_TEXTO"));
+  auto desfaz = [&] {
+    if (propria && db->inTransaction())
+      db->rollback();
+    else if (ponto && db->inTransaction())
+      db->execute(QStringLiteral("ROLLBACK TO SAVEPOINT BOLETOS_TEXTO"));
+  };
   try {
     q.open();
     q.first();
@@ -107,8 +117,7 @@ void executa(const MembroBoleto& m, data::Query* Q_Impressao_Boleto, printing::T
     }
     if (!rd.Setup()) {
       // A cancelled set-up: nothing printed, nothing numbered.
-      if (propria && db->inTransaction())
-        db->rollback();
+      desfaz();
       return;
     }
     if (propria)
@@ -121,8 +130,11 @@ void executa(const MembroBoleto& m, data::Query* Q_Impressao_Boleto, printing::T
     rd.commitDocument();
     rd.Fechar();
   } catch (...) {
-    if (propria && db->inTransaction())
-      db->rollback();
+    try {
+      desfaz();
+    } catch (...) {
+      // the run's own failure is the one reported
+    }
     rd.abandon();
     throw;
   }

@@ -8,8 +8,8 @@
 // The numbering runs in one transaction: committed when every page is laid out and the set-up
 // dialog is confirmed, rolled back (numbers and situations as they were) on a cancelled set-up or a
 // failure, and the job is then dropped. When the caller's connection already holds a transaction,
-// the numbering runs inside it and the commit or rollback stays the caller's: nothing of the
-// caller's pending work is committed here.
+// the numbering runs inside it behind a savepoint (a cancel or a failure takes back the numbering
+// alone) and the commit stays the caller's: nothing of the caller's pending work is committed here.
 
 #include "printing/layouts/blocos.h"
 

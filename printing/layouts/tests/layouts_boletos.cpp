@@ -240,6 +240,39 @@ TEST_F(BoletoTextoTest, SetupCanceladoOuFalhaDesfazANumeracao) {
   EXPECT_FALSE(host.inTransaction());
 }
 
+// Inside a transaction the caller holds: a cancelled set-up or a failure takes back the numbering
+// only; the caller's pending work stays pending and the transaction stays the caller's.
+TEST_F(BoletoTextoTest, NaTransacaoDoChamadorDesfazSoANumeracao) {
+  titulo(1, QStringLiteral("10-1"), 10);
+  titulo(2, QStringLiteral("10-2"), 20);
+  auto situacao = [this] {
+    zorda::data::Query c;
+    c.setConnection(&zorda::framework::DataModule_Library->Database1);
+    c.sql().setText(QStringLiteral("SELECT LISTAGG(SEQUENCIAL_TITULO_RECEBER || ':' || NUMERO_TITULO_BANCO || ':' || SITUACAO || ':' ||"
+                                   " NUMERO_TITULO, ',') WITHIN GROUP (ORDER BY SEQUENCIAL_TITULO_RECEBER) S FROM ZORDA_FIN.TITULO_RECEBER"));
+    c.open();
+    return c.fieldByName(QStringLiteral("S")).asString();
+  };
+  zorda::data::Connection& db = zorda::framework::DataModule_Library->Database1;
+  db.startTransaction();
+  exec(QStringLiteral("UPDATE ZORDA_FIN.TITULO_RECEBER SET NUMERO_TITULO = '99-1' WHERE SEQUENCIAL_TITULO_RECEBER = 1"));
+  dialogos.setupAnswers = {false};
+  imprime(&bol::ImprimeBoletosNotaSaidaBancoDoBrasil, 500);
+  EXPECT_TRUE(captura.documents().isEmpty());
+  EXPECT_TRUE(db.inTransaction());
+  EXPECT_EQ(situacao(), QStringLiteral("1::G:99-1,2::G:10-2"));
+
+  q.sql().setText(QString::fromLatin1(kTitulos).replace(QStringLiteral("'1/9' CODIGO_CLIENTE_REPRESENTANTE"),
+                                                        QStringLiteral("TO_CHAR(TO_NUMBER(DECODE(tr.SEQUENCIAL_TITULO_RECEBER, 1, '1', 'x')))"
+                                                                       " CODIGO_CLIENTE_REPRESENTANTE")));
+  dialogos.setupAnswers = {true};
+  EXPECT_ANY_THROW(imprime(&bol::ImprimeBoletosNotaSaidaBancoDoBrasil, 500));
+  EXPECT_TRUE(db.inTransaction());
+  EXPECT_EQ(situacao(), QStringLiteral("1::G:99-1,2::G:10-2"));
+  db.rollback();
+  EXPECT_EQ(numeros(), QStringLiteral("1::G,2::G"));
+}
+
 int main(int argc, char** argv) {
   QApplication qapp(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
