@@ -240,8 +240,17 @@ double TF_Nota_Faturada_Detalhe_Impressao::bancoDasNotas() {
   const double campo = CurrencyEdit1->Value();
   if (campo != 0)
     return campo;
-  std::set<qint64> bancos;
-  DBGrid1->forEachSelected([&] { bancos.insert(qint64(Q_Nota.fieldByName(QStringLiteral("CODIGO_BANCO")).asFloat())); });
+  // Every bank of the selected invoices' titles: a list row is one bank of one invoice, and the
+  // titles statement takes all of an invoice's titles.
+  std::set<qint64> notas, bancos;
+  DBGrid1->forEachSelected([&] { notas.insert(qint64(Q_Nota.fieldByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).asFloat())); });
+  {
+    const data::Bookmark marca = Q_Nota.bookmark();
+    for (Q_Nota.first(); !Q_Nota.eof(); Q_Nota.next())
+      if (notas.count(qint64(Q_Nota.fieldByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).asFloat())))
+        bancos.insert(qint64(Q_Nota.fieldByName(QStringLiteral("CODIGO_BANCO")).asFloat()));
+    Q_Nota.gotoBookmark(marca);
+  }
   if (bancos.size() > 1) {
     QStringList lista;
     for (qint64 b : bancos)

@@ -218,6 +218,27 @@ TEST_F(DetalheBoletoTest, ImprimeOsTitulosPeloBancoDasNotas) {
   TearDownForm();
 }
 
+// The bank field at 0 and one row of an invoice whose titles go to two banks selected: the
+// invoice's titles of both banks would print on one bank's slips, so the selection is refused.
+TEST_F(DetalheBoletoTest, NotaComTitulosDeDoisBancosRecusada) {
+  exec(QStringLiteral("UPDATE ZORDA_FIN.TITULO_RECEBER SET CODIGO_BANCO = 237 WHERE SEQUENCIAL_TITULO_RECEBER = 112"));
+  TF_Nota_Faturada_Detalhe_Impressao* f = abreFormulario();
+  ASSERT_EQ(f->DBGrid1->rowCount(), 3);
+  f->CurrencyEdit1->setValue(0);
+  f->DBGrid1->ClearSelection();
+  f->DBGrid1->selectRow(0);  // invoice 10 under bank 1
+  f->boleto_1->setValue(500);
+  f->boleto_2->setValue(500);
+  zorda::ui::ScriptedMessages script;
+  script.expectMessage(zorda::ui::TMsgDlgType::mtWarning,
+                       QStringLiteral("As notas selecionadas têm títulos de mais de um banco (1, 237); informe o banco."));
+  imprime(f);
+  EXPECT_EQ(script.verify(), QString());
+  EXPECT_TRUE(captura.documents().isEmpty());
+  EXPECT_EQ(numeros(), QStringLiteral("111::G,112::G,121::G"));
+  TearDownForm();
+}
+
 // An order billed in two invoices of the load, both selected: each of its titles prints once and
 // gets one number.
 TEST_F(DetalheBoletoTest, PedidoDeDuasNotasImprimeCadaTituloUmaVez) {
