@@ -187,6 +187,48 @@ TEST_F(DetalheBoletoTest, RecusasDoImprimir) {
   }
 }
 
+// "Impressão a &Laser" (IMPRIME_BOLETO_LASER = 1): the bank field at 0 and an empty selection are
+// refused with the system's texts; a selection is refused because the laser run is not in this
+// version. Nothing is numbered, nothing prints.
+TEST_F(DetalheBoletoTest, RecusasDoLaser) {
+  laser(1);
+  TF_Nota_Faturada_Detalhe_Impressao* f = abreFormulario();
+  ASSERT_TRUE(f->B_ImpressaoLaser->isVisible());
+  auto clica = [f] {
+    try {
+      f->B_ImpressaoLaserClick(f->B_ImpressaoLaser);
+    } catch (const zorda::ui::EAbort&) {
+    }
+  };
+  {
+    f->CurrencyEdit1->setValue(0);
+    zorda::ui::ScriptedMessages script;
+    script.expectMessage(zorda::ui::TMsgDlgType::mtCustom, QStringLiteral("Não é possível imprimir os boletos para o banco 000!!!"));
+    clica();
+    EXPECT_EQ(script.verify(), QString());
+  }
+  f->CurrencyEdit1->setValue(1);
+  {
+    f->DBGrid1->ClearSelection();
+    zorda::ui::ScriptedMessages script;
+    script.expectMessage(zorda::ui::TMsgDlgType::mtWarning, QStringLiteral("Selecione alguma Nota para poder imprimir o boleto!!!"));
+    clica();
+    EXPECT_EQ(script.verify(), QString());
+    ASSERT_EQ(script.messages.size(), 1);
+    EXPECT_EQ(script.messages.at(0).caption, QStringLiteral(".:: Advertência ::."));
+  }
+  {
+    f->DBGrid1->SelectAll();
+    zorda::ui::ScriptedMessages script;
+    clica();
+    ASSERT_EQ(script.messages.size(), 1);
+    EXPECT_TRUE(script.messages.at(0).text.contains(QStringLiteral("Nenhum boleto foi gerado.")));
+  }
+  EXPECT_TRUE(captura.documents().isEmpty());
+  EXPECT_EQ(numeros(), QStringLiteral("111::G,112::G,121::G"));
+  TearDownForm();
+}
+
 // The bank field 1 prints the bank-1 titles through Banco do Brasil's export, numbered from 500
 // with 'I'; with the field at 0 and only the bank-237 invoice selected, its bank's export prints it
 // (not the export of the list's last row); the list then shows the new situation.
