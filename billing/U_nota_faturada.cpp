@@ -1061,11 +1061,21 @@ void TF_Nota_Faturada::b_imprime_duplicataClick(TComponent*) {
       FalhaImpressao::erro(QStringLiteral("Não foi possível executar a impressão da(s) duplicata(s)!")), &F_Nota_Faturada);
 }
 
+std::function<void(TF_Nota_Faturada&, bool)> formularioBoleto;
+
 void TF_Nota_Faturada::b_imprime_boletoClick(TComponent*) {
-  MessageDlg(QStringLiteral("A impressão de boletos ainda não está disponível: a tela \"Detalhe Nota Faturada\" "
-                            "(TF_Nota_Faturada_Detalhe_Impressao) não está instalada."),
-             TMsgDlgType::mtInformation, TMsgDlgBtn::mbOK);
-  Abort();
+  if (!formularioBoleto) {
+    MessageDlg(QStringLiteral("A impressão de boletos ainda não está disponível: a tela \"Detalhe Nota Faturada\" "
+                              "(TF_Nota_Faturada_Detalhe_Impressao) não está instalada."),
+               TMsgDlgType::mtInformation, TMsgDlgBtn::mbOK);
+    Abort();
+  }
+  clausula_in.clear();
+  bool zudozira = false;
+  if (TF_Faturamento* fat = F_Faturamento.get(); fat && fat->Q_Romaneio.isActive() && !fat->Q_Romaneio.isEmpty())
+    zudozira = fat->Q_Romaneio.fieldByName(QStringLiteral("ZUDOZIRA")).asFloat() > 0 ||
+               fat->Q_Romaneio.fieldByName(QStringLiteral("DISTRIBUIR")).asString() == u"C";
+  formularioBoleto(*this, zudozira);
 }
 
 void criaNotaFaturada(TApplication* app) {

@@ -103,6 +103,8 @@ class ZORDA_BILLING_EXPORT TF_Nota_Faturada : public zorda::framework::TF_EntryG
   // opened), and Q_Titulo_Observacao, which has no statement of its own.
   zorda::data::Query Q_Impressao_Duplicata, Q_Impressao_Duplicata_MetodoC, Q_Duplicata_Zudozira, Q_DuplicataSemTitulo;
   zorda::data::Query Q_Titulo_Observacao;
+  // The titles of the invoices under key 1 with their billing address and late charge, used as designed.
+  zorda::data::Query Q_Impressao_Duplicata_Tavrelli;
   // The document report of the invoices without fiscal validity under key 0 (one group per invoice,
   // its items and titles); when printing completes they become printed.
   zorda::data::Query Q_Doc, Q_Item, Q_Tit;
@@ -217,6 +219,11 @@ extern ZORDA_BILLING_EXPORT LibraryGlobal<TF_Nota_Faturada> F_Nota_Faturada;
 
 // The list's single instance, created when missing (the billing screen's creation) and freed when
 // the library is unloaded.
+// "&Boleto": the boleto print form of the list's load, installed by the library at load (the form
+// lives with the print layouts); while none is installed the button refuses naming the form.
+// zudozira: the billing screen's current load has butcher sales agents or is to be distributed.
+extern ZORDA_BILLING_EXPORT std::function<void(TF_Nota_Faturada& lista, bool zudozira)> formularioBoleto;
+
 ZORDA_BILLING_EXPORT void criaNotaFaturada(TApplication* app);
 ZORDA_BILLING_EXPORT void liberaNotaFaturada(TApplication* app);
 

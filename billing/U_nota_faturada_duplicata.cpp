@@ -18,7 +18,8 @@ void TF_Nota_Faturada::buildDuplicateQueries() {
   for (const Q& x : {Q{&Q_Impressao_Duplicata, sql::impressaoDuplicata()},
                      Q{&Q_Impressao_Duplicata_MetodoC, sql::impressaoDuplicataMetodoC()},
                      Q{&Q_Duplicata_Zudozira, sql::duplicataZudozira()},
-                     Q{&Q_DuplicataSemTitulo, sql::duplicataSemTitulo()}, Q{&Q_Titulo_Observacao, ""}}) {
+                     Q{&Q_DuplicataSemTitulo, sql::duplicataSemTitulo()}, Q{&Q_Titulo_Observacao, ""},
+                     Q{&Q_Impressao_Duplicata_Tavrelli, sql::impressaoDuplicataTavrelli()}}) {
     x.q->setConnection(db);
     x.q->sql().setText(QString::fromUtf8(x.text));
   }

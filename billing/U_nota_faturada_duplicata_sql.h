@@ -109,4 +109,49 @@ inline const char* duplicataSemTitulo() {
 
 #undef ZORDA_DUPLICATA_CLIENTE
 
+// Q_Impressao_Duplicata_Tavrelli, used as designed: every title of the invoices under key 1, of any
+// collection species, with the title value as valor_duplicata, the daily late charge, the invoice
+// total, the person type and the billing address (else the main one), place (the billing city),
+// state and postal code.
+inline const char* impressaoDuplicataTavrelli() {
+  return "SELECT /*PRG#4492*/ tr.sequencial_titulo_receber,\n"
+         "       tr.data_emissao,\n"
+         "       tr.numero_titulo,\n"
+         "       DECODE(ec.impressao_vencimento_fat, 'O', tr.data_vencimento_original, tr.data_vencimento) data_vencimento,\n"
+         "       tr.desconto,\n"
+         "       tr.data_desconto,\n"
+         "       tr.valor,\n"
+         "       tr.valor valor_duplicata,\n"
+         "       tr.mora_diaria,\n"
+         "       nf.valor_total valor_nota_saida,\n"
+         "       nf.sequencial_nota_saida,\n"
+         "       nf.nota_saida,\n"
+         "       c.razao_social,\n"
+         "       c.endereco || ' ' || c.numero endereco,\n"
+         "       c.cep,\n"
+         "       c.cgc,\n"
+         "       c.inscricao_estadual,\n"
+         "       c.tipo_pessoa,\n"
+         "       NVL2(c.endereco_cobranca, c.endereco_cobranca || ' ' || c.numero_cobranca, c.endereco || ' ' || c.numero)"
+         " endereco_cobranca,\n"
+         "       c.cidade_cobranca praca_pagamento,\n"
+         "       c.uf_cobranca,\n"
+         "       c.cep_cobranca,\n"
+         "       ci.descricao,\n"
+         "       ci.uf\n"
+         "  FROM zorda_mat.nota_saida nf,\n"
+         "       zorda_fin.relacionamento_titulo_receber rt,\n"
+         "       zorda_fin.titulo_receber tr,\n"
+         "       zorda_fin.especie_cobranca ec,\n"
+         "       zorda_fin.cliente c,\n"
+         "       zorda_fin.cidade ci\n"
+         " WHERE (rt.sequencial_nota_saida = nf.sequencial_nota_saida\n"
+         "        OR (rt.sequencial_nota_saida IS NULL AND rt.sequencial_pedido = nf.sequencial_pedido))\n"
+         "   AND tr.sequencial_titulo_receber = rt.sequencial_titulo_receber\n"
+         "   AND ec.id_especie_cobranca (+) = tr.id_especie_cobranca\n"
+         "   AND c.codigo_cliente = tr.codigo_cliente\n"
+         "   AND ci.id_cidade (+) = c.id_cidade\n"
+         "   AND nf.sequencial_nota_saida IN (SELECT NUMERO FROM ZORDA.CLAUSULA_IN WHERE CHAVE = 1)\n";
+}
+
 }  // namespace zorda::billing::sql_nota_faturada

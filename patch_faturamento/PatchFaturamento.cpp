@@ -19,8 +19,11 @@
 #include "finance/receivables/U_EdocImpressaoBoleto.h"
 #include "edoc/U_eDoc.h"
 #include "transport/integrations/U_IntegracaoMonitoramentoViagens.h"
+#include "printing/forms/U_Nota_Faturada_Detalhe_Impressao.h"
 #include "printing/forms/U_Rel_Nota_Avulsa_Certificado_Inspecao.h"
 #include "printing/layouts/certificate/U_Impressao_Certificado_Avulso_Gorvant.h"
+#include "printing/layouts/boleto/U_Imprime_Boletos_Nota_Saida.h"
+#include "printing/layouts/duplicates/clientes.h"
 #include "printing/layouts/outgoing/U_ImpressaoNotaSaidaQuorvel.h"
 #include "printing/layouts/outgoing/U_ImpressaoNotaSaidaVilqueto.h"
 #include "printing/layouts/outgoing/U_Impressao_Nota_Saida_Calvetto.h"
@@ -102,7 +105,26 @@ std::vector<PrintEntry> printEntries() {
           entradaImpressao<PrintFamily::NotaDevolucao>("ex_impressao_nota_devolucao_rusdanne",
                                                        &zorda::layouts::devolucao::ImprimeNotaDevolucaoRusdanne),
           entradaImpressao<PrintFamily::NotaDevolucao>("ex_impressao_nota_devolucao_nuvalta",
-                                                       &zorda::layouts::devolucao::ImprimeNotaDevolucaoNuvalta)};
+                                                       &zorda::layouts::devolucao::ImprimeNotaDevolucaoNuvalta),
+          entradaImpressao<PrintFamily::Duplicata>("ex_impressao_duplicata_solvenna",
+                                                   &zorda::layouts::duplicatas::ImprimeDuplicataSolvenna),
+          entradaImpressao<PrintFamily::Duplicata>("ex_impressao_duplicata_crestiva",
+                                                   &zorda::layouts::duplicatas::ImprimeDuplicataCrestiva),
+          entradaImpressao<PrintFamily::Duplicata>("ex_impressao_duplicata_estribalense",
+                                                   &zorda::layouts::duplicatas::ImprimeDuplicataEstribal),
+          entradaImpressao<PrintFamily::Duplicata>("ex_impressao_duplicata_halvisca",
+                                                   &zorda::layouts::duplicatas::ImprimeDuplicataHalvisca),
+          entradaImpressao<PrintFamily::Duplicata>("ex_impressao_duplicata_tavrelli",
+                                                   &zorda::layouts::duplicatas::ImprimeDuplicataTavrelli),
+          entradaImpressao<PrintFamily::BoletosBanco>("ex_imprime_boletos_nota_saida_banco_do_brasil",
+                                                      &zorda::layouts::boleto::ImprimeBoletosNotaSaidaBancoDoBrasil),
+          entradaImpressao<PrintFamily::BoletosBanco>("ex_imprime_boletos_nota_saida_bradesco",
+                                                      &zorda::layouts::boleto::ImprimeBoletosNotaSaidaBradesco),
+          entradaImpressao<PrintFamily::BoletosBanco>("ex_imprime_boletos_nota_saida_credinosp",
+                                                      &zorda::layouts::boleto::ImprimeBoletosNotaSaidaCredinosp),
+          entradaImpressao<PrintFamily::BoletosBanco>("ex_imprime_boletos_nota_saida_real",
+                                                      &zorda::layouts::boleto::ImprimeBoletosNotaSaidaReal),
+          entradaImpressao<PrintFamily::BoletoCliente>("ex_impressao_boleto_crestiva", &zorda::layouts::boleto::ImprimeBoletoCrestiva)};
 }
 
 void* ownModule() {
@@ -157,6 +179,18 @@ ZORDA_PRINT_EXPORT2(g_application, NotaDevolucao, ex_impressao_nota_devolucao_ru
                     zorda::layouts::devolucao::ImprimeNotaDevolucaoRusdanne)
 ZORDA_PRINT_EXPORT2(g_application, NotaDevolucao, ex_impressao_nota_devolucao_nuvalta,
                     zorda::layouts::devolucao::ImprimeNotaDevolucaoNuvalta)
+ZORDA_PRINT_EXPORT(g_application, Duplicata, ex_impressao_duplicata_solvenna, zorda::layouts::duplicatas::ImprimeDuplicataSolvenna)
+ZORDA_PRINT_EXPORT(g_application, Duplicata, ex_impressao_duplicata_crestiva, zorda::layouts::duplicatas::ImprimeDuplicataCrestiva)
+ZORDA_PRINT_EXPORT(g_application, Duplicata, ex_impressao_duplicata_estribalense, zorda::layouts::duplicatas::ImprimeDuplicataEstribal)
+ZORDA_PRINT_EXPORT(g_application, Duplicata, ex_impressao_duplicata_halvisca, zorda::layouts::duplicatas::ImprimeDuplicataHalvisca)
+ZORDA_PRINT_EXPORT(g_application, Duplicata, ex_impressao_duplicata_tavrelli, zorda::layouts::duplicatas::ImprimeDuplicataTavrelli)
+ZORDA_PRINT_EXPORT2(g_application, BoletosBanco, ex_imprime_boletos_nota_saida_banco_do_brasil,
+                    zorda::layouts::boleto::ImprimeBoletosNotaSaidaBancoDoBrasil)
+ZORDA_PRINT_EXPORT2(g_application, BoletosBanco, ex_imprime_boletos_nota_saida_bradesco, zorda::layouts::boleto::ImprimeBoletosNotaSaidaBradesco)
+ZORDA_PRINT_EXPORT2(g_application, BoletosBanco, ex_imprime_boletos_nota_saida_credinosp,
+                    zorda::layouts::boleto::ImprimeBoletosNotaSaidaCredinosp)
+ZORDA_PRINT_EXPORT2(g_application, BoletosBanco, ex_imprime_boletos_nota_saida_real, zorda::layouts::boleto::ImprimeBoletosNotaSaidaReal)
+ZORDA_PRINT_EXPORT2(g_application, BoletoCliente, ex_impressao_boleto_crestiva, zorda::layouts::boleto::ImprimeBoletoCrestiva)
 
 namespace zorda::patch_faturamento {
 
@@ -184,6 +218,8 @@ void InicializaBiblioteca() {
     zorda::layouts::certificado::MostraCertificadoDaNota(
         zorda::edoc::F_eDoc->Q_NFeSelecionada.fieldByName(QStringLiteral("SEQUENCIAL_NOTA")).asFloat());
   };
+  // The billed-invoice list's "&Boleto": the boleto print form of its load.
+  zorda::billing::formularioBoleto = &zorda::layouts::boleto::MostraBoletosDaLista;
 }
 
 void FinalizaBiblioteca() {
@@ -206,6 +242,7 @@ void FinalizaBiblioteca() {
     zorda::receivables::RemoveFormularioBoletoGerenciador();
     zorda::transport::integrations::RemoveMonitoramentoViagemEDoc(g_application);
     zorda::edoc::formularioCertificado = nullptr;
+    zorda::billing::formularioBoleto = nullptr;
   }
   delete g_application;
   g_application = nullptr;

@@ -16,6 +16,8 @@ db="${ZORDA_DEMO_DB:-${XDG_DATA_HOME:-$HOME/.local/share}/zorda/demo.db}"
 # The load editor's weight files ("Importar Pesos"): the demo's own, for load 1401, unless a folder is set.
 export ZORDA_PASTA_PESOS="${ZORDA_PASTA_PESOS:-$here/database/demo/pesos}"
 mkdir -p "$(dirname "$db")"
+# The port "PRN" the duplicate text files go to: a file beside the demo database, unless one is set.
+export ZORDA_PORTA_PRN="${ZORDA_PORTA_PRN:-$(dirname "$db")/prn.txt}"
 if [ "${1:-}" = zsql ]; then
   shift
   [ -f "$db" ] || build/bin/zsql --database "$db" --demo </dev/null

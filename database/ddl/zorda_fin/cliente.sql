@@ -33,6 +33,7 @@ CREATE TABLE ZORDA_FIN.CLIENTE (
   BAIRRO_COBRANCA         VARCHAR2(60),
   CEP_COBRANCA            VARCHAR2(9),
   PERCENTUAL_MORA_DIARIA  NUMBER(15,4),
+  UTILIZA_MORA_DIARIA     NUMBER(1)     DEFAULT 0,  -- 1: the customer's own daily late-charge rate applies
   LIMITE_CREDITO          NUMBER(15,2),    -- credit granted to the client
   SEQUENCIAL_REGIAO_VENDA NUMBER(10),      -- the sales region its orders take by default
   LIMITE_PEDIDO           NUMBER(15,2),    -- limit per order (or per day, TIPO_LIMITE_PEDIDO 'D'); 0 the head office's, -1 none

@@ -4,6 +4,7 @@ CREATE TABLE ZORDA_FIN.PARAMETROS (
   ENVIAR_EMAIL_BOLETO NUMBER(1),             -- 1: boletos go with the NF-e e-mail (null counts as 0)
   IMPRIME_COMPROVANTE_ENTREGA NUMBER(1),
   CAMINHO_IMAGENS_COBREBEMX   VARCHAR2(255),
+  IMPRIME_BOLETO_LASER        NUMBER(1) DEFAULT 0,  -- 1: laser boletos only; 2: text slips without a slip number
   -- Payables: the collecting company of new titles, whether approved or visaed titles may still be
   -- changed, the due-date limits, the approval levels; the return instructions of the company.
   CODIGO_EMPRESA_LOCAL_TIT_PAGAR NUMBER(5),

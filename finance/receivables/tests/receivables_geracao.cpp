@@ -82,8 +82,8 @@ TEST_F(GeracaoTest, TheDemoLoadBillsWithItsBoletos) {
 
 // A load on a bank without a layout is refused by the generation with nothing drawn and nothing billed.
 TEST_F(GeracaoTest, ALoadOnAnUnsupportedBankIsRefusedWithNothingDrawn) {
-  exec(QStringLiteral("INSERT INTO ZORDA_FIN.BANCO (CODIGO_BANCO, NOME, SEQUENCIAL_CONTA_CORRENTE, TIPO_NUMERACAO_BOLETO)"
-                      " VALUES (1, 'Banco do Brasil', 2371, 'C')"));
+  // The demo's Banco do Brasil (its text slips), here with the plant's account as its default.
+  exec(QStringLiteral("UPDATE ZORDA_FIN.BANCO SET SEQUENCIAL_CONTA_CORRENTE = 2371, TIPO_NUMERACAO_BOLETO = 'C' WHERE CODIGO_BANCO = 1"));
   exec(QStringLiteral("UPDATE ZORDA_FIN.ESPECIE_COBRANCA SET CODIGO_BANCO = 1 WHERE ID_ESPECIE_COBRANCA = 237"));
   auto* form = zorda::ui::create<zorda::billing::TF_Faturamento>(&app);
   form->Show();

@@ -127,6 +127,10 @@ data::Query& seleciona(const Membro& m, TF_Nota_Faturada& f) {
     const QString texto = f.Q_DuplicataSemTitulo.sql().text();
     if (m.recursoGuardaSql)
       f.sql_impressao_duplicata = texto;
+    // A designed query keeps its statement for the next request: the fallback runs in the list's
+    // general duplicate query.
+    if (m.selecao == Selecao::Desenho)
+      q = &f.Q_Impressao_Duplicata;
     defineComSelecao(*q, texto);
     q->open();
   }
@@ -227,6 +231,24 @@ Peca preencheDireita(const QString& nome, int largura) {
 }
 
 Peca fatia(int n) { return campo(QStringLiteral("FATIA%1").arg(n)); }
+
+Celula celula(int linha, int coluna, const QString& campo, printing::TTiposFonte estilo) {
+  Celula x;
+  x.linha = linha;
+  x.coluna = coluna;
+  x.campo = campo;
+  x.estilo = estilo;
+  x.comEstilo = estilo.toInt() != 0;
+  return x;
+}
+
+Celula calculada(int linha, int coluna, std::function<QString(const Registro&)> texto, printing::TTiposFonte estilo) {
+  Celula x = celula(linha, coluna, QString(), estilo);
+  x.calcula = std::move(texto);
+  return x;
+}
+
+QDate DataDaLinha(const Registro& r, const QString& campo) { return dataDoCampo(r, campo); }
 
 QString FormataCNPJDuplicata(const QString& texto) {
   const QString d = digitosComoNumero(texto, 14);

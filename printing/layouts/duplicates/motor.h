@@ -157,6 +157,15 @@ ZORDA_DUPLICATAS_EXPORT void PerguntaCondicoesEspeciais(TF_Nota_Faturada& f);
 // The title marked printed: 'G' becomes 'I', any other state stays.
 ZORDA_DUPLICATAS_EXPORT void MarcaImpressa(const QVariant& sequencialTituloReceber);
 
+// Cells of the printer forms: a column of the row, or a text the member computes from it, at (line,
+// column) in a type (normal: the component's default).
+ZORDA_DUPLICATAS_EXPORT Celula celula(int linha, int coluna, const QString& campo,
+                                      printing::TTiposFonte estilo = printing::TTipoFonte::normal);
+ZORDA_DUPLICATAS_EXPORT Celula calculada(int linha, int coluna, std::function<QString(const Registro&)> texto,
+                                         printing::TTiposFonte estilo = printing::TTipoFonte::normal);
+// A date column of the row (invalid when null).
+ZORDA_DUPLICATAS_EXPORT QDate DataDaLinha(const Registro& r, const QString& campo);
+
 // The port the text files go to.
 inline constexpr const char* kPortaDuplicata = "PRN";
 
