@@ -397,16 +397,31 @@ TEST_F(Editor, RegraDaSomaDoRateio) {
   }
 }
 
-TEST_F(Editor, GerarParcelasRecusadoAntesDeGravar) {
+TEST_F(Editor, GerarParcelasGravaOTituloAntesDoGerador) {
+  editor->AtivaOuDesativa = true;
   lista->Q_TituloPagar.edit();
   lista->Q_TituloPagar.fieldByName(QStringLiteral("NUMERO_TITULO")).setValue(QStringLiteral("ALTERADO"));
   ScriptedMessages msgs;
-  msgs.expectMessage(TMsgDlgType::mtError, QString::fromUtf8("Gerar Parcelas ainda não está disponível: a tela \"Gerar Parcelas Contas Pagar\""
-                                                             " (TF_GerarParcelasContasPagar) não está instalada."));
-  EXPECT_THROW(editor->b_parcelaClick(editor->b_parcela), EAbort);
+  QString gravado;
+  msgs.expectModal(QStringLiteral("TF_GerarParcelasContasPagar"), [&](TForm& f) {
+    gravado = committed("SELECT NUMERO_TITULO FROM ZORDA_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = 1");
+    f.setModalResult(mrCancel);
+  });
+  editor->b_parcelaClick(editor->b_parcela);
   EXPECT_EQ(msgs.verify(), QString());
+  EXPECT_EQ(gravado, QStringLiteral("ALTERADO"));
+  // Nothing generated: the list stands on the title again, in edit.
+  EXPECT_EQ(lista->Q_TituloPagar.fieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).asInteger(), 1);
+  EXPECT_EQ(editor->gerou_parcela, 1);
   lista->Q_TituloPagar.cancel();
-  EXPECT_EQ(committed("SELECT NUMERO_TITULO FROM ZORDA_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = 1"), QStringLiteral("T1"));
+  // Without a value there is nothing to split.
+  lista->Q_TituloPagar.edit();
+  lista->Q_TituloPagar.fieldByName(QStringLiteral("VALOR")).setValue(QVariant());
+  ScriptedMessages semValor;
+  semValor.expectMessage(TMsgDlgType::mtError, QStringLiteral("Valor deve ser digitado !"));
+  EXPECT_THROW(editor->b_parcelaClick(editor->b_parcela), EAbort);
+  EXPECT_EQ(semValor.verify(), QString());
+  lista->Q_TituloPagar.cancel();
 }
 
 int main(int argc, char** argv) {
