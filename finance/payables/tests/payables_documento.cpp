@@ -1,0 +1,270 @@
+// The payable editor's document fields: the number as stored, the net value, the species, supplier,
+// contract and favoured-party exits and the origin change that unlinks the title's invoices.
+#include "payablestest.h"
+
+#include <QApplication>
+
+namespace {
+
+TEST(NumeroDoTitulo, TrocaSinaisEAcentos) {
+  EXPECT_EQ(sanitizaNumeroTitulo(QString::fromUtf8("Nº 12/ÁB$")), QStringLiteral("N. 12/AB."));
+  EXPECT_EQ(sanitizaNumeroTitulo(QString::fromUtf8("çÇ@ª~`^´õü-9")), QString::fromUtf8("çÇ......ou-9"));
+}
+
+TEST(ValorLiquido, CalculadoNaEstacao) {
+  const QDate segunda(2025, 1, 13), terca(2025, 1, 14), sabado(2025, 1, 11), domingo(2025, 1, 12);
+  auto titulo = [](const QDate& vencimento) {
+    ValoresTitulo t;
+    t.valor = 100;
+    t.multa = 10;
+    t.moraDiaria = 2;
+    t.vencimentoOriginal = vencimento;
+    return t;
+  };
+  struct Caso {
+    const char* nome;
+    ValoresTitulo t;
+    QDate hoje;
+    double esperado;
+  };
+  std::vector<Caso> casos;
+  {
+    ValoresTitulo t = titulo(sabado);
+    t.baixado = true;
+    casos.push_back({"liquidado", t, terca, 0});
+  }
+  casos.push_back({"segunda apos sabado", titulo(sabado), segunda, 100});
+  casos.push_back({"segunda apos domingo", titulo(domingo), segunda, 100});
+  casos.push_back({"terca apos sabado: multa e tres dias de mora", titulo(sabado), terca, 116});
+  {
+    ValoresTitulo t = titulo(QDate());
+    casos.push_back({"sem vencimento original: sem multa nem mora", t, terca, 100});
+  }
+  ValoresTitulo aVencer = titulo(segunda.addDays(5));
+  {
+    ValoresTitulo t = aVencer;
+    t.desconto = 5;
+    t.tipoDesconto = QStringLiteral("$");
+    t.dataDesconto = segunda;
+    casos.push_back({"desconto em valor ate hoje", t, segunda, 95});
+    t.tipoDesconto = QStringLiteral("%");
+    t.desconto = 10;
+    casos.push_back({"desconto em percentual", t, segunda, 90});
+    t.dataDesconto = segunda.addDays(-1);
+    casos.push_back({"desconto vencido", t, segunda, 100});
+  }
+  {
+    ValoresTitulo t = aVencer;
+    t.descontoDiario = 1;
+    casos.push_back({"desconto diario antes do vencimento", t, segunda, 95});
+    t.abatimento = 20;
+    t.desconto = 5;
+    t.tipoDesconto = QStringLiteral("$");
+    t.dataDesconto = segunda;
+    casos.push_back({"abatimento com os dois descontos: so o desconto", t, segunda, 75});
+    t.desconto = 0;
+    t.descontoDiario = 2;
+    casos.push_back({"abatimento so com o desconto diario", t, segunda, 70});
+  }
+  {
+    ValoresTitulo t = aVencer;
+    t.taxaBoleto = 3.5;
+    t.juros = 4;
+    casos.push_back({"juros e taxa de boleto", t, segunda, 107.5});
+  }
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    EXPECT_DOUBLE_EQ(CalculaValorLiquidoLocal(c.t, c.hoje), c.esperado);
+  }
+}
+
+class Documento : public PayablesTest {
+ protected:
+  void SetUp() override {
+    PayablesTest::SetUp();
+    exec("INSERT INTO ZORDA_VEN.ENTIDADE (ID_ENTIDADE, CODIGO_ENTIDADE, NOME, ATIVA) VALUES (52, 13, 'Fornecedor Bloqueado', 1)");
+    exec("INSERT INTO ZORDA_MAT.FORNECEDOR (CODIGO_FORNECEDOR, RAZAO_SOCIAL, SITUACAO, ID_ENTIDADE, BLOQUEADO)"
+         " VALUES (13, 'Fornecedor Bloqueado', 'A', 52, 1)");
+    exec("INSERT INTO ZORDA_VEN.ENTIDADE (ID_ENTIDADE, CODIGO_ENTIDADE, NOME, ATIVA) VALUES (53, 14, 'Favorecida', 1)");
+    exec("INSERT INTO ZORDA_MAT.FORNECEDOR (CODIGO_FORNECEDOR, RAZAO_SOCIAL, SITUACAO, ID_ENTIDADE, CGC, TIPO_PESSOA)"
+         " VALUES (14, 'Favorecida', 'A', 53, '11222333000181', 'J')");
+    exec("INSERT INTO ZORDA_FIN.BANCO (CODIGO_BANCO, NOME) VALUES (341, 'Itau')");
+    exec("INSERT INTO ZORDA_FIN.CONTA_CORRENTE_ENTIDADE (ID_CONTA_CORRENTE_ENTIDADE, ID_ENTIDADE, ID_ENTIDADE_FAVORECIDO, TIPO_PESSOA,"
+         " CODIGO_BANCO, CODIGO_AGENCIA, DIGITO_AGENCIA, CONTA_CORRENTE, DIGITO_CONTA_CORRENTE) VALUES (1, 50, 53, 'J', 341, '1234', '5', '98765', '0')");
+    titulo(1);
+    criaLista();
+    abre(0, 1);
+    editor = lista->editor();
+    lista->Q_TituloPagar.edit();
+  }
+  void TearDown() override {
+    if (lista && lista->Q_TituloPagar.isActive() && lista->Q_TituloPagar.state() != zorda::data::DataSetState::Browse)
+      lista->Q_TituloPagar.cancel();
+    PayablesTest::TearDown();
+  }
+  zorda::data::Field& campo(const char* nome) { return lista->Q_TituloPagar.fieldByName(QLatin1String(nome)); }
+  TF_Titulo_Pagar_Detalhe* editor = nullptr;
+};
+
+TEST_F(Documento, NumeroDigitadoEGravadoSemSinais) {
+  campo("NUMERO_TITULO").setValue(QString::fromUtf8("Nº 12/ÁB$"));
+  editor->DBEdit1Exit(editor->DBEdit1);
+  EXPECT_EQ(campo("NUMERO_TITULO").asString(), QStringLiteral("N. 12/AB."));
+}
+
+TEST_F(Documento, EspecieLiberadaAoUsuario) {
+  const QString recusa = QString::fromUtf8("Espécie de título não permitida para o usuário! Por favor, verifique!");
+  for (const char* especie : {"", "NF", "XX"}) {
+    SCOPED_TRACE(especie);
+    campo("CODIGO_ESPECIE").setValue(QLatin1String(especie));
+    campo("DESCRICAO_ESPECIE_TITULO").setValue(QStringLiteral("antiga"));
+    ScriptedMessages msgs;
+    msgs.expectMessage(TMsgDlgType::mtInformation, recusa);
+    EXPECT_THROW(editor->DBEdit15Exit(editor->DBEdit15), EAbort);
+    EXPECT_EQ(msgs.verify(), QString());
+    EXPECT_TRUE(campo("CODIGO_ESPECIE").isNull());
+    EXPECT_TRUE(campo("DESCRICAO_ESPECIE_TITULO").isNull());
+  }
+  campo("CODIGO_ESPECIE").setValue(QStringLiteral("TIT"));
+  editor->DBEdit15Exit(editor->DBEdit15);
+  EXPECT_EQ(campo("DESCRICAO_ESPECIE_TITULO").asString(), QStringLiteral("Titulo"));
+}
+
+TEST_F(Documento, FornecedorBloqueadoInativoOuDesconhecido) {
+  campo("CODIGO_FORNECEDOR").setValue(13);
+  {
+    ScriptedMessages msgs;
+    msgs.expectMessage(QString::fromUtf8("Não é possível realizar esta operação com um fornecedor bloqueado"));
+    EXPECT_THROW(editor->DBEdit2Exit(editor->DBEdit2), EAbort);
+    EXPECT_EQ(msgs.verify(), QString());
+    ASSERT_EQ(msgs.messages.size(), 1);
+    EXPECT_EQ(msgs.messages[0].caption, QStringLiteral("Fornecedor bloqueado"));
+  }
+  campo("CODIGO_FORNECEDOR").setValue(12);
+  {
+    ScriptedMessages msgs;
+    msgs.expectMessage(TMsgDlgType::mtError,
+                       QString::fromUtf8("Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "));
+    EXPECT_THROW(editor->DBEdit2Exit(editor->DBEdit2), EAbort);
+    EXPECT_EQ(msgs.verify(), QString());
+  }
+  campo("CODIGO_FORNECEDOR").setValue(99);
+  editor->DBEdit2Exit(editor->DBEdit2);
+  EXPECT_TRUE(campo("RAZAO_SOCIAL_FORNECEDOR").isNull());
+  campo("CODIGO_FORNECEDOR").setValue(14);
+  editor->DBEdit2Exit(editor->DBEdit2);
+  EXPECT_EQ(campo("RAZAO_SOCIAL_FORNECEDOR").asString(), QStringLiteral("Favorecida"));
+  EXPECT_EQ(campo("CGC_FORNECEDOR").asString(), QStringLiteral("11222333000181"));
+}
+
+TEST_F(Documento, ContratoDeOutroFornecedor) {
+  exec("INSERT INTO ZORDA_FIN.TIPO_CONTRATO (ID_TIPO_CONTRATO, DESCRICAO, TIPO, CODIGO_FORNECEDOR_TIT) VALUES (1, 'Fornecimento', 'FO', 10)");
+  exec("INSERT INTO ZORDA_FIN.CONTRATO (ID_CONTRATO, ID_TIPO_CONTRATO, CODIGO_FORNECEDOR) VALUES (31, 1, 14)");
+  exec("INSERT INTO ZORDA_FIN.CONTRATO (ID_CONTRATO, ID_TIPO_CONTRATO) VALUES (32, 1)");  // the type's supplier: 10
+  campo("ORIGEM").setValue(QStringLiteral("T"));
+  campo("ID_CONTRATO").setValue(31);
+  ScriptedMessages msgs;
+  msgs.expectMessage(TMsgDlgType::mtWarning, QStringLiteral("Este contrato não pertence a este fornecedor !"));
+  EXPECT_THROW(editor->DBEdit18Exit(editor->DBEdit18), EAbort);
+  EXPECT_EQ(msgs.verify(), QString());
+  campo("ID_CONTRATO").setValue(32);
+  editor->DBEdit18Exit(editor->DBEdit18);
+}
+
+TEST_F(Documento, FavorecidoDaEntidadeDoFornecedor) {
+  exec("UPDATE ZORDA.CONFIG_ZORDA SET MASCARA_CNPJ = '99.999.999/9999-99;0;_', MASCARA_CPF = '999.999.999-99;0;_'");
+  campo("CODIGO_FAVORECIDO").setValue(14);
+  editor->edtFavorecidoExit(editor->edtFavorecido);
+  EXPECT_EQ(campo("RAZAO_FAVORECIDO").asString(), QStringLiteral("Favorecida"));
+  EXPECT_EQ(campo("BANCO_FAV").asString(), QStringLiteral("341-Itau"));
+  EXPECT_EQ(campo("CODIGO_AGENCIA_FAV").asString(), QStringLiteral("1234-5"));
+  EXPECT_EQ(campo("CONTA_CORRENTE_FAV").asString(), QStringLiteral("98765-0"));
+  EXPECT_EQ(campo("CODIGO_BANCO_FAVORECIDO_CCE").asInteger(), 341);
+  EXPECT_EQ(editor->lblCNPJ->Caption(), QStringLiteral("CNPJ"));
+  // A supplier that is no favoured party of this supplier's entity.
+  campo("CODIGO_FAVORECIDO").setValue(12);
+  ScriptedMessages msgs;
+  msgs.expectMessage(TMsgDlgType::mtWarning, QString::fromUtf8("Favorecido inválido, ou não ativo no Sistema!"));
+  EXPECT_THROW(editor->edtFavorecidoExit(editor->edtFavorecido), EAbort);
+  EXPECT_EQ(msgs.verify(), QString());
+  EXPECT_TRUE(campo("RAZAO_FAVORECIDO").isNull());
+  EXPECT_TRUE(campo("BANCO_FAV").isNull());
+  // Without a supplier the lookup is refused.
+  campo("CODIGO_FORNECEDOR").setValue(QVariant());
+  ScriptedMessages semFornecedor;
+  semFornecedor.expectMessage(TMsgDlgType::mtError, QStringLiteral("Informe o Fornecedor!"));
+  EXPECT_THROW(editor->btnFavorecidoClick(editor->btnFavorecido), EAbort);
+  EXPECT_EQ(semFornecedor.verify(), QString());
+}
+
+TEST_F(Documento, FavorecidoSoSemModalidade) {
+  editor->habilitaFavorecido();
+  EXPECT_TRUE(editor->edtFavorecido->isEnabled());
+  exec("INSERT INTO ZORDA_FIN.TITULO_PAGAR_MODALIDADE (ID_TITULO_PAGAR_MODALIDADE, SEQUENCIAL_TITULO_PAGAR, VALOR) VALUES (1, 1, 100)");
+  editor->habilitaFavorecido();
+  EXPECT_FALSE(editor->edtFavorecido->isEnabled());
+  EXPECT_FALSE(editor->btnFavorecido->isEnabled());
+}
+
+TEST_F(Documento, OutrasDespesasDesvinculaAsNotas) {
+  exec("INSERT INTO ZORDA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPRESA, VALOR_TOTAL) VALUES (9001, 1, 100)");
+  exec("UPDATE ZORDA_FIN.TITULO_PAGAR SET SEQUENCIAL_NOTA_ENTRADA = 9001, ORIGEM = 'M'");
+  exec("INSERT INTO ZORDA_MAT.VENCIMENTOS_NOTA (SEQUENCIAL_NOTA_ENTRADA, SEQUENCIAL_TITULO_PAGAR) VALUES (9001, 1)");
+  abre(0, 1);
+  lista->Q_TituloPagar.edit();
+  editor->oldOrigem = 0;
+  {
+    ScriptedMessages msgs;
+    msgs.expectMessage(TMsgDlgType::mtWarning, QString::fromUtf8("As notas relacionadas ao título serão excluidas!\rConfirma a exclusão?"), mrNo);
+    editor->RG_Origem->chooseItem(3);
+    EXPECT_EQ(msgs.verify(), QString());
+  }
+  EXPECT_EQ(campo("ORIGEM").asString(), QStringLiteral("M"));
+  EXPECT_EQ(editor->RG_Origem->ItemIndex(), 0);
+  EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM ZORDA_MAT.VENCIMENTOS_NOTA")), QStringLiteral("1"));
+  {
+    ScriptedMessages msgs;
+    msgs.expectMessage(TMsgDlgType::mtWarning, QString::fromUtf8("As notas relacionadas ao título serão excluidas!\rConfirma a exclusão?"), mrYes);
+    editor->RG_Origem->chooseItem(3);
+    EXPECT_EQ(msgs.verify(), QString());
+  }
+  EXPECT_EQ(campo("ORIGEM").asString(), QStringLiteral("D"));
+  EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM ZORDA_MAT.VENCIMENTOS_NOTA")), QStringLiteral("0"));
+  EXPECT_EQ(scalar(QStringLiteral("SELECT NVL(TO_CHAR(SEQUENCIAL_NOTA_ENTRADA), 'nenhuma') FROM ZORDA_FIN.TITULO_PAGAR")),
+            QStringLiteral("nenhuma"));
+}
+
+TEST_F(Documento, ValorLiquidoSegueAsSaidas) {
+  campo("DATA_VENCIMENTO_ORIGINAL").setValue(QDateTime(QDate::currentDate().addDays(-3), QTime(0, 0)));
+  campo("DATA_VENCIMENTO").setValue(QDateTime(QDate::currentDate().addDays(-3), QTime(0, 0)));
+  campo("JUROS_MULTA").setValue(2);
+  editor->dbMultaPercExit(editor->dbMultaPerc);
+  EXPECT_DOUBLE_EQ(campo("MULTA").asFloat(), 2);  // 2 % of 100
+  campo("JUROS_MORA").setValue(1);
+  editor->dbMoraPercExit(editor->dbMoraPerc);
+  EXPECT_DOUBLE_EQ(campo("MORA_DIARIA").asFloat(), 1);
+  // Three days late (three days before today is never a weekend day seen from a Monday).
+  const QDate hoje = QDate::currentDate();
+  EXPECT_DOUBLE_EQ(campo("VALOR_LIQUIDO").asFloat(), 100 + 2 + 3);
+  // Interest replaces the daily mora.
+  campo("VALOR_JUROS").setValue(7);
+  editor->DBEdit12Exit(editor->DBEdit12);
+  EXPECT_DOUBLE_EQ(campo("MORA_DIARIA").asFloat(), 0);
+  EXPECT_DOUBLE_EQ(campo("VALOR_LIQUIDO").asFloat(), 100 + 2 + 7);
+  // A discount date after the due date is refused and cleared.
+  campo("DATA_DESCONTO").setValue(QDateTime(hoje.addDays(1), QTime(0, 0)));
+  ScriptedMessages msgs;
+  msgs.expectMessage(TMsgDlgType::mtInformation,
+                     QString::fromUtf8("ATENÇÃO: A Data Limite para o Desconto não pode ser maior que a Data de Vencimento do Título!"));
+  editor->DBEdit8Exit(editor->DBDateEdit4);
+  EXPECT_EQ(msgs.verify(), QString());
+  EXPECT_TRUE(campo("DATA_DESCONTO").isNull());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication qapp(argc, argv);
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}
