@@ -1,6 +1,8 @@
 // The payable editor's document fields: the number as stored, the net value, the species, supplier,
 // contract and favoured-party exits and the origin change that unlinks the title's invoices.
+#include "framework/C_PesquisaGlobal.h"
 #include "payablestest.h"
+#include "platform/ui/keys.h"
 
 #include <QApplication>
 
@@ -259,6 +261,64 @@ TEST_F(Documento, ValorLiquidoSegueAsSaidas) {
   editor->DBEdit8Exit(editor->DBDateEdit4);
   EXPECT_EQ(msgs.verify(), QString());
   EXPECT_TRUE(campo("DATA_DESCONTO").isNull());
+}
+
+TEST_F(Documento, PesquisasPeloF3) {
+  zorda::framework::F_PesquisaGlobal2 = zorda::ui::create<zorda::framework::TF_PesquisaGlobal2>(&app);
+  exec("INSERT INTO ZORDA_FIN.TIPO_CONTRATO (ID_TIPO_CONTRATO, DESCRICAO, TIPO) VALUES (1, 'Fornecimento', 'FO')");
+  exec("INSERT INTO ZORDA_FIN.CONTRATO (ID_CONTRATO, ID_TIPO_CONTRATO, CODIGO_FORNECEDOR) VALUES (31, 1, 10)");
+  exec("INSERT INTO ZORDA_ACAD.CURSO (ID_CURSO, CODIGO_EMPRESA) VALUES (1, 1)");
+  exec("INSERT INTO ZORDA_ACAD.SERIE (ID_SERIE, ID_CURSO) VALUES (1, 1)");
+  exec("INSERT INTO ZORDA_ACAD.PESSOA (ID_PESSOA, NOME) VALUES (1, 'Aluno Um')");
+  exec("INSERT INTO ZORDA_ACAD.MATRICULA (ID_MATRICULA, ID_SERIE, ID_PESSOA_ALUNO, MATRICULA, ANO, SITUACAO) VALUES (77, 1, 1, 'M-77', 2026, 'Ativa')");
+  exec("INSERT INTO ZORDA_VEN.ORDEM_VENDA (ID_ORDEM_VENDA, NUMERO_ORDEM_VENDA, DESCRICAO) VALUES (5, 'OV-5', 'Exportacao de couro')");
+  exec("INSERT INTO ZORDA_GER.TABELA_RATEIO (ID_TABELA_RATEIO, DESCRICAO) VALUES (4, 'Rateio Geral')");
+  campo("ORIGEM").setValue(QStringLiteral("T"));
+  struct Caso {
+    QWidget* campo;
+    TSpeedButton* botao;
+    const char* coluna;  // the title's column that takes the choice ("" for the apportionment field)
+    const char* esperado;
+  };
+  const Caso casos[] = {
+      {editor->DBEdit13, editor->B_Local, "CODIGO_EMPRESA_LOCAL", "1"},
+      {editor->DBEdit20, editor->b_Empresa, "CODIGO_EMPRESA", "1"},
+      {editor->DBEdit15, editor->B_Especie, "CODIGO_ESPECIE", "DUP"},
+      {editor->DBEdit2, editor->b_Fornecedor, "CODIGO_FORNECEDOR", "10"},
+      {editor->DBEdit4, editor->b_indice, "CODIGO_INDICE", "1"},
+      {editor->DBEdit10, editor->b_Banco, "CODIGO_BANCO", "341"},
+      {editor->DBEdit18, editor->B_Contrato, "ID_CONTRATO", "31"},
+      {editor->dbdtDocumento, editor->b_Matricula, "DOCUMENTO", "77"},
+      {editor->edtOrdemExp, editor->btnOrdemVenda, "ID_ORDEM_VENDA", "5"},
+      {editor->edtFavorecido, editor->btnFavorecido, "CODIGO_FAVORECIDO", "14"},
+      {editor->Edit2, editor->SpeedButton4, "", "4"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.coluna);
+    c.botao->setEnabled(true);
+    ScriptedMessages script;
+    int linhas = -1;
+    script.expectModal(QStringLiteral("TF_PesquisaGlobal2"), [&linhas](TForm&) {
+      auto& p = *zorda::framework::F_PesquisaGlobal2;
+      linhas = p.Query.recordCount();
+      p.Query.first();
+      p.B_OK->Click();
+    });
+    int key = VK_F3;
+    if (auto* e = dynamic_cast<TDBEdit*>(c.campo))
+      e->OnKeyDown(e, key, Qt::NoModifier);
+    else if (auto* t = dynamic_cast<TEdit*>(c.campo))
+      t->OnKeyDown(t, key, Qt::NoModifier);
+    EXPECT_EQ(script.verify(), QString());
+    EXPECT_GE(linhas, 1);
+    if (*c.coluna)
+      EXPECT_EQ(campo(c.coluna).asString(), QLatin1String(c.esperado));
+    else
+      EXPECT_EQ(editor->Edit2->Text(), QLatin1String(c.esperado));
+  }
+  EXPECT_EQ(editor->lblTabelaRateio->Caption(), QStringLiteral("Rateio Geral"));
+  EXPECT_EQ(editor->lblOrdemVenda->Caption(), QStringLiteral("Exportacao de couro"));
+  zorda::framework::F_PesquisaGlobal2->Free();
 }
 
 }  // namespace

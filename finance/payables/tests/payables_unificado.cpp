@@ -1,7 +1,9 @@
 // Cost rows under the unified chart of accounts: the account of the commitment decides the cost
 // object, the checks of a row by its account, and the apportionment table.
 #include "finance/payables/U_Titulo_Pagar_Detalhe_Custo.h"
+#include "framework/C_PesquisaGlobal.h"
 #include "payablestest.h"
+#include "platform/ui/keys.h"
 
 #include <QApplication>
 
@@ -151,6 +153,44 @@ TEST_F(Unificado, ChecagensDaLinhaPelaConta) {
   campo("VALOR").setValue(10);
   editor->Q_Custo_Titulo_Pagar.post();
   EXPECT_EQ(editor->Q_Custo_Titulo_Pagar.recordCount(), 1);
+}
+
+TEST_F(Unificado, PesquisasDoPlanoUnificado) {
+  zorda::framework::F_PesquisaGlobal2 = zorda::ui::create<zorda::framework::TF_PesquisaGlobal2>(&app);
+  exec("INSERT INTO ZORDA_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, DESCRICAO, CONTA, CODIGO_EMPRESA, CODIGO_CONTA_SUPERIOR)"
+       " VALUES (505, 'Filha', 99, 1, 503)");  // 503 sums 505 up: not offered
+  novaLinha(7);
+  struct Caso {
+    TDBEdit* campo;
+    QStringList oferecidos;
+  } casos[] = {{custo->DBEdit2, {QStringLiteral("5"), QStringLiteral("6"), QStringLiteral("8")}},
+               {custo->DBEdit3, {QStringLiteral("70"), QStringLiteral("71")}}};
+  bool primeiro = true;
+  for (const Caso& c : casos) {
+    ScriptedMessages script;
+    QStringList lidos;
+    script.expectModal(QStringLiteral("TF_PesquisaGlobal2"), [&lidos, &primeiro](TForm&) {
+      auto& p = *zorda::framework::F_PesquisaGlobal2;
+      for (p.Query.first(); !p.Query.eof(); p.Query.next())
+        lidos << p.Query.field(1).asString();
+      lidos.sort();
+      p.Query.first();
+      if (!primeiro)
+        p.B_OK->Click();
+      else
+        p.setModalResult(mrCancel);
+    });
+    c.campo->setEnabled(true);
+    custo->b_empenho->setEnabled(true);
+    custo->b_objeto->setEnabled(true);
+    int key = VK_F3;
+    c.campo->OnKeyDown(c.campo, key, Qt::NoModifier);
+    EXPECT_EQ(script.verify(), QString());
+    EXPECT_EQ(lidos, c.oferecidos);
+    primeiro = false;
+  }
+  EXPECT_EQ(campo("CODIGO_OBJETO_CUSTO").asString(), QStringLiteral("70"));
+  zorda::framework::F_PesquisaGlobal2->Free();
 }
 
 class Rateio : public Unificado {
