@@ -208,10 +208,7 @@ void TF_GerarParcelasContasPagar::cxRadioGroup1Click(TComponent*) {
 }
 
 void TF_GerarParcelasContasPagar::B_LocalClick(TComponent*) {
-  const QVariant codigo = F_PesquisaGlobal2->Open(
-      texto("SELECT E.CODIGO_EMPRESA \"Código Empresa\", E.RAZAO_SOCIAL \"Razão Social\" FROM ZORDA_FIS.EMPRESA E"
-            " WHERE E.CODIGO_EMPRESA IN (SELECT P.CODIGO_EMPRESA FROM ZORDA.EMPRESAS_PERMITIDAS P)"),
-      1, 2, 1, pgWordSearch);
+  const QVariant codigo = F_PesquisaGlobal2->Open(sqlEmpresasPermitidas(), 1, 2, 1, pgWordSearch);
   if (codigo.isNull())
     return;
   EditEmpresaLocal->setText(codigo.toString());

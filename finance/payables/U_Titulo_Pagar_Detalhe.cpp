@@ -15,6 +15,7 @@
 #include "platform/ui/keys.h"
 #include "platform/ui/messages.h"
 
+#include <QApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QPalette>
@@ -387,6 +388,14 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(TComponent* owner, zorda::data:
   sai(DBEdit7, &H::DBEdit7Exit);
   sai(edtFavorecido, &H::edtFavorecidoExit);
   RG_Origem->OnClick = bindHandler<H>(this, &H::RG_OrigemClick);
+  // The origin group's enter and exit: the focus coming to one of its items from outside, or leaving them.
+  QObject::connect(qApp, &QApplication::focusChanged, this, [this](QWidget* antes, QWidget* agora) {
+    auto dentro = [this](QWidget* w) { return w && (w == RG_Origem || RG_Origem->isAncestorOf(w)); };
+    if (dentro(agora) && !dentro(antes))
+      RG_OrigemEnter(RG_Origem);
+    else if (dentro(antes) && !dentro(agora))
+      RG_OrigemExit(RG_Origem);
+  });
   Q_Cotacao.setConnection(db);
   Q_Cotacao.sql().setText(QStringLiteral(
       "SELECT ZORDA_FIN.VALOR_INDICE(:CODIGO_INDICE, :DATA_EMISSAO) VALOR_CAMBIO, ZORDA_FIN.VALOR_INDICE(:CODIGO_INDICE, TRUNC(SYSDATE))"
@@ -1594,30 +1603,19 @@ QString numeroSql(const zorda::data::Field& f) { return QString::number(f.isNull
 
 }  // namespace
 
+QString sqlEmpresasPermitidas() {
+  return QString::fromUtf8("SELECT E.CODIGO_EMPRESA \"Código Empresa\", E.RAZAO_SOCIAL \"Razão Social\" FROM ZORDA_FIS.EMPRESA E"
+                           " WHERE E.CODIGO_EMPRESA IN (SELECT P.CODIGO_EMPRESA FROM ZORDA.EMPRESAS_PERMITIDAS P)");
+}
+
 void TF_Titulo_Pagar_Detalhe::B_LocalClick(TComponent*) {
-  const QVariant c = F_PesquisaGlobal2->Open(
-      texto("SELECT E.CODIGO_EMPRESA \"Código Empresa\", E.RAZAO_SOCIAL \"Razão Social\" FROM ZORDA_FIS.EMPRESA E"
-            " WHERE E.CODIGO_EMPRESA IN (SELECT P.CODIGO_EMPRESA FROM ZORDA.EMPRESAS_PERMITIDAS P)"),
-      1, 2, 1, pgWordSearch);
-  if (c.isNull())
-    return;
-  if (!editando(MainTable))
-    MainTable->edit();
-  MainTable->fieldByName(QStringLiteral("CODIGO_EMPRESA_LOCAL")).setValue(c);
-  DBEdit13Exit(DBEdit13);
+  escolhe("CODIGO_EMPRESA_LOCAL", F_PesquisaGlobal2->Open(sqlEmpresasPermitidas(), 1, 2, 1, pgWordSearch), &TF_Titulo_Pagar_Detalhe::DBEdit13Exit,
+          DBEdit13);
 }
 
 void TF_Titulo_Pagar_Detalhe::b_EmpresaClick(TComponent*) {
-  const QVariant c = F_PesquisaGlobal2->Open(
-      texto("SELECT E.CODIGO_EMPRESA \"Código Empresa\", E.RAZAO_SOCIAL \"Razão Social\" FROM ZORDA_FIS.EMPRESA E"
-            " WHERE E.CODIGO_EMPRESA IN (SELECT P.CODIGO_EMPRESA FROM ZORDA.EMPRESAS_PERMITIDAS P)"),
-      1, 2, 1, pgWordSearch);
-  if (c.isNull())
-    return;
-  if (!editando(MainTable))
-    MainTable->edit();
-  MainTable->fieldByName(QStringLiteral("CODIGO_EMPRESA")).setValue(c);
-  DBEdit20Exit(DBEdit20);
+  escolhe("CODIGO_EMPRESA", F_PesquisaGlobal2->Open(sqlEmpresasPermitidas(), 1, 2, 1, pgWordSearch), &TF_Titulo_Pagar_Detalhe::DBEdit20Exit,
+          DBEdit20);
 }
 
 void TF_Titulo_Pagar_Detalhe::escolhe(const char* campo, const QVariant& codigo, void (TF_Titulo_Pagar_Detalhe::*saida)(TComponent*),
@@ -2103,6 +2101,8 @@ void TF_Titulo_Pagar_Detalhe::habilitaFavorecido() {
 void TF_Titulo_Pagar_Detalhe::RG_OrigemEnter(TComponent*) { oldOrigem = RG_Origem->ItemIndex(); }
 
 void TF_Titulo_Pagar_Detalhe::RG_OrigemExit(TComponent*) {
+  if (!MainTable || !MainTable->isActive())
+    return;
   DataSet& t = *MainTable;
   if (t.fieldByName(QStringLiteral("ORIGEM")).asString() == u"T" && t.fieldByName(QStringLiteral("CONTRATO_CAMBIO")).asFloat() == 0 &&
       isVisible() && DBEdit18->isVisibleTo(this) && DBEdit18->isEnabled())

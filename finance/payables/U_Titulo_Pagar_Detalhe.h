@@ -32,6 +32,9 @@ extern ZORDA_PAYABLES_EXPORT LibraryGlobal<TF_Titulo_Pagar_Detalhe> F_Titulo_Pag
 // "##,###,###,##0.00": thousands with dots, two decimals with a comma, halves to the even cent.
 ZORDA_PAYABLES_EXPORT QString formataValor(double v);
 
+// The lookup of the companies the user may see ("Código Empresa", "Razão Social").
+ZORDA_PAYABLES_EXPORT QString sqlEmpresasPermitidas();
+
 // A typed title number as it is stored: "$", "@", "^", "`", "~", "ª", "´", "º" become ".", the
 // accented vowels (but for Ç) their plain letter.
 ZORDA_PAYABLES_EXPORT QString sanitizaNumeroTitulo(const QString& numero);

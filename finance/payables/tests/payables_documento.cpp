@@ -263,6 +263,33 @@ TEST_F(Documento, ValorLiquidoSegueAsSaidas) {
   EXPECT_TRUE(campo("DATA_DESCONTO").isNull());
 }
 
+TEST_F(Documento, MoedaECotacaoDoValor) {
+  campo("CODIGO_INDICE").setValue(QVariant());
+  {
+    ScriptedMessages msgs;
+    msgs.expectMessage(TMsgDlgType::mtWarning, QString::fromUtf8("Moeda Inválida"));
+    editor->DBEdit4Exit(editor->DBEdit4);  // a warning only: the exit goes on
+    EXPECT_EQ(msgs.verify(), QString());
+  }
+  exec("INSERT INTO ZORDA_FIN.INDICE (CODIGO_INDICE, DESCRICAO, CIFRA, MASCARA) VALUES (2, 'Dolar', 'US$', ',0.00')");
+  exec("INSERT INTO ZORDA_FIN.COTACAO_INDICE (CODIGO_INDICE, DATA, VALOR) VALUES (2, TRUNC(SYSDATE), 5.25)");
+  exec("UPDATE ZORDA.CONFIG_ZORDA SET MOEDA_ESTRANGEIRA1 = 2");
+  lista->Q_TituloPagar.cancel();
+  novoTitulo();
+  campo("CODIGO_INDICE").setValue(2);
+  editor->DBEdit4Exit(editor->DBEdit4);
+  EXPECT_EQ(campo("DESCRICAO_INDICE").asString(), QStringLiteral("Dolar"));
+  EXPECT_FALSE(editor->lblCotacaoDia->isHidden());
+  EXPECT_EQ(campo("COTACAO_DIA").asString(), QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral(" - 5,250"));
+  campo("VALOR").setValue(200);
+  editor->DBEdit7Exit(editor->DBEdit7);
+  EXPECT_DOUBLE_EQ(campo("VALOR_TOTAL").asFloat(), 200);
+  EXPECT_DOUBLE_EQ(campo("VALOR_TITULO").asFloat(), 1050);
+  EXPECT_DOUBLE_EQ(campo("VALOR_ATUALIZADO").asFloat(), 1050);
+  EXPECT_DOUBLE_EQ(campo("VALOR_ABERTO").asFloat(), 200);
+  EXPECT_DOUBLE_EQ(campo("COTACAO_HOJE").asFloat(), 5.25);
+}
+
 TEST_F(Documento, PesquisasPeloF3) {
   zorda::framework::F_PesquisaGlobal2 = zorda::ui::create<zorda::framework::TF_PesquisaGlobal2>(&app);
   exec("INSERT INTO ZORDA_FIN.TIPO_CONTRATO (ID_TIPO_CONTRATO, DESCRICAO, TIPO) VALUES (1, 'Fornecimento', 'FO')");
