@@ -4,8 +4,9 @@
 // and "Documento" control is bound to the list's DS_TituloPagar, so the title's defaults, checks and
 // deletion rules are the list's. This unit holds the frame (header, tabs, toolbar), the control states
 // on show (by insert or edit, approval, origin, caller), the saves (Grava with its transaction, Gravar
-// without one for the goods return's hand-over flow), the close with its questions and the sum rule
-// over the stored cost rows.
+// without one for the goods return's hand-over flow), the close with its questions, the sum rule over
+// the stored cost rows, the instalment button, the lookups and exits of the document fields with the
+// net value they keep current, the favoured party and the apportionment table of the unified chart.
 
 #include "finance/payables/zorda_payables_export.h"
 #include "framework/C_DetailGrid2.h"

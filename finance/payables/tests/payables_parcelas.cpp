@@ -113,6 +113,40 @@ TEST_F(Parcelas, ProjecaoDiasCriaTresParcelasEAListaFicaNaUltima) {
   lista->Q_TituloPagar.cancel();
 }
 
+TEST_F(Parcelas, FecharDepoisDasParcelasVoltaAListaDosAbertos) {
+  exec("UPDATE ZORDA_FIN.TITULO_PAGAR SET DATA_VENCIMENTO_ORIGINAL = TRUNC(SYSDATE) + 10");
+  abre(0, 1);
+  lista->CheckBox2->setChecked(true);
+  lista->CheckBox3->setChecked(true);
+  gera([](TF_GerarParcelasContasPagar& g) { g.Edit1->setText(QStringLiteral("2")); }, confirmaEConclui);
+  ASSERT_EQ(lista->Q_TituloPagar.recordCount(), 1);  // on the last instalment
+  TCloseAction acao = TCloseAction::caHide;
+  editor->FormClose(editor, acao);
+  EXPECT_EQ(acao, TCloseAction::caHide);
+  EXPECT_TRUE(lista->CheckBox1->Checked());
+  EXPECT_FALSE(lista->CheckBox2->Checked());
+  EXPECT_FALSE(lista->CheckBox3->Checked());
+  EXPECT_EQ(chaves().size(), 3);  // the title and its two instalments, open and not yet due
+}
+
+TEST_F(Parcelas, CadastroDeContratoContaAsParcelasDoValor) {
+  lista->v_CadastroContrato = true;
+  lista->v_ValorContrato = 900;
+  ScriptedMessages msgs;
+  msgs.expectModal(QStringLiteral("TF_GerarParcelasContasPagar"), [](TForm& f) {
+    auto& g = static_cast<TF_GerarParcelasContasPagar&>(f);
+    EXPECT_EQ(g.Edit1->Text(), QStringLiteral("3"));  // 900 / 300
+    EXPECT_EQ(g.AdrockRadioGroup1->ItemIndex(), 0);
+    EXPECT_EQ(g.cxDateEdit1->Date(), QDate(2025, 1, 10));
+    EXPECT_TRUE(g.Label5->isVisibleTo(&g));
+    EXPECT_EQ(g.Label7->Caption(), QStringLiteral("300,00"));
+    g.setModalResult(mrCancel);
+  });
+  editor->b_parcelaClick(editor->b_parcela);
+  EXPECT_EQ(msgs.verify(), QString());
+  lista->v_CadastroContrato = false;
+}
+
 TEST_F(Parcelas, DiaFixoEDataFixa) {
   exec("UPDATE ZORDA_FIN.TITULO_PAGAR SET DATA_VENCIMENTO_ORIGINAL = TO_DATE('31/01/2025', 'DD/MM/YYYY')");
   abre(0, 1);
