@@ -2112,7 +2112,9 @@ void TF_Titulo_Pagar_Detalhe::RG_OrigemExit(TComponent*) {
 void TF_Titulo_Pagar_Detalhe::RG_OrigemChange(TComponent*) {
   DataSet& t = *MainTable;
   TF_Titulo_Pagar* l = lista();
-  const QString origem = t.fieldByName(QStringLiteral("ORIGEM")).asString();
+  // The group's value (a click runs before the field takes it).
+  const int item = RG_Origem->ItemIndex();
+  const QString origem = item >= 0 && item < RG_Origem->Values.size() ? RG_Origem->Values.at(item) : t.fieldByName(QStringLiteral("ORIGEM")).asString();
   const bool nota = origem == u"M" || origem == u"T" || origem == u"A";
   Label32->setVisible(nota);
   TabSheet6->setTabVisible(nota);

@@ -236,6 +236,19 @@ TEST_F(Documento, OutrasDespesasDesvinculaAsNotas) {
             QStringLiteral("nenhuma"));
 }
 
+TEST_F(Documento, OrigemMostraContratoENotaEntrada) {
+  editor->RG_Origem->chooseItem(1);  // "Contratos"
+  EXPECT_EQ(campo("ORIGEM").asString(), QStringLiteral("T"));
+  EXPECT_TRUE(editor->DBEdit18->isVisibleTo(editor));
+  EXPECT_TRUE(editor->B_Contrato->isVisibleTo(editor));
+  EXPECT_TRUE(editor->TabSheet6->TabVisible());
+  editor->RG_Origem->chooseItem(4);  // "Previsões"
+  EXPECT_EQ(campo("ORIGEM").asString(), QStringLiteral("P"));
+  EXPECT_FALSE(editor->DBEdit18->isVisibleTo(editor));
+  EXPECT_FALSE(editor->TabSheet6->TabVisible());
+  EXPECT_TRUE(editor->DBEdit20->isEnabled());
+}
+
 TEST_F(Documento, ValorLiquidoSegueAsSaidas) {
   campo("DATA_VENCIMENTO_ORIGINAL").setValue(QDateTime(QDate::currentDate().addDays(-3), QTime(0, 0)));
   campo("DATA_VENCIMENTO").setValue(QDateTime(QDate::currentDate().addDays(-3), QTime(0, 0)));
