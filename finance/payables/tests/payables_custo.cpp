@@ -187,6 +187,25 @@ TEST_F(Custo, AdicionaPeloEditorDaLinha) {
   }
 }
 
+TEST_F(Custo, RotuloDaContaContabilDaLinha) {
+  exec("INSERT INTO ZORDA_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, DESCRICAO, CONTA, CODIGO_EMPRESA) VALUES (600, 'Fretes pagos', 5, 1)");
+  abreCustos();
+  editor->Q_Custo_Titulo_Pagar.insert();
+  TF_Titulo_Pagar_Detalhe_Custo& d = *F_Titulo_Pagar_Detalhe_Custo;
+  d.MainTable = &editor->Q_Custo_Titulo_Pagar;
+  campo("CODIGO_EMPENHO").setValue(5);
+  campo("CODIGO_OBJETO_CUSTO").setValue(70);
+  d.DBEdit3Exit(d.DBEdit3);
+  EXPECT_EQ(d.L_Conta_Contabil->Caption(), QStringLiteral("5 - Fretes pagos"));
+  // A disabled field (a row of an advance): the account through the company's commitments.
+  d.DBEdit3->setEnabled(false);
+  campo("CODIGO_OBJETO_CUSTO").setValue(72);  // not registered with the commitment
+  d.DBEdit3Exit(d.DBEdit3);
+  EXPECT_EQ(d.L_Conta_Contabil->Caption(), QString());
+  d.DBEdit3->setEnabled(true);
+  editor->Q_Custo_Titulo_Pagar.cancel();
+}
+
 TEST_F(Custo, GravaSemEmpenhoRecusa) {
   abreCustos();
   editor->Q_Custo_Titulo_Pagar.insert();
