@@ -389,7 +389,7 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(TComponent* owner, zorda::data:
   sai(edtFavorecido, &H::edtFavorecidoExit);
   RG_Origem->OnClick = bindHandler<H>(this, &H::RG_OrigemClick);
   // The origin group's enter and exit: the focus coming to one of its items from outside, or leaving them.
-  QObject::connect(qApp, &QApplication::focusChanged, this, [this](QWidget* antes, QWidget* agora) {
+  focoOrigem_ = QObject::connect(qApp, &QApplication::focusChanged, this, [this](QWidget* antes, QWidget* agora) {
     auto dentro = [this](QWidget* w) { return w && (w == RG_Origem || RG_Origem->isAncestorOf(w)); };
     if (dentro(agora) && !dentro(antes))
       RG_OrigemEnter(RG_Origem);
@@ -402,9 +402,14 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(TComponent* owner, zorda::data:
       " COTACAO_HOJE FROM DUAL"));
 }
 
-TF_Titulo_Pagar_Detalhe::~TF_Titulo_Pagar_Detalhe() { destroyComponents(); }
+TF_Titulo_Pagar_Detalhe::~TF_Titulo_Pagar_Detalhe() {
+  // Before the controls go: a focus that leaves a control being destroyed must not reach the group.
+  QObject::disconnect(focoOrigem_);
+  destroyComponents();
+}
 
 void TF_Titulo_Pagar_Detalhe::FormDestroy(TComponent* Sender) {
+  QObject::disconnect(focoOrigem_);
   TF_DetailGrid2::FormDestroy(Sender);
   // The cost line editor belongs to the application: released here unless it went already.
   if (custoVivo_) {

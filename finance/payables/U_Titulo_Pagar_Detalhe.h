@@ -296,6 +296,7 @@ class ZORDA_PAYABLES_EXPORT TF_Titulo_Pagar_Detalhe : public zorda::framework::T
   TF_Titulo_Pagar_Detalhe_Custo* custo_ = nullptr;
   QPointer<QObject> custoVivo_;
   TF_GerarParcelasContasPagar* parcelas_ = nullptr;
+  QMetaObject::Connection focoOrigem_;
   QPointer<QObject> parcelasVivo_;
 };
 
