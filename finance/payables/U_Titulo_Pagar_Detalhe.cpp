@@ -387,6 +387,7 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(TComponent* owner, zorda::data:
   sai(dbEdtTaxaBoleto, &H::dbEdtTaxaBoletoExit);
   sai(DBEdit7, &H::DBEdit7Exit);
   sai(edtFavorecido, &H::edtFavorecidoExit);
+  sai(Edit2, &H::Edit2Exit);
   RG_Origem->OnClick = bindHandler<H>(this, &H::RG_OrigemClick);
   // The origin group's enter and exit: the focus coming to one of its items from outside, or leaving them.
   focoOrigem_ = QObject::connect(qApp, &QApplication::focusChanged, this, [this](QWidget* antes, QWidget* agora) {
@@ -1739,9 +1740,17 @@ void TF_Titulo_Pagar_Detalhe::SpeedButton4Click(TComponent*) {
   if (c.isNull())
     return;
   Edit2->setText(c.toString());
-  lblTabelaRateio->setCaption(
-      RetornaValor(QStringLiteral("ZORDA_GER.TABELA_RATEIO"), QStringLiteral("DESCRICAO"), QStringLiteral("ID_TABELA_RATEIO"), QString(), c)
-          .toString());
+  Edit2Exit(Edit2);
+}
+
+void TF_Titulo_Pagar_Detalhe::Edit2Exit(TComponent*) {
+  // The table's description beside its id (empty for an id that is no table).
+  bool ok = false;
+  const qlonglong id = Edit2->Text().trimmed().toLongLong(&ok);
+  lblTabelaRateio->setCaption(ok ? RetornaValor(QStringLiteral("ZORDA_GER.TABELA_RATEIO"), QStringLiteral("DESCRICAO"),
+                                                QStringLiteral("ID_TABELA_RATEIO"), QString(), id)
+                                       .toString()
+                                 : QString());
 }
 
 void TF_Titulo_Pagar_Detalhe::DBEdit15Exit(TComponent*) {

@@ -254,6 +254,7 @@ class ZORDA_PAYABLES_EXPORT TF_Titulo_Pagar_Detalhe : public zorda::framework::T
   void dbEdtTaxaBoletoExit(TComponent* Sender);
   void DBEdit7Exit(TComponent* Sender);  // value
   void edtFavorecidoExit(TComponent* Sender);
+  void Edit2Exit(TComponent* Sender);  // apportionment table
   void RG_OrigemEnter(TComponent* Sender);
   void RG_OrigemExit(TComponent* Sender);
   void RG_OrigemChange(TComponent* Sender);

@@ -206,7 +206,8 @@ class Rateio : public Unificado {
   // The table chosen in its lookup, then applied with the confirmation answered.
   void aplica(int resposta) {
     editor->Edit2->setText(QStringLiteral("1"));
-    editor->lblTabelaRateio->setCaption(QStringLiteral("Rateio Geral"));
+    editor->Edit2Exit(editor->Edit2);
+    EXPECT_EQ(editor->lblTabelaRateio->Caption(), QStringLiteral("Rateio Geral"));
     ScriptedMessages msgs;
     msgs.expectMessage(TMsgDlgType::mtConfirmation,
                        QString::fromUtf8("Deseja incluir a Distribuição Financeira com base na Tabela Rateio Geral?"), resposta);
