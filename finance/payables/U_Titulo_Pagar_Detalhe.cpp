@@ -526,6 +526,8 @@ void TF_Titulo_Pagar_Detalhe::FormShow(TComponent* Sender) {
                    campo("SEQUENCIAL_TITULO_PAGAR").asString())
           .toInt() == 1)
     MessageDlg(texto("ATENÇÃO: Já foi efetuado um pedido de cheque para este título !"), TMsgDlgType::mtInformation, TMsgDlgBtn::mbOK);
+  // The record's origin shows its own fields (contract, enrolment) as a change of the group does.
+  RG_OrigemChange(RG_Origem);
   // 11.
   regrasEstado();
   regrasPosEstado();

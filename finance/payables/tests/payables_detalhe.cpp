@@ -140,6 +140,29 @@ TEST_F(Editor, TituloDeContratoNaoOfereceONovo) {
   });
 }
 
+
+// The stored origin decides on opening which of its fields the title shows: the contract of a
+// contract title, the enrolment of an academic one, neither for other expenses.
+TEST_F(Editor, OrigemGuardadaMostraSeusCamposAoAbrir) {
+  struct Caso {
+    const char* origem;
+    bool contrato, documento;
+  } casos[] = {{"T", true, false}, {"C", false, true}, {"D", false, false}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.origem);
+    exec(QStringLiteral("UPDATE ZORDA_FIN.TITULO_PAGAR SET ORIGEM = '%1'").arg(QLatin1String(c.origem)));
+    abre(0, 1);
+    editor->AtivaOuDesativa = true;
+    mostra(true, [&c](TF_Titulo_Pagar_Detalhe& e) {
+      EXPECT_EQ(e.DBEdit18->isVisibleTo(&e), c.contrato);
+      EXPECT_EQ(e.B_Contrato->isVisibleTo(&e), c.contrato);
+      EXPECT_EQ(e.dbdtDocumento->isVisibleTo(&e), c.documento);
+      EXPECT_EQ(e.b_Matricula->isVisibleTo(&e), c.documento);
+    });
+    if (lista->Q_TituloPagar.state() != zorda::data::DataSetState::Browse)
+      lista->Q_TituloPagar.cancel();
+  }
+}
 TEST_F(Editor, BarraDeUmTituloComumMantemONovo) {
   mostra(false, [](TF_Titulo_Pagar_Detalhe& e) {
     e.ToolBar1->layout()->activate();
