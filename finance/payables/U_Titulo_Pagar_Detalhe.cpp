@@ -166,7 +166,19 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(TComponent* owner, zorda::data:
   b_indice = botao(TabSheet1, "b_indice");
   DBEdit7 = dbEdit(TabSheet1, "DBEdit7", "VALOR");
   lblCotacaoDia = rotulo(TabSheet1, "lblCotacaoDia", "Cotação Dia");
-  poe(doc, {rotulo(TabSheet1, "lblMoeda", "Moeda"), DBEdit4, b_indice, rotulo(TabSheet1, "lblValor", "Valor"), DBEdit7, lblCotacaoDia});
+  DBTextCotacaoDia = new TDBText(this, TabSheet1, QStringLiteral("DBTextCotacaoDia"));
+  DBTextCotacaoDia->setDataSource(dsTitulo);
+  DBTextCotacaoDia->setDataField(QStringLiteral("COTACAO_DIA"));
+  poe(doc, {rotulo(TabSheet1, "lblMoeda", "Moeda"), DBEdit4, b_indice, rotulo(TabSheet1, "lblValor", "Valor"), DBEdit7, lblCotacaoDia,
+            DBTextCotacaoDia});
+  DBTextValorAtualizado = new TDBText(this, TabSheet1, QStringLiteral("DBTextValorAtualizado"));
+  DBTextValorAtualizado->setDataSource(dsTitulo);
+  DBTextValorAtualizado->setDataField(QStringLiteral("VALOR_ATUALIZADO"));
+  DBTextAbatimento = new TDBText(this, TabSheet1, QStringLiteral("DBTextAbatimento"));
+  DBTextAbatimento->setDataSource(dsTitulo);
+  DBTextAbatimento->setDataField(QStringLiteral("ABATIMENTO"));
+  poe(doc, {rotulo(TabSheet1, "lblValorAtualizado", "Valor Atualizado"), DBTextValorAtualizado, rotulo(TabSheet1, "lblAbatimento", "Abatimento"),
+            DBTextAbatimento});
   dbMultaPerc = dbEdit(TabSheet1, "dbMultaPerc", "JUROS_MULTA");
   DBEdit8 = dbEdit(TabSheet1, "DBEdit8", "MULTA");
   dbMoraPerc = dbEdit(TabSheet1, "dbMoraPerc", "JUROS_MORA");
@@ -509,6 +521,7 @@ void TF_Titulo_Pagar_Detalhe::FormShow(TComponent* Sender) {
   const QVariant nacional = RetornaConfig(QStringLiteral("MOEDA_NACIONAL")), estrangeira = RetornaConfig(QStringLiteral("MOEDA_ESTRANGEIRA1"));
   lblCotacaoDia->setVisible(!campo("CODIGO_INDICE").isNull() && campo("CODIGO_INDICE").asString() != nacional.toString() &&
                             campo("CODIGO_INDICE").asString() == estrangeira.toString());
+  DBTextCotacaoDia->setVisible(!lblCotacaoDia->isHidden());
   // 8. The cost rows; the other tabs' queries arrive with their tabs.
   reabreCustos();
   {
@@ -1845,6 +1858,7 @@ void TF_Titulo_Pagar_Detalhe::DBEdit4Exit(TComponent*) {
       t.fieldByName(QStringLiteral("COTACAO_DIA")).setValue(q->field(0).value());
   }
   lblCotacaoDia->setVisible(cotacao);
+  DBTextCotacaoDia->setVisible(cotacao);
   AjustaFechamentoCambio();
 }
 

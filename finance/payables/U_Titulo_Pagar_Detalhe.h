@@ -128,6 +128,9 @@ class ZORDA_PAYABLES_EXPORT TF_Titulo_Pagar_Detalhe : public zorda::framework::T
   TSpeedButton* btnOrdemVenda;
   TLabel* lblOrdemVenda;
   TLabel* lblCotacaoDia;
+  TDBText* DBTextCotacaoDia;  // COTACAO_DIA, shown with its caption
+  TDBText* DBTextValorAtualizado;
+  TDBText* DBTextAbatimento;
   // "Distribuição Financeira".
   TDBGrid* DBGrid2;
   TSpeedButton* b_adiciona;

@@ -303,6 +303,35 @@ TEST_F(Documento, MoedaECotacaoDoValor) {
   EXPECT_DOUBLE_EQ(campo("COTACAO_HOJE").asFloat(), 5.25);
 }
 
+// The day's quotation is shown beside its caption, and goes with it for the national currency; the
+// updated value and the abatement are shown as the exits leave them.
+TEST_F(Documento, CotacaoDoDiaEValorAtualizadoNaTela) {
+  exec("INSERT INTO ZORDA_FIN.INDICE (CODIGO_INDICE, DESCRICAO, CIFRA, MASCARA) VALUES (2, 'Dolar', 'US$', ',0.00')");
+  exec("INSERT INTO ZORDA_FIN.COTACAO_INDICE (CODIGO_INDICE, DATA, VALOR) VALUES (2, TRUNC(SYSDATE), 5.25)");
+  exec("UPDATE ZORDA.CONFIG_ZORDA SET MOEDA_ESTRANGEIRA1 = 2");
+  campo("CODIGO_INDICE").setValue(2);
+  editor->DBEdit4Exit(editor->DBEdit4);
+  auto* cotacao = editor->findChild<TDBText*>(QStringLiteral("DBTextCotacaoDia"));
+  ASSERT_NE(cotacao, nullptr);
+  EXPECT_FALSE(cotacao->isHidden());
+  EXPECT_EQ(cotacao->Caption(), QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral(" - 5,250"));
+  campo("CODIGO_INDICE").setValue(1);
+  editor->DBEdit4Exit(editor->DBEdit4);
+  EXPECT_TRUE(cotacao->isHidden());
+  EXPECT_TRUE(editor->lblCotacaoDia->isHidden());
+  campo("ABATIMENTO").setValue(12.5);
+  campo("VALOR_JUROS").setValue(7);
+  editor->DBEdit12Exit(editor->DBEdit12);
+  auto* atualizado = editor->findChild<TDBText*>(QStringLiteral("DBTextValorAtualizado"));
+  auto* abatimento = editor->findChild<TDBText*>(QStringLiteral("DBTextAbatimento"));
+  ASSERT_NE(atualizado, nullptr);
+  ASSERT_NE(abatimento, nullptr);
+  EXPECT_EQ(atualizado->Caption(), campo("VALOR_ATUALIZADO").displayText());
+  EXPECT_FALSE(atualizado->Caption().isEmpty());
+  EXPECT_EQ(abatimento->Caption(), campo("ABATIMENTO").displayText());
+  EXPECT_TRUE(abatimento->Caption().startsWith(QStringLiteral("12,5")));
+}
+
 TEST_F(Documento, PesquisasPeloF3) {
   zorda::framework::F_PesquisaGlobal2 = zorda::ui::create<zorda::framework::TF_PesquisaGlobal2>(&app);
   exec("INSERT INTO ZORDA_FIN.TIPO_CONTRATO (ID_TIPO_CONTRATO, DESCRICAO, TIPO) VALUES (1, 'Fornecimento', 'FO')");
