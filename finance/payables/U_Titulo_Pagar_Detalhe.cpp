@@ -213,6 +213,14 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(TComponent* owner, zorda::data:
   doc->addWidget(rotulo(TabSheet1, "lblObservacaoPagEletronico", "Observação Pagamento Eletrônico"), linha, 0);
   doc->addWidget(edmObservacaoPagEletronico, linha++, 1, 1, 5);
   pnlFechamentoCambio = new TPanel(this, TabSheet1, QStringLiteral("pnlFechamentoCambio"));
+  {
+    auto* cambio = new QHBoxLayout(pnlFechamentoCambio);
+    DBDateEditFechamentoCambio = dbData(pnlFechamentoCambio, "DBDateEditFechamentoCambio", "DATA_FECHAMENTO_CAMBIO");
+    DBEditValorFechamentoCambio = dbEdit(pnlFechamentoCambio, "DBEditValorFechamentoCambio", "VALOR_FECHAMENTO_CAMBIO");
+    cambio->addWidget(rotulo(pnlFechamentoCambio, "lblFechamentoCambio", "Fechamento Câmbio"));
+    cambio->addWidget(DBDateEditFechamentoCambio);
+    cambio->addWidget(DBEditValorFechamentoCambio);
+  }
   pnlOrdemVenda = new TPanel(this, TabSheet1, QStringLiteral("pnlOrdemVenda"));
   auto* ordem = new QHBoxLayout(pnlOrdemVenda);
   edtOrdemExp = dbEdit(pnlOrdemVenda, "edtOrdemExp", "ID_ORDEM_VENDA");
@@ -398,6 +406,7 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(TComponent* owner, zorda::data:
   sai(DBComboBox1, &H::DBComboBox1Exit);
   sai(dbEdtTaxaBoleto, &H::dbEdtTaxaBoletoExit);
   sai(DBEdit7, &H::DBEdit7Exit);
+  sai(DBEditValorFechamentoCambio, &H::DBEdit7Exit);
   sai(edtFavorecido, &H::edtFavorecidoExit);
   sai(Edit2, &H::Edit2Exit);
   RG_Origem->OnClick = bindHandler<H>(this, &H::RG_OrigemClick);

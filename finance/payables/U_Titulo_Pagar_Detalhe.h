@@ -123,6 +123,8 @@ class ZORDA_PAYABLES_EXPORT TF_Titulo_Pagar_Detalhe : public zorda::framework::T
   TDBMemo* edmObservacao;
   TDBMemo* edmObservacaoPagEletronico;
   TPanel* pnlFechamentoCambio;
+  TDBDateEdit* DBDateEditFechamentoCambio;  // DATA_FECHAMENTO_CAMBIO
+  TDBEdit* DBEditValorFechamentoCambio;     // VALOR_FECHAMENTO_CAMBIO: left as the value is
   TPanel* pnlOrdemVenda;
   TDBEdit* edtOrdemExp;
   TSpeedButton* btnOrdemVenda;

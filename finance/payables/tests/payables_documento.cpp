@@ -332,6 +332,32 @@ TEST_F(Documento, CotacaoDoDiaEValorAtualizadoNaTela) {
   EXPECT_TRUE(abatimento->Caption().startsWith(QStringLiteral("12,5")));
 }
 
+// The exchange closing of a foreign-currency title: its fields on the panel, and leaving its value
+// works as leaving the title's value.
+TEST_F(Documento, FechamentoDeCambioComoOValor) {
+  exec("INSERT INTO ZORDA_FIN.INDICE (CODIGO_INDICE, DESCRICAO, CIFRA, MASCARA) VALUES (2, 'Dolar', 'US$', ',0.00')");
+  exec("INSERT INTO ZORDA_FIN.COTACAO_INDICE (CODIGO_INDICE, DATA, VALOR) VALUES (2, TRUNC(SYSDATE) - 20, 4.5)");
+  lista->Q_TituloPagar.cancel();
+  novoTitulo();
+  campo("CODIGO_INDICE").setValue(2);
+  editor->DBEdit4Exit(editor->DBEdit4);
+  EXPECT_FALSE(editor->pnlFechamentoCambio->isHidden());
+  auto* data = editor->findChild<TDBDateEdit*>(QStringLiteral("DBDateEditFechamentoCambio"));
+  auto* valor = editor->findChild<TDBEdit*>(QStringLiteral("DBEditValorFechamentoCambio"));
+  ASSERT_NE(data, nullptr);
+  ASSERT_NE(valor, nullptr);
+  EXPECT_EQ(data->DataField(), QStringLiteral("DATA_FECHAMENTO_CAMBIO"));
+  EXPECT_EQ(valor->DataField(), QStringLiteral("VALOR_FECHAMENTO_CAMBIO"));
+  campo("VALOR").setValue(300);
+  campo("JUROS_MULTA").setValue(2);
+  ASSERT_TRUE(static_cast<bool>(valor->OnExit));
+  valor->OnExit(valor);
+  EXPECT_DOUBLE_EQ(campo("MULTA").asFloat(), 6);  // the fine % handler
+  EXPECT_DOUBLE_EQ(campo("VALOR_ABERTO").asFloat(), 300);
+  EXPECT_DOUBLE_EQ(campo("VALOR_TOTAL").asFloat(), 300);
+  EXPECT_DOUBLE_EQ(campo("VALOR_CAMBIO").asFloat(), 4.5);  // the quotation at the emission
+}
+
 TEST_F(Documento, PesquisasPeloF3) {
   zorda::framework::F_PesquisaGlobal2 = zorda::ui::create<zorda::framework::TF_PesquisaGlobal2>(&app);
   exec("INSERT INTO ZORDA_FIN.TIPO_CONTRATO (ID_TIPO_CONTRATO, DESCRICAO, TIPO) VALUES (1, 'Fornecimento', 'FO')");
