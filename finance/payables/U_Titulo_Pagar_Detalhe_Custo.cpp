@@ -144,6 +144,9 @@ void TF_Titulo_Pagar_Detalhe_Custo::mostraADistribuir() {
 
 void TF_Titulo_Pagar_Detalhe_Custo::FormShow(TComponent* Sender) {
   FirstTabField = DBEdit1;
+  // What a closed invoice's title locked stays with that title.
+  grpDestino->setEnabled(true);
+  DBEdit1->setEnabled(true);
   TF_DetailGrid2::FormShow(Sender);
   B_Grava->setEnabled(true);
   Grava1->Enabled = true;

@@ -206,6 +206,28 @@ TEST_F(Custo, RotuloDaContaContabilDaLinha) {
   editor->Q_Custo_Titulo_Pagar.cancel();
 }
 
+// A closed invoice's title only shows its row; the next title's row is editable again.
+TEST_F(Custo, NotaFechadaSoMostraALinhaSemPassarAdiante) {
+  linha(901, 40);
+  abreCustos();
+  for (const bool fechada : {true, false}) {
+    SCOPED_TRACE(fechada);
+    editor->v_nota_entrada_fechado = fechada;
+    ScriptedMessages msgs;
+    msgs.expectModal(QStringLiteral("TF_Titulo_Pagar_Detalhe_Custo"), [fechada](TForm& f) {
+      auto& d = static_cast<TF_Titulo_Pagar_Detalhe_Custo&>(f);
+      EXPECT_EQ(d.DBEdit1->isEnabled(), !fechada);
+      EXPECT_EQ(d.DBEdit2->isEnabled(), !fechada);
+      EXPECT_EQ(d.B_Grava->isEnabled(), !fechada);
+      f.setModalResult(mrCancel);
+    });
+    zorda::data::Query* custos = &editor->Q_Custo_Titulo_Pagar;
+    F_Titulo_Pagar_Detalhe_Custo->AlteraRegistro(custos);
+    EXPECT_EQ(msgs.verify(), QString());
+  }
+  editor->v_nota_entrada_fechado = false;
+}
+
 TEST_F(Custo, GravaSemEmpenhoRecusa) {
   abreCustos();
   editor->Q_Custo_Titulo_Pagar.insert();
