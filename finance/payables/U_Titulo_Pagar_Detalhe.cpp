@@ -1702,9 +1702,8 @@ void TF_Titulo_Pagar_Detalhe::B_ContratoClick(TComponent*) {
   const QVariant c = F_PesquisaGlobal2->Open(
       texto("SELECT C.CODIGO_EMPRESA \"Empresa\", C.ID_CONTRATO \"Contrato\", C.CODIGO_FORNECEDOR \"Fornecedor\", C.DATA_EMISSAO \"Emissão\","
             " C.DATA_VENCIMENTO \"Vencimento\", C.VALOR \"Valor\"") +
-          contratosDoFornecedor(numeroSql(MainTable->fieldByName(QStringLiteral("CODIGO_FORNECEDOR")))) +
-          QStringLiteral(" ORDER BY C.ID_CONTRATO"),
-      2, 2, 1, pgWordSearch);
+          contratosDoFornecedor(QStringLiteral(":FORNECEDOR")) + QStringLiteral(" ORDER BY C.ID_CONTRATO"),
+      {{QStringLiteral("FORNECEDOR"), MainTable->fieldByName(QStringLiteral("CODIGO_FORNECEDOR")).value()}}, 2, 2, 1, pgWordSearch);
   escolhe("ID_CONTRATO", c, &TF_Titulo_Pagar_Detalhe::DBEdit18Exit, DBEdit18);
 }
 
@@ -1713,9 +1712,8 @@ void TF_Titulo_Pagar_Detalhe::b_MatriculaClick(TComponent*) {
       texto("SELECT M.MATRICULA \"Matricula\", M.ANO \"Ano\", M.ID_MATRICULA \"Código\", P.NOME \"Aluno\", M.SITUACAO \"Situação\""
             " FROM ZORDA_ACAD.MATRICULA M JOIN ZORDA_ACAD.PESSOA P ON P.ID_PESSOA = M.ID_PESSOA_ALUNO"
             " JOIN ZORDA_ACAD.SERIE S ON S.ID_SERIE = M.ID_SERIE JOIN ZORDA_ACAD.CURSO CU ON CU.ID_CURSO = S.ID_CURSO"
-            " WHERE CU.CODIGO_EMPRESA = ") +
-          numeroSql(MainTable->fieldByName(QStringLiteral("CODIGO_EMPRESA"))) + QStringLiteral(" ORDER BY P.NOME, M.ANO"),
-      3, 4, 1, pgWordSearch);
+            " WHERE CU.CODIGO_EMPRESA = :EMPRESA ORDER BY P.NOME, M.ANO"),
+      {{QStringLiteral("EMPRESA"), MainTable->fieldByName(QStringLiteral("CODIGO_EMPRESA")).value()}}, 3, 4, 1, pgWordSearch);
   if (c.isNull())
     return;
   if (!editando(MainTable))
@@ -1751,9 +1749,8 @@ void TF_Titulo_Pagar_Detalhe::btnFavorecidoClick(TComponent*) {
       texto("SELECT FV.CODIGO_FORNECEDOR \"Código\", FV.RAZAO_SOCIAL \"Razão Social\","
             " CCE.CONTA_CORRENTE || '-' || CCE.DIGITO_CONTA_CORRENTE \"Conta\", CCE.CODIGO_AGENCIA || '-' || CCE.DIGITO_AGENCIA \"Agência\","
             " FV.CGC \"CNPJ\"") +
-          favorecidosSql(QStringLiteral("CCE.ID_ENTIDADE = (SELECT F.ID_ENTIDADE FROM ZORDA_MAT.FORNECEDOR F WHERE F.CODIGO_FORNECEDOR = %1)")
-                             .arg(numeroSql(t.fieldByName(QStringLiteral("CODIGO_FORNECEDOR"))))),
-      1, 2, 1, pgWordSearch);
+          favorecidosSql(QStringLiteral("CCE.ID_ENTIDADE = (SELECT F.ID_ENTIDADE FROM ZORDA_MAT.FORNECEDOR F WHERE F.CODIGO_FORNECEDOR = :FORNECEDOR)")),
+      {{QStringLiteral("FORNECEDOR"), t.fieldByName(QStringLiteral("CODIGO_FORNECEDOR")).value()}}, 1, 2, 1, pgWordSearch);
   escolhe("CODIGO_FAVORECIDO", c, &TF_Titulo_Pagar_Detalhe::edtFavorecidoExit, edtFavorecido);
 }
 

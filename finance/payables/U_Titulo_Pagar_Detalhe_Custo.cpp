@@ -320,8 +320,7 @@ void TF_Titulo_Pagar_Detalhe_Custo::DBEdit3Exit(TComponent*) {
                               " AND EC.CODIGO_EMPENHO = :EMPENHO AND EC.CODIGO_EMPRESA = :EMPRESA)");
   else if (!Q_ContaContabil.isEmpty() && Q_ContaContabil.fieldByName(QStringLiteral("POSSUI_OBJETO_CUSTO")).asInteger() > 1)
     condicao = QStringLiteral(" AND EXISTS (SELECT 1 FROM ZORDA_FIS.CONTA_CONTABIL_OBJETO_CUSTO X WHERE X.CODIGO_OBJETO_CUSTO = O.CODIGO_OBJETO_CUSTO"
-                              " AND X.CODIGO_CONTA_CONTABIL = %1)")
-                   .arg(Q_ContaContabil.fieldByName(QStringLiteral("CODIGO_CONTA_CONTABIL")).asInteger());
+                              " AND X.CODIGO_CONTA_CONTABIL = :CONTA)");
   auto q = novaQuery(QStringLiteral("SELECT MAX('(' || TRIM(TO_CHAR(O.CODIGO_OBJETO_CUSTO)) || ') ' || TRIM(O.DESCRICAO)) FROM ZORDA_GER.OBJETO_CUSTO O"
                                     " WHERE O.CODIGO_OBJETO_CUSTO = :OBJETO AND") +
                      objetosDoUsuario() + condicao);
@@ -329,6 +328,8 @@ void TF_Titulo_Pagar_Detalhe_Custo::DBEdit3Exit(TComponent*) {
   if (!unificado) {
     q->paramByName(QStringLiteral("EMPENHO")).setValue(c.fieldByName(QStringLiteral("CODIGO_EMPENHO")).value());
     q->paramByName(QStringLiteral("EMPRESA")).setValue(F_Titulo_Pagar->Q_TituloPagar.fieldByName(QStringLiteral("CODIGO_EMPRESA")).value());
+  } else if (!condicao.isEmpty()) {
+    q->paramByName(QStringLiteral("CONTA")).setValue(Q_ContaContabil.fieldByName(QStringLiteral("CODIGO_CONTA_CONTABIL")).value());
   }
   q->open();
   if (q->field(0).isNull()) {
@@ -379,7 +380,7 @@ void TF_Titulo_Pagar_Detalhe_Custo::b_empenhoClick(TComponent*) {
                 " JOIN ZORDA_FIS.CONTA_CONTABIL CC ON CC.CONTA = E.CODIGO_EMPENHO"
                 " WHERE E.ATIVO = 1 AND E.TIPO_EMPENHO_FINANCEIRO = 1 AND G.TIPO IN ('D', 'I')"
                 " AND ZORDA_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS(CC.CODIGO_CONTA_CONTABIL) = 0 AND") +
-          contasDaEmpresa(empresaTitulo());
+          contasDaEmpresa(QStringLiteral(":EMPRESA"));
   else
     // Active financial commitments of an expense group, linked to a cost object of the user for the
     // title's company.
@@ -389,34 +390,36 @@ void TF_Titulo_Pagar_Detalhe_Custo::b_empenhoClick(TComponent*) {
                 " JOIN ZORDA_GER.OBJETO_CUSTO_FUNCIONARIO OCF ON OCF.CODIGO_OBJETO_CUSTO = EC.CODIGO_OBJETO_CUSTO"
                 " JOIN ZORDA_RH.FUNCIONARIO F ON F.CODIGO_FUNCIONARIO = OCF.CODIGO_FUNCIONARIO"
                 " WHERE E.ATIVO = 1 AND E.TIPO_EMPENHO_FINANCEIRO = 1 AND G.TIPO IN ('D', 'I') AND F.USERNAME = USER"
-                " AND EC.CODIGO_EMPRESA = ") +
-          empresaTitulo();
-  const QVariant codigo = F_PesquisaGlobal2->Open(sql, 2, 1, 1, pgWordSearch);
+                " AND EC.CODIGO_EMPRESA = :EMPRESA");
+  const QVariant codigo = F_PesquisaGlobal2->Open(sql, {{QStringLiteral("EMPRESA"), empresaTitulo().toLongLong()}}, 2, 1, 1, pgWordSearch);
   escolhe("CODIGO_EMPENHO", codigo, DBEdit2, &TF_Titulo_Pagar_Detalhe_Custo::DBEdit2Exit);
 }
 
 void TF_Titulo_Pagar_Detalhe_Custo::b_objetoClick(TComponent*) {
   const QVariant empenho = MainTable->fieldByName(QStringLiteral("CODIGO_EMPENHO")).value();
   QString sql;
+  ValoresPesquisa valores;
   if (plano_contas_unificado == 1) {
     verifica_conta_contabil(empenho);
     // The user's active cost objects; those of the account when it has several.
     sql = texto("SELECT DISTINCT O.DESCRICAO \"Descrição\", O.CODIGO_OBJETO_CUSTO \"Código\" FROM ZORDA_GER.OBJETO_CUSTO O WHERE") +
           objetosDoUsuario();
     if (!Q_ContaContabil.isEmpty() && Q_ContaContabil.fieldByName(QStringLiteral("POSSUI_OBJETO_CUSTO")).asInteger() > 1)
+    {
       sql += QStringLiteral(" AND O.CODIGO_OBJETO_CUSTO IN (SELECT X.CODIGO_OBJETO_CUSTO FROM ZORDA_FIS.CONTA_CONTABIL_OBJETO_CUSTO X"
-                            " WHERE X.CODIGO_CONTA_CONTABIL = %1)")
-                 .arg(Q_ContaContabil.fieldByName(QStringLiteral("CODIGO_CONTA_CONTABIL")).asInteger());
+                            " WHERE X.CODIGO_CONTA_CONTABIL = :CONTA)");
+      valores.emplace_back(QStringLiteral("CONTA"), Q_ContaContabil.fieldByName(QStringLiteral("CODIGO_CONTA_CONTABIL")).value());
+    }
   } else {
     // Active cost objects of the user linked to the row's commitment for the title's company.
     sql = texto("SELECT DISTINCT O.DESCRICAO \"Descrição\", O.CODIGO_OBJETO_CUSTO \"Código\" FROM ZORDA_GER.OBJETO_CUSTO O"
                 " JOIN ZORDA_GER.OBJETO_CUSTO_FUNCIONARIO OCF ON OCF.CODIGO_OBJETO_CUSTO = O.CODIGO_OBJETO_CUSTO"
                 " JOIN ZORDA_RH.FUNCIONARIO F ON F.CODIGO_FUNCIONARIO = OCF.CODIGO_FUNCIONARIO"
                 " JOIN ZORDA_GER.EMPENHO_CONTA EC ON EC.CODIGO_OBJETO_CUSTO = O.CODIGO_OBJETO_CUSTO"
-                " WHERE O.ATIVO = 1 AND F.USERNAME = USER AND EC.CODIGO_EMPENHO = ") +
-          QString::number(empenho.isNull() ? 0 : empenho.toLongLong()) + QStringLiteral(" AND EC.CODIGO_EMPRESA = ") + empresaTitulo();
+                " WHERE O.ATIVO = 1 AND F.USERNAME = USER AND EC.CODIGO_EMPENHO = :EMPENHO AND EC.CODIGO_EMPRESA = :EMPRESA");
+    valores = {{QStringLiteral("EMPENHO"), empenho}, {QStringLiteral("EMPRESA"), empresaTitulo().toLongLong()}};
   }
-  const QVariant codigo = F_PesquisaGlobal2->Open(sql, 2, 1, 1, pgWordSearch);
+  const QVariant codigo = F_PesquisaGlobal2->Open(sql, valores, 2, 1, 1, pgWordSearch);
   escolhe("CODIGO_OBJETO_CUSTO", codigo, DBEdit3, &TF_Titulo_Pagar_Detalhe_Custo::DBEdit3Exit);
 }
 

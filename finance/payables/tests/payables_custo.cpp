@@ -352,6 +352,38 @@ TEST_F(Custo, PesquisasDoEditorDaLinha) {
   zorda::framework::F_PesquisaGlobal2->Free();
 }
 
+// The commitment and cost-object lookups receive the row's commitment and the title's company bound.
+TEST_F(Custo, PesquisasDaLinhaRecebemOsCodigosComoValores) {
+  zorda::framework::F_PesquisaGlobal2 = zorda::ui::create<zorda::framework::TF_PesquisaGlobal2>(&app);
+  abreCustos();
+  editor->Q_Custo_Titulo_Pagar.insert();
+  TF_Titulo_Pagar_Detalhe_Custo& d = *F_Titulo_Pagar_Detalhe_Custo;
+  d.MainTable = &editor->Q_Custo_Titulo_Pagar;
+  campo("CODIGO_EMPENHO").setValue(5);
+  for (TSpeedButton* b : {d.b_empenho, d.b_objeto}) {
+    SCOPED_TRACE(b->objectName().toStdString());
+    ScriptedMessages script;
+    QString texto;
+    QVariant empresa;
+    script.expectModal(QStringLiteral("TF_PesquisaGlobal2"), [&](TForm&) {
+      auto& p = *zorda::framework::F_PesquisaGlobal2;
+      texto = p.Query.sql().text();
+      empresa = p.Query.paramByName(QStringLiteral("EMPRESA")).value();
+      if (b == d.b_objeto)
+        EXPECT_EQ(p.Query.paramByName(QStringLiteral("EMPENHO")).value().toInt(), 5);
+      p.setModalResult(mrCancel);
+    });
+    b->setEnabled(true);
+    b->Click();
+    EXPECT_EQ(script.verify(), QString());
+    EXPECT_EQ(empresa.toInt(), 1);
+    EXPECT_TRUE(texto.contains(QStringLiteral("CODIGO_EMPRESA = :EMPRESA"))) << texto.toStdString();
+    EXPECT_FALSE(texto.contains(QStringLiteral("= 5 "))) << texto.toStdString();
+  }
+  editor->Q_Custo_Titulo_Pagar.cancel();
+  zorda::framework::F_PesquisaGlobal2->Free();
+}
+
 int main(int argc, char** argv) {
   QApplication qapp(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);

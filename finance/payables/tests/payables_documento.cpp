@@ -416,6 +416,39 @@ TEST_F(Documento, PesquisasPeloF3) {
   zorda::framework::F_PesquisaGlobal2->Free();
 }
 
+// The record's codes reach the lookups as bound values, never as text of their statement.
+TEST_F(Documento, PesquisasRecebemOsCodigosComoValores) {
+  zorda::framework::F_PesquisaGlobal2 = zorda::ui::create<zorda::framework::TF_PesquisaGlobal2>(&app);
+  exec("INSERT INTO ZORDA_FIN.TIPO_CONTRATO (ID_TIPO_CONTRATO, DESCRICAO, TIPO) VALUES (1, 'Fornecimento', 'FO')");
+  exec("INSERT INTO ZORDA_FIN.CONTRATO (ID_CONTRATO, ID_TIPO_CONTRATO, CODIGO_FORNECEDOR) VALUES (31, 1, 10)");
+  campo("CODIGO_FORNECEDOR").setValue(10);
+  campo("CODIGO_EMPRESA").setValue(1);
+  struct Caso {
+    TSpeedButton* botao;
+    const char* nome;
+    int valor;
+  } casos[] = {{editor->B_Contrato, "FORNECEDOR", 10}, {editor->b_Matricula, "EMPRESA", 1}, {editor->btnFavorecido, "FORNECEDOR", 10}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    ScriptedMessages script;
+    QString texto;
+    QVariant ligado;
+    script.expectModal(QStringLiteral("TF_PesquisaGlobal2"), [&](TForm&) {
+      auto& p = *zorda::framework::F_PesquisaGlobal2;
+      texto = p.Query.sql().text();
+      ligado = p.Query.paramByName(QLatin1String(c.nome)).value();
+      p.setModalResult(mrCancel);
+    });
+    c.botao->setEnabled(true);
+    c.botao->Click();
+    EXPECT_EQ(script.verify(), QString());
+    EXPECT_TRUE(texto.contains(QStringLiteral(":") + QLatin1String(c.nome))) << texto.toStdString();
+    EXPECT_FALSE(texto.contains(QStringLiteral("= %1").arg(c.valor))) << texto.toStdString();
+    EXPECT_EQ(ligado.toInt(), c.valor);
+  }
+  zorda::framework::F_PesquisaGlobal2->Free();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
