@@ -7,6 +7,9 @@
 #include "database/standins/standins.h"
 #include "platform/engine/engine.h"
 
+#include <cmath>
+#include <vector>
+
 namespace zorda::database::standins {
 
 namespace {
@@ -14,33 +17,45 @@ namespace {
 void incluirCustoTituloPagar(ora::CallContext& c) {
   if (c.arg(0).isNull() || c.arg(1).isNull())
     return;
-  const QHash<QString, ora::Value> tabela{{QStringLiteral("R"), c.arg(0)}};
-  const QHash<QString, ora::Value> titulo{{QStringLiteral("T"), c.arg(1)}};
   const ora::Value falta = queryValue(c.session,
                                       QStringLiteral("SELECT NVL(T.VALOR, 0) - (SELECT NVL(SUM(C.VALOR), 0) FROM ZORDA_FIN.CUSTO_TITULO_PAGAR C"
                                                      " WHERE C.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR)"
                                                      " FROM ZORDA_FIN.TITULO_PAGAR T WHERE T.SEQUENCIAL_TITULO_PAGAR = :T"),
-                                      titulo);
-  const ora::Value itens =
-      queryValue(c.session, QStringLiteral("SELECT COUNT(*) FROM ZORDA_GER.TABELA_RATEIO_ITEM WHERE ID_TABELA_RATEIO = :R"), tabela);
-  if (falta.isNull() || falta.asDouble() <= 0 || itens.asInteger() == 0)
+                                      {{QStringLiteral("T"), c.arg(1)}});
+  if (falta.isNull())
     return;
-  const ora::Value antes =
-      queryValue(c.session, QStringLiteral("SELECT NVL(MAX(ID_CUSTO_TITULO_PAGAR), 0) FROM ZORDA_FIN.CUSTO_TITULO_PAGAR"));
-  const QHash<QString, ora::Value> insere{{QStringLiteral("R"), c.arg(0)}, {QStringLiteral("T"), c.arg(1)}, {QStringLiteral("V"), falta}};
-  const QHash<QString, ora::Value> resto{{QStringLiteral("T"), c.arg(1)}, {QStringLiteral("V"), falta}, {QStringLiteral("A"), antes}};
-  c.session.execute(QStringLiteral("INSERT INTO ZORDA_FIN.CUSTO_TITULO_PAGAR (ID_CUSTO_TITULO_PAGAR, SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPENHO,"
-                                   " CODIGO_OBJETO_CUSTO, VALOR)"
-                                   " SELECT ZORDA_FIN.SQ_CUSTO_TITULO_PAGAR.NEXTVAL, :T, I.CODIGO_EMPENHO, I.CODIGO_OBJETO_CUSTO,"
-                                   " ROUND(:V * NVL(I.PERCENTUAL, 0) / 100, 2) FROM ZORDA_GER.TABELA_RATEIO_ITEM I"
-                                   " WHERE I.ID_TABELA_RATEIO = :R ORDER BY I.ID_TABELA_RATEIO_ITEM"),
-                    insere);
-  // The remainder of the rounding on the row of the last item (the newest row).
-  c.session.execute(QStringLiteral("UPDATE ZORDA_FIN.CUSTO_TITULO_PAGAR SET VALOR = VALOR + (:V - (SELECT SUM(N.VALOR)"
-                                   " FROM ZORDA_FIN.CUSTO_TITULO_PAGAR N WHERE N.SEQUENCIAL_TITULO_PAGAR = :T AND N.ID_CUSTO_TITULO_PAGAR > :A))"
-                                   " WHERE ID_CUSTO_TITULO_PAGAR = (SELECT MAX(M.ID_CUSTO_TITULO_PAGAR) FROM ZORDA_FIN.CUSTO_TITULO_PAGAR M"
-                                   " WHERE M.SEQUENCIAL_TITULO_PAGAR = :T AND M.ID_CUSTO_TITULO_PAGAR > :A)"),
-                    resto);
+  const qint64 centavos = qint64(std::llround(falta.asDouble() * 100.0));
+  if (centavos <= 0)
+    return;
+  auto itens = c.session.prepare(QStringLiteral("SELECT CODIGO_EMPENHO, CODIGO_OBJETO_CUSTO, NVL(PERCENTUAL, 0) FROM ZORDA_GER.TABELA_RATEIO_ITEM"
+                                                " WHERE ID_TABELA_RATEIO = :R ORDER BY ID_TABELA_RATEIO_ITEM"));
+  itens->bind(QStringLiteral("R"), c.arg(0));
+  itens->execute();
+  struct Item {
+    ora::Value empenho, objeto;
+    qint64 centavos;
+  };
+  std::vector<Item> linhas;
+  qint64 soma = 0;
+  while (itens->next()) {
+    // The item's share in cents, halves away from zero as ROUND does.
+    const qint64 parte = qint64(std::llround(double(centavos) * itens->value(2).asDouble() / 100.0));
+    linhas.push_back({itens->value(0), itens->value(1), parte});
+    soma += parte;
+  }
+  itens->reset();
+  if (linhas.empty())
+    return;
+  // The rounding remainder on the row of the last item.
+  linhas.back().centavos += centavos - soma;
+  for (const Item& l : linhas)
+    c.session.execute(QStringLiteral("INSERT INTO ZORDA_FIN.CUSTO_TITULO_PAGAR (ID_CUSTO_TITULO_PAGAR, SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPENHO,"
+                                     " CODIGO_OBJETO_CUSTO, VALOR) VALUES (:ID, :T, :E, :O, :V)"),
+                      {{QStringLiteral("ID"), ora::Value::integer(c.session.nextval(QStringLiteral("ZORDA_FIN"), QStringLiteral("SQ_CUSTO_TITULO_PAGAR")))},
+                       {QStringLiteral("T"), c.arg(1)},
+                       {QStringLiteral("E"), l.empenho},
+                       {QStringLiteral("O"), l.objeto},
+                       {QStringLiteral("V"), ora::Value::real(double(l.centavos) / 100.0)}});
 }
 
 }  // namespace

@@ -231,6 +231,20 @@ TEST_F(Rateio, TabelaDistribuiOValorComORestoNaUltima) {
   EXPECT_EQ(editor->lblADistribuir->Caption(), QStringLiteral("0,00"));
 }
 
+// With rows already there the table splits only what is still to be distributed, the rounding
+// remainder on the last item's row whatever keys the rows already have; a title already distributed
+// gets no row.
+TEST_F(Rateio, TabelaDistribuiSoOQueFalta) {
+  exec("INSERT INTO ZORDA_FIN.CUSTO_TITULO_PAGAR (ID_CUSTO_TITULO_PAGAR, SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPENHO, CODIGO_OBJETO_CUSTO, VALOR)"
+       " VALUES (900, 1, 7, 71, 50)");
+  aplica(mrYes);
+  const QString esperado = QStringLiteral("5/70:16.67 6/:16.67 7/71:16.66 7/71:50.00");
+  EXPECT_EQ(linhas(), esperado);
+  EXPECT_EQ(editor->lblADistribuir->Caption(), QStringLiteral("0,00"));
+  aplica(mrYes);
+  EXPECT_EQ(linhas(), esperado);
+}
+
 TEST_F(Rateio, NaDevolucaoORetornoDecideOCommit) {
   lista->utiliza_devolucao = 1;
   dm->Database1.startTransaction();
