@@ -385,6 +385,8 @@ void TF_GerarParcelasContasPagar::B_OKClick(TComponent*) {
                                " NVL(:LOCAL, CODIGO_EMPRESA_LOCAL), %1 FROM ZORDA_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = :ATUAL")
                                .arg(QLatin1String(kCopiadas)));
       ins->paramByName(QStringLiteral("NOVO")).setValue(v_new_sequencial);
+      // The dialog's emission and company only when "Previsão" filled them: a forecast title kept as it
+      // is keeps its own.
       ins->paramByName(QStringLiteral("EMISSAO")).setValue(previsao ? QVariant(QDateTime(cxDateEdit2->Date(), QTime(0, 0))) : QVariant());
       ins->paramByName(QStringLiteral("VENCIMENTO")).setValue(QDateTime(vencimento, QTime(0, 0)));
       ins->paramByName(QStringLiteral("VALOR")).setValue(valor);

@@ -281,6 +281,18 @@ TEST_F(Parcelas, PrevisaoPedeEmpresaEEmissao) {
   lista->Q_TituloPagar.cancel();
 }
 
+// A forecast title kept as it is ("Manter  Origem") has no emission date or company typed in the
+// dialog: its instalments keep the title's own, and no remainder of an invoice is looked for.
+TEST_F(Parcelas, PrevisaoMantidaGuardaEmissaoELocalDoTitulo) {
+  exec("UPDATE ZORDA_FIN.TITULO_PAGAR SET ORIGEM = 'P', CODIGO_EMPRESA_LOCAL = 2, DATA_EMISSAO = TO_DATE('03/01/2025', 'DD/MM/YYYY')");
+  abre(0, 1);
+  gera([](TF_GerarParcelasContasPagar& g) { g.Edit1->setText(QStringLiteral("2")); }, confirmaEConclui);
+  EXPECT_EQ(scalar(QStringLiteral("SELECT LISTAGG(ORIGEM || ' ' || CODIGO_EMPRESA_LOCAL || ' ' || TO_CHAR(DATA_EMISSAO, 'DD/MM/YYYY'), ';')"
+                                   " WITHIN GROUP (ORDER BY SEQUENCIAL_TITULO_PAGAR) FROM ZORDA_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR > 1")),
+            QStringLiteral("P 2 03/01/2025;P 2 03/01/2025"));
+  lista->Q_TituloPagar.cancel();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
