@@ -175,6 +175,16 @@ QVariant TF_PesquisaGlobal2::Open(const QString& SQL, int ResultField, int Defau
   return resultadoDoModal(ResultField);
 }
 
+QVariant TF_PesquisaGlobal2::Open(const QString& SQL, const ValoresPesquisa& Valores, int ResultField, int DefaultField, int DefaultOperator,
+                                  pgStyle Style) {
+  abreEmbrulhado(SQL, QStringLiteral("SELECT * FROM ("), QStringLiteral(")"));
+  for (const auto& [nome, valor] : Valores)
+    Query.paramByName(nome).setValue(valor);
+  Query.open();
+  aplicaEstilo(Style, DefaultField, DefaultOperator);
+  return resultadoDoModal(ResultField);
+}
+
 void TF_PesquisaGlobal2::FormShow(TComponent*) {
   if (Word_Search->isVisible() && Word_Search->isEnabled())
     Word_Search->setFocus();

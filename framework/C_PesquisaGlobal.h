@@ -53,6 +53,9 @@ class ZORDA_FRAMEWORK_EXPORT TF_PesquisaGlobal2 : public TPesquisaBase {
   explicit TF_PesquisaGlobal2(TComponent* owner);
   const char* className() const override { return "TF_PesquisaGlobal2"; }
   QVariant Open(const QString& SQL, int ResultField, int DefaultField, int DefaultOperator, pgStyle Style);
+  // The same for a statement that names values (":NOME"): each bound with its own type, kept through
+  // every search and sort of the dialog.
+  QVariant Open(const QString& SQL, const ValoresPesquisa& Valores, int ResultField, int DefaultField, int DefaultOperator, pgStyle Style);
   void FormShow(TComponent* Sender) override;
 };
 

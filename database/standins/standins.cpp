@@ -91,6 +91,9 @@ void registerStandins() {
     standins::registerZordaVenPesoBrutoProduto(registry);
     standins::registerZordaVenCalculaPesoItensPedido(registry);
     standins::registerZordaFisPkgContaContabil(registry);
+    standins::registerZordaMatSituacaoFornecedor(registry);
+    standins::registerZordaFinProcuraContaEmpenho(registry);
+    standins::registerZordaGerPkgTabelaRateioItem(registry);
     standins::registerZordaVenPkgItemPedido(registry);
     standins::registerZordaVenPkgItemPreco(registry);
     standins::registerZordaFinPkgFinanceiro(registry);

@@ -1,16 +1,21 @@
 #include "finance/payables/U_Titulo_Pagar_Detalhe.h"
 
 #include "finance/payables/NotaEntradaEmUso.h"
+#include "finance/payables/U_GerarParcelasContasPagar.h"
 #include "finance/payables/U_Titulo_Pagar.h"
 #include "finance/payables/U_Titulo_Pagar_Detalhe_Custo.h"
+#include "framework/C_PesquisaGlobal.h"
 #include "framework/DataModule_Library.h"
 #include "framework/U_ZORDA.h"
 #include "framework/globallib/ControlesTela.h"
 #include "framework/globallib/DataSetRotinas.h"
+#include "framework/rotinas/ErroRotina.h"
 #include "platform/data/connection.h"
 #include "platform/data/formatsettings.h"
+#include "platform/ui/keys.h"
 #include "platform/ui/messages.h"
 
+#include <QApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QPalette>
@@ -38,7 +43,8 @@ QVariant valorDe(const QString& tabela, const QString& campo, const QString& cha
 
 bool editando(const DataSet* ds) { return ds && (ds->state() == DataSetState::Insert || ds->state() == DataSetState::Edit); }
 
-// "##,###,###,##0.00": thousands with dots, two decimals with a comma, halves to the even cent.
+}  // namespace
+
 QString formataValor(double v) {
   const double centavos = std::nearbyint(v * 100.0);
   QString s = QString::number(std::fabs(centavos) / 100.0, 'f', 2);
@@ -47,6 +53,8 @@ QString formataValor(double v) {
     inteiro.insert(i, u'.');
   return (centavos < 0 ? QStringLiteral("-") : QString()) + inteiro + u',' + s.right(2);
 }
+
+namespace {
 
 // A number as the messages write it: no thousands separator, the decimals it has, a decimal comma.
 QString numeroTexto(double v) { return QString::number(v, 'g', 15).replace(u'.', u','); }
@@ -158,7 +166,19 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(TComponent* owner, zorda::data:
   b_indice = botao(TabSheet1, "b_indice");
   DBEdit7 = dbEdit(TabSheet1, "DBEdit7", "VALOR");
   lblCotacaoDia = rotulo(TabSheet1, "lblCotacaoDia", "Cotação Dia");
-  poe(doc, {rotulo(TabSheet1, "lblMoeda", "Moeda"), DBEdit4, b_indice, rotulo(TabSheet1, "lblValor", "Valor"), DBEdit7, lblCotacaoDia});
+  DBTextCotacaoDia = new TDBText(this, TabSheet1, QStringLiteral("DBTextCotacaoDia"));
+  DBTextCotacaoDia->setDataSource(dsTitulo);
+  DBTextCotacaoDia->setDataField(QStringLiteral("COTACAO_DIA"));
+  poe(doc, {rotulo(TabSheet1, "lblMoeda", "Moeda"), DBEdit4, b_indice, rotulo(TabSheet1, "lblValor", "Valor"), DBEdit7, lblCotacaoDia,
+            DBTextCotacaoDia});
+  DBTextValorAtualizado = new TDBText(this, TabSheet1, QStringLiteral("DBTextValorAtualizado"));
+  DBTextValorAtualizado->setDataSource(dsTitulo);
+  DBTextValorAtualizado->setDataField(QStringLiteral("VALOR_ATUALIZADO"));
+  DBTextAbatimento = new TDBText(this, TabSheet1, QStringLiteral("DBTextAbatimento"));
+  DBTextAbatimento->setDataSource(dsTitulo);
+  DBTextAbatimento->setDataField(QStringLiteral("ABATIMENTO"));
+  poe(doc, {rotulo(TabSheet1, "lblValorAtualizado", "Valor Atualizado"), DBTextValorAtualizado, rotulo(TabSheet1, "lblAbatimento", "Abatimento"),
+            DBTextAbatimento});
   dbMultaPerc = dbEdit(TabSheet1, "dbMultaPerc", "JUROS_MULTA");
   DBEdit8 = dbEdit(TabSheet1, "DBEdit8", "MULTA");
   dbMoraPerc = dbEdit(TabSheet1, "dbMoraPerc", "JUROS_MORA");
@@ -193,6 +213,14 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(TComponent* owner, zorda::data:
   doc->addWidget(rotulo(TabSheet1, "lblObservacaoPagEletronico", "Observação Pagamento Eletrônico"), linha, 0);
   doc->addWidget(edmObservacaoPagEletronico, linha++, 1, 1, 5);
   pnlFechamentoCambio = new TPanel(this, TabSheet1, QStringLiteral("pnlFechamentoCambio"));
+  {
+    auto* cambio = new QHBoxLayout(pnlFechamentoCambio);
+    DBDateEditFechamentoCambio = dbData(pnlFechamentoCambio, "DBDateEditFechamentoCambio", "DATA_FECHAMENTO_CAMBIO");
+    DBEditValorFechamentoCambio = dbEdit(pnlFechamentoCambio, "DBEditValorFechamentoCambio", "VALOR_FECHAMENTO_CAMBIO");
+    cambio->addWidget(rotulo(pnlFechamentoCambio, "lblFechamentoCambio", "Fechamento Câmbio"));
+    cambio->addWidget(DBDateEditFechamentoCambio);
+    cambio->addWidget(DBEditValorFechamentoCambio);
+  }
   pnlOrdemVenda = new TPanel(this, TabSheet1, QStringLiteral("pnlOrdemVenda"));
   auto* ordem = new QHBoxLayout(pnlOrdemVenda);
   edtOrdemExp = dbEdit(pnlOrdemVenda, "edtOrdemExp", "ID_ORDEM_VENDA");
@@ -210,6 +238,16 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(TComponent* owner, zorda::data:
   b_modifica = new TSpeedButton(this, TabSheet2, QStringLiteral("b_modifica"), QStringLiteral("M&odifica"));
   b_exclui = new TSpeedButton(this, TabSheet2, QStringLiteral("b_exclui"), QStringLiteral("E&xclui"));
   Panel12 = new TPanel(this, TabSheet2, QStringLiteral("Panel12"));
+  {
+    auto* tabela = new QHBoxLayout(Panel12);
+    Edit2 = new TEdit(this, Panel12, QStringLiteral("Edit2"));
+    SpeedButton4 = botao(Panel12, "SpeedButton4");
+    SpeedButton5 = new TSpeedButton(this, Panel12, QStringLiteral("SpeedButton5"), QStringLiteral("Aplicar"));
+    lblTabelaRateio = rotulo(Panel12, "lblTabelaRateio", "");
+    tabela->addWidget(rotulo(Panel12, "lblTabela", "Tabela"));
+    for (QWidget* w : std::initializer_list<QWidget*>{Edit2, SpeedButton4, lblTabelaRateio, SpeedButton5})
+      tabela->addWidget(w);
+  }
   for (QWidget* w : std::initializer_list<QWidget*>{b_adiciona, b_modifica, b_exclui, Panel12})
     botoesCusto->addWidget(w);
   lblValorTitulo = rotulo(TabSheet2, "lblValorTitulo", "");
@@ -229,11 +267,27 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(TComponent* owner, zorda::data:
   DBGrid2->Columns[1].DisplayFormat = QStringLiteral("##,###,##0.00");
   custo->addWidget(DBGrid2);
 
-  auto* fav = new QHBoxLayout(tbFavorecido);
+  auto* fav = new QGridLayout(tbFavorecido);
   edtFavorecido = dbEdit(tbFavorecido, "edtFavorecido", "CODIGO_FAVORECIDO");
   btnFavorecido = botao(tbFavorecido, "btnFavorecido");
-  fav->addWidget(edtFavorecido);
-  fav->addWidget(btnFavorecido);
+  auto dbTexto = [this, dsTitulo](QWidget* pai, const char* nome, const char* campo) {
+    auto* e = new TDBText(this, pai, QString::fromLatin1(nome));
+    e->setDataSource(dsTitulo);
+    e->setDataField(QString::fromLatin1(campo));
+    return e;
+  };
+  DBTextRazaoFavorecido = dbTexto(tbFavorecido, "DBTextRazaoFavorecido", "RAZAO_FAVORECIDO");
+  lblCNPJ = rotulo(tbFavorecido, "lblCNPJ", "CNPJ");
+  DBEditCgcFavorecido = dbEdit(tbFavorecido, "DBEditCgcFavorecido", "CGC_FAVORECIDO");
+  DBEditCgcFavorecido->setEnabled(false);
+  DBTextBancoFav = dbTexto(tbFavorecido, "DBTextBancoFav", "BANCO_FAV");
+  DBTextAgenciaFav = dbTexto(tbFavorecido, "DBTextAgenciaFav", "CODIGO_AGENCIA_FAV");
+  DBTextContaFav = dbTexto(tbFavorecido, "DBTextContaFav", "CONTA_CORRENTE_FAV");
+  linha = 0;
+  poe(fav, {rotulo(tbFavorecido, "lblFavorecido", "Favorecido"), edtFavorecido, btnFavorecido, DBTextRazaoFavorecido});
+  poe(fav, {lblCNPJ, DBEditCgcFavorecido});
+  poe(fav, {rotulo(tbFavorecido, "lblBancoFav", "Banco"), DBTextBancoFav, rotulo(tbFavorecido, "lblAgenciaFav", "Agência"), DBTextAgenciaFav,
+            rotulo(tbFavorecido, "lblContaFav", "Conta"), DBTextContaFav});
   auto* mod = new QHBoxLayout(TabSheet4);
   b_modifica_modalidade = new TSpeedButton(this, TabSheet4, QStringLiteral("b_modifica_modalidade"), QStringLiteral("M&odifica"));
   b_exclui_modalidade = new TSpeedButton(this, TabSheet4, QStringLiteral("b_exclui_modalidade"), QStringLiteral("E&xclui"));
@@ -297,11 +351,87 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(TComponent* owner, zorda::data:
   DBEdit20->OnExit = bindHandler<TF_Titulo_Pagar_Detalhe>(this, &TF_Titulo_Pagar_Detalhe::DBEdit20Exit);
   DBEdit13->OnExit = bindHandler<TF_Titulo_Pagar_Detalhe>(this, &TF_Titulo_Pagar_Detalhe::DBEdit13Exit);
   PageControl1->OnChange = bindHandler<TF_Titulo_Pagar_Detalhe>(this, &TF_Titulo_Pagar_Detalhe::PageControl1Change);
+  using H = TF_Titulo_Pagar_Detalhe;
+  auto liga = [this](TSpeedButton* b, void (H::*h)(TComponent*)) { b->OnClick = bindHandler<H>(this, h); };
+  liga(B_Local, &H::B_LocalClick);
+  liga(b_Empresa, &H::b_EmpresaClick);
+  liga(B_Especie, &H::B_EspecieClick);
+  liga(b_Fornecedor, &H::b_FornecedorClick);
+  liga(b_indice, &H::b_indiceClick);
+  liga(b_Banco, &H::b_BancoClick);
+  liga(B_Contrato, &H::B_ContratoClick);
+  liga(b_Matricula, &H::b_MatriculaClick);
+  liga(btnOrdemVenda, &H::btnOrdemVendaClick);
+  liga(btnFavorecido, &H::btnFavorecidoClick);
+  liga(SpeedButton4, &H::SpeedButton4Click);
+  liga(SpeedButton5, &H::SpeedButton5Click);
+  // F3 runs the field's lookup while its button is enabled.
+  auto f3 = [](auto* edit, TSpeedButton* b) {
+    edit->OnKeyDown = [b](TComponent*, int& key, Qt::KeyboardModifiers) {
+      if (key == VK_F3 && b->isEnabled()) {
+        key = 0;
+        b->Click();
+      }
+    };
+  };
+  f3(DBEdit13, B_Local);
+  f3(DBEdit20, b_Empresa);
+  f3(DBEdit15, B_Especie);
+  f3(DBEdit2, b_Fornecedor);
+  f3(DBEdit4, b_indice);
+  f3(DBEdit10, b_Banco);
+  f3(DBEdit18, B_Contrato);
+  f3(dbdtDocumento, b_Matricula);
+  f3(Edit2, SpeedButton4);
+  f3(edtFavorecido, btnFavorecido);
+  f3(edtOrdemExp, btnOrdemVenda);
+  auto sai = [this](auto* edit, void (H::*h)(TComponent*)) { edit->OnExit = bindHandler<H>(this, h); };
+  sai(DBEdit15, &H::DBEdit15Exit);
+  sai(DBEdit2, &H::DBEdit2Exit);
+  sai(DBEdit1, &H::DBEdit1Exit);
+  sai(DBEdit4, &H::DBEdit4Exit);
+  sai(DBEdit10, &H::DBEdit10Exit);
+  sai(DBEdit18, &H::DBEdit18Exit);
+  sai(edtOrdemExp, &H::edtOrdemExpExit);
+  sai(DBDateEdit2, &H::DBDateEdit2Exit);
+  sai(DBDateEdit3, &H::DBDateEdit3Exit);
+  sai(DBEdit8, &H::DBEdit8Exit);
+  sai(DBDateEdit4, &H::DBEdit8Exit);
+  sai(dbMultaPerc, &H::dbMultaPercExit);
+  sai(dbMoraPerc, &H::dbMoraPercExit);
+  sai(DBEdit12, &H::DBEdit12Exit);
+  sai(DBEdit9, &H::DBEdit9Exit);
+  sai(DBEdit16, &H::DBEdit16Exit);
+  sai(AdrockDBCalcEdit4, &H::AdrockDBCalcEdit4Exit);
+  sai(DBComboBox1, &H::DBComboBox1Exit);
+  sai(dbEdtTaxaBoleto, &H::dbEdtTaxaBoletoExit);
+  sai(DBEdit7, &H::DBEdit7Exit);
+  sai(DBEditValorFechamentoCambio, &H::DBEdit7Exit);
+  sai(edtFavorecido, &H::edtFavorecidoExit);
+  sai(Edit2, &H::Edit2Exit);
+  RG_Origem->OnClick = bindHandler<H>(this, &H::RG_OrigemClick);
+  // The origin group's enter and exit: the focus coming to one of its items from outside, or leaving them.
+  focoOrigem_ = QObject::connect(qApp, &QApplication::focusChanged, this, [this](QWidget* antes, QWidget* agora) {
+    auto dentro = [this](QWidget* w) { return w && (w == RG_Origem || RG_Origem->isAncestorOf(w)); };
+    if (dentro(agora) && !dentro(antes))
+      RG_OrigemEnter(RG_Origem);
+    else if (dentro(antes) && !dentro(agora))
+      RG_OrigemExit(RG_Origem);
+  });
+  Q_Cotacao.setConnection(db);
+  Q_Cotacao.sql().setText(QStringLiteral(
+      "SELECT ZORDA_FIN.VALOR_INDICE(:CODIGO_INDICE, :DATA_EMISSAO) VALOR_CAMBIO, ZORDA_FIN.VALOR_INDICE(:CODIGO_INDICE, TRUNC(SYSDATE))"
+      " COTACAO_HOJE FROM DUAL"));
 }
 
-TF_Titulo_Pagar_Detalhe::~TF_Titulo_Pagar_Detalhe() { destroyComponents(); }
+TF_Titulo_Pagar_Detalhe::~TF_Titulo_Pagar_Detalhe() {
+  // Before the controls go: a focus that leaves a control being destroyed must not reach the group.
+  QObject::disconnect(focoOrigem_);
+  destroyComponents();
+}
 
 void TF_Titulo_Pagar_Detalhe::FormDestroy(TComponent* Sender) {
+  QObject::disconnect(focoOrigem_);
   TF_DetailGrid2::FormDestroy(Sender);
   // The cost line editor belongs to the application: released here unless it went already.
   if (custoVivo_) {
@@ -310,6 +440,13 @@ void TF_Titulo_Pagar_Detalhe::FormDestroy(TComponent* Sender) {
     TF_Titulo_Pagar_Detalhe_Custo* c = custo_;
     custo_ = nullptr;
     c->Free();
+  }
+  if (parcelasVivo_) {
+    if (F_GerarParcelasContasPagar.get() == parcelas_)
+      F_GerarParcelasContasPagar = nullptr;
+    TF_GerarParcelasContasPagar* p = parcelas_;
+    parcelas_ = nullptr;
+    p->Free();
   }
 }
 
@@ -323,11 +460,14 @@ bool TF_Titulo_Pagar_Detalhe::fluxoDevolucao() const {
 void TF_Titulo_Pagar_Detalhe::FormCreate(TComponent* Sender) {
   TF_DetailGrid2::FormCreate(Sender);
   nao_gravou = false;
-  // The cost line editor; the other satellite forms (instalments, modality, occurrence, attachment)
-  // arrive with their tabs.
+  // The cost line editor and the instalment generator; the other satellite forms (modality,
+  // occurrence, attachment) arrive with their tabs.
   custo_ = zorda::ui::create<TF_Titulo_Pagar_Detalhe_Custo>(TApplication::current(), &DS_Custo_Titulo_Pagar);
   F_Titulo_Pagar_Detalhe_Custo = custo_;
   custoVivo_ = custo_->qobject();
+  parcelas_ = zorda::ui::create<TF_GerarParcelasContasPagar>(TApplication::current());
+  F_GerarParcelasContasPagar = parcelas_;
+  parcelasVivo_ = parcelas_->qobject();
   const bool academico = RetornaConfig(QStringLiteral("utiliza_academico")).toInt() == 1;
   QStringList itens{QStringLiteral("Notas de Entradas"), QStringLiteral("Contratos"), QStringLiteral("Adiantamento"),
                     QStringLiteral("Outras Despesas"), texto("Previsões")};
@@ -390,6 +530,7 @@ void TF_Titulo_Pagar_Detalhe::FormShow(TComponent* Sender) {
   const QVariant nacional = RetornaConfig(QStringLiteral("MOEDA_NACIONAL")), estrangeira = RetornaConfig(QStringLiteral("MOEDA_ESTRANGEIRA1"));
   lblCotacaoDia->setVisible(!campo("CODIGO_INDICE").isNull() && campo("CODIGO_INDICE").asString() != nacional.toString() &&
                             campo("CODIGO_INDICE").asString() == estrangeira.toString());
+  DBTextCotacaoDia->setVisible(!lblCotacaoDia->isHidden());
   // 8. The cost rows; the other tabs' queries arrive with their tabs.
   reabreCustos();
   {
@@ -407,9 +548,12 @@ void TF_Titulo_Pagar_Detalhe::FormShow(TComponent* Sender) {
                    campo("SEQUENCIAL_TITULO_PAGAR").asString())
           .toInt() == 1)
     MessageDlg(texto("ATENÇÃO: Já foi efetuado um pedido de cheque para este título !"), TMsgDlgType::mtInformation, TMsgDlgBtn::mbOK);
+  // The record's origin shows its own fields (contract, enrolment) as a change of the group does.
+  RG_OrigemChange(RG_Origem);
   // 11.
   regrasEstado();
   regrasPosEstado();
+  oldOrigem = RG_Origem->ItemIndex();
 }
 
 void TF_Titulo_Pagar_Detalhe::regrasEstado() {
@@ -861,11 +1005,60 @@ void TF_Titulo_Pagar_Detalhe::b_parcelaClick(TComponent*) {
       DBEdit4->setFocus();
     Abort();
   }
-  // Refused before the title is stored: nothing is written for instalments that cannot be generated.
-  MessageDlg(texto("Gerar Parcelas ainda não está disponível: a tela \"Gerar Parcelas Contas Pagar\" (TF_GerarParcelasContasPagar)"
-                   " não está instalada."),
-             TMsgDlgType::mtError, TMsgDlgBtn::mbOK);
-  Abort();
+  DataSet& t = *MainTable;
+  TF_Titulo_Pagar* l = lista();
+  // 1.
+  GeraCustoTituloPagar();
+  if (AtivaOuDesativa && t.fieldByName(QStringLiteral("DATA_BAIXA")).isNull() && editando(&t)) {
+    if (fluxoDevolucao())
+      Gravar();
+    else
+      Grava();
+  }
+  TF_GerarParcelasContasPagar& g = *parcelas_;
+  const double valor = t.fieldByName(QStringLiteral("VALOR")).asFloat();
+  g.Label7->setCaption(formataValor(valor));
+  g.cxDateEdit1->setDate(t.fieldByName(QStringLiteral("DATA_VENCIMENTO_ORIGINAL")).asDateTime().date());
+  // 2. A contract's registration: as many instalments as the contract's value holds, then the editor closes.
+  if (l && l->v_CadastroContrato) {
+    g.Edit1->setText(valor == 0 ? QString() : QString::number(l->v_ValorContrato / valor, 'g', 15).replace(u'.', u','));
+    for (QWidget* w : std::initializer_list<QWidget*>{g.Label5, g.Label6, g.Label8, g.DBText1})
+      w->setVisible(true);
+    g.AdrockRadioGroup1->setItemIndex(0);
+    g.AdrockRadioGroup1Click(g.AdrockRadioGroup1);
+    g.ShowModal();
+    Close();
+    return;
+  }
+  // 3.
+  g.Edit1->setText(QStringLiteral("1"));
+  for (QWidget* w : std::initializer_list<QWidget*>{g.Label5, g.Label6, g.Label8, g.DBText1})
+    w->setVisible(false);
+  g.AdrockRadioGroup1->setItemIndex(2);
+  g.AdrockRadioGroup1Click(g.AdrockRadioGroup1);
+  g.ShowModal();
+  const double chave = g.v_new_sequencial != 0 ? g.v_new_sequencial : t.fieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).asFloat();
+  if (l) {
+    zorda::data::Query& q = l->Q_TituloPagar;
+    if (editando(&q))
+      q.cancel();
+    q.close();
+    if (!l->GetSQLPrincipal().isEmpty())
+      q.sql().setText(l->GetSQLPrincipal());
+    q.paramByName(QStringLiteral("EMPRESA")).setValue(0);
+    q.paramByName(QStringLiteral("USUARIO")).setValue(RetornaUsuario());
+    q.paramByName(QStringLiteral("CHAVE")).setValue(chave);
+    for (const char* p : {"ABERTO", "LIQUIDADO", "VENCIDO"})
+      q.paramByName(QLatin1String(p)).setValue(QStringLiteral("S"));
+    q.open();
+    if (!q.isEmpty())
+      q.edit();
+  }
+  reabreCustos();
+  PageControl1->setActivePage(TabSheet1);
+  if (DBDateEdit2->isEnabled() && isVisible())
+    DBDateEdit2->setFocus();
+  gerou_parcela = 1;
 }
 
 void TF_Titulo_Pagar_Detalhe::PageControl1Change(TComponent*) {
@@ -874,6 +1067,10 @@ void TF_Titulo_Pagar_Detalhe::PageControl1Change(TComponent*) {
   desabilita_origem_avulso();
   if (PageControl1->ActivePage() == TabSheet3 && MainTable->fieldByName(QStringLiteral("VALOR_ABERTO")).asFloat() == 0 && editando(MainTable))
     MainTable->fieldByName(QStringLiteral("COTACAO_HOJE")).setValue(0);
+  if (PageControl1->ActivePage() == tbFavorecido) {
+    ajustaMascaraFavorecido();
+    habilitaFavorecido();
+  }
 }
 
 void TF_Titulo_Pagar_Detalhe::Verifica_Rateio() {
@@ -892,7 +1089,8 @@ void TF_Titulo_Pagar_Detalhe::Verifica_Rateio() {
   const QString total = formataValor(q->field(0).asFloat());
   if (valor == total)
     return;
-  // The instalment generator's v_new_sequencial is reset here once that screen arrives.
+  if (parcelas_)
+    parcelas_->v_new_sequencial = 0;
   if (!editando(&t))
     t.edit();
   MessageDlg(QStringLiteral("O total do rateio custo ( ") + total + QStringLiteral(" ) não confere com o ") + QStringLiteral("\r\n") +
@@ -1061,8 +1259,41 @@ void TF_Titulo_Pagar_Detalhe::Q_Custo_Titulo_PagarBeforePost(DataSet& ds) {
       "SELECT COUNT(*) FROM ZORDA_GER.OBJETO_CUSTO_FUNCIONARIO OCF JOIN ZORDA_GER.EMPENHO_CONTA EC ON EC.CODIGO_OBJETO_CUSTO = OCF.CODIGO_OBJETO_CUSTO"
       " WHERE OCF.CODIGO_OBJETO_CUSTO = :OBJETO AND OCF.CODIGO_FUNCIONARIO = %1 AND EC.CODIGO_EMPENHO = :EMPENHO AND EC.CODIGO_EMPRESA = :EMPRESA")
                                       .arg(funcionario);
+  const bool unificado = RetornaConfig(QStringLiteral("plano_contas_unificado")).toInt() == 1;
+  if (unificado) {
+    if (!custo_->MainTable)
+      custo_->MainTable = &Q_Custo_Titulo_Pagar;
+    if (!custo_->Q_ContaContabil.isActive() || custo_->Q_ContaContabil.isEmpty() ||
+        custo_->Q_ContaContabil.fieldByName(QStringLiteral("CODIGO_EMPENHO")).asString() != ds.fieldByName(QStringLiteral("CODIGO_EMPENHO")).asString())
+      custo_->carregaContaContabil(empenho);
+  }
+  const bool varios = unificado && custo_->variosObjetos();
+  // The user's active cost objects linked to an account numbered as the commitment, or to none.
+  const QString objetosDaConta = QStringLiteral(
+      "SELECT COUNT(*) FROM ZORDA_GER.OBJETO_CUSTO O JOIN ZORDA_GER.OBJETO_CUSTO_FUNCIONARIO OCF ON OCF.CODIGO_OBJETO_CUSTO = O.CODIGO_OBJETO_CUSTO"
+      " LEFT JOIN ZORDA_FIS.CONTA_CONTABIL_OBJETO_CUSTO X ON X.CODIGO_OBJETO_CUSTO = O.CODIGO_OBJETO_CUSTO"
+      " LEFT JOIN ZORDA_FIS.CONTA_CONTABIL CC ON CC.CODIGO_CONTA_CONTABIL = X.CODIGO_CONTA_CONTABIL"
+      " WHERE O.ATIVO = 1 AND OCF.CODIGO_FUNCIONARIO = %1 AND (CC.CONTA = :EMPENHO OR CC.CONTA IS NULL)").arg(funcionario);
+  const QString objetoDaConta = objetosDaConta + QStringLiteral(" AND O.CODIGO_OBJETO_CUSTO = :OBJETO");
+  if (unificado) {
+    // 1-3 on the unified chart: refused only when the account has several cost objects.
+    if (RetornaConfig(QStringLiteral("calculo_faturamento")).toString() != u"METODO_C") {
+      if (conta(objetosDaConta) == 0 && varios)
+        recusaCusto("Conta Contábil Inexistente ou não permitida para o usuário!", TMsgDlgType::mtWarning);
+      if (temObjeto && conta(objetoDaConta) == 0 && varios)
+        recusaCusto("Objeto Custo não permitido para o usuário ou Objeto de Custo não configurado para a conta, verifique no Plano de Contas"
+                    " Unificado, aba Objeto Custo!",
+                    TMsgDlgType::mtWarning);
+    }
+    if (conta(QStringLiteral("SELECT COUNT(*) FROM ZORDA_FIS.CONTA_CONTABIL_OBJETO_CUSTO X JOIN ZORDA_FIS.CONTA_CONTABIL CC"
+                             " ON CC.CODIGO_CONTA_CONTABIL = X.CODIGO_CONTA_CONTABIL WHERE X.CODIGO_OBJETO_CUSTO = :OBJETO AND CC.CONTA = :EMPENHO")) == 0 &&
+        varios)
+      recusaCusto("Conta Contábil não cadastrada ou não permitida para o objeto de custo!", TMsgDlgType::mtWarning);
+    if (temObjeto && conta(objetoDaConta) == 0 && varios)
+      recusaCusto("Objeto Custo não cadastrado ou não permitido para o usuário!", TMsgDlgType::mtWarning);
+  }
   // 1.
-  if (RetornaConfig(QStringLiteral("calculo_faturamento")).toString() != u"METODO_C") {
+  if (!unificado && RetornaConfig(QStringLiteral("calculo_faturamento")).toString() != u"METODO_C") {
     if (conta(QStringLiteral("SELECT COUNT(*) FROM ZORDA_GER.EMPENHO_CONTA EC JOIN ZORDA_GER.OBJETO_CUSTO_FUNCIONARIO OCF"
                              " ON OCF.CODIGO_OBJETO_CUSTO = EC.CODIGO_OBJETO_CUSTO"
                              " WHERE EC.CODIGO_EMPRESA = :EMPRESA AND EC.CODIGO_EMPENHO = :EMPENHO AND OCF.CODIGO_FUNCIONARIO = %1")
@@ -1072,12 +1303,12 @@ void TF_Titulo_Pagar_Detalhe::Q_Custo_Titulo_PagarBeforePost(DataSet& ds) {
       recusaCusto("Objeto Custo Inexistente ou não permitido para o usuário!", TMsgDlgType::mtWarning);
   }
   // 2.
-  if (conta(QStringLiteral("SELECT COUNT(*) FROM ZORDA_GER.EMPENHO_CONTA EC JOIN ZORDA_GER.EMPENHO E ON E.CODIGO_EMPENHO = EC.CODIGO_EMPENHO"
+  if (!unificado && conta(QStringLiteral("SELECT COUNT(*) FROM ZORDA_GER.EMPENHO_CONTA EC JOIN ZORDA_GER.EMPENHO E ON E.CODIGO_EMPENHO = EC.CODIGO_EMPENHO"
                            " WHERE EC.CODIGO_EMPENHO = :EMPENHO AND EC.CODIGO_EMPRESA = :EMPRESA AND EC.CODIGO_OBJETO_CUSTO = :OBJETO"
                            " AND E.ATIVO = 1 AND E.TIPO_EMPENHO_FINANCEIRO = 1")) == 0)
     recusaCusto("Empenho não cadastrado ou não permitido para o objeto de custo!", TMsgDlgType::mtWarning);
   // 3.
-  if (temObjeto && conta(objetoDoUsuario) == 0)
+  if (!unificado && temObjeto && conta(objetoDoUsuario) == 0)
     recusaCusto("Objeto Custo não cadastrado ou não permitido para o usuário!", TMsgDlgType::mtWarning);
   // 4.
   if (conta(QStringLiteral("SELECT COUNT(*) FROM ZORDA_GER.EMPENHO E JOIN ZORDA_GER.GRUPO_EMPENHO G ON G.CODIGO_GRUPO_EMPENHO = E.CODIGO_GRUPO_EMPENHO"
@@ -1109,7 +1340,34 @@ void TF_Titulo_Pagar_Detalhe::Q_Custo_Titulo_PagarBeforePost(DataSet& ds) {
       Abort();
     }
   }
-  // 6. The unified chart's account rules come with the chart of accounts.
+  // 6. The unified chart: the row's account decides its cost object.
+  if (unificado) {
+    custo_->verifica_conta_contabil(empenho);
+    const zorda::data::Query& cc = custo_->Q_ContaContabil;
+    const int objetos = cc.isEmpty() ? 0 : cc.fieldByName(QStringLiteral("POSSUI_OBJETO_CUSTO")).asInteger();
+    if (objetos >= 1) {
+      auto q = novaQuery(QStringLiteral("SELECT COUNT(*) FROM ZORDA_FIS.CONTA_CONTABIL_OBJETO_CUSTO X JOIN ZORDA_GER.OBJETO_CUSTO O"
+                                        " ON O.CODIGO_OBJETO_CUSTO = X.CODIGO_OBJETO_CUSTO WHERE X.CODIGO_CONTA_CONTABIL = :CONTA"
+                                        " AND X.CODIGO_OBJETO_CUSTO = :OBJETO AND O.ATIVO = 1"));
+      q->paramByName(QStringLiteral("CONTA")).setValue(cc.fieldByName(QStringLiteral("CODIGO_CONTA_CONTABIL")).value());
+      q->paramByName(QStringLiteral("OBJETO")).setValue(ds.fieldByName(QStringLiteral("CODIGO_OBJETO_CUSTO")).value());
+      q->open();
+      if (q->field(0).asInteger() == 0)
+        recusaCusto("Objeto de Custo não permitido para esta Conta Contábil! Verificar Tabela de Rateio! ", TMsgDlgType::mtError);
+    }
+    if ((cc.isEmpty() || cc.fieldByName(QStringLiteral("POSSUI_CENTRO_CUSTO")).asInteger() == 0) &&
+        !ds.fieldByName(QStringLiteral("CODIGO_OBJETO_CUSTO")).isNull())
+      ds.fieldByName(QStringLiteral("CODIGO_OBJETO_CUSTO")).setValue(QVariant());
+    if (!ds.fieldByName(QStringLiteral("CODIGO_EMPENHO")).isNull() &&
+        conta(QStringLiteral("SELECT COUNT(*) FROM ZORDA_GER.EMPENHO E JOIN ZORDA_GER.GRUPO_EMPENHO G ON G.CODIGO_GRUPO_EMPENHO = E.CODIGO_GRUPO_EMPENHO"
+                             " JOIN ZORDA_FIS.CONTA_CONTABIL CC ON CC.CONTA = E.CODIGO_EMPENHO"
+                             " WHERE E.CODIGO_EMPENHO = :EMPENHO AND E.ATIVO = 1 AND E.TIPO_EMPENHO_FINANCEIRO = 1 AND G.TIPO IN ('D', 'I')"
+                             " AND (CC.CODIGO_EMPRESA = :EMPRESA OR CC.CODIGO_EMPRESA IN (SELECT FI.CODIGO_EMPRESA FROM ZORDA_FIS.FILIAL FI"
+                             " WHERE FI.CODIGO_EMPRESA_FILIAL = :EMPRESA))"
+                             " AND ZORDA_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS(CC.CODIGO_CONTA_CONTABIL) = 0")) == 0)
+      recusaCusto("Conta Contábil inválida ou não visível no Módulo Financeiro! É necessário configurá-la no cadastro de Plano de Contas! ",
+                  TMsgDlgType::mtError);
+  }
   // 7. The rows of an invoice-generated title follow the invoice: only their values change here.
   if (custoDaNotaBloqueado()) {
     auto mudou = [&ds](const char* nome) {
@@ -1208,7 +1466,23 @@ void TF_Titulo_Pagar_Detalhe::FormClose(TComponent*, TCloseAction& Action) {
         return;
       }
     }
-    // The list's requery after instalments arrives with the instalment generator (gerou_parcela stays 0).
+    // After instalments the list shows the open titles of every company again.
+    if (gerou_parcela == 1) {
+      if (TF_Titulo_Pagar* l = lista()) {
+        if (editando(t))
+          t->cancel();
+        l->Q_TituloPagar.close();
+        l->Q_TituloPagar.paramByName(QStringLiteral("CHAVE")).setValue(0);
+        l->Combo_Empresa->setItemIndex(0);
+        l->CheckBox1->setChecked(true);
+        l->CheckBox2->setChecked(false);
+        l->CheckBox3->setChecked(false);
+        l->ComboBox1->setItemIndex(0);
+        l->ComboBox2->setItemIndex(0);
+        l->Word_Search->setText(numero);
+        l->B_Pesquisa->Click();
+      }
+    }
     auto q = novaQuery(QStringLiteral("SELECT NVL(DIAS_MINIMO_VENCIMENTO, 0) FROM ZORDA_FIN.PARAMETROS WHERE CODIGO_EMPRESA = :EMPRESA"));
     q->paramByName(QStringLiteral("EMPRESA")).setValue(t->fieldByName(QStringLiteral("CODIGO_EMPRESA_LOCAL")).value());
     q->open();
@@ -1246,6 +1520,708 @@ void TF_Titulo_Pagar_Detalhe::FormClose(TComponent*, TCloseAction& Action) {
     w->setEnabled(true);
   if (t && editando(t))
     t->cancel();
+}
+
+// ---------------------------------------------------------------- the document fields
+
+QString sanitizaNumeroTitulo(const QString& numero) {
+  static const QString pontos = QString::fromUtf8("$@^`~ª´º");
+  static const QString de = QString::fromUtf8("ÀÁÂÃÄÈÉÊËÌÍÎÏÒÓÔÕÖÙÚÛÜàáâãäèéêëìíîïòóôõöùúûü");
+  static const QString para = QStringLiteral("AAAAAEEEEIIIIOOOOOUUUUaaaaaeeeeiiiiooooouuuu");
+  QString r = numero;
+  for (QChar& c : r) {
+    if (pontos.contains(c)) {
+      c = u'.';
+      continue;
+    }
+    const qsizetype i = de.indexOf(c);
+    if (i >= 0)
+      c = para.at(i);
+  }
+  return r;
+}
+
+double CalculaValorLiquidoLocal(const ValoresTitulo& t, const QDate& hoje) {
+  // 1.
+  if (t.baixado)
+    return 0;
+  // 2.
+  const double base = t.abatimento > 0 ? t.valor - t.abatimento : t.valor;
+  // 3-5. Without an original due date there is no day to be late from, so no fine nor mora.
+  double multa = 0, mora = 0;
+  if (t.vencimentoOriginal.isValid()) {
+    QDate d = t.vencimentoOriginal;
+    if (hoje.dayOfWeek() == Qt::Monday && d.dayOfWeek() == Qt::Saturday)
+      d = d.addDays(2);
+    else if (hoje.dayOfWeek() == Qt::Monday && d.dayOfWeek() == Qt::Sunday)
+      d = d.addDays(1);
+    if (hoje > d && t.multa > 0)
+      multa = t.multa;
+    if (hoje > d && t.moraDiaria > 0)
+      mora = double(d.daysTo(hoje)) * t.moraDiaria;
+  }
+  // 6.
+  const double juros = t.juros > 0 ? t.juros : 0;
+  // 7.
+  double desconto = 0;
+  if (t.dataDesconto.isValid() && t.dataDesconto >= hoje && t.desconto > 0)
+    desconto = t.tipoDesconto != u"%" ? t.desconto : t.desconto / 100.0 * t.valor;
+  // 8.
+  double diario = 0;
+  if (t.vencimentoOriginal.isValid() && t.vencimentoOriginal > hoje && t.descontoDiario > 0)
+    diario = t.descontoDiario * double(hoje.daysTo(t.vencimentoOriginal));
+  // 9.
+  const double u = base + multa + mora + juros;
+  double w;
+  if (t.abatimento <= 0)
+    w = u - desconto - diario;
+  else
+    w = desconto > 0 ? u - desconto : u - diario;
+  // 10.
+  return w + t.taxaBoleto;
+}
+
+double TF_Titulo_Pagar_Detalhe::CalculaValorLiquidoLocal() {
+  DataSet& t = *MainTable;
+  auto f = [&t](const char* n) { return t.fieldByName(QLatin1String(n)).asFloat(); };
+  ValoresTitulo v;
+  v.baixado = !t.fieldByName(QStringLiteral("DATA_BAIXA")).isNull();
+  v.valor = f("VALOR");
+  v.abatimento = f("ABATIMENTO");
+  v.multa = f("MULTA");
+  v.moraDiaria = f("MORA_DIARIA");
+  v.juros = f("VALOR_JUROS");
+  v.desconto = f("DESCONTO");
+  v.descontoDiario = f("DESCONTO_DIARIO");
+  v.taxaBoleto = f("TAXA_BOLETO");
+  v.tipoDesconto = t.fieldByName(QStringLiteral("DESC_TIPO_DESCONTO")).asString();
+  v.dataDesconto = t.fieldByName(QStringLiteral("DATA_DESCONTO")).asDateTime().date();
+  v.vencimentoOriginal = t.fieldByName(QStringLiteral("DATA_VENCIMENTO_ORIGINAL")).asDateTime().date();
+  return payables::CalculaValorLiquidoLocal(v, QDate::currentDate());
+}
+
+void TF_Titulo_Pagar_Detalhe::Calcula_Valor_Liquido() {
+  DataSet& t = *MainTable;
+  auto q = novaQuery(QStringLiteral("SELECT ZORDA_FIN.PKG_TITULO_PAGAR.VALOR_ATUALIZADO(:CHAVE, TRUNC(SYSDATE)) FROM DUAL"));
+  q->paramByName(QStringLiteral("CHAVE")).setValue(t.fieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).value());
+  q->open();
+  if (!editando(&t))
+    return;
+  t.fieldByName(QStringLiteral("VALOR_ATUALIZADO")).setValue(q->field(0).value());
+  t.fieldByName(QStringLiteral("VALOR_LIQUIDO")).setValue(CalculaValorLiquidoLocal());
+}
+
+double TF_Titulo_Pagar_Detalhe::RetornaCotacaoHoje(const QVariant& indice) {
+  auto q = novaQuery(QStringLiteral("SELECT ZORDA_FIN.VALOR_INDICE(:INDICE, TRUNC(SYSDATE)) FROM DUAL"));
+  q->paramByName(QStringLiteral("INDICE")).setValue(indice);
+  q->open();
+  return q->isEmpty() || q->field(0).isNull() ? 1.0 : q->field(0).asFloat();
+}
+
+namespace {
+
+// A number of the record as the lookups write it into their statement (0 when empty).
+QString numeroSql(const zorda::data::Field& f) { return QString::number(f.isNull() ? 0 : qint64(std::llround(f.asFloat()))); }
+
+// Refuses the exit: the message, the focus back on the field, the action aborted.
+[[noreturn]] void recusaCampo(QWidget* campo, bool visivel, const QString& mensagem, TMsgDlgType tipo) {
+  MessageDlg(mensagem, tipo, TMsgDlgBtn::mbOK);
+  if (campo && visivel && campo->isEnabled())
+    campo->setFocus();
+  Abort();
+}
+
+}  // namespace
+
+QString sqlEmpresasPermitidas() {
+  return QString::fromUtf8("SELECT E.CODIGO_EMPRESA \"Código Empresa\", E.RAZAO_SOCIAL \"Razão Social\" FROM ZORDA_FIS.EMPRESA E"
+                           " WHERE E.CODIGO_EMPRESA IN (SELECT P.CODIGO_EMPRESA FROM ZORDA.EMPRESAS_PERMITIDAS P)");
+}
+
+void TF_Titulo_Pagar_Detalhe::B_LocalClick(TComponent*) {
+  escolhe("CODIGO_EMPRESA_LOCAL", F_PesquisaGlobal2->Open(sqlEmpresasPermitidas(), 1, 2, 1, pgWordSearch), &TF_Titulo_Pagar_Detalhe::DBEdit13Exit,
+          DBEdit13);
+}
+
+void TF_Titulo_Pagar_Detalhe::b_EmpresaClick(TComponent*) {
+  escolhe("CODIGO_EMPRESA", F_PesquisaGlobal2->Open(sqlEmpresasPermitidas(), 1, 2, 1, pgWordSearch), &TF_Titulo_Pagar_Detalhe::DBEdit20Exit,
+          DBEdit20);
+}
+
+void TF_Titulo_Pagar_Detalhe::escolhe(const char* campo, const QVariant& codigo, void (TF_Titulo_Pagar_Detalhe::*saida)(TComponent*),
+                                      TComponent* edit) {
+  if (codigo.isNull())
+    return;
+  if (!editando(MainTable))
+    MainTable->edit();
+  MainTable->fieldByName(QLatin1String(campo)).setValue(codigo);
+  (this->*saida)(edit);
+}
+
+void TF_Titulo_Pagar_Detalhe::B_EspecieClick(TComponent*) {
+  const QVariant c = F_PesquisaGlobal2->Open(
+      texto("SELECT E.DESCRICAO \"Descrição\", E.CODIGO_ESPECIE \"Código\" FROM ZORDA_FIN.ESPECIE_TITULO E"
+            " WHERE EXISTS (SELECT 1 FROM ZORDA_FIN.ESPECIE_TITULO_USUARIO U WHERE U.SEQUENCIAL_ESPECIE_TITULO = E.SEQUENCIAL_ESPECIE_TITULO"
+            " AND U.USUARIO = UPPER(TRIM(USER))) ORDER BY E.DESCRICAO"),
+      2, 1, 1, pgWordSearch);
+  escolhe("CODIGO_ESPECIE", c, &TF_Titulo_Pagar_Detalhe::DBEdit15Exit, DBEdit15);
+}
+
+void TF_Titulo_Pagar_Detalhe::b_FornecedorClick(TComponent*) {
+  const QVariant c = F_PesquisaGlobal2->Open(
+      texto("SELECT F.RAZAO_SOCIAL \"Nome\", F.CODIGO_FORNECEDOR \"Código\", F.CGC \"CNPJ\", F.NOME_FANTASIA \"Nome Fantasia\""
+            " FROM ZORDA_MAT.FORNECEDOR F WHERE F.SITUACAO = 'A' AND EXISTS (SELECT 1 FROM ZORDA_VEN.V_ENTIDADE V"
+            " WHERE V.ID_ENTIDADE = F.ID_ENTIDADE)"),
+      2, 1, 1, pgWordSearch);
+  escolhe("CODIGO_FORNECEDOR", c, &TF_Titulo_Pagar_Detalhe::DBEdit2Exit, DBEdit2);
+}
+
+void TF_Titulo_Pagar_Detalhe::b_indiceClick(TComponent*) {
+  const QVariant c = F_PesquisaGlobal2->Open(
+      texto("SELECT I.DESCRICAO \"Descricao\", I.CODIGO_INDICE \"Código\" FROM ZORDA_FIN.INDICE I"), 2, 1, 1, pgWordSearch);
+  escolhe("CODIGO_INDICE", c, &TF_Titulo_Pagar_Detalhe::DBEdit4Exit, DBEdit4);
+}
+
+void TF_Titulo_Pagar_Detalhe::b_BancoClick(TComponent*) {
+  const QVariant c = F_PesquisaGlobal2->Open(
+      texto("SELECT B.NOME \"Banco\", B.CODIGO_BANCO \"Código\" FROM ZORDA_FIN.BANCO B ORDER BY B.NOME"), 2, 1, 1, pgWordSearch);
+  escolhe("CODIGO_BANCO", c, &TF_Titulo_Pagar_Detalhe::DBEdit10Exit, DBEdit10);
+}
+
+namespace {
+// Contracts of a supplier: of a type FO, DP or CG, whose supplier (or else the type's title supplier) is it.
+QString contratosDoFornecedor(const QString& fornecedor) {
+  return QStringLiteral(
+             " FROM ZORDA_FIN.CONTRATO C JOIN ZORDA_FIN.TIPO_CONTRATO TC ON TC.ID_TIPO_CONTRATO = C.ID_TIPO_CONTRATO"
+             " WHERE TC.TIPO IN ('FO', 'DP', 'CG') AND NVL(C.CODIGO_FORNECEDOR, TC.CODIGO_FORNECEDOR_TIT) = %1")
+      .arg(fornecedor);
+}
+}  // namespace
+
+void TF_Titulo_Pagar_Detalhe::B_ContratoClick(TComponent*) {
+  const QVariant c = F_PesquisaGlobal2->Open(
+      texto("SELECT C.CODIGO_EMPRESA \"Empresa\", C.ID_CONTRATO \"Contrato\", C.CODIGO_FORNECEDOR \"Fornecedor\", C.DATA_EMISSAO \"Emissão\","
+            " C.DATA_VENCIMENTO \"Vencimento\", C.VALOR \"Valor\"") +
+          contratosDoFornecedor(QStringLiteral(":FORNECEDOR")) + QStringLiteral(" ORDER BY C.ID_CONTRATO"),
+      {{QStringLiteral("FORNECEDOR"), MainTable->fieldByName(QStringLiteral("CODIGO_FORNECEDOR")).value()}}, 2, 2, 1, pgWordSearch);
+  escolhe("ID_CONTRATO", c, &TF_Titulo_Pagar_Detalhe::DBEdit18Exit, DBEdit18);
+}
+
+void TF_Titulo_Pagar_Detalhe::b_MatriculaClick(TComponent*) {
+  const QVariant c = F_PesquisaGlobal2->Open(
+      texto("SELECT M.MATRICULA \"Matricula\", M.ANO \"Ano\", M.ID_MATRICULA \"Código\", P.NOME \"Aluno\", M.SITUACAO \"Situação\""
+            " FROM ZORDA_ACAD.MATRICULA M JOIN ZORDA_ACAD.PESSOA P ON P.ID_PESSOA = M.ID_PESSOA_ALUNO"
+            " JOIN ZORDA_ACAD.SERIE S ON S.ID_SERIE = M.ID_SERIE JOIN ZORDA_ACAD.CURSO CU ON CU.ID_CURSO = S.ID_CURSO"
+            " WHERE CU.CODIGO_EMPRESA = :EMPRESA ORDER BY P.NOME, M.ANO"),
+      {{QStringLiteral("EMPRESA"), MainTable->fieldByName(QStringLiteral("CODIGO_EMPRESA")).value()}}, 3, 4, 1, pgWordSearch);
+  if (c.isNull())
+    return;
+  if (!editando(MainTable))
+    MainTable->edit();
+  MainTable->fieldByName(QStringLiteral("DOCUMENTO")).setValue(c.toString());
+}
+
+void TF_Titulo_Pagar_Detalhe::btnOrdemVendaClick(TComponent*) {
+  const QVariant c = F_PesquisaGlobal2->Open(
+      texto("SELECT O.DESCRICAO \"Descrição\", O.NUMERO_ORDEM_VENDA \"Nº Orden de Venda\", O.NUMERO_REFERENCIA_FRIGORIFICO"
+            " \"N° Ref. Frigorífico\", O.NUMERO_REFERENCIA_CLIENTE \"N° Ref. Cliente\", O.ID_ORDEM_VENDA FROM ZORDA_VEN.ORDEM_VENDA O"),
+      5, 1, 1, pgWordSearch);
+  escolhe("ID_ORDEM_VENDA", c, &TF_Titulo_Pagar_Detalhe::edtOrdemExpExit, edtOrdemExp);
+}
+
+namespace {
+// The favoured parties registered for an entity (or the one favoured supplier), with their accounts.
+QString favorecidosSql(const QString& condicao) {
+  return QStringLiteral(
+             " FROM ZORDA_FIN.CONTA_CORRENTE_ENTIDADE CCE JOIN ZORDA_MAT.FORNECEDOR FV ON FV.ID_ENTIDADE = CCE.ID_ENTIDADE_FAVORECIDO"
+             " LEFT JOIN ZORDA_FIN.BANCO B ON B.CODIGO_BANCO = CCE.CODIGO_BANCO WHERE ") +
+         condicao;
+}
+}  // namespace
+
+void TF_Titulo_Pagar_Detalhe::btnFavorecidoClick(TComponent*) {
+  DataSet& t = *MainTable;
+  if (t.fieldByName(QStringLiteral("CODIGO_FORNECEDOR")).isNull()) {
+    MessageDlg(QStringLiteral("Informe o Fornecedor!"), TMsgDlgType::mtError, TMsgDlgBtn::mbOK);
+    Abort();
+  }
+  const QVariant c = F_PesquisaGlobal2->Open(
+      texto("SELECT FV.CODIGO_FORNECEDOR \"Código\", FV.RAZAO_SOCIAL \"Razão Social\","
+            " CCE.CONTA_CORRENTE || '-' || CCE.DIGITO_CONTA_CORRENTE \"Conta\", CCE.CODIGO_AGENCIA || '-' || CCE.DIGITO_AGENCIA \"Agência\","
+            " FV.CGC \"CNPJ\"") +
+          favorecidosSql(QStringLiteral("CCE.ID_ENTIDADE = (SELECT F.ID_ENTIDADE FROM ZORDA_MAT.FORNECEDOR F WHERE F.CODIGO_FORNECEDOR = :FORNECEDOR)")),
+      {{QStringLiteral("FORNECEDOR"), t.fieldByName(QStringLiteral("CODIGO_FORNECEDOR")).value()}}, 1, 2, 1, pgWordSearch);
+  escolhe("CODIGO_FAVORECIDO", c, &TF_Titulo_Pagar_Detalhe::edtFavorecidoExit, edtFavorecido);
+}
+
+void TF_Titulo_Pagar_Detalhe::SpeedButton4Click(TComponent*) {
+  const QVariant c = F_PesquisaGlobal2->Open(
+      texto("SELECT R.ID_TABELA_RATEIO \"Tabela\", R.DESCRICAO \"Descrição\" FROM ZORDA_GER.TABELA_RATEIO R ORDER BY R.ID_TABELA_RATEIO"), 1, 2, 1,
+      pgWordSearch);
+  if (c.isNull())
+    return;
+  Edit2->setText(c.toString());
+  Edit2Exit(Edit2);
+}
+
+void TF_Titulo_Pagar_Detalhe::Edit2Exit(TComponent*) {
+  // The table's description beside its id (empty for an id that is no table).
+  bool ok = false;
+  const qlonglong id = Edit2->Text().trimmed().toLongLong(&ok);
+  lblTabelaRateio->setCaption(ok ? RetornaValor(QStringLiteral("ZORDA_GER.TABELA_RATEIO"), QStringLiteral("DESCRICAO"),
+                                                QStringLiteral("ID_TABELA_RATEIO"), QString(), id)
+                                       .toString()
+                                 : QString());
+}
+
+void TF_Titulo_Pagar_Detalhe::DBEdit15Exit(TComponent*) {
+  DataSet& t = *MainTable;
+  QVariant descricao;
+  if (editando(&t) && !t.fieldByName(QStringLiteral("CODIGO_ESPECIE")).asString().isEmpty()) {
+    auto q = novaQuery(QStringLiteral(
+        "SELECT E.DESCRICAO FROM ZORDA_FIN.ESPECIE_TITULO E WHERE E.CODIGO_ESPECIE = :ESPECIE AND EXISTS (SELECT 1"
+        " FROM ZORDA_FIN.ESPECIE_TITULO_USUARIO U WHERE U.SEQUENCIAL_ESPECIE_TITULO = E.SEQUENCIAL_ESPECIE_TITULO AND U.USUARIO = UPPER(TRIM(USER)))"));
+    q->paramByName(QStringLiteral("ESPECIE")).setValue(t.fieldByName(QStringLiteral("CODIGO_ESPECIE")).asString());
+    q->open();
+    if (!q->isEmpty())
+      descricao = q->field(0).value();
+  }
+  if (descricao.toString().isEmpty()) {
+    if (editando(&t)) {
+      t.fieldByName(QStringLiteral("CODIGO_ESPECIE")).setValue(QVariant());
+      t.fieldByName(QStringLiteral("DESCRICAO_ESPECIE_TITULO")).setValue(QVariant());
+    }
+    recusaCampo(DBEdit15, isVisible(), texto("Espécie de título não permitida para o usuário! Por favor, verifique!"),
+                TMsgDlgType::mtInformation);
+  }
+  t.fieldByName(QStringLiteral("DESCRICAO_ESPECIE_TITULO")).setValue(descricao);
+}
+
+void TF_Titulo_Pagar_Detalhe::DBEdit2Exit(TComponent*) {
+  DataSet& t = *MainTable;
+  if (!editando(&t) || t.fieldByName(QStringLiteral("CODIGO_FORNECEDOR")).asString().isEmpty())
+    return;
+  auto q = novaQuery(QStringLiteral(
+      "SELECT F.CODIGO_FORNECEDOR, F.RAZAO_SOCIAL, F.CGC, ZORDA_MAT.SITUACAO_FORNECEDOR(F.CODIGO_FORNECEDOR) SITUACAO, F.TIPO_PESSOA,"
+      " F.ID_ENTIDADE FROM ZORDA_MAT.FORNECEDOR F WHERE F.CODIGO_FORNECEDOR = :FORNECEDOR AND F.SITUACAO = 'A'"));
+  q->paramByName(QStringLiteral("FORNECEDOR")).setValue(t.fieldByName(QStringLiteral("CODIGO_FORNECEDOR")).value());
+  q->open();
+  if (q->isEmpty()) {
+    t.fieldByName(QStringLiteral("RAZAO_SOCIAL_FORNECEDOR")).setValue(QVariant());
+    return;
+  }
+  t.fieldByName(QStringLiteral("RAZAO_SOCIAL_FORNECEDOR")).setValue(q->field(1).value());
+  t.fieldByName(QStringLiteral("CGC_FORNECEDOR")).setValue(q->field(2).value());
+  t.fieldByName(QStringLiteral("TIPO_PESSOA_FORNECEDOR")).setValue(q->field(4).value());
+  if (!q->field(5).isNull() && EntidadeAtiva(q->field(5).asFloat()) != 1) {
+    MessageDlg(texto("Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "), TMsgDlgType::mtError,
+               TMsgDlgBtn::mbOK);
+    Abort();
+  }
+  if (q->field(3).asString() == u"B") {
+    MessageBox(texto("Não é possível realizar esta operação com um fornecedor bloqueado"), QStringLiteral("Fornecedor bloqueado"),
+               MB_ICONWARNING);
+    if (isVisible() && DBEdit2->isEnabled())
+      DBEdit2->setFocus();
+    Abort();
+  }
+}
+
+void TF_Titulo_Pagar_Detalhe::DBEdit1Exit(TComponent*) {
+  DataSet& t = *MainTable;
+  if (!editando(&t))
+    return;
+  zorda::data::Field& n = t.fieldByName(QStringLiteral("NUMERO_TITULO"));
+  const QString limpo = sanitizaNumeroTitulo(n.asString());
+  if (limpo != n.asString())
+    n.setValue(limpo);
+}
+
+void TF_Titulo_Pagar_Detalhe::DBEdit4Exit(TComponent*) {
+  DataSet& t = *MainTable;
+  zorda::data::Field& indice = t.fieldByName(QStringLiteral("CODIGO_INDICE"));
+  if (editando(&t)) {
+    if (!indice.asString().isEmpty()) {
+      t.fieldByName(QStringLiteral("DESCRICAO_INDICE"))
+          .setValue(valorDe(QStringLiteral("ZORDA_FIN.INDICE"), QStringLiteral("DESCRICAO"), QStringLiteral("CODIGO_INDICE"), indice.value()));
+    } else {
+      MessageDlg(texto("Moeda Inválida"), TMsgDlgType::mtWarning, TMsgDlgBtn::mbOK);
+      if (isVisible() && DBEdit4->isEnabled())
+        DBEdit4->setFocus();
+    }
+    for (const char* f : {"MULTA", "MORA_DIARIA", "DESPESAS", "ABATIMENTO"})
+      t.fieldByName(QLatin1String(f)).setDisplayFormat(t.fieldByName(QStringLiteral("VALOR")).displayFormat());
+  }
+  const QString nacional = RetornaConfig(QStringLiteral("MOEDA_NACIONAL")).toString();
+  const QString estrangeira = RetornaConfig(QStringLiteral("MOEDA_ESTRANGEIRA1")).toString();
+  const bool cotacao = !indice.isNull() && indice.asString() != nacional && indice.asString() == estrangeira;
+  if (cotacao) {
+    auto q = novaQuery(QStringLiteral("SELECT TO_CHAR(TRUNC(SYSDATE), 'DD/MM/YYYY') || ' - ' ||"
+                                      " TO_CHAR(ZORDA_FIN.VALOR_INDICE(:INDICE, TRUNC(SYSDATE)), 'FM9990D000') FROM DUAL"));
+    q->paramByName(QStringLiteral("INDICE")).setValue(indice.value());
+    q->open();
+    if (editando(&t))
+      t.fieldByName(QStringLiteral("COTACAO_DIA")).setValue(q->field(0).value());
+  }
+  lblCotacaoDia->setVisible(cotacao);
+  DBTextCotacaoDia->setVisible(cotacao);
+  AjustaFechamentoCambio();
+}
+
+void TF_Titulo_Pagar_Detalhe::DBEdit10Exit(TComponent*) {
+  DataSet& t = *MainTable;
+  if (!editando(&t) || t.fieldByName(QStringLiteral("CODIGO_BANCO")).asString().isEmpty())
+    return;
+  t.fieldByName(QStringLiteral("NOME_BANCO"))
+      .setValue(valorDe(QStringLiteral("ZORDA_FIN.BANCO"), QStringLiteral("NOME"), QStringLiteral("CODIGO_BANCO"),
+                        t.fieldByName(QStringLiteral("CODIGO_BANCO")).value()));
+}
+
+void TF_Titulo_Pagar_Detalhe::DBEdit18Exit(TComponent*) {
+  DataSet& t = *MainTable;
+  if (!editando(&t) || t.fieldByName(QStringLiteral("ID_CONTRATO")).asString().isEmpty() || t.fieldByName(QStringLiteral("ORIGEM")).asString() != u"T")
+    return;
+  auto q = novaQuery(QStringLiteral("SELECT COUNT(*)") + contratosDoFornecedor(QStringLiteral(":FORNECEDOR")) +
+                     QStringLiteral(" AND C.ID_CONTRATO = :CONTRATO"));
+  q->paramByName(QStringLiteral("FORNECEDOR")).setValue(t.fieldByName(QStringLiteral("CODIGO_FORNECEDOR")).value());
+  q->paramByName(QStringLiteral("CONTRATO")).setValue(t.fieldByName(QStringLiteral("ID_CONTRATO")).value());
+  q->open();
+  if (q->field(0).asInteger() == 0)
+    recusaCampo(DBEdit18, isVisible(), QStringLiteral("Este contrato não pertence a este fornecedor !"), TMsgDlgType::mtWarning);
+}
+
+void TF_Titulo_Pagar_Detalhe::edtOrdemExpExit(TComponent*) {
+  lblOrdemVenda->setCaption(valorDe(QStringLiteral("ZORDA_VEN.ORDEM_VENDA"), QStringLiteral("DESCRICAO"), QStringLiteral("ID_ORDEM_VENDA"),
+                                    MainTable->fieldByName(QStringLiteral("ID_ORDEM_VENDA")).value())
+                                .toString());
+}
+
+void TF_Titulo_Pagar_Detalhe::DBDateEdit2Exit(TComponent*) {
+  DataSet& t = *MainTable;
+  if (editando(&t) && DBDateEdit3->isEnabled() && DBDateEdit3->isVisibleTo(this) && t.fieldByName(QStringLiteral("DATA_VENCIMENTO")).isNull())
+    t.fieldByName(QStringLiteral("DATA_VENCIMENTO")).setValue(t.fieldByName(QStringLiteral("DATA_VENCIMENTO_ORIGINAL")).value());
+}
+
+namespace {
+const char* const kDataDescontoMaior =
+    "ATENÇÃO: A Data Limite para o Desconto não pode ser maior que a Data de Vencimento do Título!";
+}  // namespace
+
+void TF_Titulo_Pagar_Detalhe::DBDateEdit3Exit(TComponent*) {
+  DataSet& t = *MainTable;
+  if (!editando(&t))
+    return;
+  if (t.fieldByName(QStringLiteral("DATA_VENCIMENTO")).isNull())
+    recusaCampo(DBDateEdit3, isVisible(), texto("Atenção! Informe a data de vencimento! "), TMsgDlgType::mtInformation);
+  DBEdit8Exit(DBDateEdit3);
+}
+
+void TF_Titulo_Pagar_Detalhe::DBEdit8Exit(TComponent* Sender) {
+  DataSet& t = *MainTable;
+  if (!editando(&t))
+    return;
+  zorda::data::Field& desconto = t.fieldByName(QStringLiteral("DATA_DESCONTO"));
+  const QDate vencimento = t.fieldByName(QStringLiteral("DATA_VENCIMENTO")).asDateTime().date();
+  if (!desconto.isNull() && vencimento.isValid() && vencimento < desconto.asDateTime().date()) {
+    MessageDlg(texto(kDataDescontoMaior), TMsgDlgType::mtInformation, TMsgDlgBtn::mbOK);
+    desconto.setValue(QVariant());
+    if (isVisible() && DBDateEdit4->isEnabled())
+      DBDateEdit4->setFocus();
+  }
+  if (Sender != DBDateEdit3)
+    Calcula_Valor_Liquido();
+}
+
+void TF_Titulo_Pagar_Detalhe::dbMultaPercExit(TComponent*) {
+  DataSet& t = *MainTable;
+  if (editando(&t) && t.fieldByName(QStringLiteral("JUROS_MULTA")).asFloat() > 0)
+    t.fieldByName(QStringLiteral("MULTA"))
+        .setValue(t.fieldByName(QStringLiteral("JUROS_MULTA")).asFloat() * t.fieldByName(QStringLiteral("VALOR")).asFloat() / 100.0);
+  Calcula_Valor_Liquido();
+}
+
+void TF_Titulo_Pagar_Detalhe::dbMoraPercExit(TComponent*) {
+  DataSet& t = *MainTable;
+  if (!editando(&t))
+    return;
+  if (t.fieldByName(QStringLiteral("JUROS_MORA")).asFloat() > 0)
+    t.fieldByName(QStringLiteral("MORA_DIARIA"))
+        .setValue(t.fieldByName(QStringLiteral("JUROS_MORA")).asFloat() * t.fieldByName(QStringLiteral("VALOR")).asFloat() / 100.0);
+  if (t.fieldByName(QStringLiteral("MORA_DIARIA")).asFloat() != 0 && t.fieldByName(QStringLiteral("VALOR_JUROS")).asFloat() != 0)
+    t.fieldByName(QStringLiteral("VALOR_JUROS")).setValue(0);
+  Calcula_Valor_Liquido();
+}
+
+void TF_Titulo_Pagar_Detalhe::DBEdit12Exit(TComponent*) {
+  DataSet& t = *MainTable;
+  if (!editando(&t))
+    return;
+  if (t.fieldByName(QStringLiteral("VALOR_JUROS")).asFloat() != 0 && t.fieldByName(QStringLiteral("MORA_DIARIA")).asFloat() != 0) {
+    t.fieldByName(QStringLiteral("MORA_DIARIA")).setValue(0);
+    t.fieldByName(QStringLiteral("JUROS_MORA")).setValue(0);
+  }
+  Calcula_Valor_Liquido();
+}
+
+void TF_Titulo_Pagar_Detalhe::DBEdit9Exit(TComponent*) { Calcula_Valor_Liquido(); }
+
+void TF_Titulo_Pagar_Detalhe::DBEdit16Exit(TComponent*) {
+  DataSet& t = *MainTable;
+  if (!editando(&t))
+    return;
+  if (t.fieldByName(QStringLiteral("DESCONTO_DIARIO")).asFloat() > 0 && t.fieldByName(QStringLiteral("DESCONTO")).asFloat() > 0) {
+    t.fieldByName(QStringLiteral("DESCONTO")).setValue(0);
+    t.fieldByName(QStringLiteral("DATA_DESCONTO")).setValue(QVariant());
+  }
+  Calcula_Valor_Liquido();
+}
+
+void TF_Titulo_Pagar_Detalhe::AdrockDBCalcEdit4Exit(TComponent* Sender) {
+  DataSet& t = *MainTable;
+  if (!editando(&t))
+    return;
+  const bool doCampo = Sender != DBComboBox1;
+  if (t.fieldByName(QStringLiteral("DESCONTO")).asFloat() != 0) {
+    DBDateEdit4->setEnabled(true);
+    if (doCampo) {
+      DBComboBox1->setEnabled(true);
+      pinta(DBComboBox1);
+      if (isVisible())
+        DBComboBox1->setFocus();
+    } else if (isVisible()) {
+      DBDateEdit4->setFocus();
+    }
+    if (t.fieldByName(QStringLiteral("DESCONTO_DIARIO")).asFloat() != 0)
+      t.fieldByName(QStringLiteral("DESCONTO_DIARIO")).setValue(0);
+  } else {
+    t.fieldByName(QStringLiteral("DATA_DESCONTO")).setValue(QVariant());
+    DBDateEdit4->setEnabled(false);
+    if (doCampo) {
+      DBComboBox1->setEnabled(false);
+      pinta(DBComboBox1);
+    }
+    if (isVisible() && DBEdit16->isEnabled())
+      DBEdit16->setFocus();
+  }
+  Calcula_Valor_Liquido();
+}
+
+void TF_Titulo_Pagar_Detalhe::DBComboBox1Exit(TComponent*) { AdrockDBCalcEdit4Exit(DBComboBox1); }
+
+void TF_Titulo_Pagar_Detalhe::dbEdtTaxaBoletoExit(TComponent*) {
+  if (editando(MainTable) && MainTable->fieldByName(QStringLiteral("TAXA_BOLETO")).asFloat() != 0)
+    Calcula_Valor_Liquido();
+}
+
+void TF_Titulo_Pagar_Detalhe::DBEdit7Exit(TComponent*) {
+  DataSet& t = *MainTable;
+  GeraCustoTituloPagar();
+  dbMultaPercExit(dbMultaPerc);
+  dbMoraPercExit(dbMoraPerc);
+  if (t.state() != DataSetState::Insert)
+    return;
+  Q_Cotacao.close();
+  Q_Cotacao.paramByName(QStringLiteral("CODIGO_INDICE")).setValue(t.fieldByName(QStringLiteral("CODIGO_INDICE")).value());
+  Q_Cotacao.paramByName(QStringLiteral("DATA_EMISSAO")).setValue(t.fieldByName(QStringLiteral("DATA_EMISSAO")).value());
+  Q_Cotacao.open();
+  const double q = RetornaCotacaoHoje(t.fieldByName(QStringLiteral("CODIGO_INDICE")).value());
+  const double valor = t.fieldByName(QStringLiteral("VALOR")).asFloat();
+  if (t.fieldByName(QStringLiteral("CODIGO_INDICE")).asFloat() != 1) {
+    t.fieldByName(QStringLiteral("VALOR_TOTAL")).setValue(valor);
+    t.fieldByName(QStringLiteral("VALOR_TITULO")).setValue(valor * q);
+  } else {
+    t.fieldByName(QStringLiteral("VALOR_TOTAL")).setValue(valor * q);
+    t.fieldByName(QStringLiteral("VALOR_TITULO")).setValue(valor);
+  }
+  t.fieldByName(QStringLiteral("VALOR_ATUALIZADO")).setValue(valor * q);
+  t.fieldByName(QStringLiteral("VALOR_ABERTO")).setValue(valor);
+  const QVariant cambio = t.fieldByName(QStringLiteral("ORIGEM")).asString() == u"T" ? t.fieldByName(QStringLiteral("VALOR_CAMBIO")).value()
+                                                                                      : Q_Cotacao.fieldByName(QStringLiteral("VALOR_CAMBIO")).value();
+  t.fieldByName(QStringLiteral("VALOR_CAMBIO")).setValue(cambio);
+  t.fieldByName(QStringLiteral("COTACAO_HOJE")).setValue(Q_Cotacao.fieldByName(QStringLiteral("COTACAO_HOJE")).value());
+}
+
+void TF_Titulo_Pagar_Detalhe::SpeedButton5Click(TComponent*) {
+  DataSet& t = *MainTable;
+  // 1. The title is stored first.
+  if (t.state() == DataSetState::Insert || valorMudou(t) ||
+      (t.state() == DataSetState::Edit && t.fieldByName(QStringLiteral("DATA_BAIXA")).isNull())) {
+    if (fluxoDevolucao()) {
+      Gravar();
+    } else {
+      Grava();
+      if (!editando(&t))
+        t.edit();
+    }
+  }
+  // 2.
+  const QString id = Edit2->Text().trimmed();
+  if (id.isEmpty())
+    return;
+  bool ok = false;
+  const qlonglong tabela = id.toLongLong(&ok);
+  if (!ok)
+    zorda::rotinas::erroConversaoInteiro(id);
+  if (MessageDlg(texto("Deseja incluir a Distribuição Financeira com base na Tabela ") + lblTabelaRateio->Caption() + u'?',
+                 TMsgDlgType::mtConfirmation, TMsgDlgBtn::mbYes | TMsgDlgBtn::mbNo) != mrYes)
+    return;
+  // In the return flow the block leaves the commit to the return's owner, who commits or rolls back
+  // all of the return at once.
+  const bool devolucao = fluxoDevolucao();
+  auto bloco = novaQuery(QStringLiteral(" begin     \n"
+                                        "   zorda_ger.pkg_tabela_rateio_item.incluir_custo_titulo_pagar(:p_id_tabela_rateio,"
+                                        " :p_sequencial_titulo_pagar); \n") +
+                         (devolucao ? QString() : QStringLiteral("   commit; \n")) + QStringLiteral(" end;      "));
+  bloco->paramByName(QStringLiteral("p_id_tabela_rateio")).setValue(tabela);
+  bloco->paramByName(QStringLiteral("p_sequencial_titulo_pagar")).setValue(t.fieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).value());
+  bloco->execSql();
+  reabreCustos();
+  reabreTotais();
+}
+
+void TF_Titulo_Pagar_Detalhe::edtFavorecidoExit(TComponent*) {
+  DataSet& t = *MainTable;
+  if (!editando(&t) || t.fieldByName(QStringLiteral("CODIGO_FAVORECIDO")).asFloat() == 0)
+    return;
+  std::unique_ptr<zorda::data::Params> r = RetornaRegistro(
+      QStringLiteral("ZORDA_FIN.CONTA_CORRENTE_ENTIDADE CCE JOIN ZORDA_MAT.FORNECEDOR FV ON FV.ID_ENTIDADE = CCE.ID_ENTIDADE_FAVORECIDO"
+                     " LEFT JOIN ZORDA_FIN.BANCO B ON B.CODIGO_BANCO = CCE.CODIGO_BANCO"),
+      QStringLiteral("FV.ID_ENTIDADE, FV.RAZAO_SOCIAL, FV.CGC, FV.TIPO_PESSOA, CCE.CODIGO_BANCO, CCE.CODIGO_AGENCIA, CCE.DIGITO_AGENCIA,"
+                     " CCE.CONTA_CORRENTE, CCE.DIGITO_CONTA_CORRENTE, B.NOME NOME_BANCO, CCE.TIPO_PESSOA TIPO_PESSOA_FAVORECIDO"),
+      QStringLiteral("FV.CODIGO_FORNECEDOR"),
+      QStringLiteral("CCE.ID_ENTIDADE = (SELECT F.ID_ENTIDADE FROM ZORDA_MAT.FORNECEDOR F WHERE F.CODIGO_FORNECEDOR = %1)")
+          .arg(numeroSql(t.fieldByName(QStringLiteral("CODIGO_FORNECEDOR")))),
+      t.fieldByName(QStringLiteral("CODIGO_FAVORECIDO")).value());
+  auto poe = [&t](const char* campo, const QVariant& v) { t.fieldByName(QLatin1String(campo)).setValue(v); };
+  if (!r) {
+    for (const char* c : {"RAZAO_FAVORECIDO", "CGC_FAVORECIDO", "BANCO_FAV", "CODIGO_AGENCIA_FAV", "CONTA_CORRENTE_FAV"})
+      poe(c, QVariant());
+    recusaCampo(edtFavorecido, isVisible(), texto("Favorecido inválido, ou não ativo no Sistema!"), TMsgDlgType::mtWarning);
+  }
+  auto v = [&r](const char* n) { return r->paramByName(QLatin1String(n)).value(); };
+  auto s = [&v](const char* n) { return v(n).toString(); };
+  poe("RAZAO_FAVORECIDO", v("RAZAO_SOCIAL"));
+  poe("CGC_FAVORECIDO", v("CGC"));
+  poe("BANCO_FAV", s("CODIGO_BANCO") + u'-' + s("NOME_BANCO"));
+  poe("CODIGO_AGENCIA_FAV", s("CODIGO_AGENCIA") + u'-' + s("DIGITO_AGENCIA"));
+  poe("CONTA_CORRENTE_FAV", s("CONTA_CORRENTE") + u'-' + s("DIGITO_CONTA_CORRENTE"));
+  poe("CODIGO_BANCO_FAVORECIDO_CCE", v("CODIGO_BANCO"));
+  poe("TIPO_PESSOA_FAVORECIDO_CCE", v("TIPO_PESSOA_FAVORECIDO"));
+  poe("CONTA_FAVORECIDO_CCE", v("CONTA_CORRENTE"));
+  poe("DIGITO_CONTA_FAVORECIDO_CCE", v("DIGITO_CONTA_CORRENTE"));
+  poe("AGENCIA_FAVORECIDO_CCE", v("CODIGO_AGENCIA"));
+  poe("DIGITO_AGENCIA_CCE", v("DIGITO_AGENCIA"));
+  ajustaMascaraFavorecido();
+}
+
+void TF_Titulo_Pagar_Detalhe::ajustaMascaraFavorecido() {
+  DataSet& t = *MainTable;
+  QString tipo = t.fieldByName(QStringLiteral("TIPO_PESSOA_FAVORECIDO_CCE")).asString();
+  if (tipo.isEmpty())
+    tipo = t.fieldByName(QStringLiteral("TIPO_PESSOA_FAVORECIDO")).asString();
+  const bool juridica = tipo == u"J";
+  lblCNPJ->setCaption(juridica ? QStringLiteral("CNPJ") : QStringLiteral("CPF"));
+  t.fieldByName(QStringLiteral("CGC_FAVORECIDO"))
+      .setEditMask(RetornaConfig(juridica ? QStringLiteral("MASCARA_CNPJ") : QStringLiteral("MASCARA_CPF")).toString());
+}
+
+void TF_Titulo_Pagar_Detalhe::habilitaFavorecido() {
+  auto q = novaQuery(QStringLiteral("SELECT COUNT(*) FROM ZORDA_FIN.TITULO_PAGAR_MODALIDADE WHERE SEQUENCIAL_TITULO_PAGAR = :CHAVE"));
+  q->paramByName(QStringLiteral("CHAVE")).setValue(MainTable->fieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).value());
+  q->open();
+  const bool livre = q->field(0).asInteger() == 0;
+  edtFavorecido->setEnabled(livre);
+  btnFavorecido->setEnabled(livre);
+}
+
+void TF_Titulo_Pagar_Detalhe::RG_OrigemEnter(TComponent*) { oldOrigem = RG_Origem->ItemIndex(); }
+
+void TF_Titulo_Pagar_Detalhe::RG_OrigemExit(TComponent*) {
+  if (!MainTable || !MainTable->isActive())
+    return;
+  DataSet& t = *MainTable;
+  if (t.fieldByName(QStringLiteral("ORIGEM")).asString() == u"T" && t.fieldByName(QStringLiteral("CONTRATO_CAMBIO")).asFloat() == 0 &&
+      isVisible() && DBEdit18->isVisibleTo(this) && DBEdit18->isEnabled())
+    DBEdit18->setFocus();
+}
+
+void TF_Titulo_Pagar_Detalhe::RG_OrigemChange(TComponent*) {
+  DataSet& t = *MainTable;
+  TF_Titulo_Pagar* l = lista();
+  // The group's value (a click runs before the field takes it).
+  const int item = RG_Origem->ItemIndex();
+  const QString origem = item >= 0 && item < RG_Origem->Values.size() ? RG_Origem->Values.at(item) : t.fieldByName(QStringLiteral("ORIGEM")).asString();
+  const bool nota = origem == u"M" || origem == u"T" || origem == u"A";
+  Label32->setVisible(nota);
+  TabSheet6->setTabVisible(nota);
+  const bool contrato = (origem == u"T" || (origem == u"P" && l && l->v_CadastroContrato)) &&
+                        t.fieldByName(QStringLiteral("CONTRATO_CAMBIO")).asFloat() == 0;
+  for (QWidget* w : std::initializer_list<QWidget*>{DBEdit18, B_Contrato, findChild<QWidget*>(QStringLiteral("lblContrato"))})
+    if (w)
+      w->setVisible(contrato);
+  const bool academico = origem == u"C";
+  for (QWidget* w : std::initializer_list<QWidget*>{dbdtDocumento, b_Matricula, findChild<QWidget*>(QStringLiteral("lblDocumento"))})
+    if (w)
+      w->setVisible(academico);
+}
+
+void TF_Titulo_Pagar_Detalhe::RG_OrigemClick(TComponent*) {
+  DataSet& t = *MainTable;
+  const int item = RG_Origem->ItemIndex();
+  RG_OrigemChange(RG_Origem);
+  // 1.
+  if (item == 0) {
+    TabSheet6->setTabVisible(true);
+    DBEdit20->setEnabled(false);
+    if (editando(&t))
+      t.fieldByName(QStringLiteral("ORIGEM")).setValue(QStringLiteral("M"));
+  } else if (item == 1 || item == 2) {
+    TabSheet6->setTabVisible(true);
+    DBEdit20->setEnabled(false);
+  } else {
+    TabSheet6->setTabVisible(false);
+    DBEdit20->setEnabled(true);
+  }
+  // 2.
+  if (t.state() == DataSetState::Edit) {
+    const bool replicacao = RetornaConfig(QStringLiteral("utiliza_replicacao_dados")).toInt() == 1;
+    DBEdit20->setEnabled(!replicacao);
+    b_Empresa->setEnabled(!replicacao);
+    DBEdit20->setReadOnly(replicacao);
+  }
+  // 3.
+  pinta(DBEdit2);
+  pinta(DBEdit20);
+  AplicaLocalCobrancaUsuario();
+  // 4. Leaving the invoice origins unlinks the title's invoices, at once, once confirmed.
+  if (item > 2 && !t.fieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).isNull()) {
+    auto n = novaQuery(QStringLiteral("SELECT COUNT(*) FROM ZORDA_MAT.VENCIMENTOS_NOTA WHERE SEQUENCIAL_TITULO_PAGAR = :CHAVE"));
+    n->paramByName(QStringLiteral("CHAVE")).setValue(t.fieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).value());
+    n->open();
+    if (n->field(0).asInteger() > 0) {
+      if (MessageDlg(QStringLiteral("As notas relacionadas ao título serão excluidas!\rConfirma a exclusão?"), TMsgDlgType::mtWarning,
+                     TMsgDlgBtn::mbYes | TMsgDlgBtn::mbNo) == mrYes) {
+        const QVariant chave = t.fieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).value();
+        auto u = novaQuery(QStringLiteral("UPDATE ZORDA_FIN.TITULO_PAGAR SET SEQUENCIAL_NOTA_ENTRADA = NULL WHERE SEQUENCIAL_TITULO_PAGAR = :CHAVE"));
+        u->paramByName(QStringLiteral("CHAVE")).setValue(chave);
+        u->execSql();
+        auto d = novaQuery(QStringLiteral("DELETE FROM ZORDA_MAT.VENCIMENTOS_NOTA WHERE SEQUENCIAL_TITULO_PAGAR = :CHAVE"));
+        d->paramByName(QStringLiteral("CHAVE")).setValue(chave);
+        d->execSql();
+        if (editando(&t))
+          t.fieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).setValue(QVariant());
+      } else {
+        if (editando(&t) && oldOrigem >= 0 && oldOrigem < RG_Origem->Values.size())
+          t.fieldByName(QStringLiteral("ORIGEM")).setValue(RG_Origem->Values.at(oldOrigem));
+        RG_Origem->setItemIndex(oldOrigem);
+        RG_OrigemChange(RG_Origem);
+        if (isVisible())
+          RG_Origem->setFocus();
+        return;
+      }
+    }
+  }
+  oldOrigem = RG_Origem->ItemIndex();
 }
 
 }  // namespace zorda::finance::payables

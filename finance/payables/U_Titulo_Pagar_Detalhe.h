@@ -4,8 +4,9 @@
 // and "Documento" control is bound to the list's DS_TituloPagar, so the title's defaults, checks and
 // deletion rules are the list's. This unit holds the frame (header, tabs, toolbar), the control states
 // on show (by insert or edit, approval, origin, caller), the saves (Grava with its transaction, Gravar
-// without one for the goods return's hand-over flow), the close with its questions and the sum rule
-// over the stored cost rows.
+// without one for the goods return's hand-over flow), the close with its questions, the sum rule over
+// the stored cost rows, the instalment button, the lookups and exits of the document fields with the
+// net value they keep current, the favoured party and the apportionment table of the unified chart.
 
 #include "finance/payables/zorda_payables_export.h"
 #include "framework/C_DetailGrid2.h"
@@ -16,6 +17,7 @@
 #include "platform/ui/dbcontrols.h"
 #include "platform/ui/dbgrid.h"
 
+#include <QDate>
 #include <QPointer>
 
 namespace zorda::finance::payables {
@@ -25,7 +27,30 @@ using namespace zorda::ui;
 class TF_Titulo_Pagar;
 class TF_Titulo_Pagar_Detalhe;
 class TF_Titulo_Pagar_Detalhe_Custo;
+class TF_GerarParcelasContasPagar;
 extern ZORDA_PAYABLES_EXPORT LibraryGlobal<TF_Titulo_Pagar_Detalhe> F_Titulo_Pagar_Detalhe;
+
+// "##,###,###,##0.00": thousands with dots, two decimals with a comma, halves to the even cent.
+ZORDA_PAYABLES_EXPORT QString formataValor(double v);
+
+// The lookup of the companies the user may see ("Código Empresa", "Razão Social").
+ZORDA_PAYABLES_EXPORT QString sqlEmpresasPermitidas();
+
+// A typed title number as it is stored: "$", "@", "^", "`", "~", "ª", "´", "º" become ".", the
+// accented vowels (but for Ç) their plain letter.
+ZORDA_PAYABLES_EXPORT QString sanitizaNumeroTitulo(const QString& numero);
+
+// What the net value of an open title is computed from (dates are days; an invalid date is empty).
+struct ValoresTitulo {
+  bool baixado = false;
+  double valor = 0, abatimento = 0, multa = 0, moraDiaria = 0, juros = 0, desconto = 0, descontoDiario = 0, taxaBoleto = 0;
+  QString tipoDesconto;  // "%" or "$"
+  QDate dataDesconto, vencimentoOriginal;
+};
+// The net value of an open title on a day (the workstation's today): fine and daily mora once it is
+// overdue (a Saturday or Sunday due date counts as the Monday), interest, the discount up to its date,
+// the daily discount before the due date, and the boleto fee.
+ZORDA_PAYABLES_EXPORT double CalculaValorLiquidoLocal(const ValoresTitulo& t, const QDate& hoje);
 
 class ZORDA_PAYABLES_EXPORT TF_Titulo_Pagar_Detalhe : public zorda::framework::TF_DetailGrid2 {
  public:
@@ -98,23 +123,38 @@ class ZORDA_PAYABLES_EXPORT TF_Titulo_Pagar_Detalhe : public zorda::framework::T
   TDBMemo* edmObservacao;
   TDBMemo* edmObservacaoPagEletronico;
   TPanel* pnlFechamentoCambio;
+  TDBDateEdit* DBDateEditFechamentoCambio;  // DATA_FECHAMENTO_CAMBIO
+  TDBEdit* DBEditValorFechamentoCambio;     // VALOR_FECHAMENTO_CAMBIO: left as the value is
   TPanel* pnlOrdemVenda;
   TDBEdit* edtOrdemExp;
   TSpeedButton* btnOrdemVenda;
   TLabel* lblOrdemVenda;
   TLabel* lblCotacaoDia;
+  TDBText* DBTextCotacaoDia;  // COTACAO_DIA, shown with its caption
+  TDBText* DBTextValorAtualizado;
+  TDBText* DBTextAbatimento;
   // "Distribuição Financeira".
   TDBGrid* DBGrid2;
   TSpeedButton* b_adiciona;
   TSpeedButton* b_modifica;
   TSpeedButton* b_exclui;
   TPanel* Panel12;
+  TEdit* Edit2;  // apportionment table
+  TSpeedButton* SpeedButton4;
+  TSpeedButton* SpeedButton5;
+  TLabel* lblTabelaRateio;
   TLabel* lblValorTitulo;
   TLabel* lblDistribuido;
   TLabel* lblADistribuir;
   // "Favorecido".
   TDBEdit* edtFavorecido;
   TSpeedButton* btnFavorecido;
+  TDBText* DBTextRazaoFavorecido;
+  TDBEdit* DBEditCgcFavorecido;
+  TLabel* lblCNPJ;
+  TDBText* DBTextBancoFav;
+  TDBText* DBTextAgenciaFav;
+  TDBText* DBTextContaFav;
   // "Modalidade Pagamento".
   TSpeedButton* b_modifica_modalidade;
   TSpeedButton* b_exclui_modalidade;
@@ -161,6 +201,9 @@ class ZORDA_PAYABLES_EXPORT TF_Titulo_Pagar_Detalhe : public zorda::framework::T
   void b_adicionaClick(TComponent* Sender);
   void b_modificaClick(TComponent* Sender);
   void b_excluiClick(TComponent* Sender);
+  // The quotation of the title's currency at its emission (VALOR_CAMBIO) and today (COTACAO_HOJE).
+  zorda::data::Query Q_Cotacao;
+
   // Reopens the totals and their labels for the list's current title.
   void reabreTotais();
   // What is left to distribute, as the labels show it (the title's value while it has no cost rows).
@@ -179,6 +222,58 @@ class ZORDA_PAYABLES_EXPORT TF_Titulo_Pagar_Detalhe : public zorda::framework::T
   void DBEdit13Exit(TComponent* Sender);
   // Raises "Empresa não permitida!" with the focus back on the field when the user may not see the company.
   void ValidaEmpresaPermitida(QWidget* campo, const QVariant& empresa);
+
+  // Lookups of the header and "Documento" fields (also F3 in the field): a chosen code is written into
+  // the field and its exit runs.
+  void B_LocalClick(TComponent* Sender);
+  void b_EmpresaClick(TComponent* Sender);
+  void B_EspecieClick(TComponent* Sender);
+  void b_FornecedorClick(TComponent* Sender);
+  void b_indiceClick(TComponent* Sender);
+  void b_BancoClick(TComponent* Sender);
+  void B_ContratoClick(TComponent* Sender);
+  void b_MatriculaClick(TComponent* Sender);
+  void btnOrdemVendaClick(TComponent* Sender);
+  void btnFavorecidoClick(TComponent* Sender);
+  void SpeedButton4Click(TComponent* Sender);
+  // Distributes the title's value by the apportionment table of Edit2.
+  void SpeedButton5Click(TComponent* Sender);
+  // Exits of the fields.
+  void DBEdit15Exit(TComponent* Sender);  // species
+  void DBEdit2Exit(TComponent* Sender);   // supplier
+  void DBEdit1Exit(TComponent* Sender);   // number
+  void DBEdit4Exit(TComponent* Sender);   // currency
+  void DBEdit10Exit(TComponent* Sender);  // bank
+  void DBEdit18Exit(TComponent* Sender);  // contract
+  void edtOrdemExpExit(TComponent* Sender);
+  void DBDateEdit2Exit(TComponent* Sender);  // original due date
+  void DBDateEdit3Exit(TComponent* Sender);  // due date
+  void DBEdit8Exit(TComponent* Sender);      // fine value and discount date
+  void dbMultaPercExit(TComponent* Sender);
+  void dbMoraPercExit(TComponent* Sender);
+  void DBEdit12Exit(TComponent* Sender);  // interest
+  void DBEdit9Exit(TComponent* Sender);   // daily mora
+  void DBEdit16Exit(TComponent* Sender);  // daily discount
+  void AdrockDBCalcEdit4Exit(TComponent* Sender);  // discount
+  void DBComboBox1Exit(TComponent* Sender);        // discount type
+  void dbEdtTaxaBoletoExit(TComponent* Sender);
+  void DBEdit7Exit(TComponent* Sender);  // value
+  void edtFavorecidoExit(TComponent* Sender);
+  void Edit2Exit(TComponent* Sender);  // apportionment table
+  void RG_OrigemEnter(TComponent* Sender);
+  void RG_OrigemExit(TComponent* Sender);
+  void RG_OrigemChange(TComponent* Sender);
+  void RG_OrigemClick(TComponent* Sender);
+  // VALOR_ATUALIZADO from the stored title and VALOR_LIQUIDO computed here, while the title is edited.
+  void Calcula_Valor_Liquido();
+  // The net value of the list's current title today.
+  double CalculaValorLiquidoLocal();
+  // ZORDA_FIN.VALOR_INDICE of the index today (1 without a quotation).
+  double RetornaCotacaoHoje(const QVariant& indice);
+  // "CNPJ" or "CPF" and the favoured party's document mask.
+  void ajustaMascaraFavorecido();
+  // The favoured party may be chosen while the title has no modality rows.
+  void habilitaFavorecido();
 
   // The index of the Conversão and Folha Pagamento items of RG_Origem.
   int itemConversao() const { return RG_Origem->Items().size() == 8 ? 6 : 5; }
@@ -201,9 +296,14 @@ class ZORDA_PAYABLES_EXPORT TF_Titulo_Pagar_Detalhe : public zorda::framework::T
   // The rule of invoice-generated titles: their cost rows follow the invoice's distribution.
   bool custoDaNotaBloqueado();
   void pinta(QWidget* w);
+  // A lookup's chosen code written into the title, then the field's exit.
+  void escolhe(const char* campo, const QVariant& codigo, void (TF_Titulo_Pagar_Detalhe::*saida)(TComponent*), TComponent* edit);
   zorda::data::DataSource* ds_;
   TF_Titulo_Pagar_Detalhe_Custo* custo_ = nullptr;
   QPointer<QObject> custoVivo_;
+  TF_GerarParcelasContasPagar* parcelas_ = nullptr;
+  QMetaObject::Connection focoOrigem_;
+  QPointer<QObject> parcelasVivo_;
 };
 
 }  // namespace zorda::finance::payables

@@ -3,6 +3,7 @@
 #include "finance/payables/U_Titulo_Pagar.h"
 #include "finance/payables/U_Titulo_Pagar_Detalhe.h"
 #include "framework/C_PesquisaGlobal.h"
+#include "framework/DataModule_Library.h"
 #include "framework/U_ZORDA.h"
 #include "framework/globallib/DataSetRotinas.h"
 #include "platform/ui/keys.h"
@@ -115,6 +116,21 @@ TF_Titulo_Pagar_Detalhe_Custo::TF_Titulo_Pagar_Detalhe_Custo(TComponent* owner, 
       }
     };
   FirstTabField = DBEdit1;
+  Q_ContaContabil.setConnection(DataModule_Library ? &DataModule_Library->Database1 : nullptr);
+  Q_ContaContabil.sql().setText(QStringLiteral(
+      "SELECT * FROM (SELECT E.CODIGO_EMPENHO, NVL(CC.POSSUI_CENTRO_CUSTO, 0) POSSUI_CENTRO_CUSTO,"
+      " (SELECT COUNT(*) FROM ZORDA_FIS.CONTA_CONTABIL_OBJETO_CUSTO X WHERE X.CODIGO_CONTA_CONTABIL = CC.CODIGO_CONTA_CONTABIL) POSSUI_OBJETO_CUSTO,"
+      " CASE WHEN (SELECT COUNT(*) FROM ZORDA_FIS.CONTA_CONTABIL_OBJETO_CUSTO X WHERE X.CODIGO_CONTA_CONTABIL = CC.CODIGO_CONTA_CONTABIL) = 1"
+      " THEN (SELECT MAX(X.CODIGO_OBJETO_CUSTO) FROM ZORDA_FIS.CONTA_CONTABIL_OBJETO_CUSTO X"
+      " WHERE X.CODIGO_CONTA_CONTABIL = CC.CODIGO_CONTA_CONTABIL) END CODIGO_OBJETO_CUSTO,"
+      " CASE WHEN (SELECT COUNT(*) FROM ZORDA_FIS.CONTA_CONTABIL_OBJETO_CUSTO X WHERE X.CODIGO_CONTA_CONTABIL = CC.CODIGO_CONTA_CONTABIL) = 1"
+      " THEN (SELECT MAX(O.DESCRICAO) FROM ZORDA_FIS.CONTA_CONTABIL_OBJETO_CUSTO X JOIN ZORDA_GER.OBJETO_CUSTO O"
+      " ON O.CODIGO_OBJETO_CUSTO = X.CODIGO_OBJETO_CUSTO WHERE X.CODIGO_CONTA_CONTABIL = CC.CODIGO_CONTA_CONTABIL) END DESCRICAO,"
+      " CC.CODIGO_CONTA_CONTABIL, CC.CONTA"
+      " FROM ZORDA_GER.EMPENHO E JOIN ZORDA_FIS.CONTA_CONTABIL CC ON CC.CONTA = E.CODIGO_EMPENHO"
+      " WHERE E.CODIGO_EMPENHO = :EMPENHO AND (CC.CODIGO_EMPRESA = :EMPRESA OR CC.CODIGO_EMPRESA IN"
+      " (SELECT FI.CODIGO_EMPRESA FROM ZORDA_FIS.FILIAL FI WHERE FI.CODIGO_EMPRESA_FILIAL = :EMPRESA))"
+      " ORDER BY CC.CODIGO_CONTA_CONTABIL) WHERE ROWNUM = 1"));
 }
 
 TF_Titulo_Pagar_Detalhe_Custo::~TF_Titulo_Pagar_Detalhe_Custo() { destroyComponents(); }
@@ -128,6 +144,9 @@ void TF_Titulo_Pagar_Detalhe_Custo::mostraADistribuir() {
 
 void TF_Titulo_Pagar_Detalhe_Custo::FormShow(TComponent* Sender) {
   FirstTabField = DBEdit1;
+  // What a closed invoice's title locked stays with that title.
+  grpDestino->setEnabled(true);
+  DBEdit1->setEnabled(true);
   TF_DetailGrid2::FormShow(Sender);
   B_Grava->setEnabled(true);
   Grava1->Enabled = true;
@@ -137,8 +156,8 @@ void TF_Titulo_Pagar_Detalhe_Custo::FormShow(TComponent* Sender) {
   const bool adiantamento = c.fieldByName(QStringLiteral("ORIGEM")).asString() == u"A";
   for (QWidget* w : std::initializer_list<QWidget*>{DBEdit2, b_empenho, DBEdit3, b_objeto})
     w->setEnabled(!adiantamento);
-  // The ledger account the row resolves to is shown once the chart of accounts is part of the system;
-  // a stored row's cost object is checked again as on leaving its field.
+  DBEdit3->setReadOnly(false);
+  // A stored row's cost object is checked again as on leaving its field, which shows its account.
   L_Conta_Contabil->setCaption(QString());
   if (c.state() != DataSetState::Insert) {
     try {
@@ -146,6 +165,8 @@ void TF_Titulo_Pagar_Detalhe_Custo::FormShow(TComponent* Sender) {
     } catch (const EAbort&) {
     }
   }
+  if (c.state() == DataSetState::Edit && plano_contas_unificado == 1)
+    verifica_conta_contabil(c.fieldByName(QStringLiteral("CODIGO_EMPENHO")).value());
   lblEmpenho->setCaption(plano_contas_unificado == 1 ? texto("Conta Contábil") : QStringLiteral("Empenho"));
   L_Conta_Contabil->setVisible(plano_contas_unificado != 1);
   const QVariant visualiza = RetornaValor(QStringLiteral("ZORDA_FIS.PARAMETRO_CONTABIL"), QStringLiteral("VALOR_N"), QStringLiteral("NOME"),
@@ -161,27 +182,106 @@ void TF_Titulo_Pagar_Detalhe_Custo::FormShow(TComponent* Sender) {
   mostraADistribuir();
 }
 
+namespace {
+
+// The user's active cost objects, over the alias O.
+QString objetosDoUsuario() {
+  return QStringLiteral(" O.ATIVO = 1 AND EXISTS (SELECT 1 FROM ZORDA_GER.OBJETO_CUSTO_FUNCIONARIO OCF WHERE OCF.CODIGO_OBJETO_CUSTO = O.CODIGO_OBJETO_CUSTO"
+                        " AND OCF.CODIGO_FUNCIONARIO = %1)")
+      .arg(QLatin1String(kFuncionario));
+}
+
+// The accounts of the unified chart a company may post to (its own or its head company's), over CC.
+QString contasDaEmpresa(const QString& empresa) {
+  return QStringLiteral(" (CC.CODIGO_EMPRESA = %1 OR CC.CODIGO_EMPRESA IN (SELECT FI.CODIGO_EMPRESA FROM ZORDA_FIS.FILIAL FI"
+                        " WHERE FI.CODIGO_EMPRESA_FILIAL = %1))")
+      .arg(empresa);
+}
+
+}  // namespace
+
+void TF_Titulo_Pagar_Detalhe_Custo::travaObjeto(bool trava) {
+  b_objeto->setEnabled(!trava);
+  DBEdit3->setReadOnly(trava);
+}
+
+void TF_Titulo_Pagar_Detalhe_Custo::carregaContaContabil(const QVariant& empenho) {
+  Q_ContaContabil.close();
+  Q_ContaContabil.paramByName(QStringLiteral("EMPENHO")).setValue(empenho);
+  Q_ContaContabil.paramByName(QStringLiteral("EMPRESA")).setValue(empresaTitulo().toLongLong());
+  Q_ContaContabil.open();
+}
+
+bool TF_Titulo_Pagar_Detalhe_Custo::variosObjetos() const {
+  return Q_ContaContabil.isActive() && !Q_ContaContabil.isEmpty() &&
+         Q_ContaContabil.fieldByName(QStringLiteral("POSSUI_OBJETO_CUSTO")).asInteger() > 1;
+}
+
+void TF_Titulo_Pagar_Detalhe_Custo::verifica_conta_contabil(const QVariant& empenho) {
+  carregaContaContabil(empenho);
+  DataSet& c = *MainTable;
+  if (!editando(&c))
+    c.edit();
+  const int centro = Q_ContaContabil.isEmpty() ? 0 : Q_ContaContabil.fieldByName(QStringLiteral("POSSUI_CENTRO_CUSTO")).asInteger();
+  const int objetos = Q_ContaContabil.isEmpty() ? 0 : Q_ContaContabil.fieldByName(QStringLiteral("POSSUI_OBJETO_CUSTO")).asInteger();
+  if (centro == 1 && objetos == 1) {
+    const QVariant objeto = Q_ContaContabil.fieldByName(QStringLiteral("CODIGO_OBJETO_CUSTO")).value();
+    c.fieldByName(QStringLiteral("CODIGO_OBJETO_CUSTO")).setValue(objeto);
+    c.fieldByName(QStringLiteral("DESCRICAO_OBJETO_CUSTO"))
+        .setValue(QStringLiteral("(") + objeto.toString() + QStringLiteral(") ") +
+                  Q_ContaContabil.fieldByName(QStringLiteral("DESCRICAO")).asString().trimmed());
+    travaObjeto(true);
+  } else if (centro != 0) {
+    if (c.fieldByName(QStringLiteral("ORIGEM")).asString() != u"A")
+      travaObjeto(false);
+  } else {
+    c.fieldByName(QStringLiteral("CODIGO_OBJETO_CUSTO")).setValue(QVariant());
+    c.fieldByName(QStringLiteral("DESCRICAO_OBJETO_CUSTO")).setValue(QVariant());
+    travaObjeto(true);
+  }
+}
+
+void TF_Titulo_Pagar_Detalhe_Custo::mostraContaContabil() {
+  DataSet& c = *MainTable;
+  auto q = novaQuery(QStringLiteral("SELECT MAX(CC.CONTA || ' - ' || CC.DESCRICAO) FROM ZORDA_FIS.CONTA_CONTABIL CC"
+                                    " WHERE CC.CONTA = ZORDA_FIN.PROCURA_CONTA_EMPENHO(:EMPENHO, :EMPRESA, :OBJETO)"));
+  q->paramByName(QStringLiteral("EMPENHO")).setValue(c.fieldByName(QStringLiteral("CODIGO_EMPENHO")).value());
+  q->paramByName(QStringLiteral("EMPRESA")).setValue(empresaTitulo().toLongLong());
+  q->paramByName(QStringLiteral("OBJETO")).setValue(c.fieldByName(QStringLiteral("CODIGO_OBJETO_CUSTO")).value());
+  q->open();
+  L_Conta_Contabil->setCaption(q->field(0).asString());
+}
+
 void TF_Titulo_Pagar_Detalhe_Custo::DBEdit2Exit(TComponent*) {
   DataSet& c = *MainTable;
   zorda::data::Field& empenho = c.fieldByName(QStringLiteral("CODIGO_EMPENHO"));
   if (!DBEdit2->isEnabled() || empenho.asString().isEmpty())
     return;
-  // The commitments the user may charge: active, financial, of an expense group, linked to one of his
-  // cost objects for the title's company.
-  auto q = novaQuery(QStringLiteral(
-                         "SELECT MAX('(' || TRIM(TO_CHAR(E.CODIGO_EMPENHO)) || ') ' || TRIM(E.DESCRICAO)) FROM ZORDA_GER.EMPENHO E"
-                         " JOIN ZORDA_GER.GRUPO_EMPENHO G ON G.CODIGO_GRUPO_EMPENHO = E.CODIGO_GRUPO_EMPENHO"
-                         " WHERE E.CODIGO_EMPENHO = :EMPENHO AND E.ATIVO = 1 AND E.TIPO_EMPENHO_FINANCEIRO = 1 AND G.TIPO IN ('D', 'I')"
-                         " AND EXISTS (SELECT 1 FROM ZORDA_GER.EMPENHO_CONTA EC JOIN ZORDA_GER.OBJETO_CUSTO_FUNCIONARIO OCF"
-                         " ON OCF.CODIGO_OBJETO_CUSTO = EC.CODIGO_OBJETO_CUSTO"
-                         " WHERE EC.CODIGO_EMPENHO = E.CODIGO_EMPENHO AND EC.CODIGO_EMPRESA = :EMPRESA AND OCF.CODIGO_FUNCIONARIO = %1)")
-                         .arg(QLatin1String(kFuncionario)));
+  const bool unificado = plano_contas_unificado == 1;
+  if (unificado)
+    verifica_conta_contabil(empenho.value());
+  // The commitments the user may charge: active, financial, of an expense group; unified, a leaf account
+  // of the title's company's chart; otherwise linked to one of his cost objects for the company.
+  const QString condicao =
+      unificado ? QStringLiteral(" AND EXISTS (SELECT 1 FROM ZORDA_FIS.CONTA_CONTABIL CC WHERE CC.CONTA = E.CODIGO_EMPENHO AND") +
+                      contasDaEmpresa(QStringLiteral(":EMPRESA")) +
+                      QStringLiteral(" AND ZORDA_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS(CC.CODIGO_CONTA_CONTABIL) = 0)")
+                : QStringLiteral(" AND EXISTS (SELECT 1 FROM ZORDA_GER.EMPENHO_CONTA EC JOIN ZORDA_GER.OBJETO_CUSTO_FUNCIONARIO OCF"
+                                 " ON OCF.CODIGO_OBJETO_CUSTO = EC.CODIGO_OBJETO_CUSTO"
+                                 " WHERE EC.CODIGO_EMPENHO = E.CODIGO_EMPENHO AND EC.CODIGO_EMPRESA = :EMPRESA AND OCF.CODIGO_FUNCIONARIO = %1)")
+                      .arg(QLatin1String(kFuncionario));
+  auto q = novaQuery(QStringLiteral("SELECT MAX('(' || TRIM(TO_CHAR(E.CODIGO_EMPENHO)) || ') ' || TRIM(E.DESCRICAO)) FROM ZORDA_GER.EMPENHO E"
+                                    " JOIN ZORDA_GER.GRUPO_EMPENHO G ON G.CODIGO_GRUPO_EMPENHO = E.CODIGO_GRUPO_EMPENHO"
+                                    " WHERE E.CODIGO_EMPENHO = :EMPENHO AND E.ATIVO = 1 AND E.TIPO_EMPENHO_FINANCEIRO = 1 AND G.TIPO IN ('D', 'I')") +
+                     condicao);
   q->paramByName(QStringLiteral("EMPENHO")).setValue(empenho.value());
   q->paramByName(QStringLiteral("EMPRESA")).setValue(F_Titulo_Pagar->Q_TituloPagar.fieldByName(QStringLiteral("CODIGO_EMPRESA")).value());
   q->open();
   if (q->field(0).isNull()) {
-    MessageDlg(texto("Este empenho pode não estar cadastrado ou então não permitido para o usuário, pode não estar ativo ou não ser um"
-                     " empenho financeiro! Verifique no cadastro de empenho!"),
+    MessageDlg(unificado ? texto("Esta conta contábil pode não estar cadastrada, pode não estar ativa ou não estar marcada como visível para o"
+                                 " módulo financeiro! Verifique o cadastro de Conta Contábil!")
+                         : texto("Este empenho pode não estar cadastrado ou então não permitido para o usuário, pode não estar ativo ou não ser um"
+                                 " empenho financeiro! Verifique no cadastro de empenho!"),
                TMsgDlgType::mtWarning, TMsgDlgBtn::mbOK);
     if (DBEdit2->isVisible())
       DBEdit2->setFocus();
@@ -193,30 +293,57 @@ void TF_Titulo_Pagar_Detalhe_Custo::DBEdit2Exit(TComponent*) {
 void TF_Titulo_Pagar_Detalhe_Custo::DBEdit3Exit(TComponent*) {
   DataSet& c = *MainTable;
   zorda::data::Field& objeto = c.fieldByName(QStringLiteral("CODIGO_OBJETO_CUSTO"));
-  if (!DBEdit3->isEnabled() || objeto.asString().isEmpty())
+  if (!DBEdit3->isEnabled()) {
+    // Through the commitments of the title's company.
+    auto q = novaQuery(QStringLiteral("SELECT COUNT(*) FROM ZORDA_GER.EMPENHO_CONTA EC WHERE EC.CODIGO_EMPRESA = :EMPRESA"
+                                      " AND EC.CODIGO_EMPENHO = :EMPENHO AND EC.CODIGO_OBJETO_CUSTO = :OBJETO"));
+    q->paramByName(QStringLiteral("EMPRESA")).setValue(empresaTitulo().toLongLong());
+    q->paramByName(QStringLiteral("EMPENHO")).setValue(c.fieldByName(QStringLiteral("CODIGO_EMPENHO")).value());
+    q->paramByName(QStringLiteral("OBJETO")).setValue(objeto.value());
+    q->open();
+    if (q->field(0).asInteger() > 0)
+      mostraContaContabil();
+    else
+      L_Conta_Contabil->setCaption(QString());
     return;
-  // Active cost objects of the user linked to the row's commitment for the title's company.
-  auto q = novaQuery(QStringLiteral(
-                         "SELECT MAX('(' || TRIM(TO_CHAR(O.CODIGO_OBJETO_CUSTO)) || ') ' || TRIM(O.DESCRICAO)) FROM ZORDA_GER.OBJETO_CUSTO O"
-                         " WHERE O.CODIGO_OBJETO_CUSTO = :OBJETO AND O.ATIVO = 1"
-                         " AND EXISTS (SELECT 1 FROM ZORDA_GER.OBJETO_CUSTO_FUNCIONARIO OCF WHERE OCF.CODIGO_OBJETO_CUSTO = O.CODIGO_OBJETO_CUSTO"
-                         " AND OCF.CODIGO_FUNCIONARIO = %1)"
-                         " AND EXISTS (SELECT 1 FROM ZORDA_GER.EMPENHO_CONTA EC WHERE EC.CODIGO_OBJETO_CUSTO = O.CODIGO_OBJETO_CUSTO"
-                         " AND EC.CODIGO_EMPENHO = :EMPENHO AND EC.CODIGO_EMPRESA = :EMPRESA)")
-                         .arg(QLatin1String(kFuncionario)));
+  }
+  if (objeto.asString().isEmpty())
+    return;
+  const bool unificado = plano_contas_unificado == 1;
+  if (unificado)
+    verifica_conta_contabil(c.fieldByName(QStringLiteral("CODIGO_EMPENHO")).value());
+  // Unified: the user's active objects, those of the account when it has several; otherwise those
+  // linked to the row's commitment for the title's company.
+  QString condicao;
+  if (!unificado)
+    condicao = QStringLiteral(" AND EXISTS (SELECT 1 FROM ZORDA_GER.EMPENHO_CONTA EC WHERE EC.CODIGO_OBJETO_CUSTO = O.CODIGO_OBJETO_CUSTO"
+                              " AND EC.CODIGO_EMPENHO = :EMPENHO AND EC.CODIGO_EMPRESA = :EMPRESA)");
+  else if (!Q_ContaContabil.isEmpty() && Q_ContaContabil.fieldByName(QStringLiteral("POSSUI_OBJETO_CUSTO")).asInteger() > 1)
+    condicao = QStringLiteral(" AND EXISTS (SELECT 1 FROM ZORDA_FIS.CONTA_CONTABIL_OBJETO_CUSTO X WHERE X.CODIGO_OBJETO_CUSTO = O.CODIGO_OBJETO_CUSTO"
+                              " AND X.CODIGO_CONTA_CONTABIL = :CONTA)");
+  auto q = novaQuery(QStringLiteral("SELECT MAX('(' || TRIM(TO_CHAR(O.CODIGO_OBJETO_CUSTO)) || ') ' || TRIM(O.DESCRICAO)) FROM ZORDA_GER.OBJETO_CUSTO O"
+                                    " WHERE O.CODIGO_OBJETO_CUSTO = :OBJETO AND") +
+                     objetosDoUsuario() + condicao);
   q->paramByName(QStringLiteral("OBJETO")).setValue(objeto.value());
-  q->paramByName(QStringLiteral("EMPENHO")).setValue(c.fieldByName(QStringLiteral("CODIGO_EMPENHO")).value());
-  q->paramByName(QStringLiteral("EMPRESA")).setValue(F_Titulo_Pagar->Q_TituloPagar.fieldByName(QStringLiteral("CODIGO_EMPRESA")).value());
+  if (!unificado) {
+    q->paramByName(QStringLiteral("EMPENHO")).setValue(c.fieldByName(QStringLiteral("CODIGO_EMPENHO")).value());
+    q->paramByName(QStringLiteral("EMPRESA")).setValue(F_Titulo_Pagar->Q_TituloPagar.fieldByName(QStringLiteral("CODIGO_EMPRESA")).value());
+  } else if (!condicao.isEmpty()) {
+    q->paramByName(QStringLiteral("CONTA")).setValue(Q_ContaContabil.fieldByName(QStringLiteral("CODIGO_CONTA_CONTABIL")).value());
+  }
   q->open();
   if (q->field(0).isNull()) {
-    MessageDlg(texto("Este objeto de custo pode não estar cadastrado ou então não permitido para o usuário, pode não estar ativo ou não"
-                     " pertencer a este empenho! Verifique no cadastro de empenho!"),
+    MessageDlg(unificado ? texto("Este objeto de custo pode não estar cadastrado ou então não permitido para o usuário, pode não estar ativo ou"
+                                 " não pertencer a esta conta contábil! Verifique no cadastro de Conta Contábil!")
+                         : texto("Este objeto de custo pode não estar cadastrado ou então não permitido para o usuário, pode não estar ativo ou não"
+                                 " pertencer a este empenho! Verifique no cadastro de empenho!"),
                TMsgDlgType::mtWarning, TMsgDlgBtn::mbOK);
     if (DBEdit3->isVisible())
       DBEdit3->setFocus();
     Abort();
   }
   c.fieldByName(QStringLiteral("DESCRICAO_OBJETO_CUSTO")).setValue(q->field(0).value());
+  mostraContaContabil();
 }
 
 void TF_Titulo_Pagar_Detalhe_Custo::DBEdit4Exit(TComponent*) {
@@ -244,32 +371,55 @@ void TF_Titulo_Pagar_Detalhe_Custo::escolhe(const char* campo, const QVariant& c
 }
 
 void TF_Titulo_Pagar_Detalhe_Custo::b_empenhoClick(TComponent*) {
-  // Active financial commitments of an expense group, linked to a cost object of the user for the
-  // title's company.
-  const QVariant codigo = F_PesquisaGlobal2->Open(
-      QStringLiteral("SELECT DISTINCT E.DESCRICAO \"Descrição\", E.CODIGO_EMPENHO \"Código Empenho\" FROM ZORDA_GER.EMPENHO E"
-                     " JOIN ZORDA_GER.GRUPO_EMPENHO G ON G.CODIGO_GRUPO_EMPENHO = E.CODIGO_GRUPO_EMPENHO"
-                     " JOIN ZORDA_GER.EMPENHO_CONTA EC ON EC.CODIGO_EMPENHO = E.CODIGO_EMPENHO"
-                     " JOIN ZORDA_GER.OBJETO_CUSTO_FUNCIONARIO OCF ON OCF.CODIGO_OBJETO_CUSTO = EC.CODIGO_OBJETO_CUSTO"
-                     " JOIN ZORDA_RH.FUNCIONARIO F ON F.CODIGO_FUNCIONARIO = OCF.CODIGO_FUNCIONARIO"
-                     " WHERE E.ATIVO = 1 AND E.TIPO_EMPENHO_FINANCEIRO = 1 AND G.TIPO IN ('D', 'I') AND F.USERNAME = USER"
-                     " AND EC.CODIGO_EMPRESA = ") +
-          empresaTitulo(),
-      2, 1, 1, pgWordSearch);
+  QString sql;
+  if (plano_contas_unificado == 1)
+    // Active financial commitments of an expense group that are a leaf account of the title's
+    // company's chart (or its head company's).
+    sql = texto("SELECT DISTINCT E.DESCRICAO \"Descrição\", E.CODIGO_EMPENHO \"Conta Contábil\" FROM ZORDA_GER.EMPENHO E"
+                " JOIN ZORDA_GER.GRUPO_EMPENHO G ON G.CODIGO_GRUPO_EMPENHO = E.CODIGO_GRUPO_EMPENHO"
+                " JOIN ZORDA_FIS.CONTA_CONTABIL CC ON CC.CONTA = E.CODIGO_EMPENHO"
+                " WHERE E.ATIVO = 1 AND E.TIPO_EMPENHO_FINANCEIRO = 1 AND G.TIPO IN ('D', 'I')"
+                " AND ZORDA_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS(CC.CODIGO_CONTA_CONTABIL) = 0 AND") +
+          contasDaEmpresa(QStringLiteral(":EMPRESA"));
+  else
+    // Active financial commitments of an expense group, linked to a cost object of the user for the
+    // title's company.
+    sql = texto("SELECT DISTINCT E.DESCRICAO \"Descrição\", E.CODIGO_EMPENHO \"Código Empenho\" FROM ZORDA_GER.EMPENHO E"
+                " JOIN ZORDA_GER.GRUPO_EMPENHO G ON G.CODIGO_GRUPO_EMPENHO = E.CODIGO_GRUPO_EMPENHO"
+                " JOIN ZORDA_GER.EMPENHO_CONTA EC ON EC.CODIGO_EMPENHO = E.CODIGO_EMPENHO"
+                " JOIN ZORDA_GER.OBJETO_CUSTO_FUNCIONARIO OCF ON OCF.CODIGO_OBJETO_CUSTO = EC.CODIGO_OBJETO_CUSTO"
+                " JOIN ZORDA_RH.FUNCIONARIO F ON F.CODIGO_FUNCIONARIO = OCF.CODIGO_FUNCIONARIO"
+                " WHERE E.ATIVO = 1 AND E.TIPO_EMPENHO_FINANCEIRO = 1 AND G.TIPO IN ('D', 'I') AND F.USERNAME = USER"
+                " AND EC.CODIGO_EMPRESA = :EMPRESA");
+  const QVariant codigo = F_PesquisaGlobal2->Open(sql, {{QStringLiteral("EMPRESA"), empresaTitulo().toLongLong()}}, 2, 1, 1, pgWordSearch);
   escolhe("CODIGO_EMPENHO", codigo, DBEdit2, &TF_Titulo_Pagar_Detalhe_Custo::DBEdit2Exit);
 }
 
 void TF_Titulo_Pagar_Detalhe_Custo::b_objetoClick(TComponent*) {
-  // Active cost objects of the user linked to the row's commitment for the title's company.
   const QVariant empenho = MainTable->fieldByName(QStringLiteral("CODIGO_EMPENHO")).value();
-  const QVariant codigo = F_PesquisaGlobal2->Open(
-      QStringLiteral("SELECT DISTINCT O.DESCRICAO \"Descrição\", O.CODIGO_OBJETO_CUSTO \"Código\" FROM ZORDA_GER.OBJETO_CUSTO O"
-                     " JOIN ZORDA_GER.OBJETO_CUSTO_FUNCIONARIO OCF ON OCF.CODIGO_OBJETO_CUSTO = O.CODIGO_OBJETO_CUSTO"
-                     " JOIN ZORDA_RH.FUNCIONARIO F ON F.CODIGO_FUNCIONARIO = OCF.CODIGO_FUNCIONARIO"
-                     " JOIN ZORDA_GER.EMPENHO_CONTA EC ON EC.CODIGO_OBJETO_CUSTO = O.CODIGO_OBJETO_CUSTO"
-                     " WHERE O.ATIVO = 1 AND F.USERNAME = USER AND EC.CODIGO_EMPENHO = ") +
-          QString::number(empenho.isNull() ? 0 : empenho.toLongLong()) + QStringLiteral(" AND EC.CODIGO_EMPRESA = ") + empresaTitulo(),
-      2, 1, 1, pgWordSearch);
+  QString sql;
+  ValoresPesquisa valores;
+  if (plano_contas_unificado == 1) {
+    verifica_conta_contabil(empenho);
+    // The user's active cost objects; those of the account when it has several.
+    sql = texto("SELECT DISTINCT O.DESCRICAO \"Descrição\", O.CODIGO_OBJETO_CUSTO \"Código\" FROM ZORDA_GER.OBJETO_CUSTO O WHERE") +
+          objetosDoUsuario();
+    if (!Q_ContaContabil.isEmpty() && Q_ContaContabil.fieldByName(QStringLiteral("POSSUI_OBJETO_CUSTO")).asInteger() > 1)
+    {
+      sql += QStringLiteral(" AND O.CODIGO_OBJETO_CUSTO IN (SELECT X.CODIGO_OBJETO_CUSTO FROM ZORDA_FIS.CONTA_CONTABIL_OBJETO_CUSTO X"
+                            " WHERE X.CODIGO_CONTA_CONTABIL = :CONTA)");
+      valores.emplace_back(QStringLiteral("CONTA"), Q_ContaContabil.fieldByName(QStringLiteral("CODIGO_CONTA_CONTABIL")).value());
+    }
+  } else {
+    // Active cost objects of the user linked to the row's commitment for the title's company.
+    sql = texto("SELECT DISTINCT O.DESCRICAO \"Descrição\", O.CODIGO_OBJETO_CUSTO \"Código\" FROM ZORDA_GER.OBJETO_CUSTO O"
+                " JOIN ZORDA_GER.OBJETO_CUSTO_FUNCIONARIO OCF ON OCF.CODIGO_OBJETO_CUSTO = O.CODIGO_OBJETO_CUSTO"
+                " JOIN ZORDA_RH.FUNCIONARIO F ON F.CODIGO_FUNCIONARIO = OCF.CODIGO_FUNCIONARIO"
+                " JOIN ZORDA_GER.EMPENHO_CONTA EC ON EC.CODIGO_OBJETO_CUSTO = O.CODIGO_OBJETO_CUSTO"
+                " WHERE O.ATIVO = 1 AND F.USERNAME = USER AND EC.CODIGO_EMPENHO = :EMPENHO AND EC.CODIGO_EMPRESA = :EMPRESA");
+    valores = {{QStringLiteral("EMPENHO"), empenho}, {QStringLiteral("EMPRESA"), empresaTitulo().toLongLong()}};
+  }
+  const QVariant codigo = F_PesquisaGlobal2->Open(sql, valores, 2, 1, 1, pgWordSearch);
   escolhe("CODIGO_OBJETO_CUSTO", codigo, DBEdit3, &TF_Titulo_Pagar_Detalhe_Custo::DBEdit3Exit);
 }
 

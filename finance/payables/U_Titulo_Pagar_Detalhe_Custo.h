@@ -7,6 +7,7 @@
 #include "finance/payables/zorda_payables_export.h"
 #include "framework/C_DetailGrid2.h"
 #include "platform/data/datasource.h"
+#include "platform/data/query.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/dbcontrols.h"
 
@@ -41,6 +42,18 @@ class ZORDA_PAYABLES_EXPORT TF_Titulo_Pagar_Detalhe_Custo : public zorda::framew
   TDBText* DBTextHistorico;
 
   int plano_contas_unificado = 0;
+  // The ledger account of a commitment for the title's company (or the company it is a branch of):
+  // CODIGO_EMPENHO, POSSUI_CENTRO_CUSTO, POSSUI_OBJETO_CUSTO (its linked cost objects),
+  // CODIGO_OBJETO_CUSTO and DESCRICAO (the object when exactly one), CODIGO_CONTA_CONTABIL, CONTA.
+  zorda::data::Query Q_ContaContabil;
+
+  // Loads the commitment's account and, by it, fills and locks the cost object (a cost centre with a
+  // single object), unlocks it (a cost centre) or clears and locks it (no cost centre).
+  void verifica_conta_contabil(const QVariant& empenho);
+  // Only opens Q_ContaContabil for the commitment and the title's company.
+  void carregaContaContabil(const QVariant& empenho);
+  // The loaded account has more than one cost object.
+  bool variosObjetos() const;
 
   void FormShow(TComponent* Sender) override;
   void FormClose(TComponent* Sender, TCloseAction& Action) override;
@@ -58,6 +71,9 @@ class ZORDA_PAYABLES_EXPORT TF_Titulo_Pagar_Detalhe_Custo : public zorda::framew
   // Writes a chosen code into the row and runs the field's exit.
   void escolhe(const char* campo, const QVariant& codigo, TDBEdit* edit, void (TF_Titulo_Pagar_Detalhe_Custo::*saida)(TComponent*));
   QString empresaTitulo() const;
+  // The account label: the account the commitment, company and cost object resolve to.
+  void mostraContaContabil();
+  void travaObjeto(bool trava);
   void mostraADistribuir();
 };
 

@@ -72,6 +72,34 @@ TEST_F(Pesquisa, SecondSeriesBindsTheStatementsValuesThroughASearch) {
   f->Free();
 }
 
+// The first series binds the named values of the caller's statement too, through a search and a sort.
+TEST_F(Pesquisa, FirstSeriesBindsTheStatementsValuesThroughASearchAndASort) {
+  auto* f = zorda::ui::create<TF_PesquisaGlobal2>(&app);
+  ScriptedMessages script;
+  int antes = 0, depois = 0, ordenadas = 0;
+  QString texto;
+  script.expectModal(QStringLiteral("TF_PesquisaGlobal2"), [&](TForm&) {
+    antes = f->Query.recordCount();
+    f->TituloClick(f->DBGrid1, 2);
+    ordenadas = f->Query.recordCount();
+    f->Word_Search->setText(QStringLiteral("carne"));
+    f->B_Pesquisa->Click();
+    depois = f->Query.recordCount();
+    texto = f->Query.sql().text();
+    f->Query.first();
+    f->B_OK->Click();
+  });
+  const QVariant r = f->Open(sql + QStringLiteral(" WHERE CIDADE = :CIDADE"), {{QStringLiteral("CIDADE"), QStringLiteral("Franca")}}, 2, 2, 1,
+                             pgWordSearch);
+  EXPECT_EQ(script.verify(), QString());
+  EXPECT_EQ(antes, 2);
+  EXPECT_EQ(ordenadas, 2);
+  EXPECT_EQ(depois, 1);
+  EXPECT_EQ(r, QVariant(QStringLiteral("Casa de Carnes D'AVILA")));
+  EXPECT_FALSE(texto.contains(QStringLiteral("Franca")));
+  f->Free();
+}
+
 TEST_F(Pesquisa, TheSameDefaultOperatorMeansADifferentOperatorPerDialog) {
   auto* f2 = zorda::ui::create<TF_PesquisaGlobal2>(&app);
   auto* f5 = zorda::ui::create<TF_PesquisaGlobal5>(&app);

@@ -73,6 +73,7 @@ CREATE TABLE ZORDA_MAT.FORNECEDOR (
   CGC                 VARCHAR2(20),
   UF                  VARCHAR2(2),
   SITUACAO            VARCHAR2(1) DEFAULT 'A',
+  BLOQUEADO           NUMBER(1)   DEFAULT 0,  -- 1: no operation with the supplier (ZORDA_MAT.SITUACAO_FORNECEDOR 'B')
   FORMA_CALCULO_DIFAL VARCHAR2(1),
   ID_ENTIDADE         NUMBER(10),
   NATUREZA_ESTABELECIMENTO NUMBER(2),  -- 1 distributor, 2 manufacturer, 3 logistics operator, 4 importer

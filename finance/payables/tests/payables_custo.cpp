@@ -187,6 +187,47 @@ TEST_F(Custo, AdicionaPeloEditorDaLinha) {
   }
 }
 
+TEST_F(Custo, RotuloDaContaContabilDaLinha) {
+  exec("INSERT INTO ZORDA_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, DESCRICAO, CONTA, CODIGO_EMPRESA) VALUES (600, 'Fretes pagos', 5, 1)");
+  abreCustos();
+  editor->Q_Custo_Titulo_Pagar.insert();
+  TF_Titulo_Pagar_Detalhe_Custo& d = *F_Titulo_Pagar_Detalhe_Custo;
+  d.MainTable = &editor->Q_Custo_Titulo_Pagar;
+  campo("CODIGO_EMPENHO").setValue(5);
+  campo("CODIGO_OBJETO_CUSTO").setValue(70);
+  d.DBEdit3Exit(d.DBEdit3);
+  EXPECT_EQ(d.L_Conta_Contabil->Caption(), QStringLiteral("5 - Fretes pagos"));
+  // A disabled field (a row of an advance): the account through the company's commitments.
+  d.DBEdit3->setEnabled(false);
+  campo("CODIGO_OBJETO_CUSTO").setValue(72);  // not registered with the commitment
+  d.DBEdit3Exit(d.DBEdit3);
+  EXPECT_EQ(d.L_Conta_Contabil->Caption(), QString());
+  d.DBEdit3->setEnabled(true);
+  editor->Q_Custo_Titulo_Pagar.cancel();
+}
+
+// A closed invoice's title only shows its row; the next title's row is editable again.
+TEST_F(Custo, NotaFechadaSoMostraALinhaSemPassarAdiante) {
+  linha(901, 40);
+  abreCustos();
+  for (const bool fechada : {true, false}) {
+    SCOPED_TRACE(fechada);
+    editor->v_nota_entrada_fechado = fechada;
+    ScriptedMessages msgs;
+    msgs.expectModal(QStringLiteral("TF_Titulo_Pagar_Detalhe_Custo"), [fechada](TForm& f) {
+      auto& d = static_cast<TF_Titulo_Pagar_Detalhe_Custo&>(f);
+      EXPECT_EQ(d.DBEdit1->isEnabled(), !fechada);
+      EXPECT_EQ(d.DBEdit2->isEnabled(), !fechada);
+      EXPECT_EQ(d.B_Grava->isEnabled(), !fechada);
+      f.setModalResult(mrCancel);
+    });
+    zorda::data::Query* custos = &editor->Q_Custo_Titulo_Pagar;
+    F_Titulo_Pagar_Detalhe_Custo->AlteraRegistro(custos);
+    EXPECT_EQ(msgs.verify(), QString());
+  }
+  editor->v_nota_entrada_fechado = false;
+}
+
 TEST_F(Custo, GravaSemEmpenhoRecusa) {
   abreCustos();
   editor->Q_Custo_Titulo_Pagar.insert();
@@ -307,6 +348,38 @@ TEST_F(Custo, PesquisasDoEditorDaLinha) {
     EXPECT_EQ(campo(c.descricao).asString(), descricoes[i++]);
   }
   EXPECT_EQ(campo("ID_HISTORICO").asInteger(), 900);
+  editor->Q_Custo_Titulo_Pagar.cancel();
+  zorda::framework::F_PesquisaGlobal2->Free();
+}
+
+// The commitment and cost-object lookups receive the row's commitment and the title's company bound.
+TEST_F(Custo, PesquisasDaLinhaRecebemOsCodigosComoValores) {
+  zorda::framework::F_PesquisaGlobal2 = zorda::ui::create<zorda::framework::TF_PesquisaGlobal2>(&app);
+  abreCustos();
+  editor->Q_Custo_Titulo_Pagar.insert();
+  TF_Titulo_Pagar_Detalhe_Custo& d = *F_Titulo_Pagar_Detalhe_Custo;
+  d.MainTable = &editor->Q_Custo_Titulo_Pagar;
+  campo("CODIGO_EMPENHO").setValue(5);
+  for (TSpeedButton* b : {d.b_empenho, d.b_objeto}) {
+    SCOPED_TRACE(b->objectName().toStdString());
+    ScriptedMessages script;
+    QString texto;
+    QVariant empresa;
+    script.expectModal(QStringLiteral("TF_PesquisaGlobal2"), [&](TForm&) {
+      auto& p = *zorda::framework::F_PesquisaGlobal2;
+      texto = p.Query.sql().text();
+      empresa = p.Query.paramByName(QStringLiteral("EMPRESA")).value();
+      if (b == d.b_objeto)
+        EXPECT_EQ(p.Query.paramByName(QStringLiteral("EMPENHO")).value().toInt(), 5);
+      p.setModalResult(mrCancel);
+    });
+    b->setEnabled(true);
+    b->Click();
+    EXPECT_EQ(script.verify(), QString());
+    EXPECT_EQ(empresa.toInt(), 1);
+    EXPECT_TRUE(texto.contains(QStringLiteral("CODIGO_EMPRESA = :EMPRESA"))) << texto.toStdString();
+    EXPECT_FALSE(texto.contains(QStringLiteral("= 5 "))) << texto.toStdString();
+  }
   editor->Q_Custo_Titulo_Pagar.cancel();
   zorda::framework::F_PesquisaGlobal2->Free();
 }

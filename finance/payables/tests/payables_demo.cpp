@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QLineEdit>
 
 using namespace zorda::finance::payables;
 using namespace zorda::ui;
@@ -56,6 +57,73 @@ TEST_F(PayablesDemo, CadaTituloDeDemonstracaoAbreNoSeuEstado) {
     F_Titulo_Pagar = nullptr;
     lista->Free();
   }
+}
+
+// The demo's document fields: the blocked supplier's box, the dollar title's quotation, the favoured
+// party of supplier 700, and "G&erar Parcelas" on the title numbered "…-1" due on 31 January.
+TEST_F(PayablesDemo, CamposDoDocumentoNaDemonstracao) {
+  auto* lista = zorda::ui::create<TF_Titulo_Pagar>(&app);
+  F_Titulo_Pagar = lista;
+  lista->Q_Empresa.open();
+  zorda::data::Query& q = lista->Q_TituloPagar;
+  auto abre = [&q](int chave) {
+    q.close();
+    q.paramByName(QStringLiteral("EMPRESA")).setValue(0);
+    for (const char* s : {"ABERTO", "LIQUIDADO", "VENCIDO"})
+      q.paramByName(QString::fromLatin1(s)).setValue(QStringLiteral("S"));
+    q.paramByName(QStringLiteral("CHAVE")).setValue(chave);
+    q.open();
+    ASSERT_EQ(q.recordCount(), 1);
+    q.edit();
+  };
+  TF_Titulo_Pagar_Detalhe* e = lista->editor();
+  abre(700001);
+  q.fieldByName(QStringLiteral("CODIGO_FORNECEDOR")).setValue(703);
+  {
+    ScriptedMessages msgs;
+    msgs.expectMessage(QString::fromUtf8("Não é possível realizar esta operação com um fornecedor bloqueado"));
+    EXPECT_THROW(e->DBEdit2Exit(e->DBEdit2), EAbort);
+    EXPECT_EQ(msgs.verify(), QString());
+  }
+  q.cancel();
+  abre(700012);
+  e->DBEdit4Exit(e->DBEdit4);
+  EXPECT_FALSE(e->lblCotacaoDia->isHidden());
+  EXPECT_TRUE(q.fieldByName(QStringLiteral("COTACAO_DIA")).asString().endsWith(QStringLiteral(" - 5,432")));
+  q.cancel();
+  abre(700003);
+  q.fieldByName(QStringLiteral("CODIGO_FAVORECIDO")).setValue(701);
+  e->edtFavorecidoExit(e->edtFavorecido);
+  EXPECT_EQ(q.fieldByName(QStringLiteral("RAZAO_FAVORECIDO")).asString(), QStringLiteral("Transportes Vale Verde Ltda"));
+  q.cancel();
+  abre(700013);
+  e->AtivaOuDesativa = true;
+  ScriptedMessages msgs;
+  msgs.expectModal(QStringLiteral("TF_GerarParcelasContasPagar"), [](TForm& f) {
+    auto* g = f.findChild<QObject*>(QStringLiteral("Edit1"));
+    ASSERT_NE(g, nullptr);
+    static_cast<QLineEdit*>(qobject_cast<QWidget*>(g))->setText(QStringLiteral("3"));
+    auto* modo = f.findChild<TRadioGroup*>(QStringLiteral("AdrockRadioGroup1"));
+    ASSERT_NE(modo, nullptr);
+    modo->setItemIndex(1);
+    ScriptedMessages dentro;
+    dentro.expectMessage(QString::fromUtf8("Confirma a criação das parcelas?"), mrYes);
+    dentro.expectMessage(QStringLiteral("Parcelas geradas com sucesso !"));
+    f.findChild<TSpeedButton*>(QStringLiteral("B_OK"))->Click();
+    EXPECT_EQ(dentro.verify(), QString());
+    f.setModalResult(mrOk);
+  });
+  e->b_parcelaClick(e->b_parcela);
+  EXPECT_EQ(msgs.verify(), QString());
+  EXPECT_EQ(q.fieldByName(QStringLiteral("NUMERO_TITULO")).asString(), QStringLiteral("PC3301-4"));
+  EXPECT_EQ(scalar(QStringLiteral("SELECT LISTAGG(NUMERO_TITULO || ' ' || TO_CHAR(DATA_VENCIMENTO, 'DD/MM') || ' ' || "
+                                  "(SELECT COUNT(*) FROM ZORDA_FIN.CUSTO_TITULO_PAGAR C WHERE C.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR), ', ')"
+                                  " WITHIN GROUP (ORDER BY NUMERO_TITULO) FROM ZORDA_FIN.TITULO_PAGAR T WHERE NUMERO_TITULO LIKE 'PC3301-%'")),
+            QString::fromUtf8("PC3301-1 31/01 1, PC3301-2 %1 1, PC3301-3 31/03 1, PC3301-4 30/04 1")
+                .arg(QDate(QDate::currentDate().year() + 1, 2, 1).daysInMonth() == 29 ? QStringLiteral("29/02") : QStringLiteral("28/02")));
+  q.cancel();
+  F_Titulo_Pagar = nullptr;
+  lista->Free();
 }
 
 int main(int argc, char** argv) {

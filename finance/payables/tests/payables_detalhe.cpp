@@ -140,6 +140,29 @@ TEST_F(Editor, TituloDeContratoNaoOfereceONovo) {
   });
 }
 
+
+// The stored origin decides on opening which of its fields the title shows: the contract of a
+// contract title, the enrolment of an academic one, neither for other expenses.
+TEST_F(Editor, OrigemGuardadaMostraSeusCamposAoAbrir) {
+  struct Caso {
+    const char* origem;
+    bool contrato, documento;
+  } casos[] = {{"T", true, false}, {"C", false, true}, {"D", false, false}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.origem);
+    exec(QStringLiteral("UPDATE ZORDA_FIN.TITULO_PAGAR SET ORIGEM = '%1'").arg(QLatin1String(c.origem)));
+    abre(0, 1);
+    editor->AtivaOuDesativa = true;
+    mostra(true, [&c](TF_Titulo_Pagar_Detalhe& e) {
+      EXPECT_EQ(e.DBEdit18->isVisibleTo(&e), c.contrato);
+      EXPECT_EQ(e.B_Contrato->isVisibleTo(&e), c.contrato);
+      EXPECT_EQ(e.dbdtDocumento->isVisibleTo(&e), c.documento);
+      EXPECT_EQ(e.b_Matricula->isVisibleTo(&e), c.documento);
+    });
+    if (lista->Q_TituloPagar.state() != zorda::data::DataSetState::Browse)
+      lista->Q_TituloPagar.cancel();
+  }
+}
 TEST_F(Editor, BarraDeUmTituloComumMantemONovo) {
   mostra(false, [](TF_Titulo_Pagar_Detalhe& e) {
     e.ToolBar1->layout()->activate();
@@ -397,16 +420,31 @@ TEST_F(Editor, RegraDaSomaDoRateio) {
   }
 }
 
-TEST_F(Editor, GerarParcelasRecusadoAntesDeGravar) {
+TEST_F(Editor, GerarParcelasGravaOTituloAntesDoGerador) {
+  editor->AtivaOuDesativa = true;
   lista->Q_TituloPagar.edit();
   lista->Q_TituloPagar.fieldByName(QStringLiteral("NUMERO_TITULO")).setValue(QStringLiteral("ALTERADO"));
   ScriptedMessages msgs;
-  msgs.expectMessage(TMsgDlgType::mtError, QString::fromUtf8("Gerar Parcelas ainda não está disponível: a tela \"Gerar Parcelas Contas Pagar\""
-                                                             " (TF_GerarParcelasContasPagar) não está instalada."));
-  EXPECT_THROW(editor->b_parcelaClick(editor->b_parcela), EAbort);
+  QString gravado;
+  msgs.expectModal(QStringLiteral("TF_GerarParcelasContasPagar"), [&](TForm& f) {
+    gravado = committed("SELECT NUMERO_TITULO FROM ZORDA_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = 1");
+    f.setModalResult(mrCancel);
+  });
+  editor->b_parcelaClick(editor->b_parcela);
   EXPECT_EQ(msgs.verify(), QString());
+  EXPECT_EQ(gravado, QStringLiteral("ALTERADO"));
+  // Nothing generated: the list stands on the title again, in edit.
+  EXPECT_EQ(lista->Q_TituloPagar.fieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).asInteger(), 1);
+  EXPECT_EQ(editor->gerou_parcela, 1);
   lista->Q_TituloPagar.cancel();
-  EXPECT_EQ(committed("SELECT NUMERO_TITULO FROM ZORDA_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = 1"), QStringLiteral("T1"));
+  // Without a value there is nothing to split.
+  lista->Q_TituloPagar.edit();
+  lista->Q_TituloPagar.fieldByName(QStringLiteral("VALOR")).setValue(QVariant());
+  ScriptedMessages semValor;
+  semValor.expectMessage(TMsgDlgType::mtError, QStringLiteral("Valor deve ser digitado !"));
+  EXPECT_THROW(editor->b_parcelaClick(editor->b_parcela), EAbort);
+  EXPECT_EQ(semValor.verify(), QString());
+  lista->Q_TituloPagar.cancel();
 }
 
 int main(int argc, char** argv) {

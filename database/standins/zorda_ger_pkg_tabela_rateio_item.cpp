@@ -1,0 +1,70 @@
+// ZORDA_GER.PKG_TABELA_RATEIO_ITEM.INCLUIR_CUSTO_TITULO_PAGAR(p_id_tabela_rateio,
+// p_sequencial_titulo_pagar): distributes what the payable title still lacks in cost rows (its VALOR
+// less the rows it has) over the apportionment table's items: one ZORDA_FIN.CUSTO_TITULO_PAGAR row per
+// item (commitment and cost object of the item) with the item's PERCENTUAL of that amount in cents,
+// in item order, the rounding remainder on the last item's row. Nothing for an unknown table or title,
+// a table without items or a title already distributed. Runs in the caller's transaction.
+#include "database/standins/standins.h"
+#include "platform/engine/engine.h"
+
+#include <cmath>
+#include <vector>
+
+namespace zorda::database::standins {
+
+namespace {
+
+void incluirCustoTituloPagar(ora::CallContext& c) {
+  if (c.arg(0).isNull() || c.arg(1).isNull())
+    return;
+  const ora::Value falta = queryValue(c.session,
+                                      QStringLiteral("SELECT NVL(T.VALOR, 0) - (SELECT NVL(SUM(C.VALOR), 0) FROM ZORDA_FIN.CUSTO_TITULO_PAGAR C"
+                                                     " WHERE C.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR)"
+                                                     " FROM ZORDA_FIN.TITULO_PAGAR T WHERE T.SEQUENCIAL_TITULO_PAGAR = :T"),
+                                      {{QStringLiteral("T"), c.arg(1)}});
+  if (falta.isNull())
+    return;
+  const qint64 centavos = qint64(std::llround(falta.asDouble() * 100.0));
+  if (centavos <= 0)
+    return;
+  auto itens = c.session.prepare(QStringLiteral("SELECT CODIGO_EMPENHO, CODIGO_OBJETO_CUSTO, NVL(PERCENTUAL, 0) FROM ZORDA_GER.TABELA_RATEIO_ITEM"
+                                                " WHERE ID_TABELA_RATEIO = :R ORDER BY ID_TABELA_RATEIO_ITEM"));
+  itens->bind(QStringLiteral("R"), c.arg(0));
+  itens->execute();
+  struct Item {
+    ora::Value empenho, objeto;
+    qint64 centavos;
+  };
+  std::vector<Item> linhas;
+  qint64 soma = 0;
+  while (itens->next()) {
+    // The item's share in cents, halves away from zero as ROUND does.
+    const qint64 parte = qint64(std::llround(double(centavos) * itens->value(2).asDouble() / 100.0));
+    linhas.push_back({itens->value(0), itens->value(1), parte});
+    soma += parte;
+  }
+  itens->reset();
+  if (linhas.empty())
+    return;
+  // The rounding remainder on the row of the last item.
+  linhas.back().centavos += centavos - soma;
+  for (const Item& l : linhas)
+    c.session.execute(QStringLiteral("INSERT INTO ZORDA_FIN.CUSTO_TITULO_PAGAR (ID_CUSTO_TITULO_PAGAR, SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPENHO,"
+                                     " CODIGO_OBJETO_CUSTO, VALOR) VALUES (:ID, :T, :E, :O, :V)"),
+                      {{QStringLiteral("ID"), ora::Value::integer(c.session.nextval(QStringLiteral("ZORDA_FIN"), QStringLiteral("SQ_CUSTO_TITULO_PAGAR")))},
+                       {QStringLiteral("T"), c.arg(1)},
+                       {QStringLiteral("E"), l.empenho},
+                       {QStringLiteral("O"), l.objeto},
+                       {QStringLiteral("V"), ora::Value::real(double(l.centavos) / 100.0)}});
+}
+
+}  // namespace
+
+void registerZordaGerPkgTabelaRateioItem(ora::Registry& registry) {
+  registry.add(procedure(QStringLiteral("ZORDA_GER.PKG_TABELA_RATEIO_ITEM.INCLUIR_CUSTO_TITULO_PAGAR"),
+                         {in(QStringLiteral("P_ID_TABELA_RATEIO"), ora::OraType::number()),
+                          in(QStringLiteral("P_SEQUENCIAL_TITULO_PAGAR"), ora::OraType::number())},
+                         incluirCustoTituloPagar));
+}
+
+}  // namespace zorda::database::standins
