@@ -84,6 +84,56 @@ void Execucao::proximaLinha() {
   ++linha;
 }
 
+void Execucao::verificaTransporte() {
+  const Transporte& t = m.transporte;
+  if (naFolha >= t.capacidade - entrada && linhasDaNota > t.capacidade) {
+    transporta = true;
+    ++linha;
+    if (!simula) {
+      rd.Imp(linha, t.colunaTexto, t.textoATransportar + printing::formatNumber(acumulado, t.mascara));
+      if (t.asteriscos)
+        t.asteriscos(*this);
+      rd.Novapagina();
+    }
+    ++folha;
+    if (!simula && m.cabecalho)
+      m.cabecalho(*this);
+    linha = m.linhaAntesDosItens;
+    naFolha = 0;
+  }
+  ++linha;
+  if (transporta && acumulado > 0) {
+    if (!simula)
+      rd.Imp(linha, t.colunaDeTransporte, t.textoDeTransporte + printing::formatNumber(acumulado, t.mascara));
+    entrada = 1;
+    transporta = false;
+    ++linha;
+  }
+}
+
+void Execucao::imprimeTextoVerificado(const QString& texto, int coluna) {
+  --linha;
+  QString peca;
+  for (const QChar c : texto) {
+    if (c == u'\r') {
+      verificaTransporte();
+      ++naFolha;
+      ++linhasDaNota;
+      if (!peca.isEmpty() && !simula)
+        rd.Imp(linha, coluna, peca);
+      peca.clear();
+    } else if (c != u'\n') {
+      peca += c;
+    }
+  }
+  if (!peca.isEmpty()) {
+    ++naFolha;
+    ++linha;
+    if (!simula)
+      rd.Imp(linha, coluna, peca);
+  }
+}
+
 QStringList Execucao::extenso(double valor, int largura, int quantas, bool consome) {
   f.Extenso1.Value = valor;
   f.extenso = f.Extenso1.Text().toUpper();
@@ -405,6 +455,38 @@ void itens(const Membro& m, Execucao& e) {
   e.acumulado = 0;
   e.naFolha = 0;
   const Transporte& t = m.transporte;
+  if (t.antesDeCadaLinha) {
+    int linhas = 0;
+    for (q.first(); !q.eof(); q.next())
+      ++linhas;
+    // The rows walked twice: first to count the sheets they take, then to place them.
+    for (const bool simula : {true, false}) {
+      e.simula = simula;
+      e.linha = m.linhaAntesDosItens;
+      e.naFolha = e.entrada = 0;
+      e.transporta = false;
+      e.acumulado = 0;
+      e.folha = 1;
+      e.linhasDaNota = linhas;
+      for (q.first(); !q.eof(); q.next()) {
+        e.verificaTransporte();
+        const Registro r(&q);
+        const TipoLinha tipo = tipoDaLinha(r);
+        if (tipo == TipoLinha::Texto) {
+          e.imprimeTextoVerificado(r.texto(QStringLiteral("OBSERVACAO_CORPO")), m.colunaTextoMultilinha);
+        } else {
+          ++e.naFolha;
+          if (!simula && m.item)
+            m.item(e, r, tipo);
+        }
+        e.acumulado += r.numero(QStringLiteral("TOTAL_ITEM"));
+      }
+      if (simula)
+        e.folhas = e.folha;
+    }
+    e.simula = false;
+    return;
+  }
   if (t.linhaALinha) {
     // The continuous forms: every row is an item-area line checked before it prints; product and
     // description rows add their TOTAL_ITEM once printed.
@@ -684,7 +766,7 @@ void executa(const Membro& m, FormaLista* F) {
       if (registra && m.numero != Numero::ReservaEGrava) {
         transacao.inicia();
         blocoPosImpressao(m, e);
-        if (f.controla_formulario > 0)
+        if (f.controla_formulario > 0 && m.numero != Numero::Nenhum)
           f.numero_nota_inicial = f.numero_nota_inicial + 1;
       }
       if (registra && m.posImpressao != PosImpressao::Nenhuma)
