@@ -12,6 +12,7 @@
 #include "printing/layouts/outgoing/U_Impressao_Nota_Saida_Brivatta.h"
 #include "printing/layouts/outgoing/U_Impressao_Nota_Saida_Folvasta.h"
 #include "printing/layouts/outgoing/U_Impressao_Nota_Saida_Gorvant_Continuo.h"
+#include "printing/layouts/outgoing/U_Impressao_Nota_Saida_Halvisca.h"
 #include "printing/layouts/outgoing/U_Impressao_Nota_Saida_Gorvant_Sorvalde.h"
 #include "platform/printing/matrixoutput.h"
 #include "platform/printing/printdialogs.h"
@@ -34,6 +35,7 @@ ZORDA_PRINT_EXPORT(g_app, NotaSaida, ex_impressao_nota_saida_calvetto, zorda::la
 ZORDA_PRINT_EXPORT(g_app, NotaSaida, ex_ImpressaoNotaSaidaVilqueto, zorda::layouts::saida::ImprimeNotaSaidaVilqueto)
 ZORDA_PRINT_EXPORT(g_app, NotaSaida, ex_impressao_nota_saida_folvasta, zorda::layouts::saida::ImprimeNotaSaidaFolvasta)
 ZORDA_PRINT_EXPORT(g_app, NotaSaida, ex_impressao_nota_saida_brivatta, zorda::layouts::saida::ImprimeNotaSaidaBrivatta)
+ZORDA_PRINT_EXPORT(g_app, NotaSaida, ex_impressao_nota_saida_halvisca, zorda::layouts::saida::ImprimeNotaSaidaHalvisca)
 ZORDA_PRINT_EXPORT(g_app, NotaSaida, ex_impressao_nota_saida_gorvant_continuo,
                    zorda::layouts::saida::ImprimeNotaSaidaGorvantContinuo)
 
@@ -57,6 +59,8 @@ class DemoSorvalde : public LibraryTest {
                                                                       &zorda::layouts::saida::ImprimeNotaSaidaFolvasta),
                               entradaImpressao<PrintFamily::NotaSaida>("ex_impressao_nota_saida_brivatta",
                                                                       &zorda::layouts::saida::ImprimeNotaSaidaBrivatta),
+                              entradaImpressao<PrintFamily::NotaSaida>("ex_impressao_nota_saida_halvisca",
+                                                                      &zorda::layouts::saida::ImprimeNotaSaidaHalvisca),
                               entradaImpressao<PrintFamily::NotaSaida>("ex_impressao_nota_saida_gorvant_continuo",
                                                                       &zorda::layouts::saida::ImprimeNotaSaidaGorvantContinuo)}});
   }
@@ -180,6 +184,19 @@ TEST_F(DemoSorvalde, ContinuoLevaAs30LinhasDaCarga1037ParaDuasFolhas) {
   const QStringList segunda = doc.pages.at(1).placedTexts();
   EXPECT_TRUE(std::any_of(segunda.begin(), segunda.end(), [](const QString& t) { return t.contains(QStringLiteral("Base Calculo FRETE:")); }));
   EXPECT_EQ(notas(1037), QStringLiteral("53701:I:7101"));
+  EXPECT_EQ(script.verify(), QString());
+}
+
+// Load 1038 of company 8 (outside FRIG and SOAP): the list hands its invoice over in its key text and
+// the Halvisca form draws and records its number.
+TEST_F(DemoSorvalde, HalviscaImprimeACargaDaEmpresa8) {
+  host.execute(QStringLiteral("UPDATE ZORDA.CONFIG_ZORDA SET IMPRIME_NOTA_SAIDA = 'ex_impressao_nota_saida_halvisca'"));
+  host.execute(QStringLiteral("BEGIN ZORDA.PKG_ZORDA.SET_EMPRESA(8); END;"));
+  ScriptedMessages script;
+  imprime(1038, {53801});
+  ASSERT_EQ(captura.documents().size(), 1) << script.verify().toStdString();
+  EXPECT_TRUE(captura.documents().at(0).document.pages.at(0).placedTexts().contains(QStringLiteral("3,130 [normal] 008301")));
+  EXPECT_EQ(notas(1038), QStringLiteral("53801:I:8301"));
   EXPECT_EQ(script.verify(), QString());
 }
 
