@@ -243,24 +243,11 @@ void resumo(Execucao& e, const Registro& nota) {
 }
 
 // The invoice's NCM codes on the line after the closing block: four a line, two lines at most.
-void classificacoes(Execucao& e, const Registro& nota) {
-  data::Query& q = e.consulta(QStringLiteral(" SELECT /*PRG#7592*/ DISTINCT CF.Codigo_Classificacao Codigo_Classificacao, \n"
-                                             "        CF.CODIGO_NCM Classificacao_Fiscal \n"
-                                             "   FROM Zorda_Fis.Classificacao_Fiscal CF, \n"
-                                             "        ZORDA_VEN.PRODUTO P, \n"
-                                             "        ZORDA_VEN.ITEM_SAIDA_PRODUTO NS \n"
-                                             "  WHERE CF.Id_Classificacao_Fiscal          = P.Id_Classificacao_Fiscal \n"
-                                             "    AND P.Sequencial_Produto                = NS.Sequencial_Produto \n"
-                                             "    AND NS.SEQUENCIAL_NOTA_SAIDA            = :SEQ_NOTA "));
-  q.paramByName(QStringLiteral("SEQ_NOTA")).setValue(nota.valor(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")));
-  q.open();
+void classificacoes(Execucao& e) {
   ++e.linha;
-  static const int colunas[] = {1, 18, 34, 50};
-  int n = 0;
-  for (q.first(); !q.eof() && n < 8; q.next(), ++n)
-    e.rd.Imp(e.linha + n / 4, colunas[n % 4],
-             q.fieldByName(QStringLiteral("Codigo_Classificacao")).asString() + u'-' +
-                 q.fieldByName(QStringLiteral("Classificacao_Fiscal")).asString());
+  const int l = e.linha;
+  imprimeLista(e.rd, {{l, 1}, {l, 18}, {l, 34}, {l, 50}, {l + 1, 1}, {l + 1, 18}, {l + 1, 34}, {l + 1, 50}},
+               e.classificacoesFiscais(QStringLiteral("/*PRG#7592*/")));
 }
 
 void rodape(Execucao& e) {
@@ -277,7 +264,7 @@ void rodape(Execucao& e) {
   if (e.folhas > 1)
     e.rd.Imp(e.linha, 2,
              QStringLiteral("Folha ") + formata(e.folhas, QStringLiteral("00")) + QStringLiteral(" / ") + formata(e.folhas, QStringLiteral("00")));
-  classificacoes(e, nota);
+  classificacoes(e);
   linhaDoCliente(e, nota);
 }
 

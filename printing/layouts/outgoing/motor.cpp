@@ -134,6 +134,28 @@ void Execucao::imprimeTextoVerificado(const QString& texto, int coluna) {
   }
 }
 
+QStringList Execucao::classificacoesFiscais(const QString& tag) {
+  data::Query& q = consulta(QStringLiteral(" SELECT ") + tag +
+                            QStringLiteral(" DISTINCT CF.Codigo_Classificacao Codigo_Classificacao, \n"
+                                           "        CF.CODIGO_NCM Classificacao_Fiscal \n"
+                                           "   FROM Zorda_Fis.Classificacao_Fiscal CF, \n"
+                                           "        ZORDA_VEN.PRODUTO P, \n"
+                                           "        ZORDA_VEN.ITEM_SAIDA_PRODUTO NS \n"
+                                           "  WHERE CF.Id_Classificacao_Fiscal          = P.Id_Classificacao_Fiscal \n"
+                                           "    AND P.Sequencial_Produto                = NS.Sequencial_Produto \n"
+                                           "    AND NS.SEQUENCIAL_NOTA_SAIDA            = :SEQ_NOTA "));
+  q.paramByName(QStringLiteral("SEQ_NOTA")).setValue(f.Q_Imprime_Nota.fieldByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).value());
+  q.open();
+  static const PosicaoDoCampo codigo, ncm;
+  QStringList entradas;
+  for (q.first(); !q.eof(); q.next()) {
+    const Registro r(&q);
+    entradas << r.texto(QStringLiteral("Codigo_Classificacao"), &codigo) + u'-' + r.texto(QStringLiteral("Classificacao_Fiscal"), &ncm);
+  }
+  q.close();
+  return entradas;
+}
+
 QStringList Execucao::extenso(double valor, int largura, int quantas, bool consome) {
   f.Extenso1.Value = valor;
   f.extenso = f.Extenso1.Text().toUpper();

@@ -223,6 +223,9 @@ struct Execucao {
   // is checked, counted and placed (an empty one leaves a blank line), the last piece counted and
   // placed on the next line; line feeds are dropped, accents kept.
   void imprimeTextoVerificado(const QString& texto, int coluna);
+  // The invoice's NCM codes ("Codigo_Classificacao-Classificacao_Fiscal", distinct, as the statement
+  // gives them), read with the member's tag comment in the statement.
+  QStringList classificacoesFiscais(const QString& tag);
   // The amount in words of the list's Extenso1, upper case, into the list's `extenso`; its slices of
   // `largura` characters (accents replaced), empty ones left out, at most `quantas` (0: all).
   // `consome` leaves `extenso` empty, as the layouts that cut it away do.

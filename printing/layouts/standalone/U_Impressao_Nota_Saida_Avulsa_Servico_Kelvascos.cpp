@@ -23,12 +23,6 @@ using namespace celulas;
 const QString kValor = QStringLiteral("###,###,##0.00");
 constexpr int kPrimeiraLinhaDosItens = 22, kFimDosItens = 46, kLinhaObservacao = 47, kLinhaTotais = 54;
 
-Celula alinhada(Celula c, Alinhamento a, int largura) {
-  c.alinha = a;
-  c.largura = largura;
-  return c;
-}
-
 const Tabela& cabecalho() {
   static const Tabela t = {
       alinhada(campo(13, 2, "DESCRICAO_NATUREZA_OPERACAO"), Alinhamento::Esquerda, 30),
