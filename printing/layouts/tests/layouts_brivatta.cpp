@@ -86,16 +86,6 @@ const char* const kPagina[] = {
     "63,144 [expandido] 000010",
 };
 
-// Placed texts in page order: by line, then column, then text.
-QStringList emOrdem(QStringList textos) {
-  auto chave = [](const QString& t) {
-    const int virgula = t.indexOf(u','), espaco = t.indexOf(u' ');
-    return std::make_tuple(t.left(virgula).toInt(), t.mid(virgula + 1, espaco - virgula - 1).toInt(), t);
-  };
-  std::stable_sort(textos.begin(), textos.end(), [&](const QString& a, const QString& b) { return chave(a) < chave(b); });
-  return textos;
-}
-
 // One product of its own for each of `n` rows of the invoice (codes 1001...), each at 1,00.
 void linhasDeProduto(SaidaTest& t, int nota, int n, int primeiro = 0) {
   for (int i = primeiro; i < primeiro + n; ++i) {
