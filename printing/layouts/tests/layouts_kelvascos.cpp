@@ -6,6 +6,7 @@
 #include "avulsatest.h"
 
 #include "framework/PrintDispatch.h"
+#include "platform/printing/printerror.h"
 #include "printing/layouts/standalone/U_Impressao_Nota_Saida_Avulsa_Servico_Kelvascos.h"
 
 #include <QApplication>
@@ -220,6 +221,15 @@ TEST_F(Kelvascos, DuasNotasUmDocumentoCadaUmaEmSuaPagina) {
   EXPECT_TRUE(pagina(0, 1).contains(QStringLiteral("13,140 [comp17] 124")));
   EXPECT_TRUE(pagina(0, 1).contains(QStringLiteral("22,31 [normal] SERVICO DE ABATE")));
   EXPECT_EQ(situacoes(), QStringLiteral("7:A,8:A"));
+}
+
+TEST_F(Kelvascos, SetupRecusadoNadaImprimeNemMarca) {
+  servico(7, 123);
+  itens(7, 1);
+  dialogos.setupAnswers = {false};
+  EXPECT_THROW(imprimeServico({7}), zorda::printing::PrintCancelled);
+  EXPECT_TRUE(captura.documents().isEmpty());
+  EXPECT_EQ(situacoes(), QStringLiteral("7:P"));
 }
 
 TEST_F(Kelvascos, TelaSemAsConsultasDizQualFalta) {
