@@ -194,7 +194,8 @@ TEST_F(Dravonne, NumeroDeSeteDigitosPelaRegraDosSeis) {
   notaDaPagina();
   ASSERT_TRUE(imprime(&ImprimeNotaSaidaDravonne, {10}));
   EXPECT_TRUE(textos().contains(QStringLiteral("3,86 [normal] 000001")));
-  EXPECT_TRUE(textos().contains(QStringLiteral("62,86 [comp12] 000001")));
+  // The stub prints the last six digits of a longer number in the default font, as the header does.
+  EXPECT_TRUE(textos().contains(QStringLiteral("62,86 [normal] 000001")));
   EXPECT_EQ(notas(), QStringLiteral("10:I:1000001"));
 }
 
