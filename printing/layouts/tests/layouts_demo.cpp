@@ -195,7 +195,7 @@ TEST_F(DemoSorvalde, HalviscaImprimeACargaDaEmpresa8) {
   ScriptedMessages script;
   imprime(1038, {53801});
   ASSERT_EQ(captura.documents().size(), 1) << script.verify().toStdString();
-  EXPECT_TRUE(captura.documents().at(0).document.pages.at(0).placedTexts().contains(QStringLiteral("3,130 [normal] 008301")));
+  EXPECT_TRUE(captura.documents().at(0).document.pages.at(0).placedTexts().contains(QStringLiteral("3,130 [normal] 8301")));
   EXPECT_EQ(notas(1038), QStringLiteral("53801:I:8301"));
   EXPECT_EQ(script.verify(), QString());
 }
