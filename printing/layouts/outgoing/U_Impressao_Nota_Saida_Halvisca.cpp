@@ -170,9 +170,11 @@ const Tabela& folhaContinuada() {
   return t;
 }
 
-// The invoice row with the form's own values.
+// The invoice row with the form's own values: the number as its text (no leading zeros), its last six
+// characters when it is longer; the fiscal post's code.
 Registro notaDoFormulario(const Execucao& e) {
   Registro r = e.nota();
+  r.define(QStringLiteral("NUMERO_TEXTO"), textoDoNumero(e.numero).right(6));
   r.define(QStringLiteral("POSTO_FISCAL"), framework::LibrarySettings::layoutSetting(QStringLiteral("halvisca_posto_fiscal")));
   return r;
 }
@@ -273,7 +275,7 @@ Membro membroDoFormularioHalvisca(const FormularioHalvisca& F) {
   };
 
   const Tabela cab = cabecalho(novo), prod = produto(novo);
-  m.cabecalho = [cab](Execucao& e) { imprimeTabela(e.rd, cab, e.nota()); };
+  m.cabecalho = [cab](Execucao& e) { imprimeTabela(e.rd, cab, notaDoFormulario(e)); };
   m.titulos = titulos;
   m.item = [prod](Execucao& e, const Registro& r, TipoLinha tipo) {
     switch (tipo) {

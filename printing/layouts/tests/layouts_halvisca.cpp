@@ -19,7 +19,7 @@ namespace {
 
 // The lines both forms print alike.
 const char* const kComum[] = {
-    "3,130 [normal] 005000",
+    "3,130 [normal] 5000",
     "3,104 [normal] X",
     "8,24 [normal] VENDA PRODUCAO DO ESTABEL",
     "8,50 [normal] 5101",
@@ -71,7 +71,7 @@ const char* const kComum[] = {
     "50,119 [normal]   100,000",
     "53,78 [normal] CODIGO DO POSTO FISCAL: ",
     "59,78 [normal] ",
-    "64,124 [normal] 005000",
+    "64,124 [normal] 5000",
 };
 // Halvisca's item columns from the tax code on.
 const char* const kHalvisca[] = {
@@ -87,15 +87,6 @@ const char* const kNovo[] = {
     "20,80 [normal] 000", "20,88 [normal] KG", "20,89 [normal]     25,000", "20,96 [normal]      20,00",
     "20,111 [normal]      500,00", "20,123 [normal] 12%", "20,127 [normal]  0%", "20,129 [normal]      0,00",
 };
-
-QStringList emOrdem(QStringList textos) {
-  auto chave = [](const QString& t) {
-    const int virgula = t.indexOf(u','), espaco = t.indexOf(u' ');
-    return std::make_tuple(t.left(virgula).toInt(), t.mid(virgula + 1, espaco - virgula - 1).toInt(), t);
-  };
-  std::stable_sort(textos.begin(), textos.end(), [&](const QString& a, const QString& b) { return chave(a) < chave(b); });
-  return textos;
-}
 
 bool comeca(const QStringList& textos, const QString& inicio) {
   return std::any_of(textos.begin(), textos.end(), [&](const QString& t) { return t.startsWith(inicio); });
@@ -205,7 +196,7 @@ TEST_F(Halvisca, TransporteDepoisDaLinha) {
       const QStringList primeira = pagina(0);
       EXPECT_TRUE(primeira.contains(QStringLiteral("41,115 [normal] ******")));
       EXPECT_TRUE(primeira.contains(QStringLiteral("50,64 [normal] DIVERSAS")));
-      EXPECT_TRUE(primeira.contains(QStringLiteral("64,124 [normal] 005000")));
+      EXPECT_TRUE(primeira.contains(QStringLiteral("64,124 [normal] 5000")));
       EXPECT_FALSE(comeca(primeira, QStringLiteral("41,105 ")));
       // The continuation header repeats the header rows, not the title line.
       EXPECT_TRUE(pagina(1).contains(QStringLiteral("11,24 [normal] 1- Cliente Um Ltda")));
@@ -260,9 +251,9 @@ TEST_F(Halvisca, DuasNotasDeDuasFolhasNumDocumento) {
   imprimeNotas(ImprimeNotaSaidaHalvisca, QStringLiteral("10,11"));
   ASSERT_EQ(captura.documents().size(), 1);
   ASSERT_EQ(paginas(), 4);
-  EXPECT_TRUE(pagina(1).contains(QStringLiteral("64,124 [normal] 005000")));
+  EXPECT_TRUE(pagina(1).contains(QStringLiteral("64,124 [normal] 5000")));
   EXPECT_TRUE(pagina(2).contains(QStringLiteral("19,24 [normal]    1001")));
-  EXPECT_TRUE(pagina(3).contains(QStringLiteral("64,124 [normal] 005001")));
+  EXPECT_TRUE(pagina(3).contains(QStringLiteral("64,124 [normal] 5001")));
   EXPECT_EQ(committed(QStringLiteral("SELECT LISTAGG(NOTA_SAIDA, ',') WITHIN GROUP (ORDER BY SEQUENCIAL_NOTA_SAIDA) FROM ZORDA_MAT.NOTA_SAIDA")),
             QStringLiteral("5000,5001"));
 }
