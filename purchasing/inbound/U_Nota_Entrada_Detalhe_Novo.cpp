@@ -158,7 +158,24 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(TComponent* owner, zo
   imgChaveValida = new TImage(this, p, QStringLiteral("imgChaveValida"));
   imgChaveValida->setVisible(false);
   g->addWidget(DBEdtChaveAcesso, linha, 1, 1, 3);
-  g->addWidget(imgChaveValida, linha++, 4);
+  g->addWidget(imgChaveValida, linha, 4);
+  PnConsultaChaveAcesso = new TPanel(this, p, QStringLiteral("PnConsultaChaveAcesso"));
+  {
+    auto* lk = new QHBoxLayout(PnConsultaChaveAcesso);
+    lk->setContentsMargins(0, 0, 0, 0);
+    SBConsultaSEFAZ = new TSpeedButton(this, PnConsultaChaveAcesso, QStringLiteral("SBConsultaSEFAZ"), QStringLiteral("Consultar"));
+    SBConsultaSEFAZ->setHint(QStringLiteral("Consultar situação da Nota na SEFAZ."));
+    SBSinconizaSEFAZ = new TSpeedButton(this, PnConsultaChaveAcesso, QStringLiteral("SBSinconizaSEFAZ"), QStringLiteral("Sincronizar"));
+    SBSinconizaSEFAZ->setHint(QStringLiteral("Sincronizar com SEFAZ."));
+    LblResultadoSefaz = new TLabel(this, PnConsultaChaveAcesso, QStringLiteral("LblResultadoSefaz"));
+    LblResultadoSefaz->setVisible(false);
+    lk->addWidget(SBConsultaSEFAZ);
+    lk->addWidget(SBSinconizaSEFAZ);
+    lk->addWidget(LblResultadoSefaz, 1);
+  }
+  PnConsultaChaveAcesso->setVisible(false);
+  g->addWidget(PnConsultaChaveAcesso, linha++, 5);
+  TimerSefaz = new TTimer(this, QStringLiteral("TimerSefaz"), 6000, false);
   rotulo("lblMoeda", "Moeda", linha, 0);
   DBEdtMoeda = dbControl<TDBEdit>(o, p, "DBEdtMoeda", ds_, "CODIGO_INDICE");
   btnPesquisaMoeda = new TSpeedButton(this, p, QStringLiteral("btnPesquisaMoeda"), QStringLiteral("..."));
@@ -467,6 +484,21 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(TComponent* owner, zo
   ReabrirDivergencias1->OnClick = b_reabrir->OnClick;
   b_gera_tributacao->OnClick = bindHandler<TF_Nota_Entrada_Detalhe_Novo>(this, &TF_Nota_Entrada_Detalhe_Novo::b_gera_tributacaoClick);
   cbNaturezaOperacao->OnExit = bindHandler<TF_Nota_Entrada_Detalhe_Novo>(this, &TF_Nota_Entrada_Detalhe_Novo::Edit1Exit);
+  DBEdtCategoria->OnExit = bindHandler<TF_Nota_Entrada_Detalhe_Novo>(this, &TF_Nota_Entrada_Detalhe_Novo::DBEdit28Exit);
+  btnPesquisaCategoria->OnClick = bindHandler<TF_Nota_Entrada_Detalhe_Novo>(this, &TF_Nota_Entrada_Detalhe_Novo::b_categoriaClick);
+  DBEdtCategoria->OnKeyDown = [this](TComponent*, int& key, Qt::KeyboardModifiers) {
+    if (key == 114 && btnPesquisaCategoria->isEnabled())
+      btnPesquisaCategoria->Click();
+  };
+  DBEdtModelo->OnExit = bindHandler<TF_Nota_Entrada_Detalhe_Novo>(this, &TF_Nota_Entrada_Detalhe_Novo::DBEdtModeloDocumentoExit);
+  DBEdtSerie->OnExit = bindHandler<TF_Nota_Entrada_Detalhe_Novo>(this, &TF_Nota_Entrada_Detalhe_Novo::DBEdit3Exit);
+  TimerSefaz->OnTimer = [this](TComponent*) {
+    if (LblResultadoSefaz->isVisible()) {
+      LblResultadoSefaz->clear();
+      LblResultadoSefaz->setVisible(false);
+      LblResultadoSefaz->setStyleSheet(QString());
+    }
+  };
   b_EnviarAnalise->OnClick = bindHandler<TF_Nota_Entrada_Detalhe_Novo>(this, &TF_Nota_Entrada_Detalhe_Novo::b_EnviarAnaliseClick);
   PageControl1->OnChange = bindHandler<TF_Nota_Entrada_Detalhe_Novo>(this, &TF_Nota_Entrada_Detalhe_Novo::PageControl1Change);
 }
@@ -540,6 +572,8 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow(TComponent* Sender) {
     q->close();
     q->open();
   }
+  // 5.
+  AjustaAbaEnergia();
   // 6.
   formataTributacao();
   if (!Q_Grid_Tributacao.isEmpty())
@@ -575,6 +609,8 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow(TComponent* Sender) {
   pgInferior->setPageVisible(TS_Contabil, RetornaConfig(QStringLiteral("Utiliza_Objeto_Custo_Entrada")).toInt() == 1);
   // 15. (the instalment and item buttons come with their grids)
   grpOrdemCompra->setEnabled(campo("ORIGEM").asString() != QLatin1String("R"));
+  // 16.
+  DBEdit28Exit(this);
   // 17.
   DBEdtCategoria->setEnabled(inserindo);
   btnPesquisaCategoria->setEnabled(inserindo);
@@ -675,6 +711,10 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow(TComponent* Sender) {
   v_sequencial_categoria_entrada_old = campo("SEQUENCIAL_CATEGORIA_ENTRADA").asFloat();
   ErroChaveAcessoSefaz = QStringLiteral("N");
   v_ChaveAcessoNfe.clear();
+  SBConsultaSEFAZ->setEnabled(false);
+  SBSinconizaSEFAZ->setEnabled(false);
+  // 37.
+  AtualizaPainelConsultaChave();
   // 38. The flag means "the next show opens on Conferência": this show acts on it and clears it.
   if (encontrouDivergencia) {
     encontrouDivergencia = false;
