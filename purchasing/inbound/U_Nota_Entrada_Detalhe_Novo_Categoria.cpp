@@ -437,7 +437,8 @@ void TF_Nota_Entrada_Detalhe_Novo::DBEdtModeloDocumentoExit(TComponent*) {
         if (modeloTransporte(v_codigo_modelo_documento_old)) {
           define(campoNota("TIPO_FRETE"), QVariant());
           define(campoNota("ID_MODALIDADE_TRANSPORTE"), QVariant());
-          define(campoNota("DESCRICAO_MODALIDADE_TRANSP"), QVariant());
+          if (Field* d = MainTable->findField(QStringLiteral("DESCRICAO_MODALIDADE_TRANSP")))
+            define(*d, QVariant());
         }
       } else {
         pgInferior->setPageVisible(TS_Transporte, true);
