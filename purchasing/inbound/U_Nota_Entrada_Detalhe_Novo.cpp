@@ -157,8 +157,15 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(TComponent* owner, zo
   DBEdtChaveAcesso = dbControl<TDBEdit>(o, p, "DBEdtChaveAcesso", ds_, "CHAVE_ACESSO_NFE");
   imgChaveValida = new TImage(this, p, QStringLiteral("imgChaveValida"));
   imgChaveValida->setVisible(false);
+  imgChaveInvalida = new TImage(this, p, QStringLiteral("imgChaveInvalida"));
+  imgChaveInvalida->setVisible(false);
   g->addWidget(DBEdtChaveAcesso, linha, 1, 1, 3);
-  g->addWidget(imgChaveValida, linha, 4);
+  {
+    auto* icones = new QHBoxLayout();
+    icones->addWidget(imgChaveValida);
+    icones->addWidget(imgChaveInvalida);
+    g->addLayout(icones, linha, 4);
+  }
   PnConsultaChaveAcesso = new TPanel(this, p, QStringLiteral("PnConsultaChaveAcesso"));
   {
     auto* lk = new QHBoxLayout(PnConsultaChaveAcesso);
@@ -492,8 +499,11 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(TComponent* owner, zo
   };
   DBEdtModelo->OnExit = bindHandler<TF_Nota_Entrada_Detalhe_Novo>(this, &TF_Nota_Entrada_Detalhe_Novo::DBEdtModeloDocumentoExit);
   DBEdtSerie->OnExit = bindHandler<TF_Nota_Entrada_Detalhe_Novo>(this, &TF_Nota_Entrada_Detalhe_Novo::DBEdit3Exit);
+  SBConsultaSEFAZ->OnClick = bindHandler<TF_Nota_Entrada_Detalhe_Novo>(this, &TF_Nota_Entrada_Detalhe_Novo::SBConsultaSEFAZClick);
+  SBSinconizaSEFAZ->OnClick = bindHandler<TF_Nota_Entrada_Detalhe_Novo>(this, &TF_Nota_Entrada_Detalhe_Novo::SBSinconizaSEFAZClick);
+  DBEdtChaveAcesso->OnExit = bindHandler<TF_Nota_Entrada_Detalhe_Novo>(this, &TF_Nota_Entrada_Detalhe_Novo::DBEdit_ChaveAcessoNFeExit);
   TimerSefaz->OnTimer = [this](TComponent*) {
-    if (LblResultadoSefaz->isVisible()) {
+    if (!LblResultadoSefaz->isHidden()) {
       LblResultadoSefaz->clear();
       LblResultadoSefaz->setVisible(false);
       LblResultadoSefaz->setStyleSheet(QString());
@@ -711,6 +721,9 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow(TComponent* Sender) {
   v_sequencial_categoria_entrada_old = campo("SEQUENCIAL_CATEGORIA_ENTRADA").asFloat();
   ErroChaveAcessoSefaz = QStringLiteral("N");
   v_ChaveAcessoNfe.clear();
+  SincronizaTecnoSpeed = 0;
+  imgChaveValida->setVisible(false);
+  imgChaveInvalida->setVisible(false);
   SBConsultaSEFAZ->setEnabled(false);
   SBSinconizaSEFAZ->setEnabled(false);
   // 37.

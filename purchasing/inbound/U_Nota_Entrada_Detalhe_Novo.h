@@ -11,6 +11,7 @@
 #include "platform/data/datasource.h"
 #include "platform/data/query.h"
 #include "platform/data/updatesql.h"
+#include "platform/net/httpclient.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/dbcontrols.h"
 #include "platform/ui/dbgrid.h"
@@ -62,6 +63,7 @@ class TF_Nota_Entrada_Detalhe_Novo : public zorda::framework::TF_DetailGrid2 {
   TDBDateEdit* DBDataEmissao;
   TDBEdit* DBEdtChaveAcesso;
   TImage* imgChaveValida;
+  TImage* imgChaveInvalida;
   // The key's check at the tax authority: shown for a new NF-e typed by hand when the company asks.
   TPanel* PnConsultaChaveAcesso;
   TSpeedButton *SBConsultaSEFAZ, *SBSinconizaSEFAZ;
@@ -245,6 +247,16 @@ class TF_Nota_Entrada_Detalhe_Novo : public zorda::framework::TF_DetailGrid2 {
   bool ConsultaChaveAcessoSefazAtiva();
   // SITUACAO of the outgoing-invoice record the inbound invoice carries, "D" without one.
   QString retornaSituacaoNfe(double sequencial);
+  // The key's check: the two buttons, the key field's exit, the middleware's settings, the
+  // synchronisation of the received documents and the check at the XML-storage service.
+  virtual void SBConsultaSEFAZClick(TComponent* Sender);
+  virtual void SBSinconizaSEFAZClick(TComponent* Sender);
+  virtual void DBEdit_ChaveAcessoNFeExit(TComponent* Sender);
+  void ConectaManagerEDoc();
+  void SincronizaDocumentosSefaz();
+  void ConsultaChaveAcessoSefaz();
+  QString ServerURL;
+  int SincronizaTecnoSpeed = 0;
 
   // Both tax grids reopened for the CFOP chosen on "Imp&ostos"; nothing while none is chosen.
   void atualizaGradeTributacao();
@@ -298,6 +310,11 @@ class TF_Nota_Entrada_Detalhe_Novo : public zorda::framework::TF_DetailGrid2 {
   void AplicaPadroesTransporte();
   void AtualizaPainelConsultaChave();
   std::unique_ptr<zorda::data::Query> Q_ParametrosNumeracao;
+  void mostraResultadoSefaz(const QString& texto, const char* cor);
+  void novoResultadoSefaz(const QString& texto, const char* cor);
+  std::unique_ptr<zorda::net::HttpClient> httpEDoc_;
+  QByteArray cookieEDoc_;
+  QString grupoEDoc_, cnpjEDoc_, delimitadorEDoc_;
   zorda::data::DataSource* ds_;
 };
 

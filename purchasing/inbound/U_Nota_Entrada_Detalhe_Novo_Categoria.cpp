@@ -455,6 +455,7 @@ void TF_Nota_Entrada_Detalhe_Novo::DBEdtModeloDocumentoExit(TComponent*) {
   if (PnConsultaChaveAcesso->isVisibleTo(this)) {
     v_ChaveAcessoNfe.clear();
     ErroChaveAcessoSefaz = QStringLiteral("N");
+    DBEdit_ChaveAcessoNFeExit(DBEdtChaveAcesso);
   }
   if (codigo != QLatin1String("55"))
     ErroChaveAcessoSefaz = QStringLiteral("N");
