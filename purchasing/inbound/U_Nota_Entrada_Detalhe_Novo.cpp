@@ -977,6 +977,9 @@ void TF_Nota_Entrada_Detalhe_Novo::edtParcelaExit(TComponent*) {
   campo("VENCIMENTO_PARCELA").setValue(parcela->fieldByName(QStringLiteral("DATA_VENCIMENTO")).value());
   campo("NUMERO_TITULO").setAsString(parcela->fieldByName(QStringLiteral("NUMERO_TITULO")).asString());
   campo("VALOR_TITULO").setValue(parcela->fieldByName(QStringLiteral("VALOR")).value());
+  // The instalment's own key too: only then does "held by no other invoice" see it, and two invoices
+  // cannot settle one instalment.
+  campo("SEQUENCIAL_TITULO_PAGAR").setValue(parcela->fieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).value());
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::reabre(zorda::data::Query& q, const char* parametro, const QVariant& valor) {
