@@ -497,6 +497,11 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(TComponent* owner, zo
     if (key == 114 && btnPesquisaCategoria->isEnabled())
       btnPesquisaCategoria->Click();
   };
+  DBEdtCodigoEmpresa->OnExit = bindHandler<TF_Nota_Entrada_Detalhe_Novo>(this, &TF_Nota_Entrada_Detalhe_Novo::DBEdtCodigoEmpresaExit);
+  for (TDBEdit* e : {DBEdtCodigoParceiro, DBEdtCNPJParceiro}) {
+    e->OnEnter = bindHandler<TF_Nota_Entrada_Detalhe_Novo>(this, &TF_Nota_Entrada_Detalhe_Novo::ParceiroEnter);
+    e->OnExit = bindHandler<TF_Nota_Entrada_Detalhe_Novo>(this, &TF_Nota_Entrada_Detalhe_Novo::ParceiroExit);
+  }
   DBEdtModelo->OnExit = bindHandler<TF_Nota_Entrada_Detalhe_Novo>(this, &TF_Nota_Entrada_Detalhe_Novo::DBEdtModeloDocumentoExit);
   DBEdtSerie->OnExit = bindHandler<TF_Nota_Entrada_Detalhe_Novo>(this, &TF_Nota_Entrada_Detalhe_Novo::DBEdit3Exit);
   SBConsultaSEFAZ->OnClick = bindHandler<TF_Nota_Entrada_Detalhe_Novo>(this, &TF_Nota_Entrada_Detalhe_Novo::SBConsultaSEFAZClick);

@@ -257,6 +257,16 @@ class TF_Nota_Entrada_Detalhe_Novo : public zorda::framework::TF_DetailGrid2 {
   void ConsultaChaveAcessoSefaz();
   QString ServerURL;
   int SincronizaTecnoSpeed = 0;
+  // Company and partner fields: the exits and the partner's look-ups.
+  virtual void DBEdtCodigoEmpresaExit(TComponent* Sender);
+  virtual void ParceiroEnter(TComponent* Sender);
+  virtual void ParceiroExit(TComponent* Sender);
+  void validaFornecedor();
+  void validaCliente();
+  // The suppliers sharing the CNPJ offered for a choice; all three null when cancelled.
+  void escolheFornecedorPorCNPJ(const QString& cnpj, QVariant& codigo, QVariant& nome, QVariant& uf);
+  TComponent* ctrl = nullptr;
+  double codigo_fornecedor_pesquisa_lupa = 0;
 
   // Both tax grids reopened for the CFOP chosen on "Imp&ostos"; nothing while none is chosen.
   void atualizaGradeTributacao();
@@ -310,6 +320,7 @@ class TF_Nota_Entrada_Detalhe_Novo : public zorda::framework::TF_DetailGrid2 {
   void AplicaPadroesTransporte();
   void AtualizaPainelConsultaChave();
   std::unique_ptr<zorda::data::Query> Q_ParametrosNumeracao;
+  void limpaParceiro();
   void mostraResultadoSefaz(const QString& texto, const char* cor);
   void novoResultadoSefaz(const QString& texto, const char* cor);
   std::unique_ptr<zorda::net::HttpClient> httpEDoc_;

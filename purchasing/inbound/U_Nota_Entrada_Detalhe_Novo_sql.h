@@ -592,4 +592,26 @@ inline constexpr const char* kSituacaoNfe = R"(SELECT NF.SITUACAO FROM ZORDA_MAT
   JOIN ZORDA_NFE.NOTA_FISCAL NF ON NF.ID_NOTA_FISCAL = N.ID_NOTA_FISCAL
 WHERE N.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL)";
 
+// ---- partner and company
+inline constexpr const char* kFornecedorParceiro =
+    " SELECT /*PRG #1754*/ codigo_fornecedor, Razao_Social, CGC, UF, ID_ENTIDADE FROM ZORDA_MAT.FORNECEDOR  WHERE "
+    "CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR     OR CGC = :CGC_FORNECEDOR ";
+inline constexpr const char* kClienteParceiro =
+    " SELECT /*PRG #1754*/ codigo_cliente, Razao_Social, UF, cgc, id_entidade FROM ZORDA_FIN.CLIENTE   WHERE CODIGO_CLIENTE = "
+    ":codigo_cliente     OR CGC = :CGC_CLIENTE ";
+// The suppliers sharing one CNPJ, bound as a value.
+inline constexpr const char* kFornecedoresDoCnpj = R"(SELECT /*PRG #1754*/ F.CODIGO_FORNECEDOR "Código", F.RAZAO_SOCIAL "Razão Social",
+  F.ENDERECO "Endereço", F.UF "UF"
+FROM ZORDA_MAT.FORNECEDOR F WHERE F.CGC = :CGC)";
+inline constexpr const char* kFornecedorEscolhido =
+    "SELECT RAZAO_SOCIAL, UF FROM ZORDA_MAT.FORNECEDOR WHERE CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR";
+inline constexpr const char* kTipoEntidadeFornecedor = R"(SELECT E.TIPO_ENTIDADE, P.CODIGO_PAIS
+FROM ZORDA_MAT.FORNECEDOR F JOIN ZORDA_VEN.ENTIDADE E ON E.ID_ENTIDADE = F.ID_ENTIDADE
+  LEFT JOIN ZORDA_FIS.PAIS P ON P.ID_PAIS = E.ID_PAIS
+WHERE F.CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR)";
+inline constexpr const char* kEmpresaPermitida =
+    "SELECT /*PRG #1754*/ E.RAZAO_SOCIAL, E.UF, P.CODIGO_PAIS FROM ZORDA_FIS.EMPRESA E, ZORDA_FIS.PAIS P"
+    " WHERE E.ID_PAIS = P.ID_PAIS AND E.CODIGO_EMPRESA = :CODIGO_EMPRESA"
+    "   AND ZORDA.PERMISSAO_EMPRESA(E.CODIGO_EMPRESA) = 1 ";
+
 }  // namespace zorda::purchasing::inbound::sql

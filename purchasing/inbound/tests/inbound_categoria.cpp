@@ -1,6 +1,7 @@
 // The header's entry category and document model as a user meets them on a new invoice: the category
 // typed and left (partner kind, own number, locked values, groups and tabs, model and series), the
 // model typed and left (Transporte, Energia, the series format) and the key panel they refresh.
+#include "framework/C_PesquisaGlobal.h"
 #include "inboundtest.h"
 
 #include <QApplication>
@@ -17,7 +18,15 @@ class CategoriaTest : public InboundTest {
          " VALUES (6, '06', 'Nota Fiscal/Conta de Energia Elétrica', 0)");
     exec("INSERT INTO ZORDA_FIS.MODELO_DOCUMENTO_EFD (ID_MODELO_DOCUMENTO_EFD, CODIGO, DESCRICAO, ELETRONICO, SERIE_PADRAO,"
          " FORMATO_SERIE) VALUES (4, '04', 'Nota Fiscal de Produtor', 0, '1', '000')");
+    zorda::framework::F_PesquisaGlobal5 = zorda::ui::create<zorda::framework::TF_PesquisaGlobal5>(&app);
     abreLista();
+  }
+  void TearDown() override {
+    if (auto* p = zorda::framework::F_PesquisaGlobal5.get()) {
+      zorda::framework::F_PesquisaGlobal5 = nullptr;
+      p->Free();
+    }
+    InboundTest::TearDown();
   }
   zorda::data::Field& f(const char* nome) { return q().fieldByName(QLatin1String(nome)); }
   TF_Nota_Entrada_Detalhe_Novo* d() { return editor(); }
@@ -291,6 +300,83 @@ TEST_F(CategoriaTest, PainelDaChaveDeAcesso) {
   escolhe(1);
   EXPECT_FALSE(visivel(d()->PnConsultaChaveAcesso));
   EXPECT_FALSE(d()->TimerSefaz->Enabled());
+  descarta();
+}
+
+// The partner fields as typed: an unchanged code looks nothing up; a code fills name, CNPJ and
+// state; suppliers sharing a CNPJ are offered for a choice (the CNPJ bound, not pasted), and a
+// cancelled choice leaves the supplier empty; an inactive supplier is refused.
+TEST_F(CategoriaTest, ParceiroPorCodigoECnpj) {
+  fornecedor(14, "Frigorífico Irmão Ltda", "44555666000107", 1);
+  novaNota();
+  escolhe(1);
+  d()->ParceiroEnter(d()->DBEdtCodigoParceiro);
+  digitaESai(d()->DBEdtCodigoParceiro, QStringLiteral("10"));
+  EXPECT_EQ(f("RAZAO_SOCIAL_FORNECEDOR").asString(), QStringLiteral("Agropecuária Boa Vista Ltda"));
+  EXPECT_EQ(f("CGC_FORNECEDOR").asString(), QStringLiteral("44555666000107"));
+  EXPECT_EQ(f("UF_CLIENTE_FORNECEDOR").asString(), QStringLiteral("GO"));
+  // Left again unchanged: the name typed over stays (no lookup).
+  f("RAZAO_SOCIAL_FORNECEDOR").setAsString(QStringLiteral("x"));
+  d()->ParceiroEnter(d()->DBEdtCodigoParceiro);
+  digitaESai(d()->DBEdtCodigoParceiro, QStringLiteral("10"));
+  EXPECT_EQ(f("RAZAO_SOCIAL_FORNECEDOR").asString(), QStringLiteral("x"));
+
+  // Emptying the code clears the CNPJ; the CNPJ then typed finds two suppliers: the choice.
+  digitaESai(d()->DBEdtCodigoParceiro, QString());
+  EXPECT_TRUE(f("CGC_FORNECEDOR").isNull());
+  QString sql;
+  {
+    ScriptedMessages script;
+    script.expectModal(QStringLiteral("TF_PesquisaGlobal5"), [&](TForm&) {
+      sql = zorda::framework::F_PesquisaGlobal5->Query.sql().text();
+      EXPECT_EQ(zorda::framework::F_PesquisaGlobal5->Query.recordCount(), 2);
+      ASSERT_TRUE(zorda::framework::F_PesquisaGlobal5->Query.locate(QStringLiteral("Código"), 14));
+      zorda::framework::F_PesquisaGlobal5->B_OK->Click();
+    });
+    digitaESai(d()->DBEdtCNPJParceiro, QStringLiteral("44555666000107"));
+    EXPECT_EQ(script.verify(), QString());
+  }
+  EXPECT_FALSE(sql.contains(QStringLiteral("44555666000107"))) << sql.toStdString();
+  EXPECT_EQ(f("CODIGO_FORNECEDOR").asString(), QStringLiteral("14"));
+  EXPECT_EQ(f("RAZAO_SOCIAL_FORNECEDOR").asString(), QStringLiteral("Frigorífico Irmão Ltda"));
+
+  digitaESai(d()->DBEdtCodigoParceiro, QString());
+  {
+    ScriptedMessages script;
+    script.expectModal(QStringLiteral("TF_PesquisaGlobal5"), [&](TForm&) { zorda::framework::F_PesquisaGlobal5->B_Cancela->Click(); });
+    digitaESai(d()->DBEdtCNPJParceiro, QStringLiteral("44555666000107"));
+    EXPECT_EQ(script.verify(), QString());
+  }
+  EXPECT_TRUE(f("CODIGO_FORNECEDOR").isNull());
+
+  {
+    ScriptedMessages script;
+    script.expectMessage(TMsgDlgType::mtError,
+                         QStringLiteral("Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "));
+    EXPECT_THROW(digitaESai(d()->DBEdtCodigoParceiro, QStringLiteral("11")), EAbort);
+    EXPECT_EQ(script.verify(), QString());
+  }
+  EXPECT_TRUE(f("CODIGO_FORNECEDOR").isNull());
+  descarta();
+}
+
+// A return's customer by CNPJ; the company refused when the user may not use it.
+TEST_F(CategoriaTest, ClienteEEmpresa) {
+  novaNota();
+  escolhe(2);
+  digitaESai(d()->DBEdtCNPJParceiro, QStringLiteral("12345678000199"));
+  EXPECT_EQ(f("CODIGO_CLIENTE").asString(), QStringLiteral("20"));
+  EXPECT_EQ(f("RAZAO_SOCIAL_CLIENTE").asString(), QStringLiteral("Mercado Central"));
+  EXPECT_EQ(f("NOME_CLIENTE_FORNECEDOR").asString(), QStringLiteral("Mercado Central"));
+  {
+    ScriptedMessages script;
+    script.expectMessage(TMsgDlgType::mtError, QStringLiteral("Empresa não permitida ou não cadastrada!"));
+    EXPECT_THROW(digitaESai(d()->DBEdtCodigoEmpresa, QStringLiteral("7")), EAbort);
+    EXPECT_EQ(script.verify(), QString());
+  }
+  EXPECT_TRUE(f("CODIGO_EMPRESA").isNull());
+  digitaESai(d()->DBEdtCodigoEmpresa, QStringLiteral("1"));
+  EXPECT_EQ(f("RAZAO_SOCIAL_EMPRESA").asString(), QStringLiteral("Frigorífico Vale Verde"));
   descarta();
 }
 
