@@ -50,6 +50,9 @@ class StubManagerEdoc {
   };
   QHash<QString, Resposta> respostaPorChave;
   QHash<QString, Resposta> respostaPorDestinatario;
+  // The answers to a synchronisation of received documents ("arquivo=Documento%3Ddfe" on "nfe/envia"),
+  // one per request in order, the last repeating ("137" + delimiter: nothing more to synchronise).
+  QStringList sincronismoDfe;
   // The TX2 documents received, each from "INCLUIR" to "SALVAR", in the order they came.
   QList<QStringList> documentosRecebidos;
   // Printing: the last taxable-unit mode asked ("1", "0"; empty: never), and the answer of a PDF's
