@@ -318,6 +318,8 @@ class TF_Nota_Entrada_Detalhe_Novo : public zorda::framework::TF_DetailGrid2 {
                                 const zorda::data::Field* formatada, bool especieSoInserindo);
   void AjustaAbaEnergia();
   void AplicaPadroesTransporte();
+  // A CT-e's carrier taken from its issuer when the issuer is a registered carrier.
+  void AtualizaTransportadoraCTe();
   void AtualizaPainelConsultaChave();
   std::unique_ptr<zorda::data::Query> Q_ParametrosNumeracao;
   void limpaParceiro();

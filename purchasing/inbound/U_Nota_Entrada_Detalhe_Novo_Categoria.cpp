@@ -446,7 +446,7 @@ void TF_Nota_Entrada_Detalhe_Novo::DBEdtModeloDocumentoExit(TComponent*) {
       }
       exibePageControlInferior();
     }
-    // (the CT-e issuer as carrier comes with the transport fields)
+    AtualizaTransportadoraCTe();
     v_codigo_modelo_documento_old = codigo;
   }
   reabre(Q_EspecieSerie, "CODIGO_MODELO_DOCUMENTO", codigo);
@@ -525,6 +525,42 @@ void TF_Nota_Entrada_Detalhe_Novo::AplicaPadroesTransporte() {
     if (sit != QLatin1String("C") && sit != QLatin1String("F") && sit != QLatin1String("R"))
       TS_Transporte->setEnabled(true);
   }
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::AtualizaTransportadoraCTe() {
+  if (campoNota("CODIGO_MODELO_DOCUMENTO").asString() != QLatin1String("57") || !TS_Transporte->TabVisible())
+    return;
+  if (campoNota("CODIGO_FORNECEDOR").asFloat() == v_codigo_fornecedor_old &&
+      campoNota("CODIGO_CLIENTE").asFloat() == v_codigo_cliente_old)
+    return;
+  const bool inserindo = MainTable->state() == DataSetState::Insert;
+  const bool cliente = !campoNota("CODIGO_CLIENTE").asString().trimmed().isEmpty();
+  const double parceiro = cliente ? campoNota("CODIGO_CLIENTE").asFloat() : campoNota("CODIGO_FORNECEDOR").asFloat();
+  Field& transportadora = campoNota("SEQUENCIAL_TRANSPORTADORA");
+  if (parceiro <= 0) {
+    if (inserindo && !transportadora.isNull()) {
+      transportadora.clear();
+      campoNota("RAZAO_SOCIAL").clear();
+    }
+    return;
+  }
+  // The carrier whose registry entity is the partner's.
+  auto e = abre(cliente ? sql::kEntidadeCliente : sql::kEntidadeFornecedor, {{"CODIGO", parceiro}});
+  auto t = abre(sql::kTransportadoraDaEntidade, {{"ID_ENTIDADE", e->isEmpty() ? QVariant() : e->field(0).value()}});
+  if (t->isEmpty()) {
+    transportadora.clear();
+    campoNota("RAZAO_SOCIAL").clear();
+    return;
+  }
+  const QVariant seq = t->fieldByName(QStringLiteral("SEQUENCIAL_TRANSPORTADORA")).value();
+  if (!transportadora.isNull() && transportadora.asFloat() == seq.toDouble())
+    return;
+  if (!inserindo && !transportadora.isNull() &&
+      MessageDlg(QStringLiteral("Deseja alterar a Transportadora da aba de Transporte ?"), TMsgDlgType::mtConfirmation,
+                 TMsgDlgBtn::mbYes | TMsgDlgBtn::mbNo) != mrYes)
+    return;
+  transportadora.setValue(seq);
+  campoNota("RAZAO_SOCIAL").setValue(t->fieldByName(QStringLiteral("RAZAO_SOCIAL")).value());
 }
 
 // ---- access key

@@ -79,7 +79,7 @@ void TF_Nota_Entrada_Detalhe_Novo::ParceiroExit(TComponent* Sender) {
     validaFornecedor();
   if (campoNota("CODIGO_CLIENTE").asFloat() != v_codigo_cliente_old ||
       campoNota("CODIGO_FORNECEDOR").asFloat() != v_codigo_fornecedor_old) {
-    // (the CT-e issuer as carrier comes with the transport fields)
+    AtualizaTransportadoraCTe();
     v_codigo_cliente_old = campoNota("CODIGO_CLIENTE").asFloat();
     v_codigo_fornecedor_old = campoNota("CODIGO_FORNECEDOR").asFloat();
   }

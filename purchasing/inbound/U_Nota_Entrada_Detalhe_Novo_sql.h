@@ -614,4 +614,10 @@ inline constexpr const char* kEmpresaPermitida =
     " WHERE E.ID_PAIS = P.ID_PAIS AND E.CODIGO_EMPRESA = :CODIGO_EMPRESA"
     "   AND ZORDA.PERMISSAO_EMPRESA(E.CODIGO_EMPRESA) = 1 ";
 
+// The carrier that is the partner itself (the same registry entity).
+inline constexpr const char* kEntidadeCliente = "SELECT ID_ENTIDADE FROM ZORDA_FIN.CLIENTE WHERE CODIGO_CLIENTE = :CODIGO";
+inline constexpr const char* kEntidadeFornecedor = "SELECT ID_ENTIDADE FROM ZORDA_MAT.FORNECEDOR WHERE CODIGO_FORNECEDOR = :CODIGO";
+inline constexpr const char* kTransportadoraDaEntidade = R"(SELECT T.SEQUENCIAL_TRANSPORTADORA, T.RAZAO_SOCIAL
+FROM ZORDA_VEN.TRANSPORTADORA T WHERE T.ID_ENTIDADE = :ID_ENTIDADE ORDER BY T.SEQUENCIAL_TRANSPORTADORA)";
+
 }  // namespace zorda::purchasing::inbound::sql

@@ -380,6 +380,25 @@ TEST_F(CategoriaTest, ClienteEEmpresa) {
   descarta();
 }
 
+// A CT-e whose issuer is also a registered carrier takes that carrier; another issuer that is no
+// carrier clears it.
+TEST_F(CategoriaTest, TransportadoraDoEmitenteDoCte) {
+  categoria(4, "Frete sobre compras", {QStringLiteral("FRETE=1"), QStringLiteral("ID_MODELO_DOCUMENTO_EFD=57")});
+  fornecedor(15, "Transportes Araguaia Ltda", "66777888000142", 1);
+  exec("INSERT INTO ZORDA_VEN.TRANSPORTADORA (SEQUENCIAL_TRANSPORTADORA, RAZAO_SOCIAL, CGC, UF, ID_ENTIDADE)"
+       " VALUES (7, 'Transportes Araguaia Ltda', '66.777.888/0001-42', 'GO', 915)");
+  novaNota();
+  escolhe(4);
+  d()->ParceiroEnter(d()->DBEdtCodigoParceiro);
+  digitaESai(d()->DBEdtCodigoParceiro, QStringLiteral("15"));
+  EXPECT_EQ(f("SEQUENCIAL_TRANSPORTADORA").asString(), QStringLiteral("7"));
+  EXPECT_EQ(f("RAZAO_SOCIAL").asString(), QStringLiteral("Transportes Araguaia Ltda"));
+  d()->ParceiroEnter(d()->DBEdtCodigoParceiro);
+  digitaESai(d()->DBEdtCodigoParceiro, QStringLiteral("10"));
+  EXPECT_TRUE(f("SEQUENCIAL_TRANSPORTADORA").isNull());
+  descarta();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
