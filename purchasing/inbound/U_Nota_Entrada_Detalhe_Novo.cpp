@@ -210,8 +210,31 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(TComponent* owner, zo
     return gb;
   };
   grpContratoDespesas = grupo("grpContratoDespesas", "Contrato Despesas");
-  txtValor = new TLabel(this, grpContratoDespesas, QStringLiteral("txtValor"), QString());
-  grpContratoDespesas->layout()->addWidget(txtValor);
+  {
+    auto* lc = static_cast<QVBoxLayout*>(grpContratoDespesas->layout());
+    auto* l1 = new QHBoxLayout();
+    l1->addWidget(new TLabel(this, grpContratoDespesas, QStringLiteral("lblContrato"), QStringLiteral("Contrato")));
+    edtContrato = dbControl<TDBEdit>(this, grpContratoDespesas, "edtContrato", ds_, "ID_CONTRATO");
+    btnContrato = new TSpeedButton(this, grpContratoDespesas, QStringLiteral("btnContrato"), QStringLiteral("..."));
+    txtContrato = new TLabel(this, grpContratoDespesas, QStringLiteral("txtContrato"), QString());
+    l1->addWidget(edtContrato);
+    l1->addWidget(btnContrato);
+    l1->addWidget(txtContrato, 1);
+    auto* l2 = new QHBoxLayout();
+    l2->addWidget(new TLabel(this, grpContratoDespesas, QStringLiteral("lblParcela"), QStringLiteral("Parcela")));
+    edtParcela = dbControl<TDBEdit>(this, grpContratoDespesas, "edtParcela", ds_, "NUMERO_TITULO");
+    btnParcela = new TSpeedButton(this, grpContratoDespesas, QStringLiteral("btnParcela"), QStringLiteral("..."));
+    l2->addWidget(edtParcela);
+    l2->addWidget(btnParcela);
+    l2->addWidget(new TLabel(this, grpContratoDespesas, QStringLiteral("lblValorParcela"), QStringLiteral("Valor")));
+    txtValor = new TLabel(this, grpContratoDespesas, QStringLiteral("txtValor"), QString());
+    l2->addWidget(txtValor, 1);
+    l2->addWidget(new TLabel(this, grpContratoDespesas, QStringLiteral("lblVencimento"), QStringLiteral("Vencimento")));
+    edtDataVencimento = dbControl<TDBDateEdit>(this, grpContratoDespesas, "edtDataVencimento", ds_, "VENCIMENTO_PARCELA");
+    l2->addWidget(edtDataVencimento);
+    lc->addLayout(l1);
+    lc->addLayout(l2);
+  }
   grpComissaoVenda = grupo("grpComissaoVenda", "Fechamento Comissão Venda");
   grpComissaoCompra = grupo("grpComissaoCompra", "Fechamento Comissão Compra");
   grpCartaFrete = grupo("grpCartaFrete", "Carta Frete");
@@ -502,6 +525,19 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(TComponent* owner, zo
     e->OnEnter = bindHandler<TF_Nota_Entrada_Detalhe_Novo>(this, &TF_Nota_Entrada_Detalhe_Novo::ParceiroEnter);
     e->OnExit = bindHandler<TF_Nota_Entrada_Detalhe_Novo>(this, &TF_Nota_Entrada_Detalhe_Novo::ParceiroExit);
   }
+  btnContrato->OnClick = bindHandler<TF_Nota_Entrada_Detalhe_Novo>(this, &TF_Nota_Entrada_Detalhe_Novo::btnContratoClick);
+  edtContrato->OnExit = bindHandler<TF_Nota_Entrada_Detalhe_Novo>(this, &TF_Nota_Entrada_Detalhe_Novo::edtContratoExit);
+  btnParcela->OnClick = bindHandler<TF_Nota_Entrada_Detalhe_Novo>(this, &TF_Nota_Entrada_Detalhe_Novo::btnParcelaClick);
+  edtParcela->OnExit = bindHandler<TF_Nota_Entrada_Detalhe_Novo>(this, &TF_Nota_Entrada_Detalhe_Novo::edtParcelaExit);
+  edtDataVencimento->OnExit = bindHandler<TF_Nota_Entrada_Detalhe_Novo>(this, &TF_Nota_Entrada_Detalhe_Novo::edtDataVencimentoExit);
+  edtContrato->OnKeyDown = [this](TComponent*, int& key, Qt::KeyboardModifiers) {
+    if (key == 114 && btnContrato->isEnabled())
+      btnContrato->Click();
+  };
+  edtParcela->OnKeyDown = [this](TComponent*, int& key, Qt::KeyboardModifiers) {
+    if (key == 114 && btnParcela->isEnabled())
+      btnParcela->Click();
+  };
   DBEdtModelo->OnExit = bindHandler<TF_Nota_Entrada_Detalhe_Novo>(this, &TF_Nota_Entrada_Detalhe_Novo::DBEdtModeloDocumentoExit);
   DBEdtSerie->OnExit = bindHandler<TF_Nota_Entrada_Detalhe_Novo>(this, &TF_Nota_Entrada_Detalhe_Novo::DBEdit3Exit);
   SBConsultaSEFAZ->OnClick = bindHandler<TF_Nota_Entrada_Detalhe_Novo>(this, &TF_Nota_Entrada_Detalhe_Novo::SBConsultaSEFAZClick);

@@ -77,6 +77,12 @@ class TF_Nota_Entrada_Detalhe_Novo : public zorda::framework::TF_DetailGrid2 {
   TDBEdit* DBEdtRecepcao;
   TGroupBox* grpContratoDespesas;
   TLabel* txtValor;  // the contract instalment's value
+  TDBEdit* edtContrato;
+  TSpeedButton* btnContrato;
+  TLabel* txtContrato;  // the contract's description
+  TDBEdit* edtParcela;
+  TSpeedButton* btnParcela;
+  TDBDateEdit* edtDataVencimento;
   TGroupBox* grpComissaoVenda;
   TGroupBox* grpComissaoCompra;
   TGroupBox* grpCartaFrete;
@@ -265,6 +271,11 @@ class TF_Nota_Entrada_Detalhe_Novo : public zorda::framework::TF_DetailGrid2 {
   void validaCliente();
   // The suppliers sharing the CNPJ offered for a choice; all three null when cancelled.
   void escolheFornecedorPorCNPJ(const QString& cnpj, QVariant& codigo, QVariant& nome, QVariant& uf);
+  // The expense contract: its lookup and check, the instalment lookup, the due date.
+  virtual void btnContratoClick(TComponent* Sender);
+  virtual void edtContratoExit(TComponent* Sender);
+  virtual void btnParcelaClick(TComponent* Sender);
+  virtual void edtDataVencimentoExit(TComponent* Sender);
   TComponent* ctrl = nullptr;
   double codigo_fornecedor_pesquisa_lupa = 0;
 
@@ -323,6 +334,7 @@ class TF_Nota_Entrada_Detalhe_Novo : public zorda::framework::TF_DetailGrid2 {
   void AtualizaPainelConsultaChave();
   std::unique_ptr<zorda::data::Query> Q_ParametrosNumeracao;
   void limpaParceiro();
+  void limpaContrato(bool chaveTambem);
   void mostraResultadoSefaz(const QString& texto, const char* cor);
   void novoResultadoSefaz(const QString& texto, const char* cor);
   std::unique_ptr<zorda::net::HttpClient> httpEDoc_;

@@ -399,6 +399,80 @@ TEST_F(CategoriaTest, TransportadoraDoEmitenteDoCte) {
   descarta();
 }
 
+// The expense contract: the lookup offers the supplier's contracts with open instalments; a contract
+// of another supplier typed by hand keeps its description; the instalment chosen puts its key, number,
+// value and due date; a due date before the entry is refused.
+TEST_F(CategoriaTest, ContratoDeDespesa) {
+  categoria(4, "Despesas de contrato", {QStringLiteral("CONTRATO_DESPESA=1")});
+  fornecedor(16, "Serviços Gerais Ltda", "11999888000100", 1);
+  exec("INSERT INTO ZORDA_FIN.CONTRATO (ID_CONTRATO, DESCRICAO, CODIGO_FORNECEDOR) VALUES (5, 'Manutenção de câmaras', 10)");
+  exec("INSERT INTO ZORDA_FIN.CONTRATO (ID_CONTRATO, DESCRICAO, CODIGO_FORNECEDOR) VALUES (6, 'Limpeza (quitado)', 10)");
+  exec("INSERT INTO ZORDA_FIN.CONTRATO (ID_CONTRATO, DESCRICAO, CODIGO_FORNECEDOR) VALUES (7, 'Vigilância', 16)");
+  for (const char* t : {"501, 5, '1', TRUNC(SYSDATE) + 30, 250, NULL", "502, 5, '2', TRUNC(SYSDATE) + 60, 250, NULL",
+                        "503, 6, '1', TRUNC(SYSDATE) + 10, 99, TRUNC(SYSDATE)", "504, 7, '1', TRUNC(SYSDATE) - 5, 80, NULL"})
+    exec(QStringLiteral("INSERT INTO ZORDA_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, ID_CONTRATO, NUMERO_TITULO, DATA_VENCIMENTO,"
+                        " VALOR, DATA_BAIXA) VALUES (%1)").arg(QLatin1String(t)));
+  novaNota();
+  escolhe(4);
+  f("SITUACAO").setAsString(QStringLiteral("A"));
+  f("DATA_ENTRADA").setValue(QDate::currentDate().startOfDay());
+  {
+    ScriptedMessages script;
+    script.expectMessage(TMsgDlgType::mtWarning, QStringLiteral("É necessário informar o fornecedor!"));
+    EXPECT_THROW(d()->btnContratoClick(d()->btnContrato), EAbort);
+    EXPECT_EQ(script.verify(), QString());
+  }
+  f("CODIGO_FORNECEDOR").setAsFloat(10);
+  QStringList oferecidos;
+  {
+    ScriptedMessages script;
+    script.expectModal(QStringLiteral("TF_PesquisaGlobal5"), [&](TForm&) {
+      auto& q = zorda::framework::F_PesquisaGlobal5->Query;
+      for (q.first(); !q.eof(); q.next())
+        oferecidos << q.field(0).asString() + QLatin1Char('|') + q.fieldByName(QStringLiteral("Valor Pendente")).asString();
+      q.first();
+      zorda::framework::F_PesquisaGlobal5->B_OK->Click();
+    });
+    d()->btnContratoClick(d()->btnContrato);
+    EXPECT_EQ(script.verify(), QString());
+  }
+  EXPECT_EQ(oferecidos, QStringList{QStringLiteral("5|500,00")});
+  EXPECT_EQ(f("ID_CONTRATO").asString(), QStringLiteral("5"));
+  EXPECT_EQ(d()->txtContrato->text(), QStringLiteral("Manutenção de câmaras"));
+  {
+    ScriptedMessages script;
+    script.expectModal(QStringLiteral("TF_PesquisaGlobal5"), [&](TForm&) {
+      auto& q = zorda::framework::F_PesquisaGlobal5->Query;
+      EXPECT_EQ(q.field(0).asString(), QStringLiteral("502"));  // latest due first
+      q.next();
+      zorda::framework::F_PesquisaGlobal5->B_OK->Click();
+    });
+    d()->btnParcelaClick(d()->btnParcela);
+    EXPECT_EQ(script.verify(), QString());
+  }
+  EXPECT_EQ(f("SEQUENCIAL_TITULO_PAGAR").asString(), QStringLiteral("501"));
+  EXPECT_EQ(f("NUMERO_TITULO").asString(), QStringLiteral("1"));
+  EXPECT_EQ(f("VALOR_TITULO").asString(), QStringLiteral("250"));
+  EXPECT_EQ(f("VENCIMENTO_PARCELA").asDateTime().date(), QDate::currentDate().addDays(30));
+  EXPECT_NO_THROW(d()->edtDataVencimentoExit(d()->edtDataVencimento));
+
+  // Another supplier's contract typed by hand: kept, with its description; its overdue instalment
+  // fails the due-date check.
+  digitaESai(d()->edtContrato, QStringLiteral("7"));
+  EXPECT_EQ(d()->txtContrato->text(), QStringLiteral("Vigilância"));
+  f("SEQUENCIAL_TITULO_PAGAR").clear();
+  digitaESai(d()->edtParcela, QStringLiteral("1"));
+  EXPECT_EQ(f("SEQUENCIAL_TITULO_PAGAR").asString(), QStringLiteral("504"));
+  {
+    ScriptedMessages script;
+    script.expectMessage(TMsgDlgType::mtError, QStringLiteral("Atenção! A data de entrada da nota não pode ser maior que a data de"
+                                                              " vencimento da parcela do título do contrato!"));
+    EXPECT_THROW(d()->edtDataVencimentoExit(d()->edtDataVencimento), EAbort);
+    EXPECT_EQ(script.verify(), QString());
+  }
+  descarta();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
