@@ -150,6 +150,9 @@ void TF_Nota_Entrada_Detalhe_Novo::ConsultaChaveAcessoSefaz() {
     return;
   static const QRegularExpression digitos(QStringLiteral("^[0-9]{44}$"));
   if (!digitos.match(chave).hasMatch()) {
+    // Not a key the service can be asked about: what an earlier key found no longer holds, and the
+    // save's own key checks refuse this one.
+    ErroChaveAcessoSefaz = QStringLiteral("N");
     mostraResultadoSefaz(QStringLiteral("Chave de acesso inválida para consulta."), "red");
     imgChaveInvalida->setVisible(true);
     return;
@@ -211,8 +214,15 @@ void TF_Nota_Entrada_Detalhe_Novo::DBEdit_ChaveAcessoNFeExit(TComponent*) {
   AtualizaPainelConsultaChave();
   if (PnConsultaChaveAcesso->isVisibleTo(this) && DBEdtChaveAcesso->Text() != v_ChaveAcessoNfe) {
     SincronizaTecnoSpeed = 0;
+    // Remembered before the check (the check's dialog takes the focus and leaves the field again),
+    // forgotten when the check fails, so that leaving the field once more asks again.
     v_ChaveAcessoNfe = DBEdtChaveAcesso->Text();
-    ConsultaChaveAcessoSefaz();
+    try {
+      ConsultaChaveAcessoSefaz();
+    } catch (...) {
+      v_ChaveAcessoNfe.clear();
+      throw;
+    }
   }
   v_ChaveAcessoNfe = DBEdtChaveAcesso->Text();
 }

@@ -176,6 +176,48 @@ TEST_F(ChaveTest, ChaveInvalidaOuImportadaNaoConsulta) {
   EXPECT_EQ(sincronismos(), 0);
 }
 
+// A key found cancelled, then replaced by one that is not 44 digits: the cancelled finding does not
+// stay with the new key, so the save does not refuse it as cancelled.
+TEST_F(ChaveTest, ChaveInvalidaDepoisDeCanceladaNaoHerdaASituacao) {
+  novaNfe();
+  {
+    ScriptedMessages script;
+    script.expectMessage(TMsgDlgType::mtError,
+                         QStringLiteral("Não é permitido gravar essa Nota pois ela se encontra CANCELADA na SEFAZ! Por favor, verifique!"));
+    digitaChave(kCancelada);
+    EXPECT_EQ(script.verify(), QString());
+  }
+  ASSERT_EQ(d()->ErroChaveAcessoSefaz, QStringLiteral("CANCELADA"));
+  digitaChave(kCancelada.left(43));
+  EXPECT_EQ(rotulo(), QStringLiteral("Chave de acesso inválida para consulta."));
+  EXPECT_EQ(d()->ErroChaveAcessoSefaz, QStringLiteral("N"));
+  {
+    ScriptedMessages script;
+    try {
+      q().post();
+    } catch (...) {
+    }
+    for (const auto& m : script.messages)
+      EXPECT_FALSE(m.text.contains(QLatin1String("CANCELADA"))) << m.text.toStdString();
+  }
+  EXPECT_EQ(xmldb.consultas(), 1);
+  descarta();
+}
+
+// A check that failed is asked again when the field is left again with the same key.
+TEST_F(ChaveTest, ConsultaQueFalhouRepeteAoSairDeNovo) {
+  exec("UPDATE ZORDA_NFE.PARAMETROS SET XML_SENHA = NULL");
+  novaNfe();
+  EXPECT_THROW(digitaChave(kAutorizada), zorda::ui::Error);
+  EXPECT_EQ(xmldb.consultas(), 0);
+  exec("UPDATE ZORDA_NFE.PARAMETROS SET XML_SENHA = 'segredo'");
+  digitaChave(kAutorizada);
+  EXPECT_EQ(xmldb.consultas(), 1);
+  EXPECT_EQ(d()->ErroChaveAcessoSefaz, QStringLiteral("N"));
+  EXPECT_FALSE(d()->imgChaveValida->isHidden());
+  descarta();
+}
+
 // Each button runs what its hint names.
 TEST_F(ChaveTest, BotoesFazemOQueDizem) {
   edoc.responderCom(kEnvia, QStringLiteral("656,Consumo indevido"));
