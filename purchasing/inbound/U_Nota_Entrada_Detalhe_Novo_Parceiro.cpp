@@ -144,11 +144,14 @@ void TF_Nota_Entrada_Detalhe_Novo::validaFornecedor() {
   campoNota("UF_CLIENTE_FORNECEDOR").setValue(uf);
   campoNota("CGC_FORNECEDOR").setAsString(cnpj);
   // 5. (the rural property comes with the rural-property view)
+  // The invoice number: a foreign partner's has no mask, any other takes the company's.
   auto t = abre(sql::kTipoEntidadeFornecedor, {{"CODIGO_FORNECEDOR", escolhido}});
-  if (!t->isEmpty() && t->fieldByName(QStringLiteral("TIPO_ENTIDADE")).asString() == QLatin1String("E")) {
-    campoNota("NOTA_ENTRADA").setDisplayFormat(QString());
-    campoNota("NOTA_ENTRADA").setEditMask(QString());
-  }
+  const bool estrangeiro = !t->isEmpty() && t->fieldByName(QStringLiteral("TIPO_ENTIDADE")).asString() == QLatin1String("E");
+  QString mascara;
+  if (!estrangeiro && lista() && lista()->Q_NotaEntradaParametro.isActive() && !lista()->Q_NotaEntradaParametro.isEmpty())
+    mascara = lista()->Q_NotaEntradaParametro.fieldByName(QStringLiteral("MASCARA_NUMERO_DOCUMENTO")).asString();
+  campoNota("NOTA_ENTRADA").setDisplayFormat(mascara);
+  campoNota("NOTA_ENTRADA").setEditMask(mascara);
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::escolheFornecedorPorCNPJ(const QString& cnpj, QVariant& codigo, QVariant& nome, QVariant& uf) {

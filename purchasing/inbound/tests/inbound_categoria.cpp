@@ -360,6 +360,30 @@ TEST_F(CategoriaTest, ParceiroPorCodigoECnpj) {
   descarta();
 }
 
+// The invoice number's mask follows the supplier: a foreign one (entity type "E") has none, a
+// domestic one chosen afterwards takes the company's mask again.
+TEST_F(CategoriaTest, MascaraDoNumeroPeloTipoDoFornecedor) {
+  exec("UPDATE ZORDA_MAT.NOTA_ENTRADA_PARAMETROS SET MASCARA_NUMERO_DOCUMENTO = '999-999-9999999'");
+  lista->Q_NotaEntradaParametro.close();
+  lista->Q_NotaEntradaParametro.open();
+  fornecedor(16, "Embalajes del Plata SA", "00000000000000", 1);
+  exec("UPDATE ZORDA_VEN.ENTIDADE SET TIPO_ENTIDADE = 'E' WHERE ID_ENTIDADE = 916");
+  exec("UPDATE ZORDA_VEN.ENTIDADE SET TIPO_ENTIDADE = 'J' WHERE ID_ENTIDADE = 910");
+  novaNota();
+  escolhe(1);
+  d()->ParceiroEnter(d()->DBEdtCodigoParceiro);
+  digitaESai(d()->DBEdtCodigoParceiro, QStringLiteral("16"));
+  ASSERT_EQ(f("CODIGO_FORNECEDOR").asString(), QStringLiteral("16"));
+  EXPECT_EQ(f("NOTA_ENTRADA").editMask(), QString());
+  EXPECT_EQ(f("NOTA_ENTRADA").displayFormat(), QString());
+  d()->ParceiroEnter(d()->DBEdtCodigoParceiro);
+  digitaESai(d()->DBEdtCodigoParceiro, QStringLiteral("10"));
+  ASSERT_EQ(f("CODIGO_FORNECEDOR").asString(), QStringLiteral("10"));
+  EXPECT_EQ(f("NOTA_ENTRADA").editMask(), QStringLiteral("999-999-9999999"));
+  EXPECT_EQ(f("NOTA_ENTRADA").displayFormat(), QStringLiteral("999-999-9999999"));
+  descarta();
+}
+
 // A return's customer by CNPJ; the company refused when the user may not use it.
 TEST_F(CategoriaTest, ClienteEEmpresa) {
   novaNota();
