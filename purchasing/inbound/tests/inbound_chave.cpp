@@ -176,6 +176,20 @@ TEST_F(ChaveTest, ChaveInvalidaOuImportadaNaoConsulta) {
   EXPECT_EQ(sincronismos(), 0);
 }
 
+// Without an emission date the service is asked about the 15 days before the entry.
+TEST_F(ChaveTest, SemEmissaoPedeOsQuinzeDiasAnterioresAEntrada) {
+  novaNfe();
+  f("DATA_EMISSAO").clear();
+  digitaChave(kAutorizada);
+  ASSERT_EQ(xmldb.consultas(), 1);
+  const QString pedido = QString::fromUtf8(xmldb.server().lastRequest().body);
+  EXPECT_TRUE(pedido.contains(QStringLiteral(">26/05/2024<"))) << pedido.toStdString();
+  EXPECT_TRUE(pedido.contains(QStringLiteral(">10/06/2024<"))) << pedido.toStdString();
+  EXPECT_FALSE(pedido.contains(QStringLiteral("07/06/2024")));
+  EXPECT_EQ(d()->ErroChaveAcessoSefaz, QStringLiteral("N"));
+  descarta();
+}
+
 // A key found cancelled, then replaced by one that is not 44 digits: the cancelled finding does not
 // stay with the new key, so the save does not refuse it as cancelled.
 TEST_F(ChaveTest, ChaveInvalidaDepoisDeCanceladaNaoHerdaASituacao) {
