@@ -340,6 +340,7 @@ class TF_Nota_Entrada_Detalhe_Novo : public zorda::framework::TF_DetailGrid2 {
   std::unique_ptr<zorda::net::HttpClient> httpEDoc_;
   QByteArray cookieEDoc_;
   QString grupoEDoc_, cnpjEDoc_, delimitadorEDoc_;
+  bool consultandoChave_ = false;  // a key check or synchronisation under way
   zorda::data::DataSource* ds_;
 };
 

@@ -27,20 +27,26 @@ namespace {
 
 const QString kNaoLocalizada = QStringLiteral("NÃO LOCALIZADA");
 
-// The hourglass while a call runs; the cursor and the label's timer come back however it ends.
+// The hourglass while a call runs; the cursor and the label's timer come back however it ends. The
+// flag says a check or synchronisation is under way: a dialog it shows takes the focus from the key
+// field, whose exit must not start another one meanwhile.
 class Espera {
  public:
-  explicit Espera(TTimer* timer) : timer_(timer) {
+  Espera(TTimer* timer, bool& emCurso) : timer_(timer), emCurso_(emCurso), antes_(emCurso) {
+    emCurso_ = true;
     timer_->setEnabled(false);
     QApplication::setOverrideCursor(Qt::WaitCursor);
   }
   ~Espera() {
     QApplication::restoreOverrideCursor();
     timer_->setEnabled(true);
+    emCurso_ = antes_;
   }
 
  private:
   TTimer* timer_;
+  bool& emCurso_;
+  bool antes_;
 };
 
 }  // namespace
@@ -111,7 +117,7 @@ void TF_Nota_Entrada_Detalhe_Novo::ConectaManagerEDoc() {
 void TF_Nota_Entrada_Detalhe_Novo::SincronizaDocumentosSefaz() {
   imgChaveValida->setVisible(false);
   imgChaveInvalida->setVisible(false);
-  Espera espera(TimerSefaz);
+  Espera espera(TimerSefaz, consultandoChave_);
   LblResultadoSefaz->setVisible(true);
   ConectaManagerEDoc();
   ErroChaveAcessoSefaz = kNaoLocalizada;
@@ -144,7 +150,7 @@ void TF_Nota_Entrada_Detalhe_Novo::SincronizaDocumentosSefaz() {
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::ConsultaChaveAcessoSefaz() {
-  Espera espera(TimerSefaz);
+  Espera espera(TimerSefaz, consultandoChave_);
   const QString chave = campoNota("CHAVE_ACESSO_NFE").asString().trimmed();
   if (chave.isEmpty())
     return;
@@ -204,6 +210,8 @@ void TF_Nota_Entrada_Detalhe_Novo::ConsultaChaveAcessoSefaz() {
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::DBEdit_ChaveAcessoNFeExit(TComponent*) {
+  if (consultandoChave_)
+    return;
   const QString chave = campoNota("CHAVE_ACESSO_NFE").asString().trimmed();
   if (chave.isEmpty() || campoNota("IMPORTADA").asFloat() != 0) {
     ErroChaveAcessoSefaz = QStringLiteral("N");

@@ -232,6 +232,39 @@ TEST_F(ChaveTest, ConsultaQueFalhouRepeteAoSairDeNovo) {
   descarta();
 }
 
+// A dialog the check shows takes the focus from the key field, which is left meanwhile (a key typed
+// and the button pressed without leaving the field): that exit starts no second check and the
+// middleware is asked to synchronise once.
+TEST_F(ChaveTest, DialogoDaConsultaNaoConsultaDeNovo) {
+  class SaiDoCampoAoMostrar : public ScriptedMessages {
+   public:
+    explicit SaiDoCampoAoMostrar(TDBEdit* e) : campo(e) {}
+    int message(const zorda::ui::MessageRequest& r) override {
+      campo->OnExit(campo);
+      return ScriptedMessages::message(r);
+    }
+    TDBEdit* campo;
+  };
+  edoc.responderCom(kEnvia, QStringLiteral("137,Nenhum documento localizado"));
+  novaNfe();
+  d()->DBEdtChaveAcesso->setText(kDesconhecida);
+  d()->DBEdtChaveAcesso->UpdateRecord();
+  {
+    SaiDoCampoAoMostrar script(d()->DBEdtChaveAcesso);
+    script.expectMessage(TMsgDlgType::mtError,
+                         QStringLiteral("Nota não localizada na SEFAZ! Pode ser que existam Documentos que não foram sincronizados!\n"
+                                        "Por favor, informe a Data de Entrada e Emissão da nota, verifique clicando no botão\n"
+                                        "\"Sincronizar com SEFAZ\" e repita a operação! "));
+    d()->SBConsultaSEFAZClick(d()->SBConsultaSEFAZ);
+    EXPECT_EQ(script.verify(), QString());
+  }
+  EXPECT_EQ(sincronismos(), 1);
+  EXPECT_EQ(xmldb.consultas(), 2);
+  EXPECT_EQ(rotulo(), QStringLiteral("Nota não localizada na SEFAZ! Tente a opção Sincronizar!"));
+  EXPECT_EQ(d()->ErroChaveAcessoSefaz, QStringLiteral("NÃO LOCALIZADA"));
+  descarta();
+}
+
 // Each button runs what its hint names.
 TEST_F(ChaveTest, BotoesFazemOQueDizem) {
   edoc.responderCom(kEnvia, QStringLiteral("656,Consumo indevido"));
