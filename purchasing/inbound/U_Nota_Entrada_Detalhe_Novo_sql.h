@@ -537,7 +537,7 @@ inline constexpr const char* kUF = R"(SELECT UF FROM (SELECT TO_CHAR(NULL) UF, 0
 // ---- entry category, document model and the key panel
 
 // Active categories the current user may use (the category lookup and the name lookup of its exit).
-inline constexpr const char* kCategoriasPermitidas = R"(SELECT /*PRG #1754*/ C.DESCRICAO, C.SEQUENCIAL_CATEGORIA_ENTRADA
+inline constexpr const char* kCategoriasPermitidas = R"(SELECT /*PRG #1754*/ C.DESCRICAO "Descrição", C.SEQUENCIAL_CATEGORIA_ENTRADA "Código"
 FROM ZORDA_MAT.CATEGORIA_NOTA_ENTRADA C
 WHERE C.ATIVA = 1
   AND (NVL(C.UTILIZA_PERMISSAO_USUARIO, 0) = 0

@@ -121,6 +121,38 @@ TEST_F(CategoriaTest, NumeroNfeProprioTravaANumeracao) {
   descarta();
 }
 
+// The category lookup lists the active categories under "Descrição" and "Código"; the one chosen is
+// applied as if typed.
+TEST_F(CategoriaTest, PesquisaDaCategoria) {
+  using zorda::framework::F_PesquisaGlobal;
+  F_PesquisaGlobal = zorda::ui::create<zorda::framework::TF_PesquisaGlobal>(&app);
+  categoria(10, "Categoria inativa", {QStringLiteral("ATIVA=0")});
+  novaNota();
+  QStringList colunas;
+  bool inativaListada = true;
+  {
+    ScriptedMessages script;
+    script.expectModal(QStringLiteral("TF_PesquisaGlobal"), [&](TForm&) {
+      auto& lista = F_PesquisaGlobal->Query;
+      for (int i = 0; i < lista.fieldCount(); ++i)
+        colunas << lista.field(i).fieldName();
+      inativaListada = lista.locate(QStringLiteral("Código"), 10);
+      ASSERT_TRUE(lista.locate(QStringLiteral("Código"), 2));
+      F_PesquisaGlobal->B_OK->Click();
+    });
+    d()->btnPesquisaCategoria->Click();
+    EXPECT_EQ(script.verify(), QString());
+  }
+  EXPECT_EQ(colunas, QStringList({QStringLiteral("Descrição"), QStringLiteral("Código")}));
+  EXPECT_FALSE(inativaListada);
+  EXPECT_EQ(f("SEQUENCIAL_CATEGORIA_ENTRADA").asString(), QStringLiteral("2"));
+  EXPECT_EQ(d()->lblParceiro->text(), QStringLiteral("Cliente"));
+  descarta();
+  auto* p = F_PesquisaGlobal.get();
+  F_PesquisaGlobal = nullptr;
+  p->Free();
+}
+
 // The layout a category gives, as a table of categories and what the screen then shows.
 TEST_F(CategoriaTest, CategoriaDefineATela) {
   categoria(3, "Crédito ICMS ativo imobilizado", {QStringLiteral("CREDITO_ICMS_ATIVO_PERMANENTE=1")});
