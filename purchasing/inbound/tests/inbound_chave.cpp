@@ -132,8 +132,12 @@ TEST_F(ChaveTest, DesconhecidaSincronizaUmaVez) {
   EXPECT_EQ(r.method, QByteArray("POST"));
   EXPECT_EQ(r.body, QByteArray("arquivo=Documento%3Ddfe"));
   EXPECT_EQ(r.header("Cookie"), QByteArray("ManagerAPIWeb=cnpj=11222333000181&grupo=GRP1&usuario=fiscal&senha=segredo;"));
-  // The password is never put on the screen.
+  // The password is never put on the screen, nor sent to the XML-storage service.
   EXPECT_FALSE(d()->LblResultadoSefaz->text().contains(QLatin1String("segredo")));
+  const auto soap = xmldb.server().lastRequest();
+  EXPECT_FALSE(soap.body.contains("segredo"));
+  for (const auto& h : {QByteArray("Authorization"), QByteArray("Cookie")})
+    EXPECT_EQ(soap.header(h), QByteArray()) << h.toStdString();
   descarta();
 }
 
