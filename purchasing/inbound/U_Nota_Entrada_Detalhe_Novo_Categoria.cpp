@@ -583,8 +583,9 @@ void TF_Nota_Entrada_Detalhe_Novo::AtualizaPainelConsultaChave() {
   LblResultadoSefaz->setVisible(false);
   LblResultadoSefaz->clear();
   TimerSefaz->setEnabled(false);
-  const bool exibe = ConsultaChaveAcessoSefazAtiva() && DBEdtChaveAcesso->isEnabled() &&
-                     MainTable->state() == DataSetState::Insert && campoNota("IMPORTADA").asFloat() == 0;
+  // Opened to insert a new invoice: also once the invoice was saved while it is being keyed in.
+  const bool exibe = ConsultaChaveAcessoSefazAtiva() && DBEdtChaveAcesso->isEnabled() && auxT == 0 &&
+                     campoNota("IMPORTADA").asFloat() == 0;
   PnConsultaChaveAcesso->setVisible(exibe);
   if (exibe)
     TimerSefaz->setEnabled(true);

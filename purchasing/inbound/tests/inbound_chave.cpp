@@ -269,6 +269,46 @@ TEST_F(ChaveTest, DialogoDaConsultaNaoConsultaDeNovo) {
   descarta();
 }
 
+// A new invoice saved once while it is being keyed in (as entering "I&tens" does) is still one the
+// editor was opened to insert: a key changed afterwards is still checked.
+TEST_F(ChaveTest, NovaNotaJaGravadaAindaConsultaAChave) {
+  novaNfe();
+  f("CODIGO_FORNECEDOR").setAsFloat(10);
+  f("RAZAO_SOCIAL_FORNECEDOR").setAsString(QStringLiteral("Agropecuária Boa Vista Ltda"));
+  f("CGC_FORNECEDOR").setAsString(QStringLiteral("44555666000107"));
+  f("UF_CLIENTE_FORNECEDOR").setAsString(QStringLiteral("GO"));
+  f("NOTA_ENTRADA").setAsFloat(123);
+  f("SERIE").setAsString(QStringLiteral("1"));
+  f("TOTAL_PRODUTOS").setAsFloat(100);
+  f("VALOR_TOTAL").setAsFloat(100);
+  // A key whose check digit holds, so that the save takes it.
+  const QString valida = QStringLiteral("52240611222333000181550010000001231000001237");
+  xmldb.situacaoPorChave.insert(valida, QStringLiteral("AUTORIZADA"));
+  digitaChave(valida);
+  ASSERT_EQ(xmldb.consultas(), 1);
+  ASSERT_EQ(d()->ErroChaveAcessoSefaz, QStringLiteral("N"));
+  {
+    ScriptedMessages script;
+    q().post();
+    host.startTransaction();
+    q().applyUpdates();
+    host.commit();
+    q().commitUpdates();
+    q().edit();
+    EXPECT_EQ(script.verify(), QString());
+  }
+  {
+    ScriptedMessages script;
+    script.expectMessage(TMsgDlgType::mtError,
+                         QStringLiteral("Não é permitido gravar essa Nota pois ela se encontra CANCELADA na SEFAZ! Por favor, verifique!"));
+    digitaChave(kCancelada);
+    EXPECT_EQ(script.verify(), QString());
+  }
+  EXPECT_EQ(xmldb.consultas(), 2);
+  EXPECT_EQ(d()->ErroChaveAcessoSefaz, QStringLiteral("CANCELADA"));
+  descarta();
+}
+
 // Each button runs what its hint names.
 TEST_F(ChaveTest, BotoesFazemOQueDizem) {
   edoc.responderCom(kEnvia, QStringLiteral("656,Consumo indevido"));
