@@ -334,7 +334,7 @@ class TF_Nota_Entrada_Detalhe_Novo : public zorda::framework::TF_DetailGrid2 {
   void AtualizaPainelConsultaChave();
   std::unique_ptr<zorda::data::Query> Q_ParametrosNumeracao;
   void limpaParceiro();
-  void limpaContrato(bool chaveTambem);
+  void limpaContrato();
   void mostraResultadoSefaz(const QString& texto, const char* cor);
   void novoResultadoSefaz(const QString& texto, const char* cor);
   std::unique_ptr<zorda::net::HttpClient> httpEDoc_;

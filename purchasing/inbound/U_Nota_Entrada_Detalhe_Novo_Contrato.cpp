@@ -20,12 +20,14 @@ namespace {
 
 }  // namespace
 
-void TF_Nota_Entrada_Detalhe_Novo::limpaContrato(bool chaveTambem) {
-  for (const char* c : {"ID_CONTRATO", "VALOR_TITULO", "NUMERO_TITULO", "VENCIMENTO_PARCELA"})
+// The contract and its instalment. The instalment's title key goes with them: a title kept without
+// its contract would still tie the invoice to it (and keep it from any other invoice).
+void TF_Nota_Entrada_Detalhe_Novo::limpaContrato() {
+  for (const char* c : {"ID_CONTRATO", "VALOR_TITULO", "NUMERO_TITULO", "VENCIMENTO_PARCELA", "SEQUENCIAL_TITULO_PAGAR"})
     if (!campoNota(c).isNull())
       campoNota(c).clear();
-  if (chaveTambem && !campoNota("SEQUENCIAL_TITULO_PAGAR").isNull())
-    campoNota("SEQUENCIAL_TITULO_PAGAR").clear();
+  if (zorda::data::Field* d = MainTable->findField(QStringLiteral("DESCRICAO_CONTRATO")); d && !d->isNull())
+    d->clear();
   txtContrato->clear();
   txtValor->clear();
 }
@@ -34,7 +36,7 @@ void TF_Nota_Entrada_Detalhe_Novo::btnContratoClick(TComponent*) {
   if (edtContrato->isEnabled())
     edtContrato->setFocus();
   if (campoNota("CODIGO_FORNECEDOR").asString().trimmed().isEmpty()) {
-    limpaContrato(false);
+    limpaContrato();
     aviso(QStringLiteral("É necessário informar o fornecedor!"));
   }
   TF_PesquisaGlobal5* p = F_PesquisaGlobal5;
@@ -55,12 +57,23 @@ void TF_Nota_Entrada_Detalhe_Novo::edtContratoExit(TComponent*) {
   if (sit != QLatin1String("A") && sit != QLatin1String("D"))
     return;
   if (campoNota("ID_CONTRATO").isNull()) {
-    limpaContrato(true);
+    limpaContrato();
     return;
   }
   if (campoNota("CODIGO_FORNECEDOR").asString().trimmed().isEmpty()) {
-    limpaContrato(false);
+    limpaContrato();
     aviso(QStringLiteral("É necessário informar o fornecedor!"));
+  }
+  // An instalment chosen under another contract is not this contract's.
+  if (!campoNota("SEQUENCIAL_TITULO_PAGAR").isNull()) {
+    auto t = novaQuery(QString::fromUtf8(sql::kContratoDoTitulo));
+    t->paramByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).setValue(campoNota("SEQUENCIAL_TITULO_PAGAR").value());
+    t->open();
+    if (t->isEmpty() || t->field(0).isNull() || t->field(0).asFloat() != campoNota("ID_CONTRATO").asFloat()) {
+      for (const char* c : {"SEQUENCIAL_TITULO_PAGAR", "NUMERO_TITULO", "VALOR_TITULO", "VENCIMENTO_PARCELA"})
+        campoNota(c).clear();
+      txtValor->clear();
+    }
   }
   // Any supplier's contract: one typed by hand keeps its description.
   auto q = novaQuery(QString::fromUtf8(sql::kContratoPendente));

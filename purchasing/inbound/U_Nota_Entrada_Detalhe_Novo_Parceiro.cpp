@@ -100,10 +100,7 @@ void TF_Nota_Entrada_Detalhe_Novo::validaFornecedor() {
   limpa(campoNota("CODIGO_CLIENTE"));
   limpa(campoNota("RAZAO_SOCIAL_CLIENTE"));
   limpaParceiro();
-  for (const char* c : {"ID_CONTRATO", "NUMERO_TITULO", "VALOR_TITULO", "VENCIMENTO_PARCELA"})
-    limpa(campoNota(c));
-  if (Field* f = MainTable->findField(QStringLiteral("DESCRICAO_CONTRATO")))
-    limpa(*f);
+  limpaContrato();
   // 3.
   const bool porCnpj = ctrl == DBEdtCNPJParceiro;
   auto q = porCnpj ? abre(sql::kFornecedorParceiro, {{"CODIGO_FORNECEDOR", 0}, {"CGC_FORNECEDOR", campoNota("CGC_FORNECEDOR").asString()}})

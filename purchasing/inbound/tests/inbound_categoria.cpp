@@ -529,6 +529,44 @@ TEST_F(CategoriaTest, ContratoDeDespesa) {
   descarta();
 }
 
+// The instalment's title goes with its contract: another contract typed drops it (its number then
+// resolves under the new contract), and so does another supplier.
+TEST_F(CategoriaTest, ParcelaSegueOContrato) {
+  categoria(4, "Despesas de contrato", {QStringLiteral("CONTRATO_DESPESA=1")});
+  fornecedor(16, "Serviços Gerais Ltda", "11999888000100", 1);
+  exec("INSERT INTO ZORDA_FIN.CONTRATO (ID_CONTRATO, DESCRICAO, CODIGO_FORNECEDOR) VALUES (5, 'Manutenção de câmaras', 10)");
+  exec("INSERT INTO ZORDA_FIN.CONTRATO (ID_CONTRATO, DESCRICAO, CODIGO_FORNECEDOR) VALUES (7, 'Vigilância', 10)");
+  for (const char* t : {"501, 5, '1', TRUNC(SYSDATE) + 30, 250", "504, 7, '1', TRUNC(SYSDATE) + 20, 80"})
+    exec(QStringLiteral("INSERT INTO ZORDA_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, ID_CONTRATO, NUMERO_TITULO, DATA_VENCIMENTO,"
+                        " VALOR) VALUES (%1)").arg(QLatin1String(t)));
+  novaNota();
+  escolhe(4);
+  f("SITUACAO").setAsString(QStringLiteral("A"));
+  d()->ParceiroEnter(d()->DBEdtCodigoParceiro);
+  digitaESai(d()->DBEdtCodigoParceiro, QStringLiteral("10"));
+  digitaESai(d()->edtContrato, QStringLiteral("5"));
+  digitaESai(d()->edtParcela, QStringLiteral("1"));
+  ASSERT_EQ(f("SEQUENCIAL_TITULO_PAGAR").asString(), QStringLiteral("501"));
+
+  digitaESai(d()->edtContrato, QStringLiteral("7"));
+  EXPECT_TRUE(f("SEQUENCIAL_TITULO_PAGAR").isNull());
+  EXPECT_TRUE(f("NUMERO_TITULO").isNull());
+  EXPECT_TRUE(f("VALOR_TITULO").isNull());
+  digitaESai(d()->edtParcela, QStringLiteral("1"));
+  EXPECT_EQ(f("SEQUENCIAL_TITULO_PAGAR").asString(), QStringLiteral("504"));
+  EXPECT_EQ(f("VALOR_TITULO").asString(), QStringLiteral("80"));
+  // The same contract left again keeps its instalment.
+  digitaESai(d()->edtContrato, QStringLiteral("7"));
+  EXPECT_EQ(f("SEQUENCIAL_TITULO_PAGAR").asString(), QStringLiteral("504"));
+
+  d()->ParceiroEnter(d()->DBEdtCodigoParceiro);
+  digitaESai(d()->DBEdtCodigoParceiro, QStringLiteral("16"));
+  EXPECT_TRUE(f("ID_CONTRATO").isNull());
+  EXPECT_TRUE(f("SEQUENCIAL_TITULO_PAGAR").isNull());
+  EXPECT_EQ(d()->txtContrato->text(), QString());
+  descarta();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
