@@ -4,10 +4,12 @@
 // of the received document and one or two recipient-manifest events.
 //   BM_ListaNotasEntrada     Localiza on the list page with the defaults of FormShow (Q_Nota_Entrada)
 //   BM_ReabreQuery           the same rows reopened without Localiza's fitting of the grid columns
-//   BM_ColunasNotaEntrada    baseline: the same rows' own NOTA_ENTRADA columns, selected bare
 //   BM_LocalizaChave         Localiza by "Chave de Acesso" (any situation and date)
-//   BM_ChaveBare             baseline: the key's row looked up bare in NOTA_ENTRADA (its own columns)
-// Aims: the list at most 4x its baseline, the key search at most 3x its own.
+//   BM_ListaSqlite           baseline: the list's own statement of that opening, translated and stepped
+//                            through SQLite on the engine session's connection, every column read
+//   BM_ChaveSqlite           baseline: the same for the key search's statement
+// Aims: the list at most 1.5x its own statement, the key search (one row, mostly the header editor's
+// refresh of its bound controls) at most 4x its own.
 
 #include "bench/host.h"
 #include "bench/plano.h"
@@ -186,23 +188,6 @@ void BM_ReabreQuery(benchmark::State& state) {
   }
 }
 
-void BM_ColunasNotaEntrada(benchmark::State& state) {
-  Plant& p = plant();
-  zorda::data::Query q(&p.host);
-  q.sql().setText(QStringLiteral(
-      "SELECT N.* FROM ZORDA_MAT.NOTA_ENTRADA N WHERE N.CODIGO_EMPRESA = :CODIGO_EMPRESA"
-      " AND N.DATA_ENTRADA BETWEEN :DATA_INICIAL AND :DATA_FINAL AND N.SITUACAO IN ('A', 'D', 'V', 'O', 'L')"));
-  q.paramByName(QStringLiteral("CODIGO_EMPRESA")).setAsInteger(1);
-  q.paramByName(QStringLiteral("DATA_INICIAL")).setAsDateTime(kHoje.addDays(-60).startOfDay());
-  q.paramByName(QStringLiteral("DATA_FINAL")).setAsDateTime(kHoje.startOfDay());
-  for (auto _ : state) {
-    q.close();
-    q.open();
-    benchmark::DoNotOptimize(q.recordCount());
-  }
-  if (q.recordCount() != p.listadas) state.SkipWithError("not the list's rows");
-}
-
 void BM_LocalizaChave(benchmark::State& state) {
   Plant& p = plant();
   for (auto _ : state) {
@@ -212,19 +197,31 @@ void BM_LocalizaChave(benchmark::State& state) {
   if (p.form->Q_Nota_Entrada.recordCount() != 1) state.SkipWithError("the key was not found");
 }
 
-void BM_ChaveBare(benchmark::State& state) {
+// The list's own statement, as the list last opened it, stepped through SQLite on the engine
+// session's connection with every column read: the baseline of both openings (what the data set, the
+// grid and the header editor's bound controls add to the statement itself).
+void statementSqlite(benchmark::State& state, int campo, const QString& conteudo, int linhas) {
   Plant& p = plant();
-  zorda::data::Query q(&p.host);
-  // The invoice's own row found by its key, as the list's baseline reads its rows' own columns.
-  q.sql().setText(QStringLiteral("SELECT N.* FROM ZORDA_MAT.NOTA_ENTRADA N WHERE N.CHAVE_ACESSO_NFE = :CHAVE"));
-  q.paramByName(QStringLiteral("CHAVE")).setAsString(p.chaveProcurada);
-  for (auto _ : state) {
-    q.close();
-    q.open();
-    benchmark::DoNotOptimize(q.recordCount());
+  localiza(p, campo, QStringLiteral("="), conteudo);
+  auto db = zorda::data::ConnectionRegistry::instance().engineDatabase(p.path);
+  auto owner = db->connectOwner();
+  auto& es = ora::EngineSession::of(*owner);
+  zorda::bench::StatementSqlite st(es, p.form->Q_Nota_Entrada.sql().text(), p.form->Q_Nota_Entrada.params());
+  if (!st.ok()) {
+    state.SkipWithError("the statement did not prepare");
+    return;
   }
-  if (q.recordCount() != 1) state.SkipWithError("the key was not found");
+  int rows = 0;
+  for (auto _ : state) {
+    rows = st.run();
+    benchmark::DoNotOptimize(rows);
+  }
+  benchmark::DoNotOptimize(st.sink());
+  if (rows != linhas) state.SkipWithError("not the list's rows");
 }
+
+void BM_ListaSqlite(benchmark::State& state) { statementSqlite(state, 0, QString(), int(plant().listadas)); }
+void BM_ChaveSqlite(benchmark::State& state) { statementSqlite(state, 1, plant().chaveProcurada, 1); }
 
 // --explain: the key search's SQLite text as the engine runs it, SQLite's plan for it and a few timed
 // runs of it on a session of its own (INBOUND_BENCH_EXPLAIN_SQL=FILE explains another text with the
@@ -258,9 +255,9 @@ void explain(Plant& p) {
 
 BENCHMARK(BM_ListaNotasEntrada)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReabreQuery)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ColunasNotaEntrada)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LocalizaChave)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ChaveBare)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ListaSqlite)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ChaveSqlite)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
@@ -282,9 +279,10 @@ int main(int argc, char** argv) {
     return 0;
   }
   const SummaryReporter& reporter = program.run();
-  printRatio(reporter, "inbound list, 60 days: Q_Nota_Entrada / its rows' own columns", "BM_ListaNotasEntrada",
-             "BM_ColunasNotaEntrada", "<= 4x");
-  printRatio(reporter, "search by access key: Localiza / bare lookup of the key", "BM_LocalizaChave", "BM_ChaveBare", "<= 3x");
+  printRatio(reporter, "inbound list, 60 days: the list / its own statement in SQLite", "BM_ListaNotasEntrada",
+             "BM_ListaSqlite", "<= 1.5x");
+  printRatio(reporter, "search by access key: Localiza / the list's statement in SQLite", "BM_LocalizaChave", "BM_ChaveSqlite",
+             "<= 4x");
   program.finish();
   p.form->Free();
   F_Nota_Entrada_Novo = nullptr;

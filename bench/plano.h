@@ -108,4 +108,83 @@ inline double tempoQuerySozinha(zorda::data::Connection& c, zorda::data::Query& 
   return tempoReabertura(q, runs, rounds);
 }
 
+// The statement as SQLite runs it: translated once by the engine session, its query prepared on the
+// session's own connection with the data set's values bound in the storage conventions, and stepped
+// to its end with every column read (a screen's baseline: what the data layer and the controls add
+// over it is what a benchmark against it measures).
+class StatementSqlite {
+ public:
+  StatementSqlite(ora::EngineSession& es, const QString& textoOracle, const zorda::data::Params& params) {
+    const auto t = es.translate(textoOracle);
+    const QByteArray sql = t->sqlite.back().toUtf8();
+    if (sqlite3_prepare_v2(es.connection(), sql.constData(), -1, &st_, nullptr) != SQLITE_OK)
+      return;
+    for (int i = 0; i < t->parameterNames.size(); ++i) {
+      const zorda::data::Param* pa = nullptr;
+      for (int k = 0; k < params.count(); ++k)
+        if (params.at(k).name().compare(t->parameterNames.at(i), Qt::CaseInsensitive) == 0)
+          pa = &params.at(k);
+      const int n = i + 1;
+      if (!pa || pa->value().isNull()) {
+        sqlite3_bind_null(st_, n);
+        continue;
+      }
+      const QVariant v = pa->value();
+      switch (v.metaType().id()) {
+        case QMetaType::QDateTime:
+          texto(n, v.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+          break;
+        case QMetaType::QDate:
+          texto(n, v.toDate().toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(" 00:00:00"));
+          break;
+        case QMetaType::Int:
+        case QMetaType::LongLong:
+        case QMetaType::UInt:
+        case QMetaType::ULongLong:
+          sqlite3_bind_int64(st_, n, v.toLongLong());
+          break;
+        case QMetaType::Double:
+          if (v.toDouble() == double(qint64(v.toDouble())))
+            sqlite3_bind_int64(st_, n, qint64(v.toDouble()));
+          else
+            sqlite3_bind_double(st_, n, v.toDouble());
+          break;
+        default:
+          texto(n, v.toString());
+      }
+    }
+  }
+  ~StatementSqlite() { sqlite3_finalize(st_); }
+  bool ok() const { return st_ != nullptr; }
+  // One run: the rows stepped, every column read.
+  int run() {
+    int rows = 0;
+    const int cols = sqlite3_column_count(st_);
+    while (sqlite3_step(st_) == SQLITE_ROW) {
+      for (int i = 0; i < cols; ++i) {
+        switch (sqlite3_column_type(st_, i)) {
+          case SQLITE_INTEGER: sink_ += sqlite3_column_int64(st_, i); break;
+          case SQLITE_FLOAT: sink_ += qint64(sqlite3_column_double(st_, i)); break;
+          case SQLITE_TEXT:
+            sink_ += QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st_, i)), sqlite3_column_bytes(st_, i)).size();
+            break;
+          default: break;
+        }
+      }
+      ++rows;
+    }
+    sqlite3_reset(st_);
+    return rows;
+  }
+  qint64 sink() const { return sink_; }
+
+ private:
+  void texto(int n, const QString& t) {
+    const QByteArray b = t.toUtf8();
+    sqlite3_bind_text(st_, n, b.constData(), int(b.size()), SQLITE_TRANSIENT);
+  }
+  sqlite3_stmt* st_ = nullptr;
+  qint64 sink_ = 0;
+};
+
 }  // namespace zorda::bench

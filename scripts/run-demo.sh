@@ -10,7 +10,7 @@ cd "$here"
 bash scripts/install-deps.sh
 # Only what the demo runs: the host, the launcher, the SQL shell, the three libraries, the stub peers.
 ZORDA_TARGETS="zorda-host zorda-screen zsql PatchFaturamento PatchTransporte PatchVendas zorda-edoc-stub zorda-multicte-stub \
-  zorda-monitoramento-stub" \
+  zorda-monitoramento-stub zorda-xmldb-stub" \
   bash scripts/build.sh
 db="${ZORDA_DEMO_DB:-${XDG_DATA_HOME:-$HOME/.local/share}/zorda/demo.db}"
 # The load editor's weight files ("Importar Pesos"): the demo's own, for load 1401, unless a folder is set.
@@ -61,9 +61,14 @@ port="$(echo "SELECT EDOC_PORTA FROM ZORDA_NFE.PARAMETROS WHERE CODIGO_EMPRESA =
 if [[ "$port" =~ ^[0-9]+$ ]]; then
   start_stub build/bin/zorda-edoc-stub "$port"
   if [ "$stub_port" != "$port" ]; then
-    printf 'UPDATE ZORDA_NFE.PARAMETROS SET EDOC_PORTA = %s WHERE EDOC_PORTA = %s;\nCOMMIT;\n' "$stub_port" "$port" | sql >/dev/null
+    printf 'UPDATE ZORDA_NFE.PARAMETROS SET EDOC_PORTA = %s WHERE EDOC_PORTA = %s;\nUPDATE ZORDA_NFE.PARAMETROS SET XML_PORTA = %s WHERE XML_PORTA = %s;\nCOMMIT;\n' \
+      "$stub_port" "$port" "$stub_port" "$port" | sql >/dev/null
   fi
 fi
+# The XML-storage service the inbound header asks about NF-e keys: on a free port, named by the
+# setting it reads.
+start_stub build/bin/zorda-xmldb-stub 0
+export ZORDA_XMLDB_URL="http://127.0.0.1:$stub_port"
 # The freight platform's loads service, at the port of the demo's platform API.
 url="$(echo "SELECT URL FROM ZORDA_MAT.INTEGRACAO_API WHERE NOME = 'MULTI CTE';" | sql)"
 if [[ "$url" =~ ^http://127\.0\.0\.1:([0-9]+)/ ]]; then

@@ -215,6 +215,12 @@ StubAnswer StubManagerEdoc::envia(const RecordedRequest& r) {
   }
   if (!temArquivo)
     return excecao(QStringLiteral("Parâmetro arquivo não informado"));
+  if (arquivo == QLatin1String("Documento=dfe")) {
+    if (sincronismoDfe.isEmpty())
+      return texto(QStringLiteral("137") + delimitador + QStringLiteral("Nenhum documento localizado para o destinatário"));
+    const QString resposta = sincronismoDfe.size() > 1 ? sincronismoDfe.takeFirst() : sincronismoDfe.first();
+    return texto(resposta);
+  }
   QStringList linhas = arquivo.split(QStringLiteral("\r\n"));
   if (!linhas.isEmpty() && linhas.last().isEmpty())
     linhas.removeLast();

@@ -53,6 +53,9 @@ class StubManagerEdoc {
   QHash<QString, Resposta> respostaPorDestinatario;
   // Recipients whose answer above is given once: the next document sent to them is authorised.
   QSet<QString> respostaUmaVez;
+  // The answers to a synchronisation of received documents ("arquivo=Documento%3Ddfe" on "nfe/envia"),
+  // one per request in order, the last repeating ("137" + delimiter: nothing more to synchronise).
+  QStringList sincronismoDfe;
   // The TX2 documents received, each from "INCLUIR" to "SALVAR", in the order they came.
   QList<QStringList> documentosRecebidos;
   // Printing: the last taxable-unit mode asked ("1", "0"; empty: never), and the answer of a PDF's

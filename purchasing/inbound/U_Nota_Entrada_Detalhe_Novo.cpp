@@ -157,8 +157,32 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(TComponent* owner, zo
   DBEdtChaveAcesso = dbControl<TDBEdit>(o, p, "DBEdtChaveAcesso", ds_, "CHAVE_ACESSO_NFE");
   imgChaveValida = new TImage(this, p, QStringLiteral("imgChaveValida"));
   imgChaveValida->setVisible(false);
+  imgChaveInvalida = new TImage(this, p, QStringLiteral("imgChaveInvalida"));
+  imgChaveInvalida->setVisible(false);
   g->addWidget(DBEdtChaveAcesso, linha, 1, 1, 3);
-  g->addWidget(imgChaveValida, linha++, 4);
+  {
+    auto* icones = new QHBoxLayout();
+    icones->addWidget(imgChaveValida);
+    icones->addWidget(imgChaveInvalida);
+    g->addLayout(icones, linha, 4);
+  }
+  PnConsultaChaveAcesso = new TPanel(this, p, QStringLiteral("PnConsultaChaveAcesso"));
+  {
+    auto* lk = new QHBoxLayout(PnConsultaChaveAcesso);
+    lk->setContentsMargins(0, 0, 0, 0);
+    SBConsultaSEFAZ = new TSpeedButton(this, PnConsultaChaveAcesso, QStringLiteral("SBConsultaSEFAZ"), QStringLiteral("Consultar"));
+    SBConsultaSEFAZ->setHint(QStringLiteral("Consultar situação da Nota na SEFAZ."));
+    SBSinconizaSEFAZ = new TSpeedButton(this, PnConsultaChaveAcesso, QStringLiteral("SBSinconizaSEFAZ"), QStringLiteral("Sincronizar"));
+    SBSinconizaSEFAZ->setHint(QStringLiteral("Sincronizar com SEFAZ."));
+    LblResultadoSefaz = new TLabel(this, PnConsultaChaveAcesso, QStringLiteral("LblResultadoSefaz"));
+    LblResultadoSefaz->setVisible(false);
+    lk->addWidget(SBConsultaSEFAZ);
+    lk->addWidget(SBSinconizaSEFAZ);
+    lk->addWidget(LblResultadoSefaz, 1);
+  }
+  PnConsultaChaveAcesso->setVisible(false);
+  g->addWidget(PnConsultaChaveAcesso, linha++, 5);
+  TimerSefaz = new TTimer(this, QStringLiteral("TimerSefaz"), 6000, false);
   rotulo("lblMoeda", "Moeda", linha, 0);
   DBEdtMoeda = dbControl<TDBEdit>(o, p, "DBEdtMoeda", ds_, "CODIGO_INDICE");
   btnPesquisaMoeda = new TSpeedButton(this, p, QStringLiteral("btnPesquisaMoeda"), QStringLiteral("..."));
@@ -186,8 +210,31 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(TComponent* owner, zo
     return gb;
   };
   grpContratoDespesas = grupo("grpContratoDespesas", "Contrato Despesas");
-  txtValor = new TLabel(this, grpContratoDespesas, QStringLiteral("txtValor"), QString());
-  grpContratoDespesas->layout()->addWidget(txtValor);
+  {
+    auto* lc = static_cast<QVBoxLayout*>(grpContratoDespesas->layout());
+    auto* l1 = new QHBoxLayout();
+    l1->addWidget(new TLabel(this, grpContratoDespesas, QStringLiteral("lblContrato"), QStringLiteral("Contrato")));
+    edtContrato = dbControl<TDBEdit>(this, grpContratoDespesas, "edtContrato", ds_, "ID_CONTRATO");
+    btnContrato = new TSpeedButton(this, grpContratoDespesas, QStringLiteral("btnContrato"), QStringLiteral("..."));
+    txtContrato = new TLabel(this, grpContratoDespesas, QStringLiteral("txtContrato"), QString());
+    l1->addWidget(edtContrato);
+    l1->addWidget(btnContrato);
+    l1->addWidget(txtContrato, 1);
+    auto* l2 = new QHBoxLayout();
+    l2->addWidget(new TLabel(this, grpContratoDespesas, QStringLiteral("lblParcela"), QStringLiteral("Parcela")));
+    edtParcela = dbControl<TDBEdit>(this, grpContratoDespesas, "edtParcela", ds_, "NUMERO_TITULO");
+    btnParcela = new TSpeedButton(this, grpContratoDespesas, QStringLiteral("btnParcela"), QStringLiteral("..."));
+    l2->addWidget(edtParcela);
+    l2->addWidget(btnParcela);
+    l2->addWidget(new TLabel(this, grpContratoDespesas, QStringLiteral("lblValorParcela"), QStringLiteral("Valor")));
+    txtValor = new TLabel(this, grpContratoDespesas, QStringLiteral("txtValor"), QString());
+    l2->addWidget(txtValor, 1);
+    l2->addWidget(new TLabel(this, grpContratoDespesas, QStringLiteral("lblVencimento"), QStringLiteral("Vencimento")));
+    edtDataVencimento = dbControl<TDBDateEdit>(this, grpContratoDespesas, "edtDataVencimento", ds_, "VENCIMENTO_PARCELA");
+    l2->addWidget(edtDataVencimento);
+    lc->addLayout(l1);
+    lc->addLayout(l2);
+  }
   grpComissaoVenda = grupo("grpComissaoVenda", "Fechamento Comissão Venda");
   grpComissaoCompra = grupo("grpComissaoCompra", "Fechamento Comissão Compra");
   grpCartaFrete = grupo("grpCartaFrete", "Carta Frete");
@@ -467,6 +514,42 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(TComponent* owner, zo
   ReabrirDivergencias1->OnClick = b_reabrir->OnClick;
   b_gera_tributacao->OnClick = bindHandler<TF_Nota_Entrada_Detalhe_Novo>(this, &TF_Nota_Entrada_Detalhe_Novo::b_gera_tributacaoClick);
   cbNaturezaOperacao->OnExit = bindHandler<TF_Nota_Entrada_Detalhe_Novo>(this, &TF_Nota_Entrada_Detalhe_Novo::Edit1Exit);
+  DBEdtCategoria->OnExit = bindHandler<TF_Nota_Entrada_Detalhe_Novo>(this, &TF_Nota_Entrada_Detalhe_Novo::DBEdit28Exit);
+  btnPesquisaCategoria->OnClick = bindHandler<TF_Nota_Entrada_Detalhe_Novo>(this, &TF_Nota_Entrada_Detalhe_Novo::b_categoriaClick);
+  DBEdtCategoria->OnKeyDown = [this](TComponent*, int& key, Qt::KeyboardModifiers) {
+    if (key == 114 && btnPesquisaCategoria->isEnabled())
+      btnPesquisaCategoria->Click();
+  };
+  DBEdtCodigoEmpresa->OnExit = bindHandler<TF_Nota_Entrada_Detalhe_Novo>(this, &TF_Nota_Entrada_Detalhe_Novo::DBEdtCodigoEmpresaExit);
+  for (TDBEdit* e : {DBEdtCodigoParceiro, DBEdtCNPJParceiro}) {
+    e->OnEnter = bindHandler<TF_Nota_Entrada_Detalhe_Novo>(this, &TF_Nota_Entrada_Detalhe_Novo::ParceiroEnter);
+    e->OnExit = bindHandler<TF_Nota_Entrada_Detalhe_Novo>(this, &TF_Nota_Entrada_Detalhe_Novo::ParceiroExit);
+  }
+  btnContrato->OnClick = bindHandler<TF_Nota_Entrada_Detalhe_Novo>(this, &TF_Nota_Entrada_Detalhe_Novo::btnContratoClick);
+  edtContrato->OnExit = bindHandler<TF_Nota_Entrada_Detalhe_Novo>(this, &TF_Nota_Entrada_Detalhe_Novo::edtContratoExit);
+  btnParcela->OnClick = bindHandler<TF_Nota_Entrada_Detalhe_Novo>(this, &TF_Nota_Entrada_Detalhe_Novo::btnParcelaClick);
+  edtParcela->OnExit = bindHandler<TF_Nota_Entrada_Detalhe_Novo>(this, &TF_Nota_Entrada_Detalhe_Novo::edtParcelaExit);
+  edtDataVencimento->OnExit = bindHandler<TF_Nota_Entrada_Detalhe_Novo>(this, &TF_Nota_Entrada_Detalhe_Novo::edtDataVencimentoExit);
+  edtContrato->OnKeyDown = [this](TComponent*, int& key, Qt::KeyboardModifiers) {
+    if (key == 114 && btnContrato->isEnabled())
+      btnContrato->Click();
+  };
+  edtParcela->OnKeyDown = [this](TComponent*, int& key, Qt::KeyboardModifiers) {
+    if (key == 114 && btnParcela->isEnabled())
+      btnParcela->Click();
+  };
+  DBEdtModelo->OnExit = bindHandler<TF_Nota_Entrada_Detalhe_Novo>(this, &TF_Nota_Entrada_Detalhe_Novo::DBEdtModeloDocumentoExit);
+  DBEdtSerie->OnExit = bindHandler<TF_Nota_Entrada_Detalhe_Novo>(this, &TF_Nota_Entrada_Detalhe_Novo::DBEdit3Exit);
+  SBConsultaSEFAZ->OnClick = bindHandler<TF_Nota_Entrada_Detalhe_Novo>(this, &TF_Nota_Entrada_Detalhe_Novo::SBConsultaSEFAZClick);
+  SBSinconizaSEFAZ->OnClick = bindHandler<TF_Nota_Entrada_Detalhe_Novo>(this, &TF_Nota_Entrada_Detalhe_Novo::SBSinconizaSEFAZClick);
+  DBEdtChaveAcesso->OnExit = bindHandler<TF_Nota_Entrada_Detalhe_Novo>(this, &TF_Nota_Entrada_Detalhe_Novo::DBEdit_ChaveAcessoNFeExit);
+  TimerSefaz->OnTimer = [this](TComponent*) {
+    if (!LblResultadoSefaz->isHidden()) {
+      LblResultadoSefaz->clear();
+      LblResultadoSefaz->setVisible(false);
+      LblResultadoSefaz->setStyleSheet(QString());
+    }
+  };
   b_EnviarAnalise->OnClick = bindHandler<TF_Nota_Entrada_Detalhe_Novo>(this, &TF_Nota_Entrada_Detalhe_Novo::b_EnviarAnaliseClick);
   PageControl1->OnChange = bindHandler<TF_Nota_Entrada_Detalhe_Novo>(this, &TF_Nota_Entrada_Detalhe_Novo::PageControl1Change);
 }
@@ -540,6 +623,8 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow(TComponent* Sender) {
     q->close();
     q->open();
   }
+  // 5.
+  AjustaAbaEnergia();
   // 6.
   formataTributacao();
   if (!Q_Grid_Tributacao.isEmpty())
@@ -575,6 +660,8 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow(TComponent* Sender) {
   pgInferior->setPageVisible(TS_Contabil, RetornaConfig(QStringLiteral("Utiliza_Objeto_Custo_Entrada")).toInt() == 1);
   // 15. (the instalment and item buttons come with their grids)
   grpOrdemCompra->setEnabled(campo("ORIGEM").asString() != QLatin1String("R"));
+  // 16.
+  DBEdit28Exit(this);
   // 17.
   DBEdtCategoria->setEnabled(inserindo);
   btnPesquisaCategoria->setEnabled(inserindo);
@@ -675,6 +762,13 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow(TComponent* Sender) {
   v_sequencial_categoria_entrada_old = campo("SEQUENCIAL_CATEGORIA_ENTRADA").asFloat();
   ErroChaveAcessoSefaz = QStringLiteral("N");
   v_ChaveAcessoNfe.clear();
+  SincronizaTecnoSpeed = 0;
+  imgChaveValida->setVisible(false);
+  imgChaveInvalida->setVisible(false);
+  SBConsultaSEFAZ->setEnabled(false);
+  SBSinconizaSEFAZ->setEnabled(false);
+  // 37.
+  AtualizaPainelConsultaChave();
   // 38. The flag means "the next show opens on Conferência": this show acts on it and clears it.
   if (encontrouDivergencia) {
     encontrouDivergencia = false;
@@ -924,6 +1018,9 @@ void TF_Nota_Entrada_Detalhe_Novo::edtParcelaExit(TComponent*) {
   campo("VENCIMENTO_PARCELA").setValue(parcela->fieldByName(QStringLiteral("DATA_VENCIMENTO")).value());
   campo("NUMERO_TITULO").setAsString(parcela->fieldByName(QStringLiteral("NUMERO_TITULO")).asString());
   campo("VALOR_TITULO").setValue(parcela->fieldByName(QStringLiteral("VALOR")).value());
+  // The instalment's own key too: only then does "held by no other invoice" see it, and two invoices
+  // cannot settle one instalment.
+  campo("SEQUENCIAL_TITULO_PAGAR").setValue(parcela->fieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).value());
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::reabre(zorda::data::Query& q, const char* parametro, const QVariant& valor) {

@@ -11,11 +11,13 @@
 #include "platform/data/datasource.h"
 #include "platform/data/query.h"
 #include "platform/data/updatesql.h"
+#include "platform/net/httpclient.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/dbcontrols.h"
 #include "platform/ui/dbgrid.h"
 
 #include <QVariant>
+#include <memory>
 
 namespace zorda::purchasing::inbound {
 
@@ -61,6 +63,12 @@ class TF_Nota_Entrada_Detalhe_Novo : public zorda::framework::TF_DetailGrid2 {
   TDBDateEdit* DBDataEmissao;
   TDBEdit* DBEdtChaveAcesso;
   TImage* imgChaveValida;
+  TImage* imgChaveInvalida;
+  // The key's check at the tax authority: shown for a new NF-e typed by hand when the company asks.
+  TPanel* PnConsultaChaveAcesso;
+  TSpeedButton *SBConsultaSEFAZ, *SBSinconizaSEFAZ;
+  TLabel* LblResultadoSefaz;
+  TTimer* TimerSefaz;
   TDBEdit* DBEdtMoeda;
   TSpeedButton* btnPesquisaMoeda;
   TGroupBox* grpSituacao;
@@ -69,6 +77,12 @@ class TF_Nota_Entrada_Detalhe_Novo : public zorda::framework::TF_DetailGrid2 {
   TDBEdit* DBEdtRecepcao;
   TGroupBox* grpContratoDespesas;
   TLabel* txtValor;  // the contract instalment's value
+  TDBEdit* edtContrato;
+  TSpeedButton* btnContrato;
+  TLabel* txtContrato;  // the contract's description
+  TDBEdit* edtParcela;
+  TSpeedButton* btnParcela;
+  TDBDateEdit* edtDataVencimento;
   TGroupBox* grpComissaoVenda;
   TGroupBox* grpComissaoCompra;
   TGroupBox* grpCartaFrete;
@@ -193,6 +207,14 @@ class TF_Nota_Entrada_Detalhe_Novo : public zorda::framework::TF_DetailGrid2 {
   QString EnviaWebHooks = QStringLiteral("N");
   QString Usuario;
   QVariant valor_total_invoice;
+  // Set by the entry category.
+  bool v_atualiza_boletim = true;
+  double NFE_transferenciaICMS = 0, NFeEstorno = 0;
+  int vInformarQtdeAuxMovEstoque = 0, Estoque = 0;
+  bool v_nf_importacao_cat108 = false;
+  double FsolicitarBoletimOcorrencia = 0;
+  double solicitarBoletimOcorrencia() const { return FsolicitarBoletimOcorrencia; }
+  void SetsolicitarBoletimOcorrencia(double Value);
 
   TF_Consulta_Divergencia_Detalhe_Novo* F_Consulta_Divergencia_Detalhe_Novo = nullptr;
 
@@ -215,6 +237,47 @@ class TF_Nota_Entrada_Detalhe_Novo : public zorda::framework::TF_DetailGrid2 {
   // The expense contract's instalment typed as NUMERO_TITULO resolved to its open title: number,
   // value and due date.
   virtual void edtParcelaExit(TComponent* Sender);
+  // The entry category: its lookup and its exit, which lays the screen out for it and writes its
+  // defaults into the record (model, series, own number, partner kind).
+  virtual void b_categoriaClick(TComponent* Sender);
+  virtual void DBEdit28Exit(TComponent* Sender);
+  // The document model's exit (description, "Energia", "Transporte", key panel) and the series
+  // formatted with the model's series format.
+  virtual void DBEdtModeloDocumentoExit(TComponent* Sender);
+  virtual void DBEdit3Exit(TComponent* Sender);
+  // Whether the invoice's category asks for the purchase order's issue to be checked.
+  bool validar_emissao_compra();
+  // The key field editable for an electronic model the company does not issue itself.
+  void ExibeChaveAcesso();
+  // Whether a typed NF-e key is checked at the tax authority (model 55 and the company's switch).
+  bool ConsultaChaveAcessoSefazAtiva();
+  // SITUACAO of the outgoing-invoice record the inbound invoice carries, "D" without one.
+  QString retornaSituacaoNfe(double sequencial);
+  // The key's check: the two buttons, the key field's exit, the middleware's settings, the
+  // synchronisation of the received documents and the check at the XML-storage service.
+  virtual void SBConsultaSEFAZClick(TComponent* Sender);
+  virtual void SBSinconizaSEFAZClick(TComponent* Sender);
+  virtual void DBEdit_ChaveAcessoNFeExit(TComponent* Sender);
+  void ConectaManagerEDoc();
+  void SincronizaDocumentosSefaz();
+  void ConsultaChaveAcessoSefaz();
+  QString ServerURL;
+  int SincronizaTecnoSpeed = 0;
+  // Company and partner fields: the exits and the partner's look-ups.
+  virtual void DBEdtCodigoEmpresaExit(TComponent* Sender);
+  virtual void ParceiroEnter(TComponent* Sender);
+  virtual void ParceiroExit(TComponent* Sender);
+  void validaFornecedor();
+  void validaCliente();
+  // The suppliers sharing the CNPJ offered for a choice; all three null when cancelled.
+  void escolheFornecedorPorCNPJ(const QString& cnpj, QVariant& codigo, QVariant& nome, QVariant& uf);
+  // The expense contract: its lookup and check, the instalment lookup, the due date.
+  virtual void btnContratoClick(TComponent* Sender);
+  virtual void edtContratoExit(TComponent* Sender);
+  virtual void btnParcelaClick(TComponent* Sender);
+  virtual void edtDataVencimentoExit(TComponent* Sender);
+  TComponent* ctrl = nullptr;
+  double codigo_fornecedor_pesquisa_lupa = 0;
 
   // Both tax grids reopened for the CFOP chosen on "Imp&ostos"; nothing while none is chosen.
   void atualizaGradeTributacao();
@@ -257,6 +320,27 @@ class TF_Nota_Entrada_Detalhe_Novo : public zorda::framework::TF_DetailGrid2 {
   void refrescaRegistro();
   QString situacao() const;
   bool importando() const;
+  // Entry category and model helpers.
+  zorda::data::Field& campoNota(const char* nome) const;
+  bool editando() const;
+  bool NovaDevolucaoFinanceira();
+  void reabreParametrosNumeracao();
+  void aplicaEspecieSerieModelo(const zorda::data::Field* especie, const zorda::data::Field* serie,
+                                const zorda::data::Field* formatada, bool especieSoInserindo);
+  void AjustaAbaEnergia();
+  void AplicaPadroesTransporte();
+  // A CT-e's carrier taken from its issuer when the issuer is a registered carrier.
+  void AtualizaTransportadoraCTe();
+  void AtualizaPainelConsultaChave();
+  std::unique_ptr<zorda::data::Query> Q_ParametrosNumeracao;
+  void limpaParceiro();
+  void limpaContrato();
+  void mostraResultadoSefaz(const QString& texto, const char* cor);
+  void novoResultadoSefaz(const QString& texto, const char* cor);
+  std::unique_ptr<zorda::net::HttpClient> httpEDoc_;
+  QByteArray cookieEDoc_;
+  QString grupoEDoc_, cnpjEDoc_, delimitadorEDoc_;
+  bool consultandoChave_ = false;  // a key check or synchronisation under way
   zorda::data::DataSource* ds_;
 };
 

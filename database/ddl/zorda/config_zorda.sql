@@ -38,6 +38,7 @@ CREATE TABLE ZORDA.CONFIG_ZORDA (
   RECIBO_TITULO_PAGAR          NUMBER(1) DEFAULT 0,
   INICIO_IMPOSTO_ENTRADA_AUTO  DATE,
   INICIO_BAIXA_OC_FECHAMENTO   DATE,                     -- from this entry day on, orders are settled at the close
+  INICIO_NOVA_DEV_FINANCEIRA   DATE,                     -- from this entry day on, customer returns carry a financial rule
   UTILIZA_FECHAMENTO_FIN_FRETE NUMBER(1) DEFAULT 0,  -- 1: a freight CT-e's titles follow its carrier's instalment plan
   -- Export names of the print layouts the library dispatches to.
   IMPRIME_NOTA_SAIDA           VARCHAR2(100),

@@ -48,6 +48,18 @@ CREATE TABLE ZORDA_MAT.CATEGORIA_NOTA_ENTRADA (
   EMPENHO_FRETE                  NUMBER(10),
   OBJETO_CUSTO_FRETE             NUMBER(10),
   OBTER_CONTA_DOC_REFERENCIADO   NUMBER(1) DEFAULT 0,  -- the accounts of the referenced inbound invoice's items
+  -- Read by the header editor when the category is chosen: tabs, groups and checks it switches.
+  INCLUIR_ESC_PIS_COFINS         NUMBER(1) DEFAULT 0,  -- PIS/COFINS bookkeeping
+  CONTA_DEBITO                   NUMBER(1) DEFAULT 0,  -- 1 = the invoice shows its other taxes
+  OBJETO_CUSTO_ITEM_NOTA_ENTRADA NUMBER(1) DEFAULT 0,
+  INFORMAR_EQUIPAMENTO_ITEM      NUMBER(1) DEFAULT 0,
+  UTILIZA_INVOICE                NUMBER(1) DEFAULT 0,
+  PORTARIA_CAT108_2013           NUMBER(1) DEFAULT 0,
+  CREDITO_ICMS_ATIVO_PERMANENTE  NUMBER(1) DEFAULT 0,  -- fixed-asset ICMS credit: no goods values
+  POSSUI_RECEPCAO_MATERIAL       NUMBER(1) DEFAULT 0,
+  NFE_PRODUTOR_RURAL             NUMBER(1) DEFAULT 0,
+  NFE_ESTORNO                    NUMBER(1) DEFAULT 0,
+  ESTOQUE                        NUMBER(1) DEFAULT 0,
   CONSTRAINT PK_CATEGORIA_NOTA_ENTRADA PRIMARY KEY (SEQUENCIAL_CATEGORIA_ENTRADA)
 );
 

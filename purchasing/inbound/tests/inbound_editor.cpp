@@ -411,7 +411,8 @@ TEST_F(EditorTest, CfopConferidaPeloEstadoDoParceiro) {
 }
 
 // An expense-contract invoice being imported takes the instalment number the list read from the XML
-// and resolves it to the contract's open title: number, value and due date; the title chosen before
+// and resolves it to the contract's open title: number, value, due date and the title's own key (so
+// that no other invoice can take it); the title chosen before
 // wins over the number; a settled title or one taken by another invoice resolves to nothing.
 TEST_F(EditorTest, ParcelaDoContratoNaImportacao) {
   categoria(4, "Despesas de contrato", {QStringLiteral("CONTRATO_DESPESA=1")});
@@ -434,14 +435,15 @@ TEST_F(EditorTest, ParcelaDoContratoNaImportacao) {
     const char* numero;    // NUMERO_TITULO afterwards
     int diasVencimento;    // VENCIMENTO_PARCELA - today; -1: none
     const char* valor;     // the value label
+    const char* chave;     // SEQUENCIAL_TITULO_PAGAR afterwards (the resolved title's own key)
   };
   const Caso casos[] = {
-      {"parcela aberta", 81, "5", "NULL", "3", "", "3", 30, "250"},
-      {"sem contrato", 82, "NULL", "NULL", "3", "É necessário informar o contrato!", "", -1, ""},
-      {"parcela baixada", 83, "5", "NULL", "4", "", "4", -1, ""},
-      {"parcela de outra nota", 84, "5", "NULL", "5", "", "5", -1, ""},
-      {"o título escolhido vale", 85, "5", "505", "3", "", "6", 60, "80"},
-      {"sem número", 86, "5", "501", "", "", "", -1, ""},
+      {"parcela aberta", 81, "5", "NULL", "3", "", "3", 30, "250", "501"},
+      {"sem contrato", 82, "NULL", "NULL", "3", "É necessário informar o contrato!", "", -1, "", ""},
+      {"parcela baixada", 83, "5", "NULL", "4", "", "4", -1, "", ""},
+      {"parcela de outra nota", 84, "5", "NULL", "5", "", "5", -1, "", ""},
+      {"o título escolhido vale", 85, "5", "505", "3", "", "6", 60, "80", "505"},
+      {"sem número", 86, "5", "501", "", "", "", -1, "", ""},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nome);
@@ -475,6 +477,7 @@ TEST_F(EditorTest, ParcelaDoContratoNaImportacao) {
     if (recusa || !*c.numeroLido) {
       EXPECT_TRUE(q().fieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).isNull());
     }
+    EXPECT_EQ(q().fieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).asString(), QLatin1String(c.chave));
     if (q().state() != zorda::data::DataSetState::Browse)
       q().cancel();
   }

@@ -527,6 +527,19 @@ TEST_F(RegistroTest, EntidadeInativaOuAusentePorPapel) {
   }
 }
 
+// The carrier a new invoice holds (a CT-e's issuer taken as its carrier) is written by the insert.
+TEST_F(RegistroTest, NovaNotaGravaATransportadora) {
+  exec("INSERT INTO ZORDA_VEN.TRANSPORTADORA (SEQUENCIAL_TRANSPORTADORA, RAZAO_SOCIAL, ID_ENTIDADE) VALUES (8, 'Fretes Boa Vista', 910)");
+  novaValida();
+  const double seq = f("SEQUENCIAL_NOTA_ENTRADA").asFloat();
+  f("SEQUENCIAL_TRANSPORTADORA").setAsFloat(8);
+  f("RAZAO_SOCIAL").setAsString(QStringLiteral("Fretes Boa Vista"));
+  ASSERT_TRUE(grava());
+  EXPECT_EQ(committed(QStringLiteral("SELECT SEQUENCIAL_TRANSPORTADORA FROM ZORDA_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = %1")
+                          .arg(seq, 0, 'f', 0)),
+            QStringLiteral("8"));
+}
+
 // Saves of stored invoices: an imported invoice keeps its stored key whatever the record holds, and
 // an invoice the editor holds as closed saves without a document model.
 TEST_F(RegistroTest, AlteracaoDeNotasGravadas) {

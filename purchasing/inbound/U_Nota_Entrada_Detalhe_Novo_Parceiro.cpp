@@ -1,0 +1,199 @@
+// The header's company and partner fields: the company checked against the user's permission, the
+// supplier or customer looked up by code or CNPJ (suppliers sharing a CNPJ chosen in a lookup bound
+// with the CNPJ), inactive entities refused, and the invoice number's mask by the partner's kind.
+#include "framework/C_PesquisaGlobal.h"
+#include "framework/U_ZORDA.h"
+#include "platform/ui/messages.h"
+#include "purchasing/inbound/U_Nota_Entrada_Detalhe_Novo.h"
+#include "purchasing/inbound/U_Nota_Entrada_Detalhe_Novo_sql.h"
+#include "purchasing/inbound/U_Nota_Entrada_Novo.h"
+
+namespace zorda::purchasing::inbound {
+
+using namespace zorda::framework;
+using zorda::data::Field;
+
+namespace {
+
+std::unique_ptr<zorda::data::Query> abre(const char* texto, std::initializer_list<std::pair<const char*, QVariant>> valores) {
+  auto q = novaQuery(QString::fromUtf8(texto));
+  for (const auto& [nome, valor] : valores)
+    q->paramByName(QLatin1String(nome)).setValue(valor);
+  q->open();
+  return q;
+}
+
+void limpa(Field& f) {
+  if (!f.isNull())
+    f.clear();
+}
+
+}  // namespace
+
+void TF_Nota_Entrada_Detalhe_Novo::DBEdtCodigoEmpresaExit(TComponent*) {
+  if (!editando())
+    return;
+  auto q = abre(sql::kEmpresaPermitida, {{"CODIGO_EMPRESA", campoNota("CODIGO_EMPRESA").value()}});
+  if (q->isEmpty()) {
+    MessageDlg(QStringLiteral("Empresa não permitida ou não cadastrada!"), TMsgDlgType::mtError, TMsgDlgBtn::mbOK);
+    campoNota("CODIGO_EMPRESA").clear();
+    DBEdtCodigoEmpresa->setFocus();
+    Abort();
+  }
+  campoNota("RAZAO_SOCIAL_EMPRESA").setValue(q->fieldByName(QStringLiteral("RAZAO_SOCIAL")).value());
+  campoNota("UF_EMPRESA").setValue(q->fieldByName(QStringLiteral("UF")).value());
+  campoNota("CODIGO_PAIS").setValue(q->fieldByName(QStringLiteral("CODIGO_PAIS")).value());
+  AtualizaPainelConsultaChave();
+  if (!campoNota("CHAVE_ACESSO_NFE").asString().trimmed().isEmpty()) {
+    v_ChaveAcessoNfe.clear();
+    ErroChaveAcessoSefaz = QStringLiteral("N");
+    DBEdit_ChaveAcessoNFeExit(DBEdtChaveAcesso);
+  }
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::ParceiroEnter(TComponent*) {
+  vCGCFornecedorold = campoNota("CODIGO_FORNECEDOR").asString();
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::ParceiroExit(TComponent* Sender) {
+  struct Fim {
+    TF_Nota_Entrada_Detalhe_Novo* d;
+    ~Fim() {
+      d->vCGCFornecedorold = d->campoNota("CODIGO_FORNECEDOR").asString();
+      d->codigo_fornecedor_pesquisa_lupa = 0;
+    }
+  } fim{this};
+  if (!editando())
+    return;
+  const bool cliente = lblParceiro->text() == QLatin1String("Cliente");
+  auto* deixado = dynamic_cast<TDBEdit*>(Sender);
+  if (deixado && deixado->Text().trimmed().isEmpty()) {
+    TDBEdit* outro = deixado == DBEdtCodigoParceiro ? DBEdtCNPJParceiro : DBEdtCodigoParceiro;
+    if (outro->Field())
+      limpa(*outro->Field());
+  }
+  ctrl = Sender;
+  if (cliente)
+    validaCliente();
+  else
+    validaFornecedor();
+  if (campoNota("CODIGO_CLIENTE").asFloat() != v_codigo_cliente_old ||
+      campoNota("CODIGO_FORNECEDOR").asFloat() != v_codigo_fornecedor_old) {
+    AtualizaTransportadoraCTe();
+    v_codigo_cliente_old = campoNota("CODIGO_CLIENTE").asFloat();
+    v_codigo_fornecedor_old = campoNota("CODIGO_FORNECEDOR").asFloat();
+  }
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::limpaParceiro() {
+  for (const char* c : {"CODIGO_CLIENTE_FORNECEDOR", "NOME_CLIENTE_FORNECEDOR", "UF_CLIENTE_FORNECEDOR"})
+    limpa(campoNota(c));
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::validaFornecedor() {
+  if (!editando())
+    return;
+  const QString codigo = campoNota("CODIGO_FORNECEDOR").asString();
+  if (codigo == vCGCFornecedorold && campoNota("CODIGO_FORNECEDOR").asFloat() != 0)
+    return;
+  // 2.
+  limpa(campoNota("CODIGO_CLIENTE"));
+  limpa(campoNota("RAZAO_SOCIAL_CLIENTE"));
+  limpaParceiro();
+  limpaContrato();
+  // 3.
+  const bool porCnpj = ctrl == DBEdtCNPJParceiro;
+  auto q = porCnpj ? abre(sql::kFornecedorParceiro, {{"CODIGO_FORNECEDOR", 0}, {"CGC_FORNECEDOR", campoNota("CGC_FORNECEDOR").asString()}})
+                   : abre(sql::kFornecedorParceiro, {{"CODIGO_FORNECEDOR", campoNota("CODIGO_FORNECEDOR").value()},
+                                                     {"CGC_FORNECEDOR", QString()}});
+  for (const char* c : {"CODIGO_FORNECEDOR", "RAZAO_SOCIAL_FORNECEDOR", "CGC_FORNECEDOR"})
+    limpa(campoNota(c));
+  limpaParceiro();
+  // 4.
+  if (q->isEmpty())
+    return;
+  QVariant escolhido, nome, uf;
+  const QString cnpj = q->fieldByName(QStringLiteral("CGC")).asString();
+  const auto varios = [&q] {
+    q->next();
+    const bool mais = !q->eof();
+    q->first();
+    return mais;
+  };
+  if (!varios()) {
+    if (EntidadeAtiva(q->fieldByName(QStringLiteral("ID_ENTIDADE")).asFloat()) != 1) {
+      MessageDlg(QStringLiteral("Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "),
+                 TMsgDlgType::mtError, TMsgDlgBtn::mbOK);
+      Abort();
+    }
+    escolhido = q->fieldByName(QStringLiteral("CODIGO_FORNECEDOR")).value();
+    nome = q->fieldByName(QStringLiteral("RAZAO_SOCIAL")).value();
+    uf = q->fieldByName(QStringLiteral("UF")).value();
+  } else {
+    escolheFornecedorPorCNPJ(cnpj, escolhido, nome, uf);
+  }
+  if (escolhido.isNull() || !escolhido.isValid())
+    return;
+  campoNota("CODIGO_FORNECEDOR").setValue(escolhido);
+  campoNota("CODIGO_CLIENTE_FORNECEDOR").setValue(escolhido);
+  campoNota("RAZAO_SOCIAL_FORNECEDOR").setValue(nome);
+  campoNota("NOME_CLIENTE_FORNECEDOR").setValue(nome);
+  campoNota("UF_CLIENTE_FORNECEDOR").setValue(uf);
+  campoNota("CGC_FORNECEDOR").setAsString(cnpj);
+  // 5. (the rural property comes with the rural-property view)
+  // The invoice number: a foreign partner's has no mask, any other takes the company's.
+  auto t = abre(sql::kTipoEntidadeFornecedor, {{"CODIGO_FORNECEDOR", escolhido}});
+  const bool estrangeiro = !t->isEmpty() && t->fieldByName(QStringLiteral("TIPO_ENTIDADE")).asString() == QLatin1String("E");
+  QString mascara;
+  if (!estrangeiro && lista() && lista()->Q_NotaEntradaParametro.isActive() && !lista()->Q_NotaEntradaParametro.isEmpty())
+    mascara = lista()->Q_NotaEntradaParametro.fieldByName(QStringLiteral("MASCARA_NUMERO_DOCUMENTO")).asString();
+  campoNota("NOTA_ENTRADA").setDisplayFormat(mascara);
+  campoNota("NOTA_ENTRADA").setEditMask(mascara);
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::escolheFornecedorPorCNPJ(const QString& cnpj, QVariant& codigo, QVariant& nome, QVariant& uf) {
+  codigo = nome = uf = QVariant();
+  TF_PesquisaGlobal5* p = F_PesquisaGlobal5;
+  if (!p)
+    return;
+  const QVariant escolhido =
+      p->Open(QString::fromUtf8(sql::kFornecedoresDoCnpj), {{QStringLiteral("CGC"), cnpj}}, 1, 2, 3, pgWordSearch);
+  if (escolhido.isNull() || !escolhido.isValid())
+    return;
+  auto q = abre(sql::kFornecedorEscolhido, {{"CODIGO_FORNECEDOR", escolhido}});
+  codigo = escolhido;
+  if (!q->isEmpty()) {
+    nome = q->fieldByName(QStringLiteral("RAZAO_SOCIAL")).value();
+    uf = q->fieldByName(QStringLiteral("UF")).value();
+  }
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::validaCliente() {
+  if (!V_Carrega_CPF_CNPJ)
+    return;
+  limpa(campoNota("CODIGO_FORNECEDOR"));
+  limpa(campoNota("RAZAO_SOCIAL_FORNECEDOR"));
+  limpaParceiro();
+  const bool porCnpj = ctrl == DBEdtCNPJParceiro;
+  auto q = porCnpj ? abre(sql::kClienteParceiro, {{"codigo_cliente", 0}, {"CGC_CLIENTE", campoNota("CGC_CLIENTE").asString()}})
+                   : abre(sql::kClienteParceiro, {{"codigo_cliente", campoNota("CODIGO_CLIENTE").value()}, {"CGC_CLIENTE", QString()}});
+  if (q->isEmpty()) {
+    for (const char* c : {"CODIGO_CLIENTE", "RAZAO_SOCIAL_CLIENTE", "CGC_CLIENTE"})
+      limpa(campoNota(c));
+    limpaParceiro();
+    return;
+  }
+  if (EntidadeAtiva(q->fieldByName(QStringLiteral("ID_ENTIDADE")).asFloat()) != 1) {
+    MessageDlg(QStringLiteral("Atenção! Esse Cliente encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "),
+               TMsgDlgType::mtError, TMsgDlgBtn::mbOK);
+    Abort();
+  }
+  campoNota("CODIGO_CLIENTE").setValue(q->fieldByName(QStringLiteral("CODIGO_CLIENTE")).value());
+  campoNota("CODIGO_CLIENTE_FORNECEDOR").setValue(q->fieldByName(QStringLiteral("CODIGO_CLIENTE")).value());
+  campoNota("RAZAO_SOCIAL_CLIENTE").setValue(q->fieldByName(QStringLiteral("RAZAO_SOCIAL")).value());
+  campoNota("NOME_CLIENTE_FORNECEDOR").setValue(q->fieldByName(QStringLiteral("RAZAO_SOCIAL")).value());
+  campoNota("UF_CLIENTE_FORNECEDOR").setValue(q->fieldByName(QStringLiteral("UF")).value());
+  campoNota("CGC_CLIENTE").setAsString(q->fieldByName(QStringLiteral("CGC")).asString());
+}
+
+}  // namespace zorda::purchasing::inbound
