@@ -75,6 +75,113 @@ TEST_F(Faturamento, TheFileAndTheLogHoldTheRecordsOfTheInvoiceByteForByte) {
   EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM ZORDA.CLAUSULA_IN WHERE CHAVE = 2")), QStringLiteral("0"));
 }
 
+
+struct Caso {
+  const char* nome;
+  const char* alteracao;  // SQL run before the generation
+  const char* esperado;   // the records expected between two markers of the text
+  const char* de;
+  const char* ate;
+};
+
+class Registros : public Faturamento, public ::testing::WithParamInterface<Caso> {};
+
+TEST_P(Registros, FollowTheLayoutsTables) {
+  const Caso& c = GetParam();
+  for (const QString& sql : QString::fromUtf8(c.alteracao).split(u';', Qt::SkipEmptyParts))
+    exec(sql);
+  ScriptedMessages m;
+  esperaSucesso(m, nomeArquivo(QStringLiteral("1234-1234")));
+  gera({1001});
+  ASSERT_EQ(m.verify(), QString());
+  const QString t = committed(QStringLiteral("SELECT NFE FROM ZORDA_MAT.ARQUIVO_TEXTO_NFE WHERE SEQUENCIAL_NOTA_SAIDA = 1001"));
+  const int de = int(t.indexOf(QString::fromUtf8(c.de)));
+  const int ate = int(t.indexOf(QString::fromUtf8(c.ate), de + 1));
+  ASSERT_GE(de, 0);
+  ASSERT_GT(ate, de);
+  const QString trecho = t.mid(de + int(qstrlen(c.de)), ate - de - int(qstrlen(c.de)));
+  EXPECT_EQ(trecho, QString::fromUtf8(c.esperado)) << c.nome;
+}
+
+#define ST "MODALIDADE_BC_ICMS_ST = 4, BASE_CALCULO_ICMS_ST = 100, ALIQUOTA_ICMS_ST = 18, VALOR_ICMS_ST = 5"
+#define ITEM(set) "UPDATE ZORDA_VEN.ITEM_SAIDA_PRODUTO SET " set
+const Caso kCasos[] = {
+    {"ICMS 00", "", "N02|0|00|3|3567.75|12.00|428.13|\r", "N|\r", "Q|\r"},
+    {"ICMS 10", ITEM("CODIGO_SITUACAO_TRIBUTARIA = '010', " ST), "N03|0|10|3|3567.75|12.00|428.13|4| | |100.00|18.00|5.00|\r", "N|\r", "Q|\r"},
+    {"ICMS 20", ITEM("CODIGO_SITUACAO_TRIBUTARIA = '020', ALIQUOTA_REDUCAO = 33.33"), "N04|0|20|3|33.33|3567.75|12.00|428.13|\r", "N|\r", "Q|\r"},
+    {"ICMS 30", ITEM("CODIGO_SITUACAO_TRIBUTARIA = '030', " ST), "N05|0|30|4| | |100.00|18.00|5.00|\r", "N|\r", "Q|\r"},
+    {"ICMS 40", ITEM("CODIGO_SITUACAO_TRIBUTARIA = '040'"), "N06|0|40|\r", "N|\r", "Q|\r"},
+    {"ICMS 41", ITEM("CODIGO_SITUACAO_TRIBUTARIA = '41'"), "N06|0|41|\r", "N|\r", "Q|\r"},
+    {"ICMS 50", ITEM("CODIGO_SITUACAO_TRIBUTARIA = '050'"), "N06|0|50|\r", "N|\r", "Q|\r"},
+    {"ICMS 51", ITEM("CODIGO_SITUACAO_TRIBUTARIA = '051', ALIQUOTA_REDUCAO = 10"), "N07|0|51|3|10.00|3567.75|12.00|428.13|\r", "N|\r", "Q|\r"},
+    {"ICMS 60", ITEM("CODIGO_SITUACAO_TRIBUTARIA = '060', " ST), "N08|0|60|100.00|5.00|\r", "N|\r", "Q|\r"},
+    {"ICMS 70", ITEM("CODIGO_SITUACAO_TRIBUTARIA = '070', ALIQUOTA_REDUCAO = 10, " ST),
+     "N09|0|70|3|10.00|3567.75|12.00|428.13|4| | |100.00|18.00|5.00|\r", "N|\r", "Q|\r"},
+    {"ICMS 90 without reduction in homologation", ITEM("CODIGO_SITUACAO_TRIBUTARIA = '090', ALIQUOTA_REDUCAO = 0"),
+     "N10|0|90|3| |3567.75|12.00|428.13| | | | | | |\r", "N|\r", "Q|\r"},
+    {"PIS 01", "", "Q02|01|3567.75|1.65|58.87|\rR|58.87|\rR02|3567.75|1.65|\r", "Q|\r", "S|\r"},
+    {"PIS 03", ITEM("CST_PIS = '03'"), "Q03|03|100.5000|58.8700|58.87|\rR|58.87|\rR02|3567.75|1.65|\r", "Q|\r", "S|\r"},
+    {"PIS 07", ITEM("CST_PIS = '07'"), "Q04|07|\r", "Q|\r", "S|\r"},
+    {"PIS 99", ITEM("CST_PIS = '99'"), "Q05|99|58.87|\rQ07|3567.75|1.65|\rR|58.87|\rR02|3567.75|1.65|\r", "Q|\r", "S|\r"},
+    {"COFINS 01", "", "S02|01|3567.75|7.60|271.15|\r", "S|\r", "W|\r"},
+    {"COFINS 03", ITEM("CST_COFINS = '03'"), "S03|03|10.0000|271.1500|271.15|\r", "S|\r", "W|\r"},
+    {"COFINS 07", ITEM("CST_COFINS = '07'"), "S04|07|\r", "S|\r", "W|\r"},
+    {"COFINS 99", ITEM("CST_COFINS = '99'"), "S05|99|271.15|\rS07|3567.75|7.60|\r", "S|\r", "W|\r"},
+    {"IPI 50 recovered", "DELETE FROM ZORDA.CONFIG_ZORDA; INSERT INTO ZORDA.CONFIG_ZORDA (RECUPERA_IPI) VALUES (1);" ITEM("VALOR_IPI = 10, BASE_CALCULO_IPI = 3567.75, ALIQUOTA_IPI = 5"),
+     "O| | | | |999|\rO07|50|10.00|\rO10|3567.75|5.00|\r", "N02|0|00|3|3567.75|12.00|428.13|\r", "Q|\r"},
+    {"IPI not recovered", "DELETE FROM ZORDA.CONFIG_ZORDA; INSERT INTO ZORDA.CONFIG_ZORDA (RECUPERA_IPI) VALUES (0)", "", "N02|0|00|3|3567.75|12.00|428.13|\r", "Q|\r"},
+    {"an invoice without titles", "DELETE FROM ZORDA_FIN.RELACIONAMENTO_TITULO_RECEBER", "Y02|||||\r", "Y|\r", "Z|"},
+    {"freight C, carrier without CNPJ: the company",
+     "UPDATE ZORDA_VEN.TRANSPORTADORA SET CGC = NULL",
+     "X03|Frigorifico Alamo Ltda|123456789110|Rua das Flores 100|SP|SAO PAULO|\rX04|12345678000195|\r", "X|0|\r", "X18|"},
+    {"freight F, carrier without CNPJ: the client",
+     "UPDATE ZORDA_VEN.TRANSPORTADORA SET CGC = NULL; UPDATE ZORDA_MAT.NOTA_SAIDA SET TIPO_FRETE = 'F'",
+     "X03|Mercado D Oeste|987654321000|Av. Brasil|SP|CAMPINAS|\rX04|98765432000110|\r", "X|1|\r", "X18|"},
+    {"another freight, carrier without CNPJ: no carrier",
+     "UPDATE ZORDA_VEN.TRANSPORTADORA SET CGC = NULL; UPDATE ZORDA_MAT.NOTA_SAIDA SET TIPO_FRETE = 'S'",
+     "X03| | | | | |\rX05||\r", "X|1|\r", "X18|"},
+    {"no carrier", "UPDATE ZORDA_MAT.NOTA_SAIDA SET SEQUENCIAL_TRANSPORTADORA = NULL", "X03| | | | | |\rX05||\r", "X|0|\r", "X18|"},
+    {"a carrier with its registration", "UPDATE ZORDA_VEN.TRANSPORTADORA SET INSCRICAO_ESTADUAL = '111.222.333.444'",
+     "X03|Transportes Rapidos|111222333444|Rod. SP 330 km 10|SP|Jundiai|\rX04|11222333000144|\r", "X|0|\r", "X18|"},
+    {"a delivery place after the recipient",
+     "INSERT INTO ZORDA_FIN.LOCAL_ENTREGA (SEQUENCIAL_LOCAL_ENTREGA, CODIGO_CLIENTE, ENDERECO, NUMERO, BAIRRO, CIDADE, CEP, UF)"
+     " VALUES (5, 10, 'Rua do Depósito', '7', 'Distrito', 'CAMPINAS', '13010-000', 'SP');"
+     "UPDATE ZORDA_VEN.PEDIDO SET SEQUENCIAL_LOCAL_ENTREGA = 5",
+     "G|98765432000110|Rua do Deposito|7| |Distrito|3509502|Campinas|SP|\r", "9998765432|\r", "H|"},
+    {"a foreign client",
+     "INSERT INTO ZORDA_FIS.PAIS (ID_PAIS, CODIGO_PAIS, NOME, CODIGO_BACEN) VALUES (2, '249', 'Estados Unidos', 2496);"
+     "UPDATE ZORDA_FIN.CLIENTE SET TIPO_PESSOA = 'E', ID_PAIS = 2, CEP = NULL, INSCRICAO_ESTADUAL = NULL",
+     "E|Mercado D Oeste| | |\rE03| |\rE05|Av. Brasil|SN| |Jardim|9999999|Exterior|EX||2496|ESTADOS UNIDOS|9998765432|\r", "|1133334444|\r", "H|"},
+};
+#undef ITEM
+#undef ST
+
+INSTANTIATE_TEST_SUITE_P(Casos, Registros, ::testing::ValuesIn(kCasos));
+
+// A tax code the layout has no group for stops the run like the other failures: no file.
+TEST_F(Faturamento, ACodeWithoutAGroupStopsTheRunWithoutAFile) {
+  const struct {
+    const char* sql;
+    const char* codigo;
+  } casos[] = {{"UPDATE ZORDA_VEN.ITEM_SAIDA_PRODUTO SET CODIGO_SITUACAO_TRIBUTARIA = '045'", "45"},
+               {"UPDATE ZORDA_VEN.ITEM_SAIDA_PRODUTO SET CODIGO_SITUACAO_TRIBUTARIA = '000', CST_PIS = '05'", "05"},
+               {"UPDATE ZORDA_VEN.ITEM_SAIDA_PRODUTO SET CST_PIS = '01', CST_COFINS = '49'", "49"}};
+  for (const auto& c : casos) {
+    exec(c.sql);
+    ScriptedMessages m;
+    try {
+      gera({1001});
+      ADD_FAILURE() << c.codigo << " was accepted";
+    } catch (const zorda::ui::Error& e) {
+      EXPECT_EQ(zorda::ui::exceptionText(e), QStringLiteral(" - Erro ao montar os impostos do item da nota: \rNota 1234, item 1: código ") +
+                                                 QLatin1String(c.codigo) + QStringLiteral(" sem grupo no leiaute."));
+    }
+    EXPECT_EQ(m.verify(), QString());
+    EXPECT_TRUE(arquivos().isEmpty()) << c.codigo;
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM ZORDA_MAT.ARQUIVO_TEXTO_NFE")), QStringLiteral("0"));
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
