@@ -290,6 +290,49 @@ TEST_F(Execucao, AKindWithoutItsStatementsIsRefused) {
   }
 }
 
+// The demo plant: load 1004 of Vale do Capim writes invoice 1001 and lists invoice 1002, whose
+// client has no postal code; the report shows the e-document of 1001.
+class Demo : public LibraryTest {
+ protected:
+  bool demoData() const override { return true; }
+};
+
+TEST_F(Demo, TheLoadOfValeDoCapimWritesOneInvoiceAndListsTheOther) {
+  QTemporaryDir pasta;
+  host.execute(QStringLiteral("UPDATE ZORDA_VEN.PARAMETROS SET PASTA_DESTINO_NFE = '%1' WHERE CODIGO_EMPRESA = 1").arg(pasta.path()));
+  zorda::data::ConnectionRegistry::instance().engineDatabase(path)->clock().pin(ora::makeDateTime(2026, 12, 19, 10, 20, 30));
+  const QString nome = QStringLiteral("NFe_1001-1001_") + scalar(QStringLiteral("SELECT USER FROM DUAL")) +
+                       QStringLiteral("_19122026102030(Romaneio_1004).txt");
+  zorda::printing::ScriptedPrintDialogs dialogos;
+  ScriptedMessages script;
+  script.expectMessage(TMsgDlgType::mtInformation,
+                       QStringLiteral("Arquivo ") + nome + QStringLiteral(" gerado com sucesso!\rSalvo em: ") + pasta.path());
+  script.expectModal(QStringLiteral("TF_NFe_Msg"), [](TForm& f) {
+    auto& msg = dynamic_cast<TF_NFe_Msg&>(f);
+    ASSERT_EQ(msg.StringGrid1->rowCount(), 1);
+    EXPECT_EQ(msg.StringGrid1->Cells(0, 0), QStringLiteral("Nota: 000001002"));
+    msg.BitBtn_Ok->Click();
+  });
+  auto* f = zorda::ui::create<TF_NFe>(&app);
+  F_NFe = f;
+  f->Show();
+  TNronf n{};
+  n[1] = 50001;
+  n[2] = 50002;
+  try {
+    f->gerarNFe(n, 2, QStringLiteral("F"), -1, 1);
+  } catch (...) {
+    f->Free();
+    zorda::data::ConnectionRegistry::instance().engineDatabase(path)->clock().unpin();
+    throw;
+  }
+  f->Free();
+  zorda::data::ConnectionRegistry::instance().engineDatabase(path)->clock().unpin();
+  EXPECT_EQ(script.verify(), QString());
+  EXPECT_EQ(QDir(pasta.path()).entryList(QDir::Files), QStringList{nome});
+  ASSERT_EQ(dialogos.reportPreviews.size(), 1);
+  EXPECT_EQ(dialogos.reportPreviews[0]->pages.size(), 1);
+}
 }  // namespace
 
 int main(int argc, char** argv) {
