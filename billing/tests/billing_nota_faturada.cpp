@@ -15,8 +15,11 @@
 #include "framework/U_ZORDA.h"
 #include "platform/data/dataerror.h"
 #include "platform/printing/matrixoutput.h"
+#include "platform/printing/printdialogs.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
 #include <dlfcn.h>
 
 using namespace zorda::framework;
@@ -552,6 +555,44 @@ TEST_F(NotaFaturadaTest, UnderNfeTheFirstFormNumberIsTheNfeNumberingsProposal) {
   EXPECT_EQ(script.verify(), QString());
   EXPECT_EQ(l->numero_nota_inicial, 77);
   EXPECT_TRUE(g_chamadas.empty());
+}
+
+// In test the NF-e text file comes first (here it lists the invoice it cannot write: the company
+// has no registered postal code), then the client layout prints; in production an invoice without
+// fiscal validity goes to the document report instead of the file, and no layout prints.
+TEST_F(NotaFaturadaTest, TheNfeFileThenTheLayoutInTestAndTheDocumentReportInProduction) {
+  QTemporaryDir pasta;
+  notaFaturada(101, 11, QStringLiteral("G"));
+  notaFaturada(102, 12, QStringLiteral("G"));
+  exec(QStringLiteral("UPDATE ZORDA_MAT.NOTA_SAIDA SET SEQUENCIAL_CATEGORIA_PEDIDO = 2 WHERE SEQUENCIAL_NOTA_SAIDA = 102"));
+  exec(QStringLiteral("UPDATE ZORDA_VEN.PARAMETROS SET UTILIZA_NFE = 1, IDENTIFICACAO_AMBIENTE_NFE = 2, TIPO_EMISSOR = 2,"
+                      " PASTA_DESTINO_NFE = :p WHERE CODIGO_EMPRESA = 1"),
+       {{QStringLiteral("p"), pasta.path()}});
+  TF_Nota_Faturada* l = lista();
+  {
+    seleciona(l, {101}, 101);
+    ScriptedMessages script;
+    script.expectModal(QStringLiteral("TF_NFe_Msg"), [](TForm& f) { f.Close(); });
+    l->b_imprime_notaClick(l);
+    EXPECT_EQ(script.verify(), QString());
+    EXPECT_EQ(g_chamadas.size(), 1u);
+    EXPECT_EQ(chave(1), u"101");
+  }
+  g_chamadas.clear();
+  exec(QStringLiteral("UPDATE ZORDA_VEN.PARAMETROS SET IDENTIFICACAO_AMBIENTE_NFE = 1"));
+  l->Hide();
+  l->Show();
+  {
+    seleciona(l, {102}, 102);
+    zorda::printing::ScriptedPrintDialogs dialogos;
+    ScriptedMessages script;
+    l->b_imprime_notaClick(l);
+    EXPECT_EQ(script.verify(), QString());
+    EXPECT_TRUE(g_chamadas.empty());
+    EXPECT_EQ(dialogos.reportPreviews.size(), 1);
+    EXPECT_EQ(chave(1), QString());
+  }
+  EXPECT_TRUE(QDir(pasta.path()).entryList(QDir::Files).isEmpty());
 }
 
 // ---------------------------------------------------------------- "&Duplicata"

@@ -1,8 +1,7 @@
 -- The NF-e text file of the demo plant: Vale do Capim (company 1, NF-e in homologation) writes the
 -- TXT import file of its billed invoices into the folder "nfe" beside the demo database and shows
--- the conference report of their e-documents; its city, its postal code and those of two clients are
--- registered, Casa de Carnes Serra Azul has no postal code, so its invoice 1002 of load 1004 is left
--- out and listed.
+-- the conference report of their e-documents; its city and postal code and those of its clients are
+-- registered, so "&Nota Fiscal" on load 1004 writes invoices 1001 and 1002.
 UPDATE ZORDA_VEN.PARAMETROS SET TIPO_EMISSOR = 2, PASTA_DESTINO_NFE = 'nfe', IMPRIME_DANFE_CONFERENCIA = 1,
   EXIBE_VALOR_FRETE_NFE = 1, FORMATO_IMPRESSAO_DANFE = '1', IP_NFE = '127.0.0.1', PORTA_NFE = 8080 WHERE CODIGO_EMPRESA = 1;
 UPDATE ZORDA_FIN.CEP SET CODIGO_CIDADE = NVL(CODIGO_CIDADE, 9401) WHERE CEP = '78000-100';
@@ -15,4 +14,3 @@ UPDATE ZORDA_FIN.CLIENTE SET ENDERECO = NVL(ENDERECO, 'Rua das Acácias'), NUMER
 UPDATE ZORDA_FIN.CLIENTE SET ENDERECO = NVL(ENDERECO, 'Avenida Brasil'), NUMERO = NVL(NUMERO, '2200'), BAIRRO = NVL(BAIRRO, 'Jardim Europa'),
   CEP = '78110-000', FONE = NVL(FONE, '(65) 3682-1200'), INSCRICAO_ESTADUAL = NVL(INSCRICAO_ESTADUAL, '132345678')
  WHERE CODIGO_CLIENTE = 9002;
-UPDATE ZORDA_FIN.CLIENTE SET CEP = NULL WHERE CODIGO_CLIENTE = 9003;

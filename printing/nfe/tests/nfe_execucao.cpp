@@ -290,29 +290,23 @@ TEST_F(Execucao, AKindWithoutItsStatementsIsRefused) {
   }
 }
 
-// The demo plant: load 1004 of Vale do Capim writes invoice 1001 and lists invoice 1002, whose
-// client has no postal code; the report shows the e-document of 1001.
+// The demo plant: load 1004 of Vale do Capim writes its invoices 1001 and 1002 and the report shows
+// their e-documents.
 class Demo : public LibraryTest {
  protected:
   bool demoData() const override { return true; }
 };
 
-TEST_F(Demo, TheLoadOfValeDoCapimWritesOneInvoiceAndListsTheOther) {
+TEST_F(Demo, TheLoadOfValeDoCapimWritesItsInvoices) {
   QTemporaryDir pasta;
   host.execute(QStringLiteral("UPDATE ZORDA_VEN.PARAMETROS SET PASTA_DESTINO_NFE = '%1' WHERE CODIGO_EMPRESA = 1").arg(pasta.path()));
   zorda::data::ConnectionRegistry::instance().engineDatabase(path)->clock().pin(ora::makeDateTime(2026, 12, 19, 10, 20, 30));
-  const QString nome = QStringLiteral("NFe_1001-1001_") + scalar(QStringLiteral("SELECT USER FROM DUAL")) +
+  const QString nome = QStringLiteral("NFe_1001-1002_") + scalar(QStringLiteral("SELECT USER FROM DUAL")) +
                        QStringLiteral("_19122026102030(Romaneio_1004).txt");
   zorda::printing::ScriptedPrintDialogs dialogos;
   ScriptedMessages script;
   script.expectMessage(TMsgDlgType::mtInformation,
                        QStringLiteral("Arquivo ") + nome + QStringLiteral(" gerado com sucesso!\rSalvo em: ") + pasta.path());
-  script.expectModal(QStringLiteral("TF_NFe_Msg"), [](TForm& f) {
-    auto& msg = dynamic_cast<TF_NFe_Msg&>(f);
-    ASSERT_EQ(msg.StringGrid1->rowCount(), 1);
-    EXPECT_EQ(msg.StringGrid1->Cells(0, 0), QStringLiteral("Nota: 000001002"));
-    msg.BitBtn_Ok->Click();
-  });
   auto* f = zorda::ui::create<TF_NFe>(&app);
   F_NFe = f;
   f->Show();
@@ -331,7 +325,7 @@ TEST_F(Demo, TheLoadOfValeDoCapimWritesOneInvoiceAndListsTheOther) {
   EXPECT_EQ(script.verify(), QString());
   EXPECT_EQ(QDir(pasta.path()).entryList(QDir::Files), QStringList{nome});
   ASSERT_EQ(dialogos.reportPreviews.size(), 1);
-  EXPECT_EQ(dialogos.reportPreviews[0]->pages.size(), 1);
+  EXPECT_EQ(dialogos.reportPreviews[0]->pages.size(), 2);
 }
 }  // namespace
 
