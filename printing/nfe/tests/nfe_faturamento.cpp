@@ -148,6 +148,10 @@ const Caso kCasos[] = {
      " VALUES (5, 10, 'Rua do Depósito', '7', 'Distrito', 'CAMPINAS', '13010-000', 'SP');"
      "UPDATE ZORDA_VEN.PEDIDO SET SEQUENCIAL_LOCAL_ENTREGA = 5",
      "G|98765432000110|Rua do Deposito|7| |Distrito|3509502|Campinas|SP|\r", "9998765432|\r", "H|"},
+    {"the load's driver in the additional text",
+     "INSERT INTO ZORDA_RH.FUNCIONARIO (CODIGO_FUNCIONARIO, NOME) VALUES (77, 'João da Silva');"
+     "UPDATE ZORDA_VEN.ROMANEIO SET CODIGO_MOTORISTA = 77",
+     "Motorista: Joao da Silva. ", "Seq.: 2. ", "Nro lacre: "},
     {"a foreign client",
      "INSERT INTO ZORDA_FIS.PAIS (ID_PAIS, CODIGO_PAIS, NOME, CODIGO_BACEN) VALUES (2, '249', 'Estados Unidos', 2496);"
      "UPDATE ZORDA_FIN.CLIENTE SET TIPO_PESSOA = 'E', ID_PAIS = 2, CEP = NULL, INSCRICAO_ESTADUAL = NULL",
