@@ -82,6 +82,7 @@ struct Fabrica {
     exec(QStringLiteral("INSERT INTO ZORDA_VEN.ROMANEIO (SEQUENCIAL_ROMANEIO, CODIGO_EMPRESA, SITUACAO) VALUES (900, 1, 'F')"));
     exec(QStringLiteral("INSERT INTO ZORDA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO, CODIGO_UNIDADE_MEDIDA, CLASSIFICACAO_FISCAL)"
                         " VALUES (1, 101, 'Picanha', 'KG', '0201.30.00')"));
+    exec(QStringLiteral("INSERT INTO ZORDA_FIN.REPRESENTANTE (CODIGO_REPRESENTANTE, RAZAO_SOCIAL) VALUES (5, 'Vendedor')"));
     host.startTransaction();
     for (int n = 1; n <= kNotas; ++n) {
       exec(QStringLiteral("INSERT INTO ZORDA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, NUMERO_PEDIDO, CODIGO_EMPRESA, CODIGO_CLIENTE, SEQUENCIAL_ROMANEIO,"
@@ -101,7 +102,7 @@ struct Fabrica {
                  .arg(n));
       for (int t = 1; t <= 2; ++t) {
         exec(QStringLiteral("INSERT INTO ZORDA_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, CODIGO_EMPRESA, NUMERO_TITULO, CODIGO_CLIENTE,"
-                            " DATA_EMISSAO, DATA_VENCIMENTO, VALOR) VALUES (%1, 1, '%2-%3', 10, SYSDATE, SYSDATE + 30 * %3, 1800)")
+                            " DATA_EMISSAO, DATA_VENCIMENTO, VALOR, CODIGO_REPRESENTANTE) VALUES (%1, 1, '%2-%3', 10, SYSDATE, SYSDATE + 30 * %3, 1800, 5)")
                  .arg(n * 10 + t)
                  .arg(n)
                  .arg(t));

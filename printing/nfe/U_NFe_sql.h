@@ -234,7 +234,8 @@ inline const char* const kItemFaturamento =
     " ORDER BY I.ID_ITEM_SAIDA_PRODUTO";
 
 // The receivable titles of a billed invoice: those of the invoice itself and those of its order
-// that name no other invoice, with the totals over all of them.
+// that name no other invoice, with the totals over all of them; only titles of a sales agent whose
+// commission is not a resale ('R') are listed.
 inline const char* const kTituloFaturamento =
     "SELECT /*PRG #4112*/ :NFAT NFAT,\n"
     "       TO_CHAR(TOT.VORIG, 'FM999999999999990.00') VORIG,\n"
@@ -250,6 +251,8 @@ inline const char* const kTituloFaturamento =
     "    ON RT.SEQUENCIAL_NOTA_SAIDA = N.SEQUENCIAL_NOTA_SAIDA\n"
     "    OR (RT.SEQUENCIAL_PEDIDO = N.SEQUENCIAL_PEDIDO AND RT.SEQUENCIAL_NOTA_SAIDA IS NULL)\n"
     "  JOIN ZORDA_FIN.TITULO_RECEBER T ON T.SEQUENCIAL_TITULO_RECEBER = RT.SEQUENCIAL_TITULO_RECEBER\n"
+    "  JOIN ZORDA_FIN.REPRESENTANTE REP ON REP.CODIGO_REPRESENTANTE = T.CODIGO_REPRESENTANTE\n"
+    "  LEFT JOIN ZORDA_FIN.TIPO_COMISSAO TC ON TC.ID_TIPO_COMISSAO = REP.ID_TIPO_COMISSAO\n"
     "  LEFT JOIN ZORDA_FIN.ESPECIE_COBRANCA EC ON EC.ID_ESPECIE_COBRANCA = T.ID_ESPECIE_COBRANCA\n"
     "  CROSS JOIN (SELECT NVL(SUM(ROUND(T2.VALOR * NVL(ZORDA_FIN.VALOR_INDICE(T2.CODIGO_INDICE, T2.DATA_EMISSAO), 1), 2)), 0) VORIG,\n"
     "                     NVL(SUM(NVL(T2.DESCONTO, 0)), 0) PDESC\n"
@@ -259,7 +262,7 @@ inline const char* const kTituloFaturamento =
     "                  OR (R2.SEQUENCIAL_PEDIDO = N2.SEQUENCIAL_PEDIDO AND R2.SEQUENCIAL_NOTA_SAIDA IS NULL)\n"
     "                JOIN ZORDA_FIN.TITULO_RECEBER T2 ON T2.SEQUENCIAL_TITULO_RECEBER = R2.SEQUENCIAL_TITULO_RECEBER\n"
     "               WHERE N2.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA) TOT\n"
-    " WHERE N.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA\n"
+    " WHERE N.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA AND NVL(TC.COMPOSICAO, ' ') <> 'R'\n"
     " ORDER BY T.DATA_VENCIMENTO, T.NUMERO_TITULO";
 
 // The additional observation lines of an invoice: the ICMS, PIS and COFINS lines of its tax rows

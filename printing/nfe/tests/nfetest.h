@@ -1,7 +1,7 @@
 #pragma once
 // A billed invoice with everything the NF-e text needs: company and client with their postal codes
 // and cities, sales parameters writing the TXT file into a folder of the test, an order on a load
-// with its carrier, one item with its taxes, two titles and one ICMS tax row. The server's clock is
+// with its carrier, one item with its taxes, two titles of a sales agent and one ICMS tax row. The server's clock is
 // pinned to 19/12/2026 10:20:30.
 
 #include "framework/tests/librarytest.h"
@@ -45,6 +45,10 @@ class NFeTest : public LibraryTest {
          " VALUES (900, 1, DATE '2026-12-14', 'F', 'ABC-1234', 'SP', 'L55')");
     exec("INSERT INTO ZORDA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO, DESCRICAO_FATURAMENTO, CODIGO_UNIDADE_MEDIDA,"
          " CLASSIFICACAO_FISCAL) VALUES (1, 101, 'Picanha', 'Picanha Bovina', 'KG', '0201.30.00')");
+    exec("INSERT INTO ZORDA_FIN.TIPO_COMISSAO (ID_TIPO_COMISSAO, DESCRICAO, COMPOSICAO) VALUES (1, 'Venda', 'V')");
+    exec("INSERT INTO ZORDA_FIN.TIPO_COMISSAO (ID_TIPO_COMISSAO, DESCRICAO, COMPOSICAO) VALUES (2, 'Revenda', 'R')");
+    exec("INSERT INTO ZORDA_FIN.REPRESENTANTE (CODIGO_REPRESENTANTE, RAZAO_SOCIAL, ID_TIPO_COMISSAO) VALUES (5, 'Vendedor', 1)");
+    exec("INSERT INTO ZORDA_FIN.REPRESENTANTE (CODIGO_REPRESENTANTE, RAZAO_SOCIAL, ID_TIPO_COMISSAO) VALUES (6, 'Acougueiro', 2)");
     nota(1001, 1234, 500);
     item(1, 1001);
     titulo(1, 1001, 500, "1234-1", 1783.88, "2027-01-13");
@@ -91,7 +95,8 @@ class NFeTest : public LibraryTest {
   }
   void titulo(int seq, int nota, int pedido, const char* numero, double valor, const char* vencimento) {
     exec(QStringLiteral("INSERT INTO ZORDA_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, CODIGO_EMPRESA, NUMERO_TITULO, CODIGO_CLIENTE,"
-                        " DATA_EMISSAO, DATA_VENCIMENTO, VALOR) VALUES (%1, 1, '%2', 10, DATE '2026-12-14', DATE '%3', %4)")
+                        " DATA_EMISSAO, DATA_VENCIMENTO, VALOR, CODIGO_REPRESENTANTE) VALUES (%1, 1, '%2', 10, DATE '2026-12-14',"
+                        " DATE '%3', %4, 5)")
              .arg(seq)
              .arg(QLatin1String(numero), QLatin1String(vencimento))
              .arg(valor, 0, 'f', 2));
