@@ -158,6 +158,9 @@ const Caso kCasos[] = {
      "INSERT INTO ZORDA_RH.FUNCIONARIO (CODIGO_FUNCIONARIO, NOME) VALUES (77, 'João da Silva');"
      "UPDATE ZORDA_VEN.ROMANEIO SET CODIGO_MOTORISTA = 77",
      "Motorista: Joao da Silva. ", "Seq.: 2. ", "Nro lacre: "},
+    {"a client without country: no country code or name, not the company's",
+     "UPDATE ZORDA_FIN.CLIENTE SET ID_PAIS = NULL",
+     "E05|Av. Brasil|SN| |Jardim|3509502|Campinas|SP|13010000| ||9998765432|\r", "E02|98765432000110|\r", "H|"},
     {"a foreign client",
      "INSERT INTO ZORDA_FIS.PAIS (ID_PAIS, CODIGO_PAIS, NOME, CODIGO_BACEN) VALUES (2, '249', 'Estados Unidos', 2496);"
      "UPDATE ZORDA_FIN.CLIENTE SET TIPO_PESSOA = 'E', ID_PAIS = 2, CEP = NULL, INSCRICAO_ESTADUAL = NULL",

@@ -30,8 +30,8 @@ class NFeTest : public LibraryTest {
          " '12.345.678/0001-95', '123.456.789.110', 'Rua das Flores', '100', 'Centro', 'São Paulo', 'SP', '01001-000',"
          " '(11) 3333-4444', 'FRIG', 1, '1234')");
     exec("INSERT INTO ZORDA_FIN.CLIENTE (CODIGO_CLIENTE, NOME, RAZAO_SOCIAL, TIPO_PESSOA, CGC, INSCRICAO_ESTADUAL, UF, ENDERECO,"
-         " BAIRRO, CEP, FONE) VALUES (10, 'Mercado', 'Mercado D''Oeste', 'J', '98.765.432/0001-10', '987.654.321.000', 'SP',"
-         " 'Av. Brasil', 'Jardim', '13010-000', '19 99876-5432')");
+         " BAIRRO, CEP, FONE, ID_PAIS) VALUES (10, 'Mercado', 'Mercado D''Oeste', 'J', '98.765.432/0001-10', '987.654.321.000',"
+         " 'SP', 'Av. Brasil', 'Jardim', '13010-000', '19 99876-5432', 1)");
     exec(QStringLiteral("INSERT INTO ZORDA_VEN.PARAMETROS (CODIGO_EMPRESA, VERSAO_XML_NFE, IDENTIFICACAO_AMBIENTE_NFE, TIPO_EMISSOR,"
                         " PASTA_DESTINO_NFE, VERSAO_PROCESSO_EMISSAO_NFE, FORMATO_IMPRESSAO_DANFE, IMPRIME_DANFE_CONFERENCIA,"
                         " EXIBE_VALOR_FRETE_NFE, UTILIZA_NFE, IP_NFE, PORTA_NFE) VALUES (1, '2.00', 2, 2, '%1', 'ZORDA 1.0', '1', 0, 1, 1,"
