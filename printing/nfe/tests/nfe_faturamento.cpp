@@ -161,6 +161,28 @@ const Caso kCasos[] = {
     {"a client without country: no country code or name, not the company's",
      "UPDATE ZORDA_FIN.CLIENTE SET ID_PAIS = NULL",
      "E05|Av. Brasil|SN| |Jardim|3509502|Campinas|SP|13010000| ||9998765432|\r", "E02|98765432000110|\r", "H|"},
+    {"an agricultural company's invoice to a rural property: the property's registration and address",
+     "UPDATE ZORDA_FIS.EMPRESA SET RAMO_ATIVIDADE = 'AGRI';"
+     "INSERT INTO ZORDA_AGR.PROPRIEDADE_RURAL (ID_PROPRIEDADE_RURAL, CODIGO_CLIENTE, NOME, ENDERECO, CEP, ID_CIDADE,"
+     " INSCRICAO_ESTADUAL) VALUES (8, 10, 'Fazenda Boa Vista', ' Estrada da Serra km 4 ', '01001-000', 1, '111.222.333.999');"
+     "UPDATE ZORDA_MAT.NOTA_SAIDA SET ID_PROPRIEDADE_RURAL = 8",
+     "E|Mercado D Oeste|111222333999| |\rE02|98765432000110|\r"
+     "E05|Estrada da Serra km 4|SN| |Sem bairro|3550308|Campinas|SP|13010000|1058|BRASIL|9998765432|\r", "|1133334444|\r", "H|"},
+    {"a rural property of another owner: the owner's country",
+     "UPDATE ZORDA_FIS.EMPRESA SET RAMO_ATIVIDADE = 'AGRI';"
+     "INSERT INTO ZORDA_FIS.PAIS (ID_PAIS, CODIGO_PAIS, NOME, CODIGO_BACEN) VALUES (3, '586', 'Paraguai', 5860);"
+     "INSERT INTO ZORDA_FIN.CLIENTE (CODIGO_CLIENTE, NOME, TIPO_PESSOA, ID_PAIS) VALUES (11, 'Dono', 'F', 3);"
+     "INSERT INTO ZORDA_AGR.PROPRIEDADE_RURAL (ID_PROPRIEDADE_RURAL, CODIGO_CLIENTE, NOME, ENDERECO, ID_CIDADE)"
+     " VALUES (8, 11, 'Fazenda Boa Vista', 'Estrada da Serra km 4', 1);"
+     "UPDATE ZORDA_MAT.NOTA_SAIDA SET ID_PROPRIEDADE_RURAL = 8",
+     "E|Mercado D Oeste| | |\rE02|98765432000110|\r"
+     "E05|Estrada da Serra km 4|SN| |Sem bairro|3550308|Campinas|SP|13010000|5860|PARAGUAI|9998765432|\r", "|1133334444|\r", "H|"},
+    {"a rural property on the invoice of a company outside agriculture: the client's data",
+     "INSERT INTO ZORDA_AGR.PROPRIEDADE_RURAL (ID_PROPRIEDADE_RURAL, CODIGO_CLIENTE, NOME, ENDERECO, CEP, ID_CIDADE,"
+     " INSCRICAO_ESTADUAL) VALUES (8, 10, 'Fazenda Boa Vista', 'Estrada da Serra km 4', '01001-000', 1, '111.222.333.999');"
+     "UPDATE ZORDA_MAT.NOTA_SAIDA SET ID_PROPRIEDADE_RURAL = 8",
+     "E|Mercado D Oeste|987654321000| |\rE02|98765432000110|\r"
+     "E05|Av. Brasil|SN| |Jardim|3509502|Campinas|SP|13010000|1058|BRASIL|9998765432|\r", "|1133334444|\r", "H|"},
     {"a foreign client",
      "INSERT INTO ZORDA_FIS.PAIS (ID_PAIS, CODIGO_PAIS, NOME, CODIGO_BACEN) VALUES (2, '249', 'Estados Unidos', 2496);"
      "UPDATE ZORDA_FIN.CLIENTE SET TIPO_PESSOA = 'E', ID_PAIS = 2, CEP = NULL, INSCRICAO_ESTADUAL = NULL",
