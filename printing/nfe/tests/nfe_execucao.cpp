@@ -7,6 +7,7 @@
 #include "platform/ui/scripted.h"
 
 #include <QApplication>
+#include <QBuffer>
 
 namespace {
 
@@ -179,6 +180,71 @@ TEST_F(Execucao, AnEmitterAddressThatIsNoHostAndPortIsRefused) {
     EXPECT_EQ(zorda::ui::exceptionText(e), QStringLiteral("Parâmetro IP_NFE inválido para o emissor de NF-e: \"evil.com/x?y=1\""));
   }
   EXPECT_TRUE(launcher.requests.isEmpty());
+}
+
+// The emitter's address: a host name or address and a port 1 to 65535; anything else is refused
+// naming the parameter, and nothing is opened.
+TEST_F(Execucao, TheEmitterAddressIsAHostAndAPort) {
+  const struct {
+    const char* ip;
+    const char* porta;
+    const char* esperado;  // the address opened, or the refusal
+  } casos[] = {
+      {"127.0.0.1", "8080", "http://127.0.0.1:8080/zorda-nfe/"},
+      {"nfe.local", "1", "http://nfe.local:1/zorda-nfe/"},
+      {"nfe.local", "65535", "http://nfe.local:65535/zorda-nfe/"},
+      {"evil.com/x?y=1", "8080", "Parâmetro IP_NFE inválido para o emissor de NF-e: \"evil.com/x?y=1\""},
+      {"user@evil.com", "8080", "Parâmetro IP_NFE inválido para o emissor de NF-e: \"user@evil.com\""},
+      {"evil.com:9", "8080", "Parâmetro IP_NFE inválido para o emissor de NF-e: \"evil.com:9\""},
+      {"evil.com#x", "8080", "Parâmetro IP_NFE inválido para o emissor de NF-e: \"evil.com#x\""},
+      {"", "8080", "Parâmetro IP_NFE inválido para o emissor de NF-e: \"\""},
+      {"nfe.local", "0", "Parâmetro PORTA_NFE inválido para o emissor de NF-e: \"0\""},
+      {"nfe.local", "65536", "Parâmetro PORTA_NFE inválido para o emissor de NF-e: \"65536\""},
+      {"nfe.local", "-1", "Parâmetro PORTA_NFE inválido para o emissor de NF-e: \"-1\""},
+  };
+  documento(77, 1001, 1234);
+  for (const auto& c : casos) {
+    parametro(QStringLiteral("TIPO_EMISSOR = 1, IMPRIME_DANFE_CONFERENCIA = 1, IP_NFE = '%1', PORTA_NFE = %2")
+                  .arg(QString::fromUtf8(c.ip), QString::fromUtf8(c.porta)));
+    zorda::printing::ScriptedPrintDialogs dialogos;
+    zorda::printing::RecordingLauncher launcher;
+    ScriptedMessages m;
+    m.expectMessage(TMsgDlgType::mtConfirmation, QStringLiteral("NF-e(s) gerada(s) com sucesso!\rDeseja transmití-la(s)?"), mrYes);
+    QString aberto;
+    try {
+      gera({1001});
+      aberto = launcher.requests.size() == 1 ? launcher.requests[0].fileName : QStringLiteral("(nothing opened)");
+    } catch (const zorda::ui::Error& e) {
+      aberto = zorda::ui::exceptionText(e);
+      EXPECT_TRUE(launcher.requests.isEmpty()) << c.ip;
+    }
+    EXPECT_EQ(aberto, QString::fromUtf8(c.esperado)) << c.ip << " " << c.porta;
+  }
+}
+
+// The company logo is in the header of the previewed report already.
+TEST_F(Execucao, TheConferenceReportShowsTheLogo) {
+  QImage logo(4, 4, QImage::Format_RGB32);
+  logo.fill(Qt::red);
+  QByteArray png;
+  QBuffer buffer(&png);
+  buffer.open(QIODevice::WriteOnly);
+  logo.save(&buffer, "PNG");
+  host.execute(QStringLiteral("UPDATE ZORDA_FIS.EMPRESA SET LOGOTIPO = :l WHERE CODIGO_EMPRESA = 1"), {{QStringLiteral("l"), png}});
+  documento(71, 1001, 1234);
+  parametro(QStringLiteral("IMPRIME_DANFE_CONFERENCIA = 1"));
+  zorda::printing::ScriptedPrintDialogs dialogos;
+  ScriptedMessages m;
+  sucesso(m, nome(QStringLiteral("1234-1234")));
+  gera({1001});
+  EXPECT_EQ(m.verify(), QString());
+  ASSERT_EQ(dialogos.reportPreviews.size(), 1);
+  ASSERT_EQ(dialogos.reportPreviews[0]->pages.size(), 1);
+  const auto* imagem = dialogos.reportPreviews[0]->pages[0].find(QStringLiteral("ppImageLogo"));
+  ASSERT_NE(imagem, nullptr);
+  ASSERT_FALSE(imagem->image.isNull());
+  EXPECT_EQ(imagem->image.size(), QSize(4, 4));
+  EXPECT_EQ(imagem->image.pixelColor(1, 1), QColor(Qt::red));
 }
 
 // Without registered documents the report is empty and nothing is asked.
