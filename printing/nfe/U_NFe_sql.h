@@ -9,7 +9,7 @@ namespace zorda::printing::nfe::sql {
 
 // Outgoing invoices of the billing run ("F"): what the message list names.
 inline const char* const kSelecaoFaturamento = R"SQL(
-SELECT /*PRG #4110*/ LPAD(TO_CHAR(N.NOTA_SAIDA), 9, '0') NOTA, LPAD(NVL(N.SERIE, ' '), 3, '0') SERIE,
+SELECT /*PRG #4110*/ LPAD(TO_CHAR(N.NOTA_SAIDA), 9, '0') NOTA, LPAD(N.SERIE, 3, '0') SERIE,
        SUBSTR(TO_CHAR(C.CODIGO_CLIENTE) || ' - ' || C.NOME, 1, 40) DESTINATARIO
   FROM ZORDA_MAT.NOTA_SAIDA N
   LEFT JOIN ZORDA_FIN.CLIENTE C ON C.CODIGO_CLIENTE = N.CODIGO_CLIENTE

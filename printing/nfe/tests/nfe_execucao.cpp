@@ -85,6 +85,24 @@ TEST_F(Execucao, TheMessageListNamesTheInvoicesLeftOut) {
             QStringLiteral("1001,1003"));
 }
 
+// An invoice without series is listed with an empty series, not a padded blank.
+TEST_F(Execucao, AnInvoiceWithoutSeriesIsListedWithAnEmptySeries) {
+  exec("UPDATE ZORDA_MAT.NOTA_SAIDA SET SERIE = NULL, CODIGO_CLIENTE = 11");
+  exec("INSERT INTO ZORDA_FIN.CLIENTE (CODIGO_CLIENTE, NOME, TIPO_PESSOA, UF) VALUES (11, 'Sem Cep', 'J', 'SP')");
+  ScriptedMessages m;
+  m.expectModal(QStringLiteral("TF_NFe_Msg"), [](TForm& f) {
+    auto& msg = dynamic_cast<TF_NFe_Msg&>(f);
+    EXPECT_EQ(msg.StringGrid1->rowCount(), 1);
+    EXPECT_EQ(msg.StringGrid1->Cells(0, 0), QStringLiteral("Nota: 000001234"));
+    EXPECT_EQ(msg.StringGrid1->Cells(1, 0), QStringLiteral("Série: "));
+    EXPECT_EQ(msg.StringGrid1->Cells(2, 0), QStringLiteral("Destinatário: 11 - Sem Cep"));
+    msg.BitBtn_Ok->Click();
+  });
+  gera({1001});
+  EXPECT_EQ(m.verify(), QString());
+  EXPECT_TRUE(arquivos().isEmpty());
+}
+
 TEST_F(Execucao, TheTipShowsAndHides) {
   auto* msg = zorda::ui::create<TF_NFe_Msg>(&app);
   TMnota m{};
