@@ -183,6 +183,28 @@ const Caso kCasos[] = {
      "UPDATE ZORDA_MAT.NOTA_SAIDA SET ID_PROPRIEDADE_RURAL = 8",
      "E|Mercado D Oeste|987654321000| |\rE02|98765432000110|\r"
      "E05|Av. Brasil|SN| |Jardim|3509502|Campinas|SP|13010000|1058|BRASIL|9998765432|\r", "|1133334444|\r", "H|"},
+    {"the freight and its ICMS in the additional text",
+     "UPDATE ZORDA_MAT.NOTA_SAIDA SET FRETE = 1234.5, ALIQUOTA_FRETE = 12; UPDATE ZORDA_VEN.PARAMETROS SET IMPRIME_ICMS_FRETE_NOTA = 1",
+     "Valor frete: 1.234,50.  Base Calculo Frete: 1.234,50 Valor ICMS frete: 148,14 Aliq.: 12,00. ", "Seq.: 2. ", "Nro lacre: "},
+    {"the client's valid SUFRAMA registration and the fiscal seal in the additional text",
+     "INSERT INTO ZORDA_VEN.CATEGORIA_PEDIDO (SEQUENCIAL_CATEGORIA_PEDIDO, DESCRICAO, VALIDA_SUFRAMA) VALUES (4, 'Zona Franca', 1);"
+     "UPDATE ZORDA_MAT.NOTA_SAIDA SET SEQUENCIAL_CATEGORIA_PEDIDO = 4, SELO_FISCAL = 'SF-77';"
+     "UPDATE ZORDA_FIN.CLIENTE SET SUFRAMA = '1234567890', DATA_VALIDADE_SUFRAMA = DATE '2027-01-31';"
+     "UPDATE ZORDA_VEN.PARAMETROS SET UTILIZA_SELO_FISCAL = 1",
+     "Cadastro SUFRAMA nro: 1234567890 Validade: 31/01/2027. Esta NF-e acompanha selo fiscal nro. SF-77. ", "Corpo. ", "Adicional. "},
+    {"a SUFRAMA registration expired on the issue date is left out",
+     "INSERT INTO ZORDA_VEN.CATEGORIA_PEDIDO (SEQUENCIAL_CATEGORIA_PEDIDO, DESCRICAO, VALIDA_SUFRAMA) VALUES (4, 'Zona Franca', 1);"
+     "UPDATE ZORDA_MAT.NOTA_SAIDA SET SEQUENCIAL_CATEGORIA_PEDIDO = 4;"
+     "UPDATE ZORDA_FIN.CLIENTE SET SUFRAMA = '1234567890', DATA_VALIDADE_SUFRAMA = DATE '2026-12-13'",
+     "", "Corpo. ", "Adicional. "},
+    {"a unit price below the tax guideline price",
+     "DELETE FROM ZORDA.CONFIG_ZORDA; INSERT INTO ZORDA.CONFIG_ZORDA (TABELA_PAUTA) VALUES (3);"
+     "INSERT INTO ZORDA_VEN.ITEM_PRECO (SEQUENCIAL_TABELA_PRECO, SEQUENCIAL_PRODUTO, PRECO) VALUES (3, 1, 40)",
+     "Pauta Fiscal: Prod.: 101 Valor Pauta: 40.00.", "H|1|", "|\rI|"},
+    {"the destination country of a foreign client in the additional text",
+     "INSERT INTO ZORDA_FIS.PAIS (ID_PAIS, CODIGO_PAIS, NOME, CODIGO_BACEN) VALUES (2, '249', 'Estados Unidos', 2496);"
+     "UPDATE ZORDA_FIN.CLIENTE SET TIPO_PESSOA = 'E', ID_PAIS = 2, CEP = NULL, INSCRICAO_ESTADUAL = NULL",
+     "Pais destino: Estados Unidos. ", "Z|Obs fiscal|", "Romaneio: "},
     {"a foreign client",
      "INSERT INTO ZORDA_FIS.PAIS (ID_PAIS, CODIGO_PAIS, NOME, CODIGO_BACEN) VALUES (2, '249', 'Estados Unidos', 2496);"
      "UPDATE ZORDA_FIN.CLIENTE SET TIPO_PESSOA = 'E', ID_PAIS = 2, CEP = NULL, INSCRICAO_ESTADUAL = NULL",
