@@ -4,6 +4,8 @@
 #include "platform/ui/scripted.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -214,6 +216,41 @@ const Caso kCasos[] = {
 #undef ST
 
 INSTANTIATE_TEST_SUITE_P(Casos, Registros, ::testing::ValuesIn(kCasos));
+
+// The producer companies come from the installation's settings: a company of the list with an
+// inspection number opens the additional text with its producer name, or its legal name.
+TEST_F(Faturamento, AProducerCompanyOfTheSettingsOpensTheAdditionalText) {
+  const struct {
+    const char* ini;
+    const char* inicio;  // how the additional text begins
+  } casos[] = {
+      {"[layouts]\nnfe_produtoras=11111111000111, 12345678000195\nnfe_produtora_12345678000195=Frigorifico Produtor\n",
+       "Z|Obs fiscal|MERCADORIA PRODUZIDA POR Frigorifico Produtor SIF 1234. Romaneio: 900. "},
+      {"[layouts]\nnfe_produtoras=12345678000195\n", "Z|Obs fiscal|MERCADORIA PRODUZIDA POR Frigorifico Alamo Ltda SIF 1234. Romaneio: 900. "},
+      {"[layouts]\nnfe_produtoras=11111111000111\n", "Z|Obs fiscal|Romaneio: 900. "},
+      {"", "Z|Obs fiscal|Romaneio: 900. "},
+  };
+  QTemporaryDir dir;
+  const QString ini = dir.filePath(QStringLiteral("zorda.ini"));
+  const QByteArray antes = qgetenv("ZORDA_SETTINGS");
+  qputenv("ZORDA_SETTINGS", ini.toLocal8Bit());
+  for (const auto& c : casos) {
+    QFile f(ini);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(c.ini);
+    f.close();
+    ScriptedMessages m;
+    esperaSucesso(m, nomeArquivo(QStringLiteral("1234-1234")));
+    gera({1001});
+    EXPECT_EQ(m.verify(), QString());
+    const QString t = committed(QStringLiteral("SELECT NFE FROM ZORDA_MAT.ARQUIVO_TEXTO_NFE WHERE SEQUENCIAL_NOTA_SAIDA = 1001"));
+    EXPECT_TRUE(t.contains(QStringLiteral("\r") + QString::fromUtf8(c.inicio))) << c.ini << "\n" << t.mid(t.indexOf(QStringLiteral("\rZ|"))).toStdString();
+  }
+  if (antes.isEmpty())
+    qunsetenv("ZORDA_SETTINGS");
+  else
+    qputenv("ZORDA_SETTINGS", antes);
+}
 
 // A tax code the layout has no group for stops the run like the other failures: no file.
 TEST_F(Faturamento, ACodeWithoutAGroupStopsTheRunWithoutAFile) {
