@@ -274,10 +274,23 @@ inline const char* const kTituloFaturamento =
     " WHERE N.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA AND NVL(TC.COMPOSICAO, ' ') <> 'R'\n"
     " ORDER BY T.DATA_VENCIMENTO, T.NUMERO_TITULO";
 
-// The additional observation lines of an invoice: the ICMS, PIS and COFINS lines of its tax rows
-// ("F", "A") and the ICMS-group observations of its products ("F", "A", "DE").
+// The additional observation lines of an invoice, in this order: for a billed invoice ("F") of a
+// sale to a public body the ICMS the client is spared; the ICMS, PIS and COFINS lines of its tax
+// rows ("F", "A"); the distinct ICMS-group observations of its products for the order's category
+// and the region of the client's state ("F", "A", "DE"). Line breaks removed.
 inline const char* const kInfCpl =
-    "SELECT /*PRG #4110*/ 'Nat. Op.: ' || CASE WHEN T.CODIGO_NATUREZA_OPERACAO = TRUNC(T.CODIGO_NATUREZA_OPERACAO)\n"
+    "SELECT /*PRG #4110*/ X.OBSERVACAO FROM (\n"
+    "SELECT 1 PARTE, 0 CONTADOR, 'VALOR DO ICMS DESCONTADO R$ ' ||\n"
+    "       " NFE_VALOR_BR("ROUND(SUM(ROUND(ROUND(NVL(I.BASE_CALCULO_ICMS, 0) - NVL(I.BASE_CALCULO_ICMS, 0) * NVL(I.ALIQUOTA_REDUCAO, 0) / 100, 2)"
+                           " * NVL(I.ALIQUOTA_ICMS, 0) / 100, 2)), 2)") " OBSERVACAO\n"
+    "  FROM ZORDA_VEN.ITEM_SAIDA_PRODUTO I\n"
+    "  JOIN ZORDA_MAT.NOTA_SAIDA N ON N.SEQUENCIAL_NOTA_SAIDA = I.SEQUENCIAL_NOTA_SAIDA\n"
+    "  JOIN ZORDA_VEN.CATEGORIA_PEDIDO CAT ON CAT.SEQUENCIAL_CATEGORIA_PEDIDO = N.SEQUENCIAL_CATEGORIA_PEDIDO\n"
+    " WHERE I.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA AND :TPNF = 'F' AND N.CODIGO_EMPRESA = :CODIGO_EMPRESA\n"
+    "   AND NVL(CAT.VENDA_ORGAO_PUBLICO, 0) = 1\n"
+    "HAVING COUNT(*) > 0\n"
+    "UNION ALL\n"
+    "SELECT 2 PARTE, T.CONTADOR, 'Nat. Op.: ' || CASE WHEN T.CODIGO_NATUREZA_OPERACAO = TRUNC(T.CODIGO_NATUREZA_OPERACAO)\n"
     "         THEN TO_CHAR(T.CODIGO_NATUREZA_OPERACAO, 'FM9999') ELSE TO_CHAR(T.CODIGO_NATUREZA_OPERACAO, 'FM9999.9') END ||\n"
     "       ' Base Calc. Prod.: ' || " NFE_VALOR_BR("NVL(T.BASE_CALCULO, 0)") " || ' Valor ' ||\n"
     "       CASE T.TIPO_IMPOSTO WHEN 1 THEN 'ICMS' WHEN 3 THEN 'PIS' ELSE 'COFINS' END || ' Prod.: ' ||\n"
@@ -290,7 +303,20 @@ inline const char* const kInfCpl =
     " WHERE T.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA AND :TPNF IN ('F', 'A') AND N.CODIGO_EMPRESA = :CODIGO_EMPRESA\n"
     "   AND T.TIPO_IMPOSTO IN (1, 3, 4) AND T.TIPO_TRIBUTACAO = 1\n"
     "   AND NVL(CAT.CALCULA_ICMS_SOBRE_FRETE, 0) = 0 AND NVL(CAT.CATEGORIA_SEROSA, 0) = 0\n"
-    " ORDER BY T.CONTADOR";
+    "UNION ALL\n"
+    "SELECT DISTINCT 3 PARTE, 0 CONTADOR, REPLACE(REPLACE(G.OBSERVACAO, CHR(13), ''), CHR(10), '') OBSERVACAO\n"
+    "  FROM ZORDA_VEN.ITEM_SAIDA_PRODUTO I\n"
+    "  JOIN ZORDA_MAT.NOTA_SAIDA N ON N.SEQUENCIAL_NOTA_SAIDA = I.SEQUENCIAL_NOTA_SAIDA\n"
+    "  JOIN ZORDA_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO\n"
+    "  JOIN ZORDA_FIN.CLIENTE C ON C.CODIGO_CLIENTE = N.CODIGO_CLIENTE\n"
+    "  JOIN ZORDA_MAT.ESTADO ED ON ED.UF = C.UF\n"
+    "  JOIN ZORDA_VEN.ITEM_GRUPO_ICMS G ON G.SEQUENCIAL_GRUPO_ICMS = PR.SEQUENCIAL_GRUPO_ICMS\n"
+    "                                  AND G.SEQUENCIAL_CATEGORIA_PEDIDO = N.SEQUENCIAL_CATEGORIA_PEDIDO\n"
+    "                                  AND G.DESTINO = ED.CODIGO_REGIAO_UF\n"
+    " WHERE I.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA AND :TPNF IN ('F', 'A', 'DE') AND N.CODIGO_EMPRESA = :CODIGO_EMPRESA\n"
+    "   AND TRIM(G.OBSERVACAO) IS NOT NULL\n"
+    ") X\n"
+    " ORDER BY X.PARTE, X.CONTADOR, X.OBSERVACAO";
 
 
 // The conference report: the registered documents of the run (hand-over key 2), their items and
