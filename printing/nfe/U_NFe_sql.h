@@ -79,6 +79,8 @@ inline const char* const kCabecalhoFaturamento =
     "       CASE WHEN NVL(VP.EXIBE_VALOR_FRETE_NFE, 0) = 0 THEN ' ' ELSE TO_CHAR(NVL(N.FRETE, 0), 'FM999999999999990.00') END VFRETE,\n"
     "       ' ' VSEG, TO_CHAR(NVL(N.DESCONTO_VALOR, 0), 'FM999999999999990.00') VDESC, ' ' VII,\n"
     "       TO_CHAR(NVL(N.VALOR_IPI, 0), 'FM999999999999990.00') VIPI,\n"
+    // PIS and COFINS totals as the sums of the items' values, which the emitter checks W02 against
+    // (the invoice's tax rows of types 3 and 4 are read as ICMS substitution by the tax-total functions)
     "       TO_CHAR((SELECT NVL(SUM(IT.VALOR_PIS), 0) FROM ZORDA_VEN.ITEM_SAIDA_PRODUTO IT"
     " WHERE IT.SEQUENCIAL_NOTA_SAIDA = N.SEQUENCIAL_NOTA_SAIDA), 'FM999999999999990.00') VPIS,\n"
     "       TO_CHAR((SELECT NVL(SUM(IT.VALOR_COFINS), 0) FROM ZORDA_VEN.ITEM_SAIDA_PRODUTO IT"
