@@ -21,6 +21,7 @@
 #include "platform/ui/keys.h"
 #include "platform/ui/messages.h"
 #include "platform/ui/screenregistry.h"
+#include "printing/nfe/U_NFe.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -913,9 +914,11 @@ double TF_Nota_Faturada::numeroProposto() {
   const QVariant empresa = fat && fat->Q_Empresa.isActive() && !fat->Q_Empresa.isEmpty()
                                ? fat->Q_Empresa.fieldByName(QStringLiteral("CODIGO_EMPRESA")).value()
                                : QVariant();
-  // Only without NF-e or with NF-e in test: the NF-e numbering's proposal is refused before.
   std::unique_ptr<zorda::data::Query> q;
-  if (frigorifico(ramoDaLinha())) {
+  if (!(utiliza_nfe == 0 || (utiliza_nfe == 1 && tipo_ambiente == 2))) {
+    // Under NF-e the NF-e numbering proposes the number.
+    q = zorda::framework::novaQuery(QStringLiteral("SELECT ZORDA_MAT.GERAR_NUMERO_NFE(:CODIGO_EMPRESA, 'NS') NUMERO FROM DUAL"));
+  } else if (frigorifico(ramoDaLinha())) {
     q = zorda::framework::novaQuery(QString::fromUtf8(sql::proximaNotaSerie()));
     q->paramByName(QStringLiteral("SERIE")).setValue(Q_Nota_Fiscal.fieldByName(QStringLiteral("SERIE_CATEGORIA")).value());
     q->paramByName(QStringLiteral("ESPECIE")).setValue(Q_Nota_Fiscal.fieldByName(QStringLiteral("ESPECIE_CATEGORIA")).value());
@@ -930,26 +933,12 @@ double TF_Nota_Faturada::numeroProposto() {
 void TF_Nota_Faturada::b_imprime_notaClick(TComponent*) {
   // 1. The current row must be one of the selected rows.
   exigeLinhaSelecionada();
-  // Printing under NF-e needs the NF-e text file generator, which is not installed: refused before
-  // anything is handed over.
-  if (utiliza_nfe == 1 && (tipo_ambiente == 1 || tipo_ambiente == 2)) {
-    MessageDlg(QStringLiteral("A impressão com NF-e ainda não está disponível: o gerador do arquivo NF-e (TF_NFe) não está "
-                              "instalado. Nenhuma nota foi impressa."),
-               TMsgDlgType::mtInformation, TMsgDlgBtn::mbOK);
-    Abort();
-  }
-  // Outside "no NF-e" and "NF-e in test" the first form number is the NF-e numbering's
-  // (ZORDA_MAT.GERAR_NUMERO_NFE), which is not installed: refused likewise.
-  if (controla_formulario > 0 && !(utiliza_nfe == 0 || (utiliza_nfe == 1 && tipo_ambiente == 2))) {
-    MessageDlg(QStringLiteral("A proposta do número do formulário com NF-e ainda não está disponível: a numeração da "
-                              "NF-e (ZORDA_MAT.GERAR_NUMERO_NFE) não está instalada. Nenhuma nota foi impressa."),
-               TMsgDlgType::mtInformation, TMsgDlgBtn::mbOK);
-    Abort();
-  }
-
   // 2. and 3. The selection handed over: key 0 for "FRIG"/"SOAP", clausula_in for the others.
   clausula_in.clear();
   zorda::framework::LimpaClausulaIn(0);
+  zorda::printing::nfe::TNronf listaNFe{};
+  int notasNFe = 0;
+  bool relatorioDocumento = false;
   const int posicao = Q_Nota_Fiscal.recNo();
   Q_Nota_Fiscal.disableControls();
   auto restaura = [&] {
@@ -964,6 +953,18 @@ void TF_Nota_Faturada::b_imprime_notaClick(TComponent*) {
       if (situacao == u"Cancelada" || situacao == u"Denegada")
         continue;
       const QVariant nota = Q_Nota_Fiscal.fieldByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).value();
+      // The NF-e list: in test every invoice, in production those with fiscal validity.
+      const bool semValidade = Q_Nota_Fiscal.fieldByName(QStringLiteral("GERA_DOC_SEM_VALIDADE_FISCAL")).asInteger() == 1;
+      if (utiliza_nfe == 1 && (tipo_ambiente == 2 || (tipo_ambiente == 1 && !semValidade))) {
+        // More than the generator takes is refused before anything is generated.
+        if (notasNFe == 200) {
+          MessageDlg(QStringLiteral("Selecione no máximo 200 notas para gerar o arquivo NF-e."), TMsgDlgType::mtWarning, TMsgDlgBtn::mbOK);
+          Abort();
+        }
+        listaNFe[++notasNFe] = nota.toInt();
+      }
+      if (utiliza_nfe == 1 && tipo_ambiente == 1 && semValidade)
+        relatorioDocumento = true;
       const bool frig = frigorifico(ramoDaLinha());
       if (frig) {
         zorda::framework::InsereClausulaIn(0, nota.toDouble());
@@ -1019,8 +1020,25 @@ void TF_Nota_Faturada::b_imprime_notaClick(TComponent*) {
         }
       }
     }
-    // 6. The client layout (a negative controla_formulario prints nothing).
+    // 6. The NF-e text file, then the client layout (a negative controla_formulario prints nothing).
     if (controla_formulario == 0 || (controla_formulario > 0 && dialogo->ok)) {
+      if (utiliza_nfe == 1 && (tipo_ambiente == 1 || tipo_ambiente == 2)) {
+        auto* nfe = zorda::ui::create<zorda::printing::nfe::TF_NFe>(this);
+        zorda::printing::nfe::F_NFe = nfe;
+        try {
+          nfe->Show();
+          nfe->gerarNFe(listaNFe, notasNFe, QStringLiteral("F"), controla_formulario > 0 ? numero_nota_inicial : -1, 1);
+        } catch (...) {
+          nfe->Free();
+          throw;
+        }
+        nfe->Free();
+        if (relatorioDocumento) {
+          if (!ppReport_Doc)
+            buildDocumentReport();
+          ppReport_Doc->preview();
+        }
+      }
       if (utiliza_nfe == 0 || (utiliza_nfe == 1 && tipo_ambiente == 2))
         ExecutaImpressao<PrintFamily::NotaSaida>(
             OrigemNomeLayout::configuracao(QStringLiteral("imprime_nota_saida")),

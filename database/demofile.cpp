@@ -93,6 +93,22 @@ void createDemoDatabase(ora::Database& db) {
   auto owner = db.connectOwner();
   createSchema(*owner);
   loadDemoData(*owner);
+  // The demo's NF-e text folders are named relative to the demo database: they go beside it.
+  const QString pasta = QFileInfo(db.path()).absolutePath();
+  auto pastas = owner->prepare(QStringLiteral("SELECT CODIGO_EMPRESA, PASTA_DESTINO_NFE FROM ZORDA_VEN.PARAMETROS"
+                                              " WHERE PASTA_DESTINO_NFE IS NOT NULL"));
+  pastas->execute();
+  QList<std::pair<ora::Value, QString>> relativas;
+  while (pastas->next())
+    if (QDir::isRelativePath(pastas->value(1).asText()))
+      relativas.append({pastas->value(0), QDir(pasta).filePath(pastas->value(1).asText())});
+  for (const auto& [empresa, caminho] : relativas) {
+    QDir().mkpath(caminho);
+    auto u = owner->prepare(QStringLiteral("UPDATE ZORDA_VEN.PARAMETROS SET PASTA_DESTINO_NFE = :P WHERE CODIGO_EMPRESA = :E"));
+    u->bind(QStringLiteral("P"), ora::Value::text(caminho));
+    u->bind(QStringLiteral("E"), empresa);
+    u->execute();
+  }
   stampDemoDatabase(db, before);
 }
 

@@ -95,7 +95,12 @@ QString LibrarySettings::pastaArquivosPeso() {
 QString LibrarySettings::layoutSetting(const QString& key) {
   if (!QFileInfo::exists(settingsFile()))
     return QString();
-  return QSettings(settingsFile(), QSettings::IniFormat).value(QStringLiteral("layouts/") + key).toString();
+  // An unquoted value with commas (a list of CNPJs, an address line) is read by the INI format as a
+  // list; it is given back as the text it was written as.
+  const QVariant v = QSettings(settingsFile(), QSettings::IniFormat).value(QStringLiteral("layouts/") + key);
+  if (v.typeId() == QMetaType::QStringList)
+    return v.toStringList().join(QStringLiteral(", "));
+  return v.toString();
 }
 
 void LibrarySettings::applyAtStart(ui::TApplication& app) {

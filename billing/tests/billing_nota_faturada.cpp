@@ -15,8 +15,11 @@
 #include "framework/U_ZORDA.h"
 #include "platform/data/dataerror.h"
 #include "platform/printing/matrixoutput.h"
+#include "platform/printing/printdialogs.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
 #include <dlfcn.h>
 
 using namespace zorda::framework;
@@ -488,23 +491,20 @@ TEST_F(NotaFaturadaTest, AnOrderWhoseTitlesDifferFromItsInvoices) {
   }
 }
 
-TEST_F(NotaFaturadaTest, PrintingUnderNfeAndBoletosAreRefusedBeforeAnythingIsHandedOver) {
+TEST_F(NotaFaturadaTest, UnderNfeInProductionTheGeneratorRunsAndNoLayoutIsCalled) {
   notaFaturada(101, 11, QStringLiteral("G"));
   notaFaturada(201, 21, QStringLiteral("G"), 3);
-  InsereClausulaIn(0, 555.0);
-  InsereClausulaIn(1, 556.0);
   exec(QStringLiteral("UPDATE ZORDA_VEN.PARAMETROS SET UTILIZA_NFE = 1, IDENTIFICACAO_AMBIENTE_NFE = 1"));
   TF_Nota_Faturada* l = lista();
-  l->clausula_in = QStringLiteral("9");
   seleciona(l, {101, 201}, 101);
   {
+    // The company writes no file (no emitter type): the generator only takes the selection.
     ScriptedMessages script;
-    script.expectMessage(TMsgDlgType::mtInformation,
-                         QStringLiteral("A impressão com NF-e ainda não está disponível: o gerador do arquivo NF-e (TF_NFe) "
-                                        "não está instalado. Nenhuma nota foi impressa."));
-    EXPECT_THROW(l->b_imprime_notaClick(l), EAbort);
+    l->b_imprime_notaClick(l);
     EXPECT_EQ(script.verify(), QString());
   }
+  EXPECT_EQ(chave(1), u"101,201");
+  EXPECT_TRUE(g_chamadas.empty());
   {
     ScriptedMessages script;
     script.expectMessage(TMsgDlgType::mtInformation,
@@ -513,45 +513,86 @@ TEST_F(NotaFaturadaTest, PrintingUnderNfeAndBoletosAreRefusedBeforeAnythingIsHan
     EXPECT_THROW(l->b_imprime_boletoClick(l), EAbort);
     EXPECT_EQ(script.verify(), QString());
   }
-  EXPECT_EQ(chave(0), u"555");
-  EXPECT_EQ(chave(1), u"556");
-  EXPECT_EQ(l->clausula_in, u"9");
+}
+
+// More than 200 invoices for the NF-e file are refused before anything is generated.
+TEST_F(NotaFaturadaTest, MoreThanTwoHundredNfeInvoicesAreRefused) {
+  for (int i = 0; i < 201; ++i)
+    notaFaturada(1000 + i, 5000 + i, QStringLiteral("G"));
+  exec(QStringLiteral("UPDATE ZORDA_VEN.PARAMETROS SET UTILIZA_NFE = 1, IDENTIFICACAO_AMBIENTE_NFE = 2"));
+  TF_Nota_Faturada* l = lista();
+  QList<int> todas;
+  for (int i = 0; i < 201; ++i)
+    todas << 1000 + i;
+  seleciona(l, todas, 1000);
+  LimpaClausulaIn(1);
+  InsereClausulaIn(1, 7.0);
+  ScriptedMessages script;
+  script.expectMessage(TMsgDlgType::mtWarning, QStringLiteral("Selecione no máximo 200 notas para gerar o arquivo NF-e."));
+  EXPECT_THROW(l->b_imprime_notaClick(l), EAbort);
+  EXPECT_EQ(script.verify(), QString());
+  EXPECT_EQ(chave(1), u"7");
   EXPECT_TRUE(g_chamadas.empty());
 }
 
 // Number-controlled forms with NF-e neither off nor in test take their first number from the NF-e
-// numbering, which is not installed: refused before anything is handed over. Without number control
-// nothing is asked and nothing prints.
-TEST_F(NotaFaturadaTest, TheNfeNumberingOfTheFirstFormNumberIsRefused) {
+// numbering (ZORDA_MAT.GERAR_NUMERO_NFE 'NS'); the number is not checked against printed invoices.
+TEST_F(NotaFaturadaTest, UnderNfeTheFirstFormNumberIsTheNfeNumberingsProposal) {
   notaFaturada(101, 11, QStringLiteral("G"));
-  exec(QStringLiteral("UPDATE ZORDA_VEN.PARAMETROS SET UTILIZA_NFE = 1, IDENTIFICACAO_AMBIENTE_NFE = NULL"));
-  const struct {
-    int controla;  // CONFIG_ZORDA.CONTROLA_FORMULARIO
-    bool recusada;
-    QString chave0;
-  } cases[] = {{1, true, QStringLiteral("555")}, {0, false, QStringLiteral("101")}};
+  exec(QStringLiteral("UPDATE ZORDA_VEN.PARAMETROS SET UTILIZA_NFE = 1, IDENTIFICACAO_AMBIENTE_NFE = 1"));
+  config(QStringLiteral("CONTROLA_FORMULARIO"), 1);
   TF_Nota_Faturada* l = lista();
-  for (const auto& c : cases) {
-    config(QStringLiteral("CONTROLA_FORMULARIO"), c.controla);
-    LimpaClausulaIn(0);
-    InsereClausulaIn(0, 555.0);
-    l->Hide();
-    l->Show();
+  seleciona(l, {101}, 101);
+  const QString proposta = scalar(QStringLiteral("SELECT ZORDA_MAT.GERAR_NUMERO_NFE(1, 'NS') FROM DUAL"));
+  ScriptedMessages script;
+  script.expectModal(QStringLiteral("TF_Numero_Nota"), [&](TForm& f) {
+    auto& d = dynamic_cast<TF_Numero_Nota&>(f);
+    EXPECT_EQ(QString::number(d.CurrencyEdit1->Value()), proposta);
+    d.CurrencyEdit1->setText(QStringLiteral("77"));
+    d.B_OK->Click();
+  });
+  l->b_imprime_notaClick(l);
+  EXPECT_EQ(script.verify(), QString());
+  EXPECT_EQ(l->numero_nota_inicial, 77);
+  EXPECT_TRUE(g_chamadas.empty());
+}
+
+// In test the NF-e text file comes first (here it lists the invoice it cannot write: the company
+// has no registered postal code), then the client layout prints; in production an invoice without
+// fiscal validity goes to the document report instead of the file, and no layout prints.
+TEST_F(NotaFaturadaTest, TheNfeFileThenTheLayoutInTestAndTheDocumentReportInProduction) {
+  QTemporaryDir pasta;
+  notaFaturada(101, 11, QStringLiteral("G"));
+  notaFaturada(102, 12, QStringLiteral("G"));
+  exec(QStringLiteral("UPDATE ZORDA_MAT.NOTA_SAIDA SET SEQUENCIAL_CATEGORIA_PEDIDO = 2 WHERE SEQUENCIAL_NOTA_SAIDA = 102"));
+  exec(QStringLiteral("UPDATE ZORDA_VEN.PARAMETROS SET UTILIZA_NFE = 1, IDENTIFICACAO_AMBIENTE_NFE = 2, TIPO_EMISSOR = 2,"
+                      " PASTA_DESTINO_NFE = :p WHERE CODIGO_EMPRESA = 1"),
+       {{QStringLiteral("p"), pasta.path()}});
+  TF_Nota_Faturada* l = lista();
+  {
     seleciona(l, {101}, 101);
-    g_chamadas.clear();
     ScriptedMessages script;
-    if (c.recusada) {
-      script.expectMessage(TMsgDlgType::mtInformation,
-                           QStringLiteral("A proposta do número do formulário com NF-e ainda não está disponível: a numeração "
-                                          "da NF-e (ZORDA_MAT.GERAR_NUMERO_NFE) não está instalada. Nenhuma nota foi impressa."));
-      EXPECT_THROW(l->b_imprime_notaClick(l), EAbort);
-    } else {
-      l->b_imprime_notaClick(l);
-    }
-    EXPECT_EQ(script.verify(), QString()) << c.controla;
-    EXPECT_EQ(chave(0), c.chave0) << c.controla;
-    EXPECT_TRUE(g_chamadas.empty()) << c.controla;
+    script.expectModal(QStringLiteral("TF_NFe_Msg"), [](TForm& f) { f.Close(); });
+    l->b_imprime_notaClick(l);
+    EXPECT_EQ(script.verify(), QString());
+    EXPECT_EQ(g_chamadas.size(), 1u);
+    EXPECT_EQ(chave(1), u"101");
   }
+  g_chamadas.clear();
+  exec(QStringLiteral("UPDATE ZORDA_VEN.PARAMETROS SET IDENTIFICACAO_AMBIENTE_NFE = 1"));
+  l->Hide();
+  l->Show();
+  {
+    seleciona(l, {102}, 102);
+    zorda::printing::ScriptedPrintDialogs dialogos;
+    ScriptedMessages script;
+    l->b_imprime_notaClick(l);
+    EXPECT_EQ(script.verify(), QString());
+    EXPECT_TRUE(g_chamadas.empty());
+    EXPECT_EQ(dialogos.reportPreviews.size(), 1);
+    EXPECT_EQ(chave(1), QString());
+  }
+  EXPECT_TRUE(QDir(pasta.path()).entryList(QDir::Files).isEmpty());
 }
 
 // ---------------------------------------------------------------- "&Duplicata"

@@ -109,6 +109,7 @@ void registerStandins() {
     standins::registerZordaPcpPkgOrdemTransferencia(registry);
     standins::registerZordaFinPkgAdiantamentoFornecedor(registry);
     standins::registerZordaMatGerarNumeroNfe(registry);
+    standins::registerZordaFuncoesTextoNFe(registry);
     standins::registerZordaMatPkgTributacaoEntrada(registry);
     standins::registerZordaMatPkgItemEntrada(registry);
     standins::registerZordaNfeDescricaoSituacaoTelas(registry);

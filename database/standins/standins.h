@@ -76,10 +76,13 @@ void registerZordaVenPkgSupplierPay(ora::Registry& registry);
 
 // The source of the random codes of the NF-e access keys (tests replace it; empty: the system's).
 std::function<quint32()>& fonteCodigoNumericoNFe();
+// The IBGE code of a state ("SP" -> "35"), empty for anything else.
+QString codigoUfIbge(const QString& uf);
 // The access key's check digit: modulus 11 over the first 43 digits, weights 2 to 9 from the right.
 QChar digitoChaveAcesso(const QString& chave43);
 void registerZordaMatNotaDevolucao(ora::Registry& registry);
 void registerZordaAgrPkgEmissaoReceituario(ora::Registry& registry);
+void registerZordaFuncoesTextoNFe(ora::Registry& registry);
 
 // First column of the first row of a query on the calling session, or NULL when there is no row.
 ora::Value queryValue(ora::Session& session, const QString& sql, const QHash<QString, ora::Value>& binds = {});

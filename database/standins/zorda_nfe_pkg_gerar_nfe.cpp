@@ -30,14 +30,6 @@ std::function<quint32()>& fonte() {
   return f;
 }
 
-QString codigoUF(const QString& uf) {
-  static const QHash<QString, QString> codigos{
-      {"RO", "11"}, {"AC", "12"}, {"AM", "13"}, {"RR", "14"}, {"PA", "15"}, {"AP", "16"}, {"TO", "17"},
-      {"MA", "21"}, {"PI", "22"}, {"CE", "23"}, {"RN", "24"}, {"PB", "25"}, {"PE", "26"}, {"AL", "27"},
-      {"SE", "28"}, {"BA", "29"}, {"MG", "31"}, {"ES", "32"}, {"RJ", "33"}, {"SP", "35"}, {"PR", "41"},
-      {"SC", "42"}, {"RS", "43"}, {"MS", "50"}, {"MT", "51"}, {"GO", "52"}, {"DF", "53"}};
-  return codigos.value(uf.trimmed().toUpper());
-}
 
 QString soNumeros(const QString& s) {
   QString r;
@@ -81,7 +73,7 @@ void gerarNFe(ora::CallContext& c) {
     throw ora::OraError(20005, QStringLiteral("Nota de saída %1 não encontrada ou já possui NF-e.")
                                    .arg(seq.isNull() ? QString() : seq.debugText()));
   const QString uf = st->value(1).isNull() ? QString() : st->value(1).asText();
-  const QString cUF = codigoUF(uf);
+  const QString cUF = codigoUfIbge(uf);
   const QString cnpj = soNumeros(st->value(2).isNull() ? QString() : st->value(2).asText()).rightJustified(14, u'0');
   const QString serie = soNumeros(st->value(3).asText()).rightJustified(3, u'0');
   const qint64 numero = st->value(4).isNull() ? 0 : st->value(4).asInteger();

@@ -1,5 +1,6 @@
 #include "database/tests/testdb.h"
 #include "platform/engine/oraerror.h"
+#include "database/standins/standins.h"
 
 using zorda::database::testing::ExprCase;
 using zorda::database::testing::SchemaTest;
@@ -13,6 +14,13 @@ TEST_F(StandinTest, FunctionsInSql) {
       {"ZORDA.SO_NUMERO('12.345.678/0001-90')", "12345678000190"},
       {"zorda.so_numero('abc')", ""},
       {"ZORDA.SO_NUMERO(NULL)", ""},
+      {"ZORDA.CODIGO_UF_IBGE('SP')", "35"},
+      {"ZORDA.CODIGO_UF_IBGE('mt')", "51"},
+      {"ZORDA.CODIGO_UF_IBGE('EX')", ""},
+      {"ZORDA.COMPLETAR_IE('123.456.789.110', 'SP', 'J')", "123456789110"},
+      {"ZORDA.COMPLETAR_IE(' isento ', 'SP', 'J')", "ISENTO"},
+      {"ZORDA.COMPLETAR_IE('--', 'SP', 'P')", ""},
+      {"ZORDA_MAT.CHAVE_ACESSO_NFE(NULL, 'S')", ""},
       {"ZORDA.SO_CARACTER('NF123-2')", "NF-"},
       {"TRIM(REPLACE(ZORDA.SO_CARACTER('4711-3'), '-', ''))", ""},
       {"ZORDA.POS('1234-01', '-')", "5"},
@@ -388,3 +396,20 @@ TEST_F(StandinTest, ReturnFileLinesCheckedAgainstTheLoadsOrders) {
 }
 
 }  // namespace
+
+// The access key's check digit: modulus 11 with weights 2 to 9 from the right, 0 when the rest is
+// 0 or 1; the manual's own example ends in 5.
+TEST(DigitoChaveAcesso, ModulusElevenAsTheManualSays) {
+  const struct {
+    const char* base;
+    char digito;
+  } casos[] = {
+      {"5206043300991100250655012000000780026730161", '5'},  // the manual's example key
+      {"3526121234567800019555001000001234100001001", '0'},  // rest 0
+      {"3526121234567800019555001000001234100001007", '0'},  // rest 1
+      {"3526121234567800019555001000001234100001006", '1'},  // rest 10
+      {"3526121234567800019555001000001234100001000", '2'},  // rest 9
+  };
+  for (const auto& c : casos)
+    EXPECT_EQ(zorda::database::standins::digitoChaveAcesso(QString::fromLatin1(c.base)), QChar::fromLatin1(c.digito)) << c.base;
+}

@@ -8,5 +8,6 @@ CREATE TABLE ZORDA_AGR.PROPRIEDADE_RURAL (
   COMPLEMENTO             VARCHAR2(200),
   CEP                     VARCHAR2(9),
   ID_CIDADE               NUMBER(10),   -- ZORDA_FIN.CIDADE
+  INSCRICAO_ESTADUAL      VARCHAR2(20), -- the property's own state registration (the NF-e's recipient)
   CONSTRAINT PK_PROPRIEDADE_RURAL PRIMARY KEY (ID_PROPRIEDADE_RURAL)
 );

@@ -65,6 +65,7 @@ CREATE TABLE ZORDA_FIN.CLIENTE (
   EXIGE_INF_PEDIDO_COMPRA_XML NUMBER(1) DEFAULT 0,  -- 1: its orders carry its purchase-order number
   CODIGO_MODALIDADE_FRETE NUMBER(2),       -- the client's own freight modality (NF-e)
   COBRAR_FRETE_VENDA      NUMBER(1)     DEFAULT 0,  -- 1: the freight of its orders is charged to it
+  ID_PAIS                 NUMBER(5),                -- the client's country (ZORDA_FIS.PAIS), also of a foreign client
   CONSTRAINT PK_CLIENTE PRIMARY KEY (CODIGO_CLIENTE)
 );
 

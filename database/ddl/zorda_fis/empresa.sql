@@ -31,6 +31,8 @@ CREATE TABLE ZORDA_FIS.EMPRESA (
   GRAVAR_SENHA_AUTENTICACAO     NUMBER(1)     DEFAULT 0,
   DATA_CADASTRO                 DATE          DEFAULT SYSDATE,
   SIF                           VARCHAR2(10),          -- federal inspection service number
+  INSCRICAO_MUNICIPAL           VARCHAR2(20),
+  CNAE                          VARCHAR2(10),
   ESTABELECIMENTO_ORIGEM        VARCHAR2(100),         -- the establishment of origin the certificates print
   EMAIL_FINANCEIRO              VARCHAR2(100),
   TIPO_PESSOA                   VARCHAR2(1),           -- 'J' legal person, 'F' natural person

@@ -26,6 +26,7 @@ CREATE TABLE ZORDA_VEN.CONDICAO_PAGAMENTO (
   CODIGO_CONDICAO_PAGAMENTO    VARCHAR2(10),
   DESCRICAO                    VARCHAR2(100),
   DIAS_PARCELA                 NUMBER(5),     -- days from the invoice to its (first) instalment
+  TIPO_CONDICAO                NUMBER(1),     -- the NF-e payment indicator: 0 cash, 1 term, 2 other
   CONSTRAINT PK_CONDICAO_PAGAMENTO PRIMARY KEY (SEQUENCIAL_CONDICAO_PAGAMENTO)
 );
 
