@@ -10,7 +10,7 @@ cd "$here"
 bash scripts/install-deps.sh
 # Only what the demo runs: the host, the launcher, the SQL shell, the three libraries, the stub peers.
 ZORDA_TARGETS="zorda-host zorda-screen zsql PatchFaturamento PatchTransporte PatchVendas zorda-edoc-stub zorda-multicte-stub \
-  zorda-monitoramento-stub zorda-xmldb-stub" \
+  zorda-monitoramento-stub zorda-xmldb-stub DLLSafeTraceDemo" \
   bash scripts/build.sh
 db="${ZORDA_DEMO_DB:-${XDG_DATA_HOME:-$HOME/.local/share}/zorda/demo.db}"
 # The load editor's weight files ("Importar Pesos"): the demo's own, for load 1401, unless a folder is set.
@@ -79,14 +79,17 @@ if [[ "$url" =~ ^http://127\.0\.0\.1:([0-9]+)/ ]]; then
       "$port" "$stub_port" | sql >/dev/null
   fi
 fi
-# The demo's trip-monitoring service, at the port of the demo company's WEB_SERVICE_URL.
+# The demo's trip-monitoring service, at the port of the demo company's WEB_SERVICE_URL; it also
+# answers the traceability messages at URL_SAFE_TRACE on the same port, which the provider's library
+# of the demo (beside the host) posts there.
+export ZORDA_SAFETRACE_LIBRARY="${ZORDA_SAFETRACE_LIBRARY:-DLLSafeTraceDemo.so}"
 url="$(echo "SELECT WEB_SERVICE_URL FROM ZORDA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = 1;" | sql)"
 if [[ "$url" =~ ^http://127\.0\.0\.1:([0-9]+)/ ]]; then
   port="${BASH_REMATCH[1]}"
   start_stub build/bin/zorda-monitoramento-stub "$port"
   if [ "$stub_port" != "$port" ]; then
-    printf "UPDATE ZORDA_VEN.PARAMETROS SET WEB_SERVICE_URL = REPLACE(WEB_SERVICE_URL, '127.0.0.1:%s/', '127.0.0.1:%s/') WHERE CODIGO_EMPRESA = 1;\nCOMMIT;\n" \
-      "$port" "$stub_port" | sql >/dev/null
+    printf "UPDATE ZORDA_VEN.PARAMETROS SET WEB_SERVICE_URL = REPLACE(WEB_SERVICE_URL, '127.0.0.1:%s/', '127.0.0.1:%s/'), URL_SAFE_TRACE = REPLACE(URL_SAFE_TRACE, '127.0.0.1:%s/', '127.0.0.1:%s/') WHERE CODIGO_EMPRESA = 1;\nCOMMIT;\n" \
+      "$port" "$stub_port" "$port" "$stub_port" | sql >/dev/null
   fi
 fi
 # `scripts/run-demo.sh screen NAME [KEY...]` opens one screen of the libraries that no entry of the

@@ -13,13 +13,14 @@ VALUES (9351, 9351, 'Sorriso', 'MT', 5107925, -12.5425, -55.7211);
 
 -- Route monitoring is on: the e-document manager hands over, after each send, the loads whose carrier
 -- uses monitoring and whose invoices are all issued ("Monitoramento" does it on request). Safe Trace
--- stays off in the demo (its service has no stub there); the tests turn it on.
+-- is on: after a send, the loads with invoices of Safe Trace clients go to the traceability service,
+-- a stub on the same port as the monitoring service (scripts/run-demo.sh starts it).
 UPDATE ZORDA_VEN.PARAMETROS
-   SET UTILIZA_MONITORAMENTO_VIAGEM = 1, LAYOUT_INTEGRACAO = 'R',
+   SET UTILIZA_MONITORAMENTO_VIAGEM = 1, LAYOUT_INTEGRACAO = 'R', INTEGRA_SAFE_TRACE = 1,
        WEB_SERVICE_URL = 'http://127.0.0.1:8097/sivirafull/Service.asmx', WEB_SERVICE_USUARIO = 'vale.capim',
        WEB_SERVICE_SENHA = 'demo-monitoramento', CODIGO_CANCELAMENTO = 7, TEMPERATURA_MINIMA = -18,
        TEMPERATURA_MAXIMA = 4, TIPO_MONITORAMENTO = 'REF',
-       URL_SAFE_TRACE = 'http://127.0.0.1:8096/safetrace', USUARIO_SAFE_TRACE = 'valecapim',
+       URL_SAFE_TRACE = 'http://127.0.0.1:8097/safetrace', USUARIO_SAFE_TRACE = 'valecapim',
        SENHA_SAFE_TRACE = 'demo-safetrace', DESTINATARIO_SAFE_TRACE = 'rastreabilidade@valedocapim.example',
        ID_AUTO_TEXTO_SAFE_TRACE = 9350
  WHERE CODIGO_EMPRESA = 1;

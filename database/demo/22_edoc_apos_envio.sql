@@ -2,8 +2,8 @@
 -- of the load's invoices from its template; its customer Açougue Boa Carne (9001) receives the
 -- shipment file of the boxes read at dispatch in its ';' layout; its order 10211 went out on six PBR
 -- pallets, so the send previews the pallet voucher. The middleware refuses the note of Supermercado Rio
--- Manso the first time; sent again it is authorised, the load has no invoice left to issue and its
--- trip is registered.
+-- Manso the first time; sent again it is authorised, the load has no invoice left to issue, its
+-- trip is registered and its traceability sent.
 INSERT INTO ZORDA_VEN.ENTIDADE_EMAIL (ID_ENTIDADE_EMAIL, ID_ENTIDADE, TIPO_MAIL, EMAIL)
 VALUES (97101, 9111, 'FA', 'recebimento@boacarne.example');
 INSERT INTO ZORDA_VEN.ENTIDADE (ID_ENTIDADE, CODIGO_ENTIDADE, NOME, TIPO_ENTIDADE, ATIVA, DATA_CADASTRO, USUARIO,
@@ -28,6 +28,10 @@ UPDATE ZORDA_VEN.TRANSPORTADORA SET ENVIAR_EMAIL_TRANSPORTADORA = 1, ID_AUTO_TEX
  WHERE SEQUENCIAL_TRANSPORTADORA = 3;
 -- The trip's sales region and driver, as the monitoring service asks for them.
 UPDATE ZORDA_VEN.ROMANEIO SET SEQUENCIAL_REGIAO_VENDA = 9350, CODIGO_MOTORISTA = 9350 WHERE SEQUENCIAL_ROMANEIO = 1021;
+
+-- Supermercado Rio Manso takes part in Safe Trace: once its note is authorised, the send hands the
+-- load's traceability to the company's service (the stub the demo starts).
+UPDATE ZORDA_FIN.CLIENTE SET ATIVO_SAFE_TRACE = 1 WHERE CODIGO_CLIENTE = 9002;
 
 -- The customer's shipment file.
 INSERT INTO ZORDA.PROCESSO_NOTIFICACAO (ID_PROCESSO_NOTIFICACAO, DESCRICAO, REMETENTE_DEFAULT)

@@ -3,6 +3,7 @@
 
 #include "platform/ui/controls.h"
 #include "transport/integrations/U_MonitoramentoViagemEnvio.h"
+#include "transport/integrations/U_SafeTraceEnvio.h"
 #include "transport/integrations/tests/monitoramentofixture.h"
 
 using namespace zorda::transport::integrations;
@@ -283,7 +284,8 @@ TEST_F(Monitoramento, LogLineColourAndWeight) {
 }  // namespace
 
 // The demo's trip-monitoring program: a trip sent to it is registered under the trip id it gives,
-// and the registered trip is cancelled there.
+// and the registered trip is cancelled there; the load's traceability, posted by the demo's provider
+// library to the same port, is received.
 TEST_F(Monitoramento, TheDemoServiceRegistersAndCancelsTheTrip) {
   QProcess servico;
   servico.start(QCoreApplication::applicationDirPath() + QStringLiteral("/zorda-monitoramento-stub"), {QStringLiteral("--port"), QStringLiteral("0")});
@@ -306,6 +308,19 @@ TEST_F(Monitoramento, TheDemoServiceRegistersAndCancelsTheTrip) {
   const Envio c = cancela(5701);
   EXPECT_EQ(c.codigo, 5701) << c.mensagem.toStdString();
   EXPECT_EQ(romaneio("STATUS_MONITORAMENTO"), u"C");
+
+  exec("UPDATE ZORDA_VEN.PARAMETROS SET URL_SAFE_TRACE = 'http://127.0.0.1:" + linha.mid(5) + "/safetrace' WHERE CODIGO_EMPRESA = 1");
+  qputenv("ZORDA_SAFETRACE_LIBRARY", "DLLSafeTraceDemo.so");
+  QString mensagem, falha;
+  try {
+    EnviarIntegracaoSafeTrace(mensagem, true, 1, 9350);
+  } catch (const ESafeTrace& e) {
+    falha = e.message();
+  }
+  qunsetenv("ZORDA_SAFETRACE_LIBRARY");
+  EXPECT_EQ(falha, QString());
+  EXPECT_EQ(scalar("SELECT SITUACAO FROM ZORDA_VEN.SAFETRACE WHERE SEQUENCIAL_ROMANEIO = 9350"), u"E");
+  EXPECT_EQ(scalar("SELECT COUNT(*) FROM ZORDA.NOTIFICACAO"), u"0");
 }
 
 int main(int argc, char** argv) {

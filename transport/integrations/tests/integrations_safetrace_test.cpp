@@ -193,7 +193,7 @@ TEST_F(SafeTrace, SwitchedOffAndParameterFaults) {
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM ZORDA_VEN.SAFETRACE"), "0");
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM ZORDA.NOTIFICACAO"), "0");
     exec(
-        "UPDATE ZORDA_VEN.PARAMETROS SET INTEGRA_SAFE_TRACE = 1, URL_SAFE_TRACE = 'http://127.0.0.1:8096/safetrace', "
+        "UPDATE ZORDA_VEN.PARAMETROS SET INTEGRA_SAFE_TRACE = 1, URL_SAFE_TRACE = 'http://127.0.0.1:8097/safetrace', "
         "USUARIO_SAFE_TRACE = 'valecapim', SENHA_SAFE_TRACE = 'demo-safetrace', "
         "DESTINATARIO_SAFE_TRACE = 'rastreabilidade@valedocapim.example' WHERE CODIGO_EMPRESA = 1");
   }
@@ -212,7 +212,7 @@ TEST_F(SafeTrace, SuccessStoresAndMarksTheLoadSent) {
   EXPECT_EQ(scalar("SELECT COUNT(*) FROM ZORDA.NOTIFICACAO"), "0");
   // What the library got: the address, the stored message with CR LF line ends, the trimmed
   // credentials, all in Windows-1252.
-  EXPECT_EQ(chamada(1, "url"), "http://127.0.0.1:8096/safetrace");
+  EXPECT_EQ(chamada(1, "url"), "http://127.0.0.1:8097/safetrace");
   EXPECT_EQ(chamada(1, "user"), "valecapim");
   EXPECT_EQ(chamada(1, "password"), "demo-safetrace");
   const QByteArray xml = chamada(1, "xml");
