@@ -93,6 +93,7 @@ void registerStandins() {
     standins::registerZordaFisPkgContaContabil(registry);
     standins::registerZordaVenPkgItemPedido(registry);
     standins::registerZordaVenPkgItemPreco(registry);
+    standins::registerZordaVenPkgTabelaPreco(registry);
     standins::registerZordaFinPkgFinanceiro(registry);
     standins::registerZordaFinPkgCliente(registry);
     standins::registerZordaVenPkgPedido(registry);

@@ -42,6 +42,7 @@ void registerZordaVenCalculaPesoItensPedido(ora::Registry& registry);
 void registerZordaFisPkgContaContabil(ora::Registry& registry);
 void registerZordaVenPkgItemPedido(ora::Registry& registry);
 void registerZordaVenPkgItemPreco(ora::Registry& registry);
+void registerZordaVenPkgTabelaPreco(ora::Registry& registry);
 void registerZordaFisPkgCtePedido(ora::Registry& registry);
 void registerZordaVenPkgItemPedidoLote(ora::Registry& registry);
 void registerZordaVenPkgRomaneioFrete(ora::Registry& registry);

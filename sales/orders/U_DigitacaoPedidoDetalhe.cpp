@@ -10,6 +10,7 @@
 #include "sales/orders/U_DigitacaoPedido.h"
 #include "sales/orders/U_DigitacaoPedidoDetalhe_cabecalho_sql.h"
 #include "sales/orders/U_DigitacaoPedidoDetalhe_sql.h"
+#include "sales/orders/U_DigitacaoPedidoDetalhe_itens_sql.h"
 #include "platform/ui/keys.h"
 #include "sales/orders/U_DigitacaoPedido_sql.h"
 
@@ -137,7 +138,7 @@ TF_DigitacaoPedidoDetalhe::TF_DigitacaoPedidoDetalhe(TComponent* owner)
   B_Exclui = new TcxButton(this, Tab_Produto, QStringLiteral("B_Exclui"), QStringLiteral("Exclui"));
   btnListaCortesProdutos = new TcxButton(this, Tab_Produto, QStringLiteral("btnListaCortesProdutos"));
   btnCortarProdutoPedido = new TcxButton(this, Tab_Produto, QStringLiteral("btnCortarProdutoPedido"));
-  btnLiberarPrecoVenda = new TcxButton(this, Tab_Produto, QStringLiteral("btnLiberarPrecoVenda"));
+  btnLiberarPrecoVenda = new TcxButton(this, Tab_Produto, QStringLiteral("btnLiberarPrecoVenda"), texto("Liberar Preço de Venda"));
   gbQtdeNegociadaMixProduto = new TGroupBox(this, Tab_Produto, QStringLiteral("gbQtdeNegociadaMixProduto"),
                                             QStringLiteral("Quantidade Negociada Por Pedido (Mix de Produtos)"));
   edtQuantidadePrevista = new TDBEdit(this, gbQtdeNegociadaMixProduto, QStringLiteral("edtQuantidadePrevista"));
@@ -365,6 +366,26 @@ TF_DigitacaoPedidoDetalhe::TF_DigitacaoPedidoDetalhe(TComponent* owner)
   Q_Item_Pedido.setCachedUpdates(true);
   Q_Item_Pedido.sql().setText(sql::itemPedido());
   Q_Item_Pedido.setUpdateObject(&UpdQ_Item_Pedido);
+  UpdQ_Item_Pedido.insertSql().setText(QString::fromUtf8(sql::itens::insereItem));
+  UpdQ_Item_Pedido.modifySql().setText(QString::fromUtf8(sql::itens::alteraItem));
+  UpdQ_Item_Pedido.deleteSql().setText(QString::fromUtf8(sql::itens::excluiItem));
+  Q_UpdateItemPedido.sql().setText(QString::fromUtf8(sql::itens::alteraItemComissao));
+  Q_PPL_TABELA_PRECO.setConnection(db);
+  Q_PPL_TABELA_PRECO.sql().setText(QString::fromUtf8(sql::itens::politicaPreco));
+  Q_Item_Pedido.beforeInsert = [this](DataSet& d) { Q_Item_PedidoBeforeInsert(d); };
+  Q_Item_Pedido.afterInsert = [this](DataSet& d) { Q_Item_PedidoAfterInsert(d); };
+  Q_Item_Pedido.beforePost = [this](DataSet& d) { Q_Item_PedidoBeforePost(d); };
+  Q_Item_Pedido.afterPost = [this](DataSet& d) { Q_Item_PedidoAfterPost(d); };
+  Q_Item_Pedido.beforeDelete = [this](DataSet& d) { Q_Item_PedidoBeforeDelete(d); };
+  Q_Item_Pedido.afterDelete = [this](DataSet& d) { Q_Item_PedidoAfterDelete(d); };
+  B_Adiciona->setHint(QStringLiteral("Inclui Itens Pedido"));
+  B_Altera->setHint(QStringLiteral("Altera Itens Pedido"));
+  B_Exclui->setHint(QStringLiteral("Exclui Itens Pedido"));
+  B_Adiciona->OnClick = bindHandler(this, &TF_DigitacaoPedidoDetalhe::B_AdicionaClick);
+  B_Altera->OnClick = bindHandler(this, &TF_DigitacaoPedidoDetalhe::B_AlteraClick);
+  B_Exclui->OnClick = bindHandler(this, &TF_DigitacaoPedidoDetalhe::B_ExcluiClick);
+  cxGridItens->OnDblClick = bindHandler(this, &TF_DigitacaoPedidoDetalhe::cxGridItensDBTVDblClick);
+  btnLiberarPrecoVenda->OnClick = bindHandler(this, &TF_DigitacaoPedidoDetalhe::btnLiberarPrecoVendaClick);
   Q_Peso.sql().setText(QString::fromUtf8(sql::peso));
   Q_Categoria.sql().setText(QString::fromUtf8(sql::categoria));
   Q_EspecieCobranca.sql().setText(QString::fromUtf8(sql::especieCobranca));

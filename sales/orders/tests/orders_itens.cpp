@@ -1,0 +1,354 @@
+// The items of an order: the item post's gate (limits, lines, price policy floors and ceiling, the
+// FIFO campaign, billed orders, customer references) with the order total moving only after the last
+// check, the price the dialog takes from the policy, the item total's rounding, Truncar, and the item
+// commands as the user presses them.
+
+#include "orderstest.h"
+#include "framework/U_ZORDA.h"
+#include "sales/orders/U_DigitacaoPedidoDetalheProduto.h"
+
+#include <QApplication>
+#include <cmath>
+
+namespace {
+
+QString u(const char* s) { return QString::fromUtf8(s); }
+
+class ItensPedido : public OrdersTest {
+ protected:
+  void SetUp() override {
+    OrdersTest::SetUp();
+    // Product 101 (line 1, kilograms, 2 kg net) is on table 1 at 10 and its line is the agent's.
+    exec("UPDATE ZORDA.CONFIG_ZORDA SET UTILIZA_TABELA_PRECO = 1");
+    exec("INSERT INTO ZORDA_VEN.LINHA (SEQUENCIAL_LINHA, CODIGO_LINHA, DESCRICAO) VALUES (1, 1, 'Bovinos')");
+    exec("UPDATE ZORDA_VEN.PRODUTO SET SEQUENCIAL_LINHA_PRODUTO = 1, CODIGO_UNIDADE_MEDIDA = 'KG' WHERE SEQUENCIAL_PRODUTO = 1");
+    exec("INSERT INTO ZORDA_VEN.LINHA_REPRESENTANTE (SEQUENCIAL_LINHA, CODIGO_REPRESENTANTE) VALUES (1, 1)");
+    exec("INSERT INTO ZORDA_VEN.ITEM_PRECO (SEQUENCIAL_TABELA_PRECO, SEQUENCIAL_PRODUTO, PRECO) VALUES (1, 1, 10)");
+    exec("INSERT INTO ZORDA_VEN.TABELA_PRECO (SEQUENCIAL_TABELA_PRECO, NUMERO_TABELA, DESCRICAO, TIPO_PRECO) VALUES (9, 19, 'Base', 'UN')");
+    pedido(8001);
+  }
+  void abre() {
+    criaLista();
+    abreLista(8001);
+    abreEditor();
+  }
+  zorda::data::Query& itens() { return detalhe->Q_Item_Pedido; }
+  void campoItem(const char* nome, const QVariant& v) { itens().fieldByName(QString::fromLatin1(nome)).setValue(v); }
+  QString campoItem(const char* nome) { return itens().fieldByName(QString::fromLatin1(nome)).asString(); }
+  double totalPedido() { return lista->MainTable->fieldByName(QStringLiteral("VALOR_TOTAL")).asFloat(); }
+  // A new item of product 101 posted straight into the item query (no dialog): the message it
+  // raised, or "" when it was stored.
+  QString posta(double quantidade, double unitario, const QStringList& extras = {}) {
+    itens().append();
+    campoItem("CODIGO_PRODUTO", 101);
+    campoItem("SEQUENCIAL_PRODUTO", 1);
+    campoItem("TIPO_UNIDADE_MEDIDA", QStringLiteral("UN"));
+    campoItem("MODO_EMBARQUE", QStringLiteral("B"));
+    campoItem("QUANTIDADE", quantidade);
+    campoItem("VALOR_UNITARIO", unitario);
+    campoItem("VALOR_TOTAL", std::nearbyint(quantidade * unitario * 100) / 100);
+    for (const QString& e : extras) {
+      const int eq = int(e.indexOf(u'='));
+      itens().fieldByName(e.left(eq)).setValue(e.mid(eq + 1));
+    }
+    return postaAtual();
+  }
+  QString postaAtual() {
+    ScriptedMessages msgs;
+    QString mensagem;
+    try {
+      itens().post();
+      itens().applyUpdates();
+      itens().commitUpdates();
+    } catch (...) {
+      if (!zorda::ui::isSilentAbort(std::current_exception()))
+        throw;
+    }
+    for (const auto& m : msgs.messages)
+      mensagem += m.text;
+    return mensagem;
+  }
+  QString armazenado(const char* sql) {
+    QString out;
+    auto q = zorda::framework::novaQuery(QString::fromUtf8(sql));
+    q->open();
+    for (q->first(); !q->eof(); q->next()) {
+      QStringList cols;
+      for (int i = 0; i < q->fieldCount(); ++i)
+        cols << q->field(i).asString();
+      out += cols.join(u'|') + u';';
+    }
+    return out;
+  }
+};
+
+TEST_F(ItensPedido, TruncarArredondaPelaTerceiraCasa) {
+  EXPECT_DOUBLE_EQ(TF_DigitacaoPedidoDetalhe::Truncar(2.345), 2.35);
+  EXPECT_DOUBLE_EQ(TF_DigitacaoPedidoDetalhe::Truncar(2.3449), 2.34);
+  EXPECT_DOUBLE_EQ(TF_DigitacaoPedidoDetalhe::Truncar(7.0), 7.0);
+}
+
+// Each case: the policy rows, the item (quantity, price), the message and whether the order total moved.
+TEST_F(ItensPedido, PisosTetoECampanhaDoPostDoItem) {
+  struct Caso {
+    const char* nome;
+    std::vector<const char*> preparo;
+    double quantidade, unitario;
+    const char* mensagem;
+    bool grava;
+  } casos[] = {
+      {"tabela sem piso", {}, 5, 7, "", true},
+      {"piso da faixa de unidades",
+       {"UPDATE ZORDA_VEN.TABELA_PRECO SET VARIACAO_UNIDADE_VENDIDA = 1 WHERE SEQUENCIAL_TABELA_PRECO = 1",
+        "INSERT INTO ZORDA_VEN.ITEM_PRECO_VARIACAO (SEQUENCIAL_TABELA_PRECO, SEQUENCIAL_PRODUTO, FAIXA1, VLR_DESCONTO_FAIXA) VALUES (1, 1, 0.001, 1)"},
+       5, 8.5, "Valor unitário não pode ser menor que 9,0000 !", false},
+      {"tabela base sem o produto", {"UPDATE ZORDA_VEN.TABELA_PRECO SET SEQUENCIAL_TABELA_PRECO_BASE = 9 WHERE SEQUENCIAL_TABELA_PRECO = 1"}, 5, 11,
+       "O Produto 101 não está informado na Tabela Base 19 .Verifique!", false},
+      {"tabela base acima: piso da tabela",
+       {"UPDATE ZORDA_VEN.TABELA_PRECO SET SEQUENCIAL_TABELA_PRECO_BASE = 9 WHERE SEQUENCIAL_TABELA_PRECO = 1",
+        "INSERT INTO ZORDA_VEN.ITEM_PRECO (SEQUENCIAL_TABELA_PRECO, SEQUENCIAL_PRODUTO, PRECO) VALUES (9, 1, 12)"},
+       5, 9.5, "Valor unitário não pode ser menor que 10,0000 !", false},
+      {"tabela base acima, preço na tabela",
+       {"UPDATE ZORDA_VEN.TABELA_PRECO SET SEQUENCIAL_TABELA_PRECO_BASE = 9 WHERE SEQUENCIAL_TABELA_PRECO = 1",
+        "INSERT INTO ZORDA_VEN.ITEM_PRECO (SEQUENCIAL_TABELA_PRECO, SEQUENCIAL_PRODUTO, PRECO) VALUES (9, 1, 12)"},
+       5, 11, "", true},
+      {"teto", {"UPDATE ZORDA_VEN.ITEM_PRECO SET PRECO_MAXIMO = 12"}, 5, 13, "O valor máximo permitido é de R$ 12,0000", false},
+      {"teto com aprovação",
+       {"UPDATE ZORDA_VEN.ITEM_PRECO SET PRECO_MAXIMO = 12", "UPDATE ZORDA_VEN.CATEGORIA_PEDIDO SET NECESSITA_APROVACAO = 1",
+        "UPDATE ZORDA.CONFIG_ZORDA SET CALCULO_FATURAMENTO = 'METODO_O'"},
+       5, 13, "O valor máximo permitido é de R$ 12,0000. O Pedido será enviado para Aprovação!", true},
+      {"teto zero", {"UPDATE ZORDA_VEN.ITEM_PRECO SET PRECO_MAXIMO = 0"}, 5, 7, "O valor máximo permitido é de R$ 0,0000", false},
+      {"teto zero com liberação até o preço",
+       {"UPDATE ZORDA_VEN.ITEM_PRECO SET PRECO_MAXIMO = 0",
+        "INSERT INTO ZORDA_VEN.LIBERACAO_PRECO (ID_LIBERACAO_PRECO, CODIGO_EMPRESA, CODIGO_CLIENTE, CODIGO_REPRESENTANTE, SEQUENCIAL_TABELA_PRECO,"
+        " SEQUENCIAL_PRODUTO, PRECO_LIBERADO, DATA_VENCIMENTO, PESO_MINIMO_LIBERACAO) VALUES (1, 1, 900, 1, 1, 1, 8, DATE '2024-03-08', 0)"},
+       5, 7.5, "", true},
+      {"venda bloqueada na tabela", {"INSERT INTO ZORDA_VEN.ITEM_PRECO_VARIACAO (SEQUENCIAL_TABELA_PRECO, SEQUENCIAL_PRODUTO, VENDA_LIBERADA) VALUES (1, 1, 0)"},
+       5, 10, "Este produto não está liberado na tabela de preço ! ", false},
+      {"linha fora do agente", {"DELETE FROM ZORDA_VEN.LINHA_REPRESENTANTE"}, 5, 10,
+       "Este produto pertence a uma linha que não está liberada para o agente.\nVerifique as preferências do cadastro do agente.", false},
+      {"quantidade zero", {}, 0, 10, "Valor inválido para o campo quantidade.\nValor informado: 0", false},
+      {"pedido faturado", {"UPDATE ZORDA_VEN.PEDIDO SET SITUACAO = 'F'"}, 5, 10, "Alteração não permitida! O Pedido já foi faturado!", false},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    exec("DELETE FROM ZORDA_VEN.ITEM_PEDIDO");
+    exec("DELETE FROM ZORDA_VEN.ITEM_PRECO_VARIACAO");
+    exec("DELETE FROM ZORDA_VEN.LIBERACAO_PRECO");
+    exec("DELETE FROM ZORDA_VEN.ITEM_PRECO WHERE SEQUENCIAL_TABELA_PRECO = 9");
+    exec("UPDATE ZORDA_VEN.ITEM_PRECO SET PRECO_MAXIMO = NULL");
+    exec("UPDATE ZORDA_VEN.TABELA_PRECO SET VARIACAO_UNIDADE_VENDIDA = 0, SEQUENCIAL_TABELA_PRECO_BASE = NULL");
+    exec("UPDATE ZORDA_VEN.CATEGORIA_PEDIDO SET NECESSITA_APROVACAO = NULL");
+    exec("UPDATE ZORDA.CONFIG_ZORDA SET CALCULO_FATURAMENTO = NULL");
+    exec("UPDATE ZORDA_VEN.PEDIDO SET SITUACAO = 'A'");
+    exec("DELETE FROM ZORDA_VEN.LINHA_REPRESENTANTE");
+    exec("INSERT INTO ZORDA_VEN.LINHA_REPRESENTANTE (SEQUENCIAL_LINHA, CODIGO_REPRESENTANTE) VALUES (1, 1)");
+    for (const char* s : c.preparo)
+      exec(u(s));
+    abre();
+    const QString m = posta(c.quantidade, c.unitario);
+    EXPECT_EQ(m, u(c.mensagem));
+    EXPECT_EQ(armazenado("SELECT COUNT(*) FROM ZORDA_VEN.ITEM_PEDIDO"), c.grava ? QStringLiteral("1;") : QStringLiteral("0;"));
+    EXPECT_DOUBLE_EQ(totalPedido(), c.grava ? std::nearbyint(c.quantidade * c.unitario * 100) / 100 : 0.0);
+    if (!c.grava)
+      itens().cancel();
+    detalhe->Free();
+    detalhe = nullptr;
+    lista->Free();
+    lista = nullptr;
+  }
+}
+
+TEST_F(ItensPedido, CampanhaFifoArredondaAQuartaCasa) {
+  exec("INSERT INTO ZORDA_VEN.CAMPANHA_FIFO (ID_CAMPANHA_FIFO, CODIGO_EMPRESA, DESCRICAO, DATA_VIGENCIA_INICIAL, DATA_VIGENCIA_FINAL)"
+       " VALUES (5, 1, 'Giro', DATE '2024-03-01', DATE '2024-03-31')");
+  exec("INSERT INTO ZORDA_VEN.CAMPANHA_FIFO_ITEM (ID_CAMPANHA_FIFO, SEQUENCIAL_PRODUTO, PRECO) VALUES (5, 1, 1.2345)");
+  abre();
+  EXPECT_EQ(posta(10, 1.23444, {QStringLiteral("ID_CAMPANHA_FIFO=5")}), u("Valor unitário não pode ser menor que o valor cadastrado na Campanha Fifo (R$ 1,2345 ) !"));
+  // Quantity and price are cleared for the user to type again.
+  EXPECT_TRUE(itens().fieldByName(QStringLiteral("QUANTIDADE")).isNull());
+  EXPECT_TRUE(itens().fieldByName(QStringLiteral("VALOR_UNITARIO")).isNull());
+  itens().cancel();
+  EXPECT_EQ(posta(10, 1.23449, {QStringLiteral("ID_CAMPANHA_FIFO=5")}), QString());
+  EXPECT_EQ(armazenado("SELECT VALOR_UNITARIO, ID_CAMPANHA_FIFO FROM ZORDA_VEN.ITEM_PEDIDO"), QStringLiteral("1,2345|5;"));
+}
+
+TEST_F(ItensPedido, LimitesDeItensPorPedidoEPorNota) {
+  for (int i = 1; i <= 30; ++i)
+    item(80010 + i, 8001);
+  exec("UPDATE ZORDA.CONFIG_ZORDA SET LIMITE_ITENS_PEDIDO = 30");
+  abre();
+  detalhe->limite_itens_pedido = 30;
+  EXPECT_EQ(posta(5, 10), u("Quantidade de itens maior que a quantidade permitida."));
+  itens().cancel();
+  // Changing one of the thirty passes.
+  itens().first();
+  itens().edit();
+  campoItem("VALOR_UNITARIO", 11);
+  campoItem("CODIGO_PRODUTO", 101);
+  EXPECT_EQ(postaAtual(), QString());
+  // Paraguay: 40 items per invoice, counting the stored items other than the one posted.
+  detalhe->limite_itens_pedido = 0;
+  for (int i = 31; i <= 40; ++i)
+    item(80010 + i, 8001);
+  detalhe->v_codigo_pais_empresa = 5860;
+  detalhe->v_total_itens_nota = 40;
+  EXPECT_EQ(posta(5, 10), u("Este pedido excedeu o total de 40 itens! Por favor, gere um novo pedido! "));
+  itens().cancel();
+}
+
+TEST_F(ItensPedido, TabelaIgualAoPedidoFicaNulaERecusaRepetidaSomaUmaVez) {
+  exec("UPDATE ZORDA_VEN.ITEM_PRECO SET PRECO_MAXIMO = 12");
+  abre();
+  EXPECT_EQ(posta(5, 13, {QStringLiteral("SEQUENCIAL_TABELA_PRECO=1")}), u("O valor máximo permitido é de R$ 12,0000"));
+  EXPECT_EQ(postaAtual(), u("O valor máximo permitido é de R$ 12,0000"));
+  EXPECT_DOUBLE_EQ(totalPedido(), 0.0);
+  campoItem("VALOR_UNITARIO", 12);
+  campoItem("VALOR_TOTAL", 60);
+  EXPECT_EQ(postaAtual(), QString());
+  EXPECT_DOUBLE_EQ(totalPedido(), 60.0);
+  EXPECT_EQ(armazenado("SELECT NVL(SEQUENCIAL_TABELA_PRECO, -1), TIPO_UNIDADE_MEDIDA, VALOR_UNITARIO_TABELA FROM ZORDA_VEN.ITEM_PEDIDO"),
+            QStringLiteral("-1|U|10;"));
+}
+
+TEST_F(ItensPedido, ReferenciasDoClienteObrigatorias) {
+  exec("UPDATE ZORDA_FIN.CLIENTE SET EXIGE_INF_PEDIDO_COMPRA_XML = 1");
+  abre();
+  EXPECT_EQ(posta(5, 10), u("ATENÇÃO! É obrigatório informar o Item Pedido Cliente. Por favor verifique!"));
+  campoItem("CODIGO_ITEM_PEDIDO_CLIENTE", 3);
+  EXPECT_EQ(postaAtual(), u("ATENÇÃO! É obrigatório informar o Código Produto Cliente. Por favor verifique!"));
+  campoItem("CODIGO_PRODUTO_CLIENTE", QStringLiteral("X-9"));
+  EXPECT_EQ(postaAtual(), QString());
+}
+
+// The dialog's price: released beats the agreement and the promotion, the agreement beats the
+// promotion and the table, the minimum is the reference; four decimals half to even.
+TEST_F(ItensPedido, PrecoDaPoliticaNoDialogo) {
+  abre();
+  auto* dlg = zorda::ui::create<TF_DigitacaoPedidoDetalheProduto>(detalhe);
+  dlg->MainTable = &itens();
+  itens().append();
+  campoItem("SEQUENCIAL_PRODUTO", 1);
+  campoItem("TIPO_UNIDADE_MEDIDA", QStringLiteral("P"));
+  campoItem("QUANTIDADE", 5);
+  dlg->sequencial_produto = 1;
+  dlg->vSequencialTabelaPreco = 1;
+  auto preco = [&] {
+    const double p = dlg->RetornaPrecoProduto();
+    return QString::number(p, 'f', 4) + u(" ") + dlg->lb_descricao_preco->Caption();
+  };
+  EXPECT_EQ(preco(), u("10.0000 "));
+  exec("UPDATE ZORDA_VEN.ITEM_PRECO SET PRECO_PROMOCAO = 9");
+  EXPECT_EQ(preco(), u("9.0000 (*Preço Promocional*) - Valor Tabela: 10,0000"));
+  exec("INSERT INTO ZORDA_VEN.ACORDO_COMERCIAL_PRECO (ID_ACORDO_COMERCIAL_PRECO, CODIGO_CLIENTE, SEQUENCIAL_TABELA_PRECO, SEQUENCIAL_PRODUTO,"
+       " PRECO, DATA_INICIAL, DATA_FINAL) VALUES (1, 900, 1, 1, 9.5, DATE '2024-03-01', DATE '2024-03-31')");
+  EXPECT_EQ(preco(), u("9.5000 (*Acordo Comercial sobre Preço Tabela*) - Valor Tabela: 10,0000"));
+  exec("INSERT INTO ZORDA_VEN.LIBERACAO_PRECO (ID_LIBERACAO_PRECO, CODIGO_EMPRESA, CODIGO_CLIENTE, CODIGO_REPRESENTANTE, SEQUENCIAL_TABELA_PRECO,"
+       " SEQUENCIAL_PRODUTO, PRECO_LIBERADO, DATA_VENCIMENTO, PESO_MINIMO_LIBERACAO) VALUES (1, 1, 900, 1, 1, 1, 8.75, DATE '2024-03-08', 0)");
+  EXPECT_EQ(preco(), u("8.7500 (*Preço Liberado*) - Valor Tabela: 10,0000"));
+  exec("DELETE FROM ZORDA_VEN.LIBERACAO_PRECO");
+  exec("DELETE FROM ZORDA_VEN.ACORDO_COMERCIAL_PRECO");
+  exec("UPDATE ZORDA_VEN.ITEM_PRECO SET PRECO_PROMOCAO = NULL");
+  // The unit bands' minimum is the reference and the price.
+  exec("UPDATE ZORDA_VEN.TABELA_PRECO SET VARIACAO_UNIDADE_VENDIDA = 1 WHERE SEQUENCIAL_TABELA_PRECO = 1");
+  exec("INSERT INTO ZORDA_VEN.ITEM_PRECO_VARIACAO (SEQUENCIAL_TABELA_PRECO, SEQUENCIAL_PRODUTO, FAIXA1, VLR_DESCONTO_FAIXA) VALUES (1, 1, 1, 0.5)");
+  EXPECT_EQ(preco(), u("9.5000 "));
+  EXPECT_DOUBLE_EQ(dlg->v_preco_tabela, 9.5);
+  exec("DELETE FROM ZORDA_VEN.ITEM_PRECO_VARIACAO");
+  // Agreed prices carry six decimals; the dialog takes four, ties to even.
+  exec("INSERT INTO ZORDA_VEN.ACORDO_COMERCIAL_PRECO (ID_ACORDO_COMERCIAL_PRECO, CODIGO_CLIENTE, SEQUENCIAL_TABELA_PRECO, SEQUENCIAL_PRODUTO,"
+       " PRECO, DATA_INICIAL, DATA_FINAL) VALUES (2, 900, 1, 1, 1, DATE '2024-03-01', DATE '2024-03-31')");
+  for (const auto& [tabela, esperado] : std::vector<std::pair<const char*, const char*>>{{"0.03125", "0.0312"}, {"0.09375", "0.0938"}}) {
+    exec(QStringLiteral("UPDATE ZORDA_VEN.ACORDO_COMERCIAL_PRECO SET PRECO = %1").arg(u(tabela)));
+    EXPECT_EQ(QString::number(dlg->RetornaPrecoProduto(), 'f', 5), QString::number(QString::fromLatin1(esperado).toDouble(), 'f', 5)) << tabela;
+  }
+  itens().cancel();
+  dlg->Free();
+}
+
+TEST_F(ItensPedido, TotalDoItemArredondaAoParNosCentavos) {
+  abre();
+  auto* dlg = zorda::ui::create<TF_DigitacaoPedidoDetalheProduto>(detalhe);
+  dlg->MainTable = &itens();
+  itens().append();
+  campoItem("SEQUENCIAL_PRODUTO", 1);
+  campoItem("TIPO_UNIDADE_MEDIDA", QStringLiteral("P"));
+  campoItem("DESCONTO", 0);
+  for (const auto& [unitario, esperado] : std::vector<std::pair<double, double>>{{0.125, 0.12}, {0.375, 0.38}}) {
+    campoItem("QUANTIDADE", 1);
+    campoItem("VALOR_UNITARIO", unitario);
+    dlg->Valor_Total();
+    EXPECT_DOUBLE_EQ(itens().fieldByName(QStringLiteral("VALOR_TOTAL")).asFloat(), esperado) << unitario;
+  }
+  // Ten units of a product priced per kilogram, 2.5 kg each, 10 % off.
+  exec("UPDATE ZORDA_VEN.PRODUTO SET PESO_LIQUIDO = 2.5");
+  campoItem("TIPO_UNIDADE_MEDIDA", QStringLiteral("U"));
+  campoItem("CODIGO_UNIDADE_MEDIDA", QStringLiteral("KG"));
+  campoItem("QUANTIDADE", 10);
+  campoItem("VALOR_UNITARIO", 20);
+  campoItem("DESCONTO", 10);
+  dlg->Valor_Total();
+  EXPECT_DOUBLE_EQ(itens().fieldByName(QStringLiteral("VALOR_TOTAL")).asFloat(), 450.0);
+  itens().cancel();
+  dlg->Free();
+}
+
+// The user presses "Adiciona", types the product and the quantity and saves: the price comes from the
+// table, the row is stored and the order's total moves; "Exclui" takes it off again.
+TEST_F(ItensPedido, AdicionaEExcluiPeloDialogo) {
+  exec("INSERT INTO ZORDA_VEN.TIPO_TABELA (ID_TIPO_TABELA, DESCRICAO, PERMITIR_ALTERAR_PRECO) VALUES (1, 'Fixa', 0)");
+  exec("UPDATE ZORDA_VEN.TABELA_PRECO SET ID_TIPO_TABELA = 1 WHERE SEQUENCIAL_TABELA_PRECO = 1");
+  exec("UPDATE ZORDA_VEN.PRODUTO SET TIPO_UNIDADE_EXPEDICAO = 'P' WHERE SEQUENCIAL_PRODUTO = 1");
+  abre();
+  ASSERT_TRUE(detalhe->B_Adiciona->isEnabled());
+  inesperadas->expectModal(QStringLiteral("TF_DigitacaoPedidoDetalheProduto"), [&](TForm& f) {
+    auto& dlg = static_cast<TF_DigitacaoPedidoDetalheProduto&>(f);
+    EXPECT_EQ(dlg.Caption(), QStringLiteral("Detalhe Itens"));
+    dlg.MainTable->fieldByName(QStringLiteral("CODIGO_PRODUTO")).setValue(101);
+    dlg.Codigo_ProdutoExit(dlg.Codigo_Produto);
+    EXPECT_EQ(dlg.MainTable->fieldByName(QStringLiteral("NOME")).asString(), QStringLiteral("Alcatra"));
+    dlg.DBEdit2Enter(dlg.DBEdit2);
+    dlg.MainTable->fieldByName(QStringLiteral("QUANTIDADE")).setValue(3);
+    dlg.DBEdit2Exit(dlg.DBEdit2);
+    EXPECT_EQ(dlg.MainTable->fieldByName(QStringLiteral("VALOR_UNITARIO")).asFloat(), 10.0);
+    dlg.B_Grava->Click();
+  });
+  detalhe->B_Adiciona->Click();
+  EXPECT_EQ(armazenado("SELECT SEQUENCIAL_PRODUTO, QUANTIDADE, VALOR_UNITARIO, TIPO_UNIDADE_MEDIDA, MODO_EMBARQUE FROM ZORDA_VEN.ITEM_PEDIDO"),
+            QStringLiteral("1|3|10|P|B;"));
+  EXPECT_DOUBLE_EQ(totalPedido(), 30.0);
+  EXPECT_EQ(F_DigitacaoPedidoDetalheProduto.get(), nullptr);
+  // With an item the agent and client are fixed.
+  EXPECT_FALSE(detalhe->DBEdit1->isEnabled());
+  EXPECT_EQ(itens().recordCount(), 1);
+
+  inesperadas->expectMessage(TMsgDlgType::mtConfirmation, QStringLiteral("Deseja excluir registro?"), mrYes);
+  detalhe->B_Exclui->Click();
+  EXPECT_EQ(armazenado("SELECT COUNT(*) FROM ZORDA_VEN.ITEM_PEDIDO"), QStringLiteral("0;"));
+  EXPECT_DOUBLE_EQ(totalPedido(), 0.0);
+}
+
+TEST_F(ItensPedido, AlteraSemItemSoMarcaAConsulta) {
+  abre();
+  detalhe->B_Altera->Click();
+  EXPECT_EQ(detalhe->realiza_consulta, 1);
+  detalhe->B_Exclui->Click();
+  EXPECT_EQ(detalhe->realiza_consulta, 1);
+}
+
+TEST_F(ItensPedido, LiberarPrecoRecusaComRestanteDoMix) {
+  item(80011, 8001);
+  abre();
+  lista->MainTable->fieldByName(QStringLiteral("RESTANTE_MIX_PRODUTO")).setValue(1);
+  EXPECT_EQ(detalhe->btnLiberarPrecoVenda->Caption(), u("Liberar Preço de Venda"));
+  inesperadas->expectMessage(TMsgDlgType::mtError, u("Não é permitido lançar Liberação de Preço enquanto a quantidade restante for maior que zero"));
+  detalhe->btnLiberarPrecoVenda->Click();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication qapp(argc, argv);
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}
