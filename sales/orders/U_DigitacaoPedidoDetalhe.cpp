@@ -14,6 +14,7 @@
 #include "platform/ui/keys.h"
 #include "sales/orders/U_DigitacaoPedido_sql.h"
 
+#include <cmath>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -144,8 +145,14 @@ TF_DigitacaoPedidoDetalhe::TF_DigitacaoPedidoDetalhe(TComponent* owner)
   edtQuantidadePrevista = new TDBEdit(this, gbQtdeNegociadaMixProduto, QStringLiteral("edtQuantidadePrevista"));
   btnCalcular = new TcxButton(this, gbQtdeNegociadaMixProduto, QStringLiteral("btnCalcular"));
   gbAdicionaItensBO = new TGroupBox(this, Tab_Produto, QStringLiteral("gbAdicionaItensBO"));
+  b_Composicao = new TcxButton(this, gbAdicionaItensBO, QStringLiteral("b_Composicao"), texto("Composição"));
+  b_Composicao->setHint(texto("Inclui Produto Composição"));
+  (new QHBoxLayout(gbAdicionaItensBO))->addWidget(b_Composicao);
+  pnlMensagemGrid = new TPanel(this, Tab_Produto, QStringLiteral("pnlMensagemGrid"),
+                               texto("* Preço unitário venda menor que o preço mínimo permitido"));
+  pnlMensagemGrid->setVisible(false);
   for (QWidget* w : std::initializer_list<QWidget*>{cxGridItens, B_Adiciona, B_Altera, B_Exclui, btnListaCortesProdutos, btnCortarProdutoPedido,
-                                                    btnLiberarPrecoVenda, gbQtdeNegociadaMixProduto, gbAdicionaItensBO})
+                                                    btnLiberarPrecoVenda, gbQtdeNegociadaMixProduto, gbAdicionaItensBO, pnlMensagemGrid})
     lp->addWidget(w);
   pnlOrdem = new TPanel(this, Tab_LocalEntrega, QStringLiteral("pnlOrdem"));
   DBEdit12 = new TDBEdit(this, Tab_LocalEntrega, QStringLiteral("DBEdit12"));
@@ -386,6 +393,20 @@ TF_DigitacaoPedidoDetalhe::TF_DigitacaoPedidoDetalhe(TComponent* owner)
   B_Exclui->OnClick = bindHandler(this, &TF_DigitacaoPedidoDetalhe::B_ExcluiClick);
   cxGridItens->OnDblClick = bindHandler(this, &TF_DigitacaoPedidoDetalhe::cxGridItensDBTVDblClick);
   btnLiberarPrecoVenda->OnClick = bindHandler(this, &TF_DigitacaoPedidoDetalhe::btnLiberarPrecoVendaClick);
+  btnCalcular->setText(QStringLiteral("&Calcular"));
+  btnCalcular->setHint(texto("Calcula Preço Mínimo para os itens do pedido"));
+  btnCalcular->OnClick = bindHandler(this, &TF_DigitacaoPedidoDetalhe::btnCalcularClick);
+  edtQuantidadePrevista->OnExit = bindHandler(this, &TF_DigitacaoPedidoDetalhe::edtQuantidadePrevistaExit);
+  b_Composicao->OnClick = bindHandler(this, &TF_DigitacaoPedidoDetalhe::b_ComposicaoClick);
+  cxGridItens->OnDrawColumnCell = bindHandler(this, &TF_DigitacaoPedidoDetalhe::cxGridItensDBTVCustomDrawCell);
+  // The remainder of the mix follows the items as they are read.
+  Q_Item_Pedido.afterOpen = [this](DataSet&) {
+    if (!MainTable || !F_DigitacaoPedido.get() || !F_DigitacaoPedido->vExibirQtdeNegociadaMixProduto || !editandoPedido())
+      return;
+    const double total = Q_Item_Pedido.isEmpty() ? 0 : Q_Item_Pedido.fieldByName(QStringLiteral("TOTAL_QUANTIDADE_ITEM")).asFloat();
+    const double restante = std::nearbyint(campo("QUANTIDADE_PREVISTA").toDouble() - total);
+    MainTable->fieldByName(QStringLiteral("RESTANTE_MIX_PRODUTO")).setValue(restante < 0 ? 0.0 : restante);
+  };
   Q_Peso.sql().setText(QString::fromUtf8(sql::peso));
   Q_Categoria.sql().setText(QString::fromUtf8(sql::categoria));
   Q_EspecieCobranca.sql().setText(QString::fromUtf8(sql::especieCobranca));

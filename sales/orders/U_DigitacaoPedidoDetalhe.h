@@ -20,6 +20,7 @@
 #include "platform/ui/dbgrid.h"
 #include "platform/ui/messages.h"
 
+#include <QHash>
 #include <functional>
 
 namespace zorda::sales::orders {
@@ -342,6 +343,17 @@ class ZORDA_ORDERS_EXPORT TF_DigitacaoPedidoDetalhe : public TF_DetailGrid5 {
                              const QVariant& item, const QVariant& campanha, const QVariant& data);
   // The price ceiling: refuses (or warns, when the order goes to approval) a price above it.
   void ValidaPrecoMaximo(double unitario, double liberado, double maximo);
+  // The mix of an order: the remainder after leaving the planned quantity, the repricing of every
+  // item at the minimum for the order's total ("&Calcular"), the minimum of each row, and composition.
+  void edtQuantidadePrevistaExit(zorda::ui::TComponent* Sender);
+  void btnCalcularClick(zorda::ui::TComponent* Sender);
+  void atualizaPrecoMinimoItens();
+  void b_ComposicaoClick(zorda::ui::TComponent* Sender);
+  void cxGridItensDBTVCustomDrawCell(zorda::ui::TComponent* Sender, zorda::ui::TGridCell& Cell);
+  zorda::ui::TcxButton* b_Composicao;
+  zorda::ui::TPanel* pnlMensagemGrid;
+  // The minimum unit price of each item (by item key), as the grid's "Preço Mínimo" shows it.
+  QHash<qint64, double> precoMinimoItem;
   // Two decimals, half up by the third decimal alone.
   static double Truncar(double Valor);
 

@@ -645,15 +645,7 @@ void TF_DigitacaoPedidoDetalhe::B_ExcluiClick(TComponent*) {
   reabreItens();
 }
 
-void TF_DigitacaoPedidoDetalhe::btnLiberarPrecoVendaClick(TComponent*) {
-  if (Q_Item_Pedido.isEmpty())
-    return;
-  if (campo("RESTANTE_MIX_PRODUTO").toDouble() > 0) {
-    MessageDlg(u("Não é permitido lançar Liberação de Preço enquanto a quantidade restante for maior que zero"), TMsgDlgType::mtError,
-               TMsgDlgBtn::mbOK);
-    return;
-  }
-  LiberacaoPrecoItem();
-}
+// The release of the current item (its own checks: an item, no remainder of the mix).
+void TF_DigitacaoPedidoDetalhe::btnLiberarPrecoVendaClick(TComponent*) { LiberacaoPrecoItem(); }
 
 }  // namespace zorda::sales::orders

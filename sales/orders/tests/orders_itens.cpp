@@ -8,6 +8,7 @@
 #include "sales/orders/U_DigitacaoPedidoDetalheProduto.h"
 
 #include <QApplication>
+#include <QColor>
 #include <cmath>
 
 namespace {
@@ -343,6 +344,74 @@ TEST_F(ItensPedido, LiberarPrecoRecusaComRestanteDoMix) {
   EXPECT_EQ(detalhe->btnLiberarPrecoVenda->Caption(), u("Liberar Preço de Venda"));
   inesperadas->expectMessage(TMsgDlgType::mtError, u("Não é permitido lançar Liberação de Preço enquanto a quantidade restante for maior que zero"));
   detalhe->btnLiberarPrecoVenda->Click();
+}
+
+// Mix: 100 planned against 40 + 35 leaves 25; "&Calcular" asks, sets the planned quantity to 75 and
+// prices both items at the minimum for 75; the order's total moves by what the items' total moved.
+TEST_F(ItensPedido, CalcularReprecificaOMix) {
+  exec("INSERT INTO ZORDA_VEN.ITEM_PRECO (SEQUENCIAL_TABELA_PRECO, SEQUENCIAL_PRODUTO, PRECO) VALUES (2, 1, 10)");
+  exec("INSERT INTO ZORDA_VEN.ITEM_PRECO_VARIACAO (SEQUENCIAL_TABELA_PRECO, SEQUENCIAL_PRODUTO, FAIXA1, VLR_DESCONTO_FAIXA, FAIXA2,"
+       " VLR_DESCONTO_FAIXA2) VALUES (2, 1, 50, 1, 70, 2)");
+  exec("UPDATE ZORDA_VEN.PEDIDO SET SEQUENCIAL_TABELA_PRECO = 2, QUANTIDADE_PREVISTA = 100 WHERE SEQUENCIAL_PEDIDO = 8001");
+  item(80011, 8001, {QStringLiteral("QUANTIDADE=40"), QStringLiteral("TIPO_UNIDADE_MEDIDA='U'")});
+  item(80012, 8001, {QStringLiteral("QUANTIDADE=35"), QStringLiteral("TIPO_UNIDADE_MEDIDA='U'")});
+  abre();
+  ASSERT_TRUE(lista->vExibirQtdeNegociadaMixProduto);
+  EXPECT_EQ(lista->MainTable->fieldByName(QStringLiteral("RESTANTE_MIX_PRODUTO")).asString(), QStringLiteral("25"));
+  const double antes = totalPedido();
+  const double itensAntes = itens().fieldByName(QStringLiteral("VALOR_TOTAL_GERAL_PEDIDO")).asFloat();
+  ASSERT_TRUE(detalhe->btnCalcular->isEnabled());
+  inesperadas->expectMessage(TMsgDlgType::mtConfirmation,
+                             u("ATENÇÃO! A Quantidade Prevista Negociada não foi atingida. Deseja atualizar a quantidade prevista e prosseguir?\n"
+                               "(Obs: O Valor Unitário Mínimo será calculado com base na nova quantidade prevista)."),
+                             mrYes);
+  detalhe->btnCalcular->Click();
+  EXPECT_EQ(lista->MainTable->fieldByName(QStringLiteral("QUANTIDADE_PREVISTA")).asString(), QStringLiteral("75"));
+  EXPECT_EQ(armazenado("SELECT VALOR_UNITARIO, VALOR_UNITARIO_MINIMO FROM ZORDA_VEN.ITEM_PEDIDO ORDER BY SEQUENCIAL_ITEM_PEDIDO"),
+            QStringLiteral("8|8;8|8;"));
+  const double itensDepois = itens().fieldByName(QStringLiteral("VALOR_TOTAL_GERAL_PEDIDO")).asFloat();
+  EXPECT_DOUBLE_EQ(itensAntes, 375.0);
+  EXPECT_DOUBLE_EQ(itensDepois, 600.0);
+  EXPECT_NEAR(totalPedido() - antes, itensDepois - itensAntes, 0.005);
+}
+
+// Cancelled items draw red, items cut to nothing green.
+TEST_F(ItensPedido, CoresDaGradeDeItens) {
+  item(80011, 8001, {QStringLiteral("ROTULO='CANCELADO'")});
+  item(80012, 8001, {QStringLiteral("QUANTIDADE=0"), QStringLiteral("QUANTIDADE_CORTE=5")});
+  item(80013, 8001);
+  abre();
+  itens().last();
+  EXPECT_EQ(detalhe->cxGridItens->cellStyle(0, 0).TextColor, QColor(Qt::red));
+  EXPECT_EQ(detalhe->cxGridItens->cellStyle(1, 0).TextColor, QColor(Qt::darkGreen));
+  // The order's totals leave the cancelled item out: 10 kg at 2 kg a unit are 5 units.
+  EXPECT_EQ(itens().fieldByName(QStringLiteral("TOTAL_QUANTIDADE_ITEM")).asFloat(), 5.0);
+}
+
+// Composition replaces the item by its product's components, each of quantity 0 and price 0; a
+// product without one keeps its item.
+TEST_F(ItensPedido, ComposicaoDoProduto) {
+  for (int p = 2; p <= 4; ++p)
+    exec(QStringLiteral("INSERT INTO ZORDA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO, PESO_LIQUIDO) VALUES (%1, %2, 'Corte %1', 1)")
+             .arg(p)
+             .arg(100 + p));
+  item(80011, 8001);
+  item(80012, 8001, {QStringLiteral("SEQUENCIAL_PRODUTO=2")});
+  abre();
+  detalhe->b_Composicao->setEnabled(true);
+  itens().locate(QStringLiteral("SEQUENCIAL_ITEM_PEDIDO"), 80012);
+  inesperadas->expectMessage(TMsgDlgType::mtInformation, u("Este produto não possui composição!"));
+  try {
+    detalhe->b_Composicao->Click();
+  } catch (...) {
+    EXPECT_TRUE(zorda::ui::isSilentAbort(std::current_exception()));
+  }
+  for (int p = 2; p <= 4; ++p)
+    exec(QStringLiteral("INSERT INTO ZORDA_VEN.COMPOSICAO (ID_COMPOSICAO, SEQUENCIAL_PRODUTO, SEQUENCIAL_PRODUTO_FILHO, QUANTIDADE) VALUES (%1, 1, %1, 2)").arg(p));
+  itens().locate(QStringLiteral("SEQUENCIAL_ITEM_PEDIDO"), 80011);
+  detalhe->b_Composicao->Click();
+  EXPECT_EQ(armazenado("SELECT SEQUENCIAL_PRODUTO, QUANTIDADE, VALOR_UNITARIO, MODO_EMBARQUE FROM ZORDA_VEN.ITEM_PEDIDO ORDER BY SEQUENCIAL_PRODUTO, SEQUENCIAL_ITEM_PEDIDO"),
+            QStringLiteral("2|10|5|;2|0|0|B;3|0|0|B;4|0|0|B;"));
 }
 
 }  // namespace
