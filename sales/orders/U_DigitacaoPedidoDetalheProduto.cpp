@@ -164,6 +164,14 @@ TF_DigitacaoPedidoDetalheProduto::TF_DigitacaoPedidoDetalheProduto(TComponent* o
   Q_Parametro_Funcionario.sql().setText(QString::fromUtf8(sql::itens::parametroFuncionario));
   Q_Comissao.sql().setText(QString::fromUtf8(sql::itens::comissao));
 
+  // Enter in an empty product code leaves the dialog.
+  Codigo_Produto->OnKeyDown = [this](TComponent*, int& Key, Qt::KeyboardModifiers) {
+    if ((Key == Qt::Key_Return || Key == Qt::Key_Enter) && Codigo_Produto->Text().trimmed().isEmpty()) {
+      Key = 0;
+      KeyPreview = false;
+      B_Sair->Click();
+    }
+  };
   Codigo_Produto->OnEnter = bindHandler(this, &TF_DigitacaoPedidoDetalheProduto::Codigo_ProdutoEnter);
   Codigo_Produto->OnExit = bindHandler(this, &TF_DigitacaoPedidoDetalheProduto::Codigo_ProdutoExit);
   // Choosing the unit type clears the quantity and states the unit again.

@@ -414,6 +414,102 @@ TEST_F(ItensPedido, ComposicaoDoProduto) {
             QStringLiteral("2|10|5|;2|0|0|B;3|0|0|B;4|0|0|B;"));
 }
 
+// The item dialog on an existing item of the order.
+class DialogoItem : public ItensPedido {
+ protected:
+  TF_DigitacaoPedidoDetalheProduto* dialogo() {
+    auto* dlg = zorda::ui::create<TF_DigitacaoPedidoDetalheProduto>(detalhe);
+    F_DigitacaoPedidoDetalheProduto = dlg;
+    dlg->MainTable = &itens();
+    return dlg;
+  }
+  void TearDown() override {
+    if (F_DigitacaoPedidoDetalheProduto.get())
+      F_DigitacaoPedidoDetalheProduto->Free();
+    F_DigitacaoPedidoDetalheProduto = nullptr;
+    ItensPedido::TearDown();
+  }
+};
+
+TEST_F(DialogoItem, QuantidadeExpedidaPassaUmaAMenosRecusa) {
+  item(80011, 8001, {QStringLiteral("QUANTIDADE_PESO=8")});
+  abre();
+  auto* dlg = dialogo();
+  itens().edit();
+  campoItem("TIPO_UNIDADE_MEDIDA", QStringLiteral("P"));
+  campoItem("QUANTIDADE", 8);
+  EXPECT_NO_THROW(dlg->VerificaExpedicao());
+  campoItem("QUANTIDADE", 7);
+  try {
+    dlg->VerificaExpedicao();
+    ADD_FAILURE() << "sem erro";
+  } catch (const std::exception& e) {
+    EXPECT_EQ(QString::fromUtf8(e.what()), u("Este Item está Expedido. Somente quantidades maiores do que a expedida (8,000) serão aceitas."));
+  }
+  itens().cancel();
+}
+
+TEST_F(DialogoItem, UnidadesEstimadasDoItemPorPeso) {
+  exec("UPDATE ZORDA_VEN.PRODUTO SET PESO_LIQUIDO = 1");
+  item(80011, 8001, {QStringLiteral("QUANTIDADE=0.4")});
+  abre();
+  auto* dlg = dialogo();
+  itens().edit();
+  dlg->CalculaMedia();
+  EXPECT_EQ(dlg->lbDescMedia->Caption() + dlg->lbMedia->Caption(), u("Unidade Média :1"));
+  EXPECT_EQ(dlg->MediaQuantidade, 1);
+  itens().cancel();
+}
+
+// A closed order's item: product, unit type, quantity and price are read-only.
+TEST_F(DialogoItem, DireitosPelaSituacaoDoPedido) {
+  exec("UPDATE ZORDA_VEN.PEDIDO SET FECHADO = 1");
+  item(80011, 8001);
+  abre();
+  auto* dlg = dialogo();
+  itens().edit();
+  dlg->FormShow(dlg);
+  for (QWidget* w : std::initializer_list<QWidget*>{dlg->Codigo_Produto, dlg->dbRgTipoUnidadeMedida, dlg->DBEdit2, dlg->DBEdit3})
+    EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
+  itens().cancel();
+}
+
+TEST_F(DialogoItem, EnterNoCodigoVazioSaiDoDialogo) {
+  abre();
+  inesperadas->expectModal(QStringLiteral("TF_DigitacaoPedidoDetalheProduto"), [&](TForm& f) {
+    auto& dlg = static_cast<TF_DigitacaoPedidoDetalheProduto&>(f);
+    int key = Qt::Key_Return;
+    // The base's question on leaving a record it holds: the user drops it.
+    inesperadas->expectMessage(TMsgDlgType::mtConfirmation, QStringLiteral("Dados alterados. Deseja gravar o registro?"), mrNo);
+    dlg.Codigo_Produto->OnKeyDown(dlg.Codigo_Produto, key, Qt::NoModifier);
+    EXPECT_FALSE(dlg.isVisible());
+  });
+  detalhe->B_Adiciona->Click();
+  EXPECT_EQ(armazenado("SELECT COUNT(*) FROM ZORDA_VEN.ITEM_PEDIDO"), QStringLiteral("0;"));
+}
+
+// Save-and-new refused by the item post: only the post's message, the dialog stays on the item.
+TEST_F(DialogoItem, GravarENovoRecusadoNaoMostraOutraCaixa) {
+  exec("UPDATE ZORDA_VEN.ITEM_PRECO SET PRECO_MAXIMO = 12");
+  abre();
+  inesperadas->expectModal(QStringLiteral("TF_DigitacaoPedidoDetalheProduto"), [&](TForm& f) {
+    auto& dlg = static_cast<TF_DigitacaoPedidoDetalheProduto&>(f);
+    dlg.MainTable->fieldByName(QStringLiteral("CODIGO_PRODUTO")).setValue(101);
+    dlg.Codigo_ProdutoExit(dlg.Codigo_Produto);
+    dlg.MainTable->fieldByName(QStringLiteral("QUANTIDADE")).setValue(2);
+    dlg.MainTable->fieldByName(QStringLiteral("VALOR_UNITARIO")).setValue(13);
+    dlg.B_Novo->Click();
+    EXPECT_FALSE(dlg.Gravou);
+    EXPECT_EQ(dlg.MainTable->state(), zorda::data::DataSetState::Insert);
+    EXPECT_EQ(dlg.MainTable->fieldByName(QStringLiteral("VALOR_UNITARIO")).asFloat(), 13.0);
+    inesperadas->expectMessage(TMsgDlgType::mtConfirmation, QStringLiteral("Dados alterados. Deseja gravar o registro?"), mrNo);
+    dlg.B_Sair->Click();
+  });
+  inesperadas->expectMessage(TMsgDlgType::mtWarning, u("O valor máximo permitido é de R$ 12,0000"));
+  detalhe->B_Adiciona->Click();
+  EXPECT_EQ(armazenado("SELECT COUNT(*) FROM ZORDA_VEN.ITEM_PEDIDO"), QStringLiteral("0;"));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
