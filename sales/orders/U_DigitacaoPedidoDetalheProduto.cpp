@@ -444,20 +444,39 @@ void TF_DigitacaoPedidoDetalheProduto::Codigo_ProdutoExit(TComponent*) {
 }
 
 void TF_DigitacaoPedidoDetalheProduto::preencheComissao() {
-  // The default commission comes from the order package, which this database does not provide yet:
-  // the item keeps what it has, and the permission compares with it.
   if (!MainTable)
     return;
+  // 1
   Q_Comissao.close();
   Q_Comissao.paramByName(QStringLiteral("sequencial_pedido")).setValue(pedido("SEQUENCIAL_PEDIDO"));
   Q_Comissao.open();
-  const double padrao = f("COMISSAO").isNull() ? 0 : f("COMISSAO").asFloat();
-  if (inserindo() || f("COMISSAO").isNull()) {
-    if (!inserindo() && !editando())
-      item().edit();
-    f("COMISSAO").setValue(padrao);
+  auto comissao = [this](const char* n) { return Q_Comissao.isEmpty() ? QVariant() : Q_Comissao.fieldByName(QString::fromLatin1(n)).value(); };
+  const bool ve = comissao("ALTERA_COMISSAO_ITEM_PEDIDO").toInt() == 1 && !Q_Parametro_Funcionario.isEmpty() &&
+                  Q_Parametro_Funcionario.fieldByName(QStringLiteral("PERMITE_VISUALIZAR_COMISSAO")).asInteger() == 1;
+  // 2. The product's default for the order and the item's own table (0 when it prices on the order's).
+  QVariant padrao;
+  if (ve) {
+    const double tabelaItem = f("SEQUENCIAL_TABELA_PRECO").asFloat();
+    padrao = queryValueOf(QString::fromUtf8(sql::itens::comissaoPadrao),
+                          {{QStringLiteral("sequencial_pedido"), pedido("SEQUENCIAL_PEDIDO")},
+                           {QStringLiteral("sequencial_tabela_preco"), tabelaItem == pedido("SEQUENCIAL_TABELA_PRECO").toDouble() ? 0.0 : tabelaItem},
+                           {QStringLiteral("codigo_produto"), f("CODIGO_PRODUTO").value()}});
+    // 3. An agent whose commission type composes it must have it configured.
+    if ((!padrao.isValid() || padrao.isNull()) && comissao("UTILIZA_COMISSAO_PEDIDO").toInt() == 0 && comissao("ID_TIPO_COMISSAO").isValid() &&
+        !comissao("ID_TIPO_COMISSAO").isNull() && comissao("COMPOSICAO").toString() != QStringLiteral("R") &&
+        !f("CODIGO_PRODUTO").isNull()) {
+      MessageDlg(u("Verifique a configuração do Tipo de Comissão do Agente: !"), TMsgDlgType::mtWarning, TMsgDlgBtn::mbOK);
+      Abort();
+    }
   }
-  OldComissao = padrao;
+  const double valor = padrao.isValid() && !padrao.isNull() ? padrao.toDouble() : 0.0;
+  // 4
+  if (!inserindo() && !editando())
+    item().edit();
+  if (inserindo() || f("COMISSAO").isNull())
+    f("COMISSAO").setValue(valor);
+  OldComissao = valor;
+  // 5
   mostraComissao();
 }
 

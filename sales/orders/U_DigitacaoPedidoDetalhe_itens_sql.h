@@ -159,6 +159,10 @@ inline const char* comissao =
     " LEFT JOIN ZORDA_VEN.PARAMETROS PV ON PV.CODIGO_EMPRESA = P.CODIGO_EMPRESA CROSS JOIN ZORDA.CONFIG_ZORDA S"
     " WHERE P.SEQUENCIAL_PEDIDO = :sequencial_pedido";
 
+inline const char* comissaoPadrao =
+    "SELECT /*PRG#271*/ zorda_ven.pkg_pedido.comissao(:sequencial_pedido,p.sequencial_produto, :sequencial_tabela_preco) comissao"
+    " FROM zorda_ven.produto p WHERE p.codigo_produto = :codigo_produto";
+
 inline const char* pedidoRefaturado =
     "SELECT /*PRG#271*/ COUNT(*) FROM ZORDA_VEN.DEVOLUCAO_PEDIDO_REFATURADO R JOIN ZORDA_VEN.DEVOLUCAO_PEDIDO D"
     " ON D.ID_DEVOLUCAO_PEDIDO = R.ID_DEVOLUCAO_PEDIDO WHERE R.SEQUENCIAL_PEDIDO = :P";

@@ -510,6 +510,44 @@ TEST_F(DialogoItem, GravarENovoRecusadoNaoMostraOutraCaixa) {
   EXPECT_EQ(armazenado("SELECT COUNT(*) FROM ZORDA_VEN.ITEM_PEDIDO"), QStringLiteral("0;"));
 }
 
+// The commission: the product's default (the agent's line, 3 %) is what the user's mode compares with,
+// on a new item after the product and on an edited one from the opening on.
+TEST_F(DialogoItem, ComissaoPorModoDoUsuario) {
+  exec("UPDATE ZORDA_VEN.PARAMETROS SET ALTERA_COMISSAO_ITEM_PEDIDO = 1");
+  exec("INSERT INTO ZORDA_VEN.COMISSAO_LINHA_REPRESENTANTE (CODIGO_REPRESENTANTE, SEQUENCIAL_LINHA_PRODUTO, PERCENTUAL) VALUES (1, 1, 3)");
+  item(80011, 8001, {QStringLiteral("COMISSAO=5")});
+  for (int modo : {0, 1}) {
+    SCOPED_TRACE(modo);
+    funcionario({QStringLiteral("PERMITE_VISUALIZAR_COMISSAO=1"), QStringLiteral("MODO_ALTERACAO_COMISSAO=%1").arg(modo)});
+    abre();
+    auto* dlg = dialogo();
+    itens().edit();
+    dlg->FormShow(dlg);
+    EXPECT_TRUE(dlg->DBEdit1->isVisibleTo(dlg));
+    EXPECT_EQ(campoItem("COMISSAO"), QStringLiteral("5"));
+    EXPECT_DOUBLE_EQ(dlg->OldComissao, 3.0);
+    const char* recusa = modo == 0 ? "Usuário não possui permissão para reduzir o percentual de comissão!"
+                                   : "Usuário não possui permissão para aumentar o percentual de comissão!";
+    inesperadas->expectMessage(TMsgDlgType::mtInformation, u(recusa));
+    EXPECT_FALSE(dlg->ValidaPermissaoUsuario(modo == 0 ? 2 : 4));
+    EXPECT_TRUE(dlg->ValidaPermissaoUsuario(modo == 0 ? 4 : 2));
+    itens().cancel();
+    // A new item takes the default with its product.
+    itens().append();
+    campoItem("CODIGO_PRODUTO", 101);
+    dlg->Codigo_ProdutoExit(dlg->Codigo_Produto);
+    EXPECT_EQ(campoItem("COMISSAO"), QStringLiteral("3"));
+    EXPECT_DOUBLE_EQ(dlg->OldComissao, 3.0);
+    itens().cancel();
+    dlg->Free();
+    F_DigitacaoPedidoDetalheProduto = nullptr;
+    detalhe->Free();
+    detalhe = nullptr;
+    lista->Free();
+    lista = nullptr;
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
