@@ -184,6 +184,7 @@ TF_DigitacaoPedidoDetalheProduto::TF_DigitacaoPedidoDetalheProduto(TComponent* o
   DBEdit2->OnExit = bindHandler(this, &TF_DigitacaoPedidoDetalheProduto::DBEdit2Exit);
   DBEdit3->OnExit = bindHandler(this, &TF_DigitacaoPedidoDetalheProduto::DBEdit3Exit);
   DBEdit1->OnExit = bindHandler(this, &TF_DigitacaoPedidoDetalheProduto::DBEdit1Exit);
+  edtI_CamanhaFIFO->OnExit = bindHandler(this, &TF_DigitacaoPedidoDetalheProduto::edtI_CamanhaFIFOExit);
 }
 
 TF_DigitacaoPedidoDetalhe& TF_DigitacaoPedidoDetalheProduto::editor() const {
@@ -441,6 +442,54 @@ void TF_DigitacaoPedidoDetalheProduto::Codigo_ProdutoExit(TComponent*) {
   }
   // 13
   preencheComissao();
+  // 16
+  DisponibilidadeCampanha();
+}
+
+void TF_DigitacaoPedidoDetalheProduto::DisponibilidadeCampanha() {
+  if (f("CODIGO_PRODUTO").asString().trimmed().isEmpty()) {
+    PnlItemPedidoCampanhaFIFO->setVisible(false);
+    return;
+  }
+  const int n = queryValueOf(QString::fromUtf8(sql::itens::campanhasDisponiveis),
+                             {{QStringLiteral("codigo_entidade"), pedido("CODIGO_ENTIDADE_REPRESENTANTE")},
+                              {QStringLiteral("numero_tabela"), pedido("NUMERO_TABELA")},
+                              {QStringLiteral("codigo_produto"), f("CODIGO_PRODUTO").value()},
+                              {QStringLiteral("date_referencia"), pedido("DATA_EMISSAO")},
+                              {QStringLiteral("codigo_empresa"), pedido("CODIGO_EMPRESA")}})
+                    .toInt();
+  PnlItemPedidoCampanhaFIFO->setVisible(n > 0);
+  if (n > 0) {
+    if (edtI_CamanhaFIFO->isEnabled())
+      edtI_CamanhaFIFO->setFocus();
+  } else {
+    f("ID_CAMPANHA_FIFO").setValue(0);
+  }
+}
+
+void TF_DigitacaoPedidoDetalheProduto::edtI_CamanhaFIFOExit(TComponent*) {
+  const double id = f("ID_CAMPANHA_FIFO").asFloat();
+  if (id != 0) {
+    const QVariant descricao = RetornaValor(QStringLiteral("ZORDA_VEN.CAMPANHA_FIFO"), QStringLiteral("DESCRICAO"), QStringLiteral("ID_CAMPANHA_FIFO"),
+                                            QString(), id);
+    if (descricao.isValid() && !descricao.isNull()) {
+      if (!CampanhaVigente(f("CODIGO_PRODUTO").asString())) {
+        MessageDlg(u("Data de vigência da campanha ") + QString::number(id) + u(" está fora da data de emissão deste pedido!"),
+                   TMsgDlgType::mtWarning, TMsgDlgBtn::mbOK);
+        edtI_CamanhaFIFO->setFocus();
+        Abort();
+      }
+      f("DESCRICAO_CAMPANHA").setValue(descricao);
+      f("VALOR_UNITARIO").setValue(RetornaPrecoProduto());
+    } else if (edtI_CamanhaFIFO->isVisible() && edtI_CamanhaFIFO->isEnabled()) {
+      MessageDlg(u("Não foi localizado Campanha. Por favor verifique."), TMsgDlgType::mtWarning, TMsgDlgBtn::mbOK);
+      f("DESCRICAO_CAMPANHA").clear();
+      edtI_CamanhaFIFO->setFocus();
+      Abort();
+    }
+  } else {
+    f("DESCRICAO_CAMPANHA").setValue(QString());
+  }
 }
 
 void TF_DigitacaoPedidoDetalheProduto::preencheComissao() {

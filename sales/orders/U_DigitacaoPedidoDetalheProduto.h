@@ -93,6 +93,9 @@ class ZORDA_ORDERS_EXPORT TF_DigitacaoPedidoDetalheProduto : public TF_DetailGri
   void DBEdit2Exit(TComponent* Sender);
   void DBEdit3Exit(TComponent* Sender);
   void DBEdit1Exit(TComponent* Sender);
+  void edtI_CamanhaFIFOExit(TComponent* Sender);
+  // The campaigns of the order's agent, table, company and date that hold the product.
+  void DisponibilidadeCampanha();
 
   // Raises when the quantity is below what was already expedited (re-invoicing aside).
   void VerificaExpedicao();

@@ -548,6 +548,38 @@ TEST_F(DialogoItem, ComissaoPorModoDoUsuario) {
   }
 }
 
+// A campaign of the agent, table and day shows its panel with the product; leaving the campaign
+// names it and prices the item again; one out of its validity is refused.
+TEST_F(DialogoItem, CampanhaFifoNoDialogo) {
+  exec("INSERT INTO ZORDA_VEN.CAMPANHA_FIFO (ID_CAMPANHA_FIFO, CODIGO_EMPRESA, DESCRICAO, DATA_VIGENCIA_INICIAL, DATA_VIGENCIA_FINAL)"
+       " VALUES (5, 1, 'Giro', DATE '2024-03-01', DATE '2024-03-31')");
+  exec("INSERT INTO ZORDA_VEN.CAMPANHA_FIFO (ID_CAMPANHA_FIFO, CODIGO_EMPRESA, DESCRICAO, DATA_VIGENCIA_INICIAL, DATA_VIGENCIA_FINAL)"
+       " VALUES (6, 1, 'Antiga', DATE '2024-01-01', DATE '2024-01-31')");
+  exec("INSERT INTO ZORDA_VEN.CAMPANHA_FIFO_ITEM (ID_CAMPANHA_FIFO, SEQUENCIAL_PRODUTO, PRECO) SELECT ID_CAMPANHA_FIFO, 1, 9.25 FROM ZORDA_VEN.CAMPANHA_FIFO");
+  exec("INSERT INTO ZORDA_VEN.CAMPANHA_FIFO_REPRESENTANTE (ID_CAMPANHA_FIFO, CODIGO_REPRESENTANTE) VALUES (5, 1)");
+  exec("INSERT INTO ZORDA_VEN.CAMPANHA_FIFO_TABELA_PRECO (ID_CAMPANHA_FIFO, SEQUENCIAL_TABELA_PRECO) VALUES (5, 1)");
+  abre();
+  auto* dlg = dialogo();
+  itens().append();
+  dlg->FormShow(dlg);
+  campoItem("CODIGO_PRODUTO", 101);
+  dlg->Codigo_ProdutoExit(dlg->Codigo_Produto);
+  EXPECT_TRUE(dlg->PnlItemPedidoCampanhaFIFO->isVisibleTo(dlg));
+  campoItem("QUANTIDADE", 2);
+  campoItem("ID_CAMPANHA_FIFO", 5);
+  dlg->edtI_CamanhaFIFOExit(dlg->edtI_CamanhaFIFO);
+  EXPECT_EQ(campoItem("DESCRICAO_CAMPANHA") + u("|") + campoItem("VALOR_UNITARIO"), u("Giro|10"));
+  campoItem("ID_CAMPANHA_FIFO", 6);
+  inesperadas->expectMessage(TMsgDlgType::mtWarning, u("Data de vigência da campanha 6 está fora da data de emissão deste pedido!"));
+  try {
+    dlg->edtI_CamanhaFIFOExit(dlg->edtI_CamanhaFIFO);
+    ADD_FAILURE() << "aceitou";
+  } catch (...) {
+    EXPECT_TRUE(zorda::ui::isSilentAbort(std::current_exception()));
+  }
+  itens().cancel();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
