@@ -580,6 +580,35 @@ TEST_F(DialogoItem, CampanhaFifoNoDialogo) {
   itens().cancel();
 }
 
+// The client's limit per order, or per day with the day's other orders counted.
+TEST_F(ItensPedido, LimitesDoClientePorPedidoEPorDia) {
+  exec("UPDATE ZORDA_FIN.CLIENTE SET LIMITE_PEDIDO = 100");
+  abre();
+  EXPECT_EQ(posta(15, 10), u("Valor do Pedido Ultrapassou o limite por Pedido do Cliente !"));
+  itens().cancel();
+  EXPECT_EQ(posta(9, 10), QString());
+  detalhe->Free();
+  detalhe = nullptr;
+  lista->Free();
+  lista = nullptr;
+  exec("DELETE FROM ZORDA_VEN.ITEM_PEDIDO");
+  exec("UPDATE ZORDA_FIN.CLIENTE SET TIPO_LIMITE_PEDIDO = 'D'");
+  pedido(8002);
+  item(80021, 8002, {QStringLiteral("QUANTIDADE=8"), QStringLiteral("VALOR_UNITARIO=10")});
+  abre();
+  EXPECT_EQ(posta(3, 10), u("Valor do Pedido Ultrapassou o limite por Dia do Cliente !"));
+  itens().cancel();
+  EXPECT_EQ(posta(2, 10), QString());
+}
+
+// Items worth more than the planned quantity leave no negative remainder.
+TEST_F(ItensPedido, RestanteDoMixNuncaNegativo) {
+  exec("UPDATE ZORDA_VEN.PEDIDO SET SEQUENCIAL_TABELA_PRECO = 2, QUANTIDADE_PREVISTA = 12 WHERE SEQUENCIAL_PEDIDO = 8001");
+  item(80011, 8001, {QStringLiteral("QUANTIDADE=14.6"), QStringLiteral("TIPO_UNIDADE_MEDIDA='U'")});
+  abre();
+  EXPECT_EQ(lista->MainTable->fieldByName(QStringLiteral("RESTANTE_MIX_PRODUTO")).asString(), QStringLiteral("0"));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
