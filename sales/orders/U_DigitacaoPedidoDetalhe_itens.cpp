@@ -436,13 +436,23 @@ void TF_DigitacaoPedidoDetalhe::Q_Item_PedidoBeforePost(DataSet&) {
       mudou = mudou || c(n).value() != c(n).oldValue();
     if (dlg && dlg->vVisualizaCriterioFat == 1)
       mudou = mudou || c("VALOR_UNITARIO").value() != c("VALOR_UNITARIO").oldValue();
-    if (mudou && RetornaConfig(QStringLiteral("UTILIZA_PEDIDO_PLATAFORMA")).toString() == QStringLiteral("1") &&
-        campo("PEDIDO_PLATAFORMA").toInt() != 1 &&
-        queryValueOf(QString::fromUtf8(sql::itens::agrupamentoGerado), {{QStringLiteral("SEQUENCIAL_PEDIDO"), campo("SEQUENCIAL_PEDIDO")}}).toInt() > 0) {
-      MessageDlg(u("Alteração não permitida! Este Pedido foi gerado pelo Agrupamento de Pedidos. É necessário Desfazer o Agrupamento para efetuar a "
-                   "alteração!"),
-                 TMsgDlgType::mtError, TMsgDlgBtn::mbOK);
-      Abort();
+    if (mudou && RetornaConfig(QStringLiteral("UTILIZA_PEDIDO_PLATAFORMA")).toString() == QStringLiteral("1")) {
+      if (campo("PEDIDO_PLATAFORMA").toInt() == 1) {
+        auto g = novaQuery(QString::fromUtf8(sql::itens::agrupamentoPlataforma));
+        g->paramByName(QStringLiteral("SEQUENCIAL_PEDIDO")).setValue(campo("SEQUENCIAL_PEDIDO"));
+        g->open();
+        if (g->fieldByName(QStringLiteral("TEM_DISTRIBUICAO")).asFloat() != 0 && g->fieldByName(QStringLiteral("TEM_NOTA")).asFloat() == 1) {
+          MessageDlg(u("Alteração não permitida! O Pedido já foi agrupado pelo programa de Agrupamento de Pedidos!"), TMsgDlgType::mtError,
+                     TMsgDlgBtn::mbOK);
+          Abort();
+        }
+      } else if (queryValueOf(QString::fromUtf8(sql::itens::agrupamentoGerado), {{QStringLiteral("SEQUENCIAL_PEDIDO"), campo("SEQUENCIAL_PEDIDO")}})
+                     .toInt() > 0) {
+        MessageDlg(u("Alteração não permitida! Este Pedido foi gerado pelo Agrupamento de Pedidos. É necessário Desfazer o Agrupamento para "
+                     "efetuar a alteração!"),
+                   TMsgDlgType::mtError, TMsgDlgBtn::mbOK);
+        Abort();
+      }
     }
   }
   // 33. A billed order.

@@ -142,6 +142,13 @@ inline const char* outrosItens =
 inline const char* agrupamentoGerado =
     "SELECT /*PRG#270*/ COUNT(*) FROM ZORDA_VEN.DISTRIBUICAO_PEDIDO D WHERE D.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO";
 
+// A platform order's items in a grouping, and how many of those groupings' orders have an invoice that
+// is not cancelled (no invoice counts as one that stands).
+inline const char* agrupamentoPlataforma =
+    "SELECT /*PRG#270*/ COUNT(*) TEM_DISTRIBUICAO, SUM(CASE WHEN NVL(N.SITUACAO, 'X') <> 'C' THEN 1 ELSE 0 END) TEM_NOTA"
+    " FROM ZORDA_VEN.DISTRIBUICAO_PEDIDO D JOIN ZORDA_VEN.ITEM_DISTRIBUICAO_PEDIDO I ON I.ID_DISTRIBUICAO_PEDIDO = D.ID_DISTRIBUICAO_PEDIDO"
+    " LEFT JOIN ZORDA_MAT.NOTA_SAIDA N ON N.SEQUENCIAL_PEDIDO = D.SEQUENCIAL_PEDIDO WHERE I.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO";
+
 inline const char* excluiExportacaoItem =
     "DELETE /*PRG#270*/ FROM ZORDA_VEN.ITEM_PEDIDO_EXPORTACAO WHERE SEQUENCIAL_ITEM_PEDIDO = :SEQUENCIAL_ITEM_PEDIDO";
 inline const char* excluiDistribuicaoItem =

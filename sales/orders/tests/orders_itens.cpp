@@ -212,6 +212,59 @@ TEST_F(ItensPedido, TabelaIgualAoPedidoFicaNulaERecusaRepetidaSomaUmaVez) {
             QStringLiteral("-1|U|10;"));
 }
 
+// A changed item of a grouped order: one the grouping program made, or a platform order already
+// grouped into an order whose invoice stands, refuses the change.
+TEST_F(ItensPedido, PedidoAgrupadoRecusaAlteracaoDoItem) {
+  struct Caso {
+    const char* nome;
+    std::vector<const char*> preparo;
+    const char* mensagem;
+  } casos[] = {
+      {"gerado pelo agrupamento", {"INSERT INTO ZORDA_VEN.DISTRIBUICAO_PEDIDO (ID_DISTRIBUICAO_PEDIDO, SEQUENCIAL_PEDIDO) VALUES (1, 8001)"},
+       "Alteração não permitida! Este Pedido foi gerado pelo Agrupamento de Pedidos. É necessário Desfazer o Agrupamento para efetuar a "
+       "alteração!"},
+      {"da plataforma, agrupado com nota",
+       {"UPDATE ZORDA_VEN.PEDIDO SET PEDIDO_PLATAFORMA = 1",
+        "INSERT INTO ZORDA_VEN.DISTRIBUICAO_PEDIDO (ID_DISTRIBUICAO_PEDIDO, SEQUENCIAL_PEDIDO) VALUES (1, 8002)",
+        "INSERT INTO ZORDA_VEN.ITEM_DISTRIBUICAO_PEDIDO (ID_ITEM_DISTRIBUICAO_PEDIDO, SEQUENCIAL_PEDIDO, SEQUENCIAL_ITEM_PEDIDO,"
+        " ID_DISTRIBUICAO_PEDIDO) VALUES (1, 8001, 80011, 1)",
+        "INSERT INTO ZORDA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, SEQUENCIAL_PEDIDO, SITUACAO) VALUES (77, 8002, 'G')"},
+       "Alteração não permitida! O Pedido já foi agrupado pelo programa de Agrupamento de Pedidos!"},
+      {"da plataforma, nota cancelada",
+       {"UPDATE ZORDA_VEN.PEDIDO SET PEDIDO_PLATAFORMA = 1",
+        "INSERT INTO ZORDA_VEN.DISTRIBUICAO_PEDIDO (ID_DISTRIBUICAO_PEDIDO, SEQUENCIAL_PEDIDO) VALUES (1, 8002)",
+        "INSERT INTO ZORDA_VEN.ITEM_DISTRIBUICAO_PEDIDO (ID_ITEM_DISTRIBUICAO_PEDIDO, SEQUENCIAL_PEDIDO, SEQUENCIAL_ITEM_PEDIDO,"
+        " ID_DISTRIBUICAO_PEDIDO) VALUES (1, 8001, 80011, 1)",
+        "INSERT INTO ZORDA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, SEQUENCIAL_PEDIDO, SITUACAO) VALUES (77, 8002, 'C')"},
+       ""},
+  };
+  item(80011, 8001);
+  exec("UPDATE ZORDA.CONFIG_ZORDA SET UTILIZA_PEDIDO_PLATAFORMA = 1");
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    exec("UPDATE ZORDA_VEN.PEDIDO SET PEDIDO_PLATAFORMA = 0");
+    exec("DELETE FROM ZORDA_VEN.DISTRIBUICAO_PEDIDO");
+    exec("DELETE FROM ZORDA_VEN.ITEM_DISTRIBUICAO_PEDIDO");
+    exec("DELETE FROM ZORDA_MAT.NOTA_SAIDA");
+    exec("UPDATE ZORDA_VEN.ITEM_PEDIDO SET QUANTIDADE = 10");
+    for (const char* s : c.preparo)
+      exec(u(s));
+    abre();
+    itens().first();
+    itens().edit();
+    campoItem("CODIGO_PRODUTO", 101);
+    campoItem("QUANTIDADE", 12);
+    EXPECT_EQ(postaAtual(), u(c.mensagem));
+    EXPECT_EQ(armazenado("SELECT QUANTIDADE FROM ZORDA_VEN.ITEM_PEDIDO"), *c.mensagem ? QStringLiteral("10;") : QStringLiteral("12;"));
+    if (itens().state() != zorda::data::DataSetState::Browse)
+      itens().cancel();
+    detalhe->Free();
+    detalhe = nullptr;
+    lista->Free();
+    lista = nullptr;
+  }
+}
+
 TEST_F(ItensPedido, ReferenciasDoClienteObrigatorias) {
   exec("UPDATE ZORDA_FIN.CLIENTE SET EXIGE_INF_PEDIDO_COMPRA_XML = 1");
   abre();
