@@ -415,6 +415,10 @@ TF_DigitacaoPedidoDetalhe::TF_DigitacaoPedidoDetalhe(TComponent* owner)
     Q_HistoricoReentrega.paramByName(QStringLiteral("sequencial_pedido")).setValue(campo("SEQUENCIAL_PEDIDO"));
   };
   Q_ItemComissao.sql().setText(QString::fromUtf8(sql::itemComissao));
+  Q_ItemComissao.afterOpen = [this](DataSet&) {
+    for (const char* c : {"VALOR_BASE", "ALIQUOTA_COMISSAO", "VALOR_COMISSAO"})
+      Q_ItemComissao.fieldByName(QString::fromLatin1(c)).setDisplayFormat(QStringLiteral("###,###0.00"));
+  };
   Q_ExcluirPedido.sql().setText(QString::fromUtf8(sql::excluirPedido));
   // The list's own statement narrowed to one order: the situation by the same rules.
   Q_BuscaSituacao.sql().setText(sql::mainTable());

@@ -265,6 +265,21 @@ TEST_F(ItensPedido, PedidoAgrupadoRecusaAlteracaoDoItem) {
   }
 }
 
+// The commission tab shows the agent's entries of the order with two decimals.
+TEST_F(ItensPedido, AbaComissaoEmDuasCasas) {
+  exec("INSERT INTO ZORDA_FIN.ESPECIE_COMISSAO (SEQUENCIAL_ESPECIE_COMISSAO, NOME) VALUES (1, 'Venda')");
+  exec("INSERT INTO ZORDA_FIN.CONTA_CORRENTE_AGENTE (ID_CONTA_CORRENTE_AGENTE, SEQUENCIAL_PEDIDO, SEQUENCIAL_ESPECIE_COMISSAO, OPERACAO,"
+       " VALOR_BASE, PERCENTUAL, VALOR) VALUES (1, 8001, 1, 'C', 12345.6, 2.5, 308.64)");
+  abre();
+  detalhe->PageControl1->setActivePage(detalhe->tabComissao);
+  detalhe->PageControl1Change(detalhe->PageControl1);
+  zorda::data::Query& q = detalhe->Q_ItemComissao;
+  ASSERT_FALSE(q.isEmpty());
+  EXPECT_EQ(q.fieldByName(QStringLiteral("VALOR_BASE")).displayText(), QStringLiteral("12.345,60"));
+  EXPECT_EQ(q.fieldByName(QStringLiteral("ALIQUOTA_COMISSAO")).displayText(), QStringLiteral("2,50"));
+  EXPECT_EQ(q.fieldByName(QStringLiteral("VALOR_COMISSAO")).displayText(), QStringLiteral("308,64"));
+}
+
 TEST_F(ItensPedido, ReferenciasDoClienteObrigatorias) {
   exec("UPDATE ZORDA_FIN.CLIENTE SET EXIGE_INF_PEDIDO_COMPRA_XML = 1");
   abre();
