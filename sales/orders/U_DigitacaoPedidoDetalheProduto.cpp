@@ -442,6 +442,17 @@ void TF_DigitacaoPedidoDetalheProduto::Codigo_ProdutoExit(TComponent*) {
   }
   // 13
   preencheComissao();
+  // 15. The client's own code for the product, from its latest order of the company that has one.
+  if (ed.vExigeInfPedidoCompraXML == 1 && !f("CODIGO_PRODUTO").asString().trimmed().isEmpty() &&
+      f("CODIGO_PRODUTO_CLIENTE").asString().trimmed().isEmpty()) {
+    const QVariant anterior = queryValueOf(QString::fromUtf8(sql::itens::codigoProdutoClienteAnterior),
+                                           {{QStringLiteral("CODIGO_CLIENTE"), pedido("CODIGO_CLIENTE")},
+                                            {QStringLiteral("CODIGO_EMPRESA"), pedido("CODIGO_EMPRESA")},
+                                            {QStringLiteral("SEQUENCIAL_PEDIDO"), pedido("SEQUENCIAL_PEDIDO")},
+                                            {QStringLiteral("CODIGO_PRODUTO"), f("CODIGO_PRODUTO").value()}});
+    if (anterior.isValid())
+      f("CODIGO_PRODUTO_CLIENTE").setValue(anterior);
+  }
   // 16
   DisponibilidadeCampanha();
 }

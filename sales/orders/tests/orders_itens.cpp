@@ -648,6 +648,35 @@ TEST_F(DialogoItem, CampanhaFifoNoDialogo) {
   itens().cancel();
 }
 
+// A client that requires its own product codes gets, with the product, the code of its latest order
+// of the company for that product.
+TEST_F(DialogoItem, CodigoProdutoDoClienteDoPedidoAnterior) {
+  exec("INSERT INTO ZORDA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL) VALUES (2, 'Frigorifico Dois')");
+  exec("INSERT INTO ZORDA_FIN.CLIENTE (CODIGO_CLIENTE, NOME, ID_ENTIDADE, UF, SEQUENCIAL_SITUACAO_CLIENTE) VALUES (901, 'Cliente Dois', 3, 'MT', 1)");
+  pedido(8002);
+  pedido(8003);
+  pedido(8004, {QStringLiteral("CODIGO_CLIENTE=901")});
+  pedido(8005, {QStringLiteral("CODIGO_EMPRESA=2")});
+  item(80021, 8002, {QStringLiteral("CODIGO_PRODUTO_CLIENTE='A-1'")});
+  item(80031, 8003, {QStringLiteral("CODIGO_PRODUTO_CLIENTE='B-2'")});
+  item(80032, 8003);
+  item(80041, 8004, {QStringLiteral("CODIGO_PRODUTO_CLIENTE='Z-9'")});
+  item(80051, 8005, {QStringLiteral("CODIGO_PRODUTO_CLIENTE='E-2'")});
+  exec("UPDATE ZORDA_FIN.CLIENTE SET EXIGE_INF_PEDIDO_COMPRA_XML = 1");
+  abre();
+  auto* dlg = dialogo();
+  itens().append();
+  dlg->FormShow(dlg);
+  campoItem("CODIGO_PRODUTO", 101);
+  dlg->Codigo_ProdutoExit(dlg->Codigo_Produto);
+  EXPECT_EQ(campoItem("CODIGO_PRODUTO_CLIENTE"), QStringLiteral("B-2"));
+  // A code already typed stays.
+  campoItem("CODIGO_PRODUTO_CLIENTE", QStringLiteral("X-7"));
+  dlg->Codigo_ProdutoExit(dlg->Codigo_Produto);
+  EXPECT_EQ(campoItem("CODIGO_PRODUTO_CLIENTE"), QStringLiteral("X-7"));
+  itens().cancel();
+}
+
 // The client's limit per order, or per day with the day's other orders counted.
 TEST_F(ItensPedido, LimitesDoClientePorPedidoEPorDia) {
   exec("UPDATE ZORDA_FIN.CLIENTE SET LIMITE_PEDIDO = 100");
