@@ -247,6 +247,10 @@ class ZORDA_UI_EXPORT TCustomDBGrid : public TWidgetControl<QTableView> {
   // Where the button of a cell is drawn, in viewport coordinates.
   QRect cellButtonRect(int row, int column) const;
 
+  // ---- the text a cell shows: the event may replace the field's display text (a figure the screen
+  // keeps beside the dataset); it sees the row's values through the cell without moving the cursor.
+  std::function<void(TComponent* Sender, const TGridCell& Cell, QString& Text)> OnGetCellText;
+
   // ---- keys in a cell (VK_ codes of keys.h)
   std::function<void(TComponent* Sender, int Column, int& Key)> OnCellKeyDown;
   // What a key pressed on a cell does: the row becomes current, then OnCellKeyDown runs. The key

@@ -4,6 +4,7 @@
 #include "framework/U_ZORDA.h"
 #include "framework/globallib/BlocoSQL.h"
 #include "framework/globallib/ControlesTela.h"
+#include "platform/printing/displayformat.h"
 #include "platform/ui/messages.h"
 #include "platform/ui/screenregistry.h"
 #include "sales/returns/U_LiberacaoPreco.h"
@@ -400,12 +401,24 @@ TF_DigitacaoPedidoDetalhe::TF_DigitacaoPedidoDetalhe(TComponent* owner)
   b_Composicao->OnClick = bindHandler(this, &TF_DigitacaoPedidoDetalhe::b_ComposicaoClick);
   cxGridItens->OnDrawColumnCell = bindHandler(this, &TF_DigitacaoPedidoDetalhe::cxGridItensDBTVCustomDrawCell);
   // The remainder of the mix follows the items as they are read.
+  // The remainder of the mix and each row's minimum follow the items as they are read.
   Q_Item_Pedido.afterOpen = [this](DataSet&) {
-    if (!MainTable || !F_DigitacaoPedido.get() || !F_DigitacaoPedido->vExibirQtdeNegociadaMixProduto || !editandoPedido())
+    if (!MainTable)
       return;
-    const double total = Q_Item_Pedido.isEmpty() ? 0 : Q_Item_Pedido.fieldByName(QStringLiteral("TOTAL_QUANTIDADE_ITEM")).asFloat();
-    const double restante = std::nearbyint(campo("QUANTIDADE_PREVISTA").toDouble() - total);
-    MainTable->fieldByName(QStringLiteral("RESTANTE_MIX_PRODUTO")).setValue(restante < 0 ? 0.0 : restante);
+    if (F_DigitacaoPedido.get() && F_DigitacaoPedido->vExibirQtdeNegociadaMixProduto && editandoPedido()) {
+      const double total = Q_Item_Pedido.isEmpty() ? 0 : Q_Item_Pedido.fieldByName(QStringLiteral("TOTAL_QUANTIDADE_ITEM")).asFloat();
+      const double restante = std::nearbyint(campo("QUANTIDADE_PREVISTA").toDouble() - total);
+      MainTable->fieldByName(QStringLiteral("RESTANTE_MIX_PRODUTO")).setValue(restante < 0 ? 0.0 : restante);
+    }
+    atualizaPrecoMinimoItens();
+  };
+  // The "Preço Mínimo" cell shows the row's minimum, which lives beside the item query.
+  cxGridItens->OnGetCellText = [this](TComponent*, const TGridCell& Cell, QString& Text) {
+    if (!Cell.ColumnInfo || Cell.ColumnInfo->FieldName != QStringLiteral("PRECO_MINIMO"))
+      return;
+    const auto m = precoMinimoItem.constFind(Cell.Value(QStringLiteral("SEQUENCIAL_ITEM_PEDIDO")).toLongLong());
+    if (m != precoMinimoItem.constEnd())
+      Text = zorda::printing::formatNumber(*m, QStringLiteral("###,##0.0000"));
   };
   Q_Peso.sql().setText(QString::fromUtf8(sql::peso));
   Q_Categoria.sql().setText(QString::fromUtf8(sql::categoria));

@@ -456,6 +456,29 @@ TEST_F(ItensPedido, CoresDaGradeDeItens) {
   EXPECT_EQ(itens().fieldByName(QStringLiteral("TOTAL_QUANTIDADE_ITEM")).asFloat(), 5.0);
 }
 
+// On a table that varies by units sold the grid shows each row's minimum as the items are read, and a
+// price below it in red with the notice, for a user who may release prices.
+TEST_F(ItensPedido, PrecoMinimoNaGradeAoAbrir) {
+  funcionario({QStringLiteral("PERMITE_LIBERAR_PRECO_VENDA=1")});
+  exec("UPDATE ZORDA_VEN.TABELA_PRECO SET VARIACAO_UNIDADE_VENDIDA = 1 WHERE SEQUENCIAL_TABELA_PRECO = 1");
+  exec("INSERT INTO ZORDA_VEN.ITEM_PRECO_VARIACAO (SEQUENCIAL_TABELA_PRECO, SEQUENCIAL_PRODUTO, FAIXA1, VLR_DESCONTO_FAIXA) VALUES (1, 1, 0.001, 1)");
+  item(80011, 8001, {QStringLiteral("VALOR_UNITARIO=9")});
+  item(80012, 8001, {QStringLiteral("VALOR_UNITARIO=8.5")});
+  abre();
+  TDBGrid* g = detalhe->cxGridItens;
+  int coluna = -1;
+  for (int i = 0; i < g->columnCount(); ++i)
+    if (g->column(i)->FieldName == QStringLiteral("PRECO_MINIMO"))
+      coluna = i;
+  ASSERT_GE(coluna, 0);
+  EXPECT_EQ(g->rowText(0, coluna) + u("|") + g->rowText(1, coluna), QStringLiteral("9,0000|9,0000"));
+  itens().first();
+  EXPECT_EQ(g->cellStyle(1, 0).TextColor, QColor(Qt::red));
+  itens().last();
+  EXPECT_EQ(g->cellStyle(0, 0).TextColor, QColor(Qt::black));
+  EXPECT_TRUE(detalhe->pnlMensagemGrid->isVisibleTo(detalhe));
+}
+
 // Composition replaces the item by its product's components, each of quantity 0 and price 0; a
 // product without one keeps its item.
 TEST_F(ItensPedido, ComposicaoDoProduto) {
