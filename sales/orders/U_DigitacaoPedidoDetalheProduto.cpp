@@ -279,6 +279,9 @@ void TF_DigitacaoPedidoDetalheProduto::FormShow(TComponent* Sender) {
   Q_Parametro_Funcionario.open();
   if (editando())
     preencheComissao();
+  // 14. The expedition criteria only for a user who sees them; the general page always.
+  PageControl1->setPageVisible(TabSheet2, queryValueOf(QString::fromUtf8(sql::itens::visualizaCriterioExpedicao), {}).toInt() == 1);
+  PageControl1->setPageVisible(TabSheet1, true);
   // 16
   vVisualizaCriterioFat = queryValueOf(QString::fromUtf8(sql::itens::criterioFaturamento), {{QStringLiteral("E"), pedido("CODIGO_EMPRESA")}}).toInt();
   PageControl1->setPageVisible(TabSheet3, vVisualizaCriterioFat == 1);

@@ -700,6 +700,27 @@ TEST_F(DialogoItem, CodigoProdutoDoClienteDoPedidoAnterior) {
   itens().cancel();
 }
 
+// The item's expedition criteria page shows only to a user with the switch.
+TEST_F(DialogoItem, PaginaCriterioExpedicaoPeloUsuario) {
+  for (int ve : {0, 1}) {
+    SCOPED_TRACE(ve);
+    funcionario({QStringLiteral("VISUALIZA_CRITERIO_EXPEDICAO=%1").arg(ve)});
+    abre();
+    auto* dlg = dialogo();
+    itens().append();
+    dlg->FormShow(dlg);
+    EXPECT_EQ(dlg->PageControl1->isTabVisible(dlg->PageControl1->indexOf(dlg->TabSheet2)), ve == 1);
+    EXPECT_TRUE(dlg->PageControl1->isTabVisible(dlg->PageControl1->indexOf(dlg->TabSheet1)));
+    itens().cancel();
+    dlg->Free();
+    F_DigitacaoPedidoDetalheProduto = nullptr;
+    detalhe->Free();
+    detalhe = nullptr;
+    lista->Free();
+    lista = nullptr;
+  }
+}
+
 // The client's limit per order, or per day with the day's other orders counted.
 TEST_F(ItensPedido, LimitesDoClientePorPedidoEPorDia) {
   exec("UPDATE ZORDA_FIN.CLIENTE SET LIMITE_PEDIDO = 100");
