@@ -403,6 +403,24 @@ TF_DigitacaoPedidoDetalhe::TF_DigitacaoPedidoDetalhe(TComponent* owner)
   // The remainder of the mix follows the items as they are read.
   // The remainder of the mix and each row's minimum follow the items as they are read.
   Q_Item_Pedido.afterOpen = [this](DataSet&) {
+    // The figures as the grid shows them; an order priced in the foreign currency of a Paraguay
+    // company keeps three decimals of its totals.
+    auto formato = [this](const char* campo, const char* mascara) {
+      if (zorda::data::Field* f = Q_Item_Pedido.findField(QString::fromLatin1(campo)))
+        f->setDisplayFormat(QString::fromLatin1(mascara));
+    };
+    formato("DESCONTO", "#,###,###,##0.00");
+    for (const char* c : {"VALOR_UNITARIO", "VALOR_UNITARIO_FATURAMENTO"})
+      formato(c, "###,##0.0000");
+    for (const char* c : {"PRECO_CUSTO", "PESO_MINIMO_EXPEDICAO", "VALOR_TOTAL_FATURAMENTO"})
+      formato(c, "###,##0.00");
+    for (const char* c : {"QUANTIDADE_FATURAMENTO", "QUANTIDADE_AUXILIAR", "QUANTIDADE_EXPEDIDO", "PESO_ITEM"})
+      formato(c, "###,###0.000");
+    formato("QUANTIDADE_ITEM", "###,##0.#");
+    const bool moedaEstrangeira = RetornaConfig(QStringLiteral("CODIGO_PAIS_EMPRESA")).toInt() == 5860 &&
+                                  RetornaConfig(QStringLiteral("MOEDA_ESTRANGEIRA1")).toDouble() == CodigoIndiceTabela;
+    formato("VALOR_TOTAL", moedaEstrangeira ? "###,###0.000" : "#,###,###,##0.00");
+    formato("VALOR_TOTAL_GERAL_PEDIDO", moedaEstrangeira ? "###,##0.000" : "###,##0.00");
     if (!MainTable)
       return;
     if (F_DigitacaoPedido.get() && F_DigitacaoPedido->vExibirQtdeNegociadaMixProduto && editandoPedido()) {

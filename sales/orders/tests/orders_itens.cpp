@@ -479,6 +479,27 @@ TEST_F(ItensPedido, PrecoMinimoNaGradeAoAbrir) {
   EXPECT_TRUE(detalhe->pnlMensagemGrid->isVisibleTo(detalhe));
 }
 
+// The items show their figures in the formats of the grid: prices with four decimals, money with two
+// (three, unrounded, for a Paraguay company whose table is in the foreign currency), weights with three.
+TEST_F(ItensPedido, FormatosDosItensAoAbrir) {
+  item(80011, 8001, {QStringLiteral("VALOR_UNITARIO=12.5"), QStringLiteral("QUANTIDADE=1234.5"), QStringLiteral("DESCONTO=1.5")});
+  abre();
+  auto texto = [this](const char* n) { return itens().fieldByName(QString::fromLatin1(n)).displayText(); };
+  EXPECT_EQ(texto("VALOR_UNITARIO"), QStringLiteral("12,5000"));
+  EXPECT_EQ(texto("DESCONTO"), QStringLiteral("1,50"));
+  EXPECT_EQ(texto("PESO_ITEM"), QStringLiteral("1.234,500"));
+  EXPECT_EQ(texto("VALOR_TOTAL"), QStringLiteral("15.431,25"));
+  EXPECT_EQ(texto("VALOR_TOTAL_GERAL_PEDIDO"), QStringLiteral("15.431,25"));
+  detalhe->Free();
+  detalhe = nullptr;
+  lista->Free();
+  lista = nullptr;
+  exec("UPDATE ZORDA.CONFIG_ZORDA SET CODIGO_PAIS_EMPRESA = 5860, MOEDA_ESTRANGEIRA1 = 0");
+  abre();
+  EXPECT_EQ(texto("VALOR_TOTAL"), QStringLiteral("15.431,250"));
+  EXPECT_EQ(texto("VALOR_TOTAL_GERAL_PEDIDO"), QStringLiteral("15.431,250"));
+}
+
 // Composition replaces the item by its product's components, each of quantity 0 and price 0; a
 // product without one keeps its item.
 TEST_F(ItensPedido, ComposicaoDoProduto) {
