@@ -121,19 +121,32 @@ TF_DigitacaoPedidoDetalhe::TF_DigitacaoPedidoDetalhe(TComponent* owner)
       c.Name = QString::fromLatin1(nome ? nome : campo);
       colunas.push_back(c);
     };
-    col("CODIGO_PRODUTO", "Código", 60);
-    col("NOME", "Produto", 220);
-    col("NUMERO_TABELA", "Tabela", 70);
-    col("DESCRICAO_TABELA", "Descrição Tabela", 140);
-    col("QUANTIDADE", "Quantidade", 80);
-    col("TIPO_UNIDADE_MEDIDA", "Un.", 40);
-    col("QUANTIDADE_EXPEDIDO", "Qtde. Expedida", 90);
-    col("QUANTIDADE_ITEM", "Nº Itens", 60, "UNIDADES_VENDIDAS");
-    col("VALOR_UNITARIO", "Vl. Unitário", 80);
-    col("PRECO_MINIMO", "Preço Mínimo", 80);
-    col("VALOR_TOTAL", "Vl. Total", 90);
+    col("CODIGO_PRODUTO", "Produto", 60);
+    col("NOME", "Descrição", 220);
+    col("DATA_VALIDADE", "Validade", 70);
+    col("QUANTIDADE_ITEM_FATOR", "Nº Itens", 60, "UNIDADES_VENDIDAS");
+    col("QUANTIDADE_ITEM", "Quantidade", 80);
     col("PESO_ITEM", "Peso", 80);
+    col("TIPO_UNIDADE_MEDIDA", "Und", 40);
+    col("VALOR_UNITARIO", "Unitário", 80);
+    col("PRECO_MINIMO", "Preço Mínimo", 80);
+    col("VALOR_TOTAL", "Total", 90);
+    col("QUANTIDADE_ORIGINAL", "Qtde Original", 80);
+    col("QUANTIDADE_EXPEDIDO", "Unidade", 70);
+    col("NUMERO_TABELA", "Código", 60);
+    col("DESCRICAO_TABELA", "Tabela de Preço", 140);
+    colunas[3].Visible = false;  // "Nº Itens" and "Preço Mínimo" show with a table that varies by units sold
+    colunas[8].Visible = false;
     cxGridItens->setColumns(std::move(colunas));
+    auto soma = [](const char* campo, const char* formato) {
+      TFooterSummary f;
+      f.FieldName = QString::fromLatin1(campo);
+      f.Format = QString::fromLatin1(formato);
+      return f;
+    };
+    cxGridItens->ShowFooter = true;
+    cxGridItens->setFooterSummaries({soma("PESO_ITEM", "###,##0.000"), soma("QUANTIDADE_ORIGINAL", "###,##0.000"), soma("VALOR_TOTAL", "###,##0.00"),
+                                     soma("QUANTIDADE_ITEM", "###,##0"), soma("QUANTIDADE_ITEM_FATOR", ",##0")});
   }
   B_Adiciona = new TcxButton(this, Tab_Produto, QStringLiteral("B_Adiciona"), QStringLiteral("Adiciona"));
   B_Altera = new TcxButton(this, Tab_Produto, QStringLiteral("B_Altera"), QStringLiteral("Altera"));

@@ -500,6 +500,23 @@ TEST_F(ItensPedido, FormatosDosItensAoAbrir) {
   EXPECT_EQ(texto("VALOR_TOTAL_GERAL_PEDIDO"), QStringLiteral("15.431,250"));
 }
 
+// The item grid's columns as the user reads them, and its footer of weights, quantities and totals.
+TEST_F(ItensPedido, ColunasERodapeDaGrade) {
+  item(80011, 8001, {QStringLiteral("VALOR_UNITARIO=12.5"), QStringLiteral("QUANTIDADE=1000"), QStringLiteral("QUANTIDADE_ORIGINAL=1000")});
+  item(80012, 8001, {QStringLiteral("VALOR_UNITARIO=2"), QStringLiteral("QUANTIDADE=234.5"), QStringLiteral("QUANTIDADE_ORIGINAL=300")});
+  abre();
+  TDBGrid* g = detalhe->cxGridItens;
+  QStringList titulos;
+  for (int i = 0; i < g->columnCount(); ++i)
+    titulos << g->column(i)->Title;
+  EXPECT_EQ(titulos.join(u'|'), u("Produto|Descrição|Validade|Quantidade|Peso|Und|Unitário|Total|Qtde Original"));
+  EXPECT_EQ(g->rowText(0, 0) + u("|") + g->rowText(0, 1), u("101|") + armazenado("SELECT DESCRICAO FROM ZORDA_VEN.PRODUTO WHERE SEQUENCIAL_PRODUTO = 1").chopped(1));
+  EXPECT_TRUE(g->ShowFooter);
+  EXPECT_EQ(g->footerTextOf(QStringLiteral("PESO_ITEM")), QStringLiteral("1.234,500"));
+  EXPECT_EQ(g->footerTextOf(QStringLiteral("QUANTIDADE_ORIGINAL")), QStringLiteral("1.300,000"));
+  EXPECT_EQ(g->footerTextOf(QStringLiteral("VALOR_TOTAL")), QStringLiteral("12.969,00"));
+}
+
 // Composition replaces the item by its product's components, each of quantity 0 and price 0; a
 // product without one keeps its item.
 TEST_F(ItensPedido, ComposicaoDoProduto) {
