@@ -178,7 +178,7 @@ void TF_DigitacaoPedidoDetalhe::Q_Item_PedidoBeforePost(DataSet&) {
     bool ok = false;
     media = t.toDouble(&ok);
     if (!ok)
-      throw Error(u("'%1' não é um valor numérico válido").arg(dlg->lbMedia->Caption()));
+      throw Error(u("'%1' não é um valor de ponto flutuante válido").arg(dlg->lbMedia->Caption()));
   }
   // 3
   if (novo || c("VALOR_TOTAL").value() != c("VALOR_TOTAL").oldValue())

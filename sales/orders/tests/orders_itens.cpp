@@ -738,6 +738,21 @@ TEST_F(DialogoItem, CodigoProdutoDoClienteDoPedidoAnterior) {
   itens().cancel();
 }
 
+// An average that is not a number stops the post with the number parser's conversion error.
+TEST_F(DialogoItem, MediaQueNaoENumeroParaOPost) {
+  abre();
+  auto* dlg = dialogo();
+  dlg->lbMedia->setCaption(QStringLiteral("abc"));
+  try {
+    posta(5, 10);
+    ADD_FAILURE() << "gravou";
+  } catch (const std::exception& e) {
+    EXPECT_EQ(QString::fromUtf8(e.what()), u("'abc' não é um valor de ponto flutuante válido"));
+  }
+  itens().cancel();
+  EXPECT_EQ(armazenado("SELECT COUNT(*) FROM ZORDA_VEN.ITEM_PEDIDO"), QStringLiteral("0;"));
+}
+
 // The item's expedition criteria page shows only to a user with the switch.
 TEST_F(DialogoItem, PaginaCriterioExpedicaoPeloUsuario) {
   for (int ve : {0, 1}) {
