@@ -96,6 +96,7 @@ void registerStandins() {
     standins::registerZordaGerPkgTabelaRateioItem(registry);
     standins::registerZordaVenPkgItemPedido(registry);
     standins::registerZordaVenPkgItemPreco(registry);
+    standins::registerZordaVenPkgTabelaPreco(registry);
     standins::registerZordaFinPkgFinanceiro(registry);
     standins::registerZordaFinPkgCliente(registry);
     standins::registerZordaVenPkgPedido(registry);

@@ -45,6 +45,7 @@ void registerZordaFinProcuraContaEmpenho(ora::Registry& registry);
 void registerZordaGerPkgTabelaRateioItem(ora::Registry& registry);
 void registerZordaVenPkgItemPedido(ora::Registry& registry);
 void registerZordaVenPkgItemPreco(ora::Registry& registry);
+void registerZordaVenPkgTabelaPreco(ora::Registry& registry);
 void registerZordaFisPkgCtePedido(ora::Registry& registry);
 void registerZordaVenPkgItemPedidoLote(ora::Registry& registry);
 void registerZordaVenPkgRomaneioFrete(ora::Registry& registry);

@@ -275,10 +275,21 @@ QVariant DBGridModel::rowData(int displayed, int column, int role) const {
     return {};
   const int row = grid_->order_[displayed];
   switch (role) {
-    case Qt::DisplayRole:
+    case Qt::DisplayRole: {
       if (c && c->CheckBox)
         return {};
-      return fieldDisplayTextAt(*ds, row, *f, c ? c->DisplayFormat : QString());
+      QString text = fieldDisplayTextAt(*ds, row, *f, c ? c->DisplayFormat : QString());
+      if (grid_->OnGetCellText) {
+        TGridCell cell;
+        cell.Grid = grid_;
+        cell.Row = displayed;
+        cell.Column = column;
+        cell.Field = f;
+        cell.ColumnInfo = c;
+        grid_->OnGetCellText(grid_, cell, text);
+      }
+      return text;
+    }
     case Qt::EditRole:
       if (c && c->CheckBox)
         return {};

@@ -13,6 +13,8 @@
 // - Footer summaries (sum, count, min, max, average) over all rows, formatted with a display format.
 // - Row and cell colours: the draw event (OnDrawColumnCell, OnCustomDrawCell) sets the text and
 //   background colour of each cell (and may strike its text out); it sees the row's values without moving the cursor.
+// - Cell texts: OnGetCellText may replace a cell's display text with a figure the screen keeps beside
+//   the dataset (the dataset itself is not edited).
 // - Multi-row selection (MultiSelect): selected rows are kept as records, read as bookmarks or
 //   visited in displayed order.
 // - Cell buttons: a column with CellButton shows an ellipsis button at the right of its cells (the
@@ -246,6 +248,10 @@ class ZORDA_UI_EXPORT TCustomDBGrid : public TWidgetControl<QTableView> {
   void clickCellButton(int row, int column);
   // Where the button of a cell is drawn, in viewport coordinates.
   QRect cellButtonRect(int row, int column) const;
+
+  // ---- the text a cell shows: the event may replace the field's display text (a figure the screen
+  // keeps beside the dataset); it sees the row's values through the cell without moving the cursor.
+  std::function<void(TComponent* Sender, const TGridCell& Cell, QString& Text)> OnGetCellText;
 
   // ---- keys in a cell (VK_ codes of keys.h)
   std::function<void(TComponent* Sender, int Column, int& Key)> OnCellKeyDown;

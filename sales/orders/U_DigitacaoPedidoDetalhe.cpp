@@ -4,15 +4,18 @@
 #include "framework/U_ZORDA.h"
 #include "framework/globallib/BlocoSQL.h"
 #include "framework/globallib/ControlesTela.h"
+#include "platform/printing/displayformat.h"
 #include "platform/ui/messages.h"
 #include "platform/ui/screenregistry.h"
 #include "sales/returns/U_LiberacaoPreco.h"
 #include "sales/orders/U_DigitacaoPedido.h"
 #include "sales/orders/U_DigitacaoPedidoDetalhe_cabecalho_sql.h"
 #include "sales/orders/U_DigitacaoPedidoDetalhe_sql.h"
+#include "sales/orders/U_DigitacaoPedidoDetalhe_itens_sql.h"
 #include "platform/ui/keys.h"
 #include "sales/orders/U_DigitacaoPedido_sql.h"
 
+#include <cmath>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -118,33 +121,52 @@ TF_DigitacaoPedidoDetalhe::TF_DigitacaoPedidoDetalhe(TComponent* owner)
       c.Name = QString::fromLatin1(nome ? nome : campo);
       colunas.push_back(c);
     };
-    col("CODIGO_PRODUTO", "Código", 60);
-    col("NOME", "Produto", 220);
-    col("NUMERO_TABELA", "Tabela", 70);
-    col("DESCRICAO_TABELA", "Descrição Tabela", 140);
-    col("QUANTIDADE", "Quantidade", 80);
-    col("TIPO_UNIDADE_MEDIDA", "Un.", 40);
-    col("QUANTIDADE_EXPEDIDO", "Qtde. Expedida", 90);
-    col("QUANTIDADE_ITEM", "Nº Itens", 60, "UNIDADES_VENDIDAS");
-    col("VALOR_UNITARIO", "Vl. Unitário", 80);
-    col("PRECO_MINIMO", "Preço Mínimo", 80);
-    col("VALOR_TOTAL", "Vl. Total", 90);
+    col("CODIGO_PRODUTO", "Produto", 60);
+    col("NOME", "Descrição", 220);
+    col("DATA_VALIDADE", "Validade", 70);
+    col("QUANTIDADE_ITEM_FATOR", "Nº Itens", 60, "UNIDADES_VENDIDAS");
+    col("QUANTIDADE_ITEM", "Quantidade", 80);
     col("PESO_ITEM", "Peso", 80);
+    col("TIPO_UNIDADE_MEDIDA", "Und", 40);
+    col("VALOR_UNITARIO", "Unitário", 80);
+    col("PRECO_MINIMO", "Preço Mínimo", 80);
+    col("VALOR_TOTAL", "Total", 90);
+    col("QUANTIDADE_ORIGINAL", "Qtde Original", 80);
+    col("QUANTIDADE_EXPEDIDO", "Unidade", 70);
+    col("NUMERO_TABELA", "Código", 60);
+    col("DESCRICAO_TABELA", "Tabela de Preço", 140);
+    colunas[3].Visible = false;  // "Nº Itens" and "Preço Mínimo" show with a table that varies by units sold
+    colunas[8].Visible = false;
     cxGridItens->setColumns(std::move(colunas));
+    auto soma = [](const char* campo, const char* formato) {
+      TFooterSummary f;
+      f.FieldName = QString::fromLatin1(campo);
+      f.Format = QString::fromLatin1(formato);
+      return f;
+    };
+    cxGridItens->ShowFooter = true;
+    cxGridItens->setFooterSummaries({soma("PESO_ITEM", "###,##0.000"), soma("QUANTIDADE_ORIGINAL", "###,##0.000"), soma("VALOR_TOTAL", "###,##0.00"),
+                                     soma("QUANTIDADE_ITEM", "###,##0"), soma("QUANTIDADE_ITEM_FATOR", ",##0")});
   }
   B_Adiciona = new TcxButton(this, Tab_Produto, QStringLiteral("B_Adiciona"), QStringLiteral("Adiciona"));
   B_Altera = new TcxButton(this, Tab_Produto, QStringLiteral("B_Altera"), QStringLiteral("Altera"));
   B_Exclui = new TcxButton(this, Tab_Produto, QStringLiteral("B_Exclui"), QStringLiteral("Exclui"));
   btnListaCortesProdutos = new TcxButton(this, Tab_Produto, QStringLiteral("btnListaCortesProdutos"));
   btnCortarProdutoPedido = new TcxButton(this, Tab_Produto, QStringLiteral("btnCortarProdutoPedido"));
-  btnLiberarPrecoVenda = new TcxButton(this, Tab_Produto, QStringLiteral("btnLiberarPrecoVenda"));
+  btnLiberarPrecoVenda = new TcxButton(this, Tab_Produto, QStringLiteral("btnLiberarPrecoVenda"), texto("Liberar Preço de Venda"));
   gbQtdeNegociadaMixProduto = new TGroupBox(this, Tab_Produto, QStringLiteral("gbQtdeNegociadaMixProduto"),
                                             QStringLiteral("Quantidade Negociada Por Pedido (Mix de Produtos)"));
   edtQuantidadePrevista = new TDBEdit(this, gbQtdeNegociadaMixProduto, QStringLiteral("edtQuantidadePrevista"));
   btnCalcular = new TcxButton(this, gbQtdeNegociadaMixProduto, QStringLiteral("btnCalcular"));
   gbAdicionaItensBO = new TGroupBox(this, Tab_Produto, QStringLiteral("gbAdicionaItensBO"));
+  b_Composicao = new TcxButton(this, gbAdicionaItensBO, QStringLiteral("b_Composicao"), texto("Composição"));
+  b_Composicao->setHint(texto("Inclui Produto Composição"));
+  (new QHBoxLayout(gbAdicionaItensBO))->addWidget(b_Composicao);
+  pnlMensagemGrid = new TPanel(this, Tab_Produto, QStringLiteral("pnlMensagemGrid"),
+                               texto("* Preço unitário venda menor que o preço mínimo permitido"));
+  pnlMensagemGrid->setVisible(false);
   for (QWidget* w : std::initializer_list<QWidget*>{cxGridItens, B_Adiciona, B_Altera, B_Exclui, btnListaCortesProdutos, btnCortarProdutoPedido,
-                                                    btnLiberarPrecoVenda, gbQtdeNegociadaMixProduto, gbAdicionaItensBO})
+                                                    btnLiberarPrecoVenda, gbQtdeNegociadaMixProduto, gbAdicionaItensBO, pnlMensagemGrid})
     lp->addWidget(w);
   pnlOrdem = new TPanel(this, Tab_LocalEntrega, QStringLiteral("pnlOrdem"));
   DBEdit12 = new TDBEdit(this, Tab_LocalEntrega, QStringLiteral("DBEdit12"));
@@ -365,6 +387,70 @@ TF_DigitacaoPedidoDetalhe::TF_DigitacaoPedidoDetalhe(TComponent* owner)
   Q_Item_Pedido.setCachedUpdates(true);
   Q_Item_Pedido.sql().setText(sql::itemPedido());
   Q_Item_Pedido.setUpdateObject(&UpdQ_Item_Pedido);
+  UpdQ_Item_Pedido.insertSql().setText(QString::fromUtf8(sql::itens::insereItem));
+  UpdQ_Item_Pedido.modifySql().setText(QString::fromUtf8(sql::itens::alteraItem));
+  UpdQ_Item_Pedido.deleteSql().setText(QString::fromUtf8(sql::itens::excluiItem));
+  Q_UpdateItemPedido.sql().setText(QString::fromUtf8(sql::itens::alteraItemComissao));
+  Q_PPL_TABELA_PRECO.setConnection(db);
+  Q_PPL_TABELA_PRECO.sql().setText(QString::fromUtf8(sql::itens::politicaPreco));
+  Q_Item_Pedido.beforeInsert = [this](DataSet& d) { Q_Item_PedidoBeforeInsert(d); };
+  Q_Item_Pedido.afterInsert = [this](DataSet& d) { Q_Item_PedidoAfterInsert(d); };
+  Q_Item_Pedido.beforePost = [this](DataSet& d) { Q_Item_PedidoBeforePost(d); };
+  Q_Item_Pedido.afterPost = [this](DataSet& d) { Q_Item_PedidoAfterPost(d); };
+  Q_Item_Pedido.beforeDelete = [this](DataSet& d) { Q_Item_PedidoBeforeDelete(d); };
+  Q_Item_Pedido.afterDelete = [this](DataSet& d) { Q_Item_PedidoAfterDelete(d); };
+  B_Adiciona->setHint(QStringLiteral("Inclui Itens Pedido"));
+  B_Altera->setHint(QStringLiteral("Altera Itens Pedido"));
+  B_Exclui->setHint(QStringLiteral("Exclui Itens Pedido"));
+  B_Adiciona->OnClick = bindHandler(this, &TF_DigitacaoPedidoDetalhe::B_AdicionaClick);
+  B_Altera->OnClick = bindHandler(this, &TF_DigitacaoPedidoDetalhe::B_AlteraClick);
+  B_Exclui->OnClick = bindHandler(this, &TF_DigitacaoPedidoDetalhe::B_ExcluiClick);
+  cxGridItens->OnDblClick = bindHandler(this, &TF_DigitacaoPedidoDetalhe::cxGridItensDBTVDblClick);
+  btnLiberarPrecoVenda->OnClick = bindHandler(this, &TF_DigitacaoPedidoDetalhe::btnLiberarPrecoVendaClick);
+  btnCalcular->setText(QStringLiteral("&Calcular"));
+  btnCalcular->setHint(texto("Calcula Preço Mínimo para os itens do pedido"));
+  btnCalcular->OnClick = bindHandler(this, &TF_DigitacaoPedidoDetalhe::btnCalcularClick);
+  edtQuantidadePrevista->OnExit = bindHandler(this, &TF_DigitacaoPedidoDetalhe::edtQuantidadePrevistaExit);
+  b_Composicao->OnClick = bindHandler(this, &TF_DigitacaoPedidoDetalhe::b_ComposicaoClick);
+  cxGridItens->OnDrawColumnCell = bindHandler(this, &TF_DigitacaoPedidoDetalhe::cxGridItensDBTVCustomDrawCell);
+  // The remainder of the mix follows the items as they are read.
+  // The remainder of the mix and each row's minimum follow the items as they are read.
+  Q_Item_Pedido.afterOpen = [this](DataSet&) {
+    // The figures as the grid shows them; an order priced in the foreign currency of a Paraguay
+    // company keeps three decimals of its totals.
+    auto formato = [this](const char* campo, const char* mascara) {
+      if (zorda::data::Field* f = Q_Item_Pedido.findField(QString::fromLatin1(campo)))
+        f->setDisplayFormat(QString::fromLatin1(mascara));
+    };
+    formato("DESCONTO", "#,###,###,##0.00");
+    for (const char* c : {"VALOR_UNITARIO", "VALOR_UNITARIO_FATURAMENTO"})
+      formato(c, "###,##0.0000");
+    for (const char* c : {"PRECO_CUSTO", "PESO_MINIMO_EXPEDICAO", "VALOR_TOTAL_FATURAMENTO"})
+      formato(c, "###,##0.00");
+    for (const char* c : {"QUANTIDADE_FATURAMENTO", "QUANTIDADE_AUXILIAR", "QUANTIDADE_EXPEDIDO", "PESO_ITEM"})
+      formato(c, "###,###0.000");
+    formato("QUANTIDADE_ITEM", "###,##0.#");
+    const bool moedaEstrangeira = RetornaConfig(QStringLiteral("CODIGO_PAIS_EMPRESA")).toInt() == 5860 &&
+                                  RetornaConfig(QStringLiteral("MOEDA_ESTRANGEIRA1")).toDouble() == CodigoIndiceTabela;
+    formato("VALOR_TOTAL", moedaEstrangeira ? "###,###0.000" : "#,###,###,##0.00");
+    formato("VALOR_TOTAL_GERAL_PEDIDO", moedaEstrangeira ? "###,##0.000" : "###,##0.00");
+    if (!MainTable)
+      return;
+    if (F_DigitacaoPedido.get() && F_DigitacaoPedido->vExibirQtdeNegociadaMixProduto && editandoPedido()) {
+      const double total = Q_Item_Pedido.isEmpty() ? 0 : Q_Item_Pedido.fieldByName(QStringLiteral("TOTAL_QUANTIDADE_ITEM")).asFloat();
+      const double restante = std::nearbyint(campo("QUANTIDADE_PREVISTA").toDouble() - total);
+      MainTable->fieldByName(QStringLiteral("RESTANTE_MIX_PRODUTO")).setValue(restante < 0 ? 0.0 : restante);
+    }
+    atualizaPrecoMinimoItens();
+  };
+  // The "Preço Mínimo" cell shows the row's minimum, which lives beside the item query.
+  cxGridItens->OnGetCellText = [this](TComponent*, const TGridCell& Cell, QString& Text) {
+    if (!Cell.ColumnInfo || Cell.ColumnInfo->FieldName != QStringLiteral("PRECO_MINIMO"))
+      return;
+    const auto m = precoMinimoItem.constFind(Cell.Value(QStringLiteral("SEQUENCIAL_ITEM_PEDIDO")).toLongLong());
+    if (m != precoMinimoItem.constEnd())
+      Text = zorda::printing::formatNumber(*m, QStringLiteral("###,##0.0000"));
+  };
   Q_Peso.sql().setText(QString::fromUtf8(sql::peso));
   Q_Categoria.sql().setText(QString::fromUtf8(sql::categoria));
   Q_EspecieCobranca.sql().setText(QString::fromUtf8(sql::especieCobranca));
@@ -373,6 +459,10 @@ TF_DigitacaoPedidoDetalhe::TF_DigitacaoPedidoDetalhe(TComponent* owner)
     Q_HistoricoReentrega.paramByName(QStringLiteral("sequencial_pedido")).setValue(campo("SEQUENCIAL_PEDIDO"));
   };
   Q_ItemComissao.sql().setText(QString::fromUtf8(sql::itemComissao));
+  Q_ItemComissao.afterOpen = [this](DataSet&) {
+    for (const char* c : {"VALOR_BASE", "ALIQUOTA_COMISSAO", "VALOR_COMISSAO"})
+      Q_ItemComissao.fieldByName(QString::fromLatin1(c)).setDisplayFormat(QStringLiteral("###,###0.00"));
+  };
   Q_ExcluirPedido.sql().setText(QString::fromUtf8(sql::excluirPedido));
   // The list's own statement narrowed to one order: the situation by the same rules.
   Q_BuscaSituacao.sql().setText(sql::mainTable());

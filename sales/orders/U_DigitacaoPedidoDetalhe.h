@@ -20,6 +20,7 @@
 #include "platform/ui/dbgrid.h"
 #include "platform/ui/messages.h"
 
+#include <QHash>
 #include <functional>
 
 namespace zorda::sales::orders {
@@ -319,6 +320,42 @@ class ZORDA_ORDERS_EXPORT TF_DigitacaoPedidoDetalhe : public TF_DetailGrid5 {
   void LiberacaoPrecoItem();
   // The registry label and release button for a SITUACAO_SINTEGRA code.
   void mostraSituacaoSintegra(const QString& situacao);
+
+  // The items: their events, the three commands, the price policy and the release button.
+  zorda::data::Query Q_PPL_TABELA_PRECO;
+  double sequencial_linha = 0, old_sequencial_produto = 0;
+  void Q_Item_PedidoBeforeInsert(zorda::data::DataSet& DataSet);
+  void Q_Item_PedidoAfterInsert(zorda::data::DataSet& DataSet);
+  // The gate of every item post: limits, lines, product, price policy (floors and ceiling), credit,
+  // grouping and billing, customer references; the order total moves by the change only at the end.
+  void Q_Item_PedidoBeforePost(zorda::data::DataSet& DataSet);
+  void Q_Item_PedidoAfterPost(zorda::data::DataSet& DataSet);
+  void Q_Item_PedidoBeforeDelete(zorda::data::DataSet& DataSet);
+  void Q_Item_PedidoAfterDelete(zorda::data::DataSet& DataSet);
+  void B_AdicionaClick(zorda::ui::TComponent* Sender);
+  void B_AlteraClick(zorda::ui::TComponent* Sender);
+  void B_ExcluiClick(zorda::ui::TComponent* Sender);
+  void cxGridItensDBTVDblClick(zorda::ui::TComponent* Sender);
+  void btnLiberarPrecoVendaClick(zorda::ui::TComponent* Sender);
+  void ConsultaPoliticaPreco(const QVariant& tabela, const QVariant& produto, const QVariant& empresa, const QVariant& cliente,
+                             const QVariant& condicao, const QVariant& linha, const QVariant& regiao, const QVariant& representante,
+                             const QVariant& especie, const QVariant& secao, const QVariant& peso, const QVariant& quantidadePrevista,
+                             const QVariant& item, const QVariant& campanha, const QVariant& data);
+  // The price ceiling: refuses (or warns, when the order goes to approval) a price above it.
+  void ValidaPrecoMaximo(double unitario, double liberado, double maximo);
+  // The mix of an order: the remainder after leaving the planned quantity, the repricing of every
+  // item at the minimum for the order's total ("&Calcular"), the minimum of each row, and composition.
+  void edtQuantidadePrevistaExit(zorda::ui::TComponent* Sender);
+  void btnCalcularClick(zorda::ui::TComponent* Sender);
+  void atualizaPrecoMinimoItens();
+  void b_ComposicaoClick(zorda::ui::TComponent* Sender);
+  void cxGridItensDBTVCustomDrawCell(zorda::ui::TComponent* Sender, zorda::ui::TGridCell& Cell);
+  zorda::ui::TcxButton* b_Composicao;
+  zorda::ui::TPanel* pnlMensagemGrid;
+  // The minimum unit price of each item (by item key), as the grid's "Preço Mínimo" shows it.
+  QHash<qint64, double> precoMinimoItem;
+  // Two decimals, half up by the third decimal alone.
+  static double Truncar(double Valor);
 
   // A read-only edit is clMenu (or clBtnFace where the screen says so), a writable one clWindow.
   static void corEdicao(QWidget* edit, bool habilitado, bool btnFace = false);

@@ -248,7 +248,9 @@ void TF_DigitacaoPedidoDetalhe::FechaPedido() {
       // The negotiated quantity becomes the items' total, halves to the even integer.
       const double total = Q_Item_Pedido.fieldByName(QStringLiteral("TOTAL_QUANTIDADE_ITEM")).asFloat();
       MainTable->fieldByName(QStringLiteral("QUANTIDADE_PREVISTA")).setValue(std::nearbyint(total));
+      edtQuantidadePrevistaExit(edtQuantidadePrevista);
     }
+    atualizaPrecoMinimoItens();
     Grava();
     MainTable->edit();
     MainTable->fieldByName(QStringLiteral("FECHADO")).setValue(1);

@@ -16,6 +16,8 @@ CREATE TABLE ZORDA.CONFIG_ZORDA (
   UTILIZA_REPLICACAO_DADOS     NUMBER(1) DEFAULT 0,
   UTILIZA_PEDIDO_PLATAFORMA    NUMBER(1) DEFAULT 0,
   MULTI_TABELA_APP_PEDIDO      NUMBER(1) DEFAULT 0,
+  UTILIZA_COMISSAO_PEDIDO      NUMBER(1) DEFAULT 0,  -- 1: the commission comes from the order, not the agent's type
+  VALOR_UNITARIO_TABELA_PRECO  VARCHAR2(1),         -- 'T': an item keeps the table price of its line and condition
   UTILIZA_TABELA_PRECO         NUMBER(1),           -- 1: an item's price comes from the price tables
   GERAR_ROMANEIO_PEDIDO        NUMBER(1) DEFAULT 0,
   APROVACAO_LIMITE_CREDITO     NUMBER(1) DEFAULT 0,

@@ -44,7 +44,10 @@ CREATE TABLE ZORDA_VEN.ITEM_PRECO (
   SEQUENCIAL_PRODUTO       NUMBER(10)    NOT NULL,
   PRECO                    NUMBER(15,4)  DEFAULT 0,
   SEQUENCIAL_CONDICAO_PAGAMENTO NUMBER(10),            -- price per payment condition (tables of type 'CO')
-  CONSTRAINT PK_ITEM_PRECO PRIMARY KEY (SEQUENCIAL_TABELA_PRECO, SEQUENCIAL_PRODUTO)
+  PRECO_PROMOCAO           NUMBER(15,4),                -- promotional price while the table runs one
+  PRECO_MAXIMO             NUMBER(15,4),                -- ceiling of the unit price; null: none
+  -- A 'CO' table prices a product once per payment condition; the other types once (condition null).
+  CONSTRAINT UK_ITEM_PRECO UNIQUE (SEQUENCIAL_TABELA_PRECO, SEQUENCIAL_PRODUTO, SEQUENCIAL_CONDICAO_PAGAMENTO)
 );
 
 -- Current-account entries of the entities; DOCUMENTO is the printed invoice number.

@@ -20,6 +20,9 @@ CREATE TABLE ZORDA_RH.FUNCIONARIO (
   VISUALIZAR_PEDIDOS             NUMBER(1)     DEFAULT 1,  -- 0: only the orders of its sales regions
   VISUALIZA_PEDIDOS_USUARIO      NUMBER(1)     DEFAULT 0,  -- 1: only its own orders
   PERMITE_LIBERAR_PRECO_VENDA    NUMBER(1)     DEFAULT 0,
+  PERMITE_VISUALIZAR_COMISSAO    NUMBER(1)     DEFAULT 0,  -- 1: sees and may change the commission of an order item
+  MODO_ALTERACAO_COMISSAO        NUMBER(1),                -- 0 may only raise it, 1 may only lower it, else both
+  VISUALIZA_CRITERIO_EXPEDICAO   NUMBER(1)     DEFAULT 0,  -- 1: sees the expedition criteria of an order item
   ALTERAR_PEDIDOS                NUMBER(1)     DEFAULT 1,
   ALTERA_PEDIDO_APROVADO         NUMBER(1)     DEFAULT 0,
   VISUALIZAR_REGIOES             NUMBER(1)     DEFAULT 0,

@@ -11,6 +11,8 @@ CREATE TABLE ZORDA_VEN.TABELA_PRECO (
   VARIACAO_UNIDADE_VENDIDA NUMBER(1),
   CODIGO_INDICE            NUMBER(5),    -- price index (country 5860)
   CANCELADO                NUMBER(1)    DEFAULT 0,
+  ID_TIPO_TABELA           NUMBER(10),   -- ZORDA_VEN.TIPO_TABELA: whether the user may set the price
+  SEQUENCIAL_TABELA_PRECO_BASE NUMBER(10), -- the base table this one derives from; null: none
   CONSTRAINT PK_TABELA_PRECO PRIMARY KEY (SEQUENCIAL_TABELA_PRECO)
 );
 

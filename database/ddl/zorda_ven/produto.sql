@@ -35,5 +35,8 @@ CREATE TABLE ZORDA_VEN.PRODUTO (
   ID_EMBALAGEM          NUMBER(10),  -- ZORDA_VEN.EMBALAGEM
   INF_PESO_BRUTO_FECHA_ROMANEIO NUMBER(1),  -- <> 0: the gross weight is typed on the load's closing
   QUANTIDADE_CAIXA      NUMBER(10),  -- units of the material in one of the product (1: the unit product)
+  TIPO_UNIDADE_EXPEDICAO VARCHAR2(1), -- how an order item of the product is sold: 'U' by unit, 'P' by weight
+  FORMA_EXPEDICAO_PADRAO VARCHAR2(1), -- 'L' expedited with the barcode reader, else manually ('B')
+  PERMITE_CARREGAR_PRODUCAO_DIA NUMBER(1) DEFAULT 0,  -- 1: may be loaded from the day's production
   CONSTRAINT PK_PRODUTO PRIMARY KEY (SEQUENCIAL_PRODUTO)
 );

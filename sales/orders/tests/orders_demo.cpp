@@ -5,6 +5,7 @@
 #include "platform/ui/scripted.h"
 #include "sales/orders/U_DigitacaoPedido.h"
 #include "sales/orders/U_DigitacaoPedidoDetalhe.h"
+#include "sales/orders/U_DigitacaoPedidoDetalheProduto.h"
 
 #include <QApplication>
 #include <QDir>
@@ -121,6 +122,38 @@ TEST_F(OrdersDemo, FechaReabreRecusaELiberacao) {
     e.MainTable->cancel();
   });
   EXPECT_EQ(msgs.verify(), QString());
+}
+
+// Order 30001 gets an item through the dialog: product 101 takes Boa Carne's released price; product
+// 104 above its ceiling is refused with the ceiling.
+TEST_F(OrdersDemo, ItemDoPedidoComPrecoDaPolitica) {
+  ScriptedMessages msgs;
+  sobreEditorDoPedido(30001, [&](TF_DigitacaoPedidoDetalhe& e) {
+    e.FormShow(&e);
+    ASSERT_TRUE(e.B_Adiciona->isEnabled());
+    msgs.expectModal(QStringLiteral("TF_DigitacaoPedidoDetalheProduto"), [&](TForm& f) {
+      auto& dlg = static_cast<TF_DigitacaoPedidoDetalheProduto&>(f);
+      auto campo = [&](const char* n) -> zorda::data::Field& { return dlg.MainTable->fieldByName(QString::fromLatin1(n)); };
+      campo("CODIGO_PRODUTO").setValue(104);
+      dlg.Codigo_ProdutoExit(dlg.Codigo_Produto);
+      campo("QUANTIDADE").setValue(10);
+      campo("VALOR_UNITARIO").setValue(35);
+      msgs.expectMessage(TMsgDlgType::mtWarning, QString::fromUtf8("O valor máximo permitido é de R$ 30,0000"));
+      dlg.B_Novo->Click();
+      campo("CODIGO_PRODUTO").setValue(101);
+      dlg.Codigo_ProdutoExit(dlg.Codigo_Produto);
+      dlg.DBEdit2Enter(dlg.DBEdit2);
+      campo("QUANTIDADE").setValue(10);
+      dlg.DBEdit2Exit(dlg.DBEdit2);
+      EXPECT_EQ(dlg.lb_descricao_preco->Caption(), QString::fromUtf8("(*Preço Liberado*) - Valor Tabela: 25,0000"));
+      dlg.B_Grava->Click();
+    });
+    e.B_Adiciona->Click();
+    e.MainTable->cancel();
+  });
+  EXPECT_EQ(msgs.verify(), QString());
+  EXPECT_EQ(committed("SELECT VALOR_UNITARIO || '|' || QUANTIDADE FROM ZORDA_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_PEDIDO = 30001 AND SEQUENCIAL_PRODUTO = 101"),
+            QStringLiteral("22.9|10"));
 }
 
 // Key 0 opens a new order: typed from Bom Preço (entity 9106, client 9006) it takes the client's

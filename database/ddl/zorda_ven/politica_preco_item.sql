@@ -1,0 +1,89 @@
+-- What order entry reads to price and check an order item: the product lines each representative may
+-- sell, the kinds of price table, commercial agreements per client, FIFO campaigns, slaughter
+-- destinations, the blocking history of materials and the links of re-invoiced returns.
+
+-- The product lines released to a representative; DESCONTO <> 0: the line carries a discount for him.
+CREATE TABLE ZORDA_VEN.LINHA_REPRESENTANTE (
+  SEQUENCIAL_LINHA     NUMBER(10)   NOT NULL,  -- ZORDA_VEN.LINHA (PRODUTO.SEQUENCIAL_LINHA_PRODUTO)
+  CODIGO_REPRESENTANTE NUMBER(10)   NOT NULL,
+  DESCONTO             NUMBER(7,4)  DEFAULT 0,
+  CONSTRAINT PK_LINHA_REPRESENTANTE PRIMARY KEY (SEQUENCIAL_LINHA, CODIGO_REPRESENTANTE)
+);
+
+-- Kinds of price table; PERMITIR_ALTERAR_PRECO 0: the price comes from the table and is not typed.
+CREATE TABLE ZORDA_VEN.TIPO_TABELA (
+  ID_TIPO_TABELA         NUMBER(10)   NOT NULL,
+  DESCRICAO              VARCHAR2(60),
+  PERMITIR_ALTERAR_PRECO NUMBER(1)    DEFAULT 1,
+  CONSTRAINT PK_TIPO_TABELA PRIMARY KEY (ID_TIPO_TABELA)
+);
+
+-- Commercial agreements: a client buys a product of a table at an agreed price over a period.
+CREATE TABLE ZORDA_VEN.ACORDO_COMERCIAL_PRECO (
+  ID_ACORDO_COMERCIAL_PRECO NUMBER(10)   NOT NULL,
+  CODIGO_CLIENTE            NUMBER(10)   NOT NULL,
+  SEQUENCIAL_TABELA_PRECO   NUMBER(10)   NOT NULL,
+  SEQUENCIAL_PRODUTO        NUMBER(10)   NOT NULL,
+  PRECO                     NUMBER(15,6) NOT NULL,    -- agreed in other units: six decimals
+  DATA_INICIAL              DATE         NOT NULL,
+  DATA_FINAL                DATE         NOT NULL,
+  CONSTRAINT PK_ACORDO_COMERCIAL_PRECO PRIMARY KEY (ID_ACORDO_COMERCIAL_PRECO)
+);
+
+-- FIFO campaigns: products sold first-in first-out at a campaign floor price, for the representatives
+-- and price tables linked to the campaign, over its validity.
+CREATE TABLE ZORDA_VEN.CAMPANHA_FIFO (
+  ID_CAMPANHA_FIFO      NUMBER(10)   NOT NULL,
+  CODIGO_EMPRESA        NUMBER(5),
+  ID_FAIXA_FIFO         NUMBER(10),
+  DESCRICAO             VARCHAR2(100),
+  DATA_VIGENCIA_INICIAL DATE,
+  DATA_VIGENCIA_FINAL   DATE,
+  CONSTRAINT PK_CAMPANHA_FIFO PRIMARY KEY (ID_CAMPANHA_FIFO)
+);
+
+CREATE TABLE ZORDA_VEN.CAMPANHA_FIFO_ITEM (
+  ID_CAMPANHA_FIFO   NUMBER(10)   NOT NULL,
+  SEQUENCIAL_PRODUTO NUMBER(10)   NOT NULL,
+  PRECO              NUMBER(15,4),            -- the campaign's floor price of the product
+  CONSTRAINT PK_CAMPANHA_FIFO_ITEM PRIMARY KEY (ID_CAMPANHA_FIFO, SEQUENCIAL_PRODUTO)
+);
+
+CREATE TABLE ZORDA_VEN.CAMPANHA_FIFO_REPRESENTANTE (
+  ID_CAMPANHA_FIFO     NUMBER(10) NOT NULL,
+  CODIGO_REPRESENTANTE NUMBER(10) NOT NULL,
+  CONSTRAINT PK_CAMPANHA_FIFO_REPRESENTANTE PRIMARY KEY (ID_CAMPANHA_FIFO, CODIGO_REPRESENTANTE)
+);
+
+CREATE TABLE ZORDA_VEN.CAMPANHA_FIFO_TABELA_PRECO (
+  ID_CAMPANHA_FIFO        NUMBER(10) NOT NULL,
+  SEQUENCIAL_TABELA_PRECO NUMBER(10) NOT NULL,
+  CONSTRAINT PK_CAMPANHA_FIFO_TABELA_PRECO PRIMARY KEY (ID_CAMPANHA_FIFO, SEQUENCIAL_TABELA_PRECO)
+);
+
+-- Markets a slaughtered product is destined to (products of classification 'CCO').
+CREATE TABLE ZORDA_PEC.DESTINO_ABATE (
+  ID_DESTINO_ABATE NUMBER(10)    NOT NULL,
+  DESCRICAO        VARCHAR2(100),
+  SIGLA            VARCHAR2(10),
+  ATIVO            NUMBER(1)     DEFAULT 1,
+  CONSTRAINT PK_DESTINO_ABATE PRIMARY KEY (ID_DESTINO_ABATE)
+);
+
+-- Blocking and release entries of a material; the latest (largest DATA) tells: TIPO 'B' blocked.
+CREATE TABLE ZORDA_MAT.HISTORICO_BLOQUEIO_MATERIAL (
+  ID_HISTORICO_BLOQUEIO_MATERIAL NUMBER(10)   NOT NULL,
+  CODIGO_MATERIAL                NUMBER(10)   NOT NULL,
+  DATA                           DATE         NOT NULL,
+  TIPO                           VARCHAR2(1),            -- 'B' blocked, 'L' released
+  MOTIVO                         VARCHAR2(200),
+  CONSTRAINT PK_HISTORICO_BLOQUEIO_MATERIAL PRIMARY KEY (ID_HISTORICO_BLOQUEIO_MATERIAL)
+);
+
+-- The orders that re-invoice a returned delivery.
+CREATE TABLE ZORDA_VEN.DEVOLUCAO_PEDIDO_REFATURADO (
+  ID_DEVOLUCAO_PEDIDO_REFATURADO NUMBER(10) NOT NULL,
+  ID_DEVOLUCAO_PEDIDO            NUMBER(10) NOT NULL,  -- ZORDA_VEN.DEVOLUCAO_PEDIDO
+  SEQUENCIAL_PEDIDO              NUMBER(10) NOT NULL,  -- the re-invoicing order
+  CONSTRAINT PK_DEVOLUCAO_PEDIDO_REFATURADO PRIMARY KEY (ID_DEVOLUCAO_PEDIDO_REFATURADO)
+);

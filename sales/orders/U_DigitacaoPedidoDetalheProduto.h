@@ -1,0 +1,130 @@
+#pragma once
+// TF_DigitacaoPedidoDetalheProduto / F_DigitacaoPedidoDetalheProduto, "Detalhe Itens": the dialog in
+// which one item of the order being edited is entered or changed. The order editor creates it for one
+// item command, opens it on its item query Q_Item_Pedido (which becomes the dialog's MainTable) and
+// frees it afterwards; posting the item runs the editor's item events, whose validation reads the
+// dialog's public figures (averages, the unit kind, the commission permission).
+//
+// The product, unit type, shipping form, quantity and price are chosen here; the price comes from the
+// database's price policy through the editor's Q_PPL_TABELA_PRECO, and the item total follows every
+// change of quantity, price and discount.
+
+#include "framework/C_DetailGrid5.h"
+#include "platform/data/datasource.h"
+#include "platform/data/query.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/dbcontrols.h"
+#include "sales/orders/zorda_orders_export.h"
+
+namespace zorda::sales::orders {
+
+using zorda::framework::TF_DetailGrid5;
+using zorda::ui::TComponent;
+
+class TF_DigitacaoPedidoDetalhe;
+class TF_DigitacaoPedidoDetalheProduto;
+extern ZORDA_ORDERS_EXPORT zorda::ui::LibraryGlobal<TF_DigitacaoPedidoDetalheProduto> F_DigitacaoPedidoDetalheProduto;
+
+class ZORDA_ORDERS_EXPORT TF_DigitacaoPedidoDetalheProduto : public TF_DetailGrid5 {
+ public:
+  // The owner is the order editor, whose item query the controls are bound to.
+  explicit TF_DigitacaoPedidoDetalheProduto(TComponent* owner);
+  const char* className() const override { return "TF_DigitacaoPedidoDetalheProduto"; }
+
+  zorda::ui::TPageControl* PageControl1;
+  zorda::ui::TTabSheet *TabSheet1, *TabSheet2, *TabSheet3, *tabObs;
+  zorda::ui::TDBEdit* Codigo_Produto;
+  zorda::ui::TSpeedButton* B_Produto;
+  zorda::ui::TDBText* DBText1;  // NOME
+  zorda::ui::TDBRadioGroup* dbRgTipoUnidadeMedida;  // "Tipo de Medida": Unidade 'U', Quilos 'P'
+  zorda::ui::TDBRadioGroup* rgFormaExpedicao;       // "Forma de Expedição": Leitor 'L', Manual 'B'
+  zorda::ui::TDBEdit* DBEdit2;  // QUANTIDADE
+  zorda::ui::TDBText* DBText5;  // DESC_UNIDADE
+  zorda::ui::TDBEdit* DBEdit3;  // VALOR_UNITARIO
+  zorda::ui::TDBText *DBText3, *DBText4;  // VALOR_TOTAL, VALOR_TOTAL_GERAL_PEDIDO
+  zorda::ui::TLabel *lbDescMedia, *lbMedia;
+  zorda::ui::TLabel* lb_descricao_preco;
+  zorda::ui::TLabel *Label9, *Label12;  // "Comissão", "%"
+  zorda::ui::TDBEdit* DBEdit1;  // COMISSAO
+  zorda::ui::TDBEdit* DBEdit5;  // DESCONTO (never shown)
+  zorda::ui::TPanel* PnlItemPedidoCampanhaFIFO;
+  zorda::ui::TDBEdit* edtI_CamanhaFIFO;
+  zorda::ui::TSpeedButton* B_Campanha;
+  zorda::ui::TDBText* DBText13;  // DESCRICAO_CAMPANHA
+  zorda::ui::TPanel* pnlProdutoCliente;
+  zorda::ui::TDBEdit *edtItemPedidoCliente, *edtCodigoProdutoCliente;
+  zorda::ui::TPanel* pnlItemPedidoQtdeAuxiliar;
+  zorda::ui::TDBEdit* DBEdit10;  // QUANTIDADE_AUXILIAR
+  zorda::ui::TDBEdit *DBEdit4, *DBEdit6;  // billing product, billing unit
+  zorda::ui::TDBMemo* DBMemo1;  // OBSERVACAO
+
+  zorda::data::Query Q_Parametro_Funcionario;
+  zorda::data::Query Q_Comissao;
+
+  // Read by the editor's item post.
+  double xPeso = 0;
+  int MediaQuantidade = 0;
+  double MediaPeso = 0;
+  double Quantidade = 0;
+  QString vUnidadeMedida;
+  int vVisualizaCriterioFat = 0;
+  double OldComissao = 0;
+  double v_preco_tabela = 0;
+
+  double sequencial_produto = 0;
+  double vSequencialTabelaPreco = 0;
+  bool vMultiTabelaAppPedido = false;
+  double Codigo_Almoxarifado = 0;
+  QString Old_produto, New_produto;
+  double Old_quantidade = 0, New_quantidade = 0;
+  bool AlteraPreco = true;
+  bool Gravou = false;
+
+  void FormShow(TComponent* Sender) override;
+  void B_GravaClick(TComponent* Sender) override;
+  void B_NovoClick(TComponent* Sender) override;
+  void B_SairClick(TComponent* Sender) override;
+  void FormClose(TComponent* Sender, zorda::ui::TCloseAction& Action) override;
+
+  void Codigo_ProdutoEnter(TComponent* Sender);
+  void Codigo_ProdutoExit(TComponent* Sender);
+  void dbRgTipoUnidadeMedidaExit(TComponent* Sender);
+  void DBEdit2Enter(TComponent* Sender);
+  void DBEdit2Exit(TComponent* Sender);
+  void DBEdit3Exit(TComponent* Sender);
+  void DBEdit1Exit(TComponent* Sender);
+  void edtI_CamanhaFIFOExit(TComponent* Sender);
+  // The campaigns of the order's agent, table, company and date that hold the product.
+  void DisponibilidadeCampanha();
+
+  // Raises when the quantity is below what was already expedited (re-invoicing aside).
+  void VerificaExpedicao();
+  void FocaEditAposMensagem();
+  double RetornaSequencialProduto(double ACod);
+  void CalculaValorFaturamento();
+  void CalculaMedia();
+  // Pricing.
+  bool validaTabelaPrecoItem();
+  bool ValidaPermissaoUsuario(double Value);
+  void Valor_Total();
+  double RetornaPrecoProduto();
+  bool PermiteAlterarPreco(double tabela);
+  bool CampanhaVigente(const QString& codigoProduto);
+  void HabilitaEdicaoItem();
+  void AvancaProximoItem();
+
+  // Dialog state as the show steps decide it.
+  bool inserindo() const;
+  bool editando() const;
+
+ private:
+  TF_DigitacaoPedidoDetalhe& editor() const;
+  zorda::data::Query& item() const { return *MainTable; }
+  zorda::data::Field& f(const char* nome) const;
+  QVariant pedido(const char* nome) const;
+  void recusa(const QString& mensagem, QWidget* foco = nullptr);
+  void preencheComissao();
+  void mostraComissao();
+};
+
+}  // namespace zorda::sales::orders

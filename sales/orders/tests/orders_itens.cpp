@@ -1,0 +1,812 @@
+// The items of an order: the item post's gate (limits, lines, price policy floors and ceiling, the
+// FIFO campaign, billed orders, customer references) with the order total moving only after the last
+// check, the price the dialog takes from the policy, the item total's rounding, Truncar, and the item
+// commands as the user presses them.
+
+#include "orderstest.h"
+#include "framework/U_ZORDA.h"
+#include "sales/orders/U_DigitacaoPedidoDetalheProduto.h"
+
+#include <QApplication>
+#include <QColor>
+#include <cmath>
+
+namespace {
+
+QString u(const char* s) { return QString::fromUtf8(s); }
+
+class ItensPedido : public OrdersTest {
+ protected:
+  void SetUp() override {
+    OrdersTest::SetUp();
+    // Product 101 (line 1, kilograms, 2 kg net) is on table 1 at 10 and its line is the agent's.
+    exec("UPDATE ZORDA.CONFIG_ZORDA SET UTILIZA_TABELA_PRECO = 1");
+    exec("INSERT INTO ZORDA_VEN.LINHA (SEQUENCIAL_LINHA, CODIGO_LINHA, DESCRICAO) VALUES (1, 1, 'Bovinos')");
+    exec("UPDATE ZORDA_VEN.PRODUTO SET SEQUENCIAL_LINHA_PRODUTO = 1, CODIGO_UNIDADE_MEDIDA = 'KG' WHERE SEQUENCIAL_PRODUTO = 1");
+    exec("INSERT INTO ZORDA_VEN.LINHA_REPRESENTANTE (SEQUENCIAL_LINHA, CODIGO_REPRESENTANTE) VALUES (1, 1)");
+    exec("INSERT INTO ZORDA_VEN.ITEM_PRECO (SEQUENCIAL_TABELA_PRECO, SEQUENCIAL_PRODUTO, PRECO) VALUES (1, 1, 10)");
+    exec("INSERT INTO ZORDA_VEN.TABELA_PRECO (SEQUENCIAL_TABELA_PRECO, NUMERO_TABELA, DESCRICAO, TIPO_PRECO) VALUES (9, 19, 'Base', 'UN')");
+    pedido(8001);
+  }
+  void abre() {
+    criaLista();
+    abreLista(8001);
+    abreEditor();
+  }
+  zorda::data::Query& itens() { return detalhe->Q_Item_Pedido; }
+  void campoItem(const char* nome, const QVariant& v) { itens().fieldByName(QString::fromLatin1(nome)).setValue(v); }
+  QString campoItem(const char* nome) { return itens().fieldByName(QString::fromLatin1(nome)).asString(); }
+  double totalPedido() { return lista->MainTable->fieldByName(QStringLiteral("VALOR_TOTAL")).asFloat(); }
+  // A new item of product 101 posted straight into the item query (no dialog): the message it
+  // raised, or "" when it was stored.
+  QString posta(double quantidade, double unitario, const QStringList& extras = {}) {
+    itens().append();
+    campoItem("CODIGO_PRODUTO", 101);
+    campoItem("SEQUENCIAL_PRODUTO", 1);
+    campoItem("TIPO_UNIDADE_MEDIDA", QStringLiteral("UN"));
+    campoItem("MODO_EMBARQUE", QStringLiteral("B"));
+    campoItem("QUANTIDADE", quantidade);
+    campoItem("VALOR_UNITARIO", unitario);
+    campoItem("VALOR_TOTAL", std::nearbyint(quantidade * unitario * 100) / 100);
+    for (const QString& e : extras) {
+      const int eq = int(e.indexOf(u'='));
+      itens().fieldByName(e.left(eq)).setValue(e.mid(eq + 1));
+    }
+    return postaAtual();
+  }
+  QString postaAtual() {
+    ScriptedMessages msgs;
+    QString mensagem;
+    try {
+      itens().post();
+      itens().applyUpdates();
+      itens().commitUpdates();
+    } catch (...) {
+      if (!zorda::ui::isSilentAbort(std::current_exception()))
+        throw;
+    }
+    for (const auto& m : msgs.messages)
+      mensagem += m.text;
+    return mensagem;
+  }
+  QString armazenado(const char* sql) {
+    QString out;
+    auto q = zorda::framework::novaQuery(QString::fromUtf8(sql));
+    q->open();
+    for (q->first(); !q->eof(); q->next()) {
+      QStringList cols;
+      for (int i = 0; i < q->fieldCount(); ++i)
+        cols << q->field(i).asString();
+      out += cols.join(u'|') + u';';
+    }
+    return out;
+  }
+};
+
+TEST_F(ItensPedido, TruncarArredondaPelaTerceiraCasa) {
+  EXPECT_DOUBLE_EQ(TF_DigitacaoPedidoDetalhe::Truncar(2.345), 2.35);
+  EXPECT_DOUBLE_EQ(TF_DigitacaoPedidoDetalhe::Truncar(2.3449), 2.34);
+  EXPECT_DOUBLE_EQ(TF_DigitacaoPedidoDetalhe::Truncar(7.0), 7.0);
+}
+
+// Each case: the policy rows, the item (quantity, price), the message and whether the order total moved.
+TEST_F(ItensPedido, PisosTetoECampanhaDoPostDoItem) {
+  struct Caso {
+    const char* nome;
+    std::vector<const char*> preparo;
+    double quantidade, unitario;
+    const char* mensagem;
+    bool grava;
+  } casos[] = {
+      {"tabela sem piso", {}, 5, 7, "", true},
+      {"piso da faixa de unidades",
+       {"UPDATE ZORDA_VEN.TABELA_PRECO SET VARIACAO_UNIDADE_VENDIDA = 1 WHERE SEQUENCIAL_TABELA_PRECO = 1",
+        "INSERT INTO ZORDA_VEN.ITEM_PRECO_VARIACAO (SEQUENCIAL_TABELA_PRECO, SEQUENCIAL_PRODUTO, FAIXA1, VLR_DESCONTO_FAIXA) VALUES (1, 1, 0.001, 1)"},
+       5, 8.5, "Valor unitário não pode ser menor que 9,0000 !", false},
+      {"tabela base sem o produto", {"UPDATE ZORDA_VEN.TABELA_PRECO SET SEQUENCIAL_TABELA_PRECO_BASE = 9 WHERE SEQUENCIAL_TABELA_PRECO = 1"}, 5, 11,
+       "O Produto 101 não está informado na Tabela Base 19 .Verifique!", false},
+      {"tabela base acima: piso da tabela",
+       {"UPDATE ZORDA_VEN.TABELA_PRECO SET SEQUENCIAL_TABELA_PRECO_BASE = 9 WHERE SEQUENCIAL_TABELA_PRECO = 1",
+        "INSERT INTO ZORDA_VEN.ITEM_PRECO (SEQUENCIAL_TABELA_PRECO, SEQUENCIAL_PRODUTO, PRECO) VALUES (9, 1, 12)"},
+       5, 9.5, "Valor unitário não pode ser menor que 10,0000 !", false},
+      {"tabela base acima, preço na tabela",
+       {"UPDATE ZORDA_VEN.TABELA_PRECO SET SEQUENCIAL_TABELA_PRECO_BASE = 9 WHERE SEQUENCIAL_TABELA_PRECO = 1",
+        "INSERT INTO ZORDA_VEN.ITEM_PRECO (SEQUENCIAL_TABELA_PRECO, SEQUENCIAL_PRODUTO, PRECO) VALUES (9, 1, 12)"},
+       5, 11, "", true},
+      {"teto", {"UPDATE ZORDA_VEN.ITEM_PRECO SET PRECO_MAXIMO = 12"}, 5, 13, "O valor máximo permitido é de R$ 12,0000", false},
+      {"teto com aprovação",
+       {"UPDATE ZORDA_VEN.ITEM_PRECO SET PRECO_MAXIMO = 12", "UPDATE ZORDA_VEN.CATEGORIA_PEDIDO SET NECESSITA_APROVACAO = 1",
+        "UPDATE ZORDA.CONFIG_ZORDA SET CALCULO_FATURAMENTO = 'METODO_O'"},
+       5, 13, "O valor máximo permitido é de R$ 12,0000. O Pedido será enviado para Aprovação!", true},
+      {"teto zero", {"UPDATE ZORDA_VEN.ITEM_PRECO SET PRECO_MAXIMO = 0"}, 5, 7, "O valor máximo permitido é de R$ 0,0000", false},
+      {"teto zero com liberação até o preço",
+       {"UPDATE ZORDA_VEN.ITEM_PRECO SET PRECO_MAXIMO = 0",
+        "INSERT INTO ZORDA_VEN.LIBERACAO_PRECO (ID_LIBERACAO_PRECO, CODIGO_EMPRESA, CODIGO_CLIENTE, CODIGO_REPRESENTANTE, SEQUENCIAL_TABELA_PRECO,"
+        " SEQUENCIAL_PRODUTO, PRECO_LIBERADO, DATA_VENCIMENTO, PESO_MINIMO_LIBERACAO) VALUES (1, 1, 900, 1, 1, 1, 8, DATE '2024-03-08', 0)"},
+       5, 7.5, "", true},
+      {"venda bloqueada na tabela", {"INSERT INTO ZORDA_VEN.ITEM_PRECO_VARIACAO (SEQUENCIAL_TABELA_PRECO, SEQUENCIAL_PRODUTO, VENDA_LIBERADA) VALUES (1, 1, 0)"},
+       5, 10, "Este produto não está liberado na tabela de preço ! ", false},
+      {"linha fora do agente", {"DELETE FROM ZORDA_VEN.LINHA_REPRESENTANTE"}, 5, 10,
+       "Este produto pertence a uma linha que não está liberada para o agente.\nVerifique as preferências do cadastro do agente.", false},
+      {"quantidade zero", {}, 0, 10, "Valor inválido para o campo quantidade.\nValor informado: 0", false},
+      {"pedido faturado", {"UPDATE ZORDA_VEN.PEDIDO SET SITUACAO = 'F'"}, 5, 10, "Alteração não permitida! O Pedido já foi faturado!", false},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    exec("DELETE FROM ZORDA_VEN.ITEM_PEDIDO");
+    exec("DELETE FROM ZORDA_VEN.ITEM_PRECO_VARIACAO");
+    exec("DELETE FROM ZORDA_VEN.LIBERACAO_PRECO");
+    exec("DELETE FROM ZORDA_VEN.ITEM_PRECO WHERE SEQUENCIAL_TABELA_PRECO = 9");
+    exec("UPDATE ZORDA_VEN.ITEM_PRECO SET PRECO_MAXIMO = NULL");
+    exec("UPDATE ZORDA_VEN.TABELA_PRECO SET VARIACAO_UNIDADE_VENDIDA = 0, SEQUENCIAL_TABELA_PRECO_BASE = NULL");
+    exec("UPDATE ZORDA_VEN.CATEGORIA_PEDIDO SET NECESSITA_APROVACAO = NULL");
+    exec("UPDATE ZORDA.CONFIG_ZORDA SET CALCULO_FATURAMENTO = NULL");
+    exec("UPDATE ZORDA_VEN.PEDIDO SET SITUACAO = 'A'");
+    exec("DELETE FROM ZORDA_VEN.LINHA_REPRESENTANTE");
+    exec("INSERT INTO ZORDA_VEN.LINHA_REPRESENTANTE (SEQUENCIAL_LINHA, CODIGO_REPRESENTANTE) VALUES (1, 1)");
+    for (const char* s : c.preparo)
+      exec(u(s));
+    abre();
+    const QString m = posta(c.quantidade, c.unitario);
+    EXPECT_EQ(m, u(c.mensagem));
+    EXPECT_EQ(armazenado("SELECT COUNT(*) FROM ZORDA_VEN.ITEM_PEDIDO"), c.grava ? QStringLiteral("1;") : QStringLiteral("0;"));
+    EXPECT_DOUBLE_EQ(totalPedido(), c.grava ? std::nearbyint(c.quantidade * c.unitario * 100) / 100 : 0.0);
+    if (!c.grava)
+      itens().cancel();
+    detalhe->Free();
+    detalhe = nullptr;
+    lista->Free();
+    lista = nullptr;
+  }
+}
+
+TEST_F(ItensPedido, CampanhaFifoArredondaAQuartaCasa) {
+  exec("INSERT INTO ZORDA_VEN.CAMPANHA_FIFO (ID_CAMPANHA_FIFO, CODIGO_EMPRESA, DESCRICAO, DATA_VIGENCIA_INICIAL, DATA_VIGENCIA_FINAL)"
+       " VALUES (5, 1, 'Giro', DATE '2024-03-01', DATE '2024-03-31')");
+  exec("INSERT INTO ZORDA_VEN.CAMPANHA_FIFO_ITEM (ID_CAMPANHA_FIFO, SEQUENCIAL_PRODUTO, PRECO) VALUES (5, 1, 1.2345)");
+  abre();
+  EXPECT_EQ(posta(10, 1.23444, {QStringLiteral("ID_CAMPANHA_FIFO=5")}), u("Valor unitário não pode ser menor que o valor cadastrado na Campanha Fifo (R$ 1,2345 ) !"));
+  // Quantity and price are cleared for the user to type again.
+  EXPECT_TRUE(itens().fieldByName(QStringLiteral("QUANTIDADE")).isNull());
+  EXPECT_TRUE(itens().fieldByName(QStringLiteral("VALOR_UNITARIO")).isNull());
+  itens().cancel();
+  EXPECT_EQ(posta(10, 1.23449, {QStringLiteral("ID_CAMPANHA_FIFO=5")}), QString());
+  EXPECT_EQ(armazenado("SELECT VALOR_UNITARIO, ID_CAMPANHA_FIFO FROM ZORDA_VEN.ITEM_PEDIDO"), QStringLiteral("1,2345|5;"));
+}
+
+TEST_F(ItensPedido, LimitesDeItensPorPedidoEPorNota) {
+  for (int i = 1; i <= 30; ++i)
+    item(80010 + i, 8001);
+  exec("UPDATE ZORDA.CONFIG_ZORDA SET LIMITE_ITENS_PEDIDO = 30");
+  abre();
+  detalhe->limite_itens_pedido = 30;
+  EXPECT_EQ(posta(5, 10), u("Quantidade de itens maior que a quantidade permitida."));
+  itens().cancel();
+  // Changing one of the thirty passes.
+  itens().first();
+  itens().edit();
+  campoItem("VALOR_UNITARIO", 11);
+  campoItem("CODIGO_PRODUTO", 101);
+  EXPECT_EQ(postaAtual(), QString());
+  // Paraguay: 40 items per invoice, counting the stored items other than the one posted.
+  detalhe->limite_itens_pedido = 0;
+  for (int i = 31; i <= 40; ++i)
+    item(80010 + i, 8001);
+  detalhe->v_codigo_pais_empresa = 5860;
+  detalhe->v_total_itens_nota = 40;
+  EXPECT_EQ(posta(5, 10), u("Este pedido excedeu o total de 40 itens! Por favor, gere um novo pedido! "));
+  itens().cancel();
+}
+
+TEST_F(ItensPedido, TabelaIgualAoPedidoFicaNulaERecusaRepetidaSomaUmaVez) {
+  exec("UPDATE ZORDA_VEN.ITEM_PRECO SET PRECO_MAXIMO = 12");
+  abre();
+  EXPECT_EQ(posta(5, 13, {QStringLiteral("SEQUENCIAL_TABELA_PRECO=1")}), u("O valor máximo permitido é de R$ 12,0000"));
+  EXPECT_EQ(postaAtual(), u("O valor máximo permitido é de R$ 12,0000"));
+  EXPECT_DOUBLE_EQ(totalPedido(), 0.0);
+  campoItem("VALOR_UNITARIO", 12);
+  campoItem("VALOR_TOTAL", 60);
+  EXPECT_EQ(postaAtual(), QString());
+  EXPECT_DOUBLE_EQ(totalPedido(), 60.0);
+  EXPECT_EQ(armazenado("SELECT NVL(SEQUENCIAL_TABELA_PRECO, -1), TIPO_UNIDADE_MEDIDA, VALOR_UNITARIO_TABELA FROM ZORDA_VEN.ITEM_PEDIDO"),
+            QStringLiteral("-1|U|10;"));
+}
+
+// A changed item of a grouped order: one the grouping program made, or a platform order already
+// grouped into an order whose invoice stands, refuses the change.
+TEST_F(ItensPedido, PedidoAgrupadoRecusaAlteracaoDoItem) {
+  struct Caso {
+    const char* nome;
+    std::vector<const char*> preparo;
+    const char* mensagem;
+  } casos[] = {
+      {"gerado pelo agrupamento", {"INSERT INTO ZORDA_VEN.DISTRIBUICAO_PEDIDO (ID_DISTRIBUICAO_PEDIDO, SEQUENCIAL_PEDIDO) VALUES (1, 8001)"},
+       "Alteração não permitida! Este Pedido foi gerado pelo Agrupamento de Pedidos. É necessário Desfazer o Agrupamento para efetuar a "
+       "alteração!"},
+      {"da plataforma, agrupado com nota",
+       {"UPDATE ZORDA_VEN.PEDIDO SET PEDIDO_PLATAFORMA = 1",
+        "INSERT INTO ZORDA_VEN.DISTRIBUICAO_PEDIDO (ID_DISTRIBUICAO_PEDIDO, SEQUENCIAL_PEDIDO) VALUES (1, 8002)",
+        "INSERT INTO ZORDA_VEN.ITEM_DISTRIBUICAO_PEDIDO (ID_ITEM_DISTRIBUICAO_PEDIDO, SEQUENCIAL_PEDIDO, SEQUENCIAL_ITEM_PEDIDO,"
+        " ID_DISTRIBUICAO_PEDIDO) VALUES (1, 8001, 80011, 1)",
+        "INSERT INTO ZORDA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, SEQUENCIAL_PEDIDO, SITUACAO) VALUES (77, 8002, 'G')"},
+       "Alteração não permitida! O Pedido já foi agrupado pelo programa de Agrupamento de Pedidos!"},
+      {"da plataforma, nota cancelada",
+       {"UPDATE ZORDA_VEN.PEDIDO SET PEDIDO_PLATAFORMA = 1",
+        "INSERT INTO ZORDA_VEN.DISTRIBUICAO_PEDIDO (ID_DISTRIBUICAO_PEDIDO, SEQUENCIAL_PEDIDO) VALUES (1, 8002)",
+        "INSERT INTO ZORDA_VEN.ITEM_DISTRIBUICAO_PEDIDO (ID_ITEM_DISTRIBUICAO_PEDIDO, SEQUENCIAL_PEDIDO, SEQUENCIAL_ITEM_PEDIDO,"
+        " ID_DISTRIBUICAO_PEDIDO) VALUES (1, 8001, 80011, 1)",
+        "INSERT INTO ZORDA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, SEQUENCIAL_PEDIDO, SITUACAO) VALUES (77, 8002, 'C')"},
+       ""},
+  };
+  item(80011, 8001);
+  exec("UPDATE ZORDA.CONFIG_ZORDA SET UTILIZA_PEDIDO_PLATAFORMA = 1");
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    exec("UPDATE ZORDA_VEN.PEDIDO SET PEDIDO_PLATAFORMA = 0");
+    exec("DELETE FROM ZORDA_VEN.DISTRIBUICAO_PEDIDO");
+    exec("DELETE FROM ZORDA_VEN.ITEM_DISTRIBUICAO_PEDIDO");
+    exec("DELETE FROM ZORDA_MAT.NOTA_SAIDA");
+    exec("UPDATE ZORDA_VEN.ITEM_PEDIDO SET QUANTIDADE = 10");
+    for (const char* s : c.preparo)
+      exec(u(s));
+    abre();
+    itens().first();
+    itens().edit();
+    campoItem("CODIGO_PRODUTO", 101);
+    campoItem("QUANTIDADE", 12);
+    EXPECT_EQ(postaAtual(), u(c.mensagem));
+    EXPECT_EQ(armazenado("SELECT QUANTIDADE FROM ZORDA_VEN.ITEM_PEDIDO"), *c.mensagem ? QStringLiteral("10;") : QStringLiteral("12;"));
+    if (itens().state() != zorda::data::DataSetState::Browse)
+      itens().cancel();
+    detalhe->Free();
+    detalhe = nullptr;
+    lista->Free();
+    lista = nullptr;
+  }
+}
+
+// The commission tab shows the agent's entries of the order with two decimals.
+TEST_F(ItensPedido, AbaComissaoEmDuasCasas) {
+  exec("INSERT INTO ZORDA_FIN.ESPECIE_COMISSAO (SEQUENCIAL_ESPECIE_COMISSAO, NOME) VALUES (1, 'Venda')");
+  exec("INSERT INTO ZORDA_FIN.CONTA_CORRENTE_AGENTE (ID_CONTA_CORRENTE_AGENTE, SEQUENCIAL_PEDIDO, SEQUENCIAL_ESPECIE_COMISSAO, OPERACAO,"
+       " VALOR_BASE, PERCENTUAL, VALOR) VALUES (1, 8001, 1, 'C', 12345.6, 2.5, 308.64)");
+  abre();
+  detalhe->PageControl1->setActivePage(detalhe->tabComissao);
+  detalhe->PageControl1Change(detalhe->PageControl1);
+  zorda::data::Query& q = detalhe->Q_ItemComissao;
+  ASSERT_FALSE(q.isEmpty());
+  EXPECT_EQ(q.fieldByName(QStringLiteral("VALOR_BASE")).displayText(), QStringLiteral("12.345,60"));
+  EXPECT_EQ(q.fieldByName(QStringLiteral("ALIQUOTA_COMISSAO")).displayText(), QStringLiteral("2,50"));
+  EXPECT_EQ(q.fieldByName(QStringLiteral("VALOR_COMISSAO")).displayText(), QStringLiteral("308,64"));
+}
+
+TEST_F(ItensPedido, ReferenciasDoClienteObrigatorias) {
+  exec("UPDATE ZORDA_FIN.CLIENTE SET EXIGE_INF_PEDIDO_COMPRA_XML = 1");
+  abre();
+  EXPECT_EQ(posta(5, 10), u("ATENÇÃO! É obrigatório informar o Item Pedido Cliente. Por favor verifique!"));
+  campoItem("CODIGO_ITEM_PEDIDO_CLIENTE", 3);
+  EXPECT_EQ(postaAtual(), u("ATENÇÃO! É obrigatório informar o Código Produto Cliente. Por favor verifique!"));
+  campoItem("CODIGO_PRODUTO_CLIENTE", QStringLiteral("X-9"));
+  EXPECT_EQ(postaAtual(), QString());
+}
+
+// The dialog's price: released beats the agreement and the promotion, the agreement beats the
+// promotion and the table, the minimum is the reference; four decimals half to even.
+TEST_F(ItensPedido, PrecoDaPoliticaNoDialogo) {
+  abre();
+  auto* dlg = zorda::ui::create<TF_DigitacaoPedidoDetalheProduto>(detalhe);
+  dlg->MainTable = &itens();
+  itens().append();
+  campoItem("SEQUENCIAL_PRODUTO", 1);
+  campoItem("TIPO_UNIDADE_MEDIDA", QStringLiteral("P"));
+  campoItem("QUANTIDADE", 5);
+  dlg->sequencial_produto = 1;
+  dlg->vSequencialTabelaPreco = 1;
+  auto preco = [&] {
+    const double p = dlg->RetornaPrecoProduto();
+    return QString::number(p, 'f', 4) + u(" ") + dlg->lb_descricao_preco->Caption();
+  };
+  EXPECT_EQ(preco(), u("10.0000 "));
+  exec("UPDATE ZORDA_VEN.ITEM_PRECO SET PRECO_PROMOCAO = 9");
+  EXPECT_EQ(preco(), u("9.0000 (*Preço Promocional*) - Valor Tabela: 10,0000"));
+  exec("INSERT INTO ZORDA_VEN.ACORDO_COMERCIAL_PRECO (ID_ACORDO_COMERCIAL_PRECO, CODIGO_CLIENTE, SEQUENCIAL_TABELA_PRECO, SEQUENCIAL_PRODUTO,"
+       " PRECO, DATA_INICIAL, DATA_FINAL) VALUES (1, 900, 1, 1, 9.5, DATE '2024-03-01', DATE '2024-03-31')");
+  EXPECT_EQ(preco(), u("9.5000 (*Acordo Comercial sobre Preço Tabela*) - Valor Tabela: 10,0000"));
+  exec("INSERT INTO ZORDA_VEN.LIBERACAO_PRECO (ID_LIBERACAO_PRECO, CODIGO_EMPRESA, CODIGO_CLIENTE, CODIGO_REPRESENTANTE, SEQUENCIAL_TABELA_PRECO,"
+       " SEQUENCIAL_PRODUTO, PRECO_LIBERADO, DATA_VENCIMENTO, PESO_MINIMO_LIBERACAO) VALUES (1, 1, 900, 1, 1, 1, 8.75, DATE '2024-03-08', 0)");
+  EXPECT_EQ(preco(), u("8.7500 (*Preço Liberado*) - Valor Tabela: 10,0000"));
+  exec("DELETE FROM ZORDA_VEN.LIBERACAO_PRECO");
+  exec("DELETE FROM ZORDA_VEN.ACORDO_COMERCIAL_PRECO");
+  exec("UPDATE ZORDA_VEN.ITEM_PRECO SET PRECO_PROMOCAO = NULL");
+  // The unit bands' minimum is the reference and the price.
+  exec("UPDATE ZORDA_VEN.TABELA_PRECO SET VARIACAO_UNIDADE_VENDIDA = 1 WHERE SEQUENCIAL_TABELA_PRECO = 1");
+  exec("INSERT INTO ZORDA_VEN.ITEM_PRECO_VARIACAO (SEQUENCIAL_TABELA_PRECO, SEQUENCIAL_PRODUTO, FAIXA1, VLR_DESCONTO_FAIXA) VALUES (1, 1, 1, 0.5)");
+  EXPECT_EQ(preco(), u("9.5000 "));
+  EXPECT_DOUBLE_EQ(dlg->v_preco_tabela, 9.5);
+  exec("DELETE FROM ZORDA_VEN.ITEM_PRECO_VARIACAO");
+  // Agreed prices carry six decimals; the dialog takes four, ties to even.
+  exec("INSERT INTO ZORDA_VEN.ACORDO_COMERCIAL_PRECO (ID_ACORDO_COMERCIAL_PRECO, CODIGO_CLIENTE, SEQUENCIAL_TABELA_PRECO, SEQUENCIAL_PRODUTO,"
+       " PRECO, DATA_INICIAL, DATA_FINAL) VALUES (2, 900, 1, 1, 1, DATE '2024-03-01', DATE '2024-03-31')");
+  for (const auto& [tabela, esperado] : std::vector<std::pair<const char*, const char*>>{{"0.03125", "0.0312"}, {"0.09375", "0.0938"}}) {
+    exec(QStringLiteral("UPDATE ZORDA_VEN.ACORDO_COMERCIAL_PRECO SET PRECO = %1").arg(u(tabela)));
+    EXPECT_EQ(QString::number(dlg->RetornaPrecoProduto(), 'f', 5), QString::number(QString::fromLatin1(esperado).toDouble(), 'f', 5)) << tabela;
+  }
+  itens().cancel();
+  dlg->Free();
+}
+
+TEST_F(ItensPedido, TotalDoItemArredondaAoParNosCentavos) {
+  abre();
+  auto* dlg = zorda::ui::create<TF_DigitacaoPedidoDetalheProduto>(detalhe);
+  dlg->MainTable = &itens();
+  itens().append();
+  campoItem("SEQUENCIAL_PRODUTO", 1);
+  campoItem("TIPO_UNIDADE_MEDIDA", QStringLiteral("P"));
+  campoItem("DESCONTO", 0);
+  for (const auto& [unitario, esperado] : std::vector<std::pair<double, double>>{{0.125, 0.12}, {0.375, 0.38}}) {
+    campoItem("QUANTIDADE", 1);
+    campoItem("VALOR_UNITARIO", unitario);
+    dlg->Valor_Total();
+    EXPECT_DOUBLE_EQ(itens().fieldByName(QStringLiteral("VALOR_TOTAL")).asFloat(), esperado) << unitario;
+  }
+  // Ten units of a product priced per kilogram, 2.5 kg each, 10 % off.
+  exec("UPDATE ZORDA_VEN.PRODUTO SET PESO_LIQUIDO = 2.5");
+  campoItem("TIPO_UNIDADE_MEDIDA", QStringLiteral("U"));
+  campoItem("CODIGO_UNIDADE_MEDIDA", QStringLiteral("KG"));
+  campoItem("QUANTIDADE", 10);
+  campoItem("VALOR_UNITARIO", 20);
+  campoItem("DESCONTO", 10);
+  dlg->Valor_Total();
+  EXPECT_DOUBLE_EQ(itens().fieldByName(QStringLiteral("VALOR_TOTAL")).asFloat(), 450.0);
+  itens().cancel();
+  dlg->Free();
+}
+
+// The user presses "Adiciona", types the product and the quantity and saves: the price comes from the
+// table, the row is stored and the order's total moves; "Exclui" takes it off again.
+TEST_F(ItensPedido, AdicionaEExcluiPeloDialogo) {
+  exec("INSERT INTO ZORDA_VEN.TIPO_TABELA (ID_TIPO_TABELA, DESCRICAO, PERMITIR_ALTERAR_PRECO) VALUES (1, 'Fixa', 0)");
+  exec("UPDATE ZORDA_VEN.TABELA_PRECO SET ID_TIPO_TABELA = 1 WHERE SEQUENCIAL_TABELA_PRECO = 1");
+  exec("UPDATE ZORDA_VEN.PRODUTO SET TIPO_UNIDADE_EXPEDICAO = 'P' WHERE SEQUENCIAL_PRODUTO = 1");
+  abre();
+  ASSERT_TRUE(detalhe->B_Adiciona->isEnabled());
+  inesperadas->expectModal(QStringLiteral("TF_DigitacaoPedidoDetalheProduto"), [&](TForm& f) {
+    auto& dlg = static_cast<TF_DigitacaoPedidoDetalheProduto&>(f);
+    EXPECT_EQ(dlg.Caption(), QStringLiteral("Detalhe Itens"));
+    dlg.MainTable->fieldByName(QStringLiteral("CODIGO_PRODUTO")).setValue(101);
+    dlg.Codigo_ProdutoExit(dlg.Codigo_Produto);
+    EXPECT_EQ(dlg.MainTable->fieldByName(QStringLiteral("NOME")).asString(), QStringLiteral("Alcatra"));
+    dlg.DBEdit2Enter(dlg.DBEdit2);
+    dlg.MainTable->fieldByName(QStringLiteral("QUANTIDADE")).setValue(3);
+    dlg.DBEdit2Exit(dlg.DBEdit2);
+    EXPECT_EQ(dlg.MainTable->fieldByName(QStringLiteral("VALOR_UNITARIO")).asFloat(), 10.0);
+    dlg.B_Grava->Click();
+  });
+  detalhe->B_Adiciona->Click();
+  EXPECT_EQ(armazenado("SELECT SEQUENCIAL_PRODUTO, QUANTIDADE, VALOR_UNITARIO, TIPO_UNIDADE_MEDIDA, MODO_EMBARQUE FROM ZORDA_VEN.ITEM_PEDIDO"),
+            QStringLiteral("1|3|10|P|B;"));
+  EXPECT_DOUBLE_EQ(totalPedido(), 30.0);
+  EXPECT_EQ(F_DigitacaoPedidoDetalheProduto.get(), nullptr);
+  // With an item the agent and client are fixed.
+  EXPECT_FALSE(detalhe->DBEdit1->isEnabled());
+  EXPECT_EQ(itens().recordCount(), 1);
+
+  inesperadas->expectMessage(TMsgDlgType::mtConfirmation, QStringLiteral("Deseja excluir registro?"), mrYes);
+  detalhe->B_Exclui->Click();
+  EXPECT_EQ(armazenado("SELECT COUNT(*) FROM ZORDA_VEN.ITEM_PEDIDO"), QStringLiteral("0;"));
+  EXPECT_DOUBLE_EQ(totalPedido(), 0.0);
+}
+
+TEST_F(ItensPedido, AlteraSemItemSoMarcaAConsulta) {
+  abre();
+  detalhe->B_Altera->Click();
+  EXPECT_EQ(detalhe->realiza_consulta, 1);
+  detalhe->B_Exclui->Click();
+  EXPECT_EQ(detalhe->realiza_consulta, 1);
+}
+
+TEST_F(ItensPedido, LiberarPrecoRecusaComRestanteDoMix) {
+  item(80011, 8001);
+  abre();
+  lista->MainTable->fieldByName(QStringLiteral("RESTANTE_MIX_PRODUTO")).setValue(1);
+  EXPECT_EQ(detalhe->btnLiberarPrecoVenda->Caption(), u("Liberar Preço de Venda"));
+  inesperadas->expectMessage(TMsgDlgType::mtError, u("Não é permitido lançar Liberação de Preço enquanto a quantidade restante for maior que zero"));
+  detalhe->btnLiberarPrecoVenda->Click();
+}
+
+// Mix: 100 planned against 40 + 35 leaves 25; "&Calcular" asks, sets the planned quantity to 75 and
+// prices both items at the minimum for 75; the order's total moves by what the items' total moved.
+TEST_F(ItensPedido, CalcularReprecificaOMix) {
+  exec("INSERT INTO ZORDA_VEN.ITEM_PRECO (SEQUENCIAL_TABELA_PRECO, SEQUENCIAL_PRODUTO, PRECO) VALUES (2, 1, 10)");
+  exec("INSERT INTO ZORDA_VEN.ITEM_PRECO_VARIACAO (SEQUENCIAL_TABELA_PRECO, SEQUENCIAL_PRODUTO, FAIXA1, VLR_DESCONTO_FAIXA, FAIXA2,"
+       " VLR_DESCONTO_FAIXA2) VALUES (2, 1, 50, 1, 70, 2)");
+  exec("UPDATE ZORDA_VEN.PEDIDO SET SEQUENCIAL_TABELA_PRECO = 2, QUANTIDADE_PREVISTA = 100 WHERE SEQUENCIAL_PEDIDO = 8001");
+  item(80011, 8001, {QStringLiteral("QUANTIDADE=40"), QStringLiteral("TIPO_UNIDADE_MEDIDA='U'")});
+  item(80012, 8001, {QStringLiteral("QUANTIDADE=35"), QStringLiteral("TIPO_UNIDADE_MEDIDA='U'")});
+  abre();
+  ASSERT_TRUE(lista->vExibirQtdeNegociadaMixProduto);
+  EXPECT_EQ(lista->MainTable->fieldByName(QStringLiteral("RESTANTE_MIX_PRODUTO")).asString(), QStringLiteral("25"));
+  const double antes = totalPedido();
+  const double itensAntes = itens().fieldByName(QStringLiteral("VALOR_TOTAL_GERAL_PEDIDO")).asFloat();
+  ASSERT_TRUE(detalhe->btnCalcular->isEnabled());
+  inesperadas->expectMessage(TMsgDlgType::mtConfirmation,
+                             u("ATENÇÃO! A Quantidade Prevista Negociada não foi atingida. Deseja atualizar a quantidade prevista e prosseguir?\n"
+                               "(Obs: O Valor Unitário Mínimo será calculado com base na nova quantidade prevista)."),
+                             mrYes);
+  detalhe->btnCalcular->Click();
+  EXPECT_EQ(lista->MainTable->fieldByName(QStringLiteral("QUANTIDADE_PREVISTA")).asString(), QStringLiteral("75"));
+  EXPECT_EQ(armazenado("SELECT VALOR_UNITARIO, VALOR_UNITARIO_MINIMO FROM ZORDA_VEN.ITEM_PEDIDO ORDER BY SEQUENCIAL_ITEM_PEDIDO"),
+            QStringLiteral("8|8;8|8;"));
+  const double itensDepois = itens().fieldByName(QStringLiteral("VALOR_TOTAL_GERAL_PEDIDO")).asFloat();
+  EXPECT_DOUBLE_EQ(itensAntes, 375.0);
+  EXPECT_DOUBLE_EQ(itensDepois, 600.0);
+  EXPECT_NEAR(totalPedido() - antes, itensDepois - itensAntes, 0.005);
+}
+
+// Cancelled items draw red, items cut to nothing green.
+TEST_F(ItensPedido, CoresDaGradeDeItens) {
+  item(80011, 8001, {QStringLiteral("ROTULO='CANCELADO'")});
+  item(80012, 8001, {QStringLiteral("QUANTIDADE=0"), QStringLiteral("QUANTIDADE_CORTE=5")});
+  item(80013, 8001);
+  abre();
+  itens().last();
+  EXPECT_EQ(detalhe->cxGridItens->cellStyle(0, 0).TextColor, QColor(Qt::red));
+  EXPECT_EQ(detalhe->cxGridItens->cellStyle(1, 0).TextColor, QColor(Qt::darkGreen));
+  // The order's totals leave the cancelled item out: 10 kg at 2 kg a unit are 5 units.
+  EXPECT_EQ(itens().fieldByName(QStringLiteral("TOTAL_QUANTIDADE_ITEM")).asFloat(), 5.0);
+}
+
+// On a table that varies by units sold the grid shows each row's minimum as the items are read, and a
+// price below it in red with the notice, for a user who may release prices.
+TEST_F(ItensPedido, PrecoMinimoNaGradeAoAbrir) {
+  funcionario({QStringLiteral("PERMITE_LIBERAR_PRECO_VENDA=1")});
+  exec("UPDATE ZORDA_VEN.TABELA_PRECO SET VARIACAO_UNIDADE_VENDIDA = 1 WHERE SEQUENCIAL_TABELA_PRECO = 1");
+  exec("INSERT INTO ZORDA_VEN.ITEM_PRECO_VARIACAO (SEQUENCIAL_TABELA_PRECO, SEQUENCIAL_PRODUTO, FAIXA1, VLR_DESCONTO_FAIXA) VALUES (1, 1, 0.001, 1)");
+  item(80011, 8001, {QStringLiteral("VALOR_UNITARIO=9")});
+  item(80012, 8001, {QStringLiteral("VALOR_UNITARIO=8.5")});
+  abre();
+  TDBGrid* g = detalhe->cxGridItens;
+  int coluna = -1;
+  for (int i = 0; i < g->columnCount(); ++i)
+    if (g->column(i)->FieldName == QStringLiteral("PRECO_MINIMO"))
+      coluna = i;
+  ASSERT_GE(coluna, 0);
+  EXPECT_EQ(g->rowText(0, coluna) + u("|") + g->rowText(1, coluna), QStringLiteral("9,0000|9,0000"));
+  itens().first();
+  EXPECT_EQ(g->cellStyle(1, 0).TextColor, QColor(Qt::red));
+  itens().last();
+  EXPECT_EQ(g->cellStyle(0, 0).TextColor, QColor(Qt::black));
+  EXPECT_TRUE(detalhe->pnlMensagemGrid->isVisibleTo(detalhe));
+}
+
+// The items show their figures in the formats of the grid: prices with four decimals, money with two
+// (three, unrounded, for a Paraguay company whose table is in the foreign currency), weights with three.
+TEST_F(ItensPedido, FormatosDosItensAoAbrir) {
+  item(80011, 8001, {QStringLiteral("VALOR_UNITARIO=12.5"), QStringLiteral("QUANTIDADE=1234.5"), QStringLiteral("DESCONTO=1.5")});
+  abre();
+  auto texto = [this](const char* n) { return itens().fieldByName(QString::fromLatin1(n)).displayText(); };
+  EXPECT_EQ(texto("VALOR_UNITARIO"), QStringLiteral("12,5000"));
+  EXPECT_EQ(texto("DESCONTO"), QStringLiteral("1,50"));
+  EXPECT_EQ(texto("PESO_ITEM"), QStringLiteral("1.234,500"));
+  EXPECT_EQ(texto("VALOR_TOTAL"), QStringLiteral("15.431,25"));
+  EXPECT_EQ(texto("VALOR_TOTAL_GERAL_PEDIDO"), QStringLiteral("15.431,25"));
+  detalhe->Free();
+  detalhe = nullptr;
+  lista->Free();
+  lista = nullptr;
+  exec("UPDATE ZORDA.CONFIG_ZORDA SET CODIGO_PAIS_EMPRESA = 5860, MOEDA_ESTRANGEIRA1 = 0");
+  abre();
+  EXPECT_EQ(texto("VALOR_TOTAL"), QStringLiteral("15.431,250"));
+  EXPECT_EQ(texto("VALOR_TOTAL_GERAL_PEDIDO"), QStringLiteral("15.431,250"));
+}
+
+// The item grid's columns as the user reads them, and its footer of weights, quantities and totals.
+TEST_F(ItensPedido, ColunasERodapeDaGrade) {
+  item(80011, 8001, {QStringLiteral("VALOR_UNITARIO=12.5"), QStringLiteral("QUANTIDADE=1000"), QStringLiteral("QUANTIDADE_ORIGINAL=1000")});
+  item(80012, 8001, {QStringLiteral("VALOR_UNITARIO=2"), QStringLiteral("QUANTIDADE=234.5"), QStringLiteral("QUANTIDADE_ORIGINAL=300")});
+  abre();
+  TDBGrid* g = detalhe->cxGridItens;
+  QStringList titulos;
+  for (int i = 0; i < g->columnCount(); ++i)
+    titulos << g->column(i)->Title;
+  EXPECT_EQ(titulos.join(u'|'), u("Produto|Descrição|Validade|Quantidade|Peso|Und|Unitário|Total|Qtde Original"));
+  EXPECT_EQ(g->rowText(0, 0) + u("|") + g->rowText(0, 1), u("101|") + armazenado("SELECT DESCRICAO FROM ZORDA_VEN.PRODUTO WHERE SEQUENCIAL_PRODUTO = 1").chopped(1));
+  EXPECT_TRUE(g->ShowFooter);
+  EXPECT_EQ(g->footerTextOf(QStringLiteral("PESO_ITEM")), QStringLiteral("1.234,500"));
+  EXPECT_EQ(g->footerTextOf(QStringLiteral("QUANTIDADE_ORIGINAL")), QStringLiteral("1.300,000"));
+  EXPECT_EQ(g->footerTextOf(QStringLiteral("VALOR_TOTAL")), QStringLiteral("12.969,00"));
+}
+
+// Composition replaces the item by its product's components, each of quantity 0 and price 0; a
+// product without one keeps its item.
+TEST_F(ItensPedido, ComposicaoDoProduto) {
+  for (int p = 2; p <= 4; ++p)
+    exec(QStringLiteral("INSERT INTO ZORDA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO, PESO_LIQUIDO) VALUES (%1, %2, 'Corte %1', 1)")
+             .arg(p)
+             .arg(100 + p));
+  item(80011, 8001);
+  item(80012, 8001, {QStringLiteral("SEQUENCIAL_PRODUTO=2")});
+  abre();
+  detalhe->b_Composicao->setEnabled(true);
+  itens().locate(QStringLiteral("SEQUENCIAL_ITEM_PEDIDO"), 80012);
+  inesperadas->expectMessage(TMsgDlgType::mtInformation, u("Este produto não possui composição!"));
+  try {
+    detalhe->b_Composicao->Click();
+  } catch (...) {
+    EXPECT_TRUE(zorda::ui::isSilentAbort(std::current_exception()));
+  }
+  for (int p = 2; p <= 4; ++p)
+    exec(QStringLiteral("INSERT INTO ZORDA_VEN.COMPOSICAO (ID_COMPOSICAO, SEQUENCIAL_PRODUTO, SEQUENCIAL_PRODUTO_FILHO, QUANTIDADE) VALUES (%1, 1, %1, 2)").arg(p));
+  itens().locate(QStringLiteral("SEQUENCIAL_ITEM_PEDIDO"), 80011);
+  detalhe->b_Composicao->Click();
+  EXPECT_EQ(armazenado("SELECT SEQUENCIAL_PRODUTO, QUANTIDADE, VALOR_UNITARIO, MODO_EMBARQUE FROM ZORDA_VEN.ITEM_PEDIDO ORDER BY SEQUENCIAL_PRODUTO, SEQUENCIAL_ITEM_PEDIDO"),
+            QStringLiteral("2|10|5|;2|0|0|B;3|0|0|B;4|0|0|B;"));
+}
+
+// The item dialog on an existing item of the order.
+class DialogoItem : public ItensPedido {
+ protected:
+  TF_DigitacaoPedidoDetalheProduto* dialogo() {
+    auto* dlg = zorda::ui::create<TF_DigitacaoPedidoDetalheProduto>(detalhe);
+    F_DigitacaoPedidoDetalheProduto = dlg;
+    dlg->MainTable = &itens();
+    return dlg;
+  }
+  void TearDown() override {
+    if (F_DigitacaoPedidoDetalheProduto.get())
+      F_DigitacaoPedidoDetalheProduto->Free();
+    F_DigitacaoPedidoDetalheProduto = nullptr;
+    ItensPedido::TearDown();
+  }
+};
+
+TEST_F(DialogoItem, QuantidadeExpedidaPassaUmaAMenosRecusa) {
+  item(80011, 8001, {QStringLiteral("QUANTIDADE_PESO=8")});
+  abre();
+  auto* dlg = dialogo();
+  itens().edit();
+  campoItem("TIPO_UNIDADE_MEDIDA", QStringLiteral("P"));
+  campoItem("QUANTIDADE", 8);
+  EXPECT_NO_THROW(dlg->VerificaExpedicao());
+  campoItem("QUANTIDADE", 7);
+  try {
+    dlg->VerificaExpedicao();
+    ADD_FAILURE() << "sem erro";
+  } catch (const std::exception& e) {
+    EXPECT_EQ(QString::fromUtf8(e.what()), u("Este Item está Expedido. Somente quantidades maiores do que a expedida (8,000) serão aceitas."));
+  }
+  itens().cancel();
+}
+
+TEST_F(DialogoItem, UnidadesEstimadasDoItemPorPeso) {
+  exec("UPDATE ZORDA_VEN.PRODUTO SET PESO_LIQUIDO = 1");
+  item(80011, 8001, {QStringLiteral("QUANTIDADE=0.4")});
+  abre();
+  auto* dlg = dialogo();
+  itens().edit();
+  dlg->CalculaMedia();
+  EXPECT_EQ(dlg->lbDescMedia->Caption() + dlg->lbMedia->Caption(), u("Unidade Média :1"));
+  EXPECT_EQ(dlg->MediaQuantidade, 1);
+  itens().cancel();
+}
+
+// A closed order's item: product, unit type, quantity and price are read-only.
+TEST_F(DialogoItem, DireitosPelaSituacaoDoPedido) {
+  exec("UPDATE ZORDA_VEN.PEDIDO SET FECHADO = 1");
+  item(80011, 8001);
+  abre();
+  auto* dlg = dialogo();
+  itens().edit();
+  dlg->FormShow(dlg);
+  for (QWidget* w : std::initializer_list<QWidget*>{dlg->Codigo_Produto, dlg->dbRgTipoUnidadeMedida, dlg->DBEdit2, dlg->DBEdit3})
+    EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
+  itens().cancel();
+}
+
+TEST_F(DialogoItem, EnterNoCodigoVazioSaiDoDialogo) {
+  abre();
+  inesperadas->expectModal(QStringLiteral("TF_DigitacaoPedidoDetalheProduto"), [&](TForm& f) {
+    auto& dlg = static_cast<TF_DigitacaoPedidoDetalheProduto&>(f);
+    int key = Qt::Key_Return;
+    // The base's question on leaving a record it holds: the user drops it.
+    inesperadas->expectMessage(TMsgDlgType::mtConfirmation, QStringLiteral("Dados alterados. Deseja gravar o registro?"), mrNo);
+    dlg.Codigo_Produto->OnKeyDown(dlg.Codigo_Produto, key, Qt::NoModifier);
+    EXPECT_FALSE(dlg.isVisible());
+  });
+  detalhe->B_Adiciona->Click();
+  EXPECT_EQ(armazenado("SELECT COUNT(*) FROM ZORDA_VEN.ITEM_PEDIDO"), QStringLiteral("0;"));
+}
+
+// Save-and-new refused by the item post: only the post's message, the dialog stays on the item.
+TEST_F(DialogoItem, GravarENovoRecusadoNaoMostraOutraCaixa) {
+  exec("UPDATE ZORDA_VEN.ITEM_PRECO SET PRECO_MAXIMO = 12");
+  abre();
+  inesperadas->expectModal(QStringLiteral("TF_DigitacaoPedidoDetalheProduto"), [&](TForm& f) {
+    auto& dlg = static_cast<TF_DigitacaoPedidoDetalheProduto&>(f);
+    dlg.MainTable->fieldByName(QStringLiteral("CODIGO_PRODUTO")).setValue(101);
+    dlg.Codigo_ProdutoExit(dlg.Codigo_Produto);
+    dlg.MainTable->fieldByName(QStringLiteral("QUANTIDADE")).setValue(2);
+    dlg.MainTable->fieldByName(QStringLiteral("VALOR_UNITARIO")).setValue(13);
+    dlg.B_Novo->Click();
+    EXPECT_FALSE(dlg.Gravou);
+    EXPECT_EQ(dlg.MainTable->state(), zorda::data::DataSetState::Insert);
+    EXPECT_EQ(dlg.MainTable->fieldByName(QStringLiteral("VALOR_UNITARIO")).asFloat(), 13.0);
+    inesperadas->expectMessage(TMsgDlgType::mtConfirmation, QStringLiteral("Dados alterados. Deseja gravar o registro?"), mrNo);
+    dlg.B_Sair->Click();
+  });
+  inesperadas->expectMessage(TMsgDlgType::mtWarning, u("O valor máximo permitido é de R$ 12,0000"));
+  detalhe->B_Adiciona->Click();
+  EXPECT_EQ(armazenado("SELECT COUNT(*) FROM ZORDA_VEN.ITEM_PEDIDO"), QStringLiteral("0;"));
+}
+
+// The commission: the product's default (the agent's line, 3 %) is what the user's mode compares with,
+// on a new item after the product and on an edited one from the opening on.
+TEST_F(DialogoItem, ComissaoPorModoDoUsuario) {
+  exec("UPDATE ZORDA_VEN.PARAMETROS SET ALTERA_COMISSAO_ITEM_PEDIDO = 1");
+  exec("INSERT INTO ZORDA_VEN.COMISSAO_LINHA_REPRESENTANTE (CODIGO_REPRESENTANTE, SEQUENCIAL_LINHA_PRODUTO, PERCENTUAL) VALUES (1, 1, 3)");
+  item(80011, 8001, {QStringLiteral("COMISSAO=5")});
+  for (int modo : {0, 1}) {
+    SCOPED_TRACE(modo);
+    funcionario({QStringLiteral("PERMITE_VISUALIZAR_COMISSAO=1"), QStringLiteral("MODO_ALTERACAO_COMISSAO=%1").arg(modo)});
+    abre();
+    auto* dlg = dialogo();
+    itens().edit();
+    dlg->FormShow(dlg);
+    EXPECT_TRUE(dlg->DBEdit1->isVisibleTo(dlg));
+    EXPECT_EQ(campoItem("COMISSAO"), QStringLiteral("5"));
+    EXPECT_DOUBLE_EQ(dlg->OldComissao, 3.0);
+    const char* recusa = modo == 0 ? "Usuário não possui permissão para reduzir o percentual de comissão!"
+                                   : "Usuário não possui permissão para aumentar o percentual de comissão!";
+    inesperadas->expectMessage(TMsgDlgType::mtInformation, u(recusa));
+    EXPECT_FALSE(dlg->ValidaPermissaoUsuario(modo == 0 ? 2 : 4));
+    EXPECT_TRUE(dlg->ValidaPermissaoUsuario(modo == 0 ? 4 : 2));
+    itens().cancel();
+    // A new item takes the default with its product.
+    itens().append();
+    campoItem("CODIGO_PRODUTO", 101);
+    dlg->Codigo_ProdutoExit(dlg->Codigo_Produto);
+    EXPECT_EQ(campoItem("COMISSAO"), QStringLiteral("3"));
+    EXPECT_DOUBLE_EQ(dlg->OldComissao, 3.0);
+    itens().cancel();
+    dlg->Free();
+    F_DigitacaoPedidoDetalheProduto = nullptr;
+    detalhe->Free();
+    detalhe = nullptr;
+    lista->Free();
+    lista = nullptr;
+  }
+}
+
+// A campaign of the agent, table and day shows its panel with the product; leaving the campaign
+// names it and prices the item again; one out of its validity is refused.
+TEST_F(DialogoItem, CampanhaFifoNoDialogo) {
+  exec("INSERT INTO ZORDA_VEN.CAMPANHA_FIFO (ID_CAMPANHA_FIFO, CODIGO_EMPRESA, DESCRICAO, DATA_VIGENCIA_INICIAL, DATA_VIGENCIA_FINAL)"
+       " VALUES (5, 1, 'Giro', DATE '2024-03-01', DATE '2024-03-31')");
+  exec("INSERT INTO ZORDA_VEN.CAMPANHA_FIFO (ID_CAMPANHA_FIFO, CODIGO_EMPRESA, DESCRICAO, DATA_VIGENCIA_INICIAL, DATA_VIGENCIA_FINAL)"
+       " VALUES (6, 1, 'Antiga', DATE '2024-01-01', DATE '2024-01-31')");
+  exec("INSERT INTO ZORDA_VEN.CAMPANHA_FIFO_ITEM (ID_CAMPANHA_FIFO, SEQUENCIAL_PRODUTO, PRECO) SELECT ID_CAMPANHA_FIFO, 1, 9.25 FROM ZORDA_VEN.CAMPANHA_FIFO");
+  exec("INSERT INTO ZORDA_VEN.CAMPANHA_FIFO_REPRESENTANTE (ID_CAMPANHA_FIFO, CODIGO_REPRESENTANTE) VALUES (5, 1)");
+  exec("INSERT INTO ZORDA_VEN.CAMPANHA_FIFO_TABELA_PRECO (ID_CAMPANHA_FIFO, SEQUENCIAL_TABELA_PRECO) VALUES (5, 1)");
+  abre();
+  auto* dlg = dialogo();
+  itens().append();
+  dlg->FormShow(dlg);
+  campoItem("CODIGO_PRODUTO", 101);
+  dlg->Codigo_ProdutoExit(dlg->Codigo_Produto);
+  EXPECT_TRUE(dlg->PnlItemPedidoCampanhaFIFO->isVisibleTo(dlg));
+  campoItem("QUANTIDADE", 2);
+  campoItem("ID_CAMPANHA_FIFO", 5);
+  dlg->edtI_CamanhaFIFOExit(dlg->edtI_CamanhaFIFO);
+  EXPECT_EQ(campoItem("DESCRICAO_CAMPANHA") + u("|") + campoItem("VALOR_UNITARIO"), u("Giro|10"));
+  campoItem("ID_CAMPANHA_FIFO", 6);
+  inesperadas->expectMessage(TMsgDlgType::mtWarning, u("Data de vigência da campanha 6 está fora da data de emissão deste pedido!"));
+  try {
+    dlg->edtI_CamanhaFIFOExit(dlg->edtI_CamanhaFIFO);
+    ADD_FAILURE() << "aceitou";
+  } catch (...) {
+    EXPECT_TRUE(zorda::ui::isSilentAbort(std::current_exception()));
+  }
+  itens().cancel();
+}
+
+// A client that requires its own product codes gets, with the product, the code of its latest order
+// of the company for that product.
+TEST_F(DialogoItem, CodigoProdutoDoClienteDoPedidoAnterior) {
+  exec("INSERT INTO ZORDA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL) VALUES (2, 'Frigorifico Dois')");
+  exec("INSERT INTO ZORDA_FIN.CLIENTE (CODIGO_CLIENTE, NOME, ID_ENTIDADE, UF, SEQUENCIAL_SITUACAO_CLIENTE) VALUES (901, 'Cliente Dois', 3, 'MT', 1)");
+  pedido(8002);
+  pedido(8003);
+  pedido(8004, {QStringLiteral("CODIGO_CLIENTE=901")});
+  pedido(8005, {QStringLiteral("CODIGO_EMPRESA=2")});
+  item(80021, 8002, {QStringLiteral("CODIGO_PRODUTO_CLIENTE='A-1'")});
+  item(80031, 8003, {QStringLiteral("CODIGO_PRODUTO_CLIENTE='B-2'")});
+  item(80032, 8003);
+  item(80041, 8004, {QStringLiteral("CODIGO_PRODUTO_CLIENTE='Z-9'")});
+  item(80051, 8005, {QStringLiteral("CODIGO_PRODUTO_CLIENTE='E-2'")});
+  exec("UPDATE ZORDA_FIN.CLIENTE SET EXIGE_INF_PEDIDO_COMPRA_XML = 1");
+  abre();
+  auto* dlg = dialogo();
+  itens().append();
+  dlg->FormShow(dlg);
+  campoItem("CODIGO_PRODUTO", 101);
+  dlg->Codigo_ProdutoExit(dlg->Codigo_Produto);
+  EXPECT_EQ(campoItem("CODIGO_PRODUTO_CLIENTE"), QStringLiteral("B-2"));
+  // A code already typed stays.
+  campoItem("CODIGO_PRODUTO_CLIENTE", QStringLiteral("X-7"));
+  dlg->Codigo_ProdutoExit(dlg->Codigo_Produto);
+  EXPECT_EQ(campoItem("CODIGO_PRODUTO_CLIENTE"), QStringLiteral("X-7"));
+  itens().cancel();
+}
+
+// An average that is not a number stops the post with the number parser's conversion error.
+TEST_F(DialogoItem, MediaQueNaoENumeroParaOPost) {
+  abre();
+  auto* dlg = dialogo();
+  dlg->lbMedia->setCaption(QStringLiteral("abc"));
+  try {
+    posta(5, 10);
+    ADD_FAILURE() << "gravou";
+  } catch (const std::exception& e) {
+    EXPECT_EQ(QString::fromUtf8(e.what()), u("'abc' não é um valor de ponto flutuante válido"));
+  }
+  itens().cancel();
+  EXPECT_EQ(armazenado("SELECT COUNT(*) FROM ZORDA_VEN.ITEM_PEDIDO"), QStringLiteral("0;"));
+}
+
+// The item's expedition criteria page shows only to a user with the switch.
+TEST_F(DialogoItem, PaginaCriterioExpedicaoPeloUsuario) {
+  for (int ve : {0, 1}) {
+    SCOPED_TRACE(ve);
+    funcionario({QStringLiteral("VISUALIZA_CRITERIO_EXPEDICAO=%1").arg(ve)});
+    abre();
+    auto* dlg = dialogo();
+    itens().append();
+    dlg->FormShow(dlg);
+    EXPECT_EQ(dlg->PageControl1->isTabVisible(dlg->PageControl1->indexOf(dlg->TabSheet2)), ve == 1);
+    EXPECT_TRUE(dlg->PageControl1->isTabVisible(dlg->PageControl1->indexOf(dlg->TabSheet1)));
+    itens().cancel();
+    dlg->Free();
+    F_DigitacaoPedidoDetalheProduto = nullptr;
+    detalhe->Free();
+    detalhe = nullptr;
+    lista->Free();
+    lista = nullptr;
+  }
+}
+
+// The client's limit per order, or per day with the day's other orders counted.
+TEST_F(ItensPedido, LimitesDoClientePorPedidoEPorDia) {
+  exec("UPDATE ZORDA_FIN.CLIENTE SET LIMITE_PEDIDO = 100");
+  abre();
+  EXPECT_EQ(posta(15, 10), u("Valor do Pedido Ultrapassou o limite por Pedido do Cliente !"));
+  itens().cancel();
+  EXPECT_EQ(posta(9, 10), QString());
+  detalhe->Free();
+  detalhe = nullptr;
+  lista->Free();
+  lista = nullptr;
+  exec("DELETE FROM ZORDA_VEN.ITEM_PEDIDO");
+  exec("UPDATE ZORDA_FIN.CLIENTE SET TIPO_LIMITE_PEDIDO = 'D'");
+  pedido(8002);
+  item(80021, 8002, {QStringLiteral("QUANTIDADE=8"), QStringLiteral("VALOR_UNITARIO=10")});
+  abre();
+  EXPECT_EQ(posta(3, 10), u("Valor do Pedido Ultrapassou o limite por Dia do Cliente !"));
+  itens().cancel();
+  EXPECT_EQ(posta(2, 10), QString());
+}
+
+// Items worth more than the planned quantity leave no negative remainder.
+TEST_F(ItensPedido, RestanteDoMixNuncaNegativo) {
+  exec("UPDATE ZORDA_VEN.PEDIDO SET SEQUENCIAL_TABELA_PRECO = 2, QUANTIDADE_PREVISTA = 12 WHERE SEQUENCIAL_PEDIDO = 8001");
+  item(80011, 8001, {QStringLiteral("QUANTIDADE=14.6"), QStringLiteral("TIPO_UNIDADE_MEDIDA='U'")});
+  abre();
+  EXPECT_EQ(lista->MainTable->fieldByName(QStringLiteral("RESTANTE_MIX_PRODUTO")).asString(), QStringLiteral("0"));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication qapp(argc, argv);
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}
