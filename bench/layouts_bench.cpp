@@ -8,6 +8,10 @@
 //                       summary, the price-list setting and the price per item, NCM, driver), opened
 //                       bare in a loop on the same connection; BM_StatementsBareContinuo the same over
 //                       the Continuo invoices
+//   BM_StatementsRawSqliteContinuo  baseline: the same statements over the Continuo invoices
+//                       translated once by the engine and stepped on raw SQLite (the engine's own
+//                       connection to the same file, where its functions live), each row's columns
+//                       read, the invoice's transaction begun and rolled back
 // Aim: each layout at most 1.5x its baseline.
 
 #include "bench/host.h"
@@ -22,6 +26,8 @@
 #include "platform/data/query.h"
 #include "platform/printing/matrixoutput.h"
 #include "platform/printing/printdialogs.h"
+#include "platform/data/connectionregistry.h"
+#include "platform/engine/session_internal.h"
 #include "printing/layouts/outgoing/U_Impressao_Nota_Saida_Gorvant_Continuo.h"
 #include "printing/layouts/outgoing/U_Impressao_Nota_Saida_Gorvant_Sorvalde.h"
 
@@ -29,6 +35,8 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <sqlite3.h>
+#include <vector>
 
 using namespace zorda::billing;
 
@@ -227,10 +235,121 @@ void BM_StatementsBareContinuo(benchmark::State& state) {
   statementsBare(state);
 }
 
+// One statement of the layout, translated by the engine and prepared on its SQLite connection.
+struct Bruto {
+  sqlite3_stmt* st = nullptr;
+  QStringList nomes;  // the Oracle binds, by their SQLite index
+};
+
+Bruto prepara(ora::EngineSession& es, const QString& oracle) {
+  const auto t = es.translate(oracle);
+  Bruto b;
+  b.nomes = t->parameterNames;
+  const QByteArray sql = t->sqlite.back().toUtf8();
+  if (sqlite3_prepare_v2(es.connection(), sql.constData(), -1, &b.st, nullptr) != SQLITE_OK)
+    std::fprintf(stderr, "layouts_bench: %s\n%s\n", sqlite3_errmsg(es.connection()), sql.constData());
+  return b;
+}
+
+// Binds the values by name (upper case), steps to the end reading every column; the rows.
+int passa(const Bruto& b, const std::vector<std::pair<QString, QVariant>>& valores) {
+  sqlite3_stmt* st = b.st;
+  if (!st)
+    return 0;
+  sqlite3_reset(st);
+  for (int i = 0; i < b.nomes.size(); ++i)
+    for (const auto& [nome, v] : valores)
+      if (b.nomes.at(i) == nome) {
+        if (v.typeId() == QMetaType::QString) {
+          const QByteArray t = v.toString().toUtf8();
+          sqlite3_bind_text(st, i + 1, t.constData(), int(t.size()), SQLITE_TRANSIENT);
+        } else {
+          sqlite3_bind_int64(st, i + 1, v.toLongLong());
+        }
+      }
+  int linhas = 0;
+  while (sqlite3_step(st) == SQLITE_ROW) {
+    ++linhas;
+    for (int c = 0, n = sqlite3_column_count(st); c < n; ++c)
+      switch (sqlite3_column_type(st, c)) {
+        case SQLITE_INTEGER: benchmark::DoNotOptimize(sqlite3_column_int64(st, c)); break;
+        case SQLITE_FLOAT: benchmark::DoNotOptimize(sqlite3_column_double(st, c)); break;
+        case SQLITE_TEXT:
+          benchmark::DoNotOptimize(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, c)), sqlite3_column_bytes(st, c)));
+          break;
+        default: break;
+      }
+  }
+  return linhas;
+}
+
+void BM_StatementsRawSqliteContinuo(benchmark::State& state) {
+  chave0(kPrimeiraContinuo);
+  TF_Nota_Faturada& f = *F_Nota_Faturada;
+  auto db = zorda::data::ConnectionRegistry::instance().engineDatabase(g_fabrica->path);
+  auto owner = db->connectOwner();
+  auto& es = ora::EngineSession::of(*owner);
+  // The hand-over table is private to each connection: this one gets its own copy of the keys.
+  auto chaves0 = owner->prepare(QStringLiteral("INSERT INTO ZORDA.CLAUSULA_IN (CHAVE, NUMERO) SELECT 0, SEQUENCIAL_NOTA_SAIDA"
+                                               " FROM ZORDA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA BETWEEN %1 AND %2")
+                                    .arg(kPrimeiraContinuo)
+                                    .arg(kPrimeiraContinuo + kNotas - 1));
+  chaves0->execute();
+  const Bruto notas = prepara(es, f.sql_impressao + QStringLiteral("\n AND NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA IN (SELECT NUMERO FROM"
+                                                                  " ZORDA.CLAUSULA_IN WHERE CHAVE = 0)\n ORDER BY NOTA_SAIDA.NOTA_SAIDA"));
+  const Bruto maximo = prepara(es, QStringLiteral("Select Max(sequencia_nota) + 1 proxima_nota from zorda_mat.nota_saida_sequencia"
+                                                  " where codigo_empresa = :empresa"));
+  const Bruto fatura = prepara(es, f.Q_Fatura.sql().text());
+  const Bruto itens = prepara(es, f.Q_Item_Nota_Frig.sql().text());
+  const Bruto obs = prepara(es, f.Q_Observacao_MetodoC.sql().text());
+  const Bruto parametros = prepara(es, f.Q_Parametros.sql().text());
+  const Bruto frete = prepara(es, f.Q_Frete.sql().text());
+  const Bruto resumo = prepara(es, f.Q_Resumo.sql().text());
+  const Bruto pauta = prepara(es, QStringLiteral("SELECT tabela_pauta FROM ZORDA.CONFIG_ZORDA"));
+  const Bruto ncm = prepara(es, QStringLiteral(
+      "SELECT DISTINCT CF.CODIGO_CLASSIFICACAO, CF.CODIGO_NCM FROM ZORDA_FIS.CLASSIFICACAO_FISCAL CF, ZORDA_VEN.PRODUTO P,"
+      " ZORDA_VEN.ITEM_SAIDA_PRODUTO NS WHERE CF.ID_CLASSIFICACAO_FISCAL = P.ID_CLASSIFICACAO_FISCAL"
+      " AND P.SEQUENCIAL_PRODUTO = NS.SEQUENCIAL_PRODUTO AND NS.SEQUENCIAL_NOTA_SAIDA = :SEQ_NOTA"));
+  const Bruto motorista = prepara(es, QStringLiteral(
+      "SELECT R.SEQUENCIAL_ROMANEIO, R.CODIGO_MOTORISTA, F.NOME as NOME_MOTORISTA FROM ZORDA_VEN.ROMANEIO R,"
+      " ZORDA_RH.FUNCIONARIO F WHERE R.CODIGO_MOTORISTA = F.CODIGO_FUNCIONARIO AND R.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO"));
+  // The invoices' keys, read once: the loop steps the invoice statement and takes the keys in its order.
+  std::vector<qint64> chaves;
+  for (int n = kPrimeiraContinuo; n < kPrimeiraContinuo + kNotas; ++n)
+    chaves.push_back(n);
+  sqlite3* c = es.connection();
+  int linhasDeItens = 0;
+  for (auto _ : state) {
+    const int lidas = passa(notas, {});
+    if (lidas != kNotas)
+      state.SkipWithError("wrong invoice count");
+    for (const qint64 seq : chaves) {
+      const QVariant s = seq;
+      sqlite3_exec(c, "BEGIN", nullptr, nullptr, nullptr);
+      passa(maximo, {{QStringLiteral("EMPRESA"), 1}});
+      passa(fatura, {{QStringLiteral("SEQUENCIAL_NOTA_SAIDA"), s}});
+      linhasDeItens = passa(itens, {{QStringLiteral("SEQUENCIAL_NOTA_SAIDA"), s}});
+      passa(obs, {{QStringLiteral("SEQUENCIAL_NOTA_SAIDA"), s}});
+      passa(parametros, {{QStringLiteral("CODIGO_EMPRESA"), 1}});
+      passa(frete, {{QStringLiteral("SEQUENCIAL_NOTA_SAIDA"), s}, {QStringLiteral("TIPO_FRETE"), QStringLiteral("1")}});
+      passa(resumo, {{QStringLiteral("SEQUENCIAL_NOTA_SAIDA"), s}});
+      passa(pauta, {});
+      passa(ncm, {{QStringLiteral("SEQ_NOTA"), s}});
+      passa(motorista, {{QStringLiteral("SEQUENCIAL_ROMANEIO"), 100}});
+      sqlite3_exec(c, "ROLLBACK", nullptr, nullptr, nullptr);
+    }
+  }
+  if (linhasDeItens != kItensContinuo)
+    state.SkipWithError("wrong item count");
+  for (const Bruto* b : {&notas, &maximo, &fatura, &itens, &obs, &parametros, &frete, &resumo, &pauta, &ncm, &motorista})
+    sqlite3_finalize(b->st);
+}
+
 BENCHMARK(BM_Sorvalde200)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StatementsBare)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Continuo200)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StatementsBareContinuo)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StatementsRawSqliteContinuo)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
@@ -245,6 +364,8 @@ int main(int argc, char** argv) {
              "BM_StatementsBare", "<= 1.5x");
   printRatio(reporter, "Continuo, 200 invoices of 60 rows (three sheets) / the same statements bare", "BM_Continuo200",
              "BM_StatementsBareContinuo", "<= 1.5x");
+  printRatio(reporter, "Continuo, 200 invoices of 60 rows (three sheets) / the same statements on raw SQLite", "BM_Continuo200",
+             "BM_StatementsRawSqliteContinuo", "<= 1.5x");
   program.finish();
   fabrica.form->Free();
   return 0;

@@ -4,6 +4,7 @@
 #include "database/demofile.h"
 #include "framework/LibrarySettings.h"
 #include "framework/PrintDialog.h"
+#include "framework/PrintDispatch.h"
 #include "platform/data/connection.h"
 #include "platform/data/connectionregistry.h"
 #include "platform/data/dataerror.h"
@@ -292,16 +293,51 @@ bool loadLibrary(const QString& file, const QString& entry, LibraryEntries& lib,
 
 namespace {
 
-// The host's current screen as a print export sees it: the owner of the call, its print dialog and
-// the rural property id chosen on it.
+// The host's current screen as a print export sees it: the owner of the call, its print dialog, the
+// rural property id chosen on it and the queries of its service invoices (the invoices under key 3,
+// their service items, their ISS lines), which the service-invoice layouts find by name.
 class TelaDeImpressao : public zorda::ui::TComponent {
  public:
-  explicit TelaDeImpressao(double propriedade) : zorda::ui::TComponent(nullptr, QStringLiteral("F_Host")) {
+  TelaDeImpressao(zorda::data::Connection& host, double propriedade)
+      : zorda::ui::TComponent(nullptr, QStringLiteral("F_Host")), Q_NotaSaida(&host), Q_Itens(&host), Q_Tributacao(&host) {
     objeto_.setProperty("id_propriedade", propriedade);
     new zorda::framework::TPrintDialog(this);
+    Q_NotaSaida.sql().setText(QStringLiteral(
+        "SELECT N.SEQUENCIAL_NOTA_SAIDA, N.NOTA_SAIDA, NAT.CODIGO_NATUREZA_OPERACAO, NAT.NOME DESCRICAO_NATUREZA_OPERACAO,\n"
+        "       N.DATA_EMISSAO, NVL(C.RAZAO_SOCIAL, ENT.NOME) NOME_CLIENTE, C.TIPO_PESSOA,\n"
+        "       REGEXP_REPLACE(NVL(ENT.CPF_CNPJ, C.CGC), '[^0-9]', '') CNPJ_CLIENTE,\n"
+        "       NVL(ENT.RG_INSCRICAO, C.INSCRICAO_ESTADUAL) INSCRICAO_ESTADUAL_CLIENTE,\n"
+        "       NVL2(ENT.ENDERECO, ENT.ENDERECO || ', ' || ENT.NUMERO, C.ENDERECO) ENDERECO_CLIENTE,\n"
+        "       NVL(ENT.CIDADE, CID.DESCRICAO) CIDADE_CLIENTE, NVL(ENT.UF, C.UF) UF_CLIENTE, N.OBSERVACOES_CORPO, N.VALOR_TOTAL\n"
+        "  FROM ZORDA_MAT.NOTA_SAIDA N\n"
+        "  LEFT JOIN ZORDA_FIN.CLIENTE C ON C.CODIGO_CLIENTE = N.CODIGO_CLIENTE\n"
+        "  LEFT JOIN ZORDA_VEN.ENTIDADE ENT ON ENT.ID_ENTIDADE = C.ID_ENTIDADE\n"
+        "  LEFT JOIN ZORDA_FIN.CIDADE CID ON CID.ID_CIDADE = C.ID_CIDADE\n"
+        "  LEFT JOIN ZORDA_MAT.NATUREZA_OPERACAO NAT ON NAT.CODIGO_NATUREZA_OPERACAO =\n"
+        "       (SELECT MIN(T.CODIGO_NATUREZA_OPERACAO) FROM ZORDA_FIS.TRIBUTACAO_SAIDA T\n"
+        "         WHERE T.SEQUENCIAL_NOTA_SAIDA = N.SEQUENCIAL_NOTA_SAIDA AND T.TIPO_IMPOSTO = 11)\n"
+        " WHERE N.ORIGEM = 'M'\n"
+        "   AND N.SEQUENCIAL_NOTA_SAIDA IN (SELECT NUMERO FROM ZORDA.CLAUSULA_IN WHERE CHAVE = 3)\n"
+        " ORDER BY N.NOTA_SAIDA"));
+    Q_Itens.sql().setText(QStringLiteral(
+        "SELECT LPAD(TO_CHAR(I.CODIGO_PRODUTO), 6, '0') CODIGO_PRODUTO, I.DESCRICAO,\n"
+        "       DECODE(I.CODIGO_UNIDADE_MEDIDA, 'KG', I.PESO, I.QUANTIDADE) QUANTIDADE, I.VALOR_UNITARIO, I.VALOR_TOTAL\n"
+        "  FROM ZORDA_MAT.ITEM_NOTA_SERVICO I\n"
+        " WHERE I.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida\n"
+        " ORDER BY I.SEQUENCIAL_ITEM_NOTA_SERVICO"));
+    Q_Tributacao.sql().setText(QStringLiteral(
+        "SELECT T.BASE_CALCULO, T.ALIQUOTA, T.IMPOSTO_DEBITADO\n"
+        "  FROM ZORDA_FIS.TRIBUTACAO_SAIDA T\n"
+        " WHERE T.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida AND T.TIPO_IMPOSTO = 11 AND T.TIPO_TRIBUTACAO = 1\n"
+        " ORDER BY T.CONTADOR"));
+    new zorda::framework::TDataSetDaTela(this, QStringLiteral("Q_NotaSaida"), &Q_NotaSaida);
+    new zorda::framework::TDataSetDaTela(this, QStringLiteral("Q_Itens"), &Q_Itens);
+    new zorda::framework::TDataSetDaTela(this, QStringLiteral("Q_Tributacao"), &Q_Tributacao);
   }
   const char* className() const override { return "TF_Host"; }
   QObject* qobject() override { return &objeto_; }
+
+  zorda::data::Query Q_NotaSaida, Q_Itens, Q_Tributacao;
 
  private:
   QObject objeto_;
@@ -317,10 +353,14 @@ bool callPrintExport(zorda::data::Connection& host, const LibraryEntries& lib, c
     error = QStringLiteral("A biblioteca não exporta %1").arg(exportName);
     return false;
   }
-  host.execute(QStringLiteral("DELETE FROM ZORDA.CLAUSULA_IN WHERE CHAVE = 0"));
+  // The documents of the call: key 0 for the standalone and return layouts, key 3 for the screen's
+  // service invoices.
+  host.execute(QStringLiteral("DELETE FROM ZORDA.CLAUSULA_IN WHERE CHAVE IN (0, 3)"));
   for (qint64 k : keys)
-    host.execute(QStringLiteral("INSERT INTO ZORDA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (0, :n)"), {{QStringLiteral("n"), k}});
-  TelaDeImpressao tela(property);
+    for (int chave : {0, 3})
+      host.execute(QStringLiteral("INSERT INTO ZORDA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (:c, :n)"),
+                   {{QStringLiteral("c"), chave}, {QStringLiteral("n"), k}});
+  TelaDeImpressao tela(host, property);
   zorda::printing::TRDprint impressora;
   impressora.OpcoesPreview.Preview = true;
   fn(&tela, &impressora);

@@ -26,6 +26,7 @@
 #include "printing/layouts/outgoing/U_Impressao_Nota_Saida_Calvetto.h"
 #include "printing/layouts/outgoing/U_Impressao_Nota_Saida_Dravonne.h"
 #include "printing/layouts/outgoing/U_ImpressaoNotaSaidaHalviscaNovo.h"
+#include "printing/layouts/outgoing/U_Impressao_Nota_Saida_Brivatta.h"
 #include "printing/layouts/outgoing/U_Impressao_Nota_Saida_Folvasta.h"
 #include "printing/layouts/outgoing/U_Impressao_Nota_Saida_Gorvant.h"
 #include "printing/layouts/outgoing/U_Impressao_Nota_Saida_Gorvant_Belvosta.h"
@@ -36,6 +37,7 @@
 #include "printing/layouts/return/U_Impressao_Nota_Devolucao_Rusdanne.h"
 #include "printing/layouts/standalone/U_Impressao_Nota_Avulsa_Folvasta.h"
 #include "printing/layouts/standalone/U_Impressao_Nota_Avulsa_Gorvant.h"
+#include "printing/layouts/standalone/U_Impressao_Nota_Saida_Avulsa_Servico_Kelvascos.h"
 #include "platform/data/dataset.h"
 #include "platform/data/field.h"
 #include "platform/data/query.h"
@@ -70,6 +72,7 @@ std::vector<PrintEntry> printEntries() {
           entradaImpressao<PrintFamily::NotaSaida>("ex_impressao_nota_saida_halvisca", &zorda::layouts::saida::ImprimeNotaSaidaHalvisca),
           entradaImpressao<PrintFamily::NotaSaida>("ex_ImpressaoNotaSaidaHalviscaNovo",
                                                    &zorda::layouts::saida::ImprimeNotaSaidaHalviscaNovo),
+          entradaImpressao<PrintFamily::NotaSaida>("ex_impressao_nota_saida_brivatta", &zorda::layouts::saida::ImprimeNotaSaidaBrivatta),
           entradaImpressao<PrintFamily::NotaSaida>("ex_impressao_nota_saida_dravonnenorte",
                                                    &zorda::layouts::saida::ImprimeNotaSaidaDravonneNorte),
           entradaImpressao<PrintFamily::NotaSaida>("ex_impressao_nota_saida_calvetto",
@@ -86,6 +89,8 @@ std::vector<PrintEntry> printEntries() {
                                                     &zorda::layouts::avulsa::ImprimeNotaAvulsaGorvantQuintaro),
           entradaImpressao<PrintFamily::NotaAvulsa>("ex_impressao_nota_avulsa_folvasta",
                                                     &zorda::layouts::avulsa::ImprimeNotaAvulsaFolvasta),
+          entradaImpressao<PrintFamily::NotaSaidaAvulsaServico>("ex_impressao_nota_saida_avulsa_servico_Kelvascos",
+                                                                &zorda::layouts::servico::ImprimeNotaSaidaAvulsaServicoKelvascos),
           entradaImpressao<PrintFamily::CertificadoSanitario>("ex_impressao_certificado_sanitario_gorvant",
                                                               &zorda::layouts::certificado::ImprimeCertificadoSanitarioGorvant),
           entradaImpressao<PrintFamily::CertificadoSanitario>(
@@ -132,6 +137,7 @@ ZORDA_PRINT_EXPORT(g_application, NotaSaida, ex_ImpressaoNotaSaidaQuorvel, zorda
 ZORDA_PRINT_EXPORT(g_application, NotaSaida, ex_impressao_nota_saida_dravonne, zorda::layouts::saida::ImprimeNotaSaidaDravonne)
 ZORDA_PRINT_EXPORT(g_application, NotaSaida, ex_impressao_nota_saida_halvisca, zorda::layouts::saida::ImprimeNotaSaidaHalvisca)
 ZORDA_PRINT_EXPORT(g_application, NotaSaida, ex_ImpressaoNotaSaidaHalviscaNovo, zorda::layouts::saida::ImprimeNotaSaidaHalviscaNovo)
+ZORDA_PRINT_EXPORT(g_application, NotaSaida, ex_impressao_nota_saida_brivatta, zorda::layouts::saida::ImprimeNotaSaidaBrivatta)
 ZORDA_PRINT_EXPORT(g_application, NotaSaida, ex_impressao_nota_saida_dravonnenorte,
                    zorda::layouts::saida::ImprimeNotaSaidaDravonneNorte)
 ZORDA_PRINT_EXPORT(g_application, NotaSaida, ex_impressao_nota_saida_calvetto, zorda::layouts::saida::ImprimeNotaSaidaCalvetto)
@@ -143,6 +149,8 @@ ZORDA_PRINT_EXPORT2(g_application, NotaAvulsa, ex_impressao_nota_avulsa_gorvant_
 ZORDA_PRINT_EXPORT2(g_application, NotaAvulsa, ex_impressao_nota_avulsa_gorvant_quintaro,
                     zorda::layouts::avulsa::ImprimeNotaAvulsaGorvantQuintaro)
 ZORDA_PRINT_EXPORT2(g_application, NotaAvulsa, ex_impressao_nota_avulsa_folvasta, zorda::layouts::avulsa::ImprimeNotaAvulsaFolvasta)
+ZORDA_PRINT_EXPORT2(g_application, NotaSaidaAvulsaServico, ex_impressao_nota_saida_avulsa_servico_Kelvascos,
+                    zorda::layouts::servico::ImprimeNotaSaidaAvulsaServicoKelvascos)
 ZORDA_PRINT_EXPORT(g_application, CertificadoSanitario, ex_impressao_certificado_sanitario_gorvant,
                    zorda::layouts::certificado::ImprimeCertificadoSanitarioGorvant)
 ZORDA_PRINT_EXPORT(g_application, CertificadoSanitario, ex_impressao_certificado_sanitario_gorvant_pentrova,

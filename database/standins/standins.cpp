@@ -111,6 +111,7 @@ void registerStandins() {
     standins::registerZordaNfeDescricaoSituacaoTelas(registry);
     standins::registerZordaFisPkgMde(registry);
     standins::registerZordaFisImpostosNota(registry);
+    standins::registerZordaPcpNumeroContrato(registry);
     standins::registerZordaVenPkgDevolucaoPedido(registry);
     standins::registerZordaMatNotaDevolucao(registry);
     standins::registerZordaFisPkgCtePedido(registry);

@@ -65,6 +65,7 @@ void registerZordaMatPkgItemEntrada(ora::Registry& registry);
 void registerZordaNfeDescricaoSituacaoTelas(ora::Registry& registry);
 void registerZordaFisPkgMde(ora::Registry& registry);
 void registerZordaFisImpostosNota(ora::Registry& registry);
+void registerZordaPcpNumeroContrato(ora::Registry& registry);
 void registerZordaFinBoletoFuncoes(ora::Registry& registry);
 void registerZordaVenPkgDevolucaoPedido(ora::Registry& registry);
 void registerZordaNfePkgGerarNfe(ora::Registry& registry);

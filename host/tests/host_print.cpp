@@ -65,6 +65,26 @@ TEST_F(HostPrintTest, TheDemoStandaloneInvoicePrintsInPreviewAndIsRecorded) {
             QStringLiteral("3101"));
 }
 
+TEST_F(HostPrintTest, TheDemoServiceInvoicesPrintOnTheKelvascosFormAndThePreviewMarksNothing) {
+  ASSERT_TRUE(print(QStringLiteral("ex_impressao_nota_saida_avulsa_servico_Kelvascos"), {7601, 7602}));
+  ASSERT_EQ(dialogs.matrixPreviews.size(), 1);
+  const auto& doc = dialogs.matrixPreviews.last();
+  EXPECT_EQ(doc.pages.value(0).lines, 64);
+  // 7201 on one page; 7202's 26 services continue on a second page with the header again.
+  ASSERT_EQ(doc.pages.size(), 3);
+  EXPECT_TRUE(previewTexts(0).contains(QStringLiteral("13,140 [comp17] 3601")));
+  EXPECT_TRUE(previewTexts(0).contains(QStringLiteral("13,2 [normal] Prestacao de servico          ")));
+  EXPECT_TRUE(previewTexts(0).contains(QStringLiteral("18,13 [normal] 27.481.935/0001-60")));
+  EXPECT_TRUE(previewTexts(0).contains(QStringLiteral("22,1 [normal]  000901")));
+  EXPECT_TRUE(previewTexts(0).contains(QStringLiteral("54,150 [normal]   1.850,00")));
+  EXPECT_TRUE(previewTexts(1).contains(QStringLiteral("13,140 [comp17] 3602")));
+  EXPECT_TRUE(previewTexts(2).contains(QStringLiteral("13,140 [comp17] 3602")));
+  EXPECT_TRUE(previewTexts(2).contains(QStringLiteral("22,31 [normal] Desossa de quartos bovinos - lote 25")));
+  EXPECT_EQ(committed(QStringLiteral("SELECT LISTAGG(SITUACAO, ',') WITHIN GROUP (ORDER BY ID_NOTA_FISCAL) FROM ZORDA_NFE.NOTA_FISCAL"
+                                     " WHERE ID_NOTA_FISCAL IN (57601, 57602)")),
+            QStringLiteral("P,P"));
+}
+
 TEST_F(HostPrintTest, TheDemoStandaloneInvoicePrintsOnTheFolvastaFormAndIsRecorded) {
   ASSERT_TRUE(print(QStringLiteral("ex_impressao_nota_avulsa_folvasta"), {7101}));
   ASSERT_EQ(dialogs.matrixPreviews.size(), 1);

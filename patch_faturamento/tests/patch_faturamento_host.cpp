@@ -184,7 +184,8 @@ TEST_F(HostTest, TheOutgoingInvoiceLayoutsAreExportedAndFoundByTheDispatch) {
                            "ex_impressao_nota_saida_gorvant_continuo", "ex_impressao_nota_saida_pentrova",
                            "ex_impressao_nota_saida_gorvant_belvosta", "ex_ImpressaoNotaSaidaQuorvel",
                            "ex_impressao_nota_saida_dravonne", "ex_impressao_nota_saida_dravonnenorte",
-                           "ex_impressao_nota_saida_halvisca", "ex_ImpressaoNotaSaidaHalviscaNovo"}) {
+                           "ex_impressao_nota_saida_halvisca", "ex_ImpressaoNotaSaidaHalviscaNovo",
+                           "ex_impressao_nota_saida_brivatta"}) {
     SCOPED_TRACE(nome);
     const QString exportacao = QString::fromLatin1(nome);
     auto* exportada = reinterpret_cast<void (*)(void*)>(dlsym(lib.handle, nome));
@@ -254,6 +255,7 @@ TEST_F(HostTest, TheStandaloneAndReturnLayoutsAreFoundInTheirFamilyOnly) {
       {"ex_impressao_nota_avulsa_gorvant_sorvalde", PrintFamily::NotaAvulsa},
       {"ex_impressao_nota_avulsa_gorvant_quintaro", PrintFamily::NotaAvulsa},
       {"ex_impressao_nota_avulsa_folvasta", PrintFamily::NotaAvulsa},
+      {"ex_impressao_nota_saida_avulsa_servico_Kelvascos", PrintFamily::NotaSaidaAvulsaServico},
       {"ex_impressao_nota_devolucao_rusdanne", PrintFamily::NotaDevolucao},
       {"ex_impressao_nota_devolucao_nuvalta", PrintFamily::NotaDevolucao}};
   for (const auto& [nome, familia] : exportacoes) {

@@ -258,6 +258,12 @@ Celula fixo(int linha, int coluna, const QString& texto) {
   return c;
 }
 
+Celula alinhada(Celula c, Alinhamento a, int largura) {
+  c.alinha = a;
+  c.largura = largura;
+  return c;
+}
+
 Celula numero(int linha, int coluna, const char* nome, const QString& mascara, Alinhamento a, int largura, Quando q) {
   Celula c = campo(linha, coluna, nome);
   c.mascara = mascara;

@@ -174,6 +174,8 @@ Celula calculo(int linha, int coluna, std::function<QString(const Registro&)> f)
 Celula comEstilo(Celula c, printing::TTiposFonte estilo);
 // The cell with a text in front of its value.
 Celula comPrefixo(Celula c, const QString& prefixo);
+// The cell aligned to `largura` (AlinhaDireita, AlinhaEsquerda or the pad).
+Celula alinhada(Celula c, Alinhamento a, int largura);
 }  // namespace celulas
 
 }  // namespace zorda::layouts

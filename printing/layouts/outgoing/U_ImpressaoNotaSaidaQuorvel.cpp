@@ -14,12 +14,6 @@ using printing::TTipoFonte;
 using namespace celulas;
 const QString kValor = QStringLiteral("###,###,##0.00");
 
-Celula alinhada(Celula c, Alinhamento a, int largura) {
-  c.alinha = a;
-  c.largura = largura;
-  return c;
-}
-
 const Tabela& cabecalho() {
   static const Tabela t = {
       fixo(4, 96, QStringLiteral("XX")),

@@ -228,22 +228,8 @@ void pautaFiscal(Execucao& e, const FormularioCalvetto& F) {
   }
 }
 
-void classificacoes(Execucao& e, const FormularioCalvetto& F, const Registro& nota) {
-  data::Query* q = &e.consulta(QStringLiteral(" SELECT ") + QLatin1String(F.tagSql) +
-                                QStringLiteral(" DISTINCT CF.Codigo_Classificacao Codigo_Classificacao, \n"
-                                               "        CF.CODIGO_NCM Classificacao_Fiscal \n"
-                                               "   FROM Zorda_Fis.Classificacao_Fiscal CF, \n"
-                                               "        ZORDA_VEN.PRODUTO P, \n"
-                                               "        ZORDA_VEN.ITEM_SAIDA_PRODUTO NS \n"
-                                               "  WHERE CF.Id_Classificacao_Fiscal          = P.Id_Classificacao_Fiscal \n"
-                                               "    AND P.Sequencial_Produto                = NS.Sequencial_Produto \n"
-                                               "    AND NS.SEQUENCIAL_NOTA_SAIDA            = :SEQ_NOTA "));
-  q->paramByName(QStringLiteral("SEQ_NOTA")).setValue(nota.valor(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")));
-  q->open();
-  QStringList entradas;
-  for (q->first(); !q->eof(); q->next())
-    entradas << q->fieldByName(QStringLiteral("Codigo_Classificacao")).asString() + u'-' +
-                    q->fieldByName(QStringLiteral("Classificacao_Fiscal")).asString();
+void classificacoes(Execucao& e, const FormularioCalvetto& F, const Registro&) {
+  const QStringList entradas = e.classificacoesFiscais(QLatin1String(F.tagSql));
   const int l = F.linhaClassificacoes;
   imprimeLista(e.rd, {{l, 97}, {l, 113}, {l, 129}, {l, 145}, {l + 1, 97}, {l + 1, 113}, {l + 1, 129}, {l + 1, 145}}, entradas);
 }

@@ -197,7 +197,12 @@ void rodape(const Dravonne& d, Execucao& e) {
     }
   }
   imprime(F.linhaCanhoto, 54, QStringLiteral("RG:"));
-  imprime(F.linhaCanhoto, 86, e.numeroTexto());
+  // The stub's number as the header's: the "000000" form in the stub's font, the last six digits of a
+  // longer number in the default font.
+  if (F.seisDigitos && printing::formatNumber(e.numero, QStringLiteral("0")).size() > 6)
+    e.rd.Imp(F.linhaCanhoto, 86, e.numeroTexto());
+  else
+    imprime(F.linhaCanhoto, 86, e.numeroTexto());
   imprime(F.linhaNomeCanhoto, 20, nota.texto(QStringLiteral("NOME_CLIENTE")));
   imprime(F.linhaNomeCanhoto, 75, QStringLiteral("R$ ") + printing::formatNumber(nota.numero(QStringLiteral("VALOR_TOTAL")), kValor));
 }

@@ -288,22 +288,9 @@ void pautaFiscal(Execucao& e) {
   }
 }
 
-void ncm(const FormularioContinuo& F, Execucao& e, const Registro& nota) {
-  data::Query& q = e.consulta(QStringLiteral(
-      " SELECT /*PRG#7780*/ DISTINCT CF.Codigo_Classificacao Codigo_Classificacao, \n"
-      "        CF.CODIGO_NCM Classificacao_Fiscal \n"
-      "   FROM Zorda_Fis.Classificacao_Fiscal CF, \n"
-      "        ZORDA_VEN.PRODUTO P, \n"
-      "        ZORDA_VEN.ITEM_SAIDA_PRODUTO NS \n"
-      "  WHERE CF.Id_Classificacao_Fiscal          = P.Id_Classificacao_Fiscal \n"
-      "    AND P.Sequencial_Produto                = NS.Sequencial_Produto \n"
-      "    AND NS.SEQUENCIAL_NOTA_SAIDA            = :SEQ_NOTA "));
-  q.paramByName(QStringLiteral("SEQ_NOTA")).setValue(nota.valor(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")));
-  q.open();
+void ncm(const FormularioContinuo& F, Execucao& e, const Registro&) {
   int linha = F.linhaNcm, coluna = F.colunaNcm;
-  for (q.first(); !q.eof(); q.next()) {
-    const QString codigo = q.fieldByName(QStringLiteral("Codigo_Classificacao")).asString() + u'-' +
-                           q.fieldByName(QStringLiteral("Classificacao_Fiscal")).asString();
+  for (const QString& codigo : e.classificacoesFiscais(QStringLiteral("/*PRG#7780*/"))) {
     if (F.ncmUmPorLinha) {
       e.rd.Imp(linha++, coluna, codigo);
       continue;

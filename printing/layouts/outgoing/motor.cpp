@@ -84,6 +84,78 @@ void Execucao::proximaLinha() {
   ++linha;
 }
 
+void Execucao::verificaTransporte() {
+  const Transporte& t = m.transporte;
+  if (naFolha >= t.capacidade - entrada && linhasDaNota > t.capacidade) {
+    transporta = true;
+    ++linha;
+    if (!simula) {
+      rd.Imp(linha, t.colunaTexto, t.textoATransportar + printing::formatNumber(acumulado, t.mascara));
+      if (t.asteriscos)
+        t.asteriscos(*this);
+      rd.Novapagina();
+    }
+    ++folha;
+    if (!simula && m.cabecalho)
+      m.cabecalho(*this);
+    linha = m.linhaAntesDosItens;
+    naFolha = 0;
+  }
+  ++linha;
+  if (transporta && acumulado > 0) {
+    if (!simula)
+      rd.Imp(linha, t.colunaDeTransporte, t.textoDeTransporte + printing::formatNumber(acumulado, t.mascara));
+    entrada = 1;
+    transporta = false;
+    ++linha;
+  }
+}
+
+void Execucao::imprimeTextoVerificado(const QString& texto, int coluna) {
+  --linha;
+  QString peca;
+  for (const QChar c : texto) {
+    if (c == u'\r') {
+      verificaTransporte();
+      ++naFolha;
+      ++linhasDaNota;
+      if (!peca.isEmpty() && !simula)
+        rd.Imp(linha, coluna, peca);
+      peca.clear();
+    } else if (c != u'\n') {
+      peca += c;
+    }
+  }
+  if (!peca.isEmpty()) {
+    ++naFolha;
+    ++linha;
+    if (!simula)
+      rd.Imp(linha, coluna, peca);
+  }
+}
+
+QStringList Execucao::classificacoesFiscais(const QString& tag) {
+  data::Query& q = consulta(QStringLiteral(" SELECT ") + tag +
+                            QStringLiteral(" DISTINCT CF.Codigo_Classificacao Codigo_Classificacao, \n"
+                                           "        CF.CODIGO_NCM Classificacao_Fiscal \n"
+                                           "   FROM Zorda_Fis.Classificacao_Fiscal CF, \n"
+                                           "        ZORDA_VEN.PRODUTO P, \n"
+                                           "        ZORDA_VEN.ITEM_SAIDA_PRODUTO NS \n"
+                                           "  WHERE CF.Id_Classificacao_Fiscal          = P.Id_Classificacao_Fiscal \n"
+                                           "    AND P.Sequencial_Produto                = NS.Sequencial_Produto \n"
+                                           "    AND NS.SEQUENCIAL_NOTA_SAIDA            = :SEQ_NOTA "));
+  q.paramByName(QStringLiteral("SEQ_NOTA")).setValue(f.Q_Imprime_Nota.fieldByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).value());
+  q.open();
+  static const PosicaoDoCampo codigo, ncm;
+  QStringList entradas;
+  for (q.first(); !q.eof(); q.next()) {
+    const Registro r(&q);
+    entradas << r.texto(QStringLiteral("Codigo_Classificacao"), &codigo) + u'-' + r.texto(QStringLiteral("Classificacao_Fiscal"), &ncm);
+  }
+  q.close();
+  return entradas;
+}
+
 QStringList Execucao::extenso(double valor, int largura, int quantas, bool consome) {
   f.Extenso1.Value = valor;
   f.extenso = f.Extenso1.Text().toUpper();
@@ -405,6 +477,38 @@ void itens(const Membro& m, Execucao& e) {
   e.acumulado = 0;
   e.naFolha = 0;
   const Transporte& t = m.transporte;
+  if (t.antesDeCadaLinha) {
+    int linhas = 0;
+    for (q.first(); !q.eof(); q.next())
+      ++linhas;
+    // The rows walked twice: first to count the sheets they take, then to place them.
+    for (const bool simula : {true, false}) {
+      e.simula = simula;
+      e.linha = m.linhaAntesDosItens;
+      e.naFolha = e.entrada = 0;
+      e.transporta = false;
+      e.acumulado = 0;
+      e.folha = 1;
+      e.linhasDaNota = linhas;
+      for (q.first(); !q.eof(); q.next()) {
+        e.verificaTransporte();
+        const Registro r(&q);
+        const TipoLinha tipo = tipoDaLinha(r);
+        if (tipo == TipoLinha::Texto) {
+          e.imprimeTextoVerificado(r.texto(QStringLiteral("OBSERVACAO_CORPO")), m.colunaTextoMultilinha);
+        } else {
+          ++e.naFolha;
+          if (!simula && m.item)
+            m.item(e, r, tipo);
+        }
+        e.acumulado += r.numero(QStringLiteral("TOTAL_ITEM"));
+      }
+      if (simula)
+        e.folhas = e.folha;
+    }
+    e.simula = false;
+    return;
+  }
   if (t.linhaALinha) {
     // The continuous forms: every row is an item-area line checked before it prints; product and
     // description rows add their TOTAL_ITEM once printed.
@@ -684,7 +788,7 @@ void executa(const Membro& m, FormaLista* F) {
       if (registra && m.numero != Numero::ReservaEGrava) {
         transacao.inicia();
         blocoPosImpressao(m, e);
-        if (f.controla_formulario > 0)
+        if (f.controla_formulario > 0 && m.numero != Numero::Nenhum)
           f.numero_nota_inicial = f.numero_nota_inicial + 1;
       }
       if (registra && m.posImpressao != PosImpressao::Nenhuma)

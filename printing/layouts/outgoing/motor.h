@@ -107,10 +107,22 @@ class Consultas {
 // with the total when it is not 0. Sheets break as long as rows fill them, also after a full last
 // row (the totals then go on a sheet of their own); the running total adds `campoTotal` of the
 // product rows.
+//
+// Before each line (`antesDeCadaLinha`, the Brivatta form): `Execucao::verificaTransporte` runs
+// before every row and before every piece of a text row that ends with a carriage return. When the
+// sheet holds `capacidade` counted lines (one less once a carry-in line was printed) and the invoice
+// counts more than `capacidade` lines (its rows, one more for each such piece walked), the line
+// below gets `textoATransportar` with the running total, the member's `asteriscos` (its continued
+// sheet's foot), a new page with the header (`Execucao::folha` above 1); the next line then opens
+// with `textoDeTransporte` and the total at `colunaDeTransporte` when the total is above 0. Sheets
+// break as long as rows remain; `Execucao::folhas` is counted by walking the rows once before
+// anything prints. Every row adds its TOTAL_ITEM to the running total.
 struct Transporte {
   int capacidade = 0;  // 0: no carry-forward
   bool linhaALinha = false;
   bool depoisDaLinha = false;
+  bool antesDeCadaLinha = false;
+  int colunaDeTransporte = 0;
   QString campoTotal = QStringLiteral("TOTAL_ITEM");
   bool transporteOcupaLinha = true;
   QString textoATransportar, textoDeTransporte, mascara = QStringLiteral("###,###,##0.00");
@@ -183,6 +195,11 @@ struct Execucao {
   int folha = 1, folhas = 1;  // carry-forward: the current sheet and the sheets the invoice takes
   double acumulado = 0;       // carry-forward: TOTAL_ITEM of the rows printed so far
   int naFolha = 0;            // carry-forward: item-area lines of the current sheet
+  // Before each line: the lines the invoice counts, 1 once a carry-in line was printed, a carry-out
+  // line waiting for its carry-in line; `simula`: the rows are walked to count the sheets, nothing
+  // is placed.
+  int linhasDaNota = 0, entrada = 0;
+  bool transporta = false, simula = false;
   Consultas* consultas = nullptr;
 
   // A statement of the run, closed, prepared once for all its invoices.
@@ -199,6 +216,16 @@ struct Execucao {
   // The next item-area line: the line and the counts move on by one, then the line-by-line carry
   // check (a full sheet is continued first).
   void proximaLinha();
+  // The check before an item-area line (Transporte::antesDeCadaLinha): the sheet continued when it
+  // is full, then the line moves on by one (and past the carry-in line when one is due).
+  void verificaTransporte();
+  // A text row under that check: the line goes back one, each piece ending with a carriage return
+  // is checked, counted and placed (an empty one leaves a blank line), the last piece counted and
+  // placed on the next line; line feeds are dropped, accents kept.
+  void imprimeTextoVerificado(const QString& texto, int coluna);
+  // The invoice's NCM codes ("Codigo_Classificacao-Classificacao_Fiscal", distinct, as the statement
+  // gives them), read with the member's tag comment in the statement.
+  QStringList classificacoesFiscais(const QString& tag);
   // The amount in words of the list's Extenso1, upper case, into the list's `extenso`; its slices of
   // `largura` characters (accents replaced), empty ones left out, at most `quantas` (0: all).
   // `consome` leaves `extenso` empty, as the layouts that cut it away do.

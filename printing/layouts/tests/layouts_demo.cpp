@@ -9,12 +9,16 @@
 #include "framework/tests/librarytest.h"
 #include "printing/layouts/outgoing/U_ImpressaoNotaSaidaVilqueto.h"
 #include "printing/layouts/outgoing/U_Impressao_Nota_Saida_Calvetto.h"
+#include "printing/layouts/outgoing/U_Impressao_Nota_Saida_Brivatta.h"
 #include "printing/layouts/outgoing/U_Impressao_Nota_Saida_Folvasta.h"
+#include "printing/layouts/outgoing/U_Impressao_Nota_Saida_Gorvant_Continuo.h"
+#include "printing/layouts/outgoing/U_Impressao_Nota_Saida_Halvisca.h"
 #include "printing/layouts/outgoing/U_Impressao_Nota_Saida_Gorvant_Sorvalde.h"
 #include "platform/printing/matrixoutput.h"
 #include "platform/printing/printdialogs.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <dlfcn.h>
 
 using namespace zorda::billing;
@@ -30,6 +34,10 @@ ZORDA_PRINT_EXPORT(g_app, NotaSaida, ex_impressao_nota_saida_gorvant_sorvalde,
 ZORDA_PRINT_EXPORT(g_app, NotaSaida, ex_impressao_nota_saida_calvetto, zorda::layouts::saida::ImprimeNotaSaidaCalvetto)
 ZORDA_PRINT_EXPORT(g_app, NotaSaida, ex_ImpressaoNotaSaidaVilqueto, zorda::layouts::saida::ImprimeNotaSaidaVilqueto)
 ZORDA_PRINT_EXPORT(g_app, NotaSaida, ex_impressao_nota_saida_folvasta, zorda::layouts::saida::ImprimeNotaSaidaFolvasta)
+ZORDA_PRINT_EXPORT(g_app, NotaSaida, ex_impressao_nota_saida_brivatta, zorda::layouts::saida::ImprimeNotaSaidaBrivatta)
+ZORDA_PRINT_EXPORT(g_app, NotaSaida, ex_impressao_nota_saida_halvisca, zorda::layouts::saida::ImprimeNotaSaidaHalvisca)
+ZORDA_PRINT_EXPORT(g_app, NotaSaida, ex_impressao_nota_saida_gorvant_continuo,
+                   zorda::layouts::saida::ImprimeNotaSaidaGorvantContinuo)
 
 namespace {
 
@@ -48,7 +56,13 @@ class DemoSorvalde : public LibraryTest {
                               entradaImpressao<PrintFamily::NotaSaida>("ex_ImpressaoNotaSaidaVilqueto",
                                                                       &zorda::layouts::saida::ImprimeNotaSaidaVilqueto),
                               entradaImpressao<PrintFamily::NotaSaida>("ex_impressao_nota_saida_folvasta",
-                                                                      &zorda::layouts::saida::ImprimeNotaSaidaFolvasta)}});
+                                                                      &zorda::layouts::saida::ImprimeNotaSaidaFolvasta),
+                              entradaImpressao<PrintFamily::NotaSaida>("ex_impressao_nota_saida_brivatta",
+                                                                      &zorda::layouts::saida::ImprimeNotaSaidaBrivatta),
+                              entradaImpressao<PrintFamily::NotaSaida>("ex_impressao_nota_saida_halvisca",
+                                                                      &zorda::layouts::saida::ImprimeNotaSaidaHalvisca),
+                              entradaImpressao<PrintFamily::NotaSaida>("ex_impressao_nota_saida_gorvant_continuo",
+                                                                      &zorda::layouts::saida::ImprimeNotaSaidaGorvantContinuo)}});
   }
   void TearDown() override {
     liberaNotaFaturada(&app);
@@ -120,6 +134,70 @@ TEST_F(DemoSorvalde, ANotaDe21LinhasParaComOLimite) {
   EXPECT_EQ(script.verify(), QString());
   EXPECT_TRUE(captura.documents().isEmpty());
   EXPECT_EQ(notas(1032), QStringLiteral("53201:G:2045"));
+}
+
+// The Brivatta form: load 1037's invoice of 30 rows over two sheets, load 1033's foreign client with
+// its contract and note; each recorded with its own number.
+TEST_F(DemoSorvalde, BrivattaLevaAs30LinhasDaCarga1037ParaDuasFolhas) {
+  host.execute(QStringLiteral("UPDATE ZORDA.CONFIG_ZORDA SET IMPRIME_NOTA_SAIDA = 'ex_impressao_nota_saida_brivatta'"));
+  ScriptedMessages script;
+  host.execute(QStringLiteral("BEGIN ZORDA.PKG_ZORDA.SET_EMPRESA(7); END;"));
+  imprime(1037, {53701});
+  ASSERT_EQ(captura.documents().size(), 1) << script.verify().toStdString();
+  const auto& trinta = captura.documents().at(0).document;
+  ASSERT_EQ(trinta.pages.size(), 2);
+  EXPECT_TRUE(trinta.pages.at(0).placedTexts().contains(QStringLiteral("59,2 [normal] Folha 01 / 02 - Continua...")));
+  EXPECT_TRUE(trinta.pages.at(0).placedTexts().contains(QStringLiteral("36,28 [normal] A TRANSPORTAR....    1.700,00")));
+  EXPECT_TRUE(trinta.pages.at(1).placedTexts().contains(QStringLiteral("19,10 [normal] DE TRANSPORTE .....  1.700,00")));
+  EXPECT_TRUE(trinta.pages.at(1).placedTexts().contains(QStringLiteral("3,144 [expandido] 007101")));
+  EXPECT_TRUE(trinta.pages.at(1).placedTexts().contains(QStringLiteral("44,12 [normal] 250,00")));
+  EXPECT_EQ(notas(1037), QStringLiteral("53701:I:7101"));
+  EXPECT_EQ(script.verify(), QString());
+}
+
+TEST_F(DemoSorvalde, BrivattaImprimeOClienteEstrangeiroDaCarga1033) {
+  host.execute(QStringLiteral("UPDATE ZORDA.CONFIG_ZORDA SET IMPRIME_NOTA_SAIDA = 'ex_impressao_nota_saida_brivatta'"));
+  ScriptedMessages script;
+  imprime(1033, {53302});
+  ASSERT_EQ(captura.documents().size(), 1) << script.verify().toStdString();
+  const QStringList estrangeiro = captura.documents().at(0).document.pages.at(0).placedTexts();
+  EXPECT_TRUE(estrangeiro.contains(QStringLiteral("11,104 [normal] 00.000.000/0000-00")));
+  EXPECT_TRUE(estrangeiro.contains(QStringLiteral("15,106 [normal] ISENTO")));
+  EXPECT_TRUE(estrangeiro.contains(QStringLiteral("52,60 [normal] 20417")));
+  EXPECT_TRUE(estrangeiro.contains(QStringLiteral("54,1 [normal] Exportacao de carne bovina desossada congelada conforme a ordem de venda 2024/1")));
+  EXPECT_EQ(notas(1033), QStringLiteral("53301:G:2046,53302:I:2047"));
+  EXPECT_EQ(script.verify(), QString());
+}
+
+// Load 1037's invoice of 30 rows on the continuous form of its company in "MS": two sheets carried
+// line by line, the freight line with the freight base.
+TEST_F(DemoSorvalde, ContinuoLevaAs30LinhasDaCarga1037ParaDuasFolhas) {
+  host.execute(QStringLiteral("UPDATE ZORDA.CONFIG_ZORDA SET IMPRIME_NOTA_SAIDA = 'ex_impressao_nota_saida_gorvant_continuo'"));
+  host.execute(QStringLiteral("BEGIN ZORDA.PKG_ZORDA.SET_EMPRESA(7); END;"));
+  ScriptedMessages script;
+  dialogos.onSetup = [](zorda::printing::MatrixSetupChoice& c) { c.preview = false; };
+  imprime(1037, {53701});
+  ASSERT_EQ(captura.documents().size(), 1) << script.verify().toStdString();
+  const auto& doc = captura.documents().at(0).document;
+  ASSERT_EQ(doc.pages.size(), 2);
+  EXPECT_TRUE(doc.pages.at(0).placedTexts().contains(QStringLiteral("53,10 [normal] A TRANSPORTAR....           2.500,00")));
+  const QStringList segunda = doc.pages.at(1).placedTexts();
+  EXPECT_TRUE(std::any_of(segunda.begin(), segunda.end(), [](const QString& t) { return t.contains(QStringLiteral("Base Calculo FRETE:")); }));
+  EXPECT_EQ(notas(1037), QStringLiteral("53701:I:7101"));
+  EXPECT_EQ(script.verify(), QString());
+}
+
+// Load 1038 of company 8 (outside FRIG and SOAP): the list hands its invoice over in its key text and
+// the Halvisca form draws and records its number.
+TEST_F(DemoSorvalde, HalviscaImprimeACargaDaEmpresa8) {
+  host.execute(QStringLiteral("UPDATE ZORDA.CONFIG_ZORDA SET IMPRIME_NOTA_SAIDA = 'ex_impressao_nota_saida_halvisca'"));
+  host.execute(QStringLiteral("BEGIN ZORDA.PKG_ZORDA.SET_EMPRESA(8); END;"));
+  ScriptedMessages script;
+  imprime(1038, {53801});
+  ASSERT_EQ(captura.documents().size(), 1) << script.verify().toStdString();
+  EXPECT_TRUE(captura.documents().at(0).document.pages.at(0).placedTexts().contains(QStringLiteral("3,130 [normal] 008301")));
+  EXPECT_EQ(notas(1038), QStringLiteral("53801:I:8301"));
+  EXPECT_EQ(script.verify(), QString());
 }
 
 namespace {

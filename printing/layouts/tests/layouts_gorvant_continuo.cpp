@@ -263,16 +263,6 @@ const char* const kBelvosta[] = {
     "84,108 [normal] Valor Total: 1.500,00",
 };
 
-// Placed texts in page order: by line, then column, then text.
-QStringList emOrdem(QStringList textos) {
-  auto chave = [](const QString& t) {
-    const int virgula = t.indexOf(u','), espaco = t.indexOf(u' ');
-    return std::make_tuple(t.left(virgula).toInt(), t.mid(virgula + 1, espaco - virgula - 1).toInt(), t);
-  };
-  std::stable_sort(textos.begin(), textos.end(), [&](const QString& a, const QString& b) { return chave(a) < chave(b); });
-  return textos;
-}
-
 struct Forma {
   const char* nome;
   ProcedimentoLayout layout;

@@ -88,15 +88,6 @@ const char* const kNovo[] = {
     "20,111 [normal]      500,00", "20,123 [normal] 12%", "20,127 [normal]  0%", "20,129 [normal]      0,00",
 };
 
-QStringList emOrdem(QStringList textos) {
-  auto chave = [](const QString& t) {
-    const int virgula = t.indexOf(u','), espaco = t.indexOf(u' ');
-    return std::make_tuple(t.left(virgula).toInt(), t.mid(virgula + 1, espaco - virgula - 1).toInt(), t);
-  };
-  std::stable_sort(textos.begin(), textos.end(), [&](const QString& a, const QString& b) { return chave(a) < chave(b); });
-  return textos;
-}
-
 bool comeca(const QStringList& textos, const QString& inicio) {
   return std::any_of(textos.begin(), textos.end(), [&](const QString& t) { return t.startsWith(inicio); });
 }

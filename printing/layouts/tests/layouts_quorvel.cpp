@@ -76,15 +76,6 @@ const char* const kPagina[] = {
     "51,23 [normal] Pedido No. - 1",
 };
 
-QStringList emOrdem(QStringList textos) {
-  auto chave = [](const QString& t) {
-    const int virgula = t.indexOf(u','), espaco = t.indexOf(u' ');
-    return std::make_tuple(t.left(virgula).toInt(), t.mid(virgula + 1, espaco - virgula - 1).toInt(), t);
-  };
-  std::stable_sort(textos.begin(), textos.end(), [&](const QString& a, const QString& b) { return chave(a) < chave(b); });
-  return textos;
-}
-
 void quorvel(FormaLista* f) { ImprimeNotaSaidaQuorvel(f); }
 
 class Quorvel : public SaidaTest {

@@ -11,6 +11,19 @@
 #include "platform/printing/matrixoutput.h"
 #include "platform/printing/printdialogs.h"
 
+#include <algorithm>
+#include <tuple>
+
+// Placed texts ("line,column [styles] text") in page order: by line, then column, then text.
+inline QStringList emOrdem(QStringList textos) {
+  auto chave = [](const QString& t) {
+    const int virgula = t.indexOf(u','), espaco = t.indexOf(u' ');
+    return std::make_tuple(t.left(virgula).toInt(), t.mid(virgula + 1, espaco - virgula - 1).toInt(), t);
+  };
+  std::stable_sort(textos.begin(), textos.end(), [&](const QString& a, const QString& b) { return chave(a) < chave(b); });
+  return textos;
+}
+
 class SaidaTest : public BillingTest {
  public:
   using BillingTest::exec;
