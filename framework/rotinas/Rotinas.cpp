@@ -6,6 +6,7 @@
 #include <QRegularExpression>
 #include <QSysInfo>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -72,16 +73,41 @@ QString ReplicaTexto(const QString& texto, int quantidade) {
 
 QString Espacos(int quantidade) { return ReplicaCaractere(kBlank, quantidade); }
 
+namespace {
+
+// The text without its leading and trailing blanks, with `antes` fill characters before it and `depois`
+// after it (none when not positive), built in one string; the text itself when there is nothing to do.
+QString semEspacosPreenchido(const QString& texto, QChar preenche, int antes, int depois) {
+  qsizetype i = 0, n = texto.size();
+  while (i < n && texto.at(i) == kBlank)
+    ++i;
+  while (n > i && texto.at(n - 1) == kBlank)
+    --n;
+  antes = std::max(antes, 0);
+  depois = std::max(depois, 0);
+  if (antes == 0 && depois == 0 && i == 0 && n == texto.size())
+    return texto;
+  QString r(antes + (n - i) + depois, Qt::Uninitialized);
+  QChar* d = r.data();
+  std::fill_n(d, antes, preenche);
+  std::copy(texto.constData() + i, texto.constData() + n, d + antes);
+  std::fill_n(d + antes + (n - i), depois, preenche);
+  return r;
+}
+
+}  // namespace
+
+// The fill counts from the text's own length, blanks included, as before the blanks are taken off.
 QString AlinhaDireita(const QString& texto, int largura) {
-  return Espacos(largura - int(texto.size())) + TiraEspacos(texto);
+  return semEspacosPreenchido(texto, kBlank, largura - int(texto.size()), 0);
 }
 
 QString AlinhaEsquerda(const QString& texto, int largura) {
-  return TiraEspacos(texto) + Espacos(largura - int(texto.size()));
+  return semEspacosPreenchido(texto, kBlank, 0, largura - int(texto.size()));
 }
 
 QString ZerosEsquerda(const QString& texto, int largura) {
-  return ReplicaCaractere(QLatin1Char('0'), largura - int(texto.size())) + TiraEspacos(texto);
+  return semEspacosPreenchido(texto, QLatin1Char('0'), largura - int(texto.size()), 0);
 }
 
 QString NomeMes(int mes) {

@@ -109,9 +109,12 @@ Param& Params::at(int index) const {
 }
 
 Param* Params::find(const QString& name) const {
-  for (const auto& p : items_)
-    if (p->name().compare(name, Qt::CaseInsensitive) == 0)
+  // Names equal without regard to case have the same length: most are told apart by it.
+  for (const auto& p : items_) {
+    const QString& n = p->name();
+    if (n.size() == name.size() && (n == name || n.compare(name, Qt::CaseInsensitive) == 0))
       return p.get();
+  }
   return nullptr;
 }
 

@@ -309,6 +309,8 @@ class SessionImpl : public EngineSession {
   void run(std::unique_ptr<StmtHandle>& slot, const QString& sql);
   std::unique_ptr<StmtHandle> begin_, commit_, rollback_;
   std::vector<std::unique_ptr<StmtHandle>> savepointStmts_;
+  // The statement that takes a file's write lock (LOCK TABLE), prepared once per file name.
+  std::vector<std::pair<QString, std::unique_ptr<StmtHandle>>> lockStmts_;
   // Blocks' savepoints not set yet, by depth (1: the block at that depth has written nothing), and
   // how many; setWaitingSavepoints() sets them, outermost first, before anything writes.
   std::vector<char> waitingSavepoints_;

@@ -113,6 +113,7 @@ SessionImpl::~SessionImpl() {
   commit_.reset();
   rollback_.reset();
   savepointStmts_.clear();
+  lockStmts_.clear();
   // Uncommitted work of a session that goes away is rolled back, as Oracle does for a lost session.
   if (conn_ && !sqlite3_get_autocommit(conn_)) sqlite3_exec(conn_, "ROLLBACK", nullptr, nullptr, nullptr);
   sqlite3_close_v2(conn_);
@@ -677,14 +678,21 @@ void SessionImpl::lockTable(const QString& schema, const QString& name, bool now
   // Any write statement takes the file's write lock at its start, even one that changes nothing; it
   // stays taken until the transaction ends. A lock held elsewhere is waited for like a write (up to
   // the database's limit, then ORA-00054); with NOWAIT it is refused at once.
-  const QString take = QStringLiteral("DELETE FROM %1.\"SYS.LOCK\" WHERE N IS NULL AND N IS NOT NULL").arg(file);
+  auto slot = std::find_if(lockStmts_.begin(), lockStmts_.end(), [&](const auto& s) { return s.first == file; });
+  if (slot == lockStmts_.end()) {
+    lockStmts_.emplace_back(file, nullptr);
+    slot = lockStmts_.end() - 1;
+  }
+  if (!slot->second)
+    slot->second = std::make_unique<StmtHandle>(
+        conn_, QStringLiteral("DELETE FROM %1.\"SYS.LOCK\" WHERE N IS NULL AND N IS NOT NULL").arg(file), &catalog());
   if (!nowait) {
-    execSql(conn_, take, &catalog());
+    run(slot->second, QString());
     return;
   }
   DatabaseImpl::removeLockWait(conn_);
   try {
-    execSql(conn_, take, &catalog());
+    run(slot->second, QString());
   } catch (...) {
     db_->installLockWait(conn_);
     throw;
