@@ -50,7 +50,9 @@ class TEventControl : public TWidgetControl<QBase> {
   }
   void focusOutEvent(QFocusEvent* e) override {
     QBase::focusOutEvent(e);
-    if (OnExit)
+    // Another window coming to the front (a message, another program) or a popup opening leaves the
+    // control active on its form: no exit.
+    if (OnExit && e->reason() != Qt::ActiveWindowFocusReason && e->reason() != Qt::PopupFocusReason)
       dispatchEvent(this, [this] { OnExit(this); });
   }
   void mouseDoubleClickEvent(QMouseEvent* e) override {
@@ -85,9 +87,14 @@ class TEventControl : public TWidgetControl<QBase> {
 
 // Typing into a date edit as into the original's masked date edits ("dd/mm/yyyy"): the digits fill
 // the mask, the separators typed or not; Backspace takes the last character back and Esc gives the
-// date back. Leaving the field (Tab, Enter, a click elsewhere) takes what was typed: a whole, valid
-// date with a four-digit year becomes the edit's date; anything else (an incomplete date, 31/02, a
-// two-digit year) shows InvalidDateMessage and the edit keeps its date and the focus.
+// date back. Leaving the field for another control of its form (Tab, Enter, a click elsewhere, the
+// active control set to none) takes what was typed: a whole, valid date with a four-digit year,
+// within the edit's range, becomes the edit's date; anything else (an incomplete date, 31/02, a
+// two-digit year, a date before the edit's first) shows InvalidDateMessage, the edit keeps its date,
+// the focus and the typed text to be put right, and the exit does not happen (no OnExit; a button
+// clicked to leave does not click).
+// Another window coming to the front or the calendar opening takes nothing: the text stays typed; a
+// form closing drops it.
 class ZORDA_UI_EXPORT DateTyping {
  public:
   // apply sets a date as the user's change (an invalid date: the empty date of an edit that has one).
@@ -96,9 +103,16 @@ class ZORDA_UI_EXPORT DateTyping {
   bool key(QKeyEvent* e);
   // Takes the typed text, if any; false when it was refused.
   bool commit();
+  // The edit is losing the focus: false when the exit is refused (the typed text was no date).
+  bool leave(QFocusEvent* e);
   // Forgets the typed text and shows the edit's date again.
   void cancel();
   bool typing() const { return active_; }
+  // The edit has the focus again: the text being typed shows (the edit would show its date).
+  void entered() {
+    if (active_)
+      show();
+  }
   // Shown for a text that is no date; %1 is the text as the mask shows it.
   QString InvalidDateMessage = QStringLiteral("'%1' não é uma data válida.");
 
@@ -178,6 +192,16 @@ class TClickControl : public TEventControl<QBase> {
         f->setModalResult(ModalResult);
     if (OnClick)
       OnClick(this);
+  }
+
+ protected:
+  void mousePressEvent(QMouseEvent* e) override {
+    // The field being left refused it (a typed date that is no date): this press does not click.
+    if (exitRefusedTo(this)) {
+      e->accept();
+      return;
+    }
+    QBase::mousePressEvent(e);
   }
 };
 
@@ -357,7 +381,7 @@ class ZORDA_UI_EXPORT TRichEdit : public TEventControl<QTextEdit> {
   bool empty_ = true;
 };
 
-class ZORDA_UI_EXPORT TDateTimePicker : public TEventControl<QDateTimeEdit> {
+class ZORDA_UI_EXPORT TDateTimePicker : public TEventControl<QDateTimeEdit>, public TTypingControl {
  public:
   TDateTimePicker(TComponent* owner, QWidget* parent, const QString& name);
   const char* className() const override { return "TDateTimePicker"; }
@@ -367,10 +391,16 @@ class ZORDA_UI_EXPORT TDateTimePicker : public TEventControl<QDateTimeEdit> {
   void setDate(const QDate& d) { QDateTimeEdit::setDate(d); }
   TNotifyEvent OnChange;
   DateTyping Typing;
+  void dropTyping() override { Typing.cancel(); }
 
  protected:
   void controlKeyPress(QKeyEvent* e) override;
+  void focusInEvent(QFocusEvent* e) override {
+    TEventControl<QDateTimeEdit>::focusInEvent(e);
+    Typing.entered();
+  }
   void focusOutEvent(QFocusEvent* e) override;
+  void hideEvent(QHideEvent* e) override;
   // Tab leaves the field instead of walking its sections.
   bool focusNextPrevChild(bool next) override { return QWidget::focusNextPrevChild(next); }
 };

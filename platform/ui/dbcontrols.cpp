@@ -534,8 +534,16 @@ void TDBDateEdit::controlKeyPress(QKeyEvent* e) {
 }
 
 void TDBDateEdit::focusOutEvent(QFocusEvent* e) {
-  Typing.commit();
-  TDBControl<QDateTimeEdit>::focusOutEvent(e);
+  // A refused date ends the exit: no OnExit.
+  if (Typing.leave(e))
+    TDBControl<QDateTimeEdit>::focusOutEvent(e);
+  else
+    QWidget::focusOutEvent(e);  // the focus is back, the text typed kept
+}
+
+void TDBDateEdit::hideEvent(QHideEvent* e) {
+  Typing.cancel();
+  TDBControl<QDateTimeEdit>::hideEvent(e);
 }
 
 void TDBDateEdit::showField(FieldT* f) {

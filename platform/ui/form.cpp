@@ -24,6 +24,32 @@ TForm* TControl::parentForm() {
   return w ? dynamic_cast<TForm*>(w->window()) : nullptr;
 }
 
+// ---------------------------------------------------------------- leaving a control
+
+namespace {
+int exitRefusals = 0;
+QPointer<QWidget> refusedTaker;
+}  // namespace
+
+bool leaveControl(QWidget* w) {
+  if (!w)
+    return true;
+  const int before = exitRefusals;
+  w->clearFocus();
+  return exitRefusals == before;
+}
+
+void noteExitRefused(QWidget* taker) {
+  ++exitRefusals;
+  refusedTaker = taker;
+}
+
+bool exitRefusedTo(QWidget* w) {
+  const bool refused = w && refusedTaker == w;
+  refusedTaker = nullptr;
+  return refused;
+}
+
 // ---------------------------------------------------------------- TForm
 
 TForm::TForm(TComponent* owner, const QString& name) : QDialog(nullptr), TControl(owner, name) {
@@ -280,13 +306,19 @@ void TForm::setModalResult(int r) {
 }
 
 bool TForm::tryEndModal() {
-  if (!CloseQuery()) {
-    modalResult_ = 0;
-    return false;
-  }
   TCloseAction action = TCloseAction::caHide;
-  if (OnClose)
-    OnClose(this, action);
+  try {
+    if (!CloseQuery()) {
+      modalResult_ = 0;
+      return false;
+    }
+    if (OnClose)
+      OnClose(this, action);
+  } catch (...) {
+    // A close handler that failed (or a control that refused to be left) keeps the form open.
+    modalResult_ = 0;
+    throw;
+  }
   if (action == TCloseAction::caNone) {
     modalResult_ = 0;
     return false;
@@ -411,6 +443,9 @@ bool TForm::runShortcut(QWidget* target, int vk, Qt::KeyboardModifiers mods) {
 
 bool TForm::processKey(QWidget* target, int qtk, Qt::KeyboardModifiers mods, const QString& text) {
   bool consumed = false;
+  if (qtk == Qt::Key_Escape)
+    if (auto* typing = dynamic_cast<TTypingControl*>(target))
+      typing->dropTyping();
   dispatchEvent(this, [&] {
     int vk = virtualKey(qtk);
     if (KeyPreview && OnKeyDown && vk) {

@@ -5,7 +5,9 @@
 
 #include "platform/ui/controls.h"
 #include "platform/ui/dbcontrols.h"
+#include "platform/data/memtable.h"
 #include "platform/ui/language.h"
+#include "platform/ui/menus.h"
 #include "platform/ui/scripted.h"
 
 #include <QApplication>
@@ -21,6 +23,8 @@
 #include <gtest/gtest.h>
 
 using namespace zorda::ui;
+using zorda::data::DataSource;
+using zorda::data::MemTable;
 
 namespace {
 
@@ -196,6 +200,7 @@ TEST_P(DatasDigitadas, ComoNaMascaraDoOriginal) {
     EXPECT_EQ(lidaNaSaida, caso.data) << "the exit handler reads the typed date";
   } else {
     EXPECT_TRUE(data->hasFocus()) << "a refused date keeps the focus";
+    EXPECT_EQ(saidas, 0) << "a refused date ends the exit";
   }
 }
 
@@ -205,7 +210,168 @@ INSTANTIATE_TEST_SUITE_P(
                       Digitacao{"1/2/2026", QDate(2026, 2, 1), ""},
                       Digitacao{"1912", QDate(), "'19/12/____' não é uma data válida."},
                       Digitacao{"31022026", QDate(), "'31/02/2026' não é uma data válida."},
-                      Digitacao{"19/12/26", QDate(), "'19/12/26__' não é uma data válida."}));
+                      Digitacao{"19/12/26", QDate(), "'19/12/26__' não é uma data válida."},
+                      Digitacao{"01011700", QDate(), "'01/01/1700' não é uma data válida."}));
+
+// A form with a date edit, the next field and a button that does what leaving the field is for.
+struct FormularioDeData {
+  TForm f{nullptr, QStringLiteral("F_Datas")};
+  TcxDateEdit* data = new TcxDateEdit(&f, &f, QStringLiteral("cxDataInicial"));
+  TEdit* proximo = new TEdit(&f, &f, QStringLiteral("Edit1"));
+  TButton* imprime = new TButton(&f, &f, QStringLiteral("B_Imprime"), QStringLiteral("&Imprime"));
+  TSpeedButton* pesquisa = new TSpeedButton(&f, &f, QStringLiteral("B_Pesquisa"), QStringLiteral("&Pesquisa"));
+  int saidas = 0;
+  QStringList acoes;  // each action with the date it read
+  FormularioDeData() {
+    auto* layout = new QVBoxLayout(&f);
+    for (QWidget* w : std::initializer_list<QWidget*>{data, proximo, imprime, pesquisa})
+      layout->addWidget(w);
+    data->setDate(QDate(2026, 1, 5));
+    data->OnExit = [this](TComponent*) { ++saidas; };
+    imprime->OnClick = [this](TComponent*) { acoes << QStringLiteral("imprime ") + data->Date().toString(Qt::ISODate); };
+    // As the screens' search buttons: the active control is left first, then the search runs.
+    pesquisa->OnClick = [this](TComponent*) {
+      if (!leaveControl(f.ActiveControl()))
+        Abort();
+      acoes << QStringLiteral("pesquisa ") + data->Date().toString(Qt::ISODate);
+    };
+    f.show();
+    QApplication::setActiveWindow(&f);
+    data->setFocus();
+  }
+};
+
+TEST(DatasDigitadas, UmaDataRecusadaNaoDeixaOBotaoAgir) {
+  const QString mensagem = QStringLiteral("'19/12/____' não é uma data válida.");
+  FormularioDeData t;
+  {
+    // A click on a button that takes the focus: the message, and no print.
+    ScriptedMessages script;
+    script.expectMessage(TMsgDlgType::mtError, mensagem);
+    QTest::keyClicks(t.data, QStringLiteral("1912"));
+    QTest::mouseClick(t.imprime, Qt::LeftButton);
+    EXPECT_EQ(script.verify(), QString());
+  }
+  EXPECT_EQ(t.acoes, QStringList());
+  EXPECT_TRUE(t.data->hasFocus());
+  EXPECT_EQ(t.saidas, 0);
+  EXPECT_EQ(t.data->findChild<QLineEdit*>()->text(), QStringLiteral("19/12/____")) << "the text stays to be put right";
+  {
+    // A tool bar button that leaves the active control before it searches.
+    ScriptedMessages script;
+    script.expectMessage(TMsgDlgType::mtError, mensagem);
+    QTest::mouseClick(t.pesquisa, Qt::LeftButton);
+    EXPECT_EQ(script.verify(), QString());
+  }
+  EXPECT_EQ(t.acoes, QStringList());
+  EXPECT_EQ(t.saidas, 0);
+  {
+    // Enter neither leaves the field.
+    ScriptedMessages script;
+    script.expectMessage(TMsgDlgType::mtError, mensagem);
+    QTest::keyClick(t.data, Qt::Key_Return);
+    EXPECT_EQ(script.verify(), QString());
+  }
+  EXPECT_TRUE(t.data->hasFocus());
+  EXPECT_EQ(t.data->Date(), QDate(2026, 1, 5));
+  // The date put right: both buttons act on it, and the field was left once for each.
+  QTest::keyClicks(t.data, QStringLiteral("2026"));
+  QTest::mouseClick(t.pesquisa, Qt::LeftButton);
+  t.data->setFocus();
+  QTest::keyClicks(t.data, QStringLiteral("20122026"));
+  QTest::mouseClick(t.imprime, Qt::LeftButton);
+  EXPECT_EQ(t.acoes, (QStringList{QStringLiteral("pesquisa 2026-12-19"), QStringLiteral("imprime 2026-12-20")}));
+  EXPECT_EQ(t.saidas, 2);
+  // The refusal is not remembered: the next click on the button is an ordinary one.
+  QTest::mouseClick(t.imprime, Qt::LeftButton);
+  EXPECT_EQ(t.acoes.size(), 3);
+}
+
+TEST(DatasDigitadas, OutraJanelaOuOCalendarioNaoTomamADigitacao) {
+  FormularioDeData t;
+  QTest::keyClicks(t.data, QStringLiteral("1912"));
+  {
+    // A box raised over the form, the calendar opening: no message, the typing goes on.
+    ScriptedMessages script;
+    TForm outra(nullptr, QStringLiteral("F_Aviso"));
+    outra.show();
+    QApplication::setActiveWindow(&outra);
+    QFocusEvent popup(QEvent::FocusOut, Qt::PopupFocusReason);
+    QApplication::sendEvent(t.data, &popup);
+    EXPECT_EQ(script.verify(), QString());
+    EXPECT_TRUE(t.data->Typing.typing());
+    EXPECT_EQ(t.saidas, 0);
+  }
+  QApplication::setActiveWindow(&t.f);
+  t.data->setFocus();
+  QTest::keyClicks(t.data, QStringLiteral("2026"));
+  QTest::keyClick(t.data, Qt::Key_Tab);
+  EXPECT_EQ(t.data->Date(), QDate(2026, 12, 19));
+  EXPECT_TRUE(t.proximo->hasFocus());
+  EXPECT_EQ(t.saidas, 1);
+}
+
+TEST(DatasDigitadas, EscQueFechaAJanelaDescartaADigitacao) {
+  // Esc is the form's "Sair" shortcut; closing asks whether to save, and saving leaves the field.
+  FormularioDeData t;
+  auto* menu = new TPopupMenu(&t.f, QStringLiteral("PopupMenu1"));
+  auto* sair = new TMenuItem(&t.f, menu, QStringLiteral("Sair1"), QStringLiteral("&Sair"), TShortCut{VK_ESCAPE, {}});
+  sair->OnClick = [&](TComponent*) { t.f.Close(); };
+  t.f.PopupMenu = menu;
+  QDate gravada;
+  t.f.OnCloseQuery = [&](TComponent*, bool&) {
+    if (MessageDlg(QStringLiteral("Dados alterados. Deseja gravar o registro?"), TMsgDlgType::mtConfirmation,
+                   TMsgDlgBtn::mbYes | TMsgDlgBtn::mbNo) == mrYes &&
+        leaveControl(t.f.ActiveControl()))
+      gravada = t.data->Date();
+  };
+  ScriptedMessages script;
+  script.expectMessage(TMsgDlgType::mtConfirmation, QStringLiteral("Dados alterados. Deseja gravar o registro?"), mrYes);
+  QTest::keyClicks(t.data, QStringLiteral("1912"));
+  QTest::keyClick(t.data, Qt::Key_Escape);
+  QApplication::processEvents();
+  EXPECT_EQ(script.verify(), QString()) << "no date message, before or after the form closed";
+  EXPECT_FALSE(t.f.isVisible());
+  EXPECT_EQ(gravada, QDate(2026, 1, 5)) << "the half-typed date is not saved";
+  EXPECT_FALSE(t.data->Typing.typing());
+  EXPECT_EQ(t.data->findChild<QLineEdit*>()->text(), QStringLiteral("05/01/2026"));
+}
+
+TEST(DatasDigitadas, UmaDataAntesDaPrimeiraDoCampoEhRecusada) {
+  // A data-aware edit's first date stands for "no date": typing it, or an earlier one, is no date.
+  MemTable mt;
+  mt.addField(zorda::data::FieldType::Date, QStringLiteral("DATA"));
+  mt.createDataSet();
+  mt.appendRecord({QDateTime(QDate(2026, 1, 5), QTime(0, 0))});
+  mt.first();
+  DataSource ds(&mt);
+  TForm f(nullptr, QStringLiteral("F_Datas"));
+  auto* layout = new QVBoxLayout(&f);
+  auto* data = new TcxDBDateEdit(&f, &f, QStringLiteral("cxDBDateEdit1"));
+  data->setDataSource(&ds);
+  data->setDataField(QStringLiteral("DATA"));
+  auto* proximo = new TEdit(&f, &f, QStringLiteral("Edit1"));
+  layout->addWidget(data);
+  layout->addWidget(proximo);
+  f.show();
+  QApplication::setActiveWindow(&f);
+  for (const char* teclas : {"14091752", "13091752", "01011000"}) {
+    data->setFocus();
+    ScriptedMessages script;
+    const QString mostrada = DateTyping::maskText(QString::fromLatin1(teclas));
+    script.expectMessage(TMsgDlgType::mtError, QStringLiteral("'%1' não é uma data válida.").arg(mostrada));
+    QTest::keyClicks(data, QString::fromLatin1(teclas));
+    QTest::keyClick(data, Qt::Key_Tab);
+    EXPECT_EQ(script.verify(), QString()) << teclas;
+    EXPECT_TRUE(data->hasFocus()) << teclas;
+    EXPECT_EQ(mt.fieldByName(QStringLiteral("DATA")).asDateTime().date(), QDate(2026, 1, 5)) << teclas;
+    QTest::keyClick(data, Qt::Key_Escape);  // the date back, for the next case
+  }
+  // The day after is a date.
+  QTest::keyClicks(data, QStringLiteral("15091752"));
+  QTest::keyClick(data, Qt::Key_Tab);
+  EXPECT_EQ(mt.fieldByName(QStringLiteral("DATA")).asDateTime().date(), QDate(1752, 9, 15));
+}
 
 TEST(DatasDigitadas, OsDigitosPreenchemAMascara) {
   EXPECT_EQ(DateTyping::maskText(QStringLiteral("1912")), QStringLiteral("19/12/____"));
