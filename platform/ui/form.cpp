@@ -125,7 +125,7 @@ static QMargins frameMargins(const QWidget& w) {
   return {4, 28, 4, 4};
 }
 
-void TForm::wrapInScrollArea() {
+void TForm::wrapInScrollArea(const QSize& keep) {
   if (scrollArea_)
     return;
   // The client area moves whole into a scroll area that takes its place: its layout and its
@@ -163,7 +163,7 @@ void TForm::wrapInScrollArea() {
     client->resize(clientSize);
   area->setWidgetResizable(own != nullptr);
   area->setWidget(client);
-  client->setMinimumSize(own ? own->totalMinimumSize() : clientSize);
+  client->setMinimumSize((own ? own->totalMinimumSize() : clientSize).expandedTo(keep));
   auto* holder = new QVBoxLayout(this);
   holder->setContentsMargins(0, 0, 0, 0);
   holder->setSpacing(0);
@@ -182,9 +182,10 @@ void TForm::fitToScreen() {
   const QSize room(std::max(200, avail.width() - frame.left() - frame.right()),
                    std::max(150, avail.height() - frame.top() - frame.bottom()));
   // What the controls need at the least: beyond the screen, the client area scrolls.
+  // A form of a fixed size keeps that size inside the scroll area.
   const QSize least = minimumSizeHint().expandedTo(minimumSize());
-  if ((least.width() > room.width() || least.height() > room.height()) && maximumSize() != minimumSize())
-    wrapInScrollArea();
+  if (least.width() > room.width() || least.height() > room.height())
+    wrapInScrollArea(maximumSize() == minimumSize() ? minimumSize() : QSize());
   if (minimumWidth() > room.width() || minimumHeight() > room.height())
     setMinimumSize(std::min(minimumWidth(), room.width()), std::min(minimumHeight(), room.height()));
   // The designed size when it fits; else the screen's (a maximised form takes the whole area, also

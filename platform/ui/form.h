@@ -149,7 +149,8 @@ class ZORDA_UI_EXPORT TForm : public QDialog, public TControl {
   // Within the screen's available area: the designed size when it fits, else the screen's; a client
   // area larger than the screen scrolls.
   void fitToScreen();
-  void wrapInScrollArea();
+  // keep: the least size of the client area (a fixed-size form's size).
+  void wrapInScrollArea(const QSize& keep = QSize());
 
   TPosition position_ = TPosition::poDesigned;
   TWindowState windowState_ = TWindowState::wsNormal;

@@ -110,6 +110,28 @@ TEST(Telas, UmaJanelaMaiorQueATelaCabeNela) {
   EXPECT_TRUE(available().contains(j.frame)) << j.frame.y() << " " << j.frame.height();
 }
 
+TEST(Telas, UmaJanelaDeTamanhoFixoMaiorQueATelaRola) {
+  // A single-border form designed 700 x 1113: inside the screen, and its last button reachable.
+  TForm f(nullptr, QStringLiteral("F_Fixa"));
+  f.setFixedSize(700, 1113);
+  auto* grava = new TButton(&f, &f, QStringLiteral("B_Grava"), QStringLiteral("&Grava"));
+  grava->move(20, 1060);
+  ScriptedMessages script;
+  script.expectModal(f.objectName(), [&](TForm& form) {
+    EXPECT_TRUE(available().contains(form.frameGeometry())) << form.frameGeometry().height();
+    auto* area = form.findChild<QScrollArea*>();
+    ASSERT_NE(area, nullptr) << "the client area scrolls";
+    EXPECT_GE(area->widget()->height(), 1113) << "the controls keep their places";
+    EXPECT_EQ(grava->parentForm(), &form);
+    EXPECT_EQ(grava->geometry().topLeft(), QPoint(20, 1060));
+    area->ensureWidgetVisible(grava);
+    EXPECT_TRUE(area->viewport()->rect().contains(grava->mapTo(area->viewport(), QPoint(1, 1))));
+    form.setModalResult(mrOk);
+  });
+  f.ShowModal();
+  EXPECT_EQ(script.verify(), QString());
+}
+
 TEST(Telas, ControlesQueNaoCabemRolamDentroDaJanela) {
   TForm f(nullptr, QStringLiteral("F_Controles"));
   auto* raiz = new QVBoxLayout(&f);
