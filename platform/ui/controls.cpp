@@ -99,17 +99,26 @@ TToolBar::TToolBar(TComponent* owner, QWidget* parent, const QString& name)
   layout_->addStretch(1);
 }
 
+void TToolBar::sizeButton(QWidget* w) {
+  if (!qobject_cast<QAbstractButton*>(w) ||
+      (dynamic_cast<TToolButton*>(w) && static_cast<TToolButton*>(w)->style() != TToolButton::Style::tbsButton))
+    return;
+  // ButtonWidth is the least: a longer caption widens its button (the original's auto-sized
+  // speed buttons), also when the caption changes later.
+  w->setMinimumWidth(ButtonWidth);
+  w->setMaximumWidth(QWIDGETSIZE_MAX);
+  w->setFixedHeight(ButtonHeight);
+  w->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+}
+
+void TToolBar::sizeButtons() {
+  for (QWidget* w : controls())
+    sizeButton(w);
+}
+
 void TToolBar::addControl(QWidget* w, int index) {
   const int stretchAt = layout_->count() - 1;
-  if (qobject_cast<QAbstractButton*>(w) && !(dynamic_cast<TToolButton*>(w) &&
-                                             static_cast<TToolButton*>(w)->style() != TToolButton::Style::tbsButton)) {
-    // ButtonWidth is the least: a longer caption widens its button (the original's auto-sized
-    // speed buttons), also when the caption changes later.
-    w->setMinimumWidth(ButtonWidth);
-    w->setMaximumWidth(QWIDGETSIZE_MAX);
-    w->setFixedHeight(ButtonHeight);
-    w->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-  }
+  sizeButton(w);
   layout_->insertWidget(index < 0 || index > stretchAt ? stretchAt : index, w);
 }
 

@@ -247,18 +247,38 @@ class ZORDA_UI_EXPORT TBitBtn : public TClickControl<QPushButton> {
 };
 
 // A tool bar: its buttons line up from the left, each ButtonHeight high and ButtonWidth wide, or as
-// wide as its caption needs when that is more.
+// wide as its caption needs when that is more. Setting either size sizes every button already on
+// the bar too.
 class ZORDA_UI_EXPORT TToolBar : public TWidgetControl<QFrame> {
  public:
+  // A button size: read as an int, and set as one.
+  class ButtonSize {
+   public:
+    ButtonSize(TToolBar* bar, int value) : bar_(bar), value_(value) {}
+    ButtonSize(const ButtonSize&) = delete;
+    ButtonSize& operator=(int value) {
+      value_ = value;
+      bar_->sizeButtons();
+      return *this;
+    }
+    operator int() const { return value_; }
+
+   private:
+    TToolBar* bar_;
+    int value_;
+  };
+
   TToolBar(TComponent* owner, QWidget* parent, const QString& name);
   const char* className() const override { return "TToolBar"; }
-  int ButtonWidth = 70;
-  int ButtonHeight = 26;
+  ButtonSize ButtonWidth{this, 70};
+  ButtonSize ButtonHeight{this, 26};
   // Adds a control at the end (or at position index).
   void addControl(QWidget* w, int index = -1);
   QList<QWidget*> controls() const;
 
  private:
+  void sizeButton(QWidget* w);
+  void sizeButtons();
   QHBoxLayout* layout_;
 };
 

@@ -61,6 +61,27 @@ TEST(Botoes, UmBotaoDaBarraEhTaoLargoQuantoSeuTexto) {
   EXPECT_GT(sair->width(), fm.horizontalAdvance(QStringLiteral("Reabrir Romaneio")));
 }
 
+TEST(Botoes, UmaLarguraDadaDepoisValeParaOsBotoesQueJaEstaoNaBarra) {
+  // A descendant widens its bar after the base form put "Sair" on it.
+  TForm f(nullptr, QStringLiteral("F_Botoes"));
+  auto* barra = new TToolBar(&f, &f, QStringLiteral("ToolBar1"));
+  (new QVBoxLayout(&f))->addWidget(barra);
+  barra->ButtonWidth = 67;
+  auto* sair = new TSpeedButton(&f, barra, QStringLiteral("B_Sair"), QStringLiteral("&Sair"));
+  barra->addControl(sair);
+  barra->ButtonWidth = 105;
+  barra->ButtonHeight = 30;
+  auto* nota = new TSpeedButton(&f, barra, QStringLiteral("B_Nota"), QStringLiteral("&Nota"));
+  barra->addControl(nota);
+  f.resize(600, 80);
+  f.show();
+  barra->layout()->activate();
+  EXPECT_EQ(sair->width(), 105);
+  EXPECT_EQ(sair->height(), 30);
+  EXPECT_EQ(nota->width(), 105);
+  EXPECT_EQ(int(barra->ButtonWidth), 105);
+}
+
 // ---------------------------------------------------------------- forms on a small screen
 
 struct Janela {
