@@ -49,6 +49,11 @@ class ZORDA_UI_EXPORT FieldLink : public zorda::data::DataLink {
   void recordChanged(zorda::data::Field* f) override;
   void stateChanged() override;
   void updateData() override { updateRecord(); }
+  // The field's new display format: shown again, unless the user is changing the value.
+  void layoutChanged(zorda::data::Field* f) override {
+    if (f == field() && !modified)
+      reload();
+  }
 
  private:
   bool writing_ = false;
