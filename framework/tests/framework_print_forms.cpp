@@ -199,7 +199,7 @@ TEST(PrintForm, ADateTypedWrongStopsThePreviewAndEscClosesWithoutAMessage) {
   QApplication::processEvents();
   {
     ScriptedMessages script;
-    script.expectMessage(TMsgDlgType::mtError, QStringLiteral("'19/12/____' não é uma data válida."));
+    script.expectMessage(TMsgDlgType::mtError, QStringLiteral("'19/12/____' não é uma data válida"));
     QTest::keyClicks(data, QStringLiteral("1912"));
     QTest::mouseClick(f->B_Visualiza, Qt::LeftButton);
     EXPECT_EQ(script.verify(), QString());

@@ -114,7 +114,7 @@ class ZORDA_UI_EXPORT DateTyping {
       show();
   }
   // Shown for a text that is no date; %1 is the text as the mask shows it.
-  QString InvalidDateMessage = QStringLiteral("'%1' não é uma data válida.");
+  QString InvalidDateMessage = QStringLiteral("'%1' não é uma data válida");
 
   // The date a typed text stands for ("19122026", "19/12/2026", "1/2/2026"); invalid when none.
   static QDate parse(const QString& typed);

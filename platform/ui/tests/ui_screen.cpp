@@ -251,10 +251,10 @@ INSTANTIATE_TEST_SUITE_P(
     Kit, DatasDigitadas,
     ::testing::Values(Digitacao{"19122026", QDate(2026, 12, 19), ""}, Digitacao{"19/12/2026", QDate(2026, 12, 19), ""},
                       Digitacao{"1/2/2026", QDate(2026, 2, 1), ""},
-                      Digitacao{"1912", QDate(), "'19/12/____' não é uma data válida."},
-                      Digitacao{"31022026", QDate(), "'31/02/2026' não é uma data válida."},
-                      Digitacao{"19/12/26", QDate(), "'19/12/26__' não é uma data válida."},
-                      Digitacao{"01011700", QDate(), "'01/01/1700' não é uma data válida."}));
+                      Digitacao{"1912", QDate(), "'19/12/____' não é uma data válida"},
+                      Digitacao{"31022026", QDate(), "'31/02/2026' não é uma data válida"},
+                      Digitacao{"19/12/26", QDate(), "'19/12/26__' não é uma data válida"},
+                      Digitacao{"01011700", QDate(), "'01/01/1700' não é uma data válida"}));
 
 // A form with a date edit, the next field and a button that does what leaving the field is for.
 struct FormularioDeData {
@@ -285,7 +285,7 @@ struct FormularioDeData {
 };
 
 TEST(DatasDigitadas, UmaDataRecusadaNaoDeixaOBotaoAgir) {
-  const QString mensagem = QStringLiteral("'19/12/____' não é uma data válida.");
+  const QString mensagem = QStringLiteral("'19/12/____' não é uma data válida");
   FormularioDeData t;
   {
     // A click on a button that takes the focus: the message, and no print.
@@ -402,7 +402,7 @@ TEST(DatasDigitadas, UmaDataAntesDaPrimeiraDoCampoEhRecusada) {
     data->setFocus();
     ScriptedMessages script;
     const QString mostrada = DateTyping::maskText(QString::fromLatin1(teclas));
-    script.expectMessage(TMsgDlgType::mtError, QStringLiteral("'%1' não é uma data válida.").arg(mostrada));
+    script.expectMessage(TMsgDlgType::mtError, QStringLiteral("'%1' não é uma data válida").arg(mostrada));
     QTest::keyClicks(data, QString::fromLatin1(teclas));
     QTest::keyClick(data, Qt::Key_Tab);
     EXPECT_EQ(script.verify(), QString()) << teclas;
