@@ -45,7 +45,7 @@ void noteExitRefused(QWidget* taker) {
 }
 
 bool exitRefusedTo(QWidget* w) {
-  const bool refused = w && refusedTaker == w;
+  const bool refused = w && refusedTaker && (refusedTaker == w || refusedTaker->isAncestorOf(w));
   refusedTaker = nullptr;
   return refused;
 }
@@ -471,6 +471,12 @@ bool TForm::processKey(QWidget* target, int qtk, Qt::KeyboardModifiers mods, con
 }
 
 bool TForm::eventFilter(QObject* watched, QEvent* e) {
+  if (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick) {
+    // The field being left refused it (a typed date that is no date): the control clicked to leave
+    // it does not act on this press (a box is not ticked, a grid keeps its row, a button does not click).
+    auto* w = qobject_cast<QWidget*>(watched);
+    return w && w->window() == this && exitRefusedTo(w);
+  }
   if (e->type() != QEvent::KeyPress)
     return false;
   auto* w = qobject_cast<QWidget*>(watched);

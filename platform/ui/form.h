@@ -179,7 +179,8 @@ ZORDA_UI_EXPORT bool leaveControl(QWidget* w);
 // A control refusing to be left tells it here; taker is the widget a click was giving the focus to
 // (nullptr when none), whose click then does not happen.
 ZORDA_UI_EXPORT void noteExitRefused(QWidget* taker);
-// True, once, when a refused exit kept the focus from w as it was clicked.
+// True, once, when a refused exit kept the focus from w (or the control w is part of) as it was
+// clicked. A form's own mouse filter asks it of every press on it.
 ZORDA_UI_EXPORT bool exitRefusedTo(QWidget* w);
 
 // Creates a form (or any component) and runs its OnCreate once it is whole: Application.CreateForm.

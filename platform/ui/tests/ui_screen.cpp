@@ -5,6 +5,7 @@
 
 #include "platform/ui/controls.h"
 #include "platform/ui/dbcontrols.h"
+#include "platform/ui/dbgrid.h"
 #include "platform/data/memtable.h"
 #include "platform/ui/language.h"
 #include "platform/ui/menus.h"
@@ -328,6 +329,52 @@ TEST(DatasDigitadas, UmaDataRecusadaNaoDeixaOBotaoAgir) {
   // The refusal is not remembered: the next click on the button is an ordinary one.
   QTest::mouseClick(t.imprime, Qt::LeftButton);
   EXPECT_EQ(t.acoes.size(), 3);
+}
+
+TEST(DatasDigitadas, UmaDataRecusadaNaoDeixaACaixaNemAGradeAgir) {
+  // Any control clicked to leave the field: a box is not ticked, the grid does not move to its row.
+  MemTable mt;
+  mt.addField(zorda::data::FieldType::Integer, QStringLiteral("PEDIDO"));
+  mt.createDataSet();
+  mt.appendRecord({5011});
+  mt.appendRecord({5012});
+  mt.first();
+  DataSource ds(&mt);
+  FormularioDeData t;
+  auto* marca = new TCheckBox(&t.f, &t.f, QStringLiteral("CheckBox1"), QStringLiteral("Somente abertos"));
+  auto* grade = new TDBGrid(&t.f, &t.f, QStringLiteral("DBGrid1"));
+  grade->setDataSource(&ds);
+  t.f.layout()->addWidget(marca);
+  t.f.layout()->addWidget(grade);
+  t.f.resize(500, 500);
+  QApplication::processEvents();
+  t.data->setFocus();
+  const QString mensagem = QStringLiteral("'19/12/____' não é uma data válida");
+  QTest::keyClicks(t.data, QStringLiteral("1912"));
+  {
+    ScriptedMessages script;
+    script.expectMessage(TMsgDlgType::mtError, mensagem);
+    QTest::mouseClick(marca, Qt::LeftButton, {}, QPoint(8, marca->height() / 2));
+    EXPECT_EQ(script.verify(), QString());
+  }
+  EXPECT_FALSE(marca->isChecked());
+  EXPECT_TRUE(t.data->hasFocus());
+  {
+    ScriptedMessages script;
+    script.expectMessage(TMsgDlgType::mtError, mensagem);
+    const QRect linha = grade->visualRect(grade->model()->index(1, 0));
+    ASSERT_TRUE(linha.isValid());
+    QTest::mouseClick(grade->viewport(), Qt::LeftButton, {}, linha.center());
+    EXPECT_EQ(script.verify(), QString());
+  }
+  EXPECT_EQ(mt.fieldByName(QStringLiteral("PEDIDO")).asInteger(), 5011) << "the grid stays on its row";
+  EXPECT_TRUE(t.data->hasFocus());
+  EXPECT_EQ(t.saidas, 0);
+  // The date put right: the box ticks at the next click.
+  QTest::keyClicks(t.data, QStringLiteral("2026"));
+  QTest::mouseClick(marca, Qt::LeftButton, {}, QPoint(8, marca->height() / 2));
+  EXPECT_TRUE(marca->isChecked());
+  EXPECT_EQ(t.saidas, 1);
 }
 
 TEST(DatasDigitadas, OutraJanelaOuOCalendarioNaoTomamADigitacao) {
