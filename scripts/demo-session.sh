@@ -10,6 +10,18 @@ bin="${ZORDA_DEMO_BIN:-$here/build/bin}"
 db="${ZORDA_DEMO_DB:-${XDG_DATA_HOME:-$HOME/.local/share}/zorda/demo.db}"
 # The load editor's weight files ("Importar Pesos"): the demo's own, for load 1401, unless a folder is set.
 export ZORDA_PASTA_PESOS="${ZORDA_PASTA_PESOS:-$here/database/demo/pesos}"
+if [ "${1:-}" = --help ] || [ "${1:-}" = -h ]; then
+  cat <<'EOF'
+usage: scripts/run-demo.sh [HOST OPTIONS]          the host on the demo database (its options below)
+       scripts/run-demo.sh screen --list            the screens the launcher opens, with their demo rows
+       scripts/run-demo.sh screen NAME [KEY...] [--screenshot FILE]
+                                                    one screen on its demo row (or the row of the KEYs)
+       scripts/run-demo.sh zsql [ARGS]              the SQL shell on the demo database
+ZORDA_DEMO_DB names the database file, ZORDA_DEMO_BIN the folder of the programs.
+
+EOF
+  exec "$bin/zorda-host" --help
+fi
 mkdir -p "$(dirname "$db")"
 if [ "${1:-}" = zsql ]; then
   shift

@@ -258,6 +258,29 @@ TEST_F(Launcher, ADemoPictureWithAPeersPortTakenLeavesTheFileAsItWas) {
   EXPECT_TRUE(demoFileBytes(database) == before) << "the demo file changed";
 }
 
+// The demo's usage names its own commands before the host's options, and touches no file.
+TEST_F(Launcher, TheDemosHelpNamesItsCommands) {
+  const QString nenhum = dir->filePath(QStringLiteral("nenhum/demo.db"));
+  QProcess p;
+  p.setProgram(QStringLiteral("bash"));
+  p.setArguments({QStringLiteral(ZORDA_SOURCE_DIR "/scripts/demo-session.sh"), QStringLiteral("--help")});
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+  env.insert(QStringLiteral("ZORDA_DEMO_DB"), nenhum);
+  env.insert(QStringLiteral("ZORDA_DEMO_BIN"), QFileInfo(QStringLiteral(ZORDA_SCREEN_EXECUTABLE)).absolutePath());
+  p.setProcessEnvironment(env);
+  p.start();
+  ASSERT_TRUE(p.waitForStarted());
+  ASSERT_TRUE(p.waitForFinished(60000));
+  const QString out = QString::fromUtf8(p.readAllStandardOutput());
+  EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+  for (const char* linha : {"usage: scripts/run-demo.sh [HOST OPTIONS]", "scripts/run-demo.sh screen --list",
+                            "scripts/run-demo.sh screen NAME [KEY...] [--screenshot FILE]", "scripts/run-demo.sh zsql [ARGS]",
+                            "usage: zorda-host "})
+    EXPECT_TRUE(out.contains(QString::fromLatin1(linha))) << linha << "\n" << out.toStdString();
+  EXPECT_FALSE(QFileInfo::exists(QFileInfo(nenhum).absolutePath())) << "no database made for a help";
+}
+
 // Every registered screen on its demo row: a clean exit and a picture.
 TEST_F(Launcher, EveryRegisteredScreenOpensOnItsDemoRow) {
   ASSERT_FALSE(registered->empty());
