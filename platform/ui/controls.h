@@ -45,6 +45,11 @@ class TEventControl : public TWidgetControl<QBase> {
  protected:
   void focusInEvent(QFocusEvent* e) override {
     QBase::focusInEvent(e);
+    // Entered once until it is left: back from another window or a popup, the control that stayed
+    // its form's active one is not entered again.
+    if (entered_)
+      return;
+    entered_ = true;
     if (OnEnter)
       dispatchEvent(this, [this] { OnEnter(this); });
   }
@@ -52,8 +57,17 @@ class TEventControl : public TWidgetControl<QBase> {
     QBase::focusOutEvent(e);
     // Another window coming to the front (a message, another program) or a popup opening leaves the
     // control active on its form: no exit.
-    if (OnExit && e->reason() != Qt::ActiveWindowFocusReason && e->reason() != Qt::PopupFocusReason)
+    if (e->reason() == Qt::ActiveWindowFocusReason || e->reason() == Qt::PopupFocusReason)
+      return;
+    entered_ = false;
+    if (OnExit)
       dispatchEvent(this, [this] { OnExit(this); });
+  }
+  void showEvent(QShowEvent* e) override {
+    // A form shown again enters its control anew.
+    if (!e->spontaneous())
+      entered_ = false;
+    QBase::showEvent(e);
   }
   void mouseDoubleClickEvent(QMouseEvent* e) override {
     QBase::mouseDoubleClickEvent(e);
@@ -83,6 +97,9 @@ class TEventControl : public TWidgetControl<QBase> {
   }
   // What the control itself does with a key its events let through (a kind may take keys first).
   virtual void controlKeyPress(QKeyEvent* e) { QBase::keyPressEvent(e); }
+
+ private:
+  bool entered_ = false;  // entered and not left (another window or a popup in front leaves it entered)
 };
 
 // Typing into a date edit as into the original's masked date edits ("dd/mm/yyyy"): the digits fill

@@ -377,6 +377,53 @@ TEST(DatasDigitadas, UmaDataRecusadaNaoDeixaACaixaNemAGradeAgir) {
   EXPECT_EQ(t.saidas, 1);
 }
 
+TEST(Foco, OutraJanelaNaoSaiNemEntraDeNovoNoControle) {
+  // A box raised over the form and closed again: the control stayed the form's active one, so it
+  // is neither left nor entered again; moving to another control is.
+  TForm f(nullptr, QStringLiteral("F_Foco"));
+  auto* layout = new QVBoxLayout(&f);
+  auto* cliente = new TEdit(&f, &f, QStringLiteral("Edit_Cliente"));
+  auto* pedido = new TEdit(&f, &f, QStringLiteral("Edit_Pedido"));
+  layout->addWidget(cliente);
+  layout->addWidget(pedido);
+  QStringList eventos;
+  cliente->OnEnter = [&](TComponent*) { eventos << QStringLiteral("entra"); };
+  cliente->OnExit = [&](TComponent*) { eventos << QStringLiteral("sai"); };
+  f.show();
+  QApplication::setActiveWindow(&f);
+  cliente->setFocus();
+  QApplication::processEvents();
+  EXPECT_EQ(eventos, QStringList{QStringLiteral("entra")});
+  {
+    TForm aviso(nullptr, QStringLiteral("F_Aviso"));
+    aviso.show();
+    QApplication::setActiveWindow(&aviso);
+    QApplication::processEvents();
+  }
+  QApplication::setActiveWindow(&f);
+  QApplication::processEvents();
+  EXPECT_TRUE(cliente->hasFocus());
+  EXPECT_EQ(eventos, QStringList{QStringLiteral("entra")}) << "the same control, still active on its form";
+  QTest::keyClick(cliente, Qt::Key_Tab);
+  EXPECT_TRUE(pedido->hasFocus());
+  QTest::keyClick(pedido, Qt::Key_Backtab);
+  EXPECT_EQ(eventos, (QStringList{QStringLiteral("entra"), QStringLiteral("sai"), QStringLiteral("entra")}));
+  // Closed while another window was in front and shown again: entered anew.
+  {
+    TForm aviso(nullptr, QStringLiteral("F_Aviso"));
+    aviso.show();
+    QApplication::setActiveWindow(&aviso);
+    f.hide();
+    QApplication::processEvents();
+  }
+  eventos.clear();
+  f.show();
+  QApplication::setActiveWindow(&f);
+  QApplication::processEvents();
+  EXPECT_TRUE(cliente->hasFocus());
+  EXPECT_EQ(eventos, QStringList{QStringLiteral("entra")});
+}
+
 TEST(DatasDigitadas, OutraJanelaOuOCalendarioNaoTomamADigitacao) {
   FormularioDeData t;
   QTest::keyClicks(t.data, QStringLiteral("1912"));
