@@ -178,6 +178,39 @@ TEST_F(DBControls, EditMaskShowsTheValueAndRefusesAnIncompleteText) {
   EXPECT_EQ(script.verify(), QString());
 }
 
+// Another window coming to the front, or a popup opening, leaves the edit active on its form: what is
+// typed is neither written nor refused until the edit is left for another control.
+TEST_F(DBControls, AnotherWindowNeitherWritesNorRefusesTheTypedText) {
+  q->fieldByName(QStringLiteral("CEP")).setEditMask(QStringLiteral("00000-000;0;_"));
+  TDBEdit* cep = edit(QStringLiteral("CEP"));
+  TDBEdit* nome = edit(QStringLiteral("NOME"));
+  cep->setText(QStringLiteral("89800"));
+  nome->setText(QStringLiteral("Acougue Leste"));
+  auto* limite = new TDBMemo(form, form, QStringLiteral("DBMemo_Limite"));
+  limite->setDataSource(&ds);
+  limite->setDataField(QStringLiteral("LIMITE"));
+  limite->setText(QStringLiteral("dois mil"));
+  const QString digitado = cep->Text();
+  for (Qt::FocusReason reason : {Qt::ActiveWindowFocusReason, Qt::PopupFocusReason})
+    for (QWidget* e : std::initializer_list<QWidget*>{cep, nome, limite}) {
+      QFocusEvent out(QEvent::FocusOut, reason);
+      QApplication::sendEvent(e, &out);
+    }
+  EXPECT_EQ(script.verify(), QString()) << "no message while another window is in front";
+  EXPECT_EQ(q->fieldByName(QStringLiteral("CEP")).asString(), QStringLiteral("88000100"));
+  EXPECT_EQ(q->fieldByName(QStringLiteral("NOME")).asString(), QStringLiteral("Frigorifico Sul"));
+  EXPECT_EQ(q->fieldByName(QStringLiteral("LIMITE")).asFloat(), 1500);
+  EXPECT_EQ(cep->Text(), digitado);
+  EXPECT_EQ(limite->Text(), QStringLiteral("dois mil"));
+  // Left for another control: written, or refused.
+  leave(nome);
+  EXPECT_EQ(q->fieldByName(QStringLiteral("NOME")).asString(), QStringLiteral("Acougue Leste"));
+  script.expectMessage(TMsgDlgType::mtError,
+                       QStringLiteral("Valor de entrada inválido. Use a tecla Esc para abandonar as alterações"), mrOk);
+  leave(cep);
+  EXPECT_EQ(script.verify(), QString());
+}
+
 TEST_F(DBControls, ControlsAreDisabledWhileTheDatasetIsClosed) {
   TDBEdit* nome = edit(QStringLiteral("NOME"));
   auto* marca = new TDBCheckBox(form, form, QStringLiteral("DBCheckBox1"));
