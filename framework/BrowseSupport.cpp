@@ -220,8 +220,9 @@ void regraEnter(zorda::ui::TForm& form, QChar& key, bool gridRule, bool memoKeep
 
 namespace zorda::framework {
 void semControleAtivo(zorda::ui::TForm& form) {
-  if (QWidget* w = form.ActiveControl())
-    w->clearFocus();
+  // A control that refuses to be left has said why: the action stops.
+  if (QWidget* w = form.ActiveControl(); w && !zorda::ui::leaveControl(w))
+    zorda::ui::Abort();
 }
 QDate dataDoFiltro(const QString& texto) {
   static const QRegularExpression forma(QStringLiteral("^(\\d{1,2})/(\\d{1,2})/(\\d{4})$"));

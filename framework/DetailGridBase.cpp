@@ -352,8 +352,10 @@ void TDetailGridBase::ExecutaOnExit() {
     if (!c || QLatin1String(c->className()) != QLatin1String("TDBEdit"))
       return;
   }
-  // Losing the focus runs the control's exit handling once; the typed text reaches its field.
-  ativo->clearFocus();
+  // Losing the focus runs the control's exit handling once; the typed text reaches its field. A
+  // control that refuses to be left (a date typed wrong) has said why: nothing is saved.
+  if (!zorda::ui::leaveControl(ativo))
+    zorda::ui::Abort();
   if (ativo->isEnabled() && ativo->isVisible() && ativo->focusPolicy() != Qt::NoFocus)
     ativo->setFocus(Qt::OtherFocusReason);
 }

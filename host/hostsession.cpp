@@ -443,12 +443,15 @@ QList<MenuScreen> parseScreenMenu(const QString& text) {
   return screens;
 }
 
-void fillScreensMenu(QMenu& menu, const QList<MenuScreen>& screens, const std::function<void(const QString&)>& open) {
+void fillScreensMenu(QMenu& menu, const QList<MenuScreen>& screens, const std::function<void(const QString&)>& open,
+                     QAction* before) {
   QHash<QString, QMenu*> submenus;
   for (const MenuScreen& s : screens) {
     QMenu*& sub = submenus[s.subsystem];
-    if (!sub)
-      sub = menu.addMenu(s.subsystem);
+    if (!sub) {
+      sub = new QMenu(s.subsystem, &menu);
+      menu.insertMenu(before, sub);
+    }
     QAction* a = sub->addAction(s.title + QStringLiteral("  (") + s.name + u')');
     a->setObjectName(s.name);
     const QString name = s.name;

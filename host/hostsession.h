@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 
+class QAction;
 class QMenu;
 
 namespace zorda::data {
@@ -97,11 +98,13 @@ void finish(zorda::data::Connection& host, LibraryEntries& lib, QTextStream& out
 
 // The host window's "Telas" menu: the screens of the libraries as the demo launcher lists them
 // (`zorda-screen --menu`: subsystem, name and title per line, tab-separated), one submenu per
-// subsystem in the order given; choosing one calls open with its name.
+// subsystem in the order given, before the action `before` (at the end when none); choosing one calls
+// open with its name.
 struct MenuScreen {
   QString subsystem, name, title;
 };
 QList<MenuScreen> parseScreenMenu(const QString& text);
-void fillScreensMenu(QMenu& menu, const QList<MenuScreen>& screens, const std::function<void(const QString&)>& open);
+void fillScreensMenu(QMenu& menu, const QList<MenuScreen>& screens, const std::function<void(const QString&)>& open,
+                     QAction* before = nullptr);
 
 }  // namespace zorda::host

@@ -161,10 +161,22 @@ int main(int argc, char** argv) {
   }
   // On the embedded demo plant the host has a window of its own, as the ERP has: its menu "Telas"
   // opens the entry again and every screen of the libraries on its demo row (each in the demo
-  // launcher beside the host, on the same database); closing it ends the host.
+  // launcher beside the host, on the same database); closing it ends the host, and the screens it
+  // opened with it. A modal entry comes first: the window shows once it is closed, never behind it.
   std::unique_ptr<QMainWindow> window;
-  const zorda::host::Options defaults;
-  if (options.screenshot.isEmpty() && embedded && options.library == defaults.library && options.entry == defaults.entry) {
+  QList<QProcess*> abertos;  // the programs the menu started, ended with the host
+  auto encerraAbertos = [&abertos] {
+    for (QProcess* p : abertos)
+      if (p->state() != QProcess::NotRunning) {
+        p->terminate();
+        if (!p->waitForFinished(3000))
+          p->kill();
+        p->waitForFinished(1000);
+      }
+    qDeleteAll(abertos);
+    abertos.clear();
+  };
+  if (options.screenshot.isEmpty() && embedded) {
     window = std::make_unique<QMainWindow>();
     window->setWindowTitle(QStringLiteral("ZORDA - Sistemas Corporativos (demonstração)"));
     auto* help = new QLabel(QStringLiteral("As telas do sistema estão no menu Telas."), window.get());
@@ -173,35 +185,67 @@ int main(int argc, char** argv) {
     QMenu* telas = window->menuBar()->addMenu(QStringLiteral("&Telas"));
     QAction* entrada = telas->addAction(options.library + QStringLiteral(": ") + options.entry);
     QObject::connect(entrada, &QAction::triggered, window.get(), [&lib, &options] { lib.entry(nullptr, options.modal); });
-    // The other libraries' entries, each in a host of its own (without this window).
+    auto inicia = [&abertos](const QString& programa, const QStringList& argumentos) {
+      auto* p = new QProcess;
+      p->setProcessChannelMode(QProcess::ForwardedChannels);
+      p->start(programa, argumentos);
+      abertos << p;
+    };
+    // The libraries' entries, each in a host of its own (with a window of its own).
     const QStringList conexao = {QStringLiteral("--database"), server, QStringLiteral("--company"),
                                  QString::number(options.company), QStringLiteral("--language"),
                                  QString::number(options.language)};
-    for (const auto& [biblioteca, exportacao] : {std::pair{QStringLiteral("PatchTransporte"), QStringLiteral("Ex_F_VeiculoTransportadora")},
+    for (const auto& [biblioteca, exportacao] : {std::pair{QStringLiteral("PatchFaturamento"), QStringLiteral("executa_faturamento")},
+                                                 std::pair{QStringLiteral("PatchTransporte"), QStringLiteral("Ex_F_VeiculoTransportadora")},
                                                  std::pair{QStringLiteral("PatchVendas"), QStringLiteral("Ex_F_ParametrosVenda")}}) {
+      if (biblioteca == options.library && exportacao == options.entry)
+        continue;  // the entry of this host, above
       const QString programa = QCoreApplication::applicationFilePath();
       const QStringList argumentos = conexao + QStringList{QStringLiteral("--library"), biblioteca, QStringLiteral("--entry"), exportacao};
       QObject::connect(telas->addAction(biblioteca + QStringLiteral(": ") + exportacao), &QAction::triggered, window.get(),
-                       [programa, argumentos] { QProcess::startDetached(programa, argumentos); });
+                       [inicia, programa, argumentos] { inicia(programa, argumentos); });
     }
     telas->addSeparator();
-    const QString launcher = QCoreApplication::applicationDirPath() + QStringLiteral("/zorda-screen");
-    QProcess list;
-    list.start(launcher, {QStringLiteral("--menu")});
-    if (list.waitForFinished(60000) && list.exitCode() == 0) {
-      zorda::host::fillScreensMenu(*telas, zorda::host::parseScreenMenu(QString::fromUtf8(list.readAllStandardOutput())),
-                                   [launcher, conexao](const QString& name) { QProcess::startDetached(launcher, conexao + QStringList{name}); });
-    } else {
-      err << "zorda-host: the screens' menu is empty (" << launcher << " --menu did not answer)\n";
-    }
+    // The launcher's list comes while the window is up: until then the menu says it is coming.
+    QAction* carregando = telas->addAction(QStringLiteral("(carregando as telas...)"));
+    carregando->setEnabled(false);
     telas->addSeparator();
     QObject::connect(telas->addAction(QStringLiteral("&Sair")), &QAction::triggered, window.get(), &QWidget::close);
+    const QString launcher = QCoreApplication::applicationDirPath() + QStringLiteral("/zorda-screen");
+    auto* lista = new QProcess(window.get());
+    QObject::connect(lista, &QProcess::finished, window.get(),
+                     [lista, telas, carregando, launcher, conexao, inicia](int code, QProcess::ExitStatus status) {
+                       const QList<zorda::host::MenuScreen> screens =
+                           status == QProcess::NormalExit && code == 0
+                               ? zorda::host::parseScreenMenu(QString::fromUtf8(lista->readAllStandardOutput()))
+                               : QList<zorda::host::MenuScreen>();
+                       if (screens.isEmpty()) {
+                         carregando->setText(QStringLiteral("(a lista das telas não veio)"));
+                         err << "zorda-host: the screens' menu is empty (" << launcher << " --menu did not answer)\n" << Qt::flush;
+                         return;
+                       }
+                       zorda::host::fillScreensMenu(
+                           *telas, screens, [launcher, conexao, inicia](const QString& name) { inicia(launcher, conexao + QStringList{name}); },
+                           carregando);
+                       telas->removeAction(carregando);
+                     });
+    QObject::connect(lista, &QProcess::errorOccurred, window.get(), [carregando, launcher](QProcess::ProcessError e) {
+      if (e == QProcess::FailedToStart) {
+        carregando->setText(QStringLiteral("(a lista das telas não veio)"));
+        err << "zorda-host: the screens' menu is empty (" << launcher << " did not start)\n" << Qt::flush;
+      }
+    });
+    lista->start(launcher, {QStringLiteral("--menu")});
     window->resize(900, 500);
-    window->show();
+    if (!options.modal)
+      window->show();
   }
   lib.entry(nullptr, options.modal);
+  if (window && options.modal)
+    window->show();
   if (window ? window->isVisible() : !options.modal)
     app.exec();
+  encerraAbertos();
   window.reset();
   zorda::host::finish(host, lib, err);
   return 0;

@@ -367,9 +367,16 @@ TEST_F(EncaminhamentosDemoTest, PedidosOfLoad1001AreItsTwoOrders) {
   ScriptedMessages script;
   script.expectModal(QStringLiteral("TF_Faturamento_Detalhe"), [&](TForm& f) {
     auto& d = dynamic_cast<TF_Faturamento_Detalhe&>(f);
+    // What the list shows: its rows under "Número Pedido".
+    const QAbstractItemModel* m = d.cxGridPedidos->model();
+    int coluna = -1;
+    for (int c = 0; c < m->columnCount(); ++c)
+      if (m->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString() == QStringLiteral("Número Pedido"))
+        coluna = c;
+    ASSERT_GE(coluna, 0);
     QStringList pedidos;
-    for (d.Q_Pedido.first(); !d.Q_Pedido.eof(); d.Q_Pedido.next())
-      pedidos << d.Q_Pedido.fieldByName(QStringLiteral("NUMERO_PEDIDO")).asString();
+    for (int l = 0; l < m->rowCount(); ++l)
+      pedidos << m->index(l, coluna).data().toString();
     EXPECT_EQ(pedidos, (QStringList{QStringLiteral("5011"), QStringLiteral("5012")}));
     d.B_Sair->click();
   });

@@ -20,6 +20,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QTemporaryDir>
+#include <QLayout>
 #include <dlfcn.h>
 
 using namespace zorda::framework;
@@ -306,6 +307,16 @@ TEST_F(NotaFaturadaTest, HostCalledLayoutsFindTheHostsScreenForTheCallOnly) {
 }
 
 // ---------------------------------------------------------------- "&Nota Fiscal"
+
+// The list's bar is 105 wide per button, "Sair" (put there by the base form) included.
+TEST_F(NotaFaturadaTest, EveryButtonOfTheBarIsAsWideAsTheList) {
+  notaFaturada(101, 11, QStringLiteral("G"));
+  TF_Nota_Faturada* l = lista();
+  QApplication::processEvents();
+  l->ToolBar1->layout()->activate();
+  EXPECT_EQ(l->B_Sair->width(), 105);
+  EXPECT_EQ(l->b_imprime_nota->width(), 105);
+}
 
 TEST_F(NotaFaturadaTest, TheCurrentRowMustBeSelected) {
   notaFaturada(101, 11, QStringLiteral("G"));

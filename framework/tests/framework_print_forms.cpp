@@ -10,6 +10,7 @@
 #include "platform/data/memtable.h"
 #include "platform/printing/desktoplauncher.h"
 #include "platform/printing/printerror.h"
+#include "platform/ui/controls.h"
 #include "platform/ui/scripted.h"
 
 #include <QApplication>
@@ -18,6 +19,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 #include <map>
 
@@ -180,6 +182,45 @@ TEST(PrintForm, ClickRunsTheFocusedControlsExitHandlingFirst) {
   f->B_Visualiza->Click();
   EXPECT_EQ(order, (QStringList{QStringLiteral("exit"), QStringLiteral("click")}));
   EXPECT_EQ(f->ActiveControl(), nullptr);
+}
+
+TEST(PrintForm, ADateTypedWrongStopsThePreviewAndEscClosesWithoutAMessage) {
+  App a;
+  auto* f = create<TF_Teste<TF_Print_Form5>>(&a.app);
+  auto* data = new TcxDateEdit(f, f->ClientArea, QStringLiteral("cxDataInicial"));
+  data->setDate(QDate(2026, 1, 5));
+  QStringList order;
+  data->OnExit = [&](TComponent*) { order << QStringLiteral("exit"); };
+  f->B_Visualiza->OnClick = [&](TComponent*) { order << QStringLiteral("preview ") + data->Date().toString(Qt::ISODate); };
+  f->wrapButtons(f);
+  f->Show();
+  QApplication::setActiveWindow(f);
+  data->setFocus();
+  QApplication::processEvents();
+  {
+    ScriptedMessages script;
+    script.expectMessage(TMsgDlgType::mtError, QStringLiteral("'19/12/____' não é uma data válida"));
+    QTest::keyClicks(data, QStringLiteral("1912"));
+    QTest::mouseClick(f->B_Visualiza, Qt::LeftButton);
+    EXPECT_EQ(script.verify(), QString());
+  }
+  EXPECT_EQ(order, QStringList()) << "no exit, no preview with the old date";
+  EXPECT_EQ(f->ActiveControl(), data);
+  // The date completed: the exit, then the preview on it.
+  QTest::keyClicks(data, QStringLiteral("2026"));
+  QTest::mouseClick(f->B_Visualiza, Qt::LeftButton);
+  EXPECT_EQ(order, (QStringList{QStringLiteral("exit"), QStringLiteral("preview 2026-12-19")}));
+  // Esc, a shortcut of the form's menu: a half-typed date is dropped without a message.
+  data->setFocus();
+  {
+    ScriptedMessages script;
+    QTest::keyClicks(data, QStringLiteral("01"));
+    QTest::keyClick(data, Qt::Key_Escape);
+    QApplication::processEvents();
+    EXPECT_EQ(script.verify(), QString());
+  }
+  EXPECT_FALSE(data->Typing.typing());
+  EXPECT_EQ(data->Date(), QDate(2026, 12, 19));
 }
 
 TEST(PrintForm, PreviewRunsThePreviewWindowOnTheReport) {

@@ -139,6 +139,18 @@ TEST(HostMenu, ScreensBySubsystemOpenByName) {
   EXPECT_EQ(faturamento->actions().at(1)->text(), QStringLiteral("Nota Faturada  (TF_Nota_Faturada)"));
   faturamento->actions().at(1)->trigger();
   EXPECT_EQ(abertas, QStringList{QStringLiteral("TF_Nota_Faturada")});
+  // The list arrives once the window is up: it takes the place held for it, before "Sair".
+  QMenu janela;
+  QAction* lugar = janela.addAction(QStringLiteral("(carregando as telas...)"));
+  janela.addAction(QStringLiteral("&Sair"));
+  zorda::host::fillScreensMenu(janela, telas, [&](const QString& nome) { abertas << nome; }, lugar);
+  janela.removeAction(lugar);
+  QStringList itens;
+  for (QAction* a : janela.actions())
+    itens << a->text();
+  EXPECT_EQ(itens, (QStringList{QStringLiteral("Faturamento"), QStringLiteral("Notas Fiscais de Entrada"), QStringLiteral("&Sair")}));
+  janela.actions().at(1)->menu()->actions().at(0)->trigger();
+  EXPECT_EQ(abertas.last(), QStringLiteral("TF_Nota_Entrada_Novo"));
 }
 
 int main(int argc, char** argv) {

@@ -58,7 +58,8 @@ struct ZORDA_DATA_EXPORT Bookmark {
 };
 
 // What data sources and controls are told.
-enum class DataEvent { ActiveChanged, DataSetChanged, DataSetScrolled, RecordChanged, StateChanged, UpdateData };
+// LayoutChanged: how a field shows changed (its display format), not its value.
+enum class DataEvent { ActiveChanged, DataSetChanged, DataSetScrolled, RecordChanged, StateChanged, UpdateData, LayoutChanged };
 
 class ZORDA_DATA_EXPORT DataSet {
  public:

@@ -95,6 +95,8 @@ void DataSource::dataEvent(DataEvent e, Field* f) {
       if (onStateChange)
         onStateChange(*this);
       break;
+    case DataEvent::LayoutChanged:
+      break;  // only the controls show it again
   }
   for (DataLink* l : QList<DataLink*>(links_)) {
     if (!links_.contains(l))
@@ -106,6 +108,7 @@ void DataSource::dataEvent(DataEvent e, Field* f) {
       case DataEvent::RecordChanged: l->recordChanged(f); break;
       case DataEvent::StateChanged: l->stateChanged(); break;
       case DataEvent::UpdateData: l->updateData(); break;
+      case DataEvent::LayoutChanged: l->layoutChanged(f); break;
     }
   }
 }

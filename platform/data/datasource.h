@@ -27,6 +27,8 @@ class ZORDA_DATA_EXPORT DataLink {
   virtual void recordChanged(Field*) {}
   virtual void stateChanged() {}
   virtual void updateData() {}
+  // How field f shows changed (its display format); its value did not.
+  virtual void layoutChanged(Field*) {}
 
  private:
   DataSource* source_ = nullptr;

@@ -45,6 +45,14 @@ const QVariant& Field::ref() const {
 
 QVariant Field::value() const { return ref(); }
 
+void Field::setDisplayFormat(const QString& f) {
+  if (f == displayFormat_)
+    return;
+  displayFormat_ = f;
+  if (dataSet_ && dataSet_->isActive())
+    dataSet_->notify(DataEvent::LayoutChanged, this);
+}
+
 void Field::setValue(const QVariant& v) {
   if (!dataSet_)
     throw DataError(QStringLiteral("Campo '%1' não pertence a um dataset").arg(name_));

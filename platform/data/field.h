@@ -60,7 +60,8 @@ class ZORDA_DATA_EXPORT Field {
   const QString& origin() const { return origin_; }
   void setOrigin(const QString& o) { origin_ = o; }
   QString displayFormat() const { return displayFormat_; }
-  void setDisplayFormat(const QString& f) { displayFormat_ = f; }
+  // Controls showing the field show it again with the new format.
+  void setDisplayFormat(const QString& f);
   QString editFormat() const { return editFormat_; }
   void setEditFormat(const QString& f) { editFormat_ = f; }
   QString editMask() const { return editMask_; }

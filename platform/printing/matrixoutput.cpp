@@ -297,7 +297,7 @@ void sendMatrixDocument(const MatrixDocument& document, const MatrixDestination&
     }
     case MatrixDestination::Kind::Spooler: {
       QPrinter printer(QPrinter::HighResolution);
-      if (!destination.target.isEmpty()) printer.setPrinterName(destination.target);
+      choosePrinter(printer, destination.target);
       if (!printer.isValid())
         throw PrintError(QStringLiteral("Impressora não encontrada: ") +
                          (destination.target.isEmpty() ? QPrinterInfo::defaultPrinterName() : destination.target));

@@ -34,8 +34,25 @@ QString printerProblem(const QPrinter& printer) {
   return {};
 }
 
+namespace {
+QString cannotStart(const QString& printerName) {
+  return QStringLiteral("Não foi possível iniciar a impressão na impressora ") + printerName;
+}
+}  // namespace
+
+void choosePrinter(QPrinter& printer, const QString& name) {
+  if (name.isEmpty())
+    return;
+  // Qt forgets a name the system does not know (the job would go to no printer, or to another):
+  // the name asked for is the one the user must read.
+  if (QPrinterInfo::printerInfo(name).isNull())
+    throw PrintError(cannotStart(name) + QStringLiteral("\nMotivo: a impressora ") + name +
+                     QStringLiteral(" não existe neste computador."));
+  printer.setPrinterName(name);
+}
+
 void beginPrinting(QPainter& painter, QPrinter& printer) {
-  const QString text = QStringLiteral("Não foi possível iniciar a impressão na impressora ") + printer.printerName();
+  const QString text = cannotStart(printer.printerName());
   // What is known to fail fails here, before the painter tries.
   QString problem = printerProblem(printer);
   if (problem.isEmpty() && painter.begin(&printer))

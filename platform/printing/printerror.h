@@ -32,6 +32,10 @@ class ZORDA_PRINTING_EXPORT PrintCancelled : public std::exception {
 // the printer refusing the job. The text is "Não foi possível iniciar a impressão na impressora "
 // and the printer's name.
 ZORDA_PRINTING_EXPORT void beginPrinting(QPainter& painter, QPrinter& printer);
+// Sends printer's jobs to the printer of that name (the system's default when empty); a name the
+// system does not know fails at once, with the name asked for and "não existe neste computador" as
+// the reason.
+ZORDA_PRINTING_EXPORT void choosePrinter(QPrinter& printer, const QString& name);
 // The reason a printer cannot take a job now (empty when nothing is known to be wrong).
 ZORDA_PRINTING_EXPORT QString printerProblem(const QPrinter& printer);
 

@@ -514,7 +514,7 @@ void Report::sendToPrinter(const ReportPages& all) {
     capture->jobs.append({pages, printerName, copies});
   } else {
     QPrinter printer(QPrinter::HighResolution);
-    if (!printerName.isEmpty()) printer.setPrinterName(printerName);
+    choosePrinter(printer, printerName);
     if (!printer.isValid()) throw PrintError(QStringLiteral("Impressora não encontrada: ") + printerName);
     printer.setCopyCount(std::max(1, copies));
     printer.setDocName(title);

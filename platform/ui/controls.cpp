@@ -1,5 +1,6 @@
 #include "platform/ui/controls.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -98,17 +99,26 @@ TToolBar::TToolBar(TComponent* owner, QWidget* parent, const QString& name)
   layout_->addStretch(1);
 }
 
+void TToolBar::sizeButton(QWidget* w) {
+  if (!qobject_cast<QAbstractButton*>(w) ||
+      (dynamic_cast<TToolButton*>(w) && static_cast<TToolButton*>(w)->style() != TToolButton::Style::tbsButton))
+    return;
+  // ButtonWidth is the least: a longer caption widens its button (the original's auto-sized
+  // speed buttons), also when the caption changes later.
+  w->setMinimumWidth(ButtonWidth);
+  w->setMaximumWidth(QWIDGETSIZE_MAX);
+  w->setFixedHeight(ButtonHeight);
+  w->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+}
+
+void TToolBar::sizeButtons() {
+  for (QWidget* w : controls())
+    sizeButton(w);
+}
+
 void TToolBar::addControl(QWidget* w, int index) {
   const int stretchAt = layout_->count() - 1;
-  if (qobject_cast<QAbstractButton*>(w) && !(dynamic_cast<TToolButton*>(w) &&
-                                             static_cast<TToolButton*>(w)->style() != TToolButton::Style::tbsButton)) {
-    // ButtonWidth is the least: a longer caption widens its button (the original's auto-sized
-    // speed buttons), also when the caption changes later.
-    w->setMinimumWidth(ButtonWidth);
-    w->setMaximumWidth(QWIDGETSIZE_MAX);
-    w->setFixedHeight(ButtonHeight);
-    w->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-  }
+  sizeButton(w);
   layout_->insertWidget(index < 0 || index > stretchAt ? stretchAt : index, w);
 }
 
@@ -334,9 +344,17 @@ void TDateTimePicker::controlKeyPress(QKeyEvent* e) {
 }
 
 void TDateTimePicker::focusOutEvent(QFocusEvent* e) {
-  // The typed date is the edit's before its exit handler reads it.
-  Typing.commit();
-  TEventControl<QDateTimeEdit>::focusOutEvent(e);
+  // The typed date is the edit's before its exit handler reads it; a refused one ends the exit.
+  // (Refused, the edit has the focus back and keeps the text typed: not read back as its date.)
+  if (Typing.leave(e))
+    TEventControl<QDateTimeEdit>::focusOutEvent(e);
+  else
+    QWidget::focusOutEvent(e);
+}
+
+void TDateTimePicker::hideEvent(QHideEvent* e) {
+  Typing.cancel();
+  TEventControl<QDateTimeEdit>::hideEvent(e);
 }
 
 // ---------------------------------------------------------------- typing a date
@@ -430,19 +448,34 @@ bool DateTyping::key(QKeyEvent* e) {
     cancel();
     return true;
   }
-  if (k == Qt::Key_Return || k == Qt::Key_Enter) {
-    commit();
-    return false;
-  }
+  if (k == Qt::Key_Return || k == Qt::Key_Enter)
+    return !commit();  // a refused date keeps the key from moving on
   if (k == Qt::Key_Delete || (t.size() == 1 && t[0].isPrint()))
     return true;  // nothing else goes into the mask
   return false;
 }
 
 void DateTyping::cancel() {
+  if (!active_)
+    return;
   active_ = false;
   typed_.clear();
   show();
+}
+
+bool DateTyping::leave(QFocusEvent* e) {
+  if (!active_)
+    return true;
+  // Only a move to another control of the form takes the typed text.
+  if (e->reason() == Qt::ActiveWindowFocusReason || e->reason() == Qt::PopupFocusReason)
+    return true;
+  if (QWidget* next = QApplication::focusWidget(); next && next->window() != edit_->window())
+    return true;
+  QWidget* taker = e->reason() == Qt::MouseFocusReason ? QApplication::focusWidget() : nullptr;
+  if (commit())
+    return true;
+  noteExitRefused(taker);
+  return false;
 }
 
 bool DateTyping::commit() {
@@ -452,7 +485,11 @@ bool DateTyping::commit() {
   active_ = false;
   typed_.clear();
   const bool empty = maskText(typed) == QStringLiteral("__/__/____");
-  const QDate d = parse(typed);
+  QDate d = parse(typed);
+  // Outside the edit's range is no date either; an edit with an empty date keeps its first for it.
+  const QDate first = edit_->minimumDate();
+  if (d.isValid() && (d < first || d > edit_->maximumDate() || (allowsEmpty_ && d == first)))
+    d = QDate();
   if (d.isValid() || (empty && allowsEmpty_)) {
     committing_ = true;
     try {
@@ -466,12 +503,18 @@ bool DateTyping::commit() {
     show();
     return true;
   }
-  show();
   if (!empty) {
+    // The text stays typed, for the user to put right (or Esc to give the date back).
+    active_ = true;
+    typed_ = typed;
+    show();
     MessageDlg(InvalidDateMessage.arg(maskText(typed)), TMsgDlgType::mtError, TMsgDlgBtn::mbOK);
     edit_->setFocus(Qt::OtherFocusReason);
+    show();
+    return false;
   }
-  return empty;
+  show();
+  return true;
 }
 
 TTabSheet::TTabSheet(TComponent* owner, TPageControl* pageControl, const QString& name, const QString& caption)

@@ -45,13 +45,29 @@ class TEventControl : public TWidgetControl<QBase> {
  protected:
   void focusInEvent(QFocusEvent* e) override {
     QBase::focusInEvent(e);
+    // Entered once until it is left: back from another window or a popup, the control that stayed
+    // its form's active one is not entered again.
+    if (entered_)
+      return;
+    entered_ = true;
     if (OnEnter)
       dispatchEvent(this, [this] { OnEnter(this); });
   }
   void focusOutEvent(QFocusEvent* e) override {
     QBase::focusOutEvent(e);
+    // Another window coming to the front (a message, another program) or a popup opening leaves the
+    // control active on its form: no exit.
+    if (e->reason() == Qt::ActiveWindowFocusReason || e->reason() == Qt::PopupFocusReason)
+      return;
+    entered_ = false;
     if (OnExit)
       dispatchEvent(this, [this] { OnExit(this); });
+  }
+  void showEvent(QShowEvent* e) override {
+    // A form shown again enters its control anew.
+    if (!e->spontaneous())
+      entered_ = false;
+    QBase::showEvent(e);
   }
   void mouseDoubleClickEvent(QMouseEvent* e) override {
     QBase::mouseDoubleClickEvent(e);
@@ -81,13 +97,21 @@ class TEventControl : public TWidgetControl<QBase> {
   }
   // What the control itself does with a key its events let through (a kind may take keys first).
   virtual void controlKeyPress(QKeyEvent* e) { QBase::keyPressEvent(e); }
+
+ private:
+  bool entered_ = false;  // entered and not left (another window or a popup in front leaves it entered)
 };
 
 // Typing into a date edit as into the original's masked date edits ("dd/mm/yyyy"): the digits fill
 // the mask, the separators typed or not; Backspace takes the last character back and Esc gives the
-// date back. Leaving the field (Tab, Enter, a click elsewhere) takes what was typed: a whole, valid
-// date with a four-digit year becomes the edit's date; anything else (an incomplete date, 31/02, a
-// two-digit year) shows InvalidDateMessage and the edit keeps its date and the focus.
+// date back. Leaving the field for another control of its form (Tab, Enter, a click elsewhere, the
+// active control set to none) takes what was typed: a whole, valid date with a four-digit year,
+// within the edit's range, becomes the edit's date; anything else (an incomplete date, 31/02, a
+// two-digit year, a date before the edit's first) shows InvalidDateMessage, the edit keeps its date,
+// the focus and the typed text to be put right, and the exit does not happen (no OnExit; a button
+// clicked to leave does not click).
+// Another window coming to the front or the calendar opening takes nothing: the text stays typed; a
+// form closing drops it.
 class ZORDA_UI_EXPORT DateTyping {
  public:
   // apply sets a date as the user's change (an invalid date: the empty date of an edit that has one).
@@ -96,11 +120,18 @@ class ZORDA_UI_EXPORT DateTyping {
   bool key(QKeyEvent* e);
   // Takes the typed text, if any; false when it was refused.
   bool commit();
+  // The edit is losing the focus: false when the exit is refused (the typed text was no date).
+  bool leave(QFocusEvent* e);
   // Forgets the typed text and shows the edit's date again.
   void cancel();
   bool typing() const { return active_; }
+  // The edit has the focus again: the text being typed shows (the edit would show its date).
+  void entered() {
+    if (active_)
+      show();
+  }
   // Shown for a text that is no date; %1 is the text as the mask shows it.
-  QString InvalidDateMessage = QStringLiteral("'%1' não é uma data válida.");
+  QString InvalidDateMessage = QStringLiteral("'%1' não é uma data válida");
 
   // The date a typed text stands for ("19122026", "19/12/2026", "1/2/2026"); invalid when none.
   static QDate parse(const QString& typed);
@@ -179,6 +210,16 @@ class TClickControl : public TEventControl<QBase> {
     if (OnClick)
       OnClick(this);
   }
+
+ protected:
+  void mousePressEvent(QMouseEvent* e) override {
+    // The field being left refused it (a typed date that is no date): this press does not click.
+    if (exitRefusedTo(this)) {
+      e->accept();
+      return;
+    }
+    QBase::mousePressEvent(e);
+  }
 };
 
 class ZORDA_UI_EXPORT TSpeedButton : public TClickControl<QToolButton> {
@@ -223,18 +264,38 @@ class ZORDA_UI_EXPORT TBitBtn : public TClickControl<QPushButton> {
 };
 
 // A tool bar: its buttons line up from the left, each ButtonHeight high and ButtonWidth wide, or as
-// wide as its caption needs when that is more.
+// wide as its caption needs when that is more. Setting either size sizes every button already on
+// the bar too.
 class ZORDA_UI_EXPORT TToolBar : public TWidgetControl<QFrame> {
  public:
+  // A button size: read as an int, and set as one.
+  class ButtonSize {
+   public:
+    ButtonSize(TToolBar* bar, int value) : bar_(bar), value_(value) {}
+    ButtonSize(const ButtonSize&) = delete;
+    ButtonSize& operator=(int value) {
+      value_ = value;
+      bar_->sizeButtons();
+      return *this;
+    }
+    operator int() const { return value_; }
+
+   private:
+    TToolBar* bar_;
+    int value_;
+  };
+
   TToolBar(TComponent* owner, QWidget* parent, const QString& name);
   const char* className() const override { return "TToolBar"; }
-  int ButtonWidth = 70;
-  int ButtonHeight = 26;
+  ButtonSize ButtonWidth{this, 70};
+  ButtonSize ButtonHeight{this, 26};
   // Adds a control at the end (or at position index).
   void addControl(QWidget* w, int index = -1);
   QList<QWidget*> controls() const;
 
  private:
+  void sizeButton(QWidget* w);
+  void sizeButtons();
   QHBoxLayout* layout_;
 };
 
@@ -357,7 +418,7 @@ class ZORDA_UI_EXPORT TRichEdit : public TEventControl<QTextEdit> {
   bool empty_ = true;
 };
 
-class ZORDA_UI_EXPORT TDateTimePicker : public TEventControl<QDateTimeEdit> {
+class ZORDA_UI_EXPORT TDateTimePicker : public TEventControl<QDateTimeEdit>, public TTypingControl {
  public:
   TDateTimePicker(TComponent* owner, QWidget* parent, const QString& name);
   const char* className() const override { return "TDateTimePicker"; }
@@ -367,10 +428,16 @@ class ZORDA_UI_EXPORT TDateTimePicker : public TEventControl<QDateTimeEdit> {
   void setDate(const QDate& d) { QDateTimeEdit::setDate(d); }
   TNotifyEvent OnChange;
   DateTyping Typing;
+  void dropTyping() override { Typing.cancel(); }
 
  protected:
   void controlKeyPress(QKeyEvent* e) override;
+  void focusInEvent(QFocusEvent* e) override {
+    TEventControl<QDateTimeEdit>::focusInEvent(e);
+    Typing.entered();
+  }
   void focusOutEvent(QFocusEvent* e) override;
+  void hideEvent(QHideEvent* e) override;
   // Tab leaves the field instead of walking its sections.
   bool focusNextPrevChild(bool next) override { return QWidget::focusNextPrevChild(next); }
 };

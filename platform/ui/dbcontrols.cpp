@@ -230,7 +230,17 @@ void TDBEdit::focusInEvent(QFocusEvent* e) {
     link_.reload();  // the editing text (edit format) while focused
 }
 
+// Another window coming to the front or a popup opening leaves the control active on its form: the
+// text typed is taken when it is left for another control, as its exit.
+static bool leftForAnotherWindow(const QFocusEvent* e) {
+  return e->reason() == Qt::ActiveWindowFocusReason || e->reason() == Qt::PopupFocusReason;
+}
+
 void TDBEdit::focusOutEvent(QFocusEvent* e) {
+  if (leftForAnotherWindow(e)) {
+    TDBControl<QLineEdit>::focusOutEvent(e);
+    return;
+  }
   dispatchEvent(this, [this] { link_.updateRecord(); });
   TDBControl<QLineEdit>::focusOutEvent(e);
   if (!link_.modified)
@@ -270,7 +280,8 @@ void TDBMemo::keyPressEvent(QKeyEvent* e) {
 }
 
 void TDBMemo::focusOutEvent(QFocusEvent* e) {
-  dispatchEvent(this, [this] { link_.updateRecord(); });
+  if (!leftForAnotherWindow(e))
+    dispatchEvent(this, [this] { link_.updateRecord(); });
   TDBControl<QPlainTextEdit>::focusOutEvent(e);
 }
 
@@ -534,8 +545,16 @@ void TDBDateEdit::controlKeyPress(QKeyEvent* e) {
 }
 
 void TDBDateEdit::focusOutEvent(QFocusEvent* e) {
-  Typing.commit();
-  TDBControl<QDateTimeEdit>::focusOutEvent(e);
+  // A refused date ends the exit: no OnExit.
+  if (Typing.leave(e))
+    TDBControl<QDateTimeEdit>::focusOutEvent(e);
+  else
+    QWidget::focusOutEvent(e);  // the focus is back, the text typed kept
+}
+
+void TDBDateEdit::hideEvent(QHideEvent* e) {
+  Typing.cancel();
+  TDBControl<QDateTimeEdit>::hideEvent(e);
 }
 
 void TDBDateEdit::showField(FieldT* f) {

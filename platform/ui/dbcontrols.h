@@ -49,6 +49,11 @@ class ZORDA_UI_EXPORT FieldLink : public zorda::data::DataLink {
   void recordChanged(zorda::data::Field* f) override;
   void stateChanged() override;
   void updateData() override { updateRecord(); }
+  // The field's new display format: shown again, unless the user is changing the value.
+  void layoutChanged(zorda::data::Field* f) override {
+    if (f == field() && !modified)
+      reload();
+  }
 
  private:
   bool writing_ = false;
@@ -306,7 +311,7 @@ class ZORDA_UI_EXPORT TcxDBRadioGroup : public TDBRadioGroup {
 };
 
 // Date edit over a date field; a null date shows blank.
-class ZORDA_UI_EXPORT TDBDateEdit : public TDBControl<QDateTimeEdit> {
+class ZORDA_UI_EXPORT TDBDateEdit : public TDBControl<QDateTimeEdit>, public TTypingControl {
  public:
   TDBDateEdit(TComponent* owner, QWidget* parent, const QString& name);
   const char* className() const override { return "TDBDateEdit"; }
@@ -316,13 +321,19 @@ class ZORDA_UI_EXPORT TDBDateEdit : public TDBControl<QDateTimeEdit> {
   TNotifyEvent OnChange;
   // Typed dates (an emptied mask clears the field).
   DateTyping Typing;
+  void dropTyping() override { Typing.cancel(); }
 
  protected:
   void showField(zorda::data::Field* f) override;
   void writeTo(zorda::data::Field& f) override;
   void setEditable(bool e) override { QDateTimeEdit::setReadOnly(!e); }
   void controlKeyPress(QKeyEvent* e) override;
+  void focusInEvent(QFocusEvent* e) override {
+    TDBControl<QDateTimeEdit>::focusInEvent(e);
+    Typing.entered();
+  }
   void focusOutEvent(QFocusEvent* e) override;
+  void hideEvent(QHideEvent* e) override;
   bool focusNextPrevChild(bool next) override { return QWidget::focusNextPrevChild(next); }
 };
 

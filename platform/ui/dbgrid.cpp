@@ -414,6 +414,13 @@ void DBGridModel::dataSetScrolled() {
   grid_->syncing_ = false;
 }
 
+void DBGridModel::layoutChanged(Field*) {
+  // Every row shows the field's new format.
+  if (rowCount() > 0 && columnCount() > 0)
+    emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
+  grid_->footer_->update();
+}
+
 void DBGridModel::recordChanged(Field*) {
   DataSet* ds = dataSet();
   const int row = ds ? grid_->modelRowOfRow(grid_->rowOfRecNo(ds->recNo())) : -1;

@@ -132,6 +132,7 @@ class ZORDA_UI_EXPORT DBGridModel : public QAbstractTableModel, public zorda::da
   void dataSetChanged() override { reset(); }
   void dataSetScrolled() override;
   void recordChanged(zorda::data::Field*) override;
+  void layoutChanged(zorda::data::Field*) override;
 
  private:
   TCustomDBGrid* grid_;

@@ -27,6 +27,7 @@ class VerticalGridModel : public QAbstractTableModel, public zorda::data::DataLi
   void dataSetChanged() override { refresh(); }
   void dataSetScrolled() override { refresh(); }
   void recordChanged(zorda::data::Field*) override { refresh(); }
+  void layoutChanged(zorda::data::Field*) override { refresh(); }
 
  private:
   TcxDBVerticalGrid* grid_;

@@ -24,6 +24,32 @@ TForm* TControl::parentForm() {
   return w ? dynamic_cast<TForm*>(w->window()) : nullptr;
 }
 
+// ---------------------------------------------------------------- leaving a control
+
+namespace {
+int exitRefusals = 0;
+QPointer<QWidget> refusedTaker;
+}  // namespace
+
+bool leaveControl(QWidget* w) {
+  if (!w)
+    return true;
+  const int before = exitRefusals;
+  w->clearFocus();
+  return exitRefusals == before;
+}
+
+void noteExitRefused(QWidget* taker) {
+  ++exitRefusals;
+  refusedTaker = taker;
+}
+
+bool exitRefusedTo(QWidget* w) {
+  const bool refused = w && refusedTaker && (refusedTaker == w || refusedTaker->isAncestorOf(w));
+  refusedTaker = nullptr;
+  return refused;
+}
+
 // ---------------------------------------------------------------- TForm
 
 TForm::TForm(TComponent* owner, const QString& name) : QDialog(nullptr), TControl(owner, name) {
@@ -99,7 +125,7 @@ static QMargins frameMargins(const QWidget& w) {
   return {4, 28, 4, 4};
 }
 
-void TForm::wrapInScrollArea() {
+void TForm::wrapInScrollArea(const QSize& keep) {
   if (scrollArea_)
     return;
   // The client area moves whole into a scroll area that takes its place: its layout and its
@@ -137,7 +163,7 @@ void TForm::wrapInScrollArea() {
     client->resize(clientSize);
   area->setWidgetResizable(own != nullptr);
   area->setWidget(client);
-  client->setMinimumSize(own ? own->totalMinimumSize() : clientSize);
+  client->setMinimumSize((own ? own->totalMinimumSize() : clientSize).expandedTo(keep));
   auto* holder = new QVBoxLayout(this);
   holder->setContentsMargins(0, 0, 0, 0);
   holder->setSpacing(0);
@@ -156,9 +182,10 @@ void TForm::fitToScreen() {
   const QSize room(std::max(200, avail.width() - frame.left() - frame.right()),
                    std::max(150, avail.height() - frame.top() - frame.bottom()));
   // What the controls need at the least: beyond the screen, the client area scrolls.
+  // A form of a fixed size keeps that size inside the scroll area.
   const QSize least = minimumSizeHint().expandedTo(minimumSize());
-  if ((least.width() > room.width() || least.height() > room.height()) && maximumSize() != minimumSize())
-    wrapInScrollArea();
+  if (least.width() > room.width() || least.height() > room.height())
+    wrapInScrollArea(maximumSize() == minimumSize() ? minimumSize() : QSize());
   if (minimumWidth() > room.width() || minimumHeight() > room.height())
     setMinimumSize(std::min(minimumWidth(), room.width()), std::min(minimumHeight(), room.height()));
   // The designed size when it fits; else the screen's (a maximised form takes the whole area, also
@@ -280,13 +307,19 @@ void TForm::setModalResult(int r) {
 }
 
 bool TForm::tryEndModal() {
-  if (!CloseQuery()) {
-    modalResult_ = 0;
-    return false;
-  }
   TCloseAction action = TCloseAction::caHide;
-  if (OnClose)
-    OnClose(this, action);
+  try {
+    if (!CloseQuery()) {
+      modalResult_ = 0;
+      return false;
+    }
+    if (OnClose)
+      OnClose(this, action);
+  } catch (...) {
+    // A close handler that failed (or a control that refused to be left) keeps the form open.
+    modalResult_ = 0;
+    throw;
+  }
   if (action == TCloseAction::caNone) {
     modalResult_ = 0;
     return false;
@@ -411,6 +444,9 @@ bool TForm::runShortcut(QWidget* target, int vk, Qt::KeyboardModifiers mods) {
 
 bool TForm::processKey(QWidget* target, int qtk, Qt::KeyboardModifiers mods, const QString& text) {
   bool consumed = false;
+  if (qtk == Qt::Key_Escape)
+    if (auto* typing = dynamic_cast<TTypingControl*>(target))
+      typing->dropTyping();
   dispatchEvent(this, [&] {
     int vk = virtualKey(qtk);
     if (KeyPreview && OnKeyDown && vk) {
@@ -435,6 +471,12 @@ bool TForm::processKey(QWidget* target, int qtk, Qt::KeyboardModifiers mods, con
 }
 
 bool TForm::eventFilter(QObject* watched, QEvent* e) {
+  if (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick) {
+    // The field being left refused it (a typed date that is no date): the control clicked to leave
+    // it does not act on this press (a box is not ticked, a grid keeps its row, a button does not click).
+    auto* w = qobject_cast<QWidget*>(watched);
+    return w && w->window() == this && exitRefusedTo(w);
+  }
   if (e->type() != QEvent::KeyPress)
     return false;
   auto* w = qobject_cast<QWidget*>(watched);

@@ -149,7 +149,8 @@ class ZORDA_UI_EXPORT TForm : public QDialog, public TControl {
   // Within the screen's available area: the designed size when it fits, else the screen's; a client
   // area larger than the screen scrolls.
   void fitToScreen();
-  void wrapInScrollArea();
+  // keep: the least size of the client area (a fixed-size form's size).
+  void wrapInScrollArea(const QSize& keep = QSize());
 
   TPosition position_ = TPosition::poDesigned;
   TWindowState windowState_ = TWindowState::wsNormal;
@@ -161,6 +162,26 @@ class ZORDA_UI_EXPORT TForm : public QDialog, public TControl {
   bool destroyFired_ = false;
   QScrollArea* scrollArea_ = nullptr;
 };
+
+// A control holding a text being typed that is not its value yet (a date edit's mask). Esc gives the
+// value back before the form's keys see it: a form that Esc closes neither takes nor refuses it.
+class ZORDA_UI_EXPORT TTypingControl {
+ public:
+  virtual ~TTypingControl() = default;
+  virtual void dropTyping() = 0;
+};
+
+// ---- leaving a control
+// The control loses the focus, as when the form's active control is set to none, so its exit
+// handling runs (the text typed into it reaches its value). False when it refused to be left: it
+// said why and kept the focus, and the action that wanted it left must not go on.
+ZORDA_UI_EXPORT bool leaveControl(QWidget* w);
+// A control refusing to be left tells it here; taker is the widget a click was giving the focus to
+// (nullptr when none), whose click then does not happen.
+ZORDA_UI_EXPORT void noteExitRefused(QWidget* taker);
+// True, once, when a refused exit kept the focus from w (or the control w is part of) as it was
+// clicked. A form's own mouse filter asks it of every press on it.
+ZORDA_UI_EXPORT bool exitRefusedTo(QWidget* w);
 
 // Creates a form (or any component) and runs its OnCreate once it is whole: Application.CreateForm.
 template <class T, class... A>

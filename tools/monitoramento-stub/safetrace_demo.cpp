@@ -1,5 +1,5 @@
 // The traceability provider's library as the demo loads it (DLLSafeTraceDemo.so beside the host,
-// named by ZORDA_SAFETRACE_LIBRARY in scripts/run-demo.sh): envioXML posts the message, as the
+// named by ZORDA_SAFETRACE_LIBRARY in scripts/demo-session.sh): envioXML posts the message, as the
 // Windows-1252 bytes it is given, to the address with the user and password as HTTP basic
 // credentials, and answers the service's text. Only a service on this machine (127.0.0.1) is
 // reached: the demo's data never leaves it. Every failure is answered as a text holding "FALHA",

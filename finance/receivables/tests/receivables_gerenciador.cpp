@@ -13,6 +13,7 @@
 
 #include <QLabel>
 #include <QScrollArea>
+#include <QTest>
 #include <QTimer>
 
 using zorda::edoc::F_eDoc;
@@ -32,6 +33,12 @@ class GerenciadorTest : public ReceivablesTest {
     if (faturamento)
       faturamento->Free();
     ReceivablesTest::TearDown();
+  }
+  // "Selecionar Todos" as the user presses it.
+  static void selecionaTodos(TF_eDoc* f) {
+    ASSERT_TRUE(f->b_SelecionarTodos->isVisible());
+    ASSERT_TRUE(f->b_SelecionarTodos->isEnabled());
+    QTest::mouseClick(f->b_SelecionarTodos, Qt::LeftButton);
   }
   // Opens the manager on the billed load from the billing screen and runs `acao` on it.
   void noGerenciador(const std::function<void(TF_eDoc*)>& acao, int romaneio = 1025) {
@@ -66,7 +73,7 @@ TEST_F(GerenciadorTest, TheSendGeneratesTheBoletoAndDocumentosShowsIt) {
   QStringList log;
   QColor ultima;
   noGerenciador([&](TF_eDoc* f) {
-    f->b_SelecionarTodosClick(f->b_SelecionarTodos);
+    selecionaTodos(f);
     f->btnEnvia->click();
     log = f->RichProgresso->Lines();
     // The boleto step's lines (the customer's shipment file follows on the load tab).
@@ -94,7 +101,7 @@ TEST_F(GerenciadorTest, TheSendGeneratesTheBoletoAndDocumentosShowsIt) {
   // "Documentos" shows the stored boleto: no new number, no new row.
   launcher.requests.clear();
   noGerenciador([&](TF_eDoc* f) {
-    f->b_SelecionarTodosClick(f->b_SelecionarTodos);
+    selecionaTodos(f);
     f->btnDocumentos->click();
   });
   EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) || ':' || MAX(NUMERO_TITULO_BANCO) FROM ZORDA_FIN.TITULO_RECEBER_BOLETO B,"
@@ -133,7 +140,7 @@ TEST_F(GerenciadorTest, DocumentosOfTheDemoLoadsReachTheUser) {
   zorda::printing::RecordingLauncher enviados;
   for (int romaneio : {1021, 1025})
     noGerenciador([](TF_eDoc* f) {
-      f->b_SelecionarTodosClick(f->b_SelecionarTodos);
+      selecionaTodos(f);
       f->btnEnvia->click();
     }, romaneio);
 
@@ -153,7 +160,7 @@ TEST_F(GerenciadorTest, DocumentosOfTheDemoLoadsReachTheUser) {
   });
   olha.start(50);
   noGerenciador([](TF_eDoc* f) {
-    f->b_SelecionarTodosClick(f->b_SelecionarTodos);
+    selecionaTodos(f);
     f->btnDocumentos->click();
   }, 1021);
   olha.stop();
@@ -165,7 +172,7 @@ TEST_F(GerenciadorTest, DocumentosOfTheDemoLoadsReachTheUser) {
   DesktopSemImpressora desktop;
   QString mensagem;
   noGerenciador([&](TF_eDoc* f) {
-    f->b_SelecionarTodosClick(f->b_SelecionarTodos);
+    selecionaTodos(f);
     ScriptedMessages caixas;
     f->btnDocumentos->click();
     for (const auto& m : caixas.messages)
@@ -213,7 +220,7 @@ TEST_F(GerenciadorTest, ThePlugBoletoRequestCarriesTheTitleQuerysValues) {
   exec(QStringLiteral("UPDATE ZORDA_FIN.CONTA_CORRENTE SET TIPO_REMESSA = 'PA' WHERE SEQUENCIAL_CONTA_CORRENTE = 2371"));
   QStringList log;
   noGerenciador([&](TF_eDoc* f) {
-    f->b_SelecionarTodosClick(f->b_SelecionarTodos);
+    selecionaTodos(f);
     f->btnEnvia->click();
     log = f->RichProgresso->Lines();
   });

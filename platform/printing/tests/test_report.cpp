@@ -1,4 +1,5 @@
 #include "platform/printing/printerror.h"
+#include "platform/printing/matrixoutput.h"
 #include "platform/printing/report.h"
 
 #include <gtest/gtest.h>
@@ -352,6 +353,37 @@ TEST(ReportPrinting, PdfExportOpensWithItsTexts) {
 }
 
 // A job that cannot start says why: the printer's name alone tells the user nothing.
+TEST(ReportPrinting, APrinterNamedThatDoesNotExistIsNamedInTheFailure) {
+  const QString nome = QStringLiteral("Epson-LX300-Expedicao");
+  ASSERT_TRUE(QPrinterInfo::printerInfo(nome).isNull());
+  const std::string esperado =
+      "Não foi possível iniciar a impressão na impressora Epson-LX300-Expedicao\n"
+      "Motivo: a impressora Epson-LX300-Expedicao não existe neste computador.";
+  VectorRowSource rows = invoices();
+  Report r;
+  r.data = &rows;
+  fillBands(r);
+  r.printerName = nome;
+  bool impresso = false;
+  r.onPrinted = [&] { impresso = true; };
+  try {
+    r.print();
+    ADD_FAILURE() << "printed to a printer that does not exist";
+  } catch (const PrintError& e) {
+    EXPECT_EQ(e.message().toStdString(), esperado);
+  }
+  EXPECT_FALSE(impresso);
+  // A matrix document sent to the spooler under that name.
+  MatrixDocument doc;
+  doc.pages.append(MatrixPage());
+  try {
+    sendMatrixDocument(doc, MatrixDestination{MatrixDestination::Kind::Spooler, nome});
+    ADD_FAILURE() << "sent to a printer that does not exist";
+  } catch (const PrintError& e) {
+    EXPECT_EQ(e.message().toStdString(), esperado);
+  }
+}
+
 TEST(ReportPrinting, AFailedStartCarriesItsReason) {
   VectorRowSource rows = invoices();
   Report r;

@@ -7,6 +7,7 @@
 #include "platform/data/tests/testsupport.h"
 #include "platform/data/updatesql.h"
 #include "platform/ui/dbcontrols.h"
+#include "platform/ui/dbgrid.h"
 #include "platform/ui/scripted.h"
 
 #include <QApplication>
@@ -177,6 +178,39 @@ TEST_F(DBControls, EditMaskShowsTheValueAndRefusesAnIncompleteText) {
   EXPECT_EQ(script.verify(), QString());
 }
 
+// Another window coming to the front, or a popup opening, leaves the edit active on its form: what is
+// typed is neither written nor refused until the edit is left for another control.
+TEST_F(DBControls, AnotherWindowNeitherWritesNorRefusesTheTypedText) {
+  q->fieldByName(QStringLiteral("CEP")).setEditMask(QStringLiteral("00000-000;0;_"));
+  TDBEdit* cep = edit(QStringLiteral("CEP"));
+  TDBEdit* nome = edit(QStringLiteral("NOME"));
+  cep->setText(QStringLiteral("89800"));
+  nome->setText(QStringLiteral("Acougue Leste"));
+  auto* limite = new TDBMemo(form, form, QStringLiteral("DBMemo_Limite"));
+  limite->setDataSource(&ds);
+  limite->setDataField(QStringLiteral("LIMITE"));
+  limite->setText(QStringLiteral("dois mil"));
+  const QString digitado = cep->Text();
+  for (Qt::FocusReason reason : {Qt::ActiveWindowFocusReason, Qt::PopupFocusReason})
+    for (QWidget* e : std::initializer_list<QWidget*>{cep, nome, limite}) {
+      QFocusEvent out(QEvent::FocusOut, reason);
+      QApplication::sendEvent(e, &out);
+    }
+  EXPECT_EQ(script.verify(), QString()) << "no message while another window is in front";
+  EXPECT_EQ(q->fieldByName(QStringLiteral("CEP")).asString(), QStringLiteral("88000100"));
+  EXPECT_EQ(q->fieldByName(QStringLiteral("NOME")).asString(), QStringLiteral("Frigorifico Sul"));
+  EXPECT_EQ(q->fieldByName(QStringLiteral("LIMITE")).asFloat(), 1500);
+  EXPECT_EQ(cep->Text(), digitado);
+  EXPECT_EQ(limite->Text(), QStringLiteral("dois mil"));
+  // Left for another control: written, or refused.
+  leave(nome);
+  EXPECT_EQ(q->fieldByName(QStringLiteral("NOME")).asString(), QStringLiteral("Acougue Leste"));
+  script.expectMessage(TMsgDlgType::mtError,
+                       QStringLiteral("Valor de entrada inválido. Use a tecla Esc para abandonar as alterações"), mrOk);
+  leave(cep);
+  EXPECT_EQ(script.verify(), QString());
+}
+
 TEST_F(DBControls, ControlsAreDisabledWhileTheDatasetIsClosed) {
   TDBEdit* nome = edit(QStringLiteral("NOME"));
   auto* marca = new TDBCheckBox(form, form, QStringLiteral("DBCheckBox1"));
@@ -272,6 +306,40 @@ TEST_F(DBControls, LookupComboShowsTheListFieldAndWritesTheKey) {
   EXPECT_EQ(stored(QStringLiteral("CIDADE")).toInt(), 10);
   q->next();
   EXPECT_EQ(cidade->Text(), QStringLiteral("Chapecó"));
+}
+
+// A screen sets its fields' display formats after the query opened (its after-open handler): the
+// labels and the grid already showing them show the formatted value.
+TEST_F(DBControls, ADisplayFormatSetAfterOpenIsShown) {
+  conn->execute(QStringLiteral("CREATE TABLE T_CREDITO (ID NUMBER(5), SALDO NUMBER(15,2))"));
+  conn->execute(QStringLiteral("INSERT INTO T_CREDITO VALUES (1, -545097.7)"));
+  conn->execute(QStringLiteral("INSERT INTO T_CREDITO VALUES (2, 577557.7)"));
+  Query credito(conn.get());
+  credito.sql().setText(QStringLiteral("SELECT ID, SALDO FROM T_CREDITO ORDER BY ID"));
+  DataSource dsCredito(&credito);
+  auto* saldo = new TDBText(form, form, QStringLiteral("DBText_Saldo"));
+  saldo->setDataSource(&dsCredito);
+  saldo->setDataField(QStringLiteral("SALDO"));
+  auto* edit = new TDBEdit(form, form, QStringLiteral("DBEdit_Saldo"));
+  edit->setDataSource(&dsCredito);
+  edit->setDataField(QStringLiteral("SALDO"));
+  auto* grid = new TDBGrid(form, form, QStringLiteral("DBGrid1"));
+  grid->setDataSource(&dsCredito);
+  credito.open();
+  EXPECT_EQ(saldo->Caption(), QStringLiteral("-545097,7"));
+  credito.fieldByName(QStringLiteral("SALDO")).setDisplayFormat(QStringLiteral("#,##0.00"));
+  EXPECT_EQ(saldo->Caption(), QStringLiteral("-545.097,70"));
+  EXPECT_EQ(edit->Text(), QStringLiteral("-545.097,70"));
+  const QAbstractItemModel* m = grid->model();
+  ASSERT_EQ(m->rowCount(), 2);
+  int coluna = -1;
+  for (int c = 0; c < m->columnCount(); ++c)
+    if (m->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString() == QLatin1String("SALDO"))
+      coluna = c;
+  ASSERT_GE(coluna, 0);
+  EXPECT_EQ(m->index(1, coluna).data().toString(), QStringLiteral("577.557,70"));
+  credito.next();
+  EXPECT_EQ(saldo->Caption(), QStringLiteral("577.557,70"));
 }
 
 TEST_F(DBControls, TextMemoAndDateShowTheRecord) {

@@ -5,7 +5,10 @@
 
 #include "platform/ui/controls.h"
 #include "platform/ui/dbcontrols.h"
+#include "platform/ui/dbgrid.h"
+#include "platform/data/memtable.h"
 #include "platform/ui/language.h"
+#include "platform/ui/menus.h"
 #include "platform/ui/scripted.h"
 
 #include <QApplication>
@@ -21,6 +24,8 @@
 #include <gtest/gtest.h>
 
 using namespace zorda::ui;
+using zorda::data::DataSource;
+using zorda::data::MemTable;
 
 namespace {
 
@@ -55,6 +60,27 @@ TEST(Botoes, UmBotaoDaBarraEhTaoLargoQuantoSeuTexto) {
   QApplication::processEvents();
   barra->layout()->activate();
   EXPECT_GT(sair->width(), fm.horizontalAdvance(QStringLiteral("Reabrir Romaneio")));
+}
+
+TEST(Botoes, UmaLarguraDadaDepoisValeParaOsBotoesQueJaEstaoNaBarra) {
+  // A descendant widens its bar after the base form put "Sair" on it.
+  TForm f(nullptr, QStringLiteral("F_Botoes"));
+  auto* barra = new TToolBar(&f, &f, QStringLiteral("ToolBar1"));
+  (new QVBoxLayout(&f))->addWidget(barra);
+  barra->ButtonWidth = 67;
+  auto* sair = new TSpeedButton(&f, barra, QStringLiteral("B_Sair"), QStringLiteral("&Sair"));
+  barra->addControl(sair);
+  barra->ButtonWidth = 105;
+  barra->ButtonHeight = 30;
+  auto* nota = new TSpeedButton(&f, barra, QStringLiteral("B_Nota"), QStringLiteral("&Nota"));
+  barra->addControl(nota);
+  f.resize(600, 80);
+  f.show();
+  barra->layout()->activate();
+  EXPECT_EQ(sair->width(), 105);
+  EXPECT_EQ(sair->height(), 30);
+  EXPECT_EQ(nota->width(), 105);
+  EXPECT_EQ(int(barra->ButtonWidth), 105);
 }
 
 // ---------------------------------------------------------------- forms on a small screen
@@ -104,6 +130,28 @@ TEST(Telas, UmaJanelaMaiorQueATelaCabeNela) {
   alta.move(50, 40);
   j = abre(alta);
   EXPECT_TRUE(available().contains(j.frame)) << j.frame.y() << " " << j.frame.height();
+}
+
+TEST(Telas, UmaJanelaDeTamanhoFixoMaiorQueATelaRola) {
+  // A single-border form designed 700 x 1113: inside the screen, and its last button reachable.
+  TForm f(nullptr, QStringLiteral("F_Fixa"));
+  f.setFixedSize(700, 1113);
+  auto* grava = new TButton(&f, &f, QStringLiteral("B_Grava"), QStringLiteral("&Grava"));
+  grava->move(20, 1060);
+  ScriptedMessages script;
+  script.expectModal(f.objectName(), [&](TForm& form) {
+    EXPECT_TRUE(available().contains(form.frameGeometry())) << form.frameGeometry().height();
+    auto* area = form.findChild<QScrollArea*>();
+    ASSERT_NE(area, nullptr) << "the client area scrolls";
+    EXPECT_GE(area->widget()->height(), 1113) << "the controls keep their places";
+    EXPECT_EQ(grava->parentForm(), &form);
+    EXPECT_EQ(grava->geometry().topLeft(), QPoint(20, 1060));
+    area->ensureWidgetVisible(grava);
+    EXPECT_TRUE(area->viewport()->rect().contains(grava->mapTo(area->viewport(), QPoint(1, 1))));
+    form.setModalResult(mrOk);
+  });
+  f.ShowModal();
+  EXPECT_EQ(script.verify(), QString());
 }
 
 TEST(Telas, ControlesQueNaoCabemRolamDentroDaJanela) {
@@ -196,6 +244,7 @@ TEST_P(DatasDigitadas, ComoNaMascaraDoOriginal) {
     EXPECT_EQ(lidaNaSaida, caso.data) << "the exit handler reads the typed date";
   } else {
     EXPECT_TRUE(data->hasFocus()) << "a refused date keeps the focus";
+    EXPECT_EQ(saidas, 0) << "a refused date ends the exit";
   }
 }
 
@@ -203,9 +252,263 @@ INSTANTIATE_TEST_SUITE_P(
     Kit, DatasDigitadas,
     ::testing::Values(Digitacao{"19122026", QDate(2026, 12, 19), ""}, Digitacao{"19/12/2026", QDate(2026, 12, 19), ""},
                       Digitacao{"1/2/2026", QDate(2026, 2, 1), ""},
-                      Digitacao{"1912", QDate(), "'19/12/____' não é uma data válida."},
-                      Digitacao{"31022026", QDate(), "'31/02/2026' não é uma data válida."},
-                      Digitacao{"19/12/26", QDate(), "'19/12/26__' não é uma data válida."}));
+                      Digitacao{"1912", QDate(), "'19/12/____' não é uma data válida"},
+                      Digitacao{"31022026", QDate(), "'31/02/2026' não é uma data válida"},
+                      Digitacao{"19/12/26", QDate(), "'19/12/26__' não é uma data válida"},
+                      Digitacao{"01011700", QDate(), "'01/01/1700' não é uma data válida"}));
+
+// A form with a date edit, the next field and a button that does what leaving the field is for.
+struct FormularioDeData {
+  TForm f{nullptr, QStringLiteral("F_Datas")};
+  TcxDateEdit* data = new TcxDateEdit(&f, &f, QStringLiteral("cxDataInicial"));
+  TEdit* proximo = new TEdit(&f, &f, QStringLiteral("Edit1"));
+  TButton* imprime = new TButton(&f, &f, QStringLiteral("B_Imprime"), QStringLiteral("&Imprime"));
+  TSpeedButton* pesquisa = new TSpeedButton(&f, &f, QStringLiteral("B_Pesquisa"), QStringLiteral("&Pesquisa"));
+  int saidas = 0;
+  QStringList acoes;  // each action with the date it read
+  FormularioDeData() {
+    auto* layout = new QVBoxLayout(&f);
+    for (QWidget* w : std::initializer_list<QWidget*>{data, proximo, imprime, pesquisa})
+      layout->addWidget(w);
+    data->setDate(QDate(2026, 1, 5));
+    data->OnExit = [this](TComponent*) { ++saidas; };
+    imprime->OnClick = [this](TComponent*) { acoes << QStringLiteral("imprime ") + data->Date().toString(Qt::ISODate); };
+    // As the screens' search buttons: the active control is left first, then the search runs.
+    pesquisa->OnClick = [this](TComponent*) {
+      if (!leaveControl(f.ActiveControl()))
+        Abort();
+      acoes << QStringLiteral("pesquisa ") + data->Date().toString(Qt::ISODate);
+    };
+    f.show();
+    QApplication::setActiveWindow(&f);
+    data->setFocus();
+  }
+};
+
+TEST(DatasDigitadas, UmaDataRecusadaNaoDeixaOBotaoAgir) {
+  const QString mensagem = QStringLiteral("'19/12/____' não é uma data válida");
+  FormularioDeData t;
+  {
+    // A click on a button that takes the focus: the message, and no print.
+    ScriptedMessages script;
+    script.expectMessage(TMsgDlgType::mtError, mensagem);
+    QTest::keyClicks(t.data, QStringLiteral("1912"));
+    QTest::mouseClick(t.imprime, Qt::LeftButton);
+    EXPECT_EQ(script.verify(), QString());
+  }
+  EXPECT_EQ(t.acoes, QStringList());
+  EXPECT_TRUE(t.data->hasFocus());
+  EXPECT_EQ(t.saidas, 0);
+  EXPECT_EQ(t.data->findChild<QLineEdit*>()->text(), QStringLiteral("19/12/____")) << "the text stays to be put right";
+  {
+    // A tool bar button that leaves the active control before it searches.
+    ScriptedMessages script;
+    script.expectMessage(TMsgDlgType::mtError, mensagem);
+    QTest::mouseClick(t.pesquisa, Qt::LeftButton);
+    EXPECT_EQ(script.verify(), QString());
+  }
+  EXPECT_EQ(t.acoes, QStringList());
+  EXPECT_EQ(t.saidas, 0);
+  {
+    // Enter neither leaves the field.
+    ScriptedMessages script;
+    script.expectMessage(TMsgDlgType::mtError, mensagem);
+    QTest::keyClick(t.data, Qt::Key_Return);
+    EXPECT_EQ(script.verify(), QString());
+  }
+  EXPECT_TRUE(t.data->hasFocus());
+  EXPECT_EQ(t.data->Date(), QDate(2026, 1, 5));
+  // The date put right: both buttons act on it, and the field was left once for each.
+  QTest::keyClicks(t.data, QStringLiteral("2026"));
+  QTest::mouseClick(t.pesquisa, Qt::LeftButton);
+  t.data->setFocus();
+  QTest::keyClicks(t.data, QStringLiteral("20122026"));
+  QTest::mouseClick(t.imprime, Qt::LeftButton);
+  EXPECT_EQ(t.acoes, (QStringList{QStringLiteral("pesquisa 2026-12-19"), QStringLiteral("imprime 2026-12-20")}));
+  EXPECT_EQ(t.saidas, 2);
+  // The refusal is not remembered: the next click on the button is an ordinary one.
+  QTest::mouseClick(t.imprime, Qt::LeftButton);
+  EXPECT_EQ(t.acoes.size(), 3);
+}
+
+TEST(DatasDigitadas, UmaDataRecusadaNaoDeixaACaixaNemAGradeAgir) {
+  // Any control clicked to leave the field: a box is not ticked, the grid does not move to its row.
+  MemTable mt;
+  mt.addField(zorda::data::FieldType::Integer, QStringLiteral("PEDIDO"));
+  mt.createDataSet();
+  mt.appendRecord({5011});
+  mt.appendRecord({5012});
+  mt.first();
+  DataSource ds(&mt);
+  FormularioDeData t;
+  auto* marca = new TCheckBox(&t.f, &t.f, QStringLiteral("CheckBox1"), QStringLiteral("Somente abertos"));
+  auto* grade = new TDBGrid(&t.f, &t.f, QStringLiteral("DBGrid1"));
+  grade->setDataSource(&ds);
+  t.f.layout()->addWidget(marca);
+  t.f.layout()->addWidget(grade);
+  t.f.resize(500, 500);
+  QApplication::processEvents();
+  t.data->setFocus();
+  const QString mensagem = QStringLiteral("'19/12/____' não é uma data válida");
+  QTest::keyClicks(t.data, QStringLiteral("1912"));
+  {
+    ScriptedMessages script;
+    script.expectMessage(TMsgDlgType::mtError, mensagem);
+    QTest::mouseClick(marca, Qt::LeftButton, {}, QPoint(8, marca->height() / 2));
+    EXPECT_EQ(script.verify(), QString());
+  }
+  EXPECT_FALSE(marca->isChecked());
+  EXPECT_TRUE(t.data->hasFocus());
+  {
+    ScriptedMessages script;
+    script.expectMessage(TMsgDlgType::mtError, mensagem);
+    const QRect linha = grade->visualRect(grade->model()->index(1, 0));
+    ASSERT_TRUE(linha.isValid());
+    QTest::mouseClick(grade->viewport(), Qt::LeftButton, {}, linha.center());
+    EXPECT_EQ(script.verify(), QString());
+  }
+  EXPECT_EQ(mt.fieldByName(QStringLiteral("PEDIDO")).asInteger(), 5011) << "the grid stays on its row";
+  EXPECT_TRUE(t.data->hasFocus());
+  EXPECT_EQ(t.saidas, 0);
+  // The date put right: the box ticks at the next click.
+  QTest::keyClicks(t.data, QStringLiteral("2026"));
+  QTest::mouseClick(marca, Qt::LeftButton, {}, QPoint(8, marca->height() / 2));
+  EXPECT_TRUE(marca->isChecked());
+  EXPECT_EQ(t.saidas, 1);
+}
+
+TEST(Foco, OutraJanelaNaoSaiNemEntraDeNovoNoControle) {
+  // A box raised over the form and closed again: the control stayed the form's active one, so it
+  // is neither left nor entered again; moving to another control is.
+  TForm f(nullptr, QStringLiteral("F_Foco"));
+  auto* layout = new QVBoxLayout(&f);
+  auto* cliente = new TEdit(&f, &f, QStringLiteral("Edit_Cliente"));
+  auto* pedido = new TEdit(&f, &f, QStringLiteral("Edit_Pedido"));
+  layout->addWidget(cliente);
+  layout->addWidget(pedido);
+  QStringList eventos;
+  cliente->OnEnter = [&](TComponent*) { eventos << QStringLiteral("entra"); };
+  cliente->OnExit = [&](TComponent*) { eventos << QStringLiteral("sai"); };
+  f.show();
+  QApplication::setActiveWindow(&f);
+  cliente->setFocus();
+  QApplication::processEvents();
+  EXPECT_EQ(eventos, QStringList{QStringLiteral("entra")});
+  {
+    TForm aviso(nullptr, QStringLiteral("F_Aviso"));
+    aviso.show();
+    QApplication::setActiveWindow(&aviso);
+    QApplication::processEvents();
+  }
+  QApplication::setActiveWindow(&f);
+  QApplication::processEvents();
+  EXPECT_TRUE(cliente->hasFocus());
+  EXPECT_EQ(eventos, QStringList{QStringLiteral("entra")}) << "the same control, still active on its form";
+  QTest::keyClick(cliente, Qt::Key_Tab);
+  EXPECT_TRUE(pedido->hasFocus());
+  QTest::keyClick(pedido, Qt::Key_Backtab);
+  EXPECT_EQ(eventos, (QStringList{QStringLiteral("entra"), QStringLiteral("sai"), QStringLiteral("entra")}));
+  // Closed while another window was in front and shown again: entered anew.
+  {
+    TForm aviso(nullptr, QStringLiteral("F_Aviso"));
+    aviso.show();
+    QApplication::setActiveWindow(&aviso);
+    f.hide();
+    QApplication::processEvents();
+  }
+  eventos.clear();
+  f.show();
+  QApplication::setActiveWindow(&f);
+  QApplication::processEvents();
+  EXPECT_TRUE(cliente->hasFocus());
+  EXPECT_EQ(eventos, QStringList{QStringLiteral("entra")});
+}
+
+TEST(DatasDigitadas, OutraJanelaOuOCalendarioNaoTomamADigitacao) {
+  FormularioDeData t;
+  QTest::keyClicks(t.data, QStringLiteral("1912"));
+  {
+    // A box raised over the form, the calendar opening: no message, the typing goes on.
+    ScriptedMessages script;
+    TForm outra(nullptr, QStringLiteral("F_Aviso"));
+    outra.show();
+    QApplication::setActiveWindow(&outra);
+    QFocusEvent popup(QEvent::FocusOut, Qt::PopupFocusReason);
+    QApplication::sendEvent(t.data, &popup);
+    EXPECT_EQ(script.verify(), QString());
+    EXPECT_TRUE(t.data->Typing.typing());
+    EXPECT_EQ(t.saidas, 0);
+  }
+  QApplication::setActiveWindow(&t.f);
+  t.data->setFocus();
+  QTest::keyClicks(t.data, QStringLiteral("2026"));
+  QTest::keyClick(t.data, Qt::Key_Tab);
+  EXPECT_EQ(t.data->Date(), QDate(2026, 12, 19));
+  EXPECT_TRUE(t.proximo->hasFocus());
+  EXPECT_EQ(t.saidas, 1);
+}
+
+TEST(DatasDigitadas, EscQueFechaAJanelaDescartaADigitacao) {
+  // Esc is the form's "Sair" shortcut; closing asks whether to save, and saving leaves the field.
+  FormularioDeData t;
+  auto* menu = new TPopupMenu(&t.f, QStringLiteral("PopupMenu1"));
+  auto* sair = new TMenuItem(&t.f, menu, QStringLiteral("Sair1"), QStringLiteral("&Sair"), TShortCut{VK_ESCAPE, {}});
+  sair->OnClick = [&](TComponent*) { t.f.Close(); };
+  t.f.PopupMenu = menu;
+  QDate gravada;
+  t.f.OnCloseQuery = [&](TComponent*, bool&) {
+    if (MessageDlg(QStringLiteral("Dados alterados. Deseja gravar o registro?"), TMsgDlgType::mtConfirmation,
+                   TMsgDlgBtn::mbYes | TMsgDlgBtn::mbNo) == mrYes &&
+        leaveControl(t.f.ActiveControl()))
+      gravada = t.data->Date();
+  };
+  ScriptedMessages script;
+  script.expectMessage(TMsgDlgType::mtConfirmation, QStringLiteral("Dados alterados. Deseja gravar o registro?"), mrYes);
+  QTest::keyClicks(t.data, QStringLiteral("1912"));
+  QTest::keyClick(t.data, Qt::Key_Escape);
+  QApplication::processEvents();
+  EXPECT_EQ(script.verify(), QString()) << "no date message, before or after the form closed";
+  EXPECT_FALSE(t.f.isVisible());
+  EXPECT_EQ(gravada, QDate(2026, 1, 5)) << "the half-typed date is not saved";
+  EXPECT_FALSE(t.data->Typing.typing());
+  EXPECT_EQ(t.data->findChild<QLineEdit*>()->text(), QStringLiteral("05/01/2026"));
+}
+
+TEST(DatasDigitadas, UmaDataAntesDaPrimeiraDoCampoEhRecusada) {
+  // A data-aware edit's first date stands for "no date": typing it, or an earlier one, is no date.
+  MemTable mt;
+  mt.addField(zorda::data::FieldType::Date, QStringLiteral("DATA"));
+  mt.createDataSet();
+  mt.appendRecord({QDateTime(QDate(2026, 1, 5), QTime(0, 0))});
+  mt.first();
+  DataSource ds(&mt);
+  TForm f(nullptr, QStringLiteral("F_Datas"));
+  auto* layout = new QVBoxLayout(&f);
+  auto* data = new TcxDBDateEdit(&f, &f, QStringLiteral("cxDBDateEdit1"));
+  data->setDataSource(&ds);
+  data->setDataField(QStringLiteral("DATA"));
+  auto* proximo = new TEdit(&f, &f, QStringLiteral("Edit1"));
+  layout->addWidget(data);
+  layout->addWidget(proximo);
+  f.show();
+  QApplication::setActiveWindow(&f);
+  for (const char* teclas : {"14091752", "13091752", "01011000"}) {
+    data->setFocus();
+    ScriptedMessages script;
+    const QString mostrada = DateTyping::maskText(QString::fromLatin1(teclas));
+    script.expectMessage(TMsgDlgType::mtError, QStringLiteral("'%1' não é uma data válida").arg(mostrada));
+    QTest::keyClicks(data, QString::fromLatin1(teclas));
+    QTest::keyClick(data, Qt::Key_Tab);
+    EXPECT_EQ(script.verify(), QString()) << teclas;
+    EXPECT_TRUE(data->hasFocus()) << teclas;
+    EXPECT_EQ(mt.fieldByName(QStringLiteral("DATA")).asDateTime().date(), QDate(2026, 1, 5)) << teclas;
+    QTest::keyClick(data, Qt::Key_Escape);  // the date back, for the next case
+  }
+  // The day after is a date.
+  QTest::keyClicks(data, QStringLiteral("15091752"));
+  QTest::keyClick(data, Qt::Key_Tab);
+  EXPECT_EQ(mt.fieldByName(QStringLiteral("DATA")).asDateTime().date(), QDate(1752, 9, 15));
+}
 
 TEST(DatasDigitadas, OsDigitosPreenchemAMascara) {
   EXPECT_EQ(DateTyping::maskText(QStringLiteral("1912")), QStringLiteral("19/12/____"));

@@ -210,17 +210,20 @@ TEST_F(Launcher, MenuGroupsEveryScreenBySubsystem) {
   EXPECT_EQ(grupo.value(QStringLiteral("TF_Erro")), QStringLiteral("Geral"));
 }
 
+// The demo file with the files beside it, byte for byte.
+QByteArray demoFileBytes(const QString& database) {
+  QByteArray all;
+  for (const char* parte : {"", ".aux", ".seq", ".audit", ".demo"}) {
+    QFile f(database + QLatin1String(parte));
+    if (f.open(QIODevice::ReadOnly))
+      all += f.readAll();
+  }
+  return all;
+}
+
 // A picture changes nothing: the open order on a load closes itself when its editor closes, on a copy.
 TEST_F(Launcher, AScreenshotLeavesTheDatabaseFileAsItWas) {
-  auto bytes = [] {
-    QByteArray all;
-    for (const char* parte : {"", ".aux", ".seq", ".audit", ".demo"}) {
-      QFile f(database + QLatin1String(parte));
-      if (f.open(QIODevice::ReadOnly))
-        all += f.readAll();
-    }
-    return all;
-  };
+  auto bytes = [] { return demoFileBytes(database); };
   const QByteArray before = bytes();
   ASSERT_FALSE(before.isEmpty());
   const QString shot = dir->filePath(QStringLiteral("pedido.png"));
@@ -229,6 +232,53 @@ TEST_F(Launcher, AScreenshotLeavesTheDatabaseFileAsItWas) {
   EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
   EXPECT_FALSE(QImage(shot).isNull());
   EXPECT_TRUE(bytes() == before) << "the demo file changed";
+}
+
+// The demo's own run of a picture while another program holds the e-document port its file names (the
+// suite's stub): the demo's stub takes another port, and the file still reads as it did.
+TEST_F(Launcher, ADemoPictureWithAPeersPortTakenLeavesTheFileAsItWas) {
+  const QByteArray before = demoFileBytes(database);
+  ASSERT_FALSE(before.isEmpty());
+  const QString shot = dir->filePath(QStringLiteral("demo-erro.png"));
+  QProcess p;
+  p.setProgram(QStringLiteral("bash"));
+  p.setArguments({QStringLiteral(ZORDA_SOURCE_DIR "/scripts/demo-session.sh"), QStringLiteral("screen"),
+                  QStringLiteral("--screenshot"), shot, QStringLiteral("TF_Erro")});
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+  env.insert(QStringLiteral("ZORDA_DEMO_DB"), database);
+  env.insert(QStringLiteral("ZORDA_DEMO_BIN"), QFileInfo(QStringLiteral(ZORDA_SCREEN_EXECUTABLE)).absolutePath());
+  p.setProcessEnvironment(env);
+  p.start();
+  ASSERT_TRUE(p.waitForStarted());
+  ASSERT_TRUE(p.waitForFinished(120000));
+  const QString err = QString::fromUtf8(p.readAllStandardError());
+  EXPECT_EQ(p.exitCode(), 0) << err.toStdString();
+  EXPECT_FALSE(QImage(shot).isNull()) << err.toStdString();
+  EXPECT_TRUE(demoFileBytes(database) == before) << "the demo file changed";
+}
+
+// The demo's usage names its own commands before the host's options, and touches no file.
+TEST_F(Launcher, TheDemosHelpNamesItsCommands) {
+  const QString nenhum = dir->filePath(QStringLiteral("nenhum/demo.db"));
+  QProcess p;
+  p.setProgram(QStringLiteral("bash"));
+  p.setArguments({QStringLiteral(ZORDA_SOURCE_DIR "/scripts/demo-session.sh"), QStringLiteral("--help")});
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+  env.insert(QStringLiteral("ZORDA_DEMO_DB"), nenhum);
+  env.insert(QStringLiteral("ZORDA_DEMO_BIN"), QFileInfo(QStringLiteral(ZORDA_SCREEN_EXECUTABLE)).absolutePath());
+  p.setProcessEnvironment(env);
+  p.start();
+  ASSERT_TRUE(p.waitForStarted());
+  ASSERT_TRUE(p.waitForFinished(60000));
+  const QString out = QString::fromUtf8(p.readAllStandardOutput());
+  EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+  for (const char* linha : {"usage: scripts/run-demo.sh [HOST OPTIONS]", "scripts/run-demo.sh screen --list",
+                            "scripts/run-demo.sh screen NAME [KEY...] [--screenshot FILE]", "scripts/run-demo.sh zsql [ARGS]",
+                            "usage: zorda-host "})
+    EXPECT_TRUE(out.contains(QString::fromLatin1(linha))) << linha << "\n" << out.toStdString();
+  EXPECT_FALSE(QFileInfo::exists(QFileInfo(nenhum).absolutePath())) << "no database made for a help";
 }
 
 // Every registered screen on its demo row: a clean exit and a picture.

@@ -1,0 +1,123 @@
+#!/usr/bin/env bash
+# The demo once its programs are built (scripts/run-demo.sh builds them first): the stub peers, then
+# the host, one screen (`screen NAME [KEY...]`, `screen --list`) or the SQL shell (`zsql [ARGS]`) on the
+# demo database. ZORDA_DEMO_DB names the database file; ZORDA_DEMO_BIN the folder of the programs
+# (build/bin).
+set -euo pipefail
+here="$(cd "$(dirname "$0")/.." && pwd)"
+cd "$here"
+bin="${ZORDA_DEMO_BIN:-$here/build/bin}"
+db="${ZORDA_DEMO_DB:-${XDG_DATA_HOME:-$HOME/.local/share}/zorda/demo.db}"
+# The load editor's weight files ("Importar Pesos"): the demo's own, for load 1401, unless a folder is set.
+export ZORDA_PASTA_PESOS="${ZORDA_PASTA_PESOS:-$here/database/demo/pesos}"
+if [ "${1:-}" = --help ] || [ "${1:-}" = -h ]; then
+  cat <<'EOF'
+usage: scripts/run-demo.sh [HOST OPTIONS]          the host on the demo database (its options below)
+       scripts/run-demo.sh screen --list            the screens the launcher opens, with their demo rows
+       scripts/run-demo.sh screen NAME [KEY...] [--screenshot FILE]
+                                                    one screen on its demo row (or the row of the KEYs)
+       scripts/run-demo.sh zsql [ARGS]              the SQL shell on the demo database
+ZORDA_DEMO_DB names the database file, ZORDA_DEMO_BIN the folder of the programs.
+
+EOF
+  exec "$bin/zorda-host" --help
+fi
+mkdir -p "$(dirname "$db")"
+# The port "PRN" the duplicate text files go to: a file beside the demo database, unless one is set.
+export ZORDA_PORTA_PRN="${ZORDA_PORTA_PRN:-$(dirname "$db")/prn.txt}"
+if [ "${1:-}" = zsql ]; then
+  shift
+  [ -f "$db" ] || "$bin/zsql" --database "$db" --demo </dev/null
+  exec "$bin/zsql" --database "$db" "$@"
+fi
+[ -f "$db" ] || "$bin/zsql" --database "$db" --demo </dev/null
+pids=()
+copy=""
+trap 'kill "${pids[@]}" 2>/dev/null || true; [ -z "$copy" ] || rm -rf "$copy"' EXIT
+# A picture changes nothing: a run with --screenshot works on a copy of the file (with the files
+# beside it that carry its name), and the ports the stubs got are written into the copy only.
+for arg in "$@"; do
+  if [ "$arg" = --screenshot ]; then
+    copy="$(mktemp -d)"
+    for f in "$db" "$db".* "$db"-*; do
+      if [ -e "$f" ]; then cp -p "$f" "$copy/"; fi
+    done
+    db="$copy/$(basename "$db")"
+    break
+  fi
+done
+sql() { "$bin/zsql" --database "$db" 2>/dev/null | tail -n 1 || true; }
+# The demo's peers are stubs on 127.0.0.1, stopped with the host or the screen. Each takes the port the
+# demo's settings name, or a free one when another program holds that port (the settings then name the
+# port it got); a stub that cannot start at all says why in one line and the demo stops.
+# start_stub PROGRAM PORT: sets stub_port to the port the stub listens on.
+start_stub() {
+  local program="$1" wanted="$2" try out pid reason=""
+  for try in "$wanted" 0; do
+    out="$(mktemp)"
+    "$program" --port "$try" >"$out" 2>"$out.err" &
+    pid=$!
+    for _ in $(seq 1 200); do
+      grep -q '^port ' "$out" && break
+      kill -0 "$pid" 2>/dev/null || break
+      sleep 0.05
+    done
+    if grep -q '^port ' "$out"; then
+      pids+=("$pid")
+      stub_port="$(sed -n 's/^port //p' "$out" | head -n 1)"
+      rm -f "$out" "$out.err"
+      return 0
+    fi
+    kill "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+    reason="$(head -n 1 "$out.err")"
+    rm -f "$out" "$out.err"
+  done
+  echo "demo: ${reason:-$program did not start}" >&2
+  exit 1
+}
+# The e-document middleware, at the port of the demo company's ZORDA_NFE.PARAMETROS row.
+port="$(echo "SELECT EDOC_PORTA FROM ZORDA_NFE.PARAMETROS WHERE CODIGO_EMPRESA = 1;" | sql)"
+if [[ "$port" =~ ^[0-9]+$ ]]; then
+  start_stub "$bin/zorda-edoc-stub" "$port"
+  if [ "$stub_port" != "$port" ]; then
+    printf 'UPDATE ZORDA_NFE.PARAMETROS SET EDOC_PORTA = %s WHERE EDOC_PORTA = %s;\nUPDATE ZORDA_NFE.PARAMETROS SET XML_PORTA = %s WHERE XML_PORTA = %s;\nCOMMIT;\n' \
+      "$stub_port" "$port" "$stub_port" "$port" | sql >/dev/null
+  fi
+fi
+# The XML-storage service the inbound header asks about NF-e keys: on a free port, named by the
+# setting it reads.
+start_stub "$bin/zorda-xmldb-stub" 0
+export ZORDA_XMLDB_URL="http://127.0.0.1:$stub_port"
+# The freight platform's loads service and the trip-monitoring service, at the ports of their URLs.
+# The trip-monitoring stub also answers the traceability messages at URL_SAFE_TRACE on the same port,
+# which the provider's library of the demo (beside the host) posts there.
+# move_url TABLE COLUMN WHERE PROGRAM [COLUMN...]: the further columns follow the first one's port.
+move_url() {
+  local url table="$1" column="$2" where="$3" program="$4" c sets=""
+  shift 4
+  url="$(echo "SELECT $column FROM $table WHERE $where;" | sql)"
+  [[ "$url" =~ ^http://127\.0\.0\.1:([0-9]+)/ ]] || return 0
+  port="${BASH_REMATCH[1]}"
+  start_stub "$program" "$port"
+  if [ "$stub_port" != "$port" ]; then
+    for c in "$column" "$@"; do
+      sets+="${sets:+, }$c = REPLACE($c, '127.0.0.1:$port/', '127.0.0.1:$stub_port/')"
+    done
+    printf "UPDATE %s SET %s WHERE %s;\nCOMMIT;\n" "$table" "$sets" "$where" | sql >/dev/null
+  fi
+}
+move_url ZORDA_MAT.INTEGRACAO_API URL "NOME = 'MULTI CTE'" "$bin/zorda-multicte-stub"
+export ZORDA_SAFETRACE_LIBRARY="${ZORDA_SAFETRACE_LIBRARY:-DLLSafeTraceDemo.so}"
+move_url ZORDA_VEN.PARAMETROS WEB_SERVICE_URL "CODIGO_EMPRESA = 1" "$bin/zorda-monitoramento-stub" URL_SAFE_TRACE
+# `screen NAME [KEY...]` opens one screen of the libraries that no entry of the host opens, on the same
+# demo database, on its demo row or the row the KEYs select; `screen --list` names the screens and
+# their demo rows. --screenshot FILE saves the screen's picture and exits, as the host does.
+if [ "${1:-}" = screen ]; then
+  shift
+  "$bin/zorda-screen" --database "$db" "$@"
+elif [ -n "${ZORDA_DEMO_DB:-}" ] || [ -n "$copy" ]; then
+  "$bin/zorda-host" --database "$db" "$@"
+else
+  "$bin/zorda-host" "$@"
+fi
