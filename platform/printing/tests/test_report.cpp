@@ -404,9 +404,10 @@ TEST(ReportPrinting, AFailedStartCarriesItsReason) {
   const std::string semFila = falha(inexistente);
   EXPECT_EQ(semFila.rfind("Não foi possível iniciar a impressão na impressora ", 0), 0u) << semFila;
   EXPECT_NE(semFila.find("\nMotivo: "), std::string::npos) << semFila;
-  if (QPrinterInfo::availablePrinterNames().isEmpty())
+  if (QPrinterInfo::availablePrinterNames().isEmpty()) {
     EXPECT_EQ(semFila, "Não foi possível iniciar a impressão na impressora \n"
                        "Motivo: nenhuma impressora está configurada neste computador (CUPS).");
+  }
   QTemporaryDir dir;
   QPrinter arquivo;
   arquivo.setOutputFormat(QPrinter::PdfFormat);
