@@ -46,6 +46,7 @@ class TF_Nota_Entrada_Detalhe_Novo : public zorda::framework::TF_DetailGrid2 {
   TLabel* lblParceiro;
   TDBEdit* DBEdtCodigoParceiro;
   TDBEdit* DBEdtCNPJParceiro;
+  TSpeedButton* b_fornecedor;
   TDBText* DBTextNomeParceiro;
   TDBEdit* DBEdtCategoria;
   TSpeedButton* btnPesquisaCategoria;
@@ -71,6 +72,7 @@ class TF_Nota_Entrada_Detalhe_Novo : public zorda::framework::TF_DetailGrid2 {
   TTimer* TimerSefaz;
   TDBEdit* DBEdtMoeda;
   TSpeedButton* btnPesquisaMoeda;
+  TDBText* DBTextDescricaoMoeda;
   TGroupBox* grpSituacao;
   TDBText* DBTextSituacao;
   TDBText* DBTextSenha;
@@ -92,6 +94,8 @@ class TF_Nota_Entrada_Detalhe_Novo : public zorda::framework::TF_DetailGrid2 {
   TGroupBox* grpOrdemCompra;
   TPanel* pnlSolicitante;
   TDBEdit* DBEdtSolicitante;
+  TSpeedButton* btnPesquisaSolicitante;
+  TDBText* DBTextSolicitante;
   TGroupBox* grpOrdemAbastecimento;
   // Totals, weights and memos.
   TPanel* pnlTotais;
@@ -123,6 +127,7 @@ class TF_Nota_Entrada_Detalhe_Novo : public zorda::framework::TF_DetailGrid2 {
   // taxes (adding, changing and deleting lines come with their editors).
   TGroupBox* grpTributacao;
   TComboBox* cbNaturezaOperacao;
+  TSpeedButton* SpeedButton1;  // the CFOP's lookup
   TLabel* lblDescricaoNatureza;
   TSpeedButton* b_gera_tributacao;
   TcxGridDBTableView* view_Tributacao;
@@ -234,6 +239,7 @@ class TF_Nota_Entrada_Detalhe_Novo : public zorda::framework::TF_DetailGrid2 {
   // The CFOP selector's exit: the CFOP must exist and, for a goods invoice, suit the partner's
   // state; its name is shown and the tax lines reopened.
   virtual void Edit1Exit(TComponent* Sender);
+  virtual void SpeedButton1Click(TComponent* Sender);  // the CFOP's lookup
   // The expense contract's instalment typed as NUMERO_TITULO resolved to its open title: number,
   // value and due date.
   virtual void edtParcelaExit(TComponent* Sender);
@@ -267,6 +273,15 @@ class TF_Nota_Entrada_Detalhe_Novo : public zorda::framework::TF_DetailGrid2 {
   virtual void DBEdtCodigoEmpresaExit(TComponent* Sender);
   virtual void ParceiroEnter(TComponent* Sender);
   virtual void ParceiroExit(TComponent* Sender);
+  // A partner typed over drops the commission account its closing was chosen for.
+  virtual void ParceiroChange(TComponent* Sender);
+  // The header's lookups (button or F3 in the field) and the currency's and requester's exits.
+  virtual void b_empresaClick(TComponent* Sender);
+  virtual void b_fornecedorClick(TComponent* Sender);
+  virtual void btnPesquisaMoedaClick(TComponent* Sender);
+  virtual void DBEdtMoedaExit(TComponent* Sender);
+  virtual void btnPesquisaSolicitanteClick(TComponent* Sender);
+  virtual void DBEdtSolicitanteExit(TComponent* Sender);
   void validaFornecedor();
   void validaCliente();
   // The suppliers sharing the CNPJ offered for a choice; all three null when cancelled.

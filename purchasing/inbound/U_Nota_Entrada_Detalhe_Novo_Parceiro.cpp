@@ -28,7 +28,140 @@ void limpa(Field& f) {
     f.clear();
 }
 
+
+// The first lookup dialog over a statement of the unit; the chosen value of the result column, null
+// when cancelled.
+QVariant pesquisa(const char* texto, int coluna, bool palavra) {
+  TF_PesquisaGlobal* p = F_PesquisaGlobal;
+  if (!p)
+    return {};
+  p->Query.close();
+  p->Query.sql().setText(QString::fromUtf8(texto));
+  p->ResultField = coluna;
+  p->WordSearch = palavra;
+  return p->Open();
+}
+
+bool escolhido(const QVariant& v) { return v.isValid() && !v.isNull(); }
+
 }  // namespace
+
+void TF_Nota_Entrada_Detalhe_Novo::b_empresaClick(TComponent*) {
+  if (podeFocar(DBEdtCodigoEmpresa))
+    DBEdtCodigoEmpresa->setFocus();
+  const QVariant codigo = pesquisa(sql::kPesquisaEmpresas, 1, false);
+  if (!escolhido(codigo))
+    return;
+  if (!editando())
+    MainTable->edit();
+  campoNota("CODIGO_EMPRESA").setValue(codigo);
+  DBEdtCodigoEmpresaExit(btnPesquisaEmpresa);
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::b_fornecedorClick(TComponent*) {
+  if (!podeFocar(DBEdtCodigoParceiro))
+    return;
+  DBEdtCodigoParceiro->setFocus();
+  vCGCFornecedorold = QStringLiteral("0");
+  TF_PesquisaGlobal5* p = F_PesquisaGlobal5;
+  if (!p)
+    return;
+  const bool cliente = lblParceiro->text() == QLatin1String("Cliente");
+  const QVariant codigo = p->Open(QString::fromUtf8(cliente ? sql::kPesquisaClientes : sql::kPesquisaFornecedores), 2, 1, 1,
+                                  pgWordSearch, QStringLiteral("Razão Social"));
+  if (!escolhido(codigo))
+    return;
+  // 1.
+  codigo_fornecedor_pesquisa_lupa = codigo.toDouble();
+  auto q = abre(cliente ? sql::kClienteDaPesquisa : sql::kFornecedorDaPesquisa, {{"CODIGO", codigo}});
+  const QVariant confirmado = q->isEmpty() ? QVariant() : q->fieldByName(QStringLiteral("CODIGO_FORNECEDOR")).value();
+  if (!editando())
+    MainTable->edit();
+  Field& campoCodigo = campoNota(cliente ? "CODIGO_CLIENTE" : "CODIGO_FORNECEDOR");
+  // 2. A complement's origin invoice belongs to the partner it was typed for.
+  const QString mostrado = DBEdtCodigoParceiro->Text().trimmed();
+  const bool outroParceiro = !mostrado.isEmpty() && confirmado.toString() != mostrado && !DBEdtNotaComplemento->isHidden() &&
+                             DBEdtNotaComplemento->isVisibleTo(this);
+  if (outroParceiro)
+    MessageDlg(QStringLiteral("A Nota Fiscal de origem informada não pertence a esse fornecedor!"), TMsgDlgType::mtWarning,
+               TMsgDlgBtn::mbYes);
+  campoCodigo.setValue(confirmado);
+  if (!q->isEmpty())
+    campoNota("ID_ENTIDADE").setValue(q->fieldByName(QStringLiteral("ID_ENTIDADE")).value());
+  ParceiroExit(DBEdtCodigoParceiro);
+  if (outroParceiro) {
+    limpa(campoNota("NOTA_COMPLEMENTO"));
+    limpa(campoNota("SERIE_COMPLEMENTO"));
+  }
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::ParceiroChange(TComponent*) {
+  if (!DBEdtCodigoParceiro->hasFocus() || !MainTable || !editando())
+    return;
+  if (valida_comissao)
+    limpa(campoNota("ID_CONTA_CORRENTE_AGENTE"));
+  if (valida_comissao_compra || valida_fechamento_frete_compra)
+    limpa(campoNota("ID_CONTA_CORRENTE_ENTIDADE"));
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::btnPesquisaMoedaClick(TComponent*) {
+  if (podeFocar(DBEdtMoeda))
+    DBEdtMoeda->setFocus();
+  const QVariant codigo = pesquisa(sql::kPesquisaIndices, 2, false);
+  if (!escolhido(codigo))
+    return;
+  if (!editando())
+    MainTable->edit();
+  campoNota("CODIGO_INDICE").setValue(codigo);
+  DBEdtMoedaExit(btnPesquisaMoeda);
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::DBEdtMoedaExit(TComponent*) {
+  if (!editando())
+    return;
+  QVariant descricao;
+  if (!campoNota("CODIGO_INDICE").isNull()) {
+    auto q = abre(sql::kDescricaoIndice, {{"CODIGO_INDICE", campoNota("CODIGO_INDICE").value()}});
+    if (!q->isEmpty())
+      descricao = q->fieldByName(QStringLiteral("DESCRICAO")).value();
+  }
+  if (descricao.isValid() && !descricao.isNull())
+    campoNota("DESCRICAO_INDICE").setValue(descricao);
+  else
+    limpa(campoNota("DESCRICAO_INDICE"));
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::btnPesquisaSolicitanteClick(TComponent*) {
+  if (podeFocar(DBEdtSolicitante))
+    DBEdtSolicitante->setFocus();
+  const QVariant codigo = pesquisa(sql::kPesquisaSolicitantes, 2, true);
+  if (!escolhido(codigo))
+    return;
+  if (!editando())
+    MainTable->edit();
+  campoNota("CODIGO_FUNCIONARIO").setValue(codigo);
+  DBEdtSolicitanteExit(btnPesquisaSolicitante);
+}
+
+// The requester's name, and a requester whose entity is inactive refused. The name is written only
+// while the invoice is being changed: a record only looked at keeps its stored one.
+void TF_Nota_Entrada_Detalhe_Novo::DBEdtSolicitanteExit(TComponent*) {
+  std::unique_ptr<zorda::data::Query> q;
+  if (!campoNota("CODIGO_FUNCIONARIO").isNull())
+    q = abre(sql::kSolicitante, {{"CODIGO_FUNCIONARIO", campoNota("CODIGO_FUNCIONARIO").value()}});
+  const bool achou = q && !q->isEmpty();
+  if (editando()) {
+    if (achou)
+      campoNota("NOME").setValue(q->fieldByName(QStringLiteral("NOME")).value());
+    else
+      limpa(campoNota("NOME"));
+  }
+  if (achou && EntidadeAtiva(q->fieldByName(QStringLiteral("ID_ENTIDADE")).asFloat()) != 1) {
+    MessageDlg(QStringLiteral("Atenção! Esse Solicitante encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "),
+               TMsgDlgType::mtError, TMsgDlgBtn::mbOK);
+    Abort();
+  }
+}
 
 void TF_Nota_Entrada_Detalhe_Novo::DBEdtCodigoEmpresaExit(TComponent*) {
   if (!editando())

@@ -609,6 +609,37 @@ inline constexpr const char* kTipoEntidadeFornecedor = R"(SELECT E.TIPO_ENTIDADE
 FROM ZORDA_MAT.FORNECEDOR F JOIN ZORDA_VEN.ENTIDADE E ON E.ID_ENTIDADE = F.ID_ENTIDADE
   LEFT JOIN ZORDA_FIS.PAIS P ON P.ID_PAIS = E.ID_PAIS
 WHERE F.CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR)";
+// The header's lookups: the permitted companies, the partners, the currencies, the requesters and the
+// entry CFOPs of the invoice's kind (the kind bound as a value).
+inline constexpr const char* kPesquisaEmpresas = R"(SELECT /*PRG #1754*/ EMPRESA.CODIGO_EMPRESA "Código Empresa", EMPRESA.RAZAO_SOCIAL "Razão Social"
+FROM ZORDA_FIS.EMPRESA EMPRESA
+ where zorda.permissao_empresa(empresa.codigo_empresa) = 1 
+ORDER BY EMPRESA.CODIGO_EMPRESA)";
+inline constexpr const char* kPesquisaFornecedores = R"(SELECT /*PRG #1754*/ F.RAZAO_SOCIAL "Razão Social", F.CODIGO_FORNECEDOR "Código", F.CGC "CGC",
+  F.NOME_FANTASIA "Fantasia"
+FROM ZORDA_MAT.FORNECEDOR F JOIN ZORDA_VEN.V_ENTIDADE VE ON VE.ID_ENTIDADE = F.ID_ENTIDADE)";
+inline constexpr const char* kPesquisaClientes = R"(SELECT /*PRG #1754*/ C.RAZAO_SOCIAL "Razão Social", C.CODIGO_CLIENTE "Código", C.CGC "CGC",
+  C.NOME_FANTAZIA "Fantasia"
+FROM ZORDA_FIN.CLIENTE C JOIN ZORDA_VEN.V_ENTIDADE VE ON VE.ID_ENTIDADE = C.ID_ENTIDADE)";
+inline constexpr const char* kFornecedorDaPesquisa =
+    "SELECT CODIGO_FORNECEDOR, ID_ENTIDADE FROM ZORDA_MAT.FORNECEDOR WHERE CODIGO_FORNECEDOR = :CODIGO";
+inline constexpr const char* kClienteDaPesquisa =
+    "SELECT CODIGO_CLIENTE CODIGO_FORNECEDOR, ID_ENTIDADE FROM ZORDA_FIN.CLIENTE WHERE CODIGO_CLIENTE = :CODIGO";
+inline constexpr const char* kPesquisaIndices = R"(SELECT /*PRG #1754*/ I.DESCRICAO "Descrição", I.CODIGO_INDICE "Código"
+FROM ZORDA_FIN.INDICE I
+ORDER BY I.DESCRICAO)";
+inline constexpr const char* kDescricaoIndice = "SELECT DESCRICAO FROM ZORDA_FIN.INDICE WHERE CODIGO_INDICE = :CODIGO_INDICE";
+inline constexpr const char* kPesquisaSolicitantes = R"(SELECT /*PRG #1754*/ F.NOME "Nome", F.CODIGO_FUNCIONARIO "Código"
+FROM ZORDA_RH.FUNCIONARIO F JOIN ZORDA_VEN.V_ENTIDADE VE ON VE.ID_ENTIDADE = F.ID_ENTIDADE
+WHERE 1 = 1
+ and f.nome like :WordSearch
+ORDER BY F.NOME)";
+inline constexpr const char* kSolicitante =
+    "SELECT NOME, ID_ENTIDADE FROM ZORDA_RH.FUNCIONARIO WHERE CODIGO_FUNCIONARIO = :CODIGO_FUNCIONARIO";
+inline constexpr const char* kPesquisaCfopsEntrada = R"(SELECT /*PRG #1754*/ N.NOME "Descrição", N.CODIGO_NATUREZA_OPERACAO "Código"
+FROM ZORDA_MAT.NATUREZA_OPERACAO N
+WHERE N.OPERACAO = 'E' AND (:TODAS = 1 OR N.TIPO_NATUREZA = :TIPO_NATUREZA)
+ORDER BY N.NOME)";
 inline constexpr const char* kEmpresaPermitida =
     "SELECT /*PRG #1754*/ E.RAZAO_SOCIAL, E.UF, P.CODIGO_PAIS FROM ZORDA_FIS.EMPRESA E, ZORDA_FIS.PAIS P"
     " WHERE E.ID_PAIS = P.ID_PAIS AND E.CODIGO_EMPRESA = :CODIGO_EMPRESA"
