@@ -247,6 +247,20 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(TComponent* owner, zo
   grpComissaoVenda = grupo("grpComissaoVenda", "Fechamento Comissão Venda");
   grpComissaoCompra = grupo("grpComissaoCompra", "Fechamento Comissão Compra");
   grpCartaFrete = grupo("grpCartaFrete", "Carta Frete");
+  const auto fechamento = [this](TGroupBox* gb, const char* campo, const char* nomeEdit, const char* nomeBotao, TDBEdit*& edit,
+                                 TSpeedButton*& botao) {
+    auto* l = new QHBoxLayout();
+    l->addWidget(new TLabel(this, gb, QStringLiteral("lbl") + QLatin1String(nomeEdit), QStringLiteral("Código")));
+    edit = dbControl<TDBEdit>(this, gb, nomeEdit, ds_, campo);
+    botao = new TSpeedButton(this, gb, QLatin1String(nomeBotao), QStringLiteral("..."));
+    l->addWidget(edit);
+    l->addWidget(botao);
+    l->addStretch(1);
+    static_cast<QVBoxLayout*>(gb->layout())->addLayout(l);
+  };
+  fechamento(grpComissaoVenda, "ID_CONTA_CORRENTE_AGENTE", "DBContaCorrente", "SbtContaCorrente", DBContaCorrente, SbtContaCorrente);
+  fechamento(grpComissaoCompra, "ID_CONTA_CORRENTE_ENTIDADE", "DBE_ComissaoEntidade", "b_comissaoentidade", DBE_ComissaoEntidade,
+             b_comissaoentidade);
   grpBoletimOcorrencia = grupo("grpBoletimOcorrencia", "Boletim Ocorrência");
   rgRegraFinanceira = new TDBRadioGroup(this, grpBoletimOcorrencia, QStringLiteral("rgRegraFinanceira"), QStringLiteral("Regra Financeira"));
   rgRegraFinanceira->setItems({QStringLiteral("Reembolso"), QStringLiteral("Compensação")});
@@ -556,6 +570,13 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(TComponent* owner, zo
       bindHandler<TF_Nota_Entrada_Detalhe_Novo>(this, &TF_Nota_Entrada_Detalhe_Novo::btnPesquisaSolicitanteClick);
   DBEdtSolicitante->OnKeyDown = f3(btnPesquisaSolicitante);
   DBEdtSolicitante->OnExit = bindHandler<TF_Nota_Entrada_Detalhe_Novo>(this, &TF_Nota_Entrada_Detalhe_Novo::DBEdtSolicitanteExit);
+  SbtContaCorrente->OnClick = bindHandler<TF_Nota_Entrada_Detalhe_Novo>(this, &TF_Nota_Entrada_Detalhe_Novo::SbtContaCorrenteClick);
+  DBContaCorrente->OnKeyDown = f3(SbtContaCorrente);
+  DBContaCorrente->OnExit = bindHandler<TF_Nota_Entrada_Detalhe_Novo>(this, &TF_Nota_Entrada_Detalhe_Novo::DBContaCorrenteExit);
+  b_comissaoentidade->OnClick =
+      bindHandler<TF_Nota_Entrada_Detalhe_Novo>(this, &TF_Nota_Entrada_Detalhe_Novo::b_comissaoentidadeClick);
+  DBE_ComissaoEntidade->OnKeyDown = f3(b_comissaoentidade);
+  DBE_ComissaoEntidade->OnExit = bindHandler<TF_Nota_Entrada_Detalhe_Novo>(this, &TF_Nota_Entrada_Detalhe_Novo::DBE_ComissaoEntidadeExit);
   DBEdtCodigoEmpresa->OnExit = bindHandler<TF_Nota_Entrada_Detalhe_Novo>(this, &TF_Nota_Entrada_Detalhe_Novo::DBEdtCodigoEmpresaExit);
   for (TDBEdit* e : {DBEdtCodigoParceiro, DBEdtCNPJParceiro}) {
     e->OnEnter = bindHandler<TF_Nota_Entrada_Detalhe_Novo>(this, &TF_Nota_Entrada_Detalhe_Novo::ParceiroEnter);

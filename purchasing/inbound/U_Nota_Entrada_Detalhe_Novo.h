@@ -86,7 +86,11 @@ class TF_Nota_Entrada_Detalhe_Novo : public zorda::framework::TF_DetailGrid2 {
   TSpeedButton* btnParcela;
   TDBDateEdit* edtDataVencimento;
   TGroupBox* grpComissaoVenda;
+  TDBEdit* DBContaCorrente;  // the sales agent's closing
+  TSpeedButton* SbtContaCorrente;
   TGroupBox* grpComissaoCompra;
+  TDBEdit* DBE_ComissaoEntidade;  // the entity's purchase commission or freight closing
+  TSpeedButton* b_comissaoentidade;
   TGroupBox* grpCartaFrete;
   TGroupBox* grpBoletimOcorrencia;
   TDBRadioGroup* rgRegraFinanceira;
@@ -291,6 +295,11 @@ class TF_Nota_Entrada_Detalhe_Novo : public zorda::framework::TF_DetailGrid2 {
   virtual void edtContratoExit(TComponent* Sender);
   virtual void btnParcelaClick(TComponent* Sender);
   virtual void edtDataVencimentoExit(TComponent* Sender);
+  // The commission and freight closings the invoice pays: lookups and checks.
+  virtual void SbtContaCorrenteClick(TComponent* Sender);
+  virtual void DBContaCorrenteExit(TComponent* Sender);
+  virtual void b_comissaoentidadeClick(TComponent* Sender);
+  virtual void DBE_ComissaoEntidadeExit(TComponent* Sender);
   TComponent* ctrl = nullptr;
   double codigo_fornecedor_pesquisa_lupa = 0;
 
@@ -338,6 +347,10 @@ class TF_Nota_Entrada_Detalhe_Novo : public zorda::framework::TF_DetailGrid2 {
   // Entry category and model helpers.
   zorda::data::Field& campoNota(const char* nome) const;
   bool editando() const;
+  // A closing's lookup without a supplier: warned, the supplier field focused.
+  bool semFornecedorParaFechamento();
+  // A closing refused: warned, its key cleared, its field given back the focus.
+  void recusaFechamento(const QString& texto, const char* campo, TDBEdit* edit);
   bool NovaDevolucaoFinanceira();
   void reabreParametrosNumeracao();
   void aplicaEspecieSerieModelo(const zorda::data::Field* especie, const zorda::data::Field* serie,

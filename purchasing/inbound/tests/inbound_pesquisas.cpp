@@ -294,6 +294,145 @@ TEST_F(PesquisasTest, ParceiroDigitadoLimpaContaDaComissao) {
   EXPECT_TRUE(f("ID_CONTA_CORRENTE_ENTIDADE").isNull());
 }
 
+
+// The closings an invoice pays: the process started ten days ago at noon; supplier 10's entity is
+// agent 30's, supplier 11's agent 31's.
+class FechamentosTest : public PesquisasTest {
+ protected:
+  void SetUp() override {
+    PesquisasTest::SetUp();
+    exec("UPDATE ZORDA.CONFIG_ZORDA SET INICIO_FECHAMENTO_COMISSAO = TRUNC(SYSDATE) - 10 + 12 / 24,"
+         " INI_FECHAMENTO_COMISSAO_COMPRA = TRUNC(SYSDATE) - 10 + 12 / 24");
+    exec("INSERT INTO ZORDA_FIN.REPRESENTANTE (CODIGO_REPRESENTANTE, NOME_FANTASIA, ID_ENTIDADE) VALUES (30, 'Agente Boa Vista', 910)");
+    exec("INSERT INTO ZORDA_FIN.REPRESENTANTE (CODIGO_REPRESENTANTE, NOME_FANTASIA, ID_ENTIDADE) VALUES (31, 'Agente Inativo', 911)");
+    // id, agent, created (days after the start day, as a fraction), calculated
+    agente(100, 30, "1", "1");
+    agente(101, 30, "8 / 24", "1");  // the start day, before noon
+    agente(102, 30, "1", "NULL");
+    agente(103, 30, "1", "1");
+    agente(104, 31, "1", "1");
+    nota(500, {QStringLiteral("ID_CONTA_CORRENTE_AGENTE=103"), QStringLiteral("ID_CONTA_CORRENTE_ENTIDADE=203")});
+    exec("INSERT INTO ZORDA_FIN.ESPECIE_COMISSAO (SEQUENCIAL_ESPECIE_COMISSAO, NOME, GERAR_TITULO) VALUES (1, 'Sem título', 0)");
+    exec("INSERT INTO ZORDA_FIN.ESPECIE_COMISSAO (SEQUENCIAL_ESPECIE_COMISSAO, NOME, GERAR_TITULO) VALUES (2, 'Com título', 1)");
+    // id, entity, type, species, payable, calculated, origin
+    entidade(200, 910, "CG", 1, "NULL", "1", "NULL");
+    entidade(201, 910, "FG", 1, "NULL", "1", "NULL");
+    entidade(202, 910, "CG", 2, "NULL", "1", "NULL");
+    entidade(203, 910, "CG", 1, "NULL", "1", "NULL");
+    entidade(204, 910, "CG", 1, "NULL", "NULL", "'E'");
+    entidade(205, 911, "CG", 1, "NULL", "1", "NULL");
+    entidade(206, 910, "CG", 1, "9", "1", "NULL");
+    categoria(3, "Comissão de venda", {QStringLiteral("VALIDA_COMISSAO=1")});
+    categoria(4, "Comissão de compra", {QStringLiteral("VALIDA_COMISSAO_COMPRA=1")});
+    categoria(5, "Frete de compra", {QStringLiteral("VALIDA_FECHAMENTO_FRETE_COMPRA=1")});
+  }
+  void agente(int id, int representante, const char* dias, const char* historico) {
+    exec(QStringLiteral("INSERT INTO ZORDA_FIN.CONTA_CORRENTE_AGENTE (ID_CONTA_CORRENTE_AGENTE, CODIGO_REPRESENTANTE, VALOR,"
+                        " DATA_CRIACAO, ID_HISTORICO_CALCULO_COMISSAO) VALUES (%1, %2, 50, TRUNC(SYSDATE) - 10 + %3, %4)")
+             .arg(id).arg(representante).arg(QLatin1String(dias), QLatin1String(historico)));
+  }
+  void entidade(int id, int ent, const char* tipo, int especie, const char* titulo, const char* historico, const char* origem) {
+    exec(QStringLiteral("INSERT INTO ZORDA_VEN.CONTA_CORRENTE_ENTIDADE (ID_CONTA_CORRENTE_ENTIDADE, ID_ENTIDADE, VALOR, TIPO,"
+                        " SEQUENCIAL_ESPECIE_COMISSAO, SEQUENCIAL_TITULO_PAGAR, DATA_CRIACAO, ID_HISTORICO_COMISSAO_ENTIDADE, ORIGEM)"
+                        " VALUES (%1, %2, 75, '%3', %4, %5, TRUNC(SYSDATE) - 9, %6, %7)")
+             .arg(id).arg(ent).arg(QLatin1String(tipo)).arg(especie).arg(QLatin1String(titulo), QLatin1String(historico),
+                                                                         QLatin1String(origem)));
+  }
+  void notaDoFornecedor(int categoriaNota) {
+    novaNota();
+    digitaESai(d()->DBEdtCategoria, QString::number(categoriaNota));
+    d()->ParceiroEnter(d()->DBEdtCodigoParceiro);
+    digitaESai(d()->DBEdtCodigoParceiro, QStringLiteral("10"));
+  }
+  // The closings the lookup behind `botao` offers, the first of `escolha` chosen (none: cancelled).
+  QStringList oferecidos(TSpeedButton* botao, int escolha = 0) {
+    QStringList out;
+    ScriptedMessages script;
+    script.expectModal(QStringLiteral("TF_PesquisaGlobal5"), [&](TForm&) {
+      out = listados(F_PesquisaGlobal5->Query, QStringLiteral("Código Fechamento Comissão"));
+      if (escolha && F_PesquisaGlobal5->Query.locate(QStringLiteral("Código Fechamento Comissão"), escolha))
+        F_PesquisaGlobal5->B_OK->Click();
+      else
+        F_PesquisaGlobal5->B_Cancela->Click();
+    });
+    botao->Click();
+    EXPECT_EQ(script.verify(), QString());
+    out.sort();
+    return out;
+  }
+  // A closing typed into `e` and left: what differs from the warning expected (empty: none).
+  QString recusa(TDBEdit* e, const QString& codigo, const QString& mensagem) {
+    ScriptedMessages script;
+    if (!mensagem.isEmpty())
+      script.expectMessage(TMsgDlgType::mtWarning, mensagem);
+    digitaESai(e, codigo);
+    return script.verify();
+  }
+};
+
+TEST_F(FechamentosTest, FechamentoDoAgente) {
+  novaNota();
+  digitaESai(d()->DBEdtCategoria, QStringLiteral("3"));
+  {
+    ScriptedMessages script;
+    script.expectMessage(TMsgDlgType::mtWarning, QStringLiteral("Informe o Fornecedor!"));
+    d()->SbtContaCorrente->Click();
+    EXPECT_EQ(script.verify(), QString());
+  }
+  d()->ParceiroEnter(d()->DBEdtCodigoParceiro);
+  digitaESai(d()->DBEdtCodigoParceiro, QStringLiteral("10"));
+  // Offered by the start day (101 too), never one without calculation or held by another invoice.
+  EXPECT_EQ(oferecidos(d()->SbtContaCorrente, 100), QStringList({QStringLiteral("100"), QStringLiteral("101")}));
+  EXPECT_EQ(f("ID_CONTA_CORRENTE_AGENTE").asString(), QStringLiteral("100"));
+  struct Caso {
+    const char* codigo;
+    const char* mensagem;
+  } casos[] = {
+      {"100", ""},
+      {"101", "Comissão de Fechamento inválida ou não foi fechada a comissão!"},  // before the start's hour
+      {"102", "Comissão de Fechamento inválida ou não foi fechada a comissão!"},
+      {"103", "Comissão de Fechamento inválida ou não foi fechada a comissão!"},
+      {"104", "Fornecedor informado na nota diferente do representante informado no fechamento da comissão!"},
+  };
+  for (const Caso& c : casos) {
+    EXPECT_EQ(recusa(d()->DBContaCorrente, QLatin1String(c.codigo), QString::fromUtf8(c.mensagem)), QString()) << c.codigo;
+    EXPECT_EQ(f("ID_CONTA_CORRENTE_AGENTE").asString(), *c.mensagem ? QString() : QLatin1String(c.codigo)) << c.codigo;
+  }
+}
+
+TEST_F(FechamentosTest, FechamentoDaEntidadeComissaoEFrete) {
+  const QString naoLocalizado = QStringLiteral(
+      "Código de Fechamento não Localizado!\rVerifique se %1\rSe este fechamento já foi relacionado a um outra Nota Entrada ou \r"
+      "Se está setado a Data de Início do Processo de Fechamento de %2 no Config do Sistema ou \r"
+      "Se a Espécie de Comissão de Fechamento está configurada para gerar título a pagar!");
+  const QString comissao = naoLocalizado.arg(QStringLiteral("a Comissão Compra foi fechada ou "), QStringLiteral("Comissão de Compra"));
+  const QString frete = naoLocalizado.arg(QStringLiteral("o Frete Compra foi fechado ou "), QStringLiteral("Frete Compra"));
+  notaDoFornecedor(4);
+  EXPECT_EQ(oferecidos(d()->b_comissaoentidade, 204), QStringList({QStringLiteral("200"), QStringLiteral("204")}));
+  EXPECT_EQ(f("ID_CONTA_CORRENTE_ENTIDADE").asString(), QStringLiteral("204"));
+  struct Caso {
+    const char* codigo;
+    QString mensagem;
+  } casos[] = {
+      {"200", QString()},
+      {"201", comissao},  // a freight closing
+      {"202", comissao},  // its species makes its own payable
+      {"203", comissao},  // held by another invoice
+      {"206", comissao},  // has a payable
+      {"205", QStringLiteral("Fornecedor informado na nota diferente da entidade informada no fechamento da comissão!")},
+  };
+  for (const Caso& c : casos) {
+    EXPECT_EQ(recusa(d()->DBE_ComissaoEntidade, QLatin1String(c.codigo), c.mensagem), QString()) << c.codigo;
+    EXPECT_EQ(f("ID_CONTA_CORRENTE_ENTIDADE").asString(), c.mensagem.isEmpty() ? QLatin1String(c.codigo) : QString()) << c.codigo;
+  }
+  q().cancel();
+  notaDoFornecedor(5);
+  EXPECT_EQ(oferecidos(d()->b_comissaoentidade), QStringList({QStringLiteral("201")}));
+  EXPECT_EQ(recusa(d()->DBE_ComissaoEntidade, QStringLiteral("200"), frete), QString());
+  EXPECT_EQ(recusa(d()->DBE_ComissaoEntidade, QStringLiteral("201"), QString()), QString());
+  EXPECT_EQ(f("ID_CONTA_CORRENTE_ENTIDADE").asString(), QStringLiteral("201"));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
