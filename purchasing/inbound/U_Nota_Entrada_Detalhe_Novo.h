@@ -285,6 +285,17 @@ class TF_Nota_Entrada_Detalhe_Novo : public zorda::framework::TF_DetailGrid2 {
   virtual void btnPesquisaMoedaClick(TComponent* Sender);
   virtual void DBEdtMoedaExit(TComponent* Sender);
   virtual void btnPesquisaSolicitanteClick(TComponent* Sender);
+  // Dates and values: locked while a customer-return report fills them, their old and new values
+  // kept for the items' recalculation, the financial rule by the entry date.
+  virtual void DBDataEntradaEnter(TComponent* Sender);
+  virtual void DBDataEmissaoEnter(TComponent* Sender);
+  virtual void DBDataEntradaExit(TComponent* Sender);
+  virtual void DBEdtTotalProdutosEnter(TComponent* Sender);
+  virtual void DBEdtTotalProdutosExit(TComponent* Sender);
+  virtual void DBEdtDespesasEnter(TComponent* Sender);
+  virtual void DBEdtDespesasExit(TComponent* Sender);
+  virtual void DBEdtDescontosExit(TComponent* Sender);
+  bool temBoletimVinculado() const;
   virtual void DBEdtSolicitanteExit(TComponent* Sender);
   void validaFornecedor();
   void validaCliente();

@@ -329,4 +329,68 @@ void TF_Nota_Entrada_Detalhe_Novo::validaCliente() {
   campoNota("CGC_CLIENTE").setAsString(q->fieldByName(QStringLiteral("CGC")).asString());
 }
 
+// ---------------------------------------------------------------- dates and values
+
+bool TF_Nota_Entrada_Detalhe_Novo::temBoletimVinculado() const { return Q_BO.isActive() && !Q_BO.isEmpty(); }
+
+namespace {
+
+// A date of a return entry filled from its customer-return report: read-only while a report is
+// tied and the category prints the invoice, editable otherwise.
+void travaDataPorBoletim(TDBDateEdit* data, bool travada, const char* nome) {
+  data->setReadOnly(travada);
+  if (travada)
+    MessageDlg(QStringLiteral("Não é possível alterar a \"%1\", pois existe Boletim de Ocorrencia vinculado na Nota de Entrada ")
+                   .arg(QString::fromUtf8(nome)),
+               TMsgDlgType::mtWarning, TMsgDlgBtn::mbOK);
+}
+
+double valorOuZero(const Field& f) { return f.isNull() ? 0 : f.asFloat(); }
+
+}  // namespace
+
+void TF_Nota_Entrada_Detalhe_Novo::DBDataEntradaEnter(TComponent*) {
+  if (FsolicitarBoletimOcorrencia == 1)
+    travaDataPorBoletim(DBDataEntrada, temBoletimVinculado() && campoNota("IMPRIME_NOTA").asFloat() == 1, "Data de Entrada");
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::DBDataEmissaoEnter(TComponent*) {
+  if (FsolicitarBoletimOcorrencia == 1)
+    travaDataPorBoletim(DBDataEmissao, temBoletimVinculado() && campoNota("IMPRIME_NOTA").asFloat() == 1, "Data de Emissão");
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::DBDataEntradaExit(TComponent*) { rgRegraFinanceira->setVisible(NovaDevolucaoFinanceira()); }
+
+void TF_Nota_Entrada_Detalhe_Novo::DBEdtTotalProdutosEnter(TComponent*) {
+  old_total_produtos = valorOuZero(campoNota("TOTAL_PRODUTOS"));
+  if (FsolicitarBoletimOcorrencia != 1)
+    return;
+  if (temBoletimVinculado()) {
+    MessageDlg(QStringLiteral("Não é possível alterar o \"Valor Produtos\", pois existe Boletim de Ocorrencia vinculado na Nota de Entrada "),
+               TMsgDlgType::mtWarning, TMsgDlgBtn::mbOK);
+    Abort();
+  }
+  if (editando())
+    campoNota("TOTAL_PRODUTOS").setAsFloat(0);
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::DBEdtTotalProdutosExit(TComponent*) {
+  if (editando())
+    new_total_produtos = valorOuZero(campoNota("TOTAL_PRODUTOS"));
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::DBEdtDespesasEnter(TComponent*) {
+  old_despesas_acessorias = valorOuZero(campoNota("DESPESAS_ACESSORIAS"));
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::DBEdtDespesasExit(TComponent*) {
+  if (editando())
+    new_despesas_acessorias = valorOuZero(campoNota("DESPESAS_ACESSORIAS"));
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::DBEdtDescontosExit(TComponent*) {
+  if (editando())
+    new_descontos = valorOuZero(campoNota("DESCONTOS"));
+}
+
 }  // namespace zorda::purchasing::inbound

@@ -295,6 +295,60 @@ TEST_F(PesquisasTest, ParceiroDigitadoLimpaContaDaComissao) {
 }
 
 
+// A return entry's dates and product value follow its customer-return report: locked while one is
+// tied (the category printing the invoice), the value zeroed to be filled from a report otherwise.
+// The financial rule shows from the system's start day on.
+TEST_F(PesquisasTest, DatasEValoresDaDevolucaoComBoletim) {
+  exec("INSERT INTO ZORDA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, NOTA_SAIDA, SEQUENCIAL_PEDIDO) VALUES (300, 4500, 100)");
+  nota(600, {QStringLiteral("SEQUENCIAL_CATEGORIA_ENTRADA=2")});
+  nota(601, {QStringLiteral("SEQUENCIAL_CATEGORIA_ENTRADA=2")});
+  exec("INSERT INTO ZORDA_VEN.BOLETIM_OCORRENCIA_DEV (ID_BOLETIM_OCORRENCIA_DEV, SEQUENCIAL_PEDIDO, OPERACAO, SEQUENCIAL_NOTA_ENTRADA,"
+       " GERA_RECEPCAO_FISICA) VALUES (1, 100, 'I', 600, 0)");
+  exec("UPDATE ZORDA.CONFIG_ZORDA SET INICIO_NOVA_DEV_FINANCEIRA = TRUNC(SYSDATE) - 5");
+  const auto abre = [this](int seq) {
+    posiciona(seq);
+    preparaEditor();
+    q().edit();
+    d()->SetsolicitarBoletimOcorrencia(1);
+  };
+  abre(600);
+  {
+    ScriptedMessages script;
+    script.expectMessage(TMsgDlgType::mtWarning,
+                         QStringLiteral("Não é possível alterar a \"Data de Entrada\", pois existe Boletim de Ocorrencia vinculado na Nota de Entrada "));
+    script.expectMessage(TMsgDlgType::mtWarning,
+                         QStringLiteral("Não é possível alterar a \"Data de Emissão\", pois existe Boletim de Ocorrencia vinculado na Nota de Entrada "));
+    script.expectMessage(TMsgDlgType::mtWarning,
+                         QStringLiteral("Não é possível alterar o \"Valor Produtos\", pois existe Boletim de Ocorrencia vinculado na Nota de Entrada "));
+    d()->DBDataEntrada->OnEnter(d()->DBDataEntrada);
+    d()->DBDataEmissao->OnEnter(d()->DBDataEmissao);
+    EXPECT_THROW(d()->DBEdtTotalProdutos->OnEnter(d()->DBEdtTotalProdutos), EAbort);
+    EXPECT_EQ(script.verify(), QString());
+  }
+  EXPECT_TRUE(d()->DBDataEntrada->ReadOnly());
+  EXPECT_TRUE(d()->DBDataEmissao->ReadOnly());
+  EXPECT_EQ(f("TOTAL_PRODUTOS").asFloat(), 100);
+  q().cancel();
+
+  abre(601);
+  {
+    ScriptedMessages script;
+    d()->DBDataEntrada->OnEnter(d()->DBDataEntrada);
+    d()->DBEdtTotalProdutos->OnEnter(d()->DBEdtTotalProdutos);
+    EXPECT_EQ(script.verify(), QString());
+  }
+  EXPECT_FALSE(d()->DBDataEntrada->ReadOnly());
+  EXPECT_EQ(d()->old_total_produtos, 100);
+  EXPECT_EQ(f("TOTAL_PRODUTOS").asFloat(), 0);
+  // The financial rule by the entry date shown.
+  d()->DBDataEntrada->setDate(QDate::currentDate().addDays(-6));
+  d()->DBDataEntrada->OnExit(d()->DBDataEntrada);
+  EXPECT_TRUE(d()->rgRegraFinanceira->isHidden());
+  d()->DBDataEntrada->setDate(QDate::currentDate().addDays(-5));
+  d()->DBDataEntrada->OnExit(d()->DBDataEntrada);
+  EXPECT_FALSE(d()->rgRegraFinanceira->isHidden());
+}
+
 // The closings an invoice pays: the process started ten days ago at noon; supplier 10's entity is
 // agent 30's, supplier 11's agent 31's.
 class FechamentosTest : public PesquisasTest {
