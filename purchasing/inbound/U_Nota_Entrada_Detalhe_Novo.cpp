@@ -115,11 +115,23 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(TComponent* owner, zo
   DBEdtCNPJParceiro = dbControl<TDBEdit>(o, p, "DBEdtCNPJParceiro", ds_, "CGC_FORNECEDOR");
   DBTextNomeParceiro = dbControl<TDBText>(o, p, "DBTextNomeParceiro", ds_, "RAZAO_SOCIAL_FORNECEDOR");
   b_fornecedor = new TSpeedButton(this, p, QStringLiteral("b_fornecedor"), QStringLiteral("..."));
+  const auto placeholder = [this, p](const char* nome, const char* texto) {
+    auto* e = new TEdit(this, p, QLatin1String(nome));
+    e->setText(QString::fromUtf8(texto));
+    e->setStyleSheet(QStringLiteral("color: gray;"));
+    return e;
+  };
+  edtPlaceholderCodigo = placeholder("edtPlaceholderCodigo", "Código");
+  edtPlaceholderCNPJ = placeholder("edtPlaceholderCNPJ", "CNPJ");
   g->addWidget(DBEdtCodigoParceiro, linha, 1);
+  g->addWidget(edtPlaceholderCodigo, linha, 1);
   {
-    auto* lp = new QHBoxLayout();
-    lp->addWidget(DBEdtCNPJParceiro, 1);
-    lp->addWidget(b_fornecedor);
+    auto* lp = new QGridLayout();
+    lp->setContentsMargins(0, 0, 0, 0);
+    lp->addWidget(DBEdtCNPJParceiro, 0, 0);
+    lp->addWidget(edtPlaceholderCNPJ, 0, 0);
+    lp->setColumnStretch(0, 1);
+    lp->addWidget(b_fornecedor, 0, 1);
     g->addLayout(lp, linha, 2);
   }
   g->addWidget(DBTextNomeParceiro, linha++, 3, 1, 2);
@@ -585,6 +597,15 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(TComponent* owner, zo
   DBEdtDespesas->OnEnter = bindHandler<TF_Nota_Entrada_Detalhe_Novo>(this, &TF_Nota_Entrada_Detalhe_Novo::DBEdtDespesasEnter);
   DBEdtDespesas->OnExit = bindHandler<TF_Nota_Entrada_Detalhe_Novo>(this, &TF_Nota_Entrada_Detalhe_Novo::DBEdtDespesasExit);
   DBEdtDescontos->OnExit = bindHandler<TF_Nota_Entrada_Detalhe_Novo>(this, &TF_Nota_Entrada_Detalhe_Novo::DBEdtDescontosExit);
+  for (TEdit* e : {edtPlaceholderCodigo, edtPlaceholderCNPJ}) {
+    e->OnEnter = [this, e](TComponent*) {
+      TDBEdit* real = e == edtPlaceholderCodigo ? DBEdtCodigoParceiro : DBEdtCNPJParceiro;
+      DBEdtCodigoParceiro->raise();
+      DBEdtCNPJParceiro->raise();
+      real->setFocus();
+    };
+    e->OnExit = [this](TComponent*) { atualizaCamposParceiro(); };
+  }
   DBEdtCodigoEmpresa->OnExit = bindHandler<TF_Nota_Entrada_Detalhe_Novo>(this, &TF_Nota_Entrada_Detalhe_Novo::DBEdtCodigoEmpresaExit);
   for (TDBEdit* e : {DBEdtCodigoParceiro, DBEdtCNPJParceiro}) {
     e->OnEnter = bindHandler<TF_Nota_Entrada_Detalhe_Novo>(this, &TF_Nota_Entrada_Detalhe_Novo::ParceiroEnter);
@@ -817,6 +838,7 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow(TComponent* Sender) {
     grpCartaFrete->setVisible(true);
   }
   // 34.
+  atualizaCamposParceiro();
   verificaWorkflow();
   habilitaDesabilitaCampos();
   ativaDesativaTela(!situacaoTravada(sit));

@@ -47,6 +47,8 @@ class TF_Nota_Entrada_Detalhe_Novo : public zorda::framework::TF_DetailGrid2 {
   TDBEdit* DBEdtCodigoParceiro;
   TDBEdit* DBEdtCNPJParceiro;
   TSpeedButton* b_fornecedor;
+  // Grey "Código" and "CNPJ" over the partner's fields while both are empty and neither is focused.
+  TEdit *edtPlaceholderCodigo, *edtPlaceholderCNPJ;
   TDBText* DBTextNomeParceiro;
   TDBEdit* DBEdtCategoria;
   TSpeedButton* btnPesquisaCategoria;
@@ -279,6 +281,7 @@ class TF_Nota_Entrada_Detalhe_Novo : public zorda::framework::TF_DetailGrid2 {
   virtual void ParceiroExit(TComponent* Sender);
   // A partner typed over drops the commission account its closing was chosen for.
   virtual void ParceiroChange(TComponent* Sender);
+  void atualizaCamposParceiro();
   // The header's lookups (button or F3 in the field) and the currency's and requester's exits.
   virtual void b_empresaClick(TComponent* Sender);
   virtual void b_fornecedorClick(TComponent* Sender);

@@ -186,6 +186,21 @@ void TF_Nota_Entrada_Detalhe_Novo::DBEdtCodigoEmpresaExit(TComponent*) {
 
 void TF_Nota_Entrada_Detalhe_Novo::ParceiroEnter(TComponent*) {
   vCGCFornecedorold = campoNota("CODIGO_FORNECEDOR").asString();
+  atualizaCamposParceiro();
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::atualizaCamposParceiro() {
+  const bool vazios = DBEdtCodigoParceiro->Text().trimmed().isEmpty() && DBEdtCNPJParceiro->Text().trimmed().isEmpty();
+  const bool focados = DBEdtCodigoParceiro->hasFocus() || DBEdtCNPJParceiro->hasFocus();
+  for (QWidget* w : std::initializer_list<QWidget*>{edtPlaceholderCodigo, edtPlaceholderCNPJ, DBEdtCodigoParceiro, DBEdtCNPJParceiro})
+    w->raise();
+  if (vazios && !focados) {
+    edtPlaceholderCodigo->raise();
+    edtPlaceholderCNPJ->raise();
+  } else {
+    DBEdtCodigoParceiro->raise();
+    DBEdtCNPJParceiro->raise();
+  }
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::ParceiroExit(TComponent* Sender) {
@@ -194,6 +209,7 @@ void TF_Nota_Entrada_Detalhe_Novo::ParceiroExit(TComponent* Sender) {
     ~Fim() {
       d->vCGCFornecedorold = d->campoNota("CODIGO_FORNECEDOR").asString();
       d->codigo_fornecedor_pesquisa_lupa = 0;
+      d->atualizaCamposParceiro();
     }
   } fim{this};
   if (!editando())

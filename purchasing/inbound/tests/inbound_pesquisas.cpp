@@ -349,6 +349,39 @@ TEST_F(PesquisasTest, DatasEValoresDaDevolucaoComBoletim) {
   EXPECT_FALSE(d()->rgRegraFinanceira->isHidden());
 }
 
+// The partner's fields show grey "Código" and "CNPJ" while both are empty; entering one gives the
+// real field; a partner keeps the real fields in front.
+TEST_F(PesquisasTest, MarcadoresDoParceiro) {
+  novaNota();
+  d()->Show();
+  QApplication::processEvents();
+  const auto naFrente = [this](QWidget* campo) {
+    QWidget* pai = campo->parentWidget();
+    return pai->childAt(campo->geometry().center());
+  };
+  // The show focuses the partner's code; the user moves on to the company.
+  EXPECT_EQ(naFrente(d()->DBEdtCodigoParceiro), d()->DBEdtCodigoParceiro);
+  d()->DBEdtCodigoEmpresa->setFocus();
+  QApplication::processEvents();
+  EXPECT_EQ(naFrente(d()->DBEdtCodigoParceiro), d()->edtPlaceholderCodigo);
+  EXPECT_EQ(naFrente(d()->DBEdtCNPJParceiro), d()->edtPlaceholderCNPJ);
+  EXPECT_EQ(d()->edtPlaceholderCNPJ->Text(), QStringLiteral("CNPJ"));
+  d()->edtPlaceholderCodigo->OnEnter(d()->edtPlaceholderCodigo);
+  EXPECT_EQ(naFrente(d()->DBEdtCodigoParceiro), d()->DBEdtCodigoParceiro);
+  d()->ParceiroEnter(d()->DBEdtCodigoParceiro);
+  digitaESai(d()->DBEdtCodigoParceiro, QStringLiteral("10"));
+  EXPECT_EQ(naFrente(d()->DBEdtCodigoParceiro), d()->DBEdtCodigoParceiro);
+  EXPECT_EQ(naFrente(d()->DBEdtCNPJParceiro), d()->DBEdtCNPJParceiro);
+  // Emptied and left: the marks again.
+  d()->DBEdtCodigoParceiro->setFocus();
+  QApplication::processEvents();
+  d()->DBEdtCodigoParceiro->setText(QString());
+  d()->DBEdtCodigoParceiro->UpdateRecord();
+  d()->DBEdtCodigoEmpresa->setFocus();
+  QApplication::processEvents();
+  EXPECT_EQ(naFrente(d()->DBEdtCodigoParceiro), d()->edtPlaceholderCodigo);
+}
+
 // The closings an invoice pays: the process started ten days ago at noon; supplier 10's entity is
 // agent 30's, supplier 11's agent 31's.
 class FechamentosTest : public PesquisasTest {
