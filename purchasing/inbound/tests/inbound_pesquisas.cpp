@@ -216,6 +216,31 @@ TEST_F(PesquisasTest, ClientePelaPesquisaNaDevolucao) {
   EXPECT_EQ(f("ID_ENTIDADE").asString(), QStringLiteral("920"));
 }
 
+// On a complement, a partner chosen other than the one shown drops the origin invoice, with the
+// warning that it is not that partner's.
+TEST_F(PesquisasTest, ParceiroPelaPesquisaLimpaANotaDeOrigem) {
+  fornecedor(14, "Frigorífico Irmão Ltda", "44555666000107", 1);
+  categoria(6, "Complemento de preço", {QStringLiteral("NOTA_COMPLEMENTO=1")});
+  novaNota();
+  digitaESai(d()->DBEdtCategoria, QStringLiteral("6"));
+  ASSERT_FALSE(d()->DBEdtNotaComplemento->isHidden());
+  d()->ParceiroEnter(d()->DBEdtCodigoParceiro);
+  digitaESai(d()->DBEdtCodigoParceiro, QStringLiteral("10"));
+  f("NOTA_COMPLEMENTO").setAsString(QStringLiteral("123"));
+  f("SERIE_COMPLEMENTO").setAsString(QStringLiteral("1"));
+  ScriptedMessages script;
+  script.expectModal(QStringLiteral("TF_PesquisaGlobal5"), [&](TForm&) {
+    ASSERT_TRUE(F_PesquisaGlobal5->Query.locate(QStringLiteral("Código"), 14));
+    F_PesquisaGlobal5->B_OK->Click();
+  });
+  script.expectMessage(TMsgDlgType::mtWarning, QStringLiteral("A Nota Fiscal de origem informada não pertence a esse fornecedor!"), mrYes);
+  d()->b_fornecedor->Click();
+  EXPECT_EQ(script.verify(), QString());
+  EXPECT_EQ(f("CODIGO_FORNECEDOR").asString(), QStringLiteral("14"));
+  EXPECT_TRUE(f("NOTA_COMPLEMENTO").isNull());
+  EXPECT_TRUE(f("SERIE_COMPLEMENTO").isNull());
+}
+
 // The currency: chosen in its lookup (descriptions and codes), its description filled; a code
 // without a currency leaves none.
 TEST_F(PesquisasTest, MoedaPelaPesquisaEDigitada) {
