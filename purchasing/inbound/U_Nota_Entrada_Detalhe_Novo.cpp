@@ -1,5 +1,6 @@
 #include "purchasing/inbound/U_Nota_Entrada_Detalhe_Novo.h"
 
+#include "framework/C_PesquisaGlobal.h"
 #include "framework/DataModule_Library.h"
 #include "framework/U_ZORDA.h"
 #include "framework/globallib/ControlesTela.h"
@@ -113,8 +114,26 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(TComponent* owner, zo
   DBEdtCodigoParceiro = dbControl<TDBEdit>(o, p, "DBEdtCodigoParceiro", ds_, "CODIGO_FORNECEDOR");
   DBEdtCNPJParceiro = dbControl<TDBEdit>(o, p, "DBEdtCNPJParceiro", ds_, "CGC_FORNECEDOR");
   DBTextNomeParceiro = dbControl<TDBText>(o, p, "DBTextNomeParceiro", ds_, "RAZAO_SOCIAL_FORNECEDOR");
+  b_fornecedor = new TSpeedButton(this, p, QStringLiteral("b_fornecedor"), QStringLiteral("..."));
+  const auto placeholder = [this, p](const char* nome, const char* texto) {
+    auto* e = new TEdit(this, p, QLatin1String(nome));
+    e->setText(QString::fromUtf8(texto));
+    e->setStyleSheet(QStringLiteral("color: gray;"));
+    return e;
+  };
+  edtPlaceholderCodigo = placeholder("edtPlaceholderCodigo", "Código");
+  edtPlaceholderCNPJ = placeholder("edtPlaceholderCNPJ", "CNPJ");
   g->addWidget(DBEdtCodigoParceiro, linha, 1);
-  g->addWidget(DBEdtCNPJParceiro, linha, 2);
+  g->addWidget(edtPlaceholderCodigo, linha, 1);
+  {
+    auto* lp = new QGridLayout();
+    lp->setContentsMargins(0, 0, 0, 0);
+    lp->addWidget(DBEdtCNPJParceiro, 0, 0);
+    lp->addWidget(edtPlaceholderCNPJ, 0, 0);
+    lp->setColumnStretch(0, 1);
+    lp->addWidget(b_fornecedor, 0, 1);
+    g->addLayout(lp, linha, 2);
+  }
   g->addWidget(DBTextNomeParceiro, linha++, 3, 1, 2);
   rotulo("lblCategoria", "Categoria", linha, 0);
   DBEdtCategoria = dbControl<TDBEdit>(o, p, "DBEdtCategoria", ds_, "SEQUENCIAL_CATEGORIA_ENTRADA");
@@ -187,7 +206,9 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(TComponent* owner, zo
   DBEdtMoeda = dbControl<TDBEdit>(o, p, "DBEdtMoeda", ds_, "CODIGO_INDICE");
   btnPesquisaMoeda = new TSpeedButton(this, p, QStringLiteral("btnPesquisaMoeda"), QStringLiteral("..."));
   g->addWidget(DBEdtMoeda, linha, 1);
-  g->addWidget(btnPesquisaMoeda, linha++, 2);
+  g->addWidget(btnPesquisaMoeda, linha, 2);
+  DBTextDescricaoMoeda = dbControl<TDBText>(o, p, "DBTextDescricaoMoeda", ds_, "DESCRICAO_INDICE");
+  g->addWidget(DBTextDescricaoMoeda, linha++, 3, 1, 2);
   cab->addWidget(pnlEsquerdo, 2);
 
   auto* direito = new QVBoxLayout();
@@ -238,6 +259,20 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(TComponent* owner, zo
   grpComissaoVenda = grupo("grpComissaoVenda", "Fechamento Comissão Venda");
   grpComissaoCompra = grupo("grpComissaoCompra", "Fechamento Comissão Compra");
   grpCartaFrete = grupo("grpCartaFrete", "Carta Frete");
+  const auto fechamento = [this](TGroupBox* gb, const char* campo, const char* nomeEdit, const char* nomeBotao, TDBEdit*& edit,
+                                 TSpeedButton*& botao) {
+    auto* l = new QHBoxLayout();
+    l->addWidget(new TLabel(this, gb, QStringLiteral("lbl") + QLatin1String(nomeEdit), QStringLiteral("Código")));
+    edit = dbControl<TDBEdit>(this, gb, nomeEdit, ds_, campo);
+    botao = new TSpeedButton(this, gb, QLatin1String(nomeBotao), QStringLiteral("..."));
+    l->addWidget(edit);
+    l->addWidget(botao);
+    l->addStretch(1);
+    static_cast<QVBoxLayout*>(gb->layout())->addLayout(l);
+  };
+  fechamento(grpComissaoVenda, "ID_CONTA_CORRENTE_AGENTE", "DBContaCorrente", "SbtContaCorrente", DBContaCorrente, SbtContaCorrente);
+  fechamento(grpComissaoCompra, "ID_CONTA_CORRENTE_ENTIDADE", "DBE_ComissaoEntidade", "b_comissaoentidade", DBE_ComissaoEntidade,
+             b_comissaoentidade);
   grpBoletimOcorrencia = grupo("grpBoletimOcorrencia", "Boletim Ocorrência");
   rgRegraFinanceira = new TDBRadioGroup(this, grpBoletimOcorrencia, QStringLiteral("rgRegraFinanceira"), QStringLiteral("Regra Financeira"));
   rgRegraFinanceira->setItems({QStringLiteral("Reembolso"), QStringLiteral("Compensação")});
@@ -253,6 +288,10 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(TComponent* owner, zo
   ls->addWidget(new TLabel(this, pnlSolicitante, QStringLiteral("lblSolicitante"), QStringLiteral("Solicitante")));
   DBEdtSolicitante = dbControl<TDBEdit>(o, pnlSolicitante, "DBEdtSolicitante", ds_, "CODIGO_FUNCIONARIO");
   ls->addWidget(DBEdtSolicitante);
+  btnPesquisaSolicitante = new TSpeedButton(this, pnlSolicitante, QStringLiteral("btnPesquisaSolicitante"), QStringLiteral("..."));
+  ls->addWidget(btnPesquisaSolicitante);
+  DBTextSolicitante = dbControl<TDBText>(o, pnlSolicitante, "DBTextSolicitante", ds_, "NOME");
+  ls->addWidget(DBTextSolicitante, 1);
   pnlSolicitante->setVisible(false);
   grpOrdemCompra->layout()->addWidget(pnlSolicitante);
   grpOrdemAbastecimento = grupo("grpOrdemAbastecimento", "Ordem Abastecimento");
@@ -346,6 +385,8 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(TComponent* owner, zo
   lcfop->addWidget(new TLabel(this, grpTributacao, QStringLiteral("lblNaturezaOperacao"), QStringLiteral("Natureza Operação")));
   cbNaturezaOperacao = new TComboBox(this, grpTributacao, QStringLiteral("cbNaturezaOperacao"), TComboBox::Style::csDropDown);
   lcfop->addWidget(cbNaturezaOperacao);
+  SpeedButton1 = new TSpeedButton(this, grpTributacao, QStringLiteral("SpeedButton1"), QStringLiteral("..."));
+  lcfop->addWidget(SpeedButton1);
   lblDescricaoNatureza = new TLabel(this, grpTributacao, QStringLiteral("lblDescricaoNatureza"), QString());
   lcfop->addWidget(lblDescricaoNatureza, 1);
   b_gera_tributacao = new TSpeedButton(this, grpTributacao, QStringLiteral("b_gera_tributacao"), QStringLiteral("Processar"));
@@ -520,10 +561,56 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(TComponent* owner, zo
     if (key == 114 && btnPesquisaCategoria->isEnabled())
       btnPesquisaCategoria->Click();
   };
+  // F3 in a lookup field presses its button while the button is enabled.
+  const auto f3 = [](TSpeedButton* botao) {
+    return [botao](TComponent*, int& key, Qt::KeyboardModifiers) {
+      if (key == 114 && botao->isEnabled())
+        botao->Click();
+    };
+  };
+  SpeedButton1->OnClick = bindHandler<TF_Nota_Entrada_Detalhe_Novo>(this, &TF_Nota_Entrada_Detalhe_Novo::SpeedButton1Click);
+  cbNaturezaOperacao->OnKeyDown = f3(SpeedButton1);
+  btnPesquisaEmpresa->OnClick = bindHandler<TF_Nota_Entrada_Detalhe_Novo>(this, &TF_Nota_Entrada_Detalhe_Novo::b_empresaClick);
+  DBEdtCodigoEmpresa->OnKeyDown = f3(btnPesquisaEmpresa);
+  b_fornecedor->OnClick = bindHandler<TF_Nota_Entrada_Detalhe_Novo>(this, &TF_Nota_Entrada_Detalhe_Novo::b_fornecedorClick);
+  DBEdtCodigoParceiro->OnKeyDown = f3(b_fornecedor);
+  DBEdtCNPJParceiro->OnKeyDown = f3(b_fornecedor);
+  btnPesquisaMoeda->OnClick = bindHandler<TF_Nota_Entrada_Detalhe_Novo>(this, &TF_Nota_Entrada_Detalhe_Novo::btnPesquisaMoedaClick);
+  DBEdtMoeda->OnKeyDown = f3(btnPesquisaMoeda);
+  DBEdtMoeda->OnExit = bindHandler<TF_Nota_Entrada_Detalhe_Novo>(this, &TF_Nota_Entrada_Detalhe_Novo::DBEdtMoedaExit);
+  btnPesquisaSolicitante->OnClick =
+      bindHandler<TF_Nota_Entrada_Detalhe_Novo>(this, &TF_Nota_Entrada_Detalhe_Novo::btnPesquisaSolicitanteClick);
+  DBEdtSolicitante->OnKeyDown = f3(btnPesquisaSolicitante);
+  DBEdtSolicitante->OnExit = bindHandler<TF_Nota_Entrada_Detalhe_Novo>(this, &TF_Nota_Entrada_Detalhe_Novo::DBEdtSolicitanteExit);
+  SbtContaCorrente->OnClick = bindHandler<TF_Nota_Entrada_Detalhe_Novo>(this, &TF_Nota_Entrada_Detalhe_Novo::SbtContaCorrenteClick);
+  DBContaCorrente->OnKeyDown = f3(SbtContaCorrente);
+  DBContaCorrente->OnExit = bindHandler<TF_Nota_Entrada_Detalhe_Novo>(this, &TF_Nota_Entrada_Detalhe_Novo::DBContaCorrenteExit);
+  b_comissaoentidade->OnClick =
+      bindHandler<TF_Nota_Entrada_Detalhe_Novo>(this, &TF_Nota_Entrada_Detalhe_Novo::b_comissaoentidadeClick);
+  DBE_ComissaoEntidade->OnKeyDown = f3(b_comissaoentidade);
+  DBE_ComissaoEntidade->OnExit = bindHandler<TF_Nota_Entrada_Detalhe_Novo>(this, &TF_Nota_Entrada_Detalhe_Novo::DBE_ComissaoEntidadeExit);
+  DBDataEntrada->OnEnter = bindHandler<TF_Nota_Entrada_Detalhe_Novo>(this, &TF_Nota_Entrada_Detalhe_Novo::DBDataEntradaEnter);
+  DBDataEntrada->OnExit = bindHandler<TF_Nota_Entrada_Detalhe_Novo>(this, &TF_Nota_Entrada_Detalhe_Novo::DBDataEntradaExit);
+  DBDataEmissao->OnEnter = bindHandler<TF_Nota_Entrada_Detalhe_Novo>(this, &TF_Nota_Entrada_Detalhe_Novo::DBDataEmissaoEnter);
+  DBEdtTotalProdutos->OnEnter = bindHandler<TF_Nota_Entrada_Detalhe_Novo>(this, &TF_Nota_Entrada_Detalhe_Novo::DBEdtTotalProdutosEnter);
+  DBEdtTotalProdutos->OnExit = bindHandler<TF_Nota_Entrada_Detalhe_Novo>(this, &TF_Nota_Entrada_Detalhe_Novo::DBEdtTotalProdutosExit);
+  DBEdtDespesas->OnEnter = bindHandler<TF_Nota_Entrada_Detalhe_Novo>(this, &TF_Nota_Entrada_Detalhe_Novo::DBEdtDespesasEnter);
+  DBEdtDespesas->OnExit = bindHandler<TF_Nota_Entrada_Detalhe_Novo>(this, &TF_Nota_Entrada_Detalhe_Novo::DBEdtDespesasExit);
+  DBEdtDescontos->OnExit = bindHandler<TF_Nota_Entrada_Detalhe_Novo>(this, &TF_Nota_Entrada_Detalhe_Novo::DBEdtDescontosExit);
+  for (TEdit* e : {edtPlaceholderCodigo, edtPlaceholderCNPJ}) {
+    e->OnEnter = [this, e](TComponent*) {
+      TDBEdit* real = e == edtPlaceholderCodigo ? DBEdtCodigoParceiro : DBEdtCNPJParceiro;
+      DBEdtCodigoParceiro->raise();
+      DBEdtCNPJParceiro->raise();
+      real->setFocus();
+    };
+    e->OnExit = [this](TComponent*) { atualizaCamposParceiro(); };
+  }
   DBEdtCodigoEmpresa->OnExit = bindHandler<TF_Nota_Entrada_Detalhe_Novo>(this, &TF_Nota_Entrada_Detalhe_Novo::DBEdtCodigoEmpresaExit);
   for (TDBEdit* e : {DBEdtCodigoParceiro, DBEdtCNPJParceiro}) {
     e->OnEnter = bindHandler<TF_Nota_Entrada_Detalhe_Novo>(this, &TF_Nota_Entrada_Detalhe_Novo::ParceiroEnter);
     e->OnExit = bindHandler<TF_Nota_Entrada_Detalhe_Novo>(this, &TF_Nota_Entrada_Detalhe_Novo::ParceiroExit);
+    e->OnChange = bindHandler<TF_Nota_Entrada_Detalhe_Novo>(this, &TF_Nota_Entrada_Detalhe_Novo::ParceiroChange);
   }
   btnContrato->OnClick = bindHandler<TF_Nota_Entrada_Detalhe_Novo>(this, &TF_Nota_Entrada_Detalhe_Novo::btnContratoClick);
   edtContrato->OnExit = bindHandler<TF_Nota_Entrada_Detalhe_Novo>(this, &TF_Nota_Entrada_Detalhe_Novo::edtContratoExit);
@@ -751,6 +838,7 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow(TComponent* Sender) {
     grpCartaFrete->setVisible(true);
   }
   // 34.
+  atualizaCamposParceiro();
   verificaWorkflow();
   habilitaDesabilitaCampos();
   ativaDesativaTela(!situacaoTravada(sit));
@@ -980,6 +1068,29 @@ void TF_Nota_Entrada_Detalhe_Novo::Edit1Exit(TComponent*) {
   Q_Grid_Tributacao.paramByName(QStringLiteral("FRETE")).setAsFloat(nota.fieldByName(QStringLiteral("EH_FRETE")).asFloat());
   Q_Grid_Tributacao.open();
   formataTributacao();
+}
+
+// The entry CFOPs of the invoice's kind: within the state, from another state or from abroad by the
+// partner's state; a freight invoice lists them all.
+void TF_Nota_Entrada_Detalhe_Novo::SpeedButton1Click(TComponent*) {
+  if (podeFocar(cbNaturezaOperacao))
+    cbNaturezaOperacao->setFocus();
+  TF_PesquisaGlobal2* p = F_PesquisaGlobal2;
+  if (!p)
+    return;
+  DataSet& nota = *MainTable;
+  const QString ufParceiro = nota.fieldByName(QStringLiteral("UF_CLIENTE_FORNECEDOR")).asString();
+  const bool todas = nota.fieldByName(QStringLiteral("EH_FRETE")).asFloat() == 1;
+  const QString tipo = ufParceiro == QLatin1String("EX")                                           ? QStringLiteral("EI")
+                       : ufParceiro == nota.fieldByName(QStringLiteral("UF_EMPRESA")).asString() ? QStringLiteral("DE")
+                                                                                                  : QStringLiteral("FE");
+  const QVariant escolhida = p->Open(QString::fromUtf8(sql::kPesquisaCfopsEntrada),
+                                     {{QStringLiteral("TODAS"), todas ? 1 : 0}, {QStringLiteral("TIPO_NATUREZA"), tipo}}, 2, 1, 1,
+                                     pgWordSearch);
+  if (escolhida.isNull() || !escolhida.isValid())
+    return;
+  cbNaturezaOperacao->setText(escolhida.toString());
+  Edit1Exit(cbNaturezaOperacao);
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::edtParcelaExit(TComponent*) {

@@ -46,6 +46,9 @@ class TF_Nota_Entrada_Detalhe_Novo : public zorda::framework::TF_DetailGrid2 {
   TLabel* lblParceiro;
   TDBEdit* DBEdtCodigoParceiro;
   TDBEdit* DBEdtCNPJParceiro;
+  TSpeedButton* b_fornecedor;
+  // Grey "Código" and "CNPJ" over the partner's fields while both are empty and neither is focused.
+  TEdit *edtPlaceholderCodigo, *edtPlaceholderCNPJ;
   TDBText* DBTextNomeParceiro;
   TDBEdit* DBEdtCategoria;
   TSpeedButton* btnPesquisaCategoria;
@@ -71,6 +74,7 @@ class TF_Nota_Entrada_Detalhe_Novo : public zorda::framework::TF_DetailGrid2 {
   TTimer* TimerSefaz;
   TDBEdit* DBEdtMoeda;
   TSpeedButton* btnPesquisaMoeda;
+  TDBText* DBTextDescricaoMoeda;
   TGroupBox* grpSituacao;
   TDBText* DBTextSituacao;
   TDBText* DBTextSenha;
@@ -84,7 +88,11 @@ class TF_Nota_Entrada_Detalhe_Novo : public zorda::framework::TF_DetailGrid2 {
   TSpeedButton* btnParcela;
   TDBDateEdit* edtDataVencimento;
   TGroupBox* grpComissaoVenda;
+  TDBEdit* DBContaCorrente;  // the sales agent's closing
+  TSpeedButton* SbtContaCorrente;
   TGroupBox* grpComissaoCompra;
+  TDBEdit* DBE_ComissaoEntidade;  // the entity's purchase commission or freight closing
+  TSpeedButton* b_comissaoentidade;
   TGroupBox* grpCartaFrete;
   TGroupBox* grpBoletimOcorrencia;
   TDBRadioGroup* rgRegraFinanceira;
@@ -92,6 +100,8 @@ class TF_Nota_Entrada_Detalhe_Novo : public zorda::framework::TF_DetailGrid2 {
   TGroupBox* grpOrdemCompra;
   TPanel* pnlSolicitante;
   TDBEdit* DBEdtSolicitante;
+  TSpeedButton* btnPesquisaSolicitante;
+  TDBText* DBTextSolicitante;
   TGroupBox* grpOrdemAbastecimento;
   // Totals, weights and memos.
   TPanel* pnlTotais;
@@ -123,6 +133,7 @@ class TF_Nota_Entrada_Detalhe_Novo : public zorda::framework::TF_DetailGrid2 {
   // taxes (adding, changing and deleting lines come with their editors).
   TGroupBox* grpTributacao;
   TComboBox* cbNaturezaOperacao;
+  TSpeedButton* SpeedButton1;  // the CFOP's lookup
   TLabel* lblDescricaoNatureza;
   TSpeedButton* b_gera_tributacao;
   TcxGridDBTableView* view_Tributacao;
@@ -234,6 +245,7 @@ class TF_Nota_Entrada_Detalhe_Novo : public zorda::framework::TF_DetailGrid2 {
   // The CFOP selector's exit: the CFOP must exist and, for a goods invoice, suit the partner's
   // state; its name is shown and the tax lines reopened.
   virtual void Edit1Exit(TComponent* Sender);
+  virtual void SpeedButton1Click(TComponent* Sender);  // the CFOP's lookup
   // The expense contract's instalment typed as NUMERO_TITULO resolved to its open title: number,
   // value and due date.
   virtual void edtParcelaExit(TComponent* Sender);
@@ -267,6 +279,27 @@ class TF_Nota_Entrada_Detalhe_Novo : public zorda::framework::TF_DetailGrid2 {
   virtual void DBEdtCodigoEmpresaExit(TComponent* Sender);
   virtual void ParceiroEnter(TComponent* Sender);
   virtual void ParceiroExit(TComponent* Sender);
+  // A partner typed over drops the commission account its closing was chosen for.
+  virtual void ParceiroChange(TComponent* Sender);
+  void atualizaCamposParceiro();
+  // The header's lookups (button or F3 in the field) and the currency's and requester's exits.
+  virtual void b_empresaClick(TComponent* Sender);
+  virtual void b_fornecedorClick(TComponent* Sender);
+  virtual void btnPesquisaMoedaClick(TComponent* Sender);
+  virtual void DBEdtMoedaExit(TComponent* Sender);
+  virtual void btnPesquisaSolicitanteClick(TComponent* Sender);
+  // Dates and values: locked while a customer-return report fills them, their old and new values
+  // kept for the items' recalculation, the financial rule by the entry date.
+  virtual void DBDataEntradaEnter(TComponent* Sender);
+  virtual void DBDataEmissaoEnter(TComponent* Sender);
+  virtual void DBDataEntradaExit(TComponent* Sender);
+  virtual void DBEdtTotalProdutosEnter(TComponent* Sender);
+  virtual void DBEdtTotalProdutosExit(TComponent* Sender);
+  virtual void DBEdtDespesasEnter(TComponent* Sender);
+  virtual void DBEdtDespesasExit(TComponent* Sender);
+  virtual void DBEdtDescontosExit(TComponent* Sender);
+  bool temBoletimVinculado() const;
+  virtual void DBEdtSolicitanteExit(TComponent* Sender);
   void validaFornecedor();
   void validaCliente();
   // The suppliers sharing the CNPJ offered for a choice; all three null when cancelled.
@@ -276,6 +309,11 @@ class TF_Nota_Entrada_Detalhe_Novo : public zorda::framework::TF_DetailGrid2 {
   virtual void edtContratoExit(TComponent* Sender);
   virtual void btnParcelaClick(TComponent* Sender);
   virtual void edtDataVencimentoExit(TComponent* Sender);
+  // The commission and freight closings the invoice pays: lookups and checks.
+  virtual void SbtContaCorrenteClick(TComponent* Sender);
+  virtual void DBContaCorrenteExit(TComponent* Sender);
+  virtual void b_comissaoentidadeClick(TComponent* Sender);
+  virtual void DBE_ComissaoEntidadeExit(TComponent* Sender);
   TComponent* ctrl = nullptr;
   double codigo_fornecedor_pesquisa_lupa = 0;
 
@@ -323,6 +361,10 @@ class TF_Nota_Entrada_Detalhe_Novo : public zorda::framework::TF_DetailGrid2 {
   // Entry category and model helpers.
   zorda::data::Field& campoNota(const char* nome) const;
   bool editando() const;
+  // A closing's lookup without a supplier: warned, the supplier field focused.
+  bool semFornecedorParaFechamento();
+  // A closing refused: warned, its key cleared, its field given back the focus.
+  void recusaFechamento(const QString& texto, const char* campo, TDBEdit* edit);
   bool NovaDevolucaoFinanceira();
   void reabreParametrosNumeracao();
   void aplicaEspecieSerieModelo(const zorda::data::Field* especie, const zorda::data::Field* serie,

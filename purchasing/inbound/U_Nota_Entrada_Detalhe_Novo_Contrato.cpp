@@ -127,3 +127,103 @@ void TF_Nota_Entrada_Detalhe_Novo::edtDataVencimentoExit(TComponent*) {
 }
 
 }  // namespace zorda::purchasing::inbound
+
+// ---------------------------------------------------------------- commission and freight closings
+
+namespace zorda::purchasing::inbound {
+
+bool TF_Nota_Entrada_Detalhe_Novo::semFornecedorParaFechamento() {
+  if (!campoNota("CODIGO_FORNECEDOR").asString().trimmed().isEmpty())
+    return false;
+  MessageDlg(QStringLiteral("Informe o Fornecedor!"), TMsgDlgType::mtWarning, TMsgDlgBtn::mbOK);
+  if (DBEdtCodigoParceiro->isEnabled() && DBEdtCodigoParceiro->isVisibleTo(this))
+    DBEdtCodigoParceiro->setFocus();
+  return true;
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::recusaFechamento(const QString& texto, const char* campo, TDBEdit* edit) {
+  MessageDlg(texto, TMsgDlgType::mtWarning, TMsgDlgBtn::mbOK);
+  if (editando() && !campoNota(campo).isNull())
+    campoNota(campo).clear();
+  if (edit->isEnabled() && edit->isVisibleTo(this))
+    edit->setFocus();
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::SbtContaCorrenteClick(TComponent*) {
+  if (semFornecedorParaFechamento() || !valida_comissao)
+    return;
+  TF_PesquisaGlobal5* p = F_PesquisaGlobal5;
+  if (!p)
+    return;
+  const QVariant escolhido = p->Open(QString::fromUtf8(sql::kPesquisaFechamentosAgente),
+                                     {{QStringLiteral("CODIGO_FORNECEDOR"), campoNota("CODIGO_FORNECEDOR").value()},
+                                      {QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"), campoNota("SEQUENCIAL_NOTA_ENTRADA").value()}},
+                                     4, 2, 1, pgWordSearch);
+  if (escolhido.isNull() || !escolhido.isValid())
+    return;
+  if (!editando())
+    MainTable->edit();
+  campoNota("ID_CONTA_CORRENTE_AGENTE").setValue(escolhido);
+  DBContaCorrenteExit(DBContaCorrente);
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::DBContaCorrenteExit(TComponent*) {
+  if (DBContaCorrente->Text().trimmed().isEmpty() || !valida_comissao)
+    return;
+  auto q = novaQuery(QString::fromUtf8(sql::kFechamentoAgente));
+  q->paramByName(QStringLiteral("ID_CONTA_CORRENTE_AGENTE")).setValue(campoNota("ID_CONTA_CORRENTE_AGENTE").value());
+  q->paramByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).setValue(campoNota("SEQUENCIAL_NOTA_ENTRADA").value());
+  q->open();
+  if (q->isEmpty())
+    recusaFechamento(QStringLiteral("Comissão de Fechamento inválida ou não foi fechada a comissão!"), "ID_CONTA_CORRENTE_AGENTE",
+                     DBContaCorrente);
+  else if (q->fieldByName(QStringLiteral("CODIGO_FORNECEDOR")).asString() != campoNota("CODIGO_FORNECEDOR").asString())
+    recusaFechamento(QStringLiteral("Fornecedor informado na nota diferente do representante informado no fechamento da comissão!"),
+                     "ID_CONTA_CORRENTE_AGENTE", DBContaCorrente);
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::b_comissaoentidadeClick(TComponent*) {
+  if (semFornecedorParaFechamento() || !(valida_comissao_compra || valida_fechamento_frete_compra))
+    return;
+  TF_PesquisaGlobal5* p = F_PesquisaGlobal5;
+  if (!p)
+    return;
+  const QVariant escolhido =
+      p->Open(QString::fromUtf8(sql::kPesquisaFechamentosEntidade),
+              {{QStringLiteral("CODIGO_FORNECEDOR"), campoNota("CODIGO_FORNECEDOR").value()},
+               {QStringLiteral("TIPO"), valida_comissao_compra ? QStringLiteral("CG") : QStringLiteral("FG")},
+               {QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"), campoNota("SEQUENCIAL_NOTA_ENTRADA").value()}},
+              4, 2, 1, pgWordSearch);
+  if (escolhido.isNull() || !escolhido.isValid())
+    return;
+  if (!editando())
+    MainTable->edit();
+  campoNota("ID_CONTA_CORRENTE_ENTIDADE").setValue(escolhido);
+  DBE_ComissaoEntidadeExit(DBE_ComissaoEntidade);
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::DBE_ComissaoEntidadeExit(TComponent*) {
+  if (DBE_ComissaoEntidade->Text().trimmed().isEmpty() || !(valida_comissao_compra || valida_fechamento_frete_compra))
+    return;
+  const bool comissao = valida_comissao_compra;
+  auto q = novaQuery(QString::fromUtf8(sql::kFechamentoEntidade));
+  q->paramByName(QStringLiteral("ID_CONTA_CORRENTE_ENTIDADE")).setValue(campoNota("ID_CONTA_CORRENTE_ENTIDADE").value());
+  q->paramByName(QStringLiteral("TIPO")).setValue(comissao ? QStringLiteral("CG") : QStringLiteral("FG"));
+  q->paramByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).setValue(campoNota("SEQUENCIAL_NOTA_ENTRADA").value());
+  q->open();
+  if (q->isEmpty()) {
+    const QString texto = QStringLiteral("Código de Fechamento não Localizado!") + QLatin1Char('\r') + QStringLiteral("Verifique se ") +
+                          (comissao ? QStringLiteral("a Comissão Compra foi fechada ou ") : QStringLiteral("o Frete Compra foi fechado ou ")) +
+                          QLatin1Char('\r') + QStringLiteral("Se este fechamento já foi relacionado a um outra Nota Entrada ou ") +
+                          QLatin1Char('\r') + QStringLiteral("Se está setado a Data de Início do Processo de Fechamento de ") +
+                          (comissao ? QStringLiteral("Comissão de Compra") : QStringLiteral("Frete Compra")) +
+                          QStringLiteral(" no Config do Sistema ou ") + QLatin1Char('\r') +
+                          QStringLiteral("Se a Espécie de Comissão de Fechamento está configurada para gerar título a pagar!");
+    recusaFechamento(texto, "ID_CONTA_CORRENTE_ENTIDADE", DBE_ComissaoEntidade);
+  } else if (q->fieldByName(QStringLiteral("CODIGO_FORNECEDOR")).asString() != campoNota("CODIGO_FORNECEDOR").asString()) {
+    recusaFechamento(QStringLiteral("Fornecedor informado na nota diferente da entidade informada no fechamento da comissão!"),
+                     "ID_CONTA_CORRENTE_ENTIDADE", DBE_ComissaoEntidade);
+  }
+}
+
+}  // namespace zorda::purchasing::inbound

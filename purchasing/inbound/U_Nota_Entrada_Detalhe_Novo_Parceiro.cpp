@@ -28,7 +28,140 @@ void limpa(Field& f) {
     f.clear();
 }
 
+
+// The first lookup dialog over a statement of the unit; the chosen value of the result column, null
+// when cancelled.
+QVariant pesquisa(const char* texto, int coluna, bool palavra) {
+  TF_PesquisaGlobal* p = F_PesquisaGlobal;
+  if (!p)
+    return {};
+  p->Query.close();
+  p->Query.sql().setText(QString::fromUtf8(texto));
+  p->ResultField = coluna;
+  p->WordSearch = palavra;
+  return p->Open();
+}
+
+bool escolhido(const QVariant& v) { return v.isValid() && !v.isNull(); }
+
 }  // namespace
+
+void TF_Nota_Entrada_Detalhe_Novo::b_empresaClick(TComponent*) {
+  if (podeFocar(DBEdtCodigoEmpresa))
+    DBEdtCodigoEmpresa->setFocus();
+  const QVariant codigo = pesquisa(sql::kPesquisaEmpresas, 1, false);
+  if (!escolhido(codigo))
+    return;
+  if (!editando())
+    MainTable->edit();
+  campoNota("CODIGO_EMPRESA").setValue(codigo);
+  DBEdtCodigoEmpresaExit(btnPesquisaEmpresa);
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::b_fornecedorClick(TComponent*) {
+  if (!podeFocar(DBEdtCodigoParceiro))
+    return;
+  DBEdtCodigoParceiro->setFocus();
+  vCGCFornecedorold = QStringLiteral("0");
+  TF_PesquisaGlobal5* p = F_PesquisaGlobal5;
+  if (!p)
+    return;
+  const bool cliente = lblParceiro->text() == QLatin1String("Cliente");
+  const QVariant codigo = p->Open(QString::fromUtf8(cliente ? sql::kPesquisaClientes : sql::kPesquisaFornecedores), 2, 1, 1,
+                                  pgWordSearch, QStringLiteral("Razão Social"));
+  if (!escolhido(codigo))
+    return;
+  // 1.
+  codigo_fornecedor_pesquisa_lupa = codigo.toDouble();
+  auto q = abre(cliente ? sql::kClienteDaPesquisa : sql::kFornecedorDaPesquisa, {{"CODIGO", codigo}});
+  const QVariant confirmado = q->isEmpty() ? QVariant() : q->fieldByName(QStringLiteral("CODIGO_FORNECEDOR")).value();
+  if (!editando())
+    MainTable->edit();
+  Field& campoCodigo = campoNota(cliente ? "CODIGO_CLIENTE" : "CODIGO_FORNECEDOR");
+  // 2. A complement's origin invoice belongs to the partner it was typed for.
+  const QString mostrado = DBEdtCodigoParceiro->Text().trimmed();
+  const bool outroParceiro = !mostrado.isEmpty() && confirmado.toString() != mostrado && !DBEdtNotaComplemento->isHidden() &&
+                             DBEdtNotaComplemento->isVisibleTo(this);
+  if (outroParceiro)
+    MessageDlg(QStringLiteral("A Nota Fiscal de origem informada não pertence a esse fornecedor!"), TMsgDlgType::mtWarning,
+               TMsgDlgBtn::mbYes);
+  campoCodigo.setValue(confirmado);
+  if (!q->isEmpty())
+    campoNota("ID_ENTIDADE").setValue(q->fieldByName(QStringLiteral("ID_ENTIDADE")).value());
+  ParceiroExit(DBEdtCodigoParceiro);
+  if (outroParceiro) {
+    limpa(campoNota("NOTA_COMPLEMENTO"));
+    limpa(campoNota("SERIE_COMPLEMENTO"));
+  }
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::ParceiroChange(TComponent*) {
+  if (!DBEdtCodigoParceiro->hasFocus() || !MainTable || !editando())
+    return;
+  if (valida_comissao)
+    limpa(campoNota("ID_CONTA_CORRENTE_AGENTE"));
+  if (valida_comissao_compra || valida_fechamento_frete_compra)
+    limpa(campoNota("ID_CONTA_CORRENTE_ENTIDADE"));
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::btnPesquisaMoedaClick(TComponent*) {
+  if (podeFocar(DBEdtMoeda))
+    DBEdtMoeda->setFocus();
+  const QVariant codigo = pesquisa(sql::kPesquisaIndices, 2, false);
+  if (!escolhido(codigo))
+    return;
+  if (!editando())
+    MainTable->edit();
+  campoNota("CODIGO_INDICE").setValue(codigo);
+  DBEdtMoedaExit(btnPesquisaMoeda);
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::DBEdtMoedaExit(TComponent*) {
+  if (!editando())
+    return;
+  QVariant descricao;
+  if (!campoNota("CODIGO_INDICE").isNull()) {
+    auto q = abre(sql::kDescricaoIndice, {{"CODIGO_INDICE", campoNota("CODIGO_INDICE").value()}});
+    if (!q->isEmpty())
+      descricao = q->fieldByName(QStringLiteral("DESCRICAO")).value();
+  }
+  if (descricao.isValid() && !descricao.isNull())
+    campoNota("DESCRICAO_INDICE").setValue(descricao);
+  else
+    limpa(campoNota("DESCRICAO_INDICE"));
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::btnPesquisaSolicitanteClick(TComponent*) {
+  if (podeFocar(DBEdtSolicitante))
+    DBEdtSolicitante->setFocus();
+  const QVariant codigo = pesquisa(sql::kPesquisaSolicitantes, 2, true);
+  if (!escolhido(codigo))
+    return;
+  if (!editando())
+    MainTable->edit();
+  campoNota("CODIGO_FUNCIONARIO").setValue(codigo);
+  DBEdtSolicitanteExit(btnPesquisaSolicitante);
+}
+
+// The requester's name, and a requester whose entity is inactive refused. The name is written only
+// while the invoice is being changed: a record only looked at keeps its stored one.
+void TF_Nota_Entrada_Detalhe_Novo::DBEdtSolicitanteExit(TComponent*) {
+  std::unique_ptr<zorda::data::Query> q;
+  if (!campoNota("CODIGO_FUNCIONARIO").isNull())
+    q = abre(sql::kSolicitante, {{"CODIGO_FUNCIONARIO", campoNota("CODIGO_FUNCIONARIO").value()}});
+  const bool achou = q && !q->isEmpty();
+  if (editando()) {
+    if (achou)
+      campoNota("NOME").setValue(q->fieldByName(QStringLiteral("NOME")).value());
+    else
+      limpa(campoNota("NOME"));
+  }
+  if (achou && EntidadeAtiva(q->fieldByName(QStringLiteral("ID_ENTIDADE")).asFloat()) != 1) {
+    MessageDlg(QStringLiteral("Atenção! Esse Solicitante encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "),
+               TMsgDlgType::mtError, TMsgDlgBtn::mbOK);
+    Abort();
+  }
+}
 
 void TF_Nota_Entrada_Detalhe_Novo::DBEdtCodigoEmpresaExit(TComponent*) {
   if (!editando())
@@ -53,6 +186,21 @@ void TF_Nota_Entrada_Detalhe_Novo::DBEdtCodigoEmpresaExit(TComponent*) {
 
 void TF_Nota_Entrada_Detalhe_Novo::ParceiroEnter(TComponent*) {
   vCGCFornecedorold = campoNota("CODIGO_FORNECEDOR").asString();
+  atualizaCamposParceiro();
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::atualizaCamposParceiro() {
+  const bool vazios = DBEdtCodigoParceiro->Text().trimmed().isEmpty() && DBEdtCNPJParceiro->Text().trimmed().isEmpty();
+  const bool focados = DBEdtCodigoParceiro->hasFocus() || DBEdtCNPJParceiro->hasFocus();
+  for (QWidget* w : std::initializer_list<QWidget*>{edtPlaceholderCodigo, edtPlaceholderCNPJ, DBEdtCodigoParceiro, DBEdtCNPJParceiro})
+    w->raise();
+  if (vazios && !focados) {
+    edtPlaceholderCodigo->raise();
+    edtPlaceholderCNPJ->raise();
+  } else {
+    DBEdtCodigoParceiro->raise();
+    DBEdtCNPJParceiro->raise();
+  }
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::ParceiroExit(TComponent* Sender) {
@@ -61,6 +209,7 @@ void TF_Nota_Entrada_Detalhe_Novo::ParceiroExit(TComponent* Sender) {
     ~Fim() {
       d->vCGCFornecedorold = d->campoNota("CODIGO_FORNECEDOR").asString();
       d->codigo_fornecedor_pesquisa_lupa = 0;
+      d->atualizaCamposParceiro();
     }
   } fim{this};
   if (!editando())
@@ -194,6 +343,70 @@ void TF_Nota_Entrada_Detalhe_Novo::validaCliente() {
   campoNota("NOME_CLIENTE_FORNECEDOR").setValue(q->fieldByName(QStringLiteral("RAZAO_SOCIAL")).value());
   campoNota("UF_CLIENTE_FORNECEDOR").setValue(q->fieldByName(QStringLiteral("UF")).value());
   campoNota("CGC_CLIENTE").setAsString(q->fieldByName(QStringLiteral("CGC")).asString());
+}
+
+// ---------------------------------------------------------------- dates and values
+
+bool TF_Nota_Entrada_Detalhe_Novo::temBoletimVinculado() const { return Q_BO.isActive() && !Q_BO.isEmpty(); }
+
+namespace {
+
+// A date of a return entry filled from its customer-return report: read-only while a report is
+// tied and the category prints the invoice, editable otherwise.
+void travaDataPorBoletim(TDBDateEdit* data, bool travada, const char* nome) {
+  data->setReadOnly(travada);
+  if (travada)
+    MessageDlg(QStringLiteral("Não é possível alterar a \"%1\", pois existe Boletim de Ocorrencia vinculado na Nota de Entrada ")
+                   .arg(QString::fromUtf8(nome)),
+               TMsgDlgType::mtWarning, TMsgDlgBtn::mbOK);
+}
+
+double valorOuZero(const Field& f) { return f.isNull() ? 0 : f.asFloat(); }
+
+}  // namespace
+
+void TF_Nota_Entrada_Detalhe_Novo::DBDataEntradaEnter(TComponent*) {
+  if (FsolicitarBoletimOcorrencia == 1)
+    travaDataPorBoletim(DBDataEntrada, temBoletimVinculado() && campoNota("IMPRIME_NOTA").asFloat() == 1, "Data de Entrada");
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::DBDataEmissaoEnter(TComponent*) {
+  if (FsolicitarBoletimOcorrencia == 1)
+    travaDataPorBoletim(DBDataEmissao, temBoletimVinculado() && campoNota("IMPRIME_NOTA").asFloat() == 1, "Data de Emissão");
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::DBDataEntradaExit(TComponent*) { rgRegraFinanceira->setVisible(NovaDevolucaoFinanceira()); }
+
+void TF_Nota_Entrada_Detalhe_Novo::DBEdtTotalProdutosEnter(TComponent*) {
+  old_total_produtos = valorOuZero(campoNota("TOTAL_PRODUTOS"));
+  if (FsolicitarBoletimOcorrencia != 1)
+    return;
+  if (temBoletimVinculado()) {
+    MessageDlg(QStringLiteral("Não é possível alterar o \"Valor Produtos\", pois existe Boletim de Ocorrencia vinculado na Nota de Entrada "),
+               TMsgDlgType::mtWarning, TMsgDlgBtn::mbOK);
+    Abort();
+  }
+  if (editando())
+    campoNota("TOTAL_PRODUTOS").setAsFloat(0);
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::DBEdtTotalProdutosExit(TComponent*) {
+  if (editando())
+    new_total_produtos = valorOuZero(campoNota("TOTAL_PRODUTOS"));
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::DBEdtDespesasEnter(TComponent*) {
+  old_despesas_acessorias = valorOuZero(campoNota("DESPESAS_ACESSORIAS"));
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::DBEdtDespesasExit(TComponent*) {
+  if (editando())
+    new_despesas_acessorias = valorOuZero(campoNota("DESPESAS_ACESSORIAS"));
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::DBEdtDescontosExit(TComponent*) {
+  if (editando())
+    new_descontos = valorOuZero(campoNota("DESCONTOS"));
 }
 
 }  // namespace zorda::purchasing::inbound

@@ -41,6 +41,8 @@ CREATE TABLE ZORDA.CONFIG_ZORDA (
   INICIO_IMPOSTO_ENTRADA_AUTO  DATE,
   INICIO_BAIXA_OC_FECHAMENTO   DATE,                     -- from this entry day on, orders are settled at the close
   INICIO_NOVA_DEV_FINANCEIRA   DATE,                     -- from this entry day on, customer returns carry a financial rule
+  INICIO_FECHAMENTO_COMISSAO   DATE,                     -- sales-agent closings created from then on are paid by inbound invoices
+  INI_FECHAMENTO_COMISSAO_COMPRA DATE,                   -- likewise the entities' purchase commission and freight closings
   UTILIZA_FECHAMENTO_FIN_FRETE NUMBER(1) DEFAULT 0,  -- 1: a freight CT-e's titles follow its carrier's instalment plan
   -- Export names of the print layouts the library dispatches to.
   IMPRIME_NOTA_SAIDA           VARCHAR2(100),

@@ -56,6 +56,15 @@ CREATE TABLE ZORDA_VEN.CONTA_CORRENTE_ENTIDADE (
   SEQUENCIAL_NOTA_SAIDA    NUMBER(10),
   DOCUMENTO                VARCHAR2(20),
   VALOR                    NUMBER(15,2)  DEFAULT 0,
+  -- An entity's purchase-commission ('CG') or purchase-freight ('FG') closing, paid by an inbound
+  -- invoice unless it has a payable of its own.
+  ID_ENTIDADE              NUMBER(10),
+  TIPO                     VARCHAR2(2),
+  SEQUENCIAL_ESPECIE_COMISSAO NUMBER(10),
+  SEQUENCIAL_TITULO_PAGAR  NUMBER(10),
+  DATA_CRIACAO             DATE,
+  ID_HISTORICO_COMISSAO_ENTIDADE NUMBER(10),
+  ORIGEM                   VARCHAR2(1),  -- 'E' typed by hand
   CONSTRAINT PK_CONTA_CORRENTE_ENTIDADE PRIMARY KEY (ID_CONTA_CORRENTE_ENTIDADE)
 );
 

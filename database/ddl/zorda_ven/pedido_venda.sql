@@ -178,6 +178,8 @@ CREATE TABLE ZORDA_FIN.CONTA_CORRENTE_AGENTE (
   VALOR_BASE               NUMBER(15,2),
   PERCENTUAL               NUMBER(7,4),
   VALOR                    NUMBER(15,2),
+  CODIGO_REPRESENTANTE     NUMBER(10),   -- the agent of a closing
+  ID_HISTORICO_CALCULO_COMISSAO NUMBER(10),  -- set once the closing's commission was calculated
   CONSTRAINT PK_CONTA_CORRENTE_AGENTE PRIMARY KEY (ID_CONTA_CORRENTE_AGENTE)
 );
 
