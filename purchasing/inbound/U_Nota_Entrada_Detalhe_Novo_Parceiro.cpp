@@ -191,7 +191,9 @@ void TF_Nota_Entrada_Detalhe_Novo::ParceiroEnter(TComponent*) {
 
 void TF_Nota_Entrada_Detalhe_Novo::atualizaCamposParceiro() {
   const bool vazios = DBEdtCodigoParceiro->Text().trimmed().isEmpty() && DBEdtCNPJParceiro->Text().trimmed().isEmpty();
-  const bool focados = DBEdtCodigoParceiro->hasFocus() || DBEdtCNPJParceiro->hasFocus();
+  // The form's active control, also while another window is in front (or the form is not yet active).
+  const QWidget* ativo = DBEdtCodigoParceiro->window()->focusWidget();
+  const bool focados = ativo == DBEdtCodigoParceiro || ativo == DBEdtCNPJParceiro;
   for (QWidget* w : std::initializer_list<QWidget*>{edtPlaceholderCodigo, edtPlaceholderCNPJ, DBEdtCodigoParceiro, DBEdtCNPJParceiro})
     w->raise();
   if (vazios && !focados) {
