@@ -1,0 +1,190 @@
+// "Impressão a &Laser" of the billed-invoice boleto form on the demo plant's Bradesco account 2371
+// (agency 1234, account 0012345, wallet 09, numbering per account from 500): the pages printed on
+// the page printer, the nosso números drawn and stored, and the runs refused before anything is drawn.
+
+#include "finance/receivables/Boleto.h"
+#include "framework/U_ZORDA.h"
+#include "framework/tests/librarytest.h"
+#include "platform/printing/report.h"
+#include "platform/ui/scripted.h"
+#include "printing/forms/U_Nota_Faturada_Detalhe_Impressao.h"
+
+#include <QApplication>
+
+using zorda::layouts::boleto::TF_Nota_Faturada_Detalhe_Impressao;
+using namespace zorda::receivables;
+
+namespace {
+
+class BoletoLaserTest : public LibraryTest {
+ protected:
+  bool demoData() const override { return true; }
+  void SetUp() override {
+    LibraryTest::SetUp();
+    exec(QStringLiteral("INSERT INTO ZORDA_VEN.ROMANEIO (SEQUENCIAL_ROMANEIO, CODIGO_EMPRESA, DATA, SITUACAO) VALUES (7001, 1, TRUNC(SYSDATE), 'F')"));
+    exec(QStringLiteral("INSERT INTO ZORDA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, NUMERO_PEDIDO, CODIGO_EMPRESA, CODIGO_CLIENTE, SEQUENCIAL_ROMANEIO,"
+                        " SITUACAO, ID_ESPECIE_COBRANCA) VALUES (7001, 7701, 1, 9001, 7001, 'F', 237)"));
+    exec(QStringLiteral("INSERT INTO ZORDA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, NOTA_SAIDA, SEQUENCIAL_PEDIDO, SEQUENCIAL_ROMANEIO,"
+                        " CODIGO_EMPRESA, CODIGO_CLIENTE, DATA_EMISSAO, VALOR_TOTAL) VALUES (7001, 77001, 7001, 7001, 1, 9001,"
+                        " DATE '2026-12-18', 1250.5)"));
+    titulo(70011, QStringLiteral("77001/1"), 1000);
+    titulo(70012, QStringLiteral("77001/2"), 250.5);
+    exec(QStringLiteral("UPDATE ZORDA_FIN.PARAMETROS SET IMPRIME_BOLETO_LASER = 1 WHERE CODIGO_EMPRESA = 1"));
+    exec(QStringLiteral("INSERT INTO ZORDA_FIN.PARAMETROS (CODIGO_EMPRESA, IMPRIME_BOLETO_LASER) SELECT 1, 1 FROM DUAL"
+                        " WHERE NOT EXISTS (SELECT 1 FROM ZORDA_FIN.PARAMETROS WHERE CODIGO_EMPRESA = 1)"));
+  }
+  void TearDown() override {
+    if (formulario) formulario->Free();
+    formulario = nullptr;
+    LibraryTest::TearDown();
+  }
+  void exec(const QString& sql) { host.execute(sql); }
+  void titulo(int seq, const QString& numero, double valor) {
+    exec(QStringLiteral("INSERT INTO ZORDA_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, CODIGO_EMPRESA, CODIGO_EMPRESA_LOCAL,"
+                        " NUMERO_TITULO, CODIGO_CLIENTE, ID_ESPECIE_COBRANCA, CODIGO_BANCO, SEQUENCIAL_CONTA_CORRENTE, DATA_EMISSAO,"
+                        " DATA_VENCIMENTO, DATA_VENCIMENTO_ORIGINAL, VALOR, SITUACAO) VALUES (%1, 1, 1, '%2', 9001, 237, 237, 2371,"
+                        " DATE '2026-12-18', DATE '2027-01-15', DATE '2027-01-15', %3, 'G')")
+             .arg(seq)
+             .arg(numero)
+             .arg(valor, 0, 'f', 2));
+    exec(QStringLiteral("INSERT INTO ZORDA_FIN.RELACIONAMENTO_TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, SEQUENCIAL_PEDIDO,"
+                        " SEQUENCIAL_NOTA_SAIDA) VALUES (%1, 7001, 7001)")
+             .arg(seq));
+  }
+  TF_Nota_Faturada_Detalhe_Impressao* abre() {
+    formulario = zorda::ui::create<TF_Nota_Faturada_Detalhe_Impressao>(&app);
+    formulario->abre(1, 7001, false);
+    formulario->Show();
+    return formulario;
+  }
+  // Clicks the laser button as the user does; an abort ends the click.
+  void laser(TF_Nota_Faturada_Detalhe_Impressao* f) {
+    EXPECT_TRUE(f->B_ImpressaoLaser->isVisible());
+    try {
+      f->B_ImpressaoLaserClick(f->B_ImpressaoLaser);
+    } catch (const zorda::ui::EAbort&) {
+    }
+  }
+  QString numeros() {
+    return scalar(QStringLiteral("SELECT LISTAGG(SEQUENCIAL_TITULO_RECEBER || ':' || NUMERO_TITULO_BANCO, ',')"
+                                 " WITHIN GROUP (ORDER BY SEQUENCIAL_TITULO_RECEBER) FROM ZORDA_FIN.TITULO_RECEBER"
+                                 " WHERE SEQUENCIAL_TITULO_RECEBER IN (70011, 70012)"));
+  }
+  static QString item(const zorda::printing::ReportPage& p, const char* nome) {
+    const zorda::printing::ReportPageItem* i = p.find(QString::fromLatin1(nome));
+    return i ? i->text : QStringLiteral("<sem %1>").arg(QString::fromLatin1(nome));
+  }
+  static DadosBancoBoleto bradesco(const QString& nossoNumero) {
+    DadosBancoBoleto d;
+    d.banco = QStringLiteral("237");
+    d.agencia = QStringLiteral("1234");
+    d.conta = QStringLiteral("0012345");
+    d.carteira = QStringLiteral("9");
+    d.nossoNumero = nossoNumero;
+    return d;
+  }
+  static QString linhaBradesco(const QString& nossoNumero, double valor) {
+    const DadosBancoBoleto d = bradesco(nossoNumero);
+    const NossoNumeroBoleto nn = CalculaNossoNumero(d, QString());
+    return FormataLinhaDigitavel(MontaLinhaDigitavel(
+        MontaCodigoBarras(d.banco, FatorVencimento(QDate(2027, 1, 15)), CentavosBoleto(valor, QString(), d.banco), nn.campoLivre)));
+  }
+  TF_Nota_Faturada_Detalhe_Impressao* formulario = nullptr;
+  zorda::printing::ReportCapture captura;
+};
+
+// Each open title of the selected invoice is numbered in the account's range and printed on its own
+// A4 page, in the invoice's order, with the digitable line of its drawn number; the list then shows
+// the titles again.
+TEST_F(BoletoLaserTest, ImprimeUmaPaginaPorTituloComONossoNumeroSorteado) {
+  TF_Nota_Faturada_Detalhe_Impressao* f = abre();
+  EXPECT_EQ(f->CurrencyEdit1->Value(), 237);
+  zorda::ui::ScriptedMessages script;
+  laser(f);
+  EXPECT_EQ(script.verify(), QString());
+  EXPECT_TRUE(script.messages.isEmpty());
+  EXPECT_EQ(numeros(), QStringLiteral("70011:501,70012:502"));
+  EXPECT_EQ(scalar(QStringLiteral("SELECT NUMERO_BOLETO FROM ZORDA_FIN.CONTA_CORRENTE WHERE SEQUENCIAL_CONTA_CORRENTE = 2371")),
+            QStringLiteral("502"));
+  ASSERT_EQ(captura.jobs.size(), 2);
+  const struct {
+    const char* numero;
+    double valor;
+    const char* documento;
+  } esperados[] = {{"501", 1000, "77001-1"}, {"502", 250.5, "77001-2"}};
+  for (int i = 0; i < 2; ++i) {
+    SCOPED_TRACE(i);
+    const auto& job = captura.jobs.at(i);
+    EXPECT_EQ(job.printerName, QString());  // the default page printer
+    ASSERT_EQ(job.pages.pages.size(), 1);
+    const auto& page = job.pages.pages.at(0);
+    EXPECT_EQ(item(page, "ficha_linha"), linhaBradesco(QString::fromLatin1(esperados[i].numero), esperados[i].valor));
+    EXPECT_EQ(item(page, "ficha_nosso_numero"),
+              CalculaNossoNumero(bradesco(QString::fromLatin1(esperados[i].numero)), QString()).impresso);
+    EXPECT_TRUE(page.texts().join(u'|').contains(QString::fromLatin1(esperados[i].documento)));
+    EXPECT_TRUE(page.texts().join(u'|').contains(QStringLiteral("Açougue Boa Carne Ltda")));
+  }
+  EXPECT_TRUE(f->Q_Nota.isActive());
+}
+
+// A title the engine cannot compose (a value over 99.999.999,99) refuses the run before the first
+// number is drawn: no title numbered, nothing printed.
+TEST_F(BoletoLaserTest, UmTituloRecusadoParaAntesDeQualquerNumero) {
+  exec(QStringLiteral("UPDATE ZORDA_FIN.TITULO_RECEBER SET VALOR = 100000000 WHERE SEQUENCIAL_TITULO_RECEBER = 70012"));
+  TF_Nota_Faturada_Detalhe_Impressao* f = abre();
+  zorda::ui::ScriptedMessages script;
+  laser(f);
+  ASSERT_EQ(script.messages.size(), 1);
+  EXPECT_EQ(script.messages.at(0).type, zorda::ui::TMsgDlgType::mtError);
+  EXPECT_TRUE(script.messages.at(0).text.startsWith(QStringLiteral("Título 77001/2"))) << script.messages.at(0).text.toStdString();
+  EXPECT_EQ(numeros(), QStringLiteral("70011:,70012:"));
+  EXPECT_TRUE(captura.jobs.isEmpty());
+}
+
+// An account that prints through the COM component is refused at the pre-check with the engine's
+// text; an account whose layout is not homologated is warned about and prints nothing. Neither draws a number.
+TEST_F(BoletoLaserTest, ContaComponenteCOMEHomologacaoNaoSorteiamNada) {
+  {
+    exec(QStringLiteral("UPDATE ZORDA_FIN.CONTA_CORRENTE SET UTILIZA_COBREBEMX = 1 WHERE SEQUENCIAL_CONTA_CORRENTE = 2371"));
+    TF_Nota_Faturada_Detalhe_Impressao* f = abre();
+    zorda::ui::ScriptedMessages script;
+    script.expectMessage(zorda::ui::TMsgDlgType::mtError,
+                         QStringLiteral("A conta 0012345 imprime boletos pelo componente COM (UTILIZA_COBREBEMX = 1), que não existe"
+                                        " nesta versão. Nenhum boleto foi gerado."));
+    laser(f);
+    EXPECT_EQ(script.verify(), QString());
+    exec(QStringLiteral("UPDATE ZORDA_FIN.CONTA_CORRENTE SET UTILIZA_COBREBEMX = 0 WHERE SEQUENCIAL_CONTA_CORRENTE = 2371"));
+    formulario->Free();
+    formulario = nullptr;
+  }
+  {
+    exec(QStringLiteral("DELETE ZORDA_FIN.HOMOLOGACAO_BOLETO WHERE SEQUENCIAL_CONTA_CORRENTE = 2371"));
+    TF_Nota_Faturada_Detalhe_Impressao* f = abre();
+    zorda::ui::ScriptedMessages script;
+    laser(f);
+    ASSERT_EQ(script.messages.size(), 1);
+    EXPECT_TRUE(script.messages.at(0).text.startsWith(QStringLiteral("ATENÇÃO: Não está homologada a impressão de boleto para a conta")));
+  }
+  EXPECT_EQ(numeros(), QStringLiteral("70011:,70012:"));
+  EXPECT_TRUE(captura.jobs.isEmpty());
+}
+
+// A bank other than the field's has no titles to print.
+TEST_F(BoletoLaserTest, BancoSemTitulos) {
+  TF_Nota_Faturada_Detalhe_Impressao* f = abre();
+  f->CurrencyEdit1->setValue(341);
+  zorda::ui::ScriptedMessages script;
+  script.expectMessage(zorda::ui::TMsgDlgType::mtError, QStringLiteral("Não há boletos a serem impressos para este banco!"));
+  laser(f);
+  EXPECT_EQ(script.verify(), QString());
+  EXPECT_EQ(numeros(), QStringLiteral("70011:,70012:"));
+  EXPECT_TRUE(captura.jobs.isEmpty());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication qapp(argc, argv);
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}
