@@ -181,6 +181,75 @@ TEST_F(BoletoLaserTest, BancoSemTitulos) {
   EXPECT_TRUE(captura.jobs.isEmpty());
 }
 
+// The form's instruction lines by billing method and the observation's markers, read on the printed
+// pages of the two titles (1st and 2nd page).
+TEST_F(BoletoLaserTest, InstrucoesPorMetodoEMarcadores) {
+  const QString semObservacao =
+      QStringLiteral("UPDATE ZORDA_FIN.CONTA_CORRENTE SET OBSERVACAO_BOLETO = NULL, UTILIZA_OBSERVACAO_BOLETO = 0"
+                     " WHERE SEQUENCIAL_CONTA_CORRENTE = 2371");
+  const struct {
+    const char* nome;
+    QStringList preparo;
+    QString pagina1, pagina2;
+  } casos[] = {
+      {"METODO_E sem observação",
+       {semObservacao, QStringLiteral("UPDATE ZORDA.CONFIG_ZORDA SET CALCULO_FATURAMENTO = 'METODO_E'")},
+       QStringLiteral("Apos o vencimento cobrar 2%|Sujeito a protesto apos 03 dias do vencimento|"
+                      "***Ordem de pagamento nao quita o boleto***"),
+       QStringLiteral("Apos o vencimento cobrar 2%|Sujeito a protesto apos 03 dias do vencimento|"
+                      "***Ordem de pagamento nao quita o boleto***")},
+      {"METODO_B em 300,01 e 300",
+       {QStringLiteral("UPDATE ZORDA.CONFIG_ZORDA SET CALCULO_FATURAMENTO = 'METODO_B'"),
+        QStringLiteral("UPDATE ZORDA_FIN.TITULO_RECEBER SET VALOR = 300.01 WHERE SEQUENCIAL_TITULO_RECEBER = 70011"),
+        QStringLiteral("UPDATE ZORDA_FIN.TITULO_RECEBER SET VALOR = 300 WHERE SEQUENCIAL_TITULO_RECEBER = 70012")},
+       QStringLiteral("PROTESTAR APOS 05 DIAS CORRIDOS DO VENCIMENTO|  |C.N.P.J./CEDENTE - "),
+       QStringLiteral("PROTESTAR APOS 20 DIAS CORRIDOS DO VENCIMENTO|  |C.N.P.J./CEDENTE - ")},
+      {"marcadores duas vezes",
+       {QStringLiteral("UPDATE ZORDA_FIN.CONTA_CORRENTE SET OBSERVACAO_BOLETO = 'NF <numero nota> e <numero nota>, pedido"
+                       " <numero pedido>, cliente <codigo cliente>.<valor abatimento>', UTILIZA_OBSERVACAO_BOLETO = 1"
+                       " WHERE SEQUENCIAL_CONTA_CORRENTE = 2371")},
+       QStringLiteral("|  |NF 77001 e 77001, pedido 7701, cliente 9001.|"), QStringLiteral("|  |NF 77001 e 77001, pedido 7701, cliente 9001.|")},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nome);
+    // The draw commits what the connection holds, so each case starts from the plain method.
+    exec(QStringLiteral("UPDATE ZORDA.CONFIG_ZORDA SET CALCULO_FATURAMENTO = NULL"));
+    for (const QString& sql : c.preparo)
+      exec(sql);
+    TF_Nota_Faturada_Detalhe_Impressao* f = abre();
+    captura.jobs.clear();
+    zorda::ui::ScriptedMessages script;
+    laser(f);
+    EXPECT_TRUE(script.messages.isEmpty());
+    ASSERT_EQ(captura.jobs.size(), 2);
+    const QString p1 = captura.jobs.at(0).pages.pages.at(0).texts().join(u'|');
+    const QString p2 = captura.jobs.at(1).pages.pages.at(0).texts().join(u'|');
+    EXPECT_TRUE(p1.contains(c.pagina1)) << p1.toStdString();
+    EXPECT_TRUE(p2.contains(c.pagina2)) << p2.toStdString();
+    formulario->Free();
+    formulario = nullptr;
+    exec(QStringLiteral("UPDATE ZORDA_FIN.TITULO_RECEBER SET NUMERO_TITULO_BANCO = NULL WHERE SEQUENCIAL_TITULO_RECEBER IN (70011, 70012)"));
+  }
+}
+
+// The demo's laser company: load 1051 of the main plant offers only the laser button, and its two
+// Bradesco titles print numbered from the account's last number.
+TEST_F(BoletoLaserTest, CargaDemoDaEmpresaLaser) {
+  formulario = zorda::ui::create<TF_Nota_Faturada_Detalhe_Impressao>(&app);
+  formulario->abre(1, 1051, false);
+  formulario->Show();
+  EXPECT_FALSE(formulario->b_imprime->isEnabled());
+  zorda::ui::ScriptedMessages script;
+  laser(formulario);
+  EXPECT_TRUE(script.messages.isEmpty());
+  EXPECT_EQ(scalar(QStringLiteral("SELECT LISTAGG(NUMERO_TITULO_BANCO, ',') WITHIN GROUP (ORDER BY SEQUENCIAL_TITULO_RECEBER)"
+                                  " FROM ZORDA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER IN (55101, 55102)")),
+            QStringLiteral("501,502"));
+  ASSERT_EQ(captura.jobs.size(), 2);
+  EXPECT_EQ(item(captura.jobs.at(1).pages.pages.at(0), "ficha_nosso_numero"),
+            CalculaNossoNumero(bradesco(QStringLiteral("502")), QString()).impresso);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
