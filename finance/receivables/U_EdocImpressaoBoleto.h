@@ -123,6 +123,8 @@ class ZORDA_RECEIVABLES_EXPORT TF_eDocImpressaoBoleto : public zorda::framework:
   [[noreturn]] void falha(const QString& texto);
   void abreAgencia();
   void preparaTituloNota();
+  void selecionaTitulo();
+  void avisaFaixaNN();
   void preVerifica(bool regerar, bool Enviar, const QString& Operacao);
   void GravarBoletoGerado(const QString& caminho, const QString& Origem, const QStringList& linhasImpressas,
                           const QString& localPagamento, const QStringList& linhasInstrucao, const QString& linhaDigitavel,
