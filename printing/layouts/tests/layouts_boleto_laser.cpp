@@ -232,6 +232,32 @@ TEST_F(BoletoLaserTest, InstrucoesPorMetodoEMarcadores) {
   }
 }
 
+// Each title is composed on a fresh boleto: the second title's account does not print its payee
+// address, so its slip carries none, not the first title's.
+TEST_F(BoletoLaserTest, EnderecoDoCedenteNaoPassaParaOProximoTitulo) {
+  exec(QStringLiteral("UPDATE ZORDA_FIN.CONTA_CORRENTE SET IMPRIME_ENDERECO_CEDENTE = 1, ENDERECO = 'Rua do Frigorífico',"
+                      " NUMERO_ENDERECO = '77', BAIRRO = 'Distrito', CIDADE = 'Cuiabá', UF = 'MT', CEP = '78000000'"
+                      " WHERE SEQUENCIAL_CONTA_CORRENTE = 2371"));
+  exec(QStringLiteral("INSERT INTO ZORDA_FIN.CONTA_CORRENTE (SEQUENCIAL_CONTA_CORRENTE, SEQUENCIAL_AGENCIA, NUMERO_CONTA, DIGITO, NOME,"
+                      " NUMERO_BOLETO, NOSSO_NUMERO_INI, NOSSO_NUMERO_FIM, FLAG_MENSAGEM, QUANTIDADE_RESTA_MSG, CODIGO_EMPRESA,"
+                      " NOME_CEDENTE, CODIGO_CEDENTE, DIGITO_CEDENTE, ACEITE_COBRANCA, IMPRIME_ENDERECO_CEDENTE)"
+                      " VALUES (2372, 237, '0054321', '0', 'Bradesco segunda', 700, 1, 99999999999, 1, 100, 1,"
+                      " 'Frigorífico Vale do Capim Ltda', '12345', '6', 'N', 0)"));
+  exec(QStringLiteral("INSERT INTO ZORDA_FIN.HOMOLOGACAO_BOLETO (ID_ESPECIE_COBRANCA, SEQUENCIAL_CONTA_CORRENTE, HOMOLOGADO) VALUES (237, 2372, 1)"));
+  exec(QStringLiteral("UPDATE ZORDA_FIN.TITULO_RECEBER SET SEQUENCIAL_CONTA_CORRENTE = 2372 WHERE SEQUENCIAL_TITULO_RECEBER = 70012"));
+  TF_Nota_Faturada_Detalhe_Impressao* f = abre();
+  zorda::ui::ScriptedMessages script;
+  laser(f);
+  EXPECT_TRUE(script.messages.isEmpty());
+  EXPECT_EQ(numeros(), QStringLiteral("70011:501,70012:701"));
+  ASSERT_EQ(captura.jobs.size(), 2);
+  const QString p1 = captura.jobs.at(0).pages.pages.at(0).texts().join(u'|');
+  const QString p2 = captura.jobs.at(1).pages.pages.at(0).texts().join(u'|');
+  EXPECT_TRUE(p1.contains(QStringLiteral("Rua do Frigorífico, 77 - Distrito"))) << p1.toStdString();
+  EXPECT_FALSE(p2.contains(QStringLiteral("Rua do Frigorífico"))) << p2.toStdString();
+  EXPECT_TRUE(p2.contains(QStringLiteral("1234-5/0054321-0"))) << p2.toStdString();
+}
+
 // The demo's laser company: load 1051 of the main plant offers only the laser button, and its two
 // Bradesco titles print numbered from the account's last number.
 TEST_F(BoletoLaserTest, CargaDemoDaEmpresaLaser) {
