@@ -264,9 +264,18 @@ void TF_eDocImpressaoBoleto::ComporBoleto(int OpcaoValor, const QString&) {
   b.Instrucoes.clear();
   bool temObservacao = false;
   Q_Observacao_Banco.close();
-  Q_Observacao_Banco.paramByName(QStringLiteral("BANCO"))
-      .setAsFloat(c.BancoCorrespondente.isEmpty() ? Codigo_Banco : Banco_Correspondente.toDouble());
-  Q_Observacao_Banco.paramByName(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE")).setAsFloat(numero(q, "SEQ_CONTA_CORRENTE_DEFAULT"));
+  if (RegrasNotaFaturada) {
+    // The billed-invoice form reads the observation of the account that numbers the title (the
+    // correspondent's when it has one) under the title's own bank, or under 320 for that correspondent.
+    Q_Observacao_Banco.paramByName(QStringLiteral("BANCO"))
+        .setAsFloat(c.BancoCorrespondente == QLatin1String("320") ? 320 : Codigo_Banco);
+    Q_Observacao_Banco.paramByName(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE"))
+        .setAsFloat(c.BancoCorrespondente.isEmpty() ? numero(q, "SEQ_CONTA_CORRENTE_DEFAULT") : numero(q, "SEQ_CONTA_CORRESPONDENTE"));
+  } else {
+    Q_Observacao_Banco.paramByName(QStringLiteral("BANCO"))
+        .setAsFloat(c.BancoCorrespondente.isEmpty() ? Codigo_Banco : Banco_Correspondente.toDouble());
+    Q_Observacao_Banco.paramByName(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE")).setAsFloat(numero(q, "SEQ_CONTA_CORRENTE_DEFAULT"));
+  }
   Q_Observacao_Banco.open();
   if (!Q_Observacao_Banco.isEmpty() && !nulo(Q_Observacao_Banco, "OBSERVACAO_BOLETO")) {
     if (c.BancoCorrespondente != QLatin1String("320")) b.Instrucoes << QStringLiteral("  ");

@@ -258,6 +258,31 @@ TEST_F(BoletoLaserTest, EnderecoDoCedenteNaoPassaParaOProximoTitulo) {
   EXPECT_TRUE(p2.contains(QStringLiteral("1234-5/0054321-0"))) << p2.toStdString();
 }
 
+// A title numbered by a correspondent account prints that account's observation (under the title's
+// own bank), not the observation of the account it belongs to; a title without one prints its own.
+TEST_F(BoletoLaserTest, ObservacaoDaContaCorrespondente) {
+  exec(QStringLiteral("UPDATE ZORDA_FIN.CONTA_CORRENTE SET OBSERVACAO_BOLETO = 'OBS DA CONTA PROPRIA', UTILIZA_OBSERVACAO_BOLETO = 1"
+                      " WHERE SEQUENCIAL_CONTA_CORRENTE = 2371"));
+  exec(QStringLiteral("INSERT INTO ZORDA_FIN.CONTA_CORRENTE (SEQUENCIAL_CONTA_CORRENTE, SEQUENCIAL_AGENCIA, NUMERO_CONTA, DIGITO, NOME,"
+                      " NUMERO_BOLETO, NOSSO_NUMERO_INI, NOSSO_NUMERO_FIM, FLAG_MENSAGEM, QUANTIDADE_RESTA_MSG, CODIGO_EMPRESA,"
+                      " NOME_CEDENTE, CODIGO_CEDENTE, DIGITO_CEDENTE, ACEITE_COBRANCA, OBSERVACAO_BOLETO, UTILIZA_OBSERVACAO_BOLETO)"
+                      " VALUES (2373, 237, '0077777', '0', 'Bradesco correspondente', 800, 1, 99999999999, 1, 100, 1,"
+                      " 'Frigorífico Vale do Capim Ltda', '12345', '6', 'N', 'OBS DA CONTA CORRESPONDENTE', 1)"));
+  exec(QStringLiteral("INSERT INTO ZORDA_FIN.HOMOLOGACAO_BOLETO (ID_ESPECIE_COBRANCA, SEQUENCIAL_CONTA_CORRENTE, HOMOLOGADO) VALUES (237, 2373, 1)"));
+  exec(QStringLiteral("UPDATE ZORDA_FIN.TITULO_RECEBER SET BANCO_CORRESPONDENTE = 237, SEQ_CONTA_CORRENTE_CORRESPONDENTE = 2373"
+                      " WHERE SEQUENCIAL_TITULO_RECEBER = 70011"));
+  TF_Nota_Faturada_Detalhe_Impressao* f = abre();
+  zorda::ui::ScriptedMessages script;
+  laser(f);
+  EXPECT_TRUE(script.messages.isEmpty()) << (script.messages.isEmpty() ? std::string() : script.messages.at(0).text.toStdString());
+  ASSERT_EQ(captura.jobs.size(), 2);
+  const QString p1 = captura.jobs.at(0).pages.pages.at(0).texts().join(u'|');
+  const QString p2 = captura.jobs.at(1).pages.pages.at(0).texts().join(u'|');
+  EXPECT_TRUE(p1.contains(QStringLiteral("OBS DA CONTA CORRESPONDENTE"))) << p1.toStdString();
+  EXPECT_FALSE(p1.contains(QStringLiteral("OBS DA CONTA PROPRIA"))) << p1.toStdString();
+  EXPECT_TRUE(p2.contains(QStringLiteral("OBS DA CONTA PROPRIA"))) << p2.toStdString();
+}
+
 // The demo's laser company: load 1051 of the main plant offers only the laser button, and its two
 // Bradesco titles print numbered from the account's last number.
 TEST_F(BoletoLaserTest, CargaDemoDaEmpresaLaser) {
