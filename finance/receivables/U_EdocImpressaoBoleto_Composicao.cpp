@@ -148,7 +148,9 @@ void TF_eDocImpressaoBoleto::ComporBoleto(int OpcaoValor, const QString&) {
   b.Cedente.Nome = texto(q, "NOME_CEDENTE").isEmpty() ? texto(Q_DadosCedente, "CEDENTE") : texto(q, "NOME_CEDENTE");
   if (banco == 604) b.Cedente.Nome = texto(q, "NOME_BENEFICIARIO");
   // 6.
-  if (numero(q, "IMPRIME_ENDERECO_CEDENTE") == 1) b.Cedente.EnderecoCedente = texto(q, "ENDERECO_CEDENTE");
+  // The billed-invoice form writes the account's address as "street,number - district - city - UF - CEP: n".
+  if (numero(q, "IMPRIME_ENDERECO_CEDENTE") == 1)
+    b.Cedente.EnderecoCedente = texto(q, RegrasNotaFaturada ? "ENDERECO_CONTA_CEDENTE" : "ENDERECO_CEDENTE");
   // 7.
   b.Cedente.IdentificacaoEmpresa = texto(q, "IDENTIFICACAO_EMPRESA_COBRANCA");
   b.Cedente.CodigoEmpresaBanco = texto(q, "CODIGO_EMPRESA_BANCO");

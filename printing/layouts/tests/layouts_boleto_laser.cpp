@@ -253,7 +253,7 @@ TEST_F(BoletoLaserTest, EnderecoDoCedenteNaoPassaParaOProximoTitulo) {
   ASSERT_EQ(captura.jobs.size(), 2);
   const QString p1 = captura.jobs.at(0).pages.pages.at(0).texts().join(u'|');
   const QString p2 = captura.jobs.at(1).pages.pages.at(0).texts().join(u'|');
-  EXPECT_TRUE(p1.contains(QStringLiteral("Rua do Frigorífico, 77 - Distrito"))) << p1.toStdString();
+  EXPECT_TRUE(p1.contains(QStringLiteral("Rua do Frigorífico,77 - Distrito - Cuiabá - MT - CEP: 78000000"))) << p1.toStdString();
   EXPECT_FALSE(p2.contains(QStringLiteral("Rua do Frigorífico"))) << p2.toStdString();
   EXPECT_TRUE(p2.contains(QStringLiteral("1234-5/0054321-0"))) << p2.toStdString();
 }
