@@ -227,7 +227,8 @@ void TF_eDocImpressaoBoleto::ComporBoleto(int OpcaoValor, const QString&) {
   Q_AgenciaBoleto.close();
   // 17.
   b.DataDocumento = q.fieldByName(QStringLiteral("DATA_EMISSAO")).asDateTime().date();
-  b.NumeroDocumento = zorda::framework::NomeArquivoValido(texto(q, "NUMERO_TITULO"));
+  // The generation run names its file by the number; the billed-invoice form prints it as it stands.
+  b.NumeroDocumento = RegrasNotaFaturada ? texto(q, "NUMERO_TITULO") : zorda::framework::NomeArquivoValido(texto(q, "NUMERO_TITULO"));
   b.DataProcessamento = QDateTime::currentDateTime();
   b.NossoNumero = NumeroBoletoTitulo;
   // 18. wallet

@@ -111,7 +111,7 @@ TEST_F(BoletoLaserTest, ImprimeUmaPaginaPorTituloComONossoNumeroSorteado) {
     const char* numero;
     double valor;
     const char* documento;
-  } esperados[] = {{"501", 1000, "77001-1"}, {"502", 250.5, "77001-2"}};
+  } esperados[] = {{"501", 1000, "77001/1"}, {"502", 250.5, "77001/2"}};
   for (int i = 0; i < 2; ++i) {
     SCOPED_TRACE(i);
     const auto& job = captura.jobs.at(i);
@@ -121,7 +121,8 @@ TEST_F(BoletoLaserTest, ImprimeUmaPaginaPorTituloComONossoNumeroSorteado) {
     EXPECT_EQ(item(page, "ficha_linha"), linhaBradesco(QString::fromLatin1(esperados[i].numero), esperados[i].valor));
     EXPECT_EQ(item(page, "ficha_nosso_numero"),
               CalculaNossoNumero(bradesco(QString::fromLatin1(esperados[i].numero)), QString()).impresso);
-    EXPECT_TRUE(page.texts().join(u'|').contains(QString::fromLatin1(esperados[i].documento)));
+    EXPECT_TRUE(page.texts().join(u'|').contains(QStringLiteral("Número do Documento|") + QString::fromLatin1(esperados[i].documento)))
+        << page.texts().join(u'|').toStdString();
     EXPECT_TRUE(page.texts().join(u'|').contains(QStringLiteral("Açougue Boa Carne Ltda")));
   }
   EXPECT_TRUE(f->Q_Nota.isActive());
