@@ -284,6 +284,22 @@ TEST_F(BoletoLaserTest, ObservacaoDaContaCorrespondente) {
   EXPECT_TRUE(p2.contains(QStringLiteral("OBS DA CONTA PROPRIA"))) << p2.toStdString();
 }
 
+// An index-linked title prints its value times the index of the Data Base; a title without an
+// index prints its value.
+TEST_F(BoletoLaserTest, TituloIndexadoValeOIndiceDaDataBase) {
+  exec(QStringLiteral("INSERT INTO ZORDA_FIN.COTACAO_INDICE (CODIGO_INDICE, DATA, VALOR) VALUES (5, DATE '2026-12-01', 1.5)"));
+  exec(QStringLiteral("UPDATE ZORDA_FIN.TITULO_RECEBER SET CODIGO_INDICE = 5 WHERE SEQUENCIAL_TITULO_RECEBER = 70012"));
+  TF_Nota_Faturada_Detalhe_Impressao* f = abre();
+  f->AdrockDateTimeEdit1->setDate(QDate(2026, 12, 19));
+  zorda::ui::ScriptedMessages script;
+  laser(f);
+  EXPECT_TRUE(script.messages.isEmpty());
+  ASSERT_EQ(captura.jobs.size(), 2);
+  EXPECT_EQ(item(captura.jobs.at(0).pages.pages.at(0), "ficha_linha"), linhaBradesco(QStringLiteral("501"), 1000));
+  EXPECT_EQ(item(captura.jobs.at(1).pages.pages.at(0), "ficha_linha"), linhaBradesco(QStringLiteral("502"), 375.75));
+  EXPECT_TRUE(captura.jobs.at(1).pages.pages.at(0).texts().join(u'|').contains(QStringLiteral("Valor do Documento|375,75")));
+}
+
 // The demo's laser company: load 1051 of the main plant offers only the laser button, and its two
 // Bradesco titles print numbered from the account's last number.
 TEST_F(BoletoLaserTest, CargaDemoDaEmpresaLaser) {
