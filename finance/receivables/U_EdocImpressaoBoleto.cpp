@@ -121,6 +121,29 @@ void TF_eDocImpressaoBoleto::abreAgencia() {
   Q_AgenciaBoleto.open();
 }
 
+// The current row's title, bank, correspondent and agency.
+void TF_eDocImpressaoBoleto::selecionaTitulo() {
+  const auto& q = Q_Impressao_Boleto_Laser;
+  Seq_Titulo = numero(q, "SEQUENCIAL_TITULO_RECEBER");
+  Codigo_Banco = numero(q, "CODIGO_BANCO");
+  Banco_Correspondente = q.fieldValue(QStringLiteral("BANCO_CORRESPONDENTE"));
+  conta_correspondente = q.fieldValue(QStringLiteral("SEQ_CONTA_CORRESPONDENTE"));
+  abreAgencia();
+}
+
+// The range warning of the account that numbers the title: the correspondent's when it has one.
+void TF_eDocImpressaoBoleto::avisaFaixaNN() {
+  const auto& q = Q_Impressao_Boleto_Laser;
+  if (!Banco_Correspondente.isNull() && Banco_Correspondente.isValid()) {
+    banco_NN = Banco_Correspondente.toDouble();
+    sequencial_conta = numero(q, "SEQ_CONTA_CORRESPONDENTE");
+  } else {
+    banco_NN = Codigo_Banco;
+    sequencial_conta = numero(q, "SEQ_CONTA_CORRENTE_DEFAULT");
+  }
+  zorda::billing::TF_Faturamento::AcabouFaixaNN(banco_NN, sequencial_conta);
+}
+
 // Everything a title to generate can be checked for before its nosso número is drawn.
 void TF_eDocImpressaoBoleto::preVerifica(bool regerar, bool Enviar, const QString& Operacao) {
   auto& q = Q_Impressao_Boleto_Laser;
@@ -140,11 +163,7 @@ void TF_eDocImpressaoBoleto::preVerifica(bool regerar, bool Enviar, const QStrin
       falha(QStringLiteral("A conta ") + texto(q, "CONTA_CORRENTE_DEFAULT") +
             QStringLiteral(" imprime boletos pelo componente COM (UTILIZA_COBREBEMX = 1), que não existe nesta versão."
                            " Nenhum boleto foi gerado."));
-    Seq_Titulo = titulo;
-    Codigo_Banco = numero(q, "CODIGO_BANCO");
-    Banco_Correspondente = q.fieldValue(QStringLiteral("BANCO_CORRESPONDENTE"));
-    conta_correspondente = q.fieldValue(QStringLiteral("SEQ_CONTA_CORRESPONDENTE"));
-    abreAgencia();
+    selecionaTitulo();
     NumeroBoletoTitulo.clear();
     try {
       ComporBoleto(opcaoValor_, QString());
@@ -264,20 +283,9 @@ bool TF_eDocImpressaoBoleto::GerarBoleto(const QString& Origem, const QString& O
     }
 
     if (gerar) {
-      Seq_Titulo = titulo;
-      Codigo_Banco = numero(q, "CODIGO_BANCO");
-      Banco_Correspondente = q.fieldValue(QStringLiteral("BANCO_CORRESPONDENTE"));
-      conta_correspondente = q.fieldValue(QStringLiteral("SEQ_CONTA_CORRESPONDENTE"));
-      abreAgencia();
+      selecionaTitulo();
       NumeroBoletoTitulo = GerarNossoNumero();
-      if (!Banco_Correspondente.isNull() && Banco_Correspondente.isValid()) {
-        banco_NN = Banco_Correspondente.toDouble();
-        sequencial_conta = numero(q, "SEQ_CONTA_CORRESPONDENTE");
-      } else {
-        banco_NN = Codigo_Banco;
-        sequencial_conta = numero(q, "SEQ_CONTA_CORRENTE_DEFAULT");
-      }
-      zorda::billing::TF_Faturamento::AcabouFaixaNN(banco_NN, sequencial_conta);
+      avisaFaixaNN();
 
       QStringList impressas;
       QString caminho;
@@ -328,6 +336,75 @@ bool TF_eDocImpressaoBoleto::GerarBoleto(const QString& Origem, const QString& O
 
   if (imprimeFinal && Faturamento == 0) result = ImprimeBoletosGerados(boletos);
   return result;
+}
+
+// ---------------------------------------------------------------- the billed-invoice form's laser run
+
+void TF_eDocImpressaoBoleto::PreparaBoletosNotas(const QString& criterio, double banco, const QDate& dataBase) {
+  RegrasNotaFaturada = true;
+  opcaoValor_ = 3;
+  auto& q = Q_Impressao_Boleto_Laser;
+  q.close();
+  q.sql().setText(sql_boleto_laser);
+  zorda::framework::AtivaBlocoSQL(q, {QStringLiteral("CRITERIO-00"), QStringLiteral("CRITERIO-01")}, false);
+  q.sql().add(QStringLiteral(" WHERE ") + criterio);
+  q.sql().add(QStringLiteral(" AND t.codigo_banco = DECODE(:BANCO, 0, t.codigo_banco, :BANCO) "));
+  q.sql().add(QStringLiteral(" ORDER BY t.nota_saida, t.sequencial_titulo_receber "));
+  q.paramByName(QStringLiteral("BANCO")).setAsFloat(banco);
+  if (dataBase.isValid())
+    q.paramByName(QStringLiteral("DATA_BASE")).setAsDate(dataBase);
+  else
+    q.paramByName(QStringLiteral("DATA_BASE")).clear();
+  q.paramByName(QStringLiteral("OPCAO_VALOR")).setAsInteger(opcaoValor_);
+  q.open();
+}
+
+// The per-title queries of the current row: its accounts, its company's parameters, its payee.
+void TF_eDocImpressaoBoleto::preparaTituloNota() {
+  auto& q = Q_Impressao_Boleto_Laser;
+  selecionaTitulo();
+  const double empresa = numero(q, "CODIGO_EMPRESA");
+  Q_Parametros.close();
+  Q_Parametros.paramByName(QStringLiteral("codigo_empresa")).setAsFloat(empresa);
+  Q_Parametros.open();
+  Q_ParametrosFinanceiro.close();
+  Q_ParametrosFinanceiro.paramByName(QStringLiteral("CODIGO_EMPRESA")).setAsFloat(empresa);
+  Q_ParametrosFinanceiro.open();
+  Q_DadosCedente.close();
+  Q_DadosCedente.paramByName(QStringLiteral("EMPRESA_LOCAL")).setAsFloat(numero(q, "EMPRESA_LOCAL"));
+  Q_DadosCedente.open();
+}
+
+void TF_eDocImpressaoBoleto::ImprimeBoletosNotas(const QString& impressora) {
+  auto& q = Q_Impressao_Boleto_Laser;
+  // Nothing is drawn before every title can be composed.
+  for (q.first(); !q.eof(); q.next()) {
+    if (numero(q, "UTILIZA_COBREBEMX") == 1)
+      falha(QStringLiteral("A conta ") + texto(q, "CONTA_CORRENTE_DEFAULT") +
+            QStringLiteral(" imprime boletos pelo componente COM (UTILIZA_COBREBEMX = 1), que não existe nesta versão."
+                           " Nenhum boleto foi gerado."));
+    preparaTituloNota();
+    NumeroBoletoTitulo.clear();
+    try {
+      ComporBoleto(opcaoValor_, QStringLiteral("L"));
+      gbBoleto.ValidaSemNossoNumero();
+    } catch (const ErroBoleto& e) {
+      falha(e.text());
+    }
+  }
+  for (q.first(); !q.eof(); q.next()) {
+    preparaTituloNota();
+    // The number is committed before its slip prints: a run that stops later keeps the numbers drawn.
+    NumeroBoletoTitulo = GerarNossoNumero();
+    avisaFaixaNN();
+    try {
+      ComporBoleto(opcaoValor_, QStringLiteral("L"));
+      gbBoleto.Calcula();
+    } catch (const ErroBoleto& e) {
+      falha(e.text());
+    }
+    gbBoleto.Imprimir(impressora);
+  }
 }
 
 // ---------------------------------------------------------------- nosso número, stored boletos

@@ -93,6 +93,20 @@ class ZORDA_RECEIVABLES_EXPORT TF_eDocImpressaoBoleto : public zorda::framework:
   // The standard duplicate report over the invoices under key 8 (two copies per band).
   std::unique_ptr<zorda::printing::Report> ppRpDuplicata();
 
+  // The laser run of the billed-invoice boleto form ("Impressão a &Laser"). PreparaBoletosNotas opens
+  // the boleto query on the open titles of the invoices that `criterio` selects (a condition on the
+  // query's columns, "t."), of `banco` (0: every bank), valued at the index of `dataBase`.
+  // ImprimeBoletosNotas composes and checks every title before the first nosso número is drawn (a
+  // bank without a layout, a COM-component account or a field that does not fit refuses the run with
+  // nothing drawn), then per title draws and commits the number, runs the range warning and prints
+  // the A4 page on the page printer.
+  void PreparaBoletosNotas(const QString& criterio, double banco, const QDate& dataBase);
+  void ImprimeBoletosNotas(const QString& impressora = QString());
+  // The billed-invoice form's rules where they differ from the generation run's: the METODO_E lines
+  // and their order, the fine written plainly, five observation markers, the payer's and guarantor's
+  // documents through FormataNumero15.
+  bool RegrasNotaFaturada = false;
+
   // The composition of the current row of the boleto query into gbBoleto (fresh for each title).
   void ComporBoleto(int OpcaoValor, const QString& Origem);
   QString SubstituiVariaveisObservacao(const QString& texto, int gerarObsPadraoVariaveis, int OpcaoValor);
@@ -108,6 +122,9 @@ class ZORDA_RECEIVABLES_EXPORT TF_eDocImpressaoBoleto : public zorda::framework:
 
   [[noreturn]] void falha(const QString& texto);
   void abreAgencia();
+  void preparaTituloNota();
+  void selecionaTitulo();
+  void avisaFaixaNN();
   void preVerifica(bool regerar, bool Enviar, const QString& Operacao);
   void GravarBoletoGerado(const QString& caminho, const QString& Origem, const QStringList& linhasImpressas,
                           const QString& localPagamento, const QStringList& linhasInstrucao, const QString& linhaDigitavel,

@@ -30,6 +30,8 @@ QString formata(double v, bool milhar) {
   return br.toString(v, 'f', 2);
 }
 QString formata00(double v) { return formata(v, false); }   // "####0.00"
+// A number in its plain form: no thousands separator, the decimal comma only when it has decimals.
+QString simples(double v) { return QString::number(v, 'g', 15).replace(u'.', u','); }
 QString formataMilhar(double v) { return formata(v, true); } // ",0.00"
 
 // A code read as a number and zero-padded to its mask; refused (as a composition error) when it is none.
@@ -76,6 +78,16 @@ QString TF_eDocImpressaoBoleto::SubstituiVariaveisObservacao(const QString& orig
   troca(QStringLiteral("<numero pedido>"), [&] { return consulta(sql::numeroPedidoTitulo(), 0); });
   troca(QStringLiteral("<codigo cliente>"), [&] { return consulta(sql::clienteAgenteTitulo(), 0); });
   troca(QStringLiteral("<codigo agente>"), [&] { return consulta(sql::clienteAgenteTitulo(), 1); });
+  if (RegrasNotaFaturada) {
+    // The billed-invoice form: the abatement sentence whenever there is an amount, the fine plainly.
+    troca(QStringLiteral("<valor abatimento>"), [&] {
+      const double v = numero(q, "DESCONTO_ABATIMENTO");
+      if (v <= 0) return QString();
+      return QStringLiteral(" Conceder Abatimento de R$") + formataMilhar(v) + QStringLiteral(" sobre o Valor do Título");
+    });
+    troca(QStringLiteral("<valor_multa>"), [&] { return simples(numero(q, "VALOR_MULTA")); });
+    // The account's other markers are the engine's, as the generation run writes them.
+  }
   ObservacaoValorAbatimento = t.contains(QStringLiteral("<valor abatimento>")) ? 1 : 0;
   troca(QStringLiteral("<valor abatimento>"), [&] {
     const double v = numero(q, "DESCONTO_ABATIMENTO");
@@ -136,7 +148,9 @@ void TF_eDocImpressaoBoleto::ComporBoleto(int OpcaoValor, const QString&) {
   b.Cedente.Nome = texto(q, "NOME_CEDENTE").isEmpty() ? texto(Q_DadosCedente, "CEDENTE") : texto(q, "NOME_CEDENTE");
   if (banco == 604) b.Cedente.Nome = texto(q, "NOME_BENEFICIARIO");
   // 6.
-  if (numero(q, "IMPRIME_ENDERECO_CEDENTE") == 1) b.Cedente.EnderecoCedente = texto(q, "ENDERECO_CEDENTE");
+  // The billed-invoice form writes the account's address as "street,number - district - city - UF - CEP: n".
+  if (numero(q, "IMPRIME_ENDERECO_CEDENTE") == 1)
+    b.Cedente.EnderecoCedente = texto(q, RegrasNotaFaturada ? "ENDERECO_CONTA_CEDENTE" : "ENDERECO_CEDENTE");
   // 7.
   b.Cedente.IdentificacaoEmpresa = texto(q, "IDENTIFICACAO_EMPRESA_COBRANCA");
   b.Cedente.CodigoEmpresaBanco = texto(q, "CODIGO_EMPRESA_BANCO");
@@ -213,7 +227,8 @@ void TF_eDocImpressaoBoleto::ComporBoleto(int OpcaoValor, const QString&) {
   Q_AgenciaBoleto.close();
   // 17.
   b.DataDocumento = q.fieldByName(QStringLiteral("DATA_EMISSAO")).asDateTime().date();
-  b.NumeroDocumento = zorda::framework::NomeArquivoValido(texto(q, "NUMERO_TITULO"));
+  // The generation run names its file by the number; the billed-invoice form prints it as it stands.
+  b.NumeroDocumento = RegrasNotaFaturada ? texto(q, "NUMERO_TITULO") : zorda::framework::NomeArquivoValido(texto(q, "NUMERO_TITULO"));
   b.DataProcessamento = QDateTime::currentDateTime();
   b.NossoNumero = NumeroBoletoTitulo;
   // 18. wallet
@@ -252,9 +267,18 @@ void TF_eDocImpressaoBoleto::ComporBoleto(int OpcaoValor, const QString&) {
   b.Instrucoes.clear();
   bool temObservacao = false;
   Q_Observacao_Banco.close();
-  Q_Observacao_Banco.paramByName(QStringLiteral("BANCO"))
-      .setAsFloat(c.BancoCorrespondente.isEmpty() ? Codigo_Banco : Banco_Correspondente.toDouble());
-  Q_Observacao_Banco.paramByName(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE")).setAsFloat(numero(q, "SEQ_CONTA_CORRENTE_DEFAULT"));
+  if (RegrasNotaFaturada) {
+    // The billed-invoice form reads the observation of the account that numbers the title (the
+    // correspondent's when it has one) under the title's own bank, or under 320 for that correspondent.
+    Q_Observacao_Banco.paramByName(QStringLiteral("BANCO"))
+        .setAsFloat(c.BancoCorrespondente == QLatin1String("320") ? 320 : Codigo_Banco);
+    Q_Observacao_Banco.paramByName(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE"))
+        .setAsFloat(c.BancoCorrespondente.isEmpty() ? numero(q, "SEQ_CONTA_CORRENTE_DEFAULT") : numero(q, "SEQ_CONTA_CORRESPONDENTE"));
+  } else {
+    Q_Observacao_Banco.paramByName(QStringLiteral("BANCO"))
+        .setAsFloat(c.BancoCorrespondente.isEmpty() ? Codigo_Banco : Banco_Correspondente.toDouble());
+    Q_Observacao_Banco.paramByName(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE")).setAsFloat(numero(q, "SEQ_CONTA_CORRENTE_DEFAULT"));
+  }
   Q_Observacao_Banco.open();
   if (!Q_Observacao_Banco.isEmpty() && !nulo(Q_Observacao_Banco, "OBSERVACAO_BOLETO")) {
     if (c.BancoCorrespondente != QLatin1String("320")) b.Instrucoes << QStringLiteral("  ");
@@ -284,8 +308,15 @@ void TF_eDocImpressaoBoleto::ComporBoleto(int OpcaoValor, const QString&) {
   } else if (Metodo_Faturamento == QLatin1String("METODO_E") && !temObservacao) {
     if (banco == 453) {
       b.EspecieDocumento = TEspecieDocumento::edFatura;
-      if (OpcaoValor != 2) b.Instrucoes << QStringLiteral("Apos o vencimento cobrar ") + formata00(numero(q, "MULTA")) + QStringLiteral("%");
+      if (OpcaoValor != 2)
+        b.Instrucoes << QStringLiteral("Apos o vencimento cobrar ") +
+                            (RegrasNotaFaturada ? simples(numero(q, "MULTA")) : formata00(numero(q, "MULTA"))) + QStringLiteral("%");
       b.Instrucoes << QStringLiteral("Sujeito a protesto apos 05 dias do vencimento");
+    } else if (c.BancoCorrespondente != QLatin1String("320") && RegrasNotaFaturada) {
+      b.EspecieDocumento = TEspecieDocumento::edFatura;
+      b.Instrucoes << QStringLiteral("Apos o vencimento cobrar ") + simples(numero(q, "MULTA")) + QStringLiteral("%");
+      b.Instrucoes << QStringLiteral("Sujeito a protesto apos 03 dias do vencimento");
+      b.Instrucoes << QStringLiteral("***Ordem de pagamento nao quita o boleto***");
     } else if (c.BancoCorrespondente != QLatin1String("320")) {
       b.EspecieDocumento = TEspecieDocumento::edFatura;
       if (banco != 1) {
@@ -313,7 +344,7 @@ void TF_eDocImpressaoBoleto::ComporBoleto(int OpcaoValor, const QString&) {
     b.Sacado.NumeroCPFCGC = zorda::rotinas::FormataNumero15(texto(q, "CNPJ_CLIENTE"));
   } else {
     b.Sacado.TipoInscricao = TTipoInscricao::tiPessoaFisica;
-    b.Sacado.NumeroCPFCGC = texto(q, "CNPJ_CLIENTE");
+    b.Sacado.NumeroCPFCGC = RegrasNotaFaturada ? zorda::rotinas::FormataNumero15(texto(q, "CNPJ_CLIENTE")) : texto(q, "CNPJ_CLIENTE");
   }
   b.Sacado.Endereco.Rua = texto(q, "ENDERECO");
   b.Sacado.Endereco.CEP = texto(q, "CEP").left(8);
@@ -323,12 +354,13 @@ void TF_eDocImpressaoBoleto::ComporBoleto(int OpcaoValor, const QString&) {
   // 25.
   b.ValorDescontoAbatimento = numero(q, "DESCONTO_ABATIMENTO");
   if ((Q_Parametros.isActive() && !Q_Parametros.isEmpty() ? numero(Q_Parametros, "DESCONTO_ABATIMENTO_BOLETO") : 0) != 1 ||
-      ObservacaoValorAbatimento != 0)
+      (ObservacaoValorAbatimento != 0 && !RegrasNotaFaturada))
     b.ValorDescontoAbatimento = 0;
   // 26. guarantor
   if ((Banco_Correspondente.isValid() && !Banco_Correspondente.isNull()) || numero(q, "IMPRIME_SACADOR_AVALISTA") == 1) {
     b.SacadorAvalista.Nome = texto(q, "SACADOR_AVALISTA");
-    b.SacadorAvalista.NumeroCPFCGC = somenteDigitosCNPJ(texto(q, "SACADOR_AVALISTA_CNPJ"));
+    b.SacadorAvalista.NumeroCPFCGC = RegrasNotaFaturada ? zorda::rotinas::FormataNumero15(texto(q, "CNPJ"))
+                                                        : somenteDigitosCNPJ(texto(q, "SACADOR_AVALISTA_CNPJ"));
   }
   // 27.
   if (Q_ParametrosFinanceiro.isActive() && !Q_ParametrosFinanceiro.isEmpty())

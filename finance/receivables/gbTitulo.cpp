@@ -2,6 +2,7 @@
 #include "finance/receivables/gbTitulo.h"
 
 #include "framework/rotinas/Rotinas.h"
+#include "platform/printing/report.h"
 
 #include <QDir>
 
@@ -125,6 +126,10 @@ QString TgbTitulo::GerarPDF(const QString& Operacao, const QString&, const QStri
     GravaPdfBoleto(Pagina(), caminho);
   linhasImpressas = Instrucoes;
   return caminho;
+}
+
+void TgbTitulo::Imprimir(const QString& impressora) const {
+  zorda::printing::sendPagesToPrinter(PaginasBoleto(Pagina()), impressora, 1, QStringLiteral("Boleto ") + NossoNumero);
 }
 
 }  // namespace zorda::receivables

@@ -96,6 +96,8 @@ class ZORDA_RECEIVABLES_EXPORT TgbTitulo {
   // Operation "X" only produces the file.
   QString GerarPDF(const QString& Operacao, const QString& Origem, const QString& pasta, QStringList& linhasImpressas);
   PaginaBoleto Pagina() const;
+  // Prints the A4 page on the page printer, without preview (empty name: the default printer).
+  void Imprimir(const QString& impressora = QString()) const;
 
  private:
   DadosBancoBoleto dadosBanco() const;

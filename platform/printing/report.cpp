@@ -508,18 +508,21 @@ ReportPages selectPageRange(const ReportPages& pages, int fromPage, int toPage) 
   return out;
 }
 
-void Report::sendToPrinter(const ReportPages& all) {
-  const ReportPages pages = selectPageRange(all, fromPage, toPage);
+void sendPagesToPrinter(const ReportPages& pages, const QString& printerName, int copies, const QString& documentName) {
   if (ReportCapture* capture = ReportCapture::active()) {
     capture->jobs.append({pages, printerName, copies});
-  } else {
-    QPrinter printer(QPrinter::HighResolution);
-    choosePrinter(printer, printerName);
-    if (!printer.isValid()) throw PrintError(QStringLiteral("Impressora não encontrada: ") + printerName);
-    printer.setCopyCount(std::max(1, copies));
-    printer.setDocName(title);
-    printReportPages(pages, printer);
+    return;
   }
+  QPrinter printer(QPrinter::HighResolution);
+  choosePrinter(printer, printerName);
+  if (!printer.isValid()) throw PrintError(QStringLiteral("Impressora não encontrada: ") + printerName);
+  printer.setCopyCount(std::max(1, copies));
+  printer.setDocName(documentName);
+  printReportPages(pages, printer);
+}
+
+void Report::sendToPrinter(const ReportPages& all) {
+  sendPagesToPrinter(selectPageRange(all, fromPage, toPage), printerName, copies, title);
   if (onPrinted) onPrinted();
 }
 

@@ -172,6 +172,10 @@ class ZORDA_PRINTING_EXPORT ReportCapture {
 // Selects the pages of a range (1-based, 0 = open end).
 ZORDA_PRINTING_EXPORT ReportPages selectPageRange(const ReportPages& pages, int fromPage, int toPage);
 ZORDA_PRINTING_EXPORT void printReportPages(const ReportPages& pages, QPrinter& printer);
+// Sends laid-out pages to a page printer without a dialog (empty name: the default printer), through
+// the capture when one is active; raises PrintError when the printer is not found.
+ZORDA_PRINTING_EXPORT void sendPagesToPrinter(const ReportPages& pages, const QString& printerName, int copies,
+                                              const QString& documentName);
 ZORDA_PRINTING_EXPORT void writeReportPdf(const ReportPages& pages, const QString& fileName);
 
 }  // namespace zorda::printing

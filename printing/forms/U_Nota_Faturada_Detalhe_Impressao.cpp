@@ -1,6 +1,8 @@
 #include "printing/forms/U_Nota_Faturada_Detalhe_Impressao.h"
 
 #include "billing/U_nota_faturada.h"
+#include "finance/receivables/U_EdocImpressaoBoleto.h"
+#include "framework/globallib/HomologacaoBoleto.h"
 #include "framework/C_PesquisaGlobal.h"
 #include "framework/DataModule_Library.h"
 #include "framework/PrintDispatch.h"
@@ -333,6 +335,7 @@ void TF_Nota_Faturada_Detalhe_Impressao::b_imprimeClick(TComponent*) {
 }
 
 void TF_Nota_Faturada_Detalhe_Impressao::B_ImpressaoLaserClick(TComponent*) {
+  // 1. and 2.
   if (CurrencyEdit1->Value() == 0) {
     ShowMessage(QStringLiteral("Não é possível imprimir os boletos para o banco 000!!!"));
     Abort();
@@ -341,10 +344,42 @@ void TF_Nota_Faturada_Detalhe_Impressao::B_ImpressaoLaserClick(TComponent*) {
     MessageBox(kSemSelecao, kAdvertencia, MB_ICONWARNING);
     Abort();
   }
-  MessageDlg(QStringLiteral("A impressão de boletos a laser por esta tela ainda não está disponível nesta versão. "
-                            "Nenhum boleto foi gerado."),
-             TMsgDlgType::mtInformation, TMsgDlgBtn::mbOK);
-  Abort();
+  // 3.
+  entregaSelecao();
+  // 4. The titles of the boleto engine's query, of the selected invoices and the bank field.
+  auto* boletos = zorda::ui::create<receivables::TF_eDocImpressaoBoleto>(TApplication::current());
+  struct Libera {
+    receivables::TF_eDocImpressaoBoleto* f;
+    ~Libera() { f->Free(); }
+  } libera{boletos};
+  const QString criterio = frigorifico(RamoAtividade)
+                               ? QStringLiteral("t.sequencial_nota_saida in ( SELECT NUMERO FROM ZORDA.CLAUSULA_IN WHERE CHAVE = 0) ")
+                               : QStringLiteral("t.sequencial_nota_saida in (") + clausula_in + QStringLiteral(") ");
+  boletos->PreparaBoletosNotas(criterio, CurrencyEdit1->Value(), AdrockDateTimeEdit1->Date());
+  data::Query& titulos = boletos->Q_Impressao_Boleto_Laser;
+  // 5. and 6.
+  if (titulos.isEmpty()) {
+    MessageDlg(QStringLiteral("Não há boletos a serem impressos para este banco!"), TMsgDlgType::mtError, TMsgDlgBtn::mbOK);
+    Abort();
+  }
+  titulos.first();
+  if (titulos.fieldByName(QStringLiteral("CONTA_CORRENTE_DEFAULT")).isNull()) {
+    MessageDlg(QStringLiteral("Não existe Conta Corrente cadastrada no título e nenhuma conta default neste banco!"),
+               TMsgDlgType::mtError, TMsgDlgBtn::mbOK);
+    Abort();
+  }
+  // 7. to 9. (the engine opens each title's parameters); numbers drawn show in the list even when
+  // the run stops on a later title.
+  if (framework::ValidaHomologacaoBoletoNotas(titulos.fieldByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).asFloat())) {
+    try {
+      boletos->ImprimeBoletosNotas();
+    } catch (...) {
+      reabreLista();
+      throw;
+    }
+  }
+  // 10.
+  reabreLista();
 }
 
 void TF_Nota_Faturada_Detalhe_Impressao::b_SairClick(TComponent*) { Close(); }

@@ -187,9 +187,9 @@ TEST_F(DetalheBoletoTest, RecusasDoImprimir) {
   }
 }
 
-// "Impressão a &Laser" (IMPRIME_BOLETO_LASER = 1): the bank field at 0 and an empty selection are
-// refused with the system's texts; a selection is refused because the laser run is not in this
-// version. Nothing is numbered, nothing prints.
+// "Impressão a &Laser" (IMPRIME_BOLETO_LASER = 1): the bank field at 0, an empty selection and
+// a bank without collection titles are refused with the system's texts. Nothing is numbered,
+// nothing prints.
 TEST_F(DetalheBoletoTest, RecusasDoLaser) {
   laser(1);
   TF_Nota_Faturada_Detalhe_Impressao* f = abreFormulario();
@@ -220,9 +220,9 @@ TEST_F(DetalheBoletoTest, RecusasDoLaser) {
   {
     f->DBGrid1->SelectAll();
     zorda::ui::ScriptedMessages script;
+    script.expectMessage(zorda::ui::TMsgDlgType::mtError, QStringLiteral("Não há boletos a serem impressos para este banco!"));
     clica();
-    ASSERT_EQ(script.messages.size(), 1);
-    EXPECT_TRUE(script.messages.at(0).text.contains(QStringLiteral("Nenhum boleto foi gerado.")));
+    EXPECT_EQ(script.verify(), QString());
   }
   EXPECT_TRUE(captura.documents().isEmpty());
   EXPECT_EQ(numeros(), QStringLiteral("111::G,112::G,121::G"));
