@@ -365,10 +365,10 @@ void TF_eDoc::buildLayout() {
   btnDesfazer->OnClick = bindHandler<TF_eDoc>(this, &TF_eDoc::btnDesfazerClick);
   btnCancela->OnClick = bindHandler<TF_eDoc>(this, &TF_eDoc::btnCancelaClick);
   btnResolve->OnClick = bindHandler<TF_eDoc>(this, &TF_eDoc::btnResolveClick);
+  btnInutiliza->OnClick = bindHandler<TF_eDoc>(this, &TF_eDoc::btnInutilizaClick);
 
   // Operations whose screens or routines come later: the refusal and nothing else.
   const std::pair<TButton*, std::pair<const char*, const char*>> pendentes[] = {
-      {btnInutiliza, {"Inutiliza", "a tela \"Inutilização\" (TF_Inutilizacao_eDoc)"}},
       {btnReenvia, {"Reenvia Email", "a rotina de reenvio de e-mail (reenviarEmailFacade)"}},
       {btnExporta, {"Exporta XML", "a rotina de exportação de XML (exportarXmlFacade)"}},
       {btnComprovante, {"Comprovantes", "a tela \"Impressão Comprovantes\" (TF_eDoc_Impressao_Comprovantes)"}},

@@ -469,6 +469,7 @@ class ZORDA_EDOC_EXPORT TF_eDoc : public zorda::framework::TF_Single_Form5 {
   // ---- NF-e cancellation and resolution
   virtual void btnCancelaClick(TComponent* Sender);
   virtual void btnResolveClick(TComponent* Sender);
+  virtual void btnInutilizaClick(TComponent* Sender);
   void cancelarFacade();
   bool verificaSelecaoCancelamento(zorda::data::Query& q);
   // True when the order of the note's outgoing invoice has a return occurrence.

@@ -3,6 +3,7 @@
 // resolution of notes left in processing.
 #include "edoc/U_eDoc.h"
 #include "edoc/U_eDocCancelamento.h"
+#include "edoc/U_Inutilizacao_eDoc.h"
 
 #include "framework/DataModule_Library.h"
 #include "framework/U_ZORDA.h"
@@ -271,6 +272,29 @@ TRetornoManager TF_eDoc::validaRetornoCancelamento(const QString& retorno, const
   TRetornoManager r = consultarNFe(chave_acesso);
   r.id_documento = id_nota;
   return r;
+}
+
+// ---------------------------------------------------------------- Inutiliza
+
+void TF_eDoc::btnInutilizaClick(TComponent*) {
+  RichProgresso->Clear();
+  if (TabSheetMDFe->TabVisible() && PageControl1->ActivePage() == TabSheetMDFe) {
+    MessageDlg(QStringLiteral("Falta Desenvolver!"), TMsgDlgType::mtWarning, TMsgDlgBtn::mbOK);
+    return;
+  }
+  if (TabSheetCTe->TabVisible() || (TabSheetViagem->TabVisible() && PageControl1->ActivePage() == TabSheetViagem))
+    indisponivel(QStringLiteral("Inutiliza"), QString::fromUtf8("a tela \"Inutilização de CT-e\" (TF_Inutilizacao_CTe)"));
+  F_Inutilizacao_eDoc = zorda::ui::create<TF_Inutilizacao_eDoc>(this);
+  try {
+    F_Inutilizacao_eDoc->setarTipoInutilizacao(TabSheetNFSe->TabVisible() && PageControl1->ActivePage() == TabSheetNFSe ? 1 : 0);
+    F_Inutilizacao_eDoc->ShowModal();
+  } catch (...) {
+    F_Inutilizacao_eDoc->Free();
+    F_Inutilizacao_eDoc = nullptr;
+    throw;
+  }
+  F_Inutilizacao_eDoc->Free();
+  F_Inutilizacao_eDoc = nullptr;
 }
 
 // ---------------------------------------------------------------- Resolve

@@ -117,6 +117,8 @@ StubAnswer StubManagerEdoc::responder(const QString& path, const RecordedRequest
     return imprime(path, r);
   if (op == QLatin1String("cancela") && path.contains(QLatin1String("/nfe/")))
     return cancela(r);
+  if (op == QLatin1String("inutiliza"))
+    return texto(protocoloInutilizacao + QStringLiteral("|102|Inutilizacao de numero homologado,Faixa de numeracao inutilizada"));
   if (op == QLatin1String("xml")) {
     const QString chave = raw(r).section(u'=', 1);
     if (!documentos.contains(chave))

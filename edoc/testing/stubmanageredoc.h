@@ -73,6 +73,8 @@ class StubManagerEdoc {
   // cancelamentoSemEfeito get the same answer but stay as they were (the consult still says so).
   QString dataCancelamento = QStringLiteral("20/12/2026 10:30:00");
   QSet<QString> cancelamentoSemEfeito;
+  // Number voiding ("nfe/inutiliza", "nfse/inutiliza"): granted with this protocol.
+  QString protocoloInutilizacao = QStringLiteral("135260000054321");
   // The form fields of a POST body, decoded as servers decode forms.
   static QList<QPair<QString, QString>> camposForm(const RecordedRequest& r);
 
