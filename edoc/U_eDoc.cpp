@@ -366,11 +366,11 @@ void TF_eDoc::buildLayout() {
   btnCancela->OnClick = bindHandler<TF_eDoc>(this, &TF_eDoc::btnCancelaClick);
   btnResolve->OnClick = bindHandler<TF_eDoc>(this, &TF_eDoc::btnResolveClick);
   btnInutiliza->OnClick = bindHandler<TF_eDoc>(this, &TF_eDoc::btnInutilizaClick);
+  btnExporta->OnClick = bindHandler<TF_eDoc>(this, &TF_eDoc::btnExportaClick);
+  btnReenvia->OnClick = bindHandler<TF_eDoc>(this, &TF_eDoc::btnReenviaClick);
 
   // Operations whose screens or routines come later: the refusal and nothing else.
   const std::pair<TButton*, std::pair<const char*, const char*>> pendentes[] = {
-      {btnReenvia, {"Reenvia Email", "a rotina de reenvio de e-mail (reenviarEmailFacade)"}},
-      {btnExporta, {"Exporta XML", "a rotina de exportação de XML (exportarXmlFacade)"}},
       {btnComprovante, {"Comprovantes", "a tela \"Impressão Comprovantes\" (TF_eDoc_Impressao_Comprovantes)"}},
       {btnObservacoes, {"Observações", "a tela \"Observações\" (TF_eDocObservacao)"}},
       {btnObservacoesCTe, {"Observações", "a tela \"Observações\" (TF_eDocObservacao)"}},

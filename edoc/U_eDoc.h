@@ -470,6 +470,17 @@ class ZORDA_EDOC_EXPORT TF_eDoc : public zorda::framework::TF_Single_Form5 {
   virtual void btnCancelaClick(TComponent* Sender);
   virtual void btnResolveClick(TComponent* Sender);
   virtual void btnInutilizaClick(TComponent* Sender);
+
+  // ---- XML export and e-mail resend
+  virtual void btnExportaClick(TComponent* Sender);
+  virtual void btnReenviaClick(TComponent* Sender);
+  void exportarXmlFacade();
+  void reenviarEmailFacade();
+  void verificaSelecaoExportaXml(zorda::data::Query& q);
+  void verificaSelecaoReenviarEmail(zorda::data::Query& q);
+  void gerenciaExportacao(zorda::data::Query& q, const QString& pasta);
+  void recuperarXML(const QString& chave, const QString& pasta, double id);
+  void gerenciaReenvioemails(zorda::data::Query& q);
   void cancelarFacade();
   bool verificaSelecaoCancelamento(zorda::data::Query& q);
   // True when the order of the note's outgoing invoice has a return occurrence.
