@@ -363,14 +363,14 @@ void TF_eDoc::buildLayout() {
   BtnMonitoramento->OnClick = bindHandler<TF_eDoc>(this, &TF_eDoc::BtnMonitoramentoClick);
   btnExportaRomaneioExcel->OnClick = bindHandler<TF_eDoc>(this, &TF_eDoc::btnExportaRomaneioExcelClick);
   btnDesfazer->OnClick = bindHandler<TF_eDoc>(this, &TF_eDoc::btnDesfazerClick);
+  btnCancela->OnClick = bindHandler<TF_eDoc>(this, &TF_eDoc::btnCancelaClick);
+  btnResolve->OnClick = bindHandler<TF_eDoc>(this, &TF_eDoc::btnResolveClick);
+  btnInutiliza->OnClick = bindHandler<TF_eDoc>(this, &TF_eDoc::btnInutilizaClick);
+  btnExporta->OnClick = bindHandler<TF_eDoc>(this, &TF_eDoc::btnExportaClick);
+  btnReenvia->OnClick = bindHandler<TF_eDoc>(this, &TF_eDoc::btnReenviaClick);
 
   // Operations whose screens or routines come later: the refusal and nothing else.
   const std::pair<TButton*, std::pair<const char*, const char*>> pendentes[] = {
-      {btnCancela, {"Cancela", "a tela \"Cancelamento\" (TF_eDocCancelamento)"}},
-      {btnResolve, {"Resolve", "a rotina de resolução de NF-e (resolverNFe)"}},
-      {btnInutiliza, {"Inutiliza", "a tela \"Inutilização\" (TF_Inutilizacao_eDoc)"}},
-      {btnReenvia, {"Reenvia Email", "a rotina de reenvio de e-mail (reenviarEmailFacade)"}},
-      {btnExporta, {"Exporta XML", "a rotina de exportação de XML (exportarXmlFacade)"}},
       {btnComprovante, {"Comprovantes", "a tela \"Impressão Comprovantes\" (TF_eDoc_Impressao_Comprovantes)"}},
       {btnObservacoes, {"Observações", "a tela \"Observações\" (TF_eDocObservacao)"}},
       {btnObservacoesCTe, {"Observações", "a tela \"Observações\" (TF_eDocObservacao)"}},

@@ -456,11 +456,44 @@ class ZORDA_EDOC_EXPORT TF_eDoc : public zorda::framework::TF_Single_Form5 {
   // Cancellation pieces the send shares: the database package (no commit) and the record of a
   // cancellation the middleware reports.
   void cancelarNFeBanco(double id, const QString& dataCancelamento);
-  void setarSituacaoNFeCancelada(double id, const QString& chave, const QString& protocolo, const QString& data);
+  // Records a cancellation ('C', protocol, date, the recipient's cancellation XML). `executarPacote`:
+  // the cancellation was not made by this run (a consult or a resolve reports it), so the database
+  // package runs once here, with the note's stored cancellation date, else now.
+  void setarSituacaoNFeCancelada(double id, const QString& chave, const QString& protocolo, const QString& data,
+                                 bool executarPacote = true);
   QString consultarXMLCancelamentoDestinatario(const QString& chave);
   // The cancellation dialog's data for cancelarNFeBanco.
-  void dadosCancelamento(const QString& justificativa, int motivo, bool reimprime, double id_recepcao_produto,
-                         double sequencial_pedido_destino, bool cancelamento_nota);
+  void dadosCancelamento(const QString& justificativa, const QString& motivo, int reimprime, int id_recepcao_produto,
+                         int sequencial_pedido_destino, bool cancelamento_nota);
+
+  // ---- NF-e cancellation and resolution
+  virtual void btnCancelaClick(TComponent* Sender);
+  virtual void btnResolveClick(TComponent* Sender);
+  virtual void btnInutilizaClick(TComponent* Sender);
+
+  // ---- XML export and e-mail resend
+  virtual void btnExportaClick(TComponent* Sender);
+  virtual void btnReenviaClick(TComponent* Sender);
+  void exportarXmlFacade();
+  void reenviarEmailFacade();
+  void verificaSelecaoExportaXml(zorda::data::Query& q);
+  void verificaSelecaoReenviarEmail(zorda::data::Query& q);
+  void gerenciaExportacao(zorda::data::Query& q, const QString& pasta);
+  void recuperarXML(const QString& chave, const QString& pasta, double id);
+  void gerenciaReenvioemails(zorda::data::Query& q);
+  void cancelarFacade();
+  bool verificaSelecaoCancelamento(zorda::data::Query& q);
+  // True when the order of the note's outgoing invoice has a return occurrence.
+  bool VerificaBO(int AID_NFe);
+  void gerenciaCancelamento(zorda::data::Query& selecao);
+  void cancelarNFe(const QString& chave, double id);
+  TRetornoManager validaRetornoCancelamento(const QString& retorno, const QString& chave_acesso, double id_nota);
+  // The situation description of an MDF-e neither typed nor cancelled that carries the CT-e or the
+  // note; empty when none.
+  QString documentoEmMDFeAtivo(double id_cte, double id_nota);
+  void resolverDocumentos();
+  void resolverNFeFacade(zorda::data::Query& Q_Notas);
+  TRetornoManager resolverNFe(double id, const QString& chave);
 
   // ---- handlers
   void FormCreate(TComponent* Sender) override;
@@ -536,10 +569,16 @@ class ZORDA_EDOC_EXPORT TF_eDoc : public zorda::framework::TF_Single_Form5 {
   int modoManager_ = 0;
   int paisEmpresa_ = -1;
   QString justificativaCancelamento_;
-  int motivoCancelamento_ = 0;
-  bool reimprimeCancelamento_ = false;
+  QString motivoCancelamento_;
+  int reimprimeCancelamento_ = 0;
   double recepcaoCancelamento_ = 0;
   double pedidoDestinoCancelamento_ = 0;
+  bool cancelamentoConfirmado_ = false;
+  bool notaSaidaSelecionada_ = false;
+  bool vVariosDocumentosComLeitor_ = false;
+  // The reception and destination order the dialog wrote on the note being cancelled.
+  double recepcaoNota_ = 0, pedidoDestinoNota_ = 0;
+  QString ultimaMensagemCancelamento_;
 };
 
 extern ZORDA_EDOC_EXPORT LibraryGlobal<TF_eDoc> F_eDoc;

@@ -120,13 +120,14 @@ void TF_eDoc::validarRegraTransportadora(double id) {
                 QStringLiteral("Problemas na Validação\r"), {{QStringLiteral("ID_NOTA"), id}});
 }
 
-void TF_eDoc::dadosCancelamento(const QString& justificativa, int motivo, bool reimprime, double id_recepcao_produto,
-                                double sequencial_pedido_destino, bool /*cancelamento_nota*/) {
+void TF_eDoc::dadosCancelamento(const QString& justificativa, const QString& motivo, int reimprime, int id_recepcao_produto,
+                                int sequencial_pedido_destino, bool cancelamento_nota) {
   justificativaCancelamento_ = justificativa;
   motivoCancelamento_ = motivo;
   reimprimeCancelamento_ = reimprime;
   recepcaoCancelamento_ = id_recepcao_produto;
   pedidoDestinoCancelamento_ = sequencial_pedido_destino;
+  cancelamentoConfirmado_ = cancelamento_nota;
 }
 
 void TF_eDoc::cancelarNFeBanco(double id, const QString& dataCancelamento) {
@@ -140,25 +141,33 @@ void TF_eDoc::cancelarNFeBanco(double id, const QString& dataCancelamento) {
     if (justificativa.isEmpty())
       justificativa = QStringLiteral("Erro na Digitação da Nota Fiscal");
   }
+  // The goods' destination: the note's own values when the dialog asked them per document.
+  const auto destino = [this](double dialogo, double nota) {
+    if (dialogo < 1 && nota < 1)
+      return 0.0;
+    return vVariosDocumentosComLeitor_ ? nota : dialogo;
+  };
+  const double recepcaoFisica = destino(recepcaoCancelamento_, recepcaoNota_);
+  const double pedidoDestino = destino(pedidoDestinoCancelamento_, pedidoDestinoNota_);
   try {
     auto q = zorda::framework::novaQuery(QStringLiteral(
         "BEGIN ZORDA.PKG_ZORDA.SET_USUARIO(USER); ZORDA_NFE.PKG_NOTA_FISCAL.CANCELAR_NFE(:id_nota_fiscal, :reimprime_nota,"
         " :justificativa, :data_cancelamento, :motivo_cancelamento, :id_recepcao_fisica, :sequencia_pedido_destino); END;"));
     q->paramByName(QStringLiteral("id_nota_fiscal")).setAsFloat(id);
-    q->paramByName(QStringLiteral("reimprime_nota")).setAsFloat(reimprimeCancelamento_ ? 1 : 0);
+    q->paramByName(QStringLiteral("reimprime_nota")).setAsFloat(reimprimeCancelamento_);
     q->paramByName(QStringLiteral("justificativa")).setAsString(justificativa);
     q->paramByName(QStringLiteral("data_cancelamento")).setAsString(dataCancelamento);
-    q->paramByName(QStringLiteral("motivo_cancelamento")).setAsFloat(motivoCancelamento_);
+    q->paramByName(QStringLiteral("motivo_cancelamento")).setAsString(motivoCancelamento_);
     auto& recepcao = q->paramByName(QStringLiteral("id_recepcao_fisica"));
     auto& pedido = q->paramByName(QStringLiteral("sequencia_pedido_destino"));
-    if (recepcaoCancelamento_ < 1)
+    if (recepcaoFisica < 1)
       recepcao.clear();
     else
-      recepcao.setAsFloat(recepcaoCancelamento_);
-    if (pedidoDestinoCancelamento_ < 1)
+      recepcao.setAsFloat(recepcaoFisica);
+    if (pedidoDestino < 1)
       pedido.clear();
     else
-      pedido.setAsFloat(pedidoDestinoCancelamento_);
+      pedido.setAsFloat(pedidoDestino);
     q->execSql();
   } catch (const std::exception& e) {
     throw Error(zorda::framework::RetornaMensagemPkg(exceptionText(e)));
@@ -183,9 +192,17 @@ QString TF_eDoc::consultarXMLCancelamentoDestinatario(const QString& chave) {
   }
 }
 
-void TF_eDoc::setarSituacaoNFeCancelada(double id, const QString& chave, const QString& protocolo, const QString& data) {
+void TF_eDoc::setarSituacaoNFeCancelada(double id, const QString& chave, const QString& protocolo, const QString& data,
+                                        bool executarPacote) {
   const QString xml = consultarXMLCancelamentoDestinatario(chave);
-  cancelarNFeBanco(id, data);
+  if (executarPacote) {
+    auto q = zorda::framework::novaQuery(QStringLiteral(
+        "SELECT TO_CHAR(DATA_CANCELAMENTO, 'DD/MM/YYYY HH24:MI:SS') AS DATA_CANCELAMENTO_NFE FROM ZORDA_NFE.NOTA_FISCAL"
+        " WHERE ID_NOTA_FISCAL = :ID"));
+    q->paramByName(QStringLiteral("ID")).setAsFloat(id);
+    q->open();
+    cancelarNFeBanco(id, q->isEmpty() ? QString() : q->fieldByName(QStringLiteral("DATA_CANCELAMENTO_NFE")).asString());
+  }
   executarBloco(QStringLiteral(
                     "BEGIN\n"
                     "  ZORDA.PKG_RPL.ENABLE_REPLICATION_MODE;\n"

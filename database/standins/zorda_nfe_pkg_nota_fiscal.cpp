@@ -13,8 +13,11 @@
 // p_data_cancelamento, p_motivo_cancelamento, p_id_recepcao_fisica, p_sequencia_pedido_destino): the
 // database side of a cancellation: the note keeps its situation (the caller sets 'C' once the
 // middleware has cancelled it) and records the justification, the cancellation date (text
-// "DD/MM/YYYY HH24:MI:SS" or a date; null: now) and the cancelling user. ORA-20001 for an unknown note.
+// "DD/MM/YYYY HH24:MI:SS" or a date; null: now) and the cancelling user, and keeps one row of
+// ZORDA_NFE.NOTA_FISCAL_CANCELAMENTO per call. ORA-20001 for an unknown note.
 // No commit.
+// ZORDA_MAT.COMPOSICAO_VIRTUAL(p_codigo_material): 1 when the material is a virtual composition (it
+// has components in ZORDA_MAT.MATERIAL_COMPOSICAO_VIRTUAL), else 0.
 // ZORDA_NFE.PKG_NOTA_FISCAL.VALIDAREGRATRANSPORTADORA(p_id_nota): the carrier rule of a send. A note
 // that names a carrier (SEQUENCIAL_TRANSPORTADORA) needs that carrier registered with a CNPJ
 // (ZORDA_VEN.TRANSPORTADORA.CGC): otherwise ORA-20120 "Transportadora <code> sem CNPJ cadastrado!
@@ -93,6 +96,15 @@ void registerZordaNfePkgNotaFiscal(ora::Registry& registry) {
                           {{QStringLiteral("F"), c.arg(1)}, {QStringLiteral("J"), c.arg(2)},
                            {QStringLiteral("K"), novaChave}, {QStringLiteral("ID"), c.arg(0)}});
       }));
+  registry.add(function(QStringLiteral("ZORDA_MAT.COMPOSICAO_VIRTUAL"),
+                        {in(QStringLiteral("P_CODIGO_MATERIAL"), ora::OraType::number())}, ora::OraType::number(),
+                        [](ora::CallContext& c) {
+                          const ora::Value n = queryValue(c.session,
+                                                          QStringLiteral("SELECT COUNT(*) FROM ZORDA_MAT.MATERIAL_COMPOSICAO_VIRTUAL"
+                                                                         " WHERE CODIGO_MATERIAL = :M"),
+                                                          {{QStringLiteral("M"), c.arg(0)}});
+                          c.result = ora::Value::integer(!n.isNull() && n.asInteger() > 0 ? 1 : 0);
+                        }));
   registry.add(procedure(QStringLiteral("ZORDA_NFE.PKG_NOTA_FISCAL.DENEGAR_NFE_FACADE"),
                          {in(QStringLiteral("P_ID_NOTA"), ora::OraType::number())}, [](ora::CallContext& c) {
                            c.session.execute(QStringLiteral("UPDATE ZORDA_NFE.NOTA_FISCAL SET SITUACAO = 'G'"
@@ -105,7 +117,7 @@ void registerZordaNfePkgNotaFiscal(ora::Registry& registry) {
       {in(QStringLiteral("P_ID_NOTA_FISCAL"), ora::OraType::number()), in(QStringLiteral("P_REIMPRIME_NOTA"), ora::OraType::number()),
        in(QStringLiteral("P_JUSTIFICATIVA"), ora::OraType::varchar2(256)),
        in(QStringLiteral("P_DATA_CANCELAMENTO"), ora::OraType::varchar2(30)),
-       in(QStringLiteral("P_MOTIVO_CANCELAMENTO"), ora::OraType::number()),
+       in(QStringLiteral("P_MOTIVO_CANCELAMENTO"), ora::OraType::varchar2(1)),
        in(QStringLiteral("P_ID_RECEPCAO_FISICA"), ora::OraType::number()),
        in(QStringLiteral("P_SEQUENCIA_PEDIDO_DESTINO"), ora::OraType::number())},
       [](ora::CallContext& c) {
@@ -116,6 +128,12 @@ void registerZordaNfePkgNotaFiscal(ora::Registry& registry) {
             {{QStringLiteral("J"), c.arg(2)}, {QStringLiteral("D"), c.arg(3)}, {QStringLiteral("ID"), c.arg(0)}});
         if (n == 0)
           throw ora::OraError(20001, QStringLiteral("Nota fiscal %1 não encontrada.").arg(c.arg(0).debugText()));
+        c.session.execute(QStringLiteral("INSERT INTO ZORDA_NFE.NOTA_FISCAL_CANCELAMENTO (ID_NOTA_FISCAL, REIMPRIME_NOTA,"
+                                         " MOTIVO_CANCELAMENTO, ID_RECEPCAO_FISICA, SEQUENCIAL_PEDIDO_DESTINO, DATA_CANCELAMENTO,"
+                                         " USUARIO_CANCELAMENTO) SELECT :ID, :R, :M, :RF, :PD, DATA_CANCELAMENTO, USER"
+                                         " FROM ZORDA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = :ID"),
+                          {{QStringLiteral("ID"), c.arg(0)}, {QStringLiteral("R"), c.arg(1)}, {QStringLiteral("M"), c.arg(4)},
+                           {QStringLiteral("RF"), c.arg(5)}, {QStringLiteral("PD"), c.arg(6)}});
       }));
   registry.add(procedure(QStringLiteral("ZORDA_NFE.PKG_NOTA_FISCAL.VALIDAREGRATRANSPORTADORA"),
                          {in(QStringLiteral("P_ID_NOTA"), ora::OraType::number())}, [](ora::CallContext& c) {

@@ -115,6 +115,10 @@ StubAnswer StubManagerEdoc::responder(const QString& path, const RecordedRequest
     return envia(r);
   if (op == QLatin1String("imprime"))
     return imprime(path, r);
+  if (op == QLatin1String("cancela") && path.contains(QLatin1String("/nfe/")))
+    return cancela(r);
+  if (op == QLatin1String("inutiliza"))
+    return texto(protocoloInutilizacao + QStringLiteral("|102|Inutilizacao de numero homologado,Faixa de numeracao inutilizada"));
   if (op == QLatin1String("xml")) {
     const QString chave = raw(r).section(u'=', 1);
     if (!documentos.contains(chave))
@@ -123,6 +127,43 @@ StubAnswer StubManagerEdoc::responder(const QString& path, const RecordedRequest
     return texto(documentos.value(chave).value(QStringLiteral("xml")));
   }
   return texto(QStringLiteral("OK") + delimitador + QStringLiteral("Recebido"));
+}
+
+QList<QPair<QString, QString>> StubManagerEdoc::camposForm(const RecordedRequest& r) {
+  QList<QPair<QString, QString>> campos;
+  for (const QByteArray& par : r.body.split('&')) {
+    const int igual = int(par.indexOf('='));
+    const auto decodifica = [](QByteArray v) { return QString::fromUtf8(QByteArray::fromPercentEncoding(v.replace('+', ' '))); };
+    if (igual < 0)
+      campos.append({decodifica(par), QString()});
+    else
+      campos.append({decodifica(par.left(igual)), decodifica(par.mid(igual + 1))});
+  }
+  return campos;
+}
+
+StubAnswer StubManagerEdoc::cancela(const RecordedRequest& r) {
+  QString chave;
+  for (const auto& [nome, valor] : camposForm(r))
+    if (nome.compare(QLatin1String("ChaveNota"), Qt::CaseInsensitive) == 0)
+      chave = valor;
+  if (!documentos.contains(chave))
+    return texto(QStringLiteral("EXCEPTION") + delimitador + QStringLiteral("EspdManNFeHandleNotFoundException") + delimitador +
+                 QStringLiteral("Nota não encontrada: ") + chave);
+  auto& d = documentos[chave];
+  const QString protocolo = QStringLiteral("9") + chave.right(14);
+  if (!cancelamentoSemEfeito.contains(chave) && d.value(QStringLiteral("situacao")) == QLatin1String("AUTORIZADA")) {
+    d[QStringLiteral("situacao")] = QStringLiteral("CANCELADA");
+    d[QStringLiteral("cstat")] = QStringLiteral("135");
+    d[QStringLiteral("motivo")] = QStringLiteral("Evento registrado e vinculado a NF-e");
+    d[QStringLiteral("dtCancelamento")] = dataCancelamento;
+    d[QStringLiteral("nprotcanc")] = protocolo;
+    d[QStringLiteral("xmlcancdestinatario")] = QStringLiteral("<?xml ?>\n<procCancNFe versao=\"1.00\"><chNFe>") + chave +
+                                               QStringLiteral("</chNFe><nProt>") + protocolo +
+                                               QStringLiteral("</nProt></procCancNFe>\r\nrodape");
+  }
+  return texto(protocolo + delimitador + QStringLiteral("135") + delimitador +
+               QStringLiteral("Evento registrado e vinculado a NF-e"));
 }
 
 StubAnswer StubManagerEdoc::modoNFe(const RecordedRequest& r, bool cte) {

@@ -68,6 +68,16 @@ class StubManagerEdoc {
   // A small valid one-page PDF.
   static QByteArray pdfMinimo();
 
+  // Cancellation ("nfe/cancela"): an authorised document becomes "CANCELADA" with this date, a
+  // protocol and its wrapped cancellation XML; the answer is protocol, cStat and message. Keys in
+  // cancelamentoSemEfeito get the same answer but stay as they were (the consult still says so).
+  QString dataCancelamento = QStringLiteral("20/12/2026 10:30:00");
+  QSet<QString> cancelamentoSemEfeito;
+  // Number voiding ("nfe/inutiliza", "nfse/inutiliza"): granted with this protocol.
+  QString protocoloInutilizacao = QStringLiteral("135260000054321");
+  // The form fields of a POST body, decoded as servers decode forms.
+  static QList<QPair<QString, QString>> camposForm(const RecordedRequest& r);
+
   // A cookie the middleware sets on its answers (empty: none).
   QByteArray setCookie;
 
@@ -94,6 +104,7 @@ class StubManagerEdoc {
   StubAnswer envia(const RecordedRequest& r);
   StubAnswer imprime(const QString& path, const RecordedRequest& r);
   StubAnswer texto(const QString& t) const;
+  StubAnswer cancela(const RecordedRequest& r);
 
   StubHttpServer server_;
 

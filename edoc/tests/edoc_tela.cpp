@@ -327,11 +327,6 @@ TEST_F(EdocTelaTest, PendingOperationsRefuseWithTheMissingPiece) {
     QString texto;
   } casos[] = {
       {form->BtnCertificados, recusa("Certificados", "a tela \"Parâmetros de Impressão do Certificado / Guia\" (TF_Rel_Nota_Avulsa_Certificado_Inspecao)")},
-      {form->btnCancela, recusa("Cancela", "a tela \"Cancelamento\" (TF_eDocCancelamento)")},
-      {form->btnResolve, recusa("Resolve", "a rotina de resolução de NF-e (resolverNFe)")},
-      {form->btnInutiliza, recusa("Inutiliza", "a tela \"Inutilização\" (TF_Inutilizacao_eDoc)")},
-      {form->btnReenvia, recusa("Reenvia Email", "a rotina de reenvio de e-mail (reenviarEmailFacade)")},
-      {form->btnExporta, recusa("Exporta XML", "a rotina de exportação de XML (exportarXmlFacade)")},
       {form->btnComprovante, recusa("Comprovantes", "a tela \"Impressão Comprovantes\" (TF_eDoc_Impressao_Comprovantes)")},
       {form->btnObservacoes, recusa("Observações", observacoes)},
       {form->btnObservacoesCTe, recusa("Observações", observacoes)},

@@ -137,7 +137,12 @@ static QString qtFilter(const QString& vclFilter) {
 bool QtMessageService::fileDialog(const FileDialogRequest& r, QStringList& fileNames) {
   QFileDialog dlg(QApplication::activeWindow(), r.title, r.initialDir, qtFilter(r.filter));
   dlg.setAcceptMode(r.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-  dlg.setFileMode(r.save ? QFileDialog::AnyFile : r.multiSelect ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile);
+  dlg.setFileMode(r.directory ? QFileDialog::Directory
+                  : r.save    ? QFileDialog::AnyFile
+                  : r.multiSelect ? QFileDialog::ExistingFiles
+                                  : QFileDialog::ExistingFile);
+  if (r.directory)
+    dlg.setOption(QFileDialog::ShowDirsOnly);
   if (!r.defaultExt.isEmpty())
     dlg.setDefaultSuffix(r.defaultExt);
   if (!r.fileName.isEmpty())

@@ -52,6 +52,7 @@ struct ZORDA_UI_EXPORT FileDialogRequest {
   QString fileName;     // proposed name
   QString defaultExt;
   bool multiSelect = false;
+  bool directory = false;  // a folder is chosen (fileNames holds it)
 };
 
 class ZORDA_UI_EXPORT MessageService {

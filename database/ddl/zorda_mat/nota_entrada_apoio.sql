@@ -163,6 +163,9 @@ CREATE TABLE ZORDA_VEN.RECEPCAO_PRODUTO (
   DATA_RECEPCAO        DATE,
   DATA_FIM_PROCESSO    DATE,
   USUARIO_FIM_PROCESSO VARCHAR2(30),
+  TIPO_RECEPCAO        VARCHAR2(1),   -- 'N' of an outgoing invoice's goods coming back
+  DATA_ENCERRAMENTO    DATE,          -- closed reception
+  SEQUENCIAL_NOTA_SAIDA NUMBER(10),   -- the outgoing invoice whose goods came back
   CONSTRAINT PK_RECEPCAO_PRODUTO PRIMARY KEY (ID_RECEPCAO_PRODUTO)
 );
 
