@@ -2,9 +2,7 @@
 //   zorda-edoc-stub --port N     listens on N (0: a free port), prints "port N" and serves until killed.
 #include "edoc/testing/stubmanageredoc.h"
 
-#include <QCoreApplication>
-#include <QTextStream>
-#include <exception>
+#include "platform/net/testing/stubprogram.h"
 
 namespace {
 
@@ -18,24 +16,12 @@ int serve(QCoreApplication& app, quint16 port) {
       {zorda::edoc::testing::StubManagerEdoc::Desfecho::Rejeitada,
        QStringLiteral("Rejeicao: IE do destinatario nao cadastrada")});
   stub.respostaUmaVez.insert(QStringLiteral("52930184000192"));
-  QTextStream(stdout) << "port " << stub.port() << Qt::endl;
+  zorda::net::testing::announcePort(stub.port());
   return app.exec();
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  QCoreApplication app(argc, argv);
-  quint16 port = 0;
-  const QStringList args = app.arguments();
-  for (int i = 1; i + 1 < args.size(); ++i)
-    if (args[i] == QLatin1String("--port"))
-      port = quint16(args[i + 1].toUInt());
-  try {
-    return serve(app, port);
-  } catch (const std::exception& e) {
-    // One line that says why, for the demo script to pass on.
-    QTextStream(stderr) << "zorda-edoc-stub: " << e.what() << " (port " << port << ")" << Qt::endl;
-    return 1;
-  }
+  return zorda::net::testing::runStubProgram(argc, argv, "zorda-edoc-stub", serve);
 }

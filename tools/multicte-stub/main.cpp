@@ -4,9 +4,7 @@
 // the load's situation "AgNFe".
 #include "transport/contracts/testing/stubcargasserver.h"
 
-#include <QCoreApplication>
-#include <QTextStream>
-#include <exception>
+#include "platform/net/testing/stubprogram.h"
 
 namespace {
 
@@ -25,24 +23,12 @@ int serve(QCoreApplication& app, quint16 port) {
   stub.setResult(QStringLiteral("BuscarSituacaoCarga"),
                  "<a:CodigoMensagem>200</a:CodigoMensagem><a:Objeto " + kCarga +
                      "><b:CargaSituacao><b:SituacaoCarga>AgNFe</b:SituacaoCarga></b:CargaSituacao></a:Objeto>");
-  QTextStream(stdout) << "port " << stub.http().port() << Qt::endl;
+  zorda::net::testing::announcePort(stub.http().port());
   return app.exec();
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  QCoreApplication app(argc, argv);
-  quint16 port = 0;
-  const QStringList args = app.arguments();
-  for (int i = 1; i + 1 < args.size(); ++i)
-    if (args[i] == QLatin1String("--port"))
-      port = quint16(args[i + 1].toUInt());
-  try {
-    return serve(app, port);
-  } catch (const std::exception& e) {
-    // One line that says why, for the demo script to pass on.
-    QTextStream(stderr) << "zorda-multicte-stub: " << e.what() << " (port " << port << ")" << Qt::endl;
-    return 1;
-  }
+  return zorda::net::testing::runStubProgram(argc, argv, "zorda-multicte-stub", serve);
 }

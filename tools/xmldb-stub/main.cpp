@@ -4,9 +4,7 @@
 // cancelled; any other key is not found.
 #include "platform/net/testing/stubxmldb.h"
 
-#include <QCoreApplication>
-#include <QTextStream>
-#include <exception>
+#include "platform/net/testing/stubprogram.h"
 
 namespace {
 
@@ -14,23 +12,12 @@ int serve(QCoreApplication& app, quint16 port) {
   zorda::net::testing::StubXmlDb stub(port);
   stub.situacaoPorChave.insert(QStringLiteral("52240344555666000107550010000046011000046017"), QStringLiteral("AUTORIZADA"));
   stub.situacaoPorChave.insert(QStringLiteral("52240344555666000107550010000046021000046022"), QStringLiteral("CANCELADA"));
-  QTextStream(stdout) << "port " << stub.port() << Qt::endl;
+  zorda::net::testing::announcePort(stub.port());
   return app.exec();
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  QCoreApplication app(argc, argv);
-  quint16 port = 0;
-  const QStringList args = app.arguments();
-  for (int i = 1; i + 1 < args.size(); ++i)
-    if (args[i] == QLatin1String("--port"))
-      port = quint16(args[i + 1].toUInt());
-  try {
-    return serve(app, port);
-  } catch (const std::exception& e) {
-    QTextStream(stderr) << "zorda-xmldb-stub: " << e.what() << " (port " << port << ")" << Qt::endl;
-    return 1;
-  }
+  return zorda::net::testing::runStubProgram(argc, argv, "zorda-xmldb-stub", serve);
 }
