@@ -25,6 +25,22 @@ fi
 mkdir -p "$(dirname "$db")"
 # The port "PRN" the duplicate text files go to: a file beside the demo database, unless one is set.
 export ZORDA_PORTA_PRN="${ZORDA_PORTA_PRN:-$(dirname "$db")/prn.txt}"
+# The data the print layouts leave to the installation (a plant's address line, a fiscal post's code):
+# sample values in a settings file beside the demo database, used only when the user has no settings
+# file of their own (ZORDA_SETTINGS, else ~/.config/zorda/zorda.ini); owner-only, as the settings
+# file must be.
+if [ -z "${ZORDA_SETTINGS:-}" ] && [ ! -e "${XDG_CONFIG_HOME:-$HOME/.config}/zorda/zorda.ini" ]; then
+  export ZORDA_SETTINGS="$(dirname "$db")/zorda-demo.ini"
+  if [ ! -e "$ZORDA_SETTINGS" ]; then
+    (umask 077 && cat >"$ZORDA_SETTINGS" <<'INI'
+[layouts]
+halvisca_posto_fiscal=123-4
+dravonne_planta_empresa_1="RODOVIA BR-163 KM 12 - ZONA RURAL - CAMPO VERDEJANTE/MT - SIF 2937"
+dravonne_planta_empresa_2="AVENIDA DAS INDUSTRIAS 500 - DISTRITO INDUSTRIAL - SORRISO/MT"
+INI
+    )
+  fi
+fi
 if [ "${1:-}" = zsql ]; then
   shift
   [ -f "$db" ] || "$bin/zsql" --database "$db" --demo </dev/null
