@@ -87,6 +87,8 @@ QByteArray ManagerClient::cookieHeader() const {
 
 QString ManagerClient::get(const QString& pathAndQuery) { return send("GET", pathAndQuery, {}, {}); }
 
+QByteArray ManagerClient::getBytes(const QString& pathAndQuery) { return exchange("GET", pathAndQuery, {}, {}).body; }
+
 QString ManagerClient::post(const QString& path, const QStringList& lines) {
   const QString text = lines.join(u'\n').trimmed();
   // Lines joined as they stand: the caller encoded what needed encoding.
@@ -96,6 +98,11 @@ QString ManagerClient::post(const QString& path, const QStringList& lines) {
 
 QString ManagerClient::send(const QByteArray& method, const QString& pathAndQuery, const QByteArray& body,
                             const QByteArray& type) {
+  return exchange(method, pathAndQuery, body, type).text(zorda::net::Charset::Utf8);
+}
+
+zorda::net::HttpResponse ManagerClient::exchange(const QByteArray& method, const QString& pathAndQuery, const QByteArray& body,
+                                                 const QByteArray& type) {
   // The query goes out as written; QUrl in tolerant mode leaves valid escapes and reserved
   // characters alone and escapes only what may not appear raw (blanks).
   const QUrl url(serverUrl_ + pathAndQuery, QUrl::TolerantMode);
@@ -135,7 +142,7 @@ QString ManagerClient::send(const QByteArray& method, const QString& pathAndQuer
     throw zorda::ui::Error(QStringLiteral("HTTP/1.1 %1 %2")
                                .arg(response.status)
                                .arg(QString::fromLatin1(response.reasonPhrase)));
-  return response.text(zorda::net::Charset::Utf8);
+  return response;
 }
 
 }  // namespace zorda::edoc

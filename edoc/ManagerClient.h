@@ -51,6 +51,8 @@ class ZORDA_EDOC_EXPORT ManagerClient {
   // declared charset). A transport failure or an HTTP error status throws ManagerError; the
   // status line is then the message and the body is never read.
   QString get(const QString& pathAndQuery);
+  // The same GET; the answer body as the bytes received (a file saved as the middleware sent it).
+  QByteArray getBytes(const QString& pathAndQuery);
   // The lines joined with "&" after trimming the whole text, exactly as they stand.
   QString post(const QString& path, const QStringList& lines);
 
@@ -58,6 +60,8 @@ class ZORDA_EDOC_EXPORT ManagerClient {
 
  private:
   QString send(const QByteArray& method, const QString& pathAndQuery, const QByteArray& body, const QByteArray& type);
+  zorda::net::HttpResponse exchange(const QByteArray& method, const QString& pathAndQuery, const QByteArray& body,
+                                    const QByteArray& type);
   ManagerSettings settings_;
   std::unique_ptr<zorda::net::HttpClient> http_;
   QString serverUrl_;

@@ -231,12 +231,15 @@ void TF_eDoc::cancelarNFe(const QString& chave, double id) {
       db.rollback();
       exibirLog(QString(), clBlack);
     } else {
-      db.commit();
-      if (!nfse) {
-        // The package ran above inside the cancellation's transaction: only the record remains.
+      // The package ran above inside the cancellation's transaction: the record of XML, protocol
+      // and 'C' joins it, so a failing record rolls the package back instead of leaving it done
+      // on a note still in processing.
+      if (!nfse)
         setarSituacaoNFeCancelada(id, chave, r.protocoloCancelamento, r.dataCancelamento, false);
+      if (db.inTransaction())
+        db.commit();
+      if (!nfse)
         cancelarFaturamentoSupplierPay(id);
-      }
       exibirLog(QString(), clBlack);
     }
     exibirLog(ultimaMensagemCancelamento_, clGreen);

@@ -144,10 +144,12 @@ void TF_eDoc::recuperarXML(const QString& chave, const QString& pasta, double id
   static const QRegularExpression digitos(QStringLiteral("^[0-9]{44}$"));
   if (!digitos.match(chave).hasMatch())
     throw Error(QStringLiteral("Chave de acesso inválida: ") + chave);
-  const QString retorno = requisitarGet(QStringLiteral("/ManagerAPIWeb/nfe/xml?ChaveNota=") + chave);
-  validaException(retorno);
+  // The file holds the XML as the middleware sent it, byte for byte: its own declaration names its
+  // encoding and its signature covers those bytes.
+  const QByteArray retorno = cliente_.getBytes(QStringLiteral("/ManagerAPIWeb/nfe/xml?ChaveNota=") + chave);
+  validaException(QString::fromUtf8(retorno));
   QSaveFile arquivo(QDir(pasta).filePath(chave + QStringLiteral(".xml")));
-  if (!arquivo.open(QIODevice::WriteOnly) || arquivo.write(retorno.toUtf8()) < 0 || !arquivo.commit())
+  if (!arquivo.open(QIODevice::WriteOnly) || arquivo.write(retorno) < 0 || !arquivo.commit())
     throw Error(QStringLiteral("Não foi possível gravar o arquivo ") + arquivo.fileName());
 }
 

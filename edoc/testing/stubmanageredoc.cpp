@@ -88,6 +88,9 @@ void StubManagerEdoc::responderDevagar(const QString& path, int delayMs) {
   falhas_[path] = a;
 }
 void StubManagerEdoc::responderCom(const QString& path, const QString& t) { falhas_[path] = texto(t); }
+void StubManagerEdoc::responderComBytes(const QString& path, const QByteArray& corpo, const QByteArray& tipo) {
+  falhas_[path] = StubAnswer::text(200, corpo, tipo);
+}
 void StubManagerEdoc::normalizar(const QString& path) { falhas_.remove(path); }
 
 QString StubManagerEdoc::textoStatus() const {

@@ -89,6 +89,7 @@ class StubManagerEdoc {
   void resetarSemResposta(const QString& path);   // resets the connection without answering
   void responderDevagar(const QString& path, int delayMs);
   void responderCom(const QString& path, const QString& texto);  // this text, whatever was asked
+  void responderComBytes(const QString& path, const QByteArray& corpo, const QByteArray& tipo);  // these bytes
   void normalizar(const QString& path);           // back to the normal answer
 
   // The status text as the middleware writes it.

@@ -137,6 +137,21 @@ TEST_F(EdocCancelamentoTest, FailedCancellationsRollBackAndLeaveTheNoteInProcess
   }
 }
 
+TEST_F(EdocCancelamentoTest, FailingRecordOfTheCancellationRollsThePackageBack) {
+  // The middleware cancels, but its date cannot be stored: the database side must not stay done
+  // on a note left in processing (a later "Resolve" would run it a second time).
+  stub.dataCancelamento = QStringLiteral("sem data");
+  ScriptedMessages script;
+  cancela(script, QStringLiteral("Justificativa de quinze"),
+          {u("Ocorreu um erro durante o cancelamento da NFe.\rVerifique a mensagem destacada em vermelho no "
+             "campo \"Progresso\" !")});
+  EXPECT_EQ(script.verify(), QString());
+  EXPECT_EQ(coluna(QStringLiteral("SITUACAO")), QStringLiteral("P"));
+  EXPECT_EQ(coluna(QStringLiteral("JUSTIFICATIVA_CANCELAMENTO")), QString());
+  EXPECT_EQ(cancelamentosBanco(), 0);
+  EXPECT_EQ(pedidos(kCancela).size(), 1);
+}
+
 TEST_F(EdocCancelamentoTest, SelectionChecksStopBeforeAnythingIsWritten) {
   struct Caso {
     const char* nome;

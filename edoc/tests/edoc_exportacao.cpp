@@ -69,6 +69,28 @@ TEST_F(EdocExportacaoTest, CancelledNoteIsExportedToTheChosenFolder) {
   EXPECT_TRUE(form->btnEnvia->isEnabled());
 }
 
+TEST_F(EdocExportacaoTest, ExportedFileHoldsTheBytesTheMiddlewareSent) {
+  // A signed XML in its own declared encoding, announced as such: not one byte may change.
+  const QByteArray xml = QByteArray("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><nfeProc><xNome>Jos\xe9 A\xe7ougue</xNome>"
+                                    "</nfeProc>");
+  struct Caso {
+    const char* nome;
+    QByteArray tipo;
+  } casos[] = {{"declared charset", "text/xml; charset=ISO-8859-1"}, {"no charset", "text/plain"}};
+  for (const Caso& c : casos) {
+    stub.responderComBytes(QStringLiteral("/ManagerAPIWeb/nfe/xml"), xml, c.tipo);
+    QTemporaryDir pasta;
+    ScriptedMessages script;
+    script.expectMessage(QStringLiteral("Deseja realmente Exportar o XML?"), mrYes);
+    script.expectFile(QStringList{pasta.path()});
+    form->btnExporta->Click();
+    EXPECT_EQ(script.verify(), QString()) << c.nome;
+    QFile f(pasta.filePath(kChave + QStringLiteral(".xml")));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << c.nome;
+    EXPECT_EQ(f.readAll(), xml) << c.nome;
+  }
+}
+
 TEST_F(EdocExportacaoTest, FailedFetchEndsTheExportWithAnErrorBox) {
   QTemporaryDir pasta;
   stub.falharComExcecao(QStringLiteral("/ManagerAPIWeb/nfe/xml"), QStringLiteral("EspdManNFeException"), QStringLiteral("sem XML"));
