@@ -197,7 +197,7 @@ void TF_eDoc::setarSituacaoNFeCancelada(double id, const QString& chave, const Q
   const QString xml = consultarXMLCancelamentoDestinatario(chave);
   if (executarPacote) {
     auto q = zorda::framework::novaQuery(QStringLiteral(
-        "SELECT TO_CHAR(DATA_CANCELAMENTO, 'DD/MM/YYYY HH24:MI:SS') AS DATA_CANCELAMENTO_NFE FROM ZORDA_NFE.NOTA_FISCAL"
+        "SELECT TO_CHAR(NVL(DATA_CANCELAMENTO, SYSDATE), 'DD/MM/YYYY HH24:MI:SS') AS DATA_CANCELAMENTO_NFE FROM ZORDA_NFE.NOTA_FISCAL"
         " WHERE ID_NOTA_FISCAL = :ID"));
     q->paramByName(QStringLiteral("ID")).setAsFloat(id);
     q->open();
