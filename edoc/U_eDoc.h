@@ -323,6 +323,8 @@ class ZORDA_EDOC_EXPORT TF_eDoc : public zorda::framework::TF_Single_Form5 {
   // ---- card payments and Supplier Pay around the send (selection under key 1)
   void consultarPagamentosCartao();
   void capturarTransacoesCartao();
+  template <class Passo>
+  void paraCadaVendaCartao(const QString& acao, Passo passo);
   void revalidarPreAutorizacoesSupplierPay();
   void enviarFaturamentoSupplierPay();
   void solicitarBoletosSupplierPay();

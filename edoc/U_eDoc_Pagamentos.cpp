@@ -84,42 +84,19 @@ qint64 centavos(double v) { return qint64(std::llround(v * 100)); }
 
 }  // namespace
 
-void TF_eDoc::consultarPagamentosCartao() {
+// Each card sale of the selection: its line in black, then what `passo` does with it; any failure puts
+// the note back to 'P' with its readable text in red, and the walk goes on.
+template <class Passo>
+void TF_eDoc::paraCadaVendaCartao(const QString& acao, Passo passo) {
   auto vendas = abre(kSqlVendasCartao);
   if (vendas->isEmpty())
     return;
   sales::returns::TCieloCheckout checkout(this);
   for (vendas->first(); !vendas->eof(); vendas->next()) {
     const double id = vendas->fieldByName(QStringLiteral("ID_NOTA_FISCAL")).asFloat();
-    const QString pedido = vendas->fieldByName(QStringLiteral("SEQUENCIAL_PEDIDO")).asString();
     try {
-      exibirLog(QStringLiteral("Integração Vendas Cartão - Consultando Pagamento ...") +
-                    vendas->fieldByName(QStringLiteral("DOCUMENTO")).asString(),
-                clBlack);
-      QString json;
-      const QString resultado = checkout.ConsultarPagamentoCheckoutOrderNumber(pedido, json);
-      if (resultado != QLatin1String("OK"))
-        throw Error(resultado);
-      auto historico = abre(kSqlHistoricoTransacaoCartao, "SEQUENCIAL_PEDIDO", vendas->fieldByName(QStringLiteral("SEQUENCIAL_PEDIDO")).asFloat());
-      historico->first();
-      const zorda::data::Field& vigencia = historico->fieldByName(QStringLiteral("VIGENCIA_AUTORIZACAO"));
-      const int status = historico->fieldByName(QStringLiteral("STATUS")).asInteger();
-      const double total = vendas->fieldByName(QStringLiteral("VALOR_TOTAL")).asFloat();
-      const double autorizado = historico->fieldByName(QStringLiteral("VALOR")).asFloat();
-      if (!vigencia.isNull() && zorda::framework::RetornaDataServidor() > vigencia.asDateTime()) {
-        setarNFeProcessamento(id);
-        exibirLog(QStringLiteral("A Pré Autorização do Cartão de Crédito do Pedido ") + pedido + QStringLiteral(" expirou!"), clRed);
-      } else if (status != 2 && status != 7) {
-        setarNFeProcessamento(id);
-        exibirLog(QStringLiteral("A Pré Autorização do Cartão de Crédito do Pedido ") + pedido + QStringLiteral(" está com status (") +
-                      historico->fieldByName(QStringLiteral("DESCRICAO_STATUS")).asString() + QStringLiteral(")"),
-                  clRed);
-      } else if (centavos(total) > centavos(autorizado)) {
-        setarNFeProcessamento(id);
-        exibirLog(QStringLiteral("O Valor da Nota Fiscal (") + valor(total) +
-                      QStringLiteral(") ultrapassa o valor Pré Autorizado no Cartão de Crédito (") + valor(autorizado) + QStringLiteral(")"),
-                  clRed);
-      }
+      exibirLog(acao + vendas->fieldByName(QStringLiteral("DOCUMENTO")).asString(), clBlack);
+      passo(checkout, *vendas, id);
     } catch (const std::exception& e) {
       const QString texto = legivel(e);
       setarNFeProcessamento(id);
@@ -128,28 +105,46 @@ void TF_eDoc::consultarPagamentosCartao() {
   }
 }
 
-void TF_eDoc::capturarTransacoesCartao() {
-  auto vendas = abre(kSqlVendasCartao);
-  if (vendas->isEmpty())
-    return;
-  sales::returns::TCieloCheckout checkout(this);
-  for (vendas->first(); !vendas->eof(); vendas->next()) {
-    const double id = vendas->fieldByName(QStringLiteral("ID_NOTA_FISCAL")).asFloat();
-    try {
-      exibirLog(QStringLiteral("Integração Vendas Cartão - Atualizando valor da transação ...") +
-                    vendas->fieldByName(QStringLiteral("DOCUMENTO")).asString(),
-                clBlack);
-      QString json;
-      const QString resultado = checkout.CapturarTransacao(vendas->fieldByName(QStringLiteral("SEQUENCIAL_PEDIDO")).asString(), json);
-      if (resultado != QLatin1String("OK"))
-        throw Error(resultado);
-      exibirLog(QStringLiteral("Integração Vendas Cartão - Transação OK"), clGreen);
-    } catch (const std::exception& e) {
-      const QString texto = legivel(e);
+void TF_eDoc::consultarPagamentosCartao() {
+  paraCadaVendaCartao(QStringLiteral("Integração Vendas Cartão - Consultando Pagamento ..."),
+                      [this](sales::returns::TCieloCheckout& checkout, zorda::data::Query& vendas, double id) {
+    const QString pedido = vendas.fieldByName(QStringLiteral("SEQUENCIAL_PEDIDO")).asString();
+    QString json;
+    const QString resultado = checkout.ConsultarPagamentoCheckoutOrderNumber(pedido, json);
+    if (resultado != QLatin1String("OK"))
+      throw Error(resultado);
+    auto historico = abre(kSqlHistoricoTransacaoCartao, "SEQUENCIAL_PEDIDO", vendas.fieldByName(QStringLiteral("SEQUENCIAL_PEDIDO")).asFloat());
+    historico->first();
+    const zorda::data::Field& vigencia = historico->fieldByName(QStringLiteral("VIGENCIA_AUTORIZACAO"));
+    const int status = historico->fieldByName(QStringLiteral("STATUS")).asInteger();
+    const double total = vendas.fieldByName(QStringLiteral("VALOR_TOTAL")).asFloat();
+    const double autorizado = historico->fieldByName(QStringLiteral("VALOR")).asFloat();
+    if (!vigencia.isNull() && zorda::framework::RetornaDataServidor() > vigencia.asDateTime()) {
       setarNFeProcessamento(id);
-      exibirLog(texto, clRed);
+      exibirLog(QStringLiteral("A Pré Autorização do Cartão de Crédito do Pedido ") + pedido + QStringLiteral(" expirou!"), clRed);
+    } else if (status != 2 && status != 7) {
+      setarNFeProcessamento(id);
+      exibirLog(QStringLiteral("A Pré Autorização do Cartão de Crédito do Pedido ") + pedido + QStringLiteral(" está com status (") +
+                    historico->fieldByName(QStringLiteral("DESCRICAO_STATUS")).asString() + QStringLiteral(")"),
+                clRed);
+    } else if (centavos(total) > centavos(autorizado)) {
+      setarNFeProcessamento(id);
+      exibirLog(QStringLiteral("O Valor da Nota Fiscal (") + valor(total) +
+                    QStringLiteral(") ultrapassa o valor Pré Autorizado no Cartão de Crédito (") + valor(autorizado) + QStringLiteral(")"),
+                clRed);
     }
-  }
+  });
+}
+
+void TF_eDoc::capturarTransacoesCartao() {
+  paraCadaVendaCartao(QStringLiteral("Integração Vendas Cartão - Atualizando valor da transação ..."),
+                      [this](sales::returns::TCieloCheckout& checkout, zorda::data::Query& vendas, double) {
+    QString json;
+    const QString resultado = checkout.CapturarTransacao(vendas.fieldByName(QStringLiteral("SEQUENCIAL_PEDIDO")).asString(), json);
+    if (resultado != QLatin1String("OK"))
+      throw Error(resultado);
+    exibirLog(QStringLiteral("Integração Vendas Cartão - Transação OK"), clGreen);
+  });
 }
 
 void TF_eDoc::revalidarPreAutorizacoesSupplierPay() {

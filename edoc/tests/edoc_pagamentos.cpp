@@ -147,8 +147,9 @@ TEST_F(EdocPagamentosTest, CardCheckBeforeSendingOnAuthorisedNotes) {
       esperado << c.linha;
     EXPECT_EQ(form->RichProgresso->Lines(), esperado);
     EXPECT_EQ(situacao(), c.linha.isEmpty() ? QStringLiteral("A") : QStringLiteral("P"));
-    if (!c.linha.isEmpty())
+    if (!c.linha.isEmpty()) {
       EXPECT_EQ(form->RichProgresso->lineColor(1), clRed);
+    }
   }
   // A denied pre-authorisation: the newest payment the checkout recorded says so.
   exec(QStringLiteral("UPDATE ZORDA_NFE.NOTA_FISCAL SET SITUACAO = 'A'"));
