@@ -301,6 +301,14 @@ class ZORDA_EDOC_EXPORT TF_eDoc : public zorda::framework::TF_Single_Form5 {
   static void adicionarEmailNFe(QStringList& lista, double id_nota);
   // Asks the middleware to e-mail an authorised note again, once per 'FA' address of the recipient.
   void enviarEmailNFe(const QString& chave, const QString& nome, const QString& numero, double entidade);
+  void enviarEmailCTe(const QString& chave, const QString& nome, const QString& numero, double entidade);
+  // The texts of one kind's e-mail request and of its log lines.
+  struct TextosEmail {
+    QString caminho, assunto, texto, semEmail, rotuloSemEmail, rotuloRetorno;
+    bool manterExtras;
+  };
+  void enviarEmailDocumento(const TextosEmail& t, const QString& chave, const QString& nome, const QString& numero,
+                            double entidade);
 
   // Builds the TX2 text of the note nfe.id_nota into nfe.NFe (stored in ARQUIVO_TX2) and sets its key.
   void gerarTX2NFe(TNFe& nfe);
@@ -464,6 +472,7 @@ class ZORDA_EDOC_EXPORT TF_eDoc : public zorda::framework::TF_Single_Form5 {
   void setarSituacaoNFeCancelada(double id, const QString& chave, const QString& protocolo, const QString& data,
                                  bool executarPacote = true);
   QString consultarXMLCancelamentoDestinatario(const QString& chave);
+  void setarNFSeCancelada(double id);
   // The cancellation dialog's data for cancelarNFeBanco.
   void dadosCancelamento(const QString& justificativa, const QString& motivo, int reimprime, int id_recepcao_produto,
                          int sequencial_pedido_destino, bool cancelamento_nota);
@@ -483,6 +492,11 @@ class ZORDA_EDOC_EXPORT TF_eDoc : public zorda::framework::TF_Single_Form5 {
   void gerenciaExportacao(zorda::data::Query& q, const QString& pasta);
   void recuperarXML(const QString& chave, const QString& pasta, double id);
   void gerenciaReenvioemails(zorda::data::Query& q);
+  void verificaSelecaoExportaXMLCTe(zorda::data::Query& q);
+  void verificaSelecaoReenviarEmailCTe(zorda::data::Query& q);
+  void gerenciaReenvioEmailsCte(zorda::data::Query& q);
+  void recuperarXMLCTe(const QString& chave, const QString& pasta);
+  void recuperarXMLNFSe(const QString& pasta, double id);
   void cancelarFacade();
   bool verificaSelecaoCancelamento(zorda::data::Query& q);
   // True when the order of the note's outgoing invoice has a return occurrence.

@@ -236,6 +236,8 @@ void TF_eDoc::cancelarNFe(const QString& chave, double id) {
       // on a note still in processing.
       if (!nfse)
         setarSituacaoNFeCancelada(id, chave, r.protocoloCancelamento, r.dataCancelamento, false);
+      else
+        setarNFSeCancelada(id);
       if (db.inTransaction())
         db.commit();
       if (!nfse)
@@ -263,6 +265,26 @@ void TF_eDoc::cancelarNFe(const QString& chave, double id) {
                  Caption(), MB_OK | MB_ICONERROR);
     throw Error(mensagem);
   }
+}
+
+// An NFS-e the middleware cancelled: 'C' with the server's date, no protocol and no cancellation XML,
+// inside the cancellation's transaction like the package that ran before the request.
+void TF_eDoc::setarNFSeCancelada(double id) {
+  auto q = zorda::framework::novaQuery(QStringLiteral(
+      "BEGIN\n"
+      "  ZORDA.PKG_RPL.ENABLE_REPLICATION_MODE;\n"
+      "  BEGIN\n"
+      "    UPDATE ZORDA_NFE.NOTA_FISCAL SET SITUACAO = 'C', NUMERO_PROTOCOLO_CANCELAMENTO = NULL, XML_CANCELAMENTO = NULL,\n"
+      "           DATA_CANCELAMENTO = TRUNC(SYSDATE)\n"
+      "     WHERE ID_NOTA_FISCAL = :ID_NOTA;\n"
+      "    ZORDA.PKG_RPL.DISABLE_REPLICATION_MODE;\n"
+      "  EXCEPTION WHEN OTHERS THEN\n"
+      "    ZORDA.PKG_RPL.DISABLE_REPLICATION_MODE;\n"
+      "    RAISE;\n"
+      "  END;\n"
+      "END;"));
+  q->paramByName(QStringLiteral("ID_NOTA")).setAsFloat(id);
+  q->execSql();
 }
 
 TRetornoManager TF_eDoc::validaRetornoCancelamento(const QString& retorno, const QString& chave_acesso, double id_nota) {

@@ -2,14 +2,18 @@
 // cancelled XML of each note saved into a chosen folder, the notes e-mailed again and the boletos'
 // resend.
 #include "edoc/U_eDoc.h"
+#include "edoc/ManagerClient.h"
 
 #include "framework/U_ZORDA.h"
+#include "platform/net/httpclient.h"
 #include "platform/net/httpmessage.h"
 #include "platform/ui/messages.h"
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QSaveFile>
+#include <QUrl>
 
 namespace zorda::edoc {
 
@@ -35,7 +39,8 @@ bool abaNFSe(TF_eDoc* f) { return f->TabSheetNFSe->TabVisible() && f->PageContro
 
 // The rows whose situation is neither authorised nor cancelled; a warning and an abort when there
 // are such rows or none at all.
-void verificaSelecaoAutorizadaOuCancelada(zorda::data::Query& q, const QString& antes, const QString& depois) {
+void verificaSelecaoAutorizadaOuCancelada(zorda::data::Query& q, const QString& antes, const QString& depois,
+                                          const QString& nenhuma = QStringLiteral("Atenção! Selecione uma nota para prosseguir! ")) {
   QStringList fora;
   int linhas = 0;
   for (q.first(); !q.eof(); q.next()) {
@@ -49,10 +54,25 @@ void verificaSelecaoAutorizadaOuCancelada(zorda::data::Query& q, const QString& 
     Abort();
   }
   if (linhas == 0) {
-    MessageDlg(QStringLiteral("Atenção! Selecione uma nota para prosseguir! "), TMsgDlgType::mtWarning, TMsgDlgBtn::mbOK);
+    MessageDlg(nenhuma, TMsgDlgType::mtWarning, TMsgDlgBtn::mbOK);
     Abort();
   }
   q.first();
+}
+
+// The file a fetched XML is written to, its bytes as the middleware sent them: the document's own
+// declaration names their encoding and its signature covers them.
+void gravarXML(const QString& caminho, const QByteArray& conteudo) {
+  QSaveFile arquivo(caminho);
+  if (!arquivo.open(QIODevice::WriteOnly) || arquivo.write(conteudo) < 0 || !arquivo.commit())
+    throw Error(QStringLiteral("Não foi possível gravar o arquivo ") + arquivo.fileName());
+}
+
+// A stored access key: only its 44 digits may name a file.
+void validarChave(const QString& chave) {
+  static const QRegularExpression digitos(QStringLiteral("^[0-9]{44}$"));
+  if (!digitos.match(chave).hasMatch())
+    throw Error(QStringLiteral("Chave de acesso inválida: ") + chave);
 }
 }  // namespace
 
@@ -80,6 +100,21 @@ void TF_eDoc::verificaSelecaoReenviarEmail(zorda::data::Query& q) {
                      "Autorizadas ou Canceladas! "));
 }
 
+void TF_eDoc::verificaSelecaoExportaXMLCTe(zorda::data::Query& q) {
+  verificaSelecaoAutorizadaOuCancelada(
+      q, QStringLiteral("A(s) CTe(s) "),
+      QStringLiteral(" selecionada(s) não podem ser exportadas! Somente é permitido exportar XML de CTes Autorizadas ou Canceladas! "),
+      QStringLiteral("Atenção! Selecione uma CTe para prosseguir! "));
+}
+
+void TF_eDoc::verificaSelecaoReenviarEmailCTe(zorda::data::Query& q) {
+  verificaSelecaoAutorizadaOuCancelada(
+      q, QStringLiteral("Para a(s) cte(s) "),
+      QStringLiteral(" selecionada(s) não é permitido envio de email! Somente é permitido enviar e-mail de CTes Autorizadas ou "
+                     "Canceladas! "),
+      QStringLiteral("Atenção! Selecione uma CTe para prosseguir! "));
+}
+
 void TF_eDoc::exportarXmlFacade() {
   if (visaoDFe()) {
     vTipo = QStringLiteral("Exportar");
@@ -95,7 +130,7 @@ void TF_eDoc::exportarXmlFacade() {
   if (abaMDFe(this))
     indisponivel(QStringLiteral("Exporta XML"), QStringLiteral("a rotina de exportação de XML de MDF-e (recuperarXMLMDFe)"));
   if (abaCTe(this))
-    indisponivel(QStringLiteral("Exporta XML"), QStringLiteral("a rotina de exportação de XML de CT-e (recuperarXMLCTe)"));
+    indisponivel(QStringLiteral("Exporta XML"), QStringLiteral("a seleção de CT-e da aba de viagens (selecionarCTe)"));
   zorda::data::Query& selecao = selecionarNFe();
   verificaSelecaoExportaXml(selecao);
   if (MessageDlg(QStringLiteral("Deseja realmente Exportar o XML?"), TMsgDlgType::mtConfirmation,
@@ -123,8 +158,11 @@ void TF_eDoc::exportarXmlFacade() {
 void TF_eDoc::gerenciaExportacao(zorda::data::Query& q, const QString& pasta) {
   for (q.first(); !q.eof(); q.next()) {
     try {
-      recuperarXML(q.fieldByName(QStringLiteral("CHAVE_ACESSO")).asString(), pasta,
-                   q.fieldByName(QStringLiteral("ID_NOTA_FISCAL")).asFloat());
+      if (abaCTe(this))
+        recuperarXMLCTe(q.fieldByName(QStringLiteral("CHAVE_ACESSO")).asString(), pasta);
+      else
+        recuperarXML(q.fieldByName(QStringLiteral("CHAVE_ACESSO")).asString(), pasta,
+                     q.fieldByName(QStringLiteral("ID_NOTA_FISCAL")).asFloat());
     } catch (const std::exception& e) {
       const QString texto = QStringLiteral("Problemas ao exportar XML!\r") + exceptionText(e);
       MessageBox(texto, Caption(), MB_OK | MB_ICONERROR);
@@ -137,20 +175,70 @@ void TF_eDoc::gerenciaExportacao(zorda::data::Query& q, const QString& pasta) {
 void TF_eDoc::recuperarXML(const QString& chave, const QString& pasta, double id) {
   exibirLog(QStringLiteral("Recuperando XML"), clBlack);
   if (abaNFSe(this)) {
-    (void)id;
-    indisponivel(QStringLiteral("Exporta XML"), QStringLiteral("a rotina de exportação de XML de NFS-e (nfse/exportaxml)"));
+    recuperarXMLNFSe(pasta, id);
+    return;
   }
-  // The key names the file: only the digits of a stored key may reach the path.
-  static const QRegularExpression digitos(QStringLiteral("^[0-9]{44}$"));
-  if (!digitos.match(chave).hasMatch())
-    throw Error(QStringLiteral("Chave de acesso inválida: ") + chave);
-  // The file holds the XML as the middleware sent it, byte for byte: its own declaration names its
-  // encoding and its signature covers those bytes.
+  validarChave(chave);
   const QByteArray retorno = cliente_.getBytes(QStringLiteral("/ManagerAPIWeb/nfe/xml?ChaveNota=") + chave);
   validaException(QString::fromUtf8(retorno));
-  QSaveFile arquivo(QDir(pasta).filePath(chave + QStringLiteral(".xml")));
-  if (!arquivo.open(QIODevice::WriteOnly) || arquivo.write(retorno) < 0 || !arquivo.commit())
-    throw Error(QStringLiteral("Não foi possível gravar o arquivo ") + arquivo.fileName());
+  gravarXML(QDir(pasta).filePath(chave + QStringLiteral(".xml")), retorno);
+}
+
+void TF_eDoc::recuperarXMLCTe(const QString& chave, const QString& pasta) {
+  exibirLog(QStringLiteral("Recuperando XML"), clBlack);
+  validarChave(chave);
+  if (!Q_Parametros.isActive())
+    Q_Parametros.open();
+  const QByteArray retorno = cliente_.getBytes(
+      QStringLiteral("/ManagerAPIWeb/cte/xml?Grupo=") +
+      ManagerClient::encodeQueryValue(Q_Parametros.fieldByName(QStringLiteral("EDOC_GRUPO")).asString()) + QStringLiteral("&CNPJ=") +
+      ManagerClient::encodeQueryValue(Q_Parametros.fieldByName(QStringLiteral("CNPJ")).asString()) + QStringLiteral("&chavenota=") +
+      chave);
+  validaException(QString::fromUtf8(retorno));
+  gravarXML(QDir(pasta).filePath(chave + QStringLiteral(".xml")), retorno);
+}
+
+// The NFS-e export: the middleware answers with the address of the note's XML, which is downloaded.
+// The request names the note's own number as the range and its company's city.
+void TF_eDoc::recuperarXMLNFSe(const QString& pasta, double id) {
+  auto q = zorda::framework::novaQuery(QStringLiteral(
+      "SELECT TO_CHAR(N.DATA_EMISSAO, 'DD/MM/YYYY') AS DATA_EMISSAO, N.NUMERO_DOCUMENTO, E.CIDADE\n"
+      "  FROM ZORDA_NFE.NOTA_FISCAL N, ZORDA_FIS.EMPRESA E\n"
+      " WHERE N.ID_NOTA_FISCAL = :ID AND E.CODIGO_EMPRESA(+) = N.CODIGO_EMPRESA"));
+  q->paramByName(QStringLiteral("ID")).setAsFloat(id);
+  q->open();
+  const QString numero = q->fieldByName(QStringLiteral("NUMERO_DOCUMENTO")).asString();
+  static const QRegularExpression digitos(QStringLiteral("^[0-9]{1,15}$"));
+  if (!digitos.match(numero).hasMatch())
+    throw Error(QStringLiteral("Número de NFS-e inválido: ") + numero);
+  if (!Q_Parametros.isActive())
+    Q_Parametros.open();
+  const QString data = q->fieldByName(QStringLiteral("DATA_EMISSAO")).asString();
+  const auto valor = [](const QString& v) { return QString::fromLatin1(zorda::net::formUrlEncodeText(v)); };
+  const QStringList linhas{QStringLiteral("DtInicial=") + valor(data),
+                           QStringLiteral("DtFinal=") + valor(data),
+                           QStringLiteral("NInicial=") + numero,
+                           QStringLiteral("NFinal=") + numero,
+                           QStringLiteral("Tipo=EMISSAO"),
+                           QStringLiteral("NomeCidade=") + valor(q->fieldByName(QStringLiteral("CIDADE")).asString()),
+                           QStringLiteral("URL=1"),
+                           QStringLiteral("CNPJ=") + Q_Parametros.fieldByName(QStringLiteral("CNPJ")).asString()};
+  const QString retorno = requisitarPost(QStringLiteral("/ManagerAPIWeb/nfse/exportaxml"), linhas);
+  validaException(retorno);
+  // Only a web address is followed.
+  const QUrl url(retorno.trimmed());
+  if (!url.isValid() || (url.scheme() != QLatin1String("http") && url.scheme() != QLatin1String("https")))
+    throw Error(QStringLiteral("Endereço inválido retornado pelo Manager eDoc: ") + retorno.trimmed());
+  zorda::net::HttpSettings s;
+  const ManagerSettings m = ManagerSettings::fromEnvironment();
+  s.connectTimeoutMs = m.connectTimeoutMs;
+  s.readTimeoutMs = m.readTimeoutMs;
+  s.extraCaCertificates = m.extraCaCertificates;
+  zorda::net::HttpClient http(s);
+  const zorda::net::HttpResponse r = http.get(url);
+  if (!r.isSuccess())
+    throw Error(QStringLiteral("Falha no download do XML da NFS-e ") + numero + QStringLiteral(": HTTP %1").arg(r.status));
+  gravarXML(QDir(pasta).filePath(numero + QStringLiteral(".xml")), r.body);
 }
 
 void TF_eDoc::reenviarEmailFacade() {
@@ -159,7 +247,7 @@ void TF_eDoc::reenviarEmailFacade() {
     if (abaMDFe(this))
       indisponivel(QStringLiteral("Reenvia Email"), QStringLiteral("a rotina de reenvio de e-mail de MDF-e (gerenciaReenvioEmailsMDFe)"));
     if (abaCTe(this))
-      indisponivel(QStringLiteral("Reenvia Email"), QStringLiteral("a rotina de reenvio de e-mail de CT-e (gerenciaReenvioEmailsCte)"));
+      indisponivel(QStringLiteral("Reenvia Email"), QStringLiteral("a seleção de CT-e da aba de viagens (selecionarCTe)"));
     if (abaNFSe(this))
       indisponivel(QStringLiteral("Reenvia Email"), QStringLiteral("a rotina de reenvio de e-mail de NFS-e (gerenciaReenvioEmailsNFSe)"));
     zorda::data::Query& selecao = selecionarNFe();
@@ -182,6 +270,27 @@ void TF_eDoc::reenviarEmailFacade() {
     throw;
   }
   fim();
+}
+
+void TF_eDoc::gerenciaReenvioEmailsCte(zorda::data::Query& q) {
+  // The recipient by the service taker's role.
+  static const char* const papeis[][2] = {{"REMETENTE_ID_ENTIDADE", "REMETENTE_RAZAO_SOCIAL"},
+                                           {"EXPEDIDOR_ID_ENTIDADE", "EXPEDIDOR_RAZAO_SOCIAL"},
+                                           {"RECEBEDOR_ID_ENTIDADE", "RECEBEDOR_RAZAO_SOCIAL"},
+                                           {"DESTINATARIO_ID_ENTIDADE", "DESTINATARIO_RAZAO_SOCIAL"},
+                                           {"TOMADOR_ID_ENTIDADE", "TOMADOR_RAZAO_SOCIAL"}};
+  for (q.first(); !q.eof(); q.next()) {
+    const zorda::data::Field& papel = q.fieldByName(QStringLiteral("TOMADOR_PAPEL"));
+    const int p = papel.isNull() ? -1 : papel.asInteger();
+    double entidade = 0;
+    QString nome;
+    if (p >= 0 && p <= 4) {
+      entidade = q.fieldByName(QString::fromLatin1(papeis[p][0])).asFloat();
+      nome = q.fieldByName(QString::fromLatin1(papeis[p][1])).asString();
+    }
+    enviarEmailCTe(q.fieldByName(QStringLiteral("CHAVE_ACESSO")).asString(), nome,
+                   q.fieldByName(QStringLiteral("NUMERO_DOCUMENTO")).asString(), entidade);
+  }
 }
 
 void TF_eDoc::gerenciaReenvioemails(zorda::data::Query& q) {

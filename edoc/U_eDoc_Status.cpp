@@ -1,6 +1,7 @@
 // The group "Gerenciador e-Doc": the middleware's environment, emission mode and service status,
 // the mode change, the communication-failure panel and the EPEC control, on the NF-e side.
 #include "edoc/U_eDoc.h"
+#include "edoc/U_eDocContingenciaEPEC.h"
 
 #include "edoc/U_eDoc_sql.h"
 #include "framework/U_ZORDA.h"
@@ -340,8 +341,20 @@ void TF_eDoc::btnContingenciaClick(TComponent*) {
                TMsgDlgType::mtWarning, TMsgDlgBtn::mbOK);
     return;
   }
-  indisponivel(QStringLiteral("Visualizar e Transmitir Documentos EPEC não Autorizados"),
-               QStringLiteral("a tela \"Documentos em Contingência EPEC não Autorizados\" (TF_eDocContingenciaEPEC)"));
+  F_eDocContingenciaEPEC = zorda::ui::create<TF_eDocContingenciaEPEC>(this, this);
+  const auto libera = [] {
+    if (F_eDocContingenciaEPEC) {
+      F_eDocContingenciaEPEC->Free();
+      F_eDocContingenciaEPEC = nullptr;
+    }
+  };
+  try {
+    F_eDocContingenciaEPEC->ShowModal();
+  } catch (...) {
+    libera();
+    throw;
+  }
+  libera();
 }
 
 bool TF_eDoc::permiteContingenciaFSDA() {

@@ -124,6 +124,24 @@ void TF_eDoc::adicionarEmailNFe(QStringList& lista, double id_nota) {
 }
 
 void TF_eDoc::enviarEmailNFe(const QString& chave, const QString& nome, const QString& numero, double entidade) {
+  enviarEmailDocumento({QStringLiteral("/ManagerAPIWeb/nfe/email"), QStringLiteral("NOTA FISCAL ELETRÔNICA : "),
+                        QStringLiteral("Segue em anexo o XML e o PDF da Nota Fiscal Eletrônica"),
+                        QStringLiteral("Não  existe email cadastrado para destinatário: "), QStringLiteral(", nota :"),
+                        QStringLiteral("! Nota: "), true},
+                       chave, nome, numero, entidade);
+}
+
+void TF_eDoc::enviarEmailCTe(const QString& chave, const QString& nome, const QString& numero, double entidade) {
+  enviarEmailDocumento({QStringLiteral("/ManagerAPIWeb/cte/email"),
+                        QStringLiteral("Envio de Conhecimento Transporte Eletrônico CT-e: "),
+                        QStringLiteral("Segue em anexo o XML e o PDF do Conhecimento Transporte Eletrônico"),
+                        QStringLiteral("Não existe email cadastrado para destinatário: "), QStringLiteral(", cte :"),
+                        QStringLiteral("! CTe: "), false},
+                       chave, nome, numero, entidade);
+}
+
+void TF_eDoc::enviarEmailDocumento(const TextosEmail& t, const QString& chave, const QString& nome, const QString& numero,
+                                   double entidade) {
   try {
     exibirLog(QStringLiteral("Configurando envio de email..."), clBlack);
     exibirLog(QStringLiteral("Carregando parâmetros..."), clBlack);
@@ -131,24 +149,22 @@ void TF_eDoc::enviarEmailNFe(const QString& chave, const QString& nome, const QS
                                                         " AND TIPO_MAIL = 'FA' ORDER BY ID_ENTIDADE_EMAIL"),
                                          entidade);
     if (enderecos.isEmpty())
-      exibirLog(QStringLiteral("Não  existe email cadastrado para destinatário: ") + nome + QStringLiteral(", nota :") + numero,
-                clRed);
+      exibirLog(t.semEmail + nome + t.rotuloSemEmail + numero, clRed);
     for (const QString& endereco : enderecos) {
       // The whole name=value text, line breaks included, in the form encoding: one line to post.
       const QStringList linhas{QStringLiteral("EmailDestinatario=") + endereco, QStringLiteral("ChaveNota=") + chave,
-                               QStringLiteral("Assunto=NOTA FISCAL ELETRÔNICA : ") + numero,
-                               QStringLiteral("Texto=Segue em anexo o XML e o PDF da Nota Fiscal Eletrônica"),
+                               QStringLiteral("Assunto=") + t.assunto + numero, QStringLiteral("Texto=") + t.texto,
                                QStringLiteral("AnexaPDF=1")};
       const QStringList campos{
           QString::fromLatin1(zorda::net::formUrlEncodeText(linhas.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")))};
       exibirLog(QStringLiteral("Enviando email..."), clBlack);
-      const QString retorno = requisitarPost(QStringLiteral("/ManagerAPIWeb/nfe/email"), campos);
+      const QString retorno = requisitarPost(t.caminho, campos);
       exibirLog(QStringLiteral("Recuperando retorno..."), clBlack);
       validaException(retorno);
-      exibirLog(retorno + QStringLiteral("! Nota: ") + numero + QStringLiteral(" ! Destinatário :") + nome, clGreen);
+      exibirLog(retorno + t.rotuloRetorno + numero + QStringLiteral(" ! Destinatário :") + nome, clGreen);
     }
   } catch (const std::exception& e) {
-    habilitarBotoes(true, true);
+    habilitarBotoes(true, t.manterExtras);
     exibirLog(exceptionText(e), clRed);
   }
 }

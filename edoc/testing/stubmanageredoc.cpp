@@ -17,6 +17,24 @@ StubManagerEdoc::StubManagerEdoc(quint16 port) : server_(nullptr, port) {
       const QString path = kBase + QString::fromLatin1(tipo) + u'/' + QString::fromLatin1(op);
       server_.setHandler(path, [this, path](const RecordedRequest& r) { return responder(path, r); });
     }
+  {
+    const QString path = kBase + QStringLiteral("nfse/exportaxml");
+    server_.setHandler(path, [this, path](const RecordedRequest& r) {
+      if (falhas_.contains(path))
+        return falhas_.value(path);
+      QString numero;
+      for (const auto& campo : camposForm(r))
+        if (campo.first == QLatin1String("NInicial"))
+          numero = campo.second;
+      return texto(enderecoXmlNFSe(numero));
+    });
+  }
+  server_.setHandler(QStringLiteral("/arquivos/nfse.xml"), [this](const RecordedRequest& r) {
+    const QString numero = QUrlQuery(QString::fromUtf8(r.rawQuery)).queryItemValue(QStringLiteral("numero"));
+    const QByteArray corpo = xmlNFSe.value(numero, "<?xml version=\"1.0\" encoding=\"UTF-8\"?><CompNfse><Numero>" +
+                                                       numero.toUtf8() + "</Numero></CompNfse>");
+    return StubAnswer::text(200, corpo, "application/xml");
+  });
   server_.setHandler(QStringLiteral("/arquivos/danfe.pdf"), [this](const RecordedRequest& r) {
     const QString chave = QUrlQuery(QString::fromUtf8(r.rawQuery)).queryItemValue(QStringLiteral("chave"));
     if (downloadPorChave.contains(chave))
@@ -28,6 +46,10 @@ StubManagerEdoc::StubManagerEdoc(quint16 port) : server_(nullptr, port) {
 
 QString StubManagerEdoc::enderecoPdf(const QString& chave) const {
   return QStringLiteral("http://127.0.0.1:%1/arquivos/danfe.pdf?chave=%2").arg(port()).arg(chave);
+}
+
+QString StubManagerEdoc::enderecoXmlNFSe(const QString& numero) const {
+  return QStringLiteral("http://127.0.0.1:%1/arquivos/nfse.xml?numero=%2").arg(port()).arg(numero);
 }
 
 QByteArray StubManagerEdoc::pdfMinimo() {
@@ -123,7 +145,11 @@ StubAnswer StubManagerEdoc::responder(const QString& path, const RecordedRequest
   if (op == QLatin1String("inutiliza"))
     return texto(protocoloInutilizacao + QStringLiteral("|102|Inutilizacao de numero homologado,Faixa de numeracao inutilizada"));
   if (op == QLatin1String("xml")) {
-    const QString chave = raw(r).section(u'=', 1);
+    // NF-e and MDF-e name the key alone ("ChaveNota="); CT-e among group and CNPJ ("chavenota=").
+    QString chave = raw(r).section(u'=', 1);
+    for (const auto& item : r.queryItems())
+      if (item.first.compare(QLatin1String("ChaveNota"), Qt::CaseInsensitive) == 0)
+        chave = item.second;
     if (!documentos.contains(chave))
       return texto(QStringLiteral("EXCEPTION") + delimitador + QStringLiteral("EspdManNFeHandleNotFoundException") +
                    delimitador + QStringLiteral("Nota não encontrada: ") + chave);

@@ -75,6 +75,10 @@ class StubManagerEdoc {
   QSet<QString> cancelamentoSemEfeito;
   // Number voiding ("nfe/inutiliza", "nfse/inutiliza"): granted with this protocol.
   QString protocoloInutilizacao = QStringLiteral("135260000054321");
+  // NFS-e XML export ("nfse/exportaxml"): answers the address, served by the stub, of the XML of the
+  // note whose number NInicial names; its bytes from here by number, else a small XML of the number.
+  QHash<QString, QByteArray> xmlNFSe;
+  QString enderecoXmlNFSe(const QString& numero) const;
   // The form fields of a POST body, decoded as servers decode forms.
   static QList<QPair<QString, QString>> camposForm(const RecordedRequest& r);
 

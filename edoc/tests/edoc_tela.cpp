@@ -335,10 +335,6 @@ TEST_F(EdocTelaTest, PendingOperationsRefuseWithTheMissingPiece) {
       {form->btnIntegral, recusa("Integral", formulario)},
       {form->btnFormulario, recusa("Formulário", formulario)},
       {form->btnComprovanteSemNFe, recusa("Comprovante", formulario)},
-      // The EPEC alert's button, in the Normal mode it asks for.
-      {form->btnContingencia,
-       recusa("Visualizar e Transmitir Documentos EPEC não Autorizados",
-              "a tela \"Documentos em Contingência EPEC não Autorizados\" (TF_eDocContingenciaEPEC)")},
   };
   const int pedidos = stub.server().requestCount();
   const QString preferencias = scalar(QStringLiteral("SELECT COUNT(*) FROM ZORDA.USUARIO_PREFERENCIAS"));

@@ -18,7 +18,7 @@ CREATE TABLE ZORDA_NFE.NOTA_FISCAL (
   ID_INTEGRACAO_MONITORAMENTO VARCHAR2(60), -- invoice sent to the trip-monitoring service
   -- What the e-document manager lists
   TIPO_DOCUMENTO    NUMBER(1)     DEFAULT 1,  -- 1 outgoing, 0 inbound
-  ORIGEM            VARCHAR2(2),              -- 'A' billing run, 'M' manual, 'FE' cattle settlement
+  ORIGEM            VARCHAR2(3),              -- 'F' billing run, 'A' standalone invoice, 'ES' inbound, 'FE' cattle settlement, 'DS'/'DE' returns
   SEQUENCIAL_NOTA   NUMBER(10),               -- the invoice behind the NF-e (NOTA_SAIDA or NOTA_ENTRADA)
   CHAVE_ACESSO      VARCHAR2(44),
   MODELO            VARCHAR2(2)   DEFAULT '55',
