@@ -350,6 +350,31 @@ TEST_F(EdocCancelamentoLeitorTest, TransferThenCancelCarriesTheDestinationAndLea
             QStringLiteral("N|900|-1"));
 }
 
+TEST_F(EdocCancelamentoTest, CancelledNFSeIsRecordedCancelledWithoutProtocol) {
+  form->TabSheetNFSe->setTabVisible(true);
+  form->PageControl1->setActivePage(form->TabSheetNFSe);
+  ScriptedMessages script;
+  cancela(script, u("Serviço não prestado ao cliente"));
+  EXPECT_EQ(script.verify(), QString());
+  EXPECT_TRUE(pedidos(kCancela).isEmpty());
+  const auto nfse = pedidos(QStringLiteral("/ManagerAPIWeb/nfse/cancela"));
+  ASSERT_EQ(nfse.size(), 1);
+  QStringList campos;
+  for (const auto& [nome, valor] : StubManagerEdoc::camposForm(nfse[0]))
+    if (nome != QLatin1String("CNPJ"))
+      campos << nome + u'=' + valor;
+  EXPECT_EQ(campos, (QStringList{QStringLiteral("NomeCidade=Cidade"), QStringLiteral("SerieRPS=1"), QStringLiteral("NumRPS=10"),
+                                 QStringLiteral("IDIntegracao=10"), QStringLiteral("Grupo=G1")}));
+  // The middleware's answer is taken as a cancellation: 'C' with the server's date, no protocol, the
+  // package run once.
+  EXPECT_EQ(coluna(QStringLiteral("SITUACAO")), QStringLiteral("C"));
+  EXPECT_EQ(coluna(QStringLiteral("NUMERO_PROTOCOLO_CANCELAMENTO")), QString());
+  EXPECT_EQ(coluna(QStringLiteral("TO_CHAR(DATA_CANCELAMENTO, 'DD/MM/YYYY HH24:MI')")),
+            scalar(QStringLiteral("SELECT TO_CHAR(TRUNC(SYSDATE), 'DD/MM/YYYY HH24:MI') FROM DUAL")));
+  EXPECT_EQ(cancelamentosBanco(), 1);
+  EXPECT_EQ(form->RichProgresso->Lines().last(), QStringLiteral("Cancelamento de NFSe feito com sucesso!"));
+}
+
 // ---------------------------------------------------------------- Resolve
 
 class EdocResolveTest : public EdocCancelamentoTest {
