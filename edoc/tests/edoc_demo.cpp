@@ -2,6 +2,7 @@
 // the Romaneio tab and the stub's environment and mode after "Atualiza"; with the stub stopped the
 // failure panel shows.
 #include "billing/U_Faturamento.h"
+#include "edoc/U_eDocContingenciaEPEC.h"
 #include "edoc/tests/edoctest.h"
 #include "framework/U_ZORDA.h"
 #include "framework/globallib/Documentos.h"
@@ -209,6 +210,37 @@ TEST_F(EdocDemoTest, ASendTheMiddlewaresNumberingRefusesQueuesNothing) {
                               QStringLiteral("      automática ativa no ManagerEdoc.")}));
   EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM ZORDA.NOTIFICACAO")), QStringLiteral("0"));
   EXPECT_EQ(stub.documentosRecebidos.size(), 0);
+}
+
+TEST_F(EdocDemoTest, TheEpecAlertOpensTheListOfThePendingNote) {
+  StubManagerEdoc stub;
+  porta(stub.port());
+  ScriptedMessages script;
+  QString alerta, leitor;
+  QStringList pendentes;
+  bool visivel = false;
+  script.expectModal(QStringLiteral("TF_eDoc"), [&](TForm&) {
+    TF_eDoc* f = F_eDoc;
+    visivel = f->pnlAlerta->isVisibleTo(f);
+    alerta = f->lblTextoDocumentosPendentes->text();
+    // The load's invoice was shipped with the reader: the cancellation dialog asks for its destination.
+    f->b_SelecionarTodosClick(f->b_SelecionarTodos);
+    leitor = f->selecionarNFe().fieldByName(QStringLiteral("QTD_ITENS_LEITOR")).asString();
+    script.expectModal(QStringLiteral("TF_eDocContingenciaEPEC"), [&](TForm& lista) {
+      auto& d = static_cast<TF_eDocContingenciaEPEC&>(lista);
+      for (int row = 0; row < d.GridNotas->rowCount(); ++row)
+        pendentes << d.GridNotas->rowText(row, 4) + u':' + d.GridNotas->rowText(row, 9) + u':' + d.GridNotas->rowText(row, 6);
+      d.Close();
+    });
+    f->btnContingencia->click();
+  });
+  eDoc(1091);
+  EXPECT_EQ(script.verify(), QString());
+  EXPECT_TRUE(visivel);
+  EXPECT_EQ(alerta, QStringLiteral("Documentos em Contingência não Autorizados: 1 (Transmitir)"));
+  EXPECT_EQ(leitor, QStringLiteral("1"));
+  ASSERT_EQ(pendentes.size(), 1);
+  EXPECT_TRUE(pendentes.first().startsWith(QStringLiteral("1092:Distribuidora Pantanal Carnes Ltda:"))) << pendentes.first().toStdString();
 }
 
 EDOC_TEST_MAIN
