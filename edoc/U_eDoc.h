@@ -481,6 +481,8 @@ class ZORDA_EDOC_EXPORT TF_eDoc : public zorda::framework::TF_Single_Form5 {
   virtual void btnCancelaClick(TComponent* Sender);
   virtual void btnResolveClick(TComponent* Sender);
   virtual void btnInutilizaClick(TComponent* Sender);
+  // The voiding dialog of the visible tab's kind.
+  void inutilizarFacade();
 
   // ---- XML export and e-mail resend
   virtual void btnExportaClick(TComponent* Sender);

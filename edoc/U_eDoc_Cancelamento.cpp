@@ -303,6 +303,10 @@ TRetornoManager TF_eDoc::validaRetornoCancelamento(const QString& retorno, const
 
 void TF_eDoc::btnInutilizaClick(TComponent*) {
   RichProgresso->Clear();
+  inutilizarFacade();
+}
+
+void TF_eDoc::inutilizarFacade() {
   if (TabSheetMDFe->TabVisible() && PageControl1->ActivePage() == TabSheetMDFe) {
     MessageDlg(QStringLiteral("Falta Desenvolver!"), TMsgDlgType::mtWarning, TMsgDlgBtn::mbOK);
     return;
