@@ -2,6 +2,7 @@
 // the Romaneio tab and the stub's environment and mode after "Atualiza"; with the stub stopped the
 // failure panel shows.
 #include "billing/U_Faturamento.h"
+#include "edoc/U_eDocCancelamento.h"
 #include "edoc/U_eDocContingenciaEPEC.h"
 #include "edoc/tests/edoctest.h"
 #include "framework/U_ZORDA.h"
@@ -241,6 +242,42 @@ TEST_F(EdocDemoTest, TheEpecAlertOpensTheListOfThePendingNote) {
   EXPECT_EQ(leitor, QStringLiteral("1"));
   ASSERT_EQ(pendentes.size(), 1);
   EXPECT_TRUE(pendentes.first().startsWith(QStringLiteral("1092:Distribuidora Pantanal Carnes Ltda:"))) << pendentes.first().toStdString();
+}
+
+TEST_F(EdocDemoTest, ReaderShippedNoteIsSentThenCancelledWithItsReception) {
+  StubManagerEdoc stub;
+  porta(stub.port());
+  ScriptedMessages script;
+  zorda::printing::ScriptedPrintDialogs dialogos;
+  QString antes;
+  script.expectModal(QStringLiteral("TF_eDoc"), [&](TForm&) {
+    TF_eDoc* f = F_eDoc;
+    f->b_SelecionarTodosClick(f->b_SelecionarTodos);
+    f->btnEnvia->click();
+    antes = f->selecionarNFe().fieldByName(QStringLiteral("SITUACAO")).asString();
+    f->b_SelecionarTodosClick(f->b_SelecionarTodos);
+    script.expectMessage(QStringLiteral("Deseja realmente Cancelar esta(s) NFe(s)?"), mrYes);
+    script.expectModal(QStringLiteral("TF_eDocCancelamento"), [](TForm& dialogo) {
+      auto& d = static_cast<TF_eDocCancelamento&>(dialogo);
+      d.MemoJustificativaCancelamento->setText(QStringLiteral("Cliente desistiu da compra no recebimento"));
+      d.edtRecepcaoFisica->setText(QStringLiteral("9091"));
+      d.B_Sair->click();
+    });
+    f->btnCancela->click();
+  });
+  eDoc(1091);
+  EXPECT_EQ(script.verify(), QString());
+  EXPECT_EQ(antes, QStringLiteral("A"));
+  auto q = zorda::framework::novaQuery(QStringLiteral(
+      "SELECT N.SITUACAO, N.NUMERO_PROTOCOLO_CANCELAMENTO, N.XML_CANCELAMENTO, C.ID_RECEPCAO_FISICA"
+      "  FROM ZORDA_NFE.NOTA_FISCAL N, ZORDA_NFE.NOTA_FISCAL_CANCELAMENTO C"
+      " WHERE N.SEQUENCIAL_NOTA = 50911 AND N.ORIGEM = 'F' AND C.ID_NOTA_FISCAL = N.ID_NOTA_FISCAL"));
+  q->open();
+  ASSERT_EQ(q->recordCount(), 1);
+  EXPECT_EQ(q->field(0).asString(), QStringLiteral("C"));
+  EXPECT_FALSE(q->field(1).asString().isEmpty());
+  EXPECT_TRUE(q->field(2).asString().endsWith(QLatin1String("</procCancNFe>"))) << q->field(2).asString().toStdString();
+  EXPECT_EQ(q->field(3).asString(), QStringLiteral("9091"));
 }
 
 EDOC_TEST_MAIN
