@@ -120,8 +120,10 @@ TF_eDocContingenciaEPEC::TF_eDocContingenciaEPEC(TComponent* owner, TF_eDoc* man
   b_Resolver->setHint(QStringLiteral("Resolver NFe"));
   b_localiza = new TSpeedButton(this, ToolBar1, QStringLiteral("b_localiza"), QStringLiteral("&Localiza"));
   b_localiza->setHint(QStringLiteral("Localizar NFe"));
-  ToolBar1->addControl(b_Resolver);
-  ToolBar1->addControl(b_localiza);
+  // Between "&Transmitir" and "&Sair".
+  const int sair = int(ToolBar1->controls().indexOf(B_Sair));
+  ToolBar1->addControl(b_Resolver, sair);
+  ToolBar1->addControl(b_localiza, sair + 1);
   B_Sair->setHint(QStringLiteral("Fechar a janela"));
 
   auto* layout = new QVBoxLayout(ClientArea);

@@ -7,6 +7,8 @@
 #include "framework/U_ZORDA.h"
 #include "platform/ui/scripted.h"
 
+#include <QAbstractButton>
+
 namespace {
 QString u(const char* s) { return QString::fromUtf8(s); }
 QString chave(int id) { return QStringLiteral("3520121122233300018155001%1%2").arg(id, 9, 10, QChar(u'0')).arg(4000000000 + id); }
@@ -99,6 +101,19 @@ TEST_F(EdocEpecTest, OnlyTheTickedNotesAreResolvedAndStayListedOnceAuthorised) {
     EXPECT_EQ(ids(d), (QStringList{QStringLiteral("21:0"), QStringLiteral("22:1")}));
     EXPECT_EQ(d.lblAutorizados->text(), QStringLiteral("Autorizados: 1"));
     EXPECT_EQ(d.lblEnviados->text(), QStringLiteral("Documentos Enviados: 1 / 2"));
+  });
+  EXPECT_EQ(script.verify(), QString());
+}
+
+TEST_F(EdocEpecTest, ToolbarShowsTransmitResolveLocateThenLeave) {
+  ScriptedMessages script;
+  naLista(script, [](TF_eDocContingenciaEPEC& d) {
+    QStringList botoes;
+    for (QWidget* w : d.ToolBar1->controls())
+      if (auto* b = qobject_cast<QAbstractButton*>(w); b && !b->isHidden())
+        botoes << b->text() + u'|' + b->toolTip();
+    EXPECT_EQ(botoes, (QStringList{QStringLiteral("&Transmitir|Transmitir NFe"), QStringLiteral("&Resolver|Resolver NFe"),
+                                   QStringLiteral("&Localiza|Localizar NFe"), QStringLiteral("&Sair|Fechar a janela")}));
   });
   EXPECT_EQ(script.verify(), QString());
 }
