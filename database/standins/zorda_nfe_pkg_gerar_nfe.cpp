@@ -24,6 +24,8 @@
 //   unit price and value; CFOP 5101 inside the state and 6101 across for outgoing notes, 1101 and 2101
 //   for inbound ones; ICMS, PIS and COFINS not levied (CST 041, 07, 07). The billing run's generation
 //   writes its items through this same routine. ORA-20009 for an unknown line or a document without NF-e.
+//   A settlement's NF-e of origin 'FE' hands both kinds of line with 'FE': species lines first, then
+//   description lines (see origemLinhaGado).
 // No commit: the callers commit.
 #include "database/standins/standins.h"
 #include "platform/engine/engine.h"
@@ -115,8 +117,31 @@ ora::Value notaDoDocumento(ora::Session& s, const ora::Value& seq, const QString
   return id;
 }
 
+// A settlement of origin 'FE' hands its species lines and then its description lines with that one
+// origin, and the two tables number their lines apart: a line id found in only one of them is that
+// table's; found in both, it is the species line while the settlement's NF-e still lacks some of its
+// species lines (they are written first), else the description line.
+QString origemLinhaGado(ora::Session& s, const ora::Value& idItem) {
+  const ora::Value especie = queryValue(
+      s, QStringLiteral("SELECT MIN(SEQUENCIAL_NOTA_ENTRADA) FROM ZORDA_PEC.ITEM_ESPECIE_NOTA WHERE ID_ITEM_ESPECIE_NOTA = :I"),
+      {{QStringLiteral("I"), idItem}});
+  const ora::Value descricao = queryValue(
+      s, QStringLiteral("SELECT MIN(SEQUENCIAL_NOTA_ENTRADA) FROM ZORDA_PEC.ITEM_DESCRICAO_NOTA WHERE ID_ITEM_DESCRICAO_NOTA = :I"),
+      {{QStringLiteral("I"), idItem}});
+  if (especie.isNull()) return QStringLiteral("FEM");
+  if (descricao.isNull()) return QStringLiteral("FEA");
+  const ora::Value nota = notaDoDocumento(s, especie, QStringLiteral("FE"));
+  const ora::Value escritos = queryValue(s, QStringLiteral("SELECT COUNT(*) FROM ZORDA_NFE.ITEM_NOTA WHERE ID_NOTA_FISCAL = :N"),
+                                         {{QStringLiteral("N"), nota}});
+  const ora::Value linhas = queryValue(
+      s, QStringLiteral("SELECT COUNT(*) FROM ZORDA_PEC.ITEM_ESPECIE_NOTA WHERE SEQUENCIAL_NOTA_ENTRADA = :S"),
+      {{QStringLiteral("S"), especie}});
+  return escritos.asInteger() < linhas.asInteger() ? QStringLiteral("FEA") : QStringLiteral("FEM");
+}
+
 // One item of an NF-e from its source line (idNota null: the NF-e of the line's document).
-void gerarItem(ora::Session& s, const QString& origem, const ora::Value& idItem, ora::Value idNota = {}) {
+void gerarItem(ora::Session& s, QString origem, const ora::Value& idItem, ora::Value idNota = {}) {
+  if (origem == QLatin1String("FE")) origem = origemLinhaGado(s, idItem);
   const QString fonte = fonteItem(origem);
   if (fonte.isEmpty())
     throw ora::OraError(20009, QStringLiteral("Origem de NF-e desconhecida: %1").arg(origem));
