@@ -6,6 +6,9 @@
 #include "billing/U_nota_faturada.h"
 #include "framework/PrintDispatch.h"
 #include "framework/tests/librarytest.h"
+#include "platform/printing/matrixoutput.h"
+#include "platform/printing/printdialogs.h"
+#include "printing/layouts/duplicates/clientes.h"
 
 #include <QApplication>
 #include <dlfcn.h>
@@ -53,6 +56,26 @@ TEST_F(DemoDuplicatas, SemLayoutInstaladoMostraAFalha) {
                                      " WITHIN GROUP (ORDER BY SEQUENCIAL_TITULO_RECEBER) FROM ZORDA_FIN.TITULO_RECEBER"
                                      " WHERE SEQUENCIAL_TITULO_RECEBER IN (53101, 53104)")),
             antes);
+}
+
+// Load 1061: the index-linked duplicate prints at the dollar's quote of the issue day (1.120,00 x
+// 5,4321 = 6.083,95, in figures and words); nothing is marked.
+TEST_F(DemoDuplicatas, CargaDosClientes) {
+  zorda::printing::ScriptedPrintDialogs dialogos;
+  zorda::printing::MatrixCapture captura;
+  dialogos.setupAnswers = {true};
+  sobreFaturamentoNoRomaneio(1061, [&](TF_Faturamento&) {
+    TF_Nota_Faturada* l = F_Nota_Faturada;
+    l->Show();
+    host.execute(QStringLiteral("INSERT INTO ZORDA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (1, 56101)"));
+    zorda::layouts::duplicatas::ImprimeDuplicataTavrelli(&F_Nota_Faturada);
+  });
+  ASSERT_EQ(captura.documents().size(), 1);
+  const QStringList textos = captura.documents().at(0).document.pages.at(0).placedTexts();
+  EXPECT_TRUE(textos.contains(QStringLiteral("12,30 [normal]   6.083,95"))) << textos.join(u'\n').toStdString();
+  EXPECT_TRUE(textos.contains(QStringLiteral("12,41 [normal] 2061-1"))) << textos.join(u'\n').toStdString();
+  EXPECT_EQ(committed(QStringLiteral("SELECT SITUACAO_DUPLICATA FROM ZORDA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = 56101")),
+            QStringLiteral("G"));
 }
 
 int main(int argc, char** argv) {
