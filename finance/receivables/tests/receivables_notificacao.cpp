@@ -87,6 +87,24 @@ TEST_F(NotificacaoTest, BoletoGuardadoOuSemAnexo) {
   EXPECT_EQ(q.field(2).asBytes(), QByteArray("guardado"));
 }
 
+// The e-document manager's send: each boleto generated is stored and queued with the stored PDF.
+TEST_F(NotificacaoTest, EnvioDoGerenciadorEnfileiraOsBoletos) {
+  zorda::framework::LimpaClausulaIn(9);
+  zorda::framework::InsereClausulaIn(9, 9901);
+  zorda::printing::RecordingLauncher launcher;
+  form->Faturamento = 1;
+  form->setEnviaBoletoApenasSeNaoExistir(1);
+  EXPECT_TRUE(form->GerenciarGeracaoBoleto(TOperacaoBoleto::opEnviar, true, false));
+  EXPECT_EQ(scalar(QStringLiteral("SELECT LISTAGG(N.CHAVE || ':' || N.DESTINATARIO, ',') WITHIN GROUP (ORDER BY N.CHAVE)"
+                                  " FROM ZORDA.NOTIFICACAO N")),
+            QStringLiteral("99011:fin1@boacarne.example;fin2@boacarne.example;fin3@boacarne.example,"
+                           "99012:fin1@boacarne.example;fin2@boacarne.example;fin3@boacarne.example"));
+  EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM ZORDA.NOTIFICACAO N, ZORDA.NOTIFICACAO_ANEXO A, ZORDA_FIN.TITULO_RECEBER_BOLETO B"
+                                  " WHERE A.ID_NOTIFICACAO = N.ID_NOTIFICACAO AND B.SEQUENCIAL_TITULO_RECEBER = TO_NUMBER(N.CHAVE)"
+                                  " AND A.NOME_ARQUIVO = B.NOME_ARQUIVO AND DBMS_LOB.GETLENGTH(A.ANEXO) = DBMS_LOB.GETLENGTH(B.BOLETO_IMPRESSO)")),
+            u"2");
+}
+
 // Nothing to send: Enviar False, or a company without boleto e-mails; nothing is queued.
 TEST_F(NotificacaoTest, NadaAEnviar) {
   EXPECT_TRUE(form->GerarNotificacaoEnvioBoleto(99011, pdf("x"), false));
