@@ -134,7 +134,7 @@ void comparaChaves(const QString& chaveNovaCifrada) {
                         QStringLiteral(".:: Erro ::."), zorda::ui::MB_OK | zorda::ui::MB_ICONWARNING);
 }
 
-void renovaChave(const QString& chaveCifrada, const QVariant& homologadoAntes) {
+void renovaChave(const QString& chaveCifrada) {
   const QDateTime agora = zorda::framework::RetornaDataServidor();
   const QString usuario = zorda::framework::RetornaUsuario();
   bool ok = false;
@@ -151,7 +151,6 @@ void renovaChave(const QString& chaveCifrada, const QVariant& homologadoAntes) {
   u->paramByName(QStringLiteral("ID_ESPECIE_COBRANCA")).setAsFloat(g_homologacao.Id_especie_cobranca);
   u->paramByName(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE")).setAsFloat(g_homologacao.sequencial_conta_corrente);
   u->execSql();
-  Q_UNUSED(homologadoAntes);
 
   auto h = novaQuery(QStringLiteral(
       "INSERT INTO ZORDA_FIN.HISTORICO_HOMOLOGACAO (ID_HISTORICO_HOMOLOGACAO, SEQUENCIAL_CONTA_CORRENTE, ID_ESPECIE_COBRANCA, TIPO,"
@@ -169,8 +168,10 @@ void renovaChave(const QString& chaveCifrada, const QVariant& homologadoAntes) {
                         zorda::ui::MB_OK | zorda::ui::MB_ICONWARNING);
 }
 
+// The titles checked by this connection's run (key kChaveTitulosHomologacao).
 const char* const kTitulosDaExecucao =
     "SELECT NUMERO FROM ZORDA.CLAUSULA_IN WHERE CHAVE = 61";
+static_assert(kChaveTitulosHomologacao == 61);
 
 }  // namespace
 
@@ -255,7 +256,7 @@ void VerificaHomologacaoBoleto(TF_eDocImpressaoBoleto* form) {
   if (homologado(g_homologacao.Homologado))
     comparaChaves(chave);
   else
-    renovaChave(chave, g_homologacao.Homologado);
+    renovaChave(chave);
 }
 
 bool ExisteDivergenciaHomologacao(double titulo) {
