@@ -64,8 +64,6 @@ QString valor(const zorda::data::Query& q, const char* coluna) {
   return q.fieldByName(QString::fromLatin1(coluna)).asString();
 }
 
-QString numeroTexto(double v) { return QString::number(v, 'f', 0); }
-
 // The pair and title of a divergence row.
 void gravaDivergencia(const QString& rotulo, const QString& antigo, const QString& novo) {
   auto q = novaQuery(QStringLiteral(
