@@ -333,9 +333,11 @@ std::unique_ptr<zorda::printing::Report> TF_Rel_DivergenciaHomologacao::ppRelato
   rod.name = QStringLiteral("rodape");
   rod.height = 6;
   rod.add(ReportItem::label(QStringLiteral("lblSistema"), QRectF(0, 0, 50, 5), QStringLiteral("NORVALIS Software")));
-  rod.add(ReportItem::label(QStringLiteral("lblUsuario"), QRectF(60, 0, 70, 5), QStringLiteral("Usuário: ") + lblUsuario));
-  rod.add(ReportItem::system(QStringLiteral("lblEmissao"), QRectF(135, 0, 60, 5), zorda::printing::SystemField::DateTime,
-                             QStringLiteral("'Emissão: 'dd/MM/yyyy hh:mm")));
+  rod.add(ReportItem::label(QStringLiteral("lblUsuarioRotulo"), QRectF(60, 0, 16, 5), QStringLiteral("Usuário:")));
+  rod.add(ReportItem::label(QStringLiteral("lblUsuario"), QRectF(77, 0, 55, 5), lblUsuario));
+  rod.add(ReportItem::label(QStringLiteral("lblEmissaoRotulo"), QRectF(135, 0, 17, 5), QStringLiteral("Emissão:")));
+  rod.add(ReportItem::system(QStringLiteral("lblEmissao"), QRectF(153, 0, 42, 5), zorda::printing::SystemField::DateTime,
+                             QStringLiteral("dd/MM/yyyy hh:mm")));
   fonte_ = std::make_unique<zorda::data::DataSetRowSource>(Q_DivergenciaHomologacaoBoleto);
   r->data = fonte_.get();
   return r;

@@ -142,7 +142,14 @@ TEST_F(HomologacaoTest, HomologadoComparaCampoACampo) {
   EXPECT_TRUE(textos.contains(nome));
   EXPECT_TRUE(textos.contains(QStringLiteral("Frigorifico Novo Nome")));
   EXPECT_TRUE(textos.contains(QStringLiteral("NORVALIS Software")));
-  EXPECT_TRUE(textos.contains(QStringLiteral("Usuário: ") + zorda::framework::RetornaUsuario()));
+  // The footer's captions stand apart from the user and the print date they introduce.
+  const int usuario = textos.indexOf(QStringLiteral("Usuário:"));
+  ASSERT_GE(usuario, 0);
+  EXPECT_EQ(textos.value(usuario + 1), zorda::framework::RetornaUsuario());
+  const int emissao = textos.indexOf(QStringLiteral("Emissão:"));
+  ASSERT_GE(emissao, 0);
+  EXPECT_TRUE(QDateTime::fromString(textos.value(emissao + 1), QStringLiteral("dd/MM/yyyy hh:mm")).isValid())
+      << textos.value(emissao + 1).toStdString();
 
   // In a batch the list prints the report at the end: the run previews nothing.
   EXPECT_EQ(gera({99012}, true), kChaveInvalida);
