@@ -133,6 +133,22 @@ TEST_F(NotificacaoTest, SemDadosDeEmail) {
   EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM ZORDA.NOTIFICACAO")), u"0");
 }
 
+// No e-mail data with the e-document manager on: the red line in its log, no box; True, nothing queued.
+TEST_F(NotificacaoTest, SemDadosDeEmailNoGerenciador) {
+  exec(QStringLiteral("UPDATE ZORDA_FIN.TITULO_RECEBER SET CODIGO_CLIENTE = 987654 WHERE SEQUENCIAL_TITULO_RECEBER = 99011"));
+  auto* edoc = zorda::ui::create<zorda::edoc::TF_eDoc>(&app);
+  zorda::edoc::F_eDoc = edoc;
+  edoc->RichProgresso->Clear();
+  ScriptedMessages script;
+  EXPECT_TRUE(form->GerarNotificacaoEnvioBoleto(99011, pdf("x"), true));
+  EXPECT_EQ(script.verify(), QString());
+  EXPECT_EQ(edoc->RichProgresso->Lines(), QStringList{QStringLiteral("Esta empresa não está com parâmetros de Notificação configurados.")});
+  if (edoc->RichProgresso->Lines().size() == 1) EXPECT_EQ(edoc->RichProgresso->lineColor(0), QColor(Qt::red));
+  EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM ZORDA.NOTIFICACAO")), u"0");
+  zorda::edoc::F_eDoc = nullptr;
+  edoc->Free();
+}
+
 // Missing addresses over a run of three titles: every one fails, the manager's log warns once (red),
 // for the NF-e of the first; without the manager they fail all the same, silently.
 TEST_F(NotificacaoTest, EnderecosEmFaltaUmAvisoTresFalhas) {
