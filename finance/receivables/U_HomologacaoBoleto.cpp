@@ -7,6 +7,7 @@
 #include "framework/globallib/Criptografia.h"
 #include "framework/globallib/TextosGlobais.h"
 #include "platform/data/datasetrowsource.h"
+#include "platform/net/charset.h"
 #include "platform/ui/messages.h"
 
 namespace zorda::receivables {
@@ -107,6 +108,20 @@ void carregaHomologacao(double especie, double conta) {
   g_homologacao.sequencial_conta_corrente = conta;
 }
 
+// The cipher works on single-byte codes (1 to 254): the key goes in as its Windows-1252 codes, as the
+// stored keys were written, and comes back from them. A character that has no such code, or whose code
+// the cipher cannot carry, goes in as "?".
+QString cifra(const QString& modo, const QString& texto) {
+  using zorda::net::Charset;
+  if (modo == QLatin1String("E")) {
+    QByteArray codigos = zorda::net::encodeText(texto, Charset::Windows1252);
+    for (char& c : codigos)
+      if (c == '\0' || static_cast<unsigned char>(c) == 0xFF) c = '?';
+    return zorda::framework::CriptografaTexto(modo, QString::fromLatin1(codigos), QString());
+  }
+  return zorda::net::decodeText(zorda::framework::CriptografaTexto(modo, texto, QString()).toLatin1(), Charset::Windows1252);
+}
+
 bool homologado(const QVariant& v) {
   if (v.isNull() || !v.isValid()) return false;
   const QString t = v.toString().trimmed();
@@ -116,8 +131,8 @@ bool homologado(const QVariant& v) {
 void comparaChaves(const QString& chaveNovaCifrada) {
   const QString antiga = g_homologacao.Chave_boleto.isEmpty()
                              ? QString()
-                             : zorda::framework::CriptografaTexto(QStringLiteral("D"), g_homologacao.Chave_boleto, QString());
-  const QString nova = zorda::framework::CriptografaTexto(QStringLiteral("D"), chaveNovaCifrada, QString());
+                             : cifra(QStringLiteral("D"), g_homologacao.Chave_boleto);
+  const QString nova = cifra(QStringLiteral("D"), chaveNovaCifrada);
   const QStringList a = zorda::framework::SeparaTexto(antiga, QStringLiteral("|"));
   const QStringList n = zorda::framework::SeparaTexto(nova, QStringLiteral("|"));
   if (a.size() == n.size()) {
@@ -250,7 +265,7 @@ void VerificaHomologacaoBoleto(TF_eDocImpressaoBoleto* form) {
     g_homologacao.Versao_chave_boleto = kVersaoChave;
   QString chave;
   if (g_homologacao.Versao_chave_boleto == kVersaoChave) chave = MontaChaveHomologacao(form);
-  if (!chave.isEmpty()) chave = zorda::framework::CriptografaTexto(QStringLiteral("E"), chave, QString());
+  if (!chave.isEmpty()) chave = cifra(QStringLiteral("E"), chave);
   if (homologado(g_homologacao.Homologado))
     comparaChaves(chave);
   else

@@ -157,6 +157,34 @@ TEST_F(HomologacaoTest, HomologadoComparaCampoACampo) {
   EXPECT_TRUE(ExisteDivergenciaHomologacao());
 }
 
+// Parameters written with the typographic characters of Windows-1252 (a dash, a curly apostrophe, the
+// euro sign) go into the key as their Windows-1252 codes: the render in homologation stores them, and
+// once homologated the same parameters compare equal.
+TEST_F(HomologacaoTest, CaracteresDoWindows1252NaChave) {
+  const QString nome = QStringLiteral("Frigorífico Vale do Capim \u2013 Filial D\u2019Oeste \u20AC");
+  {
+    zorda::data::Query u(&host);
+    u.sql().setText(QStringLiteral("UPDATE ZORDA_FIN.CONTA_CORRENTE SET NOME_CEDENTE = :N WHERE SEQUENCIAL_CONTA_CORRENTE = 2371"));
+    u.paramByName(QStringLiteral("N")).setAsString(nome);
+    u.execSql();
+  }
+  {
+    ScriptedMessages script;
+    script.expectMessage(kEmHomologacao);
+    EXPECT_EQ(gera({99011}), QString());
+    EXPECT_EQ(script.verify(), QString());
+  }
+  // Deciphered, the stored key holds the name's Windows-1252 codes, one character per code.
+  EXPECT_EQ(zorda::framework::SeparaTexto(chaveGuardada(), QStringLiteral("|")).value(11).toLatin1(),
+            QByteArray("Frigor\xED" "fico Vale do Capim \x96 Filial D\x92Oeste \x80"));
+  exec(QStringLiteral("UPDATE ZORDA_FIN.HOMOLOGACAO_BOLETO SET HOMOLOGADO = 1 WHERE SEQUENCIAL_CONTA_CORRENTE = 2371"));
+  ScriptedMessages script;
+  EXPECT_EQ(gera({99012}), QString());
+  EXPECT_EQ(script.verify(), QString());
+  EXPECT_EQ(divergencias(), QString());
+  EXPECT_EQ(guardados(), u"99011,99012");
+}
+
 // A stored key with one field fewer: the single count row 56 / 57 and the error box; a pair whose
 // stored key is empty differs in its count too.
 TEST_F(HomologacaoTest, QuantidadeDeCamposAlterada) {
