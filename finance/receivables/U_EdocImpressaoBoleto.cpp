@@ -6,6 +6,7 @@
 #include "billing/U_Faturamento_Faturar.h"
 #include "edoc/U_eDoc.h"
 #include "finance/receivables/U_EdocImpressaoBoleto_sql.h"
+#include "finance/receivables/U_HomologacaoBoleto.h"
 #include "framework/DataModule_Library.h"
 #include "framework/U_ZORDA.h"
 #include "framework/globallib/BlocoSQL.h"
@@ -75,6 +76,7 @@ TF_eDocImpressaoBoleto::TF_eDocImpressaoBoleto(TComponent* owner)
 TF_eDocImpressaoBoleto::~TF_eDocImpressaoBoleto() = default;
 
 void TF_eDocImpressaoBoleto::FormCreate(TComponent*) {
+  AvisoNotificacaoExibido = false;
   Empresa = 0;
   ID_SERASA_PEFIN_ITEM = 0;
   Imprimir = 1;
@@ -145,19 +147,12 @@ void TF_eDocImpressaoBoleto::avisaFaixaNN() {
 }
 
 // Everything a title to generate can be checked for before its nosso número is drawn.
-void TF_eDocImpressaoBoleto::preVerifica(bool regerar, bool Enviar, const QString& Operacao) {
+void TF_eDocImpressaoBoleto::preVerifica(bool regerar) {
   auto& q = Q_Impressao_Boleto_Laser;
   bool regerarTitulo = regerar;
   for (q.first(); !q.eof(); q.next()) {
     if (!texto(q, "SUPPLIER_CODIGO_AUTORIZACAO").trimmed().isEmpty()) regerarTitulo = false;
     const double titulo = numero(q, "SEQUENCIAL_TITULO_RECEBER");
-    if (Enviar || Operacao == QLatin1String("N")) {
-      auto e = novaQuery(sql::empresaEnviaEmailBoleto());
-      e->paramByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).setAsFloat(titulo);
-      e->open();
-      if (!e->isEmpty())
-        falha(QStringLiteral("O envio de boletos por e-mail (GerarNotificacaoEnvioBoleto) ainda não está instalado."));
-    }
     if (!regerarTitulo && ExisteBoletoGerado(titulo)) continue;
     if (numero(q, "UTILIZA_COBREBEMX") == 1)
       falha(QStringLiteral("A conta ") + texto(q, "CONTA_CORRENTE_DEFAULT") +
@@ -184,10 +179,8 @@ bool TF_eDocImpressaoBoleto::GerarBoleto(const QString& Origem, const QString& O
   VDivergenciaHomologacao = false;
   opcaoValor_ = OpcaoValor;
 
-  if (ImpressaoBoletoPelaTelaTituloReceber)
-    throw zorda::ui::Error(QStringLiteral(
-        "A verificação de homologação do boleto (VerificaHomologacaoBoleto) ainda não está instalada: os boletos das"
-        " telas de títulos a receber não podem ser gerados nesta versão."));
+  // The titles checked for homologation in this run (a batch of the title list gathers its runs').
+  if (ImpressaoBoletoPelaTelaTituloReceber && !ImpressaoEmLote) IniciaVerificacaoHomologacao();
 
   auto& q = Q_Impressao_Boleto_Laser;
   q.close();
@@ -237,7 +230,7 @@ bool TF_eDocImpressaoBoleto::GerarBoleto(const QString& Origem, const QString& O
   Q_DadosCedente.open();
 
   // Nothing is drawn before every title to generate can be composed.
-  preVerifica(regerar, Enviar, Operacao);
+  preVerifica(regerar);
 
   const QString pasta = zorda::framework::PastaTemporariaPrivada();
   for (q.first(); !q.eof(); q.next()) {
@@ -293,6 +286,25 @@ bool TF_eDocImpressaoBoleto::GerarBoleto(const QString& Origem, const QString& O
         ComporBoleto(OpcaoValor, Origem);
         gbBoleto.Calcula();
         VDivergenciaHomologacao = false;
+        if (ImpressaoBoletoPelaTelaTituloReceber) VerificaHomologacaoBoleto(this);
+      } catch (const ErroBoleto& e) {
+        falha(e.text());
+      }
+      // A homologated pair whose parameters changed: no boleto is produced nor stored.
+      if (ImpressaoBoletoPelaTelaTituloReceber && ExisteDivergenciaHomologacao(titulo)) {
+        VDivergenciaHomologacao = true;
+        if (!ImpressaoEmLote) {
+          TF_Rel_DivergenciaHomologacao* rel = zorda::ui::create<TF_Rel_DivergenciaHomologacao>(this);
+          struct Libera {
+            TF_Rel_DivergenciaHomologacao* f;
+            ~Libera() { f->Free(); }
+          } libera{rel};
+          rel->Pr_ImprimeDivergenciaHomologacao();
+        }
+        throw zorda::ui::Error(QStringLiteral(
+            "Chave inválida! Não é possível gerar o boleto porque a parametrização homologada foi alterada!"));
+      }
+      try {
         caminho = gbBoleto.GerarPDF(QStringLiteral("X"), Origem, pasta, impressas);
       } catch (const ErroBoleto& e) {
         falha(e.text());
@@ -493,17 +505,6 @@ void TF_eDocImpressaoBoleto::GravarBoletoGerado(const QString& caminho, const QS
   up->paramByName(QStringLiteral("LINHA_DIGITAVEL")).setAsString(linhaDigitavel);
   up->paramByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).setAsFloat(titulo);
   up->execSql();
-}
-
-bool TF_eDocImpressaoBoleto::GerarNotificacaoEnvioBoleto(double SequencialTitulo, const QString&, bool Enviar) {
-  if (!Enviar) return true;
-  auto q = novaQuery(sql::empresaEnviaEmailBoleto());
-  q->paramByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).setAsFloat(SequencialTitulo);
-  q->open();
-  if (q->isEmpty()) return true;
-  // The run was checked before anything was drawn; a company that turned its boleto e-mails on since
-  // then is refused here too.
-  falha(QStringLiteral("O envio de boletos por e-mail (GerarNotificacaoEnvioBoleto) ainda não está instalado."));
 }
 
 // ---------------------------------------------------------------- billing

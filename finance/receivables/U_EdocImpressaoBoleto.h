@@ -8,8 +8,9 @@
 // merges the run's boletos into "Merge.pdf" and opens or prints it (not for billing).
 //
 // Before the first nosso número is drawn every title to generate is checked for what does not depend
-// on it (bank layout, agency, account, wallet, value, due date, the COM-component accounts and the
-// e-mail sending, which this version does not have): a bad title refuses the run with nothing drawn.
+// on it (bank layout, agency, account, wallet, value, due date, the COM-component accounts): a bad
+// title refuses the run with nothing drawn. Runs from the title screens check each boleto against the
+// homologated parameters of its account and species (U_HomologacaoBoleto.h).
 
 #include "finance/receivables/gbTitulo.h"
 #include "finance/receivables/zorda_receivables_export.h"
@@ -30,6 +31,10 @@ namespace zorda::receivables {
 
 enum class TOperacaoBoleto { opEnviar, opReenviar, opVisualizar };
 
+// Whether the address warnings of the boleto e-mails were written to the e-document log in this run
+// (reset when the generation form is created).
+ZORDA_RECEIVABLES_EXPORT extern bool AvisoNotificacaoExibido;
+
 // The exception class of the by-name print dispatch ("erro tratado").
 class ZORDA_RECEIVABLES_EXPORT ErroCarregandoDll : public std::runtime_error {
  public:
@@ -48,6 +53,9 @@ class ZORDA_RECEIVABLES_EXPORT TF_eDocImpressaoBoleto : public zorda::framework:
   double Empresa = 0;
   double ID_SERASA_PEFIN_ITEM = 0;
   bool ImpressaoBoletoPelaTelaTituloReceber = false;
+  // Set by the title list for a batch of runs: the runs neither restart the list of titles checked for
+  // homologation nor preview the divergences; the list prints them once at the end.
+  bool ImpressaoEmLote = false;
   void setEnviaBoletoApenasSeNaoExistir(int valor) { FEnviaBoletoApenasSeNaoExistir = valor; }
   int EnviaBoletoApenasSeNaoExistir() const { return FEnviaBoletoApenasSeNaoExistir; }
 
@@ -79,9 +87,11 @@ class ZORDA_RECEIVABLES_EXPORT TF_eDocImpressaoBoleto : public zorda::framework:
   QString carregarBoleto(double SequencialTitulo);
   bool ExisteBoletoGerado(double SequencialTitulo);
   QString GerarNossoNumero();
-  // Without Enviar, and for a company that does not want boleto e-mails, there is nothing to send:
-  // True, nothing touched. The e-mail queue of the boletos is not part of this version; a run that
-  // would e-mail is refused before anything is drawn.
+  // Queues the boleto e-mail of a title to its customer's financial addresses ('FI', joined by ";")
+  // with the PDF (Caminho, or the newest stored boleto when empty) attached. True when there is
+  // nothing to send (Enviar False, a company without boleto e-mails, no e-mail data) or the queue took
+  // it; False when the queue failed or the sender or the recipients are missing (the e-document
+  // manager's log warns of those once per run).
   bool GerarNotificacaoEnvioBoleto(double SequencialTitulo, const QString& Caminho, bool Enviar);
   bool GerarNotificacaoEnvioBoleto(double SequencialTitulo, bool Enviar) {
     return GerarNotificacaoEnvioBoleto(SequencialTitulo, QString(), Enviar);
@@ -125,7 +135,7 @@ class ZORDA_RECEIVABLES_EXPORT TF_eDocImpressaoBoleto : public zorda::framework:
   void preparaTituloNota();
   void selecionaTitulo();
   void avisaFaixaNN();
-  void preVerifica(bool regerar, bool Enviar, const QString& Operacao);
+  void preVerifica(bool regerar);
   void GravarBoletoGerado(const QString& caminho, const QString& Origem, const QStringList& linhasImpressas,
                           const QString& localPagamento, const QStringList& linhasInstrucao, const QString& linhaDigitavel,
                           const QString& Justificativa, double valor, double titulo);

@@ -386,6 +386,53 @@ inline QString empresaEnviaEmailBoleto() {
       "   AND TR.SEQUENCIAL_TITULO_RECEBER = :SEQUENCIAL_TITULO_RECEBER");
 }
 
+// qryDadosEmail: what the boleto e-mail of a title is made of (company wanting boleto e-mails only).
+inline QString dadosEmail() {
+  return QStringLiteral(
+      "SELECT P.ENVIAR_EMAIL_BOLETO, P.ID_AUTO_TEXTO, AT.ASSUNTO, AT.MENSAGEM, PN.REMETENTE_DEFAULT,"
+      "       C.ID_ENTIDADE, C.RAZAO_SOCIAL, C.CGC CLIENTE_CNPJ, AT.ID_PROCESSO_NOTIFICACAO,"
+      "       TR.CODIGO_EMPRESA, TR.SEQUENCIAL_TITULO_RECEBER,"
+      "       E.CGC EMPRESA_CNPJ, E.RAZAO_SOCIAL EMPRESA_RAZAO_SOCIAL, E.ENDERECO EMPRESA_ENDERECO,"
+      "       E.CEP EMPRESA_CEP, E.UF EMPRESA_UF, E.CIDADE EMPRESA_CIDADE,"
+      "       NS.NOTA_SAIDA, TR.DATA_VENCIMENTO"
+      "  FROM ZORDA_FIN.TITULO_RECEBER TR, ZORDA_FIN.CLIENTE C, ZORDA_FIN.PARAMETROS P, ZORDA_FIS.EMPRESA E,"
+      "       ZORDA.AUTO_TEXTO AT, ZORDA.PROCESSO_NOTIFICACAO PN, ZORDA_FIN.RELACIONAMENTO_TITULO_RECEBER RT,"
+      "       ZORDA_MAT.NOTA_SAIDA NS"
+      " WHERE C.CODIGO_CLIENTE = TR.CODIGO_CLIENTE"
+      "   AND P.CODIGO_EMPRESA = TR.CODIGO_EMPRESA"
+      "   AND P.ENVIAR_EMAIL_BOLETO = 1"
+      "   AND E.CODIGO_EMPRESA = TR.CODIGO_EMPRESA"
+      "   AND AT.ID_AUTO_TEXTO (+) = P.ID_AUTO_TEXTO"
+      "   AND PN.ID_PROCESSO_NOTIFICACAO (+) = AT.ID_PROCESSO_NOTIFICACAO"
+      "   AND RT.SEQUENCIAL_TITULO_RECEBER (+) = TR.SEQUENCIAL_TITULO_RECEBER"
+      "   AND NS.SEQUENCIAL_NOTA_SAIDA (+) = RT.SEQUENCIAL_NOTA_SAIDA"
+      "   AND TR.SEQUENCIAL_TITULO_RECEBER = :sequencial_titulo_receber");
+}
+
+// qryEntidade: the financial e-mail addresses ('FI') of an entity.
+inline QString entidadeEmails() {
+  return QStringLiteral(
+      "SELECT E.CODIGO_ENTIDADE, E.NOME, EM.EMAIL"
+      "  FROM ZORDA_VEN.ENTIDADE E, ZORDA_VEN.ENTIDADE_EMAIL EM"
+      " WHERE EM.ID_ENTIDADE = E.ID_ENTIDADE"
+      "   AND EM.TIPO_MAIL = 'FI'"
+      "   AND E.ID_ENTIDADE = :id_entidade"
+      " ORDER BY EM.ID_ENTIDADE_EMAIL");
+}
+
+// The authorised NF-e of a title's invoice, for the address warnings.
+inline QString nfeTitulo() {
+  return QStringLiteral(
+      "select nf.numero_documento,\n"
+      "       nf.serie\n"
+      "  from zorda_fin.relacionamento_titulo_receber rt, zorda_mat.nota_saida ns, zorda_nfe.nota_fiscal nf\n"
+      " where rt.sequencial_titulo_receber = :sequencial_titulo_receber\n"
+      "  and ns.sequencial_nota_saida = rt.sequencial_nota_saida\n"
+      "  and NS.situacao = 'I'\n"
+      "  and nf.id_nota_fiscal = ns.id_nota_fiscal\n"
+      "  and nf.situacao ='A'");
+}
+
 // The title's references for the observation placeholders.
 inline QString numeroNotaTitulo() {
   return QStringLiteral(

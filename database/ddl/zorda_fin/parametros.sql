@@ -2,6 +2,7 @@
 CREATE TABLE ZORDA_FIN.PARAMETROS (
   CODIGO_EMPRESA      NUMBER(5) NOT NULL,
   ENVIAR_EMAIL_BOLETO NUMBER(1),             -- 1: boletos go with the NF-e e-mail (null counts as 0)
+  ID_AUTO_TEXTO       NUMBER(10),            -- template (ZORDA.AUTO_TEXTO) of the boleto e-mails
   IMPRIME_COMPROVANTE_ENTREGA NUMBER(1),
   CAMINHO_IMAGENS_COBREBEMX   VARCHAR2(255),
   IMPRIME_BOLETO_LASER        NUMBER(1) DEFAULT 0,  -- 1: laser boletos only; 2: text slips without a slip number

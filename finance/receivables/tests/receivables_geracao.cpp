@@ -151,10 +151,10 @@ TEST_F(GeracaoTest, RunsOverHandedOverInvoices) {
        QStringLiteral("A conta 0012345 imprime boletos pelo componente COM (UTILIZA_COBREBEMX = 1), que não existe nesta versão."
                       " Nenhum boleto foi gerado."),
        QString(), QStringLiteral("500"), QString()},
-      {"e-mail wanted", QStringLiteral("INSERT INTO ZORDA_FIN.PARAMETROS (CODIGO_EMPRESA, ENVIAR_EMAIL_BOLETO) VALUES (1, 1)"), {},
-       TOperacaoBoleto::opEnviar, true,
-       QStringLiteral("O envio de boletos por e-mail (GerarNotificacaoEnvioBoleto) ainda não está instalado."), QString(),
-       QStringLiteral("500"), QString()},
+      // Without a sender nor financial addresses the e-mails are not queued: the boletos stay stored,
+      // the run reports the failure and prints nothing.
+      {"e-mail wanted, no addresses", QStringLiteral("INSERT INTO ZORDA_FIN.PARAMETROS (CODIGO_EMPRESA, ENVIAR_EMAIL_BOLETO) VALUES (1, 1)"), {},
+       TOperacaoBoleto::opEnviar, true, QString(), ambos, QStringLiteral("502"), QString()},
       {"range exhausted ends the run", QStringLiteral("UPDATE ZORDA_FIN.CONTA_CORRENTE SET NOSSO_NUMERO_FIM = 501"), {},
        TOperacaoBoleto::opVisualizar, false, QString(), QStringLiteral("9901/1:501:A:1500"), QStringLiteral("501"), QString(), true},
   };
@@ -225,19 +225,6 @@ TEST_F(GeracaoTest, RefusalsBeforeAnything) {
     EXPECT_THROW(gera({}), EAbort);
     EXPECT_EQ(script.verify(), QString());
   }
-  notaComTitulos(9901, {1500});
-  auto* f = zorda::ui::create<TF_eDocImpressaoBoleto>(&app);
-  f->ImpressaoBoletoPelaTelaTituloReceber = true;
-  zorda::framework::LimpaClausulaIn(10);
-  zorda::framework::InsereClausulaIn(10, 99011);
-  try {
-    f->GerarBoleto(QStringLiteral("M"), QStringLiteral("I"), 0, QDate(2026, 12, 18), QString(), true, false, false);
-    ADD_FAILURE() << "no refusal";
-  } catch (const zorda::ui::Error& e) {
-    EXPECT_TRUE(e.text().contains(QStringLiteral("VerificaHomologacaoBoleto"))) << e.text().toStdString();
-  }
-  f->Free();
-  EXPECT_EQ(ultimoNumero(), u"500");
 }
 
 // A stored boleto comes back under its stored file name cut to its last part, or under the default

@@ -94,6 +94,19 @@ TEST_F(GerenciadorTest, TheSendGeneratesTheBoletoAndDocumentosShowsIt) {
   const QString linha = scalar(QStringLiteral("SELECT LINHA_DIGITAVEL_BOLETO FROM ZORDA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = ") + t);
   EXPECT_FALSE(linha.isEmpty());
   EXPECT_TRUE(textoPdf(t).contains(FormataLinhaDigitavel(linha)));
+  // The plant e-mails its boletos: one e-mail to the customer's three financial addresses, with the
+  // stored PDF attached.
+  EXPECT_EQ(scalar(QStringLiteral("SELECT N.REMETENTE || '|' || N.DESTINATARIO || '|' || N.ASSUNTO || '|' || A.NOME_ARQUIVO"
+                                  " FROM ZORDA.NOTIFICACAO N, ZORDA.NOTIFICACAO_ANEXO A"
+                                  " WHERE A.ID_NOTIFICACAO = N.ID_NOTIFICACAO AND N.TABELA = 'ZORDA_FIN.TITULO_RECEBER' AND N.CHAVE = '") +
+                   t + QStringLiteral("'")),
+            QStringLiteral("cobranca@valedocapim.example|financeiro@boacarne.example;contas@boacarne.example;tesouraria@boacarne.example|"
+                           "Boleto da nota ") +
+                scalar(QStringLiteral("SELECT N.NOTA_SAIDA FROM ZORDA_MAT.NOTA_SAIDA N, ZORDA_FIN.RELACIONAMENTO_TITULO_RECEBER R"
+                                      " WHERE R.SEQUENCIAL_NOTA_SAIDA = N.SEQUENCIAL_NOTA_SAIDA AND R.SEQUENCIAL_TITULO_RECEBER = ") + t) +
+                QStringLiteral(" - ") + scalar(QStringLiteral("SELECT RAZAO_SOCIAL FROM ZORDA_FIS.EMPRESA WHERE CODIGO_EMPRESA = 1")) +
+                QStringLiteral("|") +
+                scalar(QStringLiteral("SELECT NOME_ARQUIVO FROM ZORDA_FIN.TITULO_RECEBER_BOLETO WHERE SEQUENCIAL_TITULO_RECEBER = ") + t));
   // Outside billing the run's boletos are merged and handed to the desktop.
   ASSERT_EQ(launcher.requests.size(), 1);
   EXPECT_TRUE(launcher.requests[0].fileName.endsWith(QLatin1String("Merge.pdf")));

@@ -406,13 +406,18 @@ TEST_F(DemoBoletoTexto, BoletoDaCargaPeloBancoDoBrasil) {
     });
     EXPECT_EQ(script.verify(), QString());
   }
-  EXPECT_EQ(proposto, 4821);
+  EXPECT_EQ(proposto, 10000004821.0);
   ASSERT_EQ(captura.documents().size(), 1);
   EXPECT_EQ(captura.documents().at(0).document.pages.size(), 2);
   EXPECT_EQ(committed(QStringLiteral("SELECT LISTAGG(SEQUENCIAL_TITULO_RECEBER || ':' || NUMERO_TITULO_BANCO || ':' || SITUACAO, ',')"
                                      " WITHIN GROUP (ORDER BY SEQUENCIAL_TITULO_RECEBER) FROM ZORDA_FIN.TITULO_RECEBER"
                                      " WHERE SEQUENCIAL_TITULO_RECEBER IN (54101, 54102)")),
-            QStringLiteral("54101:4821:I,54102:4822:I"));
+            QStringLiteral("54101:10000004821:I,54102:10000004822:I"));
+  // The numbers stored keep eleven characters: the next run proposes the one after the last printed.
+  EXPECT_EQ(committed(QStringLiteral("SELECT NUMERO_TITULO_BANCO + 1 FROM ZORDA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER ="
+                                     " (SELECT MAX(SEQUENCIAL_TITULO_RECEBER) FROM ZORDA_FIN.TITULO_RECEBER"
+                                     "   WHERE LENGTH(NUMERO_TITULO_BANCO) = 11)")),
+            QStringLiteral("10000004823"));
 }
 
 int main(int argc, char** argv) {
