@@ -399,6 +399,7 @@ TF_DigitacaoPedidoDetalhe::TF_DigitacaoPedidoDetalhe(TComponent* owner)
   Q_Item_Pedido.afterPost = [this](DataSet& d) { Q_Item_PedidoAfterPost(d); };
   Q_Item_Pedido.beforeDelete = [this](DataSet& d) { Q_Item_PedidoBeforeDelete(d); };
   Q_Item_Pedido.afterDelete = [this](DataSet& d) { Q_Item_PedidoAfterDelete(d); };
+  Q_Item_Pedido.afterScroll = [this](DataSet& d) { Q_Item_PedidoAfterScroll(d); };
   B_Adiciona->setHint(QStringLiteral("Inclui Itens Pedido"));
   B_Altera->setHint(QStringLiteral("Altera Itens Pedido"));
   B_Exclui->setHint(QStringLiteral("Exclui Itens Pedido"));
@@ -1060,6 +1061,9 @@ void TF_DigitacaoPedidoDetalhe::HabilitaTelaSituacao() {
         edtDataEntrega->setEnabled(true);
       }
     }
+    // The item commands follow the current item.
+    if (Q_Item_Pedido.isActive())
+      Q_Item_PedidoAfterScroll(Q_Item_Pedido);
   } catch (...) {
     // The screen keeps whatever enabling was reached.
   }

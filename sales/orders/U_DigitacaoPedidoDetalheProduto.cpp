@@ -1,5 +1,6 @@
 #include "sales/orders/U_DigitacaoPedidoDetalheProduto.h"
 
+#include "framework/C_PesquisaGlobal.h"
 #include "framework/DataModule_Library.h"
 #include "framework/U_ZORDA.h"
 #include "framework/globallib/BlocoSQL.h"
@@ -116,11 +117,79 @@ TF_DigitacaoPedidoDetalheProduto::TF_DigitacaoPedidoDetalheProduto(TComponent* o
     h->addWidget(DBEdit10);
   }
   geral->addRow(pnlItemPedidoQtdeAuxiliar);
+  // Stock for sale.
+  auto caixa = [&](TGroupBox*& gb, const char* nome, const char* titulo, TDBText*& volumes, TDBText*& quantidade, TSpeedButton*& botao,
+                   const char* nomeBotao, zorda::data::DataSource* ds, const char* cVolumes, const char* cQuantidade) {
+    gb = new TGroupBox(this, TabSheet1, QString::fromLatin1(nome), u(titulo));
+    auto* h = new QHBoxLayout(gb);
+    volumes = new TDBText(this, gb, QString::fromLatin1(nome) + QStringLiteral("Volumes"));
+    quantidade = new TDBText(this, gb, QString::fromLatin1(nome) + QStringLiteral("Quantidade"));
+    botao = new TSpeedButton(this, gb, QString::fromLatin1(nomeBotao), QStringLiteral("..."));
+    botao->setHint(u("Atualizar Situação do Cliente"));
+    volumes->setDataSource(ds);
+    volumes->setDataField(QString::fromLatin1(cVolumes));
+    quantidade->setDataSource(ds);
+    quantidade->setDataField(QString::fromLatin1(cQuantidade));
+    h->addWidget(new TLabel(this, gb, QString::fromLatin1(nome) + QStringLiteral("lblVolumes"), QStringLiteral("Volumes")));
+    h->addWidget(volumes);
+    h->addWidget(new TLabel(this, gb, QString::fromLatin1(nome) + QStringLiteral("lblQuantidade"), QStringLiteral("Quantidade")));
+    h->addWidget(quantidade);
+    h->addWidget(botao);
+    geral->addRow(gb);
+  };
+  caixa(gbEstoqueVirtual, "gbEstoqueVirtual", "Estoque Comercial", txtEstoqueCaixa, txtEstoquePeso, btnAtualizaEstoque, "btnAtualizaEstoque",
+        &DS_Estoque_venda, "DISPONIVEL_CAIXA", "DISPONIVEL_PESO");
+  caixa(gbEstoqueDisponibilidade, "gbEstoqueDisponibilidade", "Estoque Vendas (Cota)", txtCotaCaixa, txtCotaPeso, SpeedButton1,
+        "SpeedButton1", &DS_Disponibilidade, "DISPONIVEL", "DISPONIVEL_PESO");
+  // Criteria pages: a row of controls per line.
+  auto linhaEm = [this](QWidget* pagina, QFormLayout* form, const QString& rotulo, std::initializer_list<QWidget*> ws, TLabel* label = nullptr) {
+    auto* box = new QWidget(pagina);
+    auto* h = new QHBoxLayout(box);
+    h->setContentsMargins(0, 0, 0, 0);
+    for (QWidget* w : ws) {
+      w->setParent(box);
+      h->addWidget(w);
+    }
+    h->addStretch();
+    if (label) {
+      label->setParent(pagina);
+      form->addRow(label, box);
+    } else {
+      form->addRow(rotulo, box);
+    }
+  };
+  auto* exp = new QFormLayout(TabSheet2);
+  DBCheckBox1 = new TDBCheckBox(this, TabSheet2, QStringLiteral("DBCheckBox1"), u("Permite Carregar Produção Dia"));
+  exp->addRow(DBCheckBox1);
+  pnlDesativarValidacaoOrdemVenda = new TPanel(this, TabSheet2, QStringLiteral("pnlDesativarValidacaoOrdemVenda"));
+  DBCheckBox2 = new TDBCheckBox(this, pnlDesativarValidacaoOrdemVenda, QStringLiteral("DBCheckBox2"), u("Desativar Validação da Ordem de Venda"));
+  (new QHBoxLayout(pnlDesativarValidacaoOrdemVenda))->addWidget(DBCheckBox2);
+  exp->addRow(pnlDesativarValidacaoOrdemVenda);
+  lblOrdemVenda = new TLabel(this, TabSheet2, QStringLiteral("lblOrdemVenda"), QStringLiteral("Ordem de Venda"));
+  DBEdit9 = new TDBEdit(this, TabSheet2, QStringLiteral("DBEdit9"));
+  b_OrdemVenda = new TSpeedButton(this, TabSheet2, QStringLiteral("b_OrdemVenda"), QStringLiteral("..."));
+  DBText9 = new TDBText(this, TabSheet2, QStringLiteral("DBText9"));
+  linhaEm(TabSheet2, exp, QString(), {DBEdit9, b_OrdemVenda, DBText9}, lblOrdemVenda);
+  lblDestinoAbate = new TLabel(this, TabSheet2, QStringLiteral("lblDestinoAbate"), QStringLiteral("Mercado Destino"));
+  dbedtDestinoAbate = new TDBEdit(this, TabSheet2, QStringLiteral("dbedtDestinoAbate"));
+  btnDestinoAbate = new TSpeedButton(this, TabSheet2, QStringLiteral("btnDestinoAbate"), QStringLiteral("..."));
+  DBText15 = new TDBText(this, TabSheet2, QStringLiteral("DBText15"));
+  linhaEm(TabSheet2, exp, QString(), {dbedtDestinoAbate, btnDestinoAbate, DBText15}, lblDestinoAbate);
   auto* fat = new QFormLayout(TabSheet3);
   DBEdit4 = new TDBEdit(this, TabSheet3, QStringLiteral("DBEdit4"));
+  b_DescFaturamento = new TSpeedButton(this, TabSheet3, QStringLiteral("b_DescFaturamento"), QStringLiteral("..."));
+  DBText6 = new TDBText(this, TabSheet3, QStringLiteral("DBText6"));
+  linhaEm(TabSheet3, fat, QStringLiteral("Produto Faturamento"), {DBEdit4, b_DescFaturamento, DBText6});
   DBEdit6 = new TDBEdit(this, TabSheet3, QStringLiteral("DBEdit6"));
-  fat->addRow(QStringLiteral("Produto Faturamento"), DBEdit4);
-  fat->addRow(u("Código Unidade Medida"), DBEdit6);
+  btnUnidade = new TSpeedButton(this, TabSheet3, QStringLiteral("btnUnidade"), QStringLiteral("..."));
+  DBText7 = new TDBText(this, TabSheet3, QStringLiteral("DBText7"));
+  linhaEm(TabSheet3, fat, u("Código Unidade Medida"), {DBEdit6, btnUnidade, DBText7});
+  DBEdit7 = new TDBEdit(this, TabSheet3, QStringLiteral("DBEdit7"));
+  DBEdit8 = new TDBEdit(this, TabSheet3, QStringLiteral("DBEdit8"));
+  DBText8 = new TDBText(this, TabSheet3, QStringLiteral("DBText8"));
+  linhaEm(TabSheet3, fat, QStringLiteral("Quantidade Faturamento"), {DBEdit7});
+  linhaEm(TabSheet3, fat, u("Valor Unitário Faturamento"), {DBEdit8});
+  linhaEm(TabSheet3, fat, QStringLiteral("Total Pedido"), {DBText8});
   DBMemo1 = new TDBMemo(this, tabObs, QStringLiteral("DBMemo1"));
   (new QVBoxLayout(tabObs))->addWidget(DBMemo1);
   resize(760, 460);
@@ -138,7 +207,11 @@ TF_DigitacaoPedidoDetalheProduto::TF_DigitacaoPedidoDetalheProduto(TComponent* o
                  {DBEdit1, "COMISSAO"}, {DBEdit5, "DESCONTO"}, {edtI_CamanhaFIFO, "ID_CAMPANHA_FIFO"},
                  {DBText13, "DESCRICAO_CAMPANHA"}, {edtItemPedidoCliente, "CODIGO_ITEM_PEDIDO_CLIENTE"},
                  {edtCodigoProdutoCliente, "CODIGO_PRODUTO_CLIENTE"}, {DBEdit10, "QUANTIDADE_AUXILIAR"},
-                 {DBEdit4, "CODIGO_PRODUTO_FATURAMENTO"}, {DBEdit6, "UNIDADE_MEDIDA_FATURAMENTO"}, {DBMemo1, "OBSERVACAO"}};
+                 {DBEdit4, "CODIGO_PRODUTO_FATURAMENTO"}, {DBEdit6, "UNIDADE_MEDIDA_FATURAMENTO"}, {DBMemo1, "OBSERVACAO"},
+                 {DBText6, "NOME_PRODUTO_FATURAMENTO"}, {DBText7, "DESC_UNIDADE_MEDIDA_FAT"}, {DBEdit7, "QUANTIDADE_FATURAMENTO"},
+                 {DBEdit8, "VALOR_UNITARIO_FATURAMENTO"}, {DBText8, "VALOR_TOTAL_FATURAMENTO"}, {DBCheckBox1, "PERMITE_CARREGAR_PRODUCAO_DIA"},
+                 {DBCheckBox2, "DESATIVAR_CONTRATO"}, {DBEdit9, "ID_ORDEM_VENDA"}, {DBText9, "DESC_ORDEM_VENDA"},
+                 {dbedtDestinoAbate, "ID_DESTINO_ABATE"}, {DBText15, "DESCRICAO_DESTINO_ABATE"}};
   for (const auto& l : ligados) {
     const QString campo = QString::fromLatin1(l.campo);
     zorda::data::DataSource* ds = ed ? &ed->DS_Item_Pedido : nullptr;
@@ -154,18 +227,73 @@ TF_DigitacaoPedidoDetalheProduto::TF_DigitacaoPedidoDetalheProduto(TComponent* o
     } else if (auto* m = dynamic_cast<TDBMemo*>(l.controle)) {
       m->setDataField(campo);
       m->setDataSource(ds);
+    } else if (auto* k = dynamic_cast<TDBCheckBox*>(l.controle)) {
+      k->ValueChecked = QStringLiteral("1");
+      k->ValueUnchecked = QStringLiteral("0");
+      k->setDataField(campo);
+      k->setDataSource(ds);
     }
   }
   FirstTabField = Codigo_Produto;
 
   zorda::data::Connection* db = DataModule_Library ? &DataModule_Library->Database1 : nullptr;
-  for (zorda::data::Query* q : {&Q_Parametro_Funcionario, &Q_Comissao})
+  for (zorda::data::Query* q : {&Q_Parametro_Funcionario, &Q_Comissao, &Q_Estoque_venda, &Q_Disponibilidade})
     q->setConnection(db);
+  Q_Estoque_venda.sql().setText(QString::fromUtf8(sql::itens::estoqueVenda));
+  Q_Disponibilidade.sql().setText(QString::fromUtf8(sql::itens::disponibilidade));
+  // Both boxes show their figures with three decimals.
+  Q_Estoque_venda.afterOpen = [this](zorda::data::DataSet&) {
+    for (const char* c : {"DISPONIVEL_CAIXA", "DISPONIVEL_PESO"})
+      Q_Estoque_venda.fieldByName(QString::fromLatin1(c)).setDisplayFormat(QStringLiteral(",0.000"));
+  };
+  Q_Disponibilidade.afterOpen = [this](zorda::data::DataSet&) {
+    for (const char* c : {"DISPONIVEL", "DISPONIVEL_PESO"})
+      Q_Disponibilidade.fieldByName(QString::fromLatin1(c)).setDisplayFormat(QStringLiteral(",0.000"));
+  };
+  btnAtualizaEstoque->OnClick = [this](TComponent*) {
+    if (!Codigo_Produto->Text().trimmed().isEmpty())
+      Estoque_Vendas(Codigo_Produto->Text().trimmed().toDouble());
+  };
+  SpeedButton1->OnClick = [this](TComponent*) {
+    Q_Disponibilidade.close();
+    Q_Disponibilidade.open();
+  };
+  B_Produto->OnClick = bindHandler(this, &TF_DigitacaoPedidoDetalheProduto::B_ProdutoClick);
+  B_Campanha->OnClick = bindHandler(this, &TF_DigitacaoPedidoDetalheProduto::B_CampanhaClick);
+  b_DescFaturamento->OnClick = bindHandler(this, &TF_DigitacaoPedidoDetalheProduto::b_DescFaturamentoClick);
+  btnUnidade->OnClick = bindHandler(this, &TF_DigitacaoPedidoDetalheProduto::btnUnidadeClick);
+  b_OrdemVenda->OnClick = bindHandler(this, &TF_DigitacaoPedidoDetalheProduto::b_OrdemVendaClick);
+  btnDestinoAbate->OnClick = bindHandler(this, &TF_DigitacaoPedidoDetalheProduto::btnDestinoAbateClick);
+  DBEdit4->OnExit = bindHandler(this, &TF_DigitacaoPedidoDetalheProduto::DBEdit4Exit);
+  DBEdit6->OnExit = bindHandler(this, &TF_DigitacaoPedidoDetalheProduto::DBEdit6Exit);
+  DBEdit9->OnExit = bindHandler(this, &TF_DigitacaoPedidoDetalheProduto::DBEdit9Exit);
+  dbedtDestinoAbate->OnExit = bindHandler(this, &TF_DigitacaoPedidoDetalheProduto::dbedtDestinoAbateExit);
+  DBEdit7->OnExit = [this](TComponent*) { CalculaValorFaturamento(); };
+  DBEdit8->OnExit = [this](TComponent*) { CalculaValorFaturamento(); };
+  DBCheckBox2->OnClick = bindHandler(this, &TF_DigitacaoPedidoDetalheProduto::DBCheckBox2Click);
+  rgFormaExpedicao->OnClick = bindHandler(this, &TF_DigitacaoPedidoDetalheProduto::rgFormaExpedicaoClick);
+  // F3 clicks the lookup of its edit (the sales order's and the destination's only when enabled).
+  auto f3 = [](TDBEdit* edit, TSpeedButton* botao, bool soHabilitado) {
+    edit->OnKeyDown = [botao, soHabilitado](TComponent*, int& Key, Qt::KeyboardModifiers) {
+      if (Key == Qt::Key_F3 && (!soHabilitado || botao->isEnabled()))
+        botao->Click();
+    };
+  };
+  f3(DBEdit4, b_DescFaturamento, false);
+  f3(DBEdit6, btnUnidade, false);
+  f3(edtI_CamanhaFIFO, B_Campanha, false);
+  f3(DBEdit9, b_OrdemVenda, true);
+  f3(dbedtDestinoAbate, btnDestinoAbate, true);
   Q_Parametro_Funcionario.sql().setText(QString::fromUtf8(sql::itens::parametroFuncionario));
   Q_Comissao.sql().setText(QString::fromUtf8(sql::itens::comissao));
 
   // Enter in an empty product code leaves the dialog.
   Codigo_Produto->OnKeyDown = [this](TComponent*, int& Key, Qt::KeyboardModifiers) {
+    if (Key == Qt::Key_F3) {
+      if (B_Produto->isEnabled())
+        B_Produto->Click();
+      return;
+    }
     if ((Key == Qt::Key_Return || Key == Qt::Key_Enter) && Codigo_Produto->Text().trimmed().isEmpty()) {
       Key = 0;
       KeyPreview = false;
@@ -233,8 +361,15 @@ void TF_DigitacaoPedidoDetalheProduto::FormShow(TComponent* Sender) {
   // 2. The item's own table is not offered here: every lookup uses the order's.
   vMultiTabelaAppPedido = RetornaConfig(QStringLiteral("MULTI_TABELA_APP_PEDIDO")).toInt() == 1;
   vSequencialTabelaPreco = pedido("SEQUENCIAL_TABELA_PRECO").toDouble();
-  // 4, 6
+  // 3. The company's default warehouse.
+  Codigo_Almoxarifado = queryValueOf(QString::fromUtf8(sql::itens::almoxarifadoPadrao), {{QStringLiteral("CODIGO_EMPRESA"), pedido("CODIGO_EMPRESA")}})
+                            .toDouble();
+  // 4
   Old_produto = f("CODIGO_PRODUTO").asString();
+  // 5
+  if (!inserindo())
+    abreDisponibilidade();
+  // 6
   ed.old_sequencial_produto = f("SEQUENCIAL_PRODUTO").asFloat();
   sequencial_produto = f("SEQUENCIAL_PRODUTO").asFloat();
   // 7
@@ -279,6 +414,9 @@ void TF_DigitacaoPedidoDetalheProduto::FormShow(TComponent* Sender) {
   Q_Parametro_Funcionario.open();
   if (editando())
     preencheComissao();
+  // 13
+  pnlDesativarValidacaoOrdemVenda->setVisible(!Q_Parametro_Funcionario.isEmpty() &&
+                                              Q_Parametro_Funcionario.fieldByName(QStringLiteral("PERMITE_DESATIVAR_VALIDACAO")).asInteger() == 1);
   // 14. The expedition criteria only for a user who sees them; the general page always.
   PageControl1->setPageVisible(TabSheet2, queryValueOf(QString::fromUtf8(sql::itens::visualizaCriterioExpedicao), {}).toInt() == 1);
   PageControl1->setPageVisible(TabSheet1, true);
@@ -288,6 +426,22 @@ void TF_DigitacaoPedidoDetalheProduto::FormShow(TComponent* Sender) {
   // 17, 18
   lb_descricao_preco->setCaption(QString());
   vUnidadeMedida = inserindo() ? QStringLiteral("UN") : (f("TIPO_UNIDADE_MEDIDA").asString() != QStringLiteral("U") ? QStringLiteral("KG") : QStringLiteral("UN"));
+  // 19. Which stock box shows.
+  {
+    const bool nenhum = !inserindo() && f("MODO_EMBARQUE").asString() != QStringLiteral("L");
+    gbEstoqueDisponibilidade->setVisible(!nenhum && ed.vValidarCotaEstoqueComercial);
+    gbEstoqueVirtual->setVisible(!nenhum && !ed.vValidarCotaEstoqueComercial);
+  }
+  // 20
+  if (inserindo()) {
+    Q_Estoque_venda.close();
+  } else {
+    Estoque_Vendas(f("CODIGO_PRODUTO").asFloat());
+    f("QUANTIDADE").setDisplayFormat(QStringLiteral("###,###,##0.000"));
+  }
+  // 21. The slaughter destination for the products classified "CCO".
+  for (QWidget* w : std::initializer_list<QWidget*>{lblDestinoAbate, dbedtDestinoAbate, btnDestinoAbate, DBText15})
+    w->setVisible(f("TIPO_CLASSIFICACAO").asString() == QStringLiteral("CCO"));
   // 22
   if (editando()) {
     for (QWidget* w : std::initializer_list<QWidget*>{Codigo_Produto, B_Produto, dbRgTipoUnidadeMedida, rgFormaExpedicao})
@@ -296,6 +450,13 @@ void TF_DigitacaoPedidoDetalheProduto::FormShow(TComponent* Sender) {
     for (QWidget* w : std::initializer_list<QWidget*>{Codigo_Produto, B_Produto, dbRgTipoUnidadeMedida})
       w->setEnabled(true);
     rgFormaExpedicao->setEnabled(!simplificado);
+  }
+  // 23. Criteria of an item not expedited yet.
+  {
+    const bool livre = f("EXPEDIDO_ITEM").asFloat() <= 0;
+    for (QWidget* w : std::initializer_list<QWidget*>{DBCheckBox1, lblOrdemVenda, DBEdit9, b_OrdemVenda, DBText9, lblDestinoAbate, dbedtDestinoAbate,
+                                                      btnDestinoAbate, DBText15})
+      w->setEnabled(livre);
   }
   // 24, 25
   Gravou = false;
@@ -313,6 +474,7 @@ void TF_DigitacaoPedidoDetalheProduto::FormShow(TComponent* Sender) {
     PnlItemPedidoCampanhaFIFO->setVisible(true);
   }
   // 28
+  HabilitaFormaExpedicao();
   if (simplificado)
     rgFormaExpedicao->setEnabled(false);
   // 29
@@ -340,6 +502,224 @@ bool TF_DigitacaoPedidoDetalheProduto::PermiteAlterarPreco(double tabela) {
   return !v.isValid() || v.isNull() || v.toInt() == 1;
 }
 
+int TF_DigitacaoPedidoDetalheProduto::RetornaBloqueiaFormaExpedicao(const QVariant& empresa) {
+  return queryValueOf(QString::fromUtf8(sql::itens::bloqueiaFormaExpedicao), {{QStringLiteral("E"), empresa}}).toInt();
+}
+
+bool TF_DigitacaoPedidoDetalheProduto::PermiteAlterarFormaExpedicao() {
+  if (RetornaBloqueiaFormaExpedicao(pedido("CODIGO_EMPRESA")) == 1)
+    return queryValueOf(QString::fromUtf8(sql::itens::usuarioFormaExpedicao), {{QStringLiteral("E"), pedido("CODIGO_EMPRESA")}}).toInt() > 0;
+  return pedido("BLOQUEIA_FORMA_EXPEDICAO").toInt() == 0;
+}
+
+void TF_DigitacaoPedidoDetalheProduto::HabilitaFormaExpedicao() {
+  if (F_DigitacaoPedido.get() && F_DigitacaoPedido->ProcessoSimplificadoExpedicaoManual != 0) {
+    rgFormaExpedicao->setEnabled(false);
+    return;
+  }
+  rgFormaExpedicao->setEnabled(PermiteAlterarFormaExpedicao());
+}
+
+void TF_DigitacaoPedidoDetalheProduto::rgFormaExpedicaoClick(TComponent*) {
+  if (f("MODO_EMBARQUE").asString() == QStringLiteral("L")) {
+    pnlItemPedidoQtdeAuxiliar->setVisible(false);
+    return;
+  }
+  if (F_DigitacaoPedido.get() && F_DigitacaoPedido->ProcessoSimplificadoExpedicaoManual != 0)
+    rgFormaExpedicao->setEnabled(false);
+  else if (editor().vExigeInfQtdeAuxiliar == 1)
+    pnlItemPedidoQtdeAuxiliar->setVisible(true);
+}
+
+void TF_DigitacaoPedidoDetalheProduto::Estoque_Vendas(double codigoProduto) {
+  if (!gbEstoqueVirtual->isVisibleTo(this))
+    return;
+  QVariant embarque = pedido("DATA_EMBARQUE");
+  if (embarque.isNull() || !embarque.isValid())
+    embarque = pedido("DATA_ENTREGA");
+  if (embarque.isNull() || !embarque.isValid())
+    embarque = RetornaDataServidor().date().startOfDay();
+  Q_Estoque_venda.close();
+  Q_Estoque_venda.paramByName(QStringLiteral("CODIGO_EMPRESA")).setValue(pedido("CODIGO_EMPRESA"));
+  Q_Estoque_venda.paramByName(QStringLiteral("CODIGO_ALMOXARIFADO")).setValue(Codigo_Almoxarifado);
+  Q_Estoque_venda.paramByName(QStringLiteral("CODIGO_PRODUTO")).setValue(codigoProduto);
+  Q_Estoque_venda.paramByName(QStringLiteral("CODIGO_MATERIAL"))
+      .setValue(queryValueOf(QString::fromUtf8(sql::itens::materialDoProduto), {{QStringLiteral("CODIGO_PRODUTO"), codigoProduto}}));
+  Q_Estoque_venda.paramByName(QStringLiteral("DATA_EMBARQUE")).setValue(embarque);
+  Q_Estoque_venda.open();
+}
+
+void TF_DigitacaoPedidoDetalheProduto::abreDisponibilidade() {
+  Q_Disponibilidade.close();
+  const std::pair<const char*, QVariant> ps[] = {{"p_codigo_empresa", pedido("CODIGO_EMPRESA")},
+                                                 {"p_sequencial_produto", sequencial_produto},
+                                                 {"p_sequencial_regiao_venda", pedido("SEQUENCIAL_REGIAO_VENDA")},
+                                                 {"p_sequencial_setor_venda", pedido("SEQUENCIAL_SETOR_VENDA")},
+                                                 {"p_data", pedido("DATA_EMISSAO")},
+                                                 {"p_id_campanha_fifo", f("ID_CAMPANHA_FIFO").value()}};
+  for (const auto& [nome, valor] : ps)
+    Q_Disponibilidade.paramByName(QString::fromLatin1(nome)).setValue(valor);
+  Q_Disponibilidade.open();
+}
+
+namespace {
+TF_PesquisaGlobal5& pesquisaItem() {
+  if (!F_PesquisaGlobal5.get())
+    throw Error(QStringLiteral("Pesquisa indisponível"));
+  return *F_PesquisaGlobal5;
+}
+QVariant escolha(const QVariant& v) { return v.isValid() && !v.isNull() ? v : QVariant(); }
+}  // namespace
+
+void TF_DigitacaoPedidoDetalheProduto::B_ProdutoClick(TComponent*) {
+  if (!B_Produto->isEnabled())
+    return;
+  if (Codigo_Produto->isVisible() && Codigo_Produto->isEnabled())
+    Codigo_Produto->setFocus();
+  QString s = QString::fromUtf8(sql::itens::pesquisaProduto);
+  ValoresPesquisa v{{QStringLiteral("CODIGO_REPRESENTANTE"), pedido("CODIGO_REPRESENTANTE")},
+                    {QStringLiteral("SEQUENCIAL_TABELA_PRECO"), vSequencialTabelaPreco}};
+  if (pedido("TIPO_PRECO").toString() == QStringLiteral("CO")) {
+    s += QString::fromUtf8(sql::itens::pesquisaProdutoCondicao);
+    v.push_back({QStringLiteral("SEQUENCIAL_CONDICAO_PAGAMENTO"), pedido("SEQUENCIAL_CONDICAO_PAGAMENTO")});
+  }
+  if (pedido("NOTA_DEVOLUCAO").toDouble() > 0) {
+    s += QString::fromUtf8(sql::itens::pesquisaProdutoDevolucao);
+    v.push_back({QStringLiteral("NOTA_DEVOLUCAO"), pedido("NOTA_DEVOLUCAO")});
+  }
+  s += QString::fromUtf8(sql::itens::pesquisaProdutoFim);
+  const QVariant r = escolha(pesquisaItem().Open(s, v, 2, 1, 3, pgWordSearch));
+  if (r.isNull())
+    return;
+  f("CODIGO_PRODUTO").setValue(r);
+  Codigo_ProdutoExit(B_Produto);
+}
+
+void TF_DigitacaoPedidoDetalheProduto::B_CampanhaClick(TComponent*) {
+  if (edtI_CamanhaFIFO->isVisible() && edtI_CamanhaFIFO->isEnabled())
+    edtI_CamanhaFIFO->setFocus();
+  TF_PesquisaGlobal5& p = pesquisaItem();
+  p.setCaption(QStringLiteral("Pesquisa Campanha FIFO"));
+  QVariant r;
+  try {
+    r = escolha(p.Open(QString::fromUtf8(sql::itens::pesquisaCampanha),
+                       {{QStringLiteral("CODIGO_EMPRESA"), pedido("CODIGO_EMPRESA")},
+                        {QStringLiteral("DATA_EMISSAO"), pedido("DATA_EMISSAO")},
+                        {QStringLiteral("CODIGO_PRODUTO"), f("CODIGO_PRODUTO").value()}},
+                       1, 2, 3, pgWordSearch));
+  } catch (...) {
+    p.setCaption(QStringLiteral("Pesquisa"));
+    throw;
+  }
+  p.setCaption(QStringLiteral("Pesquisa"));
+  if (r.isNull())
+    return;
+  f("ID_CAMPANHA_FIFO").setValue(r);
+  edtI_CamanhaFIFOExit(B_Campanha);
+}
+
+void TF_DigitacaoPedidoDetalheProduto::b_DescFaturamentoClick(TComponent*) {
+  const QVariant r = escolha(pesquisaItem().Open(QString::fromUtf8(sql::itens::pesquisaProdutoFaturamento), {}, 2, 2, 3, pgWordSearch));
+  if (r.isNull())
+    return;
+  f("CODIGO_PRODUTO_FATURAMENTO").setValue(r);
+  DBEdit4Exit(b_DescFaturamento);
+}
+
+void TF_DigitacaoPedidoDetalheProduto::DBEdit4Exit(TComponent*) {
+  f("NOME_PRODUTO_FATURAMENTO")
+      .setValue(RetornaValor(QStringLiteral("zorda_ven.produto"), QStringLiteral("descricao"), QStringLiteral("codigo_produto"), QString(),
+                             f("CODIGO_PRODUTO_FATURAMENTO").value()));
+}
+
+namespace {
+QString produtoDoCriterio(const zorda::data::Field& faturamento, const zorda::data::Field& produto) {
+  const QString p = faturamento.asString().trimmed();
+  return p.isEmpty() ? produto.asString().trimmed() : p;
+}
+}  // namespace
+
+void TF_DigitacaoPedidoDetalheProduto::btnUnidadeClick(TComponent*) {
+  const QString produto = produtoDoCriterio(f("CODIGO_PRODUTO_FATURAMENTO"), f("CODIGO_PRODUTO"));
+  const QVariant r = escolha(pesquisaItem().Open(QString::fromUtf8(sql::itens::pesquisaUnidadeFaturamento),
+                                                 {{QStringLiteral("CODIGO_PRODUTO"), produto}}, 1, 2, 3, pgSingle));
+  if (r.isNull())
+    return;
+  f("UNIDADE_MEDIDA_FATURAMENTO").setValue(r.toString().toUpper());
+  DBEdit6Exit(btnUnidade);
+}
+
+void TF_DigitacaoPedidoDetalheProduto::DBEdit6Exit(TComponent*) {
+  const QString unidade = f("UNIDADE_MEDIDA_FATURAMENTO").asString().trimmed();
+  if (unidade.isEmpty()) {
+    f("DESC_UNIDADE_MEDIDA_FAT").clear();
+    return;
+  }
+  const QVariant d = queryValueOf(QString::fromUtf8(sql::itens::unidadeFaturamento),
+                                  {{QStringLiteral("CODIGO_UNIDADE_FATURAMENTO"), unidade},
+                                   {QStringLiteral("CODIGO_PRODUTO"), produtoDoCriterio(f("CODIGO_PRODUTO_FATURAMENTO"), f("CODIGO_PRODUTO"))}});
+  if (!d.isValid()) {
+    MessageDlg(u("Unidade de Medida não permitida! É preciso cadastrar esta unidade de medida nas conversões de unidade do cadastro de produto."),
+               TMsgDlgType::mtWarning, TMsgDlgBtn::mbOK);
+    f("DESC_UNIDADE_MEDIDA_FAT").clear();
+    Abort();
+  }
+  f("DESC_UNIDADE_MEDIDA_FAT").setValue(d);
+}
+
+void TF_DigitacaoPedidoDetalheProduto::b_OrdemVendaClick(TComponent*) {
+  const QVariant r = escolha(pesquisaItem().Open(QString::fromUtf8(sql::itens::pesquisaOrdemVenda),
+                                                 {{QStringLiteral("SEQUENCIAL_PRODUTO"), sequencial_produto}}, 1, 2, 3, pgWordSearch));
+  if (r.isNull())
+    return;
+  f("ID_ORDEM_VENDA").setValue(r);
+  DBEdit9Exit(b_OrdemVenda);
+}
+
+void TF_DigitacaoPedidoDetalheProduto::DBEdit9Exit(TComponent*) {
+  if (!inserindo() && !editando())
+    return;
+  const QVariant d = RetornaValor(QStringLiteral("ZORDA_VEN.ORDEM_VENDA"), QStringLiteral("DESCRICAO"), QStringLiteral("ID_ORDEM_VENDA"),
+                                  QString(), f("ID_ORDEM_VENDA").value());
+  f("DESC_ORDEM_VENDA").setValue(d.isValid() && !d.isNull() ? d : QVariant(QString()));
+}
+
+void TF_DigitacaoPedidoDetalheProduto::DBCheckBox2Click(TComponent*) {
+  if (f("EXPEDIDO_ITEM").asFloat() != 0)
+    return;
+  const bool desativada = DBCheckBox2->Checked();
+  for (QWidget* w : std::initializer_list<QWidget*>{DBEdit9, DBText9, b_OrdemVenda})
+    w->setEnabled(!desativada);
+  TF_DigitacaoPedidoDetalhe::corEdicao(DBEdit9, !desativada);
+  if (desativada && (inserindo() || editando())) {
+    f("ID_ORDEM_VENDA").clear();
+    f("DESC_ORDEM_VENDA").clear();
+  }
+}
+
+void TF_DigitacaoPedidoDetalheProduto::btnDestinoAbateClick(TComponent*) {
+  const QVariant r = escolha(pesquisaItem().Open(QString::fromUtf8(sql::itens::pesquisaDestinoAbate), {}, 1, 2, 3, pgWordSearch));
+  if (r.isNull())
+    return;
+  f("ID_DESTINO_ABATE").setValue(r);
+  dbedtDestinoAbateExit(btnDestinoAbate);
+}
+
+void TF_DigitacaoPedidoDetalheProduto::dbedtDestinoAbateExit(TComponent*) {
+  if (f("ID_DESTINO_ABATE").isNull()) {
+    f("DESCRICAO_DESTINO_ABATE").clear();
+    return;
+  }
+  const QVariant d = RetornaValor(QStringLiteral("zorda_pec.destino_abate"), QStringLiteral("descricao"), QStringLiteral("id_destino_abate"),
+                                  QStringLiteral("NVL(ATIVO,1) = 1 "), f("ID_DESTINO_ABATE").value());
+  if (!d.isValid() || d.isNull()) {
+    MessageDlg(u("Destino Abate não cadastrado ou inativo!"), TMsgDlgType::mtWarning, TMsgDlgBtn::mbOK);
+    f("ID_DESTINO_ABATE").clear();
+    Abort();
+  }
+  f("DESCRICAO_DESTINO_ABATE").setValue(d);
+}
+
 void TF_DigitacaoPedidoDetalheProduto::Codigo_ProdutoEnter(TComponent*) {
   Old_produto = f("CODIGO_PRODUTO").asString();
   DBEdit3->setEnabled(true);
@@ -347,6 +727,8 @@ void TF_DigitacaoPedidoDetalheProduto::Codigo_ProdutoEnter(TComponent*) {
 
 void TF_DigitacaoPedidoDetalheProduto::Codigo_ProdutoExit(TComponent*) {
   TF_DigitacaoPedidoDetalhe& ed = editor();
+  // 1
+  Q_Disponibilidade.close();
   const QString codigo = f("CODIGO_PRODUTO").asString().trimmed();
   if (!codigo.isEmpty()) {
     New_produto = codigo;
@@ -409,8 +791,13 @@ void TF_DigitacaoPedidoDetalheProduto::Codigo_ProdutoExit(TComponent*) {
     // 6
     if (codigo != Old_produto && !p->isEmpty()) {
       f("PERMITE_CARREGAR_PRODUCAO_DIA").setValue(p->fieldByName(QStringLiteral("PERMITE_CARREGAR_PRODUCAO_DIA")).value());
-      if (p->fieldByName(QStringLiteral("TIPO_CLASSIFICACAO")).asString() != QStringLiteral("CCO"))
+      const bool cco = p->fieldByName(QStringLiteral("TIPO_CLASSIFICACAO")).asString() == QStringLiteral("CCO");
+      for (QWidget* w : std::initializer_list<QWidget*>{lblDestinoAbate, dbedtDestinoAbate, btnDestinoAbate, DBText15})
+        w->setVisible(cco);
+      if (!cco) {
         f("ID_DESTINO_ABATE").clear();
+        f("DESCRICAO_DESTINO_ABATE").clear();
+      }
     }
     // 7
     f("NOME").setValue(RetornaValor(QStringLiteral("ZORDA_VEN.Produto"), QStringLiteral("Descricao"), QStringLiteral("Codigo_Produto"), QString(), codigo));
@@ -429,6 +816,7 @@ void TF_DigitacaoPedidoDetalheProduto::Codigo_ProdutoExit(TComponent*) {
       ed.sequencial_linha = p->fieldByName(QStringLiteral("SEQUENCIAL_LINHA")).asFloat();
       sequencial_produto = p->fieldByName(QStringLiteral("SEQUENCIAL_PRODUTO")).asFloat();
       f("SEQUENCIAL_PRODUTO").setValue(sequencial_produto);
+      abreDisponibilidade();
     }
     // 12. The unit price by the rules of the moment.
     const bool porItem = F_DigitacaoPedido.get() && F_DigitacaoPedido->vQtdeNegociadaPorItem;
@@ -445,6 +833,9 @@ void TF_DigitacaoPedidoDetalheProduto::Codigo_ProdutoExit(TComponent*) {
   }
   // 13
   preencheComissao();
+  // 14
+  if (!Codigo_Produto->Text().trimmed().isEmpty())
+    Estoque_Vendas(Codigo_Produto->Text().trimmed().toDouble());
   // 15. The client's own code for the product, from its latest order of the company that has one.
   if (ed.vExigeInfPedidoCompraXML == 1 && !f("CODIGO_PRODUTO").asString().trimmed().isEmpty() &&
       f("CODIGO_PRODUTO_CLIENTE").asString().trimmed().isEmpty()) {
@@ -458,6 +849,8 @@ void TF_DigitacaoPedidoDetalheProduto::Codigo_ProdutoExit(TComponent*) {
   }
   // 16
   DisponibilidadeCampanha();
+  // 17
+  HabilitaFormaExpedicao();
 }
 
 void TF_DigitacaoPedidoDetalheProduto::DisponibilidadeCampanha() {
@@ -504,6 +897,9 @@ void TF_DigitacaoPedidoDetalheProduto::edtI_CamanhaFIFOExit(TComponent*) {
   } else {
     f("DESCRICAO_CAMPANHA").setValue(QString());
   }
+  // 3. The quota of the campaign now chosen.
+  if (!f("CODIGO_PRODUTO").isNull() && RetornaSequencialProduto(f("CODIGO_PRODUTO").asFloat()) != 0)
+    abreDisponibilidade();
 }
 
 void TF_DigitacaoPedidoDetalheProduto::preencheComissao() {
@@ -685,8 +1081,20 @@ void TF_DigitacaoPedidoDetalheProduto::CalculaMedia() {
     }
     return;
   }
-  // From the product: its net weight (the stock's average weight per unit is not kept here).
-  const double peso = queryValueOf(QString::fromUtf8(sql::itens::pesoLiquido), {{QStringLiteral("P"), f("SEQUENCIAL_PRODUTO").value()}}).toDouble();
+  // From the product: its net weight, or with reserved stock the stock's average weight per unit
+  // (the net weight again when the stock has none).
+  const bool reservado = F_DigitacaoPedido.get() && F_DigitacaoPedido->Q_Parametros.isActive() && !F_DigitacaoPedido->Q_Parametros.isEmpty() &&
+                         F_DigitacaoPedido->Q_Parametros.findField(QStringLiteral("UTILIZA_ESTOQUE_RESERVADO")) &&
+                         F_DigitacaoPedido->Q_Parametros.fieldByName(QStringLiteral("UTILIZA_ESTOQUE_RESERVADO")).asInteger() == 1;
+  double peso = 0;
+  if (reservado)
+    peso = queryValueOf(QString::fromUtf8(sql::itens::pesoMedio), {{QStringLiteral("P"), f("SEQUENCIAL_PRODUTO").value()},
+                                                                   {QStringLiteral("E"), pedido("CODIGO_EMPRESA")},
+                                                                   {QStringLiteral("D"), RetornaDataServidor()},
+                                                                   {QStringLiteral("A"), Codigo_Almoxarifado}})
+               .toDouble();
+  if (!reservado || peso == 0)
+    peso = queryValueOf(QString::fromUtf8(sql::itens::pesoLiquido), {{QStringLiteral("P"), f("SEQUENCIAL_PRODUTO").value()}}).toDouble();
   xPeso = peso;
   MediaPeso = peso * quantidade;
   if (porPeso) {
@@ -801,6 +1209,8 @@ void TF_DigitacaoPedidoDetalheProduto::B_GravaClick(TComponent* Sender) {
     Gravou = true;
     TF_DetailGrid5::B_GravaClick(Sender);
   } catch (...) {
+    if (!Codigo_Produto->Text().trimmed().isEmpty())
+      Estoque_Vendas(Codigo_Produto->Text().trimmed().toDouble());
     Gravou = false;
     throw;
   }
@@ -823,6 +1233,8 @@ void TF_DigitacaoPedidoDetalheProduto::B_NovoClick(TComponent*) {
     FormShow(this);
   } catch (...) {
     // The validation has told the user; the dialog stays on the item.
+    if (!Codigo_Produto->Text().trimmed().isEmpty())
+      Estoque_Vendas(Codigo_Produto->Text().trimmed().toDouble());
     Gravou = false;
   }
 }

@@ -55,11 +55,29 @@ class ZORDA_ORDERS_EXPORT TF_DigitacaoPedidoDetalheProduto : public TF_DetailGri
   zorda::ui::TDBEdit *edtItemPedidoCliente, *edtCodigoProdutoCliente;
   zorda::ui::TPanel* pnlItemPedidoQtdeAuxiliar;
   zorda::ui::TDBEdit* DBEdit10;  // QUANTIDADE_AUXILIAR
+  // Stock for sale: "Estoque Comercial" and "Estoque Vendas (Cota)", each with its refresh button.
+  zorda::ui::TGroupBox *gbEstoqueVirtual, *gbEstoqueDisponibilidade;
+  zorda::ui::TDBText *txtEstoqueCaixa, *txtEstoquePeso, *txtCotaCaixa, *txtCotaPeso;
+  zorda::ui::TSpeedButton *btnAtualizaEstoque, *SpeedButton1;
+  // "Critério Expedição": loading from the day's production, the sales order and the slaughter destination.
+  zorda::ui::TDBCheckBox* DBCheckBox1;  // PERMITE_CARREGAR_PRODUCAO_DIA
+  zorda::ui::TPanel* pnlDesativarValidacaoOrdemVenda;
+  zorda::ui::TDBCheckBox* DBCheckBox2;  // DESATIVAR_CONTRATO
+  zorda::ui::TLabel *lblOrdemVenda, *lblDestinoAbate;
+  zorda::ui::TDBEdit *DBEdit9, *dbedtDestinoAbate;  // ID_ORDEM_VENDA, ID_DESTINO_ABATE
+  zorda::ui::TSpeedButton *b_OrdemVenda, *btnDestinoAbate;
+  zorda::ui::TDBText *DBText9, *DBText15;  // DESC_ORDEM_VENDA, DESCRICAO_DESTINO_ABATE
+  // "Critério Faturamento".
   zorda::ui::TDBEdit *DBEdit4, *DBEdit6;  // billing product, billing unit
+  zorda::ui::TSpeedButton *b_DescFaturamento, *btnUnidade;
+  zorda::ui::TDBText *DBText6, *DBText7, *DBText8;  // their descriptions, VALOR_TOTAL_FATURAMENTO
+  zorda::ui::TDBEdit *DBEdit7, *DBEdit8;  // QUANTIDADE_FATURAMENTO, VALOR_UNITARIO_FATURAMENTO
   zorda::ui::TDBMemo* DBMemo1;  // OBSERVACAO
 
   zorda::data::Query Q_Parametro_Funcionario;
   zorda::data::Query Q_Comissao;
+  zorda::data::Query Q_Estoque_venda, Q_Disponibilidade;
+  zorda::data::DataSource DS_Estoque_venda{&Q_Estoque_venda}, DS_Disponibilidade{&Q_Disponibilidade};
 
   // Read by the editor's item post.
   double xPeso = 0;
@@ -111,6 +129,26 @@ class ZORDA_ORDERS_EXPORT TF_DigitacaoPedidoDetalheProduto : public TF_DetailGri
   bool PermiteAlterarPreco(double tabela);
   bool CampanhaVigente(const QString& codigoProduto);
   void HabilitaEdicaoItem();
+  // The shipping form may change only where the company does not lock it, or for its listed users.
+  void HabilitaFormaExpedicao();
+  int RetornaBloqueiaFormaExpedicao(const QVariant& empresa);
+  bool PermiteAlterarFormaExpedicao();
+  // Stock for sale of the product (the commercial box) and the sales quota.
+  void Estoque_Vendas(double codigoProduto);
+  void abreDisponibilidade();
+  // Lookups and exits.
+  void B_ProdutoClick(TComponent* Sender);
+  void B_CampanhaClick(TComponent* Sender);
+  void b_DescFaturamentoClick(TComponent* Sender);
+  void DBEdit4Exit(TComponent* Sender);
+  void btnUnidadeClick(TComponent* Sender);
+  void DBEdit6Exit(TComponent* Sender);
+  void b_OrdemVendaClick(TComponent* Sender);
+  void DBEdit9Exit(TComponent* Sender);
+  void DBCheckBox2Click(TComponent* Sender);
+  void btnDestinoAbateClick(TComponent* Sender);
+  void dbedtDestinoAbateExit(TComponent* Sender);
+  void rgFormaExpedicaoClick(TComponent* Sender);
   void AvancaProximoItem();
 
   // Dialog state as the show steps decide it.

@@ -551,6 +551,92 @@ void TF_DigitacaoPedidoDetalhe::Q_Item_PedidoAfterDelete(DataSet&) {
   AtualizaSituacaoCliente();
 }
 
+void TF_DigitacaoPedidoDetalhe::Q_Item_PedidoAfterScroll(DataSet&) {
+  if (!MainTable || !MainTable->isActive() || !F_DigitacaoPedido.get())
+    return;
+  // The item panel: its buttons (cuts, price release and re-invoicing included) and the grid.
+  auto painel = [this](bool habilita) {
+    for (QWidget* w : std::initializer_list<QWidget*>{B_Adiciona, B_Altera, B_Exclui, btnListaCortesProdutos, btnCortarProdutoPedido,
+                                                      btnLiberarPrecoVenda, b_Composicao})
+      w->setEnabled(habilita);
+  };
+  auto grade = [this](bool habilita) { HabilitaControles(cxGridItens, habilita); };
+  auto cortes = [this](bool habilita) {
+    btnListaCortesProdutos->setEnabled(habilita);
+    btnCortarProdutoPedido->setEnabled(habilita);
+  };
+  const QString o = origem();
+  // A consultation shows the order read-only: no item command comes back with the current item.
+  if (o != QStringLiteral("CA") && o != QStringLiteral("BO"))
+    return;
+  const bool semLotes = Q_Item_Pedido.isEmpty() || Q_Item_Pedido.fieldByName(QStringLiteral("EXPEDIDO")).asFloat() <= 0;
+  // 1. A closed order, or one derived from another: only its items' view.
+  if (campo("FECHADO").toInt() == 1 || !nulo("SEQUENCIAL_PEDIDO_ORIGEM")) {
+    B_Adiciona->setEnabled(false);
+    B_Exclui->setEnabled(false);
+    B_Altera->setEnabled(true);
+    cortes(false);
+    grade(false);
+    return;
+  }
+  // 2
+  if (RetornaConfig(QStringLiteral("CALCULO_FATURAMENTO")).toString() == QStringLiteral("METODO_C"))
+    return;
+  const bool faturado = campo("SITUACAO_PED").toString() == QStringLiteral("Faturado");
+  const bool refaturado = campo("PEDIDO_REFATURADO").toInt() == 1;
+  if (RetornaConfig(QStringLiteral("forma_faturamento")).toString() != QStringLiteral("R")) {
+    // 3
+    if (campo("CONDICAO_PEDIDO").toString() == QStringLiteral("FATURADO") || (refaturado && o != QStringLiteral("BO"))) {
+      B_Adiciona->setEnabled(false);
+      B_Exclui->setEnabled(false);
+      cortes(false);
+      grade(false);
+    } else if (o != QStringLiteral("BO")) {
+      if (semLotes) {
+        painel(true);
+        grade(true);
+      } else {
+        B_Altera->setEnabled(true);
+        B_Exclui->setEnabled(false);
+        cortes(false);
+      }
+    } else {
+      B_Adiciona->setEnabled(false);
+      B_Altera->setEnabled(true);
+      B_Exclui->setEnabled(true);
+      cortes(false);
+      grade(true);
+    }
+  } else {
+    // 4
+    const bool normal = (nulo("NUMERO_LACRE") && o == QStringLiteral("CA")) || (campo("MODO_EMBARQUE").toDouble() > 0 && !faturado && !refaturado);
+    if (normal) {
+      B_Adiciona->setEnabled(true);
+      if (semLotes) {
+        painel(true);
+        grade(true);
+      } else {
+        B_Altera->setEnabled(true);
+        B_Exclui->setEnabled(false);
+        grade(false);
+        cortes(false);
+      }
+    } else if (o == QStringLiteral("BO") && !faturado) {
+      B_Adiciona->setEnabled(false);
+      B_Altera->setEnabled(true);
+      B_Exclui->setEnabled(true);
+      cortes(false);
+      grade(true);
+    } else {
+      B_Altera->setEnabled(true);
+      cortes(true);
+    }
+  }
+  // 5
+  if (F_DigitacaoPedido->vExibirQtdeNegociadaMixProduto)
+    btnCalcular->setEnabled(!Q_Item_Pedido.isEmpty());
+}
+
 void TF_DigitacaoPedidoDetalhe::B_AdicionaClick(TComponent*) {
   TF_DigitacaoPedido* lista = F_DigitacaoPedido.get();
   if (lista && lista->vExibirQtdeNegociadaMixProduto) {

@@ -156,7 +156,8 @@ inline const char* excluiDistribuicaoItem =
 
 // The item dialog.
 inline const char* parametroFuncionario =
-    "SELECT /*PRG#271*/ NVL(PERMITE_VISUALIZAR_COMISSAO, 0) PERMITE_VISUALIZAR_COMISSAO, MODO_ALTERACAO_COMISSAO"
+    "SELECT /*PRG#271*/ NVL(PERMITE_VISUALIZAR_COMISSAO, 0) PERMITE_VISUALIZAR_COMISSAO, MODO_ALTERACAO_COMISSAO,"
+    " NVL(PERMITE_DESATIVAR_VALIDACAO, 0) PERMITE_DESATIVAR_VALIDACAO"
     " FROM ZORDA_RH.FUNCIONARIO WHERE UPPER(USERNAME) = USER";
 
 inline const char* visualizaCriterioExpedicao =
@@ -239,6 +240,89 @@ inline const char* expedidoDoItem =
     "SELECT /*PRG#271*/ SUM(NVL(QUANTIDADE_PESO, 0)) PESO_LIQUIDO, SUM(NVL(QUANTIDADE_EXPEDIDO, 0)) QUANTIDADE"
     " FROM ZORDA_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_ITEM_PEDIDO = :chave";
 inline const char* pesoLiquido = "SELECT /*PRG#271*/ PESO_LIQUIDO FROM ZORDA_VEN.PRODUTO WHERE SEQUENCIAL_PRODUTO = :P";
+
+
+// The company's default warehouse: the first parameter row whose warehouse is one of the company's.
+inline const char* almoxarifadoPadrao =
+    "SELECT /*PRG#271*/ P.ALMOXARIFADO_PADRAO FROM ZORDA_VEN.PARAMETROS P WHERE EXISTS (SELECT 1 FROM ZORDA_MAT.ALMOXARIFADO A"
+    " WHERE A.CODIGO_ALMOXARIFADO = P.ALMOXARIFADO_PADRAO AND A.CODIGO_EMPRESA = :CODIGO_EMPRESA) ORDER BY P.CODIGO_EMPRESA";
+
+// Stock for sale by the configured version (the material is bound: the package's arguments are read
+// before the statement runs).
+inline const char* estoqueVenda =
+    "SELECT /*PRG#271*/ S.QTDE_DISPONIVEL_PRODUCAO DISPONIVEL_CAIXA, S.PESO_DISPONIVEL_PRODUCAO DISPONIVEL_PESO,"
+    " NVL(PR.CODIGO_UNIDADE_PESO, PR.CODIGO_UNIDADE_MEDIDA) UNIDADE_MEDIDA"
+    " FROM TABLE(ZORDA_MAT.PKG_SALDO_ESTOQUE.PPL_SALDO_DISPONIVEL(:CODIGO_EMPRESA, :CODIGO_ALMOXARIFADO, :CODIGO_MATERIAL, TRUNC(SYSDATE),"
+    " :DATA_EMBARQUE)) S, ZORDA_VEN.PRODUTO PR, ZORDA.CONFIG_ZORDA CZ"
+    " WHERE PR.CODIGO_PRODUTO = :CODIGO_PRODUTO AND NVL(CZ.VERSAO_ESTOQUE_COMERCIAL, 1) = 1\n"
+    " UNION ALL\n"
+    " SELECT S.QUANTIDADE_DISPONIVEL DISPONIVEL_CAIXA, S.PESO_DISPONIVEL DISPONIVEL_PESO,"
+    " NVL(PR.CODIGO_UNIDADE_PESO, PR.CODIGO_UNIDADE_MEDIDA) UNIDADE_MEDIDA"
+    " FROM TABLE(ZORDA_MAT.PKG_SALDO_ESTOQUE.PPL_SALDO_COMERCIAL_DISPONIVEL(:CODIGO_ALMOXARIFADO, :CODIGO_MATERIAL, TRUNC(SYSDATE),"
+    " :DATA_EMBARQUE)) S, ZORDA_VEN.PRODUTO PR, ZORDA.CONFIG_ZORDA CZ"
+    " WHERE PR.CODIGO_PRODUTO = :CODIGO_PRODUTO AND CZ.VERSAO_ESTOQUE_COMERCIAL = 2";
+
+inline const char* materialDoProduto = "SELECT /*PRG#271*/ CODIGO_MATERIAL FROM ZORDA_VEN.PRODUTO WHERE CODIGO_PRODUTO = :CODIGO_PRODUTO";
+
+inline const char* disponibilidade =
+    "SELECT /*PRG#271*/ ZORDA_VEN.PKG_DISPONIBILIDADE_PRODUTO.ESTOQUE_DISPONIVEL_COTA(:p_codigo_empresa, :p_sequencial_produto,"
+    " :p_sequencial_regiao_venda, :p_sequencial_setor_venda, :p_data, :p_id_campanha_fifo) DISPONIVEL,"
+    " ZORDA_VEN.PKG_DISPONIBILIDADE_PRODUTO.ESTOQUE_DISPONIVEL_COTA(:p_codigo_empresa, :p_sequencial_produto,"
+    " :p_sequencial_regiao_venda, :p_sequencial_setor_venda, :p_data, :p_id_campanha_fifo) * NVL(P.PESO_LIQUIDO, 0) DISPONIVEL_PESO,"
+    " NVL(P.CODIGO_UNIDADE_PESO, P.CODIGO_UNIDADE_MEDIDA) UNIDADE_MEDIDA FROM ZORDA_VEN.PRODUTO P"
+    " WHERE P.SEQUENCIAL_PRODUTO = :p_sequencial_produto";
+
+inline const char* pesoMedio =
+    "SELECT /*PRG#271*/ ZORDA_VEN.PKG_ITEM_PEDIDO.PESO_MEDIO(:P, :E, :D, :A) PESO FROM DUAL";
+
+// Shipping form: the company's lock and the users it lets change the form.
+inline const char* bloqueiaFormaExpedicao =
+    "SELECT /*PRG#271*/ NVL(BLOQUEIA_FORMA_EXPEDICAO, 0) FROM ZORDA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = :E";
+inline const char* usuarioFormaExpedicao =
+    "SELECT /*PRG#271*/ COUNT(*) FROM ZORDA_VEN.USUARIO_FORMA_EXPEDICAO WHERE UPPER(USUARIO) = UPPER(USER) AND CODIGO_EMPRESA = :E";
+
+// Lookups of the dialog.
+inline const char* pesquisaProduto =
+    "SELECT /*PRG#271*/ SUBSTR(P.DESCRICAO, 1, 70) \"Descrição\", P.CODIGO_PRODUTO \"Código\""
+    " FROM ZORDA_VEN.PRODUTO P, ZORDA_VEN.LINHA_REPRESENTANTE L, ZORDA_VEN.ITEM_PRECO I"
+    " WHERE P.SEQUENCIAL_LINHA_PRODUTO = L.SEQUENCIAL_LINHA AND L.CODIGO_REPRESENTANTE = :CODIGO_REPRESENTANTE"
+    " AND I.SEQUENCIAL_PRODUTO = P.SEQUENCIAL_PRODUTO AND I.SEQUENCIAL_TABELA_PRECO = :SEQUENCIAL_TABELA_PRECO";
+inline const char* pesquisaProdutoCondicao = " AND I.SEQUENCIAL_CONDICAO_PAGAMENTO = :SEQUENCIAL_CONDICAO_PAGAMENTO";
+inline const char* pesquisaProdutoDevolucao =
+    " AND EXISTS (SELECT 1 FROM ZORDA_MAT.ITEM_ENTRADA E WHERE E.CODIGO_MATERIAL = P.CODIGO_MATERIAL"
+    " AND E.SEQUENCIAL_NOTA_ENTRADA = :NOTA_DEVOLUCAO)";
+inline const char* pesquisaProdutoFim = " GROUP BY P.DESCRICAO, P.CODIGO_PRODUTO ORDER BY P.DESCRICAO";
+
+inline const char* pesquisaCampanha =
+    "SELECT /*PRG#271*/ campanha.id_campanha_fifo \"Código\", campanha.descricao \"Descrição\","
+    " campanha.data_vigencia_inicial \"Vigência Inicial\", campanha.data_vigencia_final \"Vigência Final\""
+    " FROM zorda_ven.campanha_fifo campanha WHERE campanha.codigo_empresa = :CODIGO_EMPRESA"
+    " AND TRUNC(:DATA_EMISSAO) BETWEEN TRUNC(campanha.data_vigencia_inicial) AND TRUNC(campanha.data_vigencia_final)"
+    " AND EXISTS (SELECT 1 FROM zorda_ven.campanha_fifo_item ci, zorda_ven.produto p WHERE ci.id_campanha_fifo = campanha.id_campanha_fifo"
+    " AND p.sequencial_produto = ci.sequencial_produto AND p.codigo_produto = :CODIGO_PRODUTO)"
+    "  order by campanha.data_vigencia_inicial desc";
+
+inline const char* pesquisaProdutoFaturamento =
+    "SELECT /*PRG#271*/ DESCRICAO \"Descrição\", CODIGO_PRODUTO \"Cod. Produto\" FROM ZORDA_VEN.PRODUTO ORDER BY DESCRICAO";
+
+inline const char* pesquisaUnidadeFaturamento =
+    "SELECT /*PRG#271*/ U.CODIGO_UNIDADE_MEDIDA \"Código\", U.DESCRICAO \"Descrição\""
+    " FROM ZORDA_MAT.UNIDADE_MEDIDA U, ZORDA_MAT.CONVERSAO_UNIDADE C, ZORDA_VEN.PRODUTO P"
+    " WHERE U.CODIGO_UNIDADE_MEDIDA = C.UNIDADE_MEDIDA_CONVERSAO AND C.CODIGO_MATERIAL = P.CODIGO_MATERIAL"
+    " AND P.CODIGO_PRODUTO = :CODIGO_PRODUTO";
+
+inline const char* pesquisaOrdemVenda =
+    "SELECT /*PRG#271*/ OV.ID_ORDEM_VENDA \"Código\", OV.DESCRICAO \"Descrição\" FROM ZORDA_VEN.ORDEM_VENDA OV"
+    " WHERE EXISTS (SELECT 1 FROM ZORDA_VEN.ORDEM_VENDA_ITEM OI WHERE OI.ID_ORDEM_VENDA = OV.ID_ORDEM_VENDA"
+    " AND OI.SEQUENCIAL_PRODUTO = :SEQUENCIAL_PRODUTO)";
+
+inline const char* pesquisaDestinoAbate =
+    "SELECT /*PRG#271*/ ID_DESTINO_ABATE \"Código\", DESCRICAO \"Descrição\", SIGLA \"Sigla\" FROM ZORDA_PEC.DESTINO_ABATE"
+    " WHERE NVL(ATIVO, 1) = 1";
+
+// Re-invoicing: the gross weight of a quantity to re-invoice.
+inline const char* pesoBrutoRefaturar =
+    " SELECT zorda_ven.peso_bruto_produto(:p_sequencial_produto,:p_peso_refaturar,0,:p_quantidade_refaturar) qtde_peso_bruto  FROM DUAL";
 
 }  // namespace sql::itens
 }  // namespace zorda::sales::orders
