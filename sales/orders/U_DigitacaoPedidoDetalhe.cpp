@@ -17,6 +17,7 @@
 
 #include <cmath>
 #include <QGridLayout>
+#include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QThread>
@@ -111,6 +112,38 @@ TF_DigitacaoPedidoDetalhe::TF_DigitacaoPedidoDetalhe(TComponent* owner)
   tabRemessaContaOrdem = new TTabSheet(this, PageControl1, QStringLiteral("tabRemessaContaOrdem"), QStringLiteral("Remessa por Conta e Ordem"));
   tabDistribuicaoRede = new TTabSheet(this, PageControl1, QStringLiteral("tabDistribuicaoRede"), texto("Distribuição Rede"));
   tabComissao = new TTabSheet(this, PageControl1, QStringLiteral("tabComissao"), texto("Comissão"));
+  {
+    // The discount tab: promotional (or SUFRAMA), financial and special discounts, and the conditions.
+    auto* f = new QFormLayout(TabSheet1);
+    auto linhaDesconto = [&](TLabel*& rotulo, const char* nomeRotulo, const char* texto_, TDBEdit*& edit, const char* nomeEdit,
+                             const char* campo_, TLabel* extra) {
+      rotulo = new TLabel(this, TabSheet1, QString::fromLatin1(nomeRotulo), texto(texto_));
+      edit = new TDBEdit(this, TabSheet1, QString::fromLatin1(nomeEdit));
+      edit->setDataField(QString::fromLatin1(campo_));
+      auto* box = new QWidget(TabSheet1);
+      auto* h = new QHBoxLayout(box);
+      h->setContentsMargins(0, 0, 0, 0);
+      edit->setParent(box);
+      h->addWidget(edit);
+      if (extra) {
+        extra->setParent(box);
+        h->addWidget(extra);
+      }
+      h->addStretch();
+      f->addRow(rotulo, box);
+    };
+    lblPercPromocional = new TLabel(this, TabSheet1, QStringLiteral("lblPercPromocional"), QStringLiteral("%"));
+    linhaDesconto(lblDescontoPromocional, "lblDescontoPromocional", "Desconto Promocional", DBEdit2, "DBEdit2", "DESCONTO_PROMOCIONAL",
+                  lblPercPromocional);
+    lblSuframa = new TLabel(this, TabSheet1, QStringLiteral("lblSuframa"), texto("* Desconto referênte ao Suframa"));
+    lblSuframa->setVisible(false);
+    f->addRow(lblSuframa);
+    linhaDesconto(lblDescontoFinanceiro, "lblDescontoFinanceiro", "Desconto Financeiro", DBEdit8, "DBEdit8", "DESCONTO_DUPLICATA", nullptr);
+    linhaDesconto(lblDescontoEspecial, "lblDescontoEspecial", "Desconto Especial", DBEdit7, "DBEdit7", "DESCONTO_ESPECIAL", nullptr);
+    cxGridCondicaoDesconto = new TDBGrid(this, TabSheet1, QStringLiteral("cxGridCondicaoDesconto"));
+    cxGridCondicaoDesconto->setDataSource(&DS_CondicaoDesconto);
+    f->addRow(cxGridCondicaoDesconto);
+  }
   auto* lp = new QVBoxLayout(Tab_Produto);
   cxGridItens = new TDBGrid(this, Tab_Produto, QStringLiteral("cxGridItens"));
   cxGridItens->setDataSource(&DS_Item_Pedido);
@@ -460,6 +493,9 @@ TF_DigitacaoPedidoDetalhe::TF_DigitacaoPedidoDetalhe(TComponent* owner)
     Q_HistoricoReentrega.paramByName(QStringLiteral("sequencial_pedido")).setValue(campo("SEQUENCIAL_PEDIDO"));
   };
   Q_ItemComissao.sql().setText(QString::fromUtf8(sql::itemComissao));
+  Q_CondicaoDesconto.setConnection(db);
+  Q_CondicaoDesconto.sql().setText(sql::condicaoDesconto());
+  Q_CondicaoDesconto.beforeOpen = [this](DataSet& d) { Q_CondicaoDescontoBeforeOpen(d); };
   Q_ItemComissao.afterOpen = [this](DataSet&) {
     for (const char* c : {"VALOR_BASE", "ALIQUOTA_COMISSAO", "VALOR_COMISSAO"})
       Q_ItemComissao.fieldByName(QString::fromLatin1(c)).setDisplayFormat(QStringLiteral("###,###0.00"));
@@ -580,7 +616,7 @@ void TF_DigitacaoPedidoDetalhe::FormShow(TComponent* Sender) {
   TF_DigitacaoPedido* lista = F_DigitacaoPedido.get();
   // The editor's controls show the list's row.
   for (TDBEdit* e : {DBEdit1, DBEdit4, dbEquipeVenda, DBEdit9, DBEdit3, DBEdit5, DBEdit11, edtQuantidadePrevista, DBEdit12, edtValorFrete,
-                     DBEdit6, DBEdit15})
+                     DBEdit6, DBEdit15, DBEdit2, DBEdit7, DBEdit8})
     e->setDataSource(&lista->DS_MainTable);
   DBEdit6->setDataField(QStringLiteral("CODIGO_CONDICAO_PAGAMENTO"));
   DBEdit15->setDataField(QStringLiteral("CODIGO_CLIENTE_REMESSA"));
@@ -734,6 +770,7 @@ void TF_DigitacaoPedidoDetalhe::FormShow(TComponent* Sender) {
   Panel_Secao->setVisible(false);
   // 25 (the discounts and the credit panel's layout come with their own parts)
   if (edita) {
+    Visualiza_Descontos();
     vExigeInfQtdeAuxiliar = campo("INFORMAR_QTDE_AUX_MOV_ESTOQUE").toInt();
     ConfiguraNumeroNotaReservado();
     Q_Cliente.close();

@@ -646,6 +646,7 @@ void TF_DigitacaoPedidoDetalhe::B_AdicionaClick(TComponent*) {
       Abort();
     }
   }
+  Visualiza_Descontos();
   {
     ComandoItem comando(this, B_Adiciona);
     try {
