@@ -552,7 +552,7 @@ void TF_DigitacaoPedidoDetalheProduto::Estoque_Vendas(double codigoProduto) {
 void TF_DigitacaoPedidoDetalheProduto::abreDisponibilidade() {
   Q_Disponibilidade.close();
   const std::pair<const char*, QVariant> ps[] = {{"p_codigo_empresa", pedido("CODIGO_EMPRESA")},
-                                                 {"p_sequencial_produto", sequencial_produto},
+                                                 {"p_sequencial_produto", f("SEQUENCIAL_PRODUTO").value()},
                                                  {"p_sequencial_regiao_venda", pedido("SEQUENCIAL_REGIAO_VENDA")},
                                                  {"p_sequencial_setor_venda", pedido("SEQUENCIAL_SETOR_VENDA")},
                                                  {"p_data", pedido("DATA_EMISSAO")},

@@ -810,3 +810,273 @@ int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }
+
+// The commands of the current item, every button preset so what the event leaves alone shows.
+TEST_F(ItensPedido, ComandosDoItemAtual) {
+  struct Caso {
+    const char* nome;
+    const char* forma;
+    const char* calculo;
+    const char* origem;
+    QStringList pedido;
+    bool comLotes;
+    bool preset;
+    const char* esperado;  // Adiciona, Altera, Exclui, the two cut buttons
+  };
+  const Caso casos[] = {
+      {"fechado", "P", "METODO_A", "CA", {"FECHADO=1"}, false, true, "01000"},
+      {"derivado", "P", "METODO_A", "CA", {"SEQUENCIAL_PEDIDO_ORIGEM=1"}, false, true, "01000"},
+      {"metodo C", "P", "METODO_C", "CA", {}, true, false, "00000"},
+      {"refaturado", "P", "METODO_A", "CA", {}, false, true, "01000"},
+      {"sem lotes", "P", "METODO_A", "CA", {}, false, false, "11111"},
+      {"com lotes", "P", "METODO_A", "CA", {}, true, true, "11000"},
+      {"reentrada", "P", "METODO_A", "BO", {}, false, true, "01100"},
+      {"R sem lacre com lotes", "R", "METODO_A", "CA", {}, true, true, "11000"},
+      {"R sem lacre sem lotes", "R", "METODO_A", "CA", {}, false, false, "11111"},
+      {"R reentrada", "R", "METODO_A", "BO", {}, false, true, "01100"},
+      {"R lacrado", "R", "METODO_A", "CA", {"SEQUENCIAL_ROMANEIO=5"}, false, false, "01011"},
+      {"consulta", "P", "METODO_A", "CO", {}, false, false, "00000"},
+  };
+  exec("INSERT INTO ZORDA_VEN.ROMANEIO (SEQUENCIAL_ROMANEIO, CODIGO_EMPRESA, NUMERO_LACRE) VALUES (5, 1, 'L-1')");
+  int seq = 8100;
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    ++seq;
+    pedido(seq, c.pedido);
+    item(seq * 10, seq);
+    if (QLatin1String(c.nome) == QLatin1String("refaturado"))
+      exec(QStringLiteral("INSERT INTO ZORDA_VEN.BOLETIM_PEDIDO_REFATURADO (ID_BOLETIM_PEDIDO_REFATURADO, SEQUENCIAL_PEDIDO, ID_BOLETIM_OCORRENCIA_DEV)"
+                          " VALUES (%1, %1, 1)").arg(seq));
+    if (c.comLotes)
+      exec(QStringLiteral("INSERT INTO ZORDA_VEN.ITEM_PEDIDO_LOTE (ID_ITEM_PEDIDO_LOTE, SEQUENCIAL_ITEM_PEDIDO) VALUES (%1, %2)").arg(seq).arg(seq * 10));
+    exec(QStringLiteral("UPDATE ZORDA.CONFIG_ZORDA SET FORMA_FATURAMENTO = '%1', CALCULO_FATURAMENTO = '%2'")
+             .arg(QLatin1String(c.forma), QLatin1String(c.calculo)));
+    criaLista();
+    abreLista(seq);
+    abreEditor(QString::fromLatin1(c.origem));
+    TcxButton* botoes[] = {detalhe->B_Adiciona, detalhe->B_Altera, detalhe->B_Exclui, detalhe->btnListaCortesProdutos,
+                           detalhe->btnCortarProdutoPedido};
+    for (TcxButton* b : botoes)
+      b->setEnabled(c.preset);
+    detalhe->Q_Item_PedidoAfterScroll(itens());
+    QString estado;
+    for (TcxButton* b : botoes)
+      estado += b->isEnabled() ? u'1' : u'0';
+    EXPECT_EQ(estado, QString::fromLatin1(c.esperado));
+    lista->MainTable->cancel();
+    detalhe->Free();
+    detalhe = nullptr;
+    lista->Free();
+    lista = nullptr;
+  }
+}
+
+TEST_F(DialogoItem, FormaDeExpedicaoPelaEmpresaEPeloUsuario) {
+  item(80011, 8001);
+  struct Caso {
+    const char* nome;
+    int bloqueiaEmpresa;
+    bool usuarioListado;
+    bool esperado;
+  };
+  const Caso casos[] = {{"livre", 0, false, true}, {"bloqueada sem o usuario", 1, false, false}, {"bloqueada com o usuario", 1, true, true}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    exec(QStringLiteral("UPDATE ZORDA_VEN.PARAMETROS SET BLOQUEIA_FORMA_EXPEDICAO = %1").arg(c.bloqueiaEmpresa));
+    exec("DELETE FROM ZORDA_VEN.USUARIO_FORMA_EXPEDICAO");
+    if (c.usuarioListado)
+      exec("INSERT INTO ZORDA_VEN.USUARIO_FORMA_EXPEDICAO (ID_USUARIO_FORMA_EXPEDICAO, CODIGO_EMPRESA, USUARIO) VALUES (1, 1, LOWER(USER))");
+    abre();
+    auto* dlg = dialogo();
+    dlg->rgFormaExpedicao->setEnabled(!c.esperado);
+    dlg->HabilitaFormaExpedicao();
+    EXPECT_EQ(dlg->rgFormaExpedicao->isEnabled(), c.esperado);
+    dlg->Free();
+    F_DigitacaoPedidoDetalheProduto = nullptr;
+    lista->MainTable->cancel();
+    detalhe->Free();
+    detalhe = nullptr;
+    lista->Free();
+    lista = nullptr;
+  }
+}
+
+// Stock for sale of an existing item shipped by the reader: the commercial stock of the company's
+// default warehouse less the open orders, by the configured version; the quota instead when the
+// editor validates it.
+TEST_F(DialogoItem, EstoqueParaVendaNasDuasCaixas) {
+  exec("UPDATE ZORDA_VEN.PRODUTO SET CODIGO_MATERIAL = 77");
+  exec("INSERT INTO ZORDA_MAT.ALMOXARIFADO (CODIGO_ALMOXARIFADO, NOME, CODIGO_EMPRESA) VALUES (3, 'Camara', 1)");
+  exec("UPDATE ZORDA_VEN.PARAMETROS SET ALMOXARIFADO_PADRAO = 3");
+  exec("INSERT INTO ZORDA_MAT.ESTOQUE (CODIGO_ALMOXARIFADO, CODIGO_MATERIAL, QUANTIDADE) VALUES (3, 77, 100)");
+  item(80011, 8001, {QStringLiteral("MODO_EMBARQUE='L'"), QStringLiteral("QUANTIDADE=30")});
+  for (int versao : {1, 2}) {
+    SCOPED_TRACE(versao);
+    exec(QStringLiteral("UPDATE ZORDA.CONFIG_ZORDA SET VERSAO_ESTOQUE_COMERCIAL = %1").arg(versao));
+    abre();
+    auto* dlg = dialogo();
+    itens().edit();
+    dlg->FormShow(dlg);
+    EXPECT_EQ(dlg->Codigo_Almoxarifado, 3);
+    EXPECT_TRUE(dlg->gbEstoqueVirtual->isVisibleTo(dlg));
+    EXPECT_FALSE(dlg->gbEstoqueDisponibilidade->isVisibleTo(dlg));
+    EXPECT_EQ(dlg->txtEstoqueCaixa->Caption() + u'/' + dlg->txtEstoquePeso->Caption(), QStringLiteral("70,000/140,000"));
+    itens().cancel();
+    dlg->Free();
+    F_DigitacaoPedidoDetalheProduto = nullptr;
+    lista->MainTable->cancel();
+    detalhe->Free();
+    detalhe = nullptr;
+    lista->Free();
+    lista = nullptr;
+  }
+  abre();
+  detalhe->vValidarCotaEstoqueComercial = true;
+  auto* dlg = dialogo();
+  itens().edit();
+  dlg->FormShow(dlg);
+  EXPECT_FALSE(dlg->gbEstoqueVirtual->isVisibleTo(dlg));
+  EXPECT_TRUE(dlg->gbEstoqueDisponibilidade->isVisibleTo(dlg));
+  EXPECT_EQ(dlg->txtCotaCaixa->Caption() + u'/' + dlg->txtCotaPeso->Caption(), QStringLiteral("70,000/140,000"));
+  itens().cancel();
+}
+
+// A manual item that is not new shows no stock box.
+TEST_F(DialogoItem, ItemManualSemCaixaDeEstoque) {
+  item(80011, 8001, {QStringLiteral("MODO_EMBARQUE='B'")});
+  abre();
+  auto* dlg = dialogo();
+  itens().edit();
+  dlg->FormShow(dlg);
+  EXPECT_FALSE(dlg->gbEstoqueVirtual->isVisibleTo(dlg));
+  EXPECT_FALSE(dlg->gbEstoqueDisponibilidade->isVisibleTo(dlg));
+  itens().cancel();
+}
+
+// With reserved stock the average weight comes from the stock's average, else the net weight.
+TEST_F(DialogoItem, PesoMedioDoEstoqueReservado) {
+  exec("UPDATE ZORDA_VEN.PARAMETROS SET UTILIZA_ESTOQUE_RESERVADO = 1");
+  exec("UPDATE ZORDA_VEN.PRODUTO SET CODIGO_UNIDADE_MEDIDA = 'KG'");
+  item(80011, 8001, {QStringLiteral("TIPO_UNIDADE_MEDIDA='U'"), QStringLiteral("QUANTIDADE=10")});
+  abre();
+  auto* dlg = dialogo();
+  itens().edit();
+  dlg->CalculaMedia();
+  EXPECT_EQ(dlg->xPeso, 2);  // no stock average: the net weight
+  EXPECT_EQ(dlg->MediaPeso, 20);
+  itens().cancel();
+  pedido(8002);
+  item(80021, 8002, {QStringLiteral("PESO_MEDIO_ESTOQUE=2.5")});
+  itens().edit();
+  dlg->CalculaMedia();
+  EXPECT_EQ(dlg->xPeso, 2.5);
+  EXPECT_EQ(dlg->MediaPeso, 25);
+  EXPECT_EQ(dlg->lbDescMedia->Caption() + dlg->lbMedia->Caption(), u("Peso Médio :2,500"));
+  itens().cancel();
+}
+
+TEST_F(DialogoItem, CriteriosDeExpedicaoEFaturamento) {
+  exec("INSERT INTO ZORDA_PEC.DESTINO_ABATE (ID_DESTINO_ABATE, DESCRICAO, SIGLA, ATIVO) VALUES (1, 'Europa', 'UE', 1)");
+  exec("INSERT INTO ZORDA_PEC.DESTINO_ABATE (ID_DESTINO_ABATE, DESCRICAO, SIGLA, ATIVO) VALUES (2, 'China', 'CN', 0)");
+  exec("INSERT INTO ZORDA_VEN.ORDEM_VENDA (ID_ORDEM_VENDA, DESCRICAO) VALUES (4, 'Ordem Quatro')");
+  item(80011, 8001);
+  abre();
+  auto* dlg = dialogo();
+  itens().edit();
+  // The slaughter destination: an active one is described, an inactive one refused and cleared.
+  campoItem("ID_DESTINO_ABATE", 1);
+  dlg->dbedtDestinoAbateExit(nullptr);
+  EXPECT_EQ(campoItem("DESCRICAO_DESTINO_ABATE"), QStringLiteral("Europa"));
+  campoItem("ID_DESTINO_ABATE", 2);
+  {
+    ScriptedMessages msgs;
+    EXPECT_THROW(dlg->dbedtDestinoAbateExit(nullptr), std::exception);
+    ASSERT_EQ(msgs.messages.size(), 1u);
+    EXPECT_EQ(msgs.messages[0].text, u("Destino Abate não cadastrado ou inativo!"));
+  }
+  EXPECT_EQ(campoItem("ID_DESTINO_ABATE"), QString());
+  // The sales order: its description, or nothing for an unknown one.
+  campoItem("ID_ORDEM_VENDA", 4);
+  dlg->DBEdit9Exit(nullptr);
+  EXPECT_EQ(campoItem("DESC_ORDEM_VENDA"), QStringLiteral("Ordem Quatro"));
+  campoItem("ID_ORDEM_VENDA", 5);
+  dlg->DBEdit9Exit(nullptr);
+  EXPECT_EQ(campoItem("DESC_ORDEM_VENDA"), QString());
+  // Switching the sales-order check off clears it.
+  campoItem("ID_ORDEM_VENDA", 4);
+  campoItem("DESATIVAR_CONTRATO", 1);
+  dlg->DBCheckBox2Click(nullptr);
+  EXPECT_EQ(campoItem("ID_ORDEM_VENDA"), QString());
+  EXPECT_FALSE(dlg->DBEdit9->isEnabled());
+  // A billing unit without a conversion for the product.
+  campoItem("UNIDADE_MEDIDA_FATURAMENTO", QStringLiteral("CX"));
+  {
+    ScriptedMessages msgs;
+    EXPECT_THROW(dlg->DBEdit6Exit(nullptr), std::exception);
+    ASSERT_EQ(msgs.messages.size(), 1u);
+    EXPECT_EQ(msgs.messages[0].text, u("Unidade de Medida não permitida! É preciso cadastrar esta unidade de medida nas conversões de unidade do "
+                                       "cadastro de produto."));
+  }
+  campoItem("UNIDADE_MEDIDA_FATURAMENTO", QString());
+  dlg->DBEdit6Exit(nullptr);
+  EXPECT_EQ(campoItem("DESC_UNIDADE_MEDIDA_FAT"), QString());
+  // The billing product's name and the billing total, unrounded.
+  campoItem("CODIGO_PRODUTO_FATURAMENTO", 101);
+  dlg->DBEdit4Exit(nullptr);
+  EXPECT_EQ(campoItem("NOME_PRODUTO_FATURAMENTO"), QStringLiteral("Alcatra"));
+  campoItem("QUANTIDADE_FATURAMENTO", 3);
+  campoItem("VALOR_UNITARIO_FATURAMENTO", 1.2345);
+  dlg->CalculaValorFaturamento();
+  EXPECT_DOUBLE_EQ(itens().fieldByName(QStringLiteral("VALOR_TOTAL_FATURAMENTO")).asFloat(), 3.7035);
+  itens().cancel();
+}
+
+// The discount tab: a SUFRAMA registration valid on the emission date gives the state's rate as a
+// fixed promotional discount; expired the day before it does not; a billed order keeps its values.
+TEST_F(ItensPedido, DescontosSuframaECondicoes) {
+  exec("INSERT INTO ZORDA_MAT.ESTADO (UF, NOME, CODIGO_REGIAO_UF) VALUES ('MT', 'Mato Grosso', 5)");
+  exec("INSERT INTO ZORDA_VEN.ITEM_GRUPO_ICMS (ID_ITEM_GRUPO_ICMS, SEQUENCIAL_GRUPO_ICMS, SEQUENCIAL_CATEGORIA_PEDIDO, DESTINO, DESCONTO_SUFRAMA)"
+       " VALUES (1, 1, 1, 5, 7)");
+  struct Caso {
+    const char* nome;
+    const char* validade;
+    const char* situacao;
+    bool aba;
+    double promocional;
+  };
+  const Caso casos[] = {{"valida", "TRUNC(SYSDATE)", "A", true, 7}, {"vencida", "TRUNC(SYSDATE) - 1", "A", false, 3}, {"faturado", "TRUNC(SYSDATE)", "F", true, 3}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    exec(QStringLiteral("UPDATE ZORDA_FIN.CLIENTE SET SUFRAMA = '123', DATA_VALIDADE_SUFRAMA = %1").arg(QLatin1String(c.validade)));
+    exec(QStringLiteral("UPDATE ZORDA_VEN.PEDIDO SET DESCONTO_PROMOCIONAL = 3, SITUACAO = '%1'").arg(QLatin1String(c.situacao)));
+    abre();
+    detalhe->Visualiza_Descontos();
+    EXPECT_EQ(detalhe->PageControl1->isTabVisible(detalhe->PageControl1->indexOf(detalhe->TabSheet1)), c.aba);
+    EXPECT_EQ(lista->MainTable->fieldByName(QStringLiteral("DESCONTO_PROMOCIONAL")).asFloat(), c.promocional);
+    if (c.aba) {
+      EXPECT_FALSE(detalhe->DBEdit2->isEnabled());
+      EXPECT_TRUE(detalhe->lblSuframa->isVisibleTo(detalhe->TabSheet1));
+    }
+    lista->MainTable->cancel();
+    detalhe->Free();
+    detalhe = nullptr;
+    lista->Free();
+    lista = nullptr;
+  }
+}
+
+// Discount conditions of the order's keys: fixed discounts shown disabled, their limits kept.
+TEST_F(ItensPedido, DescontosDaCondicao) {
+  exec("INSERT INTO ZORDA_VEN.CONDICAO_DESCONTO (ID_CONDICAO_DESCONTO, CODIGO_CLIENTE, DESCONTO_FINANCEIRO, DESCONTO_ESPECIAL_ATE,"
+       " DESCONTO_PROMOCIONAL_ATE) VALUES (1, 900, 2.5, 4, 6)");
+  exec("INSERT INTO ZORDA_VEN.CONDICAO_DESCONTO (ID_CONDICAO_DESCONTO, CODIGO_CLIENTE, DESCONTO_FINANCEIRO) VALUES (2, 901, 9)");
+  abre();
+  detalhe->Visualiza_Descontos();
+  EXPECT_TRUE(detalhe->PageControl1->isTabVisible(detalhe->PageControl1->indexOf(detalhe->TabSheet1)));
+  EXPECT_EQ(lista->MainTable->fieldByName(QStringLiteral("DESCONTO_DUPLICATA")).asFloat(), 2.5);
+  EXPECT_FALSE(detalhe->DBEdit8->isEnabled());
+  EXPECT_FALSE(detalhe->DBEdit2->isVisibleTo(detalhe->TabSheet1));
+  EXPECT_EQ(detalhe->promocional_ate, 6);
+  EXPECT_EQ(detalhe->especial_ate, 4);
+  EXPECT_EQ(detalhe->Q_CondicaoDesconto.recordCount(), 1);
+}
