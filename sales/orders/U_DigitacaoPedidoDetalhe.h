@@ -342,6 +342,7 @@ class ZORDA_ORDERS_EXPORT TF_DigitacaoPedidoDetalhe : public TF_DetailGrid5 {
   void Q_Item_PedidoAfterDelete(zorda::data::DataSet& DataSet);
   // Which item commands the current item allows (closed, billed, re-invoiced, expedited items).
   void Q_Item_PedidoAfterScroll(zorda::data::DataSet& DataSet);
+  double quantidadeAnteriorItem = 0;
   void B_AdicionaClick(zorda::ui::TComponent* Sender);
   void B_AlteraClick(zorda::ui::TComponent* Sender);
   void B_ExcluiClick(zorda::ui::TComponent* Sender);

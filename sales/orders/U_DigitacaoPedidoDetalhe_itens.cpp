@@ -140,6 +140,8 @@ void TF_DigitacaoPedidoDetalhe::Q_Item_PedidoAfterInsert(DataSet&) {
 void TF_DigitacaoPedidoDetalhe::Q_Item_PedidoBeforePost(DataSet&) {
   zorda::data::Query& it = Q_Item_Pedido;
   auto c = [&it](const char* n) -> zorda::data::Field& { return it.fieldByName(QString::fromLatin1(n)); };
+  // The quantity before the change, for the stock notice after the post.
+  quantidadeAnteriorItem = it.state() == DataSetState::Insert ? 0.0 : c("QUANTIDADE").oldValue().toDouble();
   TF_DigitacaoPedidoDetalheProduto* dlg = F_DigitacaoPedidoDetalheProduto.get();
   TF_DigitacaoPedido* lista = F_DigitacaoPedido.get();
   const QString origemLista = lista ? lista->origem : QString();
@@ -461,6 +463,28 @@ void TF_DigitacaoPedidoDetalhe::Q_Item_PedidoBeforePost(DataSet&) {
     MessageDlg(u("Alteração não permitida! O Pedido já foi faturado!"), TMsgDlgType::mtError, TMsgDlgBtn::mbOK);
     Abort();
   }
+  // 34. Re-invoicing: the expedited figures follow the changed quantity.
+  if (origemLista == QStringLiteral("BO") && (novo || c("QUANTIDADE").value() != c("QUANTIDADE").oldValue())) {
+    const double quantidade = c("QUANTIDADE").asFloat();
+    const double pesoBruto = c("PESO_BRUTO").asFloat();
+    if (tipoExibido == QStringLiteral("P") || tipoExibido == QStringLiteral("KG")) {
+      c("QUANTIDADE_PESO").setValue(quantidade);
+      c("QUANTIDADE_EXPEDIDO").setValue(pesoBruto != 0 ? std::nearbyint(quantidade / pesoBruto) : 0.0);
+    } else {
+      c("QUANTIDADE_EXPEDIDO").setValue(quantidade);
+      double peso = quantidade * pesoBruto;
+      if (c("CODIGO_UNIDADE_MEDIDA").asString() != QStringLiteral("P") && c("QUANTIDADE_EMBALAGEM").asFloat() != 0)
+        peso /= c("QUANTIDADE_EMBALAGEM").asFloat();
+      c("QUANTIDADE_PESO").setValue(peso);
+    }
+    const double bruto = queryValueOf(QString::fromUtf8(sql::itens::pesoBrutoRefaturar),
+                                      {{QStringLiteral("p_sequencial_produto"), c("SEQUENCIAL_PRODUTO").value()},
+                                       {QStringLiteral("p_peso_refaturar"), quantidade},
+                                       {QStringLiteral("p_quantidade_refaturar"), c("QUANTIDADE_EXPEDIDO").value()}})
+                             .toDouble();
+    if (bruto > 0)
+      c("QUANTIDADE_PESO_BRUTO").setValue(bruto);
+  }
   // 35. Items per invoice (Paraguay).
   if (v_codigo_pais_empresa == 5860 && v_total_itens_nota > 0) {
     const double n = queryValueOf(QString::fromUtf8(sql::itens::outrosItens),
@@ -521,6 +545,30 @@ void TF_DigitacaoPedidoDetalhe::Q_Item_PedidoAfterPost(DataSet&) {
   vExecutouAtualizacaoLimiteCredCliente = false;
   HabilitaCondicaoPagamento();
   AtualizaSituacaoCliente();
+  // 3. Not enough stock for sale: the remainder goes to the cuts (the database writes them).
+  TF_DigitacaoPedidoDetalheProduto* dlg = F_DigitacaoPedidoDetalheProduto.get();
+  TF_DigitacaoPedido* lista = F_DigitacaoPedido.get();
+  if (dlg && lista && lista->Q_Parametros.isActive() && !lista->Q_Parametros.isEmpty() &&
+      lista->Q_Parametros.fieldByName(QStringLiteral("CORTE_AUTOMATICO_PEDIDO")).asInteger() == 1 &&
+      Q_Item_Pedido.fieldByName(QStringLiteral("MODO_EMBARQUE")).asString() == QStringLiteral("L")) {
+    zorda::data::Query& estoque = dlg->Q_Estoque_venda;
+    const bool unidade = Q_Item_Pedido.fieldByName(QStringLiteral("TIPO_UNIDADE_MEDIDA")).asString() == QStringLiteral("U");
+    double disponivel = estoque.isActive() && !estoque.isEmpty()
+                            ? estoque.fieldByName(unidade ? QStringLiteral("DISPONIVEL_CAIXA") : QStringLiteral("DISPONIVEL_PESO")).asFloat()
+                            : 0.0;
+    if (modifica_item)
+      disponivel += quantidadeAnteriorItem;
+    if (Q_Item_Pedido.fieldByName(QStringLiteral("QUANTIDADE")).asFloat() > disponivel)
+      MessageDlg(u("Estoque disponível insuficiente, a quantidade remanescente será incluída no corte de pedidos!"), TMsgDlgType::mtInformation,
+                 TMsgDlgBtn::mbOK);
+  }
+  // 4. A store-network order: the item takes the stores of the order's distribution.
+  if (campo("DISTRIBUICAO_REDE").toInt() == 1) {
+    auto q = novaQuery(QString::fromUtf8(sql::itens::distribuicaoRedeDoItem));
+    q->paramByName(QStringLiteral("SEQUENCIAL_ITEM_PEDIDO")).setValue(Q_Item_Pedido.fieldByName(QStringLiteral("SEQUENCIAL_ITEM_PEDIDO")).value());
+    q->paramByName(QStringLiteral("SEQUENCIAL_PEDIDO")).setValue(campo("SEQUENCIAL_PEDIDO"));
+    q->execSql();
+  }
 }
 
 void TF_DigitacaoPedidoDetalhe::Q_Item_PedidoBeforeDelete(DataSet&) {

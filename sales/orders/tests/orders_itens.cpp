@@ -1080,3 +1080,53 @@ TEST_F(ItensPedido, DescontosDaCondicao) {
   EXPECT_EQ(detalhe->especial_ate, 4);
   EXPECT_EQ(detalhe->Q_CondicaoDesconto.recordCount(), 1);
 }
+
+// A store-network order: a new item takes the stores of the order's distribution, once.
+TEST_F(ItensPedido, ItemDePedidoDeRedeTomaAsLojas) {
+  exec("UPDATE ZORDA_VEN.PEDIDO SET DISTRIBUICAO_REDE = 1 WHERE SEQUENCIAL_PEDIDO = 8001");
+  item(80011, 8001);
+  exec("INSERT INTO ZORDA_VEN.PEDIDO_DISTRIBUICAO_REDE (ID_PEDIDO_DISTRIBUICAO_REDE, SEQUENCIAL_ITEM_PEDIDO, CODIGO_CLIENTE_1, CODIGO_CLIENTE_3,"
+       " QUANTIDADE_1) VALUES (100, 80011, 901, 902, 4)");
+  abre();
+  EXPECT_EQ(posta(3, 10), QString());
+  const QString novo = armazenado("SELECT MAX(SEQUENCIAL_ITEM_PEDIDO) FROM ZORDA_VEN.ITEM_PEDIDO").chopped(1);
+  const QString linha = QStringLiteral("SELECT NVL(TO_CHAR(CODIGO_CLIENTE_1), '-') || NVL(TO_CHAR(CODIGO_CLIENTE_2), '-') ||"
+                                       " NVL(TO_CHAR(CODIGO_CLIENTE_3), '-') || NVL(TO_CHAR(QUANTIDADE_1), '-')"
+                                       " FROM ZORDA_VEN.PEDIDO_DISTRIBUICAO_REDE WHERE SEQUENCIAL_ITEM_PEDIDO = ") + novo;
+  EXPECT_EQ(armazenado(linha.toUtf8().constData()), QStringLiteral("901-902-;"));
+  // Posting the item again keeps its one row.
+  itens().locate(QStringLiteral("SEQUENCIAL_ITEM_PEDIDO"), novo.toDouble());
+  itens().edit();
+  campoItem("QUANTIDADE", 4);
+  EXPECT_EQ(postaAtual(), QString());
+  EXPECT_EQ(armazenado("SELECT COUNT(*) FROM ZORDA_VEN.PEDIDO_DISTRIBUICAO_REDE"), QStringLiteral("2;"));
+}
+
+// Re-invoicing a weight item: the expedited weight is the quantity, the units its share of the
+// product's weight rounded to even (9 kg of 2 kg units: 4).
+TEST_F(ItensPedido, RefaturamentoRecalculaOExpedido) {
+  item(80011, 8001, {QStringLiteral("QUANTIDADE_EXPEDIDO=5"), QStringLiteral("QUANTIDADE_PESO=10")});
+  criaLista();
+  abreLista(8001);
+  abreEditor(QStringLiteral("BO"));
+  itens().edit();
+  campoItem("QUANTIDADE", 9);
+  EXPECT_EQ(postaAtual(), QString());
+  EXPECT_EQ(armazenado("SELECT QUANTIDADE, QUANTIDADE_PESO, QUANTIDADE_EXPEDIDO FROM ZORDA_VEN.ITEM_PEDIDO"), QStringLiteral("9|9|4;"));
+}
+
+// With the automatic cut, an item beyond the stock for sale gets the notice (the cut itself is the
+// database's); within it, none.
+TEST_F(DialogoItem, AvisoDeCorteAlemDoEstoque) {
+  exec("UPDATE ZORDA_VEN.PARAMETROS SET CORTE_AUTOMATICO_PEDIDO = 1, ALMOXARIFADO_PADRAO = 3");
+  exec("UPDATE ZORDA_VEN.PRODUTO SET CODIGO_MATERIAL = 77");
+  exec("INSERT INTO ZORDA_MAT.ALMOXARIFADO (CODIGO_ALMOXARIFADO, NOME, CODIGO_EMPRESA) VALUES (3, 'Camara', 1)");
+  exec("INSERT INTO ZORDA_MAT.ESTOQUE (CODIGO_ALMOXARIFADO, CODIGO_MATERIAL, QUANTIDADE) VALUES (3, 77, 20)");
+  abre();
+  auto* dlg = dialogo();
+  dlg->Codigo_Almoxarifado = 3;
+  dlg->Estoque_Vendas(101);
+  EXPECT_EQ(posta(30, 10, {QStringLiteral("MODO_EMBARQUE=L"), QStringLiteral("TIPO_UNIDADE_MEDIDA=U")}),
+            u("Estoque disponível insuficiente, a quantidade remanescente será incluída no corte de pedidos!"));
+  EXPECT_EQ(posta(15, 10, {QStringLiteral("MODO_EMBARQUE=L"), QStringLiteral("TIPO_UNIDADE_MEDIDA=U")}), QString());
+}
