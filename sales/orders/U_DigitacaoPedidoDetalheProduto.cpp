@@ -8,6 +8,7 @@
 #include "platform/ui/messages.h"
 #include "sales/orders/U_DigitacaoPedido.h"
 #include "sales/orders/U_DigitacaoPedidoDetalhe.h"
+#include "sales/orders/U_DigitacaoPedidoDetalhe_cabecalho_sql.h"
 #include "sales/orders/U_DigitacaoPedidoDetalhe_itens_sql.h"
 
 #include <QFormLayout>
@@ -109,6 +110,17 @@ TF_DigitacaoPedidoDetalheProduto::TF_DigitacaoPedidoDetalheProduto(TComponent* o
     h->addWidget(edtCodigoProdutoCliente);
   }
   geral->addRow(pnlProdutoCliente);
+  pnlTabelaPreco = new TPanel(this, TabSheet1, QStringLiteral("pnlTabelaPreco"));
+  cmbTabelaPreco = new TDBLookupComboBox(this, pnlTabelaPreco, QStringLiteral("cmbTabelaPreco"));
+  {
+    auto* h = new QHBoxLayout(pnlTabelaPreco);
+    h->addWidget(new TLabel(this, pnlTabelaPreco, QStringLiteral("lblTabelaPreco"), u("Tabela Preço")));
+    h->addWidget(cmbTabelaPreco);
+  }
+  cmbTabelaPreco->setListSource(&DS_TabelaPreco);
+  cmbTabelaPreco->KeyField = QStringLiteral("SEQUENCIAL_TABELA_PRECO");
+  cmbTabelaPreco->ListField = QStringLiteral("DESCRICAO");
+  geral->addRow(pnlTabelaPreco);
   pnlItemPedidoQtdeAuxiliar = new TPanel(this, TabSheet1, QStringLiteral("pnlItemPedidoQtdeAuxiliar"));
   DBEdit10 = new TDBEdit(this, pnlItemPedidoQtdeAuxiliar, QStringLiteral("DBEdit10"));
   {
@@ -211,7 +223,7 @@ TF_DigitacaoPedidoDetalheProduto::TF_DigitacaoPedidoDetalheProduto(TComponent* o
                  {DBText6, "NOME_PRODUTO_FATURAMENTO"}, {DBText7, "DESC_UNIDADE_MEDIDA_FAT"}, {DBEdit7, "QUANTIDADE_FATURAMENTO"},
                  {DBEdit8, "VALOR_UNITARIO_FATURAMENTO"}, {DBText8, "VALOR_TOTAL_FATURAMENTO"}, {DBCheckBox1, "PERMITE_CARREGAR_PRODUCAO_DIA"},
                  {DBCheckBox2, "DESATIVAR_CONTRATO"}, {DBEdit9, "ID_ORDEM_VENDA"}, {DBText9, "DESC_ORDEM_VENDA"},
-                 {dbedtDestinoAbate, "ID_DESTINO_ABATE"}, {DBText15, "DESCRICAO_DESTINO_ABATE"}};
+                 {dbedtDestinoAbate, "ID_DESTINO_ABATE"}, {DBText15, "DESCRICAO_DESTINO_ABATE"}, {cmbTabelaPreco, "SEQUENCIAL_TABELA_PRECO"}};
   for (const auto& l : ligados) {
     const QString campo = QString::fromLatin1(l.campo);
     zorda::data::DataSource* ds = ed ? &ed->DS_Item_Pedido : nullptr;
@@ -232,12 +244,17 @@ TF_DigitacaoPedidoDetalheProduto::TF_DigitacaoPedidoDetalheProduto(TComponent* o
       k->ValueUnchecked = QStringLiteral("0");
       k->setDataField(campo);
       k->setDataSource(ds);
+    } else if (auto* cb = dynamic_cast<TDBLookupComboBox*>(l.controle)) {
+      cb->setDataField(campo);
+      cb->setDataSource(ds);
     }
   }
   FirstTabField = Codigo_Produto;
 
   zorda::data::Connection* db = DataModule_Library ? &DataModule_Library->Database1 : nullptr;
-  for (zorda::data::Query* q : {&Q_Parametro_Funcionario, &Q_Comissao, &Q_Estoque_venda, &Q_Disponibilidade})
+  cmbTabelaPreco->OnCloseUp = [this](TComponent*) { cmbTabelaPrecoMudou(true); };
+  cmbTabelaPreco->OnExit = [this](TComponent*) { cmbTabelaPrecoMudou(false); };
+  for (zorda::data::Query* q : {&Q_Parametro_Funcionario, &Q_Comissao, &Q_Estoque_venda, &Q_Disponibilidade, &Q_TabelaPreco})
     q->setConnection(db);
   Q_Estoque_venda.sql().setText(QString::fromUtf8(sql::itens::estoqueVenda));
   Q_Disponibilidade.sql().setText(QString::fromUtf8(sql::itens::disponibilidade));
@@ -358,9 +375,8 @@ void TF_DigitacaoPedidoDetalheProduto::CalculaValorFaturamento() {
 void TF_DigitacaoPedidoDetalheProduto::FormShow(TComponent* Sender) {
   TF_DetailGrid5::FormShow(Sender);
   TF_DigitacaoPedidoDetalhe& ed = editor();
-  // 2. The item's own table is not offered here: every lookup uses the order's.
-  vMultiTabelaAppPedido = RetornaConfig(QStringLiteral("MULTI_TABELA_APP_PEDIDO")).toInt() == 1;
-  vSequencialTabelaPreco = pedido("SEQUENCIAL_TABELA_PRECO").toDouble();
+  // 2. The item's own table, where allowed; else the order's.
+  configuraTabelaPreco();
   // 3. The company's default warehouse.
   Codigo_Almoxarifado = queryValueOf(QString::fromUtf8(sql::itens::almoxarifadoPadrao), {{QStringLiteral("CODIGO_EMPRESA"), pedido("CODIGO_EMPRESA")}})
                             .toDouble();
@@ -962,8 +978,87 @@ bool TF_DigitacaoPedidoDetalheProduto::ValidaPermissaoUsuario(double Value) {
   return true;
 }
 
+void TF_DigitacaoPedidoDetalheProduto::configuraTabelaPreco() {
+  vMultiTabelaAppPedido = RetornaConfig(QStringLiteral("MULTI_TABELA_APP_PEDIDO")).toInt() == 1;
+  pnlTabelaPreco->setVisible(vMultiTabelaAppPedido);
+  vSequencialTabelaPreco = pedido("SEQUENCIAL_TABELA_PRECO").toDouble();
+  if (!vMultiTabelaAppPedido)
+    return;
+  TF_DigitacaoPedidoDetalhe& ed = editor();
+  QString s = QStringLiteral("SELECT TMP.* FROM (") + ed.alimentaSqlTabelaPreco(QStringLiteral("P")) +
+              QStringLiteral(") TMP WHERE TMP.VARIACAO_UNIDADE_VENDIDA = :VARIACAO_UNIDADE_VENDIDA");
+  const bool variacao = pedido("VARIACAO_UNIDADE_VENDIDA").toInt() == 1;
+  if (variacao)
+    s += QStringLiteral(" AND TMP.TIPO_QTDE_NEGOCIADA = :TIPO_QTDE_NEGOCIADA");
+  Q_TabelaPreco.close();
+  Q_TabelaPreco.sql().setText(s);
+  ValoresPesquisa valores = ed.valoresSqlTabelaPreco();
+  valores.push_back({QStringLiteral("VARIACAO_UNIDADE_VENDIDA"), pedido("VARIACAO_UNIDADE_VENDIDA").toDouble()});
+  if (variacao)
+    valores.push_back({QStringLiteral("TIPO_QTDE_NEGOCIADA"), pedido("TIPO_QTDE_NEGOCIADA")});
+  for (const auto& [nome, valor] : valores)
+    if (s.contains(QLatin1Char(':') + nome, Qt::CaseInsensitive))
+      Q_TabelaPreco.paramByName(nome).setValue(valor);
+  Q_TabelaPreco.open();
+  cmbTabelaPreco->refreshList();
+  const QString chave = QStringLiteral("SEQUENCIAL_TABELA_PRECO");
+  if (inserindo()) {
+    cmbTabelaPreco->setEnabled(true);
+    if (!Q_TabelaPreco.locate(chave, pedido("SEQUENCIAL_TABELA_PRECO")))
+      Q_TabelaPreco.first();
+    if (!Q_TabelaPreco.isEmpty())
+      f("SEQUENCIAL_TABELA_PRECO").setValue(Q_TabelaPreco.fieldByName(chave).value());
+  } else {
+    cmbTabelaPreco->setEnabled(false);
+    if (!Q_TabelaPreco.locate(chave, f("SEQUENCIAL_TABELA_PRECO").value()))
+      Q_TabelaPreco.first();
+  }
+  if (!Q_TabelaPreco.isEmpty() && !Q_TabelaPreco.fieldByName(chave).isNull())
+    vSequencialTabelaPreco = Q_TabelaPreco.fieldByName(chave).asFloat();
+}
+
+void TF_DigitacaoPedidoDetalheProduto::cmbTabelaPrecoMudou(bool fechouLista) {
+  if (!vMultiTabelaAppPedido || !Q_TabelaPreco.isActive())
+    return;
+  const QString chave = QStringLiteral("SEQUENCIAL_TABELA_PRECO");
+  if (cmbTabelaPreco->KeyValue().isValid() && !cmbTabelaPreco->KeyValue().isNull())
+    Q_TabelaPreco.locate(chave, cmbTabelaPreco->KeyValue());
+  if (Q_TabelaPreco.isEmpty() || Q_TabelaPreco.fieldByName(chave).asFloat() == vSequencialTabelaPreco)
+    return;
+  vSequencialTabelaPreco = Q_TabelaPreco.fieldByName(chave).asFloat();
+  f("CODIGO_PRODUTO").clear();
+  f("NOME").clear();
+  if (fechouLista)
+    Codigo_ProdutoExit(cmbTabelaPreco);
+  validaTabelaPrecoItem();
+}
+
 bool TF_DigitacaoPedidoDetalheProduto::validaTabelaPrecoItem() {
   // Without the per-item table mode the item prices on the order's table, which the header checked.
+  if (!vMultiTabelaAppPedido || !Q_TabelaPreco.isActive() || Q_TabelaPreco.isEmpty())
+    return true;
+  const QString numero = Q_TabelaPreco.fieldByName(QStringLiteral("NUMERO_TABELA")).asString();
+  // 1. The order's payment condition on the table.
+  if (!queryValueOf(QStringLiteral("SELECT /*PRG#271*/ 1 FROM ZORDA_VEN.CONDICAO_PAGAMENTO P WHERE P.SEQUENCIAL_CONDICAO_PAGAMENTO = "
+                                   ":SEQUENCIAL_CONDICAO_PAGAMENTO\n") +
+                        QString::fromUtf8(sql::cabecalho::condicaoValidaTabela),
+                    {{QStringLiteral("SEQUENCIAL_CONDICAO_PAGAMENTO"), pedido("SEQUENCIAL_CONDICAO_PAGAMENTO")}, {QStringLiteral("NUMERO_TABELA"), numero}})
+           .isValid())
+    recusa(u("Esta Condição de Pagamento informada no Pedido não está cadastrada para a tabela de preço informada neste Item !"));
+  // 2. A blocked table.
+  if (queryValueOf(QString::fromUtf8(sql::cabecalho::situacaoTabela), {{QStringLiteral("numero_tabela"), numero}}).toString() == QStringLiteral("B"))
+    recusa(u("Não é possível realizar esta operação com uma Tabela Bloqueada!"));
+  // 3. The client's table, or the representative's for a client without tables.
+  const bool descentralizada = F_DigitacaoPedido.get() && F_DigitacaoPedido->Q_Parametros.isActive() && !F_DigitacaoPedido->Q_Parametros.isEmpty() &&
+                               F_DigitacaoPedido->Q_Parametros.findField(QStringLiteral("TABELA_PRECO_DESCENTRALIZADA")) &&
+                               F_DigitacaoPedido->Q_Parametros.fieldByName(QStringLiteral("TABELA_PRECO_DESCENTRALIZADA")).asInteger() == 1;
+  std::vector<std::pair<QString, QVariant>> binds = {{QStringLiteral("REPRESENTANTE"), pedido("CODIGO_REPRESENTANTE")},
+                                                     {QStringLiteral("NUMERO_TABELA"), numero},
+                                                     {QStringLiteral("CODIGO_CLIENTE"), pedido("CODIGO_CLIENTE")}};
+  if (descentralizada)
+    binds.push_back({QStringLiteral("CODIGO_EMPRESA"), pedido("CODIGO_EMPRESA")});
+  if (!queryValueOf(sql::cabecalho::tabelaDoClienteOuRepresentante(descentralizada), binds).isValid())
+    recusa(u("Essa Tabela de Preço não pertence ao Cliente ou ao Representante!"));
   return true;
 }
 

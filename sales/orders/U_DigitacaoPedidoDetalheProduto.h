@@ -53,6 +53,9 @@ class ZORDA_ORDERS_EXPORT TF_DigitacaoPedidoDetalheProduto : public TF_DetailGri
   zorda::ui::TDBText* DBText13;  // DESCRICAO_CAMPANHA
   zorda::ui::TPanel* pnlProdutoCliente;
   zorda::ui::TDBEdit *edtItemPedidoCliente, *edtCodigoProdutoCliente;
+  // The item's own price table, where the system allows one per item.
+  zorda::ui::TPanel* pnlTabelaPreco;
+  zorda::ui::TDBLookupComboBox* cmbTabelaPreco;
   zorda::ui::TPanel* pnlItemPedidoQtdeAuxiliar;
   zorda::ui::TDBEdit* DBEdit10;  // QUANTIDADE_AUXILIAR
   // Stock for sale: "Estoque Comercial" and "Estoque Vendas (Cota)", each with its refresh button.
@@ -77,6 +80,8 @@ class ZORDA_ORDERS_EXPORT TF_DigitacaoPedidoDetalheProduto : public TF_DetailGri
   zorda::data::Query Q_Parametro_Funcionario;
   zorda::data::Query Q_Comissao;
   zorda::data::Query Q_Estoque_venda, Q_Disponibilidade;
+  zorda::data::Query Q_TabelaPreco;
+  zorda::data::DataSource DS_TabelaPreco{&Q_TabelaPreco};
   zorda::data::DataSource DS_Estoque_venda{&Q_Estoque_venda}, DS_Disponibilidade{&Q_Disponibilidade};
 
   // Read by the editor's item post.
@@ -149,6 +154,9 @@ class ZORDA_ORDERS_EXPORT TF_DigitacaoPedidoDetalheProduto : public TF_DetailGri
   void btnDestinoAbateClick(TComponent* Sender);
   void dbedtDestinoAbateExit(TComponent* Sender);
   void rgFormaExpedicaoClick(TComponent* Sender);
+  // The table list of the item's combo (show step 2) and a change of its table.
+  void configuraTabelaPreco();
+  void cmbTabelaPrecoMudou(bool fechouLista);
   void AvancaProximoItem();
 
   // Dialog state as the show steps decide it.

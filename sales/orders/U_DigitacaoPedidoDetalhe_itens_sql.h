@@ -9,11 +9,19 @@
 #include <QVariant>
 #include <initializer_list>
 #include <utility>
+#include <vector>
 
 namespace zorda::sales::orders {
 
 // The first column of the first row of a statement with its values bound, or an invalid value.
 inline QVariant queryValueOf(const QString& sql, std::initializer_list<std::pair<QString, QVariant>> binds) {
+  auto q = zorda::framework::novaQuery(sql);
+  for (const auto& [nome, valor] : binds)
+    q->paramByName(nome).setValue(valor);
+  q->open();
+  return q->isEmpty() ? QVariant() : q->field(0).value();
+}
+inline QVariant queryValueOf(const QString& sql, const std::vector<std::pair<QString, QVariant>>& binds) {
   auto q = zorda::framework::novaQuery(sql);
   for (const auto& [nome, valor] : binds)
     q->paramByName(nome).setValue(valor);

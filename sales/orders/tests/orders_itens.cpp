@@ -1130,3 +1130,56 @@ TEST_F(DialogoItem, AvisoDeCorteAlemDoEstoque) {
             u("Estoque disponível insuficiente, a quantidade remanescente será incluída no corte de pedidos!"));
   EXPECT_EQ(posta(15, 10, {QStringLiteral("MODO_EMBARQUE=L"), QStringLiteral("TIPO_UNIDADE_MEDIDA=U")}), QString());
 }
+
+// One table per item: a new item starts on the order's table of the list, another table of the list
+// replaces the product and is checked (blocked, not the client's nor the representative's).
+TEST_F(DialogoItem, TabelaPropriaDoItem) {
+  exec("UPDATE ZORDA.CONFIG_ZORDA SET MULTI_TABELA_APP_PEDIDO = 1");
+  exec("UPDATE ZORDA_VEN.TABELA_PRECO SET VARIACAO_UNIDADE_VENDIDA = 0, CANCELADO = 0 WHERE SEQUENCIAL_TABELA_PRECO IN (1, 9)");
+  exec("INSERT INTO ZORDA_VEN.TABELA_PRECO_REPRESENTANTE (SEQUENCIAL_TABELA_PRECO, CODIGO_REPRESENTANTE) VALUES (9, 1)");
+  abre();
+  auto* dlg = dialogo();
+  itens().append();
+  dlg->FormShow(dlg);
+  EXPECT_TRUE(dlg->pnlTabelaPreco->isVisibleTo(dlg));
+  EXPECT_TRUE(dlg->cmbTabelaPreco->isEnabled());
+  EXPECT_EQ(dlg->cmbTabelaPreco->Items(), (QStringList{QStringLiteral("Tabela"), QStringLiteral("Base")}));
+  EXPECT_EQ(dlg->vSequencialTabelaPreco, 1);
+  EXPECT_EQ(campoItem("SEQUENCIAL_TABELA_PRECO"), QStringLiteral("1"));
+  campoItem("CODIGO_PRODUTO", 101);
+  dlg->cmbTabelaPreco->setKeyValue(9);
+  dlg->cmbTabelaPrecoMudou(false);
+  EXPECT_EQ(dlg->vSequencialTabelaPreco, 9);
+  EXPECT_EQ(campoItem("CODIGO_PRODUTO"), QString());
+  EXPECT_TRUE(dlg->validaTabelaPrecoItem());
+  auto recusada = [&](const QString& esperada) {
+    ScriptedMessages msgs;
+    EXPECT_THROW(dlg->validaTabelaPrecoItem(), std::exception);
+    ASSERT_EQ(msgs.messages.size(), 1u);
+    EXPECT_EQ(msgs.messages[0].text, esperada);
+  };
+  exec("DELETE FROM ZORDA_VEN.TABELA_PRECO_REPRESENTANTE WHERE SEQUENCIAL_TABELA_PRECO = 9");
+  recusada(u("Essa Tabela de Preço não pertence ao Cliente ou ao Representante!"));
+  exec("INSERT INTO ZORDA_VEN.OCORRENCIA_TABELA_PRECO (ID_OCORRENCIA_TABELA_PRECO, SEQUENCIAL_TABELA_PRECO, DATA, SITUACAO)"
+       " VALUES (1, 9, SYSDATE, 'B')");
+  recusada(u("Não é possível realizar esta operação com uma Tabela Bloqueada!"));
+  exec("UPDATE ZORDA_VEN.TABELA_PRECO SET TIPO_PRECO = 'CA' WHERE SEQUENCIAL_TABELA_PRECO = 9");
+  recusada(u("Esta Condição de Pagamento informada no Pedido não está cadastrada para a tabela de preço informada neste Item !"));
+  itens().cancel();
+}
+
+// An existing item keeps its table: the combo is disabled on it.
+TEST_F(DialogoItem, TabelaDoItemExistenteTravada) {
+  exec("UPDATE ZORDA.CONFIG_ZORDA SET MULTI_TABELA_APP_PEDIDO = 1");
+  exec("UPDATE ZORDA_VEN.TABELA_PRECO SET VARIACAO_UNIDADE_VENDIDA = 0, CANCELADO = 0 WHERE SEQUENCIAL_TABELA_PRECO IN (1, 9)");
+  exec("INSERT INTO ZORDA_VEN.TABELA_PRECO_REPRESENTANTE (SEQUENCIAL_TABELA_PRECO, CODIGO_REPRESENTANTE) VALUES (9, 1)");
+  exec("INSERT INTO ZORDA_VEN.ITEM_PRECO (SEQUENCIAL_TABELA_PRECO, SEQUENCIAL_PRODUTO, PRECO) VALUES (9, 1, 12)");
+  item(80011, 8001, {QStringLiteral("SEQUENCIAL_TABELA_PRECO=9")});
+  abre();
+  auto* dlg = dialogo();
+  itens().edit();
+  dlg->FormShow(dlg);
+  EXPECT_FALSE(dlg->cmbTabelaPreco->isEnabled());
+  EXPECT_EQ(dlg->vSequencialTabelaPreco, 9);
+  itens().cancel();
+}
