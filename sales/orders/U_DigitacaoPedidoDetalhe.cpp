@@ -20,10 +20,29 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QMouseEvent>
 #include <QThread>
 #include <QVBoxLayout>
 
 namespace zorda::sales::orders {
+
+namespace {
+// Passes the mouse over the item grid to the editor's hint of the "Nº Itens" column.
+class DicaNumeroItens : public QObject {
+ public:
+  DicaNumeroItens(TF_DigitacaoPedidoDetalhe* editor, QObject* parent) : QObject(parent), editor_(editor) {}
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::MouseMove)
+      editor_->cxGridItensDBTVMouseMove(static_cast<QMouseEvent*>(e)->position().toPoint());
+    else if (e->type() == QEvent::Leave)
+      editor_->cxGridItensDBTVMouseLeave();
+    return false;
+  }
+
+ private:
+  TF_DigitacaoPedidoDetalhe* editor_;
+};
+}  // namespace
 
 using namespace zorda::framework;
 using namespace zorda::ui;
@@ -447,6 +466,8 @@ TF_DigitacaoPedidoDetalhe::TF_DigitacaoPedidoDetalhe(TComponent* owner)
   edtQuantidadePrevista->OnExit = bindHandler(this, &TF_DigitacaoPedidoDetalhe::edtQuantidadePrevistaExit);
   b_Composicao->OnClick = bindHandler(this, &TF_DigitacaoPedidoDetalhe::b_ComposicaoClick);
   cxGridItens->OnDrawColumnCell = bindHandler(this, &TF_DigitacaoPedidoDetalhe::cxGridItensDBTVCustomDrawCell);
+  cxGridItens->viewport()->setMouseTracking(true);
+  cxGridItens->viewport()->installEventFilter(new DicaNumeroItens(this, cxGridItens->viewport()));
   // The remainder of the mix follows the items as they are read.
   // The remainder of the mix and each row's minimum follow the items as they are read.
   Q_Item_Pedido.afterOpen = [this](DataSet&) {

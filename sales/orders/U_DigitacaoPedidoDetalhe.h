@@ -343,6 +343,10 @@ class ZORDA_ORDERS_EXPORT TF_DigitacaoPedidoDetalhe : public TF_DetailGrid5 {
   // Which item commands the current item allows (closed, billed, re-invoiced, expedited items).
   void Q_Item_PedidoAfterScroll(zorda::data::DataSet& DataSet);
   double quantidadeAnteriorItem = 0;
+  // The hint of the "Nº Itens" column: once per row while the mouse is over its cells.
+  void cxGridItensDBTVMouseMove(const QPoint& posicao);
+  void cxGridItensDBTVMouseLeave();
+  int linhaHintItens = -1;
   void B_AdicionaClick(zorda::ui::TComponent* Sender);
   void B_AlteraClick(zorda::ui::TComponent* Sender);
   void B_ExcluiClick(zorda::ui::TComponent* Sender);

@@ -10,6 +10,7 @@
 #include "sales/orders/U_DigitacaoPedidoDetalhe_sql.h"
 
 #include <QLocale>
+#include <QToolTip>
 #include <cmath>
 
 namespace zorda::sales::orders {
@@ -337,6 +338,25 @@ void TF_DigitacaoPedidoDetalhe::Visualiza_Descontos() {
   // The conditions that apply to the order's keys.
   Q_CondicaoDesconto.close();
   Q_CondicaoDesconto.open();
+}
+
+void TF_DigitacaoPedidoDetalhe::cxGridItensDBTVMouseMove(const QPoint& posicao) {
+  const QModelIndex i = cxGridItens->indexAt(posicao);
+  const TColumn* c = i.isValid() ? cxGridItens->column(i.column()) : nullptr;
+  if (!c || c->Name != QStringLiteral("UNIDADES_VENDIDAS")) {
+    cxGridItensDBTVMouseLeave();
+    return;
+  }
+  if (i.row() == linhaHintItens)
+    return;
+  linhaHintItens = i.row();
+  QToolTip::showText(cxGridItens->viewport()->mapToGlobal(posicao), u("Base de calculo para variação de preços por unidade vendida"),
+                     cxGridItens->viewport());
+}
+
+void TF_DigitacaoPedidoDetalhe::cxGridItensDBTVMouseLeave() {
+  QToolTip::hideText();
+  linhaHintItens = -1;
 }
 
 }  // namespace zorda::sales::orders

@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QColor>
+#include <QToolTip>
 #include <cmath>
 
 namespace {
@@ -1182,4 +1183,29 @@ TEST_F(DialogoItem, TabelaDoItemExistenteTravada) {
   EXPECT_FALSE(dlg->cmbTabelaPreco->isEnabled());
   EXPECT_EQ(dlg->vSequencialTabelaPreco, 9);
   itens().cancel();
+}
+
+// The hint of "Nº Itens" shows once per row over that column and goes elsewhere.
+TEST_F(ItensPedido, DicaDoNumeroDeItens) {
+  exec("UPDATE ZORDA_VEN.PEDIDO SET SEQUENCIAL_TABELA_PRECO = 2 WHERE SEQUENCIAL_PEDIDO = 8001");
+  exec("INSERT INTO ZORDA_VEN.ITEM_PRECO (SEQUENCIAL_TABELA_PRECO, SEQUENCIAL_PRODUTO, PRECO) VALUES (2, 1, 10)");
+  item(80011, 8001);
+  item(80012, 8001);
+  abre();
+  TDBGrid* g = detalhe->cxGridItens;
+  g->resize(900, 300);
+  const int coluna = g->columnOfField(QStringLiteral("QUANTIDADE_ITEM_FATOR"));
+  ASSERT_GE(coluna, 0);
+  const QPoint sobre = g->visualRect(g->model()->index(0, coluna)).center();
+  detalhe->cxGridItensDBTVMouseMove(sobre);
+  EXPECT_EQ(detalhe->linhaHintItens, 0);
+  EXPECT_EQ(QToolTip::text(), u("Base de calculo para variação de preços por unidade vendida"));
+  detalhe->cxGridItensDBTVMouseMove(sobre + QPoint(1, 0));  // the same row: the row stays remembered
+  EXPECT_EQ(detalhe->linhaHintItens, 0);
+  detalhe->cxGridItensDBTVMouseMove(g->visualRect(g->model()->index(0, 0)).center());  // another column
+  EXPECT_EQ(detalhe->linhaHintItens, -1);
+  detalhe->cxGridItensDBTVMouseMove(g->visualRect(g->model()->index(1, coluna)).center());
+  EXPECT_EQ(detalhe->linhaHintItens, 1);
+  detalhe->cxGridItensDBTVMouseLeave();
+  EXPECT_EQ(detalhe->linhaHintItens, -1);
 }
