@@ -11,7 +11,10 @@
 #include "sales/orders/U_DigitacaoPedidoDetalhe_cabecalho_sql.h"
 #include "sales/orders/U_DigitacaoPedidoDetalhe_itens_sql.h"
 
+#include <QCoreApplication>
 #include <QFormLayout>
+#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QHBoxLayout>
 #include <QLocale>
 #include <QVBoxLayout>
@@ -1346,7 +1349,50 @@ void TF_DigitacaoPedidoDetalheProduto::FormClose(TComponent* Sender, TCloseActio
   TF_DetailGrid5::FormClose(Sender, Action);
   if (Action == TCloseAction::caNone)
     return;
-  editor().inseriu = true;
+  TF_DigitacaoPedidoDetalhe& ed = editor();
+  if (MainTable && MainTable->isActive() && MainTable->findField(QStringLiteral("QUANTIDADE")))
+    f("QUANTIDADE").setDisplayFormat(QStringLiteral("###,###,##0.000"));
+  ed.inseriu = true;
+  for (QWidget* w : std::initializer_list<QWidget*>{ed.DBEdit1, ed.dbEquipeVenda, ed.Panel_AgenteCliente, ed.PageControl1})
+    if (w && w->isVisible() && w->isEnabled()) {
+      w->setFocus();
+      break;
+    }
+  // The items as stored, unless one is still being changed.
+  zorda::data::Query& itens = ed.Q_Item_Pedido;
+  if (itens.state() != DataSetState::Edit && itens.state() != DataSetState::Insert) {
+    const QVariant pedidoAtual = ed.MainTable ? ed.MainTable->fieldByName(QStringLiteral("SEQUENCIAL_PEDIDO")).value() : QVariant();
+    itens.close();
+    itens.paramByName(QStringLiteral("SEQUENCIAL_PEDIDO")).setValue(pedidoAtual);
+    itens.open();
+  }
+}
+
+void TF_DigitacaoPedidoDetalheProduto::FormKeyPress(TComponent*, QChar& Key) {
+  if (Key == QChar(13)) {
+    QWidget* ativo = ActiveControl();
+    if (auto* grade = dynamic_cast<TCustomDBGrid*>(ativo)) {
+      const int ultima = grade->columnCount() - 1;
+      if (grade->SelectedIndex() < ultima) {
+        grade->setSelectedIndex(grade->SelectedIndex() + 1);
+      } else if (zorda::data::DataSet* ds = grade->DataSource() ? grade->DataSource()->dataSet() : nullptr) {
+        ds->next();
+        grade->setSelectedIndex(0);
+      }
+    } else if (!qobject_cast<QPlainTextEdit*>(ativo) && !qobject_cast<QTextEdit*>(ativo)) {
+      Key = QChar(0);
+      SelectNext(ativo, true);
+    }
+    QWidget* agora = ActiveControl();
+    if (auto* grade = dynamic_cast<TCustomDBGrid*>(agora)) {
+      zorda::data::DataSet* ds = grade->DataSource() ? grade->DataSource()->dataSet() : nullptr;
+      if (ds && ds->eof())
+        SelectNext(agora, true);
+    } else if (dynamic_cast<TRadioGroup*>(agora)) {
+      SelectNext(agora, true);
+    }
+  }
+  QCoreApplication::processEvents();
 }
 
 }  // namespace zorda::sales::orders

@@ -108,6 +108,8 @@ class ZORDA_ORDERS_EXPORT TF_DigitacaoPedidoDetalheProduto : public TF_DetailGri
   void B_NovoClick(TComponent* Sender) override;
   void B_SairClick(TComponent* Sender) override;
   void FormClose(TComponent* Sender, zorda::ui::TCloseAction& Action) override;
+  // Enter walks the grid's columns and the controls, never stopping on a radio group.
+  void FormKeyPress(TComponent* Sender, QChar& Key) override;
 
   void Codigo_ProdutoEnter(TComponent* Sender);
   void Codigo_ProdutoExit(TComponent* Sender);
