@@ -507,6 +507,10 @@ TF_DigitacaoPedidoDetalhe::TF_DigitacaoPedidoDetalhe(TComponent* owner)
       Text = zorda::printing::formatNumber(*m, QStringLiteral("###,##0.0000"));
   };
   Q_Peso.sql().setText(QString::fromUtf8(sql::peso));
+  Q_Peso.afterOpen = [this](DataSet&) {
+    if (zorda::data::Field* f = Q_Peso.findField(QStringLiteral("PESO_BRUTO")))
+      f->setDisplayFormat(QStringLiteral("#,###,###,##0.000"));
+  };
   Q_Categoria.sql().setText(QString::fromUtf8(sql::categoria));
   Q_EspecieCobranca.sql().setText(QString::fromUtf8(sql::especieCobranca));
   Q_HistoricoReentrega.sql().setText(QString::fromUtf8(sql::historicoReentrega));

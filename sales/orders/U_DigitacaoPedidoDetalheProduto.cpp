@@ -79,6 +79,15 @@ TF_DigitacaoPedidoDetalheProduto::TF_DigitacaoPedidoDetalheProduto(TComponent* o
   lbDescMedia = new TLabel(this, TabSheet1, QStringLiteral("lbDescMedia"), u("Peso Médio :"));
   lbMedia = new TLabel(this, TabSheet1, QStringLiteral("lbMedia"), QStringLiteral("0"));
   linha("Quantidade", {DBEdit2, DBText5, lbDescMedia, lbMedia});
+  pnlRefaturamento = new TPanel(this, TabSheet1, QStringLiteral("pnlRefaturamento"));
+  edtQtdeExpedido = new TDBEdit(this, pnlRefaturamento, QStringLiteral("edtQtdeExpedido"));
+  {
+    auto* h = new QHBoxLayout(pnlRefaturamento);
+    h->addWidget(new TLabel(this, pnlRefaturamento, QStringLiteral("lblQtdeExpedido"), QStringLiteral("Unidade")));
+    h->addWidget(edtQtdeExpedido);
+  }
+  pnlRefaturamento->setVisible(false);
+  geral->addRow(pnlRefaturamento);
   DBEdit3 = new TDBEdit(this, TabSheet1, QStringLiteral("DBEdit3"));
   lb_descricao_preco = new TLabel(this, TabSheet1, QStringLiteral("lb_descricao_preco"));
   linha("Unitário", {DBEdit3, lb_descricao_preco});
@@ -218,7 +227,7 @@ TF_DigitacaoPedidoDetalheProduto::TF_DigitacaoPedidoDetalheProduto(TComponent* o
     const char* campo;
   } ligados[] = {{Codigo_Produto, "CODIGO_PRODUTO"}, {DBText1, "NOME"}, {dbRgTipoUnidadeMedida, "TIPO_UNIDADE_MEDIDA"},
                  {rgFormaExpedicao, "MODO_EMBARQUE"}, {DBEdit2, "QUANTIDADE"}, {DBText5, "DESC_UNIDADE"},
-                 {DBEdit3, "VALOR_UNITARIO"}, {DBText3, "VALOR_TOTAL"}, {DBText4, "VALOR_TOTAL_GERAL_PEDIDO"},
+                 {DBEdit3, "VALOR_UNITARIO"}, {edtQtdeExpedido, "QUANTIDADE_EXPEDIDO"}, {DBText3, "VALOR_TOTAL"}, {DBText4, "VALOR_TOTAL_GERAL_PEDIDO"},
                  {DBEdit1, "COMISSAO"}, {DBEdit5, "DESCONTO"}, {edtI_CamanhaFIFO, "ID_CAMPANHA_FIFO"},
                  {DBText13, "DESCRICAO_CAMPANHA"}, {edtItemPedidoCliente, "CODIGO_ITEM_PEDIDO_CLIENTE"},
                  {edtCodigoProdutoCliente, "CODIGO_PRODUTO_CLIENTE"}, {DBEdit10, "QUANTIDADE_AUXILIAR"},
@@ -328,8 +337,11 @@ TF_DigitacaoPedidoDetalheProduto::TF_DigitacaoPedidoDetalheProduto(TComponent* o
       f("QUANTIDADE").clear();
     dbRgTipoUnidadeMedidaExit(s);
   };
-  DBEdit2->OnEnter = bindHandler(this, &TF_DigitacaoPedidoDetalheProduto::DBEdit2Enter);
-  DBEdit2->OnExit = bindHandler(this, &TF_DigitacaoPedidoDetalheProduto::DBEdit2Exit);
+  // The three quantity edits share their entry and exit.
+  for (TDBEdit* e : {DBEdit2, edtQtdeExpedido, DBEdit10}) {
+    e->OnEnter = bindHandler(this, &TF_DigitacaoPedidoDetalheProduto::DBEdit2Enter);
+    e->OnExit = bindHandler(this, &TF_DigitacaoPedidoDetalheProduto::DBEdit2Exit);
+  }
   DBEdit3->OnExit = bindHandler(this, &TF_DigitacaoPedidoDetalheProduto::DBEdit3Exit);
   DBEdit1->OnExit = bindHandler(this, &TF_DigitacaoPedidoDetalheProduto::DBEdit1Exit);
   edtI_CamanhaFIFO->OnExit = bindHandler(this, &TF_DigitacaoPedidoDetalheProduto::edtI_CamanhaFIFOExit);
@@ -410,16 +422,22 @@ void TF_DigitacaoPedidoDetalheProduto::FormShow(TComponent* Sender) {
   if (pedido("FECHADO").toInt() == 1 || !pedido("SEQUENCIAL_PEDIDO_ORIGEM").isNull()) {
     for (QWidget* w : std::initializer_list<QWidget*>{Codigo_Produto, dbRgTipoUnidadeMedida, rgFormaExpedicao, B_Produto, DBEdit2, DBEdit3})
       w->setEnabled(false);
+    pnlRefaturamento->setVisible(false);
   } else {
     const double refaturado = queryValueOf(QString::fromUtf8(sql::itens::pedidoRefaturado), {{QStringLiteral("P"), pedido("SEQUENCIAL_PEDIDO")}}).toDouble();
     if (refaturado > 0 || origem == QStringLiteral("BO")) {
       for (QWidget* w : std::initializer_list<QWidget*>{Codigo_Produto, B_Produto, dbRgTipoUnidadeMedida, rgFormaExpedicao})
         w->setEnabled(false);
-      DBEdit2->setEnabled(f("TRAVA_QTDE_ITEM_REFATURADO").asInteger() != 1);
+      pnlRefaturamento->setVisible(f("TIPO_UNIDADE_MEDIDA").asString() == QStringLiteral("P"));
+      const bool livre = f("TRAVA_QTDE_ITEM_REFATURADO").asInteger() != 1;
+      DBEdit2->setEnabled(livre);
+      if (pnlRefaturamento->isVisibleTo(this))
+        edtQtdeExpedido->setEnabled(livre);
     } else {
       for (QWidget* w : std::initializer_list<QWidget*>{Codigo_Produto, dbRgTipoUnidadeMedida, B_Produto, DBEdit2})
         w->setEnabled(true);
       rgFormaExpedicao->setEnabled(!simplificado);
+      pnlRefaturamento->setVisible(false);
     }
   }
   // 11
@@ -1080,6 +1098,11 @@ void TF_DigitacaoPedidoDetalheProduto::dbRgTipoUnidadeMedidaExit(TComponent*) {
     f("DESC_UNIDADE").setValue(f("TIPO_UNIDADE_MEDIDA").asString() != QStringLiteral("U") ? QStringLiteral("QUILOS") : QStringLiteral("UNIDADE"));
     CalculaMedia();
   }
+  if (!inserindo() && !editando())
+    return;
+  const QVariant nome = RetornaValor(QStringLiteral("ZORDA_VEN.PRODUTO"), QStringLiteral("DESCRICAO"), QStringLiteral("CODIGO_PRODUTO"), QString(),
+                                     f("CODIGO_PRODUTO").value());
+  f("NOME").setValue(nome.isValid() && !nome.isNull() ? nome : QVariant(QString()));
 }
 
 void TF_DigitacaoPedidoDetalheProduto::DBEdit2Enter(TComponent*) {

@@ -40,6 +40,8 @@ class ZORDA_ORDERS_EXPORT TF_DigitacaoPedidoDetalheProduto : public TF_DetailGri
   zorda::ui::TDBRadioGroup* rgFormaExpedicao;       // "Forma de Expedição": Leitor 'L', Manual 'B'
   zorda::ui::TDBEdit* DBEdit2;  // QUANTIDADE
   zorda::ui::TDBText* DBText5;  // DESC_UNIDADE
+  zorda::ui::TPanel* pnlRefaturamento;  // re-invoicing by weight: the expedited units
+  zorda::ui::TDBEdit* edtQtdeExpedido;  // QUANTIDADE_EXPEDIDO
   zorda::ui::TDBEdit* DBEdit3;  // VALOR_UNITARIO
   zorda::ui::TDBText *DBText3, *DBText4;  // VALOR_TOTAL, VALOR_TOTAL_GERAL_PEDIDO
   zorda::ui::TLabel *lbDescMedia, *lbMedia;

@@ -1209,3 +1209,18 @@ TEST_F(ItensPedido, DicaDoNumeroDeItens) {
   detalhe->cxGridItensDBTVMouseLeave();
   EXPECT_EQ(detalhe->linhaHintItens, -1);
 }
+
+// Re-invoicing a weight item shows its expedited units; a locked quantity stays locked in both edits.
+TEST_F(DialogoItem, RefaturamentoPorPesoMostraUnidades) {
+  item(80011, 8001, {QStringLiteral("TRAVA_QTDE_ITEM_REFATURADO=1")});
+  criaLista();
+  abreLista(8001);
+  abreEditor(QStringLiteral("BO"));
+  auto* dlg = dialogo();
+  itens().edit();
+  dlg->FormShow(dlg);
+  EXPECT_TRUE(dlg->pnlRefaturamento->isVisibleTo(dlg));
+  EXPECT_FALSE(dlg->DBEdit2->isEnabled());
+  EXPECT_FALSE(dlg->edtQtdeExpedido->isEnabled());
+  itens().cancel();
+}
