@@ -608,6 +608,15 @@ TF_PesquisaGlobal5& pesquisaItem() {
 QVariant escolha(const QVariant& v) { return v.isValid() && !v.isNull() ? v : QVariant(); }
 }  // namespace
 
+bool TF_DigitacaoPedidoDetalheProduto::escolhe(const QString& sql, const ValoresPesquisa& valores, int resultado, int padrao, int estilo,
+                                                const char* campo) {
+  const QVariant r = escolha(pesquisaItem().Open(sql, valores, resultado, padrao, 3, pgStyle(estilo)));
+  if (r.isNull())
+    return false;
+  f(campo).setValue(r);
+  return true;
+}
+
 void TF_DigitacaoPedidoDetalheProduto::B_ProdutoClick(TComponent*) {
   if (!B_Produto->isEnabled())
     return;
@@ -625,11 +634,8 @@ void TF_DigitacaoPedidoDetalheProduto::B_ProdutoClick(TComponent*) {
     v.push_back({QStringLiteral("NOTA_DEVOLUCAO"), pedido("NOTA_DEVOLUCAO")});
   }
   s += QString::fromUtf8(sql::itens::pesquisaProdutoFim);
-  const QVariant r = escolha(pesquisaItem().Open(s, v, 2, 1, 3, pgWordSearch));
-  if (r.isNull())
-    return;
-  f("CODIGO_PRODUTO").setValue(r);
-  Codigo_ProdutoExit(B_Produto);
+  if (escolhe(s, v, 2, 1, pgWordSearch, "CODIGO_PRODUTO"))
+    Codigo_ProdutoExit(B_Produto);
 }
 
 void TF_DigitacaoPedidoDetalheProduto::B_CampanhaClick(TComponent*) {
@@ -656,11 +662,8 @@ void TF_DigitacaoPedidoDetalheProduto::B_CampanhaClick(TComponent*) {
 }
 
 void TF_DigitacaoPedidoDetalheProduto::b_DescFaturamentoClick(TComponent*) {
-  const QVariant r = escolha(pesquisaItem().Open(QString::fromUtf8(sql::itens::pesquisaProdutoFaturamento), {}, 2, 2, 3, pgWordSearch));
-  if (r.isNull())
-    return;
-  f("CODIGO_PRODUTO_FATURAMENTO").setValue(r);
-  DBEdit4Exit(b_DescFaturamento);
+  if (escolhe(QString::fromUtf8(sql::itens::pesquisaProdutoFaturamento), {}, 2, 2, pgWordSearch, "CODIGO_PRODUTO_FATURAMENTO"))
+    DBEdit4Exit(b_DescFaturamento);
 }
 
 void TF_DigitacaoPedidoDetalheProduto::DBEdit4Exit(TComponent*) {
@@ -705,12 +708,9 @@ void TF_DigitacaoPedidoDetalheProduto::DBEdit6Exit(TComponent*) {
 }
 
 void TF_DigitacaoPedidoDetalheProduto::b_OrdemVendaClick(TComponent*) {
-  const QVariant r = escolha(pesquisaItem().Open(QString::fromUtf8(sql::itens::pesquisaOrdemVenda),
-                                                 {{QStringLiteral("SEQUENCIAL_PRODUTO"), sequencial_produto}}, 1, 2, 3, pgWordSearch));
-  if (r.isNull())
-    return;
-  f("ID_ORDEM_VENDA").setValue(r);
-  DBEdit9Exit(b_OrdemVenda);
+  if (escolhe(QString::fromUtf8(sql::itens::pesquisaOrdemVenda), {{QStringLiteral("SEQUENCIAL_PRODUTO"), sequencial_produto}}, 1, 2, pgWordSearch,
+              "ID_ORDEM_VENDA"))
+    DBEdit9Exit(b_OrdemVenda);
 }
 
 void TF_DigitacaoPedidoDetalheProduto::DBEdit9Exit(TComponent*) {
@@ -735,11 +735,8 @@ void TF_DigitacaoPedidoDetalheProduto::DBCheckBox2Click(TComponent*) {
 }
 
 void TF_DigitacaoPedidoDetalheProduto::btnDestinoAbateClick(TComponent*) {
-  const QVariant r = escolha(pesquisaItem().Open(QString::fromUtf8(sql::itens::pesquisaDestinoAbate), {}, 1, 2, 3, pgWordSearch));
-  if (r.isNull())
-    return;
-  f("ID_DESTINO_ABATE").setValue(r);
-  dbedtDestinoAbateExit(btnDestinoAbate);
+  if (escolhe(QString::fromUtf8(sql::itens::pesquisaDestinoAbate), {}, 1, 2, pgWordSearch, "ID_DESTINO_ABATE"))
+    dbedtDestinoAbateExit(btnDestinoAbate);
 }
 
 void TF_DigitacaoPedidoDetalheProduto::dbedtDestinoAbateExit(TComponent*) {

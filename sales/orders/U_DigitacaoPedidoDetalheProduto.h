@@ -10,6 +10,7 @@
 // change of quantity, price and discount.
 
 #include "framework/C_DetailGrid5.h"
+#include "framework/PesquisaBase.h"
 #include "platform/data/datasource.h"
 #include "platform/data/query.h"
 #include "platform/ui/controls.h"
@@ -173,6 +174,8 @@ class ZORDA_ORDERS_EXPORT TF_DigitacaoPedidoDetalheProduto : public TF_DetailGri
   zorda::data::Field& f(const char* nome) const;
   QVariant pedido(const char* nome) const;
   void recusa(const QString& mensagem, QWidget* foco = nullptr);
+  // A lookup whose choice goes to the item's field; false when cancelled.
+  bool escolhe(const QString& sql, const zorda::framework::ValoresPesquisa& valores, int resultado, int padrao, int estilo, const char* campo);
   void preencheComissao();
   void mostraComissao();
 };

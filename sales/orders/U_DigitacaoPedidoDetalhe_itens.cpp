@@ -613,6 +613,14 @@ void TF_DigitacaoPedidoDetalhe::Q_Item_PedidoAfterScroll(DataSet&) {
     btnListaCortesProdutos->setEnabled(habilita);
     btnCortarProdutoPedido->setEnabled(habilita);
   };
+  // Re-invoicing: the items are changed and deleted, not added.
+  auto reentrada = [&] {
+    B_Adiciona->setEnabled(false);
+    B_Altera->setEnabled(true);
+    B_Exclui->setEnabled(true);
+    cortes(false);
+    grade(true);
+  };
   const QString o = origem();
   // A consultation shows the order read-only: no item command comes back with the current item.
   if (o != QStringLiteral("CA") && o != QStringLiteral("BO"))
@@ -649,11 +657,7 @@ void TF_DigitacaoPedidoDetalhe::Q_Item_PedidoAfterScroll(DataSet&) {
         cortes(false);
       }
     } else {
-      B_Adiciona->setEnabled(false);
-      B_Altera->setEnabled(true);
-      B_Exclui->setEnabled(true);
-      cortes(false);
-      grade(true);
+      reentrada();
     }
   } else {
     // 4
@@ -670,11 +674,7 @@ void TF_DigitacaoPedidoDetalhe::Q_Item_PedidoAfterScroll(DataSet&) {
         cortes(false);
       }
     } else if (o == QStringLiteral("BO") && !faturado) {
-      B_Adiciona->setEnabled(false);
-      B_Altera->setEnabled(true);
-      B_Exclui->setEnabled(true);
-      cortes(false);
-      grade(true);
+      reentrada();
     } else {
       B_Altera->setEnabled(true);
       cortes(true);

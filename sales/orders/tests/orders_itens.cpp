@@ -35,6 +35,17 @@ class ItensPedido : public OrdersTest {
     abreEditor();
   }
   zorda::data::Query& itens() { return detalhe->Q_Item_Pedido; }
+  // The editor and the list freed (with the item dialog when one is open), for the next case.
+  void fechaEditor() {
+    if (F_DigitacaoPedidoDetalheProduto.get())
+      F_DigitacaoPedidoDetalheProduto->Free();
+    F_DigitacaoPedidoDetalheProduto = nullptr;
+    lista->MainTable->cancel();
+    detalhe->Free();
+    detalhe = nullptr;
+    lista->Free();
+    lista = nullptr;
+  }
   void campoItem(const char* nome, const QVariant& v) { itens().fieldByName(QString::fromLatin1(nome)).setValue(v); }
   QString campoItem(const char* nome) { return itens().fieldByName(QString::fromLatin1(nome)).asString(); }
   double totalPedido() { return lista->MainTable->fieldByName(QStringLiteral("VALOR_TOTAL")).asFloat(); }
@@ -864,11 +875,7 @@ TEST_F(ItensPedido, ComandosDoItemAtual) {
     for (TcxButton* b : botoes)
       estado += b->isEnabled() ? u'1' : u'0';
     EXPECT_EQ(estado, QString::fromLatin1(c.esperado));
-    lista->MainTable->cancel();
-    detalhe->Free();
-    detalhe = nullptr;
-    lista->Free();
-    lista = nullptr;
+    fechaEditor();
   }
 }
 
@@ -892,13 +899,7 @@ TEST_F(DialogoItem, FormaDeExpedicaoPelaEmpresaEPeloUsuario) {
     dlg->rgFormaExpedicao->setEnabled(!c.esperado);
     dlg->HabilitaFormaExpedicao();
     EXPECT_EQ(dlg->rgFormaExpedicao->isEnabled(), c.esperado);
-    dlg->Free();
-    F_DigitacaoPedidoDetalheProduto = nullptr;
-    lista->MainTable->cancel();
-    detalhe->Free();
-    detalhe = nullptr;
-    lista->Free();
-    lista = nullptr;
+    fechaEditor();
   }
 }
 
@@ -923,13 +924,7 @@ TEST_F(DialogoItem, EstoqueParaVendaNasDuasCaixas) {
     EXPECT_FALSE(dlg->gbEstoqueDisponibilidade->isVisibleTo(dlg));
     EXPECT_EQ(dlg->txtEstoqueCaixa->Caption() + u'/' + dlg->txtEstoquePeso->Caption(), QStringLiteral("70,000/140,000"));
     itens().cancel();
-    dlg->Free();
-    F_DigitacaoPedidoDetalheProduto = nullptr;
-    lista->MainTable->cancel();
-    detalhe->Free();
-    detalhe = nullptr;
-    lista->Free();
-    lista = nullptr;
+    fechaEditor();
   }
   abre();
   detalhe->vValidarCotaEstoqueComercial = true;
@@ -1058,11 +1053,7 @@ TEST_F(ItensPedido, DescontosSuframaECondicoes) {
       EXPECT_FALSE(detalhe->DBEdit2->isEnabled());
       EXPECT_TRUE(detalhe->lblSuframa->isVisibleTo(detalhe->TabSheet1));
     }
-    lista->MainTable->cancel();
-    detalhe->Free();
-    detalhe = nullptr;
-    lista->Free();
-    lista = nullptr;
+    fechaEditor();
   }
 }
 
