@@ -845,6 +845,15 @@ void TF_DigitacaoPedidoDetalheProduto::Codigo_ProdutoExit(TComponent*) {
         Abort();
       }
     }
+    // 9. The (hidden) discount edit takes input only on a line with the representative's discount.
+    {
+      const bool desconto = queryValueOf(QString::fromUtf8(sql::itens::linhaComDesconto),
+                                         {{QStringLiteral("codigo_representante"), pedido("CODIGO_REPRESENTANTE")},
+                                          {QStringLiteral("codigo_produto"), codigo}})
+                                .isValid();
+      DBEdit5->setEnabled(desconto);
+      DBEdit5->setProperty("corZorda", desconto ? QStringLiteral("clWindow") : QStringLiteral("clSilver"));
+    }
     // 10, 11
     if (!p->isEmpty()) {
       ed.sequencial_linha = p->fieldByName(QStringLiteral("SEQUENCIAL_LINHA")).asFloat();

@@ -212,6 +212,10 @@ inline const char* linhaDoRepresentante =
     "SELECT /*PRG#271*/ 1 FROM ZORDA_VEN.PRODUTO p, ZORDA_VEN.LINHA_REPRESENTANTE l WHERE p.sequencial_linha_produto = l.sequencial_linha"
     " AND l.codigo_representante = :codigo_representante AND p.codigo_produto = :codigo_produto";
 
+inline const char* linhaComDesconto =
+    "SELECT /*PRG#271*/ 1 FROM ZORDA_VEN.PRODUTO p, ZORDA_VEN.LINHA_REPRESENTANTE l WHERE p.sequencial_linha_produto = l.sequencial_linha"
+    " AND l.codigo_representante = :codigo_representante AND p.codigo_produto = :codigo_produto AND NVL(l.desconto, 0) <> 0";
+
 inline const char* codigoProdutoClienteAnterior =
     "SELECT /*PRG#271*/ IP.CODIGO_PRODUTO_CLIENTE FROM ZORDA_VEN.ITEM_PEDIDO IP, ZORDA_VEN.PRODUTO PR, ZORDA_VEN.PEDIDO P"
     " WHERE IP.SEQUENCIAL_PRODUTO = PR.SEQUENCIAL_PRODUTO AND IP.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO"
