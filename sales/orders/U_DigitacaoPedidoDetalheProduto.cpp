@@ -488,9 +488,9 @@ void TF_DigitacaoPedidoDetalheProduto::FormShow(TComponent* Sender) {
       w->setEnabled(true);
     rgFormaExpedicao->setEnabled(!simplificado);
   }
-  // 23. Criteria of an item not expedited yet.
+  // 23. Criteria of an item none of whose lots has been read yet.
   {
-    const bool livre = f("EXPEDIDO_ITEM").asFloat() <= 0;
+    const bool livre = f("EXPEDIDO").asFloat() <= 0;
     for (QWidget* w : std::initializer_list<QWidget*>{DBCheckBox1, lblOrdemVenda, DBEdit9, b_OrdemVenda, DBText9, lblDestinoAbate, dbedtDestinoAbate,
                                                       btnDestinoAbate, DBText15})
       w->setEnabled(livre);
@@ -722,7 +722,7 @@ void TF_DigitacaoPedidoDetalheProduto::DBEdit9Exit(TComponent*) {
 }
 
 void TF_DigitacaoPedidoDetalheProduto::DBCheckBox2Click(TComponent*) {
-  if (f("EXPEDIDO_ITEM").asFloat() != 0)
+  if (f("EXPEDIDO").asFloat() != 0)
     return;
   const bool desativada = DBCheckBox2->Checked();
   for (QWidget* w : std::initializer_list<QWidget*>{DBEdit9, DBText9, b_OrdemVenda})

@@ -971,6 +971,33 @@ TEST_F(DialogoItem, PesoMedioDoEstoqueReservado) {
   itens().cancel();
 }
 
+// The criteria stay open on an item marked expedited while none of its lots has been read (a manual
+// item is marked at once) and close once a lot of it is read.
+TEST_F(DialogoItem, CriteriosSeguemOsLotesDoItem) {
+  item(80011, 8001, {QStringLiteral("EXPEDIDO=1")});
+  for (bool comLote : {false, true}) {
+    SCOPED_TRACE(comLote);
+    if (comLote)
+      exec("INSERT INTO ZORDA_VEN.ITEM_PEDIDO_LOTE (ID_ITEM_PEDIDO_LOTE, SEQUENCIAL_ITEM_PEDIDO) VALUES (1, 80011)");
+    abre();
+    auto* dlg = dialogo();
+    itens().edit();
+    dlg->FormShow(dlg);
+    // (the page's check box and buttons are unlocked again by the order's editing rights)
+    for (QWidget* w : std::initializer_list<QWidget*>{dlg->DBEdit9, dlg->DBText9, dlg->dbedtDestinoAbate})
+      EXPECT_EQ(w->isEnabled(), !comLote) << w->objectName().toStdString();
+    // Switching the sales-order check off acts only on an item without lots.
+    dlg->DBEdit9->setEnabled(true);
+    campoItem("ID_ORDEM_VENDA", 4);
+    campoItem("DESATIVAR_CONTRATO", 1);
+    dlg->DBCheckBox2Click(nullptr);
+    EXPECT_EQ(dlg->DBEdit9->isEnabled(), comLote);
+    EXPECT_EQ(campoItem("ID_ORDEM_VENDA"), comLote ? QStringLiteral("4") : QString());
+    itens().cancel();
+    fechaEditor();
+  }
+}
+
 TEST_F(DialogoItem, CriteriosDeExpedicaoEFaturamento) {
   exec("INSERT INTO ZORDA_PEC.DESTINO_ABATE (ID_DESTINO_ABATE, DESCRICAO, SIGLA, ATIVO) VALUES (1, 'Europa', 'UE', 1)");
   exec("INSERT INTO ZORDA_PEC.DESTINO_ABATE (ID_DESTINO_ABATE, DESCRICAO, SIGLA, ATIVO) VALUES (2, 'China', 'CN', 0)");
