@@ -256,7 +256,7 @@ inline const char* pesoLiquido = "SELECT /*PRG#271*/ PESO_LIQUIDO FROM ZORDA_VEN
 
 // The company's default warehouse: the first parameter row whose warehouse is one of the company's.
 inline const char* almoxarifadoPadrao =
-    "SELECT /*PRG#271*/ P.ALMOXARIFADO_PADRAO FROM ZORDA_VEN.PARAMETROS P WHERE EXISTS (SELECT 1 FROM ZORDA_MAT.ALMOXARIFADO A"
+    "SELECT /*PRG#271*/ P.ALMOXARIFADO_PADRAO FROM ZORDA_VEN.PARAMETROS P WHERE EXISTS (SELECT 1 FROM ZORDA_MAT.V_ALMOXARIFADO A"
     " WHERE A.CODIGO_ALMOXARIFADO = P.ALMOXARIFADO_PADRAO AND A.CODIGO_EMPRESA = :CODIGO_EMPRESA) ORDER BY P.CODIGO_EMPRESA";
 
 // Stock for sale by the configured version (the material is bound: the package's arguments are read
