@@ -14,6 +14,7 @@
 #include <QCoreApplication>
 #include <QFormLayout>
 #include <QPlainTextEdit>
+#include <QRadioButton>
 #include <QTextEdit>
 #include <QHBoxLayout>
 #include <QLocale>
@@ -72,6 +73,9 @@ TF_DigitacaoPedidoDetalheProduto::TF_DigitacaoPedidoDetalheProduto(TComponent* o
   dbRgTipoUnidadeMedida->Values = {QStringLiteral("U"), QStringLiteral("P")};
   rgFormaExpedicao = new TDBRadioGroup(this, TabSheet1, QStringLiteral("rgFormaExpedicao"), u("Forma de Expedição"));
   rgFormaExpedicao->setItems({QStringLiteral("Leitor"), QStringLiteral("Manual")});
+  // Not a tab stop: it takes the focus only when clicked.
+  for (QRadioButton* b : rgFormaExpedicao->findChildren<QRadioButton*>())
+    b->setFocusPolicy(Qt::ClickFocus);
   rgFormaExpedicao->Values = {QStringLiteral("L"), QStringLiteral("B")};
   linha("", {dbRgTipoUnidadeMedida, rgFormaExpedicao});
   DBEdit2 = new TDBEdit(this, TabSheet1, QStringLiteral("DBEdit2"));
@@ -1412,13 +1416,26 @@ void TF_DigitacaoPedidoDetalheProduto::FormKeyPress(TComponent*, QChar& Key) {
       Key = QChar(0);
       SelectNext(ativo, true);
     }
+    // A radio group has the focus through one of its buttons: the focus moves on past the group.
+    auto grupoDe = [this](QWidget* w) -> TRadioGroup* {
+      for (; w && w != this; w = w->parentWidget())
+        if (auto* g = dynamic_cast<TRadioGroup*>(w))
+          return g;
+      return nullptr;
+    };
     QWidget* agora = ActiveControl();
     if (auto* grade = dynamic_cast<TCustomDBGrid*>(agora)) {
       zorda::data::DataSet* ds = grade->DataSource() ? grade->DataSource()->dataSet() : nullptr;
       if (ds && ds->eof())
         SelectNext(agora, true);
-    } else if (dynamic_cast<TRadioGroup*>(agora)) {
-      SelectNext(agora, true);
+    } else if (TRadioGroup* grupo = grupoDe(agora)) {
+      for (int i = 0; i < 16 && agora && grupoDe(agora) == grupo; ++i) {
+        SelectNext(agora, true);
+        QWidget* seguinte = ActiveControl();
+        if (seguinte == agora)
+          break;
+        agora = seguinte;
+      }
     }
   }
   QCoreApplication::processEvents();

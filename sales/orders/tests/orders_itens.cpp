@@ -651,6 +651,32 @@ TEST_F(DialogoItem, GravarENovoRecusadoNaoMostraOutraCaixa) {
   EXPECT_EQ(armazenado("SELECT COUNT(*) FROM ZORDA_VEN.ITEM_PEDIDO"), QStringLiteral("0;"));
 }
 
+// Enter walks from the product code to the quantity and never stops on a radio group (the focus of a
+// radio group is one of its buttons).
+TEST_F(DialogoItem, EnterNaoParaEmGrupoDeOpcoes) {
+  abre();
+  inesperadas->expectModal(QStringLiteral("TF_DigitacaoPedidoDetalheProduto"), [&](TForm& f) {
+    auto& dlg = static_cast<TF_DigitacaoPedidoDetalheProduto&>(f);
+    dlg.MainTable->fieldByName(QStringLiteral("CODIGO_PRODUTO")).setValue(101);
+    dlg.Codigo_ProdutoExit(dlg.Codigo_Produto);
+    dlg.Codigo_Produto->setFocus();
+    QStringList paradas;
+    for (int i = 0; i < 8 && dlg.ActiveControl() != dlg.DBEdit2; ++i) {
+      QChar enter(13);
+      dlg.FormKeyPress(&dlg, enter);
+      for (QWidget* w = dlg.ActiveControl(); w && w != &dlg; w = w->parentWidget())
+        if (dynamic_cast<zorda::ui::TRadioGroup*>(w))
+          paradas << w->objectName();
+    }
+    EXPECT_EQ(paradas, QStringList());
+    EXPECT_EQ(dlg.ActiveControl(), dlg.DBEdit2);
+    inesperadas->expectMessage(TMsgDlgType::mtConfirmation, QStringLiteral("Dados alterados. Deseja gravar o registro?"), mrNo);
+    dlg.B_Sair->setFocus();
+    dlg.B_Sair->Click();
+  });
+  detalhe->B_Adiciona->Click();
+}
+
 // The commission: the product's default (the agent's line, 3 %) is what the user's mode compares with,
 // on a new item after the product and on an edited one from the opening on.
 TEST_F(DialogoItem, ComissaoPorModoDoUsuario) {
