@@ -97,6 +97,9 @@ void registerStandins() {
     standins::registerZordaVenPkgItemPedido(registry);
     standins::registerZordaVenPkgItemPreco(registry);
     standins::registerZordaVenPkgTabelaPreco(registry);
+    standins::registerZordaMatPkgSaldoEstoque(registry);
+    standins::registerZordaVenPkgDisponibilidadeProduto(registry);
+    standins::registerZordaVenPkgCondicaoDesconto(registry);
     standins::registerZordaFinPkgFinanceiro(registry);
     standins::registerZordaFinPkgCliente(registry);
     standins::registerZordaVenPkgPedido(registry);

@@ -10,6 +10,10 @@
 // AGUARDANDO_LIBERACAO_PRECO(pedido, ...): the number of the order's items with a price-release request
 // not yet granted (ZORDA_VEN.ITEM_PEDIDO_LOG with LIBERACAO = 0); the other arguments of the package's
 // signature do not change the stand-in's answer.
+//
+// PESO_MEDIO(product, company, date, warehouse) -> number: the average weight per unit of the product in
+// stock: the mean PESO_MEDIO_ESTOQUE above 0 of the product's items in the company's orders issued up to
+// the date (not cancelled), NULL when there is none. The warehouse does not narrow the stand-in's figure.
 #include "database/standins/standins.h"
 #include "platform/engine/engine.h"
 
@@ -50,6 +54,17 @@ void registerZordaVenPkgItemPedido(ora::Registry& registry) {
         const int casas = c.arg(13).isNull() ? 2 : int(numero(c.arg(13)));
         c.result = ora::Value::real(ora::cleanDecimal(arredonda(q * preco, casas)));
       }));
+  registry.add(readsOnly(function(
+      QStringLiteral("ZORDA_VEN.PKG_ITEM_PEDIDO.PESO_MEDIO"),
+      {n("P_SEQUENCIAL_PRODUTO"), n("P_CODIGO_EMPRESA"), in(QStringLiteral("P_DATA"), ora::OraType::date()), n("P_CODIGO_ALMOXARIFADO")},
+      ora::OraType::number(), [](ora::CallContext& c) {
+        c.result = queryValue(c.session,
+                              QStringLiteral("SELECT AVG(I.PESO_MEDIO_ESTOQUE) FROM ZORDA_VEN.ITEM_PEDIDO I JOIN ZORDA_VEN.PEDIDO P"
+                                             " ON P.SEQUENCIAL_PEDIDO = I.SEQUENCIAL_PEDIDO WHERE I.SEQUENCIAL_PRODUTO = :S"
+                                             " AND P.CODIGO_EMPRESA = :E AND TRUNC(P.DATA_EMISSAO) <= TRUNC(:D)"
+                                             " AND NVL(P.SITUACAO, ' ') <> 'C' AND I.PESO_MEDIO_ESTOQUE > 0"),
+                              {{QStringLiteral("S"), c.arg(0)}, {QStringLiteral("E"), c.arg(1)}, {QStringLiteral("D"), c.arg(2)}});
+      })));
   registry.add(function(
       QStringLiteral("ZORDA_VEN.PKG_ITEM_PEDIDO.AGUARDANDO_LIBERACAO_PRECO"),
       {n("P_SEQUENCIAL_PEDIDO"), n("P_SEQUENCIAL_TABELA_PRECO"), n("P_CODIGO_EMPRESA"), n("P_CODIGO_CLIENTE"),

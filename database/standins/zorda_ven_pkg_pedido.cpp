@@ -10,10 +10,11 @@
 // - GERA_PEDIDO_DISTRIBUICAO_REDE(seq_pedido): nothing for an order with DISTRIBUICAO_REDE other than
 //   1, nor while its category needs approval (NECESSITA_APROVACAO = 1) and the order is not approved
 //   (SITUACAO other than 'A'): it stays pending for the approval. Otherwise one child order per store
-//   (client) of the ZORDA_VEN.PEDIDO_DISTRIBUICAO_REDE rows of its items: the header copied with that
-//   client, a key and number from ZORDA_VEN.SQ_PEDIDO, SEQUENCIAL_PEDIDO_ORIGEM = the order,
-//   DISTRIBUICAO_REDE 0, FECHADO 1, SITUACAO 'A'; one item per distribution row with the row's
-//   quantity and the item's product, unit and price. Then the distributing order is cancelled
+//   position n (1..50) of the ZORDA_VEN.PEDIDO_DISTRIBUICAO_REDE rows of its items that names a store
+//   (the CODIGO_CLIENTE_n of its first row, by key, that has one): the header copied with that client,
+//   a key and number from ZORDA_VEN.SQ_PEDIDO, SEQUENCIAL_PEDIDO_ORIGEM = the order, DISTRIBUICAO_REDE 0,
+//   FECHADO 1, SITUACAO 'A'; one item per distribution row naming that store in position n, with its
+//   QUANTIDADE_n (null 0) and the item's product, unit and price. Then the distributing order is cancelled
 //   (SITUACAO 'C', DATA_CANCELAMENTO today). An order without distribution rows is cancelled with no
 //   child.
 // - DESFAZ_PEDIDO_DISTRIB_REDE(seq_pedido): deletes the child orders (SEQUENCIAL_PEDIDO_ORIGEM = the
@@ -135,12 +136,17 @@ void geraDistribuicao(ora::CallContext& c) {
     return;
   if (p[0][1].asInteger() == 1 && p[0][2].asText() != QLatin1String("A"))
     return;
-  const auto lojas = linhas(s,
-                            QStringLiteral("SELECT DISTINCT D.CODIGO_CLIENTE FROM ZORDA_VEN.PEDIDO_DISTRIBUICAO_REDE D"
-                                           " JOIN ZORDA_VEN.ITEM_PEDIDO I ON I.SEQUENCIAL_ITEM_PEDIDO = D.SEQUENCIAL_ITEM_PEDIDO"
-                                           " WHERE I.SEQUENCIAL_PEDIDO = :P ORDER BY D.CODIGO_CLIENTE"),
-                            b);
-  for (const auto& loja : lojas) {
+  for (int n = 1; n <= 50; ++n) {
+    const QString coluna = QStringLiteral("D.CODIGO_CLIENTE_%1").arg(n);
+    const auto lojas = linhas(s,
+                              QStringLiteral("SELECT %1 FROM ZORDA_VEN.PEDIDO_DISTRIBUICAO_REDE D"
+                                             " JOIN ZORDA_VEN.ITEM_PEDIDO I ON I.SEQUENCIAL_ITEM_PEDIDO = D.SEQUENCIAL_ITEM_PEDIDO"
+                                             " WHERE I.SEQUENCIAL_PEDIDO = :P AND %1 IS NOT NULL ORDER BY D.ID_PEDIDO_DISTRIBUICAO_REDE")
+                                  .arg(coluna),
+                              b);
+    if (lojas.empty())
+      continue;
+    const auto& loja = lojas.front();
     const qint64 filho = s.nextval(QStringLiteral("ZORDA_VEN"), QStringLiteral("SQ_PEDIDO"));
     const Binds bf = {{QStringLiteral("P"), c.arg(0)}, {QStringLiteral("F"), ora::Value::integer(filho)},
                       {QStringLiteral("C"), loja[0]}};
@@ -157,10 +163,11 @@ void geraDistribuicao(ora::CallContext& c) {
                   " FROM ZORDA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = :P"),
               bf);
     const auto itens = linhas(s,
-                              QStringLiteral("SELECT I.SEQUENCIAL_ITEM_PEDIDO, D.QUANTIDADE FROM ZORDA_VEN.PEDIDO_DISTRIBUICAO_REDE D"
+                              QStringLiteral("SELECT I.SEQUENCIAL_ITEM_PEDIDO, NVL(D.QUANTIDADE_%1, 0) FROM ZORDA_VEN.PEDIDO_DISTRIBUICAO_REDE D"
                                              " JOIN ZORDA_VEN.ITEM_PEDIDO I ON I.SEQUENCIAL_ITEM_PEDIDO = D.SEQUENCIAL_ITEM_PEDIDO"
-                                             " WHERE I.SEQUENCIAL_PEDIDO = :P AND D.CODIGO_CLIENTE = :C"
-                                             " ORDER BY D.ID_PEDIDO_DISTRIBUICAO_REDE"),
+                                             " WHERE I.SEQUENCIAL_PEDIDO = :P AND D.CODIGO_CLIENTE_%1 = :C"
+                                             " ORDER BY D.ID_PEDIDO_DISTRIBUICAO_REDE")
+                                  .arg(n),
                               {{QStringLiteral("P"), c.arg(0)}, {QStringLiteral("C"), loja[0]}});
     for (const auto& i : itens) {
       const qint64 item = s.nextval(QStringLiteral("ZORDA_VEN"), QStringLiteral("SQ_ITEM_PEDIDO"));

@@ -75,6 +75,16 @@ TEST_F(SchemaTest, DefaultsAndNamedConstraintsApply) {
   }
 }
 
+// The stock-room view lists every company's stock rooms, a third party's with the entity it keeps for.
+TEST_F(SchemaTest, StockRoomViewListsEveryStockRoom) {
+  owner_->execute(QStringLiteral("INSERT INTO ZORDA_MAT.ALMOXARIFADO (CODIGO_ALMOXARIFADO, NOME, CODIGO_EMPRESA) VALUES (3, 'Camara', 1)"));
+  owner_->execute(QStringLiteral("INSERT INTO ZORDA_MAT.ALMOXARIFADO (CODIGO_ALMOXARIFADO, NOME, CODIGO_EMPRESA, TIPO_ALMOXARIFADO,"
+                                 " ID_ENTIDADE_RELACIONADA) VALUES (4, 'Terceiro', 1, 'T', 70)"));
+  EXPECT_EQ(scalar(*owner_, QStringLiteral("SELECT LISTAGG(CODIGO_ALMOXARIFADO || ':' || ID_ENTIDADE_RELACIONADA, ',')"
+                                           " WITHIN GROUP (ORDER BY CODIGO_ALMOXARIFADO) FROM ZORDA_MAT.V_ALMOXARIFADO WHERE CODIGO_EMPRESA = 1")),
+            u"3:,4:70");
+}
+
 // Two connections writing the same key of a hand-over table never see each other's rows.
 TEST_F(SchemaTest, HandOverTablesArePrivateToEachConnection) {
   auto other = db_->connectOwner();

@@ -213,6 +213,49 @@ TEST_F(StandinTest, PlateStateAndIncentiveMap) {
 }
 
 
+// The discounts of an order's keys: the most specific condition answers, 0 without one.
+TEST_F(StandinTest, DiscountConditionsMostSpecificFirst) {
+  owner_->execute(QStringLiteral("INSERT INTO ZORDA_VEN.CONDICAO_DESCONTO (ID_CONDICAO_DESCONTO, CODIGO_EMPRESA, DESCONTO_FINANCEIRO,"
+                                 " DESCONTO_ESPECIAL_ATE) VALUES (1, 1, 1, 3)"));
+  owner_->execute(QStringLiteral("INSERT INTO ZORDA_VEN.CONDICAO_DESCONTO (ID_CONDICAO_DESCONTO, CODIGO_EMPRESA, CODIGO_CLIENTE, DESCONTO_FINANCEIRO)"
+                                 " VALUES (2, 1, 900, 2.5)"));
+  const ExprCase casos[] = {
+      {"ZORDA_VEN.PKG_CONDICAO_DESCONTO.DESCONTO_FINANCEIRO(1, 7, 900, 1, 1)", "2.5"},
+      {"ZORDA_VEN.PKG_CONDICAO_DESCONTO.DESCONTO_FINANCEIRO(1, 7, 901, 1, 1)", "1"},
+      {"ZORDA_VEN.PKG_CONDICAO_DESCONTO.DESCONTO_ESPECIAL_ATE(1, 7, 901, 1, 1)", "3"},
+      {"ZORDA_VEN.PKG_CONDICAO_DESCONTO.DESCONTO_ESPECIAL_ATE(1, 7, 900, 1, 1)", "0"},
+      {"ZORDA_VEN.PKG_CONDICAO_DESCONTO.DESCONTO_PROMOCIONAL(2, 7, 900, 1, 1)", "0"},
+  };
+  for (const ExprCase& c : casos)
+    EXPECT_EQ(scalar(*owner_, QStringLiteral("SELECT TO_CHAR(") + QLatin1String(c.expression) + QStringLiteral(") FROM DUAL")),
+              QString::fromUtf8(c.expected))
+        << c.expression;
+}
+
+// Stock for sale: the warehouse's units less the open orders shipping by the date, with the weight of
+// the material's product; the quota over the company's warehouses less the day's orders.
+TEST_F(StandinTest, StockForSaleAndQuota) {
+  for (const char* sql :
+       {"INSERT INTO ZORDA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO, PESO_LIQUIDO, CODIGO_MATERIAL) VALUES (1, 101, 'Alcatra', 2, 77)",
+        "INSERT INTO ZORDA_MAT.ALMOXARIFADO (CODIGO_ALMOXARIFADO, NOME, CODIGO_EMPRESA) VALUES (3, 'Camara', 1)",
+        "INSERT INTO ZORDA_MAT.ESTOQUE (CODIGO_ALMOXARIFADO, CODIGO_MATERIAL, QUANTIDADE) VALUES (3, 77, 100)",
+        "INSERT INTO ZORDA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, CODIGO_EMPRESA, DATA_EMISSAO, DATA_ENTREGA, SITUACAO) VALUES (1, 1, TRUNC(SYSDATE), TRUNC(SYSDATE) + 1, 'A')",
+        "INSERT INTO ZORDA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, CODIGO_EMPRESA, DATA_EMISSAO, DATA_ENTREGA, SITUACAO) VALUES (2, 1, TRUNC(SYSDATE), TRUNC(SYSDATE) + 5, 'A')",
+        "INSERT INTO ZORDA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, CODIGO_EMPRESA, DATA_EMISSAO, DATA_ENTREGA, SITUACAO) VALUES (3, 1, TRUNC(SYSDATE), TRUNC(SYSDATE), 'C')",
+        "INSERT INTO ZORDA_VEN.ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO, SEQUENCIAL_PRODUTO, QUANTIDADE) VALUES (1, 1, 1, 30)",
+        "INSERT INTO ZORDA_VEN.ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO, SEQUENCIAL_PRODUTO, QUANTIDADE) VALUES (2, 2, 1, 20)",
+        "INSERT INTO ZORDA_VEN.ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO, SEQUENCIAL_PRODUTO, QUANTIDADE) VALUES (3, 3, 1, 40)"})
+    owner_->execute(QString::fromUtf8(sql));
+  EXPECT_EQ(scalar(*owner_, QStringLiteral("SELECT S.QTDE_DISPONIVEL_PRODUCAO || '/' || S.PESO_DISPONIVEL_PRODUCAO FROM"
+                                           " TABLE(ZORDA_MAT.PKG_SALDO_ESTOQUE.PPL_SALDO_DISPONIVEL(1, 3, 77, TRUNC(SYSDATE), TRUNC(SYSDATE) + 2)) S")),
+            QStringLiteral("70/140"));
+  EXPECT_EQ(scalar(*owner_, QStringLiteral("SELECT S.QUANTIDADE_DISPONIVEL FROM"
+                                           " TABLE(ZORDA_MAT.PKG_SALDO_ESTOQUE.PPL_SALDO_COMERCIAL_DISPONIVEL(3, 77, TRUNC(SYSDATE), TRUNC(SYSDATE) + 9)) S")),
+            QStringLiteral("50"));
+  EXPECT_EQ(scalar(*owner_, QStringLiteral("SELECT ZORDA_VEN.PKG_DISPONIBILIDADE_PRODUTO.ESTOQUE_DISPONIVEL_COTA(1, 1, 0, 0, TRUNC(SYSDATE), 0) FROM DUAL")),
+            QStringLiteral("50"));
+}
+
 // The open, updated and paid values of payable titles, as the payables list reads them per row.
 TEST_F(StandinTest, PayableTitleValuesOnADate) {
   owner_->execute(QStringLiteral(

@@ -17,12 +17,32 @@
 
 #include <cmath>
 #include <QGridLayout>
+#include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QMouseEvent>
 #include <QThread>
 #include <QVBoxLayout>
 
 namespace zorda::sales::orders {
+
+namespace {
+// Passes the mouse over the item grid to the editor's hint of the "Nº Itens" column.
+class DicaNumeroItens : public QObject {
+ public:
+  DicaNumeroItens(TF_DigitacaoPedidoDetalhe* editor, QObject* parent) : QObject(parent), editor_(editor) {}
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::MouseMove)
+      editor_->cxGridItensDBTVMouseMove(static_cast<QMouseEvent*>(e)->position().toPoint());
+    else if (e->type() == QEvent::Leave)
+      editor_->cxGridItensDBTVMouseLeave();
+    return false;
+  }
+
+ private:
+  TF_DigitacaoPedidoDetalhe* editor_;
+};
+}  // namespace
 
 using namespace zorda::framework;
 using namespace zorda::ui;
@@ -111,6 +131,38 @@ TF_DigitacaoPedidoDetalhe::TF_DigitacaoPedidoDetalhe(TComponent* owner)
   tabRemessaContaOrdem = new TTabSheet(this, PageControl1, QStringLiteral("tabRemessaContaOrdem"), QStringLiteral("Remessa por Conta e Ordem"));
   tabDistribuicaoRede = new TTabSheet(this, PageControl1, QStringLiteral("tabDistribuicaoRede"), texto("Distribuição Rede"));
   tabComissao = new TTabSheet(this, PageControl1, QStringLiteral("tabComissao"), texto("Comissão"));
+  {
+    // The discount tab: promotional (or SUFRAMA), financial and special discounts, and the conditions.
+    auto* f = new QFormLayout(TabSheet1);
+    auto linhaDesconto = [&](TLabel*& rotulo, const char* nomeRotulo, const char* texto_, TDBEdit*& edit, const char* nomeEdit,
+                             const char* campo_, TLabel* extra) {
+      rotulo = new TLabel(this, TabSheet1, QString::fromLatin1(nomeRotulo), texto(texto_));
+      edit = new TDBEdit(this, TabSheet1, QString::fromLatin1(nomeEdit));
+      edit->setDataField(QString::fromLatin1(campo_));
+      auto* box = new QWidget(TabSheet1);
+      auto* h = new QHBoxLayout(box);
+      h->setContentsMargins(0, 0, 0, 0);
+      edit->setParent(box);
+      h->addWidget(edit);
+      if (extra) {
+        extra->setParent(box);
+        h->addWidget(extra);
+      }
+      h->addStretch();
+      f->addRow(rotulo, box);
+    };
+    lblPercPromocional = new TLabel(this, TabSheet1, QStringLiteral("lblPercPromocional"), QStringLiteral("%"));
+    linhaDesconto(lblDescontoPromocional, "lblDescontoPromocional", "Desconto Promocional", DBEdit2, "DBEdit2", "DESCONTO_PROMOCIONAL",
+                  lblPercPromocional);
+    lblSuframa = new TLabel(this, TabSheet1, QStringLiteral("lblSuframa"), texto("* Desconto referênte ao Suframa"));
+    lblSuframa->setVisible(false);
+    f->addRow(lblSuframa);
+    linhaDesconto(lblDescontoFinanceiro, "lblDescontoFinanceiro", "Desconto Financeiro", DBEdit8, "DBEdit8", "DESCONTO_DUPLICATA", nullptr);
+    linhaDesconto(lblDescontoEspecial, "lblDescontoEspecial", "Desconto Especial", DBEdit7, "DBEdit7", "DESCONTO_ESPECIAL", nullptr);
+    cxGridCondicaoDesconto = new TDBGrid(this, TabSheet1, QStringLiteral("cxGridCondicaoDesconto"));
+    cxGridCondicaoDesconto->setDataSource(&DS_CondicaoDesconto);
+    f->addRow(cxGridCondicaoDesconto);
+  }
   auto* lp = new QVBoxLayout(Tab_Produto);
   cxGridItens = new TDBGrid(this, Tab_Produto, QStringLiteral("cxGridItens"));
   cxGridItens->setDataSource(&DS_Item_Pedido);
@@ -399,6 +451,7 @@ TF_DigitacaoPedidoDetalhe::TF_DigitacaoPedidoDetalhe(TComponent* owner)
   Q_Item_Pedido.afterPost = [this](DataSet& d) { Q_Item_PedidoAfterPost(d); };
   Q_Item_Pedido.beforeDelete = [this](DataSet& d) { Q_Item_PedidoBeforeDelete(d); };
   Q_Item_Pedido.afterDelete = [this](DataSet& d) { Q_Item_PedidoAfterDelete(d); };
+  Q_Item_Pedido.afterScroll = [this](DataSet& d) { Q_Item_PedidoAfterScroll(d); };
   B_Adiciona->setHint(QStringLiteral("Inclui Itens Pedido"));
   B_Altera->setHint(QStringLiteral("Altera Itens Pedido"));
   B_Exclui->setHint(QStringLiteral("Exclui Itens Pedido"));
@@ -413,6 +466,8 @@ TF_DigitacaoPedidoDetalhe::TF_DigitacaoPedidoDetalhe(TComponent* owner)
   edtQuantidadePrevista->OnExit = bindHandler(this, &TF_DigitacaoPedidoDetalhe::edtQuantidadePrevistaExit);
   b_Composicao->OnClick = bindHandler(this, &TF_DigitacaoPedidoDetalhe::b_ComposicaoClick);
   cxGridItens->OnDrawColumnCell = bindHandler(this, &TF_DigitacaoPedidoDetalhe::cxGridItensDBTVCustomDrawCell);
+  cxGridItens->viewport()->setMouseTracking(true);
+  cxGridItens->viewport()->installEventFilter(new DicaNumeroItens(this, cxGridItens->viewport()));
   // The remainder of the mix follows the items as they are read.
   // The remainder of the mix and each row's minimum follow the items as they are read.
   Q_Item_Pedido.afterOpen = [this](DataSet&) {
@@ -452,6 +507,10 @@ TF_DigitacaoPedidoDetalhe::TF_DigitacaoPedidoDetalhe(TComponent* owner)
       Text = zorda::printing::formatNumber(*m, QStringLiteral("###,##0.0000"));
   };
   Q_Peso.sql().setText(QString::fromUtf8(sql::peso));
+  Q_Peso.afterOpen = [this](DataSet&) {
+    if (zorda::data::Field* f = Q_Peso.findField(QStringLiteral("PESO_BRUTO")))
+      f->setDisplayFormat(QStringLiteral("#,###,###,##0.000"));
+  };
   Q_Categoria.sql().setText(QString::fromUtf8(sql::categoria));
   Q_EspecieCobranca.sql().setText(QString::fromUtf8(sql::especieCobranca));
   Q_HistoricoReentrega.sql().setText(QString::fromUtf8(sql::historicoReentrega));
@@ -459,6 +518,9 @@ TF_DigitacaoPedidoDetalhe::TF_DigitacaoPedidoDetalhe(TComponent* owner)
     Q_HistoricoReentrega.paramByName(QStringLiteral("sequencial_pedido")).setValue(campo("SEQUENCIAL_PEDIDO"));
   };
   Q_ItemComissao.sql().setText(QString::fromUtf8(sql::itemComissao));
+  Q_CondicaoDesconto.setConnection(db);
+  Q_CondicaoDesconto.sql().setText(sql::condicaoDesconto());
+  Q_CondicaoDesconto.beforeOpen = [this](DataSet& d) { Q_CondicaoDescontoBeforeOpen(d); };
   Q_ItemComissao.afterOpen = [this](DataSet&) {
     for (const char* c : {"VALOR_BASE", "ALIQUOTA_COMISSAO", "VALOR_COMISSAO"})
       Q_ItemComissao.fieldByName(QString::fromLatin1(c)).setDisplayFormat(QStringLiteral("###,###0.00"));
@@ -579,7 +641,7 @@ void TF_DigitacaoPedidoDetalhe::FormShow(TComponent* Sender) {
   TF_DigitacaoPedido* lista = F_DigitacaoPedido.get();
   // The editor's controls show the list's row.
   for (TDBEdit* e : {DBEdit1, DBEdit4, dbEquipeVenda, DBEdit9, DBEdit3, DBEdit5, DBEdit11, edtQuantidadePrevista, DBEdit12, edtValorFrete,
-                     DBEdit6, DBEdit15})
+                     DBEdit6, DBEdit15, DBEdit2, DBEdit7, DBEdit8})
     e->setDataSource(&lista->DS_MainTable);
   DBEdit6->setDataField(QStringLiteral("CODIGO_CONDICAO_PAGAMENTO"));
   DBEdit15->setDataField(QStringLiteral("CODIGO_CLIENTE_REMESSA"));
@@ -733,6 +795,7 @@ void TF_DigitacaoPedidoDetalhe::FormShow(TComponent* Sender) {
   Panel_Secao->setVisible(false);
   // 25 (the discounts and the credit panel's layout come with their own parts)
   if (edita) {
+    Visualiza_Descontos();
     vExigeInfQtdeAuxiliar = campo("INFORMAR_QTDE_AUX_MOV_ESTOQUE").toInt();
     ConfiguraNumeroNotaReservado();
     Q_Cliente.close();
@@ -1060,6 +1123,9 @@ void TF_DigitacaoPedidoDetalhe::HabilitaTelaSituacao() {
         edtDataEntrega->setEnabled(true);
       }
     }
+    // The item commands follow the current item.
+    if (Q_Item_Pedido.isActive())
+      Q_Item_PedidoAfterScroll(Q_Item_Pedido);
   } catch (...) {
     // The screen keeps whatever enabling was reached.
   }

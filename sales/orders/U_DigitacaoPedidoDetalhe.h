@@ -189,6 +189,14 @@ class ZORDA_ORDERS_EXPORT TF_DigitacaoPedidoDetalhe : public TF_DetailGrid5 {
   int especie_pagamento_cliente = 0, especie_pagamento_cliente_padrao = 0;
   int qtd_item_expedido = 0;
   double promocional_ate = 0, especial_ate = 0, financeiro_ate = 0;
+  // The discount tab: the representative's and the client's rights, SUFRAMA and the discount conditions.
+  void Visualiza_Descontos();
+  zorda::ui::TLabel *lblDescontoPromocional, *lblPercPromocional, *lblSuframa, *lblDescontoFinanceiro, *lblDescontoEspecial;
+  zorda::ui::TDBEdit *DBEdit2, *DBEdit7, *DBEdit8;  // DESCONTO_PROMOCIONAL, DESCONTO_ESPECIAL, DESCONTO_DUPLICATA
+  zorda::ui::TDBGrid* cxGridCondicaoDesconto;
+  zorda::data::Query Q_CondicaoDesconto;
+  zorda::data::DataSource DS_CondicaoDesconto{&Q_CondicaoDesconto};
+  void Q_CondicaoDescontoBeforeOpen(zorda::data::DataSet& DataSet);
   bool inseriu = false, modifica_item = false;
   int vExigeInfPedidoCompraXML = 0, vExigeInfQtdeAuxiliar = 0;
   bool v_gerado_automatico_ordem_transferencia = false;
@@ -332,6 +340,13 @@ class ZORDA_ORDERS_EXPORT TF_DigitacaoPedidoDetalhe : public TF_DetailGrid5 {
   void Q_Item_PedidoAfterPost(zorda::data::DataSet& DataSet);
   void Q_Item_PedidoBeforeDelete(zorda::data::DataSet& DataSet);
   void Q_Item_PedidoAfterDelete(zorda::data::DataSet& DataSet);
+  // Which item commands the current item allows (closed, billed, re-invoiced, expedited items).
+  void Q_Item_PedidoAfterScroll(zorda::data::DataSet& DataSet);
+  double quantidadeAnteriorItem = 0;
+  // The hint of the "Nº Itens" column: once per row while the mouse is over its cells.
+  void cxGridItensDBTVMouseMove(const QPoint& posicao);
+  void cxGridItensDBTVMouseLeave();
+  int linhaHintItens = -1;
   void B_AdicionaClick(zorda::ui::TComponent* Sender);
   void B_AlteraClick(zorda::ui::TComponent* Sender);
   void B_ExcluiClick(zorda::ui::TComponent* Sender);

@@ -1,5 +1,6 @@
 #include "sales/orders/U_DigitacaoPedidoDetalheProduto.h"
 
+#include "framework/C_PesquisaGlobal.h"
 #include "framework/DataModule_Library.h"
 #include "framework/U_ZORDA.h"
 #include "framework/globallib/BlocoSQL.h"
@@ -7,9 +8,14 @@
 #include "platform/ui/messages.h"
 #include "sales/orders/U_DigitacaoPedido.h"
 #include "sales/orders/U_DigitacaoPedidoDetalhe.h"
+#include "sales/orders/U_DigitacaoPedidoDetalhe_cabecalho_sql.h"
 #include "sales/orders/U_DigitacaoPedidoDetalhe_itens_sql.h"
 
+#include <QCoreApplication>
 #include <QFormLayout>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QTextEdit>
 #include <QHBoxLayout>
 #include <QLocale>
 #include <QVBoxLayout>
@@ -67,6 +73,9 @@ TF_DigitacaoPedidoDetalheProduto::TF_DigitacaoPedidoDetalheProduto(TComponent* o
   dbRgTipoUnidadeMedida->Values = {QStringLiteral("U"), QStringLiteral("P")};
   rgFormaExpedicao = new TDBRadioGroup(this, TabSheet1, QStringLiteral("rgFormaExpedicao"), u("Forma de Expedição"));
   rgFormaExpedicao->setItems({QStringLiteral("Leitor"), QStringLiteral("Manual")});
+  // Not a tab stop: it takes the focus only when clicked.
+  for (QRadioButton* b : rgFormaExpedicao->findChildren<QRadioButton*>())
+    b->setFocusPolicy(Qt::ClickFocus);
   rgFormaExpedicao->Values = {QStringLiteral("L"), QStringLiteral("B")};
   linha("", {dbRgTipoUnidadeMedida, rgFormaExpedicao});
   DBEdit2 = new TDBEdit(this, TabSheet1, QStringLiteral("DBEdit2"));
@@ -74,6 +83,15 @@ TF_DigitacaoPedidoDetalheProduto::TF_DigitacaoPedidoDetalheProduto(TComponent* o
   lbDescMedia = new TLabel(this, TabSheet1, QStringLiteral("lbDescMedia"), u("Peso Médio :"));
   lbMedia = new TLabel(this, TabSheet1, QStringLiteral("lbMedia"), QStringLiteral("0"));
   linha("Quantidade", {DBEdit2, DBText5, lbDescMedia, lbMedia});
+  pnlRefaturamento = new TPanel(this, TabSheet1, QStringLiteral("pnlRefaturamento"));
+  edtQtdeExpedido = new TDBEdit(this, pnlRefaturamento, QStringLiteral("edtQtdeExpedido"));
+  {
+    auto* h = new QHBoxLayout(pnlRefaturamento);
+    h->addWidget(new TLabel(this, pnlRefaturamento, QStringLiteral("lblQtdeExpedido"), QStringLiteral("Unidade")));
+    h->addWidget(edtQtdeExpedido);
+  }
+  pnlRefaturamento->setVisible(false);
+  geral->addRow(pnlRefaturamento);
   DBEdit3 = new TDBEdit(this, TabSheet1, QStringLiteral("DBEdit3"));
   lb_descricao_preco = new TLabel(this, TabSheet1, QStringLiteral("lb_descricao_preco"));
   linha("Unitário", {DBEdit3, lb_descricao_preco});
@@ -108,6 +126,17 @@ TF_DigitacaoPedidoDetalheProduto::TF_DigitacaoPedidoDetalheProduto(TComponent* o
     h->addWidget(edtCodigoProdutoCliente);
   }
   geral->addRow(pnlProdutoCliente);
+  pnlTabelaPreco = new TPanel(this, TabSheet1, QStringLiteral("pnlTabelaPreco"));
+  cmbTabelaPreco = new TDBLookupComboBox(this, pnlTabelaPreco, QStringLiteral("cmbTabelaPreco"));
+  {
+    auto* h = new QHBoxLayout(pnlTabelaPreco);
+    h->addWidget(new TLabel(this, pnlTabelaPreco, QStringLiteral("lblTabelaPreco"), u("Tabela Preço")));
+    h->addWidget(cmbTabelaPreco);
+  }
+  cmbTabelaPreco->setListSource(&DS_TabelaPreco);
+  cmbTabelaPreco->KeyField = QStringLiteral("SEQUENCIAL_TABELA_PRECO");
+  cmbTabelaPreco->ListField = QStringLiteral("DESCRICAO");
+  geral->addRow(pnlTabelaPreco);
   pnlItemPedidoQtdeAuxiliar = new TPanel(this, TabSheet1, QStringLiteral("pnlItemPedidoQtdeAuxiliar"));
   DBEdit10 = new TDBEdit(this, pnlItemPedidoQtdeAuxiliar, QStringLiteral("DBEdit10"));
   {
@@ -116,11 +145,79 @@ TF_DigitacaoPedidoDetalheProduto::TF_DigitacaoPedidoDetalheProduto(TComponent* o
     h->addWidget(DBEdit10);
   }
   geral->addRow(pnlItemPedidoQtdeAuxiliar);
+  // Stock for sale.
+  auto caixa = [&](TGroupBox*& gb, const char* nome, const char* titulo, TDBText*& volumes, TDBText*& quantidade, TSpeedButton*& botao,
+                   const char* nomeBotao, zorda::data::DataSource* ds, const char* cVolumes, const char* cQuantidade) {
+    gb = new TGroupBox(this, TabSheet1, QString::fromLatin1(nome), u(titulo));
+    auto* h = new QHBoxLayout(gb);
+    volumes = new TDBText(this, gb, QString::fromLatin1(nome) + QStringLiteral("Volumes"));
+    quantidade = new TDBText(this, gb, QString::fromLatin1(nome) + QStringLiteral("Quantidade"));
+    botao = new TSpeedButton(this, gb, QString::fromLatin1(nomeBotao), QStringLiteral("..."));
+    botao->setHint(u("Atualizar Situação do Cliente"));
+    volumes->setDataSource(ds);
+    volumes->setDataField(QString::fromLatin1(cVolumes));
+    quantidade->setDataSource(ds);
+    quantidade->setDataField(QString::fromLatin1(cQuantidade));
+    h->addWidget(new TLabel(this, gb, QString::fromLatin1(nome) + QStringLiteral("lblVolumes"), QStringLiteral("Volumes")));
+    h->addWidget(volumes);
+    h->addWidget(new TLabel(this, gb, QString::fromLatin1(nome) + QStringLiteral("lblQuantidade"), QStringLiteral("Quantidade")));
+    h->addWidget(quantidade);
+    h->addWidget(botao);
+    geral->addRow(gb);
+  };
+  caixa(gbEstoqueVirtual, "gbEstoqueVirtual", "Estoque Comercial", txtEstoqueCaixa, txtEstoquePeso, btnAtualizaEstoque, "btnAtualizaEstoque",
+        &DS_Estoque_venda, "DISPONIVEL_CAIXA", "DISPONIVEL_PESO");
+  caixa(gbEstoqueDisponibilidade, "gbEstoqueDisponibilidade", "Estoque Vendas (Cota)", txtCotaCaixa, txtCotaPeso, SpeedButton1,
+        "SpeedButton1", &DS_Disponibilidade, "DISPONIVEL", "DISPONIVEL_PESO");
+  // Criteria pages: a row of controls per line.
+  auto linhaEm = [this](QWidget* pagina, QFormLayout* form, const QString& rotulo, std::initializer_list<QWidget*> ws, TLabel* label = nullptr) {
+    auto* box = new QWidget(pagina);
+    auto* h = new QHBoxLayout(box);
+    h->setContentsMargins(0, 0, 0, 0);
+    for (QWidget* w : ws) {
+      w->setParent(box);
+      h->addWidget(w);
+    }
+    h->addStretch();
+    if (label) {
+      label->setParent(pagina);
+      form->addRow(label, box);
+    } else {
+      form->addRow(rotulo, box);
+    }
+  };
+  auto* exp = new QFormLayout(TabSheet2);
+  DBCheckBox1 = new TDBCheckBox(this, TabSheet2, QStringLiteral("DBCheckBox1"), u("Permite Carregar Produção Dia"));
+  exp->addRow(DBCheckBox1);
+  pnlDesativarValidacaoOrdemVenda = new TPanel(this, TabSheet2, QStringLiteral("pnlDesativarValidacaoOrdemVenda"));
+  DBCheckBox2 = new TDBCheckBox(this, pnlDesativarValidacaoOrdemVenda, QStringLiteral("DBCheckBox2"), u("Desativar Validação da Ordem de Venda"));
+  (new QHBoxLayout(pnlDesativarValidacaoOrdemVenda))->addWidget(DBCheckBox2);
+  exp->addRow(pnlDesativarValidacaoOrdemVenda);
+  lblOrdemVenda = new TLabel(this, TabSheet2, QStringLiteral("lblOrdemVenda"), QStringLiteral("Ordem de Venda"));
+  DBEdit9 = new TDBEdit(this, TabSheet2, QStringLiteral("DBEdit9"));
+  b_OrdemVenda = new TSpeedButton(this, TabSheet2, QStringLiteral("b_OrdemVenda"), QStringLiteral("..."));
+  DBText9 = new TDBText(this, TabSheet2, QStringLiteral("DBText9"));
+  linhaEm(TabSheet2, exp, QString(), {DBEdit9, b_OrdemVenda, DBText9}, lblOrdemVenda);
+  lblDestinoAbate = new TLabel(this, TabSheet2, QStringLiteral("lblDestinoAbate"), QStringLiteral("Mercado Destino"));
+  dbedtDestinoAbate = new TDBEdit(this, TabSheet2, QStringLiteral("dbedtDestinoAbate"));
+  btnDestinoAbate = new TSpeedButton(this, TabSheet2, QStringLiteral("btnDestinoAbate"), QStringLiteral("..."));
+  DBText15 = new TDBText(this, TabSheet2, QStringLiteral("DBText15"));
+  linhaEm(TabSheet2, exp, QString(), {dbedtDestinoAbate, btnDestinoAbate, DBText15}, lblDestinoAbate);
   auto* fat = new QFormLayout(TabSheet3);
   DBEdit4 = new TDBEdit(this, TabSheet3, QStringLiteral("DBEdit4"));
+  b_DescFaturamento = new TSpeedButton(this, TabSheet3, QStringLiteral("b_DescFaturamento"), QStringLiteral("..."));
+  DBText6 = new TDBText(this, TabSheet3, QStringLiteral("DBText6"));
+  linhaEm(TabSheet3, fat, QStringLiteral("Produto Faturamento"), {DBEdit4, b_DescFaturamento, DBText6});
   DBEdit6 = new TDBEdit(this, TabSheet3, QStringLiteral("DBEdit6"));
-  fat->addRow(QStringLiteral("Produto Faturamento"), DBEdit4);
-  fat->addRow(u("Código Unidade Medida"), DBEdit6);
+  btnUnidade = new TSpeedButton(this, TabSheet3, QStringLiteral("btnUnidade"), QStringLiteral("..."));
+  DBText7 = new TDBText(this, TabSheet3, QStringLiteral("DBText7"));
+  linhaEm(TabSheet3, fat, u("Código Unidade Medida"), {DBEdit6, btnUnidade, DBText7});
+  DBEdit7 = new TDBEdit(this, TabSheet3, QStringLiteral("DBEdit7"));
+  DBEdit8 = new TDBEdit(this, TabSheet3, QStringLiteral("DBEdit8"));
+  DBText8 = new TDBText(this, TabSheet3, QStringLiteral("DBText8"));
+  linhaEm(TabSheet3, fat, QStringLiteral("Quantidade Faturamento"), {DBEdit7});
+  linhaEm(TabSheet3, fat, u("Valor Unitário Faturamento"), {DBEdit8});
+  linhaEm(TabSheet3, fat, QStringLiteral("Total Pedido"), {DBText8});
   DBMemo1 = new TDBMemo(this, tabObs, QStringLiteral("DBMemo1"));
   (new QVBoxLayout(tabObs))->addWidget(DBMemo1);
   resize(760, 460);
@@ -134,11 +231,15 @@ TF_DigitacaoPedidoDetalheProduto::TF_DigitacaoPedidoDetalheProduto(TComponent* o
     const char* campo;
   } ligados[] = {{Codigo_Produto, "CODIGO_PRODUTO"}, {DBText1, "NOME"}, {dbRgTipoUnidadeMedida, "TIPO_UNIDADE_MEDIDA"},
                  {rgFormaExpedicao, "MODO_EMBARQUE"}, {DBEdit2, "QUANTIDADE"}, {DBText5, "DESC_UNIDADE"},
-                 {DBEdit3, "VALOR_UNITARIO"}, {DBText3, "VALOR_TOTAL"}, {DBText4, "VALOR_TOTAL_GERAL_PEDIDO"},
+                 {DBEdit3, "VALOR_UNITARIO"}, {edtQtdeExpedido, "QUANTIDADE_EXPEDIDO"}, {DBText3, "VALOR_TOTAL"}, {DBText4, "VALOR_TOTAL_GERAL_PEDIDO"},
                  {DBEdit1, "COMISSAO"}, {DBEdit5, "DESCONTO"}, {edtI_CamanhaFIFO, "ID_CAMPANHA_FIFO"},
                  {DBText13, "DESCRICAO_CAMPANHA"}, {edtItemPedidoCliente, "CODIGO_ITEM_PEDIDO_CLIENTE"},
                  {edtCodigoProdutoCliente, "CODIGO_PRODUTO_CLIENTE"}, {DBEdit10, "QUANTIDADE_AUXILIAR"},
-                 {DBEdit4, "CODIGO_PRODUTO_FATURAMENTO"}, {DBEdit6, "UNIDADE_MEDIDA_FATURAMENTO"}, {DBMemo1, "OBSERVACAO"}};
+                 {DBEdit4, "CODIGO_PRODUTO_FATURAMENTO"}, {DBEdit6, "UNIDADE_MEDIDA_FATURAMENTO"}, {DBMemo1, "OBSERVACAO"},
+                 {DBText6, "NOME_PRODUTO_FATURAMENTO"}, {DBText7, "DESC_UNIDADE_MEDIDA_FAT"}, {DBEdit7, "QUANTIDADE_FATURAMENTO"},
+                 {DBEdit8, "VALOR_UNITARIO_FATURAMENTO"}, {DBText8, "VALOR_TOTAL_FATURAMENTO"}, {DBCheckBox1, "PERMITE_CARREGAR_PRODUCAO_DIA"},
+                 {DBCheckBox2, "DESATIVAR_CONTRATO"}, {DBEdit9, "ID_ORDEM_VENDA"}, {DBText9, "DESC_ORDEM_VENDA"},
+                 {dbedtDestinoAbate, "ID_DESTINO_ABATE"}, {DBText15, "DESCRICAO_DESTINO_ABATE"}, {cmbTabelaPreco, "SEQUENCIAL_TABELA_PRECO"}};
   for (const auto& l : ligados) {
     const QString campo = QString::fromLatin1(l.campo);
     zorda::data::DataSource* ds = ed ? &ed->DS_Item_Pedido : nullptr;
@@ -154,18 +255,78 @@ TF_DigitacaoPedidoDetalheProduto::TF_DigitacaoPedidoDetalheProduto(TComponent* o
     } else if (auto* m = dynamic_cast<TDBMemo*>(l.controle)) {
       m->setDataField(campo);
       m->setDataSource(ds);
+    } else if (auto* k = dynamic_cast<TDBCheckBox*>(l.controle)) {
+      k->ValueChecked = QStringLiteral("1");
+      k->ValueUnchecked = QStringLiteral("0");
+      k->setDataField(campo);
+      k->setDataSource(ds);
+    } else if (auto* cb = dynamic_cast<TDBLookupComboBox*>(l.controle)) {
+      cb->setDataField(campo);
+      cb->setDataSource(ds);
     }
   }
   FirstTabField = Codigo_Produto;
 
   zorda::data::Connection* db = DataModule_Library ? &DataModule_Library->Database1 : nullptr;
-  for (zorda::data::Query* q : {&Q_Parametro_Funcionario, &Q_Comissao})
+  cmbTabelaPreco->OnCloseUp = [this](TComponent*) { cmbTabelaPrecoMudou(true); };
+  cmbTabelaPreco->OnExit = [this](TComponent*) { cmbTabelaPrecoMudou(false); };
+  for (zorda::data::Query* q : {&Q_Parametro_Funcionario, &Q_Comissao, &Q_Estoque_venda, &Q_Disponibilidade, &Q_TabelaPreco})
     q->setConnection(db);
+  Q_Estoque_venda.sql().setText(QString::fromUtf8(sql::itens::estoqueVenda));
+  Q_Disponibilidade.sql().setText(QString::fromUtf8(sql::itens::disponibilidade));
+  // Both boxes show their figures with three decimals.
+  Q_Estoque_venda.afterOpen = [this](zorda::data::DataSet&) {
+    for (const char* c : {"DISPONIVEL_CAIXA", "DISPONIVEL_PESO"})
+      Q_Estoque_venda.fieldByName(QString::fromLatin1(c)).setDisplayFormat(QStringLiteral(",0.000"));
+  };
+  Q_Disponibilidade.afterOpen = [this](zorda::data::DataSet&) {
+    for (const char* c : {"DISPONIVEL", "DISPONIVEL_PESO"})
+      Q_Disponibilidade.fieldByName(QString::fromLatin1(c)).setDisplayFormat(QStringLiteral(",0.000"));
+  };
+  btnAtualizaEstoque->OnClick = [this](TComponent*) {
+    if (!Codigo_Produto->Text().trimmed().isEmpty())
+      Estoque_Vendas(Codigo_Produto->Text().trimmed().toDouble());
+  };
+  SpeedButton1->OnClick = [this](TComponent*) {
+    Q_Disponibilidade.close();
+    Q_Disponibilidade.open();
+  };
+  B_Produto->OnClick = bindHandler(this, &TF_DigitacaoPedidoDetalheProduto::B_ProdutoClick);
+  B_Campanha->OnClick = bindHandler(this, &TF_DigitacaoPedidoDetalheProduto::B_CampanhaClick);
+  b_DescFaturamento->OnClick = bindHandler(this, &TF_DigitacaoPedidoDetalheProduto::b_DescFaturamentoClick);
+  btnUnidade->OnClick = bindHandler(this, &TF_DigitacaoPedidoDetalheProduto::btnUnidadeClick);
+  b_OrdemVenda->OnClick = bindHandler(this, &TF_DigitacaoPedidoDetalheProduto::b_OrdemVendaClick);
+  btnDestinoAbate->OnClick = bindHandler(this, &TF_DigitacaoPedidoDetalheProduto::btnDestinoAbateClick);
+  DBEdit4->OnExit = bindHandler(this, &TF_DigitacaoPedidoDetalheProduto::DBEdit4Exit);
+  DBEdit6->OnExit = bindHandler(this, &TF_DigitacaoPedidoDetalheProduto::DBEdit6Exit);
+  DBEdit9->OnExit = bindHandler(this, &TF_DigitacaoPedidoDetalheProduto::DBEdit9Exit);
+  dbedtDestinoAbate->OnExit = bindHandler(this, &TF_DigitacaoPedidoDetalheProduto::dbedtDestinoAbateExit);
+  DBEdit7->OnExit = [this](TComponent*) { CalculaValorFaturamento(); };
+  DBEdit8->OnExit = [this](TComponent*) { CalculaValorFaturamento(); };
+  DBCheckBox2->OnClick = bindHandler(this, &TF_DigitacaoPedidoDetalheProduto::DBCheckBox2Click);
+  rgFormaExpedicao->OnClick = bindHandler(this, &TF_DigitacaoPedidoDetalheProduto::rgFormaExpedicaoClick);
+  // F3 clicks the lookup of its edit (the sales order's and the destination's only when enabled).
+  auto f3 = [](TDBEdit* edit, TSpeedButton* botao, bool soHabilitado) {
+    edit->OnKeyDown = [botao, soHabilitado](TComponent*, int& Key, Qt::KeyboardModifiers) {
+      if (Key == Qt::Key_F3 && (!soHabilitado || botao->isEnabled()))
+        botao->Click();
+    };
+  };
+  f3(DBEdit4, b_DescFaturamento, false);
+  f3(DBEdit6, btnUnidade, false);
+  f3(edtI_CamanhaFIFO, B_Campanha, false);
+  f3(DBEdit9, b_OrdemVenda, true);
+  f3(dbedtDestinoAbate, btnDestinoAbate, true);
   Q_Parametro_Funcionario.sql().setText(QString::fromUtf8(sql::itens::parametroFuncionario));
   Q_Comissao.sql().setText(QString::fromUtf8(sql::itens::comissao));
 
   // Enter in an empty product code leaves the dialog.
   Codigo_Produto->OnKeyDown = [this](TComponent*, int& Key, Qt::KeyboardModifiers) {
+    if (Key == Qt::Key_F3) {
+      if (B_Produto->isEnabled())
+        B_Produto->Click();
+      return;
+    }
     if ((Key == Qt::Key_Return || Key == Qt::Key_Enter) && Codigo_Produto->Text().trimmed().isEmpty()) {
       Key = 0;
       KeyPreview = false;
@@ -180,8 +341,11 @@ TF_DigitacaoPedidoDetalheProduto::TF_DigitacaoPedidoDetalheProduto(TComponent* o
       f("QUANTIDADE").clear();
     dbRgTipoUnidadeMedidaExit(s);
   };
-  DBEdit2->OnEnter = bindHandler(this, &TF_DigitacaoPedidoDetalheProduto::DBEdit2Enter);
-  DBEdit2->OnExit = bindHandler(this, &TF_DigitacaoPedidoDetalheProduto::DBEdit2Exit);
+  // The three quantity edits share their entry and exit.
+  for (TDBEdit* e : {DBEdit2, edtQtdeExpedido, DBEdit10}) {
+    e->OnEnter = bindHandler(this, &TF_DigitacaoPedidoDetalheProduto::DBEdit2Enter);
+    e->OnExit = bindHandler(this, &TF_DigitacaoPedidoDetalheProduto::DBEdit2Exit);
+  }
   DBEdit3->OnExit = bindHandler(this, &TF_DigitacaoPedidoDetalheProduto::DBEdit3Exit);
   DBEdit1->OnExit = bindHandler(this, &TF_DigitacaoPedidoDetalheProduto::DBEdit1Exit);
   edtI_CamanhaFIFO->OnExit = bindHandler(this, &TF_DigitacaoPedidoDetalheProduto::edtI_CamanhaFIFOExit);
@@ -230,11 +394,17 @@ void TF_DigitacaoPedidoDetalheProduto::CalculaValorFaturamento() {
 void TF_DigitacaoPedidoDetalheProduto::FormShow(TComponent* Sender) {
   TF_DetailGrid5::FormShow(Sender);
   TF_DigitacaoPedidoDetalhe& ed = editor();
-  // 2. The item's own table is not offered here: every lookup uses the order's.
-  vMultiTabelaAppPedido = RetornaConfig(QStringLiteral("MULTI_TABELA_APP_PEDIDO")).toInt() == 1;
-  vSequencialTabelaPreco = pedido("SEQUENCIAL_TABELA_PRECO").toDouble();
-  // 4, 6
+  // 2. The item's own table, where allowed; else the order's.
+  configuraTabelaPreco();
+  // 3. The company's default warehouse.
+  Codigo_Almoxarifado = queryValueOf(QString::fromUtf8(sql::itens::almoxarifadoPadrao), {{QStringLiteral("CODIGO_EMPRESA"), pedido("CODIGO_EMPRESA")}})
+                            .toDouble();
+  // 4
   Old_produto = f("CODIGO_PRODUTO").asString();
+  // 5
+  if (!inserindo())
+    abreDisponibilidade();
+  // 6
   ed.old_sequencial_produto = f("SEQUENCIAL_PRODUTO").asFloat();
   sequencial_produto = f("SEQUENCIAL_PRODUTO").asFloat();
   // 7
@@ -256,16 +426,22 @@ void TF_DigitacaoPedidoDetalheProduto::FormShow(TComponent* Sender) {
   if (pedido("FECHADO").toInt() == 1 || !pedido("SEQUENCIAL_PEDIDO_ORIGEM").isNull()) {
     for (QWidget* w : std::initializer_list<QWidget*>{Codigo_Produto, dbRgTipoUnidadeMedida, rgFormaExpedicao, B_Produto, DBEdit2, DBEdit3})
       w->setEnabled(false);
+    pnlRefaturamento->setVisible(false);
   } else {
     const double refaturado = queryValueOf(QString::fromUtf8(sql::itens::pedidoRefaturado), {{QStringLiteral("P"), pedido("SEQUENCIAL_PEDIDO")}}).toDouble();
     if (refaturado > 0 || origem == QStringLiteral("BO")) {
       for (QWidget* w : std::initializer_list<QWidget*>{Codigo_Produto, B_Produto, dbRgTipoUnidadeMedida, rgFormaExpedicao})
         w->setEnabled(false);
-      DBEdit2->setEnabled(f("TRAVA_QTDE_ITEM_REFATURADO").asInteger() != 1);
+      pnlRefaturamento->setVisible(f("TIPO_UNIDADE_MEDIDA").asString() == QStringLiteral("P"));
+      const bool livre = f("TRAVA_QTDE_ITEM_REFATURADO").asInteger() != 1;
+      DBEdit2->setEnabled(livre);
+      if (pnlRefaturamento->isVisibleTo(this))
+        edtQtdeExpedido->setEnabled(livre);
     } else {
       for (QWidget* w : std::initializer_list<QWidget*>{Codigo_Produto, dbRgTipoUnidadeMedida, B_Produto, DBEdit2})
         w->setEnabled(true);
       rgFormaExpedicao->setEnabled(!simplificado);
+      pnlRefaturamento->setVisible(false);
     }
   }
   // 11
@@ -279,6 +455,9 @@ void TF_DigitacaoPedidoDetalheProduto::FormShow(TComponent* Sender) {
   Q_Parametro_Funcionario.open();
   if (editando())
     preencheComissao();
+  // 13
+  pnlDesativarValidacaoOrdemVenda->setVisible(!Q_Parametro_Funcionario.isEmpty() &&
+                                              Q_Parametro_Funcionario.fieldByName(QStringLiteral("PERMITE_DESATIVAR_VALIDACAO")).asInteger() == 1);
   // 14. The expedition criteria only for a user who sees them; the general page always.
   PageControl1->setPageVisible(TabSheet2, queryValueOf(QString::fromUtf8(sql::itens::visualizaCriterioExpedicao), {}).toInt() == 1);
   PageControl1->setPageVisible(TabSheet1, true);
@@ -288,6 +467,22 @@ void TF_DigitacaoPedidoDetalheProduto::FormShow(TComponent* Sender) {
   // 17, 18
   lb_descricao_preco->setCaption(QString());
   vUnidadeMedida = inserindo() ? QStringLiteral("UN") : (f("TIPO_UNIDADE_MEDIDA").asString() != QStringLiteral("U") ? QStringLiteral("KG") : QStringLiteral("UN"));
+  // 19. Which stock box shows.
+  {
+    const bool nenhum = !inserindo() && f("MODO_EMBARQUE").asString() != QStringLiteral("L");
+    gbEstoqueDisponibilidade->setVisible(!nenhum && ed.vValidarCotaEstoqueComercial);
+    gbEstoqueVirtual->setVisible(!nenhum && !ed.vValidarCotaEstoqueComercial);
+  }
+  // 20
+  if (inserindo()) {
+    Q_Estoque_venda.close();
+  } else {
+    Estoque_Vendas(f("CODIGO_PRODUTO").asFloat());
+    f("QUANTIDADE").setDisplayFormat(QStringLiteral("###,###,##0.000"));
+  }
+  // 21. The slaughter destination for the products classified "CCO".
+  for (QWidget* w : std::initializer_list<QWidget*>{lblDestinoAbate, dbedtDestinoAbate, btnDestinoAbate, DBText15})
+    w->setVisible(f("TIPO_CLASSIFICACAO").asString() == QStringLiteral("CCO"));
   // 22
   if (editando()) {
     for (QWidget* w : std::initializer_list<QWidget*>{Codigo_Produto, B_Produto, dbRgTipoUnidadeMedida, rgFormaExpedicao})
@@ -296,6 +491,13 @@ void TF_DigitacaoPedidoDetalheProduto::FormShow(TComponent* Sender) {
     for (QWidget* w : std::initializer_list<QWidget*>{Codigo_Produto, B_Produto, dbRgTipoUnidadeMedida})
       w->setEnabled(true);
     rgFormaExpedicao->setEnabled(!simplificado);
+  }
+  // 23. Criteria of an item none of whose lots has been read yet.
+  {
+    const bool livre = f("EXPEDIDO").asFloat() <= 0;
+    for (QWidget* w : std::initializer_list<QWidget*>{DBCheckBox1, lblOrdemVenda, DBEdit9, b_OrdemVenda, DBText9, lblDestinoAbate, dbedtDestinoAbate,
+                                                      btnDestinoAbate, DBText15})
+      w->setEnabled(livre);
   }
   // 24, 25
   Gravou = false;
@@ -313,6 +515,7 @@ void TF_DigitacaoPedidoDetalheProduto::FormShow(TComponent* Sender) {
     PnlItemPedidoCampanhaFIFO->setVisible(true);
   }
   // 28
+  HabilitaFormaExpedicao();
   if (simplificado)
     rgFormaExpedicao->setEnabled(false);
   // 29
@@ -340,6 +543,221 @@ bool TF_DigitacaoPedidoDetalheProduto::PermiteAlterarPreco(double tabela) {
   return !v.isValid() || v.isNull() || v.toInt() == 1;
 }
 
+int TF_DigitacaoPedidoDetalheProduto::RetornaBloqueiaFormaExpedicao(const QVariant& empresa) {
+  return queryValueOf(QString::fromUtf8(sql::itens::bloqueiaFormaExpedicao), {{QStringLiteral("E"), empresa}}).toInt();
+}
+
+bool TF_DigitacaoPedidoDetalheProduto::PermiteAlterarFormaExpedicao() {
+  if (RetornaBloqueiaFormaExpedicao(pedido("CODIGO_EMPRESA")) == 1)
+    return queryValueOf(QString::fromUtf8(sql::itens::usuarioFormaExpedicao), {{QStringLiteral("E"), pedido("CODIGO_EMPRESA")}}).toInt() > 0;
+  return pedido("BLOQUEIA_FORMA_EXPEDICAO").toInt() == 0;
+}
+
+void TF_DigitacaoPedidoDetalheProduto::HabilitaFormaExpedicao() {
+  if (F_DigitacaoPedido.get() && F_DigitacaoPedido->ProcessoSimplificadoExpedicaoManual != 0) {
+    rgFormaExpedicao->setEnabled(false);
+    return;
+  }
+  rgFormaExpedicao->setEnabled(PermiteAlterarFormaExpedicao());
+}
+
+void TF_DigitacaoPedidoDetalheProduto::rgFormaExpedicaoClick(TComponent*) {
+  if (f("MODO_EMBARQUE").asString() == QStringLiteral("L")) {
+    pnlItemPedidoQtdeAuxiliar->setVisible(false);
+    return;
+  }
+  if (F_DigitacaoPedido.get() && F_DigitacaoPedido->ProcessoSimplificadoExpedicaoManual != 0)
+    rgFormaExpedicao->setEnabled(false);
+  else if (editor().vExigeInfQtdeAuxiliar == 1)
+    pnlItemPedidoQtdeAuxiliar->setVisible(true);
+}
+
+void TF_DigitacaoPedidoDetalheProduto::Estoque_Vendas(double codigoProduto) {
+  if (!gbEstoqueVirtual->isVisibleTo(this))
+    return;
+  QVariant embarque = pedido("DATA_EMBARQUE");
+  if (embarque.isNull() || !embarque.isValid())
+    embarque = pedido("DATA_ENTREGA");
+  if (embarque.isNull() || !embarque.isValid())
+    embarque = RetornaDataServidor().date().startOfDay();
+  Q_Estoque_venda.close();
+  Q_Estoque_venda.paramByName(QStringLiteral("CODIGO_EMPRESA")).setValue(pedido("CODIGO_EMPRESA"));
+  Q_Estoque_venda.paramByName(QStringLiteral("CODIGO_ALMOXARIFADO")).setValue(Codigo_Almoxarifado);
+  Q_Estoque_venda.paramByName(QStringLiteral("CODIGO_PRODUTO")).setValue(codigoProduto);
+  Q_Estoque_venda.paramByName(QStringLiteral("CODIGO_MATERIAL"))
+      .setValue(queryValueOf(QString::fromUtf8(sql::itens::materialDoProduto), {{QStringLiteral("CODIGO_PRODUTO"), codigoProduto}}));
+  Q_Estoque_venda.paramByName(QStringLiteral("DATA_EMBARQUE")).setValue(embarque);
+  Q_Estoque_venda.open();
+}
+
+void TF_DigitacaoPedidoDetalheProduto::abreDisponibilidade() {
+  Q_Disponibilidade.close();
+  const std::pair<const char*, QVariant> ps[] = {{"p_codigo_empresa", pedido("CODIGO_EMPRESA")},
+                                                 {"p_sequencial_produto", f("SEQUENCIAL_PRODUTO").value()},
+                                                 {"p_sequencial_regiao_venda", pedido("SEQUENCIAL_REGIAO_VENDA")},
+                                                 {"p_sequencial_setor_venda", pedido("SEQUENCIAL_SETOR_VENDA")},
+                                                 {"p_data", pedido("DATA_EMISSAO")},
+                                                 {"p_id_campanha_fifo", f("ID_CAMPANHA_FIFO").value()}};
+  for (const auto& [nome, valor] : ps)
+    Q_Disponibilidade.paramByName(QString::fromLatin1(nome)).setValue(valor);
+  Q_Disponibilidade.open();
+}
+
+namespace {
+TF_PesquisaGlobal5& pesquisaItem() {
+  if (!F_PesquisaGlobal5.get())
+    throw Error(QStringLiteral("Pesquisa indisponível"));
+  return *F_PesquisaGlobal5;
+}
+QVariant escolha(const QVariant& v) { return v.isValid() && !v.isNull() ? v : QVariant(); }
+}  // namespace
+
+bool TF_DigitacaoPedidoDetalheProduto::escolhe(const QString& sql, const ValoresPesquisa& valores, int resultado, int padrao, int estilo,
+                                                const char* campo) {
+  const QVariant r = escolha(pesquisaItem().Open(sql, valores, resultado, padrao, 3, pgStyle(estilo)));
+  if (r.isNull())
+    return false;
+  f(campo).setValue(r);
+  return true;
+}
+
+void TF_DigitacaoPedidoDetalheProduto::B_ProdutoClick(TComponent*) {
+  if (!B_Produto->isEnabled())
+    return;
+  if (Codigo_Produto->isVisible() && Codigo_Produto->isEnabled())
+    Codigo_Produto->setFocus();
+  QString s = QString::fromUtf8(sql::itens::pesquisaProduto);
+  ValoresPesquisa v{{QStringLiteral("CODIGO_REPRESENTANTE"), pedido("CODIGO_REPRESENTANTE")},
+                    {QStringLiteral("SEQUENCIAL_TABELA_PRECO"), vSequencialTabelaPreco}};
+  if (pedido("TIPO_PRECO").toString() == QStringLiteral("CO")) {
+    s += QString::fromUtf8(sql::itens::pesquisaProdutoCondicao);
+    v.push_back({QStringLiteral("SEQUENCIAL_CONDICAO_PAGAMENTO"), pedido("SEQUENCIAL_CONDICAO_PAGAMENTO")});
+  }
+  if (pedido("NOTA_DEVOLUCAO").toDouble() > 0) {
+    s += QString::fromUtf8(sql::itens::pesquisaProdutoDevolucao);
+    v.push_back({QStringLiteral("NOTA_DEVOLUCAO"), pedido("NOTA_DEVOLUCAO")});
+  }
+  s += QString::fromUtf8(sql::itens::pesquisaProdutoFim);
+  if (escolhe(s, v, 2, 1, pgWordSearch, "CODIGO_PRODUTO"))
+    Codigo_ProdutoExit(B_Produto);
+}
+
+void TF_DigitacaoPedidoDetalheProduto::B_CampanhaClick(TComponent*) {
+  if (edtI_CamanhaFIFO->isVisible() && edtI_CamanhaFIFO->isEnabled())
+    edtI_CamanhaFIFO->setFocus();
+  TF_PesquisaGlobal5& p = pesquisaItem();
+  p.setCaption(QStringLiteral("Pesquisa Campanha FIFO"));
+  QVariant r;
+  try {
+    r = escolha(p.Open(QString::fromUtf8(sql::itens::pesquisaCampanha),
+                       {{QStringLiteral("CODIGO_EMPRESA"), pedido("CODIGO_EMPRESA")},
+                        {QStringLiteral("DATA_EMISSAO"), pedido("DATA_EMISSAO")},
+                        {QStringLiteral("CODIGO_PRODUTO"), f("CODIGO_PRODUTO").value()}},
+                       1, 2, 3, pgWordSearch));
+  } catch (...) {
+    p.setCaption(QStringLiteral("Pesquisa"));
+    throw;
+  }
+  p.setCaption(QStringLiteral("Pesquisa"));
+  if (r.isNull())
+    return;
+  f("ID_CAMPANHA_FIFO").setValue(r);
+  edtI_CamanhaFIFOExit(B_Campanha);
+}
+
+void TF_DigitacaoPedidoDetalheProduto::b_DescFaturamentoClick(TComponent*) {
+  if (escolhe(QString::fromUtf8(sql::itens::pesquisaProdutoFaturamento), {}, 2, 2, pgWordSearch, "CODIGO_PRODUTO_FATURAMENTO"))
+    DBEdit4Exit(b_DescFaturamento);
+}
+
+void TF_DigitacaoPedidoDetalheProduto::DBEdit4Exit(TComponent*) {
+  f("NOME_PRODUTO_FATURAMENTO")
+      .setValue(RetornaValor(QStringLiteral("zorda_ven.produto"), QStringLiteral("descricao"), QStringLiteral("codigo_produto"), QString(),
+                             f("CODIGO_PRODUTO_FATURAMENTO").value()));
+}
+
+namespace {
+QString produtoDoCriterio(const zorda::data::Field& faturamento, const zorda::data::Field& produto) {
+  const QString p = faturamento.asString().trimmed();
+  return p.isEmpty() ? produto.asString().trimmed() : p;
+}
+}  // namespace
+
+void TF_DigitacaoPedidoDetalheProduto::btnUnidadeClick(TComponent*) {
+  const QString produto = produtoDoCriterio(f("CODIGO_PRODUTO_FATURAMENTO"), f("CODIGO_PRODUTO"));
+  const QVariant r = escolha(pesquisaItem().Open(QString::fromUtf8(sql::itens::pesquisaUnidadeFaturamento),
+                                                 {{QStringLiteral("CODIGO_PRODUTO"), produto}}, 1, 2, 3, pgSingle));
+  if (r.isNull())
+    return;
+  f("UNIDADE_MEDIDA_FATURAMENTO").setValue(r.toString().toUpper());
+  DBEdit6Exit(btnUnidade);
+}
+
+void TF_DigitacaoPedidoDetalheProduto::DBEdit6Exit(TComponent*) {
+  const QString unidade = f("UNIDADE_MEDIDA_FATURAMENTO").asString().trimmed();
+  if (unidade.isEmpty()) {
+    f("DESC_UNIDADE_MEDIDA_FAT").clear();
+    return;
+  }
+  const QVariant d = queryValueOf(QString::fromUtf8(sql::itens::unidadeFaturamento),
+                                  {{QStringLiteral("CODIGO_UNIDADE_FATURAMENTO"), unidade},
+                                   {QStringLiteral("CODIGO_PRODUTO"), produtoDoCriterio(f("CODIGO_PRODUTO_FATURAMENTO"), f("CODIGO_PRODUTO"))}});
+  if (!d.isValid()) {
+    MessageDlg(u("Unidade de Medida não permitida! É preciso cadastrar esta unidade de medida nas conversões de unidade do cadastro de produto."),
+               TMsgDlgType::mtWarning, TMsgDlgBtn::mbOK);
+    f("DESC_UNIDADE_MEDIDA_FAT").clear();
+    Abort();
+  }
+  f("DESC_UNIDADE_MEDIDA_FAT").setValue(d);
+}
+
+void TF_DigitacaoPedidoDetalheProduto::b_OrdemVendaClick(TComponent*) {
+  if (escolhe(QString::fromUtf8(sql::itens::pesquisaOrdemVenda), {{QStringLiteral("SEQUENCIAL_PRODUTO"), sequencial_produto}}, 1, 2, pgWordSearch,
+              "ID_ORDEM_VENDA"))
+    DBEdit9Exit(b_OrdemVenda);
+}
+
+void TF_DigitacaoPedidoDetalheProduto::DBEdit9Exit(TComponent*) {
+  if (!inserindo() && !editando())
+    return;
+  const QVariant d = RetornaValor(QStringLiteral("ZORDA_VEN.ORDEM_VENDA"), QStringLiteral("DESCRICAO"), QStringLiteral("ID_ORDEM_VENDA"),
+                                  QString(), f("ID_ORDEM_VENDA").value());
+  f("DESC_ORDEM_VENDA").setValue(d.isValid() && !d.isNull() ? d : QVariant(QString()));
+}
+
+void TF_DigitacaoPedidoDetalheProduto::DBCheckBox2Click(TComponent*) {
+  if (f("EXPEDIDO").asFloat() != 0)
+    return;
+  const bool desativada = DBCheckBox2->Checked();
+  for (QWidget* w : std::initializer_list<QWidget*>{DBEdit9, DBText9, b_OrdemVenda})
+    w->setEnabled(!desativada);
+  TF_DigitacaoPedidoDetalhe::corEdicao(DBEdit9, !desativada);
+  if (desativada && (inserindo() || editando())) {
+    f("ID_ORDEM_VENDA").clear();
+    f("DESC_ORDEM_VENDA").clear();
+  }
+}
+
+void TF_DigitacaoPedidoDetalheProduto::btnDestinoAbateClick(TComponent*) {
+  if (escolhe(QString::fromUtf8(sql::itens::pesquisaDestinoAbate), {}, 1, 2, pgWordSearch, "ID_DESTINO_ABATE"))
+    dbedtDestinoAbateExit(btnDestinoAbate);
+}
+
+void TF_DigitacaoPedidoDetalheProduto::dbedtDestinoAbateExit(TComponent*) {
+  if (f("ID_DESTINO_ABATE").isNull()) {
+    f("DESCRICAO_DESTINO_ABATE").clear();
+    return;
+  }
+  const QVariant d = RetornaValor(QStringLiteral("zorda_pec.destino_abate"), QStringLiteral("descricao"), QStringLiteral("id_destino_abate"),
+                                  QStringLiteral("NVL(ATIVO,1) = 1 "), f("ID_DESTINO_ABATE").value());
+  if (!d.isValid() || d.isNull()) {
+    MessageDlg(u("Destino Abate não cadastrado ou inativo!"), TMsgDlgType::mtWarning, TMsgDlgBtn::mbOK);
+    f("ID_DESTINO_ABATE").clear();
+    Abort();
+  }
+  f("DESCRICAO_DESTINO_ABATE").setValue(d);
+}
+
 void TF_DigitacaoPedidoDetalheProduto::Codigo_ProdutoEnter(TComponent*) {
   Old_produto = f("CODIGO_PRODUTO").asString();
   DBEdit3->setEnabled(true);
@@ -347,6 +765,8 @@ void TF_DigitacaoPedidoDetalheProduto::Codigo_ProdutoEnter(TComponent*) {
 
 void TF_DigitacaoPedidoDetalheProduto::Codigo_ProdutoExit(TComponent*) {
   TF_DigitacaoPedidoDetalhe& ed = editor();
+  // 1
+  Q_Disponibilidade.close();
   const QString codigo = f("CODIGO_PRODUTO").asString().trimmed();
   if (!codigo.isEmpty()) {
     New_produto = codigo;
@@ -409,8 +829,13 @@ void TF_DigitacaoPedidoDetalheProduto::Codigo_ProdutoExit(TComponent*) {
     // 6
     if (codigo != Old_produto && !p->isEmpty()) {
       f("PERMITE_CARREGAR_PRODUCAO_DIA").setValue(p->fieldByName(QStringLiteral("PERMITE_CARREGAR_PRODUCAO_DIA")).value());
-      if (p->fieldByName(QStringLiteral("TIPO_CLASSIFICACAO")).asString() != QStringLiteral("CCO"))
+      const bool cco = p->fieldByName(QStringLiteral("TIPO_CLASSIFICACAO")).asString() == QStringLiteral("CCO");
+      for (QWidget* w : std::initializer_list<QWidget*>{lblDestinoAbate, dbedtDestinoAbate, btnDestinoAbate, DBText15})
+        w->setVisible(cco);
+      if (!cco) {
         f("ID_DESTINO_ABATE").clear();
+        f("DESCRICAO_DESTINO_ABATE").clear();
+      }
     }
     // 7
     f("NOME").setValue(RetornaValor(QStringLiteral("ZORDA_VEN.Produto"), QStringLiteral("Descricao"), QStringLiteral("Codigo_Produto"), QString(), codigo));
@@ -424,11 +849,21 @@ void TF_DigitacaoPedidoDetalheProduto::Codigo_ProdutoExit(TComponent*) {
         Abort();
       }
     }
+    // 9. The (hidden) discount edit takes input only on a line with the representative's discount.
+    {
+      const bool desconto = queryValueOf(QString::fromUtf8(sql::itens::linhaComDesconto),
+                                         {{QStringLiteral("codigo_representante"), pedido("CODIGO_REPRESENTANTE")},
+                                          {QStringLiteral("codigo_produto"), codigo}})
+                                .isValid();
+      DBEdit5->setEnabled(desconto);
+      DBEdit5->setProperty("corZorda", desconto ? QStringLiteral("clWindow") : QStringLiteral("clSilver"));
+    }
     // 10, 11
     if (!p->isEmpty()) {
       ed.sequencial_linha = p->fieldByName(QStringLiteral("SEQUENCIAL_LINHA")).asFloat();
       sequencial_produto = p->fieldByName(QStringLiteral("SEQUENCIAL_PRODUTO")).asFloat();
       f("SEQUENCIAL_PRODUTO").setValue(sequencial_produto);
+      abreDisponibilidade();
     }
     // 12. The unit price by the rules of the moment.
     const bool porItem = F_DigitacaoPedido.get() && F_DigitacaoPedido->vQtdeNegociadaPorItem;
@@ -445,6 +880,9 @@ void TF_DigitacaoPedidoDetalheProduto::Codigo_ProdutoExit(TComponent*) {
   }
   // 13
   preencheComissao();
+  // 14
+  if (!Codigo_Produto->Text().trimmed().isEmpty())
+    Estoque_Vendas(Codigo_Produto->Text().trimmed().toDouble());
   // 15. The client's own code for the product, from its latest order of the company that has one.
   if (ed.vExigeInfPedidoCompraXML == 1 && !f("CODIGO_PRODUTO").asString().trimmed().isEmpty() &&
       f("CODIGO_PRODUTO_CLIENTE").asString().trimmed().isEmpty()) {
@@ -458,6 +896,8 @@ void TF_DigitacaoPedidoDetalheProduto::Codigo_ProdutoExit(TComponent*) {
   }
   // 16
   DisponibilidadeCampanha();
+  // 17
+  HabilitaFormaExpedicao();
 }
 
 void TF_DigitacaoPedidoDetalheProduto::DisponibilidadeCampanha() {
@@ -504,6 +944,9 @@ void TF_DigitacaoPedidoDetalheProduto::edtI_CamanhaFIFOExit(TComponent*) {
   } else {
     f("DESCRICAO_CAMPANHA").setValue(QString());
   }
+  // 3. The quota of the campaign now chosen.
+  if (!f("CODIGO_PRODUTO").isNull() && RetornaSequencialProduto(f("CODIGO_PRODUTO").asFloat()) != 0)
+    abreDisponibilidade();
 }
 
 void TF_DigitacaoPedidoDetalheProduto::preencheComissao() {
@@ -566,8 +1009,87 @@ bool TF_DigitacaoPedidoDetalheProduto::ValidaPermissaoUsuario(double Value) {
   return true;
 }
 
+void TF_DigitacaoPedidoDetalheProduto::configuraTabelaPreco() {
+  vMultiTabelaAppPedido = RetornaConfig(QStringLiteral("MULTI_TABELA_APP_PEDIDO")).toInt() == 1;
+  pnlTabelaPreco->setVisible(vMultiTabelaAppPedido);
+  vSequencialTabelaPreco = pedido("SEQUENCIAL_TABELA_PRECO").toDouble();
+  if (!vMultiTabelaAppPedido)
+    return;
+  TF_DigitacaoPedidoDetalhe& ed = editor();
+  QString s = QStringLiteral("SELECT TMP.* FROM (") + ed.alimentaSqlTabelaPreco(QStringLiteral("P")) +
+              QStringLiteral(") TMP WHERE TMP.VARIACAO_UNIDADE_VENDIDA = :VARIACAO_UNIDADE_VENDIDA");
+  const bool variacao = pedido("VARIACAO_UNIDADE_VENDIDA").toInt() == 1;
+  if (variacao)
+    s += QStringLiteral(" AND TMP.TIPO_QTDE_NEGOCIADA = :TIPO_QTDE_NEGOCIADA");
+  Q_TabelaPreco.close();
+  Q_TabelaPreco.sql().setText(s);
+  ValoresPesquisa valores = ed.valoresSqlTabelaPreco();
+  valores.push_back({QStringLiteral("VARIACAO_UNIDADE_VENDIDA"), pedido("VARIACAO_UNIDADE_VENDIDA").toDouble()});
+  if (variacao)
+    valores.push_back({QStringLiteral("TIPO_QTDE_NEGOCIADA"), pedido("TIPO_QTDE_NEGOCIADA")});
+  for (const auto& [nome, valor] : valores)
+    if (s.contains(QLatin1Char(':') + nome, Qt::CaseInsensitive))
+      Q_TabelaPreco.paramByName(nome).setValue(valor);
+  Q_TabelaPreco.open();
+  cmbTabelaPreco->refreshList();
+  const QString chave = QStringLiteral("SEQUENCIAL_TABELA_PRECO");
+  if (inserindo()) {
+    cmbTabelaPreco->setEnabled(true);
+    if (!Q_TabelaPreco.locate(chave, pedido("SEQUENCIAL_TABELA_PRECO")))
+      Q_TabelaPreco.first();
+    if (!Q_TabelaPreco.isEmpty())
+      f("SEQUENCIAL_TABELA_PRECO").setValue(Q_TabelaPreco.fieldByName(chave).value());
+  } else {
+    cmbTabelaPreco->setEnabled(false);
+    if (!Q_TabelaPreco.locate(chave, f("SEQUENCIAL_TABELA_PRECO").value()))
+      Q_TabelaPreco.first();
+  }
+  if (!Q_TabelaPreco.isEmpty() && !Q_TabelaPreco.fieldByName(chave).isNull())
+    vSequencialTabelaPreco = Q_TabelaPreco.fieldByName(chave).asFloat();
+}
+
+void TF_DigitacaoPedidoDetalheProduto::cmbTabelaPrecoMudou(bool fechouLista) {
+  if (!vMultiTabelaAppPedido || !Q_TabelaPreco.isActive())
+    return;
+  const QString chave = QStringLiteral("SEQUENCIAL_TABELA_PRECO");
+  if (cmbTabelaPreco->KeyValue().isValid() && !cmbTabelaPreco->KeyValue().isNull())
+    Q_TabelaPreco.locate(chave, cmbTabelaPreco->KeyValue());
+  if (Q_TabelaPreco.isEmpty() || Q_TabelaPreco.fieldByName(chave).asFloat() == vSequencialTabelaPreco)
+    return;
+  vSequencialTabelaPreco = Q_TabelaPreco.fieldByName(chave).asFloat();
+  f("CODIGO_PRODUTO").clear();
+  f("NOME").clear();
+  if (fechouLista)
+    Codigo_ProdutoExit(cmbTabelaPreco);
+  validaTabelaPrecoItem();
+}
+
 bool TF_DigitacaoPedidoDetalheProduto::validaTabelaPrecoItem() {
   // Without the per-item table mode the item prices on the order's table, which the header checked.
+  if (!vMultiTabelaAppPedido || !Q_TabelaPreco.isActive() || Q_TabelaPreco.isEmpty())
+    return true;
+  const QString numero = Q_TabelaPreco.fieldByName(QStringLiteral("NUMERO_TABELA")).asString();
+  // 1. The order's payment condition on the table.
+  if (!queryValueOf(QStringLiteral("SELECT /*PRG#271*/ 1 FROM ZORDA_VEN.CONDICAO_PAGAMENTO P WHERE P.SEQUENCIAL_CONDICAO_PAGAMENTO = "
+                                   ":SEQUENCIAL_CONDICAO_PAGAMENTO\n") +
+                        QString::fromUtf8(sql::cabecalho::condicaoValidaTabela),
+                    {{QStringLiteral("SEQUENCIAL_CONDICAO_PAGAMENTO"), pedido("SEQUENCIAL_CONDICAO_PAGAMENTO")}, {QStringLiteral("NUMERO_TABELA"), numero}})
+           .isValid())
+    recusa(u("Esta Condição de Pagamento informada no Pedido não está cadastrada para a tabela de preço informada neste Item !"));
+  // 2. A blocked table.
+  if (queryValueOf(QString::fromUtf8(sql::cabecalho::situacaoTabela), {{QStringLiteral("numero_tabela"), numero}}).toString() == QStringLiteral("B"))
+    recusa(u("Não é possível realizar esta operação com uma Tabela Bloqueada!"));
+  // 3. The client's table, or the representative's for a client without tables.
+  const bool descentralizada = F_DigitacaoPedido.get() && F_DigitacaoPedido->Q_Parametros.isActive() && !F_DigitacaoPedido->Q_Parametros.isEmpty() &&
+                               F_DigitacaoPedido->Q_Parametros.findField(QStringLiteral("TABELA_PRECO_DESCENTRALIZADA")) &&
+                               F_DigitacaoPedido->Q_Parametros.fieldByName(QStringLiteral("TABELA_PRECO_DESCENTRALIZADA")).asInteger() == 1;
+  std::vector<std::pair<QString, QVariant>> binds = {{QStringLiteral("REPRESENTANTE"), pedido("CODIGO_REPRESENTANTE")},
+                                                     {QStringLiteral("NUMERO_TABELA"), numero},
+                                                     {QStringLiteral("CODIGO_CLIENTE"), pedido("CODIGO_CLIENTE")}};
+  if (descentralizada)
+    binds.push_back({QStringLiteral("CODIGO_EMPRESA"), pedido("CODIGO_EMPRESA")});
+  if (!queryValueOf(sql::cabecalho::tabelaDoClienteOuRepresentante(descentralizada), binds).isValid())
+    recusa(u("Essa Tabela de Preço não pertence ao Cliente ou ao Representante!"));
   return true;
 }
 
@@ -586,6 +1108,11 @@ void TF_DigitacaoPedidoDetalheProduto::dbRgTipoUnidadeMedidaExit(TComponent*) {
     f("DESC_UNIDADE").setValue(f("TIPO_UNIDADE_MEDIDA").asString() != QStringLiteral("U") ? QStringLiteral("QUILOS") : QStringLiteral("UNIDADE"));
     CalculaMedia();
   }
+  if (!inserindo() && !editando())
+    return;
+  const QVariant nome = RetornaValor(QStringLiteral("ZORDA_VEN.PRODUTO"), QStringLiteral("DESCRICAO"), QStringLiteral("CODIGO_PRODUTO"), QString(),
+                                     f("CODIGO_PRODUTO").value());
+  f("NOME").setValue(nome.isValid() && !nome.isNull() ? nome : QVariant(QString()));
 }
 
 void TF_DigitacaoPedidoDetalheProduto::DBEdit2Enter(TComponent*) {
@@ -685,8 +1212,20 @@ void TF_DigitacaoPedidoDetalheProduto::CalculaMedia() {
     }
     return;
   }
-  // From the product: its net weight (the stock's average weight per unit is not kept here).
-  const double peso = queryValueOf(QString::fromUtf8(sql::itens::pesoLiquido), {{QStringLiteral("P"), f("SEQUENCIAL_PRODUTO").value()}}).toDouble();
+  // From the product: its net weight, or with reserved stock the stock's average weight per unit
+  // (the net weight again when the stock has none).
+  const bool reservado = F_DigitacaoPedido.get() && F_DigitacaoPedido->Q_Parametros.isActive() && !F_DigitacaoPedido->Q_Parametros.isEmpty() &&
+                         F_DigitacaoPedido->Q_Parametros.findField(QStringLiteral("UTILIZA_ESTOQUE_RESERVADO")) &&
+                         F_DigitacaoPedido->Q_Parametros.fieldByName(QStringLiteral("UTILIZA_ESTOQUE_RESERVADO")).asInteger() == 1;
+  double peso = 0;
+  if (reservado)
+    peso = queryValueOf(QString::fromUtf8(sql::itens::pesoMedio), {{QStringLiteral("P"), f("SEQUENCIAL_PRODUTO").value()},
+                                                                   {QStringLiteral("E"), pedido("CODIGO_EMPRESA")},
+                                                                   {QStringLiteral("D"), RetornaDataServidor()},
+                                                                   {QStringLiteral("A"), Codigo_Almoxarifado}})
+               .toDouble();
+  if (!reservado || peso == 0)
+    peso = queryValueOf(QString::fromUtf8(sql::itens::pesoLiquido), {{QStringLiteral("P"), f("SEQUENCIAL_PRODUTO").value()}}).toDouble();
   xPeso = peso;
   MediaPeso = peso * quantidade;
   if (porPeso) {
@@ -801,6 +1340,8 @@ void TF_DigitacaoPedidoDetalheProduto::B_GravaClick(TComponent* Sender) {
     Gravou = true;
     TF_DetailGrid5::B_GravaClick(Sender);
   } catch (...) {
+    if (!Codigo_Produto->Text().trimmed().isEmpty())
+      Estoque_Vendas(Codigo_Produto->Text().trimmed().toDouble());
     Gravou = false;
     throw;
   }
@@ -823,6 +1364,8 @@ void TF_DigitacaoPedidoDetalheProduto::B_NovoClick(TComponent*) {
     FormShow(this);
   } catch (...) {
     // The validation has told the user; the dialog stays on the item.
+    if (!Codigo_Produto->Text().trimmed().isEmpty())
+      Estoque_Vendas(Codigo_Produto->Text().trimmed().toDouble());
     Gravou = false;
   }
 }
@@ -839,7 +1382,63 @@ void TF_DigitacaoPedidoDetalheProduto::FormClose(TComponent* Sender, TCloseActio
   TF_DetailGrid5::FormClose(Sender, Action);
   if (Action == TCloseAction::caNone)
     return;
-  editor().inseriu = true;
+  TF_DigitacaoPedidoDetalhe& ed = editor();
+  if (MainTable && MainTable->isActive() && MainTable->findField(QStringLiteral("QUANTIDADE")))
+    f("QUANTIDADE").setDisplayFormat(QStringLiteral("###,###,##0.000"));
+  ed.inseriu = true;
+  for (QWidget* w : std::initializer_list<QWidget*>{ed.DBEdit1, ed.dbEquipeVenda, ed.Panel_AgenteCliente, ed.PageControl1})
+    if (w && w->isVisible() && w->isEnabled()) {
+      w->setFocus();
+      break;
+    }
+  // The items as stored, unless one is still being changed.
+  zorda::data::Query& itens = ed.Q_Item_Pedido;
+  if (itens.state() != DataSetState::Edit && itens.state() != DataSetState::Insert) {
+    const QVariant pedidoAtual = ed.MainTable ? ed.MainTable->fieldByName(QStringLiteral("SEQUENCIAL_PEDIDO")).value() : QVariant();
+    itens.close();
+    itens.paramByName(QStringLiteral("SEQUENCIAL_PEDIDO")).setValue(pedidoAtual);
+    itens.open();
+  }
+}
+
+void TF_DigitacaoPedidoDetalheProduto::FormKeyPress(TComponent*, QChar& Key) {
+  if (Key == QChar(13)) {
+    QWidget* ativo = ActiveControl();
+    if (auto* grade = dynamic_cast<TCustomDBGrid*>(ativo)) {
+      const int ultima = grade->columnCount() - 1;
+      if (grade->SelectedIndex() < ultima) {
+        grade->setSelectedIndex(grade->SelectedIndex() + 1);
+      } else if (zorda::data::DataSet* ds = grade->DataSource() ? grade->DataSource()->dataSet() : nullptr) {
+        ds->next();
+        grade->setSelectedIndex(0);
+      }
+    } else if (!qobject_cast<QPlainTextEdit*>(ativo) && !qobject_cast<QTextEdit*>(ativo)) {
+      Key = QChar(0);
+      SelectNext(ativo, true);
+    }
+    // A radio group has the focus through one of its buttons: the focus moves on past the group.
+    auto grupoDe = [this](QWidget* w) -> TRadioGroup* {
+      for (; w && w != this; w = w->parentWidget())
+        if (auto* g = dynamic_cast<TRadioGroup*>(w))
+          return g;
+      return nullptr;
+    };
+    QWidget* agora = ActiveControl();
+    if (auto* grade = dynamic_cast<TCustomDBGrid*>(agora)) {
+      zorda::data::DataSet* ds = grade->DataSource() ? grade->DataSource()->dataSet() : nullptr;
+      if (ds && ds->eof())
+        SelectNext(agora, true);
+    } else if (TRadioGroup* grupo = grupoDe(agora)) {
+      for (int i = 0; i < 16 && agora && grupoDe(agora) == grupo; ++i) {
+        SelectNext(agora, true);
+        QWidget* seguinte = ActiveControl();
+        if (seguinte == agora)
+          break;
+        agora = seguinte;
+      }
+    }
+  }
+  QCoreApplication::processEvents();
 }
 
 }  // namespace zorda::sales::orders

@@ -10,6 +10,7 @@
 // change of quantity, price and discount.
 
 #include "framework/C_DetailGrid5.h"
+#include "framework/PesquisaBase.h"
 #include "platform/data/datasource.h"
 #include "platform/data/query.h"
 #include "platform/ui/controls.h"
@@ -40,6 +41,8 @@ class ZORDA_ORDERS_EXPORT TF_DigitacaoPedidoDetalheProduto : public TF_DetailGri
   zorda::ui::TDBRadioGroup* rgFormaExpedicao;       // "Forma de Expedição": Leitor 'L', Manual 'B'
   zorda::ui::TDBEdit* DBEdit2;  // QUANTIDADE
   zorda::ui::TDBText* DBText5;  // DESC_UNIDADE
+  zorda::ui::TPanel* pnlRefaturamento;  // re-invoicing by weight: the expedited units
+  zorda::ui::TDBEdit* edtQtdeExpedido;  // QUANTIDADE_EXPEDIDO
   zorda::ui::TDBEdit* DBEdit3;  // VALOR_UNITARIO
   zorda::ui::TDBText *DBText3, *DBText4;  // VALOR_TOTAL, VALOR_TOTAL_GERAL_PEDIDO
   zorda::ui::TLabel *lbDescMedia, *lbMedia;
@@ -53,13 +56,36 @@ class ZORDA_ORDERS_EXPORT TF_DigitacaoPedidoDetalheProduto : public TF_DetailGri
   zorda::ui::TDBText* DBText13;  // DESCRICAO_CAMPANHA
   zorda::ui::TPanel* pnlProdutoCliente;
   zorda::ui::TDBEdit *edtItemPedidoCliente, *edtCodigoProdutoCliente;
+  // The item's own price table, where the system allows one per item.
+  zorda::ui::TPanel* pnlTabelaPreco;
+  zorda::ui::TDBLookupComboBox* cmbTabelaPreco;
   zorda::ui::TPanel* pnlItemPedidoQtdeAuxiliar;
   zorda::ui::TDBEdit* DBEdit10;  // QUANTIDADE_AUXILIAR
+  // Stock for sale: "Estoque Comercial" and "Estoque Vendas (Cota)", each with its refresh button.
+  zorda::ui::TGroupBox *gbEstoqueVirtual, *gbEstoqueDisponibilidade;
+  zorda::ui::TDBText *txtEstoqueCaixa, *txtEstoquePeso, *txtCotaCaixa, *txtCotaPeso;
+  zorda::ui::TSpeedButton *btnAtualizaEstoque, *SpeedButton1;
+  // "Critério Expedição": loading from the day's production, the sales order and the slaughter destination.
+  zorda::ui::TDBCheckBox* DBCheckBox1;  // PERMITE_CARREGAR_PRODUCAO_DIA
+  zorda::ui::TPanel* pnlDesativarValidacaoOrdemVenda;
+  zorda::ui::TDBCheckBox* DBCheckBox2;  // DESATIVAR_CONTRATO
+  zorda::ui::TLabel *lblOrdemVenda, *lblDestinoAbate;
+  zorda::ui::TDBEdit *DBEdit9, *dbedtDestinoAbate;  // ID_ORDEM_VENDA, ID_DESTINO_ABATE
+  zorda::ui::TSpeedButton *b_OrdemVenda, *btnDestinoAbate;
+  zorda::ui::TDBText *DBText9, *DBText15;  // DESC_ORDEM_VENDA, DESCRICAO_DESTINO_ABATE
+  // "Critério Faturamento".
   zorda::ui::TDBEdit *DBEdit4, *DBEdit6;  // billing product, billing unit
+  zorda::ui::TSpeedButton *b_DescFaturamento, *btnUnidade;
+  zorda::ui::TDBText *DBText6, *DBText7, *DBText8;  // their descriptions, VALOR_TOTAL_FATURAMENTO
+  zorda::ui::TDBEdit *DBEdit7, *DBEdit8;  // QUANTIDADE_FATURAMENTO, VALOR_UNITARIO_FATURAMENTO
   zorda::ui::TDBMemo* DBMemo1;  // OBSERVACAO
 
   zorda::data::Query Q_Parametro_Funcionario;
   zorda::data::Query Q_Comissao;
+  zorda::data::Query Q_Estoque_venda, Q_Disponibilidade;
+  zorda::data::Query Q_TabelaPreco;
+  zorda::data::DataSource DS_TabelaPreco{&Q_TabelaPreco};
+  zorda::data::DataSource DS_Estoque_venda{&Q_Estoque_venda}, DS_Disponibilidade{&Q_Disponibilidade};
 
   // Read by the editor's item post.
   double xPeso = 0;
@@ -85,6 +111,8 @@ class ZORDA_ORDERS_EXPORT TF_DigitacaoPedidoDetalheProduto : public TF_DetailGri
   void B_NovoClick(TComponent* Sender) override;
   void B_SairClick(TComponent* Sender) override;
   void FormClose(TComponent* Sender, zorda::ui::TCloseAction& Action) override;
+  // Enter walks the grid's columns and the controls, never stopping on a radio group.
+  void FormKeyPress(TComponent* Sender, QChar& Key) override;
 
   void Codigo_ProdutoEnter(TComponent* Sender);
   void Codigo_ProdutoExit(TComponent* Sender);
@@ -111,6 +139,29 @@ class ZORDA_ORDERS_EXPORT TF_DigitacaoPedidoDetalheProduto : public TF_DetailGri
   bool PermiteAlterarPreco(double tabela);
   bool CampanhaVigente(const QString& codigoProduto);
   void HabilitaEdicaoItem();
+  // The shipping form may change only where the company does not lock it, or for its listed users.
+  void HabilitaFormaExpedicao();
+  int RetornaBloqueiaFormaExpedicao(const QVariant& empresa);
+  bool PermiteAlterarFormaExpedicao();
+  // Stock for sale of the product (the commercial box) and the sales quota.
+  void Estoque_Vendas(double codigoProduto);
+  void abreDisponibilidade();
+  // Lookups and exits.
+  void B_ProdutoClick(TComponent* Sender);
+  void B_CampanhaClick(TComponent* Sender);
+  void b_DescFaturamentoClick(TComponent* Sender);
+  void DBEdit4Exit(TComponent* Sender);
+  void btnUnidadeClick(TComponent* Sender);
+  void DBEdit6Exit(TComponent* Sender);
+  void b_OrdemVendaClick(TComponent* Sender);
+  void DBEdit9Exit(TComponent* Sender);
+  void DBCheckBox2Click(TComponent* Sender);
+  void btnDestinoAbateClick(TComponent* Sender);
+  void dbedtDestinoAbateExit(TComponent* Sender);
+  void rgFormaExpedicaoClick(TComponent* Sender);
+  // The table list of the item's combo (show step 2) and a change of its table.
+  void configuraTabelaPreco();
+  void cmbTabelaPrecoMudou(bool fechouLista);
   void AvancaProximoItem();
 
   // Dialog state as the show steps decide it.
@@ -123,6 +174,8 @@ class ZORDA_ORDERS_EXPORT TF_DigitacaoPedidoDetalheProduto : public TF_DetailGri
   zorda::data::Field& f(const char* nome) const;
   QVariant pedido(const char* nome) const;
   void recusa(const QString& mensagem, QWidget* foco = nullptr);
+  // A lookup whose choice goes to the item's field; false when cancelled.
+  bool escolhe(const QString& sql, const zorda::framework::ValoresPesquisa& valores, int resultado, int padrao, int estilo, const char* campo);
   void preencheComissao();
   void mostraComissao();
 };

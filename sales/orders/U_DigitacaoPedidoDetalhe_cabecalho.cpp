@@ -318,6 +318,7 @@ void TF_DigitacaoPedidoDetalhe::DBEdit4Exit(TComponent*) {
                                 ? QStringLiteral("Limite p/ Dia")
                                 : QStringLiteral("Limite p/ Pedido"));
       }
+      Visualiza_Descontos();
       Cliente_OK = true;
       // The delivery place the order names, or the client's main address.
       const bool outro = !nulo("SEQUENCIAL_LOCAL_ENTREGA");
@@ -348,6 +349,7 @@ void TF_DigitacaoPedidoDetalhe::DBEdit4Exit(TComponent*) {
     AtualizaQuantidadeNegociada();
   }
   // E. Every client exit.
+  Visualiza_Descontos();
   if (vcodClienteAntigo != vcodClienteNovo) {
     vExecutouAtualizacaoLimiteCredCliente = false;
     buscaModalidadeFretePadrao();
@@ -595,6 +597,7 @@ void TF_DigitacaoPedidoDetalhe::DBEdit1Exit(TComponent*) {
       if (!nulo(c))
         F(c).clear();
   }
+  Visualiza_Descontos();
   Agente_OK = Q_Entidade.isActive() && !Q_Entidade.isEmpty();
   if (Agente_OK && EntidadeAtiva(Q_Entidade.field(0).asFloat()) == 0)
     recusa(texto("Atenção! Esse Agente encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "), TMsgDlgType::mtError);
@@ -1020,6 +1023,7 @@ void TF_DigitacaoPedidoDetalhe::DBEdit6Exit(TComponent*) {
     recusa(texto("Esta Condição de Pagamento não está cadastrada para a tabela de preço informada !"), TMsgDlgType::mtWarning);
   CondicaoPagamento_OK = true;
   verificaCabecalhoCompleto(false);
+  Visualiza_Descontos();
   AtualizaSituacaoCliente();
 }
 

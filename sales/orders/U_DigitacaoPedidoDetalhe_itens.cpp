@@ -140,6 +140,8 @@ void TF_DigitacaoPedidoDetalhe::Q_Item_PedidoAfterInsert(DataSet&) {
 void TF_DigitacaoPedidoDetalhe::Q_Item_PedidoBeforePost(DataSet&) {
   zorda::data::Query& it = Q_Item_Pedido;
   auto c = [&it](const char* n) -> zorda::data::Field& { return it.fieldByName(QString::fromLatin1(n)); };
+  // The quantity before the change, for the stock notice after the post.
+  quantidadeAnteriorItem = it.state() == DataSetState::Insert ? 0.0 : c("QUANTIDADE").oldValue().toDouble();
   TF_DigitacaoPedidoDetalheProduto* dlg = F_DigitacaoPedidoDetalheProduto.get();
   TF_DigitacaoPedido* lista = F_DigitacaoPedido.get();
   const QString origemLista = lista ? lista->origem : QString();
@@ -461,6 +463,28 @@ void TF_DigitacaoPedidoDetalhe::Q_Item_PedidoBeforePost(DataSet&) {
     MessageDlg(u("Alteração não permitida! O Pedido já foi faturado!"), TMsgDlgType::mtError, TMsgDlgBtn::mbOK);
     Abort();
   }
+  // 34. Re-invoicing: the expedited figures follow the changed quantity.
+  if (origemLista == QStringLiteral("BO") && (novo || c("QUANTIDADE").value() != c("QUANTIDADE").oldValue())) {
+    const double quantidade = c("QUANTIDADE").asFloat();
+    const double pesoBruto = c("PESO_BRUTO").asFloat();
+    if (tipoExibido == QStringLiteral("P") || tipoExibido == QStringLiteral("KG")) {
+      c("QUANTIDADE_PESO").setValue(quantidade);
+      c("QUANTIDADE_EXPEDIDO").setValue(pesoBruto != 0 ? std::nearbyint(quantidade / pesoBruto) : 0.0);
+    } else {
+      c("QUANTIDADE_EXPEDIDO").setValue(quantidade);
+      double peso = quantidade * pesoBruto;
+      if (c("CODIGO_UNIDADE_MEDIDA").asString() != QStringLiteral("P") && c("QUANTIDADE_EMBALAGEM").asFloat() != 0)
+        peso /= c("QUANTIDADE_EMBALAGEM").asFloat();
+      c("QUANTIDADE_PESO").setValue(peso);
+    }
+    const double bruto = queryValueOf(QString::fromUtf8(sql::itens::pesoBrutoRefaturar),
+                                      {{QStringLiteral("p_sequencial_produto"), c("SEQUENCIAL_PRODUTO").value()},
+                                       {QStringLiteral("p_peso_refaturar"), quantidade},
+                                       {QStringLiteral("p_quantidade_refaturar"), c("QUANTIDADE_EXPEDIDO").value()}})
+                             .toDouble();
+    if (bruto > 0)
+      c("QUANTIDADE_PESO_BRUTO").setValue(bruto);
+  }
   // 35. Items per invoice (Paraguay).
   if (v_codigo_pais_empresa == 5860 && v_total_itens_nota > 0) {
     const double n = queryValueOf(QString::fromUtf8(sql::itens::outrosItens),
@@ -521,6 +545,30 @@ void TF_DigitacaoPedidoDetalhe::Q_Item_PedidoAfterPost(DataSet&) {
   vExecutouAtualizacaoLimiteCredCliente = false;
   HabilitaCondicaoPagamento();
   AtualizaSituacaoCliente();
+  // 3. Not enough stock for sale: the remainder goes to the cuts (the database writes them).
+  TF_DigitacaoPedidoDetalheProduto* dlg = F_DigitacaoPedidoDetalheProduto.get();
+  TF_DigitacaoPedido* lista = F_DigitacaoPedido.get();
+  if (dlg && lista && lista->Q_Parametros.isActive() && !lista->Q_Parametros.isEmpty() &&
+      lista->Q_Parametros.fieldByName(QStringLiteral("CORTE_AUTOMATICO_PEDIDO")).asInteger() == 1 &&
+      Q_Item_Pedido.fieldByName(QStringLiteral("MODO_EMBARQUE")).asString() == QStringLiteral("L")) {
+    zorda::data::Query& estoque = dlg->Q_Estoque_venda;
+    const bool unidade = Q_Item_Pedido.fieldByName(QStringLiteral("TIPO_UNIDADE_MEDIDA")).asString() == QStringLiteral("U");
+    double disponivel = estoque.isActive() && !estoque.isEmpty()
+                            ? estoque.fieldByName(unidade ? QStringLiteral("DISPONIVEL_CAIXA") : QStringLiteral("DISPONIVEL_PESO")).asFloat()
+                            : 0.0;
+    if (modifica_item)
+      disponivel += quantidadeAnteriorItem;
+    if (Q_Item_Pedido.fieldByName(QStringLiteral("QUANTIDADE")).asFloat() > disponivel)
+      MessageDlg(u("Estoque disponível insuficiente, a quantidade remanescente será incluída no corte de pedidos!"), TMsgDlgType::mtInformation,
+                 TMsgDlgBtn::mbOK);
+  }
+  // 4. A store-network order: the item takes the stores of the order's distribution.
+  if (campo("DISTRIBUICAO_REDE").toInt() == 1) {
+    auto q = novaQuery(QString::fromUtf8(sql::itens::distribuicaoRedeDoItem));
+    q->paramByName(QStringLiteral("SEQUENCIAL_ITEM_PEDIDO")).setValue(Q_Item_Pedido.fieldByName(QStringLiteral("SEQUENCIAL_ITEM_PEDIDO")).value());
+    q->paramByName(QStringLiteral("SEQUENCIAL_PEDIDO")).setValue(campo("SEQUENCIAL_PEDIDO"));
+    q->execSql();
+  }
 }
 
 void TF_DigitacaoPedidoDetalhe::Q_Item_PedidoBeforeDelete(DataSet&) {
@@ -551,6 +599,92 @@ void TF_DigitacaoPedidoDetalhe::Q_Item_PedidoAfterDelete(DataSet&) {
   AtualizaSituacaoCliente();
 }
 
+void TF_DigitacaoPedidoDetalhe::Q_Item_PedidoAfterScroll(DataSet&) {
+  if (!MainTable || !MainTable->isActive() || !F_DigitacaoPedido.get())
+    return;
+  // The item panel: its buttons (cuts, price release and re-invoicing included) and the grid.
+  auto painel = [this](bool habilita) {
+    for (QWidget* w : std::initializer_list<QWidget*>{B_Adiciona, B_Altera, B_Exclui, btnListaCortesProdutos, btnCortarProdutoPedido,
+                                                      btnLiberarPrecoVenda, b_Composicao})
+      w->setEnabled(habilita);
+  };
+  auto grade = [this](bool habilita) { HabilitaControles(cxGridItens, habilita); };
+  auto cortes = [this](bool habilita) {
+    btnListaCortesProdutos->setEnabled(habilita);
+    btnCortarProdutoPedido->setEnabled(habilita);
+  };
+  // Re-invoicing: the items are changed and deleted, not added.
+  auto reentrada = [&] {
+    B_Adiciona->setEnabled(false);
+    B_Altera->setEnabled(true);
+    B_Exclui->setEnabled(true);
+    cortes(false);
+    grade(true);
+  };
+  const QString o = origem();
+  // A consultation shows the order read-only: no item command comes back with the current item.
+  if (o != QStringLiteral("CA") && o != QStringLiteral("BO"))
+    return;
+  const bool semLotes = Q_Item_Pedido.isEmpty() || Q_Item_Pedido.fieldByName(QStringLiteral("EXPEDIDO")).asFloat() <= 0;
+  // 1. A closed order, or one derived from another: only its items' view.
+  if (campo("FECHADO").toInt() == 1 || !nulo("SEQUENCIAL_PEDIDO_ORIGEM")) {
+    B_Adiciona->setEnabled(false);
+    B_Exclui->setEnabled(false);
+    B_Altera->setEnabled(true);
+    cortes(false);
+    grade(false);
+    return;
+  }
+  // 2
+  if (RetornaConfig(QStringLiteral("CALCULO_FATURAMENTO")).toString() == QStringLiteral("METODO_C"))
+    return;
+  const bool faturado = campo("SITUACAO_PED").toString() == QStringLiteral("Faturado");
+  const bool refaturado = campo("PEDIDO_REFATURADO").toInt() == 1;
+  if (RetornaConfig(QStringLiteral("forma_faturamento")).toString() != QStringLiteral("R")) {
+    // 3
+    if (campo("CONDICAO_PEDIDO").toString() == QStringLiteral("FATURADO") || (refaturado && o != QStringLiteral("BO"))) {
+      B_Adiciona->setEnabled(false);
+      B_Exclui->setEnabled(false);
+      cortes(false);
+      grade(false);
+    } else if (o != QStringLiteral("BO")) {
+      if (semLotes) {
+        painel(true);
+        grade(true);
+      } else {
+        B_Altera->setEnabled(true);
+        B_Exclui->setEnabled(false);
+        cortes(false);
+      }
+    } else {
+      reentrada();
+    }
+  } else {
+    // 4
+    const bool normal = (nulo("NUMERO_LACRE") && o == QStringLiteral("CA")) || (campo("MODO_EMBARQUE").toDouble() > 0 && !faturado && !refaturado);
+    if (normal) {
+      B_Adiciona->setEnabled(true);
+      if (semLotes) {
+        painel(true);
+        grade(true);
+      } else {
+        B_Altera->setEnabled(true);
+        B_Exclui->setEnabled(false);
+        grade(false);
+        cortes(false);
+      }
+    } else if (o == QStringLiteral("BO") && !faturado) {
+      reentrada();
+    } else {
+      B_Altera->setEnabled(true);
+      cortes(true);
+    }
+  }
+  // 5
+  if (F_DigitacaoPedido->vExibirQtdeNegociadaMixProduto)
+    btnCalcular->setEnabled(!Q_Item_Pedido.isEmpty());
+}
+
 void TF_DigitacaoPedidoDetalhe::B_AdicionaClick(TComponent*) {
   TF_DigitacaoPedido* lista = F_DigitacaoPedido.get();
   if (lista && lista->vExibirQtdeNegociadaMixProduto) {
@@ -560,6 +694,7 @@ void TF_DigitacaoPedidoDetalhe::B_AdicionaClick(TComponent*) {
       Abort();
     }
   }
+  Visualiza_Descontos();
   {
     ComandoItem comando(this, B_Adiciona);
     try {

@@ -9,11 +9,19 @@
 #include <QVariant>
 #include <initializer_list>
 #include <utility>
+#include <vector>
 
 namespace zorda::sales::orders {
 
 // The first column of the first row of a statement with its values bound, or an invalid value.
 inline QVariant queryValueOf(const QString& sql, std::initializer_list<std::pair<QString, QVariant>> binds) {
+  auto q = zorda::framework::novaQuery(sql);
+  for (const auto& [nome, valor] : binds)
+    q->paramByName(nome).setValue(valor);
+  q->open();
+  return q->isEmpty() ? QVariant() : q->field(0).value();
+}
+inline QVariant queryValueOf(const QString& sql, const std::vector<std::pair<QString, QVariant>>& binds) {
   auto q = zorda::framework::novaQuery(sql);
   for (const auto& [nome, valor] : binds)
     q->paramByName(nome).setValue(valor);
@@ -156,7 +164,8 @@ inline const char* excluiDistribuicaoItem =
 
 // The item dialog.
 inline const char* parametroFuncionario =
-    "SELECT /*PRG#271*/ NVL(PERMITE_VISUALIZAR_COMISSAO, 0) PERMITE_VISUALIZAR_COMISSAO, MODO_ALTERACAO_COMISSAO"
+    "SELECT /*PRG#271*/ NVL(PERMITE_VISUALIZAR_COMISSAO, 0) PERMITE_VISUALIZAR_COMISSAO, MODO_ALTERACAO_COMISSAO,"
+    " NVL(PERMITE_DESATIVAR_VALIDACAO, 0) PERMITE_DESATIVAR_VALIDACAO"
     " FROM ZORDA_RH.FUNCIONARIO WHERE UPPER(USERNAME) = USER";
 
 inline const char* visualizaCriterioExpedicao =
@@ -203,6 +212,10 @@ inline const char* linhaDoRepresentante =
     "SELECT /*PRG#271*/ 1 FROM ZORDA_VEN.PRODUTO p, ZORDA_VEN.LINHA_REPRESENTANTE l WHERE p.sequencial_linha_produto = l.sequencial_linha"
     " AND l.codigo_representante = :codigo_representante AND p.codigo_produto = :codigo_produto";
 
+inline const char* linhaComDesconto =
+    "SELECT /*PRG#271*/ 1 FROM ZORDA_VEN.PRODUTO p, ZORDA_VEN.LINHA_REPRESENTANTE l WHERE p.sequencial_linha_produto = l.sequencial_linha"
+    " AND l.codigo_representante = :codigo_representante AND p.codigo_produto = :codigo_produto AND NVL(l.desconto, 0) <> 0";
+
 inline const char* codigoProdutoClienteAnterior =
     "SELECT /*PRG#271*/ IP.CODIGO_PRODUTO_CLIENTE FROM ZORDA_VEN.ITEM_PEDIDO IP, ZORDA_VEN.PRODUTO PR, ZORDA_VEN.PEDIDO P"
     " WHERE IP.SEQUENCIAL_PRODUTO = PR.SEQUENCIAL_PRODUTO AND IP.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO"
@@ -239,6 +252,108 @@ inline const char* expedidoDoItem =
     "SELECT /*PRG#271*/ SUM(NVL(QUANTIDADE_PESO, 0)) PESO_LIQUIDO, SUM(NVL(QUANTIDADE_EXPEDIDO, 0)) QUANTIDADE"
     " FROM ZORDA_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_ITEM_PEDIDO = :chave";
 inline const char* pesoLiquido = "SELECT /*PRG#271*/ PESO_LIQUIDO FROM ZORDA_VEN.PRODUTO WHERE SEQUENCIAL_PRODUTO = :P";
+
+
+// The company's default warehouse: the first parameter row whose warehouse is one of the company's.
+inline const char* almoxarifadoPadrao =
+    "SELECT /*PRG#271*/ P.ALMOXARIFADO_PADRAO FROM ZORDA_VEN.PARAMETROS P WHERE EXISTS (SELECT 1 FROM ZORDA_MAT.V_ALMOXARIFADO A"
+    " WHERE A.CODIGO_ALMOXARIFADO = P.ALMOXARIFADO_PADRAO AND A.CODIGO_EMPRESA = :CODIGO_EMPRESA) ORDER BY P.CODIGO_EMPRESA";
+
+// Stock for sale by the configured version (the material is bound: the package's arguments are read
+// before the statement runs).
+inline const char* estoqueVenda =
+    "SELECT /*PRG#271*/ S.QTDE_DISPONIVEL_PRODUCAO DISPONIVEL_CAIXA, S.PESO_DISPONIVEL_PRODUCAO DISPONIVEL_PESO,"
+    " NVL(PR.CODIGO_UNIDADE_PESO, PR.CODIGO_UNIDADE_MEDIDA) UNIDADE_MEDIDA"
+    " FROM TABLE(ZORDA_MAT.PKG_SALDO_ESTOQUE.PPL_SALDO_DISPONIVEL(:CODIGO_EMPRESA, :CODIGO_ALMOXARIFADO, :CODIGO_MATERIAL, TRUNC(SYSDATE),"
+    " :DATA_EMBARQUE)) S, ZORDA_VEN.PRODUTO PR, ZORDA.CONFIG_ZORDA CZ"
+    " WHERE PR.CODIGO_PRODUTO = :CODIGO_PRODUTO AND NVL(CZ.VERSAO_ESTOQUE_COMERCIAL, 1) = 1\n"
+    " UNION ALL\n"
+    " SELECT S.QUANTIDADE_DISPONIVEL DISPONIVEL_CAIXA, S.PESO_DISPONIVEL DISPONIVEL_PESO,"
+    " NVL(PR.CODIGO_UNIDADE_PESO, PR.CODIGO_UNIDADE_MEDIDA) UNIDADE_MEDIDA"
+    " FROM TABLE(ZORDA_MAT.PKG_SALDO_ESTOQUE.PPL_SALDO_COMERCIAL_DISPONIVEL(:CODIGO_ALMOXARIFADO, :CODIGO_MATERIAL, TRUNC(SYSDATE),"
+    " :DATA_EMBARQUE)) S, ZORDA_VEN.PRODUTO PR, ZORDA.CONFIG_ZORDA CZ"
+    " WHERE PR.CODIGO_PRODUTO = :CODIGO_PRODUTO AND CZ.VERSAO_ESTOQUE_COMERCIAL = 2";
+
+inline const char* materialDoProduto = "SELECT /*PRG#271*/ CODIGO_MATERIAL FROM ZORDA_VEN.PRODUTO WHERE CODIGO_PRODUTO = :CODIGO_PRODUTO";
+
+inline const char* disponibilidade =
+    "SELECT /*PRG#271*/ ZORDA_VEN.PKG_DISPONIBILIDADE_PRODUTO.ESTOQUE_DISPONIVEL_COTA(:p_codigo_empresa, :p_sequencial_produto,"
+    " :p_sequencial_regiao_venda, :p_sequencial_setor_venda, :p_data, :p_id_campanha_fifo) DISPONIVEL,"
+    " ZORDA_VEN.PKG_DISPONIBILIDADE_PRODUTO.ESTOQUE_DISPONIVEL_COTA(:p_codigo_empresa, :p_sequencial_produto,"
+    " :p_sequencial_regiao_venda, :p_sequencial_setor_venda, :p_data, :p_id_campanha_fifo) * NVL(P.PESO_LIQUIDO, 0) DISPONIVEL_PESO,"
+    " NVL(P.CODIGO_UNIDADE_PESO, P.CODIGO_UNIDADE_MEDIDA) UNIDADE_MEDIDA FROM ZORDA_VEN.PRODUTO P"
+    " WHERE P.SEQUENCIAL_PRODUTO = :p_sequencial_produto";
+
+inline const char* pesoMedio =
+    "SELECT /*PRG#271*/ ZORDA_VEN.PKG_ITEM_PEDIDO.PESO_MEDIO(:P, :E, :D, :A) PESO FROM DUAL";
+
+// Shipping form: the company's lock and the users it lets change the form.
+inline const char* bloqueiaFormaExpedicao =
+    "SELECT /*PRG#271*/ NVL(BLOQUEIA_FORMA_EXPEDICAO, 0) FROM ZORDA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = :E";
+inline const char* usuarioFormaExpedicao =
+    "SELECT /*PRG#271*/ COUNT(*) FROM ZORDA_VEN.USUARIO_FORMA_EXPEDICAO WHERE UPPER(USUARIO) = UPPER(USER) AND CODIGO_EMPRESA = :E";
+
+// Lookups of the dialog.
+inline const char* pesquisaProduto =
+    "SELECT /*PRG#271*/ SUBSTR(P.DESCRICAO, 1, 70) \"Descrição\", P.CODIGO_PRODUTO \"Código\""
+    " FROM ZORDA_VEN.PRODUTO P, ZORDA_VEN.LINHA_REPRESENTANTE L, ZORDA_VEN.ITEM_PRECO I"
+    " WHERE P.SEQUENCIAL_LINHA_PRODUTO = L.SEQUENCIAL_LINHA AND L.CODIGO_REPRESENTANTE = :CODIGO_REPRESENTANTE"
+    " AND I.SEQUENCIAL_PRODUTO = P.SEQUENCIAL_PRODUTO AND I.SEQUENCIAL_TABELA_PRECO = :SEQUENCIAL_TABELA_PRECO";
+inline const char* pesquisaProdutoCondicao = " AND I.SEQUENCIAL_CONDICAO_PAGAMENTO = :SEQUENCIAL_CONDICAO_PAGAMENTO";
+inline const char* pesquisaProdutoDevolucao =
+    " AND EXISTS (SELECT 1 FROM ZORDA_MAT.ITEM_ENTRADA E WHERE E.CODIGO_MATERIAL = P.CODIGO_MATERIAL"
+    " AND E.SEQUENCIAL_NOTA_ENTRADA = :NOTA_DEVOLUCAO)";
+inline const char* pesquisaProdutoFim = " GROUP BY P.DESCRICAO, P.CODIGO_PRODUTO ORDER BY P.DESCRICAO";
+
+inline const char* pesquisaCampanha =
+    "SELECT /*PRG#271*/ campanha.id_campanha_fifo \"Código\", campanha.descricao \"Descrição\","
+    " campanha.data_vigencia_inicial \"Vigência Inicial\", campanha.data_vigencia_final \"Vigência Final\""
+    " FROM zorda_ven.campanha_fifo campanha WHERE campanha.codigo_empresa = :CODIGO_EMPRESA"
+    " AND TRUNC(:DATA_EMISSAO) BETWEEN TRUNC(campanha.data_vigencia_inicial) AND TRUNC(campanha.data_vigencia_final)"
+    " AND EXISTS (SELECT 1 FROM zorda_ven.campanha_fifo_item ci, zorda_ven.produto p WHERE ci.id_campanha_fifo = campanha.id_campanha_fifo"
+    " AND p.sequencial_produto = ci.sequencial_produto AND p.codigo_produto = :CODIGO_PRODUTO)"
+    "  order by campanha.data_vigencia_inicial desc";
+
+inline const char* pesquisaProdutoFaturamento =
+    "SELECT /*PRG#271*/ DESCRICAO \"Descrição\", CODIGO_PRODUTO \"Cod. Produto\" FROM ZORDA_VEN.PRODUTO ORDER BY DESCRICAO";
+
+inline const char* pesquisaUnidadeFaturamento =
+    "SELECT /*PRG#271*/ U.CODIGO_UNIDADE_MEDIDA \"Código\", U.DESCRICAO \"Descrição\""
+    " FROM ZORDA_MAT.UNIDADE_MEDIDA U, ZORDA_MAT.CONVERSAO_UNIDADE C, ZORDA_VEN.PRODUTO P"
+    " WHERE U.CODIGO_UNIDADE_MEDIDA = C.UNIDADE_MEDIDA_CONVERSAO AND C.CODIGO_MATERIAL = P.CODIGO_MATERIAL"
+    " AND P.CODIGO_PRODUTO = :CODIGO_PRODUTO";
+
+inline const char* pesquisaOrdemVenda =
+    "SELECT /*PRG#271*/ OV.ID_ORDEM_VENDA \"Código\", OV.DESCRICAO \"Descrição\" FROM ZORDA_VEN.ORDEM_VENDA OV"
+    " WHERE EXISTS (SELECT 1 FROM ZORDA_VEN.ORDEM_VENDA_ITEM OI WHERE OI.ID_ORDEM_VENDA = OV.ID_ORDEM_VENDA"
+    " AND OI.SEQUENCIAL_PRODUTO = :SEQUENCIAL_PRODUTO)";
+
+inline const char* pesquisaDestinoAbate =
+    "SELECT /*PRG#271*/ ID_DESTINO_ABATE \"Código\", DESCRICAO \"Descrição\", SIGLA \"Sigla\" FROM ZORDA_PEC.DESTINO_ABATE"
+    " WHERE NVL(ATIVO, 1) = 1";
+
+// Re-invoicing: the gross weight of a quantity to re-invoice.
+inline const char* pesoBrutoRefaturar =
+    " SELECT zorda_ven.peso_bruto_produto(:p_sequencial_produto,:p_peso_refaturar,0,:p_quantidade_refaturar) qtde_peso_bruto  FROM DUAL";
+
+// A store-network order: the item's distribution row, with the stores of the order's first row (all
+// free when the order has none yet).
+inline const char* distribuicaoRedeDoItem =
+    "DECLARE\n"
+    "  v_id NUMBER;\n"
+    "BEGIN\n"
+    "  UPDATE /*PRG#270*/ ZORDA_VEN.PEDIDO_DISTRIBUICAO_REDE SET SEQUENCIAL_ITEM_PEDIDO = SEQUENCIAL_ITEM_PEDIDO"
+    " WHERE SEQUENCIAL_ITEM_PEDIDO = :SEQUENCIAL_ITEM_PEDIDO;\n"
+    "  IF SQL%NOTFOUND THEN\n"
+    "    SELECT ZORDA_VEN.SQ_PEDIDO_DISTRIBUICAO_REDE.NEXTVAL INTO v_id FROM DUAL;\n"
+    "    INSERT INTO ZORDA_VEN.PEDIDO_DISTRIBUICAO_REDE (ID_PEDIDO_DISTRIBUICAO_REDE, SEQUENCIAL_ITEM_PEDIDO, CODIGO_CLIENTE_1, CODIGO_CLIENTE_2, CODIGO_CLIENTE_3, CODIGO_CLIENTE_4, CODIGO_CLIENTE_5, CODIGO_CLIENTE_6, CODIGO_CLIENTE_7, CODIGO_CLIENTE_8, CODIGO_CLIENTE_9, CODIGO_CLIENTE_10, CODIGO_CLIENTE_11, CODIGO_CLIENTE_12, CODIGO_CLIENTE_13, CODIGO_CLIENTE_14, CODIGO_CLIENTE_15, CODIGO_CLIENTE_16, CODIGO_CLIENTE_17, CODIGO_CLIENTE_18, CODIGO_CLIENTE_19, CODIGO_CLIENTE_20, CODIGO_CLIENTE_21, CODIGO_CLIENTE_22, CODIGO_CLIENTE_23, CODIGO_CLIENTE_24, CODIGO_CLIENTE_25, CODIGO_CLIENTE_26, CODIGO_CLIENTE_27, CODIGO_CLIENTE_28, CODIGO_CLIENTE_29, CODIGO_CLIENTE_30, CODIGO_CLIENTE_31, CODIGO_CLIENTE_32, CODIGO_CLIENTE_33, CODIGO_CLIENTE_34, CODIGO_CLIENTE_35, CODIGO_CLIENTE_36, CODIGO_CLIENTE_37, CODIGO_CLIENTE_38, CODIGO_CLIENTE_39, CODIGO_CLIENTE_40, CODIGO_CLIENTE_41, CODIGO_CLIENTE_42, CODIGO_CLIENTE_43, CODIGO_CLIENTE_44, CODIGO_CLIENTE_45, CODIGO_CLIENTE_46, CODIGO_CLIENTE_47, CODIGO_CLIENTE_48, CODIGO_CLIENTE_49, CODIGO_CLIENTE_50)\n"
+    "    SELECT v_id, :SEQUENCIAL_ITEM_PEDIDO, SUM(C1), SUM(C2), SUM(C3), SUM(C4), SUM(C5), SUM(C6), SUM(C7), SUM(C8), SUM(C9), SUM(C10), SUM(C11), SUM(C12), SUM(C13), SUM(C14), SUM(C15), SUM(C16), SUM(C17), SUM(C18), SUM(C19), SUM(C20), SUM(C21), SUM(C22), SUM(C23), SUM(C24), SUM(C25), SUM(C26), SUM(C27), SUM(C28), SUM(C29), SUM(C30), SUM(C31), SUM(C32), SUM(C33), SUM(C34), SUM(C35), SUM(C36), SUM(C37), SUM(C38), SUM(C39), SUM(C40), SUM(C41), SUM(C42), SUM(C43), SUM(C44), SUM(C45), SUM(C46), SUM(C47), SUM(C48), SUM(C49), SUM(C50) FROM (\n"
+    "      SELECT * FROM (SELECT D.CODIGO_CLIENTE_1 C1, D.CODIGO_CLIENTE_2 C2, D.CODIGO_CLIENTE_3 C3, D.CODIGO_CLIENTE_4 C4, D.CODIGO_CLIENTE_5 C5, D.CODIGO_CLIENTE_6 C6, D.CODIGO_CLIENTE_7 C7, D.CODIGO_CLIENTE_8 C8, D.CODIGO_CLIENTE_9 C9, D.CODIGO_CLIENTE_10 C10, D.CODIGO_CLIENTE_11 C11, D.CODIGO_CLIENTE_12 C12, D.CODIGO_CLIENTE_13 C13, D.CODIGO_CLIENTE_14 C14, D.CODIGO_CLIENTE_15 C15, D.CODIGO_CLIENTE_16 C16, D.CODIGO_CLIENTE_17 C17, D.CODIGO_CLIENTE_18 C18, D.CODIGO_CLIENTE_19 C19, D.CODIGO_CLIENTE_20 C20, D.CODIGO_CLIENTE_21 C21, D.CODIGO_CLIENTE_22 C22, D.CODIGO_CLIENTE_23 C23, D.CODIGO_CLIENTE_24 C24, D.CODIGO_CLIENTE_25 C25, D.CODIGO_CLIENTE_26 C26, D.CODIGO_CLIENTE_27 C27, D.CODIGO_CLIENTE_28 C28, D.CODIGO_CLIENTE_29 C29, D.CODIGO_CLIENTE_30 C30, D.CODIGO_CLIENTE_31 C31, D.CODIGO_CLIENTE_32 C32, D.CODIGO_CLIENTE_33 C33, D.CODIGO_CLIENTE_34 C34, D.CODIGO_CLIENTE_35 C35, D.CODIGO_CLIENTE_36 C36, D.CODIGO_CLIENTE_37 C37, D.CODIGO_CLIENTE_38 C38, D.CODIGO_CLIENTE_39 C39, D.CODIGO_CLIENTE_40 C40, D.CODIGO_CLIENTE_41 C41, D.CODIGO_CLIENTE_42 C42, D.CODIGO_CLIENTE_43 C43, D.CODIGO_CLIENTE_44 C44, D.CODIGO_CLIENTE_45 C45, D.CODIGO_CLIENTE_46 C46, D.CODIGO_CLIENTE_47 C47, D.CODIGO_CLIENTE_48 C48, D.CODIGO_CLIENTE_49 C49, D.CODIGO_CLIENTE_50 C50 FROM ZORDA_VEN.PEDIDO_DISTRIBUICAO_REDE D JOIN ZORDA_VEN.ITEM_PEDIDO I"
+    " ON I.SEQUENCIAL_ITEM_PEDIDO = D.SEQUENCIAL_ITEM_PEDIDO WHERE I.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO"
+    " ORDER BY D.ID_PEDIDO_DISTRIBUICAO_REDE) WHERE ROWNUM = 1\n"
+    "      UNION ALL SELECT NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL FROM DUAL);\n"
+    "  END IF;\n"
+    "END;";
 
 }  // namespace sql::itens
 }  // namespace zorda::sales::orders

@@ -7,14 +7,17 @@
 #include "sales/orders/U_DigitacaoPedido.h"
 #include "sales/orders/U_DigitacaoPedidoDetalhe.h"
 #include "sales/orders/U_DigitacaoPedidoDetalhe_itens_sql.h"
+#include "sales/orders/U_DigitacaoPedidoDetalhe_sql.h"
 
 #include <QLocale>
+#include <QToolTip>
 #include <cmath>
 
 namespace zorda::sales::orders {
 
 using namespace zorda::framework;
 using namespace zorda::ui;
+using zorda::data::DataSet;
 using zorda::data::DataSetState;
 
 namespace {
@@ -231,6 +234,129 @@ void TF_DigitacaoPedidoDetalhe::b_ComposicaoClick(TComponent*) {
   HabilitaCondicaoPagamento();
   vExecutouAtualizacaoLimiteCredCliente = false;
   AtualizaSituacaoCliente();
+}
+
+void TF_DigitacaoPedidoDetalhe::Q_CondicaoDescontoBeforeOpen(DataSet&) {
+  TF_DigitacaoPedido* lista = F_DigitacaoPedido.get();
+  const QVariant empresa = lista && lista->Q_Empresa.isActive() && !lista->Q_Empresa.isEmpty() ? lista->empresaSelecionada() : campo("CODIGO_EMPRESA");
+  const std::pair<const char*, QVariant> ps[] = {{"p_codigo_empresa", empresa},
+                                                 {"p_codigo_cliente", campo("CODIGO_CLIENTE")},
+                                                 {"p_codigo_representante", campo("CODIGO_REPRESENTANTE")},
+                                                 {"p_seq_especie_cobranca", campo("ID_ESPECIE_COBRANCA")},
+                                                 {"p_seq_condicao_pagamento", campo("SEQUENCIAL_CONDICAO_PAGAMENTO")},
+                                                 {"p_id_secao_comercial", campo("ID_SECAO_COMERCIAL")}};
+  for (const auto& [nome, valor] : ps)
+    Q_CondicaoDesconto.paramByName(QString::fromLatin1(nome)).setValue(valor);
+}
+
+void TF_DigitacaoPedidoDetalhe::Visualiza_Descontos() {
+  if (!MainTable || !MainTable->isActive())
+    return;
+  auto q = novaQuery(QString::fromUtf8(sql::descontos));
+  const std::pair<const char*, QVariant> ps[] = {{"codigo_representante", campo("CODIGO_REPRESENTANTE")},
+                                                 {"codigo_cliente", campo("CODIGO_CLIENTE")},
+                                                 {"sequencial_categoria_pedido", campo("SEQUENCIAL_CATEGORIA_PEDIDO")},
+                                                 {"codigo_empresa", campo("CODIGO_EMPRESA")},
+                                                 {"especie_cobranca", campo("ID_ESPECIE_COBRANCA")},
+                                                 {"condicao_pagamento", campo("SEQUENCIAL_CONDICAO_PAGAMENTO")}};
+  for (const auto& [nome, valor] : ps)
+    q->paramByName(QString::fromLatin1(nome)).setValue(valor);
+  q->open();
+  auto v = [&q](const char* n) { return q->isEmpty() ? QVariant() : q->fieldByName(QString::fromLatin1(n)).value(); };
+  auto d = [&v](const char* n) { return v(n).toDouble(); };
+  auto um = [&v](const char* n) { return v(n).toInt() == 1; };
+  // 1
+  promocional_ate = d("DESCONTO_PROMOCIONAL_ATE");
+  especial_ate = d("DESCONTO_ESPECIAL_ATE");
+  financeiro_ate = d("DESCONTO_FINANCEIRO_ATE");
+  const QVariant validade = v("DATA_VALIDADE_SUFRAMA");
+  const bool suframa = !v("SUFRAMA").isNull() && v("SUFRAMA").isValid() &&
+                       !(validade.isValid() && !validade.isNull() && campo("DATA_EMISSAO").toDateTime().date() > validade.toDateTime().date());
+  const bool especial = um("CLIENTE_PERMITE_ESPECIAL") && um("DESCONTO_ESPECIAL");
+  // 2. Nothing to grant: no tab.
+  if (!um("DESCONTO_PROMOCIONAL") && d("VALOR_DESCONTO_PROMOCIONAL") <= 0 && !um("DESCONTO_CONCEDIDO") && d("DESCONTO_FINANCEIRO") <= 0 &&
+      !suframa && !especial) {
+    PageControl1->setPageVisible(TabSheet1, false);
+    return;
+  }
+  PageControl1->setPageVisible(TabSheet1, true);
+  // 6. A billed order keeps its discounts; the captions and edits follow in any case.
+  auto grava = [this](const char* nome, const QVariant& valor) {
+    if (campo("SITUACAO").toString() == QStringLiteral("F"))
+      return;
+    if (MainTable->state() == DataSetState::Browse)
+      MainTable->edit();
+    MainTable->fieldByName(QString::fromLatin1(nome)).setValue(valor);
+  };
+  auto mostra = [](std::initializer_list<QWidget*> ws, bool visivel) {
+    for (QWidget* w : ws)
+      w->setVisible(visivel);
+  };
+  // 3. Promotional discount, or the SUFRAMA rate.
+  lblSuframa->setVisible(false);
+  if (suframa) {
+    mostra({lblDescontoPromocional, DBEdit2}, true);
+    DBEdit2->setEnabled(false);
+    lblSuframa->setVisible(true);
+    grava("DESCONTO_PROMOCIONAL", d("ALIQUOTA_SUFRAMA"));
+  } else if (!um("DESCONTO_PROMOCIONAL")) {
+    mostra({lblDescontoPromocional, DBEdit2, lblPercPromocional}, false);
+    grava("DESCONTO_PROMOCIONAL", 0);
+  } else {
+    mostra({lblDescontoPromocional, DBEdit2, lblPercPromocional}, true);
+    DBEdit2->setEnabled(true);
+  }
+  if (d("VALOR_DESCONTO_PROMOCIONAL") > 0) {
+    grava("DESCONTO_PROMOCIONAL", d("VALOR_DESCONTO_PROMOCIONAL"));
+    mostra({lblDescontoPromocional, DBEdit2, lblPercPromocional}, true);
+    DBEdit2->setEnabled(false);
+  }
+  // 4. Financial discount.
+  if (!um("DESCONTO_CONCEDIDO")) {
+    mostra({lblDescontoFinanceiro, DBEdit8}, false);
+    grava("DESCONTO_DUPLICATA", 0);
+  } else {
+    mostra({lblDescontoFinanceiro, DBEdit8}, true);
+  }
+  if (d("DESCONTO_FINANCEIRO") > 0) {
+    grava("DESCONTO_DUPLICATA", d("DESCONTO_FINANCEIRO"));
+    mostra({lblDescontoFinanceiro, DBEdit8}, true);
+    DBEdit8->setEnabled(false);
+  }
+  // 5. Special discount.
+  if (!especial) {
+    mostra({lblDescontoEspecial, DBEdit7}, false);
+    grava("DESCONTO_ESPECIAL", 0);
+  } else {
+    mostra({lblDescontoEspecial, DBEdit7}, true);
+  }
+  if (d("VALOR_DESCONTO_ESPECIAL") > 0) {
+    grava("DESCONTO_ESPECIAL", d("VALOR_DESCONTO_ESPECIAL"));
+    mostra({lblDescontoEspecial, DBEdit7}, true);
+    DBEdit7->setEnabled(false);
+  }
+  // The conditions that apply to the order's keys.
+  Q_CondicaoDesconto.close();
+  Q_CondicaoDesconto.open();
+}
+
+void TF_DigitacaoPedidoDetalhe::cxGridItensDBTVMouseMove(const QPoint& posicao) {
+  const QModelIndex i = cxGridItens->indexAt(posicao);
+  const TColumn* c = i.isValid() ? cxGridItens->column(i.column()) : nullptr;
+  if (!c || c->Name != QStringLiteral("UNIDADES_VENDIDAS")) {
+    cxGridItensDBTVMouseLeave();
+    return;
+  }
+  if (i.row() == linhaHintItens)
+    return;
+  linhaHintItens = i.row();
+  QToolTip::showText(cxGridItens->viewport()->mapToGlobal(posicao), u("Base de calculo para variação de preços por unidade vendida"),
+                     cxGridItens->viewport());
+}
+
+void TF_DigitacaoPedidoDetalhe::cxGridItensDBTVMouseLeave() {
+  QToolTip::hideText();
+  linhaHintItens = -1;
 }
 
 }  // namespace zorda::sales::orders

@@ -270,4 +270,52 @@ inline const char* ocorrenciaLiberacao =
     " HISTORICO, DATA_CRIACAO, USUARIO)\n"
     "VALUES (ZORDA_FIN.SQ_OCORRENCIA_CLIENTE.NEXTVAL, :CODIGO_CLIENTE, SYSDATE, 'O', 0, :HISTORICO, SYSDATE, USER)";
 
+// The discount tab: the representative's and the client's rights, the SUFRAMA rate of the category in
+// the client's state's region and the discounts of the conditions for the order's keys.
+inline const char* descontos =
+    " SELECT /*PRG#270*/ r.desconto_promocional, r.desconto_concedido, r.desconto_especial,"
+    " c.permitir_desconto_especial cliente_permite_especial, c.suframa, c.Data_Validade_Suframa,"
+    " (SELECT MAX(g.desconto_suframa) FROM ZORDA_VEN.ITEM_GRUPO_ICMS g WHERE g.sequencial_categoria_pedido = :sequencial_categoria_pedido"
+    " AND g.destino = e.codigo_regiao_uf) aliquota_suframa,"
+    " ZORDA_VEN.PKG_CONDICAO_DESCONTO.DESCONTO_PROMOCIONAL(:codigo_empresa, :codigo_representante, :codigo_cliente, :especie_cobranca,"
+    " :condicao_pagamento) valor_desconto_promocional,"
+    " ZORDA_VEN.PKG_CONDICAO_DESCONTO.DESCONTO_PROMOCIONAL_ATE(:codigo_empresa, :codigo_representante, :codigo_cliente, :especie_cobranca,"
+    " :condicao_pagamento) desconto_promocional_ate,"
+    " ZORDA_VEN.PKG_CONDICAO_DESCONTO.DESCONTO_ESPECIAL(:codigo_empresa, :codigo_representante, :codigo_cliente, :especie_cobranca,"
+    " :condicao_pagamento) valor_desconto_especial,"
+    " ZORDA_VEN.PKG_CONDICAO_DESCONTO.DESCONTO_ESPECIAL_ATE(:codigo_empresa, :codigo_representante, :codigo_cliente, :especie_cobranca,"
+    " :condicao_pagamento) desconto_especial_ate,"
+    " ZORDA_VEN.PKG_CONDICAO_DESCONTO.DESCONTO_FINANCEIRO(:codigo_empresa, :codigo_representante, :codigo_cliente, :especie_cobranca,"
+    " :condicao_pagamento) desconto_financeiro,"
+    " ZORDA_VEN.PKG_CONDICAO_DESCONTO.DESCONTO_FINANCEIRO_ATE(:codigo_empresa, :codigo_representante, :codigo_cliente, :especie_cobranca,"
+    " :condicao_pagamento) desconto_financeiro_ate"
+    " FROM ZORDA_FIN.REPRESENTANTE r CROSS JOIN ZORDA_FIN.CLIENTE c LEFT JOIN ZORDA_MAT.ESTADO e ON e.uf = c.uf"
+    " WHERE r.codigo_representante = :codigo_representante AND c.codigo_cliente = :codigo_cliente";
+
+inline const char* condicaoDescontoColunas =
+    " CD.ID_CONDICAO_DESCONTO, CD.CODIGO_EMPRESA, CD.CODIGO_CLIENTE, CD.CODIGO_REPRESENTANTE, CD.SEQUENCIAL_ESPECIE_COBRANCA,"
+    " CD.SEQUENCIAL_CONDICAO_PAGAMENTO, CD.ID_SECAO_COMERCIAL,"
+    " CASE WHEN NVL(CD.DESCONTO_FINANCEIRO, 0) > 0 THEN CD.DESCONTO_FINANCEIRO ELSE CD.DESCONTO_INSTRUCAO END condicao_desconto_valor,"
+    " CASE WHEN NVL(CD.DESCONTO_FINANCEIRO, 0) > 0 THEN CD.DESCONTO_FINANCEIRO_ACRESCIDO ELSE CD.DESCONTO_INSTRUCAO_ACRESCIDO END"
+    " condicao_desconto_acrescer FROM ZORDA_VEN.CONDICAO_DESCONTO CD";
+
+inline QString condicaoDesconto() {
+  const QString colunas = QString::fromLatin1(condicaoDescontoColunas);
+  return QStringLiteral("SELECT /*DB# 1325*/ * FROM (SELECT 0 rede,") + colunas +
+         QStringLiteral(
+             " WHERE NVL(CD.CODIGO_EMPRESA, :p_codigo_empresa) = :p_codigo_empresa AND NVL(CD.CODIGO_CLIENTE, :p_codigo_cliente) = :p_codigo_cliente"
+             " AND NVL(CD.CODIGO_REPRESENTANTE, :p_codigo_representante) = :p_codigo_representante"
+             " AND NVL(CD.SEQUENCIAL_ESPECIE_COBRANCA, :p_seq_especie_cobranca) = :p_seq_especie_cobranca"
+             " AND NVL(CD.SEQUENCIAL_CONDICAO_PAGAMENTO, :p_seq_condicao_pagamento) = :p_seq_condicao_pagamento"
+             " AND (:p_id_secao_comercial IS NULL OR NVL(CD.ID_SECAO_COMERCIAL, :p_id_secao_comercial) = :p_id_secao_comercial)"
+             " UNION ALL SELECT 1 rede,") +
+         colunas +
+         QStringLiteral(
+             " JOIN ZORDA_FIN.CLIENTE M ON M.CODIGO_CLIENTE = CD.CODIGO_CLIENTE WHERE NVL(CD.INCLUIR_REDE, 0) = 1"
+             " AND M.CGC = (SELECT F.CGC_MATRIZ FROM ZORDA_FIN.CLIENTE F WHERE F.CODIGO_CLIENTE = :p_codigo_cliente)"
+             " AND (:p_id_secao_comercial IS NULL OR NVL(CD.ID_SECAO_COMERCIAL, :p_id_secao_comercial) = :p_id_secao_comercial)) X"
+             " ORDER BY X.rede, X.CODIGO_EMPRESA DESC, X.CODIGO_CLIENTE DESC, X.CODIGO_REPRESENTANTE DESC, X.SEQUENCIAL_ESPECIE_COBRANCA DESC,"
+             " X.SEQUENCIAL_CONDICAO_PAGAMENTO DESC");
+}
+
 }  // namespace zorda::sales::orders::sql

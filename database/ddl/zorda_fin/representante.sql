@@ -30,5 +30,8 @@ CREATE TABLE ZORDA_FIN.REPRESENTANTE (
   E_MAIL                VARCHAR2(200),
   FAX                   VARCHAR2(20),
   FONE_CELULAR          VARCHAR2(20),
+  DESCONTO_PROMOCIONAL NUMBER(1) DEFAULT 0,  -- 1: may grant a promotional discount
+  DESCONTO_CONCEDIDO NUMBER(1) DEFAULT 0,    -- 1: may grant a financial discount
+  DESCONTO_ESPECIAL NUMBER(1) DEFAULT 0,     -- 1: may grant a special discount
   CONSTRAINT PK_REPRESENTANTE PRIMARY KEY (CODIGO_REPRESENTANTE)
 );

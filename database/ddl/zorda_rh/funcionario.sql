@@ -23,6 +23,7 @@ CREATE TABLE ZORDA_RH.FUNCIONARIO (
   PERMITE_VISUALIZAR_COMISSAO    NUMBER(1)     DEFAULT 0,  -- 1: sees and may change the commission of an order item
   MODO_ALTERACAO_COMISSAO        NUMBER(1),                -- 0 may only raise it, 1 may only lower it, else both
   VISUALIZA_CRITERIO_EXPEDICAO   NUMBER(1)     DEFAULT 0,  -- 1: sees the expedition criteria of an order item
+  PERMITE_DESATIVAR_VALIDACAO    NUMBER(1)     DEFAULT 0,  -- 1: may switch off an item's sales-order check
   ALTERAR_PEDIDOS                NUMBER(1)     DEFAULT 1,
   ALTERA_PEDIDO_APROVADO         NUMBER(1)     DEFAULT 0,
   VISUALIZAR_REGIOES             NUMBER(1)     DEFAULT 0,

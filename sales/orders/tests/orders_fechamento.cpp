@@ -393,8 +393,8 @@ TEST_F(OrdersFechamento, DistribuicaoPendenteOuCancelada) {
     exec(QStringLiteral("UPDATE ZORDA_VEN.CATEGORIA_PEDIDO SET NECESSITA_APROVACAO = %1").arg(c.aprovacao));
     pedido(seq, {"DISTRIBUICAO_REDE=1", "SITUACAO='E'"});
     item(seq * 10, seq);
-    exec(QStringLiteral("INSERT INTO ZORDA_VEN.PEDIDO_DISTRIBUICAO_REDE (ID_PEDIDO_DISTRIBUICAO_REDE, SEQUENCIAL_ITEM_PEDIDO, CODIGO_CLIENTE,"
-                        " QUANTIDADE) VALUES (%1, %2, 901, 4)")
+    exec(QStringLiteral("INSERT INTO ZORDA_VEN.PEDIDO_DISTRIBUICAO_REDE (ID_PEDIDO_DISTRIBUICAO_REDE, SEQUENCIAL_ITEM_PEDIDO, CODIGO_CLIENTE_2,"
+                        " QUANTIDADE_2) VALUES (%1, %2, 901, 4)")
              .arg(seq)
              .arg(seq * 10));
     criaLista();

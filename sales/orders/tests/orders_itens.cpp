@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QColor>
+#include <QToolTip>
 #include <cmath>
 
 namespace {
@@ -34,6 +35,17 @@ class ItensPedido : public OrdersTest {
     abreEditor();
   }
   zorda::data::Query& itens() { return detalhe->Q_Item_Pedido; }
+  // The editor and the list freed (with the item dialog when one is open), for the next case.
+  void fechaEditor() {
+    if (F_DigitacaoPedidoDetalheProduto.get())
+      F_DigitacaoPedidoDetalheProduto->Free();
+    F_DigitacaoPedidoDetalheProduto = nullptr;
+    lista->MainTable->cancel();
+    detalhe->Free();
+    detalhe = nullptr;
+    lista->Free();
+    lista = nullptr;
+  }
   void campoItem(const char* nome, const QVariant& v) { itens().fieldByName(QString::fromLatin1(nome)).setValue(v); }
   QString campoItem(const char* nome) { return itens().fieldByName(QString::fromLatin1(nome)).asString(); }
   double totalPedido() { return lista->MainTable->fieldByName(QStringLiteral("VALOR_TOTAL")).asFloat(); }
@@ -639,6 +651,32 @@ TEST_F(DialogoItem, GravarENovoRecusadoNaoMostraOutraCaixa) {
   EXPECT_EQ(armazenado("SELECT COUNT(*) FROM ZORDA_VEN.ITEM_PEDIDO"), QStringLiteral("0;"));
 }
 
+// Enter walks from the product code to the quantity and never stops on a radio group (the focus of a
+// radio group is one of its buttons).
+TEST_F(DialogoItem, EnterNaoParaEmGrupoDeOpcoes) {
+  abre();
+  inesperadas->expectModal(QStringLiteral("TF_DigitacaoPedidoDetalheProduto"), [&](TForm& f) {
+    auto& dlg = static_cast<TF_DigitacaoPedidoDetalheProduto&>(f);
+    dlg.MainTable->fieldByName(QStringLiteral("CODIGO_PRODUTO")).setValue(101);
+    dlg.Codigo_ProdutoExit(dlg.Codigo_Produto);
+    dlg.Codigo_Produto->setFocus();
+    QStringList paradas;
+    for (int i = 0; i < 8 && dlg.ActiveControl() != dlg.DBEdit2; ++i) {
+      QChar enter(13);
+      dlg.FormKeyPress(&dlg, enter);
+      for (QWidget* w = dlg.ActiveControl(); w && w != &dlg; w = w->parentWidget())
+        if (dynamic_cast<zorda::ui::TRadioGroup*>(w))
+          paradas << w->objectName();
+    }
+    EXPECT_EQ(paradas, QStringList());
+    EXPECT_EQ(dlg.ActiveControl(), dlg.DBEdit2);
+    inesperadas->expectMessage(TMsgDlgType::mtConfirmation, QStringLiteral("Dados alterados. Deseja gravar o registro?"), mrNo);
+    dlg.B_Sair->setFocus();
+    dlg.B_Sair->Click();
+  });
+  detalhe->B_Adiciona->Click();
+}
+
 // The commission: the product's default (the agent's line, 3 %) is what the user's mode compares with,
 // on a new item after the product and on an edited one from the opening on.
 TEST_F(DialogoItem, ComissaoPorModoDoUsuario) {
@@ -809,4 +847,424 @@ int main(int argc, char** argv) {
   QApplication qapp(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
+}
+
+// The commands of the current item, every button preset so what the event leaves alone shows.
+TEST_F(ItensPedido, ComandosDoItemAtual) {
+  struct Caso {
+    const char* nome;
+    const char* forma;
+    const char* calculo;
+    const char* origem;
+    QStringList pedido;
+    bool comLotes;
+    bool preset;
+    const char* esperado;  // Adiciona, Altera, Exclui, the two cut buttons
+  };
+  const Caso casos[] = {
+      {"fechado", "P", "METODO_A", "CA", {"FECHADO=1"}, false, true, "01000"},
+      {"derivado", "P", "METODO_A", "CA", {"SEQUENCIAL_PEDIDO_ORIGEM=1"}, false, true, "01000"},
+      {"metodo C", "P", "METODO_C", "CA", {}, true, false, "00000"},
+      {"refaturado", "P", "METODO_A", "CA", {}, false, true, "01000"},
+      {"sem lotes", "P", "METODO_A", "CA", {}, false, false, "11111"},
+      {"com lotes", "P", "METODO_A", "CA", {}, true, true, "11000"},
+      {"reentrada", "P", "METODO_A", "BO", {}, false, true, "01100"},
+      {"R sem lacre com lotes", "R", "METODO_A", "CA", {}, true, true, "11000"},
+      {"R sem lacre sem lotes", "R", "METODO_A", "CA", {}, false, false, "11111"},
+      {"R reentrada", "R", "METODO_A", "BO", {}, false, true, "01100"},
+      {"R lacrado", "R", "METODO_A", "CA", {"SEQUENCIAL_ROMANEIO=5"}, false, false, "01011"},
+      {"consulta", "P", "METODO_A", "CO", {}, false, false, "00000"},
+  };
+  exec("INSERT INTO ZORDA_VEN.ROMANEIO (SEQUENCIAL_ROMANEIO, CODIGO_EMPRESA, NUMERO_LACRE) VALUES (5, 1, 'L-1')");
+  int seq = 8100;
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    ++seq;
+    pedido(seq, c.pedido);
+    item(seq * 10, seq);
+    if (QLatin1String(c.nome) == QLatin1String("refaturado"))
+      exec(QStringLiteral("INSERT INTO ZORDA_VEN.BOLETIM_PEDIDO_REFATURADO (ID_BOLETIM_PEDIDO_REFATURADO, SEQUENCIAL_PEDIDO, ID_BOLETIM_OCORRENCIA_DEV)"
+                          " VALUES (%1, %1, 1)").arg(seq));
+    if (c.comLotes)
+      exec(QStringLiteral("INSERT INTO ZORDA_VEN.ITEM_PEDIDO_LOTE (ID_ITEM_PEDIDO_LOTE, SEQUENCIAL_ITEM_PEDIDO) VALUES (%1, %2)").arg(seq).arg(seq * 10));
+    exec(QStringLiteral("UPDATE ZORDA.CONFIG_ZORDA SET FORMA_FATURAMENTO = '%1', CALCULO_FATURAMENTO = '%2'")
+             .arg(QLatin1String(c.forma), QLatin1String(c.calculo)));
+    criaLista();
+    abreLista(seq);
+    abreEditor(QString::fromLatin1(c.origem));
+    TcxButton* botoes[] = {detalhe->B_Adiciona, detalhe->B_Altera, detalhe->B_Exclui, detalhe->btnListaCortesProdutos,
+                           detalhe->btnCortarProdutoPedido};
+    for (TcxButton* b : botoes)
+      b->setEnabled(c.preset);
+    detalhe->Q_Item_PedidoAfterScroll(itens());
+    QString estado;
+    for (TcxButton* b : botoes)
+      estado += b->isEnabled() ? u'1' : u'0';
+    EXPECT_EQ(estado, QString::fromLatin1(c.esperado));
+    fechaEditor();
+  }
+}
+
+TEST_F(DialogoItem, FormaDeExpedicaoPelaEmpresaEPeloUsuario) {
+  item(80011, 8001);
+  struct Caso {
+    const char* nome;
+    int bloqueiaEmpresa;
+    bool usuarioListado;
+    bool esperado;
+  };
+  const Caso casos[] = {{"livre", 0, false, true}, {"bloqueada sem o usuario", 1, false, false}, {"bloqueada com o usuario", 1, true, true}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    exec(QStringLiteral("UPDATE ZORDA_VEN.PARAMETROS SET BLOQUEIA_FORMA_EXPEDICAO = %1").arg(c.bloqueiaEmpresa));
+    exec("DELETE FROM ZORDA_VEN.USUARIO_FORMA_EXPEDICAO");
+    if (c.usuarioListado)
+      exec("INSERT INTO ZORDA_VEN.USUARIO_FORMA_EXPEDICAO (ID_USUARIO_FORMA_EXPEDICAO, CODIGO_EMPRESA, USUARIO) VALUES (1, 1, LOWER(USER))");
+    abre();
+    auto* dlg = dialogo();
+    dlg->rgFormaExpedicao->setEnabled(!c.esperado);
+    dlg->HabilitaFormaExpedicao();
+    EXPECT_EQ(dlg->rgFormaExpedicao->isEnabled(), c.esperado);
+    fechaEditor();
+  }
+}
+
+// Stock for sale of an existing item shipped by the reader: the commercial stock of the company's
+// default warehouse less the open orders, by the configured version; the quota instead when the
+// editor validates it.
+TEST_F(DialogoItem, EstoqueParaVendaNasDuasCaixas) {
+  exec("UPDATE ZORDA_VEN.PRODUTO SET CODIGO_MATERIAL = 77");
+  exec("INSERT INTO ZORDA_MAT.ALMOXARIFADO (CODIGO_ALMOXARIFADO, NOME, CODIGO_EMPRESA) VALUES (3, 'Camara', 1)");
+  exec("UPDATE ZORDA_VEN.PARAMETROS SET ALMOXARIFADO_PADRAO = 3");
+  exec("INSERT INTO ZORDA_MAT.ESTOQUE (CODIGO_ALMOXARIFADO, CODIGO_MATERIAL, QUANTIDADE) VALUES (3, 77, 100)");
+  item(80011, 8001, {QStringLiteral("MODO_EMBARQUE='L'"), QStringLiteral("QUANTIDADE=30")});
+  for (int versao : {1, 2}) {
+    SCOPED_TRACE(versao);
+    exec(QStringLiteral("UPDATE ZORDA.CONFIG_ZORDA SET VERSAO_ESTOQUE_COMERCIAL = %1").arg(versao));
+    abre();
+    auto* dlg = dialogo();
+    itens().edit();
+    dlg->FormShow(dlg);
+    EXPECT_EQ(dlg->Codigo_Almoxarifado, 3);
+    EXPECT_TRUE(dlg->gbEstoqueVirtual->isVisibleTo(dlg));
+    EXPECT_FALSE(dlg->gbEstoqueDisponibilidade->isVisibleTo(dlg));
+    EXPECT_EQ(dlg->txtEstoqueCaixa->Caption() + u'/' + dlg->txtEstoquePeso->Caption(), QStringLiteral("70,000/140,000"));
+    itens().cancel();
+    fechaEditor();
+  }
+  abre();
+  detalhe->vValidarCotaEstoqueComercial = true;
+  auto* dlg = dialogo();
+  itens().edit();
+  dlg->FormShow(dlg);
+  EXPECT_FALSE(dlg->gbEstoqueVirtual->isVisibleTo(dlg));
+  EXPECT_TRUE(dlg->gbEstoqueDisponibilidade->isVisibleTo(dlg));
+  EXPECT_EQ(dlg->txtCotaCaixa->Caption() + u'/' + dlg->txtCotaPeso->Caption(), QStringLiteral("70,000/140,000"));
+  itens().cancel();
+}
+
+// A manual item that is not new shows no stock box.
+TEST_F(DialogoItem, ItemManualSemCaixaDeEstoque) {
+  item(80011, 8001, {QStringLiteral("MODO_EMBARQUE='B'")});
+  abre();
+  auto* dlg = dialogo();
+  itens().edit();
+  dlg->FormShow(dlg);
+  EXPECT_FALSE(dlg->gbEstoqueVirtual->isVisibleTo(dlg));
+  EXPECT_FALSE(dlg->gbEstoqueDisponibilidade->isVisibleTo(dlg));
+  itens().cancel();
+}
+
+// With reserved stock the average weight comes from the stock's average, else the net weight.
+TEST_F(DialogoItem, PesoMedioDoEstoqueReservado) {
+  exec("UPDATE ZORDA_VEN.PARAMETROS SET UTILIZA_ESTOQUE_RESERVADO = 1");
+  exec("UPDATE ZORDA_VEN.PRODUTO SET CODIGO_UNIDADE_MEDIDA = 'KG'");
+  item(80011, 8001, {QStringLiteral("TIPO_UNIDADE_MEDIDA='U'"), QStringLiteral("QUANTIDADE=10")});
+  abre();
+  auto* dlg = dialogo();
+  itens().edit();
+  dlg->CalculaMedia();
+  EXPECT_EQ(dlg->xPeso, 2);  // no stock average: the net weight
+  EXPECT_EQ(dlg->MediaPeso, 20);
+  itens().cancel();
+  pedido(8002);
+  item(80021, 8002, {QStringLiteral("PESO_MEDIO_ESTOQUE=2.5")});
+  itens().edit();
+  dlg->CalculaMedia();
+  EXPECT_EQ(dlg->xPeso, 2.5);
+  EXPECT_EQ(dlg->MediaPeso, 25);
+  EXPECT_EQ(dlg->lbDescMedia->Caption() + dlg->lbMedia->Caption(), u("Peso Médio :2,500"));
+  itens().cancel();
+}
+
+// The criteria stay open on an item marked expedited while none of its lots has been read (a manual
+// item is marked at once) and close once a lot of it is read.
+TEST_F(DialogoItem, CriteriosSeguemOsLotesDoItem) {
+  item(80011, 8001, {QStringLiteral("EXPEDIDO=1")});
+  for (bool comLote : {false, true}) {
+    SCOPED_TRACE(comLote);
+    if (comLote)
+      exec("INSERT INTO ZORDA_VEN.ITEM_PEDIDO_LOTE (ID_ITEM_PEDIDO_LOTE, SEQUENCIAL_ITEM_PEDIDO) VALUES (1, 80011)");
+    abre();
+    auto* dlg = dialogo();
+    itens().edit();
+    dlg->FormShow(dlg);
+    // (the page's check box and buttons are unlocked again by the order's editing rights)
+    for (QWidget* w : std::initializer_list<QWidget*>{dlg->DBEdit9, dlg->DBText9, dlg->dbedtDestinoAbate})
+      EXPECT_EQ(w->isEnabled(), !comLote) << w->objectName().toStdString();
+    // Switching the sales-order check off acts only on an item without lots.
+    dlg->DBEdit9->setEnabled(true);
+    campoItem("ID_ORDEM_VENDA", 4);
+    campoItem("DESATIVAR_CONTRATO", 1);
+    dlg->DBCheckBox2Click(nullptr);
+    EXPECT_EQ(dlg->DBEdit9->isEnabled(), comLote);
+    EXPECT_EQ(campoItem("ID_ORDEM_VENDA"), comLote ? QStringLiteral("4") : QString());
+    itens().cancel();
+    fechaEditor();
+  }
+}
+
+TEST_F(DialogoItem, CriteriosDeExpedicaoEFaturamento) {
+  exec("INSERT INTO ZORDA_PEC.DESTINO_ABATE (ID_DESTINO_ABATE, DESCRICAO, SIGLA, ATIVO) VALUES (1, 'Europa', 'UE', 1)");
+  exec("INSERT INTO ZORDA_PEC.DESTINO_ABATE (ID_DESTINO_ABATE, DESCRICAO, SIGLA, ATIVO) VALUES (2, 'China', 'CN', 0)");
+  exec("INSERT INTO ZORDA_VEN.ORDEM_VENDA (ID_ORDEM_VENDA, DESCRICAO) VALUES (4, 'Ordem Quatro')");
+  item(80011, 8001);
+  abre();
+  auto* dlg = dialogo();
+  itens().edit();
+  // The slaughter destination: an active one is described, an inactive one refused and cleared.
+  campoItem("ID_DESTINO_ABATE", 1);
+  dlg->dbedtDestinoAbateExit(nullptr);
+  EXPECT_EQ(campoItem("DESCRICAO_DESTINO_ABATE"), QStringLiteral("Europa"));
+  campoItem("ID_DESTINO_ABATE", 2);
+  {
+    ScriptedMessages msgs;
+    EXPECT_THROW(dlg->dbedtDestinoAbateExit(nullptr), std::exception);
+    ASSERT_EQ(msgs.messages.size(), 1u);
+    EXPECT_EQ(msgs.messages[0].text, u("Destino Abate não cadastrado ou inativo!"));
+  }
+  EXPECT_EQ(campoItem("ID_DESTINO_ABATE"), QString());
+  // The sales order: its description, or nothing for an unknown one.
+  campoItem("ID_ORDEM_VENDA", 4);
+  dlg->DBEdit9Exit(nullptr);
+  EXPECT_EQ(campoItem("DESC_ORDEM_VENDA"), QStringLiteral("Ordem Quatro"));
+  campoItem("ID_ORDEM_VENDA", 5);
+  dlg->DBEdit9Exit(nullptr);
+  EXPECT_EQ(campoItem("DESC_ORDEM_VENDA"), QString());
+  // Switching the sales-order check off clears it.
+  campoItem("ID_ORDEM_VENDA", 4);
+  campoItem("DESATIVAR_CONTRATO", 1);
+  dlg->DBCheckBox2Click(nullptr);
+  EXPECT_EQ(campoItem("ID_ORDEM_VENDA"), QString());
+  EXPECT_FALSE(dlg->DBEdit9->isEnabled());
+  // A billing unit without a conversion for the product.
+  campoItem("UNIDADE_MEDIDA_FATURAMENTO", QStringLiteral("CX"));
+  {
+    ScriptedMessages msgs;
+    EXPECT_THROW(dlg->DBEdit6Exit(nullptr), std::exception);
+    ASSERT_EQ(msgs.messages.size(), 1u);
+    EXPECT_EQ(msgs.messages[0].text, u("Unidade de Medida não permitida! É preciso cadastrar esta unidade de medida nas conversões de unidade do "
+                                       "cadastro de produto."));
+  }
+  campoItem("UNIDADE_MEDIDA_FATURAMENTO", QString());
+  dlg->DBEdit6Exit(nullptr);
+  EXPECT_EQ(campoItem("DESC_UNIDADE_MEDIDA_FAT"), QString());
+  // The billing product's name and the billing total, unrounded.
+  campoItem("CODIGO_PRODUTO_FATURAMENTO", 101);
+  dlg->DBEdit4Exit(nullptr);
+  EXPECT_EQ(campoItem("NOME_PRODUTO_FATURAMENTO"), QStringLiteral("Alcatra"));
+  campoItem("QUANTIDADE_FATURAMENTO", 3);
+  campoItem("VALOR_UNITARIO_FATURAMENTO", 1.2345);
+  dlg->CalculaValorFaturamento();
+  EXPECT_DOUBLE_EQ(itens().fieldByName(QStringLiteral("VALOR_TOTAL_FATURAMENTO")).asFloat(), 3.7035);
+  itens().cancel();
+}
+
+// The discount tab: a SUFRAMA registration valid on the emission date gives the state's rate as a
+// fixed promotional discount; expired the day before it does not; a billed order keeps its values.
+TEST_F(ItensPedido, DescontosSuframaECondicoes) {
+  exec("INSERT INTO ZORDA_MAT.ESTADO (UF, NOME, CODIGO_REGIAO_UF) VALUES ('MT', 'Mato Grosso', 5)");
+  exec("INSERT INTO ZORDA_VEN.ITEM_GRUPO_ICMS (ID_ITEM_GRUPO_ICMS, SEQUENCIAL_GRUPO_ICMS, SEQUENCIAL_CATEGORIA_PEDIDO, DESTINO, DESCONTO_SUFRAMA)"
+       " VALUES (1, 1, 1, 5, 7)");
+  struct Caso {
+    const char* nome;
+    const char* validade;
+    const char* situacao;
+    bool aba;
+    double promocional;
+  };
+  const Caso casos[] = {{"valida", "TRUNC(SYSDATE)", "A", true, 7}, {"vencida", "TRUNC(SYSDATE) - 1", "A", false, 3}, {"faturado", "TRUNC(SYSDATE)", "F", true, 3}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    exec(QStringLiteral("UPDATE ZORDA_FIN.CLIENTE SET SUFRAMA = '123', DATA_VALIDADE_SUFRAMA = %1").arg(QLatin1String(c.validade)));
+    exec(QStringLiteral("UPDATE ZORDA_VEN.PEDIDO SET DESCONTO_PROMOCIONAL = 3, SITUACAO = '%1'").arg(QLatin1String(c.situacao)));
+    abre();
+    detalhe->Visualiza_Descontos();
+    EXPECT_EQ(detalhe->PageControl1->isTabVisible(detalhe->PageControl1->indexOf(detalhe->TabSheet1)), c.aba);
+    EXPECT_EQ(lista->MainTable->fieldByName(QStringLiteral("DESCONTO_PROMOCIONAL")).asFloat(), c.promocional);
+    if (c.aba) {
+      EXPECT_FALSE(detalhe->DBEdit2->isEnabled());
+      EXPECT_TRUE(detalhe->lblSuframa->isVisibleTo(detalhe->TabSheet1));
+    }
+    fechaEditor();
+  }
+}
+
+// Discount conditions of the order's keys: fixed discounts shown disabled, their limits kept.
+TEST_F(ItensPedido, DescontosDaCondicao) {
+  exec("INSERT INTO ZORDA_VEN.CONDICAO_DESCONTO (ID_CONDICAO_DESCONTO, CODIGO_CLIENTE, DESCONTO_FINANCEIRO, DESCONTO_ESPECIAL_ATE,"
+       " DESCONTO_PROMOCIONAL_ATE) VALUES (1, 900, 2.5, 4, 6)");
+  exec("INSERT INTO ZORDA_VEN.CONDICAO_DESCONTO (ID_CONDICAO_DESCONTO, CODIGO_CLIENTE, DESCONTO_FINANCEIRO) VALUES (2, 901, 9)");
+  abre();
+  detalhe->Visualiza_Descontos();
+  EXPECT_TRUE(detalhe->PageControl1->isTabVisible(detalhe->PageControl1->indexOf(detalhe->TabSheet1)));
+  EXPECT_EQ(lista->MainTable->fieldByName(QStringLiteral("DESCONTO_DUPLICATA")).asFloat(), 2.5);
+  EXPECT_FALSE(detalhe->DBEdit8->isEnabled());
+  EXPECT_FALSE(detalhe->DBEdit2->isVisibleTo(detalhe->TabSheet1));
+  EXPECT_EQ(detalhe->promocional_ate, 6);
+  EXPECT_EQ(detalhe->especial_ate, 4);
+  EXPECT_EQ(detalhe->Q_CondicaoDesconto.recordCount(), 1);
+}
+
+// A store-network order: a new item takes the stores of the order's distribution, once.
+TEST_F(ItensPedido, ItemDePedidoDeRedeTomaAsLojas) {
+  exec("UPDATE ZORDA_VEN.PEDIDO SET DISTRIBUICAO_REDE = 1 WHERE SEQUENCIAL_PEDIDO = 8001");
+  item(80011, 8001);
+  exec("INSERT INTO ZORDA_VEN.PEDIDO_DISTRIBUICAO_REDE (ID_PEDIDO_DISTRIBUICAO_REDE, SEQUENCIAL_ITEM_PEDIDO, CODIGO_CLIENTE_1, CODIGO_CLIENTE_3,"
+       " QUANTIDADE_1) VALUES (100, 80011, 901, 902, 4)");
+  abre();
+  EXPECT_EQ(posta(3, 10), QString());
+  const QString novo = armazenado("SELECT MAX(SEQUENCIAL_ITEM_PEDIDO) FROM ZORDA_VEN.ITEM_PEDIDO").chopped(1);
+  const QString linha = QStringLiteral("SELECT NVL(TO_CHAR(CODIGO_CLIENTE_1), '-') || NVL(TO_CHAR(CODIGO_CLIENTE_2), '-') ||"
+                                       " NVL(TO_CHAR(CODIGO_CLIENTE_3), '-') || NVL(TO_CHAR(QUANTIDADE_1), '-')"
+                                       " FROM ZORDA_VEN.PEDIDO_DISTRIBUICAO_REDE WHERE SEQUENCIAL_ITEM_PEDIDO = ") + novo;
+  EXPECT_EQ(armazenado(linha.toUtf8().constData()), QStringLiteral("901-902-;"));
+  // Posting the item again keeps its one row.
+  itens().locate(QStringLiteral("SEQUENCIAL_ITEM_PEDIDO"), novo.toDouble());
+  itens().edit();
+  campoItem("QUANTIDADE", 4);
+  EXPECT_EQ(postaAtual(), QString());
+  EXPECT_EQ(armazenado("SELECT COUNT(*) FROM ZORDA_VEN.PEDIDO_DISTRIBUICAO_REDE"), QStringLiteral("2;"));
+}
+
+// Re-invoicing a weight item: the expedited weight is the quantity, the units its share of the
+// product's weight rounded to even (9 kg of 2 kg units: 4).
+TEST_F(ItensPedido, RefaturamentoRecalculaOExpedido) {
+  item(80011, 8001, {QStringLiteral("QUANTIDADE_EXPEDIDO=5"), QStringLiteral("QUANTIDADE_PESO=10")});
+  criaLista();
+  abreLista(8001);
+  abreEditor(QStringLiteral("BO"));
+  itens().edit();
+  campoItem("QUANTIDADE", 9);
+  EXPECT_EQ(postaAtual(), QString());
+  EXPECT_EQ(armazenado("SELECT QUANTIDADE, QUANTIDADE_PESO, QUANTIDADE_EXPEDIDO FROM ZORDA_VEN.ITEM_PEDIDO"), QStringLiteral("9|9|4;"));
+}
+
+// With the automatic cut, an item beyond the stock for sale gets the notice (the cut itself is the
+// database's); within it, none.
+TEST_F(DialogoItem, AvisoDeCorteAlemDoEstoque) {
+  exec("UPDATE ZORDA_VEN.PARAMETROS SET CORTE_AUTOMATICO_PEDIDO = 1, ALMOXARIFADO_PADRAO = 3");
+  exec("UPDATE ZORDA_VEN.PRODUTO SET CODIGO_MATERIAL = 77");
+  exec("INSERT INTO ZORDA_MAT.ALMOXARIFADO (CODIGO_ALMOXARIFADO, NOME, CODIGO_EMPRESA) VALUES (3, 'Camara', 1)");
+  exec("INSERT INTO ZORDA_MAT.ESTOQUE (CODIGO_ALMOXARIFADO, CODIGO_MATERIAL, QUANTIDADE) VALUES (3, 77, 20)");
+  abre();
+  auto* dlg = dialogo();
+  dlg->Codigo_Almoxarifado = 3;
+  dlg->Estoque_Vendas(101);
+  EXPECT_EQ(posta(30, 10, {QStringLiteral("MODO_EMBARQUE=L"), QStringLiteral("TIPO_UNIDADE_MEDIDA=U")}),
+            u("Estoque disponível insuficiente, a quantidade remanescente será incluída no corte de pedidos!"));
+  EXPECT_EQ(posta(15, 10, {QStringLiteral("MODO_EMBARQUE=L"), QStringLiteral("TIPO_UNIDADE_MEDIDA=U")}), QString());
+}
+
+// One table per item: a new item starts on the order's table of the list, another table of the list
+// replaces the product and is checked (blocked, not the client's nor the representative's).
+TEST_F(DialogoItem, TabelaPropriaDoItem) {
+  exec("UPDATE ZORDA.CONFIG_ZORDA SET MULTI_TABELA_APP_PEDIDO = 1");
+  exec("UPDATE ZORDA_VEN.TABELA_PRECO SET VARIACAO_UNIDADE_VENDIDA = 0, CANCELADO = 0 WHERE SEQUENCIAL_TABELA_PRECO IN (1, 9)");
+  exec("INSERT INTO ZORDA_VEN.TABELA_PRECO_REPRESENTANTE (SEQUENCIAL_TABELA_PRECO, CODIGO_REPRESENTANTE) VALUES (9, 1)");
+  abre();
+  auto* dlg = dialogo();
+  itens().append();
+  dlg->FormShow(dlg);
+  EXPECT_TRUE(dlg->pnlTabelaPreco->isVisibleTo(dlg));
+  EXPECT_TRUE(dlg->cmbTabelaPreco->isEnabled());
+  EXPECT_EQ(dlg->cmbTabelaPreco->Items(), (QStringList{QStringLiteral("Tabela"), QStringLiteral("Base")}));
+  EXPECT_EQ(dlg->vSequencialTabelaPreco, 1);
+  EXPECT_EQ(campoItem("SEQUENCIAL_TABELA_PRECO"), QStringLiteral("1"));
+  campoItem("CODIGO_PRODUTO", 101);
+  dlg->cmbTabelaPreco->setKeyValue(9);
+  dlg->cmbTabelaPrecoMudou(false);
+  EXPECT_EQ(dlg->vSequencialTabelaPreco, 9);
+  EXPECT_EQ(campoItem("CODIGO_PRODUTO"), QString());
+  EXPECT_TRUE(dlg->validaTabelaPrecoItem());
+  auto recusada = [&](const QString& esperada) {
+    ScriptedMessages msgs;
+    EXPECT_THROW(dlg->validaTabelaPrecoItem(), std::exception);
+    ASSERT_EQ(msgs.messages.size(), 1u);
+    EXPECT_EQ(msgs.messages[0].text, esperada);
+  };
+  exec("DELETE FROM ZORDA_VEN.TABELA_PRECO_REPRESENTANTE WHERE SEQUENCIAL_TABELA_PRECO = 9");
+  recusada(u("Essa Tabela de Preço não pertence ao Cliente ou ao Representante!"));
+  exec("INSERT INTO ZORDA_VEN.OCORRENCIA_TABELA_PRECO (ID_OCORRENCIA_TABELA_PRECO, SEQUENCIAL_TABELA_PRECO, DATA, SITUACAO)"
+       " VALUES (1, 9, SYSDATE, 'B')");
+  recusada(u("Não é possível realizar esta operação com uma Tabela Bloqueada!"));
+  exec("UPDATE ZORDA_VEN.TABELA_PRECO SET TIPO_PRECO = 'CA' WHERE SEQUENCIAL_TABELA_PRECO = 9");
+  recusada(u("Esta Condição de Pagamento informada no Pedido não está cadastrada para a tabela de preço informada neste Item !"));
+  itens().cancel();
+}
+
+// An existing item keeps its table: the combo is disabled on it.
+TEST_F(DialogoItem, TabelaDoItemExistenteTravada) {
+  exec("UPDATE ZORDA.CONFIG_ZORDA SET MULTI_TABELA_APP_PEDIDO = 1");
+  exec("UPDATE ZORDA_VEN.TABELA_PRECO SET VARIACAO_UNIDADE_VENDIDA = 0, CANCELADO = 0 WHERE SEQUENCIAL_TABELA_PRECO IN (1, 9)");
+  exec("INSERT INTO ZORDA_VEN.TABELA_PRECO_REPRESENTANTE (SEQUENCIAL_TABELA_PRECO, CODIGO_REPRESENTANTE) VALUES (9, 1)");
+  exec("INSERT INTO ZORDA_VEN.ITEM_PRECO (SEQUENCIAL_TABELA_PRECO, SEQUENCIAL_PRODUTO, PRECO) VALUES (9, 1, 12)");
+  item(80011, 8001, {QStringLiteral("SEQUENCIAL_TABELA_PRECO=9")});
+  abre();
+  auto* dlg = dialogo();
+  itens().edit();
+  dlg->FormShow(dlg);
+  EXPECT_FALSE(dlg->cmbTabelaPreco->isEnabled());
+  EXPECT_EQ(dlg->vSequencialTabelaPreco, 9);
+  itens().cancel();
+}
+
+// The hint of "Nº Itens" shows once per row over that column and goes elsewhere.
+TEST_F(ItensPedido, DicaDoNumeroDeItens) {
+  exec("UPDATE ZORDA_VEN.PEDIDO SET SEQUENCIAL_TABELA_PRECO = 2 WHERE SEQUENCIAL_PEDIDO = 8001");
+  exec("INSERT INTO ZORDA_VEN.ITEM_PRECO (SEQUENCIAL_TABELA_PRECO, SEQUENCIAL_PRODUTO, PRECO) VALUES (2, 1, 10)");
+  item(80011, 8001);
+  item(80012, 8001);
+  abre();
+  TDBGrid* g = detalhe->cxGridItens;
+  g->resize(900, 300);
+  const int coluna = g->columnOfField(QStringLiteral("QUANTIDADE_ITEM_FATOR"));
+  ASSERT_GE(coluna, 0);
+  const QPoint sobre = g->visualRect(g->model()->index(0, coluna)).center();
+  detalhe->cxGridItensDBTVMouseMove(sobre);
+  EXPECT_EQ(detalhe->linhaHintItens, 0);
+  EXPECT_EQ(QToolTip::text(), u("Base de calculo para variação de preços por unidade vendida"));
+  detalhe->cxGridItensDBTVMouseMove(sobre + QPoint(1, 0));  // the same row: the row stays remembered
+  EXPECT_EQ(detalhe->linhaHintItens, 0);
+  detalhe->cxGridItensDBTVMouseMove(g->visualRect(g->model()->index(0, 0)).center());  // another column
+  EXPECT_EQ(detalhe->linhaHintItens, -1);
+  detalhe->cxGridItensDBTVMouseMove(g->visualRect(g->model()->index(1, coluna)).center());
+  EXPECT_EQ(detalhe->linhaHintItens, 1);
+  detalhe->cxGridItensDBTVMouseLeave();
+  EXPECT_EQ(detalhe->linhaHintItens, -1);
+}
+
+// Re-invoicing a weight item shows its expedited units; a locked quantity stays locked in both edits.
+TEST_F(DialogoItem, RefaturamentoPorPesoMostraUnidades) {
+  item(80011, 8001, {QStringLiteral("TRAVA_QTDE_ITEM_REFATURADO=1")});
+  criaLista();
+  abreLista(8001);
+  abreEditor(QStringLiteral("BO"));
+  auto* dlg = dialogo();
+  itens().edit();
+  dlg->FormShow(dlg);
+  EXPECT_TRUE(dlg->pnlRefaturamento->isVisibleTo(dlg));
+  EXPECT_FALSE(dlg->DBEdit2->isEnabled());
+  EXPECT_FALSE(dlg->edtQtdeExpedido->isEnabled());
+  itens().cancel();
 }
