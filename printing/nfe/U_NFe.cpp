@@ -39,8 +39,13 @@ struct Instrucoes {
 const Instrucoes* instrucoes(const QString& tpnf) {
   static const Instrucoes faturamento{sql::kSelecaoFaturamento, sql::kCabecalhoFaturamento, sql::kItemFaturamento, nullptr,
                                       sql::kTituloFaturamento, false};
+  // A standalone invoice is named, billed and titled as a billed one.
+  static const Instrucoes avulsa{sql::kSelecaoFaturamento, sql::kCabecalhoAvulsa, sql::kItemAvulsa, sql::kReferenciadasAvulsa,
+                                 sql::kTituloFaturamento, false};
   if (tpnf == u"F")
     return &faturamento;
+  if (tpnf == u"A")
+    return &avulsa;
   return nullptr;
 }
 
@@ -122,9 +127,31 @@ void TF_NFe::abre(zorda::data::Query& q, const char* prefixo) {
   }
 }
 
-QString TF_NFe::textoNota(const QString& tpnf, const QString& nNF, const QString& adicional) {
+QString TF_NFe::textoNota(const QString& tpnf, const QString& nNF, QString adicional) {
   EscritorNFe escritor(tpnf);
   escritor.identificacao(Q_NF, nNF);
+  if (instrucoes(tpnf)->referenciadas) {
+    // The invoices this one refers to, right after B; their text joins the additional text.
+    Q_NF_Referenciadas.paramByName(QStringLiteral("SEQUENCIAL_NOTA")).setValue(Q_NF.fieldByName(QStringLiteral("SEQUENCIAL_NOTA")).value());
+    abre(Q_NF_Referenciadas, " - Erro ao selecionar os dados da(s) nota(s) referenciada(s): ");
+    QString referencias;
+    Q_NF_Referenciadas.first();
+    if (!Q_NF_Referenciadas.eof()) {
+      const QString tipo = campo(Q_NF_Referenciadas, "TIPO");
+      if (tpnf == u"DS")
+        referencias = QStringLiteral("Entrada devolução referente a:");
+      else if (tpnf == u"A" && tipo == u"D")
+        referencias = QStringLiteral("Saída devolução referente a:");
+      else if (tipo == u"C")
+        referencias = QStringLiteral("Nota Complementar referente a:");
+    }
+    for (; !Q_NF_Referenciadas.eof(); Q_NF_Referenciadas.next()) {
+      escritor.referenciada(Q_NF_Referenciadas);
+      if (tpnf == u"DS" || tpnf == u"A")
+        referencias += campo(Q_NF_Referenciadas, "OBSERVACAO");
+    }
+    adicional = (adicional.trimmed() + u' ' + referencias.trimmed()).trimmed().left(4344);
+  }
   escritor.partes(Q_NF);
   abre(Q_NFItem, " - Erro ao selecionar os dados do(s) item(ns) da nota: ");
   int nItem = 0;

@@ -66,7 +66,7 @@ class ZORDA_NFE_EXPORT TF_NFe : public TForm {
   void abre(zorda::data::Query& q, const char* prefixo);
   void executaRelatorio();
   void perguntaTransmissao(const QString& ip, const QString& porta);
-  QString textoNota(const QString& tpnf, const QString& nNF, const QString& adicional);
+  QString textoNota(const QString& tpnf, const QString& nNF, QString adicional);
   void gravaLog(const QString& tpnf, const QVariant& chave, const QString& texto);
   void gravaArquivo(const QString& pasta, const QString& nome, const QString& conteudo);
   bool logoCarregado_ = false;
