@@ -46,6 +46,10 @@ const Instrucoes* instrucoes(const QString& tpnf) {
     return &faturamento;
   if (tpnf == u"A")
     return &avulsa;
+  static const Instrucoes entradaSuprimento{sql::kSelecaoEntrada, sql::kCabecalhoEntradaSuprimento, sql::kItemEntradaSuprimento, nullptr,
+                                            nullptr, true};
+  if (tpnf == u"ES")
+    return &entradaSuprimento;
   return nullptr;
 }
 
