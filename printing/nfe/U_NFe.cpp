@@ -50,6 +50,10 @@ const Instrucoes* instrucoes(const QString& tpnf) {
                                             nullptr, true};
   if (tpnf == u"ES")
     return &entradaSuprimento;
+  static const Instrucoes devolucaoSaida{sql::kSelecaoDevolucaoSaida, sql::kCabecalhoDevolucaoSaida, sql::kItemDevolucaoSaida,
+                                         sql::kReferenciadasDevSaida, nullptr, true};
+  if (tpnf == u"DS")
+    return &devolucaoSaida;
   return nullptr;
 }
 
