@@ -54,6 +54,10 @@ const Instrucoes* instrucoes(const QString& tpnf) {
                                          sql::kReferenciadasDevSaida, nullptr, true};
   if (tpnf == u"DS")
     return &devolucaoSaida;
+  static const Instrucoes devolucaoEntrada{sql::kSelecaoDevolucaoEntrada, sql::kCabecalhoDevolucaoEntrada, sql::kItemDevolucaoEntrada,
+                                           sql::kReferenciadasDevEntrada, nullptr, false};
+  if (tpnf == u"DE")
+    return &devolucaoEntrada;
   return nullptr;
 }
 
