@@ -58,6 +58,10 @@ const Instrucoes* instrucoes(const QString& tpnf) {
                                            sql::kReferenciadasDevEntrada, nullptr, false};
   if (tpnf == u"DE")
     return &devolucaoEntrada;
+  static const Instrucoes faturamentoEntrada{sql::kSelecaoEntrada, sql::kCabecalhoFaturamentoEntrada, sql::kItemFaturamentoEntrada,
+                                             nullptr, nullptr, true};
+  if (tpnf == u"FE")
+    return &faturamentoEntrada;
   return nullptr;
 }
 
@@ -114,9 +118,11 @@ TF_NFe::TF_NFe(TComponent* owner) : TForm(owner, QStringLiteral("F_NFe")) {
   GaugeProgressao = new TGauge(this, this, QStringLiteral("GaugeProgressao"));
   GaugeProgressao->setGeometry(8, 76, 247, 22);
   zorda::data::Connection* db = &zorda::framework::DataModule_Library->Database1;
-  for (zorda::data::Query* q : {&Q_NF, &Q_NFItem, &Q_NF_Referenciadas, &Q_Titulo, &Q_infCpl, &Q_Relatorio, &Q_RelatorioItens, &Q_RelatorioFatura})
+  for (zorda::data::Query* q : {&Q_NF, &Q_NFItem, &Q_NF_Referenciadas, &Q_Titulo, &Q_infCpl, &Q_TotalNFP, &Q_NPR, &Q_Relatorio, &Q_RelatorioItens, &Q_RelatorioFatura})
     q->setConnection(db);
   Q_infCpl.sql().setText(QString::fromUtf8(sql::kInfCpl));
+  Q_TotalNFP.sql().setText(QString::fromUtf8(sql::kTotalNFP));
+  Q_NPR.sql().setText(QString::fromUtf8(sql::kNPR));
   Q_Relatorio.sql().setText(QString::fromUtf8(sql::kRelatorio));
   Q_RelatorioItens.sql().setText(QString::fromUtf8(sql::kRelatorioItens));
   Q_RelatorioFatura.sql().setText(QString::fromUtf8(sql::kRelatorioFatura));
@@ -306,6 +312,21 @@ void TF_NFe::gerarNFe(TNronf& nronf, int count, const QString& tpnf, double nfin
         abre(Q_infCpl, " - Erro ao selecionar as informações adicionais da nota: ");
         for (Q_infCpl.first(); !Q_infCpl.eof(); Q_infCpl.next())
           adicional += campo(Q_infCpl, "OBSERVACAO") + u' ';
+        if (tpnf == u"FE") {
+          // The producer invoices' total and the unfolding of the settlement's promissory notes.
+          Q_TotalNFP.paramByName(QStringLiteral("ID_ORDEM_COMPRA_GADO")).setValue(Q_NF.fieldByName(QStringLiteral("ID_ORDEM_COMPRA_GADO")).value());
+          Q_TotalNFP.paramByName(QStringLiteral("ID_PROPRIEDADE_RURAL")).setValue(Q_NF.fieldByName(QStringLiteral("ID_PROPRIEDADE_RURAL")).value());
+          Q_TotalNFP.paramByName(QStringLiteral("SEQUENCIAL_NOTA")).setValue(chave);
+          abre(Q_TotalNFP, " - Erro ao selecionar as informações adicionais da nota: ");
+          adicional += campo(Q_TotalNFP, "NFP_VALOR_TOTAL");
+          Q_NPR.paramByName(QStringLiteral("ID_ACERTO")).setValue(Q_NF.fieldByName(QStringLiteral("ID_ACERTO")).value());
+          abre(Q_NPR, " - Erro ao selecionar as informações adicionais da nota: ");
+          Q_NPR.first();
+          if (!Q_NPR.eof())
+            adicional += QStringLiteral(" Desdobramento da(s) NPR(s).:");
+          for (; !Q_NPR.eof(); Q_NPR.next())
+            adicional += campo(Q_NPR, "NPR");
+        }
         adicional = adicional.left(4344);
         // 8.3 The number.
         double numero = Q_NF.fieldByName(QStringLiteral("NNF")).asFloat();

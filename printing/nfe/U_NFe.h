@@ -47,6 +47,9 @@ class ZORDA_NFE_EXPORT TF_NFe : public TForm {
   zorda::data::Query Q_NF_Referenciadas;
   zorda::data::Query Q_Titulo;
   zorda::data::Query Q_infCpl;
+  // The producer invoices' total and the settlement's payment forms of a cattle purchase ("FE").
+  zorda::data::Query Q_TotalNFP;
+  zorda::data::Query Q_NPR;
   // The conference report and its three statements.
   zorda::data::Query Q_Relatorio;
   zorda::data::Query Q_RelatorioItens;
