@@ -62,6 +62,9 @@ const Instrucoes* instrucoes(const QString& tpnf) {
                                              nullptr, nullptr, true};
   if (tpnf == u"FE")
     return &faturamentoEntrada;
+  static const Instrucoes cooperados{sql::kSelecaoEntrada, sql::kCabecalhoCooperados, sql::kItemCooperados, nullptr, nullptr, true};
+  if (tpnf == u"EC")
+    return &cooperados;
   return nullptr;
 }
 

@@ -367,10 +367,10 @@ TEST_F(Execucao, AFolderThatCannotBeWrittenIsReportedAndNoFileIsLeft) {
 TEST_F(Execucao, AKindWithoutItsStatementsIsRefused) {
   ScriptedMessages m;
   try {
-    gera({1001}, QStringLiteral("EC"));
+    gera({1001}, QStringLiteral("f"));
     ADD_FAILURE() << "accepted";
   } catch (const zorda::ui::Error& e) {
-    EXPECT_EQ(zorda::ui::exceptionText(e), QStringLiteral("O arquivo NF-e do tipo de nota \"EC\" não está disponível nesta versão."));
+    EXPECT_EQ(zorda::ui::exceptionText(e), QStringLiteral("O arquivo NF-e do tipo de nota \"f\" não está disponível nesta versão."));
   }
 }
 
