@@ -195,15 +195,18 @@ void TF_NFe::gravaLog(const QString& tpnf, const QVariant& chave, const QString&
   const bool entrada = instrucoes(tpnf)->entrada;
   const QString tabela = entrada ? QStringLiteral("ZORDA_MAT.ARQUIVO_TEXTO_NFE_ENTRADA") : QStringLiteral("ZORDA_MAT.ARQUIVO_TEXTO_NFE");
   const QString coluna = entrada ? QStringLiteral("SEQUENCIAL_NOTA_ENTRADA") : QStringLiteral("SEQUENCIAL_NOTA_SAIDA");
-  auto q = zorda::framework::novaQuery(
-      QStringLiteral("DECLARE V_QTDE NUMBER; BEGIN"
-                     " SELECT COUNT(*) INTO V_QTDE FROM %1 WHERE %2 = :CHAVE;"
-                     " IF V_QTDE = 0 THEN"
+  // The invoice's row updated, else inserted: one statement when it exists; one block per run.
+  if (!logQuery_ || logEntrada_ != entrada) {
+    logEntrada_ = entrada;
+    logQuery_ = zorda::framework::novaQuery(
+      QStringLiteral("BEGIN"
+                     " UPDATE %1 SET NFE = :NFE, DATA_CRIACAO = SYSDATE, USUARIO_CRIACAO = USER WHERE %2 = :CHAVE;"
+                     " IF SQL%ROWCOUNT = 0 THEN"
                      "  INSERT INTO %1 (%2, NFE, DATA_CRIACAO, USUARIO_CRIACAO) VALUES (:CHAVE, :NFE, SYSDATE, USER);"
-                     " ELSE"
-                     "  UPDATE %1 SET NFE = :NFE, DATA_CRIACAO = SYSDATE, USUARIO_CRIACAO = USER WHERE %2 = :CHAVE;"
                      " END IF; END;")
           .arg(tabela, coluna));
+  }
+  zorda::data::Query* q = logQuery_.get();
   q->paramByName(QStringLiteral("CHAVE")).setValue(chave);
   q->paramByName(QStringLiteral("NFE")).setAsString(QStringLiteral("NOTA FISCAL|1|") + CR + texto);
   try {

@@ -73,6 +73,8 @@ class ZORDA_NFE_EXPORT TF_NFe : public TForm {
   void gravaLog(const QString& tpnf, const QVariant& chave, const QString& texto);
   void gravaArquivo(const QString& pasta, const QString& nome, const QString& conteudo);
   bool logoCarregado_ = false;
+  std::unique_ptr<zorda::data::Query> logQuery_;
+  bool logEntrada_ = false;
 };
 
 extern ZORDA_NFE_EXPORT LibraryGlobal<TF_NFe> F_NFe;
