@@ -129,6 +129,21 @@ TEST_F(Gado, ASettlementPaidAtSightWithoutPaymentFormsOrExpenseAndAFailingTotalS
   }
 }
 
+TEST_F(Gado, AProducerAbroadIsWrittenWithTheForeignCityCodeAndHisCountry) {
+  exec("INSERT INTO ZORDA_FIS.PAIS (ID_PAIS, CODIGO_PAIS, NOME, CODIGO_BACEN) VALUES (2, '586', 'Paraguai', 5860)");
+  exec("UPDATE ZORDA_VEN.ENTIDADE SET CEP = NULL, ID_PAIS = 2");
+  exec("UPDATE ZORDA_MAT.FORNECEDOR SET UF = 'EX'");
+  exec("UPDATE ZORDA_MAT.NOTA_ENTRADA SET UF = 'EX', ID_PROPRIEDADE_RURAL = NULL");
+  ScriptedMessages m;
+  m.expectMessage(TMsgDlgType::mtInformation,
+                  QStringLiteral("Arquivo ") + nome() + QStringLiteral(" gerado com sucesso!\rSalvo em: ") + pasta.path());
+  gera({7001}, QStringLiteral("FE"));
+  ASSERT_EQ(m.verify(), QString());
+  const QString t = committed(QStringLiteral("SELECT NFE FROM ZORDA_MAT.ARQUIVO_TEXTO_NFE_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = 7001"));
+  EXPECT_TRUE(t.contains(QStringLiteral("\rE05|Rua Industrial|55| |Distrito Industrial|9999999||EX||5860|PARAGUAI|1932221100|\r")))
+      << t.toStdString();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
