@@ -97,6 +97,13 @@ TEST_F(Avulsa, AReturnOfASettlementHeadsItsReferencesAsAReturnAndAPlainInvoiceIs
   exec("UPDATE ZORDA_MAT.NOTA_SAIDA SET ID_NOTA_FISCAL_REFERENCIA = NULL, SEQUENCIAL_CATEGORIA_PEDIDO = NULL WHERE SEQUENCIAL_NOTA_SAIDA = 2001");
   // Line breaks of the observations would end the record Z: they are removed.
   exec("UPDATE ZORDA_MAT.NOTA_SAIDA SET OBSERVACOES = 'Obs' || CHR(13) || CHR(10) || ' avulsa' WHERE SEQUENCIAL_NOTA_SAIDA = 2001");
+  // The ICMS-group observation of the line's product for the invoice's category and the client's region.
+  exec("INSERT INTO ZORDA_MAT.ESTADO (UF, CODIGO_REGIAO_UF) VALUES ('SP', 9)");
+  exec("INSERT INTO ZORDA_VEN.CATEGORIA_PEDIDO (SEQUENCIAL_CATEGORIA_PEDIDO, DESCRICAO) VALUES (41, 'Venda avulsa')");
+  exec("INSERT INTO ZORDA_VEN.ITEM_GRUPO_ICMS (ID_ITEM_GRUPO_ICMS, SEQUENCIAL_GRUPO_ICMS, SEQUENCIAL_CATEGORIA_PEDIDO, DESTINO, OBSERVACAO)"
+       " VALUES (1, 2, 41, 9, 'ISENTO CONFORME RICMS')");
+  exec("UPDATE ZORDA_VEN.PRODUTO SET SEQUENCIAL_GRUPO_ICMS = 2");
+  exec("UPDATE ZORDA_MAT.NOTA_SAIDA SET SEQUENCIAL_CATEGORIA_PEDIDO = 41 WHERE SEQUENCIAL_NOTA_SAIDA = 2001");
   exec("INSERT INTO ZORDA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPRESA, NOTA_ENTRADA, SERIE, DATA_EMISSAO, CHAVE_ACESSO_NFE)"
        " VALUES (5002, 1, 457, '2', DATE '2026-11-25', '35261112345678000195550020000004571000050020')");
   exec("UPDATE ZORDA_PEC.ACERTO SET SEQUENCIAL_NOTA_ENTRADA_DEV = 5002");
@@ -108,7 +115,8 @@ TEST_F(Avulsa, AReturnOfASettlementHeadsItsReferencesAsAReturnAndAPlainInvoiceIs
   const QString t = log();
   EXPECT_TRUE(t.contains(QStringLiteral("|2|1|3|ZORDA 1.0|\rB13|35261112345678000195550020000004571000050020|\rC|"))) << t.toStdString();
   EXPECT_TRUE(t.contains(QStringLiteral("\rZ|Obs avulsa|Vlr frete: 20,00. "))) << t.toStdString();
-  EXPECT_TRUE(t.endsWith(QStringLiteral("ICMS compl; Saida devolucao referente a: Nota fiscal Nro. 457 emitida em: 25/11/2026|\r")))
+  EXPECT_TRUE(t.endsWith(QStringLiteral("ICMS compl;  ISENTO CONFORME RICMS Saida devolucao referente a: Nota fiscal Nro. 457"
+                                        " emitida em: 25/11/2026|\r")))
       << t.toStdString();
 }
 
