@@ -101,6 +101,35 @@ TEST_F(Devolucao, AReturnedInvoiceWithoutKeyTakesB14AndTheICMSGroupObservationsO
       << t.toStdString();
 }
 
+// An agricultural company's return from a rural property of the agriculture module: the
+// property's registration, street and city code in place of the client's, the owner's country.
+TEST_F(Devolucao, AnAgriculturalCompanysReturnFromARuralPropertyTakesThePropertysData) {
+  exec("UPDATE ZORDA_FIS.EMPRESA SET RAMO_ATIVIDADE = 'AGRI'");
+  exec("INSERT INTO ZORDA_FIS.PAIS (ID_PAIS, CODIGO_PAIS, NOME, CODIGO_BACEN) VALUES (3, '586', 'Paraguai', 5860)");
+  exec("INSERT INTO ZORDA_FIN.CLIENTE (CODIGO_CLIENTE, NOME, TIPO_PESSOA, ID_PAIS) VALUES (11, 'Dono', 'F', 3)");
+  exec("INSERT INTO ZORDA_AGR.PROPRIEDADE_RURAL (ID_PROPRIEDADE_RURAL, CODIGO_CLIENTE, NOME, ENDERECO, CEP, ID_CIDADE,"
+       " INSCRICAO_ESTADUAL) VALUES (8, 11, 'Fazenda Boa Vista', ' Estrada da Serra km 4 ', '01001-000', 1, '111.222.333.999')");
+  exec("UPDATE ZORDA_MAT.NOTA_ENTRADA SET ID_PROPRIEDADE_RURAL = 8 WHERE SEQUENCIAL_NOTA_ENTRADA = 6001");
+  ScriptedMessages m;
+  m.expectMessage(TMsgDlgType::mtInformation,
+                  QStringLiteral("Arquivo ") + nome() + QStringLiteral(" gerado com sucesso!\rSalvo em: ") + pasta.path());
+  gera({6001}, QStringLiteral("DS"));
+  ASSERT_EQ(m.verify(), QString());
+  const QString t = log();
+  EXPECT_TRUE(t.contains(QStringLiteral("|1133334444|\rE|Mercado D Oeste|111222333999| |\rE02|98765432000110|\r"
+                                        "E05|Estrada da Serra km 4|SN| |Sem bairro|3550308|Campinas|SP|13010000|5860|PARAGUAI|9998765432|\rH|")))
+      << t.toStdString();
+
+  // The same invoice of a company outside agriculture keeps the client's data.
+  exec("UPDATE ZORDA_FIS.EMPRESA SET RAMO_ATIVIDADE = 'FRIG'");
+  ScriptedMessages m2;
+  m2.expectMessage(TMsgDlgType::mtInformation,
+                   QStringLiteral("Arquivo ") + nome() + QStringLiteral(" gerado com sucesso!\rSalvo em: ") + pasta.path());
+  gera({6001}, QStringLiteral("DS"));
+  ASSERT_EQ(m2.verify(), QString());
+  EXPECT_EQ(conteudo(nome()), QByteArray("NOTA FISCAL|1|\r") + kNota901);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
