@@ -84,6 +84,19 @@ TEST_F(Cooperados, TheMembersInvoiceByteForByte) {
             QString::fromLatin1(QByteArray("NOTA FISCAL|1|\r") + kNota1601));
 }
 
+// The additional observations go before the observations, without their line breaks.
+TEST_F(Cooperados, TheAdditionalObservationsWithoutLineBreaksBeforeTheObservations) {
+  exec("UPDATE ZORDA_MAT.NOTA_ENTRADA SET INFORMACOES_ADICIONAIS_FISCO = 'Entrega' || CHR(13) || CHR(10) || ' semanal'");
+  ScriptedMessages m;
+  m.expectMessage(TMsgDlgType::mtInformation, QStringLiteral("Arquivo ") + QStringLiteral("NFe_1601-1601_") +
+                                                  scalar(QStringLiteral("SELECT USER FROM DUAL")) +
+                                                  QStringLiteral("_19122026102030.txt gerado com sucesso!\rSalvo em: ") + pasta.path());
+  gera({8001}, QStringLiteral("EC"));
+  ASSERT_EQ(m.verify(), QString());
+  const QString t = committed(QStringLiteral("SELECT NFE FROM ZORDA_MAT.ARQUIVO_TEXTO_NFE_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = 8001"));
+  EXPECT_TRUE(t.endsWith(QStringLiteral("|\rZ| |Entrega semanal. Leite do mes|\r"))) << t.toStdString();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {

@@ -102,6 +102,44 @@ TEST_F(Entrada, TheCategorysDocumentModelAndTheRuralPropertysProducerRegistratio
       << t.toStdString();
 }
 
+// X18 takes the carrier's plate and its state, each else the invoice's.
+TEST_F(Entrada, ThePlateIsTheCarriersElseTheInvoices) {
+  struct Caso {
+    const char* passo;
+    const char* sql;
+    const char* x18;
+  } casos[] = {
+      {"a carrier with its plate", "UPDATE ZORDA_VEN.TRANSPORTADORA SET PLACA_VEICULO = 'GHI-9876', UF_PLACA = 'MG'", "X18|GHI9876|MG| |\r"},
+      {"a carrier with a plate and no state", "UPDATE ZORDA_VEN.TRANSPORTADORA SET PLACA_VEICULO = 'GHI 9876', UF_PLACA = NULL",
+       "X18|GHI9876|SP| |\r"},
+      {"a carrier without plate", "UPDATE ZORDA_VEN.TRANSPORTADORA SET PLACA_VEICULO = NULL, UF_PLACA = NULL", "X18|DEF4321|SP| |\r"},
+  };
+  exec("UPDATE ZORDA_MAT.NOTA_ENTRADA SET SEQUENCIAL_TRANSPORTADORA = 30");
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.passo);
+    exec(c.sql);
+    ScriptedMessages m;
+    m.expectMessage(TMsgDlgType::mtInformation,
+                    QStringLiteral("Arquivo ") + nome() + QStringLiteral(" gerado com sucesso!\rSalvo em: ") + pasta.path());
+    gera({5101}, QStringLiteral("ES"));
+    ASSERT_EQ(m.verify(), QString());
+    const QByteArray t = conteudo(nome());
+    EXPECT_TRUE(t.contains(QByteArray("X03|Transportes Rapidos| |Rod. SP 330 km 10|SP|Jundiai|\rX04|11222333000144|\r") + c.x18 + "X26|"))
+        << t.toStdString();
+  }
+}
+
+// A line break in the additional observations would end record Z before its fields: it is removed.
+TEST_F(Entrada, TheAdditionalObservationsLoseTheirLineBreaks) {
+  exec("UPDATE ZORDA_MAT.NOTA_ENTRADA SET INFORMACOES_ADICIONAIS_FISCO = 'Retorno de' || CHR(13) || CHR(10) || ' industrializacao'");
+  ScriptedMessages m;
+  m.expectMessage(TMsgDlgType::mtInformation,
+                  QStringLiteral("Arquivo ") + nome() + QStringLiteral(" gerado com sucesso!\rSalvo em: ") + pasta.path());
+  gera({5101}, QStringLiteral("ES"));
+  ASSERT_EQ(m.verify(), QString());
+  EXPECT_EQ(conteudo(nome()), QByteArray("NOTA FISCAL|1|\r") + kNota812);
+}
+
 TEST_F(Entrada, AnInvoiceWhoseEntityHasNoPostalCodeIsListedAndNoFileIsWritten) {
   exec("UPDATE ZORDA_VEN.ENTIDADE SET CEP = NULL");
   ScriptedMessages m;
