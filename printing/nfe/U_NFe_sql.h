@@ -948,7 +948,7 @@ inline const char* const kCabecalhoDevolucaoSaida =
 #undef NFE_CREDITO
 
 // The returned items of the customer return whose inbound invoice is the key, with the product:
-// the returned weight at the unit price.
+// the returned weight at the unit price, the item's ICMS, PIS and COFINS.
 inline const char* const kItemDevolucaoSaida =
     "SELECT /*PRG #4112*/ ' ' INFADPROD, TRIM(TO_CHAR(PR.CODIGO_PRODUTO)) CPROD, ' ' CEAN,\n"
     "       SUBSTR(PR.DESCRICAO, 1, 120) XPROD, ' ' NCM, ' ' EX_TIPI, ' ' GENERO,\n"
@@ -970,13 +970,7 @@ inline const char* const kItemDevolucaoSaida =
     "       CASE WHEN NVL(CZ.RECUPERA_IPI, 0) = 1 THEN 'SIM' ELSE 'NAO' END CRIA_TAG_O,\n"
     "       ' ' CLENQ, ' ' CNPJPROD, ' ' CSELO, ' ' QSELO, '999' CENQ, '08' TAG_O07_O08, '52' CST_IPI,\n"
     "       '0.00' VIPI, '0.00' VBCIPI, '0.00' PIPI,\n"
-    "       CASE " NFE_CST("I.CST_PIS") " WHEN '01' THEN '02' WHEN '02' THEN '02' WHEN '03' THEN '03' WHEN '99' THEN '05' ELSE '04' END TAG_Q,\n"
-    "       NVL(" NFE_CST("I.CST_PIS") ", '07') CST_PIS,\n"
-    "       '0.00' VBC_PIS, '0.00' PPIS, '0.00' VPIS, TO_CHAR(NVL(I.PESO, 0), 'FM99999999990.0000') QBCPROD, '0.0000' VALIQPROD,\n"
-    "       CASE " NFE_CST("I.CST_COFINS") " WHEN '01' THEN '02' WHEN '02' THEN '02' WHEN '03' THEN '03' WHEN '99' THEN '05' ELSE '04' END TAG_S,\n"
-    "       NVL(" NFE_CST("I.CST_COFINS") ", '07') CST_CONFINS,\n"
-    "       '0.00' VBC_COFINS, '0.00' PCOFINS, '0.00' VCOFINS, TO_CHAR(NVL(I.QUANTIDADE, 0), 'FM99999999990.0000') QBCPROD_COFINS,\n"
-    "       '0.0000' VALIQPROD_COFINS\n"
+    NFE_PIS_COFINS_ITEM("NVL(I.PESO, 0)")
     "  FROM ZORDA_VEN.DEVOLUCAO_CLIENTE D\n"
     "  JOIN ZORDA_VEN.DEVOLUCAO_CLIENTE_NOTA DN ON DN.ID_DEVOLUCAO_CLIENTE = D.ID_DEVOLUCAO_CLIENTE\n"
     "  JOIN ZORDA_VEN.DEVOLUCAO_CLIENTE_ITEM I ON I.ID_DEVOLUCAO_CLIENTE_NOTA = DN.ID_DEVOLUCAO_CLIENTE_NOTA\n"

@@ -25,7 +25,13 @@ CREATE TABLE ZORDA_VEN.DEVOLUCAO_CLIENTE_ITEM (
   ALIQUOTA_ICMS                  NUMBER(7,4),
   VALOR_ICMS                     NUMBER(15,2),
   CST_PIS                        VARCHAR2(3),
+  BASE_CALCULO_PIS               NUMBER(15,2),
+  ALIQUOTA_PIS                   NUMBER(7,4),
+  VALOR_PIS                      NUMBER(15,2),
   CST_COFINS                     VARCHAR2(3),
+  BASE_CALCULO_COFINS            NUMBER(15,2),
+  ALIQUOTA_COFINS                NUMBER(7,4),
+  VALOR_COFINS                   NUMBER(15,2),
   CONSTRAINT PK_DEVOLUCAO_CLIENTE_ITEM PRIMARY KEY (ID_DEVOLUCAO_CLIENTE_ITEM)
 );
 -- The lots a returned item came back in, each with its product-account entry.

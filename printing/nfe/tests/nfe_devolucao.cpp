@@ -101,6 +101,21 @@ TEST_F(Devolucao, AReturnedInvoiceWithoutKeyTakesB14AndTheICMSGroupObservationsO
       << t.toStdString();
 }
 
+// A returned item whose PIS and COFINS are taxed carries their base, rate and value, PIS ST too.
+TEST_F(Devolucao, ATaxedReturnedItemCarriesItsPISAndCOFINS) {
+  exec("UPDATE ZORDA_VEN.DEVOLUCAO_CLIENTE_ITEM SET CST_PIS = '01', BASE_CALCULO_PIS = 355, ALIQUOTA_PIS = 1.65, VALOR_PIS = 5.86,"
+       " CST_COFINS = '01', BASE_CALCULO_COFINS = 355, ALIQUOTA_COFINS = 7.6, VALOR_COFINS = 26.98");
+  ScriptedMessages m;
+  m.expectMessage(TMsgDlgType::mtInformation,
+                  QStringLiteral("Arquivo ") + nome() + QStringLiteral(" gerado com sucesso!\rSalvo em: ") + pasta.path());
+  gera({6001}, QStringLiteral("DS"));
+  ASSERT_EQ(m.verify(), QString());
+  const QString t = log();
+  EXPECT_TRUE(t.contains(QStringLiteral("N02|0|00|3|355.00|12.00|42.60|\rQ|\rQ02|01|355.00|1.65|5.86|\rR|5.86|\rR02|355.00|1.65|\r"
+                                        "S|\rS02|01|355.00|7.60|26.98|\rW|\r")))
+      << t.toStdString();
+}
+
 // An agricultural company's return from a rural property of the agriculture module: the
 // property's registration, street and city code in place of the client's, the owner's country.
 TEST_F(Devolucao, AnAgriculturalCompanysReturnFromARuralPropertyTakesThePropertysData) {
