@@ -116,6 +116,19 @@ TEST_F(Devolucao, ATaxedReturnedItemCarriesItsPISAndCOFINS) {
       << t.toStdString();
 }
 
+// W02's IPI of a customer return is the inbound invoice's own, not its credited tax rows'.
+TEST_F(Devolucao, TheIPITotalIsTheInvoicesOwn) {
+  exec("UPDATE ZORDA_MAT.NOTA_ENTRADA SET VALOR_IPI = 12.34 WHERE SEQUENCIAL_NOTA_ENTRADA = 6001");
+  exec("INSERT INTO ZORDA_MAT.TRIBUTACAO_ENTRADA (SEQUENCIAL_TRIBUTACAO_ENTRADA, SEQUENCIAL_NOTA_ENTRADA, CODIGO_TIPO_IMPOSTO,"
+       " CODIGO_NATUREZA_OPERACAO, BASE_CALCULO, ALIQUOTA, IMPOSTO_CREDITADO, CODIGO_TIPO_TRIBUTACAO) VALUES (2, 6001, 2, 1202, 100, 5, 5, 1)");
+  ScriptedMessages m;
+  m.expectMessage(TMsgDlgType::mtInformation,
+                  QStringLiteral("Arquivo ") + nome() + QStringLiteral(" gerado com sucesso!\rSalvo em: ") + pasta.path());
+  gera({6001}, QStringLiteral("DS"));
+  ASSERT_EQ(m.verify(), QString());
+  EXPECT_TRUE(log().contains(QStringLiteral("W02|355.00|42.60|0.00|0.00|355.00|0.00| |0.00| |12.34|0.00|0.00|0.00|355.00|\r"))) << log().toStdString();
+}
+
 // An agricultural company's return from a rural property of the agriculture module: the
 // property's registration, street and city code in place of the client's, the owner's country.
 TEST_F(Devolucao, AnAgriculturalCompanysReturnFromARuralPropertyTakesThePropertysData) {
