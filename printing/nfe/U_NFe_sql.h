@@ -675,8 +675,16 @@ inline const char* const kCabecalhoFaturamentoEntrada =
     "              FROM ZORDA_MAT.TRIBUTACAO_ENTRADA TE\n"
     "              LEFT JOIN ZORDA_MAT.NATUREZA_OPERACAO NO ON NO.CODIGO_NATUREZA_OPERACAO = TE.CODIGO_NATUREZA_OPERACAO\n"
     "             WHERE TE.SEQUENCIAL_NOTA_ENTRADA = NE.SEQUENCIAL_NOTA_ENTRADA), ' ') NATOP,\n"
-    "       (SELECT CASE WHEN COUNT(*) = 0 THEN '2' WHEN SUM(TRUNC(FP.DATA_VENCIMENTO) - TRUNC(NE.DATA_EMISSAO)) = 0 THEN '0' ELSE '1' END\n"
-    "          FROM ZORDA_PEC.ACERTO_FORMA_PAGAMENTO FP WHERE FP.ID_ACERTO = AN.ID_ACERTO) INDPAG,\n"
+    // the payment indicator of each source with rows (total days 0 at sight, more on term): the
+    // settlement's payment forms and the installments of the invoice's payment condition; 2 when
+    // they disagree or neither has rows
+    "       DECODE(NVL((SELECT CASE WHEN COUNT(*) = 0 THEN NULL\n"
+    "                               WHEN SUM(TRUNC(FP.DATA_VENCIMENTO) - TRUNC(NE.DATA_EMISSAO)) = 0 THEN '0' ELSE '1' END\n"
+    "                     FROM ZORDA_PEC.ACERTO_FORMA_PAGAMENTO FP WHERE FP.ID_ACERTO = AN.ID_ACERTO), '-') ||\n"
+    "              NVL((SELECT CASE WHEN COUNT(*) = 0 THEN NULL WHEN SUM(NVL(PC.QUANTIDADE_DIAS, 0)) = 0 THEN '0' ELSE '1' END\n"
+    "                     FROM ZORDA_VEN.PARCELA_CONDICAO PC\n"
+    "                    WHERE PC.SEQUENCIAL_CONDICAO_PAGAMENTO = NE.SEQUENCIAL_CONDICAO_PAGAMENTO), '-'),\n"
+    "              '0-', '0', '-0', '0', '00', '0', '1-', '1', '-1', '1', '11', '1', '2') INDPAG,\n"
     "       '55' MOD, NVL(ZORDA.SO_NUMERO(NE.SERIE), '1') SERIE,\n"
     "       TO_CHAR(NE.DATA_EMISSAO, 'YYYY-MM-DD') DEMI, TO_CHAR(NE.DATA_ENTRADA, 'YYYY-MM-DD') DSAIENT, '0' TPNF,\n"
     "       TO_CHAR(CIDE.CODIGO_MUNICIPIO_IBGE) CMUNFG, NVL(VP.FORMATO_IMPRESSAO_DANFE, '1') TPIMP, '1' TPEMIS,\n"

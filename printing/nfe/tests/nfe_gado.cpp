@@ -129,6 +129,39 @@ TEST_F(Gado, ASettlementPaidAtSightWithoutPaymentFormsOrExpenseAndAFailingTotalS
   }
 }
 
+// indPag from the settlement's payment forms and the installments of the invoice's payment
+// condition: each source by its total days (0 at sight, more on term), 2 when they disagree or
+// neither has rows.
+TEST_F(Gado, ThePaymentIndicatorOfTheSettlementsFormsAndTheConditionsInstallments) {
+  exec("INSERT INTO ZORDA_VEN.CONDICAO_PAGAMENTO (SEQUENCIAL_CONDICAO_PAGAMENTO, DESCRICAO, TIPO_CONDICAO) VALUES (7, 'A vista', 0)");
+  exec("UPDATE ZORDA_MAT.NOTA_ENTRADA SET SEQUENCIAL_CONDICAO_PAGAMENTO = 7");
+  struct Caso {
+    const char* passo;
+    const char* sql;
+    const char* indPag;
+  } casos[] = {
+      {"forms on term, a condition without installments", "", "1"},
+      {"forms on term, installments on term", "INSERT INTO ZORDA_VEN.PARCELA_CONDICAO (SEQUENCIAL_CONDICAO_PAGAMENTO, PARCELA,"
+                                              " QUANTIDADE_DIAS) VALUES (7, 1, 30)", "1"},
+      {"forms on term, installments at sight", "UPDATE ZORDA_VEN.PARCELA_CONDICAO SET QUANTIDADE_DIAS = 0", "2"},
+      {"no forms, installments at sight", "DELETE FROM ZORDA_PEC.ACERTO_FORMA_PAGAMENTO", "0"},
+      {"neither", "DELETE FROM ZORDA_VEN.PARCELA_CONDICAO", "2"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.passo);
+    if (*c.sql)
+      exec(c.sql);
+    ScriptedMessages m;
+    m.expectMessage(TMsgDlgType::mtInformation,
+                    QStringLiteral("Arquivo ") + nome() + QStringLiteral(" gerado com sucesso!\rSalvo em: ") + pasta.path());
+    gera({7001}, QStringLiteral("FE"));
+    ASSERT_EQ(m.verify(), QString());
+    const QString t = committed(QStringLiteral("SELECT NFE FROM ZORDA_MAT.ARQUIVO_TEXTO_NFE_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = 7001"));
+    EXPECT_TRUE(t.contains(QStringLiteral("|1101 Compra para industrializacao|") + QLatin1String(c.indPag) + QStringLiteral("|55|")))
+        << t.toStdString();
+  }
+}
+
 // W02's IPI of a cattle purchase is the invoice's own, not its credited tax rows'.
 TEST_F(Gado, TheIPITotalIsTheInvoicesOwn) {
   exec("UPDATE ZORDA_MAT.NOTA_ENTRADA SET VALOR_IPI = 12.34");
