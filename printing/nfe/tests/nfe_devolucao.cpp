@@ -105,11 +105,7 @@ TEST_F(Devolucao, AReturnedInvoiceWithoutKeyTakesB14AndTheICMSGroupObservationsO
 TEST_F(Devolucao, ATaxedReturnedItemCarriesItsPISAndCOFINS) {
   exec("UPDATE ZORDA_VEN.DEVOLUCAO_CLIENTE_ITEM SET CST_PIS = '01', BASE_CALCULO_PIS = 355, ALIQUOTA_PIS = 1.65, VALOR_PIS = 5.86,"
        " CST_COFINS = '01', BASE_CALCULO_COFINS = 355, ALIQUOTA_COFINS = 7.6, VALOR_COFINS = 26.98");
-  ScriptedMessages m;
-  m.expectMessage(TMsgDlgType::mtInformation,
-                  QStringLiteral("Arquivo ") + nome() + QStringLiteral(" gerado com sucesso!\rSalvo em: ") + pasta.path());
-  gera({6001}, QStringLiteral("DS"));
-  ASSERT_EQ(m.verify(), QString());
+  geraArquivo(nome(), {6001}, QStringLiteral("DS"));
   const QString t = log();
   EXPECT_TRUE(t.contains(QStringLiteral("N02|0|00|3|355.00|12.00|42.60|\rQ|\rQ02|01|355.00|1.65|5.86|\rR|5.86|\rR02|355.00|1.65|\r"
                                         "S|\rS02|01|355.00|7.60|26.98|\rW|\r")))
@@ -121,11 +117,7 @@ TEST_F(Devolucao, TheIPITotalIsTheInvoicesOwn) {
   exec("UPDATE ZORDA_MAT.NOTA_ENTRADA SET VALOR_IPI = 12.34 WHERE SEQUENCIAL_NOTA_ENTRADA = 6001");
   exec("INSERT INTO ZORDA_MAT.TRIBUTACAO_ENTRADA (SEQUENCIAL_TRIBUTACAO_ENTRADA, SEQUENCIAL_NOTA_ENTRADA, CODIGO_TIPO_IMPOSTO,"
        " CODIGO_NATUREZA_OPERACAO, BASE_CALCULO, ALIQUOTA, IMPOSTO_CREDITADO, CODIGO_TIPO_TRIBUTACAO) VALUES (2, 6001, 2, 1202, 100, 5, 5, 1)");
-  ScriptedMessages m;
-  m.expectMessage(TMsgDlgType::mtInformation,
-                  QStringLiteral("Arquivo ") + nome() + QStringLiteral(" gerado com sucesso!\rSalvo em: ") + pasta.path());
-  gera({6001}, QStringLiteral("DS"));
-  ASSERT_EQ(m.verify(), QString());
+  geraArquivo(nome(), {6001}, QStringLiteral("DS"));
   EXPECT_TRUE(log().contains(QStringLiteral("W02|355.00|42.60|0.00|0.00|355.00|0.00| |0.00| |12.34|0.00|0.00|0.00|355.00|\r"))) << log().toStdString();
 }
 
@@ -138,11 +130,7 @@ TEST_F(Devolucao, AnAgriculturalCompanysReturnFromARuralPropertyTakesTheProperty
   exec("INSERT INTO ZORDA_AGR.PROPRIEDADE_RURAL (ID_PROPRIEDADE_RURAL, CODIGO_CLIENTE, NOME, ENDERECO, CEP, ID_CIDADE,"
        " INSCRICAO_ESTADUAL) VALUES (8, 11, 'Fazenda Boa Vista', ' Estrada da Serra km 4 ', '01001-000', 1, '111.222.333.999')");
   exec("UPDATE ZORDA_MAT.NOTA_ENTRADA SET ID_PROPRIEDADE_RURAL = 8 WHERE SEQUENCIAL_NOTA_ENTRADA = 6001");
-  ScriptedMessages m;
-  m.expectMessage(TMsgDlgType::mtInformation,
-                  QStringLiteral("Arquivo ") + nome() + QStringLiteral(" gerado com sucesso!\rSalvo em: ") + pasta.path());
-  gera({6001}, QStringLiteral("DS"));
-  ASSERT_EQ(m.verify(), QString());
+  geraArquivo(nome(), {6001}, QStringLiteral("DS"));
   const QString t = log();
   EXPECT_TRUE(t.contains(QStringLiteral("|1133334444|\rE|Mercado D Oeste|111222333999| |\rE02|98765432000110|\r"
                                         "E05|Estrada da Serra km 4|SN| |Sem bairro|3550308|Campinas|SP|13010000|5860|PARAGUAI|9998765432|\rH|")))
@@ -150,11 +138,7 @@ TEST_F(Devolucao, AnAgriculturalCompanysReturnFromARuralPropertyTakesTheProperty
 
   // The same invoice of a company outside agriculture keeps the client's data.
   exec("UPDATE ZORDA_FIS.EMPRESA SET RAMO_ATIVIDADE = 'FRIG'");
-  ScriptedMessages m2;
-  m2.expectMessage(TMsgDlgType::mtInformation,
-                   QStringLiteral("Arquivo ") + nome() + QStringLiteral(" gerado com sucesso!\rSalvo em: ") + pasta.path());
-  gera({6001}, QStringLiteral("DS"));
-  ASSERT_EQ(m2.verify(), QString());
+  geraArquivo(nome(), {6001}, QStringLiteral("DS"));
   EXPECT_EQ(conteudo(nome()), QByteArray("NOTA FISCAL|1|\r") + kNota901);
 }
 

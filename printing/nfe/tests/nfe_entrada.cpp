@@ -118,11 +118,7 @@ TEST_F(Entrada, ThePlateIsTheCarriersElseTheInvoices) {
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.passo);
     exec(c.sql);
-    ScriptedMessages m;
-    m.expectMessage(TMsgDlgType::mtInformation,
-                    QStringLiteral("Arquivo ") + nome() + QStringLiteral(" gerado com sucesso!\rSalvo em: ") + pasta.path());
-    gera({5101}, QStringLiteral("ES"));
-    ASSERT_EQ(m.verify(), QString());
+    geraArquivo(nome(), {5101}, QStringLiteral("ES"));
     const QByteArray t = conteudo(nome());
     EXPECT_TRUE(t.contains(QByteArray("X03|Transportes Rapidos| |Rod. SP 330 km 10|SP|Jundiai|\rX04|11222333000144|\r") + c.x18 + "X26|"))
         << t.toStdString();
@@ -132,11 +128,7 @@ TEST_F(Entrada, ThePlateIsTheCarriersElseTheInvoices) {
 // A line break in the additional observations would end record Z before its fields: it is removed.
 TEST_F(Entrada, TheAdditionalObservationsLoseTheirLineBreaks) {
   exec("UPDATE ZORDA_MAT.NOTA_ENTRADA SET INFORMACOES_ADICIONAIS_FISCO = 'Retorno de' || CHR(13) || CHR(10) || ' industrializacao'");
-  ScriptedMessages m;
-  m.expectMessage(TMsgDlgType::mtInformation,
-                  QStringLiteral("Arquivo ") + nome() + QStringLiteral(" gerado com sucesso!\rSalvo em: ") + pasta.path());
-  gera({5101}, QStringLiteral("ES"));
-  ASSERT_EQ(m.verify(), QString());
+  geraArquivo(nome(), {5101}, QStringLiteral("ES"));
   EXPECT_EQ(conteudo(nome()), QByteArray("NOTA FISCAL|1|\r") + kNota812);
 }
 

@@ -151,11 +151,7 @@ TEST_F(Gado, ThePaymentIndicatorOfTheSettlementsFormsAndTheConditionsInstallment
     SCOPED_TRACE(c.passo);
     if (*c.sql)
       exec(c.sql);
-    ScriptedMessages m;
-    m.expectMessage(TMsgDlgType::mtInformation,
-                    QStringLiteral("Arquivo ") + nome() + QStringLiteral(" gerado com sucesso!\rSalvo em: ") + pasta.path());
-    gera({7001}, QStringLiteral("FE"));
-    ASSERT_EQ(m.verify(), QString());
+    geraArquivo(nome(), {7001}, QStringLiteral("FE"));
     const QString t = committed(QStringLiteral("SELECT NFE FROM ZORDA_MAT.ARQUIVO_TEXTO_NFE_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = 7001"));
     EXPECT_TRUE(t.contains(QStringLiteral("|1101 Compra para industrializacao|") + QLatin1String(c.indPag) + QStringLiteral("|55|")))
         << t.toStdString();
@@ -167,11 +163,7 @@ TEST_F(Gado, TheIPITotalIsTheInvoicesOwn) {
   exec("UPDATE ZORDA_MAT.NOTA_ENTRADA SET VALOR_IPI = 12.34");
   exec("INSERT INTO ZORDA_MAT.TRIBUTACAO_ENTRADA (SEQUENCIAL_TRIBUTACAO_ENTRADA, SEQUENCIAL_NOTA_ENTRADA, CODIGO_TIPO_IMPOSTO,"
        " CODIGO_NATUREZA_OPERACAO, BASE_CALCULO, ALIQUOTA, IMPOSTO_CREDITADO, CODIGO_TIPO_TRIBUTACAO) VALUES (2, 7001, 2, 1101, 100, 5, 5, 1)");
-  ScriptedMessages m;
-  m.expectMessage(TMsgDlgType::mtInformation,
-                  QStringLiteral("Arquivo ") + nome() + QStringLiteral(" gerado com sucesso!\rSalvo em: ") + pasta.path());
-  gera({7001}, QStringLiteral("FE"));
-  ASSERT_EQ(m.verify(), QString());
+  geraArquivo(nome(), {7001}, QStringLiteral("FE"));
   const QString t = committed(QStringLiteral("SELECT NFE FROM ZORDA_MAT.ARQUIVO_TEXTO_NFE_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = 7001"));
   EXPECT_TRUE(t.contains(QStringLiteral("W02|0.00|0.00|0.00|0.00|10150.00|0.00| |0.00| |12.34|0.00|0.00|0.00|10150.00|\r"))) << t.toStdString();
 }

@@ -7,6 +7,7 @@
 #include "framework/tests/librarytest.h"
 #include "platform/printing/desktoplauncher.h"
 #include "platform/printing/printdialogs.h"
+#include "platform/ui/scripted.h"
 #include "printing/nfe/U_NFe.h"
 
 #include <QDir>
@@ -134,6 +135,15 @@ class NFeTest : public LibraryTest {
     }
     arquivo = f->arquivoGerado;
     f->Free();
+  }
+
+  // Runs the generator as gera does, expecting no dialog but its success box for the file `nome`.
+  void geraArquivo(const QString& nome, std::initializer_list<int> chaves, const QString& tipo) {
+    zorda::ui::ScriptedMessages m;
+    m.expectMessage(zorda::ui::TMsgDlgType::mtInformation,
+                    QStringLiteral("Arquivo ") + nome + QStringLiteral(" gerado com sucesso!\rSalvo em: ") + pasta.path());
+    gera(chaves, tipo);
+    EXPECT_EQ(m.verify(), QString());
   }
 
   QStringList arquivos() const { return QDir(pasta.path()).entryList(QDir::Files); }
