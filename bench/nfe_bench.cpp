@@ -18,7 +18,6 @@
 #include "printing/nfe/U_NFe.h"
 #include "printing/nfe/U_NFe_sql.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -190,7 +189,6 @@ BENCHMARK(BM_InstrucoesBare)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-  QApplication qapp(argc, argv);
   zorda::bench::Program program(argc, argv);
   if (program.badArguments())
     return 1;

@@ -97,8 +97,8 @@ port="$(echo "SELECT EDOC_PORTA FROM ZORDA_NFE.PARAMETROS WHERE CODIGO_EMPRESA =
 if [[ "$port" =~ ^[0-9]+$ ]]; then
   start_stub "$bin/zorda-edoc-stub" "$port"
   if [ "$stub_port" != "$port" ]; then
-    printf 'UPDATE ZORDA_NFE.PARAMETROS SET EDOC_PORTA = %s WHERE EDOC_PORTA = %s;\nUPDATE ZORDA_NFE.PARAMETROS SET XML_PORTA = %s WHERE XML_PORTA = %s;\nCOMMIT;\n' \
-      "$stub_port" "$port" "$stub_port" "$port" | sql >/dev/null
+    printf 'UPDATE ZORDA_NFE.PARAMETROS SET EDOC_PORTA = %s WHERE EDOC_PORTA = %s;\nUPDATE ZORDA_NFE.PARAMETROS SET XML_PORTA = %s WHERE XML_PORTA = %s;\nUPDATE ZORDA_VEN.PARAMETROS SET PORTA_NFE = %s WHERE PORTA_NFE = %s AND TIPO_EMISSOR = 1;\nCOMMIT;\n' \
+      "$stub_port" "$port" "$stub_port" "$port" "$stub_port" "$port" | sql >/dev/null
   fi
 fi
 # The XML-storage service the inbound header asks about NF-e keys: on a free port, named by the

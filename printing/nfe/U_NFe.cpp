@@ -39,8 +39,32 @@ struct Instrucoes {
 const Instrucoes* instrucoes(const QString& tpnf) {
   static const Instrucoes faturamento{sql::kSelecaoFaturamento, sql::kCabecalhoFaturamento, sql::kItemFaturamento, nullptr,
                                       sql::kTituloFaturamento, false};
+  // A standalone invoice is named, billed and titled as a billed one.
+  static const Instrucoes avulsa{sql::kSelecaoFaturamento, sql::kCabecalhoAvulsa, sql::kItemAvulsa, sql::kReferenciadasAvulsa,
+                                 sql::kTituloFaturamento, false};
   if (tpnf == u"F")
     return &faturamento;
+  if (tpnf == u"A")
+    return &avulsa;
+  static const Instrucoes entradaSuprimento{sql::kSelecaoEntrada, sql::kCabecalhoEntradaSuprimento, sql::kItemEntradaSuprimento, nullptr,
+                                            nullptr, true};
+  if (tpnf == u"ES")
+    return &entradaSuprimento;
+  static const Instrucoes devolucaoSaida{sql::kSelecaoDevolucaoSaida, sql::kCabecalhoDevolucaoSaida, sql::kItemDevolucaoSaida,
+                                         sql::kReferenciadasDevSaida, nullptr, true};
+  if (tpnf == u"DS")
+    return &devolucaoSaida;
+  static const Instrucoes devolucaoEntrada{sql::kSelecaoDevolucaoEntrada, sql::kCabecalhoDevolucaoEntrada, sql::kItemDevolucaoEntrada,
+                                           sql::kReferenciadasDevEntrada, nullptr, false};
+  if (tpnf == u"DE")
+    return &devolucaoEntrada;
+  static const Instrucoes faturamentoEntrada{sql::kSelecaoEntrada, sql::kCabecalhoFaturamentoEntrada, sql::kItemFaturamentoEntrada,
+                                             nullptr, nullptr, true};
+  if (tpnf == u"FE")
+    return &faturamentoEntrada;
+  static const Instrucoes cooperados{sql::kSelecaoEntrada, sql::kCabecalhoCooperados, sql::kItemCooperados, nullptr, nullptr, true};
+  if (tpnf == u"EC")
+    return &cooperados;
   return nullptr;
 }
 
@@ -97,9 +121,11 @@ TF_NFe::TF_NFe(TComponent* owner) : TForm(owner, QStringLiteral("F_NFe")) {
   GaugeProgressao = new TGauge(this, this, QStringLiteral("GaugeProgressao"));
   GaugeProgressao->setGeometry(8, 76, 247, 22);
   zorda::data::Connection* db = &zorda::framework::DataModule_Library->Database1;
-  for (zorda::data::Query* q : {&Q_NF, &Q_NFItem, &Q_NF_Referenciadas, &Q_Titulo, &Q_infCpl, &Q_Relatorio, &Q_RelatorioItens, &Q_RelatorioFatura})
+  for (zorda::data::Query* q : {&Q_NF, &Q_NFItem, &Q_NF_Referenciadas, &Q_Titulo, &Q_infCpl, &Q_TotalNFP, &Q_NPR, &Q_Relatorio, &Q_RelatorioItens, &Q_RelatorioFatura})
     q->setConnection(db);
   Q_infCpl.sql().setText(QString::fromUtf8(sql::kInfCpl));
+  Q_TotalNFP.sql().setText(QString::fromUtf8(sql::kTotalNFP));
+  Q_NPR.sql().setText(QString::fromUtf8(sql::kNPR));
   Q_Relatorio.sql().setText(QString::fromUtf8(sql::kRelatorio));
   Q_RelatorioItens.sql().setText(QString::fromUtf8(sql::kRelatorioItens));
   Q_RelatorioFatura.sql().setText(QString::fromUtf8(sql::kRelatorioFatura));
@@ -122,9 +148,31 @@ void TF_NFe::abre(zorda::data::Query& q, const char* prefixo) {
   }
 }
 
-QString TF_NFe::textoNota(const QString& tpnf, const QString& nNF, const QString& adicional) {
+QString TF_NFe::textoNota(const QString& tpnf, const QString& nNF, QString adicional) {
   EscritorNFe escritor(tpnf);
   escritor.identificacao(Q_NF, nNF);
+  if (instrucoes(tpnf)->referenciadas) {
+    // The invoices this one refers to, right after B; their text joins the additional text.
+    Q_NF_Referenciadas.paramByName(QStringLiteral("SEQUENCIAL_NOTA")).setValue(Q_NF.fieldByName(QStringLiteral("SEQUENCIAL_NOTA")).value());
+    abre(Q_NF_Referenciadas, " - Erro ao selecionar os dados da(s) nota(s) referenciada(s): ");
+    QString referencias;
+    Q_NF_Referenciadas.first();
+    if (!Q_NF_Referenciadas.eof()) {
+      const QString tipo = campo(Q_NF_Referenciadas, "TIPO");
+      if (tpnf == u"DS")
+        referencias = QStringLiteral("Entrada devolução referente a:");
+      else if (tpnf == u"A" && tipo == u"D")
+        referencias = QStringLiteral("Saída devolução referente a:");
+      else if (tipo == u"C")
+        referencias = QStringLiteral("Nota Complementar referente a:");
+    }
+    for (; !Q_NF_Referenciadas.eof(); Q_NF_Referenciadas.next()) {
+      escritor.referenciada(Q_NF_Referenciadas);
+      if (tpnf == u"DS" || tpnf == u"A")
+        referencias += campo(Q_NF_Referenciadas, "OBSERVACAO");
+    }
+    adicional = (adicional.trimmed() + u' ' + referencias.trimmed()).trimmed().left(4344);
+  }
   escritor.partes(Q_NF);
   abre(Q_NFItem, " - Erro ao selecionar os dados do(s) item(ns) da nota: ");
   int nItem = 0;
@@ -147,15 +195,18 @@ void TF_NFe::gravaLog(const QString& tpnf, const QVariant& chave, const QString&
   const bool entrada = instrucoes(tpnf)->entrada;
   const QString tabela = entrada ? QStringLiteral("ZORDA_MAT.ARQUIVO_TEXTO_NFE_ENTRADA") : QStringLiteral("ZORDA_MAT.ARQUIVO_TEXTO_NFE");
   const QString coluna = entrada ? QStringLiteral("SEQUENCIAL_NOTA_ENTRADA") : QStringLiteral("SEQUENCIAL_NOTA_SAIDA");
-  auto q = zorda::framework::novaQuery(
-      QStringLiteral("DECLARE V_QTDE NUMBER; BEGIN"
-                     " SELECT COUNT(*) INTO V_QTDE FROM %1 WHERE %2 = :CHAVE;"
-                     " IF V_QTDE = 0 THEN"
+  // The invoice's row updated, else inserted: one statement when it exists; one block per run.
+  if (!logQuery_ || logEntrada_ != entrada) {
+    logEntrada_ = entrada;
+    logQuery_ = zorda::framework::novaQuery(
+      QStringLiteral("BEGIN"
+                     " UPDATE %1 SET NFE = :NFE, DATA_CRIACAO = SYSDATE, USUARIO_CRIACAO = USER WHERE %2 = :CHAVE;"
+                     " IF SQL%ROWCOUNT = 0 THEN"
                      "  INSERT INTO %1 (%2, NFE, DATA_CRIACAO, USUARIO_CRIACAO) VALUES (:CHAVE, :NFE, SYSDATE, USER);"
-                     " ELSE"
-                     "  UPDATE %1 SET NFE = :NFE, DATA_CRIACAO = SYSDATE, USUARIO_CRIACAO = USER WHERE %2 = :CHAVE;"
                      " END IF; END;")
           .arg(tabela, coluna));
+  }
+  zorda::data::Query* q = logQuery_.get();
   q->paramByName(QStringLiteral("CHAVE")).setValue(chave);
   q->paramByName(QStringLiteral("NFE")).setAsString(QStringLiteral("NOTA FISCAL|1|") + CR + texto);
   try {
@@ -267,6 +318,21 @@ void TF_NFe::gerarNFe(TNronf& nronf, int count, const QString& tpnf, double nfin
         abre(Q_infCpl, " - Erro ao selecionar as informações adicionais da nota: ");
         for (Q_infCpl.first(); !Q_infCpl.eof(); Q_infCpl.next())
           adicional += campo(Q_infCpl, "OBSERVACAO") + u' ';
+        if (tpnf == u"FE") {
+          // The producer invoices' total and the unfolding of the settlement's promissory notes.
+          Q_TotalNFP.paramByName(QStringLiteral("ID_ORDEM_COMPRA_GADO")).setValue(Q_NF.fieldByName(QStringLiteral("ID_ORDEM_COMPRA_GADO")).value());
+          Q_TotalNFP.paramByName(QStringLiteral("ID_PROPRIEDADE_RURAL")).setValue(Q_NF.fieldByName(QStringLiteral("ID_PROPRIEDADE_RURAL")).value());
+          Q_TotalNFP.paramByName(QStringLiteral("SEQUENCIAL_NOTA")).setValue(chave);
+          abre(Q_TotalNFP, " - Erro ao selecionar as informações adicionais da nota: ");
+          adicional += campo(Q_TotalNFP, "NFP_VALOR_TOTAL");
+          Q_NPR.paramByName(QStringLiteral("ID_ACERTO")).setValue(Q_NF.fieldByName(QStringLiteral("ID_ACERTO")).value());
+          abre(Q_NPR, " - Erro ao selecionar as informações adicionais da nota: ");
+          Q_NPR.first();
+          if (!Q_NPR.eof())
+            adicional += QStringLiteral(" Desdobramento da(s) NPR(s).:");
+          for (; !Q_NPR.eof(); Q_NPR.next())
+            adicional += campo(Q_NPR, "NPR");
+        }
         adicional = adicional.left(4344);
         // 8.3 The number.
         double numero = Q_NF.fieldByName(QStringLiteral("NNF")).asFloat();

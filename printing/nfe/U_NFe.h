@@ -47,6 +47,9 @@ class ZORDA_NFE_EXPORT TF_NFe : public TForm {
   zorda::data::Query Q_NF_Referenciadas;
   zorda::data::Query Q_Titulo;
   zorda::data::Query Q_infCpl;
+  // The producer invoices' total and the settlement's payment forms of a cattle purchase ("FE").
+  zorda::data::Query Q_TotalNFP;
+  zorda::data::Query Q_NPR;
   // The conference report and its three statements.
   zorda::data::Query Q_Relatorio;
   zorda::data::Query Q_RelatorioItens;
@@ -66,10 +69,12 @@ class ZORDA_NFE_EXPORT TF_NFe : public TForm {
   void abre(zorda::data::Query& q, const char* prefixo);
   void executaRelatorio();
   void perguntaTransmissao(const QString& ip, const QString& porta);
-  QString textoNota(const QString& tpnf, const QString& nNF, const QString& adicional);
+  QString textoNota(const QString& tpnf, const QString& nNF, QString adicional);
   void gravaLog(const QString& tpnf, const QVariant& chave, const QString& texto);
   void gravaArquivo(const QString& pasta, const QString& nome, const QString& conteudo);
   bool logoCarregado_ = false;
+  std::unique_ptr<zorda::data::Query> logQuery_;
+  bool logEntrada_ = false;
 };
 
 extern ZORDA_NFE_EXPORT LibraryGlobal<TF_NFe> F_NFe;

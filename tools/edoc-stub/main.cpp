@@ -16,6 +16,13 @@ int serve(QCoreApplication& app, quint16 port) {
       {zorda::edoc::testing::StubManagerEdoc::Desfecho::Rejeitada,
        QStringLiteral("Rejeicao: IE do destinatario nao cadastrada")});
   stub.respostaUmaVez.insert(QStringLiteral("52930184000192"));
+  // The NF-e emitter web application the companies with TIPO_EMISSOR 1 open after a run.
+  stub.server().setAnswer(QStringLiteral("/zorda-nfe/"),
+                          zorda::net::testing::StubAnswer::text(
+                              200, QByteArrayLiteral("<html><head><meta charset=\"utf-8\"><title>Emissor de NF-e</title></head>"
+                                                     "<body><h1>Emissor de NF-e (demonstração)</h1>"
+                                                     "<p>As NF-e geradas aguardam transmissão.</p></body></html>"),
+                              "text/html; charset=utf-8"));
   zorda::net::testing::announcePort(stub.port());
   return app.exec();
 }

@@ -17,6 +17,23 @@ CREATE TABLE ZORDA_MAT.ITEM_NOTA_SERVICO (
   ICMS                         NUMBER(7,2),
   CODIGO_SITUACAO_TRIBUTARIA   VARCHAR2(3),
   CODIGO_UNIDADE_MEDIDA        VARCHAR2(5),    -- '0': a line without quantity or unit price
+  -- The line's nature of operation, discount and taxes, as the NF-e text of the invoice reads them.
+  CODIGO_NATUREZA_OPERACAO     NUMBER(10,1),
+  DESCONTO_VALOR               NUMBER(15,2),
+  MODALIDADE_BC_ICMS           NUMBER(1),
+  BASE_CALCULO_ICMS            NUMBER(15,2),
+  VALOR_ICMS                   NUMBER(15,2),
+  ALIQUOTA_REDUCAO             NUMBER(7,4),
+  CST_IPI                      VARCHAR2(3),
+  BASE_CALCULO_IPI             NUMBER(15,2),
+  CST_PIS                      VARCHAR2(3),
+  BASE_CALCULO_PIS             NUMBER(15,2),
+  ALIQUOTA_PIS                 NUMBER(7,4),
+  VALOR_PIS                    NUMBER(15,2),
+  CST_COFINS                   VARCHAR2(3),
+  BASE_CALCULO_COFINS          NUMBER(15,2),
+  ALIQUOTA_COFINS              NUMBER(7,4),
+  VALOR_COFINS                 NUMBER(15,2),
   CONSTRAINT PK_ITEM_NOTA_SERVICO PRIMARY KEY (SEQUENCIAL_ITEM_NOTA_SERVICO)
 );
 CREATE INDEX ZORDA_MAT.IX_ITEM_NOTA_SERVICO_NOTA ON ZORDA_MAT.ITEM_NOTA_SERVICO (SEQUENCIAL_NOTA_SAIDA);

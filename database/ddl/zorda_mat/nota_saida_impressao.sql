@@ -1,6 +1,6 @@
 -- What the outgoing-invoice print forms read besides the invoice: its discounts (TIPO_DESCONTO 'PR'
 -- promotional, 'CO' granted, 'ES' special, 'SF' SUFRAMA ICMS, 'IC' ICMS waived, 'SP' SUFRAMA PIS,
--- 'SC' SUFRAMA Cofins) and its tax lines (TIPO_IMPOSTO 1 ICMS, 2 IPI, 3 ICMS substitution;
+-- 'SC' SUFRAMA Cofins) and its tax lines (TIPO_IMPOSTO 1 ICMS, 2 IPI, 3 PIS, 4 COFINS;
 -- TIPO_TRIBUTACAO 1 taxed).
 CREATE SEQUENCE ZORDA_MAT.SQ_NOTA_SAIDA_DESCONTO START WITH 1 INCREMENT BY 1 NOCACHE;
 

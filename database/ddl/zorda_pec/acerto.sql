@@ -18,6 +18,10 @@ CREATE TABLE ZORDA_PEC.ACERTO (
   TIPO                 VARCHAR2(1),
   ENCERRADO            NUMBER(1) DEFAULT 0,
   NUMERO_MAPA_INCENTIVO_PRECOCE VARCHAR2(20),  -- the state's early-slaughter incentive map
+  SEQUENCIAL_NOTA_ENTRADA      NUMBER(10),      -- the settlement's inbound invoice
+  SEQUENCIAL_NOTA_SAIDA_DEV    NUMBER(10),      -- the outgoing invoice returning cattle of the settlement
+  SEQUENCIAL_NOTA_ENTRADA_DEV  NUMBER(10),      -- the inbound invoice of that return
+  ICMS_ORIGEM                  NUMBER(15,2),    -- ICMS of the cattle's state of origin, an accessory expense
   CONSTRAINT PK_ACERTO PRIMARY KEY (ID_ACERTO)
 );
 

@@ -8,6 +8,7 @@ CREATE TABLE ZORDA_VEN.CATEGORIA_PEDIDO (
   GERAR_NOTA_REMESSA          NUMBER(1),                -- 1: the order produces a remittance note
   REMESSA_ARMAZENAGEM         NUMBER(1)     DEFAULT 0,  -- 1: storage shipment (an inbound item may return it)
   GERA_DOC_SEM_VALIDADE_FISCAL NUMBER(1)    DEFAULT 0,  -- 1: its documents have no fiscal validity
+  NOTA_COMPLEMENTO        NUMBER(1)     DEFAULT 0,  -- 1: its invoices complement another invoice
   OBRIGA_CONFERENCIA_PESAGEM  NUMBER(1)     DEFAULT 0,  -- 1: its loads must be weighed before billing
   ID_MODELO_DOCUMENTO_EFD     NUMBER(10),                -- document model of its invoices
   OPERACAO_PEDIDO             VARCHAR2(1),              -- 'B' bonus, 'R' return, else sale

@@ -18,6 +18,20 @@ CREATE TABLE ZORDA_VEN.DEVOLUCAO_CLIENTE_ITEM (
   SEQUENCIAL_CONTA_CORRENTE      NUMBER(10),
   PESO                           NUMBER(15,3),
   SEQUENCIAL_CONTA_CORRENTE_CANC NUMBER(10),
+  -- The returned item's nature of operation and taxes, as the NF-e text of the return reads them.
+  CODIGO_NATUREZA_OPERACAO       NUMBER(10,1),
+  CODIGO_SITUACAO_TRIBUTARIA     VARCHAR2(3),
+  BASE_CALCULO_ICMS              NUMBER(15,2),
+  ALIQUOTA_ICMS                  NUMBER(7,4),
+  VALOR_ICMS                     NUMBER(15,2),
+  CST_PIS                        VARCHAR2(3),
+  BASE_CALCULO_PIS               NUMBER(15,2),
+  ALIQUOTA_PIS                   NUMBER(7,4),
+  VALOR_PIS                      NUMBER(15,2),
+  CST_COFINS                     VARCHAR2(3),
+  BASE_CALCULO_COFINS            NUMBER(15,2),
+  ALIQUOTA_COFINS                NUMBER(7,4),
+  VALOR_COFINS                   NUMBER(15,2),
   CONSTRAINT PK_DEVOLUCAO_CLIENTE_ITEM PRIMARY KEY (ID_DEVOLUCAO_CLIENTE_ITEM)
 );
 -- The lots a returned item came back in, each with its product-account entry.

@@ -367,10 +367,10 @@ TEST_F(Execucao, AFolderThatCannotBeWrittenIsReportedAndNoFileIsLeft) {
 TEST_F(Execucao, AKindWithoutItsStatementsIsRefused) {
   ScriptedMessages m;
   try {
-    gera({1001}, QStringLiteral("DS"));
+    gera({1001}, QStringLiteral("f"));
     ADD_FAILURE() << "accepted";
   } catch (const zorda::ui::Error& e) {
-    EXPECT_EQ(zorda::ui::exceptionText(e), QStringLiteral("O arquivo NF-e do tipo de nota \"DS\" não está disponível nesta versão."));
+    EXPECT_EQ(zorda::ui::exceptionText(e), QStringLiteral("O arquivo NF-e do tipo de nota \"f\" não está disponível nesta versão."));
   }
 }
 
@@ -410,6 +410,77 @@ TEST_F(Demo, TheLoadOfValeDoCapimWritesItsInvoices) {
   EXPECT_EQ(QDir(pasta.path()).entryList(QDir::Files), QStringList{nome});
   ASSERT_EQ(dialogos.reportPreviews.size(), 1);
   EXPECT_EQ(dialogos.reportPreviews[0]->pages.size(), 2);
+}
+
+// Load 1047 of three registered invoices: the one whose client has no postal code is listed, the
+// other two are written, and the report shows their two documents, each on its page.
+TEST_F(Demo, TheLoadOfThreeInvoicesListsTheOneWithoutPostalCode) {
+  QTemporaryDir pasta;
+  host.execute(QStringLiteral("UPDATE ZORDA_VEN.PARAMETROS SET PASTA_DESTINO_NFE = '%1' WHERE CODIGO_EMPRESA = 1").arg(pasta.path()));
+  zorda::data::ConnectionRegistry::instance().engineDatabase(path)->clock().pin(ora::makeDateTime(2026, 12, 19, 10, 20, 30));
+  const QString nome = QStringLiteral("NFe_1471-1472_") + scalar(QStringLiteral("SELECT USER FROM DUAL")) +
+                       QStringLiteral("_19122026102030(Romaneio_1047).txt");
+  zorda::printing::ScriptedPrintDialogs dialogos;
+  ScriptedMessages script;
+  script.expectMessage(TMsgDlgType::mtInformation,
+                       QStringLiteral("Arquivo ") + nome + QStringLiteral(" gerado com sucesso!\rSalvo em: ") + pasta.path());
+  script.expectModal(QStringLiteral("TF_NFe_Msg"), [](TForm& f) {
+    auto& msg = dynamic_cast<TF_NFe_Msg&>(f);
+    EXPECT_EQ(msg.StringGrid1->rowCount(), 1);
+    EXPECT_EQ(msg.StringGrid1->Cells(0, 0), QStringLiteral("Nota: 000001473"));
+    EXPECT_EQ(msg.StringGrid1->Cells(2, 0), QStringLiteral("Destinatário: 9020 - Armazém Sem Cadastro Ltda"));
+    msg.BitBtn_Ok->Click();
+  });
+  auto* f = zorda::ui::create<TF_NFe>(&app);
+  F_NFe = f;
+  f->Show();
+  TNronf n{};
+  n[1] = 54701;
+  n[2] = 54702;
+  n[3] = 54703;
+  try {
+    f->gerarNFe(n, 3, QStringLiteral("F"), -1, 1);
+  } catch (...) {
+    f->Free();
+    zorda::data::ConnectionRegistry::instance().engineDatabase(path)->clock().unpin();
+    throw;
+  }
+  f->Free();
+  zorda::data::ConnectionRegistry::instance().engineDatabase(path)->clock().unpin();
+  EXPECT_EQ(script.verify(), QString());
+  EXPECT_EQ(QDir(pasta.path()).entryList(QDir::Files), QStringList{nome});
+  ASSERT_EQ(dialogos.reportPreviews.size(), 1);
+  EXPECT_EQ(dialogos.reportPreviews[0]->pages.size(), 2);
+}
+
+// Saboaria Terra Alta uses the emitter web application: no file, the report and, on "Yes", the
+// emitter's page at the demo's e-document stub.
+TEST_F(Demo, TheEmitterWebApplicationCompanyOpensTheStubsPage) {
+  host.execute(QStringLiteral("BEGIN ZORDA.PKG_ZORDA.SET_EMPRESA(2); END;"));
+  zorda::printing::ScriptedPrintDialogs dialogos;
+  zorda::printing::RecordingLauncher launcher;
+  ScriptedMessages script;
+  script.expectMessage(TMsgDlgType::mtConfirmation, QStringLiteral("NF-e(s) gerada(s) com sucesso!\rDeseja transmití-la(s)?"), mrYes);
+  auto* f = zorda::ui::create<TF_NFe>(&app);
+  F_NFe = f;
+  f->Show();
+  TNronf n{};
+  n[1] = 54801;
+  try {
+    f->gerarNFe(n, 1, QStringLiteral("F"), -1, 1);
+  } catch (...) {
+    f->Free();
+    throw;
+  }
+  const QString arquivo = f->arquivoGerado;
+  f->Free();
+  EXPECT_EQ(script.verify(), QString());
+  EXPECT_EQ(arquivo, QString());
+  ASSERT_EQ(dialogos.reportPreviews.size(), 1);
+  ASSERT_EQ(launcher.requests.size(), 1);
+  EXPECT_EQ(launcher.requests[0].fileName,
+            QStringLiteral("http://127.0.0.1:") + scalar(QStringLiteral("SELECT EDOC_PORTA FROM ZORDA_NFE.PARAMETROS WHERE CODIGO_EMPRESA = 1")) +
+                QStringLiteral("/zorda-nfe/"));
 }
 }  // namespace
 

@@ -44,7 +44,9 @@ const char* const kNota1234 =
     "Y07|1234-1|2027-01-13|1783.88|\r"
     "Y07|1234-2|2027-02-12|1783.87|\r"
     "Z|Obs fiscal|Romaneio: 900. Nro pedido: 7001. Seq.: 2. Nro lacre: L55. Corpo. Adicional. "
-    "Nat. Op.: 5101 Base Calc. Prod.: 3.567,75 Valor ICMS Prod.: 428,13 Aliq.: 12,00 ICMS normal;  |\r";
+    "Nat. Op.: 5101 Base Calc. Prod.: 3.567,75 Valor ICMS Prod.: 428,13 Aliq.: 12,00 ICMS normal;  "
+    "Nat. Op.: 5101 Base Calc. Prod.: 3.567,75 Valor PIS Prod.: 58,87 Aliq.: 1,65 PIS normal;  "
+    "Nat. Op.: 5101 Base Calc. Prod.: 3.567,75 Valor COFINS Prod.: 271,15 Aliq.: 7,60 COFINS normal;  |\r";
 
 class Faturamento : public NFeTest {
  protected:
@@ -132,6 +134,12 @@ const Caso kCasos[] = {
     {"IPI 50 recovered", "DELETE FROM ZORDA.CONFIG_ZORDA; INSERT INTO ZORDA.CONFIG_ZORDA (RECUPERA_IPI) VALUES (1);" ITEM("VALOR_IPI = 10, BASE_CALCULO_IPI = 3567.75, ALIQUOTA_IPI = 5"),
      "O| | | | |999|\rO07|50|10.00|\rO10|3567.75|5.00|\r", "N02|0|00|3|3567.75|12.00|428.13|\r", "Q|\r"},
     {"IPI not recovered", "DELETE FROM ZORDA.CONFIG_ZORDA; INSERT INTO ZORDA.CONFIG_ZORDA (RECUPERA_IPI) VALUES (0)", "", "N02|0|00|3|3567.75|12.00|428.13|\r", "Q|\r"},
+    {"PIS and COFINS totals are the tax rows of types 3 and 4, not the items' values",
+     "UPDATE ZORDA_FIS.TRIBUTACAO_SAIDA SET IMPOSTO_DEBITADO = 60.01 WHERE TIPO_IMPOSTO = 3;"
+     "UPDATE ZORDA_FIS.TRIBUTACAO_SAIDA SET IMPOSTO_DEBITADO = 270.02 WHERE TIPO_IMPOSTO = 4",
+     "3567.75|428.13|0.00|0.00|3567.75|0.00| |0.00| |0.00|60.01|270.02|0.00|3567.75|\r", "W02|", "X|"},
+    {"the ST totals are the items' and no tax row of type 3 counts as substitution", ITEM("CODIGO_SITUACAO_TRIBUTARIA = '010', " ST),
+     "3567.75|428.13|100.00|5.00|3567.75|0.00| |0.00| |0.00|58.87|271.15|0.00|3567.75|\r", "W02|", "X|"},
     {"an invoice without titles", "DELETE FROM ZORDA_FIN.RELACIONAMENTO_TITULO_RECEBER", "Y02|||||\r", "Y|\r", "Z|"},
     {"a title of a resale agent is not listed but counts in the totals",
      "UPDATE ZORDA_FIN.TITULO_RECEBER SET CODIGO_REPRESENTANTE = 6 WHERE SEQUENCIAL_TITULO_RECEBER = 2",
@@ -216,7 +224,7 @@ const Caso kCasos[] = {
      "INSERT INTO ZORDA_VEN.ITEM_GRUPO_ICMS (ID_ITEM_GRUPO_ICMS, SEQUENCIAL_GRUPO_ICMS, SEQUENCIAL_CATEGORIA_PEDIDO, DESTINO, OBSERVACAO)"
      " VALUES (2, 9, 4, 1, 'OUTRA REGIAO');"
      "UPDATE ZORDA_MAT.NOTA_SAIDA SET SEQUENCIAL_CATEGORIA_PEDIDO = 4",
-     " DIFERIDO CONFORME RICMS ", "ICMS normal; ", "|\r"},
+     " DIFERIDO CONFORME RICMS ", "COFINS normal; ", "|\r"},
     {"a sale to a public body: the ICMS discounted in the additional text",
      "INSERT INTO ZORDA_VEN.CATEGORIA_PEDIDO (SEQUENCIAL_CATEGORIA_PEDIDO, DESCRICAO, VENDA_ORGAO_PUBLICO) VALUES (4, 'Orgao', 1);"
      "UPDATE ZORDA_MAT.NOTA_SAIDA SET SEQUENCIAL_CATEGORIA_PEDIDO = 4;"

@@ -7,6 +7,7 @@
 #include "framework/tests/librarytest.h"
 #include "platform/printing/desktoplauncher.h"
 #include "platform/printing/printdialogs.h"
+#include "platform/ui/scripted.h"
 #include "printing/nfe/U_NFe.h"
 
 #include <QDir>
@@ -58,6 +59,13 @@ class NFeTest : public LibraryTest {
     exec("INSERT INTO ZORDA_FIS.TRIBUTACAO_SAIDA (SEQUENCIAL_NOTA_SAIDA, CONTADOR, TIPO_IMPOSTO, TIPO_TRIBUTACAO,"
          " CODIGO_NATUREZA_OPERACAO, BASE_CALCULO, ALIQUOTA, IMPOSTO_DEBITADO, OBSERVACOES) VALUES (1001, 1, 1, 1, 5101, 3567.75, 12,"
          " 428.13, 'ICMS normal')");
+    // The PIS (type 3) and COFINS (type 4) rows that W02 totals.
+    exec("INSERT INTO ZORDA_FIS.TRIBUTACAO_SAIDA (SEQUENCIAL_NOTA_SAIDA, CONTADOR, TIPO_IMPOSTO, TIPO_TRIBUTACAO,"
+         " CODIGO_NATUREZA_OPERACAO, BASE_CALCULO, ALIQUOTA, IMPOSTO_DEBITADO, OBSERVACOES) VALUES (1001, 2, 3, 1, 5101, 3567.75, 1.65,"
+         " 58.87, 'PIS normal')");
+    exec("INSERT INTO ZORDA_FIS.TRIBUTACAO_SAIDA (SEQUENCIAL_NOTA_SAIDA, CONTADOR, TIPO_IMPOSTO, TIPO_TRIBUTACAO,"
+         " CODIGO_NATUREZA_OPERACAO, BASE_CALCULO, ALIQUOTA, IMPOSTO_DEBITADO, OBSERVACOES) VALUES (1001, 3, 4, 1, 5101, 3567.75, 7.6,"
+         " 271.15, 'COFINS normal')");
   }
   void TearDown() override {
     zorda::data::ConnectionRegistry::instance().engineDatabase(path)->clock().unpin();
@@ -127,6 +135,15 @@ class NFeTest : public LibraryTest {
     }
     arquivo = f->arquivoGerado;
     f->Free();
+  }
+
+  // Runs the generator as gera does, expecting no dialog but its success box for the file `nome`.
+  void geraArquivo(const QString& nome, std::initializer_list<int> chaves, const QString& tipo) {
+    zorda::ui::ScriptedMessages m;
+    m.expectMessage(zorda::ui::TMsgDlgType::mtInformation,
+                    QStringLiteral("Arquivo ") + nome + QStringLiteral(" gerado com sucesso!\rSalvo em: ") + pasta.path());
+    gera(chaves, tipo);
+    EXPECT_EQ(m.verify(), QString());
   }
 
   QStringList arquivos() const { return QDir(pasta.path()).entryList(QDir::Files); }
