@@ -1,6 +1,9 @@
 #include "entities/U_Historico_Entidade.h"
 
+#include "entities/U_Entidade2_Detalhe.h"
+#include "framework/DataModule_Library.h"
 #include "framework/U_ZORDA.h"
+#include "platform/ui/screenregistry.h"
 #include "platform/ui/messages.h"
 
 #include <QHBoxLayout>
@@ -124,5 +127,35 @@ void TF_Historico_Entidade::B_PesquisaClick(TComponent*) {
   MainTable->open();
   Ativa_Desativa_Botoes();
 }
+
+namespace {
+
+// The history as the master editor's "&Histórico" shows it, the editor open on an entity (the demo's
+// customer by default).
+const ScreenRegistration registro({QStringLiteral("TF_Historico_Entidade"),
+                                   {QStringLiteral("ID_ENTIDADE")},
+                                   {QStringLiteral("8501")},
+                                   [](const QStringList& k) {
+                                     auto* e = zorda::ui::create<TF_Entidade2_Detalhe>(TApplication::current());
+                                     F_Entidade2_Detalhe = e;
+                                     auto fim = [e] {
+                                       if (DataModule_Library->Database1.inTransaction())
+                                         DataModule_Library->Database1.rollback();
+                                       if (F_Entidade2_Detalhe.get() == e)
+                                         F_Entidade2_Detalhe = nullptr;
+                                       e->Free();
+                                     };
+                                     try {
+                                       e->PreparaDetalhe(screenKeyNumber(k[0]), false);
+                                       e->situacao = QStringLiteral("A");
+                                       e->B_Historico->Click();
+                                     } catch (...) {
+                                       fim();
+                                       throw;
+                                     }
+                                     fim();
+                                   }});
+
+}  // namespace
 
 }  // namespace zorda::entities
