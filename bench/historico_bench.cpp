@@ -56,8 +56,6 @@ struct Plant {
     generate(*owner);
     zorda::bench::conectaHost(host, path, app, scope);
     historico = zorda::ui::create<TF_Historico_Entidade>(&app);
-    if (qEnvironmentVariableIsSet("EXP_NOCACHE")) historico->MainTable->setCachedUpdates(false);
-    if (qEnvironmentVariableIsSet("EXP_NOGRID")) historico->grdHistorico->setDataSource(nullptr);
     auto& es = ora::EngineSession::of(*owner);
     const auto t = es.translate(historico->MainTable->sql().text());
     nomes = t->parameterNames;
