@@ -141,8 +141,9 @@ TF_CepCadastro::TF_CepCadastro(TComponent* owner) : TF_EntryGrid2(owner, QString
 }
 
 TF_CepCadastro::~TF_CepCadastro() {
-  if (F_CepCadastroDetalhe)
-    F_CepCadastroDetalhe = nullptr;
+  // The editor and the grid, bound to DS_Cep, go while the list's query is whole.
+  destroyComponents();
+  F_CepCadastroDetalhe = nullptr;
 }
 
 void TF_CepCadastro::Q_CepAfterOpen(DataSet& d) {

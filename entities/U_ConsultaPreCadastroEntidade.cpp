@@ -156,6 +156,11 @@ TF_ConsultaPreCadastroEntidade::TF_ConsultaPreCadastroEntidade(TComponent* owner
   sqlInicial_ = qryPreCadastro.sql().text();
 }
 
+TF_ConsultaPreCadastroEntidade::~TF_ConsultaPreCadastroEntidade() {
+  // The grid, bound to the query, goes first.
+  destroyComponents();
+}
+
 void TF_ConsultaPreCadastroEntidade::FormShow(TComponent* Sender) {
   TF_Single_Form5::FormShow(Sender);
   QStringList campos;

@@ -35,6 +35,7 @@ class ZORDA_ENTITIES_EXPORT TF_PreCadastroEntidadeMotivoCancelamento : public zo
 class ZORDA_ENTITIES_EXPORT TF_ConsultaPreCadastroEntidade : public zorda::framework::TF_Single_Form5 {
  public:
   explicit TF_ConsultaPreCadastroEntidade(TComponent* owner);
+  ~TF_ConsultaPreCadastroEntidade() override;
   const char* className() const override { return "TF_ConsultaPreCadastroEntidade"; }
 
   zorda::data::Query qryPreCadastro;

@@ -89,6 +89,8 @@ TF_Entidade2_Detalhe::~TF_Entidade2_Detalhe() {
   }
   if (F_Entidade2_Detalhe.get() == this)
     F_Entidade2_Detalhe = nullptr;
+  // The controls (and the exit handlers a moving focus runs) go before the queries they read.
+  destroyComponents();
 }
 
 void TF_Entidade2_Detalhe::configuraConsultas() {
