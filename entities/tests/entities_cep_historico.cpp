@@ -2,6 +2,7 @@
 // change history over ZORDA.PARAMETRO_LOG and the same-address dialog.
 
 #include "entities/U_CepCadastro.h"
+#include "entities/U_Detail_Form.h"
 #include "entities/U_Entidade2_Cliente_EnderecoR.h"
 #include "entities/U_Historico_Entidade.h"
 #include "entities/tests/entitiestest.h"
@@ -219,6 +220,21 @@ TEST_F(CepHistorico, SameAddressDialog) {
     EXPECT_EQ(editor->cadastraEnderecoCliente, c.esperado);
     d->Free();
   }
+}
+
+// The plain dialog base: "&OK" does nothing of its own, "&Cancela" closes.
+TEST_F(CepHistorico, DetailFormBase) {
+  auto* d = zorda::ui::create<TDetail_Form>(&app);
+  EXPECT_EQ(d->B_OK->Caption(), QStringLiteral("&OK"));
+  EXPECT_EQ(d->B_OK->Hint(), QStringLiteral("Grava e insere um novo registro"));
+  EXPECT_EQ(d->B_Sair->Caption(), QStringLiteral("&Cancela"));
+  EXPECT_EQ(d->B_Sair->Hint(), QStringLiteral("Fechar a tela"));
+  d->Show();
+  d->B_OK->Click();
+  EXPECT_TRUE(d->isVisible());
+  d->B_Sair->Click();
+  EXPECT_FALSE(d->isVisible());
+  d->Free();
 }
 
 int main(int argc, char** argv) {

@@ -366,6 +366,11 @@ TEST_F(Consultas, CadastroFromTheDocumentExit) {
        StubAnswer::xml(200, cepResposta(QStringLiteral("75901010"), QStringLiteral("Avenida Presidente Vargas"),
                                         QStringLiteral("Setor Central"), QStringLiteral("Rio Verde"), QStringLiteral("GO"))),
        0},
+      // Found but not enabled: a "SIMPLES" regime of a registration in situation "0" is not Simples Nacional.
+      {"not enabled", StubAnswer::xml(200, registro(QStringLiteral("0"), QStringLiteral("SIMPLES+NACIONAL"), QStringLiteral("75901010"))),
+       StubAnswer::xml(200, cepResposta(QStringLiteral("75901010"), QStringLiteral("Avenida Presidente Vargas"),
+                                        QStringLiteral("Setor Central"), QStringLiteral("Rio Verde"), QStringLiteral("GO"))),
+       1},
       {"invalid CEP", StubAnswer::xml(200, registro(QStringLiteral("1"), QStringLiteral("NORMAL"), QStringLiteral("75901010"))),
        StubAnswer::xml(200, cepResposta()), 3},
       {"no answer", StubAnswer::text(500, "erro"), StubAnswer::xml(200, cepResposta()), 9},
