@@ -124,17 +124,23 @@ TF_ConsultaPreCadastroEntidade::TF_ConsultaPreCadastroEntidade(TComponent* owner
 
   auto* layout = new QVBoxLayout(ClientArea);
   auto* filtro = new QHBoxLayout;
-  filtro->addWidget(new TLabel(this, ClientArea, QStringLiteral("lblCampo"), QStringLiteral("&Campo")));
+  auto* lblCampo = new TLabel(this, ClientArea, QStringLiteral("lblCampo"), QStringLiteral("&Campo"));
+  filtro->addWidget(lblCampo);
   cbCampo = new TComboBox(this, ClientArea, QStringLiteral("cbCampo"));
+  lblCampo->setBuddy(cbCampo);
   filtro->addWidget(cbCampo);
-  filtro->addWidget(new TLabel(this, ClientArea, QStringLiteral("lblOperador"), QStringLiteral("&Operador")));
+  auto* lblOperador = new TLabel(this, ClientArea, QStringLiteral("lblOperador"), QStringLiteral("&Operador"));
+  filtro->addWidget(lblOperador);
   cbOperador = new TComboBox(this, ClientArea, QStringLiteral("cbOperador"));
+  lblOperador->setBuddy(cbOperador);
   QStringList operadores;
   for (const char* o : kOperadores) operadores << QLatin1String(o);
   cbOperador->setItems(operadores);
   filtro->addWidget(cbOperador);
-  filtro->addWidget(new TLabel(this, ClientArea, QStringLiteral("lblConteudo"), QStringLiteral("Co&nteúdo")));
+  auto* lblConteudo = new TLabel(this, ClientArea, QStringLiteral("lblConteudo"), QStringLiteral("Co&nteúdo"));
+  filtro->addWidget(lblConteudo);
   edtConteudo = new TEdit(this, ClientArea, QStringLiteral("edtConteudo"));
+  lblConteudo->setBuddy(edtConteudo);
   edtConteudo->OnKeyPress = [](TComponent*, QChar& k) { k = k.toUpper(); };
   filtro->addWidget(edtConteudo, 1);
   layout->addLayout(filtro);
