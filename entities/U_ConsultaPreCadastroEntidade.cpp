@@ -185,10 +185,11 @@ void TF_ConsultaPreCadastroEntidade::btnLocalizaClick(TComponent*) {
   for (int i = 0; i < grdPreCadastro->columnCount(); ++i)
     if (grdPreCadastro->Columns[size_t(i)].Title == cbCampo->Text())
       campo = grdPreCadastro->Columns[size_t(i)].FieldName;
-  const QString conteudo = edtConteudo->Text().trimmed().toUpper();
+  // A content of blanks only means no criterion; any other goes as typed, in upper case.
+  const QString conteudo = edtConteudo->Text().toUpper();
   QString sql = sqlInicial_;
   QString valor;
-  const bool filtra = !conteudo.isEmpty() && !campo.isEmpty();
+  const bool filtra = !conteudo.trimmed().isEmpty() && !campo.isEmpty();
   if (filtra) {
     const QString operador = cbOperador->Text();
     QString comparacao;

@@ -98,6 +98,10 @@ TEST_F(PreCadastro, LocalizaBindsTheContent) {
       {"Pré Cadastro", "<>", "2", {QStringLiteral("1"), QStringLiteral("3")}},
       {"Razão Social", "=", "X' OR '1'='1", {}},
       {"Razão Social", "Contendo", "  ", {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")}},
+      // Trimming only decides whether there is a criterion; the content goes as typed.
+      {"Razão Social", "Finalizado", "LTDA ", {}},
+      {"Razão Social", "Iniciado", " MERCADO", {}},
+      {"Razão Social", "Contendo", "BOM PREÇO ", {QStringLiteral("1")}},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(std::string(c.operador) + " " + c.conteudo);
