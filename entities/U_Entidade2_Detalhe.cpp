@@ -1573,7 +1573,8 @@ void TF_Entidade2_Detalhe::ConsultarDadosSefaz(const QString& CNPJ, const QStrin
 void TF_Entidade2_Detalhe::btnSefazClick(TComponent*) {
   if (!qryEntidade.isActive())
     return;
-  if (editando())
+  // A row being edited is posted first; a new one stays being inserted.
+  if (qryEntidade.state() == DataSetState::Edit)
     qryEntidade.post();
   qryEntidade.edit();
   pnlAguardeSefaz->setVisible(true);

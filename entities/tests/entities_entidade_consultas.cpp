@@ -525,6 +525,31 @@ TEST_F(Consultas, SefazButtonPartialConsultation) {
   }
 }
 
+// The button on a new entity: only a row being edited is posted first, so a new one is neither run
+// through the save checks nor stored half filled; it stays being inserted with the answer copied.
+TEST_F(Consultas, SefazButtonOnANewEntity) {
+  StubHttpServer stub;
+  middleware(stub);
+  stub.setAnswer(kConscad, StubAnswer::xml(200, registro(QStringLiteral("1"), QStringLiteral("NORMAL"), QStringLiteral("75901010"))));
+  ScriptedMessages msgs;
+  abre(0, true);
+  campo("CPF_CNPJ").setValue(QStringLiteral("33.445.566/0001-86"));
+  campo("UF").setValue(QStringLiteral("GO"));
+  msgs.expectMessage(TMsgDlgType::mtConfirmation,
+                     u("Atualizar Dados?\rNome: Açougue Bom Corte Ltda\rFantasia: Bom Corte\rI.E.: 104567890"
+                       "\rEndereço: Avenida Presidente Vargas\rNúmero: 455\rBairro: Setor Central\rCidade: Rio Verde"
+                       "\rUF: GO\rCEP: 75901-010"),
+                     mrYes);
+  editor->btnSefaz->Click();
+  EXPECT_EQ(msgs.verify(), QString());
+  EXPECT_TRUE(editor->qryEntidade.state() == zorda::data::DataSetState::Insert);
+  EXPECT_EQ(campo("NOME").asString(), u("Açougue Bom Corte Ltda"));
+  EXPECT_EQ(campo("CODIGO_CNAE").asString(), QStringLiteral("4722901"));
+  EXPECT_EQ(campo("SIMPLES_NACIONAL").asInteger(), 0);
+  EXPECT_EQ(numero(QStringLiteral("SELECT COUNT(*) FROM ZORDA_VEN.ENTIDADE WHERE CPF_CNPJ = '33.445.566/0001-86'")), 0);
+  editor->qryEntidade.cancel();
+}
+
 int main(int argc, char** argv) {
   QApplication qapp(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
