@@ -1,6 +1,6 @@
 #include "platform/engine/value.h"
 
-#include <QTimeZone>
+#include <QFileInfo>
 #include <QVariant>
 #include <algorithm>
 #include <cmath>
@@ -209,40 +209,29 @@ DateTimeUs fromQDateTime(const QDateTime& dt) {
   return makeDateTime(d.year(), d.month(), d.day(), t.hour(), t.minute(), t.second(), t.msec() * 1000);
 }
 
-// A stored DATE is the plant's wall-clock time. Building a local-time QDateTime asks the C library's
-// mktime every time (and glibc re-reads the zone file on each call while TZ is unset), which costs
-// more than fetching the row. The zone's offset is instead asked once per calendar day: on a day whose
-// first and last minute share one offset, every time of that day carries that offset (a zone with
-// that fixed offset, so the instant, the date and the time are those of the local reading); a day on
-// which the clocks change is left to the zone rules value by value, gaps and repeated hours included.
+namespace {
+
+// Building a local-time QDateTime runs mktime, and glibc re-reads its zone file on every such call
+// while TZ is unset, which costs more than fetching the row. Naming that same file in TZ, once,
+// spares the re-reading; the zone and every conversion (summer time, gaps and repeated hours) stay
+// the C library's own, and the values stay local times.
+void fixLocalZone() {
+  static const bool fixed = [] {
+    const char* const systemZone = "/etc/localtime";
+    if (qEnvironmentVariableIsSet("TZ") || !QFileInfo::exists(QLatin1String(systemZone))) return false;
+    qputenv("TZ", QByteArray(":") + systemZone);
+    return true;
+  }();
+  (void)fixed;
+}
+
+}  // namespace
+
 QDateTime toQDateTime(DateTimeUs v) {
+  fixLocalZone();
   int y, mo, d, h, mi, s, us;
   splitDateTime(v, y, mo, d, h, mi, s, us);
-  const QDate date(y, mo, d);
-  const QTime time(h, mi, s, us / 1000);
-  if (!date.isValid() || !time.isValid()) return QDateTime(date, time);
-  struct Day {
-    qint64 julian = std::numeric_limits<qint64>::min();
-    bool uniform = false;
-    int offset = 0;
-  };
-  thread_local Day days[64];
-  thread_local QTimeZone zone;
-  thread_local int zoneOffset = std::numeric_limits<int>::min();
-  const qint64 julian = date.toJulianDay();
-  Day& day = days[julian & 63];
-  if (day.julian != julian) {
-    const QDateTime first(date, QTime(0, 0)), last(date, QTime(23, 59, 59, 999));
-    day.julian = julian;
-    day.offset = first.offsetFromUtc();
-    day.uniform = first.isValid() && last.isValid() && first.time() == QTime(0, 0) && last.offsetFromUtc() == day.offset;
-  }
-  if (!day.uniform) return QDateTime(date, time);
-  if (zoneOffset != day.offset) {
-    zone = QTimeZone(day.offset);
-    zoneOffset = day.offset;
-  }
-  return QDateTime(date, time, zone);
+  return QDateTime(QDate(y, mo, d), QTime(h, mi, s, us / 1000));
 }
 
 Value Value::integer(qint64 v) {
