@@ -7,8 +7,6 @@
 // ID_ENTIDADE, DATA_EFETIVACAO (SYSDATE), USUARIO_CRIACAO_EFETIVA (USER) and SITUACAO 'E' (carried
 // out), which takes it out of the queue. ORA-20001 for an unknown row or one that is not pending.
 // Writes in the caller's transaction.
-//
-// ZORDA.FORMATA_CPF(cpf): 11 digits as "999.999.999-99", other texts unchanged.
 #include "database/docnumbers.h"
 #include "database/standins/standins.h"
 #include "platform/engine/engine.h"
@@ -63,13 +61,6 @@ void registerZordaVenPkgEntidade(ora::Registry& registry) {
                                          " USUARIO_CRIACAO_EFETIVA = USER, SITUACAO = 'E' WHERE ID_ENTIDADE_PRE_CADASTRO = :P"),
                           b);
       }));
-  registry.add(function(QStringLiteral("ZORDA.FORMATA_CPF"), {in(QStringLiteral("P_CPF"), ora::OraType::varchar2(100))},
-                        ora::OraType::varchar2(100), [](ora::CallContext& c) {
-                          if (c.arg(0).isNull()) return;
-                          const QString t = textOf(c.arg(0));
-                          const QString d = onlyDigits(t);
-                          c.result = ora::Value::text(d.size() == 11 ? d.left(3) + u'.' + d.mid(3, 3) + u'.' + d.mid(6, 3) + u'-' + d.mid(9) : t);
-                        }));
 }
 
 }  // namespace zorda::database::standins
