@@ -1527,7 +1527,7 @@ void TF_Entidade2_Detalhe::ConsultarDadosSefaz(const QString& CNPJ, const QStrin
       o.sql().setText(QString::fromUtf8(sql::kOcorrenciaSefaz));
       o.paramByName(QStringLiteral("CODIGO_CLIENTE")).setValue(codigoCliente);
       o.paramByName(QStringLiteral("NOME_ARQUIVO"))
-          .setValue(CNPJ + RetornaDataServidor().date().toString(QStringLiteral("ddMMyyyy")) + QStringLiteral(".xml"));
+          .setValue(CNPJ + QDate::currentDate().toString(QStringLiteral("ddMMyyyy")) + QStringLiteral(".xml"));
       o.paramByName(QStringLiteral("ARQUIVO")).setValue(x.XML);
       o.execSql();
       if (x.SituacaoCadastro != QLatin1String("1")) {

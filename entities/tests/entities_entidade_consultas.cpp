@@ -5,6 +5,8 @@
 #include "entities/tests/entitiestest.h"
 #include "framework/services/U_CEP.h"
 #include "framework/services/U_SEFAZ.h"
+#include "platform/data/connectionregistry.h"
+#include "platform/engine/engine.h"
 #include "platform/net/testing/stubhttpserver.h"
 
 #include <QApplication>
@@ -473,6 +475,21 @@ TEST_F(Consultas, ConsultaRecordsInTheCallersTransaction) {
   dm->Database1.rollback();
   EXPECT_EQ(numero(QStringLiteral("SELECT COUNT(*) FROM ZORDA_FIN.OCORRENCIA_CLIENTE")), 0);
   EXPECT_EQ(numero(QStringLiteral("SELECT COUNT(*) FROM ZORDA_FIN.HISTORICO_BLOQUEIO_CLIENTE")), 0);
+}
+
+// The recorded file is named by the workstation's date, while the rows carry the server's.
+TEST_F(Consultas, ConsultaNamesTheFileByTheWorkstationsDate) {
+  StubHttpServer stub;
+  middleware(stub);
+  zorda::data::ConnectionRegistry::instance().engineDatabase(path)->clock().pin(ora::makeDateTime(2024, 3, 8, 10, 0, 0));
+  abre(8501);
+  const QString cnpj = QStringLiteral("33.445.566/0001-86");
+  stub.setAnswer(kConscad, StubAnswer::xml(200, registro(QStringLiteral("1"), QStringLiteral("NORMAL"), QString())));
+  editor->ConsultarDadosSefaz(cnpj, QStringLiteral("GO"), 1, 8501, TTipoConsulta::Consulta);
+  EXPECT_EQ(scalar(QStringLiteral("SELECT NOME_ARQUIVO || '/' || TO_CHAR(DATA, 'DD/MM/YYYY') FROM ZORDA_FIN.OCORRENCIA_CLIENTE"
+                                  " WHERE CODIGO_CLIENTE = 8501")),
+            cnpj + QDate::currentDate().toString(QStringLiteral("ddMMyyyy")) + QStringLiteral(".xml/08/03/2024"));
+  dm->Database1.rollback();
 }
 
 // "Obter dados na SEFAZ e atualizar": the summary of the answer and Yes/No; an answer without UF
