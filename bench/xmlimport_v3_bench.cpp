@@ -153,7 +153,7 @@ struct Plant {
     const auto run = [&s](const QString& sql) { s.execute(sql); };
     run(QStringLiteral("INSERT INTO ZORDA.CONFIG_ZORDA (ATIVA_NOTA_ENTRADA_UNIFICADA, INICIO_IMPOSTO_ENTRADA_AUTO)"
                        " VALUES (1, DATE '2026-01-01')"));
-    run(QStringLiteral("INSERT INTO ZORDA_FIS.PAIS (ID_PAIS, CODIGO_PAIS, NOME) VALUES (1, '55', 'Brasil')"));
+    run(QStringLiteral("INSERT INTO ZORDA_FIS.PAIS (ID_PAIS, CODIGO_PAIS, DESCRICAO) VALUES (1, '55', 'Brasil')"));
     run(QStringLiteral("INSERT INTO ZORDA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL, CGC, UF, ID_PAIS, RAMO_ATIVIDADE)"
                        " VALUES (1, 'Frigorifico Vale Verde', '11222333000181', 'GO', 1, 'FRIG')"));
     run(QStringLiteral("INSERT INTO ZORDA_MAT.ESTADO (UF, NOME, CODIGO_ORGAO_SEFAZ) VALUES ('GO', 'Goiás', 52)"));

@@ -1,5 +1,6 @@
 #include "entities/U_Entidade2.h"
 
+#include "entities/U_ConsultaPreCadastroEntidade.h"
 #include "entities/U_Entidade2_Detalhe.h"
 #include "entities/U_Entidade2_sql.h"
 #include "entities/U_Pesquisa_Entidade2.h"
@@ -362,10 +363,17 @@ void TF_Entidade2::B_ExcluiClick(TComponent* Sender) {
 }
 
 void TF_Entidade2::btnPreCadastrosClick(TComponent*) {
-  MessageDlg(QStringLiteral("A fila de pré-cadastros ainda não está disponível: a tela \"Consulta Pré Cadastro de Clientes\" "
-                            "(TF_ConsultaPreCadastroEntidade) não está instalada."),
-             TMsgDlgType::mtInformation, TMsgDlgBtn::mbOK);
-  Abort();
+  if (!btnPreCadastros->isEnabled())
+    return;
+  auto* fila = zorda::ui::create<TF_ConsultaPreCadastroEntidade>(this);
+  try {
+    fila->ShowModal();
+  } catch (...) {
+    fila->Free();
+    throw;
+  }
+  fila->Free();
+  Atualiza_Grid();
 }
 
 void TF_Entidade2::btnPesquisaClick(TComponent*) { F_Pesquisa_Entidade2->Show(); }

@@ -7,6 +7,11 @@
 #include "framework/globallib/ControlesTela.h"
 #include "framework/services/U_CEP.h"
 #include "framework/services/U_Login_Confirmacao.h"
+#include "framework/services/U_SEFAZ.h"
+#include "entities/U_Entidade2.h"
+#include "entities/U_CepCadastro.h"
+#include "entities/U_Historico_Entidade.h"
+#include "framework/C_PesquisaGlobal.h"
 #include "platform/data/dataerror.h"
 #include "platform/ui/messages.h"
 #include "platform/ui/screenregistry.h"
@@ -70,14 +75,22 @@ TF_Entidade2_Detalhe::TF_Entidade2_Detalhe(TComponent* owner)
   for (const auto& [p, c] : codigos) Q_Parametro_Setup.paramByName(QLatin1String(p)).setValue(c);
   Q_Parametro_Setup.open();
   cep_ = zorda::ui::create<zorda::framework::services::TF_CEP>(this);
+  sefaz_ = zorda::ui::create<zorda::framework::services::TF_SEFAZ>(this);
+  F_Historico_Entidade = zorda::ui::create<TF_Historico_Entidade>(this);
   checagem_ = std::make_unique<TEntidadeChecagem>(qryEntidade, [this](const MensagemEntidade& m) { mostraMensagem(m); });
   alterandoCliente = false;
   ativandoDaTelaVeiculos = false;
 }
 
 TF_Entidade2_Detalhe::~TF_Entidade2_Detalhe() {
+  if (F_Historico_Entidade && F_Historico_Entidade->Owner() == this) {
+    F_Historico_Entidade->Free();
+    F_Historico_Entidade = nullptr;
+  }
   if (F_Entidade2_Detalhe.get() == this)
     F_Entidade2_Detalhe = nullptr;
+  // The controls (and the exit handlers a moving focus runs) go before the queries they read.
+  destroyComponents();
 }
 
 void TF_Entidade2_Detalhe::configuraConsultas() {
@@ -188,9 +201,19 @@ void TF_Entidade2_Detalhe::criaControles() {
   edtCpfCnpj = edit(this, tsDados, "edtCpfCnpj", &dsEntidade, "CPF_CNPJ");
   edtCpfCnpj->OnExit = [this](TComponent* s) { edtCpfCnpjExit(s); };
   btnPesquisaDocumento = new TSpeedButton(this, tsDados, QStringLiteral("btnPesquisaDocumento"), QStringLiteral("..."));
+  btnPesquisaDocumento->setHint(QStringLiteral("Pesquisa CPF/CNPJ existente"));
   btnPesquisaDocumento->OnClick = [this](TComponent* s) { btnPesquisaDocumentoClick(s); };
   poe(lblDocumento, edtCpfCnpj, btnPesquisaDocumento);
   btnSefaz = new TSpeedButton(this, tsDados, QStringLiteral("btnSefaz"), QStringLiteral("SEFAZ"));
+  btnSefaz->setHint(QStringLiteral("Obter dados na SEFAZ e atualizar"));
+  pnlAguardeSefaz = new TPanel(this, ClientArea, QStringLiteral("pnlAguardeSefaz"));
+  {
+    auto* l = new QHBoxLayout(pnlAguardeSefaz);
+    l->addWidget(new TLabel(this, pnlAguardeSefaz, QStringLiteral("lblAguardeSefaz"),
+                            QStringLiteral("Realizando consulta na SEFAZ, por favor aguarde!")));
+    pnlAguardeSefaz->setVisible(false);
+    layout->addWidget(pnlAguardeSefaz);
+  }
   btnSefaz->OnClick = [this](TComponent* s) { btnSefazClick(s); };
   edtCnae = edit(this, tsDados, "edtCnae", &dsEntidade, "CODIGO_CNAE");
   edtCnae->setVisible(false);
@@ -226,6 +249,11 @@ void TF_Entidade2_Detalhe::criaControles() {
   btnPesquisaCep = new TSpeedButton(this, tsDados, QStringLiteral("btnPesquisaCep"), QStringLiteral("..."));
   btnPesquisaCep->OnClick = [this](TComponent* s) { btnPesquisaCepClick(s); };
   poe(rotulo("lblCep", "CEP"), edtCep, btnPesquisaCep);
+  edtCep->OnExit = [this](TComponent* s) { edtCepExit(s); };
+  edtCep->OnKeyDown = [this](TComponent*, int& k, Qt::KeyboardModifiers) {
+    if (k == 114)
+      btnPesquisaCep->Click();
+  };
   btnCadastrarCep = new TSpeedButton(this, tsDados, QStringLiteral("btnCadastrarCep"), QStringLiteral("+"));
   btnCadastrarCep->setHint(QStringLiteral("Cadastrar Cep"));
   btnCadastrarCep->OnClick = [this](TComponent* s) { btnCadastrarCepClick(s); };
@@ -247,6 +275,11 @@ void TF_Entidade2_Detalhe::criaControles() {
   btnPais = new TSpeedButton(this, tsDados, QStringLiteral("btnPais"), QStringLiteral("..."));
   btnPais->OnClick = [this](TComponent* s) { btnPaisClick(s); };
   poe(rotulo("lblPais", "País"), edtCodigoPais, btnPais);
+  edtCodigoPais->OnExit = [this](TComponent* s) { edtCodigoPaisExit(s); };
+  edtCodigoPais->OnKeyDown = [this](TComponent*, int& k, Qt::KeyboardModifiers) {
+    if (k == 114 && btnPais->isEnabled())
+      btnPais->Click();
+  };
   lblDescricaoPais = rotulo("lblDescricaoPais", "");
   g->addWidget(lblDescricaoPais, linha - 1, 3);
   edtCaixaPostal = edit(this, tsDados, "edtCaixaPostal", &dsEntidade, "CAIXA_POSTAL");
@@ -910,6 +943,14 @@ void TF_Entidade2_Detalhe::edtCpfCnpjExit(TComponent*) {
   if (!checagem_->SaidaCPFCNPJ())
     Abort();
   cnpj = t;
+  // A new legal person is filled from the taxpayer registry, unless its last answer is for this document.
+  if (qryEntidade.state() == DataSetState::Insert && texto(qryEntidade, "TIPO_ENTIDADE") == QLatin1String("J") &&
+      sefaz_->_Documento != t) {
+    const Query& cliente = qryPapel(PapelEntidade::Cliente);
+    const double codigoEmpresa =
+        cliente.isActive() && !cliente.isEmpty() ? cliente.fieldByName(QStringLiteral("CODIGO_CLIENTE")).asFloat() : 0;
+    ConsultarDadosSefaz(t, QString(), codigoEmpresa, 0, TTipoConsulta::Cadastro);
+  }
 }
 
 void TF_Entidade2_Detalhe::edtIEExit(TComponent*) {
@@ -1240,18 +1281,314 @@ void TF_Entidade2_Detalhe::bbDelTipoEntidadeClick(TComponent*) {
 // ---------------------------------------------------------------- screens not in this system
 
 void TF_Entidade2_Detalhe::B_HistoricoClick(TComponent*) {
-  refusaTela(QStringLiteral("O histórico de alterações da entidade"), QStringLiteral("Histórico de alterações Efetuadas..."),
-             QStringLiteral("TF_Historico_Entidade"));
+  if (F_Historico_Entidade)
+    F_Historico_Entidade->ShowModal();
 }
 void TF_Entidade2_Detalhe::btnCadastrarCepClick(TComponent*) {
-  refusaTela(QStringLiteral("O cadastro de CEP"), QStringLiteral("Cep"), QStringLiteral("TF_CepCadastro"));
+  if (btnCadastrarCep->isHidden())
+    return;
+  auto* f = zorda::ui::create<TF_CepCadastro>(this);
+  try {
+    f->ShowModal();
+  } catch (...) {
+    f->Free();
+    throw;
+  }
+  f->Free();
 }
-void TF_Entidade2_Detalhe::btnPesquisaCepClick(TComponent*) { refusaTela(QStringLiteral("A pesquisa de CEP")); }
+
+// ---------------------------------------------------------------- postal code, country, document
+
+namespace {
+
+// A postal code with no digit typed (only the mask's dash and blanks) counts as empty.
+bool cepVazio(const QString& cep) { return std::none_of(cep.begin(), cep.end(), [](QChar c) { return c.isDigit(); }); }
+
+}  // namespace
+
+void TF_Entidade2_Detalhe::edtCepExit(TComponent*) {
+  if (!qryEntidade.isActive() || !editando() || texto(qryEntidade, "TIPO_ENTIDADE") == QLatin1String("E"))
+    return;
+  auto f = [this](const char* c) -> zorda::data::Field& { return qryEntidade.fieldByName(QLatin1String(c)); };
+  const QString cep = texto(qryEntidade, "CEP");
+  if (config("UTILIZA_WEBSERVICE_CEP")) {
+    const int r = cep_->Consulta(cep);
+    if (r != 0) {
+      // While the service is in use the CEP cannot be left with a code it did not confirm.
+      MessageDlg(r == -1 ? QStringLiteral("CEP não encontrado!") : QStringLiteral("Falha na Comunicação!"),
+                 TMsgDlgType::mtError, TMsgDlgBtn::mbOK);
+      edtCep->setFocus();
+      Abort();
+    }
+    const auto& d = cep_->Dados;
+    if (!texto(qryEntidade, "ENDERECO").trimmed().isEmpty() &&
+        MessageDlg(QStringLiteral("Atualizar o campos?\rEndereço: ") + d.Endereco + QStringLiteral("\r") +
+                       QStringLiteral("Bairro: ") + d.Bairro + QStringLiteral("\r") + QStringLiteral("Cidade: ") +
+                       d.Municipio + QStringLiteral("-") + d.UF,
+                   TMsgDlgType::mtConfirmation, TMsgDlgBtn::mbYes | TMsgDlgBtn::mbNo) != mrYes)
+      return;
+    f("ENDERECO").setValue(d.Endereco);
+    f("BAIRRO").setValue(d.Bairro);
+    f("CIDADE").setValue(d.Municipio);
+    f("UF").setValue(d.UF);
+    edtNumero->setFocus();
+    return;
+  }
+  const bool vazio = cepVazio(cep);
+  if (!vazio) {
+    Query q(banco());
+    q.sql().setText(QString::fromUtf8(sql::kCepLogradouro));
+    q.paramByName(QStringLiteral("CEP")).setValue(cep);
+    q.open();
+    if (q.isEmpty()) {
+      MessageBox(QStringLiteral("O CEP %1 não está cadastrado.").arg(f("CEP").displayText()), QStringLiteral("Mensagem"),
+                 MB_OK | MB_ICONWARNING);
+      if (qryEntidade.state() == DataSetState::Insert)
+        edtCep->setFocus();
+    } else if (texto(qryEntidade, "ENDERECO").isEmpty()) {
+      f("ENDERECO").setValue(q.fieldByName(QStringLiteral("LOGRADOURO")).value());
+    }
+  }
+  Query c(banco());
+  c.sql().setText(QString::fromUtf8(sql::kCepCidade));
+  c.paramByName(QStringLiteral("CEP")).setValue(cep);
+  c.open();
+  if (RetornaConfig(QStringLiteral("APROVACAO_LIMITE_CREDITO")).toInt() == 1) {
+    if (!c.isEmpty()) {
+      f("CIDADE").setValue(c.fieldByName(QStringLiteral("DESCRICAO")).value());
+      f("UF").setValue(c.fieldByName(QStringLiteral("UF")).value());
+    } else if (situacao == QLatin1String("A")) {
+      // The entity list's current row, when the list exists and has one; otherwise both stay.
+      TF_Entidade2* lista = F_Entidade2.get();
+      if (lista != nullptr && lista->qryEntidades.isActive() && !lista->qryEntidades.isEmpty()) {
+        for (const char* col : {"CIDADE", "UF"})
+          if (const auto* origem = lista->qryEntidades.findField(QLatin1String(col)))
+            f(col).setValue(origem->value());
+      }
+    }
+  } else {
+    f("CIDADE").setValue(c.isEmpty() ? QVariant() : c.fieldByName(QStringLiteral("DESCRICAO")).value());
+    f("UF").setValue(c.isEmpty() ? QVariant() : c.fieldByName(QStringLiteral("UF")).value());
+  }
+  if (!vazio) {
+    Query v(banco());
+    v.sql().setText(QString::fromUtf8(sql::kCepCodigoCidade));
+    v.paramByName(QStringLiteral("CEP")).setValue(cep);
+    v.open();
+    if (v.field(0).asFloat() == 0)
+      MessageDlg(QStringLiteral("CEP Inválido!!"), TMsgDlgType::mtWarning, TMsgDlgBtn::mbOK);
+  }
+}
+
+void TF_Entidade2_Detalhe::btnPesquisaCepClick(TComponent*) {
+  if (!btnPesquisaCep->isEnabled() || !qryEntidade.isActive())
+    return;
+  auto f = [this](const char* c) -> zorda::data::Field& { return qryEntidade.fieldByName(QLatin1String(c)); };
+  if (!config("UTILIZA_WEBSERVICE_CEP")) {
+    edtCep->setFocus();
+    const QVariant v = F_PesquisaGlobal2->Open(QString::fromUtf8(sql::kPesquisaCep), 1, 3, 1, pgWordSearch);
+    if (v.isNull() || !v.isValid())
+      return;
+    if (!editando())
+      qryEntidade.edit();
+    f("CEP").setValue(v);
+    edtCepExit(edtCep);
+    return;
+  }
+  const int r = cep_->Pesquisa();
+  if (r == -2)
+    return;
+  if (!editando())
+    qryEntidade.edit();
+  if (r != 0) {
+    MessageDlg(r == -1 ? QStringLiteral("CEP não encontrado!") : QStringLiteral("Falha na Comunicação!"),
+               TMsgDlgType::mtError, TMsgDlgBtn::mbOK);
+    edtCep->setFocus();
+    return;
+  }
+  const auto& d = cep_->Dados;
+  f("CEP").setValue(d.CEP);
+  f("ENDERECO").setValue(d.Endereco);
+  f("BAIRRO").setValue(d.Bairro);
+  f("CIDADE").setValue(d.Municipio);
+  f("UF").setValue(d.UF);
+  edtNumero->setFocus();
+}
+
+void TF_Entidade2_Detalhe::btnPaisClick(TComponent*) {
+  if (!btnPais->isEnabled() || !qryEntidade.isActive())
+    return;
+  const QVariant v = F_PesquisaGlobal2->Open(QString::fromUtf8(sql::kPesquisaPais), 1, 2, 1, pgWordSearch);
+  if (v.isNull() || !v.isValid())
+    return;
+  if (!editando())
+    qryEntidade.edit();
+  qryEntidade.fieldByName(QStringLiteral("CODIGO_PAIS")).setValue(v);
+  edtCodigoPaisExit(edtCodigoPais);
+}
+
+void TF_Entidade2_Detalhe::edtCodigoPaisExit(TComponent*) {
+  if (!qryEntidade.isActive() || !editando())
+    return;
+  const QString codigo = texto(qryEntidade, "CODIGO_PAIS");
+  QVariant descricao;
+  if (!codigo.trimmed().isEmpty()) {
+    Query q(banco());
+    q.sql().setText(QString::fromUtf8(sql::kPais));
+    q.paramByName(QStringLiteral("CODIGO_PAIS")).setValue(codigo);
+    q.open();
+    if (!q.isEmpty())
+      descricao = q.field(0).value();
+  }
+  qryEntidade.fieldByName(QStringLiteral("DESCRICAO_PAIS")).setValue(descricao);
+  lblDescricaoPais->setCaption(descricao.toString());
+}
+
 void TF_Entidade2_Detalhe::btnPesquisaDocumentoClick(TComponent*) {
-  refusaTela(QStringLiteral("A pesquisa de CPF/CNPJ existente"));
+  if (!btnPesquisaDocumento->isEnabled() || !qryEntidade.isActive())
+    return;
+  edtCpfCnpj->setFocus();
+  QString titulo = QStringLiteral("CPF/CNPJ");
+  if (paisEmpresa() != 55 && rgTipoPessoa->ItemIndex() == 0 && !Q_ConfigZorda.isEmpty()) {
+    const QString juridica = texto(Q_ConfigZorda, "NOMENCLATURA_REGISTRO_EXTERIOR");
+    const QString fisica = texto(Q_ConfigZorda, "EXTERIOR_NOMENCLATURA_FISICA");
+    if (!juridica.isEmpty())
+      titulo = juridica;
+    else if (!fisica.isEmpty())
+      titulo = fisica;
+  }
+  // The label becomes a quoted column name: a double quote in it cannot end the name.
+  titulo.remove(u'"');
+  const QVariant v =
+      F_PesquisaGlobal2->Open(QString::fromUtf8(sql::kPesquisaDocumento).arg(titulo), 2, 1, 1, pgWordSearch);
+  if (v.isNull() || !v.isValid())
+    return;
+  if (!editando())
+    qryEntidade.edit();
+  qryEntidade.fieldByName(QStringLiteral("CPF_CNPJ")).setValue(v);
+  edtCpfCnpjExit(edtCpfCnpj);
 }
-void TF_Entidade2_Detalhe::btnPaisClick(TComponent*) { refusaTela(QStringLiteral("A pesquisa de país")); }
-void TF_Entidade2_Detalhe::btnSefazClick(TComponent*) { refusaTela(QStringLiteral("A consulta dos dados na SEFAZ")); }
+
+// ---------------------------------------------------------------- taxpayer registry
+
+void TF_Entidade2_Detalhe::preencheCadastro(bool todos) {
+  using zorda::framework::services::TXMLCadastro;
+  const TXMLCadastro& x = sefaz_->XMLCadastro;
+  auto f = [this](const char* c) -> zorda::data::Field& { return qryEntidade.fieldByName(QLatin1String(c)); };
+  if (todos) {
+    const std::pair<const char*, const QString*> campos[] = {
+        {"NOME", &x.Nome},     {"FANTASIA", &x.Fantasia}, {"RG_INSCRICAO", &x.IE}, {"ENDERECO", &x.Endereco},
+        {"NUMERO", &x.Numero}, {"BAIRRO", &x.Bairro},     {"CIDADE", &x.Cidade},   {"CEP", &x.CEP},
+        {"UF", &x.UF}};
+    for (const auto& [c, v] : campos) f(c).setValue(*v);
+  }
+  f("CODIGO_CNAE").setValue(x.CNAE);
+  const bool simples = x.RegimeApuracao.toUpper().contains(QStringLiteral("SIMPLES")) && x.SituacaoCadastro != QLatin1String("0");
+  f("SIMPLES_NACIONAL").setValue(simples ? 1 : 0);
+}
+
+void TF_Entidade2_Detalhe::ConsultarDadosSefaz(const QString& CNPJ, const QString& UF, double codigoEmpresa,
+                                               double codigoCliente, TTipoConsulta tipo) {
+  using zorda::framework::services::TXMLCadastro;
+  switch (tipo) {
+    case TTipoConsulta::Cadastro: {
+      const int r = sefaz_->ConsultaNovoCNPJ(codigoEmpresa, CNPJ);
+      if (r == 0 || r == 1 || r == 3) {
+        if (!editando())
+          qryEntidade.edit();
+        preencheCadastro(true);
+        edtCpfCnpj->setReadOnly(true);
+        rgTipoPessoa->setEnabled(false);
+        if (r == 3) {
+          MessageDlg(QStringLiteral("A consulta de dados no WebService retornou um CEP inválido! Será necessário corrigir "
+                                    "essa informação."),
+                     TMsgDlgType::mtWarning, TMsgDlgBtn::mbOK);
+          if (edtCep->isEnabled()) {
+            edtCep->setFocus();
+            edtCep->selectAll();
+          }
+        }
+      } else {
+        edtCpfCnpj->setEnabled(true);
+        edtCpfCnpj->setReadOnly(false);
+        rgTipoPessoa->setEnabled(true);
+      }
+      return;
+    }
+    case TTipoConsulta::Consulta: {
+      // The last answer is reused only when it is for this very document.
+      int r = 0;
+      if (CNPJ.isEmpty() || sefaz_->_Documento != CNPJ)
+        r = sefaz_->ConsultaCNPJ(codigoEmpresa, CNPJ, UF);
+      if (r != 0 && r != 1)
+        return;
+      const TXMLCadastro& x = sefaz_->XMLCadastro;
+      Query o(banco());
+      o.sql().setText(QString::fromUtf8(sql::kOcorrenciaSefaz));
+      o.paramByName(QStringLiteral("CODIGO_CLIENTE")).setValue(codigoCliente);
+      o.paramByName(QStringLiteral("NOME_ARQUIVO"))
+          .setValue(CNPJ + QDate::currentDate().toString(QStringLiteral("ddMMyyyy")) + QStringLiteral(".xml"));
+      o.paramByName(QStringLiteral("ARQUIVO")).setValue(x.XML);
+      o.execSql();
+      if (x.SituacaoCadastro != QLatin1String("1")) {
+        Query b(banco());
+        b.sql().setText(QString::fromUtf8(sql::kBloqueioSefaz));
+        b.paramByName(QStringLiteral("CODIGO_CLIENTE")).setValue(codigoCliente);
+        b.execSql();
+      }
+      sefaz_->_Documento.clear();
+      return;
+    }
+    case TTipoConsulta::Pesquisa:
+      return;
+    case TTipoConsulta::ConsultaParcial: {
+      const int r = sefaz_->ConsultaCNPJ(codigoEmpresa, CNPJ, UF);
+      if (r != 0 && r != 1)
+        return;
+      if (!editando())
+        qryEntidade.edit();
+      preencheCadastro(false);
+      const TXMLCadastro& x = sefaz_->XMLCadastro;
+      const std::tuple<const char*, const char*, const QString*> campos[] = {
+          {"Nome: ", "NOME", &x.Nome},         {"Fantasia: ", "FANTASIA", &x.Fantasia}, {"I.E.: ", "RG_INSCRICAO", &x.IE},
+          {"Endereço: ", "ENDERECO", &x.Endereco}, {"Número: ", "NUMERO", &x.Numero},  {"Bairro: ", "BAIRRO", &x.Bairro},
+          {"Cidade: ", "CIDADE", &x.Cidade},   {"UF: ", "UF", &x.UF},                   {"CEP: ", "CEP", &x.CEP}};
+      QString resumo;
+      for (const auto& [rotulo, coluna, valor] : campos)
+        if (!valor->isEmpty())
+          resumo += QStringLiteral("\r") + QString::fromUtf8(rotulo) + *valor;
+      if (resumo.isEmpty())
+        return;
+      if (MessageDlg(QStringLiteral("Atualizar Dados?") + resumo, TMsgDlgType::mtConfirmation,
+                     TMsgDlgBtn::mbYes | TMsgDlgBtn::mbNo) != mrYes)
+        return;
+      for (const auto& [rotulo, coluna, valor] : campos)
+        if (!valor->isEmpty())
+          qryEntidade.fieldByName(QLatin1String(coluna)).setValue(*valor);
+      return;
+    }
+  }
+}
+
+void TF_Entidade2_Detalhe::btnSefazClick(TComponent*) {
+  if (!qryEntidade.isActive())
+    return;
+  // A row being edited is posted first; a new one stays being inserted.
+  if (qryEntidade.state() == DataSetState::Edit)
+    qryEntidade.post();
+  qryEntidade.edit();
+  pnlAguardeSefaz->setVisible(true);
+  try {
+    ConsultarDadosSefaz(texto(qryEntidade, "CPF_CNPJ"), texto(qryEntidade, "UF"), 1, 0, TTipoConsulta::ConsultaParcial);
+  } catch (...) {
+    pnlAguardeSefaz->setVisible(false);
+    throw;
+  }
+  pnlAguardeSefaz->setVisible(false);
+  if (texto(qryEntidade, "CODIGO_CNAE").isEmpty())
+    MessageDlg(QStringLiteral("A consulta não retonou os dados, favor inserir manualmente!"), TMsgDlgType::mtInformation,
+               TMsgDlgBtn::mbOK);
+}
 
 namespace {
 

@@ -23,11 +23,15 @@
 
 namespace zorda::framework::services {
 class TF_CEP;
+class TF_SEFAZ;
 }
 
 namespace zorda::entities {
 
 using namespace zorda::ui;
+
+// The modes of the taxpayer-registry lookup ConsultarDadosSefaz.
+enum class TTipoConsulta { Cadastro, Consulta, Pesquisa, ConsultaParcial };
 
 class ZORDA_ENTITIES_EXPORT TF_Entidade2_Detalhe : public zorda::framework::TF_DetailGrid2 {
  public:
@@ -133,6 +137,7 @@ class ZORDA_ENTITIES_EXPORT TF_Entidade2_Detalhe : public zorda::framework::TF_D
   TDBGrid* grdTelefones;
   TSpeedButton* btnAdicionaTelefone;
   TSpeedButton* btnExcluiTelefone;
+  TPanel* pnlAguardeSefaz;  // "Realizando consulta na SEFAZ, por favor aguarde!"
   TDBGrid* grdEmail;
   TSpeedButton* btnAdicionaEmail;
   TSpeedButton* btnExcluiEmail;
@@ -152,6 +157,13 @@ class ZORDA_ENTITIES_EXPORT TF_Entidade2_Detalhe : public zorda::framework::TF_D
   double ChavePapel(PapelEntidade Papel) const;
   // The person-kind layout, as when a kind is chosen.
   void AplicaTipoPessoa();
+  // The taxpayer-registry lookup of a CNPJ in one of its four modes (codigoEmpresa goes to the
+  // registry form only; codigoCliente is the customer the Consulta rows are written for).
+  void ConsultarDadosSefaz(const QString& CNPJ, const QString& UF, double codigoEmpresa, double codigoCliente,
+                           TTipoConsulta tipo);
+  // The registry form the lookups use (its last answer and remembered CNPJ).
+  zorda::framework::services::TF_SEFAZ* Sefaz() const { return sefaz_; }
+  zorda::framework::services::TF_CEP* Cep() const { return cep_; }
 
   void FormShow(TComponent* Sender) override;
   void FormCloseQuery(TComponent* Sender, bool& CanClose) override;
@@ -173,7 +185,8 @@ class ZORDA_ENTITIES_EXPORT TF_Entidade2_Detalhe : public zorda::framework::TF_D
   virtual void btnExcluiTelefoneClick(TComponent* Sender);
   virtual void btnAdicionaEmailClick(TComponent* Sender);
   virtual void btnExcluiEmailClick(TComponent* Sender);
-  // The buttons whose screens are not in this system refuse naming them.
+  virtual void edtCepExit(TComponent* Sender);
+  virtual void edtCodigoPaisExit(TComponent* Sender);
   virtual void btnPesquisaCepClick(TComponent* Sender);
   virtual void btnCadastrarCepClick(TComponent* Sender);
   virtual void btnPesquisaDocumentoClick(TComponent* Sender);
@@ -209,7 +222,9 @@ class ZORDA_ENTITIES_EXPORT TF_Entidade2_Detalhe : public zorda::framework::TF_D
   [[noreturn]] void refusaTela(const QString& acao, const QString& titulo = {}, const QString& classe = {});
 
   std::unique_ptr<TEntidadeChecagem> checagem_;
+  void preencheCadastro(bool todos);
   zorda::framework::services::TF_CEP* cep_ = nullptr;
+  zorda::framework::services::TF_SEFAZ* sefaz_ = nullptr;
   QStringList direitos_;  // keys of the role types the user may maintain, as texts
   QVariant cpfCnpjCarregado_;
   QString cnpj;  // the last document accepted on leaving its edit

@@ -6,7 +6,7 @@ namespace zorda::entities::sql {
 inline constexpr const char* kEntidade =
     "SELECT E.*, E.CODIGO_ENTIDADE || ' - ' || E.NOME DESCRICAO_ENTIDADE,"
     " E.USUARIO || ' - ' || TO_CHAR(E.DATA_CADASTRO, 'DD/MM/YYYY') CADASTRO,"
-    " P.NOME DESCRICAO_PAIS, P.CODIGO_PAIS,"
+    " P.DESCRICAO DESCRICAO_PAIS, P.CODIGO_PAIS,"
     " (SELECT MAX(F.CODIGO_FUNCIONARIO) FROM ZORDA_RH.FUNCIONARIO F WHERE F.ID_ENTIDADE = E.ID_ENTIDADE) CODIGO_FUNCIONARIO"
     " FROM ZORDA_VEN.ENTIDADE E, ZORDA_FIS.PAIS P"
     " WHERE E.ID_ENTIDADE = :ID_ENTIDADE AND P.ID_PAIS(+) = E.ID_PAIS";
@@ -136,7 +136,35 @@ inline constexpr const char* kLimiteCredito =
     " SITUACAO, MOTIVO) VALUES (ZORDA_FIN.SQ_LIMITE_SOLICITACAO.NEXTVAL, :CODIGO_CLIENTE, SYSDATE, USER,"
     " :VALOR_SOLICITADO, 'P', 'LIMITE DE CRÉDITO INICIAL')";
 
-inline constexpr const char* kPais = "SELECT NOME FROM ZORDA_FIS.PAIS WHERE CODIGO_PAIS = :CODIGO_PAIS";
+inline constexpr const char* kPais = "SELECT DESCRICAO FROM ZORDA_FIS.PAIS WHERE CODIGO_PAIS = :CODIGO_PAIS";
+
+// The postal code's street, and its city and state through the city's key.
+inline constexpr const char* kCepLogradouro = "SELECT CEP, LOGRADOURO FROM ZORDA_FIN.CEP WHERE CEP = :CEP";
+inline constexpr const char* kCepCidade =
+    "SELECT C.DESCRICAO, C.UF, C.ID_CIDADE FROM ZORDA_FIN.CEP CEP, ZORDA_FIN.CIDADE C"
+    " WHERE CEP.CODIGO_CIDADE = C.ID_CIDADE AND CEP.CEP = :CEP";
+// The postal code whose city code is a city's CODIGO (the check after the exit).
+inline constexpr const char* kCepCodigoCidade =
+    "SELECT COUNT(*) FROM ZORDA_FIN.CEP CEP, ZORDA_FIN.CIDADE C WHERE C.CODIGO = CEP.CODIGO_CIDADE AND CEP.CEP = :CEP";
+inline constexpr const char* kPesquisaCep =
+    "SELECT CEP.CEP \"CEP\", CEP.LOGRADOURO \"Logradouro\", C.DESCRICAO \"Cidade\", C.UF \"Estado\""
+    " FROM ZORDA_FIN.CEP CEP, ZORDA_FIN.CIDADE C WHERE CEP.CODIGO_CIDADE = C.ID_CIDADE";
+inline constexpr const char* kPesquisaPais = "SELECT CODIGO_PAIS \"Código\", DESCRICAO \"País\" FROM ZORDA_FIS.PAIS";
+// %1: the document column's title (a configured label, double quotes taken out).
+inline constexpr const char* kPesquisaDocumento =
+    "SELECT NOME \"Razão Social\", CPF_CNPJ \"%1\", CODIGO_ENTIDADE \"Código\" FROM ZORDA_VEN.ENTIDADE";
+
+// The registry lookup's record of an automatic consultation and of the block of a customer whose
+// registration is not enabled.
+inline constexpr const char* kOcorrenciaSefaz =
+    "INSERT INTO ZORDA_FIN.OCORRENCIA_CLIENTE (SEQUENCIAL_OCORRENCIA_CLIENTE, CODIGO_CLIENTE, DATA, TIPO_CONSULTA,"
+    " TIPO_OCORRENCIA, HISTORICO, DATA_CRIACAO, USUARIO, NOME_ARQUIVO, ARQUIVO)"
+    " VALUES (ZORDA_FIN.SQ_OCORRENCIA_CLIENTE.NEXTVAL, :CODIGO_CLIENTE, SYSDATE, 'Z', 0, 'Consulta Automática Sefaz',"
+    " SYSDATE, USER, :NOME_ARQUIVO, :ARQUIVO)";
+inline constexpr const char* kBloqueioSefaz =
+    "INSERT INTO ZORDA_FIN.HISTORICO_BLOQUEIO_CLIENTE (ID_HISTORICO_BLOQUEIO, DATA, MOTIVO, TIPO, CODIGO_CLIENTE, USUARIO,"
+    " TIPO_MOTIVO) VALUES (ZORDA_FIN.SQ_HISTORICO_BLOQUEIO_CLIENTE.NEXTVAL, SYSDATE, 'NEGATIVADO - INATIVO NA SEFAZ', 'B',"
+    " :CODIGO_CLIENTE, USER, 7)";
 
 inline constexpr const char* kEmpresasFuncionario =
     "SELECT COUNT(*) FROM ZORDA_RH.FUNCIONARIO WHERE ID_ENTIDADE = :ID_ENTIDADE AND TIPO = 'PR'";

@@ -19,7 +19,7 @@ class DetalheRomaneioTest : public EditorRomaneioTest {
   void SetUp() override {
     BillingTest::SetUp();
     romaneioDoEditor(0);
-    exec(QStringLiteral("INSERT INTO ZORDA_FIS.PAIS (ID_PAIS, CODIGO_PAIS, NOME) VALUES (2, '586', 'Paraguai')"));
+    exec(QStringLiteral("INSERT INTO ZORDA_FIS.PAIS (ID_PAIS, CODIGO_PAIS, DESCRICAO) VALUES (2, '586', 'Paraguai')"));
     exec(QStringLiteral("INSERT INTO ZORDA_VEN.ENTIDADE (ID_ENTIDADE, NOME, ATIVA, TIPO_ENTIDADE) VALUES (71, 'Pessoa', 1, 'F')"));
     for (int c : {40, 41, 42})
       exec(QStringLiteral("INSERT INTO ZORDA_RH.FUNCIONARIO (CODIGO_FUNCIONARIO, NOME, ID_ENTIDADE) VALUES (:c, 'Func ' || :c, 71)"),

@@ -1,7 +1,7 @@
 -- The billed-invoice list "Notas Faturadas": company 4, a meat packer printing on pre-printed forms
 -- without NF-e, and its billed load 1031 with generated, printed and cancelled invoices, their items
 -- and receivable titles; the titles of order 10314 do not add up to its invoice.
-INSERT INTO ZORDA_FIS.PAIS (ID_PAIS, CODIGO_PAIS, NOME) VALUES (55, '55', 'Brasil');
+INSERT INTO ZORDA_FIS.PAIS (ID_PAIS, CODIGO_PAIS, DESCRICAO) VALUES (55, '55', 'Brasil');
 
 INSERT INTO ZORDA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL, NOME_FANTASIA, CGC, INSCRICAO_ESTADUAL, ENDERECO,
   NUMERO, BAIRRO, CIDADE, UF, CEP, FONE, ID_PAIS, CODIGO_EMPRESA_LOCAL, RAMO_ATIVIDADE, SIF, DATA_CADASTRO)

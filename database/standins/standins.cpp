@@ -127,6 +127,7 @@ void registerStandins() {
     standins::registerZordaVenPkgRomaneioFrete(registry);
     standins::registerZordaVenPkgRomaneioRemessa(registry);
     standins::registerZordaVenPkgFreteDestinoFaixaKm(registry);
+    standins::registerZordaVenPkgEntidade(registry);
   });
 }
 

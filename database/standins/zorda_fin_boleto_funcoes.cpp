@@ -9,6 +9,7 @@
 //   files write it: its digits, trimmed (the banks served here write it unchanged).
 // - ZORDA.FORMATA_CNPJ(cgc): 14 digits as "99.999.999/9999-99", 11 as "999.999.999-99", other texts
 //   unchanged.
+// - ZORDA.FORMATA_CPF(cpf): 11 digits as "999.999.999-99", other texts unchanged.
 // - ZORDA.EXTENSO(valor): the amount in words in reais and centavos, lower case.
 #include "database/docnumbers.h"
 #include "database/standins/standins.h"
@@ -20,6 +21,8 @@ namespace zorda::database::standins {
 namespace {
 
 QString textOf(const ora::Value& v) { return v.type() == ora::Value::Type::Text ? v.asText() : v.debugText(); }
+
+QString cpfFormatado(const QString& d) { return d.left(3) + u'.' + d.mid(3, 3) + u'.' + d.mid(6, 3) + u'-' + d.mid(9); }
 
 ora::Value valorTitulo(ora::CallContext& c, const QString& sql, bool comData) {
   if (c.arg(0).isNull()) return ora::Value();
@@ -79,9 +82,16 @@ void registerZordaFinBoletoFuncoes(ora::Registry& registry) {
                           if (d.size() == 14)
                             c.result = ora::Value::text(d.left(2) + u'.' + d.mid(2, 3) + u'.' + d.mid(5, 3) + u'/' + d.mid(8, 4) + u'-' + d.mid(12));
                           else if (d.size() == 11)
-                            c.result = ora::Value::text(d.left(3) + u'.' + d.mid(3, 3) + u'.' + d.mid(6, 3) + u'-' + d.mid(9));
+                            c.result = ora::Value::text(cpfFormatado(d));
                           else
                             c.result = ora::Value::text(t);
+                        }));
+  registry.add(function(QStringLiteral("ZORDA.FORMATA_CPF"), {in(QStringLiteral("P_CPF"), ora::OraType::varchar2(100))},
+                        ora::OraType::varchar2(100), [](ora::CallContext& c) {
+                          if (c.arg(0).isNull()) return;
+                          const QString t = textOf(c.arg(0));
+                          const QString d = onlyDigits(t);
+                          c.result = ora::Value::text(d.size() == 11 ? cpfFormatado(d) : t);
                         }));
   registry.add(function(QStringLiteral("ZORDA.EXTENSO"), {in(QStringLiteral("P_VALOR"), ora::OraType::number())},
                         ora::OraType::varchar2(4000), [](ora::CallContext& c) {

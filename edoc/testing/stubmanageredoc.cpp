@@ -1,5 +1,7 @@
 #include "edoc/testing/stubmanageredoc.h"
 
+#include <QRegularExpression>
+
 #include <QUrlQuery>
 
 namespace zorda::edoc::testing {
@@ -249,6 +251,12 @@ StubAnswer StubManagerEdoc::consulta(const RecordedRequest& r) {
 }
 
 StubAnswer StubManagerEdoc::conscad(const RecordedRequest& r) {
+  QString consultado = r.queryValue(QStringLiteral("CNPJConsCad"));
+  consultado.remove(QRegularExpression(QStringLiteral("[^0-9]")));
+  if (registroCompleto.contains(consultado))
+    return texto(QStringLiteral("<retConsCad><infCons><cStat>111</cStat><xMotivo>Consulta cadastro com uma ocorrência</xMotivo>"
+                                "<CNPJ>%1</CNPJ><infCad>%2</infCad></infCons></retConsCad>")
+                     .arg(consultado, registroCompleto.value(consultado)));
   const QString cnpj = QString::fromUtf8(r.header("cnpj"));
   const int cStat = cadastro.value(cnpj, 259);
   QString inf;

@@ -41,6 +41,9 @@ class StubManagerEdoc {
   QHash<QString, QHash<QString, QString>> documentos;
   // The registry answer's cStat per CNPJ (111 one registration, 112 several, 259 not registered).
   QHash<QString, int> cadastro;
+  // A whole registration (the content of its <infCad>, values URL-encoded) per consulted CNPJ (the
+  // digits of CNPJConsCad): answered with cStat 111 before the map above is looked at.
+  QHash<QString, QString> registroCompleto;
   // What the tax authority answers to a document sent in a TX2 batch ("nfe/envia"), chosen by the
   // document's key, else by its recipient's CNPJ_E02/CPF_E03, else authorised.
   enum class Desfecho { Autorizada, Rejeitada, Denegada, Cancelada, LoteEmProcessamento, Duplicidade, FsdaRegistrada,

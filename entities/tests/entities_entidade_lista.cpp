@@ -71,6 +71,20 @@ TEST_F(Lista, RoleAndActiveFilters) {
   EXPECT_EQ(msgs.verify(), QString());
 }
 
+// Only a user allowed to carry out pre-registrations sees "&Pré Cadastros", which opens the queue.
+TEST_F(Lista, PreCadastrosOpensTheQueue) {
+  exec("INSERT INTO ZORDA_RH.FUNCIONARIO (CODIGO_FUNCIONARIO, NOME, USERNAME, TIPO, ATIVO, PERMITE_EFETIVAR_PRE_CAD_ENTID)"
+       " VALUES (500, 'Usuário', USER, 'PR', 1, 1)");
+  ScriptedMessages msgs;
+  abreLista();
+  ASSERT_TRUE(lista->btnPreCadastros->isVisibleTo(lista));
+  msgs.expectModal(QStringLiteral("TF_ConsultaPreCadastroEntidade"), [](TForm& f) {
+    EXPECT_EQ(f.Caption(), u("Consulta Pré Cadastro de Clientes"));
+  });
+  lista->btnPreCadastros->Click();
+  EXPECT_EQ(msgs.verify(), QString());
+}
+
 TEST_F(Lista, SearchBindsItsValue) {
   ScriptedMessages msgs;
   abreLista();

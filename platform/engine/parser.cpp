@@ -34,7 +34,7 @@ const QSet<QString>& reservedWords() {
       QStringLiteral("WITH"),      QStringLiteral("INTO"),    QStringLiteral("OUTER"),
       QStringLiteral("RETURNING"), QStringLiteral("MODEL"),   QStringLiteral("DISTINCT"),
       QStringLiteral("ALL"),       QStringLiteral("NULL"),    QStringLiteral("BY"),
-      QStringLiteral("LOG"),       QStringLiteral("FETCH"),   QStringLiteral("OFFSET"),
+      QStringLiteral("FETCH"),     QStringLiteral("OFFSET"),
       QStringLiteral("DELETE"),    QStringLiteral("UPDATE"),  QStringLiteral("INSERT"),
       QStringLiteral("MERGE"),     QStringLiteral("ESCAPE"),
   };
@@ -69,6 +69,12 @@ ExprPtr makeExpr(Expr::Kind kind, int pos) {
 }  // namespace
 
 bool isReservedWord(const QString& upperWord) { return reservedWords().contains(upperWord); }
+
+// An unquoted word that may stand as an alias. LOG is an ordinary word in Oracle (a table is often
+// aliased LOG); only LOG ERRORS opens a DML statement's error logging clause.
+static bool isAliasWord(const Token& t, const Token& after) {
+  return t.is(TokenKind::Identifier) && !isReservedWord(t.text) && !(t.text == QLatin1String("LOG") && after.isWord("ERRORS"));
+}
 
 SqlParser::SqlParser(const QString& text) : text_(text), toks_(tokenize(text)) {}
 
@@ -203,7 +209,7 @@ QString SqlParser::parseOptionalAlias(bool* quoted) {
     if (quoted) *quoted = true;
     return t.text;
   }
-  if (t.is(TokenKind::Identifier) && !isReservedWord(t.text)) {
+  if (isAliasWord(t, peek(1))) {
     next();
     return t.text;
   }
@@ -215,12 +221,12 @@ QString SqlParser::parseOptionalAlias(bool* quoted) {
 void SqlParser::parseTargetTable(Statement& st) {
   st.tablePos = peek().offset + 1;
   st.table = parseDottedName();
-  if (peek().is(TokenKind::Identifier) && !isReservedWord(peek().text)) st.alias = next().text;
+  if (isAliasWord(peek(), peek(1))) st.alias = next().text;
 }
 
 // RETURNING INTO and DML error logging have no counterpart here.
 void SqlParser::refuseReturningOrLog() {
-  if (peek().isWord("RETURNING") || peek().isWord("LOG"))
+  if (peek().isWord("RETURNING") || (peek().isWord("LOG") && peek(1).isWord("ERRORS")))
     failHere(err::UnsupportedConstruct, QStringLiteral("%1 clause is not supported").arg(peek().text));
 }
 
@@ -636,7 +642,7 @@ TableRefPtr SqlParser::parseTablePrimary() {
   if ((peek().isWord("PIVOT") || peek().isWord("UNPIVOT")) && (peek(1).isOp("(") || peek(1).isWord("INCLUDE") || peek(1).isWord("EXCLUDE")))
     failHere(err::UnsupportedConstruct, QStringLiteral("%1 is not supported").arg(peek().text));
   const Token& t = peek();
-  if (t.is(TokenKind::QuotedIdentifier) || (t.is(TokenKind::Identifier) && !isReservedWord(t.text))) {
+  if (t.is(TokenKind::QuotedIdentifier) || isAliasWord(t, peek(1))) {
     ref->alias = next().text;
   } else if (t.isWord("AS") &&
              (peek(1).is(TokenKind::Identifier) || peek(1).is(TokenKind::QuotedIdentifier))) {

@@ -1,5 +1,6 @@
 #include "platform/engine/value.h"
 
+#include <QFileInfo>
 #include <QVariant>
 #include <algorithm>
 #include <cmath>
@@ -208,7 +209,26 @@ DateTimeUs fromQDateTime(const QDateTime& dt) {
   return makeDateTime(d.year(), d.month(), d.day(), t.hour(), t.minute(), t.second(), t.msec() * 1000);
 }
 
+namespace {
+
+// Building a local-time QDateTime runs mktime, and glibc re-reads its zone file on every such call
+// while TZ is unset, which costs more than fetching the row. Naming that same file in TZ, once,
+// spares the re-reading; the zone and every conversion (summer time, gaps and repeated hours) stay
+// the C library's own, and the values stay local times.
+void fixLocalZone() {
+  static const bool fixed = [] {
+    const char* const systemZone = "/etc/localtime";
+    if (qEnvironmentVariableIsSet("TZ") || !QFileInfo::exists(QLatin1String(systemZone))) return false;
+    qputenv("TZ", QByteArray(":") + systemZone);
+    return true;
+  }();
+  (void)fixed;
+}
+
+}  // namespace
+
 QDateTime toQDateTime(DateTimeUs v) {
+  fixLocalZone();
   int y, mo, d, h, mi, s, us;
   splitDateTime(v, y, mo, d, h, mi, s, us);
   return QDateTime(QDate(y, mo, d), QTime(h, mi, s, us / 1000));

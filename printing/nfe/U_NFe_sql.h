@@ -89,7 +89,7 @@ inline const char* const kCabecalhoFaturamento =
     "       CASE WHEN C.TIPO_PESSOA = 'E' THEN 'EX' ELSE C.UF END UFDEST,\n"
     "       REPLACE(C.CEP, '-', '') CEPDEST,\n"
     "       CASE WHEN NVL(PA.CODIGO_BACEN, -1) = -1 THEN ' ' ELSE TO_CHAR(PA.CODIGO_BACEN) END CPAISDEST,\n"
-    "       UPPER(PA.NOME) XPAISDEST, " NFE_FONE("C.FONE") " FONEDEST,\n"
+    "       UPPER(PA.DESCRICAO) XPAISDEST, " NFE_FONE("C.FONE") " FONEDEST,\n"
     // delivery place
     "       P.SEQUENCIAL_LOCAL_ENTREGA,\n"
     "       CASE WHEN C.TIPO_PESSOA = 'E' THEN ' ' WHEN C.TIPO_PESSOA = 'J' THEN LPAD(ZORDA.SO_NUMERO(C.CGC), 14, '0')\n"
@@ -119,7 +119,7 @@ inline const char* const kCabecalhoFaturamento =
     // additional information
     "       TRIM(SUBSTR(REPLACE(REPLACE(N.OBSERVACOES, CHR(13), ''), CHR(10), ''), 1, 255)) INFADFISCO,\n"
     "       REPLACE(REPLACE(\n"
-    "         CASE WHEN C.TIPO_PESSOA = 'E' THEN 'País destino: ' || PA.NOME || '. ' END ||\n"
+    "         CASE WHEN C.TIPO_PESSOA = 'E' THEN 'País destino: ' || PA.DESCRICAO || '. ' END ||\n"
     "         'Romaneio: ' || TO_CHAR(N.SEQUENCIAL_ROMANEIO) || '. ' ||\n"
     "         CASE WHEN P.NUMERO_PEDIDO IS NOT NULL THEN 'Nro pedido: ' || TO_CHAR(P.NUMERO_PEDIDO) || '. ' END ||\n"
     "         CASE WHEN P.ORDEM_CARREGAMENTO IS NOT NULL THEN 'Seq.: ' || TO_CHAR(P.ORDEM_CARREGAMENTO) || '. ' END ||\n"

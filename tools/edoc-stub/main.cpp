@@ -9,6 +9,14 @@ namespace {
 int serve(QCoreApplication& app, quint16 port) {
   zorda::edoc::testing::StubManagerEdoc stub(port);
   stub.cadastro.insert(QStringLiteral("11222333000181"), 111);
+  // The registry's data of the demo customer 8501 (the master editor's "Obter dados na SEFAZ e atualizar").
+  stub.registroCompleto.insert(
+      QStringLiteral("12345678000195"),
+      QStringLiteral("<IE>109876547</IE><CNPJ>12345678000195</CNPJ><UF>GO</UF><cSit>1</cSit>"
+                     "<xNome>Casa+de+Carnes+Boi+Gordo+Ltda</xNome><xFant>Boi+Gordo+Carnes</xFant>"
+                     "<xRegApur>SIMPLES+NACIONAL</xRegApur><CNAE>4722901</CNAE>"
+                     "<ender><xLgr>Rua+Rui+Barbosa</xLgr><nro>310</nro><xBairro>Centro</xBairro><cMun>5218805</cMun>"
+                     "<xMun>Rio+Verde</xMun><CEP>75903120</CEP></ender>"));
   // The demo's notes are authorised, but for one client whose registration the tax authority refuses
   // the first time; once the registration is put right, its note sent again is authorised.
   stub.respostaPorDestinatario.insert(

@@ -2,7 +2,7 @@
 CREATE TABLE ZORDA_FIS.PAIS (
   ID_PAIS     NUMBER(5)     NOT NULL,
   CODIGO_PAIS VARCHAR2(5),
-  NOME        VARCHAR2(60),
+  DESCRICAO   VARCHAR2(60),
   CODIGO_BACEN NUMBER(5),     -- the country in the central bank's table (1058 Brazil)
   CONSTRAINT PK_PAIS PRIMARY KEY (ID_PAIS)
 );

@@ -180,7 +180,7 @@ const Caso kCasos[] = {
      "E05|Estrada da Serra km 4|SN| |Sem bairro|3550308|Campinas|SP|13010000|1058|BRASIL|9998765432|\r", "|1133334444|\r", "H|"},
     {"a rural property of another owner: the owner's country",
      "UPDATE ZORDA_FIS.EMPRESA SET RAMO_ATIVIDADE = 'AGRI';"
-     "INSERT INTO ZORDA_FIS.PAIS (ID_PAIS, CODIGO_PAIS, NOME, CODIGO_BACEN) VALUES (3, '586', 'Paraguai', 5860);"
+     "INSERT INTO ZORDA_FIS.PAIS (ID_PAIS, CODIGO_PAIS, DESCRICAO, CODIGO_BACEN) VALUES (3, '586', 'Paraguai', 5860);"
      "INSERT INTO ZORDA_FIN.CLIENTE (CODIGO_CLIENTE, NOME, TIPO_PESSOA, ID_PAIS) VALUES (11, 'Dono', 'F', 3);"
      "INSERT INTO ZORDA_AGR.PROPRIEDADE_RURAL (ID_PROPRIEDADE_RURAL, CODIGO_CLIENTE, NOME, ENDERECO, ID_CIDADE)"
      " VALUES (8, 11, 'Fazenda Boa Vista', 'Estrada da Serra km 4', 1);"
@@ -212,7 +212,7 @@ const Caso kCasos[] = {
      "INSERT INTO ZORDA_VEN.ITEM_PRECO (SEQUENCIAL_TABELA_PRECO, SEQUENCIAL_PRODUTO, PRECO) VALUES (3, 1, 40)",
      "Pauta Fiscal: Prod.: 101 Valor Pauta: 40.00.", "H|1|", "|\rI|"},
     {"the destination country of a foreign client in the additional text",
-     "INSERT INTO ZORDA_FIS.PAIS (ID_PAIS, CODIGO_PAIS, NOME, CODIGO_BACEN) VALUES (2, '249', 'Estados Unidos', 2496);"
+     "INSERT INTO ZORDA_FIS.PAIS (ID_PAIS, CODIGO_PAIS, DESCRICAO, CODIGO_BACEN) VALUES (2, '249', 'Estados Unidos', 2496);"
      "UPDATE ZORDA_FIN.CLIENTE SET TIPO_PESSOA = 'E', ID_PAIS = 2, CEP = NULL, INSCRICAO_ESTADUAL = NULL",
      "Pais destino: Estados Unidos. ", "Z|Obs fiscal|", "Romaneio: "},
     {"the ICMS group observations of the products in the additional text",
@@ -231,7 +231,7 @@ const Caso kCasos[] = {
      "UPDATE ZORDA_VEN.ITEM_SAIDA_PRODUTO SET ALIQUOTA_REDUCAO = 20",
      "VALOR DO ICMS DESCONTADO R$ 342,50 ", "Adicional. ", "Nat. Op.: "},
     {"a foreign client",
-     "INSERT INTO ZORDA_FIS.PAIS (ID_PAIS, CODIGO_PAIS, NOME, CODIGO_BACEN) VALUES (2, '249', 'Estados Unidos', 2496);"
+     "INSERT INTO ZORDA_FIS.PAIS (ID_PAIS, CODIGO_PAIS, DESCRICAO, CODIGO_BACEN) VALUES (2, '249', 'Estados Unidos', 2496);"
      "UPDATE ZORDA_FIN.CLIENTE SET TIPO_PESSOA = 'E', ID_PAIS = 2, CEP = NULL, INSCRICAO_ESTADUAL = NULL",
      "E|Mercado D Oeste| | |\rE03| |\rE05|Av. Brasil|SN| |Jardim|9999999|Exterior|EX||2496|ESTADOS UNIDOS|9998765432|\r", "|1133334444|\r", "H|"},
 };

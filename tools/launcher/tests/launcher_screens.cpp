@@ -88,6 +88,9 @@ const QStringList kScreens = {
     QStringLiteral("TF_Entidade2"),
     QStringLiteral("TF_Entidade2_Detalhe"),
     QStringLiteral("TF_Pesquisa_Entidade2"),
+    QStringLiteral("TF_Historico_Entidade"),
+    QStringLiteral("TF_CepCadastro"),
+    QStringLiteral("TF_ConsultaPreCadastroEntidade"),
 };
 
 struct Outcome {

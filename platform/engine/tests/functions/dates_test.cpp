@@ -3,6 +3,9 @@
 
 #include "sql_helper.h"
 
+#include <QDateTime>
+#include <ctime>
+
 using namespace ora;
 using namespace ora::test;
 
@@ -246,4 +249,43 @@ TEST(DateConversions, StorageText) {
     EXPECT_TRUE(parseIsoText(QString::fromLatin1(c.text), back));
     EXPECT_EQ(back, c.value);
   }
+}
+
+// A stored date reads back as the same wall-clock date and time, at the instant the local zone gives
+// it, also on the days the clocks change (a zone with the former Brazilian summer time: forward at
+// 00:00 on the third Sunday of October, back at 00:00 on the third Sunday of February).
+TEST(DateConversions, LocalTimeAcrossClockChanges) {
+  const QByteArray before = qgetenv("TZ");
+  const bool had = qEnvironmentVariableIsSet("TZ");
+  qputenv("TZ", "BRT3BRST,M10.3.0/0,M2.3.0/0");
+  tzset();
+  const DateTimeUs cases[] = {
+      makeDateTime(2031, 7, 10, 8, 15, 30),          // standard time
+      makeDateTime(2031, 12, 24, 23, 59, 59) + 500000, // summer time, with milliseconds
+      makeDateTime(2031, 10, 18, 23, 30),            // the evening before the clocks go forward
+      makeDateTime(2031, 10, 19, 0, 30),             // the hour that does not exist
+      makeDateTime(2031, 10, 19, 12, 0),             // later that day, already in summer time
+      makeDateTime(2032, 2, 14, 22, 30),             // summer time, before the repeated hour
+      makeDateTime(2032, 2, 14, 23, 30),             // the repeated hour
+      makeDateTime(2032, 2, 15, 9, 0),               // the day after, standard time again
+  };
+  EXPECT_EQ(toQDateTime(cases[0]).offsetFromUtc(), -3 * 3600);
+  EXPECT_EQ(toQDateTime(cases[1]).offsetFromUtc(), -2 * 3600);
+  for (DateTimeUs v : cases) {
+    int y, mo, d, h, mi, s, us;
+    splitDateTime(v, y, mo, d, h, mi, s, us);
+    const QDateTime local(QDate(y, mo, d), QTime(h, mi, s, us / 1000), Qt::LocalTime);
+    const QDateTime got = toQDateTime(v);
+    EXPECT_EQ(got.toMSecsSinceEpoch(), local.toMSecsSinceEpoch()) << isoText(v, true).toStdString();
+    EXPECT_EQ(got.offsetFromUtc(), local.offsetFromUtc()) << isoText(v, true).toStdString();
+    EXPECT_EQ(got.date(), local.date()) << isoText(v, true).toStdString();
+    EXPECT_EQ(got.time(), local.time()) << isoText(v, true).toStdString();
+    EXPECT_EQ(got.toLocalTime().toString(QStringLiteral("dd/MM/yyyy HH:mm:ss.zzz")),
+              local.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss.zzz")));
+  }
+  if (had)
+    qputenv("TZ", before);
+  else
+    qunsetenv("TZ");
+  tzset();
 }

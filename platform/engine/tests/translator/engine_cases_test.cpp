@@ -192,6 +192,21 @@ TEST_F(EngineCases, MergeUpdatesAndInserts) {
   EXPECT_EQ(rows(QStringLiteral("SELECT K, V FROM ZORDA.M ORDER BY K")), QStringLiteral("1|Ana"));
 }
 
+// LOG is not reserved in Oracle: it names a table or a column alias like any other word, and stays
+// the function LOG(base, n) when called; only LOG ERRORS after a DML statement is the logging clause.
+TEST_F(EngineCases, LogIsAnOrdinaryAlias) {
+  const Case cases[] = {
+      {"SELECT LOG.NOME FROM ZORDA.CLI LOG WHERE LOG.CODIGO = 1", "Ana"},
+      {"SELECT LOG.NUMERO, C.NOME FROM ZORDA_VEN.PED LOG, ZORDA.CLI C WHERE LOG.CLIENTE = C.CODIGO AND TRUNC(LOG.VALOR) = 20 "
+       "ORDER BY LOG.NUMERO DESC",
+       "11|Ana"},
+      {"SELECT NOME LOG, LOG(10, 100) FROM ZORDA.CLI WHERE CODIGO = 3", "Carla|2"},
+      {"UPDATE ZORDA.CLI SET QTD = QTD LOG ERRORS INTO ERR$_CLI",
+       "ORA-03001: LOG clause is not supported near \"LOG\" (line 1, column 32)"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(outcome(QString::fromUtf8(c.sql)), QString::fromUtf8(c.expected)) << c.sql;
+}
+
 TEST_F(EngineCases, TranslationErrors) {
   const Case cases[] = {
       {"SELECT * FROM ZORDA.NADA", "ORA-00942: table or view does not exist"},
