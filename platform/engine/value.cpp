@@ -225,6 +225,9 @@ void fixLocalZone() {
   (void)fixed;
 }
 
+// Done when the library loads, before any thread of the program can be reading the environment.
+[[maybe_unused]] const bool zoneFixedAtLoad = (fixLocalZone(), true);
+
 }  // namespace
 
 QDateTime toQDateTime(DateTimeUs v) {

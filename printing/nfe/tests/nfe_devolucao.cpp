@@ -125,7 +125,7 @@ TEST_F(Devolucao, TheIPITotalIsTheInvoicesOwn) {
 // property's registration, street and city code in place of the client's, the owner's country.
 TEST_F(Devolucao, AnAgriculturalCompanysReturnFromARuralPropertyTakesThePropertysData) {
   exec("UPDATE ZORDA_FIS.EMPRESA SET RAMO_ATIVIDADE = 'AGRI'");
-  exec("INSERT INTO ZORDA_FIS.PAIS (ID_PAIS, CODIGO_PAIS, NOME, CODIGO_BACEN) VALUES (3, '586', 'Paraguai', 5860)");
+  exec("INSERT INTO ZORDA_FIS.PAIS (ID_PAIS, CODIGO_PAIS, DESCRICAO, CODIGO_BACEN) VALUES (3, '586', 'Paraguai', 5860)");
   exec("INSERT INTO ZORDA_FIN.CLIENTE (CODIGO_CLIENTE, NOME, TIPO_PESSOA, ID_PAIS) VALUES (11, 'Dono', 'F', 3)");
   exec("INSERT INTO ZORDA_AGR.PROPRIEDADE_RURAL (ID_PROPRIEDADE_RURAL, CODIGO_CLIENTE, NOME, ENDERECO, CEP, ID_CIDADE,"
        " INSCRICAO_ESTADUAL) VALUES (8, 11, 'Fazenda Boa Vista', ' Estrada da Serra km 4 ', '01001-000', 1, '111.222.333.999')");
