@@ -312,4 +312,18 @@ inline const char* verificaPauta() {
    AND PRECO > 0)";
 }
 
+// Q_VerificaReducao: the ICMS rate and base reduction of the product's ICMS group for the order's
+// category and the destination region of the order client's state.
+inline const char* verificaReducao() {
+  return R"(SELECT /*PRG#4492*/ G.ALIQUOTA_ICMS ALIQUOTA, G.ALIQUOTA_REDUCAO REDUCAO
+  FROM ZORDA_VEN.PEDIDO PD
+  JOIN ZORDA_FIN.CLIENTE CD ON CD.CODIGO_CLIENTE = PD.CODIGO_CLIENTE
+  JOIN ZORDA_MAT.ESTADO ED ON ED.UF = CD.UF
+  JOIN ZORDA_VEN.ITEM_GRUPO_ICMS G ON G.SEQUENCIAL_CATEGORIA_PEDIDO = PD.SEQUENCIAL_CATEGORIA_PEDIDO
+                                  AND G.DESTINO = ED.CODIGO_REGIAO_UF
+  JOIN ZORDA_VEN.PRODUTO PR ON PR.SEQUENCIAL_GRUPO_ICMS = G.SEQUENCIAL_GRUPO_ICMS
+ WHERE PD.SEQUENCIAL_PEDIDO = :sequencial_pedido
+   AND PR.SEQUENCIAL_PRODUTO = :sequencial_produto)";
+}
+
 }  // namespace zorda::billing::sql_nota_faturada

@@ -44,6 +44,7 @@ CREATE TABLE ZORDA_VEN.ITEM_GRUPO_ICMS (
   OBSERVACAO                  VARCHAR2(1000),          -- fiscal observation printed on the invoices
   CODIGO_NATUREZA_OPERACAO NUMBER(10,1),
   ALIQUOTA_REDUCAO            NUMBER(7,4),             -- ICMS base reduction
+  REGIME_RICMS_DECRETO_49113  NUMBER(1)     DEFAULT 0, -- 1: the row applies only to clients under that RICMS regime
   CONSTRAINT PK_ITEM_GRUPO_ICMS PRIMARY KEY (ID_ITEM_GRUPO_ICMS)
 );
 

@@ -355,8 +355,9 @@ int folhasDaNota(const Transporte& t, const std::vector<double>& totais) {
   return folhas;
 }
 
-QString marcaDaFolha(int folha, int folhas) {
-  const QString base = QStringLiteral("Folha %1 / %2").arg(folha).arg(folhas);
+QString marcaDaFolha(int folha, int folhas, bool doisDigitos) {
+  const int largura = doisDigitos ? 2 : 0;
+  const QString base = QStringLiteral("Folha %1 / %2").arg(folha, largura, 10, QLatin1Char('0')).arg(folhas, largura, 10, QLatin1Char('0'));
   return folha < folhas ? base + QStringLiteral(" - Continua...") : base;
 }
 
@@ -393,53 +394,85 @@ void proximaFolha(const Membro& m, Execucao& e, int& naFolha) {
   }
 }
 
-// The rows of Q_Item_Nota_Halvisca, the sheet checked after each of them (Transporte::depoisDaLinha).
-void itensDepoisDaLinha(const Membro& m, Execucao& e, data::Query& q) {
+// The rows of the item query, the sheet checked after each of them (Transporte::depoisDaLinha).
+// `halvisca`: rows of Q_Item_Nota_Halvisca (told by ID_ITEM_SAIDA_PRODUTO and OBSERVACAO).
+TipoLinha tipoDepoisDaLinha(const Registro& r, bool halvisca) {
+  if (!halvisca)
+    return tipoDaLinha(r);
+  static const PosicaoDoCampo produto, observacao;
+  if (r.numero(QStringLiteral("ID_ITEM_SAIDA_PRODUTO"), &produto) != 0)
+    return TipoLinha::Produto;
+  if (!r.texto(QStringLiteral("OBSERVACAO"), &observacao).isEmpty())
+    return TipoLinha::Texto;
+  return TipoLinha::Descricao;
+}
+
+void itensDepoisDaLinha(const Membro& m, Execucao& e, data::Query& q, bool halvisca) {
   const Transporte& t = m.transporte;
+  auto ignorada = [&t, &q] { return t.linhaIgnorada && t.linhaIgnorada(Registro(&q)); };
   int linhas = 0;
   for (q.first(); !q.eof(); q.next())
-    ++linhas;
+    if (!ignorada())
+      ++linhas;
   const bool variasFolhas = t.capacidade > 0 && linhas > t.capacidade;
-  bool transporta = false;
-  int entrada = 0;  // 1 once a carry-in line was printed
-  static const PosicaoDoCampo produto, observacao;
-  for (q.first(); !q.eof(); q.next()) {
-    ++e.linha;
-    if (transporta && e.acumulado != 0) {
-      e.rd.Imp(e.linha, t.colunaTexto, t.textoDeTransporte + printing::formatNumber(e.acumulado, t.mascara));
-      entrada = 1;
-      transporta = false;
+  const QString& mascaraSaida = t.mascaraATransportar.isEmpty() ? t.mascara : t.mascaraATransportar;
+  const int colunaEntrada = t.colunaDeTransporte > 0 ? t.colunaDeTransporte : t.colunaTexto;
+  // One walk per pass: the first counts the sheets (nothing placed), the second places the rows.
+  for (const bool simula : {true, false}) {
+    if (simula && !(variasFolhas && t.linhaFolha > 0))
+      continue;  // the sheet count is printed nowhere before the end
+    e.linha = m.linhaAntesDosItens;
+    e.contagem = 0;
+    e.folha = 1;
+    e.acumulado = 0;
+    e.naFolha = 0;
+    bool transporta = false;
+    int entrada = 0;  // 1 once a carry-in line that takes a row was printed
+    int restantes = linhas;
+    for (q.first(); !q.eof(); q.next()) {
+      if (ignorada())
+        continue;
+      --restantes;
       ++e.linha;
+      const bool positivo = t.entradaSoPositiva ? e.acumulado > 0 : e.acumulado != 0;
+      if (transporta && positivo) {
+        if (!simula)
+          e.rd.Imp(e.linha, colunaEntrada, t.textoDeTransporte + printing::formatNumber(e.acumulado, t.mascara));
+        if (t.transporteOcupaLinha)
+          entrada = 1;
+        transporta = false;
+        ++e.linha;
+      }
+      const Registro r(&q);
+      const TipoLinha tipo = tipoDepoisDaLinha(r, halvisca);
+      e.naFolha += t.pesoDaLinha ? t.pesoDaLinha(r, tipo) : 1;
+      ++e.contagem;
+      if (!simula && m.item)
+        m.item(e, r, tipo);
+      if (t.totalDeTodasAsLinhas || tipo == TipoLinha::Produto)
+        e.acumulado += r.numero(t.campoTotal);
+      if (variasFolhas && e.naFolha >= t.capacidade - entrada && (t.quebraAposUltimaLinha || restantes > 0)) {
+        transporta = true;
+        ++e.linha;
+        if (!simula) {
+          e.rd.Imp(e.linha, t.colunaTexto, t.textoATransportar + printing::formatNumber(e.acumulado, mascaraSaida));
+          if (t.asteriscos)
+            t.asteriscos(e);
+          if (t.linhaFolha > 0)
+            e.rd.Imp(t.linhaFolha, t.colunaFolha, marcaDaFolha(e.folha, e.folhas, t.folhaDoisDigitos));
+          if (t.peDaFolha)
+            t.peDaFolha(e);
+          e.rd.Novapagina();
+        }
+        ++e.folha;
+        if (!simula && m.cabecalho)
+          m.cabecalho(e);
+        e.linha = m.linhaAntesDosItens;
+        e.naFolha = 0;
+      }
     }
-    ++e.naFolha;
-    ++e.contagem;
-    const Registro r(&q);
-    TipoLinha tipo = TipoLinha::Descricao;
-    if (r.numero(QStringLiteral("ID_ITEM_SAIDA_PRODUTO"), &produto) != 0)
-      tipo = TipoLinha::Produto;
-    else if (!r.texto(QStringLiteral("OBSERVACAO"), &observacao).isEmpty())
-      tipo = TipoLinha::Texto;
-    if (m.item)
-      m.item(e, r, tipo);
-    if (tipo == TipoLinha::Produto)
-      e.acumulado += r.numero(t.campoTotal);
-    if (variasFolhas && e.naFolha >= t.capacidade - entrada) {
-      transporta = true;
-      ++e.linha;
-      e.rd.Imp(e.linha, t.colunaTexto, t.textoATransportar + printing::formatNumber(e.acumulado, t.mascara));
-      if (t.asteriscos)
-        t.asteriscos(e);
-      if (t.peDaFolha)
-        t.peDaFolha(e);
-      e.rd.Novapagina();
-      ++e.folha;
-      if (m.cabecalho)
-        m.cabecalho(e);
-      e.linha = m.linhaAntesDosItens;
-      e.naFolha = 0;
-    }
+    e.folhas = e.folha;
   }
-  e.folhas = e.folha;
 }
 
 void itens(const Membro& m, Execucao& e) {
@@ -454,7 +487,7 @@ void itens(const Membro& m, Execucao& e) {
     e.folha = e.folhas = 1;
     e.acumulado = 0;
     e.naFolha = 0;
-    itensDepoisDaLinha(m, e, q);
+    itensDepoisDaLinha(m, e, q, true);
     return;
   }
   data::Query& q = f.Q_Item_Nota;
@@ -477,6 +510,10 @@ void itens(const Membro& m, Execucao& e) {
   e.acumulado = 0;
   e.naFolha = 0;
   const Transporte& t = m.transporte;
+  if (t.depoisDaLinha) {
+    itensDepoisDaLinha(m, e, q, false);
+    return;
+  }
   if (t.antesDeCadaLinha) {
     int linhas = 0;
     for (q.first(); !q.eof(); q.next())
@@ -563,6 +600,8 @@ void observacoes(Execucao& e) {
     q.sql().setText(texto);
   q.paramByName(QStringLiteral("sequencial_nota_saida")).setValue(valor(f.Q_Imprime_Nota, "SEQUENCIAL_NOTA_SAIDA"));
   q.open();
+  if (e.m.antesDasObservacoes && !e.m.antesDasObservacoes(e))
+    return;
   if (e.m.linhaAntesDasObservacoes)
     ++e.linha;
   const Membro::ObservacoesQuebradas& w = e.m.observacoesQuebradas;
@@ -734,7 +773,9 @@ void executa(const Membro& m, FormaLista* F) {
       e.consultas = &consultas;
       e.preview = rd.OpcoesPreview.Preview;
       const bool impressa = campo(n, "SITUACAO") == QLatin1String("I");
-      const bool registra = !e.preview && !impressa;
+      const bool registra = !e.preview && (!impressa || m.registraReimpressao);
+      if (m.antesDaNota)
+        m.antesDaNota(e);
       TransacaoDaNota transacao(conexao);
       bool sorteado = false;
       if (m.numero == Numero::Nenhum) {

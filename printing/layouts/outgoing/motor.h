@@ -106,7 +106,15 @@ class Consultas {
 // page with the header (`Execucao::folha` above 1) and, before the next row, `textoDeTransporte`
 // with the total when it is not 0. Sheets break as long as rows fill them, also after a full last
 // row (the totals then go on a sheet of their own); the running total adds `campoTotal` of the
-// product rows.
+// product rows. The same check serves the Q_Item_Nota forms (rows told apart by `tipoDaLinha`), with
+// what they set apart: the carry-in line only for a positive total (`entradaSoPositiva`) at
+// `colunaDeTransporte` (0: `colunaTexto`), the carry-out total in `mascaraATransportar`, every row in
+// the running total (`totalDeTodasAsLinhas`), the carry-in line taking no row of the sheet
+// (`transporteOcupaLinha` false), no sheet after a full last row (`quebraAposUltimaLinha` false),
+// the rows a row counts on its sheet (`pesoDaLinha`), and the sheet mark at (linhaFolha, colunaFolha)
+// between the asterisks and the foot ("Folha 01 / 02 - Continua..." where `folhaDoisDigitos`). The
+// sheets are counted before anything prints by walking the rows as the check will, so the mark's
+// count is the sheets produced.
 //
 // Before each line (`antesDeCadaLinha`, the Brivatta form): `Execucao::verificaTransporte` runs
 // before every row and before every piece of a text row that ends with a carriage return. When the
@@ -125,6 +133,11 @@ struct Transporte {
   int colunaDeTransporte = 0;
   QString campoTotal = QStringLiteral("TOTAL_ITEM");
   bool transporteOcupaLinha = true;
+  bool entradaSoPositiva = false, totalDeTodasAsLinhas = false, quebraAposUltimaLinha = true;
+  bool folhaDoisDigitos = false;
+  QString mascaraATransportar;  // empty: `mascara`
+  std::function<int(const Registro&, TipoLinha)> pesoDaLinha;  // empty: 1
+  std::function<bool(const Registro&)> linhaIgnorada;          // a row passed over: neither counted nor printed
   QString textoATransportar, textoDeTransporte, mascara = QStringLiteral("###,###,##0.00");
   int linhaATransportar = 0, colunaTexto = 0, colunaValor = 0;
   int linhaFolha = 0, colunaFolha = 0;  // 0: the layout numbers no sheets
@@ -152,6 +165,9 @@ struct Membro {
   int limiteBranco = 0, limiteMaximo = 0, colunaFrete = 0;
   bool renumeraTitulos = false;
   PosImpressao posImpressao = PosImpressao::NotaCGuardada;
+  // The member's own block records a reprint as well (it marks the invoice printed and dates the
+  // order again; the number stays the stored one).
+  bool registraReimpressao = false;
   std::vector<Redirecao> redirecoes;
   // Items: the current line before the first row.
   int linhaAntesDosItens = 0;
@@ -174,9 +190,12 @@ struct Membro {
   Transporte transporte;
 
   // ---- hooks: the member's blocks
+  std::function<void(Execucao&)> antesDaNota;   // before anything of the invoice is placed (a check that may abort)
   std::function<void(Execucao&)> cabecalho;                                  // header (numbered)
   std::function<void(Execucao&)> titulos;                                    // Q_Fatura open
   std::function<void(Execucao&, const Registro&, TipoLinha)> item;           // one item row
+  // Before the fiscal observations: the line they start on; false: their rows are not printed.
+  std::function<bool(Execucao&)> antesDasObservacoes;
   std::function<void(Execucao&)> depoisDasObservacoes;                       // the freight line
   std::function<void(Execucao&)> rodape;                                     // totals to stub
   std::function<void(Execucao&)> posImpressaoPropria;                        // PosImpressao::Propria
@@ -201,6 +220,7 @@ struct Execucao {
   int linhasDaNota = 0, entrada = 0;
   bool transporta = false, simula = false;
   Consultas* consultas = nullptr;
+  QString serie;  // the series the member's own block records (read by `antesDaNota`)
 
   // A statement of the run, closed, prepared once for all its invoices.
   data::Query& consulta(const QString& sql) { return consultas->consulta(sql); }
@@ -244,7 +264,7 @@ TipoLinha tipoDaLinha(const Registro& r);
 // The sheets an invoice takes under a carry-forward policy, given each row's TOTAL_ITEM in order.
 int folhasDaNota(const Transporte& t, const std::vector<double>& totais);
 // The sheet mark: "Folha x / y - Continua..." on a continued sheet, "Folha y / y" on the last.
-QString marcaDaFolha(int folha, int folhas);
+QString marcaDaFolha(int folha, int folhas, bool doisDigitos = false);
 
 // The text of the refusal of a run whose invoices would go to different forms.
 QString textoFormulariosDiferentes(const QString& empresas);
