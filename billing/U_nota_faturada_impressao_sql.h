@@ -147,7 +147,7 @@ inline const char* imprimeNota() {
   "       ROUND(I.VALOR_UNITARIO * (1 - NVL(I.DESCONTO, 0) / 100) *\n"                                 \
   "             CASE WHEN I.TIPO_UNIDADE_MEDIDA = 'U' OR I.CODIGO_UNIDADE_MEDIDA IS NOT NULL THEN I.QUANTIDADE ELSE I.PESO END, 2) TOTAL_ITEM,\n" \
   "       CF.CODIGO_CLASSIFICACAO, CF.CODIGO_NCM CLASSIFICACAO_FISCAL, CAST(NULL AS VARCHAR2(400)) OBSERVACAO_CORPO,\n" \
-  "       0 DESCONTO_SUFRAMA\n"                                                                           \
+  "       0 DESCONTO_SUFRAMA, NVL(I.ALIQUOTA_IPI, 0) ALIQUOTA_IPI, NVL(I.VALOR_IPI, 0) VALOR_IPI\n"                 \
   "  FROM ZORDA_VEN.ITEM_SAIDA_PRODUTO I\n"                                                             \
   "  JOIN ZORDA_MAT.NOTA_SAIDA NS ON NS.SEQUENCIAL_NOTA_SAIDA = I.SEQUENCIAL_NOTA_SAIDA\n"               \
   "  JOIN ZORDA_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO\n"                       \
@@ -160,16 +160,16 @@ inline const char* imprimeNota() {
 
 // A text row of the item statements: kind, text, amount, from the invoice NS (and its load R).
 #define ZORDA_LINHA_TEXTO(tipo, texto, valor, onde)                                                       \
-  " UNION ALL\nSELECT " #tipo ", NULL, NULL, NULL, NULL, 0, NULL, NULL, NULL, NULL, 0, 0, 0, NULL, NULL, " texto ", " valor \
+  " UNION ALL\nSELECT " #tipo ", NULL, NULL, NULL, NULL, 0, NULL, NULL, NULL, NULL, 0, 0, 0, NULL, NULL, " texto ", " valor ", 0, 0" \
   "\n  FROM ZORDA_MAT.NOTA_SAIDA NS LEFT JOIN ZORDA_VEN.ROMANEIO R ON R.SEQUENCIAL_ROMANEIO = NS.SEQUENCIAL_ROMANEIO\n" \
   " WHERE NS.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida AND " onde "\n"
 #define ZORDA_DESCONTO(tipo, texto, valor, tipoDesconto)                                                  \
-  " UNION ALL\nSELECT " #tipo ", NULL, NULL, NULL, NULL, 0, NULL, NULL, NULL, NULL, 0, 0, 0, NULL, NULL, " texto ", " valor \
+  " UNION ALL\nSELECT " #tipo ", NULL, NULL, NULL, NULL, 0, NULL, NULL, NULL, NULL, 0, 0, 0, NULL, NULL, " texto ", " valor ", 0, 0" \
   "\n  FROM ZORDA_MAT.NOTA_SAIDA_DESCONTO D\n"                                                          \
   " WHERE D.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida AND D.TIPO_DESCONTO = '" tipoDesconto "'\n"
 // A text row of the order's delivery place (LE), with the sales parameters of the invoice's company (PAR).
 #define ZORDA_LOCAL_ENTREGA(tipo, texto, onde)                                                            \
-  " UNION ALL\nSELECT " #tipo ", NULL, NULL, NULL, NULL, 0, NULL, NULL, NULL, NULL, 0, 0, 0, NULL, NULL, " texto ", 0" \
+  " UNION ALL\nSELECT " #tipo ", NULL, NULL, NULL, NULL, 0, NULL, NULL, NULL, NULL, 0, 0, 0, NULL, NULL, " texto ", 0, 0, 0" \
   "\n  FROM ZORDA_MAT.NOTA_SAIDA NS JOIN ZORDA_VEN.PEDIDO P ON P.SEQUENCIAL_PEDIDO = NS.SEQUENCIAL_PEDIDO\n" \
   "  JOIN ZORDA_FIN.LOCAL_ENTREGA LE ON LE.SEQUENCIAL_LOCAL_ENTREGA = P.SEQUENCIAL_LOCAL_ENTREGA\n"         \
   "  LEFT JOIN ZORDA_VEN.PARAMETROS PAR ON PAR.CODIGO_EMPRESA = NS.CODIGO_EMPRESA\n"                       \
@@ -187,10 +187,10 @@ inline const char* itemNotaFrig() {
       ZORDA_ITENS_PRODUTO
       " UNION ALL\nSELECT 2, NULL, NULL, NULL,\n"
       "       DECODE(D.TIPO_DESCONTO, 'PR', 'DESCONTO PROMOCIONAL.....:  ', 'DESCONTO CONCEDIDO.......:  ') || " ZORDA_PERCENTUAL " || '%',\n"
-      "       0, NULL, NULL, NULL, NULL, 0, 0, D.VALOR, NULL, NULL, NULL, 0\n"
+      "       0, NULL, NULL, NULL, NULL, 0, 0, D.VALOR, NULL, NULL, NULL, 0, 0, 0\n"
       "  FROM ZORDA_MAT.NOTA_SAIDA_DESCONTO D\n"
       " WHERE D.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida AND D.TIPO_DESCONTO NOT IN ('ES', 'SF', 'IC', 'SP', 'SC')\n"
-      " UNION ALL\nSELECT 3, NULL, NULL, NULL, 'NUMERO DO LACRE..........:  ' || R.NUMERO_LACRE, 0, NULL, NULL, NULL, NULL, 0, 0, 0, NULL, NULL, NULL, 0\n"
+      " UNION ALL\nSELECT 3, NULL, NULL, NULL, 'NUMERO DO LACRE..........:  ' || R.NUMERO_LACRE, 0, NULL, NULL, NULL, NULL, 0, 0, 0, NULL, NULL, NULL, 0, 0, 0\n"
       "  FROM ZORDA_MAT.NOTA_SAIDA NS JOIN ZORDA_VEN.ROMANEIO R ON R.SEQUENCIAL_ROMANEIO = NS.SEQUENCIAL_ROMANEIO\n"
       " WHERE NS.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida AND R.NUMERO_LACRE IS NOT NULL AND R.NUMERO_LACRE <> '0'\n"
       ZORDA_LINHA_TEXTO(4, "SUBSTR(NS.OBSERVACOES_CORPO, 1, 130)", "0", "SUBSTR(NS.OBSERVACOES_CORPO, 1, 130) IS NOT NULL")
