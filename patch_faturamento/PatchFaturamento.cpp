@@ -31,6 +31,7 @@
 #include "printing/layouts/outgoing/U_ImpressaoNotaSaidaHalviscaNovo.h"
 #include "printing/layouts/outgoing/U_Impressao_Nota_Saida_Brivatta.h"
 #include "printing/layouts/outgoing/U_Impressao_Nota_Saida_Folvasta.h"
+#include "printing/layouts/outgoing/U_Impressao_Nota_Saida_Rusdanne.h"
 #include "printing/layouts/outgoing/U_Impressao_Nota_Saida_Trevolda.h"
 #include "printing/layouts/outgoing/U_Impressao_Nota_Saida_Gorvant.h"
 #include "printing/layouts/outgoing/U_Impressao_Nota_Saida_Gorvant_Belvosta.h"
@@ -88,6 +89,8 @@ std::vector<PrintEntry> printEntries() {
           entradaImpressao<PrintFamily::NotaSaida>("ex_impressao_nota_saida_yastren", &zorda::layouts::saida::ImprimeNotaSaidaYastren),
           entradaImpressao<PrintFamily::NotaSaida>("ex_impressao_nota_saida_trevolda",
                                                    &zorda::layouts::saida::ImprimeNotaSaidaTrevolda),
+          entradaImpressao<PrintFamily::NotaSaida>("ex_impressao_nota_saida_rusdanne",
+                                                   &zorda::layouts::saida::ImprimeNotaSaidaRusdanne),
           entradaImpressao<PrintFamily::NotaAvulsa>("ex_impressao_nota_avulsa_gorvant",
                                                     &zorda::layouts::avulsa::ImprimeNotaAvulsaGorvant),
           entradaImpressao<PrintFamily::NotaAvulsa>("ex_impressao_nota_avulsa_gorvant_sorvalde",
@@ -171,6 +174,7 @@ ZORDA_PRINT_EXPORT(g_application, NotaSaida, ex_ImpressaoNotaSaidaVilqueto, zord
 ZORDA_PRINT_EXPORT(g_application, NotaSaida, ex_impressao_nota_saida_folvasta, zorda::layouts::saida::ImprimeNotaSaidaFolvasta)
 ZORDA_PRINT_EXPORT(g_application, NotaSaida, ex_impressao_nota_saida_yastren, zorda::layouts::saida::ImprimeNotaSaidaYastren)
 ZORDA_PRINT_EXPORT(g_application, NotaSaida, ex_impressao_nota_saida_trevolda, zorda::layouts::saida::ImprimeNotaSaidaTrevolda)
+ZORDA_PRINT_EXPORT(g_application, NotaSaida, ex_impressao_nota_saida_rusdanne, zorda::layouts::saida::ImprimeNotaSaidaRusdanne)
 ZORDA_PRINT_EXPORT2(g_application, NotaAvulsa, ex_impressao_nota_avulsa_gorvant, zorda::layouts::avulsa::ImprimeNotaAvulsaGorvant)
 ZORDA_PRINT_EXPORT2(g_application, NotaAvulsa, ex_impressao_nota_avulsa_gorvant_sorvalde,
                     zorda::layouts::avulsa::ImprimeNotaAvulsaGorvantSorvalde)

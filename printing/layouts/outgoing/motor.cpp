@@ -436,7 +436,9 @@ void itensDepoisDaLinha(const Membro& m, Execucao& e, data::Query& q, bool halvi
       ++e.linha;
       const bool positivo = t.entradaSoPositiva ? e.acumulado > 0 : e.acumulado != 0;
       if (transporta && positivo) {
-        if (!simula)
+        if (!simula && t.linhaDeTransporte)
+          t.linhaDeTransporte(e, true);
+        else if (!simula)
           e.rd.Imp(e.linha, colunaEntrada, t.textoDeTransporte + printing::formatNumber(e.acumulado, t.mascara));
         if (t.transporteOcupaLinha)
           entrada = 1;
@@ -455,7 +457,10 @@ void itensDepoisDaLinha(const Membro& m, Execucao& e, data::Query& q, bool halvi
         transporta = true;
         ++e.linha;
         if (!simula) {
-          e.rd.Imp(e.linha, t.colunaTexto, t.textoATransportar + printing::formatNumber(e.acumulado, mascaraSaida));
+          if (t.linhaDeTransporte)
+            t.linhaDeTransporte(e, false);
+          else
+            e.rd.Imp(e.linha, t.colunaTexto, t.textoATransportar + printing::formatNumber(e.acumulado, mascaraSaida));
           if (t.asteriscos)
             t.asteriscos(e);
           if (t.linhaFolha > 0)
@@ -497,7 +502,11 @@ void itens(const Membro& m, Execucao& e) {
                          framework::RetornaConfig(QStringLiteral("CALCULO_FATURAMENTO")).toString() == QLatin1String("METODO_E");
     // The same text keeps the statement prepared from the previous invoice.
     if (metodoE || m.itens != FonteItens::MetodoCOuInalterada) {
-      const QString texto = (metodoE ? f.Q_Item_Nota_MetodoC : f.Q_Item_Nota_Frig).sql().text();
+      const QString texto = (m.itens == FonteItens::Rusdanne ? f.Q_Item_Nota_Rusdanne
+                             : metodoE                        ? f.Q_Item_Nota_MetodoC
+                                                              : f.Q_Item_Nota_Frig)
+                                .sql()
+                                .text();
       if (q.sql().text() != texto)
         q.sql().setText(texto);
     }
@@ -734,6 +743,8 @@ void executa(const Membro& m, FormaLista* F) {
   if (m.dialogo && !f.PrintDialog1->Execute())
     return;
   aplicaGeometria(rd, m.geometria);
+  if (m.previewPorPadrao)
+    rd.OpcoesPreview.Preview = true;
   if (m.selecao == Selecao::ClausulaIn) {
     if (f.clausula_in.isEmpty())
       return;

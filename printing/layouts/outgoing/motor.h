@@ -60,7 +60,8 @@ enum class Numero {
 // MetodoCOuInalterada: Q_Item_Nota_MetodoC's under "METODO_E", else the text the item query holds.
 // Halvisca: Q_Item_Nota_Halvisca as designed (SEQ_NOTA); its rows are told by ID_ITEM_SAIDA_PRODUTO
 // (a product) and OBSERVACAO (a text row), the others are discounts (TipoLinha::Descricao).
-enum class FonteItens { Frig, FrigOuMetodoC, Inalterada, MetodoCOuInalterada, Halvisca };
+// Rusdanne: Q_Item_Nota_Rusdanne's text.
+enum class FonteItens { Frig, FrigOuMetodoC, Inalterada, MetodoCOuInalterada, Halvisca, Rusdanne };
 enum class PosImpressao { NotaCGuardada, NotaSemGuarda, Nenhuma, Propria };
 enum class TipoLinha { Produto, Texto, Descricao };
 
@@ -138,6 +139,9 @@ struct Transporte {
   QString mascaraATransportar;  // empty: `mascara`
   std::function<int(const Registro&, TipoLinha)> pesoDaLinha;  // empty: 1
   std::function<bool(const Registro&)> linhaIgnorada;          // a row passed over: neither counted nor printed
+  // The carried lines placed by the member (after the row): `entrada` true for the carry-in line,
+  // on `Execucao::linha`, with `Execucao::acumulado`; empty: the texts above at their columns.
+  std::function<void(Execucao&, bool entrada)> linhaDeTransporte;
   QString textoATransportar, textoDeTransporte, mascara = QStringLiteral("###,###,##0.00");
   int linhaATransportar = 0, colunaTexto = 0, colunaValor = 0;
   int linhaFolha = 0, colunaFolha = 0;  // 0: the layout numbers no sheets
@@ -153,6 +157,7 @@ struct Membro {
   Setup setup = Setup::Ignorado;
   bool botaoInativoNoPreview = true;  // a preview cannot be printed from its window
   bool dialogo = false;               // PrintDialog1 first
+  bool previewPorPadrao = false;      // the preview switched on at the page set-up (the set-up dialog may change it)
   bool portaPorTipo = false;          // printer port by billing type, per invoice
   Selecao selecao = Selecao::Chave0;
   QString sqlProprio;                 // the member's invoice statement (empty: sql_impressao)
