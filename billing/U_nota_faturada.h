@@ -93,7 +93,7 @@ class ZORDA_BILLING_EXPORT TF_Nota_Faturada : public zorda::framework::TF_EntryG
   // What the outgoing-invoice layouts read and run per invoice. Q_Item_Nota_Frig, Q_Item_Nota_MetodoC,
   // Q_Observacao_MetodoC and Q_ObservacaoZudozira are never opened: the layouts copy their statements.
   zorda::data::Query Q_Item_Nota, Q_Item_Nota_Frig, Q_Item_Nota_MetodoC;
-  zorda::data::Query Q_Item_Nota_Rusdanne;  // never opened: the Rusdanne form copies its statement
+  zorda::data::Query Q_Item_Nota_Rusdanne, Q_Item_Nota_Geral;  // never opened: the Rusdanne and Nuvalta forms copy them
   zorda::data::Query Q_Item_Nota_Halvisca;  // opened as designed (SEQ_NOTA) by the Halvisca forms
   zorda::data::Query Q_Observacao, Q_Observacao_MetodoC, Q_ObservacaoZudozira;
   zorda::data::Query Q_Fatura, Q_Frete, Q_PesoNota, Q_Resumo, Q_VerificaPauta;

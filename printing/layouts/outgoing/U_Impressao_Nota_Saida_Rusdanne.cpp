@@ -116,7 +116,9 @@ void item(Execucao& e, const Registro& r, TipoLinha tipo) {
   }
 }
 
-void linhaDeTransporte(Execucao& e, bool entrada) {
+}  // namespace
+
+void linhaDeTransporteRusdanne(Execucao& e, bool entrada) {
   const QString pontos = rotinas::ReplicaCaractere(u'.', 43);
   if (entrada) {
     e.rd.ImpF(e.linha, 8, QStringLiteral("DE TRANSPORTE") + pontos, TTipoFonte::comp12);
@@ -126,6 +128,8 @@ void linhaDeTransporte(Execucao& e, bool entrada) {
     e.rd.ImpF(e.linha, 66, PreencheEsquerda(valor(e.acumulado, QStringLiteral("##,###,##0.00")), 9), TTipoFonte::comp12);
   }
 }
+
+namespace {
 
 // The receipt stub at the foot of every sheet.
 void canhoto(Execucao& e) {
@@ -236,7 +240,8 @@ void observacoes(Execucao& e) {
     }
 }
 
-// The carrier's tax id: as stored when it is "." or has no digit, else CNPJ or CPF by its kind.
+}  // namespace
+
 QString documentoTransportadora(const Registro& n) {
   QString cgc = n.texto(QStringLiteral("CGC_TRANSPORTADORA"));
   static const QRegularExpression digito(QStringLiteral("[0-9]"));
@@ -249,6 +254,8 @@ QString documentoTransportadora(const Registro& n) {
     return framework::FormataCPF(cgc);
   return cgc;
 }
+
+namespace {
 
 void rodape(Execucao& e, const QStringList& classificacoes) {
   TF_Nota_Faturada& f = e.f;
@@ -293,8 +300,9 @@ void rodape(Execucao& e, const QStringList& classificacoes) {
   canhoto(e);
 }
 
-// Marks an invoice not yet printed with the series of its company ("1" without numbering control).
-void registra(Execucao& e) {
+}  // namespace
+
+void registraRusdanne(Execucao& e) {
   TF_Nota_Faturada& f = e.f;
   data::Query& s = e.consulta(QStringLiteral("select controla_numeracao_nota, serie from zorda_ven.parametros \n"
                                              " where codigo_empresa = :empresa "));
@@ -314,35 +322,40 @@ void registra(Execucao& e) {
   q.execSql();
 }
 
-}  // namespace
-
-Membro membroRusdanne() {
+Membro sequenciaRusdanne() {
   Membro m;
-  m.exportacao = "ex_impressao_nota_saida_rusdanne";
   m.impressora = &TF_Nota_Faturada::RDprint;
-  m.geometria = {72, 83, printing::TLinha::Seis, printing::TSize::S10cpp, true};
   m.previewPorPadrao = true;
   m.job = Job::PorNota;
   m.setup = Setup::Ignorado;
   m.botaoInativoNoPreview = false;
-  m.portaPorTipo = true;
   m.numero = Numero::Nenhum;
-  m.itens = FonteItens::Rusdanne;
   m.posImpressao = PosImpressao::Propria;
   m.observacoesFiscais = false;
-  m.linhaAntesDosItens = 24;
-
   Transporte& t = m.transporte;
-  t.capacidade = 11;
   t.depoisDaLinha = true;
   t.entradaSoPositiva = true;
   t.totalDeTodasAsLinhas = true;
   t.transporteOcupaLinha = false;
   t.quebraAposUltimaLinha = false;
   t.folhaDoisDigitos = true;
+  t.linhaDeTransporte = linhaDeTransporteRusdanne;
+  m.posImpressaoPropria = registraRusdanne;
+  return m;
+}
+
+Membro membroRusdanne() {
+  Membro m = sequenciaRusdanne();
+  m.exportacao = "ex_impressao_nota_saida_rusdanne";
+  m.geometria = {72, 83, printing::TLinha::Seis, printing::TSize::S10cpp, true};
+  m.portaPorTipo = true;
+  m.itens = FonteItens::Rusdanne;
+  m.linhaAntesDosItens = 24;
+
+  Transporte& t = m.transporte;
+  t.capacidade = 11;
   t.linhaFolha = 65;
   t.colunaFolha = 13;
-  t.linhaDeTransporte = linhaDeTransporte;
   t.asteriscos = asteriscos;
   t.peDaFolha = canhoto;
 
@@ -360,7 +373,6 @@ Membro membroRusdanne() {
       e.rd.Imp(37, 8, kCat);
   };
   m.rodape = [classificacoes](Execucao& e) { rodape(e, *classificacoes); };
-  m.posImpressaoPropria = registra;
   return m;
 }
 

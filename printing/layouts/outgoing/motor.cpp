@@ -419,8 +419,8 @@ void itensDepoisDaLinha(const Membro& m, Execucao& e, data::Query& q, bool halvi
   const int colunaEntrada = t.colunaDeTransporte > 0 ? t.colunaDeTransporte : t.colunaTexto;
   // One walk per pass: the first counts the sheets (nothing placed), the second places the rows.
   for (const bool simula : {true, false}) {
-    if (simula && !(variasFolhas && t.linhaFolha > 0))
-      continue;  // the sheet count is printed nowhere before the end
+    if (simula && !variasFolhas)
+      continue;  // one sheet
     e.linha = m.linhaAntesDosItens;
     e.contagem = 0;
     e.folha = 1;
@@ -503,6 +503,7 @@ void itens(const Membro& m, Execucao& e) {
     // The same text keeps the statement prepared from the previous invoice.
     if (metodoE || m.itens != FonteItens::MetodoCOuInalterada) {
       const QString texto = (m.itens == FonteItens::Rusdanne ? f.Q_Item_Nota_Rusdanne
+                             : m.itens == FonteItens::Geral   ? f.Q_Item_Nota_Geral
                              : metodoE                        ? f.Q_Item_Nota_MetodoC
                                                               : f.Q_Item_Nota_Frig)
                                 .sql()

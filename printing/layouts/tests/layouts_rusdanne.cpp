@@ -1,10 +1,10 @@
-// Rusdanne's form: the fixture invoice's page compared with the page its table describes, the
+// Rusdanne's and Nuvalta's forms (one sequence, two position tables): the fixture invoice's page compared with the page its table describes, the
 // preview by default that records nothing, eleven rows on every sheet, the seal number only on the
 // load's first invoice, the public-body ICMS line and the series recorded.
 
 #include "layoutstest.h"
 
-#include "printing/layouts/outgoing/U_Impressao_Nota_Saida_Rusdanne.h"
+#include "printing/layouts/outgoing/U_Impressao_Nota_Saida_Nuvalta.h"
 #include "platform/printing/printerports.h"
 #include "platform/printing/rdprint.h"
 #include "platform/ui/scripted.h"
@@ -242,6 +242,119 @@ TEST_F(Rusdanne, VendaAOrgaoPublico) {
   // (1000 - 100) x 12% + (500 - 50) x 12% = 108,00 + 54,00
   EXPECT_TRUE(p.contains(QStringLiteral("59,2 [comp12] Valor do ICMS descontado R$ 162,00")));
   EXPECT_FALSE(std::any_of(p.begin(), p.end(), [](const QString& x) { return x.contains(QLatin1String("Base C.Reduz.")); }));
+}
+
+// The fixture invoice on Nuvalta's form, from its position table; the group's observation is an
+// item row of its own.
+QStringList paginaNuvalta() {
+  return {
+      "4,110 [normal] XX",
+      "4,155 [normal] 000010",
+      "11,2 [normal] VENDA PRODUCAO DO ESTABELECIMENTO",
+      "11,62 [normal] 5.101",
+      "15,2 [normal] 1 - Cliente Um",
+      "15,110 [normal] 12.345.678/0001-99",
+      "15,151 [normal] 04/03/2024",
+      "17,2 [normal] RUA DAS FLORES, 100",
+      "17,90 [normal] CENTRO",
+      "17,130 [normal] 86000-000",
+      "17,151 [normal] 04/03/2024",
+      "20,2 [normal] LONDRINA",
+      "20,75 [normal] (43) 3333-4444",
+      "20,103 [normal] PR",
+      "20,115 [normal] 9012345678",
+      "20,152 [normal] 10:20:00",
+      "25,90 [normal] 03/04/2024",
+      "25,52 [normal]     750,00",
+      "25,149 [normal] 03/05/2024",
+      "25,120 [normal]     750,00",
+      "32,1 [normal]   101",
+      "32,11 [normal] PICANHA BOVINA RESFRIADA",
+      "32,69 [normal]       40,000",
+      "32,87 [normal] A",
+      "32,93 [normal] 000",
+      "32,100 [normal] KG",
+      "32,103 [normal]       10,000",
+      "32,122 [normal]     25,00",
+      "32,145 [normal]   1.000,00",
+      "32,160 [normal] 12",
+      "33,1 [normal]   202",
+      "33,11 [normal] CONTRA FILE",
+      "33,69 [normal]       25,000",
+      "33,87 [normal] A",
+      "33,93 [normal] 000",
+      "33,100 [normal] KG",
+      "33,103 [normal]        5,000",
+      "33,122 [normal]     20,00",
+      "33,145 [normal]     500,00",
+      "33,160 [normal] 12",
+      "34,2 [comp20] CARNES COM ICMS DIFERIDO",
+      "60,3 [normal]   1.500,00",
+      "60,40 [normal]     180,00",
+      "60,145 [normal]   1.500,00",
+      "63,3 [normal]       0,00",
+      "63,40 [normal]       0,00",
+      "63,110 [normal]       0,00",
+      "63,145 [normal]   1.500,00",
+      "67,2 [normal] O PROPRIO",
+      "67,89 [normal] 1",
+      "67,105 [normal] ABC1234",
+      "67,135 [normal] ",
+      "69,2 [normal] ",
+      "69,75 [normal] ",
+      "69,124 [normal] ",
+      "72,6 [normal] 10",
+      "72,30 [normal] CAIXAS",
+      "72,50 [normal] GORVANT",
+      "72,150 [normal]     100,00",
+      "77,2 [normal] A-02023000",
+      "90,80 [normal] ",
+      "90,132 [normal] ABC1234",
+      "90,151 [normal] 000010",
+  };
+}
+
+TEST_F(Rusdanne, PaginaDaNuvalta) {
+  exec(QStringLiteral("UPDATE ZORDA_VEN.ITEM_GRUPO_ICMS SET OBSERVACAO = 'CARNES COM ICMS DIFERIDO'"));
+  notaDaPagina();
+  ASSERT_TRUE(imprime(ImprimeNotaSaidaNuvalta, {10}));
+  ASSERT_EQ(captura.documents().size(), 1);
+  EXPECT_EQ(captura.documents().at(0).destination.toString(), QStringLiteral("preview"));
+  const auto& p = captura.documents().at(0).document.pages.at(0);
+  EXPECT_EQ(p.lines, 96);
+  EXPECT_EQ(p.columns, 175);
+  EXPECT_EQ(p.lpp, zorda::printing::TLinha::Oito);
+  EXPECT_EQ(emOrdem(p.placedTexts()), emOrdem(paginaNuvalta())) << diferencas(p.placedTexts(), paginaNuvalta()).toStdString();
+  EXPECT_EQ(committed(QStringLiteral("SELECT SITUACAO FROM ZORDA_MAT.NOTA_SAIDA")), QStringLiteral("G"));
+  captura.clear();
+  dialogos.onSetup = [](zorda::printing::MatrixSetupChoice& c) { c.preview = false; };
+  ASSERT_TRUE(imprime(ImprimeNotaSaidaNuvalta, {10}));
+  EXPECT_EQ(committed(QStringLiteral("SELECT SITUACAO || SERIE FROM ZORDA_MAT.NOTA_SAIDA")), QStringLiteral("IU1"));
+}
+
+// Twenty rows on every sheet, the kind-12 observation rows among them.
+TEST_F(Rusdanne, VinteLinhasNaNuvalta) {
+  exec(QStringLiteral("UPDATE ZORDA_VEN.ITEM_GRUPO_ICMS SET OBSERVACAO = 'CARNES COM ICMS DIFERIDO'"));
+  struct Caso {
+    int produtos;  // plus the one observation row
+    int paginas;
+    std::vector<std::pair<int, QString>> presentes;
+  } casos[] = {
+      {19, 1, {{0, "51,2 [comp20] CARNES COM ICMS DIFERIDO"}, {0, "77,2 [normal] A-02023000"}}},
+      {20, 2,
+       {{0, "52,8 [comp12] A TRANSPORTAR" + QString(43, u'.')}, {0, "52,66 [comp12]     20,00"}, {0, "89,153 [normal] 01 / 02"},
+        {0, "60,145 [normal] **********"}, {0, "90,151 [normal] 000010"}, {1, "32,8 [comp12] DE TRANSPORTE" + QString(43, u'.')},
+        {1, "33,2 [comp20] CARNES COM ICMS DIFERIDO"}, {1, "89,153 [normal] 02 / 02"}, {1, "78,2 [normal] A-02023000"}}},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.produtos);
+    produtos(10, c.produtos);
+    ASSERT_TRUE(imprime(ImprimeNotaSaidaNuvalta, {10}));
+    ASSERT_EQ(paginas(), c.paginas);
+    for (const auto& [n, t] : c.presentes)
+      EXPECT_TRUE(pagina(n).contains(t)) << n << ": " << t.toStdString();
+    limpa();
+  }
 }
 
 int main(int argc, char** argv) {
