@@ -499,7 +499,7 @@ void itens(const Membro& m, Execucao& e) {
   q.close();
   if (m.itens != FonteItens::Inalterada) {
     const bool metodoE = (m.itens == FonteItens::FrigOuMetodoC || m.itens == FonteItens::MetodoCOuInalterada) &&
-                         framework::RetornaConfig(QStringLiteral("CALCULO_FATURAMENTO")).toString() == QLatin1String("METODO_E");
+                         m.metodosDoItemC.contains(framework::RetornaConfig(QStringLiteral("CALCULO_FATURAMENTO")).toString());
     // The same text keeps the statement prepared from the previous invoice.
     if (metodoE || m.itens != FonteItens::MetodoCOuInalterada) {
       const QString texto = (m.itens == FonteItens::Rusdanne ? f.Q_Item_Nota_Rusdanne
@@ -616,11 +616,13 @@ void observacoes(Execucao& e) {
     ++e.linha;
   const Membro::ObservacoesQuebradas& w = e.m.observacoesQuebradas;
   if (w.largura > 0) {
-    int linha = w.linha;
+    int linha = w.linha > 0 ? w.linha : e.linha;
     for (q.first(); !q.eof(); q.next())
       for (const QString& l : QuebraEmPalavras(framework::TextoEmLinha(q.fieldByName(QStringLiteral("OBSERVACAO")).asString()), w.largura))
         if (linha <= w.ultimaLinha)
           e.rd.ImpF(linha++, w.coluna, l, w.estilo);
+    if (w.linha == 0)
+      e.linha = linha;
     return;
   }
   for (q.first(); !q.eof(); q.next()) {

@@ -165,6 +165,7 @@ struct Membro {
   bool seisDigitos = false;
   QString tagReserva;                 // the member's tag comment in the reservation's statements
   FonteItens itens = FonteItens::Frig;
+  QStringList metodosDoItemC{QStringLiteral("METODO_E")};  // calculo_faturamento values that choose Q_Item_Nota_MetodoC
   // Item limit: a blank line when the count is below `limiteBranco`, the CIF freight line at
   // `colunaFrete` (0: none), then more than `limiteMaximo` lines stops the run. 0: no limit.
   int limiteBranco = 0, limiteMaximo = 0, colunaFrete = 0;
@@ -189,7 +190,7 @@ struct Membro {
   // `coluna` in `estilo` while the line is at most `ultimaLinha`; the item area is not touched.
   struct ObservacoesQuebradas {
     int largura = 0;  // 0: not wrapped
-    int linha = 0, ultimaLinha = 0, coluna = 0;
+    int linha = 0, ultimaLinha = 0, coluna = 0;  // linha 0: from the current line (`antesDasObservacoes` sets it)
     printing::TTipoFonte estilo = printing::TTipoFonte::normal;
   } observacoesQuebradas;
   Transporte transporte;
