@@ -417,4 +417,13 @@ inline const char* itemNotaGeral() {
          ") X\n ORDER BY X.CODIGO_PRODUTO NULLS LAST, X.TIPO";
 }
 
+// Q_PesquisaEmpresa: the state of the company and the state the invoice goes to (its client's).
+inline const char* pesquisaEmpresa() {
+  return R"(SELECT /*PRG#4492*/ E.UF UF_EMPRESA, C.UF UF_NOTA
+  FROM ZORDA_MAT.NOTA_SAIDA NS
+  LEFT JOIN ZORDA_FIN.CLIENTE C ON C.CODIGO_CLIENTE = NS.CODIGO_CLIENTE
+  LEFT JOIN ZORDA_FIS.EMPRESA E ON E.CODIGO_EMPRESA = :codigo_empresa
+ WHERE NS.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida)";
+}
+
 }  // namespace zorda::billing::sql_nota_faturada

@@ -31,6 +31,7 @@
 #include "printing/layouts/outgoing/U_ImpressaoNotaSaidaHalviscaNovo.h"
 #include "printing/layouts/outgoing/U_Impressao_Nota_Saida_Brivatta.h"
 #include "printing/layouts/outgoing/U_Impressao_Nota_Saida_Folvasta.h"
+#include "printing/layouts/outgoing/U_Impressao_Nota_Saida_Crestiva.h"
 #include "printing/layouts/outgoing/U_Impressao_Nota_Saida_Estribal.h"
 #include "printing/layouts/outgoing/U_Impressao_Nota_Saida_Nuvalta.h"
 #include "printing/layouts/outgoing/U_Impressao_Nota_Saida_Rusdanne.h"
@@ -97,6 +98,8 @@ std::vector<PrintEntry> printEntries() {
                                                    &zorda::layouts::saida::ImprimeNotaSaidaNuvalta),
           entradaImpressao<PrintFamily::NotaSaida>("ex_impressao_nota_saida_estribalense",
                                                    &zorda::layouts::saida::ImprimeNotaSaidaEstribal),
+          entradaImpressao<PrintFamily::NotaSaida>("ex_impressao_nota_saida_crestiva",
+                                                   &zorda::layouts::saida::ImprimeNotaSaidaCrestiva),
           entradaImpressao<PrintFamily::NotaAvulsa>("ex_impressao_nota_avulsa_gorvant",
                                                     &zorda::layouts::avulsa::ImprimeNotaAvulsaGorvant),
           entradaImpressao<PrintFamily::NotaAvulsa>("ex_impressao_nota_avulsa_gorvant_sorvalde",
@@ -183,6 +186,7 @@ ZORDA_PRINT_EXPORT(g_application, NotaSaida, ex_impressao_nota_saida_trevolda, z
 ZORDA_PRINT_EXPORT(g_application, NotaSaida, ex_impressao_nota_saida_rusdanne, zorda::layouts::saida::ImprimeNotaSaidaRusdanne)
 ZORDA_PRINT_EXPORT(g_application, NotaSaida, ex_impressao_nota_saida_nuvalta, zorda::layouts::saida::ImprimeNotaSaidaNuvalta)
 ZORDA_PRINT_EXPORT(g_application, NotaSaida, ex_impressao_nota_saida_estribalense, zorda::layouts::saida::ImprimeNotaSaidaEstribal)
+ZORDA_PRINT_EXPORT(g_application, NotaSaida, ex_impressao_nota_saida_crestiva, zorda::layouts::saida::ImprimeNotaSaidaCrestiva)
 ZORDA_PRINT_EXPORT2(g_application, NotaAvulsa, ex_impressao_nota_avulsa_gorvant, zorda::layouts::avulsa::ImprimeNotaAvulsaGorvant)
 ZORDA_PRINT_EXPORT2(g_application, NotaAvulsa, ex_impressao_nota_avulsa_gorvant_sorvalde,
                     zorda::layouts::avulsa::ImprimeNotaAvulsaGorvantSorvalde)

@@ -504,7 +504,7 @@ void itens(const Membro& m, Execucao& e) {
     if (metodoE || m.itens != FonteItens::MetodoCOuInalterada) {
       const QString texto = (m.itens == FonteItens::Rusdanne ? f.Q_Item_Nota_Rusdanne
                              : m.itens == FonteItens::Geral   ? f.Q_Item_Nota_Geral
-                             : metodoE                        ? f.Q_Item_Nota_MetodoC
+                             : metodoE || m.itens == FonteItens::MetodoC ? f.Q_Item_Nota_MetodoC
                                                               : f.Q_Item_Nota_Frig)
                                 .sql()
                                 .text();

@@ -60,8 +60,8 @@ enum class Numero {
 // MetodoCOuInalterada: Q_Item_Nota_MetodoC's under "METODO_E", else the text the item query holds.
 // Halvisca: Q_Item_Nota_Halvisca as designed (SEQ_NOTA); its rows are told by ID_ITEM_SAIDA_PRODUTO
 // (a product) and OBSERVACAO (a text row), the others are discounts (TipoLinha::Descricao).
-// Rusdanne, Geral: Q_Item_Nota_Rusdanne's, Q_Item_Nota_Geral's text.
-enum class FonteItens { Frig, FrigOuMetodoC, Inalterada, MetodoCOuInalterada, Halvisca, Rusdanne, Geral };
+// Rusdanne, Geral, MetodoC: Q_Item_Nota_Rusdanne's, Q_Item_Nota_Geral's, Q_Item_Nota_MetodoC's text.
+enum class FonteItens { Frig, FrigOuMetodoC, Inalterada, MetodoCOuInalterada, Halvisca, Rusdanne, Geral, MetodoC };
 enum class PosImpressao { NotaCGuardada, NotaSemGuarda, Nenhuma, Propria };
 enum class TipoLinha { Produto, Texto, Descricao };
 
