@@ -34,6 +34,10 @@ data::Query& Consultas::consulta(const QString& sql) {
 }
 
 QString Execucao::numeroTexto() const {
+  if (m.numeroSimples) {
+    const QString t = QString::number(qlonglong(numero));
+    return t.size() > 6 ? t.right(6) : t;
+  }
   return m.seisDigitos ? NumeroSeisDigitos(numero) : printing::formatNumber(numero, QStringLiteral("000000"));
 }
 
@@ -414,7 +418,7 @@ void itensDepoisDaLinha(const Membro& m, Execucao& e, data::Query& q, bool halvi
   for (q.first(); !q.eof(); q.next())
     if (!ignorada())
       ++linhas;
-  const bool variasFolhas = t.capacidade > 0 && linhas > t.capacidade;
+  const bool variasFolhas = t.capacidade > 0 && linhas > (t.limiteDaNota > 0 ? t.limiteDaNota : t.capacidade);
   const QString& mascaraSaida = t.mascaraATransportar.isEmpty() ? t.mascara : t.mascaraATransportar;
   const int colunaEntrada = t.colunaDeTransporte > 0 ? t.colunaDeTransporte : t.colunaTexto;
   // One walk per pass: the first counts the sheets (nothing placed), the second places the rows.
@@ -482,8 +486,8 @@ void itensDepoisDaLinha(const Membro& m, Execucao& e, data::Query& q, bool halvi
 
 void itens(const Membro& m, Execucao& e) {
   TF_Nota_Faturada& f = e.f;
-  if (m.itens == FonteItens::Halvisca) {
-    data::Query& q = f.Q_Item_Nota_Halvisca;
+  if (m.itens == FonteItens::Halvisca || m.itens == FonteItens::ItemPedido) {
+    data::Query& q = m.itens == FonteItens::Halvisca ? f.Q_Item_Nota_Halvisca : f.Q_Item_Pedido;
     q.close();
     q.paramByName(QStringLiteral("SEQ_NOTA")).setValue(valor(f.Q_Imprime_Nota, "SEQUENCIAL_NOTA_SAIDA"));
     q.open();
@@ -792,7 +796,11 @@ void executa(const Membro& m, FormaLista* F) {
         m.antesDaNota(e);
       TransacaoDaNota transacao(conexao);
       bool sorteado = false;
-      if (m.numero == Numero::Nenhum) {
+      if (m.numero == Numero::GuardadoOuOperador) {
+        if (f.controla_formulario == 0)
+          f.numero_nota_inicial = n.fieldByName(QStringLiteral("NOTA_SAIDA")).asFloat();
+        e.numero = f.numero_nota_inicial;
+      } else if (m.numero == Numero::Nenhum) {
         // Members without numbering print the stored number.
         e.numero = n.fieldByName(QStringLiteral("NOTA_SAIDA")).asFloat();
         f.numero_nota_inicial = e.numero;
@@ -844,6 +852,8 @@ void executa(const Membro& m, FormaLista* F) {
         transacao.inicia();
         blocoPosImpressao(m, e);
         if (f.controla_formulario > 0 && m.numero != Numero::Nenhum)
+          f.numero_nota_inicial = f.numero_nota_inicial + 1;
+        if (m.maisUmComControleAcimaDeUm && framework::RetornaConfig(QStringLiteral("controla_formulario")).toDouble() > 1)
           f.numero_nota_inicial = f.numero_nota_inicial + 1;
       }
       if (registra && m.posImpressao != PosImpressao::Nenhuma)

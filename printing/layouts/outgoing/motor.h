@@ -55,13 +55,15 @@ enum class Numero {
   Reserva,         // drawn under the lock; stored by the post-print update
   ReservaEGrava,   // drawn and recorded at once, committed when the page is complete; with the
                    // operator's numbers nothing is recorded
+  GuardadoOuOperador,  // the stored NOTA_SAIDA without form control, else the operator's number
 };
 // Frig: Q_Item_Nota_Frig's text; FrigOuMetodoC: Q_Item_Nota_MetodoC's under "METODO_E", else Frig's;
 // MetodoCOuInalterada: Q_Item_Nota_MetodoC's under "METODO_E", else the text the item query holds.
 // Halvisca: Q_Item_Nota_Halvisca as designed (SEQ_NOTA); its rows are told by ID_ITEM_SAIDA_PRODUTO
 // (a product) and OBSERVACAO (a text row), the others are discounts (TipoLinha::Descricao).
 // Rusdanne, Geral, MetodoC: Q_Item_Nota_Rusdanne's, Q_Item_Nota_Geral's, Q_Item_Nota_MetodoC's text.
-enum class FonteItens { Frig, FrigOuMetodoC, Inalterada, MetodoCOuInalterada, Halvisca, Rusdanne, Geral, MetodoC };
+// ItemPedido: Q_Item_Pedido as designed (seq_nota), its rows told as Halvisca's.
+enum class FonteItens { Frig, FrigOuMetodoC, Inalterada, MetodoCOuInalterada, Halvisca, Rusdanne, Geral, MetodoC, ItemPedido };
 enum class PosImpressao { NotaCGuardada, NotaSemGuarda, Nenhuma, Propria };
 enum class TipoLinha { Produto, Texto, Descricao };
 
@@ -138,6 +140,7 @@ struct Transporte {
   bool folhaDoisDigitos = false;
   QString mascaraATransportar;  // empty: `mascara`
   std::function<int(const Registro&, TipoLinha)> pesoDaLinha;  // empty: 1
+  int limiteDaNota = 0;  // the rows an invoice must exceed to take several sheets (0: `capacidade`)
   std::function<bool(const Registro&)> linhaIgnorada;          // a row passed over: neither counted nor printed
   // The carried lines placed by the member (after the row): `entrada` true for the carry-in line,
   // on `Execucao::linha`, with `Execucao::acumulado`; empty: the texts above at their columns.
@@ -163,6 +166,7 @@ struct Membro {
   QString sqlProprio;                 // the member's invoice statement (empty: sql_impressao)
   Numero numero = Numero::Reserva;
   bool seisDigitos = false;
+  bool numeroSimples = false;  // the number in plain digits, its last six when longer
   QString tagReserva;                 // the member's tag comment in the reservation's statements
   FonteItens itens = FonteItens::Frig;
   QStringList metodosDoItemC{QStringLiteral("METODO_E")};  // calculo_faturamento values that choose Q_Item_Nota_MetodoC
@@ -174,6 +178,8 @@ struct Membro {
   // The member's own block records a reprint as well (it marks the invoice printed and dates the
   // order again; the number stays the stored one).
   bool registraReimpressao = false;
+  // The operator's next number moves on by one more when CONFIG_ZORDA's controla_formulario exceeds 1.
+  bool maisUmComControleAcimaDeUm = false;
   std::vector<Redirecao> redirecoes;
   // Items: the current line before the first row.
   int linhaAntesDosItens = 0;
