@@ -16,17 +16,6 @@ namespace {
 
 QString brancos(int n) { return QString(n, u' '); }
 
-QString diferencas(const QStringList& pagina, const QStringList& esperado) {
-  QString d;
-  for (const QString& t : esperado)
-    if (!pagina.contains(t))
-      d += QStringLiteral("\n  falta: ") + t;
-  for (const QString& t : pagina)
-    if (!esperado.contains(t))
-      d += QStringLiteral("\n  sobra: ") + t;
-  return d;
-}
-
 bool comeca(const QStringList& textos, const QString& inicio) {
   return std::any_of(textos.begin(), textos.end(), [&](const QString& t) { return t.startsWith(inicio); });
 }

@@ -15,17 +15,6 @@ namespace {
 
 QString brancos(int n) { return QString(n, u' '); }
 
-QString diferencas(const QStringList& pagina, const QStringList& esperado) {
-  QString d;
-  for (const QString& t : esperado)
-    if (!pagina.contains(t))
-      d += QStringLiteral("\n  falta: ") + t;
-  for (const QString& t : pagina)
-    if (!esperado.contains(t))
-      d += QStringLiteral("\n  sobra: ") + t;
-  return d;
-}
-
 // The fixture invoice drawn as 5000 on Estribal's form, from its position tables.
 QStringList paginaEstribal() {
   return {

@@ -16,17 +16,6 @@ namespace {
 
 QString brancos(int n) { return QString(n, u' '); }
 
-QString diferencas(const QStringList& pagina, const QStringList& esperado) {
-  QString d;
-  for (const QString& t : esperado)
-    if (!pagina.contains(t))
-      d += QStringLiteral("\n  falta: ") + t;
-  for (const QString& t : pagina)
-    if (!esperado.contains(t))
-      d += QStringLiteral("\n  sobra: ") + t;
-  return d;
-}
-
 // The fixture invoice (stored number 10) on Pandrosa's form, from its position table; the time of
 // line 14 is the workstation's and is checked apart.
 QStringList paginaPandrosa() {

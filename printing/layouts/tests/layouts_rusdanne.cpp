@@ -18,17 +18,6 @@ namespace {
 
 QString brancos(int n) { return QString(n, u' '); }
 
-QString diferencas(const QStringList& pagina, const QStringList& esperado) {
-  QString d;
-  for (const QString& t : esperado)
-    if (!pagina.contains(t))
-      d += QStringLiteral("\n  falta: ") + t;
-  for (const QString& t : pagina)
-    if (!esperado.contains(t))
-      d += QStringLiteral("\n  sobra: ") + t;
-  return d;
-}
-
 // The fixture invoice (stored number 10) on Rusdanne's form, from its position table.
 QStringList paginaRusdanne() {
   return {

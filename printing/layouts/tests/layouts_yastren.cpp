@@ -20,17 +20,6 @@ namespace {
 
 QString brancos(int n) { return QString(n, u' '); }
 
-// What the page lacks and what it has beyond the expected texts, for a readable failure.
-QString diferencas(const QStringList& pagina, const QStringList& esperado) {
-  QString d;
-  for (const QString& t : esperado)
-    if (!pagina.contains(t))
-      d += QStringLiteral("\n  falta: ") + t;
-  for (const QString& t : pagina)
-    if (!esperado.contains(t))
-      d += QStringLiteral("\n  sobra: ") + t;
-  return d;
-}
 
 // The fixture invoice (stored number 10) on Yastren's form, from its position tables.
 QStringList paginaYastren() {
