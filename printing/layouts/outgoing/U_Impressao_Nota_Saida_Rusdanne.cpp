@@ -326,6 +326,7 @@ Membro sequenciaRusdanne() {
   Membro m;
   m.impressora = &TF_Nota_Faturada::RDprint;
   m.previewPorPadrao = true;
+  m.registraNoPreview = true;  // the preview is the way these forms print
   m.job = Job::PorNota;
   m.setup = Setup::Ignorado;
   m.botaoInativoNoPreview = false;

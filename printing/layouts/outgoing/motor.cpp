@@ -791,7 +791,7 @@ void executa(const Membro& m, FormaLista* F) {
       e.consultas = &consultas;
       e.preview = rd.OpcoesPreview.Preview;
       const bool impressa = campo(n, "SITUACAO") == QLatin1String("I");
-      const bool registra = !e.preview && (!impressa || m.registraReimpressao);
+      const bool registra = (!e.preview || m.registraNoPreview) && (!impressa || m.registraReimpressao);
       if (m.antesDaNota)
         m.antesDaNota(e);
       TransacaoDaNota transacao(conexao);

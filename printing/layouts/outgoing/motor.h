@@ -161,6 +161,7 @@ struct Membro {
   bool botaoInativoNoPreview = true;  // a preview cannot be printed from its window
   bool dialogo = false;               // PrintDialog1 first
   bool previewPorPadrao = false;      // the preview switched on at the page set-up (the set-up dialog may change it)
+  bool registraNoPreview = false;     // a previewed invoice is recorded too (the preview prints from its window)
   bool portaPorTipo = false;          // printer port by billing type, per invoice
   Selecao selecao = Selecao::Chave0;
   QString sqlProprio;                 // the member's invoice statement (empty: sql_impressao)

@@ -1,5 +1,5 @@
 // Rusdanne's and Nuvalta's forms (one sequence, two position tables): the fixture invoice's page compared with the page its table describes, the
-// preview by default that records nothing, eleven rows on every sheet, the seal number only on the
+// preview by default that records the invoice as printing does, eleven rows on every sheet, the seal number only on the
 // load's first invoice, the public-body ICMS line and the series recorded.
 
 #include "layoutstest.h"
@@ -127,8 +127,8 @@ class Rusdanne : public SaidaTest {
 
 }  // namespace
 
-// The preview is the default and records nothing; printed from the set-up, the invoice is marked with
-// its company's series.
+// The preview is the default; previewed or printed from the set-up, the invoice is marked with its
+// company's series.
 TEST_F(Rusdanne, PaginaComoATabelaDescreve) {
   notaDaPagina();
   ASSERT_TRUE(imprime(ImprimeNotaSaidaRusdanne, {10}));
@@ -139,11 +139,17 @@ TEST_F(Rusdanne, PaginaComoATabelaDescreve) {
   EXPECT_EQ(p.columns, 83);
   EXPECT_EQ(p.pitch, zorda::printing::TSize::S10cpp);
   EXPECT_EQ(emOrdem(p.placedTexts()), emOrdem(paginaRusdanne())) << diferencas(p.placedTexts(), paginaRusdanne()).toStdString();
-  EXPECT_EQ(committed(QStringLiteral("SELECT SITUACAO || SERIE FROM ZORDA_MAT.NOTA_SAIDA")), QStringLiteral("G1"));
+  // The preview prints from its window: the invoice is marked printed with its company's series.
+  EXPECT_EQ(committed(QStringLiteral("SELECT SITUACAO || SERIE FROM ZORDA_MAT.NOTA_SAIDA")), QStringLiteral("IU1"));
+  EXPECT_EQ(committed(QStringLiteral("SELECT COUNT(*) FROM ZORDA_VEN.PEDIDO WHERE DATA_IMPRESSAO_NOTA IS NOT NULL")), QStringLiteral("1"));
 
+  exec(QStringLiteral("UPDATE ZORDA_MAT.NOTA_SAIDA SET SITUACAO = 'G', SERIE = NULL"));
+  exec(QStringLiteral("UPDATE ZORDA_VEN.PEDIDO SET DATA_IMPRESSAO_NOTA = NULL"));
+  exec(QStringLiteral("COMMIT"));
   captura.clear();
   dialogos.onSetup = [](zorda::printing::MatrixSetupChoice& c) { c.preview = false; };
   ASSERT_TRUE(imprime(ImprimeNotaSaidaRusdanne, {10}));
+  EXPECT_NE(captura.documents().at(0).destination.toString(), QStringLiteral("preview"));
   EXPECT_EQ(committed(QStringLiteral("SELECT SITUACAO || SERIE FROM ZORDA_MAT.NOTA_SAIDA")), QStringLiteral("IU1"));
   EXPECT_EQ(committed(QStringLiteral("SELECT COUNT(*) FROM ZORDA_VEN.PEDIDO WHERE DATA_IMPRESSAO_NOTA IS NOT NULL")), QStringLiteral("1"));
   // Without numbering control: series "1". An invoice already printed is left as it is.
@@ -314,7 +320,9 @@ TEST_F(Rusdanne, PaginaDaNuvalta) {
   EXPECT_EQ(p.columns, 175);
   EXPECT_EQ(p.lpp, zorda::printing::TLinha::Oito);
   EXPECT_EQ(emOrdem(p.placedTexts()), emOrdem(paginaNuvalta())) << diferencas(p.placedTexts(), paginaNuvalta()).toStdString();
-  EXPECT_EQ(committed(QStringLiteral("SELECT SITUACAO FROM ZORDA_MAT.NOTA_SAIDA")), QStringLiteral("G"));
+  EXPECT_EQ(committed(QStringLiteral("SELECT SITUACAO || SERIE FROM ZORDA_MAT.NOTA_SAIDA")), QStringLiteral("IU1"));
+  exec(QStringLiteral("UPDATE ZORDA_MAT.NOTA_SAIDA SET SITUACAO = 'G', SERIE = NULL"));
+  exec(QStringLiteral("COMMIT"));
   captura.clear();
   dialogos.onSetup = [](zorda::printing::MatrixSetupChoice& c) { c.preview = false; };
   ASSERT_TRUE(imprime(ImprimeNotaSaidaNuvalta, {10}));
