@@ -81,9 +81,9 @@ void item(Execucao& e, const Registro& r, TipoLinha tipo) {
     e.rd.Imp(l, 84, direita(r.numero(QStringLiteral("QUANTIDADE")), 6, QStringLiteral(",0.00")));
     e.rd.Imp(l, 95, direita(r.numero(QStringLiteral("VALOR_UNITARIO")), 12, QStringLiteral("#,##0.00####")));
     e.rd.Imp(l, 119, direita(r.numero(QStringLiteral("VALOR_TOTAL_PRODUTO")), 14, QStringLiteral("##,###,##0.00#")));
+    // A null rate goes through "##%": the sign without a digit.
     const bool nula = r.valor(QStringLiteral("ALIQUOTA_ICMS")).isNull();
-    e.rd.Imp(l, 132, nula ? rotinas::AlinhaDireita(QString(), 5)
-                          : direita(r.numero(QStringLiteral("ALIQUOTA_ICMS")), 5, QStringLiteral("0%")));
+    e.rd.Imp(l, 132, direita(r.numero(QStringLiteral("ALIQUOTA_ICMS")), 5, nula ? QStringLiteral("##%") : QStringLiteral("0%")));
     return;
   }
   if (tipo == TipoLinha::Texto) {

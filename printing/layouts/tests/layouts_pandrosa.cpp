@@ -233,6 +233,27 @@ TEST_F(Pandrosa, NumerosDoOperador) {
   EXPECT_TRUE(pagina(0).contains(QStringLiteral("3,124 [normal] 234567")));
 }
 
+// The rate column: a rate of zero prints "0%"; a null rate (no ICMS group row) goes through "##%",
+// which writes the sign without a digit.
+TEST_F(Pandrosa, AliquotaZeroOuNula) {
+  const struct {
+    const char* ajuste;
+    QString esperado;
+  } casos[] = {
+      {"UPDATE ZORDA_VEN.ITEM_GRUPO_ICMS SET ALIQUOTA_ICMS = 0", "21,132 [normal]    0%"},
+      {"DELETE ZORDA_VEN.ITEM_GRUPO_ICMS", "21,132 [normal]     %"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.ajuste);
+    produtos(10, 1);
+    exec(QLatin1String(c.ajuste));
+    exec(QStringLiteral("COMMIT"));
+    ASSERT_TRUE(imprimeLista(QStringLiteral("10")));
+    EXPECT_TRUE(pagina(0).contains(c.esperado)) << pagina(0).filter(QStringLiteral("21,132")).join(u'|').toStdString();
+    limpa();
+  }
+}
+
 int main(int argc, char** argv) {
   QApplication qapp(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
