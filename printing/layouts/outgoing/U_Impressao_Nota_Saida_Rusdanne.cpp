@@ -141,7 +141,8 @@ void canhoto(Execucao& e) {
 
 void asteriscos(Execucao& e) {
   auto a = [](int n) { return rotinas::ReplicaCaractere(u'*', n); };
-  e.rd.ImpF(37, 8, kCat, TTipoFonte::comp12);
+  // A later sheet's carried-out line holds 37: the authorisation text goes one line down.
+  e.rd.ImpF(e.linha == 37 ? 38 : 37, 8, kCat, TTipoFonte::comp12);
   for (int linha : {47, 49})
     for (int coluna : {2, 20, 36, 50, 67})
       e.rd.Imp(linha, coluna, a(10));

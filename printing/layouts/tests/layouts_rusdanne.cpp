@@ -207,6 +207,21 @@ TEST_F(Rusdanne, OnzeLinhasEmCadaFolha) {
   }
 }
 
+// On a continued sheet after the first the carried-out line holds line 37: the authorisation text of
+// the break block goes one line down instead of over it.
+TEST_F(Rusdanne, AutorizacaoNaoCobreOATransportar) {
+  produtos(10, 23);
+  exec(QStringLiteral("COMMIT"));
+  ASSERT_TRUE(imprime(ImprimeNotaSaidaRusdanne, {10}));
+  ASSERT_EQ(paginas(), 3);
+  const QString cat = QStringLiteral("[comp12] EMISSAO AUTORIZADA PELA PORTARIA CAT No. 32/96 ARTIGO 32");
+  EXPECT_TRUE(pagina(0).contains(QStringLiteral("37,8 ") + cat));
+  const QStringList segunda = pagina(1);
+  EXPECT_TRUE(segunda.contains(QStringLiteral("37,8 [comp12] A TRANSPORTAR") + QString(43, u'.')));
+  EXPECT_TRUE(segunda.contains(QStringLiteral("38,8 ") + cat)) << segunda.filter(QStringLiteral("CAT")).join(u'|').toStdString();
+  EXPECT_FALSE(segunda.contains(QStringLiteral("37,8 ") + cat));
+}
+
 // The seal number prints on the load's first invoice only; on the others its line stays empty.
 TEST_F(Rusdanne, LacreSoNaPrimeiraNotaDaCarga) {
   exec(QStringLiteral("UPDATE ZORDA_VEN.ROMANEIO SET NUMERO_LACRE = '4411'"));
