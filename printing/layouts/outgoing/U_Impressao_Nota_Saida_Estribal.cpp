@@ -67,12 +67,13 @@ const Tabela& produto() {
 }
 
 // The observations start below the items by their count (ten rows: on 34 as below ten); the body
-// observation first, wrapped at 61 columns; the list's fiscal observations follow it.
+// observation first, wrapped at 61 columns (no break inside quotes); the list's fiscal observations
+// follow it.
 bool corpo(Execucao& e) {
   e.linha = e.contagem <= 10 ? 34 : e.contagem <= 12 ? 35 : 36;
   const Registro n = e.nota();
   if (!n.valor(QStringLiteral("OBSERVACOES_CORPO")).isNull())
-    for (const QString& l : QuebraEmPalavras(framework::TextoEmLinha(n.texto(QStringLiteral("OBSERVACOES_CORPO"))), 61))
+    for (const QString& l : QuebraEmPalavras(framework::TextoEmLinha(n.texto(QStringLiteral("OBSERVACOES_CORPO"))), 61, true))
       e.rd.Imp(e.linha++, 11, l);
   return true;
 }
@@ -186,6 +187,7 @@ Membro membroEstribal() {
   m.linhaAntesDosItens = 22;
   m.observacoesQuebradas.largura = 61;
   m.observacoesQuebradas.coluna = 11;
+  m.observacoesQuebradas.aspas = true;  // quoted text is not broken
   m.observacoesQuebradas.ultimaLinha = 1 << 20;  // the form has no second sheet: they run on downwards
   m.cabecalho = cabecalho;
   m.item = [](Execucao& e, const Registro& r, TipoLinha) { imprimeTabela(e.rd, produto(), r, e.linha); };

@@ -622,7 +622,7 @@ void observacoes(Execucao& e) {
   if (w.largura > 0) {
     int linha = w.linha > 0 ? w.linha : e.linha;
     for (q.first(); !q.eof(); q.next())
-      for (const QString& l : QuebraEmPalavras(framework::TextoEmLinha(q.fieldByName(QStringLiteral("OBSERVACAO")).asString()), w.largura))
+      for (const QString& l : QuebraEmPalavras(framework::TextoEmLinha(q.fieldByName(QStringLiteral("OBSERVACAO")).asString()), w.largura, w.aspas))
         if (linha <= w.ultimaLinha)
           e.rd.ImpF(linha++, w.coluna, l, w.estilo);
     if (w.linha == 0)

@@ -199,6 +199,7 @@ struct Membro {
     int largura = 0;  // 0: not wrapped
     int linha = 0, ultimaLinha = 0, coluna = 0;  // linha 0: from the current line (`antesDasObservacoes` sets it)
     printing::TTipoFonte estilo = printing::TTipoFonte::normal;
+    bool aspas = false;  // no break inside a quoted run
   } observacoesQuebradas;
   Transporte transporte;
 

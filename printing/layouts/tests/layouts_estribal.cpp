@@ -183,6 +183,22 @@ TEST_F(Estribal, InicioDasObservacoes) {
   EXPECT_EQ(zorda::billing::F_Nota_Faturada->Q_Item_Nota.sql().text(), zorda::billing::F_Nota_Faturada->Q_Item_Nota_MetodoC.sql().text());
 }
 
+// The wrap at 61 breaks no text between quotes: a quoted phrase crossing the width moves whole to
+// the next line, in the body observation and in the fiscal observations alike.
+TEST_F(Estribal, AspasNaoSeQuebram) {
+  produtos(10, 1);
+  const QString texto = QString(50, u'A') + QStringLiteral(" \"CARNE BOVINA RESFRIADA\" FIM");
+  exec(QStringLiteral("UPDATE ZORDA_MAT.NOTA_SAIDA SET OBSERVACOES_CORPO = :t"), {{QStringLiteral("t"), texto}});
+  exec(QStringLiteral("UPDATE ZORDA_VEN.ITEM_GRUPO_ICMS SET OBSERVACAO = :t"), {{QStringLiteral("t"), QString(40, u'B') + QStringLiteral(" 'ICMS DIFERIDO CONFORME ART. 1' FIM")}});
+  exec(QStringLiteral("COMMIT"));
+  ASSERT_TRUE(imprime(ImprimeNotaSaidaEstribal, {10}));
+  const QStringList p = pagina(0);
+  EXPECT_TRUE(p.contains(QStringLiteral("34,11 [normal] ") + QString(50, u'A'))) << p.filter(QStringLiteral(",11 ")).join(u'|').toStdString();
+  EXPECT_TRUE(p.contains(QStringLiteral("35,11 [normal] \"CARNE BOVINA RESFRIADA\" FIM")));
+  EXPECT_TRUE(p.contains(QStringLiteral("36,11 [normal] ") + QString(40, u'B')));
+  EXPECT_TRUE(p.contains(QStringLiteral("37,11 [normal] 'ICMS DIFERIDO CONFORME ART. 1' FIM")));
+}
+
 // The ICMS block: a transport service (base 20%, freight 1.000,00 at 12%) or the summary less the
 // freight (100,00 at 12% from a base of 5.000,00 and 600,00).
 TEST_F(Estribal, BlocosDeIcms) {
