@@ -93,9 +93,13 @@ class ZORDA_BILLING_EXPORT TF_Nota_Faturada : public zorda::framework::TF_EntryG
   // What the outgoing-invoice layouts read and run per invoice. Q_Item_Nota_Frig, Q_Item_Nota_MetodoC,
   // Q_Observacao_MetodoC and Q_ObservacaoZudozira are never opened: the layouts copy their statements.
   zorda::data::Query Q_Item_Nota, Q_Item_Nota_Frig, Q_Item_Nota_MetodoC;
+  zorda::data::Query Q_Item_Nota_Rusdanne, Q_Item_Nota_Geral;  // never opened: the Rusdanne and Nuvalta forms copy them
   zorda::data::Query Q_Item_Nota_Halvisca;  // opened as designed (SEQ_NOTA) by the Halvisca forms
   zorda::data::Query Q_Observacao, Q_Observacao_MetodoC, Q_ObservacaoZudozira;
   zorda::data::Query Q_Fatura, Q_Frete, Q_PesoNota, Q_Resumo, Q_VerificaPauta;
+  zorda::data::Query Q_VerificaReducao;  // ICMS rate and base reduction of an order item's product
+  zorda::data::Query Q_PesquisaEmpresa;  // the company's state and the invoice's
+  zorda::data::Query Q_Item_Pedido, Q_TituloNota;  // opened as designed by the Pandrosa form
   zorda::data::Query Q_Atualiza_Titulo, Q_Atualiza_NotaC, Q_Atualiza_Nota;
   // What the trade-duplicate layouts read: Q_Impressao_Duplicata, whose statement they set from
   // sql_impressao_duplicata (chosen when the list is shown among its own design statement and those

@@ -31,6 +31,12 @@
 #include "printing/layouts/outgoing/U_ImpressaoNotaSaidaHalviscaNovo.h"
 #include "printing/layouts/outgoing/U_Impressao_Nota_Saida_Brivatta.h"
 #include "printing/layouts/outgoing/U_Impressao_Nota_Saida_Folvasta.h"
+#include "printing/layouts/outgoing/U_Impressao_Nota_Saida_Crestiva.h"
+#include "printing/layouts/outgoing/U_Impressao_Nota_Saida_Estribal.h"
+#include "printing/layouts/outgoing/U_Impressao_Nota_Saida_Nuvalta.h"
+#include "printing/layouts/outgoing/U_Impressao_Nota_Saida_Pandrosa.h"
+#include "printing/layouts/outgoing/U_Impressao_Nota_Saida_Rusdanne.h"
+#include "printing/layouts/outgoing/U_Impressao_Nota_Saida_Trevolda.h"
 #include "printing/layouts/outgoing/U_Impressao_Nota_Saida_Gorvant.h"
 #include "printing/layouts/outgoing/U_Impressao_Nota_Saida_Gorvant_Belvosta.h"
 #include "printing/layouts/outgoing/U_Impressao_Nota_Saida_Gorvant_Continuo.h"
@@ -84,6 +90,19 @@ std::vector<PrintEntry> printEntries() {
                                                    &zorda::layouts::saida::ImprimeNotaSaidaVilqueto),
           entradaImpressao<PrintFamily::NotaSaida>("ex_impressao_nota_saida_folvasta",
                                                    &zorda::layouts::saida::ImprimeNotaSaidaFolvasta),
+          entradaImpressao<PrintFamily::NotaSaida>("ex_impressao_nota_saida_yastren", &zorda::layouts::saida::ImprimeNotaSaidaYastren),
+          entradaImpressao<PrintFamily::NotaSaida>("ex_impressao_nota_saida_trevolda",
+                                                   &zorda::layouts::saida::ImprimeNotaSaidaTrevolda),
+          entradaImpressao<PrintFamily::NotaSaida>("ex_impressao_nota_saida_rusdanne",
+                                                   &zorda::layouts::saida::ImprimeNotaSaidaRusdanne),
+          entradaImpressao<PrintFamily::NotaSaida>("ex_impressao_nota_saida_nuvalta",
+                                                   &zorda::layouts::saida::ImprimeNotaSaidaNuvalta),
+          entradaImpressao<PrintFamily::NotaSaida>("ex_impressao_nota_saida_estribalense",
+                                                   &zorda::layouts::saida::ImprimeNotaSaidaEstribal),
+          entradaImpressao<PrintFamily::NotaSaida>("ex_impressao_nota_saida_crestiva",
+                                                   &zorda::layouts::saida::ImprimeNotaSaidaCrestiva),
+          entradaImpressao<PrintFamily::NotaSaida>("ex_impressao_nota_saida_pandrosa",
+                                                   &zorda::layouts::saida::ImprimeNotaSaidaPandrosa),
           entradaImpressao<PrintFamily::NotaAvulsa>("ex_impressao_nota_avulsa_gorvant",
                                                     &zorda::layouts::avulsa::ImprimeNotaAvulsaGorvant),
           entradaImpressao<PrintFamily::NotaAvulsa>("ex_impressao_nota_avulsa_gorvant_sorvalde",
@@ -165,6 +184,13 @@ ZORDA_PRINT_EXPORT(g_application, NotaSaida, ex_impressao_nota_saida_dravonnenor
 ZORDA_PRINT_EXPORT(g_application, NotaSaida, ex_impressao_nota_saida_calvetto, zorda::layouts::saida::ImprimeNotaSaidaCalvetto)
 ZORDA_PRINT_EXPORT(g_application, NotaSaida, ex_ImpressaoNotaSaidaVilqueto, zorda::layouts::saida::ImprimeNotaSaidaVilqueto)
 ZORDA_PRINT_EXPORT(g_application, NotaSaida, ex_impressao_nota_saida_folvasta, zorda::layouts::saida::ImprimeNotaSaidaFolvasta)
+ZORDA_PRINT_EXPORT(g_application, NotaSaida, ex_impressao_nota_saida_yastren, zorda::layouts::saida::ImprimeNotaSaidaYastren)
+ZORDA_PRINT_EXPORT(g_application, NotaSaida, ex_impressao_nota_saida_trevolda, zorda::layouts::saida::ImprimeNotaSaidaTrevolda)
+ZORDA_PRINT_EXPORT(g_application, NotaSaida, ex_impressao_nota_saida_rusdanne, zorda::layouts::saida::ImprimeNotaSaidaRusdanne)
+ZORDA_PRINT_EXPORT(g_application, NotaSaida, ex_impressao_nota_saida_nuvalta, zorda::layouts::saida::ImprimeNotaSaidaNuvalta)
+ZORDA_PRINT_EXPORT(g_application, NotaSaida, ex_impressao_nota_saida_estribalense, zorda::layouts::saida::ImprimeNotaSaidaEstribal)
+ZORDA_PRINT_EXPORT(g_application, NotaSaida, ex_impressao_nota_saida_crestiva, zorda::layouts::saida::ImprimeNotaSaidaCrestiva)
+ZORDA_PRINT_EXPORT(g_application, NotaSaida, ex_impressao_nota_saida_pandrosa, zorda::layouts::saida::ImprimeNotaSaidaPandrosa)
 ZORDA_PRINT_EXPORT2(g_application, NotaAvulsa, ex_impressao_nota_avulsa_gorvant, zorda::layouts::avulsa::ImprimeNotaAvulsaGorvant)
 ZORDA_PRINT_EXPORT2(g_application, NotaAvulsa, ex_impressao_nota_avulsa_gorvant_sorvalde,
                     zorda::layouts::avulsa::ImprimeNotaAvulsaGorvantSorvalde)

@@ -25,6 +25,11 @@ fi
 mkdir -p "$(dirname "$db")"
 # The port "PRN" the duplicate text files go to: a file beside the demo database, unless one is set.
 export ZORDA_PORTA_PRN="${ZORDA_PORTA_PRN:-$(dirname "$db")/prn.txt}"
+# The ports of the billing types (ZORDA_VEN.TIPO_FATURAMENTO) the outgoing-invoice forms print on.
+for porta in LPT3 LPT4 LPT5; do
+  var="ZORDA_PORTA_$porta"
+  export "$var"="${!var:-$(dirname "$db")/porta-$porta.txt}"
+done
 # The data the print layouts leave to the installation (a plant's address line, a fiscal post's code):
 # sample values in a settings file beside the demo database, used only when the user has no settings
 # file of their own (ZORDA_SETTINGS, else ~/.config/zorda/zorda.ini); owner-only, as the settings

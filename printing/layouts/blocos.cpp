@@ -8,6 +8,7 @@
 #include "platform/printing/rdprint.h"
 
 #include <cmath>
+#include <vector>
 
 namespace zorda::layouts {
 
@@ -24,22 +25,40 @@ QStringList Fatias(const QString& texto, int largura, int quantas) {
   return out;
 }
 
-QStringList QuebraEmPalavras(const QString& texto, int largura) {
+QStringList QuebraEmPalavras(const QString& texto, int largura, bool aspas) {
   QStringList out;
   if (largura <= 0)
     return texto.isEmpty() ? out : QStringList{texto};
-  auto quebra = [](QChar c) { return c == u' ' || c == u'\t'; };
   QString resto = texto;
+  std::vector<bool> citado;  // per character of `resto`: inside a quoted run
+  auto quebra = [&citado, &resto](qsizetype i) {
+    const QChar c = resto.at(i);
+    return (c == u' ' || c == u'\t') && !citado[size_t(i)];
+  };
   while (resto.size() > largura) {
+    citado.assign(size_t(resto.size()), false);
+    if (aspas) {
+      QChar aberta;
+      for (qsizetype i = 0; i < resto.size(); ++i) {
+        const QChar c = resto.at(i);
+        if (c == u'\'' || c == u'"') {
+          if (aberta.isNull())
+            aberta = c;
+          else if (c == aberta)
+            aberta = QChar();
+        }
+        citado[size_t(i)] = !aberta.isNull();
+      }
+    }
     qsizetype corte = -1;
     for (qsizetype i = largura; i > 0; --i)
-      if (quebra(resto.at(i))) {
+      if (quebra(i)) {
         corte = i;
         break;
       }
     if (corte < 0)  // a word wider than the line: whole, up to its end
       for (qsizetype i = largura + 1; i < resto.size(); ++i)
-        if (quebra(resto.at(i))) {
+        if (quebra(i)) {
           corte = i;
           break;
         }

@@ -40,8 +40,9 @@ QStringList Fatias(const QString& texto, int largura, int quantas);
 QStringList LinhasDoTexto(const QString& texto);
 // The text wrapped at `largura` columns at blanks and tabs: each line is the longest start that fits
 // and ends before a blank or tab, which is dropped; a word longer than the width stays whole on its
-// own line. An empty text gives no line.
-QStringList QuebraEmPalavras(const QString& texto, int largura);
+// own line. An empty text gives no line. With `aspas`, no blank or tab between a quote (' or ") and
+// the same quote closing it is a break: the quoted run goes whole to a line.
+QStringList QuebraEmPalavras(const QString& texto, int largura, bool aspas = false);
 // "99.999.999/9999-99" of 14 digits for TIPO_PESSOA 'J', else "999.999.999-99" of 11 digits.
 QString MascaraCnpjCpf(const QString& digitos, const QString& tipoPessoa);
 // The client's tax id as the invoice forms print it: MascaraCnpjCpf, "00.000.000/0000-00" for a

@@ -67,6 +67,7 @@ CREATE TABLE ZORDA_FIN.CLIENTE (
   COBRAR_FRETE_VENDA      NUMBER(1)     DEFAULT 0,  -- 1: the freight of its orders is charged to it
   ID_PAIS                 NUMBER(5),                -- the client's country (ZORDA_FIS.PAIS), also of a foreign client
   PERMITIR_DESCONTO_ESPECIAL NUMBER(1) DEFAULT 0,
+  REGIME_RICMS_DECRETO_49113 NUMBER(1) DEFAULT 0,   -- 1: under the RICMS regime of that decree
   CONSTRAINT PK_CLIENTE PRIMARY KEY (CODIGO_CLIENTE)
 );
 

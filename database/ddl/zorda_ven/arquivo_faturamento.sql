@@ -45,6 +45,7 @@ CREATE TABLE ZORDA_VEN.ITEM_GRUPO_ICMS (
   CODIGO_NATUREZA_OPERACAO NUMBER(10,1),
   ALIQUOTA_REDUCAO            NUMBER(7,4),             -- ICMS base reduction
   DESCONTO_SUFRAMA NUMBER(7,4),  -- the SUFRAMA discount rate of the category and region
+  REGIME_RICMS_DECRETO_49113  NUMBER(1)     DEFAULT 0, -- 1: the row applies only to clients under that RICMS regime
   CONSTRAINT PK_ITEM_GRUPO_ICMS PRIMARY KEY (ID_ITEM_GRUPO_ICMS)
 );
 

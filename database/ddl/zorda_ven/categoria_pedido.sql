@@ -36,5 +36,6 @@ CREATE TABLE ZORDA_VEN.CATEGORIA_PEDIDO (
   FRETE_VALOR_FIXO        NUMBER(1)     DEFAULT 0,  -- 1: the invoice's freight is a fixed value added to its total
   CATEGORIA_DEFAULT       NUMBER(1)     DEFAULT 0,  -- 1: the main category, offered first
   FATURAMENTO_PRODUTO_FALTA NUMBER(1)   DEFAULT 0,  -- 1: bills goods missing from a delivery (a return invoice is named)
+  VENCIMENTO_NOTA         VARCHAR2(1),   -- 'A': the invoices print their due date as "C/APRES."
   CONSTRAINT PK_CATEGORIA_PEDIDO PRIMARY KEY (SEQUENCIAL_CATEGORIA_PEDIDO)
 );

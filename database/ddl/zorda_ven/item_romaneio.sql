@@ -7,5 +7,7 @@ CREATE TABLE ZORDA_VEN.ITEM_ROMANEIO (
   SEQUENCIAL_PRODUTO      NUMBER(10),
   QUANTIDADE              NUMBER(15,3),
   PESO                    NUMBER(15,3),
+  TIPO_ITEM               VARCHAR2(2),   -- 'GE' goods, 'EX' export goods, other kinds of load rows
+  SEQUENCIAL_PEDIDO       NUMBER(10),    -- the order the row was loaded for
   CONSTRAINT PK_ITEM_ROMANEIO PRIMARY KEY (ID_ITEM_ROMANEIO)
 );

@@ -34,6 +34,10 @@ data::Query& Consultas::consulta(const QString& sql) {
 }
 
 QString Execucao::numeroTexto() const {
+  if (m.numeroSimples) {
+    const QString t = QString::number(qlonglong(numero));
+    return t.size() > 6 ? t.right(6) : t;
+  }
   return m.seisDigitos ? NumeroSeisDigitos(numero) : printing::formatNumber(numero, QStringLiteral("000000"));
 }
 
@@ -355,8 +359,9 @@ int folhasDaNota(const Transporte& t, const std::vector<double>& totais) {
   return folhas;
 }
 
-QString marcaDaFolha(int folha, int folhas) {
-  const QString base = QStringLiteral("Folha %1 / %2").arg(folha).arg(folhas);
+QString marcaDaFolha(int folha, int folhas, bool doisDigitos) {
+  const int largura = doisDigitos ? 2 : 0;
+  const QString base = QStringLiteral("Folha %1 / %2").arg(folha, largura, 10, QLatin1Char('0')).arg(folhas, largura, 10, QLatin1Char('0'));
   return folha < folhas ? base + QStringLiteral(" - Continua...") : base;
 }
 
@@ -393,59 +398,96 @@ void proximaFolha(const Membro& m, Execucao& e, int& naFolha) {
   }
 }
 
-// The rows of Q_Item_Nota_Halvisca, the sheet checked after each of them (Transporte::depoisDaLinha).
-void itensDepoisDaLinha(const Membro& m, Execucao& e, data::Query& q) {
+// The rows of the item query, the sheet checked after each of them (Transporte::depoisDaLinha).
+// `halvisca`: rows of Q_Item_Nota_Halvisca (told by ID_ITEM_SAIDA_PRODUTO and OBSERVACAO).
+TipoLinha tipoDepoisDaLinha(const Registro& r, bool halvisca) {
+  if (!halvisca)
+    return tipoDaLinha(r);
+  static const PosicaoDoCampo produto, observacao;
+  if (r.numero(QStringLiteral("ID_ITEM_SAIDA_PRODUTO"), &produto) != 0)
+    return TipoLinha::Produto;
+  if (!r.texto(QStringLiteral("OBSERVACAO"), &observacao).isEmpty())
+    return TipoLinha::Texto;
+  return TipoLinha::Descricao;
+}
+
+void itensDepoisDaLinha(const Membro& m, Execucao& e, data::Query& q, bool halvisca) {
   const Transporte& t = m.transporte;
+  auto ignorada = [&t, &q] { return t.linhaIgnorada && t.linhaIgnorada(Registro(&q)); };
   int linhas = 0;
   for (q.first(); !q.eof(); q.next())
-    ++linhas;
-  const bool variasFolhas = t.capacidade > 0 && linhas > t.capacidade;
-  bool transporta = false;
-  int entrada = 0;  // 1 once a carry-in line was printed
-  static const PosicaoDoCampo produto, observacao;
-  for (q.first(); !q.eof(); q.next()) {
-    ++e.linha;
-    if (transporta && e.acumulado != 0) {
-      e.rd.Imp(e.linha, t.colunaTexto, t.textoDeTransporte + printing::formatNumber(e.acumulado, t.mascara));
-      entrada = 1;
-      transporta = false;
+    if (!ignorada())
+      ++linhas;
+  const bool variasFolhas = t.capacidade > 0 && linhas > (t.limiteDaNota > 0 ? t.limiteDaNota : t.capacidade);
+  const QString& mascaraSaida = t.mascaraATransportar.isEmpty() ? t.mascara : t.mascaraATransportar;
+  const int colunaEntrada = t.colunaDeTransporte > 0 ? t.colunaDeTransporte : t.colunaTexto;
+  // One walk per pass: the first counts the sheets (nothing placed), the second places the rows.
+  for (const bool simula : {true, false}) {
+    if (simula && !variasFolhas)
+      continue;  // one sheet
+    e.linha = m.linhaAntesDosItens;
+    e.contagem = 0;
+    e.folha = 1;
+    e.acumulado = 0;
+    e.naFolha = 0;
+    bool transporta = false;
+    int entrada = 0;  // 1 once a carry-in line that takes a row was printed
+    int restantes = linhas;
+    for (q.first(); !q.eof(); q.next()) {
+      if (ignorada())
+        continue;
+      --restantes;
       ++e.linha;
+      const bool positivo = t.entradaSoPositiva ? e.acumulado > 0 : e.acumulado != 0;
+      if (transporta && positivo) {
+        if (!simula && t.linhaDeTransporte)
+          t.linhaDeTransporte(e, true);
+        else if (!simula)
+          e.rd.Imp(e.linha, colunaEntrada, t.textoDeTransporte + printing::formatNumber(e.acumulado, t.mascara));
+        if (t.transporteOcupaLinha)
+          entrada = 1;
+        transporta = false;
+        ++e.linha;
+      }
+      const Registro r(&q);
+      const TipoLinha tipo = tipoDepoisDaLinha(r, halvisca);
+      e.naFolha += t.pesoDaLinha ? t.pesoDaLinha(r, tipo) : 1;
+      ++e.contagem;
+      if (!simula && m.item)
+        m.item(e, r, tipo);
+      if (t.totalDeTodasAsLinhas || tipo == TipoLinha::Produto)
+        e.acumulado += r.numero(t.campoTotal);
+      if (variasFolhas && e.naFolha >= t.capacidade - entrada && (t.quebraAposUltimaLinha || restantes > 0)) {
+        transporta = true;
+        ++e.linha;
+        if (!simula) {
+          if (t.linhaDeTransporte)
+            t.linhaDeTransporte(e, false);
+          else
+            e.rd.Imp(e.linha, t.colunaTexto, t.textoATransportar + printing::formatNumber(e.acumulado, mascaraSaida));
+          if (t.asteriscos)
+            t.asteriscos(e);
+          if (t.linhaFolha > 0)
+            e.rd.Imp(t.linhaFolha, t.colunaFolha, marcaDaFolha(e.folha, e.folhas, t.folhaDoisDigitos));
+          if (t.peDaFolha)
+            t.peDaFolha(e);
+          e.rd.Novapagina();
+        }
+        ++e.folha;
+        if (!simula && m.cabecalho)
+          m.cabecalho(e);
+        e.linha = m.linhaAntesDosItens;
+        e.naFolha = 0;
+      }
     }
-    ++e.naFolha;
-    ++e.contagem;
-    const Registro r(&q);
-    TipoLinha tipo = TipoLinha::Descricao;
-    if (r.numero(QStringLiteral("ID_ITEM_SAIDA_PRODUTO"), &produto) != 0)
-      tipo = TipoLinha::Produto;
-    else if (!r.texto(QStringLiteral("OBSERVACAO"), &observacao).isEmpty())
-      tipo = TipoLinha::Texto;
-    if (m.item)
-      m.item(e, r, tipo);
-    if (tipo == TipoLinha::Produto)
-      e.acumulado += r.numero(t.campoTotal);
-    if (variasFolhas && e.naFolha >= t.capacidade - entrada) {
-      transporta = true;
-      ++e.linha;
-      e.rd.Imp(e.linha, t.colunaTexto, t.textoATransportar + printing::formatNumber(e.acumulado, t.mascara));
-      if (t.asteriscos)
-        t.asteriscos(e);
-      if (t.peDaFolha)
-        t.peDaFolha(e);
-      e.rd.Novapagina();
-      ++e.folha;
-      if (m.cabecalho)
-        m.cabecalho(e);
-      e.linha = m.linhaAntesDosItens;
-      e.naFolha = 0;
-    }
+    e.folhas = e.folha;
   }
-  e.folhas = e.folha;
 }
 
 void itens(const Membro& m, Execucao& e) {
   TF_Nota_Faturada& f = e.f;
-  if (m.itens == FonteItens::Halvisca) {
-    data::Query& q = f.Q_Item_Nota_Halvisca;
+  if (m.itens == FonteItens::Halvisca || m.itens == FonteItens::ItemPedido) {
+    data::Query& q = m.itens == FonteItens::Halvisca ? f.Q_Item_Nota_Halvisca : f.Q_Item_Pedido;
     q.close();
     q.paramByName(QStringLiteral("SEQ_NOTA")).setValue(valor(f.Q_Imprime_Nota, "SEQUENCIAL_NOTA_SAIDA"));
     q.open();
@@ -454,17 +496,22 @@ void itens(const Membro& m, Execucao& e) {
     e.folha = e.folhas = 1;
     e.acumulado = 0;
     e.naFolha = 0;
-    itensDepoisDaLinha(m, e, q);
+    itensDepoisDaLinha(m, e, q, true);
     return;
   }
   data::Query& q = f.Q_Item_Nota;
   q.close();
   if (m.itens != FonteItens::Inalterada) {
     const bool metodoE = (m.itens == FonteItens::FrigOuMetodoC || m.itens == FonteItens::MetodoCOuInalterada) &&
-                         framework::RetornaConfig(QStringLiteral("CALCULO_FATURAMENTO")).toString() == QLatin1String("METODO_E");
+                         m.metodosDoItemC.contains(framework::RetornaConfig(QStringLiteral("CALCULO_FATURAMENTO")).toString());
     // The same text keeps the statement prepared from the previous invoice.
     if (metodoE || m.itens != FonteItens::MetodoCOuInalterada) {
-      const QString texto = (metodoE ? f.Q_Item_Nota_MetodoC : f.Q_Item_Nota_Frig).sql().text();
+      const QString texto = (m.itens == FonteItens::Rusdanne ? f.Q_Item_Nota_Rusdanne
+                             : m.itens == FonteItens::Geral   ? f.Q_Item_Nota_Geral
+                             : metodoE || m.itens == FonteItens::MetodoC ? f.Q_Item_Nota_MetodoC
+                                                              : f.Q_Item_Nota_Frig)
+                                .sql()
+                                .text();
       if (q.sql().text() != texto)
         q.sql().setText(texto);
     }
@@ -477,6 +524,10 @@ void itens(const Membro& m, Execucao& e) {
   e.acumulado = 0;
   e.naFolha = 0;
   const Transporte& t = m.transporte;
+  if (t.depoisDaLinha) {
+    itensDepoisDaLinha(m, e, q, false);
+    return;
+  }
   if (t.antesDeCadaLinha) {
     int linhas = 0;
     for (q.first(); !q.eof(); q.next())
@@ -563,15 +614,19 @@ void observacoes(Execucao& e) {
     q.sql().setText(texto);
   q.paramByName(QStringLiteral("sequencial_nota_saida")).setValue(valor(f.Q_Imprime_Nota, "SEQUENCIAL_NOTA_SAIDA"));
   q.open();
+  if (e.m.antesDasObservacoes && !e.m.antesDasObservacoes(e))
+    return;
   if (e.m.linhaAntesDasObservacoes)
     ++e.linha;
   const Membro::ObservacoesQuebradas& w = e.m.observacoesQuebradas;
   if (w.largura > 0) {
-    int linha = w.linha;
+    int linha = w.linha > 0 ? w.linha : e.linha;
     for (q.first(); !q.eof(); q.next())
-      for (const QString& l : QuebraEmPalavras(framework::TextoEmLinha(q.fieldByName(QStringLiteral("OBSERVACAO")).asString()), w.largura))
+      for (const QString& l : QuebraEmPalavras(framework::TextoEmLinha(q.fieldByName(QStringLiteral("OBSERVACAO")).asString()), w.largura, w.aspas))
         if (linha <= w.ultimaLinha)
           e.rd.ImpF(linha++, w.coluna, l, w.estilo);
+    if (w.linha == 0)
+      e.linha = linha;
     return;
   }
   for (q.first(); !q.eof(); q.next()) {
@@ -695,6 +750,8 @@ void executa(const Membro& m, FormaLista* F) {
   if (m.dialogo && !f.PrintDialog1->Execute())
     return;
   aplicaGeometria(rd, m.geometria);
+  if (m.previewPorPadrao)
+    rd.OpcoesPreview.Preview = true;
   if (m.selecao == Selecao::ClausulaIn) {
     if (f.clausula_in.isEmpty())
       return;
@@ -734,10 +791,16 @@ void executa(const Membro& m, FormaLista* F) {
       e.consultas = &consultas;
       e.preview = rd.OpcoesPreview.Preview;
       const bool impressa = campo(n, "SITUACAO") == QLatin1String("I");
-      const bool registra = !e.preview && !impressa;
+      const bool registra = (!e.preview || m.registraNoPreview) && (!impressa || m.registraReimpressao);
+      if (m.antesDaNota)
+        m.antesDaNota(e);
       TransacaoDaNota transacao(conexao);
       bool sorteado = false;
-      if (m.numero == Numero::Nenhum) {
+      if (m.numero == Numero::GuardadoOuOperador) {
+        if (f.controla_formulario == 0)
+          f.numero_nota_inicial = n.fieldByName(QStringLiteral("NOTA_SAIDA")).asFloat();
+        e.numero = f.numero_nota_inicial;
+      } else if (m.numero == Numero::Nenhum) {
         // Members without numbering print the stored number.
         e.numero = n.fieldByName(QStringLiteral("NOTA_SAIDA")).asFloat();
         f.numero_nota_inicial = e.numero;
@@ -789,6 +852,8 @@ void executa(const Membro& m, FormaLista* F) {
         transacao.inicia();
         blocoPosImpressao(m, e);
         if (f.controla_formulario > 0 && m.numero != Numero::Nenhum)
+          f.numero_nota_inicial = f.numero_nota_inicial + 1;
+        if (m.maisUmComControleAcimaDeUm && framework::RetornaConfig(QStringLiteral("controla_formulario")).toDouble() > 1)
           f.numero_nota_inicial = f.numero_nota_inicial + 1;
       }
       if (registra && m.posImpressao != PosImpressao::Nenhuma)

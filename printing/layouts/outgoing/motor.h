@@ -55,12 +55,15 @@ enum class Numero {
   Reserva,         // drawn under the lock; stored by the post-print update
   ReservaEGrava,   // drawn and recorded at once, committed when the page is complete; with the
                    // operator's numbers nothing is recorded
+  GuardadoOuOperador,  // the stored NOTA_SAIDA without form control, else the operator's number
 };
 // Frig: Q_Item_Nota_Frig's text; FrigOuMetodoC: Q_Item_Nota_MetodoC's under "METODO_E", else Frig's;
 // MetodoCOuInalterada: Q_Item_Nota_MetodoC's under "METODO_E", else the text the item query holds.
 // Halvisca: Q_Item_Nota_Halvisca as designed (SEQ_NOTA); its rows are told by ID_ITEM_SAIDA_PRODUTO
 // (a product) and OBSERVACAO (a text row), the others are discounts (TipoLinha::Descricao).
-enum class FonteItens { Frig, FrigOuMetodoC, Inalterada, MetodoCOuInalterada, Halvisca };
+// Rusdanne, Geral, MetodoC: Q_Item_Nota_Rusdanne's, Q_Item_Nota_Geral's, Q_Item_Nota_MetodoC's text.
+// ItemPedido: Q_Item_Pedido as designed (seq_nota), its rows told as Halvisca's.
+enum class FonteItens { Frig, FrigOuMetodoC, Inalterada, MetodoCOuInalterada, Halvisca, Rusdanne, Geral, MetodoC, ItemPedido };
 enum class PosImpressao { NotaCGuardada, NotaSemGuarda, Nenhuma, Propria };
 enum class TipoLinha { Produto, Texto, Descricao };
 
@@ -106,7 +109,15 @@ class Consultas {
 // page with the header (`Execucao::folha` above 1) and, before the next row, `textoDeTransporte`
 // with the total when it is not 0. Sheets break as long as rows fill them, also after a full last
 // row (the totals then go on a sheet of their own); the running total adds `campoTotal` of the
-// product rows.
+// product rows. The same check serves the Q_Item_Nota forms (rows told apart by `tipoDaLinha`), with
+// what they set apart: the carry-in line only for a positive total (`entradaSoPositiva`) at
+// `colunaDeTransporte` (0: `colunaTexto`), the carry-out total in `mascaraATransportar`, every row in
+// the running total (`totalDeTodasAsLinhas`), the carry-in line taking no row of the sheet
+// (`transporteOcupaLinha` false), no sheet after a full last row (`quebraAposUltimaLinha` false),
+// the rows a row counts on its sheet (`pesoDaLinha`), and the sheet mark at (linhaFolha, colunaFolha)
+// between the asterisks and the foot ("Folha 01 / 02 - Continua..." where `folhaDoisDigitos`). The
+// sheets are counted before anything prints by walking the rows as the check will, so the mark's
+// count is the sheets produced.
 //
 // Before each line (`antesDeCadaLinha`, the Brivatta form): `Execucao::verificaTransporte` runs
 // before every row and before every piece of a text row that ends with a carriage return. When the
@@ -125,6 +136,15 @@ struct Transporte {
   int colunaDeTransporte = 0;
   QString campoTotal = QStringLiteral("TOTAL_ITEM");
   bool transporteOcupaLinha = true;
+  bool entradaSoPositiva = false, totalDeTodasAsLinhas = false, quebraAposUltimaLinha = true;
+  bool folhaDoisDigitos = false;
+  QString mascaraATransportar;  // empty: `mascara`
+  std::function<int(const Registro&, TipoLinha)> pesoDaLinha;  // empty: 1
+  int limiteDaNota = 0;  // the rows an invoice must exceed to take several sheets (0: `capacidade`)
+  std::function<bool(const Registro&)> linhaIgnorada;          // a row passed over: neither counted nor printed
+  // The carried lines placed by the member (after the row): `entrada` true for the carry-in line,
+  // on `Execucao::linha`, with `Execucao::acumulado`; empty: the texts above at their columns.
+  std::function<void(Execucao&, bool entrada)> linhaDeTransporte;
   QString textoATransportar, textoDeTransporte, mascara = QStringLiteral("###,###,##0.00");
   int linhaATransportar = 0, colunaTexto = 0, colunaValor = 0;
   int linhaFolha = 0, colunaFolha = 0;  // 0: the layout numbers no sheets
@@ -140,18 +160,27 @@ struct Membro {
   Setup setup = Setup::Ignorado;
   bool botaoInativoNoPreview = true;  // a preview cannot be printed from its window
   bool dialogo = false;               // PrintDialog1 first
+  bool previewPorPadrao = false;      // the preview switched on at the page set-up (the set-up dialog may change it)
+  bool registraNoPreview = false;     // a previewed invoice is recorded too (the preview prints from its window)
   bool portaPorTipo = false;          // printer port by billing type, per invoice
   Selecao selecao = Selecao::Chave0;
   QString sqlProprio;                 // the member's invoice statement (empty: sql_impressao)
   Numero numero = Numero::Reserva;
   bool seisDigitos = false;
+  bool numeroSimples = false;  // the number in plain digits, its last six when longer
   QString tagReserva;                 // the member's tag comment in the reservation's statements
   FonteItens itens = FonteItens::Frig;
+  QStringList metodosDoItemC{QStringLiteral("METODO_E")};  // calculo_faturamento values that choose Q_Item_Nota_MetodoC
   // Item limit: a blank line when the count is below `limiteBranco`, the CIF freight line at
   // `colunaFrete` (0: none), then more than `limiteMaximo` lines stops the run. 0: no limit.
   int limiteBranco = 0, limiteMaximo = 0, colunaFrete = 0;
   bool renumeraTitulos = false;
   PosImpressao posImpressao = PosImpressao::NotaCGuardada;
+  // The member's own block records a reprint as well (it marks the invoice printed and dates the
+  // order again; the number stays the stored one).
+  bool registraReimpressao = false;
+  // The operator's next number moves on by one more when CONFIG_ZORDA's controla_formulario exceeds 1.
+  bool maisUmComControleAcimaDeUm = false;
   std::vector<Redirecao> redirecoes;
   // Items: the current line before the first row.
   int linhaAntesDosItens = 0;
@@ -168,15 +197,19 @@ struct Membro {
   // `coluna` in `estilo` while the line is at most `ultimaLinha`; the item area is not touched.
   struct ObservacoesQuebradas {
     int largura = 0;  // 0: not wrapped
-    int linha = 0, ultimaLinha = 0, coluna = 0;
+    int linha = 0, ultimaLinha = 0, coluna = 0;  // linha 0: from the current line (`antesDasObservacoes` sets it)
     printing::TTipoFonte estilo = printing::TTipoFonte::normal;
+    bool aspas = false;  // no break inside a quoted run
   } observacoesQuebradas;
   Transporte transporte;
 
   // ---- hooks: the member's blocks
+  std::function<void(Execucao&)> antesDaNota;   // before anything of the invoice is placed (a check that may abort)
   std::function<void(Execucao&)> cabecalho;                                  // header (numbered)
   std::function<void(Execucao&)> titulos;                                    // Q_Fatura open
   std::function<void(Execucao&, const Registro&, TipoLinha)> item;           // one item row
+  // Before the fiscal observations: the line they start on; false: their rows are not printed.
+  std::function<bool(Execucao&)> antesDasObservacoes;
   std::function<void(Execucao&)> depoisDasObservacoes;                       // the freight line
   std::function<void(Execucao&)> rodape;                                     // totals to stub
   std::function<void(Execucao&)> posImpressaoPropria;                        // PosImpressao::Propria
@@ -201,6 +234,7 @@ struct Execucao {
   int linhasDaNota = 0, entrada = 0;
   bool transporta = false, simula = false;
   Consultas* consultas = nullptr;
+  QString serie;  // the series the member's own block records (read by `antesDaNota`)
 
   // A statement of the run, closed, prepared once for all its invoices.
   data::Query& consulta(const QString& sql) { return consultas->consulta(sql); }
@@ -244,7 +278,7 @@ TipoLinha tipoDaLinha(const Registro& r);
 // The sheets an invoice takes under a carry-forward policy, given each row's TOTAL_ITEM in order.
 int folhasDaNota(const Transporte& t, const std::vector<double>& totais);
 // The sheet mark: "Folha x / y - Continua..." on a continued sheet, "Folha y / y" on the last.
-QString marcaDaFolha(int folha, int folhas);
+QString marcaDaFolha(int folha, int folhas, bool doisDigitos = false);
 
 // The text of the refusal of a run whose invoices would go to different forms.
 QString textoFormulariosDiferentes(const QString& empresas);

@@ -271,6 +271,11 @@ TEST(QuebraEmPalavras, NasBrancasENasTabulacoes) {
   EXPECT_EQ(QuebraEmPalavras(QStringLiteral("aaaaaaaaaa bb"), 5), (QStringList{"aaaaaaaaaa", "bb"}));
   EXPECT_EQ(QuebraEmPalavras(QString(), 5), QStringList());
   EXPECT_EQ(QuebraEmPalavras(QStringLiteral("curto"), 61), QStringList{"curto"});
+  // With the quotes kept whole: no break inside '...' or "..."; a quoted run wider than the line
+  // stays whole.
+  EXPECT_EQ(QuebraEmPalavras(QStringLiteral("aa \"b c\" d"), 5, true), (QStringList{"aa", "\"b c\"", "d"}));
+  EXPECT_EQ(QuebraEmPalavras(QStringLiteral("aa 'b c d e' f"), 6, true), (QStringList{"aa", "'b c d e'", "f"}));
+  EXPECT_EQ(QuebraEmPalavras(QStringLiteral("aa \"b c\" d"), 5), (QStringList{"aa \"b", "c\" d"}));
 }
 
 int main(int argc, char** argv) {

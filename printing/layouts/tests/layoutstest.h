@@ -24,6 +24,18 @@ inline QStringList emOrdem(QStringList textos) {
   return textos;
 }
 
+// What a page lacks and what it has beyond the expected texts, for a readable failure.
+inline QString diferencas(const QStringList& pagina, const QStringList& esperado) {
+  QString d;
+  for (const QString& t : esperado)
+    if (!pagina.contains(t))
+      d += QStringLiteral("\n  falta: ") + t;
+  for (const QString& t : pagina)
+    if (!esperado.contains(t))
+      d += QStringLiteral("\n  sobra: ") + t;
+  return d;
+}
+
 class SaidaTest : public BillingTest {
  public:
   using BillingTest::exec;
