@@ -7,6 +7,7 @@
 #include "salesparams/zorda_salesparams_export.h"
 #include "salesparams/C_FormsXE.h"
 
+#include <QDateTime>
 #include <QVariant>
 #include <functional>
 
@@ -21,6 +22,15 @@ class ZORDA_SALESPARAMS_EXPORT TF_ParametrosVenda : public TCF_EntryGridXE {
   TcxGridDBTableView* cxGridParametrosDBTV;
   zorda::data::Query Q_ObservacaoBloqueioDevolucao;
   zorda::data::DataSource DS_ObservacaoBloqueioDevolucao;
+  // Other companies' job hours (:CODIGO_EMPRESA, :TIPO) and the blocks that copy a shared job's hour
+  // and number to them.
+  zorda::data::Query Q_ValidaJob;
+  zorda::data::Query Q_AtualizaParametrosNotificacao;
+  zorda::data::Query Q_AtualizaParametrosCancelamento;
+  zorda::data::Query Q_AtualizaParametroPontualidade;
+  zorda::data::Query Q_AtualizaParametroInatividade;
+  zorda::data::Query Q_AtualizaParametroMaiorAcumulo;
+  zorda::data::Query Q_AtualizaParametroInadimplencia;
 
   // The whole text of the DANFE additional data being saved: the parameter editor's memo once the
   // DANFE tab brings it; without it, the row's own text.
@@ -48,6 +58,8 @@ class ZORDA_SALESPARAMS_EXPORT TF_ParametrosVenda : public TCF_EntryGridXE {
   // The final-consumer markers of the DANFE text in order; a start marker without an end marker
   // after it warns and answers false.
   bool Fn_ValidaTrechoConsumidorFinal(const QString& TextoDanfe);
+  // Drops and creates again the company's largest-exposure job, keeping its number.
+  void CriaJobMaiorExposicao();
 
  private:
   // Save steps 1 to 23 (the later ones take their places in the order table as they come).
@@ -74,7 +86,29 @@ class ZORDA_SALESPARAMS_EXPORT TF_ParametrosVenda : public TCF_EntryGridXE {
   void passo21ObjetoCustoPlanoUnificado();
   void passo22CategoriaViagem();
   void passo23CategoriaSaidaTransferencia();
+  // The daily jobs: 42 due-title notification, 43 and 45 to 48 the shared jobs, 49 largest exposure.
+  struct JobCompartilhado;
+  void passo42JobNotificacao();
+  void passo43JobCancelamentoPedido();
+  void passo45JobPontualidade();
+  void passo46JobInatividade();
+  void passo47JobInadimplencia();
+  void passo48JobMaiorAcumulo();
+  void passo49JobMaiorExposicao();
+  void executaJobCompartilhado(const JobCompartilhado& job);
+  double horaDaTela(const char* coluna);
+  QDateTime proximaExecucao(double hora);
+  QString intervalo(const char* coluna);
+  qint64 novoNumeroJob();
+  void removeJob(const QString& chamada, const QVariant& numero);
+  void criaJob(const QStringList& bloco, const QVariant& numero, double hora, const char* coluna, const QString& oQue);
+  QString codigoEmpresa();
 };
+
+// The routine of the default-blocking job: one to three identifiers joined by ".", each a letter
+// followed by letters, digits, "_", "$" or "#".
+ZORDA_SALESPARAMS_EXPORT bool RotinaBloqueioValida(const QString& Rotina);
+extern ZORDA_SALESPARAMS_EXPORT const QString kMensagemRotinaBloqueioInvalida;
 
 extern ZORDA_SALESPARAMS_EXPORT ui::LibraryGlobal<TF_ParametrosVenda> F_ParametrosVenda;
 

@@ -869,4 +869,93 @@ inline const QString kCalculoFaturamentoMetodoM = QStringLiteral(
     "  from zorda.config_zorda t              \n"
     "  where calculo_faturamento = 'METODO_M' ");
 
+// Other companies' job hours, by job type: N notification, P order cancellation, T punctuality,
+// I inactivity, D default blocking (the companies whose blocking job is this company's), M largest
+// accumulation.
+inline const QString kValidaJob = QStringLiteral(
+    "SELECT 1 HORARIO_JOB, '' DESC_HR_EXECUCAO_CANCEL_PED\n"
+    "  FROM ZORDA_VEN.PARAMETROS P\n"
+    " WHERE P.CODIGO_EMPRESA <> :CODIGO_EMPRESA\n"
+    "   AND P.NOTIFICAR_TITULO_VENCENDO = 1\n"
+    "   AND :TIPO = 'N'\n"
+    "UNION ALL\n"
+    "SELECT P.HR_EXECUCAO_JOB_CANCEL_PEDIDO HORARIO_JOB,\n"
+    "       SUBSTR(ZORDA.CONVERTE_NUMERO_EM_HORAS(P.HR_EXECUCAO_JOB_CANCEL_PEDIDO), 1, 10) DESC_HR_EXECUCAO_CANCEL_PED\n"
+    "  FROM ZORDA_VEN.PARAMETROS P\n"
+    " WHERE P.CODIGO_EMPRESA <> :CODIGO_EMPRESA\n"
+    "   AND P.CANCELAR_AUT_PEDIDOS = 1\n"
+    "   AND :TIPO = 'P'\n"
+    "UNION ALL\n"
+    "SELECT P.HR_EXECUCAO_JOB_PONTUALIDADE HORARIO_JOB,\n"
+    "       SUBSTR(ZORDA.CONVERTE_NUMERO_EM_HORAS(P.HR_EXECUCAO_JOB_PONTUALIDADE), 1, 10) DESC_HR_EXECUCAO_CANCEL_PED\n"
+    "  FROM ZORDA_VEN.PARAMETROS P\n"
+    " WHERE P.CODIGO_EMPRESA <> :CODIGO_EMPRESA\n"
+    "   AND P.ATIVA_POLITICA_PONTUALIDADE = 1\n"
+    "   AND :TIPO = 'T'\n"
+    "UNION ALL\n"
+    "SELECT P.HORA_BLOQUEIO_INATIVIDADE HORARIO_JOB,\n"
+    "       SUBSTR(ZORDA.CONVERTE_NUMERO_EM_HORAS(P.HORA_BLOQUEIO_INATIVIDADE), 1, 10) DESC_HR_EXECUCAO_CANCEL_PED\n"
+    "  FROM ZORDA_VEN.PARAMETROS P\n"
+    " WHERE P.CODIGO_EMPRESA <> :CODIGO_EMPRESA\n"
+    "   AND P.PROCESSA_BLOQUEIO_INATIVIDADE = 1\n"
+    "   AND :TIPO = 'I'\n"
+    "UNION ALL\n"
+    "SELECT P.HORA_BLOQUEIO_INADIMPLENCIA HORARIO_JOB,\n"
+    "       SUBSTR(ZORDA.CONVERTE_NUMERO_EM_HORAS(P.HORA_BLOQUEIO_INADIMPLENCIA), 1, 10) DESC_HR_EXECUCAO_CANCEL_PED\n"
+    "  FROM ZORDA_VEN.PARAMETROS P\n"
+    " WHERE P.CODIGO_EMPRESA <> :CODIGO_EMPRESA\n"
+    "   AND P.PROCESSA_BLOQUEIO_AUTOMATICO = 1\n"
+    "   AND EXISTS (SELECT 1\n"
+    "                 FROM DBA_JOBS J\n"
+    "                WHERE J.JOB = P.NUMERO_JOB_INADIMPLENCIA\n"
+    "                  AND ZORDA.SO_NUMERO(J.WHAT) = TO_CHAR(:CODIGO_EMPRESA))\n"
+    "   AND :TIPO = 'D'\n"
+    "UNION ALL\n"
+    "SELECT P.HR_EXECUCAO_MAIOR_ACUMULO HORARIO_JOB,\n"
+    "       SUBSTR(ZORDA.CONVERTE_NUMERO_EM_HORAS(P.HR_EXECUCAO_MAIOR_ACUMULO), 1, 10) DESC_HR_EXECUCAO_CANCEL_PED\n"
+    "  FROM ZORDA_VEN.PARAMETROS P\n"
+    " WHERE P.CODIGO_EMPRESA <> :CODIGO_EMPRESA\n"
+    "   AND P.PROCESSA_MAIOR_ACUMULO = 1\n"
+    "   AND :TIPO = 'M'");
+
+// The copy of a shared job's hour (and number) to every other company with the option on.
+inline QString atualizaParametrosJob(const char* chave, const char* hora, const char* numero) {
+  QString s = QStringLiteral("BEGIN\n  UPDATE ZORDA_VEN.PARAMETROS\n     SET %1 = :%1").arg(QLatin1String(hora));
+  if (numero)
+    s += QStringLiteral(",\n         %1 = :%1").arg(QLatin1String(numero));
+  s += QStringLiteral("\n   WHERE CODIGO_EMPRESA <> :CODIGO_EMPRESA\n     AND %1 = 1;\nEND;").arg(QLatin1String(chave));
+  return s;
+}
+
+inline const QStringList kCriaJobNotificacao = {
+    QStringLiteral("  BEGIN                                          "),
+    QStringLiteral("     ZORDA.PKG_NOTIFICACAO.CRIAR_JOB_NOTIFICACAO(200001 , :p_nextDate, :p_interval , :p_what); "),
+    QStringLiteral("  END;    ")};
+inline const QStringList kCriaJob = {
+    QStringLiteral("  BEGIN                                          "),
+    QStringLiteral("     ZORDA.PKG_NOTIFICACAO.CRIAR_JOB_NOTIFICACAO(:job , :p_nextDate, :p_interval , :p_what); "),
+    QStringLiteral("  END;    ")};
+inline const QStringList kCriaJobMaiorExposicao = {
+    QStringLiteral("  BEGIN                                          "),
+    QStringLiteral("     ZORDA_FIN.PKG_CLIENTE_ACUMULO_DEBITO.CRIAR_JOB_MAIOR_EXPOSICAO(:job , :p_nextDate, :p_interval , :p_what); "),
+    QStringLiteral("  END;    ")};
+inline QStringList removeJob(const QString& chamada) {
+  return {QStringLiteral("BEGIN                                         "), QStringLiteral("  ") + chamada + QStringLiteral("; "),
+          QStringLiteral("END;     ")};
+}
+inline const QString kExisteJobNotificacao = QStringLiteral("  SELECT 1               FROM DBA_JOBS       WHERE JOB = 200001");
+inline const QString kMaiorJob = QStringLiteral("  SELECT max(JOB) maior_job         FROM DBA_JOBS    ");
+// A job that any company uses for the option.
+inline QString jobDaOpcao(const char* numero) {
+  return QStringLiteral("  SELECT JOB JOB                        FROM DBA_JOBS ,                          ZORDA_VEN.PARAMETROS P        WHERE JOB =   P.") +
+         QLatin1String(numero) + u' ';
+}
+inline const QString kJobInadimplenciaDaEmpresa = QStringLiteral(
+    "  SELECT JOB                            FROM DBA_JOBS J,                         ZORDA_VEN.PARAMETROS P        WHERE J.JOB            =  "
+    "P.NUMERO_JOB_INADIMPLENCIA      AND P.CODIGO_EMPRESA = :CODIGO_EMPRESA");
+inline const QString kJobMaiorExposicaoDaEmpresa = QStringLiteral(
+    "  SELECT JOB JOB                        FROM DBA_JOBS ,                          ZORDA_VEN.PARAMETROS P        WHERE JOB =   "
+    "P.NUMERO_JOB_MAIOR_EXPOSICAO      AND P.CODIGO_EMPRESA = :CODIGO_EMPRESA ");
+inline QString existeJob(qint64 job) { return QStringLiteral("  SELECT 1 QTDE          FROM DBA_JOBS       WHERE JOB = ") + QString::number(job); }
+
 }  // namespace zorda::salesparams::sql

@@ -431,6 +431,7 @@ TEST_F(Abas, HourEditsReadBlanksAsZerosRefuseOutOfRangeAndWriteOnlyAChange) {
     hora->setText(QStringLiteral("1430"));
     sai(hora);
     EXPECT_EQ(valor("DESC_HR_EXECUCAO_CANCEL_PED"), QStringLiteral("marca"));
+    campo("DESC_HR_EXECUCAO_CANCEL_PED").setAsString(QStringLiteral("14:30"));  // the save reads the hour from this text
     // A save with an invalid hour in the edit is refused with its message.
     hora->setFocus();
     hora->setText(QStringLiteral("2500"));
@@ -526,7 +527,7 @@ TEST_F(Abas, DuplicatePriceTableNumbersCancelTheClickAndLoadingNeverWarns) {
 }
 
 TEST_F(Abas, AgentExceptionsAreWrittenWhenPostedAndTheLookupLeavesOutThoseWithOne) {
-  empresaValida(1, {QStringLiteral("CANCELAR_AUT_PEDIDOS=1")});
+  empresaValida(1, {QStringLiteral("CANCELAR_AUT_PEDIDOS=1"), QStringLiteral("HR_EXECUCAO_JOB_CANCEL_PEDIDO=0.25")});
   for (int i : {1, 2, 3}) {
     exec(QStringLiteral("INSERT INTO ZORDA_VEN.ENTIDADE (ID_ENTIDADE, NOME, ATIVA) VALUES (:i, 'Agente', 1)"), {{QStringLiteral("i"), 600 + i}});
     exec(QStringLiteral("INSERT INTO ZORDA_FIN.REPRESENTANTE (CODIGO_REPRESENTANTE, NOME_FANTASIA, ID_ENTIDADE) VALUES (:c, :n, :e)"),

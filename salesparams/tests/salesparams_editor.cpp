@@ -366,7 +366,8 @@ TEST_F(Editor, PassingRowGetsTheWritesOfTheStepsAndIsSavedInOneTransaction) {
   exec(QStringLiteral("INSERT INTO ZORDA_FRO.CATEGORIA_VIAGEM (ID_CATEGORIA_VIAGEM, CODIGO, DESCRICAO) VALUES (6, 'LOC', 'Local')"));
   exec(QStringLiteral("INSERT INTO ZORDA_VEN.PERMISSAO_TIPO_AGENTE (ID_PERMISSAO_TIPO_AGENTE, ID_PARAMETRO, USUARIO) VALUES (1, 1, 'ANA')"));
   empresaValida(1, {QStringLiteral("HR_EXECUCAO_MAIOR_ACUMULO=0.5"), QStringLiteral("HORA_BLOQUEIO_INATIVIDADE=NULL"),
-                    QStringLiteral("PROCESSA_BLOQUEIO_AUTOMATICO=1"), QStringLiteral("SITUACAO_CLIENTE_AUTO_BLOQUEIO=1"),
+                    QStringLiteral("PROCESSA_BLOQUEIO_AUTOMATICO=1"), QStringLiteral("HORA_BLOQUEIO_INADIMPLENCIA=0.25"),
+                    QStringLiteral("SITUACAO_CLIENTE_AUTO_BLOQUEIO=1"),
                     QStringLiteral("SITUACAO_CLIENTE_INATIVO=3"), QStringLiteral("UTILIZA_NUMERO_LOTE_RECEPCAO=0"),
                     QStringLiteral("OBRIGA_NUMERO_LOTE_RECEPCAO=1"), QStringLiteral("UTILIZA_DATA_VALIDADE_RECEPCAO=1"),
                     QStringLiteral("OBRIGA_DATA_VALIDADE_RECEPCAO=1"), QStringLiteral("ESPECIE_TITULO_ICMS=4"),

@@ -1,0 +1,22 @@
+-- The daily jobs of the demo companies' sales parameters, as the saves that switched them on left
+-- them in the job list: company 1 notifies titles falling due at 07:30 (job 200001), cancels pending
+-- orders at 06:00 (job 42) and blocks defaulting clients at 06:00 (job 41, its own); company 2 has
+-- these options off.
+UPDATE ZORDA_VEN.PARAMETROS
+   SET NUMERO_JOB_CANCEL_PEDIDO = 42, NUMERO_JOB_INADIMPLENCIA = 41, HORA_BLOQUEIO_INADIMPLENCIA = 0.25,
+       ROTINA_BLOQUEIO_INADIMPLENCIA = 'ZORDA_FIN.PKG_CLIENTE.BLOQUEIO_INADIMPLENCIA'
+ WHERE CODIGO_EMPRESA = 1;
+UPDATE ZORDA_VEN.PARAMETROS
+   SET CANCELAR_AUT_PEDIDOS = 0, PROCESSA_BLOQUEIO_AUTOMATICO = 0, NUMERO_JOB_INADIMPLENCIA = NULL,
+       HR_EXECUCAO_JOB_CANCEL_PEDIDO = 0.25
+ WHERE CODIGO_EMPRESA = 2;
+
+INSERT INTO SYS.DBA_JOBS (JOB, LOG_USER, WHAT, LAST_DATE, NEXT_DATE, INTERVAL, BROKEN)
+VALUES (200001, 'ZORDA', ' begin      ZORDA.PKG_NOTIFICACAO.NOTIFICA_TITULOS_VENCENDO_DIA;     COMMIT;        end;             ',
+        TRUNC(SYSDATE) + 0.3125, TRUNC(SYSDATE) + 1 + 0.3125, 'trunc(SYSDATE) + 1 +  0.3125', 'N');
+INSERT INTO SYS.DBA_JOBS (JOB, LOG_USER, WHAT, LAST_DATE, NEXT_DATE, INTERVAL, BROKEN)
+VALUES (41, 'ZORDA', ' begin      zorda.pkg_zorda.Set_Empresa(1 ) ;  ZORDA_FIN.PKG_CLIENTE.BLOQUEIO_INADIMPLENCIA;    COMMIT;        end;             ',
+        TRUNC(SYSDATE) + 0.25, TRUNC(SYSDATE) + 1.25, 'trunc(SYSDATE) + 1 +  0.25', 'N');
+INSERT INTO SYS.DBA_JOBS (JOB, LOG_USER, WHAT, LAST_DATE, NEXT_DATE, INTERVAL, BROKEN)
+VALUES (42, 'ZORDA', ' begin      ZORDA_VEN.PKG_PEDIDO.CANCELAR_PEDIDOS_PENDENTES;     COMMIT;        end;             ',
+        TRUNC(SYSDATE) + 0.25, TRUNC(SYSDATE) + 1.25, 'trunc(SYSDATE) + 1 +  0.25', 'N');
