@@ -86,6 +86,42 @@ class ZORDA_SALESPARAMS_EXPORT TF_ParametrosVenda : public TCF_EntryGridXE {
   void passo21ObjetoCustoPlanoUnificado();
   void passo22CategoriaViagem();
   void passo23CategoriaSaidaTransferencia();
+  // Accounts, price tables, warehouses, layouts, expense types and entities.
+  void passo24PlanoContasUnificado();
+  void passo25NumeroTabelaPreco();
+  void passo26RemessaArmazenagem();
+  void passo27EstoqueImportacaoNota();
+  void passo28LimiteQuebraPeso();
+  void passo29EspecieComissaoCancelamento();
+  void passo30OcorrenciaPagarCancelamento();
+  void passo31EmitenteConhecimento();
+  void passo32LayoutsEtiqueta();
+  void passo33PesagemPallet();
+  void passo34TipoMovEstornoEstoque();
+  void passo35CanhotoPendente();
+  void passo36DespesaDescarga();
+  void passo37DespesaTaxaEntrega();
+  void passo38FreteRealizado();
+  void passo39AlmoxarifadoRecepcao();
+  void passo40DescontoPorCliente();
+  void passo41EntidadesAtivas();
+  // Integrations, billing and receiving rules.
+  void passo44SafeTrace();
+  void passo50EspecieCobrancaPadrao();
+  void passo51DespesaPedagio();
+  void passo52CotaFaturamento();
+  void passo53HoraSaidaFaturamento();
+  void passo54PreCadastro();
+  void passo55Fundeinfra();
+  void passo56TipoCadastro();
+  void passo57HorarioPedidos();
+  void passo58NotificacaoLiberacaoPreco();
+  void passo59RetornoAutomaticoEstoque();
+  void passo60ControleDataFaturamento();
+  void passo61AutoTextoFreteVenda();
+  void passo62BloqueioDevolucao();
+  void passo63ContaCorrenteFlex();
+  void passo64MultiCte();
   // The daily jobs: 42 due-title notification, 43 and 45 to 48 the shared jobs, 49 largest exposure.
   struct JobCompartilhado;
   void passo42JobNotificacao();

@@ -13,6 +13,8 @@
 #include "salesparams/U_ZORDA7.h"
 
 #include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
 #include <QVBoxLayout>
 
 namespace zorda::salesparams {
@@ -116,6 +118,12 @@ TF_ParametrosVendaDetalhe::TF_ParametrosVendaDetalhe(TComponent* owner, const QS
   Q_ContaContabilAnt.name = QStringLiteral("Q_ContaContabilAnt");
   Q_ContaContabilAnt.setConnection(conexao);
   Q_ContaContabilAnt.sql().setText(sql::kContaContabilAnt);
+  Q_ContaContabil.name = QStringLiteral("Q_ContaContabil");
+  Q_ContaContabil.setConnection(conexao);
+  Q_ContaContabil.sql().setText(sql::kContaContabil);
+  Q_ClientesSafeTrace.name = QStringLiteral("Q_ClientesSafeTrace");
+  Q_ClientesSafeTrace.setConnection(conexao);
+  Q_ClientesSafeTrace.sql().setText(sql::kClientesSafeTrace);
 }
 
 TF_ParametrosVendaDetalhe::~TF_ParametrosVendaDetalhe() {
@@ -180,6 +188,46 @@ void TF_ParametrosVendaDetalhe::Foca(const QString& controle, TTabSheet* aba) {
         controlePaginas->setActivePage(pagina);
   if (w->isEnabled() && w->isVisibleTo(this) && w->focusPolicy() != Qt::NoFocus)
     w->setFocus(Qt::OtherFocusReason);
+}
+
+bool TF_ParametrosVendaDetalhe::TemFoco(const QString& controle) const {
+  auto* c = const_cast<TF_ParametrosVendaDetalhe*>(this)->FindComponent(controle);
+  QWidget* w = c ? c->widget() : nullptr;
+  return w && w->hasFocus();
+}
+
+QString TF_ParametrosVendaDetalhe::TextoDe(const QString& controle, const QString& semControle) const {
+  auto* c = const_cast<TF_ParametrosVendaDetalhe*>(this)->FindComponent(controle);
+  QWidget* w = c ? c->widget() : nullptr;
+  if (auto* edit = qobject_cast<QLineEdit*>(w))
+    return edit->text();
+  if (auto* rotulo = qobject_cast<QLabel*>(w))
+    return rotulo->text();
+  return semControle;
+}
+
+void TF_ParametrosVendaDetalhe::MostraPagina(int indice) {
+  if (PageControl1 && indice >= 0 && indice < PageControl1->PageCount())
+    if (auto* pagina = dynamic_cast<TTabSheet*>(static_cast<QTabWidget*>(PageControl1)->widget(indice)))
+      PageControl1->setActivePage(pagina);
+}
+
+void TF_ParametrosVendaDetalhe::verifica_conta_contabil(const QVariant& codigo_empenho) {
+  Q_ContaContabil.close();
+  Q_ContaContabil.paramByName(QStringLiteral("codigo_empenho")).setValue(codigo_empenho);
+  Q_ContaContabil.open();
+  zorda::data::Query& row = linha();
+  if (row.state() != DataSetState::Edit && row.state() != DataSetState::Insert)
+    row.edit();
+  const bool centro = !Q_ContaContabil.isEmpty() && numero(Q_ContaContabil.fieldByName(QStringLiteral("POSSUI_CENTRO_CUSTO"))) != 0;
+  if (centro && numero(Q_ContaContabil.fieldByName(QStringLiteral("POSSUI_CENTRO_CUSTO"))) == 1 &&
+      numero(Q_ContaContabil.fieldByName(QStringLiteral("POSSUI_OBJETO_CUSTO"))) == 1) {
+    row.fieldByName(QStringLiteral("OBJETO_CUSTO_ICMS")).setValue(Q_ContaContabil.fieldByName(QStringLiteral("CODIGO_OBJETO_CUSTO")).value());
+    row.fieldByName(QStringLiteral("DESCRICAO_OBJETO_ICMS")).setValue(Q_ContaContabil.fieldByName(QStringLiteral("DESCRICAO_OBJETO_CUSTO")).value());
+  } else if (!centro) {
+    row.fieldByName(QStringLiteral("OBJETO_CUSTO_ICMS")).clear();
+    row.fieldByName(QStringLiteral("DESCRICAO_OBJETO_ICMS")).clear();
+  }
 }
 
 void TF_ParametrosVendaDetalhe::FormShow(TComponent* Sender) {

@@ -176,6 +176,10 @@ class TF_ParametrosVendaDetalhe : public TCF_DetailGridXE {
   zorda::data::Query Q_PermiteCamara;
   // The advance ICMS-ST account (opened by the ICMS tab's account rule; read by save step 21).
   zorda::data::Query Q_ContaContabilAnt;
+  // The account of the ICMS guide commitment (the account rule reopens it; save step 24 reads it).
+  zorda::data::Query Q_ContaContabil;
+  // The clients in the traceability integration (the Integração tab lists them; save step 44 reads it).
+  zorda::data::Query Q_ClientesSafeTrace;
 
   TF_ParametrosVendaDetalheAgente* F_ParametrosVendaDetalheAgente = nullptr;
   // Created with the tabs that bring them (Certificado Inspeção Sanitária, DANFE history, ICMS).
@@ -208,6 +212,16 @@ class TF_ParametrosVendaDetalhe : public TCF_DetailGridXE {
   // Gives a control of the editor the focus when it exists and can take it, after making its tab
   // (and the tab's own page control) the active page.
   void Foca(const QString& controle, TTabSheet* aba = nullptr);
+  // True when the named control exists and has the focus.
+  bool TemFoco(const QString& controle) const;
+  // The text of the named edit (or label caption); `semControle` until a tab brings it.
+  QString TextoDe(const QString& controle, const QString& semControle) const;
+  // Makes a page of PageControl1 the active one (by index), when the tab is there.
+  void MostraPagina(int indice);
+  // The account rule of the ICMS guide, data part: reopens Q_ContaContabil for the commitment and,
+  // for an account with a cost centre and exactly one cost object, fills OBJETO_CUSTO_ICMS and its
+  // description; clears them when the account has no cost centre or is not found.
+  void verifica_conta_contabil(const QVariant& codigo_empenho);
 
   bool vValidaObjetoCustoDaContaContabil = false;
   int plano_contas_unificado = 0;

@@ -958,4 +958,51 @@ inline const QString kJobMaiorExposicaoDaEmpresa = QStringLiteral(
     "P.NUMERO_JOB_MAIOR_EXPOSICAO      AND P.CODIGO_EMPRESA = :CODIGO_EMPRESA ");
 inline QString existeJob(qint64 job) { return QStringLiteral("  SELECT 1 QTDE          FROM DBA_JOBS       WHERE JOB = ") + QString::number(job); }
 
+// Save steps 24 to 41 and 44, 50 to 64.
+inline const QStringList kEmpenhoFinanceiro = {
+    QStringLiteral(" SELECT /*PRG #4511*/ E.CODIGO_EMPENHO "), QStringLiteral("   FROM ZORDA_GER.EMPENHO E "),
+    QStringLiteral("  WHERE E.ATIVO = 1 "), QStringLiteral("    AND E.TIPO_EMPENHO_FINANCEIRO = 1 "),
+    QStringLiteral("    AND E.CODIGO_EMPENHO = :CODIGO_EMPENHO ")};
+inline const QStringList kCategoriaEntradaAtiva = {
+    QStringLiteral(" SELECT /*PRG #4511*/ ATIVA "), QStringLiteral("   FROM ZORDA_MAT.CATEGORIA_NOTA_ENTRADA "),
+    QStringLiteral("  WHERE SEQUENCIAL_CATEGORIA_ENTRADA = :SEQUENCIAL_CATEGORIA_ENTRADA ")};
+inline const QStringList kTipoDespesa = {
+    QStringLiteral("SELECT SEQUENCIAL_TIPO_DESPESA, DESCRICAO, TIPO_DESPESA"), QStringLiteral("  FROM ZORDA_FRO.TIPO_DESPESA T"),
+    QStringLiteral(" WHERE T.CODIGO_DESPESA = :CODIGO_DESPESA")};
+inline const QStringList kObjetoCustoDaConta = {
+    QStringLiteral("SELECT /*PRG #4511*/ O.CODIGO_OBJETO_CUSTO \"Objeto Custo\", O.DESCRICAO \"Descrição\""),
+    QStringLiteral("  FROM ZORDA_GER.OBJETO_CUSTO O"),
+    QStringLiteral(" WHERE O.ATIVO = 1 AND EXISTS (SELECT 1 FROM ZORDA_FIS.CONTA_CONTABIL_OBJETO_CUSTO C WHERE C.CODIGO_OBJETO_CUSTO = O.CODIGO_OBJETO_CUSTO AND C.CODIGO_CONTA_CONTABIL = :codigo_conta_contabil)"),
+    QStringLiteral("   AND O.CODIGO_OBJETO_CUSTO = :codigo_objeto_custo")};
+inline const QStringList kTipoMovEstornoEstoque = {
+    QStringLiteral("SELECT T.CODIGO_TIPO_MOVIMENTACAO"), QStringLiteral("  FROM ZORDA_MAT.TIPO_MOVIMENTACAO T, ZORDA_MAT.ESPECIE E"),
+    QStringLiteral(" WHERE T.CODIGO_ESPECIE = E.CODIGO_ESPECIE"), QStringLiteral("   AND T.CODIGO_TIPO_MOVIMENTACAO = :CODIGO_TIPO_MOVIMENTACAO"),
+    QStringLiteral("   AND T.OPERACAO = 'E'"), QStringLiteral("   AND E.INCIDE_VALOR_CUSTO = 0"), QStringLiteral("   AND E.SOBREPOR_VALOR_CUSTO = 0")};
+inline const QStringList kClienteRepetidoDesconto = {
+    QStringLiteral("SELECT /*PRG #4511*/ CODIGO_CLIENTE"), QStringLiteral("  FROM ZORDA_VEN.CONDICAO_DESCONTO"),
+    QStringLiteral(" WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA"), QStringLiteral(" GROUP BY CODIGO_CLIENTE"), QStringLiteral("HAVING COUNT(*) > 1")};
+inline const QStringList kDesligaClientesSafeTrace = {
+    QStringLiteral("BEGIN"), QStringLiteral("  UPDATE ZORDA_FIN.CLIENTE "), QStringLiteral("     SET ATIVO_SAFE_TRACE = 0 "),
+    QStringLiteral("   WHERE ATIVO_SAFE_TRACE = 1 "), QStringLiteral("     AND NOT EXISTS (SELECT 1 "),
+    QStringLiteral("                     FROM ZORDA_VEN.PARAMETROS "), QStringLiteral("                    WHERE CODIGO_EMPRESA <> :CODIGO_EMPRESA "),
+    QStringLiteral("                      AND INTEGRA_SAFE_TRACE = 1); "), QStringLiteral("END;")};
+inline const QStringList kTipoCadastroDoUsuario = {
+    QStringLiteral("SELECT T.CODIGO"), QStringLiteral("  FROM ZORDA_FIN.TIPO_CADASTRO_USUARIO U, ZORDA_FIN.TIPO_CADASTRO T"),
+    QStringLiteral(" WHERE U.ID_TIPO_CADASTRO = T.ID_TIPO_CADASTRO"), QStringLiteral("   AND T.CODIGO = :Codigo"), QStringLiteral("   AND U.USUARIO = :Usuario")};
+inline const QStringList kAutoTextoLiberacaoPreco = {
+    QStringLiteral("SELECT ID_AUTO_TEXTO"), QStringLiteral("  FROM ZORDA.AUTO_TEXTO"), QStringLiteral(" WHERE ID_AUTO_TEXTO = :ID_AUTO_TEXTO"),
+    QStringLiteral("   AND ID_PROCESSO_NOTIFICACAO = 7")};
+inline const QStringList kAutoTextoLogistica = {
+    QStringLiteral("SELECT NOME, ID_AUTO_TEXTO, ID_PROCESSO_NOTIFICACAO"), QStringLiteral("  FROM ZORDA.AUTO_TEXTO"),
+    QStringLiteral(" WHERE ID_AUTO_TEXTO = :ID_AUTO_TEXTO")};
+inline const QStringList kSetorIndustria = {
+    QStringLiteral("SELECT CODIGO_SETOR, DESCRICAO, ID_SETOR_INDUSTRIA, NVL(ATIVO,0) ATIVO"), QStringLiteral("  FROM ZORDA_PCP.SETOR_INDUSTRIA"),
+    QStringLiteral(" WHERE CODIGO_SETOR = :CODIGO_SETOR")};
+inline const QStringList kMotivoBloqueio = {
+    QStringLiteral("SELECT ID_MOTIVO_BLOQUEIO, DESCRICAO, TIPO, NVL(ATIVO,0) ATIVO"), QStringLiteral("  FROM ZORDA_PCP.MOTIVO_BLOQUEIO"),
+    QStringLiteral(" WHERE CODIGO_MOTIVO_BLOQUEIO = :CODIGO_MOTIVO_BLOQUEIO")};
+inline const QStringList kIntegracaoApi = {
+    QStringLiteral("SELECT ID_INTEGRACAO_API"), QStringLiteral("  FROM ZORDA_MAT.INTEGRACAO_API"),
+    QStringLiteral(" WHERE ID_INTEGRACAO_API = :ID_INTEGRACAO_API")};
+
 }  // namespace zorda::salesparams::sql

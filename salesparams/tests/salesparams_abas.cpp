@@ -349,10 +349,10 @@ TEST_F(Abas, DemoCompanyOneShowsItsTabsAndLists) {
     EXPECT_EQ(e.cxdbedtHoraInicial->text(), QStringLiteral("07:00"));
     EXPECT_EQ(e.edtHorarioCancelamentoPedido->text(), QStringLiteral("06:00"));
     EXPECT_TRUE(e.DBCheckBoxEstoqueNegativo->isEnabled());
-    // The two tables numbered 10 are listed when the filter by company is switched on.
+    // The two tables numbered 10 (one of each company) are listed when the filter by company is switched off.
     script.expectMessage(QStringLiteral("As Tabelas à seguir estão com número idênticos:\r-> 10 - Tabela varejo\r-> 10 - Tabela varejo (cópia "
-                                        "antiga)\r\rVocê não pode ter \"Tabelas de Preço\" com mesmo número na mesma Empresa marcando a opção "
-                                        "\"Filtrar Tabela de Preço por Empresa\"."));
+                                        "antiga)\r\rVocê não pode ter \"Tabelas de Preço\" com mesmo número desmarcando a opção \"Filtrar "
+                                        "Tabela de Preço por Empresa\"."));
     clica(e.chkTabelaPrecoDescentralizada);
     clica(e.B_Sair);
   });

@@ -139,6 +139,7 @@ TEST_F(Editor, SaveButtonChecks) {
                       " VALUES (9, 'Grupo', 3109, 1, 1)"));
   exec(QStringLiteral("INSERT INTO ZORDA_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, DESCRICAO, CONTA, CODIGO_EMPRESA, CODIGO_CONTA_SUPERIOR)"
                       " VALUES (10, 'Filha', 3110, 1, 9)"));
+  exec(QStringLiteral("INSERT INTO ZORDA_MAT.INTEGRACAO_API (ID_INTEGRACAO_API, NOME) VALUES (7, 'MULTICTE')"));
   empresaValida(1);
   abre();
   const QString categorias = QStringLiteral(
@@ -188,7 +189,8 @@ TEST_F(Editor, SaveButtonChecks) {
       // Multi CT-e, label layout "N".
       {{QStringLiteral("GERAR_CONTRIBUICAO_FUNDEINFRA=1"), QStringLiteral("CONTA_CONTABIL_FUNDEINFRA=3102"),
         QStringLiteral("ATIVAR_INTEGRACAO_MULTI_CTE=1"), QStringLiteral("MULTICTE_CATEGORIA=5"), QStringLiteral("MULTICTE_COMP_CATEGORIA=6"),
-        QStringLiteral("MULTICTE_CONTA_CONTABIL=3109")},
+        QStringLiteral("MULTICTE_CONTA_CONTABIL=3109"), QStringLiteral("EMPRESA_LOCAL_FUNDEINFRA=1"), QStringLiteral("ESPECIE_FUNDEINFRA=1"),
+        QStringLiteral("FORNECEDOR_FUNDEINFRA=1"), QStringLiteral("CODIGO_FILIAL_INTEG_MULTI_CTE=1"), QStringLiteral("ID_INTEGRACAO_API_MULTI_CTE=7")},
        QString()},
   };
   ScriptedMessages script;
