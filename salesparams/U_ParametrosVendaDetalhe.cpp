@@ -86,6 +86,7 @@ TF_ParametrosVendaDetalhe::TF_ParametrosVendaDetalhe(TComponent* owner, const QS
   montaAbaPedido(ds);
   montaDataEntrega(ds);
   montaCampanhaHorarioExpedicao(ds);
+  montaAbaCredito(ds);
   QObject::connect(PageControl1, &QTabWidget::currentChanged, PageControl1, [this](int) {
     if (!Destroying() && !PageControl1->Destroying() && PageControl1->ActivePage() == TabSheet7)
       dispatchEvent(TabSheet7, [this] { TabSheet7Show(TabSheet7); });
@@ -245,7 +246,7 @@ void TF_ParametrosVendaDetalhe::FormShow(TComponent* Sender) {
          lista->Q_ObservacaoBloqueioDevolucao.open();
        }},
       {2, [&] { exibePasso02(); }},
-      {3, nullptr},  // Crédito e Cobrança sub-pages and the user's employee row
+      {3, [&] { PageControl12->setActivePage(TabSheet29); }},  // the user's employee row comes with the credit analysis
       {4, nullptr},  // the blocking and accumulation check boxes
       {5, [&] { exibePasso05(); }},
       {6, nullptr},  // the NF-e and CT-e groups

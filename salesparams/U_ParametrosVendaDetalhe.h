@@ -209,6 +209,35 @@ class TF_ParametrosVendaDetalhe : public TCF_DetailGridXE {
   void b_modifica_permissaoClick(TComponent* Sender);
   void b_exclui_permissaoClick(TComponent* Sender);
 
+  // Crédito e Cobrança.
+  TPageControl* PageControl12 = nullptr;
+  TTabSheet *TabSheet29 = nullptr, *tbsMaiorAcumulo = nullptr, *TabSheet31 = nullptr;
+  TGroupBox *GroupBox29 = nullptr, *GroupBox34 = nullptr, *GroupBoxDesbloqueio = nullptr;
+  TDBCheckBox *chkAtivarControlePontualidade = nullptr, *chkAtivarBloqueioPorInadimplencia = nullptr, *dbChkBloqueioEmRede = nullptr,
+              *chkExecutaBloqueioDiasUteis = nullptr, *chkAlterarSituacaoInadimplencia = nullptr, *chkAtivarBloqueioInatividade = nullptr,
+              *chkAlterarSituacaoInatividade = nullptr, *chkDesbloqueioPorInadimplencia = nullptr, *DBCheckBox10 = nullptr,
+              *DBChkValidarExistenciaTitulosVencidos = nullptr, *chkAlterarSituacaoDesbloqueio = nullptr, *chkAtivarAcumulo = nullptr,
+              *chkAtivarAcumuloMEC = nullptr, *chkJob = nullptr;
+  TDBEdit *DBEdit103 = nullptr, *edtRotinaInadimplencia = nullptr, *DBEdit101 = nullptr, *DBEdit3 = nullptr, *DBEdit56 = nullptr,
+          *edtUltimaCompraRealizada = nullptr, *edtQtdDiasDesbloqueado = nullptr, *DBEdit7 = nullptr, *DBEdit8 = nullptr, *DBEdit83 = nullptr,
+          *edtAutoTextoLembrete = nullptr;
+  TSpeedButton *B_Situacao = nullptr, *btnSituacaoInativo = nullptr, *SpeedButton2 = nullptr, *btn_sitcliprecad = nullptr,
+               *btnAutoTextoLembrete = nullptr;
+  TMaskEdit *edtHoraPontualidade = nullptr, *edtHoraInadimplencia = nullptr, *edtHoraInatividade = nullptr, *edtHrExec = nullptr,
+            *edtHrExecMEC = nullptr, *edtHoraLembreteTitulo = nullptr;
+  virtual void chkAtivarControlePontualidadeClick(TComponent* Sender);
+  virtual void chkAtivarBloqueioInadimplenciaClick(TComponent* Sender);
+  virtual void chkAlteraSituacaoInadimplenciaClick(TComponent* Sender);
+  virtual void chkAtivarBloqueioInatividadeClick(TComponent* Sender);
+  virtual void chkAlterarSituacaoInatividadeClick(TComponent* Sender);
+  virtual void chkDesbloqueioIndadimplenciaClick(TComponent* Sender);
+  virtual void chkAlterarSituacaoDesbloqueioClick(TComponent* Sender);
+  virtual void DBCheckBox10Click(TComponent* Sender);
+  virtual void edtRotinaInadimplenciaEnter(TComponent* Sender);
+  virtual void chkAtivarAcumuloClick(TComponent* Sender);
+  virtual void chkAtivarAcumuloMECClick(TComponent* Sender);
+  virtual void chkJobClick(TComponent* Sender);
+
   // Gives a control of the editor the focus when it exists and can take it, after making its tab
   // (and the tab's own page control) the active page.
   void Foca(const QString& controle, TTabSheet* aba = nullptr);
@@ -235,6 +264,9 @@ class TF_ParametrosVendaDetalhe : public TCF_DetailGridXE {
   void montaAbaPedido(zorda::data::DataSource* ds);
   void montaDataEntrega(zorda::data::DataSource* ds);
   void montaCampanhaHorarioExpedicao(zorda::data::DataSource* ds);
+  void montaAbaCredito(zorda::data::DataSource* ds);
+  TMaskEdit* grupoServico(QWidget* pai, const QString& nomeHora, const char* numero, const char* ultima, const char* proxima, const char* hora,
+                          const char* texto, zorda::data::DataSource* ds);
   // Control factories bound to the row.
   TDBCheckBox* caixa(QWidget* pai, const QString& nome, const QString& coluna, const QString& titulo, zorda::data::DataSource* ds);
   TDBEdit* edita(QWidget* pai, const QString& nome, const QString& coluna, zorda::data::DataSource* ds);
