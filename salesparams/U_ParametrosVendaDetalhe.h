@@ -222,7 +222,7 @@ class TF_ParametrosVendaDetalhe : public TCF_DetailGridXE {
           *edtUltimaCompraRealizada = nullptr, *edtQtdDiasDesbloqueado = nullptr, *DBEdit7 = nullptr, *DBEdit8 = nullptr, *DBEdit83 = nullptr,
           *edtAutoTextoLembrete = nullptr;
   TSpeedButton *B_Situacao = nullptr, *btnSituacaoInativo = nullptr, *SpeedButton2 = nullptr, *btn_sitcliprecad = nullptr,
-               *btnAutoTextoLembrete = nullptr;
+               *btnAutoTextoLembrete = nullptr, *btn_Reprocessar = nullptr, *btn_ReprocessarMEC = nullptr;
   TMaskEdit *edtHoraPontualidade = nullptr, *edtHoraInadimplencia = nullptr, *edtHoraInatividade = nullptr, *edtHrExec = nullptr,
             *edtHrExecMEC = nullptr, *edtHoraLembreteTitulo = nullptr;
   virtual void chkAtivarControlePontualidadeClick(TComponent* Sender);
@@ -237,6 +237,8 @@ class TF_ParametrosVendaDetalhe : public TCF_DetailGridXE {
   virtual void chkAtivarAcumuloClick(TComponent* Sender);
   virtual void chkAtivarAcumuloMECClick(TComponent* Sender);
   virtual void chkJobClick(TComponent* Sender);
+  virtual void btn_ReprocessarClick(TComponent* Sender);
+  virtual void btn_ReprocessarMECClick(TComponent* Sender);
 
   // Gives a control of the editor the focus when it exists and can take it, after making its tab
   // (and the tab's own page control) the active page.

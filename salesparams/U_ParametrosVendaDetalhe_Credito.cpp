@@ -6,6 +6,7 @@
 #include "salesparams/U_Global_Library.h"
 #include "salesparams/U_ParametrosVenda.h"
 #include "salesparams/U_ParametrosVendaDetalhe.h"
+#include "salesparams/U_ParametrosVendaDetalheReprocessar.h"
 #include "salesparams/U_ParametrosVendaDetalhe_sql.h"
 #include "salesparams/U_ZORDA7.h"
 
@@ -175,10 +176,16 @@ void TF_ParametrosVendaDetalhe::montaAbaCredito(zorda::data::DataSource* ds) {
                            QStringLiteral("Ativar Processamento do Maior Acúmulo (CISP)"), ds);
   edtHrExec = grupoServico(tbsMaiorAcumulo, QStringLiteral("edtHrExec"), "NUMERO_JOB_MAIOR_ACUMULO", "DESC_ULTIMA_EXEC_MAC", "DESC_PROXIMA_EXEC_MAC",
                            "HR_EXECUCAO_MAIOR_ACUMULO", "DESC_HR_EXECUCAO_MAC", ds);
+  btn_Reprocessar = botao(tbsMaiorAcumulo, QStringLiteral("btn_Reprocessar"), QStringLiteral("Reprocessar"));
+  btn_Reprocessar->setHint(QStringLiteral("Reprocessar Maior Acúmulo"));
   chkAtivarAcumuloMEC = caixa(tbsMaiorAcumulo, QStringLiteral("chkAtivarAcumuloMEC"), QStringLiteral("PROCESSA_MAIOR_EXPOSICAO"),
                               QStringLiteral("Ativar Processamento do Maior Exposição Cliente"), ds);
   edtHrExecMEC = grupoServico(tbsMaiorAcumulo, QStringLiteral("edtHrExecMEC"), "NUMERO_JOB_MAIOR_EXPOSICAO", "DESC_ULTIMA_EXEC_MEC",
                               "DESC_PROXIMA_EXEC_MEC", "HR_EXECUCAO_MAIOR_EXPOSICAO", "DESC_HR_EXECUCAO_MEC", ds);
+  btn_ReprocessarMEC = botao(tbsMaiorAcumulo, QStringLiteral("btn_ReprocessarMEC"), QStringLiteral("Reprocessar"));
+  btn_ReprocessarMEC->setHint(QStringLiteral("Reprocessar Maior Exposição Cliente"));
+  btn_Reprocessar->OnClick = bindHandler<TF_ParametrosVendaDetalhe>(this, &TF_ParametrosVendaDetalhe::btn_ReprocessarClick);
+  btn_ReprocessarMEC->OnClick = bindHandler<TF_ParametrosVendaDetalhe>(this, &TF_ParametrosVendaDetalhe::btn_ReprocessarMECClick);
   fecha(tbsMaiorAcumulo);
 
   // Due-date reminder.
@@ -200,7 +207,7 @@ void TF_ParametrosVendaDetalhe::montaAbaCredito(zorda::data::DataSource* ds) {
     TCampoCodigoXE& c = declaraCampo(edtAutoTextoLembrete, btnAutoTextoLembrete, QStringLiteral("DESC_AUTO_TEXTO_TITULO"),
                                      QStringLiteral("SELECT ID_AUTO_TEXTO \"Código\", NOME \"Descrição\", ASSUNTO \"Assunto\" FROM ZORDA.AUTO_TEXTO "
                                                     "WHERE ID_PROCESSO_NOTIFICACAO = 1 ORDER BY ID_AUTO_TEXTO"),
-                                     2, 2);
+                                     2, 1);
     c.Tabela = QStringLiteral("ZORDA.AUTO_TEXTO");
     c.ColunaDescricao = QStringLiteral("NOME");
     c.ColunaChave = QStringLiteral("ID_AUTO_TEXTO");
@@ -289,9 +296,28 @@ void TF_ParametrosVendaDetalhe::edtRotinaInadimplenciaEnter(TComponent*) {
   row->fieldByName(QStringLiteral("ROTINA_BLOQUEIO_INADIMPLENCIA")).setAsString(kRotinaPadrao);
 }
 
-void TF_ParametrosVendaDetalhe::chkAtivarAcumuloClick(TComponent*) { habilita({edtHrExec}, chkAtivarAcumulo->isChecked()); }
+void TF_ParametrosVendaDetalhe::chkAtivarAcumuloClick(TComponent*) { habilita({edtHrExec, btn_Reprocessar}, chkAtivarAcumulo->isChecked()); }
 
-void TF_ParametrosVendaDetalhe::chkAtivarAcumuloMECClick(TComponent*) { habilita({edtHrExecMEC}, chkAtivarAcumuloMEC->isChecked()); }
+void TF_ParametrosVendaDetalhe::chkAtivarAcumuloMECClick(TComponent*) {
+  habilita({edtHrExecMEC, btn_ReprocessarMEC}, chkAtivarAcumuloMEC->isChecked());
+}
+
+namespace {
+void mostraReprocessamento(TComponent* dono, bool exposicao) {
+  auto* dialogo = zorda::ui::create<TF_ParametrosVendaDetalheReprocessar>(dono, exposicao);
+  try {
+    dialogo->ShowModal();
+  } catch (...) {
+    dialogo->Release();
+    throw;
+  }
+  dialogo->Release();
+}
+}  // namespace
+
+void TF_ParametrosVendaDetalhe::btn_ReprocessarClick(TComponent*) { mostraReprocessamento(this, false); }
+
+void TF_ParametrosVendaDetalhe::btn_ReprocessarMECClick(TComponent*) { mostraReprocessamento(this, true); }
 
 void TF_ParametrosVendaDetalhe::chkJobClick(TComponent*) {
   habilita({edtHoraLembreteTitulo, edtAutoTextoLembrete, btnAutoTextoLembrete}, chkJob->isChecked());

@@ -6,6 +6,7 @@
 #include "salesparams/C_PesquisaGlobalXE.h"
 #include "salesparams/U_ParametrosVenda.h"
 #include "salesparams/U_ParametrosVendaDetalhe.h"
+#include "salesparams/U_ParametrosVendaDetalheReprocessar.h"
 #include "salesparams/tests/salesparamstest.h"
 
 #include <QLabel>
@@ -149,6 +150,75 @@ TEST_F(Credito, DemoCompanyTwoMovesTheCancellationJobAndABadRoutineIsRefused) {
   EXPECT_EQ(script.verify(), QString());
   EXPECT_EQ(scalarDaBiblioteca(QStringLiteral("SELECT ROTINA_BLOQUEIO_INADIMPLENCIA FROM ZORDA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = 1")),
             QStringLiteral("ZORDA_FIN.PKG_CLIENTE.BLOQUEIO_INADIMPLENCIA"));
+}
+
+TEST_F(Credito, ReprocessingProposesTheSecondWorkingDayAndRefusesTodayForTheAccumulation) {
+  struct Caso {
+    QDate hoje, inicio;
+  };
+  const Caso casos[] = {
+      {QDate(2026, 12, 14), QDate(2026, 12, 10)},  // Monday: the previous Thursday
+      {QDate(2026, 12, 15), QDate(2026, 12, 11)},  // Tuesday: Friday
+      {QDate(2026, 12, 16), QDate(2026, 12, 14)},  // Wednesday: Monday
+      {QDate(2026, 12, 19), QDate(2026, 12, 17)},  // Saturday: Thursday
+      {QDate(2026, 12, 20), QDate(2026, 12, 17)},  // Sunday: Thursday
+  };
+  for (const Caso& c : casos)
+    EXPECT_EQ(DataInicialMaiorAcumulo(c.hoje), c.inicio) << c.hoje.toString(Qt::ISODate).toStdString();
+
+  exec(QStringLiteral("INSERT INTO ZORDA_FIN.CLIENTE (CODIGO_CLIENTE, NOME, RAZAO_SOCIAL, NOME_FANTAZIA) VALUES (10, 'A', 'Açougue A', 'Casa de Carnes A')"));
+  const QDate hoje = QDate::currentDate();
+  ScriptedMessages script;
+  auto* acumulo = zorda::ui::create<TF_ParametrosVendaDetalheReprocessar>(&app, false);
+  script.expectModal(QStringLiteral("TF_ParametrosVendaDetalheReprocessarMaiorAcumulo"), [&](TForm&) {
+    EXPECT_EQ(acumulo->edtDataInicial->Date(), DataInicialMaiorAcumulo(hoje));
+    EXPECT_EQ(acumulo->lblClienteMac->Caption(), QStringLiteral("<Todos>"));
+    acumulo->edtDataFinal->setDate(hoje);
+    script.expectMessage(QStringLiteral("Não é permitido reprocessar datas igual ou superior a data de hoje. Por favor, informe outro período e "
+                                        "repita a operação!"));
+    clica(acumulo->B_OK);
+    acumulo->edtDataFinal->setDate(hoje.addDays(-1));
+    acumulo->edtClienteMac->setText(QStringLiteral("10"));
+    dispatchEvent(acumulo->edtClienteMac, [&] { acumulo->edtClienteMac->OnExit(acumulo->edtClienteMac); });
+    EXPECT_EQ(acumulo->lblClienteMac->Caption(), QStringLiteral("Casa de Carnes A"));
+    script.expectMessage(QStringLiteral("Reprocessamento concluído com sucesso!"));
+    clica(acumulo->B_OK);
+    // Cleared: every client.
+    acumulo->edtClienteMac->setText(QString());
+    dispatchEvent(acumulo->edtClienteMac, [&] { acumulo->edtClienteMac->OnExit(acumulo->edtClienteMac); });
+    EXPECT_EQ(acumulo->lblClienteMac->Caption(), QStringLiteral("<Todos>"));
+    script.expectMessage(QStringLiteral("Reprocessamento concluído com sucesso!"));
+    clica(acumulo->B_OK);
+    acumulo->B_Sair->Click();
+  });
+  acumulo->ShowModal();
+  acumulo->Free();
+
+  auto* exposicao = zorda::ui::create<TF_ParametrosVendaDetalheReprocessar>(&app, true);
+  script.expectModal(QStringLiteral("TF_ParametrosVendaDetalheReprocessarMaiorExposicao"), [&](TForm&) {
+    EXPECT_EQ(exposicao->edtDataBase->Date(), hoje);
+    exposicao->edtDataBase->setDate(hoje.addDays(1));
+    script.expectMessage(QStringLiteral("Atenção! Não é permitido reprocessar informando uma Data maior que a data do sistema."));
+    clica(exposicao->B_OK);
+    exposicao->edtDataBase->setDate(hoje);
+    script.expectMessage(QStringLiteral("Reprocessamento concluído com sucesso!"));
+    clica(exposicao->B_OK);
+    exposicao->B_Sair->Click();
+  });
+  exposicao->ShowModal();
+  exposicao->Free();
+  EXPECT_EQ(script.verify(), QString());
+  zorda::data::Query runs(&host);
+  runs.sql().setText(QStringLiteral("SELECT ROTINA || '|' || CODIGO_CLIENTE || '|' || TO_CHAR(DATA_INICIO, 'YYYY-MM-DD') || '|' || "
+                                    "NVL(TO_CHAR(DATA_FIM, 'YYYY-MM-DD'), '-') FROM ZORDA_FIN.PROCESSAMENTO_ACUMULO_DEBITO ORDER BY ROWID"));
+  runs.open();
+  QStringList vistos;
+  for (; !runs.eof(); runs.next())
+    vistos << runs.field(0).asString();
+  const QString inicio = DataInicialMaiorAcumulo(hoje).toString(Qt::ISODate), ontem = hoje.addDays(-1).toString(Qt::ISODate);
+  EXPECT_EQ(vistos, (QStringList{QStringLiteral("CALCULA_ACUMULO_CLIENTE|10|%1|%2").arg(inicio, ontem),
+                                 QStringLiteral("CALCULA_ACUMULO_CLIENTE|0|%1|%2").arg(inicio, ontem),
+                                 QStringLiteral("CALCULA_MAIOR_EXPOSICAO|0|%1|-").arg(hoje.toString(Qt::ISODate))}));
 }
 
 int main(int argc, char** argv) {
