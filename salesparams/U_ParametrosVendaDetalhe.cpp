@@ -125,6 +125,7 @@ TF_ParametrosVendaDetalhe::TF_ParametrosVendaDetalhe(TComponent* owner, const QS
   Q_ClientesSafeTrace.name = QStringLiteral("Q_ClientesSafeTrace");
   Q_ClientesSafeTrace.setConnection(conexao);
   Q_ClientesSafeTrace.sql().setText(sql::kClientesSafeTrace);
+  preparaAnaliseCredito(conexao);
 }
 
 TF_ParametrosVendaDetalhe::~TF_ParametrosVendaDetalhe() {
@@ -288,6 +289,9 @@ void TF_ParametrosVendaDetalhe::FormShow(TComponent* Sender) {
          Q_ExcecaoPorAgenteVendas.close();
          Q_ExcecaoPorAgenteVendas.paramByName(QStringLiteral("codigo_empresa")).setAsFloat(companhia());
          Q_ExcecaoPorAgenteVendas.open();
+         Q_AnaliseCredito.close();
+         Q_AnaliseCredito.paramByName(QStringLiteral("codigo_empresa")).setAsFloat(companhia());
+         Q_AnaliseCredito.open();
        }},
       {13, nullptr}, {14, nullptr}, {15, nullptr},
       {16, [&] {

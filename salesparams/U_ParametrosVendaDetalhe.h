@@ -209,9 +209,26 @@ class TF_ParametrosVendaDetalhe : public TCF_DetailGridXE {
   void b_modifica_permissaoClick(TComponent* Sender);
   void b_exclui_permissaoClick(TComponent* Sender);
 
+  // Análise Crédito: the company's credit-analysis users, the approval bands (every company's) and
+  // the current band's users; each post is written at once.
+  zorda::data::Query Q_AnaliseCredito;
+  zorda::data::Query Qr_Alcada_Limite_Credito;
+  zorda::data::Query Qr_Alcada_Limite_Credito_Usuario;
+  // A band whose range touches another band's (bounds inclusive) is refused with its message.
+  bool ValidaFaixaAlcada();
+  // A user of the current band: an Oracle user with an employee record, not yet in the band.
+  bool ValidaUsuarioAlcada(const QString& Usuario);
+  // "Excl&ui" of the bands: a band with users is kept.
+  void ExcluiAlcada();
+  void CopiaRegrasAnaliseCredito(int AlcadaAprovar, int DesbloqueioInativos, int DesbloqueioInadimplentes, double CodigoEmpresa);
+  virtual void SpB_CopiarRegrasAnaliseCreditoClick(TComponent* Sender);
+
   // Crédito e Cobrança.
   TPageControl* PageControl12 = nullptr;
-  TTabSheet *TabSheet29 = nullptr, *tbsMaiorAcumulo = nullptr, *TabSheet31 = nullptr;
+  TTabSheet *TabSheet29 = nullptr, *tbsMaiorAcumulo = nullptr, *tbsAnaliseCredito = nullptr, *TabSheet31 = nullptr;
+  TDBCheckBox* chkAtivarControleAnaliseCredito = nullptr;
+  TDBRadioGroup *RG_AlcadaParaAprovacao = nullptr, *RG_DesbloqueioManualInadimplentes = nullptr, *RG_DesbloqueioManualInativos = nullptr;
+  TSpeedButton* SpB_CopiarRegrasAnaliseCredito = nullptr;
   TGroupBox *GroupBox29 = nullptr, *GroupBox34 = nullptr, *GroupBoxDesbloqueio = nullptr;
   TDBCheckBox *chkAtivarControlePontualidade = nullptr, *chkAtivarBloqueioPorInadimplencia = nullptr, *dbChkBloqueioEmRede = nullptr,
               *chkExecutaBloqueioDiasUteis = nullptr, *chkAlterarSituacaoInadimplencia = nullptr, *chkAtivarBloqueioInatividade = nullptr,
@@ -267,6 +284,9 @@ class TF_ParametrosVendaDetalhe : public TCF_DetailGridXE {
   void montaDataEntrega(zorda::data::DataSource* ds);
   void montaCampanhaHorarioExpedicao(zorda::data::DataSource* ds);
   void montaAbaCredito(zorda::data::DataSource* ds);
+  void preparaAnaliseCredito(zorda::data::Connection* conexao);
+  void gravaParametroEmEdicao();
+  QString validaUsuarioAlcada_ = QStringLiteral("N");
   TMaskEdit* grupoServico(QWidget* pai, const QString& nomeHora, const char* numero, const char* ultima, const char* proxima, const char* hora,
                           const char* texto, zorda::data::DataSource* ds);
   // Control factories bound to the row.

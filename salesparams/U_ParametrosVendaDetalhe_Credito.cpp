@@ -52,6 +52,7 @@ void TF_ParametrosVendaDetalhe::montaAbaCredito(zorda::data::DataSource* ds) {
   };
   TabSheet29 = pagina("TabSheet29", "Bloqueio / Desbloqueio Cliente");
   tbsMaiorAcumulo = pagina("tbsMaiorAcumulo", "Maior Acúmulo (CISP) / Maior Exposição Cliente");
+  tbsAnaliseCredito = pagina("tbsAnaliseCredito", "Análise Crédito");
   TabSheet31 = pagina("TabSheet31", "Lembrete Vencimento");
 
   // Punctuality.
@@ -187,6 +188,27 @@ void TF_ParametrosVendaDetalhe::montaAbaCredito(zorda::data::DataSource* ds) {
   btn_Reprocessar->OnClick = bindHandler<TF_ParametrosVendaDetalhe>(this, &TF_ParametrosVendaDetalhe::btn_ReprocessarClick);
   btn_ReprocessarMEC->OnClick = bindHandler<TF_ParametrosVendaDetalhe>(this, &TF_ParametrosVendaDetalhe::btn_ReprocessarMECClick);
   fecha(tbsMaiorAcumulo);
+
+  // Credit analysis: the switch, the three approval settings, the users, the bands with their users
+  // and the copy to the branches.
+  chkAtivarControleAnaliseCredito = caixa(tbsAnaliseCredito, QStringLiteral("chkAtivarControleAnaliseCredito"),
+                                          QStringLiteral("ATIVAR_CONTROLE_ANALI_CREDITO"), QStringLiteral("Ativar Controle de Análise de Crédito"), ds);
+  RG_AlcadaParaAprovacao = grupo(tbsAnaliseCredito, QStringLiteral("RG_AlcadaParaAprovacao"), QStringLiteral("ALCADA_APROVAR_AVFINANCEIRA"),
+                                 QStringLiteral("Alçadas para Aprovação"), {QStringLiteral("Utiliza"), QStringLiteral("Não Utiliza")},
+                                 {QStringLiteral("1"), QStringLiteral("0")}, ds);
+  const QStringList desbloqueio = {QStringLiteral("Não Aprovar"), QStringLiteral("Somente Vistar"), QStringLiteral("Necessita Aprovação")};
+  const QStringList valores = {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2")};
+  RG_DesbloqueioManualInadimplentes = grupo(tbsAnaliseCredito, QStringLiteral("RG_DesbloqueioManualInadimplentes"),
+                                            QStringLiteral("APROVAR_DESBLOQ_INADIMPLENTE"), QStringLiteral("Desbloqueio Manual Inadimplentes"),
+                                            desbloqueio, valores, ds);
+  RG_DesbloqueioManualInativos = grupo(tbsAnaliseCredito, QStringLiteral("RG_DesbloqueioManualInativos"), QStringLiteral("APROVAR_DESBLOQUEIO_INATIVOS"),
+                                       QStringLiteral("Desbloqueio Manual Inativos"), desbloqueio, valores, ds);
+  SpB_CopiarRegrasAnaliseCredito = botao(tbsAnaliseCredito, QStringLiteral("SpB_CopiarRegrasAnaliseCredito"), QStringLiteral("Copiar Regras"));
+  SpB_CopiarRegrasAnaliseCredito->setHint(
+      QStringLiteral("Copia as configurações de Análise de Crédito para todas as Empresas do Grupo Matriz/Filial"));
+  SpB_CopiarRegrasAnaliseCredito->OnClick =
+      bindHandler<TF_ParametrosVendaDetalhe>(this, &TF_ParametrosVendaDetalhe::SpB_CopiarRegrasAnaliseCreditoClick);
+  fecha(tbsAnaliseCredito);
 
   // Due-date reminder.
   chkJob = caixa(TabSheet31, QStringLiteral("chkJob"), QStringLiteral("NOTIFICAR_TITULO_VENCENDO"),

@@ -86,6 +86,7 @@ void registerStandins() {
     standins::registerZordaVenPkgSupplierPay(registry);
     standins::registerZordaPkgNotificacao(registry);
     standins::registerZordaFinPkgClienteAcumuloDebito(registry);
+    standins::registerZordaVenPkgAlcadaLimiteCredito(registry);
     standins::registerZordaFisPkgMdfe(registry);
     standins::registerZordaFinBoletoFuncoes(registry);
     standins::registerZordaFinPkgTituloReceber(registry);

@@ -221,6 +221,104 @@ TEST_F(Credito, ReprocessingProposesTheSecondWorkingDayAndRefusesTodayForTheAccu
                                  QStringLiteral("CALCULA_MAIOR_EXPOSICAO|0|%1|-").arg(hoje.toString(Qt::ISODate))}));
 }
 
+TEST_F(Credito, ApprovalBandsMayNotOverlapAndAUserIsInABandOnce) {
+  exec(QStringLiteral("INSERT INTO ZORDA_FIN.TIPO_BAIXA (CODIGO_TIPO_BAIXA, DESCRICAO) VALUES (7, 'Baixa')"));
+  exec(QStringLiteral("INSERT INTO ZORDA_VEN.ALCADA_LIMITE_CREDITO (ID_ALCADA_LIMITE_CREDITO, VALOR_INICIAL, VALOR_FINAL) VALUES (90, 150, 300)"));
+  empresaValida(1);
+  exec(QStringLiteral("INSERT INTO ZORDA_RH.FUNCIONARIO (CODIGO_FUNCIONARIO, NOME, USERNAME, CODIGO_EMPRESA) VALUES (1, 'Dono', 'ZORDA', 1)"));
+  abre();
+  const QString sobreposta = QStringLiteral("Atenção! Já existe faixa de valor cadastrada para o intervalo informado.!");
+  ScriptedMessages script;
+  altera(1, script, [&](TF_ParametrosVendaDetalhe& e) {
+    zorda::data::Query& faixas = e.Qr_Alcada_Limite_Credito;
+    faixas.open();
+    struct Caso {
+      double inicial, final_;
+      QString mensagem;  // "" accepted
+    };
+    const Caso casos[] = {
+        {100, 200, sobreposta},
+        {300, 350, sobreposta},  // the bounds are inclusive
+        {50, 400, sobreposta},
+        {400, 301, QStringLiteral("Atenção! O Valor Final [ 301 ] não pode ser Menor que Valor Inicial [ 400 ].")},
+        {301, 400, QString()},
+    };
+    for (const Caso& c : casos) {
+      faixas.append();
+      faixas.fieldByName(QStringLiteral("VALOR_INICIAL")).setAsFloat(c.inicial);
+      faixas.fieldByName(QStringLiteral("VALOR_FINAL")).setAsFloat(c.final_);
+      if (!c.mensagem.isEmpty()) {
+        script.expectMessage(TMsgDlgType::mtWarning, c.mensagem);
+        EXPECT_ANY_THROW(faixas.post());
+        faixas.cancel();
+      } else {
+        faixas.post();
+      }
+    }
+    // A band edited within its own range passes.
+    ASSERT_TRUE(faixas.locate(QStringLiteral("ID_ALCADA_LIMITE_CREDITO"), 90));
+    faixas.edit();
+    faixas.fieldByName(QStringLiteral("VALOR_FINAL")).setAsFloat(299);
+    faixas.post();
+
+    // A user in a band once; an unknown user refused.
+    zorda::data::Query& usuarios = e.Qr_Alcada_Limite_Credito_Usuario;
+    usuarios.append();
+    usuarios.fieldByName(QStringLiteral("USUARIO")).setAsString(QStringLiteral("ZORDA"));
+    usuarios.post();
+    usuarios.append();
+    usuarios.fieldByName(QStringLiteral("USUARIO")).setAsString(QStringLiteral("zorda"));  // compared without case
+    script.expectMessage(TMsgDlgType::mtWarning, QStringLiteral("Usuário zorda já cadastrado para a faixa 150 a 299!"));
+    EXPECT_ANY_THROW(usuarios.post());
+    usuarios.fieldByName(QStringLiteral("USUARIO")).setAsString(QStringLiteral("NINGUEM"));
+    script.expectMessage(TMsgDlgType::mtWarning, QStringLiteral("Usuário não cadastrado!"));
+    EXPECT_ANY_THROW(usuarios.post());
+    usuarios.cancel();
+    // A band with users is not deleted.
+    script.expectMessage(TMsgDlgType::mtWarning, QStringLiteral("Existe Usuários Autorizados Cadastrado para essa faixa."));
+    e.ExcluiAlcada();
+    clica(e.B_Sair);
+  });
+  EXPECT_EQ(script.verify(), QString());
+  EXPECT_EQ(scalar(QStringLiteral("SELECT LISTAGG(VALOR_INICIAL || '-' || VALOR_FINAL, ',') WITHIN GROUP (ORDER BY VALOR_INICIAL) FROM "
+                                  "ZORDA_VEN.ALCADA_LIMITE_CREDITO")),
+            QStringLiteral("150-299,301-400"));
+  EXPECT_EQ(scalar(QStringLiteral("SELECT USUARIO || '|' || OPERACAO || '|' || ID_ALCADA_LIMITE_CREDITO FROM ZORDA_VEN.ALCADA_LIMITE_CREDITO_USUARIO")),
+            QStringLiteral("ZORDA|A|90"));
+}
+
+TEST_F(Credito, CopyingTheRulesNeedsSomethingToCopyAndReachesTheBranches) {
+  exec(QStringLiteral("INSERT INTO ZORDA_FIN.TIPO_BAIXA (CODIGO_TIPO_BAIXA, DESCRICAO) VALUES (7, 'Baixa')"));
+  empresaValida(1, {QStringLiteral("ALCADA_APROVAR_AVFINANCEIRA=1"), QStringLiteral("APROVAR_DESBLOQUEIO_INATIVOS=2"),
+                    QStringLiteral("APROVAR_DESBLOQ_INADIMPLENTE=1")});
+  empresaValida(2);
+  empresaValida(3);
+  exec(QStringLiteral("INSERT INTO ZORDA_FIS.FILIAL (CODIGO_EMPRESA, CODIGO_EMPRESA_FILIAL) VALUES (1, 2)"));
+  abre();
+  ScriptedMessages script;
+  altera(1, script, [&](TF_ParametrosVendaDetalhe& e) {
+    script.expectMessage(QStringLiteral("Não existe parametrização para ser copiada."));
+    clica(e.SpB_CopiarRegrasAnaliseCredito);
+    exec(QStringLiteral("INSERT INTO ZORDA_VEN.PERMISSAO_ANALISE_CREDITO (ID_PERMISSAO_CREDITO, CODIGO_EMPRESA, USUARIO, SOLICITAR_CREDITO, "
+                        "APROVAR_CREDITO) VALUES (1, 1, 'ANA', 1, 0)"));
+    e.Q_AnaliseCredito.close();
+    e.Q_AnaliseCredito.open();
+    script.expectMessage(TMsgDlgType::mtConfirmation, QStringLiteral("Deseja copiar essas regras para todas as filiais relacionadas a essa empresa?"),
+                         mrYes);
+    script.expectMessage(TMsgDlgType::mtInformation, QStringLiteral("Copia realizada com sucesso"));
+    clica(e.SpB_CopiarRegrasAnaliseCredito);
+    clica(e.B_Sair);
+  });
+  EXPECT_EQ(script.verify(), QString());
+  EXPECT_EQ(scalar(QStringLiteral("SELECT CODIGO_EMPRESA || USUARIO || SOLICITAR_CREDITO FROM ZORDA_VEN.PERMISSAO_ANALISE_CREDITO WHERE CODIGO_EMPRESA <> 1")),
+            QStringLiteral("2ANA1"));
+  EXPECT_EQ(scalar(QStringLiteral("SELECT ALCADA_APROVAR_AVFINANCEIRA || APROVAR_DESBLOQUEIO_INATIVOS || APROVAR_DESBLOQ_INADIMPLENTE FROM "
+                                  "ZORDA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = 2")),
+            QStringLiteral("121"));
+  EXPECT_EQ(scalar(QStringLiteral("SELECT NVL(TO_CHAR(ALCADA_APROVAR_AVFINANCEIRA), '-') FROM ZORDA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = 3")),
+            QStringLiteral("-"));
+}
+
 int main(int argc, char** argv) {
   QApplication qapp(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
