@@ -292,6 +292,7 @@ void TF_ParametrosVendaDetalhe::FormShow(TComponent* Sender) {
          Q_AnaliseCredito.close();
          Q_AnaliseCredito.paramByName(QStringLiteral("codigo_empresa")).setAsFloat(companhia());
          Q_AnaliseCredito.open();
+         abreUsuariosCobranca();
        }},
       {13, nullptr}, {14, nullptr}, {15, nullptr},
       {16, [&] {

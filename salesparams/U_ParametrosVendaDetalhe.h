@@ -225,7 +225,17 @@ class TF_ParametrosVendaDetalhe : public TCF_DetailGridXE {
 
   // Crédito e Cobrança.
   TPageControl* PageControl12 = nullptr;
-  TTabSheet *TabSheet29 = nullptr, *tbsMaiorAcumulo = nullptr, *tbsAnaliseCredito = nullptr, *TabSheet31 = nullptr;
+  TTabSheet *TabSheet29 = nullptr, *tbsMaiorAcumulo = nullptr, *tbsAnaliseCredito = nullptr, *TabSheet30 = nullptr, *TabSheet31 = nullptr;
+  // Acompanhamento de Cobrança: the users who may delete other users' comments, written at once.
+  zorda::data::Query QParametroUsuarioCobranca;
+  zorda::data::DataSource DS_ParametroUsuarioCobranca{&QParametroUsuarioCobranca};
+  TDBCheckBox* DBPermiteOutroExcluir = nullptr;
+  TSpeedButton *btn_Add_Usuario = nullptr, *btn_Del_Usuario = nullptr;
+  TcxGridDBTableView* DBGrid1 = nullptr;
+  virtual void DBPermiteOutroExcluirClick(TComponent* Sender);
+  virtual void btn_Add_UsuarioClick(TComponent* Sender);
+  virtual void btn_Del_UsuarioClick(TComponent* Sender);
+  void abreUsuariosCobranca();
   TDBCheckBox* chkAtivarControleAnaliseCredito = nullptr;
   TDBRadioGroup *RG_AlcadaParaAprovacao = nullptr, *RG_DesbloqueioManualInadimplentes = nullptr, *RG_DesbloqueioManualInativos = nullptr;
   TSpeedButton* SpB_CopiarRegrasAnaliseCredito = nullptr;

@@ -3,6 +3,8 @@
 // and "Lembrete Vencimento". Each daily job shows its number, last and next run and an hour edit;
 // the save creates, moves or drops the jobs.
 
+#include "platform/ui/messages.h"
+#include "salesparams/C_PesquisaGlobalXE.h"
 #include "salesparams/U_Global_Library.h"
 #include "salesparams/U_ParametrosVenda.h"
 #include "salesparams/U_ParametrosVendaDetalhe.h"
@@ -53,6 +55,7 @@ void TF_ParametrosVendaDetalhe::montaAbaCredito(zorda::data::DataSource* ds) {
   TabSheet29 = pagina("TabSheet29", "Bloqueio / Desbloqueio Cliente");
   tbsMaiorAcumulo = pagina("tbsMaiorAcumulo", "Maior Acúmulo (CISP) / Maior Exposição Cliente");
   tbsAnaliseCredito = pagina("tbsAnaliseCredito", "Análise Crédito");
+  TabSheet30 = pagina("TabSheet30", "Acompanhamento de Cobrança");
   TabSheet31 = pagina("TabSheet31", "Lembrete Vencimento");
 
   // Punctuality.
@@ -210,6 +213,38 @@ void TF_ParametrosVendaDetalhe::montaAbaCredito(zorda::data::DataSource* ds) {
       bindHandler<TF_ParametrosVendaDetalhe>(this, &TF_ParametrosVendaDetalhe::SpB_CopiarRegrasAnaliseCreditoClick);
   fecha(tbsAnaliseCredito);
 
+  // Collection follow-up: who may delete the comments.
+  caixa(TabSheet30, QStringLiteral("DBPermiteExcluir"), QStringLiteral("BO_PERMITE_USUARIO_EXCLUIR"),
+        QStringLiteral("Permitir exclusão pelo usuário que criou"), ds);
+  DBPermiteOutroExcluir = caixa(TabSheet30, QStringLiteral("DBPermiteOutroExcluir"), QStringLiteral("BO_PERMITE_OUTROS_EXCLUIR"),
+                                QStringLiteral("Permitir que outros usuários excluam comentários"), ds);
+  {
+    QHBoxLayout* l = fila(TabSheet30);
+    btn_Add_Usuario = botao(l->parentWidget(), QStringLiteral("btn_Add_Usuario"), QStringLiteral("+"));
+    btn_Add_Usuario->setHint(QStringLiteral("Inclui Usuário"));
+    btn_Del_Usuario = botao(l->parentWidget(), QStringLiteral("btn_Del_Usuario"), QStringLiteral("-"));
+    btn_Del_Usuario->setHint(QStringLiteral("Exclui Usuário"));
+    l->addStretch(1);
+  }
+  DBGrid1 = new TcxGridDBTableView(this, TabSheet30, QStringLiteral("DBGrid1"));
+  DBGrid1->ReadOnly = true;
+  DBGrid1->setColumns({readOnlyColumn("USUARIO", "Usuário", 200)});
+  DBGrid1->setDataSource(&DS_ParametroUsuarioCobranca);
+  TabSheet30->layout()->addWidget(DBGrid1);
+  btn_Add_Usuario->OnClick = bindHandler<TF_ParametrosVendaDetalhe>(this, &TF_ParametrosVendaDetalhe::btn_Add_UsuarioClick);
+  btn_Del_Usuario->OnClick = bindHandler<TF_ParametrosVendaDetalhe>(this, &TF_ParametrosVendaDetalhe::btn_Del_UsuarioClick);
+  QParametroUsuarioCobranca.name = QStringLiteral("QParametroUsuarioCobranca");
+  QParametroUsuarioCobranca.setConnection(Global_Library ? &Global_Library->DBXConnection : nullptr);
+  QParametroUsuarioCobranca.sql().setText(
+      QStringLiteral("SELECT * FROM ZORDA_VEN.PARAMETROS_USUARIO_COBRANCA WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA"));
+  QParametroUsuarioCobranca.setCachedUpdates(true);
+  QParametroUsuarioCobranca.setUpdateTableName(QStringLiteral("ZORDA_VEN.PARAMETROS_USUARIO_COBRANCA"));
+  QParametroUsuarioCobranca.afterOpen = [](zorda::data::DataSet& d) { SetFlagKey(d, {QStringLiteral("ID_PARAMETROS_USUARIO_COBRANCA")}); };
+  QParametroUsuarioCobranca.afterPost = [](zorda::data::DataSet& d) {
+    d.applyUpdates();
+    d.commitUpdates();
+  };
+
   // Due-date reminder.
   chkJob = caixa(TabSheet31, QStringLiteral("chkJob"), QStringLiteral("NOTIFICAR_TITULO_VENCENDO"),
                  QStringLiteral("Notificar Automaticamente Clientes com Títulos Vencendo no Dia"), ds);
@@ -255,6 +290,7 @@ void TF_ParametrosVendaDetalhe::montaAbaCredito(zorda::data::DataSource* ds) {
   segue(chkAtivarAcumulo, &TF_ParametrosVendaDetalhe::chkAtivarAcumuloClick);
   segue(chkAtivarAcumuloMEC, &TF_ParametrosVendaDetalhe::chkAtivarAcumuloMECClick);
   segue(chkJob, &TF_ParametrosVendaDetalhe::chkJobClick);
+  segue(DBPermiteOutroExcluir, &TF_ParametrosVendaDetalhe::DBPermiteOutroExcluirClick);
   // The user's click also gives an empty routine its default (loading a row writes nothing).
   chkAtivarBloqueioPorInadimplencia->OnClick = [this](TComponent*) {
     if (edtRotinaInadimplencia->text().isEmpty())
@@ -340,6 +376,45 @@ void mostraReprocessamento(TComponent* dono, bool exposicao) {
 void TF_ParametrosVendaDetalhe::btn_ReprocessarClick(TComponent*) { mostraReprocessamento(this, false); }
 
 void TF_ParametrosVendaDetalhe::btn_ReprocessarMECClick(TComponent*) { mostraReprocessamento(this, true); }
+
+void TF_ParametrosVendaDetalhe::DBPermiteOutroExcluirClick(TComponent*) {
+  btn_Add_Usuario->setEnabled(DBPermiteOutroExcluir->isChecked());
+  btn_Del_Usuario->setEnabled(DBPermiteOutroExcluir->isChecked());
+}
+
+void TF_ParametrosVendaDetalhe::abreUsuariosCobranca() {
+  QParametroUsuarioCobranca.close();
+  QParametroUsuarioCobranca.paramByName(QStringLiteral("CODIGO_EMPRESA")).setAsFloat(empresaDaLinha());
+  QParametroUsuarioCobranca.open();
+}
+
+void TF_ParametrosVendaDetalhe::btn_Add_UsuarioClick(TComponent*) {
+  const QVariant usuario = F_PesquisaGlobalXE->Open(
+      QStringLiteral("SELECT USERNAME \"Usuário\" FROM DBA_USERS U WHERE U.ACCOUNT_STATUS = 'OPEN' AND U.DEFAULT_TABLESPACE = 'USERS' "), 1, 1, 2,
+      pgWordSearch, QString());
+  if (usuario.isNull() || !usuario.isValid())
+    return;
+  if (!QParametroUsuarioCobranca.isActive())
+    abreUsuariosCobranca();
+  QParametroUsuarioCobranca.append();
+  QParametroUsuarioCobranca.fieldByName(QStringLiteral("ID_PARAMETROS_USUARIO_COBRANCA"))
+      .setAsFloat(ProximoSequencial(QStringLiteral("ZORDA_VEN.SQ_PARAMETROS_USUARIO_COBRANCA")));
+  QParametroUsuarioCobranca.fieldByName(QStringLiteral("CODIGO_EMPRESA")).setAsFloat(empresaDaLinha());
+  QParametroUsuarioCobranca.fieldByName(QStringLiteral("USUARIO")).setValue(usuario);
+  QParametroUsuarioCobranca.post();
+}
+
+void TF_ParametrosVendaDetalhe::btn_Del_UsuarioClick(TComponent*) {
+  if (!QParametroUsuarioCobranca.isActive() || QParametroUsuarioCobranca.isEmpty())
+    return;
+  if (MessageDlg(QStringLiteral("Você tem certeza que deseja excluir o registro?"), TMsgDlgType::mtConfirmation,
+                 TMsgDlgBtn::mbYes | TMsgDlgBtn::mbNo) != mrYes)
+    return;
+  QParametroUsuarioCobranca.deleteRecord();
+  QParametroUsuarioCobranca.applyUpdates();
+  QParametroUsuarioCobranca.commitUpdates();
+  abreUsuariosCobranca();
+}
 
 void TF_ParametrosVendaDetalhe::chkJobClick(TComponent*) {
   habilita({edtHoraLembreteTitulo, edtAutoTextoLembrete, btnAutoTextoLembrete}, chkJob->isChecked());

@@ -319,6 +319,42 @@ TEST_F(Credito, CopyingTheRulesNeedsSomethingToCopyAndReachesTheBranches) {
             QStringLiteral("-"));
 }
 
+TEST_F(Credito, CommentDeletionUsersAreWrittenAtOnceAndMayRepeat) {
+  exec(QStringLiteral("INSERT INTO ZORDA_FIN.TIPO_BAIXA (CODIGO_TIPO_BAIXA, DESCRICAO) VALUES (7, 'Baixa')"));
+  empresaValida(1, {QStringLiteral("BO_PERMITE_OUTROS_EXCLUIR='0'")});
+  abre();
+  const auto escolhe = [&](ScriptedMessages& script) {
+    script.expectModal(QStringLiteral("TF_PesquisaGlobalXE"), [this](TForm&) {
+      ASSERT_FALSE(dlg->Query.isEmpty());
+      dlg->B_OK->Click();
+    });
+  };
+  const auto usuarios = [&] { return scalar(QStringLiteral("SELECT COUNT(*) FROM ZORDA_VEN.PARAMETROS_USUARIO_COBRANCA WHERE CODIGO_EMPRESA = 1")); };
+  ScriptedMessages script;
+  altera(1, script, [&](TF_ParametrosVendaDetalhe& e) {
+    EXPECT_FALSE(e.btn_Add_Usuario->isEnabled());
+    // An empty list: nothing asked.
+    e.DBPermiteOutroExcluir->setEnabled(true);
+    clica(e.DBPermiteOutroExcluir);
+    EXPECT_TRUE(e.btn_Add_Usuario->isEnabled());
+    clica(e.btn_Del_Usuario);
+    for (int i = 0; i < 2; ++i) {
+      escolhe(script);
+      clica(e.btn_Add_Usuario);
+    }
+    EXPECT_EQ(usuarios(), QStringLiteral("2"));  // the same user twice, each written at once
+    script.expectMessage(TMsgDlgType::mtConfirmation, QStringLiteral("Você tem certeza que deseja excluir o registro?"), mrYes);
+    clica(e.btn_Del_Usuario);
+    EXPECT_EQ(usuarios(), QStringLiteral("1"));
+    // Unticked: both buttons off, the list kept.
+    clica(e.DBPermiteOutroExcluir);
+    EXPECT_FALSE(e.btn_Del_Usuario->isEnabled());
+    EXPECT_EQ(e.QParametroUsuarioCobranca.recordCount(), 1);
+  });
+  EXPECT_EQ(script.verify(), QString());
+  EXPECT_EQ(usuarios(), QStringLiteral("1"));
+}
+
 int main(int argc, char** argv) {
   QApplication qapp(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
