@@ -249,7 +249,8 @@ class TF_ParametrosVendaDetalhe : public TCF_DetailGridXE {
           *edtUltimaCompraRealizada = nullptr, *edtQtdDiasDesbloqueado = nullptr, *DBEdit7 = nullptr, *DBEdit8 = nullptr, *DBEdit83 = nullptr,
           *edtAutoTextoLembrete = nullptr;
   TSpeedButton *B_Situacao = nullptr, *btnSituacaoInativo = nullptr, *SpeedButton2 = nullptr, *btn_sitcliprecad = nullptr,
-               *btnAutoTextoLembrete = nullptr, *btn_Reprocessar = nullptr, *btn_ReprocessarMEC = nullptr;
+               *btnAutoTextoLembrete = nullptr, *btn_Reprocessar = nullptr, *btn_ReprocessarMEC = nullptr,
+               *btn_Empresas = nullptr, *btn_EmpresasMEC = nullptr;
   TMaskEdit *edtHoraPontualidade = nullptr, *edtHoraInadimplencia = nullptr, *edtHoraInatividade = nullptr, *edtHrExec = nullptr,
             *edtHrExecMEC = nullptr, *edtHoraLembreteTitulo = nullptr;
   virtual void chkAtivarControlePontualidadeClick(TComponent* Sender);
@@ -264,6 +265,7 @@ class TF_ParametrosVendaDetalhe : public TCF_DetailGridXE {
   virtual void chkAtivarAcumuloClick(TComponent* Sender);
   virtual void chkAtivarAcumuloMECClick(TComponent* Sender);
   virtual void chkJobClick(TComponent* Sender);
+  virtual void btn_EmpresasClick(TComponent* Sender);
   virtual void btn_ReprocessarClick(TComponent* Sender);
   virtual void btn_ReprocessarMECClick(TComponent* Sender);
 

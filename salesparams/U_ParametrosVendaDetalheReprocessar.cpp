@@ -137,3 +137,45 @@ void TF_ParametrosVendaDetalheReprocessar::B_OKClick(TComponent*) {
 }
 
 }  // namespace zorda::salesparams
+
+namespace zorda::salesparams {
+
+TF_ParametrosVendaDetalheParticipaCreditoCobranca::TF_ParametrosVendaDetalheParticipaCreditoCobranca(TComponent* owner)
+    : TCF_Single_FormXE(owner, QStringLiteral("F_ParametrosVendaDetalheParticipaCreditoCobranca")) {
+  setCaption(QStringLiteral("Participa Crédito e Cobrança"));
+  Q_EmpresaFilial.setConnection(&DBXConnection());
+  Q_EmpresaFilial.sql().setText(QStringLiteral(
+      "SELECT E.CODIGO_EMPRESA \"Codigo\", E.RAZAO_SOCIAL \"Razão_Social\", E.NOME_FANTASIA \"Nome Fantasia\", E.CGC \"CGC\",\n"
+      "       E.PARTICIPA_CREDITO_COBRANCA\n"
+      "  FROM ZORDA_FIS.EMPRESA E\n"
+      " WHERE NOT EXISTS (SELECT 1 FROM ZORDA_FIS.FILIAL F WHERE F.CODIGO_EMPRESA_FILIAL = E.CODIGO_EMPRESA)\n"
+      " ORDER BY E.CODIGO_EMPRESA"));
+  // The query itself is never written: a tick runs its own UPDATE.
+  Q_EmpresaFilial.setCachedUpdates(true);
+  Q_EmpresaFilial.beforePost = [this](zorda::data::DataSet& d) { columnIncluirPropertiesEditValueChanged(d); };
+  Q_EmpresaFilial.afterPost = [](zorda::data::DataSet& d) { d.commitUpdates(); };
+  gridEmpresaFilial = new TcxGridDBTableView(this, ClientArea, QStringLiteral("gridEmpresaFilial"));
+  TColumn incluir;
+  incluir.FieldName = QStringLiteral("PARTICIPA_CREDITO_COBRANCA");
+  incluir.Title = QStringLiteral("Incluir");
+  incluir.CheckBox = true;
+  incluir.Name = QStringLiteral("columnIncluir");
+  gridEmpresaFilial->setColumns({readOnlyColumn("Codigo", "Filial", 60), readOnlyColumn("Razão_Social", "Razão_Social", 260),
+                                 readOnlyColumn("CGC", "CGC", 130), incluir});
+  gridEmpresaFilial->setDataSource(&DS_EmpresaFilial);
+  auto* l = new QGridLayout(ClientArea);
+  l->addWidget(gridEmpresaFilial, 0, 0);
+}
+
+void TF_ParametrosVendaDetalheParticipaCreditoCobranca::columnIncluirPropertiesEditValueChanged(zorda::data::DataSet& d) {
+  const QVariant antigo = d.fieldByName(QStringLiteral("PARTICIPA_CREDITO_COBRANCA")).oldValue();
+  const int novo = (!antigo.isNull() && antigo.toDouble() != 0) ? 0 : 1;
+  zorda::data::Query q(&DBXConnection());
+  q.sql().setLines({QStringLiteral("UPDATE ZORDA_FIS.EMPRESA "), QStringLiteral(" SET PARTICIPA_CREDITO_COBRANCA = :PARTICIPA_CREDITO_COBRANCA"),
+                    QStringLiteral(" WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA")});
+  q.paramByName(QStringLiteral("PARTICIPA_CREDITO_COBRANCA")).setAsInteger(novo);
+  q.paramByName(QStringLiteral("CODIGO_EMPRESA")).setValue(d.fieldByName(QStringLiteral("Codigo")).value());
+  q.execSql();
+}
+
+}  // namespace zorda::salesparams

@@ -180,12 +180,18 @@ void TF_ParametrosVendaDetalhe::montaAbaCredito(zorda::data::DataSource* ds) {
                            QStringLiteral("Ativar Processamento do Maior Acúmulo (CISP)"), ds);
   edtHrExec = grupoServico(tbsMaiorAcumulo, QStringLiteral("edtHrExec"), "NUMERO_JOB_MAIOR_ACUMULO", "DESC_ULTIMA_EXEC_MAC", "DESC_PROXIMA_EXEC_MAC",
                            "HR_EXECUCAO_MAIOR_ACUMULO", "DESC_HR_EXECUCAO_MAC", ds);
+  btn_Empresas = botao(tbsMaiorAcumulo, QStringLiteral("btn_Empresas"), QStringLiteral("Empresas"));
+  btn_Empresas->setHint(QStringLiteral("Incluir Empresas que participam do Crédito/Cobrança"));
   btn_Reprocessar = botao(tbsMaiorAcumulo, QStringLiteral("btn_Reprocessar"), QStringLiteral("Reprocessar"));
   btn_Reprocessar->setHint(QStringLiteral("Reprocessar Maior Acúmulo"));
   chkAtivarAcumuloMEC = caixa(tbsMaiorAcumulo, QStringLiteral("chkAtivarAcumuloMEC"), QStringLiteral("PROCESSA_MAIOR_EXPOSICAO"),
                               QStringLiteral("Ativar Processamento do Maior Exposição Cliente"), ds);
   edtHrExecMEC = grupoServico(tbsMaiorAcumulo, QStringLiteral("edtHrExecMEC"), "NUMERO_JOB_MAIOR_EXPOSICAO", "DESC_ULTIMA_EXEC_MEC",
                               "DESC_PROXIMA_EXEC_MEC", "HR_EXECUCAO_MAIOR_EXPOSICAO", "DESC_HR_EXECUCAO_MEC", ds);
+  btn_EmpresasMEC = botao(tbsMaiorAcumulo, QStringLiteral("btn_EmpresasMEC"), QStringLiteral("Empresas"));
+  btn_EmpresasMEC->setHint(QStringLiteral("Incluir Empresas que participam do Crédito/Cobrança"));
+  btn_Empresas->OnClick = bindHandler<TF_ParametrosVendaDetalhe>(this, &TF_ParametrosVendaDetalhe::btn_EmpresasClick);
+  btn_EmpresasMEC->OnClick = btn_Empresas->OnClick;
   btn_ReprocessarMEC = botao(tbsMaiorAcumulo, QStringLiteral("btn_ReprocessarMEC"), QStringLiteral("Reprocessar"));
   btn_ReprocessarMEC->setHint(QStringLiteral("Reprocessar Maior Exposição Cliente"));
   btn_Reprocessar->OnClick = bindHandler<TF_ParametrosVendaDetalhe>(this, &TF_ParametrosVendaDetalhe::btn_ReprocessarClick);
@@ -354,10 +360,10 @@ void TF_ParametrosVendaDetalhe::edtRotinaInadimplenciaEnter(TComponent*) {
   row->fieldByName(QStringLiteral("ROTINA_BLOQUEIO_INADIMPLENCIA")).setAsString(kRotinaPadrao);
 }
 
-void TF_ParametrosVendaDetalhe::chkAtivarAcumuloClick(TComponent*) { habilita({edtHrExec, btn_Reprocessar}, chkAtivarAcumulo->isChecked()); }
+void TF_ParametrosVendaDetalhe::chkAtivarAcumuloClick(TComponent*) { habilita({edtHrExec, btn_Reprocessar, btn_Empresas}, chkAtivarAcumulo->isChecked()); }
 
 void TF_ParametrosVendaDetalhe::chkAtivarAcumuloMECClick(TComponent*) {
-  habilita({edtHrExecMEC, btn_ReprocessarMEC}, chkAtivarAcumuloMEC->isChecked());
+  habilita({edtHrExecMEC, btn_ReprocessarMEC, btn_EmpresasMEC}, chkAtivarAcumuloMEC->isChecked());
 }
 
 namespace {
@@ -372,6 +378,18 @@ void mostraReprocessamento(TComponent* dono, bool exposicao) {
   dialogo->Release();
 }
 }  // namespace
+
+void TF_ParametrosVendaDetalhe::btn_EmpresasClick(TComponent*) {
+  auto* dialogo = zorda::ui::create<TF_ParametrosVendaDetalheParticipaCreditoCobranca>(this);
+  try {
+    dialogo->Q_EmpresaFilial.open();
+    dialogo->ShowModal();
+  } catch (...) {
+    dialogo->Release();
+    throw;
+  }
+  dialogo->Release();
+}
 
 void TF_ParametrosVendaDetalhe::btn_ReprocessarClick(TComponent*) { mostraReprocessamento(this, false); }
 

@@ -355,6 +355,26 @@ TEST_F(Credito, CommentDeletionUsersAreWrittenAtOnceAndMayRepeat) {
   EXPECT_EQ(usuarios(), QStringLiteral("1"));
 }
 
+TEST_F(Credito, ParticipationTickIsWrittenAtOnceForCompaniesThatAreNoBranch) {
+  empresa(1);
+  empresa(2);
+  empresa(3);
+  exec(QStringLiteral("INSERT INTO ZORDA_FIS.FILIAL (CODIGO_EMPRESA, CODIGO_EMPRESA_FILIAL) VALUES (1, 2)"));
+  exec(QStringLiteral("UPDATE ZORDA_FIS.EMPRESA SET PARTICIPA_CREDITO_COBRANCA = 1 WHERE CODIGO_EMPRESA = 3"));
+  auto* d = zorda::ui::create<TF_ParametrosVendaDetalheParticipaCreditoCobranca>(&app);
+  d->Q_EmpresaFilial.open();
+  QStringList vistas;
+  for (d->Q_EmpresaFilial.first(); !d->Q_EmpresaFilial.eof(); d->Q_EmpresaFilial.next())
+    vistas << d->Q_EmpresaFilial.field(0).asString();
+  EXPECT_EQ(vistas, (QStringList{QStringLiteral("1"), QStringLiteral("3")}));
+  d->gridEmpresaFilial->toggleCheck(0, 3);  // null: 1
+  d->gridEmpresaFilial->toggleCheck(1, 3);  // 1: 0
+  d->Free();
+  EXPECT_EQ(scalar(QStringLiteral("SELECT LISTAGG(CODIGO_EMPRESA || '=' || NVL(TO_CHAR(PARTICIPA_CREDITO_COBRANCA), '-'), ',') WITHIN GROUP "
+                                  "(ORDER BY CODIGO_EMPRESA) FROM ZORDA_FIS.EMPRESA")),
+            QStringLiteral("1=1,2=-,3=0"));
+}
+
 int main(int argc, char** argv) {
   QApplication qapp(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
