@@ -238,7 +238,21 @@ class TF_ParametrosVendaDetalhe : public TCF_DetailGridXE {
   void abreUsuariosCobranca();
   TDBCheckBox* chkAtivarControleAnaliseCredito = nullptr;
   TDBRadioGroup *RG_AlcadaParaAprovacao = nullptr, *RG_DesbloqueioManualInadimplentes = nullptr, *RG_DesbloqueioManualInativos = nullptr;
-  TSpeedButton* SpB_CopiarRegrasAnaliseCredito = nullptr;
+  TSpeedButton *SpB_CopiarRegrasAnaliseCredito = nullptr, *btnAdicionaAnaliseCredito = nullptr, *btnExcluiAnaliseCredito = nullptr;
+  TcxGridDBTableView *gridAnaliseCredito = nullptr, *Grid_Alcadas = nullptr, *Grid_UsuarioAutorizados = nullptr;
+  TGroupBox* Pn_AlcadaParaAprovacao = nullptr;
+  zorda::data::DataSource DS_AnaliseCredito{&Q_AnaliseCredito};
+  zorda::data::DataSource DS_Alcada_Limite_Credito{&Qr_Alcada_Limite_Credito};
+  zorda::data::DataSource DS_Alcada_Limite_Credito_Usuario{&Qr_Alcada_Limite_Credito_Usuario};
+  // Shows the band panel for 1 (the "Aprovar" column then hidden) and reloads the bands.
+  void ExibeAlcadasAprovacao(int Exibe);
+  virtual void chkAtivarControleAnaliseClick(TComponent* Sender);
+  virtual void RG_AlcadaParaAprovacaoClick(TComponent* Sender);
+  virtual void EvAtivaAnaliseCreditoChange(TComponent* Sender);
+  virtual void btnAdicionaAnaliseCreditoClick(TComponent* Sender);
+  virtual void EvExcluirAnaliseCredityoClick(TComponent* Sender);
+  void colunasAnaliseCredito(bool aprovarVisivel);
+  void habilitaAnaliseCredito(bool sim);
   TGroupBox *GroupBox29 = nullptr, *GroupBox34 = nullptr, *GroupBoxDesbloqueio = nullptr;
   TDBCheckBox *chkAtivarControlePontualidade = nullptr, *chkAtivarBloqueioPorInadimplencia = nullptr, *dbChkBloqueioEmRede = nullptr,
               *chkExecutaBloqueioDiasUteis = nullptr, *chkAlterarSituacaoInadimplencia = nullptr, *chkAtivarBloqueioInatividade = nullptr,

@@ -212,6 +212,57 @@ void TF_ParametrosVendaDetalhe::montaAbaCredito(zorda::data::DataSource* ds) {
                                             desbloqueio, valores, ds);
   RG_DesbloqueioManualInativos = grupo(tbsAnaliseCredito, QStringLiteral("RG_DesbloqueioManualInativos"), QStringLiteral("APROVAR_DESBLOQUEIO_INATIVOS"),
                                        QStringLiteral("Desbloqueio Manual Inativos"), desbloqueio, valores, ds);
+  {
+    auto* limites = new TGroupBox(this, tbsAnaliseCredito, QString(), QStringLiteral("Limites de Crédito"));
+    tbsAnaliseCredito->layout()->addWidget(limites);
+    new QVBoxLayout(limites);
+    QHBoxLayout* l = fila(limites);
+    btnAdicionaAnaliseCredito = botao(l->parentWidget(), QStringLiteral("btnAdicionaAnaliseCredito"), QStringLiteral("Adiciona"));
+    btnExcluiAnaliseCredito = botao(l->parentWidget(), QStringLiteral("btnExcluiAnaliseCredito"), QStringLiteral("Exclui"));
+    l->addStretch(1);
+    gridAnaliseCredito = new TcxGridDBTableView(this, limites, QStringLiteral("gridAnaliseCredito"));
+    limites->layout()->addWidget(gridAnaliseCredito);
+    gridAnaliseCredito->setDataSource(&DS_AnaliseCredito);
+    colunasAnaliseCredito(true);
+    btnAdicionaAnaliseCredito->OnClick = bindHandler<TF_ParametrosVendaDetalhe>(this, &TF_ParametrosVendaDetalhe::btnAdicionaAnaliseCreditoClick);
+    btnExcluiAnaliseCredito->OnClick = bindHandler<TF_ParametrosVendaDetalhe>(this, &TF_ParametrosVendaDetalhe::EvExcluirAnaliseCredityoClick);
+  }
+  Pn_AlcadaParaAprovacao = new TGroupBox(this, tbsAnaliseCredito, QStringLiteral("Pn_AlcadaParaAprovacao"), QStringLiteral("Alçadas Para Aprovação"));
+  tbsAnaliseCredito->layout()->addWidget(Pn_AlcadaParaAprovacao);
+  {
+    auto* l = new QHBoxLayout(Pn_AlcadaParaAprovacao);
+    Grid_Alcadas = new TcxGridDBTableView(this, Pn_AlcadaParaAprovacao, QStringLiteral("Grid_Alcadas"));
+    TColumn inicial{QStringLiteral("VALOR_INICIAL"), QStringLiteral("Valor Inicial"), 110};
+    inicial.Editable = true;
+    inicial.DisplayFormat = QStringLiteral("##,###,##0.00");
+    inicial.Band = QStringLiteral("Alçada");
+    TColumn final_ = inicial;
+    final_.FieldName = QStringLiteral("VALOR_FINAL");
+    final_.Title = QStringLiteral("Valor Final");
+    TColumn id = readOnlyColumn("ID_ALCADA_LIMITE_CREDITO", "ID", 50);
+    id.Band = QStringLiteral("Alçada");
+    Grid_Alcadas->setColumns({id, inicial, final_});
+    Grid_Alcadas->setDataSource(&DS_Alcada_Limite_Credito);
+    Grid_UsuarioAutorizados = new TcxGridDBTableView(this, Pn_AlcadaParaAprovacao, QStringLiteral("Grid_UsuarioAutorizados"));
+    TColumn usuario{QStringLiteral("USUARIO"), QStringLiteral("Usuário"), 140};
+    usuario.Editable = true;
+    usuario.Band = QStringLiteral("Usuários Autorizados");
+    TColumn operacao{QStringLiteral("OPERACAO"), QStringLiteral("Operação"), 60};
+    operacao.Editable = true;
+    operacao.Items = {QStringLiteral("A"), QStringLiteral("V")};
+    operacao.Band = usuario.Band;
+    Grid_UsuarioAutorizados->setColumns({usuario, operacao});
+    Grid_UsuarioAutorizados->setDataSource(&DS_Alcada_Limite_Credito_Usuario);
+    l->addWidget(Grid_Alcadas);
+    l->addWidget(Grid_UsuarioAutorizados);
+  }
+  Pn_AlcadaParaAprovacao->setVisible(false);
+  RG_AlcadaParaAprovacao->OnClick = bindHandler<TF_ParametrosVendaDetalhe>(this, &TF_ParametrosVendaDetalhe::RG_AlcadaParaAprovacaoClick);
+  chkAtivarControleAnaliseCredito->OnClick = bindHandler<TF_ParametrosVendaDetalhe>(this, &TF_ParametrosVendaDetalhe::chkAtivarControleAnaliseClick);
+  QObject::connect(PageControl12, &QTabWidget::currentChanged, PageControl12, [this](int) {
+    if (!Destroying() && !PageControl12->Destroying() && PageControl12->ActivePage() == tbsAnaliseCredito)
+      dispatchEvent(PageControl12, [this] { EvAtivaAnaliseCreditoChange(PageControl12); });
+  });
   SpB_CopiarRegrasAnaliseCredito = botao(tbsAnaliseCredito, QStringLiteral("SpB_CopiarRegrasAnaliseCredito"), QStringLiteral("Copiar Regras"));
   SpB_CopiarRegrasAnaliseCredito->setHint(
       QStringLiteral("Copia as configurações de Análise de Crédito para todas as Empresas do Grupo Matriz/Filial"));
@@ -432,6 +483,80 @@ void TF_ParametrosVendaDetalhe::btn_Del_UsuarioClick(TComponent*) {
   QParametroUsuarioCobranca.applyUpdates();
   QParametroUsuarioCobranca.commitUpdates();
   abreUsuariosCobranca();
+}
+
+void TF_ParametrosVendaDetalhe::colunasAnaliseCredito(bool aprovarVisivel) {
+  TColumn solicitar{QStringLiteral("SOLICITAR_CREDITO"), QStringLiteral("Solicitar"), 70};
+  solicitar.CheckBox = true;
+  TColumn aprovar{QStringLiteral("APROVAR_CREDITO"), QStringLiteral("Aprovar"), 70};
+  aprovar.CheckBox = true;
+  aprovar.Name = QStringLiteral("colAprovarCredito");
+  aprovar.Visible = aprovarVisivel;
+  gridAnaliseCredito->setColumns({readOnlyColumn("USUARIO", "Usuário", 200), solicitar, aprovar});
+}
+
+void TF_ParametrosVendaDetalhe::habilitaAnaliseCredito(bool sim) {
+  for (QWidget* w : std::initializer_list<QWidget*>{btnAdicionaAnaliseCredito, btnExcluiAnaliseCredito, gridAnaliseCredito, RG_AlcadaParaAprovacao,
+                                                    RG_DesbloqueioManualInadimplentes, RG_DesbloqueioManualInativos, Grid_Alcadas,
+                                                    Grid_UsuarioAutorizados, SpB_CopiarRegrasAnaliseCredito})
+    w->setEnabled(sim);
+}
+
+void TF_ParametrosVendaDetalhe::ExibeAlcadasAprovacao(int Exibe) {
+  Pn_AlcadaParaAprovacao->setVisible(Exibe == 1);
+  colunasAnaliseCredito(Exibe != 1);
+  Qr_Alcada_Limite_Credito.close();
+  if (Exibe == 1)
+    Qr_Alcada_Limite_Credito.open();
+}
+
+void TF_ParametrosVendaDetalhe::chkAtivarControleAnaliseClick(TComponent*) { habilitaAnaliseCredito(chkAtivarControleAnaliseCredito->isChecked()); }
+
+void TF_ParametrosVendaDetalhe::RG_AlcadaParaAprovacaoClick(TComponent*) { ExibeAlcadasAprovacao(RG_AlcadaParaAprovacao->ItemIndex() == 0 ? 1 : 0); }
+
+void TF_ParametrosVendaDetalhe::EvAtivaAnaliseCreditoChange(TComponent*) {
+  zorda::data::Query* row = Lista() ? Lista()->MainTable : nullptr;
+  if (!row || !row->isActive())
+    return;
+  habilitaAnaliseCredito(row->fieldByName(QStringLiteral("ATIVAR_CONTROLE_ANALI_CREDITO")).asString() == QLatin1String("1"));
+  ExibeAlcadasAprovacao(row->fieldByName(QStringLiteral("ALCADA_APROVAR_AVFINANCEIRA")).asInteger());
+}
+
+void TF_ParametrosVendaDetalhe::btnAdicionaAnaliseCreditoClick(TComponent*) {
+  const QString empresa = QString::number(static_cast<qint64>(empresaDaLinha()));
+  const QVariant usuario = F_PesquisaGlobalXE->Open(
+      QStringLiteral("SELECT U.USERNAME \"Usuário\" FROM ALL_USERS U, ZORDA_RH.FUNCIONARIO F WHERE F.USERNAME = U.USERNAME"
+                     " AND NOT EXISTS (SELECT 1 FROM ZORDA_VEN.PERMISSAO_ANALISE_CREDITO P WHERE P.USUARIO = U.USERNAME AND P.CODIGO_EMPRESA = ") +
+          empresa + QStringLiteral(")"),
+      1, 1, 1, pgWordSearch, QString());
+  if (usuario.isNull() || !usuario.isValid())
+    return;
+  for (Q_AnaliseCredito.first(); !Q_AnaliseCredito.eof(); Q_AnaliseCredito.next())
+    if (Q_AnaliseCredito.fieldByName(QStringLiteral("USUARIO")).asString().compare(usuario.toString(), Qt::CaseInsensitive) == 0) {
+      ShowMessage(QStringLiteral("Usuário Já Selecionado, Selecione Outro!"));
+      return;
+    }
+  Q_AnaliseCredito.append();
+  Q_AnaliseCredito.fieldByName(QStringLiteral("ID_PERMISSAO_CREDITO")).setAsFloat(ProximoSequencial(QStringLiteral("ZORDA_VEN.SQ_PERMISSAO_ANALISE_CREDITO")));
+  Q_AnaliseCredito.fieldByName(QStringLiteral("CODIGO_EMPRESA")).setAsFloat(empresaDaLinha());
+  Q_AnaliseCredito.fieldByName(QStringLiteral("SOLICITAR_CREDITO")).setAsInteger(0);
+  Q_AnaliseCredito.fieldByName(QStringLiteral("APROVAR_CREDITO")).setAsInteger(0);
+  Q_AnaliseCredito.fieldByName(QStringLiteral("USUARIO")).setValue(usuario);
+  Q_AnaliseCredito.post();
+}
+
+void TF_ParametrosVendaDetalhe::EvExcluirAnaliseCredityoClick(TComponent*) {
+  if (!Q_AnaliseCredito.isActive() || Q_AnaliseCredito.isEmpty())
+    return;
+  zorda::data::Query* proprio = MainTable;
+  zorda::data::Query* usuarios = &Q_AnaliseCredito;
+  try {
+    ExcluiRegistro(usuarios, true, 0);
+  } catch (...) {
+    MainTable = proprio;
+    throw;
+  }
+  MainTable = proprio;
 }
 
 void TF_ParametrosVendaDetalhe::chkJobClick(TComponent*) {

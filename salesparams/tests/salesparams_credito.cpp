@@ -375,6 +375,31 @@ TEST_F(Credito, ParticipationTickIsWrittenAtOnceForCompaniesThatAreNoBranch) {
             QStringLiteral("1=1,2=-,3=0"));
 }
 
+TEST_F(Credito, AnalysisPageFollowsItsSwitchAndTheApprovalLevels) {
+  exec(QStringLiteral("INSERT INTO ZORDA_FIN.TIPO_BAIXA (CODIGO_TIPO_BAIXA, DESCRICAO) VALUES (7, 'Baixa')"));
+  exec(QStringLiteral("INSERT INTO ZORDA_VEN.ALCADA_LIMITE_CREDITO (ID_ALCADA_LIMITE_CREDITO, VALOR_INICIAL, VALOR_FINAL) VALUES (90, 150, 300)"));
+  empresaValida(1, {QStringLiteral("ATIVAR_CONTROLE_ANALI_CREDITO=0"), QStringLiteral("ALCADA_APROVAR_AVFINANCEIRA=1")});
+  abre();
+  ScriptedMessages script;
+  altera(1, script, [&](TF_ParametrosVendaDetalhe& e) {
+    EXPECT_TRUE(e.Pn_AlcadaParaAprovacao->isHidden());
+    e.PageControl12->setActivePage(e.tbsAnaliseCredito);
+    // The bands show (and load) with "Utiliza"; the control being off disables every list.
+    EXPECT_FALSE(e.Pn_AlcadaParaAprovacao->isHidden());
+    EXPECT_EQ(e.Qr_Alcada_Limite_Credito.recordCount(), 1);
+    EXPECT_FALSE(e.Grid_Alcadas->isEnabled());
+    EXPECT_FALSE(e.SpB_CopiarRegrasAnaliseCredito->isEnabled());
+    clica(e.chkAtivarControleAnaliseCredito);
+    EXPECT_TRUE(e.btnAdicionaAnaliseCredito->isEnabled());
+    EXPECT_TRUE(e.Grid_UsuarioAutorizados->isEnabled());
+    e.ExibeAlcadasAprovacao(0);
+    EXPECT_TRUE(e.Pn_AlcadaParaAprovacao->isHidden());
+    EXPECT_FALSE(e.Qr_Alcada_Limite_Credito.isActive());
+    script.expectMessage(TMsgDlgType::mtConfirmation, QStringLiteral("Dados alterados. Deseja gravar o registro?"), mrNo);
+  });
+  EXPECT_EQ(script.verify(), QString());
+}
+
 int main(int argc, char** argv) {
   QApplication qapp(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
