@@ -487,6 +487,10 @@ void TF_ParametrosVendaDetalhe::B_GravaClick(TComponent*) {
   // 9. A pending edit of the agent exceptions grid (its post writes it at once).
   if (Q_ExcecaoPorAgenteVendas.state() == DataSetState::Edit || Q_ExcecaoPorAgenteVendas.state() == DataSetState::Insert)
     Q_ExcecaoPorAgenteVendas.post();
+  // The credit grids likewise: the analysis users, the bands and the band users.
+  for (zorda::data::Query* grade : {&Q_AnaliseCredito, &Qr_Alcada_Limite_Credito, &Qr_Alcada_Limite_Credito_Usuario})
+    if (grade->state() == DataSetState::Edit || grade->state() == DataSetState::Insert)
+      grade->post();
   // 10.
   zorda::data::Query& observacao = Lista()->Q_ObservacaoBloqueioDevolucao;
   if (observacao.state() == DataSetState::Edit) {
@@ -580,6 +584,7 @@ void TF_ParametrosVendaDetalhe::FormClose(TComponent* Sender, TCloseAction& Acti
   if (observacao.isActive() && observacao.cachedUpdates() && observacao.updatesPending())
     observacao.cancelUpdates();
   observacao.close();
+  Q_AnaliseCredito.close();
 }
 
 void TF_ParametrosVendaDetalhe::Q_Permissao_AgenteAfterInsert(DataSet& DataSet) {
