@@ -13,6 +13,7 @@
 #include "salesparams/U_ZORDA7.h"
 
 #include <QGridLayout>
+#include <QRegularExpression>
 #include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
@@ -87,6 +88,8 @@ TF_ParametrosVendaDetalhe::TF_ParametrosVendaDetalhe(TComponent* owner, const QS
   montaDataEntrega(ds);
   montaCampanhaHorarioExpedicao(ds);
   montaAbaCredito(ds);
+  ligacaoHoras_.editor = this;
+  ligacaoHoras_.setDataSource(ds);
   QObject::connect(PageControl1, &QTabWidget::currentChanged, PageControl1, [this](int) {
     if (!Destroying() && !PageControl1->Destroying() && PageControl1->ActivePage() == TabSheet7)
       dispatchEvent(TabSheet7, [this] { TabSheet7Show(TabSheet7); });
@@ -129,6 +132,7 @@ TF_ParametrosVendaDetalhe::TF_ParametrosVendaDetalhe(TComponent* owner, const QS
 }
 
 TF_ParametrosVendaDetalhe::~TF_ParametrosVendaDetalhe() {
+  ligacaoHoras_.setDataSource(nullptr);
   destroyComponents();
   for (zorda::data::Query* q : {&Q_Permissao_Agente, &Q_Empresa, &Q_RemocaoPedido, &Q_CancelamentoRomaneio, &QryCategoriasHabilitadas,
                                 &Q_ExcecaoPorAgenteVendas, &Q_DescricaoAbaDataEntrega, &Q_TabelaHorariosDataEntrega,
@@ -463,8 +467,10 @@ void TF_ParametrosVendaDetalhe::B_GravaClick(TComponent*) {
                                     "CTe\"."),
                      true))
     return;
-  // 4. The largest-accumulation hour as the Crédito e Cobrança tab shows it.
-  if (row.fieldByName(QStringLiteral("DESC_HR_EXECUCAO_MAC")).asString().isEmpty()) {
+  // 4. The largest-accumulation hour as its edit on the Crédito e Cobrança tab holds it, typed but
+  // not yet left: the mask keeps its ":", so an edit without a digit holds no hour.
+  if (edtHrExec ? !edtHrExec->Text().contains(QRegularExpression(QStringLiteral("[0-9]")))
+                : row.fieldByName(QStringLiteral("DESC_HR_EXECUCAO_MAC")).asString().isEmpty()) {
     ShowMessage(QStringLiteral("informe uma hora"));
     zorda::data::abortSilently();
   }

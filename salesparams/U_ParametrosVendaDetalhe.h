@@ -351,6 +351,11 @@ class TF_ParametrosVendaDetalhe : public TCF_DetailGridXE {
 
   std::list<TCampoCodigoXE> camposCodigo_;
   std::list<TCampoHoraXE> camposHora_;
+  // The hour edits follow the "hh:mm" text column they are bound to as the row changes it.
+  struct LigacaoHoras : zorda::data::DataLink {
+    TF_ParametrosVendaDetalhe* editor = nullptr;
+    void recordChanged(zorda::data::Field* f) override;
+  } ligacaoHoras_;
   QHash<QString, TDBCheckBox*> caixas_;
   bool exibindo_ = false;
   QList<int> passosExecutados_;

@@ -152,6 +152,46 @@ TEST_F(Credito, DemoCompanyTwoMovesTheCancellationJobAndABadRoutineIsRefused) {
             QStringLiteral("ZORDA_FIN.PKG_CLIENTE.BLOQUEIO_INADIMPLENCIA"));
 }
 
+// The save asks for the largest-accumulation hour as its edit holds it, before the edit is left:
+// an hour cleared in the edit is refused although the row still has one, an hour typed into an
+// empty edit is saved.
+TEST_F(Credito, TheSaveReadsTheLargestAccumulationHourFromItsEdit) {
+  empresaValida(1, {QStringLiteral("PROCESSA_MAIOR_ACUMULO=1"), QStringLiteral("HR_EXECUCAO_MAIOR_ACUMULO=0.25")});
+  empresaValida(2, {QStringLiteral("PROCESSA_MAIOR_ACUMULO=1"), QStringLiteral("HR_EXECUCAO_MAIOR_ACUMULO=NULL")});
+  abre();
+  ScriptedMessages script;
+  altera(1, script, [&](TF_ParametrosVendaDetalhe& e) {
+    e.PageControl1->setActivePage(e.TabSheet9);
+    e.PageControl12->setActivePage(e.tbsMaiorAcumulo);
+    EXPECT_EQ(e.edtHrExec->displayText(), QStringLiteral("06:00"));
+    ASSERT_TRUE(e.edtHrExec->isEnabled());
+    e.edtHrExec->setFocus();
+    e.edtHrExec->clear();
+    script.expectMessage(QStringLiteral("informe uma hora"));
+    clica(e.B_Grava);
+    EXPECT_TRUE(e.isModalRunning());
+  });
+  EXPECT_EQ(script.verify(), QString());
+  EXPECT_EQ(scalarDaBiblioteca(QStringLiteral("SELECT COUNT(*) FROM SYS.DBA_JOBS")), QStringLiteral("0"));
+
+  altera(2, script, [&](TF_ParametrosVendaDetalhe& e) {
+    e.PageControl1->setActivePage(e.TabSheet9);
+    e.PageControl12->setActivePage(e.tbsMaiorAcumulo);
+    e.edtHrExec->setFocus();
+    e.edtHrExec->setText(QStringLiteral("07:00"));
+    script.expectMessage(TMsgDlgType::mtConfirmation,
+                         QStringLiteral("Atenção! Já existe um outro JOB cadastrado no horário: 06:00  , deseja realmente alterar o horário do JOB?"),
+                         mrYes);
+    clica(e.B_Grava);
+    EXPECT_FALSE(e.isModalRunning());
+  });
+  EXPECT_EQ(script.verify(), QString());
+  EXPECT_EQ(scalarDaBiblioteca(QStringLiteral("SELECT ROUND(HR_EXECUCAO_MAIOR_ACUMULO * 1440) || '|' || NUMERO_JOB_MAIOR_ACUMULO FROM "
+                                              "ZORDA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = 2")),
+            QStringLiteral("420|1"));
+  EXPECT_EQ(scalarDaBiblioteca(QStringLiteral("SELECT JOB || '|' || TO_CHAR(NEXT_DATE, 'HH24:MI') FROM SYS.DBA_JOBS")), QStringLiteral("1|07:00"));
+}
+
 TEST_F(Credito, ReprocessingProposesTheSecondWorkingDayAndRefusesTodayForTheAccumulation) {
   struct Caso {
     QDate hoje, inicio;
