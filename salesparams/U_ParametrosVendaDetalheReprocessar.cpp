@@ -107,9 +107,10 @@ void TF_ParametrosVendaDetalheReprocessar::B_OKClick(TComponent*) {
     edtClienteMacExit(edtClienteMac);
   const QDate hoje = QDate::currentDate();
   if (exposicao_ ? edtDataBase->Date() > hoje : (edtDataInicial->Date() >= hoje || edtDataFinal->Date() >= hoje)) {
-    ShowMessage(exposicao_ ? QStringLiteral("Atenção! Não é permitido reprocessar informando uma Data maior que a data do sistema.")
-                           : QStringLiteral("Não é permitido reprocessar datas igual ou superior a data de hoje. Por favor, informe outro período e "
-                                            "repita a operação!"));
+    MessageDlg(exposicao_ ? QStringLiteral("Atenção! Não é permitido reprocessar informando uma Data maior que a data do sistema.")
+                          : QStringLiteral("Não é permitido reprocessar datas igual ou superior a data de hoje. Por favor, informe outro período e "
+                                           "repita a operação!"),
+               TMsgDlgType::mtInformation, TMsgDlgBtn::mbOK);
     return;
   }
   pnlReprocesso->setVisible(true);
@@ -133,7 +134,7 @@ void TF_ParametrosVendaDetalheReprocessar::B_OKClick(TComponent*) {
     throw;
   }
   pnlReprocesso->setVisible(false);
-  ShowMessage(QStringLiteral("Reprocessamento concluído com sucesso!"));
+  MessageDlg(QStringLiteral("Reprocessamento concluído com sucesso!"), TMsgDlgType::mtInformation, TMsgDlgBtn::mbOK);
 }
 
 }  // namespace zorda::salesparams

@@ -190,7 +190,7 @@ void TF_ParametrosVendaDetalhe::CopiaRegrasAnaliseCredito(int AlcadaAprovar, int
 void TF_ParametrosVendaDetalhe::SpB_CopiarRegrasAnaliseCreditoClick(TComponent*) {
   const auto semLinhas = [](zorda::data::Query& d) { return !d.isActive() || d.isEmpty(); };
   if (semLinhas(Q_AnaliseCredito) && semLinhas(Qr_Alcada_Limite_Credito) && semLinhas(Qr_Alcada_Limite_Credito_Usuario)) {
-    ShowMessage(QStringLiteral("Não existe parametrização para ser copiada."));
+    MessageDlg(QStringLiteral("Não existe parametrização para ser copiada."), TMsgDlgType::mtWarning, TMsgDlgBtn::mbOK);
     return;
   }
   zorda::data::Query* row = Lista() ? Lista()->MainTable : nullptr;

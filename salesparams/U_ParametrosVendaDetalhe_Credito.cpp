@@ -533,7 +533,7 @@ void TF_ParametrosVendaDetalhe::btnAdicionaAnaliseCreditoClick(TComponent*) {
     return;
   for (Q_AnaliseCredito.first(); !Q_AnaliseCredito.eof(); Q_AnaliseCredito.next())
     if (Q_AnaliseCredito.fieldByName(QStringLiteral("USUARIO")).asString().compare(usuario.toString(), Qt::CaseInsensitive) == 0) {
-      ShowMessage(QStringLiteral("Usuário Já Selecionado, Selecione Outro!"));
+      MessageDlg(QStringLiteral("Usuário Já Selecionado, Selecione Outro!"), TMsgDlgType::mtWarning, TMsgDlgBtn::mbOK);
       return;
     }
   Q_AnaliseCredito.append();

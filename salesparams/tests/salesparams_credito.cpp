@@ -214,20 +214,20 @@ TEST_F(Credito, ReprocessingProposesTheSecondWorkingDayAndRefusesTodayForTheAccu
     EXPECT_EQ(acumulo->edtDataInicial->Date(), DataInicialMaiorAcumulo(hoje));
     EXPECT_EQ(acumulo->lblClienteMac->Caption(), QStringLiteral("<Todos>"));
     acumulo->edtDataFinal->setDate(hoje);
-    script.expectMessage(QStringLiteral("Não é permitido reprocessar datas igual ou superior a data de hoje. Por favor, informe outro período e "
+    script.expectMessage(TMsgDlgType::mtInformation, QStringLiteral("Não é permitido reprocessar datas igual ou superior a data de hoje. Por favor, informe outro período e "
                                         "repita a operação!"));
     clica(acumulo->B_OK);
     acumulo->edtDataFinal->setDate(hoje.addDays(-1));
     acumulo->edtClienteMac->setText(QStringLiteral("10"));
     dispatchEvent(acumulo->edtClienteMac, [&] { acumulo->edtClienteMac->OnExit(acumulo->edtClienteMac); });
     EXPECT_EQ(acumulo->lblClienteMac->Caption(), QStringLiteral("Casa de Carnes A"));
-    script.expectMessage(QStringLiteral("Reprocessamento concluído com sucesso!"));
+    script.expectMessage(TMsgDlgType::mtInformation, QStringLiteral("Reprocessamento concluído com sucesso!"));
     clica(acumulo->B_OK);
     // Cleared: every client.
     acumulo->edtClienteMac->setText(QString());
     dispatchEvent(acumulo->edtClienteMac, [&] { acumulo->edtClienteMac->OnExit(acumulo->edtClienteMac); });
     EXPECT_EQ(acumulo->lblClienteMac->Caption(), QStringLiteral("<Todos>"));
-    script.expectMessage(QStringLiteral("Reprocessamento concluído com sucesso!"));
+    script.expectMessage(TMsgDlgType::mtInformation, QStringLiteral("Reprocessamento concluído com sucesso!"));
     clica(acumulo->B_OK);
     acumulo->B_Sair->Click();
   });
@@ -238,10 +238,10 @@ TEST_F(Credito, ReprocessingProposesTheSecondWorkingDayAndRefusesTodayForTheAccu
   script.expectModal(QStringLiteral("TF_ParametrosVendaDetalheReprocessarMaiorExposicao"), [&](TForm&) {
     EXPECT_EQ(exposicao->edtDataBase->Date(), hoje);
     exposicao->edtDataBase->setDate(hoje.addDays(1));
-    script.expectMessage(QStringLiteral("Atenção! Não é permitido reprocessar informando uma Data maior que a data do sistema."));
+    script.expectMessage(TMsgDlgType::mtInformation, QStringLiteral("Atenção! Não é permitido reprocessar informando uma Data maior que a data do sistema."));
     clica(exposicao->B_OK);
     exposicao->edtDataBase->setDate(hoje);
-    script.expectMessage(QStringLiteral("Reprocessamento concluído com sucesso!"));
+    script.expectMessage(TMsgDlgType::mtInformation, QStringLiteral("Reprocessamento concluído com sucesso!"));
     clica(exposicao->B_OK);
     exposicao->B_Sair->Click();
   });
@@ -337,7 +337,7 @@ TEST_F(Credito, CopyingTheRulesNeedsSomethingToCopyAndReachesTheBranches) {
   abre();
   ScriptedMessages script;
   altera(1, script, [&](TF_ParametrosVendaDetalhe& e) {
-    script.expectMessage(QStringLiteral("Não existe parametrização para ser copiada."));
+    script.expectMessage(TMsgDlgType::mtWarning, QStringLiteral("Não existe parametrização para ser copiada."));
     clica(e.SpB_CopiarRegrasAnaliseCredito);
     exec(QStringLiteral("INSERT INTO ZORDA_VEN.PERMISSAO_ANALISE_CREDITO (ID_PERMISSAO_CREDITO, CODIGO_EMPRESA, USUARIO, SOLICITAR_CREDITO, "
                         "APROVAR_CREDITO) VALUES (1, 1, 'ANA', 1, 0)"));
@@ -393,6 +393,33 @@ TEST_F(Credito, CommentDeletionUsersAreWrittenAtOnceAndMayRepeat) {
   });
   EXPECT_EQ(script.verify(), QString());
   EXPECT_EQ(usuarios(), QStringLiteral("1"));
+}
+
+// "Adiciona" of the analysis users: a user the grid already holds, in another case, is refused with
+// a warning and nothing is written; a new one is written at once.
+TEST_F(Credito, AnalysisUserAlreadyInTheGridIsRefused) {
+  exec(QStringLiteral("INSERT INTO ZORDA_FIN.TIPO_BAIXA (CODIGO_TIPO_BAIXA, DESCRICAO) VALUES (7, 'Baixa')"));
+  empresaValida(1, {QStringLiteral("ATIVAR_CONTROLE_ANALI_CREDITO=1")});
+  exec(QStringLiteral("INSERT INTO ZORDA_RH.FUNCIONARIO (CODIGO_FUNCIONARIO, NOME, USERNAME, CODIGO_EMPRESA) VALUES (1, 'Dono', 'ZORDA', 1)"));
+  exec(QStringLiteral("INSERT INTO ZORDA_VEN.PERMISSAO_ANALISE_CREDITO (ID_PERMISSAO_CREDITO, CODIGO_EMPRESA, USUARIO, SOLICITAR_CREDITO, "
+                      "APROVAR_CREDITO) VALUES (5, 1, 'zorda', 1, 0)"));
+  abre();
+  ScriptedMessages script;
+  altera(1, script, [&](TF_ParametrosVendaDetalhe& e) {
+    e.PageControl1->setActivePage(e.TabSheet9);
+    e.PageControl12->setActivePage(e.tbsAnaliseCredito);
+    ASSERT_TRUE(e.btnAdicionaAnaliseCredito->isEnabled());
+    script.expectModal(QStringLiteral("TF_PesquisaGlobalXE"), [this](TForm&) {
+      ASSERT_FALSE(dlg->Query.isEmpty());
+      dlg->B_OK->Click();
+    });
+    script.expectMessage(TMsgDlgType::mtWarning, QStringLiteral("Usuário Já Selecionado, Selecione Outro!"));
+    clica(e.btnAdicionaAnaliseCredito);
+    clica(e.B_Sair);
+  });
+  EXPECT_EQ(script.verify(), QString());
+  EXPECT_EQ(scalar(QStringLiteral("SELECT LISTAGG(USUARIO, ',') WITHIN GROUP (ORDER BY USUARIO) FROM ZORDA_VEN.PERMISSAO_ANALISE_CREDITO")),
+            QStringLiteral("zorda"));
 }
 
 TEST_F(Credito, ParticipationTickIsWrittenAtOnceForCompaniesThatAreNoBranch) {
