@@ -7,10 +7,12 @@
 // its checks, "Novo", closing, and the agent-type permission rows.
 
 #include "platform/data/datasource.h"
+#include "platform/data/memtable.h"
 #include "platform/data/query.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/dbcontrols.h"
 #include "platform/ui/dbgrid.h"
+#include "platform/ui/menus.h"
 #include "salesparams/C_CampoHoraXE.h"
 #include "salesparams/C_TabControlXE.h"
 #include "salesparams/C_FormsXE.h"
@@ -222,6 +224,20 @@ class TF_ParametrosVendaDetalhe : public TCF_DetailGridXE {
   void ExcluiAlcada();
   void CopiaRegrasAnaliseCredito(int AlcadaAprovar, int DesbloqueioInativos, int DesbloqueioInadimplentes, double CodigoEmpresa);
   virtual void SpB_CopiarRegrasAnaliseCreditoClick(TComponent* Sender);
+  // The operations of a band user ("A" Aprovação, "V" Visto): open while the bands are.
+  zorda::data::MemTable QR_TipoOperacao;
+  // "Ad&iciona" of the band users and the "Usuário" cell's button: a new row with the user chosen
+  // in the lookup (no choice, no row).
+  void IncluiUsuarioAlcada();
+  // The popup menus of the band grid (insert, edit, delete) and of the band users' grid (add,
+  // hidden edit, delete).
+  TPopupMenu *PopupMenu5 = nullptr, *PopupMenu6 = nullptr;
+  TMenuItem *MenuItem4 = nullptr, *MenuItem5 = nullptr, *MenuItem6 = nullptr, *MenuItem7 = nullptr, *MenuItem8 = nullptr, *MenuItem9 = nullptr;
+  virtual void MenuItem4Click(TComponent* Sender);
+  virtual void MenuItem5Click(TComponent* Sender);
+  virtual void MenuItem6Click(TComponent* Sender);
+  virtual void MenuItem7Click(TComponent* Sender);
+  virtual void MenuItem9Click(TComponent* Sender);
 
   // Crédito e Cobrança.
   TPageControl* PageControl12 = nullptr;
@@ -313,6 +329,14 @@ class TF_ParametrosVendaDetalhe : public TCF_DetailGridXE {
   void preparaAnaliseCredito(zorda::data::Connection* conexao);
   void gravaParametroEmEdicao();
   QString validaUsuarioAlcada_ = QStringLiteral("N");
+  void abreTipoOperacao();
+  bool existeAlcada() const;
+  void abreUsuariosAlcada();
+  QString DescricaoTipoOperacao(const QString& Codigo);
+  QString CodigoTipoOperacao(const QString& Descricao);
+  bool digitandoUsuarioAlcada() const;
+  // The "Usuário" cell's validation of a typed user, guarded by validaUsuarioAlcada_.
+  void UsuarioAlcadaValidate(zorda::data::Field& f);
   TMaskEdit* grupoServico(QWidget* pai, const QString& nomeHora, const char* numero, const char* ultima, const char* proxima, const char* hora,
                           const char* texto, zorda::data::DataSource* ds);
   // Control factories bound to the row.

@@ -42,7 +42,10 @@ void TF_ParametrosVendaDetalhe::preparaAnaliseCredito(zorda::data::Connection* c
       "SELECT ID_ALCADA_LIMITE_CREDITO, VALOR_INICIAL, VALOR_FINAL FROM ZORDA_VEN.ALCADA_LIMITE_CREDITO ORDER BY VALOR_INICIAL"));
   Qr_Alcada_Limite_Credito.setCachedUpdates(true);
   Qr_Alcada_Limite_Credito.setUpdateTableName(QStringLiteral("ZORDA_VEN.ALCADA_LIMITE_CREDITO"));
-  Qr_Alcada_Limite_Credito.afterOpen = [](DataSet& d) { SetFlagKey(d, {QStringLiteral("ID_ALCADA_LIMITE_CREDITO")}); };
+  Qr_Alcada_Limite_Credito.afterOpen = [this](DataSet& d) {
+    SetFlagKey(d, {QStringLiteral("ID_ALCADA_LIMITE_CREDITO")});
+    abreTipoOperacao();
+  };
   Qr_Alcada_Limite_Credito.afterInsert = [](DataSet& d) {
     d.fieldByName(QStringLiteral("ID_ALCADA_LIMITE_CREDITO")).setAsFloat(ProximoSequencial(QStringLiteral("ZORDA_VEN.SQ_ALCADA_LIMITE_CREDITO")));
   };
@@ -69,7 +72,27 @@ void TF_ParametrosVendaDetalhe::preparaAnaliseCredito(zorda::data::Connection* c
       " WHERE ID_ALCADA_LIMITE_CREDITO = :id_alcada_limite_credito ORDER BY USUARIO"));
   Qr_Alcada_Limite_Credito_Usuario.setCachedUpdates(true);
   Qr_Alcada_Limite_Credito_Usuario.setUpdateTableName(QStringLiteral("ZORDA_VEN.ALCADA_LIMITE_CREDITO_USUARIO"));
-  Qr_Alcada_Limite_Credito_Usuario.afterOpen = [](DataSet& d) { SetFlagKey(d, {QStringLiteral("ID_ALCADA_LIMITE_CREDITO_USUAR")}); };
+  Qr_Alcada_Limite_Credito_Usuario.afterOpen = [this](DataSet& d) {
+    SetFlagKey(d, {QStringLiteral("ID_ALCADA_LIMITE_CREDITO_USUAR")});
+    // The "Usuário" cell: upper case, and the typed user checked before the row is posted.
+    zorda::data::Field& usuario = d.fieldByName(QStringLiteral("USUARIO"));
+    usuario.onValidate = [this](zorda::data::Field& f) { UsuarioAlcadaValidate(f); };
+    usuario.onChange = [this](zorda::data::Field& f) {
+      if (!digitandoUsuarioAlcada())
+        return;
+      const QString maiusculo = f.asString().toUpper();
+      if (maiusculo != f.asString())
+        f.setAsString(maiusculo);
+      // A new value in the cell clears the guard.
+      validaUsuarioAlcada_ = QStringLiteral("N");
+    };
+    // The "Operação" cell shows and takes the operation's description; the row stores its code.
+    d.fieldByName(QStringLiteral("OPERACAO")).onChange = [this](zorda::data::Field& f) {
+      const QString codigo = CodigoTipoOperacao(f.asString());
+      if (!codigo.isEmpty() && codigo != f.asString())
+        f.setAsString(codigo);
+    };
+  };
   Qr_Alcada_Limite_Credito_Usuario.beforeInsert = [this](DataSet&) {
     if (Qr_Alcada_Limite_Credito.state() == DataSetState::Insert)
       Qr_Alcada_Limite_Credito.post();
@@ -94,13 +117,126 @@ void TF_ParametrosVendaDetalhe::preparaAnaliseCredito(zorda::data::Connection* c
     validaUsuarioAlcada_ = QStringLiteral("N");
   };
   // The users follow the current band.
-  Qr_Alcada_Limite_Credito.afterScroll = [this](DataSet& d) {
+  Qr_Alcada_Limite_Credito.afterScroll = [this](DataSet&) { abreUsuariosAlcada(); };
+  Qr_Alcada_Limite_Credito.afterClose = [this](DataSet&) {
     Qr_Alcada_Limite_Credito_Usuario.close();
-    Qr_Alcada_Limite_Credito_Usuario.paramByName(QStringLiteral("id_alcada_limite_credito"))
-        .setValue(d.fieldByName(QStringLiteral("ID_ALCADA_LIMITE_CREDITO")).value());
-    Qr_Alcada_Limite_Credito_Usuario.open();
+    QR_TipoOperacao.close();
   };
-  Qr_Alcada_Limite_Credito.afterClose = [this](DataSet&) { Qr_Alcada_Limite_Credito_Usuario.close(); };
+
+  QR_TipoOperacao.name = QStringLiteral("QR_TipoOperacao");
+  QR_TipoOperacao.addField(zorda::data::FieldType::String, QStringLiteral("CODIGO"), 2);
+  QR_TipoOperacao.addField(zorda::data::FieldType::String, QStringLiteral("DESCRICAO"), 55);
+}
+
+void TF_ParametrosVendaDetalhe::abreTipoOperacao() {
+  if (QR_TipoOperacao.isActive())
+    return;
+  QR_TipoOperacao.createDataSet();
+  QR_TipoOperacao.emptyTable();
+  QR_TipoOperacao.appendRecord({QStringLiteral("A"), QStringLiteral("Aprovação")});
+  QR_TipoOperacao.appendRecord({QStringLiteral("V"), QStringLiteral("Visto")});
+}
+
+QString TF_ParametrosVendaDetalhe::DescricaoTipoOperacao(const QString& Codigo) {
+  abreTipoOperacao();
+  for (QR_TipoOperacao.first(); !QR_TipoOperacao.eof(); QR_TipoOperacao.next())
+    if (QR_TipoOperacao.fieldByName(QStringLiteral("CODIGO")).asString() == Codigo)
+      return QR_TipoOperacao.fieldByName(QStringLiteral("DESCRICAO")).asString();
+  return Codigo;
+}
+
+QString TF_ParametrosVendaDetalhe::CodigoTipoOperacao(const QString& Descricao) {
+  abreTipoOperacao();
+  for (QR_TipoOperacao.first(); !QR_TipoOperacao.eof(); QR_TipoOperacao.next())
+    if (QR_TipoOperacao.fieldByName(QStringLiteral("DESCRICAO")).asString() == Descricao)
+      return QR_TipoOperacao.fieldByName(QStringLiteral("CODIGO")).asString();
+  return QString();
+}
+
+void TF_ParametrosVendaDetalhe::abreUsuariosAlcada() {
+  Qr_Alcada_Limite_Credito_Usuario.close();
+  Qr_Alcada_Limite_Credito_Usuario.paramByName(QStringLiteral("id_alcada_limite_credito"))
+      .setValue(Qr_Alcada_Limite_Credito.fieldByName(QStringLiteral("ID_ALCADA_LIMITE_CREDITO")).value());
+  Qr_Alcada_Limite_Credito_Usuario.open();
+}
+
+bool TF_ParametrosVendaDetalhe::digitandoUsuarioAlcada() const { return Grid_UsuarioAutorizados && Grid_UsuarioAutorizados->typingCell(); }
+
+void TF_ParametrosVendaDetalhe::UsuarioAlcadaValidate(zorda::data::Field& f) {
+  if (!digitandoUsuarioAlcada())
+    return;
+  const QString digitado = f.asString();
+  // Stored in upper case first; that change is the one checked.
+  if (digitado != digitado.toUpper())
+    return;
+  const DataSetState estado = Qr_Alcada_Limite_Credito_Usuario.state();
+  if (validaUsuarioAlcada_ != QLatin1String("N") || (estado != DataSetState::Edit && estado != DataSetState::Insert))
+    return;
+  if (!digitado.trimmed().isEmpty() && !ValidaUsuarioAlcada(digitado))
+    zorda::data::abortSilently();
+}
+
+bool TF_ParametrosVendaDetalhe::existeAlcada() const {
+  // A band still being inserted counts: adding its first user posts it.
+  return Qr_Alcada_Limite_Credito.isActive() && (!Qr_Alcada_Limite_Credito.isEmpty() || Qr_Alcada_Limite_Credito.state() == DataSetState::Insert);
+}
+
+void TF_ParametrosVendaDetalhe::IncluiUsuarioAlcada() {
+  zorda::data::Query& usuarios = Qr_Alcada_Limite_Credito_Usuario;
+  if (!existeAlcada())
+    return;
+  if (Qr_Alcada_Limite_Credito.state() == DataSetState::Insert) {
+    Qr_Alcada_Limite_Credito.post();
+    abreUsuariosAlcada();
+  }
+  if (!usuarios.isActive())
+    abreUsuariosAlcada();
+  if (usuarios.state() == DataSetState::Browse)
+    usuarios.append();
+  const QString alcada = QString::number(static_cast<qint64>(Qr_Alcada_Limite_Credito.fieldByName(QStringLiteral("ID_ALCADA_LIMITE_CREDITO")).asFloat()));
+  const QVariant usuario = F_PesquisaGlobalXE->Open(
+      QStringLiteral("SELECT U.USERNAME \"Usuário\", F.NOME \"Nome\" FROM ALL_USERS U, ZORDA_RH.FUNCIONARIO F WHERE F.USERNAME = U.USERNAME"
+                     " AND F.USERNAME IS NOT NULL AND NOT EXISTS (SELECT 1 FROM ZORDA_VEN.ALCADA_LIMITE_CREDITO_USUARIO A"
+                     " WHERE A.USUARIO = U.USERNAME AND A.ID_ALCADA_LIMITE_CREDITO = ") +
+          alcada + QStringLiteral(")"),
+      1, 1, 1, pgWordSearch, QString());
+  if (usuario.isNull() || !usuario.isValid()) {
+    usuarios.cancel();
+    return;
+  }
+  usuarios.fieldByName(QStringLiteral("USUARIO")).setValue(usuario);
+  usuarios.post();
+}
+
+void TF_ParametrosVendaDetalhe::MenuItem4Click(TComponent*) {
+  if (Qr_Alcada_Limite_Credito.isActive())
+    Qr_Alcada_Limite_Credito.append();
+}
+
+void TF_ParametrosVendaDetalhe::MenuItem5Click(TComponent*) {
+  if (Qr_Alcada_Limite_Credito.isActive() && !Qr_Alcada_Limite_Credito.isEmpty())
+    Qr_Alcada_Limite_Credito.edit();
+}
+
+void TF_ParametrosVendaDetalhe::MenuItem6Click(TComponent*) { ExcluiAlcada(); }
+
+void TF_ParametrosVendaDetalhe::MenuItem7Click(TComponent*) {
+  if (!existeAlcada()) {
+    MessageDlg(QStringLiteral("Atenção! Não existe faixa de Alçada Cadastrado."), TMsgDlgType::mtWarning, TMsgDlgBtn::mbOK);
+    return;
+  }
+  IncluiUsuarioAlcada();
+}
+
+void TF_ParametrosVendaDetalhe::MenuItem9Click(TComponent*) {
+  zorda::data::Query& usuarios = Qr_Alcada_Limite_Credito_Usuario;
+  if (!usuarios.isActive() || usuarios.isEmpty())
+    return;
+  if (MessageDlg(QStringLiteral("Deseja excluir registro?"), TMsgDlgType::mtConfirmation, TMsgDlgBtn::mbYes | TMsgDlgBtn::mbNo) != mrYes)
+    return;
+  usuarios.deleteRecord();
+  gravaJa(usuarios);
+  abreUsuariosAlcada();
 }
 
 void TF_ParametrosVendaDetalhe::gravaParametroEmEdicao() {

@@ -249,12 +249,38 @@ void TF_ParametrosVendaDetalhe::montaAbaCredito(zorda::data::DataSource* ds) {
     usuario.Band = QStringLiteral("Usuários Autorizados");
     TColumn operacao{QStringLiteral("OPERACAO"), QStringLiteral("Operação"), 60};
     operacao.Editable = true;
-    operacao.Items = {QStringLiteral("A"), QStringLiteral("V")};
+    usuario.CellButton = true;
+    operacao.Items = {QStringLiteral("Aprovação"), QStringLiteral("Visto")};
     operacao.Band = usuario.Band;
     Grid_UsuarioAutorizados->setColumns({usuario, operacao});
     Grid_UsuarioAutorizados->setDataSource(&DS_Alcada_Limite_Credito_Usuario);
     l->addWidget(Grid_Alcadas);
     l->addWidget(Grid_UsuarioAutorizados);
+    // The operation shows its description from QR_TipoOperacao.
+    Grid_UsuarioAutorizados->OnGetCellText = [this](TComponent*, const TGridCell& c, QString& texto) {
+      if (c.Field && c.Field->fieldName().compare(QLatin1String("OPERACAO"), Qt::CaseInsensitive) == 0 && !texto.isEmpty())
+        texto = DescricaoTipoOperacao(c.Value(QStringLiteral("OPERACAO")).toString());
+    };
+    Grid_UsuarioAutorizados->OnCellButtonClick = [this](TComponent*, int) { IncluiUsuarioAlcada(); };
+
+    auto item = [this](TPopupMenu* menu, const char* nome, const char* titulo, TShortCut atalho,
+                       void (TF_ParametrosVendaDetalhe::*h)(TComponent*)) {
+      auto* i = new TMenuItem(this, menu, QLatin1String(nome), QString::fromUtf8(titulo), atalho);
+      if (h)
+        i->OnClick = bindHandler<TF_ParametrosVendaDetalhe>(this, h);
+      return i;
+    };
+    PopupMenu5 = new TPopupMenu(this, QStringLiteral("PopupMenu5"));
+    MenuItem4 = item(PopupMenu5, "MenuItem4", "Ad&iciona", ShortCut(VK_INSERT), &TF_ParametrosVendaDetalhe::MenuItem4Click);
+    MenuItem5 = item(PopupMenu5, "MenuItem5", "Modi&fica", ShortCut(VK_RETURN), &TF_ParametrosVendaDetalhe::MenuItem5Click);
+    MenuItem6 = item(PopupMenu5, "MenuItem6", "Excl&ui", ShortCut(VK_DELETE, Qt::ControlModifier), &TF_ParametrosVendaDetalhe::MenuItem6Click);
+    Grid_Alcadas->PopupMenu = PopupMenu5;
+    PopupMenu6 = new TPopupMenu(this, QStringLiteral("PopupMenu6"));
+    MenuItem7 = item(PopupMenu6, "MenuItem7", "Ad&iciona", ShortCut(VK_INSERT), &TF_ParametrosVendaDetalhe::MenuItem7Click);
+    MenuItem8 = item(PopupMenu6, "MenuItem8", "Modi&fica", ShortCut(VK_RETURN), nullptr);
+    MenuItem8->Visible = false;
+    MenuItem9 = item(PopupMenu6, "MenuItem9", "Excl&ui", ShortCut(VK_DELETE, Qt::ControlModifier), &TF_ParametrosVendaDetalhe::MenuItem9Click);
+    Grid_UsuarioAutorizados->PopupMenu = PopupMenu6;
   }
   Pn_AlcadaParaAprovacao->setVisible(false);
   RG_AlcadaParaAprovacao->OnClick = bindHandler<TF_ParametrosVendaDetalhe>(this, &TF_ParametrosVendaDetalhe::RG_AlcadaParaAprovacaoClick);

@@ -327,6 +327,76 @@ TEST_F(Credito, ApprovalBandsMayNotOverlapAndAUserIsInABandOnce) {
             QStringLiteral("ZORDA|A|90"));
 }
 
+// The popup menus of the two band grids, the user lookup of "Ad&iciona", the upper-case "Usuário"
+// cell checked as it is typed and the "Operação" cell shown and chosen by its description.
+TEST_F(Credito, BandMenusAddUsersFromTheLookupAndTheCellsCheckWhatIsTyped) {
+  exec(QStringLiteral("INSERT INTO ZORDA_FIN.TIPO_BAIXA (CODIGO_TIPO_BAIXA, DESCRICAO) VALUES (7, 'Baixa')"));
+  empresaValida(1, {QStringLiteral("ATIVAR_CONTROLE_ANALI_CREDITO=1"), QStringLiteral("ALCADA_APROVAR_AVFINANCEIRA=1")});
+  exec(QStringLiteral("INSERT INTO ZORDA_RH.FUNCIONARIO (CODIGO_FUNCIONARIO, NOME, USERNAME, CODIGO_EMPRESA) VALUES (1, 'Dono', 'ZORDA', 1)"));
+  abre();
+  const auto usuarios = [&] {
+    return scalar(QStringLiteral("SELECT NVL(LISTAGG(USUARIO || '|' || OPERACAO, ',') WITHIN GROUP (ORDER BY USUARIO), '-') FROM "
+                                 "ZORDA_VEN.ALCADA_LIMITE_CREDITO_USUARIO"));
+  };
+  const auto digita = [](TcxGridDBTableView* g, int linha, int coluna, const QString& texto) {
+    dispatchEvent(g, [&] { g->setCellText(linha, coluna, texto); });
+  };
+  ScriptedMessages script;
+  altera(1, script, [&](TF_ParametrosVendaDetalhe& e) {
+    e.PageControl1->setActivePage(e.TabSheet9);
+    e.PageControl12->setActivePage(e.tbsAnaliseCredito);
+    ASSERT_FALSE(e.Pn_AlcadaParaAprovacao->isHidden());
+    EXPECT_EQ(e.Grid_Alcadas->PopupMenu, e.PopupMenu5);
+    EXPECT_EQ(e.Grid_UsuarioAutorizados->PopupMenu, e.PopupMenu6);
+    EXPECT_EQ(e.MenuItem4->Caption + e.MenuItem5->Caption + e.MenuItem6->Caption, QStringLiteral("Ad&icionaModi&ficaExcl&ui"));
+    EXPECT_FALSE(e.MenuItem8->Visible);
+    EXPECT_EQ(e.QR_TipoOperacao.recordCount(), 2);
+    // No band yet: the users' menu refuses.
+    script.expectMessage(TMsgDlgType::mtWarning, QStringLiteral("Atenção! Não existe faixa de Alçada Cadastrado."));
+    e.MenuItem7->Click();
+    // A band from the menu; adding a user posts it first and lists the employees' users.
+    e.MenuItem4->Click();
+    ASSERT_EQ(e.Qr_Alcada_Limite_Credito.state(), zorda::data::DataSetState::Insert);
+    e.Qr_Alcada_Limite_Credito.fieldByName(QStringLiteral("VALOR_INICIAL")).setAsFloat(100);
+    e.Qr_Alcada_Limite_Credito.fieldByName(QStringLiteral("VALOR_FINAL")).setAsFloat(200);
+    script.expectModal(QStringLiteral("TF_PesquisaGlobalXE"), [this](TForm&) {
+      ASSERT_EQ(dlg->Query.recordCount(), 1);
+      dlg->B_OK->Click();
+    });
+    e.MenuItem7->Click();
+    EXPECT_EQ(usuarios(), QStringLiteral("ZORDA|A"));
+    EXPECT_EQ(e.Grid_UsuarioAutorizados->rowText(0, 1), QStringLiteral("Aprovação"));
+    // The lookup cancelled: no row.
+    script.expectModal(QStringLiteral("TF_PesquisaGlobalXE"), [this](TForm&) { dlg->Close(); });
+    e.MenuItem7->Click();
+    EXPECT_EQ(e.Qr_Alcada_Limite_Credito_Usuario.recordCount(), 1);
+    // "Visto" chosen in the operation cell stores its code.
+    digita(e.Grid_UsuarioAutorizados, 0, 1, QStringLiteral("Visto"));
+    EXPECT_EQ(usuarios(), QStringLiteral("ZORDA|V"));
+    EXPECT_EQ(e.Grid_UsuarioAutorizados->rowText(0, 1), QStringLiteral("Visto"));
+    // A typed user that is nobody's is refused once; typed in lower case it is stored upper.
+    script.expectMessage(TMsgDlgType::mtWarning, QStringLiteral("Usuário não cadastrado!"));
+    digita(e.Grid_UsuarioAutorizados, 0, 0, QStringLiteral("ninguem"));
+    EXPECT_EQ(usuarios(), QStringLiteral("ZORDA|V"));
+    e.Qr_Alcada_Limite_Credito_Usuario.cancel();
+    digita(e.Grid_UsuarioAutorizados, 0, 0, QStringLiteral("zorda"));
+    EXPECT_EQ(e.Qr_Alcada_Limite_Credito_Usuario.fieldByName(QStringLiteral("USUARIO")).asString(), QStringLiteral("ZORDA"));
+    // The band with a user stays; its user goes, then the band.
+    script.expectMessage(TMsgDlgType::mtWarning, QStringLiteral("Existe Usuários Autorizados Cadastrado para essa faixa."));
+    e.MenuItem6->Click();
+    script.expectMessage(TMsgDlgType::mtConfirmation, QStringLiteral("Deseja excluir registro?"), mrYes);
+    e.MenuItem9->Click();
+    EXPECT_EQ(usuarios(), QStringLiteral("-"));
+    e.MenuItem9->Click();  // nothing left: nothing asked
+    script.expectMessage(TMsgDlgType::mtConfirmation, QStringLiteral("Deseja excluir registro?"), mrYes);
+    e.MenuItem6->Click();
+    EXPECT_EQ(e.Qr_Alcada_Limite_Credito.recordCount(), 0);
+    clica(e.B_Sair);
+  });
+  EXPECT_EQ(script.verify(), QString());
+  EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM ZORDA_VEN.ALCADA_LIMITE_CREDITO")), QStringLiteral("0"));
+}
+
 TEST_F(Credito, CopyingTheRulesNeedsSomethingToCopyAndReachesTheBranches) {
   exec(QStringLiteral("INSERT INTO ZORDA_FIN.TIPO_BAIXA (CODIGO_TIPO_BAIXA, DESCRICAO) VALUES (7, 'Baixa')"));
   empresaValida(1, {QStringLiteral("ALCADA_APROVAR_AVFINANCEIRA=1"), QStringLiteral("APROVAR_DESBLOQUEIO_INATIVOS=2"),
