@@ -590,6 +590,9 @@ void TF_ParametrosVendaDetalhe::FormClose(TComponent* Sender, TCloseAction& Acti
   if (observacao.isActive() && observacao.cachedUpdates() && observacao.updatesPending())
     observacao.cancelUpdates();
   observacao.close();
+  // A pending change of the analysis users is posted (and so written) before they close.
+  if (Q_AnaliseCredito.state() == DataSetState::Edit || Q_AnaliseCredito.state() == DataSetState::Insert)
+    Q_AnaliseCredito.post();
   Q_AnaliseCredito.close();
 }
 

@@ -492,6 +492,25 @@ TEST_F(Credito, AnalysisUserAlreadyInTheGridIsRefused) {
             QStringLiteral("zorda"));
 }
 
+// Closing the editor posts a pending change of the analysis users, which writes it.
+TEST_F(Credito, ClosingTheEditorPostsAPendingAnalysisUser) {
+  exec(QStringLiteral("INSERT INTO ZORDA_FIN.TIPO_BAIXA (CODIGO_TIPO_BAIXA, DESCRICAO) VALUES (7, 'Baixa')"));
+  empresaValida(1, {QStringLiteral("ATIVAR_CONTROLE_ANALI_CREDITO=1")});
+  exec(QStringLiteral("INSERT INTO ZORDA_VEN.PERMISSAO_ANALISE_CREDITO (ID_PERMISSAO_CREDITO, CODIGO_EMPRESA, USUARIO, SOLICITAR_CREDITO, "
+                      "APROVAR_CREDITO) VALUES (5, 1, 'ZORDA', 0, 0)"));
+  abre();
+  ScriptedMessages script;
+  altera(1, script, [&](TF_ParametrosVendaDetalhe& e) {
+    ASSERT_EQ(e.Q_AnaliseCredito.recordCount(), 1);
+    e.Q_AnaliseCredito.edit();
+    e.Q_AnaliseCredito.fieldByName(QStringLiteral("SOLICITAR_CREDITO")).setAsInteger(1);
+    clica(e.B_Sair);
+    EXPECT_FALSE(e.Q_AnaliseCredito.isActive());
+  });
+  EXPECT_EQ(script.verify(), QString());
+  EXPECT_EQ(scalar(QStringLiteral("SELECT SOLICITAR_CREDITO FROM ZORDA_VEN.PERMISSAO_ANALISE_CREDITO")), QStringLiteral("1"));
+}
+
 TEST_F(Credito, ParticipationTickIsWrittenAtOnceForCompaniesThatAreNoBranch) {
   empresa(1);
   empresa(2);
