@@ -354,6 +354,7 @@ void TF_ParametrosVendaDetalhe::montaAbaCredito(zorda::data::DataSource* ds) {
     c.Condicao = QStringLiteral("ID_PROCESSO_NOTIFICACAO = 1");
     c.Mensagem = QStringLiteral("ATENÇÃO! Auto Texto não localizado. Por favor verifique.");
     c.LimpaCodigoRecusado = false;
+    c.ZeroVazio = true;
   }
 
   // The enabling rules follow the boxes, when clicked and when their column loads.

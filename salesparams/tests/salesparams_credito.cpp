@@ -511,6 +511,46 @@ TEST_F(Credito, ClosingTheEditorPostsAPendingAnalysisUser) {
   EXPECT_EQ(scalar(QStringLiteral("SELECT SOLICITAR_CREDITO FROM ZORDA_VEN.PERMISSAO_ANALISE_CREDITO")), QStringLiteral("1"));
 }
 
+// The reminder's template: a template of process 1 shows its name, one of another process is
+// refused, and 0 or nothing only empties the name.
+TEST_F(Credito, ReminderTemplateOfProcessOneOnlyAndZeroIsNone) {
+  exec(QStringLiteral("INSERT INTO ZORDA_FIN.TIPO_BAIXA (CODIGO_TIPO_BAIXA, DESCRICAO) VALUES (7, 'Baixa')"));
+  exec(QStringLiteral("INSERT INTO ZORDA.PROCESSO_NOTIFICACAO (ID_PROCESSO_NOTIFICACAO, DESCRICAO) VALUES (1, 'Títulos vencendo')"));
+  exec(QStringLiteral("INSERT INTO ZORDA.PROCESSO_NOTIFICACAO (ID_PROCESSO_NOTIFICACAO, DESCRICAO) VALUES (5, 'Fechamento de frete')"));
+  exec(QStringLiteral("INSERT INTO ZORDA.AUTO_TEXTO (ID_AUTO_TEXTO, NOME, ID_PROCESSO_NOTIFICACAO) VALUES (3, 'Lembrete', 1)"));
+  exec(QStringLiteral("INSERT INTO ZORDA.AUTO_TEXTO (ID_AUTO_TEXTO, NOME, ID_PROCESSO_NOTIFICACAO) VALUES (71, 'Frete fechado', 5)"));
+  empresaValida(1, {QStringLiteral("NOTIFICAR_TITULO_VENCENDO=1")});
+  abre();
+  ScriptedMessages script;
+  altera(1, script, [&](TF_ParametrosVendaDetalhe& e) {
+    e.PageControl1->setActivePage(e.TabSheet9);
+    e.PageControl12->setActivePage(e.TabSheet31);
+    ASSERT_TRUE(e.edtAutoTextoLembrete->isEnabled());
+    struct Caso {
+      const char* codigo;
+      const char* mensagem;  // a warning
+      const char* esperado;  // code|name
+    };
+    const Caso casos[] = {
+        {"3", nullptr, "3|Lembrete"},
+        {"71", "ATENÇÃO! Auto Texto não localizado. Por favor verifique.", "71|<null>"},
+        {"3", nullptr, "3|Lembrete"},
+        {"0", nullptr, "0|<null>"},
+        {"3", nullptr, "3|Lembrete"},
+        {"", nullptr, "<null>|<null>"},
+    };
+    for (const Caso& c : casos) {
+      e.edtAutoTextoLembrete->setFocus();
+      e.edtAutoTextoLembrete->setText(QLatin1String(c.codigo));
+      if (c.mensagem)
+        script.expectMessage(TMsgDlgType::mtWarning, QString::fromUtf8(c.mensagem));
+      dispatchEvent(e.edtAutoTextoLembrete, [&] { e.edtAutoTextoLembrete->OnExit(e.edtAutoTextoLembrete); });
+      EXPECT_EQ(valor("ID_AUTO_TEXTO") + u'|' + valor("DESC_AUTO_TEXTO_TITULO"), QString::fromUtf8(c.esperado)) << c.codigo;
+    }
+  });
+  EXPECT_EQ(script.verify(), QString());
+}
+
 TEST_F(Credito, ParticipationTickIsWrittenAtOnceForCompaniesThatAreNoBranch) {
   empresa(1);
   empresa(2);
