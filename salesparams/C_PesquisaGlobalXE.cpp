@@ -84,6 +84,11 @@ void TCampoCodigoXE::EditExit() {
       escreve("c", QVariant());
     return;
   }
+  if (ZeroVazio && codigo.asString().trimmed() == QLatin1String("0")) {
+    if (!CampoDescricao.isEmpty())
+      escreve("d", QVariant());
+    return;
+  }
   const QVariant valor = codigo.value();
   const QVariant descricao = Descricao ? Descricao(valor) : RetornaValor(Tabela, ColunaDescricao, ColunaChave, Condicao, valor);
   auto recusa = [&](const QString& texto) {

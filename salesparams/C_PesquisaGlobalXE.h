@@ -64,6 +64,8 @@ struct ZORDA_SALESPARAMS_EXPORT TCampoCodigoXE {
   zorda::ui::TMsgDlgType TipoMensagem = zorda::ui::TMsgDlgType::mtWarning;
   bool LimpaCodigoRecusado = true;
   bool LimpaCodigoVazio = false;
+  // A code 0 counts as none: the description is emptied, the code kept, nothing looked up.
+  bool ZeroVazio = false;
   // A further check of a found code: an empty answer passes, a text is shown as the refusal (an
   // error box); the code and its description stay, the focus goes back to the edit and the exit stops.
   std::function<QString(const QVariant& codigo)> Verifica;

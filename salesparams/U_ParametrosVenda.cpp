@@ -9,6 +9,7 @@
 #include "salesparams/U_ParametrosVendaDetalhe.h"
 #include "salesparams/U_ParametrosVendaDetalhe_sql.h"
 #include "salesparams/U_ParametrosVenda_padroes.h"
+#include "salesparams/U_ParametrosVenda_passos.h"
 #include "salesparams/U_ParametrosVenda_sql.h"
 #include "salesparams/U_ZORDA7.h"
 
@@ -25,15 +26,9 @@ using zorda::data::ProviderFlags;
 
 namespace {
 
-// A column "is 1" when its numeric value is 1; a null reads as 0.
-double numero(const Field& f) { return f.isNull() ? 0 : f.asFloat(); }
-bool preenchido(const Field& f) { return !f.isNull() && !f.asString().isEmpty(); }
-
-// Shows the refusal of a save step and stops the post; the row keeps what earlier steps wrote.
-[[noreturn]] void recusa(const QString& texto, TMsgDlgType tipo = TMsgDlgType::mtError) {
-  MessageDlg(texto, tipo, TMsgDlgBtn::mbOK);
-  zorda::data::abortSilently();
-}
+using passos::numero;
+using passos::preenchido;
+using passos::recusa;
 
 const QString kGrupoIcmsStAntecipado = QStringLiteral(
     "Se algum campo da aba ICMS, Parâmetros para Pagamentos da Guia de ICMS-ST Antecipado estiver preenchido, os demais também "
@@ -78,6 +73,38 @@ TF_ParametrosVenda::TF_ParametrosVenda(TComponent* owner, const QString& name) :
   Q_ObservacaoBloqueioDevolucao.afterOpen = [](DataSet& ds) { SetFlagKey(ds, {QStringLiteral("CODIGO_EMPRESA")}); };
   DS_ObservacaoBloqueioDevolucao.setDataSet(&Q_ObservacaoBloqueioDevolucao);
 
+  Q_ValidaJob.name = QStringLiteral("Q_ValidaJob");
+  Q_ValidaJob.sql().setText(sql::kValidaJob);
+  struct Bloco {
+    zorda::data::Query* query;
+    const char* nome;
+    const char* chave;
+    const char* hora;
+    const char* numero;
+  };
+  const Bloco blocos[] = {
+      {&Q_AtualizaParametrosNotificacao, "Q_AtualizaParametrosNotificacao", "NOTIFICAR_TITULO_VENCENDO", "HORA_NOTIFICACAO_LEMBRETE_TIT", nullptr},
+      {&Q_AtualizaParametrosCancelamento, "Q_AtualizaParametrosCancelamento", "CANCELAR_AUT_PEDIDOS", "HR_EXECUCAO_JOB_CANCEL_PEDIDO",
+       "NUMERO_JOB_CANCEL_PEDIDO"},
+      {&Q_AtualizaParametroPontualidade, "Q_AtualizaParametroPontualidade", "ATIVA_POLITICA_PONTUALIDADE", "HR_EXECUCAO_JOB_PONTUALIDADE",
+       "NUMERO_JOB_PONTUALIDADE"},
+      {&Q_AtualizaParametroInatividade, "Q_AtualizaParametroInatividade", "PROCESSA_BLOQUEIO_INATIVIDADE", "HORA_BLOQUEIO_INATIVIDADE",
+       "NUMERO_JOB_INATIVIDADE"},
+      {&Q_AtualizaParametroMaiorAcumulo, "Q_AtualizaParametroMaiorAcumulo", "PROCESSA_MAIOR_ACUMULO", "HR_EXECUCAO_MAIOR_ACUMULO",
+       "NUMERO_JOB_MAIOR_ACUMULO"},
+      {&Q_AtualizaParametroInadimplencia, "Q_AtualizaParametroInadimplencia", "PROCESSA_BLOQUEIO_AUTOMATICO", "HORA_BLOQUEIO_INADIMPLENCIA",
+       "NUMERO_JOB_INADIMPLENCIA"},
+  };
+  for (const Bloco& b : blocos) {
+    b.query->name = QLatin1String(b.nome);
+    b.query->sql().setText(sql::atualizaParametrosJob(b.chave, b.hora, b.numero));
+  }
+  if (Global_Library) {
+    Q_ValidaJob.setConnection(&Global_Library->DBXConnection);
+    for (const Bloco& b : blocos)
+      b.query->setConnection(&Global_Library->DBXConnection);
+  }
+
   MainTable->afterInsert = [this](DataSet& ds) { MainTableAfterInsert(ds); };
   MainTable->beforePost = [this](DataSet& ds) { MainTableBeforePost(ds); };
 
@@ -90,6 +117,7 @@ TF_ParametrosVenda::TF_ParametrosVenda(TComponent* owner, const QString& name) :
 TF_ParametrosVenda::~TF_ParametrosVenda() {
   destroyComponents();
   Q_ObservacaoBloqueioDevolucao.close();
+  Q_ValidaJob.close();
 }
 
 void TF_ParametrosVenda::FormCreate(TComponent* Sender) { TCF_EntryGridXE::FormCreate(Sender); }
@@ -273,6 +301,47 @@ void TF_ParametrosVenda::MainTableBeforePost(DataSet&) {
       {21, &TF_ParametrosVenda::passo21ObjetoCustoPlanoUnificado},
       {22, &TF_ParametrosVenda::passo22CategoriaViagem},
       {23, &TF_ParametrosVenda::passo23CategoriaSaidaTransferencia},
+      {24, &TF_ParametrosVenda::passo24PlanoContasUnificado},
+      {25, &TF_ParametrosVenda::passo25NumeroTabelaPreco},
+      {26, &TF_ParametrosVenda::passo26RemessaArmazenagem},
+      {27, &TF_ParametrosVenda::passo27EstoqueImportacaoNota},
+      {28, &TF_ParametrosVenda::passo28LimiteQuebraPeso},
+      {29, &TF_ParametrosVenda::passo29EspecieComissaoCancelamento},
+      {30, &TF_ParametrosVenda::passo30OcorrenciaPagarCancelamento},
+      {31, &TF_ParametrosVenda::passo31EmitenteConhecimento},
+      {32, &TF_ParametrosVenda::passo32LayoutsEtiqueta},
+      {33, &TF_ParametrosVenda::passo33PesagemPallet},
+      {34, &TF_ParametrosVenda::passo34TipoMovEstornoEstoque},
+      {35, &TF_ParametrosVenda::passo35CanhotoPendente},
+      {36, &TF_ParametrosVenda::passo36DespesaDescarga},
+      {37, &TF_ParametrosVenda::passo37DespesaTaxaEntrega},
+      {38, &TF_ParametrosVenda::passo38FreteRealizado},
+      {39, &TF_ParametrosVenda::passo39AlmoxarifadoRecepcao},
+      {40, &TF_ParametrosVenda::passo40DescontoPorCliente},
+      {41, &TF_ParametrosVenda::passo41EntidadesAtivas},
+      {42, &TF_ParametrosVenda::passo42JobNotificacao},
+      {43, &TF_ParametrosVenda::passo43JobCancelamentoPedido},
+      {44, &TF_ParametrosVenda::passo44SafeTrace},
+      {45, &TF_ParametrosVenda::passo45JobPontualidade},
+      {46, &TF_ParametrosVenda::passo46JobInatividade},
+      {47, &TF_ParametrosVenda::passo47JobInadimplencia},
+      {48, &TF_ParametrosVenda::passo48JobMaiorAcumulo},
+      {49, &TF_ParametrosVenda::passo49JobMaiorExposicao},
+      {50, &TF_ParametrosVenda::passo50EspecieCobrancaPadrao},
+      {51, &TF_ParametrosVenda::passo51DespesaPedagio},
+      {52, &TF_ParametrosVenda::passo52CotaFaturamento},
+      {53, &TF_ParametrosVenda::passo53HoraSaidaFaturamento},
+      {54, &TF_ParametrosVenda::passo54PreCadastro},
+      {55, &TF_ParametrosVenda::passo55Fundeinfra},
+      {56, &TF_ParametrosVenda::passo56TipoCadastro},
+      {57, &TF_ParametrosVenda::passo57HorarioPedidos},
+      {58, &TF_ParametrosVenda::passo58NotificacaoLiberacaoPreco},
+      {59, &TF_ParametrosVenda::passo59RetornoAutomaticoEstoque},
+      {60, &TF_ParametrosVenda::passo60ControleDataFaturamento},
+      {61, &TF_ParametrosVenda::passo61AutoTextoFreteVenda},
+      {62, &TF_ParametrosVenda::passo62BloqueioDevolucao},
+      {63, &TF_ParametrosVenda::passo63ContaCorrenteFlex},
+      {64, &TF_ParametrosVenda::passo64MultiCte},
   };
   for (const Passo& p : passos)
     (this->*p.executa)();

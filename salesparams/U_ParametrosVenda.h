@@ -7,6 +7,7 @@
 #include "salesparams/zorda_salesparams_export.h"
 #include "salesparams/C_FormsXE.h"
 
+#include <QDateTime>
 #include <QVariant>
 #include <functional>
 
@@ -21,6 +22,15 @@ class ZORDA_SALESPARAMS_EXPORT TF_ParametrosVenda : public TCF_EntryGridXE {
   TcxGridDBTableView* cxGridParametrosDBTV;
   zorda::data::Query Q_ObservacaoBloqueioDevolucao;
   zorda::data::DataSource DS_ObservacaoBloqueioDevolucao;
+  // Other companies' job hours (:CODIGO_EMPRESA, :TIPO) and the blocks that copy a shared job's hour
+  // and number to them.
+  zorda::data::Query Q_ValidaJob;
+  zorda::data::Query Q_AtualizaParametrosNotificacao;
+  zorda::data::Query Q_AtualizaParametrosCancelamento;
+  zorda::data::Query Q_AtualizaParametroPontualidade;
+  zorda::data::Query Q_AtualizaParametroInatividade;
+  zorda::data::Query Q_AtualizaParametroMaiorAcumulo;
+  zorda::data::Query Q_AtualizaParametroInadimplencia;
 
   // The whole text of the DANFE additional data being saved: the parameter editor's memo once the
   // DANFE tab brings it; without it, the row's own text.
@@ -48,6 +58,8 @@ class ZORDA_SALESPARAMS_EXPORT TF_ParametrosVenda : public TCF_EntryGridXE {
   // The final-consumer markers of the DANFE text in order; a start marker without an end marker
   // after it warns and answers false.
   bool Fn_ValidaTrechoConsumidorFinal(const QString& TextoDanfe);
+  // Drops and creates again the company's largest-exposure job, keeping its number.
+  void CriaJobMaiorExposicao();
 
  private:
   // Save steps 1 to 23 (the later ones take their places in the order table as they come).
@@ -74,7 +86,65 @@ class ZORDA_SALESPARAMS_EXPORT TF_ParametrosVenda : public TCF_EntryGridXE {
   void passo21ObjetoCustoPlanoUnificado();
   void passo22CategoriaViagem();
   void passo23CategoriaSaidaTransferencia();
+  // Accounts, price tables, warehouses, layouts, expense types and entities.
+  void passo24PlanoContasUnificado();
+  void passo25NumeroTabelaPreco();
+  void passo26RemessaArmazenagem();
+  void passo27EstoqueImportacaoNota();
+  void passo28LimiteQuebraPeso();
+  void passo29EspecieComissaoCancelamento();
+  void passo30OcorrenciaPagarCancelamento();
+  void passo31EmitenteConhecimento();
+  void passo32LayoutsEtiqueta();
+  void passo33PesagemPallet();
+  void passo34TipoMovEstornoEstoque();
+  void passo35CanhotoPendente();
+  void passo36DespesaDescarga();
+  void passo37DespesaTaxaEntrega();
+  void passo38FreteRealizado();
+  void passo39AlmoxarifadoRecepcao();
+  void passo40DescontoPorCliente();
+  void passo41EntidadesAtivas();
+  // Integrations, billing and receiving rules.
+  void passo44SafeTrace();
+  void passo50EspecieCobrancaPadrao();
+  void passo51DespesaPedagio();
+  void passo52CotaFaturamento();
+  void passo53HoraSaidaFaturamento();
+  void passo54PreCadastro();
+  void passo55Fundeinfra();
+  void passo56TipoCadastro();
+  void passo57HorarioPedidos();
+  void passo58NotificacaoLiberacaoPreco();
+  void passo59RetornoAutomaticoEstoque();
+  void passo60ControleDataFaturamento();
+  void passo61AutoTextoFreteVenda();
+  void passo62BloqueioDevolucao();
+  void passo63ContaCorrenteFlex();
+  void passo64MultiCte();
+  // The daily jobs: 42 due-title notification, 43 and 45 to 48 the shared jobs, 49 largest exposure.
+  struct JobCompartilhado;
+  void passo42JobNotificacao();
+  void passo43JobCancelamentoPedido();
+  void passo45JobPontualidade();
+  void passo46JobInatividade();
+  void passo47JobInadimplencia();
+  void passo48JobMaiorAcumulo();
+  void passo49JobMaiorExposicao();
+  void executaJobCompartilhado(const JobCompartilhado& job);
+  double horaDaTela(const char* coluna);
+  QDateTime proximaExecucao(double hora);
+  QString intervalo(const char* coluna);
+  qint64 novoNumeroJob();
+  void removeJob(const QString& chamada, const QVariant& numero);
+  void criaJob(const QStringList& bloco, const QVariant& numero, double hora, const char* coluna, const QString& oQue);
+  QString codigoEmpresa();
 };
+
+// The routine of the default-blocking job: one to three identifiers joined by ".", each a letter
+// followed by letters, digits, "_", "$" or "#".
+ZORDA_SALESPARAMS_EXPORT bool RotinaBloqueioValida(const QString& Rotina);
+extern ZORDA_SALESPARAMS_EXPORT const QString kMensagemRotinaBloqueioInvalida;
 
 extern ZORDA_SALESPARAMS_EXPORT ui::LibraryGlobal<TF_ParametrosVenda> F_ParametrosVenda;
 

@@ -13,6 +13,9 @@
 #include "salesparams/U_ZORDA7.h"
 
 #include <QGridLayout>
+#include <QRegularExpression>
+#include <QLabel>
+#include <QLineEdit>
 #include <QVBoxLayout>
 
 namespace zorda::salesparams {
@@ -84,6 +87,9 @@ TF_ParametrosVendaDetalhe::TF_ParametrosVendaDetalhe(TComponent* owner, const QS
   montaAbaPedido(ds);
   montaDataEntrega(ds);
   montaCampanhaHorarioExpedicao(ds);
+  montaAbaCredito(ds);
+  ligacaoHoras_.editor = this;
+  ligacaoHoras_.setDataSource(ds);
   QObject::connect(PageControl1, &QTabWidget::currentChanged, PageControl1, [this](int) {
     if (!Destroying() && !PageControl1->Destroying() && PageControl1->ActivePage() == TabSheet7)
       dispatchEvent(TabSheet7, [this] { TabSheet7Show(TabSheet7); });
@@ -116,9 +122,17 @@ TF_ParametrosVendaDetalhe::TF_ParametrosVendaDetalhe(TComponent* owner, const QS
   Q_ContaContabilAnt.name = QStringLiteral("Q_ContaContabilAnt");
   Q_ContaContabilAnt.setConnection(conexao);
   Q_ContaContabilAnt.sql().setText(sql::kContaContabilAnt);
+  Q_ContaContabil.name = QStringLiteral("Q_ContaContabil");
+  Q_ContaContabil.setConnection(conexao);
+  Q_ContaContabil.sql().setText(sql::kContaContabil);
+  Q_ClientesSafeTrace.name = QStringLiteral("Q_ClientesSafeTrace");
+  Q_ClientesSafeTrace.setConnection(conexao);
+  Q_ClientesSafeTrace.sql().setText(sql::kClientesSafeTrace);
+  preparaAnaliseCredito(conexao);
 }
 
 TF_ParametrosVendaDetalhe::~TF_ParametrosVendaDetalhe() {
+  ligacaoHoras_.setDataSource(nullptr);
   destroyComponents();
   for (zorda::data::Query* q : {&Q_Permissao_Agente, &Q_Empresa, &Q_RemocaoPedido, &Q_CancelamentoRomaneio, &QryCategoriasHabilitadas,
                                 &Q_ExcecaoPorAgenteVendas, &Q_DescricaoAbaDataEntrega, &Q_TabelaHorariosDataEntrega,
@@ -182,6 +196,46 @@ void TF_ParametrosVendaDetalhe::Foca(const QString& controle, TTabSheet* aba) {
     w->setFocus(Qt::OtherFocusReason);
 }
 
+bool TF_ParametrosVendaDetalhe::TemFoco(const QString& controle) const {
+  auto* c = const_cast<TF_ParametrosVendaDetalhe*>(this)->FindComponent(controle);
+  QWidget* w = c ? c->widget() : nullptr;
+  return w && w->hasFocus();
+}
+
+QString TF_ParametrosVendaDetalhe::TextoDe(const QString& controle, const QString& semControle) const {
+  auto* c = const_cast<TF_ParametrosVendaDetalhe*>(this)->FindComponent(controle);
+  QWidget* w = c ? c->widget() : nullptr;
+  if (auto* edit = qobject_cast<QLineEdit*>(w))
+    return edit->text();
+  if (auto* rotulo = qobject_cast<QLabel*>(w))
+    return rotulo->text();
+  return semControle;
+}
+
+void TF_ParametrosVendaDetalhe::MostraPagina(int indice) {
+  if (PageControl1 && indice >= 0 && indice < PageControl1->PageCount())
+    if (auto* pagina = dynamic_cast<TTabSheet*>(static_cast<QTabWidget*>(PageControl1)->widget(indice)))
+      PageControl1->setActivePage(pagina);
+}
+
+void TF_ParametrosVendaDetalhe::verifica_conta_contabil(const QVariant& codigo_empenho) {
+  Q_ContaContabil.close();
+  Q_ContaContabil.paramByName(QStringLiteral("codigo_empenho")).setValue(codigo_empenho);
+  Q_ContaContabil.open();
+  zorda::data::Query& row = linha();
+  if (row.state() != DataSetState::Edit && row.state() != DataSetState::Insert)
+    row.edit();
+  const bool centro = !Q_ContaContabil.isEmpty() && numero(Q_ContaContabil.fieldByName(QStringLiteral("POSSUI_CENTRO_CUSTO"))) != 0;
+  if (centro && numero(Q_ContaContabil.fieldByName(QStringLiteral("POSSUI_CENTRO_CUSTO"))) == 1 &&
+      numero(Q_ContaContabil.fieldByName(QStringLiteral("POSSUI_OBJETO_CUSTO"))) == 1) {
+    row.fieldByName(QStringLiteral("OBJETO_CUSTO_ICMS")).setValue(Q_ContaContabil.fieldByName(QStringLiteral("CODIGO_OBJETO_CUSTO")).value());
+    row.fieldByName(QStringLiteral("DESCRICAO_OBJETO_ICMS")).setValue(Q_ContaContabil.fieldByName(QStringLiteral("DESCRICAO_OBJETO_CUSTO")).value());
+  } else if (!centro) {
+    row.fieldByName(QStringLiteral("OBJETO_CUSTO_ICMS")).clear();
+    row.fieldByName(QStringLiteral("DESCRICAO_OBJETO_ICMS")).clear();
+  }
+}
+
 void TF_ParametrosVendaDetalhe::FormShow(TComponent* Sender) {
   exibindo_ = false;
   TF_ParametrosVenda* lista = Lista();
@@ -197,7 +251,7 @@ void TF_ParametrosVendaDetalhe::FormShow(TComponent* Sender) {
          lista->Q_ObservacaoBloqueioDevolucao.open();
        }},
       {2, [&] { exibePasso02(); }},
-      {3, nullptr},  // Crédito e Cobrança sub-pages and the user's employee row
+      {3, [&] { PageControl12->setActivePage(TabSheet29); }},  // the user's employee row comes with the credit analysis
       {4, nullptr},  // the blocking and accumulation check boxes
       {5, [&] { exibePasso05(); }},
       {6, nullptr},  // the NF-e and CT-e groups
@@ -239,6 +293,10 @@ void TF_ParametrosVendaDetalhe::FormShow(TComponent* Sender) {
          Q_ExcecaoPorAgenteVendas.close();
          Q_ExcecaoPorAgenteVendas.paramByName(QStringLiteral("codigo_empresa")).setAsFloat(companhia());
          Q_ExcecaoPorAgenteVendas.open();
+         Q_AnaliseCredito.close();
+         Q_AnaliseCredito.paramByName(QStringLiteral("codigo_empresa")).setAsFloat(companhia());
+         Q_AnaliseCredito.open();
+         abreUsuariosCobranca();
        }},
       {13, nullptr}, {14, nullptr}, {15, nullptr},
       {16, [&] {
@@ -409,8 +467,10 @@ void TF_ParametrosVendaDetalhe::B_GravaClick(TComponent*) {
                                     "CTe\"."),
                      true))
     return;
-  // 4. The largest-accumulation hour as the Crédito e Cobrança tab shows it.
-  if (row.fieldByName(QStringLiteral("DESC_HR_EXECUCAO_MAC")).asString().isEmpty()) {
+  // 4. The largest-accumulation hour as its edit on the Crédito e Cobrança tab holds it, typed but
+  // not yet left: the mask keeps its ":", so an edit without a digit holds no hour.
+  if (edtHrExec ? !edtHrExec->Text().contains(QRegularExpression(QStringLiteral("[0-9]")))
+                : row.fieldByName(QStringLiteral("DESC_HR_EXECUCAO_MAC")).asString().isEmpty()) {
     ShowMessage(QStringLiteral("informe uma hora"));
     zorda::data::abortSilently();
   }
@@ -433,6 +493,10 @@ void TF_ParametrosVendaDetalhe::B_GravaClick(TComponent*) {
   // 9. A pending edit of the agent exceptions grid (its post writes it at once).
   if (Q_ExcecaoPorAgenteVendas.state() == DataSetState::Edit || Q_ExcecaoPorAgenteVendas.state() == DataSetState::Insert)
     Q_ExcecaoPorAgenteVendas.post();
+  // The credit grids likewise: the analysis users, the bands and the band users.
+  for (zorda::data::Query* grade : {&Q_AnaliseCredito, &Qr_Alcada_Limite_Credito, &Qr_Alcada_Limite_Credito_Usuario})
+    if (grade->state() == DataSetState::Edit || grade->state() == DataSetState::Insert)
+      grade->post();
   // 10.
   zorda::data::Query& observacao = Lista()->Q_ObservacaoBloqueioDevolucao;
   if (observacao.state() == DataSetState::Edit) {
@@ -526,6 +590,10 @@ void TF_ParametrosVendaDetalhe::FormClose(TComponent* Sender, TCloseAction& Acti
   if (observacao.isActive() && observacao.cachedUpdates() && observacao.updatesPending())
     observacao.cancelUpdates();
   observacao.close();
+  // A pending change of the analysis users is posted (and so written) before they close.
+  if (Q_AnaliseCredito.state() == DataSetState::Edit || Q_AnaliseCredito.state() == DataSetState::Insert)
+    Q_AnaliseCredito.post();
+  Q_AnaliseCredito.close();
 }
 
 void TF_ParametrosVendaDetalhe::Q_Permissao_AgenteAfterInsert(DataSet& DataSet) {

@@ -7,10 +7,12 @@
 // its checks, "Novo", closing, and the agent-type permission rows.
 
 #include "platform/data/datasource.h"
+#include "platform/data/memtable.h"
 #include "platform/data/query.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/dbcontrols.h"
 #include "platform/ui/dbgrid.h"
+#include "platform/ui/menus.h"
 #include "salesparams/C_CampoHoraXE.h"
 #include "salesparams/C_TabControlXE.h"
 #include "salesparams/C_FormsXE.h"
@@ -176,6 +178,10 @@ class TF_ParametrosVendaDetalhe : public TCF_DetailGridXE {
   zorda::data::Query Q_PermiteCamara;
   // The advance ICMS-ST account (opened by the ICMS tab's account rule; read by save step 21).
   zorda::data::Query Q_ContaContabilAnt;
+  // The account of the ICMS guide commitment (the account rule reopens it; save step 24 reads it).
+  zorda::data::Query Q_ContaContabil;
+  // The clients in the traceability integration (the Integração tab lists them; save step 44 reads it).
+  zorda::data::Query Q_ClientesSafeTrace;
 
   TF_ParametrosVendaDetalheAgente* F_ParametrosVendaDetalheAgente = nullptr;
   // Created with the tabs that bring them (Certificado Inspeção Sanitária, DANFE history, ICMS).
@@ -205,9 +211,107 @@ class TF_ParametrosVendaDetalhe : public TCF_DetailGridXE {
   void b_modifica_permissaoClick(TComponent* Sender);
   void b_exclui_permissaoClick(TComponent* Sender);
 
+  // Análise Crédito: the company's credit-analysis users, the approval bands (every company's) and
+  // the current band's users; each post is written at once.
+  zorda::data::Query Q_AnaliseCredito;
+  zorda::data::Query Qr_Alcada_Limite_Credito;
+  zorda::data::Query Qr_Alcada_Limite_Credito_Usuario;
+  // A band whose range touches another band's (bounds inclusive) is refused with its message.
+  bool ValidaFaixaAlcada();
+  // A user of the current band: an Oracle user with an employee record, not yet in the band.
+  bool ValidaUsuarioAlcada(const QString& Usuario);
+  // "Excl&ui" of the bands: a band with users is kept.
+  void ExcluiAlcada();
+  void CopiaRegrasAnaliseCredito(int AlcadaAprovar, int DesbloqueioInativos, int DesbloqueioInadimplentes, double CodigoEmpresa);
+  virtual void SpB_CopiarRegrasAnaliseCreditoClick(TComponent* Sender);
+  // The operations of a band user ("A" Aprovação, "V" Visto): open while the bands are.
+  zorda::data::MemTable QR_TipoOperacao;
+  // "Ad&iciona" of the band users and the "Usuário" cell's button: a new row with the user chosen
+  // in the lookup (no choice, no row).
+  void IncluiUsuarioAlcada();
+  // The popup menus of the band grid (insert, edit, delete) and of the band users' grid (add,
+  // hidden edit, delete).
+  TPopupMenu *PopupMenu5 = nullptr, *PopupMenu6 = nullptr;
+  TMenuItem *MenuItem4 = nullptr, *MenuItem5 = nullptr, *MenuItem6 = nullptr, *MenuItem7 = nullptr, *MenuItem8 = nullptr, *MenuItem9 = nullptr;
+  virtual void MenuItem4Click(TComponent* Sender);
+  virtual void MenuItem5Click(TComponent* Sender);
+  virtual void MenuItem6Click(TComponent* Sender);
+  virtual void MenuItem7Click(TComponent* Sender);
+  virtual void MenuItem9Click(TComponent* Sender);
+
+  // Crédito e Cobrança.
+  TPageControl* PageControl12 = nullptr;
+  TTabSheet *TabSheet29 = nullptr, *tbsMaiorAcumulo = nullptr, *tbsAnaliseCredito = nullptr, *TabSheet30 = nullptr, *TabSheet31 = nullptr;
+  // Acompanhamento de Cobrança: the users who may delete other users' comments, written at once.
+  zorda::data::Query QParametroUsuarioCobranca;
+  zorda::data::DataSource DS_ParametroUsuarioCobranca{&QParametroUsuarioCobranca};
+  TDBCheckBox* DBPermiteOutroExcluir = nullptr;
+  TSpeedButton *btn_Add_Usuario = nullptr, *btn_Del_Usuario = nullptr;
+  TcxGridDBTableView* DBGrid1 = nullptr;
+  virtual void DBPermiteOutroExcluirClick(TComponent* Sender);
+  virtual void btn_Add_UsuarioClick(TComponent* Sender);
+  virtual void btn_Del_UsuarioClick(TComponent* Sender);
+  void abreUsuariosCobranca();
+  TDBCheckBox* chkAtivarControleAnaliseCredito = nullptr;
+  TDBRadioGroup *RG_AlcadaParaAprovacao = nullptr, *RG_DesbloqueioManualInadimplentes = nullptr, *RG_DesbloqueioManualInativos = nullptr;
+  TSpeedButton *SpB_CopiarRegrasAnaliseCredito = nullptr, *btnAdicionaAnaliseCredito = nullptr, *btnExcluiAnaliseCredito = nullptr;
+  TcxGridDBTableView *gridAnaliseCredito = nullptr, *Grid_Alcadas = nullptr, *Grid_UsuarioAutorizados = nullptr;
+  TGroupBox* Pn_AlcadaParaAprovacao = nullptr;
+  zorda::data::DataSource DS_AnaliseCredito{&Q_AnaliseCredito};
+  zorda::data::DataSource DS_Alcada_Limite_Credito{&Qr_Alcada_Limite_Credito};
+  zorda::data::DataSource DS_Alcada_Limite_Credito_Usuario{&Qr_Alcada_Limite_Credito_Usuario};
+  // Shows the band panel for 1 (the "Aprovar" column then hidden) and reloads the bands.
+  void ExibeAlcadasAprovacao(int Exibe);
+  virtual void chkAtivarControleAnaliseClick(TComponent* Sender);
+  virtual void RG_AlcadaParaAprovacaoClick(TComponent* Sender);
+  virtual void EvAtivaAnaliseCreditoChange(TComponent* Sender);
+  virtual void btnAdicionaAnaliseCreditoClick(TComponent* Sender);
+  virtual void EvExcluirAnaliseCredityoClick(TComponent* Sender);
+  void colunasAnaliseCredito(bool aprovarVisivel);
+  void habilitaAnaliseCredito(bool sim);
+  TGroupBox *GroupBox29 = nullptr, *GroupBox34 = nullptr, *GroupBoxDesbloqueio = nullptr;
+  TDBCheckBox *chkAtivarControlePontualidade = nullptr, *chkAtivarBloqueioPorInadimplencia = nullptr, *dbChkBloqueioEmRede = nullptr,
+              *chkExecutaBloqueioDiasUteis = nullptr, *chkAlterarSituacaoInadimplencia = nullptr, *chkAtivarBloqueioInatividade = nullptr,
+              *chkAlterarSituacaoInatividade = nullptr, *chkDesbloqueioPorInadimplencia = nullptr, *DBCheckBox10 = nullptr,
+              *DBChkValidarExistenciaTitulosVencidos = nullptr, *chkAlterarSituacaoDesbloqueio = nullptr, *chkAtivarAcumulo = nullptr,
+              *chkAtivarAcumuloMEC = nullptr, *chkJob = nullptr;
+  TDBEdit *DBEdit103 = nullptr, *edtRotinaInadimplencia = nullptr, *DBEdit101 = nullptr, *DBEdit3 = nullptr, *DBEdit56 = nullptr,
+          *edtUltimaCompraRealizada = nullptr, *edtQtdDiasDesbloqueado = nullptr, *DBEdit7 = nullptr, *DBEdit8 = nullptr, *DBEdit83 = nullptr,
+          *edtAutoTextoLembrete = nullptr;
+  TSpeedButton *B_Situacao = nullptr, *btnSituacaoInativo = nullptr, *SpeedButton2 = nullptr, *btn_sitcliprecad = nullptr,
+               *btnAutoTextoLembrete = nullptr, *btn_Reprocessar = nullptr, *btn_ReprocessarMEC = nullptr,
+               *btn_Empresas = nullptr, *btn_EmpresasMEC = nullptr;
+  TMaskEdit *edtHoraPontualidade = nullptr, *edtHoraInadimplencia = nullptr, *edtHoraInatividade = nullptr, *edtHrExec = nullptr,
+            *edtHrExecMEC = nullptr, *edtHoraLembreteTitulo = nullptr;
+  virtual void chkAtivarControlePontualidadeClick(TComponent* Sender);
+  virtual void chkAtivarBloqueioInadimplenciaClick(TComponent* Sender);
+  virtual void chkAlteraSituacaoInadimplenciaClick(TComponent* Sender);
+  virtual void chkAtivarBloqueioInatividadeClick(TComponent* Sender);
+  virtual void chkAlterarSituacaoInatividadeClick(TComponent* Sender);
+  virtual void chkDesbloqueioIndadimplenciaClick(TComponent* Sender);
+  virtual void chkAlterarSituacaoDesbloqueioClick(TComponent* Sender);
+  virtual void DBCheckBox10Click(TComponent* Sender);
+  virtual void edtRotinaInadimplenciaEnter(TComponent* Sender);
+  virtual void chkAtivarAcumuloClick(TComponent* Sender);
+  virtual void chkAtivarAcumuloMECClick(TComponent* Sender);
+  virtual void chkJobClick(TComponent* Sender);
+  virtual void btn_EmpresasClick(TComponent* Sender);
+  virtual void btn_ReprocessarClick(TComponent* Sender);
+  virtual void btn_ReprocessarMECClick(TComponent* Sender);
+
   // Gives a control of the editor the focus when it exists and can take it, after making its tab
   // (and the tab's own page control) the active page.
   void Foca(const QString& controle, TTabSheet* aba = nullptr);
+  // True when the named control exists and has the focus.
+  bool TemFoco(const QString& controle) const;
+  // The text of the named edit (or label caption); `semControle` until a tab brings it.
+  QString TextoDe(const QString& controle, const QString& semControle) const;
+  // Makes a page of PageControl1 the active one (by index), when the tab is there.
+  void MostraPagina(int indice);
+  // The account rule of the ICMS guide, data part: reopens Q_ContaContabil for the commitment and,
+  // for an account with a cost centre and exactly one cost object, fills OBJETO_CUSTO_ICMS and its
+  // description; clears them when the account has no cost centre or is not found.
+  void verifica_conta_contabil(const QVariant& codigo_empenho);
 
   bool vValidaObjetoCustoDaContaContabil = false;
   int plano_contas_unificado = 0;
@@ -221,6 +325,20 @@ class TF_ParametrosVendaDetalhe : public TCF_DetailGridXE {
   void montaAbaPedido(zorda::data::DataSource* ds);
   void montaDataEntrega(zorda::data::DataSource* ds);
   void montaCampanhaHorarioExpedicao(zorda::data::DataSource* ds);
+  void montaAbaCredito(zorda::data::DataSource* ds);
+  void preparaAnaliseCredito(zorda::data::Connection* conexao);
+  void gravaParametroEmEdicao();
+  QString validaUsuarioAlcada_ = QStringLiteral("N");
+  void abreTipoOperacao();
+  bool existeAlcada() const;
+  void abreUsuariosAlcada();
+  QString DescricaoTipoOperacao(const QString& Codigo);
+  QString CodigoTipoOperacao(const QString& Descricao);
+  bool digitandoUsuarioAlcada() const;
+  // The "Usuário" cell's validation of a typed user, guarded by validaUsuarioAlcada_.
+  void UsuarioAlcadaValidate(zorda::data::Field& f);
+  TMaskEdit* grupoServico(QWidget* pai, const QString& nomeHora, const char* numero, const char* ultima, const char* proxima, const char* hora,
+                          const char* texto, zorda::data::DataSource* ds);
   // Control factories bound to the row.
   TDBCheckBox* caixa(QWidget* pai, const QString& nome, const QString& coluna, const QString& titulo, zorda::data::DataSource* ds);
   TDBEdit* edita(QWidget* pai, const QString& nome, const QString& coluna, zorda::data::DataSource* ds);
@@ -257,6 +375,11 @@ class TF_ParametrosVendaDetalhe : public TCF_DetailGridXE {
 
   std::list<TCampoCodigoXE> camposCodigo_;
   std::list<TCampoHoraXE> camposHora_;
+  // The hour edits follow the "hh:mm" text column they are bound to as the row changes it.
+  struct LigacaoHoras : zorda::data::DataLink {
+    TF_ParametrosVendaDetalhe* editor = nullptr;
+    void recordChanged(zorda::data::Field* f) override;
+  } ligacaoHoras_;
   QHash<QString, TDBCheckBox*> caixas_;
   bool exibindo_ = false;
   QList<int> passosExecutados_;

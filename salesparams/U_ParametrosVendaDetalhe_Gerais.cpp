@@ -134,6 +134,14 @@ TCampoHoraXE& TF_ParametrosVendaDetalhe::declaraHora(TMaskEdit* edit, const QStr
   return h;
 }
 
+void TF_ParametrosVendaDetalhe::LigacaoHoras::recordChanged(zorda::data::Field* f) {
+  if (!f || !editor)
+    return;
+  for (TCampoHoraXE& h : editor->camposHora_)
+    if (!h.CampoTexto.isEmpty() && h.CampoTexto.compare(f->fieldName(), Qt::CaseInsensitive) == 0)
+      h.Edit->setText(f->isNull() ? QString() : f->asString().left(5));
+}
+
 void TF_ParametrosVendaDetalhe::mostraHoras() {
   for (TCampoHoraXE& h : camposHora_)
     h.Mostra();

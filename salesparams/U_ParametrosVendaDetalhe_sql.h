@@ -330,4 +330,28 @@ inline QString usuariosSemFormaExpedicao(const QString& empresa) {
          empresa + QStringLiteral(") ") + QStringLiteral("  ORDER BY F.USERNAME ");
 }
 
+// The account of an ICMS guide commitment (unified chart of accounts): its cost-centre flag, how many
+// cost objects its apportionment table has and the object (with its description) when it has one.
+inline const QString kContaContabil = QStringLiteral(
+    "SELECT /*PRG# 4512*/ E.CODIGO_EMPENHO,\n"
+    "       C.POSSUI_CENTRO_CUSTO,\n"
+    "       (SELECT COUNT(*) FROM ZORDA_FIS.CONTA_CONTABIL_OBJETO_CUSTO R WHERE R.CODIGO_CONTA_CONTABIL = C.CODIGO_CONTA_CONTABIL) POSSUI_OBJETO_CUSTO,\n"
+    "       DECODE((SELECT COUNT(*) FROM ZORDA_FIS.CONTA_CONTABIL_OBJETO_CUSTO R WHERE R.CODIGO_CONTA_CONTABIL = C.CODIGO_CONTA_CONTABIL), 1,\n"
+    "              (SELECT MAX(R.CODIGO_OBJETO_CUSTO) FROM ZORDA_FIS.CONTA_CONTABIL_OBJETO_CUSTO R WHERE R.CODIGO_CONTA_CONTABIL = C.CODIGO_CONTA_CONTABIL), NULL) CODIGO_OBJETO_CUSTO,\n"
+    "       C.CODIGO_CONTA_CONTABIL,\n"
+    "       C.CONTA,\n"
+    "       (SELECT O.DESCRICAO FROM ZORDA_GER.OBJETO_CUSTO O WHERE O.CODIGO_OBJETO_CUSTO =\n"
+    "          DECODE((SELECT COUNT(*) FROM ZORDA_FIS.CONTA_CONTABIL_OBJETO_CUSTO R WHERE R.CODIGO_CONTA_CONTABIL = C.CODIGO_CONTA_CONTABIL), 1,\n"
+    "                 (SELECT MAX(R.CODIGO_OBJETO_CUSTO) FROM ZORDA_FIS.CONTA_CONTABIL_OBJETO_CUSTO R WHERE R.CODIGO_CONTA_CONTABIL = C.CODIGO_CONTA_CONTABIL), NULL)) DESCRICAO_OBJETO_CUSTO\n"
+    "  FROM ZORDA_GER.EMPENHO E, ZORDA_FIS.CONTA_CONTABIL C\n"
+    " WHERE E.ID_CONTA_CONTABIL = C.CODIGO_CONTA_CONTABIL\n"
+    "   AND E.CODIGO_EMPENHO = :codigo_empenho");
+
+// The clients taking part in the traceability integration.
+inline const QString kClientesSafeTrace = QStringLiteral(
+    "SELECT C.CODIGO_CLIENTE, C.CGC, C.RAZAO_SOCIAL\n"
+    "  FROM ZORDA_FIN.CLIENTE C\n"
+    " WHERE C.ATIVO_SAFE_TRACE = 1\n"
+    " ORDER BY C.RAZAO_SOCIAL");
+
 }  // namespace zorda::salesparams::sql

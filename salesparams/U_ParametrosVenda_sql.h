@@ -869,4 +869,140 @@ inline const QString kCalculoFaturamentoMetodoM = QStringLiteral(
     "  from zorda.config_zorda t              \n"
     "  where calculo_faturamento = 'METODO_M' ");
 
+// Other companies' job hours, by job type: N notification, P order cancellation, T punctuality,
+// I inactivity, D default blocking (the companies whose blocking job is this company's), M largest
+// accumulation.
+inline const QString kValidaJob = QStringLiteral(
+    "SELECT 1 HORARIO_JOB, '' DESC_HR_EXECUCAO_CANCEL_PED\n"
+    "  FROM ZORDA_VEN.PARAMETROS P\n"
+    " WHERE P.CODIGO_EMPRESA <> :CODIGO_EMPRESA\n"
+    "   AND P.NOTIFICAR_TITULO_VENCENDO = 1\n"
+    "   AND :TIPO = 'N'\n"
+    "UNION ALL\n"
+    "SELECT P.HR_EXECUCAO_JOB_CANCEL_PEDIDO HORARIO_JOB,\n"
+    "       SUBSTR(ZORDA.CONVERTE_NUMERO_EM_HORAS(P.HR_EXECUCAO_JOB_CANCEL_PEDIDO), 1, 10) DESC_HR_EXECUCAO_CANCEL_PED\n"
+    "  FROM ZORDA_VEN.PARAMETROS P\n"
+    " WHERE P.CODIGO_EMPRESA <> :CODIGO_EMPRESA\n"
+    "   AND P.CANCELAR_AUT_PEDIDOS = 1\n"
+    "   AND :TIPO = 'P'\n"
+    "UNION ALL\n"
+    "SELECT P.HR_EXECUCAO_JOB_PONTUALIDADE HORARIO_JOB,\n"
+    "       SUBSTR(ZORDA.CONVERTE_NUMERO_EM_HORAS(P.HR_EXECUCAO_JOB_PONTUALIDADE), 1, 10) DESC_HR_EXECUCAO_CANCEL_PED\n"
+    "  FROM ZORDA_VEN.PARAMETROS P\n"
+    " WHERE P.CODIGO_EMPRESA <> :CODIGO_EMPRESA\n"
+    "   AND P.ATIVA_POLITICA_PONTUALIDADE = 1\n"
+    "   AND :TIPO = 'T'\n"
+    "UNION ALL\n"
+    "SELECT P.HORA_BLOQUEIO_INATIVIDADE HORARIO_JOB,\n"
+    "       SUBSTR(ZORDA.CONVERTE_NUMERO_EM_HORAS(P.HORA_BLOQUEIO_INATIVIDADE), 1, 10) DESC_HR_EXECUCAO_CANCEL_PED\n"
+    "  FROM ZORDA_VEN.PARAMETROS P\n"
+    " WHERE P.CODIGO_EMPRESA <> :CODIGO_EMPRESA\n"
+    "   AND P.PROCESSA_BLOQUEIO_INATIVIDADE = 1\n"
+    "   AND :TIPO = 'I'\n"
+    "UNION ALL\n"
+    "SELECT P.HORA_BLOQUEIO_INADIMPLENCIA HORARIO_JOB,\n"
+    "       SUBSTR(ZORDA.CONVERTE_NUMERO_EM_HORAS(P.HORA_BLOQUEIO_INADIMPLENCIA), 1, 10) DESC_HR_EXECUCAO_CANCEL_PED\n"
+    "  FROM ZORDA_VEN.PARAMETROS P\n"
+    " WHERE P.CODIGO_EMPRESA <> :CODIGO_EMPRESA\n"
+    "   AND P.PROCESSA_BLOQUEIO_AUTOMATICO = 1\n"
+    "   AND EXISTS (SELECT 1\n"
+    "                 FROM DBA_JOBS J\n"
+    "                WHERE J.JOB = P.NUMERO_JOB_INADIMPLENCIA\n"
+    "                  AND ZORDA.SO_NUMERO(J.WHAT) = TO_CHAR(:CODIGO_EMPRESA))\n"
+    "   AND :TIPO = 'D'\n"
+    "UNION ALL\n"
+    "SELECT P.HR_EXECUCAO_MAIOR_ACUMULO HORARIO_JOB,\n"
+    "       SUBSTR(ZORDA.CONVERTE_NUMERO_EM_HORAS(P.HR_EXECUCAO_MAIOR_ACUMULO), 1, 10) DESC_HR_EXECUCAO_CANCEL_PED\n"
+    "  FROM ZORDA_VEN.PARAMETROS P\n"
+    " WHERE P.CODIGO_EMPRESA <> :CODIGO_EMPRESA\n"
+    "   AND P.PROCESSA_MAIOR_ACUMULO = 1\n"
+    "   AND :TIPO = 'M'");
+
+// The copy of a shared job's hour (and number) to every other company with the option on.
+inline QString atualizaParametrosJob(const char* chave, const char* hora, const char* numero) {
+  QString s = QStringLiteral("BEGIN\n  UPDATE ZORDA_VEN.PARAMETROS\n     SET %1 = :%1").arg(QLatin1String(hora));
+  if (numero)
+    s += QStringLiteral(",\n         %1 = :%1").arg(QLatin1String(numero));
+  s += QStringLiteral("\n   WHERE CODIGO_EMPRESA <> :CODIGO_EMPRESA\n     AND %1 = 1;\nEND;").arg(QLatin1String(chave));
+  return s;
+}
+
+inline const QStringList kCriaJobNotificacao = {
+    QStringLiteral("  BEGIN                                          "),
+    QStringLiteral("     ZORDA.PKG_NOTIFICACAO.CRIAR_JOB_NOTIFICACAO(200001 , :p_nextDate, :p_interval , :p_what); "),
+    QStringLiteral("  END;    ")};
+inline const QStringList kCriaJob = {
+    QStringLiteral("  BEGIN                                          "),
+    QStringLiteral("     ZORDA.PKG_NOTIFICACAO.CRIAR_JOB_NOTIFICACAO(:job , :p_nextDate, :p_interval , :p_what); "),
+    QStringLiteral("  END;    ")};
+inline const QStringList kCriaJobMaiorExposicao = {
+    QStringLiteral("  BEGIN                                          "),
+    QStringLiteral("     ZORDA_FIN.PKG_CLIENTE_ACUMULO_DEBITO.CRIAR_JOB_MAIOR_EXPOSICAO(:job , :p_nextDate, :p_interval , :p_what); "),
+    QStringLiteral("  END;    ")};
+inline QStringList removeJob(const QString& chamada) {
+  return {QStringLiteral("BEGIN                                         "), QStringLiteral("  ") + chamada + QStringLiteral("; "),
+          QStringLiteral("END;     ")};
+}
+inline const QString kExisteJobNotificacao = QStringLiteral("  SELECT 1               FROM DBA_JOBS       WHERE JOB = 200001");
+inline const QString kMaiorJob = QStringLiteral("  SELECT max(JOB) maior_job         FROM DBA_JOBS    ");
+// A job that any company uses for the option.
+inline QString jobDaOpcao(const char* numero) {
+  return QStringLiteral("  SELECT JOB JOB                        FROM DBA_JOBS ,                          ZORDA_VEN.PARAMETROS P        WHERE JOB =   P.") +
+         QLatin1String(numero) + u' ';
+}
+inline const QString kJobInadimplenciaDaEmpresa = QStringLiteral(
+    "  SELECT JOB                            FROM DBA_JOBS J,                         ZORDA_VEN.PARAMETROS P        WHERE J.JOB            =  "
+    "P.NUMERO_JOB_INADIMPLENCIA      AND P.CODIGO_EMPRESA = :CODIGO_EMPRESA");
+inline const QString kJobMaiorExposicaoDaEmpresa = QStringLiteral(
+    "  SELECT JOB JOB                        FROM DBA_JOBS ,                          ZORDA_VEN.PARAMETROS P        WHERE JOB =   "
+    "P.NUMERO_JOB_MAIOR_EXPOSICAO      AND P.CODIGO_EMPRESA = :CODIGO_EMPRESA ");
+inline QString existeJob(qint64 job) { return QStringLiteral("  SELECT 1 QTDE          FROM DBA_JOBS       WHERE JOB = ") + QString::number(job); }
+
+// Save steps 24 to 41 and 44, 50 to 64.
+inline const QStringList kEmpenhoFinanceiro = {
+    QStringLiteral(" SELECT /*PRG #4511*/ E.CODIGO_EMPENHO "), QStringLiteral("   FROM ZORDA_GER.EMPENHO E "),
+    QStringLiteral("  WHERE E.ATIVO = 1 "), QStringLiteral("    AND E.TIPO_EMPENHO_FINANCEIRO = 1 "),
+    QStringLiteral("    AND E.CODIGO_EMPENHO = :CODIGO_EMPENHO ")};
+inline const QStringList kCategoriaEntradaAtiva = {
+    QStringLiteral(" SELECT /*PRG #4511*/ ATIVA "), QStringLiteral("   FROM ZORDA_MAT.CATEGORIA_NOTA_ENTRADA "),
+    QStringLiteral("  WHERE SEQUENCIAL_CATEGORIA_ENTRADA = :SEQUENCIAL_CATEGORIA_ENTRADA ")};
+inline const QStringList kTipoDespesa = {
+    QStringLiteral("SELECT SEQUENCIAL_TIPO_DESPESA, DESCRICAO, TIPO_DESPESA"), QStringLiteral("  FROM ZORDA_FRO.TIPO_DESPESA T"),
+    QStringLiteral(" WHERE T.CODIGO_DESPESA = :CODIGO_DESPESA")};
+inline const QStringList kObjetoCustoDaConta = {
+    QStringLiteral("SELECT /*PRG #4511*/ O.CODIGO_OBJETO_CUSTO \"Objeto Custo\", O.DESCRICAO \"Descrição\""),
+    QStringLiteral("  FROM ZORDA_GER.OBJETO_CUSTO O"),
+    QStringLiteral(" WHERE O.ATIVO = 1 AND EXISTS (SELECT 1 FROM ZORDA_FIS.CONTA_CONTABIL_OBJETO_CUSTO C WHERE C.CODIGO_OBJETO_CUSTO = O.CODIGO_OBJETO_CUSTO AND C.CODIGO_CONTA_CONTABIL = :codigo_conta_contabil)"),
+    QStringLiteral("   AND O.CODIGO_OBJETO_CUSTO = :codigo_objeto_custo")};
+inline const QStringList kTipoMovEstornoEstoque = {
+    QStringLiteral("SELECT T.CODIGO_TIPO_MOVIMENTACAO"), QStringLiteral("  FROM ZORDA_MAT.TIPO_MOVIMENTACAO T, ZORDA_MAT.ESPECIE E"),
+    QStringLiteral(" WHERE T.CODIGO_ESPECIE = E.CODIGO_ESPECIE"), QStringLiteral("   AND T.CODIGO_TIPO_MOVIMENTACAO = :CODIGO_TIPO_MOVIMENTACAO"),
+    QStringLiteral("   AND T.OPERACAO = 'E'"), QStringLiteral("   AND E.INCIDE_VALOR_CUSTO = 0"), QStringLiteral("   AND E.SOBREPOR_VALOR_CUSTO = 0")};
+inline const QStringList kClienteRepetidoDesconto = {
+    QStringLiteral("SELECT /*PRG #4511*/ CODIGO_CLIENTE"), QStringLiteral("  FROM ZORDA_VEN.CONDICAO_DESCONTO"),
+    QStringLiteral(" WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA"), QStringLiteral(" GROUP BY CODIGO_CLIENTE"), QStringLiteral("HAVING COUNT(*) > 1")};
+inline const QStringList kDesligaClientesSafeTrace = {
+    QStringLiteral("BEGIN"), QStringLiteral("  UPDATE ZORDA_FIN.CLIENTE "), QStringLiteral("     SET ATIVO_SAFE_TRACE = 0 "),
+    QStringLiteral("   WHERE ATIVO_SAFE_TRACE = 1 "), QStringLiteral("     AND NOT EXISTS (SELECT 1 "),
+    QStringLiteral("                     FROM ZORDA_VEN.PARAMETROS "), QStringLiteral("                    WHERE CODIGO_EMPRESA <> :CODIGO_EMPRESA "),
+    QStringLiteral("                      AND INTEGRA_SAFE_TRACE = 1); "), QStringLiteral("END;")};
+inline const QStringList kTipoCadastroDoUsuario = {
+    QStringLiteral("SELECT T.CODIGO"), QStringLiteral("  FROM ZORDA_FIN.TIPO_CADASTRO_USUARIO U, ZORDA_FIN.TIPO_CADASTRO T"),
+    QStringLiteral(" WHERE U.ID_TIPO_CADASTRO = T.ID_TIPO_CADASTRO"), QStringLiteral("   AND T.CODIGO = :Codigo"), QStringLiteral("   AND U.USUARIO = :Usuario")};
+inline const QStringList kAutoTextoLiberacaoPreco = {
+    QStringLiteral("SELECT ID_AUTO_TEXTO"), QStringLiteral("  FROM ZORDA.AUTO_TEXTO"), QStringLiteral(" WHERE ID_AUTO_TEXTO = :ID_AUTO_TEXTO"),
+    QStringLiteral("   AND ID_PROCESSO_NOTIFICACAO = 7")};
+inline const QStringList kAutoTextoLogistica = {
+    QStringLiteral("SELECT NOME, ID_AUTO_TEXTO, ID_PROCESSO_NOTIFICACAO"), QStringLiteral("  FROM ZORDA.AUTO_TEXTO"),
+    QStringLiteral(" WHERE ID_AUTO_TEXTO = :ID_AUTO_TEXTO")};
+inline const QStringList kSetorIndustria = {
+    QStringLiteral("SELECT CODIGO_SETOR, DESCRICAO, ID_SETOR_INDUSTRIA, NVL(ATIVO,0) ATIVO"), QStringLiteral("  FROM ZORDA_PCP.SETOR_INDUSTRIA"),
+    QStringLiteral(" WHERE CODIGO_SETOR = :CODIGO_SETOR")};
+inline const QStringList kMotivoBloqueio = {
+    QStringLiteral("SELECT ID_MOTIVO_BLOQUEIO, DESCRICAO, TIPO, NVL(ATIVO,0) ATIVO"), QStringLiteral("  FROM ZORDA_PCP.MOTIVO_BLOQUEIO"),
+    QStringLiteral(" WHERE CODIGO_MOTIVO_BLOQUEIO = :CODIGO_MOTIVO_BLOQUEIO")};
+inline const QStringList kIntegracaoApi = {
+    QStringLiteral("SELECT ID_INTEGRACAO_API"), QStringLiteral("  FROM ZORDA_MAT.INTEGRACAO_API"),
+    QStringLiteral(" WHERE ID_INTEGRACAO_API = :ID_INTEGRACAO_API")};
+
 }  // namespace zorda::salesparams::sql

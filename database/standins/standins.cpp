@@ -84,6 +84,9 @@ void registerStandins() {
     standins::registerZordaNfePkgNotaFiscal(registry);
     standins::registerZordaNfePkgGerarNfe(registry);
     standins::registerZordaVenPkgSupplierPay(registry);
+    standins::registerZordaPkgNotificacao(registry);
+    standins::registerZordaFinPkgClienteAcumuloDebito(registry);
+    standins::registerZordaVenPkgAlcadaLimiteCredito(registry);
     standins::registerZordaFisPkgMdfe(registry);
     standins::registerZordaFinBoletoFuncoes(registry);
     standins::registerZordaFinPkgTituloReceber(registry);

@@ -349,10 +349,10 @@ TEST_F(Abas, DemoCompanyOneShowsItsTabsAndLists) {
     EXPECT_EQ(e.cxdbedtHoraInicial->text(), QStringLiteral("07:00"));
     EXPECT_EQ(e.edtHorarioCancelamentoPedido->text(), QStringLiteral("06:00"));
     EXPECT_TRUE(e.DBCheckBoxEstoqueNegativo->isEnabled());
-    // The two tables numbered 10 are listed when the filter by company is switched on.
+    // The two tables numbered 10 (one of each company) are listed when the filter by company is switched off.
     script.expectMessage(QStringLiteral("As Tabelas à seguir estão com número idênticos:\r-> 10 - Tabela varejo\r-> 10 - Tabela varejo (cópia "
-                                        "antiga)\r\rVocê não pode ter \"Tabelas de Preço\" com mesmo número na mesma Empresa marcando a opção "
-                                        "\"Filtrar Tabela de Preço por Empresa\"."));
+                                        "antiga)\r\rVocê não pode ter \"Tabelas de Preço\" com mesmo número desmarcando a opção \"Filtrar "
+                                        "Tabela de Preço por Empresa\"."));
     clica(e.chkTabelaPrecoDescentralizada);
     clica(e.B_Sair);
   });
@@ -431,6 +431,7 @@ TEST_F(Abas, HourEditsReadBlanksAsZerosRefuseOutOfRangeAndWriteOnlyAChange) {
     hora->setText(QStringLiteral("1430"));
     sai(hora);
     EXPECT_EQ(valor("DESC_HR_EXECUCAO_CANCEL_PED"), QStringLiteral("marca"));
+    campo("DESC_HR_EXECUCAO_CANCEL_PED").setAsString(QStringLiteral("14:30"));  // the save reads the hour from this text
     // A save with an invalid hour in the edit is refused with its message.
     hora->setFocus();
     hora->setText(QStringLiteral("2500"));
@@ -526,7 +527,7 @@ TEST_F(Abas, DuplicatePriceTableNumbersCancelTheClickAndLoadingNeverWarns) {
 }
 
 TEST_F(Abas, AgentExceptionsAreWrittenWhenPostedAndTheLookupLeavesOutThoseWithOne) {
-  empresaValida(1, {QStringLiteral("CANCELAR_AUT_PEDIDOS=1")});
+  empresaValida(1, {QStringLiteral("CANCELAR_AUT_PEDIDOS=1"), QStringLiteral("HR_EXECUCAO_JOB_CANCEL_PEDIDO=0.25")});
   for (int i : {1, 2, 3}) {
     exec(QStringLiteral("INSERT INTO ZORDA_VEN.ENTIDADE (ID_ENTIDADE, NOME, ATIVA) VALUES (:i, 'Agente', 1)"), {{QStringLiteral("i"), 600 + i}});
     exec(QStringLiteral("INSERT INTO ZORDA_FIN.REPRESENTANTE (CODIGO_REPRESENTANTE, NOME_FANTASIA, ID_ENTIDADE) VALUES (:c, :n, :e)"),

@@ -139,6 +139,7 @@ TEST_F(Editor, SaveButtonChecks) {
                       " VALUES (9, 'Grupo', 3109, 1, 1)"));
   exec(QStringLiteral("INSERT INTO ZORDA_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, DESCRICAO, CONTA, CODIGO_EMPRESA, CODIGO_CONTA_SUPERIOR)"
                       " VALUES (10, 'Filha', 3110, 1, 9)"));
+  exec(QStringLiteral("INSERT INTO ZORDA_MAT.INTEGRACAO_API (ID_INTEGRACAO_API, NOME) VALUES (7, 'MULTICTE')"));
   empresaValida(1);
   abre();
   const QString categorias = QStringLiteral(
@@ -188,7 +189,8 @@ TEST_F(Editor, SaveButtonChecks) {
       // Multi CT-e, label layout "N".
       {{QStringLiteral("GERAR_CONTRIBUICAO_FUNDEINFRA=1"), QStringLiteral("CONTA_CONTABIL_FUNDEINFRA=3102"),
         QStringLiteral("ATIVAR_INTEGRACAO_MULTI_CTE=1"), QStringLiteral("MULTICTE_CATEGORIA=5"), QStringLiteral("MULTICTE_COMP_CATEGORIA=6"),
-        QStringLiteral("MULTICTE_CONTA_CONTABIL=3109")},
+        QStringLiteral("MULTICTE_CONTA_CONTABIL=3109"), QStringLiteral("EMPRESA_LOCAL_FUNDEINFRA=1"), QStringLiteral("ESPECIE_FUNDEINFRA=1"),
+        QStringLiteral("FORNECEDOR_FUNDEINFRA=1"), QStringLiteral("CODIGO_FILIAL_INTEG_MULTI_CTE=1"), QStringLiteral("ID_INTEGRACAO_API_MULTI_CTE=7")},
        QString()},
   };
   ScriptedMessages script;
@@ -366,7 +368,8 @@ TEST_F(Editor, PassingRowGetsTheWritesOfTheStepsAndIsSavedInOneTransaction) {
   exec(QStringLiteral("INSERT INTO ZORDA_FRO.CATEGORIA_VIAGEM (ID_CATEGORIA_VIAGEM, CODIGO, DESCRICAO) VALUES (6, 'LOC', 'Local')"));
   exec(QStringLiteral("INSERT INTO ZORDA_VEN.PERMISSAO_TIPO_AGENTE (ID_PERMISSAO_TIPO_AGENTE, ID_PARAMETRO, USUARIO) VALUES (1, 1, 'ANA')"));
   empresaValida(1, {QStringLiteral("HR_EXECUCAO_MAIOR_ACUMULO=0.5"), QStringLiteral("HORA_BLOQUEIO_INATIVIDADE=NULL"),
-                    QStringLiteral("PROCESSA_BLOQUEIO_AUTOMATICO=1"), QStringLiteral("SITUACAO_CLIENTE_AUTO_BLOQUEIO=1"),
+                    QStringLiteral("PROCESSA_BLOQUEIO_AUTOMATICO=1"), QStringLiteral("HORA_BLOQUEIO_INADIMPLENCIA=0.25"),
+                    QStringLiteral("SITUACAO_CLIENTE_AUTO_BLOQUEIO=1"),
                     QStringLiteral("SITUACAO_CLIENTE_INATIVO=3"), QStringLiteral("UTILIZA_NUMERO_LOTE_RECEPCAO=0"),
                     QStringLiteral("OBRIGA_NUMERO_LOTE_RECEPCAO=1"), QStringLiteral("UTILIZA_DATA_VALIDADE_RECEPCAO=1"),
                     QStringLiteral("OBRIGA_DATA_VALIDADE_RECEPCAO=1"), QStringLiteral("ESPECIE_TITULO_ICMS=4"),

@@ -183,7 +183,7 @@ TEST_F(Lista, DeleteAsksAndChangeOrDoubleClickOpenTheEditor) {
 }
 
 TEST_F(Lista, DanfeTextIsPartOfTheSaveAndAFailingApplyLeavesNothing) {
-  empresaValida(1, {QStringLiteral("DADOS_ADICIONAIS_DANFE='Texto antigo'")});
+  empresaValida(1, {QStringLiteral("DADOS_ADICIONAIS_DANFE='Texto antigo'"), QStringLiteral("HORA_BLOQUEIO_INADIMPLENCIA=0.25")});
   abre();
   form->TextoDadosDanfe = [] { return QStringLiteral("Texto novo\r\nsegunda linha"); };
   ScriptedMessages script;

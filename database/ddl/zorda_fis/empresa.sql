@@ -37,6 +37,7 @@ CREATE TABLE ZORDA_FIS.EMPRESA (
   EMAIL_FINANCEIRO              VARCHAR2(100),
   TIPO_PESSOA                   VARCHAR2(1),           -- 'J' legal person, 'F' natural person
   INCIDENCIA_TRIB_PIS_COFINS    NUMBER(1),    -- 1 or NULL non-cumulative PIS/COFINS, else cumulative
+  PARTICIPA_CREDITO_COBRANCA    NUMBER(1),             -- 1: takes part in the group's shared credit and collection
   CONSTRAINT PK_EMPRESA PRIMARY KEY (CODIGO_EMPRESA),
   CONSTRAINT CK_EMPRESA_RAMO_ATIVIDADE CHECK (RAMO_ATIVIDADE IN ('FRIG', 'SOAP', 'AGRI', 'TRAN', 'OUTR'))
 );

@@ -14,8 +14,11 @@ CREATE TABLE ZORDA_VEN.PERMISSAO_ANALISE_CREDITO (
   CODIGO_EMPRESA    NUMBER(5)    NOT NULL,
   USUARIO           VARCHAR2(30) NOT NULL,
   SOLICITAR_CREDITO NUMBER(1)    DEFAULT 0,  -- 1: the user may request a credit limit
+  ID_PERMISSAO_CREDITO NUMBER(10),         -- ZORDA_VEN.SQ_PERMISSAO_ANALISE_CREDITO
+  APROVAR_CREDITO   NUMBER(1)    DEFAULT 0,  -- 1: the user may approve a credit limit
   CONSTRAINT PK_PERMISSAO_ANALISE_CREDITO PRIMARY KEY (CODIGO_EMPRESA, USUARIO)
 );
+CREATE SEQUENCE ZORDA_VEN.SQ_PERMISSAO_ANALISE_CREDITO START WITH 1 INCREMENT BY 1 NOCACHE;
 
 -- Default commission of an agent's sales per product line, optionally for one price table only
 -- (ZORDA_VEN.PKG_PEDIDO.COMISSAO: the table's own row wins over the line's row without table).
