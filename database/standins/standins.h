@@ -47,6 +47,7 @@ void registerZordaVenPkgItemPedido(ora::Registry& registry);
 void registerZordaVenPkgItemPreco(ora::Registry& registry);
 void registerZordaVenPkgTabelaPreco(ora::Registry& registry);
 void registerZordaFisPkgCtePedido(ora::Registry& registry);
+void registerZordaFisPkgCte(ora::Registry& registry);
 void registerZordaVenPkgItemPedidoLote(ora::Registry& registry);
 void registerZordaVenPkgRomaneioFrete(ora::Registry& registry);
 void registerZordaVenPkgRomaneioRemessa(ora::Registry& registry);
