@@ -549,6 +549,22 @@ class ZORDA_EDOC_EXPORT TF_eDoc : public zorda::framework::TF_Single_Form5 {
   void atualizarStatusCTe();
   void validarStatusCTe(const QString& retorno);
   void alterarModoCTe(const QString& descricao);
+  // ---- CT-e issue: checks, answers, resolve
+  bool validaSelecaoEnvioCTe(const QString& operacao);
+  void setarFormaEmissaoCTe(double id, const TFormaEmissao& forma);
+  void setarSituacaoCTeProcessamento(double id);
+  void setarSituacaoCTeAutorizado(double id, const TRetornoManager& r);
+  void setarSituacaoCTeDigitacao(double id);
+  void setarSituacaoCTeDenegado(double id);
+  void atualizarSituacaoCTe(const TRetornoManager& r, bool descartarRejeitada);
+  void gravarXMLCTe(const TRetornoManager& r);
+  void exibirRetornoCTe(const TRetornoManager& r);
+  TRetornoManager consultarCTe(const QString& chave, double id);
+  // The consult by key of the context's kind (used by tratarRetornoEnvio).
+  TRetornoManager consultarDocumento(const QString& chave, double id);
+  void descartarCTe(const QString& chave);
+  void gerenciarResolucaoCTe(zorda::data::Query& selecao);
+  void resolverCTe(double id, const QString& chave, TRetornoManager& r);
 
   // ---- handlers
   void FormCreate(TComponent* Sender) override;

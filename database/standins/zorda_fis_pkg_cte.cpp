@@ -73,7 +73,9 @@ void registerZordaFisPkgCte(ora::Registry& registry) {
        in(QStringLiteral("P_TIPO"), ora::OraType::varchar2(1))},
       [](ora::CallContext& c) {
         const QHash<QString, ora::Value> b = {{QStringLiteral("I"), c.arg(0)}, {QStringLiteral("D"), c.arg(1)}};
-        if (queryValue(c.session, QStringLiteral("SELECT ID_CTE FROM ZORDA_FIS.CTE WHERE ID_CTE = :I"), b).isNull())
+        if (queryValue(c.session, QStringLiteral("SELECT ID_CTE FROM ZORDA_FIS.CTE WHERE ID_CTE = :I"),
+                       {{QStringLiteral("I"), c.arg(0)}})
+                .isNull())
           throw ora::OraError(20001, QStringLiteral("CTe %1 não encontrado.").arg(c.arg(0).debugText()));
         if (c.arg(2).debugText() == QLatin1String("C"))
           c.session.execute(QStringLiteral("UPDATE ZORDA_FIS.CTE SET DATA_CANCELAMENTO = NVL(DATA_CANCELAMENTO, :D) WHERE ID_CTE = :I"), b);

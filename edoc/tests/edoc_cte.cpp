@@ -333,4 +333,108 @@ TEST_F(EdocCTeTest, UndoingTheBillingOfTripCTe) {
   EXPECT_EQ(script.verify(), QString());
 }
 
+// ---------------------------------------------------------------- resolve
+
+TEST_F(EdocCTeTest, ResolveAgainstTheMiddleware) {
+  const QString chaveCTe = QStringLiteral("35261211222333000181570010000000311000000316");
+  struct Caso {
+    const char* nome;
+    const char* situacaoManager;  // the consult's word
+    QString resolve;              // the answer of "cte/resolve" (empty: the stub's own)
+    QString esperado;             // SITUACAO/FORMA_EMISSAO/NUMERO_PROTOCOLO afterwards
+    bool descarta;
+    QString linha;                // a log line that must be there
+  } casos[] = {
+      {"autorizado", "AUTORIZADA", QString(), QStringLiteral("A/8/135260000000031"), false,
+       QStringLiteral("CTe: 31 : Resultado: 100  Autorizado o uso do CT-e")},
+      {"rejeitado", "REJEITADA", QString(), QStringLiteral("D/1/"), true,
+       QStringLiteral("CTe: 31 : Resultado: 539  Rejeicao: CFOP invalido")},
+      {"desconhecido", "ENVIADA",
+       QStringLiteral("EXCEPTION,EspdManCTeHandleNotFoundException,CTe nao encontrado"), QStringLiteral("D/1/"), false,
+       QStringLiteral("EspdManCTeHandleNotFoundException CTe nao encontrado")},
+      {"paralisado", "ENVIADA", QStringLiteral("108,Servico PARALISADO momentaneamente"), QStringLiteral("D/1/"), true,
+       QStringLiteral("SEFAZ: Serviço paralizado Momentaneamente")},
+  };
+  chave(15, {1});
+  ScriptedMessages script;
+  script.expectModal(QStringLiteral("TF_eDoc"), [&](TForm&) {
+    for (const Caso& c : casos) {
+      SCOPED_TRACE(c.nome);
+      exec(QStringLiteral("UPDATE ZORDA_FIS.CTE SET SITUACAO = 'P', FORMA_EMISSAO = 8, CHAVE_ACESSO = :k, NUMERO_PROTOCOLO = NULL,"
+                          " ARQUIVO_CTE = NULL WHERE ID_CTE = 1"),
+           {{QStringLiteral("k"), chaveCTe}});
+      stub.documentos[chaveCTe] = {{QStringLiteral("nprotenvio"), QStringLiteral("135260000000031")},
+                                {QStringLiteral("chave"), chaveCTe},
+                                {QStringLiteral("cstat"), QStringLiteral("100")},
+                                {QStringLiteral("motivo"), QStringLiteral("Autorizado o uso do CT-e")},
+                                {QStringLiteral("situacao"), QString::fromLatin1(c.situacaoManager)},
+                                {QStringLiteral("dtAutorizacao"), QStringLiteral("19/12/2026 10:00:00")},
+                                {QStringLiteral("numero"), QStringLiteral("31")},
+                                {QStringLiteral("serie"), QStringLiteral("1")},
+                                {QStringLiteral("xml"), QStringLiteral("<cteProc>31</cteProc>")}};
+      if (QLatin1String(c.nome) == QLatin1String("rejeitado")) {
+        stub.documentos[chaveCTe][QStringLiteral("cstat")] = QStringLiteral("539");
+        stub.documentos[chaveCTe][QStringLiteral("motivo")] = QStringLiteral("Rejeicao: CFOP invalido");
+      }
+      if (c.resolve.isEmpty())
+        stub.normalizar(QStringLiteral("/ManagerAPIWeb/cte/resolve"));
+      else
+        stub.responderCom(QStringLiteral("/ManagerAPIWeb/cte/resolve"), c.resolve);
+      stub.limparRequisicoes();
+      form->RichProgresso->Clear();
+      form->b_DesmarcarTodosClick(form->b_DesmarcarTodos);
+      form->b_SelecionarTodosClick(form->b_SelecionarTodos);
+      form->comboModo->setItemIndex(0);
+      form->btnResolveClick(form->btnResolve);
+      EXPECT_EQ(valor(QStringLiteral("SELECT SITUACAO || '/' || FORMA_EMISSAO || '/' || NUMERO_PROTOCOLO FROM ZORDA_FIS.CTE"
+                                     " WHERE ID_CTE = 1")),
+                c.esperado);
+      EXPECT_EQ(pedidos(QStringLiteral("/ManagerAPIWeb/cte/descarta")), c.descarta ? 1 : 0);
+      if (QLatin1String(c.nome) == QLatin1String("autorizado"))
+        EXPECT_EQ(valor(QStringLiteral("SELECT ARQUIVO_CTE FROM ZORDA_FIS.CTE WHERE ID_CTE = 1")), QStringLiteral("<cteProc>31</cteProc>"));
+      EXPECT_TRUE(form->RichProgresso->Lines().contains(c.linha)) << form->RichProgresso->Lines().join(u'\n').toStdString();
+      // The resolved CT-e is ticked again on the reopened list.
+      ASSERT_TRUE(form->Q_Cte.locate(QStringLiteral("ID_CTE"), 1));
+      EXPECT_EQ(form->Q_Cte.fieldByName(QStringLiteral("SEL")).asInteger(), 1);
+    }
+    // A selection mixing typed and processing CT-e is refused; so is resolving outside Normal.
+    cte(6, 36, QStringLiteral("D"), 1, QStringLiteral("CTe"), 1, 100, 0);
+    exec(QStringLiteral("INSERT INTO ZORDA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (15, 6)"));
+    exec(QStringLiteral("UPDATE ZORDA_FIS.CTE SET SITUACAO = 'P' WHERE ID_CTE = 1"));
+    form->b_SelecionarTodosClick(form->b_SelecionarTodos);
+    script.expectMessage(TMsgDlgType::mtWarning,
+                         QStringLiteral("Atenção! Somente é permitido resolver CTe em Processamento!\rUtilize o botão enviar caso "
+                                        "tenha CTe em Digitação."));
+    form->btnResolveClick(form->btnResolve);
+    form->comboModo->setItemIndex(2);
+    script.expectMessage(TMsgDlgType::mtWarning, QStringLiteral("Atenção! Somente é possível utilizar o Resolve no modo Normal!"));
+    form->btnResolveClick(form->btnResolve);
+    EXPECT_EQ(valor(QStringLiteral("SELECT SITUACAO FROM ZORDA_FIS.CTE WHERE ID_CTE = 1")), QStringLiteral("P"));
+  });
+  abre()->gerenciarCTe();
+  EXPECT_EQ(script.verify(), QString());
+}
+
+TEST_F(EdocCTeTest, DenialAndTheFSDAContingencyColumns) {
+  abre();
+  // A denial commits 'G' inside the replication calls, then the package's denial.
+  form->setarSituacaoCTeDenegado(1);
+  EXPECT_EQ(valor(QStringLiteral("SELECT SITUACAO FROM ZORDA_FIS.CTE WHERE ID_CTE = 1")), QStringLiteral("G"));
+  EXPECT_THROW(form->setarSituacaoCTeDenegado(99), std::exception);
+  // FS-DA stamps the server's date and the reason; another mode clears both.
+  form->carregarModosCTe();
+  form->ComboBoxMotivoContingencia->setItems({QStringLiteral("Falha SEFAZ")});
+  form->ComboBoxMotivoContingencia->setItemIndex(0);
+  form->comboModo->setItemIndex(1);
+  form->setarFormaEmissaoCTe(1, form->formaEmissaoCTe());
+  EXPECT_EQ(valor(QStringLiteral("SELECT FORMA_EMISSAO || '/' || CONTINGENCIA_JUSTIFICATIVA || '/' ||"
+                                 " DECODE(CONTINGENCIA_DATA, NULL, 'sem data', 'com data') FROM ZORDA_FIS.CTE WHERE ID_CTE = 1")),
+            QStringLiteral("5/Falha SEFAZ/com data"));
+  form->comboModo->setItemIndex(2);
+  form->setarFormaEmissaoCTe(1, form->formaEmissaoCTe());
+  EXPECT_EQ(valor(QStringLiteral("SELECT FORMA_EMISSAO || '/' || CONTINGENCIA_JUSTIFICATIVA || '/' ||"
+                                 " DECODE(CONTINGENCIA_DATA, NULL, 'sem data', 'com data') FROM ZORDA_FIS.CTE WHERE ID_CTE = 1")),
+            QStringLiteral("7//sem data"));
+}
+
 EDOC_TEST_MAIN
