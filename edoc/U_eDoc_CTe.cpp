@@ -8,6 +8,7 @@
 #include "framework/U_ZORDA.h"
 #include "framework/globallib/Verificacoes.h"
 #include "platform/ui/messages.h"
+#include "platform/ui/screenregistry.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -368,5 +369,35 @@ void TF_eDoc::btnDesfazerFaturamentoCTeClick(TComponent*) {
   }
   habilitarBotoes(true, false);
 }
+
+// ---------------------------------------------------------------- demo launcher
+
+namespace {
+// The manager as an outside caller opens it: the ids under their hand-over key, the entry, the form
+// freed.
+void abrirComChave(int chave, const QString& id, void (TF_eDoc::*entrada)()) {
+  LimpaClausulaIn(chave);
+  InsereClausulaIn(chave, zorda::ui::screenKeyNumber(id));
+  F_eDoc = zorda::ui::create<TF_eDoc>(TApplication::current());
+  TF_eDoc* f = F_eDoc;
+  try {
+    (f->*entrada)();
+  } catch (...) {
+    f->Free();
+    F_eDoc = nullptr;
+    throw;
+  }
+  f->Free();
+  F_eDoc = nullptr;
+}
+const zorda::ui::ScreenRegistration registroViagem({QStringLiteral("TF_eDoc_Viagem"), {QStringLiteral("ID_CTE_VIAGEM")},
+                                                    {QStringLiteral("9100")}, [](const QStringList& k) {
+                                                      abrirComChave(14, k[0], &TF_eDoc::gerenciarViagem);
+                                                    }});
+const zorda::ui::ScreenRegistration registroCTe({QStringLiteral("TF_eDoc_CTe"), {QStringLiteral("ID_CTE")},
+                                                 {QStringLiteral("9101")}, [](const QStringList& k) {
+                                                   abrirComChave(15, k[0], &TF_eDoc::gerenciarCTe);
+                                                 }});
+}  // namespace
 
 }  // namespace zorda::edoc
