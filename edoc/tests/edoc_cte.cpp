@@ -390,8 +390,9 @@ TEST_F(EdocCTeTest, ResolveAgainstTheMiddleware) {
                                      " WHERE ID_CTE = 1")),
                 c.esperado);
       EXPECT_EQ(pedidos(QStringLiteral("/ManagerAPIWeb/cte/descarta")), c.descarta ? 1 : 0);
-      if (QLatin1String(c.nome) == QLatin1String("autorizado"))
+      if (QLatin1String(c.nome) == QLatin1String("autorizado")) {
         EXPECT_EQ(valor(QStringLiteral("SELECT ARQUIVO_CTE FROM ZORDA_FIS.CTE WHERE ID_CTE = 1")), QStringLiteral("<cteProc>31</cteProc>"));
+      }
       EXPECT_TRUE(form->RichProgresso->Lines().contains(c.linha)) << form->RichProgresso->Lines().join(u'\n').toStdString();
       // The resolved CT-e is ticked again on the reopened list.
       ASSERT_TRUE(form->Q_Cte.locate(QStringLiteral("ID_CTE"), 1));
@@ -420,7 +421,15 @@ TEST_F(EdocCTeTest, DenialAndTheFSDAContingencyColumns) {
   // A denial commits 'G' inside the replication calls, then the package's denial.
   form->setarSituacaoCTeDenegado(1);
   EXPECT_EQ(valor(QStringLiteral("SELECT SITUACAO FROM ZORDA_FIS.CTE WHERE ID_CTE = 1")), QStringLiteral("G"));
-  EXPECT_THROW(form->setarSituacaoCTeDenegado(99), std::exception);
+  EXPECT_EQ(valor(QStringLiteral("SELECT ZORDA.PKG_RPL.IS_REPLICATION_MODE FROM DUAL")), QStringLiteral("0"));
+  // A failing denial reports the database's own message, with the replication mode off again.
+  try {
+    form->setarSituacaoCTeDenegado(99);
+    ADD_FAILURE() << "denial of an unknown CT-e passed";
+  } catch (const std::exception& e) {
+    EXPECT_TRUE(exceptionText(e).startsWith(QStringLiteral("ORA-20001"))) << exceptionText(e).toStdString();
+  }
+  EXPECT_EQ(valor(QStringLiteral("SELECT ZORDA.PKG_RPL.IS_REPLICATION_MODE FROM DUAL")), QStringLiteral("0"));
   // FS-DA stamps the server's date and the reason; another mode clears both.
   form->carregarModosCTe();
   form->ComboBoxMotivoContingencia->setItems({QStringLiteral("Falha SEFAZ")});
