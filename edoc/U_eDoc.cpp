@@ -1,5 +1,6 @@
 #include "edoc/U_eDoc.h"
 
+#include "edoc/U_eDoc_CTe_sql.h"
 #include "edoc/U_eDoc_sql.h"
 #include "framework/DataModule_Library.h"
 #include "framework/U_ZORDA.h"
@@ -63,10 +64,17 @@ TF_eDoc::TF_eDoc(TComponent* owner)
       DS_OrdemCompra(&Q_OrdemCompra),
       DS_NotasDestinadas(&Q_NotasDestinadas),
       Q_Obs_Bancos(&DataModule_Library->Database1),
-      Q_SolicitaPlugBoleto(&DataModule_Library->Database1) {
+      Q_SolicitaPlugBoleto(&DataModule_Library->Database1),
+      Q_Viagem(&DataModule_Library->Database1),
+      Q_Cte(&DataModule_Library->Database1),
+      Q_CTeSelecionado(&DataModule_Library->Database1),
+      Q_VerificaFat_NFe_CTe(&DataModule_Library->Database1),
+      DS_Viagem(&Q_Viagem),
+      DS_Cte(&Q_Cte) {
   setCaption(QStringLiteral("Gerenciador e-Doc"));
   buildQueries();
   buildLayout();
+  buildCTe();
 }
 
 TF_eDoc::~TF_eDoc() = default;
@@ -480,7 +488,7 @@ int TF_eDoc::paisEmpresa() {
 }
 
 zorda::data::Query* TF_eDoc::listaAtual() {
-  for (zorda::data::Query* q : {&Q_NFe, &Q_Romaneio, &Q_OrdemCompra})
+  for (zorda::data::Query* q : {&Q_NFe, &Q_Romaneio, &Q_OrdemCompra, &Q_Cte, &Q_Viagem})
     if (q->isActive() && !q->isEmpty())
       return q;
   if (Q_NotasDestinadas.isActive() && !Q_NotasDestinadas.isEmpty() && vIdentificador == kNotaEntrada)
@@ -652,8 +660,11 @@ void TF_eDoc::gerenciarRomaneio() {
     ~Fim() {
       try {
         LimpaClausulaIn(14);
-        for (zorda::data::Query* q : {&f->Q_NFe, &f->Q_Romaneio, &f->Q_OrdemCompra, &f->Q_NotasDestinadas,
-                                      &f->Q_NFeSelecionada, &f->Q_Parametros, &f->Q_ParametrosVenda})
+        for (zorda::data::Query* q :
+             {&f->Q_NFe, &f->Q_Romaneio, &f->Q_OrdemCompra, &f->Q_NotasDestinadas, &f->Q_NFeSelecionada, &f->Q_Parametros,
+              &f->Q_ParametrosVenda, &f->Q_UsuarioPreferencias, &f->Q_NotasPlugBoleto, &f->Q_NotaSaidaPlugBoleto,
+              &f->Q_ParametrosPlugBoleto, &f->Q_Obs_Bancos, &f->Q_SolicitaPlugBoleto, &f->Q_Viagem, &f->Q_Cte,
+              &f->Q_CTeSelecionado, &f->Q_VerificaFat_NFe_CTe})
           q->close();
       } catch (...) {
         // the entry's own error, if any, is the one the caller sees
@@ -676,6 +687,11 @@ void TF_eDoc::gerenciarRomaneio() {
   const bool utilizaNFe =
       !Q_ParametrosVenda.isEmpty() && Q_ParametrosVenda.fieldByName(QStringLiteral("UTILIZA_NFE")).asInteger() == 1;
   mostraPaineisNFe(utilizaNFe, 600);
+  // The trip tab of the first row's load, when its invoices travel on CT-e.
+  Q_Romaneio.first();
+  v_sequencial_romaneio_selecionado = Q_Romaneio.fieldByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).asInteger();
+  habilitaEdoc_Nfe_Cte(v_sequencial_romaneio_selecionado);
+  atualizarMDFeViagem(v_sequencial_romaneio_selecionado, 0);
   ShowModal();
 }
 
@@ -758,6 +774,22 @@ void TF_eDoc::b_SelecionarTodosClick(TComponent*) {
     selecionaLinhas(GridOrdemCompra, Q_OrdemCompra, QStringLiteral("NUMERO_DOCUMENTO"), Selecao::Seleciona);
   else if (TabSheetRomaneio->TabVisible())
     selecionaLinhas(GridRomaneio, Q_Romaneio, QStringLiteral("ID_NOTA_FISCAL"), Selecao::Seleciona);
+  else if (TabSheetViagem->TabVisible() || TabSheetCTe->TabVisible()) {
+    const bool viagem = TabSheetViagem->TabVisible();
+    {
+      const bool antes = marcandoListaCTe_;
+      marcandoListaCTe_ = true;
+      try {
+        selecionaLinhas(viagem ? cxGridDBTViagem : cxGridDBTCTeAvulso, viagem ? Q_Viagem : Q_Cte,
+                        QStringLiteral("NUMERO_DOCUMENTO"), Selecao::Seleciona);
+      } catch (...) {
+        marcandoListaCTe_ = antes;
+        throw;
+      }
+      marcandoListaCTe_ = antes;
+    }
+    habilitarBotoesSelecaoCTe();
+  }
 }
 
 void TF_eDoc::b_DesmarcarTodosClick(TComponent*) {
@@ -765,6 +797,22 @@ void TF_eDoc::b_DesmarcarTodosClick(TComponent*) {
     selecionaLinhas(GridOrdemCompra, Q_OrdemCompra, QStringLiteral("NUMERO_DOCUMENTO"), Selecao::Desmarca);
   else if (TabSheetRomaneio->TabVisible())
     selecionaLinhas(GridRomaneio, Q_Romaneio, QStringLiteral("ID_NOTA_FISCAL"), Selecao::Desmarca);
+  else if (TabSheetViagem->TabVisible() || TabSheetCTe->TabVisible()) {
+    const bool viagem = TabSheetViagem->TabVisible();
+    {
+      const bool antes = marcandoListaCTe_;
+      marcandoListaCTe_ = true;
+      try {
+        selecionaLinhas(viagem ? cxGridDBTViagem : cxGridDBTCTeAvulso, viagem ? Q_Viagem : Q_Cte,
+                        QStringLiteral("NUMERO_DOCUMENTO"), Selecao::Desmarca);
+      } catch (...) {
+        marcandoListaCTe_ = antes;
+        throw;
+      }
+      marcandoListaCTe_ = antes;
+    }
+    habilitarBotoesSelecaoCTe();
+  }
 }
 
 void TF_eDoc::b_InverterSelecaoClick(TComponent*) {
@@ -772,6 +820,22 @@ void TF_eDoc::b_InverterSelecaoClick(TComponent*) {
     selecionaLinhas(GridOrdemCompra, Q_OrdemCompra, QStringLiteral("NUMERO_DOCUMENTO"), Selecao::Inverte);
   else if (TabSheetRomaneio->TabVisible())
     selecionaLinhas(GridRomaneio, Q_Romaneio, QStringLiteral("ID_NOTA_FISCAL"), Selecao::Inverte);
+  else if (TabSheetViagem->TabVisible() || TabSheetCTe->TabVisible()) {
+    const bool viagem = TabSheetViagem->TabVisible();
+    {
+      const bool antes = marcandoListaCTe_;
+      marcandoListaCTe_ = true;
+      try {
+        selecionaLinhas(viagem ? cxGridDBTViagem : cxGridDBTCTeAvulso, viagem ? Q_Viagem : Q_Cte,
+                        QStringLiteral("NUMERO_DOCUMENTO"), Selecao::Inverte);
+      } catch (...) {
+        marcandoListaCTe_ = antes;
+        throw;
+      }
+      marcandoListaCTe_ = antes;
+    }
+    habilitarBotoesSelecaoCTe();
+  }
 }
 
 zorda::data::Query& TF_eDoc::selecionarNFe() {
@@ -803,6 +867,32 @@ zorda::data::Query& TF_eDoc::selecionarNFe() {
 // ---------------------------------------------------------------- tabs, menu, timers
 
 void TF_eDoc::PageControl1Change(TComponent*) {
+  if (PageControl1->ActivePage() == TabSheetViagem) {
+    if (v_sequencial_romaneio_viagem != 0) {
+      Q_Viagem.close();
+      Q_Viagem.sql().setText(sql::viagemCteNfe());
+      Q_Viagem.paramByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).setAsFloat(v_sequencial_romaneio_viagem);
+      Q_Viagem.open();
+    }
+    LblDanfeDacte->setText(QStringLiteral("DACTE"));
+    LblDanfeDacte->move(273, LblDanfeDacte->y());
+    btnImprime->move(274, btnImprime->y());
+    if (!Q_Viagem.isActive() || Q_Viagem.isEmpty())
+      return;
+    for (TButton* b : {btnDocumentos, btnPreview, btnExporta, btnInutiliza})
+      b->setVisible(true);
+    for (TButton* b : {btnComprovante, btnTermoCompromisso, btnEncerra, BtnCertificados})
+      b->setVisible(false);
+    Q_Viagem.first();
+    configurarConexao(Q_Viagem.fieldByName(QStringLiteral("CNPJ")).asString());
+    carregarModosCTe();
+    try {
+      atualizarStatusCTe();
+    } catch (const std::exception& e) {
+      exibirLog(exceptionText(e), clRed);
+    }
+    return;
+  }
   if (PageControl1->ActivePage() != TabSheetRomaneio)
     return;
   for (TButton* b : {btnComprovante, btnDocumentos, btnTermoCompromisso, btnPreview, btnExporta, btnInutiliza})

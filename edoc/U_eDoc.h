@@ -513,6 +513,59 @@ class ZORDA_EDOC_EXPORT TF_eDoc : public zorda::framework::TF_Single_Form5 {
   void resolverNFeFacade(zorda::data::Query& Q_Notas);
   TRetornoManager resolverNFe(double id, const QString& chave);
 
+  // ---- trips and CT-e
+  // The trip list (key 14 trips, or the CT-e of one load), the CT-e list (key 15), the selected CT-e
+  // (key 1) and whether a load's invoices travel on CT-e.
+  zorda::data::Query Q_Viagem, Q_Cte, Q_CTeSelecionado, Q_VerificaFat_NFe_CTe;
+  zorda::data::DataSource DS_Viagem, DS_Cte;
+  TcxGridDBTableView *cxGridDBTViagem, *cxGridDBTCTeAvulso;
+  TButton *btnDesfazerFaturamentoCTe, *btnAverbarSeguroViagem, *btnAverbarSeguroCTe;
+  int v_id_viagem_romaneio = 0;
+  int v_sequencial_romaneio_viagem = 0;
+  int v_sequencial_viagem_selecionada = 0;
+  void gerenciarViagem();
+  void gerenciarCTe();
+  zorda::data::Query& selecionarCTe();
+  bool exibindoCTe() const;
+  void remarcarCTe(zorda::data::DataSet& processados);
+  void habilitaEdocViagem(int sequencial_romaneio, int id_cte_viagem);
+  void habilitaEdoc_Nfe_Cte(int sequencial_romaneio);
+  // The trip MDF-e refresh of a load or trip.
+  void atualizarMDFeViagem(int sequencial_romaneio, int id_cte_viagem);
+  virtual void Q_ViagemAfterScroll(zorda::data::DataSet& DataSet);
+  virtual void Q_RomaneioAfterScroll(zorda::data::DataSet& DataSet);
+  virtual void Q_CteAfterOpen(zorda::data::DataSet& DataSet);
+  virtual void Q_ViagemAfterOpen(zorda::data::DataSet& DataSet);
+  virtual void cxGridDBTViagemSelPropertiesEditValueChanged(TComponent* Sender);
+  virtual void cxGridDBTCTeAvulsoSelPropertiesEditValueChanged(TComponent* Sender);
+  virtual void btnDesfazerFaturamentoCTeClick(TComponent* Sender);
+  // The buttons by the species of the last selected CT-e.
+  void habilitarBotoesSelecaoCTe();
+  // The trip grid's tab is the one showing (the load variant shows it beside the load's tab).
+  bool viagemVisivel() const;
+  // The CT-e modes and service status
+  void carregarModosCTe();
+  TFormaEmissao formaEmissaoCTe() const;
+  void atualizarStatusCTe();
+  void validarStatusCTe(const QString& retorno);
+  void alterarModoCTe(const QString& descricao);
+  // ---- CT-e issue: checks, answers, resolve
+  bool validaSelecaoEnvioCTe(const QString& operacao);
+  void setarFormaEmissaoCTe(double id, const TFormaEmissao& forma);
+  void setarSituacaoCTeProcessamento(double id);
+  void setarSituacaoCTeAutorizado(double id, const TRetornoManager& r);
+  void setarSituacaoCTeDigitacao(double id);
+  void setarSituacaoCTeDenegado(double id);
+  void atualizarSituacaoCTe(const TRetornoManager& r, bool descartarRejeitada);
+  void gravarXMLCTe(const TRetornoManager& r);
+  void exibirRetornoCTe(const TRetornoManager& r);
+  TRetornoManager consultarCTe(const QString& chave, double id);
+  // The consult by key of the context's kind (used by tratarRetornoEnvio).
+  TRetornoManager consultarDocumento(const QString& chave, double id);
+  void descartarCTe(const QString& chave);
+  void gerenciarResolucaoCTe(zorda::data::Query& selecao);
+  void resolverCTe(double id, const QString& chave, TRetornoManager& r);
+
   // ---- handlers
   void FormCreate(TComponent* Sender) override;
   void FormShow(TComponent* Sender) override;
@@ -546,6 +599,9 @@ class ZORDA_EDOC_EXPORT TF_eDoc : public zorda::framework::TF_Single_Form5 {
 
  private:
   enum class Selecao { Seleciona, Desmarca, Inverte };
+  void buildCTe();
+  // True while code (not the user) ticks the CT-e lists.
+  bool marcandoListaCTe_ = false;
   struct ConsultasTX2NFe;
   ConsultasTX2NFe& consultasTX2NFe();
   QString impressoraEdocNota();

@@ -349,8 +349,10 @@ void TF_eDoc::btnResolveClick(TComponent*) {
 void TF_eDoc::resolverDocumentos() {
   if (TabSheetMDFe->TabVisible() && PageControl1->ActivePage() == TabSheetMDFe)
     indisponivel(QStringLiteral("Resolve"), QStringLiteral("a rotina de resolução de MDF-e (resolverMDFe)"));
-  if (TabSheetCTe->TabVisible() || (TabSheetViagem->TabVisible() && PageControl1->ActivePage() == TabSheetViagem))
-    indisponivel(QStringLiteral("Resolve"), QStringLiteral("a rotina de resolução de CT-e (resolverCTe)"));
+  if (exibindoCTe()) {
+    gerenciarResolucaoCTe(selecionarCTe());
+    return;
+  }
   if (TabSheetNFSe->TabVisible() && PageControl1->ActivePage() == TabSheetNFSe)
     indisponivel(QStringLiteral("Resolve"), QStringLiteral("a rotina de resolução de NFS-e (resolverNFSe)"));
   resolverNFeFacade(selecionarNFe());

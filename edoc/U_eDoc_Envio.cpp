@@ -150,7 +150,7 @@ TRetornoManager TF_eDoc::tratarRetornoEnvio(double id, const QString& chave, boo
                      (texto.contains(QLatin1String("RECEBIDO")) || texto.contains(QLatin1String("ENVIAD")));
 
     // The EPEC flag serves the mapping only and is not handed on.
-    TRetornoManager lido = resolver ? consultarNFe(chave) : interpretarRetorno(retorno);
+    TRetornoManager lido = resolver ? consultarDocumento(chave, id) : interpretarRetorno(retorno);
     lido.EPEC = false;
     r = lido;
     r.id_documento = id;

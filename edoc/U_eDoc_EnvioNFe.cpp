@@ -25,9 +25,11 @@ void TF_eDoc::btnEnviaClick(TComponent* /*Sender*/) {
                TMsgDlgType::mtWarning, TMsgDlgBtn::mbOK);
     return;
   }
+  if (exibindoCTe())
+    indisponivel(QStringLiteral("Envia"), QStringLiteral("a rotina de envio de CT-e (gerenciarEnvioCTe, gerarTX2CTe)"));
   habilitarBotoes(false, false);
   try {
-    // Only the NF-e lists send here; the CT-e, MDF-e and NFS-e tabs are not shown yet.
+    // The NF-e lists send here; the MDF-e and NFS-e tabs are not shown yet.
     // A refused selection ends the action: no carrier message, no shipment file.
     if (enviarNFeFacade(selecionarNFe()) && TabSheetRomaneio->TabVisible()) {
       // The notes as the send left them (key 1 still holds the selection).

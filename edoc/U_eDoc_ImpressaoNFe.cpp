@@ -51,11 +51,14 @@ void TF_eDoc::imprimeFacade() {
     }
     return;
   }
-  // The MDF-e, CT-e and NFS-e tabs are not shown yet: every print is a note print.
+  if (exibindoCTe())
+    indisponivel(QStringLiteral("Imprime"), QStringLiteral("a impressão de CT-e do Gerenciador e-Doc (imprimeFacade, imprimirCTe)"));
   imprimirNFe();
 }
 
 void TF_eDoc::previewFacade() {
+  if (!visaoDFe() && exibindoCTe())
+    indisponivel(QStringLiteral("Preview"), QStringLiteral("a visualização de CT-e do Gerenciador e-Doc (previewCTe)"));
   try {
     if (visaoDFe()) {
       vTipo = QStringLiteral("Visualizar");

@@ -35,14 +35,18 @@ void mostraModo(TComboBox* combo, int indice) {
 
 void TF_eDoc::lerModoOperacao() {
   try {
-    const QString resposta = requisitarGet(TabSheetMDFe->TabVisible() && PageControl1->ActivePage() == TabSheetMDFe
-                                               ? QStringLiteral("/ManagerAPIWeb/mdfe/modo?getconfig")
-                                               : QStringLiteral("/ManagerAPIWeb/nfe/modo?getconfig"));
     QString modo;
-    for (QString linha : resposta.split(u'\n')) {
-      linha = linha.trimmed();
-      if (linha.startsWith(QLatin1String("ModoOperacao="), Qt::CaseInsensitive))
-        modo = linha.mid(13).trimmed();
+    if (exibindoCTe()) {
+      modo = retornaModoCTe();
+    } else {
+      const QString resposta = requisitarGet(TabSheetMDFe->TabVisible() && PageControl1->ActivePage() == TabSheetMDFe
+                                                 ? QStringLiteral("/ManagerAPIWeb/mdfe/modo?getconfig")
+                                                 : QStringLiteral("/ManagerAPIWeb/nfe/modo?getconfig"));
+      for (QString linha : resposta.split(u'\n')) {
+        linha = linha.trimmed();
+        if (linha.startsWith(QLatin1String("ModoOperacao="), Qt::CaseInsensitive))
+          modo = linha.mid(13).trimmed();
+      }
     }
     const QString m = modo.toUpper();
     if (m == QLatin1String("NORMAL"))
@@ -74,6 +78,7 @@ QString TF_eDoc::retornaModoCTe() {
   ambiente.replace(u'|', u' ');
   lblAmbiente->setText(ambiente == QLatin1String("2") ? QStringLiteral("Homologação") : QStringLiteral("Produção"));
   mostraModo(comboModo, 1);
+  modoManager_ = 1;
   GroupBoxMotivoContingencia->setVisible(true);
   return QStringLiteral("CONTINGENCIA");
 }
@@ -107,7 +112,14 @@ void TF_eDoc::btnAtualizaStatusClick(TComponent*) {
   if (paisEmpresa() == 5860)
     return;
   try {
-    atualizarStatusNFe();
+    if (TabSheetMDFe->TabVisible() && PageControl1->ActivePage() == TabSheetMDFe)
+      indisponivel(QStringLiteral("Atualiza"), QStringLiteral("a consulta de status de MDF-e (atualizarStatusMDFe)"));
+    else if (exibindoCTe())
+      atualizarStatusCTe();
+    else if (TabSheetNFSe->TabVisible() && PageControl1->ActivePage() == TabSheetNFSe)
+      indisponivel(QStringLiteral("Atualiza"), QStringLiteral("a consulta de status de NFS-e (atualizarStatusNFSe)"));
+    else
+      atualizarStatusNFe();
   } catch (const std::exception& e) {
     exibirLog(exceptionText(e), clRed);
   }
@@ -247,11 +259,16 @@ void TF_eDoc::comboModoCloseUp(TComponent*) {
   // with the one only picked.
   mostraModo(comboModo, modoManager_);
   modoAnterior_ = modoManager_;
-  GroupBoxMotivoContingencia->setVisible(comboModo->ItemIndex() != 0);
+  GroupBoxMotivoContingencia->setVisible(exibindoCTe() ? comboModo->ItemIndex() == 1 : comboModo->ItemIndex() != 0);
 }
 
 void TF_eDoc::alterarModoEmissao() {
-  // The CT-e and MDF-e contexts come with their tabs; here the NF-e side.
+  if (exibindoCTe()) {
+    alterarModoCTe(formaEmissaoCTe().descricao);
+    return;
+  }
+  if (TabSheetMDFe->TabVisible() && PageControl1->ActivePage() == TabSheetMDFe)
+    indisponivel(QStringLiteral("Modo"), QStringLiteral("a alteração de modo de MDF-e (alterarModoMDFe)"));
   alterarModoNFe(formaEmissaoSelecionada().descricao);
   HabilitarControleContingenciaEPEC(true);
 }
@@ -365,6 +382,126 @@ bool TF_eDoc::permiteContingenciaFSDA() {
   q->paramByName(QStringLiteral("CODIGO_EMPRESA")).setAsFloat(lista->fieldByName(QStringLiteral("CODIGO_EMPRESA")).asFloat());
   q->open();
   return q->isEmpty() || q->fieldByName(QStringLiteral("PERMITE_CONTIGENCIA_FSDA")).asInteger() == 1;
+}
+
+// ---------------------------------------------------------------- CT-e modes and status
+
+void TF_eDoc::carregarModosCTe() {
+  const int indice = comboModo->ItemIndex();
+  const QSignalBlocker bloqueio(comboModo);
+  comboModo->setItems({QStringLiteral("Normal"), QStringLiteral("FS-DA"), QStringLiteral("SVC-RS"), QStringLiteral("SVC-SP")});
+  comboModo->setItemIndex(indice < 0 || indice > 3 ? 0 : indice);
+  if (!vPermiteContigenciaFSDA)
+    desabilitarItemModo();
+}
+
+TFormaEmissao TF_eDoc::formaEmissaoCTe() const {
+  TFormaEmissao f;
+  switch (comboModo->ItemIndex()) {
+    case 1:
+      f.codigo = 5;
+      f.descricao = QStringLiteral("FS-DA");
+      break;
+    case 2:
+      f.codigo = 7;
+      f.descricao = QStringLiteral("SVC-RS");
+      break;
+    case 3:
+      f.codigo = 8;
+      f.descricao = QStringLiteral("SVC-SP");
+      break;
+    default:
+      f.codigo = 1;
+      f.descricao = QStringLiteral("Normal");
+  }
+  f.MotivoContingencia = motivoContingencia();
+  return f;
+}
+
+void TF_eDoc::atualizarStatusCTe() {
+  if (!btnAtualizaStatus->isEnabled())
+    return;
+  try {
+    btnAtualizaStatus->setEnabled(false);
+    exibirLog(QStringLiteral("Consultando Status do Serviço..."), clBlack);
+    const QString resposta = requisitarGet(QStringLiteral("/ManagerAPIWeb/cte/status"));
+    if (verificarCertificadoVencido(resposta))
+      return;
+    validaException(resposta);
+    validarStatusCTe(resposta);
+    RichProgresso->Clear();
+    TimerAtualizaStatus->setEnabled(true);
+  } catch (const std::exception& e) {
+    throw Error(exceptionText(e));
+  }
+}
+
+void TF_eDoc::validarStatusCTe(const QString& answer) {
+  QString retorno = answer;
+  const auto corta = [&retorno](const QString& ate, int alem) {
+    const int p = int(retorno.indexOf(ate));
+    retorno.remove(0, p < 0 ? 0 : p + int(ate.size()) + alem);
+  };
+  const auto ate = [&retorno](const QString& fim) {
+    const int p = int(retorno.indexOf(fim));
+    return limpa(p < 0 ? retorno : retorno.left(p));
+  };
+  corta(QStringLiteral("AMBIENTE="), 0);
+  lblAmbiente->setText(ate(QStringLiteral("MODOATUAL")));
+  corta(QStringLiteral("MODOATUAL="), 0);
+  const QString inicio = retorno.left(10).toUpper();
+  QString modo;
+  if (inicio.contains(QLatin1String("NORMAL")))
+    modo = retorno.left(6).trimmed();
+  else if (inicio.contains(QLatin1String("FSDA")))
+    modo = retorno.left(4).trimmed();
+  else if (inicio.contains(QLatin1String("SVCRS")) || inicio.contains(QLatin1String("SVCSP")))
+    modo = retorno.left(5).trimmed();
+  static const QStringList modos{QStringLiteral("Normal"), QStringLiteral("FSDA"), QStringLiteral("SVCRS"),
+                                 QStringLiteral("SVCSP")};
+  if (const int i = int(modos.indexOf(modo)); i >= 0) {
+    mostraModo(comboModo, i);
+    modoManager_ = i;
+  }
+  GroupBoxMotivoContingencia->setVisible(comboModo->ItemIndex() == 1);
+  corta(QStringLiteral("SCAN="), 4);
+  lblScan->setText(ate(QStringLiteral("NORMAL=")));
+  corta(QStringLiteral("NORMAL="), 4);
+  lblSefaz->setText(ate(QStringLiteral("[Estatística]")));
+}
+
+void TF_eDoc::alterarModoCTe(const QString& descricao) {
+  try {
+    RichProgresso->Clear();
+    exibirLog(QStringLiteral("Solicitando alteração de modo ..."), clBlack);
+    const QString nome = QString(descricao).remove(u'-').trimmed();
+    const QString resposta = requisitarGet(QStringLiteral("/ManagerAPIWeb/cte/modo?Modo=") + ManagerClient::encodeQueryValue(nome));
+    exibirLog(QStringLiteral("recuperando retorno ..."), clBlack);
+    validaException(resposta);
+    validarModo(resposta);
+    modoManager_ = comboModo->ItemIndex();
+    if (comboModo->ItemIndex() != 1)
+      atualizarStatusCTe();
+    if (descricao.toUpper() != QLatin1String("FS-DA")) {
+      GroupBoxMotivoContingencia->setVisible(false);
+      MessageDlg(QStringLiteral("Modo de Emissão alterado com sucesso para ") + descricao, TMsgDlgType::mtInformation,
+                 TMsgDlgBtn::mbOK);
+    } else {
+      GroupBoxMotivoContingencia->setVisible(true);
+      MessageDlg(QStringLiteral("Modo de Emissão alterado com sucesso para Contingência ") + descricao +
+                     QStringLiteral("\rInforme o Motivo da Contingência."),
+                 TMsgDlgType::mtInformation, TMsgDlgBtn::mbOK);
+    }
+  } catch (const std::exception& e) {
+    MessageDlg(QStringLiteral("Problemas ao alterar Modo! Verifique a mensagem em vermelho no campo Progresso!\r") +
+                   exceptionText(e),
+               TMsgDlgType::mtError, TMsgDlgBtn::mbOK);
+    // The middleware kept its mode: the box goes back to it, so that the next send does not stamp
+    // the refused one on a CT-e.
+    mostraModo(comboModo, modoManager_);
+    modoAnterior_ = modoManager_;
+    GroupBoxMotivoContingencia->setVisible(comboModo->ItemIndex() == 1);
+  }
 }
 
 }  // namespace zorda::edoc

@@ -126,6 +126,7 @@ void registerStandins() {
     standins::registerZordaVenPkgDevolucaoPedido(registry);
     standins::registerZordaMatNotaDevolucao(registry);
     standins::registerZordaFisPkgCtePedido(registry);
+    standins::registerZordaFisPkgCte(registry);
     standins::registerZordaVenPkgItemPedidoLote(registry);
     standins::registerZordaVenPkgRomaneioFrete(registry);
     standins::registerZordaVenPkgRomaneioRemessa(registry);

@@ -50,6 +50,7 @@ void registerZordaMatPkgSaldoEstoque(ora::Registry& registry);
 void registerZordaVenPkgDisponibilidadeProduto(ora::Registry& registry);
 void registerZordaVenPkgCondicaoDesconto(ora::Registry& registry);
 void registerZordaFisPkgCtePedido(ora::Registry& registry);
+void registerZordaFisPkgCte(ora::Registry& registry);
 void registerZordaVenPkgItemPedidoLote(ora::Registry& registry);
 void registerZordaVenPkgRomaneioFrete(ora::Registry& registry);
 void registerZordaVenPkgRomaneioRemessa(ora::Registry& registry);

@@ -125,6 +125,14 @@ QString StubManagerEdoc::textoStatus() const {
            statusNormal);
 }
 
+QString StubManagerEdoc::textoStatusCTe() const {
+  if (!statusTexto.isEmpty())
+    return statusTexto;
+  return QStringLiteral("[Status]\r\nAMBIENTE=%1|\r\nMODOATUAL=%2|\r\nSCAN=%3|\r\nNORMAL=%4|\r\n[Estatística]\r\nEnviadas=0\r\n")
+      .arg(ambiente == QLatin1String("1") ? QStringLiteral("Produção") : QStringLiteral("Homologação"), modoCTe, statusScan,
+           statusNormal);
+}
+
 StubAnswer StubManagerEdoc::responder(const QString& path, const RecordedRequest& r) {
   if (falhas_.contains(path))
     return falhas_.value(path);
@@ -133,7 +141,7 @@ StubAnswer StubManagerEdoc::responder(const QString& path, const RecordedRequest
   if (op == QLatin1String("modo"))
     return modoNFe(r, cte);
   if (op == QLatin1String("status"))
-    return texto(textoStatus());
+    return texto(cte ? textoStatusCTe() : textoStatus());
   if (op == QLatin1String("consulta"))
     return consulta(r);
   if (op == QLatin1String("conscad"))

@@ -101,6 +101,8 @@ class StubManagerEdoc {
 
   // The status text as the middleware writes it.
   QString textoStatus() const;
+  // The CT-e service status: the same text with the CT-e mode.
+  QString textoStatusCTe() const;
   QList<RecordedRequest> requisicoes() const { return server_.requests(); }
   void limparRequisicoes() { server_.clearRequests(); }
 

@@ -7,6 +7,7 @@ CREATE TABLE ZORDA_FIS.MDFE (
   ID_MDFE             NUMBER(10)    NOT NULL,
   CODIGO_EMPRESA      NUMBER(5),
   SEQUENCIAL_ROMANEIO NUMBER(10),
+  ID_CTE_VIAGEM       NUMBER(10),               -- the trip whose CT-e the manifest carries
   NUMERO_MDFE         NUMBER(10),
   SERIE               VARCHAR2(3),
   SITUACAO_MDFE       VARCHAR2(1)   DEFAULT 'D',

@@ -1,0 +1,305 @@
+// CT-e issue: the selection checks of "Envia" and "Resolve", the answer of the middleware taken over
+// into ZORDA_FIS.CTE (each write a block that commits on its own), the consult by key, the discard
+// and the resolution of CT-e left in processing.
+#include "edoc/U_eDoc.h"
+
+#include "framework/U_ZORDA.h"
+#include "platform/ui/messages.h"
+
+#include <QDateTime>
+#include <QRegularExpression>
+#include <QUrl>
+
+namespace zorda::edoc {
+
+namespace {
+void blocoCTe(const QString& bloco, const QString& prefixo, const QVariantHash& binds) {
+  try {
+    auto q = zorda::framework::novaQuery(bloco);
+    for (auto it = binds.cbegin(); it != binds.cend(); ++it) {
+      if (it.value().isNull())
+        q->paramByName(it.key()).clear();
+      else if (it.value().typeId() == QMetaType::QString)
+        q->paramByName(it.key()).setAsString(it.value().toString());
+      else
+        q->paramByName(it.key()).setAsFloat(it.value().toDouble());
+    }
+    q->execSql();
+  } catch (const std::exception& e) {
+    throw Error(prefixo + exceptionText(e));
+  }
+}
+QString codificada(const QString& chave) { return QString::fromLatin1(QUrl::toPercentEncoding(chave)); }
+}  // namespace
+
+// ---------------------------------------------------------------- selection checks
+
+bool TF_eDoc::validaSelecaoEnvioCTe(const QString& operacao) {
+  zorda::data::Query& s = Q_CTeSelecionado;
+  bool valido = true;
+  const auto aviso = [&valido](const QString& texto) {
+    MessageDlg(texto, TMsgDlgType::mtWarning, TMsgDlgBtn::mbOK);
+    valido = false;
+  };
+  if (!s.isActive() || s.isEmpty())
+    aviso(QStringLiteral("Atenção! Selecione um CTe para prosseguir! "));
+  bool fora = false;
+  if (s.isActive())
+    for (s.first(); !s.eof(); s.next()) {
+      const QString situacao = s.fieldByName(QStringLiteral("SITUACAO")).asString();
+      if (s.fieldByName(QStringLiteral("FECHADO")).asInteger() == 0 ||
+          (operacao == QLatin1String("E") && situacao != QLatin1String("D")) ||
+          (operacao == QLatin1String("R") && situacao != QLatin1String("P")))
+        fora = true;
+    }
+  if (fora)
+    aviso(operacao == QLatin1String("E")
+              ? QStringLiteral("Atenção! Somente é permitido enviar CTe fechado e em Digitação!\rUtilize o botão resolver caso tenha "
+                               "CTe em Processamento.")
+              : QStringLiteral("Atenção! Somente é permitido resolver CTe em Processamento!\rUtilize o botão enviar caso tenha CTe "
+                               "em Digitação."));
+  if (operacao == QLatin1String("E") && Q_VerificaFat_NFe_CTe.isActive() && !Q_VerificaFat_NFe_CTe.isEmpty() && s.isActive()) {
+    QStringList pendentes;
+    for (s.first(); !s.eof(); s.next()) {
+      auto q = zorda::framework::novaQuery(QStringLiteral(
+          "SELECT N.NUMERO_DOCUMENTO, N.SITUACAO FROM ZORDA_FIS.CTE_VIAGEM_PEDIDO VP, ZORDA_MAT.NOTA_SAIDA NS,\n"
+          "       ZORDA_NFE.NOTA_FISCAL N\n"
+          " WHERE (VP.ID_CTE_VIAGEM_PEDIDO = :ID_CTE_VIAGEM_PEDIDO OR VP.ID_CTE = :ID_CTE)\n"
+          "   AND NS.SEQUENCIAL_NOTA_SAIDA = VP.SEQUENCIAL_NOTA_SAIDA AND N.ID_NOTA_FISCAL = NS.ID_NOTA_FISCAL\n"
+          " ORDER BY N.NUMERO_DOCUMENTO"));
+      q->paramByName(QStringLiteral("ID_CTE_VIAGEM_PEDIDO")).setAsFloat(s.fieldByName(QStringLiteral("ID_CTE_VIAGEM_PEDIDO")).asFloat());
+      q->paramByName(QStringLiteral("ID_CTE")).setAsFloat(s.fieldByName(QStringLiteral("ID_CTE")).asFloat());
+      q->open();
+      for (; !q->eof(); q->next())
+        if (q->fieldByName(QStringLiteral("SITUACAO")).asString() != QLatin1String("A"))
+          pendentes << QStringLiteral("CTe ") + s.fieldByName(QStringLiteral("NUMERO_DOCUMENTO")).asString() +
+                           QStringLiteral(" - NFe ") + q->fieldByName(QStringLiteral("NUMERO_DOCUMENTO")).asString();
+    }
+    if (!pendentes.isEmpty())
+      aviso(QStringLiteral("Atenção! O(s) CTe(s) possuem NFe(s) que ainda não foram Autorizadas!\rVerifique: \r") +
+            pendentes.join(u','));
+  }
+  if (operacao == QLatin1String("E") && formaEmissaoCTe().codigo == 5 && motivoContingencia().trimmed().isEmpty())
+    aviso(QStringLiteral("Atenção! Informe o motivo da Contingência para prosseguir! "));
+  return valido;
+}
+
+// ---------------------------------------------------------------- the writes
+
+void TF_eDoc::setarFormaEmissaoCTe(double id, const TFormaEmissao& forma) {
+  const bool fsda = forma.codigo == 5;
+  blocoCTe(QStringLiteral("BEGIN UPDATE ZORDA_FIS.CTE SET FORMA_EMISSAO = :FORMA,"
+                          " CONTINGENCIA_DATA = DECODE(:FORMA, 5, SYSDATE, NULL), CONTINGENCIA_JUSTIFICATIVA = :JUSTIFICATIVA"
+                          " WHERE ID_CTE = :ID_CTE; COMMIT; END;"),
+           QStringLiteral("Problemas ao setar a forma de Emissão do CTe! "),
+           {{QStringLiteral("ID_CTE"), id},
+            {QStringLiteral("FORMA"), int(forma.codigo)},
+            {QStringLiteral("JUSTIFICATIVA"), fsda ? QVariant(motivoContingencia()) : QVariant()}});
+}
+
+void TF_eDoc::setarSituacaoCTeProcessamento(double id) {
+  blocoCTe(QStringLiteral("BEGIN UPDATE ZORDA_FIS.CTE SET SITUACAO = 'P', USUARIO_TRANSMISSAO = TRIM(USER)"
+                          " WHERE ID_CTE = :ID_CTE; COMMIT; END;"),
+           QStringLiteral("Problemas ao setar a CTe em processamento\r"), {{QStringLiteral("ID_CTE"), id}});
+}
+
+void TF_eDoc::setarSituacaoCTeAutorizado(double id, const TRetornoManager& r) {
+  // Only a whole answer authorises: a protocol and a date the database can read.
+  const QDateTime data = QDateTime::fromString(r.dataAutorizacao.trimmed(), QStringLiteral("dd/MM/yyyy hh:mm:ss"));
+  if (r.protocolo.trimmed().isEmpty() || !data.isValid())
+    throw Error(QStringLiteral("Problemas ao setar a CTe para Autorizada\rRetorno incompleto do Manager eDoc para a chave ") +
+                r.chaveAcesso);
+  blocoCTe(QStringLiteral("BEGIN UPDATE ZORDA_FIS.CTE SET SITUACAO = 'A',"
+                          " DATA_AUTORIZACAO = TO_DATE(:DATA, 'dd/MM/YYYY HH24:MI:ss'), NUMERO_PROTOCOLO = :PROTOCOLO"
+                          " WHERE ID_CTE = :ID_CTE; COMMIT; END;"),
+           QStringLiteral("Problemas ao setar a CTe para Autorizada\r"),
+           {{QStringLiteral("ID_CTE"), id},
+            {QStringLiteral("DATA"), r.dataAutorizacao.trimmed()},
+            {QStringLiteral("PROTOCOLO"), r.protocolo.trimmed()}});
+}
+
+void TF_eDoc::setarSituacaoCTeDigitacao(double id) {
+  blocoCTe(QStringLiteral("BEGIN UPDATE ZORDA_FIS.CTE SET SITUACAO = 'D', FORMA_EMISSAO = 1 WHERE ID_CTE = :ID_CTE; COMMIT; END;"),
+           QStringLiteral("Problemas ao setar a CTe em digitação\r"), {{QStringLiteral("ID_CTE"), id}});
+}
+
+void TF_eDoc::setarSituacaoCTeDenegado(double id) {
+  blocoCTe(QStringLiteral("BEGIN\n"
+                          "  zorda.pkg_rpl.enable_replication_mode;\n"
+                          "  BEGIN\n"
+                          "    UPDATE ZORDA_FIS.CTE SET SITUACAO = 'G' WHERE ID_CTE = :ID_CTE;\n"
+                          "  EXCEPTION WHEN OTHERS THEN\n"
+                          "    zorda.pkg_rpl.disable_replication_mode;\n"
+                          "    RAISE;\n"
+                          "  END;\n"
+                          "  zorda.pkg_rpl.disable_replication_mode;\n"
+                          "  COMMIT;\n"
+                          "  zorda_fis.pkg_cte.cancelar_cte(:ID_CTE, SYSDATE, 'G');\n"
+                          "  COMMIT;\n"
+                          "END;"),
+           QString(), {{QStringLiteral("ID_CTE"), id}});
+}
+
+// ---------------------------------------------------------------- answers
+
+void TF_eDoc::gravarXMLCTe(const TRetornoManager& r) {
+  QString xml = r.xmlDestinatario;
+  if (xml.isEmpty()) {
+    try {
+      xml = requisitarGet(QStringLiteral("/ManagerAPIWeb/cte/xml?ChaveNota=") + r.chaveAcesso);
+    } catch (const std::exception&) {
+      xml.clear();
+    }
+  }
+  if (xml.toUpper().contains(QLatin1String("EXCEPTION")))
+    xml = QStringLiteral("  ");
+  if (xml.isEmpty())
+    return;
+  blocoCTe(QStringLiteral("BEGIN UPDATE ZORDA_FIS.CTE SET ARQUIVO_CTE = :XML WHERE ID_CTE = :ID_CTE; COMMIT; END;"),
+           QStringLiteral("Problemas ao setar o XML no CTe!\r"),
+           {{QStringLiteral("ID_CTE"), r.id_documento}, {QStringLiteral("XML"), xml}});
+}
+
+void TF_eDoc::atualizarSituacaoCTe(const TRetornoManager& r, bool descartarRejeitada) {
+  gravarXMLCTe(r);
+  const QString& s = r.situacao;
+  if (s == QLatin1String("A")) {
+    setarSituacaoCTeAutorizado(r.id_documento, r);
+  } else if (s == QLatin1String("G")) {
+    setarSituacaoCTeDenegado(r.id_documento);
+  } else if (s == QLatin1String("C")) {
+    indisponivel(QStringLiteral("Resolve"), QStringLiteral("a rotina de cancelamento de CT-e (setarSituacaoCTeCancelado)"));
+  } else if (s == QLatin1String("P")) {
+    setarSituacaoCTeProcessamento(r.id_documento);
+  } else if (s == QLatin1String("D") && descartarRejeitada) {
+    descartarCTe(r.chaveAcesso);
+    setarSituacaoCTeDigitacao(r.id_documento);
+  }
+}
+
+void TF_eDoc::exibirRetornoCTe(const TRetornoManager& r) {
+  const QString& s = r.situacao;
+  const QString inicio = QStringLiteral("CTe: ") + r.numero_documento + QStringLiteral(" : Resultado: ");
+  if (s == QLatin1String("C") || (s == QLatin1String("P") && r.descricaoFormaEmissao == QLatin1String("FS-DA"))) {
+    exibirLog(inicio + r.descricaoRetorno, clGreen);
+    return;
+  }
+  const QString linha = inicio + r.codigoRetorno.trimmed() + QStringLiteral("  ") + r.descricaoRetorno;
+  if (s == QLatin1String("P") || s == QLatin1String("D") || s == QLatin1String("G"))
+    exibirLog(linha, clRed);
+  else if (s == QLatin1String("A"))
+    exibirLog(linha, clGreen);
+  else
+    exibirLog(linha, clBlack);
+}
+
+TRetornoManager TF_eDoc::consultarCTe(const QString& chave, double id) {
+  const QString retorno = requisitarGet(
+      QStringLiteral("/ManagerAPIWeb/cte/consulta?limite=1&Campos=nprotenvio,chave,cstat,motivo,situacao,envemail,emailtomador,"
+                     "dtCancelamento,dtAutorizacao,numero,serie&Filtro=chave=") +
+      chave);
+  validaException(retorno);
+  TRetornoManager r = interpretarRetorno(retorno);
+  r.id_documento = id;
+  return r;
+}
+
+TRetornoManager TF_eDoc::consultarDocumento(const QString& chave, double id) {
+  if (TabSheetMDFe->TabVisible() && PageControl1->ActivePage() == TabSheetMDFe)
+    indisponivel(QStringLiteral("Consulta"), QStringLiteral("a consulta de MDF-e (consultarMDFe)"));
+  if (exibindoCTe())
+    return consultarCTe(chave, id);
+  TRetornoManager r = consultarNFe(chave);
+  r.id_documento = id;
+  return r;
+}
+
+void TF_eDoc::descartarCTe(const QString& chave) {
+  QString retorno;
+  try {
+    retorno = requisitarPost(QStringLiteral("/ManagerAPIWeb/cte/descarta"), {QStringLiteral("chaveNota=") + codificada(chave)});
+    validaException(retorno);
+  } catch (const std::exception& e) {
+    if (retorno.contains(QStringLiteral("não foi encontrad")) || exceptionText(e).contains(QStringLiteral("não foi encontrad")))
+      return;  // the middleware does not know the CT-e
+    throw Error(QStringLiteral("Problemas ao descartar CTe do Manager e-Doc!") + exceptionText(e));
+  }
+}
+
+// ---------------------------------------------------------------- resolving
+
+void TF_eDoc::gerenciarResolucaoCTe(zorda::data::Query& selecao) {
+  try {
+    RichProgresso->Clear();
+    if (formaEmissaoCTe().codigo != 1) {
+      MessageDlg(QStringLiteral("Atenção! Somente é possível utilizar o Resolve no modo Normal!"), TMsgDlgType::mtWarning,
+                 TMsgDlgBtn::mbOK);
+      return;
+    }
+    if (!validaSelecaoEnvioCTe(QStringLiteral("R")))
+      return;
+    std::vector<std::pair<double, QString>> ctes;
+    for (selecao.first(); !selecao.eof(); selecao.next())
+      ctes.emplace_back(selecao.fieldByName(QStringLiteral("ID_CTE")).asFloat(),
+                        selecao.fieldByName(QStringLiteral("CHAVE_ACESSO")).asString());
+    for (const auto& [id, chave] : ctes) {
+      TRetornoManager r;
+      resolverCTe(id, chave, r);
+      exibirLog(QString(), clBlack);
+    }
+    // The endorsement of the resolved CT-e belongs to the cargo-insurance step, not built yet.
+    exibirLog(QStringLiteral("Averbação de seguro não disponível: a rotina de averbação de CT-e (averbarCTe) não está instalada."),
+              clRed);
+    remarcarCTe(selecao);
+  } catch (const EAbort&) {
+    throw;
+  } catch (const std::exception& e) {
+    remarcarCTe(selecao);
+    exibirLog(exceptionText(e), clRed);
+  }
+}
+
+void TF_eDoc::resolverCTe(double id, const QString& chave, TRetornoManager& r) {
+  try {
+    exibirLog(QStringLiteral("Consultando CTe ..."), clBlack);
+    r = consultarCTe(chave, id);
+    const QString s = r.situacao.toUpper();
+    if (s != QLatin1String("P") && !s.isEmpty() && s != QLatin1String("REGISTRADA") && s != QLatin1String("ENVIADA") &&
+        s != QLatin1String("REJEITADA")) {
+      if (r.descricaoRetorno.isEmpty())
+        r.descricaoRetorno = QStringLiteral("CTe Resolvido, faça as correções e transmita novamente");
+    } else {
+      exibirLog(QString::fromUtf8("Setando parâmetros ..."), clBlack);
+      exibirLog(QStringLiteral("Resolvendo CTe..."), clBlack);
+      QString retorno;
+      try {
+        retorno = requisitarPost(QStringLiteral("/ManagerAPIWeb/cte/resolve"), {QStringLiteral("chaveNota=") + codificada(chave)});
+        const QString upper = retorno.toUpper();
+        if (retorno.contains(QLatin1String("108")) && upper.contains(QLatin1String("PARALISADO"))) {
+          exibirLog(QStringLiteral("SEFAZ: Serviço paralizado Momentaneamente"), clRed);
+          throw Error(QStringLiteral("SEFAZ: Serviço paralizado Momentaneamente"));
+        }
+        if (retorno.contains(QLatin1String("109")) && upper.contains(QLatin1String("PARALISADO"))) {
+          exibirLog(QStringLiteral("SEFAZ: Serviço paralizado sem Previsão"), clRed);
+          throw Error(QStringLiteral("SEFAZ: Serviço paralizado sem Previsão"));
+        }
+        validaException(retorno);
+      } catch (const std::exception& e) {
+        if (!exceptionText(e).contains(QLatin1String("EspdManCTeHandleNotFoundException")))
+          descartarCTe(chave);
+        setarSituacaoCTeDigitacao(id);
+        throw;
+      }
+      r = tratarRetornoEnvio(id, chave, true, formaEmissaoCTe().descricao, retorno);
+    }
+    exibirLog(QStringLiteral("Processando retorno..."), clBlack);
+    atualizarSituacaoCTe(r, true);
+    exibirRetornoCTe(r);
+  } catch (const EAbort&) {
+    throw;
+  } catch (const std::exception& e) {
+    exibirLog(exceptionText(e), clRed);
+  }
+}
+
+}  // namespace zorda::edoc

@@ -1,0 +1,449 @@
+// The trip and CT-e tabs: which CT-e the lists hold, the selection under key 1, the buttons by the
+// last ticked CT-e's species, the CT-e modes and service status, and "Desfazer Manifestação".
+#include "edoc/tests/edoctest.h"
+
+#include "framework/U_ZORDA.h"
+#include "platform/ui/scripted.h"
+
+namespace {
+const QString kCnpjEmitente = QStringLiteral("11222333000181");
+}
+
+class EdocCTeTest : public EdocTest {
+ protected:
+  void SetUp() override {
+    EdocTest::SetUp();
+    entidade(100, kCnpjEmitente);
+    entidade(101, QStringLiteral("99888777000166"));  // another issuer
+    entidade(102, kCnpjEmitente);                       // another record of the same issuer
+    for (const char* v : {"1, 'Normal', 0, 0", "2, 'Manual', 1, 0", "3, 'Fora', 0, 1"})
+      exec(QStringLiteral("INSERT INTO ZORDA_FIS.CATEGORIA_CTE (ID_CATEGORIA_CTE, DESCRICAO, DOCUMENTO_MANUAL,"
+                          " DOCUMENTO_EMITIDO_FORA_SISTEMA) VALUES (%1)").arg(QLatin1String(v)));
+    exec(QStringLiteral("INSERT INTO ZORDA_FIS.CTE_VIAGEM (ID_CTE_VIAGEM, ID_EMITENTE) VALUES (10, 100)"));
+    // Trip 10 carries invoice 700 (load 900) on order 1000; order 1001 names CT-e 5 itself.
+    nota(700, QStringLiteral("A"));
+    romaneio(900, {700});
+    for (const char* v : {"1000, 10, NULL, 700", "1001, 10, 5, NULL"})
+      exec(QStringLiteral("INSERT INTO ZORDA_FIS.CTE_VIAGEM_PEDIDO (ID_CTE_VIAGEM_PEDIDO, ID_CTE_VIAGEM, ID_CTE, SEQUENCIAL_NOTA_SAIDA)"
+                          " VALUES (%1)").arg(QLatin1String(v)));
+    cte(1, 31, QStringLiteral("D"), 1, QStringLiteral("CTe"), 1, 100, 1000);
+    cte(2, 32, QStringLiteral("D"), 1, QStringLiteral("CTe"), 1, 101, 1000);  // issued by another CNPJ
+    cte(3, 33, QStringLiteral("D"), 0, QStringLiteral("CTe"), 1, 100, 1000);  // still open
+    cte(4, 34, QStringLiteral("P"), 1, QStringLiteral("CTe"), 2, 102, 1000);  // manual category
+    cte(5, 35, QStringLiteral("A"), 1, QStringLiteral("CT"), 3, 100, 0);      // reached through order 1001
+    for (const char* v : {"7, 1, 0, 'X', 'C'", "8, 1, 4, 'AV-1', 'A'", "9, 1, 4, 'AV-2', 'P'"})
+      exec(QStringLiteral("INSERT INTO ZORDA_FIS.CTE_SEGURO (ID_CTE_SEGURO, ID_CTE, RESPONSAVEL_SEGURO, NUMERO_AVERBACAO,"
+                          " SITUACAO_AVERBACAO) VALUES (%1)").arg(QLatin1String(v)));
+  }
+  void entidade(int id, const QString& cnpj) {
+    exec(QStringLiteral("INSERT INTO ZORDA_VEN.ENTIDADE (ID_ENTIDADE, NOME, CPF_CNPJ) VALUES (:i, :n, :c)"),
+         {{QStringLiteral("i"), id}, {QStringLiteral("n"), QStringLiteral("Entidade %1").arg(id)}, {QStringLiteral("c"), cnpj}});
+  }
+  void cte(int id, int numero, const QString& situacao, int fechado, const QString& especie, int categoria, int emitente,
+           int pedido) {
+    exec(QStringLiteral("INSERT INTO ZORDA_FIS.CTE (ID_CTE, CODIGO_EMPRESA, SITUACAO, FECHADO, ESPECIE, SERIE, NUMERO_DOCUMENTO,"
+                        " FORMA_EMISSAO, ID_CATEGORIA_CTE, EMITENTE_ID_ENTIDADE, EMITENTE_CNPJ, ID_CTE_VIAGEM_PEDIDO,"
+                        " VALOR_PRESTACAO_SERVICO_TOTAL, DESTINATARIO_RAZAO_SOCIAL, TOMADOR_PAPEL)"
+                        " VALUES (:i, 1, :s, :f, :e, '1', :n, 1, :c, :em, :cnpj, :p, 1234.5, 'Destino', 3)"),
+         {{QStringLiteral("i"), id}, {QStringLiteral("s"), situacao}, {QStringLiteral("f"), fechado},
+          {QStringLiteral("e"), especie}, {QStringLiteral("n"), numero}, {QStringLiteral("c"), categoria},
+          {QStringLiteral("em"), emitente}, {QStringLiteral("cnpj"), emitente == 101 ? QStringLiteral("99888777000166") : kCnpjEmitente},
+          {QStringLiteral("p"), pedido == 0 ? QVariant() : QVariant(pedido)}});
+  }
+  void chave(int chave, const QList<int>& numeros) {
+    for (int n : numeros)
+      exec(QStringLiteral("INSERT INTO ZORDA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (:c, :n)"),
+           {{QStringLiteral("c"), chave}, {QStringLiteral("n"), n}});
+  }
+  // The documents of the list, in order, with their tick.
+  static QStringList linhas(zorda::data::Query& q) {
+    QStringList l;
+    for (q.first(); !q.eof(); q.next())
+      l << QStringLiteral("%1:%2").arg(q.fieldByName(QStringLiteral("NUMERO_DOCUMENTO")).asString(),
+                                      q.fieldByName(QStringLiteral("SEL")).asString());
+    return l;
+  }
+  QString valor(const QString& sql) {
+    auto q = zorda::framework::novaQuery(sql);
+    q->open();
+    return q->field(0).asString();
+  }
+  int pedidos(const QString& path) {
+    int n = 0;
+    for (const auto& r : stub.requisicoes())
+      n += r.path == path;
+    return n;
+  }
+  QStringList habilitados() {
+    QStringList l;
+    for (TButton* b : {form->btnEnvia, form->btnResolve, form->btnCancela, form->btnImprime, form->btnPreview, form->btnReenvia,
+                       form->btnExporta, form->btnInutiliza, form->btnDocumentos})
+      if (b->isEnabled())
+        l << b->Caption();
+    return l;
+  }
+};
+
+TEST_F(EdocCTeTest, TripListHoldsTheClosedCTeOfTheTripIssuer) {
+  chave(14, {10});
+  ScriptedMessages script;
+  script.expectModal(QStringLiteral("TF_eDoc"), [&](TForm&) {
+    EXPECT_TRUE(form->viagemVisivel());
+    EXPECT_FALSE(form->TabSheetRomaneio->TabVisible());
+    // Another CNPJ's CT-e and the open one are left out; the manual category is not ticked; the
+    // paper CT of order 1001 comes first by its species.
+    EXPECT_EQ(linhas(form->Q_Viagem), (QStringList{QStringLiteral("35:0"), QStringLiteral("31:1"), QStringLiteral("34:0")}));
+    ASSERT_TRUE(form->Q_Viagem.locate(QStringLiteral("ID_CTE"), 1));
+    EXPECT_EQ(form->Q_Viagem.fieldByName(QStringLiteral("NUMERO_AVERBACAO")).asString(), QStringLiteral("AV-1"));
+    EXPECT_EQ(form->Q_Viagem.fieldByName(QStringLiteral("DESCRICAO_AVERBACAO")).asString(), QStringLiteral("Aut"));
+    EXPECT_EQ(form->Q_Viagem.fieldByName(QStringLiteral("SITUACAO")).asString(), QStringLiteral("Digitação"));
+    EXPECT_EQ(form->Q_Viagem.fieldByName(QStringLiteral("VALOR_PRESTACAO_SERVICO_TOTAL")).displayText(), QStringLiteral("1.234,50"));
+    EXPECT_EQ(form->LblDanfeDacte->text(), QStringLiteral("DACTE"));
+    EXPECT_EQ(form->comboModo->Items(), (QStringList{QStringLiteral("Normal"), QStringLiteral("FS-DA"), QStringLiteral("SVC-RS"),
+                                                      QStringLiteral("SVC-SP")}));
+    EXPECT_TRUE(form->exibindoCTe());
+    EXPECT_EQ(form->listaAtual(), &form->Q_Viagem);
+  });
+  abre()->gerenciarViagem();
+  EXPECT_EQ(script.verify(), QString());
+  // The mode at show came from the CT-e configuration, with the issuer's CNPJ in the cookie.
+  bool cookie = false;
+  for (const auto& r : stub.requisicoes())
+    if (r.path == QLatin1String("/ManagerAPIWeb/cte/modo"))
+      cookie = cookie || r.header("Cookie").contains(kCnpjEmitente.toLatin1());
+  EXPECT_TRUE(cookie);
+}
+
+TEST_F(EdocCTeTest, EmptyListsWarnAndDoNotShow) {
+  ScriptedMessages script;
+  script.expectMessage(TMsgDlgType::mtWarning, QStringLiteral("Nenhum documento eletrônico a ser gerenciado"));
+  abre()->gerenciarViagem();
+  script.expectMessage(TMsgDlgType::mtWarning, QStringLiteral("Nenhum documento eletrônico (Próprio) a ser gerenciado"));
+  chave(15, {3});  // only an open CT-e
+  form->gerenciarCTe();
+  EXPECT_EQ(script.verify(), QString());
+  EXPECT_TRUE(script.modalForms.isEmpty());
+}
+
+TEST_F(EdocCTeTest, CTeListAndButtonsFollowTheLastTickedSpecies) {
+  chave(15, {1, 2, 3, 4, 5});
+  ScriptedMessages script;
+  script.expectModal(QStringLiteral("TF_eDoc"), [&](TForm&) {
+    EXPECT_TRUE(form->TabSheetCTe->TabVisible());
+    EXPECT_FALSE(form->TabSheetViagem->TabVisible());
+    // The CT-e tab lists every issuer's closed CT-e (issuer check is the trip's), by number.
+    EXPECT_EQ(linhas(form->Q_Cte),
+              (QStringList{QStringLiteral("31:1"), QStringLiteral("32:1"), QStringLiteral("34:0"), QStringLiteral("35:0")}));
+    TcxGridDBTableView* g = form->cxGridDBTCTeAvulso;
+    const int sel = g->columnOfField(QStringLiteral("SEL"));
+    const QStringList todos{QStringLiteral("Envia"), QStringLiteral("Resolve"), QStringLiteral("Cancela"),
+                            QStringLiteral("Imprime"), QStringLiteral("Preview"), QStringLiteral("Reenvia Email"),
+                            QStringLiteral("Exporta XML"), QStringLiteral("Inutiliza"), QStringLiteral("Documentos")};
+    // Rows 31 and 32 ticked: electronic, every button.
+    g->toggleCheck(2, sel);  // 34 ticked
+    g->toggleCheck(2, sel);  // and unticked
+    EXPECT_EQ(habilitados(), todos);
+    EXPECT_EQ(form->selecionarCTe().recordCount(), 2);
+    // The paper CT of a category issued outside the system as the last ticked row: print, preview and cancel.
+    g->toggleCheck(3, sel);
+    EXPECT_EQ(habilitados(), (QStringList{QStringLiteral("Cancela"), QStringLiteral("Imprime"), QStringLiteral("Preview")}));
+    EXPECT_FALSE(form->btnTermoCompromisso->isVisible());
+    // Unticking every row disables them all.
+    form->b_DesmarcarTodosClick(form->b_DesmarcarTodos);
+    EXPECT_EQ(habilitados(), QStringList());
+    EXPECT_EQ(linhas(form->Q_Cte),
+              (QStringList{QStringLiteral("31:0"), QStringLiteral("32:0"), QStringLiteral("34:0"), QStringLiteral("35:0")}));
+    form->b_InverterSelecaoClick(form->b_InverterSelecao);
+    EXPECT_EQ(form->selecionarCTe().recordCount(), 4);
+    // Re-marking after an action ticks the processed CT-e again on the reopened list.
+    form->b_DesmarcarTodosClick(form->b_DesmarcarTodos);
+    exec(QStringLiteral("DELETE FROM ZORDA.CLAUSULA_IN WHERE CHAVE = 1"));
+    chave(1, {4, 5});
+    form->Q_CTeSelecionado.close();
+    form->Q_CTeSelecionado.open();
+    form->remarcarCTe(form->Q_CTeSelecionado);
+    // (the reopened list ticks its typed CT-e by itself)
+    EXPECT_EQ(linhas(form->Q_Cte),
+              (QStringList{QStringLiteral("31:1"), QStringLiteral("32:1"), QStringLiteral("34:1"), QStringLiteral("35:1")}));
+    // Printing a CT-e is refused by name until its print exists.
+    try {
+      form->btnPreviewClick(form->btnPreview);
+      ADD_FAILURE() << "preview ran";
+    } catch (const std::exception& e) {
+      EXPECT_EQ(exceptionText(e),
+                QStringLiteral("A operação \"Preview\" do Gerenciador e-Doc ainda não está disponível: a visualização de CT-e do "
+                               "Gerenciador e-Doc (previewCTe) não está instalada."));
+    }
+  });
+  abre()->gerenciarCTe();
+  EXPECT_EQ(script.verify(), QString());
+}
+
+TEST_F(EdocCTeTest, LoadVariantShowsTheTripBesideTheLoad) {
+  chave(14, {900});
+  ScriptedMessages script;
+  script.expectModal(QStringLiteral("TF_eDoc"), [&](TForm&) {
+    EXPECT_TRUE(form->TabSheetRomaneio->TabVisible());
+    EXPECT_TRUE(form->TabSheetViagem->TabVisible());
+    EXPECT_FALSE(form->exibindoCTe());  // the load's tab is the one showing
+    EXPECT_EQ(form->v_id_viagem_romaneio, 10);
+    EXPECT_EQ(form->v_sequencial_romaneio_viagem, 900);
+    // The load variant lists the open CT-e too, every CT-e of the load's invoices (the CT-e of
+    // order 1001 carries no invoice of the load).
+    QStringList numeros = linhas(form->Q_Viagem);
+    numeros.sort();
+    EXPECT_EQ(numeros, (QStringList{QStringLiteral("31:1"), QStringLiteral("32:1"), QStringLiteral("33:1"), QStringLiteral("34:0")}));
+    // Turning to the trip tab: CT-e modes and the CT-e service status.
+    stub.modoCTe = QStringLiteral("SVCSP");
+    form->PageControl1->setActivePage(form->TabSheetViagem);
+    form->PageControl1Change(form->PageControl1);
+    EXPECT_TRUE(form->exibindoCTe());
+    EXPECT_EQ(pedidos(QStringLiteral("/ManagerAPIWeb/cte/status")), 1);
+    EXPECT_EQ(form->comboModo->Text(), QStringLiteral("SVC-SP"));
+    EXPECT_EQ(form->formaEmissaoCTe().codigo, 8);
+    EXPECT_FALSE(form->btnTermoCompromisso->isVisible());
+    EXPECT_TRUE(form->btnInutiliza->isVisible());
+  });
+  abre()->gerenciarRomaneio();
+  EXPECT_EQ(script.verify(), QString());
+}
+
+TEST_F(EdocCTeTest, CTeStatusSelectsOnlyCTeModes) {
+  struct Caso {
+    const char* modo;
+    int antes, depois;
+    bool motivo;
+  } casos[] = {{"Normal", 2, 0, false}, {"FSDA", 0, 1, true}, {"SVCRS", 0, 2, false}, {"SVCSP", 0, 3, false},
+               {"SVCAN", 2, 2, false},  {"EPEC", 3, 3, false}, {"normal", 1, 1, true}};
+  chave(15, {1});
+  ScriptedMessages script;
+  script.expectModal(QStringLiteral("TF_eDoc"), [&](TForm&) {
+    for (const Caso& c : casos) {
+      SCOPED_TRACE(c.modo);
+      form->comboModo->setItemIndex(c.antes);
+      form->validarStatusCTe(QStringLiteral("[Status]\r\nAMBIENTE=Homologação|\r\nMODOATUAL=%1|\r\nSCAN=107|Contingência ok|\r\n"
+                                            "NORMAL=107|Serviço em Operação|\r\n[Estatística]\r\n")
+                                 .arg(QLatin1String(c.modo)));
+      EXPECT_EQ(form->comboModo->ItemIndex(), c.depois);
+      EXPECT_EQ(form->GroupBoxMotivoContingencia->isVisibleTo(form), c.motivo);
+      EXPECT_EQ(form->lblAmbiente->text(), QStringLiteral("Homologação"));
+      EXPECT_EQ(form->lblSefaz->text(), QStringLiteral("Serviço em Operação"));
+    }
+    // The codes of the box.
+    const int codigos[] = {1, 5, 7, 8};
+    for (int i = 0; i < 4; ++i) {
+      form->comboModo->setItemIndex(i);
+      EXPECT_EQ(form->formaEmissaoCTe().codigo, codigos[i]);
+    }
+    // The configuration answer: FS-DA in any case, the environment digit after "AMBIENTE=".
+    stub.responderCom(QStringLiteral("/ManagerAPIWeb/cte/modo"), QStringLiteral("modooperacao=fsda\r\nambiente=1|\r\n"));
+    form->comboModo->setItemIndex(0);
+    EXPECT_EQ(form->retornaModoCTe(), QStringLiteral("CONTINGENCIA"));
+    EXPECT_EQ(form->comboModo->ItemIndex(), 1);
+    EXPECT_EQ(form->lblAmbiente->text(), QStringLiteral("Produção"));
+    stub.responderCom(QStringLiteral("/ManagerAPIWeb/cte/modo"), QStringLiteral("ModoOperacao=Normal\r\nAmbiente=2\r\n"));
+    EXPECT_EQ(form->retornaModoCTe(), QStringLiteral("NORMAL"));
+    EXPECT_EQ(form->lblAmbiente->text(), QStringLiteral("Produção"));  // left as it was
+    stub.normalizar(QStringLiteral("/ManagerAPIWeb/cte/modo"));
+    // "Atualiza" in the CT-e context asks the CT-e status.
+    form->btnAtualizaStatus->setEnabled(true);
+    stub.modoCTe = QStringLiteral("SVCRS");
+    form->btnAtualizaStatusClick(form->btnAtualizaStatus);
+    EXPECT_EQ(pedidos(QStringLiteral("/ManagerAPIWeb/cte/status")), 1);
+    EXPECT_EQ(pedidos(QStringLiteral("/ManagerAPIWeb/nfe/status")), 0);
+    EXPECT_EQ(form->comboModo->ItemIndex(), 2);
+    EXPECT_FALSE(form->btnAtualizaStatus->isEnabled());
+  });
+  abre()->gerenciarCTe();
+  EXPECT_EQ(script.verify(), QString());
+}
+
+TEST_F(EdocCTeTest, CTeModeChange) {
+  chave(15, {1});
+  ScriptedMessages script;
+  script.expectModal(QStringLiteral("TF_eDoc"), [&](TForm&) {
+    // FS-DA: no status refresh, the reason group shows.
+    form->comboModo->setItemIndex(1);
+    script.expectMessage(QStringLiteral("Deseja realmente mudar o Modo de Transmissão?"), mrYes);
+    script.expectMessage(QStringLiteral("Modo de Emissão alterado com sucesso para Contingência FS-DA\rInforme o Motivo da Contingência."));
+    form->comboModoCloseUp(form->comboModo);
+    EXPECT_EQ(stub.modoCTe, QStringLiteral("FSDA"));
+    EXPECT_EQ(pedidos(QStringLiteral("/ManagerAPIWeb/cte/status")), 0);
+    EXPECT_TRUE(form->GroupBoxMotivoContingencia->isVisibleTo(form));
+    // SVC-SP: the status follows.
+    form->btnAtualizaStatus->setEnabled(true);
+    form->comboModo->setItemIndex(3);
+    script.expectMessage(QStringLiteral("Deseja realmente mudar o Modo de Transmissão?"), mrYes);
+    script.expectMessage(QStringLiteral("Modo de Emissão alterado com sucesso para SVC-SP"));
+    form->comboModoCloseUp(form->comboModo);
+    EXPECT_EQ(stub.modoCTe, QStringLiteral("SVCSP"));
+    EXPECT_EQ(pedidos(QStringLiteral("/ManagerAPIWeb/cte/status")), 1);
+    EXPECT_EQ(form->comboModo->ItemIndex(), 3);
+    // A refused change puts the box back on the middleware's mode, so no CT-e is stamped with it.
+    stub.falharComExcecao(QStringLiteral("/ManagerAPIWeb/cte/modo"), QStringLiteral("EspdManModoException"),
+                          QStringLiteral("Modo recusado"));
+    form->comboModo->setItemIndex(2);
+    script.expectMessage(QStringLiteral("Deseja realmente mudar o Modo de Transmissão?"), mrYes);
+    script.expectMessage(TMsgDlgType::mtError,
+                         QStringLiteral("Problemas ao alterar Modo! Verifique a mensagem em vermelho no campo Progresso!\r"
+                                        "EspdManModoException Modo recusado"));
+    form->comboModoCloseUp(form->comboModo);
+    EXPECT_EQ(form->comboModo->ItemIndex(), 3);
+    EXPECT_EQ(form->formaEmissaoCTe().codigo, 8);
+    EXPECT_EQ(pedidos(QStringLiteral("/ManagerAPIWeb/cte/status")), 1);
+  });
+  abre()->gerenciarCTe();
+  EXPECT_EQ(script.verify(), QString());
+}
+
+TEST_F(EdocCTeTest, UndoingTheBillingOfTripCTe) {
+  chave(14, {10});
+  exec(QStringLiteral("UPDATE ZORDA_FIS.CTE SET SEQUENCIAL_NOTA_SAIDA = 700"));
+  exec(QStringLiteral("INSERT INTO ZORDA_RH.FUNCIONARIO (CODIGO_FUNCIONARIO, NOME, USERNAME, CTE_PERMITIR_FATURAR)"
+                      " VALUES (1, 'Operador', 'ZORDA', 1)"));
+  ScriptedMessages script;
+  script.expectModal(QStringLiteral("TF_eDoc"), [&](TForm&) {
+    // Only CT-e 31 (typing) is ticked. "No" changes nothing and says nothing more.
+    form->b_DesmarcarTodosClick(form->b_DesmarcarTodos);
+    ASSERT_TRUE(form->Q_Viagem.locate(QStringLiteral("NUMERO_DOCUMENTO"), 31));
+    form->Q_Viagem.edit();
+    form->Q_Viagem.fieldByName(QStringLiteral("SEL")).setValue(1);
+    form->Q_Viagem.post();
+    script.expectMessage(QStringLiteral("Deseja desfazer o faturamento do(s) CTe(s) selecionado(s)?"), mrNo);
+    form->btnDesfazerFaturamentoCTeClick(form->btnDesfazerFaturamentoCTe);
+    EXPECT_EQ(valor(QStringLiteral("SELECT FECHADO FROM ZORDA_FIS.CTE WHERE ID_CTE = 1")), QStringLiteral("1"));
+    script.expectMessage(QStringLiteral("Deseja desfazer o faturamento do(s) CTe(s) selecionado(s)?"), mrYes);
+    script.expectMessage(QStringLiteral("Processamento Concluído!"));
+    form->btnDesfazerFaturamentoCTeClick(form->btnDesfazerFaturamentoCTe);
+    EXPECT_EQ(valor(QStringLiteral("SELECT FECHADO || '/' || NVL(SEQUENCIAL_NOTA_SAIDA, 0) FROM ZORDA_FIS.CTE"
+                                             " WHERE ID_CTE = 1")),
+              QStringLiteral("0/0"));
+    EXPECT_EQ(valor(QStringLiteral("SELECT SEQUENCIAL_NOTA_SAIDA FROM ZORDA_FIS.CTE WHERE ID_CTE = 4")), QStringLiteral("700"));
+    // The reopened list no longer holds the CT-e, now open again.
+    EXPECT_EQ(linhas(form->Q_Viagem), (QStringList{QStringLiteral("35:0"), QStringLiteral("34:0")}));
+    // A CT-e in processing may not have its billing undone.
+    ASSERT_TRUE(form->Q_Viagem.locate(QStringLiteral("NUMERO_DOCUMENTO"), 34));
+    form->Q_Viagem.edit();
+    form->Q_Viagem.fieldByName(QStringLiteral("SEL")).setValue(1);
+    form->Q_Viagem.post();
+    script.expectMessage(TMsgDlgType::mtWarning, QStringLiteral("Somente é permitido Desfazer o faturamento de CTe´s em digitaçao!"));
+    EXPECT_THROW(form->btnDesfazerFaturamentoCTeClick(form->btnDesfazerFaturamentoCTe), EAbort);
+  });
+  abre()->gerenciarViagem();
+  EXPECT_EQ(script.verify(), QString());
+}
+
+// ---------------------------------------------------------------- resolve
+
+TEST_F(EdocCTeTest, ResolveAgainstTheMiddleware) {
+  const QString chaveCTe = QStringLiteral("35261211222333000181570010000000311000000316");
+  struct Caso {
+    const char* nome;
+    const char* situacaoManager;  // the consult's word
+    QString resolve;              // the answer of "cte/resolve" (empty: the stub's own)
+    QString esperado;             // SITUACAO/FORMA_EMISSAO/NUMERO_PROTOCOLO afterwards
+    bool descarta;
+    QString linha;                // a log line that must be there
+  } casos[] = {
+      {"autorizado", "AUTORIZADA", QString(), QStringLiteral("A/8/135260000000031"), false,
+       QStringLiteral("CTe: 31 : Resultado: 100  Autorizado o uso do CT-e")},
+      {"rejeitado", "REJEITADA", QString(), QStringLiteral("D/1/"), true,
+       QStringLiteral("CTe: 31 : Resultado: 539  Rejeicao: CFOP invalido")},
+      {"desconhecido", "ENVIADA",
+       QStringLiteral("EXCEPTION,EspdManCTeHandleNotFoundException,CTe nao encontrado"), QStringLiteral("D/1/"), false,
+       QStringLiteral("EspdManCTeHandleNotFoundException CTe nao encontrado")},
+      {"paralisado", "ENVIADA", QStringLiteral("108,Servico PARALISADO momentaneamente"), QStringLiteral("D/1/"), true,
+       QStringLiteral("SEFAZ: Serviço paralizado Momentaneamente")},
+  };
+  chave(15, {1});
+  ScriptedMessages script;
+  script.expectModal(QStringLiteral("TF_eDoc"), [&](TForm&) {
+    for (const Caso& c : casos) {
+      SCOPED_TRACE(c.nome);
+      exec(QStringLiteral("UPDATE ZORDA_FIS.CTE SET SITUACAO = 'P', FORMA_EMISSAO = 8, CHAVE_ACESSO = :k, NUMERO_PROTOCOLO = NULL,"
+                          " ARQUIVO_CTE = NULL WHERE ID_CTE = 1"),
+           {{QStringLiteral("k"), chaveCTe}});
+      stub.documentos[chaveCTe] = {{QStringLiteral("nprotenvio"), QStringLiteral("135260000000031")},
+                                {QStringLiteral("chave"), chaveCTe},
+                                {QStringLiteral("cstat"), QStringLiteral("100")},
+                                {QStringLiteral("motivo"), QStringLiteral("Autorizado o uso do CT-e")},
+                                {QStringLiteral("situacao"), QString::fromLatin1(c.situacaoManager)},
+                                {QStringLiteral("dtAutorizacao"), QStringLiteral("19/12/2026 10:00:00")},
+                                {QStringLiteral("numero"), QStringLiteral("31")},
+                                {QStringLiteral("serie"), QStringLiteral("1")},
+                                {QStringLiteral("xml"), QStringLiteral("<cteProc>31</cteProc>")}};
+      if (QLatin1String(c.nome) == QLatin1String("rejeitado")) {
+        stub.documentos[chaveCTe][QStringLiteral("cstat")] = QStringLiteral("539");
+        stub.documentos[chaveCTe][QStringLiteral("motivo")] = QStringLiteral("Rejeicao: CFOP invalido");
+      }
+      if (c.resolve.isEmpty())
+        stub.normalizar(QStringLiteral("/ManagerAPIWeb/cte/resolve"));
+      else
+        stub.responderCom(QStringLiteral("/ManagerAPIWeb/cte/resolve"), c.resolve);
+      stub.limparRequisicoes();
+      form->RichProgresso->Clear();
+      form->b_DesmarcarTodosClick(form->b_DesmarcarTodos);
+      form->b_SelecionarTodosClick(form->b_SelecionarTodos);
+      form->comboModo->setItemIndex(0);
+      form->btnResolveClick(form->btnResolve);
+      EXPECT_EQ(valor(QStringLiteral("SELECT SITUACAO || '/' || FORMA_EMISSAO || '/' || NUMERO_PROTOCOLO FROM ZORDA_FIS.CTE"
+                                     " WHERE ID_CTE = 1")),
+                c.esperado);
+      EXPECT_EQ(pedidos(QStringLiteral("/ManagerAPIWeb/cte/descarta")), c.descarta ? 1 : 0);
+      if (QLatin1String(c.nome) == QLatin1String("autorizado")) {
+        EXPECT_EQ(valor(QStringLiteral("SELECT ARQUIVO_CTE FROM ZORDA_FIS.CTE WHERE ID_CTE = 1")), QStringLiteral("<cteProc>31</cteProc>"));
+      }
+      EXPECT_TRUE(form->RichProgresso->Lines().contains(c.linha)) << form->RichProgresso->Lines().join(u'\n').toStdString();
+      // The resolved CT-e is ticked again on the reopened list.
+      ASSERT_TRUE(form->Q_Cte.locate(QStringLiteral("ID_CTE"), 1));
+      EXPECT_EQ(form->Q_Cte.fieldByName(QStringLiteral("SEL")).asInteger(), 1);
+    }
+    // A selection mixing typed and processing CT-e is refused; so is resolving outside Normal.
+    cte(6, 36, QStringLiteral("D"), 1, QStringLiteral("CTe"), 1, 100, 0);
+    exec(QStringLiteral("INSERT INTO ZORDA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (15, 6)"));
+    exec(QStringLiteral("UPDATE ZORDA_FIS.CTE SET SITUACAO = 'P' WHERE ID_CTE = 1"));
+    form->b_SelecionarTodosClick(form->b_SelecionarTodos);
+    script.expectMessage(TMsgDlgType::mtWarning,
+                         QStringLiteral("Atenção! Somente é permitido resolver CTe em Processamento!\rUtilize o botão enviar caso "
+                                        "tenha CTe em Digitação."));
+    form->btnResolveClick(form->btnResolve);
+    form->comboModo->setItemIndex(2);
+    script.expectMessage(TMsgDlgType::mtWarning, QStringLiteral("Atenção! Somente é possível utilizar o Resolve no modo Normal!"));
+    form->btnResolveClick(form->btnResolve);
+    EXPECT_EQ(valor(QStringLiteral("SELECT SITUACAO FROM ZORDA_FIS.CTE WHERE ID_CTE = 1")), QStringLiteral("P"));
+  });
+  abre()->gerenciarCTe();
+  EXPECT_EQ(script.verify(), QString());
+}
+
+TEST_F(EdocCTeTest, DenialAndTheFSDAContingencyColumns) {
+  abre();
+  // A denial commits 'G' inside the replication calls, then the package's denial.
+  form->setarSituacaoCTeDenegado(1);
+  EXPECT_EQ(valor(QStringLiteral("SELECT SITUACAO FROM ZORDA_FIS.CTE WHERE ID_CTE = 1")), QStringLiteral("G"));
+  EXPECT_EQ(valor(QStringLiteral("SELECT ZORDA.PKG_RPL.IS_REPLICATION_MODE FROM DUAL")), QStringLiteral("0"));
+  // A failing denial reports the database's own message, with the replication mode off again.
+  try {
+    form->setarSituacaoCTeDenegado(99);
+    ADD_FAILURE() << "denial of an unknown CT-e passed";
+  } catch (const std::exception& e) {
+    EXPECT_TRUE(exceptionText(e).startsWith(QStringLiteral("ORA-20001"))) << exceptionText(e).toStdString();
+  }
+  EXPECT_EQ(valor(QStringLiteral("SELECT ZORDA.PKG_RPL.IS_REPLICATION_MODE FROM DUAL")), QStringLiteral("0"));
+  // FS-DA stamps the server's date and the reason; another mode clears both.
+  form->carregarModosCTe();
+  form->ComboBoxMotivoContingencia->setItems({QStringLiteral("Falha SEFAZ")});
+  form->ComboBoxMotivoContingencia->setItemIndex(0);
+  form->comboModo->setItemIndex(1);
+  form->setarFormaEmissaoCTe(1, form->formaEmissaoCTe());
+  EXPECT_EQ(valor(QStringLiteral("SELECT FORMA_EMISSAO || '/' || CONTINGENCIA_JUSTIFICATIVA || '/' ||"
+                                 " DECODE(CONTINGENCIA_DATA, NULL, 'sem data', 'com data') FROM ZORDA_FIS.CTE WHERE ID_CTE = 1")),
+            QStringLiteral("5/Falha SEFAZ/com data"));
+  form->comboModo->setItemIndex(2);
+  form->setarFormaEmissaoCTe(1, form->formaEmissaoCTe());
+  EXPECT_EQ(valor(QStringLiteral("SELECT FORMA_EMISSAO || '/' || CONTINGENCIA_JUSTIFICATIVA || '/' ||"
+                                 " DECODE(CONTINGENCIA_DATA, NULL, 'sem data', 'com data') FROM ZORDA_FIS.CTE WHERE ID_CTE = 1")),
+            QStringLiteral("7//sem data"));
+}
+
+EDOC_TEST_MAIN
