@@ -124,6 +124,7 @@ void registerStandins() {
     standins::registerZordaVenPkgRomaneioFrete(registry);
     standins::registerZordaVenPkgRomaneioRemessa(registry);
     standins::registerZordaVenPkgFreteDestinoFaixaKm(registry);
+    standins::registerZordaFinPkgOcorrenciaPagar(registry);
   });
 }
 

@@ -3,7 +3,9 @@
 #include "finance/payables/NotaEntradaEmUso.h"
 #include "finance/payables/U_GerarParcelasContasPagar.h"
 #include "finance/payables/U_Titulo_Pagar.h"
+#include "finance/payables/U_Titulo_Pagar_Detalhe_Anexos.h"
 #include "finance/payables/U_Titulo_Pagar_Detalhe_Custo.h"
+#include "finance/payables/U_Titulo_Pagar_Detalhe_Ocorrencia.h"
 #include "framework/C_PesquisaGlobal.h"
 #include "framework/DataModule_Library.h"
 #include "framework/U_ZORDA.h"
@@ -293,14 +295,7 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(TComponent* owner, zorda::data:
   b_exclui_modalidade = new TSpeedButton(this, TabSheet4, QStringLiteral("b_exclui_modalidade"), QStringLiteral("E&xclui"));
   mod->addWidget(b_modifica_modalidade);
   mod->addWidget(b_exclui_modalidade);
-  auto* oco = new QHBoxLayout(TabSheet5);
-  b_adiciona_ocorrencia = new TSpeedButton(this, TabSheet5, QStringLiteral("b_adiciona_ocorrencia"), QStringLiteral("A&diciona"));
-  b_exclui_ocorrencia = new TSpeedButton(this, TabSheet5, QStringLiteral("b_exclui_ocorrencia"), QStringLiteral("E&xclui"));
-  oco->addWidget(b_adiciona_ocorrencia);
-  oco->addWidget(b_exclui_ocorrencia);
-  auto* anexos = new QVBoxLayout(tabAnexos);
-  grdAnexos = new TDBGrid(this, tabAnexos, QStringLiteral("grdAnexos"));
-  anexos->addWidget(grdAnexos);
+  criaAbasOcorrenciasAnexos();
 
   zorda::data::Connection* db = DataModule_Library ? &DataModule_Library->Database1 : nullptr;
   Q_Custo_Titulo_Pagar.setConnection(db);
@@ -448,6 +443,20 @@ void TF_Titulo_Pagar_Detalhe::FormDestroy(TComponent* Sender) {
     parcelas_ = nullptr;
     p->Free();
   }
+  if (ocorrenciaVivo_) {
+    if (F_Titulo_Pagar_Detalhe_Ocorrencia.get() == ocorrencia_)
+      F_Titulo_Pagar_Detalhe_Ocorrencia = nullptr;
+    TF_Titulo_Pagar_Detalhe_Ocorrencia* o = ocorrencia_;
+    ocorrencia_ = nullptr;
+    o->Free();
+  }
+  if (anexosVivo_) {
+    if (F_Titulo_Pagar_Detalhe_Anexos.get() == anexos_)
+      F_Titulo_Pagar_Detalhe_Anexos = nullptr;
+    TF_Titulo_Pagar_Detalhe_Anexos* a = anexos_;
+    anexos_ = nullptr;
+    a->Free();
+  }
 }
 
 TF_Titulo_Pagar* TF_Titulo_Pagar_Detalhe::lista() const { return F_Titulo_Pagar.get(); }
@@ -460,14 +469,20 @@ bool TF_Titulo_Pagar_Detalhe::fluxoDevolucao() const {
 void TF_Titulo_Pagar_Detalhe::FormCreate(TComponent* Sender) {
   TF_DetailGrid2::FormCreate(Sender);
   nao_gravou = false;
-  // The cost line editor and the instalment generator; the other satellite forms (modality,
-  // occurrence, attachment) arrive with their tabs.
+  // The cost line editor, the instalment generator and the occurrence and attachment editors; the
+  // modality editor arrives with its tab.
   custo_ = zorda::ui::create<TF_Titulo_Pagar_Detalhe_Custo>(TApplication::current(), &DS_Custo_Titulo_Pagar);
   F_Titulo_Pagar_Detalhe_Custo = custo_;
   custoVivo_ = custo_->qobject();
   parcelas_ = zorda::ui::create<TF_GerarParcelasContasPagar>(TApplication::current());
   F_GerarParcelasContasPagar = parcelas_;
   parcelasVivo_ = parcelas_->qobject();
+  ocorrencia_ = zorda::ui::create<TF_Titulo_Pagar_Detalhe_Ocorrencia>(TApplication::current(), &DS_HistoricoOcorrencia);
+  F_Titulo_Pagar_Detalhe_Ocorrencia = ocorrencia_;
+  ocorrenciaVivo_ = ocorrencia_->qobject();
+  anexos_ = zorda::ui::create<TF_Titulo_Pagar_Detalhe_Anexos>(TApplication::current(), &DS_TituloPagarAnexos);
+  F_Titulo_Pagar_Detalhe_Anexos = anexos_;
+  anexosVivo_ = anexos_->qobject();
   const bool academico = RetornaConfig(QStringLiteral("utiliza_academico")).toInt() == 1;
   QStringList itens{QStringLiteral("Notas de Entradas"), QStringLiteral("Contratos"), QStringLiteral("Adiantamento"),
                     QStringLiteral("Outras Despesas"), texto("Previsões")};
@@ -531,8 +546,10 @@ void TF_Titulo_Pagar_Detalhe::FormShow(TComponent* Sender) {
   lblCotacaoDia->setVisible(!campo("CODIGO_INDICE").isNull() && campo("CODIGO_INDICE").asString() != nacional.toString() &&
                             campo("CODIGO_INDICE").asString() == estrangeira.toString());
   DBTextCotacaoDia->setVisible(!lblCotacaoDia->isHidden());
-  // 8. The cost rows; the other tabs' queries arrive with their tabs.
+  // 8. The cost rows, occurrences and attachments; the other tabs' queries arrive with their tabs.
   reabreCustos();
+  reabreOcorrencias();
+  reabreAnexos();
   {
     auto q = novaQuery(QStringLiteral("SELECT GREATEST(NVL(MAX(QTDE_APROVACAO_FINANCEIRA), 1), 1) FROM ZORDA_FIN.PARAMETROS WHERE CODIGO_EMPRESA = :EMPRESA"));
     q->paramByName(QStringLiteral("EMPRESA")).setValue(campo("CODIGO_EMPRESA").value());
@@ -743,7 +760,7 @@ void TF_Titulo_Pagar_Detalhe::regrasPosEstado() {
     } else {
       edmObservacao->setReadOnly(false);
       edmObservacaoPagEletronico->setReadOnly(false);
-      liga({edmObservacao, edmObservacaoPagEletronico, b_exclui_modalidade, TabSheet5, b_adiciona_ocorrencia, b_exclui_ocorrencia}, true);
+      liga({edmObservacao, edmObservacaoPagEletronico, b_exclui_modalidade, TabSheet5, b_add_ocorrencia, b_del_ocorrencia}, true);
     }
   }
   // 17.
@@ -800,7 +817,7 @@ void TF_Titulo_Pagar_Detalhe::AtivaDesativaControle() {
     liga({b_parcela, b_adiciona, b_modifica, b_exclui}, true);
     Adiciona1->Enabled = Modifica1->Enabled = Exclui1->Enabled = true;
     liga({DBEdit4, dbMultaPerc, dbMoraPerc, DBEdit12, DBEdit8, DBEdit9, DBEdit16, DBEdit10, DBEdit11, DBEdit14, b_indice, b_Banco,
-          b_adiciona_ocorrencia, b_exclui_ocorrencia, DBEdit1, b_Matricula, dbEdtTaxaBoleto, grdAnexos},
+          b_add_ocorrencia, b_del_ocorrencia, DBEdit1, b_Matricula, dbEdtTaxaBoleto, cxGridAnexos},
          true);
     edmObservacao->setReadOnly(false);
     edmObservacaoPagEletronico->setReadOnly(false);
@@ -1071,6 +1088,8 @@ void TF_Titulo_Pagar_Detalhe::PageControl1Change(TComponent*) {
     ajustaMascaraFavorecido();
     habilitaFavorecido();
   }
+  if (PageControl1->ActivePage() == tabAnexos)
+    tabAnexosShow();
 }
 
 void TF_Titulo_Pagar_Detalhe::Verifica_Rateio() {

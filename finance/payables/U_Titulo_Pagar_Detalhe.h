@@ -28,6 +28,8 @@ class TF_Titulo_Pagar;
 class TF_Titulo_Pagar_Detalhe;
 class TF_Titulo_Pagar_Detalhe_Custo;
 class TF_GerarParcelasContasPagar;
+class TF_Titulo_Pagar_Detalhe_Ocorrencia;
+class TF_Titulo_Pagar_Detalhe_Anexos;
 extern ZORDA_PAYABLES_EXPORT LibraryGlobal<TF_Titulo_Pagar_Detalhe> F_Titulo_Pagar_Detalhe;
 
 // "##,###,###,##0.00": thousands with dots, two decimals with a comma, halves to the even cent.
@@ -158,10 +160,29 @@ class ZORDA_PAYABLES_EXPORT TF_Titulo_Pagar_Detalhe : public zorda::framework::T
   // "Modalidade Pagamento".
   TSpeedButton* b_modifica_modalidade;
   TSpeedButton* b_exclui_modalidade;
-  // "Ocorrências" and "Anexos".
-  TSpeedButton* b_adiciona_ocorrencia;
-  TSpeedButton* b_exclui_ocorrencia;
-  TDBGrid* grdAnexos;
+  // "Ocorrências".
+  TSpeedButton* b_add_ocorrencia;
+  TSpeedButton* b_del_ocorrencia;
+  TDBGrid* DBGrid4;
+  TPopupMenu* PopupOcorrencia;
+  TMenuItem *AdicionaOcorrencia1, *ExcluiOcorrencia1;
+  // "Anexos".
+  TSpeedButton* B_AdicionaAnexos;
+  TSpeedButton* B_ModificaAnexos;
+  TSpeedButton* B_ExcluiAnexos;
+  TDBGrid* cxGridAnexos;
+  TPopupMenu* PopupAnexos;
+  TMenuItem *AdicionaAnexo1, *ModificaAnexo1, *ExcluiAnexo1;
+
+  // The title's occurrences (cached updates), with their type's description and the logistics
+  // occurrence that may have made them.
+  zorda::data::Query Q_HistoricoOcorrencia;
+  zorda::data::UpdateSql UPD_HistoricoOcorrencia;
+  zorda::data::DataSource DS_HistoricoOcorrencia{&Q_HistoricoOcorrencia};
+  // The title's attachments without their content (cached updates, applied at each post).
+  zorda::data::Query Q_TituloPagarAnexos;
+  zorda::data::UpdateSql UPD_TituloPagarAnexos;
+  zorda::data::DataSource DS_TituloPagarAnexos{&Q_TituloPagarAnexos};
 
   // The stored cost rows of the title and their totals.
   zorda::data::Query Q_Custo_Titulo_Pagar;
@@ -190,6 +211,24 @@ class ZORDA_PAYABLES_EXPORT TF_Titulo_Pagar_Detalhe : public zorda::framework::T
   void B_NovoClick(TComponent* Sender) override;
   void b_parcelaClick(TComponent* Sender);
   void PageControl1Change(TComponent* Sender);
+
+  // Occurrences: add and delete (each ends with the title re-read and in edit), the observation of a
+  // clicked "Descrição" cell.
+  void b_add_ocorrenciaClick(TComponent* Sender);
+  void b_del_ocorrenciaClick(TComponent* Sender);
+  void DBGrid4CellClick(TComponent* Sender);
+  void reabreOcorrencias();
+  // Re-reads the stored title into the list's current row as its stored state (nothing is written
+  // and nothing stays pending), reopens the cost rows and locks the fields an occurrence may change.
+  void RecarregaTitulo();
+  // Attachments.
+  void B_AdicionaAnexosClick(TComponent* Sender);
+  void B_ModificaAnexosClick(TComponent* Sender);
+  void B_ExcluiAnexosClick(TComponent* Sender);
+  // Saves the current attachment's content in a folder of its own and opens it with the desktop.
+  void AbreArquivoAnexo();
+  void tabAnexosShow();
+  void reabreAnexos();
 
   // Posts the title, applies and commits its cached updates and puts it back in edit, without a
   // transaction of its own (the return flow's save).
@@ -302,6 +341,21 @@ class ZORDA_PAYABLES_EXPORT TF_Titulo_Pagar_Detalhe : public zorda::framework::T
   TF_Titulo_Pagar_Detalhe_Custo* custo_ = nullptr;
   QPointer<QObject> custoVivo_;
   TF_GerarParcelasContasPagar* parcelas_ = nullptr;
+  TF_Titulo_Pagar_Detalhe_Ocorrencia* ocorrencia_ = nullptr;
+  QPointer<QObject> ocorrenciaVivo_;
+  TF_Titulo_Pagar_Detalhe_Anexos* anexos_ = nullptr;
+  QPointer<QObject> anexosVivo_;
+  void criaAbasOcorrenciasAnexos();
+  void Q_HistoricoOcorrenciaAfterInsert(zorda::data::DataSet& ds);
+  void Q_HistoricoOcorrenciaBeforePost(zorda::data::DataSet& ds);
+  void Q_HistoricoOcorrenciaAfterPost(zorda::data::DataSet& ds);
+  void Q_HistoricoOcorrenciaBeforeDelete(zorda::data::DataSet& ds);
+  void Q_TituloPagarAnexosAfterInsert(zorda::data::DataSet& ds);
+  void Q_TituloPagarAnexosBeforePost(zorda::data::DataSet& ds);
+  void Q_TituloPagarAnexosAfterPost(zorda::data::DataSet& ds);
+  void habilitaBotoesAnexos();
+  // Stores the title before a dependent row changes (the return flow's Gravar, else Grava) and puts it back in edit.
+  void gravaTituloAntes();
   QMetaObject::Connection focoOrigem_;
   QPointer<QObject> parcelasVivo_;
 };
