@@ -1,10 +1,13 @@
 #include "finance/payables/U_Titulo_Pagar_Detalhe_Anexos.h"
 
 #include "finance/payables/AnexoArquivo.h"
+#include "finance/payables/U_Titulo_Pagar.h"
+#include "finance/payables/U_Titulo_Pagar_Detalhe.h"
 #include "framework/DataModule_Library.h"
 #include "framework/U_ZORDA.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/messages.h"
+#include "platform/ui/screenregistry.h"
 
 #include <QFileInfo>
 #include <QGridLayout>
@@ -191,5 +194,49 @@ void TF_Titulo_Pagar_Vencimentos_Notas_Entrada::FormShow(TComponent* Sender) {
   Q_VencimentosNotaEntrada.paramByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).setValue(pb_Sequencial_Nota_Entrada);
   Q_VencimentosNotaEntrada.open();
 }
+
+}  // namespace zorda::finance::payables
+
+namespace zorda::finance::payables {
+
+namespace {
+
+// As the payable editor opens them: "&Adiciona" of a title's attachments (the list unseen on the
+// title), and the two viewers of an inbound invoice.
+const ScreenRegistration registroAnexos({QStringLiteral("TF_Titulo_Pagar_Detalhe_Anexos"),
+                                         {QStringLiteral("SEQUENCIAL_TITULO_PAGAR")},
+                                         {QStringLiteral("700002")},
+                                         [](const QStringList& k) {
+                                           sobreListaNoTitulo(k[0], [](TF_Titulo_Pagar& lista) {
+                                             TF_Titulo_Pagar_Detalhe* editor = lista.editor();
+                                             editor->reabreAnexos();
+                                             lista.Q_TituloPagar.edit();
+                                             editor->B_AdicionaAnexosClick(editor->B_AdicionaAnexos);
+                                             lista.Q_TituloPagar.cancel();
+                                           });
+                                         }});
+const ScreenRegistration registroAnexosNota({QStringLiteral("TF_Titulo_Pagar_Detalhe_Anexos_Nota_Entrada"),
+                                             {QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")},
+                                             {QStringLiteral("1001")},
+                                             [](const QStringList& k) {
+                                               auto* visor = zorda::ui::create<TF_Titulo_Pagar_Detalhe_Anexos_Nota_Entrada>(TApplication::current());
+                                               if (!visor->abre(k[0])) {
+                                                 visor->Free();
+                                                 MessageDlg(texto("ATENÇÃO! A Nota Fiscal selecionada não possue anexos."), TMsgDlgType::mtWarning,
+                                                            TMsgDlgBtn::mbOK);
+                                                 return;
+                                               }
+                                               showModalAndFree(visor);
+                                             }});
+const ScreenRegistration registroVencimentos({QStringLiteral("TF_Titulo_Pagar_Vencimentos_Notas_Entrada"),
+                                              {QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")},
+                                              {QStringLiteral("1001")},
+                                              [](const QStringList& k) {
+                                                auto* visor = zorda::ui::create<TF_Titulo_Pagar_Vencimentos_Notas_Entrada>(TApplication::current());
+                                                visor->pb_Sequencial_Nota_Entrada = k[0].toInt();
+                                                showModalAndFree(visor);
+                                              }});
+
+}  // namespace
 
 }  // namespace zorda::finance::payables

@@ -1,11 +1,13 @@
 #include "finance/payables/U_Titulo_Pagar_Detalhe_Ocorrencia.h"
 
 #include "finance/payables/U_Titulo_Pagar.h"
+#include "finance/payables/U_Titulo_Pagar_Detalhe.h"
 #include "framework/C_PesquisaGlobal.h"
 #include "framework/U_ZORDA.h"
 #include "framework/globallib/ControlesTela.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/messages.h"
+#include "platform/ui/screenregistry.h"
 
 #include <QGridLayout>
 #include <QPalette>
@@ -192,5 +194,42 @@ TF_Titulo_Pagar_Ocorrencia::TF_Titulo_Pagar_Ocorrencia(TComponent* owner)
   mObservacao->setPlainText(QString());
   layout->addWidget(mObservacao);
 }
+
+}  // namespace zorda::finance::payables
+
+namespace zorda::finance::payables {
+
+namespace {
+
+// As the payable editor opens them: the list unseen on one title, then "Adiciona" of its occurrences
+// (the title re-read afterwards), or the observation of its first occurrence that has one.
+const ScreenRegistration registroOcorrencia({QStringLiteral("TF_Titulo_Pagar_Detalhe_Ocorrencia"),
+                                             {QStringLiteral("SEQUENCIAL_TITULO_PAGAR")},
+                                             {QStringLiteral("700001")},
+                                             [](const QStringList& k) {
+                                               sobreListaNoTitulo(k[0], [](TF_Titulo_Pagar& lista) {
+                                                 TF_Titulo_Pagar_Detalhe* editor = lista.editor();
+                                                 editor->reabreOcorrencias();
+                                                 editor->b_add_ocorrenciaClick(editor->b_add_ocorrencia);
+                                                 lista.Q_TituloPagar.cancel();
+                                               });
+                                             }});
+const ScreenRegistration registroVisor({QStringLiteral("TF_Titulo_Pagar_Ocorrencia"),
+                                        {QStringLiteral("SEQUENCIAL_TITULO_PAGAR")},
+                                        {QStringLiteral("700001")},
+                                        [](const QStringList& k) {
+                                          auto q = novaQuery(QStringLiteral(
+                                              "SELECT OBSERVACAO FROM ZORDA_FIN.HISTORICO_OCORRENCIA WHERE SEQUENCIAL_TITULO_PAGAR = :T"
+                                              " AND OBSERVACAO IS NOT NULL ORDER BY DATA_CRIACAO"));
+                                          q->paramByName(QStringLiteral("T")).setValue(k[0]);
+                                          q->open();
+                                          if (q->isEmpty())
+                                            throw Error(texto("O título a pagar %1 não tem ocorrência com observação.").arg(k[0]));
+                                          auto* visor = zorda::ui::create<TF_Titulo_Pagar_Ocorrencia>(TApplication::current());
+                                          visor->mObservacao->appendPlainText(q->field(0).asString().left(250));
+                                          showModalAndFree(visor);
+                                        }});
+
+}  // namespace
 
 }  // namespace zorda::finance::payables
