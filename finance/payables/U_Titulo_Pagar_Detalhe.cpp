@@ -296,6 +296,7 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(TComponent* owner, zorda::data:
   mod->addWidget(b_modifica_modalidade);
   mod->addWidget(b_exclui_modalidade);
   criaAbasOcorrenciasAnexos();
+  criaAbaHistoricoPagamento();
 
   zorda::data::Connection* db = DataModule_Library ? &DataModule_Library->Database1 : nullptr;
   Q_Custo_Titulo_Pagar.setConnection(db);
@@ -526,6 +527,7 @@ void TF_Titulo_Pagar_Detalhe::FormShow(TComponent* Sender) {
   auto campo = [&t](const char* nome) -> zorda::data::Field& { return t.fieldByName(QString::fromLatin1(nome)); };
   // 2-4.
   TabSheet6->setCaption(campo("ORIGEM").asString() == u"A" ? texto("Compensação") : QStringLiteral("Nota Entrada"));
+  sql_baixa = Q_Baixa.sql().text();
   if (RetornaConfig(QStringLiteral("CALCULO_FATURAMENTO")).toString() == u"METODO_C")
     Label6->setText(QStringLiteral("Movimento"));
   // 5.
@@ -550,6 +552,7 @@ void TF_Titulo_Pagar_Detalhe::FormShow(TComponent* Sender) {
   reabreCustos();
   reabreOcorrencias();
   reabreAnexos();
+  reabreBaixas();
   {
     auto q = novaQuery(QStringLiteral("SELECT GREATEST(NVL(MAX(QTDE_APROVACAO_FINANCEIRA), 1), 1) FROM ZORDA_FIN.PARAMETROS WHERE CODIGO_EMPRESA = :EMPRESA"));
     q->paramByName(QStringLiteral("EMPRESA")).setValue(campo("CODIGO_EMPRESA").value());

@@ -166,6 +166,11 @@ class ZORDA_PAYABLES_EXPORT TF_Titulo_Pagar_Detalhe : public zorda::framework::T
   TDBGrid* DBGrid4;
   TPopupMenu* PopupOcorrencia;
   TMenuItem *AdicionaOcorrencia1, *ExcluiOcorrencia1;
+  // "Histórico Pagamento".
+  TDBGrid* DBGrid1;
+  TSpeedButton* b_imprimir;
+  TPopupMenu* PopupHistorico;
+  TMenuItem* Imprime1;
   // "Anexos".
   TSpeedButton* B_AdicionaAnexos;
   TSpeedButton* B_ModificaAnexos;
@@ -179,6 +184,11 @@ class ZORDA_PAYABLES_EXPORT TF_Titulo_Pagar_Detalhe : public zorda::framework::T
   zorda::data::Query Q_HistoricoOcorrencia;
   zorda::data::UpdateSql UPD_HistoricoOcorrencia;
   zorda::data::DataSource DS_HistoricoOcorrencia{&Q_HistoricoOcorrencia};
+  // The title's payment history: direct payments (the branch marked "/*FILTRO*/"), invoice payments,
+  // those awaiting approval, reversed payments and their reversals (ESTORNO 1), with VALOR_ABERTO and
+  // VALOR_LIQUIDADO (the approved rows' net) on every row.
+  zorda::data::Query Q_Baixa;
+  zorda::data::DataSource DS_Baixa{&Q_Baixa};
   // The title's attachments without their content (cached updates, applied at each post).
   zorda::data::Query Q_TituloPagarAnexos;
   zorda::data::UpdateSql UPD_TituloPagarAnexos;
@@ -221,6 +231,9 @@ class ZORDA_PAYABLES_EXPORT TF_Titulo_Pagar_Detalhe : public zorda::framework::T
   // Re-reads the stored title into the list's current row as its stored state (nothing is written
   // and nothing stays pending), reopens the cost rows and locks the fields an occurrence may change.
   void RecarregaTitulo();
+  // Payment history: reopened for the title (HOJE the server's day); the print button follows its rows.
+  void reabreBaixas();
+  void b_imprimirClick(TComponent* Sender);
   // Attachments.
   void B_AdicionaAnexosClick(TComponent* Sender);
   void B_ModificaAnexosClick(TComponent* Sender);
@@ -346,6 +359,7 @@ class ZORDA_PAYABLES_EXPORT TF_Titulo_Pagar_Detalhe : public zorda::framework::T
   TF_Titulo_Pagar_Detalhe_Anexos* anexos_ = nullptr;
   QPointer<QObject> anexosVivo_;
   void criaAbasOcorrenciasAnexos();
+  void criaAbaHistoricoPagamento();
   void Q_HistoricoOcorrenciaAfterInsert(zorda::data::DataSet& ds);
   void Q_HistoricoOcorrenciaBeforePost(zorda::data::DataSet& ds);
   void Q_HistoricoOcorrenciaAfterPost(zorda::data::DataSet& ds);

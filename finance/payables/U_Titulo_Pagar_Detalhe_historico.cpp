@@ -1,0 +1,161 @@
+// The payable editor's "Histórico Pagamento" tab: the payment history of the title from its five
+// sources, drawn with reversals in red.
+#include "finance/payables/U_Titulo_Pagar_Detalhe.h"
+#include "framework/DataModule_Library.h"
+#include "framework/U_ZORDA.h"
+#include "platform/ui/messages.h"
+
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+namespace zorda::finance::payables {
+
+using namespace zorda::framework;
+
+namespace {
+
+QString texto(const char* s) { return QString::fromUtf8(s); }
+
+// The columns every source gives, in this order.
+const char* const kBaixa =
+    "SELECT X.*,"
+    " SUM(CASE WHEN TRIM(X.SITUACAO) = 'Aprovado' THEN X.VALOR_LIQUIDO END) OVER () VALOR_LIQUIDADO,"
+    " CASE WHEN T.CODIGO_INDICE <> (SELECT MAX(C.MOEDA_NACIONAL) FROM ZORDA.CONFIG_ZORDA C)"
+    " THEN (T.VALOR - ROUND(ZORDA_FIN.PKG_TITULO_PAGAR.VALOR_LIQUIDADO(T.SEQUENCIAL_TITULO_PAGAR, :HOJE, T.CODIGO_INDICE), 2))"
+    " * ZORDA_FIN.VALOR_INDICE(T.CODIGO_INDICE, :HOJE)"
+    " ELSE ZORDA_FIN.PKG_TITULO_PAGAR.VALOR_ABERTO(T.SEQUENCIAL_TITULO_PAGAR, :HOJE) END VALOR_ABERTO,"
+    " T.DESCONTO_DIARIO"
+    " FROM ("
+    // Direct payments.
+    "SELECT 0 ESTORNO, 'Aprovado' SITUACAO, CASE WHEN M.SITUACAO = 'C' THEN '*' END CONCILIADO, P.DATA, P.DATA_CRIACAO,"
+    " P.CODIGO_TIPO_BAIXA, I.CIFRA, P.VALOR_BRUTO, NVL(P.ACRESCIMO1, 0) + NVL(P.ACRESCIMO2, 0) ACRESCIMOS,"
+    " NVL(P.DESCONTO1, 0) + NVL(P.DESCONTO2, 0) DESCONTOS, P.VALOR_LIQUIDO, P.VALOR_COTACAO, NVL(A.CODIGO_BANCO, 0) CODIGO_BANCO,"
+    " NVL(A.NUMERO_AGENCIA, '0') CODIGO_AGENCIA, NVL(CC.NUMERO_CONTA, '0') NUMERO_CONTA,"
+    " '(' || E.CODIGO_ESPECIE || ') ' || M.DOCUMENTO DOCUMENTO, P.OBSERVACAO, P.USUARIO, 'Pagar' ORIGEM"
+    " FROM ZORDA_FIN.PAGAMENTO_TITULO P"
+    " LEFT JOIN ZORDA_FIN.MOVIMENTO_BANCARIO M ON M.SEQUENCIAL_MOVIMENTO_BANCARIO = P.SEQUENCIAL_MOVIMENTO_BANCARIO"
+    " LEFT JOIN ZORDA_FIN.ESPECIE_MOVIMENTO E ON E.SEQUENCIAL_ESPECIE_MOVIMENTO = M.SEQUENCIAL_ESPECIE_MOVIMENTO"
+    " LEFT JOIN ZORDA_FIN.CONTA_CORRENTE CC ON CC.SEQUENCIAL_CONTA_CORRENTE = M.SEQUENCIAL_CONTA_CORRENTE"
+    " LEFT JOIN ZORDA_FIN.AGENCIA A ON A.SEQUENCIAL_AGENCIA = CC.SEQUENCIAL_AGENCIA"
+    " LEFT JOIN ZORDA_FIN.INDICE I ON I.CODIGO_INDICE = P.MOEDA_PAGAMENTO"
+    " WHERE P.SEQUENCIAL_TITULO_PAGAR = :sequencial /*FILTRO*/"
+    " UNION ALL "
+    // Invoice payments; a goods-return abatement names the returned invoice.
+    "SELECT 0, 'Aprovado', NULL, F.DATA, F.DATA_CRIACAO, F.CODIGO_TIPO_BAIXA,"
+    " (SELECT I.CIFRA FROM ZORDA_FIN.INDICE I WHERE I.CODIGO_INDICE = CASE WHEN T.CODIGO_INDICE ="
+    " (SELECT MAX(C.MOEDA_ESTRANGEIRA1) FROM ZORDA.CONFIG_ZORDA C) THEN T.CODIGO_INDICE"
+    " ELSE (SELECT MAX(C.MOEDA_NACIONAL) FROM ZORDA.CONFIG_ZORDA C) END),"
+    " F.VALOR_BRUTO, NVL(F.ACRESCIMO1, 0) + NVL(F.ACRESCIMO2, 0), NVL(F.DESCONTO1, 0) + NVL(F.DESCONTO2, 0), F.VALOR_LIQUIDO, 0, 0,"
+    " NULL, '0',"
+    " CASE WHEN NS.SEQUENCIAL_NOTA_SAIDA IS NOT NULL THEN '(DEV-NF: ' || NS.NOTA_SAIDA || ')'"
+    " ELSE '(' || ES.CODIGO_ESPECIE || ') ' || T.NUMERO_TITULO END,"
+    " F.OBSERVACAO, F.USUARIO, CASE WHEN F.ORIGEM_LANCAMENTO = 'LTR' THEN 'Receber' ELSE 'Pagar' END"
+    " FROM ZORDA_FIN.PAGAMENTO_FATURA F JOIN ZORDA_FIN.TITULO_PAGAR T ON T.SEQUENCIAL_TITULO_PAGAR = F.SEQUENCIAL_TITULO_PAGAR"
+    " LEFT JOIN ZORDA_FIN.ESPECIE_TITULO ES ON ES.SEQUENCIAL_ESPECIE_TITULO = T.SEQUENCIAL_ESPECIE_TITULO"
+    " LEFT JOIN ZORDA_MAT.NOTA_DEVOLUCAO_ABATIMENTO NA ON NA.ID_PAGAMENTO_FATURA = F.ID_PAGAMENTO_FATURA"
+    " LEFT JOIN ZORDA_MAT.NOTA_DEVOLUCAO ND ON ND.SEQUENCIAL_NOTA_DEVOLUCAO = NA.SEQUENCIAL_NOTA_DEVOLUCAO"
+    " LEFT JOIN ZORDA_MAT.NOTA_SAIDA NS ON NS.SEQUENCIAL_NOTA_SAIDA = ND.SEQUENCIAL_NOTA_SAIDA"
+    " WHERE F.SEQUENCIAL_TITULO_PAGAR = :sequencial"
+    " UNION ALL "
+    // Invoice payments awaiting approval: shown, not counted.
+    "SELECT 0, 'Aguardando Aprovação', NULL, W.DATA, W.DATA_CRIACAO, W.CODIGO_TIPO_BAIXA,"
+    " (SELECT I.CIFRA FROM ZORDA_FIN.INDICE I WHERE I.CODIGO_INDICE = CASE WHEN T.CODIGO_INDICE ="
+    " (SELECT MAX(C.MOEDA_ESTRANGEIRA1) FROM ZORDA.CONFIG_ZORDA C) THEN T.CODIGO_INDICE"
+    " ELSE (SELECT MAX(C.MOEDA_NACIONAL) FROM ZORDA.CONFIG_ZORDA C) END),"
+    " W.VALOR_BRUTO, NVL(W.ACRESCIMO1, 0) + NVL(W.ACRESCIMO2, 0), NVL(W.DESCONTO1, 0) + NVL(W.DESCONTO2, 0), W.VALOR_LIQUIDO, 0, 0,"
+    " NULL, '0', '(' || ES.CODIGO_ESPECIE || ') ' || T.NUMERO_TITULO, W.OBSERVACAO, W.USUARIO, 'Pagar'"
+    " FROM ZORDA_GER.PAGAMENTO_FATURA_WF W JOIN ZORDA_FIN.TITULO_PAGAR T ON T.SEQUENCIAL_TITULO_PAGAR = W.SEQUENCIAL_TITULO_PAGAR"
+    " LEFT JOIN ZORDA_FIN.ESPECIE_TITULO ES ON ES.SEQUENCIAL_ESPECIE_TITULO = T.SEQUENCIAL_ESPECIE_TITULO"
+    " WHERE W.SEQUENCIAL_TITULO_PAGAR = :sequencial AND W.SITUACAO = 'P'"
+    " UNION ALL "
+    // A reversed payment: the movement the reversal undid, as it was paid.
+    "SELECT 0, 'Aprovado', CASE WHEN M.SITUACAO = 'C' THEN '*' END, M.DATA, M.DATA_CRIACAO, ET.CODIGO_TIPO_BAIXA, I.CIFRA,"
+    " ET.VALOR_BRUTO, NVL(ET.ACRESCIMO1, 0) + NVL(ET.ACRESCIMO2, 0), NVL(ET.DESCONTO1, 0) + NVL(ET.DESCONTO2, 0), ET.VALOR_LIQUIDO,"
+    " ET.VALOR_COTACAO, NVL(A.CODIGO_BANCO, 0), NVL(A.NUMERO_AGENCIA, '0'), NVL(CC.NUMERO_CONTA, '0'),"
+    " '(' || E.CODIGO_ESPECIE || ') ' || M.DOCUMENTO, ET.OBSERVACAO, M.USUARIO, 'Pagar'"
+    " FROM ZORDA_FIN.ESTORNO_PAGAMENTO_TITULO ET JOIN ZORDA_FIN.ESTORNO_PAGAMENTO EP ON EP.ID_ESTORNO_PAGAMENTO = ET.ID_ESTORNO_PAGAMENTO"
+    " JOIN ZORDA_FIN.MOVIMENTO_BANCARIO M ON M.SEQUENCIAL_MOVIMENTO_BANCARIO = EP.ID_MOVIMENTO_ESTORNADO"
+    " LEFT JOIN ZORDA_FIN.ESPECIE_MOVIMENTO E ON E.SEQUENCIAL_ESPECIE_MOVIMENTO = M.SEQUENCIAL_ESPECIE_MOVIMENTO"
+    " LEFT JOIN ZORDA_FIN.CONTA_CORRENTE CC ON CC.SEQUENCIAL_CONTA_CORRENTE = M.SEQUENCIAL_CONTA_CORRENTE"
+    " LEFT JOIN ZORDA_FIN.AGENCIA A ON A.SEQUENCIAL_AGENCIA = CC.SEQUENCIAL_AGENCIA"
+    " LEFT JOIN ZORDA_FIN.INDICE I ON I.CODIGO_INDICE = ET.MOEDA_PAGAMENTO"
+    " WHERE ET.SEQUENCIAL_TITULO_PAGAR = :sequencial"
+    " UNION ALL "
+    // The reversal itself, its amounts taken back.
+    "SELECT 1, 'Aprovado', CASE WHEN M.SITUACAO = 'C' THEN '*' END, M.DATA, M.DATA_CRIACAO, ET.CODIGO_TIPO_BAIXA, I.CIFRA,"
+    " -ET.VALOR_BRUTO, -(NVL(ET.ACRESCIMO1, 0) + NVL(ET.ACRESCIMO2, 0)), -(NVL(ET.DESCONTO1, 0) + NVL(ET.DESCONTO2, 0)), -ET.VALOR_LIQUIDO,"
+    " ET.VALOR_COTACAO, NVL(A.CODIGO_BANCO, 0), NVL(A.NUMERO_AGENCIA, '0'), NVL(CC.NUMERO_CONTA, '0'),"
+    " '(' || E.CODIGO_ESPECIE || ') ' || M.DOCUMENTO, ET.OBSERVACAO, M.USUARIO, 'Pagar'"
+    " FROM ZORDA_FIN.ESTORNO_PAGAMENTO_TITULO ET JOIN ZORDA_FIN.ESTORNO_PAGAMENTO EP ON EP.ID_ESTORNO_PAGAMENTO = ET.ID_ESTORNO_PAGAMENTO"
+    " JOIN ZORDA_FIN.MOVIMENTO_BANCARIO M ON M.SEQUENCIAL_MOVIMENTO_BANCARIO = EP.ID_MOVIMENTO_GERADO"
+    " LEFT JOIN ZORDA_FIN.ESPECIE_MOVIMENTO E ON E.SEQUENCIAL_ESPECIE_MOVIMENTO = M.SEQUENCIAL_ESPECIE_MOVIMENTO"
+    " LEFT JOIN ZORDA_FIN.CONTA_CORRENTE CC ON CC.SEQUENCIAL_CONTA_CORRENTE = M.SEQUENCIAL_CONTA_CORRENTE"
+    " LEFT JOIN ZORDA_FIN.AGENCIA A ON A.SEQUENCIAL_AGENCIA = CC.SEQUENCIAL_AGENCIA"
+    " LEFT JOIN ZORDA_FIN.INDICE I ON I.CODIGO_INDICE = ET.MOEDA_PAGAMENTO"
+    " WHERE ET.SEQUENCIAL_TITULO_PAGAR = :sequencial"
+    ") X JOIN ZORDA_FIN.TITULO_PAGAR T ON T.SEQUENCIAL_TITULO_PAGAR = :sequencial"
+    " ORDER BY X.DATA, X.DATA_CRIACAO, X.ESTORNO";
+
+}  // namespace
+
+void TF_Titulo_Pagar_Detalhe::criaAbaHistoricoPagamento() {
+  auto* layout = new QVBoxLayout(TabSheet3);
+  auto* botoes = new QHBoxLayout;
+  b_imprimir = new TSpeedButton(this, TabSheet3, QStringLiteral("b_imprimir"), QStringLiteral("Im&prime"));
+  botoes->addWidget(b_imprimir);
+  botoes->addStretch();
+  layout->addLayout(botoes);
+  DBGrid1 = new TDBGrid(this, TabSheet3, QStringLiteral("DBGrid1"));
+  DBGrid1->setDataSource(&DS_Baixa);
+  std::vector<TColumn> colunas{
+      readOnlyColumn("CONCILIADO", "Conc.", 35),        readOnlyColumn("DATA", "Data", 75),
+      readOnlyColumn("CODIGO_TIPO_BAIXA", "Tipo", 40),  readOnlyColumn("CIFRA", "Moeda", 45),
+      readOnlyColumn("VALOR_BRUTO", "Bruto", 85),       readOnlyColumn("ACRESCIMOS", "Acréscimos", 80),
+      readOnlyColumn("DESCONTOS", "Descontos", 80),     readOnlyColumn("VALOR_LIQUIDO", "Líquido", 85),
+      readOnlyColumn("VALOR_COTACAO", "Cotação", 70),   readOnlyColumn("CODIGO_BANCO", "Banco", 50),
+      readOnlyColumn("CODIGO_AGENCIA", "Agência", 60),  readOnlyColumn("NUMERO_CONTA", "Conta", 80),
+      readOnlyColumn("SITUACAO", "Situação", 130),      readOnlyColumn("DOCUMENTO", "Documento", 150),
+      readOnlyColumn("OBSERVACAO", "Observações", 200), readOnlyColumn("USUARIO", "Usuário", 80),
+      readOnlyColumn("DATA_CRIACAO", "Data Criação", 120), readOnlyColumn("ORIGEM", "Origem", 60)};
+  for (size_t i = 4; i <= 7; ++i)
+    colunas[i].DisplayFormat = QStringLiteral("##,###,##0.00");
+  DBGrid1->setColumns(std::move(colunas));
+  DBGrid1->ReadOnly = true;
+  DBGrid1->OnDrawColumnCell = [this](TComponent*, TGridCell& c) {
+    if (c.Selected && DBGrid1->hasFocus())
+      c.TextColor = Qt::white;
+    else
+      c.TextColor = c.Value(QStringLiteral("ESTORNO")).toInt() == 1 ? QColor(Qt::red) : QColor(Qt::black);
+  };
+  layout->addWidget(DBGrid1);
+  PopupHistorico = new TPopupMenu(this, QStringLiteral("PopupHistorico"));
+  Imprime1 = new TMenuItem(this, PopupHistorico, QStringLiteral("Imprime1"), QStringLiteral("Im&prime"));
+  DBGrid1->PopupMenu = PopupHistorico;
+  b_imprimir->OnClick = bindHandler<TF_Titulo_Pagar_Detalhe>(this, &TF_Titulo_Pagar_Detalhe::b_imprimirClick);
+  Imprime1->OnClick = [this](TComponent*) {
+    if (b_imprimir->isEnabled())
+      b_imprimir->Click();
+  };
+  Q_Baixa.setConnection(DataModule_Library ? &DataModule_Library->Database1 : nullptr);
+  Q_Baixa.sql().setText(QString::fromUtf8(kBaixa));
+}
+
+void TF_Titulo_Pagar_Detalhe::reabreBaixas() {
+  Q_Baixa.close();
+  Q_Baixa.paramByName(QStringLiteral("sequencial")).setValue(MainTable->fieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).value());
+  Q_Baixa.paramByName(QStringLiteral("HOJE")).setValue(QDateTime(RetornaDataServidor().date(), QTime(0, 0)));
+  Q_Baixa.open();
+  b_imprimir->setEnabled(!Q_Baixa.isEmpty());
+  Imprime1->Enabled = b_imprimir->isEnabled();
+}
+
+void TF_Titulo_Pagar_Detalhe::b_imprimirClick(TComponent*) {
+  if (!Q_Baixa.isActive() || Q_Baixa.isEmpty()) {
+    MessageDlg(texto("Não há Dados para Imprimir! "), TMsgDlgType::mtInformation, TMsgDlgBtn::mbOK);
+    return;
+  }
+  // The A4 history page comes with the report of this tab.
+  throw zorda::ui::Error(texto("A impressão do histórico de pagamento ainda não está disponível."));
+}
+
+}  // namespace zorda::finance::payables

@@ -1,0 +1,100 @@
+// The payment history of a payable title: each source with its document and origin, a reversal
+// listed twice (the reversal in red), invoice payments awaiting approval shown but not counted, and
+// the print button on an empty history.
+#include "payablestest.h"
+
+#include <QApplication>
+
+class Historico : public PayablesTest {
+ protected:
+  void SetUp() override {
+    PayablesTest::SetUp();
+    exec("INSERT INTO ZORDA_FIN.ESPECIE_MOVIMENTO (SEQUENCIAL_ESPECIE_MOVIMENTO, CODIGO_ESPECIE, DESCRICAO) VALUES (1, 'TED', 'Transferência')");
+    exec("INSERT INTO ZORDA_FIN.BANCO (CODIGO_BANCO, NOME) VALUES (341, 'Banco Itau')");
+    exec("INSERT INTO ZORDA_FIN.AGENCIA (SEQUENCIAL_AGENCIA, CODIGO_BANCO, NUMERO_AGENCIA) VALUES (1, 341, '0912')");
+    exec("INSERT INTO ZORDA_FIN.CONTA_CORRENTE (SEQUENCIAL_CONTA_CORRENTE, SEQUENCIAL_AGENCIA, NUMERO_CONTA) VALUES (1, 1, '55120-3')");
+    titulo(1, {QStringLiteral("VALOR=1000")});
+    criaLista();
+    abre(0, 1);
+    editor = lista->editor();
+  }
+  void movimento(int id, const char* documento, int diasAtras, const char* situacao = "N") {
+    exec(QStringLiteral("INSERT INTO ZORDA_FIN.MOVIMENTO_BANCARIO (SEQUENCIAL_MOVIMENTO_BANCARIO, SEQUENCIAL_CONTA_CORRENTE,"
+                        " SEQUENCIAL_ESPECIE_MOVIMENTO, DOCUMENTO, DATA, SITUACAO, USUARIO, DATA_CRIACAO)"
+                        " VALUES (%1, 1, 1, '%2', TRUNC(SYSDATE) - %3, '%4', 'CAIXA', TRUNC(SYSDATE) - %3)")
+             .arg(id)
+             .arg(QLatin1String(documento))
+             .arg(diasAtras)
+             .arg(QLatin1String(situacao)));
+  }
+  // The history as "ESTORNO SITUACAO DOCUMENTO ORIGEM liquid" lines, in its order.
+  QStringList linhas() {
+    editor->reabreBaixas();
+    QStringList out;
+    zorda::data::Query& b = editor->Q_Baixa;
+    for (b.first(); !b.eof(); b.next())
+      out << QStringLiteral("%1|%2|%3|%4|%5|%6|%7")
+                 .arg(b.fieldByName(QStringLiteral("ESTORNO")).asString(), b.fieldByName(QStringLiteral("SITUACAO")).asString(),
+                      b.fieldByName(QStringLiteral("DOCUMENTO")).asString(), b.fieldByName(QStringLiteral("ORIGEM")).asString(),
+                      b.fieldByName(QStringLiteral("VALOR_LIQUIDO")).asString(), b.fieldByName(QStringLiteral("CONCILIADO")).asString(),
+                      b.fieldByName(QStringLiteral("NUMERO_CONTA")).asString());
+    return out;
+  }
+  TF_Titulo_Pagar_Detalhe* editor = nullptr;
+};
+
+TEST_F(Historico, CincoOrigensComDocumentoEOrigem) {
+  movimento(10, "D-10", 9, "C");
+  exec("INSERT INTO ZORDA_FIN.PAGAMENTO_TITULO (ID_PAGAMENTO_TITULO, SEQUENCIAL_TITULO_PAGAR, SEQUENCIAL_MOVIMENTO_BANCARIO, DATA, VALOR,"
+       " VALOR_BRUTO, VALOR_LIQUIDO, MOEDA_PAGAMENTO, USUARIO, DATA_CRIACAO) VALUES (1, 1, 10, TRUNC(SYSDATE) - 9, 200, 200, 200, 1,"
+       " 'CAIXA', TRUNC(SYSDATE) - 9)");
+  exec("INSERT INTO ZORDA_FIN.PAGAMENTO_FATURA (ID_PAGAMENTO_FATURA, SEQUENCIAL_TITULO_PAGAR, DATA, VALOR_BRUTO, VALOR_LIQUIDO,"
+       " ORIGEM_LANCAMENTO, DATA_CRIACAO) VALUES (1, 1, TRUNC(SYSDATE) - 8, 100, 100, 'LTR', TRUNC(SYSDATE) - 8)");
+  exec("INSERT INTO ZORDA_FIN.PAGAMENTO_FATURA (ID_PAGAMENTO_FATURA, SEQUENCIAL_TITULO_PAGAR, DATA, VALOR_BRUTO, VALOR_LIQUIDO,"
+       " ORIGEM_LANCAMENTO, DATA_CRIACAO) VALUES (2, 1, TRUNC(SYSDATE) - 7, 50, 50, 'LTP', TRUNC(SYSDATE) - 7)");
+  exec("INSERT INTO ZORDA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, NOTA_SAIDA) VALUES (500, 78123)");
+  exec("INSERT INTO ZORDA_MAT.NOTA_DEVOLUCAO (SEQUENCIAL_NOTA_DEVOLUCAO, SEQUENCIAL_NOTA_SAIDA) VALUES (60, 500)");
+  exec("INSERT INTO ZORDA_MAT.NOTA_DEVOLUCAO_ABATIMENTO (ID_NOTA_DEVOLUCAO_ABATIMENTO, ID_PAGAMENTO_FATURA, SEQUENCIAL_NOTA_DEVOLUCAO)"
+       " VALUES (1, 2, 60)");
+  exec("INSERT INTO ZORDA_GER.PAGAMENTO_FATURA_WF (ID_PAGAMENTO_FATURA_WF, SEQUENCIAL_TITULO_PAGAR, DATA, VALOR_BRUTO, VALOR_LIQUIDO,"
+       " SITUACAO, DATA_CRIACAO) VALUES (1, 1, TRUNC(SYSDATE) - 6, 70, 70, 'P', TRUNC(SYSDATE) - 6)");
+  exec("INSERT INTO ZORDA_GER.PAGAMENTO_FATURA_WF (ID_PAGAMENTO_FATURA_WF, SEQUENCIAL_TITULO_PAGAR, DATA, VALOR_BRUTO, VALOR_LIQUIDO,"
+       " SITUACAO, DATA_CRIACAO) VALUES (2, 1, TRUNC(SYSDATE) - 6, 80, 80, 'A', TRUNC(SYSDATE) - 6)");
+  movimento(20, "D-20", 5);
+  movimento(21, "EST-20", 4);
+  exec("INSERT INTO ZORDA_FIN.ESTORNO_PAGAMENTO (ID_ESTORNO_PAGAMENTO, ID_MOVIMENTO_ESTORNADO, ID_MOVIMENTO_GERADO) VALUES (1, 20, 21)");
+  exec("INSERT INTO ZORDA_FIN.ESTORNO_PAGAMENTO_TITULO (ID_ESTORNO_PAGAMENTO_TITULO, ID_ESTORNO_PAGAMENTO, SEQUENCIAL_TITULO_PAGAR,"
+       " VALOR_BRUTO, VALOR_LIQUIDO, MOEDA_PAGAMENTO) VALUES (1, 1, 1, 300, 300, 1)");
+  EXPECT_EQ(linhas(), (QStringList{QStringLiteral("0|Aprovado|(TED) D-10|Pagar|200|*|55120-3"),
+                                   QString::fromUtf8("0|Aprovado|(DUP) T1|Receber|100||0"),
+                                   QString::fromUtf8("0|Aprovado|(DEV-NF: 78123)|Pagar|50||0"),
+                                   QString::fromUtf8("0|Aguardando Aprovação|(DUP) T1|Pagar|70||0"),
+                                   QStringLiteral("0|Aprovado|(TED) D-20|Pagar|300||55120-3"),
+                                   QStringLiteral("1|Aprovado|(TED) EST-20|Pagar|-300||55120-3")}));
+  zorda::data::Query& b = editor->Q_Baixa;
+  // Approved rows only: 200 + 100 + 50 + 300 − 300; the one awaiting approval does not count.
+  EXPECT_EQ(b.fieldByName(QStringLiteral("VALOR_LIQUIDADO")).asFloat(), 350.0);
+  EXPECT_EQ(b.fieldByName(QStringLiteral("CIFRA")).asString(), QStringLiteral("R$"));
+  b.first();
+  EXPECT_EQ(b.fieldByName(QStringLiteral("CODIGO_BANCO")).asInteger(), 341);
+  EXPECT_TRUE(editor->b_imprimir->isEnabled());
+  // The reversal is drawn in red, the rest in black.
+  EXPECT_EQ(editor->DBGrid1->cellStyle(5, 0).TextColor, QColor(Qt::red));
+  EXPECT_EQ(editor->DBGrid1->cellStyle(4, 0).TextColor, QColor(Qt::black));
+  EXPECT_TRUE(editor->Q_Baixa.sql().text().contains(QStringLiteral("/*FILTRO*/")));
+}
+
+TEST_F(Historico, SemPagamentosNaoHaOQueImprimir) {
+  EXPECT_EQ(linhas(), QStringList());
+  EXPECT_FALSE(editor->b_imprimir->isEnabled());
+  ScriptedMessages msgs;
+  msgs.expectMessage(TMsgDlgType::mtInformation, QString::fromUtf8("Não há Dados para Imprimir! "));
+  editor->b_imprimirClick(editor->b_imprimir);
+  EXPECT_EQ(msgs.verify(), QString());
+}
+
+int main(int argc, char** argv) {
+  QApplication qapp(argc, argv);
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}
