@@ -553,6 +553,7 @@ void TF_Titulo_Pagar_Detalhe::FormShow(TComponent* Sender) {
   reabreOcorrencias();
   reabreAnexos();
   reabreBaixas();
+  reabreHistoricoAprovacao();
   {
     auto q = novaQuery(QStringLiteral("SELECT GREATEST(NVL(MAX(QTDE_APROVACAO_FINANCEIRA), 1), 1) FROM ZORDA_FIN.PARAMETROS WHERE CODIGO_EMPRESA = :EMPRESA"));
     q->paramByName(QStringLiteral("EMPRESA")).setValue(campo("CODIGO_EMPRESA").value());
@@ -796,6 +797,7 @@ void TF_Titulo_Pagar_Detalhe::regrasPosEstado() {
   }
   // 23.
   AjustaDataEmissao();
+  reabreHistoricoCancelamento();
 }
 
 void TF_Titulo_Pagar_Detalhe::AtivaDesativaControle() {

@@ -171,6 +171,9 @@ class ZORDA_PAYABLES_EXPORT TF_Titulo_Pagar_Detalhe : public zorda::framework::T
   TSpeedButton* b_imprimir;
   TPopupMenu* PopupHistorico;
   TMenuItem* Imprime1;
+  // "Hist. Cancelamento Baixa" and "Histórico Aprovação".
+  TDBGrid* DBGridCancelamento;
+  TDBGrid* DBGridAprovacao;
   // "Anexos".
   TSpeedButton* B_AdicionaAnexos;
   TSpeedButton* B_ModificaAnexos;
@@ -189,6 +192,11 @@ class ZORDA_PAYABLES_EXPORT TF_Titulo_Pagar_Detalhe : public zorda::framework::T
   // VALOR_LIQUIDADO (the approved rows' net) on every row.
   zorda::data::Query Q_Baixa;
   zorda::data::DataSource DS_Baixa{&Q_Baixa};
+  // The title's cancelled settlements (newest first) and its approval steps after its creation.
+  zorda::data::Query Q_HistoricoCancelamento;
+  zorda::data::DataSource DS_HistoricoCancelamento{&Q_HistoricoCancelamento};
+  zorda::data::Query Q_HistoricoAprovacao;
+  zorda::data::DataSource DS_HistoricoAprovacao{&Q_HistoricoAprovacao};
   // The title's attachments without their content (cached updates, applied at each post).
   zorda::data::Query Q_TituloPagarAnexos;
   zorda::data::UpdateSql UPD_TituloPagarAnexos;
@@ -233,6 +241,8 @@ class ZORDA_PAYABLES_EXPORT TF_Titulo_Pagar_Detalhe : public zorda::framework::T
   void RecarregaTitulo();
   // Payment history: reopened for the title (HOJE the server's day); the print button follows its rows.
   void reabreBaixas();
+  void reabreHistoricoCancelamento();
+  void reabreHistoricoAprovacao();
   void b_imprimirClick(TComponent* Sender);
   // Attachments.
   void B_AdicionaAnexosClick(TComponent* Sender);

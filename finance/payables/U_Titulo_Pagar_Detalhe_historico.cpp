@@ -136,8 +136,54 @@ void TF_Titulo_Pagar_Detalhe::criaAbaHistoricoPagamento() {
     if (b_imprimir->isEnabled())
       b_imprimir->Click();
   };
-  Q_Baixa.setConnection(DataModule_Library ? &DataModule_Library->Database1 : nullptr);
+  zorda::data::Connection* db = DataModule_Library ? &DataModule_Library->Database1 : nullptr;
+  Q_Baixa.setConnection(db);
   Q_Baixa.sql().setText(QString::fromUtf8(kBaixa));
+
+  auto* cancelamento = new QVBoxLayout(tbHistoricoCancelamentoBaixa);
+  DBGridCancelamento = new TDBGrid(this, tbHistoricoCancelamentoBaixa, QStringLiteral("DBGridCancelamento"));
+  DBGridCancelamento->setDataSource(&DS_HistoricoCancelamento);
+  std::vector<TColumn> colunasCancelamento{readOnlyColumn("DATA_CRIACAO", "Cancelamento", 120), readOnlyColumn("USUARIO", "Usuário", 90),
+                                           readOnlyColumn("DATA", "Baixa", 80), readOnlyColumn("VALOR", "Valor", 90)};
+  colunasCancelamento[3].DisplayFormat = QStringLiteral("##,###,##0.00");
+  DBGridCancelamento->setColumns(std::move(colunasCancelamento));
+  DBGridCancelamento->ReadOnly = true;
+  cancelamento->addWidget(DBGridCancelamento);
+  Q_HistoricoCancelamento.setConnection(db);
+  Q_HistoricoCancelamento.sql().setText(QStringLiteral(
+      "SELECT H.DATA_CRIACAO, H.USUARIO, H.DATA, H.VALOR FROM ZORDA_FIN.HISTORICO_CANCELAMENTO_LIQUIDA H"
+      " WHERE H.TIPO = 'P' AND H.ID_DOCUMENTO = :SEQUENCIAL_TITULO_PAGAR ORDER BY H.DATA_CRIACAO DESC, H.ID_HISTORICO_CANCELAMENTO DESC"));
+
+  auto* aprovacao = new QVBoxLayout(tbsHistoricoAprovacao);
+  DBGridAprovacao = new TDBGrid(this, tbsHistoricoAprovacao, QStringLiteral("DBGridAprovacao"));
+  DBGridAprovacao->setDataSource(&DS_HistoricoAprovacao);
+  DBGridAprovacao->setColumns({readOnlyColumn("TIPO", "Tipo", 110), readOnlyColumn("USUARIO", "Usuário", 110),
+                               readOnlyColumn("DATA", "Data", 120)});
+  DBGridAprovacao->ReadOnly = true;
+  aprovacao->addWidget(DBGridAprovacao);
+  Q_HistoricoAprovacao.setConnection(db);
+  // The creation first (it counts as step 1), then the steps by their order and date.
+  Q_HistoricoAprovacao.sql().setText(texto(
+      "SELECT TIPO, USUARIO, DATA FROM (SELECT 'Criação' TIPO, T.USUARIO_CRIACAO USUARIO, T.DATA_CRIACAO DATA, 1 ORDEM, 0 GRUPO"
+      " FROM ZORDA_FIN.TITULO_PAGAR T WHERE T.SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR"
+      " UNION ALL SELECT CASE A.TIPO WHEN 'V' THEN 'Visto' WHEN 'A' THEN 'Aprovação' WHEN 'R' THEN 'Redirecionada'"
+      " WHEN 'N' THEN 'Não Aprovado' ELSE 'Pendente' END, A.USUARIO, A.DATA, A.ID_TITULO_PAGAR_APROVACAO, 1"
+      " FROM ZORDA_FIN.TITULO_PAGAR_APROVACAO A WHERE A.SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR)"
+      " ORDER BY GRUPO, ORDEM, DATA"));
+}
+
+void TF_Titulo_Pagar_Detalhe::reabreHistoricoCancelamento() {
+  Q_HistoricoCancelamento.close();
+  Q_HistoricoCancelamento.paramByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR"))
+      .setValue(MainTable->fieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).value());
+  Q_HistoricoCancelamento.open();
+}
+
+void TF_Titulo_Pagar_Detalhe::reabreHistoricoAprovacao() {
+  Q_HistoricoAprovacao.close();
+  Q_HistoricoAprovacao.paramByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR"))
+      .setValue(MainTable->fieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).value());
+  Q_HistoricoAprovacao.open();
 }
 
 void TF_Titulo_Pagar_Detalhe::reabreBaixas() {

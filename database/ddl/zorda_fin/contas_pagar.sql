@@ -13,7 +13,8 @@ CREATE TABLE ZORDA_FIN.TITULO_PAGAR_APROVACAO (
   SEQUENCIAL_TITULO_PAGAR NUMBER(10)  NOT NULL,
   TIPO                    VARCHAR2(1) NOT NULL,
   USUARIO                 VARCHAR2(30),
-  DATA                    DATE
+  DATA                    DATE,
+  ID_TITULO_PAGAR_APROVACAO NUMBER(10)       -- the order of the steps
 );
 -- The payables list reads a title's latest visa and approval (date and user) and counts them per row.
 CREATE INDEX ZORDA_FIN.IX_TITULO_PAGAR_APROVACAO ON ZORDA_FIN.TITULO_PAGAR_APROVACAO (SEQUENCIAL_TITULO_PAGAR, TIPO, DATA, USUARIO);

@@ -93,6 +93,34 @@ TEST_F(Historico, SemPagamentosNaoHaOQueImprimir) {
   EXPECT_EQ(msgs.verify(), QString());
 }
 
+TEST_F(Historico, AprovacaoECancelamentosDeBaixa) {
+  exec("UPDATE ZORDA_FIN.TITULO_PAGAR SET DATA_CRIACAO = TRUNC(SYSDATE) - 10, USUARIO_CRIACAO = 'CRIADOR'");
+  exec("INSERT INTO ZORDA_FIN.TITULO_PAGAR_APROVACAO (SEQUENCIAL_TITULO_PAGAR, TIPO, USUARIO, DATA, ID_TITULO_PAGAR_APROVACAO)"
+       " VALUES (1, 'A', 'DIRETOR', TRUNC(SYSDATE) - 2, 3)");
+  exec("INSERT INTO ZORDA_FIN.TITULO_PAGAR_APROVACAO (SEQUENCIAL_TITULO_PAGAR, TIPO, USUARIO, DATA, ID_TITULO_PAGAR_APROVACAO)"
+       " VALUES (1, 'V', 'GERENTE', TRUNC(SYSDATE) - 5, 2)");
+  exec("INSERT INTO ZORDA_FIN.TITULO_PAGAR_APROVACAO (SEQUENCIAL_TITULO_PAGAR, TIPO, USUARIO, DATA, ID_TITULO_PAGAR_APROVACAO)"
+       " VALUES (1, 'X', 'OUTRO', TRUNC(SYSDATE) - 1, 4)");
+  for (int i = 1; i <= 2; ++i)
+    exec(QStringLiteral("INSERT INTO ZORDA_FIN.HISTORICO_CANCELAMENTO_LIQUIDA (ID_HISTORICO_CANCELAMENTO, TIPO, ID_DOCUMENTO, DATA, VALOR,"
+                        " USUARIO, DATA_CRIACAO) VALUES (%1, 'P', 1, TRUNC(SYSDATE) - 9, %2, 'U%1', TRUNC(SYSDATE) - %3)")
+             .arg(i)
+             .arg(i * 100)
+             .arg(5 - i));
+  exec("INSERT INTO ZORDA_FIN.HISTORICO_CANCELAMENTO_LIQUIDA (ID_HISTORICO_CANCELAMENTO, TIPO, ID_DOCUMENTO, VALOR) VALUES (3, 'R', 1, 5)");
+  editor->reabreHistoricoAprovacao();
+  editor->reabreHistoricoCancelamento();
+  auto junta = [](zorda::data::Query& q, const char* a, const char* b) {
+    QStringList out;
+    for (q.first(); !q.eof(); q.next())
+      out << q.fieldByName(QLatin1String(a)).asString() + u':' + q.fieldByName(QLatin1String(b)).asString();
+    return out.join(u',');
+  };
+  EXPECT_EQ(junta(editor->Q_HistoricoAprovacao, "TIPO", "USUARIO"),
+            QString::fromUtf8("Criação:CRIADOR,Visto:GERENTE,Aprovação:DIRETOR,Pendente:OUTRO"));
+  EXPECT_EQ(junta(editor->Q_HistoricoCancelamento, "USUARIO", "VALOR"), QStringLiteral("U2:200,U1:100"));  // newest first, payables only
+}
+
 int main(int argc, char** argv) {
   QApplication qapp(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
