@@ -179,6 +179,13 @@ TEST_F(PayablesDemo, OcorrenciasEAnexosNaDemonstracao) {
   EXPECT_EQ(QFileInfo(aberto).fileName(), QStringLiteral("comprovante.txt"));
   ASSERT_TRUE(aberto.open(QIODevice::ReadOnly));
   EXPECT_EQ(aberto.readAll(), QByteArray("Entregue em ordem"));
+  // Its payment history: six rows (the reversal twice, the one awaiting approval not counted).
+  e->reabreBaixas();
+  QStringList baixas;
+  for (e->Q_Baixa.first(); !e->Q_Baixa.eof(); e->Q_Baixa.next())
+    baixas << e->Q_Baixa.fieldByName(QStringLiteral("DOCUMENTO")).asString() + u'=' + e->Q_Baixa.fieldByName(QStringLiteral("VALOR_LIQUIDO")).asString();
+  EXPECT_EQ(baixas.join(u' '), QStringLiteral("(TED) 88301=300 (TED) 88302=250 (EST) E-88302=-250 (DUP) FR-1188=120 (DUP) FR-1188=80 (DUP) FR-1188=50"));
+  EXPECT_EQ(e->Q_Baixa.fieldByName(QStringLiteral("VALOR_LIQUIDADO")).asFloat(), 500.0);
   auto* nota = zorda::ui::create<TF_Titulo_Pagar_Detalhe_Anexos_Nota_Entrada>(&app);
   EXPECT_TRUE(nota->abre(1001));
   EXPECT_EQ(nota->Q_NotaEntradaAnexos.recordCount(), 2);  // the invoice's file and that of its split title 700005
