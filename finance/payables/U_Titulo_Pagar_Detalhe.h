@@ -370,6 +370,8 @@ class ZORDA_PAYABLES_EXPORT TF_Titulo_Pagar_Detalhe : public zorda::framework::T
   QPointer<QObject> anexosVivo_;
   void criaAbasOcorrenciasAnexos();
   void criaAbaHistoricoPagamento();
+  // Reopens a tab's query with the title's key in the named parameter.
+  void reabrePeloTitulo(zorda::data::Query& q, const QString& parametro);
   void Q_HistoricoOcorrenciaAfterInsert(zorda::data::DataSet& ds);
   void Q_HistoricoOcorrenciaBeforePost(zorda::data::DataSet& ds);
   void Q_HistoricoOcorrenciaAfterPost(zorda::data::DataSet& ds);

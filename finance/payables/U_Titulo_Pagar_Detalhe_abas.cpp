@@ -170,12 +170,7 @@ void TF_Titulo_Pagar_Detalhe::criaAbasOcorrenciasAnexos() {
 
 // ---------------------------------------------------------------- occurrences
 
-void TF_Titulo_Pagar_Detalhe::reabreOcorrencias() {
-  Q_HistoricoOcorrencia.close();
-  Q_HistoricoOcorrencia.paramByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR"))
-      .setValue(MainTable->fieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).value());
-  Q_HistoricoOcorrencia.open();
-}
+void TF_Titulo_Pagar_Detalhe::reabreOcorrencias() { reabrePeloTitulo(Q_HistoricoOcorrencia, QStringLiteral("SEQUENCIAL_TITULO_PAGAR")); }
 
 void TF_Titulo_Pagar_Detalhe::gravaTituloAntes() {
   DataSet& t = *MainTable;
@@ -361,12 +356,7 @@ void TF_Titulo_Pagar_Detalhe::RecarregaTitulo() {
 
 // ---------------------------------------------------------------- attachments
 
-void TF_Titulo_Pagar_Detalhe::reabreAnexos() {
-  Q_TituloPagarAnexos.close();
-  Q_TituloPagarAnexos.paramByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR"))
-      .setValue(MainTable->fieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).value());
-  Q_TituloPagarAnexos.open();
-}
+void TF_Titulo_Pagar_Detalhe::reabreAnexos() { reabrePeloTitulo(Q_TituloPagarAnexos, QStringLiteral("SEQUENCIAL_TITULO_PAGAR")); }
 
 void TF_Titulo_Pagar_Detalhe::habilitaBotoesAnexos() {
   const bool tem = Q_TituloPagarAnexos.isActive() && !Q_TituloPagarAnexos.isEmpty();

@@ -172,18 +172,14 @@ void TF_Titulo_Pagar_Detalhe::criaAbaHistoricoPagamento() {
       " ORDER BY GRUPO, ORDEM, DATA"));
 }
 
-void TF_Titulo_Pagar_Detalhe::reabreHistoricoCancelamento() {
-  Q_HistoricoCancelamento.close();
-  Q_HistoricoCancelamento.paramByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR"))
-      .setValue(MainTable->fieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).value());
-  Q_HistoricoCancelamento.open();
-}
+void TF_Titulo_Pagar_Detalhe::reabreHistoricoCancelamento() { reabrePeloTitulo(Q_HistoricoCancelamento, QStringLiteral("SEQUENCIAL_TITULO_PAGAR")); }
 
-void TF_Titulo_Pagar_Detalhe::reabreHistoricoAprovacao() {
-  Q_HistoricoAprovacao.close();
-  Q_HistoricoAprovacao.paramByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR"))
-      .setValue(MainTable->fieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).value());
-  Q_HistoricoAprovacao.open();
+void TF_Titulo_Pagar_Detalhe::reabreHistoricoAprovacao() { reabrePeloTitulo(Q_HistoricoAprovacao, QStringLiteral("SEQUENCIAL_TITULO_PAGAR")); }
+
+void TF_Titulo_Pagar_Detalhe::reabrePeloTitulo(zorda::data::Query& q, const QString& parametro) {
+  q.close();
+  q.paramByName(parametro).setValue(MainTable->fieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).value());
+  q.open();
 }
 
 void TF_Titulo_Pagar_Detalhe::reabreBaixas() {
