@@ -125,6 +125,7 @@ void registerStandins() {
     standins::registerZordaVenPkgRomaneioRemessa(registry);
     standins::registerZordaVenPkgFreteDestinoFaixaKm(registry);
     standins::registerZordaFinPkgOcorrenciaPagar(registry);
+    standins::registerZordaMatPkgOrdemCompraEntregue(registry);
   });
 }
 

@@ -554,6 +554,7 @@ void TF_Titulo_Pagar_Detalhe::FormShow(TComponent* Sender) {
   reabreAnexos();
   reabreBaixas();
   reabreHistoricoAprovacao();
+  reabreNotasEntrada();
   {
     auto q = novaQuery(QStringLiteral("SELECT GREATEST(NVL(MAX(QTDE_APROVACAO_FINANCEIRA), 1), 1) FROM ZORDA_FIN.PARAMETROS WHERE CODIGO_EMPRESA = :EMPRESA"));
     q->paramByName(QStringLiteral("EMPRESA")).setValue(campo("CODIGO_EMPRESA").value());

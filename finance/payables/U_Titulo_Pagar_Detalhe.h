@@ -171,6 +171,12 @@ class ZORDA_PAYABLES_EXPORT TF_Titulo_Pagar_Detalhe : public zorda::framework::T
   TSpeedButton* b_imprimir;
   TPopupMenu* PopupHistorico;
   TMenuItem* Imprime1;
+  // "Nota Entrada": the invoices behind the title.
+  TDBGrid* DBGridNotaEntrada;
+  TSpeedButton* B_AnexosNotaEntrada;
+  TSpeedButton* SpeedButton6;  // "&Vencimentos"
+  TPopupMenu* PopupNotaEntrada;
+  TMenuItem* Vencimentos1;
   // "Hist. Cancelamento Baixa" and "Histórico Aprovação".
   TDBGrid* DBGridCancelamento;
   TDBGrid* DBGridAprovacao;
@@ -192,6 +198,10 @@ class ZORDA_PAYABLES_EXPORT TF_Titulo_Pagar_Detalhe : public zorda::framework::T
   // VALOR_LIQUIDADO (the approved rows' net) on every row.
   zorda::data::Query Q_Baixa;
   zorda::data::DataSource DS_Baixa{&Q_Baixa};
+  // The inbound invoices of the title: the one whose key it carries, those listing it among their due
+  // dates, those of the cattle settlements it pays.
+  zorda::data::Query Q_NotaEntrada;
+  zorda::data::DataSource DS_NotaEntrada{&Q_NotaEntrada};
   // The title's cancelled settlements (newest first) and its approval steps after its creation.
   zorda::data::Query Q_HistoricoCancelamento;
   zorda::data::DataSource DS_HistoricoCancelamento{&Q_HistoricoCancelamento};
@@ -243,6 +253,10 @@ class ZORDA_PAYABLES_EXPORT TF_Titulo_Pagar_Detalhe : public zorda::framework::T
   void reabreBaixas();
   void reabreHistoricoCancelamento();
   void reabreHistoricoAprovacao();
+  void reabreNotasEntrada();
+  // " &Anexos": the current invoice's attachments (warned when it has none); "&Vencimentos": its titles.
+  void B_AnexosNotaEntradaClick(TComponent* Sender);
+  void SpeedButton6Click(TComponent* Sender);
   void b_imprimirClick(TComponent* Sender);
   // Attachments.
   void B_AdicionaAnexosClick(TComponent* Sender);

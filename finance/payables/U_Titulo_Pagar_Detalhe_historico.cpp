@@ -1,6 +1,7 @@
 // The payable editor's "Histórico Pagamento" tab: the payment history of the title from its five
 // sources, drawn with reversals in red.
 #include "finance/payables/U_Titulo_Pagar_Detalhe.h"
+#include "finance/payables/U_Titulo_Pagar_Detalhe_Anexos.h"
 #include "framework/DataModule_Library.h"
 #include "framework/U_ZORDA.h"
 #include "platform/ui/messages.h"
@@ -140,6 +141,74 @@ void TF_Titulo_Pagar_Detalhe::criaAbaHistoricoPagamento() {
   Q_Baixa.setConnection(db);
   Q_Baixa.sql().setText(QString::fromUtf8(kBaixa));
 
+  auto* notas = new QVBoxLayout(TabSheet6);
+  auto* botoesNotas = new QHBoxLayout;
+  B_AnexosNotaEntrada = new TSpeedButton(this, TabSheet6, QStringLiteral("B_AnexosNotaEntrada"), QStringLiteral(" &Anexos"));
+  SpeedButton6 = new TSpeedButton(this, TabSheet6, QStringLiteral("SpeedButton6"), QStringLiteral("&Vencimentos"));
+  botoesNotas->addWidget(B_AnexosNotaEntrada);
+  botoesNotas->addWidget(SpeedButton6);
+  botoesNotas->addStretch();
+  notas->addLayout(botoesNotas);
+  DBGridNotaEntrada = new TDBGrid(this, TabSheet6, QStringLiteral("DBGridNotaEntrada"));
+  DBGridNotaEntrada->setDataSource(&DS_NotaEntrada);
+  std::vector<TColumn> colunasNota{readOnlyColumn("NOTA_ENTRADA", "Nota Entrada", 80),  readOnlyColumn("ESPECIE", "Espécie", 50),
+                                   readOnlyColumn("SERIE", "Série", 40),               readOnlyColumn("DATA_ENTRADA", "Data Entrada", 80),
+                                   readOnlyColumn("DATA_EMISSAO", "Data Emissão", 80), readOnlyColumn("CATEGORIA", "Categoria", 180),
+                                   readOnlyColumn("VALOR_TOTAL", "Valor Total", 90),   readOnlyColumn("VALOR_PAGO", "Valor Pago", 90),
+                                   readOnlyColumn("ADIANTAMENTO", "Valor Adiantamento", 90),
+                                   readOnlyColumn("ORDEM_COMPRA", "Ordem Compra", 200)};
+  for (size_t i = 6; i <= 8; ++i)
+    colunasNota[i].DisplayFormat = QStringLiteral(",0.00");
+  DBGridNotaEntrada->setColumns(std::move(colunasNota));
+  DBGridNotaEntrada->ReadOnly = true;
+  notas->addWidget(DBGridNotaEntrada);
+  PopupNotaEntrada = new TPopupMenu(this, QStringLiteral("PopupNotaEntrada"));
+  Vencimentos1 = new TMenuItem(this, PopupNotaEntrada, QStringLiteral("Vencimentos1"), QStringLiteral("&Vencimentos"));
+  DBGridNotaEntrada->PopupMenu = PopupNotaEntrada;
+  B_AnexosNotaEntrada->OnClick = bindHandler<TF_Titulo_Pagar_Detalhe>(this, &TF_Titulo_Pagar_Detalhe::B_AnexosNotaEntradaClick);
+  SpeedButton6->OnClick = bindHandler<TF_Titulo_Pagar_Detalhe>(this, &TF_Titulo_Pagar_Detalhe::SpeedButton6Click);
+  Vencimentos1->OnClick = [this](TComponent*) {
+    if (SpeedButton6->isEnabled())
+      SpeedButton6->Click();
+  };
+  Q_NotaEntrada.setConnection(db);
+  {
+    const QString colunas = texto(
+        "N.SEQUENCIAL_NOTA_ENTRADA, N.NOTA_ENTRADA, N.ESPECIE, N.SERIE, N.DATA_ENTRADA, N.DATA_EMISSAO,"
+        " N.SEQUENCIAL_CATEGORIA_ENTRADA || ' - ' || C.DESCRICAO CATEGORIA, N.VALOR_TOTAL");
+    const QString categoria = QStringLiteral(" LEFT JOIN ZORDA_MAT.CATEGORIA_NOTA_ENTRADA C ON C.SEQUENCIAL_CATEGORIA_ENTRADA = N.SEQUENCIAL_CATEGORIA_ENTRADA");
+    const QString ordem = QStringLiteral("SUBSTR(ZORDA_MAT.PKG_ORDEM_COMPRA_ENTREGUE.CONCATENA_ORDEM_COMPRA(N.SEQUENCIAL_NOTA_ENTRADA), 1, 250)");
+    const QString naoAcerto = QStringLiteral(
+        " AND NOT EXISTS (SELECT 1 FROM ZORDA_PEC.ACERTO_FORMA_PAGAMENTO F WHERE F.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR)");
+    Q_NotaEntrada.sql().setText(
+        QStringLiteral("SELECT ") + colunas +
+        QStringLiteral(", N.VALOR_TOTAL VALOR_PAGO, CASE WHEN T.ORIGEM = 'A' AND NOT EXISTS (SELECT 1 FROM ZORDA_MAT.VENCIMENTOS_NOTA V"
+                       " WHERE V.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR) THEN T.VALOR ELSE 0 END ADIANTAMENTO, ") +
+        ordem + QStringLiteral(" ORDEM_COMPRA FROM ZORDA_FIN.TITULO_PAGAR T JOIN ZORDA_MAT.NOTA_ENTRADA N ON N.SEQUENCIAL_NOTA_ENTRADA = T.SEQUENCIAL_NOTA_ENTRADA") +
+        categoria +
+        QStringLiteral(" WHERE T.SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR AND NOT EXISTS (SELECT 1 FROM ZORDA_MAT.VENCIMENTOS_NOTA V"
+                       " WHERE V.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA)") +
+        naoAcerto + QStringLiteral(" UNION ALL SELECT ") + colunas +
+        QStringLiteral(", VN.VALOR_PAGO, (SELECT NVL(SUM(V2.VALOR_PAGO), 0) FROM ZORDA_MAT.VENCIMENTOS_NOTA V2 JOIN ZORDA_FIN.TITULO_PAGAR T2"
+                       " ON T2.SEQUENCIAL_TITULO_PAGAR = V2.SEQUENCIAL_TITULO_PAGAR WHERE V2.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA"
+                       " AND T2.ORIGEM = 'A'), ") +
+        ordem +
+        QStringLiteral(" FROM ZORDA_MAT.VENCIMENTOS_NOTA VN JOIN ZORDA_FIN.TITULO_PAGAR T ON T.SEQUENCIAL_TITULO_PAGAR = VN.SEQUENCIAL_TITULO_PAGAR"
+                       " JOIN ZORDA_MAT.NOTA_ENTRADA N ON N.SEQUENCIAL_NOTA_ENTRADA = VN.SEQUENCIAL_NOTA_ENTRADA") +
+        categoria + QStringLiteral(" WHERE VN.SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR") + naoAcerto +
+        QStringLiteral(" UNION ALL SELECT ") + colunas +
+        QStringLiteral(", N.VALOR_TOTAL, AC.VALOR_ADIANTAMENTO, OC.ID_ORDEM_COMPRA_GADO || ' - ' || TO_CHAR(OC.DATA_ORDEM, 'DD/MM/YYYY')"
+                       " FROM ZORDA_PEC.ACERTO_FORMA_PAGAMENTO F JOIN ZORDA_PEC.ACERTO AC ON AC.ID_ACERTO = F.ID_ACERTO"
+                       " JOIN ZORDA_PEC.ACERTO_NOTA_FISCAL AN ON AN.ID_ACERTO = AC.ID_ACERTO"
+                       " JOIN ZORDA_MAT.NOTA_ENTRADA N ON N.SEQUENCIAL_NOTA_ENTRADA = AN.SEQUENCIAL_NOTA_ENTRADA") +
+        categoria +
+        QStringLiteral(" LEFT JOIN ZORDA_PEC.ORDEM_COMPRA_GADO OC ON OC.ID_ORDEM_COMPRA_GADO = AC.ID_ORDEM_COMPRA_GADO"
+                       " WHERE F.SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR"));
+  }
+  auto anexosNota = [this](zorda::data::DataSet&) { B_AnexosNotaEntrada->setEnabled(Q_NotaEntrada.isActive() && !Q_NotaEntrada.isEmpty()); };
+  Q_NotaEntrada.afterOpen = anexosNota;
+  Q_NotaEntrada.afterScroll = anexosNota;
+
   auto* cancelamento = new QVBoxLayout(tbHistoricoCancelamentoBaixa);
   DBGridCancelamento = new TDBGrid(this, tbHistoricoCancelamentoBaixa, QStringLiteral("DBGridCancelamento"));
   DBGridCancelamento->setDataSource(&DS_HistoricoCancelamento);
@@ -175,6 +244,39 @@ void TF_Titulo_Pagar_Detalhe::criaAbaHistoricoPagamento() {
 void TF_Titulo_Pagar_Detalhe::reabreHistoricoCancelamento() { reabrePeloTitulo(Q_HistoricoCancelamento, QStringLiteral("SEQUENCIAL_TITULO_PAGAR")); }
 
 void TF_Titulo_Pagar_Detalhe::reabreHistoricoAprovacao() { reabrePeloTitulo(Q_HistoricoAprovacao, QStringLiteral("SEQUENCIAL_TITULO_PAGAR")); }
+
+void TF_Titulo_Pagar_Detalhe::reabreNotasEntrada() { reabrePeloTitulo(Q_NotaEntrada, QStringLiteral("SEQUENCIAL_TITULO_PAGAR")); }
+
+void TF_Titulo_Pagar_Detalhe::B_AnexosNotaEntradaClick(TComponent*) {
+  if (!Q_NotaEntrada.isActive() || Q_NotaEntrada.isEmpty())
+    return;
+  auto* visor = zorda::ui::create<TF_Titulo_Pagar_Detalhe_Anexos_Nota_Entrada>(this);
+  try {
+    if (visor->abre(Q_NotaEntrada.fieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).value()))
+      visor->ShowModal();
+    else
+      MessageDlg(texto("ATENÇÃO! A Nota Fiscal selecionada não possue anexos."), TMsgDlgType::mtWarning, TMsgDlgBtn::mbOK);
+  } catch (...) {
+    visor->Release();
+    throw;
+  }
+  visor->Release();
+}
+
+void TF_Titulo_Pagar_Detalhe::SpeedButton6Click(TComponent*) {
+  if (!Q_NotaEntrada.isActive() || Q_NotaEntrada.isEmpty() ||
+      Q_NotaEntrada.fieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).asInteger() < 1)
+    return;
+  auto* visor = zorda::ui::create<TF_Titulo_Pagar_Vencimentos_Notas_Entrada>(this);
+  visor->pb_Sequencial_Nota_Entrada = Q_NotaEntrada.fieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).asInteger();
+  try {
+    visor->ShowModal();
+  } catch (...) {
+    visor->Release();
+    throw;
+  }
+  visor->Release();
+}
 
 void TF_Titulo_Pagar_Detalhe::reabrePeloTitulo(zorda::data::Query& q, const QString& parametro) {
   q.close();

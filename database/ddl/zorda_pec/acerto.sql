@@ -18,6 +18,7 @@ CREATE TABLE ZORDA_PEC.ACERTO (
   TIPO                 VARCHAR2(1),
   ENCERRADO            NUMBER(1) DEFAULT 0,
   NUMERO_MAPA_INCENTIVO_PRECOCE VARCHAR2(20),  -- the state's early-slaughter incentive map
+  VALOR_ADIANTAMENTO   NUMBER(15,2),           -- advances the settlement discounts
   CONSTRAINT PK_ACERTO PRIMARY KEY (ID_ACERTO)
 );
 

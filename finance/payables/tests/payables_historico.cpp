@@ -1,6 +1,7 @@
 // The payment history of a payable title: each source with its document and origin, a reversal
 // listed twice (the reversal in red), invoice payments awaiting approval shown but not counted, and
 // the print button on an empty history.
+#include "finance/payables/U_Titulo_Pagar_Detalhe_Anexos.h"
 #include "payablestest.h"
 
 #include <QApplication>
@@ -119,6 +120,67 @@ TEST_F(Historico, AprovacaoECancelamentosDeBaixa) {
   EXPECT_EQ(junta(editor->Q_HistoricoAprovacao, "TIPO", "USUARIO"),
             QString::fromUtf8("Criação:CRIADOR,Visto:GERENTE,Aprovação:DIRETOR,Pendente:OUTRO"));
   EXPECT_EQ(junta(editor->Q_HistoricoCancelamento, "USUARIO", "VALOR"), QStringLiteral("U2:200,U1:100"));  // newest first, payables only
+}
+
+TEST_F(Historico, NotasEntradaDoTituloComAnexosEVencimentos) {
+  exec("INSERT INTO ZORDA_MAT.CATEGORIA_NOTA_ENTRADA (SEQUENCIAL_CATEGORIA_ENTRADA, DESCRICAO) VALUES (10, 'Compras')");
+  for (int n : {9001, 9002, 9003})
+    exec(QStringLiteral("INSERT INTO ZORDA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, NOTA_ENTRADA, ESPECIE, SERIE, VALOR_TOTAL,"
+                        " SEQUENCIAL_CATEGORIA_ENTRADA) VALUES (%1, %2, 'NF', '1', %3, 10)")
+             .arg(n)
+             .arg(n - 9000 + 400)
+             .arg((n - 9000) * 1000));
+  exec("INSERT INTO ZORDA_MAT.ORDEM_COMPRA_ENTREGUE (ID_ORDEM_COMPRA_ENTREGUE, SEQUENCIAL_NOTA_ENTRADA, ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA)"
+       " VALUES (1, 9001, 2026, 33)");
+  exec("INSERT INTO ZORDA_MAT.ORDEM_COMPRA_ENTREGUE (ID_ORDEM_COMPRA_ENTREGUE, SEQUENCIAL_NOTA_ENTRADA, ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA)"
+       " VALUES (2, 9001, 2025, 90)");
+  exec("UPDATE ZORDA_FIN.TITULO_PAGAR SET SEQUENCIAL_NOTA_ENTRADA = 9001, ORIGEM = 'M'");
+  exec("INSERT INTO ZORDA_PEC.ORDEM_COMPRA_GADO (ID_ORDEM_COMPRA_GADO, DATA_ORDEM) VALUES (77, TO_DATE('2026-03-05', 'YYYY-MM-DD'))");
+  exec("INSERT INTO ZORDA_PEC.ACERTO (ID_ACERTO, ID_ORDEM_COMPRA_GADO, VALOR_ADIANTAMENTO) VALUES (1, 77, 15)");
+  auto notas = [this] {
+    editor->reabreNotasEntrada();
+    QStringList out;
+    zorda::data::Query& n = editor->Q_NotaEntrada;
+    for (n.first(); !n.eof(); n.next())
+      out << QStringLiteral("%1|%2|%3|%4|%5")
+                 .arg(n.fieldByName(QStringLiteral("NOTA_ENTRADA")).asString(), n.fieldByName(QStringLiteral("CATEGORIA")).asString(),
+                      n.fieldByName(QStringLiteral("VALOR_PAGO")).asString(), n.fieldByName(QStringLiteral("ADIANTAMENTO")).asString(),
+                      n.fieldByName(QStringLiteral("ORDEM_COMPRA")).asString());
+    return out;
+  };
+  EXPECT_EQ(notas(), QStringList{QStringLiteral("401|10 - Compras|1000|0|90/2025, 33/2026")});
+  EXPECT_TRUE(editor->B_AnexosNotaEntrada->isEnabled());
+  {
+    ScriptedMessages msgs;
+    msgs.expectMessage(TMsgDlgType::mtWarning, QString::fromUtf8("ATENÇÃO! A Nota Fiscal selecionada não possue anexos."));
+    editor->B_AnexosNotaEntrada->Click();
+    EXPECT_EQ(msgs.verify(), QString());
+  }
+  exec("INSERT INTO ZORDA_MAT.NOTA_ENTRADA_ANEXOS (ID_NOTA_ENTRADA_ANEXOS, SEQUENCIAL_NOTA_ENTRADA, DESCRICAO, NOME_ARQUIVO) VALUES (1, 9001, 'XML', 'n.xml')");
+  {
+    ScriptedMessages msgs;
+    msgs.expectModal(QStringLiteral("TF_Titulo_Pagar_Detalhe_Anexos_Nota_Entrada"), [](TForm&) {});
+    msgs.expectModal(QStringLiteral("TF_Titulo_Pagar_Vencimentos_Notas_Entrada"), [](TForm& f) {
+      auto& v = static_cast<TF_Titulo_Pagar_Vencimentos_Notas_Entrada&>(f);
+      EXPECT_EQ(v.pb_Sequencial_Nota_Entrada, 9001);
+      EXPECT_EQ(v.Q_VencimentosNotaEntrada.recordCount(), 1);
+    });
+    editor->B_AnexosNotaEntrada->Click();
+    editor->Vencimentos1->OnClick(editor->Vencimentos1);
+    EXPECT_EQ(msgs.verify(), QString());
+  }
+  // Split due dates: the invoices that list the title, with the advances among their due dates.
+  titulo(2, {QStringLiteral("ORIGEM='A'"), QStringLiteral("VALOR=200")});
+  exec("INSERT INTO ZORDA_MAT.VENCIMENTOS_NOTA (SEQUENCIAL_NOTA_ENTRADA, SEQUENCIAL_TITULO_PAGAR, VALOR_PAGO) VALUES (9001, 1, 700)");
+  exec("INSERT INTO ZORDA_MAT.VENCIMENTOS_NOTA (SEQUENCIAL_NOTA_ENTRADA, SEQUENCIAL_TITULO_PAGAR, VALOR_PAGO) VALUES (9001, 2, 200)");
+  exec("INSERT INTO ZORDA_MAT.VENCIMENTOS_NOTA (SEQUENCIAL_NOTA_ENTRADA, SEQUENCIAL_TITULO_PAGAR, VALOR_PAGO) VALUES (9002, 1, 300)");
+  QStringList divididas = notas();
+  divididas.sort();
+  EXPECT_EQ(divididas, (QStringList{QStringLiteral("401|10 - Compras|700|200|90/2025, 33/2026"), QStringLiteral("402|10 - Compras|300|0|")}));
+  // A payment form of a cattle settlement: the settlement's invoices only.
+  exec("INSERT INTO ZORDA_PEC.ACERTO_FORMA_PAGAMENTO (ID_ACERTO_FORMA_PAGAMENTO, ID_ACERTO, SEQUENCIAL_TITULO_PAGAR) VALUES (1, 1, 1)");
+  exec("INSERT INTO ZORDA_PEC.ACERTO_NOTA_FISCAL (ID_ACERTO, ID_NOTA_FISCAL, SEQUENCIAL_NOTA_ENTRADA) VALUES (1, 1, 9003)");
+  EXPECT_EQ(notas(), QStringList{QStringLiteral("403|10 - Compras|3000|15|77 - 05/03/2026")});
 }
 
 int main(int argc, char** argv) {
