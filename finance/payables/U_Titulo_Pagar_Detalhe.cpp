@@ -555,6 +555,8 @@ void TF_Titulo_Pagar_Detalhe::FormShow(TComponent* Sender) {
   reabreBaixas();
   reabreHistoricoAprovacao();
   reabreNotasEntrada();
+  // 7. The summary panel (its values need the history just opened).
+  AjustaResumo();
   {
     auto q = novaQuery(QStringLiteral("SELECT GREATEST(NVL(MAX(QTDE_APROVACAO_FINANCEIRA), 1), 1) FROM ZORDA_FIN.PARAMETROS WHERE CODIGO_EMPRESA = :EMPRESA"));
     q->paramByName(QStringLiteral("EMPRESA")).setValue(campo("CODIGO_EMPRESA").value());
@@ -1088,6 +1090,10 @@ void TF_Titulo_Pagar_Detalhe::PageControl1Change(TComponent*) {
   if (PageControl1->ActivePage() == TabSheet2)
     GeraCustoTituloPagar();
   desabilita_origem_avulso();
+  if (PageControl1->ActivePage() == TabSheet3) {
+    const QVariant indice = MainTable->fieldByName(QStringLiteral("CODIGO_INDICE")).value();
+    MostraPaineisMoeda(!indice.isNull() && indice.toString() != QString::number(RetornaConfig(QStringLiteral("MOEDA_NACIONAL")).toInt()));
+  }
   if (PageControl1->ActivePage() == TabSheet3 && MainTable->fieldByName(QStringLiteral("VALOR_ABERTO")).asFloat() == 0 && editando(MainTable))
     MainTable->fieldByName(QStringLiteral("COTACAO_HOJE")).setValue(0);
   if (PageControl1->ActivePage() == tbFavorecido) {
@@ -1539,6 +1545,9 @@ void TF_Titulo_Pagar_Detalhe::FormClose(TComponent*, TCloseAction& Action) {
     }
   }
   // 4. The controls as designed for the next opening; a title still being edited is cancelled.
+  LbNacional->setText(QStringLiteral("Liquidado"));
+  LbEstrangeira1->setText(QStringLiteral("Liquidado"));
+  lbMoedaNacional->setText(QStringLiteral("Moeda Nacional"));
   for (QWidget* w : std::initializer_list<QWidget*>{DBEdit13, B_Local, DBEdit20, b_Empresa, DBEdit15, B_Especie, DBEdit1, DBEdit2, b_Fornecedor,
                                                     DBDateEdit1, DBDateEdit2, DBDateEdit3, DBEdit4, b_indice, DBEdit7, AdrockDBCalcEdit4,
                                                     DBComboBox1, DBDateEdit4, edmObservacao, edmObservacaoPagEletronico, RG_Origem})

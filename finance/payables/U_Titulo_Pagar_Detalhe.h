@@ -171,6 +171,15 @@ class ZORDA_PAYABLES_EXPORT TF_Titulo_Pagar_Detalhe : public zorda::framework::T
   TSpeedButton* b_imprimir;
   TPopupMenu* PopupHistorico;
   TMenuItem* Imprime1;
+  // The summary panel under the tabs: the legend, the national, foreign and exchange columns.
+  TPanel* pnlResumo;
+  TPanel *pLegenda, *pNacional, *pMoedaEstrangeira, *pCotacao;
+  TLabel *lbMoedaNacional, *lbMoedaEstrangeira, *lbCotacao;
+  TLabel *lbOriginal, *lbAtualizado, *LbNacional, *LbEstrangeira1, *LbEstrangeira2, *lbEmAberto;
+  // The values of each line, by column (national 6 lines, foreign 6, exchange: original, updated, open).
+  TLabel* valorNacional[6];
+  TLabel* valorEstrangeiro[6];
+  TLabel* valorCotacao[3];
   // "Nota Entrada": the invoices behind the title.
   TDBGrid* DBGridNotaEntrada;
   TSpeedButton* B_AnexosNotaEntrada;
@@ -202,6 +211,9 @@ class ZORDA_PAYABLES_EXPORT TF_Titulo_Pagar_Detalhe : public zorda::framework::T
   // dates, those of the cattle settlements it pays.
   zorda::data::Query Q_NotaEntrada;
   zorda::data::DataSource DS_NotaEntrada{&Q_NotaEntrada};
+  // The liquidated sums by currency and the international payment currencies of the title.
+  zorda::data::Query Q_Resumo;
+  zorda::data::Query Q_ConfigZorda;
   // The title's cancelled settlements (newest first) and its approval steps after its creation.
   zorda::data::Query Q_HistoricoCancelamento;
   zorda::data::DataSource DS_HistoricoCancelamento{&Q_HistoricoCancelamento};
@@ -254,6 +266,13 @@ class ZORDA_PAYABLES_EXPORT TF_Titulo_Pagar_Detalhe : public zorda::framework::T
   void reabreHistoricoCancelamento();
   void reabreHistoricoAprovacao();
   void reabreNotasEntrada();
+  // CIFRA of a currency.
+  QString RetornaCifraMoeda(const QVariant& codigo);
+  // Shows the legend and national columns, and the exchange and foreign ones when foreign is true.
+  void MostraPaineisMoeda(bool estrangeira);
+  // The captions and lines of the summary panel from the configuration and the title's payments, then its values.
+  void AjustaResumo();
+  void mostraValoresResumo();
   // " &Anexos": the current invoice's attachments (warned when it has none); "&Vencimentos": its titles.
   void B_AnexosNotaEntradaClick(TComponent* Sender);
   void SpeedButton6Click(TComponent* Sender);

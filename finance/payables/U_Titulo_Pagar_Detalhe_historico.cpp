@@ -12,6 +12,7 @@
 namespace zorda::finance::payables {
 
 using namespace zorda::framework;
+using zorda::data::DataSet;
 
 namespace {
 
@@ -140,6 +141,87 @@ void TF_Titulo_Pagar_Detalhe::criaAbaHistoricoPagamento() {
   zorda::data::Connection* db = DataModule_Library ? &DataModule_Library->Database1 : nullptr;
   Q_Baixa.setConnection(db);
   Q_Baixa.sql().setText(QString::fromUtf8(kBaixa));
+
+  // The summary panel: fixed columns and lines (the positions its rules give).
+  pnlResumo = new TPanel(this, ClientArea, QStringLiteral("pnlResumo"));
+  pnlResumo->setFixedHeight(110);
+  pnlResumo->setMinimumWidth(760);
+  if (ClientArea->layout())
+    ClientArea->layout()->addWidget(pnlResumo);
+  auto coluna = [this](const char* nome) {
+    auto* p = new TPanel(this, pnlResumo, QLatin1String(nome));
+    p->setGeometry(0, 0, 80, 110);
+    return p;
+  };
+  pLegenda = coluna("pLegenda");
+  pNacional = coluna("pNacional");
+  pMoedaEstrangeira = coluna("pMoedaEstrangeira");
+  pCotacao = coluna("pCotacao");
+  pLegenda->setGeometry(0, 0, 185, 110);
+  pNacional->setGeometry(185, 0, 608, 110);
+  pCotacao->setGeometry(602, 0, 78, 110);
+  pMoedaEstrangeira->setGeometry(680, 0, 80, 110);
+  auto rotulo = [this](TPanel* pai, const char* nome, const QString& t, int topo) {
+    auto* l = new TLabel(this, pai, QLatin1String(nome), t);
+    l->setGeometry(4, topo, pai->width() - 8, 13);
+    return l;
+  };
+  constexpr int linhas[6] = {29, 42, 55, 68, 81, 94};
+  new TLabel(this, pLegenda, QStringLiteral("lbLegenda"), QStringLiteral("Legenda"));
+  lbOriginal = rotulo(pLegenda, "lbOriginal", QStringLiteral("Original"), linhas[0]);
+  lbAtualizado = rotulo(pLegenda, "lbAtualizado", QStringLiteral("Atualizado"), linhas[1]);
+  LbNacional = rotulo(pLegenda, "LbNacional", QStringLiteral("Liquidado"), linhas[2]);
+  LbEstrangeira1 = rotulo(pLegenda, "LbEstrangeira1", QStringLiteral("Liquidado"), linhas[3]);
+  LbEstrangeira2 = rotulo(pLegenda, "LbEstrangeira2", QStringLiteral("Liquidado"), linhas[4]);
+  lbEmAberto = rotulo(pLegenda, "lbEmAberto", QStringLiteral("Em Aberto"), linhas[5]);
+  lbMoedaNacional = rotulo(pNacional, "lbMoedaNacional", QStringLiteral("Moeda Nacional"), 3);
+  lbMoedaEstrangeira = rotulo(pMoedaEstrangeira, "lbMoedaEstrangeira", QString(), 3);
+  lbCotacao = rotulo(pCotacao, "lbCotacao", texto("Cotação"), 3);
+  for (int i = 0; i < 6; ++i) {
+    valorNacional[i] = rotulo(pNacional, "valorNacional", QString(), linhas[i]);
+    valorNacional[i]->setObjectName(QStringLiteral("valorNacional%1").arg(i));
+    valorNacional[i]->setAlignment(Qt::AlignRight);
+    valorEstrangeiro[i] = rotulo(pMoedaEstrangeira, "valorEstrangeiro", QString(), linhas[i]);
+    valorEstrangeiro[i]->setObjectName(QStringLiteral("valorEstrangeiro%1").arg(i));
+    valorEstrangeiro[i]->setAlignment(Qt::AlignRight);
+  }
+  for (int i = 0; i < 3; ++i) {
+    valorCotacao[i] = rotulo(pCotacao, "valorCotacao", QString(), linhas[i == 2 ? 5 : i]);
+    valorCotacao[i]->setObjectName(QStringLiteral("valorCotacao%1").arg(i));
+    valorCotacao[i]->setAlignment(Qt::AlignRight);
+  }
+  Q_ConfigZorda.setConnection(db);
+  // The payments' international currencies: ROWNUM numbers the rows before they are ordered.
+  Q_ConfigZorda.sql().setText(QStringLiteral(
+      "SELECT C.CONTA_MOEDA_INTERNACIONAL,"
+      " (SELECT X.MOEDA_PAGAMENTO FROM (SELECT P.MOEDA_PAGAMENTO, ROWNUM R FROM ZORDA_FIN.PAGAMENTO_TITULO P"
+      " WHERE P.SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL AND P.MOEDA_PAGAMENTO <> C.MOEDA_NACIONAL"
+      " ORDER BY P.SEQUENCIAL_MOVIMENTO_BANCARIO) X WHERE X.R = 1) MOEDA_INTERNACIONAL1,"
+      " (SELECT X.MOEDA_PAGAMENTO FROM (SELECT P.MOEDA_PAGAMENTO, ROWNUM R FROM ZORDA_FIN.PAGAMENTO_TITULO P"
+      " WHERE P.SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL AND P.MOEDA_PAGAMENTO <> C.MOEDA_NACIONAL"
+      " ORDER BY P.SEQUENCIAL_MOVIMENTO_BANCARIO) X WHERE X.R = 2) MOEDA_INTERNACIONAL2,"
+      " (SELECT I.CIFRA FROM ZORDA_FIN.INDICE I WHERE I.CODIGO_INDICE = C.MOEDA_NACIONAL) CIFRA_NACIONAL,"
+      " (SELECT I.CIFRA FROM ZORDA_FIN.INDICE I WHERE I.CODIGO_INDICE = C.MOEDA_ESTRANGEIRA1) CIFRA_ESTRANGEIRA1"
+      " FROM ZORDA.CONFIG_ZORDA C WHERE ROWNUM = 1"));
+  Q_Resumo.setConnection(db);
+  Q_Resumo.sql().setText(QStringLiteral(
+      "SELECT NVL(D.N, 0) + NVL(F.N, 0) VALOR_LIQUIDADO_N, NVL(D.E1, 0) + NVL(F.E1, 0) E1, NVL(D.E2, 0) + NVL(F.E2, 0) E2,"
+      " NVL(D.I1, 0) + NVL(F.I1, 0) I1, NVL(D.I2, 0) + NVL(F.I2, 0) I2 FROM"
+      " (SELECT SUM(CASE WHEN P.MOEDA_PAGAMENTO = C.MOEDA_NACIONAL THEN P.VALOR_LIQUIDO END) N,"
+      " SUM(CASE WHEN P.MOEDA_PAGAMENTO = C.MOEDA_ESTRANGEIRA1 THEN P.VALOR_LIQUIDO END) E1,"
+      " SUM(CASE WHEN P.MOEDA_PAGAMENTO = C.MOEDA_ESTRANGEIRA2 THEN P.VALOR_LIQUIDO END) E2,"
+      " SUM(CASE WHEN P.MOEDA_PAGAMENTO = :moeda_internacional1 THEN P.VALOR_LIQUIDO END) I1,"
+      " SUM(CASE WHEN P.MOEDA_PAGAMENTO = :moeda_internacional2 THEN P.VALOR_LIQUIDO END) I2"
+      " FROM ZORDA_FIN.PAGAMENTO_TITULO P, (SELECT MAX(MOEDA_NACIONAL) MOEDA_NACIONAL, MAX(MOEDA_ESTRANGEIRA1) MOEDA_ESTRANGEIRA1,"
+      " MAX(MOEDA_ESTRANGEIRA2) MOEDA_ESTRANGEIRA2 FROM ZORDA.CONFIG_ZORDA) C WHERE P.SEQUENCIAL_TITULO_PAGAR = :sequencial) D,"
+      " (SELECT SUM(CASE WHEN NVL(T.CODIGO_INDICE, -1) <> NVL(C.MOEDA_ESTRANGEIRA1, -1) THEN F.VALOR_LIQUIDO END) N,"
+      " SUM(CASE WHEN T.CODIGO_INDICE = C.MOEDA_ESTRANGEIRA1 THEN F.VALOR_LIQUIDO END) E1,"
+      " SUM(CASE WHEN T.CODIGO_INDICE = C.MOEDA_ESTRANGEIRA2 THEN F.VALOR_LIQUIDO END) E2,"
+      " SUM(CASE WHEN T.CODIGO_INDICE = :moeda_internacional1 THEN F.VALOR_LIQUIDO END) I1,"
+      " SUM(CASE WHEN T.CODIGO_INDICE = :moeda_internacional2 THEN F.VALOR_LIQUIDO END) I2"
+      " FROM ZORDA_FIN.PAGAMENTO_FATURA F JOIN ZORDA_FIN.TITULO_PAGAR T ON T.SEQUENCIAL_TITULO_PAGAR = F.SEQUENCIAL_TITULO_PAGAR,"
+      " (SELECT MAX(MOEDA_ESTRANGEIRA1) MOEDA_ESTRANGEIRA1, MAX(MOEDA_ESTRANGEIRA2) MOEDA_ESTRANGEIRA2 FROM ZORDA.CONFIG_ZORDA) C"
+      " WHERE F.SEQUENCIAL_TITULO_PAGAR = :sequencial) F"));
 
   auto* notas = new QVBoxLayout(TabSheet6);
   auto* botoesNotas = new QHBoxLayout;
@@ -276,6 +358,130 @@ void TF_Titulo_Pagar_Detalhe::SpeedButton6Click(TComponent*) {
     throw;
   }
   visor->Release();
+}
+
+QString TF_Titulo_Pagar_Detalhe::RetornaCifraMoeda(const QVariant& codigo) {
+  auto q = novaQuery(QStringLiteral("SELECT CIFRA FROM ZORDA_FIN.INDICE WHERE CODIGO_INDICE = :C"));
+  q->paramByName(QStringLiteral("C")).setValue(codigo);
+  q->open();
+  return q->isEmpty() ? QString() : q->field(0).asString();
+}
+
+void TF_Titulo_Pagar_Detalhe::MostraPaineisMoeda(bool estrangeira) {
+  pLegenda->setVisible(true);
+  pNacional->setVisible(true);
+  pCotacao->setVisible(estrangeira);
+  pMoedaEstrangeira->setVisible(estrangeira);
+  if (estrangeira) {
+    pCotacao->raise();
+    pMoedaEstrangeira->raise();
+    pCotacao->move(602, 0);
+    pMoedaEstrangeira->move(680, 0);
+    pNacional->setGeometry(185, 0, 409, pNacional->height());
+    pLegenda->move(0, 0);
+  } else {
+    pNacional->setGeometry(pNacional->x(), 0, 608, pNacional->height());
+  }
+}
+
+void TF_Titulo_Pagar_Detalhe::AjustaResumo() {
+  DataSet& t = *MainTable;
+  const QVariant indice = t.fieldByName(QStringLiteral("CODIGO_INDICE")).value();
+  LbNacional->setText(QStringLiteral("Liquidado"));
+  LbEstrangeira1->setText(QStringLiteral("Liquidado"));
+  LbEstrangeira2->setText(QStringLiteral("Liquidado"));
+  Q_ConfigZorda.close();
+  Q_ConfigZorda.paramByName(QStringLiteral("SEQUENCIAL")).setValue(t.fieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).value());
+  Q_ConfigZorda.open();
+  auto altura = [this](int emAberto, int painel) {
+    lbEmAberto->move(lbEmAberto->x(), emAberto);
+    for (TLabel* l : {valorNacional[5], valorEstrangeiro[5], valorCotacao[2]})
+      l->move(l->x(), emAberto);
+    if (painel > 0)
+      pnlResumo->setFixedHeight(painel);
+  };
+  auto linhaEstrangeira = [this](int i, bool ve) {
+    TLabel* linha = i == 0 ? LbEstrangeira1 : LbEstrangeira2;
+    linha->setVisible(ve);
+    valorNacional[3 + i]->setVisible(ve);
+    valorEstrangeiro[3 + i]->setVisible(ve);
+  };
+  const QString nacional = QString::number(RetornaConfig(QStringLiteral("MOEDA_NACIONAL")).toInt());
+  if (Q_ConfigZorda.isEmpty()) {
+    lbMoedaNacional->setText(QStringLiteral("Moeda Nacional"));
+    MostraPaineisMoeda(!indice.isNull() && indice.toString() != nacional);
+    linhaEstrangeira(0, false);
+    linhaEstrangeira(1, false);
+    altura(68, 83);
+    mostraValoresResumo();
+    return;
+  }
+  auto c = [this](const char* nome) -> zorda::data::Field& { return Q_ConfigZorda.fieldByName(QLatin1String(nome)); };
+  const QString cifraNacional = c("CIFRA_NACIONAL").asString(), cifraEstrangeira1 = c("CIFRA_ESTRANGEIRA1").asString();
+  const QString internacional1 = c("MOEDA_INTERNACIONAL1").isNull() ? QString() : RetornaCifraMoeda(c("MOEDA_INTERNACIONAL1").value());
+  const QString internacional2 = c("MOEDA_INTERNACIONAL2").isNull() ? QString() : RetornaCifraMoeda(c("MOEDA_INTERNACIONAL2").value());
+  const int conta = c("CONTA_MOEDA_INTERNACIONAL").asInteger();
+  // 1.
+  lbMoedaNacional->setText(QStringLiteral("Moeda Nacional") + QStringLiteral(" (") + cifraNacional + QStringLiteral(") "));
+  lbMoedaEstrangeira->setText(t.fieldByName(QStringLiteral("CIFRA")).asString());
+  const bool estrangeira = !indice.isNull() && indice.toString() != nacional;
+  MostraPaineisMoeda(estrangeira);
+  if (estrangeira)
+    lbMoedaEstrangeira->setText(RetornaCifraMoeda(indice));
+  if (cifraEstrangeira1.isEmpty() && conta == 0 && internacional1.isEmpty() && internacional2.isEmpty()) {  // 2.
+    linhaEstrangeira(0, false);
+    linhaEstrangeira(1, false);
+    altura(68, 83);
+  } else if (conta != 1 && internacional1.isEmpty() && internacional2.isEmpty()) {  // 3.
+    LbEstrangeira1->setText(QStringLiteral("Liquidado") + QStringLiteral(" (") + cifraEstrangeira1 + QStringLiteral(") "));
+    linhaEstrangeira(0, true);
+    linhaEstrangeira(1, false);
+    altura(94, 110);
+  } else {  // 4.
+    lbMoedaEstrangeira->setText(lbMoedaEstrangeira->text() + QStringLiteral(" (") + internacional1 + QStringLiteral(") "));
+    const QString simbolos[2] = {internacional1, internacional2};
+    for (int i = 0; i < 2; ++i) {
+      if (!simbolos[i].isEmpty())
+        (i == 0 ? LbEstrangeira1 : LbEstrangeira2)->setText(QStringLiteral("Liquidado") + QStringLiteral(" (") + simbolos[i] + QStringLiteral(") "));
+      linhaEstrangeira(i, !simbolos[i].isEmpty());
+    }
+    const bool alguma = !internacional1.isEmpty() || !internacional2.isEmpty();
+    altura(alguma ? 94 : 68, alguma ? 110 : 83);
+  }
+  mostraValoresResumo();
+}
+
+void TF_Titulo_Pagar_Detalhe::mostraValoresResumo() {
+  DataSet& t = *MainTable;
+  auto f = [&t](const char* nome) {
+    zorda::data::Field* campo = t.findField(QLatin1String(nome));
+    return campo ? campo->asFloat() : 0.0;
+  };
+  auto texto2 = [](double v) { return formataValor(v); };
+  Q_Resumo.close();
+  Q_Resumo.paramByName(QStringLiteral("sequencial")).setValue(t.fieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).value());
+  const bool temConfig = Q_ConfigZorda.isActive() && !Q_ConfigZorda.isEmpty();
+  Q_Resumo.paramByName(QStringLiteral("moeda_internacional1"))
+      .setValue(temConfig ? Q_ConfigZorda.fieldByName(QStringLiteral("MOEDA_INTERNACIONAL1")).value() : QVariant());
+  Q_Resumo.paramByName(QStringLiteral("moeda_internacional2"))
+      .setValue(temConfig ? Q_ConfigZorda.fieldByName(QStringLiteral("MOEDA_INTERNACIONAL2")).value() : QVariant());
+  Q_Resumo.open();
+  const int conta = temConfig ? Q_ConfigZorda.fieldByName(QStringLiteral("CONTA_MOEDA_INTERNACIONAL")).asInteger() : 0;
+  auto r = [this](const char* nome) { return Q_Resumo.fieldByName(QLatin1String(nome)).asFloat(); };
+  const double e1 = conta == 0 ? (r("E1") != 0 ? r("E1") : r("I1")) : r("I1");
+  const double e2 = conta == 0 ? (r("E2") != 0 ? r("E2") : r("I2")) : r("I2");
+  const double aberto = Q_Baixa.isActive() && !Q_Baixa.isEmpty() ? Q_Baixa.fieldByName(QStringLiteral("VALOR_ABERTO")).asFloat()
+                                                                  : f("VALOR_ATUALIZADO");
+  const double nacionais[6] = {f("VALOR_TITULO"), f("VALOR_ATUALIZADO"), r("VALOR_LIQUIDADO_N"), e1, e2, aberto};
+  const double estrangeiros[6] = {f("VALOR_TOTAL"), f("VALOR_ATUALIZADO_DOLAR"), f("VALOR_LIQUIDO_DOLAR"), f("VALOR_LIQUIDO_DOLAR"),
+                                  f("VALOR_LIQUIDO_DOLAR"), f("VALOR_ATUALIZADO_DOLAR")};
+  for (int i = 0; i < 6; ++i) {
+    valorNacional[i]->setText(texto2(nacionais[i]));
+    valorEstrangeiro[i]->setText(texto2(estrangeiros[i]));
+  }
+  valorCotacao[0]->setText(texto2(f("VALOR_CAMBIO")));
+  valorCotacao[1]->setText(texto2(f("COTACAO_HOJE")));
+  valorCotacao[2]->setText(texto2(f("COTACAO_HOJE")));
 }
 
 void TF_Titulo_Pagar_Detalhe::reabrePeloTitulo(zorda::data::Query& q, const QString& parametro) {

@@ -183,6 +183,58 @@ TEST_F(Historico, NotasEntradaDoTituloComAnexosEVencimentos) {
   EXPECT_EQ(notas(), QStringList{QStringLiteral("403|10 - Compras|3000|15|77 - 05/03/2026")});
 }
 
+TEST_F(Historico, PainelResumoPorMoeda) {
+  exec("INSERT INTO ZORDA_FIN.INDICE (CODIGO_INDICE, DESCRICAO, CIFRA) VALUES (2, 'Dolar', 'US$')");
+  exec("INSERT INTO ZORDA_FIN.INDICE (CODIGO_INDICE, DESCRICAO, CIFRA) VALUES (3, 'Euro', 'EUR')");
+  auto ajusta = [this] {
+    abre(0, 1);
+    editor->MainTable = &lista->Q_TituloPagar;
+    editor->reabreBaixas();
+    editor->AjustaResumo();
+  };
+  // National title, no foreign currency anywhere: the national column alone, 608 wide, no foreign line.
+  ajusta();
+  EXPECT_TRUE(editor->pMoedaEstrangeira->isHidden());
+  EXPECT_TRUE(editor->pCotacao->isHidden());
+  EXPECT_EQ(editor->pNacional->width(), 608);
+  EXPECT_TRUE(editor->LbEstrangeira1->isHidden());
+  EXPECT_EQ(editor->lbEmAberto->y(), 68);
+  EXPECT_EQ(editor->pnlResumo->height(), 83);
+  EXPECT_EQ(editor->lbMoedaNacional->text(), QStringLiteral("Moeda Nacional (R$) "));
+  EXPECT_EQ(editor->valorNacional[5]->text(), editor->valorNacional[1]->text());  // "Em Aberto": the updated value without history
+  // A first foreign currency configured, no international payments: one foreign line.
+  exec("UPDATE ZORDA.CONFIG_ZORDA SET MOEDA_ESTRANGEIRA1 = 2");
+  ajusta();
+  EXPECT_EQ(editor->LbEstrangeira1->text(), QStringLiteral("Liquidado (US$) "));
+  EXPECT_FALSE(editor->LbEstrangeira1->isHidden());
+  EXPECT_TRUE(editor->LbEstrangeira2->isHidden());
+  EXPECT_EQ(editor->lbEmAberto->y(), 94);
+  EXPECT_EQ(editor->pnlResumo->height(), 110);
+  // A dollar title paid in euros and dollars: the columns at their places, lines by the payments'
+  // currencies, numbered before they are ordered by movement.
+  exec("UPDATE ZORDA_FIN.TITULO_PAGAR SET CODIGO_INDICE = 2");
+  exec("INSERT INTO ZORDA_FIN.PAGAMENTO_TITULO (ID_PAGAMENTO_TITULO, SEQUENCIAL_TITULO_PAGAR, SEQUENCIAL_MOVIMENTO_BANCARIO, MOEDA_PAGAMENTO,"
+       " VALOR, VALOR_LIQUIDO, DATA) VALUES (1, 1, 20, 3, 10, 10, TRUNC(SYSDATE))");
+  exec("INSERT INTO ZORDA_FIN.PAGAMENTO_TITULO (ID_PAGAMENTO_TITULO, SEQUENCIAL_TITULO_PAGAR, SEQUENCIAL_MOVIMENTO_BANCARIO, MOEDA_PAGAMENTO,"
+       " VALOR, VALOR_LIQUIDO, DATA) VALUES (2, 1, 10, 2, 30, 30, TRUNC(SYSDATE))");
+  ajusta();
+  EXPECT_FALSE(editor->pMoedaEstrangeira->isHidden());
+  EXPECT_EQ(editor->pNacional->geometry(), QRect(185, 0, 409, editor->pNacional->height()));
+  EXPECT_EQ(editor->pCotacao->x(), 602);
+  EXPECT_EQ(editor->pMoedaEstrangeira->x(), 680);
+  EXPECT_EQ(editor->LbEstrangeira1->text(), QStringLiteral("Liquidado (EUR) "));
+  EXPECT_EQ(editor->LbEstrangeira2->text(), QStringLiteral("Liquidado (US$) "));
+  EXPECT_EQ(editor->lbMoedaEstrangeira->text(), QStringLiteral("US$ (EUR) "));
+  // Without international accounting the first line takes the first foreign currency's sum.
+  EXPECT_EQ(editor->valorNacional[3]->text(), QStringLiteral("30,00"));
+  EXPECT_EQ(editor->lbEmAberto->y(), 94);
+  // With it, each line the sum of its international currency.
+  exec("UPDATE ZORDA.CONFIG_ZORDA SET CONTA_MOEDA_INTERNACIONAL = 1");
+  ajusta();
+  EXPECT_EQ(editor->valorNacional[3]->text(), QStringLiteral("10,00"));
+  EXPECT_EQ(editor->valorNacional[4]->text(), QStringLiteral("30,00"));
+}
+
 int main(int argc, char** argv) {
   QApplication qapp(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
