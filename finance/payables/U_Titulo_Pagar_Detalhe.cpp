@@ -527,6 +527,7 @@ void TF_Titulo_Pagar_Detalhe::FormShow(TComponent* Sender) {
   auto campo = [&t](const char* nome) -> zorda::data::Field& { return t.fieldByName(QString::fromLatin1(nome)); };
   // 2-4.
   TabSheet6->setCaption(campo("ORIGEM").asString() == u"A" ? texto("Compensação") : QStringLiteral("Nota Entrada"));
+  grpTipoBaixa->setVisible(campo("ORIGEM").asString() == u"A");
   sql_baixa = Q_Baixa.sql().text();
   if (RetornaConfig(QStringLiteral("CALCULO_FATURAMENTO")).toString() == u"METODO_C")
     Label6->setText(QStringLiteral("Movimento"));
@@ -555,6 +556,7 @@ void TF_Titulo_Pagar_Detalhe::FormShow(TComponent* Sender) {
   reabreBaixas();
   reabreHistoricoAprovacao();
   reabreNotasEntrada();
+  reabreAdiantamentos();
   // 7. The summary panel (its values need the history just opened).
   AjustaResumo();
   {
@@ -772,9 +774,9 @@ void TF_Titulo_Pagar_Detalhe::regrasPosEstado() {
   }
   // 17.
   habilita_origem_previsao();
-  // 18. The conversion and advance tabs show only with rows (none before their queries arrive).
+  // 18. The conversion and advance tabs show only with rows (the conversion's query arrives with its tab).
   tbs_Conversao->setTabVisible(false);
-  tabTitulosAdiantamento->setTabVisible(false);
+  tabTitulosAdiantamento->setTabVisible(Q_TitulosAdiantamento.isActive() && !Q_TitulosAdiantamento.isEmpty());
   // 19.
   if (campo("ORIGEM").asString() == u"T" || (campo("ORIGEM").asString() == u"P" && l && l->v_CadastroContrato)) {
     B_Novo->setVisible(false);

@@ -186,6 +186,11 @@ class ZORDA_PAYABLES_EXPORT TF_Titulo_Pagar_Detalhe : public zorda::framework::T
   TSpeedButton* SpeedButton6;  // "&Vencimentos"
   TPopupMenu* PopupNotaEntrada;
   TMenuItem* Vencimentos1;
+  TGroupBox* grpTipoBaixa;  // "Tipo Baixa": the titles an advance paid
+  TDBGrid* DBGridTipoBaixa;
+  // "Títulos de Adiantamento".
+  TDBGrid* DBGridTitulosAdiantamento;
+  TLabel* lblTotalPago;
   // "Hist. Cancelamento Baixa" and "Histórico Aprovação".
   TDBGrid* DBGridCancelamento;
   TDBGrid* DBGridAprovacao;
@@ -214,6 +219,11 @@ class ZORDA_PAYABLES_EXPORT TF_Titulo_Pagar_Detalhe : public zorda::framework::T
   // The liquidated sums by currency and the international payment currencies of the title.
   zorda::data::Query Q_Resumo;
   zorda::data::Query Q_ConfigZorda;
+  // The titles this advance paid (parameter CHAVE) and the advances that paid this title.
+  zorda::data::Query Q_TipoBaixa;
+  zorda::data::DataSource DS_TipoBaixa{&Q_TipoBaixa};
+  zorda::data::Query Q_TitulosAdiantamento;
+  zorda::data::DataSource DS_TitulosAdiantamento{&Q_TitulosAdiantamento};
   // The title's cancelled settlements (newest first) and its approval steps after its creation.
   zorda::data::Query Q_HistoricoCancelamento;
   zorda::data::DataSource DS_HistoricoCancelamento{&Q_HistoricoCancelamento};
@@ -266,6 +276,7 @@ class ZORDA_PAYABLES_EXPORT TF_Titulo_Pagar_Detalhe : public zorda::framework::T
   void reabreHistoricoCancelamento();
   void reabreHistoricoAprovacao();
   void reabreNotasEntrada();
+  void reabreAdiantamentos();
   // CIFRA of a currency.
   QString RetornaCifraMoeda(const QVariant& codigo);
   // Shows the legend and national columns, and the exchange and foreign ones when foreign is true.

@@ -291,6 +291,49 @@ void TF_Titulo_Pagar_Detalhe::criaAbaHistoricoPagamento() {
   Q_NotaEntrada.afterOpen = anexosNota;
   Q_NotaEntrada.afterScroll = anexosNota;
 
+  grpTipoBaixa = new TGroupBox(this, TabSheet6, QStringLiteral("grpTipoBaixa"), QStringLiteral("Tipo Baixa"));
+  {
+    auto* g = new QVBoxLayout(grpTipoBaixa);
+    DBGridTipoBaixa = new TDBGrid(this, grpTipoBaixa, QStringLiteral("DBGridTipoBaixa"));
+    DBGridTipoBaixa->setDataSource(&DS_TipoBaixa);
+    std::vector<TColumn> c{readOnlyColumn("SEQUENCIAL_TITULO_PAGAR", "Chave", 70), readOnlyColumn("NUMERO_TITULO", "Número", 90),
+                           readOnlyColumn("RAZAO_SOCIAL", "Fornecedor", 220), readOnlyColumn("DATA_BAIXA", "Data Baixa", 80),
+                           readOnlyColumn("VALOR_PAGO", "Valor Pago", 90)};
+    c[4].DisplayFormat = QStringLiteral(",0.00");
+    DBGridTipoBaixa->setColumns(std::move(c));
+    DBGridTipoBaixa->ReadOnly = true;
+    g->addWidget(DBGridTipoBaixa);
+  }
+  notas->addWidget(grpTipoBaixa);
+  Q_TipoBaixa.setConnection(db);
+  Q_TipoBaixa.sql().setText(QStringLiteral(
+      "SELECT T.SEQUENCIAL_TITULO_PAGAR, T.NUMERO_TITULO, F.RAZAO_SOCIAL, T.DATA_BAIXA, P.VALOR_PAGO"
+      " FROM ZORDA_FIN.PAGAMENTO_TIT_COM_ADIANTAMENTO P JOIN ZORDA_FIN.TITULO_PAGAR T ON T.SEQUENCIAL_TITULO_PAGAR = P.SEQUENCIAL_TITULO_PAGAR"
+      " LEFT JOIN ZORDA_MAT.FORNECEDOR F ON F.CODIGO_FORNECEDOR = T.CODIGO_FORNECEDOR"
+      " WHERE P.SEQUENCIAL_TITULO_ADIANTAMENTO = :CHAVE ORDER BY T.SEQUENCIAL_TITULO_PAGAR"));
+
+  auto* adiantamentos = new QVBoxLayout(tabTitulosAdiantamento);
+  DBGridTitulosAdiantamento = new TDBGrid(this, tabTitulosAdiantamento, QStringLiteral("DBGridTitulosAdiantamento"));
+  DBGridTitulosAdiantamento->setDataSource(&DS_TitulosAdiantamento);
+  {
+    std::vector<TColumn> c{readOnlyColumn("SEQUENCIAL_TITULO_PAGAR", "Chave", 70), readOnlyColumn("NUMERO_TITULO", "Número Título", 100),
+                           readOnlyColumn("VALOR", "Valor Título", 90),         readOnlyColumn("DATA_BAIXA", "Data Baixa", 80),
+                           readOnlyColumn("RAZAO_SOCIAL", "Fornecedor", 220),   readOnlyColumn("VALOR_PAGO", "Valor Pago", 90)};
+    c[2].DisplayFormat = c[5].DisplayFormat = QStringLiteral(",0.00;-,0.00");
+    DBGridTitulosAdiantamento->setColumns(std::move(c));
+  }
+  DBGridTitulosAdiantamento->ReadOnly = true;
+  adiantamentos->addWidget(DBGridTitulosAdiantamento);
+  lblTotalPago = new TLabel(this, tabTitulosAdiantamento, QStringLiteral("lblTotalPago"), QString());
+  adiantamentos->addWidget(lblTotalPago);
+  Q_TitulosAdiantamento.setConnection(db);
+  Q_TitulosAdiantamento.sql().setText(QStringLiteral(
+      "SELECT A.SEQUENCIAL_TITULO_PAGAR, A.NUMERO_TITULO, A.VALOR, A.DATA_BAIXA, F.RAZAO_SOCIAL, P.VALOR_PAGO,"
+      " SUM(P.VALOR_PAGO) OVER () TOTAL_PAGO"
+      " FROM ZORDA_FIN.PAGAMENTO_TIT_COM_ADIANTAMENTO P JOIN ZORDA_FIN.TITULO_PAGAR A ON A.SEQUENCIAL_TITULO_PAGAR = P.SEQUENCIAL_TITULO_ADIANTAMENTO"
+      " LEFT JOIN ZORDA_MAT.FORNECEDOR F ON F.CODIGO_FORNECEDOR = A.CODIGO_FORNECEDOR"
+      " WHERE P.SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR ORDER BY A.SEQUENCIAL_TITULO_PAGAR"));
+
   auto* cancelamento = new QVBoxLayout(tbHistoricoCancelamentoBaixa);
   DBGridCancelamento = new TDBGrid(this, tbHistoricoCancelamentoBaixa, QStringLiteral("DBGridCancelamento"));
   DBGridCancelamento->setDataSource(&DS_HistoricoCancelamento);
@@ -482,6 +525,14 @@ void TF_Titulo_Pagar_Detalhe::mostraValoresResumo() {
   valorCotacao[0]->setText(texto2(f("VALOR_CAMBIO")));
   valorCotacao[1]->setText(texto2(f("COTACAO_HOJE")));
   valorCotacao[2]->setText(texto2(f("COTACAO_HOJE")));
+}
+
+void TF_Titulo_Pagar_Detalhe::reabreAdiantamentos() {
+  reabrePeloTitulo(Q_TipoBaixa, QStringLiteral("CHAVE"));
+  reabrePeloTitulo(Q_TitulosAdiantamento, QStringLiteral("SEQUENCIAL_TITULO_PAGAR"));
+  lblTotalPago->setText(QStringLiteral("Total Pago: ") +
+                        (Q_TitulosAdiantamento.isEmpty() ? QStringLiteral("0,00")
+                                                         : formataValor(Q_TitulosAdiantamento.fieldByName(QStringLiteral("TOTAL_PAGO")).asFloat())));
 }
 
 void TF_Titulo_Pagar_Detalhe::reabrePeloTitulo(zorda::data::Query& q, const QString& parametro) {

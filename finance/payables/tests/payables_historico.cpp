@@ -235,6 +235,27 @@ TEST_F(Historico, PainelResumoPorMoeda) {
   EXPECT_EQ(editor->valorNacional[4]->text(), QStringLiteral("30,00"));
 }
 
+TEST_F(Historico, AdiantamentosQuePagaramEQueOAdiantamentoPagou) {
+  titulo(2, {QStringLiteral("ORIGEM='A'"), QStringLiteral("VALOR=500"), QStringLiteral("NUMERO_TITULO='AD-2'")});
+  titulo(3, {QStringLiteral("ORIGEM='A'"), QStringLiteral("VALOR=80"), QStringLiteral("NUMERO_TITULO='AD-3'")});
+  exec("INSERT INTO ZORDA_FIN.PAGAMENTO_TIT_COM_ADIANTAMENTO (ID_PAGAMENTO_TIT_COM_ADIANT, SEQUENCIAL_TITULO_PAGAR, SEQUENCIAL_TITULO_ADIANTAMENTO,"
+       " VALOR_PAGO) VALUES (1, 1, 2, 120.5)");
+  exec("INSERT INTO ZORDA_FIN.PAGAMENTO_TIT_COM_ADIANTAMENTO (ID_PAGAMENTO_TIT_COM_ADIANT, SEQUENCIAL_TITULO_PAGAR, SEQUENCIAL_TITULO_ADIANTAMENTO,"
+       " VALOR_PAGO) VALUES (2, 1, 3, 80)");
+  editor->reabreAdiantamentos();
+  EXPECT_EQ(editor->Q_TitulosAdiantamento.recordCount(), 2);
+  EXPECT_EQ(editor->lblTotalPago->text(), QStringLiteral("Total Pago: 200,50"));
+  EXPECT_TRUE(editor->Q_TipoBaixa.isEmpty());
+  // From the advance's side, "Tipo Baixa" lists the title it paid.
+  abre(0, 2);
+  editor->MainTable = &lista->Q_TituloPagar;
+  editor->reabreAdiantamentos();
+  ASSERT_EQ(editor->Q_TipoBaixa.recordCount(), 1);
+  EXPECT_EQ(editor->Q_TipoBaixa.fieldByName(QStringLiteral("NUMERO_TITULO")).asString(), QStringLiteral("T1"));
+  EXPECT_EQ(editor->Q_TipoBaixa.fieldByName(QStringLiteral("VALOR_PAGO")).asFloat(), 120.5);
+  EXPECT_EQ(editor->lblTotalPago->text(), QStringLiteral("Total Pago: 0,00"));
+}
+
 int main(int argc, char** argv) {
   QApplication qapp(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
