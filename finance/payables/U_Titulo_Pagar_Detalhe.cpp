@@ -774,8 +774,8 @@ void TF_Titulo_Pagar_Detalhe::regrasPosEstado() {
   }
   // 17.
   habilita_origem_previsao();
-  // 18. The conversion and advance tabs show only with rows (the conversion's query arrives with its tab).
-  tbs_Conversao->setTabVisible(false);
+  // 18. The conversion and advance tabs show only with rows.
+  reabreConversao();
   tabTitulosAdiantamento->setTabVisible(Q_TitulosAdiantamento.isActive() && !Q_TitulosAdiantamento.isEmpty());
   // 19.
   if (campo("ORIGEM").asString() == u"T" || (campo("ORIGEM").asString() == u"P" && l && l->v_CadastroContrato)) {

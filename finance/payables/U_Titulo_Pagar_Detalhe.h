@@ -188,6 +188,10 @@ class ZORDA_PAYABLES_EXPORT TF_Titulo_Pagar_Detalhe : public zorda::framework::T
   TMenuItem* Vencimentos1;
   TGroupBox* grpTipoBaixa;  // "Tipo Baixa": the titles an advance paid
   TDBGrid* DBGridTipoBaixa;
+  // "Conversão": the conversion the title took part in.
+  TLabel* lblConversao;
+  TDBGrid* DBGridConversaoOrigem;
+  TDBGrid* DBGridConversaoDestino;
   // "Títulos de Adiantamento".
   TDBGrid* DBGridTitulosAdiantamento;
   TLabel* lblTotalPago;
@@ -219,6 +223,11 @@ class ZORDA_PAYABLES_EXPORT TF_Titulo_Pagar_Detalhe : public zorda::framework::T
   // The liquidated sums by currency and the international payment currencies of the title.
   zorda::data::Query Q_Resumo;
   zorda::data::Query Q_ConfigZorda;
+  // The origin and destination titles of the title's first conversion (parameter SEQUENCIAL_CONVERSAO).
+  zorda::data::Query Q_ConversaoOrigem;
+  zorda::data::DataSource DS_ConversaoOrigem{&Q_ConversaoOrigem};
+  zorda::data::Query Q_ConversaoDestino;
+  zorda::data::DataSource DS_ConversaoDestino{&Q_ConversaoDestino};
   // The titles this advance paid (parameter CHAVE) and the advances that paid this title.
   zorda::data::Query Q_TipoBaixa;
   zorda::data::DataSource DS_TipoBaixa{&Q_TipoBaixa};
@@ -277,6 +286,7 @@ class ZORDA_PAYABLES_EXPORT TF_Titulo_Pagar_Detalhe : public zorda::framework::T
   void reabreHistoricoAprovacao();
   void reabreNotasEntrada();
   void reabreAdiantamentos();
+  void reabreConversao();
   // CIFRA of a currency.
   QString RetornaCifraMoeda(const QVariant& codigo);
   // Shows the legend and national columns, and the exchange and foreign ones when foreign is true.

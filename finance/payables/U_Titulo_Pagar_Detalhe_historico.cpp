@@ -312,6 +312,49 @@ void TF_Titulo_Pagar_Detalhe::criaAbaHistoricoPagamento() {
       " LEFT JOIN ZORDA_MAT.FORNECEDOR F ON F.CODIGO_FORNECEDOR = T.CODIGO_FORNECEDOR"
       " WHERE P.SEQUENCIAL_TITULO_ADIANTAMENTO = :CHAVE ORDER BY T.SEQUENCIAL_TITULO_PAGAR"));
 
+  auto* conversao = new QVBoxLayout(tbs_Conversao);
+  lblConversao = new TLabel(this, tbs_Conversao, QStringLiteral("lblConversao"), QString());
+  conversao->addWidget(lblConversao);
+  auto gradeConversao = [this, conversao](const char* nome, zorda::data::DataSource* ds) {
+    auto* g = new TDBGrid(this, tbs_Conversao, QLatin1String(nome));
+    g->setDataSource(ds);
+    std::vector<TColumn> c{readOnlyColumn("CODIGO_EMPRESA_LOCAL", "Local", 45), readOnlyColumn("CODIGO_EMPRESA", "Empresa", 55),
+                           readOnlyColumn("SEQUENCIAL_TITULO_PAGAR", "Chave", 70), readOnlyColumn("CODIGO_ESPECIE", "Esp", 40),
+                           readOnlyColumn("NUMERO_TITULO", "Número Título", 100), readOnlyColumn("DATA_EMISSAO", "Emissão", 80),
+                           readOnlyColumn("DATA_VENCIMENTO", "Vencimento", 80), readOnlyColumn("VALOR", "Valor", 90)};
+    c[7].DisplayFormat = QStringLiteral(",0.00;-,0.00");
+    g->setColumns(std::move(c));
+    g->ReadOnly = true;
+    // The edited title's row in navy.
+    g->OnDrawColumnCell = [this, g](TComponent*, TGridCell& cell) {
+      if (cell.Selected && g->hasFocus())
+        cell.TextColor = Qt::white;
+      else
+        cell.TextColor = cell.Value(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")) == MainTable->fieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).value()
+                             ? QColor(Qt::darkBlue)
+                             : QColor(Qt::black);
+    };
+    conversao->addWidget(g);
+    return g;
+  };
+  DBGridConversaoOrigem = gradeConversao("DBGridConversaoOrigem", &DS_ConversaoOrigem);
+  DBGridConversaoDestino = gradeConversao("DBGridConversaoDestino", &DS_ConversaoDestino);
+  const QString colunasConversao = QStringLiteral(
+      "T.CODIGO_EMPRESA_LOCAL, T.CODIGO_EMPRESA, T.SEQUENCIAL_TITULO_PAGAR, E.CODIGO_ESPECIE, T.NUMERO_TITULO, T.DATA_EMISSAO, T.DATA_VENCIMENTO");
+  const QString deConversao = QStringLiteral(
+      " FROM ZORDA_FIN.ITEM_CONVERSAO_PAGAR I JOIN ZORDA_FIN.CONVERSAO_TITULO_PAGAR C ON C.SEQUENCIAL_CONVERSAO = I.SEQUENCIAL_CONVERSAO"
+      " JOIN ZORDA_FIN.TITULO_PAGAR T ON T.SEQUENCIAL_TITULO_PAGAR = %1 AND T.CODIGO_EMPRESA = C.CODIGO_EMPRESA"
+      " LEFT JOIN ZORDA_FIN.ESPECIE_TITULO E ON E.SEQUENCIAL_ESPECIE_TITULO = T.SEQUENCIAL_ESPECIE_TITULO"
+      " WHERE I.SEQUENCIAL_CONVERSAO = :SEQUENCIAL_CONVERSAO");
+  Q_ConversaoOrigem.setConnection(db);
+  Q_ConversaoOrigem.sql().setText(QStringLiteral("SELECT ") + colunasConversao + QStringLiteral(", I.VALOR") +
+                                  deConversao.arg(QStringLiteral("I.SEQUENCIAL_TITULO_ORIGEM")) +
+                                  QStringLiteral(" ORDER BY T.SEQUENCIAL_TITULO_PAGAR"));
+  Q_ConversaoDestino.setConnection(db);
+  Q_ConversaoDestino.sql().setText(QStringLiteral("SELECT ") + colunasConversao + QStringLiteral(", T.VALOR, C.DATA DATA_CONVERSAO") +
+                                   deConversao.arg(QStringLiteral("I.SEQUENCIAL_TITULO_DESTINO")) + QStringLiteral(" GROUP BY ") +
+                                   colunasConversao + QStringLiteral(", T.VALOR, C.DATA ORDER BY T.SEQUENCIAL_TITULO_PAGAR"));
+
   auto* adiantamentos = new QVBoxLayout(tabTitulosAdiantamento);
   DBGridTitulosAdiantamento = new TDBGrid(this, tabTitulosAdiantamento, QStringLiteral("DBGridTitulosAdiantamento"));
   DBGridTitulosAdiantamento->setDataSource(&DS_TitulosAdiantamento);
@@ -533,6 +576,30 @@ void TF_Titulo_Pagar_Detalhe::reabreAdiantamentos() {
   lblTotalPago->setText(QStringLiteral("Total Pago: ") +
                         (Q_TitulosAdiantamento.isEmpty() ? QStringLiteral("0,00")
                                                          : formataValor(Q_TitulosAdiantamento.fieldByName(QStringLiteral("TOTAL_PAGO")).asFloat())));
+}
+
+void TF_Titulo_Pagar_Detalhe::reabreConversao() {
+  const QVariant titulo = MainTable->fieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).value();
+  auto q = novaQuery(QStringLiteral("SELECT MIN(SEQUENCIAL_CONVERSAO) FROM ZORDA_FIN.ITEM_CONVERSAO_PAGAR"
+                                    " WHERE SEQUENCIAL_TITULO_ORIGEM = :T OR SEQUENCIAL_TITULO_DESTINO = :T"));
+  q->paramByName(QStringLiteral("T")).setValue(titulo);
+  q->open();
+  const QVariant conversao = q->field(0).value();
+  for (zorda::data::Query* c : {&Q_ConversaoOrigem, &Q_ConversaoDestino}) {
+    c->close();
+    c->paramByName(QStringLiteral("SEQUENCIAL_CONVERSAO")).setValue(conversao);
+    c->open();
+  }
+  double destino = 0;
+  for (Q_ConversaoDestino.first(); !Q_ConversaoDestino.eof(); Q_ConversaoDestino.next())
+    destino += Q_ConversaoDestino.fieldByName(QStringLiteral("VALOR")).asFloat();
+  Q_ConversaoDestino.first();
+  lblConversao->setText(Q_ConversaoDestino.isEmpty()
+                            ? QString()
+                            : texto("Conversão: ") + q->field(0).asString() + QStringLiteral("   Data: ") +
+                                  Q_ConversaoDestino.fieldByName(QStringLiteral("DATA_CONVERSAO")).asDateTime().date().toString(QStringLiteral("dd/MM/yyyy")) +
+                                  QStringLiteral("   Valor Destino: ") + formataValor(destino));
+  tbs_Conversao->setTabVisible(!Q_ConversaoDestino.isEmpty());
 }
 
 void TF_Titulo_Pagar_Detalhe::reabrePeloTitulo(zorda::data::Query& q, const QString& parametro) {

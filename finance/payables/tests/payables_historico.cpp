@@ -256,6 +256,34 @@ TEST_F(Historico, AdiantamentosQuePagaramEQueOAdiantamentoPagou) {
   EXPECT_EQ(editor->lblTotalPago->text(), QStringLiteral("Total Pago: 0,00"));
 }
 
+TEST_F(Historico, ConversaoComOrigensEDestinosDaEmpresa) {
+  titulo(2, {QStringLiteral("VALOR=400"), QStringLiteral("NUMERO_TITULO='O-2'")});
+  titulo(3, {QStringLiteral("VALOR=250"), QStringLiteral("NUMERO_TITULO='D-3'"), QStringLiteral("ORIGEM='O'")});
+  titulo(4, {QStringLiteral("VALOR=250"), QStringLiteral("NUMERO_TITULO='D-4'"), QStringLiteral("ORIGEM='O'"), QStringLiteral("CODIGO_EMPRESA=2")});
+  exec("INSERT INTO ZORDA_FIN.CONVERSAO_TITULO_PAGAR (SEQUENCIAL_CONVERSAO, CODIGO_EMPRESA, DATA) VALUES (31, 1, TO_DATE('2026-11-02', 'YYYY-MM-DD'))");
+  const int itens[][4] = {{1, 1, 3, 100}, {2, 2, 3, 150}, {3, 1, 4, 0}};  // id, origin, destination, value
+  for (const auto& i : itens)
+    exec(QStringLiteral("INSERT INTO ZORDA_FIN.ITEM_CONVERSAO_PAGAR (ID_ITEM_CONVERSAO_PAGAR, SEQUENCIAL_TITULO_ORIGEM, SEQUENCIAL_TITULO_DESTINO,"
+                        " SEQUENCIAL_CONVERSAO, VALOR) VALUES (%1, %2, %3, 31, %4)")
+             .arg(i[0])
+             .arg(i[1])
+             .arg(i[2])
+             .arg(i[3]));
+  editor->reabreConversao();
+  auto lista2 = [](zorda::data::Query& q) {
+    QStringList out;
+    for (q.first(); !q.eof(); q.next())
+      out << q.fieldByName(QStringLiteral("NUMERO_TITULO")).asString() + u'=' + q.fieldByName(QStringLiteral("VALOR")).asString();
+    return out.join(u' ');
+  };
+  EXPECT_EQ(lista2(editor->Q_ConversaoOrigem), QStringLiteral("T1=100 T1=0 O-2=150"));
+  EXPECT_EQ(lista2(editor->Q_ConversaoDestino), QStringLiteral("D-3=250"));  // once, and only the conversion's company
+  EXPECT_EQ(editor->lblConversao->text(), QString::fromUtf8("Conversão: 31   Data: 02/11/2026   Valor Destino: 250,00"));
+  EXPECT_TRUE(editor->PageControl1->isTabVisible(editor->PageControl1->indexOf(editor->tbs_Conversao)));
+  EXPECT_EQ(editor->DBGridConversaoOrigem->cellStyle(0, 0).TextColor, QColor(Qt::darkBlue));
+  EXPECT_EQ(editor->DBGridConversaoOrigem->cellStyle(2, 0).TextColor, QColor(Qt::black));
+}
+
 int main(int argc, char** argv) {
   QApplication qapp(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
