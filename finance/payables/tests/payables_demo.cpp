@@ -186,6 +186,16 @@ TEST_F(PayablesDemo, OcorrenciasEAnexosNaDemonstracao) {
     baixas << e->Q_Baixa.fieldByName(QStringLiteral("DOCUMENTO")).asString() + u'=' + e->Q_Baixa.fieldByName(QStringLiteral("VALOR_LIQUIDO")).asString();
   EXPECT_EQ(baixas.join(u' '), QStringLiteral("(TED) 88301=300 (TED) 88302=250 (EST) E-88302=-250 (DUP) FR-1188=120 (DUP) FR-1188=80 (DUP) FR-1188=50"));
   EXPECT_EQ(e->Q_Baixa.fieldByName(QStringLiteral("VALOR_LIQUIDADO")).asFloat(), 500.0);
+  // Title 700001 was paid in part by the advance 700020; 700005 was converted into 700021.
+  abre(700001);
+  e->reabreAdiantamentos();
+  EXPECT_EQ(e->lblTotalPago->text(), QStringLiteral("Total Pago: 200,00"));
+  q.cancel();
+  abre(700005);
+  e->reabreConversao();
+  ASSERT_EQ(e->Q_ConversaoDestino.recordCount(), 1);
+  EXPECT_EQ(e->Q_ConversaoDestino.fieldByName(QStringLiteral("NUMERO_TITULO")).asString(), QStringLiteral("CV-0001"));
+  q.cancel();
   auto* nota = zorda::ui::create<TF_Titulo_Pagar_Detalhe_Anexos_Nota_Entrada>(&app);
   EXPECT_TRUE(nota->abre(1001));
   EXPECT_EQ(nota->Q_NotaEntradaAnexos.recordCount(), 2);  // the invoice's file and that of its split title 700005
