@@ -184,7 +184,7 @@ TEST_F(PayablesDemo, OcorrenciasEAnexosNaDemonstracao) {
   QStringList baixas;
   for (e->Q_Baixa.first(); !e->Q_Baixa.eof(); e->Q_Baixa.next())
     baixas << e->Q_Baixa.fieldByName(QStringLiteral("DOCUMENTO")).asString() + u'=' + e->Q_Baixa.fieldByName(QStringLiteral("VALOR_LIQUIDO")).asString();
-  EXPECT_EQ(baixas.join(u' '), QStringLiteral("(TED) 88301=300 (TED) 88302=250 (EST) E-88302=-250 (DUP) FR-1188=120 (DUP) FR-1188=80 (DUP) FR-1188=50"));
+  EXPECT_EQ(baixas.join(u' '), QStringLiteral("(TED) 88301=300 (TED) 88302=250 (EST) E-88302=250 (DUP) FR-1188=120 (DUP) FR-1188=80 (DUP) FR-1188=50"));
   EXPECT_EQ(e->Q_Baixa.fieldByName(QStringLiteral("VALOR_LIQUIDADO")).asFloat(), 500.0);
   // Title 700001 was paid in part by the advance 700020; 700005 was converted into 700021.
   abre(700001);

@@ -2,6 +2,7 @@
 // listed twice (the reversal in red), invoice payments awaiting approval shown but not counted, and
 // the print button on an empty history.
 #include "finance/payables/U_Titulo_Pagar_Detalhe_Anexos.h"
+#include "framework/globallib/BlocoSQL.h"
 #include "payablestest.h"
 
 #include <QApplication>
@@ -71,7 +72,7 @@ TEST_F(Historico, CincoOrigensComDocumentoEOrigem) {
                                    QString::fromUtf8("0|Aprovado|(DEV-NF: 78123)|Pagar|50||0"),
                                    QString::fromUtf8("0|Aguardando Aprovação|(DUP) T1|Pagar|70||0"),
                                    QStringLiteral("0|Aprovado|(TED) D-20|Pagar|300||55120-3"),
-                                   QStringLiteral("1|Aprovado|(TED) EST-20|Pagar|-300||55120-3")}));
+                                   QStringLiteral("1|Aprovado|(TED) EST-20|Pagar|300||55120-3")}));
   zorda::data::Query& b = editor->Q_Baixa;
   // Approved rows only: 200 + 100 + 50 + 300 − 300; the one awaiting approval does not count.
   EXPECT_EQ(b.fieldByName(QStringLiteral("VALOR_LIQUIDADO")).asFloat(), 350.0);
@@ -83,6 +84,18 @@ TEST_F(Historico, CincoOrigensComDocumentoEOrigem) {
   EXPECT_EQ(editor->DBGrid1->cellStyle(5, 0).TextColor, QColor(Qt::red));
   EXPECT_EQ(editor->DBGrid1->cellStyle(4, 0).TextColor, QColor(Qt::black));
   EXPECT_TRUE(editor->Q_Baixa.sql().text().contains(QStringLiteral("/*FILTRO*/")));
+
+  // The marker narrows the direct payments by the table's own name; the other sources stay, and a
+  // reversal's amount is taken back from the sum of the rest.
+  zorda::framework::SubstituiSQL(b, QStringLiteral("/*FILTRO*/"), QStringLiteral("AND pagamento_titulo.id_pagamento_titulo is null"));
+  editor->reabreBaixas();
+  double bruto = 0;
+  int linhasFiltradas = 0;
+  for (b.first(); !b.eof(); b.next(), ++linhasFiltradas)
+    bruto += (b.fieldByName(QStringLiteral("ESTORNO")).asInteger() != 0 ? -1 : 1) * b.fieldByName(QStringLiteral("VALOR_BRUTO")).asFloat();
+  EXPECT_EQ(linhasFiltradas, 5);
+  EXPECT_EQ(bruto, 100.0 + 50 + 70);
+  b.sql().setText(editor->sql_baixa);
 }
 
 TEST_F(Historico, SemPagamentosNaoHaOQueImprimir) {
