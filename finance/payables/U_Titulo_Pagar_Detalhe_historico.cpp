@@ -329,14 +329,16 @@ void TF_Titulo_Pagar_Detalhe::criaAbaHistoricoPagamento() {
     c[7].DisplayFormat = QStringLiteral(",0.00;-,0.00");
     g->setColumns(std::move(c));
     g->ReadOnly = true;
-    // The edited title's row in navy.
+    // The edited title's row bold in navy.
     g->OnDrawColumnCell = [this, g](TComponent*, TGridCell& cell) {
-      if (cell.Selected && g->hasFocus())
+      if (cell.Selected && g->hasFocus()) {
         cell.TextColor = Qt::white;
-      else
-        cell.TextColor = cell.Value(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")) == MainTable->fieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).value()
-                             ? QColor(Qt::darkBlue)
-                             : QColor(Qt::black);
+        return;
+      }
+      const bool proprio =
+          cell.Value(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")) == MainTable->fieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).value();
+      cell.TextColor = proprio ? QColor(Qt::darkBlue) : QColor(Qt::black);
+      cell.Bold = proprio;
     };
     conversao->addWidget(g);
     return g;

@@ -295,6 +295,8 @@ TEST_F(Historico, ConversaoComOrigensEDestinosDaEmpresa) {
   EXPECT_TRUE(editor->PageControl1->isTabVisible(editor->PageControl1->indexOf(editor->tbs_Conversao)));
   EXPECT_EQ(editor->DBGridConversaoOrigem->cellStyle(0, 0).TextColor, QColor(Qt::darkBlue));
   EXPECT_EQ(editor->DBGridConversaoOrigem->cellStyle(2, 0).TextColor, QColor(Qt::black));
+  EXPECT_TRUE(editor->DBGridConversaoOrigem->cellStyle(0, 0).Bold);
+  EXPECT_FALSE(editor->DBGridConversaoOrigem->cellStyle(2, 0).Bold);
 }
 
 int main(int argc, char** argv) {
