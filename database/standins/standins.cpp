@@ -132,6 +132,8 @@ void registerStandins() {
     standins::registerZordaVenPkgRomaneioRemessa(registry);
     standins::registerZordaVenPkgFreteDestinoFaixaKm(registry);
     standins::registerZordaVenPkgEntidade(registry);
+    standins::registerZordaFinPkgOcorrenciaPagar(registry);
+    standins::registerZordaMatPkgOrdemCompraEntregue(registry);
   });
 }
 

@@ -8,6 +8,7 @@
 // Both run in the caller's transaction.
 // VALOR_ABERTO(key, date): what remains to pay of an open title, VALOR − ABATIMENTO − the payments
 // made up to the date (PAGAMENTO_TITULO, else VALOR_PAGO when it has none); 0 for a settled title.
+// VALOR_PAGO(key): every payment of the title (PAGAMENTO_TITULO, else VALOR_PAGO when it has none).
 // VALOR_ATUALIZADO(key, date): the open value with the title's charges once it is overdue on the date
 // (MULTA plus MORA_DIARIA per day late); the open value otherwise. VALOR_LIQUIDADO(key, date, index):
 // the payments made up to the date. All NULL for an unknown title.
@@ -219,6 +220,18 @@ void registerZordaFinPkgTituloPagar(ora::Registry& registry) {
                         ora::OraType::number(), [](ora::CallContext& c) {
                           c.result = valorTitulo(c.session, kLiquidado, c.arg(0), c.arg(1));
                         }));
+  registry.add(readsOnly(function(QStringLiteral("ZORDA_FIN.PKG_TITULO_PAGAR.VALOR_PAGO"),
+                                  {in(QStringLiteral("P_SEQUENCIAL_TITULO_PAGAR"), ora::OraType::number())}, ora::OraType::number(),
+                                  [](ora::CallContext& c) {
+                                    c.result = queryValue(
+                                        c.session,
+                                        QStringLiteral("SELECT CASE WHEN EXISTS (SELECT 1 FROM ZORDA_FIN.PAGAMENTO_TITULO P"
+                                                       " WHERE P.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR)"
+                                                       " THEN (SELECT NVL(SUM(P.VALOR), 0) FROM ZORDA_FIN.PAGAMENTO_TITULO P"
+                                                       " WHERE P.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR) ELSE NVL(T.VALOR_PAGO, 0) END"
+                                                       " FROM ZORDA_FIN.TITULO_PAGAR T WHERE T.SEQUENCIAL_TITULO_PAGAR = :K"),
+                                        {{QStringLiteral("K"), c.arg(0)}});
+                                  })));
   registry.add(readsOnly(function(QStringLiteral("ZORDA_FIN.VALOR_INDICE"),
                         {in(QStringLiteral("P_CODIGO_INDICE"), ora::OraType::number()), in(QStringLiteral("P_DATA"), ora::OraType::date())},
                         ora::OraType::number(), [](ora::CallContext& c) {

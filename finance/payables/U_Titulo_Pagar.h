@@ -83,6 +83,8 @@ class ZORDA_PAYABLES_EXPORT TF_Titulo_Pagar : public TF_EntryGrid2 {
   bool v_CadastroContrato = false;
   bool vCapitalGiro = false;
   double v_ValorContrato = 0;
+  // The audit text of the current title, set after an occurrence of it is stored (nothing here reads it).
+  QString Log_Zorda;
 
   void FormCreate(TComponent* Sender) override;
   void FormShow(TComponent* Sender) override;

@@ -3,7 +3,9 @@
 #include "finance/payables/NotaEntradaEmUso.h"
 #include "finance/payables/U_GerarParcelasContasPagar.h"
 #include "finance/payables/U_Titulo_Pagar.h"
+#include "finance/payables/U_Titulo_Pagar_Detalhe_Anexos.h"
 #include "finance/payables/U_Titulo_Pagar_Detalhe_Custo.h"
+#include "finance/payables/U_Titulo_Pagar_Detalhe_Ocorrencia.h"
 #include "framework/C_PesquisaGlobal.h"
 #include "framework/DataModule_Library.h"
 #include "framework/U_ZORDA.h"
@@ -293,14 +295,8 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(TComponent* owner, zorda::data:
   b_exclui_modalidade = new TSpeedButton(this, TabSheet4, QStringLiteral("b_exclui_modalidade"), QStringLiteral("E&xclui"));
   mod->addWidget(b_modifica_modalidade);
   mod->addWidget(b_exclui_modalidade);
-  auto* oco = new QHBoxLayout(TabSheet5);
-  b_adiciona_ocorrencia = new TSpeedButton(this, TabSheet5, QStringLiteral("b_adiciona_ocorrencia"), QStringLiteral("A&diciona"));
-  b_exclui_ocorrencia = new TSpeedButton(this, TabSheet5, QStringLiteral("b_exclui_ocorrencia"), QStringLiteral("E&xclui"));
-  oco->addWidget(b_adiciona_ocorrencia);
-  oco->addWidget(b_exclui_ocorrencia);
-  auto* anexos = new QVBoxLayout(tabAnexos);
-  grdAnexos = new TDBGrid(this, tabAnexos, QStringLiteral("grdAnexos"));
-  anexos->addWidget(grdAnexos);
+  criaAbasOcorrenciasAnexos();
+  criaAbaHistoricoPagamento();
 
   zorda::data::Connection* db = DataModule_Library ? &DataModule_Library->Database1 : nullptr;
   Q_Custo_Titulo_Pagar.setConnection(db);
@@ -448,6 +444,20 @@ void TF_Titulo_Pagar_Detalhe::FormDestroy(TComponent* Sender) {
     parcelas_ = nullptr;
     p->Free();
   }
+  if (ocorrenciaVivo_) {
+    if (F_Titulo_Pagar_Detalhe_Ocorrencia.get() == ocorrencia_)
+      F_Titulo_Pagar_Detalhe_Ocorrencia = nullptr;
+    TF_Titulo_Pagar_Detalhe_Ocorrencia* o = ocorrencia_;
+    ocorrencia_ = nullptr;
+    o->Free();
+  }
+  if (anexosVivo_) {
+    if (F_Titulo_Pagar_Detalhe_Anexos.get() == anexos_)
+      F_Titulo_Pagar_Detalhe_Anexos = nullptr;
+    TF_Titulo_Pagar_Detalhe_Anexos* a = anexos_;
+    anexos_ = nullptr;
+    a->Free();
+  }
 }
 
 TF_Titulo_Pagar* TF_Titulo_Pagar_Detalhe::lista() const { return F_Titulo_Pagar.get(); }
@@ -460,14 +470,20 @@ bool TF_Titulo_Pagar_Detalhe::fluxoDevolucao() const {
 void TF_Titulo_Pagar_Detalhe::FormCreate(TComponent* Sender) {
   TF_DetailGrid2::FormCreate(Sender);
   nao_gravou = false;
-  // The cost line editor and the instalment generator; the other satellite forms (modality,
-  // occurrence, attachment) arrive with their tabs.
+  // The cost line editor, the instalment generator and the occurrence and attachment editors; the
+  // modality editor arrives with its tab.
   custo_ = zorda::ui::create<TF_Titulo_Pagar_Detalhe_Custo>(TApplication::current(), &DS_Custo_Titulo_Pagar);
   F_Titulo_Pagar_Detalhe_Custo = custo_;
   custoVivo_ = custo_->qobject();
   parcelas_ = zorda::ui::create<TF_GerarParcelasContasPagar>(TApplication::current());
   F_GerarParcelasContasPagar = parcelas_;
   parcelasVivo_ = parcelas_->qobject();
+  ocorrencia_ = zorda::ui::create<TF_Titulo_Pagar_Detalhe_Ocorrencia>(TApplication::current(), &DS_HistoricoOcorrencia);
+  F_Titulo_Pagar_Detalhe_Ocorrencia = ocorrencia_;
+  ocorrenciaVivo_ = ocorrencia_->qobject();
+  anexos_ = zorda::ui::create<TF_Titulo_Pagar_Detalhe_Anexos>(TApplication::current(), &DS_TituloPagarAnexos);
+  F_Titulo_Pagar_Detalhe_Anexos = anexos_;
+  anexosVivo_ = anexos_->qobject();
   const bool academico = RetornaConfig(QStringLiteral("utiliza_academico")).toInt() == 1;
   QStringList itens{QStringLiteral("Notas de Entradas"), QStringLiteral("Contratos"), QStringLiteral("Adiantamento"),
                     QStringLiteral("Outras Despesas"), texto("Previsões")};
@@ -511,6 +527,8 @@ void TF_Titulo_Pagar_Detalhe::FormShow(TComponent* Sender) {
   auto campo = [&t](const char* nome) -> zorda::data::Field& { return t.fieldByName(QString::fromLatin1(nome)); };
   // 2-4.
   TabSheet6->setCaption(campo("ORIGEM").asString() == u"A" ? texto("Compensação") : QStringLiteral("Nota Entrada"));
+  grpTipoBaixa->setVisible(campo("ORIGEM").asString() == u"A");
+  sql_baixa = Q_Baixa.sql().text();
   if (RetornaConfig(QStringLiteral("CALCULO_FATURAMENTO")).toString() == u"METODO_C")
     Label6->setText(QStringLiteral("Movimento"));
   // 5.
@@ -531,8 +549,16 @@ void TF_Titulo_Pagar_Detalhe::FormShow(TComponent* Sender) {
   lblCotacaoDia->setVisible(!campo("CODIGO_INDICE").isNull() && campo("CODIGO_INDICE").asString() != nacional.toString() &&
                             campo("CODIGO_INDICE").asString() == estrangeira.toString());
   DBTextCotacaoDia->setVisible(!lblCotacaoDia->isHidden());
-  // 8. The cost rows; the other tabs' queries arrive with their tabs.
+  // 8. The cost rows, occurrences and attachments; the other tabs' queries arrive with their tabs.
   reabreCustos();
+  reabreOcorrencias();
+  reabreAnexos();
+  reabreBaixas();
+  reabreHistoricoAprovacao();
+  reabreNotasEntrada();
+  reabreAdiantamentos();
+  // 7. The summary panel (its values need the history just opened).
+  AjustaResumo();
   {
     auto q = novaQuery(QStringLiteral("SELECT GREATEST(NVL(MAX(QTDE_APROVACAO_FINANCEIRA), 1), 1) FROM ZORDA_FIN.PARAMETROS WHERE CODIGO_EMPRESA = :EMPRESA"));
     q->paramByName(QStringLiteral("EMPRESA")).setValue(campo("CODIGO_EMPRESA").value());
@@ -743,14 +769,14 @@ void TF_Titulo_Pagar_Detalhe::regrasPosEstado() {
     } else {
       edmObservacao->setReadOnly(false);
       edmObservacaoPagEletronico->setReadOnly(false);
-      liga({edmObservacao, edmObservacaoPagEletronico, b_exclui_modalidade, TabSheet5, b_adiciona_ocorrencia, b_exclui_ocorrencia}, true);
+      liga({edmObservacao, edmObservacaoPagEletronico, b_exclui_modalidade, TabSheet5, b_add_ocorrencia, b_del_ocorrencia}, true);
     }
   }
   // 17.
   habilita_origem_previsao();
-  // 18. The conversion and advance tabs show only with rows (none before their queries arrive).
-  tbs_Conversao->setTabVisible(false);
-  tabTitulosAdiantamento->setTabVisible(false);
+  // 18. The conversion and advance tabs show only with rows.
+  reabreConversao();
+  tabTitulosAdiantamento->setTabVisible(Q_TitulosAdiantamento.isActive() && !Q_TitulosAdiantamento.isEmpty());
   // 19.
   if (campo("ORIGEM").asString() == u"T" || (campo("ORIGEM").asString() == u"P" && l && l->v_CadastroContrato)) {
     B_Novo->setVisible(false);
@@ -776,6 +802,7 @@ void TF_Titulo_Pagar_Detalhe::regrasPosEstado() {
   }
   // 23.
   AjustaDataEmissao();
+  reabreHistoricoCancelamento();
 }
 
 void TF_Titulo_Pagar_Detalhe::AtivaDesativaControle() {
@@ -800,7 +827,7 @@ void TF_Titulo_Pagar_Detalhe::AtivaDesativaControle() {
     liga({b_parcela, b_adiciona, b_modifica, b_exclui}, true);
     Adiciona1->Enabled = Modifica1->Enabled = Exclui1->Enabled = true;
     liga({DBEdit4, dbMultaPerc, dbMoraPerc, DBEdit12, DBEdit8, DBEdit9, DBEdit16, DBEdit10, DBEdit11, DBEdit14, b_indice, b_Banco,
-          b_adiciona_ocorrencia, b_exclui_ocorrencia, DBEdit1, b_Matricula, dbEdtTaxaBoleto, grdAnexos},
+          b_add_ocorrencia, b_del_ocorrencia, DBEdit1, b_Matricula, dbEdtTaxaBoleto, cxGridAnexos},
          true);
     edmObservacao->setReadOnly(false);
     edmObservacaoPagEletronico->setReadOnly(false);
@@ -1065,12 +1092,18 @@ void TF_Titulo_Pagar_Detalhe::PageControl1Change(TComponent*) {
   if (PageControl1->ActivePage() == TabSheet2)
     GeraCustoTituloPagar();
   desabilita_origem_avulso();
+  if (PageControl1->ActivePage() == TabSheet3) {
+    const QVariant indice = MainTable->fieldByName(QStringLiteral("CODIGO_INDICE")).value();
+    MostraPaineisMoeda(!indice.isNull() && indice.toString() != QString::number(RetornaConfig(QStringLiteral("MOEDA_NACIONAL")).toInt()));
+  }
   if (PageControl1->ActivePage() == TabSheet3 && MainTable->fieldByName(QStringLiteral("VALOR_ABERTO")).asFloat() == 0 && editando(MainTable))
     MainTable->fieldByName(QStringLiteral("COTACAO_HOJE")).setValue(0);
   if (PageControl1->ActivePage() == tbFavorecido) {
     ajustaMascaraFavorecido();
     habilitaFavorecido();
   }
+  if (PageControl1->ActivePage() == tabAnexos)
+    tabAnexosShow();
 }
 
 void TF_Titulo_Pagar_Detalhe::Verifica_Rateio() {
@@ -1514,6 +1547,9 @@ void TF_Titulo_Pagar_Detalhe::FormClose(TComponent*, TCloseAction& Action) {
     }
   }
   // 4. The controls as designed for the next opening; a title still being edited is cancelled.
+  LbNacional->setText(QStringLiteral("Liquidado"));
+  LbEstrangeira1->setText(QStringLiteral("Liquidado"));
+  lbMoedaNacional->setText(QStringLiteral("Moeda Nacional"));
   for (QWidget* w : std::initializer_list<QWidget*>{DBEdit13, B_Local, DBEdit20, b_Empresa, DBEdit15, B_Especie, DBEdit1, DBEdit2, b_Fornecedor,
                                                     DBDateEdit1, DBDateEdit2, DBDateEdit3, DBEdit4, b_indice, DBEdit7, AdrockDBCalcEdit4,
                                                     DBComboBox1, DBDateEdit4, edmObservacao, edmObservacaoPagEletronico, RG_Origem})

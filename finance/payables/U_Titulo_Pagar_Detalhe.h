@@ -28,6 +28,8 @@ class TF_Titulo_Pagar;
 class TF_Titulo_Pagar_Detalhe;
 class TF_Titulo_Pagar_Detalhe_Custo;
 class TF_GerarParcelasContasPagar;
+class TF_Titulo_Pagar_Detalhe_Ocorrencia;
+class TF_Titulo_Pagar_Detalhe_Anexos;
 extern ZORDA_PAYABLES_EXPORT LibraryGlobal<TF_Titulo_Pagar_Detalhe> F_Titulo_Pagar_Detalhe;
 
 // "##,###,###,##0.00": thousands with dots, two decimals with a comma, halves to the even cent.
@@ -158,10 +160,88 @@ class ZORDA_PAYABLES_EXPORT TF_Titulo_Pagar_Detalhe : public zorda::framework::T
   // "Modalidade Pagamento".
   TSpeedButton* b_modifica_modalidade;
   TSpeedButton* b_exclui_modalidade;
-  // "Ocorrências" and "Anexos".
-  TSpeedButton* b_adiciona_ocorrencia;
-  TSpeedButton* b_exclui_ocorrencia;
-  TDBGrid* grdAnexos;
+  // "Ocorrências".
+  TSpeedButton* b_add_ocorrencia;
+  TSpeedButton* b_del_ocorrencia;
+  TDBGrid* DBGrid4;
+  TPopupMenu* PopupOcorrencia;
+  TMenuItem *AdicionaOcorrencia1, *ExcluiOcorrencia1;
+  // "Histórico Pagamento".
+  TDBGrid* DBGrid1;
+  TSpeedButton* b_imprimir;
+  TPopupMenu* PopupHistorico;
+  TMenuItem* Imprime1;
+  // The summary panel under the tabs: the legend, the national, foreign and exchange columns.
+  TPanel* pnlResumo;
+  TPanel *pLegenda, *pNacional, *pMoedaEstrangeira, *pCotacao;
+  TLabel *lbMoedaNacional, *lbMoedaEstrangeira, *lbCotacao;
+  TLabel *lbOriginal, *lbAtualizado, *LbNacional, *LbEstrangeira1, *LbEstrangeira2, *lbEmAberto;
+  // The values of each line, by column (national 6 lines, foreign 6, exchange: original, updated, open).
+  TLabel* valorNacional[6];
+  TLabel* valorEstrangeiro[6];
+  TLabel* valorCotacao[3];
+  // "Nota Entrada": the invoices behind the title.
+  TDBGrid* DBGridNotaEntrada;
+  TSpeedButton* B_AnexosNotaEntrada;
+  TSpeedButton* SpeedButton6;  // "&Vencimentos"
+  TPopupMenu* PopupNotaEntrada;
+  TMenuItem* Vencimentos1;
+  TGroupBox* grpTipoBaixa;  // "Tipo Baixa": the titles an advance paid
+  TDBGrid* DBGridTipoBaixa;
+  // "Conversão": the conversion the title took part in.
+  TLabel* lblConversao;
+  TDBGrid* DBGridConversaoOrigem;
+  TDBGrid* DBGridConversaoDestino;
+  // "Títulos de Adiantamento".
+  TDBGrid* DBGridTitulosAdiantamento;
+  TLabel* lblTotalPago;
+  // "Hist. Cancelamento Baixa" and "Histórico Aprovação".
+  TDBGrid* DBGridCancelamento;
+  TDBGrid* DBGridAprovacao;
+  // "Anexos".
+  TSpeedButton* B_AdicionaAnexos;
+  TSpeedButton* B_ModificaAnexos;
+  TSpeedButton* B_ExcluiAnexos;
+  TDBGrid* cxGridAnexos;
+  TPopupMenu* PopupAnexos;
+  TMenuItem *AdicionaAnexo1, *ModificaAnexo1, *ExcluiAnexo1;
+
+  // The title's occurrences (cached updates), with their type's description and the logistics
+  // occurrence that may have made them.
+  zorda::data::Query Q_HistoricoOcorrencia;
+  zorda::data::UpdateSql UPD_HistoricoOcorrencia;
+  zorda::data::DataSource DS_HistoricoOcorrencia{&Q_HistoricoOcorrencia};
+  // The title's payment history: direct payments (the branch marked "/*FILTRO*/"), invoice payments,
+  // those awaiting approval, reversed payments and their reversals (ESTORNO 1), with VALOR_ABERTO and
+  // VALOR_LIQUIDADO (the approved rows' net) on every row.
+  zorda::data::Query Q_Baixa;
+  zorda::data::DataSource DS_Baixa{&Q_Baixa};
+  // The inbound invoices of the title: the one whose key it carries, those listing it among their due
+  // dates, those of the cattle settlements it pays.
+  zorda::data::Query Q_NotaEntrada;
+  zorda::data::DataSource DS_NotaEntrada{&Q_NotaEntrada};
+  // The liquidated sums by currency and the international payment currencies of the title.
+  zorda::data::Query Q_Resumo;
+  zorda::data::Query Q_ConfigZorda;
+  // The origin and destination titles of the title's first conversion (parameter SEQUENCIAL_CONVERSAO).
+  zorda::data::Query Q_ConversaoOrigem;
+  zorda::data::DataSource DS_ConversaoOrigem{&Q_ConversaoOrigem};
+  zorda::data::Query Q_ConversaoDestino;
+  zorda::data::DataSource DS_ConversaoDestino{&Q_ConversaoDestino};
+  // The titles this advance paid (parameter CHAVE) and the advances that paid this title.
+  zorda::data::Query Q_TipoBaixa;
+  zorda::data::DataSource DS_TipoBaixa{&Q_TipoBaixa};
+  zorda::data::Query Q_TitulosAdiantamento;
+  zorda::data::DataSource DS_TitulosAdiantamento{&Q_TitulosAdiantamento};
+  // The title's cancelled settlements (newest first) and its approval steps after its creation.
+  zorda::data::Query Q_HistoricoCancelamento;
+  zorda::data::DataSource DS_HistoricoCancelamento{&Q_HistoricoCancelamento};
+  zorda::data::Query Q_HistoricoAprovacao;
+  zorda::data::DataSource DS_HistoricoAprovacao{&Q_HistoricoAprovacao};
+  // The title's attachments without their content (cached updates, applied at each post).
+  zorda::data::Query Q_TituloPagarAnexos;
+  zorda::data::UpdateSql UPD_TituloPagarAnexos;
+  zorda::data::DataSource DS_TituloPagarAnexos{&Q_TituloPagarAnexos};
 
   // The stored cost rows of the title and their totals.
   zorda::data::Query Q_Custo_Titulo_Pagar;
@@ -190,6 +270,42 @@ class ZORDA_PAYABLES_EXPORT TF_Titulo_Pagar_Detalhe : public zorda::framework::T
   void B_NovoClick(TComponent* Sender) override;
   void b_parcelaClick(TComponent* Sender);
   void PageControl1Change(TComponent* Sender);
+
+  // Occurrences: add and delete (each ends with the title re-read and in edit), the observation of a
+  // clicked "Descrição" cell.
+  void b_add_ocorrenciaClick(TComponent* Sender);
+  void b_del_ocorrenciaClick(TComponent* Sender);
+  void DBGrid4CellClick(TComponent* Sender);
+  void reabreOcorrencias();
+  // Re-reads the stored title into the list's current row as its stored state (nothing is written
+  // and nothing stays pending), reopens the cost rows and locks the fields an occurrence may change.
+  void RecarregaTitulo();
+  // Payment history: reopened for the title (HOJE the server's day); the print button follows its rows.
+  void reabreBaixas();
+  void reabreHistoricoCancelamento();
+  void reabreHistoricoAprovacao();
+  void reabreNotasEntrada();
+  void reabreAdiantamentos();
+  void reabreConversao();
+  // CIFRA of a currency.
+  QString RetornaCifraMoeda(const QVariant& codigo);
+  // Shows the legend and national columns, and the exchange and foreign ones when foreign is true.
+  void MostraPaineisMoeda(bool estrangeira);
+  // The captions and lines of the summary panel from the configuration and the title's payments, then its values.
+  void AjustaResumo();
+  void mostraValoresResumo();
+  // " &Anexos": the current invoice's attachments (warned when it has none); "&Vencimentos": its titles.
+  void B_AnexosNotaEntradaClick(TComponent* Sender);
+  void SpeedButton6Click(TComponent* Sender);
+  void b_imprimirClick(TComponent* Sender);
+  // Attachments.
+  void B_AdicionaAnexosClick(TComponent* Sender);
+  void B_ModificaAnexosClick(TComponent* Sender);
+  void B_ExcluiAnexosClick(TComponent* Sender);
+  // Saves the current attachment's content in a folder of its own and opens it with the desktop.
+  void AbreArquivoAnexo();
+  void tabAnexosShow();
+  void reabreAnexos();
 
   // Posts the title, applies and commits its cached updates and puts it back in edit, without a
   // transaction of its own (the return flow's save).
@@ -302,6 +418,24 @@ class ZORDA_PAYABLES_EXPORT TF_Titulo_Pagar_Detalhe : public zorda::framework::T
   TF_Titulo_Pagar_Detalhe_Custo* custo_ = nullptr;
   QPointer<QObject> custoVivo_;
   TF_GerarParcelasContasPagar* parcelas_ = nullptr;
+  TF_Titulo_Pagar_Detalhe_Ocorrencia* ocorrencia_ = nullptr;
+  QPointer<QObject> ocorrenciaVivo_;
+  TF_Titulo_Pagar_Detalhe_Anexos* anexos_ = nullptr;
+  QPointer<QObject> anexosVivo_;
+  void criaAbasOcorrenciasAnexos();
+  void criaAbaHistoricoPagamento();
+  // Reopens a tab's query with the title's key in the named parameter.
+  void reabrePeloTitulo(zorda::data::Query& q, const QString& parametro);
+  void Q_HistoricoOcorrenciaAfterInsert(zorda::data::DataSet& ds);
+  void Q_HistoricoOcorrenciaBeforePost(zorda::data::DataSet& ds);
+  void Q_HistoricoOcorrenciaAfterPost(zorda::data::DataSet& ds);
+  void Q_HistoricoOcorrenciaBeforeDelete(zorda::data::DataSet& ds);
+  void Q_TituloPagarAnexosAfterInsert(zorda::data::DataSet& ds);
+  void Q_TituloPagarAnexosBeforePost(zorda::data::DataSet& ds);
+  void Q_TituloPagarAnexosAfterPost(zorda::data::DataSet& ds);
+  void habilitaBotoesAnexos();
+  // Stores the title before a dependent row changes (the return flow's Gravar, else Grava) and puts it back in edit.
+  void gravaTituloAntes();
   QMetaObject::Connection focoOrigem_;
   QPointer<QObject> parcelasVivo_;
 };

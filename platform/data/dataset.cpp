@@ -659,6 +659,26 @@ void DataSet::postNow() {
   placeInView(stored, cur_);
 }
 
+void DataSet::keepEditAsStored() {
+  checkActive();
+  if (state_ == DataSetState::Insert)
+    throw DataError(QStringLiteral("O registro ainda não foi gravado"));
+  if (state_ != DataSetState::Edit)
+    return;
+  Row* stored = view_[cur_];
+  stored->values = buffer_->values;
+  stored->old.clear();
+  stored->status = UpdateStatus::Unmodified;
+  buffer_.reset();
+  state_ = DataSetState::Browse;
+  modified_ = false;
+  bof_ = eof_ = false;
+  placeInView(stored, cur_);
+  resync();
+  notify(DataEvent::StateChanged);
+  notify(DataEvent::DataSetChanged);
+}
+
 void DataSet::cancel() {
   checkActive();
   if (state_ != DataSetState::Edit && state_ != DataSetState::Insert)

@@ -132,6 +132,10 @@ class ZORDA_DATA_EXPORT DataSet {
   virtual bool canModify() const { return true; }
   // Posts a pending change, or cancels it when nothing was changed.
   void checkBrowseMode();
+  // The edited row's values become its stored state, as if just read: no event, no statement, no
+  // cached change left for the row (a row with one pending from before loses it too); the dataset
+  // ends in browse. For a row the screen re-read from the database itself. Throws while inserting.
+  void keepEditAsStored();
 
   // ---- searching
   // keyFields "A;B", keyValues one value or a QVariantList.

@@ -1536,9 +1536,17 @@ QueryResult Worker::setOperation(const Select& s, Scope* parent) {
     if (a != Family::Unknown && b != Family::Unknown && a != b)
       throw OraError(1790, QStringLiteral("expression must have same datatype as corresponding expression"), s.right->pos);
     if (l.cols[i].type.kind == OraKind::Unknown) l.cols[i].type = plain(rr.cols[i].type);
-    if (a == Family::Text && b == Family::Text && l.cols[i].type.length < rr.cols[i].type.length) {
-      l.cols[i].type = plain(l.cols[i].type);
-      l.cols[i].type.length = rr.cols[i].type.length;
+    if (a == Family::Text && b == Family::Text) {
+      const OraType& lt = l.cols[i].type;
+      const OraType& rt = rr.cols[i].type;
+      // Oracle keeps CHAR only when both sides are CHAR of one length; otherwise the column is a
+      // VARCHAR2 of the larger length, so its values are compared without blank padding.
+      if (lt.kind == OraKind::Char && rt.kind != OraKind::Clob && !(rt.kind == OraKind::Char && rt.length == lt.length))
+        l.cols[i].type = varchar(std::max(textLength(lt), textLength(rt)));
+      else if (lt.length < rt.length) {
+        l.cols[i].type = plain(lt);
+        l.cols[i].type.length = rt.length;
+      }
     }
     if (l.cols[i].type.table != rr.cols[i].type.table || l.cols[i].type.column != rr.cols[i].type.column)
       l.cols[i].type = plain(l.cols[i].type);

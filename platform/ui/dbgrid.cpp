@@ -312,10 +312,11 @@ QVariant DBGridModel::rowData(int displayed, int column, int role) const {
     }
     case Qt::FontRole: {
       const TGridCell cell = grid_->cellStyle(displayed, column);
-      if (!cell.StrikeOut)
+      if (!cell.StrikeOut && !cell.Bold)
         return {};
       QFont font = grid_->font();
-      font.setStrikeOut(true);
+      font.setStrikeOut(cell.StrikeOut);
+      font.setBold(cell.Bold);
       return font;
     }
     default: return {};

@@ -106,6 +106,7 @@ struct ZORDA_UI_EXPORT TGridCell {
   QColor TextColor;
   QColor Background;
   bool StrikeOut = false;  // the text struck out
+  bool Bold = false;       // the text in bold
   bool ShowButton = false;  // starts as the column's CellButton; the draw event may clear it
   QPixmap Image;            // drawn over the cell, ImageAt from its top-left corner (none when null)
   QPoint ImageAt;

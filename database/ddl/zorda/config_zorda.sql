@@ -6,6 +6,7 @@ CREATE TABLE ZORDA.CONFIG_ZORDA (
   MOEDA_NACIONAL               NUMBER(5),
   MOEDA_ESTRANGEIRA1           NUMBER(5),
   MOEDA_ESTRANGEIRA2           NUMBER(5),
+  CONTA_MOEDA_INTERNACIONAL    NUMBER(1),   -- 1: payables settle in the international currencies they were paid in
   CALCULO_FATURAMENTO          VARCHAR2(20),             -- 'METODO_A' ... 'METODO_P'
   CALCULO_MORA                 VARCHAR2(20),
   CALCULO_MULTA                VARCHAR2(20),

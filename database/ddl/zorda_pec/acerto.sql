@@ -22,6 +22,7 @@ CREATE TABLE ZORDA_PEC.ACERTO (
   SEQUENCIAL_NOTA_SAIDA_DEV    NUMBER(10),      -- the outgoing invoice returning cattle of the settlement
   SEQUENCIAL_NOTA_ENTRADA_DEV  NUMBER(10),      -- the inbound invoice of that return
   ICMS_ORIGEM                  NUMBER(15,2),    -- ICMS of the cattle's state of origin, an accessory expense
+  VALOR_ADIANTAMENTO   NUMBER(15,2),           -- advances the settlement discounts
   CONSTRAINT PK_ACERTO PRIMARY KEY (ID_ACERTO)
 );
 

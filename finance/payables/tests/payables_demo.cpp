@@ -4,11 +4,15 @@
 #include "database/database.h"
 #include "finance/payables/U_Titulo_Pagar.h"
 #include "finance/payables/U_Titulo_Pagar_Detalhe.h"
+#include "finance/payables/U_Titulo_Pagar_Detalhe_Anexos.h"
+#include "platform/printing/desktoplauncher.h"
 #include "framework/tests/librarytest.h"
 #include "platform/ui/scripted.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 
 using namespace zorda::finance::payables;
@@ -122,6 +126,90 @@ TEST_F(PayablesDemo, CamposDoDocumentoNaDemonstracao) {
             QString::fromUtf8("PC3301-1 31/01 1, PC3301-2 %1 1, PC3301-3 31/03 1, PC3301-4 30/04 1")
                 .arg(QDate(QDate::currentDate().year() + 1, 2, 1).daysInMonth() == 29 ? QStringLiteral("29/02") : QStringLiteral("28/02")));
   q.cancel();
+  F_Titulo_Pagar = nullptr;
+  lista->Free();
+}
+
+// The demo's occurrences and attachments: title 700001's tab lists its three occurrences and refuses the
+// older instruction and the logistics one; title 700002's files open under their name part only; the
+// inbound invoice 1001 shows its own file and its split due dates.
+TEST_F(PayablesDemo, OcorrenciasEAnexosNaDemonstracao) {
+  host.execute(QStringLiteral("UPDATE ZORDA_RH.FUNCIONARIO SET PERMITE_EXCLUIR_OCORRENCIA = 1 WHERE USERNAME = USER"));
+  auto* lista = zorda::ui::create<TF_Titulo_Pagar>(&app);
+  F_Titulo_Pagar = lista;
+  lista->Q_Empresa.open();
+  zorda::data::Query& q = lista->Q_TituloPagar;
+  auto abre = [&q](int chave) {
+    q.close();
+    q.paramByName(QStringLiteral("EMPRESA")).setValue(0);
+    for (const char* s : {"ABERTO", "LIQUIDADO", "VENCIDO"})
+      q.paramByName(QString::fromLatin1(s)).setValue(QStringLiteral("S"));
+    q.paramByName(QStringLiteral("CHAVE")).setValue(chave);
+    q.open();
+    ASSERT_EQ(q.recordCount(), 1);
+  };
+  TF_Titulo_Pagar_Detalhe* e = lista->editor();
+  abre(700001);
+  e->reabreOcorrencias();
+  QStringList tipos;
+  for (e->Q_HistoricoOcorrencia.first(); !e->Q_HistoricoOcorrencia.eof(); e->Q_HistoricoOcorrencia.next())
+    tipos << e->Q_HistoricoOcorrencia.fieldByName(QStringLiteral("ID_OCORRENCIA_PAGAR")).asString();
+  EXPECT_EQ(tipos.join(u' '), QStringLiteral("901 902 909"));
+  for (int linha : {9001, 9003}) {
+    ASSERT_TRUE(e->Q_HistoricoOcorrencia.locate(QStringLiteral("ID_HISTORICO_OCORRENCIA"), linha));
+    ScriptedMessages msgs;
+    if (linha == 9001) {
+      msgs.expectMessage(TMsgDlgType::mtConfirmation, QStringLiteral("Deseja excluir registro?"), mrNo);
+    } else {
+      msgs.expectMessage(TMsgDlgType::mtInformation,
+                         QString::fromUtf8("Operação não permitida! A Ocorrência pertence a Ocorrência de Logística (41). Por favor, efetue a"
+                                           " exclusão pela tela de Ocorrência de Logística."));
+    }
+    e->b_del_ocorrencia->Click();
+    EXPECT_EQ(msgs.verify(), QString());
+  }
+  q.cancel();
+  abre(700002);
+  e->reabreAnexos();
+  EXPECT_EQ(e->Q_TituloPagarAnexos.recordCount(), 2);
+  zorda::printing::RecordingLauncher launcher;
+  e->cxGridAnexos->clickCellButton(1, 1);
+  ASSERT_EQ(launcher.requests.size(), 1);
+  QFile aberto(launcher.requests[0].fileName);
+  EXPECT_EQ(QFileInfo(aberto).fileName(), QStringLiteral("comprovante.txt"));
+  ASSERT_TRUE(aberto.open(QIODevice::ReadOnly));
+  EXPECT_EQ(aberto.readAll(), QByteArray("Entregue em ordem"));
+  // Its payment history: six rows (the reversal twice, the one awaiting approval not counted).
+  e->reabreBaixas();
+  QStringList baixas;
+  for (e->Q_Baixa.first(); !e->Q_Baixa.eof(); e->Q_Baixa.next())
+    baixas << e->Q_Baixa.fieldByName(QStringLiteral("DOCUMENTO")).asString() + u'=' + e->Q_Baixa.fieldByName(QStringLiteral("VALOR_LIQUIDO")).asString();
+  EXPECT_EQ(baixas.join(u' '), QStringLiteral("(TED) 88301=300 (TED) 88302=250 (EST) E-88302=250 (DUP) FR-1188=120 (DUP) FR-1188=80 (DUP) FR-1188=50"));
+  EXPECT_EQ(e->Q_Baixa.fieldByName(QStringLiteral("VALOR_LIQUIDADO")).asFloat(), 500.0);
+  // Title 700001 was paid in part by the advance 700020; 700005 was converted into 700021.
+  abre(700001);
+  e->reabreAdiantamentos();
+  EXPECT_EQ(e->lblTotalPago->text(), QStringLiteral("Total Pago: 200,00"));
+  q.cancel();
+  abre(700005);
+  e->reabreConversao();
+  ASSERT_EQ(e->Q_ConversaoDestino.recordCount(), 1);
+  EXPECT_EQ(e->Q_ConversaoDestino.fieldByName(QStringLiteral("NUMERO_TITULO")).asString(), QStringLiteral("CV-0001"));
+  q.cancel();
+  auto* nota = zorda::ui::create<TF_Titulo_Pagar_Detalhe_Anexos_Nota_Entrada>(&app);
+  EXPECT_TRUE(nota->abre(1001));
+  EXPECT_EQ(nota->Q_NotaEntradaAnexos.recordCount(), 2);  // the invoice's file and that of its split title 700005
+  nota->Free();
+  auto* vencimentos = zorda::ui::create<TF_Titulo_Pagar_Vencimentos_Notas_Entrada>(&app);
+  vencimentos->pb_Sequencial_Nota_Entrada = 1001;
+  {
+    ScriptedMessages msgs;
+    msgs.expectModal(QStringLiteral("TF_Titulo_Pagar_Vencimentos_Notas_Entrada"), [](TForm&) {});
+    vencimentos->ShowModal();
+    EXPECT_EQ(msgs.verify(), QString());
+  }
+  EXPECT_EQ(vencimentos->Q_VencimentosNotaEntrada.recordCount(), 2);
+  vencimentos->Free();
   F_Titulo_Pagar = nullptr;
   lista->Free();
 }

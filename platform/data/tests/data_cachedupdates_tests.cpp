@@ -254,3 +254,22 @@ TEST_F(CachedUpdates, GeneratedFromProviderFlagsOnFireDacConnections) {
   v.post();
   EXPECT_EQ(errorText([&] { v.applyUpdates(); }), QStringLiteral("A atualização alterou 0 registros em vez de 1"));
 }
+
+TEST_F(CachedUpdates, AnEditKeptAsStoredLeavesNothingPendingAndWritesNothing) {
+  setNome(QStringLiteral("Pendente"));  // a change pending from before
+  q->edit();
+  q->fieldByName(QStringLiteral("NOME")).setValue(QStringLiteral("Relido"));
+  q->keepEditAsStored();
+  EXPECT_EQ(q->state(), DataSetState::Browse);
+  EXPECT_FALSE(q->updatesPending());
+  EXPECT_EQ(q->fieldByName(QStringLiteral("NOME")).asString(), QStringLiteral("Relido"));
+  EXPECT_EQ(q->fieldByName(QStringLiteral("NOME")).oldValue().toString(), QStringLiteral("Relido"));
+  q->applyUpdates();
+  EXPECT_EQ(stored(), (QStringList{QStringLiteral("1 Cliente 1"), QStringLiteral("2 Cliente 2"), QStringLiteral("3 Cliente 3")}));
+  // A later change of the row is an ordinary one, found by what was kept.
+  setNome(QStringLiteral("Depois"));
+  q->applyUpdates();
+  EXPECT_EQ(stored().first(), QStringLiteral("1 Depois"));
+  q->insert();
+  EXPECT_THROW(q->keepEditAsStored(), DataError);
+}

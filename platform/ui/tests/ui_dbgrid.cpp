@@ -106,6 +106,21 @@ TEST_F(DBGrids, ClickOnACheckBoxColumnPostsAtOnceAndReadOnlyColumnsRefuse) {
   EXPECT_EQ(script.verify(), QString());
 }
 
+TEST_F(DBGrids, TheDrawEventSetsTheCellsFont) {
+  view->OnCustomDrawCell = [](TComponent*, TGridCell& c) {
+    c.Bold = c.Row == 0;
+    c.StrikeOut = c.Row == 1;
+  };
+  auto* m = view->model();
+  const QFont negrito = m->data(m->index(0, 1), Qt::FontRole).value<QFont>();
+  EXPECT_TRUE(negrito.bold());
+  EXPECT_FALSE(negrito.strikeOut());
+  const QFont riscado = m->data(m->index(1, 1), Qt::FontRole).value<QFont>();
+  EXPECT_FALSE(riscado.bold());
+  EXPECT_TRUE(riscado.strikeOut());
+  EXPECT_FALSE(m->data(m->index(2, 1), Qt::FontRole).isValid());
+}
+
 TEST_F(DBGrids, TypedColumnsPostAtOnceAndARefusedPostKeepsTheRowInEdit) {
   upd.modifySql().setText(QStringLiteral("UPDATE T_ROMANEIO SET PESO = :PESO, SELECAO_EDOC = :SELECAO_EDOC"
                                          " WHERE SEQUENCIAL_ROMANEIO = :OLD_SEQUENCIAL_ROMANEIO"));

@@ -144,6 +144,27 @@ TEST_F(EngineCases, QueriesAndOrdering) {
   for (const Case& c : cases) EXPECT_EQ(outcome(QString::fromUtf8(c.sql)), QString::fromUtf8(c.expected)) << c.sql;
 }
 
+// A column of a set operation is CHAR only when every member gives CHAR of one length; otherwise it
+// is VARCHAR2 and a literal is compared with it unpadded.
+TEST_F(EngineCases, SetOperationColumnsOfTextLiterals) {
+  const Case cases[] = {
+      {"SELECT COUNT(*) FROM (SELECT 'Aprovado' S FROM DUAL UNION ALL SELECT 'Aguardando Aprovação' FROM DUAL) WHERE S = 'Aprovado'", "1"},
+      {"SELECT S, CASE WHEN X.S = 'Aprovado' THEN 1 ELSE 0 END, SUM(CASE WHEN X.S = 'Aprovado' THEN X.V END) OVER () FROM "
+       "(SELECT 'Aprovado' S, 5 V FROM DUAL UNION ALL SELECT 'Aguardando Aprovação', 7 FROM DUAL UNION ALL SELECT 'Aprovado', 3 FROM DUAL) X "
+       "ORDER BY X.V",
+       "Aprovado|1|8;Aprovado|1|8;Aguardando Aprovação|0|8"},
+      {"SELECT COUNT(*) FROM (SELECT 'AB' S FROM DUAL UNION ALL SELECT 'CD' FROM DUAL) WHERE S = 'AB'", "1"},
+      {"SELECT COUNT(*) FROM (SELECT SITUACAO S FROM ZORDA_VEN.PED UNION ALL SELECT SITUACAO FROM ZORDA_VEN.PED) WHERE S = 'A'", "4"},
+      {"SELECT COUNT(*) FROM (SELECT SITUACAO S FROM ZORDA_VEN.PED UNION ALL SELECT 'X' FROM DUAL) WHERE S = 'A'", "0"},
+      {"SELECT COUNT(*) FROM (SELECT NOME S FROM ZORDA.CLI UNION ALL SELECT 'Ana de Souza' FROM DUAL) WHERE S = 'Ana'", "1"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(outcome(QString::fromUtf8(c.sql)), QString::fromUtf8(c.expected)) << c.sql;
+  auto st = session->prepare(QStringLiteral("SELECT 'AB' A, 'AB' B FROM DUAL UNION ALL SELECT 'CD', 'CDE' FROM DUAL"));
+  st->execute();
+  EXPECT_EQ(st->columns()[0].type.toString(), QStringLiteral("CHAR(2)"));
+  EXPECT_EQ(st->columns()[1].type.toString(), QStringLiteral("VARCHAR2(3)"));
+}
+
 TEST_F(EngineCases, ResultColumnsAreTypedAlsoWhenEmpty) {
   auto st = session->prepare(QStringLiteral("SELECT CODIGO, NOME apelido, LIMITE * 2, CADASTRO + 1, rpad(' ', 2) FROM ZORDA.CLI WHERE 1 = 0"));
   st->execute();
