@@ -12,6 +12,7 @@
 #include "platform/data/formatsettings.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/messages.h"
+#include "platform/ui/screenregistry.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -918,5 +919,48 @@ void TF_Titulo_Receber_Novo::Q_Titulo_ReceberAfterEdit(DataSet& ds) {
   for (int i = 2; i <= 5; ++i)
     rg->setItemEnabled(i, false);
 }
+
+}  // namespace zorda::finance::receivables
+
+namespace zorda::finance::receivables {
+
+namespace {
+
+using namespace zorda::ui;
+
+// No menu shows the list: the launcher does, and opens the editor on one title as the settlement
+// and approval screens do (the list unseen, the title by CHAVE of any company, "&Altera").
+const ScreenRegistration registroLista({QStringLiteral("TF_Titulo_Receber_Novo"), {}, {}, [](const QStringList&) {
+                                          auto* lista = create<TF_Titulo_Receber_Novo>(TApplication::current());
+                                          F_Titulo_Receber_Novo = lista;
+                                          showModalAndFree(lista);
+                                          F_Titulo_Receber_Novo = nullptr;
+                                        }});
+
+const ScreenRegistration registroEditor({QStringLiteral("TF_Titulo_Receber_Novo_Detalhe"),
+                                         {QStringLiteral("SEQUENCIAL_TITULO_RECEBER")},
+                                         {QStringLiteral("79001")},
+                                         [](const QStringList& k) {
+                                           auto* lista = create<TF_Titulo_Receber_Novo>(TApplication::current());
+                                           F_Titulo_Receber_Novo = lista;
+                                           struct Libera {
+                                             TF_Titulo_Receber_Novo* l;
+                                             ~Libera() {
+                                               F_Titulo_Receber_Novo = nullptr;
+                                               l->Free();
+                                             }
+                                           } libera{lista};
+                                           zorda::data::Query& q = lista->Q_Titulo_Receber;
+                                           q.paramByName(QStringLiteral("EMPRESA")).setValue(0);
+                                           q.paramByName(QStringLiteral("CHAVE")).setValue(screenKeyNumber(k[0]));
+                                           for (const char* s : {"ABERTO", "LIQUIDADO", "VENCIDO"})
+                                             q.paramByName(QLatin1String(s)).setValue(QStringLiteral("S"));
+                                           q.open();
+                                           if (q.isEmpty())
+                                             throw Error(QString::fromUtf8("Título a receber %1 não encontrado.").arg(k[0]));
+                                           lista->B_AlteraClick(lista->B_Altera);
+                                         }});
+
+}  // namespace
 
 }  // namespace zorda::finance::receivables

@@ -9,7 +9,9 @@
 #include "platform/engine/engine.h"
 #include "platform/ui/scripted.h"
 
+#include <QAbstractSpinBox>
 #include <QApplication>
+#include <QLineEdit>
 
 using namespace zorda::finance::receivables;
 using namespace zorda::ui;
@@ -593,4 +595,117 @@ int main(int argc, char** argv) {
   QApplication qapp(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
+}
+
+class Editor : public Receber {
+ protected:
+  // The editor's show on title `chave` put in edit, then `olha` while it is as the user would find it.
+  void mostra(int chave, const std::function<void(TF_Titulo_Receber_Novo_Detalhe&)>& olha) {
+    if (!lista)
+      criaLista();
+    abre(0, chave);
+    zorda::data::Query* t = &lista->Q_Titulo_Receber;
+    TF_Titulo_Receber_Novo_Detalhe* ed = lista->editor();
+    ed->AlteraRegistroSemMostrar(t, [&] { olha(*ed); });
+  }
+  static bool editavel(QWidget* w) {
+    if (!w->isEnabled())
+      return false;
+    if (auto* e = dynamic_cast<QLineEdit*>(w))
+      return !e->isReadOnly();
+    if (auto* d = dynamic_cast<QAbstractSpinBox*>(w))
+      return !d->isReadOnly();
+    return true;
+  }
+};
+
+TEST_F(Editor, EdicaoPorOrigemEUsuario) {
+  titulo(5, {QStringLiteral("ORIGEM='F'"), QStringLiteral("MANUAL=0")});
+  titulo(6, {QStringLiteral("ORIGEM='P'"), QStringLiteral("MANUAL=0")});
+  titulo(7, {QStringLiteral("ORIGEM='T'"), QStringLiteral("MANUAL=0")});
+  // Billing title without the invoice form: number, customer, value and dates locked, bank open; no origin.
+  mostra(5, [&](TF_Titulo_Receber_Novo_Detalhe& ed) {
+    EXPECT_FALSE(editavel(ed.edNumero));
+    EXPECT_FALSE(editavel(ed.edCliente));
+    EXPECT_FALSE(editavel(ed.edValor));
+    EXPECT_FALSE(editavel(ed.edVencimento));
+    EXPECT_TRUE(editavel(ed.edBanco));
+    for (int i = 0; i < ed.RG_Origem->Items().size(); ++i)
+      EXPECT_FALSE(ed.RG_Origem->ItemEnabled(i)) << i;
+  });
+  // With the billing run's invoice form the value opens.
+  lista->faturamentoNotaSaida = true;
+  mostra(5, [&](TF_Titulo_Receber_Novo_Detalhe& ed) { EXPECT_TRUE(editavel(ed.edValor)); });
+  lista->faturamentoNotaSaida = false;
+  // Forecast: the customer alone is locked.
+  mostra(6, [&](TF_Titulo_Receber_Novo_Detalhe& ed) {
+    EXPECT_FALSE(editavel(ed.edCliente));
+    EXPECT_TRUE(editavel(ed.edValor));
+    EXPECT_TRUE(editavel(ed.edNumero));
+  });
+  // Other origins: open for a user with ALTERAR_TITULO '1', locked otherwise.
+  mostra(7, [&](TF_Titulo_Receber_Novo_Detalhe& ed) {
+    EXPECT_FALSE(editavel(ed.edValor));
+    EXPECT_FALSE(editavel(ed.edCliente));
+  });
+  funcionario({QStringLiteral("VISUALIZAR_TITULO_RECEBER=1"), QStringLiteral("ALTERAR_TITULO='1'")});
+  mostra(7, [&](TF_Titulo_Receber_Novo_Detalhe& ed) {
+    EXPECT_TRUE(editavel(ed.edValor));
+    EXPECT_TRUE(editavel(ed.edCliente));
+  });
+}
+
+TEST_F(Editor, PainelDeAprovacaoDoTituloManual) {
+  exec("UPDATE ZORDA_FIN.TITULO_RECEBER SET SITUACAO_APROVACAO = 'P' WHERE SEQUENCIAL_TITULO_RECEBER = 1");
+  exec("UPDATE ZORDA_FIN.TITULO_RECEBER SET SITUACAO_APROVACAO = 'R' WHERE SEQUENCIAL_TITULO_RECEBER = 2");
+  mostra(1, [&](TF_Titulo_Receber_Novo_Detalhe& ed) {
+    EXPECT_FALSE(ed.btnAprovacao->isHidden());
+    EXPECT_EQ(ed.btnAprovacao->Caption(), QString::fromUtf8("Enviar Aprovação"));
+    EXPECT_FALSE(editavel(ed.edValor));  // an existing title, and the user may not change every field
+    EXPECT_TRUE(editavel(ed.edBanco));
+  });
+  // A rejected manual title opens with the invoice lock and offers the return to editing.
+  mostra(2, [&](TF_Titulo_Receber_Novo_Detalhe& ed) {
+    EXPECT_EQ(ed.btnAprovacao->Caption(), QString::fromUtf8("Retornar Edição"));
+    EXPECT_EQ(ed.lblSituacao->Caption(), QString::fromUtf8("Reprovação"));
+    EXPECT_FALSE(editavel(ed.edValor));
+    EXPECT_FALSE(editavel(ed.edNumero));
+  });
+  // Sending needs the approval record, not installed yet: refused before anything is written.
+  mostra(1, [&](TF_Titulo_Receber_Novo_Detalhe& ed) {
+    ScriptedMessages msgs;
+    msgs.expectMessage(TMsgDlgType::mtConfirmation, QString::fromUtf8("Deseja Enviar para Aprovação o Título à Receber?"), mrYes);
+    msgs.expectMessage(TMsgDlgType::mtInformation,
+                       QString::fromUtf8("Enviar Aprovação ainda não está disponível: o relatório de aprovação"
+                                         " (TF_Titulo_Receber_Novo_Acoes.GeraRelatorio) não está instalado."));
+    ed.btnAprovacaoClick(ed.btnAprovacao);
+    EXPECT_EQ(msgs.verify(), QString());
+  });
+  EXPECT_EQ(valor(QStringLiteral("SELECT SITUACAO_APROVACAO FROM ZORDA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = 1")),
+            QStringLiteral("P"));
+}
+
+TEST_F(Editor, EspecieDeCobrancaCOTrazBancoMoraEMulta) {
+  exec("INSERT INTO ZORDA_FIN.ESPECIE_COBRANCA (ID_ESPECIE_COBRANCA, DESCRICAO, TIPO, CODIGO_BANCO, PERCENTUAL_MORA_DIARIA, MULTA)"
+       " VALUES (2, 'Boleto', 'CO', 237, 0.5, 2)");
+  mostra(1, [&](TF_Titulo_Receber_Novo_Detalhe& ed) {
+    zorda::data::Query& q = lista->Q_Titulo_Receber;
+    q.fieldByName(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE")).setValue(71);
+    q.fieldByName(QStringLiteral("ID_ESPECIE_COBRANCA")).setValue(2);
+    ed.RG_Origem->setItemIndex(0);
+    ed.especieCobrancaExit();
+    EXPECT_EQ(q.fieldByName(QStringLiteral("CODIGO_BANCO")).asInteger(), 237);
+    EXPECT_TRUE(q.fieldByName(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE")).isNull());
+    EXPECT_FALSE(editavel(ed.edBanco));
+    ed.valorExit();
+    EXPECT_DOUBLE_EQ(q.fieldByName(QStringLiteral("MORA_DIARIA")).asFloat(), 0.5);  // 100 x 0.5 / 100
+    EXPECT_DOUBLE_EQ(q.fieldByName(QStringLiteral("MULTA")).asFloat(), 2.0);
+    exec("UPDATE ZORDA.CONFIG_ZORDA SET CALCULO_MORA = 'METODO_C', CALCULO_MULTA = 'metodo_c'");
+    ed.valorExit();
+    EXPECT_DOUBLE_EQ(q.fieldByName(QStringLiteral("MORA_DIARIA")).asFloat(), 0.5);
+    EXPECT_DOUBLE_EQ(q.fieldByName(QStringLiteral("MULTA")).asFloat(), 2.0);  // 100 x 2 / 100
+    q.fieldByName(QStringLiteral("VALOR")).setValue(300.0);
+    ed.valorExit();
+    EXPECT_DOUBLE_EQ(q.fieldByName(QStringLiteral("MULTA")).asFloat(), 6.0);
+  });
 }
