@@ -930,6 +930,75 @@ using namespace zorda::ui;
 
 // No menu shows the list: the launcher does, and opens the editor on one title as the settlement
 // and approval screens do (the list unseen, the title by CHAVE of any company, "&Altera").
+// As the billing run's invoice form uses the list: created unseen, the title added with the
+// invoice's data or opened by its key, the editor modal without "&Novo", the list released.
+void tituloDaNota(const zorda::billing::TituloReceberNota& t) {
+  auto* lista = create<TF_Titulo_Receber_Novo>(TApplication::current());
+  LibraryGlobal<TF_Titulo_Receber_Novo>* global = &F_Titulo_Receber_Novo;
+  TF_Titulo_Receber_Novo* anterior = global->get();
+  *global = lista;
+  struct Libera {
+    TF_Titulo_Receber_Novo* l;
+    TF_Titulo_Receber_Novo* anterior;
+    ~Libera() {
+      F_Titulo_Receber_Novo = anterior;
+      l->Free();
+    }
+  } libera{lista, anterior};
+  lista->avulsa = false;
+  lista->faturamentoNotaSaida = true;
+  zorda::data::Query& q = lista->Q_Titulo_Receber;
+  TF_Titulo_Receber_Novo_Detalhe* ed = lista->editor();
+  ed->B_Novo->setVisible(false);
+  ed->Novo1->Visible = false;
+  if (t.modifica) {
+    q.paramByName(QStringLiteral("EMPRESA")).setValue(t.empresa);
+    q.paramByName(QStringLiteral("CHAVE")).setValue(t.chave);
+    for (const char* s : {"ABERTO", "LIQUIDADO", "VENCIDO"})
+      q.paramByName(QLatin1String(s)).setValue(QStringLiteral("S"));
+    q.open();
+    if (q.isEmpty())
+      return;
+    ed->AlteraRegistro(lista->MainTable);
+    return;
+  }
+  lista->Q_Empresa.close();
+  lista->Q_Empresa.open();
+  q.open();
+  ed->MainTable = &q;
+  q.append();
+  auto f = [&q](const char* n, const QVariant& v) { q.fieldByName(QLatin1String(n)).setValue(v); };
+  f("CODIGO_CLIENTE", t.cliente);
+  f("RAZAO_SOCIAL_CLIENTE", RetornaValor(QStringLiteral("ZORDA_FIN.CLIENTE"), QStringLiteral("RAZAO_SOCIAL"), QStringLiteral("CODIGO_CLIENTE"),
+                                         QString(), QString::number(t.cliente, 'f', 0)));
+  f("ORIGEM", QStringLiteral("F"));
+  f("CODIGO_EMPRESA", t.empresa);
+  f("CODIGO_EMPRESA_LOCAL", t.empresa);
+  f("DATA_EMISSAO", QDateTime(t.emissao, QTime(0, 0)));
+  if (t.agente != 0)
+    f("CODIGO_REPRESENTANTE", t.agente);
+  if (t.especieCobranca != 0) {
+    f("ID_ESPECIE_COBRANCA", t.especieCobranca);
+    auto e = novaQuery(QStringLiteral("SELECT E.CODIGO_BANCO, E.SEQUENCIAL_CONTA_CORRENTE, C.NUMERO_CONTA, C.NOME FROM ZORDA_FIN.ESPECIE_COBRANCA E"
+                                      " LEFT JOIN ZORDA_FIN.CONTA_CORRENTE C ON C.SEQUENCIAL_CONTA_CORRENTE = E.SEQUENCIAL_CONTA_CORRENTE"
+                                      " WHERE E.ID_ESPECIE_COBRANCA = :E"));
+    e->paramByName(QStringLiteral("E")).setValue(t.especieCobranca);
+    e->open();
+    if (!e->isEmpty()) {
+      f("CODIGO_BANCO", e->field(0).value());
+      f("SEQUENCIAL_CONTA_CORRENTE", e->field(1).value());
+      f("NUMERO_CONTA", e->field(2).value());
+      f("NOME_CONTA_CORRENTE", e->field(3).value());
+    }
+  }
+  if (t.ramoAtividade == u"FRIG" || t.ramoAtividade == u"SOAP") {
+    f("VALOR", t.valorNota);
+    f("NUMERO_TITULO", QString::number(t.notaSaida, 'f', 0) + u'-' + QString::number(t.sequenciaNumero));
+  }
+  ed->RG_Origem->setEnabled(false);
+  ed->ShowModal();
+}
+
 const ScreenRegistration registroLista({QStringLiteral("TF_Titulo_Receber_Novo"), {}, {}, [](const QStringList&) {
                                           auto* lista = create<TF_Titulo_Receber_Novo>(TApplication::current());
                                           F_Titulo_Receber_Novo = lista;
@@ -962,5 +1031,13 @@ const ScreenRegistration registroEditor({QStringLiteral("TF_Titulo_Receber_Novo_
                                          }});
 
 }  // namespace
+
+}  // namespace zorda::finance::receivables
+
+namespace zorda::finance::receivables {
+
+void InstalaTitulosReceberNota(bool instala) {
+  zorda::billing::titulosReceberNota = instala ? std::function<void(const zorda::billing::TituloReceberNota&)>(&tituloDaNota) : nullptr;
+}
 
 }  // namespace zorda::finance::receivables

@@ -155,4 +155,8 @@ class ZORDA_RECEIVABLES_EXPORT TF_Titulo_Receber_Novo : public TF_EntryGrid2 {
   TF_Titulo_Receber_Novo_Detalhe* editor_ = nullptr;
 };
 
+// Installs into billing's invoice detail the title editor its "Adiciona&r Títulos" and "&Modificar
+// Títu&los" open (PatchFaturamento at load; null again at LibExit).
+ZORDA_RECEIVABLES_EXPORT void InstalaTitulosReceberNota(bool instala);
+
 }  // namespace zorda::finance::receivables

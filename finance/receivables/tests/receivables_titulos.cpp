@@ -3,6 +3,7 @@
 // new or changed title, the account check, the editability rule and the approval panel.
 #include "finance/receivables/U_Titulo_Receber_Novo.h"
 #include "finance/receivables/U_Titulo_Receber_Novo_Detalhe.h"
+#include "billing/U_nota_faturada.h"
 #include "framework/tests/librarytest.h"
 #include "platform/data/connectionregistry.h"
 #include "platform/data/dataerror.h"
@@ -708,4 +709,51 @@ TEST_F(Editor, EspecieDeCobrancaCOTrazBancoMoraEMulta) {
     ed.valorExit();
     EXPECT_DOUBLE_EQ(q.fieldByName(QStringLiteral("MULTA")).asFloat(), 6.0);
   });
+}
+
+TEST_F(Receber, DetalheDaNotaAdicionaEModificaTitulos) {
+  exec("INSERT INTO ZORDA_FIN.ESPECIE_COBRANCA (ID_ESPECIE_COBRANCA, DESCRICAO, TIPO, CODIGO_BANCO, SEQUENCIAL_CONTA_CORRENTE)"
+       " VALUES (2, 'Boleto', 'CO', 237, 71)");
+  InstalaTitulosReceberNota(true);
+  zorda::billing::TituloReceberNota t;
+  t.empresa = 1;
+  t.cliente = 10;
+  t.especieCobranca = 2;
+  t.emissao = hoje;
+  {
+    ScriptedMessages msgs;
+    msgs.expectModal(QStringLiteral("TF_Titulo_Receber_Novo_Detalhe"), [](TForm& f) {
+      auto& ed = dynamic_cast<TF_Titulo_Receber_Novo_Detalhe&>(f);
+      EXPECT_TRUE(ed.B_Novo->isHidden());
+      EXPECT_FALSE(ed.RG_Origem->isEnabled());
+      zorda::data::Query& q = *ed.MainTable;
+      q.fieldByName(QStringLiteral("NUMERO_TITULO")).setValue(QStringLiteral("NF-9"));
+      q.fieldByName(QStringLiteral("CODIGO_EMPENHO")).setValue(300);
+      q.fieldByName(QStringLiteral("CODIGO_ESPECIE")).setValue(QStringLiteral("DUP"));
+      q.fieldByName(QStringLiteral("VALOR")).setValue(75.5);
+      q.fieldByName(QStringLiteral("DATA_VENCIMENTO")).setValue(QDateTime(QDate(2027, 1, 15), QTime(0, 0)));
+      ed.B_GravaClick(ed.B_Grava);
+    });
+    zorda::billing::titulosReceberNota(t);
+    EXPECT_EQ(msgs.verify(), QString());
+  }
+  EXPECT_EQ(valor(QStringLiteral("SELECT ORIGEM || '|' || CODIGO_CLIENTE || '|' || CODIGO_BANCO || '|' || SEQUENCIAL_CONTA_CORRENTE || '|' ||"
+                                 " VALOR || '|' || MANUAL FROM ZORDA_FIN.TITULO_RECEBER WHERE NUMERO_TITULO = 'NF-9'")),
+            QStringLiteral("F|10|237|71|75.5|0"));
+  t = {};
+  t.modifica = true;
+  t.empresa = 1;
+  t.chave = valor(QStringLiteral("SELECT SEQUENCIAL_TITULO_RECEBER FROM ZORDA_FIN.TITULO_RECEBER WHERE NUMERO_TITULO = 'NF-9'")).toDouble();
+  {
+    ScriptedMessages msgs;
+    msgs.expectModal(QStringLiteral("TF_Titulo_Receber_Novo_Detalhe"), [](TForm& f) {
+      auto& ed = dynamic_cast<TF_Titulo_Receber_Novo_Detalhe&>(f);
+      ed.MainTable->fieldByName(QStringLiteral("VALOR")).setValue(80.0);
+      ed.B_GravaClick(ed.B_Grava);
+    });
+    zorda::billing::titulosReceberNota(t);
+    EXPECT_EQ(msgs.verify(), QString());
+  }
+  EXPECT_EQ(valor(QStringLiteral("SELECT VALOR FROM ZORDA_FIN.TITULO_RECEBER WHERE NUMERO_TITULO = 'NF-9'")), QStringLiteral("80"));
+  InstalaTitulosReceberNota(false);
 }
