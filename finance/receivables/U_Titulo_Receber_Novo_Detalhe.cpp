@@ -159,6 +159,18 @@ TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(TComponent* owner
   edContaCorrente->OnChange = [this](TComponent*) { contaCorrenteChange(); };
   edVencimentoOriginal->OnExit = [this](TComponent*) { vencimentoOriginalExit(); };
   btnAprovacao->OnClick = bindHandler<H>(this, &H::btnAprovacaoClick);
+  b_conta_corrente->OnClick = [this](TComponent*) {
+    const QVariant conta = pesquisaContaCorrente(5);
+    if (conta.isNull())
+      return;
+    if (!editando())
+      MainTable->edit();
+    auto c = abre(QStringLiteral("SELECT NUMERO_CONTA, NOME FROM ZORDA_FIN.CONTA_CORRENTE WHERE SEQUENCIAL_CONTA_CORRENTE = :C"), {{"C", conta}});
+    campo("SEQUENCIAL_CONTA_CORRENTE").setValue(conta);
+    campo("NUMERO_CONTA").setValue(c->isEmpty() ? QVariant() : c->field(0).value());
+    campo("NOME_CONTA_CORRENTE").setValue(c->isEmpty() ? QVariant() : c->field(1).value());
+    PesquisarConta = false;
+  };
   b_parcela->OnClick = bindHandler<H>(this, &H::b_parcelaClick);
   RG_Origem->OnClick = bindHandler<H>(this, &H::RG_OrigemClick);
   auto pesquisa = [this](TSpeedButton* b, const char* coluna, QString sql, int retorno, TDBEdit* e, void (H::*f)()) {
@@ -782,11 +794,7 @@ void TF_Titulo_Receber_Novo_Detalhe::contaCorrenteExit() {
     MessageDlg(texto("Existem várias contas correntes com o número informado..") + u'\r' +
                    texto(" Informe a conta corrente desejada na pesquisa a seguir!"),
                TMsgDlgType::mtWarning, TMsgDlgBtn::mbOK);
-    QString lookup = texto("SELECT CC.NUMERO_CONTA \"Conta\", CC.NOME \"Nome\", B.NOME \"Banco\", AG.NOME \"Agência\","
-                           " CC.SEQUENCIAL_CONTA_CORRENTE \"ID\" FROM ZORDA_FIN.CONTA_CORRENTE CC, ZORDA_FIN.AGENCIA AG, ZORDA_FIN.BANCO B"
-                           " WHERE AG.SEQUENCIAL_AGENCIA = CC.SEQUENCIAL_AGENCIA AND B.CODIGO_BANCO = AG.CODIGO_BANCO AND AG.CODIGO_BANCO = ") +
-                     QString::number(campo("CODIGO_BANCO").asFloat(), 'f', 0);
-    const QVariant escolhida = F_PesquisaGlobal2->Open(lookup, 5, 2, 1, pgWordSearch);
+    const QVariant escolhida = pesquisaContaCorrente(5);
     campo("SEQUENCIAL_CONTA_CORRENTE").setValue(escolhida);
     if (escolhida.isNull()) {
       campo("NUMERO_CONTA").setValue(QVariant());
@@ -988,6 +996,18 @@ void TF_Titulo_Receber_Novo_Detalhe::ValidaContaCorrente() {
                           "SEQ_CONTA_CORRESPONDENTE", "BANCO_CORRESPONDENTE", "NUMERO_CONTA_CORRES"})
       campo(c).setValue(QVariant());
   fim();
+}
+
+QVariant TF_Titulo_Receber_Novo_Detalhe::pesquisaContaCorrente(int colunaRetorno) {
+  QString sql = texto("SELECT CC.NUMERO_CONTA \"Conta\", CC.NOME \"Nome\", B.NOME \"Banco\", AG.NOME \"Agência\","
+                      " CC.SEQUENCIAL_CONTA_CORRENTE \"ID\" FROM ZORDA_FIN.CONTA_CORRENTE CC, ZORDA_FIN.AGENCIA AG, ZORDA_FIN.BANCO B"
+                      " WHERE AG.SEQUENCIAL_AGENCIA = CC.SEQUENCIAL_AGENCIA AND B.CODIGO_BANCO = AG.CODIGO_BANCO AND AG.CODIGO_BANCO = :BANCO");
+  ValoresPesquisa valores{{QStringLiteral("BANCO"), campo("CODIGO_BANCO").value()}};
+  if (nUtilizaEmpresaLocal == 1) {
+    sql += QStringLiteral(" AND") + QString::fromLatin1(kEmpresaOuMatriz).arg(QStringLiteral("CC.CODIGO_EMPRESA"));
+    valores.emplace_back(QStringLiteral("EMPRESA"), campo("CODIGO_EMPRESA_LOCAL").value());
+  }
+  return F_PesquisaGlobal2->Open(sql, valores, colunaRetorno, 2, 1, pgWordSearch);
 }
 
 bool TF_Titulo_Receber_Novo_Detalhe::BuscarDadosConta(double SEQUENCIAL_CONTA_CORRENTE) {

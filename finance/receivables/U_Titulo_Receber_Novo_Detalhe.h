@@ -77,6 +77,9 @@ class ZORDA_RECEIVABLES_EXPORT TF_Titulo_Receber_Novo_Detalhe : public zorda::fr
   ContaContabil verifica_conta_contabil(double codigo_empenho);
   void ValidaContaCorrente();
   bool BuscarDadosConta(double SEQUENCIAL_CONTA_CORRENTE);
+  // The accounts of the title's bank (of the local company or its head offices under the local-company
+  // rule); column colunaRetorno of the chosen row, Null when nothing was chosen.
+  QVariant pesquisaContaCorrente(int colunaRetorno);
   void AtualizaTituloReceber();
   // Reopens the company's finance parameters (Q_Parametro); true when a cost object is required.
   void abreParametro(const QVariant& empresa);

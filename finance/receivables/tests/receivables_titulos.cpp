@@ -4,6 +4,7 @@
 #include "finance/receivables/U_Titulo_Receber_Novo.h"
 #include "finance/receivables/U_Titulo_Receber_Novo_Detalhe.h"
 #include "billing/U_nota_faturada.h"
+#include "framework/C_PesquisaGlobal.h"
 #include "framework/tests/librarytest.h"
 #include "platform/data/connectionregistry.h"
 #include "platform/data/dataerror.h"
@@ -709,6 +710,38 @@ TEST_F(Editor, EspecieDeCobrancaCOTrazBancoMoraEMulta) {
     ed.valorExit();
     EXPECT_DOUBLE_EQ(q.fieldByName(QStringLiteral("MULTA")).asFloat(), 6.0);
   });
+}
+
+// The account button offers the accounts of the title's bank, under the local-company rule only those
+// of the title's local company, and writes the chosen key, number and name.
+TEST_F(Editor, PesquisaDaContaCorrenteDoBancoDaEmpresaLocal) {
+  exec("UPDATE ZORDA.CONFIG_ZORDA SET CONTA_CORRENTE_TITULO_RECEBER = 1, UTILIZA_EMPRESA_LOCAL = 1");
+  zorda::framework::F_PesquisaGlobal2 = zorda::ui::create<zorda::framework::TF_PesquisaGlobal2>(&app);
+  mostra(1, [&](TF_Titulo_Receber_Novo_Detalhe& ed) {
+    zorda::data::Query& q = lista->Q_Titulo_Receber;
+    q.fieldByName(QStringLiteral("CODIGO_BANCO")).setValue(237);
+    ed.nUtilizaEmpresaLocal = 1;
+    ed.PesquisarConta = true;
+    ASSERT_FALSE(ed.b_conta_corrente->isHidden());
+    ScriptedMessages script;
+    QStringList oferecidas;
+    script.expectModal(QStringLiteral("TF_PesquisaGlobal2"), [&oferecidas](TForm&) {
+      auto& p = *zorda::framework::F_PesquisaGlobal2;
+      for (p.Query.first(); !p.Query.eof(); p.Query.next())
+        oferecidas << p.Query.field(0).asString();
+      p.Query.first();
+      p.B_OK->Click();
+    });
+    ed.b_conta_corrente->setEnabled(true);
+    ed.b_conta_corrente->Click();
+    EXPECT_EQ(script.verify(), QString());
+    EXPECT_EQ(oferecidas, QStringList{QStringLiteral("7100")});  // 7300 belongs to company 2
+    auto v = [&q](const char* c) { return q.fieldByName(QLatin1String(c)).asString(); };
+    EXPECT_EQ(v("SEQUENCIAL_CONTA_CORRENTE") + u'|' + v("NUMERO_CONTA") + u'|' + v("NOME_CONTA_CORRENTE"),
+              QStringLiteral("71|7100|Bradesco Cobranca"));
+    EXPECT_FALSE(ed.PesquisarConta);
+  });
+  zorda::framework::F_PesquisaGlobal2->Free();
 }
 
 TEST_F(Receber, DetalheDaNotaAdicionaEModificaTitulos) {
