@@ -159,6 +159,17 @@ TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(TComponent* owner
   edContaCorrente->OnChange = [this](TComponent*) { contaCorrenteChange(); };
   edVencimentoOriginal->OnExit = [this](TComponent*) { vencimentoOriginalExit(); };
   btnAprovacao->OnClick = bindHandler<H>(this, &H::btnAprovacaoClick);
+  // F3 presses the lookup button beside the edit while that button is enabled.
+  for (auto [e, b] : std::initializer_list<std::pair<TDBEdit*, TSpeedButton*>>{
+           {edLocal, b_Local}, {edEmpresa, b_empresa}, {edEspecie, B_Especie}, {edCliente, b_cliente},
+           {edEmitente, b_emitente}, {edAgente, b_representante}, {edEmpenho, b_empenho}, {edObjetoCusto, b_objeto_custo},
+           {edEspecieCobranca, b_Especie_Cobranca}, {edBanco, b_banco}, {edContaCorrente, b_conta_corrente}, {edMoeda, b_indice}})
+    e->OnKeyDown = [b](TComponent*, int& key, Qt::KeyboardModifiers) {
+      if (key == VK_F3 && b->isEnabled()) {
+        key = 0;
+        b->Click();
+      }
+    };
   b_conta_corrente->OnClick = [this](TComponent*) {
     const QVariant conta = pesquisaContaCorrente(5);
     if (conta.isNull())

@@ -733,13 +733,19 @@ TEST_F(Editor, PesquisaDaContaCorrenteDoBancoDaEmpresaLocal) {
       p.B_OK->Click();
     });
     ed.b_conta_corrente->setEnabled(true);
-    ed.b_conta_corrente->Click();
+    int key = VK_F3;  // F3 on the account number presses the button
+    ed.edContaCorrente->OnKeyDown(ed.edContaCorrente, key, Qt::NoModifier);
     EXPECT_EQ(script.verify(), QString());
     EXPECT_EQ(oferecidas, QStringList{QStringLiteral("7100")});  // 7300 belongs to company 2
     auto v = [&q](const char* c) { return q.fieldByName(QLatin1String(c)).asString(); };
     EXPECT_EQ(v("SEQUENCIAL_CONTA_CORRENTE") + u'|' + v("NUMERO_CONTA") + u'|' + v("NOME_CONTA_CORRENTE"),
               QStringLiteral("71|7100|Bradesco Cobranca"));
     EXPECT_FALSE(ed.PesquisarConta);
+    ed.b_conta_corrente->setEnabled(false);
+    ScriptedMessages nada;
+    key = VK_F3;
+    ed.edContaCorrente->OnKeyDown(ed.edContaCorrente, key, Qt::NoModifier);
+    EXPECT_EQ(nada.verify(), QString());
   });
   zorda::framework::F_PesquisaGlobal2->Free();
 }
