@@ -790,7 +790,9 @@ void TF_Titulo_Receber_Novo::Q_Titulo_ReceberBeforePost(DataSet& ds) {
         const double valor = campo("VALOR").asFloat();
         const double total = centavos(pago) + centavos(outros);
         if (centavos(valor) + total > centavos(limite)) {
-          auto fmt = [](double v) { return QString::number(v, 'f', 2); };
+          // "####0.00" with the workstation's decimal separator.
+          const QChar separador = DataModule_Library->Database1.settings()->decimalSeparator;
+          auto fmt = [separador](double v) { return QString::number(v, 'f', 2).replace(u'.', separador); };
           QString msg = texto("A somatória dos ressarcimentos: ") + fmt(valor + outros) + texto(" com valor compensado :") + fmt(pago) +
                         texto(", ultrapassa o valor do adiantamento:") + fmt(limite) + texto(". Por Favor, verifique!");
           if (telaAdiantamentoFornecedor != 1)

@@ -385,8 +385,8 @@ TEST_F(Receber, ChecagensAntesDeGravar) {
          campo(q, "VALOR", 100.0);
        },
        TMsgDlgType::mtCustom,
-       "Este título pertence a um Adiantamento de Fornecedores do dia 01/12/2026.A somatória dos ressarcimentos: 160.00 com valor compensado"
-       " :350.00, ultrapassa o valor do adiantamento:500.00. Por Favor, verifique!"},
+       "Este título pertence a um Adiantamento de Fornecedores do dia 01/12/2026.A somatória dos ressarcimentos: 160,00 com valor compensado"
+       " :350,00, ultrapassa o valor do adiantamento:500,00. Por Favor, verifique!"},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nome);
