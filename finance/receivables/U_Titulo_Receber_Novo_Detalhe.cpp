@@ -217,15 +217,50 @@ TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(TComponent* owner
   pesquisa(b_Especie_Cobranca, "ID_ESPECIE_COBRANCA",
            texto("SELECT E.ID_ESPECIE_COBRANCA \"Código\", E.DESCRICAO \"Descrição\" FROM ZORDA_FIN.ESPECIE_COBRANCA E"), 1, edEspecieCobranca,
            &H::especieCobrancaExit);
-  pesquisa(b_representante, "CODIGO_REPRESENTANTE",
-           texto("SELECT R.RAZAO_SOCIAL \"Razão Social\", R.CODIGO_REPRESENTANTE \"Código\" FROM ZORDA_FIN.REPRESENTANTE R, ZORDA_VEN.V_ENTIDADE V"
-                 " WHERE V.ID_ENTIDADE = R.ID_ENTIDADE"),
-           2, edAgente, &H::agenteExit);
-  pesquisa(b_empenho, "CODIGO_EMPENHO",
-           texto("SELECT E.DESCRICAO \"Descrição\", E.CODIGO_EMPENHO \"Código\" FROM ZORDA_GER.EMPENHO E, ZORDA_GER.GRUPO_EMPENHO G"
-                 " WHERE G.CODIGO_GRUPO_EMPENHO = E.CODIGO_GRUPO_EMPENHO AND G.TIPO IN ('R', 'I') AND E.ATIVO = 1"
-                 " AND E.TIPO_EMPENHO_FINANCEIRO = 1 ORDER BY 2"),
-           2, edEmpenho, &H::empenhoExit);
+  // The agent and account lookups depend on the title: built when pressed, their values bound.
+  auto pesquisaDoTitulo = [this](TSpeedButton* b, const char* coluna, std::function<std::pair<QString, ValoresPesquisa>()> monta,
+                                 void (H::*f)()) {
+    b->OnClick = [this, coluna, monta, f](TComponent*) {
+      const auto [sql, valores] = monta();
+      const QVariant v = F_PesquisaGlobal2->Open(sql, valores, 2, 1, 1, pgWordSearch);
+      if (v.isNull())
+        return;
+      if (!editando())
+        MainTable->edit();
+      campo(coluna).setValue(v);
+      (this->*f)();
+    };
+  };
+  pesquisaDoTitulo(
+      b_representante, "CODIGO_REPRESENTANTE",
+      [this] {
+        QString sql = texto("SELECT R.RAZAO_SOCIAL \"Razão Social\", R.CODIGO_REPRESENTANTE \"Código\" FROM ZORDA_FIN.REPRESENTANTE R,"
+                            " ZORDA_VEN.V_ENTIDADE V WHERE V.ID_ENTIDADE = R.ID_ENTIDADE");
+        ValoresPesquisa valores;
+        if (RetornaConfig(QStringLiteral("FILTRA_AGENTE_TITULO_RECEBER")).toInt() == 1) {
+          sql += QStringLiteral(" AND R.CODIGO_REPRESENTANTE IN (SELECT CR.CODIGO_REPRESENTANTE FROM ZORDA_FIN.CLIENTE_REPRESENTANTE CR"
+                                " WHERE CR.CODIGO_CLIENTE = :CLIENTE)");
+          valores.emplace_back(QStringLiteral("CLIENTE"), campo("CODIGO_CLIENTE").value());
+        }
+        return std::pair{sql, valores};
+      },
+      &H::agenteExit);
+  pesquisaDoTitulo(
+      b_empenho, "CODIGO_EMPENHO",
+      [this] {
+        QString sql = texto("SELECT E.DESCRICAO \"Descrição\", E.CODIGO_EMPENHO \"Código\" FROM ZORDA_GER.EMPENHO E, ZORDA_GER.GRUPO_EMPENHO G"
+                            " WHERE G.CODIGO_GRUPO_EMPENHO = E.CODIGO_GRUPO_EMPENHO AND G.TIPO IN ('R', 'I') AND E.ATIVO = 1"
+                            " AND E.TIPO_EMPENHO_FINANCEIRO = 1");
+        ValoresPesquisa valores;
+        if (plano_contas_unificado == 1) {
+          sql += QStringLiteral(" AND EXISTS (SELECT 1 FROM ZORDA_FIS.CONTA_CONTABIL C WHERE C.CONTA = E.CODIGO_EMPENHO AND") +
+                 QString::fromLatin1(kEmpresaOuMatriz).arg(QStringLiteral("C.CODIGO_EMPRESA")) +
+                 QStringLiteral(" AND ZORDA_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS(C.CODIGO_CONTA_CONTABIL) = 0)");
+          valores.emplace_back(QStringLiteral("EMPRESA"), campo("CODIGO_EMPRESA").value());
+        }
+        return std::pair{sql + QStringLiteral(" ORDER BY 2"), valores};
+      },
+      &H::empenhoExit);
 }
 
 TF_Titulo_Receber_Novo_Detalhe::~TF_Titulo_Receber_Novo_Detalhe() { destroyComponents(); }

@@ -750,6 +750,45 @@ TEST_F(Editor, PesquisaDaContaCorrenteDoBancoDaEmpresaLocal) {
   zorda::framework::F_PesquisaGlobal2->Free();
 }
 
+// The agent lookup offers only the customer's agents when the configuration filters them; the account
+// lookup, with the unified chart, only accounts of the title's company without child accounts.
+TEST_F(Editor, PesquisasDeAgenteEContaSeguemOTitulo) {
+  exec("UPDATE ZORDA.CONFIG_ZORDA SET FILTRA_AGENTE_TITULO_RECEBER = 1");
+  exec("INSERT INTO ZORDA_FIN.REPRESENTANTE (CODIGO_REPRESENTANTE, RAZAO_SOCIAL, ID_ENTIDADE) VALUES (20, 'Agente do Cliente', 50)");
+  exec("INSERT INTO ZORDA_FIN.REPRESENTANTE (CODIGO_REPRESENTANTE, RAZAO_SOCIAL, ID_ENTIDADE) VALUES (21, 'Outro Agente', 50)");
+  exec("INSERT INTO ZORDA_FIN.CLIENTE_REPRESENTANTE (CODIGO_CLIENTE, CODIGO_REPRESENTANTE) VALUES (10, 20)");
+  exec("INSERT INTO ZORDA_GER.EMPENHO (CODIGO_EMPENHO, DESCRICAO, CODIGO_GRUPO_EMPENHO) VALUES (301, 'Vendas da Filial', 1)");
+  exec("INSERT INTO ZORDA_GER.EMPENHO (CODIGO_EMPENHO, DESCRICAO, CODIGO_GRUPO_EMPENHO) VALUES (302, 'Receitas Sinteticas', 1)");
+  exec("INSERT INTO ZORDA_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, CONTA, CODIGO_EMPRESA) VALUES (1300, 300, 1)");
+  exec("INSERT INTO ZORDA_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, CONTA, CODIGO_EMPRESA) VALUES (1301, 301, 2)");
+  exec("INSERT INTO ZORDA_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, CONTA, CODIGO_EMPRESA) VALUES (1302, 302, 1)");
+  exec("INSERT INTO ZORDA_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, CONTA, CODIGO_EMPRESA, CODIGO_CONTA_SUPERIOR) VALUES (1303, 303, 1, 1302)");
+  zorda::framework::F_PesquisaGlobal2 = zorda::ui::create<zorda::framework::TF_PesquisaGlobal2>(&app);
+  mostra(1, [&](TF_Titulo_Receber_Novo_Detalhe& ed) {
+    ed.plano_contas_unificado = 1;
+    struct Caso {
+      TSpeedButton* botao;
+      QStringList oferecidos;
+    } casos[] = {{ed.b_representante, {QStringLiteral("20")}}, {ed.b_empenho, {QStringLiteral("300")}}};
+    for (const Caso& c : casos) {
+      SCOPED_TRACE(c.botao->objectName().toStdString());
+      ScriptedMessages script;
+      QStringList oferecidos;
+      script.expectModal(QStringLiteral("TF_PesquisaGlobal2"), [&oferecidos](TForm&) {
+        auto& p = *zorda::framework::F_PesquisaGlobal2;
+        for (p.Query.first(); !p.Query.eof(); p.Query.next())
+          oferecidos << p.Query.field(1).asString();
+        p.setModalResult(mrCancel);
+      });
+      c.botao->setEnabled(true);
+      c.botao->Click();
+      EXPECT_EQ(script.verify(), QString());
+      EXPECT_EQ(oferecidos, c.oferecidos);
+    }
+  });
+  zorda::framework::F_PesquisaGlobal2->Free();
+}
+
 TEST_F(Receber, DetalheDaNotaAdicionaEModificaTitulos) {
   exec("INSERT INTO ZORDA_FIN.ESPECIE_COBRANCA (ID_ESPECIE_COBRANCA, DESCRICAO, TIPO, CODIGO_BANCO, SEQUENCIAL_CONTA_CORRENTE)"
        " VALUES (2, 'Boleto', 'CO', 237, 71)");
