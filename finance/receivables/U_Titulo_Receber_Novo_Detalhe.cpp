@@ -170,6 +170,26 @@ TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(TComponent* owner
         b->Click();
       }
     };
+  // The cost objects: the active ones, or with the unified chart those of an account that has more than one.
+  b_objeto_custo->OnClick = [this](TComponent*) {
+    QString sql = texto("SELECT O.DESCRICAO \"Descrição\", O.CODIGO_OBJETO_CUSTO \"Código\" FROM ZORDA_GER.OBJETO_CUSTO O WHERE O.ATIVO = 1");
+    ValoresPesquisa valores;
+    if (plano_contas_unificado == 1) {
+      const ContaContabil conta = verifica_conta_contabil(campo("CODIGO_EMPENHO").asFloat());
+      if (conta.possuiObjetoCusto > 1) {
+        sql += QStringLiteral(" AND EXISTS (SELECT 1 FROM ZORDA_FIS.CONTA_CONTABIL_OBJETO_CUSTO C WHERE C.CODIGO_CONTA_CONTABIL = :CONTA"
+                              " AND C.CODIGO_OBJETO_CUSTO = O.CODIGO_OBJETO_CUSTO)");
+        valores.emplace_back(QStringLiteral("CONTA"), conta.codigoContaContabil);
+      }
+    }
+    const QVariant v = F_PesquisaGlobal5->Open(sql, valores, 2, 1, 3, pgWordSearch);
+    if (v.isNull())
+      return;
+    if (!editando())
+      MainTable->edit();
+    campo("CODIGO_OBJETO_CUSTO").setValue(v);
+    objetoCustoExit();
+  };
   b_conta_corrente->OnClick = [this](TComponent*) {
     const QVariant conta = pesquisaContaCorrente(5);
     if (conta.isNull())

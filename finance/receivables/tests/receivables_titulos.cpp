@@ -789,6 +789,44 @@ TEST_F(Editor, PesquisasDeAgenteEContaSeguemOTitulo) {
   zorda::framework::F_PesquisaGlobal2->Free();
 }
 
+// The cost-object lookup offers the active cost objects; with the unified chart and an account with
+// several, only those of the account; the chosen one is written with its description.
+TEST_F(Editor, PesquisaDoObjetoDeCusto) {
+  exec("INSERT INTO ZORDA_GER.OBJETO_CUSTO (CODIGO_OBJETO_CUSTO, DESCRICAO, ATIVO) VALUES (81, 'Abate', 1)");
+  exec("INSERT INTO ZORDA_GER.OBJETO_CUSTO (CODIGO_OBJETO_CUSTO, DESCRICAO, ATIVO) VALUES (82, 'Desossa', 1)");
+  exec("INSERT INTO ZORDA_GER.OBJETO_CUSTO (CODIGO_OBJETO_CUSTO, DESCRICAO, ATIVO) VALUES (83, 'Expedicao', 1)");
+  exec("INSERT INTO ZORDA_GER.OBJETO_CUSTO (CODIGO_OBJETO_CUSTO, DESCRICAO, ATIVO) VALUES (84, 'Desativado', 0)");
+  exec("INSERT INTO ZORDA_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, CONTA, CODIGO_EMPRESA, POSSUI_CENTRO_CUSTO) VALUES (1300, 300, 1, 1)");
+  exec("INSERT INTO ZORDA_FIS.CONTA_CONTABIL_OBJETO_CUSTO (CODIGO_CONTA_CONTABIL, CODIGO_OBJETO_CUSTO) VALUES (1300, 81)");
+  exec("INSERT INTO ZORDA_FIS.CONTA_CONTABIL_OBJETO_CUSTO (CODIGO_CONTA_CONTABIL, CODIGO_OBJETO_CUSTO) VALUES (1300, 82)");
+  zorda::framework::F_PesquisaGlobal5 = zorda::ui::create<zorda::framework::TF_PesquisaGlobal5>(&app);
+  mostra(1, [&](TF_Titulo_Receber_Novo_Detalhe& ed) {
+    for (int unificado : {0, 1}) {
+      SCOPED_TRACE(unificado);
+      ed.plano_contas_unificado = unificado;
+      ScriptedMessages script;
+      QStringList oferecidos;
+      script.expectModal(QStringLiteral("TF_PesquisaGlobal5"), [&oferecidos](TForm&) {
+        auto& p = *zorda::framework::F_PesquisaGlobal5;
+        for (p.Query.first(); !p.Query.eof(); p.Query.next())
+          oferecidos << p.Query.field(1).asString();
+        std::sort(oferecidos.begin(), oferecidos.end());
+        p.Query.first();
+        p.B_OK->Click();
+      });
+      ed.b_objeto_custo->setEnabled(true);
+      ed.b_objeto_custo->Click();
+      EXPECT_EQ(script.verify(), QString());
+      EXPECT_EQ(oferecidos, unificado ? QStringList({QStringLiteral("81"), QStringLiteral("82")})
+                                      : QStringList({QStringLiteral("81"), QStringLiteral("82"), QStringLiteral("83")}));
+      zorda::data::Query& q = lista->Q_Titulo_Receber;
+      EXPECT_FALSE(q.fieldByName(QStringLiteral("CODIGO_OBJETO_CUSTO")).isNull());
+      EXPECT_FALSE(q.fieldByName(QStringLiteral("DESCRICAO_OBJETO_CUSTO")).asString().isEmpty());
+    }
+  });
+  zorda::framework::F_PesquisaGlobal5->Free();
+}
+
 TEST_F(Receber, DetalheDaNotaAdicionaEModificaTitulos) {
   exec("INSERT INTO ZORDA_FIN.ESPECIE_COBRANCA (ID_ESPECIE_COBRANCA, DESCRICAO, TIPO, CODIGO_BANCO, SEQUENCIAL_CONTA_CORRENTE)"
        " VALUES (2, 'Boleto', 'CO', 237, 71)");
