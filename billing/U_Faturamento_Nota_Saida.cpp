@@ -1019,19 +1019,45 @@ void TF_Faturamento_Nota_Saida::b_gera_titulosClick(TComponent*) {
   abreTitulos();
 }
 
-// The receivable-title screens are not installed: both title buttons refuse naming them.
+// The title buttons open the receivable title editor the library installed; without it they refuse
+// naming the title screen.
 void TF_Faturamento_Nota_Saida::b_adiciona_titulosClick(TComponent*) {
-  MessageDlg(QStringLiteral("A inclusão de títulos ainda não está disponível: a tela de títulos a receber "
-                            "(TF_Titulo_Receber_Novo) não está instalada. Nada foi gravado."),
-             TMsgDlgType::mtInformation, TMsgDlgBtn::mbOK);
-  Abort();
+  if (!titulosReceberNota) {
+    MessageDlg(QStringLiteral("A inclusão de títulos ainda não está disponível: a tela de títulos a receber "
+                              "(TF_Titulo_Receber_Novo) não está instalada. Nada foi gravado."),
+               TMsgDlgType::mtInformation, TMsgDlgBtn::mbOK);
+    Abort();
+  }
+  zorda::data::DataSet& nota = lista_->Q_Nota_Fiscal;
+  TituloReceberNota t;
+  t.empresa = nota.fieldByName(QStringLiteral("CODIGO_EMPRESA")).asFloat();
+  t.cliente = nota.fieldByName(QStringLiteral("CODIGO_CLIENTE")).asFloat();
+  t.especieCobranca = Edit_Especie->Text().trimmed().toDouble();
+  t.agente = Edit_Agente->Text().trimmed().toDouble();
+  t.valorNota = nota.fieldByName(QStringLiteral("VALOR_TOTAL")).asFloat();
+  t.notaSaida = nota.fieldByName(QStringLiteral("NOTA_SAIDA")).asFloat();
+  t.emissao = nota.fieldByName(QStringLiteral("DATA_EMISSAO")).asDateTime().date();
+  t.ramoAtividade = zorda::framework::RetornaRamoAtividade(t.empresa);
+  t.sequenciaNumero = Q_Titulos.isActive() ? Q_Titulos.recordCount() + 1 : 1;
+  titulosReceberNota(t);
+  abreTitulos();
 }
 
 void TF_Faturamento_Nota_Saida::b_modifica_titulosClick(TComponent*) {
-  MessageDlg(QStringLiteral("A alteração de títulos ainda não está disponível: a tela de títulos a receber "
-                            "(TF_Titulo_Receber_Novo) não está instalada. Nada foi gravado."),
-             TMsgDlgType::mtInformation, TMsgDlgBtn::mbOK);
-  Abort();
+  if (!titulosReceberNota) {
+    MessageDlg(QStringLiteral("A alteração de títulos ainda não está disponível: a tela de títulos a receber "
+                              "(TF_Titulo_Receber_Novo) não está instalada. Nada foi gravado."),
+               TMsgDlgType::mtInformation, TMsgDlgBtn::mbOK);
+    Abort();
+  }
+  if (!Q_Titulos.isActive() || Q_Titulos.isEmpty())
+    return;
+  TituloReceberNota t;
+  t.modifica = true;
+  t.chave = Q_Titulos.fieldByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).asFloat();
+  t.empresa = Q_Titulos.fieldByName(QStringLiteral("CODIGO_EMPRESA")).asFloat();
+  titulosReceberNota(t);
+  abreTitulos();
 }
 
 namespace {

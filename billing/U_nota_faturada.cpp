@@ -34,6 +34,7 @@ using zorda::framework::OrigemNomeLayout;
 using zorda::framework::PrintFamily;
 
 LibraryGlobal<TF_Nota_Faturada> F_Nota_Faturada;
+std::function<void(const TituloReceberNota& titulo)> titulosReceberNota;
 
 namespace {
 

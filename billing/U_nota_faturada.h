@@ -14,6 +14,8 @@
 // companies "&Receituário" issues and lists the invoices' prescriptions (U_nota_faturada_receituario).
 
 #include "billing/zorda_billing_export.h"
+
+#include <QDate>
 #include "framework/C_EntryGrid2.h"
 #include "framework/PrintDialog.h"
 #include "platform/data/datasetrowsource.h"
@@ -227,6 +229,20 @@ extern ZORDA_BILLING_EXPORT LibraryGlobal<TF_Nota_Faturada> F_Nota_Faturada;
 // lives with the print layouts); while none is installed the button refuses naming the form.
 // zudozira: the billing screen's current load has butcher sales agents or is to be distributed.
 extern ZORDA_BILLING_EXPORT std::function<void(TF_Nota_Faturada& lista, bool zudozira)> formularioBoleto;
+
+// "Adiciona&r Títulos" and "&Modificar Títu&los" of the invoice detail: the receivable title editor,
+// installed by the library at load (receivables links billing, not the other way round); while none
+// is installed both buttons refuse naming the title screen. The editor is shown modally and the
+// title, once saved, is tied to the invoice of the list's current row.
+struct TituloReceberNota {
+  bool modifica = false;
+  double chave = 0;  // the title to change
+  double empresa = 0, cliente = 0, especieCobranca = 0, agente = 0, valorNota = 0, notaSaida = 0;
+  QDate emissao;
+  QString ramoAtividade;
+  int sequenciaNumero = 1;  // the title number's sequence after the invoice number and "-"
+};
+extern ZORDA_BILLING_EXPORT std::function<void(const TituloReceberNota& titulo)> titulosReceberNota;
 
 ZORDA_BILLING_EXPORT void criaNotaFaturada(TApplication* app);
 ZORDA_BILLING_EXPORT void liberaNotaFaturada(TApplication* app);

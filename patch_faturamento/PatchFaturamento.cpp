@@ -17,6 +17,7 @@
 #include "billing/U_Faturamento.h"
 #include "billing/U_nota_faturada.h"
 #include "finance/receivables/U_EdocImpressaoBoleto.h"
+#include "finance/receivables/U_Titulo_Receber_Novo.h"
 #include "edoc/U_eDoc.h"
 #include "transport/integrations/U_IntegracaoMonitoramentoViagens.h"
 #include "printing/forms/U_Nota_Faturada_Detalhe_Impressao.h"
@@ -254,6 +255,7 @@ void InicializaBiblioteca() {
   };
   // The billed-invoice list's "&Boleto": the boleto print form of its load.
   zorda::billing::formularioBoleto = &zorda::layouts::boleto::MostraBoletosDaLista;
+  zorda::finance::receivables::InstalaTitulosReceberNota(true);
 }
 
 void FinalizaBiblioteca() {
@@ -277,6 +279,7 @@ void FinalizaBiblioteca() {
     zorda::transport::integrations::RemoveMonitoramentoViagemEDoc(g_application);
     zorda::edoc::formularioCertificado = nullptr;
     zorda::billing::formularioBoleto = nullptr;
+    zorda::finance::receivables::InstalaTitulosReceberNota(false);
   }
   delete g_application;
   g_application = nullptr;

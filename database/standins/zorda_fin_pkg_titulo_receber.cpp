@@ -6,6 +6,17 @@
 // back as the last one. A title that already has a number (other than ".") keeps it. Refusals:
 // ORA-20001 unknown title, ORA-20010 title without bank or account, ORA-20011 the account's range is
 // used up (next number beyond NOSSO_NUMERO_FIM). No commit.
+// The values the receivable list derives per title:
+// - VALOR_LIQUIDADO(titulo, data, indice): what was received for the title up to the day: the whole
+//   VALOR_RECEBIDO once it is settled on or before that day, else the net values of its receipts
+//   (ZORDA_FIN.TRANSACAO_RECEBIMENTO); 0 for an unknown title.
+// - VALOR_ATUALIZADO(titulo): the open amount updated to today: after the due date the daily interest
+//   for each whole day late plus the fine VALOR * MULTA / 100; 0 once settled.
+// - VALOR_CANCELADO(titulo): the part of the title written off by a cancellation (settled with a
+//   settlement type of TIPO 'N'): VALOR_RECEBIDO of such a title, else 0.
+// - ZORDA_FIN.VALOR_TITULO_LUCRO_PERDA(titulo, data): the title's value in national currency after its
+//   exchange gain or loss entry: VALOR_LUCRO_PERDA times the rate of its currency on the day.
+// - ZORDA_FIN.DESCRICAO_REPRESENTANTE(codigo): the sales agent's legal name.
 #include "database/standins/standins.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/oraerror.h"
@@ -18,7 +29,7 @@ void geraNossoNumero(ora::CallContext& c) {
   ora::Session& s = c.session;
   auto st = s.prepare(QStringLiteral(
       "SELECT T.NUMERO_TITULO_BANCO,"
-      " NVL(T.SEQ_CONTA_CORRENTE_CORRESPONDENTE, NVL(T.SEQUENCIAL_CONTA_CORRENTE, B.SEQUENCIAL_CONTA_CORRENTE)),"
+      " NVL(T.SEQ_CONTA_CORRESPONDENTE, NVL(T.SEQUENCIAL_CONTA_CORRENTE, B.SEQUENCIAL_CONTA_CORRENTE)),"
       " T.CODIGO_BANCO FROM ZORDA_FIN.TITULO_RECEBER T LEFT JOIN ZORDA_FIN.BANCO B ON B.CODIGO_BANCO = T.CODIGO_BANCO"
       " WHERE T.SEQUENCIAL_TITULO_RECEBER = :T"));
   st->bind(QStringLiteral("T"), c.arg(0));
@@ -85,6 +96,61 @@ void registerZordaFinPkgTituloReceber(ora::Registry& registry) {
                                              " FROM ZORDA_FIN.TITULO_RECEBER T WHERE T.SEQUENCIAL_TITULO_RECEBER = :T"),
                               {{QStringLiteral("T"), c.arg(0)}});
                         }));
+  registry.add(function(QStringLiteral("ZORDA_FIN.PKG_TITULO_RECEBER.VALOR_LIQUIDADO"),
+                        {in(QStringLiteral("P_SEQUENCIAL_TITULO_RECEBER"), ora::OraType::number()),
+                         in(QStringLiteral("P_DATA"), ora::OraType::date()), in(QStringLiteral("P_CODIGO_INDICE"), ora::OraType::number())},
+                        ora::OraType::number(), [](ora::CallContext& c) {
+                          const ora::Value v = queryValue(
+                              c.session,
+                              QStringLiteral("SELECT CASE WHEN T.DATA_BAIXA IS NOT NULL AND TRUNC(T.DATA_BAIXA) <= TRUNC(CAST(:D AS DATE))"
+                                             " THEN NVL(T.VALOR_RECEBIDO, 0) ELSE NVL((SELECT SUM(R.VALOR_LIQUIDO)"
+                                             " FROM ZORDA_FIN.TRANSACAO_RECEBIMENTO R"
+                                             " WHERE R.SEQUENCIAL_TITULO_RECEBER = T.SEQUENCIAL_TITULO_RECEBER), 0) END"
+                                             " FROM ZORDA_FIN.TITULO_RECEBER T WHERE T.SEQUENCIAL_TITULO_RECEBER = :T"),
+                              {{QStringLiteral("T"), c.arg(0)}, {QStringLiteral("D"), c.arg(1)}});
+                          c.result = v.isNull() ? ora::Value::integer(0) : v;
+                        }));
+  registry.add(function(QStringLiteral("ZORDA_FIN.PKG_TITULO_RECEBER.VALOR_ATUALIZADO"),
+                        {in(QStringLiteral("P_SEQUENCIAL_TITULO_RECEBER"), ora::OraType::number())}, ora::OraType::number(),
+                        [](ora::CallContext& c) {
+                          c.result = queryValue(
+                              c.session,
+                              QStringLiteral("SELECT CASE WHEN DATA_BAIXA IS NOT NULL THEN 0"
+                                             " WHEN TRUNC(SYSDATE) > TRUNC(DATA_VENCIMENTO) THEN NVL(VALOR, 0)"
+                                             " + NVL(MORA_DIARIA, 0) * (TRUNC(SYSDATE) - TRUNC(DATA_VENCIMENTO))"
+                                             " + ROUND(NVL(VALOR, 0) * NVL(MULTA, 0) / 100, 2) ELSE NVL(VALOR, 0) END"
+                                             " FROM ZORDA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = :T"),
+                              {{QStringLiteral("T"), c.arg(0)}});
+                        }));
+  registry.add(function(QStringLiteral("ZORDA_FIN.PKG_TITULO_RECEBER.VALOR_CANCELADO"),
+                        {in(QStringLiteral("P_SEQUENCIAL_TITULO_RECEBER"), ora::OraType::number())}, ora::OraType::number(),
+                        [](ora::CallContext& c) {
+                          const ora::Value v = queryValue(
+                              c.session,
+                              QStringLiteral("SELECT NVL(T.VALOR_RECEBIDO, 0) FROM ZORDA_FIN.TITULO_RECEBER T, ZORDA_FIN.TIPO_BAIXA B"
+                                             " WHERE T.SEQUENCIAL_TITULO_RECEBER = :T AND B.CODIGO_TIPO_BAIXA = T.CODIGO_TIPO_BAIXA"
+                                             " AND B.TIPO = 'N'"),
+                              {{QStringLiteral("T"), c.arg(0)}});
+                          c.result = v.isNull() ? ora::Value::integer(0) : v;
+                        }));
+  registry.add(function(QStringLiteral("ZORDA_FIN.VALOR_TITULO_LUCRO_PERDA"),
+                        {in(QStringLiteral("P_SEQUENCIAL_TITULO_RECEBER"), ora::OraType::number()),
+                         in(QStringLiteral("P_DATA"), ora::OraType::date())},
+                        ora::OraType::number(), [](ora::CallContext& c) {
+                          c.result = queryValue(
+                              c.session,
+                              QStringLiteral("SELECT ROUND(NVL(VALOR_LUCRO_PERDA, 0) * ZORDA_FIN.VALOR_INDICE(CODIGO_INDICE, :D), 2)"
+                                             " FROM ZORDA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = :T"),
+                              {{QStringLiteral("T"), c.arg(0)}, {QStringLiteral("D"), c.arg(1)}});
+                        }));
+  registry.add(readsOnly(function(QStringLiteral("ZORDA_FIN.DESCRICAO_REPRESENTANTE"),
+                                  {in(QStringLiteral("P_CODIGO_REPRESENTANTE"), ora::OraType::number())}, ora::OraType::varchar2(100),
+                                  [](ora::CallContext& c) {
+                                    c.result = queryValue(c.session,
+                                                          QStringLiteral("SELECT RAZAO_SOCIAL FROM ZORDA_FIN.REPRESENTANTE"
+                                                                         " WHERE CODIGO_REPRESENTANTE = :R"),
+                                                          {{QStringLiteral("R"), c.arg(0)}});
+                                  })));
   registry.add(procedure(QStringLiteral("ZORDA_FIN.PKG_TITULO_RECEBER.GERANOSSONUMERO"),
                          {in(QStringLiteral("P_SEQUENCIAL_TITULO_RECEBER"), ora::OraType::number())}, geraNossoNumero));
 }

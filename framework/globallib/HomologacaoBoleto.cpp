@@ -14,7 +14,7 @@ const QString kAdvertencia = QStringLiteral(".:: Advertência ::.");
 // The account a title's boleto is drawn on: the correspondent account, else the title's own, else the
 // default account of the title's bank.
 const char* const kContaDoTitulo =
-    "NVL(TR.SEQ_CONTA_CORRENTE_CORRESPONDENTE, NVL(TR.SEQUENCIAL_CONTA_CORRENTE, B.SEQUENCIAL_CONTA_CORRENTE))";
+    "NVL(TR.SEQ_CONTA_CORRESPONDENTE, NVL(TR.SEQUENCIAL_CONTA_CORRENTE, B.SEQUENCIAL_CONTA_CORRENTE))";
 
 void advertencia(const QString& texto) {
   ui::MessageBox(texto, kAdvertencia, ui::MB_OK | ui::MB_ICONWARNING);

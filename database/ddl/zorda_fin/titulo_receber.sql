@@ -4,47 +4,90 @@ CREATE SEQUENCE ZORDA_FIN.SQ_TITULO_RECEBER START WITH 100001 INCREMENT BY 1 NOC
 
 CREATE TABLE ZORDA_FIN.TITULO_RECEBER (
   SEQUENCIAL_TITULO_RECEBER          NUMBER(10)    NOT NULL,
-  CODIGO_EMPRESA                     NUMBER(5),
-  NUMERO_TITULO                      VARCHAR2(30),
+  SEQUENCIAL_COBRANCA                NUMBER(10),
+  SEQUENCIAL_NOTA_SAIDA              NUMBER(10),     -- outgoing invoice of a billing title
+  SEQUENCIAL_TRANSPORTADORA          NUMBER(10),
+  CODIGO_EMPENHO                     NUMBER(10),     -- revenue account (or ledger account with the unified chart)
   CODIGO_CLIENTE                     NUMBER(10),
-  ID_ESPECIE_COBRANCA                NUMBER(10),
-  CODIGO_BANCO                       NUMBER(5),
-  SEQUENCIAL_CONTA_CORRENTE          NUMBER(10),
-  SEQ_CONTA_CORRENTE_CORRESPONDENTE  NUMBER(10),
-  DATA_EMISSAO                       DATE,
-  DATA_VENCIMENTO                    DATE,
-  DATA_VENCIMENTO_ORIGINAL           DATE,
-  DATA_BAIXA                         DATE,
-  VALOR                              NUMBER(15,2)  DEFAULT 0,
-  NUMERO_TITULO_BANCO                VARCHAR2(30),   -- nosso-número
-  LINHA_DIGITAVEL_BOLETO             VARCHAR2(60),
-  VALOR_ICMSST_ANTECIPADO            NUMBER(15,2)  DEFAULT 0,
-  TITULO_ADIANTAMENTO                NUMBER(1)     DEFAULT 0,  -- 1: advance-payment title
-  -- Collection and boleto data
-  CODIGO_EMPRESA_LOCAL               NUMBER(5),
+  SEQUENCIAL_ESPECIE_TITULO          NUMBER(10),
+  CODIGO_TIPO_BAIXA                  NUMBER(5),
   CODIGO_REPRESENTANTE               NUMBER(10),
-  ORIGEM                             VARCHAR2(1),
+  CODIGO_EMPRESA                     NUMBER(5),
+  SEQUENCIAL_TITULO_ANTERIOR         NUMBER(10),
+  SEQUENCIAL_BORDERO                 NUMBER(10),
+  DATA_EMISSAO                       DATE,
+  DATA_VENCIMENTO_ORIGINAL           DATE,
+  DATA_VENCIMENTO                    DATE,
+  VALOR                              NUMBER(15,2)  DEFAULT 0,
+  NUMERO_TITULO                      VARCHAR2(30),
   MULTA                              NUMBER(15,2)  DEFAULT 0,
-  MORA_DIARIA                        NUMBER(15,2)  DEFAULT 0,
+  MORA_DIARIA                        NUMBER(15,4)  DEFAULT 0,
   DESCONTO                           NUMBER(15,2)  DEFAULT 0,   -- percentage up to DATA_DESCONTO
   DATA_DESCONTO                      DATE,
+  DATA_BAIXA                         DATE,
+  VALOR_RECEBIDO                     NUMBER(15,2),   -- what the settlement received
+  ORIGEM                             VARCHAR2(1),    -- D diverse, P forecast, F billing, T contract, A advance, M fees, O conversion
+  JUSTIFICATIVA                      VARCHAR2(500),
+  USUARIO_BAIXA                      VARCHAR2(30),
+  COMISSAO                           NUMBER(15,2)  DEFAULT 0,
+  TERMO_RESPONSABILIDADE             NUMBER(5)     DEFAULT 0,
+  USUARIO_REABERTURA                 VARCHAR2(30),
+  DATA_REABERTURA                    DATE,
+  DATA_COMISSAO                      DATE,
+  ABATIMENTO                         NUMBER(15,2)  DEFAULT 0,
+  DESPESAS                           NUMBER(15,2)  DEFAULT 0,
+  NUMERO_COBRANCA                    NUMBER(10)    DEFAULT 0,
+  NUMERO_RECNO_DATAFLEX              VARCHAR2(30),
+  CODIGO_REPRESENTANTE_BAIXA         NUMBER(10),
+  SEQUENCIAL_AD                      NUMBER(10),
   CODIGO_INDICE                      NUMBER(5),
+  CODIGO_BANCO                       NUMBER(5),
+  DATA_LUCRO_PERDA                   DATE,
+  CODIGO_INDICE_LUCRO_PERDA          NUMBER(5),
+  VALOR_LUCRO_PERDA                  NUMBER(15,2)  DEFAULT 0,
+  ID_CONTRATO                        NUMBER(10),
+  ID_ESPECIE_COBRANCA                NUMBER(10),
+  CODIGO_EMPRESA_LOCAL               NUMBER(5),
+  OBSERVACAO                         VARCHAR2(1024),
+  CODIGO_CLIENTE_EMITENTE            NUMBER(10),
+  CODIGO_OBJETO_CUSTO                NUMBER(10),
+  SEQUENCIAL_CONTA_CORRENTE          NUMBER(10),
+  SEQ_CONTA_CORRESPONDENTE           NUMBER(10),     -- the account chosen when collection runs through a correspondent
   BANCO_CORRESPONDENTE               NUMBER(5),
-  SITUACAO_APROVACAO                 VARCHAR2(1),   -- null or 'A' approved, 'P', 'N', 'R'
-  SUPPLIER_CODIGO_AUTORIZACAO        VARCHAR2(60),
+  DATA_FECHAMENTO_CAMBIO             DATE,
+  VALOR_FECHAMENTO_CAMBIO            NUMBER(15,6)  DEFAULT 0,
+  SEQUENCIAL_ROMANEIO                NUMBER(10),
+  MANUAL                             NUMBER(1)     DEFAULT 0,  -- 1: typed by hand (origin D)
+  CODIGO_CEDENTE                     NUMBER(10),
+  -- Written by other statements than the list's
+  SITUACAO_APROVACAO                 VARCHAR2(1),    -- null or 'A' approved, 'P', 'N', 'R'
+  DATA_APROVACAO                     DATE,
+  USUARIO_APROVACAO                  VARCHAR2(30),
+  DATA_CRIACAO                       DATE          DEFAULT SYSDATE,
+  USUARIO_CRIACAO                    VARCHAR2(30)  DEFAULT USER,
+  DATA_INTEGRACAO                    DATE,
+  NUMERO_TITULO_BANCO                VARCHAR2(30),   -- nosso-número
+  NOSSO_NUMERO_BCOCORRESPONDENTE     VARCHAR2(30),
+  LINHA_DIGITAVEL_BOLETO             VARCHAR2(60),
   ID_INTEGRACAO_PLUGBOLETO           VARCHAR2(60),
   TIPO_REMESSA                       VARCHAR2(2),
   SITUACAO                           VARCHAR2(1),
   SITUACAO_DUPLICATA                 VARCHAR2(1),    -- trade duplicate: 'G' generated, 'I' printed
-  SEQUENCIAL_ESPECIE_TITULO NUMBER(10),
-  CODIGO_EMPENHO                     NUMBER(10),     -- the commitment (or ledger account) of the title's species
-  VALOR_RECEBIDO                     NUMBER(15,2),   -- what the settlement received
+  RETORNADO_CARTEIRA_COBRANCA        NUMBER(1),
+  DATA_BAIXA_PERDA                   DATE,
+  VALOR_CAMBIO_FATURAMENTO           NUMBER(15,6),
+  SUPPLIER_CODIGO_AUTORIZACAO        VARCHAR2(60),
+  VALOR_ICMSST_ANTECIPADO            NUMBER(15,2)  DEFAULT 0,
+  TITULO_ADIANTAMENTO                NUMBER(1)     DEFAULT 0,  -- 1: advance-payment title
   CONSTRAINT PK_TITULO_RECEBER PRIMARY KEY (SEQUENCIAL_TITULO_RECEBER),
   CONSTRAINT FK_TITULO_RECEBER_BANCO FOREIGN KEY (CODIGO_BANCO)
     REFERENCES ZORDA_FIN.BANCO (CODIGO_BANCO)
 );
 
+CREATE SEQUENCE ZORDA_FIN.SQ_RELACIONAMENTO_TITULO_RECEB START WITH 1 INCREMENT BY 1 NOCACHE;
+
 CREATE TABLE ZORDA_FIN.RELACIONAMENTO_TITULO_RECEBER (
+  ID_RELACIONAMENTO_TITULO_RECEB NUMBER(10),
   SEQUENCIAL_TITULO_RECEBER NUMBER(10)    NOT NULL,
   SEQUENCIAL_PEDIDO         NUMBER(10),
   SEQUENCIAL_NOTA_SAIDA     NUMBER(10),

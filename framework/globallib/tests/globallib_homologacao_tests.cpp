@@ -37,7 +37,7 @@ class Homologacao : public zorda::globallib::testing::BaseTest {
 
   void titulo(int id, int especie, const QString& conta, const QString& correspondente, int nota = 0) {
     sql(QStringLiteral("INSERT INTO ZORDA_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, ID_ESPECIE_COBRANCA, CODIGO_BANCO, "
-                       "SEQUENCIAL_CONTA_CORRENTE, SEQ_CONTA_CORRENTE_CORRESPONDENTE) VALUES (%1, %2, 1, %3, %4)")
+                       "SEQUENCIAL_CONTA_CORRENTE, SEQ_CONTA_CORRESPONDENTE) VALUES (%1, %2, 1, %3, %4)")
             .arg(id).arg(especie).arg(conta, correspondente));
     if (nota)
       sql(QStringLiteral("INSERT INTO ZORDA_FIN.RELACIONAMENTO_TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, SEQUENCIAL_NOTA_SAIDA) "

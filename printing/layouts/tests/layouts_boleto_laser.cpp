@@ -270,7 +270,7 @@ TEST_F(BoletoLaserTest, ObservacaoDaContaCorrespondente) {
                       " VALUES (2373, 237, '0077777', '0', 'Bradesco correspondente', 800, 1, 99999999999, 1, 100, 1,"
                       " 'Frigorífico Vale do Capim Ltda', '12345', '6', 'N', 'OBS DA CONTA CORRESPONDENTE', 1)"));
   exec(QStringLiteral("INSERT INTO ZORDA_FIN.HOMOLOGACAO_BOLETO (ID_ESPECIE_COBRANCA, SEQUENCIAL_CONTA_CORRENTE, HOMOLOGADO) VALUES (237, 2373, 1)"));
-  exec(QStringLiteral("UPDATE ZORDA_FIN.TITULO_RECEBER SET BANCO_CORRESPONDENTE = 237, SEQ_CONTA_CORRENTE_CORRESPONDENTE = 2373"
+  exec(QStringLiteral("UPDATE ZORDA_FIN.TITULO_RECEBER SET BANCO_CORRESPONDENTE = 237, SEQ_CONTA_CORRESPONDENTE = 2373"
                       " WHERE SEQUENCIAL_TITULO_RECEBER = 70011"));
   TF_Nota_Faturada_Detalhe_Impressao* f = abre();
   zorda::ui::ScriptedMessages script;

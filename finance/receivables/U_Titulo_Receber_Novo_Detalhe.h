@@ -1,0 +1,140 @@
+#pragma once
+// TF_Titulo_Receber_Novo_Detalhe (F_Titulo_Receber_Novo_Detalhe), "Detalhes do Título a Receber": the
+// record editor of one receivable title. It has no query of its own for the title: MainTable is the
+// list's Q_Titulo_Receber and every header control is bound to the list's DS_Titulo_Receber, so the
+// insert defaults and post checks are the list's. This unit holds the header, the show steps, the
+// editability rule, the approval panel and action, the close, the title refresh and the field rules
+// (exit checks, the bank account resolution and check, currency, value, collection species, cost
+// object, origin change and instruction locks).
+
+#include "finance/receivables/zorda_receivables_export.h"
+#include "framework/C_DetailGrid2.h"
+#include "platform/data/datasource.h"
+#include "platform/data/query.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/dbcontrols.h"
+
+#include <QColor>
+
+namespace zorda::finance::receivables {
+
+using namespace zorda::ui;
+
+class TF_Titulo_Receber_Novo;
+class TF_Titulo_Receber_Novo_Detalhe;
+extern ZORDA_RECEIVABLES_EXPORT LibraryGlobal<TF_Titulo_Receber_Novo_Detalhe> F_Titulo_Receber_Novo_Detalhe;
+
+// The approval panel's colours for a situation (empty counts as "P"): text and background.
+struct CoresAprovacao {
+  QColor texto, fundo;
+  QString rotulo;
+};
+ZORDA_RECEIVABLES_EXPORT CoresAprovacao coresAprovacao(const QString& situacao);
+
+class ZORDA_RECEIVABLES_EXPORT TF_Titulo_Receber_Novo_Detalhe : public zorda::framework::TF_DetailGrid2 {
+ public:
+  TF_Titulo_Receber_Novo_Detalhe(TComponent* owner, zorda::data::DataSource* dsTitulo, TF_Titulo_Receber_Novo* lista);
+  ~TF_Titulo_Receber_Novo_Detalhe() override;
+  const char* className() const override { return "TF_Titulo_Receber_Novo_Detalhe"; }
+
+  TSpeedButton* b_parcela;     // "G&erar Parcelas"
+  TSpeedButton* btnAprovacao;  // "Enviar Aprovação" / "Retornar Edição"
+  TPanel* pnlSituacao;
+  TLabel* lblSituacao;
+  TDBText* DBTextSituacao;
+  TPanel* pnlCorrespondente;
+  TDBRadioGroup* RG_Origem;
+  TLabel* lblEmpenho;
+  TLabel* lblEmissao;
+  TLabel* lblCNPJ;
+  TDBEdit *edNumero, *edCliente, *edEmpenho, *edBanco, *edEmpresa, *edEspecie, *edAgente, *edEspecieCobranca, *edLocal, *edEmitente,
+      *edObjetoCusto, *edContaCorrente, *edCedente, *edMoeda, *edValor, *edMulta, *edMora, *edDesconto, *edDespesas;
+  TDBDateEdit *edEmissao, *edVencimentoOriginal, *edVencimento, *edDataDesconto;
+  TSpeedButton *b_cliente, *b_empenho, *b_banco, *b_empresa, *B_Especie, *b_representante, *b_Especie_Cobranca, *b_Local, *b_emitente,
+      *b_objeto_custo, *b_conta_corrente, *b_indice;
+  TLabel* lblObjetoCusto;
+
+  // Public fields.
+  bool PesquisarConta = false;
+  double NewCodBanco = 0, OldCodBanco = 0;
+  QString numero;
+  int gerou_parcela = 0;
+  int gerou_abatimento_integral = 0;
+  double mora = 0, multa = 0;
+  double old_banco = 0, new_banco = 0, old_conta = 0, new_conta = 0;
+  int plano_contas_unificado = 0;
+  int nUtilizaEmpresaLocal = 0;
+  bool ImpressaoBoletoPelaTelaTituloReceber = false;
+  bool vErroHomologacao = false;
+  bool vMostrouTelaImpressaoBoleto = false;
+
+  // What verifica_conta_contabil found for the account.
+  struct ContaContabil {
+    int possuiCentroCusto = 0;
+    int possuiObjetoCusto = 0;
+    QVariant codigoContaContabil;
+  };
+  ContaContabil verifica_conta_contabil(double codigo_empenho);
+  void ValidaContaCorrente();
+  bool BuscarDadosConta(double SEQUENCIAL_CONTA_CORRENTE);
+  // The accounts of the title's bank (of the local company or its head offices under the local-company
+  // rule); column colunaRetorno of the chosen row, Null when nothing was chosen.
+  QVariant pesquisaContaCorrente(int colunaRetorno);
+  void AtualizaTituloReceber();
+  // Reopens the company's finance parameters (Q_Parametro); true when a cost object is required.
+  void abreParametro(const QVariant& empresa);
+  bool obrigatorioObjetoCusto() const { return obrigatorioObjetoCusto_; }
+
+  void FormCreate(TComponent* Sender) override;
+  void FormShow(TComponent* Sender) override;
+  void FormClose(TComponent* Sender, TCloseAction& Action) override;
+  void FormActivate(TComponent* Sender) override;
+  void B_NovoClick(TComponent* Sender) override;
+  void B_GravaClick(TComponent* Sender) override;
+  void B_SairClick(TComponent* Sender) override;
+  void btnAprovacaoClick(TComponent* Sender);
+  void b_parcelaClick(TComponent* Sender);
+  void RG_OrigemClick(TComponent* Sender);
+
+  // Exit checks.
+  void clienteExit();
+  void cedenteExit();
+  void emitenteExit();
+  void agenteExit();
+  void empenhoExit();
+  void objetoCustoExit();
+  void especieExit();
+  void empresaExit();
+  void localExit();
+  void vencimentoOriginalExit();
+  void descontoExit();
+  void bancoEnter();
+  void bancoExit();
+  void contaCorrenteChange();
+  void contaCorrenteExit();
+  void moedaExit();
+  void valorExit();
+  void especieCobrancaExit();
+
+  // The editability rule of the show.
+  void aplicaEdicao();
+  // The invoice lock and the open rule.
+  void travaFaturamento();
+  void abreEdicao();
+  void aplicaRegraAprovacao();
+  void travasInstrucao();
+
+ private:
+  bool editando() const;
+  bool inserindo() const;
+  void editavel(QWidget* w, bool sim);
+  zorda::data::Field& campo(const char* nome) const;
+  zorda::data::DataSource* ds_;
+  TF_Titulo_Receber_Novo* lista_;
+  bool obrigatorioObjetoCusto_ = false;
+  bool objetoCustoVisivel_ = false;
+  QString codigoEspecieCobrancaParametro_;
+  int obrigAprovacao_ = 0;
+};
+
+}  // namespace zorda::finance::receivables

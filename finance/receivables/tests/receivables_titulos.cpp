@@ -1,0 +1,875 @@
+// The receivable titles list and its editor as other screens use them: which titles the query lists,
+// the search's statement and binds, the ordering, the derived values, the defaults and checks of a
+// new or changed title, the account check, the editability rule and the approval panel.
+#include "finance/receivables/U_Titulo_Receber_Novo.h"
+#include "finance/receivables/U_Titulo_Receber_Novo_Detalhe.h"
+#include "billing/U_nota_faturada.h"
+#include "framework/C_PesquisaGlobal.h"
+#include "framework/tests/librarytest.h"
+#include "platform/data/connectionregistry.h"
+#include "platform/data/dataerror.h"
+#include "platform/engine/engine.h"
+#include "platform/ui/scripted.h"
+
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QLineEdit>
+
+using namespace zorda::finance::receivables;
+using namespace zorda::ui;
+using zorda::data::DataSetState;
+
+namespace {
+using L = QList<int>;
+}
+
+class Receber : public LibraryTest {
+ protected:
+  void SetUp() override {
+    LibraryTest::SetUp();
+    zorda::data::ConnectionRegistry::instance().engineDatabase(path)->clock().pin(
+        ora::makeDateTime(hoje.year(), hoje.month(), hoje.day(), 10, 0, 0));
+    exec("INSERT INTO ZORDA.CONFIG_ZORDA (CODIGO_PAIS_EMPRESA, MOEDA_NACIONAL, MOEDA_ESTRANGEIRA1, PLANO_CONTAS_UNIFICADO)"
+         " VALUES (55, 1, 2, 0)");
+    exec("INSERT INTO ZORDA_FIN.INDICE (CODIGO_INDICE, DESCRICAO, CIFRA) VALUES (1, 'Real', 'R$')");
+    exec("INSERT INTO ZORDA_FIN.INDICE (CODIGO_INDICE, DESCRICAO, CIFRA) VALUES (2, 'Dolar', 'US$')");
+    exec("INSERT INTO ZORDA_FIN.INDICE (CODIGO_INDICE, DESCRICAO, CIFRA) VALUES (3, 'Euro', 'EUR')");
+    exec("INSERT INTO ZORDA_FIN.COTACAO_INDICE (CODIGO_INDICE, DATA, VALOR) VALUES (3, TRUNC(SYSDATE) - 30, 6)");
+    exec("INSERT INTO ZORDA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL, CODIGO_INDICE) VALUES (1, 'Frigorifico Um', 1)");
+    exec("INSERT INTO ZORDA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL, CODIGO_INDICE) VALUES (2, 'Filial Dois', 1)");
+    exec("INSERT INTO ZORDA_FIN.PARAMETROS (CODIGO_EMPRESA, OBRIG_APROV_RECEBER_MANUAIS) VALUES (1, 1)");
+    exec("INSERT INTO ZORDA_FIN.ESPECIE_TITULO (SEQUENCIAL_ESPECIE_TITULO, CODIGO_ESPECIE, DESCRICAO) VALUES (1, 'DUP', 'Duplicata')");
+    exec("INSERT INTO ZORDA_GER.GRUPO_EMPENHO (CODIGO_GRUPO_EMPENHO, DESCRICAO, TIPO) VALUES (1, 'Receitas', 'R')");
+    exec("INSERT INTO ZORDA_GER.GRUPO_EMPENHO (CODIGO_GRUPO_EMPENHO, DESCRICAO, TIPO) VALUES (2, 'Despesas', 'D')");
+    exec("INSERT INTO ZORDA_GER.EMPENHO (CODIGO_EMPENHO, DESCRICAO, CODIGO_GRUPO_EMPENHO) VALUES (300, 'Vendas Diversas', 1)");
+    exec("INSERT INTO ZORDA_GER.EMPENHO (CODIGO_EMPENHO, DESCRICAO, CODIGO_GRUPO_EMPENHO) VALUES (400, 'Aluguel', 2)");
+    exec("INSERT INTO ZORDA_VEN.ENTIDADE (ID_ENTIDADE, CODIGO_ENTIDADE, NOME, ATIVA) VALUES (50, 10, 'Cliente Ativo', 1)");
+    exec("INSERT INTO ZORDA_VEN.ENTIDADE (ID_ENTIDADE, CODIGO_ENTIDADE, NOME, ATIVA) VALUES (51, 11, 'Cliente Inativo', 0)");
+    exec("INSERT INTO ZORDA_FIN.CLIENTE (CODIGO_CLIENTE, RAZAO_SOCIAL, NOME_FANTAZIA, ID_ENTIDADE) VALUES (10, 'Cliente Ativo Abc', 'Ativo', 50)");
+    exec("INSERT INTO ZORDA_FIN.CLIENTE (CODIGO_CLIENTE, RAZAO_SOCIAL, ID_ENTIDADE) VALUES (11, 'Cliente Inativo', 51)");
+    exec("INSERT INTO ZORDA_FIN.BANCO (CODIGO_BANCO, NOME) VALUES (237, 'Bradesco')");
+    exec("INSERT INTO ZORDA_FIN.BANCO (CODIGO_BANCO, NOME, BANCO_CORRESPONDENTE) VALUES (341, 'Itau Correspondente', 1)");
+    exec("INSERT INTO ZORDA_FIN.AGENCIA (SEQUENCIAL_AGENCIA, CODIGO_BANCO, NUMERO_AGENCIA, NOME) VALUES (1, 237, '1234', 'Centro')");
+    exec("INSERT INTO ZORDA_FIN.AGENCIA (SEQUENCIAL_AGENCIA, CODIGO_BANCO, NUMERO_AGENCIA, NOME) VALUES (2, 341, '5678', 'Sul')");
+    exec("INSERT INTO ZORDA_FIN.CONTA_CORRENTE (SEQUENCIAL_CONTA_CORRENTE, SEQUENCIAL_AGENCIA, NUMERO_CONTA, NOME, CODIGO_EMPRESA)"
+         " VALUES (71, 1, '7100', 'Bradesco Cobranca', 1)");
+    exec("INSERT INTO ZORDA_FIN.CONTA_CORRENTE (SEQUENCIAL_CONTA_CORRENTE, SEQUENCIAL_AGENCIA, NUMERO_CONTA, NOME, CODIGO_EMPRESA,"
+         " SEQ_CONTA_CORRESPONDENTE) VALUES (72, 2, '7200', 'Itau via Bradesco', 1, 71)");
+    exec("INSERT INTO ZORDA_FIN.CONTA_CORRENTE (SEQUENCIAL_CONTA_CORRENTE, SEQUENCIAL_AGENCIA, NUMERO_CONTA, NOME, CODIGO_EMPRESA)"
+         " VALUES (73, 1, '7300', 'Bradesco Filial', 2)");
+    funcionario({QStringLiteral("VISUALIZAR_TITULO_RECEBER=1")});
+    titulo(1);                                                                        // open, due later
+    titulo(2, {QStringLiteral("DATA_VENCIMENTO=DATE '2026-12-14'")});                 // open, overdue
+    titulo(3, {QStringLiteral("DATA_BAIXA=TRUNC(SYSDATE) - 1")});                     // settled, due later
+    titulo(4, {QStringLiteral("DATA_BAIXA=TRUNC(SYSDATE) - 5"), QStringLiteral("DATA_VENCIMENTO=DATE '2026-12-14'")});  // settled, overdue
+  }
+  void TearDown() override {
+    if (lista) {
+      F_Titulo_Receber_Novo = nullptr;
+      lista->Free();
+    }
+    zorda::data::ConnectionRegistry::instance().engineDatabase(path)->clock().unpin();
+    LibraryTest::TearDown();
+  }
+  void exec(const char* sql) { host.execute(QString::fromUtf8(sql)); }
+  void exec(const QString& sql) { host.execute(sql); }
+  void funcionario(const QStringList& colunas = {}) {
+    exec("DELETE FROM ZORDA_RH.FUNCIONARIO");
+    if (colunas == QStringList{QStringLiteral("-")})
+      return;
+    QString cols = QStringLiteral("CODIGO_FUNCIONARIO, NOME, USERNAME"), vals = QStringLiteral("1, 'Usuario', USER");
+    for (const QString& c : colunas) {
+      const int eq = int(c.indexOf(u'='));
+      cols += QStringLiteral(", ") + c.left(eq);
+      vals += QStringLiteral(", ") + c.mid(eq + 1);
+    }
+    exec(QStringLiteral("INSERT INTO ZORDA_RH.FUNCIONARIO (%1) VALUES (%2)").arg(cols, vals));
+  }
+  // A receivable title of company 1, client 10, account 300, species DUP, open and due on 15/01/2027.
+  void titulo(int seq, const QStringList& colunas = {}) {
+    QStringList cols = QStringLiteral("SEQUENCIAL_TITULO_RECEBER CODIGO_EMPRESA CODIGO_EMPRESA_LOCAL SEQUENCIAL_ESPECIE_TITULO NUMERO_TITULO"
+                                      " CODIGO_CLIENTE CODIGO_EMPENHO DATA_EMISSAO DATA_VENCIMENTO DATA_VENCIMENTO_ORIGINAL VALOR ORIGEM"
+                                      " CODIGO_INDICE USUARIO_CRIACAO MANUAL")
+                           .split(u' ');
+    QStringList vals = QStringLiteral("%1|1|1|1|'R%1'|10|300|TRUNC(SYSDATE) - 10|DATE '2027-01-15'|DATE '2027-01-15'|100|'D'|1|USER|1")
+                           .arg(seq)
+                           .split(u'|');
+    for (const QString& x : colunas) {
+      const int eq = int(x.indexOf(u'='));
+      const int i = int(cols.indexOf(x.left(eq)));
+      if (i >= 0) {
+        vals[i] = x.mid(eq + 1);
+      } else {
+        cols << x.left(eq);
+        vals << x.mid(eq + 1);
+      }
+    }
+    exec(QStringLiteral("INSERT INTO ZORDA_FIN.TITULO_RECEBER (%1) VALUES (%2)").arg(cols.join(u','), vals.join(u',')));
+  }
+  TF_Titulo_Receber_Novo* criaLista() {
+    lista = zorda::ui::create<TF_Titulo_Receber_Novo>(&app);
+    F_Titulo_Receber_Novo = lista;
+    return lista;
+  }
+  void abre(double empresa, double chave, const QString& aberto = QStringLiteral("S"), const QString& liquidado = QStringLiteral("S"),
+            const QString& vencido = QStringLiteral("S")) {
+    zorda::data::Query& q = lista->Q_Titulo_Receber;
+    q.close();
+    q.paramByName(QStringLiteral("EMPRESA")).setValue(empresa);
+    q.paramByName(QStringLiteral("CHAVE")).setValue(chave);
+    q.paramByName(QStringLiteral("ABERTO")).setValue(aberto);
+    q.paramByName(QStringLiteral("LIQUIDADO")).setValue(liquidado);
+    q.paramByName(QStringLiteral("VENCIDO")).setValue(vencido);
+    q.open();
+  }
+  QList<int> chaves() {
+    QList<int> out;
+    zorda::data::Query& q = lista->Q_Titulo_Receber;
+    for (q.first(); !q.eof(); q.next())
+      out << q.fieldByName(QStringLiteral("CHAVE")).asInteger();
+    std::sort(out.begin(), out.end());
+    return out;
+  }
+  QString valor(const QString& sql) { return committedValue(path, sql); }
+  // What the host's own connection sees (inside the running transaction).
+  QVariant ve(const QString& sql) {
+    zorda::data::Query q(&host);
+    q.sql().setText(sql);
+    q.open();
+    return q.isEmpty() ? QVariant() : q.field(0).value();
+  }
+  // A new title of the list, as the editor's fields would fill it.
+  zorda::data::Query& novoTitulo() {
+    zorda::data::Query& q = lista->Q_Titulo_Receber;
+    if (!q.isActive())
+      abre(0, 0);
+    q.insert();
+    auto f = [&q](const char* n, const QVariant& v) { q.fieldByName(QLatin1String(n)).setValue(v); };
+    f("NUMERO_TITULO", QStringLiteral("NOVO-1"));
+    f("CODIGO_CLIENTE", 10);
+    f("RAZAO_SOCIAL_CLIENTE", QStringLiteral("Cliente Ativo Abc"));
+    f("CODIGO_EMPENHO", 300);
+    f("CODIGO_ESPECIE", QStringLiteral("DUP"));
+    f("VALOR", 250.0);
+    f("DATA_VENCIMENTO", QDateTime(QDate(2027, 1, 15), QTime(0, 0)));
+    f("DATA_VENCIMENTO_ORIGINAL", QDateTime(QDate(2027, 1, 15), QTime(0, 0)));
+    return q;
+  }
+
+  const QDate hoje = QDate::currentDate();
+  TF_Titulo_Receber_Novo* lista = nullptr;
+};
+
+TEST_F(Receber, SituacoesEscolhemOsTitulos) {
+  criaLista();
+  struct Caso {
+    const char *aberto, *liquidado, *vencido;
+    L esperado;
+  };
+  const Caso casos[] = {
+      {"S", "N", "N", {1}},          {"S", "S", "N", {1, 3, 4}},       {"S", "N", "S", {1, 2}},    {"N", "S", "N", {3, 4}},
+      {"N", "S", "S", {2, 4}},       {"N", "N", "S", {2}},          {"S", "S", "S", {1, 2, 3, 4}}, {"N", "N", "N", {1, 2, 3, 4}},
+      {"'S'", "'S'", "'S'", {1, 2, 3, 4}},  // the form definition's quoted text matches no combination
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::string(c.aberto) + c.liquidado + c.vencido);
+    abre(0, 0, QLatin1String(c.aberto), QLatin1String(c.liquidado), QLatin1String(c.vencido));
+    EXPECT_EQ(chaves(), c.esperado);
+  }
+}
+
+TEST_F(Receber, CriadorSemParametrosVeSoAEmpresa43ETodasAsSituacoes) {
+  criaLista();
+  lista->Q_Titulo_Receber.open();
+  EXPECT_TRUE(lista->Q_Titulo_Receber.isEmpty());
+  exec("INSERT INTO ZORDA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL, CODIGO_INDICE) VALUES (43, 'Quarenta e Tres', 1)");
+  titulo(5, {QStringLiteral("CODIGO_EMPRESA=43"), QStringLiteral("DATA_BAIXA=TRUNC(SYSDATE)")});
+  lista->Q_Titulo_Receber.close();
+  lista->Q_Titulo_Receber.open();
+  EXPECT_EQ(chaves(), L{5});
+}
+
+TEST_F(Receber, ChaveSobrepoeSituacaoEUsuarioVeSoOsSeus) {
+  criaLista();
+  abre(0, 4, QStringLiteral("S"), QStringLiteral("N"), QStringLiteral("N"));
+  EXPECT_EQ(chaves(), L{4});
+  exec("UPDATE ZORDA_FIN.TITULO_RECEBER SET USUARIO_CRIACAO = 'OUTRO' WHERE SEQUENCIAL_TITULO_RECEBER IN (2, 4)");
+  for (const QStringList& f : {QStringList{QStringLiteral("VISUALIZAR_TITULO_RECEBER=0")}, QStringList{QStringLiteral("-")}}) {
+    SCOPED_TRACE(f.join(u',').toStdString());
+    funcionario(f);
+    abre(0, 0);
+    EXPECT_EQ(chaves(), (L{1, 3}));
+    abre(0, 4);
+    EXPECT_EQ(chaves(), L{});
+  }
+}
+
+TEST_F(Receber, PesquisaColocaOperadorEValorComoParametro) {
+  criaLista();
+  struct Caso {
+    int campo;
+    const char* operador;
+    const char* texto;
+    int caixa;  // 0 upper, 1 lower, 2 identical
+    const char* linha;
+    const char* parametro;
+    QVariant valor;
+    L esperado;
+  };
+  const Caso casos[] = {
+      {1, "<", "3", 0, "AND TITULO_RECEBER.SEQUENCIAL_TITULO_RECEBER < :CHAVE", "CHAVE", 3.0, {1, 2}},
+      {4, "Contendo", "ab", 0, "AND CLIENTE.RAZAO_SOCIAL LIKE :FAVORECIDO", "FAVORECIDO", QStringLiteral("%AB%"), {}},
+      {4, "Iniciado", "Cliente", 2, "AND CLIENTE.RAZAO_SOCIAL LIKE :FAVORECIDO", "FAVORECIDO", QStringLiteral("Cliente%"), {1, 2, 3, 4}},
+      {0, "Finalizado", "r1", 0, "AND TITULO_RECEBER.NUMERO_TITULO LIKE :NUMERO_TITULO", "NUMERO_TITULO", QStringLiteral("%R1"), {1}},
+      {11, ">=", "100", 0, "AND TITULO_RECEBER.VALOR >= :VALOR", "VALOR", 100.0, {1, 2, 3, 4}},
+      {8, "=", "14/12/2026", 0, "AND TITULO_RECEBER.DATA_VENCIMENTO = :DATA_VENCIMENTO", "DATA_VENCIMENTO",
+       QDateTime(QDate(2026, 12, 14), QTime(0, 0)), {2, 4}},
+      {14, "=", "abc", 0, "AND BO.SEQUENCIAL_BORDERO = :BORDERO", "BORDERO", 0.0, {}},
+      {20, "=", "nao", 0, "AND TR_BOLETO.GERADO = :GERADO", "GERADO", QString::fromUtf8("Não"), {1, 2, 3, 4}},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.linha);
+    for (TCheckBox* b : {lista->CheckBox1, lista->CheckBox2, lista->CheckBox3})
+      b->setChecked(true);
+    lista->ComboBox1->setItemIndex(c.campo);
+    lista->ComboBox1Change(lista->ComboBox1);
+    lista->ComboBox2->setItemIndex(lista->ComboBox2->Items().indexOf(QLatin1String(c.operador)));
+    lista->Word_Search->setText(QString::fromUtf8(c.texto));
+    (c.caixa == 0 ? lista->RadioMaiuscula : c.caixa == 1 ? lista->RadioMinuscula : lista->RadioIdentico)->setChecked(true);
+    lista->B_PesquisaClick(lista->B_Pesquisa);
+    EXPECT_TRUE(lista->Q_Titulo_Receber.sql().text().contains(QLatin1String(c.linha)));
+    EXPECT_EQ(lista->Q_Titulo_Receber.paramByName(QLatin1String(c.parametro)).value(), c.valor);
+    EXPECT_EQ(chaves(), c.esperado);
+  }
+  // Text that is no number or date for those fields: the conversion error, before the query opens.
+  for (int campo : {1, 7}) {
+    lista->ComboBox1->setItemIndex(campo);
+    lista->ComboBox1Change(lista->ComboBox1);
+    lista->Word_Search->setText(QStringLiteral("x1"));
+    EXPECT_THROW(lista->B_PesquisaClick(lista->B_Pesquisa), zorda::data::DataError);
+    EXPECT_FALSE(lista->Q_Titulo_Receber.isActive());
+  }
+}
+
+TEST_F(Receber, PeriodoListaVencimentosEntreAsDatas) {
+  criaLista();
+  for (TCheckBox* b : {lista->CheckBox1, lista->CheckBox2, lista->CheckBox3})
+    b->setChecked(true);
+  lista->ComboBox1->setItemIndex(21);
+  lista->ComboBox1Change(lista->ComboBox1);
+  EXPECT_EQ(lista->ComboBox2->Items(), QStringList{QStringLiteral("Entre")});
+  EXPECT_FALSE(lista->Word_Search->isVisibleTo(lista));
+  lista->edtDataInicial->setDate(QDate(2026, 12, 14));
+  lista->edtDataFinal->setDate(QDate(2026, 12, 14));
+  lista->B_PesquisaClick(lista->B_Pesquisa);
+  EXPECT_EQ(chaves(), (L{2, 4}));
+}
+
+TEST_F(Receber, OrdenacaoDasColunasEUltimoOrderByFica) {
+  EXPECT_EQ(ordenacaoGrid({{QStringLiteral("DATA_VENCIMENTO"), false}, {QStringLiteral("VALOR"), true}},
+                          {QStringLiteral("DATA_VENCIMENTO"), QStringLiteral("VALOR")}),
+            QStringLiteral("DATA_VENCIMENTO ASC,VALOR DESC "));
+  EXPECT_THROW(ordenacaoGrid({{QStringLiteral("1; DROP"), false}}, {QStringLiteral("VALOR")}), Error);
+  criaLista();
+  for (TCheckBox* b : {lista->CheckBox1, lista->CheckBox2, lista->CheckBox3})
+    b->setChecked(true);
+  lista->B_PesquisaClick(lista->B_Pesquisa);
+  lista->ordenacaoMudou({{QStringLiteral("DATA_VENCIMENTO"), false}, {QStringLiteral("CHAVE"), true}});
+  QList<int> ordem;
+  for (lista->Q_Titulo_Receber.first(); !lista->Q_Titulo_Receber.eof(); lista->Q_Titulo_Receber.next())
+    ordem << lista->Q_Titulo_Receber.fieldByName(QStringLiteral("CHAVE")).asInteger();
+  EXPECT_EQ(ordem, (L{4, 2, 3, 1}));
+  lista->ordenacaoMudou({});  // no column sorted any more: the last ORDER BY stays
+  lista->B_PesquisaClick(lista->B_Pesquisa);
+  EXPECT_TRUE(lista->Q_Titulo_Receber.sql().text().contains(QStringLiteral(" ORDER BY DATA_VENCIMENTO ASC,CHAVE DESC ")));
+}
+
+TEST_F(Receber, StatusSempreComUmaCaixaMarcada) {
+  criaLista();
+  lista->CheckBox1->setChecked(false);
+  lista->CheckBoxClick(lista->CheckBox1);
+  EXPECT_TRUE(lista->CheckBox2->Checked());
+  lista->CheckBox2->setChecked(false);
+  lista->CheckBoxClick(lista->CheckBox2);
+  EXPECT_TRUE(lista->CheckBox1->Checked());
+}
+
+TEST_F(Receber, ValoresDerivados) {
+  titulo(5, {QStringLiteral("CODIGO_INDICE=3"), QStringLiteral("VALOR=10")});  // a currency outside the configured three
+  titulo(6, {QStringLiteral("CODIGO_CLIENTE=NULL")});
+  exec("UPDATE ZORDA_FIN.TITULO_RECEBER SET SITUACAO_APROVACAO = 'P' WHERE SEQUENCIAL_TITULO_RECEBER = 2");
+  exec("UPDATE ZORDA_FIN.TITULO_RECEBER SET SITUACAO_APROVACAO = 'N', USUARIO_APROVACAO = 'CHEFE' WHERE SEQUENCIAL_TITULO_RECEBER = 3");
+  criaLista();
+  abre(0, 0);
+  zorda::data::Query& q = lista->Q_Titulo_Receber;
+  auto em = [&q](int chave, const char* coluna) {
+    EXPECT_TRUE(q.locate(QStringLiteral("CHAVE"), chave));
+    return q.fieldByName(QLatin1String(coluna)).value();
+  };
+  EXPECT_DOUBLE_EQ(em(5, "VALOR_ABERTO").toDouble(), 60.0);       // (10 - 0) x 6
+  EXPECT_DOUBLE_EQ(em(5, "VALOR_ABERTO_DOLAR").toDouble(), 10.0);
+  EXPECT_DOUBLE_EQ(em(1, "VALOR_ABERTO").toDouble(), 100.0);      // the package's
+  EXPECT_EQ(em(6, "DESCRICAO_TITULO").toString(), QStringLiteral("Vendas Diversas"));
+  EXPECT_EQ(em(1, "DESCRICAO_TITULO").toString(), QStringLiteral("Cliente Ativo Abc"));
+  EXPECT_EQ(em(1, "DESCRICAO_SITUACAO_APROVACAO").toString(), QStringLiteral("Aprovado"));
+  EXPECT_EQ(em(1, "USUARIO_APROVA").toString(), em(1, "USUARIO_CRIACAO").toString());
+  EXPECT_FALSE(em(1, "DATA_APROVA").isNull());
+  EXPECT_EQ(em(2, "DESCRICAO_SITUACAO_APROVACAO").toString(), QStringLiteral("Pendente"));
+  EXPECT_TRUE(em(2, "USUARIO_APROVA").isNull());
+  EXPECT_EQ(em(3, "DESCRICAO_SITUACAO_APROVACAO").toString(), QString::fromUtf8("Aguardando Aprovação"));
+  EXPECT_EQ(em(3, "USUARIO_APROVA").toString(), QStringLiteral("CHEFE"));
+  EXPECT_EQ(em(1, "GERADO").toString(), QString::fromUtf8("Não"));
+}
+
+TEST_F(Receber, NovoTituloGravadoPelaListaComOsPadroes) {
+  criaLista();
+  zorda::data::Query& q = novoTitulo();
+  EXPECT_EQ(q.fieldByName(QStringLiteral("ORIGEM")).asString(), QStringLiteral("D"));
+  EXPECT_EQ(q.fieldByName(QStringLiteral("SITUACAO_APROVACAO")).asString(), QStringLiteral("P"));
+  EXPECT_EQ(q.fieldByName(QStringLiteral("NUMERO_TITULO_BANCO")).asString(), QStringLiteral("."));
+  EXPECT_EQ(q.fieldByName(QStringLiteral("CODIGO_INDICE")).asInteger(), 1);
+  const int chave = q.fieldByName(QStringLiteral("CHAVE")).asInteger();
+  q.fieldByName(QStringLiteral("CODIGO_REPRESENTANTE")).setValue(QVariant());
+  host.startTransaction();
+  q.post();
+  q.applyUpdates();
+  host.commit();
+  q.commitUpdates();
+  const QString k = QString::number(chave);
+  EXPECT_EQ(valor(QStringLiteral("SELECT MANUAL || '|' || NVL(TO_CHAR(CODIGO_REPRESENTANTE), 'nulo') || '|' || MULTA || '|' ||"
+                                 " SEQUENCIAL_ESPECIE_TITULO || '|' || ORIGEM FROM ZORDA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = ") +
+                  k),
+            QStringLiteral("1|nulo|0|1|D"));
+  // A change never writes the settlement, rebate, contract, load or MANUAL.
+  exec(QStringLiteral("UPDATE ZORDA_FIN.TITULO_RECEBER SET ABATIMENTO = 7, MANUAL = 0 WHERE SEQUENCIAL_TITULO_RECEBER = ") + k);
+  q.edit();
+  q.fieldByName(QStringLiteral("VALOR")).setValue(300.0);
+  host.startTransaction();
+  q.post();
+  q.applyUpdates();
+  host.commit();
+  q.commitUpdates();
+  EXPECT_EQ(valor(QStringLiteral("SELECT VALOR || '|' || ABATIMENTO || '|' || MANUAL FROM ZORDA_FIN.TITULO_RECEBER"
+                                 " WHERE SEQUENCIAL_TITULO_RECEBER = ") + k),
+            QStringLiteral("300|7|0"));
+}
+
+TEST_F(Receber, ChecagensAntesDeGravar) {
+  exec("INSERT INTO ZORDA_FIN.ADIANTAMENTO_FORNECEDOR (ID_ADIANTAMENTO_FORNECEDOR, VALOR_ADIANTAMENTO, DATA_CRIACAO, SEQUENCIAL_TITULO_PAGAR)"
+       " VALUES (5, 500, DATE '2026-12-01', 900)");
+  exec("INSERT INTO ZORDA_MAT.VENCIMENTOS_NOTA (SEQUENCIAL_NOTA_ENTRADA, SEQUENCIAL_TITULO_PAGAR, VALOR_PAGO) VALUES (1, 900, 350)");
+  criaLista();
+  struct Caso {
+    const char* nome;
+    std::function<void(zorda::data::Query&)> prepara;
+    TMsgDlgType tipo;
+    const char* mensagem;
+  };
+  auto campo = [](zorda::data::Query& q, const char* n, const QVariant& v) { q.fieldByName(QLatin1String(n)).setValue(v); };
+  const Caso casos[] = {
+      {"origem F", [&](auto& q) { campo(q, "ORIGEM", QStringLiteral("F")); }, TMsgDlgType::mtInformation,
+       "Não é possível incluir títulos com a Origem Faturamento!"},
+      {"conta de despesa", [&](auto& q) { campo(q, "CODIGO_EMPENHO", 400); }, TMsgDlgType::mtError,
+       "O empenho deve pertencer a um grupo de empenho do tipo 'Receitas' ou 'Não Operacionais' !"},
+      {"cliente inativo",
+       [&](auto& q) {
+         campo(q, "CODIGO_CLIENTE", 11);
+         campo(q, "RAZAO_SOCIAL_CLIENTE", QStringLiteral("Cliente Inativo"));
+       },
+       TMsgDlgType::mtError, "Atenção! Esse Cliente encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "},
+      {"ressarcimento acima do adiantamento",
+       [&](auto& q) {
+         titulo(7, {QStringLiteral("VALOR=60")});
+         exec("INSERT INTO ZORDA_FIN.ADIANTAMENTO_RESARCIMENTO (SEQUENCIAL_TITULO_RECEBER, ID_ADIANTAMENTO_FORNECEDOR) VALUES (7, 5)");
+         lista->id_adiantamento_fornecedor = 5;
+         campo(q, "VALOR", 100.0);
+       },
+       TMsgDlgType::mtCustom,
+       "Este título pertence a um Adiantamento de Fornecedores do dia 01/12/2026.A somatória dos ressarcimentos: 160,00 com valor compensado"
+       " :350,00, ultrapassa o valor do adiantamento:500,00. Por Favor, verifique!"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    ScriptedMessages msgs;
+    msgs.expectMessage(QString::fromUtf8(c.mensagem));
+    zorda::data::Query& q = novoTitulo();
+    c.prepara(q);
+    EXPECT_THROW(q.post(), EAbort);
+    EXPECT_EQ(q.state(), DataSetState::Insert);
+    EXPECT_EQ(msgs.verify(), QString());
+    q.cancel();
+  }
+  // Other refunds of 50.00: exactly 500.00, stored.
+  exec("UPDATE ZORDA_FIN.TITULO_RECEBER SET VALOR = 50 WHERE SEQUENCIAL_TITULO_RECEBER = 7");
+  lista->id_adiantamento_fornecedor = 5;
+  zorda::data::Query& q = novoTitulo();
+  q.fieldByName(QStringLiteral("VALOR")).setValue(100.0);
+  q.post();
+  EXPECT_EQ(lista->id_adiantamento_fornecedor, 0);
+  q.cancelUpdates();
+}
+
+TEST_F(Receber, JanelaDeEmissaoNoRelogioDaEstacao) {
+  exec("INSERT INTO ZORDA_FIS.PARAMETRO_CONTABIL (NOME, VALOR_N) VALUES ('p$dias_emissao_titulo_avulso', 3)");
+  criaLista();
+  zorda::data::Query& q = novoTitulo();
+  q.fieldByName(QStringLiteral("DATA_EMISSAO")).setValue(QDateTime(hoje.addDays(-4), QTime(0, 0)));
+  ScriptedMessages msgs;
+  msgs.expectMessage(QString::fromUtf8("Data de Emissão não permitida!\r Informe uma data entre ") +
+                     hoje.addDays(-3).toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral(" e ") +
+                     hoje.toString(QStringLiteral("dd/MM/yyyy")));
+  EXPECT_THROW(q.post(), EAbort);
+  EXPECT_EQ(msgs.verify(), QString());
+  q.fieldByName(QStringLiteral("DATA_EMISSAO")).setValue(QDateTime(hoje.addDays(-3), QTime(0, 0)));
+  q.post();
+  q.cancelUpdates();
+}
+
+TEST_F(Receber, MarcasDeSelecaoGravamSemRegras) {
+  exec("UPDATE ZORDA_FIN.TITULO_RECEBER SET CODIGO_EMPENHO = 400 WHERE SEQUENCIAL_TITULO_RECEBER = 1");  // would fail the account check
+  criaLista();
+  abre(0, 0);
+  ScriptedMessages msgs;
+  lista->marcaTodos(1);
+  for (lista->Q_Titulo_Receber.first(); !lista->Q_Titulo_Receber.eof(); lista->Q_Titulo_Receber.next())
+    EXPECT_EQ(lista->Q_Titulo_Receber.fieldByName(QStringLiteral("check")).asInteger(), 1);
+  lista->marcaTodos(-1);
+  lista->Q_Titulo_Receber.first();
+  EXPECT_EQ(lista->Q_Titulo_Receber.fieldByName(QStringLiteral("check")).asInteger(), 0);
+  EXPECT_EQ(msgs.verify(), QString());
+  EXPECT_TRUE(msgs.messages.isEmpty());
+}
+
+TEST_F(Receber, VencimentoProrrogadoReescrito) {
+  criaLista();
+  zorda::data::Query& q = novoTitulo();
+  q.fieldByName(QStringLiteral("DATA_VENCIMENTO")).setValue(QDateTime(QDate(2027, 1, 16), QTime(0, 0)));  // a Saturday
+  const int chave = q.fieldByName(QStringLiteral("CHAVE")).asInteger();
+  host.startTransaction();
+  q.post();
+  q.applyUpdates();
+  host.commit();
+  q.commitUpdates();
+  EXPECT_EQ(valor(QStringLiteral("SELECT TO_CHAR(DATA_VENCIMENTO, 'DD/MM/YYYY') FROM ZORDA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = ") +
+                  QString::number(chave)),
+            QStringLiteral("18/01/2027"));
+}
+
+TEST_F(Receber, ChaveTrintaETresAmarraParcelasANota) {
+  exec("INSERT INTO ZORDA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, NOTA_SAIDA, CODIGO_EMPRESA) VALUES (800, 800, 1)");
+  exec("INSERT INTO ZORDA_FIN.RELACIONAMENTO_TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, SEQUENCIAL_PEDIDO, SEQUENCIAL_NOTA_SAIDA)"
+       " VALUES (1, NULL, 800)");
+  criaLista();
+  exec("INSERT INTO ZORDA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (33, 1)");
+  exec("INSERT INTO ZORDA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (33, 2)");
+  exec("INSERT INTO ZORDA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (33, 999)");  // no title
+  lista->vSeqNotaSaida = 800;
+  lista->vSeqPedido = 0;
+  F_Titulo_Receber_Novo = nullptr;
+  lista->Free();
+  lista = nullptr;
+  EXPECT_EQ(ve(QStringLiteral("SELECT COUNT(*) || '|' || COUNT(SEQUENCIAL_PEDIDO) || '|' || COUNT(ID_RELACIONAMENTO_TITULO_RECEB)"
+                              " FROM ZORDA_FIN.RELACIONAMENTO_TITULO_RECEBER WHERE SEQUENCIAL_NOTA_SAIDA = 800"))
+                .toString(),
+            QStringLiteral("2|0|1"));
+}
+
+TEST_F(Receber, ContaCorrenteDoTitulo) {
+  criaLista();
+  TF_Titulo_Receber_Novo_Detalhe* ed = lista->editor();
+  abre(0, 1);
+  zorda::data::Query& q = lista->Q_Titulo_Receber;
+  auto poe = [&](int banco, int conta, const char* numero) {
+    if (q.state() == DataSetState::Browse)
+      q.edit();
+    q.fieldByName(QStringLiteral("CODIGO_BANCO")).setValue(banco);
+    q.fieldByName(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE")).setValue(conta);
+    q.fieldByName(QStringLiteral("NUMERO_CONTA")).setValue(QLatin1String(numero));
+  };
+  // An account of another bank.
+  poe(341, 71, "7100");
+  {
+    ScriptedMessages msgs;
+    msgs.expectMessage(TMsgDlgType::mtError, QString::fromUtf8("Conta corrente inválida ou não pertence ao banco informado!"));
+    EXPECT_THROW(ed->ValidaContaCorrente(), EAbort);
+    EXPECT_TRUE(q.fieldByName(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE")).isNull());
+    EXPECT_TRUE(ed->PesquisarConta);
+  }
+  // An account of another company under the local-company rule.
+  exec("UPDATE ZORDA.CONFIG_ZORDA SET UTILIZA_EMPRESA_LOCAL = 1");
+  ed->nUtilizaEmpresaLocal = 1;
+  poe(237, 73, "7300");
+  {
+    ScriptedMessages msgs;
+    msgs.expectMessage(TMsgDlgType::mtError, QStringLiteral("A Conta Corrente informada pertence a outra empresa. Por favor verifique!"));
+    EXPECT_THROW(ed->ValidaContaCorrente(), EAbort);
+  }
+  // An account behind a correspondent: the title moves to the correspondent, the chosen one on its side.
+  poe(341, 72, "7200");
+  ed->ValidaContaCorrente();
+  auto v = [&q](const char* c) { return q.fieldByName(QLatin1String(c)).asString(); };
+  EXPECT_EQ(v("SEQUENCIAL_CONTA_CORRENTE") + u'|' + v("CODIGO_BANCO") + u'|' + v("NUMERO_CONTA") + u'|' + v("SEQ_CONTA_CORRESPONDENTE") +
+                u'|' + v("BANCO_CORRESPONDENTE") + u'|' + v("NUMERO_CONTA_CORRES"),
+            QStringLiteral("71|237|7100|72|341|7200"));
+  // A second check without changes keeps it.
+  ed->ValidaContaCorrente();
+  EXPECT_EQ(v("SEQUENCIAL_CONTA_CORRENTE") + u'|' + v("SEQ_CONTA_CORRESPONDENTE"), QStringLiteral("71|72"));
+  // Without an account number, an inactive account behind a correspondent is refused, an active one kept.
+  exec("UPDATE ZORDA_FIN.CONTA_CORRENTE SET ATIVA = 'N' WHERE SEQUENCIAL_CONTA_CORRENTE = 73");
+  poe(237, 73, "");
+  {
+    ScriptedMessages msgs;
+    msgs.expectMessage(TMsgDlgType::mtWarning, QString::fromUtf8("Número da conta inválido! Verifique!"));
+    EXPECT_THROW(ed->ValidaContaCorrente(), EAbort);
+  }
+  poe(237, 71, "");
+  q.fieldByName(QStringLiteral("BANCO_CORRESPONDENTE")).setValue(341);
+  ed->ValidaContaCorrente();
+  EXPECT_TRUE(q.fieldByName(QStringLiteral("SEQ_CONTA_CORRESPONDENTE")).isNull());
+  q.cancel();
+}
+
+TEST_F(Receber, AprovacaoCoresERecusas) {
+  struct Caso {
+    const char* situacao;
+    QColor texto, fundo;
+    const char* rotulo;
+  };
+  const Caso casos[] = {{"N", Qt::black, Qt::yellow, "Aprovação"},
+                        {"A", Qt::white, QColor(0, 158, 15), "Aprovação"},
+                        {"R", Qt::white, Qt::red, "Reprovação"},
+                        {"P", Qt::white, QColor(43, 120, 228), "Aprovação"},
+                        {"", Qt::white, QColor(43, 120, 228), "Aprovação"}};
+  for (const Caso& c : casos) {
+    const CoresAprovacao r = coresAprovacao(QLatin1String(c.situacao));
+    EXPECT_EQ(r.texto, c.texto) << c.situacao;
+    EXPECT_EQ(r.fundo, c.fundo) << c.situacao;
+    EXPECT_EQ(r.rotulo, QString::fromUtf8(c.rotulo)) << c.situacao;
+  }
+  exec("UPDATE ZORDA_FIN.TITULO_RECEBER SET SITUACAO_APROVACAO = 'N' WHERE SEQUENCIAL_TITULO_RECEBER = 1");
+  criaLista();
+  TF_Titulo_Receber_Novo_Detalhe* ed = lista->editor();
+  abre(0, 1);
+  {
+    ScriptedMessages msgs;
+    msgs.expectMessage(TMsgDlgType::mtError, QString::fromUtf8("Existem Solicitações Pendentes de Aprovação para este Título! Aguarde passar"
+                                                               " pelo processo de Aprovação para Reabrir e realizar novas alterações!."));
+    EXPECT_THROW(ed->btnAprovacaoClick(ed->btnAprovacao), EAbort);
+    EXPECT_EQ(msgs.verify(), QString());
+  }
+  abre(0, 3);  // settled
+  {
+    ScriptedMessages msgs;
+    msgs.expectMessage(TMsgDlgType::mtError, QString::fromUtf8("Operação não permitida! O Título já foi baixado."));
+    EXPECT_THROW(ed->btnAprovacaoClick(ed->btnAprovacao), EAbort);
+  }
+  // Return to editing of an approved title: committed, the row shows "Pendente".
+  exec("UPDATE ZORDA_FIN.TITULO_RECEBER SET SITUACAO_APROVACAO = 'A', USUARIO_APROVACAO = 'CHEFE' WHERE SEQUENCIAL_TITULO_RECEBER = 2");
+  abre(0, 2);
+  ed->btnAprovacao->setCaption(QString::fromUtf8("Retornar Edição"));
+  {
+    ScriptedMessages msgs;
+    msgs.expectMessage(TMsgDlgType::mtConfirmation, QString::fromUtf8("Título a Receber já Aprovado! Deseja Deseja remover a aprovação?"), mrYes);
+    ed->btnAprovacaoClick(ed->btnAprovacao);
+    EXPECT_EQ(msgs.verify(), QString());
+  }
+  EXPECT_EQ(valor(QStringLiteral("SELECT SITUACAO_APROVACAO || '|' || NVL(USUARIO_APROVACAO, 'nulo') FROM ZORDA_FIN.TITULO_RECEBER"
+                                 " WHERE SEQUENCIAL_TITULO_RECEBER = 2")),
+            QStringLiteral("P|nulo"));
+  EXPECT_EQ(lista->Q_Titulo_Receber.fieldByName(QStringLiteral("DESCRICAO_SITUACAO_APROVACAO")).asString(), QStringLiteral("Pendente"));
+  lista->Q_Titulo_Receber.cancel();
+}
+
+TEST_F(Receber, AtualizacaoDoTituloNaoGravaNada) {
+  criaLista();
+  abre(0, 1);
+  exec("UPDATE ZORDA_FIN.TITULO_RECEBER SET VALOR = 555 WHERE SEQUENCIAL_TITULO_RECEBER = 1");
+  lista->editor()->AtualizaTituloReceber();
+  zorda::data::Query& q = lista->Q_Titulo_Receber;
+  EXPECT_DOUBLE_EQ(q.fieldByName(QStringLiteral("VALOR")).asFloat(), 555.0);
+  EXPECT_FALSE(q.updatesPending());
+  EXPECT_EQ(ve(QStringLiteral("SELECT COUNT(*) FROM ZORDA.CLAUSULA_IN WHERE CHAVE = 43")).toInt(), 1);
+  EXPECT_EQ(lista->Upd_Titulo_Receber.modifySql().text().left(34), QStringLiteral("UPDATE ZORDA_FIN.TITULO_RECEBER SE"));
+  q.cancel();
+}
+
+int main(int argc, char** argv) {
+  QApplication qapp(argc, argv);
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}
+
+class Editor : public Receber {
+ protected:
+  // The editor's show on title `chave` put in edit, then `olha` while it is as the user would find it.
+  void mostra(int chave, const std::function<void(TF_Titulo_Receber_Novo_Detalhe&)>& olha) {
+    if (!lista)
+      criaLista();
+    abre(0, chave);
+    zorda::data::Query* t = &lista->Q_Titulo_Receber;
+    TF_Titulo_Receber_Novo_Detalhe* ed = lista->editor();
+    ed->AlteraRegistroSemMostrar(t, [&] { olha(*ed); });
+  }
+  static bool editavel(QWidget* w) {
+    if (!w->isEnabled())
+      return false;
+    if (auto* e = dynamic_cast<QLineEdit*>(w))
+      return !e->isReadOnly();
+    if (auto* d = dynamic_cast<QAbstractSpinBox*>(w))
+      return !d->isReadOnly();
+    return true;
+  }
+};
+
+TEST_F(Editor, EdicaoPorOrigemEUsuario) {
+  titulo(5, {QStringLiteral("ORIGEM='F'"), QStringLiteral("MANUAL=0")});
+  titulo(6, {QStringLiteral("ORIGEM='P'"), QStringLiteral("MANUAL=0")});
+  titulo(7, {QStringLiteral("ORIGEM='T'"), QStringLiteral("MANUAL=0")});
+  // Billing title without the invoice form: number, customer, value and dates locked, bank open; no origin.
+  mostra(5, [&](TF_Titulo_Receber_Novo_Detalhe& ed) {
+    EXPECT_FALSE(editavel(ed.edNumero));
+    EXPECT_FALSE(editavel(ed.edCliente));
+    EXPECT_FALSE(editavel(ed.edValor));
+    EXPECT_FALSE(editavel(ed.edVencimento));
+    EXPECT_TRUE(editavel(ed.edBanco));
+    for (int i = 0; i < ed.RG_Origem->Items().size(); ++i)
+      EXPECT_FALSE(ed.RG_Origem->ItemEnabled(i)) << i;
+  });
+  // With the billing run's invoice form the value opens.
+  lista->faturamentoNotaSaida = true;
+  mostra(5, [&](TF_Titulo_Receber_Novo_Detalhe& ed) { EXPECT_TRUE(editavel(ed.edValor)); });
+  lista->faturamentoNotaSaida = false;
+  // Forecast: the customer alone is locked.
+  mostra(6, [&](TF_Titulo_Receber_Novo_Detalhe& ed) {
+    EXPECT_FALSE(editavel(ed.edCliente));
+    EXPECT_TRUE(editavel(ed.edValor));
+    EXPECT_TRUE(editavel(ed.edNumero));
+  });
+  // Other origins: open for a user with ALTERAR_TITULO '1', locked otherwise.
+  mostra(7, [&](TF_Titulo_Receber_Novo_Detalhe& ed) {
+    EXPECT_FALSE(editavel(ed.edValor));
+    EXPECT_FALSE(editavel(ed.edCliente));
+  });
+  funcionario({QStringLiteral("VISUALIZAR_TITULO_RECEBER=1"), QStringLiteral("ALTERAR_TITULO='1'")});
+  mostra(7, [&](TF_Titulo_Receber_Novo_Detalhe& ed) {
+    EXPECT_TRUE(editavel(ed.edValor));
+    EXPECT_TRUE(editavel(ed.edCliente));
+  });
+}
+
+TEST_F(Editor, PainelDeAprovacaoDoTituloManual) {
+  exec("UPDATE ZORDA_FIN.TITULO_RECEBER SET SITUACAO_APROVACAO = 'P' WHERE SEQUENCIAL_TITULO_RECEBER = 1");
+  exec("UPDATE ZORDA_FIN.TITULO_RECEBER SET SITUACAO_APROVACAO = 'R' WHERE SEQUENCIAL_TITULO_RECEBER = 2");
+  mostra(1, [&](TF_Titulo_Receber_Novo_Detalhe& ed) {
+    EXPECT_FALSE(ed.btnAprovacao->isHidden());
+    EXPECT_EQ(ed.btnAprovacao->Caption(), QString::fromUtf8("Enviar Aprovação"));
+    EXPECT_FALSE(editavel(ed.edValor));  // an existing title, and the user may not change every field
+    EXPECT_TRUE(editavel(ed.edBanco));
+  });
+  // A rejected manual title opens with the invoice lock and offers the return to editing.
+  mostra(2, [&](TF_Titulo_Receber_Novo_Detalhe& ed) {
+    EXPECT_EQ(ed.btnAprovacao->Caption(), QString::fromUtf8("Retornar Edição"));
+    EXPECT_EQ(ed.lblSituacao->Caption(), QString::fromUtf8("Reprovação"));
+    EXPECT_FALSE(editavel(ed.edValor));
+    EXPECT_FALSE(editavel(ed.edNumero));
+  });
+  // Sending needs the approval record, not installed yet: refused before anything is written.
+  mostra(1, [&](TF_Titulo_Receber_Novo_Detalhe& ed) {
+    ScriptedMessages msgs;
+    msgs.expectMessage(TMsgDlgType::mtConfirmation, QString::fromUtf8("Deseja Enviar para Aprovação o Título à Receber?"), mrYes);
+    msgs.expectMessage(TMsgDlgType::mtInformation,
+                       QString::fromUtf8("Enviar Aprovação ainda não está disponível: o relatório de aprovação"
+                                         " (TF_Titulo_Receber_Novo_Acoes.GeraRelatorio) não está instalado."));
+    ed.btnAprovacaoClick(ed.btnAprovacao);
+    EXPECT_EQ(msgs.verify(), QString());
+  });
+  EXPECT_EQ(valor(QStringLiteral("SELECT SITUACAO_APROVACAO FROM ZORDA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = 1")),
+            QStringLiteral("P"));
+}
+
+TEST_F(Editor, EspecieDeCobrancaCOTrazBancoMoraEMulta) {
+  exec("INSERT INTO ZORDA_FIN.ESPECIE_COBRANCA (ID_ESPECIE_COBRANCA, DESCRICAO, TIPO, CODIGO_BANCO, PERCENTUAL_MORA_DIARIA, MULTA)"
+       " VALUES (2, 'Boleto', 'CO', 237, 0.5, 2)");
+  mostra(1, [&](TF_Titulo_Receber_Novo_Detalhe& ed) {
+    zorda::data::Query& q = lista->Q_Titulo_Receber;
+    q.fieldByName(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE")).setValue(71);
+    q.fieldByName(QStringLiteral("ID_ESPECIE_COBRANCA")).setValue(2);
+    ed.RG_Origem->setItemIndex(0);
+    ed.especieCobrancaExit();
+    EXPECT_EQ(q.fieldByName(QStringLiteral("CODIGO_BANCO")).asInteger(), 237);
+    EXPECT_TRUE(q.fieldByName(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE")).isNull());
+    EXPECT_FALSE(editavel(ed.edBanco));
+    ed.valorExit();
+    EXPECT_DOUBLE_EQ(q.fieldByName(QStringLiteral("MORA_DIARIA")).asFloat(), 0.5);  // 100 x 0.5 / 100
+    EXPECT_DOUBLE_EQ(q.fieldByName(QStringLiteral("MULTA")).asFloat(), 2.0);
+    exec("UPDATE ZORDA.CONFIG_ZORDA SET CALCULO_MORA = 'METODO_C', CALCULO_MULTA = 'metodo_c'");
+    ed.valorExit();
+    EXPECT_DOUBLE_EQ(q.fieldByName(QStringLiteral("MORA_DIARIA")).asFloat(), 0.5);
+    EXPECT_DOUBLE_EQ(q.fieldByName(QStringLiteral("MULTA")).asFloat(), 2.0);  // 100 x 2 / 100
+    q.fieldByName(QStringLiteral("VALOR")).setValue(300.0);
+    ed.valorExit();
+    EXPECT_DOUBLE_EQ(q.fieldByName(QStringLiteral("MULTA")).asFloat(), 6.0);
+  });
+}
+
+// The account button offers the accounts of the title's bank, under the local-company rule only those
+// of the title's local company, and writes the chosen key, number and name.
+TEST_F(Editor, PesquisaDaContaCorrenteDoBancoDaEmpresaLocal) {
+  exec("UPDATE ZORDA.CONFIG_ZORDA SET CONTA_CORRENTE_TITULO_RECEBER = 1, UTILIZA_EMPRESA_LOCAL = 1");
+  zorda::framework::F_PesquisaGlobal2 = zorda::ui::create<zorda::framework::TF_PesquisaGlobal2>(&app);
+  mostra(1, [&](TF_Titulo_Receber_Novo_Detalhe& ed) {
+    zorda::data::Query& q = lista->Q_Titulo_Receber;
+    q.fieldByName(QStringLiteral("CODIGO_BANCO")).setValue(237);
+    ed.nUtilizaEmpresaLocal = 1;
+    ed.PesquisarConta = true;
+    ASSERT_FALSE(ed.b_conta_corrente->isHidden());
+    ScriptedMessages script;
+    QStringList oferecidas;
+    script.expectModal(QStringLiteral("TF_PesquisaGlobal2"), [&oferecidas](TForm&) {
+      auto& p = *zorda::framework::F_PesquisaGlobal2;
+      for (p.Query.first(); !p.Query.eof(); p.Query.next())
+        oferecidas << p.Query.field(0).asString();
+      p.Query.first();
+      p.B_OK->Click();
+    });
+    ed.b_conta_corrente->setEnabled(true);
+    int key = VK_F3;  // F3 on the account number presses the button
+    ed.edContaCorrente->OnKeyDown(ed.edContaCorrente, key, Qt::NoModifier);
+    EXPECT_EQ(script.verify(), QString());
+    EXPECT_EQ(oferecidas, QStringList{QStringLiteral("7100")});  // 7300 belongs to company 2
+    auto v = [&q](const char* c) { return q.fieldByName(QLatin1String(c)).asString(); };
+    EXPECT_EQ(v("SEQUENCIAL_CONTA_CORRENTE") + u'|' + v("NUMERO_CONTA") + u'|' + v("NOME_CONTA_CORRENTE"),
+              QStringLiteral("71|7100|Bradesco Cobranca"));
+    EXPECT_FALSE(ed.PesquisarConta);
+    ed.b_conta_corrente->setEnabled(false);
+    ScriptedMessages nada;
+    key = VK_F3;
+    ed.edContaCorrente->OnKeyDown(ed.edContaCorrente, key, Qt::NoModifier);
+    EXPECT_EQ(nada.verify(), QString());
+  });
+  zorda::framework::F_PesquisaGlobal2->Free();
+}
+
+// The agent lookup offers only the customer's agents when the configuration filters them; the account
+// lookup, with the unified chart, only accounts of the title's company without child accounts.
+TEST_F(Editor, PesquisasDeAgenteEContaSeguemOTitulo) {
+  exec("UPDATE ZORDA.CONFIG_ZORDA SET FILTRA_AGENTE_TITULO_RECEBER = 1");
+  exec("INSERT INTO ZORDA_FIN.REPRESENTANTE (CODIGO_REPRESENTANTE, RAZAO_SOCIAL, ID_ENTIDADE) VALUES (20, 'Agente do Cliente', 50)");
+  exec("INSERT INTO ZORDA_FIN.REPRESENTANTE (CODIGO_REPRESENTANTE, RAZAO_SOCIAL, ID_ENTIDADE) VALUES (21, 'Outro Agente', 50)");
+  exec("INSERT INTO ZORDA_FIN.CLIENTE_REPRESENTANTE (CODIGO_CLIENTE, CODIGO_REPRESENTANTE) VALUES (10, 20)");
+  exec("INSERT INTO ZORDA_GER.EMPENHO (CODIGO_EMPENHO, DESCRICAO, CODIGO_GRUPO_EMPENHO) VALUES (301, 'Vendas da Filial', 1)");
+  exec("INSERT INTO ZORDA_GER.EMPENHO (CODIGO_EMPENHO, DESCRICAO, CODIGO_GRUPO_EMPENHO) VALUES (302, 'Receitas Sinteticas', 1)");
+  exec("INSERT INTO ZORDA_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, CONTA, CODIGO_EMPRESA) VALUES (1300, 300, 1)");
+  exec("INSERT INTO ZORDA_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, CONTA, CODIGO_EMPRESA) VALUES (1301, 301, 2)");
+  exec("INSERT INTO ZORDA_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, CONTA, CODIGO_EMPRESA) VALUES (1302, 302, 1)");
+  exec("INSERT INTO ZORDA_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, CONTA, CODIGO_EMPRESA, CODIGO_CONTA_SUPERIOR) VALUES (1303, 303, 1, 1302)");
+  zorda::framework::F_PesquisaGlobal2 = zorda::ui::create<zorda::framework::TF_PesquisaGlobal2>(&app);
+  mostra(1, [&](TF_Titulo_Receber_Novo_Detalhe& ed) {
+    ed.plano_contas_unificado = 1;
+    struct Caso {
+      TSpeedButton* botao;
+      QStringList oferecidos;
+    } casos[] = {{ed.b_representante, {QStringLiteral("20")}}, {ed.b_empenho, {QStringLiteral("300")}}};
+    for (const Caso& c : casos) {
+      SCOPED_TRACE(c.botao->objectName().toStdString());
+      ScriptedMessages script;
+      QStringList oferecidos;
+      script.expectModal(QStringLiteral("TF_PesquisaGlobal2"), [&oferecidos](TForm&) {
+        auto& p = *zorda::framework::F_PesquisaGlobal2;
+        for (p.Query.first(); !p.Query.eof(); p.Query.next())
+          oferecidos << p.Query.field(1).asString();
+        p.setModalResult(mrCancel);
+      });
+      c.botao->setEnabled(true);
+      c.botao->Click();
+      EXPECT_EQ(script.verify(), QString());
+      EXPECT_EQ(oferecidos, c.oferecidos);
+    }
+  });
+  zorda::framework::F_PesquisaGlobal2->Free();
+}
+
+// The cost-object lookup offers the active cost objects; with the unified chart and an account with
+// several, only those of the account; the chosen one is written with its description.
+TEST_F(Editor, PesquisaDoObjetoDeCusto) {
+  exec("INSERT INTO ZORDA_GER.OBJETO_CUSTO (CODIGO_OBJETO_CUSTO, DESCRICAO, ATIVO) VALUES (81, 'Abate', 1)");
+  exec("INSERT INTO ZORDA_GER.OBJETO_CUSTO (CODIGO_OBJETO_CUSTO, DESCRICAO, ATIVO) VALUES (82, 'Desossa', 1)");
+  exec("INSERT INTO ZORDA_GER.OBJETO_CUSTO (CODIGO_OBJETO_CUSTO, DESCRICAO, ATIVO) VALUES (83, 'Expedicao', 1)");
+  exec("INSERT INTO ZORDA_GER.OBJETO_CUSTO (CODIGO_OBJETO_CUSTO, DESCRICAO, ATIVO) VALUES (84, 'Desativado', 0)");
+  exec("INSERT INTO ZORDA_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, CONTA, CODIGO_EMPRESA, POSSUI_CENTRO_CUSTO) VALUES (1300, 300, 1, 1)");
+  exec("INSERT INTO ZORDA_FIS.CONTA_CONTABIL_OBJETO_CUSTO (CODIGO_CONTA_CONTABIL, CODIGO_OBJETO_CUSTO) VALUES (1300, 81)");
+  exec("INSERT INTO ZORDA_FIS.CONTA_CONTABIL_OBJETO_CUSTO (CODIGO_CONTA_CONTABIL, CODIGO_OBJETO_CUSTO) VALUES (1300, 82)");
+  zorda::framework::F_PesquisaGlobal5 = zorda::ui::create<zorda::framework::TF_PesquisaGlobal5>(&app);
+  mostra(1, [&](TF_Titulo_Receber_Novo_Detalhe& ed) {
+    for (int unificado : {0, 1}) {
+      SCOPED_TRACE(unificado);
+      ed.plano_contas_unificado = unificado;
+      ScriptedMessages script;
+      QStringList oferecidos;
+      script.expectModal(QStringLiteral("TF_PesquisaGlobal5"), [&oferecidos](TForm&) {
+        auto& p = *zorda::framework::F_PesquisaGlobal5;
+        for (p.Query.first(); !p.Query.eof(); p.Query.next())
+          oferecidos << p.Query.field(1).asString();
+        std::sort(oferecidos.begin(), oferecidos.end());
+        p.Query.first();
+        p.B_OK->Click();
+      });
+      ed.b_objeto_custo->setEnabled(true);
+      ed.b_objeto_custo->Click();
+      EXPECT_EQ(script.verify(), QString());
+      EXPECT_EQ(oferecidos, unificado ? QStringList({QStringLiteral("81"), QStringLiteral("82")})
+                                      : QStringList({QStringLiteral("81"), QStringLiteral("82"), QStringLiteral("83")}));
+      zorda::data::Query& q = lista->Q_Titulo_Receber;
+      EXPECT_FALSE(q.fieldByName(QStringLiteral("CODIGO_OBJETO_CUSTO")).isNull());
+      EXPECT_FALSE(q.fieldByName(QStringLiteral("DESCRICAO_OBJETO_CUSTO")).asString().isEmpty());
+    }
+  });
+  zorda::framework::F_PesquisaGlobal5->Free();
+}
+
+TEST_F(Receber, DetalheDaNotaAdicionaEModificaTitulos) {
+  exec("INSERT INTO ZORDA_FIN.ESPECIE_COBRANCA (ID_ESPECIE_COBRANCA, DESCRICAO, TIPO, CODIGO_BANCO, SEQUENCIAL_CONTA_CORRENTE)"
+       " VALUES (2, 'Boleto', 'CO', 237, 71)");
+  InstalaTitulosReceberNota(true);
+  zorda::billing::TituloReceberNota t;
+  t.empresa = 1;
+  t.cliente = 10;
+  t.especieCobranca = 2;
+  t.emissao = hoje;
+  {
+    ScriptedMessages msgs;
+    msgs.expectModal(QStringLiteral("TF_Titulo_Receber_Novo_Detalhe"), [](TForm& f) {
+      auto& ed = dynamic_cast<TF_Titulo_Receber_Novo_Detalhe&>(f);
+      EXPECT_TRUE(ed.B_Novo->isHidden());
+      EXPECT_FALSE(ed.RG_Origem->isEnabled());
+      zorda::data::Query& q = *ed.MainTable;
+      q.fieldByName(QStringLiteral("NUMERO_TITULO")).setValue(QStringLiteral("NF-9"));
+      q.fieldByName(QStringLiteral("CODIGO_EMPENHO")).setValue(300);
+      q.fieldByName(QStringLiteral("CODIGO_ESPECIE")).setValue(QStringLiteral("DUP"));
+      q.fieldByName(QStringLiteral("VALOR")).setValue(75.5);
+      q.fieldByName(QStringLiteral("DATA_VENCIMENTO")).setValue(QDateTime(QDate(2027, 1, 15), QTime(0, 0)));
+      ed.B_GravaClick(ed.B_Grava);
+    });
+    zorda::billing::titulosReceberNota(t);
+    EXPECT_EQ(msgs.verify(), QString());
+  }
+  EXPECT_EQ(valor(QStringLiteral("SELECT ORIGEM || '|' || CODIGO_CLIENTE || '|' || CODIGO_BANCO || '|' || SEQUENCIAL_CONTA_CORRENTE || '|' ||"
+                                 " VALOR || '|' || MANUAL FROM ZORDA_FIN.TITULO_RECEBER WHERE NUMERO_TITULO = 'NF-9'")),
+            QStringLiteral("F|10|237|71|75.5|0"));
+  t = {};
+  t.modifica = true;
+  t.empresa = 1;
+  t.chave = valor(QStringLiteral("SELECT SEQUENCIAL_TITULO_RECEBER FROM ZORDA_FIN.TITULO_RECEBER WHERE NUMERO_TITULO = 'NF-9'")).toDouble();
+  {
+    ScriptedMessages msgs;
+    msgs.expectModal(QStringLiteral("TF_Titulo_Receber_Novo_Detalhe"), [](TForm& f) {
+      auto& ed = dynamic_cast<TF_Titulo_Receber_Novo_Detalhe&>(f);
+      ed.MainTable->fieldByName(QStringLiteral("VALOR")).setValue(80.0);
+      ed.B_GravaClick(ed.B_Grava);
+    });
+    zorda::billing::titulosReceberNota(t);
+    EXPECT_EQ(msgs.verify(), QString());
+  }
+  EXPECT_EQ(valor(QStringLiteral("SELECT VALOR FROM ZORDA_FIN.TITULO_RECEBER WHERE NUMERO_TITULO = 'NF-9'")), QStringLiteral("80"));
+  InstalaTitulosReceberNota(false);
+}
