@@ -414,11 +414,18 @@ TipoLinha tipoDepoisDaLinha(const Registro& r, bool halvisca) {
 void itensDepoisDaLinha(const Membro& m, Execucao& e, data::Query& q, bool halvisca) {
   const Transporte& t = m.transporte;
   auto ignorada = [&t, &q] { return t.linhaIgnorada && t.linhaIgnorada(Registro(&q)); };
-  int linhas = 0;
+  int linhas = 0, contadas = 0;
   for (q.first(); !q.eof(); q.next())
-    if (!ignorada())
+    if (!ignorada()) {
       ++linhas;
-  const bool variasFolhas = t.capacidade > 0 && linhas > (t.limiteDaNota > 0 ? t.limiteDaNota : t.capacidade);
+      if (t.contaPeloPeso && t.pesoDaLinha) {
+        const Registro r(&q);
+        contadas += t.pesoDaLinha(r, tipoDepoisDaLinha(r, halvisca));
+      } else {
+        ++contadas;
+      }
+    }
+  const bool variasFolhas = t.capacidade > 0 && contadas > (t.limiteDaNota > 0 ? t.limiteDaNota : t.capacidade);
   const QString& mascaraSaida = t.mascaraATransportar.isEmpty() ? t.mascara : t.mascaraATransportar;
   const int colunaEntrada = t.colunaDeTransporte > 0 ? t.colunaDeTransporte : t.colunaTexto;
   // One walk per pass: the first counts the sheets (nothing placed), the second places the rows.
@@ -476,7 +483,7 @@ void itensDepoisDaLinha(const Membro& m, Execucao& e, data::Query& q, bool halvi
         ++e.folha;
         if (!simula && m.cabecalho)
           m.cabecalho(e);
-        e.linha = m.linhaAntesDosItens;
+        e.linha = t.linhaAntesDosItensNaContinuacao > 0 ? t.linhaAntesDosItensNaContinuacao : m.linhaAntesDosItens;
         e.naFolha = 0;
       }
     }
@@ -804,6 +811,22 @@ void executa(const Membro& m, FormaLista* F) {
         // Members without numbering print the stored number.
         e.numero = n.fieldByName(QStringLiteral("NOTA_SAIDA")).asFloat();
         f.numero_nota_inicial = e.numero;
+      } else if (m.numero == Numero::SorteioNaPrimeiraOuOperador) {
+        if (f.controla_formulario != 0) {
+          e.numero = f.numero_nota_inicial;
+        } else if (impressa) {
+          e.numero = n.fieldByName(QStringLiteral("NOTA_SAIDA")).asFloat();
+          f.numero_nota_inicial = e.numero;
+        } else {
+          e.numero = sorteiaNumero(m, f, transacao, consultas);
+          f.numero_nota_inicial = e.numero;
+          if (registra && m.blocoDoSorteio == PosImpressao::NotaSemGuarda)
+            blocoSemCommit(e, sqln::atualizaNotaSemCommit(), false);
+          else if (registra && m.blocoDoSorteio == PosImpressao::NotaCGuardada)
+            blocoSemCommit(e, sqln::atualizaNotaCSemCommit(), true);
+        }
+        if (registra)
+          transacao.inicia();
       } else if (impressa) {
         // A reprint: the stored number, nothing drawn, the operator's next number left as it is.
         e.numero = n.fieldByName(QStringLiteral("NOTA_SAIDA")).asFloat();
