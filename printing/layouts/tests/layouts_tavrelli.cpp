@@ -330,6 +330,29 @@ TEST_F(Tavrelli, IndiceDosTitulos) {
   }
 }
 
+// An invoice naming a rural property takes its name and address, a blank district, its city, state,
+// postal code and registration; the observation rows: the group's note, the invoice's observations,
+// the advance PIS/COFINS note and the retained ICMS line, one a line from 34.
+TEST_F(Tavrelli, PropriedadeRuralEObservacoes) {
+  exec(QStringLiteral("INSERT INTO ZORDA_FIN.CIDADE (ID_CIDADE, CODIGO, DESCRICAO, UF) VALUES (2, 2, 'RIO VERDE', 'GO')"));
+  exec(QStringLiteral("INSERT INTO ZORDA_AGR.PROPRIEDADE_RURAL (ID_PROPRIEDADE_RURAL, CODIGO_CLIENTE, NOME, ENDERECO, CEP, ID_CIDADE,"
+                      " INSCRICAO_ESTADUAL, FONE) VALUES (5, 1, 'FAZENDA BOA VISTA', 'ROD GO 174 KM 12', '75900-000', 2, '110022', '6436')"));
+  produtos(10, 1);
+  exec(QStringLiteral("UPDATE ZORDA_MAT.NOTA_SAIDA SET ID_PROPRIEDADE_RURAL = 5, OBSERVACOES = 'ENTREGAR NA SEDE'"));
+  exec(QStringLiteral("UPDATE ZORDA_VEN.PRODUTO SET SUBSTITUICAO_PIS_COFINS = 1 WHERE SEQUENCIAL_PRODUTO = 1101"));
+  exec(QStringLiteral("UPDATE ZORDA_VEN.ITEM_SAIDA_PRODUTO SET BASE_CALCULO_ICMS_ST = 1234.5, VALOR_ICMS_ST = 22.22"));
+  exec(QStringLiteral("COMMIT"));
+  ASSERT_TRUE(imprimeLista(QStringLiteral("10")));
+  const QStringList p = pagina();
+  for (const char* t : {"12,2 [normal] FAZENDA BOA VISTA-ROD GO 174 KM 12", "12,48 [normal]  ", "12,73 [normal] 75900-000",
+                        "14,2 [normal] RIO VERDE", "14,60 [normal] GO", "14,64 [normal] 110022",
+                        "34,2 [normal] (G1) CARNES COM ICMS DIFERIDO", "35,2 [normal] ENTREGAR NA SEDE",
+                        "36,2 [normal] * Pis e Cofins recolhido antecipado conf. Lei 10.147/00",
+                        "37,2 [normal] PRODUTO 1001 PRODUTO 1001  B.C.S.T.: 1.234,50    ICMS ST RETIDO: 22,22"})
+    EXPECT_TRUE(p.contains(QString::fromUtf8(t))) << t << diferencas(p, {}).toStdString();
+  EXPECT_FALSE(std::any_of(p.begin(), p.end(), [](const QString& t) { return t.startsWith(QLatin1String("38,2 ")); }));
+}
+
 int main(int argc, char** argv) {
   QApplication qapp(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
