@@ -23,13 +23,6 @@ constexpr int kObservacaoCurta = 55;
 QString valor(double v, const QString& mascara = kValor) { return printing::formatNumber(v, mascara); }
 QString direita(double v, int largura, const QString& mascara = kValor) { return rotinas::AlinhaDireita(valor(v, mascara), largura); }
 
-// The document masks taken by position whatever the digits: an empty document gives the separators.
-QString mascaraPorPosicao(const QString& d, bool juridica) {
-  if (juridica)
-    return d.mid(0, 2) + u'.' + d.mid(2, 3) + u'.' + d.mid(5, 3) + u'/' + d.mid(8, 4) + u'-' + d.mid(12, 2);
-  return d.mid(0, 3) + u'.' + d.mid(3, 3) + u'.' + d.mid(6, 3) + u'-' + d.mid(9, 2);
-}
-
 // The client's registration text of line 40 (an installation setting, empty by default).
 QString inscricao() { return framework::LibrarySettings::layoutSetting(QStringLiteral("tavrelli_inscricao")); }
 
@@ -41,7 +34,7 @@ void cabecalho(Execucao& e) {
       campo(10, 2, "RAZAO_SOCIAL_CLIENTE"),
       calculo(10, 64,
               [](const Registro& r) {
-                return mascaraPorPosicao(r.texto(QStringLiteral("CGC_CLIENTE")), r.texto(QStringLiteral("TIPO_PESSOA")) == QLatin1String("J"));
+                return documentoPorPosicao(r.texto(QStringLiteral("CGC_CLIENTE")), r.texto(QStringLiteral("TIPO_PESSOA")) == QLatin1String("J"));
               }),
       campo(10, 87, "DATA_EMISSAO"),
       campo(12, 2, "ENDERECO_CLIENTE"),
@@ -186,23 +179,6 @@ void observacoes(Execucao& e) {
   q.close();
 }
 
-QString documentoTransportadora(Execucao& e, const Registro& n) {
-  QString doc;
-  if (!n.valor(QStringLiteral("SEQUENCIAL_TRANSPORTADORA")).isNull()) {
-    data::Query& q = e.consulta(QStringLiteral(" SELECT /*PRG #6467*/ E.TIPO_ENTIDADE, E.CPF_CNPJ \n FROM ZORDA_VEN.ENTIDADE E, \n"
-                                               " ZORDA_VEN.TRANSPORTADORA T \n"
-                                               " WHERE T.SEQUENCIAL_TRANSPORTADORA = :SEQUENCIAL_TRANSP \n"
-                                               " AND E.ID_ENTIDADE = T.ID_ENTIDADE "));
-    q.paramByName(QStringLiteral("SEQUENCIAL_TRANSP")).setValue(n.valor(QStringLiteral("SEQUENCIAL_TRANSPORTADORA")));
-    q.open();
-    if (!q.eof())
-      doc = mascaraPorPosicao(q.fieldByName(QStringLiteral("CPF_CNPJ")).asString(),
-                              q.fieldByName(QStringLiteral("TIPO_ENTIDADE")).asString() == QLatin1String("J"));
-    q.close();
-  }
-  return doc.isEmpty() ? mascaraPorPosicao(n.texto(QStringLiteral("CGC_TRANSPORTADORA")), true) : doc;
-}
-
 void rodape(Execucao& e) {
   observacoes(e);
   const Registro n = e.nota();
@@ -219,7 +195,7 @@ void rodape(Execucao& e) {
   e.rd.ImpF(47, 4, n.texto(QStringLiteral("TRANSPORTATORA_E_MOTORISTA")), TTipoFonte::comp17);
   e.rd.Imp(47, 58, n.texto(QStringLiteral("TIPO_FRETE")));
   e.rd.Imp(47, 60, n.texto(QStringLiteral("PLACA_VEICULO")));
-  e.rd.Imp(47, 75, documentoTransportadora(e, n));
+  e.rd.Imp(47, 75, documentoDaTransportadora(e, n, QStringLiteral("/*PRG #6467*/")));
   e.rd.Imp(49, 4, n.texto(QStringLiteral("ENDERECO_TRANSPORTADORA")));
   e.rd.Imp(49, 48, n.texto(QStringLiteral("CIDADE_TRANSPORTADORA")));
   e.rd.Imp(49, 71, n.texto(QStringLiteral("UF_TRANSPORTADORA")));

@@ -191,6 +191,30 @@ TipoLinha tipoDaLinha(const Registro& r) {
   return TipoLinha::Descricao;
 }
 
+QString documentoPorPosicao(const QString& d, bool juridica) {
+  if (juridica)
+    return d.mid(0, 2) + u'.' + d.mid(2, 3) + u'.' + d.mid(5, 3) + u'/' + d.mid(8, 4) + u'-' + d.mid(12, 2);
+  return d.mid(0, 3) + u'.' + d.mid(3, 3) + u'.' + d.mid(6, 3) + u'-' + d.mid(9, 2);
+}
+
+QString documentoDaTransportadora(Execucao& e, const Registro& n, const QString& tag) {
+  QString doc;
+  if (!n.valor(QStringLiteral("SEQUENCIAL_TRANSPORTADORA")).isNull()) {
+    data::Query& q = e.consulta(QStringLiteral(" SELECT ") + (tag.isEmpty() ? QString() : tag + u' ') +
+                                QStringLiteral("E.TIPO_ENTIDADE, E.CPF_CNPJ \n FROM ZORDA_VEN.ENTIDADE E, \n"
+                                               " ZORDA_VEN.TRANSPORTADORA T \n"
+                                               " WHERE T.SEQUENCIAL_TRANSPORTADORA = :SEQUENCIAL_TRANSP \n"
+                                               " AND E.ID_ENTIDADE = T.ID_ENTIDADE "));
+    q.paramByName(QStringLiteral("SEQUENCIAL_TRANSP")).setValue(n.valor(QStringLiteral("SEQUENCIAL_TRANSPORTADORA")));
+    q.open();
+    if (!q.eof())
+      doc = documentoPorPosicao(q.fieldByName(QStringLiteral("CPF_CNPJ")).asString(),
+                                q.fieldByName(QStringLiteral("TIPO_ENTIDADE")).asString() == QLatin1String("J"));
+    q.close();
+  }
+  return doc.isEmpty() ? documentoPorPosicao(n.texto(QStringLiteral("CGC_TRANSPORTADORA")), true) : doc;
+}
+
 bool clausulaValida(const QString& clausula) {
   static const QRegularExpression numeros(QStringLiteral("^[0-9]+(,[0-9]+)*$"));
   return numeros.match(clausula).hasMatch();

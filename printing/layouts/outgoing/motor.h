@@ -291,6 +291,13 @@ QString marcaDaFolha(int folha, int folhas, bool doisDigitos = false);
 // The text of the refusal of a run whose invoices would go to different forms.
 QString textoFormulariosDiferentes(const QString& empresas);
 
+// A document number cut by position whatever its digits (CNPJ for a company, else CPF): an empty
+// document gives the separators alone.
+QString documentoPorPosicao(const QString& digitos, bool juridica);
+// The carrier's document of the invoice row: its entity's CPF/CNPJ by the entity's kind (the
+// statement carrying the member's tag), else CGC_TRANSPORTADORA as a company's.
+QString documentoDaTransportadora(Execucao& e, const Registro& nota, const QString& tag);
+
 // The text of `clausula_in` when it is whole numbers joined by commas; anything else is refused.
 bool clausulaValida(const QString& clausula);
 
