@@ -260,6 +260,18 @@ TEST_F(Tavrelli, ReimpressaoESeisDigitos) {
   EXPECT_EQ(lote(), QStringLiteral("2000001"));
 }
 
+// A preview chosen in the set-up shows the page and records nothing: no number, no stamp.
+TEST_F(Tavrelli, PreviewNadaGrava) {
+  produtos(10, 1);
+  exec(QStringLiteral("COMMIT"));
+  dialogos.onSetup = [](zorda::printing::MatrixSetupChoice& c) { c.preview = true; };
+  ASSERT_TRUE(imprimeLista(QStringLiteral("10")));
+  EXPECT_EQ(dialogos.matrixPreviews.size(), 1);
+  EXPECT_EQ(notas(), QStringLiteral("10:G1:10"));
+  EXPECT_EQ(sequencia(), QStringLiteral("4999"));
+  EXPECT_EQ(lote(), QStringLiteral("-"));
+}
+
 // The draw, the number block and the lots are one commit: a failing lots block leaves nothing of the
 // invoice recorded, the sequence where it was.
 TEST_F(Tavrelli, UmCommitDepoisDaPagina) {
@@ -331,7 +343,7 @@ TEST_F(Tavrelli, IndiceDosTitulos) {
 }
 
 // An invoice naming a rural property takes its name and address, a blank district, its city, state,
-// postal code and registration; the observation rows: the group's note, the invoice's observations,
+// postal code and registration; the carrier's document by its entity; the observation rows: the group's note, the invoice's observations,
 // the advance PIS/COFINS note and the retained ICMS line, one a line from 34.
 TEST_F(Tavrelli, PropriedadeRuralEObservacoes) {
   exec(QStringLiteral("INSERT INTO ZORDA_FIN.CIDADE (ID_CIDADE, CODIGO, DESCRICAO, UF) VALUES (2, 2, 'RIO VERDE', 'GO')"));
@@ -341,6 +353,12 @@ TEST_F(Tavrelli, PropriedadeRuralEObservacoes) {
   exec(QStringLiteral("UPDATE ZORDA_MAT.NOTA_SAIDA SET ID_PROPRIEDADE_RURAL = 5, OBSERVACOES = 'ENTREGAR NA SEDE'"));
   exec(QStringLiteral("UPDATE ZORDA_VEN.PRODUTO SET SUBSTITUICAO_PIS_COFINS = 1 WHERE SEQUENCIAL_PRODUTO = 1101"));
   exec(QStringLiteral("UPDATE ZORDA_VEN.ITEM_SAIDA_PRODUTO SET BASE_CALCULO_ICMS_ST = 1234.5, VALOR_ICMS_ST = 22.22"));
+  // The invoice's carrier, a natural person by its entity; the driver typed on the load list.
+  exec(QStringLiteral("INSERT INTO ZORDA_VEN.ENTIDADE (ID_ENTIDADE, TIPO_ENTIDADE, CPF_CNPJ) VALUES (770, 'F', '12345678901')"));
+  exec(QStringLiteral("INSERT INTO ZORDA_VEN.TRANSPORTADORA (SEQUENCIAL_TRANSPORTADORA, RAZAO_SOCIAL, ID_ENTIDADE, CGC)"
+                      " VALUES (77, 'TRANSPORTES CERRADO', 770, '11.222.333/0001-44')"));
+  exec(QStringLiteral("UPDATE ZORDA_MAT.NOTA_SAIDA SET SEQUENCIAL_TRANSPORTADORA = 77"));
+  exec(QStringLiteral("UPDATE ZORDA_VEN.ROMANEIO SET NOME_MOTORISTA = 'CARLOS PEREIRA'"));
   exec(QStringLiteral("COMMIT"));
   ASSERT_TRUE(imprimeLista(QStringLiteral("10")));
   const QStringList p = pagina();
@@ -348,7 +366,8 @@ TEST_F(Tavrelli, PropriedadeRuralEObservacoes) {
                         "14,2 [normal] RIO VERDE", "14,60 [normal] GO", "14,64 [normal] 110022",
                         "34,2 [normal] (G1) CARNES COM ICMS DIFERIDO", "35,2 [normal] ENTREGAR NA SEDE",
                         "36,2 [normal] * Pis e Cofins recolhido antecipado conf. Lei 10.147/00",
-                        "37,2 [normal] PRODUTO 1001 PRODUTO 1001  B.C.S.T.: 1.234,50    ICMS ST RETIDO: 22,22"})
+                        "37,2 [normal] PRODUTO 1001 PRODUTO 1001  B.C.S.T.: 1.234,50    ICMS ST RETIDO: 22,22",
+                        "47,4 [comp17] TRANSPORTES CERRADO - CARLOS PEREIRA", "47,75 [normal] 123.456.789-01"})
     EXPECT_TRUE(p.contains(QString::fromUtf8(t))) << t << diferencas(p, {}).toStdString();
   EXPECT_FALSE(std::any_of(p.begin(), p.end(), [](const QString& t) { return t.startsWith(QLatin1String("38,2 ")); }));
 }
