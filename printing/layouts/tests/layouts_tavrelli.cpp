@@ -219,6 +219,9 @@ TEST_F(Tavrelli, QuinzeLinhas) {
       {"16 e nota", 16, {}, true, 2,
        {{0, "36,2 [normal] 1016"}, {0, "38,28 [normal] A TRANSPORTAR....    16,00"},
         {1, "22,1 [normal] DE TRANSPORTE .....  16,00"}, {1, "34,2 [normal] (G1) CARNES COM ICMS DIFERIDO"}}},
+      // 16 on the first sheet, 15 after the carry-in on the second: full with the last row, no third sheet
+      {"31", 31, {}, false, 2,
+       {{1, "22,1 [normal] DE TRANSPORTE .....  16,00"}, {1, "37,2 [normal] 1031"}, {1, "42,82 [normal] 1.500,00"}}},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nome);
@@ -318,17 +321,19 @@ TEST_F(Tavrelli, NumerosDoOperador) {
 }
 
 // The instalments by the index of the titles at the emission date: an index named "real" in any case
-// leaves them, another multiplies them by its value; titles without an index keep their values.
+// leaves them, another multiplies them by its value; titles without an index, or with one that has
+// no value at that date, keep their values.
 TEST_F(Tavrelli, IndiceDosTitulos) {
   exec(QStringLiteral("INSERT INTO ZORDA_FIN.INDICE (CODIGO_INDICE, DESCRICAO) VALUES (1, 'real')"));
   exec(QStringLiteral("INSERT INTO ZORDA_FIN.INDICE (CODIGO_INDICE, DESCRICAO) VALUES (2, 'DOLAR')"));
   exec(QStringLiteral("INSERT INTO ZORDA_FIN.COTACAO_INDICE (CODIGO_INDICE, DATA, VALOR) VALUES (1, DATE '2024-03-01', 3)"));
   exec(QStringLiteral("INSERT INTO ZORDA_FIN.COTACAO_INDICE (CODIGO_INDICE, DATA, VALOR) VALUES (2, DATE '2024-03-01', 5.25)"));
   exec(QStringLiteral("INSERT INTO ZORDA_FIN.COTACAO_INDICE (CODIGO_INDICE, DATA, VALOR) VALUES (2, DATE '2024-03-05', 9)"));
+  exec(QStringLiteral("INSERT INTO ZORDA_FIN.INDICE (CODIGO_INDICE, DESCRICAO) VALUES (3, 'EURO')"));  // no value at the date
   struct Caso {
     const char* indice;
     const char* valor;
-  } casos[] = {{"1", "750,00"}, {"2", "3.937,50"}, {"NULL", "750,00"}};
+  } casos[] = {{"1", "750,00"}, {"2", "3.937,50"}, {"NULL", "750,00"}, {"3", "750,00"}};
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.indice);
     notaDaPagina();
