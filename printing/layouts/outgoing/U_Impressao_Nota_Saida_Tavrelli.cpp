@@ -312,7 +312,7 @@ Membro membroTavrelli() {
   m.geometria.fonte = printing::TSize::S12cpp;
   m.job = Job::PorExecucao;
   m.setup = Setup::Testado;
-  m.botaoInativoNoPreview = false;
+  m.botaoInativoNoPreview = true;  // a preview only shows the page: it records nothing and prints nothing
   m.selecao = Selecao::ClausulaIn;
   m.sqlProprio = sqlNotaTavrelli();
   m.numero = Numero::SorteioNaPrimeiraOuOperador;

@@ -275,6 +275,22 @@ TEST_F(Tavrelli, PreviewNadaGrava) {
   EXPECT_EQ(lote(), QStringLiteral("-"));
 }
 
+// The preview offers no print button: what reaches paper is always drawn and recorded, a look at the
+// page never is (an operator pressing print there sends nothing).
+TEST_F(Tavrelli, PreviewSemBotaoDeImprimir) {
+  produtos(10, 1);
+  exec(QStringLiteral("COMMIT"));
+  dialogos.onSetup = [](zorda::printing::MatrixSetupChoice& c) { c.preview = true; };
+  dialogos.pressPrintInPreview = true;
+  ASSERT_TRUE(imprimeLista(QStringLiteral("10")));
+  EXPECT_EQ(dialogos.matrixPreviewButtons, QList<zorda::printing::TStatBut>{zorda::printing::TStatBut::Inativo});
+  ASSERT_EQ(captura.documents().size(), 1);
+  EXPECT_EQ(captura.documents().at(0).destination.toString(), QStringLiteral("preview"));
+  EXPECT_EQ(notas(), QStringLiteral("10:G1:10"));
+  EXPECT_EQ(sequencia(), QStringLiteral("4999"));
+  EXPECT_EQ(lote(), QStringLiteral("-"));
+}
+
 // The draw, the number block and the lots are one commit: a failing lots block leaves nothing of the
 // invoice recorded, the sequence where it was.
 TEST_F(Tavrelli, UmCommitDepoisDaPagina) {
