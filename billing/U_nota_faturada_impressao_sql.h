@@ -521,7 +521,7 @@ inline const char* obsTavre() {
          "                 JOIN ZORDA_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO\n"
          "                WHERE I.SEQUENCIAL_NOTA_SAIDA = :seq_nota AND NVL(PR.SUBSTITUICAO_PIS_COFINS, 0) = 1)\n"
          " UNION ALL\n"
-         "SELECT 4, 'PRODUTO ' || PR.CODIGO_PRODUTO || ' ' || PR.DESCRICAO || '  B.C.S.T.: ' ||\n"
+         "SELECT 4, 'PRODUTO ' || PR.CODIGO_PRODUTO || PR.DESCRICAO || '  B.C.S.T.: ' ||\n"
          "       TRIM(TO_CHAR(I.BASE_CALCULO_ICMS_ST, '999G999G990D00', 'NLS_NUMERIC_CHARACTERS='',.''')) || '    ICMS ST RETIDO: ' ||\n"
          "       TRIM(TO_CHAR(I.VALOR_ICMS_ST, '999G999G990D00', 'NLS_NUMERIC_CHARACTERS='',.'''))\n"
          "  FROM ZORDA_VEN.ITEM_SAIDA_PRODUTO I\n"

@@ -387,7 +387,7 @@ TEST_F(Tavrelli, PropriedadeRuralEObservacoes) {
                         "14,2 [normal] RIO VERDE", "14,60 [normal] GO", "14,64 [normal] 110022",
                         "34,2 [normal] (G1) CARNES COM ICMS DIFERIDO", "35,2 [normal] ENTREGAR NA SEDE",
                         "36,2 [normal] * Pis e Cofins recolhido antecipado conf. Lei 10.147/00",
-                        "37,2 [normal] PRODUTO 1001 PRODUTO 1001  B.C.S.T.: 1.234,50    ICMS ST RETIDO: 22,22",
+                        "37,2 [normal] PRODUTO 1001PRODUTO 1001  B.C.S.T.: 1.234,50    ICMS ST RETIDO: 22,22",
                         "47,4 [comp17] TRANSPORTES CERRADO - CARLOS PEREIRA", "47,75 [normal] 123.456.789-01"})
     EXPECT_TRUE(p.contains(QString::fromUtf8(t))) << t << diferencas(p, {}).toStdString();
   EXPECT_FALSE(std::any_of(p.begin(), p.end(), [](const QString& t) { return t.startsWith(QLatin1String("38,2 ")); }));
