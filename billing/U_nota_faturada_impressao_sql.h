@@ -426,11 +426,21 @@ inline const char* pesquisaEmpresa() {
  WHERE NS.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida)";
 }
 
+// The line of a product with ICMS retained by substitution, from its rows of ITEM_SAIDA_PRODUTO I and
+// PRODUTO PR (parameter seq_nota).
+#define ZORDA_LINHA_ICMS_ST \
+  "'PRODUTO ' || PR.CODIGO_PRODUTO || PR.DESCRICAO || '  B.C.S.T.: ' ||\n" \
+  "       TRIM(TO_CHAR(I.BASE_CALCULO_ICMS_ST, '999G999G990D00', 'NLS_NUMERIC_CHARACTERS='',.''')) || '    ICMS ST RETIDO: ' ||\n" \
+  "       TRIM(TO_CHAR(I.VALOR_ICMS_ST, '999G999G990D00', 'NLS_NUMERIC_CHARACTERS='',.'''))\n" \
+  "  FROM ZORDA_VEN.ITEM_SAIDA_PRODUTO I\n" \
+  "  JOIN ZORDA_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO\n" \
+  " WHERE I.SEQUENCIAL_NOTA_SAIDA = :seq_nota AND NVL(I.VALOR_ICMS_ST, 0) > 0\n"
+
 // Q_Item_Pedido (parameter seq_nota): the printable lines of an invoice in the order of its branches:
 // the products (by unit, product line and code; totals by the item's billing type, as the other
-// item statements), the discounts, the distinct ICMS-group notes and the invoice's observations;
-// the rows that are no product carry Id_Item_Saida_Produto 0. A product's OBSERVACAO_PRODUTO is its
-// observation followed by up to 100 characters of the item's lots.
+// item statements), the discounts, the distinct ICMS-group notes, the invoice's observations and the
+// lines of ICMS retained by substitution; the rows that are no product carry Id_Item_Saida_Produto 0.
+// A product's OBSERVACAO_PRODUTO is its observation followed by up to 100 characters of the item's lots.
 inline const char* itemPedido() {
   return "SELECT /*PRG#4492*/ X.* FROM (\n"
          "SELECT 1 RAMO, PR.CODIGO_UNIDADE_MEDIDA ORDEM1, L.DESCRICAO ORDEM2, PR.CODIGO_PRODUTO ORDEM3,\n"
@@ -476,6 +486,9 @@ inline const char* itemPedido() {
          " UNION ALL\n"
          "SELECT 4, NULL, NULL, NULL, 0, NULL, NULL, NULL, NULL, NULL, NULL, 0, 0, 0, NULL, NULL, NS.OBSERVACOES\n"
          "  FROM ZORDA_MAT.NOTA_SAIDA NS WHERE NS.SEQUENCIAL_NOTA_SAIDA = :seq_nota AND NS.OBSERVACOES IS NOT NULL\n"
+         " UNION ALL\n"
+         "SELECT 5, NULL, NULL, PR.CODIGO_PRODUTO, 0, NULL, NULL, NULL, NULL, NULL, NULL, 0, 0, 0, NULL, NULL,\n"
+         "       " ZORDA_LINHA_ICMS_ST
          ") X\n ORDER BY X.RAMO, X.ORDEM1, X.ORDEM2, X.ORDEM3, X.Observacao";
 }
 
@@ -521,12 +534,7 @@ inline const char* obsTavre() {
          "                 JOIN ZORDA_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO\n"
          "                WHERE I.SEQUENCIAL_NOTA_SAIDA = :seq_nota AND NVL(PR.SUBSTITUICAO_PIS_COFINS, 0) = 1)\n"
          " UNION ALL\n"
-         "SELECT 4, 'PRODUTO ' || PR.CODIGO_PRODUTO || PR.DESCRICAO || '  B.C.S.T.: ' ||\n"
-         "       TRIM(TO_CHAR(I.BASE_CALCULO_ICMS_ST, '999G999G990D00', 'NLS_NUMERIC_CHARACTERS='',.''')) || '    ICMS ST RETIDO: ' ||\n"
-         "       TRIM(TO_CHAR(I.VALOR_ICMS_ST, '999G999G990D00', 'NLS_NUMERIC_CHARACTERS='',.'''))\n"
-         "  FROM ZORDA_VEN.ITEM_SAIDA_PRODUTO I\n"
-         "  JOIN ZORDA_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO\n"
-         " WHERE I.SEQUENCIAL_NOTA_SAIDA = :seq_nota AND NVL(I.VALOR_ICMS_ST, 0) > 0\n"
+         "SELECT 4, " ZORDA_LINHA_ICMS_ST
          ") X\n ORDER BY X.RAMO, X.OBSERVACAO";
 }
 

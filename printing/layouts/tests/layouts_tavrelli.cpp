@@ -204,6 +204,7 @@ TEST_F(Tavrelli, QuinzeLinhas) {
     bool nota;                       // the group's note as a row
     int paginas;
     std::vector<std::pair<int, QString>> presentes;
+    bool st = false;  // the first product with ICMS retained by substitution: a row of its own
   } casos[] = {
       {"14 e 55", 14, {{1, 55}}, false, 1,
        {{0, "22,7 [comp17] " + QString(55, u'X')}, {0, "35,2 [normal] 1014"}, {0, "42,82 [normal] 1.500,00"}}},
@@ -219,6 +220,10 @@ TEST_F(Tavrelli, QuinzeLinhas) {
       {"16 e nota", 16, {}, true, 2,
        {{0, "36,2 [normal] 1016"}, {0, "38,28 [normal] A TRANSPORTAR....    16,00"},
         {1, "22,1 [normal] DE TRANSPORTE .....  16,00"}, {1, "34,2 [normal] (G1) CARNES COM ICMS DIFERIDO"}}},
+      // the retained ICMS line makes the 17th row, after the note: the sheet breaks before it
+      {"15, nota e ST", 15, {}, true, 2,
+       {{0, "37,28 [normal] A TRANSPORTAR....    15,00"}, {1, "22,1 [normal] DE TRANSPORTE .....  15,00"}},
+       true},
       // 16 on the first sheet, 15 after the carry-in on the second: full with the last row, no third sheet
       {"31", 31, {}, false, 2,
        {{1, "22,1 [normal] DE TRANSPORTE .....  16,00"}, {1, "37,2 [normal] 1031"}, {1, "42,82 [normal] 1.500,00"}}},
@@ -228,6 +233,9 @@ TEST_F(Tavrelli, QuinzeLinhas) {
     exec(QStringLiteral("UPDATE ZORDA_VEN.ITEM_GRUPO_ICMS SET OBSERVACAO = :o"),
          {{QStringLiteral("o"), c.nota ? QStringLiteral("CARNES COM ICMS DIFERIDO") : QString()}});
     produtos(10, c.produtos, c.observacoes);
+    if (c.st)
+      exec(QStringLiteral("UPDATE ZORDA_VEN.ITEM_SAIDA_PRODUTO SET BASE_CALCULO_ICMS_ST = 100, VALOR_ICMS_ST = 10"
+                          " WHERE SEQUENCIAL_PRODUTO = 1101"));
     exec(QStringLiteral("COMMIT"));
     ASSERT_TRUE(imprimeLista(QStringLiteral("10")));
     ASSERT_EQ(paginas(), c.paginas);
