@@ -246,8 +246,8 @@ void selecao(const Membro& m, TF_Nota_Faturada& f) {
   if (m.selecao == Selecao::Chave0)
     q.sql().add(QStringLiteral(" AND NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA IN (SELECT NUMERO FROM ZORDA.CLAUSULA_IN WHERE CHAVE = 0)"));
   else
-    q.sql().add(QStringLiteral(" AND NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA IN (") + f.clausula_in + u')');
-  q.sql().add(QStringLiteral(" ORDER BY NOTA_SAIDA.NOTA_SAIDA"));
+    q.sql().add(QStringLiteral(" AND ") + m.aliasDaNota + QStringLiteral(".SEQUENCIAL_NOTA_SAIDA IN (") + f.clausula_in + u')');
+  q.sql().add(QStringLiteral(" ORDER BY ") + m.aliasDaNota + QStringLiteral(".NOTA_SAIDA"));
   q.open();
   q.first();
 }

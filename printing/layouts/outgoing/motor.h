@@ -171,6 +171,7 @@ struct Membro {
   bool portaPorTipo = false;          // printer port by billing type, per invoice
   Selecao selecao = Selecao::Chave0;
   QString sqlProprio;                 // the member's invoice statement (empty: sql_impressao)
+  QString aliasDaNota = QStringLiteral("NOTA_SAIDA");  // the invoice's name in that statement (key-text selection)
   Numero numero = Numero::Reserva;
   bool seisDigitos = false;
   bool numeroSimples = false;  // the number in plain digits, its last six when longer

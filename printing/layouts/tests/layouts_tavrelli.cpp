@@ -299,6 +299,19 @@ TEST_F(Tavrelli, PreviewSemBotaoDeImprimir) {
   EXPECT_EQ(lote(), QStringLiteral("-"));
 }
 
+// The list's header query keeps the layout's statement: the invoice as N, selected by the key text and
+// ordered by its number.
+TEST_F(Tavrelli, ConsultaDoCabecalho) {
+  produtos(10, 1);
+  exec(QStringLiteral("COMMIT"));
+  ASSERT_TRUE(imprimeLista(QStringLiteral("10")));
+  const QString sql = zorda::billing::F_Nota_Faturada->Q_Imprime_Nota.sql().text();
+  EXPECT_TRUE(sql.startsWith(QLatin1String("SELECT /*PRG #6467*/ N.SEQUENCIAL_NOTA_SAIDA,"))) << sql.toStdString();
+  EXPECT_TRUE(sql.contains(QLatin1String("FROM ZORDA_MAT.NOTA_SAIDA N,"))) << sql.toStdString();
+  EXPECT_TRUE(sql.contains(QLatin1String(" AND N.SEQUENCIAL_NOTA_SAIDA IN (10)"))) << sql.toStdString();
+  EXPECT_TRUE(sql.trimmed().endsWith(QLatin1String(" ORDER BY N.NOTA_SAIDA"))) << sql.toStdString();
+}
+
 // The draw, the number block and the lots are one commit: a failing lots block leaves nothing of the
 // invoice recorded, the sequence where it was.
 TEST_F(Tavrelli, UmCommitDepoisDaPagina) {
