@@ -275,7 +275,7 @@ void TF_Nota_Faturada::buildQueries() {
                      Q{&Q_Item_Nota_MetodoC, sql::itemNotaMetodoC()}, Q{&Q_Item_Nota_Rusdanne, sql::itemNotaRusdanne()}, Q{&Q_Item_Nota_Geral, sql::itemNotaGeral()}, Q{&Q_Item_Nota_Halvisca, sql::itemNotaHalvisca()}, Q{&Q_Observacao, sql::observacao()},
                      Q{&Q_Observacao_MetodoC, sql::observacaoMetodoC()}, Q{&Q_ObservacaoZudozira, sql::observacaoZudozira()},
                      Q{&Q_Fatura, sql::fatura()}, Q{&Q_Frete, sql::frete()}, Q{&Q_PesoNota, sql::pesoNota()},
-                     Q{&Q_Resumo, sql::resumo()}, Q{&Q_VerificaPauta, sql::verificaPauta()}, Q{&Q_VerificaReducao, sql::verificaReducao()}, Q{&Q_PesquisaEmpresa, sql::pesquisaEmpresa()}, Q{&Q_Item_Pedido, sql::itemPedido()}, Q{&Q_TituloNota, sql::tituloNota()},
+                     Q{&Q_Resumo, sql::resumo()}, Q{&Q_VerificaPauta, sql::verificaPauta()}, Q{&Q_VerificaReducao, sql::verificaReducao()}, Q{&Q_PesquisaEmpresa, sql::pesquisaEmpresa()}, Q{&Q_Item_Pedido, sql::itemPedido()}, Q{&Q_TituloNota, sql::tituloNota()}, Q{&Q_Obs_Tavre, sql::obsTavre()},
                      Q{&Q_Atualiza_Titulo, sql::atualizaTitulo()}, Q{&Q_Atualiza_NotaC, sql::atualizaNotaC()},
                      Q{&Q_Atualiza_Nota, sql::atualizaNota()}}) {
     x.q->setConnection(db);

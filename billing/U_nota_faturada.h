@@ -102,6 +102,7 @@ class ZORDA_BILLING_EXPORT TF_Nota_Faturada : public zorda::framework::TF_EntryG
   zorda::data::Query Q_VerificaReducao;  // ICMS rate and base reduction of an order item's product
   zorda::data::Query Q_PesquisaEmpresa;  // the company's state and the invoice's
   zorda::data::Query Q_Item_Pedido, Q_TituloNota;  // opened as designed by the Pandrosa form
+  zorda::data::Query Q_Obs_Tavre;  // the Tavrelli form's observation rows (seq_nota)
   zorda::data::Query Q_Atualiza_Titulo, Q_Atualiza_NotaC, Q_Atualiza_Nota;
   // What the trade-duplicate layouts read: Q_Impressao_Duplicata, whose statement they set from
   // sql_impressao_duplicata (chosen when the list is shown among its own design statement and those

@@ -426,10 +426,21 @@ inline const char* pesquisaEmpresa() {
  WHERE NS.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida)";
 }
 
+// The line of a product with ICMS retained by substitution, from its rows of ITEM_SAIDA_PRODUTO I and
+// PRODUTO PR (parameter seq_nota).
+#define ZORDA_LINHA_ICMS_ST \
+  "'PRODUTO ' || PR.CODIGO_PRODUTO || PR.DESCRICAO || '  B.C.S.T.: ' ||\n" \
+  "       TRIM(TO_CHAR(I.BASE_CALCULO_ICMS_ST, '999G999G990D00', 'NLS_NUMERIC_CHARACTERS='',.''')) || '    ICMS ST RETIDO: ' ||\n" \
+  "       TRIM(TO_CHAR(I.VALOR_ICMS_ST, '999G999G990D00', 'NLS_NUMERIC_CHARACTERS='',.'''))\n" \
+  "  FROM ZORDA_VEN.ITEM_SAIDA_PRODUTO I\n" \
+  "  JOIN ZORDA_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO\n" \
+  " WHERE I.SEQUENCIAL_NOTA_SAIDA = :seq_nota AND NVL(I.VALOR_ICMS_ST, 0) > 0\n"
+
 // Q_Item_Pedido (parameter seq_nota): the printable lines of an invoice in the order of its branches:
 // the products (by unit, product line and code; totals by the item's billing type, as the other
-// item statements), the discounts, the distinct ICMS-group notes and the invoice's observations;
-// the rows that are no product carry Id_Item_Saida_Produto 0.
+// item statements), the discounts, the distinct ICMS-group notes, the invoice's observations and the
+// lines of ICMS retained by substitution; the rows that are no product carry Id_Item_Saida_Produto 0.
+// A product's OBSERVACAO_PRODUTO is its observation followed by up to 100 characters of the item's lots.
 inline const char* itemPedido() {
   return "SELECT /*PRG#4492*/ X.* FROM (\n"
          "SELECT 1 RAMO, PR.CODIGO_UNIDADE_MEDIDA ORDEM1, L.DESCRICAO ORDEM2, PR.CODIGO_PRODUTO ORDEM3,\n"
@@ -438,7 +449,11 @@ inline const char* itemPedido() {
          "       NVL(I.CODIGO_UNIDADE_MEDIDA, PR.CODIGO_UNIDADE_MEDIDA) codigo_unidade_medida, I.QUANTIDADE, I.VALOR_UNITARIO,\n"
          "       ROUND(I.VALOR_UNITARIO * (1 - NVL(I.DESCONTO, 0) / 100) *\n"
          "             CASE WHEN I.TIPO_UNIDADE_MEDIDA = 'U' OR I.CODIGO_UNIDADE_MEDIDA IS NOT NULL THEN I.QUANTIDADE ELSE I.PESO END, 2) VALOR_TOTAL_PRODUTO,\n"
-         "       G.ALIQUOTA_ICMS, CAST(NULL AS VARCHAR2(400)) OBSERVACAO_PRODUTO, CAST(NULL AS VARCHAR2(1100)) Observacao\n"
+         "       G.ALIQUOTA_ICMS,\n"
+         "       PR.OBSERVACAO || (SELECT SUBSTR(LISTAGG(LT.ID_LOTE, ' ') WITHIN GROUP (ORDER BY LT.ID_ITEM_SAIDA_PRODUTO_LOTE), 1, 100)\n"
+         "                           FROM ZORDA_VEN.ITEM_SAIDA_PRODUTO_LOTE LT\n"
+         "                          WHERE LT.ID_ITEM_SAIDA_PRODUTO = I.ID_ITEM_SAIDA_PRODUTO) OBSERVACAO_PRODUTO,\n"
+         "       CAST(NULL AS VARCHAR2(1100)) Observacao\n"
          "  FROM ZORDA_VEN.ITEM_SAIDA_PRODUTO I\n"
          "  JOIN ZORDA_MAT.NOTA_SAIDA NS ON NS.SEQUENCIAL_NOTA_SAIDA = I.SEQUENCIAL_NOTA_SAIDA\n"
          "  JOIN ZORDA_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO\n"
@@ -471,6 +486,9 @@ inline const char* itemPedido() {
          " UNION ALL\n"
          "SELECT 4, NULL, NULL, NULL, 0, NULL, NULL, NULL, NULL, NULL, NULL, 0, 0, 0, NULL, NULL, NS.OBSERVACOES\n"
          "  FROM ZORDA_MAT.NOTA_SAIDA NS WHERE NS.SEQUENCIAL_NOTA_SAIDA = :seq_nota AND NS.OBSERVACOES IS NOT NULL\n"
+         " UNION ALL\n"
+         "SELECT 5, NULL, NULL, PR.CODIGO_PRODUTO, 0, NULL, NULL, NULL, NULL, NULL, NULL, 0, 0, 0, NULL, NULL,\n"
+         "       " ZORDA_LINHA_ICMS_ST
          ") X\n ORDER BY X.RAMO, X.ORDEM1, X.ORDEM2, X.ORDEM3, X.Observacao";
 }
 
@@ -490,6 +508,34 @@ inline const char* tituloNota() {
  WHERE NS.SEQUENCIAL_NOTA_SAIDA = :Sequencial_Nota_Saida
    AND SUBSTR(T.NUMERO_TITULO, 1, LENGTH(T.NUMERO_TITULO) - 2) = TO_CHAR(NS.NOTA_SAIDA)
  ORDER BY T.NUMERO_TITULO)";
+}
+
+// Q_Obs_Tavre (parameter seq_nota): the distinct "(group) note" of the ICMS groups of the invoice's
+// products, the invoice's observations, the advance PIS/COFINS note when a product carries it, and one
+// line per product with ICMS retained by substitution.
+inline const char* obsTavre() {
+  return "SELECT /*PRG#6467*/ X.OBSERVACAO FROM (\n"
+         "SELECT DISTINCT 1 RAMO, '(' || GI.CODIGO_GRUPO_ICMS || ') ' || G.OBSERVACAO OBSERVACAO\n"
+         "  FROM ZORDA_VEN.ITEM_SAIDA_PRODUTO I\n"
+         "  JOIN ZORDA_MAT.NOTA_SAIDA NS ON NS.SEQUENCIAL_NOTA_SAIDA = I.SEQUENCIAL_NOTA_SAIDA\n"
+         "  JOIN ZORDA_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO\n"
+         ZORDA_REGIAO_DESTINO
+         "  JOIN ZORDA_VEN.GRUPO_ICMS GI ON GI.SEQUENCIAL_GRUPO_ICMS = PR.SEQUENCIAL_GRUPO_ICMS\n"
+         "  JOIN ZORDA_VEN.ITEM_GRUPO_ICMS G ON G.SEQUENCIAL_GRUPO_ICMS = PR.SEQUENCIAL_GRUPO_ICMS\n"
+         "                                  AND G.SEQUENCIAL_CATEGORIA_PEDIDO = NS.SEQUENCIAL_CATEGORIA_PEDIDO\n"
+         "                                  AND G.DESTINO = ED.CODIGO_REGIAO_UF\n"
+         " WHERE I.SEQUENCIAL_NOTA_SAIDA = :seq_nota AND TRIM(G.OBSERVACAO) IS NOT NULL\n"
+         " UNION ALL\n"
+         "SELECT 2, NS.OBSERVACOES FROM ZORDA_MAT.NOTA_SAIDA NS\n"
+         " WHERE NS.SEQUENCIAL_NOTA_SAIDA = :seq_nota AND NS.OBSERVACOES IS NOT NULL\n"
+         " UNION ALL\n"
+         "SELECT 3, '* Pis e Cofins recolhido antecipado conf. Lei 10.147/00' FROM DUAL\n"
+         " WHERE EXISTS (SELECT 1 FROM ZORDA_VEN.ITEM_SAIDA_PRODUTO I\n"
+         "                 JOIN ZORDA_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO\n"
+         "                WHERE I.SEQUENCIAL_NOTA_SAIDA = :seq_nota AND NVL(PR.SUBSTITUICAO_PIS_COFINS, 0) = 1)\n"
+         " UNION ALL\n"
+         "SELECT 4, " ZORDA_LINHA_ICMS_ST
+         ") X\n ORDER BY X.RAMO, X.OBSERVACAO";
 }
 
 }  // namespace zorda::billing::sql_nota_faturada

@@ -36,6 +36,7 @@
 #include "printing/layouts/outgoing/U_Impressao_Nota_Saida_Estribal.h"
 #include "printing/layouts/outgoing/U_Impressao_Nota_Saida_Nuvalta.h"
 #include "printing/layouts/outgoing/U_Impressao_Nota_Saida_Pandrosa.h"
+#include "printing/layouts/outgoing/U_Impressao_Nota_Saida_Tavrelli.h"
 #include "printing/layouts/outgoing/U_Impressao_Nota_Saida_Rusdanne.h"
 #include "printing/layouts/outgoing/U_Impressao_Nota_Saida_Trevolda.h"
 #include "printing/layouts/outgoing/U_Impressao_Nota_Saida_Gorvant.h"
@@ -104,6 +105,8 @@ std::vector<PrintEntry> printEntries() {
                                                    &zorda::layouts::saida::ImprimeNotaSaidaCrestiva),
           entradaImpressao<PrintFamily::NotaSaida>("ex_impressao_nota_saida_pandrosa",
                                                    &zorda::layouts::saida::ImprimeNotaSaidaPandrosa),
+          entradaImpressao<PrintFamily::NotaSaida>("ex_impressao_nota_saida_tavrelli",
+                                                   &zorda::layouts::saida::ImprimeNotaSaidaTavrelli),
           entradaImpressao<PrintFamily::NotaAvulsa>("ex_impressao_nota_avulsa_gorvant",
                                                     &zorda::layouts::avulsa::ImprimeNotaAvulsaGorvant),
           entradaImpressao<PrintFamily::NotaAvulsa>("ex_impressao_nota_avulsa_gorvant_sorvalde",
@@ -192,6 +195,7 @@ ZORDA_PRINT_EXPORT(g_application, NotaSaida, ex_impressao_nota_saida_nuvalta, zo
 ZORDA_PRINT_EXPORT(g_application, NotaSaida, ex_impressao_nota_saida_estribalense, zorda::layouts::saida::ImprimeNotaSaidaEstribal)
 ZORDA_PRINT_EXPORT(g_application, NotaSaida, ex_impressao_nota_saida_crestiva, zorda::layouts::saida::ImprimeNotaSaidaCrestiva)
 ZORDA_PRINT_EXPORT(g_application, NotaSaida, ex_impressao_nota_saida_pandrosa, zorda::layouts::saida::ImprimeNotaSaidaPandrosa)
+ZORDA_PRINT_EXPORT(g_application, NotaSaida, ex_impressao_nota_saida_tavrelli, zorda::layouts::saida::ImprimeNotaSaidaTavrelli)
 ZORDA_PRINT_EXPORT2(g_application, NotaAvulsa, ex_impressao_nota_avulsa_gorvant, zorda::layouts::avulsa::ImprimeNotaAvulsaGorvant)
 ZORDA_PRINT_EXPORT2(g_application, NotaAvulsa, ex_impressao_nota_avulsa_gorvant_sorvalde,
                     zorda::layouts::avulsa::ImprimeNotaAvulsaGorvantSorvalde)

@@ -188,7 +188,8 @@ TEST_F(HostTest, TheOutgoingInvoiceLayoutsAreExportedAndFoundByTheDispatch) {
                            "ex_impressao_nota_saida_brivatta", "ex_impressao_nota_saida_yastren",
                            "ex_impressao_nota_saida_trevolda", "ex_impressao_nota_saida_rusdanne",
                            "ex_impressao_nota_saida_nuvalta", "ex_impressao_nota_saida_estribalense",
-                           "ex_impressao_nota_saida_crestiva", "ex_impressao_nota_saida_pandrosa"}) {
+                           "ex_impressao_nota_saida_crestiva", "ex_impressao_nota_saida_pandrosa",
+                           "ex_impressao_nota_saida_tavrelli"}) {
     SCOPED_TRACE(nome);
     const QString exportacao = QString::fromLatin1(nome);
     auto* exportada = reinterpret_cast<void (*)(void*)>(dlsym(lib.handle, nome));

@@ -9,5 +9,6 @@ CREATE TABLE ZORDA_AGR.PROPRIEDADE_RURAL (
   CEP                     VARCHAR2(9),
   ID_CIDADE               NUMBER(10),   -- ZORDA_FIN.CIDADE
   INSCRICAO_ESTADUAL      VARCHAR2(20), -- the property's own state registration (the NF-e's recipient)
+  FONE                    VARCHAR2(20),
   CONSTRAINT PK_PROPRIEDADE_RURAL PRIMARY KEY (ID_PROPRIEDADE_RURAL)
 );

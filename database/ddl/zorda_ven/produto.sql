@@ -39,5 +39,6 @@ CREATE TABLE ZORDA_VEN.PRODUTO (
   FORMA_EXPEDICAO_PADRAO VARCHAR2(1), -- 'L' expedited with the barcode reader, else manually ('B')
   PERMITE_CARREGAR_PRODUCAO_DIA NUMBER(1) DEFAULT 0,  -- 1: may be loaded from the day's production
   SUBSTITUICAO_PIS_COFINS NUMBER(1) DEFAULT 0,  -- 1: PIS and COFINS collected in advance (Lei 10.147/00)
+  OBSERVACAO            VARCHAR2(200),  -- printed under the product's row on the invoice (with its lots)
   CONSTRAINT PK_PRODUTO PRIMARY KEY (SEQUENCIAL_PRODUTO)
 );

@@ -28,6 +28,7 @@ CREATE TABLE ZORDA_VEN.ROMANEIO (
   USUARIO_LIBERACAO_PESO        VARCHAR2(30),
   JUSTIFICATIVA_LIBERACAO_PESO  VARCHAR2(4000),
   CODIGO_MOTORISTA              NUMBER(10),
+  NOME_MOTORISTA                VARCHAR2(100),  -- the driver's name as typed on the load list (else the employee's)
   CODIGO_ENTREGADOR             NUMBER(10),
   CODIGO_ENTREGADOR2            NUMBER(10),
   NUMERO_LACRE                  VARCHAR2(60),

@@ -21,13 +21,6 @@ const QString kValor = QStringLiteral("###,###,##0.00");
 QString valor(double v, const QString& mascara = kValor) { return printing::formatNumber(v, mascara); }
 QString direita(double v, int largura, const QString& mascara = kValor) { return rotinas::AlinhaDireita(valor(v, mascara), largura); }
 
-// The document masks taken by position whatever the digits: an empty document gives the separators.
-QString mascaraPorPosicao(const QString& d, bool juridica) {
-  if (juridica)
-    return d.mid(0, 2) + u'.' + d.mid(2, 3) + u'.' + d.mid(5, 3) + u'/' + d.mid(8, 4) + u'-' + d.mid(12, 2);
-  return d.mid(0, 3) + u'.' + d.mid(3, 3) + u'.' + d.mid(6, 3) + u'-' + d.mid(9, 2);
-}
-
 void cabecalho(Execucao& e) {
   const Registro n = e.nota();
   e.rd.Imp(2, 90, QStringLiteral("XX"));
@@ -38,7 +31,7 @@ void cabecalho(Execucao& e) {
       campo(10, 2, "RAZAO_SOCIAL_CLIENTE"),
       calculo(10, 90,
               [](const Registro& r) {
-                return mascaraPorPosicao(r.texto(QStringLiteral("CGC_CLIENTE")), r.texto(QStringLiteral("TIPO_PESSOA")) == QLatin1String("J"));
+                return documentoPorPosicao(r.texto(QStringLiteral("CGC_CLIENTE")), r.texto(QStringLiteral("TIPO_PESSOA")) == QLatin1String("J"));
               }),
       campo(10, 125, "DATA_EMISSAO"),
       campo(12, 2, "ENDERECO_CLIENTE"),
@@ -93,23 +86,6 @@ void item(Execucao& e, const Registro& r, TipoLinha tipo) {
   }
 }
 
-QString documentoTransportadora(Execucao& e, const Registro& n) {
-  QString doc;
-  if (!n.valor(QStringLiteral("SEQUENCIAL_TRANSPORTADORA")).isNull()) {
-    data::Query& q = e.consulta(QStringLiteral(" SELECT E.TIPO_ENTIDADE, E.CPF_CNPJ \n FROM ZORDA_VEN.ENTIDADE E, \n"
-                                               " ZORDA_VEN.TRANSPORTADORA T \n"
-                                               " WHERE T.SEQUENCIAL_TRANSPORTADORA = :SEQUENCIAL_TRANSP \n"
-                                               " AND E.ID_ENTIDADE = T.ID_ENTIDADE "));
-    q.paramByName(QStringLiteral("SEQUENCIAL_TRANSP")).setValue(n.valor(QStringLiteral("SEQUENCIAL_TRANSPORTADORA")));
-    q.open();
-    if (!q.eof())
-      doc = mascaraPorPosicao(q.fieldByName(QStringLiteral("CPF_CNPJ")).asString(),
-                              q.fieldByName(QStringLiteral("TIPO_ENTIDADE")).asString() == QLatin1String("J"));
-    q.close();
-  }
-  return doc.isEmpty() ? mascaraPorPosicao(n.texto(QStringLiteral("CGC_TRANSPORTADORA")), true) : doc;
-}
-
 void asteriscos(Execucao& e) {
   for (int linha : {42, 44})
     for (int coluna : {14, 40, 63, 93, 123})
@@ -145,7 +121,7 @@ void rodape(Execucao& e) {
   e.rd.Imp(47, 2, n.texto(QStringLiteral("RAZAO_SOCIAL_TRANSPORTADORA")));
   e.rd.Imp(47, 81, n.texto(QStringLiteral("TIPO_FRETE")));
   e.rd.Imp(47, 85, n.texto(QStringLiteral("PLACA_VEICULO")));
-  e.rd.Imp(47, 107, documentoTransportadora(e, n));
+  e.rd.Imp(47, 107, documentoDaTransportadora(e, n, QString()));
   e.rd.Imp(49, 2, n.texto(QStringLiteral("ENDERECO_TRANSPORTADORA")));
   e.rd.Imp(49, 64, n.texto(QStringLiteral("CIDADE_TRANSPORTADORA")));
   e.rd.Imp(49, 101, n.texto(QStringLiteral("UF_TRANSPORTADORA")));

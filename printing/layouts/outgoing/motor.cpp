@@ -191,6 +191,30 @@ TipoLinha tipoDaLinha(const Registro& r) {
   return TipoLinha::Descricao;
 }
 
+QString documentoPorPosicao(const QString& d, bool juridica) {
+  if (juridica)
+    return d.mid(0, 2) + u'.' + d.mid(2, 3) + u'.' + d.mid(5, 3) + u'/' + d.mid(8, 4) + u'-' + d.mid(12, 2);
+  return d.mid(0, 3) + u'.' + d.mid(3, 3) + u'.' + d.mid(6, 3) + u'-' + d.mid(9, 2);
+}
+
+QString documentoDaTransportadora(Execucao& e, const Registro& n, const QString& tag) {
+  QString doc;
+  if (!n.valor(QStringLiteral("SEQUENCIAL_TRANSPORTADORA")).isNull()) {
+    data::Query& q = e.consulta(QStringLiteral(" SELECT ") + (tag.isEmpty() ? QString() : tag + u' ') +
+                                QStringLiteral("E.TIPO_ENTIDADE, E.CPF_CNPJ \n FROM ZORDA_VEN.ENTIDADE E, \n"
+                                               " ZORDA_VEN.TRANSPORTADORA T \n"
+                                               " WHERE T.SEQUENCIAL_TRANSPORTADORA = :SEQUENCIAL_TRANSP \n"
+                                               " AND E.ID_ENTIDADE = T.ID_ENTIDADE "));
+    q.paramByName(QStringLiteral("SEQUENCIAL_TRANSP")).setValue(n.valor(QStringLiteral("SEQUENCIAL_TRANSPORTADORA")));
+    q.open();
+    if (!q.eof())
+      doc = documentoPorPosicao(q.fieldByName(QStringLiteral("CPF_CNPJ")).asString(),
+                                q.fieldByName(QStringLiteral("TIPO_ENTIDADE")).asString() == QLatin1String("J"));
+    q.close();
+  }
+  return doc.isEmpty() ? documentoPorPosicao(n.texto(QStringLiteral("CGC_TRANSPORTADORA")), true) : doc;
+}
+
 bool clausulaValida(const QString& clausula) {
   static const QRegularExpression numeros(QStringLiteral("^[0-9]+(,[0-9]+)*$"));
   return numeros.match(clausula).hasMatch();
@@ -222,8 +246,8 @@ void selecao(const Membro& m, TF_Nota_Faturada& f) {
   if (m.selecao == Selecao::Chave0)
     q.sql().add(QStringLiteral(" AND NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA IN (SELECT NUMERO FROM ZORDA.CLAUSULA_IN WHERE CHAVE = 0)"));
   else
-    q.sql().add(QStringLiteral(" AND NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA IN (") + f.clausula_in + u')');
-  q.sql().add(QStringLiteral(" ORDER BY NOTA_SAIDA.NOTA_SAIDA"));
+    q.sql().add(QStringLiteral(" AND ") + m.aliasDaNota + QStringLiteral(".SEQUENCIAL_NOTA_SAIDA IN (") + f.clausula_in + u')');
+  q.sql().add(QStringLiteral(" ORDER BY ") + m.aliasDaNota + QStringLiteral(".NOTA_SAIDA"));
   q.open();
   q.first();
 }
@@ -414,11 +438,18 @@ TipoLinha tipoDepoisDaLinha(const Registro& r, bool halvisca) {
 void itensDepoisDaLinha(const Membro& m, Execucao& e, data::Query& q, bool halvisca) {
   const Transporte& t = m.transporte;
   auto ignorada = [&t, &q] { return t.linhaIgnorada && t.linhaIgnorada(Registro(&q)); };
-  int linhas = 0;
+  int linhas = 0, contadas = 0;
   for (q.first(); !q.eof(); q.next())
-    if (!ignorada())
+    if (!ignorada()) {
       ++linhas;
-  const bool variasFolhas = t.capacidade > 0 && linhas > (t.limiteDaNota > 0 ? t.limiteDaNota : t.capacidade);
+      if (t.contaPeloPeso && t.pesoDaLinha) {
+        const Registro r(&q);
+        contadas += t.pesoDaLinha(r, tipoDepoisDaLinha(r, halvisca));
+      } else {
+        ++contadas;
+      }
+    }
+  const bool variasFolhas = t.capacidade > 0 && contadas > (t.limiteDaNota > 0 ? t.limiteDaNota : t.capacidade);
   const QString& mascaraSaida = t.mascaraATransportar.isEmpty() ? t.mascara : t.mascaraATransportar;
   const int colunaEntrada = t.colunaDeTransporte > 0 ? t.colunaDeTransporte : t.colunaTexto;
   // One walk per pass: the first counts the sheets (nothing placed), the second places the rows.
@@ -476,7 +507,7 @@ void itensDepoisDaLinha(const Membro& m, Execucao& e, data::Query& q, bool halvi
         ++e.folha;
         if (!simula && m.cabecalho)
           m.cabecalho(e);
-        e.linha = m.linhaAntesDosItens;
+        e.linha = t.linhaAntesDosItensNaContinuacao > 0 ? t.linhaAntesDosItensNaContinuacao : m.linhaAntesDosItens;
         e.naFolha = 0;
       }
     }
@@ -804,6 +835,22 @@ void executa(const Membro& m, FormaLista* F) {
         // Members without numbering print the stored number.
         e.numero = n.fieldByName(QStringLiteral("NOTA_SAIDA")).asFloat();
         f.numero_nota_inicial = e.numero;
+      } else if (m.numero == Numero::SorteioNaPrimeiraOuOperador) {
+        if (f.controla_formulario != 0) {
+          e.numero = f.numero_nota_inicial;
+        } else if (impressa) {
+          e.numero = n.fieldByName(QStringLiteral("NOTA_SAIDA")).asFloat();
+          f.numero_nota_inicial = e.numero;
+        } else {
+          e.numero = sorteiaNumero(m, f, transacao, consultas);
+          f.numero_nota_inicial = e.numero;
+          if (registra && m.blocoDoSorteio == PosImpressao::NotaSemGuarda)
+            blocoSemCommit(e, sqln::atualizaNotaSemCommit(), false);
+          else if (registra && m.blocoDoSorteio == PosImpressao::NotaCGuardada)
+            blocoSemCommit(e, sqln::atualizaNotaCSemCommit(), true);
+        }
+        if (registra)
+          transacao.inicia();
       } else if (impressa) {
         // A reprint: the stored number, nothing drawn, the operator's next number left as it is.
         e.numero = n.fieldByName(QStringLiteral("NOTA_SAIDA")).asFloat();

@@ -56,6 +56,11 @@ enum class Numero {
   ReservaEGrava,   // drawn and recorded at once, committed when the page is complete; with the
                    // operator's numbers nothing is recorded
   GuardadoOuOperador,  // the stored NOTA_SAIDA without form control, else the operator's number
+  // Under form control the operator's number, printed before or not; without it the stored
+  // NOTA_SAIDA of an invoice printed before, else one drawn under the lock and recorded at once by
+  // `Membro::blocoDoSorteio`; the post-print block follows the page, and both commit together once
+  // the page is complete.
+  SorteioNaPrimeiraOuOperador,
 };
 // Frig: Q_Item_Nota_Frig's text; FrigOuMetodoC: Q_Item_Nota_MetodoC's under "METODO_E", else Frig's;
 // MetodoCOuInalterada: Q_Item_Nota_MetodoC's under "METODO_E", else the text the item query holds.
@@ -141,6 +146,8 @@ struct Transporte {
   QString mascaraATransportar;  // empty: `mascara`
   std::function<int(const Registro&, TipoLinha)> pesoDaLinha;  // empty: 1
   int limiteDaNota = 0;  // the rows an invoice must exceed to take several sheets (0: `capacidade`)
+  bool contaPeloPeso = false;  // that count sums `pesoDaLinha` (else one a row)
+  int linhaAntesDosItensNaContinuacao = 0;  // the line before the rows of a continued sheet (0: `linhaAntesDosItens`)
   std::function<bool(const Registro&)> linhaIgnorada;          // a row passed over: neither counted nor printed
   // The carried lines placed by the member (after the row): `entrada` true for the carry-in line,
   // on `Execucao::linha`, with `Execucao::acumulado`; empty: the texts above at their columns.
@@ -165,6 +172,7 @@ struct Membro {
   bool portaPorTipo = false;          // printer port by billing type, per invoice
   Selecao selecao = Selecao::Chave0;
   QString sqlProprio;                 // the member's invoice statement (empty: sql_impressao)
+  QString aliasDaNota = QStringLiteral("NOTA_SAIDA");  // the invoice's name in that statement (key-text selection)
   Numero numero = Numero::Reserva;
   bool seisDigitos = false;
   bool numeroSimples = false;  // the number in plain digits, its last six when longer
@@ -176,6 +184,9 @@ struct Membro {
   int limiteBranco = 0, limiteMaximo = 0, colunaFrete = 0;
   bool renumeraTitulos = false;
   PosImpressao posImpressao = PosImpressao::NotaCGuardada;
+  // Numero::SorteioNaPrimeiraOuOperador: the block that records a drawn number at once (NotaSemGuarda:
+  // Q_Atualiza_Nota's, NotaCGuardada: Q_Atualiza_NotaC's), inside the invoice's transaction.
+  PosImpressao blocoDoSorteio = PosImpressao::Nenhuma;
   // The member's own block records a reprint as well (it marks the invoice printed and dates the
   // order again; the number stays the stored one).
   bool registraReimpressao = false;
@@ -282,6 +293,13 @@ QString marcaDaFolha(int folha, int folhas, bool doisDigitos = false);
 
 // The text of the refusal of a run whose invoices would go to different forms.
 QString textoFormulariosDiferentes(const QString& empresas);
+
+// A document number cut by position whatever its digits (CNPJ for a company, else CPF): an empty
+// document gives the separators alone.
+QString documentoPorPosicao(const QString& digitos, bool juridica);
+// The carrier's document of the invoice row: its entity's CPF/CNPJ by the entity's kind (the
+// statement carrying the member's tag), else CGC_TRANSPORTADORA as a company's.
+QString documentoDaTransportadora(Execucao& e, const Registro& nota, const QString& tag);
 
 // The text of `clausula_in` when it is whole numbers joined by commas; anything else is refused.
 bool clausulaValida(const QString& clausula);

@@ -6,6 +6,7 @@
 #include "billing/U_Faturamento.h"
 #include "billing/U_nota_faturada.h"
 #include "framework/PrintDispatch.h"
+#include "framework/U_ZORDA.h"
 #include "framework/tests/librarytest.h"
 #include "printing/layouts/outgoing/U_ImpressaoNotaSaidaVilqueto.h"
 #include "printing/layouts/outgoing/U_Impressao_Nota_Saida_Calvetto.h"
@@ -13,7 +14,9 @@
 #include "printing/layouts/outgoing/U_Impressao_Nota_Saida_Folvasta.h"
 #include "printing/layouts/outgoing/U_Impressao_Nota_Saida_Gorvant_Continuo.h"
 #include "printing/layouts/outgoing/U_Impressao_Nota_Saida_Halvisca.h"
+#include "printing/layouts/outgoing/U_Impressao_Nota_Saida_Tavrelli.h"
 #include "printing/layouts/outgoing/U_Impressao_Nota_Saida_Gorvant_Sorvalde.h"
+#include "platform/printing/displayformat.h"
 #include "platform/printing/matrixoutput.h"
 #include "platform/printing/printdialogs.h"
 
@@ -36,6 +39,7 @@ ZORDA_PRINT_EXPORT(g_app, NotaSaida, ex_ImpressaoNotaSaidaVilqueto, zorda::layou
 ZORDA_PRINT_EXPORT(g_app, NotaSaida, ex_impressao_nota_saida_folvasta, zorda::layouts::saida::ImprimeNotaSaidaFolvasta)
 ZORDA_PRINT_EXPORT(g_app, NotaSaida, ex_impressao_nota_saida_brivatta, zorda::layouts::saida::ImprimeNotaSaidaBrivatta)
 ZORDA_PRINT_EXPORT(g_app, NotaSaida, ex_impressao_nota_saida_halvisca, zorda::layouts::saida::ImprimeNotaSaidaHalvisca)
+ZORDA_PRINT_EXPORT(g_app, NotaSaida, ex_impressao_nota_saida_tavrelli, zorda::layouts::saida::ImprimeNotaSaidaTavrelli)
 ZORDA_PRINT_EXPORT(g_app, NotaSaida, ex_impressao_nota_saida_gorvant_continuo,
                    zorda::layouts::saida::ImprimeNotaSaidaGorvantContinuo)
 
@@ -61,6 +65,8 @@ class DemoSorvalde : public LibraryTest {
                                                                       &zorda::layouts::saida::ImprimeNotaSaidaBrivatta),
                               entradaImpressao<PrintFamily::NotaSaida>("ex_impressao_nota_saida_halvisca",
                                                                       &zorda::layouts::saida::ImprimeNotaSaidaHalvisca),
+                              entradaImpressao<PrintFamily::NotaSaida>("ex_impressao_nota_saida_tavrelli",
+                                                                      &zorda::layouts::saida::ImprimeNotaSaidaTavrelli),
                               entradaImpressao<PrintFamily::NotaSaida>("ex_impressao_nota_saida_gorvant_continuo",
                                                                       &zorda::layouts::saida::ImprimeNotaSaidaGorvantContinuo)}});
   }
@@ -197,6 +203,30 @@ TEST_F(DemoSorvalde, HalviscaImprimeACargaDaEmpresa8) {
   ASSERT_EQ(captura.documents().size(), 1) << script.verify().toStdString();
   EXPECT_TRUE(captura.documents().at(0).document.pages.at(0).placedTexts().contains(QStringLiteral("3,130 [normal] 8301")));
   EXPECT_EQ(notas(1038), QStringLiteral("53801:I:8301"));
+  EXPECT_EQ(script.verify(), QString());
+}
+
+// The same load on the Tavrelli form: the number drawn and recorded, the dollar titles converted at
+// the emission date, the product's observation under its row and its lot stamped with the number.
+TEST_F(DemoSorvalde, TavrelliImprimeACargaDaEmpresa8) {
+  host.execute(QStringLiteral("UPDATE ZORDA.CONFIG_ZORDA SET IMPRIME_NOTA_SAIDA = 'ex_impressao_nota_saida_tavrelli'"));
+  host.execute(QStringLiteral("BEGIN ZORDA.PKG_ZORDA.SET_EMPRESA(8); END;"));
+  ScriptedMessages script;
+  imprime(1038, {53801});
+  ASSERT_EQ(captura.documents().size(), 1) << script.verify().toStdString();
+  const QStringList p = captura.documents().at(0).document.pages.at(0).placedTexts();
+  EXPECT_TRUE(p.contains(QStringLiteral("17,2 [normal] 8301-1"))) << p.join(u'\n').toStdString();
+  auto indice = zorda::framework::novaQuery(QStringLiteral("SELECT ZORDA_FIN.VALOR_INDICE(2, TRUNC(SYSDATE)) FROM DUAL"));
+  indice->open();
+  const QString convertido = zorda::printing::formatNumber(50 * indice->fields().at(0)->asFloat(), QStringLiteral("###,###,##0.00"));
+  EXPECT_NE(convertido, QStringLiteral("50,00"));
+  EXPECT_TRUE(p.contains(QStringLiteral("17,31 [normal] ") + QString(15 - convertido.size(), u' ') + convertido))
+      << p.filter(QStringLiteral("17,")).join(u'\n').toStdString();
+  EXPECT_TRUE(p.contains(QStringLiteral("22,7 [comp17] CONSERVAR ENTRE 0 E 4 GRAUS - LOTE ")));
+  EXPECT_EQ(notas(1038), QStringLiteral("53801:I:8301"));
+  auto q = zorda::framework::novaQuery(QStringLiteral("SELECT DOCUMENTO FROM ZORDA_VEN.CONTA_CORRENTE_PRODUTO WHERE SEQ_CONTA_CORRENTE = 538011"));
+  q->open();
+  EXPECT_EQ(q->fields().at(0)->asString(), QStringLiteral("8301"));
   EXPECT_EQ(script.verify(), QString());
 }
 
