@@ -211,15 +211,20 @@ double f(const zorda::data::DataSet& q, const char* campo) { return q.fieldByNam
 // Lays a receipt's texts out top-down in one band: each add() is one line (or a label and its value).
 class Folha {
  public:
+  static constexpr double kLinha = 4;
   Folha(ReportBand& band, double topo) : band_(band), y_(topo) {}
   void linha(const QString& nome, const QString& t, double x = 0, double largura = 190) {
-    band_.add(ReportItem::label(nome, QRectF(x, y_, largura, 4.5), t));
-    y_ += 5;
+    band_.add(ReportItem::label(nome, QRectF(x, y_, largura, kLinha - 0.3), t));
+    y_ += kLinha;
   }
-  void par(const QString& nome, const QString& rotulo, const QString& t, double larguraRotulo = 40) {
-    band_.add(ReportItem::label(QStringLiteral("L") + nome, QRectF(0, y_, larguraRotulo, 4.5), rotulo));
-    band_.add(ReportItem::label(nome, QRectF(larguraRotulo, y_, 190 - larguraRotulo, 4.5), t));
-    y_ += 5;
+  // A label and its value: on the whole line (coluna -1), or in the left (0) or right (1) half of it;
+  // the line ends after the whole line and after the right half.
+  void par(const QString& nome, const QString& rotulo, const QString& t, double larguraRotulo = 40, int coluna = -1) {
+    const double x = coluna == 1 ? 95 : 0, largura = coluna == -1 ? 190 : 95;
+    band_.add(ReportItem::label(QStringLiteral("L") + nome, QRectF(x, y_, larguraRotulo, kLinha - 0.3), rotulo));
+    band_.add(ReportItem::label(nome, QRectF(x + larguraRotulo, y_, largura - larguraRotulo, kLinha - 0.3), t));
+    if (coluna != 0)
+      y_ += kLinha;
   }
   void espaco(double mm) { y_ += mm; }
   double y() const { return y_; }
@@ -267,13 +272,13 @@ bool TF_Titulo_Pagar_DataPagamento::dataVazia() const {
 }
 
 void TF_Titulo_Pagar_DataPagamento::B_OKClick(TComponent* Sender) {
-  TFilter::B_OKClick(Sender);
+  // An empty date keeps the dialog open: checked before the base closes it.
   if (dataVazia()) {
     MessageDlg(texto("Informe uma data válida !"), TMsgDlgType::mtError, TMsgDlgBtn::mbOK);
     data_pagamento->setFocus();
-    setModalResult(mrNone);
     return;
   }
+  TFilter::B_OKClick(Sender);
   setModalResult(mrOk);
 }
 
@@ -491,19 +496,19 @@ bool TF_Titulo_Pagar_DataPagamento::imprime(const QString& layout, double empres
       band.add(vr);
       p.espaco(6);
       if (fF) {
-        p.par(nome("RAZAO_SOCIAL"), QStringLiteral("Empresa"), s(emp, "RAZAO_SOCIAL"), 35);
-        p.par(nome("Filial"), texto("Endereço"), s(emp, "Filial"), 35);
-        p.par(nome("CIDADE_UF"), QStringLiteral("Cidade"), s(emp, "CIDADE_UF"), 35);
-        p.par(nome("INSCRICAO_ESTADUAL"), texto("Inscrição Estadual"), s(emp, "INSCRICAO_ESTADUAL_FORMATADO"), 35);
-        p.par(nome("CGC"), QStringLiteral("CNPJ"), s(emp, "CGC_FORMATADO"), 35);
-        p.par(nome("FAX"), QStringLiteral("Fone/Fax"), s(emp, "FAX"), 35);
+        p.par(nome("RAZAO_SOCIAL"), QStringLiteral("Empresa"), s(emp, "RAZAO_SOCIAL"), 35, 0);
+        p.par(nome("Filial"), texto("Endereço"), s(emp, "Filial"), 35, 1);
+        p.par(nome("CIDADE_UF"), QStringLiteral("Cidade"), s(emp, "CIDADE_UF"), 35, 0);
+        p.par(nome("INSCRICAO_ESTADUAL"), texto("Inscrição Estadual"), s(emp, "INSCRICAO_ESTADUAL_FORMATADO"), 35, 1);
+        p.par(nome("CGC"), QStringLiteral("CNPJ"), s(emp, "CGC_FORMATADO"), 35, 0);
+        p.par(nome("FAX"), QStringLiteral("Fone/Fax"), s(emp, "FAX"), 35, 1);
       } else {
-        p.par(nome("RAZAO_SOCIAL"), QStringLiteral("Empresa"), s(emp, "RAZAO_SOCIAL"), 25);
-        p.par(nome("Filial"), QStringLiteral("Filial"), s(emp, "Filial"), 25);
-        p.par(nome("Endereco"), texto("Endereço"), s(emp, "Endereço"), 25);
-        p.par(nome("INSCRICAO_ESTADUAL"), QStringLiteral("Inscr. Est."), s(emp, "INSCRICAO_ESTADUAL"), 25);
-        p.par(nome("CGC"), QStringLiteral("CNPJ"), s(emp, "CGC"), 25);
-        p.par(nome("FAX"), QStringLiteral("Fone/Fax"), s(emp, "FAX"), 25);
+        p.par(nome("RAZAO_SOCIAL"), QStringLiteral("Empresa"), s(emp, "RAZAO_SOCIAL"), 25, 0);
+        p.par(nome("Filial"), QStringLiteral("Filial"), s(emp, "Filial"), 25, 1);
+        p.par(nome("Endereco"), texto("Endereço"), s(emp, "Endereço"), 25, 0);
+        p.par(nome("INSCRICAO_ESTADUAL"), QStringLiteral("Inscr. Est."), s(emp, "INSCRICAO_ESTADUAL"), 25, 1);
+        p.par(nome("CGC"), QStringLiteral("CNPJ"), s(emp, "CGC"), 25, 0);
+        p.par(nome("FAX"), QStringLiteral("Fone/Fax"), s(emp, "FAX"), 25, 1);
       }
       p.espaco(2);
       if (fF) {
@@ -511,11 +516,11 @@ bool TF_Titulo_Pagar_DataPagamento::imprime(const QString& layout, double empres
       } else {
         band.add(ReportItem::label(nome("Declaro"), QRectF(0, p.y(), 110, 4.5), texto("DECLARO, para os devidos fins de direito, ter recebido da firma")));
         band.add(ReportItem::label(nome("Firma"), QRectF(110, p.y(), 80, 4.5), s(emp, "RAZAO_SOCIAL")));
-        p.espaco(5);
+        p.espaco(Folha::kLinha);
       }
       band.add(ReportItem::label(nome("LImportancia"), QRectF(0, p.y(), 50, 4.5), texto("a importância líquida de R$")));
       band.add(ReportItem::label(nome("Importancia"), QRectF(50, p.y(), 40, 4.5), valor(recebido)));
-      p.espaco(5);
+      p.espaco(Folha::kLinha);
       p.linha(nome("Extenso"), u'(' + extenso(emPalavras) + u')');
       p.linha(nome("Referencia"), referencia);
       p.par(nome("NUMERO_TITULO"), QStringLiteral("Título(s):"), s(q, "NUMERO_TITULO"), 30);
@@ -534,17 +539,17 @@ bool TF_Titulo_Pagar_DataPagamento::imprime(const QString& layout, double empres
         for (int i = 0; i < observacoes.size(); ++i) {
           band.add(ReportItem::label(nome("TituloObs") + QString::number(i + 1), QRectF(5, p.y(), 40, 4.5), titulosObs[i]));
           band.add(ReportItem::label(nome("Obs") + QString::number(i + 1), QRectF(45, p.y(), 145, 4.5), observacoes[i]));
-          p.espaco(5);
+          p.espaco(Folha::kLinha);
         }
       }
       p.linha(nome("Local"), cidadeEmpresa + QStringLiteral(", ") + dataPorExtenso(dataRecibo));
       p.linha(nome("Fecho"), fecho);
       p.espaco(4);
       p.linha(nome("Assinatura"), QStringLiteral("Assinatura"));
-      p.par(nome("Nome"), QStringLiteral("Nome"), s(q, "RAZAO_SOCIAL_FORNECEDOR"), 25);
-      p.par(nome("EnderecoFornecedor"), texto("Endereço"), s(q, "ENDERECO_FORNECEDOR"), 25);
-      p.par(nome("CidadeFornecedor"), QStringLiteral("Cidade"), s(q, "CIDADE_FORNECEDOR"), 25);
-      p.par(nome("CGCFornecedor"), QStringLiteral("CPF/CNPJ:"), s(q, "CGC"), 25);
+      p.par(nome("Nome"), QStringLiteral("Nome"), s(q, "RAZAO_SOCIAL_FORNECEDOR"), 25, 0);
+      p.par(nome("EnderecoFornecedor"), texto("Endereço"), s(q, "ENDERECO_FORNECEDOR"), 25, 1);
+      p.par(nome("CidadeFornecedor"), QStringLiteral("Cidade"), s(q, "CIDADE_FORNECEDOR"), 25, 0);
+      p.par(nome("CGCFornecedor"), QStringLiteral("CPF/CNPJ:"), s(q, "CGC"), 25, 1);
       fim = p.y();
     }
     band.height = vias == 2 ? std::max(2 * alturaVia, fim + 2) : fim + 4;
