@@ -1,5 +1,6 @@
 #include "finance/payables/U_Titulo_Pagar_DataPagamento.h"
 
+#include "finance/payables/U_Titulo_Pagar.h"
 #include "framework/DataModule_Library.h"
 #include "framework/U_ZORDA.h"
 #include "platform/data/datasetrowsource.h"
@@ -7,6 +8,7 @@
 #include "platform/printing/extenso.h"
 #include "platform/printing/report.h"
 #include "platform/ui/messages.h"
+#include "platform/ui/screenregistry.h"
 
 #include <QHBoxLayout>
 
@@ -562,5 +564,36 @@ bool TF_Titulo_Pagar_DataPagamento::imprime(const QString& layout, double empres
     r.print();
   return true;
 }
+
+}  // namespace zorda::finance::payables
+
+namespace zorda::finance::payables {
+
+namespace {
+
+// As "&Recibo" of the list: every title listed, the two given selected (the first current), the receipt
+// of the configured layout previewed.
+const ScreenRegistration registro({QStringLiteral("TF_Titulo_Pagar_DataPagamento"),
+                                   {QStringLiteral("SEQUENCIAL_TITULO_PAGAR"), QStringLiteral("SEQUENCIAL_TITULO_PAGAR")},
+                                   {QStringLiteral("700002"), QStringLiteral("700003")},
+                                   [](const QStringList& k) {
+                                     const double primeiro = screenKeyNumber(k[0]), segundo = screenKeyNumber(k[1]);
+                                     sobreListaNoTitulo(QStringLiteral("0"), [primeiro, segundo](TF_Titulo_Pagar& lista) {
+                                       TDBGrid* g = lista.DBGrid1;
+                                       int atual = 0;
+                                       for (int linha = 0; linha < g->rowCount(); ++linha) {
+                                         const double chave = g->rowValue(linha, QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).toDouble();
+                                         if (chave == primeiro || chave == segundo)
+                                           g->selectRow(linha);
+                                         if (chave == primeiro)
+                                           atual = g->recNoOfRow(linha);
+                                       }
+                                       if (atual > 0)
+                                         lista.Q_TituloPagar.setRecNo(atual);
+                                       lista.B_ReciboClick(lista.B_Recibo);
+                                     });
+                                   }});
+
+}  // namespace
 
 }  // namespace zorda::finance::payables
