@@ -439,6 +439,77 @@ TEST_F(Recibo, LayoutAPorTitulo) {
       u("BANCO"), u(""), u("AGENCIA"), u(""), u("C/ CORRENTE"), u(""), u("CUIABÁ, ") + venc};
   EXPECT_EQ(t, esperado);
 }
+
+// The paid value and the payment forms over the five sources: a bank payment, a reversal (the
+// reversed movement and the one the reversal made, which take each other back), an invoice payment
+// and a rebate occurrence; a payment of a settlement type that does not exist is not counted.
+TEST_F(Recibo, CincoFontesDoValorPagoEDasFormas) {
+  layout("LAYOUT_F");
+  titulo(1, {QStringLiteral("VALOR=300")});
+  pagamento(1, 1, -5, 100);
+  pagamento(2, 1, -5, 999, 77);  // no such settlement type
+  exec("INSERT INTO ZORDA_FIN.MOVIMENTO_BANCARIO (SEQUENCIAL_MOVIMENTO_BANCARIO, SEQUENCIAL_ESPECIE_MOVIMENTO, DOCUMENTO, DATA, VALOR)"
+       " VALUES (50, 1, 'D50', TRUNC(SYSDATE) - 4, 80)");
+  exec("INSERT INTO ZORDA_FIN.MOVIMENTO_BANCARIO (SEQUENCIAL_MOVIMENTO_BANCARIO, SEQUENCIAL_ESPECIE_MOVIMENTO, DOCUMENTO, DATA, VALOR)"
+       " VALUES (51, 1, 'E50', TRUNC(SYSDATE) - 3, -80)");
+  exec("INSERT INTO ZORDA_FIN.ESTORNO_PAGAMENTO (ID_ESTORNO_PAGAMENTO, ID_MOVIMENTO_ESTORNADO, ID_MOVIMENTO_GERADO) VALUES (1, 50, 51)");
+  exec("INSERT INTO ZORDA_FIN.ESTORNO_PAGAMENTO_TITULO (ID_ESTORNO_PAGAMENTO_TITULO, ID_ESTORNO_PAGAMENTO, SEQUENCIAL_TITULO_PAGAR,"
+       " CODIGO_TIPO_BAIXA, VALOR_LIQUIDO) VALUES (1, 1, 1, 1, 80)");
+  exec("INSERT INTO ZORDA_FIN.PAGAMENTO_FATURA (ID_PAGAMENTO_FATURA, SEQUENCIAL_TITULO_PAGAR, DATA, CODIGO_TIPO_BAIXA, VALOR_LIQUIDO)"
+       " VALUES (1, 1, TRUNC(SYSDATE) - 2, 1, 20)");
+  exec("INSERT INTO ZORDA_FIN.OCORRENCIA_PAGAR (ID_OCORRENCIA_PAGAR, DESCRICAO, TIPO_COMPLEMENTO, CAMPO_MODIFICACAO, ATUALIZA_TITULO,"
+       " COMPLEMENTO) VALUES (1, 'Abatimento', 'N', 'A', 1, 1)");
+  exec("INSERT INTO ZORDA_FIN.OCORRENCIA_PAGAR (ID_OCORRENCIA_PAGAR, DESCRICAO, TIPO_COMPLEMENTO, CAMPO_MODIFICACAO, ATUALIZA_TITULO,"
+       " COMPLEMENTO) VALUES (2, 'Prorrogação', 'N', 'V', 1, 1)");
+  exec("INSERT INTO ZORDA_FIN.HISTORICO_OCORRENCIA (ID_HISTORICO_OCORRENCIA, SEQUENCIAL_TITULO_PAGAR, ID_OCORRENCIA_PAGAR,"
+       " COMPLEMENTO_NUMERICO, DATA) VALUES (1, 1, 1, 5, TRUNC(SYSDATE) - 1)");
+  exec("INSERT INTO ZORDA_FIN.HISTORICO_OCORRENCIA (ID_HISTORICO_OCORRENCIA, SEQUENCIAL_TITULO_PAGAR, ID_OCORRENCIA_PAGAR,"
+       " COMPLEMENTO_NUMERICO, DATA) VALUES (2, 1, 2, 7, TRUNC(SYSDATE) - 1)");
+  seleciona({1});
+  ScriptedMessages msgs;
+  const auto pages = recibo(msgs);
+  ASSERT_EQ(pages.size(), 1);
+  const L t = pages[0].texts();
+  EXPECT_EQ(t.at(4), u("125,00"));
+  EXPECT_TRUE(t.contains(u("(trezentos reais)")));
+  const qsizetype de = t.indexOf(u("Através das formas de Pagamento:"));
+  ASSERT_GE(de, 0);
+  EXPECT_EQ(t.mid(de + 1, 6),
+            (L{u("Tipo: Pagamento                     Documento: (CH) D1                            Data: ") + dia(-5) + u("Valor : 100,00"),
+               u("Tipo: Pagamento                     Documento: (CH) D50                           Data: ") + dia(-4) + u("Valor : 80,00"),
+               u("Tipo: Pagamento                     Documento: (CH) E50                           Data: ") + dia(-3) + u("Valor : -80,00"),
+               u("Tipo: Pagamento                     Documento: (DUP) T1                           Data: ") + dia(-2) + u("Valor : 20,00"),
+               u("Tipo: Abatimento                    Documento: (OCOR.)                            Data: ") + dia(-1) + u("Valor : 5,00"),
+               u("Cuiabá, ") + dataPorExtenso(QDate::currentDate())}));
+}
+
+// Layout D receipts of one copy share a page, each whole on its page: no receipt starts on one page
+// and ends on the next.
+TEST_F(Recibo, LayoutDCadaReciboInteiroNumaPagina) {
+  layout("LAYOUT_D");
+  for (int f = 20; f < 26; ++f)
+    exec(QStringLiteral("INSERT INTO ZORDA_MAT.FORNECEDOR (CODIGO_FORNECEDOR, RAZAO_SOCIAL, SITUACAO, TIPO_PESSOA) VALUES (%1, 'F%1', 'A', 'J')")
+             .arg(f));
+  QList<int> chaves;
+  for (int f = 20; f < 26; ++f) {
+    titulo(f, {QStringLiteral("CODIGO_FORNECEDOR=%1").arg(f), QStringLiteral("DATA_BAIXA=TRUNC(SYSDATE) - 1")});
+    pagamento(f, f, -1, 100);
+    chaves << f;
+  }
+  seleciona(chaves);
+  ScriptedMessages msgs;
+  respondeData(msgs);
+  const auto pages = recibo(msgs);
+  ASSERT_GE(pages.size(), 2);
+  int recibos = 0;
+  for (const auto& p : pages) {
+    const L t = p.texts();
+    // As many receipts begin on the page as end on it.
+    EXPECT_EQ(t.count(u("  Recibo")), t.count(u("CPF/CNPJ:")));
+    recibos += int(t.count(u("  Recibo")));
+  }
+  EXPECT_EQ(recibos, 6);
+}
 }  // namespace
 
 int main(int argc, char** argv) {
