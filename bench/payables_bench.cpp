@@ -6,7 +6,12 @@
 //   BM_SelectEmpresa      baseline: SELECT of the stored columns of company 1's titles
 //   BM_ListaNotaEntrada   Q_TituloPagar as the inbound-invoice editor opens it: company 0, one title
 //   BM_SelectTitulo       baseline: SELECT of that title's stored columns
-// Aims: the company under 10x its baseline, one title under 2x.
+//   BM_ReciboLayoutF      the payment receipt in layout F over 300 selected titles of 60 creditors,
+//                         laid out into a ReportCapture
+//   BM_ReciboSqlite       baseline: its statements (the receipt rows, then per creditor the paid value
+//                         and the payment forms) translated and stepped on raw SQLite over the same
+//                         file, each creditor's two statements prepared for its values
+// Aims: the company under 10x its baseline, one title under 2x, the receipt at most 1.5x.
 
 #include "bench/host.h"
 #include "bench/plano.h"
@@ -14,6 +19,9 @@
 #include "bench/summary.h"
 #include "database/database.h"
 #include "finance/payables/U_Titulo_Pagar.h"
+#include "finance/payables/U_Titulo_Pagar_DataPagamento.h"
+#include "framework/U_ZORDA.h"
+#include "platform/printing/report.h"
 #include "framework/DataModule_Library.h"
 #include "platform/data/connection.h"
 #include "platform/data/connectionregistry.h"
@@ -83,6 +91,7 @@ struct Empresa {
     s.execute(QStringLiteral("INSERT INTO ZORDA_FIN.ESPECIE_TITULO (SEQUENCIAL_ESPECIE_TITULO, CODIGO_ESPECIE, DESCRICAO) VALUES (1, 'DUP', 'Duplicata')"));
     s.execute(QStringLiteral("INSERT INTO ZORDA_FIN.ESPECIE_TITULO_USUARIO (SEQUENCIAL_ESPECIE_TITULO, USUARIO) VALUES (1, USER)"));
     s.execute(QStringLiteral("INSERT INTO ZORDA_RH.FUNCIONARIO (CODIGO_FUNCIONARIO, NOME, USERNAME, VISUALIZAR_TITULO_PAGAR) VALUES (1, 'U', USER, 1)"));
+    s.execute(QStringLiteral("INSERT INTO ZORDA_FIN.TIPO_BAIXA (CODIGO_TIPO_BAIXA, DESCRICAO, PAGAR, TIPO) VALUES (1, 'Pagamento', 1, 'B')"));
     for (int f = 1; f <= 200; ++f)
       s.execute(QStringLiteral("INSERT INTO ZORDA_MAT.FORNECEDOR (CODIGO_FORNECEDOR, RAZAO_SOCIAL, SITUACAO) VALUES (%1, 'Fornecedor %1', 'A')").arg(f));
     auto titulo = s.prepare(QStringLiteral(
@@ -90,7 +99,8 @@ struct Empresa {
         " NUMERO_TITULO, CODIGO_FORNECEDOR, DATA_EMISSAO, DATA_VENCIMENTO, DATA_BAIXA, VALOR, ORIGEM, CODIGO_INDICE, USUARIO_CRIACAO,"
         " SITUACAO_APROVACAO) VALUES (:1, :2, :2, 1, :3, :4, SYSDATE - 60, SYSDATE - 30 + MOD(:1, 90), :5, 100 + MOD(:1, 900), 'D', 1, USER, 'N')"));
     auto pagamento = s.prepare(QStringLiteral(
-        "INSERT INTO ZORDA_FIN.PAGAMENTO_TITULO (ID_PAGAMENTO_TITULO, SEQUENCIAL_TITULO_PAGAR, CODIGO_BANCO, VALOR, DATA) VALUES (:1, :1, 1, 50, SYSDATE - 1)"));
+        "INSERT INTO ZORDA_FIN.PAGAMENTO_TITULO (ID_PAGAMENTO_TITULO, SEQUENCIAL_TITULO_PAGAR, CODIGO_BANCO, VALOR, DATA, CODIGO_TIPO_BAIXA,"
+        " VALOR_LIQUIDO) VALUES (:1, :1, 1, 50, SYSDATE - 1, 1, 50)"));
     auto aprovacao = s.prepare(QStringLiteral(
         "INSERT INTO ZORDA_FIN.TITULO_PAGAR_APROVACAO (SEQUENCIAL_TITULO_PAGAR, TIPO, USUARIO, DATA) VALUES (:1, 'A', 'ZORDA', SYSDATE)"));
     const auto run = [](const std::unique_ptr<ora::Statement>& st, std::initializer_list<ora::Value> values) {
@@ -197,10 +207,90 @@ void explain(Empresa& e) {
   sozinho("one title", 0, kUmTitulo, QStringLiteral("WHERE T.SEQUENCIAL_TITULO_PAGAR = :V"), kUmTitulo, 2000);
 }
 
+// The receipt's titles: 300 of company 1 whose suppliers are the 60 first (supplier 1 + key % 200).
+QList<int> titulosRecibo() {
+  QList<int> t;
+  for (int k = 1; k <= 5; ++k)
+    for (int r = 0; r < 60; ++r)
+      t << k * 200 + r;
+  return t;
+}
+
+void entregaTitulos(Empresa& e) {
+  static bool feito = false;
+  if (feito)
+    return;
+  feito = true;
+  zorda::framework::LimpaClausulaIn(0);
+  for (int t : titulosRecibo())
+    zorda::framework::InsereClausulaIn(0, double(t));
+}
+
+void BM_ReciboLayoutF(benchmark::State& state) {
+  Empresa& e = empresa();
+  entregaTitulos(e);
+  TF_Titulo_Pagar_DataPagamento* d = F_Titulo_Pagar_DataPagamento;
+  int paginas = 0;
+  for (auto _ : state) {
+    zorda::printing::ReportCapture captura;
+    d->imprime(QStringLiteral("LAYOUT_F"), 1, titulosRecibo().first(), QStringLiteral("T"), false);
+    paginas = captura.jobs.isEmpty() ? 0 : int(captura.jobs.first().pages.pages.size());
+  }
+  if (paginas < 60)
+    state.SkipWithError("the receipt did not print a page per creditor");
+}
+
+void BM_ReciboSqlite(benchmark::State& state) {
+  Empresa& e = empresa();
+  entregaTitulos(e);
+  TF_Titulo_Pagar_DataPagamento* d = F_Titulo_Pagar_DataPagamento;
+  auto db = zorda::data::ConnectionRegistry::instance().engineDatabase(e.path);
+  static auto owner = db->connectOwner();
+  auto& es = ora::EngineSession::of(*owner);
+  // The owner's connection gets the same selection (the table is private to each connection).
+  static bool entregue = false;
+  if (!entregue) {
+    entregue = true;
+    owner->execute(QStringLiteral("DELETE FROM ZORDA.CLAUSULA_IN WHERE CHAVE = 0"));
+    for (int t : titulosRecibo())
+      owner->execute(QStringLiteral("INSERT INTO ZORDA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (0, %1)").arg(t));
+  }
+  zorda::data::Params recibo;
+  recibo.createParam(QStringLiteral("DATA")).setValue(QVariant());
+  recibo.createParam(QStringLiteral("SO_DATA")).setValue(0);
+  zorda::bench::StatementSqlite mestre(es, d->Q_Recibo.sql().text(), recibo);
+  // The creditors of the receipt rows, as the report walks them.
+  QList<int> credores;
+  {
+    d->Q_Recibo.close();
+    d->Q_Recibo.paramByName(QStringLiteral("DATA")).setValue(QVariant(QMetaType(QMetaType::QDate)));
+    d->Q_Recibo.paramByName(QStringLiteral("SO_DATA")).setValue(0);
+    d->Q_Recibo.open();
+    for (d->Q_Recibo.first(); !d->Q_Recibo.eof(); d->Q_Recibo.next())
+      credores << d->Q_Recibo.fieldByName(QStringLiteral("CODIGO_FORNECEDOR")).asInteger();
+  }
+  int linhas = 0;
+  for (auto _ : state) {
+    linhas = mestre.run();
+    for (int c : credores) {
+      zorda::data::Params p;
+      p.createParam(QStringLiteral("FORNECEDOR")).setValue(c);
+      p.createParam(QStringLiteral("CLIENTE")).setValue(-1);
+      zorda::bench::StatementSqlite pago(es, d->Q_Pagamento.sql().text(), p);
+      zorda::bench::StatementSqlite formas(es, d->Q_FormaPagamento.sql().text(), p);
+      benchmark::DoNotOptimize(pago.run() + formas.run());
+    }
+  }
+  if (linhas != credores.size() || linhas < 60)
+    state.SkipWithError("the receipt rows differ from the report's");
+}
+
 BENCHMARK(BM_ListaDevolucao)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SelectEmpresa)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ListaNotaEntrada)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SelectTitulo)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReciboLayoutF)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReciboSqlite)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
@@ -223,6 +313,8 @@ int main(int argc, char** argv) {
   const SummaryReporter& reporter = program.run();
   printRatio(reporter, "goods-return wizard: Q_TituloPagar of a company / SELECT", "BM_ListaDevolucao", "BM_SelectEmpresa", "<= 10x");
   printRatio(reporter, "inbound invoice: Q_TituloPagar of one title / SELECT", "BM_ListaNotaEntrada", "BM_SelectTitulo", "<= 2x");
+  printRatio(reporter, "payment receipt, layout F: 300 titles of 60 creditors / its statements on SQLite", "BM_ReciboLayoutF",
+             "BM_ReciboSqlite", "<= 1.5x");
   program.finish();
   F_Titulo_Pagar = nullptr;
   empresa().lista->Free();

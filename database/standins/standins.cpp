@@ -73,6 +73,7 @@ void registerStandins() {
     standins::registerZordaMatFatorConversaoCompra(registry);
     standins::registerZordaFisPkgInconsistenciaContabil(registry);
     standins::registerZordaFinPkgTituloPagar(registry);
+    standins::registerZordaFinReciboPagar(registry);
     standins::registerZordaFinFormataNumeroTitulo(registry);
     standins::registerZordaPkgNotaSaidaDataFaturamento(registry);
     standins::registerZordaVenPkgNotaSaida(registry);

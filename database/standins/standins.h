@@ -71,6 +71,7 @@ void registerZordaPcpPkgOrdemTransferencia(ora::Registry& registry);
 void registerZordaFinPkgAdiantamentoFornecedor(ora::Registry& registry);
 void registerZordaMatGerarNumeroNfe(ora::Registry& registry);
 void registerZordaMatPkgTributacaoEntrada(ora::Registry& registry);
+void registerZordaFinReciboPagar(ora::Registry& registry);
 void registerZordaMatPkgItemEntrada(ora::Registry& registry);
 void registerZordaNfeDescricaoSituacaoTelas(ora::Registry& registry);
 void registerZordaFisPkgMde(ora::Registry& registry);

@@ -1,6 +1,7 @@
 #include "finance/payables/U_Titulo_Pagar.h"
 
 #include "finance/payables/NotaEntradaEmUso.h"
+#include "finance/payables/U_Titulo_Pagar_DataPagamento.h"
 #include "finance/payables/U_Titulo_Pagar_Detalhe.h"
 #include "finance/payables/U_Titulo_Pagar_sql.h"
 #include "framework/DataModule_Library.h"
@@ -166,6 +167,7 @@ TF_Titulo_Pagar::TF_Titulo_Pagar(TComponent* owner) : TF_EntryGrid2(owner, QStri
   layout->addLayout(linha2);
   DBGrid1 = new TDBGrid(this, ClientArea, QStringLiteral("DBGrid1"));
   DBGrid1->setDataSource(&DS_TituloPagar);
+  DBGrid1->setMultiSelect(true);
   DBGrid1->setColumns({
       readOnlyColumn("CODIGO_EMPRESA", "Empresa", 50),
       readOnlyColumn("SEQUENCIAL_TITULO_PAGAR", "Chave", 60),
@@ -259,6 +261,7 @@ void TF_Titulo_Pagar::FormCreate(TComponent* Sender) {
   TF_EntryGrid2::FormCreate(Sender);
   editor_ = zorda::ui::create<TF_Titulo_Pagar_Detalhe>(this, &DS_TituloPagar);
   F_Titulo_Pagar_Detalhe = editor_;
+  F_Titulo_Pagar_DataPagamento = zorda::ui::create<TF_Titulo_Pagar_DataPagamento>(this);
   MainTable = &Q_TituloPagar;
   editor_->MainTable = MainTable;
   v_origem = QStringLiteral("O");
@@ -277,6 +280,11 @@ void TF_Titulo_Pagar::FormDestroy(TComponent* Sender) {
     TF_Titulo_Pagar_Detalhe* e = editor_;
     editor_ = nullptr;
     e->Free();
+  }
+  if (F_Titulo_Pagar_DataPagamento && F_Titulo_Pagar_DataPagamento->Owner() == this) {
+    TF_Titulo_Pagar_DataPagamento* d = F_Titulo_Pagar_DataPagamento;
+    F_Titulo_Pagar_DataPagamento = nullptr;
+    d->Free();
   }
 }
 
@@ -902,13 +910,22 @@ void TF_Titulo_Pagar::B_PrintClick(TComponent* Sender) {
   Q_TituloPagar.enableControls();
 }
 
-void TF_Titulo_Pagar::B_ReciboClick(TComponent*) {
+void TF_Titulo_Pagar::B_ReciboClick(TComponent* Sender) {
   if (Q_TituloPagar.isEmpty())
     return;
-  // Refused before the selected titles are handed to the receipt queries: nothing is written.
-  MessageDlg(texto("Recibo ainda não está disponível: a tela \"Informe a data\" (TF_Titulo_Pagar_DataPagamento) não está instalada."),
-             TMsgDlgType::mtError, TMsgDlgBtn::mbOK);
-  Abort();
+  if (DBGrid1->SelectedRowCount() == 0 || !DBGrid1->rowSelected(DBGrid1->rowOfRecNo(Q_TituloPagar.recNo()))) {
+    MessageDlg(texto("ATENÇÃO: É necessário selecionar o(s) Título(s) !"), TMsgDlgType::mtInformation, TMsgDlgBtn::mbOK);
+    DBGrid1->setFocus();
+    return;
+  }
+  const int atual = Q_TituloPagar.recNo();
+  LimpaClausulaIn(0);
+  DBGrid1->forEachSelected([this] { InsereClausulaIn(0, Q_TituloPagar.fieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).asFloat()); });
+  Q_TituloPagar.setRecNo(atual);
+  F_Titulo_Pagar_DataPagamento->imprime(RetornaConfig(QStringLiteral("IMPRIME_RECIBO_PAGAR")).toString(),
+                                        Q_TituloPagar.fieldByName(QStringLiteral("CODIGO_EMPRESA")).asFloat(),
+                                        Q_TituloPagar.fieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).asFloat(),
+                                        Q_TituloPagar.fieldByName(QStringLiteral("NUMERO_TITULO")).asString(), Sender == B_Recibo);
 }
 
 void sobreListaNoTitulo(const QString& titulo, const std::function<void(TF_Titulo_Pagar&)>& usa) {

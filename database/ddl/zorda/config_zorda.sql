@@ -39,6 +39,7 @@ CREATE TABLE ZORDA.CONFIG_ZORDA (
   DATA_SISTEMA_CUSTO_NE        DATE,
   UTILIZA_ACADEMICO            NUMBER(1) DEFAULT 0,
   RECIBO_TITULO_PAGAR          NUMBER(1) DEFAULT 0,
+  IMPRIME_RECIBO_PAGAR         VARCHAR2(10),             -- the receipt layout: LAYOUT_B … LAYOUT_F, anything else layout A
   INICIO_IMPOSTO_ENTRADA_AUTO  DATE,
   INICIO_BAIXA_OC_FECHAMENTO   DATE,                     -- from this entry day on, orders are settled at the close
   INICIO_NOVA_DEV_FINANCEIRA   DATE,                     -- from this entry day on, customer returns carry a financial rule

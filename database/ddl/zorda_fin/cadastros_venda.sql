@@ -28,6 +28,8 @@ CREATE TABLE ZORDA_FIN.INDICE (
 CREATE TABLE ZORDA_FIN.TIPO_BAIXA (
   CODIGO_TIPO_BAIXA            NUMBER(10) NOT NULL,
   DESCRICAO                    VARCHAR2(100),
+  PAGAR                        NUMBER(1),     -- 1: used to settle payable titles
+  TIPO                         VARCHAR2(1),   -- 'B', 'C', 'D': payments a receipt lists by date
   CONSTRAINT PK_TIPO_BAIXA PRIMARY KEY (CODIGO_TIPO_BAIXA)
 );
 

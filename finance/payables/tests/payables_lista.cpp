@@ -132,19 +132,6 @@ TEST_F(Lista, ColunaPagforDesenhaOIconeDoRetorno) {
   EXPECT_NE(iconePagfor(true).toImage().pixelColor(5, 10), iconePagfor(false).toImage().pixelColor(5, 10));
 }
 
-TEST_F(Lista, ReciboRecusadoSemEscreverAClausula) {
-  exec("DELETE FROM ZORDA.CLAUSULA_IN");
-  abre(0, 0);
-  ScriptedMessages msgs;
-  msgs.expectMessage(TMsgDlgType::mtError, QString::fromUtf8("Recibo ainda não está disponível: a tela \"Informe a data\""
-                                                             " (TF_Titulo_Pagar_DataPagamento) não está instalada."));
-  EXPECT_THROW(lista->B_ReciboClick(lista->B_Recibo), EAbort);
-  EXPECT_EQ(msgs.verify(), QString());
-  EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM ZORDA.CLAUSULA_IN")), QStringLiteral("0"));
-  abre(0, 999);  // nothing listed: nothing happens
-  lista->B_ReciboClick(lista->B_Recibo);
-}
-
 TEST_F(Lista, ColunasDerivadas) {
   exec("INSERT INTO ZORDA_FIN.PAGAMENTO_TITULO (ID_PAGAMENTO_TITULO, SEQUENCIAL_TITULO_PAGAR, CODIGO_BANCO, VALOR, DATA) VALUES (1, 2, 1, 30, SYSDATE)");
   exec("UPDATE ZORDA_FIN.TITULO_PAGAR SET MULTA = 5, MORA_DIARIA = 1 WHERE SEQUENCIAL_TITULO_PAGAR = 2");

@@ -1,0 +1,9 @@
+-- The payment receipt of the payables list: "&Recibo" shown, layout C (the payments of the day asked
+-- for, at most four lines and four observations per receipt). The settlement types of the demo's payments
+-- (a bank transfer and an invoice settlement, both listed by date); title 700003 of the other supplier
+-- paid in part yesterday, the day 700002 was last paid, so that the two give two receipts.
+UPDATE ZORDA.CONFIG_ZORDA SET RECIBO_TITULO_PAGAR = 1, IMPRIME_RECIBO_PAGAR = 'LAYOUT_C';
+INSERT INTO ZORDA_FIN.TIPO_BAIXA (CODIGO_TIPO_BAIXA, DESCRICAO, PAGAR, TIPO) VALUES (1, 'Baixa por transferência', 1, 'B');
+INSERT INTO ZORDA_FIN.TIPO_BAIXA (CODIGO_TIPO_BAIXA, DESCRICAO, PAGAR, TIPO) VALUES (2, 'Baixa por fatura', 1, 'C');
+INSERT INTO ZORDA_FIN.MOVIMENTO_BANCARIO (SEQUENCIAL_MOVIMENTO_BANCARIO, SEQUENCIAL_CONTA_CORRENTE, SEQUENCIAL_ESPECIE_MOVIMENTO, DOCUMENTO, DATA, VALOR, SITUACAO, USUARIO, DATA_CRIACAO) VALUES (9521, 2371, 1, '88410', TRUNC(SYSDATE) - 1, 200, 'N', 'ZORDA', TRUNC(SYSDATE) - 1 + 9 / 24);
+INSERT INTO ZORDA_FIN.PAGAMENTO_TITULO (ID_PAGAMENTO_TITULO, SEQUENCIAL_TITULO_PAGAR, SEQUENCIAL_MOVIMENTO_BANCARIO, CODIGO_BANCO, DATA, VALOR, CODIGO_TIPO_BAIXA, MOEDA_PAGAMENTO, VALOR_BRUTO, VALOR_LIQUIDO, OBSERVACAO, USUARIO, DATA_CRIACAO) VALUES (9621, 700003, 9521, 1, TRUNC(SYSDATE) - 1, 200, 1, 1, 200, 200, 'Primeira parcela', 'ZORDA', TRUNC(SYSDATE) - 1 + 9 / 24);
