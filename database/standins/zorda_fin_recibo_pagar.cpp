@@ -1,7 +1,6 @@
 // What the payment receipt of payable titles reads.
 //
-// - ZORDA.FORMATA_CPF(cpf): 11 digits as "999.999.999-99"; any other text trimmed as stored; NULL or
-//   empty stays NULL.
+// (ZORDA.FORMATA_CPF, which it also reads, stands with the boleto functions.)
 // - ZORDA_FIN.VALOR_LIQUIDO_PAGAR(key): the title's net value, VALOR less ABATIMENTO; NULL for an
 //   unknown title.
 // - ZORDA_FIN.PKG_TITULO_PAGAR.CONCATENA_NUMERO_TITULO, CONCATENA_DATA_EMISSAO,
@@ -52,17 +51,6 @@ std::vector<ora::RoutineParam> credorData() {
 }  // namespace
 
 void registerZordaFinReciboPagar(ora::Registry& registry) {
-  registry.add(readsOnly(function(QStringLiteral("ZORDA.FORMATA_CPF"), {in(QStringLiteral("P_CPF"), ora::OraType::varchar2(100))},
-                                  ora::OraType::varchar2(100), [](ora::CallContext& c) {
-                                    if (c.arg(0).isNull())
-                                      return;
-                                    const QString t = c.arg(0).type() == ora::Value::Type::Text ? c.arg(0).asText().trimmed() : c.arg(0).debugText();
-                                    const QString d = onlyDigits(t);
-                                    if (d.size() == 11 && d.size() == t.size())
-                                      c.result = ora::Value::text(QStringLiteral("%1.%2.%3-%4").arg(d.mid(0, 3), d.mid(3, 3), d.mid(6, 3), d.mid(9, 2)));
-                                    else if (!t.isEmpty())
-                                      c.result = ora::Value::text(t);
-                                  })));
   registry.add(readsOnly(function(QStringLiteral("ZORDA_FIN.VALOR_LIQUIDO_PAGAR"),
                                   {in(QStringLiteral("P_SEQUENCIAL_TITULO_PAGAR"), ora::OraType::number())}, ora::OraType::number(),
                                   [](ora::CallContext& c) {

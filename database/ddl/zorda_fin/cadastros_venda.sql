@@ -29,7 +29,8 @@ CREATE TABLE ZORDA_FIN.TIPO_BAIXA (
   CODIGO_TIPO_BAIXA            NUMBER(10) NOT NULL,
   DESCRICAO                    VARCHAR2(100),
   PAGAR                        NUMBER(1),     -- 1: used to settle payable titles
-  TIPO                         VARCHAR2(1),   -- 'B', 'C', 'D': payments a receipt lists by date
+  TIPO                         VARCHAR2(1),   -- C pre-dated cheque, B bank, N cancellation, F payroll, D cash,
+                                              -- V conversion; a receipt lists the B, C and D payments by date
   CONSTRAINT PK_TIPO_BAIXA PRIMARY KEY (CODIGO_TIPO_BAIXA)
 );
 

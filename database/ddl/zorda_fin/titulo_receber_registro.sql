@@ -69,10 +69,7 @@ ALTER TABLE ZORDA.CONFIG_ZORDA ADD (
   FILTRA_AGENTE_TITULO_RECEBER  NUMBER(1) DEFAULT 0
 );
 
-ALTER TABLE ZORDA_FIN.TIPO_BAIXA ADD (
-  TIPO    VARCHAR2(1),   -- C pre-dated cheque, B bank, N cancellation, F payroll, D cash, V conversion
-  RECEBER NUMBER(1) DEFAULT 0
-);
+ALTER TABLE ZORDA_FIN.TIPO_BAIXA ADD (RECEBER NUMBER(1) DEFAULT 0);
 
 -- The bordero under which a title was negotiated (discounted with a bank or assigned to a factoring firm).
 CREATE TABLE ZORDA_FIN.BORDERO (
