@@ -129,10 +129,11 @@ void TF_eDoc::exportarXmlFacade() {
   }
   if (abaMDFe(this))
     indisponivel(QStringLiteral("Exporta XML"), QStringLiteral("a rotina de exportação de XML de MDF-e (recuperarXMLMDFe)"));
-  if (abaCTe(this))
-    indisponivel(QStringLiteral("Exporta XML"), QStringLiteral("a seleção de CT-e da aba de viagens (selecionarCTe)"));
-  zorda::data::Query& selecao = selecionarNFe();
-  verificaSelecaoExportaXml(selecao);
+  const bool cte = abaCTe(this);
+  if (cte)
+    verificaSelecaoExportaXMLCTe(selecionarCTe());
+  else
+    verificaSelecaoExportaXml(selecionarNFe());
   if (MessageDlg(QStringLiteral("Deseja realmente Exportar o XML?"), TMsgDlgType::mtConfirmation,
                  TMsgDlgBtn::mbYes | TMsgDlgBtn::mbNo) != mrYes)
     return;
@@ -141,7 +142,7 @@ void TF_eDoc::exportarXmlFacade() {
     const QString pasta = siSelecionaPasta(QStringLiteral("Exporta XML"));
     if (!pasta.isEmpty()) {
       RichProgresso->Clear();
-      gerenciaExportacao(selecionarNFe(), pasta);
+      gerenciaExportacao(cte ? selecionarCTe() : selecionarNFe(), pasta);
       exibirLog(QString(), clGreen);
       exibirLog(QStringLiteral("Xml gerado com Sucesso no caminho: ") + pasta, clGreen);
     }
@@ -246,8 +247,18 @@ void TF_eDoc::reenviarEmailFacade() {
   try {
     if (abaMDFe(this))
       indisponivel(QStringLiteral("Reenvia Email"), QStringLiteral("a rotina de reenvio de e-mail de MDF-e (gerenciaReenvioEmailsMDFe)"));
-    if (abaCTe(this))
-      indisponivel(QStringLiteral("Reenvia Email"), QStringLiteral("a seleção de CT-e da aba de viagens (selecionarCTe)"));
+    if (abaCTe(this)) {
+      zorda::data::Query& selecao = selecionarCTe();
+      verificaSelecaoReenviarEmailCTe(selecao);
+      if (MessageDlg(QStringLiteral("Deseja reenviar o email da CTe?"), TMsgDlgType::mtConfirmation,
+                     TMsgDlgBtn::mbYes | TMsgDlgBtn::mbNo) == mrYes) {
+        RichProgresso->Clear();
+        habilitarBotoes(false, false);
+        gerenciaReenvioEmailsCte(selecao);
+      }
+      fim();
+      return;
+    }
     if (abaNFSe(this))
       indisponivel(QStringLiteral("Reenvia Email"), QStringLiteral("a rotina de reenvio de e-mail de NFS-e (gerenciaReenvioEmailsNFSe)"));
     zorda::data::Query& selecao = selecionarNFe();

@@ -446,4 +446,27 @@ TEST_F(EdocCTeTest, DenialAndTheFSDAContingencyColumns) {
             QStringLiteral("7//sem data"));
 }
 
+TEST_F(EdocCTeTest, ExportAndResendOnTheCTeTabCheckTheTickedCTe) {
+  chave(15, {1, 2});
+  ScriptedMessages script;
+  script.expectModal(QStringLiteral("TF_eDoc"), [&](TForm&) {
+    // Both ticked CT-e are still in typing: the CT-e checks refuse them by number.
+    script.expectMessage(QStringLiteral("A(s) CTe(s) 31,32 selecionada(s) não podem ser exportadas! Somente é permitido exportar XML "
+                                        "de CTes Autorizadas ou Canceladas! "));
+    EXPECT_THROW(form->exportarXmlFacade(), EAbort);
+    script.expectMessage(QStringLiteral("Para a(s) cte(s) 31,32 selecionada(s) não é permitido envio de email! Somente é permitido "
+                                        "enviar e-mail de CTes Autorizadas ou Canceladas! "));
+    EXPECT_THROW(form->reenviarEmailFacade(), EAbort);
+    // Authorised, the resend asks for the CT-e and, answered No, sends nothing.
+    exec(QStringLiteral("UPDATE ZORDA_FIS.CTE SET SITUACAO = 'A' WHERE ID_CTE IN (1, 2)"));
+    stub.limparRequisicoes();
+    script.expectMessage(QStringLiteral("Deseja reenviar o email da CTe?"), mrNo);
+    form->reenviarEmailFacade();
+    EXPECT_EQ(pedidos(QStringLiteral("/ManagerAPIWeb/cte/email")), 0);
+    EXPECT_TRUE(form->btnReenvia->isEnabled());
+  });
+  abre()->gerenciarCTe();
+  EXPECT_EQ(script.verify(), QString());
+}
+
 EDOC_TEST_MAIN
