@@ -14,6 +14,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <vector>
+
 using namespace zorda::layouts::saida;
 
 namespace {
@@ -527,6 +529,39 @@ TEST_F(Yastren, ObservacoesDoRegimeDaEmpresaSeis) {
     ASSERT_TRUE(imprime(ImprimeNotaSaidaYastrenEmpresa6, {10}));
     EXPECT_EQ(pagina(0).contains(QStringLiteral("36,3 [normal] CARNES COM ICMS DIFERIDO")), regime == 1);
     captura.clear();
+  }
+}
+
+// The company-6 line of due dates: one title per date prints the first date's group alone when it
+// holds row 1 only; a first group holding more rows lists every date after " / "; no title leaves
+// the label alone.
+TEST_F(Yastren, VencimentosDaEmpresaSeis) {
+  struct Caso {
+    const char* nome;
+    std::vector<const char*> vencimentos;
+    QString linha;
+  } casos[] = {
+      {"tres datas, a primeira com dois titulos", {"03/04/2024", "03/04/2024", "03/05/2024", "03/06/2024"},
+       QStringLiteral("56,5 [normal] Data Vencimento:  / 03/04/2024 / 03/05/2024 / 03/06/2024")},
+      {"tres datas, um titulo cada", {"03/04/2024", "03/05/2024", "03/06/2024"},
+       QStringLiteral("56,5 [normal] Data Vencimento: 03/04/2024")},
+      {"nenhum titulo", {}, QStringLiteral("56,5 [normal] Data Vencimento: ")},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    notaDaPagina();
+    exec(QStringLiteral("DELETE ZORDA_FIN.RELACIONAMENTO_TITULO_RECEBER"));
+    exec(QStringLiteral("DELETE ZORDA_FIN.TITULO_RECEBER"));
+    int seq = 101;
+    for (const char* v : c.vencimentos)
+      titulo(seq, 10, QStringLiteral("1-%1").arg(seq - 100), QString::fromLatin1(v), 100), ++seq;
+    exec(QStringLiteral("COMMIT"));
+    ASSERT_TRUE(imprime(ImprimeNotaSaidaYastrenEmpresa6, {10}));
+    const QStringList p = pagina(0);
+    EXPECT_TRUE(p.contains(c.linha)) << p.filter(QStringLiteral("56,")).join(u'\n').toStdString();
+    limpa();
+    exec(QStringLiteral("UPDATE ZORDA_VEN.PEDIDO SET DATA_IMPRESSAO_NOTA = NULL"));
+    exec(QStringLiteral("COMMIT"));
   }
 }
 
