@@ -15,12 +15,15 @@
 #include "printing/layouts/outgoing/U_Impressao_Nota_Saida_Gorvant_Continuo.h"
 #include "printing/layouts/outgoing/U_Impressao_Nota_Saida_Halvisca.h"
 #include "printing/layouts/outgoing/U_Impressao_Nota_Saida_Tavrelli.h"
+#include "printing/layouts/outgoing/U_Impressao_Nota_Saida_Yastren.h"
 #include "printing/layouts/outgoing/U_Impressao_Nota_Saida_Gorvant_Sorvalde.h"
 #include "platform/printing/displayformat.h"
 #include "platform/printing/matrixoutput.h"
 #include "platform/printing/printdialogs.h"
+#include "platform/printing/printerports.h"
 
 #include <QApplication>
+#include <QTemporaryDir>
 #include <algorithm>
 #include <dlfcn.h>
 
@@ -40,6 +43,7 @@ ZORDA_PRINT_EXPORT(g_app, NotaSaida, ex_impressao_nota_saida_folvasta, zorda::la
 ZORDA_PRINT_EXPORT(g_app, NotaSaida, ex_impressao_nota_saida_brivatta, zorda::layouts::saida::ImprimeNotaSaidaBrivatta)
 ZORDA_PRINT_EXPORT(g_app, NotaSaida, ex_impressao_nota_saida_halvisca, zorda::layouts::saida::ImprimeNotaSaidaHalvisca)
 ZORDA_PRINT_EXPORT(g_app, NotaSaida, ex_impressao_nota_saida_tavrelli, zorda::layouts::saida::ImprimeNotaSaidaTavrelli)
+ZORDA_PRINT_EXPORT(g_app, NotaSaida, ex_impressao_nota_saida_yastren, zorda::layouts::saida::ImprimeNotaSaidaYastren)
 ZORDA_PRINT_EXPORT(g_app, NotaSaida, ex_impressao_nota_saida_gorvant_continuo,
                    zorda::layouts::saida::ImprimeNotaSaidaGorvantContinuo)
 
@@ -67,6 +71,8 @@ class DemoSorvalde : public LibraryTest {
                                                                       &zorda::layouts::saida::ImprimeNotaSaidaHalvisca),
                               entradaImpressao<PrintFamily::NotaSaida>("ex_impressao_nota_saida_tavrelli",
                                                                       &zorda::layouts::saida::ImprimeNotaSaidaTavrelli),
+                              entradaImpressao<PrintFamily::NotaSaida>("ex_impressao_nota_saida_yastren",
+                                                                      &zorda::layouts::saida::ImprimeNotaSaidaYastren),
                               entradaImpressao<PrintFamily::NotaSaida>("ex_impressao_nota_saida_gorvant_continuo",
                                                                       &zorda::layouts::saida::ImprimeNotaSaidaGorvantContinuo)}});
   }
@@ -227,6 +233,36 @@ TEST_F(DemoSorvalde, TavrelliImprimeACargaDaEmpresa8) {
   auto q = zorda::framework::novaQuery(QStringLiteral("SELECT DOCUMENTO FROM ZORDA_VEN.CONTA_CORRENTE_PRODUTO WHERE SEQ_CONTA_CORRENTE = 538011"));
   q->open();
   EXPECT_EQ(q->fields().at(0)->asString(), QStringLiteral("8301"));
+  EXPECT_EQ(script.verify(), QString());
+}
+
+// The Yastren form on the demo plant: load 1971's invoice of 16 rows carried to a second sheet and the
+// foreign client's invoice with its container's rate, both on the port of billing type 3.
+class DemoYastren : public DemoSorvalde {
+ protected:
+  void SetUp() override {
+    DemoSorvalde::SetUp();
+    host.execute(QStringLiteral("UPDATE ZORDA.CONFIG_ZORDA SET IMPRIME_NOTA_SAIDA = 'ex_impressao_nota_saida_yastren'"));
+    zorda::printing::PrinterPorts::setTarget(QStringLiteral("LPT3"), dir.filePath(QStringLiteral("LPT3")));
+  }
+  QStringList pagina(int documento, int n) { return captura.documents().value(documento).document.pages.value(n).placedTexts(); }
+  QTemporaryDir dir;
+};
+
+TEST_F(DemoYastren, AsDezesseisLinhasEOClienteEstrangeiroDaCarga1971) {
+  ScriptedMessages script;
+  imprime(1971, {59101, 59102});
+  ASSERT_EQ(captura.documents().size(), 2) << script.verify().toStdString();
+  ASSERT_EQ(captura.documents().at(0).document.pages.size(), 2);
+  const QStringList segunda = pagina(0, 1);
+  // rows 15 and 16 after the 14 carried in (14 x 100,00)
+  EXPECT_TRUE(segunda.contains(QStringLiteral("20,10 [normal] DE TRANSPORTE .....  1.400,00"))) << segunda.join(u'\n').toStdString();
+  EXPECT_TRUE(segunda.contains(QStringLiteral("22,12 [normal] Corte bovino especial 16")));
+  EXPECT_TRUE(segunda.contains(QStringLiteral("56,2 [normal] Folha 02 / 02")));
+  const QStringList estrangeiro = pagina(1, 0);
+  // the container's rate 5,4321 in three decimals
+  EXPECT_TRUE(estrangeiro.contains(QStringLiteral("53,2 [normal] COTACAO Dolar R$5,432"))) << estrangeiro.join(u'\n').toStdString();
+  EXPECT_EQ(notas(1971), QStringLiteral("59101:I:2101,59102:I:2102"));
   EXPECT_EQ(script.verify(), QString());
 }
 
