@@ -1,4 +1,5 @@
 #include "framework/PesquisaBase.h"
+#include "framework/ValorPesquisa.h"
 
 #include "framework/BrowseSupport.h"
 #include "framework/DataModule_Library.h"
@@ -209,12 +210,7 @@ void TPesquisaBase::Pesquisa() {
   }
   valor = valor.trimmed();
   const QString op = ComboBox2->Text();
-  if (op == QLatin1String("Contendo"))
-    valor = QLatin1Char('%') + valor + QLatin1Char('%');
-  else if (op == QLatin1String("Iniciado"))
-    valor = valor + QLatin1Char('%');
-  else if (op == QLatin1String("Finalizado"))
-    valor = QLatin1Char('%') + valor;
+  valor = comCuringas(op, valor);
   // A bind name none of the caller's parameters has (the statement without the old search line).
   Query.sql().setLines(lines);
   const QString bind = nomeDeBindLivre(Query, QStringLiteral("PESQUISA_VALOR"));

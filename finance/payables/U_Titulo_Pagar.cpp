@@ -6,6 +6,7 @@
 #include "finance/payables/U_Titulo_Pagar_sql.h"
 #include "framework/DataModule_Library.h"
 #include "framework/U_ZORDA.h"
+#include "framework/ValorPesquisa.h"
 #include "framework/globallib/BlocoSQL.h"
 #include "framework/globallib/ControlesTela.h"
 #include "framework/rotinas/Rotinas.h"
@@ -47,7 +48,7 @@ QVariant valorDe(const QString& tabela, const QString& campo, const QString& cha
 }
 
 // The search fields: item, parameter, how the value is bound.
-enum class Tipo { Texto, Numero, Data };
+using Tipo = zorda::framework::TipoValorPesquisa;
 struct CampoPesquisa {
   const char* item;
   const char* parametro;
@@ -419,34 +420,9 @@ void TF_Titulo_Pagar::aplicaPesquisa() {
     valor = valor.toUpper();
   else if (RadioMinuscula->Checked())
     valor = valor.toLower();
-  if (operador == u"Contendo")
-    valor = u'%' + valor + u'%';
-  else if (operador == u"Iniciado")
-    valor += u'%';
-  else if (operador == u"Finalizado")
-    valor = u'%' + valor;
   const CampoPesquisa& c = kCampos[campo];
-  zorda::data::Param& p = q.paramByName(QString::fromLatin1(c.parametro));
-  const zorda::data::FormatSettings& fs = *DataModule_Library->Database1.settings();
-  switch (c.tipo) {
-    case Tipo::Texto:
-      p.setValue(valor);
-      break;
-    case Tipo::Numero: {
-      const std::optional<double> n = fs.textToFloat(valor);
-      if (!n)
-        throw zorda::data::DataError(texto("'%1' não é um valor de ponto flutuante válido").arg(valor));
-      p.setValue(*n);
-      break;
-    }
-    case Tipo::Data: {
-      const std::optional<QDateTime> d = fs.textToDateTime(valor);
-      if (!d)
-        throw zorda::data::DataError(texto("'%1' não é uma data válida").arg(valor));
-      p.setValue(*d);
-      break;
-    }
-  }
+  zorda::framework::atribuiValorPesquisa(q.paramByName(QString::fromLatin1(c.parametro)), c.tipo,
+                                         zorda::framework::comCuringas(operador, valor), *DataModule_Library->Database1.settings());
 }
 
 void TF_Titulo_Pagar::B_PesquisaClick(TComponent*) {

@@ -5,6 +5,7 @@
 #include "finance/receivables/U_Titulo_Receber_Novo_sql.h"
 #include "framework/DataModule_Library.h"
 #include "framework/U_ZORDA.h"
+#include "framework/ValorPesquisa.h"
 #include "framework/globallib/BlocoSQL.h"
 #include "framework/globallib/ControlesTela.h"
 #include "framework/rotinas/Rotinas.h"
@@ -527,37 +528,16 @@ void TF_Titulo_Receber_Novo::aplicaPesquisa() {
     else if (RadioMinuscula->Checked())
       valor = valor.toLower();
   }
-  if (operador == u"Contendo")
-    valor = u'%' + valor + u'%';
-  else if (operador == u"Iniciado")
-    valor += u'%';
-  else if (operador == u"Finalizado")
-    valor = u'%' + valor;
   const CampoPesquisa& c = kCampos[campo];
-  zorda::data::Param& p = q.paramByName(QString::fromLatin1(c.parametro));
-  const zorda::data::FormatSettings& fs = *DataModule_Library->Database1.settings();
-  switch (c.tipo) {
-    case Tipo::Texto:
-      p.setValue(valor);
-      break;
-    case Tipo::Numero:
-    case Tipo::NumeroOuZero: {
-      const std::optional<double> n = fs.textToFloat(valor);
-      if (!n && c.tipo == Tipo::Numero)
-        throw zorda::data::DataError(texto("'%1' não é um valor de ponto flutuante válido").arg(valor));
-      p.setValue(n ? *n : 0.0);
-      break;
-    }
-    case Tipo::Data: {
-      const std::optional<QDateTime> d = fs.textToDateTime(valor);
-      if (!d)
-        throw zorda::data::DataError(texto("'%1' não é uma data válida").arg(valor));
-      p.setValue(*d);
-      break;
-    }
-    case Tipo::Periodo:
-      break;
-  }
+  if (c.tipo == Tipo::Periodo)
+    return;
+  using zorda::framework::TipoValorPesquisa;
+  const TipoValorPesquisa tipo = c.tipo == Tipo::Texto          ? TipoValorPesquisa::Texto
+                                 : c.tipo == Tipo::Numero       ? TipoValorPesquisa::Numero
+                                 : c.tipo == Tipo::NumeroOuZero ? TipoValorPesquisa::NumeroOuZero
+                                                                : TipoValorPesquisa::Data;
+  zorda::framework::atribuiValorPesquisa(q.paramByName(QString::fromLatin1(c.parametro)), tipo,
+                                         zorda::framework::comCuringas(operador, valor), *DataModule_Library->Database1.settings());
 }
 
 void TF_Titulo_Receber_Novo::aplicaOrdenacao() {
