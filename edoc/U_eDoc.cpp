@@ -769,11 +769,12 @@ void TF_eDoc::selecionaLinhas(TCustomDBGrid* grid, zorda::data::Query& q, const 
   selecionaLinhasGrid(grid, q, chave, modo);
 }
 
-void TF_eDoc::b_SelecionarTodosClick(TComponent*) {
+// The three selection buttons act on the list of the visible tab.
+void TF_eDoc::selecionaNaAbaVisivel(Selecao modo) {
   if (TabSheetOrdemCompra->TabVisible())
-    selecionaLinhas(GridOrdemCompra, Q_OrdemCompra, QStringLiteral("NUMERO_DOCUMENTO"), Selecao::Seleciona);
+    selecionaLinhas(GridOrdemCompra, Q_OrdemCompra, QStringLiteral("NUMERO_DOCUMENTO"), modo);
   else if (TabSheetRomaneio->TabVisible())
-    selecionaLinhas(GridRomaneio, Q_Romaneio, QStringLiteral("ID_NOTA_FISCAL"), Selecao::Seleciona);
+    selecionaLinhas(GridRomaneio, Q_Romaneio, QStringLiteral("ID_NOTA_FISCAL"), modo);
   else if (TabSheetViagem->TabVisible() || TabSheetCTe->TabVisible()) {
     const bool viagem = TabSheetViagem->TabVisible();
     {
@@ -781,7 +782,7 @@ void TF_eDoc::b_SelecionarTodosClick(TComponent*) {
       marcandoListaCTe_ = true;
       try {
         selecionaLinhas(viagem ? cxGridDBTViagem : cxGridDBTCTeAvulso, viagem ? Q_Viagem : Q_Cte,
-                        QStringLiteral("NUMERO_DOCUMENTO"), Selecao::Seleciona);
+                        QStringLiteral("NUMERO_DOCUMENTO"), modo);
       } catch (...) {
         marcandoListaCTe_ = antes;
         throw;
@@ -792,51 +793,11 @@ void TF_eDoc::b_SelecionarTodosClick(TComponent*) {
   }
 }
 
-void TF_eDoc::b_DesmarcarTodosClick(TComponent*) {
-  if (TabSheetOrdemCompra->TabVisible())
-    selecionaLinhas(GridOrdemCompra, Q_OrdemCompra, QStringLiteral("NUMERO_DOCUMENTO"), Selecao::Desmarca);
-  else if (TabSheetRomaneio->TabVisible())
-    selecionaLinhas(GridRomaneio, Q_Romaneio, QStringLiteral("ID_NOTA_FISCAL"), Selecao::Desmarca);
-  else if (TabSheetViagem->TabVisible() || TabSheetCTe->TabVisible()) {
-    const bool viagem = TabSheetViagem->TabVisible();
-    {
-      const bool antes = marcandoListaCTe_;
-      marcandoListaCTe_ = true;
-      try {
-        selecionaLinhas(viagem ? cxGridDBTViagem : cxGridDBTCTeAvulso, viagem ? Q_Viagem : Q_Cte,
-                        QStringLiteral("NUMERO_DOCUMENTO"), Selecao::Desmarca);
-      } catch (...) {
-        marcandoListaCTe_ = antes;
-        throw;
-      }
-      marcandoListaCTe_ = antes;
-    }
-    habilitarBotoesSelecaoCTe();
-  }
-}
+void TF_eDoc::b_SelecionarTodosClick(TComponent*) { selecionaNaAbaVisivel(Selecao::Seleciona); }
 
-void TF_eDoc::b_InverterSelecaoClick(TComponent*) {
-  if (TabSheetOrdemCompra->TabVisible())
-    selecionaLinhas(GridOrdemCompra, Q_OrdemCompra, QStringLiteral("NUMERO_DOCUMENTO"), Selecao::Inverte);
-  else if (TabSheetRomaneio->TabVisible())
-    selecionaLinhas(GridRomaneio, Q_Romaneio, QStringLiteral("ID_NOTA_FISCAL"), Selecao::Inverte);
-  else if (TabSheetViagem->TabVisible() || TabSheetCTe->TabVisible()) {
-    const bool viagem = TabSheetViagem->TabVisible();
-    {
-      const bool antes = marcandoListaCTe_;
-      marcandoListaCTe_ = true;
-      try {
-        selecionaLinhas(viagem ? cxGridDBTViagem : cxGridDBTCTeAvulso, viagem ? Q_Viagem : Q_Cte,
-                        QStringLiteral("NUMERO_DOCUMENTO"), Selecao::Inverte);
-      } catch (...) {
-        marcandoListaCTe_ = antes;
-        throw;
-      }
-      marcandoListaCTe_ = antes;
-    }
-    habilitarBotoesSelecaoCTe();
-  }
-}
+void TF_eDoc::b_DesmarcarTodosClick(TComponent*) { selecionaNaAbaVisivel(Selecao::Desmarca); }
+
+void TF_eDoc::b_InverterSelecaoClick(TComponent*) { selecionaNaAbaVisivel(Selecao::Inverte); }
 
 zorda::data::Query& TF_eDoc::selecionarNFe() {
   LimpaClausulaIn(1);

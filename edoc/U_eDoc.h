@@ -599,6 +599,7 @@ class ZORDA_EDOC_EXPORT TF_eDoc : public zorda::framework::TF_Single_Form5 {
 
  private:
   enum class Selecao { Seleciona, Desmarca, Inverte };
+  void selecionaNaAbaVisivel(Selecao modo);
   void buildCTe();
   // True while code (not the user) ticks the CT-e lists.
   bool marcandoListaCTe_ = false;
