@@ -131,6 +131,11 @@ move_url() {
 move_url ZORDA_MAT.INTEGRACAO_API URL "NOME = 'MULTI CTE'" "$bin/zorda-multicte-stub"
 export ZORDA_SAFETRACE_LIBRARY="${ZORDA_SAFETRACE_LIBRARY:-DLLSafeTraceDemo.so}"
 move_url ZORDA_VEN.PARAMETROS WEB_SERVICE_URL "CODIGO_EMPRESA = 1" "$bin/zorda-monitoramento-stub" URL_SAFE_TRACE
+# The REST trip-monitoring providers of companies 2 (Trafegus) and 3 (PathFind) at the ports of their
+# registry rows, served by the same program; Trafegus' application code is the one its stand-in expects.
+move_url ZORDA_MAT.INTEGRACAO_API URL "NOME = 'TRAFEGUS'" "$bin/zorda-monitoramento-stub"
+move_url ZORDA_MAT.INTEGRACAO_API URL "NOME = 'PATHFIND'" "$bin/zorda-monitoramento-stub"
+export ZORDA_TRAFEGUS_APP="${ZORDA_TRAFEGUS_APP:-731}"
 # `screen NAME [KEY...]` opens one screen of the libraries that no entry of the host opens, on the same
 # demo database, on its demo row or the row the KEYs select; `screen --list` names the screens and
 # their demo rows. --screenshot FILE saves the screen's picture and exits, as the host does.

@@ -1,6 +1,7 @@
 // The demo's trip-monitoring service: the test stub on 127.0.0.1 as a program.
 //   zorda-monitoramento-stub --port N     listens on N (0: a free port), prints "port N" and serves until killed.
-// It serves the route-monitoring trips and the traceability messages (servicomonitoramento.h).
+// It serves the route-monitoring trips, the traceability messages and the REST trip-monitoring
+// providers Trafegus and PathFind of the demo (servicomonitoramento.h).
 #include "platform/net/testing/stubhttpserver.h"
 #include "platform/net/testing/stubprogram.h"
 #include "transport/integrations/testing/servicomonitoramento.h"
@@ -9,6 +10,8 @@ int main(int argc, char** argv) {
   const auto serve = [](QCoreApplication& app, quint16 port) {
     zorda::net::testing::StubHttpServer stub(nullptr, port);
     zorda::transport::integrations::testing::atendeServicos(stub);
+    zorda::transport::integrations::testing::atendeTrafegus(stub, QStringLiteral("/ws_rest/public/api"));
+    zorda::transport::integrations::testing::atendePathFind(stub, QStringLiteral("/api"));
     zorda::net::testing::announcePort(stub.port());
     return app.exec();
   };

@@ -7,6 +7,8 @@
 #include "platform/net/soapclient.h"
 #include "platform/ui/messages.h"
 #include "platform/ui/screenregistry.h"
+#include "transport/integrations/IntegrationSettings.h"
+#include "transport/integrations/U_IntegracaoMonitoramentoViagens_p.h"
 #include "transport/integrations/U_IntegracaoMonitoramentoViagens_sql.h"
 #include "transport/integrations/U_MonitoramentoViagemEnvio.h"
 #include "transport/integrations/U_SafeTraceEnvio.h"
@@ -23,39 +25,8 @@ using zorda::framework::DataModule_Library;
 
 LibraryGlobal<TF_IntegracaoMonitoramentoViagens> F_IntegracaoMonitoramentoViagens;
 
-// The REST client, request and response of the screen, and the risk-management SOAP proxy.
-struct TF_IntegracaoMonitoramentoViagens::Componentes {
-  static zorda::net::HttpSettings restSettings() {
-    zorda::net::HttpSettings s;
-    s.followRedirects = true;
-    s.connectTimeoutMs = 10000;
-    s.readTimeoutMs = 10000;
-    return s;
-  }
-  // The clients come into being with the first call: a screen that only shows its load opens no
-  // network machinery.
-  zorda::net::HttpClient& restClient() {
-    if (!rest)
-      rest = std::make_unique<zorda::net::HttpClient>(restSettings());
-    return *rest;
-  }
-  zorda::net::SoapClient& HTTPRIO() {
-    if (!rio) {
-      rioHttp = std::make_unique<zorda::net::HttpClient>();
-      rio = std::make_unique<zorda::net::SoapClient>(*rioHttp, zorda::net::SoapBinding{});
-      rio->setBeforeExecute(beforeExecute);
-    }
-    return *rio;
-  }
-  std::unique_ptr<zorda::net::HttpClient> rest;
-  zorda::net::HttpRequest restRequest;
-  zorda::net::HttpResponse restResponse;
-  // Attached by the authentication step; kept while the action runs.
-  QString bearer, basicUser, basicSenha;
-  std::unique_ptr<zorda::net::HttpClient> rioHttp;
-  std::unique_ptr<zorda::net::SoapClient> rio;
-  std::function<void(const QByteArray&)> beforeExecute;
-};
+// The REST client's default content type, as the form sets it.
+const QByteArray kContentTypePadrao = "applicationx/www-form-urlencoded";
 
 namespace {
 
@@ -77,6 +48,16 @@ TF_IntegracaoMonitoramentoViagens::TF_IntegracaoMonitoramentoViagens(TComponent*
       Q_ValidaRotaMonitoramentoPOI(&DataModule_Library->Database1),
       Q_BuscaAjudanteRomaneio(&DataModule_Library->Database1),
       Q_ParametrosIntegracao(&DataModule_Library->Database1),
+      Q_ValidaToken(&DataModule_Library->Database1),
+      Q_InserirViagemTrafegus(&DataModule_Library->Database1),
+      Q_VeiculoTrafegus(&DataModule_Library->Database1),
+      Q_MotoristaTrafegus(&DataModule_Library->Database1),
+      Q_OrigemEmpresaTrafegus(&DataModule_Library->Database1),
+      Q_LocalEntregaTrafegus(&DataModule_Library->Database1),
+      Q_ClienteUltimaEntregaTrafegus(&DataModule_Library->Database1),
+      Q_ConhecimentosTrafegus(&DataModule_Library->Database1),
+      Q_ConhecimentoUltimaEntregaTrafegus(&DataModule_Library->Database1),
+      Q_NFeConhecimentosTrafegus(&DataModule_Library->Database1),
       DS_Romaneio(&Q_Romaneio),
       m_componentes(std::make_unique<Componentes>()) {
   setCaption(QStringLiteral("Integração Monioramento de Viagem"));
@@ -100,6 +81,24 @@ TF_IntegracaoMonitoramentoViagens::TF_IntegracaoMonitoramentoViagens(TComponent*
   Q_BuscaAjudanteRomaneio.sql().setText(sql::kMonitoramentoAjudantes);
   Q_ParametrosIntegracao.name = QStringLiteral("Q_ParametrosIntegracao");
   Q_ParametrosIntegracao.sql().setText(sql::kParametrosIntegracao);
+  const std::pair<zorda::data::Query*, std::pair<const char*, QString>> consultas[] = {
+      {&Q_ValidaToken, {"Q_ValidaToken", sql::kValidaToken}},
+      {&Q_InserirViagemTrafegus, {"Q_InserirViagemTrafegus", sql::kInserirViagemTrafegus}},
+      {&Q_VeiculoTrafegus, {"Q_VeiculoTrafegus", sql::kVeiculoTrafegusViagem}},
+      {&Q_MotoristaTrafegus, {"Q_MotoristaTrafegus", sql::kMotoristaTrafegusViagem}},
+      {&Q_OrigemEmpresaTrafegus, {"Q_OrigemEmpresaTrafegus", sql::kOrigemEmpresaTrafegus}},
+      {&Q_LocalEntregaTrafegus, {"Q_LocalEntregaTrafegus", sql::kLocalEntregaTrafegus}},
+      {&Q_ClienteUltimaEntregaTrafegus,
+       {"Q_ClienteUltimaEntregaTrafegus",
+        QStringLiteral("SELECT * FROM (") + sql::kLocalEntregaTrafegus + QStringLiteral(") WHERE ROWNUM = 1")}},
+      {&Q_ConhecimentosTrafegus, {"Q_ConhecimentosTrafegus", sql::kConhecimentosTrafegus}},
+      {&Q_ConhecimentoUltimaEntregaTrafegus, {"Q_ConhecimentoUltimaEntregaTrafegus", sql::kConhecimentoUltimaEntregaTrafegus}},
+      {&Q_NFeConhecimentosTrafegus, {"Q_NFeConhecimentosTrafegus", sql::kNFeConhecimentosTrafegus}},
+  };
+  for (const auto& [q, def] : consultas) {
+    q->name = QString::fromLatin1(def.first);
+    q->sql().setText(def.second);
+  }
 
   auto* layout = new QVBoxLayout(this);
   // The load header.
@@ -215,9 +214,10 @@ void TF_IntegracaoMonitoramentoViagens::CarregaDadosRomaneio(double sequencialRo
     DBTextCodigo->setDataField(QStringLiteral("codigo_motorista"));
     DBTextNome->setDataField(QStringLiteral("nome"));
   }
-  // The Trafegus trip header (Q_InserirViagemTrafegus) comes with the trip registration.
-  if (layout == QLatin1String("T"))
+  if (layout == QLatin1String("T")) {
     reabre(Q_BuscaAjudanteRomaneio);
+    reabre(Q_InserirViagemTrafegus);
+  }
 }
 
 double TF_IntegracaoMonitoramentoViagens::statusRomaneio() const {
@@ -447,22 +447,22 @@ void TF_IntegracaoMonitoramentoViagens::OperacaoEnvia(const QString& layout, QSt
     return;
   if (layout == QLatin1String("P")) {
     exibirLog(QStringLiteral("Integração Monitoramento de Viagens.."), corPreto());
-    if (OperacaoProvedor(QStringLiteral("ConfirmarCarregamento"), QStringLiteral("confirmarCarregamento"), idApi) && !vErro)
-      OperacaoProvedor(QStringLiteral("LiberarViagem"), QStringLiteral("consultarliberacaoViagem"), idApi);
+    if (ConfirmarCarregamento(QStringLiteral("confirmarCarregamento"), idApi) && !vErro)
+      LiberarViagem(QStringLiteral("consultarliberacaoViagem"), idApi);
   } else if (layout == QLatin1String("T")) {
-    if (!OperacaoProvedor(QStringLiteral("BuscarVeiculoTrafegus"), QStringLiteral("BuscarVeiculo"), idApi) || vErro)
+    if (!BuscarVeiculoTrafegus(QStringLiteral("BuscarVeiculo"), idApi) || vErro)
       return;
-    if (!OperacaoProvedor(QStringLiteral("BuscarMotorista"), QStringLiteral("BuscarMotorista"), idApi) || vErro)
+    if (!BuscarMotorista(QStringLiteral("BuscarMotorista"), idApi) || vErro)
       return;
     if (!Q_BuscaAjudanteRomaneio.isEmpty() &&
         Q_BuscaAjudanteRomaneio.fieldByName(QStringLiteral("possui_entregador")).asInteger() == 1 &&
-        (!OperacaoProvedor(QStringLiteral("BuscarAjudante"), QStringLiteral("BuscarAjudante"), idApi) || vErro))
+        (!BuscarAjudante(QStringLiteral("BuscarAjudante"), idApi) || vErro))
       return;
-    if (!OperacaoProvedor(QStringLiteral("BuscarTransportador"), QStringLiteral("BuscarTransportador"), idApi) || vErro)
+    if (!BuscarTransportador(QStringLiteral("BuscarTransportador"), idApi) || vErro)
       return;
-    if (!OperacaoProvedor(QStringLiteral("InserirViagem"), QStringLiteral("InserirViagem"), idApi) || vErro)
+    if (!InserirViagem(QStringLiteral("InserirViagem"), idApi) || vErro)
       return;
-    OperacaoProvedor(QStringLiteral("AtualizarViagem"), QStringLiteral("AtualizarViagem"), idApi);
+    AtualizarViagem(QStringLiteral("AtualizarViagem"), idApi);
   } else if (layout == QLatin1String("X")) {
     OperacaoProvedor(QStringLiteral("sequência de viagem do Ravex"), QString(), idApi);
   } else if (layout == QLatin1String("A")) {
@@ -479,14 +479,13 @@ void TF_IntegracaoMonitoramentoViagens::OperacaoResolve(const QString& layout, Q
     return;
   const double status = statusRomaneio();
   if (layout == QLatin1String("P")) {
-    if (status == 1 && !OperacaoProvedor(QStringLiteral("LiberarViagem"), QStringLiteral("liberarViagem"), idApi))
+    if (status == 1 && !LiberarViagem(QStringLiteral("liberarViagem"), idApi))
       return;
-    if (status == 2 &&
-        !OperacaoProvedor(QStringLiteral("ConsultarLiberacaoViagem"), QStringLiteral("consultaliberacaoViagem"), idApi))
+    if (status == 2 && !ConsultarLiberacaoViagem(QStringLiteral("consultaliberacaoViagem"), idApi))
       return;
   } else if (layout == QLatin1String("T")) {
     if (status == 1)
-      OperacaoProvedor(QStringLiteral("AtualizarViagem"), QStringLiteral("AtualizarViagem"), idApi);
+      AtualizarViagem(QStringLiteral("AtualizarViagem"), idApi);
   } else if (layout == QLatin1String("A")) {
     btnApisulBusca->Click();
   }
@@ -502,7 +501,7 @@ void TF_IntegracaoMonitoramentoViagens::OperacaoCancela(const QString& layout, Q
     ReverterLiberacaoViagem(QStringLiteral("reverterliberacaoViagem"), idApi);
   } else if (layout == QLatin1String("T")) {
     if (status == 1 || status == 2)
-      OperacaoProvedor(QStringLiteral("CancelarViagem"), QStringLiteral("cancelarViagem"), idApi);
+      CancelarViagem(QStringLiteral("cancelarViagem"), idApi);
   } else if (layout == QLatin1String("X")) {
     OperacaoProvedor(QStringLiteral("cancelarViagemFaturada"), QStringLiteral("cancelarViagemFaturada"), idApi);
   } else if (layout == QLatin1String("A")) {
@@ -534,50 +533,9 @@ void TF_IntegracaoMonitoramentoViagens::OperacaoRoteirizadorCancelaRotas(const Q
   OperacaoProvedor(QStringLiteral("cancelarRota"), QStringLiteral("cancelarRota"), idApi);
 }
 
-// ---------------------------------------------------------------- provider operations not installed
+// ---------------------------------------------------------------- provider operations not installed (Ravex, risk management)
 
 namespace {
-
-// What an action of a layout would run after the authentication step.
-QString operacoesDaAcao(const QString& acao, const QString& layout) {
-  const bool P = layout == QLatin1String("P"), T = layout == QLatin1String("T"), X = layout == QLatin1String("X"),
-             A = layout == QLatin1String("A");
-  QStringList ops{QStringLiteral("Autenticacao")};
-  if (acao == QLatin1String("Envia")) {
-    if (P)
-      ops << QStringLiteral("ConfirmarCarregamento") << QStringLiteral("LiberarViagem");
-    if (T)
-      ops << QStringLiteral("BuscarVeiculoTrafegus") << QStringLiteral("BuscarMotorista") << QStringLiteral("BuscarAjudante")
-          << QStringLiteral("BuscarTransportador") << QStringLiteral("InserirViagem") << QStringLiteral("AtualizarViagem");
-    if (X)
-      ops << QStringLiteral("a sequência de viagem do Ravex");
-    if (A)
-      ops << QStringLiteral("Envia Apisul");
-  } else if (acao == QLatin1String("Resolve")) {
-    if (P)
-      ops << QStringLiteral("LiberarViagem") << QStringLiteral("ConsultarLiberacaoViagem");
-    if (T)
-      ops << QStringLiteral("AtualizarViagem");
-    if (A)
-      ops << QStringLiteral("Busca Apisul");
-  } else if (acao == QLatin1String("Cancela")) {
-    if (T)
-      ops << QStringLiteral("CancelarViagem");
-    if (X)
-      ops << QStringLiteral("cancelarViagemFaturada");
-    if (A)
-      ops << QStringLiteral("Cancela Apisul");
-  } else if (acao == QLatin1String("Envia Carga")) {
-    ops << QStringLiteral("a sequência de veículos do Ravex");
-  } else if (acao == QLatin1String("Envia Pedido")) {
-    ops << QStringLiteral("a sequência de pedidos do Ravex");
-  } else if (acao == QLatin1String("Processa Retorno")) {
-    ops << QStringLiteral("obterRotas");
-  } else if (acao == QLatin1String("Cancela Rota")) {
-    ops << QStringLiteral("cancelarRota");
-  }
-  return ops.join(QStringLiteral(", "));
-}
 
 QString recusa(const QString& acao, const QString& operacoes) {
   return acao + QStringLiteral(" ainda não está disponível: as operações do serviço de monitoramento (") + operacoes +
@@ -585,10 +543,6 @@ QString recusa(const QString& acao, const QString& operacoes) {
 }
 
 }  // namespace
-
-bool TF_IntegracaoMonitoramentoViagens::Autenticacao(const QString&, double) {
-  throw EOperacaoNaoInstalada(recusa(actionButton, operacoesDaAcao(actionButton, layoutIntegracao())));
-}
 
 bool TF_IntegracaoMonitoramentoViagens::OperacaoProvedor(const QString& operacao, const QString&, double) {
   throw EOperacaoNaoInstalada(recusa(actionButton.isEmpty() ? operacao : actionButton, operacao));
@@ -661,7 +615,17 @@ QString TF_IntegracaoMonitoramentoViagens::executaRest(const QByteArray& metodo,
   Componentes& c = *m_componentes;
   c.restRequest = zorda::net::HttpRequest(metodo, QUrl(endereco));
   c.restResponse = zorda::net::HttpResponse();
+  // The client's default content type stands for a request without a body of its own; every
+  // operation sends a JSON body ("{}" at least), so the peers receive "application/json".
+  c.restRequest.setHeader("Content-Type", kContentTypePadrao);
   c.restRequest.setJsonBody((corpoJson.isEmpty() ? QStringLiteral("{}") : corpoJson).toUtf8());
+  if (layoutIntegracao() == QLatin1String("T")) {
+    const QString app = setting("ZORDA_TRAFEGUS_APP", QStringLiteral("trafegus/app_code"));
+    if (app.isEmpty())
+      throw Error(QStringLiteral("Código de aplicação da Trafegus (X-App-Trafegus) não configurado: ZORDA_TRAFEGUS_APP "
+                                 "ou trafegus/app_code no arquivo de configurações."));
+    c.restRequest.setHeader("X-App-Trafegus", app.toUtf8());
+  }
   if (!c.bearer.isEmpty())
     c.restRequest.setBearerToken(c.bearer);
   else if (!c.basicUser.isEmpty())

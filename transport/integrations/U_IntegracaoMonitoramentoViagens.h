@@ -46,7 +46,11 @@ class ZORDA_TRANSPORT_INTEGRATIONS_EXPORT TF_IntegracaoMonitoramentoViagens : pu
       *btnCancelaRota, *btnApisulEnvia, *btnApisulCancela, *btnApisulBusca;
 
   zorda::data::Query Q_Parametros, Q_Romaneio, Q_ValidaStatusRomaneio, Q_ValidaRotaIdRomaneio,
-      Q_ValidaRotaMonitoramentoPOI, Q_BuscaAjudanteRomaneio, Q_ParametrosIntegracao;
+      Q_ValidaRotaMonitoramentoPOI, Q_BuscaAjudanteRomaneio, Q_ParametrosIntegracao, Q_ValidaToken;
+  // The Trafegus trip: header, vehicle, driver, origin, delivery places, their CT-e and NF-e.
+  zorda::data::Query Q_InserirViagemTrafegus, Q_VeiculoTrafegus, Q_MotoristaTrafegus, Q_OrigemEmpresaTrafegus,
+      Q_LocalEntregaTrafegus, Q_ClienteUltimaEntregaTrafegus, Q_ConhecimentosTrafegus,
+      Q_ConhecimentoUltimaEntregaTrafegus, Q_NFeConhecimentosTrafegus;
   zorda::data::DataSource DS_Romaneio;
 
   // ---- state
@@ -95,9 +99,31 @@ class ZORDA_TRANSPORT_INTEGRATIONS_EXPORT TF_IntegracaoMonitoramentoViagens : pu
   void OperacaoRoteirizadorCancelaRotas(const QString& layout, QString& resultado, double idApi);
   // PathFind: undoes a confirmed release of the load's trip.
   bool ReverterLiberacaoViagem(const QString& recurso, double idApi);
-  // The provider's authentication step ("Authenticate", or "SMP" for layout "A"). Not installed: it
-  // refuses the action by name (EOperacaoNaoInstalada) before anything is sent or written.
+  // The provider's authentication step ("Authenticate", or "SMP" for layout "A"): both registry
+  // checks, then PathFind's JSON login or Ravex's password grant (a stored token is reused up to 120
+  // minutes after the last refresh), or Trafegus' basic credentials.
   virtual bool Autenticacao(const QString& recurso, double idApi);
+
+  // ---- provider operations: (resource of the registry; API key), true to let the action go on
+  // PathFind
+  virtual bool ConfirmarCarregamento(const QString& recurso, double idApi);
+  virtual bool LiberarViagem(const QString& recurso, double idApi);
+  virtual bool ConsultarLiberacaoViagem(const QString& recurso, double idApi);
+  // Trafegus: look-ups (each inserts what Trafegus does not know), inserts, updates, the trip
+  virtual bool BuscarVeiculoTrafegus(const QString& recurso, double idApi);
+  virtual bool BuscarMotorista(const QString& recurso, double idApi);
+  virtual bool BuscarAjudante(const QString& recurso, double idApi);
+  virtual bool BuscarTransportador(const QString& recurso, double idApi);
+  bool EnviarVeiculoTrafegus(const QString& recurso, double idApi);
+  bool EnviarMotorista(const QString& recurso, double idApi);
+  bool EnviarAjudante(const QString& recurso, double idApi);
+  bool EnviarTransportador(const QString& recurso, double idApi);
+  bool AtualizarVeiculo(const QString& recurso, double idApi);
+  bool AtualizarMotorista(const QString& recurso, double idApi);
+  bool AtualizarAjudante(const QString& recurso, double idApi);
+  virtual bool InserirViagem(const QString& recurso, double idApi);
+  virtual bool AtualizarViagem(const QString& recurso, double idApi);
+  virtual bool CancelarViagem(const QString& recurso, double idApi);
 
   // ---- shared services
   void GravaLogIntegracao(const QString& recurso, int tipoOperacao, const QString& identificador,
@@ -133,8 +159,8 @@ class ZORDA_TRANSPORT_INTEGRATIONS_EXPORT TF_IntegracaoMonitoramentoViagens : pu
   // ("{}" when empty); bearer or basic credentials attached by the authentication step go along.
   // Answers the text; the status stays readable through restResponseStatusCode().
   QString executaRest(const QByteArray& metodo, const QString& endereco, const QString& corpoJson);
-  // One provider operation of a dispatcher after the authentication step (resource of the registry).
-  // None is installed yet: the action is refused by name.
+  // A provider operation of a dispatcher whose code is not installed yet (Ravex, risk management):
+  // the action is refused by name.
   virtual bool OperacaoProvedor(const QString& operacao, const QString& recurso, double idApi);
   QString layoutIntegracao() const;
   double statusRomaneio() const;
@@ -147,6 +173,26 @@ class ZORDA_TRANSPORT_INTEGRATIONS_EXPORT TF_IntegracaoMonitoramentoViagens : pu
   void abreParametrosIntegracao(const QString& recurso, double idApi);
   QString recursoAutenticacao(const QString& layout) const;
   QString mascaraCredenciais(QString texto) const;
+  // The common steps of a provider operation: the registry row and its two checks (both lines,
+  // the failure context under recursoContexto), false when one failed.
+  bool verificaRecurso(const QString& recurso, double idApi, const QString& recursoContexto);
+  QString campoRegistro(const char* coluna) const;
+  // The failure context of the log written when the action ends.
+  void contextoFalha(int statusCode, const QString& recurso, const QString& envio, const QString& identificador);
+  // The registry address with a value appended, or put in place of a placeholder, as one path segment.
+  QString enderecoCom(const QString& valor) const;
+  QString enderecoTrocando(const QString& marcador, const QString& valor) const;
+  void gravaStatusMonitoramento(int status);
+  void reabreRomaneio();
+  struct Cadastro;
+  bool buscaCadastro(const Cadastro& c, const QString& recurso, double idApi);
+  bool enviaCadastro(const Cadastro& c, const QString& recurso, double idApi);
+  bool atualizaCadastro(const Cadastro& c, const QString& recurso, double idApi);
+  Cadastro cadastroVeiculo() const;
+  Cadastro cadastroMotorista() const;
+  Cadastro cadastroAjudante() const;
+  Cadastro cadastroTransportador() const;
+  QString corpoViagemTrafegus();
   static QString numeroTexto(double v);
 
   struct Componentes;

@@ -7,6 +7,7 @@
 #include "platform/net/json.h"
 #include "platform/ui/component.h"
 #include "transport/integrations/U_IntegracaoMonitoramentoViagens.h"
+#include "transport/integrations/U_IntegracaoMonitoramentoViagens_Respostas.h"
 #include "transport/integrations/U_IntegracaoMonitoramentoViagens_sql.h"
 
 #include <QApplication>
@@ -25,26 +26,6 @@ constexpr int kLimiteTexto = 2000;
 const QString kMascara = QStringLiteral("********");
 
 QString agora() { return QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yyyy hh:mm:ss")); }
-
-// The first scalar member of that name, depth first; arrays are searched in their first entry only,
-// which must be an object.
-QString BuscaCampoJson(const zorda::net::JsonValue& objeto, const QString& campo) {
-  QString resultado;
-  for (const auto& [nome, valor] : objeto.members()) {
-    if (valor.isObject()) {
-      resultado = BuscaCampoJson(valor, campo);
-    } else if (valor.isArray()) {
-      if (valor.size() == 0 || !valor.at(0).isObject())
-        throw zorda::net::JsonError(QStringLiteral("array without an object"));
-      resultado = BuscaCampoJson(valor.at(0), campo);
-    } else if (nome.trimmed().compare(campo, Qt::CaseInsensitive) == 0) {
-      return valor.toString();
-    }
-    if (!resultado.isEmpty())
-      break;
-  }
-  return resultado;
-}
 
 }  // namespace
 
@@ -139,8 +120,12 @@ void TF_IntegracaoMonitoramentoViagens::GravaLogIntegracao(const QString& recurs
   q.paramByName(QStringLiteral("MENSAGEM_RETORNO")).setAsMemo(mensagem);
   q.paramByName(QStringLiteral("RESOLVE_INTEGRACAO")).setAsInteger(resolve);
   q.execSql();
-  // The route planner's answer keeps the time of its own last import as its pointer.
-  if (recurso != QLatin1String("obterRotas")) {
+  // The route planner's answer keeps the time of its own last import as its pointer. The pointer of
+  // the authentication resource dates the stored token: only a successful refresh moves it, so a
+  // failed one (or a failed run logged under it) never makes an expired token trusted again.
+  const bool autenticacaoFalha = recurso.compare(QLatin1String("Authenticate"), Qt::CaseInsensitive) == 0 &&
+                                 (statusCode < 200 || statusCode > 299);
+  if (recurso != QLatin1String("obterRotas") && !autenticacaoFalha) {
     zorda::data::Query u(&DataModule_Library->Database1);
     u.sql().setText(sql::kPonteiroRecurso);
     u.paramByName(QStringLiteral("ponteiro_integracao")).setAsString(agora());
@@ -175,14 +160,7 @@ void TF_IntegracaoMonitoramentoViagens::ValidaStatusCode(int statusCode) {
 
 // The text is parsed as it is: accented values come back intact.
 QString TF_IntegracaoMonitoramentoViagens::getCamposJsonString(const QString& json, const QString& campo) {
-  try {
-    const zorda::net::JsonValue valor = zorda::net::JsonValue::parse(json);
-    if (!valor.isObject())
-      return QString();
-    return BuscaCampoJson(valor, campo);
-  } catch (const std::exception&) {
-    return QString();
-  }
+  return respostas::campoJson(json, campo);
 }
 
 double TF_IntegracaoMonitoramentoViagens::Sequence(const QString& nome) {

@@ -138,4 +138,144 @@ inline const QString kPedidoCancelado = QStringLiteral(
     " WHERE P.SEQUENCIAL_PEDIDO=:SEQUENCIAL_PEDIDO AND P.CODIGO_EMPRESA=:CODIGO_EMPRESA"
     " AND P.SITUACAO IN ('C','R')");
 
+// Q_ValidaToken (NOME_RECURSO, ID_INTEGRACAO_API): the API's stored token and the pointer of its
+// authentication resource (the token is trusted up to 120 minutes after it).
+inline const QString kValidaToken = QStringLiteral(
+    "SELECT api.nome integracao, UPPER(recurso_api.nome_recurso) nome_recurso, TRIM(api.token) token,"
+    " recurso_api.ponteiro_integracao ponteiro, recurso_api.frequencia"
+    " FROM ZORDA_MAT.INTEGRACAO_RECURSO recurso_api, ZORDA_MAT.INTEGRACAO_API api"
+    " WHERE recurso_api.id_integracao_api = api.id_integracao_api"
+    " AND upper(recurso_api.nome_recurso) = upper(:nome_recurso)"
+    " AND api.id_integracao_api = :id_integracao_api");
+
+inline const QString kAtualizaToken = QStringLiteral(
+    "update zorda_mat.integracao_api"
+    " set token = :token"
+    " where id_integracao_api = :id_integracao_api");
+
+// The load's trip status (PathFind and Trafegus moves).
+inline const QString kStatusMonitoramento = QStringLiteral(
+    "update zorda_ven.romaneio"
+    " set status_monitoramento = :status_monitoramento"
+    " where sequencial_romaneio = :sequencial_romaneio");
+
+// A trip registered at Trafegus: its code on the load.
+inline const QString kViagemTrafegus = QStringLiteral(
+    "update zorda_ven.romaneio"
+    " set status_monitoramento       = 1,"
+    " id_viagem_trafegus         = :id_viagem_trafegus"
+    " where sequencial_romaneio   = :sequencial_romaneio");
+
+inline const QString kVeiculoTrafegus = QStringLiteral(
+    "update zorda_fro.equipamento"
+    " set id_integracao_trafegus = :codigo"
+    " where codigo_equipamento = :codigo_equipamento");
+
+inline const QString kMotoristaTrafegus = QStringLiteral(
+    "update zorda_rh.funcionario"
+    " set id_motorista_trafegus = :codigo"
+    " where id_entidade = :id_entidade");
+
+// Q_InserirViagemTrafegus (CODIGO_EMPRESA, SEQUENCIAL_ROMANEIO): the trip header of a load with
+// invoices; company 0 is any company.
+inline const QString kInserirViagemTrafegus = QStringLiteral(
+    "SELECT R.SEQUENCIAL_ROMANEIO viag_codigo_externo,"
+    " CASE WHEN EXISTS (SELECT 1 FROM ZORDA_MAT.NOTA_SAIDA N2 WHERE N2.SEQUENCIAL_ROMANEIO = R.SEQUENCIAL_ROMANEIO"
+    "  AND N2.UF_DEST <> N2.UF) THEN '2' ELSE '1' END viag_ttra_codigo,"
+    " P.CODIGO_PGR_PADRAO viag_pgpg_codigo,"
+    " T.CGC DOCUMENTO_TRANSPORTADOR, T.RAZAO_SOCIAL, T.ID_ENTIDADE id_entidade,"
+    " (SELECT ROUND(SUM(N3.VALOR_TOTAL), 2) FROM ZORDA_MAT.NOTA_SAIDA N3"
+    "  WHERE N3.SEQUENCIAL_ROMANEIO = R.SEQUENCIAL_ROMANEIO) viag_valor_carga"
+    " FROM ZORDA_VEN.ROMANEIO R, ZORDA_VEN.PARAMETROS P, ZORDA_VEN.TRANSPORTADORA T"
+    " WHERE P.CODIGO_EMPRESA = R.CODIGO_EMPRESA"
+    " AND T.SEQUENCIAL_TRANSPORTADORA(+) = R.SEQUENCIAL_TRANSPORTADORA"
+    " AND R.CODIGO_EMPRESA               = DECODE(:CODIGO_EMPRESA,0,R.CODIGO_EMPRESA,:CODIGO_EMPRESA)"
+    " AND R.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO"
+    " AND NVL(R.SITUACAO, ' ') <> 'C'"
+    " AND EXISTS (SELECT 1 FROM ZORDA_MAT.NOTA_SAIDA N WHERE N.SEQUENCIAL_ROMANEIO = R.SEQUENCIAL_ROMANEIO)");
+
+// -- Veiculos
+inline const QString kVeiculoTrafegusViagem = QStringLiteral(
+    "SELECT E.NUMERO_PLACA placa, E.UF_PLACA"
+    " FROM ZORDA_VEN.ROMANEIO R, ZORDA_FRO.EQUIPAMENTO E"
+    " WHERE E.CODIGO_EQUIPAMENTO = R.CODIGO_VEICULO"
+    " AND R.CODIGO_EMPRESA = :CODIGO_EMPRESA AND R.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO");
+
+inline const QString kMotoristaTrafegusViagem = QStringLiteral(
+    "SELECT F.NOME motorista_nome, E.CPF_CNPJ cpf_moto"
+    " FROM ZORDA_VEN.ROMANEIO R, ZORDA_RH.FUNCIONARIO F, ZORDA_VEN.ENTIDADE E"
+    " WHERE F.CODIGO_FUNCIONARIO = R.CODIGO_MOTORISTA AND E.ID_ENTIDADE(+) = F.ID_ENTIDADE"
+    " AND R.CODIGO_EMPRESA = :CODIGO_EMPRESA AND R.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO");
+
+// -- dados empresa romaneio
+inline const QString kOrigemEmpresaTrafegus = QStringLiteral(
+    "SELECT E.NOME_FANTASIA nome_fantasia, E.ENDERECO endereco, E.CEP cep, E.NUMERO numero, E.BAIRRO bairro,"
+    " E.CIDADE cidade, E.UF uf, C.LATITUDE refe_latitude, C.LONGITUDE refe_longitude, C.CODIGO_CLIENTE codigo_cliente"
+    " FROM ZORDA_VEN.ROMANEIO R, ZORDA_FIS.EMPRESA E, ZORDA_FIN.CLIENTE C"
+    " WHERE E.CODIGO_EMPRESA = R.CODIGO_EMPRESA AND C.CGC(+) = E.CGC"
+    " AND R.CODIGO_EMPRESA = :CODIGO_EMPRESA AND R.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO");
+
+// The delivery places of a load, one per client and loading order: the remittance client when set,
+// the order's delivery place else the client's address; places abroad ("EX") left out. The last
+// delivery (the lowest loading order) takes the first row.
+inline const QString kLocalEntregaTrafegus = QStringLiteral(
+    "SELECT CODIGO_CLIENTE,"
+    " SUBSTR(TRANSLATE(NOME_FANTASIA, 'ÇÃÕ', 'CAO'), 1, 30) NOME_FANTASIA,"
+    " CASE WHEN LENGTH(TRIM(TRANSLATE(ENDERECO, 'ÇÃÕ', 'CAO'))) + 1 + NVL(LENGTH(TRIM(NUMERO)), 0) > 50"
+    "  THEN SUBSTR(TRIM(TRANSLATE(ENDERECO, 'ÇÃÕ', 'CAO')), 1,"
+    "   LEAST(LENGTH(TRIM(TRANSLATE(ENDERECO, 'ÇÃÕ', 'CAO'))), 49) - NVL(LENGTH(TRIM(NUMERO)), 0))"
+    "  ELSE TRIM(TRANSLATE(ENDERECO, 'ÇÃÕ', 'CAO')) END || ',' || TRIM(NUMERO) ENDERECO,"
+    " NUMERO, SUBSTR(MUNICIPIO, 1, 30) MUNICIPIO, SUBSTR(BAIRRO, 1, 30) BAIRRO, ESTADO,"
+    " ZORDA.SO_NUMERO(CEP) CEP, SUBSTR(LATITUDE, 1, 10) LATITUDE, SUBSTR(LONGITUDE, 1, 10) LONGITUDE,"
+    " SUBSTR(REPLACE(REPLACE(REPLACE(CGC, '.', ''), '/', ''), '-', ''), 1, 14) CNPJ,"
+    " CODIGO_MUNICIPIO_IBGE"
+    " FROM (SELECT C.CODIGO_CLIENTE, C.NOME_FANTAZIA NOME_FANTASIA, C.CGC, P.ORDEM_CARREGAMENTO ORDEM,"
+    "  NVL2(L.SEQUENCIAL_LOCAL_ENTREGA, L.ENDERECO, C.ENDERECO) ENDERECO,"
+    "  NVL2(L.SEQUENCIAL_LOCAL_ENTREGA, L.NUMERO, C.NUMERO) NUMERO,"
+    "  NVL2(L.SEQUENCIAL_LOCAL_ENTREGA, L.CIDADE, CI.DESCRICAO) MUNICIPIO,"
+    "  NVL2(L.SEQUENCIAL_LOCAL_ENTREGA, L.BAIRRO, C.BAIRRO) BAIRRO,"
+    "  NVL2(L.SEQUENCIAL_LOCAL_ENTREGA, L.UF, C.UF) ESTADO,"
+    "  NVL2(L.SEQUENCIAL_LOCAL_ENTREGA, L.CEP, C.CEP) CEP,"
+    "  NVL2(L.SEQUENCIAL_LOCAL_ENTREGA, TO_CHAR(L.LATITUDE), TO_CHAR(C.LATITUDE)) LATITUDE,"
+    "  NVL2(L.SEQUENCIAL_LOCAL_ENTREGA, TO_CHAR(L.LONGITUDE), TO_CHAR(C.LONGITUDE)) LONGITUDE,"
+    "  NVL2(L.SEQUENCIAL_LOCAL_ENTREGA, (SELECT MAX(CL.CODIGO_MUNICIPIO_IBGE) FROM ZORDA_FIN.CIDADE CL"
+    "   WHERE UPPER(CL.DESCRICAO) = UPPER(L.CIDADE) AND CL.UF = L.UF), CI.CODIGO_MUNICIPIO_IBGE) CODIGO_MUNICIPIO_IBGE"
+    "  FROM ZORDA_VEN.PEDIDO P, ZORDA_FIN.CLIENTE C, ZORDA_FIN.LOCAL_ENTREGA L, ZORDA_FIN.CIDADE CI"
+    "  WHERE C.CODIGO_CLIENTE = NVL(P.CODIGO_CLIENTE_REMESSA, P.CODIGO_CLIENTE)"
+    "  AND L.SEQUENCIAL_LOCAL_ENTREGA(+) = P.SEQUENCIAL_LOCAL_ENTREGA"
+    "  AND CI.ID_CIDADE(+) = C.ID_CIDADE"
+    "  AND P.CODIGO_EMPRESA = :CODIGO_EMPRESA AND P.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO) LOCAIS"
+    " WHERE NVL(ESTADO, ' ') <> 'EX'"
+    " GROUP BY CODIGO_CLIENTE, ORDEM, NOME_FANTASIA, ENDERECO, NUMERO, MUNICIPIO, BAIRRO, ESTADO, CEP, LATITUDE,"
+    " LONGITUDE, CGC, CODIGO_MUNICIPIO_IBGE"
+    " ORDER BY ORDEM, CODIGO_CLIENTE");
+
+// The authorised CT-e of the load's invoices to one client.
+inline const QString kConhecimentosTrafegus = QStringLiteral(
+    "SELECT DISTINCT C.NUMERO_DOCUMENTO, C.VALOR_PRESTACAO_SERVICO_TOTAL, C.ID_CTE"
+    " FROM ZORDA_FIS.CTE C, ZORDA_FIS.CTE_VIAGEM V, ZORDA_FIS.CTE_VIAGEM_PEDIDO VP, ZORDA_MAT.NOTA_SAIDA N"
+    " WHERE VP.ID_CTE = C.ID_CTE AND V.ID_CTE_VIAGEM = VP.ID_CTE_VIAGEM"
+    " AND N.SEQUENCIAL_NOTA_SAIDA = VP.SEQUENCIAL_NOTA_SAIDA AND C.SITUACAO = 'A'"
+    " AND N.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO AND N.CODIGO_CLIENTE = :CODIGO_CLIENTE"
+    " ORDER BY C.ID_CTE");
+
+// The first authorised CT-e of the load's invoices in loading order of their orders.
+inline const QString kConhecimentoUltimaEntregaTrafegus = QStringLiteral(
+    "SELECT * FROM (SELECT C.NUMERO_DOCUMENTO, C.VALOR_PRESTACAO_SERVICO_TOTAL, C.ID_CTE"
+    " FROM ZORDA_FIS.CTE C, ZORDA_FIS.CTE_VIAGEM V, ZORDA_FIS.CTE_VIAGEM_PEDIDO VP, ZORDA_MAT.NOTA_SAIDA N,"
+    " ZORDA_VEN.PEDIDO P"
+    " WHERE VP.ID_CTE = C.ID_CTE AND V.ID_CTE_VIAGEM = VP.ID_CTE_VIAGEM"
+    " AND N.SEQUENCIAL_NOTA_SAIDA = VP.SEQUENCIAL_NOTA_SAIDA AND C.SITUACAO = 'A'"
+    " AND P.SEQUENCIAL_PEDIDO = N.SEQUENCIAL_PEDIDO"
+    " AND N.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO"
+    " ORDER BY P.ORDEM_CARREGAMENTO, C.ID_CTE) WHERE ROWNUM = 1");
+
+// The NF-e of the load's invoices that one CT-e covers.
+inline const QString kNFeConhecimentosTrafegus = QStringLiteral(
+    "SELECT NF.NUMERO_DOCUMENTO vnfi_numero, N.SEQUENCIAL_PEDIDO vnfi_pedido, NF.VALOR_TOTAL vnfi_valor"
+    " FROM ZORDA_FIS.CTE_VIAGEM_PEDIDO VP, ZORDA_MAT.NOTA_SAIDA N, ZORDA_NFE.NOTA_FISCAL NF"
+    " WHERE N.SEQUENCIAL_NOTA_SAIDA = VP.SEQUENCIAL_NOTA_SAIDA AND NF.ID_NOTA_FISCAL = N.ID_NOTA_FISCAL"
+    " AND VP.ID_CTE = :ID_CTE AND N.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO"
+    " ORDER BY N.SEQUENCIAL_NOTA_SAIDA");
+
 }  // namespace zorda::transport::integrations::sql

@@ -50,6 +50,8 @@ CREATE TABLE ZORDA_MAT.NOTA_SAIDA (
   VALOR_IPI NUMBER(15,2) DEFAULT 0,
   ID_NOTA_FISCAL_REFERENCIA NUMBER(10),  -- the NF-e of the invoice a complementary invoice completes
   UF_PLACA VARCHAR2(2),                  -- state of PLACA_VEICULO
+  UF VARCHAR2(2),                        -- the state the goods leave from
+  UF_DEST VARCHAR2(2),                   -- the recipient's state (interstate when it differs from UF)
   CONSTRAINT PK_NOTA_SAIDA PRIMARY KEY (SEQUENCIAL_NOTA_SAIDA),
   CONSTRAINT FK_NOTA_SAIDA_NOTA_FISCAL FOREIGN KEY (ID_NOTA_FISCAL)
     REFERENCES ZORDA_NFE.NOTA_FISCAL (ID_NOTA_FISCAL)

@@ -1,5 +1,7 @@
 #include "transport/integrations/testing/servicomonitoramento.h"
 
+#include "platform/net/json.h"
+
 #include <QRegularExpression>
 
 #include <memory>
@@ -46,6 +48,96 @@ void atendeServicos(zorda::net::testing::StubHttpServer& stub) {
       return StubAnswer::text(400, "FALHA: nenhum XML de rastreabilidade recebido", "text/plain; charset=windows-1252");
     return StubAnswer::text(200, kRecebidoRastreabilidade, "text/plain; charset=windows-1252");
   });
+}
+
+ProvedorMonitoramento::ProvedorMonitoramento(zorda::net::testing::StubHttpServer& stub) : m_stub(stub) {}
+
+void ProvedorMonitoramento::roteiro(const QByteArray& metodo, const QString& caminho, const QList<StubAnswer>& respostas) {
+  const bool novo = !m_roteiros->contains(caminho);
+  (*m_roteiros)[caminho][metodo.toUpper()] = respostas;
+  if (!novo)
+    return;
+  std::weak_ptr<Roteiros> roteiros = m_roteiros;
+  m_stub.setHandler(caminho, [roteiros, caminho](const RecordedRequest& r) {
+    const auto todos = roteiros.lock();
+    if (!todos)
+      return StubAnswer::text(410, "sem roteiro");
+    auto& porMetodo = (*todos)[caminho];
+    auto it = porMetodo.find(r.method.toUpper());
+    if (it == porMetodo.end() || it->isEmpty())
+      return StubAnswer::text(405, "metodo sem roteiro");
+    const StubAnswer resposta = it->first();
+    if (it->size() > 1)
+      it->removeFirst();
+    return resposta;
+  });
+}
+
+namespace {
+
+StubAnswer semAcesso() { return StubAnswer::json(401, "{\"error\":[\"Acesso negado\"]}"); }
+
+QByteArray basica(const char* usuario, const char* senha) {
+  return "Basic " + (QByteArray(usuario) + ':' + QByteArray(senha)).toBase64();
+}
+
+}  // namespace
+
+void atendeTrafegus(zorda::net::testing::StubHttpServer& stub, const QString& base) {
+  const QByteArray credenciais = basica(kUsuarioTrafegusDemo, kSenhaTrafegusDemo);
+  // Each answer only for the demo's credentials and application code.
+  auto atende = [&stub, credenciais](const QString& caminho, const QByteArray& metodo, int status, const QByteArray& corpo) {
+    stub.setHandler(caminho, [credenciais, metodo, status, corpo](const RecordedRequest& r) {
+      if (r.header("Authorization") != credenciais || r.header("X-App-Trafegus") != kAppTrafegusDemo)
+        return semAcesso();
+      if (r.method != metodo)
+        return StubAnswer::text(405, "metodo sem roteiro");
+      return StubAnswer::json(status, corpo);
+    });
+  };
+  atende(base + QStringLiteral("/veiculo/RTM4B17"), "GET", 200, "{\"mensagem\":[\"Veiculo nao encontrado\"]}");
+  atende(base + QStringLiteral("/veiculo/"), "POST", 200, "{\"codigo_veiculo\":\"6001\"}");
+  atende(base + QStringLiteral("/motorista/318.240.597-79"), "GET", 200,
+         "{\"motorista\":{\"codigo\":\"7001\",\"nome\":\"Osmar Teixeira Lobo\"}}");
+  atende(base + QStringLiteral("/ajudante/472.905.136-06"), "GET", 200, "{\"mensagem\":[\"Ajudante nao encontrado\"]}");
+  atende(base + QStringLiteral("/ajudante/"), "POST", 200, "{\"codigo_embarcador\":\"8001\"}");
+  atende(base + QStringLiteral("/transportador/16.039.284/0001-60"), "GET", 200,
+         "{\"mensagem\":[\"Transportador nao encontrado\"]}");
+  atende(base + QStringLiteral("/transportador/"), "POST", 200, "{\"codigo_transportador\":\"9001\"}");
+  atende(base + QStringLiteral("/viagem"), "POST", 200, "{\"viagem\":{\"cod_viagem\":\"5501\"},\"mensagem\":[\"Viagem cadastrada\"]}");
+  atende(base + QStringLiteral("/viagem/5501/status"), "PUT", 201, "{\"mensagem\":[\"Status alterado\"]}");
+}
+
+void atendePathFind(zorda::net::testing::StubHttpServer& stub, const QString& base) {
+  const QByteArray token = "pathfind-demo-token-3652";
+  stub.setHandler(base + QStringLiteral("/login"), [token](const RecordedRequest& r) {
+    zorda::net::JsonValue login;
+    try {
+      login = zorda::net::JsonValue::parse(r.body);
+    } catch (const std::exception&) {
+      return StubAnswer::json(400, "{\"message\":\"invalid body\"}");
+    }
+    if (login.value(QStringLiteral("userCode")).toString() != QLatin1String(kUsuarioPathFindDemo) ||
+        login.value(QStringLiteral("uuid")).toString() != QLatin1String(kSenhaPathFindDemo) ||
+        login.value(QStringLiteral("operationCode")).toString() != QLatin1String(kDominioPathFindDemo))
+      return StubAnswer::json(401, "{\"message\":\"invalid credentials\"}");
+    return StubAnswer::json(200, "{\"token\":\"" + token + "\"}");
+  });
+  auto atende = [&stub, token](const QString& caminho, const QList<std::pair<QByteArray, std::pair<int, QByteArray>>>& metodos) {
+    stub.setHandler(caminho, [token, metodos](const RecordedRequest& r) {
+      if (r.header("Authorization") != "Bearer " + token)
+        return StubAnswer::json(401, "{\"message\":\"unauthorized\"}");
+      for (const auto& [metodo, resposta] : metodos)
+        if (r.method == metodo)
+          return StubAnswer::json(resposta.first, resposta.second);
+      return StubAnswer::text(405, "metodo sem roteiro");
+    });
+  };
+  const QString rota = base + QStringLiteral("/routes/") + QLatin1String(kRotaPathFindDemo);
+  atende(base + QStringLiteral("/routes/confirm"), {{"POST", {200, "{\"message\":\"confirmed\"}"}}});
+  atende(rota + QStringLiteral("/release"),
+         {{"POST", {202, "{\"message\":\"accepted\"}"}}, {"GET", {200, "{\"status\":\"DONE\"}"}}});
+  atende(rota + QStringLiteral("/revert"), {{"POST", {200, "{\"status\":\"REVERTED\"}"}}});
 }
 
 }  // namespace zorda::transport::integrations::testing

@@ -8,6 +8,11 @@
 //                               sucesso"); a request without a message is refused with "FALHA ...".
 #include "platform/net/testing/stubhttpserver.h"
 
+#include <QHash>
+#include <QList>
+
+#include <memory>
+
 namespace zorda::transport::integrations::testing {
 
 inline constexpr char kCaminhoViagens[] = "/sivirafull/Service.asmx";
@@ -16,5 +21,43 @@ inline constexpr char kRecebidoRastreabilidade[] = "Recebido com sucesso";
 
 // Installs both services on the stub; the trip ids count from 5701 per call.
 void atendeServicos(zorda::net::testing::StubHttpServer& stub);
+
+// A REST provider scripted per method and path (the path as the stub decodes it). Answers are given
+// one per request in order, the last one then repeating; a method without a script on a scripted
+// path gets 405, an unscripted path the stub's default answer. Every request stays recorded by the
+// stub.
+class ProvedorMonitoramento {
+ public:
+  explicit ProvedorMonitoramento(zorda::net::testing::StubHttpServer& stub);
+  void roteiro(const QByteArray& metodo, const QString& caminho, const QList<zorda::net::testing::StubAnswer>& respostas);
+  void roteiro(const QByteArray& metodo, const QString& caminho, const zorda::net::testing::StubAnswer& resposta) {
+    roteiro(metodo, caminho, QList<zorda::net::testing::StubAnswer>{resposta});
+  }
+
+ private:
+  using Roteiros = QHash<QString, QHash<QByteArray, QList<zorda::net::testing::StubAnswer>>>;
+  zorda::net::testing::StubHttpServer& m_stub;
+  std::shared_ptr<Roteiros> m_roteiros = std::make_shared<Roteiros>();
+};
+
+// The demo's credentials at the providers' stand-ins and the application code Trafegus expects in
+// "X-App-Trafegus" (the demo sets ZORDA_TRAFEGUS_APP to it).
+inline constexpr char kUsuarioTrafegusDemo[] = "frigo.trafegus";
+inline constexpr char kSenhaTrafegusDemo[] = "demo-trafegus-2601";
+inline constexpr char kAppTrafegusDemo[] = "731";
+inline constexpr char kUsuarioPathFindDemo[] = "frigo.pathfind";
+inline constexpr char kSenhaPathFindDemo[] = "demo-pathfind-uuid-3652";
+inline constexpr char kDominioPathFindDemo[] = "OP-3";
+inline constexpr char kRotaPathFindDemo[] = "RT-3652";
+
+// Trafegus under base (the demo: "/ws_rest/public/api"): every call needs the demo's basic
+// credentials and application code (else 401). Load 3601's vehicle RTM4B17 and carrier
+// 16.039.284/0001-60 are unknown and get registered, driver 318.240.597-79 is known, the delivery
+// assistant 472.905.136-06 gets registered, the trip gets code 5501 and its status changes answer 201.
+void atendeTrafegus(zorda::net::testing::StubHttpServer& stub, const QString& base);
+// PathFind under base (the demo: "/api"): the JSON login with the demo's user, uuid and domain gives
+// a token; the route RT-3652 is confirmed (200), its release accepted (202), done when asked (DONE)
+// and reverted (REVERTED), each only with the bearer token.
+void atendePathFind(zorda::net::testing::StubHttpServer& stub, const QString& base);
 
 }  // namespace zorda::transport::integrations::testing

@@ -1,5 +1,5 @@
 // The trip-monitoring screen: what it shows of a load, the configuration and status checks, the
-// stop at the authentication step (nothing sent, nothing written), the dispatchers' provider chains,
+// refusal of the operations not installed yet (nothing sent, nothing written), the dispatchers' chains,
 // the failure handling of the buttons and where progress lines go.
 #include "monitoramentotest.h"
 
@@ -106,37 +106,33 @@ TEST_F(MonitoramentoTela, ChecksOfConfigurationAndStatus) {
   }
 }
 
-// A permitted action stops where the authentication step would run: refused by name, nothing sent,
-// nothing logged, the trip status as it was.
-TEST_F(MonitoramentoTela, PermittedActionStopsAtTheAuthenticationStep) {
+// Past the authentication step, the operations that are not installed yet (Ravex's sequences, the
+// risk-management buttons) refuse by name: nothing sent, nothing logged, the trip status as it was.
+TEST_F(MonitoramentoTela, OperationsNotInstalledRefuseByName) {
   stub.setDefaultAnswer(StubAnswer::json(200, "{\"status\":\"REVERTED\"}"));
   pedido(11, QStringLiteral("R1"), QStringLiteral("POI-1"));
   const struct {
     QString layout;
     QStringList chaves;
-    QString status;
     void (TF_IntegracaoMonitoramentoViagens::*botao)(TComponent*);
     bool confirma;
     QString recusa;
   } cases[] = {
-      {"T", {"T", "PGR"}, "0", &TF_IntegracaoMonitoramentoViagens::btn_EnviaClick, false,
-       "Envia ainda não está disponível: as operações do serviço de monitoramento (Autenticacao, BuscarVeiculoTrafegus, "
-       "BuscarMotorista, BuscarAjudante, BuscarTransportador, InserirViagem, AtualizarViagem) não estão instaladas."},
-      {"P", {"P"}, "1", &TF_IntegracaoMonitoramentoViagens::btnCorrigeClick, false,
-       "Resolve ainda não está disponível: as operações do serviço de monitoramento (Autenticacao, LiberarViagem, "
-       "ConsultarLiberacaoViagem) não estão instaladas."},
-      {"P", {"P"}, "3", &TF_IntegracaoMonitoramentoViagens::btnCancelaClick, true,
-       "Cancela ainda não está disponível: as operações do serviço de monitoramento (Autenticacao) não estão instaladas."},
-      {"X", {"X"}, "0", &TF_IntegracaoMonitoramentoViagens::btn_EnviaClick, false,
-       "Envia ainda não está disponível: as operações do serviço de monitoramento (Autenticacao, a sequência de viagem do "
-       "Ravex) não estão instaladas."},
+      {"X", {"X"}, &TF_IntegracaoMonitoramentoViagens::btn_EnviaClick, false,
+       "Envia ainda não está disponível: as operações do serviço de monitoramento (sequência de viagem do Ravex) não "
+       "estão instaladas."},
+      {"X", {"X"}, &TF_IntegracaoMonitoramentoViagens::btnCancelaClick, true,
+       "Cancela ainda não está disponível: as operações do serviço de monitoramento (cancelarViagemFaturada) não estão "
+       "instaladas."},
+      {"A", {}, &TF_IntegracaoMonitoramentoViagens::btn_EnviaClick, false,
+       "Envia ainda não está disponível: as operações do serviço de monitoramento (Envia Apisul) não estão instaladas."},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.recusa.toStdString());
     configura(c.layout, c.chaves);
-    status(c.status);
+    status(QStringLiteral("0"));
     abre();
-    tela->vErro = true;  // left by an earlier run
+    tela->autenticacao = [](const QString&) { return true; };
     ScriptedMessages script;
     if (c.confirma)
       script.expectMessage(TMsgDlgType::mtConfirmation, QStringLiteral("Atenção! Confirma o cancelamento?!"), mrYes);
@@ -144,10 +140,9 @@ TEST_F(MonitoramentoTela, PermittedActionStopsAtTheAuthenticationStep) {
     (tela->*c.botao)(tela);
     EXPECT_EQ(script.verify(), QString());
     EXPECT_EQ(linhas(), QStringList());
-    EXPECT_FALSE(tela->vErro);
     EXPECT_EQ(stub.requestCount(), 0);
     EXPECT_EQ(logs(), QStringLiteral("0"));
-    EXPECT_EQ(scalar(QStringLiteral("SELECT STATUS_MONITORAMENTO FROM ZORDA_VEN.ROMANEIO")), c.status);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT STATUS_MONITORAMENTO FROM ZORDA_VEN.ROMANEIO")), QStringLiteral("0"));
   }
 
   // "Cancela" answered No runs nothing.
@@ -201,6 +196,7 @@ TEST_F(MonitoramentoTela, DispatchersRunTheirChains) {
     exec(QStringLiteral("UPDATE ZORDA_VEN.ROMANEIO SET CODIGO_ENTREGADOR = ") + c.entregador);
     abre();
     tela->autenticacao = [](const QString&) { return true; };
+    tela->simulaOperacoes = true;
     ScriptedMessages script;
     if (c.botao == &TF_IntegracaoMonitoramentoViagens::btnCancelaClick)
       script.expectMessage(TMsgDlgType::mtConfirmation, QStringLiteral("Atenção! Confirma o cancelamento?!"), mrYes);
@@ -217,6 +213,7 @@ TEST_F(MonitoramentoTela, EveryRunStartsClearAndOneRunAtATime) {
   status(QStringLiteral("1"));
   abre();
   tela->vErro = true;
+  tela->simulaOperacoes = true;
   int autenticacoes = 0;
   tela->autenticacao = [&](const QString&) {
     ++autenticacoes;

@@ -15,7 +15,7 @@ using namespace zorda::ui;
 using zorda::net::testing::StubAnswer;
 using zorda::net::testing::StubHttpServer;
 
-// The screen with stand-ins for the provider operations that are not installed yet.
+// The screen with stand-ins for its authentication step and provider operations.
 class TelaMonitoramento : public TF_IntegracaoMonitoramentoViagens {
  public:
   using TF_IntegracaoMonitoramentoViagens::TF_IntegracaoMonitoramentoViagens;
@@ -24,16 +24,38 @@ class TelaMonitoramento : public TF_IntegracaoMonitoramentoViagens {
   std::function<bool(const QString& recurso)> autenticacao;
   // Every provider operation run after the authentication: "operation:resource".
   QStringList operacoes;
+  // Set: the provider operations only record their call (the dispatchers' chains).
+  bool simulaOperacoes = false;
   bool Autenticacao(const QString& recurso, double idApi) override {
     if (!autenticacao)
       return TF_IntegracaoMonitoramentoViagens::Autenticacao(recurso, idApi);
     operacoes << QStringLiteral("Autenticacao:") + recurso;
     return autenticacao(recurso);
   }
-  bool OperacaoProvedor(const QString& operacao, const QString& recurso, double) override {
+  bool OperacaoProvedor(const QString& operacao, const QString& recurso, double idApi) override {
+    if (!simulaOperacoes)
+      return TF_IntegracaoMonitoramentoViagens::OperacaoProvedor(operacao, recurso, idApi);
     operacoes << operacao + u':' + recurso;
     return true;
   }
+#define ZORDA_SIMULA(op)                                                   \
+  bool op(const QString& recurso, double idApi) override {                 \
+    if (!simulaOperacoes)                                                  \
+      return TF_IntegracaoMonitoramentoViagens::op(recurso, idApi);        \
+    operacoes << QStringLiteral(#op ":") + recurso;                        \
+    return true;                                                           \
+  }
+  ZORDA_SIMULA(ConfirmarCarregamento)
+  ZORDA_SIMULA(LiberarViagem)
+  ZORDA_SIMULA(ConsultarLiberacaoViagem)
+  ZORDA_SIMULA(BuscarVeiculoTrafegus)
+  ZORDA_SIMULA(BuscarMotorista)
+  ZORDA_SIMULA(BuscarAjudante)
+  ZORDA_SIMULA(BuscarTransportador)
+  ZORDA_SIMULA(InserirViagem)
+  ZORDA_SIMULA(AtualizarViagem)
+  ZORDA_SIMULA(CancelarViagem)
+#undef ZORDA_SIMULA
 };
 
 class MonitoramentoTest : public LibraryTest {

@@ -1,0 +1,26 @@
+#pragma once
+// Reading the trip-monitoring providers' answers (PathFind, Trafegus, Ravex): the named members the
+// screen's operations look for. Every reader takes any text and answers empty (or raises JsonError
+// where the operation's failure path depends on it); none fails otherwise.
+#include <QString>
+
+namespace zorda::transport::integrations::respostas {
+
+// The first scalar member of that name anywhere in a JSON object, depth first; arrays are searched
+// in their first entry only. Empty when absent, when the text is no JSON object, or when an array
+// on the way holds no object first.
+QString campoJson(const QString& json, const QString& campo);
+
+// A top-level scalar member's text; empty when absent, not a scalar, or the text is no JSON object.
+bool temCampoTopo(const QString& json, const QString& campo);
+QString campoTopo(const QString& json, const QString& campo);
+
+// The JSON text of a top-level member as written by the peer (e.g. "error"); empty when absent or
+// when the text is no JSON object.
+QString textoMembro(const QString& json, const QString& campo);
+
+// A trip registration's messages: the JSON text of the "mensagem" array, else of the "error" array,
+// else empty. Raises JsonError when the text is no JSON object or "mensagem" is present and no array.
+QString mensagensViagem(const QString& json);
+
+}  // namespace zorda::transport::integrations::respostas
