@@ -851,8 +851,8 @@ QString TF_IntegracaoMonitoramentoViagens::corpoViagemTrafegus() {
     l.insert(QStringLiteral("cida_descricao_ibge"), texto(q, "CODIGO_MUNICIPIO_IBGE"));
     l.insert(QStringLiteral("sigla_estado"), texto(q, "ESTADO"));
     l.insert(QStringLiteral("pais"), QString());
-    l.insert(QStringLiteral("refe_latitude"), texto(q, "LATITUDE"));
-    l.insert(QStringLiteral("refe_longitude"), texto(q, "LONGITUDE"));
+    l.insert(QStringLiteral("refe_latitude"), decimal(texto(q, "LATITUDE")));
+    l.insert(QStringLiteral("refe_longitude"), decimal(texto(q, "LONGITUDE")));
     return l;
   };
 
@@ -893,8 +893,8 @@ QString TF_IntegracaoMonitoramentoViagens::corpoViagemTrafegus() {
     origem.insert(QStringLiteral("cida_descricao_ibge"), o("cidade"));
     origem.insert(QStringLiteral("sigla_estado"), o("uf"));
     origem.insert(QStringLiteral("pais"), QString());
-    origem.insert(QStringLiteral("refe_latitude"), o("refe_latitude"));
-    origem.insert(QStringLiteral("refe_longitude"), o("refe_longitude"));
+    origem.insert(QStringLiteral("refe_latitude"), decimal(o("refe_latitude")));
+    origem.insert(QStringLiteral("refe_longitude"), decimal(o("refe_longitude")));
     viagem.insert(QStringLiteral("origem"), origem);
     // The delivery places are read once; each place's CT-e after.
     reabre(Q_LocalEntregaTrafegus, empresa, romaneio);

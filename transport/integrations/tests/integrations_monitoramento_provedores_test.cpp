@@ -3,10 +3,13 @@
 // bytes each request carried and the rows written.
 #include "monitoramentotest.h"
 
+#include "platform/net/json.h"
 #include "transport/integrations/testing/servicomonitoramento.h"
 
 #include <QDateTime>
+#include <QRegularExpression>
 
+using zorda::net::JsonValue;
 using zorda::transport::integrations::testing::ProvedorMonitoramento;
 using zorda::ui::ScriptedMessages;
 using zorda::ui::TMsgDlgType;
@@ -420,6 +423,147 @@ TEST_F(Provedores, PlateIsOnePathSegment) {
   ASSERT_EQ(stub.requestCount(), 1);
   EXPECT_EQ(stub.lastRequest().target, QByteArray("/api/veiculo/AB%2FC%3F1"));
   EXPECT_EQ(stub.lastRequest().rawQuery, QByteArray());
+}
+
+
+// ---------------------------------------------------------------- Trafegus trip registration
+
+class RegistroViagem : public Provedores {
+ protected:
+  void SetUp() override {
+    Provedores::SetUp();
+    trafegus(false);
+    exec(QStringLiteral("DELETE FROM ZORDA_VEN.PEDIDO"));
+    exec(QStringLiteral("DELETE FROM ZORDA_MAT.NOTA_SAIDA"));
+    exec(QStringLiteral("UPDATE ZORDA_FIS.EMPRESA SET NOME_FANTASIA = 'Frigo Vale', ENDERECO = 'Rod. BR-163', NUMERO = 'km 10',"
+                        " BAIRRO = 'Distrito', CIDADE = 'Sorriso', UF = 'MT', CEP = '78890-000'"));
+    exec(QStringLiteral("INSERT INTO ZORDA_FIN.CIDADE (ID_CIDADE, DESCRICAO, UF, CODIGO_MUNICIPIO_IBGE) VALUES (1, 'Cuiabá', 'MT', 5103403)"));
+    exec(QStringLiteral("INSERT INTO ZORDA_FIN.CIDADE (ID_CIDADE, DESCRICAO, UF, CODIGO_MUNICIPIO_IBGE) VALUES (2, 'Sinop', 'MT', 5107909)"));
+    exec(QStringLiteral("INSERT INTO ZORDA_FIN.CLIENTE (CODIGO_CLIENTE, NOME, CGC, LATITUDE, LONGITUDE) VALUES (9100, 'Frigo', '1', -12.5, -55.75)"));
+    exec(QStringLiteral("INSERT INTO ZORDA_FIN.CLIENTE (CODIGO_CLIENTE, NOME, NOME_FANTAZIA, CGC, ENDERECO, NUMERO, BAIRRO, CEP, UF,"
+                        " ID_CIDADE, LATITUDE, LONGITUDE) VALUES (9101, 'Açougue', 'AÇOUGUE SÃO JOÃO', '31.827.465/0001-44',"
+                        " 'AVENIDA CORONEL ESCOLASTICO DA CONCEIÇÃO MOREIRA', '1234', 'Centro', '78000-100', 'MT', 1,"
+                        " -15.60145678, -56.09712345)"));
+    exec(QStringLiteral("INSERT INTO ZORDA_FIN.CLIENTE (CODIGO_CLIENTE, NOME, NOME_FANTAZIA, CGC, ENDERECO, NUMERO, UF, ID_CIDADE)"
+                        " VALUES (9102, 'Mercado', 'Mercado Norte', '2', 'Rua B', '10', 'MT', 2)"));
+    exec(QStringLiteral("INSERT INTO ZORDA_FIN.LOCAL_ENTREGA (SEQUENCIAL_LOCAL_ENTREGA, CODIGO_CLIENTE, ENDERECO, NUMERO, BAIRRO,"
+                        " CIDADE, CEP, UF) VALUES (1, 9102, 'AVENIDA PRINCIPAL DO DISTRITO INDUSTRIAL', '500', 'Industrial',"
+                        " 'Sinop', '78550-000', 'MT')"));
+    exec(QStringLiteral("INSERT INTO ZORDA_FIN.CLIENTE (CODIGO_CLIENTE, NOME, NOME_FANTAZIA, CGC, ENDERECO, NUMERO, UF)"
+                        " VALUES (9103, 'Export', 'Export Co', '3', 'Harbour St', '1', 'EX')"));
+    auto pedidoCliente = [&](int seq, int cliente, int ordem, const QString& local) {
+      exec(QStringLiteral("INSERT INTO ZORDA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, CODIGO_EMPRESA, CODIGO_CLIENTE, SEQUENCIAL_ROMANEIO,"
+                          " SITUACAO, ORDEM_CARREGAMENTO, SEQUENCIAL_LOCAL_ENTREGA, ROTA_MONITORAMENTO_ID) VALUES (%1, 1, %2,"
+                          " 9001, 'F', %3, %4, 'R1')")
+               .arg(seq)
+               .arg(cliente)
+               .arg(ordem)
+               .arg(local));
+    };
+    pedidoCliente(11, 9101, 1, QStringLiteral("NULL"));
+    pedidoCliente(12, 9102, 2, QStringLiteral("1"));
+    pedidoCliente(13, 9103, 3, QStringLiteral("NULL"));
+    exec(QStringLiteral("INSERT INTO ZORDA_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, NUMERO_DOCUMENTO, VALOR_TOTAL) VALUES (901, 5001, 1000.25)"));
+    exec(QStringLiteral("INSERT INTO ZORDA_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, NUMERO_DOCUMENTO, VALOR_TOTAL) VALUES (902, 5002, 234.25)"));
+    exec(QStringLiteral("INSERT INTO ZORDA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, SEQUENCIAL_PEDIDO, CODIGO_EMPRESA, SEQUENCIAL_ROMANEIO,"
+                        " CODIGO_CLIENTE, VALOR_TOTAL, UF, UF_DEST, ID_NOTA_FISCAL) VALUES (801, 11, 1, 9001, 9101, 1000.25, 'MT', 'MT', 901)"));
+    exec(QStringLiteral("INSERT INTO ZORDA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, SEQUENCIAL_PEDIDO, CODIGO_EMPRESA, SEQUENCIAL_ROMANEIO,"
+                        " CODIGO_CLIENTE, VALOR_TOTAL, UF, UF_DEST, ID_NOTA_FISCAL) VALUES (802, 12, 1, 9001, 9102, 234.25, 'MT', 'MT', 902)"));
+    // Two authorised CT-e for the first place, a cancelled one for the second.
+    exec(QStringLiteral("INSERT INTO ZORDA_FIS.CTE_VIAGEM (ID_CTE_VIAGEM) VALUES (1)"));
+    const struct {
+      int id, numero;
+      const char* situacao;
+      const char* valor;
+      int nota;
+    } ctes[] = {{701, 3001, "A", "150.5", 801}, {702, 3002, "A", "80", 801}, {703, 3003, "C", "90", 802}};
+    for (const auto& c : ctes) {
+      exec(QStringLiteral("INSERT INTO ZORDA_FIS.CTE (ID_CTE, SITUACAO, NUMERO_DOCUMENTO, VALOR_PRESTACAO_SERVICO_TOTAL)"
+                          " VALUES (%1, '%2', %3, %4)")
+               .arg(c.id)
+               .arg(QLatin1String(c.situacao))
+               .arg(c.numero)
+               .arg(QLatin1String(c.valor)));
+      exec(QStringLiteral("INSERT INTO ZORDA_FIS.CTE_VIAGEM_PEDIDO (ID_CTE_VIAGEM_PEDIDO, ID_CTE_VIAGEM, ID_CTE, SEQUENCIAL_NOTA_SAIDA)"
+                          " VALUES (%1, 1, %1, %2)")
+               .arg(c.id)
+               .arg(c.nota));
+    }
+  }
+  // The body sent, its two forecast dates checked and taken out.
+  JsonValue corpoEnviado() {
+    const QByteArray corpo = stub.lastRequest().body;
+    EXPECT_TRUE(corpo.startsWith("{\n    \"viagem\": [\n        {\n"));
+    JsonValue v = JsonValue::parse(corpo);
+    JsonValue viagem = v.value(QStringLiteral("viagem")).at(0);
+    static const QRegularExpression iso(QStringLiteral("^\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\d\\.\\d{3}[+-]\\d\\d:\\d\\d$"));
+    for (const char* data : {"viag_previsao_inicio", "viag_previsao_fim"}) {
+      EXPECT_TRUE(iso.match(viagem.value(QString::fromLatin1(data)).toString()).hasMatch()) << data;
+      viagem.remove(QString::fromLatin1(data));
+    }
+    JsonValue lista = JsonValue::array();
+    lista.append(viagem);
+    v.insert(QStringLiteral("viagem"), lista);
+    return v;
+  }
+};
+
+TEST_F(RegistroViagem, BodyOfTheTripAndItsCode) {
+  provedor.roteiro("POST", QStringLiteral("/api/viagem"), StubAnswer::json(200, "{\"dados\":{\"cod_viagem\":\"5501\"}}"));
+  abre();
+  EXPECT_TRUE(tela->Autenticacao(QStringLiteral("Authenticate"), 8));
+  EXPECT_TRUE(tela->InserirViagem(QStringLiteral("InserirViagem"), 8));
+  const QString lugar1 = QStringLiteral(
+      "{\"vloc_descricao\":\"ACOUGUE SAO JOAO\",\"logradouro\":\"AVENIDA CORONEL ESCOLASTICO DA CONCEICAO MOR,1234\","
+      "\"complemento\":\"\",\"cep\":\"78000100\",\"numero\":\"1234\",\"bairro\":\"Centro\",\"cida_descricao_ibge\":\"5103403\","
+      "\"sigla_estado\":\"MT\",\"pais\":\"\",\"refe_latitude\":\"-15.601456\",\"refe_longitude\":\"-56.097123\","
+      "\"conhecimentos\":[{\"vlco_numero\":\"3001\",\"vlco_valor\":\"150.5\",\"notas_fiscais\":[{\"vnfi_numero\":\"5001\","
+      "\"vnfi_pedido\":\"11\",\"vnfi_valor\":\"1000.25\"}]},{\"vlco_numero\":\"3002\",\"vlco_valor\":\"80\",\"notas_fiscais\":"
+      "[{\"vnfi_numero\":\"5001\",\"vnfi_pedido\":\"11\",\"vnfi_valor\":\"1000.25\"}]}]}");
+  const QString lugar2 = QStringLiteral(
+      "{\"vloc_descricao\":\"Mercado Norte\",\"logradouro\":\"AVENIDA PRINCIPAL DO DISTRITO INDUSTRIAL,500\","
+      "\"complemento\":\"\",\"cep\":\"78550000\",\"numero\":\"500\",\"bairro\":\"Industrial\",\"cida_descricao_ibge\":\"5107909\","
+      "\"sigla_estado\":\"MT\",\"pais\":\"\",\"refe_latitude\":\"\",\"refe_longitude\":\"\"}");
+  const QString destino = lugar1.left(lugar1.indexOf(QStringLiteral(",{\"vlco_numero\":\"3002\""))) + QStringLiteral("]}");
+  const JsonValue esperado = JsonValue::parse(
+      QStringLiteral("{\"viagem\":[{\"viag_codigo_externo\":\"9001\",\"viag_ttra_codigo\":\"1\",\"viag_pgpg_codigo\":\"1021\","
+                     "\"documento_transportador\":\"16.039.284/0001-60\",\"viag_valor_carga\":\"1234.5\","
+                     "\"veiculos\":[{\"placa\":\"ABC 1D23\"}],\"motoristas\":[{\"cpf_moto\":\"318.240.597-06\"}],"
+                     "\"coordenadas\":\"\",\"origem\":{\"vloc_descricao\":\"Frigo Vale\",\"logradouro\":\"Rod. BR-163\","
+                     "\"complemento\":\"\",\"cep\":\"78890-000\",\"numero\":\"km 10\",\"bairro\":\"Distrito\","
+                     "\"cida_descricao_ibge\":\"Sorriso\",\"sigla_estado\":\"MT\",\"pais\":\"\",\"refe_latitude\":\"-12.5\","
+                     "\"refe_longitude\":\"-55.75\"},\"locais\":[") +
+      lugar1 + u',' + lugar2 + QStringLiteral("],\"destino\":") + destino + QStringLiteral("}]}"));
+  const JsonValue enviado = corpoEnviado();
+  EXPECT_EQ(enviado.toText(), esperado.toText());
+  EXPECT_EQ(statusRomaneio(), QStringLiteral("1"));
+  EXPECT_EQ(scalar(QStringLiteral("SELECT ID_VIAGEM_TRAFEGUS FROM ZORDA_VEN.ROMANEIO")), QStringLiteral("5501"));
+  EXPECT_TRUE(tela->vViagemFaturada);
+  EXPECT_EQ(linhas().last(), QStringLiteral("Viagem enviado com sucesso!"));
+  EXPECT_EQ(scalar(QStringLiteral("SELECT IDENTIFICADOR || '|' || SITUACAO || '|' || MENSAGEM_RETORNO FROM ZORDA_MAT.INTEGRACAO_LOG")),
+            QStringLiteral("InserirViagem Romaneio: 9001 INCLUSÃO|Integração Concluida|Sucesso"));
+
+  // One interstate invoice makes the trip interstate.
+  exec(QStringLiteral("UPDATE ZORDA_MAT.NOTA_SAIDA SET UF_DEST = 'GO' WHERE SEQUENCIAL_NOTA_SAIDA = 802"));
+  EXPECT_TRUE(tela->InserirViagem(QStringLiteral("InserirViagem"), 8));
+  EXPECT_EQ(corpoEnviado().value(QStringLiteral("viagem")).at(0).value(QStringLiteral("viag_ttra_codigo")).toString(),
+            QStringLiteral("2"));
+}
+
+TEST_F(RegistroViagem, NoTripCodeIsARefusalAndNoInvoicesAnEmptyTrip) {
+  provedor.roteiro("POST", QStringLiteral("/api/viagem"), StubAnswer::json(200, "{\"mensagem\":[\"Placa não cadastrada\"]}"));
+  exec(QStringLiteral("DELETE FROM ZORDA_MAT.NOTA_SAIDA"));
+  abre();
+  EXPECT_TRUE(tela->Autenticacao(QStringLiteral("Authenticate"), 8));
+  EXPECT_TRUE(tela->InserirViagem(QStringLiteral("InserirViagem"), 8));
+  EXPECT_EQ(stub.lastRequest().body, QByteArray("{\n    \"viagem\": [\n        {}\n    ]\n}"));
+  EXPECT_EQ(linhas().last(), QStringLiteral("[\"Placa não cadastrada\"]"));
+  EXPECT_EQ(cor(linhas().size() - 1), TF_IntegracaoMonitoramentoViagens::corVermelho());
+  EXPECT_TRUE(tela->vErro);
+  EXPECT_FALSE(tela->vViagemFaturada);
+  EXPECT_EQ(statusRomaneio(), QStringLiteral("0"));
+  EXPECT_EQ(scalar(QStringLiteral("SELECT IDENTIFICADOR || '|' || SITUACAO || '|' || MENSAGEM_RETORNO FROM ZORDA_MAT.INTEGRACAO_LOG")),
+            QStringLiteral("InserirViagem Romaneio: 9001 INCLUSÃO|Integração Pendente (Falha)|Falha"));
 }
 
 }  // namespace
