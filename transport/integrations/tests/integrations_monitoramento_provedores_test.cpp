@@ -426,6 +426,41 @@ TEST_F(Provedores, PlateIsOnePathSegment) {
 }
 
 
+// The updates (no action calls them) and the delivery assistant's look-up store a code only when the
+// answer carries the member they read: an absent one leaves the stored code as it is.
+TEST_F(Provedores, AbsentCodeLeavesTheStoredOne) {
+  trafegus();
+  recurso(8, QStringLiteral("AtualizarAjudante"), QStringLiteral("/ajudante/"));
+  recurso(8, QStringLiteral("AtualizarMotorista"), QStringLiteral("/motorista/"));
+  exec(QStringLiteral("UPDATE ZORDA_RH.FUNCIONARIO SET ID_MOTORISTA_TRAFEGUS = 77"));
+  provedor.roteiro("GET", QStringLiteral("/api/ajudante/472.905.136-06"), StubAnswer::json(200, "{\"dados\":{\"codigo\":\"402\"}}"));
+  provedor.roteiro("PUT", QStringLiteral("/api/ajudante/472.905.136-06"), StubAnswer::json(200, "{\"dados\":{\"codigo_embarcador\":\"9\"}}"));
+  provedor.roteiro("PUT", QStringLiteral("/api/motorista/77"), StubAnswer::json(200, "{\"codigo\":\"78\"}"));
+  abre();
+  EXPECT_TRUE(tela->Autenticacao(QStringLiteral("Authenticate"), 8));
+  EXPECT_TRUE(tela->BuscarAjudante(QStringLiteral("BuscarAjudante"), 8));
+  EXPECT_TRUE(tela->AtualizarAjudante(QStringLiteral("AtualizarAjudante"), 8));
+  EXPECT_EQ(scalar(QStringLiteral("SELECT ID_MOTORISTA_TRAFEGUS FROM ZORDA_RH.FUNCIONARIO WHERE CODIGO_FUNCIONARIO = 62")),
+            QStringLiteral("77"));
+  EXPECT_TRUE(tela->AtualizarMotorista(QStringLiteral("AtualizarMotorista"), 8));
+  EXPECT_EQ(scalar(QStringLiteral("SELECT ID_MOTORISTA_TRAFEGUS FROM ZORDA_RH.FUNCIONARIO WHERE CODIGO_FUNCIONARIO = 61")),
+            QStringLiteral("78"));
+  EXPECT_EQ(stub.lastRequest().body, QByteArray("{\"cpf_motorista\":\"318.240.597-06\",\"nome\":\"Osmar Lobo\"}"));
+  EXPECT_EQ(scalar(QStringLiteral("SELECT IDENTIFICADOR || '|' || CHAVE FROM ZORDA_MAT.INTEGRACAO_LOG ORDER BY ID_INTEGRACAO_LOG DESC")),
+            QStringLiteral("9001 ALTERAÇÃO|601"));
+}
+
+// The risk-management layout only checks its "SMP" row, which stays open; nothing is sent.
+TEST_F(Provedores, RiskManagementChecksOnly) {
+  configura(QStringLiteral("A"), {});
+  exec(QStringLiteral("UPDATE ZORDA_VEN.PARAMETROS SET ID_API_APISUL = 8"));
+  recurso(8, QStringLiteral("SMP"), QStringLiteral("/smp"));
+  abre();
+  EXPECT_TRUE(tela->Autenticacao(QStringLiteral("SMP"), 8));
+  EXPECT_EQ(tela->Q_ParametrosIntegracao.fieldByName(QStringLiteral("nome_recurso")).asString(), QStringLiteral("SMP"));
+  EXPECT_EQ(stub.requestCount(), 0);
+}
+
 // ---------------------------------------------------------------- Trafegus trip registration
 
 class RegistroViagem : public Provedores {
@@ -542,6 +577,13 @@ TEST_F(RegistroViagem, BodyOfTheTripAndItsCode) {
   EXPECT_EQ(linhas().last(), QStringLiteral("Viagem enviado com sucesso!"));
   EXPECT_EQ(scalar(QStringLiteral("SELECT IDENTIFICADOR || '|' || SITUACAO || '|' || MENSAGEM_RETORNO FROM ZORDA_MAT.INTEGRACAO_LOG")),
             QStringLiteral("InserirViagem Romaneio: 9001 INCLUSÃO|Integração Concluida|Sucesso"));
+
+  // Company 0 stands for any company in the trip header.
+  tela->Q_InserirViagemTrafegus.close();
+  tela->Q_InserirViagemTrafegus.paramByName(QStringLiteral("CODIGO_EMPRESA")).setAsInteger(0);
+  tela->Q_InserirViagemTrafegus.paramByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).setAsFloat(9001);
+  tela->Q_InserirViagemTrafegus.open();
+  EXPECT_EQ(tela->Q_InserirViagemTrafegus.fieldByName(QStringLiteral("viag_codigo_externo")).asString(), QStringLiteral("9001"));
 
   // One interstate invoice makes the trip interstate.
   exec(QStringLiteral("UPDATE ZORDA_MAT.NOTA_SAIDA SET UF_DEST = 'GO' WHERE SEQUENCIAL_NOTA_SAIDA = 802"));
