@@ -25,9 +25,10 @@ class DemoMonitoramentoTest : public BillingDemoTest {
     demo::atendePathFind(stub, QStringLiteral("/api"));
     // The demo's rows name the stand-ins' ports; here they run on the test's stub.
     for (const char* porta : {"8098", "8096"})
-      host.execute(QStringLiteral("UPDATE ZORDA_MAT.INTEGRACAO_API SET URL = REPLACE(URL, '127.0.0.1:%1', '127.0.0.1:%2')")
-                       .arg(QLatin1String(porta))
-                       .arg(stub.port()));
+      host.execute(
+          QStringLiteral("UPDATE ZORDA_MAT.INTEGRACAO_API SET URL = REPLACE(URL, '127.0.0.1:%1', '127.0.0.1:%2')")
+              .arg(QLatin1String(porta))
+              .arg(stub.port()));
   }
   void TearDown() override {
     qunsetenv("ZORDA_TRAFEGUS_APP");
@@ -42,18 +43,21 @@ class DemoMonitoramentoTest : public BillingDemoTest {
     ASSERT_EQ(form->ContaRomaneiosSelecionados(), 1);
   }
   QString status(int load) {
-    return scalar(QStringLiteral("SELECT NVL(STATUS_MONITORAMENTO, '0') FROM ZORDA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = %1").arg(load));
+    return scalar(
+        QStringLiteral("SELECT NVL(STATUS_MONITORAMENTO, '0') FROM ZORDA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = %1")
+            .arg(load));
   }
   QString logs() { return scalar(QStringLiteral("SELECT COUNT(*) FROM ZORDA_MAT.INTEGRACAO_LOG")); }
   void semCredenciais() {
-    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM ZORDA_MAT.INTEGRACAO_LOG WHERE"
-                                    " INSTR(JSON_ENVIO || JSON_RETORNO || IDENTIFICADOR || MENSAGEM_RETORNO, :1) > 0"
-                                    " OR INSTR(JSON_ENVIO || JSON_RETORNO || IDENTIFICADOR || MENSAGEM_RETORNO, :2) > 0"
-                                    " OR INSTR(JSON_ENVIO || JSON_RETORNO || IDENTIFICADOR || MENSAGEM_RETORNO, :3) > 0")
-                         .replace(QStringLiteral(":1"), QStringLiteral("'") + QLatin1String(demo::kSenhaTrafegusDemo) + u'\'')
-                         .replace(QStringLiteral(":2"), QStringLiteral("'") + QLatin1String(demo::kSenhaPathFindDemo) + u'\'')
-                         .replace(QStringLiteral(":3"), QStringLiteral("'pathfind-demo-token-3652'"))),
-              QStringLiteral("0"));
+    EXPECT_EQ(
+        scalar(QStringLiteral("SELECT COUNT(*) FROM ZORDA_MAT.INTEGRACAO_LOG WHERE"
+                              " INSTR(JSON_ENVIO || JSON_RETORNO || IDENTIFICADOR || MENSAGEM_RETORNO, :1) > 0"
+                              " OR INSTR(JSON_ENVIO || JSON_RETORNO || IDENTIFICADOR || MENSAGEM_RETORNO, :2) > 0"
+                              " OR INSTR(JSON_ENVIO || JSON_RETORNO || IDENTIFICADOR || MENSAGEM_RETORNO, :3) > 0")
+                   .replace(QStringLiteral(":1"), QStringLiteral("'") + QLatin1String(demo::kSenhaTrafegusDemo) + u'\'')
+                   .replace(QStringLiteral(":2"), QStringLiteral("'") + QLatin1String(demo::kSenhaPathFindDemo) + u'\'')
+                   .replace(QStringLiteral(":3"), QStringLiteral("'pathfind-demo-token-3652'"))),
+        QStringLiteral("0"));
   }
   // Opens the screen from "Monitoramento" and presses the buttons in order ("Cancela" confirmed).
   QStringList pressiona(const QList<QString>& botoes) {
@@ -100,17 +104,19 @@ TEST_F(DemoMonitoramentoTest, TrafegusLoadRegisteredAndCancelled) {
   EXPECT_EQ(script.verify(), QString());
   EXPECT_EQ(status(3601), QStringLiteral("2"));
   QStringList caminhos;
-  for (const auto& r : stub.requests())
-    caminhos << QString::fromLatin1(r.method + ' ' + r.target);
-  EXPECT_EQ(caminhos, (QStringList{"GET /ws_rest/public/api/veiculo/RTM4B17", "POST /ws_rest/public/api/veiculo/",
-                                   "GET /ws_rest/public/api/motorista/318.240.597-79",
-                                   "GET /ws_rest/public/api/ajudante/472.905.136-06", "POST /ws_rest/public/api/ajudante/",
-                                   "GET /ws_rest/public/api/transportador/16.039.284%2F0001-60",
-                                   "POST /ws_rest/public/api/transportador/", "POST /ws_rest/public/api/viagem",
-                                   "PUT /ws_rest/public/api/viagem/5501/status"}));
-  EXPECT_EQ(scalar(QStringLiteral("SELECT ID_VIAGEM_TRAFEGUS FROM ZORDA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = 3601")),
-            QStringLiteral("5501"));
-  EXPECT_EQ(scalar(QStringLiteral("SELECT ID_INTEGRACAO_TRAFEGUS FROM ZORDA_FRO.EQUIPAMENTO WHERE CODIGO_EQUIPAMENTO = 3601")),
+  for (const auto& r : stub.requests()) caminhos << QString::fromLatin1(r.method + ' ' + r.target);
+  EXPECT_EQ(caminhos,
+            (QStringList{"GET /ws_rest/public/api/veiculo/RTM4B17", "POST /ws_rest/public/api/veiculo/",
+                         "GET /ws_rest/public/api/motorista/318.240.597-79",
+                         "GET /ws_rest/public/api/ajudante/472.905.136-06", "POST /ws_rest/public/api/ajudante/",
+                         "GET /ws_rest/public/api/transportador/16.039.284%2F0001-60",
+                         "POST /ws_rest/public/api/transportador/", "POST /ws_rest/public/api/viagem",
+                         "PUT /ws_rest/public/api/viagem/5501/status"}));
+  EXPECT_EQ(
+      scalar(QStringLiteral("SELECT ID_VIAGEM_TRAFEGUS FROM ZORDA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = 3601")),
+      QStringLiteral("5501"));
+  EXPECT_EQ(scalar(QStringLiteral(
+                "SELECT ID_INTEGRACAO_TRAFEGUS FROM ZORDA_FRO.EQUIPAMENTO WHERE CODIGO_EQUIPAMENTO = 3601")),
             QStringLiteral("6001"));
   EXPECT_NE(logs(), QStringLiteral("0"));
   marca(2, 3601);
@@ -123,7 +129,8 @@ TEST_F(DemoMonitoramentoTest, PathFindRoutedLoadReleasedAndReverted) {
   marca(3, 3652);
   pressiona({QStringLiteral("Envia")});
   EXPECT_EQ(status(3652), QStringLiteral("2"));
-  EXPECT_EQ(stub.requests()[1].body, QByteArray("[{\"idRoute\":\"RT-3652\",\"pois\":[\"POI-BOA-CARNE\",\"POI-DEPOSITO-SUL\"]}]"));
+  EXPECT_EQ(stub.requests()[1].body,
+            QByteArray("[{\"idRoute\":\"RT-3652\",\"pois\":[\"POI-BOA-CARNE\",\"POI-DEPOSITO-SUL\"]}]"));
   marca(3, 3652);
   pressiona({QStringLiteral("Resolve")});
   EXPECT_EQ(status(3652), QStringLiteral("3"));
@@ -146,7 +153,8 @@ TEST_F(DemoMonitoramentoTest, PathFindLoadWithoutRouteIdsIsRefused) {
   });
   form->b_Monitoramento->Click();
   EXPECT_EQ(script.verify(), QString());
-  EXPECT_EQ(linhas, (QStringList{QStringLiteral("Atenção, pedido 36511 não possui id de monitoramento informado "), QString()}));
+  EXPECT_EQ(linhas, (QStringList{QStringLiteral("Atenção, pedido 36511 não possui id de monitoramento informado "),
+                                 QString()}));
   EXPECT_EQ(logs(), antes);
   EXPECT_EQ(status(3651), QStringLiteral("0"));
   EXPECT_EQ(stub.requestCount(), 0);

@@ -27,8 +27,7 @@ const QString kMascara = QStringLiteral("********");
 // Texts of the request bodies: a decimal shown with a comma goes with a point (first comma only).
 QString decimal(QString texto) {
   const int i = texto.indexOf(u',');
-  if (i >= 0)
-    texto[i] = u'.';
+  if (i >= 0) texto[i] = u'.';
   return texto;
 }
 
@@ -57,8 +56,7 @@ void escreveIndentado(const JsonValue& v, QString& out, int nivel) {
     out += QStringLiteral("{\n");
     bool primeiro = true;
     for (const auto& [nome, valor] : v.members()) {
-      if (!primeiro)
-        out += QStringLiteral(",\n");
+      if (!primeiro) out += QStringLiteral(",\n");
       primeiro = false;
       out += recuo + JsonValue(nome).toText() + QStringLiteral(": ");
       escreveIndentado(valor, out, nivel + 1);
@@ -72,8 +70,7 @@ void escreveIndentado(const JsonValue& v, QString& out, int nivel) {
     out += QStringLiteral("[\n");
     bool primeiro = true;
     for (const JsonValue& item : v.items()) {
-      if (!primeiro)
-        out += QStringLiteral(",\n");
+      if (!primeiro) out += QStringLiteral(",\n");
       primeiro = false;
       out += recuo;
       escreveIndentado(item, out, nivel + 1);
@@ -106,8 +103,7 @@ void reabre(zorda::data::Query& q, int empresa, double romaneio) {
 // ---------------------------------------------------------------- the common frame
 
 QString TF_IntegracaoMonitoramentoViagens::campoRegistro(const char* coluna) const {
-  if (!Q_ParametrosIntegracao.isActive() || Q_ParametrosIntegracao.isEmpty())
-    return QString();
+  if (!Q_ParametrosIntegracao.isActive() || Q_ParametrosIntegracao.isEmpty()) return QString();
   return Q_ParametrosIntegracao.fieldByName(QString::fromLatin1(coluna)).asString();
 }
 
@@ -171,8 +167,7 @@ bool TF_IntegracaoMonitoramentoViagens::Autenticacao(const QString& recurso, dou
     resultado = false;
     vErro = true;
   }
-  if (vErro)
-    Abort();
+  if (vErro) Abort();
   Componentes& c = *m_componentes;
   const QString layout = layoutIntegracao();
   if (layout == QLatin1String("P") || layout == QLatin1String("X")) {
@@ -181,9 +176,9 @@ bool TF_IntegracaoMonitoramentoViagens::Autenticacao(const QString& recurso, dou
     Q_ValidaToken.paramByName(QStringLiteral("id_integracao_api")).setAsFloat(idApi);
     Q_ValidaToken.open();
     const QString tokenGuardado = Q_ValidaToken.isEmpty() ? QString() : texto(Q_ValidaToken, "token");
-    const QDateTime ponteiro = Q_ValidaToken.isEmpty()
-                                   ? QDateTime()
-                                   : QDateTime::fromString(texto(Q_ValidaToken, "ponteiro"), QStringLiteral("dd/MM/yyyy HH:mm:ss"));
+    const QDateTime ponteiro = Q_ValidaToken.isEmpty() ? QDateTime()
+                                                       : QDateTime::fromString(texto(Q_ValidaToken, "ponteiro"),
+                                                                               QStringLiteral("dd/MM/yyyy HH:mm:ss"));
     // validade_token: the pointer plus 120 minutes; a token without a pointer is never trusted.
     const QDateTime validade = ponteiro.isValid() ? ponteiro.addSecs(120 * 60) : QDateTime();
     const QDateTime agora = QDateTime::currentDateTime();
@@ -215,15 +210,14 @@ bool TF_IntegracaoMonitoramentoViagens::Autenticacao(const QString& recurso, dou
           resposta = r.response.text();
           accessToken = respostas::campoTopo(resposta, QStringLiteral("access_token"));
         }
-        if (accessToken.isEmpty())
-          throw Error(QStringLiteral("token ausente na resposta"));
+        if (accessToken.isEmpty()) throw Error(QStringLiteral("token ausente na resposta"));
         zorda::data::Query u(&DataModule_Library->Database1);
         u.sql().setText(sql::kAtualizaToken);
         u.paramByName(QStringLiteral("token")).setAsString(accessToken);
         u.paramByName(QStringLiteral("id_integracao_api")).setAsFloat(campoRegistro("id_integracao_api").toDouble());
         u.execSql();
-        GravaLogIntegracao(recurso, 0, QStringLiteral("Atualização Token"), resposta, envio, numeroTexto(vSequencialRomaneio),
-                           restResponseStatusCode(), idApi);
+        GravaLogIntegracao(recurso, 0, QStringLiteral("Atualização Token"), resposta, envio,
+                           numeroTexto(vSequencialRomaneio), restResponseStatusCode(), idApi);
       } catch (const std::exception&) {
         // The stored token and the pointer stay as they were: the next action asks again.
         accessToken.clear();
@@ -251,8 +245,7 @@ bool TF_IntegracaoMonitoramentoViagens::Autenticacao(const QString& recurso, dou
 
 bool TF_IntegracaoMonitoramentoViagens::ConfirmarCarregamento(const QString& recurso, double idApi) {
   exibirLog(QStringLiteral("Enviando Carregamento dos Pedidos"), corPreto());
-  if (!verificaRecurso(recurso, idApi, QStringLiteral("confirmarCarregamento")))
-    Abort();
+  if (!verificaRecurso(recurso, idApi, QStringLiteral("confirmarCarregamento"))) Abort();
   JsonValue rota = JsonValue::object();
   JsonValue pois = JsonValue::array();
   if (Q_ValidaRotaMonitoramentoPOI.isActive() && !Q_ValidaRotaMonitoramentoPOI.isEmpty()) {
@@ -268,8 +261,7 @@ bool TF_IntegracaoMonitoramentoViagens::ConfirmarCarregamento(const QString& rec
   QString resposta;
   try {
     resposta = executaRest("POST", campoRegistro("recurso"), envio);
-    if (restResponseStatusCode() != 200)
-      throw Error(resposta);
+    if (restResponseStatusCode() != 200) throw Error(resposta);
     vStatusCode = 200;
     gravaStatusMonitoramento(1);
     GravaLogIntegracao(recurso, 0, QStringLiteral("Confirmação de Careregamento Concluído"), resposta, envio,
@@ -290,17 +282,16 @@ bool TF_IntegracaoMonitoramentoViagens::ConfirmarCarregamento(const QString& rec
 
 bool TF_IntegracaoMonitoramentoViagens::LiberarViagem(const QString& recurso, double idApi) {
   exibirLog(QStringLiteral("Enviando Liberação de Viagem"), corPreto());
-  if (!verificaRecurso(recurso, idApi, QStringLiteral("liberarViagem")))
-    Abort();
+  if (!verificaRecurso(recurso, idApi, QStringLiteral("liberarViagem"))) Abort();
   Q_Romaneio.first();
   const QString endereco =
-      enderecoTrocando(QStringLiteral(":idRoute"), Q_Romaneio.isEmpty() ? QStringLiteral("0") : texto(Q_Romaneio, "rota_monitoramento_id"));
+      enderecoTrocando(QStringLiteral(":idRoute"),
+                       Q_Romaneio.isEmpty() ? QStringLiteral("0") : texto(Q_Romaneio, "rota_monitoramento_id"));
   QString resposta;
   try {
     resposta = executaRest("POST", endereco, QStringLiteral("{}"));
     // Release is asynchronous: only 202 says it was accepted; a 200 is not taken as a release.
-    if (restResponseStatusCode() != 202)
-      throw Error(resposta);
+    if (restResponseStatusCode() != 202) throw Error(resposta);
     vStatusCode = 202;
     gravaStatusMonitoramento(2);
     exibirLog(QStringLiteral("Liberação de Viagem enviada, utilize o botão Resolve para verificar se a Viagem foi "
@@ -312,8 +303,8 @@ bool TF_IntegracaoMonitoramentoViagens::LiberarViagem(const QString& recurso, do
   } catch (const EAbort&) {
     throw;
   } catch (const std::exception&) {
-    contextoFalha(restResponseStatusCode(), QStringLiteral("confirmarCarregamento"), QStringLiteral("Apenas url: ") + endereco,
-                  QStringLiteral("Liberação de Viagem Pendente"));
+    contextoFalha(restResponseStatusCode(), QStringLiteral("confirmarCarregamento"),
+                  QStringLiteral("Apenas url: ") + endereco, QStringLiteral("Liberação de Viagem Pendente"));
     exibirLog(QStringLiteral("Atenção! Falha na Liberação da Viagem - ") + resposta, corVermelho());
     Abort();
   }
@@ -321,17 +312,16 @@ bool TF_IntegracaoMonitoramentoViagens::LiberarViagem(const QString& recurso, do
 
 bool TF_IntegracaoMonitoramentoViagens::ConsultarLiberacaoViagem(const QString& recurso, double idApi) {
   exibirLog(QStringLiteral("Consultando Liberação de Viagem"), corPreto());
-  if (!verificaRecurso(recurso, idApi, QStringLiteral("ConsultarLiberacaoViagem")))
-    Abort();
+  if (!verificaRecurso(recurso, idApi, QStringLiteral("ConsultarLiberacaoViagem"))) Abort();
   Q_Romaneio.first();
   const QString endereco =
-      enderecoTrocando(QStringLiteral(":idRoute"), Q_Romaneio.isEmpty() ? QStringLiteral("0") : texto(Q_Romaneio, "rota_monitoramento_id"));
+      enderecoTrocando(QStringLiteral(":idRoute"),
+                       Q_Romaneio.isEmpty() ? QStringLiteral("0") : texto(Q_Romaneio, "rota_monitoramento_id"));
   QString resposta;
   try {
     resposta = executaRest("GET", endereco, QStringLiteral("{}"));
     // Judged by "status" whatever the HTTP status; an answer without it is a failure.
-    if (!respostas::temCampoTopo(resposta, QStringLiteral("status")))
-      throw Error(resposta);
+    if (!respostas::temCampoTopo(resposta, QStringLiteral("status"))) throw Error(resposta);
     if (respostas::campoTopo(resposta, QStringLiteral("status")) == QLatin1String("DONE")) {
       vStatusCode = restResponseStatusCode();
       gravaStatusMonitoramento(3);
@@ -345,7 +335,8 @@ bool TF_IntegracaoMonitoramentoViagens::ConsultarLiberacaoViagem(const QString& 
   } catch (const EAbort&) {
     throw;
   } catch (const std::exception&) {
-    contextoFalha(restResponseStatusCode(), QStringLiteral("confirmarCarregamento"), QStringLiteral("Apenas url: ") + endereco,
+    contextoFalha(restResponseStatusCode(), QStringLiteral("confirmarCarregamento"),
+                  QStringLiteral("Apenas url: ") + endereco,
                   QStringLiteral("Processo de Liberação de Viagem Pendente"));
     exibirLog(QStringLiteral("Atenção! Falha na Liberação da Viagem - ") + resposta, corVermelho());
     Abort();
@@ -364,9 +355,9 @@ struct TF_IntegracaoMonitoramentoViagens::Cadastro {
   QString rotuloBusca, chaveBusca;
   bool logBuscaSempre = false;  // the look-up log after every answer that passes the status check
   Guarda guarda = Guarda::Nada;
-  QString idEntidade;           // the person's entity (driver, delivery assistant)
-  bool codigoTopo = false;      // the code stored is the top-level "codigo"
-  bool msgRetorno = true;       // vMsgRetorno written
+  QString idEntidade;                  // the person's entity (driver, delivery assistant)
+  bool codigoTopo = false;             // the code stored is the top-level "codigo"
+  bool msgRetorno = true;              // vMsgRetorno written
   bool chamaResourceComoErro = false;  // a missing resource raises its text instead of aborting
   QString envioFalhaBusca, falhaBusca;
   // The insert
@@ -546,8 +537,7 @@ namespace {
 // Stores a Trafegus code on the vehicle or on the person's employee row. An absent code leaves
 // the stored one as it is.
 void guardaCodigo(bool veiculo, const QString& codigo, const QString& chave) {
-  if (codigo.isEmpty() || chave.isEmpty())
-    return;
+  if (codigo.isEmpty() || chave.isEmpty()) return;
   zorda::data::Query q(&DataModule_Library->Database1);
   q.sql().setText(veiculo ? sql::kVeiculoTrafegus : sql::kMotoristaTrafegus);
   q.paramByName(QStringLiteral("codigo")).setAsString(codigo);
@@ -569,14 +559,12 @@ bool TF_IntegracaoMonitoramentoViagens::buscaCadastro(const Cadastro& c, const Q
     contextoFalha(999, c.recursoBusca, QString(), QStringLiteral("Recurso Pendente"));
     const QString texto = QStringLiteral("Atenção, recurso ") + recurso + QStringLiteral(" não parametrizado na API ") +
                           numeroTexto(idApi) + QStringLiteral(", verifique no console de Integração.");
-    if (c.chamaResourceComoErro)
-      throw Error(texto);
+    if (c.chamaResourceComoErro) throw Error(texto);
     exibirLog(texto, corVermelho());
     Abort();
   }
   const QString endereco = enderecoCom(c.valorBusca);
-  if (c.msgRetorno)
-    vMsgRetorno.clear();
+  if (c.msgRetorno) vMsgRetorno.clear();
   QString resposta, codigo;
   try {
     resposta = executaRest("GET", endereco, QStringLiteral("{}"));
@@ -588,20 +576,20 @@ bool TF_IntegracaoMonitoramentoViagens::buscaCadastro(const Cadastro& c, const Q
       if (c.guarda == Cadastro::Guarda::Veiculo)
         guardaCodigo(true, codigo, texto(Q_Romaneio, "codigo_veiculo"));
       else if (c.guarda == Cadastro::Guarda::Pessoa)
-        guardaCodigo(false, c.codigoTopo ? respostas::campoTopo(resposta, QStringLiteral("codigo")) : codigo, c.idEntidade);
+        guardaCodigo(false, c.codigoTopo ? respostas::campoTopo(resposta, QStringLiteral("codigo")) : codigo,
+                     c.idEntidade);
       exibirLog(c.encontrado, c.corEncontrado);
-      if (c.msgRetorno)
-        vMsgRetorno = QStringLiteral("Sucesso");
+      if (c.msgRetorno) vMsgRetorno = QStringLiteral("Sucesso");
       if (!c.logBuscaSempre)
-        GravaLogIntegracao(recurso, 2, c.rotuloBusca, resposta, endereco, c.chaveBusca, restResponseStatusCode(), idApi);
+        GravaLogIntegracao(recurso, 2, c.rotuloBusca, resposta, endereco, c.chaveBusca, restResponseStatusCode(),
+                           idApi);
       return true;
     }
   } catch (const EAbort&) {
     throw;
   } catch (const std::exception&) {
     contextoFalha(restResponseStatusCode(), c.recursoBusca, c.envioFalhaBusca, c.rotuloBusca);
-    if (c.msgRetorno)
-      vMsgRetorno = QStringLiteral("Falha");
+    if (c.msgRetorno) vMsgRetorno = QStringLiteral("Falha");
     exibirLog(c.falhaBusca + resposta, corVermelho());
     throw;
   }
@@ -612,15 +600,13 @@ bool TF_IntegracaoMonitoramentoViagens::buscaCadastro(const Cadastro& c, const Q
 
 bool TF_IntegracaoMonitoramentoViagens::enviaCadastro(const Cadastro& c, const QString& recurso, double idApi) {
   exibirLog(c.progressoInsercao, corPreto());
-  if (!verificaRecurso(recurso, idApi, c.recursoFalhaInsercao))
-    Abort();
+  if (!verificaRecurso(recurso, idApi, c.recursoFalhaInsercao)) Abort();
   JsonValue lista = JsonValue::array();
   lista.append(c.objeto);
   JsonValue corpo = JsonValue::object();
   corpo.insert(c.embrulho, lista);
   const QString envio = corpo.toText();
-  if (c.msgRetorno)
-    vMsgRetorno.clear();
+  if (c.msgRetorno) vMsgRetorno.clear();
   QString resposta;
   auto textoErro = [&] {
     return c.erroComoJson ? respostas::textoMembro(resposta, QStringLiteral("error"))
@@ -637,8 +623,7 @@ bool TF_IntegracaoMonitoramentoViagens::enviaCadastro(const Cadastro& c, const Q
         guardaCodigo(true, codigo, texto(Q_Romaneio, "codigo_veiculo"));
       else if (c.guarda == Cadastro::Guarda::Pessoa)
         guardaCodigo(false, codigo, c.idEntidade);
-      if (c.msgRetorno)
-        vMsgRetorno = QStringLiteral("Sucesso");
+      if (c.msgRetorno) vMsgRetorno = QStringLiteral("Sucesso");
       exibirLog(c.sucesso, corVerde());
       if (!c.logInsercaoSempre)
         GravaLogIntegracao(recurso, 0, c.rotuloInsercao, resposta, envio, c.chaveInsercao, status, idApi);
@@ -646,19 +631,15 @@ bool TF_IntegracaoMonitoramentoViagens::enviaCadastro(const Cadastro& c, const Q
     }
     // Refused: never taken as registered.
     exibirLog(QStringLiteral("Falha! ") + textoErro(), corVermelho());
-    if (c.marcaErro)
-      vErro = true;
-    if (c.msgRetorno)
-      vMsgRetorno = QStringLiteral("Falha");
-    if (c.log999)
-      GravaLogIntegracao(recurso, 0, c.rotuloInsercao, resposta, envio, c.chaveInsercao, 999, idApi);
+    if (c.marcaErro) vErro = true;
+    if (c.msgRetorno) vMsgRetorno = QStringLiteral("Falha");
+    if (c.log999) GravaLogIntegracao(recurso, 0, c.rotuloInsercao, resposta, envio, c.chaveInsercao, 999, idApi);
     return true;
   } catch (const EAbort&) {
     throw;
   } catch (const std::exception& e) {
     contextoFalha(restResponseStatusCode(), c.recursoFalhaInsercao, envio, c.rotuloInsercao);
-    if (c.msgRetorno)
-      vMsgRetorno = QStringLiteral("Falha");
+    if (c.msgRetorno) vMsgRetorno = QStringLiteral("Falha");
     const QString erro = textoErro();
     exibirLog(c.falhaInsercao + (erro.isEmpty() ? exceptionText(e) : erro), corVermelho());
     Abort();
@@ -667,8 +648,7 @@ bool TF_IntegracaoMonitoramentoViagens::enviaCadastro(const Cadastro& c, const Q
 
 bool TF_IntegracaoMonitoramentoViagens::atualizaCadastro(const Cadastro& c, const QString& recurso, double idApi) {
   exibirLog(c.progressoAtualizacao, corPreto());
-  if (!verificaRecurso(recurso, idApi, c.recursoAtualizacao))
-    Abort();
+  if (!verificaRecurso(recurso, idApi, c.recursoAtualizacao)) Abort();
   const QString envio = c.objeto.toText();
   QString resposta;
   try {
@@ -732,12 +712,12 @@ bool TF_IntegracaoMonitoramentoViagens::AtualizarAjudante(const QString& recurso
 
 bool TF_IntegracaoMonitoramentoViagens::AtualizarViagem(const QString& recurso, double idApi) {
   exibirLog(QStringLiteral("Efetivando Viagem"), corPreto());
-  if (!verificaRecurso(recurso, idApi, QStringLiteral("efetivarviagem")))
-    Abort();
+  if (!verificaRecurso(recurso, idApi, QStringLiteral("efetivarviagem"))) Abort();
   reabreRomaneio();
   const QString envio = corpoStatusViagem(1);
   const QString endereco =
-      enderecoTrocando(QStringLiteral(":id_viagem"), Q_Romaneio.isEmpty() ? QStringLiteral("0") : texto(Q_Romaneio, "id_viagem_trafegus"));
+      enderecoTrocando(QStringLiteral(":id_viagem"),
+                       Q_Romaneio.isEmpty() ? QStringLiteral("0") : texto(Q_Romaneio, "id_viagem_trafegus"));
   vMsgRetorno.clear();
   QString resposta;
   try {
@@ -752,8 +732,8 @@ bool TF_IntegracaoMonitoramentoViagens::AtualizarViagem(const QString& recurso, 
       exibirLog(resposta, corVermelho());
       vMsgRetorno = QStringLiteral("Falha");
     }
-    GravaLogIntegracao(recurso, 0, QStringLiteral("Efetivando viagem"), resposta, envio, numeroTexto(vSequencialRomaneio),
-                       status, idApi);
+    GravaLogIntegracao(recurso, 0, QStringLiteral("Efetivando viagem"), resposta, envio,
+                       numeroTexto(vSequencialRomaneio), status, idApi);
     return true;
   } catch (const EAbort&) {
     throw;
@@ -768,12 +748,12 @@ bool TF_IntegracaoMonitoramentoViagens::AtualizarViagem(const QString& recurso, 
 
 bool TF_IntegracaoMonitoramentoViagens::CancelarViagem(const QString& recurso, double idApi) {
   exibirLog(QStringLiteral("CancelarViagem"), corPreto());
-  if (!verificaRecurso(recurso, idApi, QStringLiteral("cancelarViagem")))
-    Abort();
+  if (!verificaRecurso(recurso, idApi, QStringLiteral("cancelarViagem"))) Abort();
   reabreRomaneio();
   const QString envio = corpoStatusViagem(2);
   const QString endereco =
-      enderecoTrocando(QStringLiteral(":id_viagem"), Q_Romaneio.isEmpty() ? QStringLiteral("0") : texto(Q_Romaneio, "id_viagem_trafegus"));
+      enderecoTrocando(QStringLiteral(":id_viagem"),
+                       Q_Romaneio.isEmpty() ? QStringLiteral("0") : texto(Q_Romaneio, "id_viagem_trafegus"));
   vMsgRetorno.clear();
   QString resposta;
   try {
@@ -880,7 +860,8 @@ QString TF_IntegracaoMonitoramentoViagens::corpoViagemTrafegus() {
     const QDateTime agora = QDateTime::currentDateTime();
     viagem.insert(QStringLiteral("viag_previsao_inicio"), isoComFuso(agora.addSecs(600)));
     viagem.insert(QStringLiteral("viag_previsao_fim"), isoComFuso(agora.addSecs(24 * 3600)));
-    viagem.insert(QStringLiteral("coordenadas"), Q_Romaneio.isEmpty() ? QString() : texto(Q_Romaneio, "polyline_roteirizador"));
+    viagem.insert(QStringLiteral("coordenadas"),
+                  Q_Romaneio.isEmpty() ? QString() : texto(Q_Romaneio, "polyline_roteirizador"));
     JsonValue origem = JsonValue::object();
     const bool semOrigem = Q_OrigemEmpresaTrafegus.isEmpty();
     auto o = [&](const char* coluna) { return semOrigem ? QString() : texto(Q_OrigemEmpresaTrafegus, coluna); };
@@ -932,8 +913,7 @@ QString TF_IntegracaoMonitoramentoViagens::corpoViagemTrafegus() {
 
 bool TF_IntegracaoMonitoramentoViagens::InserirViagem(const QString& recurso, double idApi) {
   exibirLog(QStringLiteral("Enviando Viagem"), corPreto());
-  if (!verificaRecurso(recurso, idApi, QStringLiteral("InserirViagem")))
-    Abort();
+  if (!verificaRecurso(recurso, idApi, QStringLiteral("InserirViagem"))) Abort();
   const QString envio = corpoViagemTrafegus();
   const QString identificador = QStringLiteral("InserirViagem Romaneio: ") + numeroTexto(vSequencialRomaneio);
   vMsgRetorno.clear();

@@ -16,14 +16,12 @@ QString busca(const JsonValue& objeto, const QString& campo) {
     if (valor.isObject()) {
       resultado = busca(valor, campo);
     } else if (valor.isArray()) {
-      if (valor.size() == 0 || !valor.at(0).isObject())
-        throw JsonError(QStringLiteral("array without an object"));
+      if (valor.size() == 0 || !valor.at(0).isObject()) throw JsonError(QStringLiteral("array without an object"));
       resultado = busca(valor.at(0), campo);
     } else if (nome.trimmed().compare(campo, Qt::CaseInsensitive) == 0) {
       return valor.toString();
     }
-    if (!resultado.isEmpty())
-      break;
+    if (!resultado.isEmpty()) break;
   }
   return resultado;
 }
@@ -37,14 +35,15 @@ bool objeto(const QString& json, JsonValue& valor) {
   return valor.isObject();
 }
 
-bool escalar(const JsonValue& v) { return v.isString() || v.isNumber() || v.isBool(); }
+bool escalar(const JsonValue& v) {
+  return v.isString() || v.isNumber() || v.isBool();
+}
 
 }  // namespace
 
 QString campoJson(const QString& json, const QString& campo) {
   JsonValue valor;
-  if (!objeto(json, valor))
-    return QString();
+  if (!objeto(json, valor)) return QString();
   try {
     return busca(valor, campo);
   } catch (const JsonError&) {
@@ -59,27 +58,23 @@ bool temCampoTopo(const QString& json, const QString& campo) {
 
 QString campoTopo(const QString& json, const QString& campo) {
   JsonValue valor;
-  if (!objeto(json, valor))
-    return QString();
+  if (!objeto(json, valor)) return QString();
   const JsonValue membro = valor.value(campo);
   return escalar(membro) ? membro.toString() : QString();
 }
 
 QString textoMembro(const QString& json, const QString& campo) {
   JsonValue valor;
-  if (!objeto(json, valor) || !valor.contains(campo))
-    return QString();
+  if (!objeto(json, valor) || !valor.contains(campo)) return QString();
   return valor.value(campo).toText();
 }
 
 QString mensagensViagem(const QString& json) {
   const JsonValue valor = JsonValue::parse(json);
-  if (!valor.isObject())
-    throw JsonError(QStringLiteral("answer is no JSON object"));
+  if (!valor.isObject()) throw JsonError(QStringLiteral("answer is no JSON object"));
   if (valor.contains(QStringLiteral("mensagem"))) {
     const JsonValue m = valor.value(QStringLiteral("mensagem"));
-    if (!m.isArray())
-      throw JsonError(QStringLiteral("\"mensagem\" is no array"));
+    if (!m.isArray()) throw JsonError(QStringLiteral("\"mensagem\" is no array"));
     return m.toText();
   }
   const JsonValue e = valor.value(QStringLiteral("error"));

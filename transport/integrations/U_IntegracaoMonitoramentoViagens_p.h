@@ -21,8 +21,7 @@ struct TF_IntegracaoMonitoramentoViagens::Componentes {
   // The clients come into being with the first call: a screen that only shows its load opens no
   // network machinery.
   zorda::net::HttpClient& restClient() {
-    if (!rest)
-      rest = std::make_unique<zorda::net::HttpClient>(restSettings());
+    if (!rest) rest = std::make_unique<zorda::net::HttpClient>(restSettings());
     return *rest;
   }
   zorda::net::SoapClient& HTTPRIO() {

@@ -13,12 +13,12 @@
 
 namespace {
 
-#define check(ok)                                                                         \
-  do {                                                                                    \
-    if (!(ok)) {                                                                          \
-      fprintf(stderr, "fuzz_monitoramento_resposta.cpp:%d: check failed\n", __LINE__);    \
-      abort();                                                                            \
-    }                                                                                     \
+#define check(ok)                                                                      \
+  do {                                                                                 \
+    if (!(ok)) {                                                                       \
+      fprintf(stderr, "fuzz_monitoramento_resposta.cpp:%d: check failed\n", __LINE__); \
+      abort();                                                                         \
+    }                                                                                  \
   } while (0)
 
 using namespace zorda::transport::integrations::respostas;
@@ -26,8 +26,7 @@ using namespace zorda::transport::integrations::respostas;
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  if (size > 64 * 1024)
-    return 0;
+  if (size > 64 * 1024) return 0;
   const QString texto = QString::fromUtf8(reinterpret_cast<const char*>(data), int(size));
   for (const char* campo : {"codigo", "token", "access_token", "status", "cod_viagem", "error", "codigo_embarcador"}) {
     const QString nome = QString::fromLatin1(campo);
@@ -43,8 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   try {
     const QString mensagens = mensagensViagem(texto);
-    if (!mensagens.isEmpty())
-      check(zorda::net::JsonValue::parse(mensagens).isArray());
+    if (!mensagens.isEmpty()) check(zorda::net::JsonValue::parse(mensagens).isArray());
   } catch (const zorda::net::JsonError&) {
   }
   return 0;

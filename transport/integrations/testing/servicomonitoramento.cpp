@@ -36,11 +36,13 @@ void atendeServicos(zorda::net::testing::StubHttpServer& stub) {
     if (acao.contains("/CancelarViagem")) {
       static const QRegularExpression idViagem(QStringLiteral("<(?:\\w+:)?IdViagem>(\\d+)<"));
       const auto m = idViagem.match(QString::fromUtf8(r.body));
-      return StubAnswer::xml(200, resposta(acao, QStringLiteral("CancelarViagem"), m.hasMatch() ? m.captured(1).toLongLong() : 0,
-                                           QStringLiteral("Viagem cancelada")));
+      return StubAnswer::xml(
+          200, resposta(acao, QStringLiteral("CancelarViagem"), m.hasMatch() ? m.captured(1).toLongLong() : 0,
+                        QStringLiteral("Viagem cancelada")));
     }
     if (acao.contains("/ImportarViagem"))
-      return StubAnswer::xml(200, resposta(acao, QStringLiteral("ImportarViagem"), (*proximaViagem)++, QStringLiteral("Viagem registrada")));
+      return StubAnswer::xml(200, resposta(acao, QStringLiteral("ImportarViagem"), (*proximaViagem)++,
+                                           QStringLiteral("Viagem registrada")));
     return StubAnswer::text(400, "operacao desconhecida");
   });
   stub.setHandler(QString::fromLatin1(kCaminhoRastreabilidade), [](const RecordedRequest& r) {
@@ -52,30 +54,29 @@ void atendeServicos(zorda::net::testing::StubHttpServer& stub) {
 
 ProvedorMonitoramento::ProvedorMonitoramento(zorda::net::testing::StubHttpServer& stub) : m_stub(stub) {}
 
-void ProvedorMonitoramento::roteiro(const QByteArray& metodo, const QString& caminho, const QList<StubAnswer>& respostas) {
+void ProvedorMonitoramento::roteiro(const QByteArray& metodo, const QString& caminho,
+                                    const QList<StubAnswer>& respostas) {
   const bool novo = !m_roteiros->contains(caminho);
   (*m_roteiros)[caminho][metodo.toUpper()] = respostas;
-  if (!novo)
-    return;
+  if (!novo) return;
   std::weak_ptr<Roteiros> roteiros = m_roteiros;
   m_stub.setHandler(caminho, [roteiros, caminho](const RecordedRequest& r) {
     const auto todos = roteiros.lock();
-    if (!todos)
-      return StubAnswer::text(410, "sem roteiro");
+    if (!todos) return StubAnswer::text(410, "sem roteiro");
     auto& porMetodo = (*todos)[caminho];
     auto it = porMetodo.find(r.method.toUpper());
-    if (it == porMetodo.end() || it->isEmpty())
-      return StubAnswer::text(405, "metodo sem roteiro");
+    if (it == porMetodo.end() || it->isEmpty()) return StubAnswer::text(405, "metodo sem roteiro");
     const StubAnswer resposta = it->first();
-    if (it->size() > 1)
-      it->removeFirst();
+    if (it->size() > 1) it->removeFirst();
     return resposta;
   });
 }
 
 namespace {
 
-StubAnswer semAcesso() { return StubAnswer::json(401, "{\"error\":[\"Acesso negado\"]}"); }
+StubAnswer semAcesso() {
+  return StubAnswer::json(401, "{\"error\":[\"Acesso negado\"]}");
+}
 
 QByteArray basica(const char* usuario, const char* senha) {
   return "Basic " + (QByteArray(usuario) + ':' + QByteArray(senha)).toBase64();
@@ -86,12 +87,12 @@ QByteArray basica(const char* usuario, const char* senha) {
 void atendeTrafegus(zorda::net::testing::StubHttpServer& stub, const QString& base) {
   const QByteArray credenciais = basica(kUsuarioTrafegusDemo, kSenhaTrafegusDemo);
   // Each answer only for the demo's credentials and application code.
-  auto atende = [&stub, credenciais](const QString& caminho, const QByteArray& metodo, int status, const QByteArray& corpo) {
+  auto atende = [&stub, credenciais](const QString& caminho, const QByteArray& metodo, int status,
+                                     const QByteArray& corpo) {
     stub.setHandler(caminho, [credenciais, metodo, status, corpo](const RecordedRequest& r) {
       if (r.header("Authorization") != credenciais || r.header("X-App-Trafegus") != kAppTrafegusDemo)
         return semAcesso();
-      if (r.method != metodo)
-        return StubAnswer::text(405, "metodo sem roteiro");
+      if (r.method != metodo) return StubAnswer::text(405, "metodo sem roteiro");
       return StubAnswer::json(status, corpo);
     });
   };
@@ -104,7 +105,8 @@ void atendeTrafegus(zorda::net::testing::StubHttpServer& stub, const QString& ba
   atende(base + QStringLiteral("/transportador/16.039.284/0001-60"), "GET", 200,
          "{\"mensagem\":[\"Transportador nao encontrado\"]}");
   atende(base + QStringLiteral("/transportador/"), "POST", 200, "{\"codigo_transportador\":\"9001\"}");
-  atende(base + QStringLiteral("/viagem"), "POST", 200, "{\"viagem\":{\"cod_viagem\":\"5501\"},\"mensagem\":[\"Viagem cadastrada\"]}");
+  atende(base + QStringLiteral("/viagem"), "POST", 200,
+         "{\"viagem\":{\"cod_viagem\":\"5501\"},\"mensagem\":[\"Viagem cadastrada\"]}");
   atende(base + QStringLiteral("/viagem/5501/status"), "PUT", 201, "{\"mensagem\":[\"Status alterado\"]}");
 }
 
@@ -123,13 +125,13 @@ void atendePathFind(zorda::net::testing::StubHttpServer& stub, const QString& ba
       return StubAnswer::json(401, "{\"message\":\"invalid credentials\"}");
     return StubAnswer::json(200, "{\"token\":\"" + token + "\"}");
   });
-  auto atende = [&stub, token](const QString& caminho, const QList<std::pair<QByteArray, std::pair<int, QByteArray>>>& metodos) {
+  auto atende = [&stub, token](const QString& caminho,
+                               const QList<std::pair<QByteArray, std::pair<int, QByteArray>>>& metodos) {
     stub.setHandler(caminho, [token, metodos](const RecordedRequest& r) {
       if (r.header("Authorization") != "Bearer " + token)
         return StubAnswer::json(401, "{\"message\":\"unauthorized\"}");
       for (const auto& [metodo, resposta] : metodos)
-        if (r.method == metodo)
-          return StubAnswer::json(resposta.first, resposta.second);
+        if (r.method == metodo) return StubAnswer::json(resposta.first, resposta.second);
       return StubAnswer::text(405, "metodo sem roteiro");
     });
   };

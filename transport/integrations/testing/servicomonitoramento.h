@@ -29,7 +29,8 @@ void atendeServicos(zorda::net::testing::StubHttpServer& stub);
 class ProvedorMonitoramento {
  public:
   explicit ProvedorMonitoramento(zorda::net::testing::StubHttpServer& stub);
-  void roteiro(const QByteArray& metodo, const QString& caminho, const QList<zorda::net::testing::StubAnswer>& respostas);
+  void roteiro(const QByteArray& metodo, const QString& caminho,
+               const QList<zorda::net::testing::StubAnswer>& respostas);
   void roteiro(const QByteArray& metodo, const QString& caminho, const zorda::net::testing::StubAnswer& resposta) {
     roteiro(metodo, caminho, QList<zorda::net::testing::StubAnswer>{resposta});
   }
