@@ -176,11 +176,11 @@ bool TF_IntegracaoMonitoramentoViagens::Autenticacao(const QString& recurso, dou
     Q_ValidaToken.paramByName(QStringLiteral("id_integracao_api")).setAsFloat(idApi);
     Q_ValidaToken.open();
     const QString tokenGuardado = Q_ValidaToken.isEmpty() ? QString() : texto(Q_ValidaToken, "token");
-    const QDateTime ponteiro = Q_ValidaToken.isEmpty() ? QDateTime()
-                                                       : QDateTime::fromString(texto(Q_ValidaToken, "ponteiro"),
-                                                                               QStringLiteral("dd/MM/yyyy HH:mm:ss"));
-    // validade_token: the pointer plus 120 minutes; a token without a pointer is never trusted.
-    const QDateTime validade = ponteiro.isValid() ? ponteiro.addSecs(120 * 60) : QDateTime();
+    // A token without a pointer (so without validade_token) is never trusted.
+    const QDateTime validade = Q_ValidaToken.isEmpty()
+                                   ? QDateTime()
+                                   : QDateTime::fromString(texto(Q_ValidaToken, "validade_token"),
+                                                           QStringLiteral("dd/MM/yyyy HH:mm:ss"));
     const QDateTime agora = QDateTime::currentDateTime();
     const QDateTime agoraSegundos = agora.addMSecs(-agora.time().msec());
     if (!tokenGuardado.isEmpty() && validade.isValid() && agoraSegundos <= validade) {

@@ -138,11 +138,15 @@ inline const QString kPedidoCancelado = QStringLiteral(
     " WHERE P.SEQUENCIAL_PEDIDO=:SEQUENCIAL_PEDIDO AND P.CODIGO_EMPRESA=:CODIGO_EMPRESA"
     " AND P.SITUACAO IN ('C','R')");
 
-// Q_ValidaToken (NOME_RECURSO, ID_INTEGRACAO_API): the API's stored token and the pointer of its
-// authentication resource (the token is trusted up to 120 minutes after it).
+// Q_ValidaToken (NOME_RECURSO, ID_INTEGRACAO_API): the API's stored token, the pointer of its
+// authentication resource and validade_token, the moment the token stops being trusted (the pointer
+// plus 120 minutes).
 inline const QString kValidaToken = QStringLiteral(
     "SELECT api.nome integracao, UPPER(recurso_api.nome_recurso) nome_recurso, TRIM(api.token) token,"
-    " recurso_api.ponteiro_integracao ponteiro, recurso_api.frequencia"
+    " recurso_api.ponteiro_integracao ponteiro,"
+    " TO_CHAR(TO_DATE(recurso_api.ponteiro_integracao, 'dd/mm/yyyy hh24:mi:ss') + 120 / 1440,"
+    " 'dd/mm/yyyy hh24:mi:ss') validade_token,"
+    " recurso_api.frequencia"
     " FROM ZORDA_MAT.INTEGRACAO_RECURSO recurso_api, ZORDA_MAT.INTEGRACAO_API api"
     " WHERE recurso_api.id_integracao_api = api.id_integracao_api"
     " AND upper(recurso_api.nome_recurso) = upper(:nome_recurso)"

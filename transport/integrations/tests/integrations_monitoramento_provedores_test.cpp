@@ -103,6 +103,12 @@ TEST_F(Provedores, PathFindLoginBodyTokenStoredAndMasked) {
   provedor.roteiro("POST", QStringLiteral("/api/login"), StubAnswer::json(200, "{\"token\":\"novo-token-77\"}"));
   abre();
   EXPECT_TRUE(tela->Autenticacao(QStringLiteral("Authenticate"), 7));
+  // The token cache row as the step read it: the stored token stopped being trusted two hours after
+  // the pointer.
+  EXPECT_EQ(tela->Q_ValidaToken.fieldByName(QStringLiteral("ponteiro")).asString(),
+            QStringLiteral("01/01/2020 00:00:00"));
+  EXPECT_EQ(tela->Q_ValidaToken.fieldByName(QStringLiteral("validade_token")).asString(),
+            QStringLiteral("01/01/2020 02:00:00"));
   ASSERT_EQ(stub.requestCount(), 1);
   EXPECT_EQ(stub.lastRequest().body,
             QByteArray("{\"operationCode\":\"op\",\"userCode\":\"integra\",\"uuid\":\"segredo-123\"}"));
