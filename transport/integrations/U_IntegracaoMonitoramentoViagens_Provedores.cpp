@@ -549,11 +549,13 @@ void guardaCodigo(bool veiculo, const QString& codigo, const QString& chave) {
 
 bool TF_IntegracaoMonitoramentoViagens::buscaCadastro(const Cadastro& c, const QString& recurso, double idApi) {
   exibirLog(c.progressoBusca, corPreto());
+  // Both checks run, as in every operation: a resource missing from the registry is named.
   abreParametrosIntegracao(recurso, idApi);
+  bool ok = true;
   if (campoRegistro("usuario").isEmpty() || campoRegistro("senha").isEmpty()) {
     contextoFalha(999, c.recursoBusca, QString(), QStringLiteral("Autenticação Pendente"));
     exibirLog(QStringLiteral("Atenção, recurso login não parametrizado no Console de Integração"), corVermelho());
-    Abort();
+    ok = false;
   }
   if (campoRegistro("nome_recurso") != recurso.toUpper()) {
     contextoFalha(999, c.recursoBusca, QString(), QStringLiteral("Recurso Pendente"));
@@ -561,8 +563,9 @@ bool TF_IntegracaoMonitoramentoViagens::buscaCadastro(const Cadastro& c, const Q
                           numeroTexto(idApi) + QStringLiteral(", verifique no console de Integração.");
     if (c.chamaResourceComoErro) throw Error(texto);
     exibirLog(texto, corVermelho());
-    Abort();
+    ok = false;
   }
+  if (!ok) Abort();
   const QString endereco = enderecoCom(c.valorBusca);
   if (c.msgRetorno) vMsgRetorno.clear();
   QString resposta, codigo;

@@ -476,6 +476,45 @@ TEST_F(Provedores, TrafegusTripStatusChanges) {
   }
 }
 
+// A look-up whose resource the registry lacks names it, as every operation does: the vehicle's ends
+// silently, the driver's raises the text, which the send action shows. Nothing is sent.
+TEST_F(Provedores, LookUpWithoutItsResourceNamesIt) {
+  const struct {
+    const char* recurso;
+    QStringList linhas;
+  } cases[] = {
+      {"BuscarVeiculo",
+       {QStringLiteral("Executando Autenticação"), QStringLiteral("Buscando veículo"),
+        QStringLiteral("Atenção, recurso login não parametrizado no Console de Integração"),
+        QStringLiteral("Atenção, recurso BuscarVeiculo não parametrizado na API 8, verifique no console de Integração."),
+        QString()}},
+      {"BuscarMotorista",
+       {QStringLiteral("Executando Autenticação"), QStringLiteral("Buscando veículo"),
+        QStringLiteral("Veículo encontrado, iniciando atualização do veículo"), QStringLiteral("Buscando motorista"),
+        QStringLiteral("Atenção, recurso login não parametrizado no Console de Integração"),
+        QStringLiteral(
+            "Atenção, recurso BuscarMotorista não parametrizado na API 8, verifique no console de Integração.")}},
+  };
+  trafegus(false);
+  provedor.roteiro("GET", QStringLiteral("/api/veiculo/ABC1D23"), StubAnswer::json(200, "{\"codigo\":\"301\"}"));
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.recurso);
+    exec(QStringLiteral(
+        "DELETE FROM ZORDA_MAT.INTEGRACAO_RECURSO WHERE NOME_RECURSO IN ('BuscarVeiculo', 'BuscarMotorista')"));
+    for (const char* outro : {"BuscarVeiculo", "BuscarMotorista"})
+      if (qstrcmp(outro, c.recurso) != 0)
+        recurso(8, QString::fromLatin1(outro), QStringLiteral("/") + QString::fromLatin1(outro + 6).toLower() + u'/');
+    stub.clearRequests();
+    abre();
+    tela->btn_EnviaClick(tela);
+    EXPECT_EQ(linhas(), c.linhas);
+    EXPECT_EQ(cor(c.linhas.size() - 1), TF_IntegracaoMonitoramentoViagens::corVermelho());
+    EXPECT_EQ(tela->vIdentificador, QStringLiteral("Recurso Pendente"));
+    EXPECT_EQ(tela->vStatusCode, 999);
+    EXPECT_EQ(stub.requestCount(), QLatin1String(c.recurso) == QLatin1String("BuscarVeiculo") ? 0 : 1);
+  }
+}
+
 // A plate holding "/" and "?" reaches the peer inside one path segment.
 TEST_F(Provedores, PlateIsOnePathSegment) {
   trafegus(false);
