@@ -640,11 +640,10 @@ bool TF_IntegracaoMonitoramentoViagens::enviaCadastro(const Cadastro& c, const Q
     return true;
   } catch (const EAbort&) {
     throw;
-  } catch (const std::exception& e) {
+  } catch (const std::exception&) {
     contextoFalha(restResponseStatusCode(), c.recursoFalhaInsercao, envio, c.rotuloInsercao);
     if (c.msgRetorno) vMsgRetorno = QStringLiteral("Falha");
-    const QString erro = textoErro();
-    exibirLog(c.falhaInsercao + (erro.isEmpty() ? exceptionText(e) : erro), corVermelho());
+    exibirLog(c.falhaInsercao + textoErro(), corVermelho());
     Abort();
   }
 }

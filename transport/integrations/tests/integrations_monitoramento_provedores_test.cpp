@@ -515,6 +515,26 @@ TEST_F(Provedores, LookUpWithoutItsResourceNamesIt) {
   }
 }
 
+// An insert that gets no answer: its red line carries the answer's error text (none here), the
+// action ends silently, the failure context names the insert, and the request went once.
+TEST_F(Provedores, InsertWithoutAnswerEndsTheAction) {
+  trafegus(false);
+  provedor.roteiro("GET", QStringLiteral("/api/veiculo/ABC1D23"), StubAnswer::json(200, kNaoEncontrado));
+  provedor.roteiro("POST", QStringLiteral("/api/veiculo"), StubAnswer::hangUp());
+  abre();
+  tela->btn_EnviaClick(tela);
+  EXPECT_EQ(pedidos(), (QStringList{QStringLiteral("GET /api/veiculo/ABC1D23"), QStringLiteral("POST /api/veiculo")}));
+  const QStringList l = linhas();
+  ASSERT_GE(l.size(), 3);
+  EXPECT_EQ(l.mid(l.size() - 3), (QStringList{QStringLiteral("Enviando veículo"),
+                                              QStringLiteral("Atenção! Falha no Envio de Veículo - "), QString()}));
+  EXPECT_EQ(scalar(QStringLiteral("SELECT IDENTIFICADOR || '|' || JSON_ENVIO || '|' || MENSAGEM_RETORNO"
+                                  " FROM ZORDA_MAT.INTEGRACAO_LOG")),
+            QStringLiteral("EnviarVeiculo Placa: ABC1D23 INCLUSÃO|{\"veiculo\":[{\"placa\":\"ABC1D23\",\"tipo_veiculo\":"
+                           "\"2\"}]}|Falha"));
+  EXPECT_EQ(scalar(QStringLiteral("SELECT ID_INTEGRACAO_TRAFEGUS FROM ZORDA_FRO.EQUIPAMENTO")), QString());
+}
+
 // A plate holding "/" and "?" reaches the peer inside one path segment.
 TEST_F(Provedores, PlateIsOnePathSegment) {
   trafegus(false);
