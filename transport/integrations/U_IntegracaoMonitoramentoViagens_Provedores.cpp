@@ -822,19 +822,22 @@ QString TF_IntegracaoMonitoramentoViagens::corpoViagemTrafegus() {
     }
     return lista;
   };
+  // A delivery place's members; empty texts when the dataset has no row.
   auto local = [&](const zorda::data::Query& q) {
+    const bool vazio = q.isEmpty();
+    auto t = [&](const char* coluna) { return vazio ? QString() : texto(q, coluna); };
     JsonValue l = JsonValue::object();
-    l.insert(QStringLiteral("vloc_descricao"), texto(q, "NOME_FANTASIA"));
-    l.insert(QStringLiteral("logradouro"), texto(q, "ENDERECO"));
+    l.insert(QStringLiteral("vloc_descricao"), t("NOME_FANTASIA"));
+    l.insert(QStringLiteral("logradouro"), t("ENDERECO"));
     l.insert(QStringLiteral("complemento"), QString());
-    l.insert(QStringLiteral("cep"), texto(q, "CEP"));
-    l.insert(QStringLiteral("numero"), texto(q, "NUMERO"));
-    l.insert(QStringLiteral("bairro"), texto(q, "BAIRRO"));
-    l.insert(QStringLiteral("cida_descricao_ibge"), texto(q, "CODIGO_MUNICIPIO_IBGE"));
-    l.insert(QStringLiteral("sigla_estado"), texto(q, "ESTADO"));
+    l.insert(QStringLiteral("cep"), t("CEP"));
+    l.insert(QStringLiteral("numero"), t("NUMERO"));
+    l.insert(QStringLiteral("bairro"), t("BAIRRO"));
+    l.insert(QStringLiteral("cida_descricao_ibge"), t("CODIGO_MUNICIPIO_IBGE"));
+    l.insert(QStringLiteral("sigla_estado"), t("ESTADO"));
     l.insert(QStringLiteral("pais"), QString());
-    l.insert(QStringLiteral("refe_latitude"), decimal(texto(q, "LATITUDE")));
-    l.insert(QStringLiteral("refe_longitude"), decimal(texto(q, "LONGITUDE")));
+    l.insert(QStringLiteral("refe_latitude"), decimal(t("LATITUDE")));
+    l.insert(QStringLiteral("refe_longitude"), decimal(t("LONGITUDE")));
     return l;
   };
 
@@ -895,15 +898,13 @@ QString TF_IntegracaoMonitoramentoViagens::corpoViagemTrafegus() {
       locais.append(lugar);
     }
     viagem.insert(QStringLiteral("locais"), locais);
-    JsonValue destino = JsonValue::object();
-    if (!Q_ClienteUltimaEntregaTrafegus.isEmpty()) {
-      destino = local(Q_ClienteUltimaEntregaTrafegus);
-      Q_ConhecimentoUltimaEntregaTrafegus.close();
-      Q_ConhecimentoUltimaEntregaTrafegus.paramByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).setAsFloat(romaneio);
-      Q_ConhecimentoUltimaEntregaTrafegus.open();
-      if (!Q_ConhecimentoUltimaEntregaTrafegus.isEmpty())
-        destino.insert(QStringLiteral("conhecimentos"), conhecimentos(Q_ConhecimentoUltimaEntregaTrafegus));
-    }
+    // The destination keeps a place's members even when every place is abroad.
+    JsonValue destino = local(Q_ClienteUltimaEntregaTrafegus);
+    Q_ConhecimentoUltimaEntregaTrafegus.close();
+    Q_ConhecimentoUltimaEntregaTrafegus.paramByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).setAsFloat(romaneio);
+    Q_ConhecimentoUltimaEntregaTrafegus.open();
+    if (!Q_ConhecimentoUltimaEntregaTrafegus.isEmpty())
+      destino.insert(QStringLiteral("conhecimentos"), conhecimentos(Q_ConhecimentoUltimaEntregaTrafegus));
     viagem.insert(QStringLiteral("destino"), destino);
   }
   JsonValue viagens = JsonValue::array();

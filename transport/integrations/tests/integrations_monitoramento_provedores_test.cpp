@@ -752,6 +752,25 @@ TEST_F(RegistroViagem, BodyOfTheTripAndItsCode) {
             QStringLiteral("2"));
 }
 
+// Every place abroad: no "locais", and "destino" keeps a place's members, empty, with the freight
+// bill of the last delivery.
+TEST_F(RegistroViagem, EveryPlaceAbroadLeavesAnEmptyDestination) {
+  exec(QStringLiteral("UPDATE ZORDA_FIN.CLIENTE SET UF = 'EX'"));
+  exec(QStringLiteral("UPDATE ZORDA_FIN.LOCAL_ENTREGA SET UF = 'EX'"));
+  provedor.roteiro("POST", QStringLiteral("/api/viagem"), StubAnswer::json(200, "{\"cod_viagem\":\"5502\"}"));
+  abre();
+  EXPECT_TRUE(tela->Autenticacao(QStringLiteral("Authenticate"), 8));
+  EXPECT_TRUE(tela->InserirViagem(QStringLiteral("InserirViagem"), 8));
+  const JsonValue viagem = corpoEnviado().value(QStringLiteral("viagem")).at(0);
+  EXPECT_EQ(viagem.value(QStringLiteral("locais")).toText(), QStringLiteral("[]"));
+  EXPECT_EQ(viagem.value(QStringLiteral("destino")).toText(),
+            QStringLiteral("{\"vloc_descricao\":\"\",\"logradouro\":\"\",\"complemento\":\"\",\"cep\":\"\",\"numero\":"
+                           "\"\",\"bairro\":\"\",\"cida_descricao_ibge\":\"\",\"sigla_estado\":\"\",\"pais\":\"\","
+                           "\"refe_latitude\":\"\",\"refe_longitude\":\"\",\"conhecimentos\":[{\"vlco_numero\":"
+                           "\"3001\",\"vlco_valor\":\"150.5\",\"notas_fiscais\":[{\"vnfi_numero\":\"5001\","
+                           "\"vnfi_pedido\":\"11\",\"vnfi_valor\":\"1000.25\"}]}]}"));
+}
+
 TEST_F(RegistroViagem, NoTripCodeIsARefusalAndNoInvoicesAnEmptyTrip) {
   provedor.roteiro("POST", QStringLiteral("/api/viagem"),
                    StubAnswer::json(200, "{\"mensagem\":[\"Placa não cadastrada\"]}"));
