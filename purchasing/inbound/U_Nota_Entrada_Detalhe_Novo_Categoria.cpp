@@ -213,6 +213,7 @@ void TF_Nota_Entrada_Detalhe_Novo::DBEdit28Exit(TComponent* Sender) {
     mostra(findChild<QWidget*>(QStringLiteral("grpInformacoesFisco")), flag("NOTA_TRANSFERENCIA_ICMS") == 1);
     mostra(DBEdtRecepcao, flag("SOLICITA_NUMERO_RECEPCAO") == 1);
     mostra(findChild<QWidget*>(QStringLiteral("lblRecepcao")), flag("SOLICITA_NUMERO_RECEPCAO") == 1);
+    mostra(btnRecepcao, flag("SOLICITA_NUMERO_RECEPCAO") == 1);
     Estoque = int(flag("ESTOQUE"));
     PageControl1->setPageVisible(TS_RateioFrete, false);
     mostra(DBEdtUFDestino, freteCategoria);
@@ -278,7 +279,16 @@ void TF_Nota_Entrada_Detalhe_Novo::DBEdit28Exit(TComponent* Sender) {
       Q_ModalidadeFrete.paramByName(QStringLiteral("VERSAO_XML_NFE")).setValue(Q_Parametros.fieldByName(QStringLiteral("VERSAO_XML")).value());
       Q_ModalidadeFrete.open();
     }
-    // (the transport controls, the plate mask and the volumes panel come with the transport fields)
+    mascaraPlaca(transporte);
+    mostra(pnlVolumes, transporte && (flag("IMPORTACAO") == 1 || flag("NFE_ESTORNO") == 1));
+    // A freight category whose tab is hidden hides the transport controls; a shown tab shows them.
+    if (transporte || freteCategoria)
+      for (QWidget* w : std::initializer_list<QWidget*>{DBEdtTransportadora, btnTransportadora, DBTextTransportadora,
+                                                        DBLookupModalidadeFrete, DBEdtModalidadeTransporte,
+                                                        btnModalidadeTransporte, DBTextModalidadeTransporte})
+        mostra(w, transporte);
+    if (transporte || freteCategoria)
+      exibePlacaVeiculo(transporte);
     // 12.
     HabilitaFornecedorOuCliente(devolucao ? 1 : 0);
     if (devolucao)
@@ -370,8 +380,9 @@ void TF_Nota_Entrada_Detalhe_Novo::DBEdit28Exit(TComponent* Sender) {
     obriga_ordem_compra = int(flag("OBRIGATORIO_ORDEM_COMPRA"));
   // 20.
   utiliza_workflow = abre(sql::kGrupoWorkflow, {})->field(0).asFloat() == 1 ? 1 : 0;
-  // 21. (the header's height follows its groups)
+  // 21.
   pnlSolicitante->setVisible(utiliza_workflow == 1 && obriga_ordem_compra == 0 && contrato_despesa == 0);
+  ajustaAlturaCabecalho();
   // 22.
   if (valida_comissao) {
     grpComissaoVenda->setVisible(true);

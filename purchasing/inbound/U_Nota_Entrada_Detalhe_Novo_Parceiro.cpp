@@ -93,6 +93,8 @@ void TF_Nota_Entrada_Detalhe_Novo::b_fornecedorClick(TComponent*) {
     limpa(campoNota("NOTA_COMPLEMENTO"));
     limpa(campoNota("SERIE_COMPLEMENTO"));
   }
+  // 3.
+  ajustaAlturaCabecalho();
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::ParceiroChange(TComponent*) {
@@ -203,6 +205,7 @@ void TF_Nota_Entrada_Detalhe_Novo::atualizaCamposParceiro() {
     DBEdtCodigoParceiro->raise();
     DBEdtCNPJParceiro->raise();
   }
+  verificaPropriedadeParceiro();
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::ParceiroExit(TComponent* Sender) {
@@ -228,6 +231,12 @@ void TF_Nota_Entrada_Detalhe_Novo::ParceiroExit(TComponent* Sender) {
     validaCliente();
   else
     validaFornecedor();
+  // 3. The state of the invoice's rural property.
+  if (!campoNota("ID_PROPRIEDADE_RURAL").isNull()) {
+    auto p = abre(sql::kPropriedadeUF, {{"ID_PROPRIEDADE_RURAL", campoNota("ID_PROPRIEDADE_RURAL").value()}});
+    if (!p->isEmpty())
+      campoNota("UF_CLIENTE_FORNECEDOR").setValue(p->fieldByName(QStringLiteral("UF")).value());
+  }
   if (campoNota("CODIGO_CLIENTE").asFloat() != v_codigo_cliente_old ||
       campoNota("CODIGO_FORNECEDOR").asFloat() != v_codigo_fornecedor_old) {
     AtualizaTransportadoraCTe();
@@ -291,9 +300,11 @@ void TF_Nota_Entrada_Detalhe_Novo::validaFornecedor() {
   campoNota("NOME_CLIENTE_FORNECEDOR").setValue(nome);
   campoNota("UF_CLIENTE_FORNECEDOR").setValue(uf);
   campoNota("CGC_FORNECEDOR").setAsString(cnpj);
-  // 5. (the rural property comes with the rural-property view)
-  // The invoice number: a foreign partner's has no mask, any other takes the company's.
+  // 5. The rural property, the plate's mask by the supplier's country and the number's by its kind
+  // (a foreign partner's has none, any other takes the company's).
   auto t = abre(sql::kTipoEntidadeFornecedor, {{"CODIGO_FORNECEDOR", escolhido}});
+  exibePropriedadeRural(!t->isEmpty() && !t->fieldByName(QStringLiteral("PROPRIEDADE_RURAL")).isNull());
+  mascaraPlaca(!t->isEmpty() && t->fieldByName(QStringLiteral("CODIGO_PAIS")).asString().trimmed() == QLatin1String("55"));
   const bool estrangeiro = !t->isEmpty() && t->fieldByName(QStringLiteral("TIPO_ENTIDADE")).asString() == QLatin1String("E");
   QString mascara;
   if (!estrangeiro && lista() && lista()->Q_NotaEntradaParametro.isActive() && !lista()->Q_NotaEntradaParametro.isEmpty())
@@ -345,6 +356,7 @@ void TF_Nota_Entrada_Detalhe_Novo::validaCliente() {
   campoNota("NOME_CLIENTE_FORNECEDOR").setValue(q->fieldByName(QStringLiteral("RAZAO_SOCIAL")).value());
   campoNota("UF_CLIENTE_FORNECEDOR").setValue(q->fieldByName(QStringLiteral("UF")).value());
   campoNota("CGC_CLIENTE").setAsString(q->fieldByName(QStringLiteral("CGC")).asString());
+  verificaPropriedadeParceiro();
 }
 
 // ---------------------------------------------------------------- dates and values
@@ -392,23 +404,37 @@ void TF_Nota_Entrada_Detalhe_Novo::DBEdtTotalProdutosEnter(TComponent*) {
     campoNota("TOTAL_PRODUTOS").setAsFloat(0);
 }
 
-void TF_Nota_Entrada_Detalhe_Novo::DBEdtTotalProdutosExit(TComponent*) {
-  if (editando())
-    new_total_produtos = valorOuZero(campoNota("TOTAL_PRODUTOS"));
+void TF_Nota_Entrada_Detalhe_Novo::DBEdtTotalProdutosExit(TComponent* Sender) {
+  if (!editando())
+    return;
+  if (valorOuZero(campoNota("TOTAL_PRODUTOS")) > 0)
+    Valor_Total(Sender);
+  new_total_produtos = valorOuZero(campoNota("TOTAL_PRODUTOS"));
+  RecalculaImpostoItens();
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::DBEdtDespesasEnter(TComponent*) {
   old_despesas_acessorias = valorOuZero(campoNota("DESPESAS_ACESSORIAS"));
 }
 
-void TF_Nota_Entrada_Detalhe_Novo::DBEdtDespesasExit(TComponent*) {
-  if (editando())
-    new_despesas_acessorias = valorOuZero(campoNota("DESPESAS_ACESSORIAS"));
+void TF_Nota_Entrada_Detalhe_Novo::DBEdtDespesasExit(TComponent* Sender) {
+  if (!editando())
+    return;
+  new_despesas_acessorias = valorOuZero(campoNota("DESPESAS_ACESSORIAS"));
+  if (valorOuZero(campoNota("TOTAL_PRODUTOS")) > 0)
+    Valor_Total(Sender);
+  RecalculaImpostoItens();
 }
 
-void TF_Nota_Entrada_Detalhe_Novo::DBEdtDescontosExit(TComponent*) {
-  if (editando())
-    new_descontos = valorOuZero(campoNota("DESCONTOS"));
+// The item editor's discount fields are enabled only while the invoice has no discount of its own
+// (they come with the item editor).
+void TF_Nota_Entrada_Detalhe_Novo::DBEdtDescontosExit(TComponent* Sender) {
+  if (!editando())
+    return;
+  new_descontos = valorOuZero(campoNota("DESCONTOS"));
+  if (valorOuZero(campoNota("TOTAL_PRODUTOS")) > 0)
+    Valor_Total(Sender);
+  RecalculaImpostoItens();
 }
 
 }  // namespace zorda::purchasing::inbound
