@@ -569,12 +569,6 @@ TEST_F(CategoriaTest, ParcelaSegueOContrato) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  QApplication qapp(argc, argv);
-  ::testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
-}
-
 // ---------------------------------------------------------------- rural property and transport
 
 namespace {
@@ -846,4 +840,10 @@ TEST_F(TransporteTest, CalendarioDaEntradaFechado) {
   d()->DBDataEntrada->OnCloseUp(d()->DBDataEntrada);
   EXPECT_FALSE(d()->rgRegraFinanceira->isHidden());
   descarta();
+}
+
+int main(int argc, char** argv) {
+  QApplication qapp(argc, argv);
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
 }
