@@ -371,6 +371,10 @@ class TF_Nota_Entrada_Detalhe_Novo : public zorda::framework::TF_DetailGrid2 {
   // The unit cost of the item row set's current row (the item editor's form), from the header row.
   double valorUnitarioItemAtual();
   bool vSelecao = false;
+  // The first lookup dialog for a field: the field focused, the value chosen written into the record
+  // and the field's exit run with the button as sender.
+  void pesquisaDoCampo(TDBEdit* campo, TComponent* botao, const char* texto, int coluna, bool palavra,
+                       void (TF_Nota_Entrada_Detalhe_Novo::*saida)(TComponent*));
   // The header's top panel: taller while "Contrato Despesas" shows.
   void ajustaAlturaCabecalho();
   TComponent* ctrl = nullptr;

@@ -5,6 +5,7 @@
 #include "framework/C_PesquisaGlobal.h"
 #include "framework/U_ZORDA.h"
 #include "platform/ui/messages.h"
+#include "purchasing/inbound/ConsultaNota.h"
 #include "purchasing/inbound/U_Nota_Entrada_Detalhe_Novo.h"
 #include "purchasing/inbound/U_Nota_Entrada_Detalhe_Novo_sql.h"
 #include "purchasing/inbound/U_Nota_Entrada_Novo.h"
@@ -14,6 +15,7 @@
 namespace zorda::purchasing::inbound {
 
 using namespace zorda::framework;
+using consulta::abre;
 using zorda::data::DataSet;
 using zorda::data::DataSetState;
 using zorda::data::Field;
@@ -22,14 +24,6 @@ namespace {
 
 const QString kMenu = QStringLiteral("background-color: #f0f0f0");
 const QString kBranco = QStringLiteral("background-color: white");
-
-std::unique_ptr<zorda::data::Query> abre(const char* texto, std::initializer_list<std::pair<const char*, QVariant>> valores) {
-  auto q = novaQuery(QString::fromUtf8(texto));
-  for (const auto& [nome, valor] : valores)
-    q->paramByName(QLatin1String(nome)).setValue(valor);
-  q->open();
-  return q;
-}
 
 bool modeloTransporte(const QString& m) {
   return m == QLatin1String("57") || m == QLatin1String("63") || m == QLatin1String("67");

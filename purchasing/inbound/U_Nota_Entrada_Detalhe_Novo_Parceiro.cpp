@@ -4,6 +4,7 @@
 #include "framework/C_PesquisaGlobal.h"
 #include "framework/U_ZORDA.h"
 #include "platform/ui/messages.h"
+#include "purchasing/inbound/ConsultaNota.h"
 #include "purchasing/inbound/U_Nota_Entrada_Detalhe_Novo.h"
 #include "purchasing/inbound/U_Nota_Entrada_Detalhe_Novo_sql.h"
 #include "purchasing/inbound/U_Nota_Entrada_Novo.h"
@@ -11,51 +12,20 @@
 namespace zorda::purchasing::inbound {
 
 using namespace zorda::framework;
+using consulta::abre;
+using consulta::escolhido;
+using consulta::limpa;
+using consulta::pesquisa;
 using zorda::data::Field;
 
 namespace {
 
-std::unique_ptr<zorda::data::Query> abre(const char* texto, std::initializer_list<std::pair<const char*, QVariant>> valores) {
-  auto q = novaQuery(QString::fromUtf8(texto));
-  for (const auto& [nome, valor] : valores)
-    q->paramByName(QLatin1String(nome)).setValue(valor);
-  q->open();
-  return q;
-}
-
-void limpa(Field& f) {
-  if (!f.isNull())
-    f.clear();
-}
-
-
-// The first lookup dialog over a statement of the unit; the chosen value of the result column, null
-// when cancelled.
-QVariant pesquisa(const char* texto, int coluna, bool palavra) {
-  TF_PesquisaGlobal* p = F_PesquisaGlobal;
-  if (!p)
-    return {};
-  p->Query.close();
-  p->Query.sql().setText(QString::fromUtf8(texto));
-  p->ResultField = coluna;
-  p->WordSearch = palavra;
-  return p->Open();
-}
-
-bool escolhido(const QVariant& v) { return v.isValid() && !v.isNull(); }
 
 }  // namespace
 
 void TF_Nota_Entrada_Detalhe_Novo::b_empresaClick(TComponent*) {
-  if (podeFocar(DBEdtCodigoEmpresa))
-    DBEdtCodigoEmpresa->setFocus();
-  const QVariant codigo = pesquisa(sql::kPesquisaEmpresas, 1, false);
-  if (!escolhido(codigo))
-    return;
-  if (!editando())
-    MainTable->edit();
-  campoNota("CODIGO_EMPRESA").setValue(codigo);
-  DBEdtCodigoEmpresaExit(btnPesquisaEmpresa);
+  pesquisaDoCampo(DBEdtCodigoEmpresa, btnPesquisaEmpresa, sql::kPesquisaEmpresas, 1, false,
+                  &TF_Nota_Entrada_Detalhe_Novo::DBEdtCodigoEmpresaExit);
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::b_fornecedorClick(TComponent*) {
@@ -107,15 +77,7 @@ void TF_Nota_Entrada_Detalhe_Novo::ParceiroChange(TComponent*) {
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::btnPesquisaMoedaClick(TComponent*) {
-  if (podeFocar(DBEdtMoeda))
-    DBEdtMoeda->setFocus();
-  const QVariant codigo = pesquisa(sql::kPesquisaIndices, 2, false);
-  if (!escolhido(codigo))
-    return;
-  if (!editando())
-    MainTable->edit();
-  campoNota("CODIGO_INDICE").setValue(codigo);
-  DBEdtMoedaExit(btnPesquisaMoeda);
+  pesquisaDoCampo(DBEdtMoeda, btnPesquisaMoeda, sql::kPesquisaIndices, 2, false, &TF_Nota_Entrada_Detalhe_Novo::DBEdtMoedaExit);
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::DBEdtMoedaExit(TComponent*) {
@@ -134,15 +96,21 @@ void TF_Nota_Entrada_Detalhe_Novo::DBEdtMoedaExit(TComponent*) {
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::btnPesquisaSolicitanteClick(TComponent*) {
-  if (podeFocar(DBEdtSolicitante))
-    DBEdtSolicitante->setFocus();
-  const QVariant codigo = pesquisa(sql::kPesquisaSolicitantes, 2, true);
+  pesquisaDoCampo(DBEdtSolicitante, btnPesquisaSolicitante, sql::kPesquisaSolicitantes, 2, true,
+                  &TF_Nota_Entrada_Detalhe_Novo::DBEdtSolicitanteExit);
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::pesquisaDoCampo(TDBEdit* campo, TComponent* botao, const char* texto, int coluna, bool palavra,
+                                                   void (TF_Nota_Entrada_Detalhe_Novo::*saida)(TComponent*)) {
+  if (podeFocar(campo))
+    campo->setFocus();
+  const QVariant codigo = pesquisa(texto, coluna, palavra);
   if (!escolhido(codigo))
     return;
   if (!editando())
     MainTable->edit();
-  campoNota("CODIGO_FUNCIONARIO").setValue(codigo);
-  DBEdtSolicitanteExit(btnPesquisaSolicitante);
+  campo->Field()->setValue(codigo);
+  (this->*saida)(botao);
 }
 
 // The requester's name, and a requester whose entity is inactive refused. The name is written only

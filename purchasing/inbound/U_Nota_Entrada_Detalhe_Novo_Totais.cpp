@@ -7,31 +7,19 @@
 #include "platform/printing/displayformat.h"
 #include "platform/ui/messages.h"
 #include "purchasing/inbound/CustoUnitarioItemEntrada.h"
+#include "purchasing/inbound/ConsultaNota.h"
 #include "purchasing/inbound/U_Nota_Entrada_Detalhe_Novo.h"
 #include "purchasing/inbound/U_Nota_Entrada_Detalhe_Novo_sql.h"
 
 namespace zorda::purchasing::inbound {
 
 using namespace zorda::framework;
+using consulta::abre;
+using consulta::executa;
 using zorda::data::DataSetState;
 using zorda::data::Field;
 
 namespace {
-
-std::unique_ptr<zorda::data::Query> abre(const char* texto, std::initializer_list<std::pair<const char*, QVariant>> valores) {
-  auto q = novaQuery(QString::fromUtf8(texto));
-  for (const auto& [nome, valor] : valores)
-    q->paramByName(QLatin1String(nome)).setValue(valor);
-  q->open();
-  return q;
-}
-
-void executa(const char* texto, std::initializer_list<std::pair<const char*, QVariant>> valores) {
-  auto q = novaQuery(QString::fromUtf8(texto));
-  for (const auto& [nome, valor] : valores)
-    q->paramByName(QLatin1String(nome)).setValue(valor);
-  q->execSql();
-}
 
 double num(const Field& f) { return f.isNull() ? 0 : f.asFloat(); }
 

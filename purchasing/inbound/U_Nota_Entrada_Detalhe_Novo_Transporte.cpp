@@ -5,6 +5,7 @@
 #include "framework/C_PesquisaGlobal.h"
 #include "framework/U_ZORDA.h"
 #include "platform/ui/messages.h"
+#include "purchasing/inbound/ConsultaNota.h"
 #include "purchasing/inbound/U_Nota_Entrada_Detalhe_Novo.h"
 #include "purchasing/inbound/U_Nota_Entrada_Detalhe_Novo_sql.h"
 
@@ -13,6 +14,9 @@
 namespace zorda::purchasing::inbound {
 
 using namespace zorda::framework;
+using consulta::abre;
+using consulta::escolhido;
+using consulta::limpa;
 using zorda::data::DataSetState;
 using zorda::data::Field;
 
@@ -20,34 +24,7 @@ namespace {
 
 const QString kMascaraPlaca = QStringLiteral("LLL 0A00");
 
-std::unique_ptr<zorda::data::Query> abre(const char* texto, std::initializer_list<std::pair<const char*, QVariant>> valores) {
-  auto q = novaQuery(QString::fromUtf8(texto));
-  for (const auto& [nome, valor] : valores)
-    q->paramByName(QLatin1String(nome)).setValue(valor);
-  q->open();
-  return q;
-}
-
-void limpa(Field& f) {
-  if (!f.isNull())
-    f.clear();
-}
-
-bool escolhido(const QVariant& v) { return v.isValid() && !v.isNull(); }
-
 bool vazio(const Field& f) { return f.isNull() || f.asString().trimmed().isEmpty(); }
-
-// The first lookup dialog over a statement of the unit; the chosen value of the result column.
-QVariant pesquisa(const char* texto, int coluna, bool palavra) {
-  TF_PesquisaGlobal* p = F_PesquisaGlobal;
-  if (!p)
-    return {};
-  p->Query.close();
-  p->Query.sql().setText(QString::fromUtf8(texto));
-  p->ResultField = coluna;
-  p->WordSearch = palavra;
-  return p->Open();
-}
 
 void aviso(const QString& texto, TMsgDlgType tipo = TMsgDlgType::mtWarning) { MessageDlg(texto, tipo, TMsgDlgBtn::mbOK); }
 
@@ -130,15 +107,7 @@ void TF_Nota_Entrada_Detalhe_Novo::mascaraPlaca(bool comMascara) {
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::btnModalidadeTransporteClick(TComponent*) {
-  if (podeFocar(DBEdtModalidadeTransporte))
-    DBEdtModalidadeTransporte->setFocus();
-  const QVariant codigo = pesquisa(sql::kPesquisaModalidadesTransporte, 1, true);
-  if (!escolhido(codigo))
-    return;
-  if (!editando())
-    MainTable->edit();
-  campoNota("CODIGO_MODALIDADE_TRANSPORTE").setValue(codigo);
-  DBEdtModalidadeTransporteExit(btnModalidadeTransporte);
+  pesquisaDoCampo(DBEdtModalidadeTransporte, btnModalidadeTransporte, sql::kPesquisaModalidadesTransporte, 1, true, &TF_Nota_Entrada_Detalhe_Novo::DBEdtModalidadeTransporteExit);
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::DBEdtModalidadeTransporteExit(TComponent*) {
@@ -165,15 +134,7 @@ void TF_Nota_Entrada_Detalhe_Novo::DBEdtModalidadeTransporteExit(TComponent*) {
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::btnTransportadoraClick(TComponent*) {
-  if (podeFocar(DBEdtTransportadora))
-    DBEdtTransportadora->setFocus();
-  const QVariant codigo = pesquisa(sql::kPesquisaTransportadoras, 2, true);
-  if (!escolhido(codigo))
-    return;
-  if (!editando())
-    MainTable->edit();
-  campoNota("SEQUENCIAL_TRANSPORTADORA").setValue(codigo);
-  DBEdtTransportadoraExit(btnTransportadora);
+  pesquisaDoCampo(DBEdtTransportadora, btnTransportadora, sql::kPesquisaTransportadoras, 2, true, &TF_Nota_Entrada_Detalhe_Novo::DBEdtTransportadoraExit);
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::DBEdtTransportadoraExit(TComponent*) {

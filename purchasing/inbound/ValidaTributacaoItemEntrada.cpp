@@ -1,11 +1,13 @@
 #include "purchasing/inbound/ValidaTributacaoItemEntrada.h"
 
 #include "framework/U_ZORDA.h"
+#include "purchasing/inbound/ConsultaNota.h"
 #include "platform/ui/messages.h"
 
 namespace zorda::purchasing::inbound {
 
 using namespace zorda::framework;
+using consulta::abre;
 using namespace zorda::ui;
 
 namespace {
@@ -14,14 +16,6 @@ const QString kLiberado = QStringLiteral("background-color: rgb(255, 255, 174); 
 const QString kNaoLiberado = QStringLiteral("background-color: palette(button); color: rgb(128, 128, 128);");
 const QString kMenu = QStringLiteral("background-color: #f0f0f0");
 const QString kJanela = QStringLiteral("background-color: white");
-
-std::unique_ptr<zorda::data::Query> abre(const char* texto, std::initializer_list<std::pair<const char*, QVariant>> valores) {
-  auto q = novaQuery(QString::fromUtf8(texto));
-  for (const auto& [nome, valor] : valores)
-    q->paramByName(QLatin1String(nome)).setValue(valor);
-  q->open();
-  return q;
-}
 
 bool erro(const QString& texto) {
   MessageDlg(texto, TMsgDlgType::mtError, TMsgDlgBtn::mbOK);
