@@ -244,6 +244,20 @@ TEST_F(TotaisTest, RateioDoItemDivergente) {
   q().cancel();
 }
 
+// The credited ICMS of a transfer: ICMS lines not exempt with a credit above 0; none or a key of 0 is 0.
+TEST_F(TotaisTest, IcmsCreditadoDaTransferencia) {
+  nota(65);
+  const char* linhas[] = {"(1, 65, 1, 1, 120.5)", "(2, 65, 1, 3, 10)", "(3, 65, 1, 2, 99)", "(4, 65, 2, 1, 7)", "(5, 65, 1, 1, -3)"};
+  for (const char* l : linhas)
+    exec(QStringLiteral("INSERT INTO ZORDA_MAT.TRIBUTACAO_ENTRADA (SEQUENCIAL_TRIBUTACAO_ENTRADA, SEQUENCIAL_NOTA_ENTRADA,"
+                        " CODIGO_TIPO_IMPOSTO, CODIGO_TIPO_TRIBUTACAO, IMPOSTO_CREDITADO) VALUES %1")
+             .arg(QLatin1String(l)));
+  abreLista();
+  EXPECT_DOUBLE_EQ(editor()->ValorNotaTransferenciaICMS(65), 130.5);
+  EXPECT_DOUBLE_EQ(editor()->ValorNotaTransferenciaICMS(66), 0);
+  EXPECT_DOUBLE_EQ(editor()->ValorNotaTransferenciaICMS(0), 0);
+}
+
 int main(int argc, char** argv) {
   QApplication qapp(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
