@@ -1697,11 +1697,17 @@ void TF_Nota_Entrada_Detalhe_Novo::b_conferir_notaClick(TComponent*) {
     b_conferir_nota->setCaption(kFechar);
     FecharNota1->Caption = QStringLiteral("Fechar Nota");
   }
+  // 18. The partner's rural property of an invoice still open.
+  if (!situacaoTravada(sit))
+    verificaPropriedadeParceiro();
   if (PageControl1->ActivePage() == TS_Financeiro) {
     Q_Titulo_Pagar.close();
     Q_Titulo_Pagar.open();
   }
   b_baixar->setEnabled(sit == QLatin1String("D") || sit == QLatin1String("V"));
+  // 21.
+  AtualizaPainelConsultaChave();
+  AplicaPadroesTransporte();
 }
 
 bool TF_Nota_Entrada_Detalhe_Novo::VerificaInventarioFinalizado(const QString& acao) {
