@@ -131,16 +131,16 @@ void TF_Nota_Entrada_Detalhe_Novo::AjustaArredondamentoRateio(double desconto, d
       executa(sql::kAjustaCustoArredondamento, {{"DIFERENCA", c->fieldByName(QStringLiteral("DIFERENCA")).asFloat()},
                                                 {"ID_OBJETO_CUSTO_ITEM_ENTRADA", c->fieldByName(QStringLiteral("ID_OBJETO_CUSTO_ITEM_ENTRADA")).value()}});
   }
-  // 4.
-  auto n = abre("SELECT DESCONTOS, TOTAL_PRODUTOS FROM ZORDA_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA",
-                {{"SEQUENCIAL_NOTA_ENTRADA", nota}});
-  if (n->isEmpty() || num(n->field(0)) <= 0)
+  // 4. The header's discount and products as they stand in the record (a change not saved yet
+  // counts).
+  const double descontos = num(campoNota("DESCONTOS"));
+  if (descontos <= 0)
     return;
   auto itens = abre("SELECT SEQUENCIAL_ITEM_ENTRADA FROM ZORDA_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA",
                     {{"SEQUENCIAL_NOTA_ENTRADA", nota}});
   for (itens->first(); !itens->eof(); itens->next())
-    executa(sql::kValorUnitarioComDesconto, {{"DESCONTOS", n->field(0).asFloat()},
-                                             {"TOTAL_PRODUTOS", num(n->field(1))},
+    executa(sql::kValorUnitarioComDesconto, {{"DESCONTOS", descontos},
+                                             {"TOTAL_PRODUTOS", num(campoNota("TOTAL_PRODUTOS"))},
                                              {"SEQUENCIAL_ITEM_ENTRADA", itens->field(0).value()}});
 }
 

@@ -191,6 +191,21 @@ TEST_F(TotaisTest, ArredondamentoDoRateio) {
   EXPECT_EQ(scalar(QStringLiteral("SELECT SUM(DESCONTO_NOTA) FROM ZORDA_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = 62")), QStringLiteral("9,99"));
 }
 
+// The unit costs after the discount follow the header as typed: a discount not saved yet counts.
+TEST_F(TotaisTest, CustoAposODescontoDigitadoNoCabecalho) {
+  nota(66, {QStringLiteral("DESCONTOS=0")});
+  item(1, 66, {QStringLiteral("VALOR_TOTAL=60"), QStringLiteral("DESCONTO_NOTA=6"), QStringLiteral("QUANTIDADE_UND=3")});
+  item(2, 66, {QStringLiteral("VALOR_TOTAL=40"), QStringLiteral("DESCONTO_NOTA=4"), QStringLiteral("QUANTIDADE_UND=4"),
+               QStringLiteral("CODIGO_MATERIAL=8")});
+  abreNota(66);
+  f("DESCONTOS").setAsFloat(10);
+  editor()->AjustaArredondamentoRateio(10, 0, 66);
+  // 60 - 6 over 3 units; 40 - 4 over 4.
+  EXPECT_EQ(scalar(QStringLiteral("SELECT VALOR_UNITARIO FROM ZORDA_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_ITEM_ENTRADA = 1")), QStringLiteral("18"));
+  EXPECT_EQ(scalar(QStringLiteral("SELECT VALOR_UNITARIO FROM ZORDA_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_ITEM_ENTRADA = 2")), QStringLiteral("9"));
+  q().cancel();
+}
+
 // Expenses need products or services; with items whose taxes were typed by hand the user is asked,
 // and "No" puts the three values back as they were entered.
 TEST_F(TotaisTest, RecalculoDosItensPelosValoresDoCabecalho) {
