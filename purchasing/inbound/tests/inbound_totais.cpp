@@ -115,6 +115,23 @@ TEST_F(TotaisTest, CustoDaCadeiaDeComplemento) {
   EXPECT_GT(ValorUnitarioItem(notaDe(51, 20), 7, b), 0);
 }
 
+// A complement is found by the invoice it names, whichever company entered it; the walk then goes on
+// in that company.
+TEST_F(TotaisTest, CadeiaDeComplementoEntreEmpresas) {
+  nota(50, {QStringLiteral("NOTA_ENTRADA=500")});
+  nota(51, {QStringLiteral("CODIGO_EMPRESA=2"), QStringLiteral("NOTA_ENTRADA=501"), QStringLiteral("SEQUENCIAL_CATEGORIA_ENTRADA=3"),
+            QStringLiteral("NOTA_COMPLEMENTO=500"), QStringLiteral("SERIE_COMPLEMENTO='1'"), QStringLiteral("TOTAL_PRODUTOS=20"),
+            QStringLiteral("VALOR_TOTAL=20")});
+  item(1, 50, {QStringLiteral("VALOR_MERCADORIA=100"), QStringLiteral("QUANTIDADE_UND=10")});
+  item(2, 51, {QStringLiteral("VALOR_MERCADORIA=20"), QStringLiteral("QUANTIDADE_UND=0")});
+  const auto a = linha({{QStringLiteral("VALOR_MERCADORIA"), 100}, {QStringLiteral("QUANTIDADE_UND"), 10}});
+  const auto b = linha({{QStringLiteral("VALOR_MERCADORIA"), 20}, {QStringLiteral("QUANTIDADE_UND"), 0}});
+  EXPECT_DOUBLE_EQ(ValorUnitarioItem(notaDe(50, 100), 7, a), 12);
+  NotaDoItem nb = notaDe(51, 20);
+  nb.empresa = 2;
+  EXPECT_DOUBLE_EQ(ValorUnitarioItem(nb, 7, b), 12);
+}
+
 // The imports' form shares by a truncated percentage of the value before the item discount.
 TEST_F(TotaisTest, FormaSemClasseTruncaAParticipacao) {
   nota(50);
