@@ -525,8 +525,19 @@ void TF_Nota_Entrada_Detalhe_Novo::AplicaPadroesTransporte() {
   if (!c->fieldByName(QStringLiteral("TIPO_FRETE")).isNull() && !mesmoLayout)
     define(campoNota("TIPO_FRETE"), c->fieldByName(QStringLiteral("TIPO_FRETE")).value());
   if (!c->fieldByName(QStringLiteral("ID_MODALIDADE_TRANSPORTE")).isNull()) {
-    if (!mesmoLayout)
-      define(campoNota("ID_MODALIDADE_TRANSPORTE"), c->fieldByName(QStringLiteral("ID_MODALIDADE_TRANSPORTE")).value());
+    if (!mesmoLayout) {
+      // The category's modality typed into its field and checked as the user's would be (its name and
+      // plate switch filled); one no longer registered only takes its id.
+      const QVariant id = c->fieldByName(QStringLiteral("ID_MODALIDADE_TRANSPORTE")).value();
+      const QVariant codigo = RetornaValor(QStringLiteral("ZORDA_MAT.MODALIDADE_TRANSPORTE"), QStringLiteral("CODIGO_MODALIDADE_TRANSPORTE"),
+                                           QStringLiteral("ID_MODALIDADE_TRANSPORTE"), QString(), id.toString());
+      if (codigo.isValid() && !codigo.isNull()) {
+        define(campoNota("CODIGO_MODALIDADE_TRANSPORTE"), codigo);
+        DBEdtModalidadeTransporteExit(DBEdtModalidadeTransporte);
+      } else {
+        define(campoNota("ID_MODALIDADE_TRANSPORTE"), id);
+      }
+    }
     if (sit != QLatin1String("C") && sit != QLatin1String("F") && sit != QLatin1String("R"))
       TS_Transporte->setEnabled(true);
   }

@@ -735,6 +735,21 @@ TEST_F(TransporteTest, ModalidadeDeTransporte) {
   descarta();
 }
 
+// A CT-e category's transport modality: its code, name and plate switch come as the modality's exit
+// fills them.
+TEST_F(TransporteTest, ModalidadeDaCategoriaDeFrete) {
+  categoria(7, "Frete ferroviário", {QStringLiteral("FRETE=1"), QStringLiteral("ID_MODELO_DOCUMENTO_EFD=57"),
+                                     QStringLiteral("ID_MODALIDADE_TRANSPORTE=2")});
+  novaNota();
+  escolhe(7);
+  ASSERT_TRUE(d()->TS_Transporte->TabVisible());
+  EXPECT_EQ(f("ID_MODALIDADE_TRANSPORTE").asString(), QStringLiteral("2"));
+  EXPECT_EQ(d()->DBEdtModalidadeTransporte->Text(), QStringLiteral("FER"));
+  EXPECT_EQ(f("DESCRICAO_MODALIDADE_TRANSP").asString(), QStringLiteral("Ferroviário"));
+  EXPECT_TRUE(d()->DBEdtPlaca->isHidden());
+  descarta();
+}
+
 // Carrier: found fills plate and name; not found refused; inactive keeps what was copied and is
 // refused; with its button disabled nothing is checked.
 TEST_F(TransporteTest, Transportadora) {

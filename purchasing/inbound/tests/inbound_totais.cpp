@@ -208,6 +208,19 @@ TEST_F(TotaisTest, ArredondamentoDoRateio) {
   EXPECT_EQ(scalar(QStringLiteral("SELECT SUM(DESCONTO_NOTA) FROM ZORDA_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = 62")), QStringLiteral("9,99"));
 }
 
+// Items of 0.10 and 0.20 add up to products of 0.30 to the cent: the remainder of a 0.10 discount
+// shared 0.03 and 0.06 goes to the larger item.
+TEST_F(TotaisTest, ArredondamentoComItensQueSomamAosCentavos) {
+  nota(67, {QStringLiteral("TOTAL_PRODUTOS=0.3"), QStringLiteral("DESCONTOS=0.1"), QStringLiteral("VALOR_TOTAL=0.2")});
+  item(1, 67, {QStringLiteral("VALOR_TOTAL=0.1"), QStringLiteral("DESCONTO_NOTA=0.03")});
+  item(2, 67, {QStringLiteral("VALOR_TOTAL=0.2"), QStringLiteral("DESCONTO_NOTA=0.06"), QStringLiteral("CODIGO_MATERIAL=8")});
+  abreNota(67);
+  editor()->AjustaArredondamentoRateio(0.1, 0, 67);
+  EXPECT_EQ(scalar(QStringLiteral("SELECT DESCONTO_NOTA FROM ZORDA_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_ITEM_ENTRADA = 2")), QStringLiteral("0,07"));
+  EXPECT_EQ(scalar(QStringLiteral("SELECT DESCONTO_NOTA FROM ZORDA_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_ITEM_ENTRADA = 1")), QStringLiteral("0,03"));
+  q().cancel();
+}
+
 // The unit costs after the discount follow the header as typed: a discount not saved yet counts.
 TEST_F(TotaisTest, CustoAposODescontoDigitadoNoCabecalho) {
   nota(66, {QStringLiteral("DESCONTOS=0")});
