@@ -345,6 +345,8 @@ class TF_Nota_Entrada_Detalhe_Novo : public zorda::framework::TF_DetailGrid2 {
   virtual void DBEdtPropriedadeRuralExit(TComponent* Sender);
   // "Transporte" and the product reception: lookups and exit checks.
   void exibePlacaVeiculo(bool exibe);
+  // The transport controls locked (menu colour) by a transport document's category defaults, or free.
+  void travaTransporte(bool trava);
   // The plate's mask: "LLL 0A00", or none.
   void mascaraPlaca(bool comMascara);
   virtual void btnModalidadeTransporteClick(TComponent* Sender);

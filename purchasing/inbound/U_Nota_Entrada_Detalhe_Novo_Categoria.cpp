@@ -504,26 +504,59 @@ void TF_Nota_Entrada_Detalhe_Novo::AjustaAbaEnergia() {
   }
 }
 
+void TF_Nota_Entrada_Detalhe_Novo::travaTransporte(bool trava) {
+  TS_Transporte->setEnabled(true);
+  for (TDBEdit* e : {DBEdtModalidadeTransporte, DBEdtTransportadora, DBEdtPlaca, DBEdtUFPlaca, DBEdtOrigemFrete, DBEdtDestinoFrete,
+                     DBEdtQuantidadeVolumes, DBEdtEspecieVolumes}) {
+    e->setEnabled(!trava);
+    e->setStyleSheet(trava ? kMenu : kBranco);
+  }
+  DBLookupModalidadeFrete->setEnabled(!trava);
+  DBLookupModalidadeFrete->setStyleSheet(trava ? kMenu : kBranco);
+  for (TLabel* l : TS_Transporte->findChildren<TLabel*>())
+    l->setEnabled(!trava);
+  for (QWidget* w : std::initializer_list<QWidget*>{DBTextTransportadora, DBTextModalidadeTransporte, DBTextOrigemFrete, DBTextDestinoFrete,
+                                                    btnModalidadeTransporte, btnTransportadora, btnOrigemFrete, btnDestinoFrete})
+    w->setEnabled(!trava);
+}
+
 void TF_Nota_Entrada_Detalhe_Novo::AplicaPadroesTransporte() {
   if (!TS_Transporte->TabVisible())
     return;
+  // 1.
   if (!modeloTransporte(campoNota("CODIGO_MODELO_DOCUMENTO").asString())) {
-    TS_Transporte->setEnabled(true);
+    travaTransporte(false);
     return;
   }
+  // 2, 3.
   if (!editando())
     return;
-  TS_Transporte->setEnabled(false);
+  travaTransporte(true);
   auto c = abre(sql::kCategoriaTransporte, {{"CATEGORIA", campoNota("SEQUENCIAL_CATEGORIA_ENTRADA").value()}});
   const QString sit = campoNota("SITUACAO").asString();
+  // 4.
   if (c->isEmpty()) {
-    TS_Transporte->setEnabled(sit != QLatin1String("F"));
+    if (sit != QLatin1String("F"))
+      travaTransporte(false);
     return;
   }
   const bool mesmoLayout = campoNota("SEQUENCIAL_CATEGORIA_ENTRADA").asFloat() == v_sequencial_categoria_entrada_old &&
                            campoNota("CODIGO_MODELO_DOCUMENTO").asString() == v_codigo_modelo_documento_old;
-  if (!c->fieldByName(QStringLiteral("TIPO_FRETE")).isNull() && !mesmoLayout)
-    define(campoNota("TIPO_FRETE"), c->fieldByName(QStringLiteral("TIPO_FRETE")).value());
+  // 5. The category's freight modality locks its list; without one the list stays the user's.
+  if (!c->fieldByName(QStringLiteral("TIPO_FRETE")).isNull()) {
+    if (!Q_ModalidadeFrete.isActive()) {
+      Q_ModalidadeFrete.paramByName(QStringLiteral("VERSAO_XML_NFE")).setValue(Q_Parametros.fieldByName(QStringLiteral("VERSAO_XML")).value());
+      Q_ModalidadeFrete.open();
+    }
+    if (!mesmoLayout)
+      define(campoNota("TIPO_FRETE"), c->fieldByName(QStringLiteral("TIPO_FRETE")).value());
+  } else {
+    DBLookupModalidadeFrete->setEnabled(true);
+    DBLookupModalidadeFrete->setStyleSheet(kBranco);
+    if (QWidget* l = findChild<QWidget*>(QStringLiteral("lblModalidadeFrete")))
+      l->setEnabled(true);
+  }
+  // 6.
   if (!c->fieldByName(QStringLiteral("ID_MODALIDADE_TRANSPORTE")).isNull()) {
     if (!mesmoLayout) {
       // The category's modality typed into its field and checked as the user's would be (its name and
@@ -539,7 +572,15 @@ void TF_Nota_Entrada_Detalhe_Novo::AplicaPadroesTransporte() {
       }
     }
     if (sit != QLatin1String("C") && sit != QLatin1String("F") && sit != QLatin1String("R"))
-      TS_Transporte->setEnabled(true);
+      travaTransporte(false);
+  } else {
+    // Without the category's modality the user types it.
+    DBEdtModalidadeTransporte->setEnabled(true);
+    DBEdtModalidadeTransporte->setStyleSheet(kBranco);
+    for (QWidget* w : std::initializer_list<QWidget*>{btnModalidadeTransporte, DBTextModalidadeTransporte})
+      w->setEnabled(true);
+    if (QWidget* l = findChild<QWidget*>(QStringLiteral("lblModalidadeTransporte")))
+      l->setEnabled(true);
   }
 }
 

@@ -750,6 +750,31 @@ TEST_F(TransporteTest, ModalidadeDaCategoriaDeFrete) {
   descarta();
 }
 
+// A CT-e category's defaults lock the transport fields: its freight modality locks the list; without
+// its transport modality only that modality stays to be typed; with it everything is free again.
+TEST_F(TransporteTest, TravaDosPadroesDeTransporte) {
+  categoria(7, "Frete CIF", {QStringLiteral("FRETE=1"), QStringLiteral("ID_MODELO_DOCUMENTO_EFD=57"), QStringLiteral("TIPO_FRETE='C'")});
+  categoria(8, "Frete CIF rodoviário", {QStringLiteral("FRETE=1"), QStringLiteral("ID_MODELO_DOCUMENTO_EFD=57"),
+                                        QStringLiteral("TIPO_FRETE='C'"), QStringLiteral("ID_MODALIDADE_TRANSPORTE=1")});
+  categoria(9, "Frete livre", {QStringLiteral("FRETE=1"), QStringLiteral("ID_MODELO_DOCUMENTO_EFD=57")});
+  const struct {
+    int categoria;
+    bool frete, modalidade, transportadora;
+  } casos[] = {{7, false, true, false}, {8, true, true, true}, {9, true, true, true}};
+  novaNota();
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.categoria);
+    escolhe(c.categoria);
+    ASSERT_TRUE(d()->TS_Transporte->TabVisible());
+    EXPECT_EQ(d()->DBLookupModalidadeFrete->isEnabled(), c.frete);
+    EXPECT_EQ(d()->DBEdtModalidadeTransporte->isEnabled(), c.modalidade);
+    EXPECT_EQ(d()->DBEdtTransportadora->isEnabled(), c.transportadora);
+    EXPECT_EQ(d()->btnTransportadora->isEnabled(), c.transportadora);
+    EXPECT_EQ(d()->DBEdtOrigemFrete->isEnabled(), c.transportadora);
+  }
+  descarta();
+}
+
 // Carrier: found fills plate and name; not found refused; inactive keeps what was copied and is
 // refused; with its button disabled nothing is checked.
 TEST_F(TransporteTest, Transportadora) {
