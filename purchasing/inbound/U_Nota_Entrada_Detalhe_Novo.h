@@ -303,6 +303,8 @@ class TF_Nota_Entrada_Detalhe_Novo : public zorda::framework::TF_DetailGrid2 {
   virtual void DBEdtCodigoEmpresaExit(TComponent* Sender);
   virtual void ParceiroEnter(TComponent* Sender);
   virtual void ParceiroExit(TComponent* Sender);
+  // The partner exit's steps 1 to 4 (the field left checked and its partner looked up).
+  void validaParceiroDeixado(TComponent* Sender);
   // A partner typed over drops the commission account its closing was chosen for.
   virtual void ParceiroChange(TComponent* Sender);
   void atualizaCamposParceiro();

@@ -177,14 +177,22 @@ void TF_Nota_Entrada_Detalhe_Novo::atualizaCamposParceiro() {
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::ParceiroExit(TComponent* Sender) {
-  struct Fim {
-    TF_Nota_Entrada_Detalhe_Novo* d;
-    ~Fim() {
-      d->vCGCFornecedorold = d->campoNota("CODIGO_FORNECEDOR").asString();
-      d->codigo_fornecedor_pesquisa_lupa = 0;
-      d->atualizaCamposParceiro();
-    }
-  } fim{this};
+  // 5., also after a check aborted the exit; a failure of its own reaches the caller as any other.
+  const auto fim = [this] {
+    vCGCFornecedorold = campoNota("CODIGO_FORNECEDOR").asString();
+    codigo_fornecedor_pesquisa_lupa = 0;
+    atualizaCamposParceiro();
+  };
+  try {
+    validaParceiroDeixado(Sender);
+  } catch (...) {
+    fim();
+    throw;
+  }
+  fim();
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::validaParceiroDeixado(TComponent* Sender) {
   if (!editando())
     return;
   const bool cliente = lblParceiro->text() == QLatin1String("Cliente");

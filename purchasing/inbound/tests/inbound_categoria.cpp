@@ -644,6 +644,19 @@ TEST_F(TransporteTest, PropriedadeRuralDoParceiro) {
   descarta();
 }
 
+// A database failure while the partner's fields are refreshed reaches the caller as an error (the
+// application's error form), never ending the program.
+TEST_F(TransporteTest, FalhaAoAtualizarOParceiroChegaComoErro) {
+  novaNota();
+  escolhe(1);
+  exec("DROP VIEW ZORDA_VEN.V_PROPRIEDADE_RURAL");
+  d()->ParceiroEnter(d()->DBEdtCodigoParceiro);
+  d()->DBEdtCodigoParceiro->setText(QStringLiteral("10"));
+  d()->DBEdtCodigoParceiro->UpdateRecord();
+  EXPECT_ANY_THROW(d()->DBEdtCodigoParceiro->OnExit(d()->DBEdtCodigoParceiro));
+  descarta();
+}
+
 // The property lookup lists only the partner's properties, the partner's code bound as a value.
 TEST_F(TransporteTest, PesquisaDaPropriedade) {
   novaNota();
