@@ -209,8 +209,9 @@ void TF_Nota_Entrada_Detalhe_Novo::validaParceiroDeixado(TComponent* Sender) {
     validaFornecedor();
   // 3. The state of the invoice's rural property.
   if (!campoNota("ID_PROPRIEDADE_RURAL").isNull()) {
+    // Only a state found: a postal code not registered leaves the partner's.
     auto p = abre(sql::kPropriedadeUF, {{"ID_PROPRIEDADE_RURAL", campoNota("ID_PROPRIEDADE_RURAL").value()}});
-    if (!p->isEmpty())
+    if (!p->isEmpty() && !p->fieldByName(QStringLiteral("UF")).isNull())
       campoNota("UF_CLIENTE_FORNECEDOR").setValue(p->fieldByName(QStringLiteral("UF")).value());
   }
   if (campoNota("CODIGO_CLIENTE").asFloat() != v_codigo_cliente_old ||

@@ -88,7 +88,9 @@ void TF_Nota_Entrada_Detalhe_Novo::DBEdtPropriedadeRuralExit(TComponent*) {
   auto q = abre(sql::kPropriedadeUF, {{"ID_PROPRIEDADE_RURAL", campoNota("ID_PROPRIEDADE_RURAL").value()}});
   if (q->isEmpty())
     return;
-  campoNota("UF_CLIENTE_FORNECEDOR").setValue(q->fieldByName(QStringLiteral("UF")).value());
+  // The state only when the property's postal code gives one; the partner's stays otherwise.
+  if (!q->fieldByName(QStringLiteral("UF")).isNull())
+    campoNota("UF_CLIENTE_FORNECEDOR").setValue(q->fieldByName(QStringLiteral("UF")).value());
   campoNota("DESC_PROPRIEDADE_RURAL").setValue(q->fieldByName(QStringLiteral("DESCRICAO")).value());
 }
 

@@ -657,6 +657,21 @@ TEST_F(TransporteTest, FalhaAoAtualizarOParceiroChegaComoErro) {
   descarta();
 }
 
+// A property whose postal code is not registered gives no state: the partner's stays.
+TEST_F(TransporteTest, PropriedadeSemCepMantemOEstadoDoParceiro) {
+  exec("INSERT INTO ZORDA_PEC.PROPRIEDADE_RURAL (ID_PROPRIEDADE_RURAL, DESCRICAO, CEP, ID_ENTIDADE) VALUES (33, 'Retiro', '99999-999', 912)");
+  novaNota();
+  escolhe(1);
+  parceiro(12);
+  ASSERT_EQ(f("UF_CLIENTE_FORNECEDOR").asString(), QStringLiteral("GO"));
+  digitaESai(d()->DBEdtPropriedadeRural, QStringLiteral("33"));
+  EXPECT_EQ(f("DESC_PROPRIEDADE_RURAL").asString(), QStringLiteral("Retiro"));
+  EXPECT_EQ(f("UF_CLIENTE_FORNECEDOR").asString(), QStringLiteral("GO"));
+  parceiro(12);
+  EXPECT_EQ(f("UF_CLIENTE_FORNECEDOR").asString(), QStringLiteral("GO"));
+  descarta();
+}
+
 // The property lookup lists only the partner's properties, the partner's code bound as a value.
 TEST_F(TransporteTest, PesquisaDaPropriedade) {
   novaNota();
