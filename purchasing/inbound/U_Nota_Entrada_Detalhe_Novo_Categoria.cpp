@@ -604,20 +604,23 @@ void TF_Nota_Entrada_Detalhe_Novo::AtualizaTransportadoraCTe() {
   // The carrier whose registry entity is the partner's.
   auto e = abre(cliente ? sql::kEntidadeCliente : sql::kEntidadeFornecedor, {{"CODIGO", parceiro}});
   auto t = abre(sql::kTransportadoraDaEntidade, {{"ID_ENTIDADE", e->isEmpty() ? QVariant() : e->field(0).value()}});
+  // Then the carrier's exit (its plate; an inactive carrier refused), which checks only while the
+  // carrier's button is enabled; the name is written here in any case.
   if (t->isEmpty()) {
     transportadora.clear();
     campoNota("RAZAO_SOCIAL").clear();
+    DBEdtTransportadoraExit(DBEdtTransportadora);
     return;
   }
   const QVariant seq = t->fieldByName(QStringLiteral("SEQUENCIAL_TRANSPORTADORA")).value();
-  if (!transportadora.isNull() && transportadora.asFloat() == seq.toDouble())
-    return;
-  if (!inserindo && !transportadora.isNull() &&
-      MessageDlg(QStringLiteral("Deseja alterar a Transportadora da aba de Transporte ?"), TMsgDlgType::mtConfirmation,
-                 TMsgDlgBtn::mbYes | TMsgDlgBtn::mbNo) != mrYes)
-    return;
-  transportadora.setValue(seq);
-  campoNota("RAZAO_SOCIAL").setValue(t->fieldByName(QStringLiteral("RAZAO_SOCIAL")).value());
+  const bool outra = transportadora.isNull() || transportadora.asFloat() != seq.toDouble();
+  if (outra && (inserindo || transportadora.isNull() ||
+                MessageDlg(QStringLiteral("Deseja alterar a Transportadora da aba de Transporte ?"), TMsgDlgType::mtConfirmation,
+                           TMsgDlgBtn::mbYes | TMsgDlgBtn::mbNo) == mrYes)) {
+    transportadora.setValue(seq);
+    campoNota("RAZAO_SOCIAL").setValue(t->fieldByName(QStringLiteral("RAZAO_SOCIAL")).value());
+  }
+  DBEdtTransportadoraExit(DBEdtTransportadora);
 }
 
 // ---- access key

@@ -803,6 +803,21 @@ TEST_F(TransporteTest, TravaDosPadroesDeTransporte) {
   descarta();
 }
 
+// A CT-e's carrier taken from its issuer goes through the carrier's exit: its plate comes with it.
+TEST_F(TransporteTest, TransportadoraDoEmitenteDoCte) {
+  categoria(8, "Frete rodoviário", {QStringLiteral("FRETE=1"), QStringLiteral("ID_MODELO_DOCUMENTO_EFD=57"),
+                                    QStringLiteral("ID_MODALIDADE_TRANSPORTE=1")});
+  novaNota();
+  escolhe(8);
+  ASSERT_TRUE(d()->btnTransportadora->isEnabled());
+  parceiro(10);
+  EXPECT_EQ(f("SEQUENCIAL_TRANSPORTADORA").asString(), QStringLiteral("8"));
+  EXPECT_EQ(f("RAZAO_SOCIAL").asString(), QStringLiteral("Rápido Cerrado Ltda"));
+  EXPECT_EQ(f("PLACA_VEICULO").asString(), QStringLiteral("ABC1D23"));
+  EXPECT_EQ(f("UF_PLACA").asString(), QStringLiteral("GO"));
+  descarta();
+}
+
 // Carrier: found fills plate and name; not found refused; inactive keeps what was copied and is
 // refused; with its button disabled nothing is checked.
 TEST_F(TransporteTest, Transportadora) {
