@@ -9,8 +9,8 @@
 //        half a cent: "Valor total da nota difere da soma dos seus valores", VALOR_A the stored total,
 //        VALOR_B the sum;
 //     2. warning ('A', kind 'NF'): the invoice has items and the sum of their VALOR_TOTAL differs from
-//        TOTAL_PRODUTOS: "Total dos itens difere do total dos produtos", VALOR_A the products total,
-//        VALOR_B the items' sum.
+//        TOTAL_PRODUTOS + VALOR_SERVICO (a service is an item too, a freight bill's only one): "Total
+//        dos itens difere do total dos produtos", VALOR_A products plus services, VALOR_B the items' sum.
 //   A rule whose text is already among the invoice's resolved rows is not written again. An invoice
 //   not stored yet (nothing to compare) gets one mandatory divergence "Nota de entrada não gravada".
 // - PPL_DIVERGENCIA_NOTA(p_sequencial_nota), rows: the reception conference of the invoice, one row
@@ -47,7 +47,7 @@ void validarNota(ora::CallContext& c) {
   auto st = s.prepare(QStringLiteral(
       "SELECT NVL(VALOR_TOTAL, 0), NVL(TOTAL_PRODUTOS, 0) + NVL(VALOR_SERVICO, 0) + NVL(FRETE, 0)"
       " + NVL(DESPESAS_ACESSORIAS, 0) + NVL(VALOR_IPI, 0) + NVL(SUBSTITUICAO_ICMS, 0) - NVL(DESCONTOS, 0),"
-      " NVL(TOTAL_PRODUTOS, 0),"
+      " NVL(TOTAL_PRODUTOS, 0) + NVL(VALOR_SERVICO, 0),"
       " (SELECT COUNT(*) FROM ZORDA_MAT.ITEM_ENTRADA I WHERE I.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA),"
       " (SELECT NVL(SUM(I.VALOR_TOTAL), 0) FROM ZORDA_MAT.ITEM_ENTRADA I"
       "   WHERE I.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA)"

@@ -4,6 +4,7 @@
 #include "platform/ui/fieldtext.h"
 
 #include <QButtonGroup>
+#include <QCalendarWidget>
 #include <QImage>
 
 namespace zorda::ui {
@@ -542,6 +543,47 @@ void TDBDateEdit::setDate(const QDate& d) { QDateTimeEdit::setDate(d.isValid() ?
 void TDBDateEdit::controlKeyPress(QKeyEvent* e) {
   if (!Typing.key(e))
     QDateTimeEdit::keyPressEvent(e);
+  watchCalendar();
+}
+
+void TDBDateEdit::mousePressEvent(QMouseEvent* e) {
+  TDBControl<QDateTimeEdit>::mousePressEvent(e);
+  watchCalendar();
+}
+
+namespace {
+
+// Reports the hiding of the calendar's drop-down window.
+class CalendarCloseWatch : public QObject {
+ public:
+  CalendarCloseWatch(QObject* parent, std::function<void()> closed) : QObject(parent), closed_(std::move(closed)) {}
+
+ protected:
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::Hide)
+      closed_();
+    return false;
+  }
+
+ private:
+  std::function<void()> closed_;
+};
+
+}  // namespace
+
+void TDBDateEdit::watchCalendar() {
+  if (calendarWatched_ || !calendarPopup())
+    return;
+  // The drop-down exists only once it was opened; asking for it earlier would make one per edit.
+  auto* calendar = findChild<QCalendarWidget*>();
+  if (!calendar || calendar->window() == window())
+    return;
+  QWidget* popup = calendar->window();
+  calendarWatched_ = true;
+  popup->installEventFilter(new CalendarCloseWatch(this, [this] {
+    if (OnCloseUp)
+      dispatchEvent(this, [this] { OnCloseUp(this); });
+  }));
 }
 
 void TDBDateEdit::focusOutEvent(QFocusEvent* e) {

@@ -319,6 +319,8 @@ class ZORDA_UI_EXPORT TDBDateEdit : public TDBControl<QDateTimeEdit>, public TTy
   // Sets the date as the user does; a null date clears the field.
   void setDate(const QDate& d);
   TNotifyEvent OnChange;
+  // The calendar drop-down closed (a date chosen or not), after the chosen date was taken.
+  TNotifyEvent OnCloseUp;
   // Typed dates (an emptied mask clears the field).
   DateTyping Typing;
   void dropTyping() override { Typing.cancel(); }
@@ -328,6 +330,7 @@ class ZORDA_UI_EXPORT TDBDateEdit : public TDBControl<QDateTimeEdit>, public TTy
   void writeTo(zorda::data::Field& f) override;
   void setEditable(bool e) override { QDateTimeEdit::setReadOnly(!e); }
   void controlKeyPress(QKeyEvent* e) override;
+  void mousePressEvent(QMouseEvent* e) override;
   void focusInEvent(QFocusEvent* e) override {
     TDBControl<QDateTimeEdit>::focusInEvent(e);
     Typing.entered();
@@ -335,6 +338,11 @@ class ZORDA_UI_EXPORT TDBDateEdit : public TDBControl<QDateTimeEdit>, public TTy
   void focusOutEvent(QFocusEvent* e) override;
   void hideEvent(QHideEvent* e) override;
   bool focusNextPrevChild(bool next) override { return QWidget::focusNextPrevChild(next); }
+
+ private:
+  // Watches the calendar once it was opened (it is made on its first opening).
+  void watchCalendar();
+  bool calendarWatched_ = false;
 };
 
 class ZORDA_UI_EXPORT TcxDBDateEdit : public TDBDateEdit {

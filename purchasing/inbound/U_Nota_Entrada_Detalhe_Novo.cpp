@@ -140,9 +140,18 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(TComponent* owner, zo
   btnPesquisaCategoria = new TSpeedButton(this, p, QStringLiteral("btnPesquisaCategoria"), QStringLiteral("..."));
   g->addWidget(DBEdtCategoria, linha, 1);
   g->addWidget(btnPesquisaCategoria, linha, 2);
-  rotulo("lblPropriedade", "Propriedade Rural", linha, 3);
+  lblPropriedade = rotulo("lblPropriedade", "Propriedade Rural", linha, 3);
   DBEdtPropriedadeRural = dbControl<TDBEdit>(o, p, "DBEdtPropriedadeRural", ds_, "ID_PROPRIEDADE_RURAL");
-  g->addWidget(DBEdtPropriedadeRural, linha++, 4);
+  btnPropriedadeRural = new TSpeedButton(this, p, QStringLiteral("btnPropriedadeRural"), QStringLiteral("..."));
+  DBTextPropriedadeRural = dbControl<TDBText>(o, p, "DBTextPropriedadeRural", ds_, "DESC_PROPRIEDADE_RURAL");
+  {
+    auto* lpr = new QHBoxLayout();
+    lpr->setContentsMargins(0, 0, 0, 0);
+    lpr->addWidget(DBEdtPropriedadeRural);
+    lpr->addWidget(btnPropriedadeRural);
+    lpr->addWidget(DBTextPropriedadeRural, 1);
+    g->addLayout(lpr, linha++, 4);
+  }
   rotulo("lblDocumento", "Documento", linha, 0);
   DBEdtNumero = dbControl<TDBEdit>(o, p, "DBEdtNumero", ds_, "NOTA_ENTRADA");
   DBEdtDocumento = dbControl<TDBEdit>(o, p, "DBEdtDocumento", ds_, "DOCUMENTO");
@@ -222,7 +231,13 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(TComponent* owner, zo
   direito->addWidget(grpSituacao);
   direito->addWidget(new TLabel(this, pnlCabecalho, QStringLiteral("lblRecepcao"), QStringLiteral("Recepção Produto")));
   DBEdtRecepcao = dbControl<TDBEdit>(o, pnlCabecalho, "DBEdtRecepcao", ds_, "ID_RECEPCAO_PRODUTO");
-  direito->addWidget(DBEdtRecepcao);
+  btnRecepcao = new TSpeedButton(this, pnlCabecalho, QStringLiteral("btnRecepcao"), QStringLiteral("..."));
+  {
+    auto* lr = new QHBoxLayout();
+    lr->addWidget(DBEdtRecepcao);
+    lr->addWidget(btnRecepcao);
+    direito->addLayout(lr);
+  }
   const auto grupo = [this, direito](const char* nome, const char* titulo) {
     auto* gb = new TGroupBox(this, pnlCabecalho, QLatin1String(nome), QString::fromUtf8(titulo));
     new QVBoxLayout(gb);
@@ -309,6 +324,76 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(TComponent* owner, zo
   TS_Contabil = new TTabSheet(this, pgInferior, QStringLiteral("TS_Contabil"), QStringLiteral("Contábil"));
   TS_Energia = new TTabSheet(this, pgInferior, QStringLiteral("TS_Energia"), QStringLiteral("Energia"));
   li->addWidget(pgInferior);
+  {
+    auto* gt = new QGridLayout(TS_Transporte);
+    gt->setContentsMargins(2, 2, 2, 2);
+    QWidget* t = TS_Transporte;
+    const auto rotuloT = [this, gt, t](const char* nome, const char* texto, int l, int c) {
+      auto* r = new TLabel(this, t, QLatin1String(nome), QString::fromUtf8(texto));
+      gt->addWidget(r, l, c);
+      return r;
+    };
+    const auto botaoT = [this, t](const char* nome) { return new TSpeedButton(this, t, QLatin1String(nome), QStringLiteral("...")); };
+    rotuloT("lblModalidadeFrete", "Modalidade Frete", 0, 0);
+    DBLookupModalidadeFrete = dbControl<TDBLookupComboBox>(o, t, "DBLookupModalidadeFrete", ds_, "TIPO_FRETE");
+    DBLookupModalidadeFrete->KeyField = QStringLiteral("TIPO_FRETE");
+    DBLookupModalidadeFrete->ListField = QStringLiteral("DESCRICAO");
+    DBLookupModalidadeFrete->setListSource(&DS_ModalidadeFrete);
+    gt->addWidget(DBLookupModalidadeFrete, 0, 1, 1, 2);
+    rotuloT("lblModalidadeTransporte", "Modalidade Transporte", 0, 3);
+    DBEdtModalidadeTransporte = dbControl<TDBEdit>(o, t, "DBEdtModalidadeTransporte", ds_, "CODIGO_MODALIDADE_TRANSPORTE");
+    btnModalidadeTransporte = botaoT("btnModalidadeTransporte");
+    DBTextModalidadeTransporte = dbControl<TDBText>(o, t, "DBTextModalidadeTransporte", ds_, "DESCRICAO_MODALIDADE_TRANSP");
+    gt->addWidget(DBEdtModalidadeTransporte, 0, 4);
+    gt->addWidget(btnModalidadeTransporte, 0, 5);
+    gt->addWidget(DBTextModalidadeTransporte, 0, 6);
+    rotuloT("lblTransportadora", "Transportadora", 1, 0);
+    DBEdtTransportadora = dbControl<TDBEdit>(o, t, "DBEdtTransportadora", ds_, "SEQUENCIAL_TRANSPORTADORA");
+    btnTransportadora = botaoT("btnTransportadora");
+    DBTextTransportadora = dbControl<TDBText>(o, t, "DBTextTransportadora", ds_, "RAZAO_SOCIAL");
+    gt->addWidget(DBEdtTransportadora, 1, 1);
+    gt->addWidget(btnTransportadora, 1, 2);
+    gt->addWidget(DBTextTransportadora, 1, 3, 1, 2);
+    lblPlaca = rotuloT("lblPlaca", "Placa Veículo / UF", 1, 5);
+    DBEdtPlaca = dbControl<TDBEdit>(o, t, "DBEdtPlaca", ds_, "PLACA_VEICULO");
+    DBEdtUFPlaca = dbControl<TDBEdit>(o, t, "DBEdtUFPlaca", ds_, "UF_PLACA");
+    {
+      auto* lpl = new QHBoxLayout();
+      lpl->addWidget(DBEdtPlaca);
+      lpl->addWidget(DBEdtUFPlaca);
+      gt->addLayout(lpl, 1, 6);
+    }
+    rotuloT("lblOrigemFrete", "Município Origem", 2, 0);
+    DBEdtOrigemFrete = dbControl<TDBEdit>(o, t, "DBEdtOrigemFrete", ds_, "ORIGEM_FRETE");
+    btnOrigemFrete = botaoT("btnOrigemFrete");
+    DBTextOrigemFrete = dbControl<TDBText>(o, t, "DBTextOrigemFrete", ds_, "CID_ORIG_DESC");
+    gt->addWidget(DBEdtOrigemFrete, 2, 1);
+    gt->addWidget(btnOrigemFrete, 2, 2);
+    gt->addWidget(DBTextOrigemFrete, 2, 3);
+    rotuloT("lblDestinoFrete", "Município Destino", 2, 4);
+    DBEdtDestinoFrete = dbControl<TDBEdit>(o, t, "DBEdtDestinoFrete", ds_, "DESTINO_FRETE");
+    btnDestinoFrete = botaoT("btnDestinoFrete");
+    DBTextDestinoFrete = dbControl<TDBText>(o, t, "DBTextDestinoFrete", ds_, "CID_DEST_DESC");
+    {
+      auto* ldf = new QHBoxLayout();
+      ldf->addWidget(DBEdtDestinoFrete);
+      ldf->addWidget(btnDestinoFrete);
+      ldf->addWidget(DBTextDestinoFrete, 1);
+      gt->addLayout(ldf, 2, 5, 1, 2);
+    }
+    pnlVolumes = new TPanel(this, t, QStringLiteral("pnlVolumes"));
+    auto* lv = new QHBoxLayout(pnlVolumes);
+    lv->setContentsMargins(0, 0, 0, 0);
+    lv->addWidget(new TLabel(this, pnlVolumes, QStringLiteral("lblQuantidadeVolumes"), QStringLiteral("Quantidade Volumes")));
+    DBEdtQuantidadeVolumes = dbControl<TDBEdit>(o, pnlVolumes, "DBEdtQuantidadeVolumes", ds_, "QUANTIDADE_VOLUMES");
+    lv->addWidget(DBEdtQuantidadeVolumes);
+    lv->addWidget(new TLabel(this, pnlVolumes, QStringLiteral("lblEspecieVolumes"), QStringLiteral("Espécie Volumes")));
+    DBEdtEspecieVolumes = dbControl<TDBEdit>(o, pnlVolumes, "DBEdtEspecieVolumes", ds_, "ESPECIE_VOLUMES");
+    lv->addWidget(DBEdtEspecieVolumes);
+    lv->addStretch(1);
+    pnlVolumes->setVisible(false);
+    gt->addWidget(pnlVolumes, 3, 0, 1, 7);
+  }
   la->addWidget(pnlInferior);
   PageControl1 = new TPageControl(this, area, QStringLiteral("PageControl1"));
   TS_Itens = new TTabSheet(this, PageControl1, QStringLiteral("TS_Itens"), QStringLiteral("I&tens"));
@@ -492,6 +577,8 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(TComponent* owner, zo
     q->setConnection(&DataModule_Library->Database1);
   Q_Parametros.sql().setText(QString::fromUtf8(sql::kParametros));
   Q_Item_Entrada.sql().setText(QString::fromUtf8(sql::kItemEntrada));
+  Upd_Item_Entrada.modifySql().setText(QString::fromUtf8(sql::kItemEntradaCusto));
+  Q_Item_Entrada.setUpdateObject(&Upd_Item_Entrada);
   Q_Ordem_Compra_Entregue.sql().setText(QString::fromUtf8(sql::kOrdemCompraEntregue));
   Q_Titulo_Pagar.sql().setText(QString::fromUtf8(sql::kTituloPagar));
   Q_Grid_Tributacao.sql().setText(QString::fromUtf8(sql::kGridTributacao));
@@ -591,12 +678,20 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(TComponent* owner, zo
   DBE_ComissaoEntidade->OnExit = bindHandler<TF_Nota_Entrada_Detalhe_Novo>(this, &TF_Nota_Entrada_Detalhe_Novo::DBE_ComissaoEntidadeExit);
   DBDataEntrada->OnEnter = bindHandler<TF_Nota_Entrada_Detalhe_Novo>(this, &TF_Nota_Entrada_Detalhe_Novo::DBDataEntradaEnter);
   DBDataEntrada->OnExit = bindHandler<TF_Nota_Entrada_Detalhe_Novo>(this, &TF_Nota_Entrada_Detalhe_Novo::DBDataEntradaExit);
+  DBDataEntrada->OnCloseUp = DBDataEntrada->OnExit;
   DBDataEmissao->OnEnter = bindHandler<TF_Nota_Entrada_Detalhe_Novo>(this, &TF_Nota_Entrada_Detalhe_Novo::DBDataEmissaoEnter);
   DBEdtTotalProdutos->OnEnter = bindHandler<TF_Nota_Entrada_Detalhe_Novo>(this, &TF_Nota_Entrada_Detalhe_Novo::DBEdtTotalProdutosEnter);
   DBEdtTotalProdutos->OnExit = bindHandler<TF_Nota_Entrada_Detalhe_Novo>(this, &TF_Nota_Entrada_Detalhe_Novo::DBEdtTotalProdutosExit);
   DBEdtDespesas->OnEnter = bindHandler<TF_Nota_Entrada_Detalhe_Novo>(this, &TF_Nota_Entrada_Detalhe_Novo::DBEdtDespesasEnter);
   DBEdtDespesas->OnExit = bindHandler<TF_Nota_Entrada_Detalhe_Novo>(this, &TF_Nota_Entrada_Detalhe_Novo::DBEdtDespesasExit);
   DBEdtDescontos->OnExit = bindHandler<TF_Nota_Entrada_Detalhe_Novo>(this, &TF_Nota_Entrada_Detalhe_Novo::DBEdtDescontosExit);
+  // The other value fields recompute the total when left; entering the total recomputes it too.
+  for (TDBEdit* e : {DBEdtFrete, DBEdtIPI, DBEdtICMSST, DBEdtValorServico})
+    e->OnExit = [this](TComponent* Sender) {
+      if (editando())
+        Valor_Total(Sender);
+    };
+  DBEdtValorTotal->OnEnter = bindHandler<TF_Nota_Entrada_Detalhe_Novo>(this, &TF_Nota_Entrada_Detalhe_Novo::Valor_Total);
   for (TEdit* e : {edtPlaceholderCodigo, edtPlaceholderCNPJ}) {
     e->OnEnter = [this, e](TComponent*) {
       TDBEdit* real = e == edtPlaceholderCodigo ? DBEdtCodigoParceiro : DBEdtCNPJParceiro;
@@ -639,6 +734,31 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(TComponent* owner, zo
   };
   b_EnviarAnalise->OnClick = bindHandler<TF_Nota_Entrada_Detalhe_Novo>(this, &TF_Nota_Entrada_Detalhe_Novo::b_EnviarAnaliseClick);
   PageControl1->OnChange = bindHandler<TF_Nota_Entrada_Detalhe_Novo>(this, &TF_Nota_Entrada_Detalhe_Novo::PageControl1Change);
+  // Rural property, transport fields and product reception.
+  const auto liga = [this](TDBEdit* campo, TSpeedButton* botao, void (TF_Nota_Entrada_Detalhe_Novo::*pesquisa)(TComponent*),
+                           void (TF_Nota_Entrada_Detalhe_Novo::*saida)(TComponent*)) {
+    if (botao) {
+      botao->OnClick = bindHandler<TF_Nota_Entrada_Detalhe_Novo>(this, pesquisa);
+      campo->OnKeyDown = [botao](TComponent*, int& key, Qt::KeyboardModifiers) {
+        if (key == 114 && botao->isEnabled())
+          botao->Click();
+      };
+    }
+    campo->OnExit = bindHandler<TF_Nota_Entrada_Detalhe_Novo>(this, saida);
+  };
+  liga(DBEdtPropriedadeRural, btnPropriedadeRural, &TF_Nota_Entrada_Detalhe_Novo::btnPropriedadeRuralClick,
+       &TF_Nota_Entrada_Detalhe_Novo::DBEdtPropriedadeRuralExit);
+  liga(DBEdtModalidadeTransporte, btnModalidadeTransporte, &TF_Nota_Entrada_Detalhe_Novo::btnModalidadeTransporteClick,
+       &TF_Nota_Entrada_Detalhe_Novo::DBEdtModalidadeTransporteExit);
+  liga(DBEdtTransportadora, btnTransportadora, &TF_Nota_Entrada_Detalhe_Novo::btnTransportadoraClick,
+       &TF_Nota_Entrada_Detalhe_Novo::DBEdtTransportadoraExit);
+  liga(DBEdtOrigemFrete, btnOrigemFrete, &TF_Nota_Entrada_Detalhe_Novo::btnOrigemFreteClick,
+       &TF_Nota_Entrada_Detalhe_Novo::DBEdtOrigemFreteExit);
+  liga(DBEdtDestinoFrete, btnDestinoFrete, &TF_Nota_Entrada_Detalhe_Novo::btnDestinoFreteClick,
+       &TF_Nota_Entrada_Detalhe_Novo::DBEdtDestinoFreteExit);
+  // The reception's lookup is its button alone.
+  btnRecepcao->OnClick = bindHandler<TF_Nota_Entrada_Detalhe_Novo>(this, &TF_Nota_Entrada_Detalhe_Novo::btnRecepcaoClick);
+  DBEdtRecepcao->OnExit = bindHandler<TF_Nota_Entrada_Detalhe_Novo>(this, &TF_Nota_Entrada_Detalhe_Novo::DBEdtRecepcaoExit);
 }
 
 TF_Nota_Entrada_Detalhe_Novo::~TF_Nota_Entrada_Detalhe_Novo() { destroyComponents(); }
@@ -798,6 +918,9 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow(TComponent* Sender) {
   // 25.
   utiliza_workflow = consulta(sql::kGrupoWorkflow, {})->field(0).asFloat() == 1 ? 1 : 0;
   pnlSolicitante->setVisible(utiliza_workflow == 1 && obriga_ordem_compra == 0 && contrato_despesa == 0);
+  // 26.
+  if (TS_Transporte->TabVisible())
+    exibePlacaVeiculo(campo("UTILIZA_PLACA").asFloat() == 1);
   // 27.
   grpComissaoVenda->setVisible(valida_comissao);
   grpComissaoCompra->setVisible(!valida_comissao && (valida_comissao_compra || valida_fechamento_frete_compra));
@@ -1574,11 +1697,17 @@ void TF_Nota_Entrada_Detalhe_Novo::b_conferir_notaClick(TComponent*) {
     b_conferir_nota->setCaption(kFechar);
     FecharNota1->Caption = QStringLiteral("Fechar Nota");
   }
+  // 18. The partner's rural property of an invoice still open.
+  if (!situacaoTravada(sit))
+    verificaPropriedadeParceiro();
   if (PageControl1->ActivePage() == TS_Financeiro) {
     Q_Titulo_Pagar.close();
     Q_Titulo_Pagar.open();
   }
   b_baixar->setEnabled(sit == QLatin1String("D") || sit == QLatin1String("V"));
+  // 21.
+  AtualizaPainelConsultaChave();
+  AplicaPadroesTransporte();
 }
 
 bool TF_Nota_Entrada_Detalhe_Novo::VerificaInventarioFinalizado(const QString& acao) {
@@ -1637,10 +1766,16 @@ void TF_Nota_Entrada_Detalhe_Novo::Verifica_Divergencia() {
   auto contas = consulta(sql::kContaDivergencias, {{"SEQUENCIAL_NOTA", id}});
   const double obrigatorias = contas->field(0).asFloat();
   double advertencias = contas->field(1).asFloat();
-  // 3. The unit-cost recompute of an imported invoice needs the item editor; as the failure rule
-  // says, an invoice whose recompute fails counts as having warnings.
-  if (nota.fieldByName(QStringLiteral("IMPORTADA")).asFloat() == 1)
-    advertencias = std::max(advertencias, 1.0);
+  // 3. An imported invoice's unit costs recomputed; one whose recompute fails counts as having warnings.
+  if (nota.fieldByName(QStringLiteral("IMPORTADA")).asFloat() == 1) {
+    try {
+      atualizaDadosCustoMedioUnitario();
+    } catch (const std::exception&) {
+      if (Q_Item_Entrada.state() != DataSetState::Browse)
+        Q_Item_Entrada.cancel();
+      advertencias = std::max(advertencias, 1.0);
+    }
+  }
   // 4.
   if (nota.state() == DataSetState::Browse)
     nota.edit();

@@ -52,7 +52,10 @@ class TF_Nota_Entrada_Detalhe_Novo : public zorda::framework::TF_DetailGrid2 {
   TDBText* DBTextNomeParceiro;
   TDBEdit* DBEdtCategoria;
   TSpeedButton* btnPesquisaCategoria;
+  TLabel* lblPropriedade;
   TDBEdit* DBEdtPropriedadeRural;
+  TSpeedButton* btnPropriedadeRural;
+  TDBText* DBTextPropriedadeRural;
   TDBEdit* DBEdtNumero;
   TDBEdit* DBEdtDocumento;
   TLabel* lblA;
@@ -79,6 +82,7 @@ class TF_Nota_Entrada_Detalhe_Novo : public zorda::framework::TF_DetailGrid2 {
   TDBText* DBTextSituacao;
   TDBText* DBTextSenha;
   TDBEdit* DBEdtRecepcao;
+  TSpeedButton* btnRecepcao;
   TGroupBox* grpContratoDespesas;
   TLabel* txtValor;  // the contract instalment's value
   TDBEdit* edtContrato;
@@ -114,6 +118,24 @@ class TF_Nota_Entrada_Detalhe_Novo : public zorda::framework::TF_DetailGrid2 {
   TPanel* pnlInferior;
   TPageControl* pgInferior;
   TTabSheet *TS_Transporte, *TS_Contabil, *TS_Energia;
+  // "Transporte": freight and transport modality, carrier, plate, volumes and the freight's cities.
+  TDBLookupComboBox* DBLookupModalidadeFrete;
+  TDBEdit* DBEdtModalidadeTransporte;
+  TSpeedButton* btnModalidadeTransporte;
+  TDBText* DBTextModalidadeTransporte;
+  TDBEdit* DBEdtTransportadora;
+  TSpeedButton* btnTransportadora;
+  TDBText* DBTextTransportadora;
+  TLabel* lblPlaca;
+  TDBEdit *DBEdtPlaca, *DBEdtUFPlaca;
+  TPanel* pnlVolumes;
+  TDBEdit *DBEdtQuantidadeVolumes, *DBEdtEspecieVolumes;
+  TDBEdit* DBEdtOrigemFrete;
+  TSpeedButton* btnOrigemFrete;
+  TDBText* DBTextOrigemFrete;
+  TDBEdit* DBEdtDestinoFrete;
+  TSpeedButton* btnDestinoFrete;
+  TDBText* DBTextDestinoFrete;
   // Main tabs.
   TPageControl* PageControl1;
   TTabSheet *TS_Itens, *TS_Impostos, *TS_RateioFrete, *TS_Financeiro, *TS_HistoricoBem, *TS_Invoices,
@@ -147,6 +169,7 @@ class TF_Nota_Entrada_Detalhe_Novo : public zorda::framework::TF_DetailGrid2 {
   // Data sets (the grids over most of them come with the tabs that show them).
   zorda::data::Query Q_Parametros;
   zorda::data::Query Q_Item_Entrada;
+  zorda::data::UpdateSql Upd_Item_Entrada;
   zorda::data::Query Q_Ordem_Compra_Entregue;
   zorda::data::Query Q_Titulo_Pagar;
   zorda::data::Query Q_Grid_Tributacao;
@@ -185,6 +208,7 @@ class TF_Nota_Entrada_Detalhe_Novo : public zorda::framework::TF_DetailGrid2 {
   zorda::data::Query Q_EspecieSerie;
   // Opened by the category and transport fields as they come.
   zorda::data::Query Q_ModalidadeFrete;
+  zorda::data::DataSource DS_ModalidadeFrete{&Q_ModalidadeFrete};
   zorda::data::Query Q_ModalidadeTransporte;
   zorda::data::Query Q_UF;
 
@@ -279,6 +303,8 @@ class TF_Nota_Entrada_Detalhe_Novo : public zorda::framework::TF_DetailGrid2 {
   virtual void DBEdtCodigoEmpresaExit(TComponent* Sender);
   virtual void ParceiroEnter(TComponent* Sender);
   virtual void ParceiroExit(TComponent* Sender);
+  // The partner exit's steps 1 to 4 (the field left checked and its partner looked up).
+  void validaParceiroDeixado(TComponent* Sender);
   // A partner typed over drops the commission account its closing was chosen for.
   virtual void ParceiroChange(TComponent* Sender);
   void atualizaCamposParceiro();
@@ -314,6 +340,47 @@ class TF_Nota_Entrada_Detalhe_Novo : public zorda::framework::TF_DetailGrid2 {
   virtual void DBContaCorrenteExit(TComponent* Sender);
   virtual void b_comissaoentidadeClick(TComponent* Sender);
   virtual void DBE_ComissaoEntidadeExit(TComponent* Sender);
+  // The partner's rural property: shown only for a partner that has one; its lookup and exit.
+  void verificaPropriedadeParceiro();
+  void exibePropriedadeRural(bool exibe);
+  virtual void btnPropriedadeRuralClick(TComponent* Sender);
+  virtual void DBEdtPropriedadeRuralExit(TComponent* Sender);
+  // "Transporte" and the product reception: lookups and exit checks.
+  void exibePlacaVeiculo(bool exibe);
+  // The transport controls locked (menu colour) by a transport document's category defaults, or free.
+  void travaTransporte(bool trava);
+  // The plate's mask: "LLL 0A00", or none.
+  void mascaraPlaca(bool comMascara);
+  virtual void btnModalidadeTransporteClick(TComponent* Sender);
+  virtual void DBEdtModalidadeTransporteExit(TComponent* Sender);
+  virtual void btnTransportadoraClick(TComponent* Sender);
+  virtual void DBEdtTransportadoraExit(TComponent* Sender);
+  virtual void btnOrigemFreteClick(TComponent* Sender);
+  virtual void btnDestinoFreteClick(TComponent* Sender);
+  virtual void DBEdtOrigemFreteExit(TComponent* Sender);
+  virtual void DBEdtDestinoFreteExit(TComponent* Sender);
+  virtual void btnRecepcaoClick(TComponent* Sender);
+  virtual void DBEdtRecepcaoExit(TComponent* Sender);
+  // Totals kept from the items: the invoice total, the items' sums and weights, the credited ICMS of a
+  // transfer, the re-apportionment after a header value change and its rounding remainder, the item
+  // checks, the unit-cost pass of an imported invoice.
+  virtual void Valor_Total(TComponent* Sender);
+  void AtualizaValorNota();
+  void PesoNota();
+  double ValorNotaTransferenciaICMS(double nota);
+  void RecalculaImpostoItens();
+  void AjustaArredondamentoRateio(double desconto, double despesas, double nota);
+  bool ItemRateioDivergente();
+  void atualizaDadosCustoMedioUnitario();
+  // The unit cost of the item row set's current row (the item editor's form), from the header row.
+  double valorUnitarioItemAtual();
+  bool vSelecao = false;
+  // The first lookup dialog for a field: the field focused, the value chosen written into the record
+  // and the field's exit run with the button as sender.
+  void pesquisaDoCampo(TDBEdit* campo, TComponent* botao, const char* texto, int coluna, bool palavra,
+                       void (TF_Nota_Entrada_Detalhe_Novo::*saida)(TComponent*));
+  // The header's top panel: taller while "Contrato Despesas" shows.
+  void ajustaAlturaCabecalho();
   TComponent* ctrl = nullptr;
   double codigo_fornecedor_pesquisa_lupa = 0;
 

@@ -5,6 +5,7 @@
 #include "framework/C_PesquisaGlobal.h"
 #include "framework/U_ZORDA.h"
 #include "platform/ui/messages.h"
+#include "purchasing/inbound/ConsultaNota.h"
 #include "purchasing/inbound/U_Nota_Entrada_Detalhe_Novo.h"
 #include "purchasing/inbound/U_Nota_Entrada_Detalhe_Novo_sql.h"
 #include "purchasing/inbound/U_Nota_Entrada_Novo.h"
@@ -14,6 +15,7 @@
 namespace zorda::purchasing::inbound {
 
 using namespace zorda::framework;
+using consulta::abre;
 using zorda::data::DataSet;
 using zorda::data::DataSetState;
 using zorda::data::Field;
@@ -22,14 +24,6 @@ namespace {
 
 const QString kMenu = QStringLiteral("background-color: #f0f0f0");
 const QString kBranco = QStringLiteral("background-color: white");
-
-std::unique_ptr<zorda::data::Query> abre(const char* texto, std::initializer_list<std::pair<const char*, QVariant>> valores) {
-  auto q = novaQuery(QString::fromUtf8(texto));
-  for (const auto& [nome, valor] : valores)
-    q->paramByName(QLatin1String(nome)).setValue(valor);
-  q->open();
-  return q;
-}
 
 bool modeloTransporte(const QString& m) {
   return m == QLatin1String("57") || m == QLatin1String("63") || m == QLatin1String("67");
@@ -213,6 +207,7 @@ void TF_Nota_Entrada_Detalhe_Novo::DBEdit28Exit(TComponent* Sender) {
     mostra(findChild<QWidget*>(QStringLiteral("grpInformacoesFisco")), flag("NOTA_TRANSFERENCIA_ICMS") == 1);
     mostra(DBEdtRecepcao, flag("SOLICITA_NUMERO_RECEPCAO") == 1);
     mostra(findChild<QWidget*>(QStringLiteral("lblRecepcao")), flag("SOLICITA_NUMERO_RECEPCAO") == 1);
+    mostra(btnRecepcao, flag("SOLICITA_NUMERO_RECEPCAO") == 1);
     Estoque = int(flag("ESTOQUE"));
     PageControl1->setPageVisible(TS_RateioFrete, false);
     mostra(DBEdtUFDestino, freteCategoria);
@@ -278,7 +273,16 @@ void TF_Nota_Entrada_Detalhe_Novo::DBEdit28Exit(TComponent* Sender) {
       Q_ModalidadeFrete.paramByName(QStringLiteral("VERSAO_XML_NFE")).setValue(Q_Parametros.fieldByName(QStringLiteral("VERSAO_XML")).value());
       Q_ModalidadeFrete.open();
     }
-    // (the transport controls, the plate mask and the volumes panel come with the transport fields)
+    mascaraPlaca(transporte);
+    mostra(pnlVolumes, transporte && (flag("IMPORTACAO") == 1 || flag("NFE_ESTORNO") == 1));
+    // A freight category whose tab is hidden hides the transport controls; a shown tab shows them.
+    if (transporte || freteCategoria)
+      for (QWidget* w : std::initializer_list<QWidget*>{DBEdtTransportadora, btnTransportadora, DBTextTransportadora,
+                                                        DBLookupModalidadeFrete, DBEdtModalidadeTransporte,
+                                                        btnModalidadeTransporte, DBTextModalidadeTransporte})
+        mostra(w, transporte);
+    if (transporte || freteCategoria)
+      exibePlacaVeiculo(transporte);
     // 12.
     HabilitaFornecedorOuCliente(devolucao ? 1 : 0);
     if (devolucao)
@@ -370,8 +374,9 @@ void TF_Nota_Entrada_Detalhe_Novo::DBEdit28Exit(TComponent* Sender) {
     obriga_ordem_compra = int(flag("OBRIGATORIO_ORDEM_COMPRA"));
   // 20.
   utiliza_workflow = abre(sql::kGrupoWorkflow, {})->field(0).asFloat() == 1 ? 1 : 0;
-  // 21. (the header's height follows its groups)
+  // 21.
   pnlSolicitante->setVisible(utiliza_workflow == 1 && obriga_ordem_compra == 0 && contrato_despesa == 0);
+  ajustaAlturaCabecalho();
   // 22.
   if (valida_comissao) {
     grpComissaoVenda->setVisible(true);
@@ -499,31 +504,83 @@ void TF_Nota_Entrada_Detalhe_Novo::AjustaAbaEnergia() {
   }
 }
 
+void TF_Nota_Entrada_Detalhe_Novo::travaTransporte(bool trava) {
+  TS_Transporte->setEnabled(true);
+  for (TDBEdit* e : {DBEdtModalidadeTransporte, DBEdtTransportadora, DBEdtPlaca, DBEdtUFPlaca, DBEdtOrigemFrete, DBEdtDestinoFrete,
+                     DBEdtQuantidadeVolumes, DBEdtEspecieVolumes}) {
+    e->setEnabled(!trava);
+    e->setStyleSheet(trava ? kMenu : kBranco);
+  }
+  DBLookupModalidadeFrete->setEnabled(!trava);
+  DBLookupModalidadeFrete->setStyleSheet(trava ? kMenu : kBranco);
+  for (TLabel* l : TS_Transporte->findChildren<TLabel*>())
+    l->setEnabled(!trava);
+  for (QWidget* w : std::initializer_list<QWidget*>{DBTextTransportadora, DBTextModalidadeTransporte, DBTextOrigemFrete, DBTextDestinoFrete,
+                                                    btnModalidadeTransporte, btnTransportadora, btnOrigemFrete, btnDestinoFrete})
+    w->setEnabled(!trava);
+}
+
 void TF_Nota_Entrada_Detalhe_Novo::AplicaPadroesTransporte() {
   if (!TS_Transporte->TabVisible())
     return;
+  // 1.
   if (!modeloTransporte(campoNota("CODIGO_MODELO_DOCUMENTO").asString())) {
-    TS_Transporte->setEnabled(true);
+    travaTransporte(false);
     return;
   }
+  // 2, 3.
   if (!editando())
     return;
-  TS_Transporte->setEnabled(false);
+  travaTransporte(true);
   auto c = abre(sql::kCategoriaTransporte, {{"CATEGORIA", campoNota("SEQUENCIAL_CATEGORIA_ENTRADA").value()}});
   const QString sit = campoNota("SITUACAO").asString();
+  // 4.
   if (c->isEmpty()) {
-    TS_Transporte->setEnabled(sit != QLatin1String("F"));
+    if (sit != QLatin1String("F"))
+      travaTransporte(false);
     return;
   }
   const bool mesmoLayout = campoNota("SEQUENCIAL_CATEGORIA_ENTRADA").asFloat() == v_sequencial_categoria_entrada_old &&
                            campoNota("CODIGO_MODELO_DOCUMENTO").asString() == v_codigo_modelo_documento_old;
-  if (!c->fieldByName(QStringLiteral("TIPO_FRETE")).isNull() && !mesmoLayout)
-    define(campoNota("TIPO_FRETE"), c->fieldByName(QStringLiteral("TIPO_FRETE")).value());
-  if (!c->fieldByName(QStringLiteral("ID_MODALIDADE_TRANSPORTE")).isNull()) {
+  // 5. The category's freight modality locks its list; without one the list stays the user's.
+  if (!c->fieldByName(QStringLiteral("TIPO_FRETE")).isNull()) {
+    if (!Q_ModalidadeFrete.isActive()) {
+      Q_ModalidadeFrete.paramByName(QStringLiteral("VERSAO_XML_NFE")).setValue(Q_Parametros.fieldByName(QStringLiteral("VERSAO_XML")).value());
+      Q_ModalidadeFrete.open();
+    }
     if (!mesmoLayout)
-      define(campoNota("ID_MODALIDADE_TRANSPORTE"), c->fieldByName(QStringLiteral("ID_MODALIDADE_TRANSPORTE")).value());
+      define(campoNota("TIPO_FRETE"), c->fieldByName(QStringLiteral("TIPO_FRETE")).value());
+  } else {
+    DBLookupModalidadeFrete->setEnabled(true);
+    DBLookupModalidadeFrete->setStyleSheet(kBranco);
+    if (QWidget* l = findChild<QWidget*>(QStringLiteral("lblModalidadeFrete")))
+      l->setEnabled(true);
+  }
+  // 6.
+  if (!c->fieldByName(QStringLiteral("ID_MODALIDADE_TRANSPORTE")).isNull()) {
+    if (!mesmoLayout) {
+      // The category's modality typed into its field and checked as the user's would be (its name and
+      // plate switch filled); one no longer registered only takes its id.
+      const QVariant id = c->fieldByName(QStringLiteral("ID_MODALIDADE_TRANSPORTE")).value();
+      const QVariant codigo = RetornaValor(QStringLiteral("ZORDA_MAT.MODALIDADE_TRANSPORTE"), QStringLiteral("CODIGO_MODALIDADE_TRANSPORTE"),
+                                           QStringLiteral("ID_MODALIDADE_TRANSPORTE"), QString(), id.toString());
+      if (codigo.isValid() && !codigo.isNull()) {
+        define(campoNota("CODIGO_MODALIDADE_TRANSPORTE"), codigo);
+        DBEdtModalidadeTransporteExit(DBEdtModalidadeTransporte);
+      } else {
+        define(campoNota("ID_MODALIDADE_TRANSPORTE"), id);
+      }
+    }
     if (sit != QLatin1String("C") && sit != QLatin1String("F") && sit != QLatin1String("R"))
-      TS_Transporte->setEnabled(true);
+      travaTransporte(false);
+  } else {
+    // Without the category's modality the user types it.
+    DBEdtModalidadeTransporte->setEnabled(true);
+    DBEdtModalidadeTransporte->setStyleSheet(kBranco);
+    for (QWidget* w : std::initializer_list<QWidget*>{btnModalidadeTransporte, DBTextModalidadeTransporte})
+      w->setEnabled(true);
+    if (QWidget* l = findChild<QWidget*>(QStringLiteral("lblModalidadeTransporte")))
+      l->setEnabled(true);
   }
 }
 
@@ -547,20 +604,23 @@ void TF_Nota_Entrada_Detalhe_Novo::AtualizaTransportadoraCTe() {
   // The carrier whose registry entity is the partner's.
   auto e = abre(cliente ? sql::kEntidadeCliente : sql::kEntidadeFornecedor, {{"CODIGO", parceiro}});
   auto t = abre(sql::kTransportadoraDaEntidade, {{"ID_ENTIDADE", e->isEmpty() ? QVariant() : e->field(0).value()}});
+  // Then the carrier's exit (its plate; an inactive carrier refused), which checks only while the
+  // carrier's button is enabled; the name is written here in any case.
   if (t->isEmpty()) {
     transportadora.clear();
     campoNota("RAZAO_SOCIAL").clear();
+    DBEdtTransportadoraExit(DBEdtTransportadora);
     return;
   }
   const QVariant seq = t->fieldByName(QStringLiteral("SEQUENCIAL_TRANSPORTADORA")).value();
-  if (!transportadora.isNull() && transportadora.asFloat() == seq.toDouble())
-    return;
-  if (!inserindo && !transportadora.isNull() &&
-      MessageDlg(QStringLiteral("Deseja alterar a Transportadora da aba de Transporte ?"), TMsgDlgType::mtConfirmation,
-                 TMsgDlgBtn::mbYes | TMsgDlgBtn::mbNo) != mrYes)
-    return;
-  transportadora.setValue(seq);
-  campoNota("RAZAO_SOCIAL").setValue(t->fieldByName(QStringLiteral("RAZAO_SOCIAL")).value());
+  const bool outra = transportadora.isNull() || transportadora.asFloat() != seq.toDouble();
+  if (outra && (inserindo || transportadora.isNull() ||
+                MessageDlg(QStringLiteral("Deseja alterar a Transportadora da aba de Transporte ?"), TMsgDlgType::mtConfirmation,
+                           TMsgDlgBtn::mbYes | TMsgDlgBtn::mbNo) == mrYes)) {
+    transportadora.setValue(seq);
+    campoNota("RAZAO_SOCIAL").setValue(t->fieldByName(QStringLiteral("RAZAO_SOCIAL")).value());
+  }
+  DBEdtTransportadoraExit(DBEdtTransportadora);
 }
 
 // ---- access key

@@ -4,6 +4,7 @@
 #include "framework/C_PesquisaGlobal.h"
 #include "framework/U_ZORDA.h"
 #include "platform/ui/messages.h"
+#include "purchasing/inbound/ConsultaNota.h"
 #include "purchasing/inbound/U_Nota_Entrada_Detalhe_Novo.h"
 #include "purchasing/inbound/U_Nota_Entrada_Detalhe_Novo_sql.h"
 #include "purchasing/inbound/U_Nota_Entrada_Novo.h"
@@ -11,51 +12,20 @@
 namespace zorda::purchasing::inbound {
 
 using namespace zorda::framework;
+using consulta::abre;
+using consulta::escolhido;
+using consulta::limpa;
+using consulta::pesquisa;
 using zorda::data::Field;
 
 namespace {
 
-std::unique_ptr<zorda::data::Query> abre(const char* texto, std::initializer_list<std::pair<const char*, QVariant>> valores) {
-  auto q = novaQuery(QString::fromUtf8(texto));
-  for (const auto& [nome, valor] : valores)
-    q->paramByName(QLatin1String(nome)).setValue(valor);
-  q->open();
-  return q;
-}
-
-void limpa(Field& f) {
-  if (!f.isNull())
-    f.clear();
-}
-
-
-// The first lookup dialog over a statement of the unit; the chosen value of the result column, null
-// when cancelled.
-QVariant pesquisa(const char* texto, int coluna, bool palavra) {
-  TF_PesquisaGlobal* p = F_PesquisaGlobal;
-  if (!p)
-    return {};
-  p->Query.close();
-  p->Query.sql().setText(QString::fromUtf8(texto));
-  p->ResultField = coluna;
-  p->WordSearch = palavra;
-  return p->Open();
-}
-
-bool escolhido(const QVariant& v) { return v.isValid() && !v.isNull(); }
 
 }  // namespace
 
 void TF_Nota_Entrada_Detalhe_Novo::b_empresaClick(TComponent*) {
-  if (podeFocar(DBEdtCodigoEmpresa))
-    DBEdtCodigoEmpresa->setFocus();
-  const QVariant codigo = pesquisa(sql::kPesquisaEmpresas, 1, false);
-  if (!escolhido(codigo))
-    return;
-  if (!editando())
-    MainTable->edit();
-  campoNota("CODIGO_EMPRESA").setValue(codigo);
-  DBEdtCodigoEmpresaExit(btnPesquisaEmpresa);
+  pesquisaDoCampo(DBEdtCodigoEmpresa, btnPesquisaEmpresa, sql::kPesquisaEmpresas, 1, false,
+                  &TF_Nota_Entrada_Detalhe_Novo::DBEdtCodigoEmpresaExit);
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::b_fornecedorClick(TComponent*) {
@@ -93,6 +63,8 @@ void TF_Nota_Entrada_Detalhe_Novo::b_fornecedorClick(TComponent*) {
     limpa(campoNota("NOTA_COMPLEMENTO"));
     limpa(campoNota("SERIE_COMPLEMENTO"));
   }
+  // 3.
+  ajustaAlturaCabecalho();
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::ParceiroChange(TComponent*) {
@@ -105,15 +77,7 @@ void TF_Nota_Entrada_Detalhe_Novo::ParceiroChange(TComponent*) {
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::btnPesquisaMoedaClick(TComponent*) {
-  if (podeFocar(DBEdtMoeda))
-    DBEdtMoeda->setFocus();
-  const QVariant codigo = pesquisa(sql::kPesquisaIndices, 2, false);
-  if (!escolhido(codigo))
-    return;
-  if (!editando())
-    MainTable->edit();
-  campoNota("CODIGO_INDICE").setValue(codigo);
-  DBEdtMoedaExit(btnPesquisaMoeda);
+  pesquisaDoCampo(DBEdtMoeda, btnPesquisaMoeda, sql::kPesquisaIndices, 2, false, &TF_Nota_Entrada_Detalhe_Novo::DBEdtMoedaExit);
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::DBEdtMoedaExit(TComponent*) {
@@ -132,15 +96,21 @@ void TF_Nota_Entrada_Detalhe_Novo::DBEdtMoedaExit(TComponent*) {
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::btnPesquisaSolicitanteClick(TComponent*) {
-  if (podeFocar(DBEdtSolicitante))
-    DBEdtSolicitante->setFocus();
-  const QVariant codigo = pesquisa(sql::kPesquisaSolicitantes, 2, true);
+  pesquisaDoCampo(DBEdtSolicitante, btnPesquisaSolicitante, sql::kPesquisaSolicitantes, 2, true,
+                  &TF_Nota_Entrada_Detalhe_Novo::DBEdtSolicitanteExit);
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::pesquisaDoCampo(TDBEdit* campo, TComponent* botao, const char* texto, int coluna, bool palavra,
+                                                   void (TF_Nota_Entrada_Detalhe_Novo::*saida)(TComponent*)) {
+  if (podeFocar(campo))
+    campo->setFocus();
+  const QVariant codigo = pesquisa(texto, coluna, palavra);
   if (!escolhido(codigo))
     return;
   if (!editando())
     MainTable->edit();
-  campoNota("CODIGO_FUNCIONARIO").setValue(codigo);
-  DBEdtSolicitanteExit(btnPesquisaSolicitante);
+  campo->Field()->setValue(codigo);
+  (this->*saida)(botao);
 }
 
 // The requester's name, and a requester whose entity is inactive refused. The name is written only
@@ -203,17 +173,26 @@ void TF_Nota_Entrada_Detalhe_Novo::atualizaCamposParceiro() {
     DBEdtCodigoParceiro->raise();
     DBEdtCNPJParceiro->raise();
   }
+  verificaPropriedadeParceiro();
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::ParceiroExit(TComponent* Sender) {
-  struct Fim {
-    TF_Nota_Entrada_Detalhe_Novo* d;
-    ~Fim() {
-      d->vCGCFornecedorold = d->campoNota("CODIGO_FORNECEDOR").asString();
-      d->codigo_fornecedor_pesquisa_lupa = 0;
-      d->atualizaCamposParceiro();
-    }
-  } fim{this};
+  // 5., also after a check aborted the exit; a failure of its own reaches the caller as any other.
+  const auto fim = [this] {
+    vCGCFornecedorold = campoNota("CODIGO_FORNECEDOR").asString();
+    codigo_fornecedor_pesquisa_lupa = 0;
+    atualizaCamposParceiro();
+  };
+  try {
+    validaParceiroDeixado(Sender);
+  } catch (...) {
+    fim();
+    throw;
+  }
+  fim();
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::validaParceiroDeixado(TComponent* Sender) {
   if (!editando())
     return;
   const bool cliente = lblParceiro->text() == QLatin1String("Cliente");
@@ -228,6 +207,13 @@ void TF_Nota_Entrada_Detalhe_Novo::ParceiroExit(TComponent* Sender) {
     validaCliente();
   else
     validaFornecedor();
+  // 3. The state of the invoice's rural property.
+  if (!campoNota("ID_PROPRIEDADE_RURAL").isNull()) {
+    // Only a state found: a postal code not registered leaves the partner's.
+    auto p = abre(sql::kPropriedadeUF, {{"ID_PROPRIEDADE_RURAL", campoNota("ID_PROPRIEDADE_RURAL").value()}});
+    if (!p->isEmpty() && !p->fieldByName(QStringLiteral("UF")).isNull())
+      campoNota("UF_CLIENTE_FORNECEDOR").setValue(p->fieldByName(QStringLiteral("UF")).value());
+  }
   if (campoNota("CODIGO_CLIENTE").asFloat() != v_codigo_cliente_old ||
       campoNota("CODIGO_FORNECEDOR").asFloat() != v_codigo_fornecedor_old) {
     AtualizaTransportadoraCTe();
@@ -291,9 +277,11 @@ void TF_Nota_Entrada_Detalhe_Novo::validaFornecedor() {
   campoNota("NOME_CLIENTE_FORNECEDOR").setValue(nome);
   campoNota("UF_CLIENTE_FORNECEDOR").setValue(uf);
   campoNota("CGC_FORNECEDOR").setAsString(cnpj);
-  // 5. (the rural property comes with the rural-property view)
-  // The invoice number: a foreign partner's has no mask, any other takes the company's.
+  // 5. The rural property, the plate's mask by the supplier's country and the number's by its kind
+  // (a foreign partner's has none, any other takes the company's).
   auto t = abre(sql::kTipoEntidadeFornecedor, {{"CODIGO_FORNECEDOR", escolhido}});
+  exibePropriedadeRural(!t->isEmpty() && !t->fieldByName(QStringLiteral("PROPRIEDADE_RURAL")).isNull());
+  mascaraPlaca(!t->isEmpty() && t->fieldByName(QStringLiteral("CODIGO_PAIS")).asString().trimmed() == QLatin1String("55"));
   const bool estrangeiro = !t->isEmpty() && t->fieldByName(QStringLiteral("TIPO_ENTIDADE")).asString() == QLatin1String("E");
   QString mascara;
   if (!estrangeiro && lista() && lista()->Q_NotaEntradaParametro.isActive() && !lista()->Q_NotaEntradaParametro.isEmpty())
@@ -345,6 +333,7 @@ void TF_Nota_Entrada_Detalhe_Novo::validaCliente() {
   campoNota("NOME_CLIENTE_FORNECEDOR").setValue(q->fieldByName(QStringLiteral("RAZAO_SOCIAL")).value());
   campoNota("UF_CLIENTE_FORNECEDOR").setValue(q->fieldByName(QStringLiteral("UF")).value());
   campoNota("CGC_CLIENTE").setAsString(q->fieldByName(QStringLiteral("CGC")).asString());
+  verificaPropriedadeParceiro();
 }
 
 // ---------------------------------------------------------------- dates and values
@@ -392,23 +381,37 @@ void TF_Nota_Entrada_Detalhe_Novo::DBEdtTotalProdutosEnter(TComponent*) {
     campoNota("TOTAL_PRODUTOS").setAsFloat(0);
 }
 
-void TF_Nota_Entrada_Detalhe_Novo::DBEdtTotalProdutosExit(TComponent*) {
-  if (editando())
-    new_total_produtos = valorOuZero(campoNota("TOTAL_PRODUTOS"));
+void TF_Nota_Entrada_Detalhe_Novo::DBEdtTotalProdutosExit(TComponent* Sender) {
+  if (!editando())
+    return;
+  if (valorOuZero(campoNota("TOTAL_PRODUTOS")) > 0)
+    Valor_Total(Sender);
+  new_total_produtos = valorOuZero(campoNota("TOTAL_PRODUTOS"));
+  RecalculaImpostoItens();
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::DBEdtDespesasEnter(TComponent*) {
   old_despesas_acessorias = valorOuZero(campoNota("DESPESAS_ACESSORIAS"));
 }
 
-void TF_Nota_Entrada_Detalhe_Novo::DBEdtDespesasExit(TComponent*) {
-  if (editando())
-    new_despesas_acessorias = valorOuZero(campoNota("DESPESAS_ACESSORIAS"));
+void TF_Nota_Entrada_Detalhe_Novo::DBEdtDespesasExit(TComponent* Sender) {
+  if (!editando())
+    return;
+  new_despesas_acessorias = valorOuZero(campoNota("DESPESAS_ACESSORIAS"));
+  if (valorOuZero(campoNota("TOTAL_PRODUTOS")) > 0)
+    Valor_Total(Sender);
+  RecalculaImpostoItens();
 }
 
-void TF_Nota_Entrada_Detalhe_Novo::DBEdtDescontosExit(TComponent*) {
-  if (editando())
-    new_descontos = valorOuZero(campoNota("DESCONTOS"));
+// The item editor's discount fields are enabled only while the invoice has no discount of its own
+// (they come with the item editor).
+void TF_Nota_Entrada_Detalhe_Novo::DBEdtDescontosExit(TComponent* Sender) {
+  if (!editando())
+    return;
+  new_descontos = valorOuZero(campoNota("DESCONTOS"));
+  if (valorOuZero(campoNota("TOTAL_PRODUTOS")) > 0)
+    Valor_Total(Sender);
+  RecalculaImpostoItens();
 }
 
 }  // namespace zorda::purchasing::inbound

@@ -166,6 +166,7 @@ CREATE TABLE ZORDA_VEN.RECEPCAO_PRODUTO (
   TIPO_RECEPCAO        VARCHAR2(1),   -- 'N' of an outgoing invoice's goods coming back
   DATA_ENCERRAMENTO    DATE,          -- closed reception
   SEQUENCIAL_NOTA_SAIDA NUMBER(10),   -- the outgoing invoice whose goods came back
+  NUMERO_ROMANEIO      NUMBER(10),    -- the weighing list the goods arrived on
   CONSTRAINT PK_RECEPCAO_PRODUTO PRIMARY KEY (ID_RECEPCAO_PRODUTO)
 );
 

@@ -239,3 +239,28 @@ CREATE VIEW ZORDA_FIS.V_GRUPO_TENSAO AS
   UNION ALL SELECT 12, 'B3 - Demais Classes' FROM DUAL
   UNION ALL SELECT 13, 'B4a - Iluminação Pública - rede de distribuição' FROM DUAL
   UNION ALL SELECT 14, 'B4b - Iluminação Pública - bulbo de lâmpada' FROM DUAL;
+
+-- The rural properties of the registry's entities (producers who sell to the company), as the
+-- inbound invoice header lists and checks them; the state comes from the property's postal code.
+CREATE VIEW ZORDA_VEN.V_PROPRIEDADE_RURAL AS
+  SELECT PR.ID_PROPRIEDADE_RURAL, PR.ID_ENTIDADE, PR.DESCRICAO, PR.INSCRICAO_PRODUTOR, PR.ENDERECO, PR.NUMERO,
+         PR.CEP, PR.CNPJ
+  FROM ZORDA_PEC.PROPRIEDADE_RURAL PR;
+
+-- How the goods travelled (road, rail, ...): an inbound invoice's "Modalidade Transporte"; the plate
+-- fields are asked for only when UTILIZA_PLACA is 1.
+CREATE TABLE ZORDA_MAT.MODALIDADE_TRANSPORTE (
+  ID_MODALIDADE_TRANSPORTE     NUMBER(10)   NOT NULL,
+  CODIGO_MODALIDADE_TRANSPORTE VARCHAR2(10) NOT NULL,
+  DESCRICAO_MODALIDADE_TRANSP  VARCHAR2(100),
+  UTILIZA_PLACA                NUMBER(1)    DEFAULT 0,
+  CONSTRAINT PK_MODALIDADE_TRANSPORTE PRIMARY KEY (ID_MODALIDADE_TRANSPORTE)
+);
+
+-- What an inbound invoice's weights read of a product: its own packaging weights and whether its
+-- shipped quantity is already a weight.
+ALTER TABLE ZORDA_VEN.PRODUTO ADD (
+  APURACAO_QUANTIDADE_EXPEDIDA NUMBER(1)    DEFAULT 0,
+  EMBALAGEM_INDIVIDUAL         NUMBER(12,3),
+  EMBALAGEM_COLETIVA           NUMBER(12,3)
+);

@@ -11,6 +11,7 @@
 #include "platform/ui/scripted.h"
 
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QFocusEvent>
 #include <QSignalSpy>
 #include <QTest>
@@ -508,4 +509,45 @@ int main(int argc, char** argv) {
   QApplication qapp(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
+}
+
+// Closing a date edit's calendar drop-down reports it once, after the chosen date was taken; the
+// drop-down closed without a choice reports it too.
+TEST_F(DBControls, ClosingTheCalendarReportsCloseUpAfterTheChosenDate) {
+  conn->execute(QStringLiteral("CREATE TABLE T_NOTA (ID NUMBER(10) NOT NULL, ENTRADA DATE, CONSTRAINT PK_NOTA PRIMARY KEY (ID))"));
+  conn->execute(QStringLiteral("INSERT INTO T_NOTA VALUES (1, DATE '2024-03-10')"));
+  UpdateSql updNota;
+  updNota.modifySql().setText(QStringLiteral("UPDATE T_NOTA SET ENTRADA = :ENTRADA WHERE ID = :OLD_ID"));
+  Query notas(conn.get());
+  notas.sql().setText(QStringLiteral("SELECT ID, ENTRADA FROM T_NOTA"));
+  notas.setUpdateObject(&updNota);
+  notas.open();
+  DataSource dsNota(&notas);
+  form->resize(300, 100);
+  auto* data = new TDBDateEdit(form, form, QStringLiteral("DBDateEditEntrada"));
+  data->setDataSource(&dsNota);
+  data->setDataField(QStringLiteral("ENTRADA"));
+  data->resize(150, 24);
+  QList<QDate> fechamentos;
+  data->OnCloseUp = [&](TComponent*) { fechamentos << data->Date(); };
+  form->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(form));
+  const auto abre = [&] {
+    const QPoint seta(data->width() - 6, data->height() / 2);
+    QTest::mouseClick(data, Qt::LeftButton, {}, seta);
+    auto* calendario = data->findChild<QCalendarWidget*>();
+    return calendario && calendario->window()->isVisible() ? calendario : nullptr;
+  };
+  QCalendarWidget* calendario = abre();
+  ASSERT_NE(calendario, nullptr);
+  EXPECT_TRUE(fechamentos.isEmpty());
+  emit calendario->clicked(QDate(2024, 5, 2));
+  EXPECT_FALSE(calendario->window()->isVisible());
+  EXPECT_EQ(fechamentos, QList<QDate>{QDate(2024, 5, 2)});
+  ASSERT_EQ(abre(), calendario);
+  calendario->window()->hide();
+  EXPECT_EQ(fechamentos.size(), 2);
+  EXPECT_EQ(fechamentos.last(), QDate(2024, 5, 2));
+  form->hide();
+  data->setDataSource(nullptr);
 }

@@ -569,6 +569,362 @@ TEST_F(CategoriaTest, ParcelaSegueOContrato) {
 
 }  // namespace
 
+// ---------------------------------------------------------------- rural property and transport
+
+namespace {
+
+class TransporteTest : public CategoriaTest {
+ protected:
+  void SetUp() override {
+    CategoriaTest::SetUp();
+    exec("INSERT INTO ZORDA_FIS.PAIS (ID_PAIS, CODIGO_PAIS, DESCRICAO) VALUES (2, '249', 'Estados Unidos')");
+    exec("UPDATE ZORDA_VEN.ENTIDADE SET ID_PAIS = 1 WHERE ID_ENTIDADE = 910");
+    exec("INSERT INTO ZORDA_FIN.CIDADE (ID_CIDADE, DESCRICAO, UF) VALUES (3, 'Uberlândia', 'MG')");
+    exec("INSERT INTO ZORDA_FIN.CIDADE (ID_CIDADE, DESCRICAO, UF) VALUES (4, 'Rio Verde', 'GO')");
+    exec("INSERT INTO ZORDA_FIN.CEP (CEP, CODIGO_CIDADE) VALUES ('38400-000', 3)");
+    // Supplier 12 farms in Minas Gerais; customer 20 has a property too.
+    fornecedor(12, "Fazenda Santa Luzia", "12312312000112", 1);
+    exec("UPDATE ZORDA_VEN.ENTIDADE SET ID_PAIS = 1 WHERE ID_ENTIDADE = 912");
+    exec("INSERT INTO ZORDA_PEC.PROPRIEDADE_RURAL (ID_PROPRIEDADE_RURAL, DESCRICAO, INSCRICAO_PRODUTOR, ENDERECO, CEP, ID_ENTIDADE)"
+         " VALUES (31, 'Fazenda Santa Luzia - Sede', '0012345', 'Rod. BR-050, km 80', '38400-000', 912)");
+    exec("INSERT INTO ZORDA_PEC.PROPRIEDADE_RURAL (ID_PROPRIEDADE_RURAL, DESCRICAO, ID_ENTIDADE) VALUES (32, 'Sítio do Cliente', 920)");
+    // A foreign supplier.
+    fornecedor(13, "Meat Traders Inc", "00000000000000", 1);
+    exec("UPDATE ZORDA_VEN.ENTIDADE SET ID_PAIS = 2 WHERE ID_ENTIDADE = 913");
+    exec("INSERT INTO ZORDA_MAT.MODALIDADE_TRANSPORTE (ID_MODALIDADE_TRANSPORTE, CODIGO_MODALIDADE_TRANSPORTE,"
+         " DESCRICAO_MODALIDADE_TRANSP, UTILIZA_PLACA) VALUES (1, 'ROD', 'Rodoviário', 1)");
+    exec("INSERT INTO ZORDA_MAT.MODALIDADE_TRANSPORTE (ID_MODALIDADE_TRANSPORTE, CODIGO_MODALIDADE_TRANSPORTE,"
+         " DESCRICAO_MODALIDADE_TRANSP, UTILIZA_PLACA) VALUES (2, 'FER', 'Ferroviário', 0)");
+    for (int m : {0, 1, 2, 3, 4, 5, 9})
+      exec(QStringLiteral("INSERT INTO ZORDA_FIS.MODALIDADE_FRETE_NFE (CODIGO_MODALIDADE_FRETE, DESCRICAO) VALUES (%1, 'Modalidade %1')")
+               .arg(m));
+    exec("INSERT INTO ZORDA_VEN.TRANSPORTADORA (SEQUENCIAL_TRANSPORTADORA, RAZAO_SOCIAL, ID_ENTIDADE, PLACA_VEICULO, UF_PLACA)"
+         " VALUES (8, 'Rápido Cerrado Ltda', 910, 'ABC1D23', 'GO')");
+    exec("INSERT INTO ZORDA_VEN.TRANSPORTADORA (SEQUENCIAL_TRANSPORTADORA, RAZAO_SOCIAL, ID_ENTIDADE, PLACA_VEICULO, UF_PLACA)"
+         " VALUES (9, 'Transportes Parados Ltda', 911, 'XYZ9A87', 'MT')");
+    categoria(5, "Importação", {QStringLiteral("IMPORTACAO=1")});
+  }
+  void parceiro(int codigo) {
+    d()->ParceiroEnter(d()->DBEdtCodigoParceiro);
+    digitaESai(d()->DBEdtCodigoParceiro, QString::number(codigo));
+  }
+  bool propriedadeVisivel() { return !d()->DBEdtPropriedadeRural->isHidden() && !d()->btnPropriedadeRural->isHidden(); }
+};
+
+}  // namespace
+
+// The property row shows only for a partner that has one; leaving a property puts its name and the
+// state of its postal code's city; another partner without one clears it.
+TEST_F(TransporteTest, PropriedadeRuralDoParceiro) {
+  novaNota();
+  escolhe(1);
+  parceiro(10);
+  EXPECT_FALSE(propriedadeVisivel());
+  parceiro(12);
+  ASSERT_TRUE(propriedadeVisivel());
+  EXPECT_TRUE(d()->btnPropriedadeRural->isEnabled());
+  EXPECT_EQ(f("UF_CLIENTE_FORNECEDOR").asString(), QStringLiteral("GO"));
+  digitaESai(d()->DBEdtPropriedadeRural, QStringLiteral("31"));
+  EXPECT_EQ(f("DESC_PROPRIEDADE_RURAL").asString(), QStringLiteral("Fazenda Santa Luzia - Sede"));
+  EXPECT_EQ(f("UF_CLIENTE_FORNECEDOR").asString(), QStringLiteral("MG"));
+  // The partner left again takes the property's state, not the supplier's.
+  parceiro(12);
+  EXPECT_EQ(f("UF_CLIENTE_FORNECEDOR").asString(), QStringLiteral("MG"));
+  digitaESai(d()->DBEdtPropriedadeRural, QString());
+  EXPECT_TRUE(f("DESC_PROPRIEDADE_RURAL").isNull());
+  digitaESai(d()->DBEdtPropriedadeRural, QStringLiteral("31"));
+  parceiro(10);
+  EXPECT_FALSE(propriedadeVisivel());
+  EXPECT_TRUE(f("ID_PROPRIEDADE_RURAL").isNull());
+  EXPECT_TRUE(f("DESC_PROPRIEDADE_RURAL").isNull());
+  // A return's customer with a property shows the row too.
+  escolhe(2);
+  digitaESai(d()->DBEdtCodigoParceiro, QStringLiteral("20"));
+  EXPECT_TRUE(propriedadeVisivel());
+  descarta();
+}
+
+// A database failure while the partner's fields are refreshed reaches the caller as an error (the
+// application's error form), never ending the program.
+TEST_F(TransporteTest, FalhaAoAtualizarOParceiroChegaComoErro) {
+  novaNota();
+  escolhe(1);
+  exec("DROP VIEW ZORDA_VEN.V_PROPRIEDADE_RURAL");
+  d()->ParceiroEnter(d()->DBEdtCodigoParceiro);
+  d()->DBEdtCodigoParceiro->setText(QStringLiteral("10"));
+  d()->DBEdtCodigoParceiro->UpdateRecord();
+  EXPECT_ANY_THROW(d()->DBEdtCodigoParceiro->OnExit(d()->DBEdtCodigoParceiro));
+  descarta();
+}
+
+// A property whose postal code is not registered gives no state: the partner's stays.
+TEST_F(TransporteTest, PropriedadeSemCepMantemOEstadoDoParceiro) {
+  exec("INSERT INTO ZORDA_PEC.PROPRIEDADE_RURAL (ID_PROPRIEDADE_RURAL, DESCRICAO, CEP, ID_ENTIDADE) VALUES (33, 'Retiro', '99999-999', 912)");
+  novaNota();
+  escolhe(1);
+  parceiro(12);
+  ASSERT_EQ(f("UF_CLIENTE_FORNECEDOR").asString(), QStringLiteral("GO"));
+  digitaESai(d()->DBEdtPropriedadeRural, QStringLiteral("33"));
+  EXPECT_EQ(f("DESC_PROPRIEDADE_RURAL").asString(), QStringLiteral("Retiro"));
+  EXPECT_EQ(f("UF_CLIENTE_FORNECEDOR").asString(), QStringLiteral("GO"));
+  parceiro(12);
+  EXPECT_EQ(f("UF_CLIENTE_FORNECEDOR").asString(), QStringLiteral("GO"));
+  descarta();
+}
+
+// The property lookup lists only the partner's properties, the partner's code bound as a value.
+TEST_F(TransporteTest, PesquisaDaPropriedade) {
+  novaNota();
+  escolhe(1);
+  parceiro(12);
+  QString sql;
+  int linhas = -1;
+  {
+    ScriptedMessages script;
+    script.expectModal(QStringLiteral("TF_PesquisaGlobal5"), [&](TForm&) {
+      auto& l = zorda::framework::F_PesquisaGlobal5->Query;
+      sql = l.sql().text();
+      linhas = l.recordCount();
+      ASSERT_TRUE(l.locate(QStringLiteral("Código"), 31));
+      zorda::framework::F_PesquisaGlobal5->B_OK->Click();
+    });
+    d()->btnPropriedadeRural->Click();
+    EXPECT_EQ(script.verify(), QString());
+  }
+  EXPECT_EQ(linhas, 1);
+  EXPECT_FALSE(sql.contains(QStringLiteral("12"))) << sql.toStdString();
+  EXPECT_EQ(f("ID_PROPRIEDADE_RURAL").asString(), QStringLiteral("31"));
+  EXPECT_EQ(f("DESC_PROPRIEDADE_RURAL").asString(), QStringLiteral("Fazenda Santa Luzia - Sede"));
+  descarta();
+}
+
+// The plate's mask: the tab shown by the category masks it; the supplier's country then decides
+// (55 masked, any other not).
+TEST_F(TransporteTest, MascaraDaPlacaPeloPais) {
+  novaNota();
+  escolhe(5);
+  EXPECT_TRUE(d()->TS_Transporte->TabVisible());
+  EXPECT_EQ(f("PLACA_VEICULO").editMask(), QStringLiteral("LLL 0A00"));
+  EXPECT_TRUE(noTab(d()->pnlVolumes));
+  parceiro(13);
+  EXPECT_EQ(f("PLACA_VEICULO").editMask(), QString());
+  parceiro(10);
+  EXPECT_EQ(f("PLACA_VEICULO").editMask(), QStringLiteral("LLL 0A00"));
+  escolhe(1);
+  EXPECT_FALSE(d()->TS_Transporte->TabVisible());
+  EXPECT_EQ(f("PLACA_VEICULO").editMask(), QString());
+  descarta();
+}
+
+// The freight modality list by the company's XML version; modality 0 stores "C", 1 "F".
+TEST_F(TransporteTest, ModalidadesDeFretePelaVersaoDoXml) {
+  const struct {
+    const char* versao;
+    int opcoes;
+  } casos[] = {{"3.10", 6}, {"4.00", 7}};
+  for (const auto& c : casos) {
+    exec(QStringLiteral("UPDATE ZORDA_VEN.PARAMETROS SET VERSAO_XML_NFE = '%1'").arg(QLatin1String(c.versao)));
+    novaNota();
+    escolhe(5);
+    EXPECT_EQ(d()->DBLookupModalidadeFrete->Items().size(), c.opcoes) << c.versao;
+    d()->DBLookupModalidadeFrete->setKeyValue(QStringLiteral("C"));
+    d()->DBLookupModalidadeFrete->UpdateRecord();
+    EXPECT_EQ(f("TIPO_FRETE").asString(), QStringLiteral("C"));
+    EXPECT_EQ(d()->DBLookupModalidadeFrete->Text(), QStringLiteral("0 - Modalidade 0"));
+    d()->DBLookupModalidadeFrete->setKeyValue(QStringLiteral("F"));
+    d()->DBLookupModalidadeFrete->UpdateRecord();
+    EXPECT_EQ(f("TIPO_FRETE").asString(), QStringLiteral("F"));
+    descarta();
+  }
+}
+
+// Transport modality: its plate switch shows or hides the plate; an unknown code is refused; an
+// emptied one clears the modality without showing the plate again.
+TEST_F(TransporteTest, ModalidadeDeTransporte) {
+  novaNota();
+  escolhe(5);
+  digitaESai(d()->DBEdtModalidadeTransporte, QStringLiteral("FER"));
+  EXPECT_EQ(f("ID_MODALIDADE_TRANSPORTE").asString(), QStringLiteral("2"));
+  EXPECT_EQ(f("DESCRICAO_MODALIDADE_TRANSP").asString(), QStringLiteral("Ferroviário"));
+  EXPECT_TRUE(d()->DBEdtPlaca->isHidden());
+  EXPECT_TRUE(d()->lblPlaca->isHidden());
+  digitaESai(d()->DBEdtModalidadeTransporte, QString());
+  EXPECT_TRUE(f("ID_MODALIDADE_TRANSPORTE").isNull());
+  EXPECT_EQ(f("UTILIZA_PLACA").asString(), QStringLiteral("0"));
+  EXPECT_TRUE(d()->DBEdtPlaca->isHidden());
+  digitaESai(d()->DBEdtModalidadeTransporte, QStringLiteral("ROD"));
+  EXPECT_FALSE(d()->DBEdtPlaca->isHidden());
+  {
+    ScriptedMessages script;
+    script.expectMessage(TMsgDlgType::mtWarning, QStringLiteral("Modalidade de Transporte não encontrada!"));
+    EXPECT_THROW(digitaESai(d()->DBEdtModalidadeTransporte, QStringLiteral("AER")), EAbort);
+    EXPECT_EQ(script.verify(), QString());
+  }
+  descarta();
+}
+
+// A CT-e category's transport modality: its code, name and plate switch come as the modality's exit
+// fills them.
+TEST_F(TransporteTest, ModalidadeDaCategoriaDeFrete) {
+  categoria(7, "Frete ferroviário", {QStringLiteral("FRETE=1"), QStringLiteral("ID_MODELO_DOCUMENTO_EFD=57"),
+                                     QStringLiteral("ID_MODALIDADE_TRANSPORTE=2")});
+  novaNota();
+  escolhe(7);
+  ASSERT_TRUE(d()->TS_Transporte->TabVisible());
+  EXPECT_EQ(f("ID_MODALIDADE_TRANSPORTE").asString(), QStringLiteral("2"));
+  EXPECT_EQ(d()->DBEdtModalidadeTransporte->Text(), QStringLiteral("FER"));
+  EXPECT_EQ(f("DESCRICAO_MODALIDADE_TRANSP").asString(), QStringLiteral("Ferroviário"));
+  EXPECT_TRUE(d()->DBEdtPlaca->isHidden());
+  descarta();
+}
+
+// A CT-e category's defaults lock the transport fields: its freight modality locks the list; without
+// its transport modality only that modality stays to be typed; with it everything is free again.
+TEST_F(TransporteTest, TravaDosPadroesDeTransporte) {
+  categoria(7, "Frete CIF", {QStringLiteral("FRETE=1"), QStringLiteral("ID_MODELO_DOCUMENTO_EFD=57"), QStringLiteral("TIPO_FRETE='C'")});
+  categoria(8, "Frete CIF rodoviário", {QStringLiteral("FRETE=1"), QStringLiteral("ID_MODELO_DOCUMENTO_EFD=57"),
+                                        QStringLiteral("TIPO_FRETE='C'"), QStringLiteral("ID_MODALIDADE_TRANSPORTE=1")});
+  categoria(9, "Frete livre", {QStringLiteral("FRETE=1"), QStringLiteral("ID_MODELO_DOCUMENTO_EFD=57")});
+  const struct {
+    int categoria;
+    bool frete, modalidade, transportadora;
+  } casos[] = {{7, false, true, false}, {8, true, true, true}, {9, true, true, true}};
+  novaNota();
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.categoria);
+    escolhe(c.categoria);
+    ASSERT_TRUE(d()->TS_Transporte->TabVisible());
+    EXPECT_EQ(d()->DBLookupModalidadeFrete->isEnabled(), c.frete);
+    EXPECT_EQ(d()->DBEdtModalidadeTransporte->isEnabled(), c.modalidade);
+    EXPECT_EQ(d()->DBEdtTransportadora->isEnabled(), c.transportadora);
+    EXPECT_EQ(d()->btnTransportadora->isEnabled(), c.transportadora);
+    EXPECT_EQ(d()->DBEdtOrigemFrete->isEnabled(), c.transportadora);
+  }
+  descarta();
+}
+
+// A CT-e's carrier taken from its issuer goes through the carrier's exit: its plate comes with it.
+TEST_F(TransporteTest, TransportadoraDoEmitenteDoCte) {
+  categoria(8, "Frete rodoviário", {QStringLiteral("FRETE=1"), QStringLiteral("ID_MODELO_DOCUMENTO_EFD=57"),
+                                    QStringLiteral("ID_MODALIDADE_TRANSPORTE=1")});
+  novaNota();
+  escolhe(8);
+  ASSERT_TRUE(d()->btnTransportadora->isEnabled());
+  parceiro(10);
+  EXPECT_EQ(f("SEQUENCIAL_TRANSPORTADORA").asString(), QStringLiteral("8"));
+  EXPECT_EQ(f("RAZAO_SOCIAL").asString(), QStringLiteral("Rápido Cerrado Ltda"));
+  EXPECT_EQ(f("PLACA_VEICULO").asString(), QStringLiteral("ABC1D23"));
+  EXPECT_EQ(f("UF_PLACA").asString(), QStringLiteral("GO"));
+  descarta();
+}
+
+// Carrier: found fills plate and name; not found refused; inactive keeps what was copied and is
+// refused; with its button disabled nothing is checked.
+TEST_F(TransporteTest, Transportadora) {
+  novaNota();
+  escolhe(5);
+  digitaESai(d()->DBEdtTransportadora, QStringLiteral("8"));
+  EXPECT_EQ(f("RAZAO_SOCIAL").asString(), QStringLiteral("Rápido Cerrado Ltda"));
+  EXPECT_EQ(f("PLACA_VEICULO").asString(), QStringLiteral("ABC1D23"));
+  EXPECT_EQ(f("UF_PLACA").asString(), QStringLiteral("GO"));
+  {
+    ScriptedMessages script;
+    script.expectMessage(TMsgDlgType::mtWarning, QStringLiteral("Tranportadora não encontrada ou não cadastrada!"));
+    EXPECT_THROW(digitaESai(d()->DBEdtTransportadora, QStringLiteral("77")), EAbort);
+    EXPECT_EQ(script.verify(), QString());
+  }
+  {
+    ScriptedMessages script;
+    script.expectMessage(TMsgDlgType::mtError,
+                         QStringLiteral("Atenção! Essa Transportadora encontra-se inativada no Sistema. Verificar o Cadastro de Entidades! "));
+    EXPECT_THROW(digitaESai(d()->DBEdtTransportadora, QStringLiteral("9")), EAbort);
+    EXPECT_EQ(script.verify(), QString());
+  }
+  EXPECT_EQ(f("RAZAO_SOCIAL").asString(), QStringLiteral("Transportes Parados Ltda"));
+  EXPECT_EQ(f("PLACA_VEICULO").asString(), QStringLiteral("XYZ9A87"));
+  d()->btnTransportadora->setEnabled(false);
+  digitaESai(d()->DBEdtTransportadora, QStringLiteral("77"));  // no message expected
+  digitaESai(d()->DBEdtTransportadora, QString());
+  EXPECT_EQ(f("RAZAO_SOCIAL").asString(), QStringLiteral("Transportes Parados Ltda"));
+  d()->btnTransportadora->setEnabled(true);
+  digitaESai(d()->DBEdtTransportadora, QString());
+  EXPECT_TRUE(f("RAZAO_SOCIAL").isNull());
+  descarta();
+}
+
+// The freight's cities: the description of a known city, empty for an unknown one, no message.
+TEST_F(TransporteTest, MunicipiosDoFrete) {
+  novaNota();
+  escolhe(5);
+  digitaESai(d()->DBEdtOrigemFrete, QStringLiteral("3"));
+  digitaESai(d()->DBEdtDestinoFrete, QStringLiteral("4"));
+  EXPECT_EQ(f("CID_ORIG_DESC").asString(), QStringLiteral("Uberlândia"));
+  EXPECT_EQ(f("CID_DEST_DESC").asString(), QStringLiteral("Rio Verde"));
+  digitaESai(d()->DBEdtDestinoFrete, QStringLiteral("99"));
+  EXPECT_TRUE(f("CID_DEST_DESC").isNull());
+  descarta();
+}
+
+// A reception of the supplier no invoice uses is accepted; one another invoice holds, of another
+// supplier or unknown, is refused and cleared; an invoice saved again keeps its own.
+TEST_F(TransporteTest, RecepcaoDoProduto) {
+  exec("INSERT INTO ZORDA_VEN.RECEPCAO_PRODUTO (ID_RECEPCAO_PRODUTO, CODIGO_EMPRESA, ID_ENTIDADE, NUMERO_NOTA_ENTRADA, SERIE)"
+       " VALUES (41, 1, 910, 5001, '1')");
+  exec("INSERT INTO ZORDA_VEN.RECEPCAO_PRODUTO (ID_RECEPCAO_PRODUTO, CODIGO_EMPRESA, ID_ENTIDADE) VALUES (42, 1, 910)");
+  exec("INSERT INTO ZORDA_VEN.RECEPCAO_PRODUTO (ID_RECEPCAO_PRODUTO, CODIGO_EMPRESA, ID_ENTIDADE) VALUES (43, 1, 912)");
+  nota(80, {QStringLiteral("ID_RECEPCAO_PRODUTO=42")});
+  novaNota();
+  escolhe(1);
+  parceiro(10);
+  digitaESai(d()->DBEdtRecepcao, QStringLiteral("41"));
+  EXPECT_EQ(f("ID_RECEPCAO_PRODUTO").asString(), QStringLiteral("41"));
+  for (const char* recusada : {"42", "43", "99"}) {
+    ScriptedMessages script;
+    script.expectMessage(TMsgDlgType::mtWarning, QStringLiteral("Recepção do Produto não informada no Sistema!"));
+    EXPECT_THROW(digitaESai(d()->DBEdtRecepcao, QLatin1String(recusada)), EAbort) << recusada;
+    EXPECT_EQ(script.verify(), QString()) << recusada;
+    EXPECT_TRUE(f("ID_RECEPCAO_PRODUTO").isNull()) << recusada;
+  }
+  descarta();
+  // Invoice 80 edited keeps reception 42.
+  posiciona(80);
+  preparaEditor();
+  q().edit();
+  digitaESai(d()->DBEdtRecepcao, QStringLiteral("42"));
+  EXPECT_EQ(f("ID_RECEPCAO_PRODUTO").asString(), QStringLiteral("42"));
+  descarta();
+}
+
+// The header is taller while "Contrato Despesas" shows.
+TEST_F(TransporteTest, AlturaDoCabecalhoComContrato) {
+  categoria(6, "Contrato de despesa", {QStringLiteral("CONTRATO_DESPESA=1")});
+  novaNota();
+  escolhe(1);
+  const int sem = d()->pnlCabecalho->height();
+  EXPECT_GE(sem, 220);
+  escolhe(6);
+  EXPECT_GE(d()->pnlCabecalho->height(), 320);
+  EXPECT_GT(d()->pnlCabecalho->height(), sem);
+  escolhe(1);
+  EXPECT_EQ(d()->pnlCabecalho->height(), sem);
+  descarta();
+}
+
+// Closing the entry date's calendar runs the entry date's exit: "Regra Financeira" follows the date.
+TEST_F(TransporteTest, CalendarioDaEntradaFechado) {
+  exec("UPDATE ZORDA.CONFIG_ZORDA SET INICIO_NOVA_DEV_FINANCEIRA = DATE '2024-01-01'");
+  ASSERT_TRUE(d()->DBDataEntrada->OnCloseUp);
+  novaNota();
+  escolhe(2);
+  d()->DBDataEntrada->setDate(QDate(2023, 12, 31));
+  d()->DBDataEntrada->OnCloseUp(d()->DBDataEntrada);
+  EXPECT_TRUE(d()->rgRegraFinanceira->isHidden());
+  d()->DBDataEntrada->setDate(QDate(2024, 1, 2));
+  d()->DBDataEntrada->OnCloseUp(d()->DBDataEntrada);
+  EXPECT_FALSE(d()->rgRegraFinanceira->isHidden());
+  descarta();
+}
+
 int main(int argc, char** argv) {
   QApplication qapp(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);

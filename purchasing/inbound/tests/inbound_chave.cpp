@@ -309,6 +309,32 @@ TEST_F(ChaveTest, NovaNotaJaGravadaAindaConsultaAChave) {
   descarta();
 }
 
+// A new NF-e closed: the key panel and its timer go with the locked screen.
+TEST_F(ChaveTest, FecharANotaEscondeOPainelDaChave) {
+  novaNfe();
+  f("CODIGO_FORNECEDOR").setAsFloat(10);
+  f("RAZAO_SOCIAL_FORNECEDOR").setAsString(QStringLiteral("Agropecuária Boa Vista Ltda"));
+  f("CGC_FORNECEDOR").setAsString(QStringLiteral("44555666000107"));
+  f("UF_CLIENTE_FORNECEDOR").setAsString(QStringLiteral("GO"));
+  f("NOTA_ENTRADA").setAsFloat(123);
+  f("SERIE").setAsString(QStringLiteral("1"));
+  f("TOTAL_PRODUTOS").setAsFloat(100);
+  f("VALOR_TOTAL").setAsFloat(100);
+  const QString valida = QStringLiteral("52240611222333000181550010000001231000001237");
+  xmldb.situacaoPorChave.insert(valida, QStringLiteral("AUTORIZADA"));
+  digitaChave(valida);
+  ASSERT_TRUE(d()->PnConsultaChaveAcesso->isVisibleTo(d()));
+  {
+    ScriptedMessages script;
+    d()->b_conferir_notaClick(d()->b_conferir_nota);
+    EXPECT_EQ(script.verify(), QString());
+  }
+  ASSERT_EQ(f("SITUACAO").asString(), QStringLiteral("F"));
+  EXPECT_FALSE(d()->PnConsultaChaveAcesso->isVisibleTo(d()));
+  EXPECT_FALSE(d()->TimerSefaz->Enabled());
+  descarta();
+}
+
 // Each button runs what its hint names.
 TEST_F(ChaveTest, BotoesFazemOQueDizem) {
   edoc.responderCom(kEnvia, QStringLiteral("656,Consumo indevido"));

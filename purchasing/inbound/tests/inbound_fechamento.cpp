@@ -486,6 +486,28 @@ TEST_F(FechamentoTest, EnviarParaAnaliseEDesfazer) {
   EXPECT_EQ(editor()->b_EnviarAnalise->Caption(), QStringLiteral("Enviar para Análise"));
 }
 
+// Reopening refreshes the partner's rural property: a supplier whose property left the registry
+// meanwhile no longer shows the property row, and the invoice's property is cleared.
+TEST_F(FechamentoTest, ReabrirAtualizaAPropriedadeDoParceiro) {
+  fornecedor(12, "Fazenda Santa Luzia", "12312312000112", 1);
+  exec("INSERT INTO ZORDA_PEC.PROPRIEDADE_RURAL (ID_PROPRIEDADE_RURAL, DESCRICAO, ID_ENTIDADE) VALUES (31, 'Sede', 912)");
+  nota(990, {QStringLiteral("SITUACAO='F'"), QStringLiteral("CODIGO_FORNECEDOR=12"), QStringLiteral("ID_PROPRIEDADE_RURAL=31")});
+  posiciona(990);
+  preparaEditor();
+  ASSERT_FALSE(editor()->DBEdtPropriedadeRural->isHidden());
+  exec("UPDATE ZORDA_PEC.PROPRIEDADE_RURAL SET ID_ENTIDADE = 910 WHERE ID_PROPRIEDADE_RURAL = 31");
+  {
+    ScriptedMessages script;
+    editor()->b_conferir_notaClick(editor()->b_conferir_nota);
+    EXPECT_EQ(script.verify(), QString());
+  }
+  EXPECT_EQ(situacao(990), QStringLiteral("A"));
+  EXPECT_TRUE(editor()->DBEdtPropriedadeRural->isHidden());
+  EXPECT_TRUE(editor()->btnPropriedadeRural->isHidden());
+  EXPECT_TRUE(q().fieldByName(QStringLiteral("ID_PROPRIEDADE_RURAL")).isNull());
+  q().cancel();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {

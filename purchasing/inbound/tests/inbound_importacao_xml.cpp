@@ -54,9 +54,12 @@ TEST_F(ImportacaoXmlTest, AnUnattendedCteImportEndsAsAClosedInvoiceShownInTheEdi
                                            {4100, 77, QStringLiteral("Fretes"), QStringLiteral("Compras")});
   EXPECT_EQ(script.verify(), QString());
   ASSERT_GT(nota, 0);
-  // Closed by the header's close-and-check: no mandatory divergence; an imported invoice keeps a warning
-  // until its items' unit costs are recomputed in the item editor.
-  EXPECT_EQ(coluna(int(nota), "SITUACAO"), QStringLiteral("V"));
+  // Closed by the header's close-and-check: no divergence, its items' unit costs recomputed.
+  EXPECT_EQ(coluna(int(nota), "SITUACAO"), QStringLiteral("F"));
+  // The freight item's unit cost recomputed by the close: its net cost over its stock quantity.
+  EXPECT_NE(scalar(QStringLiteral("SELECT NVL(MAX(VALOR_UNITARIO), 0) FROM ZORDA_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = %1")
+                       .arg(nota)),
+            QStringLiteral("0"));
   EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM ZORDA_MAT.NOTA_ENTRADA_DIVERGENCIA WHERE TIPO = 'O'")), QStringLiteral("0"));
   EXPECT_EQ(coluna(int(nota), "IMPORTADA"), QStringLiteral("1"));
   EXPECT_EQ(mostrada, nota);

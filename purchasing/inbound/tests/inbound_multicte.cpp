@@ -236,9 +236,9 @@ TEST_F(MultiCTeTest, ComplementarImportadoEFechadoPeloCabecalho) {
   const QString nota = scalar(QStringLiteral("SELECT SEQUENCIAL_NOTA_ENTRADA FROM ZORDA_MAT.NOTA_ENTRADA WHERE CHAVE_ACESSO_NFE = '%1'")
                                   .arg(kChaveComplementar));
   ASSERT_FALSE(nota.isEmpty());
-  // Closed by the header's close-and-check with no mandatory divergence (an imported invoice keeps a
-  // warning until its items' unit costs are recomputed), then shown in the editor.
-  EXPECT_EQ(coluna(nota.toInt(), "SITUACAO"), QStringLiteral("V"));
+  // Closed by the header's close-and-check without divergences (its items' unit costs recomputed),
+  // then shown in the editor.
+  EXPECT_EQ(coluna(nota.toInt(), "SITUACAO"), QStringLiteral("F"));
   EXPECT_EQ(coluna(nota.toInt(), "IMPORTADA"), QStringLiteral("1"));
   EXPECT_EQ(coluna(nota.toInt(), "TO_CHAR(DATA_EMISSAO, 'DD/MM/YYYY')"), dataDaLinha);
   EXPECT_EQ(coluna(nota.toInt(), "TO_CHAR(DATA_ENTRADA, 'DD/MM/YYYY')"), dataDaLinha);

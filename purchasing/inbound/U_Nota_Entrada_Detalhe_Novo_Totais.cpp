@@ -1,0 +1,224 @@
+// The header's totals kept from its items: the invoice total of the value fields, the items' ICMS-ST,
+// freight and import-tax sums, the weights, the credited ICMS of a transfer, the re-apportionment
+// when the products, discount or expenses change (with its rounding remainder put on the largest
+// item and its cost line), the item's cost-distribution comparison and the unit-cost pass of an
+// imported invoice.
+#include "framework/U_ZORDA.h"
+#include "platform/printing/displayformat.h"
+#include "platform/ui/messages.h"
+#include "purchasing/inbound/CustoUnitarioItemEntrada.h"
+#include "purchasing/inbound/ConsultaNota.h"
+#include "purchasing/inbound/U_Nota_Entrada_Detalhe_Novo.h"
+#include "purchasing/inbound/U_Nota_Entrada_Detalhe_Novo_sql.h"
+
+namespace zorda::purchasing::inbound {
+
+using namespace zorda::framework;
+using consulta::abre;
+using consulta::executa;
+using zorda::data::DataSetState;
+using zorda::data::Field;
+
+namespace {
+
+double num(const Field& f) { return f.isNull() ? 0 : f.asFloat(); }
+
+}  // namespace
+
+void TF_Nota_Entrada_Detalhe_Novo::Valor_Total(TComponent*) {
+  if (v_nf_importacao_cat108)
+    return;
+  try {
+    if (!editando())
+      MainTable->edit();
+    const double total = num(campoNota("TOTAL_PRODUTOS")) - num(campoNota("DESCONTOS")) + num(campoNota("FRETE")) +
+                         num(campoNota("DESPESAS_ACESSORIAS")) + num(campoNota("VALOR_IPI")) + num(campoNota("SUBSTITUICAO_ICMS")) +
+                         num(campoNota("VALOR_SERVICO"));
+    campoNota("VALOR_TOTAL").setAsFloat(total);
+  } catch (const std::exception&) {
+    // A total that cannot be computed is zero, without a message.
+    try {
+      campoNota("VALOR_TOTAL").setAsFloat(0);
+    } catch (const std::exception&) {
+    }
+  }
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::AtualizaValorNota() {
+  auto s = abre(sql::kSomasDosItens, {{"SEQUENCIAL_NOTA_ENTRADA", campoNota("SEQUENCIAL_NOTA_ENTRADA").value()}});
+  if (!editando())
+    MainTable->edit();
+  campoNota("SUBSTITUICAO_ICMS").setAsFloat(s->field(0).asFloat());
+  campoNota("FRETE").setAsFloat(s->field(1).asFloat());
+  campoNota("VALOR_IMPOSTO_IMPORTACAO").setAsFloat(s->field(2).asFloat());
+  Grava();
+  if (!editando())
+    MainTable->edit();
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::PesoNota() {
+  auto q = abre(sql::kPesosDosItens, {{"SEQUENCIAL_NOTA_ENTRADA", campoNota("SEQUENCIAL_NOTA_ENTRADA").value()}});
+  double liquido = 0, bruto = 0;
+  for (q->first(); !q->eof(); q->next()) {
+    const double l = num(q->fieldByName(QStringLiteral("LIQUIDO")));
+    liquido += l;
+    bruto += l + num(q->fieldByName(QStringLiteral("TARA")));
+  }
+  campoNota("PESO_LIQUIDO").setAsFloat(liquido);
+  campoNota("PESO_BRUTO").setAsFloat(bruto);
+}
+
+double TF_Nota_Entrada_Detalhe_Novo::ValorNotaTransferenciaICMS(double nota) {
+  if (nota <= 0)
+    return 0;
+  return abre(sql::kIcmsCreditado, {{"SEQUENCIAL_NOTA_ENTRADA", nota}})->field(0).asFloat();
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::RecalculaImpostoItens() {
+  // 1.
+  if (new_despesas_acessorias > 0 && new_total_produtos == 0 && num(campoNota("VALOR_SERVICO")) == 0) {
+    MessageDlg(QStringLiteral("Para informar despesas acessórias o campo Valor Produtos deve ser maior que zero!"), TMsgDlgType::mtError,
+               TMsgDlgBtn::mbOK);
+    if (podeFocar(DBEdtTotalProdutos))
+      DBEdtTotalProdutos->setFocus();
+    Abort();
+  }
+  // 2.
+  if (new_total_produtos == old_total_produtos && new_despesas_acessorias == old_despesas_acessorias && new_descontos == old_descontos)
+    return;
+  if (old_despesas_acessorias <= 0 && new_despesas_acessorias <= 0 && old_descontos <= 0 && new_descontos <= 0)
+    return;
+  // 3.
+  auto m = abre(sql::kTributacaoManual, {{"SEQUENCIAL_NOTA_ENTRADA", campoNota("SEQUENCIAL_NOTA_ENTRADA").value()}});
+  if (m->field(0).asFloat() == 0)
+    return;
+  // 4.
+  if (m->field(1).asFloat() == 1 &&
+      MessageDlg(QStringLiteral("Existem tributações que foram alteradas manualmente, devido a essa alteração as tributações serão"
+                                " reprocessadas e as alterações manuais serão perdidas, deseja continuar?"),
+                 TMsgDlgType::mtWarning, TMsgDlgBtn::mbYes | TMsgDlgBtn::mbNo) != mrYes) {
+    campoNota("TOTAL_PRODUTOS").setAsFloat(old_total_produtos);
+    campoNota("DESCONTOS").setAsFloat(old_descontos);
+    campoNota("DESPESAS_ACESSORIAS").setAsFloat(old_despesas_acessorias);
+    new_total_produtos = old_total_produtos;
+    new_descontos = old_descontos;
+    new_despesas_acessorias = old_despesas_acessorias;
+    return;
+  }
+  // 5. The re-apportionment over the items and the tax rebuild come with the item taxes.
+  MessageDlg(QStringLiteral("O rateio de descontos e despesas acessórias entre os itens (ReprocessaTributacaoItens) ainda não está"
+                            " disponível: os impostos dos itens não foram recalculados."),
+             TMsgDlgType::mtError, TMsgDlgBtn::mbOK);
+  Abort();
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::AjustaArredondamentoRateio(double desconto, double despesas, double nota) {
+  // 1, 2.
+  auto r = abre(sql::kItemDoArredondamento, {{"SEQUENCIAL_NOTA_ENTRADA", nota}, {"DESCONTO", desconto}, {"DESPESAS", despesas}});
+  QVariant ajustado;
+  if (!r->isEmpty()) {
+    const double dd = r->fieldByName(QStringLiteral("DIFERENCA_DESCONTO")).asFloat();
+    const double de = r->fieldByName(QStringLiteral("DIFERENCA_DESPESAS_ACESSORIAS")).asFloat();
+    if (dd != 0 || de != 0) {
+      ajustado = r->fieldByName(QStringLiteral("SEQUENCIAL_ITEM_ENTRADA")).value();
+      executa(sql::kAjustaItemArredondamento, {{"DIFERENCA_DESCONTO", dd}, {"DIFERENCA_DESPESAS", de}, {"SEQUENCIAL_ITEM_ENTRADA", ajustado}});
+    }
+  }
+  // 3.
+  if (ajustado.isValid()) {
+    auto c = abre(sql::kDiferencaCustoItem, {{"SEQUENCIAL_ITEM_ENTRADA", ajustado}});
+    if (!c->isEmpty() && c->fieldByName(QStringLiteral("DIFERENCA")).asFloat() != 0)
+      executa(sql::kAjustaCustoArredondamento, {{"DIFERENCA", c->fieldByName(QStringLiteral("DIFERENCA")).asFloat()},
+                                                {"ID_OBJETO_CUSTO_ITEM_ENTRADA", c->fieldByName(QStringLiteral("ID_OBJETO_CUSTO_ITEM_ENTRADA")).value()}});
+  }
+  // 4. The header's discount and products as they stand in the record (a change not saved yet
+  // counts).
+  const double descontos = num(campoNota("DESCONTOS"));
+  if (descontos <= 0)
+    return;
+  auto itens = abre("SELECT SEQUENCIAL_ITEM_ENTRADA FROM ZORDA_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA",
+                    {{"SEQUENCIAL_NOTA_ENTRADA", nota}});
+  for (itens->first(); !itens->eof(); itens->next())
+    executa(sql::kValorUnitarioComDesconto, {{"DESCONTOS", descontos},
+                                             {"TOTAL_PRODUTOS", num(campoNota("TOTAL_PRODUTOS"))},
+                                             {"SEQUENCIAL_ITEM_ENTRADA", itens->field(0).value()}});
+}
+
+bool TF_Nota_Entrada_Detalhe_Novo::ItemRateioDivergente() {
+  zorda::data::Query& i = Q_Item_Entrada;
+  const auto item = [&i](const char* c) { return num(i.fieldByName(QLatin1String(c))); };
+  // 1.
+  double v = item("VALOR_TOTAL");
+  if (num(campoNota("DESCONTOS")) > 0 && num(campoNota("TOTAL_PRODUTOS")) + num(campoNota("VALOR_SERVICO")) > 0)
+    v -= item("DESCONTO_NOTA");
+  v += item("VALOR_FRETE") + item("DESPESAS_ACESSORIAS");
+  // 2.
+  const QString formato = QStringLiteral("##,###,###,##0.00");
+  const QString esquerda = item("VALOR_TOTAL") != 0 ? zorda::printing::formatNumber(v, formato) : QString();
+  const double distribuido = abre(sql::kCustoDistribuidoItem, {{"SEQUENCIAL_NOTA_ENTRADA", i.fieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).value()},
+                                                               {"CODIGO_MATERIAL", i.fieldByName(QStringLiteral("CODIGO_MATERIAL")).value()},
+                                                               {"CODIGO_ALMOXARIFADO", i.fieldByName(QStringLiteral("CODIGO_ALMOXARIFADO")).value()}})
+                                 ->field(0)
+                                 .asFloat();
+  // 3.
+  return esquerda != zorda::printing::formatNumber(distribuido, formato);
+}
+
+double TF_Nota_Entrada_Detalhe_Novo::valorUnitarioItemAtual() {
+  NotaDoItem nota;
+  nota.sequencial = num(campoNota("SEQUENCIAL_NOTA_ENTRADA"));
+  nota.empresa = num(campoNota("CODIGO_EMPRESA"));
+  nota.codigoFornecedor = num(campoNota("CODIGO_FORNECEDOR"));
+  nota.codigoCliente = num(campoNota("CODIGO_CLIENTE"));
+  nota.totalProdutos = num(campoNota("TOTAL_PRODUTOS"));
+  nota.descontos = num(campoNota("DESCONTOS"));
+  nota.despesasAcessorias = num(campoNota("DESPESAS_ACESSORIAS"));
+  nota.frete = num(campoNota("FRETE"));
+  zorda::data::Query& i = Q_Item_Entrada;
+  const ValorDaLinha linha = [&i](const char* c) {
+    const Field* f = i.findField(QLatin1String(c));
+    return f && !f->isNull() ? f->asFloat() : 0.0;
+  };
+  return ValorUnitarioItem(nota, num(i.fieldByName(QStringLiteral("CODIGO_MATERIAL"))), linha);
+}
+
+namespace {
+
+// A situation counts as creditable when it is taxed, or when it is not registered.
+bool tributada(const zorda::data::Query& q) {
+  return q.isEmpty() || q.fieldByName(QStringLiteral("CODIGO_TIPO_TRIBUTACAO")).asFloat() == 1;
+}
+
+}  // namespace
+
+void TF_Nota_Entrada_Detalhe_Novo::atualizaDadosCustoMedioUnitario() {
+  zorda::data::Query& i = Q_Item_Entrada;
+  i.close();
+  i.paramByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).setAsFloat(chaveNota());
+  i.open();
+  if (i.isEmpty())
+    return;
+  // The first row decides: IPI, then ICMS, then PIS/COFINS.
+  bool creditavel = tributada(*abre(sql::kSituacaoIpi, {{"CODIGO", i.fieldByName(QStringLiteral("SITUACAO_TRIBUTARIA_IPI")).value()}}));
+  if (!creditavel) {
+    auto icms = abre(sql::kSituacaoIcms, {{"CODIGO", i.fieldByName(QStringLiteral("CODIGO_SITUACAO_TRIBUTARIA")).value()}});
+    creditavel = tributada(*icms);
+    if (!creditavel && icms->fieldByName(QStringLiteral("SUBSTITUICAO_TRIBUTARIA")).asFloat() != 1) {
+      auto pis = abre(sql::kSituacaoPisCofins, {{"CODIGO", i.fieldByName(QStringLiteral("SITUACAO_TRIBUTARIA_PIS")).value()}});
+      creditavel = pis->isEmpty() || (pis->fieldByName(QStringLiteral("CODIGO_TIPO_TRIBUTACAO")).asFloat() == 1 &&
+                                      pis->fieldByName(QStringLiteral("TRIBUTADO_ALIQUOTA_ZERO")).asFloat() != 1);
+    }
+  }
+  if (!creditavel)
+    return;
+  i.close();
+  i.open();
+  solicita_boletim_ocorrencia = 0;
+  for (i.first(); !i.eof(); i.next()) {
+    i.edit();
+    i.fieldByName(QStringLiteral("VALOR_UNITARIO")).setAsFloat(valorUnitarioItemAtual());
+    i.post();
+  }
+}
+
+}  // namespace zorda::purchasing::inbound
