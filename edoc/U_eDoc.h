@@ -565,6 +565,20 @@ class ZORDA_EDOC_EXPORT TF_eDoc : public zorda::framework::TF_Single_Form5 {
   void descartarCTe(const QString& chave);
   void gerenciarResolucaoCTe(zorda::data::Query& selecao);
   void resolverCTe(double id, const QString& chave, TRetornoManager& r);
+  // ---- CT-e document text and send
+  // Builds the TX2 text of cte.id_cte into cte.CTe (stored in ARQUIVO_TX2) and sets its key.
+  void gerarTX2CTe(TCTe& cte);
+  void gerenciarEnvioCTe(zorda::data::Query& selecao);
+  // Both transmission schemes (VERSAO_CTE_MODAL "4.00": one request per CT-e); the last answer applied.
+  TRetornoManager enviarCTe(zorda::data::Query& selecao);
+  // The batch header; answers the batch number.
+  QString montarLoteCTe(QStringList& lista);
+  bool validaTagsCTe(const QString& identificacao, double id);
+  // Posts a TX2 text to path as "arquivo", URL-encoded whole (lines joined and ended by CR LF).
+  void postarTX2(const QString& caminho, const QStringList& texto);
+  // ---- cargo-insurance endorsement
+  // The endorsement run on the CT-e of the list (with the service check first when asked); re-marks them.
+  void averbarSeguroCTe(zorda::data::Query& ctes, bool verificarServico);
 
   // ---- handlers
   void FormCreate(TComponent* Sender) override;
@@ -605,6 +619,12 @@ class ZORDA_EDOC_EXPORT TF_eDoc : public zorda::framework::TF_Single_Form5 {
   bool marcandoListaCTe_ = false;
   struct ConsultasTX2NFe;
   ConsultasTX2NFe& consultasTX2NFe();
+  struct ConsultasTX2CTe;
+  ConsultasTX2CTe& consultasTX2CTe();
+  std::shared_ptr<ConsultasTX2CTe> consultasTX2CTe_;
+  // One CT-e made ready to send: checked, stamped with the mode, set in processing and written;
+  // false (nothing changed) when its tags are refused.
+  bool prepararCTe(TCTe& cte, const QString& identificacao);
   QString impressoraEdocNota();
   void validarCategoriaEntrada(double id_nota);
   void adicionarItensNFe(QStringList& lista, double id, const QString& modelo, const QString& ambiente,

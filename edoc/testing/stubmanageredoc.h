@@ -45,7 +45,8 @@ class StubManagerEdoc {
   // digits of CNPJConsCad): answered with cStat 111 before the map above is looked at.
   QHash<QString, QString> registroCompleto;
   // What the tax authority answers to a document sent in a TX2 batch ("nfe/envia"), chosen by the
-  // document's key, else by its recipient's CNPJ_E02/CPF_E03, else authorised.
+  // document's key, else by its recipient's CNPJ_E02/CPF_E03, else authorised. A CT-e ("cte/envia",
+  // by batch or alone) is answered by its key (id_3), else authorised.
   enum class Desfecho { Autorizada, Rejeitada, Denegada, Cancelada, LoteEmProcessamento, Duplicidade, FsdaRegistrada,
                         EpecRecebido };
   struct Resposta {
@@ -112,6 +113,8 @@ class StubManagerEdoc {
   StubAnswer consulta(const RecordedRequest& r);
   StubAnswer conscad(const RecordedRequest& r);
   StubAnswer envia(const RecordedRequest& r);
+  StubAnswer enviaCTe(const RecordedRequest& r);
+  void preencherDesfecho(QHash<QString, QString>& doc, const Resposta& resposta, const QString& chave, int protocolo, bool cte);
   StubAnswer imprime(const QString& path, const RecordedRequest& r);
   StubAnswer texto(const QString& t) const;
   StubAnswer cancela(const RecordedRequest& r);
