@@ -104,4 +104,96 @@ TEST_F(EdocTx2CteTest, LayoutFourInHomologationWritesVehiclesAndDriverAsObservat
   EXPECT_EQ(scalar(QStringLiteral("SELECT ARQUIVO_TX2 FROM ZORDA_FIS.CTE WHERE ID_CTE = 50")).toUtf8() + "\r\n", t);
 }
 
+TEST_F(EdocTx2CteTest, OlderLayoutInProductionWritesEveryGroup) {
+  cte(60, kChaveAntiga, 124, QStringLiteral("2.00"), 1);
+  exec(QStringLiteral("UPDATE ZORDA_FIS.CTE SET TOMADOR_PAPEL = 0, DATA_PREVISTA_ENTREGA = TO_DATE('20/12/2026', 'DD/MM/YYYY'),"
+                      " LOTACAO = 1, CIOT = '123456789012' WHERE ID_CTE = 60"));
+  entidade(120, "Transportadora Anterior", "55.666.777/0001-88", "555.666.777", "Rua D", "1", "Centro", "Curitiba", "80000-000",
+           nullptr);
+  exec(QStringLiteral("UPDATE ZORDA_VEN.ENTIDADE SET UF = 'PR' WHERE ID_ENTIDADE = 120"));
+  const char* documentos[] = {
+      "1, 55, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, '35261222333444000155550010000045671000045672', '123456789', NULL",
+      "2, 1, '1', '4568', TO_DATE('17/12/2026', 'DD/MM/YYYY'), 1000, 120, 0, 0, 1000, 1000, NULL, NULL, '5101'",
+      "3, 99, NULL, 'OUT-1', TO_DATE('16/12/2026', 'DD/MM/YYYY'), NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL"};
+  for (const char* d : documentos)
+    exec(QStringLiteral("INSERT INTO ZORDA_FIS.CTE_DOCUMENTO (ID_CTE_DOCUMENTO, MODELO, SERIE, NUMERO, DATA_EMISSAO, VALOR_BC_ICMS,"
+                        " VALOR_ICMS, VALOR_BC_ST, VALOR_ST, VALOR_PRODUTOS, VALOR_NOTA, CHAVE_ACESSO, PIN, CFOP, ID_CTE)"
+                        " VALUES (%1, 60)").arg(QLatin1String(d)));
+  exec(QStringLiteral("UPDATE ZORDA_FIS.CTE_DOCUMENTO SET VALOR_DOCUMENTO = 250 WHERE ID_CTE_DOCUMENTO = 3"));
+  exec(QStringLiteral("INSERT INTO ZORDA_MAT.MATERIAL (CODIGO_MATERIAL, NOME) VALUES (501, 'FRETE PESO')"));
+  exec(QStringLiteral("INSERT INTO ZORDA_MAT.MATERIAL (CODIGO_MATERIAL, NOME) VALUES (502, 'PEDAGIO RODOVIARIO ESTADUAL')"));
+  exec(QStringLiteral("INSERT INTO ZORDA_FIS.CTE_COMPONENTE_TRANSPORTE (ID_CTE_COMPONENTE_TRANSPORTE, CODIGO_MATERIAL) VALUES (1, 501)"));
+  exec(QStringLiteral("INSERT INTO ZORDA_FIS.CTE_COMPONENTE_TRANSPORTE (ID_CTE_COMPONENTE_TRANSPORTE, CODIGO_MATERIAL) VALUES (2, 502)"));
+  exec(QStringLiteral("INSERT INTO ZORDA_FIS.CTE_SERVICO_COMPONENTE (ID_CTE_SERVICO_COMPONENTE, ID_CTE, ID_CTE_COMPONENTE_TRANSPORTE,"
+                      " VALOR) VALUES (1, 60, 1, 1200)"));
+  exec(QStringLiteral("INSERT INTO ZORDA_FIS.CTE_SERVICO_COMPONENTE (ID_CTE_SERVICO_COMPONENTE, ID_CTE, ID_CTE_COMPONENTE_TRANSPORTE,"
+                      " VALOR) VALUES (2, 60, 2, 300)"));
+  exec(QStringLiteral("INSERT INTO ZORDA_FIS.CTE_CARGA (ID_CTE_CARGA, ID_CTE, CODIGO_UNIDADE, TIPO_MEDIDA, QUANTIDADE)"
+                      " VALUES (1, 60, '01', 'PESO', 20000.5)"));
+  exec(QStringLiteral("INSERT INTO ZORDA_FIS.CTE_CARGA (ID_CTE_CARGA, ID_CTE, CODIGO_UNIDADE, TIPO_MEDIDA, QUANTIDADE)"
+                      " VALUES (2, 60, '99', 'CAIXAS', 800)"));
+  exec(QStringLiteral("INSERT INTO ZORDA_FIS.CTE_SEGURO (ID_CTE_SEGURO, ID_CTE, RESPONSAVEL_SEGURO, NOME_SEGURADORA, NUMERO_APOLICE,"
+                      " NUMERO_AVERBACAO, VALOR_CARGA) VALUES (1, 60, 4, 'Seguradora X', 'AP-1', 'AV-9', 50000)"));
+  exec(QStringLiteral("INSERT INTO ZORDA_FIS.CTE_VALE_PEDAGIO (ID_CTE_VALE_PEDAGIO, ID_CTE, CNPJ_FORNECEDOR, NUMERO_COMPRA, CNPJ_PAGADOR)"
+                      " VALUES (1, 60, '44.555.666/0001-77', '778899', '22.333.444/0001-55')"));
+  exec(QStringLiteral("INSERT INTO ZORDA_FIS.CTE_DOCANTERIOR (ID_CTE_DOCANTERIOR, ID_CTE, CHAVE_ACESSO)"
+                      " VALUES (1, 60, '35261155666777000188570010000000991000000995')"));
+  // The third party's trailer comes first by id; the towing vehicle is written first.
+  veiculo(1, 60,
+          QStringLiteral("PLACA, RENAVAM, TARA, CAPACIDADE_KG, CAPACIDADE_M3, TIPO_PROPRIEDADE_VEICULO, TIPO_RODADO, TIPO_CARROCERIA, UF,"
+                         " PROPRIETARIO_TIPO_PESSOA, PROPRIETARIO_CPF_CNPJ, PROPRIETARIO_RNTRC, PROPRIETARIO_NOME, PROPRIETARIO_IE,"
+                         " PROPRIETARIO_UF"),
+          QStringLiteral("'XYZ9W87', '987654321', 7000, 25000, 60, 'T', '03', '02', 'PR', 'J', '66.777.888/0001-99', '123456',"
+                         " 'Agregado Ltda', 'isento', 'PR'"));
+  veiculo(2, 60, QStringLiteral("CODIGO_EQUIPAMENTO, PLACA, RENAVAM, TARA, CAPACIDADE_KG, TIPO_PROPRIEDADE_VEICULO, UF"),
+          QStringLiteral("'V10', 'ABC1D23', '12345678', 8000, 30000, 'P', 'SP'"));
+  motorista(1, 60, QStringLiteral("JOSE DA SILVA"), QStringLiteral("123.456.789-09"));
+  EXPECT_EQ(texto(60), golden("cte_anterior_producao.tx2"));
+  // The sender takes the service and has no billing address: the text goes without, and says so.
+  EXPECT_EQ(form->RichProgresso->Lines().mid(form->RichProgresso->Lines().size() - 3),
+            (QStringList{QStringLiteral("Email não enviado ao Remetente"),
+                         QStringLiteral("Informe o email do tipo Faturamento no cadastro de Entidade - Aba \"Email\""),
+                         QStringLiteral("Remetente: 110 - Frigorifico Remetente")}));
+}
+
+TEST_F(EdocTx2CteTest, FiveVehiclesGiveFourGroups) {
+  cte(61, kChaveAntiga, 124, QStringLiteral("2.00"), 1);
+  for (int i = 1; i <= 5; ++i)
+    veiculo(i, 61, QStringLiteral("PLACA, UF"), QStringLiteral("'PLA000%1', 'SP'").arg(i));
+  const QString t = QString::fromUtf8(texto(61));
+  EXPECT_EQ(t.count(QStringLiteral("incluirveic\r\n")), 4);
+  EXPECT_TRUE(t.contains(QStringLiteral("placa_334=PLA0004")));
+  EXPECT_FALSE(t.contains(QStringLiteral("PLA0005")));
+  EXPECT_FALSE(t.contains(QStringLiteral("ObsCont")));
+}
+
+TEST_F(EdocTx2CteTest, ComplementOfLayoutFourNamesTheComplementedKeyOnce) {
+  cte(62, kChave, 123, QStringLiteral("4.00"), 2);
+  exec(QStringLiteral("UPDATE ZORDA_FIS.CTE SET TIPO_CTE = 1, CHAVE_ACESSO_COMPLEMENTO = :k WHERE ID_CTE = 62"),
+       {{QStringLiteral("k"), kChaveAntiga}});
+  veiculo(1, 62, QStringLiteral("PLACA, UF"), QStringLiteral("'ABC1D23', 'SP'"));
+  const QString t = QString::fromUtf8(texto(62));
+  EXPECT_TRUE(t.contains(QStringLiteral("salvarCTe\r\nincluirinfCTeComp\r\nchCTE_1414=") + kChaveAntiga +
+                         QStringLiteral("\r\nsalvarinfCTeComp\r\nemaildestinatario=")))
+      << t.toStdString();
+  EXPECT_FALSE(t.contains(QStringLiteral("compComp")));
+  // A complement carries no vehicles, components, nor the main group's complement field of "3.00".
+  EXPECT_FALSE(t.contains(QStringLiteral("ObsCont")));
+  EXPECT_FALSE(t.contains(QStringLiteral("\r\nchCTE_1414=") + kChaveAntiga + QStringLiteral("\r\nprocEmi_19")));
+}
+
+TEST_F(EdocTx2CteTest, MissingKeyStopsTheBuild) {
+  cte(63, kChave, 125, QStringLiteral("4.00"), 2);
+  exec(QStringLiteral("UPDATE ZORDA_FIS.CTE SET CHAVE_ACESSO = NULL WHERE ID_CTE = 63"));
+  TCTe c;
+  c.id_cte = 63;
+  try {
+    form->gerarTX2CTe(c);
+    FAIL() << "built without a key";
+  } catch (const std::exception& e) {
+    EXPECT_EQ(exceptionText(e), QStringLiteral("Atenção! A Chave de acesso não foi gerada corretamente!"));
+  }
+  EXPECT_EQ(scalar(QStringLiteral("SELECT NVL(LENGTH(ARQUIVO_TX2), 0) FROM ZORDA_FIS.CTE WHERE ID_CTE = 63")), QStringLiteral("0"));
+}
+
 EDOC_TEST_MAIN
