@@ -291,7 +291,7 @@ void StubManagerEdoc::preencherDesfecho(QHash<QString, QString>& doc, const Resp
     case Desfecho::Autorizada:
       doc.insert(QStringLiteral("nprotenvio"), QStringLiteral("1352600000%1").arg(protocolo, 5, 10, QLatin1Char('0')));
       doc.insert(QStringLiteral("cstat"), QStringLiteral("100"));
-      doc.insert(QStringLiteral("xmotivo"), QStringLiteral("Autorizado o uso da ") + tipo);
+      doc.insert(QStringLiteral("xmotivo"), cte ? QStringLiteral("Autorizado o uso do CT-e") : QStringLiteral("Autorizado o uso da NF-e"));
       doc.insert(QStringLiteral("situacao"), QStringLiteral("AUTORIZADA"));
       doc.insert(QStringLiteral("dtAutorizacao"), agora);
       doc.insert(cte ? QStringLiteral("xmlcteautorizado") : QStringLiteral("xmldestinatario"),

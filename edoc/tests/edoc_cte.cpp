@@ -416,6 +416,119 @@ TEST_F(EdocCTeTest, ResolveAgainstTheMiddleware) {
   EXPECT_EQ(script.verify(), QString());
 }
 
+TEST_F(EdocCTeTest, SendByBatchAndOneByOne) {
+  const QString k1 = QStringLiteral("35261211222333000181570010000000311000000316");
+  const QString k2 = QStringLiteral("35261299888777000166570010000000321000000321");
+  exec(QStringLiteral("UPDATE ZORDA_FIS.CTE SET CHAVE_ACESSO = :k, VERSAO_MODAL = '4.00' WHERE ID_CTE = 1"), {{QStringLiteral("k"), k1}});
+  exec(QStringLiteral("UPDATE ZORDA_FIS.CTE SET CHAVE_ACESSO = :k, VERSAO_MODAL = '4.00' WHERE ID_CTE = 2"), {{QStringLiteral("k"), k2}});
+  exec(QStringLiteral("INSERT INTO ZORDA_FIS.CTE_VEICULO (ID_CTE_VEICULO, ID_CTE, PLACA, UF) VALUES (1, 1, 'ABC1D23', 'sp')"));
+  exec(QStringLiteral("INSERT INTO ZORDA_FIS.CTE_VEICULO (ID_CTE_VEICULO, ID_CTE, PLACA, UF) VALUES (2, 2, 'XYZ9W87', 'SP')"));
+  const auto situacoes = [&] {
+    return valor(QStringLiteral("SELECT SITUACAO || '/' || NUMERO_PROTOCOLO FROM ZORDA_FIS.CTE WHERE ID_CTE = 1")) + u' ' +
+           valor(QStringLiteral("SELECT SITUACAO || '/' || NUMERO_PROTOCOLO FROM ZORDA_FIS.CTE WHERE ID_CTE = 2"));
+  };
+  const auto enviados = [&] {
+    QStringList l;
+    for (const auto& r : stub.requisicoes())
+      if (r.path == QLatin1String("/ManagerAPIWeb/cte/envia"))
+        for (const auto& [nome, v] : StubManagerEdoc::camposForm(r))
+          if (nome == QLatin1String("arquivo"))
+            l << v;
+    return l;
+  };
+  const auto reinicia = [&] {
+    exec(QStringLiteral("UPDATE ZORDA_FIS.CTE SET SITUACAO = 'D', NUMERO_PROTOCOLO = NULL, ARQUIVO_CTE = NULL WHERE ID_CTE IN (1, 2)"));
+    stub.documentos.clear();
+    stub.limparRequisicoes();
+    form->RichProgresso->Clear();
+    form->Q_Cte.close();
+    form->Q_Cte.open();
+  };
+  parametro(QStringLiteral("VERSAO_CTE_MODAL"), QStringLiteral("'3.00'"));
+  chave(15, {1, 2, 4, 5});
+  ScriptedMessages script;
+  script.expectModal(QStringLiteral("TF_eDoc"), [&](TForm&) {
+    // One batch: the first CT-e authorised, the second rejected and left in processing for "Resolve".
+    stub.respostaPorChave[k2] = {StubManagerEdoc::Desfecho::Rejeitada, QStringLiteral("Rejeicao: CFOP invalido")};
+    form->btnEnviaClick(form->btnEnvia);
+    EXPECT_EQ(situacoes(), QStringLiteral("A/135260000000001 P/"));
+    ASSERT_EQ(enviados().size(), 1);
+    const QString lote = valor(QStringLiteral("SELECT ZORDA_FIS.SQ_CTE_NUMERO_LOTE.CURRVAL FROM DUAL"));
+    EXPECT_TRUE(enviados().at(0).startsWith(QStringLiteral("incluirenviCTe\r\nidLote=") + lote +
+                                           QStringLiteral("\r\nversao=3.00\r\nsalvarenviCTe\r\nFormato=tx2\r\nincluirCTe\r\n")));
+    EXPECT_EQ(enviados().at(0).count(QStringLiteral("\r\nincluirCTe\r\n")), 2);
+    EXPECT_EQ(valor(QStringLiteral("SELECT ARQUIVO_CTE FROM ZORDA_FIS.CTE WHERE ID_CTE = 1")),
+              QStringLiteral("<cteProc versao=\"4.00\"><CTe><infCte Id=\"CTe") + k1 + QStringLiteral("\"/></CTe></cteProc>"));
+    EXPECT_TRUE(valor(QStringLiteral("SELECT ARQUIVO_TX2 FROM ZORDA_FIS.CTE WHERE ID_CTE = 2")).startsWith(QStringLiteral("incluirCTe")));
+    const QStringList log = form->RichProgresso->Lines();
+    for (const char* l : {"Montando lote de envio CTe...", "CTe 31 adicionado ao lote.", "CTe 32 adicionado ao lote.",
+                          "Enviando Lote...aguardando retorno da SEFAZ", "CTe: 31 : Resultado: 100  Autorizado o uso do CT-e",
+                          "CTe: 32 : Resultado: 539  Rejeicao: CFOP invalido"})
+      EXPECT_TRUE(log.contains(QString::fromUtf8(l))) << l << "\n" << log.join(u'\n').toStdString();
+
+    // One request per CT-e: the second still in processing at the consult stays so, without a result line.
+    reinicia();
+    parametro(QStringLiteral("VERSAO_CTE_MODAL"), QStringLiteral("'4.00'"));
+    form->Q_Parametros.close();
+    form->Q_Parametros.open();
+    stub.respostaPorChave[k2] = {StubManagerEdoc::Desfecho::LoteEmProcessamento, QString()};
+    form->btnEnviaClick(form->btnEnvia);
+    EXPECT_EQ(situacoes(), QStringLiteral("A/135260000000001 P/"));
+    ASSERT_EQ(enviados().size(), 2);
+    EXPECT_TRUE(enviados().at(0).startsWith(QStringLiteral("Formato=tx2\r\nincluirCTe\r\nversao_2=4.00\r\nid_3=CTe") + k1));
+    EXPECT_TRUE(enviados().at(1).startsWith(QStringLiteral("Formato=tx2\r\nincluirCTe\r\nversao_2=4.00\r\nid_3=CTe") + k2));
+    EXPECT_TRUE(form->RichProgresso->Lines().contains(QStringLiteral("CTe 32 aguardando retorno da SEFAZ")));
+    EXPECT_FALSE(form->RichProgresso->Lines().join(u'\n').contains(QStringLiteral("CTe: 32 : Resultado")));
+
+    // Refused tags: that CT-e is neither changed nor posted (its text alone would be no document).
+    reinicia();
+    exec(QStringLiteral("UPDATE ZORDA_FIS.CTE SET VERSAO_MODAL = '2.00', ICMS_CST = '20', PERCENTUAL_REDUCAO_BC = 0,"
+                        " VALOR_BC_ICMS = 100, ALIQUOTA_ICMS = 12, VALOR_ICMS = 12 WHERE ID_CTE = 2"));
+    exec(QStringLiteral("UPDATE ZORDA_FIS.CTE_VEICULO SET CAPACIDADE_KG = 1234567, UF = 'ex' WHERE ID_CTE = 2"));
+    form->btnEnviaClick(form->btnEnvia);
+    EXPECT_EQ(situacoes(), QStringLiteral("A/135260000000001 D/"));
+    ASSERT_EQ(enviados().size(), 1);
+    const QStringList recusa = form->RichProgresso->Lines();
+    const int i = int(recusa.indexOf(QStringLiteral("ERRO TAG CTe ") + k2 +
+                                     QStringLiteral(".O campo Capacidade (KG) do Veículo XYZ9W87 ultrapassou 6 caracteres.")));
+    ASSERT_GT(i, 0) << recusa.join(u'\n').toStdString();
+    EXPECT_EQ(recusa.at(i - 1), QString());
+    EXPECT_EQ(recusa.mid(i + 1, 2),
+              (QStringList{QStringLiteral("ERRO TAG CTe ") + k2 + QStringLiteral(".O campo UF Placa do Veículo XYZ9W87 está incorreto."),
+                           QStringLiteral("ERRO TAG CTe ") + k2 +
+                               QStringLiteral(".O campo Alíquota Redução ICMS deverá ser preenchido.")}));
+
+    // Nothing passes: the batch number is drawn, nothing is posted.
+    reinicia();
+    parametro(QStringLiteral("VERSAO_CTE_MODAL"), QStringLiteral("'3.00'"));
+    form->Q_Parametros.close();
+    form->Q_Parametros.open();
+    exec(QStringLiteral("UPDATE ZORDA_FIS.CTE SET SITUACAO = 'A' WHERE ID_CTE = 1"));
+    form->Q_Cte.close();
+    form->Q_Cte.open();
+    const QString antes = valor(QStringLiteral("SELECT ZORDA_FIS.SQ_CTE_NUMERO_LOTE.CURRVAL FROM DUAL"));
+    form->b_DesmarcarTodosClick(form->b_DesmarcarTodos);
+    ASSERT_TRUE(form->Q_Cte.locate(QStringLiteral("ID_CTE"), 2));
+    form->Q_Cte.edit();
+    form->Q_Cte.fieldByName(QStringLiteral("SEL")).setValue(1);
+    form->Q_Cte.post();
+    form->btnEnviaClick(form->btnEnvia);
+    EXPECT_TRUE(enviados().isEmpty());
+    EXPECT_EQ(valor(QStringLiteral("SELECT ZORDA_FIS.SQ_CTE_NUMERO_LOTE.CURRVAL FROM DUAL")).toInt(), antes.toInt() + 1);
+
+    // Automatic numbering in the middleware stops the send before anything is written.
+    reinicia();
+    stub.numeroAutomatico = QStringLiteral("1");
+    form->btnEnviaClick(form->btnEnvia);
+    EXPECT_EQ(situacoes(), QStringLiteral("D/ D/"));
+    EXPECT_TRUE(form->RichProgresso->Lines().join(u'\r').contains(
+        QStringLiteral("Atenção! Operação não permitida!\r    O ducumento CT-e está com numeração\r      automática ativa no ManagerEdoc.")))
+        << form->RichProgresso->Lines().join(u'|').toStdString();
+  });
+  abre()->gerenciarCTe();
+  EXPECT_EQ(script.verify(), QString());
+}
+
 TEST_F(EdocCTeTest, DenialAndTheFSDAContingencyColumns) {
   abre();
   // A denial commits 'G' inside the replication calls, then the package's denial.
