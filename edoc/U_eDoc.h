@@ -576,6 +576,20 @@ class ZORDA_EDOC_EXPORT TF_eDoc : public zorda::framework::TF_Single_Form5 {
   bool validaTagsCTe(const QString& identificacao, double id);
   // Posts a TX2 text to path as "arquivo", URL-encoded whole (lines joined and ended by CR LF).
   void postarTX2(const QString& caminho, const QStringList& texto);
+  // ---- CT-e cancellation
+  void cancelarCTeFacade();
+  bool validaSelecaoCancelamentoCTe(zorda::data::Query& q);
+  void gerenciarCancelamentoCTe(zorda::data::Query& selecao);
+  void cancelarCTe(double id_cte);
+  // The package's cancellation inside the open transaction (the justification falls back to the stored one).
+  void cancelarCTeBanco(double id_cte, const QString& data);
+  int documentoEmitidoForaSistema(double id_cte);
+  bool existeTituloRecebidoCTe(double id_cte);
+  // Accepts ("101", "135") or refuses the answer of "cte/cancela" and records it; answers the code.
+  QString validaRetornoCancelamentoCTe(const QString& retorno, double id_cte);
+  // tipo "N" after an own cancellation, "R" when the middleware reports one (the package runs then).
+  void setarSituacaoCTeCancelado(double id_cte, const QString& chave_acesso, const QString& tipo);
+  QString consultarXMLCancelamentoCTe(const QString& chave);
   // ---- cargo-insurance endorsement
   // The endorsement run on the CT-e of the list (with the service check first when asked); re-marks them.
   void averbarSeguroCTe(zorda::data::Query& ctes, bool verificarServico);

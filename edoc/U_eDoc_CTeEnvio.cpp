@@ -170,7 +170,7 @@ void TF_eDoc::atualizarSituacaoCTe(const TRetornoManager& r, bool descartarRejei
   } else if (s == QLatin1String("G")) {
     setarSituacaoCTeDenegado(r.id_documento);
   } else if (s == QLatin1String("C")) {
-    indisponivel(QStringLiteral("Resolve"), QStringLiteral("a rotina de cancelamento de CT-e (setarSituacaoCTeCancelado)"));
+    setarSituacaoCTeCancelado(r.id_documento, r.chaveAcesso, QStringLiteral("R"));
   } else if (s == QLatin1String("P")) {
     setarSituacaoCTeProcessamento(r.id_documento);
   } else if (s == QLatin1String("D") && descartarRejeitada) {

@@ -41,8 +41,10 @@ void TF_eDoc::btnCancelaClick(TComponent*) {
 void TF_eDoc::cancelarFacade() {
   if (TabSheetMDFe->TabVisible() && PageControl1->ActivePage() == TabSheetMDFe)
     indisponivel(QStringLiteral("Cancela"), QStringLiteral("a rotina de cancelamento de MDF-e (cancelarMDFe)"));
-  if (TabSheetCTe->TabVisible() || (TabSheetViagem->TabVisible() && PageControl1->ActivePage() == TabSheetViagem))
-    indisponivel(QStringLiteral("Cancela"), QStringLiteral("a rotina de cancelamento de CT-e (cancelarCTe)"));
+  if (exibindoCTe()) {
+    cancelarCTeFacade();
+    return;
+  }
   zorda::data::Query& selecao = selecionarNFe();
   if (!verificaSelecaoCancelamento(selecao))
     return;

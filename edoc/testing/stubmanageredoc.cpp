@@ -152,6 +152,8 @@ StubAnswer StubManagerEdoc::responder(const QString& path, const RecordedRequest
     return imprime(path, r);
   if (op == QLatin1String("cancela") && path.contains(QLatin1String("/nfe/")))
     return cancela(r);
+  if (op == QLatin1String("cancela") && cte)
+    return cancelaCTe(r);
   if (op == QLatin1String("inutiliza"))
     return texto(protocoloInutilizacao + QStringLiteral("|102|Inutilizacao de numero homologado,Faixa de numeracao inutilizada"));
   if (op == QLatin1String("xml")) {
@@ -203,6 +205,33 @@ StubAnswer StubManagerEdoc::cancela(const RecordedRequest& r) {
   }
   return texto(protocolo + delimitador + QStringLiteral("135") + delimitador +
                QStringLiteral("Evento registrado e vinculado a NF-e"));
+}
+
+StubAnswer StubManagerEdoc::cancelaCTe(const RecordedRequest& r) {
+  QString chave;
+  for (const auto& [nome, valor] : camposForm(r))
+    if (nome.compare(QLatin1String("ChaveNota"), Qt::CaseInsensitive) == 0)
+      chave = valor;
+  if (!documentos.contains(chave))
+    return texto(QStringLiteral("EXCEPTION") + delimitador + QStringLiteral("EspdManCTeHandleNotFoundException") + delimitador +
+                 QStringLiteral("CTe não encontrado: ") + chave);
+  const QString codigo = codigoCancelamentoCTe.value(chave, QStringLiteral("135"));
+  const QString protocolo = QStringLiteral("9") + chave.right(14);
+  auto& d = documentos[chave];
+  const bool aceito = codigo == QLatin1String("101") || codigo == QLatin1String("135");
+  if (aceito && d.value(QStringLiteral("situacao")) == QLatin1String("AUTORIZADA")) {
+    d[QStringLiteral("situacao")] = QStringLiteral("CANCELADA");
+    d[QStringLiteral("cstat")] = codigo;
+    d[QStringLiteral("motivo")] = QStringLiteral("Evento registrado e vinculado a CT-e");
+    d[QStringLiteral("dtCancelamento")] = dataCancelamento;
+    d[QStringLiteral("nprotcanc")] = protocolo;
+    d[QStringLiteral("xmlctecancelamento")] = QStringLiteral("<![CDATA[<procEventoCTe versao=\"4.00\"><chCTe>") + chave +
+                                              QStringLiteral("</chCTe><nProt>") + protocolo +
+                                              QStringLiteral("</nProt></procEventoCTe>]]>");
+  }
+  return texto(protocolo + delimitador + codigo + delimitador +
+               (aceito ? QStringLiteral("Evento registrado e vinculado a CT-e")
+                       : QStringLiteral("Rejeicao: Prazo de cancelamento superior ao previsto na Legislacao")));
 }
 
 StubAnswer StubManagerEdoc::modoNFe(const RecordedRequest& r, bool cte) {

@@ -77,6 +77,9 @@ class StubManagerEdoc {
   // cancelamentoSemEfeito get the same answer but stay as they were (the consult still says so).
   QString dataCancelamento = QStringLiteral("20/12/2026 10:30:00");
   QSet<QString> cancelamentoSemEfeito;
+  // CT-e cancellation ("cte/cancela"): the cStat answered per key (by default "135"); "101" and "135"
+  // cancel an authorised CT-e, with its wrapped event XML ("xmlctecancelamento").
+  QHash<QString, QString> codigoCancelamentoCTe;
   // Number voiding ("nfe/inutiliza", "nfse/inutiliza"): granted with this protocol.
   QString protocoloInutilizacao = QStringLiteral("135260000054321");
   // NFS-e XML export ("nfse/exportaxml"): answers the address, served by the stub, of the XML of the
@@ -118,6 +121,7 @@ class StubManagerEdoc {
   StubAnswer imprime(const QString& path, const RecordedRequest& r);
   StubAnswer texto(const QString& t) const;
   StubAnswer cancela(const RecordedRequest& r);
+  StubAnswer cancelaCTe(const RecordedRequest& r);
 
   StubHttpServer server_;
 

@@ -1,6 +1,7 @@
 // The trip and CT-e tabs: which CT-e the lists hold, the selection under key 1, the buttons by the
 // last ticked CT-e's species, the CT-e modes and service status, and "Desfazer Manifestação".
 #include "edoc/tests/edoctest.h"
+#include "edoc/U_eDocCancelamento.h"
 
 #include "framework/U_ZORDA.h"
 #include "platform/ui/scripted.h"
@@ -524,6 +525,130 @@ TEST_F(EdocCTeTest, SendByBatchAndOneByOne) {
     EXPECT_TRUE(form->RichProgresso->Lines().join(u'\r').contains(
         QStringLiteral("Atenção! Operação não permitida!\r    O ducumento CT-e está com numeração\r      automática ativa no ManagerEdoc.")))
         << form->RichProgresso->Lines().join(u'|').toStdString();
+  });
+  abre()->gerenciarCTe();
+  EXPECT_EQ(script.verify(), QString());
+}
+
+TEST_F(EdocCTeTest, CancellationOfAuthorisedCTe) {
+  const QString k[] = {QStringLiteral("35261211222333000181570010000000311000000316"),
+                       QStringLiteral("35261299888777000166570010000000321000000321"),
+                       QStringLiteral("35261211222333000181570010000000361000000363")};
+  exec(QStringLiteral("INSERT INTO ZORDA_MAT.ESTADO (UF, NOME, FUSO_HORARIO) VALUES ('SP', 'São Paulo', '-03:00')"));
+  cte(6, 36, QStringLiteral("A"), 1, QStringLiteral("CTe"), 1, 100, 0);
+  const int ids[] = {1, 2, 6};
+  for (int i = 0; i < 3; ++i) {
+    exec(QStringLiteral("UPDATE ZORDA_FIS.CTE SET SITUACAO = 'A', CHAVE_ACESSO = :k WHERE ID_CTE = :i"),
+         {{QStringLiteral("k"), k[i]}, {QStringLiteral("i"), ids[i]}});
+    stub.documentos[k[i]] = {{QStringLiteral("situacao"), QStringLiteral("AUTORIZADA")}, {QStringLiteral("cstat"), QStringLiteral("100")},
+                             {QStringLiteral("numero"), QString::number(30 + ids[i])}};
+  }
+  const auto situacao = [&](int id) {
+    return valor(QStringLiteral("SELECT SITUACAO || '/' || NUMERO_PROTOCOLO_CANCELAMENTO || '/' ||"
+                                " TO_CHAR(DATA_CANCELAMENTO, 'DD/MM/YYYY HH24:MI:SS') FROM ZORDA_FIS.CTE WHERE ID_CTE = %1")
+                     .arg(id));
+  };
+  const auto marca = [&](const QList<int>& marcados) {
+    form->b_DesmarcarTodosClick(form->b_DesmarcarTodos);
+    for (int id : marcados) {
+      ASSERT_TRUE(form->Q_Cte.locate(QStringLiteral("ID_CTE"), id));
+      form->Q_Cte.edit();
+      form->Q_Cte.fieldByName(QStringLiteral("SEL")).setValue(1);
+      form->Q_Cte.post();
+    }
+  };
+  chave(15, {1, 2, 6});
+  ScriptedMessages script;
+  const auto cancela = [&](const QString& justificativa, const QStringList& depois) {
+    script.expectMessage(QStringLiteral("Deseja realmente Cancelar esta(s) CTe(s)?"), mrYes);
+    script.expectModal(QStringLiteral("TF_eDocCancelamento"), [justificativa](TForm& f) {
+      auto& d = static_cast<TF_eDocCancelamento&>(f);
+      d.MemoJustificativaCancelamento->setText(justificativa);
+      d.B_Sair->click();
+    });
+    for (const QString& m : depois)
+      script.expectMessage(m);
+    form->btnCancela->Click();
+  };
+  script.expectModal(QStringLiteral("TF_eDoc"), [&](TForm&) {
+    // Three CT-e, the second refused by the tax authority: the first is cancelled, the second stays
+    // in processing with the package rolled back, the third is not tried.
+    stub.codigoCancelamentoCTe[k[1]] = QStringLiteral("155");
+    marca({1, 2, 6});
+    cancela(QStringLiteral("Frete cobrado em duplicidade&Grupo=X"),
+            {QStringLiteral("Ocorreu um erro durante o cancelamento da CTe.\rVerifique a mensagem destacada em vermelho no campo "
+                            "\"Progresso\" !")});
+    EXPECT_EQ(situacao(1), QStringLiteral("C/9") + k[0].right(14) + QStringLiteral("/20/12/2026 10:30:00"));
+    EXPECT_EQ(situacao(2), QStringLiteral("P//"));
+    EXPECT_EQ(situacao(6), QStringLiteral("A//"));
+    EXPECT_EQ(valor(QStringLiteral("SELECT XML_CANCELAMENTO FROM ZORDA_FIS.CTE WHERE ID_CTE = 1")),
+              QStringLiteral("<procEventoCTe versao=\"4.00\"><chCTe>") + k[0] + QStringLiteral("</chCTe><nProt>9") +
+                  k[0].right(14) + QStringLiteral("</nProt></procEventoCTe>"));
+    EXPECT_EQ(valor(QStringLiteral("SELECT JUSTIFICATIVA_CANCELAMENTO FROM ZORDA_FIS.CTE WHERE ID_CTE = 1")),
+              QStringLiteral("Frete cobrado em duplicidade&Grupo=X"));
+    QList<QPair<QString, QString>> campos;
+    for (const auto& r : stub.requisicoes())
+      if (r.path == QLatin1String("/ManagerAPIWeb/cte/cancela") && campos.isEmpty())
+        campos = StubManagerEdoc::camposForm(r);
+    // The justification is one form value: its "&" adds no field.
+    EXPECT_EQ(campos, (QList<QPair<QString, QString>>{{QStringLiteral("ChaveNota"), k[0]},
+                                                     {QStringLiteral("Justificativa"), QStringLiteral("Frete cobrado em duplicidade&Grupo=X")},
+                                                     {QStringLiteral("fuso"), QStringLiteral("-03:00")},
+                                                     {QStringLiteral("CNPJ"), kCnpjEmitente},
+                                                     {QStringLiteral("Grupo"), QStringLiteral("G1")}}));
+    EXPECT_TRUE(form->RichProgresso->Lines().contains(QStringLiteral("Rejeicao: Prazo de cancelamento superior ao previsto na Legislacao")));
+    EXPECT_TRUE(form->RichProgresso->Lines().contains(QStringLiteral("Evento registrado e vinculado a CT-e")));
+
+    // "101" is accepted like "135".
+    exec(QStringLiteral("UPDATE ZORDA_FIS.CTE SET SITUACAO = 'A', JUSTIFICATIVA_CANCELAMENTO = 'Valor do frete incorreto' WHERE ID_CTE = 2"));
+    stub.codigoCancelamentoCTe[k[1]] = QStringLiteral("101");
+    form->Q_Cte.close();
+    form->Q_Cte.open();
+    marca({2});
+    cancela(QStringLiteral("Valor do frete incorreto"), {});
+    EXPECT_TRUE(situacao(2).startsWith(QStringLiteral("C/9"))) << situacao(2).toStdString();
+
+    // An MDF-e in typing allows it; an issued one refuses naming its situation. A partly received
+    // title refuses too.
+    exec(QStringLiteral("INSERT INTO ZORDA_FIS.MDFE (ID_MDFE, SITUACAO_MDFE) VALUES (1, 'A')"));
+    exec(QStringLiteral("INSERT INTO ZORDA_FIS.MDFE_DOCUMENTO (ID_MDFE_DOCUMENTO, ID_MDFE, ID_CTE) VALUES (1, 1, 6)"));
+    form->Q_Cte.close();
+    form->Q_Cte.open();
+    marca({6});
+    cancela(QStringLiteral("Frete cobrado em duplicidade"),
+            {QStringLiteral("Atenção! O CTe não poderá ser cancelado pois está ligado a um MDFe que está com a situação \"") +
+             valor(QStringLiteral("SELECT ZORDA_NFE.DESCRICAO_SITUACAO('A') FROM DUAL")) + QStringLiteral("\"!")});
+    EXPECT_EQ(situacao(6), QStringLiteral("A//"));
+    exec(QStringLiteral("UPDATE ZORDA_FIS.MDFE SET SITUACAO_MDFE = 'D'"));
+    exec(QStringLiteral("INSERT INTO ZORDA_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, VALOR) VALUES (77, 500)"));
+    exec(QStringLiteral("INSERT INTO ZORDA_FIS.CTE_TITULO_RECEBER (ID_CTE_TITULO_RECEBER, SEQUENCIAL_TITULO_RECEBER, ID_CTE) VALUES (1, 77, 6)"));
+    exec(QStringLiteral("INSERT INTO ZORDA_FIN.TRANSACAO_RECEBIMENTO (ID_TRANSACAO_RECEBIMENTO, ID_TRANSACAO, SEQUENCIAL_TITULO_RECEBER,"
+                        " VALOR_LIQUIDO) VALUES (1, 1, 77, 100)"));
+    marca({6});
+    cancela(QStringLiteral("Frete cobrado em duplicidade"),
+            {QStringLiteral("Atenção! O CTe não poderá ser cancelado pois existe titulo receber baixado. Por favor cancele a baixa "
+                            "do Titulo se quiser continuar o Cancelamento!")});
+    EXPECT_EQ(situacao(6), QStringLiteral("A//"));
+
+    // Issued by another system: cancelled in the database alone, without asking the middleware.
+    exec(QStringLiteral("DELETE FROM ZORDA_FIN.TRANSACAO_RECEBIMENTO"));
+    exec(QStringLiteral("UPDATE ZORDA_FIS.CTE SET ID_CATEGORIA_CTE = 3 WHERE ID_CTE = 6"));
+    stub.limparRequisicoes();
+    marca({6});
+    cancela(QStringLiteral("Frete cobrado em duplicidade"), {});
+    EXPECT_EQ(pedidos(QStringLiteral("/ManagerAPIWeb/cte/cancela")), 0);
+    EXPECT_TRUE(valor(QStringLiteral("SELECT TO_CHAR(DATA_CANCELAMENTO, 'YYYY') FROM ZORDA_FIS.CTE WHERE ID_CTE = 6")).size() == 4);
+    EXPECT_EQ(valor(QStringLiteral("SELECT SITUACAO FROM ZORDA_FIS.CTE WHERE ID_CTE = 6")), QStringLiteral("P"));
+
+    // Only authorised CT-e may be cancelled.
+    exec(QStringLiteral("UPDATE ZORDA_FIS.CTE SET SITUACAO = 'D' WHERE ID_CTE = 1"));
+    form->Q_Cte.close();
+    form->Q_Cte.open();
+    marca({1});
+    script.expectMessage(TMsgDlgType::mtWarning,
+                         QStringLiteral("Não é permitido o cancelamento da(s) CTe(s) 31 pois somente é permitido o cancelamento de "
+                                        "CTe Autorizadas! "));
+    form->btnCancela->Click();
   });
   abre()->gerenciarCTe();
   EXPECT_EQ(script.verify(), QString());
