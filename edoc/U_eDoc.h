@@ -20,6 +20,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <vector>
 #include <map>
 #include <memory>
 
@@ -151,6 +152,7 @@ ZORDA_EDOC_EXPORT void setIntegracoesTransporte(TApplication* app, const TIntegr
 ZORDA_EDOC_EXPORT TIntegracoesTransporte integracoesTransporte();
 
 class TF_eDoc;
+struct TXMLAverbacao;
 // The duplicate layouts a library exports for the manager under an exact upper-case name
 // ("EX_EDOC_IMPRESSAO_DUPLICATA_SOLVENNA", ...): each receives the address of F_eDoc.
 ZORDA_EDOC_EXPORT std::map<QString, std::function<void(LibraryGlobal<TF_eDoc>*)>>& exportacoesDuplicataEDoc();
@@ -528,6 +530,7 @@ class ZORDA_EDOC_EXPORT TF_eDoc : public zorda::framework::TF_Single_Form5 {
   zorda::data::Query& selecionarCTe();
   bool exibindoCTe() const;
   void remarcarCTe(zorda::data::DataSet& processados);
+  void remarcarCTe(const std::vector<QVariant>& ids);
   void habilitaEdocViagem(int sequencial_romaneio, int id_cte_viagem);
   void habilitaEdoc_Nfe_Cte(int sequencial_romaneio);
   // The trip MDF-e refresh of a load or trip.
@@ -591,8 +594,13 @@ class ZORDA_EDOC_EXPORT TF_eDoc : public zorda::framework::TF_Single_Form5 {
   void setarSituacaoCTeCancelado(double id_cte, const QString& chave_acesso, const QString& tipo);
   QString consultarXMLCancelamentoCTe(const QString& chave);
   // ---- cargo-insurance endorsement
-  // The endorsement run on the CT-e of the list (with the service check first when asked); re-marks them.
+  // The endorsement run on the CT-e of the list (with the service check first when asked), then the
+  // pending cancellations; re-marks the CT-e of the list.
   void averbarSeguroCTe(zorda::data::Query& ctes, bool verificarServico);
+  virtual void btnAverbarSeguroClick(TComponent* Sender);
+  void processarAverbacoes(zorda::data::Query& ctes);
+  void registrarRetornoAverbacao(const TXMLAverbacao& r, bool cancelamento, double id_cte);
+  zorda::data::Query& selecionarCTeAverbacaoPendente();
 
   // ---- handlers
   void FormCreate(TComponent* Sender) override;

@@ -120,9 +120,7 @@ void TF_eDoc::buildCTe() {
   }
   btnDesfazerFaturamentoCTe->OnClick = bindHandler<TF_eDoc>(this, &TF_eDoc::btnDesfazerFaturamentoCTeClick);
   for (TButton* b : {btnAverbarSeguroViagem, btnAverbarSeguroCTe})
-    b->OnClick = [this](TComponent*) {
-      indisponivel(QStringLiteral("Averbar Seguro"), QStringLiteral("a rotina de averbação de seguro de CT-e (averbarCTe)"));
-    };
+    b->OnClick = bindHandler<TF_eDoc>(this, &TF_eDoc::btnAverbarSeguroClick);
 }
 
 bool TF_eDoc::viagemVisivel() const {
@@ -307,13 +305,22 @@ void TF_eDoc::cxGridDBTViagemSelPropertiesEditValueChanged(TComponent*) { habili
 void TF_eDoc::cxGridDBTCTeAvulsoSelPropertiesEditValueChanged(TComponent*) { habilitarBotoesSelecaoCTe(); }
 
 void TF_eDoc::remarcarCTe(zorda::data::DataSet& processados) {
+  std::vector<QVariant> ids;
+  try {
+    for (processados.first(); !processados.eof(); processados.next())
+      ids.push_back(processados.fieldByName(QStringLiteral("ID_CTE")).value());
+  } catch (const std::exception& e) {
+    exibirLog(exceptionText(e), clBlack);
+    return;
+  }
+  remarcarCTe(ids);
+}
+
+void TF_eDoc::remarcarCTe(const std::vector<QVariant>& ids) {
   try {
     zorda::data::Query* lista = listaAtual();
     if (!lista)
       return;
-    std::vector<QVariant> ids;
-    for (processados.first(); !processados.eof(); processados.next())
-      ids.push_back(processados.fieldByName(QStringLiteral("ID_CTE")).value());
     MarcandoLista marcando(marcandoListaCTe_);
     lista->close();
     lista->open();

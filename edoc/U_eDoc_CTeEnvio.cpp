@@ -520,13 +520,4 @@ void TF_eDoc::resolverCTe(double id, const QString& chave, TRetornoManager& r) {
   }
 }
 
-// ---------------------------------------------------------------- endorsement
-
-void TF_eDoc::averbarSeguroCTe(zorda::data::Query& ctes, bool /*verificarServico*/) {
-  // The cargo-insurance endorsement is not installed yet: the run is refused by name in the log.
-  exibirLog(QStringLiteral("Averbação de seguro não disponível: a rotina de averbação de CT-e (averbarCTe) não está instalada."),
-            clRed);
-  remarcarCTe(ctes);
-}
-
 }  // namespace zorda::edoc

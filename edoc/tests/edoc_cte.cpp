@@ -1,6 +1,7 @@
 // The trip and CT-e tabs: which CT-e the lists hold, the selection under key 1, the buttons by the
 // last ticked CT-e's species, the CT-e modes and service status, and "Desfazer Manifestação".
 #include "edoc/tests/edoctest.h"
+#include "edoc/testing/stubaverbacao.h"
 #include "edoc/U_eDocCancelamento.h"
 
 #include "framework/U_ZORDA.h"
@@ -652,6 +653,100 @@ TEST_F(EdocCTeTest, CancellationOfAuthorisedCTe) {
   });
   abre()->gerenciarCTe();
   EXPECT_EQ(script.verify(), QString());
+}
+
+TEST_F(EdocCTeTest, CargoInsuranceEndorsement) {
+  zorda::edoc::testing::StubAverbacaoATM atm;
+  qputenv("ZORDA_ATM_ENDERECO", atm.endereco().toUtf8());
+  exec(QStringLiteral("INSERT INTO ZORDA_FIS.SEGURADORA (ID_SEGURADORA, NOME, UTILIZA_WEB_SERVICE, CODIGO_ATM, USUARIO_WEB_SERVICE,"
+                      " SENHA_WEB_SERVICE, BO_ENVIAR_AVERBACAO_PENDENTE, NUMERO_DIA_ENVIO) VALUES (1, 'Seguradora', 1, '77', 'atm',"
+                      " 'senha-atm', 1, 30)"));
+  // CT-e 36 to 39 authorised, 40 cancelled with its endorsement's cancellation pending.
+  for (int n = 36; n <= 40; ++n) {
+    const QString k = QStringLiteral("3526121122233300018157001") + QStringLiteral("%1").arg(n, 9, 10, QLatin1Char('0')) +
+                      QStringLiteral("1000000") + QStringLiteral("%1").arg(n, 3, 10, QLatin1Char('0'));
+    cte(n, n, n == 40 ? QStringLiteral("C") : QStringLiteral("A"), 1, QStringLiteral("CTe"), 1, 100, 0);
+    exec(QStringLiteral("UPDATE ZORDA_FIS.CTE SET CHAVE_ACESSO = :k, ARQUIVO_CTE = :x, XML_CANCELAMENTO = :c, DATA_EMISSAO = SYSDATE"
+                        " WHERE ID_CTE = :i"),
+         {{QStringLiteral("k"), k}, {QStringLiteral("x"), QStringLiteral("<cteProc><infCte Id=\"CTe") + k + QStringLiteral("\"/></cteProc>")},
+          {QStringLiteral("c"), QStringLiteral("<procEventoCTe><chCTe>") + k + QStringLiteral("</chCTe></procEventoCTe>")},
+          {QStringLiteral("i"), n}});
+    exec(QStringLiteral("INSERT INTO ZORDA_FIS.CTE_SEGURO (ID_CTE_SEGURO, ID_CTE, RESPONSAVEL_SEGURO, ID_SEGURADORA, SITUACAO_AVERBACAO,"
+                        " XML_RETORNO_AVERBACAO) VALUES (:i, :i, 4, 1, 'P', :x)"),
+         {{QStringLiteral("i"), n}, {QStringLiteral("x"), n == 40 ? QVariant(QStringLiteral("<Response/>")) : QVariant()}});
+  }
+  exec(QStringLiteral("INSERT INTO ZORDA_FIS.MDFE (ID_MDFE, SITUACAO_MDFE) VALUES (1, 'A')"));
+  exec(QStringLiteral("INSERT INTO ZORDA_FIS.MDFE_DOCUMENTO (ID_MDFE_DOCUMENTO, ID_MDFE, ID_CTE) VALUES (1, 1, 36)"));
+  exec(QStringLiteral("INSERT INTO ZORDA_FIS.MDFE_SEGURO (ID_MDFE_SEGURO, ID_MDFE) VALUES (1, 1)"));
+  atm.desfechoPorNumero = {{37, zorda::edoc::testing::StubAverbacaoATM::Desfecho::Teste},
+                           {38, zorda::edoc::testing::StubAverbacaoATM::Desfecho::ErroJaAverbado},
+                           {39, zorda::edoc::testing::StubAverbacaoATM::Desfecho::Erro}};
+  const auto seguro = [&](int id) {
+    return valor(QStringLiteral("SELECT SITUACAO_AVERBACAO || '/' || NUMERO_AVERBACAO || '/' || TO_CHAR(DATA_AVERBACAO,"
+                                " 'DD/MM/YYYY HH24:MI:SS') FROM ZORDA_FIS.CTE_SEGURO WHERE ID_CTE = %1").arg(id));
+  };
+  const auto marca = [&](const QList<int>& marcados) {
+    form->b_DesmarcarTodosClick(form->b_DesmarcarTodos);
+    for (int id : marcados) {
+      ASSERT_TRUE(form->Q_Cte.locate(QStringLiteral("ID_CTE"), id));
+      form->Q_Cte.edit();
+      form->Q_Cte.fieldByName(QStringLiteral("SEL")).setValue(1);
+      form->Q_Cte.post();
+    }
+  };
+  chave(15, {36, 37, 38, 39, 40});
+  ScriptedMessages script;
+  script.expectModal(QStringLiteral("TF_eDoc"), [&](TForm&) {
+    marca({36, 37, 38, 39});
+    form->btnAverbarSeguroCTe->Click();
+    EXPECT_EQ(seguro(36), QStringLiteral("A/AV00000036/20/12/2026 11:15:00"));
+    EXPECT_EQ(seguro(37), QStringLiteral("A/AV00000037/20/12/2026 11:15:00"));
+    EXPECT_EQ(seguro(38), QStringLiteral("A/AV00000038/20/12/2026 11:15:00"));
+    EXPECT_EQ(seguro(39), QStringLiteral("P//"));
+    // The pending cancellation of CT-e 40 went too, and is stored as the endorsement's cancellation.
+    EXPECT_EQ(valor(QStringLiteral("SELECT SITUACAO_AVERBACAO FROM ZORDA_FIS.CTE_SEGURO WHERE ID_CTE = 40")), QStringLiteral("C"));
+    const QStringList log = form->RichProgresso->Lines();
+    for (const char* l : {"Iniciando processo de Averbação Seguro CTe...",
+                          "Averbação Seguro. CTe 36 Averbado com Sucesso! Protocolo Averbação: AV00000036",
+                          "Averbação Seguro. CTe 37 Averbado com Sucesso! Protocolo Averbação: AV00000037",
+                          "Averbação Seguro. CTe 39. Erro: 104 | Usuario sem permissao para averbar",
+                          "Averbação Seguro. CTe 40 Cancelamento Averbação com Sucesso! Protocolo Averbação: AV00000040"})
+      EXPECT_TRUE(log.contains(QString::fromUtf8(l))) << l << "\n" << log.join(u'\n').toStdString();
+    EXPECT_FALSE(log.join(u'\n').contains(QStringLiteral("senha-atm")));
+    // The envelope: RPC call of averbaCTe20 with the login and the authorised XML.
+    ASSERT_EQ(atm.requisicoes().size(), 5);
+    const auto& primeiro = atm.requisicoes().first();
+    EXPECT_EQ(primeiro.header("SOAPAction"), QByteArray("\"urn:ATMWebSvr#averbaCTe20\""));
+    const QString corpo = QString::fromUtf8(primeiro.body);
+    for (const char* parte : {"averbaCTe20", "urn:ATMWebSvr", ">atm</usuario>", ">senha-atm</senha>", ">77</codatm>",
+                              "&lt;cteProc&gt;&lt;infCte Id=", "CTe35261211222333000181570010000000361000000036"})
+      EXPECT_TRUE(corpo.contains(QString::fromUtf8(parte))) << parte << "\n" << corpo.toStdString();
+    // The MDF-e carrying CT-e 36 declares its number once; the CT-e the run was given are ticked, 40 is not.
+    EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) || '/' || MAX(NUMERO_AVERBACAO) FROM ZORDA_FIS.MDFE_SEGURO_AVERBACAO")),
+              QStringLiteral("1/AV00000036"));
+    ASSERT_TRUE(form->Q_Cte.locate(QStringLiteral("ID_CTE"), 40));
+    EXPECT_EQ(form->Q_Cte.fieldByName(QStringLiteral("SEL")).asInteger(), 0);
+    ASSERT_TRUE(form->Q_Cte.locate(QStringLiteral("ID_CTE"), 36));
+    EXPECT_EQ(form->Q_Cte.fieldByName(QStringLiteral("SEL")).asInteger(), 1);
+    marca({36});
+    form->btnAverbarSeguroCTe->Click();
+    EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM ZORDA_FIS.MDFE_SEGURO_AVERBACAO")), QStringLiteral("1"));
+
+    // Cancelled: the endorsement is cancelled and leaves the MDF-e; a blank answer date stores the server's.
+    exec(QStringLiteral("UPDATE ZORDA_FIS.CTE SET SITUACAO = 'C' WHERE ID_CTE = 36"));
+    atm.data.clear();
+    atm.hora.clear();
+    form->Q_Cte.close();
+    form->Q_Cte.open();
+    marca({36});
+    form->btnAverbarSeguroCTe->Click();
+    EXPECT_EQ(valor(QStringLiteral("SELECT SITUACAO_AVERBACAO FROM ZORDA_FIS.CTE_SEGURO WHERE ID_CTE = 36")), QStringLiteral("C"));
+    EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM ZORDA_FIS.MDFE_SEGURO_AVERBACAO")), QStringLiteral("0"));
+    EXPECT_EQ(valor(QStringLiteral("SELECT TO_CHAR(DATA_CANCELAMENTO, 'YYYY') FROM ZORDA_FIS.CTE_SEGURO WHERE ID_CTE = 36")).size(), 4);
+  });
+  abre()->gerenciarCTe();
+  EXPECT_EQ(script.verify(), QString());
+  qunsetenv("ZORDA_ATM_ENDERECO");
 }
 
 TEST_F(EdocCTeTest, DenialAndTheFSDAContingencyColumns) {
