@@ -1,6 +1,7 @@
 // The trip and CT-e tabs: which CT-e the lists hold, the selection under key 1, the buttons by the
 // last ticked CT-e's species, the CT-e modes and service status, and "Desfazer Manifestação".
 #include "edoc/tests/edoctest.h"
+#include "edoc/U_Inutilizacao_CTe.h"
 #include "edoc/testing/stubaverbacao.h"
 #include "edoc/U_eDocCancelamento.h"
 
@@ -747,6 +748,74 @@ TEST_F(EdocCTeTest, CargoInsuranceEndorsement) {
   abre()->gerenciarCTe();
   EXPECT_EQ(script.verify(), QString());
   qunsetenv("ZORDA_ATM_ENDERECO");
+}
+
+TEST_F(EdocCTeTest, VoidingARangeOfTheIssuer) {
+  exec(QStringLiteral("UPDATE ZORDA_VEN.ENTIDADE SET CODIGO_ENTIDADE = ID_ENTIDADE + 5000"));
+  for (int e : {100, 101})
+    exec(QStringLiteral("INSERT INTO ZORDA_VEN.TRANSPORTADORA (SEQUENCIAL_TRANSPORTADORA, RAZAO_SOCIAL, ID_ENTIDADE,"
+                        " GERAR_CONHECIMENTO_TRANSPORTE) VALUES (:e, 'Transp', :e, 1)"),
+         {{QStringLiteral("e"), e}});
+  chave(15, {1});
+  ScriptedMessages script;
+  script.expectModal(QStringLiteral("TF_eDoc"), [&](TForm&) {
+    script.expectModal(QStringLiteral("TF_Inutilizacao_CTe"), [&](TForm& f) {
+      auto& d = static_cast<TF_Inutilizacao_CTe&>(f);
+      // The company's own issuer is preset (entity 100 has the company's CNPJ).
+      EXPECT_EQ(d.edtEmitente->Text(), QStringLiteral("5100"));
+      EXPECT_EQ(d.lblEmitente->text(), QStringLiteral("Entidade 100"));
+      const double primeiro = d.idInutilizacao();
+      EXPECT_GT(primeiro, 0);
+      const auto digita = [&](const QString& ini, const QString& fim, const QString& motivo) {
+        d.edtSerie->setText(QStringLiteral("1"));
+        d.edtFaixaInicial->setText(ini);
+        d.edtFaixaFinal->setText(fim);
+        d.edtMotivo->setText(motivo);
+        script.expectMessage(QStringLiteral("Deseja realmente Inutilizar essa faixa de numeração?"), mrYes);
+      };
+      // Fourteen characters are refused; equal numbers are a range.
+      digita(QStringLiteral("40"), QStringLiteral("40"), QStringLiteral("quatorze chars"));
+      script.expectMessage(TMsgDlgType::mtError, QStringLiteral("O Campo motivo deve ser preenchido e ter mais de 15 caracteres!"));
+      d.B_Grava->click();
+      EXPECT_EQ(pedidos(QStringLiteral("/ManagerAPIWeb/cte/inutiliza")), 0);
+      digita(QStringLiteral("40"), QStringLiteral("40"), QStringLiteral("Numeracao pulada na serie"));
+      script.expectMessage(TMsgDlgType::mtInformation, QStringLiteral("Inutilizacao de numero homologado,Faixa de numeracao inutilizada"));
+      d.B_Grava->click();
+      EXPECT_EQ(valor(QStringLiteral("SELECT ID_CTE_INUTILIZACAO || '/' || SERIE || '/' || NUMERO_INICIAL || '/' || NUMERO_FINAL ||"
+                                     " '/' || CODIGO_EMPRESA || '/' || ID_ENTIDADE_EMIT || '/' || NUMERO_PROTOCOLO FROM ZORDA_FIS.CTE_INUTILIZACAO")),
+                QString::number(qint64(primeiro)) + QStringLiteral("/1/40/40/1/100/135260000054321"));
+      EXPECT_EQ(d.Q_Inutilizacoes.recordCount(), 1);
+      // The form the middleware received: every value encoded, and the six lines again as "arquivo".
+      QList<QPair<QString, QString>> campos;
+      QByteArray cookie;
+      for (const auto& r : stub.requisicoes())
+        if (r.path == QLatin1String("/ManagerAPIWeb/cte/inutiliza")) {
+          campos = StubManagerEdoc::camposForm(r);
+          cookie = r.header("Cookie");
+        }
+      const QString ano = QString::number(QDate::currentDate().year() % 100);
+      EXPECT_EQ(campos, (QList<QPair<QString, QString>>{
+                            {QStringLiteral("Ano"), ano},
+                            {QStringLiteral("cnpj"), kCnpjEmitente},
+                            {QStringLiteral("Serie"), QStringLiteral("1")},
+                            {QStringLiteral("CTIni"), QStringLiteral("40")},
+                            {QStringLiteral("CTFin"), QStringLiteral("40")},
+                            {QStringLiteral("Justificativa"), QStringLiteral("Numeracao pulada na serie")},
+                            {QStringLiteral("arquivo"), QStringLiteral("Ano=") + ano + QStringLiteral("\r\ncnpj=") + kCnpjEmitente +
+                                                            QStringLiteral("\r\nSerie=1\r\nCTIni=40\r\nCTFin=40\r\n"
+                                                                           "Justificativa=Numeracao pulada na serie\r\n")}}));
+      EXPECT_TRUE(cookie.contains("cnpj=" + kCnpjEmitente.toLatin1())) << cookie.toStdString();
+      // A second voiding needs the issuer confirmed again.
+      EXPECT_EQ(d.emitente(), 0);
+      digita(QStringLiteral("41"), QStringLiteral("42"), QStringLiteral("Numeracao pulada na serie"));
+      script.expectMessage(TMsgDlgType::mtError, QStringLiteral("O Emitente deve ser preenchido!"));
+      d.B_Grava->click();
+      d.Close();
+    });
+    form->btnInutiliza->Click();
+  });
+  abre()->gerenciarCTe();
+  EXPECT_EQ(script.verify(), QString());
 }
 
 TEST_F(EdocCTeTest, DenialAndTheFSDAContingencyColumns) {
