@@ -3,7 +3,6 @@
 #include "edoc/U_AverbacaoSeguroATM.h"
 
 #include "framework/U_ZORDA.h"
-#include "platform/net/xmldocument.h"
 
 namespace zorda::edoc {
 
@@ -27,54 +26,6 @@ TEnvioAverbacao lerDadosAverbacao(double id_cte) {
   e.xmlCteCancel = q->fieldByName(QStringLiteral("XML_CANCELAMENTO")).asString();
   e.retorno = e.utilizaWebService ? 1 : 0;
   return e;
-}
-
-TXMLAverbacao lerRetornoAverbacao(const QString& retorno) {
-  TXMLAverbacao r;
-  r.XML = retorno;
-  const QString maiusculo = retorno.toUpper();
-  QString elemento = QStringLiteral("ERRO");
-  r.tipoRetorno = TTipoRetorno::trErroAverbacao;
-  if (maiusculo.contains(QLatin1String("<AVERBADO>"))) {
-    elemento = QStringLiteral("AVERBADO");
-    r.tipoRetorno = TTipoRetorno::trAverbado;
-  } else if (maiusculo.contains(QLatin1String("<TESTE>"))) {
-    elemento = QStringLiteral("TESTE");
-    r.tipoRetorno = TTipoRetorno::trTeste;
-  }
-  zorda::net::XmlNode no;
-  try {
-    no = zorda::net::XmlDocument::parse(retorno).root().child(elemento);
-  } catch (const std::exception&) {
-    // Not XML: an error with every field empty.
-    r.tipoRetorno = TTipoRetorno::trErroAverbacao;
-    return r;
-  }
-  r.NumDoc = no.text(QStringLiteral("NUMDOC"));
-  r.SerieDoc = no.text(QStringLiteral("SERIEDOC"));
-  r.FilialDoc = no.text(QStringLiteral("FILIALDOC"));
-  r.CNPJEmissor = no.text(QStringLiteral("CNPJEMISSOR"));
-  const auto protocolo = [&r](const zorda::net::XmlNode& p) {
-    r.DataAverbacao = p.text(QStringLiteral("DATA"));
-    r.HoraAverbacao = p.text(QStringLiteral("HORA"));
-    r.ProtocoloAverbacao = p.text(QStringLiteral("PROTOCOLONUMERO"));
-  };
-  if (r.tipoRetorno != TTipoRetorno::trErroAverbacao) {
-    protocolo(no.child(QStringLiteral("PROTOCOLO")));
-    return r;
-  }
-  const zorda::net::XmlNode detalhe = no.child(QStringLiteral("ERRODETALHE"));
-  r.CodigoErro = detalhe.text(QStringLiteral("CODIGO"));
-  r.ValorEnviado = detalhe.text(QStringLiteral("VALORENVIADO"));
-  r.ValorEsperado = detalhe.text(QStringLiteral("VALORESPERADO"));
-  r.Limite = detalhe.text(QStringLiteral("LIMITE"));
-  r.DescCompletaErro = detalhe.text(QStringLiteral("DESCCOMPLETA"));
-  // "001": already endorsed; the detail carries the protocol it has.
-  if (r.CodigoErro == QLatin1String("001")) {
-    protocolo(detalhe.child(QStringLiteral("PROTOCOLO")));
-    r.tipoRetorno = TTipoRetorno::trAverbado;
-  }
-  return r;
 }
 
 TXMLAverbacao enviarAverbacaoCTe(bool cancelamento, double id_cte) {

@@ -3,6 +3,7 @@
 // cancelled (by this run, or reported so by the middleware).
 #include "edoc/U_eDoc.h"
 #include "edoc/U_eDocCancelamento.h"
+#include "edoc/U_eDoc_LeituraCTe.h"
 
 #include "framework/DataModule_Library.h"
 #include "framework/U_ZORDA.h"
@@ -217,12 +218,11 @@ void TF_eDoc::cancelarCTe(double id_cte) {
 }
 
 QString TF_eDoc::validaRetornoCancelamentoCTe(const QString& retorno, double id_cte) {
-  const QString d = delimitador_;
-  const QString protocolo = d.isEmpty() ? retorno : retorno.section(d, 0, 0);
-  const QString codigo = d.isEmpty() ? QString() : retorno.section(d, 1, 1).trimmed();
-  const QString mensagem = d.isEmpty() ? QString() : retorno.section(d, 2);
+  const TRespostaCancelamentoCTe resposta = lerRespostaCancelamentoCTe(retorno, delimitador_);
+  const QString& protocolo = resposta.protocolo;
+  const QString& mensagem = resposta.mensagem;
   ultimaMensagemCancelamento_ = mensagem;
-  if (codigo != QLatin1String("101") && codigo != QLatin1String("135"))
+  if (!resposta.aceito())
     throw Error(mensagem);
   auto q = zorda::framework::novaQuery(QStringLiteral(
       "UPDATE ZORDA_FIS.CTE SET NUMERO_PROTOCOLO_CANCELAMENTO = :PROTOCOLO, JUSTIFICATIVA_CANCELAMENTO = :JUSTIFICATIVA,\n"
@@ -234,7 +234,7 @@ QString TF_eDoc::validaRetornoCancelamentoCTe(const QString& retorno, double id_
   q->execSql();
   exibirLog(QString(), clGreen);
   exibirLog(mensagem, clGreen);
-  return codigo;
+  return resposta.codigo;
 }
 
 QString TF_eDoc::consultarXMLCancelamentoCTe(const QString& chave) {
