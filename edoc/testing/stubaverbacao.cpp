@@ -7,11 +7,24 @@ namespace zorda::edoc::testing {
 using zorda::net::testing::RecordedRequest;
 using zorda::net::testing::StubAnswer;
 
-StubAverbacaoATM::StubAverbacaoATM(quint16 port) : server_(nullptr, port) {
-  server_.setHandler(QStringLiteral("/index.soap"), [this](const RecordedRequest& r) { return responder(r); });
+StubAverbacaoATM::StubAverbacaoATM(quint16 port)
+    : proprio_(std::make_unique<zorda::net::testing::StubHttpServer>(nullptr, port)), server_(proprio_.get()) {
+  server_->setHandler(QStringLiteral("/index.soap"), [this](const RecordedRequest& r) { return responder(r); });
 }
 
-QString StubAverbacaoATM::endereco() const { return QStringLiteral("http://127.0.0.1:%1").arg(server_.port()); }
+StubAverbacaoATM::StubAverbacaoATM(zorda::net::testing::StubHttpServer& server) : server_(&server) {
+  server_->setHandler(QStringLiteral("/index.soap"), [this](const RecordedRequest& r) { return responder(r); });
+}
+
+QString StubAverbacaoATM::endereco() const { return QStringLiteral("http://127.0.0.1:%1").arg(server_->port()); }
+
+QList<RecordedRequest> StubAverbacaoATM::requisicoes() const {
+  QList<RecordedRequest> l;
+  for (const RecordedRequest& r : server_->requests())
+    if (r.path == QLatin1String("/index.soap"))
+      l << r;
+  return l;
+}
 
 QString StubAverbacaoATM::resposta(int numero, const QString& chave) const {
   const Desfecho d = desfechoPorNumero.value(numero, Desfecho::Averbado);

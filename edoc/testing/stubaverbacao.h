@@ -8,27 +8,33 @@
 #include <QHash>
 #include <QString>
 
+#include <memory>
+
 namespace zorda::edoc::testing {
 
 class StubAverbacaoATM {
  public:
   explicit StubAverbacaoATM(quint16 port = 0);
+  // On another stub's server (the demo's middleware answers the endorsements too).
+  explicit StubAverbacaoATM(zorda::net::testing::StubHttpServer& server);
 
   enum class Desfecho { Averbado, Teste, Erro, ErroJaAverbado };
   // By CT-e number; Averbado when the number is not here.
   QHash<int, Desfecho> desfechoPorNumero;
   QString data = QStringLiteral("20/12/2026"), hora = QStringLiteral("11:15:00");
 
-  zorda::net::testing::StubHttpServer& server() { return server_; }
+  zorda::net::testing::StubHttpServer& server() { return *server_; }
   // "http://127.0.0.1:<port>": the provider's address without "/index.soap".
   QString endereco() const;
-  QList<zorda::net::testing::RecordedRequest> requisicoes() const { return server_.requests(); }
+  // The envelopes received.
+  QList<zorda::net::testing::RecordedRequest> requisicoes() const;
   // The answer text (the service's own XML) for one CT-e number, as the service writes it.
   QString resposta(int numero, const QString& chave) const;
 
  private:
   zorda::net::testing::StubAnswer responder(const zorda::net::testing::RecordedRequest& r);
-  zorda::net::testing::StubHttpServer server_;
+  std::unique_ptr<zorda::net::testing::StubHttpServer> proprio_;
+  zorda::net::testing::StubHttpServer* server_;
 };
 
 }  // namespace zorda::edoc::testing
