@@ -20,12 +20,19 @@ struct TF_eDoc::ConsultasTX2CTe {
   Query Q_TagsCTe, Q_TagsCTeInfNFe, Q_TagsCTeInfOutros, Q_TagsCTeCompPrest, Q_TagsCTeCarga, Q_TagsCTeSeguro,
       Q_CTeDocAnteeriorEmissor, Q_CteDocAnterior, Q_TagsCTeDocMultimodal, Q_TagsCTeComplemento,
       Q_TagsCTeComplementoCompPrest, Q_TagsCTeValePedagio, Q_TagsCTeVeiculos, Q_TagsCTeMotoristas, Q_EnvEmail;
+  // The CT-e's company, key, version and hash switch; the store of the text.
+  Query Q_DadosCTe, Q_GravaTX2;
 
   explicit ConsultasTX2CTe(zorda::data::Connection* c)
       : Q_TagsCTe(c), Q_TagsCTeInfNFe(c), Q_TagsCTeInfOutros(c), Q_TagsCTeCompPrest(c), Q_TagsCTeCarga(c),
         Q_TagsCTeSeguro(c), Q_CTeDocAnteeriorEmissor(c), Q_CteDocAnterior(c), Q_TagsCTeDocMultimodal(c),
         Q_TagsCTeComplemento(c), Q_TagsCTeComplementoCompPrest(c), Q_TagsCTeValePedagio(c), Q_TagsCTeVeiculos(c),
-        Q_TagsCTeMotoristas(c), Q_EnvEmail(c) {
+        Q_TagsCTeMotoristas(c), Q_EnvEmail(c), Q_DadosCTe(c), Q_GravaTX2(c) {
+    Q_DadosCTe.sql().setText(QStringLiteral(
+        "SELECT C.CODIGO_EMPRESA, C.CHAVE_ACESSO, C.VERSAO_MODAL, NVL(P.ENVIA_HASH_RESP_TECNICO, 0) AS ENVIA_HASH\n"
+        "  FROM ZORDA_FIS.CTE C, ZORDA_NFE.PARAMETROS P\n"
+        " WHERE C.ID_CTE = :ID AND P.CODIGO_EMPRESA(+) = C.CODIGO_EMPRESA"));
+    Q_GravaTX2.sql().setText(QStringLiteral("UPDATE ZORDA_FIS.CTE SET ARQUIVO_TX2 = :TX2 WHERE ID_CTE = :ID"));
     Q_TagsCTe.sql().setText(sql::tagsCTe());
     Q_TagsCTeInfNFe.sql().setText(sql::tagsCTeInfNFe());
     Q_TagsCTeInfOutros.sql().setText(sql::tagsCTeInfOutros());
@@ -78,19 +85,33 @@ void TF_eDoc::gerarTX2CTe(TCTe& cte) {
     abreParametros();
   const double id = cte.id_cte;
 
-  auto dados = zorda::framework::novaQuery(
-      QStringLiteral("SELECT CODIGO_EMPRESA, CHAVE_ACESSO, VERSAO_MODAL FROM ZORDA_FIS.CTE WHERE ID_CTE = :ID"));
-  dados->paramByName(QStringLiteral("ID")).setAsFloat(id);
-  dados->open();
-  const int empresa = int(dados->fieldByName(QStringLiteral("CODIGO_EMPRESA")).asFloat());
-  const QString versao = dados->fieldByName(QStringLiteral("VERSAO_MODAL")).asString();
+  Query& dados = c.Q_DadosCTe;
+  int empresa = 0;
+  QString versao, chaveBanco;
+  bool enviaHash = false;
+  parametro(dados, QStringLiteral("ID"), id);
+  comQuery(dados, [&] {
+    empresa = int(dados.fieldByName(QStringLiteral("CODIGO_EMPRESA")).asFloat());
+    versao = dados.fieldByName(QStringLiteral("VERSAO_MODAL")).asString();
+    chaveBanco = dados.fieldByName(QStringLiteral("CHAVE_ACESSO")).asString();
+    enviaHash = dados.fieldByName(QStringLiteral("ENVIA_HASH")).asFloat() == 1;
+  });
   const bool nova = versao == QLatin1String("3.00") || versao == QLatin1String("4.00");
+  // The technical responsible's hash: Base64 of the SHA-1 of the company's CSRT followed by the key.
+  QString hash;
+  if (enviaHash) {
+    const QString csrt = csrtEmpresa(empresa);
+    if (csrt.isEmpty())
+      throw Error(QStringLiteral("Atenção! O envio do hash do Responsável Técnico está ativo, mas o CSRT da empresa %1 "
+                                 "não está configurado nesta instalação!")
+                      .arg(empresa));
+    hash = hashCSRT(csrt, chaveBanco);
+  }
 
   Query& h = c.Q_TagsCTe;
   h.close();
   parametro(h, QStringLiteral("id_cte"), id);
-  parametro(h, QStringLiteral("hashCSRT"),
-            parametroHashCSRT(empresa, dados->fieldByName(QStringLiteral("CHAVE_ACESSO")).asString()));
+  parametro(h, QStringLiteral("hashCSRT"), hash);
   try {
     h.open();
     cte.chave_acesso = h.isEmpty() ? QString() : h.fieldByName(QStringLiteral("id_3")).asString().mid(3, 44);
@@ -173,10 +194,10 @@ void TF_eDoc::gerarTX2CTe(TCTe& cte) {
 
   // The text last built is kept with the CT-e; failing to keep it does not stop the send.
   try {
-    auto q = zorda::framework::novaQuery(QStringLiteral("UPDATE ZORDA_FIS.CTE SET ARQUIVO_TX2 = :TX2 WHERE ID_CTE = :ID"));
-    q->paramByName(QStringLiteral("TX2")).setAsString(lista.join(QStringLiteral("\r\n")));
-    q->paramByName(QStringLiteral("ID")).setAsFloat(id);
-    q->execSql();
+    Query& q = c.Q_GravaTX2;
+    q.paramByName(QStringLiteral("TX2")).setAsString(lista.join(QStringLiteral("\r\n")));
+    q.paramByName(QStringLiteral("ID")).setAsFloat(id);
+    q.execSql();
   } catch (const std::exception&) {
   }
 }
