@@ -818,6 +818,51 @@ TEST_F(EdocCTeTest, VoidingARangeOfTheIssuer) {
   EXPECT_EQ(script.verify(), QString());
 }
 
+TEST_F(EdocCTeTest, FSDABatchAndACancellationFoundByResolve) {
+  const QString k1 = QStringLiteral("35261211222333000181570010000000311000000316");
+  exec(QStringLiteral("UPDATE ZORDA_FIS.CTE SET CHAVE_ACESSO = :k, VERSAO_MODAL = '4.00' WHERE ID_CTE = 1"), {{QStringLiteral("k"), k1}});
+  exec(QStringLiteral("UPDATE ZORDA_FIS.CTE SET SITUACAO = 'A' WHERE ID_CTE = 2"));
+  chave(15, {1, 2});
+  ScriptedMessages script;
+  script.expectModal(QStringLiteral("TF_eDoc"), [&](TForm&) {
+    // FS-DA: the text carries the contingency, the answer "REGISTRADA" with 999 leaves the CT-e in
+    // processing with the reason and date written, and the log line is green.
+    form->ComboBoxMotivoContingencia->setItems({QStringLiteral("Falha SEFAZ")});
+    form->ComboBoxMotivoContingencia->setItemIndex(0);
+    form->comboModo->setItemIndex(1);
+    stub.respostaPorChave[k1] = {StubManagerEdoc::Desfecho::FsdaRegistrada, QString()};
+    form->btnEnviaClick(form->btnEnvia);
+    EXPECT_EQ(valor(QStringLiteral("SELECT SITUACAO || '/' || FORMA_EMISSAO || '/' || CONTINGENCIA_JUSTIFICATIVA || '/' ||"
+                                   " DECODE(CONTINGENCIA_DATA, NULL, 'sem data', 'com data') FROM ZORDA_FIS.CTE WHERE ID_CTE = 1")),
+              QStringLiteral("P/5/Falha SEFAZ/com data"));
+    EXPECT_TRUE(valor(QStringLiteral("SELECT ARQUIVO_TX2 FROM ZORDA_FIS.CTE WHERE ID_CTE = 1")).contains(
+        QStringLiteral("\r\ntpEmis_15=5\r\n")));
+    EXPECT_TRUE(valor(QStringLiteral("SELECT ARQUIVO_TX2 FROM ZORDA_FIS.CTE WHERE ID_CTE = 1")).contains(
+        QStringLiteral("\r\nxJust_603=Falha SEFAZ\r\n")));
+    EXPECT_TRUE(form->RichProgresso->Lines().contains(QStringLiteral("CTe: 31 : Resultado: NFe emitida em Contingência FS-DA")))
+        << form->RichProgresso->Lines().join(u'\n').toStdString();
+
+    // The middleware says the CT-e was cancelled: "Resolve" records it with the package's cancellation.
+    stub.documentos[k1][QStringLiteral("situacao")] = QStringLiteral("CANCELADA");
+    stub.documentos[k1][QStringLiteral("dtCancelamento")] = QStringLiteral("20/12/2026 09:00:00");
+    stub.documentos[k1][QStringLiteral("xmlctecancelamento")] =
+        QStringLiteral("<![CDATA[<procEventoCTe><chCTe>") + k1 + QStringLiteral("</chCTe></procEventoCTe>]]>");
+    form->comboModo->setItemIndex(0);
+    form->b_DesmarcarTodosClick(form->b_DesmarcarTodos);
+    ASSERT_TRUE(form->Q_Cte.locate(QStringLiteral("ID_CTE"), 1));
+    form->Q_Cte.edit();
+    form->Q_Cte.fieldByName(QStringLiteral("SEL")).setValue(1);
+    form->Q_Cte.post();
+    form->btnResolveClick(form->btnResolve);
+    EXPECT_EQ(valor(QStringLiteral("SELECT SITUACAO || '/' || TO_CHAR(DATA_CANCELAMENTO, 'DD/MM/YYYY HH24:MI:SS') || '/' ||"
+                                   " XML_CANCELAMENTO FROM ZORDA_FIS.CTE WHERE ID_CTE = 1")),
+              QStringLiteral("C/20/12/2026 09:00:00/<procEventoCTe><chCTe>") + k1 + QStringLiteral("</chCTe></procEventoCTe>"));
+    EXPECT_EQ(valor(QStringLiteral("SELECT ZORDA.PKG_RPL.IS_REPLICATION_MODE FROM DUAL")), QStringLiteral("0"));
+  });
+  abre()->gerenciarCTe();
+  EXPECT_EQ(script.verify(), QString());
+}
+
 TEST_F(EdocCTeTest, DenialAndTheFSDAContingencyColumns) {
   abre();
   // A denial commits 'G' inside the replication calls, then the package's denial.
