@@ -4,6 +4,7 @@
 
 #include "framework/U_ZORDA.h"
 
+#include <QCryptographicHash>
 #include <QFile>
 
 namespace {
@@ -194,6 +195,24 @@ TEST_F(EdocTx2CteTest, MissingKeyStopsTheBuild) {
     EXPECT_EQ(exceptionText(e), QStringLiteral("Atenção! A Chave de acesso não foi gerada corretamente!"));
   }
   EXPECT_EQ(scalar(QStringLiteral("SELECT NVL(LENGTH(ARQUIVO_TX2), 0) FROM ZORDA_FIS.CTE WHERE ID_CTE = 63")), QStringLiteral("0"));
+}
+
+TEST_F(EdocTx2CteTest, TechnicalResponsibleHashIsTheBase64DigestOfTheCompanyCSRTAndTheKey) {
+  cte(64, kChave, 123, QStringLiteral("4.00"), 2);
+  exec(QStringLiteral("UPDATE ZORDA_NFE.PARAMETROS SET ENVIA_HASH_RESP_TECNICO = 1"));
+  qputenv("ZORDA_EDOC_CSRT_1", "G8063VRTNDMO886SFNK5LDUDEI24XJ22YIPO");
+  const QString t = QString::fromUtf8(texto(64));
+  qunsetenv("ZORDA_EDOC_CSRT_1");
+  const QByteArray esperado =
+      QCryptographicHash::hash(QByteArrayLiteral("G8063VRTNDMO886SFNK5LDUDEI24XJ22YIPO") + kChave.toLatin1(), QCryptographicHash::Sha1)
+          .toBase64();
+  EXPECT_TRUE(t.contains(QStringLiteral("\r\nidCSRT_475=01\r\nhashCSRT_476=") + QString::fromLatin1(esperado) +
+                         QStringLiteral("\r\nsalvarCTe\r\n")))
+      << t.toStdString();
+  // Without the company's CSRT the text is not built.
+  TCTe c;
+  c.id_cte = 64;
+  EXPECT_THROW(form->gerarTX2CTe(c), std::exception);
 }
 
 EDOC_TEST_MAIN
