@@ -24,6 +24,7 @@ class ServicoATM final : public ATMWebSvrPortType {
     b.style = zorda::net::SoapStyle::RpcEncoded;
     b.serviceNamespace = kNamespace;
     b.soapActionPrefix = kNamespace + QLatin1Char('#');
+    b.charset = zorda::net::Charset::Latin1;  // the service reads ISO-8859-1
     cliente_ = std::make_unique<zorda::net::SoapClient>(*transporte, b);
   }
 

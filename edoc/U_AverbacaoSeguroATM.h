@@ -1,6 +1,7 @@
 #pragma once
 // The cargo-insurance endorsement service ATMWebSvr: its port type (SOAP 1.1, RPC style, namespace
-// "urn:ATMWebSvr", action "urn:ATMWebSvr#" + the operation) and the routine that binds it.
+// "urn:ATMWebSvr", action "urn:ATMWebSvr#" + the operation, requests in ISO-8859-1) and the
+// routine that binds it.
 
 #include "edoc/zorda_edoc_export.h"
 

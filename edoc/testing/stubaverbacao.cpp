@@ -52,7 +52,7 @@ QString StubAverbacaoATM::resposta(int numero, const QString& chave) const {
 }
 
 StubAnswer StubAverbacaoATM::responder(const RecordedRequest& r) {
-  const QString corpo = QString::fromUtf8(r.body);
+  const QString corpo = QString::fromLatin1(r.body);  // the service reads ISO-8859-1
   static const QRegularExpression chave(QStringLiteral("CTe(\\d{44})|&lt;chCTe&gt;(\\d{44})"));
   const QRegularExpressionMatch m = chave.match(corpo);
   const QString k = m.hasMatch() ? (m.captured(1).isEmpty() ? m.captured(2) : m.captured(1)) : QString();

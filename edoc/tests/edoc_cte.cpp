@@ -718,7 +718,9 @@ TEST_F(EdocCTeTest, CargoInsuranceEndorsement) {
     ASSERT_EQ(atm.requisicoes().size(), 5);
     const auto& primeiro = atm.requisicoes().first();
     EXPECT_EQ(primeiro.header("SOAPAction"), QByteArray("\"urn:ATMWebSvr#averbaCTe20\""));
-    const QString corpo = QString::fromUtf8(primeiro.body);
+    EXPECT_EQ(primeiro.header("Content-Type"), QByteArray("text/xml; charset=ISO-8859-1"));
+    EXPECT_TRUE(primeiro.body.startsWith("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>")) << primeiro.body.toStdString();
+    const QString corpo = QString::fromLatin1(primeiro.body);
     for (const char* parte : {"averbaCTe20", "urn:ATMWebSvr", ">atm</usuario>", ">senha-atm</senha>", ">77</codatm>",
                               "&lt;cteProc&gt;&lt;infCte Id=", "CTe35261211222333000181570010000000361000000036"})
       EXPECT_TRUE(corpo.contains(QString::fromUtf8(parte))) << parte << "\n" << corpo.toStdString();
