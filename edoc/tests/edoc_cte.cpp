@@ -532,6 +532,49 @@ TEST_F(EdocCTeTest, SendByBatchAndOneByOne) {
   EXPECT_EQ(script.verify(), QString());
 }
 
+TEST_F(EdocCTeTest, OneRequestPerCTeFollowsTheTripGrid) {
+  // Trip 10 lists series 1 before series 2, so CT-e 31 comes before CT-e 30 (the selection's own
+  // order is by number); the paper CT 35 and the manual 34 are not ticked.
+  const QString k1 = QStringLiteral("35261211222333000181570010000000311000000316");
+  const QString k6 = QStringLiteral("35261211222333000181570020000000301000000305");
+  cte(6, 30, QStringLiteral("D"), 1, QStringLiteral("CTe"), 1, 100, 1000);
+  exec(QStringLiteral("UPDATE ZORDA_FIS.CTE SET SERIE = '2' WHERE ID_CTE = 6"));
+  exec(QStringLiteral("UPDATE ZORDA_FIS.CTE SET CHAVE_ACESSO = :k, VERSAO_MODAL = '4.00' WHERE ID_CTE = 1"), {{QStringLiteral("k"), k1}});
+  exec(QStringLiteral("UPDATE ZORDA_FIS.CTE SET CHAVE_ACESSO = :k, VERSAO_MODAL = '4.00' WHERE ID_CTE = 6"), {{QStringLiteral("k"), k6}});
+  exec(QStringLiteral("INSERT INTO ZORDA_FIS.CTE_VEICULO (ID_CTE_VEICULO, ID_CTE, PLACA, UF) VALUES (1, 1, 'ABC1D23', 'SP')"));
+  exec(QStringLiteral("INSERT INTO ZORDA_FIS.CTE_VEICULO (ID_CTE_VEICULO, ID_CTE, PLACA, UF) VALUES (2, 6, 'XYZ9W87', 'SP')"));
+  parametro(QStringLiteral("VERSAO_CTE_MODAL"), QStringLiteral("'4.00'"));
+  chave(14, {10});
+  ScriptedMessages script;
+  script.expectModal(QStringLiteral("TF_eDoc"), [&](TForm&) {
+    ASSERT_EQ(form->PageControl1->ActivePage(), form->TabSheetViagem);
+    EXPECT_EQ(linhas(form->Q_Viagem), (QStringList{QStringLiteral("35:0"), QStringLiteral("31:1"), QStringLiteral("34:0"),
+                                                    QStringLiteral("30:1")}));
+    stub.limparRequisicoes();
+    form->btnEnviaClick(form->btnEnvia);
+    QStringList enviados;
+    for (const auto& r : stub.requisicoes())
+      if (r.path == QLatin1String("/ManagerAPIWeb/cte/envia"))
+        for (const auto& [nome, v] : StubManagerEdoc::camposForm(r))
+          if (nome == QLatin1String("arquivo"))
+            enviados << v.section(QStringLiteral("\r\n"), 0, 3);
+    EXPECT_EQ(enviados, (QStringList{QStringLiteral("Formato=tx2\r\nincluirCTe\r\nversao_2=4.00\r\nid_3=CTe") + k1,
+                                     QStringLiteral("Formato=tx2\r\nincluirCTe\r\nversao_2=4.00\r\nid_3=CTe") + k6}));
+    EXPECT_EQ(valor(QStringLiteral("SELECT LISTAGG(SITUACAO, '') WITHIN GROUP (ORDER BY ID_CTE) FROM ZORDA_FIS.CTE"
+                                   " WHERE ID_CTE IN (1, 4, 5, 6)")),
+              QStringLiteral("APAA"));
+    const QStringList log = form->RichProgresso->Lines();
+    const auto pos = [&](const char* l) { return log.indexOf(QString::fromUtf8(l)); };
+    EXPECT_GE(pos("CTe 31 enviado a SEFAZ."), 0) << log.join(u'\n').toStdString();
+    EXPECT_LT(pos("CTe 31 enviado a SEFAZ."), pos("CTe 31 aguardando retorno da SEFAZ"));
+    EXPECT_LT(pos("CTe 31 aguardando retorno da SEFAZ"), pos("CTe: 31 : Resultado: 100  Autorizado o uso do CT-e"));
+    EXPECT_LT(pos("CTe: 31 : Resultado: 100  Autorizado o uso do CT-e"), pos("CTe 30 enviado a SEFAZ."));
+    EXPECT_LT(pos("CTe 30 enviado a SEFAZ."), pos("CTe: 30 : Resultado: 100  Autorizado o uso do CT-e"));
+  });
+  abre()->gerenciarViagem();
+  EXPECT_EQ(script.verify(), QString());
+}
+
 TEST_F(EdocCTeTest, CancellationOfAuthorisedCTe) {
   const QString k[] = {QStringLiteral("35261211222333000181570010000000311000000316"),
                        QStringLiteral("35261299888777000166570010000000321000000321"),
