@@ -53,6 +53,11 @@ void TF_eDoc::cancelarCTeFacade() {
   if (MessageDlg(QStringLiteral("Deseja realmente Cancelar esta(s) CTe(s)?"), TMsgDlgType::mtConfirmation,
                  TMsgDlgBtn::mbYes | TMsgDlgBtn::mbNo) != mrYes)
     return;
+  // Ticked again after a failure: the endorsement run reopens the selection on the pending
+  // cancellations, which are not the user's.
+  std::vector<QVariant> ids;
+  for (selecao.first(); !selecao.eof(); selecao.next())
+    ids.push_back(selecao.fieldByName(QStringLiteral("ID_CTE")).value());
   const auto libera = [] {
     if (F_eDocCancelamento) {
       F_eDocCancelamento->Free();
@@ -91,7 +96,7 @@ void TF_eDoc::cancelarCTeFacade() {
     throw;
   } catch (const std::exception& e) {
     libera();
-    remarcarCTe(selecao);
+    remarcarCTe(ids);
     exibirLog(QString(), clRed);
     exibirLog(exceptionText(e), clRed);
   }

@@ -602,7 +602,14 @@ TEST_F(EdocCTeTest, CancellationOfAuthorisedCTe) {
       form->Q_Cte.post();
     }
   };
-  chave(15, {1, 2, 6});
+  // CT-e 37, cancelled, waits for its endorsement's cancellation (an insurer outside the service).
+  cte(7, 37, QStringLiteral("C"), 1, QStringLiteral("CTe"), 1, 100, 0);
+  exec(QStringLiteral("UPDATE ZORDA_FIS.CTE SET DATA_EMISSAO = SYSDATE WHERE ID_CTE = 7"));
+  exec(QStringLiteral("INSERT INTO ZORDA_FIS.SEGURADORA (ID_SEGURADORA, NOME, UTILIZA_WEB_SERVICE, BO_ENVIAR_AVERBACAO_PENDENTE,"
+                      " NUMERO_DIA_ENVIO) VALUES (1, 'Seguradora', 0, 1, 30)"));
+  exec(QStringLiteral("INSERT INTO ZORDA_FIS.CTE_SEGURO (ID_CTE_SEGURO, ID_CTE, RESPONSAVEL_SEGURO, ID_SEGURADORA, SITUACAO_AVERBACAO,"
+                      " XML_RETORNO_AVERBACAO) VALUES (70, 7, 4, 1, 'P', '<Response/>')"));
+  chave(15, {1, 2, 6, 7});
   ScriptedMessages script;
   const auto cancela = [&](const QString& justificativa, const QStringList& depois) {
     script.expectMessage(QStringLiteral("Deseja realmente Cancelar esta(s) CTe(s)?"), mrYes);
@@ -626,6 +633,12 @@ TEST_F(EdocCTeTest, CancellationOfAuthorisedCTe) {
     EXPECT_EQ(situacao(1), QStringLiteral("C/9") + k[0].right(14) + QStringLiteral("/20/12/2026 10:30:00"));
     EXPECT_EQ(situacao(2), QStringLiteral("P//"));
     EXPECT_EQ(situacao(6), QStringLiteral("A//"));
+    // The failure ticks the user's CT-e again; the pending cancellation of 37 is not added to them.
+    QStringList ticados;
+    for (form->Q_Cte.first(); !form->Q_Cte.eof(); form->Q_Cte.next())
+      if (form->Q_Cte.fieldByName(QStringLiteral("SEL")).asInteger() == 1)
+        ticados << form->Q_Cte.fieldByName(QStringLiteral("NUMERO_DOCUMENTO")).asString();
+    EXPECT_EQ(ticados, (QStringList{QStringLiteral("31"), QStringLiteral("32"), QStringLiteral("36")}));
     EXPECT_EQ(valor(QStringLiteral("SELECT XML_CANCELAMENTO FROM ZORDA_FIS.CTE WHERE ID_CTE = 1")),
               QStringLiteral("<procEventoCTe versao=\"4.00\"><chCTe>") + k[0] + QStringLiteral("</chCTe><nProt>9") +
                   k[0].right(14) + QStringLiteral("</nProt></procEventoCTe>"));
