@@ -37,7 +37,7 @@ class EdocTx2CteTest : public EdocTest {
     exec(QStringLiteral("INSERT INTO ZORDA_VEN.ENTIDADE_EMAIL (ID_ENTIDADE_EMAIL, ID_ENTIDADE, TIPO_MAIL, EMAIL) VALUES"
                         " (3, 111, 'CO', 'comercial@destino.com.br')"));
     exec(QStringLiteral("UPDATE ZORDA_NFE.PARAMETROS SET REGIME_TRIBUTARIO = 3, CNPJ_RESP_TECNICO = '99888777000166',"
-                        " CONTATO_RESP_TECNICO = 'Suporte', EMAIL_RESP_TECNICO = 'rt@x.com', FONE_RESP_TECNICO = '1140040000',"
+                        " NOME_RESP_TECNICO = 'Suporte', EMAIL_RESP_TECNICO = 'rt@x.com', FONE_RESP_TECNICO = '1140040000',"
                         " ENVIA_HASH_RESP_TECNICO = 0, ID_CSRT_RESP_TECNICO = '01'"));
     exec(QStringLiteral("UPDATE ZORDA_VEN.PARAMETROS SET VERSAO_PROCESSO_EMISSAO_NFE = 'Zorda 1.0' WHERE CODIGO_EMPRESA = 1"));
     abre();
