@@ -521,7 +521,7 @@ class ZORDA_EDOC_EXPORT TF_eDoc : public zorda::framework::TF_Single_Form5 {
   zorda::data::Query Q_Viagem, Q_Cte, Q_CTeSelecionado, Q_VerificaFat_NFe_CTe;
   zorda::data::DataSource DS_Viagem, DS_Cte;
   TcxGridDBTableView *cxGridDBTViagem, *cxGridDBTCTeAvulso;
-  TButton *btnDesfazerFaturamentoCTe, *btnAverbarSeguroViagem, *btnAverbarSeguroCTe;
+  TButton *btnDesfazerFaturamentoCTe, *btnAverbarSeguro, *btnAverbarSeguroManual;
   int v_id_viagem_romaneio = 0;
   int v_sequencial_romaneio_viagem = 0;
   int v_sequencial_viagem_selecionada = 0;

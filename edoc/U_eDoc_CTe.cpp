@@ -92,7 +92,7 @@ void TF_eDoc::buildCTe() {
     layout->addWidget(cxGridDBTViagem);
     auto* botoes = new QHBoxLayout;
     btnDesfazerFaturamentoCTe = botaoCTe(this, TabSheetViagem, botoes, "btnDesfazerFaturamentoCTe", "Desfazer Manifestação");
-    btnAverbarSeguroViagem = botaoCTe(this, TabSheetViagem, botoes, "btnAverbarSeguroViagem", "Averbar Seguro");
+    btnAverbarSeguro = botaoCTe(this, TabSheetViagem, botoes, "btnAverbarSeguro", "Averbar Seguro");
     botoes->addStretch();
     layout->addLayout(botoes);
   }
@@ -114,12 +114,12 @@ void TF_eDoc::buildCTe() {
     cxGridDBTCTeAvulso->setDataSource(&DS_Cte);
     layout->addWidget(cxGridDBTCTeAvulso);
     auto* botoes = new QHBoxLayout;
-    btnAverbarSeguroCTe = botaoCTe(this, TabSheetCTe, botoes, "btnAverbarSeguroCTe", "Averbar Seguro");
+    btnAverbarSeguroManual = botaoCTe(this, TabSheetCTe, botoes, "btnAverbarSeguroManual", "Averbar Seguro");
     botoes->addStretch();
     layout->addLayout(botoes);
   }
   btnDesfazerFaturamentoCTe->OnClick = bindHandler<TF_eDoc>(this, &TF_eDoc::btnDesfazerFaturamentoCTeClick);
-  for (TButton* b : {btnAverbarSeguroViagem, btnAverbarSeguroCTe})
+  for (TButton* b : {btnAverbarSeguro, btnAverbarSeguroManual})
     b->OnClick = bindHandler<TF_eDoc>(this, &TF_eDoc::btnAverbarSeguroClick);
 }
 

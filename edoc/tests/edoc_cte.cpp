@@ -570,6 +570,11 @@ TEST_F(EdocCTeTest, OneRequestPerCTeFollowsTheTripGrid) {
     EXPECT_LT(pos("CTe 31 aguardando retorno da SEFAZ"), pos("CTe: 31 : Resultado: 100  Autorizado o uso do CT-e"));
     EXPECT_LT(pos("CTe: 31 : Resultado: 100  Autorizado o uso do CT-e"), pos("CTe 30 enviado a SEFAZ."));
     EXPECT_LT(pos("CTe 30 enviado a SEFAZ."), pos("CTe: 30 : Resultado: 100  Autorizado o uso do CT-e"));
+    // The trip tab's own "Averbar Seguro" starts a run (no insurer here: nothing more is logged).
+    ASSERT_TRUE(form->btnAverbarSeguro->isVisible());
+    EXPECT_EQ(form->btnAverbarSeguro->Caption(), QStringLiteral("Averbar Seguro"));
+    form->btnAverbarSeguro->Click();
+    EXPECT_EQ(form->RichProgresso->Lines(), QStringList{QStringLiteral("Iniciando processo de Averbação Seguro CTe...")});
   });
   abre()->gerenciarViagem();
   EXPECT_EQ(script.verify(), QString());
@@ -755,7 +760,7 @@ TEST_F(EdocCTeTest, CargoInsuranceEndorsement) {
   ScriptedMessages script;
   script.expectModal(QStringLiteral("TF_eDoc"), [&](TForm&) {
     marca({36, 37, 38, 39});
-    form->btnAverbarSeguroCTe->Click();
+    form->btnAverbarSeguroManual->Click();
     EXPECT_EQ(seguro(36), QStringLiteral("A/AV00000036/20/12/2026 11:15:00"));
     EXPECT_EQ(seguro(37), QStringLiteral("A/AV00000037/20/12/2026 11:15:00"));
     EXPECT_EQ(seguro(38), QStringLiteral("A/AV00000038/20/12/2026 11:15:00"));
@@ -788,7 +793,7 @@ TEST_F(EdocCTeTest, CargoInsuranceEndorsement) {
     ASSERT_TRUE(form->Q_Cte.locate(QStringLiteral("ID_CTE"), 36));
     EXPECT_EQ(form->Q_Cte.fieldByName(QStringLiteral("SEL")).asInteger(), 1);
     marca({36});
-    form->btnAverbarSeguroCTe->Click();
+    form->btnAverbarSeguroManual->Click();
     EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM ZORDA_FIS.MDFE_SEGURO_AVERBACAO")), QStringLiteral("1"));
 
     // Cancelled: the endorsement is cancelled and leaves the MDF-e; a blank answer date stores the server's.
@@ -798,7 +803,7 @@ TEST_F(EdocCTeTest, CargoInsuranceEndorsement) {
     form->Q_Cte.close();
     form->Q_Cte.open();
     marca({36});
-    form->btnAverbarSeguroCTe->Click();
+    form->btnAverbarSeguroManual->Click();
     EXPECT_EQ(valor(QStringLiteral("SELECT SITUACAO_AVERBACAO FROM ZORDA_FIS.CTE_SEGURO WHERE ID_CTE = 36")), QStringLiteral("C"));
     EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM ZORDA_FIS.MDFE_SEGURO_AVERBACAO")), QStringLiteral("0"));
     EXPECT_EQ(valor(QStringLiteral("SELECT TO_CHAR(DATA_CANCELAMENTO, 'YYYY') FROM ZORDA_FIS.CTE_SEGURO WHERE ID_CTE = 36")).size(), 4);
