@@ -4,13 +4,17 @@
 //                       parts, payments, e-mail lines), each text stored with its note
 //   BM_TagsQueriesBare  baseline: the same tags queries, each prepared once, opened per note and per
 //                       item with the same parameters and read through, without the writer
-// Aim: the text at most 1.5x the baseline.
+//   BM_TX2CTe50x20      gerarTX2CTe of 50 CT-e carrying 20 documents each (main group, documents,
+//                       vehicle, driver, e-mail line), each text stored with its CT-e
+//   BM_TagsCTeBare      baseline: the CT-e's tags queries, each prepared once, opened per CT-e and read
+// Aim: each text at most 1.5x its baseline.
 
 #include "bench/host.h"
 #include "bench/program.h"
 #include "bench/summary.h"
 #include "database/database.h"
 #include "edoc/U_eDoc.h"
+#include "edoc/U_eDoc_TX2CTe_sql.h"
 #include "edoc/U_eDoc_TX2NFe_sql.h"
 #include "framework/DataModule_Library.h"
 #include "framework/U_ZORDA.h"
@@ -31,6 +35,8 @@ using zorda::bench::SummaryReporter;
 
 constexpr int kNotas = 50;
 constexpr int kItens = 60;
+constexpr int kCTe = 50;
+constexpr int kDocumentosCTe = 20;
 
 struct Fabrica {
   QTemporaryDir dir;
@@ -71,6 +77,26 @@ struct Fabrica {
                  .arg(n * 1000 + i)
                  .arg(n)
                  .arg(i));
+    }
+    exec(QStringLiteral("INSERT INTO ZORDA_VEN.ENTIDADE (ID_ENTIDADE, NOME, CPF_CNPJ, TIPO_ENTIDADE, UF) VALUES (1, 'Transp',"
+                        " '11.222.333/0001-81', 'J', 'SP')"));
+    exec(QStringLiteral("INSERT INTO ZORDA_VEN.ENTIDADE (ID_ENTIDADE, NOME, CPF_CNPJ, TIPO_ENTIDADE, UF) VALUES (2, 'Cliente',"
+                        " '22.333.444/0001-55', 'J', 'SP')"));
+    for (int n = 1; n <= kCTe; ++n) {
+      exec(QStringLiteral("INSERT INTO ZORDA_FIS.CTE (ID_CTE, CODIGO_EMPRESA, SITUACAO, FECHADO, SERIE, NUMERO_DOCUMENTO, CHAVE_ACESSO,"
+                          " DATA_EMISSAO, VERSAO_MODAL, EMITENTE_ID_ENTIDADE, REMETENTE_ID_ENTIDADE, DESTINATARIO_ID_ENTIDADE,"
+                          " TOMADOR_PAPEL, VALOR_PRESTACAO_SERVICO_TOTAL, VALOR_TOTAL_CARGA, ICMS_CST, VALOR_BC_ICMS, ALIQUOTA_ICMS,"
+                          " VALOR_ICMS) VALUES (%1, 1, 'D', 1, '1', %1, '3520121122233300018157001' || LPAD('%1', 9, '0') ||"
+                          " '1123456780', SYSDATE, '4.00', 1, 1, 2, 3, 1500, 50000, '00', 1500, 12, 180)")
+               .arg(n));
+      exec(QStringLiteral("INSERT INTO ZORDA_FIS.CTE_VEICULO (ID_CTE_VEICULO, ID_CTE, PLACA, UF) VALUES (%1, %1, 'ABC1D23', 'SP')").arg(n));
+      exec(QStringLiteral("INSERT INTO ZORDA_FIS.CTE_MOTORISTA (ID_CTE_MOTORISTA, ID_CTE, NOME, CPF) VALUES (%1, %1, 'MOTORISTA',"
+                          " '12345678909')").arg(n));
+      for (int d = 1; d <= kDocumentosCTe; ++d)
+        exec(QStringLiteral("INSERT INTO ZORDA_FIS.CTE_DOCUMENTO (ID_CTE_DOCUMENTO, ID_CTE, MODELO, CHAVE_ACESSO, PIN) VALUES"
+                            " (%1, %2, 55, '3520122233344400015555001' || LPAD('%1', 9, '0') || '1123456780', '1')")
+                 .arg(n * 100 + d)
+                 .arg(n));
     }
     host.commit();
     form = zorda::ui::create<TF_eDoc>(&app);
@@ -159,7 +185,50 @@ void BM_TagsQueriesBare(benchmark::State& state) {
   }
 }
 
+void BM_TX2CTe50x20(benchmark::State& state) {
+  for (auto _ : state) {
+    for (int n = 1; n <= kCTe; ++n) {
+      TCTe cte;
+      cte.id_cte = n;
+      g_fabrica->form->gerarTX2CTe(cte);
+      benchmark::DoNotOptimize(cte.CTe.size());
+    }
+  }
+}
+
+void BM_TagsCTeBare(benchmark::State& state) {
+  zorda::data::Connection* c = &zorda::framework::DataModule_Library->Database1;
+  std::vector<std::unique_ptr<zorda::data::Query>> qs;
+  for (const QString& sql :
+       {zorda::edoc::sql::tagsCTe(), zorda::edoc::sql::tagsCTeInfNFe(), zorda::edoc::sql::tagsCTeInfOutros(),
+        zorda::edoc::sql::tagsCTeCompPrest(), zorda::edoc::sql::tagsCTeCarga(), zorda::edoc::sql::tagsCTeSeguro(),
+        zorda::edoc::sql::cteDocAnteriorEmissor(), zorda::edoc::sql::tagsCTeDocMultimodal(),
+        zorda::edoc::sql::tagsCTeComplemento(), zorda::edoc::sql::tagsCTeValePedagio(), zorda::edoc::sql::tagsCTeVeiculos(),
+        zorda::edoc::sql::tagsCTeMotoristas(), zorda::edoc::sql::envEmailCTe()}) {
+    auto q = std::make_unique<zorda::data::Query>(c);
+    q->sql().setText(sql);
+    qs.push_back(std::move(q));
+  }
+  for (auto _ : state) {
+    for (int n = 1; n <= kCTe; ++n) {
+      for (auto& q : qs) {
+        q->close();
+        if (zorda::data::Param* p = q->params().find(QStringLiteral("id_cte")))
+          p->setValue(n);
+        if (zorda::data::Param* p = q->params().find(QStringLiteral("hashCSRT")))
+          p->clear();
+        q->open();
+        for (q->first(); !q->eof(); q->next())
+          for (int f = 0; f < q->fieldCount(); ++f)
+            benchmark::DoNotOptimize(q->field(f).asString());
+      }
+    }
+  }
+}
+
 BENCHMARK(BM_TX2Lote50x60)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TX2CTe50x20)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TagsCTeBare)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TagsQueriesBare)->Unit(benchmark::kMillisecond);
 
 }  // namespace
@@ -173,6 +242,8 @@ int main(int argc, char** argv) {
   const SummaryReporter& reporter = program.run();
   printRatio(reporter, "NF-e text, 50 notes of 60 items / the same tags queries bare", "BM_TX2Lote50x60",
              "BM_TagsQueriesBare", "<= 1.5x");
+  printRatio(reporter, "CT-e text, 50 CT-e of 20 documents / the same tags queries bare", "BM_TX2CTe50x20", "BM_TagsCTeBare",
+             "<= 1.5x");
   program.finish();
   fabrica.form->Free();
   return 0;

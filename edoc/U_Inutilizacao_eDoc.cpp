@@ -168,7 +168,7 @@ void TF_Inutilizacao_eDoc::enviaInutilizacao(const QString& inicial, const QStri
   }
 }
 
-void TF_Inutilizacao_eDoc::validaException(const QString& retorno) {
+void TF_Inutilizacao_eDoc::validaExceptionTexto(const QString& retorno) {
   if (retorno.contains(QLatin1String("|102|")) && !retorno.contains(QLatin1String("EXCEPTION")) &&
       !retorno.toUpper().contains(QLatin1String("REJEICAO")))
     return;

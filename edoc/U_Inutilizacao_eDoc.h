@@ -26,7 +26,10 @@ class ZORDA_EDOC_EXPORT TF_Inutilizacao_eDoc : public zorda::framework::TF_Detai
 
   void setarTipoInutilizacao(double pnota_servico_eletronica);
   void inutiliza();
-  void validaException(const QString& retorno);
+  void validaException(const QString& retorno) { validaExceptionTexto(retorno); }
+  // Accepted only with "|102|" and without "EXCEPTION" and "REJEICAO"; else an error with what follows
+  // the first two commas.
+  static void validaExceptionTexto(const QString& retorno);
   void validaRetornoInutilizacao(const QString& retorno);
   void setarProtocolo(const QString& numero_protocolo) { protocolo_ = numero_protocolo; }
   void setarRetorno(const QString& retorno_edoc) { retorno_ = retorno_edoc; }

@@ -20,6 +20,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <vector>
 #include <map>
 #include <memory>
 
@@ -151,6 +152,7 @@ ZORDA_EDOC_EXPORT void setIntegracoesTransporte(TApplication* app, const TIntegr
 ZORDA_EDOC_EXPORT TIntegracoesTransporte integracoesTransporte();
 
 class TF_eDoc;
+struct TXMLAverbacao;
 // The duplicate layouts a library exports for the manager under an exact upper-case name
 // ("EX_EDOC_IMPRESSAO_DUPLICATA_SOLVENNA", ...): each receives the address of F_eDoc.
 ZORDA_EDOC_EXPORT std::map<QString, std::function<void(LibraryGlobal<TF_eDoc>*)>>& exportacoesDuplicataEDoc();
@@ -519,7 +521,7 @@ class ZORDA_EDOC_EXPORT TF_eDoc : public zorda::framework::TF_Single_Form5 {
   zorda::data::Query Q_Viagem, Q_Cte, Q_CTeSelecionado, Q_VerificaFat_NFe_CTe;
   zorda::data::DataSource DS_Viagem, DS_Cte;
   TcxGridDBTableView *cxGridDBTViagem, *cxGridDBTCTeAvulso;
-  TButton *btnDesfazerFaturamentoCTe, *btnAverbarSeguroViagem, *btnAverbarSeguroCTe;
+  TButton *btnDesfazerFaturamentoCTe, *btnAverbarSeguro, *btnAverbarSeguroManual;
   int v_id_viagem_romaneio = 0;
   int v_sequencial_romaneio_viagem = 0;
   int v_sequencial_viagem_selecionada = 0;
@@ -528,6 +530,7 @@ class ZORDA_EDOC_EXPORT TF_eDoc : public zorda::framework::TF_Single_Form5 {
   zorda::data::Query& selecionarCTe();
   bool exibindoCTe() const;
   void remarcarCTe(zorda::data::DataSet& processados);
+  void remarcarCTe(const std::vector<QVariant>& ids);
   void habilitaEdocViagem(int sequencial_romaneio, int id_cte_viagem);
   void habilitaEdoc_Nfe_Cte(int sequencial_romaneio);
   // The trip MDF-e refresh of a load or trip.
@@ -565,6 +568,39 @@ class ZORDA_EDOC_EXPORT TF_eDoc : public zorda::framework::TF_Single_Form5 {
   void descartarCTe(const QString& chave);
   void gerenciarResolucaoCTe(zorda::data::Query& selecao);
   void resolverCTe(double id, const QString& chave, TRetornoManager& r);
+  // ---- CT-e document text and send
+  // Builds the TX2 text of cte.id_cte into cte.CTe (stored in ARQUIVO_TX2) and sets its key.
+  void gerarTX2CTe(TCTe& cte);
+  void gerenciarEnvioCTe(zorda::data::Query& selecao);
+  // Both transmission schemes (VERSAO_CTE_MODAL "4.00": one request per CT-e); the last answer applied.
+  TRetornoManager enviarCTe(zorda::data::Query& selecao);
+  // The batch header; answers the batch number.
+  QString montarLoteCTe(QStringList& lista);
+  bool validaTagsCTe(const QString& identificacao, double id);
+  // Posts a TX2 text to path as "arquivo", URL-encoded whole (lines joined and ended by CR LF).
+  void postarTX2(const QString& caminho, const QStringList& texto);
+  // ---- CT-e cancellation
+  void cancelarCTeFacade();
+  bool validaSelecaoCancelamentoCTe(zorda::data::Query& q);
+  void gerenciarCancelamentoCTe(zorda::data::Query& selecao);
+  void cancelarCTe(double id_cte);
+  // The package's cancellation inside the open transaction (the justification falls back to the stored one).
+  void cancelarCTeBanco(double id_cte, const QString& data);
+  int documentoEmitidoForaSistema(double id_cte);
+  bool existeTituloRecebidoCTe(double id_cte);
+  // Accepts ("101", "135") or refuses the answer of "cte/cancela" and records it; answers the code.
+  QString validaRetornoCancelamentoCTe(const QString& retorno, double id_cte);
+  // tipo "N" after an own cancellation, "R" when the middleware reports one (the package runs then).
+  void setarSituacaoCTeCancelado(double id_cte, const QString& chave_acesso, const QString& tipo);
+  QString consultarXMLCancelamentoCTe(const QString& chave);
+  // ---- cargo-insurance endorsement
+  // The endorsement run on the CT-e of the list (with the service check first when asked), then the
+  // pending cancellations; re-marks the CT-e of the list.
+  void averbarSeguroCTe(zorda::data::Query& ctes, bool verificarServico);
+  virtual void btnAverbarSeguroClick(TComponent* Sender);
+  void processarAverbacoes(zorda::data::Query& ctes);
+  void registrarRetornoAverbacao(const TXMLAverbacao& r, bool cancelamento, double id_cte);
+  zorda::data::Query& selecionarCTeAverbacaoPendente();
 
   // ---- handlers
   void FormCreate(TComponent* Sender) override;
@@ -605,6 +641,12 @@ class ZORDA_EDOC_EXPORT TF_eDoc : public zorda::framework::TF_Single_Form5 {
   bool marcandoListaCTe_ = false;
   struct ConsultasTX2NFe;
   ConsultasTX2NFe& consultasTX2NFe();
+  struct ConsultasTX2CTe;
+  ConsultasTX2CTe& consultasTX2CTe();
+  std::shared_ptr<ConsultasTX2CTe> consultasTX2CTe_;
+  // One CT-e made ready to send: checked, stamped with the mode, set in processing and written;
+  // false (nothing changed) when its tags are refused.
+  bool prepararCTe(TCTe& cte, const QString& identificacao);
   QString impressoraEdocNota();
   void validarCategoriaEntrada(double id_nota);
   void adicionarItensNFe(QStringList& lista, double id, const QString& modelo, const QString& ambiente,

@@ -92,7 +92,7 @@ void TF_eDoc::buildCTe() {
     layout->addWidget(cxGridDBTViagem);
     auto* botoes = new QHBoxLayout;
     btnDesfazerFaturamentoCTe = botaoCTe(this, TabSheetViagem, botoes, "btnDesfazerFaturamentoCTe", "Desfazer Manifestação");
-    btnAverbarSeguroViagem = botaoCTe(this, TabSheetViagem, botoes, "btnAverbarSeguroViagem", "Averbar Seguro");
+    btnAverbarSeguro = botaoCTe(this, TabSheetViagem, botoes, "btnAverbarSeguro", "Averbar Seguro");
     botoes->addStretch();
     layout->addLayout(botoes);
   }
@@ -114,15 +114,13 @@ void TF_eDoc::buildCTe() {
     cxGridDBTCTeAvulso->setDataSource(&DS_Cte);
     layout->addWidget(cxGridDBTCTeAvulso);
     auto* botoes = new QHBoxLayout;
-    btnAverbarSeguroCTe = botaoCTe(this, TabSheetCTe, botoes, "btnAverbarSeguroCTe", "Averbar Seguro");
+    btnAverbarSeguroManual = botaoCTe(this, TabSheetCTe, botoes, "btnAverbarSeguroManual", "Averbar Seguro");
     botoes->addStretch();
     layout->addLayout(botoes);
   }
   btnDesfazerFaturamentoCTe->OnClick = bindHandler<TF_eDoc>(this, &TF_eDoc::btnDesfazerFaturamentoCTeClick);
-  for (TButton* b : {btnAverbarSeguroViagem, btnAverbarSeguroCTe})
-    b->OnClick = [this](TComponent*) {
-      indisponivel(QStringLiteral("Averbar Seguro"), QStringLiteral("a rotina de averbação de seguro de CT-e (averbarCTe)"));
-    };
+  for (TButton* b : {btnAverbarSeguro, btnAverbarSeguroManual})
+    b->OnClick = bindHandler<TF_eDoc>(this, &TF_eDoc::btnAverbarSeguroClick);
 }
 
 bool TF_eDoc::viagemVisivel() const {
@@ -307,13 +305,22 @@ void TF_eDoc::cxGridDBTViagemSelPropertiesEditValueChanged(TComponent*) { habili
 void TF_eDoc::cxGridDBTCTeAvulsoSelPropertiesEditValueChanged(TComponent*) { habilitarBotoesSelecaoCTe(); }
 
 void TF_eDoc::remarcarCTe(zorda::data::DataSet& processados) {
+  std::vector<QVariant> ids;
+  try {
+    for (processados.first(); !processados.eof(); processados.next())
+      ids.push_back(processados.fieldByName(QStringLiteral("ID_CTE")).value());
+  } catch (const std::exception& e) {
+    exibirLog(exceptionText(e), clBlack);
+    return;
+  }
+  remarcarCTe(ids);
+}
+
+void TF_eDoc::remarcarCTe(const std::vector<QVariant>& ids) {
   try {
     zorda::data::Query* lista = listaAtual();
     if (!lista)
       return;
-    std::vector<QVariant> ids;
-    for (processados.first(); !processados.eof(); processados.next())
-      ids.push_back(processados.fieldByName(QStringLiteral("ID_CTE")).value());
     MarcandoLista marcando(marcandoListaCTe_);
     lista->close();
     lista->open();

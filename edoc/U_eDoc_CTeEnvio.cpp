@@ -2,6 +2,8 @@
 // into ZORDA_FIS.CTE (each write a block that commits on its own), the consult by key, the discard
 // and the resolution of CT-e left in processing.
 #include "edoc/U_eDoc.h"
+#include "edoc/U_eDoc_TX2CTe_sql.h"
+#include "edoc/U_eDoc_TX2_consultas.h"
 
 #include "framework/U_ZORDA.h"
 #include "platform/ui/messages.h"
@@ -168,7 +170,7 @@ void TF_eDoc::atualizarSituacaoCTe(const TRetornoManager& r, bool descartarRejei
   } else if (s == QLatin1String("G")) {
     setarSituacaoCTeDenegado(r.id_documento);
   } else if (s == QLatin1String("C")) {
-    indisponivel(QStringLiteral("Resolve"), QStringLiteral("a rotina de cancelamento de CT-e (setarSituacaoCTeCancelado)"));
+    setarSituacaoCTeCancelado(r.id_documento, r.chaveAcesso, QStringLiteral("R"));
   } else if (s == QLatin1String("P")) {
     setarSituacaoCTeProcessamento(r.id_documento);
   } else if (s == QLatin1String("D") && descartarRejeitada) {
@@ -226,6 +228,225 @@ void TF_eDoc::descartarCTe(const QString& chave) {
   }
 }
 
+// ---------------------------------------------------------------- sending
+
+void TF_eDoc::gerenciarEnvioCTe(zorda::data::Query& selecao) {
+  if (!validaSelecaoEnvioCTe(QStringLiteral("E")))
+    return;
+  try {
+    RichProgresso->Clear();
+    enviarCTe(selecao);
+    exibirLog(QString(), clBlack);
+    averbarSeguroCTe(selecao, true);
+  } catch (const EAbort&) {
+    throw;
+  } catch (const std::exception& e) {
+    remarcarCTe(selecao);
+    exibirLog(exceptionText(e), clRed);
+  }
+}
+
+QString TF_eDoc::montarLoteCTe(QStringList& lista) {
+  if (!Q_Parametros.isActive())
+    abreParametros();
+  const QString lote =
+      QString::number(qint64(zorda::framework::ProximoSequencial(QStringLiteral("zorda_fis.sq_cte_numero_lote"))));
+  lista << QStringLiteral("incluirenviCTe") << QStringLiteral("idLote=") + lote
+        << QStringLiteral("versao=") + Q_Parametros.fieldByName(QStringLiteral("VERSAO_CTE_MODAL")).asString()
+        << QStringLiteral("salvarenviCTe");
+  return lote;
+}
+
+namespace {
+// A state code is valid when empty or one of the country's (the list read two letters at a time).
+bool ufValida(const QString& uf) {
+  if (uf.isEmpty())
+    return true;
+  static const QString ufs = QStringLiteral("SPMGRJRSSCPRESDFMTMSGOTOBASEALPBPEMARNCEPIPAAMAPFNACRRRO");
+  const QString u = uf.toUpper();
+  if (u.size() != 2)
+    return false;
+  for (int i = 0; i + 1 < ufs.size(); i += 2)
+    if (QStringView(ufs).mid(i, 2) == u)
+      return true;
+  return false;
+}
+}  // namespace
+
+bool TF_eDoc::validaTagsCTe(const QString& identificacao, double id) {
+  bool valido = true;
+  const auto erro = [&](const QString& texto) {
+    if (valido)
+      exibirLog(QString(), clRed);
+    valido = false;
+    exibirLog(QStringLiteral("ERRO TAG CTe ") + identificacao + u'.' + texto, clRed);
+  };
+  auto veiculos = zorda::framework::novaQuery(sql::tagsCTeVeiculos());
+  tx2::parametro(*veiculos, QStringLiteral("id_cte"), id);
+  veiculos->open();
+  if (veiculos->isEmpty())
+    exibirLog(QStringLiteral("ERRO CTE: ") + identificacao + QStringLiteral(". É necessário informar um veículo."), clBlack);
+  for (veiculos->first(); !veiculos->eof(); veiculos->next()) {
+    const auto campo = [&](const char* nome) { return veiculos->fieldByName(QString::fromLatin1(nome)).asString().trimmed(); };
+    const QString placa = campo("placa_334").isEmpty() ? campo("xTexto_90") : campo("placa_334");
+    if (campo("capKG_336").size() > 6)
+      erro(QStringLiteral("O campo Capacidade (KG) do Veículo ") + placa + QStringLiteral(" ultrapassou 6 caracteres."));
+    if (!ufValida(campo("uf_342")))
+      erro(QStringLiteral("O campo UF Placa do Veículo ") + placa + QStringLiteral(" está incorreto."));
+    if (!ufValida(campo("UF_349")))
+      erro(QStringLiteral("O campo UF do Proprietário do Veículo ") + placa + QStringLiteral(" está incorreto."));
+  }
+
+  auto tags = zorda::framework::novaQuery(sql::tagsCTe());
+  tx2::parametro(*tags, QStringLiteral("id_cte"), id);
+  tx2::parametro(*tags, QStringLiteral("hashCSRT"), QString());
+  tags->open();
+  if (tags->isEmpty())
+    return valido;
+  const auto nulo = [&](const char* nome) { return tags->fieldByName(QString::fromLatin1(nome)).asString().trimmed().isEmpty(); };
+  const QString base = QStringLiteral("O campo Base de Cálculo ICMS deverá ser preenchido.");
+  const QString aliquota = QStringLiteral("O campo Alíquota ICMS deverá ser preenchido.");
+  const QString valor = QStringLiteral("O campo Valor Imposto ICMS deverá ser preenchido.");
+  if (!nulo("cst_609")) {
+    if (nulo("vBC_610"))
+      erro(base);
+    if (nulo("pICMS_611"))
+      erro(aliquota);
+    if (nulo("vICMS_612"))
+      erro(valor);
+  }
+  if (!nulo("cst_613")) {
+    if (nulo("pRedBC_614") || tags->fieldByName(QStringLiteral("pRedBC_614")).asString().trimmed() == QLatin1String("0.00"))
+      erro(QStringLiteral("O campo Alíquota Redução ICMS deverá ser preenchido."));
+    if (nulo("vBC_615"))
+      erro(base);
+    if (nulo("pICMS_616"))
+      erro(aliquota);
+    if (nulo("vICMS_617"))
+      erro(valor);
+  }
+  if (!nulo("cst_619")) {
+    if (nulo("vBCSTRet_620"))
+      erro(base);
+    if (nulo("vICMSSTRet_621"))
+      erro(valor);
+    if (nulo("pICMSSTRet_622"))
+      erro(aliquota);
+  }
+  return valido;
+}
+
+bool TF_eDoc::prepararCTe(TCTe& cte, const QString& identificacao) {
+  if (!validaTagsCTe(identificacao, cte.id_cte))
+    return false;
+  setarFormaEmissaoCTe(cte.id_cte, formaEmissaoCTe());
+  setarSituacaoCTeProcessamento(cte.id_cte);
+  gerarTX2CTe(cte);
+  return true;
+}
+
+TRetornoManager TF_eDoc::enviarCTe(zorda::data::Query& selecao) {
+  if (verificarNumeracaoAutomatica(QStringLiteral("CTE")) == QLatin1String("1"))
+    throw Error(QStringLiteral("Atenção! Operação não permitida!\r    O ducumento CT-e está com numeração\r      automática ativa no "
+                               "ManagerEdoc."));
+  if (!Q_Parametros.isActive())
+    abreParametros();
+  const QString envia = QStringLiteral("/ManagerAPIWeb/cte/envia");
+  TRetornoManager ultimo;
+
+  if (Q_Parametros.fieldByName(QStringLiteral("VERSAO_CTE_MODAL")).asString().trimmed() != QLatin1String("4.00")) {
+    exibirLog(QStringLiteral("Montando lote de envio CTe..."), clBlack);
+    QStringList texto;
+    const QString lote = montarLoteCTe(texto);
+    texto << QStringLiteral("Formato=tx2");
+    std::vector<std::pair<int, QString>> ctes;
+    for (selecao.first(); !selecao.eof(); selecao.next())
+      ctes.emplace_back(int(selecao.fieldByName(QStringLiteral("ID_CTE")).asFloat()),
+                        selecao.fieldByName(QStringLiteral("NUMERO_DOCUMENTO")).asString());
+    int adicionados = 0;
+    for (const auto& [id, numero] : ctes) {
+      TCTe cte;
+      cte.id_cte = id;
+      if (!prepararCTe(cte, numero))
+        continue;
+      texto << cte.CTe;
+      exibirLog(QStringLiteral("CTe ") + numero + QStringLiteral(" adicionado ao lote."), clBlack);
+      ++adicionados;
+    }
+    // A batch without CT-e is not posted: the middleware would only refuse it.
+    if (adicionados == 0)
+      return ultimo;
+    exibirLog(QStringLiteral("Enviando Lote...aguardando retorno da SEFAZ"), clBlack);
+    postarTX2(envia, texto);
+    const QString retorno = requisitarGet(
+        QStringLiteral("/ManagerAPIWeb/cte/consulta?Campos=nprotenvio,chave,cstat,xmotivo,situacao,envemail,emailtomador,"
+                       "dtCancelamento,dtAutorizacao,nct,serie,nprotcanc,xmlcteautorizado&Visao=TspdCTe&Filtro=lote=") +
+        lote);
+    validaException(retorno);
+    selecao.close();
+    selecao.open();
+    const TFormaEmissao forma = formaEmissaoCTe();
+    for (const QString& linha : retorno.split(QRegularExpression(QStringLiteral("\r\n|\r|\n")))) {
+      if (linha.trimmed().isEmpty() || delimitador_.isEmpty())
+        continue;
+      const QString chave = linha.section(delimitador_, 1, 1);
+      if (chave.isEmpty() || !selecao.locate(QStringLiteral("CHAVE_ACESSO"), chave))
+        continue;
+      const double id = selecao.fieldByName(QStringLiteral("ID_CTE")).asFloat();
+      try {
+        TRetornoManager r = tratarRetornoEnvio(id, chave, false, forma.descricao, linha);
+        atualizarSituacaoCTe(r, false);
+        exibirRetornoCTe(r);
+        ultimo = r;
+      } catch (const EAbort&) {
+        throw;
+      } catch (const std::exception& e) {
+        try {
+          setarFormaEmissaoCTe(id, forma);
+        } catch (const std::exception&) {
+        }
+        exibirLog(exceptionText(e), clRed);
+      }
+    }
+    return ultimo;
+  }
+
+  // One request per CT-e, in the order of the grid that shows.
+  TcxGridDBTableView* grid = PageControl1->ActivePage() == TabSheetViagem ? cxGridDBTViagem : cxGridDBTCTeAvulso;
+  QStringList numeros;
+  for (int row = 0; row < grid->rowCount(); ++row)
+    numeros << grid->rowValue(row, QStringLiteral("NUMERO_DOCUMENTO")).toString();
+  for (const QString& numero : numeros) {
+    if (!selecao.locate(QStringLiteral("NUMERO_DOCUMENTO"), numero))
+      continue;
+    TCTe cte;
+    cte.id_cte = int(selecao.fieldByName(QStringLiteral("ID_CTE")).asFloat());
+    const QString chave = selecao.fieldByName(QStringLiteral("CHAVE_ACESSO")).asString();
+    // A CT-e whose tags are refused is not posted: "Formato=tx2" alone is no document.
+    if (!prepararCTe(cte, chave))
+      continue;
+    QStringList texto{QStringLiteral("Formato=tx2")};
+    texto << cte.CTe;
+    exibirLog(QStringLiteral("CTe ") + numero + QStringLiteral(" enviado a SEFAZ."), clBlack);
+    exibirLog(QStringLiteral("CTe ") + numero + QStringLiteral(" aguardando retorno da SEFAZ"), clBlack);
+    postarTX2(envia, texto);
+    const TRetornoManager r = consultarCTe(cte.chave_acesso, cte.id_cte);
+    if (r.situacao != QLatin1String("A"))
+      continue;  // left in processing for "Resolve"
+    try {
+      atualizarSituacaoCTe(r, false);
+      exibirRetornoCTe(r);
+      exibirLog(QString(), clBlack);
+      ultimo = r;
+    } catch (const EAbort&) {
+      throw;
+    } catch (const std::exception& e) {
+      exibirLog(exceptionText(e), clRed);
+    }
+  }
+  return ultimo;
+}
+
 // ---------------------------------------------------------------- resolving
 
 void TF_eDoc::gerenciarResolucaoCTe(zorda::data::Query& selecao) {
@@ -247,10 +468,7 @@ void TF_eDoc::gerenciarResolucaoCTe(zorda::data::Query& selecao) {
       resolverCTe(id, chave, r);
       exibirLog(QString(), clBlack);
     }
-    // The endorsement of the resolved CT-e belongs to the cargo-insurance step, not built yet.
-    exibirLog(QStringLiteral("Averbação de seguro não disponível: a rotina de averbação de CT-e (averbarCTe) não está instalada."),
-              clRed);
-    remarcarCTe(selecao);
+    averbarSeguroCTe(selecao, true);
   } catch (const EAbort&) {
     throw;
   } catch (const std::exception& e) {

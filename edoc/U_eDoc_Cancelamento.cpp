@@ -3,6 +3,7 @@
 // resolution of notes left in processing.
 #include "edoc/U_eDoc.h"
 #include "edoc/U_eDocCancelamento.h"
+#include "edoc/U_Inutilizacao_CTe.h"
 #include "edoc/U_Inutilizacao_eDoc.h"
 
 #include "framework/DataModule_Library.h"
@@ -41,8 +42,10 @@ void TF_eDoc::btnCancelaClick(TComponent*) {
 void TF_eDoc::cancelarFacade() {
   if (TabSheetMDFe->TabVisible() && PageControl1->ActivePage() == TabSheetMDFe)
     indisponivel(QStringLiteral("Cancela"), QStringLiteral("a rotina de cancelamento de MDF-e (cancelarMDFe)"));
-  if (TabSheetCTe->TabVisible() || (TabSheetViagem->TabVisible() && PageControl1->ActivePage() == TabSheetViagem))
-    indisponivel(QStringLiteral("Cancela"), QStringLiteral("a rotina de cancelamento de CT-e (cancelarCTe)"));
+  if (exibindoCTe()) {
+    cancelarCTeFacade();
+    return;
+  }
   zorda::data::Query& selecao = selecionarNFe();
   if (!verificaSelecaoCancelamento(selecao))
     return;
@@ -311,8 +314,19 @@ void TF_eDoc::inutilizarFacade() {
     MessageDlg(QStringLiteral("Falta Desenvolver!"), TMsgDlgType::mtWarning, TMsgDlgBtn::mbOK);
     return;
   }
-  if (TabSheetCTe->TabVisible() || (TabSheetViagem->TabVisible() && PageControl1->ActivePage() == TabSheetViagem))
-    indisponivel(QStringLiteral("Inutiliza"), QString::fromUtf8("a tela \"Inutilização de CT-e\" (TF_Inutilizacao_CTe)"));
+  if (exibindoCTe()) {
+    F_Inutilizacao_CTe = zorda::ui::create<TF_Inutilizacao_CTe>(this);
+    try {
+      F_Inutilizacao_CTe->ShowModal();
+    } catch (...) {
+      F_Inutilizacao_CTe->Free();
+      F_Inutilizacao_CTe = nullptr;
+      throw;
+    }
+    F_Inutilizacao_CTe->Free();
+    F_Inutilizacao_CTe = nullptr;
+    return;
+  }
   F_Inutilizacao_eDoc = zorda::ui::create<TF_Inutilizacao_eDoc>(this);
   try {
     F_Inutilizacao_eDoc->setarTipoInutilizacao(TabSheetNFSe->TabVisible() && PageControl1->ActivePage() == TabSheetNFSe ? 1 : 0);

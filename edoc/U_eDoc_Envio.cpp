@@ -279,10 +279,14 @@ bool TF_eDoc::verificaSelecaoOperacao(const QString& operacao) {
 
 void TF_eDoc::enviarTextoLote(const QStringList& texto) {
   exibirLog(QStringLiteral("Enviando Lote...aguardando retorno da SEFAZ"), clBlack);
+  postarTX2(QStringLiteral("/ManagerAPIWeb/nfe/envia"), texto);
+}
+
+void TF_eDoc::postarTX2(const QString& caminho, const QStringList& texto) {
   const QString arquivo = texto.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
   // The text in the form encoding: its "=", "&", line breaks and accents as %XX, its blanks as "+".
-  const QString retorno = requisitarPost(QStringLiteral("/ManagerAPIWeb/nfe/envia"),
-                                         {QStringLiteral("arquivo=") + QString::fromLatin1(zorda::net::formUrlEncodeText(arquivo))});
+  const QString retorno =
+      requisitarPost(caminho, {QStringLiteral("arquivo=") + QString::fromLatin1(zorda::net::formUrlEncodeText(arquivo))});
   validaException(retorno);
 }
 

@@ -25,9 +25,17 @@ void TF_eDoc::btnEnviaClick(TComponent* /*Sender*/) {
                TMsgDlgType::mtWarning, TMsgDlgBtn::mbOK);
     return;
   }
-  if (exibindoCTe())
-    indisponivel(QStringLiteral("Envia"), QStringLiteral("a rotina de envio de CT-e (gerenciarEnvioCTe, gerarTX2CTe)"));
   habilitarBotoes(false, false);
+  if (exibindoCTe()) {
+    try {
+      gerenciarEnvioCTe(selecionarCTe());
+    } catch (...) {
+      habilitarBotoes(true, false);
+      throw;
+    }
+    habilitarBotoes(true, false);
+    return;
+  }
   try {
     // The NF-e lists send here; the MDF-e and NFS-e tabs are not shown yet.
     // A refused selection ends the action: no carrier message, no shipment file.

@@ -3,6 +3,7 @@
 // query (U_eDoc_TX2NFe_sql.h) through the one writer adicionarTags.
 #include "edoc/U_eDoc.h"
 #include "edoc/U_eDoc_TX2NFe_sql.h"
+#include "edoc/U_eDoc_TX2_consultas.h"
 
 #include "framework/DataModule_Library.h"
 #include "framework/U_ZORDA.h"
@@ -67,29 +68,8 @@ struct TF_eDoc::ConsultasTX2NFe {
 
 namespace {
 
-// A parameter the query's text names (names compared without regard to case).
-void parametro(Query& q, const QString& nome, const QVariant& valor) {
-  if (zorda::data::Param* p = q.params().find(nome)) {
-    if (valor.isNull() || (valor.typeId() == QMetaType::QString && valor.toString().isEmpty()))
-      p->clear();
-    else
-      p->setValue(valor);
-  }
-}
-
-// Opens q, runs f, and closes q again whatever happens.
-template <typename F>
-void comQuery(Query& q, F&& f) {
-  q.close();
-  try {
-    q.open();
-    f();
-  } catch (...) {
-    q.close();
-    throw;
-  }
-  q.close();
-}
+using tx2::comQuery;
+using tx2::parametro;
 
 // Every row of q as one part "INCLUIRPARTE=" + grupo … "SALVARPARTE=" + grupo.
 void partes(QStringList& lista, Query& q, const QString& grupo) {

@@ -105,6 +105,8 @@ if [[ "$port" =~ ^[0-9]+$ ]]; then
     printf 'UPDATE ZORDA_NFE.PARAMETROS SET EDOC_PORTA = %s WHERE EDOC_PORTA = %s;\nUPDATE ZORDA_NFE.PARAMETROS SET XML_PORTA = %s WHERE XML_PORTA = %s;\nUPDATE ZORDA_VEN.PARAMETROS SET PORTA_NFE = %s WHERE PORTA_NFE = %s AND TIPO_EMISSOR = 1;\nCOMMIT;\n' \
       "$stub_port" "$port" "$stub_port" "$port" "$stub_port" "$port" | sql >/dev/null
   fi
+  # The cargo insurer's endorsement service is answered by the same stub.
+  export ZORDA_ATM_ENDERECO="http://127.0.0.1:$stub_port"
 fi
 # The XML-storage service the inbound header asks about NF-e keys: on a free port, named by the
 # setting it reads.

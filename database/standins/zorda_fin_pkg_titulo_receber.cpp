@@ -133,6 +133,20 @@ void registerZordaFinPkgTituloReceber(ora::Registry& registry) {
                               {{QStringLiteral("T"), c.arg(0)}});
                           c.result = v.isNull() ? ora::Value::integer(0) : v;
                         }));
+  // VALOR_RECEBIDO_TODOS(p_sequencial_titulo_receber): everything received for the title so far: what
+  // its settlement received once settled, else the net values of its partial receipts; 0 for none.
+  registry.add(function(QStringLiteral("ZORDA_FIN.PKG_TITULO_RECEBER.VALOR_RECEBIDO_TODOS"),
+                        {in(QStringLiteral("P_SEQUENCIAL_TITULO_RECEBER"), ora::OraType::number())}, ora::OraType::number(),
+                        [](ora::CallContext& c) {
+                          const ora::Value v = queryValue(
+                              c.session,
+                              QStringLiteral("SELECT CASE WHEN T.DATA_BAIXA IS NOT NULL THEN NVL(T.VALOR_RECEBIDO, 0)"
+                                             " ELSE NVL((SELECT SUM(R.VALOR_LIQUIDO) FROM ZORDA_FIN.TRANSACAO_RECEBIMENTO R"
+                                             " WHERE R.SEQUENCIAL_TITULO_RECEBER = T.SEQUENCIAL_TITULO_RECEBER), 0) END"
+                                             " FROM ZORDA_FIN.TITULO_RECEBER T WHERE T.SEQUENCIAL_TITULO_RECEBER = :T"),
+                              {{QStringLiteral("T"), c.arg(0)}});
+                          c.result = v.isNull() ? ora::Value::integer(0) : v;
+                        }));
   registry.add(function(QStringLiteral("ZORDA_FIN.VALOR_TITULO_LUCRO_PERDA"),
                         {in(QStringLiteral("P_SEQUENCIAL_TITULO_RECEBER"), ora::OraType::number()),
                          in(QStringLiteral("P_DATA"), ora::OraType::date())},

@@ -146,12 +146,14 @@ StubAnswer StubManagerEdoc::responder(const QString& path, const RecordedRequest
     return consulta(r);
   if (op == QLatin1String("conscad"))
     return conscad(r);
-  if (op == QLatin1String("envia") && !cte)
-    return envia(r);
+  if (op == QLatin1String("envia"))
+    return cte ? enviaCTe(r) : envia(r);
   if (op == QLatin1String("imprime"))
     return imprime(path, r);
   if (op == QLatin1String("cancela") && path.contains(QLatin1String("/nfe/")))
     return cancela(r);
+  if (op == QLatin1String("cancela") && cte)
+    return cancelaCTe(r);
   if (op == QLatin1String("inutiliza"))
     return texto(protocoloInutilizacao + QStringLiteral("|102|Inutilizacao de numero homologado,Faixa de numeracao inutilizada"));
   if (op == QLatin1String("xml")) {
@@ -203,6 +205,33 @@ StubAnswer StubManagerEdoc::cancela(const RecordedRequest& r) {
   }
   return texto(protocolo + delimitador + QStringLiteral("135") + delimitador +
                QStringLiteral("Evento registrado e vinculado a NF-e"));
+}
+
+StubAnswer StubManagerEdoc::cancelaCTe(const RecordedRequest& r) {
+  QString chave;
+  for (const auto& [nome, valor] : camposForm(r))
+    if (nome.compare(QLatin1String("ChaveNota"), Qt::CaseInsensitive) == 0)
+      chave = valor;
+  if (!documentos.contains(chave))
+    return texto(QStringLiteral("EXCEPTION") + delimitador + QStringLiteral("EspdManCTeHandleNotFoundException") + delimitador +
+                 QStringLiteral("CTe não encontrado: ") + chave);
+  const QString codigo = codigoCancelamentoCTe.value(chave, QStringLiteral("135"));
+  const QString protocolo = QStringLiteral("9") + chave.right(14);
+  auto& d = documentos[chave];
+  const bool aceito = codigo == QLatin1String("101") || codigo == QLatin1String("135");
+  if (aceito && d.value(QStringLiteral("situacao")) == QLatin1String("AUTORIZADA")) {
+    d[QStringLiteral("situacao")] = QStringLiteral("CANCELADA");
+    d[QStringLiteral("cstat")] = codigo;
+    d[QStringLiteral("motivo")] = QStringLiteral("Evento registrado e vinculado a CT-e");
+    d[QStringLiteral("dtCancelamento")] = dataCancelamento;
+    d[QStringLiteral("nprotcanc")] = protocolo;
+    d[QStringLiteral("xmlctecancelamento")] = QStringLiteral("<![CDATA[<procEventoCTe versao=\"4.00\"><chCTe>") + chave +
+                                              QStringLiteral("</chCTe><nProt>") + protocolo +
+                                              QStringLiteral("</nProt></procEventoCTe>]]>");
+  }
+  return texto(protocolo + delimitador + codigo + delimitador +
+               (aceito ? QStringLiteral("Evento registrado e vinculado a CT-e")
+                       : QStringLiteral("Rejeicao: Prazo de cancelamento superior ao previsto na Legislacao")));
 }
 
 StubAnswer StubManagerEdoc::modoNFe(const RecordedRequest& r, bool cte) {
@@ -279,6 +308,157 @@ StubAnswer StubManagerEdoc::conscad(const RecordedRequest& r) {
                    .arg(cStat == 259 ? QStringLiteral("Rejeição: CNPJ da consulta não cadastrado como contribuinte na UF")
                                      : QStringLiteral("Consulta cadastro com uma ocorrência"),
                         cnpj, inf));
+}
+
+void StubManagerEdoc::preencherDesfecho(QHash<QString, QString>& doc, const Resposta& resposta, const QString& chave,
+                                        int protocolo, bool cte) {
+  const QString agora = QStringLiteral("18/12/2026 10:00:00");
+  const QString xml = cte ? QStringLiteral("<cteProc versao=\"4.00\"><CTe><infCte Id=\"CTe%1\"/></CTe></cteProc>").arg(chave)
+                          : QStringLiteral("<nfeProc versao=\"4.00\"><NFe><infNFe Id=\"NFe%1\"/></NFe></nfeProc>").arg(chave);
+  const QString tipo = cte ? QStringLiteral("CT-e") : QStringLiteral("NF-e");
+  switch (resposta.desfecho) {
+    case Desfecho::Autorizada:
+      doc.insert(QStringLiteral("nprotenvio"), QStringLiteral("1352600000%1").arg(protocolo, 5, 10, QLatin1Char('0')));
+      doc.insert(QStringLiteral("cstat"), QStringLiteral("100"));
+      doc.insert(QStringLiteral("xmotivo"), cte ? QStringLiteral("Autorizado o uso do CT-e") : QStringLiteral("Autorizado o uso da NF-e"));
+      doc.insert(QStringLiteral("situacao"), QStringLiteral("AUTORIZADA"));
+      doc.insert(QStringLiteral("dtAutorizacao"), agora);
+      doc.insert(cte ? QStringLiteral("xmlcteautorizado") : QStringLiteral("xmldestinatario"),
+                 QStringLiteral("<![CDATA[") + xml + QStringLiteral("]]>"));
+      doc.insert(QStringLiteral("xml"), xml);
+      break;
+    case Desfecho::Rejeitada:
+      doc.insert(QStringLiteral("cstat"), QStringLiteral("539"));
+      doc.insert(QStringLiteral("xmotivo"), resposta.motivo.isEmpty()
+                                                ? QStringLiteral("Rejeicao: Duplicidade de ") + tipo +
+                                                      QStringLiteral(", com diferenca na Chave de Acesso")
+                                                : resposta.motivo);
+      doc.insert(QStringLiteral("situacao"), QStringLiteral("REJEITADA"));
+      break;
+    case Desfecho::Denegada:
+      doc.insert(QStringLiteral("cstat"), QStringLiteral("302"));
+      doc.insert(QStringLiteral("xmotivo"), QStringLiteral("Uso Denegado: Irregularidade fiscal do destinatario"));
+      doc.insert(QStringLiteral("situacao"), QStringLiteral("DENEGADA"));
+      break;
+    case Desfecho::Cancelada:
+      doc.insert(QStringLiteral("nprotcanc"), QStringLiteral("135260000099999"));
+      doc.insert(QStringLiteral("cstat"), QStringLiteral("101"));
+      doc.insert(QStringLiteral("xmotivo"), QStringLiteral("Cancelamento de ") + tipo + QStringLiteral(" homologado"));
+      doc.insert(QStringLiteral("situacao"), QStringLiteral("CANCELADA"));
+      doc.insert(QStringLiteral("dtCancelamento"), agora);
+      break;
+    case Desfecho::LoteEmProcessamento:
+      doc.insert(QStringLiteral("cstat"), QStringLiteral("105"));
+      doc.insert(QStringLiteral("xmotivo"), QStringLiteral("Lote em processamento"));
+      doc.insert(QStringLiteral("situacao"), QStringLiteral("ENVIADA"));
+      break;
+    case Desfecho::Duplicidade:
+      doc.insert(QStringLiteral("cstat"), QStringLiteral("204"));
+      doc.insert(QStringLiteral("xmotivo"), QStringLiteral("Rejeicao: Duplicidade de ") + tipo);
+      doc.insert(QStringLiteral("situacao"), QStringLiteral("REJEITADA"));
+      break;
+    case Desfecho::FsdaRegistrada:
+      doc.insert(QStringLiteral("cstat"), QStringLiteral("999"));
+      doc.insert(QStringLiteral("xmotivo"), tipo + QStringLiteral(" registrada em contingencia FS-DA"));
+      doc.insert(QStringLiteral("situacao"), QStringLiteral("REGISTRADA"));
+      break;
+    case Desfecho::EpecRecebido:
+      doc.insert(QStringLiteral("cstat"), QStringLiteral("124"));
+      doc.insert(QStringLiteral("xmotivo"), QStringLiteral("EPEC RECEBIDO pelo Sistema de Registro de Eventos"));
+      doc.insert(QStringLiteral("situacao"), QStringLiteral("RECEBIDA"));
+      break;
+  }
+  // The consult by key names the reason "motivo".
+  doc.insert(QStringLiteral("motivo"), doc.value(QStringLiteral("xmotivo")));
+}
+
+// A CT-e text as the middleware takes it: the batch header ("incluirenviCTe" … "salvarenviCTe") or
+// nothing, then "Formato=tx2", then CT-e from "incluirCTe" to their "emaildestinatario=" line with
+// every group closed. Anything else is refused whole with an EXCEPTION answer.
+StubAnswer StubManagerEdoc::enviaCTe(const RecordedRequest& r) {
+  const auto excecao = [this](const QString& m) {
+    return texto(QStringLiteral("EXCEPTION") + delimitador + QStringLiteral("EspdManCTeTx2Exception") + delimitador + m);
+  };
+  QString arquivo;
+  bool temArquivo = false;
+  for (const auto& [nome, valor] : camposForm(r))
+    if (nome == QLatin1String("arquivo")) {
+      arquivo = valor;
+      temArquivo = true;
+    }
+  if (!temArquivo)
+    return excecao(QStringLiteral("Parâmetro arquivo não informado"));
+  QStringList linhas = arquivo.split(QStringLiteral("\r\n"));
+  if (!linhas.isEmpty() && linhas.last().isEmpty())
+    linhas.removeLast();
+  QString lote;
+  if (!linhas.isEmpty() && linhas.first() == QLatin1String("incluirenviCTe")) {
+    if (linhas.size() < 4 || !linhas.at(1).startsWith(QLatin1String("idLote=")) ||
+        !linhas.at(2).startsWith(QLatin1String("versao=")) || linhas.at(3) != QLatin1String("salvarenviCTe"))
+      return excecao(QStringLiteral("Cabeçalho de lote inválido"));
+    lote = linhas.at(1).mid(7);
+    linhas = linhas.mid(4);
+  }
+  if (linhas.isEmpty() || linhas.first() != QLatin1String("Formato=tx2"))
+    return excecao(QStringLiteral("Formato deve abrir o arquivo"));
+  linhas.removeFirst();
+  QList<QStringList> docs;
+  QStringList atual, pilha;
+  for (const QString& l : linhas) {
+    if (l == QLatin1String("incluirCTe")) {
+      if (!atual.isEmpty())
+        return excecao(QStringLiteral("CTe sem emaildestinatario"));
+      atual = {l};
+      pilha = {QStringLiteral("CTe")};
+      continue;
+    }
+    if (atual.isEmpty())
+      return excecao(QStringLiteral("Linha fora de CTe: ") + l);
+    atual << l;
+    if (l.startsWith(QLatin1String("emaildestinatario="))) {
+      if (!pilha.isEmpty())
+        return excecao(QStringLiteral("Grupo não fechado: ") + pilha.last());
+      docs << atual;
+      atual.clear();
+    } else if (l.startsWith(QLatin1String("incluir")) && !l.contains(u'=')) {
+      pilha << l.mid(7);
+    } else if (l.startsWith(QLatin1String("salvar")) && !l.contains(u'=')) {
+      if (pilha.isEmpty() || pilha.last() != l.mid(6))
+        return excecao(QStringLiteral("Fechamento sem abertura: ") + l);
+      pilha.removeLast();
+    } else if (!l.contains(u'=')) {
+      return excecao(QStringLiteral("Linha inválida: ") + l);
+    }
+  }
+  if (!atual.isEmpty())
+    return excecao(QStringLiteral("CTe sem emaildestinatario"));
+  if (docs.isEmpty())
+    return excecao(QStringLiteral("Arquivo sem CTe"));
+  int protocolo = 0;
+  for (const QStringList& d : docs) {
+    QHash<QString, QString> campos;
+    for (const QString& l : d) {
+      const int igual = int(l.indexOf(u'='));
+      if (igual > 0 && !campos.contains(l.left(igual)))
+        campos.insert(l.left(igual), l.mid(igual + 1));
+    }
+    const QString chave = campos.value(QStringLiteral("id_3")).mid(3);
+    if (chave.size() != 44)
+      return excecao(QStringLiteral("id_3 sem chave de acesso"));
+    QHash<QString, QString> doc;
+    doc.insert(QStringLiteral("lote"), lote);
+    doc.insert(QStringLiteral("nct"), campos.value(QStringLiteral("nCT_12")));
+    doc.insert(QStringLiteral("numero"), campos.value(QStringLiteral("nCT_12")));
+    doc.insert(QStringLiteral("serie"), campos.value(QStringLiteral("serie_11")));
+    const QString email = campos.value(QStringLiteral("emaildestinatario"));
+    doc.insert(QStringLiteral("envemail"), email.isEmpty() ? QStringLiteral("Não") : QStringLiteral("Sim"));
+    doc.insert(QStringLiteral("emailtomador"), email);
+    preencherDesfecho(doc, respostaPorChave.value(chave), chave, ++protocolo, true);
+    documentos.insert(chave, doc);
+    documentosRecebidos << d;
+  }
+  return texto(QStringLiteral("OK") + delimitador + (lote.isEmpty() ? QStringLiteral("CTe recebido")
+                                                                    : QStringLiteral("Lote ") + lote + QStringLiteral(" recebido")));
 }
 
 // A batch as the middleware takes it: "arquivo" holds the URL-encoded TX2 text; "NumLote" and
@@ -383,57 +563,7 @@ StubAnswer StubManagerEdoc::envia(const RecordedRequest& r) {
     doc.insert(QStringLiteral("envemail"), campos.contains(QStringLiteral("EmailDestinatario")) ? QStringLiteral("Sim")
                                                                                                : QStringLiteral("Não"));
     doc.insert(QStringLiteral("email"), campos.value(QStringLiteral("EmailDestinatario")));
-    const QString agora = QStringLiteral("18/12/2026 10:00:00");
-    const QString xml = QStringLiteral("<nfeProc versao=\"4.00\"><NFe><infNFe Id=\"NFe%1\"/></NFe></nfeProc>").arg(chave);
-    switch (resposta.desfecho) {
-      case Desfecho::Autorizada:
-        doc.insert(QStringLiteral("nprotenvio"), QStringLiteral("1352600000%1").arg(++protocolo, 5, 10, QLatin1Char('0')));
-        doc.insert(QStringLiteral("cstat"), QStringLiteral("100"));
-        doc.insert(QStringLiteral("xmotivo"), QStringLiteral("Autorizado o uso da NF-e"));
-        doc.insert(QStringLiteral("situacao"), QStringLiteral("AUTORIZADA"));
-        doc.insert(QStringLiteral("dtAutorizacao"), agora);
-        doc.insert(QStringLiteral("xmldestinatario"), QStringLiteral("<![CDATA[") + xml + QStringLiteral("]]>"));
-        doc.insert(QStringLiteral("xml"), xml);
-        break;
-      case Desfecho::Rejeitada:
-        doc.insert(QStringLiteral("cstat"), QStringLiteral("539"));
-        doc.insert(QStringLiteral("xmotivo"), resposta.motivo.isEmpty() ? QStringLiteral("Rejeicao: Duplicidade de NF-e, com diferenca na Chave de Acesso")
-                                                                        : resposta.motivo);
-        doc.insert(QStringLiteral("situacao"), QStringLiteral("REJEITADA"));
-        break;
-      case Desfecho::Denegada:
-        doc.insert(QStringLiteral("cstat"), QStringLiteral("302"));
-        doc.insert(QStringLiteral("xmotivo"), QStringLiteral("Uso Denegado: Irregularidade fiscal do destinatario"));
-        doc.insert(QStringLiteral("situacao"), QStringLiteral("DENEGADA"));
-        break;
-      case Desfecho::Cancelada:
-        doc.insert(QStringLiteral("nprotcanc"), QStringLiteral("135260000099999"));
-        doc.insert(QStringLiteral("cstat"), QStringLiteral("101"));
-        doc.insert(QStringLiteral("xmotivo"), QStringLiteral("Cancelamento de NF-e homologado"));
-        doc.insert(QStringLiteral("situacao"), QStringLiteral("CANCELADA"));
-        doc.insert(QStringLiteral("dtCancelamento"), agora);
-        break;
-      case Desfecho::LoteEmProcessamento:
-        doc.insert(QStringLiteral("cstat"), QStringLiteral("105"));
-        doc.insert(QStringLiteral("xmotivo"), QStringLiteral("Lote em processamento"));
-        doc.insert(QStringLiteral("situacao"), QStringLiteral("ENVIADA"));
-        break;
-      case Desfecho::Duplicidade:
-        doc.insert(QStringLiteral("cstat"), QStringLiteral("204"));
-        doc.insert(QStringLiteral("xmotivo"), QStringLiteral("Rejeicao: Duplicidade de NF-e"));
-        doc.insert(QStringLiteral("situacao"), QStringLiteral("REJEITADA"));
-        break;
-      case Desfecho::FsdaRegistrada:
-        doc.insert(QStringLiteral("cstat"), QStringLiteral("999"));
-        doc.insert(QStringLiteral("xmotivo"), QStringLiteral("NF-e registrada em contingencia FS-DA"));
-        doc.insert(QStringLiteral("situacao"), QStringLiteral("REGISTRADA"));
-        break;
-      case Desfecho::EpecRecebido:
-        doc.insert(QStringLiteral("cstat"), QStringLiteral("124"));
-        doc.insert(QStringLiteral("xmotivo"), QStringLiteral("EPEC RECEBIDO pelo Sistema de Registro de Eventos"));
-        doc.insert(QStringLiteral("situacao"), QStringLiteral("RECEBIDA"));
-        break;
-    }
+    preencherDesfecho(doc, resposta, chave, ++protocolo, false);
     documentos.insert(chave, doc);
     documentosRecebidos << d;
   }

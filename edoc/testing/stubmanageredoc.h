@@ -45,7 +45,8 @@ class StubManagerEdoc {
   // digits of CNPJConsCad): answered with cStat 111 before the map above is looked at.
   QHash<QString, QString> registroCompleto;
   // What the tax authority answers to a document sent in a TX2 batch ("nfe/envia"), chosen by the
-  // document's key, else by its recipient's CNPJ_E02/CPF_E03, else authorised.
+  // document's key, else by its recipient's CNPJ_E02/CPF_E03, else authorised. A CT-e ("cte/envia",
+  // by batch or alone) is answered by its key (id_3), else authorised.
   enum class Desfecho { Autorizada, Rejeitada, Denegada, Cancelada, LoteEmProcessamento, Duplicidade, FsdaRegistrada,
                         EpecRecebido };
   struct Resposta {
@@ -76,6 +77,9 @@ class StubManagerEdoc {
   // cancelamentoSemEfeito get the same answer but stay as they were (the consult still says so).
   QString dataCancelamento = QStringLiteral("20/12/2026 10:30:00");
   QSet<QString> cancelamentoSemEfeito;
+  // CT-e cancellation ("cte/cancela"): the cStat answered per key (by default "135"); "101" and "135"
+  // cancel an authorised CT-e, with its wrapped event XML ("xmlctecancelamento").
+  QHash<QString, QString> codigoCancelamentoCTe;
   // Number voiding ("nfe/inutiliza", "nfse/inutiliza"): granted with this protocol.
   QString protocoloInutilizacao = QStringLiteral("135260000054321");
   // NFS-e XML export ("nfse/exportaxml"): answers the address, served by the stub, of the XML of the
@@ -112,9 +116,12 @@ class StubManagerEdoc {
   StubAnswer consulta(const RecordedRequest& r);
   StubAnswer conscad(const RecordedRequest& r);
   StubAnswer envia(const RecordedRequest& r);
+  StubAnswer enviaCTe(const RecordedRequest& r);
+  void preencherDesfecho(QHash<QString, QString>& doc, const Resposta& resposta, const QString& chave, int protocolo, bool cte);
   StubAnswer imprime(const QString& path, const RecordedRequest& r);
   StubAnswer texto(const QString& t) const;
   StubAnswer cancela(const RecordedRequest& r);
+  StubAnswer cancelaCTe(const RecordedRequest& r);
 
   StubHttpServer server_;
 

@@ -1,6 +1,9 @@
 // The trip and CT-e tabs: which CT-e the lists hold, the selection under key 1, the buttons by the
 // last ticked CT-e's species, the CT-e modes and service status, and "Desfazer Manifestação".
 #include "edoc/tests/edoctest.h"
+#include "edoc/U_Inutilizacao_CTe.h"
+#include "edoc/testing/stubaverbacao.h"
+#include "edoc/U_eDocCancelamento.h"
 
 #include "framework/U_ZORDA.h"
 #include "platform/ui/scripted.h"
@@ -411,6 +414,513 @@ TEST_F(EdocCTeTest, ResolveAgainstTheMiddleware) {
     script.expectMessage(TMsgDlgType::mtWarning, QStringLiteral("Atenção! Somente é possível utilizar o Resolve no modo Normal!"));
     form->btnResolveClick(form->btnResolve);
     EXPECT_EQ(valor(QStringLiteral("SELECT SITUACAO FROM ZORDA_FIS.CTE WHERE ID_CTE = 1")), QStringLiteral("P"));
+  });
+  abre()->gerenciarCTe();
+  EXPECT_EQ(script.verify(), QString());
+}
+
+TEST_F(EdocCTeTest, SendByBatchAndOneByOne) {
+  const QString k1 = QStringLiteral("35261211222333000181570010000000311000000316");
+  const QString k2 = QStringLiteral("35261299888777000166570010000000321000000321");
+  exec(QStringLiteral("UPDATE ZORDA_FIS.CTE SET CHAVE_ACESSO = :k, VERSAO_MODAL = '4.00' WHERE ID_CTE = 1"), {{QStringLiteral("k"), k1}});
+  exec(QStringLiteral("UPDATE ZORDA_FIS.CTE SET CHAVE_ACESSO = :k, VERSAO_MODAL = '4.00' WHERE ID_CTE = 2"), {{QStringLiteral("k"), k2}});
+  exec(QStringLiteral("INSERT INTO ZORDA_FIS.CTE_VEICULO (ID_CTE_VEICULO, ID_CTE, PLACA, UF) VALUES (1, 1, 'ABC1D23', 'sp')"));
+  exec(QStringLiteral("INSERT INTO ZORDA_FIS.CTE_VEICULO (ID_CTE_VEICULO, ID_CTE, PLACA, UF) VALUES (2, 2, 'XYZ9W87', 'SP')"));
+  const auto situacoes = [&] {
+    return valor(QStringLiteral("SELECT SITUACAO || '/' || NUMERO_PROTOCOLO FROM ZORDA_FIS.CTE WHERE ID_CTE = 1")) + u' ' +
+           valor(QStringLiteral("SELECT SITUACAO || '/' || NUMERO_PROTOCOLO FROM ZORDA_FIS.CTE WHERE ID_CTE = 2"));
+  };
+  const auto enviados = [&] {
+    QStringList l;
+    for (const auto& r : stub.requisicoes())
+      if (r.path == QLatin1String("/ManagerAPIWeb/cte/envia"))
+        for (const auto& [nome, v] : StubManagerEdoc::camposForm(r))
+          if (nome == QLatin1String("arquivo"))
+            l << v;
+    return l;
+  };
+  const auto reinicia = [&] {
+    exec(QStringLiteral("UPDATE ZORDA_FIS.CTE SET SITUACAO = 'D', NUMERO_PROTOCOLO = NULL, ARQUIVO_CTE = NULL WHERE ID_CTE IN (1, 2)"));
+    stub.documentos.clear();
+    stub.limparRequisicoes();
+    form->RichProgresso->Clear();
+    form->Q_Cte.close();
+    form->Q_Cte.open();
+  };
+  parametro(QStringLiteral("VERSAO_CTE_MODAL"), QStringLiteral("'3.00'"));
+  chave(15, {1, 2, 4, 5});
+  ScriptedMessages script;
+  script.expectModal(QStringLiteral("TF_eDoc"), [&](TForm&) {
+    // One batch: the first CT-e authorised, the second rejected and left in processing for "Resolve".
+    stub.respostaPorChave[k2] = {StubManagerEdoc::Desfecho::Rejeitada, QStringLiteral("Rejeicao: CFOP invalido")};
+    form->btnEnviaClick(form->btnEnvia);
+    EXPECT_EQ(situacoes(), QStringLiteral("A/135260000000001 P/"));
+    ASSERT_EQ(enviados().size(), 1);
+    const QString lote = valor(QStringLiteral("SELECT ZORDA_FIS.SQ_CTE_NUMERO_LOTE.CURRVAL FROM DUAL"));
+    EXPECT_TRUE(enviados().at(0).startsWith(QStringLiteral("incluirenviCTe\r\nidLote=") + lote +
+                                           QStringLiteral("\r\nversao=3.00\r\nsalvarenviCTe\r\nFormato=tx2\r\nincluirCTe\r\n")));
+    EXPECT_EQ(enviados().at(0).count(QStringLiteral("\r\nincluirCTe\r\n")), 2);
+    EXPECT_EQ(valor(QStringLiteral("SELECT ARQUIVO_CTE FROM ZORDA_FIS.CTE WHERE ID_CTE = 1")),
+              QStringLiteral("<cteProc versao=\"4.00\"><CTe><infCte Id=\"CTe") + k1 + QStringLiteral("\"/></CTe></cteProc>"));
+    EXPECT_TRUE(valor(QStringLiteral("SELECT ARQUIVO_TX2 FROM ZORDA_FIS.CTE WHERE ID_CTE = 2")).startsWith(QStringLiteral("incluirCTe")));
+    const QStringList log = form->RichProgresso->Lines();
+    for (const char* l : {"Montando lote de envio CTe...", "CTe 31 adicionado ao lote.", "CTe 32 adicionado ao lote.",
+                          "Enviando Lote...aguardando retorno da SEFAZ", "CTe: 31 : Resultado: 100  Autorizado o uso do CT-e",
+                          "CTe: 32 : Resultado: 539  Rejeicao: CFOP invalido"})
+      EXPECT_TRUE(log.contains(QString::fromUtf8(l))) << l << "\n" << log.join(u'\n').toStdString();
+
+    // One request per CT-e: the second still in processing at the consult stays so, without a result line.
+    reinicia();
+    parametro(QStringLiteral("VERSAO_CTE_MODAL"), QStringLiteral("'4.00'"));
+    form->Q_Parametros.close();
+    form->Q_Parametros.open();
+    stub.respostaPorChave[k2] = {StubManagerEdoc::Desfecho::LoteEmProcessamento, QString()};
+    form->btnEnviaClick(form->btnEnvia);
+    EXPECT_EQ(situacoes(), QStringLiteral("A/135260000000001 P/"));
+    ASSERT_EQ(enviados().size(), 2);
+    EXPECT_TRUE(enviados().at(0).startsWith(QStringLiteral("Formato=tx2\r\nincluirCTe\r\nversao_2=4.00\r\nid_3=CTe") + k1));
+    EXPECT_TRUE(enviados().at(1).startsWith(QStringLiteral("Formato=tx2\r\nincluirCTe\r\nversao_2=4.00\r\nid_3=CTe") + k2));
+    EXPECT_TRUE(form->RichProgresso->Lines().contains(QStringLiteral("CTe 32 aguardando retorno da SEFAZ")));
+    EXPECT_FALSE(form->RichProgresso->Lines().join(u'\n').contains(QStringLiteral("CTe: 32 : Resultado")));
+
+    // Refused tags: that CT-e is neither changed nor posted (its text alone would be no document).
+    reinicia();
+    exec(QStringLiteral("UPDATE ZORDA_FIS.CTE SET VERSAO_MODAL = '2.00', ICMS_CST = '20', PERCENTUAL_REDUCAO_BC = 0,"
+                        " VALOR_BC_ICMS = 100, ALIQUOTA_ICMS = 12, VALOR_ICMS = 12 WHERE ID_CTE = 2"));
+    exec(QStringLiteral("UPDATE ZORDA_FIS.CTE_VEICULO SET CAPACIDADE_KG = 1234567, UF = 'ex' WHERE ID_CTE = 2"));
+    form->btnEnviaClick(form->btnEnvia);
+    EXPECT_EQ(situacoes(), QStringLiteral("A/135260000000001 D/"));
+    ASSERT_EQ(enviados().size(), 1);
+    const QStringList recusa = form->RichProgresso->Lines();
+    const int i = int(recusa.indexOf(QStringLiteral("ERRO TAG CTe ") + k2 +
+                                     QStringLiteral(".O campo Capacidade (KG) do Veículo XYZ9W87 ultrapassou 6 caracteres.")));
+    ASSERT_GT(i, 0) << recusa.join(u'\n').toStdString();
+    EXPECT_EQ(recusa.at(i - 1), QString());
+    EXPECT_EQ(recusa.mid(i + 1, 2),
+              (QStringList{QStringLiteral("ERRO TAG CTe ") + k2 + QStringLiteral(".O campo UF Placa do Veículo XYZ9W87 está incorreto."),
+                           QStringLiteral("ERRO TAG CTe ") + k2 +
+                               QStringLiteral(".O campo Alíquota Redução ICMS deverá ser preenchido.")}));
+
+    // Nothing passes: the batch number is drawn, nothing is posted.
+    reinicia();
+    parametro(QStringLiteral("VERSAO_CTE_MODAL"), QStringLiteral("'3.00'"));
+    form->Q_Parametros.close();
+    form->Q_Parametros.open();
+    exec(QStringLiteral("UPDATE ZORDA_FIS.CTE SET SITUACAO = 'A' WHERE ID_CTE = 1"));
+    form->Q_Cte.close();
+    form->Q_Cte.open();
+    const QString antes = valor(QStringLiteral("SELECT ZORDA_FIS.SQ_CTE_NUMERO_LOTE.CURRVAL FROM DUAL"));
+    form->b_DesmarcarTodosClick(form->b_DesmarcarTodos);
+    ASSERT_TRUE(form->Q_Cte.locate(QStringLiteral("ID_CTE"), 2));
+    form->Q_Cte.edit();
+    form->Q_Cte.fieldByName(QStringLiteral("SEL")).setValue(1);
+    form->Q_Cte.post();
+    form->btnEnviaClick(form->btnEnvia);
+    EXPECT_TRUE(enviados().isEmpty());
+    EXPECT_EQ(valor(QStringLiteral("SELECT ZORDA_FIS.SQ_CTE_NUMERO_LOTE.CURRVAL FROM DUAL")).toInt(), antes.toInt() + 1);
+
+    // Automatic numbering in the middleware stops the send before anything is written.
+    reinicia();
+    stub.numeroAutomatico = QStringLiteral("1");
+    form->btnEnviaClick(form->btnEnvia);
+    EXPECT_EQ(situacoes(), QStringLiteral("D/ D/"));
+    EXPECT_TRUE(form->RichProgresso->Lines().join(u'\r').contains(
+        QStringLiteral("Atenção! Operação não permitida!\r    O ducumento CT-e está com numeração\r      automática ativa no ManagerEdoc.")))
+        << form->RichProgresso->Lines().join(u'|').toStdString();
+  });
+  abre()->gerenciarCTe();
+  EXPECT_EQ(script.verify(), QString());
+}
+
+TEST_F(EdocCTeTest, OneRequestPerCTeFollowsTheTripGrid) {
+  // Trip 10 lists series 1 before series 2, so CT-e 31 comes before CT-e 30 (the selection's own
+  // order is by number); the paper CT 35 and the manual 34 are not ticked.
+  const QString k1 = QStringLiteral("35261211222333000181570010000000311000000316");
+  const QString k6 = QStringLiteral("35261211222333000181570020000000301000000305");
+  cte(6, 30, QStringLiteral("D"), 1, QStringLiteral("CTe"), 1, 100, 1000);
+  exec(QStringLiteral("UPDATE ZORDA_FIS.CTE SET SERIE = '2' WHERE ID_CTE = 6"));
+  exec(QStringLiteral("UPDATE ZORDA_FIS.CTE SET CHAVE_ACESSO = :k, VERSAO_MODAL = '4.00' WHERE ID_CTE = 1"), {{QStringLiteral("k"), k1}});
+  exec(QStringLiteral("UPDATE ZORDA_FIS.CTE SET CHAVE_ACESSO = :k, VERSAO_MODAL = '4.00' WHERE ID_CTE = 6"), {{QStringLiteral("k"), k6}});
+  exec(QStringLiteral("INSERT INTO ZORDA_FIS.CTE_VEICULO (ID_CTE_VEICULO, ID_CTE, PLACA, UF) VALUES (1, 1, 'ABC1D23', 'SP')"));
+  exec(QStringLiteral("INSERT INTO ZORDA_FIS.CTE_VEICULO (ID_CTE_VEICULO, ID_CTE, PLACA, UF) VALUES (2, 6, 'XYZ9W87', 'SP')"));
+  parametro(QStringLiteral("VERSAO_CTE_MODAL"), QStringLiteral("'4.00'"));
+  chave(14, {10});
+  ScriptedMessages script;
+  script.expectModal(QStringLiteral("TF_eDoc"), [&](TForm&) {
+    ASSERT_EQ(form->PageControl1->ActivePage(), form->TabSheetViagem);
+    EXPECT_EQ(linhas(form->Q_Viagem), (QStringList{QStringLiteral("35:0"), QStringLiteral("31:1"), QStringLiteral("34:0"),
+                                                    QStringLiteral("30:1")}));
+    stub.limparRequisicoes();
+    form->btnEnviaClick(form->btnEnvia);
+    QStringList enviados;
+    for (const auto& r : stub.requisicoes())
+      if (r.path == QLatin1String("/ManagerAPIWeb/cte/envia"))
+        for (const auto& [nome, v] : StubManagerEdoc::camposForm(r))
+          if (nome == QLatin1String("arquivo"))
+            enviados << v.section(QStringLiteral("\r\n"), 0, 3);
+    EXPECT_EQ(enviados, (QStringList{QStringLiteral("Formato=tx2\r\nincluirCTe\r\nversao_2=4.00\r\nid_3=CTe") + k1,
+                                     QStringLiteral("Formato=tx2\r\nincluirCTe\r\nversao_2=4.00\r\nid_3=CTe") + k6}));
+    EXPECT_EQ(valor(QStringLiteral("SELECT LISTAGG(SITUACAO, '') WITHIN GROUP (ORDER BY ID_CTE) FROM ZORDA_FIS.CTE"
+                                   " WHERE ID_CTE IN (1, 4, 5, 6)")),
+              QStringLiteral("APAA"));
+    const QStringList log = form->RichProgresso->Lines();
+    const auto pos = [&](const char* l) { return log.indexOf(QString::fromUtf8(l)); };
+    EXPECT_GE(pos("CTe 31 enviado a SEFAZ."), 0) << log.join(u'\n').toStdString();
+    EXPECT_LT(pos("CTe 31 enviado a SEFAZ."), pos("CTe 31 aguardando retorno da SEFAZ"));
+    EXPECT_LT(pos("CTe 31 aguardando retorno da SEFAZ"), pos("CTe: 31 : Resultado: 100  Autorizado o uso do CT-e"));
+    EXPECT_LT(pos("CTe: 31 : Resultado: 100  Autorizado o uso do CT-e"), pos("CTe 30 enviado a SEFAZ."));
+    EXPECT_LT(pos("CTe 30 enviado a SEFAZ."), pos("CTe: 30 : Resultado: 100  Autorizado o uso do CT-e"));
+    // The trip tab's own "Averbar Seguro" starts a run (no insurer here: nothing more is logged).
+    ASSERT_TRUE(form->btnAverbarSeguro->isVisible());
+    EXPECT_EQ(form->btnAverbarSeguro->Caption(), QStringLiteral("Averbar Seguro"));
+    form->btnAverbarSeguro->Click();
+    EXPECT_EQ(form->RichProgresso->Lines(), QStringList{QStringLiteral("Iniciando processo de Averbação Seguro CTe...")});
+  });
+  abre()->gerenciarViagem();
+  EXPECT_EQ(script.verify(), QString());
+}
+
+TEST_F(EdocCTeTest, CancellationOfAuthorisedCTe) {
+  const QString k[] = {QStringLiteral("35261211222333000181570010000000311000000316"),
+                       QStringLiteral("35261299888777000166570010000000321000000321"),
+                       QStringLiteral("35261211222333000181570010000000361000000363")};
+  exec(QStringLiteral("INSERT INTO ZORDA_MAT.ESTADO (UF, NOME, FUSO_HORARIO) VALUES ('SP', 'São Paulo', '-03:00')"));
+  cte(6, 36, QStringLiteral("A"), 1, QStringLiteral("CTe"), 1, 100, 0);
+  const int ids[] = {1, 2, 6};
+  for (int i = 0; i < 3; ++i) {
+    exec(QStringLiteral("UPDATE ZORDA_FIS.CTE SET SITUACAO = 'A', CHAVE_ACESSO = :k WHERE ID_CTE = :i"),
+         {{QStringLiteral("k"), k[i]}, {QStringLiteral("i"), ids[i]}});
+    stub.documentos[k[i]] = {{QStringLiteral("situacao"), QStringLiteral("AUTORIZADA")}, {QStringLiteral("cstat"), QStringLiteral("100")},
+                             {QStringLiteral("numero"), QString::number(30 + ids[i])}};
+  }
+  const auto situacao = [&](int id) {
+    return valor(QStringLiteral("SELECT SITUACAO || '/' || NUMERO_PROTOCOLO_CANCELAMENTO || '/' ||"
+                                " TO_CHAR(DATA_CANCELAMENTO, 'DD/MM/YYYY HH24:MI:SS') FROM ZORDA_FIS.CTE WHERE ID_CTE = %1")
+                     .arg(id));
+  };
+  const auto marca = [&](const QList<int>& marcados) {
+    form->b_DesmarcarTodosClick(form->b_DesmarcarTodos);
+    for (int id : marcados) {
+      ASSERT_TRUE(form->Q_Cte.locate(QStringLiteral("ID_CTE"), id));
+      form->Q_Cte.edit();
+      form->Q_Cte.fieldByName(QStringLiteral("SEL")).setValue(1);
+      form->Q_Cte.post();
+    }
+  };
+  // CT-e 37, cancelled, waits for its endorsement's cancellation (an insurer outside the service).
+  cte(7, 37, QStringLiteral("C"), 1, QStringLiteral("CTe"), 1, 100, 0);
+  exec(QStringLiteral("UPDATE ZORDA_FIS.CTE SET DATA_EMISSAO = SYSDATE WHERE ID_CTE = 7"));
+  exec(QStringLiteral("INSERT INTO ZORDA_FIS.SEGURADORA (ID_SEGURADORA, NOME, UTILIZA_WEB_SERVICE, BO_ENVIAR_AVERBACAO_PENDENTE,"
+                      " NUMERO_DIA_ENVIO) VALUES (1, 'Seguradora', 0, 1, 30)"));
+  exec(QStringLiteral("INSERT INTO ZORDA_FIS.CTE_SEGURO (ID_CTE_SEGURO, ID_CTE, RESPONSAVEL_SEGURO, ID_SEGURADORA, SITUACAO_AVERBACAO,"
+                      " XML_RETORNO_AVERBACAO) VALUES (70, 7, 4, 1, 'P', '<Response/>')"));
+  chave(15, {1, 2, 6, 7});
+  ScriptedMessages script;
+  const auto cancela = [&](const QString& justificativa, const QStringList& depois) {
+    script.expectMessage(QStringLiteral("Deseja realmente Cancelar esta(s) CTe(s)?"), mrYes);
+    script.expectModal(QStringLiteral("TF_eDocCancelamento"), [justificativa](TForm& f) {
+      auto& d = static_cast<TF_eDocCancelamento&>(f);
+      d.MemoJustificativaCancelamento->setText(justificativa);
+      d.B_Sair->click();
+    });
+    for (const QString& m : depois)
+      script.expectMessage(m);
+    form->btnCancela->Click();
+  };
+  script.expectModal(QStringLiteral("TF_eDoc"), [&](TForm&) {
+    // Three CT-e, the second refused by the tax authority: the first is cancelled, the second stays
+    // in processing with the package rolled back, the third is not tried.
+    stub.codigoCancelamentoCTe[k[1]] = QStringLiteral("155");
+    marca({1, 2, 6});
+    cancela(QStringLiteral("Frete cobrado em duplicidade&Grupo=X"),
+            {QStringLiteral("Ocorreu um erro durante o cancelamento da CTe.\rVerifique a mensagem destacada em vermelho no campo "
+                            "\"Progresso\" !")});
+    EXPECT_EQ(situacao(1), QStringLiteral("C/9") + k[0].right(14) + QStringLiteral("/20/12/2026 10:30:00"));
+    EXPECT_EQ(situacao(2), QStringLiteral("P//"));
+    EXPECT_EQ(situacao(6), QStringLiteral("A//"));
+    // The failure ticks the user's CT-e again; the pending cancellation of 37 is not added to them.
+    QStringList ticados;
+    for (form->Q_Cte.first(); !form->Q_Cte.eof(); form->Q_Cte.next())
+      if (form->Q_Cte.fieldByName(QStringLiteral("SEL")).asInteger() == 1)
+        ticados << form->Q_Cte.fieldByName(QStringLiteral("NUMERO_DOCUMENTO")).asString();
+    EXPECT_EQ(ticados, (QStringList{QStringLiteral("31"), QStringLiteral("32"), QStringLiteral("36")}));
+    EXPECT_EQ(valor(QStringLiteral("SELECT XML_CANCELAMENTO FROM ZORDA_FIS.CTE WHERE ID_CTE = 1")),
+              QStringLiteral("<procEventoCTe versao=\"4.00\"><chCTe>") + k[0] + QStringLiteral("</chCTe><nProt>9") +
+                  k[0].right(14) + QStringLiteral("</nProt></procEventoCTe>"));
+    EXPECT_EQ(valor(QStringLiteral("SELECT JUSTIFICATIVA_CANCELAMENTO FROM ZORDA_FIS.CTE WHERE ID_CTE = 1")),
+              QStringLiteral("Frete cobrado em duplicidade&Grupo=X"));
+    QList<QPair<QString, QString>> campos;
+    for (const auto& r : stub.requisicoes())
+      if (r.path == QLatin1String("/ManagerAPIWeb/cte/cancela") && campos.isEmpty())
+        campos = StubManagerEdoc::camposForm(r);
+    // The justification is one form value: its "&" adds no field.
+    EXPECT_EQ(campos, (QList<QPair<QString, QString>>{{QStringLiteral("ChaveNota"), k[0]},
+                                                     {QStringLiteral("Justificativa"), QStringLiteral("Frete cobrado em duplicidade&Grupo=X")},
+                                                     {QStringLiteral("fuso"), QStringLiteral("-03:00")},
+                                                     {QStringLiteral("CNPJ"), kCnpjEmitente},
+                                                     {QStringLiteral("Grupo"), QStringLiteral("G1")}}));
+    EXPECT_TRUE(form->RichProgresso->Lines().contains(QStringLiteral("Rejeicao: Prazo de cancelamento superior ao previsto na Legislacao")));
+    EXPECT_TRUE(form->RichProgresso->Lines().contains(QStringLiteral("Evento registrado e vinculado a CT-e")));
+
+    // "101" is accepted like "135".
+    exec(QStringLiteral("UPDATE ZORDA_FIS.CTE SET SITUACAO = 'A', JUSTIFICATIVA_CANCELAMENTO = 'Valor do frete incorreto' WHERE ID_CTE = 2"));
+    stub.codigoCancelamentoCTe[k[1]] = QStringLiteral("101");
+    form->Q_Cte.close();
+    form->Q_Cte.open();
+    marca({2});
+    cancela(QStringLiteral("Valor do frete incorreto"), {});
+    EXPECT_TRUE(situacao(2).startsWith(QStringLiteral("C/9"))) << situacao(2).toStdString();
+
+    // An MDF-e in typing allows it; an issued one refuses naming its situation. A partly received
+    // title refuses too.
+    exec(QStringLiteral("INSERT INTO ZORDA_FIS.MDFE (ID_MDFE, SITUACAO_MDFE) VALUES (1, 'A')"));
+    exec(QStringLiteral("INSERT INTO ZORDA_FIS.MDFE_DOCUMENTO (ID_MDFE_DOCUMENTO, ID_MDFE, ID_CTE) VALUES (1, 1, 6)"));
+    form->Q_Cte.close();
+    form->Q_Cte.open();
+    marca({6});
+    cancela(QStringLiteral("Frete cobrado em duplicidade"),
+            {QStringLiteral("Atenção! O CTe não poderá ser cancelado pois está ligado a um MDFe que está com a situação \"") +
+             valor(QStringLiteral("SELECT ZORDA_NFE.DESCRICAO_SITUACAO('A') FROM DUAL")) + QStringLiteral("\"!")});
+    EXPECT_EQ(situacao(6), QStringLiteral("A//"));
+    exec(QStringLiteral("UPDATE ZORDA_FIS.MDFE SET SITUACAO_MDFE = 'D'"));
+    exec(QStringLiteral("INSERT INTO ZORDA_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, VALOR) VALUES (77, 500)"));
+    exec(QStringLiteral("INSERT INTO ZORDA_FIS.CTE_TITULO_RECEBER (ID_CTE_TITULO_RECEBER, SEQUENCIAL_TITULO_RECEBER, ID_CTE) VALUES (1, 77, 6)"));
+    exec(QStringLiteral("INSERT INTO ZORDA_FIN.TRANSACAO_RECEBIMENTO (ID_TRANSACAO_RECEBIMENTO, ID_TRANSACAO, SEQUENCIAL_TITULO_RECEBER,"
+                        " VALOR_LIQUIDO) VALUES (1, 1, 77, 100)"));
+    marca({6});
+    cancela(QStringLiteral("Frete cobrado em duplicidade"),
+            {QStringLiteral("Atenção! O CTe não poderá ser cancelado pois existe titulo receber baixado. Por favor cancele a baixa "
+                            "do Titulo se quiser continuar o Cancelamento!")});
+    EXPECT_EQ(situacao(6), QStringLiteral("A//"));
+
+    // Issued by another system: cancelled in the database alone, without asking the middleware.
+    exec(QStringLiteral("DELETE FROM ZORDA_FIN.TRANSACAO_RECEBIMENTO"));
+    exec(QStringLiteral("UPDATE ZORDA_FIS.CTE SET ID_CATEGORIA_CTE = 3 WHERE ID_CTE = 6"));
+    stub.limparRequisicoes();
+    marca({6});
+    cancela(QStringLiteral("Frete cobrado em duplicidade"), {});
+    EXPECT_EQ(pedidos(QStringLiteral("/ManagerAPIWeb/cte/cancela")), 0);
+    EXPECT_TRUE(valor(QStringLiteral("SELECT TO_CHAR(DATA_CANCELAMENTO, 'YYYY') FROM ZORDA_FIS.CTE WHERE ID_CTE = 6")).size() == 4);
+    EXPECT_EQ(valor(QStringLiteral("SELECT SITUACAO FROM ZORDA_FIS.CTE WHERE ID_CTE = 6")), QStringLiteral("P"));
+
+    // Only authorised CT-e may be cancelled.
+    exec(QStringLiteral("UPDATE ZORDA_FIS.CTE SET SITUACAO = 'D' WHERE ID_CTE = 1"));
+    form->Q_Cte.close();
+    form->Q_Cte.open();
+    marca({1});
+    script.expectMessage(TMsgDlgType::mtWarning,
+                         QStringLiteral("Não é permitido o cancelamento da(s) CTe(s) 31 pois somente é permitido o cancelamento de "
+                                        "CTe Autorizadas! "));
+    form->btnCancela->Click();
+  });
+  abre()->gerenciarCTe();
+  EXPECT_EQ(script.verify(), QString());
+}
+
+TEST_F(EdocCTeTest, CargoInsuranceEndorsement) {
+  zorda::edoc::testing::StubAverbacaoATM atm;
+  qputenv("ZORDA_ATM_ENDERECO", atm.endereco().toUtf8());
+  exec(QStringLiteral("INSERT INTO ZORDA_FIS.SEGURADORA (ID_SEGURADORA, NOME, UTILIZA_WEB_SERVICE, CODIGO_ATM, USUARIO_WEB_SERVICE,"
+                      " SENHA_WEB_SERVICE, BO_ENVIAR_AVERBACAO_PENDENTE, NUMERO_DIA_ENVIO) VALUES (1, 'Seguradora', 1, '77', 'atm',"
+                      " 'senha-atm', 1, 30)"));
+  // CT-e 36 to 39 authorised, 40 cancelled with its endorsement's cancellation pending.
+  for (int n = 36; n <= 40; ++n) {
+    const QString k = QStringLiteral("3526121122233300018157001") + QStringLiteral("%1").arg(n, 9, 10, QLatin1Char('0')) +
+                      QStringLiteral("1000000") + QStringLiteral("%1").arg(n, 3, 10, QLatin1Char('0'));
+    cte(n, n, n == 40 ? QStringLiteral("C") : QStringLiteral("A"), 1, QStringLiteral("CTe"), 1, 100, 0);
+    exec(QStringLiteral("UPDATE ZORDA_FIS.CTE SET CHAVE_ACESSO = :k, ARQUIVO_CTE = :x, XML_CANCELAMENTO = :c, DATA_EMISSAO = SYSDATE"
+                        " WHERE ID_CTE = :i"),
+         {{QStringLiteral("k"), k}, {QStringLiteral("x"), QStringLiteral("<cteProc><infCte Id=\"CTe") + k + QStringLiteral("\"/></cteProc>")},
+          {QStringLiteral("c"), QStringLiteral("<procEventoCTe><chCTe>") + k + QStringLiteral("</chCTe></procEventoCTe>")},
+          {QStringLiteral("i"), n}});
+    exec(QStringLiteral("INSERT INTO ZORDA_FIS.CTE_SEGURO (ID_CTE_SEGURO, ID_CTE, RESPONSAVEL_SEGURO, ID_SEGURADORA, SITUACAO_AVERBACAO,"
+                        " XML_RETORNO_AVERBACAO) VALUES (:i, :i, 4, 1, 'P', :x)"),
+         {{QStringLiteral("i"), n}, {QStringLiteral("x"), n == 40 ? QVariant(QStringLiteral("<Response/>")) : QVariant()}});
+  }
+  exec(QStringLiteral("INSERT INTO ZORDA_FIS.MDFE (ID_MDFE, SITUACAO_MDFE) VALUES (1, 'A')"));
+  exec(QStringLiteral("INSERT INTO ZORDA_FIS.MDFE_DOCUMENTO (ID_MDFE_DOCUMENTO, ID_MDFE, ID_CTE) VALUES (1, 1, 36)"));
+  exec(QStringLiteral("INSERT INTO ZORDA_FIS.MDFE_SEGURO (ID_MDFE_SEGURO, ID_MDFE) VALUES (1, 1)"));
+  atm.desfechoPorNumero = {{37, zorda::edoc::testing::StubAverbacaoATM::Desfecho::Teste},
+                           {38, zorda::edoc::testing::StubAverbacaoATM::Desfecho::ErroJaAverbado},
+                           {39, zorda::edoc::testing::StubAverbacaoATM::Desfecho::Erro}};
+  const auto seguro = [&](int id) {
+    return valor(QStringLiteral("SELECT SITUACAO_AVERBACAO || '/' || NUMERO_AVERBACAO || '/' || TO_CHAR(DATA_AVERBACAO,"
+                                " 'DD/MM/YYYY HH24:MI:SS') FROM ZORDA_FIS.CTE_SEGURO WHERE ID_CTE = %1").arg(id));
+  };
+  const auto marca = [&](const QList<int>& marcados) {
+    form->b_DesmarcarTodosClick(form->b_DesmarcarTodos);
+    for (int id : marcados) {
+      ASSERT_TRUE(form->Q_Cte.locate(QStringLiteral("ID_CTE"), id));
+      form->Q_Cte.edit();
+      form->Q_Cte.fieldByName(QStringLiteral("SEL")).setValue(1);
+      form->Q_Cte.post();
+    }
+  };
+  chave(15, {36, 37, 38, 39, 40});
+  ScriptedMessages script;
+  script.expectModal(QStringLiteral("TF_eDoc"), [&](TForm&) {
+    marca({36, 37, 38, 39});
+    form->btnAverbarSeguroManual->Click();
+    EXPECT_EQ(seguro(36), QStringLiteral("A/AV00000036/20/12/2026 11:15:00"));
+    EXPECT_EQ(seguro(37), QStringLiteral("A/AV00000037/20/12/2026 11:15:00"));
+    EXPECT_EQ(seguro(38), QStringLiteral("A/AV00000038/20/12/2026 11:15:00"));
+    EXPECT_EQ(seguro(39), QStringLiteral("P//"));
+    // The pending cancellation of CT-e 40 went too, and is stored as the endorsement's cancellation.
+    EXPECT_EQ(valor(QStringLiteral("SELECT SITUACAO_AVERBACAO FROM ZORDA_FIS.CTE_SEGURO WHERE ID_CTE = 40")), QStringLiteral("C"));
+    const QStringList log = form->RichProgresso->Lines();
+    for (const char* l : {"Iniciando processo de Averbação Seguro CTe...",
+                          "Averbação Seguro. CTe 36 Averbado com Sucesso! Protocolo Averbação: AV00000036",
+                          "Averbação Seguro. CTe 37 Averbado com Sucesso! Protocolo Averbação: AV00000037",
+                          "Averbação Seguro. CTe 39. Erro: 104 | Usuario sem permissao para averbar",
+                          "Averbação Seguro. CTe 40 Cancelamento Averbação com Sucesso! Protocolo Averbação: AV00000040"})
+      EXPECT_TRUE(log.contains(QString::fromUtf8(l))) << l << "\n" << log.join(u'\n').toStdString();
+    EXPECT_FALSE(log.join(u'\n').contains(QStringLiteral("senha-atm")));
+    // The envelope: RPC call of averbaCTe20 with the login and the authorised XML.
+    ASSERT_EQ(atm.requisicoes().size(), 5);
+    const auto& primeiro = atm.requisicoes().first();
+    EXPECT_EQ(primeiro.header("SOAPAction"), QByteArray("\"urn:ATMWebSvr#averbaCTe20\""));
+    EXPECT_EQ(primeiro.header("Content-Type"), QByteArray("text/xml; charset=ISO-8859-1"));
+    EXPECT_TRUE(primeiro.body.startsWith("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>")) << primeiro.body.toStdString();
+    const QString corpo = QString::fromLatin1(primeiro.body);
+    for (const char* parte : {"averbaCTe20", "urn:ATMWebSvr", ">atm</usuario>", ">senha-atm</senha>", ">77</codatm>",
+                              "&lt;cteProc&gt;&lt;infCte Id=", "CTe35261211222333000181570010000000361000000036"})
+      EXPECT_TRUE(corpo.contains(QString::fromUtf8(parte))) << parte << "\n" << corpo.toStdString();
+    // The MDF-e carrying CT-e 36 declares its number once; the CT-e the run was given are ticked, 40 is not.
+    EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) || '/' || MAX(NUMERO_AVERBACAO) FROM ZORDA_FIS.MDFE_SEGURO_AVERBACAO")),
+              QStringLiteral("1/AV00000036"));
+    ASSERT_TRUE(form->Q_Cte.locate(QStringLiteral("ID_CTE"), 40));
+    EXPECT_EQ(form->Q_Cte.fieldByName(QStringLiteral("SEL")).asInteger(), 0);
+    ASSERT_TRUE(form->Q_Cte.locate(QStringLiteral("ID_CTE"), 36));
+    EXPECT_EQ(form->Q_Cte.fieldByName(QStringLiteral("SEL")).asInteger(), 1);
+    marca({36});
+    form->btnAverbarSeguroManual->Click();
+    EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM ZORDA_FIS.MDFE_SEGURO_AVERBACAO")), QStringLiteral("1"));
+
+    // Cancelled: the endorsement is cancelled and leaves the MDF-e; a blank answer date stores the server's.
+    exec(QStringLiteral("UPDATE ZORDA_FIS.CTE SET SITUACAO = 'C' WHERE ID_CTE = 36"));
+    atm.data.clear();
+    atm.hora.clear();
+    form->Q_Cte.close();
+    form->Q_Cte.open();
+    marca({36});
+    form->btnAverbarSeguroManual->Click();
+    EXPECT_EQ(valor(QStringLiteral("SELECT SITUACAO_AVERBACAO FROM ZORDA_FIS.CTE_SEGURO WHERE ID_CTE = 36")), QStringLiteral("C"));
+    EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM ZORDA_FIS.MDFE_SEGURO_AVERBACAO")), QStringLiteral("0"));
+    EXPECT_EQ(valor(QStringLiteral("SELECT TO_CHAR(DATA_CANCELAMENTO, 'YYYY') FROM ZORDA_FIS.CTE_SEGURO WHERE ID_CTE = 36")).size(), 4);
+  });
+  abre()->gerenciarCTe();
+  EXPECT_EQ(script.verify(), QString());
+  qunsetenv("ZORDA_ATM_ENDERECO");
+}
+
+TEST_F(EdocCTeTest, VoidingARangeOfTheIssuer) {
+  exec(QStringLiteral("UPDATE ZORDA_VEN.ENTIDADE SET CODIGO_ENTIDADE = ID_ENTIDADE + 5000"));
+  for (int e : {100, 101})
+    exec(QStringLiteral("INSERT INTO ZORDA_VEN.TRANSPORTADORA (SEQUENCIAL_TRANSPORTADORA, RAZAO_SOCIAL, ID_ENTIDADE,"
+                        " GERAR_CONHECIMENTO_TRANSPORTE) VALUES (:e, 'Transp', :e, 1)"),
+         {{QStringLiteral("e"), e}});
+  chave(15, {1});
+  ScriptedMessages script;
+  script.expectModal(QStringLiteral("TF_eDoc"), [&](TForm&) {
+    script.expectModal(QStringLiteral("TF_Inutilizacao_CTe"), [&](TForm& f) {
+      auto& d = static_cast<TF_Inutilizacao_CTe&>(f);
+      // The company's own issuer is preset (entity 100 has the company's CNPJ).
+      EXPECT_EQ(d.edtEmitente->Text(), QStringLiteral("5100"));
+      EXPECT_EQ(d.lblEmitente->text(), QStringLiteral("Entidade 100"));
+      const double primeiro = d.idInutilizacao();
+      EXPECT_GT(primeiro, 0);
+      const auto digita = [&](const QString& ini, const QString& fim, const QString& motivo) {
+        d.edtSerie->setText(QStringLiteral("1"));
+        d.edtFaixaInicial->setText(ini);
+        d.edtFaixaFinal->setText(fim);
+        d.edtMotivo->setText(motivo);
+        script.expectMessage(QStringLiteral("Deseja realmente Inutilizar essa faixa de numeração?"), mrYes);
+      };
+      // Fourteen characters are refused; equal numbers are a range.
+      digita(QStringLiteral("40"), QStringLiteral("40"), QStringLiteral("quatorze chars"));
+      script.expectMessage(TMsgDlgType::mtError, QStringLiteral("O Campo motivo deve ser preenchido e ter mais de 15 caracteres!"));
+      d.B_Grava->click();
+      EXPECT_EQ(pedidos(QStringLiteral("/ManagerAPIWeb/cte/inutiliza")), 0);
+      digita(QStringLiteral("40"), QStringLiteral("40"), QStringLiteral("Numeracao pulada na serie"));
+      script.expectMessage(TMsgDlgType::mtInformation, QStringLiteral("Inutilizacao de numero homologado,Faixa de numeracao inutilizada"));
+      d.B_Grava->click();
+      EXPECT_EQ(valor(QStringLiteral("SELECT ID_CTE_INUTILIZACAO || '/' || SERIE || '/' || NUMERO_INICIAL || '/' || NUMERO_FINAL ||"
+                                     " '/' || CODIGO_EMPRESA || '/' || ID_ENTIDADE_EMIT || '/' || NUMERO_PROTOCOLO FROM ZORDA_FIS.CTE_INUTILIZACAO")),
+                QString::number(qint64(primeiro)) + QStringLiteral("/1/40/40/1/100/135260000054321"));
+      EXPECT_EQ(d.Q_Inutilizacoes.recordCount(), 1);
+      // The form the middleware received: every value encoded, and the six lines again as "arquivo".
+      QList<QPair<QString, QString>> campos;
+      QByteArray cookie;
+      for (const auto& r : stub.requisicoes())
+        if (r.path == QLatin1String("/ManagerAPIWeb/cte/inutiliza")) {
+          campos = StubManagerEdoc::camposForm(r);
+          cookie = r.header("Cookie");
+        }
+      const QString ano = QString::number(QDate::currentDate().year() % 100);
+      EXPECT_EQ(campos, (QList<QPair<QString, QString>>{
+                            {QStringLiteral("Ano"), ano},
+                            {QStringLiteral("cnpj"), kCnpjEmitente},
+                            {QStringLiteral("Serie"), QStringLiteral("1")},
+                            {QStringLiteral("CTIni"), QStringLiteral("40")},
+                            {QStringLiteral("CTFin"), QStringLiteral("40")},
+                            {QStringLiteral("Justificativa"), QStringLiteral("Numeracao pulada na serie")},
+                            {QStringLiteral("arquivo"), QStringLiteral("Ano=") + ano + QStringLiteral("\r\ncnpj=") + kCnpjEmitente +
+                                                            QStringLiteral("\r\nSerie=1\r\nCTIni=40\r\nCTFin=40\r\n"
+                                                                           "Justificativa=Numeracao pulada na serie\r\n")}}));
+      EXPECT_TRUE(cookie.contains("cnpj=" + kCnpjEmitente.toLatin1())) << cookie.toStdString();
+      // A second voiding needs the issuer confirmed again.
+      EXPECT_EQ(d.emitente(), 0);
+      digita(QStringLiteral("41"), QStringLiteral("42"), QStringLiteral("Numeracao pulada na serie"));
+      script.expectMessage(TMsgDlgType::mtError, QStringLiteral("O Emitente deve ser preenchido!"));
+      d.B_Grava->click();
+      d.Close();
+    });
+    form->btnInutiliza->Click();
+  });
+  abre()->gerenciarCTe();
+  EXPECT_EQ(script.verify(), QString());
+}
+
+TEST_F(EdocCTeTest, FSDABatchAndACancellationFoundByResolve) {
+  const QString k1 = QStringLiteral("35261211222333000181570010000000311000000316");
+  exec(QStringLiteral("UPDATE ZORDA_FIS.CTE SET CHAVE_ACESSO = :k, VERSAO_MODAL = '4.00' WHERE ID_CTE = 1"), {{QStringLiteral("k"), k1}});
+  exec(QStringLiteral("UPDATE ZORDA_FIS.CTE SET SITUACAO = 'A' WHERE ID_CTE = 2"));
+  chave(15, {1, 2});
+  ScriptedMessages script;
+  script.expectModal(QStringLiteral("TF_eDoc"), [&](TForm&) {
+    // FS-DA: the text carries the contingency, the answer "REGISTRADA" with 999 leaves the CT-e in
+    // processing with the reason and date written, and the log line is green.
+    form->ComboBoxMotivoContingencia->setItems({QStringLiteral("Falha SEFAZ")});
+    form->ComboBoxMotivoContingencia->setItemIndex(0);
+    form->comboModo->setItemIndex(1);
+    stub.respostaPorChave[k1] = {StubManagerEdoc::Desfecho::FsdaRegistrada, QString()};
+    form->btnEnviaClick(form->btnEnvia);
+    EXPECT_EQ(valor(QStringLiteral("SELECT SITUACAO || '/' || FORMA_EMISSAO || '/' || CONTINGENCIA_JUSTIFICATIVA || '/' ||"
+                                   " DECODE(CONTINGENCIA_DATA, NULL, 'sem data', 'com data') FROM ZORDA_FIS.CTE WHERE ID_CTE = 1")),
+              QStringLiteral("P/5/Falha SEFAZ/com data"));
+    EXPECT_TRUE(valor(QStringLiteral("SELECT ARQUIVO_TX2 FROM ZORDA_FIS.CTE WHERE ID_CTE = 1")).contains(
+        QStringLiteral("\r\ntpEmis_15=5\r\n")));
+    EXPECT_TRUE(valor(QStringLiteral("SELECT ARQUIVO_TX2 FROM ZORDA_FIS.CTE WHERE ID_CTE = 1")).contains(
+        QStringLiteral("\r\nxJust_603=Falha SEFAZ\r\n")));
+    EXPECT_TRUE(form->RichProgresso->Lines().contains(QStringLiteral("CTe: 31 : Resultado: NFe emitida em Contingência FS-DA")))
+        << form->RichProgresso->Lines().join(u'\n').toStdString();
+
+    // The middleware says the CT-e was cancelled: "Resolve" records it with the package's cancellation.
+    stub.documentos[k1][QStringLiteral("situacao")] = QStringLiteral("CANCELADA");
+    stub.documentos[k1][QStringLiteral("dtCancelamento")] = QStringLiteral("20/12/2026 09:00:00");
+    stub.documentos[k1][QStringLiteral("xmlctecancelamento")] =
+        QStringLiteral("<![CDATA[<procEventoCTe><chCTe>") + k1 + QStringLiteral("</chCTe></procEventoCTe>]]>");
+    form->comboModo->setItemIndex(0);
+    form->b_DesmarcarTodosClick(form->b_DesmarcarTodos);
+    ASSERT_TRUE(form->Q_Cte.locate(QStringLiteral("ID_CTE"), 1));
+    form->Q_Cte.edit();
+    form->Q_Cte.fieldByName(QStringLiteral("SEL")).setValue(1);
+    form->Q_Cte.post();
+    form->btnResolveClick(form->btnResolve);
+    EXPECT_EQ(valor(QStringLiteral("SELECT SITUACAO || '/' || TO_CHAR(DATA_CANCELAMENTO, 'DD/MM/YYYY HH24:MI:SS') || '/' ||"
+                                   " XML_CANCELAMENTO FROM ZORDA_FIS.CTE WHERE ID_CTE = 1")),
+              QStringLiteral("C/20/12/2026 09:00:00/<procEventoCTe><chCTe>") + k1 + QStringLiteral("</chCTe></procEventoCTe>"));
+    EXPECT_EQ(valor(QStringLiteral("SELECT ZORDA.PKG_RPL.IS_REPLICATION_MODE FROM DUAL")), QStringLiteral("0"));
   });
   abre()->gerenciarCTe();
   EXPECT_EQ(script.verify(), QString());

@@ -42,7 +42,7 @@ class EdocTx2NfeTest : public EdocTest {
     exec(QStringLiteral("UPDATE ZORDA_FIS.EMPRESA SET NOME_FANTASIA = 'Frigo', ENDERECO = 'Rua A', NUMERO = '10', BAIRRO = 'Centro',"
                         " CEP = '01001-000', FONE = '(11) 3333-4444', INSCRICAO_ESTADUAL = '111.222.333.444' WHERE CODIGO_EMPRESA = 1"));
     exec(QStringLiteral("UPDATE ZORDA_NFE.PARAMETROS SET CODIGO_MUNICIPIO = '3550308', CRT = 3, REGIME_TRIBUTARIO = 3,"
-                        " CNPJ_RESP_TECNICO = '99888777000166', CONTATO_RESP_TECNICO = 'Suporte', EMAIL_RESP_TECNICO = 'rt@x.com',"
+                        " CNPJ_RESP_TECNICO = '99888777000166', NOME_RESP_TECNICO = 'Suporte', EMAIL_RESP_TECNICO = 'rt@x.com',"
                         " FONE_RESP_TECNICO = '1140040000', ENVIA_HASH_RESP_TECNICO = 1, ID_CSRT_RESP_TECNICO = '01'"
                         " WHERE CODIGO_EMPRESA = 1"));
     exec(QStringLiteral("UPDATE ZORDA_VEN.PARAMETROS SET VERSAO_XML_NFE = '4.00', IDENTIFICACAO_AMBIENTE_NFE = 2,"

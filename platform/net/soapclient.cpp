@@ -26,7 +26,7 @@ XmlNode SoapClient::call(const QString& operation, const QList<SoapElement>& par
 }
 
 XmlNode SoapClient::callBody(const SoapElement& bodyElement, const QString& soapAction) {
-  m_lastRequest = SoapEnvelope::write(m_binding.version, m_binding.style, m_headerElements, {bodyElement});
+  m_lastRequest = SoapEnvelope::write(m_binding.version, m_binding.style, m_headerElements, {bodyElement}, m_binding.charset);
   m_lastResponse.clear();
   m_lastStatus = 0;
 
@@ -34,11 +34,12 @@ XmlNode SoapClient::callBody(const SoapElement& bodyElement, const QString& soap
   for (const auto& h : m_httpHeaders) request.setHeader(h.first, h.second);
   if (m_basic) request.setBasicAuth(m_user, m_password);
   const QByteArray action = soapAction.toUtf8();
+  const QByteArray charsetLabel = charsetName(m_binding.charset);
   if (m_binding.version == SoapVersion::Soap11) {
-    request.setBody(m_lastRequest, "text/xml; charset=utf-8");
+    request.setBody(m_lastRequest, "text/xml; charset=" + charsetLabel);
     request.setHeader("SOAPAction", '"' + action + '"');
   } else {
-    request.setBody(m_lastRequest, "application/soap+xml; charset=utf-8; action=\"" + action + '"');
+    request.setBody(m_lastRequest, "application/soap+xml; charset=" + charsetLabel + "; action=\"" + action + '"');
   }
 
   if (m_beforeExecute)

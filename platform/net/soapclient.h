@@ -15,6 +15,7 @@ struct ZORDA_NET_EXPORT SoapBinding {
   SoapStyle style = SoapStyle::DocumentLiteral;
   QString serviceNamespace;  // of the operation elements
   QString soapActionPrefix;  // the action of an operation is this prefix followed by its name
+  Charset charset = Charset::Utf8;  // of the request (a peer that reads only ISO-8859-1, say)
 };
 
 // Calls operations of one SOAP service through an HttpClient.

@@ -130,12 +130,12 @@ class Writer {
 }  // namespace
 
 QByteArray SoapEnvelope::write(SoapVersion version, SoapStyle style, const QList<SoapElement>& headerElements,
-                               const QList<SoapElement>& bodyElements) {
+                               const QList<SoapElement>& bodyElements, Charset charset) {
   Writer writer(version, style);
   for (const SoapElement& e : headerElements) writer.collect(e);
   for (const SoapElement& e : bodyElements) writer.collect(e);
 
-  QString out = QStringLiteral("<?xml version=\"1.0\" encoding=\"utf-8\"?>");
+  QString out = QStringLiteral("<?xml version=\"1.0\" encoding=\"%1\"?>").arg(QString::fromLatin1(charsetName(charset)));
   out += QStringLiteral("<soap:Envelope") + writer.declarations() + QLatin1Char('>');
   if (!headerElements.isEmpty()) {
     out += QStringLiteral("<soap:Header>");
@@ -145,7 +145,19 @@ QByteArray SoapEnvelope::write(SoapVersion version, SoapStyle style, const QList
   out += QStringLiteral("<soap:Body>");
   for (const SoapElement& e : bodyElements) writer.element(out, e, writer.encoded());
   out += QStringLiteral("</soap:Body></soap:Envelope>");
-  return out.toUtf8();
+  if (charset == Charset::Utf8) return out.toUtf8();
+  // Names are ASCII; a text or attribute character the charset cannot hold goes as a reference.
+  QByteArray bytes;
+  bytes.reserve(out.size());
+  for (const char32_t c : out.toUcs4()) {
+    const QString one = QString::fromUcs4(&c, 1);
+    const QByteArray b = encodeText(one, charset);
+    if (b == "?" && c != U'?')
+      bytes += "&#" + QByteArray::number(quint32(c)) + ';';
+    else
+      bytes += b;
+  }
+  return bytes;
 }
 
 SoapEnvelope SoapEnvelope::read(const QByteArray& bytes, SoapVersion version, Charset fallback) {

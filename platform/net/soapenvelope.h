@@ -36,7 +36,8 @@ class ZORDA_NET_EXPORT SoapFault : public std::runtime_error {
 
 // Writes and reads SOAP envelopes.
 //
-// Writing: UTF-8 with an XML declaration; the envelope declares the prefixes "soap" (envelope),
+// Writing: UTF-8 (or the charset given, characters it cannot hold written as character
+// references) with an XML declaration naming it; the envelope declares the prefixes "soap" (envelope),
 // "xsi", "xsd", "soapenc" (RPC/encoded only) and "ns1".."nsN" for every other namespace, in
 // order of first use. In RPC/encoded messages the body's first element carries
 // soap:encodingStyle, scalars carry xsi:type and arrays the SOAP-encoding array type
@@ -44,7 +45,7 @@ class ZORDA_NET_EXPORT SoapFault : public std::runtime_error {
 class ZORDA_NET_EXPORT SoapEnvelope {
  public:
   static QByteArray write(SoapVersion version, SoapStyle style, const QList<SoapElement>& headerElements,
-                          const QList<SoapElement>& bodyElements);
+                          const QList<SoapElement>& bodyElements, Charset charset = Charset::Utf8);
 
   // Parses an answer. Throws SoapFault when the body holds a fault and XmlError when the text
   // is not an envelope of that version.

@@ -1,5 +1,7 @@
 // The demo's e-document middleware: the test stub as a program, on 127.0.0.1.
 //   zorda-edoc-stub --port N     listens on N (0: a free port), prints "port N" and serves until killed.
+// It also answers the cargo insurer's endorsements under "/index.soap".
+#include "edoc/testing/stubaverbacao.h"
 #include "edoc/testing/stubmanageredoc.h"
 
 #include "platform/net/testing/stubprogram.h"
@@ -31,6 +33,9 @@ int serve(QCoreApplication& app, quint16 port) {
                                                      "<body><h1>Emissor de NF-e (demonstração)</h1>"
                                                      "<p>As NF-e geradas aguardam transmissão.</p></body></html>"),
                               "text/html; charset=utf-8"));
+  // The cargo insurer's endorsement service (ZORDA_ATM_ENDERECO points here): CT-e 502 is refused.
+  zorda::edoc::testing::StubAverbacaoATM averbacao(stub.server());
+  averbacao.desfechoPorNumero.insert(502, zorda::edoc::testing::StubAverbacaoATM::Desfecho::Erro);
   zorda::net::testing::announcePort(stub.port());
   return app.exec();
 }

@@ -169,6 +169,27 @@ TEST_F(SoapClientTest, CallsCarryActionHeaderAndParameters) {
   }
 }
 
+TEST_F(SoapClientTest, RequestGoesOutInTheBindingsCharset) {
+  stub.setAnswer("/index.soap", StubAnswer::xml(200, answer(SoapVersion::Soap11, "<r:OpResponse xmlns:r=\"urn:S\"><x>ok</x></r:OpResponse>")));
+  SoapBinding binding{stub.url("/index.soap"), SoapVersion::Soap11, SoapStyle::RpcEncoded, "urn:S", "urn:S#"};
+  binding.charset = Charset::Latin1;
+  SoapClient client(http, binding);
+  client.call("Op", {SoapElement::string("texto", QString::fromUtf8("Ação <ç> 5\u20AC"))});
+
+  const RecordedRequest got = stub.lastRequest();
+  EXPECT_EQ(got.header("Content-Type"), "text/xml; charset=ISO-8859-1");
+  EXPECT_TRUE(got.body.startsWith("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>")) << got.body.toStdString();
+  // Latin-1 letters as single bytes; a character outside the set as a character reference.
+  EXPECT_TRUE(got.body.contains(QByteArray("A\xE7\xE3o &lt;\xE7&gt; 5&#8364;</texto>"))) << got.body.toStdString();
+  EXPECT_EQ(client.lastRequest(), got.body);
+
+  // UTF-8 stays the default.
+  SoapClient utf8(http, {stub.url("/index.soap"), SoapVersion::Soap11, SoapStyle::RpcEncoded, "urn:S", "urn:S#"});
+  utf8.call("Op", {SoapElement::string("texto", QString::fromUtf8("ç"))});
+  EXPECT_EQ(stub.lastRequest().header("Content-Type"), "text/xml; charset=utf-8");
+  EXPECT_TRUE(stub.lastRequest().body.contains(QByteArray("\xC3\xA7</texto>")));
+}
+
 TEST_F(SoapClientTest, FaultsOfBothVersionsBecomeSoapFault) {
   struct Case {
     SoapVersion version;
