@@ -1,0 +1,198 @@
+// The order list as the user drives it: the search bar (fields, operators, period, situations), the
+// selection marks, the refusals of an alteration and the editor opened from the search.
+#include "sales/orders/tests/orderstest.h"
+
+#include <QApplication>
+#include <QTest>
+
+namespace {
+
+// The list's search bar set as a user sets it, then "Localiza".
+struct Busca {
+  int campo = 0;
+  int operador = 3;
+  QString texto;
+  int periodo = 0;
+};
+
+}  // namespace
+
+class OrdersListaTest : public OrdersTest {
+ protected:
+  void busca(const Busca& b) {
+    lista->ComboCampo->setItemIndex(b.campo);
+    lista->ComboOperador->setItemIndex(b.operador);
+    lista->Word_Search->setText(b.texto);
+    lista->ComboPeriodo->setItemIndex(b.periodo);
+    lista->B_Localiza->Click();
+  }
+  QList<int> listados() { return coluna("SEQUENCIAL_PEDIDO").keys(); }
+};
+
+TEST_F(OrdersListaTest, BuscaPorCampoOperadorPeriodoESituacao) {
+  exec("INSERT INTO ZORDA_VEN.ROMANEIO (SEQUENCIAL_ROMANEIO, CODIGO_EMPRESA, EXPEDIDO) VALUES (77, 1, 0)");
+  exec("INSERT INTO ZORDA_VEN.CATEGORIA_PEDIDO (SEQUENCIAL_CATEGORIA_PEDIDO, DESCRICAO) VALUES (2, 'Bonificação')");
+  exec("INSERT INTO ZORDA_VEN.CATEGORIA_PEDIDO_REPRESENTANTE (SEQUENCIAL_CATEGORIA_PEDIDO, CODIGO_REPRESENTANTE) VALUES (2, 1)");
+  pedido(1, {"FECHADO=1"});
+  pedido(2, {"DATA_EMISSAO=TRUNC(SYSDATE) - 1", "FECHADO=1"});
+  pedido(3, {"DATA_EMISSAO=TRUNC(SYSDATE) - 20", "SEQUENCIAL_ROMANEIO=77", "SITUACAO='C'"});
+  pedido(4, {"SITUACAO='C'"});
+  pedido(5, {"SEQUENCIAL_CATEGORIA_PEDIDO=2", "NUMERO_PEDIDO=115", "FECHADO=1"});
+  for (int p : {1, 2, 4, 5})
+    item(p * 10, p);
+  criaLista();
+  struct Caso {
+    Busca b;
+    QList<int> esperados;
+  };
+  const Caso casos[] = {
+      {{0, 3, "", 0}, {1, 4, 5}},                 // no text: today, every situation
+      {{0, 3, "3", 0}, {3}},                      // "=" on the number skips the period and the situations
+      {{0, 0, "1", 0}, {1, 5}},                   // "Contendo": '%1%' over today's
+      {{0, 1, "11", 0}, {5}},                     // "Iniciado"
+      {{0, 2, "5", 0}, {5}},                      // "Finalizado"
+      {{0, 6, "1", 0}, {2, 3, 4, 5}},             // ">" compares numbers, whatever the period
+      {{0, 8, "4", 1}, {1, 2, 3, 5}},             // "<>"
+      {{2, 3, "77", 0}, {3}},                     // the load's orders, whatever their date and situation
+      {{1, 3, "2", 0}, {5}},                      // category (outer level), within the period
+      {{3, 3, "900", 2}, {1, 2, 4, 5}},           // client, this week (Monday the 4th to today)
+      {{0, 3, "", 5}, {3}},                       // last month
+      {{0, 3, "OR 1=1", 0}, {}},                  // typed text is a value: not a number, nothing runs
+  };
+  for (const Caso& c : casos) {
+    if (c.b.texto == QStringLiteral("OR 1=1")) {
+      EXPECT_ANY_THROW(busca(c.b));
+      continue;
+    }
+    busca(c.b);
+    EXPECT_EQ(listados(), c.esperados) << c.b.campo << " " << c.b.operador << " " << c.b.texto.toStdString();
+  }
+  // Situations: one unticked leaves the others (and unticks "Todas"); none or all give no condition.
+  busca({0, 3, "", 0});
+  lista->cbCancelados->setChecked(false);
+  EXPECT_FALSE(lista->cbTodasSituacoes->isChecked());
+  EXPECT_EQ(listados(), QList<int>({1, 4, 5})) << "changing a box does not search";
+  busca({0, 3, "", 0});
+  EXPECT_EQ(listados(), QList<int>({1, 5}));
+  lista->cbCancelados->setChecked(true);
+  EXPECT_TRUE(lista->cbTodasSituacoes->isChecked());
+  lista->cbTodasSituacoes->setChecked(false);
+  for (TCheckBox* b : {lista->cbIncompletos, lista->cbPendentes, lista->cbAprovados, lista->cbEmExpedicao, lista->cbFaturados,
+                       lista->cbCancelados, lista->cbReprovados, lista->cbExpedidos})
+    EXPECT_FALSE(b->isChecked());
+  busca({0, 3, "", 0});
+  EXPECT_EQ(listados(), QList<int>({1, 4, 5}));
+  // The number search with a text switches the period and situation filters off.
+  lista->ComboCampo->setItemIndex(0);
+  lista->Word_Search->setText(QString());
+  QTest::keyClicks(lista->Word_Search, QStringLiteral("3"));
+  EXPECT_FALSE(lista->gbSituacoes->isEnabled());
+  EXPECT_FALSE(lista->ComboPeriodo->isEnabled());
+  // The cancel button follows the first order listed and the user's right.
+  funcionario({"CANCELAR_PEDIDO=1"});
+  busca({0, 3, "1", 0});
+  EXPECT_TRUE(lista->B_Cancela->isEnabled());
+  busca({0, 3, "4", 0});
+  EXPECT_FALSE(lista->B_Cancela->isEnabled());
+}
+
+TEST(OrdersListaPeriodo, PeriodosDoDia) {
+  const QDate segunda(2024, 3, 4), primeiroMarco(2024, 3, 1), nada;
+  using P = std::pair<QDate, QDate>;
+  EXPECT_EQ(TF_DigitacaoPedido::periodoPesquisa(3, segunda, nada, nada), P(QDate(2024, 2, 26), QDate(2024, 3, 3)));
+  EXPECT_EQ(TF_DigitacaoPedido::periodoPesquisa(2, segunda, nada, nada), P(segunda, segunda));
+  EXPECT_EQ(TF_DigitacaoPedido::periodoPesquisa(5, primeiroMarco, nada, nada), P(QDate(2024, 2, 1), QDate(2024, 2, 29)));
+  EXPECT_EQ(TF_DigitacaoPedido::periodoPesquisa(4, primeiroMarco, nada, nada), P(primeiroMarco, primeiroMarco));
+  EXPECT_EQ(TF_DigitacaoPedido::periodoPesquisa(1, primeiroMarco, nada, nada), P(QDate(2024, 2, 29), QDate(2024, 2, 29)));
+  EXPECT_EQ(TF_DigitacaoPedido::periodoPesquisa(6, primeiroMarco, QDate(2024, 1, 5), QDate(2024, 1, 9)),
+            P(QDate(2024, 1, 5), QDate(2024, 1, 9)));
+}
+
+TEST_F(OrdersListaTest, EquipeDeVendaSoComOsDigitos) {
+  exec("INSERT INTO ZORDA_VEN.EQUIPE_VENDA (ID_EQUIPE_VENDA, CODIGO_EQUIPE_VENDA, DESCRICAO) VALUES (1, '12', 'Doze')");
+  exec("INSERT INTO ZORDA_VEN.EQUIPE_VENDA (ID_EQUIPE_VENDA, CODIGO_EQUIPE_VENDA, DESCRICAO) VALUES (2, '13', 'Treze')");
+  exec("INSERT INTO ZORDA_VEN.EQUIPE_VENDA_USUARIO (ID_EQUIPE_VENDA, USERNAME, VISUALIZA_PEDIDO_EQUIPE) VALUES (1, USER, 1)");
+  exec("INSERT INTO ZORDA_VEN.EQUIPE_VENDA_USUARIO (ID_EQUIPE_VENDA, USERNAME, VISUALIZA_PEDIDO_EQUIPE) VALUES (2, USER, 1)");
+  pedido(1, {"ID_EQUIPE_VENDA=1"});
+  pedido(2, {"ID_EQUIPE_VENDA=2"});
+  pedido(3);
+  criaLista();
+  busca({5, 3, "a-1b2", 0});
+  EXPECT_EQ(listados(), QList<int>({1}));
+  EXPECT_EQ(lista->EqpVenda(), QStringLiteral("A-1B2")) << "the team as typed, upper case";
+  EXPECT_EQ(lista->RegVenda(), QStringLiteral("0"));
+  lista->ComboCampo->setItemIndex(6);
+  lista->Word_Search->setText(QStringLiteral(" 2 "));
+  EXPECT_EQ(lista->RegVenda(), QStringLiteral("2"));
+  EXPECT_EQ(lista->EqpVenda(), QStringLiteral("0"));
+}
+
+TEST_F(OrdersListaTest, MarcasDeImpressaoSemValidacao) {
+  for (int p : {1, 2, 3})
+    pedido(p);
+  criaLista();
+  busca({0, 3, "", 0});
+  lista->MainTable->locate(QStringLiteral("SEQUENCIAL_PEDIDO"), 2);
+  lista->marcaSelecaoPedidos(1);
+  EXPECT_EQ(lista->MainTable->fieldByName(QStringLiteral("SEQUENCIAL_PEDIDO")).asInteger(), 2) << "back on the row it was on";
+  EXPECT_EQ(coluna("SELECIONA"), (QMap<int, QString>{{1, "1"}, {2, "1"}, {3, "1"}}));
+  lista->MainTable->locate(QStringLiteral("SEQUENCIAL_PEDIDO"), 3);
+  lista->MainTable->edit();
+  lista->MainTable->fieldByName(QStringLiteral("SELECIONA")).setValue(0);
+  lista->vSelecao = true;
+  lista->MainTable->post();
+  lista->inverteSelecaoPedidos();
+  EXPECT_EQ(coluna("SELECIONA"), (QMap<int, QString>{{1, "0"}, {2, "0"}, {3, "1"}}));
+  lista->marcaSelecaoPedidos(0);
+  EXPECT_EQ(coluna("SELECIONA"), (QMap<int, QString>{{1, "0"}, {2, "0"}, {3, "0"}}));
+  EXPECT_FALSE(lista->vSelecao);
+  EXPECT_EQ(scalar("SELECT COUNT(*) FROM ZORDA.LOG_ZORDA"), QStringLiteral("0")) << "the marks write nothing";
+}
+
+TEST_F(OrdersListaTest, AlteracaoRecusadaPelaPermissao) {
+  exec("UPDATE ZORDA_VEN.CATEGORIA_PEDIDO SET NECESSITA_APROVACAO = 1");
+  exec("INSERT INTO ZORDA_VEN.ROMANEIO (SEQUENCIAL_ROMANEIO, CODIGO_EMPRESA, EXPEDIDO) VALUES (77, 1, 0)");
+  pedido(1, {"SEQUENCIAL_ROMANEIO=77", "FECHADO=1"});
+  item(10, 1);
+  pedido(2, {"FECHADO=1"});
+  item(20, 2);
+  funcionario({"ALTERAR_PEDIDOS=0", "ALTERA_PEDIDO_APROVADO=0"});
+  criaLista();
+  busca({0, 3, "", 0});
+  struct Caso {
+    int pedido;
+    const char* mensagem;
+  };
+  const Caso casos[] = {
+      {1, "ATENÇÃO! Usuário sem permissão para alterar pedido Expedido! Verifique as permissões do funcionário!"},
+      {2, "ATENÇÃO! Usuário sem permissão para alterar pedido Aprovado! Verifique as permissões do funcionário!"},
+  };
+  for (const Caso& c : casos) {
+    ASSERT_TRUE(lista->MainTable->locate(QStringLiteral("SEQUENCIAL_PEDIDO"), c.pedido));
+    ASSERT_TRUE(lista->B_Altera->isEnabled());
+    ScriptedMessages msgs;
+    msgs.expectMessage(TMsgDlgType::mtWarning, QString::fromUtf8(c.mensagem));
+    lista->B_Altera->Click();
+    EXPECT_EQ(msgs.verify(), QString());
+    EXPECT_FALSE(lista->B_Altera->isEnabled()) << c.pedido;
+    EXPECT_EQ(lista->MainTable->fieldByName(QStringLiteral("SEQUENCIAL_PEDIDO")).asInteger(), c.pedido);
+  }
+  EXPECT_TRUE(lista->Log.startsWith(QString::fromUtf8("(Alteração): Pedido: 2 - Usuário: "))) << lista->Log.toStdString();
+  EXPECT_TRUE(lista->Log.contains(QStringLiteral("; Cliente: 900-Cliente; Agente: 1-Agente; Valor: 50; Cond Pagto: 30-30 dias;"
+                                                 " Peso: 10; Qtde Itens: 1; Categoria Pedido: 1")))
+      << lista->Log.toStdString();
+  // An order with a contract: the button and the popup item are off.
+  exec("UPDATE ZORDA_VEN.PEDIDO SET ID_CONTRATO = 5 WHERE SEQUENCIAL_PEDIDO = 2");
+  busca({0, 3, "", 0});
+  lista->MainTable->locate(QStringLiteral("SEQUENCIAL_PEDIDO"), 1);
+  EXPECT_TRUE(lista->B_Altera->isEnabled());
+  lista->MainTable->locate(QStringLiteral("SEQUENCIAL_PEDIDO"), 2);
+  EXPECT_FALSE(lista->B_Altera->isEnabled());
+  EXPECT_FALSE(lista->Altera1->Enabled);
+}
+
+int main(int argc, char** argv) {
+  QApplication qapp(argc, argv);
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}
