@@ -144,6 +144,23 @@ class ZORDA_ORDERS_EXPORT TF_DigitacaoPedido : public TF_EntryGrid5 {
   void MainTableFocoMudou();
   void expandeItens(bool expandir);
   void salvaPreferenciaSituacoes();
+  // Moving, cancelling and deleting orders.
+  struct TRetornoPedido {
+    int idRoteirizador = 0;
+    int idRoteirizadorPedido = 0;
+  };
+  void B_MoverPedidoClick(zorda::ui::TComponent* Sender);
+  void B_CancelaClick(zorda::ui::TComponent* Sender);
+  void Cancela_Pedido(double sequencialPedido);
+  TRetornoPedido verificaPedidoTemRoteirizador(int empresa, int pedido);
+  void excluiPedidoRoteirizador(int empresa, int idRoteirizadorPedido);
+  void excluiPedido(int empresa, int pedido);
+  void excluiIntegracao(int empresa, int pedido);
+  void AtualizaListaPedidos();
+  // "&Gerar Romaneio": the right, then the listed orders handed over under key 2.
+  void B_CarregamentoClick(zorda::ui::TComponent* Sender);
+  void B_PrintClick(zorda::ui::TComponent* Sender) override;
+  void B_Pesquisa_PrincipalClick(zorda::ui::TComponent* Sender);
   // The period of the search (DATA, DATA_FINAL) for a ComboPeriodo index on the day `hoje`.
   static std::pair<QDate, QDate> periodoPesquisa(int periodo, const QDate& hoje, const QDate& data, const QDate& dataFinal);
   // The situation condition of the ticked boxes (empty with none or all eight).

@@ -196,6 +196,10 @@ void TF_DigitacaoPedido::conectaComandos() {
       ExportaGrid(*view_Pedido);
   };
   cxButton1->OnClick = [this](TComponent*) { salvaPreferenciaSituacoes(); };
+  B_Cancela->OnClick = [this](TComponent* s) { B_CancelaClick(s); };
+  B_MoverPedido->OnClick = [this](TComponent* s) { B_MoverPedidoClick(s); };
+  B_Carregamento->OnClick = [this](TComponent* s) { B_CarregamentoClick(s); };
+  B_Pesquisa_Principal->OnClick = [this](TComponent* s) { B_Pesquisa_PrincipalClick(s); };
   MainTable->afterScroll = [this](DataSet&) { MainTableFocoMudou(); };
   MainTable->beforePost = [this, antes = MainTable->beforePost](DataSet& ds) {
     // A tick of "Imprime" posts at once without the order's validation.
