@@ -1,6 +1,8 @@
 // The order list as the user drives it: the search bar (fields, operators, period, situations), the
 // selection marks, the refusals of an alteration and the editor opened from the search.
 #include "sales/orders/tests/orderstest.h"
+#include "sales/orders/U_DigitacaoPedidoCancelamento.h"
+#include "sales/orders/U_DigitacaoPedidoMover.h"
 
 #include <QApplication>
 #include <QTest>
@@ -189,6 +191,142 @@ TEST_F(OrdersListaTest, AlteracaoRecusadaPelaPermissao) {
   lista->MainTable->locate(QStringLiteral("SEQUENCIAL_PEDIDO"), 2);
   EXPECT_FALSE(lista->B_Altera->isEnabled());
   EXPECT_FALSE(lista->Altera1->Enabled);
+}
+
+TEST_F(OrdersListaTest, MoverRecusasEPacote) {
+  exec("INSERT INTO ZORDA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL) VALUES (2, 'Filial Dois')");
+  exec("INSERT INTO ZORDA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL) VALUES (3, 'Atacado Tres')");
+  exec("INSERT INTO ZORDA_VEN.ROMANEIO (SEQUENCIAL_ROMANEIO, CODIGO_EMPRESA, EXPEDIDO) VALUES (77, 1, 0)");
+  pedido(1, {"FECHADO=0"});
+  pedido(2, {"FECHADO=1", "SITUACAO='C'"});
+  pedido(3, {"FECHADO=1", "SEQUENCIAL_ROMANEIO=77"});
+  pedido(4, {"FECHADO=1"});
+  for (int p : {1, 2, 3, 4})
+    item(p * 10, p);
+  criaLista();
+  busca({0, 3, "", 0});
+  struct Caso {
+    int pedido;
+    const char* mensagem;
+  };
+  const Caso casos[] = {
+      {1, "Atenção! Não é possível mover este pedido pois o mesmo encontra-se aberto! Por favor verifique."},
+      {2, "Atenção! Não é possível mover este pedido pois o mesmo encontra-se cancelado! Por favor verifique."},
+      {3, "Atenção! Não é possível mover este pedido pois o mesmo já foi adicionado no Romaneio 77! Por favor verifique."},
+  };
+  for (const Caso& c : casos) {
+    ASSERT_TRUE(lista->MainTable->locate(QStringLiteral("SEQUENCIAL_PEDIDO"), c.pedido));
+    ScriptedMessages msgs;
+    msgs.expectMessage(TMsgDlgType::mtWarning, QString::fromUtf8(c.mensagem));
+    lista->B_MoverPedido->Click();
+    EXPECT_EQ(msgs.verify(), QString()) << c.pedido;
+  }
+  ASSERT_TRUE(lista->MainTable->locate(QStringLiteral("SEQUENCIAL_PEDIDO"), 4));
+  ScriptedMessages msgs;
+  msgs.expectModal(QStringLiteral("TF_DigitacaoPedidoMover"), [&](TForm& f) {
+    auto& m = dynamic_cast<TF_DigitacaoPedidoMover&>(f);
+    EXPECT_EQ(m.lbEmpresa->text(), QStringLiteral("1 - ( 01) Frigorifico Um"));  // the company query's name
+    EXPECT_EQ(m.lbPedido->text(), QStringLiteral("4"));
+    EXPECT_EQ(m.cbEmpresaDestino->Items(), QStringList({QStringLiteral("( 03) Atacado Tres"), QStringLiteral("( 02) Filial Dois")}));
+    m.cbEmpresaDestino->setItemIndex(1);
+    msgs.expectMessage(TMsgDlgType::mtConfirmation,
+                       QString::fromUtf8("O Pedido 4 será cancelado na Empresa 1 e será movido para a Empresa 2. Confirma a operação?"), mrNo);
+    m.B_Confirmar->Click();
+    EXPECT_TRUE(m.isVisible()) << "No keeps the dialog open";
+    msgs.expectMessage(TMsgDlgType::mtConfirmation,
+                       QString::fromUtf8("O Pedido 4 será cancelado na Empresa 1 e será movido para a Empresa 2. Confirma a operação?"), mrYes);
+    m.B_Confirmar->Click();
+  });
+  lista->B_MoverPedido->Click();
+  EXPECT_EQ(msgs.verify(), QString());
+  EXPECT_EQ(committed("SELECT SITUACAO FROM ZORDA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 4"), QStringLiteral("C"));
+  EXPECT_EQ(committed("SELECT COUNT(*) FROM ZORDA_VEN.PEDIDO WHERE CODIGO_EMPRESA = 2"), QStringLiteral("1"));
+}
+
+TEST_F(OrdersListaTest, CancelarRecusasEConfirmacoes) {
+  exec("INSERT INTO ZORDA_VEN.MOTIVO_CANCELAMENTO (SEQUENCIAL_MOTIVO_CANCELAMENTO, DESCRICAO) VALUES (2, 'Cliente desistiu')");
+  exec("INSERT INTO ZORDA_VEN.BOLETIM_PEDIDO_REFATURADO (ID_BOLETIM_PEDIDO_REFATURADO, ID_BOLETIM_OCORRENCIA_DEV, SEQUENCIAL_PEDIDO)"
+       " VALUES (1, 55, 1)");
+  exec("INSERT INTO ZORDA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, SEQUENCIAL_PEDIDO, SITUACAO) VALUES (1, 2, 'G')");
+  exec("INSERT INTO ZORDA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, SEQUENCIAL_PEDIDO, SITUACAO) VALUES (2, 3, 'C')");
+  exec("INSERT INTO ZORDA_VEN.RETORNO_ROTEIRIZADOR_PEDIDO (ID_RETORNO_ROTEIRIZADOR_PEDIDO, ID_RETORNO_ROTEIRIZADOR, SEQUENCIAL_PEDIDO,"
+       " CODIGO_EMPRESA) VALUES (9, 31, 4, 1)");
+  for (int p : {1, 2, 3, 4})
+    pedido(p, {"FECHADO=1"});
+  exec("UPDATE ZORDA_VEN.PEDIDO SET SITUACAO = 'F' WHERE SEQUENCIAL_PEDIDO = 3");
+  funcionario({"CANCELAR_PEDIDO=1"});
+  criaLista();
+  busca({0, 3, "", 0});
+  const QString pergunta = QStringLiteral("Deseja cancelar o pedido selecionado ?");
+  ScriptedMessages msgs;
+  // Linked to a return occurrence report.
+  lista->MainTable->locate(QStringLiteral("SEQUENCIAL_PEDIDO"), 1);
+  msgs.expectMessage(TMsgDlgType::mtConfirmation, pergunta, mrYes);
+  msgs.expectMessage(TMsgDlgType::mtWarning, QString::fromUtf8("Não é possivel Cancelar o Pedido 1, ele esta vinculado ao Boletim de Ocorrencia 55"));
+  lista->B_Cancela->Click();
+  // Invoiced with an invoice in force.
+  lista->MainTable->locate(QStringLiteral("SEQUENCIAL_PEDIDO"), 2);
+  msgs.expectMessage(TMsgDlgType::mtConfirmation, pergunta, mrYes);
+  msgs.expectMessage(TMsgDlgType::mtWarning, QString::fromUtf8("É necessário cancelar a(s) nota(s) referente(s) a este pedido! "));
+  lista->B_Cancela->Click();
+  // Invoiced, its invoice cancelled: a second question, answered No.
+  lista->MainTable->locate(QStringLiteral("SEQUENCIAL_PEDIDO"), 3);
+  msgs.expectMessage(TMsgDlgType::mtConfirmation, pergunta, mrYes);
+  msgs.expectMessage(TMsgDlgType::mtConfirmation, QStringLiteral("Confirma o cancelamento do pedido?"), mrNo);
+  lista->B_Cancela->Click();
+  // Route-planned: asked, then the reason chosen; the route planner's row stays.
+  lista->MainTable->locate(QStringLiteral("SEQUENCIAL_PEDIDO"), 4);
+  msgs.expectMessage(TMsgDlgType::mtConfirmation, pergunta, mrYes);
+  msgs.expectMessage(TMsgDlgType::mtConfirmation,
+                     QString::fromUtf8("O pedido que está tentando cancelar está vinculado ao roteirizador 31, deseja realmente cancelar o pedido?"),
+                     mrYes);
+  msgs.expectModal(QStringLiteral("TF_DigitacaoPedidoCancelamento"), [](TForm& f) {
+    auto& d = dynamic_cast<TF_DigitacaoPedidoCancelamento&>(f);
+    d.cbMotivo->setItemIndex(1);
+    d.B_Confirmar->Click();
+  });
+  lista->B_Cancela->Click();
+  EXPECT_EQ(msgs.verify(), QString());
+  EXPECT_EQ(committed("SELECT SEQUENCIAL_PEDIDO || SITUACAO FROM ZORDA_VEN.PEDIDO WHERE SITUACAO = 'C'"), QStringLiteral("4C"));
+  EXPECT_EQ(committed("SELECT COUNT(*) FROM ZORDA_VEN.RETORNO_ROTEIRIZADOR_PEDIDO"), QStringLiteral("1"));
+  // The list read again, on the same order, now cancelled: the button goes off.
+  EXPECT_EQ(lista->MainTable->fieldByName(QStringLiteral("SEQUENCIAL_PEDIDO")).asInteger(), 4);
+  EXPECT_EQ(lista->MainTable->fieldByName(QStringLiteral("SITUACAO_PED")).asString(), QStringLiteral("Cancelado"));
+  EXPECT_FALSE(lista->B_Cancela->isEnabled());
+}
+
+TEST_F(OrdersListaTest, ExcluiPedidoNumaTransacao) {
+  pedido(1);
+  item(10, 1);
+  exec("INSERT INTO ZORDA_VEN.PEDIDO_INTEGRACAO (ID_PEDIDO_INTEGRACAO, SEQUENCIAL_PEDIDO, CODIGO_EMPRESA) VALUES (1, 1, 1)");
+  // A row that refuses the order's delete: nothing of the order goes.
+  exec("INSERT INTO ZORDA_VEN.HISTORICO_TRANSACAO_CARTAO (ID_HISTORICO_TRANSACAO_CARTAO, SEQUENCIAL_PEDIDO) VALUES (1, 1)");
+  criaLista();
+  EXPECT_ANY_THROW(lista->excluiPedido(1, 1));
+  EXPECT_EQ(committed("SELECT (SELECT COUNT(*) FROM ZORDA_VEN.ITEM_PEDIDO) || '|' || (SELECT COUNT(*) FROM ZORDA_VEN.PEDIDO_INTEGRACAO)"
+                      " || '|' || (SELECT COUNT(*) FROM ZORDA_VEN.PEDIDO) FROM DUAL"),
+            QStringLiteral("1|1|1"));
+  exec("DELETE FROM ZORDA_VEN.HISTORICO_TRANSACAO_CARTAO");
+  lista->excluiPedido(1, 1);
+  EXPECT_EQ(committed("SELECT (SELECT COUNT(*) FROM ZORDA_VEN.ITEM_PEDIDO) || '|' || (SELECT COUNT(*) FROM ZORDA_VEN.PEDIDO_INTEGRACAO)"
+                      " || '|' || (SELECT COUNT(*) FROM ZORDA_VEN.PEDIDO) FROM DUAL"),
+            QStringLiteral("0|0|0"));
+}
+
+TEST_F(OrdersListaTest, GerarRomaneioPedePermissao) {
+  pedido(1, {"FECHADO=1"});
+  criaLista();
+  busca({0, 3, "", 0});
+  lista->B_Carregamento->setVisible(true);
+  ScriptedMessages msgs;
+  msgs.expectMessage(TMsgDlgType::mtWarning, QString::fromUtf8("Atenção! Usuário sem permissão para gerar romaneio! Verifique!"));
+  lista->B_CarregamentoClick(lista);
+  EXPECT_EQ(msgs.verify(), QString());
+  // With the right, the listed orders are handed over under key 2.
+  funcionario({"PERMITE_GERAR_ROM_TELA_PEDIDO=1"});
+  exec("DELETE FROM ZORDA.CLAUSULA_IN");
+  EXPECT_ANY_THROW(lista->B_CarregamentoClick(lista));
+  EXPECT_EQ(scalar("SELECT LISTAGG(NUMERO, ',') FROM ZORDA.CLAUSULA_IN WHERE CHAVE = 2"), QStringLiteral("1"));
 }
 
 int main(int argc, char** argv) {
