@@ -9,6 +9,7 @@
 #include "framework/globallib/Preferencias.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/messages.h"
+#include "platform/ui/screenregistry.h"
 #include "sales/orders/U_DigitacaoPedido.h"
 #include "sales/orders/U_DigitacaoPedidoDetalhe.h"
 
@@ -685,4 +686,21 @@ void TF_DigitacaoPedido::B_AlteraClick(TComponent* Sender) {
   abreEditor(false);
 }
 
+}  // namespace zorda::sales::orders
+
+namespace zorda::sales::orders {
+namespace {
+
+// The list as the host shows it: empty at show, the first search fills it; its commands open the
+// editor and the dialogs.
+const ScreenRegistration registroLista({QStringLiteral("TF_DigitacaoPedido"), {}, {}, [](const QStringList&) {
+                                          auto* lista = zorda::ui::create<TF_DigitacaoPedido>(TApplication::current());
+                                          F_DigitacaoPedido = lista;
+                                          struct Limpa {
+                                            ~Limpa() { F_DigitacaoPedido = nullptr; }
+                                          } limpa;
+                                          showModalAndFree(lista);
+                                        }});
+
+}  // namespace
 }  // namespace zorda::sales::orders
