@@ -160,6 +160,10 @@ class ZORDA_ORDERS_EXPORT TF_DigitacaoPedido : public TF_EntryGrid5 {
   // "&Gerar Romaneio": the right, then the listed orders handed over under key 2.
   void B_CarregamentoClick(zorda::ui::TComponent* Sender);
   void B_PrintClick(zorda::ui::TComponent* Sender) override;
+  // Loads: one freight modality per load (when the company asks for it), and the check of a client
+  // with overdue titles before its order joins a load (a supervisor may allow it).
+  bool ValidaTipoFretePedidoRomaneio(double pSequencialRomaneio);
+  bool validaClienteInadimplenteRomaneio(double codigoEmpresa, double codigoCliente);
   void B_Pesquisa_PrincipalClick(zorda::ui::TComponent* Sender);
   // The period of the search (DATA, DATA_FINAL) for a ComboPeriodo index on the day `hoje`.
   static std::pair<QDate, QDate> periodoPesquisa(int periodo, const QDate& hoje, const QDate& data, const QDate& dataFinal);

@@ -3,6 +3,9 @@
 #include "framework/DataModule_Library.h"
 #include "framework/U_ZORDA.h"
 #include "platform/ui/messages.h"
+#include "framework/globallib/BlocoSQL.h"
+#include "framework/services/U_Login_Confirmacao.h"
+#include "sales/orders/U_Adiciona_Pedido_Romaneio.h"
 #include "sales/orders/U_DigitacaoPedido.h"
 #include "sales/orders/U_DigitacaoPedidoCancelamento.h"
 #include "sales/orders/U_DigitacaoPedidoMover.h"
@@ -166,13 +169,16 @@ void TF_DigitacaoPedido::B_CarregamentoClick(TComponent*) {
     return;
   }
   LimpaClausulaIn(2);
+  bool entregues = false;
   if (MainTable->isActive() && !MainTable->isEmpty()) {
     MainTable->disableControls();
     try {
       for (int r = 0; r < view_Pedido->rowCount(); ++r) {
         const QVariant p = view_Pedido->rowValue(r, QStringLiteral("SEQUENCIAL_PEDIDO"));
-        if (p.isValid() && !p.isNull() && !p.toString().isEmpty())
+        if (p.isValid() && !p.isNull() && !p.toString().isEmpty()) {
           InsereClausulaIn(2, p.toDouble());
+          entregues = true;
+        }
       }
     } catch (...) {
       MainTable->first();
@@ -183,8 +189,82 @@ void TF_DigitacaoPedido::B_CarregamentoClick(TComponent*) {
     MainTable->enableControls();
   }
   const bool carregamento = !Q_Parametros.isEmpty() && Q_Parametros.fieldByName(QStringLiteral("UTILIZA_ORDEM_CARREGAMENTO")).asInteger() != 0;
-  throw Error(QStringLiteral("Tela %1 não disponível nesta versão.")
-                  .arg(carregamento ? QStringLiteral("TF_AdicionaPedidoRomaneioCarregamento") : QStringLiteral("TF_AdicionaPedidoRomaneio")));
+  if (carregamento)
+    throw Error(QStringLiteral("Tela TF_AdicionaPedidoRomaneioCarregamento não disponível nesta versão."));
+  auto* tela = zorda::ui::create<TF_AdicionaPedidoRomaneio>(TApplication::current());
+  struct Libera {
+    TForm* f;
+    ~Libera() { f->Free(); }
+  } libera{tela};
+  tela->vFiltro_digitacao_pedido = vFiltro_digitacao_pedido;
+  if (entregues) {
+    const QString filtro = QStringLiteral(" AND EXISTS (SELECT 1 FROM ZORDA.CLAUSULA_IN WHERE CHAVE = 2 AND NUMERO = P.SEQUENCIAL_PEDIDO) ");
+    SubstituiSQL(tela->Q_PedidosRegiao, QStringLiteral("/*FILTRO_PEDIDOS*/"), filtro);
+    SubstituiSQL(tela->Q_PedidosEquipe, QStringLiteral("/*FILTRO_PEDIDOS*/"), filtro);
+  }
+  tela->ShowModal();
+  ChamadaTelaDetalhe = true;
+  try {
+    B_LocalizaClick(this);
+  } catch (...) {
+    ChamadaTelaDetalhe = false;
+    throw;
+  }
+  ChamadaTelaDetalhe = false;
+}
+
+bool TF_DigitacaoPedido::ValidaTipoFretePedidoRomaneio(double pSequencialRomaneio) {
+  if (Q_Parametros.isEmpty() || Q_Parametros.fieldByName(QStringLiteral("VALIDAR_TIPO_FRETE_ROMANEIO")).asInteger() == 0)
+    return true;
+  auto q = novaQuery(QStringLiteral(" select p.codigo_modalidade_frete        ,count(*) over() Registros from zorda_ven.pedido p"
+                                    " where p.sequencial_romaneio = :romaneio group by p.codigo_modalidade_frete"));
+  q->paramByName(QStringLiteral("romaneio")).setValue(pSequencialRomaneio);
+  q->open();
+  if (q->isEmpty() || q->fieldByName(QStringLiteral("REGISTROS")).asInteger() == 1)
+    return true;
+  MessageBox(texto("Atenção!") + QLatin1Char('\n') +
+                 texto("Não podem ser misturados em um mesmo Romaneio pedidos com Modalidades de Frete diferentes. Verifique!"),
+             texto("Atenção"), MB_ICONWARNING | MB_OK);
+  return false;
+}
+
+bool TF_DigitacaoPedido::validaClienteInadimplenteRomaneio(double codigoEmpresa, double codigoCliente) {
+  auto q = novaQuery(QStringLiteral(
+      "SELECT /*PRG# 0263*/ * FROM (SELECT T.CODIGO_CLIENTE, C.RAZAO_SOCIAL, T.NUMERO_TITULO, T.DATA_VENCIMENTO, T.VALOR"
+      " FROM ZORDA_FIN.TITULO_RECEBER T, ZORDA_FIN.CLIENTE C, ZORDA_FIN.ESPECIE_COBRANCA E, ZORDA_VEN.PARAMETROS PAR"
+      " WHERE C.CODIGO_CLIENTE = T.CODIGO_CLIENTE AND E.ID_ESPECIE_COBRANCA = T.ID_ESPECIE_COBRANCA AND E.TIPO IN ('CO', 'CA')"
+      " AND T.CODIGO_CLIENTE = :CODIGO_CLIENTE AND T.CODIGO_EMPRESA_LOCAL = :CODIGO_EMPRESA AND T.DATA_BAIXA IS NULL"
+      " AND T.DATA_VENCIMENTO < TRUNC(SYSDATE) AND PAR.CODIGO_EMPRESA = :CODIGO_EMPRESA AND PAR.VALIDA_CLIENTE_DEV_ROMANEIO = 1)"
+      " ORDER BY DATA_VENCIMENTO"));
+  q->paramByName(QStringLiteral("CODIGO_EMPRESA")).setValue(codigoEmpresa);
+  q->paramByName(QStringLiteral("CODIGO_CLIENTE")).setValue(codigoCliente);
+  q->open();
+  if (q->isEmpty()) {
+    usuarioInclusaoRomaneio = RetornaUsuario();
+    dataInclusaoRomaneio = RetornaDataServidor();
+    return true;
+  }
+  const QString textoAviso = QStringLiteral("O cliente \"") + q->field(0).asString() + QStringLiteral(" - ") + q->field(1).asString() +
+                             texto("\" possui título vencido desde ") + q->field(3).asDateTime().date().toString(QStringLiteral("dd/MM/yyyy")) +
+                             texto(". Confirma a inclusão deste pedido no Romaneio?");
+  if (MessageBox(textoAviso, QStringLiteral(".:Aviso:."), MB_ICONQUESTION | MB_YESNO) != IDYES)
+    return false;
+  auto* login = zorda::ui::create<zorda::framework::services::TF_Login_Confirmacao>(this);
+  struct Libera {
+    TForm* f;
+    ~Libera() { f->Free(); }
+  } libera{login};
+  login->ShowModal();
+  if (!login->conectou)
+    return false;
+  if (login->permiteClienteDevRomaneio()) {
+    usuarioInclusaoRomaneio = login->Usuario->text().toUpper();
+    dataInclusaoRomaneio = RetornaDataServidor();
+    return true;
+  }
+  MessageBox(texto("O usuário informado não possue permissão para incluir Cliente Inadimplente na Montagem de Romaneio!"),
+             QStringLiteral(".:Aviso:."), MB_ICONERROR | MB_OK);
+  return false;
 }
 
 void TF_DigitacaoPedido::B_PrintClick(TComponent*) {

@@ -325,8 +325,10 @@ TEST_F(OrdersListaTest, GerarRomaneioPedePermissao) {
   // With the right, the listed orders are handed over under key 2.
   funcionario({"PERMITE_GERAR_ROM_TELA_PEDIDO=1"});
   exec("DELETE FROM ZORDA.CLAUSULA_IN");
-  EXPECT_ANY_THROW(lista->B_CarregamentoClick(lista));
-  EXPECT_EQ(scalar("SELECT LISTAGG(NUMERO, ',') FROM ZORDA.CLAUSULA_IN WHERE CHAVE = 2"), QStringLiteral("1"));
+  msgs.expectModal(QStringLiteral("TF_AdicionaPedidoRomaneio"), [](TForm& f) { f.Close(); });
+  lista->B_CarregamentoClick(lista);
+  EXPECT_EQ(msgs.verify(), QString());
+  EXPECT_EQ(scalar("SELECT LISTAGG(NUMERO, ',') FROM ZORDA.CLAUSULA_IN WHERE CHAVE = 2"), QStringLiteral("1")) << "key 2 left in place";
 }
 
 int main(int argc, char** argv) {

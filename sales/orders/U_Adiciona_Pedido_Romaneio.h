@@ -1,0 +1,72 @@
+#pragma once
+// TF_AdicionaPedidoRomaneio, "Adiciona Pedido ao Romaneio": builds a load from the loadable orders of
+// the order list's company (the orders the list handed over under key 2, else those of its period
+// and team or region), removes orders from it, moves them in the loading sequence and sends the load
+// to expedition. It reads the list through F_DigitacaoPedido.
+
+#include "framework/C_Form5.h"
+#include "platform/data/datasource.h"
+#include "platform/data/query.h"
+#include "platform/ui/dbgrid.h"
+
+namespace zorda::sales::orders {
+
+using zorda::ui::TComponent;
+
+class TF_AdicionaPedidoRomaneio : public zorda::framework::TF_Single_Form5 {
+ public:
+  explicit TF_AdicionaPedidoRomaneio(TComponent* owner);
+  ~TF_AdicionaPedidoRomaneio() override;
+  const char* className() const override { return "TF_AdicionaPedidoRomaneio"; }
+
+  zorda::ui::TSpeedButton *b_enviar, *b_Romaneio;
+  zorda::ui::TEdit* Edit1;  // observations written when the load is sent
+  zorda::ui::TCheckBox* chkMeusPedidos;
+  zorda::ui::TGroupBox *gbPedidos, *gbRomaneio;
+  zorda::ui::TDBGrid *DBGrid1, *DBGrid2;
+  zorda::ui::TSpeedButton *b_Adiciona_Todos, *b_Adiciona, *b_Remove_Todos, *b_Remove, *b_Sobe, *b_Desce;
+  zorda::ui::TLabel *lbQuantidade, *lbPeso;
+
+  zorda::data::Query Q_Pedidos, Q_PedidosEquipe, Q_PedidosRegiao, Q_Pedido_Romaneio;
+  zorda::data::DataSource DS_Pedidos{&Q_Pedidos}, DS_Pedido_Romaneio{&Q_Pedido_Romaneio};
+
+  QString vFiltro_digitacao_pedido;
+  QString FSQLRomaneio;
+  bool FIsRegiao = false, FIsEquipe = false;
+  QString sequencial_romaneio;
+  bool existe_romaneio = false;
+  int ordem_carregamento = 0;
+
+  void FormShow(TComponent* Sender) override;
+  void FormClose(TComponent* Sender, zorda::ui::TCloseAction& Action) override;
+  void b_AdicionaClick(TComponent* Sender);
+  void b_Adiciona_TodosClick(TComponent* Sender);
+  void b_RemoveClick(TComponent* Sender);
+  void b_Remove_TodosClick(TComponent* Sender);
+  void b_SobeClick(TComponent* Sender);
+  void b_DesceClick(TComponent* Sender);
+  void b_EnviarClick(TComponent* Sender);
+  void b_RomaneioClick(TComponent* Sender);
+  void chkMeusPedidosClick(TComponent* Sender);
+  void abrePedidos();
+  void abreRomaneio();
+  void HabilitaBotaoRomaneio();
+  // False (after its warning) when the load went to a route planner and the user may not change it.
+  bool ValidaRomaneioRoteirizado(double romaneio);
+  void HabilitaBotoesRoteirizacao(double romaneio);
+  // True when the screen shows a load.
+  bool comRomaneio() const { return !sequencial_romaneio.isEmpty(); }
+
+ private:
+  bool enviado_ = false;  // the send or the removal at close went through
+  void adiciona(bool todos);
+  bool CriaRomaneio();
+  void IncluiPedidosRomaneio(const std::vector<double>& pedidos);
+  void remove(const std::vector<double>& pedidos);
+  void semRomaneio();
+  void totais();
+  void moveOrdem(const char* procedimento);
+  void Q_Pedido_RomaneioAfterScroll();
+};
+
+}  // namespace zorda::sales::orders

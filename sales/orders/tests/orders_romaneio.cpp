@@ -1,0 +1,135 @@
+// Building a load from the order list: the listed orders handed over, orders added to a new load,
+// taken out again (the emptied load dropped), and the load sent to expedition.
+#include "sales/orders/U_Adiciona_Pedido_Romaneio.h"
+#include "sales/orders/tests/orderstest.h"
+
+#include <QApplication>
+
+class OrdersRomaneioTest : public OrdersTest {
+ protected:
+  void SetUp() override {
+    OrdersTest::SetUp();
+    exec("UPDATE ZORDA_VEN.CATEGORIA_PEDIDO SET CONSULTA_SIT_CLIENTE_SEFAZ = 0");
+    for (int p : {1, 2, 3}) {
+      pedido(p, {"FECHADO=1", "CODIGO_MODALIDADE_FRETE=1"});
+      item(p * 10, p);
+    }
+    // Without ALTERAR_PEDIDOS a new load is always created, without asking.
+    funcionario({"PERMITE_GERAR_ROM_TELA_PEDIDO=1", "ALTERAR_PEDIDOS=0"});
+    criaLista();
+    lista->ComboPeriodo->setItemIndex(0);
+    lista->B_Localiza->Click();
+  }
+  // The load screen opened from "&Gerar Romaneio", `act` run on it.
+  void naTela(const std::function<void(TF_AdicionaPedidoRomaneio&)>& act) {
+    ScriptedMessages msgs;
+    msgs.expectModal(QStringLiteral("TF_AdicionaPedidoRomaneio"), [&](TForm& f) { act(dynamic_cast<TF_AdicionaPedidoRomaneio&>(f)); });
+    lista->B_CarregamentoClick(lista);
+    EXPECT_EQ(msgs.verify(), QString());
+  }
+  QString cargas() {
+    return committed("SELECT LISTAGG(SEQUENCIAL_PEDIDO || ':' || NVL(TO_CHAR(SEQUENCIAL_ROMANEIO), '-') || ':' || NVL(ORDEM_CARREGAMENTO, 0), ' ')"
+                     " WITHIN GROUP (ORDER BY SEQUENCIAL_PEDIDO) FROM ZORDA_VEN.PEDIDO");
+  }
+};
+
+TEST_F(OrdersRomaneioTest, AdicionaRemoveEEnvia) {
+  exec("UPDATE ZORDA_VEN.PARAMETROS SET UTILIZA_ORDEM_ENTREGA = 1");
+  // Only the listed orders are offered.
+  exec("UPDATE ZORDA_VEN.PEDIDO SET NUMERO_PEDIDO = 99 WHERE SEQUENCIAL_PEDIDO = 3");
+  lista->ComboCampo->setItemIndex(0);
+  lista->ComboOperador->setItemIndex(6);  // > 0 and < 99 would need two; "<>" 99 leaves 1 and 2
+  lista->ComboOperador->setItemIndex(8);
+  lista->Word_Search->setText(QStringLiteral("99"));
+  lista->B_Localiza->Click();
+  naTela([&](TF_AdicionaPedidoRomaneio& t) {
+    ASSERT_EQ(t.DBGrid1->rowCount(), 2);
+    EXPECT_FALSE(t.b_enviar->isEnabled());
+    t.DBGrid1->SelectAll();
+    t.b_Adiciona->Click();
+    EXPECT_TRUE(t.comRomaneio());
+    EXPECT_FALSE(t.B_Sair->isEnabled());
+    EXPECT_EQ(t.lbQuantidade->text(), QStringLiteral("2"));
+    const QString romaneio = t.sequencial_romaneio;
+    EXPECT_EQ(cargas(), QStringLiteral("1:%1:1 2:%1:2 3:-:0").arg(romaneio));
+    EXPECT_EQ(committed("SELECT USUARIO_VISTO || '|' || CODIGO_MODALIDADE_FRETE || '|' || NVL(TO_CHAR(EXPEDIDO), '-') FROM ZORDA_VEN.ROMANEIO"),
+              QStringLiteral("%1|1|0").arg(scalar("SELECT USER FROM DUAL")));
+    // "<" on the first: the other is renumbered 1.
+    t.DBGrid2->ClearSelection();
+    t.DBGrid2->selectRow(0);
+    t.b_Remove->Click();
+    EXPECT_EQ(cargas(), QStringLiteral("1:-:0 2:%1:1 3:-:0").arg(romaneio));
+    // Back in, then sent: the loading order reversed before the load is marked expedited.
+    t.DBGrid1->ClearSelection();
+    t.DBGrid1->selectRow(0);
+    t.b_Adiciona->Click();
+    EXPECT_EQ(cargas(), QStringLiteral("1:%1:2 2:%1:1 3:-:0").arg(romaneio));
+    t.Edit1->setText(QStringLiteral("Doca 3"));
+    t.b_enviar->Click();
+    EXPECT_EQ(cargas(), QStringLiteral("1:%1:1 2:%1:2 3:-:0").arg(romaneio));
+    EXPECT_EQ(committed("SELECT EXPEDIDO || '|' || OBSERVACOES FROM ZORDA_VEN.ROMANEIO"), QStringLiteral("1|Doca 3"));
+    EXPECT_FALSE(t.comRomaneio());
+    EXPECT_TRUE(t.B_Sair->isEnabled());
+    t.B_Sair->Click();
+  });
+}
+
+TEST_F(OrdersRomaneioTest, RemoverTudoApagaACargaEFaturadoRecusado) {
+  naTela([&](TF_AdicionaPedidoRomaneio& t) {
+    ASSERT_EQ(t.DBGrid1->rowCount(), 3);
+    t.DBGrid1->SelectAll();
+    t.b_Adiciona->Click();
+    ASSERT_TRUE(t.comRomaneio());
+    exec("UPDATE ZORDA_VEN.PEDIDO SET SITUACAO = 'F' WHERE SEQUENCIAL_PEDIDO = 2");
+    t.abreRomaneio();
+    ScriptedMessages msgs;
+    msgs.expectMessage(TMsgDlgType::mtError, QString::fromUtf8("Operação não Permitida! O Pedido (2), está Faturado!"));
+    t.b_Remove_Todos->Click();
+    EXPECT_EQ(msgs.verify(), QString());
+    EXPECT_EQ(committed("SELECT COUNT(*) FROM ZORDA_VEN.PEDIDO WHERE SEQUENCIAL_ROMANEIO IS NOT NULL"), QStringLiteral("3")) << "nothing changed";
+    exec("UPDATE ZORDA_VEN.PEDIDO SET SITUACAO = 'A' WHERE SEQUENCIAL_PEDIDO = 2");
+    t.abreRomaneio();
+    t.b_Remove_Todos->Click();
+    EXPECT_EQ(cargas(), QStringLiteral("1:-:0 2:-:0 3:-:0"));
+    EXPECT_EQ(committed("SELECT COUNT(*) FROM ZORDA_VEN.ROMANEIO"), QStringLiteral("0"));
+    EXPECT_FALSE(t.comRomaneio());
+    EXPECT_EQ(t.lbQuantidade->text(), QStringLiteral("0"));
+    t.B_Sair->Click();
+  });
+}
+
+TEST_F(OrdersRomaneioTest, FretesMisturadosNaoEnviam) {
+  exec("UPDATE ZORDA_VEN.PARAMETROS SET VALIDAR_TIPO_FRETE_ROMANEIO = 1");
+  exec("UPDATE ZORDA_VEN.PEDIDO SET CODIGO_MODALIDADE_FRETE = 2 WHERE SEQUENCIAL_PEDIDO = 3");
+  lista->Q_Parametros.close();
+  lista->Q_Parametros.open();
+  naTela([&](TF_AdicionaPedidoRomaneio& t) {
+    t.DBGrid1->SelectAll();
+    t.b_Adiciona->Click();
+    ScriptedMessages msgs;
+    msgs.expectMessage(QString::fromUtf8("Atenção!\nNão podem ser misturados em um mesmo Romaneio pedidos com Modalidades de Frete "
+                                         "diferentes. Verifique!"));
+    t.b_enviar->Click();
+    EXPECT_EQ(msgs.verify(), QString());
+    EXPECT_EQ(committed("SELECT NVL(EXPEDIDO, 0) FROM ZORDA_VEN.ROMANEIO"), QStringLiteral("0"));
+    // Closing with the load on screen, answered No: every order leaves and the load goes.
+    msgs.expectMessage(TMsgDlgType::mtConfirmation, QString::fromUtf8("Deseja enviar o romaneio gerado para expedição ?"), mrNo);
+    t.Close();
+    EXPECT_EQ(msgs.verify(), QString());
+    EXPECT_EQ(committed("SELECT COUNT(*) FROM ZORDA_VEN.ROMANEIO"), QStringLiteral("0"));
+  });
+}
+
+TEST_F(OrdersRomaneioTest, SemPermissao) {
+  funcionario();
+  ScriptedMessages msgs;
+  msgs.expectMessage(TMsgDlgType::mtWarning, QString::fromUtf8("Atenção! Usuário sem permissão para gerar romaneio! Verifique!"));
+  lista->B_CarregamentoClick(lista);
+  EXPECT_EQ(msgs.verify(), QString());
+}
+
+int main(int argc, char** argv) {
+  QApplication qapp(argc, argv);
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}
