@@ -7,6 +7,7 @@
 #include "framework/services/U_ExpedicaoNovoConsultaClienteSefaz.h"
 #include "platform/ui/messages.h"
 #include "sales/orders/U_DigitacaoPedido.h"
+#include "sales/orders/U_DigitacaoPedidoSelecionaRomaneio.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -384,8 +385,33 @@ bool TF_AdicionaPedidoRomaneio::CriaRomaneio() {
   const bool pergunta = !l.Q_VerificaPermissao.isEmpty() &&
                         l.Q_VerificaPermissao.fieldByName(QStringLiteral("ALTERAR_PEDIDOS")).asInteger() == 1;
   if (pergunta && MessageDlg(QStringLiteral("Deseja gerar um novo romaneio? "), TMsgDlgType::mtConfirmation,
-                             {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo}) != mrYes)
-    throw Error(QStringLiteral("Tela TF_DigitacaoPedidoSelecionaRomaneio não disponível nesta versão."));
+                             {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo}) != mrYes) {
+    auto* picker = zorda::ui::create<TF_DigitacaoPedidoSelecionaRomaneio>(this);
+    struct Libera {
+      TForm* f;
+      ~Libera() { f->Free(); }
+    } libera{picker};
+    picker->vFiltroDigitacaoPedido = vFiltro_digitacao_pedido;
+    picker->tela = this;
+    picker->ShowModal();
+    if (picker->cancela == 1)
+      return false;
+    if (!ValidaRomaneioRoteirizado(sequencial_romaneio.toDouble())) {
+      sequencial_romaneio.clear();
+      return false;
+    }
+    auto z = novaQuery(QStringLiteral("SELECT /*PRG# 0231*/ (") + QLatin1String(kZudozira) +
+                       QStringLiteral(" AND Z.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO) FROM DUAL"));
+    z->paramByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).setValue(sequencial_romaneio.toDouble());
+    z->open();
+    if (z->field(0).asInteger() > 0) {
+      sequencial_romaneio.clear();
+      MessageDlg(texto(" É necessário criar um Romaneio para cada Pedido de Representante do tipo Zudozira ! "), TMsgDlgType::mtError,
+                 TMsgDlgBtn::mbOK);
+      return false;
+    }
+    return true;
+  }
   const double numero = ProximoSequencial(QStringLiteral("Zorda_Ven.SQ_Romaneio"));
   auto ins = novaQuery(QStringLiteral(
       "Insert /*PRG# 0231*/ Into Zorda_Ven.Romaneio (Sequencial_Romaneio, Codigo_Empresa, Data, Data_Saida, Sequencial_Regiao_Venda,"
@@ -490,9 +516,30 @@ void TF_AdicionaPedidoRomaneio::adiciona(bool todos) {
     }
     incluir = outros;
   }
+  if (existe_romaneio) {
+    // A chosen load takes the orders after its highest position.
+    auto max = novaQuery(QStringLiteral("select /*PRG# 0231*/ nvl(max(ordem_carregamento), 0) from zorda_ven.pedido"
+                                        " where sequencial_romaneio = :sequencial_romaneio"));
+    max->paramByName(QStringLiteral("sequencial_romaneio")).setValue(sequencial_romaneio.toDouble());
+    max->open();
+    ordem_carregamento = max->field(0).asInteger();
+    auto pos = novaQuery(QStringLiteral("update /*PRG# 0231*/ zorda_ven.pedido set ordem_carregamento = :ordem_carregamento"
+                                        " where sequencial_pedido = :sequencial_pedido"));
+    for (double p : incluir) {
+      pos->paramByName(QStringLiteral("ordem_carregamento")).setAsInteger(++ordem_carregamento);
+      pos->paramByName(QStringLiteral("sequencial_pedido")).setValue(p);
+      pos->execSql();
+    }
+  }
   IncluiPedidosRomaneio(incluir);
   abrePedidos();
   abreRomaneio();
+  if (existe_romaneio) {
+    totais();
+    B_Sair->setEnabled(false);
+    b_enviar->setEnabled(true);
+    return;
+  }
   // The whole load numbered 1, 2, 3, ... in the grid's order.
   std::vector<double> ordem;
   for (int r = 0; r < DBGrid2->rowCount(); ++r)

@@ -1,6 +1,7 @@
 // Building a load from the order list: the listed orders handed over, orders added to a new load,
 // taken out again (the emptied load dropped), and the load sent to expedition.
 #include "sales/orders/U_Adiciona_Pedido_Romaneio.h"
+#include "sales/orders/U_DigitacaoPedidoSelecionaRomaneio.h"
 #include "sales/orders/tests/orderstest.h"
 
 #include <QApplication>
@@ -126,6 +127,41 @@ TEST_F(OrdersRomaneioTest, SemPermissao) {
   msgs.expectMessage(TMsgDlgType::mtWarning, QString::fromUtf8("Atenção! Usuário sem permissão para gerar romaneio! Verifique!"));
   lista->B_CarregamentoClick(lista);
   EXPECT_EQ(msgs.verify(), QString());
+}
+
+TEST_F(OrdersRomaneioTest, EscolhidoNoSeletorRecebeDepoisDoMaior) {
+  funcionario({"PERMITE_GERAR_ROM_TELA_PEDIDO=1", "ALTERAR_PEDIDOS=1"});
+  exec("INSERT INTO ZORDA_VEN.ROMANEIO (SEQUENCIAL_ROMANEIO, CODIGO_EMPRESA, DATA, SEQUENCIAL_REGIAO_VENDA, USUARIO_VISTO, EXPEDIDO)"
+       " VALUES (500, 1, SYSDATE, 1, USER, 0)");
+  exec("UPDATE ZORDA_VEN.PEDIDO SET SEQUENCIAL_ROMANEIO = 500, ORDEM_CARREGAMENTO = 4 WHERE SEQUENCIAL_PEDIDO = 3");
+  lista->B_Localiza->Click();
+  naTela([&](TF_AdicionaPedidoRomaneio& t) {
+    ASSERT_EQ(t.DBGrid1->rowCount(), 2);
+    t.DBGrid1->SelectAll();
+    ScriptedMessages msgs;
+    msgs.expectMessage(TMsgDlgType::mtConfirmation, QStringLiteral("Deseja gerar um novo romaneio? "), mrNo);
+    msgs.expectModal(QStringLiteral("TF_DigitacaoPedidoSelecionaRomaneio"), [&](TForm& f) {
+      auto& p = dynamic_cast<TF_DigitacaoPedidoSelecionaRomaneio&>(f);
+      p.NumEdit1->setValue(777);
+      msgs.expectMessage(TMsgDlgType::mtInformation, QString::fromUtf8("Atenção! Romaneio não encontrado."));
+      p.B_Sair->Click();
+      EXPECT_TRUE(p.isVisible()) << "stays open";
+      p.NumEdit1->setValue(500);
+      p.B_Sair->Click();
+    });
+    t.b_Adiciona->Click();
+    EXPECT_EQ(msgs.verify(), QString());
+    EXPECT_TRUE(t.existe_romaneio);
+    EXPECT_EQ(cargas(), QStringLiteral("1:500:5 2:500:6 3:500:4"));
+    // Nothing loadable is left; closing with the load on screen asks, and Yes sends it.
+    t.abrePedidos();
+    EXPECT_EQ(t.DBGrid1->rowCount(), 0);
+    t.B_Sair->setEnabled(true);
+    msgs.expectMessage(TMsgDlgType::mtConfirmation, QString::fromUtf8("Deseja enviar o romaneio gerado para expedição ?"), mrYes);
+    t.Close();
+    EXPECT_EQ(msgs.verify(), QString());
+  });
+  EXPECT_EQ(committed("SELECT EXPEDIDO FROM ZORDA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = 500"), QStringLiteral("1"));
 }
 
 int main(int argc, char** argv) {
