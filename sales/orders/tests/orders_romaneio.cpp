@@ -164,6 +164,49 @@ TEST_F(OrdersRomaneioTest, EscolhidoNoSeletorRecebeDepoisDoMaior) {
   EXPECT_EQ(committed("SELECT EXPEDIDO FROM ZORDA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = 500"), QStringLiteral("1"));
 }
 
+TEST_F(OrdersRomaneioTest, SeletorFechadoPelaMolduraCancela) {
+  funcionario({"PERMITE_GERAR_ROM_TELA_PEDIDO=1", "ALTERAR_PEDIDOS=1"});
+  lista->B_Localiza->Click();
+  naTela([&](TF_AdicionaPedidoRomaneio& t) {
+    t.DBGrid1->SelectAll();
+    ScriptedMessages msgs;
+    msgs.expectMessage(TMsgDlgType::mtConfirmation, QStringLiteral("Deseja gerar um novo romaneio? "), mrNo);
+    msgs.expectModal(QStringLiteral("TF_DigitacaoPedidoSelecionaRomaneio"), [](TForm& f) { f.Close(); });
+    t.b_Adiciona->Click();
+    EXPECT_EQ(msgs.verify(), QString());
+    EXPECT_FALSE(t.comRomaneio());
+    EXPECT_EQ(cargas(), QStringLiteral("1:-:0 2:-:0 3:-:0"));
+    t.B_Sair->Click();
+  });
+}
+
+// A client with an overdue title: No leaves its order out, the others join the new load.
+TEST_F(OrdersRomaneioTest, ClienteInadimplenteFicaForaComNao) {
+  exec("UPDATE ZORDA_VEN.PARAMETROS SET VALIDA_CLIENTE_DEV_ROMANEIO = 1");
+  exec("INSERT INTO ZORDA_FIN.ESPECIE_COBRANCA (ID_ESPECIE_COBRANCA, DESCRICAO, TIPO) VALUES (7, 'Carteira', 'CA')");
+  exec("INSERT INTO ZORDA_FIN.CLIENTE (CODIGO_CLIENTE, NOME, RAZAO_SOCIAL, ID_ENTIDADE, UF, SEQUENCIAL_SITUACAO_CLIENTE)"
+       " VALUES (901, 'Devedor', 'Devedor Ltda', 2, 'MT', 1)");
+  exec("INSERT INTO ZORDA_FIN.CLIENTE_REPRESENTANTE (CODIGO_CLIENTE, CODIGO_REPRESENTANTE) VALUES (901, 1)");
+  exec("INSERT INTO ZORDA_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, CODIGO_CLIENTE, CODIGO_EMPRESA_LOCAL, NUMERO_TITULO,"
+       " DATA_VENCIMENTO, VALOR, ID_ESPECIE_COBRANCA) VALUES (1, 901, 1, 'T-1', DATE '2024-03-01', 80, 7)");
+  exec("UPDATE ZORDA_VEN.PEDIDO SET CODIGO_CLIENTE = 901 WHERE SEQUENCIAL_PEDIDO = 2");
+  lista->B_Localiza->Click();
+  naTela([&](TF_AdicionaPedidoRomaneio& t) {
+    ASSERT_EQ(t.DBGrid1->rowCount(), 3);
+    t.DBGrid1->SelectAll();
+    ScriptedMessages msgs;
+    msgs.expectMessage(QString::fromUtf8("O cliente \"901 - Devedor Ltda\" possui título vencido desde 01/03/2024. Confirma a inclusão"
+                                         " deste pedido no Romaneio?"),
+                       IDNO);
+    t.b_Adiciona->Click();
+    EXPECT_EQ(msgs.verify(), QString());
+    EXPECT_EQ(cargas(), QStringLiteral("1:%1:1 2:-:0 3:%1:2").arg(t.sequencial_romaneio));
+    EXPECT_EQ(committed("SELECT USUARIO_INCLUSAO_ROMANEIO FROM ZORDA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 1"), scalar("SELECT USER FROM DUAL"));
+    t.b_Remove_Todos->Click();
+    t.B_Sair->Click();
+  });
+}
+
 int main(int argc, char** argv) {
   QApplication qapp(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
