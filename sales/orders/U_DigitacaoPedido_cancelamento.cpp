@@ -8,6 +8,7 @@
 #include "sales/orders/U_Adiciona_Pedido_Romaneio.h"
 #include "sales/orders/U_DigitacaoPedido.h"
 #include "sales/orders/U_DigitacaoPedidoCancelamento.h"
+#include "sales/orders/U_DigitacaoPedidoConsultaSaldo.h"
 #include "sales/orders/U_DigitacaoPedidoMover.h"
 
 namespace zorda::sales::orders {
@@ -272,7 +273,12 @@ void TF_DigitacaoPedido::B_PrintClick(TComponent*) {
 }
 
 void TF_DigitacaoPedido::B_Pesquisa_PrincipalClick(TComponent*) {
-  throw Error(QStringLiteral("Tela TF_DigitacaoPedidoConsultaSaldo não disponível nesta versão."));
+  auto* f = zorda::ui::create<TF_DigitacaoPedidoConsultaSaldo>(this);
+  struct Libera {
+    TForm* f;
+    ~Libera() { f->Free(); }
+  } libera{f};
+  f->ShowModal();
 }
 
 }  // namespace zorda::sales::orders
