@@ -512,6 +512,9 @@ void TF_DigitacaoPedido::MainTableAfterOpen(DataSet& ds) {
   ds.fieldByName(QStringLiteral("DESCONTO_PROMOCIONAL")).setDisplayFormat(QStringLiteral(",0.000000"));
   for (const char* c : {"DESCONTO_ESPECIAL", "DESCONTO_DUPLICATA", "VALOR_FRETE"})
     ds.fieldByName(QString::fromLatin1(c)).setDisplayFormat(QStringLiteral(",0.00"));
+  // A tick of the grid's "Imprime" mark posts at once, without the order's validation.
+  if (zorda::data::Field* marca = ds.findField(QStringLiteral("SELECIONA")))
+    marca->onChange = [this](zorda::data::Field&) { vSelecao = true; };
   carregaItensPedidos();
 }
 

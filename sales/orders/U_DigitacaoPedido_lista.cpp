@@ -209,10 +209,6 @@ void TF_DigitacaoPedido::conectaComandos() {
     if (antes)
       antes(ds);
   };
-  view_Pedido->OnCellClick = [this](TComponent*) {
-    if (view_Pedido->SelectedIndex() == view_Pedido->columnOfField(QStringLiteral("SELECIONA")))
-      vSelecao = true;
-  };
 }
 
 QString TF_DigitacaoPedido::RegVenda() const {

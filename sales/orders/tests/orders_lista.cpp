@@ -7,6 +7,8 @@
 #include <QApplication>
 #include <QTest>
 
+#include "platform/ui/keys.h"
+
 namespace {
 
 // The list's search bar set as a user sets it, then "Localiza".
@@ -149,6 +151,12 @@ TEST_F(OrdersListaTest, MarcasDeImpressaoSemValidacao) {
   EXPECT_EQ(coluna("SELECIONA"), (QMap<int, QString>{{1, "0"}, {2, "0"}, {3, "0"}}));
   EXPECT_FALSE(lista->vSelecao);
   EXPECT_EQ(scalar("SELECT COUNT(*) FROM ZORDA.LOG_ZORDA"), QStringLiteral("0")) << "the marks write nothing";
+  // The user's tick on the grid posts at once, unvalidated (an order without items would be refused).
+  const int col = lista->view_Pedido->columnOfField(QStringLiteral("SELECIONA"));
+  ASSERT_GE(col, 0);
+  lista->view_Pedido->toggleCheck(0, col);
+  EXPECT_EQ(lista->view_Pedido->rowValue(0, QStringLiteral("SELECIONA")).toInt(), 1);
+  EXPECT_FALSE(lista->vSelecao);
 }
 
 TEST_F(OrdersListaTest, AlteracaoRecusadaPelaPermissao) {
@@ -329,6 +337,29 @@ TEST_F(OrdersListaTest, GerarRomaneioPedePermissao) {
   lista->B_CarregamentoClick(lista);
   EXPECT_EQ(msgs.verify(), QString());
   EXPECT_EQ(scalar("SELECT LISTAGG(NUMERO, ',') FROM ZORDA.CLAUSULA_IN WHERE CHAVE = 2"), QStringLiteral("1")) << "key 2 left in place";
+}
+
+TEST_F(OrdersListaTest, NumeroDoPedidoComEnterAbreOEditor) {
+  pedido(1, {"FECHADO=0"});
+  item(10, 1);
+  pedido(2, {"FECHADO=0", "DATA_EMISSAO=TRUNC(SYSDATE) - 30"});
+  item(20, 2);
+  criaLista();
+  lista->ComboCampo->setItemIndex(0);
+  lista->ComboOperador->setItemIndex(3);
+  lista->Word_Search->setText(QStringLiteral("2"));
+  ScriptedMessages msgs;
+  int pedidoNoEditor = 0;
+  msgs.expectModal(QStringLiteral("TF_DigitacaoPedidoDetalhe"), [&](TForm& f) {
+    pedidoNoEditor = lista->MainTable->fieldByName(QStringLiteral("SEQUENCIAL_PEDIDO")).asInteger();
+    f.Close();
+  });
+  int key = VK_RETURN;
+  lista->Word_SearchKeyDown(key);
+  EXPECT_EQ(msgs.verify(), QString());
+  EXPECT_EQ(pedidoNoEditor, 2) << "the one order found, outside the period";
+  EXPECT_EQ(listados(), QList<int>({2}));
+  EXPECT_EQ(F_DigitacaoPedidoDetalhe.get(), nullptr) << "the editor released";
 }
 
 int main(int argc, char** argv) {
