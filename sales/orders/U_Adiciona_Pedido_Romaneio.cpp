@@ -50,13 +50,18 @@ QString colunasPedido() {
          QLatin1String(kValorTotal) + QStringLiteral(" VALOR_TOTAL");
 }
 
-// The loadable orders, by team (equipe) or by region.
-QString pedidosCarregaveis(bool equipe) {
-  QString s = QStringLiteral("SELECT /*PRG# 0231*/ T.* FROM (SELECT") + colunasPedido() + QStringLiteral(", (") +
+}  // namespace
+
+// The loadable orders, by team (equipe) or by region; the loading-order screen's (carregamento) also
+// offers open orders and those in situation R or E, always within the list's period.
+QString sqlPedidosCarregaveis(bool equipe, bool carregamento) {
+  const QString tag = carregamento ? QStringLiteral("/*PRG# 6544*/") : QStringLiteral("/*PRG# 0231*/");
+  QString s = QStringLiteral("SELECT ") + tag + QStringLiteral(" T.* FROM (SELECT") + colunasPedido() + QStringLiteral(", (") +
               QLatin1String(kZudozira) + QStringLiteral(" AND Z.CODIGO_EMPRESA = P.CODIGO_EMPRESA AND Z.DATA_EMISSAO = P.DATA_EMISSAO"
                                                         " AND Z.SITUACAO <> 'C' AND Z.SEQUENCIAL_ROMANEIO IS NULL");
   s += equipe ? QStringLiteral(" AND Z.ID_EQUIPE_VENDA = P.ID_EQUIPE_VENDA")
-              : QStringLiteral(" AND Z.SEQUENCIAL_REGIAO_VENDA = P.SEQUENCIAL_REGIAO_VENDA AND Z.DATA_ENTREGA = P.DATA_ENTREGA");
+              : carregamento ? QStringLiteral(" AND Z.SEQUENCIAL_REGIAO_VENDA = P.SEQUENCIAL_REGIAO_VENDA")
+                             : QStringLiteral(" AND Z.SEQUENCIAL_REGIAO_VENDA = P.SEQUENCIAL_REGIAO_VENDA AND Z.DATA_ENTREGA = P.DATA_ENTREGA");
   s += QStringLiteral(
       ") QTDE_ZUDOZIRA\n"
       " FROM ZORDA_VEN.PEDIDO P\n");
@@ -67,21 +72,27 @@ QString pedidosCarregaveis(bool equipe) {
       " JOIN ZORDA_FIN.CLIENTE C ON C.CODIGO_CLIENTE = P.CODIGO_CLIENTE\n"
       " JOIN ZORDA_VEN.ENTIDADE E ON E.ID_ENTIDADE = C.ID_ENTIDADE\n"
       " LEFT JOIN ZORDA_FIN.TIPO_COMISSAO TC ON TC.ID_TIPO_COMISSAO = R.ID_TIPO_COMISSAO\n"
-      " WHERE P.CODIGO_EMPRESA = :CODIGO_EMPRESA AND P.SEQUENCIAL_ROMANEIO IS NULL AND P.SITUACAO NOT IN ('C', 'R', 'E')"
-      " AND P.FECHADO = 1 AND NVL(P.SITUACAO_SINTEGRA, ' ') NOT IN ('N', 'B')\n"
+      " WHERE P.CODIGO_EMPRESA = :CODIGO_EMPRESA AND P.SEQUENCIAL_ROMANEIO IS NULL");
+  s += carregamento ? QStringLiteral(" AND P.SITUACAO <> 'C'")
+                    : QStringLiteral(" AND P.SITUACAO NOT IN ('C', 'R', 'E') AND P.FECHADO = 1");
+  s += QStringLiteral(
+      " AND NVL(P.SITUACAO_SINTEGRA, ' ') NOT IN ('N', 'B')\n"
       " AND EXISTS (SELECT 1 FROM ZORDA_VEN.ITEM_PEDIDO I WHERE I.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO)\n");
   s += equipe ? QStringLiteral(" AND (:CODIGO_EQUIPE_VENDA = '0' OR EQ.CODIGO_EQUIPE_VENDA = :CODIGO_EQUIPE_VENDA)\n")
               : QStringLiteral(" AND (:SEQUENCIAL_REGIAO_VENDA = 0 OR P.SEQUENCIAL_REGIAO_VENDA = :SEQUENCIAL_REGIAO_VENDA)\n");
+  s += carregamento ? QStringLiteral(" AND TRUNC(P.DATA_EMISSAO) BETWEEN TRUNC(:DATA) AND TRUNC(:DATA_FINAL)\n")
+                    : QStringLiteral(" AND (:FILTRAR_DATA = 0 OR TRUNC(P.DATA_EMISSAO) BETWEEN TRUNC(:DATA) AND TRUNC(:DATA_FINAL))\n"
+                                     " AND (:VISUALIZA_PEDIDOS_USUARIO = 0 OR P.USUARIO_DIGITACAO = USER)\n"
+                                     " /*FILTRO_PEDIDOS*/\n");
   s += QStringLiteral(
-      " AND (:FILTRAR_DATA = 0 OR TRUNC(P.DATA_EMISSAO) BETWEEN TRUNC(:DATA) AND TRUNC(:DATA_FINAL))\n"
-      " AND (:VISUALIZA_PEDIDOS_USUARIO = 0 OR P.USUARIO_DIGITACAO = USER)\n"
-      " /*FILTRO_PEDIDOS*/\n"
       ") T WHERE NVL(T.VALOR_TOTAL, T.PEDIDO_MINIMO) >= T.PEDIDO_MINIMO"
       " OR (SELECT COUNT(*) FROM ZORDA_FIN.ESPECIE_COBRANCA_CLIENTE ECC WHERE ECC.CODIGO_CLIENTE = T.CODIGO_CLIENTE) = 1\n"
       "/* Clausula ORDER BY */\n"
       "ORDER BY T.SEQUENCIAL_PEDIDO, T.DATA_EMISSAO, T.VALOR_TOTAL, T.CODIGO_CLIENTE, T.FANTASIA, T.LOCAL_ENTREGA");
   return s;
 }
+
+namespace {
 
 QString pedidosDoRomaneio() {
   return QStringLiteral("SELECT /*PRG# 0231*/ T.*, ROW_NUMBER() OVER (ORDER BY DECODE(T.ORDEM_CARREGAMENTO, 0, 9999, T.ORDEM_CARREGAMENTO),"
@@ -199,8 +210,8 @@ TF_AdicionaPedidoRomaneio::TF_AdicionaPedidoRomaneio(TComponent* owner) : TF_Sin
   zorda::data::Connection* db = DataModule_Library ? &DataModule_Library->Database1 : nullptr;
   for (zorda::data::Query* q : {&Q_Pedidos, &Q_PedidosEquipe, &Q_PedidosRegiao, &Q_Pedido_Romaneio})
     q->setConnection(db);
-  Q_PedidosEquipe.sql().setText(pedidosCarregaveis(true));
-  Q_PedidosRegiao.sql().setText(pedidosCarregaveis(false));
+  Q_PedidosEquipe.sql().setText(sqlPedidosCarregaveis(true, false));
+  Q_PedidosRegiao.sql().setText(sqlPedidosCarregaveis(false, false));
   Q_Pedido_Romaneio.sql().setText(pedidosDoRomaneio());
   Q_Pedidos.beforeOpen = [this](DataSet&) {
     if (!lista().Q_VerificaPermissao.isActive())
@@ -491,7 +502,20 @@ void TF_AdicionaPedidoRomaneio::adiciona(bool todos) {
   const QString deixados = texto(" É necessário criar um Romaneio para cada Pedido de Representante do tipo Zudozira! Os pedidos: ") +
                            textoMarchantes + texto("não serão incluidos no romaneio!");
   std::vector<double> incluir;
-  if (!comRomaneio()) {
+  if (!regraZudozira(marchantes.size(), outros.size(), comRomaneio()))
+    return;
+  if (!usaFiltroDaLista()) {
+    // The loading-order screen: the whole selection, marchant orders only alone.
+    incluir = outros;
+    incluir.insert(incluir.end(), marchantes.begin(), marchantes.end());
+    if (!comRomaneio()) {
+      if (!CriaRomaneio())
+        return;
+      gbRomaneio->setTitle(texto(" Romaneio Número - ") + sequencial_romaneio);
+    } else {
+      abreRomaneio();
+    }
+  } else if (!comRomaneio()) {
     if (marchantes.size() > 1 && outros.empty()) {
       MessageDlg(umPorPedido, TMsgDlgType::mtError, TMsgDlgBtn::mbOK);
       return;
@@ -516,6 +540,8 @@ void TF_AdicionaPedidoRomaneio::adiciona(bool todos) {
     }
     incluir = outros;
   }
+  if (!validaInclusao(incluir))
+    return;
   if (existe_romaneio) {
     // A chosen load takes the orders after its highest position.
     auto max = novaQuery(QStringLiteral("select /*PRG# 0231*/ nvl(max(ordem_carregamento), 0) from zorda_ven.pedido"
@@ -566,14 +592,7 @@ void TF_AdicionaPedidoRomaneio::remove(const std::vector<double>& pedidos) {
   if (propria)
     db.startTransaction();
   try {
-    LimpaClausulaIn(0);
-    for (double p : pedidos)
-      InsereClausulaIn(0, p);
-    auto up = novaQuery(QStringLiteral("update /*PRG# 0231*/ zorda_ven.pedido set sequencial_romaneio = :sequencial_romaneio,"
-                                       "ordem_carregamento = 0 where sequencial_pedido in (select numero from zorda.clausula_in where chave = 0)"));
-    up->paramByName(QStringLiteral("sequencial_romaneio")).setDataType(zorda::data::FieldType::Float);
-    up->paramByName(QStringLiteral("sequencial_romaneio")).clear();
-    up->execSql();
+    tiraDoRomaneio(pedidos);
     auto resto = novaQuery(QStringLiteral("SELECT SEQUENCIAL_PEDIDO FROM ZORDA_VEN.PEDIDO WHERE SEQUENCIAL_ROMANEIO = :R"
                                           " ORDER BY DECODE(ORDEM_CARREGAMENTO, 0, 9999, ORDEM_CARREGAMENTO), NUMERO_PEDIDO"));
     resto->paramByName(QStringLiteral("R")).setValue(sequencial_romaneio.toDouble());
@@ -586,9 +605,7 @@ void TF_AdicionaPedidoRomaneio::remove(const std::vector<double>& pedidos) {
       num->execSql();
     }
     if (ordem == 0) {
-      auto del = novaQuery(QStringLiteral("delete /*PRG# 0231*/ from zorda_ven.romaneio r where not exists (select 1 from zorda_ven.pedido"
-                                          " where sequencial_romaneio = r.sequencial_romaneio) and usuario_visto = user"
-                                          " and r.sequencial_romaneio = :sequencial_romaneio"));
+      auto del = novaQuery(apagaRomaneioVazio());
       del->paramByName(QStringLiteral("sequencial_romaneio")).setValue(sequencial_romaneio.toDouble());
       del->execSql();
     }
@@ -608,6 +625,25 @@ void TF_AdicionaPedidoRomaneio::remove(const std::vector<double>& pedidos) {
     throw;
   }
 }
+
+void TF_AdicionaPedidoRomaneio::tiraDoRomaneio(const std::vector<double>& pedidos) {
+  LimpaClausulaIn(0);
+  for (double p : pedidos)
+    InsereClausulaIn(0, p);
+  auto up = novaQuery(QStringLiteral("update /*PRG# 0231*/ zorda_ven.pedido set sequencial_romaneio = :sequencial_romaneio,"
+                                     "ordem_carregamento = 0 where sequencial_pedido in (select numero from zorda.clausula_in where chave = 0)"));
+  up->paramByName(QStringLiteral("sequencial_romaneio")).setDataType(zorda::data::FieldType::Float);
+  up->paramByName(QStringLiteral("sequencial_romaneio")).clear();
+  up->execSql();
+}
+
+QString TF_AdicionaPedidoRomaneio::apagaRomaneioVazio() const {
+  return QStringLiteral("delete /*PRG# 0231*/ from zorda_ven.romaneio r where not exists (select 1 from zorda_ven.pedido"
+                        " where sequencial_romaneio = r.sequencial_romaneio) and usuario_visto = user"
+                        " and r.sequencial_romaneio = :sequencial_romaneio");
+}
+
+bool TF_AdicionaPedidoRomaneio::regraZudozira(size_t, size_t, bool) { return true; }
 
 void TF_AdicionaPedidoRomaneio::semRomaneio() {
   Q_Pedido_Romaneio.close();
@@ -638,6 +674,7 @@ void TF_AdicionaPedidoRomaneio::b_RemoveClick(TComponent*) {
     pedidos.push_back(Q_Pedido_Romaneio.fieldByName(QStringLiteral("SEQUENCIAL_PEDIDO")).asFloat());
   });
   if (!faturado.isEmpty()) {
+    recusou_ = true;
     MessageDlg(texto("Operação não Permitida! O Pedido (") + faturado + texto("), está Faturado!"), TMsgDlgType::mtError, TMsgDlgBtn::mbOK);
     return;
   }
@@ -649,10 +686,19 @@ void TF_AdicionaPedidoRomaneio::b_Remove_TodosClick(TComponent* Sender) {
     semRomaneio();
     return;
   }
-  DBGrid2->SelectAll();
-  b_RemoveClick(Sender);
-  if (!comRomaneio() || Q_Pedido_Romaneio.isEmpty())
-    semRomaneio();
+  DBGrid2->ClearSelection();
+  for (int r = 0; r < DBGrid2->rowCount(); ++r) {
+    Q_Pedido_Romaneio.setRecNo(DBGrid2->recNoOfRow(r));
+    if (removivel())
+      DBGrid2->selectRow(r);
+  }
+  if (DBGrid2->SelectedRowCount() > 0) {
+    recusou_ = false;
+    b_RemoveClick(Sender);
+    if (recusou_)
+      return;
+  }
+  semRomaneio();
 }
 
 void TF_AdicionaPedidoRomaneio::moveOrdem(const char* procedimento) {
@@ -706,15 +752,16 @@ void TF_AdicionaPedidoRomaneio::b_EnviarClick(TComponent*) {
   try {
     auto par = novaQuery(QStringLiteral(" select /*PRG# 0231*/ utiliza_ordem_entrega    from zorda_ven.parametros    where codigo_empresa = :codigo_empresa "));
     par->paramByName(QStringLiteral("codigo_empresa")).setValue(l.empresaSelecionada());
-    par->open();
-    if (par->isEmpty()) {
+    if (inverteNoEnvio())
+      par->open();
+    if (inverteNoEnvio() && par->isEmpty()) {
       if (propria)
         db.rollback();
       MessageDlg(texto("É necessário configurar o tipo da ordem do romaneio ") + QLatin1Char('\n') + texto("no programa de parâmetros de vendas. "),
                  TMsgDlgType::mtWarning, TMsgDlgBtn::mbOK);
       return;
     }
-    if (par->field(0).asInteger() == 1) {
+    if (inverteNoEnvio() && par->field(0).asInteger() == 1) {
       // The loading sequence becomes the reverse of the delivery sequence.
       auto inv = novaQuery(QStringLiteral(
           "BEGIN /*PRG# 0231*/ DECLARE V NUMBER := 0; BEGIN FOR C IN (SELECT SEQUENCIAL_PEDIDO FROM ZORDA_VEN.PEDIDO"

@@ -13,6 +13,9 @@ namespace zorda::sales::orders {
 
 using zorda::ui::TComponent;
 
+// The loadable orders' statement: by team or by region, of the load screen or of the loading-order one.
+QString sqlPedidosCarregaveis(bool equipe, bool carregamento);
+
 class TF_AdicionaPedidoRomaneio : public zorda::framework::TF_Single_Form5 {
  public:
   explicit TF_AdicionaPedidoRomaneio(TComponent* owner);
@@ -48,7 +51,7 @@ class TF_AdicionaPedidoRomaneio : public zorda::framework::TF_Single_Form5 {
   void b_EnviarClick(TComponent* Sender);
   void b_RomaneioClick(TComponent* Sender);
   void chkMeusPedidosClick(TComponent* Sender);
-  void abrePedidos();
+  virtual void abrePedidos();
   void abreRomaneio();
   void HabilitaBotaoRomaneio();
   // False (after its warning) when the load went to a route planner and the user may not change it.
@@ -57,8 +60,24 @@ class TF_AdicionaPedidoRomaneio : public zorda::framework::TF_Single_Form5 {
   // True when the screen shows a load.
   bool comRomaneio() const { return !sequencial_romaneio.isEmpty(); }
 
- private:
+ protected:
+  // What the loading-order screen does differently.
+  virtual bool usaFiltroDaLista() const { return true; }
+  // False (after its message) when the selection may not go on the load: marchant orders.
+  virtual bool regraZudozira(size_t marchantes, size_t outros, bool comCarga);
+  // Checks before orders join the load (the loading-order screen's cost object).
+  virtual bool validaInclusao(const std::vector<double>&) { return true; }
+  // Takes the orders off the load (all or nothing with the rest of the removal).
+  virtual void tiraDoRomaneio(const std::vector<double>& pedidos);
+  virtual QString apagaRomaneioVazio() const;
+  // Sending: the reversal for UTILIZA_ORDEM_ENTREGA (false: the positions go as built).
+  virtual bool inverteNoEnvio() const { return true; }
+  // "<<": which rows of the load are taken out.
+  virtual bool removivel() const { return true; }
   bool enviado_ = false;  // the send or the removal at close went through
+  bool recusou_ = false;  // the last removal was refused
+
+ private:
   void adiciona(bool todos);
   bool CriaRomaneio();
   void IncluiPedidosRomaneio(const std::vector<double>& pedidos);

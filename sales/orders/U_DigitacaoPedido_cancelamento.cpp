@@ -6,6 +6,7 @@
 #include "framework/globallib/BlocoSQL.h"
 #include "framework/services/U_Login_Confirmacao.h"
 #include "sales/orders/U_Adiciona_Pedido_Romaneio.h"
+#include "sales/orders/U_Adiciona_Pedido_Romaneio_Carregamento.h"
 #include "sales/orders/U_DigitacaoPedido.h"
 #include "sales/orders/U_DigitacaoPedidoCancelamento.h"
 #include "sales/orders/U_DigitacaoPedidoConsultaSaldo.h"
@@ -190,9 +191,8 @@ void TF_DigitacaoPedido::B_CarregamentoClick(TComponent*) {
     MainTable->enableControls();
   }
   const bool carregamento = !Q_Parametros.isEmpty() && Q_Parametros.fieldByName(QStringLiteral("UTILIZA_ORDEM_CARREGAMENTO")).asInteger() != 0;
-  if (carregamento)
-    throw Error(QStringLiteral("Tela TF_AdicionaPedidoRomaneioCarregamento não disponível nesta versão."));
-  auto* tela = zorda::ui::create<TF_AdicionaPedidoRomaneio>(TApplication::current());
+  TF_AdicionaPedidoRomaneio* tela = carregamento ? zorda::ui::create<TF_AdicionaPedidoRomaneioCarregamento>(TApplication::current())
+                                                 : zorda::ui::create<TF_AdicionaPedidoRomaneio>(TApplication::current());
   struct Libera {
     TForm* f;
     ~Libera() { f->Free(); }

@@ -2,6 +2,7 @@
 // taken out again (the emptied load dropped), and the load sent to expedition.
 #include "sales/orders/U_Adiciona_Pedido_Romaneio.h"
 #include "sales/orders/U_DigitacaoPedidoSelecionaRomaneio.h"
+#include "sales/orders/U_Adiciona_Pedido_Romaneio_Carregamento.h"
 #include "sales/orders/tests/orderstest.h"
 
 #include <QApplication>
@@ -205,6 +206,49 @@ TEST_F(OrdersRomaneioTest, ClienteInadimplenteFicaForaComNao) {
     t.b_Remove_Todos->Click();
     t.B_Sair->Click();
   });
+}
+
+// Companies with a loading order get the other load screen.
+TEST_F(OrdersRomaneioTest, OrdemDeCarregamento) {
+  exec("UPDATE ZORDA_VEN.PARAMETROS SET UTILIZA_ORDEM_CARREGAMENTO = 1, UTILIZA_ORDEM_ENTREGA = 1");
+  exec("UPDATE ZORDA_VEN.PEDIDO SET FECHADO = 0 WHERE SEQUENCIAL_PEDIDO = 3");  // open orders are offered too
+  exec("INSERT INTO ZORDA_VEN.CATEGORIA_PEDIDO (SEQUENCIAL_CATEGORIA_PEDIDO, DESCRICAO, CONSULTA_SIT_CLIENTE_SEFAZ, CODIGO_OBJETO_CUSTO)"
+       " VALUES (2, 'Outra', 0, '77')");
+  exec("INSERT INTO ZORDA_VEN.CATEGORIA_PEDIDO_REPRESENTANTE (SEQUENCIAL_CATEGORIA_PEDIDO, CODIGO_REPRESENTANTE) VALUES (2, 1)");
+  exec("UPDATE ZORDA_VEN.PEDIDO SET SEQUENCIAL_CATEGORIA_PEDIDO = 2 WHERE SEQUENCIAL_PEDIDO = 2");
+  lista->Q_Parametros.close();
+  lista->Q_Parametros.open();
+  // This screen's period is the list's date edits.
+  lista->Data->setDate(hoje);
+  lista->DataFinal->setDate(hoje);
+  ScriptedMessages msgs;
+  msgs.expectModal(QStringLiteral("TF_AdicionaPedidoRomaneioCarregamento"), [&](TForm& f) {
+    auto& t = dynamic_cast<TF_AdicionaPedidoRomaneioCarregamento&>(f);
+    ASSERT_EQ(t.DBGrid1->rowCount(), 3);
+    // Another cost object than the load's: refused, nothing of the call joins.
+    t.DBGrid1->SelectAll();
+    msgs.expectMessage(TMsgDlgType::mtError, QString::fromUtf8("A categoria do pedido (2) não possui o mesmo objeto de custo do romaneio!"));
+    t.b_Adiciona->Click();
+    EXPECT_EQ(cargas(), QStringLiteral("1:-:0 2:-:0 3:-:0"));
+    // The orders of the load's cost object.
+    t.DBGrid1->ClearSelection();
+    for (int r = 0; r < t.DBGrid1->rowCount(); ++r)
+      if (t.DBGrid1->rowValue(r, QStringLiteral("SEQUENCIAL_PEDIDO")).toInt() != 2)
+        t.DBGrid1->selectRow(r);
+    t.b_Adiciona->Click();
+    const QString r = t.sequencial_romaneio;
+    EXPECT_EQ(cargas(), QStringLiteral("1:%1:1 2:-:0 3:%1:2").arg(r));
+    // Closing over a load: refused without a word.
+    t.Close();
+    EXPECT_TRUE(t.isVisible());
+    // Sent as built, UTILIZA_ORDEM_ENTREGA notwithstanding.
+    t.b_enviar->Click();
+    EXPECT_EQ(cargas(), QStringLiteral("1:%1:1 2:-:0 3:%1:2").arg(r));
+    EXPECT_EQ(committed("SELECT EXPEDIDO FROM ZORDA_VEN.ROMANEIO"), QStringLiteral("1"));
+    t.Close();
+  });
+  lista->B_CarregamentoClick(lista);
+  EXPECT_EQ(msgs.verify(), QString());
 }
 
 int main(int argc, char** argv) {

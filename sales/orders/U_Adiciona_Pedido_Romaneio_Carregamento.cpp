@@ -1,0 +1,127 @@
+#include "sales/orders/U_Adiciona_Pedido_Romaneio_Carregamento.h"
+
+#include "framework/U_ZORDA.h"
+#include "platform/ui/messages.h"
+#include "sales/orders/U_DigitacaoPedido.h"
+
+namespace zorda::sales::orders {
+
+using namespace zorda::framework;
+using namespace zorda::ui;
+
+namespace {
+QString texto(const char* s) { return QString::fromUtf8(s); }
+}  // namespace
+
+TF_AdicionaPedidoRomaneioCarregamento::TF_AdicionaPedidoRomaneioCarregamento(TComponent* owner) : TF_AdicionaPedidoRomaneio(owner) {
+  setCaption(QStringLiteral("-"));
+  vFiltro_digitacao_pedido = QStringLiteral("R");
+  chkMeusPedidos->setVisible(false);
+  b_Remove->setEnabled(true);
+  b_Remove_Todos->setEnabled(true);
+  Q_PedidosEquipe.sql().setText(sqlPedidosCarregaveis(true, true));
+  Q_PedidosRegiao.sql().setText(sqlPedidosCarregaveis(false, true));
+  Q_Pedidos.beforeOpen = nullptr;
+  // Each order's own expedition lots decide whether it may leave the load.
+  Q_Pedido_Romaneio.sql().setText(Q_Pedido_Romaneio.sql().text().replace(QStringLiteral("SUM(T.ITEM_EXPEDIDO) OVER () QDTE_EXPEDIDO"),
+                                                                         QStringLiteral("T.ITEM_EXPEDIDO QDTE_EXPEDIDO")));
+}
+
+void TF_AdicionaPedidoRomaneioCarregamento::FormShow(TComponent* Sender) {
+  TF_Single_Form5::FormShow(Sender);
+  existe_romaneio = false;
+  FIsEquipe = vFiltro_digitacao_pedido != QStringLiteral("R");
+  FIsRegiao = !FIsEquipe;
+  Q_Pedidos.close();
+  Q_Pedidos.sql().setText(FIsEquipe ? Q_PedidosEquipe.sql().text() : Q_PedidosRegiao.sql().text());
+  FSQLRomaneio = Q_Pedidos.sql().text();
+  abrePedidos();
+  HabilitaBotaoRomaneio();
+}
+
+void TF_AdicionaPedidoRomaneioCarregamento::abrePedidos() {
+  TF_DigitacaoPedido& l = *F_DigitacaoPedido;
+  Q_Pedidos.close();
+  if (FIsEquipe)
+    Q_Pedidos.paramByName(QStringLiteral("CODIGO_EQUIPE_VENDA")).setValue(l.EqpVenda().trimmed());
+  else
+    Q_Pedidos.paramByName(QStringLiteral("SEQUENCIAL_REGIAO_VENDA")).setAsInteger(l.RegVenda().toInt());
+  Q_Pedidos.paramByName(QStringLiteral("CODIGO_EMPRESA")).setValue(l.empresaSelecionada());
+  // The period of the list's date edits.
+  Q_Pedidos.paramByName(QStringLiteral("DATA")).setAsDateTime(l.Data->Date().startOfDay());
+  Q_Pedidos.paramByName(QStringLiteral("DATA_FINAL")).setAsDateTime(l.DataFinal->Date().startOfDay());
+  Q_Pedidos.open();
+}
+
+bool TF_AdicionaPedidoRomaneioCarregamento::regraZudozira(size_t marchantes, size_t outros, bool comCarga) {
+  if (marchantes > 1 || (marchantes == 1 && outros > 0)) {
+    MessageDlg(texto(" É necessário criar um Romaneio para cada Pedido de Representante do tipo Zudozira ! "), TMsgDlgType::mtError,
+               TMsgDlgBtn::mbOK);
+    return false;
+  }
+  if (comCarga) {
+    abreRomaneio();
+    if (!Q_Pedido_Romaneio.isEmpty() && Q_Pedido_Romaneio.fieldByName(QStringLiteral("ZUDOZIRA")).asInteger() > 0 &&
+        Q_Pedidos.fieldByName(QStringLiteral("COMPOSICAO")).asString() == QStringLiteral("R")) {
+      MessageDlg(texto("O Romaneio já possui um represente Zudozira. Crie um novo Romaneio!! "), TMsgDlgType::mtInformation,
+                 TMsgDlgBtn::mbOK);
+      return false;
+    }
+  }
+  return true;
+}
+
+bool TF_AdicionaPedidoRomaneioCarregamento::ValidaObjetoCustoRomaneio(const std::vector<double>& pedidos, double romaneio) {
+  auto q = novaQuery(QStringLiteral("SELECT /*PRG# 6544*/ P.SEQUENCIAL_PEDIDO FROM ZORDA_VEN.PEDIDO P, ZORDA_VEN.CATEGORIA_PEDIDO C,"
+                                    " ZORDA_VEN.ROMANEIO R WHERE C.SEQUENCIAL_CATEGORIA_PEDIDO = P.SEQUENCIAL_CATEGORIA_PEDIDO"
+                                    " AND R.SEQUENCIAL_ROMANEIO = :ROMANEIO AND P.SEQUENCIAL_PEDIDO = :PEDIDO"
+                                    " AND NVL(C.CODIGO_OBJETO_CUSTO, 0) <> NVL(R.CODIGO_OBJETO_CUSTO, 0)"));
+  for (double p : pedidos) {
+    q->close();
+    q->paramByName(QStringLiteral("ROMANEIO")).setValue(romaneio);
+    q->paramByName(QStringLiteral("PEDIDO")).setValue(p);
+    q->open();
+    if (!q->isEmpty()) {
+      MessageDlg(QStringLiteral("A categoria do pedido (") + QString::number(q->field(0).asFloat(), 'f', 0) +
+                     texto(") não possui o mesmo objeto de custo do romaneio!"),
+                 TMsgDlgType::mtError, TMsgDlgBtn::mbOK);
+      return false;
+    }
+  }
+  return true;
+}
+
+bool TF_AdicionaPedidoRomaneioCarregamento::validaInclusao(const std::vector<double>& pedidos) {
+  return ValidaObjetoCustoRomaneio(pedidos, sequencial_romaneio.toDouble());
+}
+
+void TF_AdicionaPedidoRomaneioCarregamento::tiraDoRomaneio(const std::vector<double>& pedidos) {
+  // One bound key per statement.
+  auto up = novaQuery(QStringLiteral("update /*PRG# 6544*/ zorda_ven.pedido set sequencial_romaneio = :sequencial_romaneio,"
+                                     "ordem_carregamento = 0 where sequencial_pedido = :sequencial_pedido"));
+  for (double p : pedidos) {
+    up->paramByName(QStringLiteral("sequencial_romaneio")).setDataType(zorda::data::FieldType::Float);
+    up->paramByName(QStringLiteral("sequencial_romaneio")).clear();
+    up->paramByName(QStringLiteral("sequencial_pedido")).setValue(p);
+    up->execSql();
+  }
+}
+
+QString TF_AdicionaPedidoRomaneioCarregamento::apagaRomaneioVazio() const {
+  return QStringLiteral("delete /*PRG# 6544*/ from zorda_ven.romaneio r where not exists (select 1 from zorda_ven.pedido"
+                        " where sequencial_romaneio = r.sequencial_romaneio) and usuario_visto = user"
+                        "   and not exists (select 1 from zorda_ven.item_romaneio where sequencial_romaneio = r.sequencial_romaneio)"
+                        " and r.sequencial_romaneio = :sequencial_romaneio");
+}
+
+bool TF_AdicionaPedidoRomaneioCarregamento::removivel() const {
+  return Q_Pedido_Romaneio.fieldByName(QStringLiteral("QDTE_EXPEDIDO")).asFloat() == 0;
+}
+
+void TF_AdicionaPedidoRomaneioCarregamento::FormClose(TComponent*, TCloseAction& Action) {
+  // The load is sent or emptied first; closing over it is refused without a word.
+  if (Q_Pedido_Romaneio.isActive() && !Q_Pedido_Romaneio.isEmpty())
+    Action = TCloseAction::caNone;
+}
+
+}  // namespace zorda::sales::orders
