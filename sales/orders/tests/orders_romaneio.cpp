@@ -251,6 +251,50 @@ TEST_F(OrdersRomaneioTest, OrdemDeCarregamento) {
   EXPECT_EQ(msgs.verify(), QString());
 }
 
+// An order another user loaded meanwhile is left out, with a word; the others join.
+TEST_F(OrdersRomaneioTest, PedidoCarregadoNoMeioTempoFicaFora) {
+  exec("INSERT INTO ZORDA_VEN.ROMANEIO (SEQUENCIAL_ROMANEIO, CODIGO_EMPRESA, USUARIO_VISTO, EXPEDIDO) VALUES (600, 1, 'OUTRO', 0)");
+  naTela([&](TF_AdicionaPedidoRomaneio& t) {
+    ASSERT_EQ(t.DBGrid1->rowCount(), 3);
+    t.DBGrid1->SelectAll();
+    exec("UPDATE ZORDA_VEN.PEDIDO SET SEQUENCIAL_ROMANEIO = 600, ORDEM_CARREGAMENTO = 1 WHERE SEQUENCIAL_PEDIDO = 2");
+    ScriptedMessages msgs;
+    msgs.expectMessage(TMsgDlgType::mtWarning, QString::fromUtf8("O pedido 2 já está no romaneio 600."));
+    t.b_Adiciona->Click();
+    EXPECT_EQ(msgs.verify(), QString());
+    EXPECT_EQ(cargas(), QStringLiteral("1:%1:1 2:600:1 3:%1:2").arg(t.sequencial_romaneio));
+    t.b_Remove_Todos->Click();
+    EXPECT_EQ(cargas(), QStringLiteral("1:-:0 2:600:1 3:-:0"));
+    t.B_Sair->Click();
+  });
+}
+
+// The loading-order screen's "<<" takes out only the orders without expedition lots, and still
+// returns to the screen without a load.
+TEST_F(OrdersRomaneioTest, OrdemDeCarregamentoRemoveSoSemLotes) {
+  exec("UPDATE ZORDA_VEN.PARAMETROS SET UTILIZA_ORDEM_CARREGAMENTO = 1");
+  lista->Q_Parametros.close();
+  lista->Q_Parametros.open();
+  lista->Data->setDate(hoje);
+  lista->DataFinal->setDate(hoje);
+  ScriptedMessages msgs;
+  msgs.expectModal(QStringLiteral("TF_AdicionaPedidoRomaneioCarregamento"), [&](TForm& f) {
+    auto& t = dynamic_cast<TF_AdicionaPedidoRomaneioCarregamento&>(f);
+    t.DBGrid1->SelectAll();
+    t.b_Adiciona->Click();
+    const QString r = t.sequencial_romaneio;
+    exec("INSERT INTO ZORDA_VEN.ITEM_PEDIDO_LOTE (ID_ITEM_PEDIDO_LOTE, SEQUENCIAL_ITEM_PEDIDO) VALUES (1, 20)");
+    t.abreRomaneio();
+    t.b_Remove_Todos->Click();
+    EXPECT_EQ(cargas(), QStringLiteral("1:-:0 2:%1:1 3:-:0").arg(r));
+    EXPECT_FALSE(t.comRomaneio());
+    EXPECT_EQ(committed("SELECT COUNT(*) FROM ZORDA_VEN.ROMANEIO"), QStringLiteral("1")) << "the load keeps its order with lots";
+    t.Close();
+  });
+  lista->B_CarregamentoClick(lista);
+  EXPECT_EQ(msgs.verify(), QString());
+}
+
 int main(int argc, char** argv) {
   QApplication qapp(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
