@@ -208,6 +208,35 @@ TEST_F(OrdersRomaneioTest, ClienteInadimplenteFicaForaComNao) {
   });
 }
 
+// A cheque the bank returned, not yet settled, counts as an overdue title too.
+TEST_F(OrdersRomaneioTest, ChequeDevolvidoTambemPergunta) {
+  exec("UPDATE ZORDA_VEN.PARAMETROS SET VALIDA_CLIENTE_DEV_ROMANEIO = 1");
+  exec("INSERT INTO ZORDA_FIN.CLIENTE (CODIGO_CLIENTE, NOME, RAZAO_SOCIAL, ID_ENTIDADE, UF, SEQUENCIAL_SITUACAO_CLIENTE)"
+       " VALUES (902, 'Cheque', 'Cheque Ltda', 2, 'MT', 1)");
+  exec("INSERT INTO ZORDA_FIN.CLIENTE_REPRESENTANTE (CODIGO_CLIENTE, CODIGO_REPRESENTANTE) VALUES (902, 1)");
+  exec("INSERT INTO ZORDA_FIN.MOTIVO_DEVOLUCAO (ID_MOTIVO_DEVOLUCAO, CODIGO, DESCRICAO) VALUES (1, '11', 'Sem fundos')");
+  exec("INSERT INTO ZORDA_FIN.CHEQUE_PRE (ID_CHEQUE_PRE, CODIGO_EMPRESA, CODIGO_CLIENTE, NUMERO_CHEQUE, VALOR, DATA_VENCIMENTO)"
+       " VALUES (1, 1, 902, '000123', 50, DATE '2024-05-10')");
+  exec("INSERT INTO ZORDA_FIN.CHEQUE_PRE (ID_CHEQUE_PRE, CODIGO_EMPRESA, CODIGO_CLIENTE, NUMERO_CHEQUE, VALOR, DATA_VENCIMENTO)"
+       " VALUES (2, 1, 902, '000124', 50, DATE '2024-04-10')");  // not returned: no question for it
+  exec("INSERT INTO ZORDA_FIN.MOVIMENTO_CHEQUE_PRE (ID_MOVIMENTO_CHEQUE_PRE, ID_CHEQUE_PRE, TIPO, ID_MOTIVO_DEVOLUCAO) VALUES (1, 1, 2, 1)");
+  exec("UPDATE ZORDA_VEN.PEDIDO SET CODIGO_CLIENTE = 902 WHERE SEQUENCIAL_PEDIDO = 3");
+  lista->B_Localiza->Click();
+  naTela([&](TF_AdicionaPedidoRomaneio& t) {
+    ASSERT_EQ(t.DBGrid1->rowCount(), 3);
+    t.DBGrid1->SelectAll();
+    ScriptedMessages msgs;
+    msgs.expectMessage(QString::fromUtf8("O cliente \"902 - Cheque Ltda\" possui título vencido desde 10/05/2024. Confirma a inclusão"
+                                         " deste pedido no Romaneio?"),
+                       IDNO);
+    t.b_Adiciona->Click();
+    EXPECT_EQ(msgs.verify(), QString());
+    EXPECT_EQ(cargas(), QStringLiteral("1:%1:1 2:%1:2 3:-:0").arg(t.sequencial_romaneio));
+    t.b_Remove_Todos->Click();
+    t.B_Sair->Click();
+  });
+}
+
 // Companies with a loading order get the other load screen.
 TEST_F(OrdersRomaneioTest, OrdemDeCarregamento) {
   exec("UPDATE ZORDA_VEN.PARAMETROS SET UTILIZA_ORDEM_CARREGAMENTO = 1, UTILIZA_ORDEM_ENTREGA = 1");
