@@ -354,6 +354,7 @@ void TF_AdicionaPedidoRomaneio::b_RomaneioClick(TComponent*) {
   HabilitaBotoesRoteirizacao(r.toDouble());
   B_Sair->setEnabled(false);
   b_enviar->setEnabled(true);
+  romaneioAberto();
 }
 
 void TF_AdicionaPedidoRomaneio::Q_Pedido_RomaneioAfterScroll() {

@@ -74,6 +74,8 @@ class TF_AdicionaPedidoRomaneio : public zorda::framework::TF_Single_Form5 {
   virtual bool inverteNoEnvio() const { return true; }
   // "<<": which rows of the load are taken out.
   virtual bool removivel() const { return true; }
+  // A load of the user opened with the "Romaneio" button (the loading-order screen appends after it).
+  virtual void romaneioAberto() {}
   bool enviado_ = false;  // the send or the removal at close went through
   bool recusou_ = false;  // the last removal was refused
 

@@ -28,6 +28,8 @@ class TF_AdicionaPedidoRomaneioCarregamento : public TF_AdicionaPedidoRomaneio {
   QString apagaRomaneioVazio() const override;
   bool inverteNoEnvio() const override { return false; }
   bool removivel() const override;
+  // Orders added to a load opened here go after its highest position.
+  void romaneioAberto() override { existe_romaneio = true; }
 };
 
 }  // namespace zorda::sales::orders

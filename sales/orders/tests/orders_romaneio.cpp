@@ -1,5 +1,6 @@
 // Building a load from the order list: the listed orders handed over, orders added to a new load,
 // taken out again (the emptied load dropped), and the load sent to expedition.
+#include "framework/C_PesquisaGlobal.h"
 #include "sales/orders/U_Adiciona_Pedido_Romaneio.h"
 #include "sales/orders/U_DigitacaoPedidoSelecionaRomaneio.h"
 #include "sales/orders/U_Adiciona_Pedido_Romaneio_Carregamento.h"
@@ -274,6 +275,43 @@ TEST_F(OrdersRomaneioTest, OrdemDeCarregamento) {
     t.b_enviar->Click();
     EXPECT_EQ(cargas(), QStringLiteral("1:%1:1 2:-:0 3:%1:2").arg(r));
     EXPECT_EQ(committed("SELECT EXPEDIDO FROM ZORDA_VEN.ROMANEIO"), QStringLiteral("1"));
+    t.Close();
+  });
+  lista->B_CarregamentoClick(lista);
+  EXPECT_EQ(msgs.verify(), QString());
+}
+
+// The loading-order screen: a load opened with "Romaneio" takes the added orders after its highest
+// position, as a load chosen in the picker does.
+TEST_F(OrdersRomaneioTest, OrdemDeCarregamentoRomaneioAbertoRecebeDepoisDoMaior) {
+  zorda::framework::F_PesquisaGlobal5 = zorda::ui::create<zorda::framework::TF_PesquisaGlobal5>(&app);
+  struct Libera {
+    ~Libera() {
+      auto* p = zorda::framework::F_PesquisaGlobal5.get();
+      zorda::framework::F_PesquisaGlobal5 = nullptr;
+      p->Free();
+    }
+  } libera;
+  exec("UPDATE ZORDA_VEN.PARAMETROS SET UTILIZA_ORDEM_CARREGAMENTO = 1");
+  exec("INSERT INTO ZORDA_VEN.ROMANEIO (SEQUENCIAL_ROMANEIO, CODIGO_EMPRESA, DATA, SEQUENCIAL_REGIAO_VENDA, USUARIO_VISTO, EXPEDIDO)"
+       " VALUES (500, 1, SYSDATE, 1, USER, 0)");
+  exec("UPDATE ZORDA_VEN.PEDIDO SET SEQUENCIAL_ROMANEIO = 500, ORDEM_CARREGAMENTO = 4 WHERE SEQUENCIAL_PEDIDO = 3");
+  lista->Q_Parametros.close();
+  lista->Q_Parametros.open();
+  lista->Data->setDate(hoje);
+  lista->DataFinal->setDate(hoje);
+  ScriptedMessages msgs;
+  msgs.expectModal(QStringLiteral("TF_AdicionaPedidoRomaneioCarregamento"), [&](TForm& f) {
+    auto& t = dynamic_cast<TF_AdicionaPedidoRomaneioCarregamento&>(f);
+    ASSERT_TRUE(t.b_Romaneio->isEnabled());
+    msgs.expectModal(QStringLiteral("TF_PesquisaGlobal5"), [](TForm&) { zorda::framework::F_PesquisaGlobal5->B_OK->Click(); });
+    t.b_Romaneio->Click();
+    EXPECT_EQ(t.sequencial_romaneio, QStringLiteral("500"));
+    ASSERT_EQ(t.DBGrid1->rowCount(), 2);
+    t.DBGrid1->SelectAll();
+    t.b_Adiciona->Click();
+    EXPECT_EQ(cargas(), QStringLiteral("1:500:5 2:500:6 3:500:4"));
+    t.b_enviar->Click();
     t.Close();
   });
   lista->B_CarregamentoClick(lista);
