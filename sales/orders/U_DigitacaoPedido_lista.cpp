@@ -389,7 +389,10 @@ void TF_DigitacaoPedido::Word_SearchExit() {
       break;
     }
     case cRegiao: {
-      const bool todas = !Q_VerificaPermissao.isActive() || Q_VerificaPermissao.isEmpty() ||
+      // Every region only for an employee whose VISUALIZAR_PEDIDOS says so; without a row, his own.
+      if (!Q_VerificaPermissao.isActive())
+        BuscaPermissaoUsuario();
+      const bool todas = !Q_VerificaPermissao.isEmpty() &&
                          Q_VerificaPermissao.fieldByName(QStringLiteral("VISUALIZAR_PEDIDOS")).asInteger() != 0;
       if (todas) {
         lbRegiaoVenda->setText(RetornaValor(QStringLiteral("ZORDA_FIN.REGIAO_VENDA"), QStringLiteral("NOME"),
@@ -447,7 +450,7 @@ void TF_DigitacaoPedido::pesquisaEquipeVendas() {
 
 void TF_DigitacaoPedido::pesquisaRegiaoVenda() {
   BuscaPermissaoUsuario();
-  const bool todas = Q_VerificaPermissao.isEmpty() || Q_VerificaPermissao.fieldByName(QStringLiteral("VISUALIZAR_PEDIDOS")).asInteger() != 0;
+  const bool todas = !Q_VerificaPermissao.isEmpty() && Q_VerificaPermissao.fieldByName(QStringLiteral("VISUALIZAR_PEDIDOS")).asInteger() != 0;
   const QString regioes = todas ? QStringLiteral(" SELECT RV.SEQUENCIAL_REGIAO_VENDA, RV.NOME FROM ZORDA_FIN.REGIAO_VENDA RV")
                                 : QStringLiteral(" SELECT RV.SEQUENCIAL_REGIAO_VENDA, RV.NOME FROM ZORDA_FIN.REGIAO_VENDA RV, ZORDA_FIN.REGIAO_USUARIO RU"
                                                  " WHERE RU.SEQUENCIAL_REGIAO_VENDA = RV.SEQUENCIAL_REGIAO_VENDA AND RU.USUARIO = USER");

@@ -131,6 +131,30 @@ TEST_F(OrdersListaTest, EquipeDeVendaSoComOsDigitos) {
   EXPECT_EQ(lista->EqpVenda(), QStringLiteral("0"));
 }
 
+// The region's name on leaving the search field: any region for an employee with VISUALIZAR_PEDIDOS,
+// only his own regions otherwise, and also when he has no employee row at all.
+TEST_F(OrdersListaTest, NomeDaRegiaoPelaPermissao) {
+  criaLista();
+  lista->ComboCampo->setItemIndex(6);
+  lista->ComboCampoCloseUp();
+  const auto nome = [&](const char* regiao) {
+    lista->Word_Search->setText(QString::fromLatin1(regiao));
+    lista->Word_SearchExit();
+    return lista->lbRegiaoVenda->text();
+  };
+  funcionario({"VISUALIZAR_PEDIDOS=1"});
+  lista->BuscaPermissaoUsuario();
+  EXPECT_EQ(nome("2"), QStringLiteral("Sul"));
+  funcionario({"VISUALIZAR_PEDIDOS=0"});
+  lista->BuscaPermissaoUsuario();
+  EXPECT_EQ(nome("2"), QString());
+  EXPECT_EQ(nome("1"), QStringLiteral("Norte"));
+  exec("DELETE FROM ZORDA_RH.FUNCIONARIO");
+  lista->BuscaPermissaoUsuario();
+  EXPECT_EQ(nome("2"), QString());
+  EXPECT_EQ(nome("1"), QStringLiteral("Norte"));
+}
+
 TEST_F(OrdersListaTest, MarcasDeImpressaoSemValidacao) {
   for (int p : {1, 2, 3})
     pedido(p);
