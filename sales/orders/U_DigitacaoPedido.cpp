@@ -168,6 +168,8 @@ TF_DigitacaoPedido::TF_DigitacaoPedido(TComponent* owner) : TF_EntryGrid5(owner,
   B_Pesquisa_Principal->setText(QStringLiteral("Est&oque"));
   B_Pesquisa_Principal->setVisible(true);
   B_Exclui->setVisible(false);
+  Localiza1 = new zorda::ui::TMenuItem(this, PopupMenu1, QStringLiteral("Localiza1"), QStringLiteral("Localiza"));
+  Estoque1 = new zorda::ui::TMenuItem(this, PopupMenu1, QStringLiteral("Estoque1"), QStringLiteral("Estoque"));
   conectaComandos();
 
   MainTable->sql().setText(sql::mainTable());

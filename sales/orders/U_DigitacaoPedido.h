@@ -76,6 +76,7 @@ class ZORDA_ORDERS_EXPORT TF_DigitacaoPedido : public TF_EntryGrid5 {
   zorda::ui::TSpeedButton* B_Cancela;
   zorda::ui::TSpeedButton* B_MoverPedido;
   zorda::ui::TcxButton* cxButton1;  // saves the situation boxes as the user's preference (hidden)
+  zorda::ui::TMenuItem *Localiza1, *Estoque1;  // the grid's popup: search, stock balance
 
   zorda::data::Query Q_Observacoes;
   zorda::data::DataSource DS_Observacoes{&Q_Observacoes};

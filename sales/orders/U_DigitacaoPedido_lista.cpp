@@ -201,6 +201,8 @@ void TF_DigitacaoPedido::conectaComandos() {
   B_MoverPedido->OnClick = [this](TComponent* s) { B_MoverPedidoClick(s); };
   B_Carregamento->OnClick = [this](TComponent* s) { B_CarregamentoClick(s); };
   B_Pesquisa_Principal->OnClick = [this](TComponent* s) { B_Pesquisa_PrincipalClick(s); };
+  Localiza1->OnClick = [this](TComponent* s) { B_LocalizaClick(s); };
+  Estoque1->OnClick = [this](TComponent* s) { B_Pesquisa_PrincipalClick(s); };
   MainTable->afterScroll = [this](DataSet&) { MainTableFocoMudou(); };
   MainTable->beforePost = [this, antes = MainTable->beforePost](DataSet& ds) {
     // A tick of "Imprime" posts at once without the order's validation.

@@ -155,6 +155,19 @@ TEST_F(OrdersListaTest, NomeDaRegiaoPelaPermissao) {
   EXPECT_EQ(nome("1"), QStringLiteral("Norte"));
 }
 
+// The grid's popup searches and opens the stock balance, as the toolbar does.
+TEST_F(OrdersListaTest, MenuLocalizaEEstoque) {
+  pedido(1);
+  pedido(2);
+  criaLista();
+  lista->Localiza1->Click();
+  EXPECT_EQ(listados(), QList<int>({1, 2}));
+  ScriptedMessages msgs;
+  msgs.expectModal(QStringLiteral("TF_DigitacaoPedidoConsultaSaldo"), [](TForm& f) { f.Close(); });
+  lista->Estoque1->Click();
+  EXPECT_EQ(msgs.verify(), QString());
+}
+
 TEST_F(OrdersListaTest, MarcasDeImpressaoSemValidacao) {
   for (int p : {1, 2, 3})
     pedido(p);
