@@ -54,7 +54,7 @@ QString colunasPedido() {
 
 // The loadable orders, by team (equipe) or by region; the loading-order screen's (carregamento) also
 // offers open orders and those in situation R or E, always within the list's period.
-QString sqlPedidosCarregaveis(bool equipe, bool carregamento) {
+QString sqlPedidosCarregaveis(bool equipe, bool carregamento, bool filtroEntrega) {
   const QString tag = carregamento ? QStringLiteral("/*PRG# 6544*/") : QStringLiteral("/*PRG# 0231*/");
   QString s = QStringLiteral("SELECT ") + tag + QStringLiteral(" T.* FROM (SELECT") + colunasPedido() + QStringLiteral(", (") +
               QLatin1String(kZudozira) + QStringLiteral(" AND Z.CODIGO_EMPRESA = P.CODIGO_EMPRESA AND Z.DATA_EMISSAO = P.DATA_EMISSAO"
@@ -80,10 +80,16 @@ QString sqlPedidosCarregaveis(bool equipe, bool carregamento) {
       " AND EXISTS (SELECT 1 FROM ZORDA_VEN.ITEM_PEDIDO I WHERE I.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO)\n");
   s += equipe ? QStringLiteral(" AND (:CODIGO_EQUIPE_VENDA = '0' OR EQ.CODIGO_EQUIPE_VENDA = :CODIGO_EQUIPE_VENDA)\n")
               : QStringLiteral(" AND (:SEQUENCIAL_REGIAO_VENDA = 0 OR P.SEQUENCIAL_REGIAO_VENDA = :SEQUENCIAL_REGIAO_VENDA)\n");
-  s += carregamento ? QStringLiteral(" AND TRUNC(P.DATA_EMISSAO) BETWEEN TRUNC(:DATA) AND TRUNC(:DATA_FINAL)\n")
-                    : QStringLiteral(" AND (:FILTRAR_DATA = 0 OR TRUNC(P.DATA_EMISSAO) BETWEEN TRUNC(:DATA) AND TRUNC(:DATA_FINAL))\n"
-                                     " AND (:VISUALIZA_PEDIDOS_USUARIO = 0 OR P.USUARIO_DIGITACAO = USER)\n"
-                                     " /*FILTRO_PEDIDOS*/\n");
+  if (carregamento || filtroEntrega)
+    s += QStringLiteral(" AND TRUNC(P.DATA_EMISSAO) BETWEEN TRUNC(:DATA) AND TRUNC(:DATA_FINAL)\n");
+  else
+    s += QStringLiteral(" AND (:FILTRAR_DATA = 0 OR TRUNC(P.DATA_EMISSAO) BETWEEN TRUNC(:DATA) AND TRUNC(:DATA_FINAL))\n");
+  if (filtroEntrega)
+    s += QStringLiteral(" AND TRUNC(P.DATA_ENTREGA) BETWEEN TRUNC(:DATA_INICIAL_FILTRO) AND TRUNC(:DATA_FINAL_FILTRO)\n");
+  if (!carregamento)
+    s += QStringLiteral(" AND (:VISUALIZA_PEDIDOS_USUARIO = 0 OR P.USUARIO_DIGITACAO = USER)\n");
+  if (!carregamento && !filtroEntrega)
+    s += QStringLiteral(" /*FILTRO_PEDIDOS*/\n");
   s += QStringLiteral(
       ") T WHERE NVL(T.VALOR_TOTAL, T.PEDIDO_MINIMO) >= T.PEDIDO_MINIMO"
       " OR (SELECT COUNT(*) FROM ZORDA_FIN.ESPECIE_COBRANCA_CLIENTE ECC WHERE ECC.CODIGO_CLIENTE = T.CODIGO_CLIENTE) = 1\n"
@@ -151,6 +157,16 @@ TF_AdicionaPedidoRomaneio::TF_AdicionaPedidoRomaneio(TComponent* owner) : TF_Sin
   topo->addWidget(Edit1);
   chkMeusPedidos = new TCheckBox(this, ClientArea, QStringLiteral("chkMeusPedidos"), QStringLiteral("Visualizar Somente  meus Pedidos"));
   topo->addWidget(chkMeusPedidos);
+  CHK_FiltroData = new TCheckBox(this, ClientArea, QStringLiteral("CHK_FiltroData"), QStringLiteral("Data Entrega"));
+  topo->addWidget(CHK_FiltroData);
+  EDT_DataInicial = new TDateTimePicker(this, ClientArea, QStringLiteral("EDT_DataInicial"));
+  topo->addWidget(EDT_DataInicial);
+  lbA = new TLabel(this, ClientArea, QStringLiteral("lbA"), QStringLiteral("a"));
+  topo->addWidget(lbA);
+  EDT_DataFinal = new TDateTimePicker(this, ClientArea, QStringLiteral("EDT_DataFinal"));
+  topo->addWidget(EDT_DataFinal);
+  B_Filtrar = new TSpeedButton(this, ClientArea, QStringLiteral("B_Filtrar"), QStringLiteral("Filtrar"));
+  topo->addWidget(B_Filtrar);
   layout->addLayout(topo);
   auto* meio = new QHBoxLayout;
   gbPedidos = new TGroupBox(this, ClientArea, QStringLiteral("gbPedidos"), QStringLiteral("Pedidos"));
@@ -208,10 +224,13 @@ TF_AdicionaPedidoRomaneio::TF_AdicionaPedidoRomaneio(TComponent* owner) : TF_Sin
   layout->addLayout(rodape);
 
   zorda::data::Connection* db = DataModule_Library ? &DataModule_Library->Database1 : nullptr;
-  for (zorda::data::Query* q : {&Q_Pedidos, &Q_PedidosEquipe, &Q_PedidosRegiao, &Q_Pedido_Romaneio})
+  for (zorda::data::Query* q : {&Q_Pedidos, &Q_PedidosEquipe, &Q_PedidosRegiao, &Q_PedidoEquipeFiltroData, &Q_PedidoRegiaoFiltroData,
+                                 &Q_Pedido_Romaneio})
     q->setConnection(db);
   Q_PedidosEquipe.sql().setText(sqlPedidosCarregaveis(true, false));
   Q_PedidosRegiao.sql().setText(sqlPedidosCarregaveis(false, false));
+  Q_PedidoEquipeFiltroData.sql().setText(sqlPedidosCarregaveis(true, false, true));
+  Q_PedidoRegiaoFiltroData.sql().setText(sqlPedidosCarregaveis(false, false, true));
   Q_Pedido_Romaneio.sql().setText(pedidosDoRomaneio());
   Q_Pedidos.beforeOpen = [this](DataSet&) {
     if (!lista().Q_VerificaPermissao.isActive())
@@ -239,6 +258,9 @@ TF_AdicionaPedidoRomaneio::TF_AdicionaPedidoRomaneio(TComponent* owner) : TF_Sin
   b_enviar->OnClick = [this](TComponent* s) { b_EnviarClick(s); };
   b_Romaneio->OnClick = [this](TComponent* s) { b_RomaneioClick(s); };
   chkMeusPedidos->OnClick = [this](TComponent* s) { chkMeusPedidosClick(s); };
+  CHK_FiltroData->OnClick = [this](TComponent* s) { CHK_FiltroDataClick(s); };
+  B_Filtrar->OnClick = [this](TComponent* s) { B_FiltrarClick(s); };
+  habilitaFiltroData();
   resize(1100, 600);
 }
 
@@ -287,6 +309,41 @@ void TF_AdicionaPedidoRomaneio::FormShow(TComponent* Sender) {
   chkMeusPedidos->setEnabled(!soMeus);
   abrePedidos();
   HabilitaBotaoRomaneio();
+  habilitaFiltroData();
+}
+
+void TF_AdicionaPedidoRomaneio::habilitaFiltroData() {
+  const bool on = CHK_FiltroData->isChecked();
+  EDT_DataInicial->setEnabled(on);
+  EDT_DataFinal->setEnabled(on);
+  B_Filtrar->setEnabled(on);
+}
+
+void TF_AdicionaPedidoRomaneio::CHK_FiltroDataClick(TComponent*) {
+  const QDate hoje = RetornaDataServidor().date();
+  EDT_DataInicial->setDate(hoje);
+  EDT_DataFinal->setDate(hoje);
+  habilitaFiltroData();
+}
+
+void TF_AdicionaPedidoRomaneio::B_FiltrarClick(TComponent*) {
+  Q_Pedidos.disableControls();
+  struct Reativa {
+    zorda::data::Query& q;
+    ~Reativa() { q.enableControls(); }
+  } reativa{Q_Pedidos};
+  if (CHK_FiltroData->isChecked()) {
+    // The delivery-date window, inside the list's emission period; every other value kept by name.
+    Q_Pedidos.close();
+    Q_Pedidos.sql().setText(FIsRegiao ? Q_PedidoRegiaoFiltroData.sql().text() : Q_PedidoEquipeFiltroData.sql().text());
+    Q_Pedidos.paramByName(QStringLiteral("DATA_INICIAL_FILTRO")).setAsDateTime(EDT_DataInicial->Date().startOfDay());
+    Q_Pedidos.paramByName(QStringLiteral("DATA_FINAL_FILTRO")).setAsDateTime(EDT_DataFinal->Date().startOfDay());
+    Q_Pedidos.open();
+  } else {
+    Q_Pedidos.close();
+    Q_Pedidos.sql().setText(FSQLRomaneio);
+    abrePedidos();
+  }
 }
 
 void TF_AdicionaPedidoRomaneio::chkMeusPedidosClick(TComponent*) {

@@ -14,7 +14,9 @@ namespace zorda::sales::orders {
 using zorda::ui::TComponent;
 
 // The loadable orders' statement: by team or by region, of the load screen or of the loading-order one.
-QString sqlPedidosCarregaveis(bool equipe, bool carregamento);
+// With `filtroEntrega`, the delivery-date variant: the emission period always applies, the delivery
+// date lies between :DATA_INICIAL_FILTRO and :DATA_FINAL_FILTRO, and the list's hand-over is not read.
+QString sqlPedidosCarregaveis(bool equipe, bool carregamento, bool filtroEntrega = false);
 
 class TF_AdicionaPedidoRomaneio : public zorda::framework::TF_Single_Form5 {
  public:
@@ -25,12 +27,17 @@ class TF_AdicionaPedidoRomaneio : public zorda::framework::TF_Single_Form5 {
   zorda::ui::TSpeedButton *b_enviar, *b_Romaneio;
   zorda::ui::TEdit* Edit1;  // observations written when the load is sent
   zorda::ui::TCheckBox* chkMeusPedidos;
+  // The delivery-date filter of the order grid.
+  zorda::ui::TCheckBox* CHK_FiltroData;
+  zorda::ui::TDateTimePicker *EDT_DataInicial, *EDT_DataFinal;
+  zorda::ui::TLabel* lbA;
+  zorda::ui::TSpeedButton* B_Filtrar;
   zorda::ui::TGroupBox *gbPedidos, *gbRomaneio;
   zorda::ui::TDBGrid *DBGrid1, *DBGrid2;
   zorda::ui::TSpeedButton *b_Adiciona_Todos, *b_Adiciona, *b_Remove_Todos, *b_Remove, *b_Sobe, *b_Desce;
   zorda::ui::TLabel *lbQuantidade, *lbPeso;
 
-  zorda::data::Query Q_Pedidos, Q_PedidosEquipe, Q_PedidosRegiao, Q_Pedido_Romaneio;
+  zorda::data::Query Q_Pedidos, Q_PedidosEquipe, Q_PedidosRegiao, Q_PedidoEquipeFiltroData, Q_PedidoRegiaoFiltroData, Q_Pedido_Romaneio;
   zorda::data::DataSource DS_Pedidos{&Q_Pedidos}, DS_Pedido_Romaneio{&Q_Pedido_Romaneio};
 
   QString vFiltro_digitacao_pedido;
@@ -51,6 +58,9 @@ class TF_AdicionaPedidoRomaneio : public zorda::framework::TF_Single_Form5 {
   void b_EnviarClick(TComponent* Sender);
   void b_RomaneioClick(TComponent* Sender);
   void chkMeusPedidosClick(TComponent* Sender);
+  void CHK_FiltroDataClick(TComponent* Sender);
+  void B_FiltrarClick(TComponent* Sender);
+  void habilitaFiltroData();
   virtual void abrePedidos();
   void abreRomaneio();
   void HabilitaBotaoRomaneio();

@@ -21,6 +21,9 @@ TF_AdicionaPedidoRomaneioCarregamento::TF_AdicionaPedidoRomaneioCarregamento(TCo
   b_Remove_Todos->setEnabled(true);
   Q_PedidosEquipe.sql().setText(sqlPedidosCarregaveis(true, true));
   Q_PedidosRegiao.sql().setText(sqlPedidosCarregaveis(false, true));
+  Q_PedidoEquipeFiltroData.sql().setText(sqlPedidosCarregaveis(true, true, true));
+  Q_PedidoRegiaoFiltroData.sql().setText(sqlPedidosCarregaveis(false, true, true));
+  lbA->setVisible(false);
   Q_Pedidos.beforeOpen = nullptr;
   // Each order's own expedition lots decide whether it may leave the load.
   Q_Pedido_Romaneio.sql().setText(Q_Pedido_Romaneio.sql().text().replace(QStringLiteral("SUM(T.ITEM_EXPEDIDO) OVER () QDTE_EXPEDIDO"),
@@ -37,6 +40,7 @@ void TF_AdicionaPedidoRomaneioCarregamento::FormShow(TComponent* Sender) {
   FSQLRomaneio = Q_Pedidos.sql().text();
   abrePedidos();
   HabilitaBotaoRomaneio();
+  habilitaFiltroData();
 }
 
 void TF_AdicionaPedidoRomaneioCarregamento::abrePedidos() {

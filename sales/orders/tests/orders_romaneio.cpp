@@ -238,6 +238,38 @@ TEST_F(OrdersRomaneioTest, ChequeDevolvidoTambemPergunta) {
   });
 }
 
+// The delivery-date filter: the orders delivered in the window, within the list's period, whether
+// or not the list shows them.
+TEST_F(OrdersRomaneioTest, FiltroDataEntrega) {
+  exec("UPDATE ZORDA_VEN.PEDIDO SET DATA_ENTREGA = TRUNC(SYSDATE) + 1 WHERE SEQUENCIAL_PEDIDO IN (1, 3)");
+  exec("UPDATE ZORDA_VEN.PEDIDO SET DATA_ENTREGA = TRUNC(SYSDATE) + 5 WHERE SEQUENCIAL_PEDIDO = 2");
+  exec("UPDATE ZORDA_VEN.PEDIDO SET NUMERO_PEDIDO = 99 WHERE SEQUENCIAL_PEDIDO = 3");
+  lista->ComboCampo->setItemIndex(0);
+  lista->ComboOperador->setItemIndex(8);
+  lista->Word_Search->setText(QStringLiteral("99"));
+  lista->B_Localiza->Click();
+  naTela([&](TF_AdicionaPedidoRomaneio& t) {
+    ASSERT_EQ(t.DBGrid1->rowCount(), 2);
+    EXPECT_FALSE(t.B_Filtrar->isEnabled());
+    EXPECT_FALSE(t.EDT_DataInicial->isEnabled());
+    t.CHK_FiltroData->click();
+    EXPECT_TRUE(t.B_Filtrar->isEnabled());
+    EXPECT_EQ(t.EDT_DataInicial->Date(), hoje);
+    EXPECT_EQ(t.EDT_DataFinal->Date(), hoje);
+    t.EDT_DataFinal->setDate(hoje.addDays(2));
+    t.B_Filtrar->Click();
+    QList<int> pedidos;
+    for (int r = 0; r < t.DBGrid1->rowCount(); ++r)
+      pedidos << t.DBGrid1->rowValue(r, QStringLiteral("SEQUENCIAL_PEDIDO")).toInt();
+    EXPECT_EQ(pedidos, QList<int>({1, 3}));
+    // Outside the list's emission period nothing is offered.
+    exec("UPDATE ZORDA_VEN.PEDIDO SET DATA_EMISSAO = TRUNC(SYSDATE) - 3 WHERE SEQUENCIAL_PEDIDO = 3");
+    t.B_Filtrar->Click();
+    EXPECT_EQ(t.DBGrid1->rowCount(), 1);
+    t.B_Sair->Click();
+  });
+}
+
 // Companies with a loading order get the other load screen.
 TEST_F(OrdersRomaneioTest, OrdemDeCarregamento) {
   exec("UPDATE ZORDA_VEN.PARAMETROS SET UTILIZA_ORDEM_CARREGAMENTO = 1, UTILIZA_ORDEM_ENTREGA = 1");
