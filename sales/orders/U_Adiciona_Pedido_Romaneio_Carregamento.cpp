@@ -11,12 +11,32 @@ using namespace zorda::ui;
 
 namespace {
 QString texto(const char* s) { return QString::fromUtf8(s); }
+
+// The grid's columns in the given order of their titles (a title the grid shows twice is taken in
+// turn); "Frete" shows CIF or FOB rather than the modality's code.
+void reordena(zorda::ui::TDBGrid& g, std::initializer_list<const char*> titulos) {
+  std::vector<TColumn> antes = g.Columns, depois;
+  for (const char* t : titulos)
+    for (auto it = antes.begin(); it != antes.end(); ++it)
+      if (it->Title == texto(t)) {
+        depois.push_back(*it);
+        if (depois.back().Title == QStringLiteral("Frete"))
+          depois.back().FieldName = QStringLiteral("FRETE");
+        antes.erase(it);
+        break;
+      }
+  g.setColumns(std::move(depois));
+}
 }  // namespace
 
 TF_AdicionaPedidoRomaneioCarregamento::TF_AdicionaPedidoRomaneioCarregamento(TComponent* owner) : TF_AdicionaPedidoRomaneio(owner) {
   setCaption(QStringLiteral("-"));
   vFiltro_digitacao_pedido = QStringLiteral("R");
   chkMeusPedidos->setVisible(false);
+  reordena(*DBGrid1, {"Pedido", "Entrega", "Emissão", "Valor", "Código", "Nome Fantasia Cliente", "Local de Entrega", "Frete", "CEP",
+                      "Cidade", "UF", "Bairro", "Previsão Embarque", "Peso Pedido"});
+  reordena(*DBGrid2, {"Ord.", "Pedido", "Emissão", "Valor", "Código", "Nome Fantasia Cliente", "Local de Entrega", "Frete", "Cidade",
+                      "UF", "Bairro", "Previsão Embarque", "Peso Pedido"});
   b_Remove->setEnabled(true);
   b_Remove_Todos->setEnabled(true);
   Q_PedidosEquipe.sql().setText(sqlPedidosCarregaveis(true, true));

@@ -350,6 +350,27 @@ TEST_F(OrdersRomaneioTest, OrdemDeCarregamentoRomaneioAbertoRecebeDepoisDoMaior)
   EXPECT_EQ(msgs.verify(), QString());
 }
 
+// The loading-order screen's grids: delivery before emission, no commission type, CIF or FOB under
+// "Frete", the shipping forecast after the district.
+TEST_F(OrdersRomaneioTest, OrdemDeCarregamentoColunas) {
+  auto* t = zorda::ui::create<TF_AdicionaPedidoRomaneioCarregamento>(&app);
+  const auto colunas = [](const zorda::ui::TDBGrid& g) {
+    QStringList c;
+    for (const auto& col : g.Columns)
+      c << col.Title + QLatin1Char('=') + col.FieldName;
+    return c.join(QLatin1Char(' '));
+  };
+  EXPECT_EQ(colunas(*t->DBGrid1),
+            QString::fromUtf8("Pedido=NUMERO_PEDIDO Entrega=DATA_ENTREGA Emissão=DATA_EMISSAO Valor=VALOR_TOTAL Código=CODIGO_CLIENTE"
+                              " Nome Fantasia Cliente=FANTASIA Local de Entrega=LOCAL_ENTREGA Frete=FRETE CEP=CEP Cidade=CIDADE UF=UF"
+                              " Bairro=BAIRRO Previsão Embarque=DATA_ENTREGA Peso Pedido=PESO_TOTAL_PEDIDO"));
+  EXPECT_EQ(colunas(*t->DBGrid2),
+            QString::fromUtf8("Ord.=ORDEM_CARREGAMENTO Pedido=NUMERO_PEDIDO Emissão=DATA_EMISSAO Valor=VALOR_TOTAL Código=CODIGO_CLIENTE"
+                              " Nome Fantasia Cliente=FANTASIA Local de Entrega=LOCAL_ENTREGA Frete=FRETE Cidade=CIDADE UF=UF"
+                              " Bairro=BAIRRO Previsão Embarque=DATA_ENTREGA Peso Pedido=PESO_TOTAL_PEDIDO"));
+  t->Free();
+}
+
 // An order another user loaded meanwhile is left out, with a word; the others join.
 TEST_F(OrdersRomaneioTest, PedidoCarregadoNoMeioTempoFicaFora) {
   exec("INSERT INTO ZORDA_VEN.ROMANEIO (SEQUENCIAL_ROMANEIO, CODIGO_EMPRESA, USUARIO_VISTO, EXPEDIDO) VALUES (600, 1, 'OUTRO', 0)");
