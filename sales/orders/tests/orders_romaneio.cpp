@@ -270,6 +270,23 @@ TEST_F(OrdersRomaneioTest, FiltroDataEntrega) {
   });
 }
 
+// "Local de Entrega": the order's delivery place when it names one, else the client's address.
+TEST_F(OrdersRomaneioTest, LocalDeEntrega) {
+  exec("UPDATE ZORDA_FIN.CLIENTE SET ENDERECO = 'Rua A', NUMERO = '10', CIDADE = 'Cuiaba' WHERE CODIGO_CLIENTE = 900");
+  exec("INSERT INTO ZORDA_FIN.LOCAL_ENTREGA (SEQUENCIAL_LOCAL_ENTREGA, CODIGO_CLIENTE, ENDERECO, NUMERO, CIDADE)"
+       " VALUES (31, 900, 'Av. do Porto', '200', 'Varzea Grande')");
+  exec("UPDATE ZORDA_VEN.PEDIDO SET SEQUENCIAL_LOCAL_ENTREGA = 31 WHERE SEQUENCIAL_PEDIDO = 2");
+  naTela([&](TF_AdicionaPedidoRomaneio& t) {
+    ASSERT_EQ(t.DBGrid1->rowCount(), 3);
+    QStringList locais;
+    for (int r = 0; r < t.DBGrid1->rowCount(); ++r)
+      locais << t.DBGrid1->rowValue(r, QStringLiteral("LOCAL_ENTREGA")).toString();
+    EXPECT_EQ(locais, QStringList({QStringLiteral("Rua A - 10 ,Cuiaba"), QStringLiteral("Av. do Porto - 200 ,Varzea Grande"),
+                                   QStringLiteral("Rua A - 10 ,Cuiaba")}));
+    t.B_Sair->Click();
+  });
+}
+
 // Companies with a loading order get the other load screen.
 TEST_F(OrdersRomaneioTest, OrdemDeCarregamento) {
   exec("UPDATE ZORDA_VEN.PARAMETROS SET UTILIZA_ORDEM_CARREGAMENTO = 1, UTILIZA_ORDEM_ENTREGA = 1");
