@@ -439,10 +439,16 @@ void TF_AdicionaPedidoRomaneio::totais() {
   }
   if (pedidos.isEmpty())
     return;
+  const double peso = pesoRomaneio();
+  lbPeso->setText(QLocale(QLocale::Portuguese, QLocale::Brazil).toString(peso, 'f', 3) + QStringLiteral(" KG"));
+}
+
+double TF_AdicionaPedidoRomaneio::pesoRomaneio() {
+  // The orders' weights as the grid shows them (ZORDA_VEN.CALCULA_PESO_ITENS_PEDIDO).
   double peso = 0;
   for (int r = 0; r < DBGrid2->rowCount(); ++r)
     peso += DBGrid2->rowValue(r, QStringLiteral("PESO_TOTAL_PEDIDO")).toDouble();
-  lbPeso->setText(QLocale(QLocale::Portuguese, QLocale::Brazil).toString(peso, 'f', 3) + QStringLiteral(" KG"));
+  return peso;
 }
 
 bool TF_AdicionaPedidoRomaneio::CriaRomaneio() {

@@ -86,6 +86,8 @@ class TF_AdicionaPedidoRomaneio : public zorda::framework::TF_Single_Form5 {
   virtual bool removivel() const { return true; }
   // A load of the user opened with the "Romaneio" button (the loading-order screen appends after it).
   virtual void romaneioAberto() {}
+  // The load's total weight shown under the grid.
+  virtual double pesoRomaneio();
   bool enviado_ = false;  // the send or the removal at close went through
   bool recusou_ = false;  // the last removal was refused
 

@@ -142,6 +142,18 @@ bool TF_AdicionaPedidoRomaneioCarregamento::removivel() const {
   return Q_Pedido_Romaneio.fieldByName(QStringLiteral("QDTE_EXPEDIDO")).asFloat() == 0;
 }
 
+double TF_AdicionaPedidoRomaneioCarregamento::pesoRomaneio() {
+  auto q = novaQuery(QStringLiteral("SELECT /*PRG# 6544*/ SUM(NVL(DECODE(ITEM_PEDIDO.TIPO_UNIDADE_MEDIDA, 'P',"
+                                    "       ITEM_PEDIDO.QUANTIDADE, PRODUTO.PESO_BRUTO * ITEM_PEDIDO.QUANTIDADE),0)) PESO_BRUTO"
+                                    " FROM ZORDA_VEN.PEDIDO, ZORDA_VEN.ITEM_PEDIDO, ZORDA_VEN.PRODUTO"
+                                    " WHERE ITEM_PEDIDO.SEQUENCIAL_PEDIDO = PEDIDO.SEQUENCIAL_PEDIDO"
+                                    " AND PRODUTO.SEQUENCIAL_PRODUTO = ITEM_PEDIDO.SEQUENCIAL_PRODUTO"
+                                    " AND PEDIDO.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO"));
+  q->paramByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).setValue(sequencial_romaneio.toDouble());
+  q->open();
+  return q->field(0).asFloat();
+}
+
 void TF_AdicionaPedidoRomaneioCarregamento::FormClose(TComponent*, TCloseAction& Action) {
   // The load is sent or emptied first; closing over it is refused without a word.
   if (Q_Pedido_Romaneio.isActive() && !Q_Pedido_Romaneio.isEmpty())

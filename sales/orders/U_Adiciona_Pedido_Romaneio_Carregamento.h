@@ -30,6 +30,8 @@ class TF_AdicionaPedidoRomaneioCarregamento : public TF_AdicionaPedidoRomaneio {
   bool removivel() const override;
   // Orders added to a load opened here go after its highest position.
   void romaneioAberto() override { existe_romaneio = true; }
+  // Items sold by weight count their quantity, the others the product's gross weight per unit.
+  double pesoRomaneio() override;
 };
 
 }  // namespace zorda::sales::orders

@@ -388,6 +388,32 @@ TEST_F(OrdersRomaneioTest, OrdemDeCarregamentoColunas) {
   t->Free();
 }
 
+// The loading-order screen weighs its load by the items: by weight their quantity, by unit the
+// product's gross weight times the quantity.
+TEST_F(OrdersRomaneioTest, OrdemDeCarregamentoPesoBruto) {
+  exec("UPDATE ZORDA_VEN.PARAMETROS SET UTILIZA_ORDEM_CARREGAMENTO = 1");
+  exec("UPDATE ZORDA_VEN.PRODUTO SET PESO_BRUTO = 2.5 WHERE SEQUENCIAL_PRODUTO = 1");
+  exec("UPDATE ZORDA_VEN.ITEM_PEDIDO SET TIPO_UNIDADE_MEDIDA = 'U' WHERE SEQUENCIAL_PEDIDO = 3");
+  lista->Q_Parametros.close();
+  lista->Q_Parametros.open();
+  lista->Data->setDate(hoje);
+  lista->DataFinal->setDate(hoje);
+  ScriptedMessages msgs;
+  msgs.expectModal(QStringLiteral("TF_AdicionaPedidoRomaneioCarregamento"), [&](TForm& f) {
+    auto& t = dynamic_cast<TF_AdicionaPedidoRomaneioCarregamento&>(f);
+    t.DBGrid1->ClearSelection();
+    for (int r = 0; r < t.DBGrid1->rowCount(); ++r)
+      if (t.DBGrid1->rowValue(r, QStringLiteral("SEQUENCIAL_PEDIDO")).toInt() != 2)
+        t.DBGrid1->selectRow(r);
+    t.b_Adiciona->Click();
+    EXPECT_EQ(t.lbPeso->text(), QStringLiteral("35,000 KG"));
+    t.b_Remove_Todos->Click();
+    t.Close();
+  });
+  lista->B_CarregamentoClick(lista);
+  EXPECT_EQ(msgs.verify(), QString());
+}
+
 // An order another user loaded meanwhile is left out, with a word; the others join.
 TEST_F(OrdersRomaneioTest, PedidoCarregadoNoMeioTempoFicaFora) {
   exec("INSERT INTO ZORDA_VEN.ROMANEIO (SEQUENCIAL_ROMANEIO, CODIGO_EMPRESA, USUARIO_VISTO, EXPEDIDO) VALUES (600, 1, 'OUTRO', 0)");
