@@ -170,6 +170,10 @@ TF_AdicionaPedidoRomaneio::TF_AdicionaPedidoRomaneio(TComponent* owner) : TF_Sin
   topo->addWidget(EDT_DataFinal);
   B_Filtrar = new TSpeedButton(this, ClientArea, QStringLiteral("B_Filtrar"), QStringLiteral("Filtrar"));
   topo->addWidget(B_Filtrar);
+  rdgNomeSocialRazaoSocial = new TRadioGroup(this, ClientArea, QStringLiteral("rdgNomeSocialRazaoSocial"), QStringLiteral("Identificar clientes por"));
+  rdgNomeSocialRazaoSocial->setItems({QStringLiteral("Nome Fantasia"), texto("Razão Social")});
+  rdgNomeSocialRazaoSocial->setItemIndex(0);
+  topo->addWidget(rdgNomeSocialRazaoSocial);
   layout->addLayout(topo);
   auto* meio = new QHBoxLayout;
   gbPedidos = new TGroupBox(this, ClientArea, QStringLiteral("gbPedidos"), QStringLiteral("Pedidos"));
@@ -263,6 +267,8 @@ TF_AdicionaPedidoRomaneio::TF_AdicionaPedidoRomaneio(TComponent* owner) : TF_Sin
   chkMeusPedidos->OnClick = [this](TComponent* s) { chkMeusPedidosClick(s); };
   CHK_FiltroData->OnClick = [this](TComponent* s) { CHK_FiltroDataClick(s); };
   B_Filtrar->OnClick = [this](TComponent* s) { B_FiltrarClick(s); };
+  rdgNomeSocialRazaoSocial->OnClick = [this](TComponent* s) { rdgNomeSocialRazaoSocialPropertiesChange(s); };
+  DBGrid1->OnTitleClick = [this](TComponent*, int coluna) { CliqueTitulo(coluna); };
   habilitaFiltroData();
   resize(1100, 600);
 }
@@ -313,6 +319,39 @@ void TF_AdicionaPedidoRomaneio::FormShow(TComponent* Sender) {
   abrePedidos();
   HabilitaBotaoRomaneio();
   habilitaFiltroData();
+  rdgNomeSocialRazaoSocialPropertiesChange(rdgNomeSocialRazaoSocial);
+}
+
+void TF_AdicionaPedidoRomaneio::rdgNomeSocialRazaoSocialPropertiesChange(TComponent*) {
+  const bool razao = rdgNomeSocialRazaoSocial->ItemIndex() == 1;
+  for (TDBGrid* g : {DBGrid1, DBGrid2}) {
+    std::vector<TColumn> c = g->Columns;
+    if (c.size() < 6)
+      continue;
+    c[5].Title = razao ? texto("Razão Social") : QStringLiteral("Nome Fantasia");
+    c[5].FieldName = razao ? QStringLiteral("RAZAO_SOCIAL_CLIENTE") : QStringLiteral("FANTASIA");
+    g->setColumns(std::move(c));
+  }
+}
+
+void TF_AdicionaPedidoRomaneio::CliqueTitulo(int coluna) {
+  if (coluna < 0 || coluna >= int(DBGrid1->Columns.size()))
+    return;
+  HourglassCursor ampulheta;
+  zorda::data::SqlLines& sql = Q_Pedidos.sql();
+  int ultima = -1;
+  for (int i = 0; i < sql.count(); ++i)
+    if (sql.at(i).contains(QStringLiteral("/* Clausula ORDER BY */")))
+      ultima = i;
+  QStringList linhas = sql.lines();
+  if (ultima >= 0)
+    linhas = linhas.mid(0, ultima);
+  else
+    linhas << QStringLiteral("/* Clausula WHERE */");
+  linhas << QStringLiteral("/* Clausula ORDER BY */")
+         << QStringLiteral("ORDER BY \"") + DBGrid1->Columns[size_t(coluna)].FieldName + QLatin1Char('"');
+  sql.setLines(linhas);
+  Q_Pedidos.open();
 }
 
 void TF_AdicionaPedidoRomaneio::habilitaFiltroData() {

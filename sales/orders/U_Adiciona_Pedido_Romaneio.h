@@ -32,6 +32,7 @@ class TF_AdicionaPedidoRomaneio : public zorda::framework::TF_Single_Form5 {
   zorda::ui::TDateTimePicker *EDT_DataInicial, *EDT_DataFinal;
   zorda::ui::TLabel* lbA;
   zorda::ui::TSpeedButton* B_Filtrar;
+  zorda::ui::TRadioGroup* rdgNomeSocialRazaoSocial;  // "Identificar clientes por"
   zorda::ui::TGroupBox *gbPedidos, *gbRomaneio;
   zorda::ui::TDBGrid *DBGrid1, *DBGrid2;
   zorda::ui::TSpeedButton *b_Adiciona_Todos, *b_Adiciona, *b_Remove_Todos, *b_Remove, *b_Sobe, *b_Desce;
@@ -61,6 +62,9 @@ class TF_AdicionaPedidoRomaneio : public zorda::framework::TF_Single_Form5 {
   void CHK_FiltroDataClick(TComponent* Sender);
   void B_FiltrarClick(TComponent* Sender);
   void habilitaFiltroData();
+  // Title click of the order grid: sorted by that column, ascending, the sort replaced each time.
+  void CliqueTitulo(int coluna);
+  void rdgNomeSocialRazaoSocialPropertiesChange(TComponent* Sender);
   virtual void abrePedidos();
   void abreRomaneio();
   void HabilitaBotaoRomaneio();

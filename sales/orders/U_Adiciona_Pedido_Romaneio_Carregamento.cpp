@@ -61,6 +61,7 @@ void TF_AdicionaPedidoRomaneioCarregamento::FormShow(TComponent* Sender) {
   abrePedidos();
   HabilitaBotaoRomaneio();
   habilitaFiltroData();
+  rdgNomeSocialRazaoSocialPropertiesChange(rdgNomeSocialRazaoSocial);
 }
 
 void TF_AdicionaPedidoRomaneioCarregamento::abrePedidos() {

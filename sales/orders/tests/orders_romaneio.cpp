@@ -7,6 +7,7 @@
 #include "sales/orders/tests/orderstest.h"
 
 #include <QApplication>
+#include <QRegularExpression>
 
 class OrdersRomaneioTest : public OrdersTest {
  protected:
@@ -283,6 +284,35 @@ TEST_F(OrdersRomaneioTest, LocalDeEntrega) {
       locais << t.DBGrid1->rowValue(r, QStringLiteral("LOCAL_ENTREGA")).toString();
     EXPECT_EQ(locais, QStringList({QStringLiteral("Rua A - 10 ,Cuiaba"), QStringLiteral("Av. do Porto - 200 ,Varzea Grande"),
                                    QStringLiteral("Rua A - 10 ,Cuiaba")}));
+    t.B_Sair->Click();
+  });
+}
+
+// The client shown by its trade or corporate name; a title click sorts the order grid by that
+// column, the second click replacing the first sort.
+TEST_F(OrdersRomaneioTest, NomeDoClienteEOrdenacaoPorTitulo) {
+  exec("UPDATE ZORDA_VEN.PEDIDO SET NUMERO_PEDIDO = 40 - SEQUENCIAL_PEDIDO");
+  naTela([&](TF_AdicionaPedidoRomaneio& t) {
+    EXPECT_EQ(t.DBGrid1->Columns[5].Title, QStringLiteral("Nome Fantasia"));
+    EXPECT_EQ(t.DBGrid1->Columns[5].FieldName, QStringLiteral("FANTASIA"));
+    t.rdgNomeSocialRazaoSocial->setItemIndex(1);
+    t.rdgNomeSocialRazaoSocialPropertiesChange(t.rdgNomeSocialRazaoSocial);
+    for (const auto* g : {t.DBGrid1, t.DBGrid2}) {
+      EXPECT_EQ(g->Columns[5].Title, QString::fromUtf8("Razão Social"));
+      EXPECT_EQ(g->Columns[5].FieldName, QStringLiteral("RAZAO_SOCIAL_CLIENTE"));
+    }
+    const auto pedidos = [&] {
+      QList<int> p;
+      for (int r = 0; r < t.DBGrid1->rowCount(); ++r)
+        p << t.DBGrid1->rowValue(r, QStringLiteral("NUMERO_PEDIDO")).toInt();
+      return p;
+    };
+    EXPECT_EQ(pedidos(), QList<int>({39, 38, 37}));
+    t.DBGrid1->OnTitleClick(t.DBGrid1, 0);
+    t.DBGrid1->OnTitleClick(t.DBGrid1, 0);
+    EXPECT_EQ(pedidos(), QList<int>({37, 38, 39}));
+    EXPECT_EQ(t.Q_Pedidos.sql().lines().filter(QRegularExpression(QStringLiteral("^ORDER BY"))),
+              QStringList({QStringLiteral("ORDER BY \"NUMERO_PEDIDO\"")}));
     t.B_Sair->Click();
   });
 }
