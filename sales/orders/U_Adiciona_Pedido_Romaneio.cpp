@@ -23,13 +23,20 @@ namespace {
 QString texto(const char* s) { return QString::fromUtf8(s); }
 
 // An order's value: each item rounded to cents; a unit item by its weight when its product is sold
-// by the kilo, else by the quantity shipped (or ordered).
-const char* kValorTotal =
-    "(SELECT SUM(ROUND(CASE WHEN IT.TIPO_UNIDADE_MEDIDA = 'U' THEN CASE WHEN NVL(PR.CODIGO_UNIDADE_PESO, PR.CODIGO_UNIDADE_MEDIDA) = 'KG'"
-    " THEN IT.QUANTIDADE * PR.PESO_BRUTO * IT.VALOR_UNITARIO ELSE DECODE(NVL(IT.QUANTIDADE_EXPEDIDO, 0), 0, IT.QUANTIDADE,"
-    " IT.QUANTIDADE_EXPEDIDO) * IT.VALOR_UNITARIO END ELSE IT.QUANTIDADE * IT.VALOR_UNITARIO END, 2))"
-    " FROM ZORDA_VEN.ITEM_PEDIDO IT, ZORDA_VEN.PRODUTO PR WHERE PR.SEQUENCIAL_PRODUTO = IT.SEQUENCIAL_PRODUTO"
-    " AND IT.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO)";
+// by the kilo, else by the quantity shipped (or ordered). The load grid (`naCarga`) counts a unit
+// item only once something of it was shipped; the loading-order screen (`soMedida`) tests the
+// product's unit of measure alone.
+QString valorTotal(bool naCarga, bool soMedida) {
+  const QString unidade = soMedida ? QStringLiteral("PR.CODIGO_UNIDADE_MEDIDA") : QStringLiteral("NVL(PR.CODIGO_UNIDADE_PESO, PR.CODIGO_UNIDADE_MEDIDA)");
+  const QString expedido = naCarga || soMedida ? QStringLiteral("DECODE(IT.QUANTIDADE_EXPEDIDO, 0, IT.QUANTIDADE, IT.QUANTIDADE_EXPEDIDO)")
+                                               : QStringLiteral("DECODE(NVL(IT.QUANTIDADE_EXPEDIDO, 0), 0, IT.QUANTIDADE, IT.QUANTIDADE_EXPEDIDO)");
+  QString s = QStringLiteral("(SELECT SUM(ROUND(CASE WHEN IT.TIPO_UNIDADE_MEDIDA = 'U' THEN CASE WHEN ") + unidade +
+              QStringLiteral(" = 'KG' THEN IT.QUANTIDADE * PR.PESO_BRUTO * IT.VALOR_UNITARIO ELSE ") + expedido +
+              QStringLiteral(" * IT.VALOR_UNITARIO END ELSE IT.QUANTIDADE * IT.VALOR_UNITARIO END, 2))"
+                             " FROM ZORDA_VEN.ITEM_PEDIDO IT, ZORDA_VEN.PRODUTO PR WHERE PR.SEQUENCIAL_PRODUTO = IT.SEQUENCIAL_PRODUTO"
+                             " AND IT.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO)");
+  return naCarga ? QStringLiteral("NVL(") + s + QStringLiteral(", 0)") : s;
+}
 
 // The marchant orders: the representative's commission type passes the goods on ('R') and the
 // representative is the client.
@@ -38,7 +45,7 @@ const char* kZudozira =
     " WHERE ZR.CODIGO_REPRESENTANTE = Z.CODIGO_REPRESENTANTE AND ZT.ID_TIPO_COMISSAO = ZR.ID_TIPO_COMISSAO AND ZT.COMPOSICAO = 'R'"
     " AND ZC.CODIGO_CLIENTE = Z.CODIGO_CLIENTE AND ZR.ID_ENTIDADE = ZC.ID_ENTIDADE";
 
-QString colunasPedido() {
+QString colunasPedido(bool naCarga = false, bool soMedida = false) {
   return QStringLiteral(
              " P.*, E.CPF_CNPJ CGC_CLIENTE, E.NOME RAZAO_SOCIAL_CLIENTE, E.FANTASIA, E.BAIRRO, E.CEP, E.CIDADE, C.UF,"
              " TC.COMPOSICAO, DECODE(TC.COMPOSICAO, 'S', 'Padrão', 'O', 'Sobre Preço', 'R', 'Repasse', 'M', 'Margem') DESCRICAO_COMPOSICAO,"
@@ -50,7 +57,7 @@ QString colunasPedido() {
              " NVL((SELECT ECR.PEDIDO_MINIMO FROM ZORDA_FIN.ESPECIE_COBRANCA_REPRES ECR WHERE ECR.CODIGO_REPRESENTANTE ="
              " P.CODIGO_REPRESENTANTE AND ECR.ID_ESPECIE_COBRANCA = P.ID_ESPECIE_COBRANCA), 0) PEDIDO_MINIMO,"
              " ZORDA_VEN.CALCULA_PESO_ITENS_PEDIDO(P.SEQUENCIAL_PEDIDO) PESO_TOTAL_PEDIDO, ") +
-         QLatin1String(kValorTotal) + QStringLiteral(" VALOR_TOTAL");
+         valorTotal(naCarga, soMedida) + QStringLiteral(" VALOR_TOTAL");
 }
 
 }  // namespace
@@ -59,7 +66,7 @@ QString colunasPedido() {
 // offers open orders and those in situation R or E, always within the list's period.
 QString sqlPedidosCarregaveis(bool equipe, bool carregamento, bool filtroEntrega) {
   const QString tag = carregamento ? QStringLiteral("/*PRG# 6544*/") : QStringLiteral("/*PRG# 0231*/");
-  QString s = QStringLiteral("SELECT ") + tag + QStringLiteral(" T.* FROM (SELECT") + colunasPedido() + QStringLiteral(", (") +
+  QString s = QStringLiteral("SELECT ") + tag + QStringLiteral(" T.* FROM (SELECT") + colunasPedido(false, carregamento) + QStringLiteral(", (") +
               QLatin1String(kZudozira) + QStringLiteral(" AND Z.CODIGO_EMPRESA = P.CODIGO_EMPRESA AND Z.DATA_EMISSAO = P.DATA_EMISSAO"
                                                         " AND Z.SITUACAO <> 'C' AND Z.SEQUENCIAL_ROMANEIO IS NULL");
   s += equipe ? QStringLiteral(" AND Z.ID_EQUIPE_VENDA = P.ID_EQUIPE_VENDA")
@@ -101,13 +108,17 @@ QString sqlPedidosCarregaveis(bool equipe, bool carregamento, bool filtroEntrega
   return s;
 }
 
-namespace {
-
-QString pedidosDoRomaneio() {
-  return QStringLiteral("SELECT /*PRG# 0231*/ T.*, ROW_NUMBER() OVER (ORDER BY DECODE(T.ORDEM_CARREGAMENTO, 0, 9999, T.ORDEM_CARREGAMENTO),"
-                        " T.NUMERO_PEDIDO, T.DATA_EMISSAO, T.VALOR_TOTAL, T.CODIGO_CLIENTE, T.LOCAL_ENTREGA) POSICAO,"
-                        " SUM(T.ITEM_EXPEDIDO) OVER () QDTE_EXPEDIDO FROM (SELECT") +
-         colunasPedido() +
+// The orders of a load; the loading-order screen's (carregamento) put position 0 first and take each
+// order's own expedition lots.
+QString sqlPedidosDoRomaneio(bool carregamento) {
+  const QString ordem = carregamento ? QStringLiteral("T.ORDEM_CARREGAMENTO, T.NUMERO_PEDIDO, T.DATA_EMISSAO, T.VALOR_TOTAL, T.CODIGO_CLIENTE,"
+                                                      " T.FANTASIA, T.LOCAL_ENTREGA")
+                                     : QStringLiteral("DECODE(T.ORDEM_CARREGAMENTO, 0, 9999, T.ORDEM_CARREGAMENTO), T.NUMERO_PEDIDO,"
+                                                      " T.DATA_EMISSAO, T.VALOR_TOTAL, T.CODIGO_CLIENTE, T.LOCAL_ENTREGA");
+  return QStringLiteral("SELECT ") + (carregamento ? QStringLiteral("/*PRG# 6544*/") : QStringLiteral("/*PRG# 0231*/")) +
+         QStringLiteral(" T.*, ROW_NUMBER() OVER (ORDER BY ") + ordem + QStringLiteral(") POSICAO, ") +
+         (carregamento ? QStringLiteral("T.ITEM_EXPEDIDO") : QStringLiteral("SUM(T.ITEM_EXPEDIDO) OVER ()")) +
+         QStringLiteral(" QDTE_EXPEDIDO FROM (SELECT") + colunasPedido(true, carregamento) +
          QStringLiteral(", (SELECT COUNT(*) FROM ZORDA_VEN.ITEM_PEDIDO_LOTE L, ZORDA_VEN.ITEM_PEDIDO I WHERE L.SEQUENCIAL_ITEM_PEDIDO ="
                         " I.SEQUENCIAL_ITEM_PEDIDO AND I.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO) ITEM_EXPEDIDO,"
                         " COUNT(*) OVER () QUANTIDADE_REGISTROS, (") +
@@ -119,6 +130,8 @@ QString pedidosDoRomaneio() {
                         " WHERE P.CODIGO_EMPRESA = :CODIGO_EMPRESA AND P.SEQUENCIAL_ROMANEIO = :ROMANEIO) T\n"
                         "ORDER BY POSICAO");
 }
+
+namespace {
 
 TColumn col(const char* campo, const char* titulo, const char* formato = nullptr) {
   TColumn c;
@@ -238,7 +251,7 @@ TF_AdicionaPedidoRomaneio::TF_AdicionaPedidoRomaneio(TComponent* owner) : TF_Sin
   Q_PedidosRegiao.sql().setText(sqlPedidosCarregaveis(false, false));
   Q_PedidoEquipeFiltroData.sql().setText(sqlPedidosCarregaveis(true, false, true));
   Q_PedidoRegiaoFiltroData.sql().setText(sqlPedidosCarregaveis(false, false, true));
-  Q_Pedido_Romaneio.sql().setText(pedidosDoRomaneio());
+  Q_Pedido_Romaneio.sql().setText(sqlPedidosDoRomaneio(false));
   Q_Pedidos.beforeOpen = [this](DataSet&) {
     if (!lista().Q_VerificaPermissao.isActive())
       lista().BuscaPermissaoUsuario();

@@ -17,6 +17,8 @@ using zorda::ui::TComponent;
 // With `filtroEntrega`, the delivery-date variant: the emission period always applies, the delivery
 // date lies between :DATA_INICIAL_FILTRO and :DATA_FINAL_FILTRO, and the list's hand-over is not read.
 QString sqlPedidosCarregaveis(bool equipe, bool carregamento, bool filtroEntrega = false);
+// The orders of the load on screen (:CODIGO_EMPRESA, :ROMANEIO), of the load screen or the loading-order one.
+QString sqlPedidosDoRomaneio(bool carregamento);
 
 class TF_AdicionaPedidoRomaneio : public zorda::framework::TF_Single_Form5 {
  public:

@@ -46,8 +46,7 @@ TF_AdicionaPedidoRomaneioCarregamento::TF_AdicionaPedidoRomaneioCarregamento(TCo
   lbA->setVisible(false);
   Q_Pedidos.beforeOpen = nullptr;
   // Each order's own expedition lots decide whether it may leave the load.
-  Q_Pedido_Romaneio.sql().setText(Q_Pedido_Romaneio.sql().text().replace(QStringLiteral("SUM(T.ITEM_EXPEDIDO) OVER () QDTE_EXPEDIDO"),
-                                                                         QStringLiteral("T.ITEM_EXPEDIDO QDTE_EXPEDIDO")));
+  Q_Pedido_Romaneio.sql().setText(sqlPedidosDoRomaneio(true));
 }
 
 void TF_AdicionaPedidoRomaneioCarregamento::FormShow(TComponent* Sender) {

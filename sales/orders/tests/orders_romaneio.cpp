@@ -317,6 +317,28 @@ TEST_F(OrdersRomaneioTest, NomeDoClienteEOrdenacaoPorTitulo) {
   });
 }
 
+// A unit item counts in the order grid by its ordered quantity, in the load grid only once something
+// of it was shipped.
+TEST_F(OrdersRomaneioTest, ValorNaCargaPeloExpedido) {
+  exec("UPDATE ZORDA_VEN.ITEM_PEDIDO SET TIPO_UNIDADE_MEDIDA = 'U', QUANTIDADE_EXPEDIDO = NULL WHERE SEQUENCIAL_PEDIDO = 1");
+  exec("UPDATE ZORDA_VEN.ITEM_PEDIDO SET TIPO_UNIDADE_MEDIDA = 'U', QUANTIDADE_EXPEDIDO = 4 WHERE SEQUENCIAL_PEDIDO = 2");
+  naTela([&](TF_AdicionaPedidoRomaneio& t) {
+    const auto valores = [](const zorda::ui::TDBGrid& g) {
+      QStringList v;
+      for (int r = 0; r < g.rowCount(); ++r)
+        v << g.rowValue(r, QStringLiteral("SEQUENCIAL_PEDIDO")).toString() + QLatin1Char('=') +
+                 QString::number(g.rowValue(r, QStringLiteral("VALOR_TOTAL")).toDouble());
+      return v.join(QLatin1Char(' '));
+    };
+    EXPECT_EQ(valores(*t.DBGrid1), QStringLiteral("1=50 2=20 3=50"));
+    t.DBGrid1->SelectAll();
+    t.b_Adiciona->Click();
+    EXPECT_EQ(valores(*t.DBGrid2), QStringLiteral("1=0 2=20 3=50"));
+    t.b_Remove_Todos->Click();
+    t.B_Sair->Click();
+  });
+}
+
 // Companies with a loading order get the other load screen.
 TEST_F(OrdersRomaneioTest, OrdemDeCarregamento) {
   exec("UPDATE ZORDA_VEN.PARAMETROS SET UTILIZA_ORDEM_CARREGAMENTO = 1, UTILIZA_ORDEM_ENTREGA = 1");
