@@ -3,6 +3,7 @@
 #include "framework/DataModule_Library.h"
 #include "framework/U_ZORDA.h"
 #include "framework/globallib/BlocoSQL.h"
+#include "framework/globallib/Preferencias.h"
 #include "framework/services/U_SEFAZ.h"
 #include "platform/ui/messages.h"
 #include "sales/orders/U_DigitacaoPedidoDetalhe.h"
@@ -51,28 +52,125 @@ QColor corSituacaoPedido(const QString& s) {
 TF_DigitacaoPedido::TF_DigitacaoPedido(TComponent* owner) : TF_EntryGrid5(owner, QStringLiteral("F_DigitacaoPedido")) {
   setCaption(texto("Digitação Pedido Venda"));
   auto* layout = new QVBoxLayout(ClientArea);
-  auto* busca = new QHBoxLayout;
-  cbEmpresa = new TComboBox(this, ClientArea, QStringLiteral("cbEmpresa"));
-  Data = new TDateTimePicker(this, ClientArea, QStringLiteral("Data"));
-  DataFinal = new TDateTimePicker(this, ClientArea, QStringLiteral("DataFinal"));
-  edtRegiaoVenda = new TEdit(this, ClientArea, QStringLiteral("edtRegiaoVenda"));
-  lblRegiaoVenda = new TLabel(this, ClientArea, QStringLiteral("lblRegiaoVenda"), QString());
-  edtEquipeVenda = new TEdit(this, ClientArea, QStringLiteral("edtEquipeVenda"));
-  lblEquipeVenda = new TLabel(this, ClientArea, QStringLiteral("lblEquipeVenda"), QString());
-  pnlAguardandoLiberacao = new TPanel(this, ClientArea, QStringLiteral("pnlAguardandoLiberacao"));
-  ckbSomenteAguardandoLiberacao = new TCheckBox(this, pnlAguardandoLiberacao, QStringLiteral("ckbSomenteAguardandoLiberacao"),
-                                                texto("Somente Pedidos aguardando li&beração de preço"));
-  for (QWidget* w : std::initializer_list<QWidget*>{cbEmpresa, Data, DataFinal, edtRegiaoVenda, lblRegiaoVenda, edtEquipeVenda,
-                                                    lblEquipeVenda, pnlAguardandoLiberacao})
+  pnTop = new TPanel(this, ClientArea, QStringLiteral("pnTop"));
+  auto* busca = new QHBoxLayout(pnTop);
+  ComboEmpresa = new TComboBox(this, pnTop, QStringLiteral("ComboEmpresa"));
+  ComboPeriodo = new TComboBox(this, pnTop, QStringLiteral("ComboPeriodo"));
+  ComboPeriodo->setItems({QStringLiteral("Hoje"), QStringLiteral("Ontem"), QStringLiteral("Esta Semana"), QStringLiteral("Semana Passada"),
+                          texto("Este Mês"), texto("Mês Passado"), QStringLiteral("Periodo Personalizado")});
+  ComboPeriodo->setItemIndex(0);
+  pnData = new TPanel(this, pnTop, QStringLiteral("pnData"));
+  auto* datas = new QHBoxLayout(pnData);
+  Data = new TDateTimePicker(this, pnData, QStringLiteral("Data"));
+  DataFinal = new TDateTimePicker(this, pnData, QStringLiteral("DataFinal"));
+  datas->addWidget(Data);
+  datas->addWidget(new TLabel(this, pnData, QStringLiteral("lbA"), QStringLiteral("a")));
+  datas->addWidget(DataFinal);
+  pnData->setVisible(false);
+  ComboTipoData = new TComboBox(this, pnTop, QStringLiteral("ComboTipoData"));
+  ComboTipoData->setItems({QStringLiteral("Emitidos"), QStringLiteral("Faturados")});
+  ComboTipoData->setItemIndex(0);
+  ComboCampo = new TComboBox(this, pnTop, QStringLiteral("ComboCampo"));
+  ComboCampo->setItems({texto("Número Pedido"), QStringLiteral("Categoria"), QStringLiteral("Romaneio"), QStringLiteral("Cliente"),
+                        QStringLiteral("CNPJ/CPF Cliente"), QStringLiteral("Equipe de Venda"), texto("Região de Venda")});
+  ComboCampo->setItemIndex(0);
+  ComboOperador = new TComboBox(this, pnTop, QStringLiteral("ComboOperador"));
+  ComboOperador->setItems({QStringLiteral("Contendo"), QStringLiteral("Iniciado"), QStringLiteral("Finalizado"), QStringLiteral("="),
+                           QStringLiteral("<"), QStringLiteral("<="), QStringLiteral(">"), QStringLiteral(">="), QStringLiteral("<>")});
+  ComboOperador->setItemIndex(3);
+  Word_Search = new TEdit(this, pnTop, QStringLiteral("Word_Search"));
+  auto painelPesquisa = [&](const char* painel, const char* botao, const char* rotulo, TPanel*& p, TSpeedButton*& b, TLabel*& l) {
+    p = new TPanel(this, pnTop, QLatin1String(painel));
+    auto* h = new QHBoxLayout(p);
+    b = new TSpeedButton(this, p, QLatin1String(botao), QStringLiteral("..."));
+    l = new TLabel(this, p, QLatin1String(rotulo), QString());
+    h->addWidget(b);
+    h->addWidget(l);
+    p->setVisible(false);
+  };
+  painelPesquisa("pnPesqCliente", "B_PesqCliente", "lbCliente", pnPesqCliente, B_PesqCliente, lbCliente);
+  painelPesquisa("pnPesqEquipeVendas", "B_PesqEquipeVendas", "lbEquipeVendas", pnPesqEquipeVendas, B_PesqEquipeVendas, lbEquipeVendas);
+  painelPesquisa("pnPesqRegiaoVenda", "B_PesqRegiaoVenda", "lbRegiaoVenda", pnPesqRegiaoVenda, B_PesqRegiaoVenda, lbRegiaoVenda);
+  pnl_aguardando_liberacao_preco = new TPanel(this, pnTop, QStringLiteral("pnl_aguardando_liberacao_preco"));
+  cb_somente_aguardando_liberacao = new TCheckBox(this, pnl_aguardando_liberacao_preco, QStringLiteral("cb_somente_aguardando_liberacao"),
+                                                  texto("Somente Pedidos aguardando li&beração de preço"));
+  (new QHBoxLayout(pnl_aguardando_liberacao_preco))->addWidget(cb_somente_aguardando_liberacao);
+  for (QWidget* w : std::initializer_list<QWidget*>{ComboEmpresa, ComboPeriodo, pnData, ComboTipoData, ComboCampo, ComboOperador,
+                                                    Word_Search, pnPesqCliente, pnPesqEquipeVendas, pnPesqRegiaoVenda,
+                                                    pnl_aguardando_liberacao_preco})
     busca->addWidget(w);
-  layout->addLayout(busca);
-  cxGridPedidos = new TDBGrid(this, ClientArea, QStringLiteral("cxGridPedidos"));
-  cxGridPedidos->setDataSource(&DS_MainTable);
-  layout->addWidget(cxGridPedidos);
-  B_Cancela = new TSpeedButton(this, ToolBar1, QStringLiteral("B_Cancela"), QStringLiteral("&Cancela"));
-  ToolBar1->addControl(B_Cancela);
-  B_Carregamento = new TSpeedButton(this, ToolBar1, QStringLiteral("B_Carregamento"), QStringLiteral("&Romaneio"));
-  ToolBar1->addControl(B_Carregamento);
+  layout->addWidget(pnTop);
+
+  gbSituacoes = new TGroupBox(this, ClientArea, QStringLiteral("gbSituacoes"));
+  auto* situacoes = new QHBoxLayout(gbSituacoes);
+  auto caixa = [&](const char* nome, const char* caption, const char* situacao) {
+    auto* c = new TCheckBox(this, gbSituacoes, QLatin1String(nome), texto(caption));
+    c->setChecked(true);
+    if (situacao) {
+      QPalette pal = c->palette();
+      pal.setColor(QPalette::WindowText, corSituacaoPedido(texto(situacao)));
+      c->setPalette(pal);
+      c->OnClick = [this, c](TComponent*) { situacaoClick(c); };
+    }
+    situacoes->addWidget(c);
+    return c;
+  };
+  cbIncompletos = caixa("cbIncompletos", " Incompletos", "Incompleto");
+  cbPendentes = caixa("cbPendentes", " Pendentes", "Pendente");
+  cbAprovados = caixa("cbAprovados", " Aprovados", "Aprovado");
+  cbEmExpedicao = caixa("cbEmExpedicao", " Em Expedição", "Em Expedição");
+  cbFaturados = caixa("cbFaturados", " Faturados", "Faturado");
+  cbCancelados = caixa("cbCancelados", " Cancelados", "Cancelado");
+  cbReprovados = caixa("cbReprovados", " Reprovados", "Reprovado");
+  cbExpedidos = caixa("cbExpedidos", " Expedidos", "Expedido");
+  cbTodasSituacoes = caixa("cbTodasSituacoes", " &Todas Situações ", nullptr);
+  cbTodasSituacoes->OnClick = [this](TComponent*) { TodasSituacoesClick(); };
+  layout->addWidget(gbSituacoes);
+
+  view_Pedido = new TcxGridDBBandedTableView(this, ClientArea, QStringLiteral("view_Pedido"));
+  view_Pedido->setDataSource(&DS_MainTable);
+  view_ItemPedido = new TcxGridDBBandedTableView(this, ClientArea, QStringLiteral("view_ItemPedido"));
+  view_ItemPedido->setDataSource(&DS_ItemPedido);
+  layout->addWidget(view_Pedido, 3);
+  layout->addWidget(view_ItemPedido, 1);
+  cxGridBandTV = view_Pedido;
+  configuraGrade();
+
+  pnlBottom = new TPanel(this, ClientArea, QStringLiteral("pnlBottom"));
+  auto* rodape = new QHBoxLayout(pnlBottom);
+  auto dica = [&](const char* nome, const char* hint) {
+    auto* b = new TSpeedButton(this, pnlBottom, QLatin1String(nome), QString());
+    b->setHint(texto(hint));
+    b->setText(texto(hint));
+    rodape->addWidget(b);
+    return b;
+  };
+  btnSelecionarTodos = dica("btnSelecionarTodos", "Selecionar Todos");
+  btnDesmarcarTodos = dica("btnDesmarcarTodos", "Desmarcar Todos");
+  btnInverterSelecao = dica("btnInverterSelecao", "Inverter Seleção");
+  btnExportarExcel = dica("btnExportarExcel", "Exportar para Excel");
+  btnExpandir = dica("btnExpandir", "Expandir Ítens");
+  btnRetrair = dica("btnRetrair", "Retrair Ítens");
+  cxButton1 = new TcxButton(this, pnlBottom, QStringLiteral("cxButton1"), QString());
+  cxButton1->setVisible(false);
+  rodape->addWidget(cxButton1);
+  layout->addWidget(pnlBottom);
+  Panel1 = new TPanel(this, ClientArea, QStringLiteral("Panel1"));
+  auto* comandos = new QHBoxLayout(Panel1);
+  B_Carregamento = new TSpeedButton(this, Panel1, QStringLiteral("B_Carregamento"), QStringLiteral("&Gerar Romaneio"));
+  B_Cancela = new TSpeedButton(this, Panel1, QStringLiteral("B_Cancela"), QStringLiteral("&Cancela"));
+  B_Cancela->setHint(QStringLiteral("Cancelar Pedido"));
+  B_MoverPedido = new TSpeedButton(this, Panel1, QStringLiteral("B_MoverPedido"), QStringLiteral("&Mover"));
+  B_MoverPedido->setHint(QStringLiteral("Mover o pedido para outra Empresa"));
+  for (QWidget* w : std::initializer_list<QWidget*>{B_Carregamento, B_Cancela, B_MoverPedido})
+    comandos->addWidget(w);
+  layout->addWidget(Panel1);
+  B_Pesquisa_Principal->setText(QStringLiteral("Est&oque"));
+  B_Pesquisa_Principal->setVisible(true);
+  B_Exclui->setVisible(false);
+  Localiza1 = new zorda::ui::TMenuItem(this, PopupMenu1, QStringLiteral("Localiza1"), QStringLiteral("Localiza"));
+  Estoque1 = new zorda::ui::TMenuItem(this, PopupMenu1, QStringLiteral("Estoque1"), QStringLiteral("Estoque"));
+  conectaComandos();
 
   MainTable->sql().setText(sql::mainTable());
   UPD_MainTable.modifySql().setText(sql::modificaPedido());
@@ -102,11 +200,6 @@ TF_DigitacaoPedido::TF_DigitacaoPedido(TComponent* owner) : TF_EntryGrid5(owner,
   Q_Parametros.sql().setText(QString::fromUtf8(sql::parametros));
   Q_VerificaPermissao.sql().setText(QString::fromUtf8(sql::verificaPermissao));
   Q_Funcionario.sql().setText(QString::fromUtf8(sql::funcionario));
-  cbEmpresa->OnChange = [this](TComponent*) {
-    const int i = cbEmpresa->ItemIndex();
-    if (Q_Empresa.isActive() && i >= 0 && i < Q_Empresa.recordCount())
-      Q_Empresa.setRecNo(i + 1);
-  };
 }
 
 TF_DigitacaoPedido::~TF_DigitacaoPedido() {
@@ -117,8 +210,6 @@ double TF_DigitacaoPedido::empresaSelecionada() const {
   return Q_Empresa.isActive() && !Q_Empresa.isEmpty() ? Q_Empresa.fieldByName(QStringLiteral("CODIGO_EMPRESA")).asFloat() : 0;
 }
 
-QString TF_DigitacaoPedido::RegVenda() const { return edtRegiaoVenda->text(); }
-QString TF_DigitacaoPedido::EqpVenda() const { return edtEquipeVenda->text(); }
 
 void TF_DigitacaoPedido::FormCreate(TComponent* Sender) {
   TF_EntryGrid5::FormCreate(Sender);
@@ -130,9 +221,9 @@ void TF_DigitacaoPedido::FormCreate(TComponent* Sender) {
   QStringList nomes;
   for (Q_Empresa.first(); !Q_Empresa.eof(); Q_Empresa.next())
     nomes << Q_Empresa.fieldByName(QStringLiteral("RAZAO_SOCIAL")).asString();
-  cbEmpresa->setItems(nomes);
+  ComboEmpresa->setItems(nomes);
   if (Q_Empresa.locate(QStringLiteral("CODIGO_EMPRESA"), empresa))
-    cbEmpresa->setItemIndex(Q_Empresa.recNo() - 1);
+    ComboEmpresa->setItemIndex(Q_Empresa.recNo() - 1);
   F_SEFAZ_ = zorda::ui::create<zorda::framework::services::TF_SEFAZ>(this);
   zorda::framework::services::F_SEFAZ = F_SEFAZ_;
   validarGravacaoPedido = true;
@@ -166,9 +257,14 @@ void TF_DigitacaoPedido::FormShow(TComponent* Sender) {
   }
   Q_Funcionario.close();
   Q_Funcionario.open();
-  ckbSomenteAguardandoLiberacao->setChecked(false);
-  pnlAguardandoLiberacao->setVisible(!Q_Funcionario.isEmpty() && Q_Funcionario.field(0).asInteger() == 1);
+  cb_somente_aguardando_liberacao->setChecked(false);
+  pnl_aguardando_liberacao_preco->setVisible(!Q_Funcionario.isEmpty() && Q_Funcionario.field(0).asInteger() == 1);
   ChamadaTelaDetalhe = false;
+  try {
+    LePreferenciaUsuario(Name(), gbSituacoes);
+  } catch (...) {
+    // A preference that cannot be read leaves the boxes as they are.
+  }
 }
 
 void TF_DigitacaoPedido::FormDestroy(TComponent* Sender) {
@@ -208,7 +304,7 @@ void TF_DigitacaoPedido::MainTableAfterInsert(DataSet& ds) {
     campo("CODIGO_EQUIPE_VENDA").setValue(equipe);
     campo("ID_EQUIPE_VENDA").setValue(RetornaValor(QStringLiteral("ZORDA_VEN.EQUIPE_VENDA"), QStringLiteral("ID_EQUIPE_VENDA"),
                                                    QStringLiteral("CODIGO_EQUIPE_VENDA"), QString(), equipe));
-    campo("DESCRICAO_EQUIPE_VENDA").setValue(lblEquipeVenda->text());
+    campo("DESCRICAO_EQUIPE_VENDA").setValue(lbEquipeVendas->text());
   }
   const QDateTime agora = RetornaDataServidor();
   const QDate hoje = agora.date();
@@ -221,7 +317,7 @@ void TF_DigitacaoPedido::MainTableAfterInsert(DataSet& ds) {
   campo("PERCENTUAL_RECEBIMENTO").setValue(QStringLiteral("0"));
   campo("NUMERO_PEDIDO").setValue(pedido);
   campo("ORDEM_CARREGAMENTO").setValue(0);
-  campo("REGIAO_VENDA").setValue(lblRegiaoVenda->text());
+  campo("REGIAO_VENDA").setValue(lbRegiaoVenda->text());
   campo("TIPO_FRETE").setValue(QStringLiteral("C"));
   for (const char* c : {"DESCONTO_PROMOCIONAL", "DESCONTO_ESPECIAL", "DESCONTO_DUPLICATA", "PEDIDO_PLATAFORMA", "VALOR_FRETE",
                         "DISTRIBUICAO_REDE", "FECHADO", "COBRAR_FRETE_VENDA", "REENTREGA"})
@@ -418,6 +514,9 @@ void TF_DigitacaoPedido::MainTableAfterOpen(DataSet& ds) {
   ds.fieldByName(QStringLiteral("DESCONTO_PROMOCIONAL")).setDisplayFormat(QStringLiteral(",0.000000"));
   for (const char* c : {"DESCONTO_ESPECIAL", "DESCONTO_DUPLICATA", "VALOR_FRETE"})
     ds.fieldByName(QString::fromLatin1(c)).setDisplayFormat(QStringLiteral(",0.00"));
+  // A tick of the grid's "Imprime" mark posts at once, without the order's validation.
+  if (zorda::data::Field* marca = ds.findField(QStringLiteral("SELECIONA")))
+    marca->onChange = [this](zorda::data::Field&) { vSelecao = true; };
   carregaItensPedidos();
 }
 
@@ -447,9 +546,14 @@ void TF_DigitacaoPedido::Q_ItemPedidoBeforeOpen(DataSet&) {
 void TF_DigitacaoPedido::Q_ObservacoesAfterPost(DataSet&) { Q_Observacoes.applyUpdates(); }
 
 void TF_DigitacaoPedido::Q_EmpresaAfterOpen(DataSet&) {
-  if (cxGridPedidos) {
+  if (view_Pedido) {
     const bool razao = !Q_Empresa.isEmpty() && Q_Empresa.fieldByName(QStringLiteral("TIPO_NOME_CLIENTE")).asString() == QStringLiteral("R");
     Q_EmpresaTituloNome = razao ? texto("Razão Social") : QStringLiteral("Nome Fantasia");
+    std::vector<zorda::ui::TColumn> colunas = view_Pedido->Columns;
+    for (zorda::ui::TColumn& c : colunas)
+      if (c.FieldName == QStringLiteral("NOME_CLIENTE"))
+        c.Title = Q_EmpresaTituloNome;
+    view_Pedido->setColumns(std::move(colunas));
   }
   Q_EmpresaAfterScroll(Q_Empresa);
 }

@@ -16,6 +16,7 @@
 #include <QColor>
 #include <QDate>
 #include <QDateTime>
+#include <utility>
 
 namespace zorda::framework::services {
 class TF_SEFAZ;
@@ -38,18 +39,44 @@ class ZORDA_ORDERS_EXPORT TF_DigitacaoPedido : public TF_EntryGrid5 {
   ~TF_DigitacaoPedido() override;
   const char* className() const override { return "TF_DigitacaoPedido"; }
 
-  zorda::ui::TComboBox* cbEmpresa;
+  // Search bar.
+  zorda::ui::TPanel* pnTop;
+  zorda::ui::TComboBox* ComboEmpresa;   // over Q_Empresa, in its row order
+  zorda::ui::TComboBox* ComboPeriodo;
+  zorda::ui::TPanel* pnData;
   zorda::ui::TDateTimePicker* Data;
   zorda::ui::TDateTimePicker* DataFinal;
-  zorda::ui::TEdit* edtRegiaoVenda;       // region typed in the search (RegVenda)
-  zorda::ui::TLabel* lblRegiaoVenda;      // its name
-  zorda::ui::TEdit* edtEquipeVenda;       // sales team typed in the search (EqpVenda)
-  zorda::ui::TLabel* lblEquipeVenda;      // its description
-  zorda::ui::TCheckBox* ckbSomenteAguardandoLiberacao;
-  zorda::ui::TPanel* pnlAguardandoLiberacao;
-  zorda::ui::TSpeedButton* B_Cancela;
+  zorda::ui::TComboBox* ComboTipoData;
+  zorda::ui::TComboBox* ComboCampo;
+  zorda::ui::TComboBox* ComboOperador;
+  zorda::ui::TEdit* Word_Search;
+  zorda::ui::TPanel* pnPesqCliente;
+  zorda::ui::TSpeedButton* B_PesqCliente;
+  zorda::ui::TLabel* lbCliente;
+  zorda::ui::TPanel* pnPesqEquipeVendas;
+  zorda::ui::TSpeedButton* B_PesqEquipeVendas;
+  zorda::ui::TLabel* lbEquipeVendas;
+  zorda::ui::TPanel* pnPesqRegiaoVenda;
+  zorda::ui::TSpeedButton* B_PesqRegiaoVenda;
+  zorda::ui::TLabel* lbRegiaoVenda;
+  zorda::ui::TPanel* pnl_aguardando_liberacao_preco;
+  zorda::ui::TCheckBox* cb_somente_aguardando_liberacao;
+  zorda::ui::TGroupBox* gbSituacoes;
+  // The eight situation boxes in their screen order and " &Todas Situações ".
+  zorda::ui::TCheckBox *cbIncompletos, *cbPendentes, *cbAprovados, *cbEmExpedicao, *cbFaturados, *cbCancelados, *cbReprovados,
+      *cbExpedidos, *cbTodasSituacoes;
+  // The grid: orders (view_Pedido) and the items of the focused order (view_ItemPedido).
+  zorda::ui::TcxGridDBBandedTableView* view_Pedido;
+  zorda::ui::TcxGridDBBandedTableView* view_ItemPedido;
+  // Bottom bars.
+  zorda::ui::TPanel* pnlBottom;
+  zorda::ui::TSpeedButton *btnSelecionarTodos, *btnDesmarcarTodos, *btnInverterSelecao, *btnExportarExcel, *btnExpandir, *btnRetrair;
+  zorda::ui::TPanel* Panel1;
   zorda::ui::TSpeedButton* B_Carregamento;
-  zorda::ui::TDBGrid* cxGridPedidos;
+  zorda::ui::TSpeedButton* B_Cancela;
+  zorda::ui::TSpeedButton* B_MoverPedido;
+  zorda::ui::TcxButton* cxButton1;  // saves the situation boxes as the user's preference (hidden)
+  zorda::ui::TMenuItem *Localiza1, *Estoque1;  // the grid's popup: search, stock balance
 
   zorda::data::Query Q_Observacoes;
   zorda::data::DataSource DS_Observacoes{&Q_Observacoes};
@@ -100,6 +127,53 @@ class ZORDA_ORDERS_EXPORT TF_DigitacaoPedido : public TF_EntryGrid5 {
   // The company chosen in the combo box (the current Q_Empresa row).
   double empresaSelecionada() const;
 
+  // The list's search and commands.
+  void B_LocalizaClick(zorda::ui::TComponent* Sender) override;
+  void B_AlteraClick(zorda::ui::TComponent* Sender) override;
+  void B_NovoClick(zorda::ui::TComponent* Sender);
+  void BuscaPermissaoUsuario();
+  void habilitaFiltrosPeriodo(bool on);
+  void marcaSelecaoPedidos(int valor);
+  void inverteSelecaoPedidos();
+  void ComboCampoCloseUp();
+  void Word_SearchExit();
+  void Word_SearchKeyDown(int& key);
+  void ComboEmpresaCloseUp();
+  void ComboPeriodoCloseUp();
+  void situacaoClick(zorda::ui::TCheckBox* box);
+  void TodasSituacoesClick();
+  void MainTableFocoMudou();
+  void expandeItens(bool expandir);
+  void salvaPreferenciaSituacoes();
+  // Moving, cancelling and deleting orders.
+  struct TRetornoPedido {
+    int idRoteirizador = 0;
+    int idRoteirizadorPedido = 0;
+  };
+  void B_MoverPedidoClick(zorda::ui::TComponent* Sender);
+  void B_CancelaClick(zorda::ui::TComponent* Sender);
+  void Cancela_Pedido(double sequencialPedido);
+  TRetornoPedido verificaPedidoTemRoteirizador(int empresa, int pedido);
+  void excluiPedidoRoteirizador(int empresa, int idRoteirizadorPedido);
+  void excluiPedido(int empresa, int pedido);
+  void excluiIntegracao(int empresa, int pedido);
+  void AtualizaListaPedidos();
+  // "&Gerar Romaneio": the right, then the listed orders handed over under key 2.
+  void B_CarregamentoClick(zorda::ui::TComponent* Sender);
+  void B_PrintClick(zorda::ui::TComponent* Sender) override;
+  // Loads: one freight modality per load (when the company asks for it), and the check of a client
+  // with overdue titles before its order joins a load (a supervisor may allow it).
+  bool ValidaTipoFretePedidoRomaneio(double pSequencialRomaneio);
+  bool validaClienteInadimplenteRomaneio(double codigoEmpresa, double codigoCliente);
+  void B_Pesquisa_PrincipalClick(zorda::ui::TComponent* Sender);
+  // The period of the search (DATA, DATA_FINAL) for a ComboPeriodo index on the day `hoje`.
+  static std::pair<QDate, QDate> periodoPesquisa(int periodo, const QDate& hoje, const QDate& data, const QDate& dataFinal);
+  // The situation condition of the ticked boxes (empty with none or all eight).
+  QString filtroSituacoes() const;
+  // The condition of the search value for the chosen field and operator (empty without a text);
+  // the value itself goes to :VALOR_PESQUISA.
+  QString filtroValor(QString& marcador, QString& valor) const;
+
   // The checks and corrections of an order header before it is written.
   void MainTableBeforePost(zorda::data::DataSet& DataSet);
   // The client's taxpayer-registry situation: "H" enabled, "B" blocked (block recorded), "N" not
@@ -128,6 +202,14 @@ class ZORDA_ORDERS_EXPORT TF_DigitacaoPedido : public TF_EntryGrid5 {
 
  private:
   zorda::framework::services::TF_SEFAZ* F_SEFAZ_ = nullptr;
+  bool ajustandoSituacoes_ = false;  // boxes set by code: their click handlers stay quiet
+  void abreEditor(bool novoPedido);
+  void configuraGrade();
+  void conectaComandos();
+  void pesquisaCliente();
+  void pesquisaEquipeVendas();
+  void pesquisaRegiaoVenda();
+  void habilitaCancelaPelaPermissao();
   void defineOrigemPedido();
   void verificaDataEntrega();
   void focaRepresentante();

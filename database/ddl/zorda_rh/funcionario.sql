@@ -48,6 +48,8 @@ CREATE TABLE ZORDA_RH.FUNCIONARIO (
   PERMITE_INF_QTDE_PALLET_ROMAN  NUMBER(1)     DEFAULT 0,  -- may type a load's pallet count
   PERMITE_FECHAMENTO_FRETE_VENDA NUMBER(1)     DEFAULT 0,  -- may calculate, alter and close a load's freight
   PERMITE_EXCLUIR_OCORRENCIA     NUMBER(1)     DEFAULT 0,  -- may delete the occurrences of payable titles
+  PERMITE_GERAR_ROM_TELA_PEDIDO  NUMBER(1)     DEFAULT 0,  -- may build loads from the order list
+  PERMITE_ALTERAR_ROM_INTEGRADO  NUMBER(1)     DEFAULT 0,  -- may change a load already sent to a route planner
   CONSTRAINT PK_FUNCIONARIO PRIMARY KEY (CODIGO_FUNCIONARIO),
   CONSTRAINT FK_FUNCIONARIO_EMPRESA FOREIGN KEY (CODIGO_EMPRESA)
     REFERENCES ZORDA_FIS.EMPRESA (CODIGO_EMPRESA)

@@ -1,0 +1,517 @@
+// Building a load from the order list: the listed orders handed over, orders added to a new load,
+// taken out again (the emptied load dropped), and the load sent to expedition.
+#include "framework/C_PesquisaGlobal.h"
+#include "sales/orders/U_Adiciona_Pedido_Romaneio.h"
+#include "sales/orders/U_DigitacaoPedidoSelecionaRomaneio.h"
+#include "sales/orders/U_Adiciona_Pedido_Romaneio_Carregamento.h"
+#include "sales/orders/tests/orderstest.h"
+
+#include <QApplication>
+#include <QRegularExpression>
+
+class OrdersRomaneioTest : public OrdersTest {
+ protected:
+  void SetUp() override {
+    OrdersTest::SetUp();
+    exec("UPDATE ZORDA_VEN.CATEGORIA_PEDIDO SET CONSULTA_SIT_CLIENTE_SEFAZ = 0");
+    for (int p : {1, 2, 3}) {
+      pedido(p, {"FECHADO=1", "CODIGO_MODALIDADE_FRETE=1"});
+      item(p * 10, p);
+    }
+    // Without ALTERAR_PEDIDOS a new load is always created, without asking.
+    funcionario({"PERMITE_GERAR_ROM_TELA_PEDIDO=1", "ALTERAR_PEDIDOS=0"});
+    criaLista();
+    lista->ComboPeriodo->setItemIndex(0);
+    lista->B_Localiza->Click();
+  }
+  // The load screen opened from "&Gerar Romaneio", `act` run on it.
+  void naTela(const std::function<void(TF_AdicionaPedidoRomaneio&)>& act) {
+    ScriptedMessages msgs;
+    msgs.expectModal(QStringLiteral("TF_AdicionaPedidoRomaneio"), [&](TForm& f) { act(dynamic_cast<TF_AdicionaPedidoRomaneio&>(f)); });
+    lista->B_CarregamentoClick(lista);
+    EXPECT_EQ(msgs.verify(), QString());
+  }
+  QString cargas() {
+    return committed("SELECT LISTAGG(SEQUENCIAL_PEDIDO || ':' || NVL(TO_CHAR(SEQUENCIAL_ROMANEIO), '-') || ':' || NVL(ORDEM_CARREGAMENTO, 0), ' ')"
+                     " WITHIN GROUP (ORDER BY SEQUENCIAL_PEDIDO) FROM ZORDA_VEN.PEDIDO");
+  }
+};
+
+TEST_F(OrdersRomaneioTest, AdicionaRemoveEEnvia) {
+  exec("UPDATE ZORDA_VEN.PARAMETROS SET UTILIZA_ORDEM_ENTREGA = 1");
+  // Only the listed orders are offered.
+  exec("UPDATE ZORDA_VEN.PEDIDO SET NUMERO_PEDIDO = 99 WHERE SEQUENCIAL_PEDIDO = 3");
+  lista->ComboCampo->setItemIndex(0);
+  lista->ComboOperador->setItemIndex(6);  // > 0 and < 99 would need two; "<>" 99 leaves 1 and 2
+  lista->ComboOperador->setItemIndex(8);
+  lista->Word_Search->setText(QStringLiteral("99"));
+  lista->B_Localiza->Click();
+  naTela([&](TF_AdicionaPedidoRomaneio& t) {
+    ASSERT_EQ(t.DBGrid1->rowCount(), 2);
+    EXPECT_FALSE(t.b_enviar->isEnabled());
+    t.DBGrid1->SelectAll();
+    t.b_Adiciona->Click();
+    EXPECT_TRUE(t.comRomaneio());
+    EXPECT_FALSE(t.B_Sair->isEnabled());
+    EXPECT_EQ(t.lbQuantidade->text(), QStringLiteral("2"));
+    const QString romaneio = t.sequencial_romaneio;
+    EXPECT_EQ(cargas(), QStringLiteral("1:%1:1 2:%1:2 3:-:0").arg(romaneio));
+    EXPECT_EQ(committed("SELECT USUARIO_VISTO || '|' || CODIGO_MODALIDADE_FRETE || '|' || NVL(TO_CHAR(EXPEDIDO), '-') FROM ZORDA_VEN.ROMANEIO"),
+              QStringLiteral("%1|1|0").arg(scalar("SELECT USER FROM DUAL")));
+    // "<" on the first: the other is renumbered 1.
+    t.DBGrid2->ClearSelection();
+    t.DBGrid2->selectRow(0);
+    t.b_Remove->Click();
+    EXPECT_EQ(cargas(), QStringLiteral("1:-:0 2:%1:1 3:-:0").arg(romaneio));
+    // Back in, then sent: the loading order reversed before the load is marked expedited.
+    t.DBGrid1->ClearSelection();
+    t.DBGrid1->selectRow(0);
+    t.b_Adiciona->Click();
+    EXPECT_EQ(cargas(), QStringLiteral("1:%1:2 2:%1:1 3:-:0").arg(romaneio));
+    t.Edit1->setText(QStringLiteral("Doca 3"));
+    t.b_enviar->Click();
+    EXPECT_EQ(cargas(), QStringLiteral("1:%1:1 2:%1:2 3:-:0").arg(romaneio));
+    EXPECT_EQ(committed("SELECT EXPEDIDO || '|' || OBSERVACOES FROM ZORDA_VEN.ROMANEIO"), QStringLiteral("1|Doca 3"));
+    EXPECT_FALSE(t.comRomaneio());
+    EXPECT_TRUE(t.B_Sair->isEnabled());
+    t.B_Sair->Click();
+  });
+}
+
+TEST_F(OrdersRomaneioTest, RemoverTudoApagaACargaEFaturadoRecusado) {
+  naTela([&](TF_AdicionaPedidoRomaneio& t) {
+    ASSERT_EQ(t.DBGrid1->rowCount(), 3);
+    t.DBGrid1->SelectAll();
+    t.b_Adiciona->Click();
+    ASSERT_TRUE(t.comRomaneio());
+    exec("UPDATE ZORDA_VEN.PEDIDO SET SITUACAO = 'F' WHERE SEQUENCIAL_PEDIDO = 2");
+    t.abreRomaneio();
+    ScriptedMessages msgs;
+    msgs.expectMessage(TMsgDlgType::mtError, QString::fromUtf8("Operação não Permitida! O Pedido (2), está Faturado!"));
+    t.b_Remove_Todos->Click();
+    EXPECT_EQ(msgs.verify(), QString());
+    EXPECT_EQ(committed("SELECT COUNT(*) FROM ZORDA_VEN.PEDIDO WHERE SEQUENCIAL_ROMANEIO IS NOT NULL"), QStringLiteral("3")) << "nothing changed";
+    exec("UPDATE ZORDA_VEN.PEDIDO SET SITUACAO = 'A' WHERE SEQUENCIAL_PEDIDO = 2");
+    t.abreRomaneio();
+    t.b_Remove_Todos->Click();
+    EXPECT_EQ(cargas(), QStringLiteral("1:-:0 2:-:0 3:-:0"));
+    EXPECT_EQ(committed("SELECT COUNT(*) FROM ZORDA_VEN.ROMANEIO"), QStringLiteral("0"));
+    EXPECT_FALSE(t.comRomaneio());
+    EXPECT_EQ(t.lbQuantidade->text(), QStringLiteral("0"));
+    t.B_Sair->Click();
+  });
+}
+
+TEST_F(OrdersRomaneioTest, FretesMisturadosNaoEnviam) {
+  exec("UPDATE ZORDA_VEN.PARAMETROS SET VALIDAR_TIPO_FRETE_ROMANEIO = 1");
+  exec("UPDATE ZORDA_VEN.PEDIDO SET CODIGO_MODALIDADE_FRETE = 2 WHERE SEQUENCIAL_PEDIDO = 3");
+  lista->Q_Parametros.close();
+  lista->Q_Parametros.open();
+  naTela([&](TF_AdicionaPedidoRomaneio& t) {
+    t.DBGrid1->SelectAll();
+    t.b_Adiciona->Click();
+    ScriptedMessages msgs;
+    msgs.expectMessage(QString::fromUtf8("Atenção!\nNão podem ser misturados em um mesmo Romaneio pedidos com Modalidades de Frete "
+                                         "diferentes. Verifique!"));
+    t.b_enviar->Click();
+    EXPECT_EQ(msgs.verify(), QString());
+    EXPECT_EQ(committed("SELECT NVL(EXPEDIDO, 0) FROM ZORDA_VEN.ROMANEIO"), QStringLiteral("0"));
+    // Closing with the load on screen, answered No: every order leaves and the load goes.
+    msgs.expectMessage(TMsgDlgType::mtConfirmation, QString::fromUtf8("Deseja enviar o romaneio gerado para expedição ?"), mrNo);
+    t.Close();
+    EXPECT_EQ(msgs.verify(), QString());
+    EXPECT_EQ(committed("SELECT COUNT(*) FROM ZORDA_VEN.ROMANEIO"), QStringLiteral("0"));
+  });
+}
+
+TEST_F(OrdersRomaneioTest, SemPermissao) {
+  funcionario();
+  ScriptedMessages msgs;
+  msgs.expectMessage(TMsgDlgType::mtWarning, QString::fromUtf8("Atenção! Usuário sem permissão para gerar romaneio! Verifique!"));
+  lista->B_CarregamentoClick(lista);
+  EXPECT_EQ(msgs.verify(), QString());
+}
+
+TEST_F(OrdersRomaneioTest, EscolhidoNoSeletorRecebeDepoisDoMaior) {
+  funcionario({"PERMITE_GERAR_ROM_TELA_PEDIDO=1", "ALTERAR_PEDIDOS=1"});
+  exec("INSERT INTO ZORDA_VEN.ROMANEIO (SEQUENCIAL_ROMANEIO, CODIGO_EMPRESA, DATA, SEQUENCIAL_REGIAO_VENDA, USUARIO_VISTO, EXPEDIDO)"
+       " VALUES (500, 1, SYSDATE, 1, USER, 0)");
+  exec("UPDATE ZORDA_VEN.PEDIDO SET SEQUENCIAL_ROMANEIO = 500, ORDEM_CARREGAMENTO = 4 WHERE SEQUENCIAL_PEDIDO = 3");
+  lista->B_Localiza->Click();
+  naTela([&](TF_AdicionaPedidoRomaneio& t) {
+    ASSERT_EQ(t.DBGrid1->rowCount(), 2);
+    t.DBGrid1->SelectAll();
+    ScriptedMessages msgs;
+    msgs.expectMessage(TMsgDlgType::mtConfirmation, QStringLiteral("Deseja gerar um novo romaneio? "), mrNo);
+    msgs.expectModal(QStringLiteral("TF_DigitacaoPedidoSelecionaRomaneio"), [&](TForm& f) {
+      auto& p = dynamic_cast<TF_DigitacaoPedidoSelecionaRomaneio&>(f);
+      p.NumEdit1->setValue(777);
+      msgs.expectMessage(TMsgDlgType::mtInformation, QString::fromUtf8("Atenção! Romaneio não encontrado."));
+      p.B_Sair->Click();
+      EXPECT_TRUE(p.isVisible()) << "stays open";
+      p.NumEdit1->setValue(500);
+      p.B_Sair->Click();
+    });
+    t.b_Adiciona->Click();
+    EXPECT_EQ(msgs.verify(), QString());
+    EXPECT_TRUE(t.existe_romaneio);
+    EXPECT_EQ(cargas(), QStringLiteral("1:500:5 2:500:6 3:500:4"));
+    // Nothing loadable is left; closing with the load on screen asks, and Yes sends it.
+    t.abrePedidos();
+    EXPECT_EQ(t.DBGrid1->rowCount(), 0);
+    t.B_Sair->setEnabled(true);
+    msgs.expectMessage(TMsgDlgType::mtConfirmation, QString::fromUtf8("Deseja enviar o romaneio gerado para expedição ?"), mrYes);
+    t.Close();
+    EXPECT_EQ(msgs.verify(), QString());
+  });
+  EXPECT_EQ(committed("SELECT EXPEDIDO FROM ZORDA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = 500"), QStringLiteral("1"));
+}
+
+TEST_F(OrdersRomaneioTest, SeletorFechadoPelaMolduraCancela) {
+  funcionario({"PERMITE_GERAR_ROM_TELA_PEDIDO=1", "ALTERAR_PEDIDOS=1"});
+  lista->B_Localiza->Click();
+  naTela([&](TF_AdicionaPedidoRomaneio& t) {
+    t.DBGrid1->SelectAll();
+    ScriptedMessages msgs;
+    msgs.expectMessage(TMsgDlgType::mtConfirmation, QStringLiteral("Deseja gerar um novo romaneio? "), mrNo);
+    msgs.expectModal(QStringLiteral("TF_DigitacaoPedidoSelecionaRomaneio"), [](TForm& f) { f.Close(); });
+    t.b_Adiciona->Click();
+    EXPECT_EQ(msgs.verify(), QString());
+    EXPECT_FALSE(t.comRomaneio());
+    EXPECT_EQ(cargas(), QStringLiteral("1:-:0 2:-:0 3:-:0"));
+    t.B_Sair->Click();
+  });
+}
+
+// A client with an overdue title: No leaves its order out, the others join the new load.
+TEST_F(OrdersRomaneioTest, ClienteInadimplenteFicaForaComNao) {
+  exec("UPDATE ZORDA_VEN.PARAMETROS SET VALIDA_CLIENTE_DEV_ROMANEIO = 1");
+  exec("INSERT INTO ZORDA_FIN.ESPECIE_COBRANCA (ID_ESPECIE_COBRANCA, DESCRICAO, TIPO) VALUES (7, 'Carteira', 'CA')");
+  exec("INSERT INTO ZORDA_FIN.CLIENTE (CODIGO_CLIENTE, NOME, RAZAO_SOCIAL, ID_ENTIDADE, UF, SEQUENCIAL_SITUACAO_CLIENTE)"
+       " VALUES (901, 'Devedor', 'Devedor Ltda', 2, 'MT', 1)");
+  exec("INSERT INTO ZORDA_FIN.CLIENTE_REPRESENTANTE (CODIGO_CLIENTE, CODIGO_REPRESENTANTE) VALUES (901, 1)");
+  exec("INSERT INTO ZORDA_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, CODIGO_CLIENTE, CODIGO_EMPRESA_LOCAL, NUMERO_TITULO,"
+       " DATA_VENCIMENTO, VALOR, ID_ESPECIE_COBRANCA) VALUES (1, 901, 1, 'T-1', DATE '2024-03-01', 80, 7)");
+  exec("UPDATE ZORDA_VEN.PEDIDO SET CODIGO_CLIENTE = 901 WHERE SEQUENCIAL_PEDIDO = 2");
+  lista->B_Localiza->Click();
+  naTela([&](TF_AdicionaPedidoRomaneio& t) {
+    ASSERT_EQ(t.DBGrid1->rowCount(), 3);
+    t.DBGrid1->SelectAll();
+    ScriptedMessages msgs;
+    msgs.expectMessage(QString::fromUtf8("O cliente \"901 - Devedor Ltda\" possui título vencido desde 01/03/2024. Confirma a inclusão"
+                                         " deste pedido no Romaneio?"),
+                       IDNO);
+    t.b_Adiciona->Click();
+    EXPECT_EQ(msgs.verify(), QString());
+    EXPECT_EQ(cargas(), QStringLiteral("1:%1:1 2:-:0 3:%1:2").arg(t.sequencial_romaneio));
+    EXPECT_EQ(committed("SELECT USUARIO_INCLUSAO_ROMANEIO FROM ZORDA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 1"), scalar("SELECT USER FROM DUAL"));
+    t.b_Remove_Todos->Click();
+    t.B_Sair->Click();
+  });
+}
+
+// A cheque the bank returned, not yet settled, counts as an overdue title too.
+TEST_F(OrdersRomaneioTest, ChequeDevolvidoTambemPergunta) {
+  exec("UPDATE ZORDA_VEN.PARAMETROS SET VALIDA_CLIENTE_DEV_ROMANEIO = 1");
+  exec("INSERT INTO ZORDA_FIN.CLIENTE (CODIGO_CLIENTE, NOME, RAZAO_SOCIAL, ID_ENTIDADE, UF, SEQUENCIAL_SITUACAO_CLIENTE)"
+       " VALUES (902, 'Cheque', 'Cheque Ltda', 2, 'MT', 1)");
+  exec("INSERT INTO ZORDA_FIN.CLIENTE_REPRESENTANTE (CODIGO_CLIENTE, CODIGO_REPRESENTANTE) VALUES (902, 1)");
+  exec("INSERT INTO ZORDA_FIN.MOTIVO_DEVOLUCAO (ID_MOTIVO_DEVOLUCAO, CODIGO, DESCRICAO) VALUES (1, '11', 'Sem fundos')");
+  exec("INSERT INTO ZORDA_FIN.CHEQUE_PRE (ID_CHEQUE_PRE, CODIGO_EMPRESA, CODIGO_CLIENTE, NUMERO_CHEQUE, VALOR, DATA_VENCIMENTO)"
+       " VALUES (1, 1, 902, '000123', 50, DATE '2024-05-10')");
+  exec("INSERT INTO ZORDA_FIN.CHEQUE_PRE (ID_CHEQUE_PRE, CODIGO_EMPRESA, CODIGO_CLIENTE, NUMERO_CHEQUE, VALOR, DATA_VENCIMENTO)"
+       " VALUES (2, 1, 902, '000124', 50, DATE '2024-04-10')");  // not returned: no question for it
+  exec("INSERT INTO ZORDA_FIN.MOVIMENTO_CHEQUE_PRE (ID_MOVIMENTO_CHEQUE_PRE, ID_CHEQUE_PRE, TIPO, ID_MOTIVO_DEVOLUCAO) VALUES (1, 1, 2, 1)");
+  exec("UPDATE ZORDA_VEN.PEDIDO SET CODIGO_CLIENTE = 902 WHERE SEQUENCIAL_PEDIDO = 3");
+  lista->B_Localiza->Click();
+  naTela([&](TF_AdicionaPedidoRomaneio& t) {
+    ASSERT_EQ(t.DBGrid1->rowCount(), 3);
+    t.DBGrid1->SelectAll();
+    ScriptedMessages msgs;
+    msgs.expectMessage(QString::fromUtf8("O cliente \"902 - Cheque Ltda\" possui título vencido desde 10/05/2024. Confirma a inclusão"
+                                         " deste pedido no Romaneio?"),
+                       IDNO);
+    t.b_Adiciona->Click();
+    EXPECT_EQ(msgs.verify(), QString());
+    EXPECT_EQ(cargas(), QStringLiteral("1:%1:1 2:%1:2 3:-:0").arg(t.sequencial_romaneio));
+    t.b_Remove_Todos->Click();
+    t.B_Sair->Click();
+  });
+}
+
+// The delivery-date filter: the orders delivered in the window, within the list's period, whether
+// or not the list shows them.
+TEST_F(OrdersRomaneioTest, FiltroDataEntrega) {
+  exec("UPDATE ZORDA_VEN.PEDIDO SET DATA_ENTREGA = TRUNC(SYSDATE) + 1 WHERE SEQUENCIAL_PEDIDO IN (1, 3)");
+  exec("UPDATE ZORDA_VEN.PEDIDO SET DATA_ENTREGA = TRUNC(SYSDATE) + 5 WHERE SEQUENCIAL_PEDIDO = 2");
+  exec("UPDATE ZORDA_VEN.PEDIDO SET NUMERO_PEDIDO = 99 WHERE SEQUENCIAL_PEDIDO = 3");
+  lista->ComboCampo->setItemIndex(0);
+  lista->ComboOperador->setItemIndex(8);
+  lista->Word_Search->setText(QStringLiteral("99"));
+  lista->B_Localiza->Click();
+  naTela([&](TF_AdicionaPedidoRomaneio& t) {
+    ASSERT_EQ(t.DBGrid1->rowCount(), 2);
+    EXPECT_FALSE(t.B_Filtrar->isEnabled());
+    EXPECT_FALSE(t.EDT_DataInicial->isEnabled());
+    t.CHK_FiltroData->click();
+    EXPECT_TRUE(t.B_Filtrar->isEnabled());
+    EXPECT_EQ(t.EDT_DataInicial->Date(), hoje);
+    EXPECT_EQ(t.EDT_DataFinal->Date(), hoje);
+    t.EDT_DataFinal->setDate(hoje.addDays(2));
+    t.B_Filtrar->Click();
+    QList<int> pedidos;
+    for (int r = 0; r < t.DBGrid1->rowCount(); ++r)
+      pedidos << t.DBGrid1->rowValue(r, QStringLiteral("SEQUENCIAL_PEDIDO")).toInt();
+    EXPECT_EQ(pedidos, QList<int>({1, 3}));
+    // Outside the list's emission period nothing is offered.
+    exec("UPDATE ZORDA_VEN.PEDIDO SET DATA_EMISSAO = TRUNC(SYSDATE) - 3 WHERE SEQUENCIAL_PEDIDO = 3");
+    t.B_Filtrar->Click();
+    EXPECT_EQ(t.DBGrid1->rowCount(), 1);
+    t.B_Sair->Click();
+  });
+}
+
+// "Local de Entrega": the order's delivery place when it names one, else the client's address.
+TEST_F(OrdersRomaneioTest, LocalDeEntrega) {
+  exec("UPDATE ZORDA_FIN.CLIENTE SET ENDERECO = 'Rua A', NUMERO = '10', CIDADE = 'Cuiaba' WHERE CODIGO_CLIENTE = 900");
+  exec("INSERT INTO ZORDA_FIN.LOCAL_ENTREGA (SEQUENCIAL_LOCAL_ENTREGA, CODIGO_CLIENTE, ENDERECO, NUMERO, CIDADE)"
+       " VALUES (31, 900, 'Av. do Porto', '200', 'Varzea Grande')");
+  exec("UPDATE ZORDA_VEN.PEDIDO SET SEQUENCIAL_LOCAL_ENTREGA = 31 WHERE SEQUENCIAL_PEDIDO = 2");
+  naTela([&](TF_AdicionaPedidoRomaneio& t) {
+    ASSERT_EQ(t.DBGrid1->rowCount(), 3);
+    QStringList locais;
+    for (int r = 0; r < t.DBGrid1->rowCount(); ++r)
+      locais << t.DBGrid1->rowValue(r, QStringLiteral("LOCAL_ENTREGA")).toString();
+    EXPECT_EQ(locais, QStringList({QStringLiteral("Rua A - 10 ,Cuiaba"), QStringLiteral("Av. do Porto - 200 ,Varzea Grande"),
+                                   QStringLiteral("Rua A - 10 ,Cuiaba")}));
+    t.B_Sair->Click();
+  });
+}
+
+// The client shown by its trade or corporate name; a title click sorts the order grid by that
+// column, the second click replacing the first sort.
+TEST_F(OrdersRomaneioTest, NomeDoClienteEOrdenacaoPorTitulo) {
+  exec("UPDATE ZORDA_VEN.PEDIDO SET NUMERO_PEDIDO = 40 - SEQUENCIAL_PEDIDO");
+  naTela([&](TF_AdicionaPedidoRomaneio& t) {
+    EXPECT_EQ(t.DBGrid1->Columns[5].Title, QStringLiteral("Nome Fantasia"));
+    EXPECT_EQ(t.DBGrid1->Columns[5].FieldName, QStringLiteral("FANTASIA"));
+    t.rdgNomeSocialRazaoSocial->setItemIndex(1);
+    t.rdgNomeSocialRazaoSocialPropertiesChange(t.rdgNomeSocialRazaoSocial);
+    for (const auto* g : {t.DBGrid1, t.DBGrid2}) {
+      EXPECT_EQ(g->Columns[5].Title, QString::fromUtf8("Razão Social"));
+      EXPECT_EQ(g->Columns[5].FieldName, QStringLiteral("RAZAO_SOCIAL_CLIENTE"));
+    }
+    const auto pedidos = [&] {
+      QList<int> p;
+      for (int r = 0; r < t.DBGrid1->rowCount(); ++r)
+        p << t.DBGrid1->rowValue(r, QStringLiteral("NUMERO_PEDIDO")).toInt();
+      return p;
+    };
+    EXPECT_EQ(pedidos(), QList<int>({39, 38, 37}));
+    t.DBGrid1->OnTitleClick(t.DBGrid1, 0);
+    t.DBGrid1->OnTitleClick(t.DBGrid1, 0);
+    EXPECT_EQ(pedidos(), QList<int>({37, 38, 39}));
+    EXPECT_EQ(t.Q_Pedidos.sql().lines().filter(QRegularExpression(QStringLiteral("^ORDER BY"))),
+              QStringList({QStringLiteral("ORDER BY \"NUMERO_PEDIDO\"")}));
+    t.B_Sair->Click();
+  });
+}
+
+// A unit item counts in the order grid by its ordered quantity, in the load grid only once something
+// of it was shipped.
+TEST_F(OrdersRomaneioTest, ValorNaCargaPeloExpedido) {
+  exec("UPDATE ZORDA_VEN.ITEM_PEDIDO SET TIPO_UNIDADE_MEDIDA = 'U', QUANTIDADE_EXPEDIDO = NULL WHERE SEQUENCIAL_PEDIDO = 1");
+  exec("UPDATE ZORDA_VEN.ITEM_PEDIDO SET TIPO_UNIDADE_MEDIDA = 'U', QUANTIDADE_EXPEDIDO = 4 WHERE SEQUENCIAL_PEDIDO = 2");
+  naTela([&](TF_AdicionaPedidoRomaneio& t) {
+    const auto valores = [](const zorda::ui::TDBGrid& g) {
+      QStringList v;
+      for (int r = 0; r < g.rowCount(); ++r)
+        v << g.rowValue(r, QStringLiteral("SEQUENCIAL_PEDIDO")).toString() + QLatin1Char('=') +
+                 QString::number(g.rowValue(r, QStringLiteral("VALOR_TOTAL")).toDouble());
+      return v.join(QLatin1Char(' '));
+    };
+    EXPECT_EQ(valores(*t.DBGrid1), QStringLiteral("1=50 2=20 3=50"));
+    t.DBGrid1->SelectAll();
+    t.b_Adiciona->Click();
+    EXPECT_EQ(valores(*t.DBGrid2), QStringLiteral("1=0 2=20 3=50"));
+    t.b_Remove_Todos->Click();
+    t.B_Sair->Click();
+  });
+}
+
+// Companies with a loading order get the other load screen.
+TEST_F(OrdersRomaneioTest, OrdemDeCarregamento) {
+  exec("UPDATE ZORDA_VEN.PARAMETROS SET UTILIZA_ORDEM_CARREGAMENTO = 1, UTILIZA_ORDEM_ENTREGA = 1");
+  exec("UPDATE ZORDA_VEN.PEDIDO SET FECHADO = 0 WHERE SEQUENCIAL_PEDIDO = 3");  // open orders are offered too
+  exec("INSERT INTO ZORDA_VEN.CATEGORIA_PEDIDO (SEQUENCIAL_CATEGORIA_PEDIDO, DESCRICAO, CONSULTA_SIT_CLIENTE_SEFAZ, CODIGO_OBJETO_CUSTO)"
+       " VALUES (2, 'Outra', 0, '77')");
+  exec("INSERT INTO ZORDA_VEN.CATEGORIA_PEDIDO_REPRESENTANTE (SEQUENCIAL_CATEGORIA_PEDIDO, CODIGO_REPRESENTANTE) VALUES (2, 1)");
+  exec("UPDATE ZORDA_VEN.PEDIDO SET SEQUENCIAL_CATEGORIA_PEDIDO = 2 WHERE SEQUENCIAL_PEDIDO = 2");
+  lista->Q_Parametros.close();
+  lista->Q_Parametros.open();
+  // This screen's period is the list's date edits.
+  lista->Data->setDate(hoje);
+  lista->DataFinal->setDate(hoje);
+  ScriptedMessages msgs;
+  msgs.expectModal(QStringLiteral("TF_AdicionaPedidoRomaneioCarregamento"), [&](TForm& f) {
+    auto& t = dynamic_cast<TF_AdicionaPedidoRomaneioCarregamento&>(f);
+    ASSERT_EQ(t.DBGrid1->rowCount(), 3);
+    // Another cost object than the load's: refused, nothing of the call joins.
+    t.DBGrid1->SelectAll();
+    msgs.expectMessage(TMsgDlgType::mtError, QString::fromUtf8("A categoria do pedido (2) não possui o mesmo objeto de custo do romaneio!"));
+    t.b_Adiciona->Click();
+    EXPECT_EQ(cargas(), QStringLiteral("1:-:0 2:-:0 3:-:0"));
+    // The orders of the load's cost object.
+    t.DBGrid1->ClearSelection();
+    for (int r = 0; r < t.DBGrid1->rowCount(); ++r)
+      if (t.DBGrid1->rowValue(r, QStringLiteral("SEQUENCIAL_PEDIDO")).toInt() != 2)
+        t.DBGrid1->selectRow(r);
+    t.b_Adiciona->Click();
+    const QString r = t.sequencial_romaneio;
+    EXPECT_EQ(cargas(), QStringLiteral("1:%1:1 2:-:0 3:%1:2").arg(r));
+    // Closing over a load: refused without a word.
+    t.Close();
+    EXPECT_TRUE(t.isVisible());
+    // Sent as built, UTILIZA_ORDEM_ENTREGA notwithstanding.
+    t.b_enviar->Click();
+    EXPECT_EQ(cargas(), QStringLiteral("1:%1:1 2:-:0 3:%1:2").arg(r));
+    EXPECT_EQ(committed("SELECT EXPEDIDO FROM ZORDA_VEN.ROMANEIO"), QStringLiteral("1"));
+    t.Close();
+  });
+  lista->B_CarregamentoClick(lista);
+  EXPECT_EQ(msgs.verify(), QString());
+}
+
+// The loading-order screen: a load opened with "Romaneio" takes the added orders after its highest
+// position, as a load chosen in the picker does.
+TEST_F(OrdersRomaneioTest, OrdemDeCarregamentoRomaneioAbertoRecebeDepoisDoMaior) {
+  zorda::framework::F_PesquisaGlobal5 = zorda::ui::create<zorda::framework::TF_PesquisaGlobal5>(&app);
+  struct Libera {
+    ~Libera() {
+      auto* p = zorda::framework::F_PesquisaGlobal5.get();
+      zorda::framework::F_PesquisaGlobal5 = nullptr;
+      p->Free();
+    }
+  } libera;
+  exec("UPDATE ZORDA_VEN.PARAMETROS SET UTILIZA_ORDEM_CARREGAMENTO = 1");
+  exec("INSERT INTO ZORDA_VEN.ROMANEIO (SEQUENCIAL_ROMANEIO, CODIGO_EMPRESA, DATA, SEQUENCIAL_REGIAO_VENDA, USUARIO_VISTO, EXPEDIDO)"
+       " VALUES (500, 1, SYSDATE, 1, USER, 0)");
+  exec("UPDATE ZORDA_VEN.PEDIDO SET SEQUENCIAL_ROMANEIO = 500, ORDEM_CARREGAMENTO = 4 WHERE SEQUENCIAL_PEDIDO = 3");
+  lista->Q_Parametros.close();
+  lista->Q_Parametros.open();
+  lista->Data->setDate(hoje);
+  lista->DataFinal->setDate(hoje);
+  ScriptedMessages msgs;
+  msgs.expectModal(QStringLiteral("TF_AdicionaPedidoRomaneioCarregamento"), [&](TForm& f) {
+    auto& t = dynamic_cast<TF_AdicionaPedidoRomaneioCarregamento&>(f);
+    ASSERT_TRUE(t.b_Romaneio->isEnabled());
+    msgs.expectModal(QStringLiteral("TF_PesquisaGlobal5"), [](TForm&) { zorda::framework::F_PesquisaGlobal5->B_OK->Click(); });
+    t.b_Romaneio->Click();
+    EXPECT_EQ(t.sequencial_romaneio, QStringLiteral("500"));
+    ASSERT_EQ(t.DBGrid1->rowCount(), 2);
+    t.DBGrid1->SelectAll();
+    t.b_Adiciona->Click();
+    EXPECT_EQ(cargas(), QStringLiteral("1:500:5 2:500:6 3:500:4"));
+    t.b_enviar->Click();
+    t.Close();
+  });
+  lista->B_CarregamentoClick(lista);
+  EXPECT_EQ(msgs.verify(), QString());
+}
+
+// The loading-order screen's grids: delivery before emission, no commission type, CIF or FOB under
+// "Frete", the shipping forecast after the district.
+TEST_F(OrdersRomaneioTest, OrdemDeCarregamentoColunas) {
+  auto* t = zorda::ui::create<TF_AdicionaPedidoRomaneioCarregamento>(&app);
+  const auto colunas = [](const zorda::ui::TDBGrid& g) {
+    QStringList c;
+    for (const auto& col : g.Columns)
+      c << col.Title + QLatin1Char('=') + col.FieldName;
+    return c.join(QLatin1Char(' '));
+  };
+  EXPECT_EQ(colunas(*t->DBGrid1),
+            QString::fromUtf8("Pedido=NUMERO_PEDIDO Entrega=DATA_ENTREGA Emissão=DATA_EMISSAO Valor=VALOR_TOTAL Código=CODIGO_CLIENTE"
+                              " Nome Fantasia Cliente=FANTASIA Local de Entrega=LOCAL_ENTREGA Frete=FRETE CEP=CEP Cidade=CIDADE UF=UF"
+                              " Bairro=BAIRRO Previsão Embarque=DATA_ENTREGA Peso Pedido=PESO_TOTAL_PEDIDO"));
+  EXPECT_EQ(colunas(*t->DBGrid2),
+            QString::fromUtf8("Ord.=ORDEM_CARREGAMENTO Pedido=NUMERO_PEDIDO Emissão=DATA_EMISSAO Valor=VALOR_TOTAL Código=CODIGO_CLIENTE"
+                              " Nome Fantasia Cliente=FANTASIA Local de Entrega=LOCAL_ENTREGA Frete=FRETE Cidade=CIDADE UF=UF"
+                              " Bairro=BAIRRO Previsão Embarque=DATA_ENTREGA Peso Pedido=PESO_TOTAL_PEDIDO"));
+  t->Free();
+}
+
+// The loading-order screen weighs its load by the items: by weight their quantity, by unit the
+// product's gross weight times the quantity.
+TEST_F(OrdersRomaneioTest, OrdemDeCarregamentoPesoBruto) {
+  exec("UPDATE ZORDA_VEN.PARAMETROS SET UTILIZA_ORDEM_CARREGAMENTO = 1");
+  exec("UPDATE ZORDA_VEN.PRODUTO SET PESO_BRUTO = 2.5 WHERE SEQUENCIAL_PRODUTO = 1");
+  exec("UPDATE ZORDA_VEN.ITEM_PEDIDO SET TIPO_UNIDADE_MEDIDA = 'U' WHERE SEQUENCIAL_PEDIDO = 3");
+  lista->Q_Parametros.close();
+  lista->Q_Parametros.open();
+  lista->Data->setDate(hoje);
+  lista->DataFinal->setDate(hoje);
+  ScriptedMessages msgs;
+  msgs.expectModal(QStringLiteral("TF_AdicionaPedidoRomaneioCarregamento"), [&](TForm& f) {
+    auto& t = dynamic_cast<TF_AdicionaPedidoRomaneioCarregamento&>(f);
+    t.DBGrid1->ClearSelection();
+    for (int r = 0; r < t.DBGrid1->rowCount(); ++r)
+      if (t.DBGrid1->rowValue(r, QStringLiteral("SEQUENCIAL_PEDIDO")).toInt() != 2)
+        t.DBGrid1->selectRow(r);
+    t.b_Adiciona->Click();
+    EXPECT_EQ(t.lbPeso->text(), QStringLiteral("35,000 KG"));
+    t.b_Remove_Todos->Click();
+    t.Close();
+  });
+  lista->B_CarregamentoClick(lista);
+  EXPECT_EQ(msgs.verify(), QString());
+}
+
+// An order another user loaded meanwhile is left out, with a word; the others join.
+TEST_F(OrdersRomaneioTest, PedidoCarregadoNoMeioTempoFicaFora) {
+  exec("INSERT INTO ZORDA_VEN.ROMANEIO (SEQUENCIAL_ROMANEIO, CODIGO_EMPRESA, USUARIO_VISTO, EXPEDIDO) VALUES (600, 1, 'OUTRO', 0)");
+  naTela([&](TF_AdicionaPedidoRomaneio& t) {
+    ASSERT_EQ(t.DBGrid1->rowCount(), 3);
+    t.DBGrid1->SelectAll();
+    exec("UPDATE ZORDA_VEN.PEDIDO SET SEQUENCIAL_ROMANEIO = 600, ORDEM_CARREGAMENTO = 1 WHERE SEQUENCIAL_PEDIDO = 2");
+    ScriptedMessages msgs;
+    msgs.expectMessage(TMsgDlgType::mtWarning, QString::fromUtf8("O pedido 2 já está no romaneio 600."));
+    t.b_Adiciona->Click();
+    EXPECT_EQ(msgs.verify(), QString());
+    EXPECT_EQ(cargas(), QStringLiteral("1:%1:1 2:600:1 3:%1:2").arg(t.sequencial_romaneio));
+    t.b_Remove_Todos->Click();
+    EXPECT_EQ(cargas(), QStringLiteral("1:-:0 2:600:1 3:-:0"));
+    t.B_Sair->Click();
+  });
+}
+
+// The loading-order screen's "<<" takes out only the orders without expedition lots, and still
+// returns to the screen without a load.
+TEST_F(OrdersRomaneioTest, OrdemDeCarregamentoRemoveSoSemLotes) {
+  exec("UPDATE ZORDA_VEN.PARAMETROS SET UTILIZA_ORDEM_CARREGAMENTO = 1");
+  lista->Q_Parametros.close();
+  lista->Q_Parametros.open();
+  lista->Data->setDate(hoje);
+  lista->DataFinal->setDate(hoje);
+  ScriptedMessages msgs;
+  msgs.expectModal(QStringLiteral("TF_AdicionaPedidoRomaneioCarregamento"), [&](TForm& f) {
+    auto& t = dynamic_cast<TF_AdicionaPedidoRomaneioCarregamento&>(f);
+    t.DBGrid1->SelectAll();
+    t.b_Adiciona->Click();
+    const QString r = t.sequencial_romaneio;
+    exec("INSERT INTO ZORDA_VEN.ITEM_PEDIDO_LOTE (ID_ITEM_PEDIDO_LOTE, SEQUENCIAL_ITEM_PEDIDO) VALUES (1, 20)");
+    t.abreRomaneio();
+    t.b_Remove_Todos->Click();
+    EXPECT_EQ(cargas(), QStringLiteral("1:-:0 2:%1:1 3:-:0").arg(r));
+    EXPECT_FALSE(t.comRomaneio());
+    EXPECT_EQ(committed("SELECT COUNT(*) FROM ZORDA_VEN.ROMANEIO"), QStringLiteral("1")) << "the load keeps its order with lots";
+    t.Close();
+  });
+  lista->B_CarregamentoClick(lista);
+  EXPECT_EQ(msgs.verify(), QString());
+}
+
+int main(int argc, char** argv) {
+  QApplication qapp(argc, argv);
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}
