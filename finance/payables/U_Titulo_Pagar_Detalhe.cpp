@@ -333,8 +333,8 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(TComponent* owner, zorda::data:
     if (F_Titulo_Pagar_Detalhe)
       F_Titulo_Pagar_Detalhe->GeraCustoTituloPagar();
   };
-  Q_Total.setConnection(db);
-  Q_Total.sql().setText(QStringLiteral(
+  Q_Total_Custo.setConnection(db);
+  Q_Total_Custo.sql().setText(QStringLiteral(
       "SELECT SUM(C.VALOR) VALOR_DISTRIBUIDO, MAX(T.VALOR) - SUM(C.VALOR) A_DISTRIBUIR FROM ZORDA_FIN.CUSTO_TITULO_PAGAR C"
       " JOIN ZORDA_FIN.TITULO_PAGAR T ON T.SEQUENCIAL_TITULO_PAGAR = C.SEQUENCIAL_TITULO_PAGAR"
       " WHERE C.SEQUENCIAL_TITULO_PAGAR = :CHAVE HAVING COUNT(*) > 0"));
@@ -528,6 +528,9 @@ void TF_Titulo_Pagar_Detalhe::FormShow(TComponent* Sender) {
   // 2-4.
   TabSheet6->setCaption(campo("ORIGEM").asString() == u"A" ? texto("Compensação") : QStringLiteral("Nota Entrada"));
   grpTipoBaixa->setVisible(campo("ORIGEM").asString() == u"A");
+  pnlCompensacao->setVisible(campo("ORIGEM").asString() == u"A");
+  // 1.
+  reabreCompensacao();
   sql_baixa = Q_Baixa.sql().text();
   if (RetornaConfig(QStringLiteral("CALCULO_FATURAMENTO")).toString() == u"METODO_C")
     Label6->setText(QStringLiteral("Movimento"));
@@ -564,7 +567,7 @@ void TF_Titulo_Pagar_Detalhe::FormShow(TComponent* Sender) {
     q->paramByName(QStringLiteral("EMPRESA")).setValue(campo("CODIGO_EMPRESA").value());
     q->open();
     tbsHistoricoAprovacao->setTabVisible(q->field(0).asInteger() > 1);
-    TabSheet7->setTabVisible(false);
+    reabreCancelamentoPagFor();
   }
   // 9.
   if (editando(&t) && campo("ORIGEM").asString().isEmpty())
@@ -803,6 +806,7 @@ void TF_Titulo_Pagar_Detalhe::regrasPosEstado() {
   // 23.
   AjustaDataEmissao();
   reabreHistoricoCancelamento();
+  MostraOrdemVenda();
 }
 
 void TF_Titulo_Pagar_Detalhe::AtivaDesativaControle() {
@@ -1133,18 +1137,18 @@ void TF_Titulo_Pagar_Detalhe::Verifica_Rateio() {
 }
 
 void TF_Titulo_Pagar_Detalhe::reabreTotais() {
-  Q_Total.close();
-  Q_Total.paramByName(QStringLiteral("CHAVE")).setValue(MainTable->fieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).value());
-  Q_Total.open();
+  Q_Total_Custo.close();
+  Q_Total_Custo.paramByName(QStringLiteral("CHAVE")).setValue(MainTable->fieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).value());
+  Q_Total_Custo.open();
   lblValorTitulo->setCaption(formataValor(MainTable->fieldByName(QStringLiteral("VALOR")).asFloat()));
-  lblDistribuido->setCaption(Q_Total.isEmpty() ? QString() : formataValor(Q_Total.fieldByName(QStringLiteral("VALOR_DISTRIBUIDO")).asFloat()));
+  lblDistribuido->setCaption(Q_Total_Custo.isEmpty() ? QString() : formataValor(Q_Total_Custo.fieldByName(QStringLiteral("VALOR_DISTRIBUIDO")).asFloat()));
   lblADistribuir->setCaption(textoADistribuir());
 }
 
 QString TF_Titulo_Pagar_Detalhe::textoADistribuir() {
-  if (!Q_Total.isActive() || Q_Total.isEmpty())
+  if (!Q_Total_Custo.isActive() || Q_Total_Custo.isEmpty())
     return formataValor(MainTable->fieldByName(QStringLiteral("VALOR")).asFloat());
-  return formataValor(Q_Total.fieldByName(QStringLiteral("A_DISTRIBUIR")).asFloat());
+  return formataValor(Q_Total_Custo.fieldByName(QStringLiteral("A_DISTRIBUIR")).asFloat());
 }
 
 bool TF_Titulo_Pagar_Detalhe::PermiteAlterarDistribuicao(int acao) {
@@ -1234,9 +1238,9 @@ void TF_Titulo_Pagar_Detalhe::b_excluiClick(TComponent*) {
   else
     custo_->ExcluiRegistro(custo);
   reabreTotais();
-  const double falta = Q_Total.isEmpty() ? MainTable->fieldByName(QStringLiteral("VALOR")).asFloat()
-                                         : Q_Total.fieldByName(QStringLiteral("A_DISTRIBUIR")).asFloat();
-  if (Q_Total.isEmpty() || falta > 0)
+  const double falta = Q_Total_Custo.isEmpty() ? MainTable->fieldByName(QStringLiteral("VALOR")).asFloat()
+                                         : Q_Total_Custo.fieldByName(QStringLiteral("A_DISTRIBUIR")).asFloat();
+  if (Q_Total_Custo.isEmpty() || falta > 0)
     MessageDlg(texto("Atenção! Faltam ") + numeroTexto(falta) + texto(" a serem distribuídos na apuração dos custos!!!"),
                TMsgDlgType::mtWarning, TMsgDlgBtn::mbOK);
 }
@@ -1246,8 +1250,8 @@ void TF_Titulo_Pagar_Detalhe::Q_Custo_Titulo_PagarAfterInsert(DataSet& ds) {
   ds.fieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).setValue(MainTable->fieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).value());
   reabreTotais();
   ds.fieldByName(QStringLiteral("VALOR"))
-      .setValue(Q_Total.isEmpty() ? MainTable->fieldByName(QStringLiteral("VALOR")).value()
-                                  : Q_Total.fieldByName(QStringLiteral("A_DISTRIBUIR")).value());
+      .setValue(Q_Total_Custo.isEmpty() ? MainTable->fieldByName(QStringLiteral("VALOR")).value()
+                                  : Q_Total_Custo.fieldByName(QStringLiteral("A_DISTRIBUIR")).value());
 }
 
 bool TF_Titulo_Pagar_Detalhe::custoDaNotaBloqueado() {

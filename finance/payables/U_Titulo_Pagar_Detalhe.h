@@ -18,6 +18,7 @@
 #include "platform/ui/dbgrid.h"
 
 #include <QDate>
+#include <QImage>
 #include <QPointer>
 
 namespace zorda::finance::payables {
@@ -187,6 +188,11 @@ class ZORDA_PAYABLES_EXPORT TF_Titulo_Pagar_Detalhe : public zorda::framework::T
   TPopupMenu* PopupNotaEntrada;
   TMenuItem* Vencimentos1;
   TGroupBox* grpTipoBaixa;  // "Tipo Baixa": the titles an advance paid
+  // An advance's totals: "Valor Título", "Compensado", "Ressarcido", "Saldo".
+  TPanel* pnlCompensacao;
+  TLabel *lblValorAdiantamento, *lblCompensado, *lblRessarcido, *lblSaldo;
+  // "Histórico Cancelamento PagFor".
+  TDBGrid* DBGridCancelamentoPagFor;
   TDBGrid* DBGridTipoBaixa;
   // "Conversão": the conversion the title took part in.
   TLabel* lblConversao;
@@ -248,7 +254,13 @@ class ZORDA_PAYABLES_EXPORT TF_Titulo_Pagar_Detalhe : public zorda::framework::T
   zorda::data::UpdateSql UPD_Custo_Titulo_Pagar;
   zorda::data::DataSource DS_Custo_Titulo_Pagar{&Q_Custo_Titulo_Pagar};
   // VALOR_DISTRIBUIDO and A_DISTRIBUIR of the list's current title (no row while it has no cost rows).
+  zorda::data::Query Q_Total_Custo;
+  // An advance's compensation (parameter CHAVE): VALOR_ADIANTAMENTO, T_COMPENSADO, T_RESARCIDO, SALDO.
   zorda::data::Query Q_Total;
+  zorda::data::DataSource DS_Total{&Q_Total};
+  // The title's items taken out of electronic payments, newest first.
+  zorda::data::Query Q_HistoricoCancelamentoPagFor;
+  zorda::data::DataSource DS_HistoricoCancelamentoPagFor{&Q_HistoricoCancelamentoPagFor};
 
   // Public fields.
   bool AtivaOuDesativa = false;
@@ -260,6 +272,10 @@ class ZORDA_PAYABLES_EXPORT TF_Titulo_Pagar_Detalhe : public zorda::framework::T
   int plano_contas_unificado = 0;
   int oldOrigem = 0;
   QString sql_baixa;
+  // The history printout's logo (loaded once, tag 1) and the liquidated values of the summary panel.
+  QImage logoHistorico;
+  int logoHistoricoTag = 0;
+  double liquidadoNacional = 0, liquidadoEstrangeira = 0;
   QString numero;
 
   void FormCreate(TComponent* Sender) override;
@@ -287,6 +303,11 @@ class ZORDA_PAYABLES_EXPORT TF_Titulo_Pagar_Detalhe : public zorda::framework::T
   void reabreNotasEntrada();
   void reabreAdiantamentos();
   void reabreConversao();
+  // The advance's compensation totals and their labels.
+  void reabreCompensacao();
+  void reabreCancelamentoPagFor();
+  // The sales-order panel is shown when the title was settled against the customer's receivables.
+  void MostraOrdemVenda();
   // CIFRA of a currency.
   QString RetornaCifraMoeda(const QVariant& codigo);
   // Shows the legend and national columns, and the exchange and foreign ones when foreign is true.
