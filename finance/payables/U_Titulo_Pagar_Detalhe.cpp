@@ -5,6 +5,7 @@
 #include "finance/payables/U_Titulo_Pagar.h"
 #include "finance/payables/U_Titulo_Pagar_Detalhe_Anexos.h"
 #include "finance/payables/U_Titulo_Pagar_Detalhe_Custo.h"
+#include "finance/payables/U_Titulo_Pagar_Detalhe_Modalidade.h"
 #include "finance/payables/U_Titulo_Pagar_Detalhe_Ocorrencia.h"
 #include "framework/C_PesquisaGlobal.h"
 #include "framework/DataModule_Library.h"
@@ -290,11 +291,7 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(TComponent* owner, zorda::data:
   poe(fav, {lblCNPJ, DBEditCgcFavorecido});
   poe(fav, {rotulo(tbFavorecido, "lblBancoFav", "Banco"), DBTextBancoFav, rotulo(tbFavorecido, "lblAgenciaFav", "Agência"), DBTextAgenciaFav,
             rotulo(tbFavorecido, "lblContaFav", "Conta"), DBTextContaFav});
-  auto* mod = new QHBoxLayout(TabSheet4);
-  b_modifica_modalidade = new TSpeedButton(this, TabSheet4, QStringLiteral("b_modifica_modalidade"), QStringLiteral("M&odifica"));
-  b_exclui_modalidade = new TSpeedButton(this, TabSheet4, QStringLiteral("b_exclui_modalidade"), QStringLiteral("E&xclui"));
-  mod->addWidget(b_modifica_modalidade);
-  mod->addWidget(b_exclui_modalidade);
+  criaAbaModalidade();
   criaAbasOcorrenciasAnexos();
   criaAbaHistoricoPagamento();
 
@@ -451,6 +448,13 @@ void TF_Titulo_Pagar_Detalhe::FormDestroy(TComponent* Sender) {
     ocorrencia_ = nullptr;
     o->Free();
   }
+  if (modalidadeVivo_) {
+    if (F_Titulo_Pagar_Detalhe_Modalidade.get() == modalidade_)
+      F_Titulo_Pagar_Detalhe_Modalidade = nullptr;
+    TF_Titulo_Pagar_Detalhe_Modalidade* m = modalidade_;
+    modalidade_ = nullptr;
+    m->Free();
+  }
   if (anexosVivo_) {
     if (F_Titulo_Pagar_Detalhe_Anexos.get() == anexos_)
       F_Titulo_Pagar_Detalhe_Anexos = nullptr;
@@ -484,6 +488,9 @@ void TF_Titulo_Pagar_Detalhe::FormCreate(TComponent* Sender) {
   anexos_ = zorda::ui::create<TF_Titulo_Pagar_Detalhe_Anexos>(TApplication::current(), &DS_TituloPagarAnexos);
   F_Titulo_Pagar_Detalhe_Anexos = anexos_;
   anexosVivo_ = anexos_->qobject();
+  modalidade_ = zorda::ui::create<TF_Titulo_Pagar_Detalhe_Modalidade>(this, &DS_Titulo_Modalidade);
+  F_Titulo_Pagar_Detalhe_Modalidade = modalidade_;
+  modalidadeVivo_ = modalidade_->qobject();
   const bool academico = RetornaConfig(QStringLiteral("utiliza_academico")).toInt() == 1;
   QStringList itens{QStringLiteral("Notas de Entradas"), QStringLiteral("Contratos"), QStringLiteral("Adiantamento"),
                     QStringLiteral("Outras Despesas"), texto("Previsões")};
@@ -557,6 +564,7 @@ void TF_Titulo_Pagar_Detalhe::FormShow(TComponent* Sender) {
   reabreOcorrencias();
   reabreAnexos();
   reabreBaixas();
+  reabreModalidades(false);
   reabreHistoricoAprovacao();
   reabreNotasEntrada();
   reabreAdiantamentos();
@@ -765,14 +773,14 @@ void TF_Titulo_Pagar_Detalhe::regrasPosEstado() {
   if (v_nota_entrada_fechado || !campo("SEQUENCIAL_TRIBUTACAO_ENTRADA").isNull()) {
     HabilitaControles(pnlCabecalho, false);
     HabilitaControles(PageControl1, false);
-    liga({b_modifica, b_modifica_modalidade}, true);
-    liga({b_adiciona, b_exclui, b_exclui_modalidade, b_parcela}, false);
+    liga({b_modifica, SpeedButton2}, true);
+    liga({b_adiciona, b_exclui, SpeedButton3, b_parcela}, false);
     if (v_nota_entrada_fechado) {
       liga({AdrockDBCalcEdit4, DBComboBox1}, false);
     } else {
       edmObservacao->setReadOnly(false);
       edmObservacaoPagEletronico->setReadOnly(false);
-      liga({edmObservacao, edmObservacaoPagEletronico, b_exclui_modalidade, TabSheet5, b_add_ocorrencia, b_del_ocorrencia}, true);
+      liga({edmObservacao, edmObservacaoPagEletronico, SpeedButton3, TabSheet5, b_add_ocorrencia, b_del_ocorrencia}, true);
     }
   }
   // 17.
@@ -1093,6 +1101,8 @@ void TF_Titulo_Pagar_Detalhe::b_parcelaClick(TComponent*) {
 }
 
 void TF_Titulo_Pagar_Detalhe::PageControl1Change(TComponent*) {
+  if (PageControl1->ActivePage() == TabSheet4)
+    reabreModalidades();
   if (PageControl1->ActivePage() == TabSheet2)
     GeraCustoTituloPagar();
   desabilita_origem_avulso();
