@@ -1,0 +1,438 @@
+// How a payable is paid: its modality rows (defaults, "Valor Carteira", the checks before a row is
+// stored), the modality editor on its bank's page, PIX keys, and a title owed to a customer.
+#include "finance/payables/U_Titulo_Pagar_Detalhe_Modalidade.h"
+#include "framework/rotinas/Rotinas.h"
+#include "payablestest.h"
+
+#include <QApplication>
+
+namespace {
+
+QString u(const char* s) { return QString::fromUtf8(s); }
+
+class Modalidade : public PayablesTest {
+ protected:
+  void SetUp() override {
+    PayablesTest::SetUp();
+    exec("INSERT INTO ZORDA_FIN.BANCO (CODIGO_BANCO, NOME, REMESSA_PAGAMENTO_ELETRONICO, LEIAUTE_PAGFOR) VALUES (341, 'Itau', 'ITAU240', 'CNAB 240')");
+    exec("INSERT INTO ZORDA_FIN.BANCO (CODIGO_BANCO, NOME, REMESSA_PAGAMENTO_ELETRONICO, LEIAUTE_PAGFOR) VALUES (33, 'Santander', 'SAN', 'CNAB 240')");
+    exec("INSERT INTO ZORDA_FIN.BANCO (CODIGO_BANCO, NOME, REMESSA_PAGAMENTO_ELETRONICO, LEIAUTE_PAGFOR) VALUES (237, 'Bradesco', 'BRA', 'CNAB 240')");
+    exec("INSERT INTO ZORDA_FIN.BANCO (CODIGO_BANCO, NOME) VALUES (104, 'Caixa')");
+    exec("UPDATE ZORDA_MAT.FORNECEDOR SET CODIGO_BANCO = 104, CODIGO_AGENCIA = '0912', CONTA_CORRENTE = '55120', DIGITO_CONTA_CORRENTE = '3',"
+         " TIPO_CHAVE = '02', CHAVE_PIX = 'PAGAR@FORNECEDOR.COM.BR', TIPO_CONTA = '2', TIPO_PESSOA = 'J', CGC = '11222333000181'"
+         " WHERE CODIGO_FORNECEDOR = 10");
+    titulo(1, {QStringLiteral("VALOR=1000")});
+    criaLista();
+    abre(0, 1);
+    editor = lista->editor();
+    editor->MainTable = &lista->Q_TituloPagar;
+    editor->sql_baixa = editor->Q_Baixa.sql().text();
+    editor->reabreModalidades(false);
+  }
+  zorda::data::Query& q() { return editor->Q_Titulo_Modalidade; }
+  // A new row with these columns; the defaults of a new row run first.
+  void novaLinha(const QList<std::pair<const char*, QVariant>>& colunas) {
+    q().insert();
+    for (const auto& [c, v] : colunas)
+      q().fieldByName(QLatin1String(c)).setValue(v);
+  }
+  // Posts the row: "" when it is stored, else the message shown (type and text).
+  QString grava() {
+    ScriptedMessages msgs;
+    try {
+      q().post();
+    } catch (...) {
+    }
+    if (msgs.messages.isEmpty())
+      return q().state() == zorda::data::DataSetState::Browse ? QString() : QStringLiteral("<not stored>");
+    return QString::number(int(msgs.messages.first().type)) + u'|' + msgs.messages.first().text;
+  }
+  TF_Titulo_Pagar_Detalhe* editor = nullptr;
+};
+
+QString aviso(const char* t) { return QString::number(int(TMsgDlgType::mtWarning)) + u'|' + u(t); }
+QString erro(const char* t) { return QString::number(int(TMsgDlgType::mtError)) + u'|' + u(t); }
+
+}  // namespace
+
+TEST(ModalidadeRotinas, CentavosDocumentosChavesEGrupos) {
+  EXPECT_EQ(ArredondaCentavos(1000.004), 1000.0);
+  EXPECT_EQ(ArredondaCentavos(0.125), 0.12);  // the half to the even cent
+  EXPECT_EQ(ArredondaCentavos(0.135), 0.14);
+  EXPECT_TRUE(CPFValido(QStringLiteral("123.456.789-09")));
+  EXPECT_FALSE(CPFValido(QStringLiteral("123.456.789-08")));
+  EXPECT_FALSE(CPFValido(QStringLiteral("111.111.111-11")));
+  EXPECT_TRUE(CNPJDigitosValidos(QStringLiteral("11.222.333/0001-81")));
+  EXPECT_FALSE(CNPJDigitosValidos(QStringLiteral("11.222.333/0001-82")));
+  EXPECT_FALSE(CNPJDigitosValidos(QStringLiteral("1122233300018")));
+  // Telefone: digits only, the first becomes "+55" and itself.
+  QString chave;
+  for (QChar c : QStringLiteral("119")) {
+    ASSERT_TRUE(AceitaTeclaChavePix(0, chave, c));
+    chave += c;
+  }
+  EXPECT_EQ(chave, QStringLiteral("+55119"));
+  EXPECT_FALSE(AceitaTeclaChavePix(0, chave, u'a'));
+  EXPECT_TRUE(AceitaTeclaChavePix(1, chave, u'a'));
+  EXPECT_EQ(TamanhoMaximoChavePix(0), 14);
+  EXPECT_EQ(TamanhoMaximoChavePix(1), 77);
+  EXPECT_EQ(TamanhoMaximoChavePix(2), 14);
+  EXPECT_EQ(TamanhoMaximoChavePix(3), 40);
+  EXPECT_EQ(VerificaChavePix(QStringLiteral("03"), QStringLiteral("123456789012")),
+            u("Tipo Chave CPF/CNPJ precisa conter 11 ou 14 caracteres!\r\nFavor verificar."));
+  EXPECT_EQ(VerificaChavePix(QStringLiteral("03"), QStringLiteral(" 12345678901 ")), QString());
+  EXPECT_EQ(VerificaChavePix(QStringLiteral("03"), QString()), QString());
+  EXPECT_EQ(VerificaChavePix(QStringLiteral("02"), QStringLiteral("x.com")), u("O padrão do Tipo Chave E-mail está incorreto\r\nFavor verificar."));
+  // Groups by whole items: a view code "4" is in no group.
+  EXPECT_FALSE(CodigoNoGrupo(QStringLiteral("4"), QStringLiteral("01, 03, 10, 41, 43, 45")));
+  EXPECT_TRUE(CodigoNoGrupo(QStringLiteral("41"), QStringLiteral("01, 03, 10, 41, 43, 45")));
+  EXPECT_FALSE(CodigoNoGrupo(QString(), QStringLiteral("01")));
+  // Sub-pages per bank and code.
+  const struct {
+    const char *pagina, *codigo;
+    char sub;
+  } casos[] = {{"BB", "11", 'L'},        {"SANTANDER", "11", 'B'}, {"ITAU", "45", 'P'},     {"BRADESCO240", "99", 'N'},
+               {"BRADESCO240", "25", 'V'}, {"BRADESCO", "02", 'O'},  {"UNIBANCO", "05", 'T'}, {"BANRISUL", "45", 'C'},
+               {"SOFISA", "20", 'T'},     {"SICOOB", "45", 0},      {"CITIBANK", "081", 'L'}, {"SAFRA", "COB", 'L'},
+               {"HSBC", "34", 'C'},       {"BB", "45", 0}};
+  for (const auto& c : casos)
+    EXPECT_EQ(SubPaginaDoCodigo(QLatin1String(c.pagina), QLatin1String(c.codigo)), c.sub) << c.pagina << " " << c.codigo;
+  EXPECT_EQ(PaginaDoBanco(237, QStringLiteral("CNAB 240")), QStringLiteral("BRADESCO240"));
+  EXPECT_EQ(PaginaDoBanco(237, QStringLiteral("CNAB 400")), QStringLiteral("BRADESCO"));
+  EXPECT_EQ(PaginaDoBanco(104, QString()), QString());
+}
+
+// A new row: key, code, VALOR = the updated value less what the rows still cover, TIPO_CONTA from the supplier.
+TEST_F(Modalidade, NovaLinhaPropoeValorETipoConta) {
+  novaLinha({});
+  EXPECT_GT(q().fieldByName(QStringLiteral("ID_TITULO_PAGAR_MODALIDADE")).asInteger(), 0);
+  EXPECT_EQ(q().fieldByName(QStringLiteral("MODALIDADE_PAGAMENTO")).asString(), QStringLiteral("01"));
+  EXPECT_EQ(q().fieldByName(QStringLiteral("DESCRICAO_MODALIDADE")).asString(), u("Crédito Conta Corrente"));
+  EXPECT_EQ(q().fieldByName(QStringLiteral("VALOR")).asFloat(), 1000.0);
+  EXPECT_EQ(q().fieldByName(QStringLiteral("TIPO_CONTA")).asString(), QStringLiteral("2"));
+  q().cancel();
+  exec("INSERT INTO ZORDA_FIN.TITULO_PAGAR_MODALIDADE (ID_TITULO_PAGAR_MODALIDADE, SEQUENCIAL_TITULO_PAGAR, CODIGO_BANCO_MODALIDADE, VALOR)"
+       " VALUES (900, 1, 341, 300)");
+  exec("UPDATE ZORDA_MAT.FORNECEDOR SET TIPO_CONTA = NULL WHERE CODIGO_FORNECEDOR = 10");
+  editor->reabreModalidades(false);
+  // The stored row lists the supplier's account as fallback.
+  EXPECT_EQ(q().fieldByName(QStringLiteral("CODIGO_BANCO_FORNECEDOR")).asInteger(), 104);
+  EXPECT_EQ(q().fieldByName(QStringLiteral("CONTA_CORRENTE_FORNECEDOR")).asString(), QStringLiteral("55120"));
+  EXPECT_EQ(q().fieldByName(QStringLiteral("BANCO_CREDITO")).asString(), QStringLiteral("Caixa"));
+  EXPECT_EQ(q().fieldByName(QStringLiteral("BANCO_MODALIDADE")).asString(), QStringLiteral("Itau"));
+  novaLinha({});
+  EXPECT_EQ(q().fieldByName(QStringLiteral("VALOR")).asFloat(), 700.0);
+  EXPECT_EQ(q().fieldByName(QStringLiteral("TIPO_CONTA")).asString(), QStringLiteral("1"));
+  q().cancel();
+}
+
+// "Valor Carteira": the open value without rows; rejected rows do not cover it, paid rows leave the coverage.
+TEST_F(Modalidade, ValorCarteiraComLinhasRejeitadasEPagas) {
+  editor->reabreModalidades();
+  EXPECT_EQ(lista->Q_TituloPagar.fieldByName(QStringLiteral("VALOR_CARTEIRA")).asFloat(), 1000.0);
+  EXPECT_EQ(editor->lblValorCarteira->text(), QStringLiteral("1.000,00"));
+  EXPECT_TRUE(editor->SpeedButton1->isEnabled());
+  EXPECT_TRUE(editor->edtFavorecido->isEnabled());
+  for (int i = 1; i <= 3; ++i)
+    exec(QStringLiteral("INSERT INTO ZORDA_FIN.TITULO_PAGAR_MODALIDADE (ID_TITULO_PAGAR_MODALIDADE, SEQUENCIAL_TITULO_PAGAR, CODIGO_BANCO_MODALIDADE,"
+                        " VALOR) VALUES (%1, 1, 341, %2)")
+             .arg(i)
+             .arg(i * 100));
+  exec("INSERT INTO ZORDA_FIN.ITEM_PAGAMENTO_ELETRONICO (ID_ITEM_PAGAMENTO_ELETRONICO, SEQUENCIAL_TITULO_PAGAR, RETORNO, ID_TITULO_PAGAR_MODALIDADE)"
+       " VALUES (1, 1, 'R', 2)");
+  exec("INSERT INTO ZORDA_FIN.PAGAMENTO_TITULO (ID_PAGAMENTO_TITULO, SEQUENCIAL_TITULO_PAGAR, DATA, VALOR, VALOR_BRUTO, VALOR_LIQUIDO,"
+       " ID_TITULO_PAGAR_MODALIDADE, MOEDA_PAGAMENTO) VALUES (1, 1, TRUNC(SYSDATE), 100, 100, 100, 1, 1)");
+  exec("INSERT INTO ZORDA_FIN.PAGAMENTO_TITULO (ID_PAGAMENTO_TITULO, SEQUENCIAL_TITULO_PAGAR, DATA, VALOR, VALOR_BRUTO, VALOR_LIQUIDO,"
+       " MOEDA_PAGAMENTO) VALUES (2, 1, TRUNC(SYSDATE), 50, 50, 50, 1)");
+  editor->reabreModalidades();
+  // The history query is back to its text without the filter.
+  EXPECT_FALSE(editor->Q_Baixa.sql().text().contains(QStringLiteral("id_titulo_pagar_modalidade is null")));
+  EXPECT_EQ(q().fieldByName(QStringLiteral("VALOR_TOTAL_REJEITADO")).asFloat(), 200.0);
+  EXPECT_EQ(q().fieldByName(QStringLiteral("VALOR_TOTAL_LANCADO")).asFloat(), 600.0);
+  // Paid outside any row: 50 (the row's payment of 100 drops out); open = net − 50; free = open − (600 − 200).
+  EXPECT_EQ(editor->TotalPagoSemModalidade(), 50.0);
+  const double liquido = editor->CalculaValorLiquidoLocal();
+  EXPECT_NEAR(lista->Q_TituloPagar.fieldByName(QStringLiteral("VALOR_CARTEIRA")).asFloat(), std::max(0.0, liquido - 50 - 400), 0.001);
+  EXPECT_NEAR(editor->coberturaAberta(), 400.0 - 100.0, 0.001);
+  EXPECT_FALSE(editor->edtFavorecido->isEnabled());
+}
+
+// The checks before a row is stored, in their order, with their texts.
+TEST_F(Modalidade, VerificacoesAntesDeGravar) {
+  auto base = [](int banco, const char* modalidade) {
+    return QList<std::pair<const char*, QVariant>>{{"CODIGO_BANCO_MODALIDADE", banco}, {"MODALIDADE_PAGAMENTO", QString::fromLatin1(modalidade)}};
+  };
+  auto caso = [&](QList<std::pair<const char*, QVariant>> colunas) {
+    novaLinha(colunas);
+    const QString r = grava();
+    if (q().state() != zorda::data::DataSetState::Browse)
+      q().cancel();
+    else
+      q().cancelUpdates();
+    return r;
+  };
+  const QString maior = aviso("O valor a pagar não pode ser maior que o valor do título!");
+  auto comValor = [&](double v) {
+    auto c = base(341, "01");
+    c.append({"VALOR", v});
+    return c;
+  };
+  EXPECT_EQ(caso(comValor(1000.01)), maior);
+  EXPECT_EQ(caso(comValor(1000.004)), QString());
+  // The boleto's value against VALOR, VALOR_ABERTO and VALOR_ATUALIZADO; skipped for supplier bank 33.
+  const QString boleto = aviso("Atenção! O valor aberto do título é diferente do valor contido na linha digitável do Boleto. Verifique!");
+  auto comDocumento = [&](double d, int bancoFornecedor) {
+    auto c = base(341, "31");
+    c.append({"VALOR_DOCUMENTO", d});
+    c.append({"CODIGO_BANCO_FORNECEDOR", bancoFornecedor});
+    return c;
+  };
+  EXPECT_EQ(caso(comDocumento(999, 104)), boleto);
+  EXPECT_EQ(caso(comDocumento(1000, 104)), QString());
+  EXPECT_EQ(caso(comDocumento(999, 33)), QString());
+  // Bradesco boleto of another bank: the account without signs, the digits by modulus 11.
+  {
+    auto c = base(341, "31");
+    c.append({"CODIGO_BANCO_FORNECEDOR", 237});
+    c.append({"CONTA_CORRENTE_FORNECEDOR", QStringLiteral("5512-3")});
+    EXPECT_EQ(caso(c), aviso("Atenção! A Conta Corrente informada(5512-3) possui caracteres especiais. Verifique o cadastro de Entidades!"));
+  }
+  {
+    auto c = base(341, "31");
+    c.append({"CODIGO_BANCO_FORNECEDOR", 237});
+    c.append({"CODIGO_AGENCIA_FORNECEDOR", 912});
+    c.append({"CONTA_CORRENTE_FORNECEDOR", 55123});
+    novaLinha(c);
+    EXPECT_EQ(grava(), QString());
+    EXPECT_EQ(q().fieldByName(QStringLiteral("DIGITO_AGENCIA_FORNECEDOR")).asString(), zorda::rotinas::DigitoModulo11(QStringLiteral("912")));
+    EXPECT_EQ(q().fieldByName(QStringLiteral("DIGITO_CONTA_FORNECEDOR")).asString(), zorda::rotinas::DigitoModulo11(QStringLiteral("55123")));
+    q().cancelUpdates();
+  }
+  EXPECT_EQ(caso({{"MODALIDADE_PAGAMENTO", QStringLiteral("01")}}), erro("É necessário informar o Banco! "));
+  // Same-bank rules.
+  {
+    auto c = base(399, "01");
+    c.append({"CODIGO_BANCO_FORNECEDOR", 104});
+    c.append({"FINALIDADE_DOC", QStringLiteral("22")});
+    EXPECT_EQ(caso(c), aviso("Atenção! Esta modalidade de pagamento só é permitida entre contas do mesmo banco"));
+    c = base(399, "03");
+    c.append({"CODIGO_BANCO_FORNECEDOR", 399});
+    c.append({"FINALIDADE_DOC", QStringLiteral("22")});
+    EXPECT_EQ(caso(c), aviso("Atenção! Esta modalidade de pagamento só é permitida entre contas de bancos diferentes"));
+    c = base(409, "02");
+    c.append({"CODIGO_BANCO_FORNECEDOR", 104});
+    c.append({"CNPJ_CPF_FAVORECIDO", QString()});
+    EXPECT_EQ(caso(c), aviso("Atenção! Esta modalidade de pagamento só é permitida entre contas do banco 409-Unibanco!."));
+  }
+  // Santander clears a bar code its code does not use.
+  {
+    auto c = base(33, "01");
+    c.append({"CODIGO_BARRA_BOLETO", QStringLiteral("34191790010104351004791020150008291070026000")});
+    novaLinha(c);
+    EXPECT_EQ(grava(), QString());
+    EXPECT_TRUE(q().fieldByName(QStringLiteral("CODIGO_BARRA_BOLETO")).isNull());
+    q().cancelUpdates();
+  }
+  // Bradesco CNAB 240 and Sicoob bills: bar code and both dates.
+  F_Titulo_Pagar_Detalhe_Modalidade->leiaute_pagfor = QStringLiteral("CNAB 240");
+  EXPECT_EQ(caso(base(237, "11")), erro("Atenção! É obrigatório o preenchimento do código de barras. Por favor verique."));
+  {
+    auto c = base(756, "11");
+    c.append({"CODIGO_BARRA_BOLETO", QStringLiteral("8")});
+    EXPECT_EQ(caso(c), erro("Atenção! É obrigatório o preenchimento da data vencimento Por favor verique."));
+    c.append({"DATA_VENCIMENTO_BOLETO", QDate(2026, 12, 30)});
+    EXPECT_EQ(caso(c), erro("Atenção! É obrigatório o preenchimento da data pagamento Por favor verique."));
+  }
+  {
+    auto c = base(756, "20");
+    c.append({"NUMERO_REFERENCIA_TRIBUTO", QStringLiteral("77")});
+    novaLinha(c);
+    EXPECT_EQ(grava(), QString());
+    EXPECT_TRUE(q().fieldByName(QStringLiteral("NUMERO_REFERENCIA_TRIBUTO")).isNull());
+    q().cancelUpdates();
+    c = base(756, "16");
+    c.append({"NUMERO_REFERENCIA_TRIBUTO", QStringLiteral("77")});
+    novaLinha(c);
+    EXPECT_EQ(grava(), QString());
+    EXPECT_EQ(q().fieldByName(QStringLiteral("NUMERO_REFERENCIA_TRIBUTO")).asString(), QStringLiteral("77"));
+    q().cancelUpdates();
+  }
+  // PIX on Itaú and Bradesco.
+  {
+    auto c = base(341, "45");
+    c.append({"TIPO_CHAVE", QStringLiteral("02")});
+    c.append({"CHAVE_PIX", QStringLiteral("sem-arroba")});
+    EXPECT_EQ(caso(c), erro("O padrão do Tipo Chave E-mail está incorreto\r\nFavor verificar."));
+    c = base(341, "45");
+    c.append({"TIPO_CHAVE", QStringLiteral("04")});
+    c.append({"CHAVE_PIX", QString()});
+    EXPECT_EQ(caso(c), aviso("O tipo de chave está marcado, necessário informar a chave pix."));
+    c = base(341, "47");
+    EXPECT_EQ(caso(c), aviso("Os Campos: Pix QR-CODE e Tipo de serviço são obrigatórios para a modalidade 47.\r\nFavor Verificar!"));
+    c = base(237, "45");
+    c.append({"TIPO_CHAVE", QStringLiteral("03")});
+    c.append({"CHAVE_PIX", QStringLiteral("12345678909")});
+    c.append({"FINALIDADE_DOC", QStringLiteral("01")});
+    c.append({"TIPO_CONTA", QStringLiteral("1")});
+    novaLinha(c);
+    EXPECT_EQ(grava(), QString());
+    EXPECT_EQ(q().fieldByName(QStringLiteral("TIPO_CONTA")).asString(), QStringLiteral("01"));
+    q().cancelUpdates();
+    c = base(237, "47");
+    c.append({"PIX_QRCODE", QStringLiteral("000201")});
+    c.append({"FINALIDADE_DOC", QStringLiteral("01")});
+    c.append({"TIPO_CONTA", QVariant()});
+    EXPECT_EQ(caso(c), aviso("Os Campos: Pix QR-CODE, Tipo de Conta e Tipo de serviço são obrigatórios para a modalidade 47.\r\nFavor Verificar!"));
+  }
+  // The favoured party's CPF and CNPJ, only with validar_cnpj_cpf 1.
+  auto favorecido = [&](const char* tipo, const char* doc) {
+    auto c = base(1, "01");
+    c.append({"RAZAO_SOCIAL_FAVORECIDO", QStringLiteral("Favorecido")});
+    c.append({"TIPO_PESSOA_FAVORECIDO", QString::fromLatin1(tipo)});
+    c.append({"CNPJ_CPF_FAVORECIDO", QString::fromLatin1(doc)});
+    return caso(c);
+  };
+  exec("UPDATE ZORDA.CONFIG_ZORDA SET VALIDAR_CNPJ_CPF = 0");
+  EXPECT_EQ(favorecido("F", "12345678900"), QString());
+  exec("UPDATE ZORDA.CONFIG_ZORDA SET VALIDAR_CNPJ_CPF = 1");
+  EXPECT_EQ(favorecido("F", "12345678900"), erro("CPF do Favorecido inválido !"));
+  EXPECT_EQ(favorecido("F", "12345678909"), QString());
+  EXPECT_EQ(favorecido("J", "11222333000180"), erro("CNPJ do Favorecido inválido !"));
+  EXPECT_EQ(favorecido("J", "11222333000181"), QString());
+  EXPECT_EQ(favorecido("F", ""), erro("CPF do Favorecido inválido !"));
+}
+
+// The editor on a row: the bank's page, Itaú's PIX 45 with the supplier's key, Santander's credit.
+TEST_F(Modalidade, EditorNaPaginaDoBanco) {
+  TF_Titulo_Pagar_Detalhe_Modalidade& m = *F_Titulo_Pagar_Detalhe_Modalidade;
+  m.MainTable = &q();
+  novaLinha({{"CODIGO_BANCO_MODALIDADE", 341}});
+  m.DBEditBancoModalidadeExit(m.DBEditBancoModalidade);
+  EXPECT_EQ(m.leiaute_pagfor, QStringLiteral("CNAB 240"));
+  EXPECT_EQ(q().fieldByName(QStringLiteral("BANCO_MODALIDADE")).asString(), QStringLiteral("Itau"));
+  EXPECT_EQ(q().fieldByName(QStringLiteral("CODIGO_BANCO_FORNECEDOR")).asInteger(), 104);
+  auto visivel = [&m](const char* pagina) {
+    return m.PageControlBancos->isTabVisible(m.PageControlBancos->indexOf(m.pagina(QLatin1String(pagina))->aba));
+  };
+  EXPECT_TRUE(visivel("ITAU"));
+  EXPECT_FALSE(visivel("SANTANDER"));
+  auto* lista = static_cast<TDBComboBox*>(m.pagina(QStringLiteral("ITAU"))->lista);
+  EXPECT_EQ(lista->objectName(), QStringLiteral("dbFormaLancamentoItau"));
+  lista->setItemIndex(int(lista->Items().indexOf(u("PIX TRANSFERÊNCIA"))));
+  EXPECT_EQ(q().fieldByName(QStringLiteral("MODALIDADE_PAGAMENTO")).asString(), QStringLiteral("45"));
+  EXPECT_EQ(q().fieldByName(QStringLiteral("DESCRICAO_MODALIDADE")).asString(), u("PIX TRANSFERÊNCIA"));
+  EXPECT_EQ(q().fieldByName(QStringLiteral("CHAVE_PIX")).asString(), QStringLiteral("PAGAR@FORNECEDOR.COM.BR"));
+  EXPECT_EQ(q().fieldByName(QStringLiteral("TIPO_CHAVE")).asString(), QStringLiteral("02"));
+  EXPECT_TRUE(q().fieldByName(QStringLiteral("CODIGO_BANCO_FORNECEDOR")).isNull());
+  EXPECT_EQ(q().fieldByName(QStringLiteral("FINALIDADE_DOC")).asString(), QStringLiteral("20"));
+  TDBMemo* chave = m.findChild<TDBMemo*>(QStringLiteral("memoChave"));
+  ASSERT_NE(chave, nullptr);
+  EXPECT_TRUE(chave->isEnabled());
+  EXPECT_FALSE(m.findChild<TDBMemo*>(QStringLiteral("memoQRCode"))->isEnabled());
+  // A new row takes the supplier's name and document on a credit page.
+  EXPECT_EQ(q().fieldByName(QStringLiteral("RAZAO_SOCIAL_FAVORECIDO")).asString(), QStringLiteral("Fornecedor Ativo"));
+  EXPECT_EQ(q().fieldByName(QStringLiteral("CNPJ_CPF_FAVORECIDO")).asString(), QStringLiteral("11222333000181"));
+  q().cancel();
+
+  // Santander's credit in account to a supplier of another bank: the box, then bank 33 and "000".
+  novaLinha({{"CODIGO_BANCO_MODALIDADE", 33}});
+  m.DBEditBancoModalidadeExit(m.DBEditBancoModalidade);
+  EXPECT_TRUE(visivel("SANTANDER"));
+  {
+    ScriptedMessages msgs;
+    msgs.expectMessage(u("Atenção !\r\n\r\nÉ necessário que o fornecedor, possua uma conta no Banco Santander para efetuar o pagamento!!"));
+    auto* s = static_cast<TDBComboBox*>(m.pagina(QStringLiteral("SANTANDER"))->lista);
+    s->setItemIndex(0);
+    EXPECT_EQ(msgs.verify(), QString());
+  }
+  EXPECT_EQ(q().fieldByName(QStringLiteral("CODIGO_BANCO_FORNECEDOR")).asInteger(), 33);
+  EXPECT_EQ(q().fieldByName(QStringLiteral("CODIGO_COMPENSACAO")).asString(), QStringLiteral("000"));
+  q().cancel();
+
+  // A bank without electronic remittance is refused and no page is shown.
+  novaLinha({{"CODIGO_BANCO_MODALIDADE", 104}});
+  {
+    ScriptedMessages msgs;
+    msgs.expectMessage(TMsgDlgType::mtError, u("Banco não Localizado! Por favor, verifique!"));
+    EXPECT_ANY_THROW(m.DBEditBancoModalidadeExit(m.DBEditBancoModalidade));
+    EXPECT_EQ(msgs.verify(), QString());
+  }
+  EXPECT_FALSE(visivel("ITAU"));
+  q().cancel();
+}
+
+// "&Atualizar Fornecedor": the account back to the supplier, or the PIX key on a PIX code; a title
+// without supplier refuses.
+TEST_F(Modalidade, AtualizaFornecedorContaOuChave) {
+  TF_Titulo_Pagar_Detalhe_Modalidade& m = *F_Titulo_Pagar_Detalhe_Modalidade;
+  m.MainTable = &q();
+  novaLinha({{"CODIGO_BANCO_MODALIDADE", 33}, {"CODIGO_BANCO_FORNECEDOR", 33}, {"CODIGO_AGENCIA_FORNECEDOR", 1234},
+             {"CONTA_CORRENTE_FORNECEDOR", 998877}, {"DIGITO_CONTA_FORNECEDOR", QStringLiteral("5")}});
+  {
+    ScriptedMessages msgs;
+    msgs.expectMessage(u("Confirma a atualização dos dados referente \r a banco, agência e conta-corrente no cadastro do fornecedor?"), mrYes);
+    msgs.expectMessage(TMsgDlgType::mtWarning, QStringLiteral("Dados atualizados!"));
+    m.B_AtualizaCadFornClick(m.B_AtualizaCadForn);
+    EXPECT_EQ(msgs.verify(), QString());
+  }
+  auto forn = [this](const char* c) {
+    return scalar(QStringLiteral("SELECT %1 FROM ZORDA_MAT.FORNECEDOR WHERE CODIGO_FORNECEDOR = 10").arg(QLatin1String(c)));
+  };
+  EXPECT_EQ(forn("CODIGO_BANCO"), QStringLiteral("33"));
+  EXPECT_EQ(forn("CONTA_CORRENTE"), QStringLiteral("998877"));
+  q().cancel();
+  novaLinha({{"CODIGO_BANCO_MODALIDADE", 341}, {"MODALIDADE_PAGAMENTO", QStringLiteral("45")}, {"TIPO_CHAVE", QStringLiteral("03")},
+             {"CHAVE_PIX", QStringLiteral("12345678909")}});
+  {
+    ScriptedMessages msgs;
+    msgs.expectMessage(u("Confirma a atualização dos dados referente \r a banco, agência e conta-corrente no cadastro do fornecedor?"), mrYes);
+    m.B_AtualizaCadFornClick(m.B_AtualizaCadForn);
+    EXPECT_EQ(msgs.verify(), QString());
+  }
+  EXPECT_EQ(forn("TIPO_CHAVE"), QStringLiteral("03"));
+  EXPECT_EQ(forn("CHAVE_PIX"), QStringLiteral("12345678909"));
+  EXPECT_EQ(forn("CODIGO_BANCO"), QStringLiteral("33"));  // the account stays
+  q().cancel();
+  // A title owed to a customer has no supplier to update.
+  exec("UPDATE ZORDA_FIN.TITULO_PAGAR SET CODIGO_FORNECEDOR = NULL");
+  abre(0, 1);
+  novaLinha({{"CODIGO_BANCO_MODALIDADE", 33}});
+  {
+    ScriptedMessages msgs;
+    msgs.expectMessage(u("Confirma a atualização dos dados referente \r a banco, agência e conta-corrente no cadastro do fornecedor?"), mrYes);
+    msgs.expectMessage(TMsgDlgType::mtWarning, u("Não foi possível atualizar os dados no cad. do forncedor!"));
+    EXPECT_ANY_THROW(m.B_AtualizaCadFornClick(m.B_AtualizaCadForn));
+    EXPECT_EQ(msgs.verify(), QString());
+  }
+  q().cancel();
+}
+
+// A title owed to a customer: the list gives the customer's own CPF, person type and name, and its rows are listed.
+TEST_F(Modalidade, TituloDeClienteComCpfDoCliente) {
+  exec("INSERT INTO ZORDA_FIN.CLIENTE (CODIGO_CLIENTE, NOME, RAZAO_SOCIAL, CGC, TIPO_PESSOA, CGC_MATRIZ)"
+       " VALUES (77, 'Joao', 'Joao da Silva', '12345678909', 'F', '99888777000166')");
+  titulo(2, {QStringLiteral("VALOR=500"), QStringLiteral("CODIGO_FORNECEDOR=NULL"), QStringLiteral("CODIGO_CLIENTE=77")});
+  exec("INSERT INTO ZORDA_FIN.TITULO_PAGAR_MODALIDADE (ID_TITULO_PAGAR_MODALIDADE, SEQUENCIAL_TITULO_PAGAR, CODIGO_BANCO_MODALIDADE, VALOR)"
+       " VALUES (901, 2, 341, 500)");
+  abre(0, 2);
+  zorda::data::Query& t = lista->Q_TituloPagar;
+  EXPECT_EQ(t.fieldByName(QStringLiteral("CGC_FORNECEDOR")).asString(), QStringLiteral("12345678909"));
+  EXPECT_EQ(t.fieldByName(QStringLiteral("TIPO_PESSOA_FORNECEDOR")).asString(), QStringLiteral("F"));
+  EXPECT_EQ(t.fieldByName(QStringLiteral("RAZAO_SOCIAL_FORNECEDOR")).asString(), QStringLiteral("Joao da Silva"));
+  editor->reabreModalidades(false);
+  EXPECT_EQ(q().recordCount(), 1);  // listed although the title has no supplier
+  // A new row pays the customer's own CPF.
+  TF_Titulo_Pagar_Detalhe_Modalidade& m = *F_Titulo_Pagar_Detalhe_Modalidade;
+  m.MainTable = &q();
+  novaLinha({{"CODIGO_BANCO_MODALIDADE", 341}});
+  m.DBEditBancoModalidadeExit(m.DBEditBancoModalidade);
+  EXPECT_EQ(q().fieldByName(QStringLiteral("CNPJ_CPF_FAVORECIDO")).asString(), QStringLiteral("12345678909"));
+  EXPECT_EQ(q().fieldByName(QStringLiteral("TIPO_PESSOA_FAVORECIDO")).asString(), QStringLiteral("F"));
+  q().cancel();
+}
+
+int main(int argc, char** argv) {
+  QApplication qapp(argc, argv);
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}
