@@ -1332,3 +1332,37 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::B_AtualizaCadFornClick(TComponent*) {
 }
 
 }  // namespace zorda::finance::payables
+
+#include "platform/ui/screenregistry.h"
+
+namespace zorda::finance::payables {
+
+namespace {
+
+// As "&Modifica" of the editor's "Modalidade Pagamento" opens it: the list unseen on the row's title.
+const ScreenRegistration registroModalidade({QStringLiteral("TF_Titulo_Pagar_Detalhe_Modalidade"),
+                                             {QStringLiteral("ID_TITULO_PAGAR_MODALIDADE")},
+                                             {QStringLiteral("9202")},
+                                             [](const QStringList& k) {
+                                               auto q = consulta(QStringLiteral("SELECT SEQUENCIAL_TITULO_PAGAR FROM ZORDA_FIN.TITULO_PAGAR_MODALIDADE"
+                                                                                " WHERE ID_TITULO_PAGAR_MODALIDADE = :ID"));
+                                               q->paramByName(QStringLiteral("ID")).setValue(k[0]);
+                                               q->open();
+                                               if (q->isEmpty())
+                                                 throw zorda::ui::Error(QStringLiteral("Modalidade %1 inexistente.").arg(k[0]));
+                                               sobreListaNoTitulo(q->field(0).asString(), [&k](TF_Titulo_Pagar& lista) {
+                                                 TF_Titulo_Pagar_Detalhe* editor = lista.editor();
+                                                 editor->reabreModalidades(false);
+                                                 zorda::data::Query& m = editor->Q_Titulo_Modalidade;
+                                                 for (m.first(); !m.eof(); m.next())
+                                                   if (m.fieldByName(QStringLiteral("ID_TITULO_PAGAR_MODALIDADE")).asString() == k[0])
+                                                     break;
+                                                 lista.Q_TituloPagar.edit();
+                                                 editor->SpeedButton2Click(editor->SpeedButton2);
+                                                 lista.Q_TituloPagar.cancel();
+                                               });
+                                             }});
+
+}  // namespace
+
+}  // namespace zorda::finance::payables

@@ -193,6 +193,16 @@ TEST_F(PayablesDemo, OcorrenciasEAnexosNaDemonstracao) {
   EXPECT_EQ(e->Q_HistoricoCancelamentoPagFor.fieldByName(QStringLiteral("RETORNO")).asString(), QStringLiteral("Rejeitado"));
   // Title 700001 was paid in part by the advance 700020; 700005 was converted into 700021.
   abre(700001);
+  // Its modality rows: credit on Banco do Brasil, PIX on Itaú, a tax on Bradesco, a TED the bank rejected.
+  e->reabreModalidades(false);
+  {
+    QStringList linhas;
+    for (e->Q_Titulo_Modalidade.first(); !e->Q_Titulo_Modalidade.eof(); e->Q_Titulo_Modalidade.next())
+      linhas << e->Q_Titulo_Modalidade.fieldByName(QStringLiteral("CODIGO_BANCO_MODALIDADE")).asString() + u'/' +
+                    e->Q_Titulo_Modalidade.fieldByName(QStringLiteral("MODALIDADE_PAGAMENTO")).asString();
+    EXPECT_EQ(linhas.join(u' '), QStringLiteral("1/01 341/45 237/16 341/41"));
+    EXPECT_EQ(e->Q_Titulo_Modalidade.fieldByName(QStringLiteral("VALOR_TOTAL_REJEITADO")).asFloat(), 400.0);
+  }
   e->reabreAdiantamentos();
   EXPECT_EQ(e->lblTotalPago->text(), QStringLiteral("Total Pago: 200,00"));
   q.cancel();
