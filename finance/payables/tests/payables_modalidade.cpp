@@ -431,6 +431,74 @@ TEST_F(Modalidade, TituloDeClienteComCpfDoCliente) {
   q().cancel();
 }
 
+// Banrisul's save check: PIX only on "Transferências via PIX", which needs a key type and, but for
+// "Dados Bancários", a key.
+TEST_F(Modalidade, BanrisulSoGravaPixComTipoEChave) {
+  TF_Titulo_Pagar_Detalhe_Modalidade& m = *F_Titulo_Pagar_Detalhe_Modalidade;
+  m.MainTable = &q();
+  const QString titulo = u(".:: Opção Não Disponível ::.");
+  const struct {
+    const char *codigo, *compensacao, *tipo, *chave, *mensagem;
+  } casos[] = {
+      {"41", "009", "", "", "Atenção: Somente é permitido PIX para Forma de Lançamento = \"Transferências via PIX\""},
+      {"45", "009", "", "", "Atenção: para Forma de Lançamento = \"Transferências via PIX\" é obrigatório o campo \"Tipo PIX\" prenchido! Por favor verifique"},
+      {"45", "009", "01", " ", "Atenção: para Forma de Lançamento = \"Transferências via PIX\" é obrigatório o campo \"CHAVE PIX\" prenchido! Por favor verifique"},
+  };
+  for (const auto& c : casos) {
+    novaLinha({{"CODIGO_BANCO_MODALIDADE", 41}, {"MODALIDADE_PAGAMENTO", QLatin1String(c.codigo)}, {"CODIGO_COMPENSACAO", QLatin1String(c.compensacao)},
+               {"TIPO_CHAVE", QLatin1String(c.tipo)}, {"CHAVE_PIX", QLatin1String(c.chave)}});
+    ScriptedMessages msgs;
+    msgs.expectMessage(TMsgDlgType::mtInformation, u(c.mensagem));
+    EXPECT_ANY_THROW(m.Grava());
+    EXPECT_EQ(msgs.verify(), QString()) << c.mensagem;
+    ASSERT_FALSE(msgs.messages.isEmpty());
+    EXPECT_EQ(msgs.messages.first().caption, titulo);
+    q().cancel();
+  }
+  // "Dados Bancários" with no key passes the check.
+  novaLinha({{"CODIGO_BANCO_MODALIDADE", 41}, {"MODALIDADE_PAGAMENTO", QStringLiteral("45")}, {"CODIGO_COMPENSACAO", QStringLiteral("009")},
+             {"TIPO_CHAVE", QStringLiteral("05")}});
+  {
+    ScriptedMessages msgs;
+    m.VerificaPixBanrisul();
+    EXPECT_TRUE(msgs.messages.isEmpty());
+  }
+  q().cancel();
+}
+
+// A payable with a favoured party of its own: new rows take its account and the payee fields are
+// read-only; "Atualizar Fornecedor" is disabled; bar-code rows are refused until their fields exist.
+TEST_F(Modalidade, FavorecidoDoTituloEPaginasSemCampos) {
+  TF_Titulo_Pagar_Detalhe_Modalidade& m = *F_Titulo_Pagar_Detalhe_Modalidade;
+  exec("UPDATE ZORDA_FIN.TITULO_PAGAR SET CODIGO_FAVORECIDO = 7");
+  abre(0, 1);
+  lista->Q_TituloPagar.edit();
+  {
+    ScriptedMessages msgs;
+    msgs.expectModal(QStringLiteral("TF_Titulo_Pagar_Detalhe_Modalidade"), [&](TForm&) {
+      EXPECT_FALSE(m.B_AtualizaCadForn->isEnabled());
+      for (auto& [nome, p] : m.paginas)
+        if (p.bancoFornecedor) {
+          EXPECT_TRUE(p.bancoFornecedor->isReadOnly()) << nome.toStdString();
+          EXPECT_FALSE(p.pesquisaBancoFornecedor->isEnabled());
+        }
+      EXPECT_TRUE(m.pagina(QStringLiteral("ITAU"))->razaoFavorecido->isReadOnly());
+      m.MainTable->fieldByName(QStringLiteral("CODIGO_BANCO_MODALIDADE")).setValue(341);
+      m.MainTable->fieldByName(QStringLiteral("MODALIDADE_PAGAMENTO")).setValue(QStringLiteral("31"));
+      msgs.expectMessage(TMsgDlgType::mtError,
+                         u("O pagamento de boletos, contas e tributos ainda não está disponível: os campos de código de barras e de tributos"
+                           " não estão instalados. Nada foi gravado."));
+      EXPECT_ANY_THROW(m.B_GravaClick(m.B_Grava));
+      m.MainTable->cancel();
+    });
+    zorda::data::Query* mq = &q();
+    m.NovoRegistro(mq);
+    EXPECT_EQ(msgs.verify(), QString());
+  }
+  EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM ZORDA_FIN.TITULO_PAGAR_MODALIDADE")), QStringLiteral("0"));
+  lista->Q_TituloPagar.cancel();
+}
+
 int main(int argc, char** argv) {
   QApplication qapp(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
