@@ -1292,15 +1292,13 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::B_AtualizaCadFornClick(TComponent*) {
   };
   if (fornecedor.isNull() || fornecedor.toString().isEmpty())
     falha();
-  int linhas = 0;
-  if (pix) {
-    DBM_chave_pixExit(this);
+  // One update of the supplier with bound values; a failure or no row changed is refused.
+  auto atualiza = [&falha](const QString& sql, const std::vector<std::pair<const char*, QVariant>>& valores) {
+    qint64 linhas = 0;
     try {
-      auto q = consulta(QStringLiteral("UPDATE /*PRG #6018 */ ZORDA_MAT.FORNECEDOR SET TIPO_CHAVE = :tipo_chave, CHAVE_PIX = :chave_pix"
-                                       " WHERE CODIGO_FORNECEDOR = :fornecedor"));
-      q->paramByName(QStringLiteral("tipo_chave")).setValue(m.fieldByName(QStringLiteral("TIPO_CHAVE")).value());
-      q->paramByName(QStringLiteral("chave_pix")).setValue(m.fieldByName(QStringLiteral("CHAVE_PIX")).value());
-      q->paramByName(QStringLiteral("fornecedor")).setValue(fornecedor);
+      auto q = consulta(sql);
+      for (const auto& [nome, valor] : valores)
+        q->paramByName(QLatin1String(nome)).setValue(valor);
       q->execSql();
       linhas = q->rowsAffected();
     } catch (const std::exception&) {
@@ -1308,26 +1306,24 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::B_AtualizaCadFornClick(TComponent*) {
     }
     if (linhas == 0)
       falha();
+  };
+  auto v = [&m](const char* c) { return m.fieldByName(QLatin1String(c)).value(); };
+  if (pix) {
+    DBM_chave_pixExit(this);
+    atualiza(QStringLiteral("UPDATE /*PRG #6018 */ ZORDA_MAT.FORNECEDOR SET TIPO_CHAVE = :tipo_chave, CHAVE_PIX = :chave_pix"
+                            " WHERE CODIGO_FORNECEDOR = :fornecedor"),
+             {{"tipo_chave", v("TIPO_CHAVE")}, {"chave_pix", v("CHAVE_PIX")}, {"fornecedor", fornecedor}});
     return;
   }
-  try {
-    auto q = consulta(QStringLiteral(
-        "UPDATE /*PRG #6018 */ ZORDA_MAT.FORNECEDOR SET CODIGO_BANCO = :CODIGO_BANCO, CODIGO_AGENCIA = :CODIGO_AGENCIA,"
-        " DIGITO_AGENCIA = :DIGITO_AGENCIA, CONTA_CORRENTE = :CONTA_CORRENTE, DIGITO_CONTA_CORRENTE = :DIGITO_CONTA_CORRENTE"
-        " WHERE CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR"));
-    q->paramByName(QStringLiteral("CODIGO_BANCO")).setValue(m.fieldByName(QStringLiteral("CODIGO_BANCO_FORNECEDOR")).value());
-    q->paramByName(QStringLiteral("CODIGO_AGENCIA")).setValue(m.fieldByName(QStringLiteral("CODIGO_AGENCIA_FORNECEDOR")).value());
-    q->paramByName(QStringLiteral("DIGITO_AGENCIA")).setValue(m.fieldByName(QStringLiteral("DIGITO_AGENCIA_FORNECEDOR")).value());
-    q->paramByName(QStringLiteral("CONTA_CORRENTE")).setValue(m.fieldByName(QStringLiteral("CONTA_CORRENTE_FORNECEDOR")).value());
-    q->paramByName(QStringLiteral("DIGITO_CONTA_CORRENTE")).setValue(m.fieldByName(QStringLiteral("DIGITO_CONTA_FORNECEDOR")).value());
-    q->paramByName(QStringLiteral("CODIGO_FORNECEDOR")).setValue(fornecedor);
-    q->execSql();
-    linhas = q->rowsAffected();
-  } catch (const std::exception&) {
-    falha();
-  }
-  if (linhas == 0)
-    falha();
+  atualiza(QStringLiteral("UPDATE /*PRG #6018 */ ZORDA_MAT.FORNECEDOR SET CODIGO_BANCO = :CODIGO_BANCO, CODIGO_AGENCIA = :CODIGO_AGENCIA,"
+                          " DIGITO_AGENCIA = :DIGITO_AGENCIA, CONTA_CORRENTE = :CONTA_CORRENTE, DIGITO_CONTA_CORRENTE = :DIGITO_CONTA_CORRENTE"
+                          " WHERE CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR"),
+           {{"CODIGO_BANCO", v("CODIGO_BANCO_FORNECEDOR")},
+            {"CODIGO_AGENCIA", v("CODIGO_AGENCIA_FORNECEDOR")},
+            {"DIGITO_AGENCIA", v("DIGITO_AGENCIA_FORNECEDOR")},
+            {"CONTA_CORRENTE", v("CONTA_CORRENTE_FORNECEDOR")},
+            {"DIGITO_CONTA_CORRENTE", v("DIGITO_CONTA_FORNECEDOR")},
+            {"CODIGO_FORNECEDOR", fornecedor}});
   MessageDlg(QStringLiteral("Dados atualizados!"), TMsgDlgType::mtWarning, TMsgDlgBtn::mbOK);
 }
 
