@@ -460,6 +460,8 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::FormShow(TComponent* Sender) {
   // 3.
   MostraTabBanco();
   TF_DetailGrid2::FormShow(Sender);
+  // 7. Banco do Brasil's code (and its effects) from the item its list shows.
+  DefineModalidadeBrasil();
   // 8. A new row takes the supplier's account where it has none.
   if (m.state() == DataSetState::Insert) {
     const QVariant fornecedor = titulo("CODIGO_FORNECEDOR");
@@ -635,7 +637,8 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::escolheModalidade(const QString& nome, 
   if (codigo.isEmpty())  // HSBC's blank item
     return;
   // 1. Preamble and 2. new-row defaults.
-  if (nome == u"BB" || nome == u"REAL" || nome == u"UNIBANCO" || nome == u"CITIBANK" || nome == u"SANTANDER" || nome == u"HSBC")
+  // HSBC's federal-tax collection keeps its INSS payment code.
+  if (nome == u"BB" || nome == u"REAL" || nome == u"UNIBANCO" || nome == u"CITIBANK" || nome == u"SANTANDER" || (nome == u"HSBC" && codigo != u"34"))
     limpaINSS();
   if (nome == u"CITIBANK")
     limpa({"FINALIDADE_DOC", "CODIGO_COMPENSACAO"});
@@ -749,7 +752,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::escolheModalidade(const QString& nome, 
   } else if (nome == u"ITAU" || nome == u"BRADESCO240") {
     if (codigo == u"02")
       limpaContas();
-    if (codigo == u"10")
+    if (codigo == u"10" && nome == u"ITAU")
       limpaContas();
     if (codigo == u"45") {
       ChavePixDoFornecedor();

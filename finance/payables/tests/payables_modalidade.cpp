@@ -499,6 +499,54 @@ TEST_F(Modalidade, FavorecidoDoTituloEPaginasSemCampos) {
   lista->Q_TituloPagar.cancel();
 }
 
+// Choices whose effects differ per bank: Bradesco CNAB 240's "OP à Disposição" keeps the account that
+// Itaú's empties; HSBC's federal-tax collection keeps the INSS code every other HSBC item empties.
+TEST_F(Modalidade, EfeitosDaEscolhaPorBanco) {
+  TF_Titulo_Pagar_Detalhe_Modalidade& m = *F_Titulo_Pagar_Detalhe_Modalidade;
+  m.MainTable = &q();
+  auto escolhe = [&](int banco, const char* pagina, const char* texto) {
+    novaLinha({{"CODIGO_BANCO_MODALIDADE", banco}, {"CODIGO_AGENCIA_FORNECEDOR", QStringLiteral("0912")},
+               {"CONTA_CORRENTE_FORNECEDOR", QStringLiteral("55120")}, {"ID_PARAMETRO_PAGAMENTO_INSS", 4}});
+    m.leiaute_pagfor = QStringLiteral("CNAB 240");
+    auto* l = static_cast<TDBComboBox*>(m.pagina(QLatin1String(pagina))->lista);
+    const int i = int(l->Items().indexOf(u(texto)));
+    EXPECT_GE(i, 0) << texto;
+    l->setItemIndex(i);
+    const QString r = q().fieldByName(QStringLiteral("MODALIDADE_PAGAMENTO")).asString() + u'|' +
+                      q().fieldByName(QStringLiteral("CONTA_CORRENTE_FORNECEDOR")).asString() + u'|' +
+                      q().fieldByName(QStringLiteral("ID_PARAMETRO_PAGAMENTO_INSS")).asString();
+    q().cancel();
+    return r;
+  };
+  EXPECT_EQ(escolhe(237, "BRADESCO240", "OP à Disposição\t"), QStringLiteral("10|55120|"));
+  EXPECT_EQ(escolhe(341, "ITAU", "ORDEM DE PAGAMENTO À DISPOSIÇÃO"), QStringLiteral("10||"));
+  EXPECT_EQ(escolhe(399, "HSBC", "Arrecadação de Tributos Federais"), QStringLiteral("34|55120|4"));
+  EXPECT_EQ(escolhe(399, "HSBC", "Crédito Conta Corrente"), QStringLiteral("01|55120|"));
+}
+
+// Showing the editor on a Banco do Brasil row on "Crédito em Conta Corrente" brings its payee bank back to 1.
+TEST_F(Modalidade, BancoDoBrasilAoMostrarOEditor) {
+  exec("INSERT INTO ZORDA_FIN.BANCO (CODIGO_BANCO, NOME, REMESSA_PAGAMENTO_ELETRONICO, LEIAUTE_PAGFOR) VALUES (1, 'Brasil', 'BB', 'CNAB 240')");
+  exec(u("INSERT INTO ZORDA_FIN.TITULO_PAGAR_MODALIDADE (ID_TITULO_PAGAR_MODALIDADE, SEQUENCIAL_TITULO_PAGAR, CODIGO_BANCO_MODALIDADE,"
+         " MODALIDADE_PAGAMENTO, DESCRICAO_MODALIDADE, CODIGO_BANCO_FORNECEDOR, VALOR) VALUES (905, 1, 1, '01', 'Crédito em Conta Corrente', 104, 100)"));
+  editor->reabreModalidades(false);
+  TF_Titulo_Pagar_Detalhe_Modalidade& m = *F_Titulo_Pagar_Detalhe_Modalidade;
+  lista->Q_TituloPagar.edit();
+  QString banco;
+  {
+    ScriptedMessages msgs;
+    msgs.expectModal(QStringLiteral("TF_Titulo_Pagar_Detalhe_Modalidade"), [&](TForm&) {
+      banco = m.MainTable->fieldByName(QStringLiteral("CODIGO_BANCO_FORNECEDOR")).asString();
+      m.MainTable->cancel();
+    });
+    zorda::data::Query* mq = &q();
+    m.AlteraRegistro(mq);
+    EXPECT_EQ(msgs.verify(), QString());
+  }
+  EXPECT_EQ(banco, QStringLiteral("1"));
+  lista->Q_TituloPagar.cancel();
+}
+
 int main(int argc, char** argv) {
   QApplication qapp(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
