@@ -285,6 +285,12 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::criaPagina(const QString& nome, const Q
       if (!p.razaoFavorecido->text().isEmpty() && editandoLinha())
         row()->fieldByName(QStringLiteral("TIPO_PESSOA_FAVORECIDO")).setValue(QStringLiteral("F"));
     };
+  // HSBC: leaving the favoured document gives an empty purpose "20".
+  if (nome == u"HSBC")
+    p.cnpjFavorecido->OnExit = [this](TComponent*) {
+      if (editandoLinha() && row()->fieldByName(QStringLiteral("FINALIDADE_DOC")).isNull())
+        row()->fieldByName(QStringLiteral("FINALIDADE_DOC")).setValue(QStringLiteral("20"));
+    };
   p.subPaginas = new TPageControl(this, p.aba, sufixo("pcSubPaginas"));
   v->addWidget(p.subPaginas);
   for (const char* l = def->letras; *l; ++l) {
@@ -384,6 +390,23 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::criaPagina(const QString& nome, const Q
           bancoEdit->OnExit(bancoEdit);
       }
     };
+    if (nome == u"SICOOB") {
+      // Sicoob's payee bank must be registered: its name, or the refusal with the name emptied.
+      p.bancoFornecedor->OnExit = [this, bancoEdit](TComponent*) {
+        if (bancoEdit->text().trimmed().isEmpty() || !editandoLinha())
+          return;
+        zorda::data::Field& nomeBanco = row()->fieldByName(QStringLiteral("BANCO_CREDITO"));
+        auto q = consulta(QStringLiteral("SELECT NOME FROM ZORDA_FIN.BANCO WHERE CODIGO_BANCO = :B"));
+        q->paramByName(QStringLiteral("B")).setValue(row()->fieldByName(QStringLiteral("CODIGO_BANCO_FORNECEDOR")).value());
+        q->open();
+        if (q->isEmpty()) {
+          MessageDlg(texto("Banco do Fornecedor não Localizado! Por favor, verifique!"), TMsgDlgType::mtError, TMsgDlgBtn::mbOK);
+          nomeBanco.clear();
+          Abort();
+        }
+        nomeBanco.setValue(q->field(0).value());
+      };
+    } else
     p.bancoFornecedor->OnExit = [this](TComponent*) {
       const QVariant b = row()->fieldByName(QStringLiteral("CODIGO_BANCO_FORNECEDOR")).value();
       if (b.isNull() || b.toInt() == 0 || !editandoLinha())

@@ -547,6 +547,40 @@ TEST_F(Modalidade, BancoDoBrasilAoMostrarOEditor) {
   lista->Q_TituloPagar.cancel();
 }
 
+// Sicoob's payee bank must be registered; HSBC's favoured document gives an empty purpose "20".
+TEST_F(Modalidade, BancoDoFornecedorSicoobEFinalidadeHsbc) {
+  TF_Titulo_Pagar_Detalhe_Modalidade& m = *F_Titulo_Pagar_Detalhe_Modalidade;
+  m.MainTable = &q();
+  TDBEdit* banco = m.pagina(QStringLiteral("SICOOB"))->bancoFornecedor;
+  novaLinha({{"CODIGO_BANCO_MODALIDADE", 756}, {"CODIGO_BANCO_FORNECEDOR", 999}, {"BANCO_CREDITO", QStringLiteral("Velho")}});
+  ASSERT_EQ(banco->text(), QStringLiteral("999"));
+  {
+    ScriptedMessages msgs;
+    msgs.expectMessage(TMsgDlgType::mtError, u("Banco do Fornecedor não Localizado! Por favor, verifique!"));
+    EXPECT_ANY_THROW(banco->OnExit(banco));
+    EXPECT_EQ(msgs.verify(), QString());
+  }
+  EXPECT_TRUE(q().fieldByName(QStringLiteral("BANCO_CREDITO")).isNull());
+  q().fieldByName(QStringLiteral("CODIGO_BANCO_FORNECEDOR")).setValue(104);
+  {
+    ScriptedMessages msgs;
+    banco->OnExit(banco);
+    EXPECT_TRUE(msgs.messages.isEmpty());
+  }
+  EXPECT_EQ(q().fieldByName(QStringLiteral("BANCO_CREDITO")).asString(), QStringLiteral("Caixa"));
+  q().cancel();
+
+  TDBEdit* documento = m.pagina(QStringLiteral("HSBC"))->cnpjFavorecido;
+  novaLinha({{"CODIGO_BANCO_MODALIDADE", 399}});
+  q().fieldByName(QStringLiteral("FINALIDADE_DOC")).clear();
+  documento->OnExit(documento);
+  EXPECT_EQ(q().fieldByName(QStringLiteral("FINALIDADE_DOC")).asString(), QStringLiteral("20"));
+  q().fieldByName(QStringLiteral("FINALIDADE_DOC")).setValue(QStringLiteral("95"));
+  documento->OnExit(documento);
+  EXPECT_EQ(q().fieldByName(QStringLiteral("FINALIDADE_DOC")).asString(), QStringLiteral("95"));
+  q().cancel();
+}
+
 int main(int argc, char** argv) {
   QApplication qapp(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
