@@ -255,6 +255,11 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::criaPagina(const QString& nome, const Q
     c->setDataSource(ds_);
     c->setDataField(QStringLiteral("DESCRICAO_MODALIDADE"));
     c->OnChange = [this, c, nome](TComponent*) { escolheModalidade(nome, c->ItemIndex()); };
+    // The older Bradesco and HSBC lists are chosen with the mouse only.
+    if (nome == u"BRADESCO" || nome == u"HSBC") {
+      c->OnKeyDown = [](TComponent*, int& key, Qt::KeyboardModifiers) { key = 0; };
+      c->OnKeyPress = [](TComponent*, QChar& tecla) { tecla = QChar(); };
+    }
     p.lista = c;
   }
   linha->addWidget(p.lista);

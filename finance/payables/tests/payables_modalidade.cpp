@@ -5,6 +5,7 @@
 #include "payablestest.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 
 namespace {
 
@@ -578,6 +579,26 @@ TEST_F(Modalidade, BancoDoFornecedorSicoobEFinalidadeHsbc) {
   q().fieldByName(QStringLiteral("FINALIDADE_DOC")).setValue(QStringLiteral("95"));
   documento->OnExit(documento);
   EXPECT_EQ(q().fieldByName(QStringLiteral("FINALIDADE_DOC")).asString(), QStringLiteral("95"));
+  q().cancel();
+}
+
+// The older Bradesco and HSBC lists take no key; the other lists do.
+TEST_F(Modalidade, ListasSemTecladoBradescoAntigoEHsbc) {
+  TF_Titulo_Pagar_Detalhe_Modalidade& m = *F_Titulo_Pagar_Detalhe_Modalidade;
+  m.MainTable = &q();
+  novaLinha({{"CODIGO_BANCO_MODALIDADE", 399}});
+  auto tecla = [&](const char* pagina, int key, const QString& texto) {
+    auto* l = static_cast<TDBComboBox*>(m.pagina(QLatin1String(pagina))->lista);
+    l->setItemIndex(0);
+    const QString antes = q().fieldByName(QStringLiteral("MODALIDADE_PAGAMENTO")).asString();
+    QKeyEvent e(QEvent::KeyPress, key, Qt::NoModifier, texto);
+    QApplication::sendEvent(l, &e);
+    return antes + u'>' + QString::number(l->ItemIndex()) + u'|' + q().fieldByName(QStringLiteral("MODALIDADE_PAGAMENTO")).asString();
+  };
+  EXPECT_EQ(tecla("HSBC", Qt::Key_Down, QString()), QStringLiteral("01>0|01"));
+  EXPECT_EQ(tecla("BRADESCO", Qt::Key_Down, QString()), QStringLiteral("01>0|01"));
+  EXPECT_EQ(tecla("HSBC", Qt::Key_E, QStringLiteral("E")), QStringLiteral("01>0|01"));
+  EXPECT_EQ(tecla("ITAU", Qt::Key_Down, QString()), QStringLiteral("01>1|02"));
   q().cancel();
 }
 
