@@ -906,6 +906,43 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::AjustaTelaModalidade() {
       if (editandoLinha())
         m.fieldByName(QStringLiteral("FINALIDADE_DOC")).setValue(p->nome == u"ITAU" ? QStringLiteral("20") : QStringLiteral("01"));
     }
+    // The credit purpose items each code allows (items outside the managed ones keep their state).
+    if (p->finalidade) {
+      auto habilita = [p](const QStringList& geridos, const QStringList& ligados) {
+        const QStringList& valores = p->finalidade->Values;
+        for (const QString& v : geridos)
+          if (const int i = int(valores.indexOf(v)); i >= 0)
+            p->finalidade->setItemEnabled(i, ligados.contains(v));
+      };
+      auto lista = [](const char* s) { return QString::fromLatin1(s).split(u','); };
+      if (p->nome == u"ITAU") {
+        const QStringList geridos = lista("10,15,20,22,30,40,50,60,80");
+        if (CodigoNoGrupo(codigo, QStringLiteral("01, 02, 03, 10, 41")))
+          habilita(geridos, lista("10,15,20,30,40,50,60,80"));
+        else if (codigo == u"05")
+          habilita(geridos, lista("10,20,40,80"));
+        else if (CodigoNoGrupo(codigo, QStringLiteral("06, 07, 43")))
+          habilita(geridos, lista("20,80"));
+        else if (codigo == u"60")
+          habilita(geridos, lista("30"));
+        else
+          habilita(geridos, CodigoNoGrupo(codigo, QStringLiteral("16, 17, 18, 19, 21, 22, 25, 27, 28, 29")) ? lista("22") : QStringList());
+      } else if (p->nome == u"BRADESCO240") {
+        const QStringList geridos = lista("01,02,03,04,05,06,07,08,09");
+        if (CodigoNoGrupo(codigo, QStringLiteral("01, 02, 03, 10, 41")))
+          habilita(geridos, lista("01,02,03,05,06,07,08,09"));
+        else if (codigo == u"04")
+          habilita(geridos, lista("05"));
+        else if (codigo == u"05")
+          habilita(geridos, lista("01,03,06,09"));
+        else if (codigo == u"43")
+          habilita(geridos, lista("03,09"));
+        else
+          habilita(geridos, CodigoNoGrupo(codigo, QStringLiteral("16, 17, 18, 19, 21, 22, 25, 27")) ? lista("04") : QStringList());
+      } else if (p->nome == u"BB") {
+        habilita(lista("20"), codigo == u"05" ? QStringList() : lista("20"));
+      }
+    }
     // Account fields.
     if (p->nome == u"BB" || p->nome == u"ITAU" || p->nome == u"BRADESCO240" || p->nome == u"REAL")
       for (TDBEdit* e : p->contas)

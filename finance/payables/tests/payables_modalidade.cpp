@@ -602,6 +602,32 @@ TEST_F(Modalidade, ListasSemTecladoBradescoAntigoEHsbc) {
   q().cancel();
 }
 
+// The credit purpose items each code allows: Itaú 60 only "30", Bradesco CNAB 240 43 "03" and "09",
+// Banco do Brasil's "20" but for 05; the items the codes do not manage keep their state.
+TEST_F(Modalidade, ItensDeFinalidadePorCodigo) {
+  TF_Titulo_Pagar_Detalhe_Modalidade& m = *F_Titulo_Pagar_Detalhe_Modalidade;
+  m.MainTable = &q();
+  auto ligados = [&](int banco, const char* pagina, const char* codigo) {
+    novaLinha({{"CODIGO_BANCO_MODALIDADE", banco}, {"MODALIDADE_PAGAMENTO", QLatin1String(codigo)}});
+    m.leiaute_pagfor = QStringLiteral("CNAB 240");
+    m.AjustaTelaModalidade();
+    TDBRadioGroup* f = m.pagina(QLatin1String(pagina))->finalidade;
+    QStringList r;
+    for (int i = 0; i < f->Values.size(); ++i)
+      if (f->ItemEnabled(i))
+        r << f->Values[i];
+    q().cancel();
+    return r.join(u',');
+  };
+  EXPECT_EQ(ligados(341, "ITAU", "60"), QStringLiteral("30,90,98"));
+  EXPECT_EQ(ligados(341, "ITAU", "16"), QStringLiteral("22,90,98"));
+  EXPECT_EQ(ligados(341, "ITAU", "05"), QStringLiteral("10,20,40,80,90,98"));
+  EXPECT_EQ(ligados(237, "BRADESCO240", "43"), QStringLiteral("03,09,10,11,12,13,16,17,18,19"));
+  EXPECT_EQ(ligados(237, "BRADESCO240", "25"), QStringLiteral("04,10,11,12,13,16,17,18,19"));
+  EXPECT_EQ(ligados(1, "BB", "05"), QStringLiteral("30,50,60,70,75,80,90,98,22"));
+  EXPECT_EQ(ligados(1, "BB", "01"), QStringLiteral("20,30,50,60,70,75,80,90,98,22"));
+}
+
 int main(int argc, char** argv) {
   QApplication qapp(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
