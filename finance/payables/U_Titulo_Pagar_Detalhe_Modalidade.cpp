@@ -94,6 +94,34 @@ std::vector<std::pair<const char*, const char*>> finalidades(const QString& pagi
             {"60", "Pagamento Despesas Viajante em Trânsito"}, {"70", "Pagamento Autorizado"}, {"75", "Pagamento Credenciados"},
             {"80", "Pagto Representantes/Vendedores Autorizados"}, {"90", "Pagamento Benefícios"}, {"98", "Pagamento Diversos"},
             {"22", "Pagamento de Contas, Tributos e Impostos"}};
+  if (pagina == u"REAL" || pagina == u"SANTANDER") {
+    const bool santander = pagina == u"SANTANDER";
+    std::vector<std::pair<const char*, const char*>> l{
+        {"03", "Bloqueto Eletrônico"}, {"10", "Pagamento Dividendos"},
+        {"14", santander ? "Consulta de Tributos a Pagar" : "Consulta de Tributos a pagar"}, {"20", "Pagamento Fornecedor"},
+        {"22", "Pagamento de Contas, Tributos e Impostos"}, {"29", "Alegação do Sacado"}};
+    if (!santander)
+      l.push_back({"30", "Pagamento Salários"});
+    for (const auto& i : std::initializer_list<std::pair<const char*, const char*>>{
+             {"50", "Pagamento Sinistros Segurados"}, {"60", "Pagamento Despesas Viajante em Trânsito"}, {"70", "Pagamento Autorizado"},
+             {"75", "Pagamento Credenciados"},
+             {"80", santander ? "Pagamento Representantes/Vendedores " : "Pagamento Representantes/Vendedores Autorizados"},
+             {"90", "Pagamento Benefícios"}, {"98", "Pagamentos Diversos"}})
+      l.push_back(i);
+    return l;
+  }
+  if (pagina == u"UNIBANCO")
+    return {{"1", "Pagamento Salários"}, {"2", "Pagamento de Fornecedores"}, {"3", "Pagamento de Terceiros"}, {"4", "Seviços"},
+            {"7", "Ordem de Pagamento"}, {"8", "Cheque Administrativo"}};
+  if (pagina == u"HSBC")
+    return {{"10", "Pagamento de Dividendos"}, {"20", "Pagamento de Fornecedores"}, {"22", "Paramento de Tributos de Impostos"},
+            {"34", "Pagamento de Empréstimos"}, {"36", "Pagamento de Comissões"}, {"40", "Pagamento de Lojistas "},
+            {"60", "Pagamento Despesas Viajante em Trânsito"}, {"61", "Pag. Adiantamento/Acerto despesa de Viagens"},
+            {"62", "Reembolso de Despesas"}, {"70", "Reembolso Autorizado"},
+            {"90", "Pagamento de Benefícios (Complementação Aposentaria/Pensão)"}, {"91", "Pagamento Assistência Médica/Odontológica"},
+            {"92", "Pagamento PIS/PASEP"}, {"95", "Pagamento da Guia da Previdência Social"}, {"30", "Pagamento Salário"},
+            {"31", "Pagamento Adiantamento Salário"}, {"32", "Pagamento Décimo Terceiro"}, {"33", "Pagamento de Férias"},
+            {"39", "Pagamento Aposentadoria/Outras"}};
   if (pagina == u"ITAU")
     return {{"10", "Dividendos"}, {"15", "Debêntures "}, {"20", "Fornecedores"}, {"22", "Tributos"}, {"30", "Salários"},
             {"40", "Fundos De Investimentos"}, {"50", "Sinistros De Seguros"}, {"60", "Despesas Viajante Em Trânsito"},
@@ -941,12 +969,23 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::AjustaTelaModalidade() {
           habilita(geridos, CodigoNoGrupo(codigo, QStringLiteral("16, 17, 18, 19, 21, 22, 25, 27")) ? lista("04") : QStringList());
       } else if (p->nome == u"BB") {
         habilita(lista("20"), codigo == u"05" ? QStringList() : lista("20"));
+      } else if (p->nome == u"UNIBANCO") {
+        habilita(lista("1,2,3,4"), codigo == u"01" || codigo == u"02" ? lista("1,2,3,4") : QStringList());
+        habilita(lista("7,8"), codigo == u"04" || codigo.isEmpty() ? lista("7,8") : QStringList());
       }
+    }
+    if (p->nome == u"UNIBANCO" && p->compensacao)
+      if (const int i = int(p->compensacao->Values.indexOf(QStringLiteral("8"))); i >= 0)
+        p->compensacao->setItemEnabled(i, codigo == u"01");
+    // Banco Real: the payee bank is chosen but for 01, the account and its digit but for 02 and 10.
+    if (p->nome == u"REAL" && p->bancoFornecedor) {
+      p->bancoFornecedor->setEnabled(codigo != u"01");
+      p->pesquisaBancoFornecedor->setEnabled(codigo != u"01");
     }
     // Account fields.
     if (p->nome == u"BB" || p->nome == u"ITAU" || p->nome == u"BRADESCO240" || p->nome == u"REAL")
-      for (TDBEdit* e : p->contas)
-        e->setEnabled(codigo != u"02" && codigo != u"10");
+      for (size_t i = p->nome == u"REAL" ? 2 : 0; i < p->contas.size(); ++i)
+        p->contas[i]->setEnabled(codigo != u"02" && codigo != u"10");
     if (p->nome == u"BB" && p->bancoFornecedor)
       p->bancoFornecedor->setEnabled(codigo != u"10");
     if (p->nome == u"SANTANDER" && p->bancoFornecedor) {

@@ -628,6 +628,66 @@ TEST_F(Modalidade, ItensDeFinalidadePorCodigo) {
   EXPECT_EQ(ligados(1, "BB", "01"), QStringLiteral("20,30,50,60,70,75,80,90,98,22"));
 }
 
+// The purpose lists of Banco Real, Santander, Unibanco and HSBC with their stored texts; Unibanco's
+// items and "TED Especial" by code; Banco Real's payee bank and account by code.
+TEST_F(Modalidade, FinalidadesRealSantanderUnibancoHsbc) {
+  TF_Titulo_Pagar_Detalhe_Modalidade& m = *F_Titulo_Pagar_Detalhe_Modalidade;
+  m.MainTable = &q();
+  auto textos = [&](const char* pagina) {
+    TDBRadioGroup* f = m.pagina(QLatin1String(pagina))->finalidade;
+    if (!f)
+      return QString();
+    QStringList r;
+    for (int i = 0; i < f->Values.size(); ++i)
+      r << f->Values[i] + u'=' + f->Items()[i];
+    return r.join(u'|');
+  };
+  EXPECT_EQ(textos("REAL"), u("03=Bloqueto Eletrônico|10=Pagamento Dividendos|14=Consulta de Tributos a pagar|20=Pagamento Fornecedor|"
+                              "22=Pagamento de Contas, Tributos e Impostos|29=Alegação do Sacado|30=Pagamento Salários|"
+                              "50=Pagamento Sinistros Segurados|60=Pagamento Despesas Viajante em Trânsito|70=Pagamento Autorizado|"
+                              "75=Pagamento Credenciados|80=Pagamento Representantes/Vendedores Autorizados|90=Pagamento Benefícios|"
+                              "98=Pagamentos Diversos"));
+  EXPECT_EQ(textos("SANTANDER"), u("03=Bloqueto Eletrônico|10=Pagamento Dividendos|14=Consulta de Tributos a Pagar|20=Pagamento Fornecedor|"
+                                   "22=Pagamento de Contas, Tributos e Impostos|29=Alegação do Sacado|"
+                                   "50=Pagamento Sinistros Segurados|60=Pagamento Despesas Viajante em Trânsito|70=Pagamento Autorizado|"
+                                   "75=Pagamento Credenciados|80=Pagamento Representantes/Vendedores |90=Pagamento Benefícios|"
+                                   "98=Pagamentos Diversos"));
+  EXPECT_EQ(textos("UNIBANCO"), u("1=Pagamento Salários|2=Pagamento de Fornecedores|3=Pagamento de Terceiros|4=Seviços|7=Ordem de Pagamento|"
+                                  "8=Cheque Administrativo"));
+  EXPECT_TRUE(textos("HSBC").startsWith(u("10=Pagamento de Dividendos|20=Pagamento de Fornecedores|22=Paramento de Tributos de Impostos|")));
+  EXPECT_TRUE(textos("HSBC").endsWith(u("|33=Pagamento de Férias|39=Pagamento Aposentadoria/Outras")));
+  auto unibanco = [&](const char* codigo) {
+    novaLinha({{"CODIGO_BANCO_MODALIDADE", 409}, {"MODALIDADE_PAGAMENTO", QLatin1String(codigo)}});
+    m.AjustaTelaModalidade();
+    TF_Titulo_Pagar_Detalhe_Modalidade::Pagina& p = *m.pagina(QStringLiteral("UNIBANCO"));
+    QStringList r;
+    for (int i = 0; i < p.finalidade->Values.size(); ++i)
+      if (p.finalidade->ItemEnabled(i))
+        r << p.finalidade->Values[i];
+    const QString s = r.join(u',') + (p.compensacao->ItemEnabled(2) ? QStringLiteral("|8") : QString());
+    q().cancel();
+    return s;
+  };
+  EXPECT_EQ(unibanco("01"), QStringLiteral("1,2,3,4|8"));
+  EXPECT_EQ(unibanco("02"), QStringLiteral("1,2,3,4"));
+  EXPECT_EQ(unibanco("04"), QStringLiteral("7,8"));
+  EXPECT_EQ(unibanco("31"), QString());
+  auto real = [&](const char* codigo) {
+    novaLinha({{"CODIGO_BANCO_MODALIDADE", 356}, {"MODALIDADE_PAGAMENTO", QLatin1String(codigo)}});
+    m.AjustaTelaModalidade();
+    TF_Titulo_Pagar_Detalhe_Modalidade::Pagina& p = *m.pagina(QStringLiteral("REAL"));
+    QString s;
+    for (QWidget* w : {static_cast<QWidget*>(p.bancoFornecedor), static_cast<QWidget*>(p.pesquisaBancoFornecedor),
+                       static_cast<QWidget*>(p.contas[0]), static_cast<QWidget*>(p.contas[2]), static_cast<QWidget*>(p.contas[3])})
+      s += w->isEnabled() ? u'1' : u'0';
+    q().cancel();
+    return s;
+  };
+  EXPECT_EQ(real("01"), QStringLiteral("00111"));
+  EXPECT_EQ(real("02"), QStringLiteral("11100"));
+  EXPECT_EQ(real("03"), QStringLiteral("11111"));
+}
+
 int main(int argc, char** argv) {
   QApplication qapp(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
