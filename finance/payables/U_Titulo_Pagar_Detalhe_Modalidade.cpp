@@ -832,6 +832,8 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::escolheModalidade(const QString& nome, 
       limpaContas();
     }
   } else if (nome == u"BRADESCO") {
+    if (codigo == u"01")
+      limpa({"INSTRUCAO"});
     if (codigo == u"01" && ins)
       set("TIPO_DOCUMENTO", QStringLiteral("05"));
     if (codigo == u"07" && ins)
@@ -974,6 +976,9 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::AjustaTelaModalidade() {
         habilita(lista("7,8"), codigo == u"04" || codigo.isEmpty() ? lista("7,8") : QStringList());
       }
     }
+    // HSBC's federal-tax collection keeps its purpose 95.
+    if (p->nome == u"HSBC" && p->finalidade && CodigoNoGrupo(codigo, QStringLiteral("01, 02, 03, 34")))
+      p->finalidade->setReadOnly(codigo == u"34");
     if (p->nome == u"UNIBANCO" && p->compensacao)
       if (const int i = int(p->compensacao->Values.indexOf(QStringLiteral("8"))); i >= 0)
         p->compensacao->setItemEnabled(i, codigo == u"01");

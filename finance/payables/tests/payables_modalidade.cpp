@@ -688,6 +688,30 @@ TEST_F(Modalidade, FinalidadesRealSantanderUnibancoHsbc) {
   EXPECT_EQ(real("03"), QStringLiteral("11111"));
 }
 
+// HSBC's federal-tax collection stores purpose 95 with the list read-only; the older Bradesco credit
+// empties the cheque's instruction.
+TEST_F(Modalidade, HsbcTributosFederaisEInstrucaoBradesco) {
+  TF_Titulo_Pagar_Detalhe_Modalidade& m = *F_Titulo_Pagar_Detalhe_Modalidade;
+  m.MainTable = &q();
+  novaLinha({{"CODIGO_BANCO_MODALIDADE", 399}});
+  auto* l = static_cast<TDBComboBox*>(m.pagina(QStringLiteral("HSBC"))->lista);
+  TDBRadioGroup* f = m.pagina(QStringLiteral("HSBC"))->finalidade;
+  l->setItemIndex(5);
+  EXPECT_EQ(q().fieldByName(QStringLiteral("FINALIDADE_DOC")).asString(), QStringLiteral("95"));
+  EXPECT_TRUE(f->ReadOnly());
+  l->setItemIndex(0);
+  EXPECT_FALSE(f->ReadOnly());
+  q().cancel();
+  novaLinha({{"CODIGO_BANCO_MODALIDADE", 237}, {"INSTRUCAO", QStringLiteral("Nominal")}});
+  m.leiaute_pagfor = QStringLiteral("CNAB 400");
+  auto* b = static_cast<TDBComboBox*>(m.pagina(QStringLiteral("BRADESCO"))->lista);
+  b->setItemIndex(1);
+  EXPECT_EQ(q().fieldByName(QStringLiteral("INSTRUCAO")).asString(), QStringLiteral("Nominal"));
+  b->setItemIndex(0);
+  EXPECT_TRUE(q().fieldByName(QStringLiteral("INSTRUCAO")).isNull());
+  q().cancel();
+}
+
 int main(int argc, char** argv) {
   QApplication qapp(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
