@@ -5,6 +5,7 @@
 #include "finance/payables/U_Titulo_Pagar.h"
 #include "finance/payables/U_Titulo_Pagar_Detalhe_Anexos.h"
 #include "finance/payables/U_Titulo_Pagar_Detalhe_Custo.h"
+#include "finance/payables/U_Titulo_Pagar_Detalhe_Modalidade.h"
 #include "finance/payables/U_Titulo_Pagar_Detalhe_Ocorrencia.h"
 #include "framework/C_PesquisaGlobal.h"
 #include "framework/DataModule_Library.h"
@@ -290,11 +291,7 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(TComponent* owner, zorda::data:
   poe(fav, {lblCNPJ, DBEditCgcFavorecido});
   poe(fav, {rotulo(tbFavorecido, "lblBancoFav", "Banco"), DBTextBancoFav, rotulo(tbFavorecido, "lblAgenciaFav", "Agência"), DBTextAgenciaFav,
             rotulo(tbFavorecido, "lblContaFav", "Conta"), DBTextContaFav});
-  auto* mod = new QHBoxLayout(TabSheet4);
-  b_modifica_modalidade = new TSpeedButton(this, TabSheet4, QStringLiteral("b_modifica_modalidade"), QStringLiteral("M&odifica"));
-  b_exclui_modalidade = new TSpeedButton(this, TabSheet4, QStringLiteral("b_exclui_modalidade"), QStringLiteral("E&xclui"));
-  mod->addWidget(b_modifica_modalidade);
-  mod->addWidget(b_exclui_modalidade);
+  criaAbaModalidade();
   criaAbasOcorrenciasAnexos();
   criaAbaHistoricoPagamento();
 
@@ -333,8 +330,8 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(TComponent* owner, zorda::data:
     if (F_Titulo_Pagar_Detalhe)
       F_Titulo_Pagar_Detalhe->GeraCustoTituloPagar();
   };
-  Q_Total.setConnection(db);
-  Q_Total.sql().setText(QStringLiteral(
+  Q_Total_Custo.setConnection(db);
+  Q_Total_Custo.sql().setText(QStringLiteral(
       "SELECT SUM(C.VALOR) VALOR_DISTRIBUIDO, MAX(T.VALOR) - SUM(C.VALOR) A_DISTRIBUIR FROM ZORDA_FIN.CUSTO_TITULO_PAGAR C"
       " JOIN ZORDA_FIN.TITULO_PAGAR T ON T.SEQUENCIAL_TITULO_PAGAR = C.SEQUENCIAL_TITULO_PAGAR"
       " WHERE C.SEQUENCIAL_TITULO_PAGAR = :CHAVE HAVING COUNT(*) > 0"));
@@ -451,6 +448,13 @@ void TF_Titulo_Pagar_Detalhe::FormDestroy(TComponent* Sender) {
     ocorrencia_ = nullptr;
     o->Free();
   }
+  if (modalidadeVivo_) {
+    if (F_Titulo_Pagar_Detalhe_Modalidade.get() == modalidade_)
+      F_Titulo_Pagar_Detalhe_Modalidade = nullptr;
+    TF_Titulo_Pagar_Detalhe_Modalidade* m = modalidade_;
+    modalidade_ = nullptr;
+    m->Free();
+  }
   if (anexosVivo_) {
     if (F_Titulo_Pagar_Detalhe_Anexos.get() == anexos_)
       F_Titulo_Pagar_Detalhe_Anexos = nullptr;
@@ -484,6 +488,9 @@ void TF_Titulo_Pagar_Detalhe::FormCreate(TComponent* Sender) {
   anexos_ = zorda::ui::create<TF_Titulo_Pagar_Detalhe_Anexos>(TApplication::current(), &DS_TituloPagarAnexos);
   F_Titulo_Pagar_Detalhe_Anexos = anexos_;
   anexosVivo_ = anexos_->qobject();
+  modalidade_ = zorda::ui::create<TF_Titulo_Pagar_Detalhe_Modalidade>(this, &DS_Titulo_Modalidade);
+  F_Titulo_Pagar_Detalhe_Modalidade = modalidade_;
+  modalidadeVivo_ = modalidade_->qobject();
   const bool academico = RetornaConfig(QStringLiteral("utiliza_academico")).toInt() == 1;
   QStringList itens{QStringLiteral("Notas de Entradas"), QStringLiteral("Contratos"), QStringLiteral("Adiantamento"),
                     QStringLiteral("Outras Despesas"), texto("Previsões")};
@@ -528,6 +535,9 @@ void TF_Titulo_Pagar_Detalhe::FormShow(TComponent* Sender) {
   // 2-4.
   TabSheet6->setCaption(campo("ORIGEM").asString() == u"A" ? texto("Compensação") : QStringLiteral("Nota Entrada"));
   grpTipoBaixa->setVisible(campo("ORIGEM").asString() == u"A");
+  pnlCompensacao->setVisible(campo("ORIGEM").asString() == u"A");
+  // 1.
+  reabreCompensacao();
   sql_baixa = Q_Baixa.sql().text();
   if (RetornaConfig(QStringLiteral("CALCULO_FATURAMENTO")).toString() == u"METODO_C")
     Label6->setText(QStringLiteral("Movimento"));
@@ -554,6 +564,7 @@ void TF_Titulo_Pagar_Detalhe::FormShow(TComponent* Sender) {
   reabreOcorrencias();
   reabreAnexos();
   reabreBaixas();
+  reabreModalidades(false);
   reabreHistoricoAprovacao();
   reabreNotasEntrada();
   reabreAdiantamentos();
@@ -564,7 +575,7 @@ void TF_Titulo_Pagar_Detalhe::FormShow(TComponent* Sender) {
     q->paramByName(QStringLiteral("EMPRESA")).setValue(campo("CODIGO_EMPRESA").value());
     q->open();
     tbsHistoricoAprovacao->setTabVisible(q->field(0).asInteger() > 1);
-    TabSheet7->setTabVisible(false);
+    reabreCancelamentoPagFor();
   }
   // 9.
   if (editando(&t) && campo("ORIGEM").asString().isEmpty())
@@ -762,14 +773,14 @@ void TF_Titulo_Pagar_Detalhe::regrasPosEstado() {
   if (v_nota_entrada_fechado || !campo("SEQUENCIAL_TRIBUTACAO_ENTRADA").isNull()) {
     HabilitaControles(pnlCabecalho, false);
     HabilitaControles(PageControl1, false);
-    liga({b_modifica, b_modifica_modalidade}, true);
-    liga({b_adiciona, b_exclui, b_exclui_modalidade, b_parcela}, false);
+    liga({b_modifica, SpeedButton2}, true);
+    liga({b_adiciona, b_exclui, SpeedButton3, b_parcela}, false);
     if (v_nota_entrada_fechado) {
       liga({AdrockDBCalcEdit4, DBComboBox1}, false);
     } else {
       edmObservacao->setReadOnly(false);
       edmObservacaoPagEletronico->setReadOnly(false);
-      liga({edmObservacao, edmObservacaoPagEletronico, b_exclui_modalidade, TabSheet5, b_add_ocorrencia, b_del_ocorrencia}, true);
+      liga({edmObservacao, edmObservacaoPagEletronico, SpeedButton3, TabSheet5, b_add_ocorrencia, b_del_ocorrencia}, true);
     }
   }
   // 17.
@@ -803,6 +814,7 @@ void TF_Titulo_Pagar_Detalhe::regrasPosEstado() {
   // 23.
   AjustaDataEmissao();
   reabreHistoricoCancelamento();
+  MostraOrdemVenda();
 }
 
 void TF_Titulo_Pagar_Detalhe::AtivaDesativaControle() {
@@ -1089,6 +1101,8 @@ void TF_Titulo_Pagar_Detalhe::b_parcelaClick(TComponent*) {
 }
 
 void TF_Titulo_Pagar_Detalhe::PageControl1Change(TComponent*) {
+  if (PageControl1->ActivePage() == TabSheet4)
+    reabreModalidades();
   if (PageControl1->ActivePage() == TabSheet2)
     GeraCustoTituloPagar();
   desabilita_origem_avulso();
@@ -1133,18 +1147,18 @@ void TF_Titulo_Pagar_Detalhe::Verifica_Rateio() {
 }
 
 void TF_Titulo_Pagar_Detalhe::reabreTotais() {
-  Q_Total.close();
-  Q_Total.paramByName(QStringLiteral("CHAVE")).setValue(MainTable->fieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).value());
-  Q_Total.open();
+  Q_Total_Custo.close();
+  Q_Total_Custo.paramByName(QStringLiteral("CHAVE")).setValue(MainTable->fieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).value());
+  Q_Total_Custo.open();
   lblValorTitulo->setCaption(formataValor(MainTable->fieldByName(QStringLiteral("VALOR")).asFloat()));
-  lblDistribuido->setCaption(Q_Total.isEmpty() ? QString() : formataValor(Q_Total.fieldByName(QStringLiteral("VALOR_DISTRIBUIDO")).asFloat()));
+  lblDistribuido->setCaption(Q_Total_Custo.isEmpty() ? QString() : formataValor(Q_Total_Custo.fieldByName(QStringLiteral("VALOR_DISTRIBUIDO")).asFloat()));
   lblADistribuir->setCaption(textoADistribuir());
 }
 
 QString TF_Titulo_Pagar_Detalhe::textoADistribuir() {
-  if (!Q_Total.isActive() || Q_Total.isEmpty())
+  if (!Q_Total_Custo.isActive() || Q_Total_Custo.isEmpty())
     return formataValor(MainTable->fieldByName(QStringLiteral("VALOR")).asFloat());
-  return formataValor(Q_Total.fieldByName(QStringLiteral("A_DISTRIBUIR")).asFloat());
+  return formataValor(Q_Total_Custo.fieldByName(QStringLiteral("A_DISTRIBUIR")).asFloat());
 }
 
 bool TF_Titulo_Pagar_Detalhe::PermiteAlterarDistribuicao(int acao) {
@@ -1234,9 +1248,9 @@ void TF_Titulo_Pagar_Detalhe::b_excluiClick(TComponent*) {
   else
     custo_->ExcluiRegistro(custo);
   reabreTotais();
-  const double falta = Q_Total.isEmpty() ? MainTable->fieldByName(QStringLiteral("VALOR")).asFloat()
-                                         : Q_Total.fieldByName(QStringLiteral("A_DISTRIBUIR")).asFloat();
-  if (Q_Total.isEmpty() || falta > 0)
+  const double falta = Q_Total_Custo.isEmpty() ? MainTable->fieldByName(QStringLiteral("VALOR")).asFloat()
+                                         : Q_Total_Custo.fieldByName(QStringLiteral("A_DISTRIBUIR")).asFloat();
+  if (Q_Total_Custo.isEmpty() || falta > 0)
     MessageDlg(texto("Atenção! Faltam ") + numeroTexto(falta) + texto(" a serem distribuídos na apuração dos custos!!!"),
                TMsgDlgType::mtWarning, TMsgDlgBtn::mbOK);
 }
@@ -1246,8 +1260,8 @@ void TF_Titulo_Pagar_Detalhe::Q_Custo_Titulo_PagarAfterInsert(DataSet& ds) {
   ds.fieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).setValue(MainTable->fieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).value());
   reabreTotais();
   ds.fieldByName(QStringLiteral("VALOR"))
-      .setValue(Q_Total.isEmpty() ? MainTable->fieldByName(QStringLiteral("VALOR")).value()
-                                  : Q_Total.fieldByName(QStringLiteral("A_DISTRIBUIR")).value());
+      .setValue(Q_Total_Custo.isEmpty() ? MainTable->fieldByName(QStringLiteral("VALOR")).value()
+                                  : Q_Total_Custo.fieldByName(QStringLiteral("A_DISTRIBUIR")).value());
 }
 
 bool TF_Titulo_Pagar_Detalhe::custoDaNotaBloqueado() {

@@ -18,6 +18,7 @@
 #include "platform/ui/dbgrid.h"
 
 #include <QDate>
+#include <QImage>
 #include <QPointer>
 
 namespace zorda::finance::payables {
@@ -30,6 +31,7 @@ class TF_Titulo_Pagar_Detalhe_Custo;
 class TF_GerarParcelasContasPagar;
 class TF_Titulo_Pagar_Detalhe_Ocorrencia;
 class TF_Titulo_Pagar_Detalhe_Anexos;
+class TF_Titulo_Pagar_Detalhe_Modalidade;
 extern ZORDA_PAYABLES_EXPORT LibraryGlobal<TF_Titulo_Pagar_Detalhe> F_Titulo_Pagar_Detalhe;
 
 // "##,###,###,##0.00": thousands with dots, two decimals with a comma, halves to the even cent.
@@ -158,8 +160,13 @@ class ZORDA_PAYABLES_EXPORT TF_Titulo_Pagar_Detalhe : public zorda::framework::T
   TDBText* DBTextAgenciaFav;
   TDBText* DBTextContaFav;
   // "Modalidade Pagamento".
-  TSpeedButton* b_modifica_modalidade;
-  TSpeedButton* b_exclui_modalidade;
+  TSpeedButton* SpeedButton1;  // "Ad&iciona"
+  TSpeedButton* SpeedButton2;  // "&Modifica"
+  TSpeedButton* SpeedButton3;  // "Excl&ui"
+  TDBGrid* DBGrid3;
+  TLabel* lblValorCarteira;
+  TPopupMenu* PopupModalidade;
+  TMenuItem *AdicionaModalidade1, *ModificaModalidade1, *ExcluiModalidade1;
   // "Ocorrências".
   TSpeedButton* b_add_ocorrencia;
   TSpeedButton* b_del_ocorrencia;
@@ -187,6 +194,11 @@ class ZORDA_PAYABLES_EXPORT TF_Titulo_Pagar_Detalhe : public zorda::framework::T
   TPopupMenu* PopupNotaEntrada;
   TMenuItem* Vencimentos1;
   TGroupBox* grpTipoBaixa;  // "Tipo Baixa": the titles an advance paid
+  // An advance's totals: "Valor Título", "Compensado", "Ressarcido", "Saldo".
+  TPanel* pnlCompensacao;
+  TLabel *lblValorAdiantamento, *lblCompensado, *lblRessarcido, *lblSaldo;
+  // "Histórico Cancelamento PagFor".
+  TDBGrid* DBGridCancelamentoPagFor;
   TDBGrid* DBGridTipoBaixa;
   // "Conversão": the conversion the title took part in.
   TLabel* lblConversao;
@@ -243,12 +255,25 @@ class ZORDA_PAYABLES_EXPORT TF_Titulo_Pagar_Detalhe : public zorda::framework::T
   zorda::data::UpdateSql UPD_TituloPagarAnexos;
   zorda::data::DataSource DS_TituloPagarAnexos{&Q_TituloPagarAnexos};
 
+  // The title's payment modality rows (cached updates) with the supplier's account as fallback, and
+  // their totals.
+  zorda::data::Query Q_Titulo_Modalidade;
+  zorda::data::UpdateSql Upd_Titulo_Modalidade;
+  zorda::data::DataSource DS_Titulo_Modalidade{&Q_Titulo_Modalidade};
+  zorda::data::Query Q_Total_Modalidade;
+
   // The stored cost rows of the title and their totals.
   zorda::data::Query Q_Custo_Titulo_Pagar;
   zorda::data::UpdateSql UPD_Custo_Titulo_Pagar;
   zorda::data::DataSource DS_Custo_Titulo_Pagar{&Q_Custo_Titulo_Pagar};
   // VALOR_DISTRIBUIDO and A_DISTRIBUIR of the list's current title (no row while it has no cost rows).
+  zorda::data::Query Q_Total_Custo;
+  // An advance's compensation (parameter CHAVE): VALOR_ADIANTAMENTO, T_COMPENSADO, T_RESARCIDO, SALDO.
   zorda::data::Query Q_Total;
+  zorda::data::DataSource DS_Total{&Q_Total};
+  // The title's items taken out of electronic payments, newest first.
+  zorda::data::Query Q_HistoricoCancelamentoPagFor;
+  zorda::data::DataSource DS_HistoricoCancelamentoPagFor{&Q_HistoricoCancelamentoPagFor};
 
   // Public fields.
   bool AtivaOuDesativa = false;
@@ -260,6 +285,10 @@ class ZORDA_PAYABLES_EXPORT TF_Titulo_Pagar_Detalhe : public zorda::framework::T
   int plano_contas_unificado = 0;
   int oldOrigem = 0;
   QString sql_baixa;
+  // The history printout's logo (loaded once, tag 1) and the liquidated values of the summary panel.
+  QImage logoHistorico;
+  int logoHistoricoTag = 0;
+  double liquidadoNacional = 0, liquidadoEstrangeira = 0;
   QString numero;
 
   void FormCreate(TComponent* Sender) override;
@@ -280,6 +309,18 @@ class ZORDA_PAYABLES_EXPORT TF_Titulo_Pagar_Detalhe : public zorda::framework::T
   // Re-reads the stored title into the list's current row as its stored state (nothing is written
   // and nothing stays pending), reopens the cost rows and locks the fields an occurrence may change.
   void RecarregaTitulo();
+  // Modality rows: reopened with their totals and the after-open steps ("Valor Carteira", which may
+  // store the title); the three actions; what was paid outside any row; the favoured party's document.
+  // carteira false: the rows only, without "Valor Carteira" nor storing the title (the editor's show).
+  void reabreModalidades(bool carteira = true);
+  void reabreTotalModalidade();
+  // VALOR_TOTAL − VALOR_MODALIDADE_BAIXADA of the rows (0 without rows).
+  double coberturaAberta();
+  void SpeedButton1Click(TComponent* Sender);
+  void SpeedButton2Click(TComponent* Sender);
+  void SpeedButton3Click(TComponent* Sender);
+  double TotalPagoSemModalidade();
+  void ValidaDocumentoFavorecido();
   // Payment history: reopened for the title (HOJE the server's day); the print button follows its rows.
   void reabreBaixas();
   void reabreHistoricoCancelamento();
@@ -287,6 +328,11 @@ class ZORDA_PAYABLES_EXPORT TF_Titulo_Pagar_Detalhe : public zorda::framework::T
   void reabreNotasEntrada();
   void reabreAdiantamentos();
   void reabreConversao();
+  // The advance's compensation totals and their labels.
+  void reabreCompensacao();
+  void reabreCancelamentoPagFor();
+  // The sales-order panel is shown when the title was settled against the customer's receivables.
+  void MostraOrdemVenda();
   // CIFRA of a currency.
   QString RetornaCifraMoeda(const QVariant& codigo);
   // Shows the legend and national columns, and the exchange and foreign ones when foreign is true.
@@ -424,6 +470,13 @@ class ZORDA_PAYABLES_EXPORT TF_Titulo_Pagar_Detalhe : public zorda::framework::T
   QPointer<QObject> anexosVivo_;
   void criaAbasOcorrenciasAnexos();
   void criaAbaHistoricoPagamento();
+  void criaAbaModalidade();
+  void Q_Titulo_ModalidadeAfterOpen(zorda::data::DataSet& ds);
+  void Q_Titulo_ModalidadeAfterInsert(zorda::data::DataSet& ds);
+  void Q_Titulo_ModalidadeBeforePost(zorda::data::DataSet& ds);
+  TF_Titulo_Pagar_Detalhe_Modalidade* modalidade_ = nullptr;
+  bool carteira_ = true;
+  QPointer<QObject> modalidadeVivo_;
   // Reopens a tab's query with the title's key in the named parameter.
   void reabrePeloTitulo(zorda::data::Query& q, const QString& parametro);
   void Q_HistoricoOcorrenciaAfterInsert(zorda::data::DataSet& ds);

@@ -316,6 +316,92 @@ void TF_Titulo_Pagar_Detalhe::criaAbaHistoricoPagamento() {
       " LEFT JOIN ZORDA_MAT.FORNECEDOR F ON F.CODIGO_FORNECEDOR = T.CODIGO_FORNECEDOR"
       " WHERE P.SEQUENCIAL_TITULO_ADIANTAMENTO = :CHAVE ORDER BY T.SEQUENCIAL_TITULO_PAGAR"));
 
+  // An advance's compensation: what invoices, occurrences and settlements took from it and what the
+  // supplier paid back.
+  pnlCompensacao = new TPanel(this, TabSheet6, QStringLiteral("pnlCompensacao"));
+  {
+    auto* g = new QHBoxLayout(pnlCompensacao);
+    auto par = [this, g](const char* nome, const char* legenda) {
+      g->addWidget(new TLabel(this, pnlCompensacao, QLatin1String(nome) + QStringLiteral("Rotulo"), texto(legenda)));
+      auto* l = new TLabel(this, pnlCompensacao, QLatin1String(nome), QString());
+      l->setAlignment(Qt::AlignRight);
+      g->addWidget(l);
+      return l;
+    };
+    lblValorAdiantamento = par("lblValorAdiantamento", "Valor Título");
+    lblCompensado = par("lblCompensado", "Compensado");
+    lblRessarcido = par("lblRessarcido", "Ressarcido");
+    lblSaldo = par("lblSaldo", "Saldo");
+    g->addStretch();
+  }
+  notas->addWidget(pnlCompensacao);
+  Q_Total.setConnection(db);
+  {
+    // Each source counts only for an advance not rejected, with cost rows on existing commitments and
+    // not paid for a sales trip.
+    const QString titulo = QStringLiteral("A.SEQUENCIAL_TITULO_PAGAR = :CHAVE");
+    const QString vencimentos = QStringLiteral("SELECT 1 FROM ZORDA_MAT.VENCIMENTOS_NOTA V WHERE V.SEQUENCIAL_TITULO_PAGAR = A.SEQUENCIAL_TITULO_PAGAR");
+    Q_Total.sql().setText(
+        QStringLiteral("SELECT MAX(T.VALOR) VALOR_ADIANTAMENTO, NVL(SUM(X.COMPENSADO), 0) T_COMPENSADO, NVL(SUM(X.RESARCIDO), 0) T_RESARCIDO,"
+                       " MAX(T.VALOR) - (NVL(SUM(X.COMPENSADO), 0) + NVL(SUM(X.RESARCIDO), 0)) SALDO FROM ("
+                       // 1. Refunded through the receivables raised for the advance.
+                       "SELECT A.SEQUENCIAL_TITULO_PAGAR, 0 COMPENSADO,"
+                       " R.VALOR - ZORDA_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO(R.SEQUENCIAL_TITULO_RECEBER) RESARCIDO"
+                       " FROM ZORDA_FIN.TITULO_PAGAR A JOIN ZORDA_FIN.ADIANTAMENTO_FORNECEDOR AF ON AF.ID_ADIANTAMENTO_FORNECEDOR = A.ID_ADIANTAMENTO_FORNECEDOR"
+                       " JOIN ZORDA_FIN.ADIANTAMENTO_RESARCIMENTO AR ON AR.ID_ADIANTAMENTO_FORNECEDOR = AF.ID_ADIANTAMENTO_FORNECEDOR"
+                       " JOIN ZORDA_FIN.TITULO_RECEBER R ON R.SEQUENCIAL_TITULO_RECEBER = AR.SEQUENCIAL_TITULO_RECEBER WHERE ") +
+        titulo +
+        // 2. Compensated by the invoices that list it among their due dates.
+        QStringLiteral(" UNION ALL SELECT A.SEQUENCIAL_TITULO_PAGAR, V.VALOR_PAGO, 0 FROM ZORDA_FIN.TITULO_PAGAR A"
+                       " JOIN ZORDA_MAT.VENCIMENTOS_NOTA V ON V.SEQUENCIAL_TITULO_PAGAR = A.SEQUENCIAL_TITULO_PAGAR WHERE ") +
+        titulo +
+        // 3. Compensated by the company's advance occurrence: the rest of its value.
+        QStringLiteral(" UNION ALL SELECT A.SEQUENCIAL_TITULO_PAGAR, A.VALOR - NVL((SELECT SUM(V.VALOR_PAGO) FROM ZORDA_MAT.VENCIMENTOS_NOTA V"
+                       " WHERE V.SEQUENCIAL_TITULO_PAGAR = A.SEQUENCIAL_TITULO_PAGAR), 0), 0 FROM ZORDA_FIN.TITULO_PAGAR A WHERE ") +
+        titulo +
+        QStringLiteral(" AND EXISTS (SELECT 1 FROM ZORDA_FIN.HISTORICO_OCORRENCIA H JOIN ZORDA_FIN.PARAMETROS P ON P.OCORRENCIA_ADIANTAMENTO = H.ID_OCORRENCIA_PAGAR"
+                       " WHERE H.SEQUENCIAL_TITULO_PAGAR = A.SEQUENCIAL_TITULO_PAGAR AND P.CODIGO_EMPRESA = A.CODIGO_EMPRESA)"
+                       // 4. Compensated by the one invoice it carries: at most its own value.
+                       " UNION ALL SELECT A.SEQUENCIAL_TITULO_PAGAR, LEAST(N.VALOR_TOTAL, A.VALOR), 0 FROM ZORDA_FIN.TITULO_PAGAR A"
+                       " JOIN ZORDA_MAT.NOTA_ENTRADA N ON N.SEQUENCIAL_NOTA_ENTRADA = A.SEQUENCIAL_NOTA_ENTRADA WHERE ") +
+        titulo + QStringLiteral(" AND NOT EXISTS (") + vencimentos +
+        QStringLiteral(")"
+                       // 5. Compensated by the titles it settled.
+                       " UNION ALL SELECT P.SEQUENCIAL_TITULO_ADIANTAMENTO, P.VALOR_PAGO, 0 FROM ZORDA_FIN.PAGAMENTO_TIT_COM_ADIANTAMENTO P"
+                       " WHERE P.SEQUENCIAL_TITULO_ADIANTAMENTO = :CHAVE"
+                       // 6. The advance itself, without invoice and without refunds.
+                       " UNION ALL SELECT A.SEQUENCIAL_TITULO_PAGAR, NULL, NULL FROM ZORDA_FIN.TITULO_PAGAR A WHERE ") +
+        titulo +
+        QStringLiteral(" AND A.SEQUENCIAL_NOTA_ENTRADA IS NULL AND NOT EXISTS (SELECT 1 FROM ZORDA_FIN.ADIANTAMENTO_RESARCIMENTO AR"
+                       " WHERE AR.ID_ADIANTAMENTO_FORNECEDOR = A.ID_ADIANTAMENTO_FORNECEDOR)"
+                       ") X JOIN ZORDA_FIN.TITULO_PAGAR T ON T.SEQUENCIAL_TITULO_PAGAR = X.SEQUENCIAL_TITULO_PAGAR"
+                       " WHERE NVL(T.SITUACAO_APROVACAO, ' ') <> 'R'"
+                       " AND EXISTS (SELECT 1 FROM ZORDA_FIN.CUSTO_TITULO_PAGAR C JOIN ZORDA_GER.EMPENHO E ON E.CODIGO_EMPENHO = C.CODIGO_EMPENHO"
+                       " WHERE C.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR)"
+                       " AND NOT EXISTS (SELECT 1 FROM ZORDA_VEN.ADIANTAMENTO_VIAGEM AV WHERE AV.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR)"
+                       " GROUP BY T.SEQUENCIAL_TITULO_PAGAR"));
+  }
+
+  auto* pagfor = new QVBoxLayout(TabSheet7);
+  DBGridCancelamentoPagFor = new TDBGrid(this, TabSheet7, QStringLiteral("DBGridCancelamentoPagFor"));
+  DBGridCancelamentoPagFor->setDataSource(&DS_HistoricoCancelamentoPagFor);
+  DBGridCancelamentoPagFor->setColumns({readOnlyColumn("ID_HIST_CANCELAMENTO_PAGFOR", "Chave", 60),
+                                        readOnlyColumn("NUMERO_PAGAMENTO", "Número Pagamento", 100),
+                                        readOnlyColumn("DATA_PAGAMENTO", "Data Pagamento", 90),
+                                        readOnlyColumn("MODALIDADE_PAGAMENTO", "Modalidade", 70), readOnlyColumn("RETORNO", "Retorno", 80),
+                                        readOnlyColumn("DATA_BAIXA", "Data Baixa", 80), readOnlyColumn("USUARIO", "Usuário", 90),
+                                        readOnlyColumn("DATA", "Data", 120)});
+  DBGridCancelamentoPagFor->ReadOnly = true;
+  pagfor->addWidget(DBGridCancelamentoPagFor);
+  Q_HistoricoCancelamentoPagFor.setConnection(db);
+  Q_HistoricoCancelamentoPagFor.sql().setText(QStringLiteral(
+      "SELECT H.ID_HIST_CANCELAMENTO_PAGFOR, P.NUMERO_PAGAMENTO, P.DATA_PAGAMENTO, M.MODALIDADE_PAGAMENTO,"
+      " CASE H.RETORNO WHEN 'E' THEN 'Enviado' WHEN 'O' THEN 'OK' WHEN 'R' THEN 'Rejeitado' WHEN 'F' THEN 'Finalizado' END RETORNO,"
+      " H.DATA_BAIXA, H.USUARIO, H.DATA FROM ZORDA_FIN.HISTORICO_CANCELAMENTO_PAGFOR H"
+      " LEFT JOIN ZORDA_FIN.PAGAMENTO_ELETRONICO P ON P.ID_PAGAMENTO_ELETRONICO = H.ID_PAGAMENTO_ELETRONICO"
+      " LEFT JOIN ZORDA_FIN.TITULO_PAGAR_MODALIDADE M ON M.ID_TITULO_PAGAR_MODALIDADE = H.ID_TITULO_PAGAR_MODALIDADE"
+      " WHERE H.SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR ORDER BY H.DATA DESC, H.ID_HIST_CANCELAMENTO_PAGFOR DESC"));
+
   auto* conversao = new QVBoxLayout(tbs_Conversao);
   lblConversao = new TLabel(this, tbs_Conversao, QStringLiteral("lblConversao"), QString());
   conversao->addWidget(lblConversao);
@@ -565,6 +651,8 @@ void TF_Titulo_Pagar_Detalhe::mostraValoresResumo() {
   const double aberto = Q_Baixa.isActive() && !Q_Baixa.isEmpty() ? Q_Baixa.fieldByName(QStringLiteral("VALOR_ABERTO")).asFloat()
                                                                   : f("VALOR_ATUALIZADO");
   const double nacionais[6] = {f("VALOR_TITULO"), f("VALOR_ATUALIZADO"), r("VALOR_LIQUIDADO_N"), e1, e2, aberto};
+  liquidadoNacional = r("VALOR_LIQUIDADO_N");
+  liquidadoEstrangeira = e1;
   const double estrangeiros[6] = {f("VALOR_TOTAL"), f("VALOR_ATUALIZADO_DOLAR"), f("VALOR_LIQUIDO_DOLAR"), f("VALOR_LIQUIDO_DOLAR"),
                                   f("VALOR_LIQUIDO_DOLAR"), f("VALOR_ATUALIZADO_DOLAR")};
   for (int i = 0; i < 6; ++i) {
@@ -582,6 +670,42 @@ void TF_Titulo_Pagar_Detalhe::reabreAdiantamentos() {
   lblTotalPago->setText(QStringLiteral("Total Pago: ") +
                         (Q_TitulosAdiantamento.isEmpty() ? QStringLiteral("0,00")
                                                          : formataValor(Q_TitulosAdiantamento.fieldByName(QStringLiteral("TOTAL_PAGO")).asFloat())));
+}
+
+void TF_Titulo_Pagar_Detalhe::reabreCompensacao() {
+  reabrePeloTitulo(Q_Total, QStringLiteral("CHAVE"));
+  auto valor = [this](const char* campo) {
+    return Q_Total.isEmpty() ? QString() : formataValor(Q_Total.fieldByName(QLatin1String(campo)).asFloat());
+  };
+  lblValorAdiantamento->setText(valor("VALOR_ADIANTAMENTO"));
+  lblCompensado->setText(valor("T_COMPENSADO"));
+  lblRessarcido->setText(valor("T_RESARCIDO"));
+  lblSaldo->setText(valor("SALDO"));
+}
+
+void TF_Titulo_Pagar_Detalhe::reabreCancelamentoPagFor() {
+  reabrePeloTitulo(Q_HistoricoCancelamentoPagFor, QStringLiteral("SEQUENCIAL_TITULO_PAGAR"));
+  TabSheet7->setTabVisible(!Q_HistoricoCancelamentoPagFor.isEmpty());
+}
+
+void TF_Titulo_Pagar_Detalhe::MostraOrdemVenda() {
+  DataSet& t = *MainTable;
+  // The groups of the title's settlements of type "CD" against receivables of its customer, in its currency.
+  auto q = novaQuery(QStringLiteral(
+      "SELECT COUNT(*) FROM (SELECT TL.ID_TRANSACAO_LIQUIDACAO FROM ZORDA_FIN.TRANSACAO_TITULO_PAGAR TP"
+      " JOIN ZORDA_FIN.TRANSACAO_RECEBER_PAGAR RP ON RP.ID_TRANSACAO_RECEBER_PAGAR = TP.ID_TRANSACAO_RECEBER_PAGAR"
+      " JOIN ZORDA_FIN.RECEBIMENTO_FATURA RF ON RF.ID_RECEBIMENTO_FATURA = RP.ID_RECEBIMENTO_FATURA"
+      " JOIN ZORDA_FIN.TRANSACAO_LIQUIDACAO TL ON TL.ID_TRANSACAO_LIQUIDACAO = RF.ID_TRANSACAO_LIQUIDACAO"
+      " JOIN ZORDA_FIN.TRANSACAO_TIPO_BAIXA TB ON TB.ID_TRANSACAO_LIQUIDACAO = TL.ID_TRANSACAO_LIQUIDACAO"
+      " JOIN ZORDA_FIN.TIPO_BAIXA B ON B.CODIGO_TIPO_BAIXA = TB.CODIGO_TIPO_BAIXA"
+      " JOIN ZORDA_FIN.CLIENTE C ON C.CODIGO_CLIENTE = RF.CODIGO_CLIENTE"
+      " WHERE TP.SEQUENCIAL_TITULO_PAGAR = :TITULO AND B.TIPO = 'CD' AND C.CODIGO_CLIENTE = :CLIENTE AND RF.CODIGO_INDICE = :INDICE"
+      " GROUP BY TL.ID_TRANSACAO_LIQUIDACAO)"));
+  q->paramByName(QStringLiteral("TITULO")).setValue(t.fieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).value());
+  q->paramByName(QStringLiteral("CLIENTE")).setValue(t.fieldByName(QStringLiteral("CODIGO_FORNECEDOR")).value());
+  q->paramByName(QStringLiteral("INDICE")).setValue(t.fieldByName(QStringLiteral("CODIGO_INDICE")).value());
+  q->open();
+  pnlOrdemVenda->setVisible(q->field(0).asInteger() > 0);
 }
 
 void TF_Titulo_Pagar_Detalhe::reabreConversao() {
@@ -621,15 +745,6 @@ void TF_Titulo_Pagar_Detalhe::reabreBaixas() {
   Q_Baixa.open();
   b_imprimir->setEnabled(!Q_Baixa.isEmpty());
   Imprime1->Enabled = b_imprimir->isEnabled();
-}
-
-void TF_Titulo_Pagar_Detalhe::b_imprimirClick(TComponent*) {
-  if (!Q_Baixa.isActive() || Q_Baixa.isEmpty()) {
-    MessageDlg(texto("Não há Dados para Imprimir! "), TMsgDlgType::mtInformation, TMsgDlgBtn::mbOK);
-    return;
-  }
-  // The A4 history page comes with the report of this tab.
-  throw zorda::ui::Error(texto("A impressão do histórico de pagamento ainda não está disponível."));
 }
 
 }  // namespace zorda::finance::payables

@@ -184,12 +184,33 @@ TEST_F(PayablesDemo, OcorrenciasEAnexosNaDemonstracao) {
   QStringList baixas;
   for (e->Q_Baixa.first(); !e->Q_Baixa.eof(); e->Q_Baixa.next())
     baixas << e->Q_Baixa.fieldByName(QStringLiteral("DOCUMENTO")).asString() + u'=' + e->Q_Baixa.fieldByName(QStringLiteral("VALOR_LIQUIDO")).asString();
-  EXPECT_EQ(baixas.join(u' '), QStringLiteral("(TED) 88301=300 (TED) 88302=250 (EST) E-88302=250 (DUP) FR-1188=120 (DUP) FR-1188=80 (DUP) FR-1188=50"));
+  EXPECT_EQ(baixas.join(u' '),
+            QStringLiteral("(TED) 88301=300 (TED) 88302=250 (EST) E-88302=250 (DUP) FR-1188=120 (DEV-NF: 880412)=80 (DUP) FR-1188=50"));
   EXPECT_EQ(e->Q_Baixa.fieldByName(QStringLiteral("VALOR_LIQUIDADO")).asFloat(), 500.0);
+  // Its electronic-payment cancellation.
+  e->reabreCancelamentoPagFor();
+  ASSERT_EQ(e->Q_HistoricoCancelamentoPagFor.recordCount(), 1);
+  EXPECT_EQ(e->Q_HistoricoCancelamentoPagFor.fieldByName(QStringLiteral("RETORNO")).asString(), QStringLiteral("Rejeitado"));
   // Title 700001 was paid in part by the advance 700020; 700005 was converted into 700021.
   abre(700001);
+  // Its modality rows: credit on Banco do Brasil, PIX on Itaú, a tax on Bradesco, a TED the bank rejected.
+  e->reabreModalidades(false);
+  {
+    QStringList linhas;
+    for (e->Q_Titulo_Modalidade.first(); !e->Q_Titulo_Modalidade.eof(); e->Q_Titulo_Modalidade.next())
+      linhas << e->Q_Titulo_Modalidade.fieldByName(QStringLiteral("CODIGO_BANCO_MODALIDADE")).asString() + u'/' +
+                    e->Q_Titulo_Modalidade.fieldByName(QStringLiteral("MODALIDADE_PAGAMENTO")).asString();
+    EXPECT_EQ(linhas.join(u' '), QStringLiteral("1/01 341/45 237/16 341/41"));
+    EXPECT_EQ(e->Q_Titulo_Modalidade.fieldByName(QStringLiteral("VALOR_TOTAL_REJEITADO")).asFloat(), 400.0);
+  }
   e->reabreAdiantamentos();
   EXPECT_EQ(e->lblTotalPago->text(), QStringLiteral("Total Pago: 200,00"));
+  q.cancel();
+  // The advance's compensation: the 200 it paid.
+  abre(700020);
+  e->reabreCompensacao();
+  EXPECT_EQ(e->lblCompensado->text(), QStringLiteral("200,00"));
+  EXPECT_EQ(e->lblSaldo->text(), QStringLiteral("400,00"));
   q.cancel();
   abre(700005);
   e->reabreConversao();

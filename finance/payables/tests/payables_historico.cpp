@@ -4,6 +4,9 @@
 #include "finance/payables/U_Titulo_Pagar_Detalhe_Anexos.h"
 #include "framework/globallib/BlocoSQL.h"
 #include "payablestest.h"
+#include "platform/printing/displayformat.h"
+#include "platform/printing/printdialogs.h"
+#include "platform/printing/report.h"
 
 #include <QApplication>
 
@@ -297,6 +300,168 @@ TEST_F(Historico, ConversaoComOrigensEDestinosDaEmpresa) {
   EXPECT_EQ(editor->DBGridConversaoOrigem->cellStyle(2, 0).TextColor, QColor(Qt::black));
   EXPECT_TRUE(editor->DBGridConversaoOrigem->cellStyle(0, 0).Bold);
   EXPECT_FALSE(editor->DBGridConversaoOrigem->cellStyle(2, 0).Bold);
+}
+
+// The printed history: the title in the header, one line per history row, the summary with the
+// screen's lines; without a foreign line "Em Aberto" takes its place.
+TEST_F(Historico, ImpressaoDoHistoricoNaPagina) {
+  exec("UPDATE ZORDA_FIN.TITULO_PAGAR SET DATA_VENCIMENTO = TO_DATE('2026-12-20', 'YYYY-MM-DD')");
+  movimento(10, "D-10", 3, "C");
+  exec("INSERT INTO ZORDA_FIN.PAGAMENTO_TITULO (ID_PAGAMENTO_TITULO, SEQUENCIAL_TITULO_PAGAR, SEQUENCIAL_MOVIMENTO_BANCARIO, DATA, VALOR,"
+       " VALOR_BRUTO, ACRESCIMO1, DESCONTO1, VALOR_LIQUIDO, MOEDA_PAGAMENTO, CODIGO_TIPO_BAIXA, USUARIO, DATA_CRIACAO)"
+       " VALUES (1, 1, 10, TO_DATE('2026-12-01', 'YYYY-MM-DD'), 250, 250, 1.5, 0.5, 251, 1, 4, 'CAIXA', SYSDATE)");
+  abre(0, 1);
+  editor->MainTable = &lista->Q_TituloPagar;
+  editor->reabreBaixas();
+  editor->AjustaResumo();
+  ASSERT_TRUE(editor->LbEstrangeira1->isHidden());
+  zorda::printing::ScriptedPrintDialogs dialogs;
+  editor->b_imprimirClick(editor->b_imprimir);
+  ASSERT_EQ(dialogs.reportPreviews.size(), 1);
+  const auto& paginas = dialogs.reportPreviews.first()->pages;
+  ASSERT_EQ(paginas.size(), 1);
+  const zorda::printing::ReportPage& p = paginas.first();
+  QStringList textos = p.texts();
+  const QString razaoEmpresa = lista->Q_TituloPagar.fieldByName(QStringLiteral("RAZAO_SOCIAL_EMPRESA")).asString();
+  const QString razaoFornecedor = lista->Q_TituloPagar.fieldByName(QStringLiteral("RAZAO_SOCIAL_FORNECEDOR")).asString();
+  const QString aberto = editor->Q_Baixa.fieldByName(QStringLiteral("VALOR_ABERTO")).displayText().isEmpty()
+                             ? QString()
+                             : zorda::printing::formatNumber(editor->Q_Baixa.fieldByName(QStringLiteral("VALOR_ABERTO")).asFloat(),
+                                                             QStringLiteral("#,0.00;-#,0.00"));
+  const QString valorLiquido = zorda::printing::formatNumber(lista->Q_TituloPagar.fieldByName(QStringLiteral("VALOR_LIQUIDO")).asFloat(),
+                                                             QStringLiteral("#,0.00;-#,0.00"));
+  // The footer's date and page are the last two texts.
+  ASSERT_GE(textos.size(), 3);
+  EXPECT_EQ(textos.takeLast(), QString::fromUtf8("Página 1 de 1"));
+  EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d\\d/\\d\\d/\\d{4} \\d\\d:\\d\\d$")).match(textos.takeLast()).hasMatch());
+  const QStringList esperado{
+      QString::fromUtf8("Histórico Pagamento"), QStringLiteral("Empresa:"), razaoEmpresa, QString::fromUtf8("N° Título:"), QStringLiteral("T1"),
+      QStringLiteral("Vencimento:"), QStringLiteral("20/12/2026"), QStringLiteral("Fornecedor:"), razaoFornecedor, QStringLiteral("Valor:"),
+      QStringLiteral("1.000,00"),
+      // Column titles.
+      QStringLiteral("Conc."), QStringLiteral("Data"), QStringLiteral("Tipo"), QStringLiteral("Moeda"), QStringLiteral("Bruto"),
+      QString::fromUtf8("Acréscimos"), QStringLiteral("Descontos"), QString::fromUtf8("Líquido"), QStringLiteral("Banco"),
+      QString::fromUtf8("Agência"), QStringLiteral("Conta"), QStringLiteral("Documento"), QString::fromUtf8("Usuário"),
+      // The payment.
+      QStringLiteral("*"), QStringLiteral("01/12/2026"), QStringLiteral("4"), QStringLiteral("R$"), QStringLiteral("250,00"),
+      QStringLiteral("1,50"), QStringLiteral("0,50"), QStringLiteral("251,00"), QStringLiteral("341"), QStringLiteral("0912"),
+      QStringLiteral("55120-3"), QStringLiteral("(TED) D-10"), QStringLiteral("CAIXA"),
+      // The summary: the national line with the screen's caption, no foreign line.
+      QStringLiteral("Original"), QStringLiteral("1.000,00"), QStringLiteral("Atualizado"), valorLiquido, QStringLiteral("Liquidado"),
+      QStringLiteral("251,00"), QStringLiteral("Em Aberto"), aberto,
+      // Footer.
+      QApplication::applicationDisplayName(), QString::fromUtf8("Emissão :")};
+  EXPECT_EQ(textos, esperado);
+  const double topo = p.find(QStringLiteral("linhaResumo"))->rect.top() - 1;
+  EXPECT_NEAR(p.find(QStringLiteral("txtEmAberto"))->rect.top() - topo, 21.96, 0.01);
+  EXPECT_NEAR(p.find(QStringLiteral("txtLiquidadoNacional"))->rect.top() - topo, 17.73, 0.01);
+  EXPECT_EQ(p.find(QStringLiteral("lblLiquidadoEstrangeira")), nullptr);
+  // A4 with margins of 6.35 mm.
+  EXPECT_NEAR(p.size.width(), 210, 0.5);
+  EXPECT_NEAR(p.find(QStringLiteral("lblEmpresa"))->rect.left(), 6.35, 0.01);
+
+  // A foreign line on screen prints with its caption and value; "Em Aberto" stays below it.
+  exec("INSERT INTO ZORDA_FIN.INDICE (CODIGO_INDICE, DESCRICAO, CIFRA) VALUES (2, 'Dolar', 'US$')");
+  exec("UPDATE ZORDA.CONFIG_ZORDA SET MOEDA_ESTRANGEIRA1 = 2");
+  editor->AjustaResumo();
+  ASSERT_FALSE(editor->LbEstrangeira1->isHidden());
+  editor->b_imprimirClick(editor->b_imprimir);
+  ASSERT_EQ(dialogs.reportPreviews.size(), 2);
+  const zorda::printing::ReportPage& p2 = dialogs.reportPreviews.last()->pages.first();
+  const double topo2 = p2.find(QStringLiteral("linhaResumo"))->rect.top() - 1;
+  ASSERT_NE(p2.find(QStringLiteral("txtLiquidadoEstrangeira")), nullptr);
+  EXPECT_EQ(p2.find(QStringLiteral("txtLiquidadoEstrangeira"))->text, QStringLiteral("0,00"));
+  EXPECT_NEAR(p2.find(QStringLiteral("txtEmAberto"))->rect.top() - topo2, 26.19, 0.01);
+}
+
+// An advance's compensation from each of its sources; a rejected advance or one paid for a trip has none.
+TEST_F(Historico, CompensacaoDoAdiantamento) {
+  exec("INSERT INTO ZORDA_GER.EMPENHO (CODIGO_EMPENHO, DESCRICAO) VALUES (5, 'Compras')");
+  titulo(2, {QStringLiteral("ORIGEM='A'"), QStringLiteral("VALOR=500"), QStringLiteral("ID_ADIANTAMENTO_FORNECEDOR=7")});
+  exec("INSERT INTO ZORDA_FIN.CUSTO_TITULO_PAGAR (ID_CUSTO_TITULO_PAGAR, SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPENHO, VALOR) VALUES (1, 2, 5, 500)");
+  auto totais = [this] {
+    abre(0, 2);
+    editor->MainTable = &lista->Q_TituloPagar;
+    editor->reabreCompensacao();
+    return QStringList{editor->lblValorAdiantamento->text(), editor->lblCompensado->text(), editor->lblRessarcido->text(),
+                       editor->lblSaldo->text()}
+        .join(u'|');
+  };
+  // Without invoice or refund: the base row.
+  EXPECT_EQ(totais(), QStringLiteral("500,00|0,00|0,00|500,00"));
+  // An invoice larger than the advance compensates its value, no more.
+  exec("INSERT INTO ZORDA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, NOTA_ENTRADA, VALOR_TOTAL) VALUES (900, 900, 750)");
+  exec("UPDATE ZORDA_FIN.TITULO_PAGAR SET SEQUENCIAL_NOTA_ENTRADA = 900 WHERE SEQUENCIAL_TITULO_PAGAR = 2");
+  EXPECT_EQ(totais(), QStringLiteral("500,00|500,00|0,00|0,00"));
+  // Due-date rows replace the one invoice; a title settled with the advance and a refund add up.
+  exec("INSERT INTO ZORDA_MAT.VENCIMENTOS_NOTA (SEQUENCIAL_NOTA_ENTRADA, SEQUENCIAL_TITULO_PAGAR, VALOR_PAGO) VALUES (900, 2, 120)");
+  exec("INSERT INTO ZORDA_FIN.PAGAMENTO_TIT_COM_ADIANTAMENTO (ID_PAGAMENTO_TIT_COM_ADIANT, SEQUENCIAL_TITULO_PAGAR, SEQUENCIAL_TITULO_ADIANTAMENTO,"
+       " VALOR_PAGO) VALUES (1, 1, 2, 80)");
+  exec("INSERT INTO ZORDA_FIN.ADIANTAMENTO_FORNECEDOR (ID_ADIANTAMENTO_FORNECEDOR, VALOR) VALUES (7, 500)");
+  exec("INSERT INTO ZORDA_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, VALOR) VALUES (60, 100)");
+  exec("INSERT INTO ZORDA_FIN.ADIANTAMENTO_RESARCIMENTO (SEQUENCIAL_TITULO_RECEBER, ID_ADIANTAMENTO_FORNECEDOR) VALUES (60, 7)");
+  exec("INSERT INTO ZORDA_FIN.TRANSACAO_RECEBIMENTO (ID_TRANSACAO_RECEBIMENTO, ID_TRANSACAO, SEQUENCIAL_TITULO_RECEBER, VALOR_LIQUIDO) VALUES (1, 1, 60, 40)");
+  EXPECT_EQ(totais(), QStringLiteral("500,00|200,00|40,00|260,00"));
+  // The company's advance occurrence compensates the rest.
+  exec("DELETE FROM ZORDA_FIN.PARAMETROS WHERE CODIGO_EMPRESA = 1");
+  exec("INSERT INTO ZORDA_FIN.PARAMETROS (CODIGO_EMPRESA, OCORRENCIA_ADIANTAMENTO) VALUES (1, 77)");
+  exec("INSERT INTO ZORDA_FIN.HISTORICO_OCORRENCIA (ID_HISTORICO_OCORRENCIA, SEQUENCIAL_TITULO_PAGAR, ID_OCORRENCIA_PAGAR) VALUES (1, 2, 77)");
+  EXPECT_EQ(totais(), QStringLiteral("500,00|580,00|40,00|-120,00"));
+  // Rejected, or paid for a sales trip: no totals.
+  exec("UPDATE ZORDA_FIN.TITULO_PAGAR SET SITUACAO_APROVACAO = 'R' WHERE SEQUENCIAL_TITULO_PAGAR = 2");
+  EXPECT_EQ(totais(), QStringLiteral("|||"));
+  exec("UPDATE ZORDA_FIN.TITULO_PAGAR SET SITUACAO_APROVACAO = 'N' WHERE SEQUENCIAL_TITULO_PAGAR = 2");
+  exec("INSERT INTO ZORDA_VEN.ADIANTAMENTO_VIAGEM (ID_ADIANTAMENTO_VIAGEM, SEQUENCIAL_TITULO_PAGAR) VALUES (1, 2)");
+  EXPECT_EQ(totais(), QStringLiteral("|||"));
+}
+
+// The electronic-payment cancellations, newest first, and the tab only with rows.
+TEST_F(Historico, CancelamentosPagFor) {
+  editor->reabreCancelamentoPagFor();
+  EXPECT_FALSE(editor->PageControl1->isTabVisible(editor->PageControl1->indexOf(editor->TabSheet7)));
+  exec("INSERT INTO ZORDA_FIN.PAGAMENTO_ELETRONICO (ID_PAGAMENTO_ELETRONICO, NUMERO_PAGAMENTO, DATA_PAGAMENTO) VALUES (3, 1203, TRUNC(SYSDATE) - 4)");
+  exec("INSERT INTO ZORDA_FIN.TITULO_PAGAR_MODALIDADE (ID_TITULO_PAGAR_MODALIDADE, SEQUENCIAL_TITULO_PAGAR, MODALIDADE_PAGAMENTO) VALUES (8, 1, '41')");
+  const char* retornos[] = {"E", "O", "R", "F", "X"};
+  for (int i = 0; i < 5; ++i)
+    exec(QStringLiteral("INSERT INTO ZORDA_FIN.HISTORICO_CANCELAMENTO_PAGFOR (ID_HIST_CANCELAMENTO_PAGFOR, SEQUENCIAL_TITULO_PAGAR,"
+                        " ID_PAGAMENTO_ELETRONICO, ID_TITULO_PAGAR_MODALIDADE, RETORNO, USUARIO, DATA) VALUES (%1, 1, 3, 8, '%2', 'U', TRUNC(SYSDATE) - 5 + %1)")
+             .arg(i + 1)
+             .arg(QLatin1String(retornos[i])));
+  editor->reabreCancelamentoPagFor();
+  EXPECT_TRUE(editor->PageControl1->isTabVisible(editor->PageControl1->indexOf(editor->TabSheet7)));
+  QStringList linhas;
+  zorda::data::Query& q = editor->Q_HistoricoCancelamentoPagFor;
+  for (q.first(); !q.eof(); q.next())
+    linhas << q.fieldByName(QStringLiteral("RETORNO")).asString() + u'/' + q.fieldByName(QStringLiteral("NUMERO_PAGAMENTO")).asString() + u'/' +
+                  q.fieldByName(QStringLiteral("MODALIDADE_PAGAMENTO")).asString();
+  EXPECT_EQ(linhas, (QStringList{QStringLiteral("/1203/41"), QStringLiteral("Finalizado/1203/41"), QStringLiteral("Rejeitado/1203/41"),
+                                 QStringLiteral("OK/1203/41"), QStringLiteral("Enviado/1203/41")}));
+}
+
+// The sales-order panel: only for a title settled against its customer's receivables ("CD") in its currency.
+TEST_F(Historico, PainelOrdemVendaPorLiquidacaoContraReceber) {
+  editor->MostraOrdemVenda();
+  EXPECT_TRUE(editor->pnlOrdemVenda->isHidden());
+  exec("INSERT INTO ZORDA_FIN.CLIENTE (CODIGO_CLIENTE, NOME) VALUES (10, 'Cliente Dez')");
+  exec("INSERT INTO ZORDA_FIN.TIPO_BAIXA (CODIGO_TIPO_BAIXA, DESCRICAO, PAGAR, TIPO) VALUES (61, 'Compensa', 1, 'CD')");
+  exec("INSERT INTO ZORDA_FIN.TIPO_BAIXA (CODIGO_TIPO_BAIXA, DESCRICAO, PAGAR, TIPO) VALUES (62, 'Banco', 1, 'B')");
+  auto liquidacao = [this](int id, int tipo, int cliente, int indice) {
+    exec(QStringLiteral("INSERT INTO ZORDA_FIN.TRANSACAO_LIQUIDACAO (ID_TRANSACAO_LIQUIDACAO) VALUES (%1)").arg(id));
+    exec(QStringLiteral("INSERT INTO ZORDA_FIN.TRANSACAO_TIPO_BAIXA (ID_TRANSACAO_TIPO_BAIXA, ID_TRANSACAO_LIQUIDACAO, CODIGO_TIPO_BAIXA)"
+                        " VALUES (%1, %1, %2)").arg(id).arg(tipo));
+    exec(QStringLiteral("INSERT INTO ZORDA_FIN.RECEBIMENTO_FATURA (ID_RECEBIMENTO_FATURA, ID_TRANSACAO_LIQUIDACAO, CODIGO_CLIENTE, CODIGO_INDICE)"
+                        " VALUES (%1, %1, %2, %3)").arg(id).arg(cliente).arg(indice));
+    exec(QStringLiteral("INSERT INTO ZORDA_FIN.TRANSACAO_RECEBER_PAGAR (ID_TRANSACAO_RECEBER_PAGAR, ID_RECEBIMENTO_FATURA) VALUES (%1, %1)").arg(id));
+    exec(QStringLiteral("INSERT INTO ZORDA_FIN.TRANSACAO_TITULO_PAGAR (ID_TRANSACAO_TITULO_PAGAR, ID_TRANSACAO_RECEBER_PAGAR, SEQUENCIAL_TITULO_PAGAR)"
+                        " VALUES (%1, %1, 1)").arg(id));
+  };
+  liquidacao(1, 62, 10, 1);  // a bank settlement
+  liquidacao(2, 61, 10, 2);  // another currency
+  editor->MostraOrdemVenda();
+  EXPECT_TRUE(editor->pnlOrdemVenda->isHidden());
+  liquidacao(3, 61, 10, 1);
+  editor->MostraOrdemVenda();
+  EXPECT_FALSE(editor->pnlOrdemVenda->isHidden());
 }
 
 int main(int argc, char** argv) {

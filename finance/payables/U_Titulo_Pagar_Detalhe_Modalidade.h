@@ -1,0 +1,170 @@
+#pragma once
+// TF_Titulo_Pagar_Detalhe_Modalidade (F_Titulo_Pagar_Detalhe_Modalidade), "Modalidade de Pagamento":
+// one payment modality row of a payable (ZORDA_FIN.TITULO_PAGAR_MODALIDADE), edited on the page of its
+// paying bank. The row is the payable editor's Q_Titulo_Modalidade; its defaults and post checks are
+// the payable editor's. The bank pages are one page set described per bank (its modality list with
+// the codes, the sub-page each code opens, its purpose and clearing lists) and laid out by one routine.
+
+#include "finance/payables/zorda_payables_export.h"
+#include "framework/C_DetailGrid2.h"
+#include "platform/data/datasource.h"
+#include "platform/data/query.h"
+#include "platform/data/updatesql.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/dbcontrols.h"
+
+#include <map>
+#include <vector>
+
+namespace zorda::finance::payables {
+
+using namespace zorda::ui;
+
+class TF_Titulo_Pagar_Detalhe_Modalidade;
+extern ZORDA_PAYABLES_EXPORT LibraryGlobal<TF_Titulo_Pagar_Detalhe_Modalidade> F_Titulo_Pagar_Detalhe_Modalidade;
+
+// Round(x × 100) / 100 with a half going to the even cent.
+ZORDA_PAYABLES_EXPORT double ArredondaCentavos(double valor);
+// CPF (11 digits) and CNPJ (14 digits) by their check digits; other characters are ignored, a
+// document of repeated digits is not valid.
+ZORDA_PAYABLES_EXPORT bool CPFValido(const QString& cpf);
+ZORDA_PAYABLES_EXPORT bool CNPJDigitosValidos(const QString& cnpj);
+
+// PIX keys by the position of the key-type item (0 Telefone, 1 E-mail, 2 CPF/CNPJ, 3 Chave Aleatória,
+// 4 Dados Bancários on Banrisul, -1 none).
+ZORDA_PAYABLES_EXPORT int TamanhoMaximoChavePix(int tipo);
+// A key typed into the key edit: false when the key is discarded; for Telefone a first digit becomes
+// "+55" and that digit (the edit's text is replaced by `texto`).
+ZORDA_PAYABLES_EXPORT bool AceitaTeclaChavePix(int tipo, QString& texto, QChar tecla);
+// The check of leaving the key edit: the error text, empty when the key passes.
+ZORDA_PAYABLES_EXPORT QString VerificaChavePix(const QString& tipoChave, const QString& chave);
+// The stored key type of a key-type item and back ("01" … "05").
+ZORDA_PAYABLES_EXPORT QString TipoChaveDoItem(int item);
+ZORDA_PAYABLES_EXPORT int ItemDoTipoChave(const QString& tipo);
+
+// One choice of a bank's modality list: its text and code.
+struct ItemModalidade {
+  QString texto;
+  QString codigo;
+};
+// The bank pages: "BB", "SANTANDER", "BANRISUL", "BRADESCO" (older layout), "BRADESCO240", "ITAU",
+// "REAL", "HSBC", "UNIBANCO", "SAFRA", "SOFISA", "CITIBANK", "SICOOB"; empty for a bank without one.
+ZORDA_PAYABLES_EXPORT QString PaginaDoBanco(int banco, const QString& leiautePagfor);
+// The fixed list of a page (empty for the view-driven pages).
+ZORDA_PAYABLES_EXPORT const std::vector<ItemModalidade>& ListaModalidades(const QString& pagina);
+// The sub-page a code opens on a page: 'C' credit, 'L' title, 'B' bar-code bill, 'T' tax, 'V' IPVA,
+// 'P' PIX, 'N' keeps the current one, 0 none. The older Bradesco page answers 'C' credit, 'D' DOC, 'O'
+// "Cheque OP", 'R' DDA, 'X' "Título de Terceiro".
+ZORDA_PAYABLES_EXPORT char SubPaginaDoCodigo(const QString& pagina, const QString& codigo);
+// Whether a code is one of the whole items of a comma list ("01, 03, 10").
+ZORDA_PAYABLES_EXPORT bool CodigoNoGrupo(const QString& codigo, const QString& grupo);
+
+class ZORDA_PAYABLES_EXPORT TF_Titulo_Pagar_Detalhe_Modalidade : public zorda::framework::TF_DetailGrid2 {
+ public:
+  TF_Titulo_Pagar_Detalhe_Modalidade(TComponent* owner, zorda::data::DataSource* dsModalidade);
+  ~TF_Titulo_Pagar_Detalhe_Modalidade() override;
+  const char* className() const override { return "TF_Titulo_Pagar_Detalhe_Modalidade"; }
+
+  // Header.
+  TDBEdit* DBEditBancoModalidade;  // CODIGO_BANCO_MODALIDADE
+  TSpeedButton* B_PesquisaBanco;   // "Pesquisa Banco"
+  TSpeedButton* B_CadastrarBancos;  // "Cadastrar Bancos"
+  TDBText* DBTextBancoModalidade;  // BANCO_MODALIDADE
+  TDBEdit* DBEdit1;  // VALOR
+  TSpeedButton* B_AtualizaCadForn;
+  TSpeedButton* B_Leitor;
+  // The bank pages (by page name) and, on each, its modality list and sub-pages.
+  TPageControl* PageControlBancos;
+  struct Pagina {
+    QString nome;
+    TTabSheet* aba = nullptr;
+    QWidget* lista = nullptr;  // TDBComboBox (fixed list) or TDBLookupComboBox (view)
+    TPageControl* subPaginas = nullptr;
+    std::map<char, TTabSheet*> sub;
+    TPanel* pnlFavorecido = nullptr;  // name
+    TPanel* pnlDocumento = nullptr;   // person type and CNPJ/CPF
+    TDBEdit* bancoFornecedor = nullptr;
+    TSpeedButton* pesquisaBancoFornecedor = nullptr;
+    std::vector<TDBEdit*> contas;  // branch, its digit, account, its digit
+    TDBRadioGroup* compensacao = nullptr;
+    TDBRadioGroup* finalidade = nullptr;
+    TDBRadioGroup* tipoContaPix = nullptr;
+    TDBRadioGroup* tipoChave = nullptr;
+    TDBMemo* chave = nullptr;
+    TDBMemo* qrCode = nullptr;
+    TDBRadioGroup* finalidadePix = nullptr;
+    TDBEdit* razaoFavorecido = nullptr;
+    TDBEdit* cnpjFavorecido = nullptr;
+    TDBRadioGroup* tipoPessoa = nullptr;
+  };
+  std::map<QString, Pagina> paginas;
+  Pagina* pagina(const QString& nome);
+  // The page shown, or nullptr.
+  Pagina* paginaAtual();
+
+  // The lists of the view-driven banks (parameter CODIGO_BANCO).
+  zorda::data::Query Q_ModalidadePagFor, Q_FinalidadeDocPagto, Q_CompTipoServicoPagto, Q_FinalidadeTedPagto;
+  zorda::data::DataSource DS_ModalidadePagFor{&Q_ModalidadePagFor};
+
+  // State.
+  QString leiaute_pagfor;
+  QString V_ModalidadePagamento;
+  QVariant NovoCodBanco;
+  // The Citibank branches, the Unibanco GPS codes and the bar-code grid's row template (code, text).
+  std::vector<std::pair<QString, QString>> SQL_FilialCitiBank;
+  std::vector<std::pair<QString, QString>> SQL_TipoDocUnb;
+  QString SQL_Boleto;
+
+  void FormShow(TComponent* Sender) override;
+  void B_GravaClick(TComponent* Sender) override;
+  void Grava() override;
+  // Shows the page of the row's modality bank, empties V_ModalidadePagamento, reopens the view lists
+  // of the view-driven banks and lays the page out.
+  void MostraTabBanco();
+  void AbreListasModalidadeBanco();
+  // The page for the row's code: sub-page, PIX fields, clearing channel, then the party defaults.
+  void AjustaTelaModalidade();
+  void AjustaTelaBanrisul();
+  void AjustaTelaSafra();
+  void AjustaTelaSofisa();
+  void AjustaTelaSicoob();
+  void IniciaModalidadeBanrisul();
+  void IniciaModalidadeSafra();
+  void IniciaModalidadeSofisa();
+  void IniciaModalidadeSicoob();
+  // Banco do Brasil's code from its list (only for bank 1).
+  void DefineModalidadeBrasil();
+  // A choice of a fixed list (page, item position): preamble, new-row defaults, code and effects, tail,
+  // layout.
+  void escolheModalidade(const QString& pagina, int item);
+  // Exit of the modality bank edit.
+  void DBEditBancoModalidadeExit(TComponent* Sender);
+  void B_PesquisaBancoClick(TComponent* Sender);
+  void B_CadastrarBancosClick(TComponent* Sender);
+  void B_LeitorClick(TComponent* Sender);
+  void B_AtualizaCadFornClick(TComponent* Sender);
+  // The PIX key checks of the whole editor (the Bradesco key edit's exit); aborts with the error.
+  void DBM_chave_pixExit(TComponent* Sender);
+  // The Banrisul save check.
+  void VerificaPixBanrisul();
+  // The supplier's key and type when the row has none.
+  void ChavePixDoFornecedor();
+  // The party defaults at the end of every layout pass.
+  void PadroesFavorecido();
+
+ private:
+  zorda::data::DataSource* ds_;
+  zorda::data::DataSet* row() const { return MainTable; }
+  bool inserindo() const;
+  bool editandoLinha() const;
+  void criaPaginas();
+  void criaPagina(const QString& nome, const QString& legenda, bool lista);
+  void mostraSubPagina(Pagina& p, char letra);
+  void limpa(std::initializer_list<const char*> campos);
+  void limpaBancoFornecedor();
+  QVariant titulo(const char* campo) const;
+  void iniciaGrupos(const QString& banco, const QString& credito, const QString& tituloGrupo, const QString& imposto,
+                    const QString& listaCredito, const QString& tedDoc);
+};
+
+}  // namespace zorda::finance::payables

@@ -1,0 +1,719 @@
+// How a payable is paid: its modality rows (defaults, "Valor Carteira", the checks before a row is
+// stored), the modality editor on its bank's page, PIX keys, and a title owed to a customer.
+#include "finance/payables/U_Titulo_Pagar_Detalhe_Modalidade.h"
+#include "framework/rotinas/Rotinas.h"
+#include "payablestest.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+
+namespace {
+
+QString u(const char* s) { return QString::fromUtf8(s); }
+
+class Modalidade : public PayablesTest {
+ protected:
+  void SetUp() override {
+    PayablesTest::SetUp();
+    exec("INSERT INTO ZORDA_FIN.BANCO (CODIGO_BANCO, NOME, REMESSA_PAGAMENTO_ELETRONICO, LEIAUTE_PAGFOR) VALUES (341, 'Itau', 'ITAU240', 'CNAB 240')");
+    exec("INSERT INTO ZORDA_FIN.BANCO (CODIGO_BANCO, NOME, REMESSA_PAGAMENTO_ELETRONICO, LEIAUTE_PAGFOR) VALUES (33, 'Santander', 'SAN', 'CNAB 240')");
+    exec("INSERT INTO ZORDA_FIN.BANCO (CODIGO_BANCO, NOME, REMESSA_PAGAMENTO_ELETRONICO, LEIAUTE_PAGFOR) VALUES (237, 'Bradesco', 'BRA', 'CNAB 240')");
+    exec("INSERT INTO ZORDA_FIN.BANCO (CODIGO_BANCO, NOME) VALUES (104, 'Caixa')");
+    exec("UPDATE ZORDA_MAT.FORNECEDOR SET CODIGO_BANCO = 104, CODIGO_AGENCIA = '0912', CONTA_CORRENTE = '55120', DIGITO_CONTA_CORRENTE = '3',"
+         " TIPO_CHAVE = '02', CHAVE_PIX = 'PAGAR@FORNECEDOR.COM.BR', TIPO_CONTA = '2', TIPO_PESSOA = 'J', CGC = '11222333000181'"
+         " WHERE CODIGO_FORNECEDOR = 10");
+    titulo(1, {QStringLiteral("VALOR=1000")});
+    criaLista();
+    abre(0, 1);
+    editor = lista->editor();
+    editor->MainTable = &lista->Q_TituloPagar;
+    editor->sql_baixa = editor->Q_Baixa.sql().text();
+    editor->reabreModalidades(false);
+  }
+  zorda::data::Query& q() { return editor->Q_Titulo_Modalidade; }
+  // A new row with these columns; the defaults of a new row run first.
+  void novaLinha(const QList<std::pair<const char*, QVariant>>& colunas) {
+    q().insert();
+    for (const auto& [c, v] : colunas)
+      q().fieldByName(QLatin1String(c)).setValue(v);
+  }
+  // Posts the row: "" when it is stored, else the message shown (type and text).
+  QString grava() {
+    ScriptedMessages msgs;
+    try {
+      q().post();
+    } catch (...) {
+    }
+    if (msgs.messages.isEmpty())
+      return q().state() == zorda::data::DataSetState::Browse ? QString() : QStringLiteral("<not stored>");
+    return QString::number(int(msgs.messages.first().type)) + u'|' + msgs.messages.first().text;
+  }
+  TF_Titulo_Pagar_Detalhe* editor = nullptr;
+};
+
+QString aviso(const char* t) { return QString::number(int(TMsgDlgType::mtWarning)) + u'|' + u(t); }
+QString erro(const char* t) { return QString::number(int(TMsgDlgType::mtError)) + u'|' + u(t); }
+
+}  // namespace
+
+TEST(ModalidadeRotinas, CentavosDocumentosChavesEGrupos) {
+  EXPECT_EQ(ArredondaCentavos(1000.004), 1000.0);
+  EXPECT_EQ(ArredondaCentavos(0.125), 0.12);  // the half to the even cent
+  EXPECT_EQ(ArredondaCentavos(0.135), 0.14);
+  EXPECT_TRUE(CPFValido(QStringLiteral("123.456.789-09")));
+  EXPECT_FALSE(CPFValido(QStringLiteral("123.456.789-08")));
+  EXPECT_FALSE(CPFValido(QStringLiteral("111.111.111-11")));
+  EXPECT_TRUE(CNPJDigitosValidos(QStringLiteral("11.222.333/0001-81")));
+  EXPECT_FALSE(CNPJDigitosValidos(QStringLiteral("11.222.333/0001-82")));
+  EXPECT_FALSE(CNPJDigitosValidos(QStringLiteral("1122233300018")));
+  // Telefone: digits only, the first becomes "+55" and itself.
+  QString chave;
+  for (QChar c : QStringLiteral("119")) {
+    ASSERT_TRUE(AceitaTeclaChavePix(0, chave, c));
+    chave += c;
+  }
+  EXPECT_EQ(chave, QStringLiteral("+55119"));
+  EXPECT_FALSE(AceitaTeclaChavePix(0, chave, u'a'));
+  EXPECT_TRUE(AceitaTeclaChavePix(1, chave, u'a'));
+  EXPECT_EQ(TamanhoMaximoChavePix(0), 14);
+  EXPECT_EQ(TamanhoMaximoChavePix(1), 77);
+  EXPECT_EQ(TamanhoMaximoChavePix(2), 14);
+  EXPECT_EQ(TamanhoMaximoChavePix(3), 40);
+  EXPECT_EQ(VerificaChavePix(QStringLiteral("03"), QStringLiteral("123456789012")),
+            u("Tipo Chave CPF/CNPJ precisa conter 11 ou 14 caracteres!\r\nFavor verificar."));
+  EXPECT_EQ(VerificaChavePix(QStringLiteral("03"), QStringLiteral(" 12345678901 ")), QString());
+  EXPECT_EQ(VerificaChavePix(QStringLiteral("03"), QString()), QString());
+  EXPECT_EQ(VerificaChavePix(QStringLiteral("02"), QStringLiteral("x.com")), u("O padrão do Tipo Chave E-mail está incorreto\r\nFavor verificar."));
+  // Groups by whole items: a view code "4" is in no group.
+  EXPECT_FALSE(CodigoNoGrupo(QStringLiteral("4"), QStringLiteral("01, 03, 10, 41, 43, 45")));
+  EXPECT_TRUE(CodigoNoGrupo(QStringLiteral("41"), QStringLiteral("01, 03, 10, 41, 43, 45")));
+  EXPECT_FALSE(CodigoNoGrupo(QString(), QStringLiteral("01")));
+  // Sub-pages per bank and code.
+  const struct {
+    const char *pagina, *codigo;
+    char sub;
+  } casos[] = {{"BB", "11", 'L'},        {"SANTANDER", "11", 'B'}, {"ITAU", "45", 'P'},     {"BRADESCO240", "99", 'N'},
+               {"BRADESCO240", "25", 'V'}, {"BRADESCO", "02", 'O'},  {"UNIBANCO", "05", 'T'}, {"BANRISUL", "45", 'C'},
+               {"SOFISA", "20", 'T'},     {"SICOOB", "45", 0},      {"CITIBANK", "081", 'L'}, {"SAFRA", "COB", 'L'},
+               {"HSBC", "34", 'C'},       {"BB", "45", 0}};
+  for (const auto& c : casos)
+    EXPECT_EQ(SubPaginaDoCodigo(QLatin1String(c.pagina), QLatin1String(c.codigo)), c.sub) << c.pagina << " " << c.codigo;
+  EXPECT_EQ(PaginaDoBanco(237, QStringLiteral("CNAB 240")), QStringLiteral("BRADESCO240"));
+  EXPECT_EQ(PaginaDoBanco(237, QStringLiteral("CNAB 400")), QStringLiteral("BRADESCO"));
+  EXPECT_EQ(PaginaDoBanco(104, QString()), QString());
+}
+
+// A new row: key, code, VALOR = the updated value less what the rows still cover, TIPO_CONTA from the supplier.
+TEST_F(Modalidade, NovaLinhaPropoeValorETipoConta) {
+  novaLinha({});
+  EXPECT_GT(q().fieldByName(QStringLiteral("ID_TITULO_PAGAR_MODALIDADE")).asInteger(), 0);
+  EXPECT_EQ(q().fieldByName(QStringLiteral("MODALIDADE_PAGAMENTO")).asString(), QStringLiteral("01"));
+  EXPECT_EQ(q().fieldByName(QStringLiteral("DESCRICAO_MODALIDADE")).asString(), u("Crédito Conta Corrente"));
+  EXPECT_EQ(q().fieldByName(QStringLiteral("VALOR")).asFloat(), 1000.0);
+  EXPECT_EQ(q().fieldByName(QStringLiteral("TIPO_CONTA")).asString(), QStringLiteral("2"));
+  q().cancel();
+  exec("INSERT INTO ZORDA_FIN.TITULO_PAGAR_MODALIDADE (ID_TITULO_PAGAR_MODALIDADE, SEQUENCIAL_TITULO_PAGAR, CODIGO_BANCO_MODALIDADE, VALOR)"
+       " VALUES (900, 1, 341, 300)");
+  exec("UPDATE ZORDA_MAT.FORNECEDOR SET TIPO_CONTA = NULL WHERE CODIGO_FORNECEDOR = 10");
+  editor->reabreModalidades(false);
+  // The stored row lists the supplier's account as fallback.
+  EXPECT_EQ(q().fieldByName(QStringLiteral("CODIGO_BANCO_FORNECEDOR")).asInteger(), 104);
+  EXPECT_EQ(q().fieldByName(QStringLiteral("CONTA_CORRENTE_FORNECEDOR")).asString(), QStringLiteral("55120"));
+  EXPECT_EQ(q().fieldByName(QStringLiteral("BANCO_CREDITO")).asString(), QStringLiteral("Caixa"));
+  EXPECT_EQ(q().fieldByName(QStringLiteral("BANCO_MODALIDADE")).asString(), QStringLiteral("Itau"));
+  novaLinha({});
+  EXPECT_EQ(q().fieldByName(QStringLiteral("VALOR")).asFloat(), 700.0);
+  EXPECT_EQ(q().fieldByName(QStringLiteral("TIPO_CONTA")).asString(), QStringLiteral("1"));
+  q().cancel();
+}
+
+// "Valor Carteira": the open value without rows; rejected rows do not cover it, paid rows leave the coverage.
+TEST_F(Modalidade, ValorCarteiraComLinhasRejeitadasEPagas) {
+  editor->reabreModalidades();
+  EXPECT_EQ(lista->Q_TituloPagar.fieldByName(QStringLiteral("VALOR_CARTEIRA")).asFloat(), 1000.0);
+  EXPECT_EQ(editor->lblValorCarteira->text(), QStringLiteral("1.000,00"));
+  EXPECT_TRUE(editor->SpeedButton1->isEnabled());
+  EXPECT_TRUE(editor->edtFavorecido->isEnabled());
+  for (int i = 1; i <= 3; ++i)
+    exec(QStringLiteral("INSERT INTO ZORDA_FIN.TITULO_PAGAR_MODALIDADE (ID_TITULO_PAGAR_MODALIDADE, SEQUENCIAL_TITULO_PAGAR, CODIGO_BANCO_MODALIDADE,"
+                        " VALOR) VALUES (%1, 1, 341, %2)")
+             .arg(i)
+             .arg(i * 100));
+  exec("INSERT INTO ZORDA_FIN.ITEM_PAGAMENTO_ELETRONICO (ID_ITEM_PAGAMENTO_ELETRONICO, SEQUENCIAL_TITULO_PAGAR, RETORNO, ID_TITULO_PAGAR_MODALIDADE)"
+       " VALUES (1, 1, 'R', 2)");
+  exec("INSERT INTO ZORDA_FIN.PAGAMENTO_TITULO (ID_PAGAMENTO_TITULO, SEQUENCIAL_TITULO_PAGAR, DATA, VALOR, VALOR_BRUTO, VALOR_LIQUIDO,"
+       " ID_TITULO_PAGAR_MODALIDADE, MOEDA_PAGAMENTO) VALUES (1, 1, TRUNC(SYSDATE), 100, 100, 100, 1, 1)");
+  exec("INSERT INTO ZORDA_FIN.PAGAMENTO_TITULO (ID_PAGAMENTO_TITULO, SEQUENCIAL_TITULO_PAGAR, DATA, VALOR, VALOR_BRUTO, VALOR_LIQUIDO,"
+       " MOEDA_PAGAMENTO) VALUES (2, 1, TRUNC(SYSDATE), 50, 50, 50, 1)");
+  editor->reabreModalidades();
+  // The history query is back to its text without the filter.
+  EXPECT_FALSE(editor->Q_Baixa.sql().text().contains(QStringLiteral("id_titulo_pagar_modalidade is null")));
+  EXPECT_EQ(q().fieldByName(QStringLiteral("VALOR_TOTAL_REJEITADO")).asFloat(), 200.0);
+  EXPECT_EQ(q().fieldByName(QStringLiteral("VALOR_TOTAL_LANCADO")).asFloat(), 600.0);
+  // Paid outside any row: 50 (the row's payment of 100 drops out); open = net − 50; free = open − (600 − 200).
+  EXPECT_EQ(editor->TotalPagoSemModalidade(), 50.0);
+  const double liquido = editor->CalculaValorLiquidoLocal();
+  EXPECT_NEAR(lista->Q_TituloPagar.fieldByName(QStringLiteral("VALOR_CARTEIRA")).asFloat(), std::max(0.0, liquido - 50 - 400), 0.001);
+  EXPECT_NEAR(editor->coberturaAberta(), 400.0 - 100.0, 0.001);
+  EXPECT_FALSE(editor->edtFavorecido->isEnabled());
+}
+
+// The checks before a row is stored, in their order, with their texts.
+TEST_F(Modalidade, VerificacoesAntesDeGravar) {
+  auto base = [](int banco, const char* modalidade) {
+    return QList<std::pair<const char*, QVariant>>{{"CODIGO_BANCO_MODALIDADE", banco}, {"MODALIDADE_PAGAMENTO", QString::fromLatin1(modalidade)}};
+  };
+  auto caso = [&](QList<std::pair<const char*, QVariant>> colunas) {
+    novaLinha(colunas);
+    const QString r = grava();
+    if (q().state() != zorda::data::DataSetState::Browse)
+      q().cancel();
+    else
+      q().cancelUpdates();
+    return r;
+  };
+  const QString maior = aviso("O valor a pagar não pode ser maior que o valor do título!");
+  auto comValor = [&](double v) {
+    auto c = base(341, "01");
+    c.append({"VALOR", v});
+    return c;
+  };
+  EXPECT_EQ(caso(comValor(1000.01)), maior);
+  EXPECT_EQ(caso(comValor(1000.004)), QString());
+  // The boleto's value against VALOR, VALOR_ABERTO and VALOR_ATUALIZADO; skipped for supplier bank 33.
+  const QString boleto = aviso("Atenção! O valor aberto do título é diferente do valor contido na linha digitável do Boleto. Verifique!");
+  auto comDocumento = [&](double d, int bancoFornecedor) {
+    auto c = base(341, "31");
+    c.append({"VALOR_DOCUMENTO", d});
+    c.append({"CODIGO_BANCO_FORNECEDOR", bancoFornecedor});
+    return c;
+  };
+  EXPECT_EQ(caso(comDocumento(999, 104)), boleto);
+  EXPECT_EQ(caso(comDocumento(1000, 104)), QString());
+  EXPECT_EQ(caso(comDocumento(999, 33)), QString());
+  // Bradesco boleto of another bank: the account without signs, the digits by modulus 11.
+  {
+    auto c = base(341, "31");
+    c.append({"CODIGO_BANCO_FORNECEDOR", 237});
+    c.append({"CONTA_CORRENTE_FORNECEDOR", QStringLiteral("5512-3")});
+    EXPECT_EQ(caso(c), aviso("Atenção! A Conta Corrente informada(5512-3) possui caracteres especiais. Verifique o cadastro de Entidades!"));
+  }
+  {
+    auto c = base(341, "31");
+    c.append({"CODIGO_BANCO_FORNECEDOR", 237});
+    c.append({"CODIGO_AGENCIA_FORNECEDOR", 912});
+    c.append({"CONTA_CORRENTE_FORNECEDOR", 55123});
+    novaLinha(c);
+    EXPECT_EQ(grava(), QString());
+    EXPECT_EQ(q().fieldByName(QStringLiteral("DIGITO_AGENCIA_FORNECEDOR")).asString(), zorda::rotinas::DigitoModulo11(QStringLiteral("912")));
+    EXPECT_EQ(q().fieldByName(QStringLiteral("DIGITO_CONTA_FORNECEDOR")).asString(), zorda::rotinas::DigitoModulo11(QStringLiteral("55123")));
+    q().cancelUpdates();
+  }
+  EXPECT_EQ(caso({{"MODALIDADE_PAGAMENTO", QStringLiteral("01")}}), erro("É necessário informar o Banco! "));
+  // Same-bank rules.
+  {
+    auto c = base(399, "01");
+    c.append({"CODIGO_BANCO_FORNECEDOR", 104});
+    c.append({"FINALIDADE_DOC", QStringLiteral("22")});
+    EXPECT_EQ(caso(c), aviso("Atenção! Esta modalidade de pagamento só é permitida entre contas do mesmo banco"));
+    c = base(399, "03");
+    c.append({"CODIGO_BANCO_FORNECEDOR", 399});
+    c.append({"FINALIDADE_DOC", QStringLiteral("22")});
+    EXPECT_EQ(caso(c), aviso("Atenção! Esta modalidade de pagamento só é permitida entre contas de bancos diferentes"));
+    c = base(409, "02");
+    c.append({"CODIGO_BANCO_FORNECEDOR", 104});
+    c.append({"CNPJ_CPF_FAVORECIDO", QString()});
+    EXPECT_EQ(caso(c), aviso("Atenção! Esta modalidade de pagamento só é permitida entre contas do banco 409-Unibanco!."));
+  }
+  // Santander clears a bar code its code does not use.
+  {
+    auto c = base(33, "01");
+    c.append({"CODIGO_BARRA_BOLETO", QStringLiteral("34191790010104351004791020150008291070026000")});
+    novaLinha(c);
+    EXPECT_EQ(grava(), QString());
+    EXPECT_TRUE(q().fieldByName(QStringLiteral("CODIGO_BARRA_BOLETO")).isNull());
+    q().cancelUpdates();
+  }
+  // Bradesco CNAB 240 and Sicoob bills: bar code and both dates.
+  F_Titulo_Pagar_Detalhe_Modalidade->leiaute_pagfor = QStringLiteral("CNAB 240");
+  EXPECT_EQ(caso(base(237, "11")), erro("Atenção! É obrigatório o preenchimento do código de barras. Por favor verique."));
+  {
+    auto c = base(756, "11");
+    c.append({"CODIGO_BARRA_BOLETO", QStringLiteral("8")});
+    EXPECT_EQ(caso(c), erro("Atenção! É obrigatório o preenchimento da data vencimento Por favor verique."));
+    c.append({"DATA_VENCIMENTO_BOLETO", QDate(2026, 12, 30)});
+    EXPECT_EQ(caso(c), erro("Atenção! É obrigatório o preenchimento da data pagamento Por favor verique."));
+  }
+  {
+    auto c = base(756, "20");
+    c.append({"NUMERO_REFERENCIA_TRIBUTO", QStringLiteral("77")});
+    novaLinha(c);
+    EXPECT_EQ(grava(), QString());
+    EXPECT_TRUE(q().fieldByName(QStringLiteral("NUMERO_REFERENCIA_TRIBUTO")).isNull());
+    q().cancelUpdates();
+    c = base(756, "16");
+    c.append({"NUMERO_REFERENCIA_TRIBUTO", QStringLiteral("77")});
+    novaLinha(c);
+    EXPECT_EQ(grava(), QString());
+    EXPECT_EQ(q().fieldByName(QStringLiteral("NUMERO_REFERENCIA_TRIBUTO")).asString(), QStringLiteral("77"));
+    q().cancelUpdates();
+  }
+  // PIX on Itaú and Bradesco.
+  {
+    auto c = base(341, "45");
+    c.append({"TIPO_CHAVE", QStringLiteral("02")});
+    c.append({"CHAVE_PIX", QStringLiteral("sem-arroba")});
+    EXPECT_EQ(caso(c), erro("O padrão do Tipo Chave E-mail está incorreto\r\nFavor verificar."));
+    c = base(341, "45");
+    c.append({"TIPO_CHAVE", QStringLiteral("04")});
+    c.append({"CHAVE_PIX", QString()});
+    EXPECT_EQ(caso(c), aviso("O tipo de chave está marcado, necessário informar a chave pix."));
+    c = base(341, "47");
+    EXPECT_EQ(caso(c), aviso("Os Campos: Pix QR-CODE e Tipo de serviço são obrigatórios para a modalidade 47.\r\nFavor Verificar!"));
+    c = base(237, "45");
+    c.append({"TIPO_CHAVE", QStringLiteral("03")});
+    c.append({"CHAVE_PIX", QStringLiteral("12345678909")});
+    c.append({"FINALIDADE_DOC", QStringLiteral("01")});
+    c.append({"TIPO_CONTA", QStringLiteral("1")});
+    novaLinha(c);
+    EXPECT_EQ(grava(), QString());
+    EXPECT_EQ(q().fieldByName(QStringLiteral("TIPO_CONTA")).asString(), QStringLiteral("01"));
+    q().cancelUpdates();
+    c = base(237, "47");
+    c.append({"PIX_QRCODE", QStringLiteral("000201")});
+    c.append({"FINALIDADE_DOC", QStringLiteral("01")});
+    c.append({"TIPO_CONTA", QVariant()});
+    EXPECT_EQ(caso(c), aviso("Os Campos: Pix QR-CODE, Tipo de Conta e Tipo de serviço são obrigatórios para a modalidade 47.\r\nFavor Verificar!"));
+  }
+  // The favoured party's CPF and CNPJ, only with validar_cnpj_cpf 1.
+  auto favorecido = [&](const char* tipo, const char* doc) {
+    auto c = base(1, "01");
+    c.append({"RAZAO_SOCIAL_FAVORECIDO", QStringLiteral("Favorecido")});
+    c.append({"TIPO_PESSOA_FAVORECIDO", QString::fromLatin1(tipo)});
+    c.append({"CNPJ_CPF_FAVORECIDO", QString::fromLatin1(doc)});
+    return caso(c);
+  };
+  exec("UPDATE ZORDA.CONFIG_ZORDA SET VALIDAR_CNPJ_CPF = 0");
+  EXPECT_EQ(favorecido("F", "12345678900"), QString());
+  exec("UPDATE ZORDA.CONFIG_ZORDA SET VALIDAR_CNPJ_CPF = 1");
+  EXPECT_EQ(favorecido("F", "12345678900"), erro("CPF do Favorecido inválido !"));
+  EXPECT_EQ(favorecido("F", "12345678909"), QString());
+  EXPECT_EQ(favorecido("J", "11222333000180"), erro("CNPJ do Favorecido inválido !"));
+  EXPECT_EQ(favorecido("J", "11222333000181"), QString());
+  EXPECT_EQ(favorecido("F", ""), erro("CPF do Favorecido inválido !"));
+}
+
+// The editor on a row: the bank's page, Itaú's PIX 45 with the supplier's key, Santander's credit.
+TEST_F(Modalidade, EditorNaPaginaDoBanco) {
+  TF_Titulo_Pagar_Detalhe_Modalidade& m = *F_Titulo_Pagar_Detalhe_Modalidade;
+  m.MainTable = &q();
+  novaLinha({{"CODIGO_BANCO_MODALIDADE", 341}});
+  m.DBEditBancoModalidadeExit(m.DBEditBancoModalidade);
+  EXPECT_EQ(m.leiaute_pagfor, QStringLiteral("CNAB 240"));
+  EXPECT_EQ(q().fieldByName(QStringLiteral("BANCO_MODALIDADE")).asString(), QStringLiteral("Itau"));
+  EXPECT_EQ(q().fieldByName(QStringLiteral("CODIGO_BANCO_FORNECEDOR")).asInteger(), 104);
+  auto visivel = [&m](const char* pagina) {
+    return m.PageControlBancos->isTabVisible(m.PageControlBancos->indexOf(m.pagina(QLatin1String(pagina))->aba));
+  };
+  EXPECT_TRUE(visivel("ITAU"));
+  EXPECT_FALSE(visivel("SANTANDER"));
+  auto* lista = static_cast<TDBComboBox*>(m.pagina(QStringLiteral("ITAU"))->lista);
+  EXPECT_EQ(lista->objectName(), QStringLiteral("dbFormaLancamentoItau"));
+  lista->setItemIndex(int(lista->Items().indexOf(u("PIX TRANSFERÊNCIA"))));
+  EXPECT_EQ(q().fieldByName(QStringLiteral("MODALIDADE_PAGAMENTO")).asString(), QStringLiteral("45"));
+  EXPECT_EQ(q().fieldByName(QStringLiteral("DESCRICAO_MODALIDADE")).asString(), u("PIX TRANSFERÊNCIA"));
+  EXPECT_EQ(q().fieldByName(QStringLiteral("CHAVE_PIX")).asString(), QStringLiteral("PAGAR@FORNECEDOR.COM.BR"));
+  EXPECT_EQ(q().fieldByName(QStringLiteral("TIPO_CHAVE")).asString(), QStringLiteral("02"));
+  EXPECT_TRUE(q().fieldByName(QStringLiteral("CODIGO_BANCO_FORNECEDOR")).isNull());
+  EXPECT_EQ(q().fieldByName(QStringLiteral("FINALIDADE_DOC")).asString(), QStringLiteral("20"));
+  TDBMemo* chave = m.findChild<TDBMemo*>(QStringLiteral("memoChave"));
+  ASSERT_NE(chave, nullptr);
+  EXPECT_TRUE(chave->isEnabled());
+  EXPECT_FALSE(m.findChild<TDBMemo*>(QStringLiteral("memoQRCode"))->isEnabled());
+  // A new row takes the supplier's name and document on a credit page.
+  EXPECT_EQ(q().fieldByName(QStringLiteral("RAZAO_SOCIAL_FAVORECIDO")).asString(), QStringLiteral("Fornecedor Ativo"));
+  EXPECT_EQ(q().fieldByName(QStringLiteral("CNPJ_CPF_FAVORECIDO")).asString(), QStringLiteral("11222333000181"));
+  q().cancel();
+
+  // Santander's credit in account to a supplier of another bank: the box, then bank 33 and "000".
+  novaLinha({{"CODIGO_BANCO_MODALIDADE", 33}});
+  m.DBEditBancoModalidadeExit(m.DBEditBancoModalidade);
+  EXPECT_TRUE(visivel("SANTANDER"));
+  {
+    ScriptedMessages msgs;
+    msgs.expectMessage(u("Atenção !\r\n\r\nÉ necessário que o fornecedor, possua uma conta no Banco Santander para efetuar o pagamento!!"));
+    auto* s = static_cast<TDBComboBox*>(m.pagina(QStringLiteral("SANTANDER"))->lista);
+    s->setItemIndex(0);
+    EXPECT_EQ(msgs.verify(), QString());
+  }
+  EXPECT_EQ(q().fieldByName(QStringLiteral("CODIGO_BANCO_FORNECEDOR")).asInteger(), 33);
+  EXPECT_EQ(q().fieldByName(QStringLiteral("CODIGO_COMPENSACAO")).asString(), QStringLiteral("000"));
+  q().cancel();
+
+  // A bank without electronic remittance is refused and no page is shown.
+  novaLinha({{"CODIGO_BANCO_MODALIDADE", 104}});
+  {
+    ScriptedMessages msgs;
+    msgs.expectMessage(TMsgDlgType::mtError, u("Banco não Localizado! Por favor, verifique!"));
+    EXPECT_ANY_THROW(m.DBEditBancoModalidadeExit(m.DBEditBancoModalidade));
+    EXPECT_EQ(msgs.verify(), QString());
+  }
+  EXPECT_FALSE(visivel("ITAU"));
+  q().cancel();
+}
+
+// "&Atualizar Fornecedor": the account back to the supplier, or the PIX key on a PIX code; a title
+// without supplier refuses.
+TEST_F(Modalidade, AtualizaFornecedorContaOuChave) {
+  TF_Titulo_Pagar_Detalhe_Modalidade& m = *F_Titulo_Pagar_Detalhe_Modalidade;
+  m.MainTable = &q();
+  novaLinha({{"CODIGO_BANCO_MODALIDADE", 33}, {"CODIGO_BANCO_FORNECEDOR", 33}, {"CODIGO_AGENCIA_FORNECEDOR", 1234},
+             {"CONTA_CORRENTE_FORNECEDOR", 998877}, {"DIGITO_CONTA_FORNECEDOR", QStringLiteral("5")}});
+  {
+    ScriptedMessages msgs;
+    msgs.expectMessage(u("Confirma a atualização dos dados referente \r a banco, agência e conta-corrente no cadastro do fornecedor?"), mrYes);
+    msgs.expectMessage(TMsgDlgType::mtWarning, QStringLiteral("Dados atualizados!"));
+    m.B_AtualizaCadFornClick(m.B_AtualizaCadForn);
+    EXPECT_EQ(msgs.verify(), QString());
+  }
+  auto forn = [this](const char* c) {
+    return scalar(QStringLiteral("SELECT %1 FROM ZORDA_MAT.FORNECEDOR WHERE CODIGO_FORNECEDOR = 10").arg(QLatin1String(c)));
+  };
+  EXPECT_EQ(forn("CODIGO_BANCO"), QStringLiteral("33"));
+  EXPECT_EQ(forn("CONTA_CORRENTE"), QStringLiteral("998877"));
+  q().cancel();
+  novaLinha({{"CODIGO_BANCO_MODALIDADE", 341}, {"MODALIDADE_PAGAMENTO", QStringLiteral("45")}, {"TIPO_CHAVE", QStringLiteral("03")},
+             {"CHAVE_PIX", QStringLiteral("12345678909")}});
+  {
+    ScriptedMessages msgs;
+    msgs.expectMessage(u("Confirma a atualização dos dados referente \r a banco, agência e conta-corrente no cadastro do fornecedor?"), mrYes);
+    m.B_AtualizaCadFornClick(m.B_AtualizaCadForn);
+    EXPECT_EQ(msgs.verify(), QString());
+  }
+  EXPECT_EQ(forn("TIPO_CHAVE"), QStringLiteral("03"));
+  EXPECT_EQ(forn("CHAVE_PIX"), QStringLiteral("12345678909"));
+  EXPECT_EQ(forn("CODIGO_BANCO"), QStringLiteral("33"));  // the account stays
+  q().cancel();
+  // A title owed to a customer has no supplier to update.
+  exec("UPDATE ZORDA_FIN.TITULO_PAGAR SET CODIGO_FORNECEDOR = NULL");
+  abre(0, 1);
+  novaLinha({{"CODIGO_BANCO_MODALIDADE", 33}});
+  {
+    ScriptedMessages msgs;
+    msgs.expectMessage(u("Confirma a atualização dos dados referente \r a banco, agência e conta-corrente no cadastro do fornecedor?"), mrYes);
+    msgs.expectMessage(TMsgDlgType::mtWarning, u("Não foi possível atualizar os dados no cad. do forncedor!"));
+    EXPECT_ANY_THROW(m.B_AtualizaCadFornClick(m.B_AtualizaCadForn));
+    EXPECT_EQ(msgs.verify(), QString());
+  }
+  q().cancel();
+}
+
+// A title owed to a customer: the list gives the customer's own CPF, person type and name, and its rows are listed.
+TEST_F(Modalidade, TituloDeClienteComCpfDoCliente) {
+  exec("INSERT INTO ZORDA_FIN.CLIENTE (CODIGO_CLIENTE, NOME, RAZAO_SOCIAL, CGC, TIPO_PESSOA, CGC_MATRIZ)"
+       " VALUES (77, 'Joao', 'Joao da Silva', '12345678909', 'F', '99888777000166')");
+  titulo(2, {QStringLiteral("VALOR=500"), QStringLiteral("CODIGO_FORNECEDOR=NULL"), QStringLiteral("CODIGO_CLIENTE=77")});
+  exec("INSERT INTO ZORDA_FIN.TITULO_PAGAR_MODALIDADE (ID_TITULO_PAGAR_MODALIDADE, SEQUENCIAL_TITULO_PAGAR, CODIGO_BANCO_MODALIDADE, VALOR)"
+       " VALUES (901, 2, 341, 500)");
+  abre(0, 2);
+  zorda::data::Query& t = lista->Q_TituloPagar;
+  EXPECT_EQ(t.fieldByName(QStringLiteral("CGC_FORNECEDOR")).asString(), QStringLiteral("12345678909"));
+  EXPECT_EQ(t.fieldByName(QStringLiteral("TIPO_PESSOA_FORNECEDOR")).asString(), QStringLiteral("F"));
+  EXPECT_EQ(t.fieldByName(QStringLiteral("RAZAO_SOCIAL_FORNECEDOR")).asString(), QStringLiteral("Joao da Silva"));
+  editor->reabreModalidades(false);
+  EXPECT_EQ(q().recordCount(), 1);  // listed although the title has no supplier
+  // A new row pays the customer's own CPF.
+  TF_Titulo_Pagar_Detalhe_Modalidade& m = *F_Titulo_Pagar_Detalhe_Modalidade;
+  m.MainTable = &q();
+  novaLinha({{"CODIGO_BANCO_MODALIDADE", 341}});
+  m.DBEditBancoModalidadeExit(m.DBEditBancoModalidade);
+  EXPECT_EQ(q().fieldByName(QStringLiteral("CNPJ_CPF_FAVORECIDO")).asString(), QStringLiteral("12345678909"));
+  EXPECT_EQ(q().fieldByName(QStringLiteral("TIPO_PESSOA_FAVORECIDO")).asString(), QStringLiteral("F"));
+  q().cancel();
+}
+
+// Banrisul's save check: PIX only on "Transferências via PIX", which needs a key type and, but for
+// "Dados Bancários", a key.
+TEST_F(Modalidade, BanrisulSoGravaPixComTipoEChave) {
+  TF_Titulo_Pagar_Detalhe_Modalidade& m = *F_Titulo_Pagar_Detalhe_Modalidade;
+  m.MainTable = &q();
+  const QString titulo = u(".:: Opção Não Disponível ::.");
+  const struct {
+    const char *codigo, *compensacao, *tipo, *chave, *mensagem;
+  } casos[] = {
+      {"41", "009", "", "", "Atenção: Somente é permitido PIX para Forma de Lançamento = \"Transferências via PIX\""},
+      {"45", "009", "", "", "Atenção: para Forma de Lançamento = \"Transferências via PIX\" é obrigatório o campo \"Tipo PIX\" prenchido! Por favor verifique"},
+      {"45", "009", "01", " ", "Atenção: para Forma de Lançamento = \"Transferências via PIX\" é obrigatório o campo \"CHAVE PIX\" prenchido! Por favor verifique"},
+  };
+  for (const auto& c : casos) {
+    novaLinha({{"CODIGO_BANCO_MODALIDADE", 41}, {"MODALIDADE_PAGAMENTO", QLatin1String(c.codigo)}, {"CODIGO_COMPENSACAO", QLatin1String(c.compensacao)},
+               {"TIPO_CHAVE", QLatin1String(c.tipo)}, {"CHAVE_PIX", QLatin1String(c.chave)}});
+    ScriptedMessages msgs;
+    msgs.expectMessage(TMsgDlgType::mtInformation, u(c.mensagem));
+    EXPECT_ANY_THROW(m.Grava());
+    EXPECT_EQ(msgs.verify(), QString()) << c.mensagem;
+    ASSERT_FALSE(msgs.messages.isEmpty());
+    EXPECT_EQ(msgs.messages.first().caption, titulo);
+    q().cancel();
+  }
+  // "Dados Bancários" with no key passes the check.
+  novaLinha({{"CODIGO_BANCO_MODALIDADE", 41}, {"MODALIDADE_PAGAMENTO", QStringLiteral("45")}, {"CODIGO_COMPENSACAO", QStringLiteral("009")},
+             {"TIPO_CHAVE", QStringLiteral("05")}});
+  {
+    ScriptedMessages msgs;
+    m.VerificaPixBanrisul();
+    EXPECT_TRUE(msgs.messages.isEmpty());
+  }
+  q().cancel();
+}
+
+// A payable with a favoured party of its own: new rows take its account and the payee fields are
+// read-only; "Atualizar Fornecedor" is disabled; bar-code rows are refused until their fields exist.
+TEST_F(Modalidade, FavorecidoDoTituloEPaginasSemCampos) {
+  TF_Titulo_Pagar_Detalhe_Modalidade& m = *F_Titulo_Pagar_Detalhe_Modalidade;
+  exec("UPDATE ZORDA_FIN.TITULO_PAGAR SET CODIGO_FAVORECIDO = 7");
+  abre(0, 1);
+  lista->Q_TituloPagar.edit();
+  {
+    ScriptedMessages msgs;
+    msgs.expectModal(QStringLiteral("TF_Titulo_Pagar_Detalhe_Modalidade"), [&](TForm&) {
+      EXPECT_FALSE(m.B_AtualizaCadForn->isEnabled());
+      for (auto& [nome, p] : m.paginas)
+        if (p.bancoFornecedor) {
+          EXPECT_TRUE(p.bancoFornecedor->isReadOnly()) << nome.toStdString();
+          EXPECT_FALSE(p.pesquisaBancoFornecedor->isEnabled());
+        }
+      EXPECT_TRUE(m.pagina(QStringLiteral("ITAU"))->razaoFavorecido->isReadOnly());
+      m.MainTable->fieldByName(QStringLiteral("CODIGO_BANCO_MODALIDADE")).setValue(341);
+      m.MainTable->fieldByName(QStringLiteral("MODALIDADE_PAGAMENTO")).setValue(QStringLiteral("31"));
+      msgs.expectMessage(TMsgDlgType::mtError,
+                         u("O pagamento de boletos, contas e tributos ainda não está disponível: os campos de código de barras e de tributos"
+                           " não estão instalados. Nada foi gravado."));
+      EXPECT_ANY_THROW(m.B_GravaClick(m.B_Grava));
+      m.MainTable->cancel();
+    });
+    zorda::data::Query* mq = &q();
+    m.NovoRegistro(mq);
+    EXPECT_EQ(msgs.verify(), QString());
+  }
+  EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM ZORDA_FIN.TITULO_PAGAR_MODALIDADE")), QStringLiteral("0"));
+  lista->Q_TituloPagar.cancel();
+}
+
+// Choices whose effects differ per bank: Bradesco CNAB 240's "OP à Disposição" keeps the account that
+// Itaú's empties; HSBC's federal-tax collection keeps the INSS code every other HSBC item empties.
+TEST_F(Modalidade, EfeitosDaEscolhaPorBanco) {
+  TF_Titulo_Pagar_Detalhe_Modalidade& m = *F_Titulo_Pagar_Detalhe_Modalidade;
+  m.MainTable = &q();
+  auto escolhe = [&](int banco, const char* pagina, const char* texto) {
+    novaLinha({{"CODIGO_BANCO_MODALIDADE", banco}, {"CODIGO_AGENCIA_FORNECEDOR", QStringLiteral("0912")},
+               {"CONTA_CORRENTE_FORNECEDOR", QStringLiteral("55120")}, {"ID_PARAMETRO_PAGAMENTO_INSS", 4}});
+    m.leiaute_pagfor = QStringLiteral("CNAB 240");
+    auto* l = static_cast<TDBComboBox*>(m.pagina(QLatin1String(pagina))->lista);
+    const int i = int(l->Items().indexOf(u(texto)));
+    EXPECT_GE(i, 0) << texto;
+    l->setItemIndex(i);
+    const QString r = q().fieldByName(QStringLiteral("MODALIDADE_PAGAMENTO")).asString() + u'|' +
+                      q().fieldByName(QStringLiteral("CONTA_CORRENTE_FORNECEDOR")).asString() + u'|' +
+                      q().fieldByName(QStringLiteral("ID_PARAMETRO_PAGAMENTO_INSS")).asString();
+    q().cancel();
+    return r;
+  };
+  EXPECT_EQ(escolhe(237, "BRADESCO240", "OP à Disposição\t"), QStringLiteral("10|55120|"));
+  EXPECT_EQ(escolhe(341, "ITAU", "ORDEM DE PAGAMENTO À DISPOSIÇÃO"), QStringLiteral("10||"));
+  EXPECT_EQ(escolhe(399, "HSBC", "Arrecadação de Tributos Federais"), QStringLiteral("34|55120|4"));
+  EXPECT_EQ(escolhe(399, "HSBC", "Crédito Conta Corrente"), QStringLiteral("01|55120|"));
+}
+
+// Showing the editor on a Banco do Brasil row on "Crédito em Conta Corrente" brings its payee bank back to 1.
+TEST_F(Modalidade, BancoDoBrasilAoMostrarOEditor) {
+  exec("INSERT INTO ZORDA_FIN.BANCO (CODIGO_BANCO, NOME, REMESSA_PAGAMENTO_ELETRONICO, LEIAUTE_PAGFOR) VALUES (1, 'Brasil', 'BB', 'CNAB 240')");
+  exec(u("INSERT INTO ZORDA_FIN.TITULO_PAGAR_MODALIDADE (ID_TITULO_PAGAR_MODALIDADE, SEQUENCIAL_TITULO_PAGAR, CODIGO_BANCO_MODALIDADE,"
+         " MODALIDADE_PAGAMENTO, DESCRICAO_MODALIDADE, CODIGO_BANCO_FORNECEDOR, VALOR) VALUES (905, 1, 1, '01', 'Crédito em Conta Corrente', 104, 100)"));
+  editor->reabreModalidades(false);
+  TF_Titulo_Pagar_Detalhe_Modalidade& m = *F_Titulo_Pagar_Detalhe_Modalidade;
+  lista->Q_TituloPagar.edit();
+  QString banco;
+  {
+    ScriptedMessages msgs;
+    msgs.expectModal(QStringLiteral("TF_Titulo_Pagar_Detalhe_Modalidade"), [&](TForm&) {
+      banco = m.MainTable->fieldByName(QStringLiteral("CODIGO_BANCO_FORNECEDOR")).asString();
+      m.MainTable->cancel();
+    });
+    zorda::data::Query* mq = &q();
+    m.AlteraRegistro(mq);
+    EXPECT_EQ(msgs.verify(), QString());
+  }
+  EXPECT_EQ(banco, QStringLiteral("1"));
+  lista->Q_TituloPagar.cancel();
+}
+
+// Sicoob's payee bank must be registered; HSBC's favoured document gives an empty purpose "20".
+TEST_F(Modalidade, BancoDoFornecedorSicoobEFinalidadeHsbc) {
+  TF_Titulo_Pagar_Detalhe_Modalidade& m = *F_Titulo_Pagar_Detalhe_Modalidade;
+  m.MainTable = &q();
+  TDBEdit* banco = m.pagina(QStringLiteral("SICOOB"))->bancoFornecedor;
+  novaLinha({{"CODIGO_BANCO_MODALIDADE", 756}, {"CODIGO_BANCO_FORNECEDOR", 999}, {"BANCO_CREDITO", QStringLiteral("Velho")}});
+  ASSERT_EQ(banco->text(), QStringLiteral("999"));
+  {
+    ScriptedMessages msgs;
+    msgs.expectMessage(TMsgDlgType::mtError, u("Banco do Fornecedor não Localizado! Por favor, verifique!"));
+    EXPECT_ANY_THROW(banco->OnExit(banco));
+    EXPECT_EQ(msgs.verify(), QString());
+  }
+  EXPECT_TRUE(q().fieldByName(QStringLiteral("BANCO_CREDITO")).isNull());
+  q().fieldByName(QStringLiteral("CODIGO_BANCO_FORNECEDOR")).setValue(104);
+  {
+    ScriptedMessages msgs;
+    banco->OnExit(banco);
+    EXPECT_TRUE(msgs.messages.isEmpty());
+  }
+  EXPECT_EQ(q().fieldByName(QStringLiteral("BANCO_CREDITO")).asString(), QStringLiteral("Caixa"));
+  q().cancel();
+
+  TDBEdit* documento = m.pagina(QStringLiteral("HSBC"))->cnpjFavorecido;
+  novaLinha({{"CODIGO_BANCO_MODALIDADE", 399}});
+  q().fieldByName(QStringLiteral("FINALIDADE_DOC")).clear();
+  documento->OnExit(documento);
+  EXPECT_EQ(q().fieldByName(QStringLiteral("FINALIDADE_DOC")).asString(), QStringLiteral("20"));
+  q().fieldByName(QStringLiteral("FINALIDADE_DOC")).setValue(QStringLiteral("95"));
+  documento->OnExit(documento);
+  EXPECT_EQ(q().fieldByName(QStringLiteral("FINALIDADE_DOC")).asString(), QStringLiteral("95"));
+  q().cancel();
+}
+
+// The older Bradesco and HSBC lists take no key; the other lists do.
+TEST_F(Modalidade, ListasSemTecladoBradescoAntigoEHsbc) {
+  TF_Titulo_Pagar_Detalhe_Modalidade& m = *F_Titulo_Pagar_Detalhe_Modalidade;
+  m.MainTable = &q();
+  novaLinha({{"CODIGO_BANCO_MODALIDADE", 399}});
+  auto tecla = [&](const char* pagina, int key, const QString& texto) {
+    auto* l = static_cast<TDBComboBox*>(m.pagina(QLatin1String(pagina))->lista);
+    l->setItemIndex(0);
+    const QString antes = q().fieldByName(QStringLiteral("MODALIDADE_PAGAMENTO")).asString();
+    QKeyEvent e(QEvent::KeyPress, key, Qt::NoModifier, texto);
+    QApplication::sendEvent(l, &e);
+    return antes + u'>' + QString::number(l->ItemIndex()) + u'|' + q().fieldByName(QStringLiteral("MODALIDADE_PAGAMENTO")).asString();
+  };
+  EXPECT_EQ(tecla("HSBC", Qt::Key_Down, QString()), QStringLiteral("01>0|01"));
+  EXPECT_EQ(tecla("BRADESCO", Qt::Key_Down, QString()), QStringLiteral("01>0|01"));
+  EXPECT_EQ(tecla("HSBC", Qt::Key_E, QStringLiteral("E")), QStringLiteral("01>0|01"));
+  EXPECT_EQ(tecla("ITAU", Qt::Key_Down, QString()), QStringLiteral("01>1|02"));
+  q().cancel();
+}
+
+// The credit purpose items each code allows: Itaú 60 only "30", Bradesco CNAB 240 43 "03" and "09",
+// Banco do Brasil's "20" but for 05; the items the codes do not manage keep their state.
+TEST_F(Modalidade, ItensDeFinalidadePorCodigo) {
+  TF_Titulo_Pagar_Detalhe_Modalidade& m = *F_Titulo_Pagar_Detalhe_Modalidade;
+  m.MainTable = &q();
+  auto ligados = [&](int banco, const char* pagina, const char* codigo) {
+    novaLinha({{"CODIGO_BANCO_MODALIDADE", banco}, {"MODALIDADE_PAGAMENTO", QLatin1String(codigo)}});
+    m.leiaute_pagfor = QStringLiteral("CNAB 240");
+    m.AjustaTelaModalidade();
+    TDBRadioGroup* f = m.pagina(QLatin1String(pagina))->finalidade;
+    QStringList r;
+    for (int i = 0; i < f->Values.size(); ++i)
+      if (f->ItemEnabled(i))
+        r << f->Values[i];
+    q().cancel();
+    return r.join(u',');
+  };
+  EXPECT_EQ(ligados(341, "ITAU", "60"), QStringLiteral("30,90,98"));
+  EXPECT_EQ(ligados(341, "ITAU", "16"), QStringLiteral("22,90,98"));
+  EXPECT_EQ(ligados(341, "ITAU", "05"), QStringLiteral("10,20,40,80,90,98"));
+  EXPECT_EQ(ligados(237, "BRADESCO240", "43"), QStringLiteral("03,09,10,11,12,13,16,17,18,19"));
+  EXPECT_EQ(ligados(237, "BRADESCO240", "25"), QStringLiteral("04,10,11,12,13,16,17,18,19"));
+  EXPECT_EQ(ligados(1, "BB", "05"), QStringLiteral("30,50,60,70,75,80,90,98,22"));
+  EXPECT_EQ(ligados(1, "BB", "01"), QStringLiteral("20,30,50,60,70,75,80,90,98,22"));
+}
+
+// The purpose lists of Banco Real, Santander, Unibanco and HSBC with their stored texts; Unibanco's
+// items and "TED Especial" by code; Banco Real's payee bank and account by code.
+TEST_F(Modalidade, FinalidadesRealSantanderUnibancoHsbc) {
+  TF_Titulo_Pagar_Detalhe_Modalidade& m = *F_Titulo_Pagar_Detalhe_Modalidade;
+  m.MainTable = &q();
+  auto textos = [&](const char* pagina) {
+    TDBRadioGroup* f = m.pagina(QLatin1String(pagina))->finalidade;
+    if (!f)
+      return QString();
+    QStringList r;
+    for (int i = 0; i < f->Values.size(); ++i)
+      r << f->Values[i] + u'=' + f->Items()[i];
+    return r.join(u'|');
+  };
+  EXPECT_EQ(textos("REAL"), u("03=Bloqueto Eletrônico|10=Pagamento Dividendos|14=Consulta de Tributos a pagar|20=Pagamento Fornecedor|"
+                              "22=Pagamento de Contas, Tributos e Impostos|29=Alegação do Sacado|30=Pagamento Salários|"
+                              "50=Pagamento Sinistros Segurados|60=Pagamento Despesas Viajante em Trânsito|70=Pagamento Autorizado|"
+                              "75=Pagamento Credenciados|80=Pagamento Representantes/Vendedores Autorizados|90=Pagamento Benefícios|"
+                              "98=Pagamentos Diversos"));
+  EXPECT_EQ(textos("SANTANDER"), u("03=Bloqueto Eletrônico|10=Pagamento Dividendos|14=Consulta de Tributos a Pagar|20=Pagamento Fornecedor|"
+                                   "22=Pagamento de Contas, Tributos e Impostos|29=Alegação do Sacado|"
+                                   "50=Pagamento Sinistros Segurados|60=Pagamento Despesas Viajante em Trânsito|70=Pagamento Autorizado|"
+                                   "75=Pagamento Credenciados|80=Pagamento Representantes/Vendedores |90=Pagamento Benefícios|"
+                                   "98=Pagamentos Diversos"));
+  EXPECT_EQ(textos("UNIBANCO"), u("1=Pagamento Salários|2=Pagamento de Fornecedores|3=Pagamento de Terceiros|4=Seviços|7=Ordem de Pagamento|"
+                                  "8=Cheque Administrativo"));
+  EXPECT_TRUE(textos("HSBC").startsWith(u("10=Pagamento de Dividendos|20=Pagamento de Fornecedores|22=Paramento de Tributos de Impostos|")));
+  EXPECT_TRUE(textos("HSBC").endsWith(u("|33=Pagamento de Férias|39=Pagamento Aposentadoria/Outras")));
+  auto unibanco = [&](const char* codigo) {
+    novaLinha({{"CODIGO_BANCO_MODALIDADE", 409}, {"MODALIDADE_PAGAMENTO", QLatin1String(codigo)}});
+    m.AjustaTelaModalidade();
+    TF_Titulo_Pagar_Detalhe_Modalidade::Pagina& p = *m.pagina(QStringLiteral("UNIBANCO"));
+    QStringList r;
+    for (int i = 0; i < p.finalidade->Values.size(); ++i)
+      if (p.finalidade->ItemEnabled(i))
+        r << p.finalidade->Values[i];
+    const QString s = r.join(u',') + (p.compensacao->ItemEnabled(2) ? QStringLiteral("|8") : QString());
+    q().cancel();
+    return s;
+  };
+  EXPECT_EQ(unibanco("01"), QStringLiteral("1,2,3,4|8"));
+  EXPECT_EQ(unibanco("02"), QStringLiteral("1,2,3,4"));
+  EXPECT_EQ(unibanco("04"), QStringLiteral("7,8"));
+  EXPECT_EQ(unibanco("31"), QString());
+  auto real = [&](const char* codigo) {
+    novaLinha({{"CODIGO_BANCO_MODALIDADE", 356}, {"MODALIDADE_PAGAMENTO", QLatin1String(codigo)}});
+    m.AjustaTelaModalidade();
+    TF_Titulo_Pagar_Detalhe_Modalidade::Pagina& p = *m.pagina(QStringLiteral("REAL"));
+    QString s;
+    for (QWidget* w : {static_cast<QWidget*>(p.bancoFornecedor), static_cast<QWidget*>(p.pesquisaBancoFornecedor),
+                       static_cast<QWidget*>(p.contas[0]), static_cast<QWidget*>(p.contas[2]), static_cast<QWidget*>(p.contas[3])})
+      s += w->isEnabled() ? u'1' : u'0';
+    q().cancel();
+    return s;
+  };
+  EXPECT_EQ(real("01"), QStringLiteral("00111"));
+  EXPECT_EQ(real("02"), QStringLiteral("11100"));
+  EXPECT_EQ(real("03"), QStringLiteral("11111"));
+}
+
+// HSBC's federal-tax collection stores purpose 95 with the list read-only; the older Bradesco credit
+// empties the cheque's instruction.
+TEST_F(Modalidade, HsbcTributosFederaisEInstrucaoBradesco) {
+  TF_Titulo_Pagar_Detalhe_Modalidade& m = *F_Titulo_Pagar_Detalhe_Modalidade;
+  m.MainTable = &q();
+  novaLinha({{"CODIGO_BANCO_MODALIDADE", 399}});
+  auto* l = static_cast<TDBComboBox*>(m.pagina(QStringLiteral("HSBC"))->lista);
+  TDBRadioGroup* f = m.pagina(QStringLiteral("HSBC"))->finalidade;
+  l->setItemIndex(5);
+  EXPECT_EQ(q().fieldByName(QStringLiteral("FINALIDADE_DOC")).asString(), QStringLiteral("95"));
+  EXPECT_TRUE(f->ReadOnly());
+  l->setItemIndex(0);
+  EXPECT_FALSE(f->ReadOnly());
+  q().cancel();
+  novaLinha({{"CODIGO_BANCO_MODALIDADE", 237}, {"INSTRUCAO", QStringLiteral("Nominal")}});
+  m.leiaute_pagfor = QStringLiteral("CNAB 400");
+  auto* b = static_cast<TDBComboBox*>(m.pagina(QStringLiteral("BRADESCO"))->lista);
+  b->setItemIndex(1);
+  EXPECT_EQ(q().fieldByName(QStringLiteral("INSTRUCAO")).asString(), QStringLiteral("Nominal"));
+  b->setItemIndex(0);
+  EXPECT_TRUE(q().fieldByName(QStringLiteral("INSTRUCAO")).isNull());
+  q().cancel();
+}
+
+int main(int argc, char** argv) {
+  QApplication qapp(argc, argv);
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}
