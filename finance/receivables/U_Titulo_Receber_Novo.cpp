@@ -14,6 +14,7 @@
 #include "platform/ui/keys.h"
 #include "platform/ui/messages.h"
 #include "platform/ui/screenregistry.h"
+#include "sales/returns/TituloReceberDevolucao.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -1020,6 +1021,41 @@ namespace zorda::finance::receivables {
 
 void InstalaTitulosReceberNota(bool instala) {
   zorda::billing::titulosReceberNota = instala ? std::function<void(const zorda::billing::TituloReceberNota&)>(&tituloDaNota) : nullptr;
+}
+
+namespace {
+
+// Page 7 of the goods-return wizard: the list on the first company's titles, a new title in the editor
+// under the wizard's flag, the list freed afterwards.
+void tituloDaDevolucao(const bool* tituloDevolucao) {
+  auto* lista = create<TF_Titulo_Receber_Novo>(TApplication::current());
+  F_Titulo_Receber_Novo = lista;
+  struct Libera {
+    TF_Titulo_Receber_Novo* l;
+    ~Libera() {
+      F_Titulo_Receber_Novo = nullptr;
+      l->Free();
+    }
+  } libera{lista};
+  lista->tituloDevolucao = tituloDevolucao;
+  if (!lista->Q_Empresa.isActive())
+    lista->Q_Empresa.open();
+  zorda::data::Query& q = lista->Q_Titulo_Receber;
+  q.close();
+  q.paramByName(QStringLiteral("EMPRESA"))
+      .setValue(lista->Q_Empresa.isEmpty() ? QVariant(0) : lista->Q_Empresa.fieldByName(QStringLiteral("CODIGO_EMPRESA")).value());
+  q.paramByName(QStringLiteral("CHAVE")).setValue(0);
+  for (const char* s : {"ABERTO", "LIQUIDADO", "VENCIDO"})
+    q.paramByName(QLatin1String(s)).setValue(QStringLiteral("S"));
+  q.open();
+  lista->B_NovoClick(lista->B_Novo);
+}
+
+}  // namespace
+
+void InstalaTituloReceberDevolucao(bool instala) {
+  zorda::sales::returns::abreTituloReceberDevolucao =
+      instala ? zorda::sales::returns::AberturaTituloReceberDevolucao(&tituloDaDevolucao) : nullptr;
 }
 
 }  // namespace zorda::finance::receivables

@@ -158,5 +158,8 @@ class ZORDA_RECEIVABLES_EXPORT TF_Titulo_Receber_Novo : public TF_EntryGrid2 {
 // Installs into billing's invoice detail the title editor its "Adiciona&r Títulos" and "&Modificar
 // Títu&los" open (PatchFaturamento at load; null again at LibExit).
 ZORDA_RECEIVABLES_EXPORT void InstalaTitulosReceberNota(bool instala);
+// Installs into the goods-return wizard the new title of its "&Título a Receber" (PatchFaturamento at
+// load; removed at LibExit).
+ZORDA_RECEIVABLES_EXPORT void InstalaTituloReceberDevolucao(bool instala);
 
 }  // namespace zorda::finance::receivables

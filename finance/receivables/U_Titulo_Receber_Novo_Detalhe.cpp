@@ -10,6 +10,7 @@
 #include "platform/ui/messages.h"
 
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QVBoxLayout>
 
 namespace zorda::finance::receivables {
@@ -119,6 +120,19 @@ TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(TComponent* owner
   edVencimentoOriginal = dbData("edVencimentoOriginal", "DATA_VENCIMENTO_ORIGINAL", "Vencimento Original");
   edVencimento = dbData("edVencimento", "DATA_VENCIMENTO", "Vencimento");
   edDataDesconto = dbData("edDataDesconto", "DATA_DESCONTO", "%  até");
+  lblCifraValor = new TDBText(this, ClientArea, QStringLiteral("lblCifraValor"));
+  lblCifraValor->setDataSource(dsTitulo);
+  lblCifraValor->setDataField(QStringLiteral("CIFRA_MOEDA_NACIONAL"));
+  {
+    int r = 0, c = 0, rs = 0, cs = 0;
+    cab->getItemPosition(cab->indexOf(edValor), &r, &c, &rs, &cs);
+    cab->addWidget(lblCifraValor, r, 2);
+  }
+  lblDocumentoOrigem = rotulo("lblDocumentoOrigem", "Documento Origem");
+  edDocumentoOrigem = new TEdit(this, ClientArea, QStringLiteral("edDocumentoOrigem"));
+  edDocumentoOrigem->setReadOnly(true);
+  cab->addWidget(lblDocumentoOrigem, linha, 0);
+  cab->addWidget(edDocumentoOrigem, linha++, 1);
   for (QWidget* w : std::initializer_list<QWidget*>{edObjetoCusto, b_objeto_custo, lblObjetoCusto})
     w->setVisible(false);
   RG_Origem = new TDBRadioGroup(this, ClientArea, QStringLiteral("RG_Origem"), QStringLiteral("Origem"));
@@ -136,6 +150,65 @@ TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(TComponent* owner
   sit->addWidget(lblSituacao);
   sit->addWidget(DBTextSituacao);
   layout->addWidget(pnlSituacao);
+  // The tabs below the header: "Documento" with its panels and "Lucros e Perdas".
+  PageControl1 = new TPageControl(this, ClientArea, QStringLiteral("PageControl1"));
+  layout->addWidget(PageControl1);
+  tsDocumento = new TTabSheet(this, PageControl1, QStringLiteral("tsDocumento"), QStringLiteral("Documento"));
+  auto* doc = new QGridLayout(tsDocumento);
+  auto dbTexto = [&](QWidget* pai, const char* nome, const char* coluna) {
+    auto* t = new TDBText(this, pai, QLatin1String(nome));
+    t->setDataSource(dsTitulo);
+    t->setDataField(QLatin1String(coluna));
+    return t;
+  };
+  doc->addWidget(new TLabel(this, tsDocumento, QStringLiteral("lblValorAtualizado"), texto("Valor Atualizado")), 0, 0);
+  DBTextValorAtualizado = dbTexto(tsDocumento, "DBTextValorAtualizado", "VALOR_ATUALIZADO");
+  doc->addWidget(DBTextValorAtualizado, 0, 1);
+  lblCifraAtualizado = dbTexto(tsDocumento, "lblCifraAtualizado", "CIFRA_MOEDA_NACIONAL");
+  doc->addWidget(lblCifraAtualizado, 0, 2);
+  pnlCotacaoDia = new TPanel(this, tsDocumento, QStringLiteral("pnlCotacaoDia"));
+  auto* cot = new QHBoxLayout(pnlCotacaoDia);
+  cot->addWidget(new TLabel(this, pnlCotacaoDia, QStringLiteral("lblCotacaoDia"), texto("Cotação Dia")));
+  DBTextCotacaoDia = dbTexto(pnlCotacaoDia, "DBTextCotacaoDia", "COTACAO_DIA");
+  cot->addWidget(DBTextCotacaoDia);
+  doc->addWidget(pnlCotacaoDia, 1, 0, 1, 3);
+  pnlNotaEntrada = new TPanel(this, tsDocumento, QStringLiteral("pnlNotaEntrada"));
+  auto* ent = new QHBoxLayout(pnlNotaEntrada);
+  ent->addWidget(new TLabel(this, pnlNotaEntrada, QStringLiteral("lblNotaEntrada"), QStringLiteral("Nota Entrada")));
+  DBTextNotaEntrada = dbTexto(pnlNotaEntrada, "DBTextNotaEntrada", "NOTA_ENTRADA");
+  ent->addWidget(DBTextNotaEntrada);
+  ent->addWidget(new TLabel(this, pnlNotaEntrada, QStringLiteral("lblEspecieEntrada"), texto("Espécie")));
+  DBTextEspecieEntrada = dbTexto(pnlNotaEntrada, "DBTextEspecieEntrada", "ESPECIE");
+  ent->addWidget(DBTextEspecieEntrada);
+  ent->addWidget(new TLabel(this, pnlNotaEntrada, QStringLiteral("lblSerieEntrada"), texto("Série")));
+  DBTextSerieEntrada = dbTexto(pnlNotaEntrada, "DBTextSerieEntrada", "SERIE");
+  ent->addWidget(DBTextSerieEntrada);
+  doc->addWidget(pnlNotaEntrada, 2, 0, 1, 3);
+  tsLucrosPerdas = new TTabSheet(this, PageControl1, QStringLiteral("tsLucrosPerdas"), QStringLiteral("Lucros e Perdas"));
+  auto* lp = new QGridLayout(tsLucrosPerdas);
+  lp->addWidget(new TLabel(this, tsLucrosPerdas, QStringLiteral("lblDataLucroPerda"), QStringLiteral("Data")), 0, 0);
+  edDataLucroPerda = new TDBDateEdit(this, tsLucrosPerdas, QStringLiteral("edDataLucroPerda"));
+  edDataLucroPerda->setDataSource(dsTitulo);
+  edDataLucroPerda->setDataField(QStringLiteral("DATA_LUCRO_PERDA"));
+  lp->addWidget(edDataLucroPerda, 0, 1);
+  lp->addWidget(new TLabel(this, tsLucrosPerdas, QStringLiteral("lblIndiceLucroPerda"), texto("Índice")), 1, 0);
+  cbIndiceLucroPerda = new TDBLookupComboBox(this, tsLucrosPerdas, QStringLiteral("cbIndiceLucroPerda"));
+  cbIndiceLucroPerda->setDataSource(dsTitulo);
+  cbIndiceLucroPerda->setDataField(QStringLiteral("CODIGO_INDICE_LUCRO_PERDA"));
+  cbIndiceLucroPerda->KeyField = QStringLiteral("CODIGO_INDICE");
+  cbIndiceLucroPerda->ListField = QStringLiteral("DESCRICAO");
+  lp->addWidget(cbIndiceLucroPerda, 1, 1);
+  lp->addWidget(new TLabel(this, tsLucrosPerdas, QStringLiteral("lblValorLucroPerda"), QStringLiteral("Valor")), 2, 0);
+  edValorLucroPerda = new TDBEdit(this, tsLucrosPerdas, QStringLiteral("edValorLucroPerda"));
+  edValorLucroPerda->setDataSource(dsTitulo);
+  edValorLucroPerda->setDataField(QStringLiteral("VALOR_LUCRO_PERDA"));
+  lp->addWidget(edValorLucroPerda, 2, 1);
+  zorda::data::Connection* db = DataModule_Library ? &DataModule_Library->Database1 : nullptr;
+  Q_DocumentoOrigem.setConnection(db);
+  Q_DocumentoOrigem.sql().setText(QStringLiteral("SELECT NUMERO_DOCUMENTO FROM ZORDA_FIN.V_RELACIONAMENTO_TITULO_RECEB"
+                                                 " WHERE SEQUENCIAL_TITULO_RECEBER = :SEQUENCIAL_TITULO_RECEBER"));
+  Q_IndiceLucroPerda.setConnection(db);
+  Q_IndiceLucroPerda.sql().setText(QStringLiteral("SELECT CODIGO_INDICE, DESCRICAO FROM ZORDA_FIN.INDICE ORDER BY DESCRICAO"));
   FirstTabField = edLocal;
 
   using H = TF_Titulo_Receber_Novo_Detalhe;
@@ -155,6 +228,7 @@ TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(TComponent* owner
   saida(edValor, &H::valorExit);
   saida(edEspecieCobranca, &H::especieCobrancaExit);
   saida(edDesconto, &H::descontoExit);
+  cbIndiceLucroPerda->OnExit = [this](TComponent*) { indiceLucroPerdaExit(); };
   edBanco->OnEnter = [this](TComponent*) { bancoEnter(); };
   edContaCorrente->OnChange = [this](TComponent*) { contaCorrenteChange(); };
   edVencimentoOriginal->OnExit = [this](TComponent*) { vencimentoOriginalExit(); };
@@ -332,6 +406,11 @@ void TF_Titulo_Receber_Novo_Detalhe::FormShow(TComponent* Sender) {
   plano_contas_unificado = RetornaConfig(QStringLiteral("PLANO_CONTAS_UNIFICADO")).toInt();
   nUtilizaEmpresaLocal = RetornaConfig(QStringLiteral("UTILIZA_EMPRESA_LOCAL")).toInt();
   lblEmpenho->setCaption(plano_contas_unificado == 1 ? texto("Conta Contábil") : QStringLiteral("Empenho"));
+  Q_DocumentoOrigem.close();
+  Q_DocumentoOrigem.paramByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).setValue(campo("CHAVE").value());
+  Q_DocumentoOrigem.open();
+  edDocumentoOrigem->setText(Q_DocumentoOrigem.isEmpty() ? QString() : Q_DocumentoOrigem.field(0).asString());
+  mostraDocumentoOrigem();
   abreParametro(campo("CODIGO_EMPRESA").value());
   lblEmissao->setCaption(codigoEspecieCobrancaParametro_ == u"0" ? QStringLiteral("Movimento") : texto("Emissão"));
   if (!ImpressaoBoletoPelaTelaTituloReceber)
@@ -343,11 +422,16 @@ void TF_Titulo_Receber_Novo_Detalhe::FormShow(TComponent* Sender) {
   lblCNPJ->setCaption(RetornaValor(QStringLiteral("ZORDA_FIN.CLIENTE"), QStringLiteral("CGC"), QStringLiteral("CODIGO_CLIENTE"), QString(),
                                    campo("CODIGO_CLIENTE").asString())
                           .toString());
+  PageControl1->setActivePage(tsDocumento);
   if (!campo("CODIGO_EMPENHO").isNull())
     empenhoExit();
   bancoEnter();
   bancoExit();
   empresaExit();
+  PageControl1->setPageVisible(tsLucrosPerdas, RetornaConfig(QStringLiteral("CONTROLA_LUCRO_PERDA")).toInt() == 1);
+  if (!Q_IndiceLucroPerda.isActive())
+    Q_IndiceLucroPerda.open();
+  cbIndiceLucroPerda->setListSource(&DS_IndiceLucroPerda);
   travasInstrucao();
   if (campo("DESCONTO").asFloat() == 0)
     editavel(edDataDesconto, false);
@@ -383,12 +467,24 @@ void TF_Titulo_Receber_Novo_Detalhe::FormShow(TComponent* Sender) {
     editavel(edCliente, false);
     b_cliente->setEnabled(false);
   }
+  {
+    const QString indice = campo("CODIGO_INDICE").asString();
+    pnlCotacaoDia->setVisible(!indice.isEmpty() && indice != RetornaConfig(QStringLiteral("MOEDA_NACIONAL")).toString());
+  }
   old_banco = campo("CODIGO_BANCO").asFloat();
   old_conta = campo("SEQUENCIAL_CONTA_CORRENTE").asFloat();
   // Origin items: a new title not of billing chooses between "Diversos" and "Previsões" only.
   const bool novoManual = campo("ORIGEM").asString() != u"F" && inserindo();
   for (int i = 0; i < RG_Origem->Items().size(); ++i)
     RG_Origem->setItemEnabled(i, novoManual && i <= 1);
+  aplicaMoeda();
+  {
+    auto v = abre(QStringLiteral("SELECT DESCONTO_ABATIMENTO_BOLETO, CODIGO_INSTRUCAO_CANCELAMENTO FROM ZORDA_VEN.PARAMETROS"
+                                 " WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA"),
+                  {{"CODIGO_EMPRESA", campo("CODIGO_EMPRESA").value()}});
+    descontoAbatimentoBoleto = v->isEmpty() ? 0 : v->field(0).asInteger();
+    codigoInstrucaoCancelamento = v->isEmpty() ? QVariant() : v->field(1).value();
+  }
   if (campo("SEQUENCIAL_ROMANEIO").asFloat() != 0) {
     for (QWidget* w : std::initializer_list<QWidget*>{edCliente, edLocal, edEmpresa})
       editavel(w, false);
@@ -621,10 +717,41 @@ void TF_Titulo_Receber_Novo_Detalhe::FormClose(TComponent* Sender, TCloseAction&
   lista_->id_adiantamento_fornecedor = 0;
 }
 
-void TF_Titulo_Receber_Novo_Detalhe::FormActivate(TComponent* Sender) { TF_DetailGrid2::FormActivate(Sender); }
+void TF_Titulo_Receber_Novo_Detalhe::FormActivate(TComponent* Sender) {
+  TF_DetailGrid2::FormActivate(Sender);
+  pnlNotaEntrada->setVisible(MainTable && !campo("NOTA_ENTRADA").isNull());
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::mostraDocumentoOrigem() {
+  const bool faturamento = RG_Origem->ItemIndex() >= 0 && RG_Origem->ItemIndex() < RG_Origem->Values.size() &&
+                           RG_Origem->Values[RG_Origem->ItemIndex()] == u"F";
+  lblDocumentoOrigem->setVisible(faturamento);
+  edDocumentoOrigem->setVisible(faturamento);
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::aplicaMoeda() {
+  const bool estrangeira = campo("CODIGO_INDICE").asString() != RetornaConfig(QStringLiteral("MOEDA_NACIONAL")).toString();
+  lblCifraValor->setVisible(estrangeira);
+  lblCifraAtualizado->setVisible(estrangeira);
+  const QString formato = campo("VALOR").displayFormat();
+  for (const char* c : {"MULTA", "VALOR_ATUALIZADO", "VALOR_CONVERTIDO", "VALOR_ABERTO", "DESPESAS", "ABATIMENTO"})
+    if (auto* f = MainTable->findField(QLatin1String(c)))
+      f->setDisplayFormat(formato);
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::indiceLucroPerdaExit() {
+  if (!editando() || campo("CODIGO_INDICE_LUCRO_PERDA").isNull())
+    return;
+  auto q = abre(QStringLiteral("SELECT ZORDA_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO(:CHAVE) * ZORDA_FIN.VALOR_INDICE(:INDICE, :VENCIMENTO) FROM DUAL"),
+                {{"CHAVE", campo("CHAVE").value()},
+                 {"INDICE", campo("CODIGO_INDICE_LUCRO_PERDA").value()},
+                 {"VENCIMENTO", campo("DATA_VENCIMENTO").value()}});
+  campo("VALOR_LUCRO_PERDA").setValue(q->isEmpty() ? QVariant() : q->field(0).value());
+}
 
 void TF_Titulo_Receber_Novo_Detalhe::RG_OrigemClick(TComponent*) {
   aplicaRegraAprovacao();
+  mostraDocumentoOrigem();
   const int item = RG_Origem->ItemIndex();
   if (item == 1 && editando())
     campo("CODIGO_CLIENTE").setValue(QVariant());
@@ -879,16 +1006,19 @@ void TF_Titulo_Receber_Novo_Detalhe::contaCorrenteExit() {
 }
 
 void TF_Titulo_Receber_Novo_Detalhe::moedaExit() {
+  aplicaMoeda();
   if (!editando())
     return;
   campo("DESCRICAO_INDICE").setValue(RetornaValor(QStringLiteral("ZORDA_FIN.INDICE"), QStringLiteral("DESCRICAO"),
                                                   QStringLiteral("CODIGO_INDICE"), QString(), campo("CODIGO_INDICE").asString()));
-  if (campo("CODIGO_INDICE").asString() != RetornaConfig(QStringLiteral("MOEDA_NACIONAL")).toString()) {
+  const bool estrangeira = campo("CODIGO_INDICE").asString() != RetornaConfig(QStringLiteral("MOEDA_NACIONAL")).toString();
+  if (estrangeira) {
     auto q = abre(QStringLiteral("SELECT trunc(sysdate) || ' - R$ ' || TO_CHAR(zorda_fin.valor_indice(:codigo_indice,TRUNC(SYSDATE)),"
                                  "'FM9999D00000') FROM DUAL"),
                   {{"codigo_indice", campo("CODIGO_INDICE").value()}});
     campo("COTACAO_DIA").setValue(q->field(0).value());
   }
+  pnlCotacaoDia->setVisible(estrangeira);
 }
 
 void TF_Titulo_Receber_Novo_Detalhe::valorExit() {

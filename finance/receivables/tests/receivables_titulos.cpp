@@ -4,6 +4,7 @@
 #include "finance/receivables/U_Titulo_Receber_Novo.h"
 #include "finance/receivables/U_Titulo_Receber_Novo_Detalhe.h"
 #include "billing/U_nota_faturada.h"
+#include "sales/returns/TituloReceberDevolucao.h"
 #include "framework/C_PesquisaGlobal.h"
 #include "framework/tests/librarytest.h"
 #include "platform/data/connectionregistry.h"
@@ -872,4 +873,95 @@ TEST_F(Receber, DetalheDaNotaAdicionaEModificaTitulos) {
   }
   EXPECT_EQ(valor(QStringLiteral("SELECT VALOR FROM ZORDA_FIN.TITULO_RECEBER WHERE NUMERO_TITULO = 'NF-9'")), QStringLiteral("80"));
   InstalaTitulosReceberNota(false);
+}
+
+// The "Documento" tab: the invoice behind a billing title, the national symbol and the day's quotation of
+// a foreign title with the amounts in the value's format, the inbound note's panel; "Lucros e Perdas".
+TEST_F(Editor, DocumentoOrigemMoedaELucrosEPerdas) {
+  titulo(5, {QStringLiteral("ORIGEM='F'"), QStringLiteral("MANUAL=0")});
+  exec("INSERT INTO ZORDA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, NOTA_SAIDA, CODIGO_EMPRESA) VALUES (800, 4521, 1)");
+  exec("INSERT INTO ZORDA_FIN.RELACIONAMENTO_TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, SEQUENCIAL_PEDIDO, SEQUENCIAL_NOTA_SAIDA)"
+       " VALUES (5, NULL, 800)");
+  titulo(6, {QStringLiteral("CODIGO_INDICE=3")});
+  mostra(5, [&](TF_Titulo_Receber_Novo_Detalhe& ed) {
+    EXPECT_FALSE(ed.edDocumentoOrigem->isHidden());
+    EXPECT_EQ(ed.edDocumentoOrigem->text(), QStringLiteral("4521"));
+    EXPECT_TRUE(ed.lblCifraValor->isHidden());
+    EXPECT_TRUE(ed.pnlCotacaoDia->isHidden());
+    EXPECT_FALSE(ed.tsLucrosPerdas->TabVisible());
+    EXPECT_EQ(ed.PageControl1->ActivePage(), ed.tsDocumento);
+  });
+  mostra(1, [&](TF_Titulo_Receber_Novo_Detalhe& ed) {
+    EXPECT_TRUE(ed.edDocumentoOrigem->isHidden());
+    EXPECT_EQ(ed.edDocumentoOrigem->text(), QString());
+  });
+  exec("UPDATE ZORDA.CONFIG_ZORDA SET CONTROLA_LUCRO_PERDA = 1");
+  mostra(6, [&](TF_Titulo_Receber_Novo_Detalhe& ed) {
+    zorda::data::Query& q = lista->Q_Titulo_Receber;
+    EXPECT_FALSE(ed.lblCifraValor->isHidden());
+    EXPECT_EQ(ed.lblCifraValor->Caption(), QStringLiteral("R$"));
+    EXPECT_FALSE(ed.pnlCotacaoDia->isHidden());
+    EXPECT_TRUE(ed.tsLucrosPerdas->TabVisible());
+    for (const char* c : {"MULTA", "VALOR_ATUALIZADO", "VALOR_ABERTO", "DESPESAS", "ABATIMENTO"})
+      EXPECT_EQ(q.fieldByName(QLatin1String(c)).displayFormat(), q.fieldByName(QStringLiteral("VALOR")).displayFormat()) << c;
+    // The gain or loss in the chosen currency: what is open times that currency's value on the due date.
+    ed.cbIndiceLucroPerda->setKeyValue(3);
+    ed.indiceLucroPerdaExit();
+    EXPECT_DOUBLE_EQ(q.fieldByName(QStringLiteral("VALOR_LUCRO_PERDA")).asFloat(), 600.0);
+    // The inbound note's panel follows the row at every activation.
+    ed.FormActivate(&ed);
+    EXPECT_TRUE(ed.pnlNotaEntrada->isHidden());
+    q.fieldByName(QStringLiteral("NOTA_ENTRADA")).setValue(77);
+    ed.FormActivate(&ed);
+    EXPECT_FALSE(ed.pnlNotaEntrada->isHidden());
+    // Back to the national currency: no symbol, no day's quotation.
+    q.fieldByName(QStringLiteral("CODIGO_INDICE")).setValue(1);
+    ed.moedaExit();
+    EXPECT_TRUE(ed.lblCifraValor->isHidden());
+    EXPECT_TRUE(ed.pnlCotacaoDia->isHidden());
+    // And a foreign one again: the quotation of the day in the row.
+    q.fieldByName(QStringLiteral("CODIGO_INDICE")).setValue(3);
+    ed.moedaExit();
+    EXPECT_FALSE(ed.pnlCotacaoDia->isHidden());
+    EXPECT_TRUE(q.fieldByName(QStringLiteral("COTACAO_DIA")).asString().endsWith(QStringLiteral(" - R$ 6,00000")))
+        << q.fieldByName(QStringLiteral("COTACAO_DIA")).asString().toStdString();
+  });
+}
+
+// The goods-return wizard's "&Título a Receber": a new title on the first company's list, its editor in
+// the wizard's transaction (saved without a commit), the list freed afterwards.
+TEST_F(Receber, AssistenteDeDevolucaoLancaTituloNaTransacaoDele) {
+  InstalaTituloReceberDevolucao(true);
+  ASSERT_TRUE(bool(zorda::sales::returns::abreTituloReceberDevolucao));
+  exec("INSERT INTO ZORDA_FIN.ESPECIE_COBRANCA (ID_ESPECIE_COBRANCA, DESCRICAO, TIPO) VALUES (3, 'Carteira', 'CA')");
+  host.startTransaction();
+  bool tituloDevolucao = true;
+  {
+    ScriptedMessages msgs;
+    msgs.expectModal(QStringLiteral("TF_Titulo_Receber_Novo_Detalhe"), [](TForm& f) {
+      auto& ed = dynamic_cast<TF_Titulo_Receber_Novo_Detalhe&>(f);
+      zorda::data::Query& q = *ed.MainTable;
+      EXPECT_EQ(q.state(), DataSetState::Insert);
+      EXPECT_TRUE(F_Titulo_Receber_Novo->modoDevolucao());
+      EXPECT_TRUE(ed.b_parcela->isEnabled());
+      q.fieldByName(QStringLiteral("NUMERO_TITULO")).setValue(QStringLiteral("DEV-1"));
+      q.fieldByName(QStringLiteral("CODIGO_CLIENTE")).setValue(10);
+      q.fieldByName(QStringLiteral("CODIGO_EMPENHO")).setValue(300);
+      q.fieldByName(QStringLiteral("CODIGO_ESPECIE")).setValue(QStringLiteral("DUP"));
+      q.fieldByName(QStringLiteral("ID_ESPECIE_COBRANCA")).setValue(3);
+      q.fieldByName(QStringLiteral("VALOR")).setValue(40.0);
+      q.fieldByName(QStringLiteral("DATA_VENCIMENTO")).setValue(QDateTime(QDate(2027, 1, 15), QTime(0, 0)));
+      q.fieldByName(QStringLiteral("DATA_VENCIMENTO_ORIGINAL")).setValue(QDateTime(QDate(2027, 1, 15), QTime(0, 0)));
+      ed.B_GravaClick(ed.B_Grava);
+    });
+    zorda::sales::returns::abreTituloReceberDevolucao(&tituloDevolucao);
+    EXPECT_EQ(msgs.verify(), QString());
+  }
+  EXPECT_FALSE(F_Titulo_Receber_Novo);
+  EXPECT_TRUE(host.inTransaction());
+  EXPECT_EQ(ve(QStringLiteral("SELECT VALOR FROM ZORDA_FIN.TITULO_RECEBER WHERE NUMERO_TITULO = 'DEV-1'")).toDouble(), 40.0);
+  EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM ZORDA_FIN.TITULO_RECEBER WHERE NUMERO_TITULO = 'DEV-1'")), QStringLiteral("0"));
+  host.rollback();
+  InstalaTituloReceberDevolucao(false);
+  EXPECT_FALSE(bool(zorda::sales::returns::abreTituloReceberDevolucao));
 }
