@@ -1,6 +1,7 @@
 #include "finance/receivables/U_Titulo_Receber_Novo.h"
 
 #include "billing/U_nota_faturada.h"
+#include "finance/receivables/U_Titulo_Receber_Inconsistencias.h"
 #include "finance/receivables/U_Titulo_Receber_Novo_Detalhe.h"
 #include "finance/receivables/U_Titulo_Receber_Novo_sql.h"
 #include "framework/DataModule_Library.h"
@@ -16,6 +17,7 @@
 #include "platform/ui/screenregistry.h"
 #include "sales/returns/TituloReceberDevolucao.h"
 
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
@@ -206,17 +208,34 @@ TF_Titulo_Receber_Novo::TF_Titulo_Receber_Novo(TComponent* owner) : TF_EntryGrid
       readOnlyColumn("NUMERO_REFERENCIA_CLIENTE", "No. Referência Cliente", 100),
   };
   for (TColumn& c : colunas) {
-    if (c.FieldName == u"check")
+    if (c.FieldName == u"check") {
       c.ReadOnly = false;
+      c.CheckBox = true;
+      c.ValueChecked = QStringLiteral("1");
+      c.ValueUnchecked = QStringLiteral("0");
+    }
+    if (c.FieldName == u"GERADO") {
+      c.CellButton = true;
+      c.ButtonHint = texto("Detalhes Inconsistência");
+    }
     if (c.FieldName.startsWith(QStringLiteral("VALOR")))
       c.DisplayFormat = QStringLiteral(",0.00;-R$ ,0.00");
   }
   view_TituloReceber->setColumns(colunas);
   view_TituloReceber->OnDrawColumnCell = [this](TComponent*, TGridCell& cell) {
+    // The inconsistencies of a title whose boleto was not generated.
+    if (cell.ColumnInfo && cell.ColumnInfo->FieldName == u"GERADO")
+      cell.ShowButton = cell.Value(QStringLiteral("GERADO")).toString() == texto("Não") &&
+                        cell.Value(QStringLiteral("QTDE_INCONSISTENCIAS")).toDouble() > 0;
     cell.TextColor = corTituloReceber(cell.Selected && view_TituloReceber->hasFocus(), cell.Value(QStringLiteral("DATA_BAIXA")).toDate(),
                                       cell.Value(QStringLiteral("DATA_VENCIMENTO")).toDate(), QDate::currentDate());
   };
   view_TituloReceber->OnDblClick = [this](TComponent*) { B_Altera->Click(); };
+  view_TituloReceber->OnCellButtonClick = [this](TComponent*, int) { mostraInconsistencias(); };
+  view_TituloReceber->OnTitleClick = [this](TComponent*, int coluna) {
+    tituloClicado(coluna, QGuiApplication::keyboardModifiers().testFlag(Qt::ShiftModifier));
+  };
+  ToggleSwitchFiltros->OnClick = [this](TComponent*) { aplicaModoGrade(); };
   layout->addWidget(view_TituloReceber);
   auto* rodape = new QHBoxLayout;
   btnSelecionarTodos = new TSpeedButton(this, ClientArea, QStringLiteral("btnSelecionarTodos"), QStringLiteral("Selecionar Todos"));
@@ -306,6 +325,8 @@ void TF_Titulo_Receber_Novo::FormCreate(TComponent* Sender) {
   cxcampoGrid.clear();
   editor_ = zorda::ui::create<TF_Titulo_Receber_Novo_Detalhe>(this, &DS_Titulo_Receber, this);
   F_Titulo_Receber_Novo_Detalhe = editor_;
+  inconsistencias_ = zorda::ui::create<TF_Titulo_Receber_Inconsistencias>(this);
+  F_Titulo_Receber_Inconsistencias = inconsistencias_;
   MainTable = &Q_Titulo_Receber;
   editor_->MainTable = MainTable;
   sql_anterior = Q_Titulo_Receber.sql().text();
@@ -339,11 +360,28 @@ void TF_Titulo_Receber_Novo::FormDestroy(TComponent* Sender) {
     editor_ = nullptr;
     e->Free();
   }
+  if (inconsistencias_) {
+    if (F_Titulo_Receber_Inconsistencias.get() == inconsistencias_)
+      F_Titulo_Receber_Inconsistencias = nullptr;
+    TF_Titulo_Receber_Inconsistencias* f = inconsistencias_;
+    inconsistencias_ = nullptr;
+    f->Free();
+  }
+}
+
+void TF_Titulo_Receber_Novo::mostraInconsistencias() {
+  auto* f = zorda::ui::create<TF_Titulo_Receber_Inconsistencias>(this);
+  struct Libera {
+    TF_Titulo_Receber_Inconsistencias* f;
+    ~Libera() { f->Free(); }
+  } libera{f};
+  f->ShowModal();
 }
 
 void TF_Titulo_Receber_Novo::FormShow(TComponent* Sender) {
   vSelecao = false;
   OrdenacaoCxGrid.clear();
+  colunasOrdenadas_.clear();
   fg_OrdenacaoGrid = true;
   ComboBox1->setItemIndex(0);
   ComboBox1Change(ComboBox1);
@@ -566,6 +604,36 @@ void TF_Titulo_Receber_Novo::ordenacaoMudou(const std::vector<ColunaOrdenada>& c
   Q_Titulo_Receber.open();
 }
 
+void TF_Titulo_Receber_Novo::tituloClicado(int coluna, bool acrescenta) {
+  const TColumn* c = coluna >= 0 && coluna < int(view_TituloReceber->Columns.size()) ? &view_TituloReceber->Columns[size_t(coluna)] : nullptr;
+  if (!c || c->FieldName == u"check")
+    return;  // the check column is not sortable
+  auto atual = std::find_if(colunasOrdenadas_.begin(), colunasOrdenadas_.end(),
+                            [&](const ColunaOrdenada& o) { return o.campo == c->FieldName; });
+  const bool descendente = atual != colunasOrdenadas_.end() && !atual->descendente;
+  if (!acrescenta) {
+    colunasOrdenadas_ = {{c->FieldName, descendente}};
+  } else if (atual != colunasOrdenadas_.end()) {
+    atual->descendente = descendente;
+  } else {
+    colunasOrdenadas_.push_back({c->FieldName, false});
+  }
+  aplicaModoGrade();
+  ordenacaoMudou(colunasOrdenadas_);
+}
+
+void TF_Titulo_Receber_Novo::aplicaModoGrade() {
+  // In grid mode the query sorts; with every row loaded the view shows its own sort of them as well.
+  if (!ToggleSwitchFiltros->isChecked() || colunasOrdenadas_.empty()) {
+    view_TituloReceber->clearSorting();
+    return;
+  }
+  std::vector<std::pair<QString, TSortOrder>> chaves;
+  for (const ColunaOrdenada& o : colunasOrdenadas_)
+    chaves.emplace_back(o.campo, o.descendente ? TSortOrder::soDescending : TSortOrder::soAscending);
+  view_TituloReceber->sortByFields(chaves);
+}
+
 void TF_Titulo_Receber_Novo::marcaTodos(int marca) {
   vSelecao = true;
   zorda::data::Query& q = Q_Titulo_Receber;
@@ -662,7 +730,9 @@ void TF_Titulo_Receber_Novo::Q_Titulo_ReceberBeforePost(DataSet& ds) {
   auto campo = [&ds](const char* nome) -> zorda::data::Field& { return ds.fieldByName(QLatin1String(nome)); };
   // 1. Check marks post without rules.
   zorda::data::Field& check = campo("check");
-  if ((!check.isNull() && check.value() != check.oldValue()) || vSelecao)
+  if (!check.isNull() && check.value() != check.oldValue())
+    vSelecao = true;  // a check mark changed by hand, in the grid or by the selection buttons
+  if (vSelecao)
     return;
   const bool inserindo = ds.state() == DataSetState::Insert;
   TF_Titulo_Receber_Novo_Detalhe* ed = editor_;

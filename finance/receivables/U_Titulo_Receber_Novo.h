@@ -24,6 +24,7 @@ using zorda::ui::TComponent;
 
 class TF_Titulo_Receber_Novo;
 class TF_Titulo_Receber_Novo_Detalhe;
+class TF_Titulo_Receber_Inconsistencias;
 extern ZORDA_RECEIVABLES_EXPORT zorda::ui::LibraryGlobal<TF_Titulo_Receber_Novo> F_Titulo_Receber_Novo;
 
 // The 22 search fields, in the order of the field list.
@@ -124,6 +125,14 @@ class ZORDA_RECEIVABLES_EXPORT TF_Titulo_Receber_Novo : public TF_EntryGrid2 {
   void Word_SearchExit(TComponent* Sender);
   // The grid's sorted columns changed (in sort order).
   void ordenacaoMudou(const std::vector<ColunaOrdenada>& colunas);
+  // A click on a column's header: sorts by it (ascending, then descending); with Shift the column is
+  // added to the sorted ones. The check column is not sortable.
+  void tituloClicado(int coluna, bool acrescenta);
+  // "Opções de filtragem": off, the grid sorts through the query (grid mode); on, with every row
+  // loaded, the view sorts them too.
+  void aplicaModoGrade();
+  // The "Gerado" cell's button: the current title's inconsistencies in a form of their own.
+  void mostraInconsistencias();
   // "Selecionar Todos" (1), "Desmarcar Todos" (0), "Inverter Seleção" (-1).
   void marcaTodos(int marca);
   // One check mark changed by hand.
@@ -148,11 +157,13 @@ class ZORDA_RECEIVABLES_EXPORT TF_Titulo_Receber_Novo : public TF_EntryGrid2 {
   void aplicaOrdenacao();
   QString sql_anterior;
   QString OrdenacaoCxGrid;
+  std::vector<ColunaOrdenada> colunasOrdenadas_;
   bool vSelecao = false;
   bool fg_OrdenacaoGrid = false;
   QString CALCULO_FATURAMENTO;
   QString cxcampoGrid;
   TF_Titulo_Receber_Novo_Detalhe* editor_ = nullptr;
+  TF_Titulo_Receber_Inconsistencias* inconsistencias_ = nullptr;
 };
 
 // Installs into billing's invoice detail the title editor its "Adiciona&r Títulos" and "&Modificar

@@ -2,6 +2,7 @@
 // the search's statement and binds, the ordering, the derived values, the defaults and checks of a
 // new or changed title, the account check, the editability rule and the approval panel.
 #include "finance/receivables/U_Titulo_Receber_Novo.h"
+#include "finance/receivables/U_Titulo_Receber_Inconsistencias.h"
 #include "finance/receivables/U_Titulo_Receber_Novo_Detalhe.h"
 #include "billing/U_nota_faturada.h"
 #include "sales/returns/TituloReceberDevolucao.h"
@@ -964,4 +965,70 @@ TEST_F(Receber, AssistenteDeDevolucaoLancaTituloNaTransacaoDele) {
   host.rollback();
   InstalaTituloReceberDevolucao(false);
   EXPECT_FALSE(bool(zorda::sales::returns::abreTituloReceberDevolucao));
+}
+
+// The grid as the user works it: a header click sorts by the query (Shift adds a column, a second
+// click turns it descending, the check column does not sort); a tick in the check column posts without
+// the rules; the "Gerado" cell of a title without boleto and with inconsistencies opens them.
+TEST_F(Receber, GradeOrdenaMarcaEMostraInconsistencias) {
+  exec("UPDATE ZORDA_FIN.TITULO_RECEBER SET CODIGO_EMPENHO = 400 WHERE SEQUENCIAL_TITULO_RECEBER = 1");  // would fail the account check
+  criaLista();
+  abre(0, 0);
+  TDBGrid* g = lista->view_TituloReceber;
+  auto coluna = [&](const char* campo) {
+    for (size_t i = 0; i < g->Columns.size(); ++i)
+      if (g->Columns[i].FieldName == QLatin1String(campo))
+        return int(i);
+    return -1;
+  };
+  g->OnTitleClick(g, coluna("DATA_VENCIMENTO"));
+  EXPECT_EQ(lista->ordenacao(), QStringLiteral("DATA_VENCIMENTO ASC"));
+  lista->tituloClicado(coluna("CHAVE"), true);
+  lista->tituloClicado(coluna("CHAVE"), true);
+  EXPECT_EQ(lista->ordenacao(), QStringLiteral("DATA_VENCIMENTO ASC,CHAVE DESC "));
+  EXPECT_EQ(chaves(), (L{1, 2, 3, 4}));
+  QList<int> ordem;
+  for (lista->Q_Titulo_Receber.first(); !lista->Q_Titulo_Receber.eof(); lista->Q_Titulo_Receber.next())
+    ordem << lista->Q_Titulo_Receber.fieldByName(QStringLiteral("CHAVE")).asInteger();
+  EXPECT_EQ(ordem, (L{4, 2, 3, 1}));
+  lista->tituloClicado(coluna("check"), false);
+  EXPECT_EQ(lista->ordenacao(), QStringLiteral("DATA_VENCIMENTO ASC,CHAVE DESC "));
+  lista->tituloClicado(coluna("VALOR"), false);
+  EXPECT_EQ(lista->ordenacao(), QStringLiteral("VALOR ASC"));
+  // With every row loaded the view shows the sort too.
+  lista->ToggleSwitchFiltros->setChecked(true);
+  lista->aplicaModoGrade();
+  EXPECT_EQ(g->sortOrder(coluna("VALOR")), TSortOrder::soAscending);
+  lista->ToggleSwitchFiltros->setChecked(false);
+  lista->aplicaModoGrade();
+  EXPECT_EQ(g->sortOrder(coluna("VALOR")), TSortOrder::soNone);
+  // A tick in the grid: posted at once, no check of the title's rules.
+  {
+    ScriptedMessages msgs;
+    const int linha = g->rowOfRecNo(lista->Q_Titulo_Receber.locate(QStringLiteral("CHAVE"), 1) ? lista->Q_Titulo_Receber.recNo() : 1);
+    g->toggleCheck(linha, coluna("check"));
+    EXPECT_EQ(lista->Q_Titulo_Receber.state(), DataSetState::Browse);
+    EXPECT_EQ(lista->Q_Titulo_Receber.fieldByName(QStringLiteral("check")).asInteger(), 1);
+    EXPECT_TRUE(msgs.messages.isEmpty());
+  }
+  // Inconsistencies of title 2, which has no boleto.
+  lista->InsereInconsistencia(2, QStringLiteral("Primeira: sem conta"));
+  lista->InsereInconsistencia(2, QStringLiteral("Segunda: sem CEP"));
+  abre(0, 0);
+  ASSERT_TRUE(lista->Q_Titulo_Receber.locate(QStringLiteral("CHAVE"), 2));
+  const int linha2 = g->rowOfRecNo(lista->Q_Titulo_Receber.recNo());
+  EXPECT_TRUE(g->cellHasButton(linha2, coluna("GERADO")));
+  ASSERT_TRUE(lista->Q_Titulo_Receber.locate(QStringLiteral("CHAVE"), 1));
+  EXPECT_FALSE(g->cellHasButton(g->rowOfRecNo(lista->Q_Titulo_Receber.recNo()), coluna("GERADO")));
+  ScriptedMessages msgs;
+  QStringList linhas;
+  msgs.expectModal(QStringLiteral("TF_Titulo_Receber_Inconsistencias"), [&](TForm& f) {
+    auto& d = dynamic_cast<TF_Titulo_Receber_Inconsistencias&>(f);
+    EXPECT_EQ(d.Caption(), QString::fromUtf8("Detalhes Inconsistência"));
+    for (d.Q_Inconsistencia.first(); !d.Q_Inconsistencia.eof(); d.Q_Inconsistencia.next())
+      linhas << d.Q_Inconsistencia.fieldByName(QStringLiteral("MENSAGEM")).asString();
+  });
+  g->clickCellButton(linha2, coluna("GERADO"));
+  EXPECT_EQ(msgs.verify(), QString());
+  EXPECT_EQ(linhas, (QStringList{QStringLiteral("Primeira: sem conta"), QStringLiteral("Segunda: sem CEP")}));
 }
