@@ -1,0 +1,352 @@
+// The settlement screen of receivable titles: the amounts proposed for a work row, the work table kept
+// per session, the open-title searches and the direct settlement that writes a receipt and leaves the
+// title no longer open.
+#include "finance/receivables/U_Recebimento_Titulo.h"
+#include "finance/receivables/U_Recebimento_Titulo_Banco_Detalhe.h"
+#include "framework/tests/librarytest.h"
+#include "platform/data/connectionregistry.h"
+#include "platform/engine/engine.h"
+#include "platform/ui/scripted.h"
+
+#include <QApplication>
+
+using namespace zorda::finance::receivables;
+using namespace zorda::ui;
+
+// One case of the amounts: the title as the open-titles list gives it, the switches, the base date.
+TEST(ValoresTrabalho, TabelaDeCasos) {
+  const QDate vencDesconto(2027, 1, 10);
+  TituloAberto t;
+  t.valorAberto = 1000;
+  t.valorAtualizado = 1012.5;
+  t.valorMulta = 20;
+  t.valorMora = 1.5;
+  t.dataDesconto = vencDesconto;
+  t.desconto = 2;  // 2 %
+  t.abatimento = 30;
+  struct Caso {
+    const char* nome;
+    int atraso;
+    ParametrosRecebimento p;
+    QDate base;
+    ValoresTrabalho esperado;
+  };
+  auto par = [](int a1m, int a1j, int a2m, int a2j, int d1d, int d1a, int d2d, int d2a) {
+    ParametrosRecebimento p;
+    p.acrescimo1Multa = a1m;
+    p.acrescimo1Mora = a1j;
+    p.acrescimo2Multa = a2m;
+    p.acrescimo2Mora = a2j;
+    p.desconto1DescontoAte = d1d;
+    p.desconto1Abatimento = d1a;
+    p.desconto2DescontoAte = d2d;
+    p.desconto2Abatimento = d2a;
+    return p;
+  };
+  const std::vector<Caso> casos = {
+      {"no day late: no addition even with the fine", 0, par(1, 1, 1, 1, 0, 0, 0, 0), vencDesconto, {1000, 1012.5, 0, 0, 0, 0}},
+      {"a day late: fine and interest where switched", 1, par(1, 1, 0, 0, 0, 0, 0, 0), vencDesconto, {1000, 1012.5, 21.5, 0, 0, 0}},
+      {"fine in 1, interest in 2", 1, par(1, 0, 0, 1, 0, 0, 0, 0), vencDesconto, {1000, 1012.5, 20, 1.5, 0, 0}},
+      {"base date before the discount date", 0, par(0, 0, 0, 0, 1, 0, 0, 0), vencDesconto.addDays(-1), {1000, 1012.5, 0, 0, 20, 0}},
+      {"base date on the discount date", 0, par(0, 0, 0, 0, 0, 0, 1, 0), vencDesconto, {1000, 1012.5, 0, 0, 0, 20}},
+      {"base date after it: only the abatement", 0, par(0, 0, 0, 0, 1, 1, 0, 0), vencDesconto.addDays(1), {1000, 1012.5, 0, 0, 30, 0}},
+      {"discount and abatement together", 0, par(0, 0, 0, 0, 1, 1, 0, 1), vencDesconto, {1000, 1012.5, 0, 0, 50, 30}},
+  };
+  for (const Caso& c : casos) {
+    TituloAberto x = t;
+    x.diasAtraso = c.atraso;
+    const ValoresTrabalho v = valoresTrabalho(x, c.p, c.base);
+    EXPECT_DOUBLE_EQ(v.bruto, c.esperado.bruto) << c.nome;
+    EXPECT_DOUBLE_EQ(v.liquido, c.esperado.liquido) << c.nome;  // never recomputed from the additions
+    EXPECT_DOUBLE_EQ(v.acrescimo1, c.esperado.acrescimo1) << c.nome;
+    EXPECT_DOUBLE_EQ(v.acrescimo2, c.esperado.acrescimo2) << c.nome;
+    EXPECT_DOUBLE_EQ(v.desconto1, c.esperado.desconto1) << c.nome;
+    EXPECT_DOUBLE_EQ(v.desconto2, c.esperado.desconto2) << c.nome;
+  }
+  // No discount date: no percentage discount.
+  TituloAberto sem = t;
+  sem.dataDesconto = QDate();
+  EXPECT_DOUBLE_EQ(valoresTrabalho(sem, par(0, 0, 0, 0, 1, 0, 0, 0), QDate(2000, 1, 1)).desconto1, 0);
+}
+
+class Recebimento : public LibraryTest {
+ protected:
+  void SetUp() override {
+    LibraryTest::SetUp();
+    for (const char* sql : {
+             "INSERT INTO ZORDA.CONFIG_ZORDA (CODIGO_PAIS_EMPRESA, MOEDA_NACIONAL) VALUES (55, 1)",
+             "INSERT INTO ZORDA_FIN.INDICE (CODIGO_INDICE, DESCRICAO, CIFRA) VALUES (1, 'Real', 'R$')",
+             "INSERT INTO ZORDA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL, CODIGO_INDICE) VALUES (1, 'Frigorifico Um', 1)",
+             "INSERT INTO ZORDA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL, CODIGO_INDICE) VALUES (2, 'Filial Dois', 1)",
+             "INSERT INTO ZORDA_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, DESCRICAO, CONTA, CODIGO_EMPRESA) VALUES (901, 'Juros recebidos', 3101, 1)",
+             "INSERT INTO ZORDA_FIN.PARAMETROS (CODIGO_EMPRESA, REC_ACRESCIMO1, REC_ACRESCIMO1_MULTA, REC_ACRESCIMO1_MORA) VALUES (1, 901, 1, 1)",
+             "INSERT INTO ZORDA_FIN.ESPECIE_TITULO (SEQUENCIAL_ESPECIE_TITULO, CODIGO_ESPECIE, DESCRICAO) VALUES (1, 'DUP', 'Duplicata')",
+             "INSERT INTO ZORDA_FIN.ESPECIE_COBRANCA (ID_ESPECIE_COBRANCA, DESCRICAO, TIPO) VALUES (7, 'Boleto', 'CO')",
+             "INSERT INTO ZORDA_VEN.ENTIDADE (ID_ENTIDADE, CODIGO_ENTIDADE, NOME, ATIVA) VALUES (50, 10, 'Cliente', 1)",
+             "INSERT INTO ZORDA_FIN.CLIENTE (CODIGO_CLIENTE, RAZAO_SOCIAL, ID_ENTIDADE) VALUES (10, 'Cliente Abc', 50)",
+             "INSERT INTO ZORDA_FIN.TIPO_BAIXA (CODIGO_TIPO_BAIXA, DESCRICAO, TIPO, RECEBER) VALUES (1, 'Dinheiro', 'D', 1)",
+             "INSERT INTO ZORDA_FIN.TIPO_BAIXA (CODIGO_TIPO_BAIXA, DESCRICAO, TIPO, RECEBER) VALUES (2, 'Banco', 'B', 1)",
+             "INSERT INTO ZORDA_FIN.TIPO_BAIXA (CODIGO_TIPO_BAIXA, DESCRICAO, TIPO, RECEBER) VALUES (3, 'Permuta', 'X', 1)",
+             "INSERT INTO ZORDA_FIN.TIPO_BAIXA (CODIGO_TIPO_BAIXA, DESCRICAO, TIPO, RECEBER) VALUES (4, 'Pagar', 'D', 0)",
+             "INSERT INTO ZORDA_FIN.TIPO_BAIXA_ESPECIE_COBRANCA (CODIGO_TIPO_BAIXA, ID_ESPECIE_COBRANCA) VALUES (2, 7)",
+         })
+      host.execute(QString::fromUtf8(sql));
+    // 1 open, due in the future; 2 a day late with fine 2 % and interest 0.5 a day; 3 settled;
+    // 4 of company and local 2 (not listed: the local is 1); 5 of the boleto species the bank type refuses.
+    titulo(1, "DATE '2027-03-10'", "NULL", 1, "NULL");
+    titulo(2, "TRUNC(SYSDATE) - 1", "NULL", 1, "NULL", 2, 0.5);
+    titulo(3, "DATE '2027-03-10'", "TRUNC(SYSDATE) - 3", 1, "NULL");
+    titulo(4, "DATE '2027-03-10'", "NULL", 2, "NULL");
+    titulo(5, "DATE '2027-03-10'", "NULL", 1, "7");
+  }
+  void TearDown() override {
+    if (tela) {
+      F_Recebimento_Titulo = nullptr;
+      tela->Free();
+    }
+    LibraryTest::TearDown();
+  }
+  void titulo(int k, const char* venc, const char* baixa, int empresa, const char* especieCobranca, double multa = 0, double mora = 0) {
+    host.execute(QStringLiteral("INSERT INTO ZORDA_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, CODIGO_EMPRESA, CODIGO_EMPRESA_LOCAL,"
+                                " SEQUENCIAL_ESPECIE_TITULO, NUMERO_TITULO, NUMERO_TITULO_BANCO, CODIGO_CLIENTE, DATA_EMISSAO, DATA_VENCIMENTO,"
+                                " DATA_BAIXA, VALOR, ORIGEM, CODIGO_INDICE, MULTA, MORA_DIARIA, ID_ESPECIE_COBRANCA)"
+                                " VALUES (%1, %2, %2, 1, 'R%1', 'NN%1', 10, TRUNC(SYSDATE) - 30, %3, %4, 100, 'D', 1, %5, %6, %7)")
+                     .arg(k)
+                     .arg(empresa)
+                     .arg(QLatin1String(venc), QLatin1String(baixa))
+                     .arg(multa)
+                     .arg(mora)
+                     .arg(QLatin1String(especieCobranca)));
+  }
+  TF_Recebimento_Titulo* abreTela() {
+    tela = zorda::ui::create<TF_Recebimento_Titulo>(&app);
+    F_Recebimento_Titulo = tela;
+    tela->FormShow(tela);
+    return tela;
+  }
+  QList<int> listados() {
+    QList<int> out;
+    zorda::data::Query& q = tela->Q_Titulo_Aberto;
+    if (!q.isActive())
+      return out;
+    for (q.first(); !q.eof(); q.next())
+      out << q.fieldByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).asInteger();
+    std::sort(out.begin(), out.end());
+    return out;
+  }
+  void digitaChave(int k) {
+    tela->Edit1->setText(QString::number(k));
+    tela->insereTitulo();
+  }
+  TF_Recebimento_Titulo* tela = nullptr;
+};
+
+// The work table is a temporary table of the user: a second connection of the same user keeps its own
+// rows, an ordinary table an earlier version left is replaced once, and later openings run no DDL (a
+// transaction in progress stays open and uncommitted).
+TEST_F(Recebimento, TabelaDeTrabalhoDeCadaSessao) {
+  host.execute(QStringLiteral("CREATE TABLE WORK_RECEBIMENTO (SEQUENCIAL_TITULO_RECEBER NUMBER)"));
+  PreparaTabelaTrabalho();
+  EXPECT_EQ(scalar(QStringLiteral("SELECT TEMPORARY FROM ALL_ALL_TABLES WHERE OWNER = USER AND TABLE_NAME = 'WORK_RECEBIMENTO'")),
+            QStringLiteral("Y"));
+  zorda::data::Connection outra(QStringLiteral("OUTRA"), QStringLiteral("outra"));
+  outra.setParams({QStringLiteral("SERVER NAME=") + path});
+  outra.open();
+  outra.execute(QStringLiteral("INSERT INTO WORK_RECEBIMENTO (SEQUENCIAL_MOVIMENTO_BANCARIO, SEQUENCIAL_CHEQUE_PRE, SEQUENCIAL_TITULO_RECEBER)"
+                               " VALUES (1, 1, 1)"));
+  host.startTransaction();
+  host.execute(QStringLiteral("UPDATE ZORDA_FIN.TITULO_RECEBER SET OBSERVACAO = 'pendente' WHERE SEQUENCIAL_TITULO_RECEBER = 1"));
+  host.execute(QStringLiteral("INSERT INTO WORK_RECEBIMENTO (SEQUENCIAL_MOVIMENTO_BANCARIO, SEQUENCIAL_CHEQUE_PRE, SEQUENCIAL_TITULO_RECEBER)"
+                               " VALUES (1, 1, 2)"));
+  PreparaTabelaTrabalho();
+  EXPECT_TRUE(host.inTransaction());
+  EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM WORK_RECEBIMENTO")), QStringLiteral("0"));
+  EXPECT_EQ(committed(QStringLiteral("SELECT NVL(OBSERVACAO, '-') FROM ZORDA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = 1")),
+            QStringLiteral("-"));
+  host.rollback();
+  zorda::data::Query q(&outra);
+  q.sql().setText(QStringLiteral("SELECT COUNT(*) FROM WORK_RECEBIMENTO"));
+  q.open();
+  EXPECT_EQ(q.field(0).asInteger(), 1);
+}
+
+// Typed keys, numbers and bank numbers add one title each, bound; the refusals; the period order error;
+// the client with month 0 lists every month.
+TEST_F(Recebimento, PesquisasDosTitulosAbertos) {
+  abreTela();
+  EXPECT_FALSE(tela->Edit1->isHidden());
+  EXPECT_TRUE(tela->b_executa->isHidden());
+  digitaChave(1);
+  digitaChave(1);
+  digitaChave(2);
+  EXPECT_EQ(listados(), (QList<int>{1, 2}));
+  EXPECT_EQ(tela->titulosDigitados(), QStringLiteral("1,1,2"));
+  for (auto [chave, texto] : std::initializer_list<std::pair<int, const char*>>{{3, "Título receber inexistente nesta empresa ou já liquidado !"},
+                                                                               {99, "Título receber inexistente nesta empresa ou já liquidado !"}}) {
+    ScriptedMessages msgs;
+    msgs.expectMessage(TMsgDlgType::mtError, QString::fromUtf8(texto));
+    tela->Edit1->setText(QString::number(chave));
+    EXPECT_THROW(tela->insereTitulo(), EAbort);
+    EXPECT_EQ(msgs.verify(), QString());
+  }
+  // Number: a quote in the text is a value, not SQL.
+  tela->ComboBox_Criterio->setItemIndex(1);
+  tela->ComboBox_CriterioChange(tela->ComboBox_Criterio);
+  EXPECT_TRUE(tela->titulosDigitados().isEmpty());
+  {
+    ScriptedMessages msgs;
+    msgs.expectMessage(TMsgDlgType::mtError, QString::fromUtf8("Título receber inexistente nesta empresa ou já liquidado!"));
+    tela->Edit4->setText(QStringLiteral("R1' OR '1'='1"));
+    EXPECT_THROW(tela->insereTitulo(), EAbort);
+    EXPECT_EQ(msgs.verify(), QString());
+  }
+  // Bank number of a settled title: accepted, but the list shows only open titles.
+  tela->ComboBox_Criterio->setItemIndex(4);
+  tela->ComboBox_CriterioChange(tela->ComboBox_Criterio);
+  tela->Edit4->setText(QStringLiteral("NN3"));
+  tela->insereTitulo();
+  EXPECT_EQ(listados(), QList<int>{});
+  tela->Edit4->setText(QStringLiteral("NN5"));
+  tela->insereTitulo();
+  EXPECT_EQ(listados(), QList<int>{5});
+  // Period: end before start refused; start = end searched.
+  tela->ComboBox_Criterio->setItemIndex(3);
+  tela->ComboBox_CriterioChange(tela->ComboBox_Criterio);
+  tela->DateEdit_Inicial->setDate(QDate(2027, 3, 11));
+  tela->DateEdit_Final->setDate(QDate(2027, 3, 10));
+  {
+    ScriptedMessages msgs;
+    msgs.expectMessage(TMsgDlgType::mtError, QString::fromUtf8("Data Inicial não pode ser maior que Data Final !"));
+    tela->b_executaClick(tela->b_executa);
+    EXPECT_EQ(msgs.verify(), QString());
+  }
+  EXPECT_FALSE(tela->Q_Titulo_Aberto.isActive());
+  tela->DateEdit_Inicial->setDate(QDate(2027, 3, 10));
+  tela->b_executaClick(tela->b_executa);
+  EXPECT_EQ(listados(), (QList<int>{1, 5}));
+  // Client, month 0 then month 3.
+  tela->ComboBox_Criterio->setItemIndex(2);
+  tela->ComboBox_CriterioChange(tela->ComboBox_Criterio);
+  tela->Edit2->setText(QStringLiteral("10"));
+  tela->Edit2Exit();
+  EXPECT_EQ(tela->Label2->Caption(), QStringLiteral("Cliente Abc"));
+  tela->b_executaClick(tela->b_executa);
+  EXPECT_EQ(listados(), (QList<int>{1, 2, 5}));
+  tela->Edit_Mes->setText(QStringLiteral("3"));
+  tela->b_executaClick(tela->b_executa);
+  EXPECT_EQ(listados(), (QList<int>{1, 5}));
+}
+
+// The settlement type: unknown or not a receiving one disables "Baixar" silently, another letter is
+// refused with its text; the species deny list; the direct road writes one receipt with the amounts
+// confirmed and the title leaves the open list; the bank road writes its work rows and names its dialog.
+TEST_F(Recebimento, BaixaDiretaETiposDeBaixa) {
+  abreTela();
+  tela->Edit3->setText(QStringLiteral("4"));
+  tela->Edit3Exit();
+  EXPECT_FALSE(tela->B_Baixar->isEnabled());
+  {
+    ScriptedMessages msgs;
+    msgs.expectMessage(TMsgDlgType::mtInformation,
+                       QString::fromUtf8("Tipo de baixa inválida !\rSó serão permitidas os tipos de baixa 'Cheque Pré-Datado', 'Banco',"
+                                         " 'Cancelamento', 'Desconto Folha', 'Conversão' e 'A Vista'."));
+    tela->Edit3->setText(QStringLiteral("3"));
+    tela->Edit3Exit();
+    EXPECT_EQ(msgs.verify(), QString());
+  }
+  EXPECT_FALSE(tela->B_Baixar->isEnabled());
+  // Bank type on title 5 (boleto species): refused before anything is written.
+  digitaChave(5);
+  tela->Edit3->setText(QStringLiteral("2"));
+  tela->Edit3Exit();
+  EXPECT_TRUE(tela->DBGrid3->MultiSelect());
+  tela->DBGrid3->selectRow(0, true);
+  {
+    ScriptedMessages msgs;
+    msgs.expectMessage(TMsgDlgType::mtInformation,
+                       QString::fromUtf8("O tipo de baixa selecionado não é permitido para a espécie de cobrança do(s) título(s): R5!"));
+    tela->B_BaixarClick(tela->B_Baixar);
+    EXPECT_EQ(msgs.verify(), QString());
+  }
+  EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM WORK_RECEBIMENTO")), QStringLiteral("0"));
+  // Bank type on title 1: its work row is written, the bank dialog is not installed yet.
+  tela->ComboBox_Criterio->setItemIndex(0);
+  tela->ComboBox_CriterioChange(tela->ComboBox_Criterio);
+  digitaChave(1);
+  {
+    ScriptedMessages msgs;
+    msgs.expectMessage(TMsgDlgType::mtInformation,
+                       QString::fromUtf8("Banco ainda não está disponível: o recebimento pelo banco (TF_Recebimento_Titulo_Banco) não está instalado."));
+    tela->B_BaixarClick(tela->B_Baixar);
+    EXPECT_EQ(msgs.verify(), QString());
+  }
+  EXPECT_EQ(scalar(QStringLiteral("SELECT SEQUENCIAL_TITULO_RECEBER || '|' || VALOR_BRUTO || '|' || CODIGO_TIPO_BAIXA FROM WORK_RECEBIMENTO")),
+            QStringLiteral("1|100|2"));
+  // Cash on title 2, a day late: fine 2 and interest 0.5 in addition 1 with its account; the user types
+  // the gross amount 100 and an addition of 3.
+  tela->ComboBox_Criterio->setItemIndex(0);
+  tela->ComboBox_CriterioChange(tela->ComboBox_Criterio);
+  digitaChave(2);
+  tela->Edit3->setText(QStringLiteral("1"));
+  tela->Edit3Exit();
+  EXPECT_FALSE(tela->DBGrid3->MultiSelect());
+  {
+    ScriptedMessages msgs;
+    msgs.expectModal(QStringLiteral("TF_Recebimento_Titulo_Banco_Detalhe"), [](TForm& f) {
+      auto& d = dynamic_cast<TF_Recebimento_Titulo_Banco_Detalhe&>(f);
+      zorda::data::Query& w = *d.MainTable;
+      EXPECT_DOUBLE_EQ(w.fieldByName(QStringLiteral("VALOR_BRUTO")).asFloat(), 100);
+      EXPECT_DOUBLE_EQ(w.fieldByName(QStringLiteral("ACRESCIMO1")).asFloat(), 2.5);
+      EXPECT_EQ(w.fieldByName(QStringLiteral("CONTA_CA1")).asInteger(), 3101);
+      EXPECT_TRUE(d.edData->isEnabled());
+      w.fieldByName(QStringLiteral("ACRESCIMO1")).setValue(3.0);
+      w.fieldByName(QStringLiteral("OBSERVACAO")).setValue(QStringLiteral("balcao"));
+      d.B_GravaClick(d.B_Grava);
+    });
+    tela->B_BaixarClick(tela->B_Baixar);
+    EXPECT_EQ(msgs.verify(), QString());
+  }
+  EXPECT_EQ(committed(QStringLiteral("SELECT SEQUENCIAL_TITULO_RECEBER || '|' || CODIGO_TIPO_BAIXA || '|' || VALOR_BRUTO || '|' || VALOR_LIQUIDO"
+                                     " || '|' || ACRESCIMO1 || '|' || CONTA_ACRESCIMO1 || '|' || OBSERVACAO FROM ZORDA_FIN.RECEBIMENTO_FATURA")),
+            QStringLiteral("2|1|100|103|3|901|balcao"));
+  EXPECT_EQ(scalar(QStringLiteral("SELECT ZORDA_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO(2) FROM DUAL")), QStringLiteral("0"));
+  EXPECT_EQ(listados(), QList<int>{});  // searched again: title 2 is no longer open
+}
+
+// The record dialog's amounts: "Bruto" 1000 + 20 - 5 gives the net 1015, and "Líquido" 1015 back gives
+// 1000; an addition without its account is refused.
+TEST_F(Recebimento, DetalheBrutoLiquidoEContas) {
+  abreTela();
+  digitaChave(1);
+  tela->Edit3->setText(QStringLiteral("1"));
+  tela->Edit3Exit();
+  ScriptedMessages msgs;
+  msgs.expectModal(QStringLiteral("TF_Recebimento_Titulo_Banco_Detalhe"), [&](TForm& f) {
+    auto& d = dynamic_cast<TF_Recebimento_Titulo_Banco_Detalhe&>(f);
+    zorda::data::Query& w = *d.MainTable;
+    auto v = [&w](const char* n) { return w.fieldByName(QLatin1String(n)).asFloat(); };
+    w.fieldByName(QStringLiteral("VALOR_BRUTO")).setValue(1000.0);
+    w.fieldByName(QStringLiteral("ACRESCIMO1")).setValue(20.0);
+    w.fieldByName(QStringLiteral("DESCONTO1")).setValue(5.0);
+    w.fieldByName(QStringLiteral("CONTA_CA1")).setValue(3101);  // an addition of 0 had stored no account
+    d.recalcula();
+    EXPECT_DOUBLE_EQ(v("VALOR_LIQUIDO"), 1015);
+    d.RB_Liquido->setChecked(true);
+    w.fieldByName(QStringLiteral("VALOR_BRUTO")).setValue(0.0);
+    d.recalcula();
+    EXPECT_DOUBLE_EQ(v("VALOR_BRUTO"), 1000);
+    ScriptedMessages dentro;
+    dentro.expectMessage(TMsgDlgType::mtError, QString::fromUtf8("Falta Conta Desconto 1 !"));
+    EXPECT_THROW(d.B_GravaClick(d.B_Grava), EAbort);
+    EXPECT_EQ(dentro.verify(), QString());
+    d.setModalResult(mrCancel);
+  });
+  tela->B_BaixarClick(tela->B_Baixar);
+  EXPECT_EQ(committed(QStringLiteral("SELECT COUNT(*) FROM ZORDA_FIN.RECEBIMENTO_FATURA")), QStringLiteral("0"));
+}
+
+int main(int argc, char** argv) {
+  QApplication qapp(argc, argv);
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}
