@@ -189,4 +189,9 @@ void TF_Recebimento_Titulo_Banco_Detalhe::B_SairClick(TComponent* Sender) {
   TF_DetailGrid2::B_SairClick(Sender);
 }
 
+void TF_Recebimento_Titulo_Banco_Detalhe::FormClose(TComponent* Sender, TCloseAction& Action) {
+  if (!devolucao())
+    TF_DetailGrid2::FormClose(Sender, Action);
+}
+
 }  // namespace zorda::finance::receivables

@@ -37,6 +37,8 @@ class TF_Recebimento_Titulo_Banco_Detalhe : public zorda::framework::TF_DetailGr
   void FormShow(TComponent* Sender) override;
   void B_GravaClick(TComponent* Sender) override;
   void B_SairClick(TComponent* Sender) override;
+  // Outside returns mode the base editor's close check; in returns mode the row stays with the screen.
+  void FormClose(TComponent* Sender, TCloseAction& Action) override;
 
  private:
   void aplicaModo();

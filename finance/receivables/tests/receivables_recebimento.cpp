@@ -350,3 +350,46 @@ int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }
+
+// Returns mode: the work row and the receipt stay in the return's transaction (nothing committed), the
+// record dialog only confirms, and an integral return records zero amounts without accounts.
+TEST_F(Recebimento, ModoDevolucaoNaoGravaATransacao) {
+  PreparaTabelaTrabalho();  // the temporary table exists before the return's transaction starts
+  // The return screen's open-titles text: its selectors stand on 0.
+  devolucaoSqlTitulos = [] {
+    return QStringLiteral("SELECT V.*, ZORDA_FIN.PKG_TITULO_RECEBER.VALOR_MULTA(V.SEQUENCIAL_TITULO_RECEBER, :DATA_BASE) VALOR_MULTA,"
+                          " ZORDA_FIN.PKG_TITULO_RECEBER.VALOR_MORA(V.SEQUENCIAL_TITULO_RECEBER, :DATA_BASE) VALOR_MORA,"
+                          " ZORDA_FIN.PKG_TITULO_RECEBER.VALOR_ATUALIZADO(V.SEQUENCIAL_TITULO_RECEBER, :DATA_BASE) VALOR_ATUALIZADO"
+                          " FROM ZORDA_FIN.V_TITULO_RECEBER_ABERTO V WHERE V.CODIGO_EMPRESA = decode(:EMPRESA, 0, V.CODIGO_EMPRESA, :EMPRESA)"
+                          " AND V.CODIGO_EMPRESA_LOCAL = decode(:LOCAL, 0, V.CODIGO_EMPRESA_LOCAL, :LOCAL) ");
+  };
+  host.startTransaction();
+  tela = zorda::ui::create<TF_Recebimento_Titulo>(&app);
+  F_Recebimento_Titulo = tela;
+  tela->devolucao = true;
+  tela->devolucao_integral = true;
+  tela->ComboBox_Criterio->setItemIndex(2);
+  tela->ComboBox_CriterioChange(tela->ComboBox_Criterio);
+  tela->Edit2->setText(QStringLiteral("10"));
+  tela->DateEdit_Base->setDate(QDate::currentDate());
+  tela->FormShow(tela);
+  EXPECT_EQ(listados(), (QList<int>{1, 2, 4, 5}));
+  tela->Q_Titulo_Aberto.locate(QStringLiteral("SEQUENCIAL_TITULO_RECEBER"), 2);
+  tela->Edit3->setText(QStringLiteral("1"));
+  tela->Edit3Exit();
+  ScriptedMessages msgs;
+  msgs.expectModal(QStringLiteral("TF_Recebimento_Titulo_Banco_Detalhe"), [](TForm& f) {
+    auto& d = dynamic_cast<TF_Recebimento_Titulo_Banco_Detalhe&>(f);
+    EXPECT_DOUBLE_EQ(d.MainTable->fieldByName(QStringLiteral("VALOR_BRUTO")).asFloat(), 0);
+    d.B_GravaClick(d.B_Grava);
+  });
+  tela->B_BaixarClick(tela->B_Baixar);
+  EXPECT_EQ(msgs.verify(), QString());
+  EXPECT_TRUE(host.inTransaction());
+  EXPECT_EQ(scalar(QStringLiteral("SELECT SEQUENCIAL_TITULO_RECEBER || '|' || VALOR_BRUTO || '|' || NVL(CONTA_ACRESCIMO1, 0)"
+                                  " FROM ZORDA_FIN.RECEBIMENTO_FATURA")),
+            QStringLiteral("2|0|0"));
+  EXPECT_EQ(committed(QStringLiteral("SELECT COUNT(*) FROM ZORDA_FIN.RECEBIMENTO_FATURA")), QStringLiteral("0"));
+  host.rollback();
+  devolucaoSqlTitulos = nullptr;
+}
