@@ -21,7 +21,8 @@
 //   amounts of the title's settlement rows (ZORDA_FIN.RECEBIMENTO_FATURA, ZORDA_FIN.RECEBIMENTO_TITULO):
 //   a title whose rows cover it is no longer open, and it is open again when they go.
 // - VALOR_MULTA, VALOR_MORA, VALOR_ATUALIZADO(titulo, data): fine, interest and updated value at a date.
-// - ZORDA_FIN.PKG_TIPO_BAIXA.PERMISSAO_USUARIO(tipo): the user's right to a settlement type.
+// - ZORDA_FIN.PKG_TIPO_BAIXA.PERMISSAO_USUARIO(tipo), PERMISSAO_CONTA_CORRENTE(tipo, conta): the user's right
+//   to a settlement type and the accounts that may receive it.
 #include "database/standins/standins.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/oraerror.h"
@@ -105,6 +106,19 @@ ora::Value multaOuMora(ora::CallContext& c, bool multa) {
 }  // namespace
 
 void registerZordaFinPkgTituloReceber(ora::Registry& registry) {
+  // ZORDA_FIN.PKG_TIPO_BAIXA.PERMISSAO_CONTA_CORRENTE(tipo, conta): 1 when the account may receive the
+  // settlement type (the type lists no accounts, or lists this one), else 0.
+  registry.add(readsOnly(function(QStringLiteral("ZORDA_FIN.PKG_TIPO_BAIXA.PERMISSAO_CONTA_CORRENTE"),
+                                  {in(QStringLiteral("P_CODIGO_TIPO_BAIXA"), ora::OraType::number()),
+                                   in(QStringLiteral("P_SEQUENCIAL_CONTA_CORRENTE"), ora::OraType::number())},
+                                  ora::OraType::number(), [](ora::CallContext& c) {
+                                    c.result = queryValue(
+                                        c.session,
+                                        QStringLiteral("SELECT CASE WHEN NOT EXISTS (SELECT 1 FROM ZORDA_FIN.TIPO_BAIXA_CONTA_CORRENTE T"
+                                                       " WHERE T.CODIGO_TIPO_BAIXA = :B) OR EXISTS (SELECT 1 FROM ZORDA_FIN.TIPO_BAIXA_CONTA_CORRENTE T"
+                                                       " WHERE T.CODIGO_TIPO_BAIXA = :B AND T.SEQUENCIAL_CONTA_CORRENTE = :C) THEN 1 ELSE 0 END FROM DUAL"),
+                                        {{QStringLiteral("B"), c.arg(0)}, {QStringLiteral("C"), c.arg(1)}});
+                                  })));
   // VALOR_MULTA / VALOR_MORA(titulo, data): the fine and the interest of the open title at the date.
   registry.add(function(QStringLiteral("ZORDA_FIN.PKG_TITULO_RECEBER.VALOR_MULTA"),
                         {in(QStringLiteral("P_SEQUENCIAL_TITULO_RECEBER"), ora::OraType::number()),

@@ -1,5 +1,6 @@
 #include "finance/receivables/U_Recebimento_Titulo.h"
 
+#include "finance/receivables/U_Recebimento_Titulo_Banco.h"
 #include "finance/receivables/U_Recebimento_Titulo_Banco_Detalhe.h"
 #include "finance/receivables/U_Titulo_Receber_Novo.h"
 #include "finance/receivables/U_Titulo_Receber_Novo_Detalhe.h"
@@ -688,6 +689,32 @@ void TF_Recebimento_Titulo::baixaVarios(const ParametrosRecebimento& p) {
                   chaves.join(u',') + QStringLiteral(")"));
   w.open();
   const QChar letra = v_tipo_baixa.at(0);
+  if (letra == u'B') {
+    auto* d = zorda::ui::create<TF_Recebimento_Titulo_Banco>(this);
+    F_Recebimento_Titulo_Banco = d;
+    struct Libera {
+      TF_Recebimento_Titulo_Banco* d;
+      ~Libera() {
+        F_Recebimento_Titulo_Banco = nullptr;
+        d->Free();
+      }
+    } libera{d};
+    d->DateEdit1->setDate(DateEdit_Base->date());
+    d->Edit7->setText(chaves.size() == 1 ? w.fieldByName(QStringLiteral("NUMERO_TITULO")).asString() : QStringLiteral("DIVERSOS"));
+    auto h = abre(QStringLiteral("select empresa.codigo_historico_recebimento CODIGO_HISTORICO, indice.codigo_indice, indice.descricao"
+                                 "  from zorda_fis.empresa empresa left join zorda_fin.indice indice on indice.codigo_indice = empresa.codigo_indice"
+                                 " where empresa.codigo_empresa = :empresa"),
+                  {{"empresa", empresaLocal()}});
+    if (!h->isEmpty()) {
+      d->Edit5->setText(h->field(0).isNull() ? QString() : QString::number(h->field(0).asInteger()));
+      d->Label14->setCaption(h->field(2).asString());
+    }
+    d->operacao = QStringLiteral("N");
+    d->ShowModal();
+    w.close();
+    w.sql().setText(sql_anterior);
+    return;
+  }
   if (letra == u'V') {
     auto c = abre(QStringLiteral("select distinct t.codigo_cliente from work_recebimento w, zorda_fin.titulo_receber t"
                                  " where t.sequencial_titulo_receber = w.sequencial_titulo_receber "),
@@ -697,10 +724,9 @@ void TF_Recebimento_Titulo::baixaVarios(const ParametrosRecebimento& p) {
       Abort();
     }
   }
-  // The bank, cheque and conversion dialogs come with their own screens.
-  const char* tela = letra == u'B' ? "o recebimento pelo banco (TF_Recebimento_Titulo_Banco)"
-                     : letra == u'C' ? "o recebimento em cheques (TF_Recebimento_Titulo_Cheque)"
-                                     : "a conversão em novos títulos (TF_Recebimento_Titulo_Conversao)";
+  // The cheque and conversion dialogs come with their own screens.
+  const char* tela = letra == u'C' ? "o recebimento em cheques (TF_Recebimento_Titulo_Cheque)"
+                                   : "a conversão em novos títulos (TF_Recebimento_Titulo_Conversao)";
   MessageDlg(texto("%1 ainda não está disponível: %2 não está instalado.").arg(Label4->Caption(), texto(tela)), TMsgDlgType::mtInformation,
              TMsgDlgBtn::mbOK);
   w.close();

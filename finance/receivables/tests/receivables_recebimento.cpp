@@ -2,6 +2,7 @@
 // per session, the open-title searches and the direct settlement that writes a receipt and leaves the
 // title no longer open.
 #include "finance/receivables/U_Recebimento_Titulo.h"
+#include "finance/receivables/U_Recebimento_Titulo_Banco.h"
 #include "finance/receivables/U_Recebimento_Titulo_Banco_Detalhe.h"
 #include "framework/tests/librarytest.h"
 #include "platform/data/connectionregistry.h"
@@ -89,6 +90,12 @@ class Recebimento : public LibraryTest {
              "INSERT INTO ZORDA_FIN.TIPO_BAIXA (CODIGO_TIPO_BAIXA, DESCRICAO, TIPO, RECEBER) VALUES (3, 'Permuta', 'X', 1)",
              "INSERT INTO ZORDA_FIN.TIPO_BAIXA (CODIGO_TIPO_BAIXA, DESCRICAO, TIPO, RECEBER) VALUES (4, 'Pagar', 'D', 0)",
              "INSERT INTO ZORDA_FIN.TIPO_BAIXA_ESPECIE_COBRANCA (CODIGO_TIPO_BAIXA, ID_ESPECIE_COBRANCA) VALUES (2, 7)",
+             "INSERT INTO ZORDA_FIN.BANCO (CODIGO_BANCO, NOME) VALUES (237, 'Bradesco')",
+             "INSERT INTO ZORDA_FIN.AGENCIA (SEQUENCIAL_AGENCIA, CODIGO_BANCO, NUMERO_AGENCIA, NOME) VALUES (1, 237, '1234', 'Centro')",
+             "INSERT INTO ZORDA_FIN.CONTA_CORRENTE (SEQUENCIAL_CONTA_CORRENTE, SEQUENCIAL_AGENCIA, NUMERO_CONTA, NOME, CODIGO_EMPRESA)"
+             " VALUES (71, 1, '7100', 'Bradesco Cobranca', 1)",
+             "INSERT INTO ZORDA_FIN.HISTORICO_BANCARIO (CODIGO_HISTORICO_BANCARIO, DESCRICAO, CODIGO_ESPECIE_MOVIMENTO) VALUES (5, 'Recebimento', 'DEP')",
+             "UPDATE ZORDA_FIN.TIPO_BAIXA SET SEQUENCIAL_CONTA_CORRENTE = 71, CODIGO_HISTORICO_BANCARIO = 5 WHERE CODIGO_TIPO_BAIXA = 2",
          })
       host.execute(QString::fromUtf8(sql));
     // 1 open, due in the future; 2 a day late with fine 2 % and interest 0.5 a day; 3 settled;
@@ -239,7 +246,7 @@ TEST_F(Recebimento, PesquisasDosTitulosAbertos) {
 
 // The settlement type: unknown or not a receiving one disables "Baixar" silently, another letter is
 // refused with its text; the species deny list; the direct road writes one receipt with the amounts
-// confirmed and the title leaves the open list; the bank road writes its work rows and names its dialog.
+// confirmed and the title leaves the open list; the bank road writes one movement and a receipt per title.
 TEST_F(Recebimento, BaixaDiretaETiposDeBaixa) {
   abreTela();
   tela->Edit3->setText(QStringLiteral("4"));
@@ -269,19 +276,38 @@ TEST_F(Recebimento, BaixaDiretaETiposDeBaixa) {
     EXPECT_EQ(msgs.verify(), QString());
   }
   EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM WORK_RECEBIMENTO")), QStringLiteral("0"));
-  // Bank type on title 1: its work row is written, the bank dialog is not installed yet.
+  // Bank type on titles 1 and 2 (net 100.00 and 102.50 with fine and interest): one movement of 202.50
+  // on the type's account and history, two receipts under its number, committed; both leave the list.
   tela->ComboBox_Criterio->setItemIndex(0);
   tela->ComboBox_CriterioChange(tela->ComboBox_Criterio);
   digitaChave(1);
+  digitaChave(2);
+  tela->DBGrid3->selectRow(0, true);
+  tela->DBGrid3->selectRow(1, true);
   {
     ScriptedMessages msgs;
-    msgs.expectMessage(TMsgDlgType::mtInformation,
-                       QString::fromUtf8("Banco ainda não está disponível: o recebimento pelo banco (TF_Recebimento_Titulo_Banco) não está instalado."));
+    msgs.expectModal(QStringLiteral("TF_Recebimento_Titulo_Banco"), [](TForm& f) {
+      auto& d = dynamic_cast<TF_Recebimento_Titulo_Banco&>(f);
+      EXPECT_EQ(d.edConta->text(), QStringLiteral("7100"));
+      EXPECT_EQ(d.Edit5->text(), QStringLiteral("5"));
+      EXPECT_EQ(d.edEspecie->text(), QStringLiteral("DEP"));
+      EXPECT_EQ(d.Edit7->text(), QStringLiteral("DIVERSOS"));
+      EXPECT_EQ(d.Label9->Caption(), QStringLiteral("202,50"));
+      d.B_OKClick(d.B_OK);
+    });
     tela->B_BaixarClick(tela->B_Baixar);
     EXPECT_EQ(msgs.verify(), QString());
   }
-  EXPECT_EQ(scalar(QStringLiteral("SELECT SEQUENCIAL_TITULO_RECEBER || '|' || VALOR_BRUTO || '|' || CODIGO_TIPO_BAIXA FROM WORK_RECEBIMENTO")),
-            QStringLiteral("1|100|2"));
+  EXPECT_EQ(committed(QStringLiteral("SELECT COUNT(*) || '|' || MAX(VALOR) || '|' || MAX(SEQUENCIAL_CONTA_CORRENTE) || '|' || MAX(ORIGEM)"
+                                     " || '|' || MAX(DOCUMENTO) FROM ZORDA_FIN.MOVIMENTO_BANCARIO")),
+            QStringLiteral("1|202.5|71|R|DIVERSOS"));
+  EXPECT_EQ(committed(QStringLiteral("SELECT COUNT(*) || '|' || COUNT(DISTINCT R.SEQUENCIAL_MOVIMENTO_BANCARIO) || '|' || SUM(R.VALOR_LIQUIDO)"
+                                     " FROM ZORDA_FIN.RECEBIMENTO_TITULO R, ZORDA_FIN.MOVIMENTO_BANCARIO M"
+                                     " WHERE M.SEQUENCIAL_MOVIMENTO_BANCARIO = R.SEQUENCIAL_MOVIMENTO_BANCARIO")),
+            QStringLiteral("2|1|202.5"));
+  EXPECT_EQ(listados(), QList<int>{});
+  // Title 2 is settled: reopen it for the cash settlement below.
+  host.execute(QStringLiteral("DELETE FROM ZORDA_FIN.RECEBIMENTO_TITULO WHERE SEQUENCIAL_TITULO_RECEBER = 2"));
   // Cash on title 2, a day late: fine 2 and interest 0.5 in addition 1 with its account; the user types
   // the gross amount 100 and an addition of 3.
   tela->ComboBox_Criterio->setItemIndex(0);
