@@ -371,6 +371,52 @@ TEST_F(Recebimento, DetalheBrutoLiquidoEContas) {
   EXPECT_EQ(committed(QStringLiteral("SELECT COUNT(*) FROM ZORDA_FIN.RECEBIMENTO_FATURA")), QStringLiteral("0"));
 }
 
+// Returns mode, bank road: "Cancela" undoes only the dialog's work (the caller's pending change stays,
+// nothing is committed); "OK" then records the movement and receipt inside the return's transaction.
+TEST_F(Recebimento, ModoDevolucaoBancoCancelaEOk) {
+  PreparaTabelaTrabalho();
+  devolucaoSqlTitulos = [] {
+    return QStringLiteral("SELECT V.*, ZORDA_FIN.PKG_TITULO_RECEBER.VALOR_MULTA(V.SEQUENCIAL_TITULO_RECEBER, :DATA_BASE) VALOR_MULTA,"
+                          " ZORDA_FIN.PKG_TITULO_RECEBER.VALOR_MORA(V.SEQUENCIAL_TITULO_RECEBER, :DATA_BASE) VALOR_MORA,"
+                          " ZORDA_FIN.PKG_TITULO_RECEBER.VALOR_ATUALIZADO(V.SEQUENCIAL_TITULO_RECEBER, :DATA_BASE) VALOR_ATUALIZADO"
+                          " FROM ZORDA_FIN.V_TITULO_RECEBER_ABERTO V WHERE V.CODIGO_EMPRESA = decode(:EMPRESA, 0, V.CODIGO_EMPRESA, :EMPRESA)"
+                          " AND V.CODIGO_EMPRESA_LOCAL = decode(:LOCAL, 0, V.CODIGO_EMPRESA_LOCAL, :LOCAL) ");
+  };
+  host.startTransaction();
+  host.execute(QStringLiteral("UPDATE ZORDA_FIN.TITULO_RECEBER SET OBSERVACAO = 'devolucao' WHERE SEQUENCIAL_TITULO_RECEBER = 4"));
+  tela = zorda::ui::create<TF_Recebimento_Titulo>(&app);
+  F_Recebimento_Titulo = tela;
+  tela->devolucao = true;
+  tela->ComboBox_Criterio->setItemIndex(2);
+  tela->ComboBox_CriterioChange(tela->ComboBox_Criterio);
+  tela->Edit2->setText(QStringLiteral("10"));
+  tela->DateEdit_Base->setDate(QDate::currentDate());
+  tela->FormShow(tela);
+  ASSERT_TRUE(tela->Q_Titulo_Aberto.locate(QStringLiteral("SEQUENCIAL_TITULO_RECEBER"), 1));
+  tela->Edit3->setText(QStringLiteral("2"));
+  tela->Edit3Exit();
+  for (bool ok : {false, true}) {
+    ScriptedMessages msgs;
+    msgs.expectModal(QStringLiteral("TF_Recebimento_Titulo_Banco"), [ok](TForm& f) {
+      auto& d = dynamic_cast<TF_Recebimento_Titulo_Banco&>(f);
+      if (ok)
+        d.B_OKClick(d.B_OK);
+      else
+        d.B_CancelaClick(d.B_Cancela);
+    });
+    ASSERT_TRUE(tela->Q_Titulo_Aberto.locate(QStringLiteral("SEQUENCIAL_TITULO_RECEBER"), 1));
+    tela->B_BaixarClick(tela->B_Baixar);
+    EXPECT_EQ(msgs.verify(), QString());
+    EXPECT_TRUE(host.inTransaction());
+    EXPECT_EQ(scalar(QStringLiteral("SELECT OBSERVACAO FROM ZORDA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = 4")),
+              QStringLiteral("devolucao"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM ZORDA_FIN.RECEBIMENTO_TITULO")), ok ? QStringLiteral("1") : QStringLiteral("0"));
+  }
+  EXPECT_EQ(committed(QStringLiteral("SELECT COUNT(*) FROM ZORDA_FIN.MOVIMENTO_BANCARIO")), QStringLiteral("0"));
+  host.rollback();
+  devolucaoSqlTitulos = nullptr;
+}
+
 int main(int argc, char** argv) {
   QApplication qapp(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
