@@ -179,7 +179,8 @@ TF_Recebimento_Titulo::TF_Recebimento_Titulo(TComponent* owner) : TF_Single_Form
   for (QWidget* w : std::initializer_list<QWidget*>{Edit1, Edit4, Edit2, b_cliente, Label2, DateEdit_Inicial, DateEdit_Final})
     entradas->addWidget(w);
   cab->addLayout(entradas, 1, 2, 1, 3);
-  cab->addWidget(rotulo("lblMes", "Mês &Vencimento"), 2, 0);
+  lblMes = rotulo("lblMes", "Mês &Vencimento");
+  cab->addWidget(lblMes, 2, 0);
   cab->addWidget(Edit_Mes, 2, 1);
   cab->addWidget(b_executa, 2, 2);
   PageControl1 = new TPageControl(this, ClientArea, QStringLiteral("PageControl1"));
@@ -383,7 +384,7 @@ void TF_Recebimento_Titulo::ComboBox_CriterioChange(TComponent*) {
   Edit1->setVisible(c == 0);
   Edit4->setVisible(c == 1 || c == 4);
   const bool codigo = c == 2 || c == 5;
-  for (QWidget* w : std::initializer_list<QWidget*>{Edit2, b_cliente, Label2, Edit_Mes})
+  for (QWidget* w : std::initializer_list<QWidget*>{Edit2, b_cliente, Label2, Edit_Mes, lblMes})
     w->setVisible(codigo);
   DateEdit_Inicial->setVisible(c == 3);
   DateEdit_Final->setVisible(c == 3);

@@ -71,6 +71,7 @@ class ZORDA_RECEIVABLES_EXPORT TF_Recebimento_Titulo : public zorda::framework::
   TSpeedButton* b_cliente;
   TLabel* Label2;
   TEdit* Edit_Mes;
+  TLabel* lblMes;
   TcxDateEdit* DateEdit_Inicial;
   TcxDateEdit* DateEdit_Final;
   TSpeedButton* b_executa;
