@@ -1,5 +1,6 @@
 #include "finance/receivables/U_Recebimento_Titulo.h"
 
+#include "finance/receivables/ConsultaReceber.h"
 #include "finance/receivables/U_Recebimento_Titulo_Banco.h"
 #include "finance/receivables/U_Recebimento_Titulo_Banco_Detalhe.h"
 #include "finance/receivables/U_Titulo_Receber_Novo.h"
@@ -29,21 +30,6 @@ namespace {
 QString texto(const char* s) { return QString::fromUtf8(s); }
 
 zorda::data::Connection* conexao() { return DataModule_Library ? &DataModule_Library->Database1 : nullptr; }
-
-std::unique_ptr<zorda::data::Query> abre(const QString& sql, std::initializer_list<std::pair<const char*, QVariant>> params) {
-  auto q = novaQuery(sql);
-  for (const auto& p : params)
-    q->paramByName(QLatin1String(p.first)).setValue(p.second);
-  q->open();
-  return q;
-}
-
-void executa(const QString& sql, std::initializer_list<std::pair<const char*, QVariant>> params = {}) {
-  auto q = novaQuery(sql);
-  for (const auto& p : params)
-    q->paramByName(QLatin1String(p.first)).setValue(p.second);
-  q->execSql();
-}
 
 const char* const kColunasTrabalho =
     "SEQUENCIAL_MOVIMENTO_BANCARIO NUMBER, SEQUENCIAL_CHEQUE_PRE NUMBER, SEQUENCIAL_TITULO_RECEBER NUMBER, CONTA_ACRESCIMO1 NUMBER,"
@@ -95,7 +81,7 @@ QString numeroInteiro(const QVariant& v) { return QString::number(qint64(v.toDou
 }  // namespace
 
 void PreparaTabelaTrabalho() {
-  auto q = abre(QStringLiteral("SELECT TEMPORARY FROM ALL_ALL_TABLES WHERE OWNER = USER AND TABLE_NAME = 'WORK_RECEBIMENTO'"), {});
+  auto q = consulta(QStringLiteral("SELECT TEMPORARY FROM ALL_ALL_TABLES WHERE OWNER = USER AND TABLE_NAME = 'WORK_RECEBIMENTO'"), {});
   const QString temporaria = q->isEmpty() ? QString() : q->field(0).asString();
   if (temporaria == u"Y") {
     executa(QStringLiteral("DELETE FROM WORK_RECEBIMENTO"));
@@ -359,7 +345,7 @@ void TF_Recebimento_Titulo::FormShow(TComponent* Sender) {
     B_Detalhes->setEnabled(false);
     B_Baixar->setEnabled(false);
   }
-  auto p = abre(QStringLiteral("select cancelar_liquidacao from zorda_rh.funcionario  where username = user "), {});
+  auto p = consulta(QStringLiteral("select cancelar_liquidacao from zorda_rh.funcionario  where username = user "), {});
   permite_cancelar = p->isEmpty() ? 0 : p->field(0).asInteger();
   if (!devolucao && DateEdit_Base->isVisible())
     DateEdit_Base->setFocus();
@@ -425,7 +411,7 @@ void TF_Recebimento_Titulo::insereTitulo() {
   QVariant chave = c == 0 ? QVariant(valor.toDouble(&ok)) : QVariant(valor);
   std::unique_ptr<zorda::data::Query> q;
   if (ok)
-    q = abre(sql, {{"valor", chave}, {"codigo_empresa", empresaSelecionada()}, {"local", local}});
+    q = consulta(sql, {{"valor", chave}, {"codigo_empresa", empresaSelecionada()}, {"local", local}});
   if (!ok || q->isEmpty()) {
     MessageDlg(c == 0   ? texto("Título receber inexistente nesta empresa ou já liquidado !")
                : c == 1 ? texto("Título receber inexistente nesta empresa ou já liquidado!")
@@ -522,7 +508,7 @@ bool TF_Recebimento_Titulo::tipoEscolhido() {
     B_Baixar->setEnabled(false);
     return false;
   }
-  auto q = abre(QStringLiteral("SELECT DESCRICAO, TIPO FROM ZORDA_FIN.TIPO_BAIXA WHERE CODIGO_TIPO_BAIXA = :C AND RECEBER = 1"
+  auto q = consulta(QStringLiteral("SELECT DESCRICAO, TIPO FROM ZORDA_FIN.TIPO_BAIXA WHERE CODIGO_TIPO_BAIXA = :C AND RECEBER = 1"
                                " AND zorda_fin.pkg_tipo_baixa.permissao_usuario(codigo_tipo_baixa) = 1"),
                 {{"C", codigo}});
   Label4->setCaption(q->isEmpty() ? QString() : q->field(0).asString());
@@ -560,7 +546,7 @@ void TF_Recebimento_Titulo::Q_Recebimento_TituloBeforePost(DataSet& ds) {
     zorda::data::Field& n = ds.fieldByName(QLatin1String(numero));
     QVariant valor;
     if (!n.isNull() && n.asFloat() != 0) {
-      auto q = abre(QStringLiteral("SELECT CODIGO_CONTA_CONTABIL FROM ZORDA_FIS.CONTA_CONTABIL WHERE CONTA = :CONTA AND (CODIGO_EMPRESA = :C"
+      auto q = consulta(QStringLiteral("SELECT CODIGO_CONTA_CONTABIL FROM ZORDA_FIS.CONTA_CONTABIL WHERE CONTA = :CONTA AND (CODIGO_EMPRESA = :C"
                                    " OR CODIGO_EMPRESA IN (SELECT F.CODIGO_EMPRESA FROM ZORDA_FIS.FILIAL F WHERE F.CODIGO_EMPRESA_FILIAL = :C))"),
                     {{"CONTA", n.value()}, {"C", local}});
       if (!q->isEmpty())
@@ -702,7 +688,7 @@ void TF_Recebimento_Titulo::baixaVarios(const ParametrosRecebimento& p) {
     } libera{d};
     d->DateEdit1->setDate(DateEdit_Base->date());
     d->Edit7->setText(chaves.size() == 1 ? w.fieldByName(QStringLiteral("NUMERO_TITULO")).asString() : QStringLiteral("DIVERSOS"));
-    auto h = abre(QStringLiteral("select empresa.codigo_historico_recebimento CODIGO_HISTORICO, indice.codigo_indice, indice.descricao"
+    auto h = consulta(QStringLiteral("select empresa.codigo_historico_recebimento CODIGO_HISTORICO, indice.codigo_indice, indice.descricao"
                                  "  from zorda_fis.empresa empresa left join zorda_fin.indice indice on indice.codigo_indice = empresa.codigo_indice"
                                  " where empresa.codigo_empresa = :empresa"),
                   {{"empresa", empresaLocal()}});
@@ -717,7 +703,7 @@ void TF_Recebimento_Titulo::baixaVarios(const ParametrosRecebimento& p) {
     return;
   }
   if (letra == u'V') {
-    auto c = abre(QStringLiteral("select distinct t.codigo_cliente from work_recebimento w, zorda_fin.titulo_receber t"
+    auto c = consulta(QStringLiteral("select distinct t.codigo_cliente from work_recebimento w, zorda_fin.titulo_receber t"
                                  " where t.sequencial_titulo_receber = w.sequencial_titulo_receber "),
                   {});
     if (c->recordCount() > 1) {
@@ -759,7 +745,7 @@ void TF_Recebimento_Titulo::B_BaixarClick(TComponent*) {
     Q_Titulo_Aberto.setRecNo(atual);
   }
   {
-    auto e = abre(QStringLiteral("SELECT DISTINCT tr.sequencial_titulo_receber, tr.numero_titulo FROM zorda_fin.titulo_receber tr,"
+    auto e = consulta(QStringLiteral("SELECT DISTINCT tr.sequencial_titulo_receber, tr.numero_titulo FROM zorda_fin.titulo_receber tr,"
                                  " zorda_fin.tipo_baixa_especie_cobranca tb WHERE tr.id_especie_cobranca    = tb.id_especie_cobranca"
                                  " AND tb.codigo_tipo_baixa      = :codigo_tipo_baixa"
                                  " AND tr.sequencial_titulo_receber IN (SELECT numero FROM zorda.clausula_in WHERE chave = 1)"),
@@ -774,7 +760,7 @@ void TF_Recebimento_Titulo::B_BaixarClick(TComponent*) {
       return;
     }
   }
-  auto par = abre(QStringLiteral("SELECT CA1.CONTA, CA2.CONTA, CD1.CONTA, CD2.CONTA, P.REC_ACRESCIMO1_MULTA, P.REC_ACRESCIMO1_MORA,"
+  auto par = consulta(QStringLiteral("SELECT CA1.CONTA, CA2.CONTA, CD1.CONTA, CD2.CONTA, P.REC_ACRESCIMO1_MULTA, P.REC_ACRESCIMO1_MORA,"
                                  " P.REC_ACRESCIMO2_MULTA, P.REC_ACRESCIMO2_MORA, P.REC_DESCONTO1_DESCONTO_ATE, P.REC_DESCONTO1_ABATIMENTO,"
                                  " P.REC_DESCONTO2_DESCONTO_ATE, P.REC_DESCONTO2_ABATIMENTO FROM ZORDA_FIN.PARAMETROS P"
                                  " LEFT JOIN ZORDA_FIS.CONTA_CONTABIL CA1 ON CA1.CODIGO_CONTA_CONTABIL = P.REC_ACRESCIMO1"
@@ -815,27 +801,15 @@ void TF_Recebimento_Titulo::B_BaixarClick(TComponent*) {
 void TF_Recebimento_Titulo::B_DetalhesClick(TComponent*) {
   if (!Q_Titulo_Aberto.isActive() || Q_Titulo_Aberto.isEmpty())
     return;
-  auto* lista = zorda::ui::create<TF_Titulo_Receber_Novo>(this);
-  F_Titulo_Receber_Novo = lista;
-  struct Libera {
-    TF_Titulo_Receber_Novo* l;
-    ~Libera() {
-      F_Titulo_Receber_Novo = nullptr;
-      l->Free();
-    }
-  } libera{lista};
-  zorda::data::Query& q = lista->Q_Titulo_Receber;
-  q.close();
-  q.paramByName(QStringLiteral("EMPRESA")).setValue(Q_Titulo_Aberto.fieldByName(QStringLiteral("CODIGO_EMPRESA")).value());
-  q.paramByName(QStringLiteral("CHAVE")).setValue(Q_Titulo_Aberto.fieldByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).value());
-  for (const char* s : {"ABERTO", "LIQUIDADO", "VENCIDO"})
-    q.paramByName(QLatin1String(s)).setValue(QStringLiteral("S"));
-  q.open();
-  TF_Titulo_Receber_Novo_Detalhe* ed = lista->editor();
-  HabilitaControles(ed, false);
-  ed->B_Sair->setEnabled(true);
-  zorda::data::Query* t = &q;
-  ed->ConsultaRegistro(t);
+  TF_Titulo_Receber_Novo::comLista(this, [this](TF_Titulo_Receber_Novo& lista) {
+    lista.abreTitulos(Q_Titulo_Aberto.fieldByName(QStringLiteral("CODIGO_EMPRESA")).value(),
+                      Q_Titulo_Aberto.fieldByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).value());
+    TF_Titulo_Receber_Novo_Detalhe* ed = lista.editor();
+    HabilitaControles(ed, false);
+    ed->B_Sair->setEnabled(true);
+    zorda::data::Query* t = &lista.Q_Titulo_Receber;
+    ed->ConsultaRegistro(t);
+  });
 }
 
 std::function<QString()> devolucaoSqlTitulos;

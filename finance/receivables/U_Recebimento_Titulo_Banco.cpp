@@ -1,5 +1,6 @@
 #include "finance/receivables/U_Recebimento_Titulo_Banco.h"
 
+#include "finance/receivables/ConsultaReceber.h"
 #include "finance/receivables/U_Recebimento_Titulo.h"
 #include "framework/DataModule_Library.h"
 #include "framework/U_ZORDA.h"
@@ -18,21 +19,6 @@ LibraryGlobal<TF_Recebimento_Titulo_Banco> F_Recebimento_Titulo_Banco;
 namespace {
 
 QString texto(const char* s) { return QString::fromUtf8(s); }
-
-std::unique_ptr<zorda::data::Query> abre(const QString& sql, std::initializer_list<std::pair<const char*, QVariant>> params) {
-  auto q = novaQuery(sql);
-  for (const auto& p : params)
-    q->paramByName(QLatin1String(p.first)).setValue(p.second);
-  q->open();
-  return q;
-}
-
-void executa(const QString& sql, std::initializer_list<std::pair<const char*, QVariant>> params = {}) {
-  auto q = novaQuery(sql);
-  for (const auto& p : params)
-    q->paramByName(QLatin1String(p.first)).setValue(p.second);
-  q->execSql();
-}
 
 zorda::data::Connection& conexao() { return DataModule_Library->Database1; }
 
@@ -118,7 +104,7 @@ void TF_Recebimento_Titulo_Banco::FormShow(TComponent* Sender) {
   for (QWidget* w : std::initializer_list<QWidget*>{edConta, edEspecie, DateEdit1})
     w->setEnabled(novo);
   if (F_Recebimento_Titulo) {
-    auto t = abre(QStringLiteral("SELECT C.NUMERO_CONTA, T.PERMITE_ALTERAR_CONTA, T.CODIGO_HISTORICO_BANCARIO, T.PERMITE_ALTERAR_HISTORICO"
+    auto t = consulta(QStringLiteral("SELECT C.NUMERO_CONTA, T.PERMITE_ALTERAR_CONTA, T.CODIGO_HISTORICO_BANCARIO, T.PERMITE_ALTERAR_HISTORICO"
                                  " FROM ZORDA_FIN.TIPO_BAIXA T LEFT JOIN ZORDA_FIN.CONTA_CORRENTE C"
                                  " ON C.SEQUENCIAL_CONTA_CORRENTE = T.SEQUENCIAL_CONTA_CORRENTE WHERE T.CODIGO_TIPO_BAIXA = :TIPO"),
                   {{"TIPO", F_Recebimento_Titulo->Edit3->text().trimmed().toDouble()}});
@@ -148,7 +134,7 @@ void TF_Recebimento_Titulo_Banco::historicoExit(bool mensagens) {
       Edit5->setFocus();
     return;
   }
-  auto h = abre(QStringLiteral("SELECT DESCRICAO, CODIGO_ESPECIE_MOVIMENTO, PERMITE_ALTERAR_ESPECIE FROM ZORDA_FIN.HISTORICO_BANCARIO"
+  auto h = consulta(QStringLiteral("SELECT DESCRICAO, CODIGO_ESPECIE_MOVIMENTO, PERMITE_ALTERAR_ESPECIE FROM ZORDA_FIN.HISTORICO_BANCARIO"
                                " WHERE CODIGO_HISTORICO_BANCARIO = :H"),
                 {{"H", codigo.toDouble()}});
   lblHistorico->setCaption(h->isEmpty() ? QString() : h->field(0).asString());
@@ -188,7 +174,7 @@ bool TF_Recebimento_Titulo_Banco::contaExit(bool mensagens) {
 void TF_Recebimento_Titulo_Banco::documentoExit() {
   if (RetornaConfig(QStringLiteral("GERA_DOC_SEQUENCIAL_BANCARIO")).toInt() != 1)
     return;
-  auto q = abre(QStringLiteral("SELECT COUNT(*) FROM ZORDA_FIN.MOVIMENTO_BANCARIO WHERE SEQUENCIAL_CONTA_CORRENTE = :CONTA"
+  auto q = consulta(QStringLiteral("SELECT COUNT(*) FROM ZORDA_FIN.MOVIMENTO_BANCARIO WHERE SEQUENCIAL_CONTA_CORRENTE = :CONTA"
                                " AND TRIM(DOCUMENTO) = :DOCUMENTO AND TRIM(CODIGO_ESPECIE_MOVIMENTO) = :ESPECIE"),
                 {{"CONTA", conta_}, {"DOCUMENTO", Edit7->text().trimmed()}, {"ESPECIE", edEspecie->text().trimmed()}});
   if (q->field(0).asInteger() > 0) {

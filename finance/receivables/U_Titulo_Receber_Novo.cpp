@@ -369,6 +369,31 @@ void TF_Titulo_Receber_Novo::FormDestroy(TComponent* Sender) {
   }
 }
 
+void TF_Titulo_Receber_Novo::comLista(TComponent* owner, const std::function<void(TF_Titulo_Receber_Novo&)>& f) {
+  auto* lista = zorda::ui::create<TF_Titulo_Receber_Novo>(owner);
+  TF_Titulo_Receber_Novo* anterior = F_Titulo_Receber_Novo.get();
+  F_Titulo_Receber_Novo = lista;
+  struct Libera {
+    TF_Titulo_Receber_Novo* l;
+    TF_Titulo_Receber_Novo* anterior;
+    ~Libera() {
+      F_Titulo_Receber_Novo = anterior;
+      l->Free();
+    }
+  } libera{lista, anterior};
+  f(*lista);
+}
+
+void TF_Titulo_Receber_Novo::abreTitulos(const QVariant& empresa, const QVariant& chave) {
+  zorda::data::Query& q = Q_Titulo_Receber;
+  q.close();
+  q.paramByName(QStringLiteral("EMPRESA")).setValue(empresa);
+  q.paramByName(QStringLiteral("CHAVE")).setValue(chave);
+  for (const char* s : {"ABERTO", "LIQUIDADO", "VENCIDO"})
+    q.paramByName(QLatin1String(s)).setValue(QStringLiteral("S"));
+  q.open();
+}
+
 void TF_Titulo_Receber_Novo::mostraInconsistencias() {
   auto* f = zorda::ui::create<TF_Titulo_Receber_Inconsistencias>(this);
   struct Libera {
@@ -985,19 +1010,14 @@ using namespace zorda::ui;
 // and approval screens do (the list unseen, the title by CHAVE of any company, "&Altera").
 // As the billing run's invoice form uses the list: created unseen, the title added with the
 // invoice's data or opened by its key, the editor modal without "&Novo", the list released.
+void tituloDaNotaNaLista(TF_Titulo_Receber_Novo& l, const zorda::billing::TituloReceberNota& t);
+
 void tituloDaNota(const zorda::billing::TituloReceberNota& t) {
-  auto* lista = create<TF_Titulo_Receber_Novo>(TApplication::current());
-  LibraryGlobal<TF_Titulo_Receber_Novo>* global = &F_Titulo_Receber_Novo;
-  TF_Titulo_Receber_Novo* anterior = global->get();
-  *global = lista;
-  struct Libera {
-    TF_Titulo_Receber_Novo* l;
-    TF_Titulo_Receber_Novo* anterior;
-    ~Libera() {
-      F_Titulo_Receber_Novo = anterior;
-      l->Free();
-    }
-  } libera{lista, anterior};
+  TF_Titulo_Receber_Novo::comLista(TApplication::current(), [&t](TF_Titulo_Receber_Novo& l) { tituloDaNotaNaLista(l, t); });
+}
+
+void tituloDaNotaNaLista(TF_Titulo_Receber_Novo& l, const zorda::billing::TituloReceberNota& t) {
+  TF_Titulo_Receber_Novo* lista = &l;
   lista->avulsa = false;
   lista->faturamentoNotaSaida = true;
   zorda::data::Query& q = lista->Q_Titulo_Receber;
@@ -1005,11 +1025,7 @@ void tituloDaNota(const zorda::billing::TituloReceberNota& t) {
   ed->B_Novo->setVisible(false);
   ed->Novo1->Visible = false;
   if (t.modifica) {
-    q.paramByName(QStringLiteral("EMPRESA")).setValue(t.empresa);
-    q.paramByName(QStringLiteral("CHAVE")).setValue(t.chave);
-    for (const char* s : {"ABERTO", "LIQUIDADO", "VENCIDO"})
-      q.paramByName(QLatin1String(s)).setValue(QStringLiteral("S"));
-    q.open();
+    lista->abreTitulos(t.empresa, t.chave);
     if (q.isEmpty())
       return;
     ed->AlteraRegistro(lista->MainTable);
@@ -1063,24 +1079,13 @@ const ScreenRegistration registroEditor({QStringLiteral("TF_Titulo_Receber_Novo_
                                          {QStringLiteral("SEQUENCIAL_TITULO_RECEBER")},
                                          {QStringLiteral("79001")},
                                          [](const QStringList& k) {
-                                           auto* lista = create<TF_Titulo_Receber_Novo>(TApplication::current());
-                                           F_Titulo_Receber_Novo = lista;
-                                           struct Libera {
-                                             TF_Titulo_Receber_Novo* l;
-                                             ~Libera() {
-                                               F_Titulo_Receber_Novo = nullptr;
-                                               l->Free();
-                                             }
-                                           } libera{lista};
-                                           zorda::data::Query& q = lista->Q_Titulo_Receber;
-                                           q.paramByName(QStringLiteral("EMPRESA")).setValue(0);
-                                           q.paramByName(QStringLiteral("CHAVE")).setValue(screenKeyNumber(k[0]));
-                                           for (const char* s : {"ABERTO", "LIQUIDADO", "VENCIDO"})
-                                             q.paramByName(QLatin1String(s)).setValue(QStringLiteral("S"));
-                                           q.open();
-                                           if (q.isEmpty())
-                                             throw Error(QString::fromUtf8("Título a receber %1 não encontrado.").arg(k[0]));
-                                           lista->B_AlteraClick(lista->B_Altera);
+                                           TF_Titulo_Receber_Novo::comLista(TApplication::current(), [&k](TF_Titulo_Receber_Novo& l) {
+                                             TF_Titulo_Receber_Novo* lista = &l;
+                                             lista->abreTitulos(0, screenKeyNumber(k[0]));
+                                             if (lista->Q_Titulo_Receber.isEmpty())
+                                               throw Error(QString::fromUtf8("Título a receber %1 não encontrado.").arg(k[0]));
+                                             lista->B_AlteraClick(lista->B_Altera);
+                                           });
                                          }});
 
 }  // namespace
@@ -1098,27 +1103,13 @@ namespace {
 // Page 7 of the goods-return wizard: the list on the first company's titles, a new title in the editor
 // under the wizard's flag, the list freed afterwards.
 void tituloDaDevolucao(const bool* tituloDevolucao) {
-  auto* lista = create<TF_Titulo_Receber_Novo>(TApplication::current());
-  F_Titulo_Receber_Novo = lista;
-  struct Libera {
-    TF_Titulo_Receber_Novo* l;
-    ~Libera() {
-      F_Titulo_Receber_Novo = nullptr;
-      l->Free();
-    }
-  } libera{lista};
-  lista->tituloDevolucao = tituloDevolucao;
-  if (!lista->Q_Empresa.isActive())
-    lista->Q_Empresa.open();
-  zorda::data::Query& q = lista->Q_Titulo_Receber;
-  q.close();
-  q.paramByName(QStringLiteral("EMPRESA"))
-      .setValue(lista->Q_Empresa.isEmpty() ? QVariant(0) : lista->Q_Empresa.fieldByName(QStringLiteral("CODIGO_EMPRESA")).value());
-  q.paramByName(QStringLiteral("CHAVE")).setValue(0);
-  for (const char* s : {"ABERTO", "LIQUIDADO", "VENCIDO"})
-    q.paramByName(QLatin1String(s)).setValue(QStringLiteral("S"));
-  q.open();
-  lista->B_NovoClick(lista->B_Novo);
+  TF_Titulo_Receber_Novo::comLista(TApplication::current(), [tituloDevolucao](TF_Titulo_Receber_Novo& lista) {
+    lista.tituloDevolucao = tituloDevolucao;
+    if (!lista.Q_Empresa.isActive())
+      lista.Q_Empresa.open();
+    lista.abreTitulos(lista.Q_Empresa.isEmpty() ? QVariant(0) : lista.Q_Empresa.fieldByName(QStringLiteral("CODIGO_EMPRESA")).value(), 0);
+    lista.B_NovoClick(lista.B_Novo);
+  });
 }
 
 }  // namespace

@@ -131,6 +131,11 @@ class ZORDA_RECEIVABLES_EXPORT TF_Titulo_Receber_Novo : public TF_EntryGrid2 {
   // "Opções de filtragem": off, the grid sorts through the query (grid mode); on, with every row
   // loaded, the view sorts them too.
   void aplicaModoGrade();
+  // How other screens use the list: created unseen as its global instance, f run on it, the list freed
+  // and the instance before it put back afterwards (also when f throws).
+  static void comLista(TComponent* owner, const std::function<void(TF_Titulo_Receber_Novo&)>& f);
+  // The titles of a company (0: every company) and key (0: by the status texts), every status, opened.
+  void abreTitulos(const QVariant& empresa, const QVariant& chave);
   // The "Gerado" cell's button: the current title's inconsistencies in a form of their own.
   void mostraInconsistencias();
   // "Selecionar Todos" (1), "Desmarcar Todos" (0), "Inverter Seleção" (-1).

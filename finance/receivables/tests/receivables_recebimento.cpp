@@ -145,6 +145,28 @@ class Recebimento : public LibraryTest {
     tela->Edit1->setText(QString::number(k));
     tela->insereTitulo();
   }
+  // The return screen's open-titles text (its selectors stand on 0), as the goods return hands it over.
+  static void consultaDaDevolucao() {
+    devolucaoSqlTitulos = [] {
+      return QStringLiteral("SELECT V.*, ZORDA_FIN.PKG_TITULO_RECEBER.VALOR_MULTA(V.SEQUENCIAL_TITULO_RECEBER, :DATA_BASE) VALOR_MULTA,"
+                            " ZORDA_FIN.PKG_TITULO_RECEBER.VALOR_MORA(V.SEQUENCIAL_TITULO_RECEBER, :DATA_BASE) VALOR_MORA,"
+                            " ZORDA_FIN.PKG_TITULO_RECEBER.VALOR_ATUALIZADO(V.SEQUENCIAL_TITULO_RECEBER, :DATA_BASE) VALOR_ATUALIZADO"
+                            " FROM ZORDA_FIN.V_TITULO_RECEBER_ABERTO V WHERE V.CODIGO_EMPRESA = decode(:EMPRESA, 0, V.CODIGO_EMPRESA, :EMPRESA)"
+                            " AND V.CODIGO_EMPRESA_LOCAL = decode(:LOCAL, 0, V.CODIGO_EMPRESA_LOCAL, :LOCAL) ");
+    };
+  }
+  // The screen in returns mode on the client's titles, as the goods-return wizard opens it.
+  void abreDevolucao(bool integral) {
+    tela = zorda::ui::create<TF_Recebimento_Titulo>(&app);
+    F_Recebimento_Titulo = tela;
+    tela->devolucao = true;
+    tela->devolucao_integral = integral;
+    tela->ComboBox_Criterio->setItemIndex(2);
+    tela->ComboBox_CriterioChange(tela->ComboBox_Criterio);
+    tela->Edit2->setText(QStringLiteral("10"));
+    tela->DateEdit_Base->setDate(QDate::currentDate());
+    tela->FormShow(tela);
+  }
   TF_Recebimento_Titulo* tela = nullptr;
 };
 
@@ -375,23 +397,10 @@ TEST_F(Recebimento, DetalheBrutoLiquidoEContas) {
 // nothing is committed); "OK" then records the movement and receipt inside the return's transaction.
 TEST_F(Recebimento, ModoDevolucaoBancoCancelaEOk) {
   PreparaTabelaTrabalho();
-  devolucaoSqlTitulos = [] {
-    return QStringLiteral("SELECT V.*, ZORDA_FIN.PKG_TITULO_RECEBER.VALOR_MULTA(V.SEQUENCIAL_TITULO_RECEBER, :DATA_BASE) VALOR_MULTA,"
-                          " ZORDA_FIN.PKG_TITULO_RECEBER.VALOR_MORA(V.SEQUENCIAL_TITULO_RECEBER, :DATA_BASE) VALOR_MORA,"
-                          " ZORDA_FIN.PKG_TITULO_RECEBER.VALOR_ATUALIZADO(V.SEQUENCIAL_TITULO_RECEBER, :DATA_BASE) VALOR_ATUALIZADO"
-                          " FROM ZORDA_FIN.V_TITULO_RECEBER_ABERTO V WHERE V.CODIGO_EMPRESA = decode(:EMPRESA, 0, V.CODIGO_EMPRESA, :EMPRESA)"
-                          " AND V.CODIGO_EMPRESA_LOCAL = decode(:LOCAL, 0, V.CODIGO_EMPRESA_LOCAL, :LOCAL) ");
-  };
+  consultaDaDevolucao();
   host.startTransaction();
   host.execute(QStringLiteral("UPDATE ZORDA_FIN.TITULO_RECEBER SET OBSERVACAO = 'devolucao' WHERE SEQUENCIAL_TITULO_RECEBER = 4"));
-  tela = zorda::ui::create<TF_Recebimento_Titulo>(&app);
-  F_Recebimento_Titulo = tela;
-  tela->devolucao = true;
-  tela->ComboBox_Criterio->setItemIndex(2);
-  tela->ComboBox_CriterioChange(tela->ComboBox_Criterio);
-  tela->Edit2->setText(QStringLiteral("10"));
-  tela->DateEdit_Base->setDate(QDate::currentDate());
-  tela->FormShow(tela);
+  abreDevolucao(false);
   ASSERT_TRUE(tela->Q_Titulo_Aberto.locate(QStringLiteral("SEQUENCIAL_TITULO_RECEBER"), 1));
   tela->Edit3->setText(QStringLiteral("2"));
   tela->Edit3Exit();
@@ -427,24 +436,9 @@ int main(int argc, char** argv) {
 // record dialog only confirms, and an integral return records zero amounts without accounts.
 TEST_F(Recebimento, ModoDevolucaoNaoGravaATransacao) {
   PreparaTabelaTrabalho();  // the temporary table exists before the return's transaction starts
-  // The return screen's open-titles text: its selectors stand on 0.
-  devolucaoSqlTitulos = [] {
-    return QStringLiteral("SELECT V.*, ZORDA_FIN.PKG_TITULO_RECEBER.VALOR_MULTA(V.SEQUENCIAL_TITULO_RECEBER, :DATA_BASE) VALOR_MULTA,"
-                          " ZORDA_FIN.PKG_TITULO_RECEBER.VALOR_MORA(V.SEQUENCIAL_TITULO_RECEBER, :DATA_BASE) VALOR_MORA,"
-                          " ZORDA_FIN.PKG_TITULO_RECEBER.VALOR_ATUALIZADO(V.SEQUENCIAL_TITULO_RECEBER, :DATA_BASE) VALOR_ATUALIZADO"
-                          " FROM ZORDA_FIN.V_TITULO_RECEBER_ABERTO V WHERE V.CODIGO_EMPRESA = decode(:EMPRESA, 0, V.CODIGO_EMPRESA, :EMPRESA)"
-                          " AND V.CODIGO_EMPRESA_LOCAL = decode(:LOCAL, 0, V.CODIGO_EMPRESA_LOCAL, :LOCAL) ");
-  };
+  consultaDaDevolucao();
   host.startTransaction();
-  tela = zorda::ui::create<TF_Recebimento_Titulo>(&app);
-  F_Recebimento_Titulo = tela;
-  tela->devolucao = true;
-  tela->devolucao_integral = true;
-  tela->ComboBox_Criterio->setItemIndex(2);
-  tela->ComboBox_CriterioChange(tela->ComboBox_Criterio);
-  tela->Edit2->setText(QStringLiteral("10"));
-  tela->DateEdit_Base->setDate(QDate::currentDate());
-  tela->FormShow(tela);
+  abreDevolucao(true);
   EXPECT_EQ(listados(), (QList<int>{1, 2, 4, 5}));
   tela->Q_Titulo_Aberto.locate(QStringLiteral("SEQUENCIAL_TITULO_RECEBER"), 2);
   tela->Edit3->setText(QStringLiteral("1"));
