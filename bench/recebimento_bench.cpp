@@ -7,7 +7,7 @@
 //                      same file in the same run
 // Aim: at most 1.3x.
 
-#include "bench/host.h"
+#include "bench/planta.h"
 #include "bench/plano.h"
 #include "bench/program.h"
 #include "bench/summary.h"
@@ -37,25 +37,11 @@ using zorda::bench::SummaryReporter;
 
 constexpr int kTitulos = 20000;
 
-struct Empresa {
-  QTemporaryDir dir;
-  QString path;
-  zorda::data::Connection host{QStringLiteral("HOST"), QStringLiteral("host")};
-  zorda::ui::TApplication app{QStringLiteral("Bench")};
-  std::unique_ptr<zorda::ui::TApplication::Scope> scope;
+struct Empresa : zorda::bench::Planta {
   TF_Recebimento_Titulo* tela = nullptr;
   int linhas = 0;
 
-  Empresa() {
-    zorda::database::registerStandins();
-    path = dir.filePath(QStringLiteral("recebimento.db"));
-    auto db = zorda::data::ConnectionRegistry::instance().engineDatabase(path, true);
-    {
-      auto owner = db->connectOwner();
-      zorda::database::createSchema(*owner);
-      generate(*owner);
-    }
-    zorda::bench::conectaHost(host, path, app, scope);
+  Empresa() : Planta(QStringLiteral("recebimento.db"), [](ora::Session& s) { generate(s); }) {
     tela = zorda::ui::create<TF_Recebimento_Titulo>(&app);
     F_Recebimento_Titulo = tela;
     tela->FormShow(tela);
@@ -65,7 +51,7 @@ struct Empresa {
     tela->DateEdit_Final->setDate(QDate::currentDate().addDays(60));
   }
 
-  void generate(ora::Session& s) {
+  static void generate(ora::Session& s) {
     s.startTransaction();
     for (const char* sql : {
              "INSERT INTO ZORDA.CONFIG_ZORDA (MOEDA_NACIONAL) VALUES (1)",

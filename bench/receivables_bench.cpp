@@ -13,7 +13,7 @@
 //                        wide: its preparation is most of one title's opening)
 // Aim: each at most 1.3x its baseline (one title: against the baseline that prepares).
 
-#include "bench/host.h"
+#include "bench/planta.h"
 #include "bench/plano.h"
 #include "bench/program.h"
 #include "bench/summary.h"
@@ -44,30 +44,16 @@ using zorda::bench::SummaryReporter;
 constexpr int kTitulos = 50000;
 constexpr int kUmTitulo = 25001;
 
-struct Empresa {
-  QTemporaryDir dir;
-  QString path;
-  zorda::data::Connection host{QStringLiteral("HOST"), QStringLiteral("host")};
-  zorda::ui::TApplication app{QStringLiteral("Bench")};
-  std::unique_ptr<zorda::ui::TApplication::Scope> scope;
+struct Empresa : zorda::bench::Planta {
   TF_Titulo_Receber_Novo* lista = nullptr;
   int linhas = 0;
 
-  Empresa() {
-    zorda::database::registerStandins();
-    path = dir.filePath(QStringLiteral("receber.db"));
-    auto db = zorda::data::ConnectionRegistry::instance().engineDatabase(path, true);
-    {
-      auto owner = db->connectOwner();
-      zorda::database::createSchema(*owner);
-      generate(*owner);
-    }
-    zorda::bench::conectaHost(host, path, app, scope);
+  Empresa() : Planta(QStringLiteral("receber.db"), [](ora::Session& s) { generate(s); }) {
     lista = zorda::ui::create<TF_Titulo_Receber_Novo>(&app);
     F_Titulo_Receber_Novo = lista;
   }
 
-  void generate(ora::Session& s) {
+  static void generate(ora::Session& s) {
     s.startTransaction();
     for (const char* sql : {
              "INSERT INTO ZORDA.CONFIG_ZORDA (MOEDA_NACIONAL, MOEDA_ESTRANGEIRA1, PLANO_CONTAS_UNIFICADO) VALUES (1, 2, 0)",
