@@ -144,7 +144,7 @@ void TF_Recebimento_Titulo_Banco::historicoExit(bool mensagens) {
 
 bool TF_Recebimento_Titulo_Banco::contaExit(bool mensagens) {
   QString sql = QStringLiteral("SELECT C.SEQUENCIAL_CONTA_CORRENTE, C.NOME FROM ZORDA_FIN.CONTA_CORRENTE C WHERE C.NUMERO_CONTA = :CONTA"
-                               " AND NVL(C.ATIVA, 'S') = 'S'"
+                               " AND C.ATIVA = 'S'"
                                " AND ZORDA_FIN.PKG_TIPO_BAIXA.PERMISSAO_CONTA_CORRENTE(:TIPO, C.SEQUENCIAL_CONTA_CORRENTE) = 1");
   if (RetornaConfig(QStringLiteral("UTILIZA_EMPRESA_LOCAL")).toInt() == 1)
     sql += QStringLiteral(" AND (C.CODIGO_EMPRESA = :LOCAL OR C.CODIGO_EMPRESA IN (SELECT F.CODIGO_EMPRESA FROM ZORDA_FIS.FILIAL F"

@@ -197,6 +197,22 @@ TEST_F(Recebimento, TabelaDeTrabalhoDeCadaSessao) {
   q.sql().setText(QStringLiteral("SELECT COUNT(*) FROM WORK_RECEBIMENTO"));
   q.open();
   EXPECT_EQ(q.field(0).asInteger(), 1);
+  q.close();
+  outra.close();
+  // Without the temporary table, a transaction in progress is refused rather than committed by DDL.
+  host.execute(QStringLiteral("DROP TABLE WORK_RECEBIMENTO"));
+  host.startTransaction();
+  host.execute(QStringLiteral("UPDATE ZORDA_FIN.TITULO_RECEBER SET OBSERVACAO = 'pendente' WHERE SEQUENCIAL_TITULO_RECEBER = 1"));
+  try {
+    PreparaTabelaTrabalho();
+    ADD_FAILURE() << "the work table was created inside a transaction";
+  } catch (const zorda::ui::Error& e) {
+    EXPECT_TRUE(e.text().startsWith(QString::fromUtf8("A tabela de trabalho WORK_RECEBIMENTO ainda não existe"))) << e.text().toStdString();
+  }
+  EXPECT_TRUE(host.inTransaction());
+  EXPECT_EQ(committed(QStringLiteral("SELECT NVL(OBSERVACAO, '-') FROM ZORDA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = 1")),
+            QStringLiteral("-"));
+  host.rollback();
 }
 
 // Typed keys, numbers and bank numbers add one title each, bound; the refusals; the period order error;
