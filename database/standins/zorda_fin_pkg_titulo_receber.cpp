@@ -9,9 +9,9 @@
 // The values the receivable list derives per title:
 // - VALOR_LIQUIDADO(titulo, data, indice): what was received for the title up to the day: the whole
 //   VALOR_RECEBIDO once it is settled on or before that day, else the net values of its receipts
-//   (ZORDA_FIN.TRANSACAO_RECEBIMENTO); 0 for an unknown title.
-// - VALOR_ATUALIZADO(titulo): the open amount updated to today: after the due date the daily interest
-//   for each whole day late plus the fine VALOR * MULTA / 100; 0 once settled.
+//   (ZORDA_FIN.TRANSACAO_RECEBIMENTO, ZORDA_FIN.RECEBIMENTO_FATURA, ZORDA_FIN.RECEBIMENTO_TITULO);
+//   0 for an unknown title.
+// - VALOR_ATUALIZADO(titulo): VALOR_ATUALIZADO(titulo, data) at today.
 // - VALOR_CANCELADO(titulo): the part of the title written off by a cancellation (settled with a
 //   settlement type of TIPO 'N'): VALOR_RECEBIDO of such a title, else 0.
 // - ZORDA_FIN.VALOR_TITULO_LUCRO_PERDA(titulo, data): the title's value in national currency after its
@@ -181,7 +181,11 @@ void registerZordaFinPkgTituloReceber(ora::Registry& registry) {
                               QStringLiteral("SELECT CASE WHEN T.DATA_BAIXA IS NOT NULL AND TRUNC(T.DATA_BAIXA) <= TRUNC(CAST(:D AS DATE))"
                                              " THEN NVL(T.VALOR_RECEBIDO, 0) ELSE NVL((SELECT SUM(R.VALOR_LIQUIDO)"
                                              " FROM ZORDA_FIN.TRANSACAO_RECEBIMENTO R"
-                                             " WHERE R.SEQUENCIAL_TITULO_RECEBER = T.SEQUENCIAL_TITULO_RECEBER), 0) END"
+                                             " WHERE R.SEQUENCIAL_TITULO_RECEBER = T.SEQUENCIAL_TITULO_RECEBER), 0)"
+                                             " + NVL((SELECT SUM(F.VALOR_LIQUIDO) FROM ZORDA_FIN.RECEBIMENTO_FATURA F"
+                                             " WHERE F.SEQUENCIAL_TITULO_RECEBER = T.SEQUENCIAL_TITULO_RECEBER), 0)"
+                                             " + NVL((SELECT SUM(B.VALOR_LIQUIDO) FROM ZORDA_FIN.RECEBIMENTO_TITULO B"
+                                             " WHERE B.SEQUENCIAL_TITULO_RECEBER = T.SEQUENCIAL_TITULO_RECEBER), 0) END"
                                              " FROM ZORDA_FIN.TITULO_RECEBER T WHERE T.SEQUENCIAL_TITULO_RECEBER = :T"),
                               {{QStringLiteral("T"), c.arg(0)}, {QStringLiteral("D"), c.arg(1)}});
                           c.result = v.isNull() ? ora::Value::integer(0) : v;
@@ -191,11 +195,7 @@ void registerZordaFinPkgTituloReceber(ora::Registry& registry) {
                         [](ora::CallContext& c) {
                           c.result = queryValue(
                               c.session,
-                              QStringLiteral("SELECT CASE WHEN DATA_BAIXA IS NOT NULL THEN 0"
-                                             " WHEN TRUNC(SYSDATE) > TRUNC(DATA_VENCIMENTO) THEN NVL(VALOR, 0)"
-                                             " + NVL(MORA_DIARIA, 0) * (TRUNC(SYSDATE) - TRUNC(DATA_VENCIMENTO))"
-                                             " + ROUND(NVL(VALOR, 0) * NVL(MULTA, 0) / 100, 2) ELSE NVL(VALOR, 0) END"
-                                             " FROM ZORDA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = :T"),
+                              QStringLiteral("SELECT ZORDA_FIN.PKG_TITULO_RECEBER.VALOR_ATUALIZADO(:T, SYSDATE) FROM DUAL"),
                               {{QStringLiteral("T"), c.arg(0)}});
                         }));
   registry.add(function(QStringLiteral("ZORDA_FIN.PKG_TITULO_RECEBER.VALOR_CANCELADO"),

@@ -475,3 +475,24 @@ TEST_F(Recebimento, ModoDevolucaoNaoGravaATransacao) {
   host.rollback();
   devolucaoSqlTitulos = nullptr;
 }
+
+// Every open, updated and settled value of the package reads the same receipt rows: a direct receipt of
+// 30 and a bank receipt of 10 (net 12) leave 60 open on the title of 100, whichever overload is called.
+TEST_F(Recebimento, ValoresDoPacoteLeemOsRecebimentos) {
+  host.execute(QStringLiteral("INSERT INTO ZORDA_FIN.RECEBIMENTO_FATURA (SEQUENCIAL_RECEBIMENTO_FATURA, SEQUENCIAL_TITULO_RECEBER,"
+                              " CODIGO_TIPO_BAIXA, VALOR_BRUTO, VALOR_LIQUIDO, DATA) VALUES (1, 1, 1, 30, 30, TRUNC(SYSDATE))"));
+  host.execute(QStringLiteral("INSERT INTO ZORDA_FIN.MOVIMENTO_BANCARIO (SEQUENCIAL_MOVIMENTO_BANCARIO, SEQUENCIAL_CONTA_CORRENTE, DATA, VALOR,"
+                              " ORIGEM, CODIGO_EMPRESA) VALUES (8, 71, TRUNC(SYSDATE), 12, 'R', 1)"));
+  host.execute(QStringLiteral("INSERT INTO ZORDA_FIN.RECEBIMENTO_TITULO (SEQUENCIAL_MOVIMENTO_BANCARIO, SEQUENCIAL_TITULO_RECEBER,"
+                              " CODIGO_TIPO_BAIXA, VALOR_BRUTO, VALOR_LIQUIDO, ACRESCIMO1, DATA) VALUES (8, 1, 2, 10, 12, 2, TRUNC(SYSDATE))"));
+  for (auto [expressao, esperado] : std::initializer_list<std::pair<const char*, const char*>>{
+           {"ZORDA_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO(1)", "60"},
+           {"ZORDA_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO(1, SYSDATE)", "60"},
+           {"ZORDA_FIN.PKG_TITULO_RECEBER.VALOR_ATUALIZADO(1)", "60"},
+           {"ZORDA_FIN.PKG_TITULO_RECEBER.VALOR_ATUALIZADO(1, SYSDATE)", "60"},
+           {"ZORDA_FIN.PKG_TITULO_RECEBER.VALOR_LIQUIDADO(1, SYSDATE, 1)", "42"},
+           {"ZORDA_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO(4, SYSDATE)", "100"},
+           {"ZORDA_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO(3, SYSDATE)", "0"},
+       })
+    EXPECT_EQ(scalar(QStringLiteral("SELECT %1 FROM DUAL").arg(QLatin1String(expressao))), QLatin1String(esperado)) << expressao;
+}
