@@ -228,7 +228,7 @@ TF_Recebimento_Titulo::TF_Recebimento_Titulo(TComponent* owner) : TF_Single_Form
   Upd_Recebimento_Titulo.deleteSql().setText(QStringLiteral("DELETE FROM WORK_RECEBIMENTO") + QLatin1String(kChaveTrabalho));
   Q_Recebimento_Titulo.setUpdateObject(&Upd_Recebimento_Titulo);
   Q_Recebimento_Titulo.beforePost = [this](DataSet& ds) { Q_Recebimento_TituloBeforePost(ds); };
-  const QString empresas = QStringLiteral("SELECT E.CODIGO_EMPRESA, '(' || TO_CHAR(E.CODIGO_EMPRESA, 'FM09') || ') ' || E.RAZAO_SOCIAL RAZAO"
+  const QString empresas = QStringLiteral("SELECT E.CODIGO_EMPRESA, '(' || TO_CHAR(E.CODIGO_EMPRESA, '09') || ') ' || E.RAZAO_SOCIAL RAZAO"
                                           " FROM ZORDA_FIS.EMPRESA E WHERE ZORDA.PERMISSAO_EMPRESA(E.CODIGO_EMPRESA) = 1");
   Q_Local.sql().setText(empresas + QStringLiteral(" ORDER BY 2"));
   Q_Empresa.sql().setText(QStringLiteral("SELECT 0 CODIGO_EMPRESA, '(0) <Todas> ' RAZAO FROM DUAL UNION ALL ") + empresas +
@@ -337,8 +337,8 @@ void TF_Recebimento_Titulo::FormShow(TComponent* Sender) {
   if (devolucao) {
     b_executa->Click();
   } else {
-    DBLookupComboBox_Empresa->setItemIndex(0);
-    Q_Empresa.first();
+    if (Q_Empresa.locate(QStringLiteral("CODIGO_EMPRESA"), 0))
+      DBLookupComboBox_Empresa->setItemIndex(Q_Empresa.recNo() - 1);
     DateEdit_Base->setDate(QDate::currentDate());
     ComboBox_Criterio->setItemIndex(0);
     ComboBox_CriterioChange(ComboBox_Criterio);

@@ -496,3 +496,13 @@ TEST_F(Recebimento, ValoresDoPacoteLeemOsRecebimentos) {
        })
     EXPECT_EQ(scalar(QStringLiteral("SELECT %1 FROM DUAL").arg(QLatin1String(expressao))), QLatin1String(esperado)) << expressao;
 }
+
+// The selectors show each company as its code in Oracle's '09' format in parentheses and its name; the
+// company selector adds "(0) <Todas> " and stands on it.
+TEST_F(Recebimento, SeletoresDeEmpresa) {
+  abreTela();
+  EXPECT_EQ(tela->DBLookupComboBox_Local->Items(), (QStringList{QStringLiteral("( 01) Frigorifico Um"), QStringLiteral("( 02) Filial Dois")}));
+  EXPECT_TRUE(tela->DBLookupComboBox_Empresa->Items().contains(QStringLiteral("(0) <Todas> ")));
+  EXPECT_EQ(tela->DBLookupComboBox_Empresa->Text(), QStringLiteral("(0) <Todas> "));
+  EXPECT_EQ(tela->DBLookupComboBox_Local->Text(), QStringLiteral("( 01) Frigorifico Um"));
+}
