@@ -5,6 +5,7 @@
 #include "finance/receivables/U_Recebimento_Titulo_Banco_Detalhe.h"
 #include "finance/receivables/U_Titulo_Receber_Novo.h"
 #include "finance/receivables/U_Titulo_Receber_Novo_Detalhe.h"
+#include "framework/C_EntryGrid2.h"
 #include "framework/C_PesquisaGlobal.h"
 #include "framework/DataModule_Library.h"
 #include "framework/U_ZORDA.h"
@@ -195,10 +196,7 @@ TF_Recebimento_Titulo::TF_Recebimento_Titulo(TComponent* owner) : TF_Single_Form
     colunas[i].DisplayFormat = QStringLiteral("##,###,##0.00");
   DBGrid3->setColumns(colunas);
   DBGrid3->ReadOnly = true;
-  DBGrid3->OnTitleClick = [this](TComponent*, int coluna) {
-    if (coluna >= 0 && coluna < int(DBGrid3->Columns.size()))
-      DBGrid3->sortBy(coluna, DBGrid3->sortOrder(coluna) == TSortOrder::soAscending ? TSortOrder::soDescending : TSortOrder::soAscending);
-  };
+  DBGrid3->OnTitleClick = [this](TComponent*, int coluna) { OrdenaPorColuna(DBGrid3, coluna); };
   DBGrid3->OnDblClick = [this](TComponent*) { B_DetalhesClick(B_Detalhes); };
   pend->addWidget(DBGrid3);
 

@@ -506,3 +506,19 @@ TEST_F(Recebimento, SeletoresDeEmpresa) {
   EXPECT_EQ(tela->DBLookupComboBox_Empresa->Text(), QStringLiteral("(0) <Todas> "));
   EXPECT_EQ(tela->DBLookupComboBox_Local->Text(), QStringLiteral("( 01) Frigorifico Um"));
 }
+
+// A click on a column title of the open titles sorts the query by that column, ascending every time.
+TEST_F(Recebimento, TituloDaColunaOrdenaAConsulta) {
+  abreTela();
+  for (int k : {5, 1, 2})
+    digitaChave(k);
+  auto primeiro = [this] {
+    tela->Q_Titulo_Aberto.first();
+    return tela->Q_Titulo_Aberto.fieldByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).asInteger();
+  };
+  for (int vez = 0; vez < 2; ++vez) {
+    tela->DBGrid3->OnTitleClick(tela->DBGrid3, 1);
+    EXPECT_TRUE(tela->Q_Titulo_Aberto.sql().text().contains(QStringLiteral("ORDER BY \"SEQUENCIAL_TITULO_RECEBER\""))) << vez;
+    EXPECT_EQ(primeiro(), 1) << vez;
+  }
+}
