@@ -2,6 +2,7 @@
 
 #include "finance/receivables/ConsultaReceber.h"
 #include "finance/receivables/U_Recebimento_Titulo.h"
+#include "finance/receivables/U_Recebimento_Titulo_Banco_Detalhe.h"
 #include "framework/DataModule_Library.h"
 #include "framework/U_ZORDA.h"
 #include "platform/data/formatsettings.h"
@@ -42,6 +43,11 @@ TF_Recebimento_Titulo_Banco::TF_Recebimento_Titulo_Banco(TComponent* owner) : TF
   DBGrid1->ReadOnly = true;
   layout->addWidget(new TLabel(this, ClientArea, QStringLiteral("lblTitulos"), texto("Títulos Selecionados")));
   layout->addWidget(DBGrid1);
+  B_Modifica = new TSpeedButton(this, ClientArea, QStringLiteral("B_Modifica"), QStringLiteral("&Modifica"));
+  layout->addWidget(B_Modifica);
+  B_Modifica->OnClick = [this](TComponent* s) { B_ModificaClick(s); };
+  DBGrid1->OnDblClick = [this](TComponent* s) { B_ModificaClick(s); };
+  detalhe_ = zorda::ui::create<TF_Recebimento_Titulo_Banco_Detalhe>(this);
   auto* g = new QGridLayout;
   layout->addLayout(g);
   int linha = 0;
@@ -121,7 +127,19 @@ void TF_Recebimento_Titulo_Banco::FormShow(TComponent* Sender) {
   }
   if (!edConta->text().trimmed().isEmpty())
     contaExit(false);
+  mostraTotal();
+}
+
+void TF_Recebimento_Titulo_Banco::mostraTotal() {
   Label9->setCaption(QLocale(QLocale::Portuguese, QLocale::Brazil).toString(totalLiquido(), 'f', 2));
+}
+
+void TF_Recebimento_Titulo_Banco::B_ModificaClick(TComponent*) {
+  if (!F_Recebimento_Titulo || !F_Recebimento_Titulo->Q_Recebimento_Titulo.isActive() || F_Recebimento_Titulo->Q_Recebimento_Titulo.isEmpty())
+    return;
+  zorda::data::Query* q = &F_Recebimento_Titulo->Q_Recebimento_Titulo;
+  detalhe_->AlteraRegistro(q);
+  mostraTotal();
 }
 
 void TF_Recebimento_Titulo_Banco::historicoExit(bool mensagens) {
@@ -218,6 +236,9 @@ void TF_Recebimento_Titulo_Banco::B_OKClick(TComponent*) {
              {"DOCUMENTO", Edit7->text().trimmed()},
              {"VALOR", total},
              {"EMPRESA", tela ? tela->Q_Recebimento_Titulo.fieldByName(QStringLiteral("CODIGO_EMPRESA")).value() : QVariant()}});
+    // In returns mode the record dialog's changes are still cached: they reach the work table first.
+    if (tela)
+      tela->Q_Recebimento_Titulo.applyUpdates();
     executa(QStringLiteral("UPDATE work_recebimento SET SEQUENCIAL_MOVIMENTO_BANCARIO = :M, DATA = TRUNC(:DATA)"),
             {{"M", movimento}, {"DATA", DateEdit1->date()}});
     executa(QStringLiteral("INSERT INTO ZORDA_FIN.RECEBIMENTO_TITULO (SEQUENCIAL_MOVIMENTO_BANCARIO, SEQUENCIAL_TITULO_RECEBER, CONTA_ACRESCIMO1,"
@@ -227,6 +248,8 @@ void TF_Recebimento_Titulo_Banco::B_OKClick(TComponent*) {
                            " CONTA_ACRESCIMO2, CONTA_DESCONTO1, CONTA_DESCONTO2 FROM work_recebimento"));
     if (!devolucao)
       c.commit();
+    if (tela)
+      tela->Q_Recebimento_Titulo.commitUpdates();
   } catch (...) {
     if (devolucao)
       executa(QStringLiteral("ROLLBACK TO SAVEPOINT RECEBIMENTO_BANCO_OK"));

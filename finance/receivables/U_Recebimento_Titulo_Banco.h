@@ -18,6 +18,7 @@ namespace zorda::finance::receivables {
 using namespace zorda::ui;
 
 class TF_Recebimento_Titulo_Banco;
+class TF_Recebimento_Titulo_Banco_Detalhe;
 extern LibraryGlobal<TF_Recebimento_Titulo_Banco> F_Recebimento_Titulo_Banco;
 
 class TF_Recebimento_Titulo_Banco : public zorda::framework::TFilter {
@@ -36,6 +37,7 @@ class TF_Recebimento_Titulo_Banco : public zorda::framework::TFilter {
   TEdit* edEspecie;  // movement species
   TLabel* Label14;   // currency
   TDBGrid* DBGrid1;  // "Títulos Selecionados"
+  TSpeedButton* B_Modifica;
 
   QString operacao = QStringLiteral("N");
 
@@ -48,12 +50,16 @@ class TF_Recebimento_Titulo_Banco : public zorda::framework::TFilter {
   bool contaExit(bool mensagens);
   void documentoExit();
   double totalLiquido() const;
+  // "Modifica": the record dialog on the current row, then the total again.
+  void B_ModificaClick(TComponent* Sender);
 
  private:
   zorda::data::DataSource ds_;
   double conta_ = 0;
   double movimento_ = 0;  // drawn on show when the document is the movement number
   bool savepoint_ = false;
+  TF_Recebimento_Titulo_Banco_Detalhe* detalhe_ = nullptr;  // the record dialog, owned by this one
+  void mostraTotal();
 };
 
 }  // namespace zorda::finance::receivables

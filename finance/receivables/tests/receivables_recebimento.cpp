@@ -522,3 +522,49 @@ TEST_F(Recebimento, TituloDaColunaOrdenaAConsulta) {
     EXPECT_EQ(primeiro(), 1) << vez;
   }
 }
+
+// "Modifica" of the bank receipt opens the record dialog on the row; the total follows, and in returns
+// mode the changed row (still cached) is the one the receipt records; Cancela leaves the rows as before.
+TEST_F(Recebimento, BancoModificaUmTitulo) {
+  PreparaTabelaTrabalho();
+  consultaDaDevolucao();
+  host.startTransaction();
+  abreDevolucao(false);
+  tela->Edit3->setText(QStringLiteral("2"));
+  tela->Edit3Exit();
+  auto modifica = [](TF_Recebimento_Titulo_Banco& d) {
+    ScriptedMessages dentro;
+    dentro.expectModal(QStringLiteral("TF_Recebimento_Titulo_Banco_Detalhe"), [](TForm& f) {
+      auto& r = dynamic_cast<TF_Recebimento_Titulo_Banco_Detalhe&>(f);
+      r.MainTable->edit();
+      r.MainTable->fieldByName(QStringLiteral("ACRESCIMO1")).setValue(4.0);
+      r.MainTable->fieldByName(QStringLiteral("CONTA_CA1")).setValue(3101);
+      r.B_GravaClick(r.B_Grava);
+    });
+    d.B_Modifica->Click();
+    EXPECT_EQ(dentro.verify(), QString());
+    EXPECT_EQ(d.Label9->Caption(), QStringLiteral("104,00"));
+  };
+  for (bool ok : {false, true}) {
+    ScriptedMessages msgs;
+    msgs.expectModal(QStringLiteral("TF_Recebimento_Titulo_Banco"), [&](TForm& f) {
+      auto& d = dynamic_cast<TF_Recebimento_Titulo_Banco&>(f);
+      EXPECT_EQ(d.Label9->Caption(), QStringLiteral("100,00"));
+      modifica(d);
+      if (ok)
+        d.B_OKClick(d.B_OK);
+      else
+        d.B_CancelaClick(d.B_Cancela);
+    });
+    ASSERT_TRUE(tela->Q_Titulo_Aberto.locate(QStringLiteral("SEQUENCIAL_TITULO_RECEBER"), 1));
+    tela->B_BaixarClick(tela->B_Baixar);
+    EXPECT_EQ(msgs.verify(), QString());
+  }
+  EXPECT_EQ(scalar(QStringLiteral("SELECT R.VALOR_LIQUIDO || '|' || R.ACRESCIMO1 || '|' || R.CONTA_ACRESCIMO1 || '|' || M.VALOR"
+                                  " FROM ZORDA_FIN.RECEBIMENTO_TITULO R, ZORDA_FIN.MOVIMENTO_BANCARIO M"
+                                  " WHERE M.SEQUENCIAL_MOVIMENTO_BANCARIO = R.SEQUENCIAL_MOVIMENTO_BANCARIO")),
+            QStringLiteral("104|4|901|104"));
+  EXPECT_EQ(committed(QStringLiteral("SELECT COUNT(*) FROM ZORDA_FIN.RECEBIMENTO_TITULO")), QStringLiteral("0"));
+  host.rollback();
+  devolucaoSqlTitulos = nullptr;
+}
