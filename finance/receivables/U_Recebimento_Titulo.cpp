@@ -651,6 +651,16 @@ void TF_Recebimento_Titulo::baixaDireta(const ParametrosRecebimento& p) {
 void TF_Recebimento_Titulo::baixaVarios(const ParametrosRecebimento& p) {
   zorda::data::Query& w = Q_Recebimento_Titulo;
   zorda::data::Query& t = Q_Titulo_Aberto;
+  // The cheque and conversion dialogs come with their own screens: the cheque road is refused before
+  // any work row is written, the conversion road after its check of the one client.
+  auto recusa = [this](const char* tela) {
+    MessageDlg(texto("%1 ainda não está disponível: %2 não está instalado.").arg(Label4->Caption(), texto(tela)), TMsgDlgType::mtInformation,
+               TMsgDlgBtn::mbOK);
+  };
+  if (v_tipo_baixa.startsWith(u'C')) {
+    recusa("o recebimento em cheques (TF_Recebimento_Titulo_Cheque)");
+    return;
+  }
   w.close();
   w.sql().setText(sql_anterior);
   w.open();
@@ -709,11 +719,7 @@ void TF_Recebimento_Titulo::baixaVarios(const ParametrosRecebimento& p) {
       Abort();
     }
   }
-  // The cheque and conversion dialogs come with their own screens.
-  const char* tela = letra == u'C' ? "o recebimento em cheques (TF_Recebimento_Titulo_Cheque)"
-                                   : "a conversão em novos títulos (TF_Recebimento_Titulo_Conversao)";
-  MessageDlg(texto("%1 ainda não está disponível: %2 não está instalado.").arg(Label4->Caption(), texto(tela)), TMsgDlgType::mtInformation,
-             TMsgDlgBtn::mbOK);
+  recusa("a conversão em novos títulos (TF_Recebimento_Titulo_Conversao)");
   w.close();
   w.sql().setText(sql_anterior);
 }

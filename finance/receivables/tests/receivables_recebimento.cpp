@@ -568,3 +568,35 @@ TEST_F(Recebimento, BancoModificaUmTitulo) {
   host.rollback();
   devolucaoSqlTitulos = nullptr;
 }
+
+// The cheque road refuses by name before writing any work row; the conversion road checks the one client
+// on the work rows first ("ATENÇÃO: Os titulos devem ser do mesmo cliente !") and refuses by name after.
+TEST_F(Recebimento, ChequeEConversaoRecusamPeloNome) {
+  for (const char* sql : {"INSERT INTO ZORDA_FIN.TIPO_BAIXA (CODIGO_TIPO_BAIXA, DESCRICAO, TIPO, RECEBER) VALUES (6, 'Cheque', 'C', 1)",
+                          "INSERT INTO ZORDA_FIN.TIPO_BAIXA (CODIGO_TIPO_BAIXA, DESCRICAO, TIPO, RECEBER) VALUES (7, 'Conversao', 'V', 1)",
+                          "INSERT INTO ZORDA_VEN.ENTIDADE (ID_ENTIDADE, CODIGO_ENTIDADE, NOME, ATIVA) VALUES (51, 11, 'Outro', 1)",
+                          "INSERT INTO ZORDA_FIN.CLIENTE (CODIGO_CLIENTE, RAZAO_SOCIAL, ID_ENTIDADE) VALUES (11, 'Outro Cliente', 51)",
+                          "UPDATE ZORDA_FIN.TITULO_RECEBER SET CODIGO_CLIENTE = 11 WHERE SEQUENCIAL_TITULO_RECEBER = 2"})
+    host.execute(QString::fromUtf8(sql));
+  abreTela();
+  digitaChave(1);
+  digitaChave(2);
+  auto baixa = [this](const char* tipo, const QString& texto, TMsgDlgType kind) {
+    tela->Edit3->setText(QLatin1String(tipo));
+    tela->Edit3Exit();
+    tela->DBGrid3->selectRow(0, true);
+    tela->DBGrid3->selectRow(1, true);
+    ScriptedMessages msgs;
+    msgs.expectMessage(kind, texto);
+    try {
+      tela->B_BaixarClick(tela->B_Baixar);
+    } catch (const EAbort&) {
+    }
+    EXPECT_EQ(msgs.verify(), QString()) << tipo;
+  };
+  baixa("6", QString::fromUtf8("Cheque ainda não está disponível: o recebimento em cheques (TF_Recebimento_Titulo_Cheque) não está instalado."),
+        TMsgDlgType::mtInformation);
+  EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM WORK_RECEBIMENTO")), QStringLiteral("0"));
+  baixa("7", QString::fromUtf8("ATENÇÃO: Os titulos devem ser do mesmo cliente !"), TMsgDlgType::mtError);
+  EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM WORK_RECEBIMENTO")), QStringLiteral("2"));
+}
