@@ -704,6 +704,9 @@ void TF_Recebimento_Titulo::baixaVarios(const ParametrosRecebimento& p) {
       d->Edit5->setText(h->field(0).isNull() ? QString() : QString::number(h->field(0).asInteger()));
       d->Label14->setCaption(h->field(2).asString());
     }
+    // The company's history is checked as it is handed over (its description and movement species).
+    if (!d->Edit5->text().trimmed().isEmpty())
+      d->historicoExit(false);
     d->operacao = QStringLiteral("N");
     d->ShowModal();
     w.close();

@@ -600,3 +600,25 @@ TEST_F(Recebimento, ChequeEConversaoRecusamPeloNome) {
   baixa("7", QString::fromUtf8("ATENÇÃO: Os titulos devem ser do mesmo cliente !"), TMsgDlgType::mtError);
   EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM WORK_RECEBIMENTO")), QStringLiteral("2"));
 }
+
+// A bank type without a history of its own keeps the company's receipt history, checked as it is handed
+// over: its description and its movement species are shown.
+TEST_F(Recebimento, BancoComOHistoricoDaEmpresa) {
+  host.execute(QStringLiteral("UPDATE ZORDA_FIN.TIPO_BAIXA SET CODIGO_HISTORICO_BANCARIO = NULL WHERE CODIGO_TIPO_BAIXA = 2"));
+  host.execute(QStringLiteral("UPDATE ZORDA_FIS.EMPRESA SET CODIGO_HISTORICO_RECEBIMENTO = 5 WHERE CODIGO_EMPRESA = 1"));
+  abreTela();
+  digitaChave(1);
+  tela->Edit3->setText(QStringLiteral("2"));
+  tela->Edit3Exit();
+  ScriptedMessages msgs;
+  msgs.expectModal(QStringLiteral("TF_Recebimento_Titulo_Banco"), [](TForm& f) {
+    auto& d = dynamic_cast<TF_Recebimento_Titulo_Banco&>(f);
+    EXPECT_EQ(d.Edit5->text(), QStringLiteral("5"));
+    EXPECT_EQ(d.lblHistorico->Caption(), QStringLiteral("Recebimento"));
+    EXPECT_EQ(d.edEspecie->text(), QStringLiteral("DEP"));
+    EXPECT_EQ(d.Edit7->text(), QStringLiteral("R1"));
+    d.B_CancelaClick(d.B_Cancela);
+  });
+  tela->B_BaixarClick(tela->B_Baixar);
+  EXPECT_EQ(msgs.verify(), QString());
+}
