@@ -237,6 +237,15 @@ TF_Recebimento_Titulo::TF_Recebimento_Titulo(TComponent* owner) : TF_Single_Form
   Edit4->OnExit = [this](TComponent*) { insereTitulo(); };
   Edit2->OnExit = [this](TComponent*) { Edit2Exit(); };
   Edit_Mes->OnExit = [this](TComponent*) { b_executa->Click(); };
+  PopupCabecalho = new TPopupMenu(this, QStringLiteral("PopupCabecalho"));
+  auto* executa = new TMenuItem(this, PopupCabecalho, QStringLiteral("ExecutaConsulta1"), QStringLiteral("Executa Consulta"), ShortCut(VK_F9));
+  executa->OnClick = [this](TComponent*) {
+    if (!b_executa->isHidden())
+      b_executa->Click();
+  };
+  for (TControl* c : std::initializer_list<TControl*>{DBLookupComboBox_Local, DBLookupComboBox_Empresa, DateEdit_Base, ComboBox_Criterio, Edit1,
+                                                      Edit4, Edit2, Edit_Mes, DateEdit_Inicial, DateEdit_Final})
+    c->PopupMenu = PopupCabecalho;
   b_executa->OnClick = [this](TComponent* s) { b_executaClick(s); };
   DateEdit_Base->OnEnter = [this](TComponent*) { DateEdit_BaseEnter(); };
   DateEdit_Base->OnExit = [this](TComponent*) { DateEdit_BaseExit(); };

@@ -14,6 +14,7 @@
 #include "platform/data/updatesql.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/dbgrid.h"
+#include "platform/ui/menus.h"
 
 #include <QDate>
 #include <functional>
@@ -75,6 +76,7 @@ class ZORDA_RECEIVABLES_EXPORT TF_Recebimento_Titulo : public zorda::framework::
   TcxDateEdit* DateEdit_Inicial;
   TcxDateEdit* DateEdit_Final;
   TSpeedButton* b_executa;
+  TPopupMenu* PopupCabecalho;  // "Executa Consulta" (F9)
   TPageControl* PageControl1;
   TTabSheet* TabPendentes;
   TTabSheet* TabLiquidados;

@@ -622,3 +622,19 @@ TEST_F(Recebimento, BancoComOHistoricoDaEmpresa) {
   tela->B_BaixarClick(tela->B_Baixar);
   EXPECT_EQ(msgs.verify(), QString());
 }
+
+// F9 in the header runs the search while the search button is shown ("Executa Consulta").
+TEST_F(Recebimento, F9ExecutaConsulta) {
+  abreTela();
+  tela->ComboBox_Criterio->setItemIndex(3);
+  tela->ComboBox_CriterioChange(tela->ComboBox_Criterio);
+  tela->DateEdit_Inicial->setDate(QDate(2027, 3, 1));
+  tela->DateEdit_Final->setDate(QDate(2027, 3, 31));
+  tela->processKey(tela->DateEdit_Final, Qt::Key_F9, Qt::NoModifier, QString());
+  EXPECT_EQ(listados(), (QList<int>{1, 5}));
+  // Under "Chave" the button is hidden and F9 runs nothing.
+  tela->ComboBox_Criterio->setItemIndex(0);
+  tela->ComboBox_CriterioChange(tela->ComboBox_Criterio);
+  tela->processKey(tela->DateEdit_Base, Qt::Key_F9, Qt::NoModifier, QString());
+  EXPECT_FALSE(tela->Q_Titulo_Aberto.isActive());
+}
