@@ -15,6 +15,7 @@
 #include "platform/ui/messages.h"
 #include "platform/ui/screenregistry.h"
 
+#include <QApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -256,6 +257,15 @@ TF_Recebimento_Titulo::TF_Recebimento_Titulo(TComponent* owner) : TF_Single_Form
     const int i = DBLookupComboBox_Local->ItemIndex();
     if (Q_Local.isActive() && i >= 0 && i < Q_Local.recordCount())
       Q_Local.setRecNo(i + 1);
+  };
+  DBLookupComboBox_Local->OnExit = [this](TComponent*) {
+    // The company follows the local company, unless the user went on to the period.
+    const QWidget* foco = QApplication::focusWidget();
+    for (const QWidget* d : {static_cast<QWidget*>(DateEdit_Inicial), static_cast<QWidget*>(DateEdit_Final)})
+      if (foco && (foco == d || d->isAncestorOf(foco)))
+        return;
+    if (Q_Empresa.isActive() && Q_Empresa.locate(QStringLiteral("CODIGO_EMPRESA"), empresaLocal()))
+      DBLookupComboBox_Empresa->setItemIndex(Q_Empresa.recNo() - 1);
   };
   DBLookupComboBox_Empresa->OnChange = [this](TComponent*) {
     const int i = DBLookupComboBox_Empresa->ItemIndex();

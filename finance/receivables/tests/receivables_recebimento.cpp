@@ -638,3 +638,13 @@ TEST_F(Recebimento, F9ExecutaConsulta) {
   tela->processKey(tela->DateEdit_Base, Qt::Key_F9, Qt::NoModifier, QString());
   EXPECT_FALSE(tela->Q_Titulo_Aberto.isActive());
 }
+
+// Leaving the "Local" selector puts the "Empresa" selector on the same company, unless the focus went
+// to a date of the period.
+TEST_F(Recebimento, EmpresaSegueOLocal) {
+  abreTela();
+  tela->DBLookupComboBox_Local->setItemIndex(1);
+  tela->DBLookupComboBox_Local->OnExit(tela->DBLookupComboBox_Local);
+  EXPECT_EQ(tela->DBLookupComboBox_Empresa->Text(), QStringLiteral("( 02) Filial Dois"));
+  EXPECT_EQ(tela->empresaSelecionada().toInt(), 2);
+}
