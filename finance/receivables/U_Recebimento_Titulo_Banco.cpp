@@ -3,9 +3,11 @@
 #include "finance/receivables/ConsultaReceber.h"
 #include "finance/receivables/U_Recebimento_Titulo.h"
 #include "finance/receivables/U_Recebimento_Titulo_Banco_Detalhe.h"
+#include "framework/C_PesquisaGlobal.h"
 #include "framework/DataModule_Library.h"
 #include "framework/U_ZORDA.h"
 #include "platform/data/formatsettings.h"
+#include "platform/ui/keys.h"
 #include "platform/ui/messages.h"
 
 #include <QGridLayout>
@@ -58,8 +60,17 @@ TF_Recebimento_Titulo_Banco::TF_Recebimento_Titulo_Banco(TComponent* owner) : TF
     return e;
   };
   edConta = campo("edConta", "Conta Corrente");
+  b_conta = new TSpeedButton(this, ClientArea, QStringLiteral("b_conta"), QStringLiteral("..."));
+  g->addWidget(b_conta, linha, 2);
   lblConta = new TLabel(this, ClientArea, QStringLiteral("lblConta"), QString());
-  g->addWidget(lblConta, linha++, 2);
+  g->addWidget(lblConta, linha++, 3);
+  b_conta->OnClick = [this](TComponent* s) { b_contaClick(s); };
+  edConta->OnKeyDown = [this](TComponent*, int& key, Qt::KeyboardModifiers) {
+    if (key == VK_F3 && b_conta->isEnabled()) {
+      key = 0;
+      b_conta->Click();
+    }
+  };
   Edit5 = campo("Edit5", "Histórico");
   lblHistorico = new TLabel(this, ClientArea, QStringLiteral("lblHistorico"), QStringLiteral("-"));
   g->addWidget(lblHistorico, linha++, 2);
@@ -109,6 +120,7 @@ void TF_Recebimento_Titulo_Banco::FormShow(TComponent* Sender) {
   const bool novo = operacao == u"N";
   for (QWidget* w : std::initializer_list<QWidget*>{edConta, edEspecie, DateEdit1})
     w->setEnabled(novo);
+  b_conta->setEnabled(novo);
   if (F_Recebimento_Titulo) {
     auto t = consulta(QStringLiteral("SELECT C.NUMERO_CONTA, T.PERMITE_ALTERAR_CONTA, T.CODIGO_HISTORICO_BANCARIO, T.PERMITE_ALTERAR_HISTORICO"
                                  " FROM ZORDA_FIN.TIPO_BAIXA T LEFT JOIN ZORDA_FIN.CONTA_CORRENTE C"
@@ -118,6 +130,7 @@ void TF_Recebimento_Titulo_Banco::FormShow(TComponent* Sender) {
       if (!t->field(0).isNull())
         edConta->setText(t->field(0).asString());
       edConta->setReadOnly(t->field(1).asInteger() == 0);
+      b_conta->setEnabled(novo && t->field(1).asInteger() != 0);
       if (!t->field(2).isNull()) {
         Edit5->setText(QString::number(t->field(2).asInteger()));
         historicoExit(false);
@@ -140,6 +153,32 @@ void TF_Recebimento_Titulo_Banco::B_ModificaClick(TComponent*) {
   zorda::data::Query* q = &F_Recebimento_Titulo->Q_Recebimento_Titulo;
   detalhe_->AlteraRegistro(q);
   mostraTotal();
+}
+
+void TF_Recebimento_Titulo_Banco::b_contaClick(TComponent*) {
+  // The type and the local company are keys read from the database, written as numbers.
+  const qint64 tipo = F_Recebimento_Titulo ? qint64(F_Recebimento_Titulo->Edit3->text().trimmed().toDouble()) : 0;
+  QString sql = texto("SELECT C.NUMERO_CONTA \"Conta\", C.NOME \"Nome\", A.NOME \"Agência\" FROM ZORDA_FIN.CONTA_CORRENTE C"
+                      " LEFT JOIN ZORDA_FIN.AGENCIA A ON A.SEQUENCIAL_AGENCIA = C.SEQUENCIAL_AGENCIA"
+                      " WHERE C.NOME LIKE :wordsearch AND C.ATIVA = 'S'"
+                      " AND ZORDA_FIN.PKG_TIPO_BAIXA.PERMISSAO_CONTA_CORRENTE(%1, C.SEQUENCIAL_CONTA_CORRENTE) = 1")
+                    .arg(tipo);
+  if (RetornaConfig(QStringLiteral("UTILIZA_EMPRESA_LOCAL")).toInt() == 1) {
+    const qint64 local = F_Recebimento_Titulo ? qint64(F_Recebimento_Titulo->empresaLocal().toDouble()) : 0;
+    sql += QStringLiteral(" AND (C.CODIGO_EMPRESA = %1 OR C.CODIGO_EMPRESA IN (SELECT F.CODIGO_EMPRESA FROM ZORDA_FIS.FILIAL F"
+                          " WHERE F.CODIGO_EMPRESA_FILIAL = %1))")
+               .arg(local);
+  }
+  F_PesquisaGlobal->Query.sql().setText(sql);
+  F_PesquisaGlobal->ResultField = 1;
+  F_PesquisaGlobal->WordSearch = true;
+  const QVariant v = F_PesquisaGlobal->Open();
+  if (edConta->isVisible())
+    edConta->setFocus();
+  if (v.isNull())
+    return;
+  edConta->setText(v.toString());
+  contaExit(true);
 }
 
 void TF_Recebimento_Titulo_Banco::historicoExit(bool mensagens) {

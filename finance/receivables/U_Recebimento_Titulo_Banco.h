@@ -33,6 +33,7 @@ class TF_Recebimento_Titulo_Banco : public zorda::framework::TFilter {
   TEdit* Edit5;    // history
   TLabel* lblHistorico;
   TEdit* edConta;   // account number
+  TSpeedButton* b_conta;  // its lookup (F3 on the edit)
   TLabel* lblConta;
   TEdit* edEspecie;  // movement species
   TLabel* Label14;   // currency
@@ -52,6 +53,9 @@ class TF_Recebimento_Titulo_Banco : public zorda::framework::TFilter {
   double totalLiquido() const;
   // "Modifica": the record dialog on the current row, then the total again.
   void B_ModificaClick(TComponent* Sender);
+  // The account lookup: active accounts the settlement type may receive, of the local company (or a
+  // company it is a branch of) when the configuration says so.
+  void b_contaClick(TComponent* Sender);
 
  private:
   zorda::data::DataSource ds_;

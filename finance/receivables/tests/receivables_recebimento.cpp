@@ -4,6 +4,7 @@
 #include "finance/receivables/U_Recebimento_Titulo.h"
 #include "finance/receivables/U_Recebimento_Titulo_Banco.h"
 #include "finance/receivables/U_Recebimento_Titulo_Banco_Detalhe.h"
+#include "framework/C_PesquisaGlobal.h"
 #include "framework/tests/librarytest.h"
 #include "platform/data/connectionregistry.h"
 #include "platform/engine/engine.h"
@@ -647,4 +648,43 @@ TEST_F(Recebimento, EmpresaSegueOLocal) {
   tela->DBLookupComboBox_Local->OnExit(tela->DBLookupComboBox_Local);
   EXPECT_EQ(tela->DBLookupComboBox_Empresa->Text(), QStringLiteral("( 02) Filial Dois"));
   EXPECT_EQ(tela->empresaSelecionada().toInt(), 2);
+}
+
+// F3 on the bank account opens its lookup: only active accounts are offered, and the chosen one is
+// checked and kept.
+TEST_F(Recebimento, BancoPesquisaDaConta) {
+  host.execute(QStringLiteral("INSERT INTO ZORDA_FIN.CONTA_CORRENTE (SEQUENCIAL_CONTA_CORRENTE, SEQUENCIAL_AGENCIA, NUMERO_CONTA, NOME,"
+                              " CODIGO_EMPRESA, ATIVA) VALUES (72, 1, '7200', 'Bradesco Encerrada', 1, 'N')"));
+  host.execute(QStringLiteral("UPDATE ZORDA_FIN.TIPO_BAIXA SET PERMITE_ALTERAR_CONTA = 1 WHERE CODIGO_TIPO_BAIXA = 2"));
+  zorda::framework::F_PesquisaGlobal = zorda::ui::create<zorda::framework::TF_PesquisaGlobal>(&app);
+  abreTela();
+  digitaChave(1);
+  tela->Edit3->setText(QStringLiteral("2"));
+  tela->Edit3Exit();
+  QStringList oferecidas;
+  ScriptedMessages msgs;
+  msgs.expectModal(QStringLiteral("TF_Recebimento_Titulo_Banco"), [&](TForm& f) {
+    auto& d = dynamic_cast<TF_Recebimento_Titulo_Banco&>(f);
+    ASSERT_TRUE(d.b_conta->isEnabled());
+    d.edConta->clear();
+    ScriptedMessages dentro;
+    dentro.expectModal(QStringLiteral("TF_PesquisaGlobal"), [&oferecidas](TForm&) {
+      auto& p = *zorda::framework::F_PesquisaGlobal;
+      for (p.Query.first(); !p.Query.eof(); p.Query.next())
+        oferecidas << p.Query.field(0).asString();
+      p.Query.first();
+      p.B_OK->Click();
+    });
+    int key = VK_F3;
+    d.edConta->OnKeyDown(d.edConta, key, Qt::NoModifier);
+    EXPECT_EQ(dentro.verify(), QString());
+    EXPECT_EQ(d.edConta->text(), QStringLiteral("7100"));
+    EXPECT_EQ(d.lblConta->Caption(), QStringLiteral("Bradesco Cobranca"));
+    d.B_CancelaClick(d.B_Cancela);
+  });
+  tela->B_BaixarClick(tela->B_Baixar);
+  EXPECT_EQ(msgs.verify(), QString());
+  EXPECT_EQ(oferecidas, QStringList{QStringLiteral("7100")});
+  zorda::framework::F_PesquisaGlobal->Free();
+  zorda::framework::F_PesquisaGlobal = nullptr;
 }
