@@ -260,6 +260,7 @@ void InicializaBiblioteca() {
   // The billed-invoice list's "&Boleto": the boleto print form of its load.
   zorda::billing::formularioBoleto = &zorda::layouts::boleto::MostraBoletosDaLista;
   zorda::finance::receivables::InstalaTitulosReceberNota(true);
+  zorda::finance::receivables::InstalaTituloReceberDevolucao(true);
 }
 
 void FinalizaBiblioteca() {
@@ -284,6 +285,7 @@ void FinalizaBiblioteca() {
     zorda::edoc::formularioCertificado = nullptr;
     zorda::billing::formularioBoleto = nullptr;
     zorda::finance::receivables::InstalaTitulosReceberNota(false);
+    zorda::finance::receivables::InstalaTituloReceberDevolucao(false);
   }
   delete g_application;
   g_application = nullptr;

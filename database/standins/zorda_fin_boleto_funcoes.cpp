@@ -1,6 +1,6 @@
 // The database functions the boleto query, the duplicate report and the boleto layouts read:
-// - ZORDA_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO(titulo, data): the open amount of a title: its VALOR
-//   while it is not settled, 0 once DATA_BAIXA is set (partial settlements are not kept here).
+// - ZORDA_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO(titulo, data): the open amount of a title, the same as
+//   VALOR_ABERTO(titulo) (its value less its receipts, 0 once DATA_BAIXA is set).
 // - ZORDA_FIN.VALOR_ATUALIZADO(titulo, data): the open amount updated to a day: after the due date,
 //   the daily interest MORA_DIARIA for each whole day late plus the fine VALOR * MULTA / 100.
 // - ZORDA_FIN.PARCELA(titulo): the instalment of a title number, three digits: the digits after its
@@ -39,8 +39,7 @@ void registerZordaFinBoletoFuncoes(ora::Registry& registry) {
                          in(QStringLiteral("P_DATA"), ora::OraType::date())},
                         ora::OraType::number(), [](ora::CallContext& c) {
                           c.result = valorTitulo(c, QStringLiteral(
-                              "SELECT CASE WHEN DATA_BAIXA IS NULL THEN NVL(VALOR, 0) ELSE 0 END"
-                              "  FROM ZORDA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = :T"), false);
+                              "SELECT ZORDA_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO(:T) FROM DUAL"), false);
                         }));
   registry.add(function(QStringLiteral("ZORDA_FIN.VALOR_ATUALIZADO"),
                         {in(QStringLiteral("P_SEQUENCIAL_TITULO_RECEBER"), ora::OraType::number()),

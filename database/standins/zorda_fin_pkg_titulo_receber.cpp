@@ -9,14 +9,20 @@
 // The values the receivable list derives per title:
 // - VALOR_LIQUIDADO(titulo, data, indice): what was received for the title up to the day: the whole
 //   VALOR_RECEBIDO once it is settled on or before that day, else the net values of its receipts
-//   (ZORDA_FIN.TRANSACAO_RECEBIMENTO); 0 for an unknown title.
-// - VALOR_ATUALIZADO(titulo): the open amount updated to today: after the due date the daily interest
-//   for each whole day late plus the fine VALOR * MULTA / 100; 0 once settled.
+//   (ZORDA_FIN.TRANSACAO_RECEBIMENTO, ZORDA_FIN.RECEBIMENTO_FATURA, ZORDA_FIN.RECEBIMENTO_TITULO);
+//   0 for an unknown title.
+// - VALOR_ATUALIZADO(titulo): VALOR_ATUALIZADO(titulo, data) at today.
 // - VALOR_CANCELADO(titulo): the part of the title written off by a cancellation (settled with a
 //   settlement type of TIPO 'N'): VALOR_RECEBIDO of such a title, else 0.
 // - ZORDA_FIN.VALOR_TITULO_LUCRO_PERDA(titulo, data): the title's value in national currency after its
 //   exchange gain or loss entry: VALOR_LUCRO_PERDA times the rate of its currency on the day.
 // - ZORDA_FIN.DESCRICAO_REPRESENTANTE(codigo): the sales agent's legal name.
+// - VALOR_ABERTO(titulo) counts, besides the receipts of ZORDA_FIN.TRANSACAO_RECEBIMENTO, the gross
+//   amounts of the title's settlement rows (ZORDA_FIN.RECEBIMENTO_FATURA, ZORDA_FIN.RECEBIMENTO_TITULO):
+//   a title whose rows cover it is no longer open, and it is open again when they go.
+// - VALOR_MULTA, VALOR_MORA, VALOR_ATUALIZADO(titulo, data): fine, interest and updated value at a date.
+// - ZORDA_FIN.PKG_TIPO_BAIXA.PERMISSAO_USUARIO(tipo), PERMISSAO_CONTA_CORRENTE(tipo, conta): the user's right
+//   to a settlement type and the accounts that may receive it.
 #include "database/standins/standins.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/oraerror.h"
@@ -79,9 +85,78 @@ void geraNossoNumero(ora::CallContext& c) {
             {{QStringLiteral("N"), ora::Value::text(QString::number(proximo))}, {QStringLiteral("T"), c.arg(0)}});
 }
 
+// The gross amounts the title's settlement rows settled (direct receipts and those of a bank movement).
+const char* const kBrutoRecebido =
+    " NVL((SELECT SUM(F.VALOR_BRUTO) FROM ZORDA_FIN.RECEBIMENTO_FATURA F WHERE F.SEQUENCIAL_TITULO_RECEBER = T.SEQUENCIAL_TITULO_RECEBER), 0)"
+    " - NVL((SELECT SUM(B.VALOR_BRUTO) FROM ZORDA_FIN.RECEBIMENTO_TITULO B WHERE B.SEQUENCIAL_TITULO_RECEBER = T.SEQUENCIAL_TITULO_RECEBER), 0)";
+
+// Fine and daily interest of an open title at a date: nothing on or before the due date; after it the
+// fine VALOR * MULTA / 100 and the daily interest for each whole day late, over what is still open.
+ora::Value multaOuMora(ora::CallContext& c, bool multa) {
+  const QString valor = multa ? QStringLiteral("ROUND(ZORDA_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO(T.SEQUENCIAL_TITULO_RECEBER) * NVL(T.MULTA, 0) / 100, 2)")
+                              : QStringLiteral("NVL(T.MORA_DIARIA, 0) * (TRUNC(CAST(:D AS DATE)) - TRUNC(T.DATA_VENCIMENTO))");
+  const ora::Value v = queryValue(c.session,
+                                  QStringLiteral("SELECT CASE WHEN T.DATA_BAIXA IS NOT NULL OR TRUNC(CAST(:D AS DATE)) <= TRUNC(T.DATA_VENCIMENTO)"
+                                                 " THEN 0 ELSE ") +
+                                      valor + QStringLiteral(" END FROM ZORDA_FIN.TITULO_RECEBER T WHERE T.SEQUENCIAL_TITULO_RECEBER = :T"),
+                                  {{QStringLiteral("T"), c.arg(0)}, {QStringLiteral("D"), c.arg(1)}});
+  return v.isNull() ? ora::Value::integer(0) : v;
+}
+
 }  // namespace
 
 void registerZordaFinPkgTituloReceber(ora::Registry& registry) {
+  // ZORDA_FIN.PKG_TIPO_BAIXA.PERMISSAO_CONTA_CORRENTE(tipo, conta): 1 when the account may receive the
+  // settlement type (the type lists no accounts, or lists this one), else 0.
+  registry.add(readsOnly(function(QStringLiteral("ZORDA_FIN.PKG_TIPO_BAIXA.PERMISSAO_CONTA_CORRENTE"),
+                                  {in(QStringLiteral("P_CODIGO_TIPO_BAIXA"), ora::OraType::number()),
+                                   in(QStringLiteral("P_SEQUENCIAL_CONTA_CORRENTE"), ora::OraType::number())},
+                                  ora::OraType::number(), [](ora::CallContext& c) {
+                                    c.result = queryValue(
+                                        c.session,
+                                        QStringLiteral("SELECT CASE WHEN NOT EXISTS (SELECT 1 FROM ZORDA_FIN.TIPO_BAIXA_CONTA_CORRENTE T"
+                                                       " WHERE T.CODIGO_TIPO_BAIXA = :B) OR EXISTS (SELECT 1 FROM ZORDA_FIN.TIPO_BAIXA_CONTA_CORRENTE T"
+                                                       " WHERE T.CODIGO_TIPO_BAIXA = :B AND T.SEQUENCIAL_CONTA_CORRENTE = :C) THEN 1 ELSE 0 END FROM DUAL"),
+                                        {{QStringLiteral("B"), c.arg(0)}, {QStringLiteral("C"), c.arg(1)}});
+                                  })));
+  // VALOR_MULTA / VALOR_MORA(titulo, data): the fine and the interest of the open title at the date.
+  registry.add(function(QStringLiteral("ZORDA_FIN.PKG_TITULO_RECEBER.VALOR_MULTA"),
+                        {in(QStringLiteral("P_SEQUENCIAL_TITULO_RECEBER"), ora::OraType::number()),
+                         in(QStringLiteral("P_DATA"), ora::OraType::date())},
+                        ora::OraType::number(), [](ora::CallContext& c) { c.result = multaOuMora(c, true); }));
+  registry.add(function(QStringLiteral("ZORDA_FIN.PKG_TITULO_RECEBER.VALOR_MORA"),
+                        {in(QStringLiteral("P_SEQUENCIAL_TITULO_RECEBER"), ora::OraType::number()),
+                         in(QStringLiteral("P_DATA"), ora::OraType::date())},
+                        ora::OraType::number(), [](ora::CallContext& c) { c.result = multaOuMora(c, false); }));
+  // VALOR_ATUALIZADO(titulo, data): what is open plus fine and interest at the date; 0 once settled.
+  registry.add(function(QStringLiteral("ZORDA_FIN.PKG_TITULO_RECEBER.VALOR_ATUALIZADO"),
+                        {in(QStringLiteral("P_SEQUENCIAL_TITULO_RECEBER"), ora::OraType::number()),
+                         in(QStringLiteral("P_DATA"), ora::OraType::date())},
+                        ora::OraType::number(), [](ora::CallContext& c) {
+                          const ora::Value aberto =
+                              queryValue(c.session, QStringLiteral("SELECT ZORDA_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO(:T) FROM DUAL"),
+                                         {{QStringLiteral("T"), c.arg(0)}});
+                          if (aberto.isNull()) {
+                            c.result = ora::Value();
+                            return;
+                          }
+                          c.result = queryValue(c.session, QStringLiteral("SELECT :A + :M + :J FROM DUAL"),
+                                                {{QStringLiteral("A"), aberto},
+                                                 {QStringLiteral("M"), multaOuMora(c, true)},
+                                                 {QStringLiteral("J"), multaOuMora(c, false)}});
+                        }));
+  // ZORDA_FIN.PKG_TIPO_BAIXA.PERMISSAO_USUARIO(tipo): 1 when the connected user may settle with the type
+  // (the type lists no users, or lists this one), else 0.
+  registry.add(readsOnly(function(QStringLiteral("ZORDA_FIN.PKG_TIPO_BAIXA.PERMISSAO_USUARIO"),
+                                  {in(QStringLiteral("P_CODIGO_TIPO_BAIXA"), ora::OraType::number())}, ora::OraType::number(),
+                                  [](ora::CallContext& c) {
+                                    c.result = queryValue(
+                                        c.session,
+                                        QStringLiteral("SELECT CASE WHEN NOT EXISTS (SELECT 1 FROM ZORDA_FIN.TIPO_BAIXA_USUARIO U"
+                                                       " WHERE U.CODIGO_TIPO_BAIXA = :B) OR EXISTS (SELECT 1 FROM ZORDA_FIN.TIPO_BAIXA_USUARIO U"
+                                                       " WHERE U.CODIGO_TIPO_BAIXA = :B AND U.USUARIO = USER) THEN 1 ELSE 0 END FROM DUAL"),
+                                        {{QStringLiteral("B"), c.arg(0)}});
+                                  })));
   // VALOR_ABERTO(p_sequencial_titulo_receber): what is still owed on the title: its VALOR less the net
   // values received for it (ZORDA_FIN.TRANSACAO_RECEBIMENTO), never below 0; 0 once it is settled
   // (DATA_BAIXA set); null for an unknown title.
@@ -92,8 +167,9 @@ void registerZordaFinPkgTituloReceber(ora::Registry& registry) {
                               c.session,
                               QStringLiteral("SELECT CASE WHEN T.DATA_BAIXA IS NOT NULL THEN 0 ELSE GREATEST(NVL(T.VALOR, 0) -"
                                              " NVL((SELECT SUM(R.VALOR_LIQUIDO) FROM ZORDA_FIN.TRANSACAO_RECEBIMENTO R"
-                                             " WHERE R.SEQUENCIAL_TITULO_RECEBER = T.SEQUENCIAL_TITULO_RECEBER), 0), 0) END"
-                                             " FROM ZORDA_FIN.TITULO_RECEBER T WHERE T.SEQUENCIAL_TITULO_RECEBER = :T"),
+                                             " WHERE R.SEQUENCIAL_TITULO_RECEBER = T.SEQUENCIAL_TITULO_RECEBER), 0) -") +
+                                  QLatin1String(kBrutoRecebido) +
+                                  QStringLiteral(", 0) END FROM ZORDA_FIN.TITULO_RECEBER T WHERE T.SEQUENCIAL_TITULO_RECEBER = :T"),
                               {{QStringLiteral("T"), c.arg(0)}});
                         }));
   registry.add(function(QStringLiteral("ZORDA_FIN.PKG_TITULO_RECEBER.VALOR_LIQUIDADO"),
@@ -105,7 +181,11 @@ void registerZordaFinPkgTituloReceber(ora::Registry& registry) {
                               QStringLiteral("SELECT CASE WHEN T.DATA_BAIXA IS NOT NULL AND TRUNC(T.DATA_BAIXA) <= TRUNC(CAST(:D AS DATE))"
                                              " THEN NVL(T.VALOR_RECEBIDO, 0) ELSE NVL((SELECT SUM(R.VALOR_LIQUIDO)"
                                              " FROM ZORDA_FIN.TRANSACAO_RECEBIMENTO R"
-                                             " WHERE R.SEQUENCIAL_TITULO_RECEBER = T.SEQUENCIAL_TITULO_RECEBER), 0) END"
+                                             " WHERE R.SEQUENCIAL_TITULO_RECEBER = T.SEQUENCIAL_TITULO_RECEBER), 0)"
+                                             " + NVL((SELECT SUM(F.VALOR_LIQUIDO) FROM ZORDA_FIN.RECEBIMENTO_FATURA F"
+                                             " WHERE F.SEQUENCIAL_TITULO_RECEBER = T.SEQUENCIAL_TITULO_RECEBER), 0)"
+                                             " + NVL((SELECT SUM(B.VALOR_LIQUIDO) FROM ZORDA_FIN.RECEBIMENTO_TITULO B"
+                                             " WHERE B.SEQUENCIAL_TITULO_RECEBER = T.SEQUENCIAL_TITULO_RECEBER), 0) END"
                                              " FROM ZORDA_FIN.TITULO_RECEBER T WHERE T.SEQUENCIAL_TITULO_RECEBER = :T"),
                               {{QStringLiteral("T"), c.arg(0)}, {QStringLiteral("D"), c.arg(1)}});
                           c.result = v.isNull() ? ora::Value::integer(0) : v;
@@ -115,11 +195,7 @@ void registerZordaFinPkgTituloReceber(ora::Registry& registry) {
                         [](ora::CallContext& c) {
                           c.result = queryValue(
                               c.session,
-                              QStringLiteral("SELECT CASE WHEN DATA_BAIXA IS NOT NULL THEN 0"
-                                             " WHEN TRUNC(SYSDATE) > TRUNC(DATA_VENCIMENTO) THEN NVL(VALOR, 0)"
-                                             " + NVL(MORA_DIARIA, 0) * (TRUNC(SYSDATE) - TRUNC(DATA_VENCIMENTO))"
-                                             " + ROUND(NVL(VALOR, 0) * NVL(MULTA, 0) / 100, 2) ELSE NVL(VALOR, 0) END"
-                                             " FROM ZORDA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = :T"),
+                              QStringLiteral("SELECT ZORDA_FIN.PKG_TITULO_RECEBER.VALOR_ATUALIZADO(:T, SYSDATE) FROM DUAL"),
                               {{QStringLiteral("T"), c.arg(0)}});
                         }));
   registry.add(function(QStringLiteral("ZORDA_FIN.PKG_TITULO_RECEBER.VALOR_CANCELADO"),

@@ -1,6 +1,7 @@
 #include "finance/receivables/U_Titulo_Receber_Novo.h"
 
 #include "billing/U_nota_faturada.h"
+#include "finance/receivables/U_Titulo_Receber_Inconsistencias.h"
 #include "finance/receivables/U_Titulo_Receber_Novo_Detalhe.h"
 #include "finance/receivables/U_Titulo_Receber_Novo_sql.h"
 #include "framework/DataModule_Library.h"
@@ -14,7 +15,9 @@
 #include "platform/ui/keys.h"
 #include "platform/ui/messages.h"
 #include "platform/ui/screenregistry.h"
+#include "sales/returns/TituloReceberDevolucao.h"
 
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
@@ -205,17 +208,34 @@ TF_Titulo_Receber_Novo::TF_Titulo_Receber_Novo(TComponent* owner) : TF_EntryGrid
       readOnlyColumn("NUMERO_REFERENCIA_CLIENTE", "No. Referência Cliente", 100),
   };
   for (TColumn& c : colunas) {
-    if (c.FieldName == u"check")
+    if (c.FieldName == u"check") {
       c.ReadOnly = false;
+      c.CheckBox = true;
+      c.ValueChecked = QStringLiteral("1");
+      c.ValueUnchecked = QStringLiteral("0");
+    }
+    if (c.FieldName == u"GERADO") {
+      c.CellButton = true;
+      c.ButtonHint = texto("Detalhes Inconsistência");
+    }
     if (c.FieldName.startsWith(QStringLiteral("VALOR")))
       c.DisplayFormat = QStringLiteral(",0.00;-R$ ,0.00");
   }
   view_TituloReceber->setColumns(colunas);
   view_TituloReceber->OnDrawColumnCell = [this](TComponent*, TGridCell& cell) {
+    // The inconsistencies of a title whose boleto was not generated.
+    if (cell.ColumnInfo && cell.ColumnInfo->FieldName == u"GERADO")
+      cell.ShowButton = cell.Value(QStringLiteral("GERADO")).toString() == texto("Não") &&
+                        cell.Value(QStringLiteral("QTDE_INCONSISTENCIAS")).toDouble() > 0;
     cell.TextColor = corTituloReceber(cell.Selected && view_TituloReceber->hasFocus(), cell.Value(QStringLiteral("DATA_BAIXA")).toDate(),
                                       cell.Value(QStringLiteral("DATA_VENCIMENTO")).toDate(), QDate::currentDate());
   };
   view_TituloReceber->OnDblClick = [this](TComponent*) { B_Altera->Click(); };
+  view_TituloReceber->OnCellButtonClick = [this](TComponent*, int) { mostraInconsistencias(); };
+  view_TituloReceber->OnTitleClick = [this](TComponent*, int coluna) {
+    tituloClicado(coluna, QGuiApplication::keyboardModifiers().testFlag(Qt::ShiftModifier));
+  };
+  ToggleSwitchFiltros->OnClick = [this](TComponent*) { aplicaModoGrade(); };
   layout->addWidget(view_TituloReceber);
   auto* rodape = new QHBoxLayout;
   btnSelecionarTodos = new TSpeedButton(this, ClientArea, QStringLiteral("btnSelecionarTodos"), QStringLiteral("Selecionar Todos"));
@@ -305,6 +325,8 @@ void TF_Titulo_Receber_Novo::FormCreate(TComponent* Sender) {
   cxcampoGrid.clear();
   editor_ = zorda::ui::create<TF_Titulo_Receber_Novo_Detalhe>(this, &DS_Titulo_Receber, this);
   F_Titulo_Receber_Novo_Detalhe = editor_;
+  inconsistencias_ = zorda::ui::create<TF_Titulo_Receber_Inconsistencias>(this);
+  F_Titulo_Receber_Inconsistencias = inconsistencias_;
   MainTable = &Q_Titulo_Receber;
   editor_->MainTable = MainTable;
   sql_anterior = Q_Titulo_Receber.sql().text();
@@ -338,11 +360,53 @@ void TF_Titulo_Receber_Novo::FormDestroy(TComponent* Sender) {
     editor_ = nullptr;
     e->Free();
   }
+  if (inconsistencias_) {
+    if (F_Titulo_Receber_Inconsistencias.get() == inconsistencias_)
+      F_Titulo_Receber_Inconsistencias = nullptr;
+    TF_Titulo_Receber_Inconsistencias* f = inconsistencias_;
+    inconsistencias_ = nullptr;
+    f->Free();
+  }
+}
+
+void TF_Titulo_Receber_Novo::comLista(TComponent* owner, const std::function<void(TF_Titulo_Receber_Novo&)>& f) {
+  auto* lista = zorda::ui::create<TF_Titulo_Receber_Novo>(owner);
+  TF_Titulo_Receber_Novo* anterior = F_Titulo_Receber_Novo.get();
+  F_Titulo_Receber_Novo = lista;
+  struct Libera {
+    TF_Titulo_Receber_Novo* l;
+    TF_Titulo_Receber_Novo* anterior;
+    ~Libera() {
+      F_Titulo_Receber_Novo = anterior;
+      l->Free();
+    }
+  } libera{lista, anterior};
+  f(*lista);
+}
+
+void TF_Titulo_Receber_Novo::abreTitulos(const QVariant& empresa, const QVariant& chave) {
+  zorda::data::Query& q = Q_Titulo_Receber;
+  q.close();
+  q.paramByName(QStringLiteral("EMPRESA")).setValue(empresa);
+  q.paramByName(QStringLiteral("CHAVE")).setValue(chave);
+  for (const char* s : {"ABERTO", "LIQUIDADO", "VENCIDO"})
+    q.paramByName(QLatin1String(s)).setValue(QStringLiteral("S"));
+  q.open();
+}
+
+void TF_Titulo_Receber_Novo::mostraInconsistencias() {
+  auto* f = zorda::ui::create<TF_Titulo_Receber_Inconsistencias>(this);
+  struct Libera {
+    TF_Titulo_Receber_Inconsistencias* f;
+    ~Libera() { f->Free(); }
+  } libera{f};
+  f->ShowModal();
 }
 
 void TF_Titulo_Receber_Novo::FormShow(TComponent* Sender) {
   vSelecao = false;
   OrdenacaoCxGrid.clear();
+  colunasOrdenadas_.clear();
   fg_OrdenacaoGrid = true;
   ComboBox1->setItemIndex(0);
   ComboBox1Change(ComboBox1);
@@ -565,6 +629,36 @@ void TF_Titulo_Receber_Novo::ordenacaoMudou(const std::vector<ColunaOrdenada>& c
   Q_Titulo_Receber.open();
 }
 
+void TF_Titulo_Receber_Novo::tituloClicado(int coluna, bool acrescenta) {
+  const TColumn* c = coluna >= 0 && coluna < int(view_TituloReceber->Columns.size()) ? &view_TituloReceber->Columns[size_t(coluna)] : nullptr;
+  if (!c || c->FieldName == u"check")
+    return;  // the check column is not sortable
+  auto atual = std::find_if(colunasOrdenadas_.begin(), colunasOrdenadas_.end(),
+                            [&](const ColunaOrdenada& o) { return o.campo == c->FieldName; });
+  const bool descendente = atual != colunasOrdenadas_.end() && !atual->descendente;
+  if (!acrescenta) {
+    colunasOrdenadas_ = {{c->FieldName, descendente}};
+  } else if (atual != colunasOrdenadas_.end()) {
+    atual->descendente = descendente;
+  } else {
+    colunasOrdenadas_.push_back({c->FieldName, false});
+  }
+  aplicaModoGrade();
+  ordenacaoMudou(colunasOrdenadas_);
+}
+
+void TF_Titulo_Receber_Novo::aplicaModoGrade() {
+  // In grid mode the query sorts; with every row loaded the view shows its own sort of them as well.
+  if (!ToggleSwitchFiltros->isChecked() || colunasOrdenadas_.empty()) {
+    view_TituloReceber->clearSorting();
+    return;
+  }
+  std::vector<std::pair<QString, TSortOrder>> chaves;
+  for (const ColunaOrdenada& o : colunasOrdenadas_)
+    chaves.emplace_back(o.campo, o.descendente ? TSortOrder::soDescending : TSortOrder::soAscending);
+  view_TituloReceber->sortByFields(chaves);
+}
+
 void TF_Titulo_Receber_Novo::marcaTodos(int marca) {
   vSelecao = true;
   zorda::data::Query& q = Q_Titulo_Receber;
@@ -661,7 +755,9 @@ void TF_Titulo_Receber_Novo::Q_Titulo_ReceberBeforePost(DataSet& ds) {
   auto campo = [&ds](const char* nome) -> zorda::data::Field& { return ds.fieldByName(QLatin1String(nome)); };
   // 1. Check marks post without rules.
   zorda::data::Field& check = campo("check");
-  if ((!check.isNull() && check.value() != check.oldValue()) || vSelecao)
+  if (!check.isNull() && check.value() != check.oldValue())
+    vSelecao = true;  // a check mark changed by hand, in the grid or by the selection buttons
+  if (vSelecao)
     return;
   const bool inserindo = ds.state() == DataSetState::Insert;
   TF_Titulo_Receber_Novo_Detalhe* ed = editor_;
@@ -914,19 +1010,14 @@ using namespace zorda::ui;
 // and approval screens do (the list unseen, the title by CHAVE of any company, "&Altera").
 // As the billing run's invoice form uses the list: created unseen, the title added with the
 // invoice's data or opened by its key, the editor modal without "&Novo", the list released.
+void tituloDaNotaNaLista(TF_Titulo_Receber_Novo& l, const zorda::billing::TituloReceberNota& t);
+
 void tituloDaNota(const zorda::billing::TituloReceberNota& t) {
-  auto* lista = create<TF_Titulo_Receber_Novo>(TApplication::current());
-  LibraryGlobal<TF_Titulo_Receber_Novo>* global = &F_Titulo_Receber_Novo;
-  TF_Titulo_Receber_Novo* anterior = global->get();
-  *global = lista;
-  struct Libera {
-    TF_Titulo_Receber_Novo* l;
-    TF_Titulo_Receber_Novo* anterior;
-    ~Libera() {
-      F_Titulo_Receber_Novo = anterior;
-      l->Free();
-    }
-  } libera{lista, anterior};
+  TF_Titulo_Receber_Novo::comLista(TApplication::current(), [&t](TF_Titulo_Receber_Novo& l) { tituloDaNotaNaLista(l, t); });
+}
+
+void tituloDaNotaNaLista(TF_Titulo_Receber_Novo& l, const zorda::billing::TituloReceberNota& t) {
+  TF_Titulo_Receber_Novo* lista = &l;
   lista->avulsa = false;
   lista->faturamentoNotaSaida = true;
   zorda::data::Query& q = lista->Q_Titulo_Receber;
@@ -934,11 +1025,7 @@ void tituloDaNota(const zorda::billing::TituloReceberNota& t) {
   ed->B_Novo->setVisible(false);
   ed->Novo1->Visible = false;
   if (t.modifica) {
-    q.paramByName(QStringLiteral("EMPRESA")).setValue(t.empresa);
-    q.paramByName(QStringLiteral("CHAVE")).setValue(t.chave);
-    for (const char* s : {"ABERTO", "LIQUIDADO", "VENCIDO"})
-      q.paramByName(QLatin1String(s)).setValue(QStringLiteral("S"));
-    q.open();
+    lista->abreTitulos(t.empresa, t.chave);
     if (q.isEmpty())
       return;
     ed->AlteraRegistro(lista->MainTable);
@@ -992,24 +1079,13 @@ const ScreenRegistration registroEditor({QStringLiteral("TF_Titulo_Receber_Novo_
                                          {QStringLiteral("SEQUENCIAL_TITULO_RECEBER")},
                                          {QStringLiteral("79001")},
                                          [](const QStringList& k) {
-                                           auto* lista = create<TF_Titulo_Receber_Novo>(TApplication::current());
-                                           F_Titulo_Receber_Novo = lista;
-                                           struct Libera {
-                                             TF_Titulo_Receber_Novo* l;
-                                             ~Libera() {
-                                               F_Titulo_Receber_Novo = nullptr;
-                                               l->Free();
-                                             }
-                                           } libera{lista};
-                                           zorda::data::Query& q = lista->Q_Titulo_Receber;
-                                           q.paramByName(QStringLiteral("EMPRESA")).setValue(0);
-                                           q.paramByName(QStringLiteral("CHAVE")).setValue(screenKeyNumber(k[0]));
-                                           for (const char* s : {"ABERTO", "LIQUIDADO", "VENCIDO"})
-                                             q.paramByName(QLatin1String(s)).setValue(QStringLiteral("S"));
-                                           q.open();
-                                           if (q.isEmpty())
-                                             throw Error(QString::fromUtf8("Título a receber %1 não encontrado.").arg(k[0]));
-                                           lista->B_AlteraClick(lista->B_Altera);
+                                           TF_Titulo_Receber_Novo::comLista(TApplication::current(), [&k](TF_Titulo_Receber_Novo& l) {
+                                             TF_Titulo_Receber_Novo* lista = &l;
+                                             lista->abreTitulos(0, screenKeyNumber(k[0]));
+                                             if (lista->Q_Titulo_Receber.isEmpty())
+                                               throw Error(QString::fromUtf8("Título a receber %1 não encontrado.").arg(k[0]));
+                                             lista->B_AlteraClick(lista->B_Altera);
+                                           });
                                          }});
 
 }  // namespace
@@ -1020,6 +1096,27 @@ namespace zorda::finance::receivables {
 
 void InstalaTitulosReceberNota(bool instala) {
   zorda::billing::titulosReceberNota = instala ? std::function<void(const zorda::billing::TituloReceberNota&)>(&tituloDaNota) : nullptr;
+}
+
+namespace {
+
+// Page 7 of the goods-return wizard: the list on the first company's titles, a new title in the editor
+// under the wizard's flag, the list freed afterwards.
+void tituloDaDevolucao(const bool* tituloDevolucao) {
+  TF_Titulo_Receber_Novo::comLista(TApplication::current(), [tituloDevolucao](TF_Titulo_Receber_Novo& lista) {
+    lista.tituloDevolucao = tituloDevolucao;
+    if (!lista.Q_Empresa.isActive())
+      lista.Q_Empresa.open();
+    lista.abreTitulos(lista.Q_Empresa.isEmpty() ? QVariant(0) : lista.Q_Empresa.fieldByName(QStringLiteral("CODIGO_EMPRESA")).value(), 0);
+    lista.B_NovoClick(lista.B_Novo);
+  });
+}
+
+}  // namespace
+
+void InstalaTituloReceberDevolucao(bool instala) {
+  zorda::sales::returns::abreTituloReceberDevolucao =
+      instala ? zorda::sales::returns::AberturaTituloReceberDevolucao(&tituloDaDevolucao) : nullptr;
 }
 
 }  // namespace zorda::finance::receivables

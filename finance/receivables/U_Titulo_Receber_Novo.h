@@ -24,6 +24,7 @@ using zorda::ui::TComponent;
 
 class TF_Titulo_Receber_Novo;
 class TF_Titulo_Receber_Novo_Detalhe;
+class TF_Titulo_Receber_Inconsistencias;
 extern ZORDA_RECEIVABLES_EXPORT zorda::ui::LibraryGlobal<TF_Titulo_Receber_Novo> F_Titulo_Receber_Novo;
 
 // The 22 search fields, in the order of the field list.
@@ -124,6 +125,19 @@ class ZORDA_RECEIVABLES_EXPORT TF_Titulo_Receber_Novo : public TF_EntryGrid2 {
   void Word_SearchExit(TComponent* Sender);
   // The grid's sorted columns changed (in sort order).
   void ordenacaoMudou(const std::vector<ColunaOrdenada>& colunas);
+  // A click on a column's header: sorts by it (ascending, then descending); with Shift the column is
+  // added to the sorted ones. The check column is not sortable.
+  void tituloClicado(int coluna, bool acrescenta);
+  // "Opções de filtragem": off, the grid sorts through the query (grid mode); on, with every row
+  // loaded, the view sorts them too.
+  void aplicaModoGrade();
+  // How other screens use the list: created unseen as its global instance, f run on it, the list freed
+  // and the instance before it put back afterwards (also when f throws).
+  static void comLista(TComponent* owner, const std::function<void(TF_Titulo_Receber_Novo&)>& f);
+  // The titles of a company (0: every company) and key (0: by the status texts), every status, opened.
+  void abreTitulos(const QVariant& empresa, const QVariant& chave);
+  // The "Gerado" cell's button: the current title's inconsistencies in a form of their own.
+  void mostraInconsistencias();
   // "Selecionar Todos" (1), "Desmarcar Todos" (0), "Inverter Seleção" (-1).
   void marcaTodos(int marca);
   // One check mark changed by hand.
@@ -148,15 +162,20 @@ class ZORDA_RECEIVABLES_EXPORT TF_Titulo_Receber_Novo : public TF_EntryGrid2 {
   void aplicaOrdenacao();
   QString sql_anterior;
   QString OrdenacaoCxGrid;
+  std::vector<ColunaOrdenada> colunasOrdenadas_;
   bool vSelecao = false;
   bool fg_OrdenacaoGrid = false;
   QString CALCULO_FATURAMENTO;
   QString cxcampoGrid;
   TF_Titulo_Receber_Novo_Detalhe* editor_ = nullptr;
+  TF_Titulo_Receber_Inconsistencias* inconsistencias_ = nullptr;
 };
 
 // Installs into billing's invoice detail the title editor its "Adiciona&r Títulos" and "&Modificar
 // Títu&los" open (PatchFaturamento at load; null again at LibExit).
 ZORDA_RECEIVABLES_EXPORT void InstalaTitulosReceberNota(bool instala);
+// Installs into the goods-return wizard the new title of its "&Título a Receber" (PatchFaturamento at
+// load; removed at LibExit).
+ZORDA_RECEIVABLES_EXPORT void InstalaTituloReceberDevolucao(bool instala);
 
 }  // namespace zorda::finance::receivables

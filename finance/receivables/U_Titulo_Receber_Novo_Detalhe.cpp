@@ -1,5 +1,6 @@
 #include "finance/receivables/U_Titulo_Receber_Novo_Detalhe.h"
 
+#include "finance/receivables/ConsultaReceber.h"
 #include "finance/receivables/U_Titulo_Receber_Novo.h"
 #include "framework/C_PesquisaGlobal.h"
 #include "framework/DataModule_Library.h"
@@ -10,6 +11,7 @@
 #include "platform/ui/messages.h"
 
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QVBoxLayout>
 
 namespace zorda::finance::receivables {
@@ -29,14 +31,6 @@ QString texto(const char* s) { return QString::fromUtf8(s); }
   if (edit && edit->isVisible() && edit->isEnabled())
     edit->setFocus();
   Abort();
-}
-
-std::unique_ptr<zorda::data::Query> abre(const QString& sql, std::initializer_list<std::pair<const char*, QVariant>> params) {
-  auto q = novaQuery(sql);
-  for (const auto& p : params)
-    q->paramByName(QLatin1String(p.first)).setValue(p.second);
-  q->open();
-  return q;
 }
 
 // The companies of which the title's company is a branch, and the company itself.
@@ -119,6 +113,19 @@ TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(TComponent* owner
   edVencimentoOriginal = dbData("edVencimentoOriginal", "DATA_VENCIMENTO_ORIGINAL", "Vencimento Original");
   edVencimento = dbData("edVencimento", "DATA_VENCIMENTO", "Vencimento");
   edDataDesconto = dbData("edDataDesconto", "DATA_DESCONTO", "%  até");
+  lblCifraValor = new TDBText(this, ClientArea, QStringLiteral("lblCifraValor"));
+  lblCifraValor->setDataSource(dsTitulo);
+  lblCifraValor->setDataField(QStringLiteral("CIFRA_MOEDA_NACIONAL"));
+  {
+    int r = 0, c = 0, rs = 0, cs = 0;
+    cab->getItemPosition(cab->indexOf(edValor), &r, &c, &rs, &cs);
+    cab->addWidget(lblCifraValor, r, 2);
+  }
+  lblDocumentoOrigem = rotulo("lblDocumentoOrigem", "Documento Origem");
+  edDocumentoOrigem = new TEdit(this, ClientArea, QStringLiteral("edDocumentoOrigem"));
+  edDocumentoOrigem->setReadOnly(true);
+  cab->addWidget(lblDocumentoOrigem, linha, 0);
+  cab->addWidget(edDocumentoOrigem, linha++, 1);
   for (QWidget* w : std::initializer_list<QWidget*>{edObjetoCusto, b_objeto_custo, lblObjetoCusto})
     w->setVisible(false);
   RG_Origem = new TDBRadioGroup(this, ClientArea, QStringLiteral("RG_Origem"), QStringLiteral("Origem"));
@@ -136,6 +143,65 @@ TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(TComponent* owner
   sit->addWidget(lblSituacao);
   sit->addWidget(DBTextSituacao);
   layout->addWidget(pnlSituacao);
+  // The tabs below the header: "Documento" with its panels and "Lucros e Perdas".
+  PageControl1 = new TPageControl(this, ClientArea, QStringLiteral("PageControl1"));
+  layout->addWidget(PageControl1);
+  tsDocumento = new TTabSheet(this, PageControl1, QStringLiteral("tsDocumento"), QStringLiteral("Documento"));
+  auto* doc = new QGridLayout(tsDocumento);
+  auto dbTexto = [&](QWidget* pai, const char* nome, const char* coluna) {
+    auto* t = new TDBText(this, pai, QLatin1String(nome));
+    t->setDataSource(dsTitulo);
+    t->setDataField(QLatin1String(coluna));
+    return t;
+  };
+  doc->addWidget(new TLabel(this, tsDocumento, QStringLiteral("lblValorAtualizado"), texto("Valor Atualizado")), 0, 0);
+  DBTextValorAtualizado = dbTexto(tsDocumento, "DBTextValorAtualizado", "VALOR_ATUALIZADO");
+  doc->addWidget(DBTextValorAtualizado, 0, 1);
+  lblCifraAtualizado = dbTexto(tsDocumento, "lblCifraAtualizado", "CIFRA_MOEDA_NACIONAL");
+  doc->addWidget(lblCifraAtualizado, 0, 2);
+  pnlCotacaoDia = new TPanel(this, tsDocumento, QStringLiteral("pnlCotacaoDia"));
+  auto* cot = new QHBoxLayout(pnlCotacaoDia);
+  cot->addWidget(new TLabel(this, pnlCotacaoDia, QStringLiteral("lblCotacaoDia"), texto("Cotação Dia")));
+  DBTextCotacaoDia = dbTexto(pnlCotacaoDia, "DBTextCotacaoDia", "COTACAO_DIA");
+  cot->addWidget(DBTextCotacaoDia);
+  doc->addWidget(pnlCotacaoDia, 1, 0, 1, 3);
+  pnlNotaEntrada = new TPanel(this, tsDocumento, QStringLiteral("pnlNotaEntrada"));
+  auto* ent = new QHBoxLayout(pnlNotaEntrada);
+  ent->addWidget(new TLabel(this, pnlNotaEntrada, QStringLiteral("lblNotaEntrada"), QStringLiteral("Nota Entrada")));
+  DBTextNotaEntrada = dbTexto(pnlNotaEntrada, "DBTextNotaEntrada", "NOTA_ENTRADA");
+  ent->addWidget(DBTextNotaEntrada);
+  ent->addWidget(new TLabel(this, pnlNotaEntrada, QStringLiteral("lblEspecieEntrada"), texto("Espécie")));
+  DBTextEspecieEntrada = dbTexto(pnlNotaEntrada, "DBTextEspecieEntrada", "ESPECIE");
+  ent->addWidget(DBTextEspecieEntrada);
+  ent->addWidget(new TLabel(this, pnlNotaEntrada, QStringLiteral("lblSerieEntrada"), texto("Série")));
+  DBTextSerieEntrada = dbTexto(pnlNotaEntrada, "DBTextSerieEntrada", "SERIE");
+  ent->addWidget(DBTextSerieEntrada);
+  doc->addWidget(pnlNotaEntrada, 2, 0, 1, 3);
+  tsLucrosPerdas = new TTabSheet(this, PageControl1, QStringLiteral("tsLucrosPerdas"), QStringLiteral("Lucros e Perdas"));
+  auto* lp = new QGridLayout(tsLucrosPerdas);
+  lp->addWidget(new TLabel(this, tsLucrosPerdas, QStringLiteral("lblDataLucroPerda"), QStringLiteral("Data")), 0, 0);
+  edDataLucroPerda = new TDBDateEdit(this, tsLucrosPerdas, QStringLiteral("edDataLucroPerda"));
+  edDataLucroPerda->setDataSource(dsTitulo);
+  edDataLucroPerda->setDataField(QStringLiteral("DATA_LUCRO_PERDA"));
+  lp->addWidget(edDataLucroPerda, 0, 1);
+  lp->addWidget(new TLabel(this, tsLucrosPerdas, QStringLiteral("lblIndiceLucroPerda"), texto("Índice")), 1, 0);
+  cbIndiceLucroPerda = new TDBLookupComboBox(this, tsLucrosPerdas, QStringLiteral("cbIndiceLucroPerda"));
+  cbIndiceLucroPerda->setDataSource(dsTitulo);
+  cbIndiceLucroPerda->setDataField(QStringLiteral("CODIGO_INDICE_LUCRO_PERDA"));
+  cbIndiceLucroPerda->KeyField = QStringLiteral("CODIGO_INDICE");
+  cbIndiceLucroPerda->ListField = QStringLiteral("DESCRICAO");
+  lp->addWidget(cbIndiceLucroPerda, 1, 1);
+  lp->addWidget(new TLabel(this, tsLucrosPerdas, QStringLiteral("lblValorLucroPerda"), QStringLiteral("Valor")), 2, 0);
+  edValorLucroPerda = new TDBEdit(this, tsLucrosPerdas, QStringLiteral("edValorLucroPerda"));
+  edValorLucroPerda->setDataSource(dsTitulo);
+  edValorLucroPerda->setDataField(QStringLiteral("VALOR_LUCRO_PERDA"));
+  lp->addWidget(edValorLucroPerda, 2, 1);
+  zorda::data::Connection* db = DataModule_Library ? &DataModule_Library->Database1 : nullptr;
+  Q_DocumentoOrigem.setConnection(db);
+  Q_DocumentoOrigem.sql().setText(QStringLiteral("SELECT NUMERO_DOCUMENTO FROM ZORDA_FIN.V_RELACIONAMENTO_TITULO_RECEB"
+                                                 " WHERE SEQUENCIAL_TITULO_RECEBER = :SEQUENCIAL_TITULO_RECEBER"));
+  Q_IndiceLucroPerda.setConnection(db);
+  Q_IndiceLucroPerda.sql().setText(QStringLiteral("SELECT CODIGO_INDICE, DESCRICAO FROM ZORDA_FIN.INDICE ORDER BY DESCRICAO"));
   FirstTabField = edLocal;
 
   using H = TF_Titulo_Receber_Novo_Detalhe;
@@ -155,6 +221,7 @@ TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(TComponent* owner
   saida(edValor, &H::valorExit);
   saida(edEspecieCobranca, &H::especieCobrancaExit);
   saida(edDesconto, &H::descontoExit);
+  cbIndiceLucroPerda->OnExit = [this](TComponent*) { indiceLucroPerdaExit(); };
   edBanco->OnEnter = [this](TComponent*) { bancoEnter(); };
   edContaCorrente->OnChange = [this](TComponent*) { contaCorrenteChange(); };
   edVencimentoOriginal->OnExit = [this](TComponent*) { vencimentoOriginalExit(); };
@@ -196,7 +263,7 @@ TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(TComponent* owner
       return;
     if (!editando())
       MainTable->edit();
-    auto c = abre(QStringLiteral("SELECT NUMERO_CONTA, NOME FROM ZORDA_FIN.CONTA_CORRENTE WHERE SEQUENCIAL_CONTA_CORRENTE = :C"), {{"C", conta}});
+    auto c = consulta(QStringLiteral("SELECT NUMERO_CONTA, NOME FROM ZORDA_FIN.CONTA_CORRENTE WHERE SEQUENCIAL_CONTA_CORRENTE = :C"), {{"C", conta}});
     campo("SEQUENCIAL_CONTA_CORRENTE").setValue(conta);
     campo("NUMERO_CONTA").setValue(c->isEmpty() ? QVariant() : c->field(0).value());
     campo("NOME_CONTA_CORRENTE").setValue(c->isEmpty() ? QVariant() : c->field(1).value());
@@ -317,7 +384,7 @@ void TF_Titulo_Receber_Novo_Detalhe::FormCreate(TComponent* Sender) {
 }
 
 void TF_Titulo_Receber_Novo_Detalhe::abreParametro(const QVariant& empresa) {
-  auto q = abre(QStringLiteral("SELECT CODIGO_ESPECIE_COBRANCA, JUROS_MORA, OBRIG_APROV_RECEBER_MANUAIS, OBRIGATORIO_OBJETO_CUSTO"
+  auto q = consulta(QStringLiteral("SELECT CODIGO_ESPECIE_COBRANCA, JUROS_MORA, OBRIG_APROV_RECEBER_MANUAIS, OBRIGATORIO_OBJETO_CUSTO"
                                " FROM ZORDA_FIN.PARAMETROS WHERE CODIGO_EMPRESA = :codigo_empresa"),
                 {{"codigo_empresa", empresa}});
   obrigatorioObjetoCusto_ = !q->isEmpty() && q->field(3).asInteger() == 1;
@@ -332,6 +399,11 @@ void TF_Titulo_Receber_Novo_Detalhe::FormShow(TComponent* Sender) {
   plano_contas_unificado = RetornaConfig(QStringLiteral("PLANO_CONTAS_UNIFICADO")).toInt();
   nUtilizaEmpresaLocal = RetornaConfig(QStringLiteral("UTILIZA_EMPRESA_LOCAL")).toInt();
   lblEmpenho->setCaption(plano_contas_unificado == 1 ? texto("Conta Contábil") : QStringLiteral("Empenho"));
+  Q_DocumentoOrigem.close();
+  Q_DocumentoOrigem.paramByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).setValue(campo("CHAVE").value());
+  Q_DocumentoOrigem.open();
+  edDocumentoOrigem->setText(Q_DocumentoOrigem.isEmpty() ? QString() : Q_DocumentoOrigem.field(0).asString());
+  mostraDocumentoOrigem();
   abreParametro(campo("CODIGO_EMPRESA").value());
   lblEmissao->setCaption(codigoEspecieCobrancaParametro_ == u"0" ? QStringLiteral("Movimento") : texto("Emissão"));
   if (!ImpressaoBoletoPelaTelaTituloReceber)
@@ -343,11 +415,16 @@ void TF_Titulo_Receber_Novo_Detalhe::FormShow(TComponent* Sender) {
   lblCNPJ->setCaption(RetornaValor(QStringLiteral("ZORDA_FIN.CLIENTE"), QStringLiteral("CGC"), QStringLiteral("CODIGO_CLIENTE"), QString(),
                                    campo("CODIGO_CLIENTE").asString())
                           .toString());
+  PageControl1->setActivePage(tsDocumento);
   if (!campo("CODIGO_EMPENHO").isNull())
     empenhoExit();
   bancoEnter();
   bancoExit();
   empresaExit();
+  PageControl1->setPageVisible(tsLucrosPerdas, RetornaConfig(QStringLiteral("CONTROLA_LUCRO_PERDA")).toInt() == 1);
+  if (!Q_IndiceLucroPerda.isActive())
+    Q_IndiceLucroPerda.open();
+  cbIndiceLucroPerda->setListSource(&DS_IndiceLucroPerda);
   travasInstrucao();
   if (campo("DESCONTO").asFloat() == 0)
     editavel(edDataDesconto, false);
@@ -363,7 +440,7 @@ void TF_Titulo_Receber_Novo_Detalhe::FormShow(TComponent* Sender) {
   gerou_parcela = 0;
   gerou_abatimento_integral = 0;
   if (RetornaConfig(QStringLiteral("CALCULO_FATURAMENTO")).toString() == u"METODO_C") {
-    auto q = abre(QStringLiteral("SELECT NUMERO_RECNO_DATAFLEX, DATA_INTEGRACAO, ORIGEM FROM ZORDA_FIN.TITULO_RECEBER"
+    auto q = consulta(QStringLiteral("SELECT NUMERO_RECNO_DATAFLEX, DATA_INTEGRACAO, ORIGEM FROM ZORDA_FIN.TITULO_RECEBER"
                                  " WHERE SEQUENCIAL_TITULO_RECEBER = :CHAVE"),
                   {{"CHAVE", campo("CHAVE").value()}});
     if (!q->isEmpty() && (!q->field(0).asString().isEmpty() || (!q->field(1).isNull() && q->field(2).asString() == u"F")))
@@ -383,12 +460,24 @@ void TF_Titulo_Receber_Novo_Detalhe::FormShow(TComponent* Sender) {
     editavel(edCliente, false);
     b_cliente->setEnabled(false);
   }
+  {
+    const QString indice = campo("CODIGO_INDICE").asString();
+    pnlCotacaoDia->setVisible(!indice.isEmpty() && indice != RetornaConfig(QStringLiteral("MOEDA_NACIONAL")).toString());
+  }
   old_banco = campo("CODIGO_BANCO").asFloat();
   old_conta = campo("SEQUENCIAL_CONTA_CORRENTE").asFloat();
   // Origin items: a new title not of billing chooses between "Diversos" and "Previsões" only.
   const bool novoManual = campo("ORIGEM").asString() != u"F" && inserindo();
   for (int i = 0; i < RG_Origem->Items().size(); ++i)
     RG_Origem->setItemEnabled(i, novoManual && i <= 1);
+  aplicaMoeda();
+  {
+    auto v = consulta(QStringLiteral("SELECT DESCONTO_ABATIMENTO_BOLETO, CODIGO_INSTRUCAO_CANCELAMENTO FROM ZORDA_VEN.PARAMETROS"
+                                 " WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA"),
+                  {{"CODIGO_EMPRESA", campo("CODIGO_EMPRESA").value()}});
+    descontoAbatimentoBoleto = v->isEmpty() ? 0 : v->field(0).asInteger();
+    codigoInstrucaoCancelamento = v->isEmpty() ? QVariant() : v->field(1).value();
+  }
   if (campo("SEQUENCIAL_ROMANEIO").asFloat() != 0) {
     for (QWidget* w : std::initializer_list<QWidget*>{edCliente, edLocal, edEmpresa})
       editavel(w, false);
@@ -437,7 +526,7 @@ void TF_Titulo_Receber_Novo_Detalhe::aplicaEdicao() {
     empresaPorReplicacao();
     return;
   }
-  auto f = abre(QStringLiteral("SELECT ALTERAR_TITULO FROM ZORDA_RH.FUNCIONARIO WHERE USERNAME = :USUARIO"),
+  auto f = consulta(QStringLiteral("SELECT ALTERAR_TITULO FROM ZORDA_RH.FUNCIONARIO WHERE USERNAME = :USUARIO"),
                 {{"USUARIO", RetornaUsuario().trimmed()}});
   if (!f->isEmpty() && f->field(0).asString().trimmed() == u"1") {
     for (QWidget* w : insercao)
@@ -621,10 +710,41 @@ void TF_Titulo_Receber_Novo_Detalhe::FormClose(TComponent* Sender, TCloseAction&
   lista_->id_adiantamento_fornecedor = 0;
 }
 
-void TF_Titulo_Receber_Novo_Detalhe::FormActivate(TComponent* Sender) { TF_DetailGrid2::FormActivate(Sender); }
+void TF_Titulo_Receber_Novo_Detalhe::FormActivate(TComponent* Sender) {
+  TF_DetailGrid2::FormActivate(Sender);
+  pnlNotaEntrada->setVisible(MainTable && !campo("NOTA_ENTRADA").isNull());
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::mostraDocumentoOrigem() {
+  const bool faturamento = RG_Origem->ItemIndex() >= 0 && RG_Origem->ItemIndex() < RG_Origem->Values.size() &&
+                           RG_Origem->Values[RG_Origem->ItemIndex()] == u"F";
+  lblDocumentoOrigem->setVisible(faturamento);
+  edDocumentoOrigem->setVisible(faturamento);
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::aplicaMoeda() {
+  const bool estrangeira = campo("CODIGO_INDICE").asString() != RetornaConfig(QStringLiteral("MOEDA_NACIONAL")).toString();
+  lblCifraValor->setVisible(estrangeira);
+  lblCifraAtualizado->setVisible(estrangeira);
+  const QString formato = campo("VALOR").displayFormat();
+  for (const char* c : {"MULTA", "VALOR_ATUALIZADO", "VALOR_CONVERTIDO", "VALOR_ABERTO", "DESPESAS", "ABATIMENTO"})
+    if (auto* f = MainTable->findField(QLatin1String(c)))
+      f->setDisplayFormat(formato);
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::indiceLucroPerdaExit() {
+  if (!editando() || campo("CODIGO_INDICE_LUCRO_PERDA").isNull())
+    return;
+  auto q = consulta(QStringLiteral("SELECT ZORDA_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO(:CHAVE) * ZORDA_FIN.VALOR_INDICE(:INDICE, :VENCIMENTO) FROM DUAL"),
+                {{"CHAVE", campo("CHAVE").value()},
+                 {"INDICE", campo("CODIGO_INDICE_LUCRO_PERDA").value()},
+                 {"VENCIMENTO", campo("DATA_VENCIMENTO").value()}});
+  campo("VALOR_LUCRO_PERDA").setValue(q->isEmpty() ? QVariant() : q->field(0).value());
+}
 
 void TF_Titulo_Receber_Novo_Detalhe::RG_OrigemClick(TComponent*) {
   aplicaRegraAprovacao();
+  mostraDocumentoOrigem();
   const int item = RG_Origem->ItemIndex();
   if (item == 1 && editando())
     campo("CODIGO_CLIENTE").setValue(QVariant());
@@ -640,7 +760,7 @@ void TF_Titulo_Receber_Novo_Detalhe::RG_OrigemClick(TComponent*) {
 
 void TF_Titulo_Receber_Novo_Detalhe::travasInstrucao() {
   auto conta = [this](const char* tipo) {
-    auto q = abre(QStringLiteral("SELECT COUNT(*) FROM ZORDA_FIN.INSTRUCAO_TITULO I, ZORDA_FIN.INSTRUCAO_COBRANCA C"
+    auto q = consulta(QStringLiteral("SELECT COUNT(*) FROM ZORDA_FIN.INSTRUCAO_TITULO I, ZORDA_FIN.INSTRUCAO_COBRANCA C"
                                  " WHERE C.CODIGO_INSTRUCAO_COBRANCA = I.CODIGO_INSTRUCAO_COBRANCA AND I.SEQUENCIAL_TITULO_RECEBER = :CHAVE"
                                  " AND C.CAMPO_MODIFICACAO = :TIPO"),
                   {{"CHAVE", campo("CHAVE").value()}, {"TIPO", QLatin1String(tipo)}});
@@ -661,7 +781,7 @@ void TF_Titulo_Receber_Novo_Detalhe::travasInstrucao() {
 void TF_Titulo_Receber_Novo_Detalhe::clienteExit() {
   if (edCliente->text().trimmed().isEmpty() || !editando())
     return;
-  auto q = abre(QStringLiteral("SELECT RAZAO_SOCIAL, ID_ENTIDADE, CGC FROM ZORDA_FIN.CLIENTE WHERE CODIGO_CLIENTE = :C"),
+  auto q = consulta(QStringLiteral("SELECT RAZAO_SOCIAL, ID_ENTIDADE, CGC FROM ZORDA_FIN.CLIENTE WHERE CODIGO_CLIENTE = :C"),
                 {{"C", campo("CODIGO_CLIENTE").value()}});
   campo("RAZAO_SOCIAL_CLIENTE").setValue(q->isEmpty() ? QVariant() : q->field(0).value());
   if (EntidadeAtiva(q->isEmpty() ? 0 : q->field(1).asFloat()) != 1)
@@ -677,7 +797,7 @@ void TF_Titulo_Receber_Novo_Detalhe::clienteExit() {
 void TF_Titulo_Receber_Novo_Detalhe::cedenteExit() {
   if (campo("CODIGO_CEDENTE").isNull() || !editando())
     return;
-  auto q = abre(QStringLiteral("SELECT RAZAO_SOCIAL, ID_ENTIDADE FROM ZORDA_FIN.CLIENTE WHERE CODIGO_CLIENTE = :C"),
+  auto q = consulta(QStringLiteral("SELECT RAZAO_SOCIAL, ID_ENTIDADE FROM ZORDA_FIN.CLIENTE WHERE CODIGO_CLIENTE = :C"),
                 {{"C", campo("CODIGO_CEDENTE").value()}});
   campo("RAZAO_SOCIAL_CEDENTE").setValue(q->isEmpty() ? QVariant() : q->field(0).value());
   if (EntidadeAtiva(q->isEmpty() ? 0 : q->field(1).asFloat()) != 1)
@@ -688,7 +808,7 @@ void TF_Titulo_Receber_Novo_Detalhe::cedenteExit() {
 void TF_Titulo_Receber_Novo_Detalhe::emitenteExit() {
   if (!editando() || campo("CODIGO_CLIENTE_EMITENTE").isNull())
     return;
-  auto q = abre(QStringLiteral("SELECT RAZAO_SOCIAL, ID_ENTIDADE FROM ZORDA_FIN.CLIENTE WHERE CODIGO_CLIENTE = :C"),
+  auto q = consulta(QStringLiteral("SELECT RAZAO_SOCIAL, ID_ENTIDADE FROM ZORDA_FIN.CLIENTE WHERE CODIGO_CLIENTE = :C"),
                 {{"C", campo("CODIGO_CLIENTE_EMITENTE").value()}});
   campo("EMITENTE").setValue(q->isEmpty() ? QVariant() : q->field(0).value());
   if (!q->isEmpty() && EntidadeAtiva(q->field(1).asFloat()) != 1)
@@ -699,7 +819,7 @@ void TF_Titulo_Receber_Novo_Detalhe::emitenteExit() {
 void TF_Titulo_Receber_Novo_Detalhe::agenteExit() {
   if (!editando() || campo("CODIGO_REPRESENTANTE").isNull())
     return;
-  auto q = abre(QStringLiteral("SELECT RAZAO_SOCIAL, ID_ENTIDADE FROM ZORDA_FIN.REPRESENTANTE WHERE CODIGO_REPRESENTANTE = :C"),
+  auto q = consulta(QStringLiteral("SELECT RAZAO_SOCIAL, ID_ENTIDADE FROM ZORDA_FIN.REPRESENTANTE WHERE CODIGO_REPRESENTANTE = :C"),
                 {{"C", campo("CODIGO_REPRESENTANTE").value()}});
   campo("RAZAO_SOCIAL_REPRESENTANTE").setValue(q->isEmpty() ? QVariant() : q->field(0).value());
   if (!q->isEmpty() && EntidadeAtiva(q->field(1).asFloat()) != 1)
@@ -715,7 +835,7 @@ void TF_Titulo_Receber_Novo_Detalhe::empenhoExit() {
   if (plano_contas_unificado == 1)
     verifica_conta_contabil(campo("CODIGO_EMPENHO").asFloat());
   if (plano_contas_unificado != 0) {
-    auto q = abre(QStringLiteral("SELECT ZORDA_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS(C.CODIGO_CONTA_CONTABIL), E.ATIVO, E.TIPO_EMPENHO_FINANCEIRO"
+    auto q = consulta(QStringLiteral("SELECT ZORDA_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS(C.CODIGO_CONTA_CONTABIL), E.ATIVO, E.TIPO_EMPENHO_FINANCEIRO"
                                  " FROM ZORDA_GER.EMPENHO E, ZORDA_FIS.CONTA_CONTABIL C WHERE E.CODIGO_EMPENHO = :CONTA AND C.CONTA = E.CODIGO_EMPENHO"
                                  " AND") +
                       QString::fromLatin1(kEmpresaOuMatriz).arg(QStringLiteral("C.CODIGO_EMPRESA")),
@@ -730,7 +850,7 @@ void TF_Titulo_Receber_Novo_Detalhe::empenhoExit() {
       recusaCampo(edEmpenho, texto("Conta Contábil não ativada para Financeiro!!"), TMsgDlgType::mtWarning);
     return;
   }
-  auto q = abre(QStringLiteral("SELECT ATIVO, TIPO_EMPENHO_FINANCEIRO FROM ZORDA_GER.EMPENHO WHERE CODIGO_EMPENHO = :CONTA"),
+  auto q = consulta(QStringLiteral("SELECT ATIVO, TIPO_EMPENHO_FINANCEIRO FROM ZORDA_GER.EMPENHO WHERE CODIGO_EMPENHO = :CONTA"),
                 {{"CONTA", campo("CODIGO_EMPENHO").value()}});
   if (q->isEmpty() || q->field(0).asInteger() == 0)
     recusaCampo(edEmpenho, texto("Empenho Desativado!!"), TMsgDlgType::mtWarning);
@@ -741,7 +861,7 @@ void TF_Titulo_Receber_Novo_Detalhe::empenhoExit() {
 void TF_Titulo_Receber_Novo_Detalhe::objetoCustoExit() {
   if (!editando() || campo("CODIGO_OBJETO_CUSTO").isNull())
     return;
-  auto q = abre(QStringLiteral("SELECT DESCRICAO, ATIVO FROM ZORDA_GER.OBJETO_CUSTO WHERE CODIGO_OBJETO_CUSTO = :O"),
+  auto q = consulta(QStringLiteral("SELECT DESCRICAO, ATIVO FROM ZORDA_GER.OBJETO_CUSTO WHERE CODIGO_OBJETO_CUSTO = :O"),
                 {{"O", campo("CODIGO_OBJETO_CUSTO").value()}});
   campo("DESCRICAO_OBJETO_CUSTO").setValue(q->isEmpty() ? QVariant() : q->field(0).value());
   if (q->isEmpty() || q->field(1).asInteger() == 0)
@@ -851,7 +971,7 @@ void TF_Titulo_Receber_Novo_Detalhe::contaCorrenteExit() {
       q->paramByName(QStringLiteral("EMPRESA")).setValue(campo("CODIGO_EMPRESA_LOCAL").value());
     q->open();
     if (q->field(0).asInteger() < 2) {
-      auto c = abre(QStringLiteral("SELECT SEQUENCIAL_CONTA_CORRENTE, NOME FROM ZORDA_FIN.CONTA_CORRENTE WHERE NUMERO_CONTA = :NUMERO"),
+      auto c = consulta(QStringLiteral("SELECT SEQUENCIAL_CONTA_CORRENTE, NOME FROM ZORDA_FIN.CONTA_CORRENTE WHERE NUMERO_CONTA = :NUMERO"),
                     {{"NUMERO", campo("NUMERO_CONTA").asString()}});
       campo("SEQUENCIAL_CONTA_CORRENTE").setValue(c->isEmpty() ? QVariant() : c->field(0).value());
       campo("NOME_CONTA_CORRENTE").setValue(c->isEmpty() ? QVariant() : c->field(1).value());
@@ -866,7 +986,7 @@ void TF_Titulo_Receber_Novo_Detalhe::contaCorrenteExit() {
       campo("NUMERO_CONTA").setValue(QVariant());
       campo("NOME_CONTA_CORRENTE").setValue(QVariant());
     } else {
-      auto c = abre(QStringLiteral("SELECT NUMERO_CONTA, NOME FROM ZORDA_FIN.CONTA_CORRENTE WHERE SEQUENCIAL_CONTA_CORRENTE = :C"),
+      auto c = consulta(QStringLiteral("SELECT NUMERO_CONTA, NOME FROM ZORDA_FIN.CONTA_CORRENTE WHERE SEQUENCIAL_CONTA_CORRENTE = :C"),
                     {{"C", escolhida}});
       campo("NUMERO_CONTA").setValue(c->field(0).value());
       campo("NOME_CONTA_CORRENTE").setValue(c->field(1).value());
@@ -879,21 +999,24 @@ void TF_Titulo_Receber_Novo_Detalhe::contaCorrenteExit() {
 }
 
 void TF_Titulo_Receber_Novo_Detalhe::moedaExit() {
+  aplicaMoeda();
   if (!editando())
     return;
   campo("DESCRICAO_INDICE").setValue(RetornaValor(QStringLiteral("ZORDA_FIN.INDICE"), QStringLiteral("DESCRICAO"),
                                                   QStringLiteral("CODIGO_INDICE"), QString(), campo("CODIGO_INDICE").asString()));
-  if (campo("CODIGO_INDICE").asString() != RetornaConfig(QStringLiteral("MOEDA_NACIONAL")).toString()) {
-    auto q = abre(QStringLiteral("SELECT trunc(sysdate) || ' - R$ ' || TO_CHAR(zorda_fin.valor_indice(:codigo_indice,TRUNC(SYSDATE)),"
+  const bool estrangeira = campo("CODIGO_INDICE").asString() != RetornaConfig(QStringLiteral("MOEDA_NACIONAL")).toString();
+  if (estrangeira) {
+    auto q = consulta(QStringLiteral("SELECT trunc(sysdate) || ' - R$ ' || TO_CHAR(zorda_fin.valor_indice(:codigo_indice,TRUNC(SYSDATE)),"
                                  "'FM9999D00000') FROM DUAL"),
                   {{"codigo_indice", campo("CODIGO_INDICE").value()}});
     campo("COTACAO_DIA").setValue(q->field(0).value());
   }
+  pnlCotacaoDia->setVisible(estrangeira);
 }
 
 void TF_Titulo_Receber_Novo_Detalhe::valorExit() {
   if (inserindo()) {
-    auto q = abre(QStringLiteral("SELECT ZORDA_FIN.VALOR_INDICE(:I, TRUNC(SYSDATE)) FROM DUAL"), {{"I", campo("CODIGO_INDICE").value()}});
+    auto q = consulta(QStringLiteral("SELECT ZORDA_FIN.VALOR_INDICE(:I, TRUNC(SYSDATE)) FROM DUAL"), {{"I", campo("CODIGO_INDICE").value()}});
     const double taxa = q->isEmpty() || q->field(0).isNull() ? 1.0 : q->field(0).asFloat();
     const double valor = campo("VALOR").asFloat();
     if (campo("CODIGO_INDICE").asInteger() != 1) {
@@ -925,7 +1048,7 @@ void TF_Titulo_Receber_Novo_Detalhe::valorExit() {
 void TF_Titulo_Receber_Novo_Detalhe::especieCobrancaExit() {
   if (!editando())
     return;
-  auto q = abre(QStringLiteral("SELECT DESCRICAO, TIPO, CODIGO_BANCO, PERCENTUAL_MORA_DIARIA, MULTA FROM ZORDA_FIN.ESPECIE_COBRANCA"
+  auto q = consulta(QStringLiteral("SELECT DESCRICAO, TIPO, CODIGO_BANCO, PERCENTUAL_MORA_DIARIA, MULTA FROM ZORDA_FIN.ESPECIE_COBRANCA"
                                " WHERE ID_ESPECIE_COBRANCA = :E"),
                 {{"E", campo("ID_ESPECIE_COBRANCA").value()}});
   campo("DESCRICAO_ESPECIE_COBRANCA").setValue(campo("ID_ESPECIE_COBRANCA").isNull() ? QStringLiteral("< Todos >")
@@ -959,7 +1082,7 @@ void TF_Titulo_Receber_Novo_Detalhe::especieCobrancaExit() {
 
 TF_Titulo_Receber_Novo_Detalhe::ContaContabil TF_Titulo_Receber_Novo_Detalhe::verifica_conta_contabil(double codigo_empenho) {
   ContaContabil r;
-  auto q = abre(QStringLiteral("SELECT C.POSSUI_CENTRO_CUSTO possui_centro_custo, C.CODIGO_CONTA_CONTABIL codigo_conta_contabil,"
+  auto q = consulta(QStringLiteral("SELECT C.POSSUI_CENTRO_CUSTO possui_centro_custo, C.CODIGO_CONTA_CONTABIL codigo_conta_contabil,"
                                " (SELECT COUNT(*) FROM ZORDA_FIS.CONTA_CONTABIL_OBJETO_CUSTO O WHERE O.CODIGO_CONTA_CONTABIL = C.CODIGO_CONTA_CONTABIL)"
                                " possui_objeto_custo,"
                                " (SELECT MIN(O.CODIGO_OBJETO_CUSTO) FROM ZORDA_FIS.CONTA_CONTABIL_OBJETO_CUSTO O"
@@ -1011,7 +1134,7 @@ void TF_Titulo_Receber_Novo_Detalhe::ValidaContaCorrente() {
     recusaCampo(edContaCorrente, texto(mensagem), TMsgDlgType::mtError);
   };
   if (temNumero && (old_conta != new_conta || old_banco != new_banco)) {
-    auto q = abre(QStringLiteral(
+    auto q = consulta(QStringLiteral(
                       "SELECT CC.NOME, CC.SEQUENCIAL_CONTA_CORRENTE, CC.NUMERO_CONTA, CC.CODIGO_EMPRESA, NVL(B.BANCO_CORRESPONDENTE, 0),"
                       " CC.SEQ_CONTA_CORRESPONDENTE, COR.NUMERO_CONTA, AGC.CODIGO_BANCO, AG.CODIGO_BANCO, B.NOME"
                       " FROM ZORDA_FIN.CONTA_CORRENTE CC JOIN ZORDA_FIN.AGENCIA AG ON AG.SEQUENCIAL_AGENCIA = CC.SEQUENCIAL_AGENCIA"
@@ -1077,7 +1200,7 @@ QVariant TF_Titulo_Receber_Novo_Detalhe::pesquisaContaCorrente(int colunaRetorno
 }
 
 bool TF_Titulo_Receber_Novo_Detalhe::BuscarDadosConta(double SEQUENCIAL_CONTA_CORRENTE) {
-  auto q = abre(QStringLiteral("SELECT CC.NOME, B.CODIGO_BANCO, B.NOME, AG.SEQUENCIAL_AGENCIA FROM ZORDA_FIN.CONTA_CORRENTE CC"
+  auto q = consulta(QStringLiteral("SELECT CC.NOME, B.CODIGO_BANCO, B.NOME, AG.SEQUENCIAL_AGENCIA FROM ZORDA_FIN.CONTA_CORRENTE CC"
                                " JOIN ZORDA_FIN.AGENCIA AG ON AG.SEQUENCIAL_AGENCIA = CC.SEQUENCIAL_AGENCIA"
                                " JOIN ZORDA_FIN.BANCO B ON B.CODIGO_BANCO = AG.CODIGO_BANCO WHERE CC.SEQUENCIAL_CONTA_CORRENTE = :C"),
                 {{"C", SEQUENCIAL_CONTA_CORRENTE}});
@@ -1089,7 +1212,7 @@ bool TF_Titulo_Receber_Novo_Detalhe::BuscarDadosConta(double SEQUENCIAL_CONTA_CO
 
 void TF_Titulo_Receber_Novo_Detalhe::AtualizaTituloReceber() {
   zorda::data::Query& t = lista_->Q_Titulo_Receber;
-  auto q = abre(QStringLiteral("SELECT T.*, B.NOME NOME_BANCO, CC.NUMERO_CONTA, CC.NOME NOME_CONTA_CORRENTE, BC.NOME NOME_BANCO_CORRESPONDENTE,"
+  auto q = consulta(QStringLiteral("SELECT T.*, B.NOME NOME_BANCO, CC.NUMERO_CONTA, CC.NOME NOME_CONTA_CORRENTE, BC.NOME NOME_BANCO_CORRESPONDENTE,"
                                " COR.NUMERO_CONTA NUMERO_CONTA_CORRES, COR.NOME NOME_CONTA_CORRES, EC.DESCRICAO DESCRICAO_ESPECIE_COBRANCA,"
                                " ZORDA_FIN.PKG_TITULO_RECEBER.VALOR_ATUALIZADO(T.SEQUENCIAL_TITULO_RECEBER) VALOR_ATUALIZADO"
                                " FROM ZORDA_FIN.TITULO_RECEBER T LEFT JOIN ZORDA_FIN.BANCO B ON B.CODIGO_BANCO = T.CODIGO_BANCO"

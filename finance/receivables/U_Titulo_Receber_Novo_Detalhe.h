@@ -53,6 +53,23 @@ class ZORDA_RECEIVABLES_EXPORT TF_Titulo_Receber_Novo_Detalhe : public zorda::fr
   TSpeedButton *b_cliente, *b_empenho, *b_banco, *b_empresa, *B_Especie, *b_representante, *b_Especie_Cobranca, *b_Local, *b_emitente,
       *b_objeto_custo, *b_conta_corrente, *b_indice;
   TLabel* lblObjetoCusto;
+  TLabel* lblDocumentoOrigem;
+  TEdit* edDocumentoOrigem;  // "Documento Origem": the invoice behind the title
+  TPageControl* PageControl1;
+  TTabSheet* tsDocumento;
+  TTabSheet* tsLucrosPerdas;
+  TDBText *lblCifraValor, *lblCifraAtualizado;  // the national currency's symbol beside the amounts
+  TDBText* DBTextValorAtualizado;
+  TPanel* pnlCotacaoDia;
+  TDBText* DBTextCotacaoDia;
+  TPanel* pnlNotaEntrada;
+  TDBText *DBTextNotaEntrada, *DBTextEspecieEntrada, *DBTextSerieEntrada;
+  TDBDateEdit* edDataLucroPerda;
+  TDBLookupComboBox* cbIndiceLucroPerda;
+  TDBEdit* edValorLucroPerda;
+  zorda::data::Query Q_DocumentoOrigem;
+  zorda::data::Query Q_IndiceLucroPerda;
+  zorda::data::DataSource DS_IndiceLucroPerda{&Q_IndiceLucroPerda};
 
   // Public fields.
   bool PesquisarConta = false;
@@ -67,6 +84,10 @@ class ZORDA_RECEIVABLES_EXPORT TF_Titulo_Receber_Novo_Detalhe : public zorda::fr
   bool ImpressaoBoletoPelaTelaTituloReceber = false;
   bool vErroHomologacao = false;
   bool vMostrouTelaImpressaoBoleto = false;
+  // The company's sales parameters the boleto actions read (DESCONTO_ABATIMENTO_BOLETO,
+  // CODIGO_INSTRUCAO_CANCELAMENTO), read at every show.
+  int descontoAbatimentoBoleto = 0;
+  QVariant codigoInstrucaoCancelamento;
 
   // What verifica_conta_contabil found for the account.
   struct ContaContabil {
@@ -115,6 +136,11 @@ class ZORDA_RECEIVABLES_EXPORT TF_Titulo_Receber_Novo_Detalhe : public zorda::fr
   void moedaExit();
   void valorExit();
   void especieCobrancaExit();
+  void indiceLucroPerdaExit();
+  // The symbol, the day's quotation panel and the amounts' formats follow the title's currency.
+  void aplicaMoeda();
+  // "Documento Origem" is shown while the origin "Faturamento" is chosen.
+  void mostraDocumentoOrigem();
 
   // The editability rule of the show.
   void aplicaEdicao();

@@ -1,6 +1,6 @@
 // The data dictionary loaded from the system tables of the main file ("SYS.TABLES", "SYS.COLUMNS",
 // "SYS.CONSTRAINTS", "SYS.INDEXES", "SYS.SEQUENCES", "SYS.SYNONYMS", "SYS.USERS"), plus the objects
-// every database has (DUAL, ALL_USERS, DBA_USERS, ALL_TABLES, ALL_VIEWS, and USER$ and SYSAUTH$ for role tests).
+// every database has (DUAL, ALL_USERS, DBA_USERS, ALL_TABLES, ALL_ALL_TABLES, ALL_VIEWS, and USER$ and SYSAUTH$ for role tests).
 
 #include "platform/engine/runtime.h"
 
@@ -184,6 +184,9 @@ void CatalogImpl::load(sqlite3* db) {
             {{QStringLiteral("GRANTEE#"), OraType::number()}, {QStringLiteral("PRIVILEGE#"), OraType::number()}});
   addSystem(QStringLiteral("ALL_TABLES"), true,
             {{QStringLiteral("OWNER"), OraType::varchar2(128)}, {QStringLiteral("TABLE_NAME"), OraType::varchar2(128)}});
+  addSystem(QStringLiteral("ALL_ALL_TABLES"), true,
+            {{QStringLiteral("OWNER"), OraType::varchar2(128)}, {QStringLiteral("TABLE_NAME"), OraType::varchar2(128)},
+             {QStringLiteral("TEMPORARY"), OraType::varchar2(1)}});
   addSystem(QStringLiteral("ALL_VIEWS"), true,
             {{QStringLiteral("OWNER"), OraType::varchar2(128)}, {QStringLiteral("VIEW_NAME"), OraType::varchar2(128)}});
   ++version_;

@@ -92,7 +92,10 @@ const char* const kSystemTables =
     "CREATE VIEW IF NOT EXISTS \"SYS.ALL_TABLES\" AS SELECT SCHEMA AS OWNER, NAME AS TABLE_NAME FROM \"SYS.TABLES\""
     " WHERE KIND IN ('TABLE', 'TEMP');"
     "CREATE VIEW IF NOT EXISTS \"SYS.ALL_VIEWS\" AS SELECT SCHEMA AS OWNER, NAME AS VIEW_NAME FROM \"SYS.TABLES\""
-    " WHERE KIND IN ('VIEW', 'TEMPVIEW');";
+    " WHERE KIND IN ('VIEW', 'TEMPVIEW');"
+    // The tables with whether each is a global temporary one ('Y') or an ordinary one ('N').
+    "CREATE VIEW IF NOT EXISTS \"SYS.ALL_ALL_TABLES\" AS SELECT SCHEMA AS OWNER, NAME AS TABLE_NAME,"
+    " CASE KIND WHEN 'TEMP' THEN 'Y' ELSE 'N' END AS TEMPORARY FROM \"SYS.TABLES\" WHERE KIND IN ('TABLE', 'TEMP');";
 
 // The deployment's wait for another connection's write lock, in milliseconds.
 int configuredLockWaitMs() {

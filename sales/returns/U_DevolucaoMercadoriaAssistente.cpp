@@ -1,5 +1,7 @@
 #include "sales/returns/U_DevolucaoMercadoriaAssistente.h"
 
+#include "sales/returns/TituloReceberDevolucao.h"
+
 #include "finance/payables/U_Titulo_Pagar.h"
 #include "finance/payables/U_Titulo_Pagar_Detalhe.h"
 #include "framework/C_PesquisaGlobal.h"
@@ -23,6 +25,7 @@ using zorda::finance::payables::F_Titulo_Pagar_Detalhe;
 using zorda::finance::payables::TF_Titulo_Pagar;
 
 LibraryGlobal<TF_DevolucaoMercadoriaAssistente> F_DevolucaoMercadoriaAssistente;
+AberturaTituloReceberDevolucao abreTituloReceberDevolucao;
 
 namespace {
 
@@ -174,7 +177,13 @@ TF_DevolucaoMercadoriaAssistente::TF_DevolucaoMercadoriaAssistente(TComponent* o
   auto instrucao = [this](TComponent*) { recusaTela(texto("Instrução"), texto("Instruções"), QStringLiteral("TF_Instrucao_Titulo")); };
   B_Instrucao->OnClick = B_Instrucao5->OnClick = B_Instrucao9->OnClick = instrucao;
   B_TituloReceber->OnClick = [this](TComponent*) {
-    recusaTela(texto("Título a Receber"), texto("Títulos a Receber"), QStringLiteral("TF_Titulo_Receber_Novo"));
+    if (!abreTituloReceberDevolucao) {
+      recusaTela(texto("Título a Receber"), texto("Títulos a Receber"), QStringLiteral("TF_Titulo_Receber_Novo"));
+      return;
+    }
+    titulo_devolucao = true;
+    abreTituloReceberDevolucao(&titulo_devolucao);
+    Paginas[7].avancar->setEnabled(true);
   };
   b_Pedido->OnClick = [this](TComponent*) {
     recusaTela(QStringLiteral("Gerar Pedido"), texto("Digitação Pedido"), QStringLiteral("TF_DevolucaoDigitacaoPedido"));

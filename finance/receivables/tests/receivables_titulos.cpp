@@ -2,8 +2,10 @@
 // the search's statement and binds, the ordering, the derived values, the defaults and checks of a
 // new or changed title, the account check, the editability rule and the approval panel.
 #include "finance/receivables/U_Titulo_Receber_Novo.h"
+#include "finance/receivables/U_Titulo_Receber_Inconsistencias.h"
 #include "finance/receivables/U_Titulo_Receber_Novo_Detalhe.h"
 #include "billing/U_nota_faturada.h"
+#include "sales/returns/TituloReceberDevolucao.h"
 #include "framework/C_PesquisaGlobal.h"
 #include "framework/tests/librarytest.h"
 #include "platform/data/connectionregistry.h"
@@ -872,4 +874,161 @@ TEST_F(Receber, DetalheDaNotaAdicionaEModificaTitulos) {
   }
   EXPECT_EQ(valor(QStringLiteral("SELECT VALOR FROM ZORDA_FIN.TITULO_RECEBER WHERE NUMERO_TITULO = 'NF-9'")), QStringLiteral("80"));
   InstalaTitulosReceberNota(false);
+}
+
+// The "Documento" tab: the invoice behind a billing title, the national symbol and the day's quotation of
+// a foreign title with the amounts in the value's format, the inbound note's panel; "Lucros e Perdas".
+TEST_F(Editor, DocumentoOrigemMoedaELucrosEPerdas) {
+  titulo(5, {QStringLiteral("ORIGEM='F'"), QStringLiteral("MANUAL=0")});
+  exec("INSERT INTO ZORDA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, NOTA_SAIDA, CODIGO_EMPRESA) VALUES (800, 4521, 1)");
+  exec("INSERT INTO ZORDA_FIN.RELACIONAMENTO_TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, SEQUENCIAL_PEDIDO, SEQUENCIAL_NOTA_SAIDA)"
+       " VALUES (5, NULL, 800)");
+  titulo(6, {QStringLiteral("CODIGO_INDICE=3")});
+  mostra(5, [&](TF_Titulo_Receber_Novo_Detalhe& ed) {
+    EXPECT_FALSE(ed.edDocumentoOrigem->isHidden());
+    EXPECT_EQ(ed.edDocumentoOrigem->text(), QStringLiteral("4521"));
+    EXPECT_TRUE(ed.lblCifraValor->isHidden());
+    EXPECT_TRUE(ed.pnlCotacaoDia->isHidden());
+    EXPECT_FALSE(ed.tsLucrosPerdas->TabVisible());
+    EXPECT_EQ(ed.PageControl1->ActivePage(), ed.tsDocumento);
+  });
+  mostra(1, [&](TF_Titulo_Receber_Novo_Detalhe& ed) {
+    EXPECT_TRUE(ed.edDocumentoOrigem->isHidden());
+    EXPECT_EQ(ed.edDocumentoOrigem->text(), QString());
+  });
+  exec("UPDATE ZORDA.CONFIG_ZORDA SET CONTROLA_LUCRO_PERDA = 1");
+  mostra(6, [&](TF_Titulo_Receber_Novo_Detalhe& ed) {
+    zorda::data::Query& q = lista->Q_Titulo_Receber;
+    EXPECT_FALSE(ed.lblCifraValor->isHidden());
+    EXPECT_EQ(ed.lblCifraValor->Caption(), QStringLiteral("R$"));
+    EXPECT_FALSE(ed.pnlCotacaoDia->isHidden());
+    EXPECT_TRUE(ed.tsLucrosPerdas->TabVisible());
+    for (const char* c : {"MULTA", "VALOR_ATUALIZADO", "VALOR_ABERTO", "DESPESAS", "ABATIMENTO"})
+      EXPECT_EQ(q.fieldByName(QLatin1String(c)).displayFormat(), q.fieldByName(QStringLiteral("VALOR")).displayFormat()) << c;
+    // The gain or loss in the chosen currency: what is open times that currency's value on the due date.
+    ed.cbIndiceLucroPerda->setKeyValue(3);
+    ed.indiceLucroPerdaExit();
+    EXPECT_DOUBLE_EQ(q.fieldByName(QStringLiteral("VALOR_LUCRO_PERDA")).asFloat(), 600.0);
+    // The inbound note's panel follows the row at every activation.
+    ed.FormActivate(&ed);
+    EXPECT_TRUE(ed.pnlNotaEntrada->isHidden());
+    q.fieldByName(QStringLiteral("NOTA_ENTRADA")).setValue(77);
+    ed.FormActivate(&ed);
+    EXPECT_FALSE(ed.pnlNotaEntrada->isHidden());
+    // Back to the national currency: no symbol, no day's quotation.
+    q.fieldByName(QStringLiteral("CODIGO_INDICE")).setValue(1);
+    ed.moedaExit();
+    EXPECT_TRUE(ed.lblCifraValor->isHidden());
+    EXPECT_TRUE(ed.pnlCotacaoDia->isHidden());
+    // And a foreign one again: the quotation of the day in the row.
+    q.fieldByName(QStringLiteral("CODIGO_INDICE")).setValue(3);
+    ed.moedaExit();
+    EXPECT_FALSE(ed.pnlCotacaoDia->isHidden());
+    EXPECT_TRUE(q.fieldByName(QStringLiteral("COTACAO_DIA")).asString().endsWith(QStringLiteral(" - R$ 6,00000")))
+        << q.fieldByName(QStringLiteral("COTACAO_DIA")).asString().toStdString();
+  });
+}
+
+// The goods-return wizard's "&Título a Receber": a new title on the first company's list, its editor in
+// the wizard's transaction (saved without a commit), the list freed afterwards.
+TEST_F(Receber, AssistenteDeDevolucaoLancaTituloNaTransacaoDele) {
+  InstalaTituloReceberDevolucao(true);
+  ASSERT_TRUE(bool(zorda::sales::returns::abreTituloReceberDevolucao));
+  exec("INSERT INTO ZORDA_FIN.ESPECIE_COBRANCA (ID_ESPECIE_COBRANCA, DESCRICAO, TIPO) VALUES (3, 'Carteira', 'CA')");
+  host.startTransaction();
+  bool tituloDevolucao = true;
+  {
+    ScriptedMessages msgs;
+    msgs.expectModal(QStringLiteral("TF_Titulo_Receber_Novo_Detalhe"), [](TForm& f) {
+      auto& ed = dynamic_cast<TF_Titulo_Receber_Novo_Detalhe&>(f);
+      zorda::data::Query& q = *ed.MainTable;
+      EXPECT_EQ(q.state(), DataSetState::Insert);
+      EXPECT_TRUE(F_Titulo_Receber_Novo->modoDevolucao());
+      EXPECT_TRUE(ed.b_parcela->isEnabled());
+      q.fieldByName(QStringLiteral("NUMERO_TITULO")).setValue(QStringLiteral("DEV-1"));
+      q.fieldByName(QStringLiteral("CODIGO_CLIENTE")).setValue(10);
+      q.fieldByName(QStringLiteral("CODIGO_EMPENHO")).setValue(300);
+      q.fieldByName(QStringLiteral("CODIGO_ESPECIE")).setValue(QStringLiteral("DUP"));
+      q.fieldByName(QStringLiteral("ID_ESPECIE_COBRANCA")).setValue(3);
+      q.fieldByName(QStringLiteral("VALOR")).setValue(40.0);
+      q.fieldByName(QStringLiteral("DATA_VENCIMENTO")).setValue(QDateTime(QDate(2027, 1, 15), QTime(0, 0)));
+      q.fieldByName(QStringLiteral("DATA_VENCIMENTO_ORIGINAL")).setValue(QDateTime(QDate(2027, 1, 15), QTime(0, 0)));
+      ed.B_GravaClick(ed.B_Grava);
+    });
+    zorda::sales::returns::abreTituloReceberDevolucao(&tituloDevolucao);
+    EXPECT_EQ(msgs.verify(), QString());
+  }
+  EXPECT_FALSE(F_Titulo_Receber_Novo);
+  EXPECT_TRUE(host.inTransaction());
+  EXPECT_EQ(ve(QStringLiteral("SELECT VALOR FROM ZORDA_FIN.TITULO_RECEBER WHERE NUMERO_TITULO = 'DEV-1'")).toDouble(), 40.0);
+  EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM ZORDA_FIN.TITULO_RECEBER WHERE NUMERO_TITULO = 'DEV-1'")), QStringLiteral("0"));
+  host.rollback();
+  InstalaTituloReceberDevolucao(false);
+  EXPECT_FALSE(bool(zorda::sales::returns::abreTituloReceberDevolucao));
+}
+
+// The grid as the user works it: a header click sorts by the query (Shift adds a column, a second
+// click turns it descending, the check column does not sort); a tick in the check column posts without
+// the rules; the "Gerado" cell of a title without boleto and with inconsistencies opens them.
+TEST_F(Receber, GradeOrdenaMarcaEMostraInconsistencias) {
+  exec("UPDATE ZORDA_FIN.TITULO_RECEBER SET CODIGO_EMPENHO = 400 WHERE SEQUENCIAL_TITULO_RECEBER = 1");  // would fail the account check
+  criaLista();
+  abre(0, 0);
+  TDBGrid* g = lista->view_TituloReceber;
+  auto coluna = [&](const char* campo) {
+    for (size_t i = 0; i < g->Columns.size(); ++i)
+      if (g->Columns[i].FieldName == QLatin1String(campo))
+        return int(i);
+    return -1;
+  };
+  g->OnTitleClick(g, coluna("DATA_VENCIMENTO"));
+  EXPECT_EQ(lista->ordenacao(), QStringLiteral("DATA_VENCIMENTO ASC"));
+  lista->tituloClicado(coluna("CHAVE"), true);
+  lista->tituloClicado(coluna("CHAVE"), true);
+  EXPECT_EQ(lista->ordenacao(), QStringLiteral("DATA_VENCIMENTO ASC,CHAVE DESC "));
+  EXPECT_EQ(chaves(), (L{1, 2, 3, 4}));
+  QList<int> ordem;
+  for (lista->Q_Titulo_Receber.first(); !lista->Q_Titulo_Receber.eof(); lista->Q_Titulo_Receber.next())
+    ordem << lista->Q_Titulo_Receber.fieldByName(QStringLiteral("CHAVE")).asInteger();
+  EXPECT_EQ(ordem, (L{4, 2, 3, 1}));
+  lista->tituloClicado(coluna("check"), false);
+  EXPECT_EQ(lista->ordenacao(), QStringLiteral("DATA_VENCIMENTO ASC,CHAVE DESC "));
+  lista->tituloClicado(coluna("VALOR"), false);
+  EXPECT_EQ(lista->ordenacao(), QStringLiteral("VALOR ASC"));
+  // With every row loaded the view shows the sort too.
+  lista->ToggleSwitchFiltros->setChecked(true);
+  lista->aplicaModoGrade();
+  EXPECT_EQ(g->sortOrder(coluna("VALOR")), TSortOrder::soAscending);
+  lista->ToggleSwitchFiltros->setChecked(false);
+  lista->aplicaModoGrade();
+  EXPECT_EQ(g->sortOrder(coluna("VALOR")), TSortOrder::soNone);
+  // A tick in the grid: posted at once, no check of the title's rules.
+  {
+    ScriptedMessages msgs;
+    const int linha = g->rowOfRecNo(lista->Q_Titulo_Receber.locate(QStringLiteral("CHAVE"), 1) ? lista->Q_Titulo_Receber.recNo() : 1);
+    g->toggleCheck(linha, coluna("check"));
+    EXPECT_EQ(lista->Q_Titulo_Receber.state(), DataSetState::Browse);
+    EXPECT_EQ(lista->Q_Titulo_Receber.fieldByName(QStringLiteral("check")).asInteger(), 1);
+    EXPECT_TRUE(msgs.messages.isEmpty());
+  }
+  // Inconsistencies of title 2, which has no boleto.
+  lista->InsereInconsistencia(2, QStringLiteral("Primeira: sem conta"));
+  lista->InsereInconsistencia(2, QStringLiteral("Segunda: sem CEP"));
+  abre(0, 0);
+  ASSERT_TRUE(lista->Q_Titulo_Receber.locate(QStringLiteral("CHAVE"), 2));
+  const int linha2 = g->rowOfRecNo(lista->Q_Titulo_Receber.recNo());
+  EXPECT_TRUE(g->cellHasButton(linha2, coluna("GERADO")));
+  ASSERT_TRUE(lista->Q_Titulo_Receber.locate(QStringLiteral("CHAVE"), 1));
+  EXPECT_FALSE(g->cellHasButton(g->rowOfRecNo(lista->Q_Titulo_Receber.recNo()), coluna("GERADO")));
+  ScriptedMessages msgs;
+  QStringList linhas;
+  msgs.expectModal(QStringLiteral("TF_Titulo_Receber_Inconsistencias"), [&](TForm& f) {
+    auto& d = dynamic_cast<TF_Titulo_Receber_Inconsistencias&>(f);
+    EXPECT_EQ(d.Caption(), QString::fromUtf8("Detalhes Inconsistência"));
+    for (d.Q_Inconsistencia.first(); !d.Q_Inconsistencia.eof(); d.Q_Inconsistencia.next())
+      linhas << d.Q_Inconsistencia.fieldByName(QStringLiteral("MENSAGEM")).asString();
+  });
+  g->clickCellButton(linha2, coluna("GERADO"));
+  EXPECT_EQ(msgs.verify(), QString());
+  EXPECT_EQ(linhas, (QStringList{QStringLiteral("Primeira: sem conta"), QStringLiteral("Segunda: sem CEP")}));
 }

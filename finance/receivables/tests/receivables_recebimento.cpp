@@ -1,0 +1,690 @@
+// The settlement screen of receivable titles: the amounts proposed for a work row, the work table kept
+// per session, the open-title searches and the direct settlement that writes a receipt and leaves the
+// title no longer open.
+#include "finance/receivables/U_Recebimento_Titulo.h"
+#include "finance/receivables/U_Recebimento_Titulo_Banco.h"
+#include "finance/receivables/U_Recebimento_Titulo_Banco_Detalhe.h"
+#include "framework/C_PesquisaGlobal.h"
+#include "framework/tests/librarytest.h"
+#include "platform/data/connectionregistry.h"
+#include "platform/engine/engine.h"
+#include "platform/ui/scripted.h"
+
+#include <QApplication>
+
+using namespace zorda::finance::receivables;
+using namespace zorda::ui;
+
+// One case of the amounts: the title as the open-titles list gives it, the switches, the base date.
+TEST(ValoresTrabalho, TabelaDeCasos) {
+  const QDate vencDesconto(2027, 1, 10);
+  TituloAberto t;
+  t.valorAberto = 1000;
+  t.valorAtualizado = 1012.5;
+  t.valorMulta = 20;
+  t.valorMora = 1.5;
+  t.dataDesconto = vencDesconto;
+  t.desconto = 2;  // 2 %
+  t.abatimento = 30;
+  struct Caso {
+    const char* nome;
+    int atraso;
+    ParametrosRecebimento p;
+    QDate base;
+    ValoresTrabalho esperado;
+  };
+  auto par = [](int a1m, int a1j, int a2m, int a2j, int d1d, int d1a, int d2d, int d2a) {
+    ParametrosRecebimento p;
+    p.acrescimo1Multa = a1m;
+    p.acrescimo1Mora = a1j;
+    p.acrescimo2Multa = a2m;
+    p.acrescimo2Mora = a2j;
+    p.desconto1DescontoAte = d1d;
+    p.desconto1Abatimento = d1a;
+    p.desconto2DescontoAte = d2d;
+    p.desconto2Abatimento = d2a;
+    return p;
+  };
+  const std::vector<Caso> casos = {
+      {"no day late: no addition even with the fine", 0, par(1, 1, 1, 1, 0, 0, 0, 0), vencDesconto, {1000, 1012.5, 0, 0, 0, 0}},
+      {"a day late: fine and interest where switched", 1, par(1, 1, 0, 0, 0, 0, 0, 0), vencDesconto, {1000, 1012.5, 21.5, 0, 0, 0}},
+      {"fine in 1, interest in 2", 1, par(1, 0, 0, 1, 0, 0, 0, 0), vencDesconto, {1000, 1012.5, 20, 1.5, 0, 0}},
+      {"base date before the discount date", 0, par(0, 0, 0, 0, 1, 0, 0, 0), vencDesconto.addDays(-1), {1000, 1012.5, 0, 0, 20, 0}},
+      {"base date on the discount date", 0, par(0, 0, 0, 0, 0, 0, 1, 0), vencDesconto, {1000, 1012.5, 0, 0, 0, 20}},
+      {"base date after it: only the abatement", 0, par(0, 0, 0, 0, 1, 1, 0, 0), vencDesconto.addDays(1), {1000, 1012.5, 0, 0, 30, 0}},
+      {"discount and abatement together", 0, par(0, 0, 0, 0, 1, 1, 0, 1), vencDesconto, {1000, 1012.5, 0, 0, 50, 30}},
+  };
+  for (const Caso& c : casos) {
+    TituloAberto x = t;
+    x.diasAtraso = c.atraso;
+    const ValoresTrabalho v = valoresTrabalho(x, c.p, c.base);
+    EXPECT_DOUBLE_EQ(v.bruto, c.esperado.bruto) << c.nome;
+    EXPECT_DOUBLE_EQ(v.liquido, c.esperado.liquido) << c.nome;  // never recomputed from the additions
+    EXPECT_DOUBLE_EQ(v.acrescimo1, c.esperado.acrescimo1) << c.nome;
+    EXPECT_DOUBLE_EQ(v.acrescimo2, c.esperado.acrescimo2) << c.nome;
+    EXPECT_DOUBLE_EQ(v.desconto1, c.esperado.desconto1) << c.nome;
+    EXPECT_DOUBLE_EQ(v.desconto2, c.esperado.desconto2) << c.nome;
+  }
+  // No discount date: no percentage discount.
+  TituloAberto sem = t;
+  sem.dataDesconto = QDate();
+  EXPECT_DOUBLE_EQ(valoresTrabalho(sem, par(0, 0, 0, 0, 1, 0, 0, 0), QDate(2000, 1, 1)).desconto1, 0);
+}
+
+class Recebimento : public LibraryTest {
+ protected:
+  void SetUp() override {
+    LibraryTest::SetUp();
+    for (const char* sql : {
+             "INSERT INTO ZORDA.CONFIG_ZORDA (CODIGO_PAIS_EMPRESA, MOEDA_NACIONAL) VALUES (55, 1)",
+             "INSERT INTO ZORDA_FIN.INDICE (CODIGO_INDICE, DESCRICAO, CIFRA) VALUES (1, 'Real', 'R$')",
+             "INSERT INTO ZORDA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL, CODIGO_INDICE) VALUES (1, 'Frigorifico Um', 1)",
+             "INSERT INTO ZORDA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL, CODIGO_INDICE) VALUES (2, 'Filial Dois', 1)",
+             "INSERT INTO ZORDA_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, DESCRICAO, CONTA, CODIGO_EMPRESA) VALUES (901, 'Juros recebidos', 3101, 1)",
+             "INSERT INTO ZORDA_FIN.PARAMETROS (CODIGO_EMPRESA, REC_ACRESCIMO1, REC_ACRESCIMO1_MULTA, REC_ACRESCIMO1_MORA) VALUES (1, 901, 1, 1)",
+             "INSERT INTO ZORDA_FIN.ESPECIE_TITULO (SEQUENCIAL_ESPECIE_TITULO, CODIGO_ESPECIE, DESCRICAO) VALUES (1, 'DUP', 'Duplicata')",
+             "INSERT INTO ZORDA_FIN.ESPECIE_COBRANCA (ID_ESPECIE_COBRANCA, DESCRICAO, TIPO) VALUES (7, 'Boleto', 'CO')",
+             "INSERT INTO ZORDA_VEN.ENTIDADE (ID_ENTIDADE, CODIGO_ENTIDADE, NOME, ATIVA) VALUES (50, 10, 'Cliente', 1)",
+             "INSERT INTO ZORDA_FIN.CLIENTE (CODIGO_CLIENTE, RAZAO_SOCIAL, ID_ENTIDADE) VALUES (10, 'Cliente Abc', 50)",
+             "INSERT INTO ZORDA_FIN.TIPO_BAIXA (CODIGO_TIPO_BAIXA, DESCRICAO, TIPO, RECEBER) VALUES (1, 'Dinheiro', 'D', 1)",
+             "INSERT INTO ZORDA_FIN.TIPO_BAIXA (CODIGO_TIPO_BAIXA, DESCRICAO, TIPO, RECEBER) VALUES (2, 'Banco', 'B', 1)",
+             "INSERT INTO ZORDA_FIN.TIPO_BAIXA (CODIGO_TIPO_BAIXA, DESCRICAO, TIPO, RECEBER) VALUES (3, 'Permuta', 'X', 1)",
+             "INSERT INTO ZORDA_FIN.TIPO_BAIXA (CODIGO_TIPO_BAIXA, DESCRICAO, TIPO, RECEBER) VALUES (4, 'Pagar', 'D', 0)",
+             "INSERT INTO ZORDA_FIN.TIPO_BAIXA_ESPECIE_COBRANCA (CODIGO_TIPO_BAIXA, ID_ESPECIE_COBRANCA) VALUES (2, 7)",
+             "INSERT INTO ZORDA_FIN.BANCO (CODIGO_BANCO, NOME) VALUES (237, 'Bradesco')",
+             "INSERT INTO ZORDA_FIN.AGENCIA (SEQUENCIAL_AGENCIA, CODIGO_BANCO, NUMERO_AGENCIA, NOME) VALUES (1, 237, '1234', 'Centro')",
+             "INSERT INTO ZORDA_FIN.CONTA_CORRENTE (SEQUENCIAL_CONTA_CORRENTE, SEQUENCIAL_AGENCIA, NUMERO_CONTA, NOME, CODIGO_EMPRESA)"
+             " VALUES (71, 1, '7100', 'Bradesco Cobranca', 1)",
+             "INSERT INTO ZORDA_FIN.HISTORICO_BANCARIO (CODIGO_HISTORICO_BANCARIO, DESCRICAO, CODIGO_ESPECIE_MOVIMENTO) VALUES (5, 'Recebimento', 'DEP')",
+             "UPDATE ZORDA_FIN.TIPO_BAIXA SET SEQUENCIAL_CONTA_CORRENTE = 71, CODIGO_HISTORICO_BANCARIO = 5 WHERE CODIGO_TIPO_BAIXA = 2",
+         })
+      host.execute(QString::fromUtf8(sql));
+    // 1 open, due in the future; 2 a day late with fine 2 % and interest 0.5 a day; 3 settled;
+    // 4 of company and local 2 (not listed: the local is 1); 5 of the boleto species the bank type refuses.
+    titulo(1, "DATE '2027-03-10'", "NULL", 1, "NULL");
+    titulo(2, "TRUNC(SYSDATE) - 1", "NULL", 1, "NULL", 2, 0.5);
+    titulo(3, "DATE '2027-03-10'", "TRUNC(SYSDATE) - 3", 1, "NULL");
+    titulo(4, "DATE '2027-03-10'", "NULL", 2, "NULL");
+    titulo(5, "DATE '2027-03-10'", "NULL", 1, "7");
+  }
+  void TearDown() override {
+    if (tela) {
+      F_Recebimento_Titulo = nullptr;
+      tela->Free();
+    }
+    LibraryTest::TearDown();
+  }
+  void titulo(int k, const char* venc, const char* baixa, int empresa, const char* especieCobranca, double multa = 0, double mora = 0) {
+    host.execute(QStringLiteral("INSERT INTO ZORDA_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, CODIGO_EMPRESA, CODIGO_EMPRESA_LOCAL,"
+                                " SEQUENCIAL_ESPECIE_TITULO, NUMERO_TITULO, NUMERO_TITULO_BANCO, CODIGO_CLIENTE, DATA_EMISSAO, DATA_VENCIMENTO,"
+                                " DATA_BAIXA, VALOR, ORIGEM, CODIGO_INDICE, MULTA, MORA_DIARIA, ID_ESPECIE_COBRANCA)"
+                                " VALUES (%1, %2, %2, 1, 'R%1', 'NN%1', 10, TRUNC(SYSDATE) - 30, %3, %4, 100, 'D', 1, %5, %6, %7)")
+                     .arg(k)
+                     .arg(empresa)
+                     .arg(QLatin1String(venc), QLatin1String(baixa))
+                     .arg(multa)
+                     .arg(mora)
+                     .arg(QLatin1String(especieCobranca)));
+  }
+  TF_Recebimento_Titulo* abreTela() {
+    tela = zorda::ui::create<TF_Recebimento_Titulo>(&app);
+    F_Recebimento_Titulo = tela;
+    tela->FormShow(tela);
+    return tela;
+  }
+  QList<int> listados() {
+    QList<int> out;
+    zorda::data::Query& q = tela->Q_Titulo_Aberto;
+    if (!q.isActive())
+      return out;
+    for (q.first(); !q.eof(); q.next())
+      out << q.fieldByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).asInteger();
+    std::sort(out.begin(), out.end());
+    return out;
+  }
+  void digitaChave(int k) {
+    tela->Edit1->setText(QString::number(k));
+    tela->insereTitulo();
+  }
+  // The return screen's open-titles text (its selectors stand on 0), as the goods return hands it over.
+  static void consultaDaDevolucao() {
+    devolucaoSqlTitulos = [] {
+      return QStringLiteral("SELECT V.*, ZORDA_FIN.PKG_TITULO_RECEBER.VALOR_MULTA(V.SEQUENCIAL_TITULO_RECEBER, :DATA_BASE) VALOR_MULTA,"
+                            " ZORDA_FIN.PKG_TITULO_RECEBER.VALOR_MORA(V.SEQUENCIAL_TITULO_RECEBER, :DATA_BASE) VALOR_MORA,"
+                            " ZORDA_FIN.PKG_TITULO_RECEBER.VALOR_ATUALIZADO(V.SEQUENCIAL_TITULO_RECEBER, :DATA_BASE) VALOR_ATUALIZADO"
+                            " FROM ZORDA_FIN.V_TITULO_RECEBER_ABERTO V WHERE V.CODIGO_EMPRESA = decode(:EMPRESA, 0, V.CODIGO_EMPRESA, :EMPRESA)"
+                            " AND V.CODIGO_EMPRESA_LOCAL = decode(:LOCAL, 0, V.CODIGO_EMPRESA_LOCAL, :LOCAL) ");
+    };
+  }
+  // The screen in returns mode on the client's titles, as the goods-return wizard opens it.
+  void abreDevolucao(bool integral) {
+    tela = zorda::ui::create<TF_Recebimento_Titulo>(&app);
+    F_Recebimento_Titulo = tela;
+    tela->devolucao = true;
+    tela->devolucao_integral = integral;
+    tela->ComboBox_Criterio->setItemIndex(2);
+    tela->ComboBox_CriterioChange(tela->ComboBox_Criterio);
+    tela->Edit2->setText(QStringLiteral("10"));
+    tela->DateEdit_Base->setDate(QDate::currentDate());
+    tela->FormShow(tela);
+  }
+  TF_Recebimento_Titulo* tela = nullptr;
+};
+
+// The work table is a temporary table of the user: a second connection of the same user keeps its own
+// rows, an ordinary table an earlier version left is replaced once, and later openings run no DDL (a
+// transaction in progress stays open and uncommitted).
+TEST_F(Recebimento, TabelaDeTrabalhoDeCadaSessao) {
+  host.execute(QStringLiteral("CREATE TABLE WORK_RECEBIMENTO (SEQUENCIAL_TITULO_RECEBER NUMBER)"));
+  PreparaTabelaTrabalho();
+  EXPECT_EQ(scalar(QStringLiteral("SELECT TEMPORARY FROM ALL_ALL_TABLES WHERE OWNER = USER AND TABLE_NAME = 'WORK_RECEBIMENTO'")),
+            QStringLiteral("Y"));
+  zorda::data::Connection outra(QStringLiteral("OUTRA"), QStringLiteral("outra"));
+  outra.setParams({QStringLiteral("SERVER NAME=") + path});
+  outra.open();
+  outra.execute(QStringLiteral("INSERT INTO WORK_RECEBIMENTO (SEQUENCIAL_MOVIMENTO_BANCARIO, SEQUENCIAL_CHEQUE_PRE, SEQUENCIAL_TITULO_RECEBER)"
+                               " VALUES (1, 1, 1)"));
+  host.startTransaction();
+  host.execute(QStringLiteral("UPDATE ZORDA_FIN.TITULO_RECEBER SET OBSERVACAO = 'pendente' WHERE SEQUENCIAL_TITULO_RECEBER = 1"));
+  host.execute(QStringLiteral("INSERT INTO WORK_RECEBIMENTO (SEQUENCIAL_MOVIMENTO_BANCARIO, SEQUENCIAL_CHEQUE_PRE, SEQUENCIAL_TITULO_RECEBER)"
+                               " VALUES (1, 1, 2)"));
+  PreparaTabelaTrabalho();
+  EXPECT_TRUE(host.inTransaction());
+  EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM WORK_RECEBIMENTO")), QStringLiteral("0"));
+  EXPECT_EQ(committed(QStringLiteral("SELECT NVL(OBSERVACAO, '-') FROM ZORDA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = 1")),
+            QStringLiteral("-"));
+  host.rollback();
+  zorda::data::Query q(&outra);
+  q.sql().setText(QStringLiteral("SELECT COUNT(*) FROM WORK_RECEBIMENTO"));
+  q.open();
+  EXPECT_EQ(q.field(0).asInteger(), 1);
+  q.close();
+  outra.close();
+  // Without the temporary table, a transaction in progress is refused rather than committed by DDL.
+  host.execute(QStringLiteral("DROP TABLE WORK_RECEBIMENTO"));
+  host.startTransaction();
+  host.execute(QStringLiteral("UPDATE ZORDA_FIN.TITULO_RECEBER SET OBSERVACAO = 'pendente' WHERE SEQUENCIAL_TITULO_RECEBER = 1"));
+  try {
+    PreparaTabelaTrabalho();
+    ADD_FAILURE() << "the work table was created inside a transaction";
+  } catch (const zorda::ui::Error& e) {
+    EXPECT_TRUE(e.text().startsWith(QString::fromUtf8("A tabela de trabalho WORK_RECEBIMENTO ainda não existe"))) << e.text().toStdString();
+  }
+  EXPECT_TRUE(host.inTransaction());
+  EXPECT_EQ(committed(QStringLiteral("SELECT NVL(OBSERVACAO, '-') FROM ZORDA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = 1")),
+            QStringLiteral("-"));
+  host.rollback();
+}
+
+// Typed keys, numbers and bank numbers add one title each, bound; the refusals; the period order error;
+// the client with month 0 lists every month.
+TEST_F(Recebimento, PesquisasDosTitulosAbertos) {
+  abreTela();
+  EXPECT_FALSE(tela->Edit1->isHidden());
+  EXPECT_TRUE(tela->b_executa->isHidden());
+  digitaChave(1);
+  digitaChave(1);
+  digitaChave(2);
+  EXPECT_EQ(listados(), (QList<int>{1, 2}));
+  EXPECT_EQ(tela->titulosDigitados(), QStringLiteral("1,1,2"));
+  for (auto [chave, texto] : std::initializer_list<std::pair<int, const char*>>{{3, "Título receber inexistente nesta empresa ou já liquidado !"},
+                                                                               {99, "Título receber inexistente nesta empresa ou já liquidado !"}}) {
+    ScriptedMessages msgs;
+    msgs.expectMessage(TMsgDlgType::mtError, QString::fromUtf8(texto));
+    tela->Edit1->setText(QString::number(chave));
+    EXPECT_THROW(tela->insereTitulo(), EAbort);
+    EXPECT_EQ(msgs.verify(), QString());
+  }
+  // Number: a quote in the text is a value, not SQL.
+  tela->ComboBox_Criterio->setItemIndex(1);
+  tela->ComboBox_CriterioChange(tela->ComboBox_Criterio);
+  EXPECT_TRUE(tela->titulosDigitados().isEmpty());
+  {
+    ScriptedMessages msgs;
+    msgs.expectMessage(TMsgDlgType::mtError, QString::fromUtf8("Título receber inexistente nesta empresa ou já liquidado!"));
+    tela->Edit4->setText(QStringLiteral("R1' OR '1'='1"));
+    EXPECT_THROW(tela->insereTitulo(), EAbort);
+    EXPECT_EQ(msgs.verify(), QString());
+  }
+  // Bank number of a settled title: accepted, but the list shows only open titles.
+  tela->ComboBox_Criterio->setItemIndex(4);
+  tela->ComboBox_CriterioChange(tela->ComboBox_Criterio);
+  tela->Edit4->setText(QStringLiteral("NN3"));
+  tela->insereTitulo();
+  EXPECT_EQ(listados(), QList<int>{});
+  tela->Edit4->setText(QStringLiteral("NN5"));
+  tela->insereTitulo();
+  EXPECT_EQ(listados(), QList<int>{5});
+  // Period: end before start refused; start = end searched.
+  tela->ComboBox_Criterio->setItemIndex(3);
+  tela->ComboBox_CriterioChange(tela->ComboBox_Criterio);
+  tela->DateEdit_Inicial->setDate(QDate(2027, 3, 11));
+  tela->DateEdit_Final->setDate(QDate(2027, 3, 10));
+  {
+    ScriptedMessages msgs;
+    msgs.expectMessage(TMsgDlgType::mtError, QString::fromUtf8("Data Inicial não pode ser maior que Data Final !"));
+    tela->b_executaClick(tela->b_executa);
+    EXPECT_EQ(msgs.verify(), QString());
+  }
+  EXPECT_FALSE(tela->Q_Titulo_Aberto.isActive());
+  tela->DateEdit_Inicial->setDate(QDate(2027, 3, 10));
+  tela->b_executaClick(tela->b_executa);
+  EXPECT_EQ(listados(), (QList<int>{1, 5}));
+  // Client, month 0 then month 3.
+  tela->ComboBox_Criterio->setItemIndex(2);
+  tela->ComboBox_CriterioChange(tela->ComboBox_Criterio);
+  tela->Edit2->setText(QStringLiteral("10"));
+  tela->Edit2Exit();
+  EXPECT_EQ(tela->Label2->Caption(), QStringLiteral("Cliente Abc"));
+  tela->b_executaClick(tela->b_executa);
+  EXPECT_EQ(listados(), (QList<int>{1, 2, 5}));
+  tela->Edit_Mes->setText(QStringLiteral("3"));
+  tela->b_executaClick(tela->b_executa);
+  EXPECT_EQ(listados(), (QList<int>{1, 5}));
+}
+
+// The settlement type: unknown or not a receiving one disables "Baixar" silently, another letter is
+// refused with its text; the species deny list; the direct road writes one receipt with the amounts
+// confirmed and the title leaves the open list; the bank road writes one movement and a receipt per title.
+TEST_F(Recebimento, BaixaDiretaETiposDeBaixa) {
+  abreTela();
+  tela->Edit3->setText(QStringLiteral("4"));
+  tela->Edit3Exit();
+  EXPECT_FALSE(tela->B_Baixar->isEnabled());
+  {
+    ScriptedMessages msgs;
+    msgs.expectMessage(TMsgDlgType::mtInformation,
+                       QString::fromUtf8("Tipo de baixa inválida !\rSó serão permitidas os tipos de baixa 'Cheque Pré-Datado', 'Banco',"
+                                         " 'Cancelamento', 'Desconto Folha', 'Conversão' e 'A Vista'."));
+    tela->Edit3->setText(QStringLiteral("3"));
+    tela->Edit3Exit();
+    EXPECT_EQ(msgs.verify(), QString());
+  }
+  EXPECT_FALSE(tela->B_Baixar->isEnabled());
+  // Bank type on title 5 (boleto species): refused before anything is written.
+  digitaChave(5);
+  tela->Edit3->setText(QStringLiteral("2"));
+  tela->Edit3Exit();
+  EXPECT_TRUE(tela->DBGrid3->MultiSelect());
+  tela->DBGrid3->selectRow(0, true);
+  {
+    ScriptedMessages msgs;
+    msgs.expectMessage(TMsgDlgType::mtInformation,
+                       QString::fromUtf8("O tipo de baixa selecionado não é permitido para a espécie de cobrança do(s) título(s): R5!"));
+    tela->B_BaixarClick(tela->B_Baixar);
+    EXPECT_EQ(msgs.verify(), QString());
+  }
+  EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM WORK_RECEBIMENTO")), QStringLiteral("0"));
+  // Bank type on titles 1 and 2 (net 100.00 and 102.50 with fine and interest): one movement of 202.50
+  // on the type's account and history, two receipts under its number, committed; both leave the list.
+  tela->ComboBox_Criterio->setItemIndex(0);
+  tela->ComboBox_CriterioChange(tela->ComboBox_Criterio);
+  digitaChave(1);
+  digitaChave(2);
+  tela->DBGrid3->selectRow(0, true);
+  tela->DBGrid3->selectRow(1, true);
+  {
+    ScriptedMessages msgs;
+    msgs.expectModal(QStringLiteral("TF_Recebimento_Titulo_Banco"), [](TForm& f) {
+      auto& d = dynamic_cast<TF_Recebimento_Titulo_Banco&>(f);
+      EXPECT_EQ(d.edConta->text(), QStringLiteral("7100"));
+      EXPECT_EQ(d.Edit5->text(), QStringLiteral("5"));
+      EXPECT_EQ(d.edEspecie->text(), QStringLiteral("DEP"));
+      EXPECT_EQ(d.Edit7->text(), QStringLiteral("DIVERSOS"));
+      EXPECT_EQ(d.Label9->Caption(), QStringLiteral("202,50"));
+      d.B_OKClick(d.B_OK);
+    });
+    tela->B_BaixarClick(tela->B_Baixar);
+    EXPECT_EQ(msgs.verify(), QString());
+  }
+  EXPECT_EQ(committed(QStringLiteral("SELECT COUNT(*) || '|' || MAX(VALOR) || '|' || MAX(SEQUENCIAL_CONTA_CORRENTE) || '|' || MAX(ORIGEM)"
+                                     " || '|' || MAX(DOCUMENTO) FROM ZORDA_FIN.MOVIMENTO_BANCARIO")),
+            QStringLiteral("1|202.5|71|R|DIVERSOS"));
+  EXPECT_EQ(committed(QStringLiteral("SELECT COUNT(*) || '|' || COUNT(DISTINCT R.SEQUENCIAL_MOVIMENTO_BANCARIO) || '|' || SUM(R.VALOR_LIQUIDO)"
+                                     " FROM ZORDA_FIN.RECEBIMENTO_TITULO R, ZORDA_FIN.MOVIMENTO_BANCARIO M"
+                                     " WHERE M.SEQUENCIAL_MOVIMENTO_BANCARIO = R.SEQUENCIAL_MOVIMENTO_BANCARIO")),
+            QStringLiteral("2|1|202.5"));
+  EXPECT_EQ(listados(), QList<int>{});
+  // Title 2 is settled: reopen it for the cash settlement below.
+  host.execute(QStringLiteral("DELETE FROM ZORDA_FIN.RECEBIMENTO_TITULO WHERE SEQUENCIAL_TITULO_RECEBER = 2"));
+  // Cash on title 2, a day late: fine 2 and interest 0.5 in addition 1 with its account; the user types
+  // the gross amount 100 and an addition of 3.
+  tela->ComboBox_Criterio->setItemIndex(0);
+  tela->ComboBox_CriterioChange(tela->ComboBox_Criterio);
+  digitaChave(2);
+  tela->Edit3->setText(QStringLiteral("1"));
+  tela->Edit3Exit();
+  EXPECT_FALSE(tela->DBGrid3->MultiSelect());
+  {
+    ScriptedMessages msgs;
+    msgs.expectModal(QStringLiteral("TF_Recebimento_Titulo_Banco_Detalhe"), [](TForm& f) {
+      auto& d = dynamic_cast<TF_Recebimento_Titulo_Banco_Detalhe&>(f);
+      zorda::data::Query& w = *d.MainTable;
+      EXPECT_DOUBLE_EQ(w.fieldByName(QStringLiteral("VALOR_BRUTO")).asFloat(), 100);
+      EXPECT_DOUBLE_EQ(w.fieldByName(QStringLiteral("ACRESCIMO1")).asFloat(), 2.5);
+      EXPECT_EQ(w.fieldByName(QStringLiteral("CONTA_CA1")).asInteger(), 3101);
+      EXPECT_TRUE(d.edData->isEnabled());
+      w.fieldByName(QStringLiteral("ACRESCIMO1")).setValue(3.0);
+      w.fieldByName(QStringLiteral("OBSERVACAO")).setValue(QStringLiteral("balcao"));
+      d.B_GravaClick(d.B_Grava);
+    });
+    tela->B_BaixarClick(tela->B_Baixar);
+    EXPECT_EQ(msgs.verify(), QString());
+  }
+  EXPECT_EQ(committed(QStringLiteral("SELECT SEQUENCIAL_TITULO_RECEBER || '|' || CODIGO_TIPO_BAIXA || '|' || VALOR_BRUTO || '|' || VALOR_LIQUIDO"
+                                     " || '|' || ACRESCIMO1 || '|' || CONTA_ACRESCIMO1 || '|' || OBSERVACAO FROM ZORDA_FIN.RECEBIMENTO_FATURA")),
+            QStringLiteral("2|1|100|103|3|901|balcao"));
+  EXPECT_EQ(scalar(QStringLiteral("SELECT ZORDA_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO(2) FROM DUAL")), QStringLiteral("0"));
+  EXPECT_EQ(listados(), QList<int>{});  // searched again: title 2 is no longer open
+}
+
+// The record dialog's amounts: "Bruto" 1000 + 20 - 5 gives the net 1015, and "Líquido" 1015 back gives
+// 1000; an addition without its account is refused.
+TEST_F(Recebimento, DetalheBrutoLiquidoEContas) {
+  abreTela();
+  digitaChave(1);
+  tela->Edit3->setText(QStringLiteral("1"));
+  tela->Edit3Exit();
+  ScriptedMessages msgs;
+  msgs.expectModal(QStringLiteral("TF_Recebimento_Titulo_Banco_Detalhe"), [&](TForm& f) {
+    auto& d = dynamic_cast<TF_Recebimento_Titulo_Banco_Detalhe&>(f);
+    zorda::data::Query& w = *d.MainTable;
+    auto v = [&w](const char* n) { return w.fieldByName(QLatin1String(n)).asFloat(); };
+    w.fieldByName(QStringLiteral("VALOR_BRUTO")).setValue(1000.0);
+    w.fieldByName(QStringLiteral("ACRESCIMO1")).setValue(20.0);
+    w.fieldByName(QStringLiteral("DESCONTO1")).setValue(5.0);
+    w.fieldByName(QStringLiteral("CONTA_CA1")).setValue(3101);  // an addition of 0 had stored no account
+    d.recalcula();
+    EXPECT_DOUBLE_EQ(v("VALOR_LIQUIDO"), 1015);
+    d.RB_Liquido->setChecked(true);
+    w.fieldByName(QStringLiteral("VALOR_BRUTO")).setValue(0.0);
+    d.recalcula();
+    EXPECT_DOUBLE_EQ(v("VALOR_BRUTO"), 1000);
+    ScriptedMessages dentro;
+    dentro.expectMessage(TMsgDlgType::mtError, QString::fromUtf8("Falta Conta Desconto 1 !"));
+    EXPECT_THROW(d.B_GravaClick(d.B_Grava), EAbort);
+    EXPECT_EQ(dentro.verify(), QString());
+    d.setModalResult(mrCancel);
+  });
+  tela->B_BaixarClick(tela->B_Baixar);
+  EXPECT_EQ(committed(QStringLiteral("SELECT COUNT(*) FROM ZORDA_FIN.RECEBIMENTO_FATURA")), QStringLiteral("0"));
+}
+
+// Returns mode, bank road: "Cancela" undoes only the dialog's work (the caller's pending change stays,
+// nothing is committed); "OK" then records the movement and receipt inside the return's transaction.
+TEST_F(Recebimento, ModoDevolucaoBancoCancelaEOk) {
+  PreparaTabelaTrabalho();
+  consultaDaDevolucao();
+  host.startTransaction();
+  host.execute(QStringLiteral("UPDATE ZORDA_FIN.TITULO_RECEBER SET OBSERVACAO = 'devolucao' WHERE SEQUENCIAL_TITULO_RECEBER = 4"));
+  abreDevolucao(false);
+  ASSERT_TRUE(tela->Q_Titulo_Aberto.locate(QStringLiteral("SEQUENCIAL_TITULO_RECEBER"), 1));
+  tela->Edit3->setText(QStringLiteral("2"));
+  tela->Edit3Exit();
+  for (bool ok : {false, true}) {
+    ScriptedMessages msgs;
+    msgs.expectModal(QStringLiteral("TF_Recebimento_Titulo_Banco"), [ok](TForm& f) {
+      auto& d = dynamic_cast<TF_Recebimento_Titulo_Banco&>(f);
+      if (ok)
+        d.B_OKClick(d.B_OK);
+      else
+        d.B_CancelaClick(d.B_Cancela);
+    });
+    ASSERT_TRUE(tela->Q_Titulo_Aberto.locate(QStringLiteral("SEQUENCIAL_TITULO_RECEBER"), 1));
+    tela->B_BaixarClick(tela->B_Baixar);
+    EXPECT_EQ(msgs.verify(), QString());
+    EXPECT_TRUE(host.inTransaction());
+    EXPECT_EQ(scalar(QStringLiteral("SELECT OBSERVACAO FROM ZORDA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = 4")),
+              QStringLiteral("devolucao"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM ZORDA_FIN.RECEBIMENTO_TITULO")), ok ? QStringLiteral("1") : QStringLiteral("0"));
+  }
+  EXPECT_EQ(committed(QStringLiteral("SELECT COUNT(*) FROM ZORDA_FIN.MOVIMENTO_BANCARIO")), QStringLiteral("0"));
+  host.rollback();
+  devolucaoSqlTitulos = nullptr;
+}
+
+int main(int argc, char** argv) {
+  QApplication qapp(argc, argv);
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}
+
+// Returns mode: the work row and the receipt stay in the return's transaction (nothing committed), the
+// record dialog only confirms, and an integral return records zero amounts without accounts.
+TEST_F(Recebimento, ModoDevolucaoNaoGravaATransacao) {
+  PreparaTabelaTrabalho();  // the temporary table exists before the return's transaction starts
+  consultaDaDevolucao();
+  host.startTransaction();
+  abreDevolucao(true);
+  EXPECT_EQ(listados(), (QList<int>{1, 2, 4, 5}));
+  tela->Q_Titulo_Aberto.locate(QStringLiteral("SEQUENCIAL_TITULO_RECEBER"), 2);
+  tela->Edit3->setText(QStringLiteral("1"));
+  tela->Edit3Exit();
+  ScriptedMessages msgs;
+  msgs.expectModal(QStringLiteral("TF_Recebimento_Titulo_Banco_Detalhe"), [](TForm& f) {
+    auto& d = dynamic_cast<TF_Recebimento_Titulo_Banco_Detalhe&>(f);
+    EXPECT_DOUBLE_EQ(d.MainTable->fieldByName(QStringLiteral("VALOR_BRUTO")).asFloat(), 0);
+    d.B_GravaClick(d.B_Grava);
+  });
+  tela->B_BaixarClick(tela->B_Baixar);
+  EXPECT_EQ(msgs.verify(), QString());
+  EXPECT_TRUE(host.inTransaction());
+  EXPECT_EQ(scalar(QStringLiteral("SELECT SEQUENCIAL_TITULO_RECEBER || '|' || VALOR_BRUTO || '|' || NVL(CONTA_ACRESCIMO1, 0)"
+                                  " FROM ZORDA_FIN.RECEBIMENTO_FATURA")),
+            QStringLiteral("2|0|0"));
+  EXPECT_EQ(committed(QStringLiteral("SELECT COUNT(*) FROM ZORDA_FIN.RECEBIMENTO_FATURA")), QStringLiteral("0"));
+  host.rollback();
+  devolucaoSqlTitulos = nullptr;
+}
+
+// Every open, updated and settled value of the package reads the same receipt rows: a direct receipt of
+// 30 and a bank receipt of 10 (net 12) leave 60 open on the title of 100, whichever overload is called.
+TEST_F(Recebimento, ValoresDoPacoteLeemOsRecebimentos) {
+  host.execute(QStringLiteral("INSERT INTO ZORDA_FIN.RECEBIMENTO_FATURA (SEQUENCIAL_RECEBIMENTO_FATURA, SEQUENCIAL_TITULO_RECEBER,"
+                              " CODIGO_TIPO_BAIXA, VALOR_BRUTO, VALOR_LIQUIDO, DATA) VALUES (1, 1, 1, 30, 30, TRUNC(SYSDATE))"));
+  host.execute(QStringLiteral("INSERT INTO ZORDA_FIN.MOVIMENTO_BANCARIO (SEQUENCIAL_MOVIMENTO_BANCARIO, SEQUENCIAL_CONTA_CORRENTE, DATA, VALOR,"
+                              " ORIGEM, CODIGO_EMPRESA) VALUES (8, 71, TRUNC(SYSDATE), 12, 'R', 1)"));
+  host.execute(QStringLiteral("INSERT INTO ZORDA_FIN.RECEBIMENTO_TITULO (SEQUENCIAL_MOVIMENTO_BANCARIO, SEQUENCIAL_TITULO_RECEBER,"
+                              " CODIGO_TIPO_BAIXA, VALOR_BRUTO, VALOR_LIQUIDO, ACRESCIMO1, DATA) VALUES (8, 1, 2, 10, 12, 2, TRUNC(SYSDATE))"));
+  for (auto [expressao, esperado] : std::initializer_list<std::pair<const char*, const char*>>{
+           {"ZORDA_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO(1)", "60"},
+           {"ZORDA_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO(1, SYSDATE)", "60"},
+           {"ZORDA_FIN.PKG_TITULO_RECEBER.VALOR_ATUALIZADO(1)", "60"},
+           {"ZORDA_FIN.PKG_TITULO_RECEBER.VALOR_ATUALIZADO(1, SYSDATE)", "60"},
+           {"ZORDA_FIN.PKG_TITULO_RECEBER.VALOR_LIQUIDADO(1, SYSDATE, 1)", "42"},
+           {"ZORDA_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO(4, SYSDATE)", "100"},
+           {"ZORDA_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO(3, SYSDATE)", "0"},
+       })
+    EXPECT_EQ(scalar(QStringLiteral("SELECT %1 FROM DUAL").arg(QLatin1String(expressao))), QLatin1String(esperado)) << expressao;
+}
+
+// The selectors show each company as its code in Oracle's '09' format in parentheses and its name; the
+// company selector adds "(0) <Todas> " and stands on it.
+TEST_F(Recebimento, SeletoresDeEmpresa) {
+  abreTela();
+  EXPECT_EQ(tela->DBLookupComboBox_Local->Items(), (QStringList{QStringLiteral("( 01) Frigorifico Um"), QStringLiteral("( 02) Filial Dois")}));
+  EXPECT_TRUE(tela->DBLookupComboBox_Empresa->Items().contains(QStringLiteral("(0) <Todas> ")));
+  EXPECT_EQ(tela->DBLookupComboBox_Empresa->Text(), QStringLiteral("(0) <Todas> "));
+  EXPECT_EQ(tela->DBLookupComboBox_Local->Text(), QStringLiteral("( 01) Frigorifico Um"));
+}
+
+// A click on a column title of the open titles sorts the query by that column, ascending every time.
+TEST_F(Recebimento, TituloDaColunaOrdenaAConsulta) {
+  abreTela();
+  for (int k : {5, 1, 2})
+    digitaChave(k);
+  auto primeiro = [this] {
+    tela->Q_Titulo_Aberto.first();
+    return tela->Q_Titulo_Aberto.fieldByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).asInteger();
+  };
+  for (int vez = 0; vez < 2; ++vez) {
+    tela->DBGrid3->OnTitleClick(tela->DBGrid3, 1);
+    EXPECT_TRUE(tela->Q_Titulo_Aberto.sql().text().contains(QStringLiteral("ORDER BY \"SEQUENCIAL_TITULO_RECEBER\""))) << vez;
+    EXPECT_EQ(primeiro(), 1) << vez;
+  }
+}
+
+// "Modifica" of the bank receipt opens the record dialog on the row; the total follows, and in returns
+// mode the changed row (still cached) is the one the receipt records; Cancela leaves the rows as before.
+TEST_F(Recebimento, BancoModificaUmTitulo) {
+  PreparaTabelaTrabalho();
+  consultaDaDevolucao();
+  host.startTransaction();
+  abreDevolucao(false);
+  tela->Edit3->setText(QStringLiteral("2"));
+  tela->Edit3Exit();
+  auto modifica = [](TF_Recebimento_Titulo_Banco& d) {
+    ScriptedMessages dentro;
+    dentro.expectModal(QStringLiteral("TF_Recebimento_Titulo_Banco_Detalhe"), [](TForm& f) {
+      auto& r = dynamic_cast<TF_Recebimento_Titulo_Banco_Detalhe&>(f);
+      r.MainTable->edit();
+      r.MainTable->fieldByName(QStringLiteral("ACRESCIMO1")).setValue(4.0);
+      r.MainTable->fieldByName(QStringLiteral("CONTA_CA1")).setValue(3101);
+      r.B_GravaClick(r.B_Grava);
+    });
+    d.B_Modifica->Click();
+    EXPECT_EQ(dentro.verify(), QString());
+    EXPECT_EQ(d.Label9->Caption(), QStringLiteral("104,00"));
+  };
+  for (bool ok : {false, true}) {
+    ScriptedMessages msgs;
+    msgs.expectModal(QStringLiteral("TF_Recebimento_Titulo_Banco"), [&](TForm& f) {
+      auto& d = dynamic_cast<TF_Recebimento_Titulo_Banco&>(f);
+      EXPECT_EQ(d.Label9->Caption(), QStringLiteral("100,00"));
+      modifica(d);
+      if (ok)
+        d.B_OKClick(d.B_OK);
+      else
+        d.B_CancelaClick(d.B_Cancela);
+    });
+    ASSERT_TRUE(tela->Q_Titulo_Aberto.locate(QStringLiteral("SEQUENCIAL_TITULO_RECEBER"), 1));
+    tela->B_BaixarClick(tela->B_Baixar);
+    EXPECT_EQ(msgs.verify(), QString());
+  }
+  EXPECT_EQ(scalar(QStringLiteral("SELECT R.VALOR_LIQUIDO || '|' || R.ACRESCIMO1 || '|' || R.CONTA_ACRESCIMO1 || '|' || M.VALOR"
+                                  " FROM ZORDA_FIN.RECEBIMENTO_TITULO R, ZORDA_FIN.MOVIMENTO_BANCARIO M"
+                                  " WHERE M.SEQUENCIAL_MOVIMENTO_BANCARIO = R.SEQUENCIAL_MOVIMENTO_BANCARIO")),
+            QStringLiteral("104|4|901|104"));
+  EXPECT_EQ(committed(QStringLiteral("SELECT COUNT(*) FROM ZORDA_FIN.RECEBIMENTO_TITULO")), QStringLiteral("0"));
+  host.rollback();
+  devolucaoSqlTitulos = nullptr;
+}
+
+// The cheque road refuses by name before writing any work row; the conversion road checks the one client
+// on the work rows first ("ATENÇÃO: Os titulos devem ser do mesmo cliente !") and refuses by name after.
+TEST_F(Recebimento, ChequeEConversaoRecusamPeloNome) {
+  for (const char* sql : {"INSERT INTO ZORDA_FIN.TIPO_BAIXA (CODIGO_TIPO_BAIXA, DESCRICAO, TIPO, RECEBER) VALUES (6, 'Cheque', 'C', 1)",
+                          "INSERT INTO ZORDA_FIN.TIPO_BAIXA (CODIGO_TIPO_BAIXA, DESCRICAO, TIPO, RECEBER) VALUES (7, 'Conversao', 'V', 1)",
+                          "INSERT INTO ZORDA_VEN.ENTIDADE (ID_ENTIDADE, CODIGO_ENTIDADE, NOME, ATIVA) VALUES (51, 11, 'Outro', 1)",
+                          "INSERT INTO ZORDA_FIN.CLIENTE (CODIGO_CLIENTE, RAZAO_SOCIAL, ID_ENTIDADE) VALUES (11, 'Outro Cliente', 51)",
+                          "UPDATE ZORDA_FIN.TITULO_RECEBER SET CODIGO_CLIENTE = 11 WHERE SEQUENCIAL_TITULO_RECEBER = 2"})
+    host.execute(QString::fromUtf8(sql));
+  abreTela();
+  digitaChave(1);
+  digitaChave(2);
+  auto baixa = [this](const char* tipo, const QString& texto, TMsgDlgType kind) {
+    tela->Edit3->setText(QLatin1String(tipo));
+    tela->Edit3Exit();
+    tela->DBGrid3->selectRow(0, true);
+    tela->DBGrid3->selectRow(1, true);
+    ScriptedMessages msgs;
+    msgs.expectMessage(kind, texto);
+    try {
+      tela->B_BaixarClick(tela->B_Baixar);
+    } catch (const EAbort&) {
+    }
+    EXPECT_EQ(msgs.verify(), QString()) << tipo;
+  };
+  baixa("6", QString::fromUtf8("Cheque ainda não está disponível: o recebimento em cheques (TF_Recebimento_Titulo_Cheque) não está instalado."),
+        TMsgDlgType::mtInformation);
+  EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM WORK_RECEBIMENTO")), QStringLiteral("0"));
+  baixa("7", QString::fromUtf8("ATENÇÃO: Os titulos devem ser do mesmo cliente !"), TMsgDlgType::mtError);
+  EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM WORK_RECEBIMENTO")), QStringLiteral("2"));
+}
+
+// A bank type without a history of its own keeps the company's receipt history, checked as it is handed
+// over: its description and its movement species are shown.
+TEST_F(Recebimento, BancoComOHistoricoDaEmpresa) {
+  host.execute(QStringLiteral("UPDATE ZORDA_FIN.TIPO_BAIXA SET CODIGO_HISTORICO_BANCARIO = NULL WHERE CODIGO_TIPO_BAIXA = 2"));
+  host.execute(QStringLiteral("UPDATE ZORDA_FIS.EMPRESA SET CODIGO_HISTORICO_RECEBIMENTO = 5 WHERE CODIGO_EMPRESA = 1"));
+  abreTela();
+  digitaChave(1);
+  tela->Edit3->setText(QStringLiteral("2"));
+  tela->Edit3Exit();
+  ScriptedMessages msgs;
+  msgs.expectModal(QStringLiteral("TF_Recebimento_Titulo_Banco"), [](TForm& f) {
+    auto& d = dynamic_cast<TF_Recebimento_Titulo_Banco&>(f);
+    EXPECT_EQ(d.Edit5->text(), QStringLiteral("5"));
+    EXPECT_EQ(d.lblHistorico->Caption(), QStringLiteral("Recebimento"));
+    EXPECT_EQ(d.edEspecie->text(), QStringLiteral("DEP"));
+    EXPECT_EQ(d.Edit7->text(), QStringLiteral("R1"));
+    d.B_CancelaClick(d.B_Cancela);
+  });
+  tela->B_BaixarClick(tela->B_Baixar);
+  EXPECT_EQ(msgs.verify(), QString());
+}
+
+// F9 in the header runs the search while the search button is shown ("Executa Consulta").
+TEST_F(Recebimento, F9ExecutaConsulta) {
+  abreTela();
+  tela->ComboBox_Criterio->setItemIndex(3);
+  tela->ComboBox_CriterioChange(tela->ComboBox_Criterio);
+  tela->DateEdit_Inicial->setDate(QDate(2027, 3, 1));
+  tela->DateEdit_Final->setDate(QDate(2027, 3, 31));
+  tela->processKey(tela->DateEdit_Final, Qt::Key_F9, Qt::NoModifier, QString());
+  EXPECT_EQ(listados(), (QList<int>{1, 5}));
+  // Under "Chave" the button is hidden and F9 runs nothing.
+  tela->ComboBox_Criterio->setItemIndex(0);
+  tela->ComboBox_CriterioChange(tela->ComboBox_Criterio);
+  tela->processKey(tela->DateEdit_Base, Qt::Key_F9, Qt::NoModifier, QString());
+  EXPECT_FALSE(tela->Q_Titulo_Aberto.isActive());
+}
+
+// Leaving the "Local" selector puts the "Empresa" selector on the same company, unless the focus went
+// to a date of the period.
+TEST_F(Recebimento, EmpresaSegueOLocal) {
+  abreTela();
+  tela->DBLookupComboBox_Local->setItemIndex(1);
+  tela->DBLookupComboBox_Local->OnExit(tela->DBLookupComboBox_Local);
+  EXPECT_EQ(tela->DBLookupComboBox_Empresa->Text(), QStringLiteral("( 02) Filial Dois"));
+  EXPECT_EQ(tela->empresaSelecionada().toInt(), 2);
+}
+
+// F3 on the bank account opens its lookup: only active accounts are offered, and the chosen one is
+// checked and kept.
+TEST_F(Recebimento, BancoPesquisaDaConta) {
+  host.execute(QStringLiteral("INSERT INTO ZORDA_FIN.CONTA_CORRENTE (SEQUENCIAL_CONTA_CORRENTE, SEQUENCIAL_AGENCIA, NUMERO_CONTA, NOME,"
+                              " CODIGO_EMPRESA, ATIVA) VALUES (72, 1, '7200', 'Bradesco Encerrada', 1, 'N')"));
+  host.execute(QStringLiteral("UPDATE ZORDA_FIN.TIPO_BAIXA SET PERMITE_ALTERAR_CONTA = 1 WHERE CODIGO_TIPO_BAIXA = 2"));
+  zorda::framework::F_PesquisaGlobal = zorda::ui::create<zorda::framework::TF_PesquisaGlobal>(&app);
+  abreTela();
+  digitaChave(1);
+  tela->Edit3->setText(QStringLiteral("2"));
+  tela->Edit3Exit();
+  QStringList oferecidas;
+  ScriptedMessages msgs;
+  msgs.expectModal(QStringLiteral("TF_Recebimento_Titulo_Banco"), [&](TForm& f) {
+    auto& d = dynamic_cast<TF_Recebimento_Titulo_Banco&>(f);
+    ASSERT_TRUE(d.b_conta->isEnabled());
+    d.edConta->clear();
+    ScriptedMessages dentro;
+    dentro.expectModal(QStringLiteral("TF_PesquisaGlobal"), [&oferecidas](TForm&) {
+      auto& p = *zorda::framework::F_PesquisaGlobal;
+      for (p.Query.first(); !p.Query.eof(); p.Query.next())
+        oferecidas << p.Query.field(0).asString();
+      p.Query.first();
+      p.B_OK->Click();
+    });
+    int key = VK_F3;
+    d.edConta->OnKeyDown(d.edConta, key, Qt::NoModifier);
+    EXPECT_EQ(dentro.verify(), QString());
+    EXPECT_EQ(d.edConta->text(), QStringLiteral("7100"));
+    EXPECT_EQ(d.lblConta->Caption(), QStringLiteral("Bradesco Cobranca"));
+    d.B_CancelaClick(d.B_Cancela);
+  });
+  tela->B_BaixarClick(tela->B_Baixar);
+  EXPECT_EQ(msgs.verify(), QString());
+  EXPECT_EQ(oferecidas, QStringList{QStringLiteral("7100")});
+  zorda::framework::F_PesquisaGlobal->Free();
+  zorda::framework::F_PesquisaGlobal = nullptr;
+}
