@@ -1,0 +1,76 @@
+// The list's print actions on its current invoice: the print dialog with the NF-e text file or the
+// by-name print, the "Nota de Entrada" report and the materials receipt.
+
+#include "purchasing/inbound/U_Nota_Entrada_Novo.h"
+
+#include "framework/PrintDispatch.h"
+#include "framework/U_ZORDA.h"
+#include "platform/data/field.h"
+#include "platform/printing/rdprint.h"
+#include "platform/ui/messages.h"
+#include "printing/forms/U_Nota_Entrada_Impressao.h"
+#include "printing/nfe/U_NFe.h"
+
+namespace zorda::purchasing::inbound {
+
+void TF_Nota_Entrada_Novo::b_imprime_notaClick(TComponent*) {
+  using zorda::layouts::entrada::TF_Nota_Entrada_Impressao;
+  using zorda::layouts::entrada::F_Nota_Entrada_Impressao;
+  auto* dialogo = zorda::ui::create<TF_Nota_Entrada_Impressao>(this);
+  F_Nota_Entrada_Impressao = dialogo;
+  struct Libera {
+    TF_Nota_Entrada_Impressao* d;
+    ~Libera() {
+      F_Nota_Entrada_Impressao = nullptr;
+      d->Free();
+    }
+  } libera{dialogo};
+  dialogo->defineNota(&DS_Nota_Entrada, &id_propriedade, &situacao_impressao);
+  if (dialogo->ShowModal() != mrOk)
+    return;
+  if (utiliza_nfe == 1) {
+    const QVariant categoria = Q_Nota_Entrada.fieldByName(QStringLiteral("SEQUENCIAL_CATEGORIA_ENTRADA")).value();
+    const QVariant imprime = zorda::framework::RetornaValor(QStringLiteral("ZORDA_MAT.CATEGORIA_NOTA_ENTRADA"), QStringLiteral("IMPRIME_NOTA"),
+                                                            QStringLiteral("SEQUENCIAL_CATEGORIA_ENTRADA"), QString(), categoria);
+    if (!imprime.isNull() && imprime.toDouble() == 1) {
+      zorda::printing::nfe::TNronf chaves{};
+      chaves[1] = int(Q_Nota_Entrada.fieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).asFloat());
+      auto* nfe = zorda::ui::create<zorda::printing::nfe::TF_NFe>(this);
+      zorda::printing::nfe::F_NFe = nfe;
+      try {
+        nfe->Show();
+        nfe->gerarNFe(chaves, 1, QStringLiteral("ES"), -1, 1);
+      } catch (...) {
+        nfe->Free();
+        throw;
+      }
+      nfe->Free();
+    } else {
+      MessageDlg(QStringLiteral("Não foi possível gerar o arquivo NF-e!") + u'\r' +
+                     QStringLiteral("A opção Imprime notas do cadastro de Categoria de nota de entrada, codigo ") +
+                     (categoria.isNull() ? QString() : categoria.toString()) + QStringLiteral(", deve ser marcada."),
+                 TMsgDlgType::mtWarning, TMsgDlgBtn::mbOK);
+    }
+  }
+  if (utiliza_nfe != 1 || tipo_ambiente == 2) {
+    if (!RDprint)
+      RDprint = std::make_shared<zorda::printing::TRDprint>();
+    double sequencial = Q_Nota_Entrada.fieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).asFloat();
+    zorda::framework::ExecutaImpressao<zorda::framework::PrintFamily::NotaEntrada>(
+        zorda::framework::OrigemNomeLayout::configuracao(QStringLiteral("imprime_nota_entrada")),
+        zorda::framework::FalhaImpressao::erro(QStringLiteral("Não foi possível executar a impressão da nota!")),
+        static_cast<TComponent*>(this), RDprint.get(), &sequencial);
+  }
+}
+
+void TF_Nota_Entrada_Novo::BtnImprime1Click(TComponent*) {
+  throw zorda::ui::Error(QStringLiteral("A impressão da nota de entrada precisa da tela \"Nota de Entrada\" (TF_Rel_Nota_Entrada_Unica), "
+                                        "que ainda não está instalada."));
+}
+
+void TF_Nota_Entrada_Novo::b_reciboClick(TComponent*) {
+  throw zorda::ui::Error(QStringLiteral("O recibo de materiais precisa do relatório \"Recibo Materiais\" (TF_Relatorio_Recibo_Nota), "
+                                        "que ainda não está instalado."));
+}
+
+}  // namespace zorda::purchasing::inbound
