@@ -96,6 +96,7 @@ void registerStandins() {
     standins::registerZordaVenCalculaPesoItensPedido(registry);
     standins::registerZordaFisPkgContaContabil(registry);
     standins::registerZordaMatSituacaoFornecedor(registry);
+    standins::registerZordaMatCustoMedio(registry);
     standins::registerZordaFinProcuraContaEmpenho(registry);
     standins::registerZordaGerPkgTabelaRateioItem(registry);
     standins::registerZordaVenPkgItemPedido(registry);

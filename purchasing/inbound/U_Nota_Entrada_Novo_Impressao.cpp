@@ -9,6 +9,8 @@
 #include "platform/printing/rdprint.h"
 #include "platform/ui/messages.h"
 #include "printing/forms/U_Nota_Entrada_Impressao.h"
+#include "printing/forms/U_Rel_Nota_Entrada_Unica.h"
+#include "purchasing/inbound/U_Nota_Entrada_Detalhe_Novo.h"
 #include "printing/nfe/U_NFe.h"
 
 namespace zorda::purchasing::inbound {
@@ -64,8 +66,15 @@ void TF_Nota_Entrada_Novo::b_imprime_notaClick(TComponent*) {
 }
 
 void TF_Nota_Entrada_Novo::BtnImprime1Click(TComponent*) {
-  throw zorda::ui::Error(QStringLiteral("A impressão da nota de entrada precisa da tela \"Nota de Entrada\" (TF_Rel_Nota_Entrada_Unica), "
-                                        "que ainda não está instalada."));
+  if (F_Nota_Entrada_Detalhe_Novo)
+    F_Nota_Entrada_Detalhe_Novo->MainTable = &Q_Nota_Entrada;
+  auto* f = zorda::ui::create<zorda::layouts::entrada::TF_Rel_Nota_Entrada_Unica>(this);
+  f->defineNota(&Q_Nota_Entrada);
+  struct Libera {
+    TForm* f;
+    ~Libera() { f->Free(); }
+  } libera{f};
+  f->ShowModal();
 }
 
 void TF_Nota_Entrada_Novo::b_reciboClick(TComponent*) {

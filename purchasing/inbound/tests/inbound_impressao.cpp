@@ -8,6 +8,9 @@
 #include "platform/data/field.h"
 #include "platform/ui/messages.h"
 #include "printing/forms/U_Nota_Entrada_Impressao.h"
+#include "printing/forms/U_Rel_Nota_Entrada_Unica.h"
+#include "platform/printing/printdialogs.h"
+#include "platform/printing/report.h"
 
 #include <QApplication>
 
@@ -167,6 +170,70 @@ TEST_F(Impressao, AcaoDeImpressaoDaLista) {
   script.expectModal(QStringLiteral("TF_Nota_Entrada_Impressao"), [](TForm& f) { static_cast<TF_Nota_Entrada_Impressao&>(f).B_Cancela->Click(); });
   lista->b_imprime_notaClick(lista);
   EXPECT_EQ(script.verify(), QString());
+}
+
+// "Nota de Entrada": the destination checked, the body once with the invoice's values and its
+// materials in item order (items without warehouse or material left out), the print dialog asked.
+TEST_F(Impressao, RelatorioNotaDeEntrada) {
+  exec("INSERT INTO ZORDA_MAT.MATERIAL (CODIGO_MATERIAL, NOME) VALUES (42, 'Sal mineral')");
+  exec("INSERT INTO ZORDA_MAT.MATERIAL (CODIGO_MATERIAL, NOME) VALUES (43, 'Vacina')");
+  exec("INSERT INTO ZORDA_MAT.ALMOXARIFADO (CODIGO_ALMOXARIFADO, NOME, CODIGO_EMPRESA) VALUES (3, 'Central', 1)");
+  for (const char* item : {"(5012, 501, 43, 3, 2, 'FR', 60)", "(5011, 501, 42, 3, 10, 'SC', 40)", "(5013, 501, 42, 0, 1, 'SC', 5)"})
+    exec(QStringLiteral("INSERT INTO ZORDA_MAT.ITEM_ENTRADA (SEQUENCIAL_ITEM_ENTRADA, SEQUENCIAL_NOTA_ENTRADA, CODIGO_MATERIAL,"
+                        " CODIGO_ALMOXARIFADO, QUANTIDADE_UND, UNIDADE_ENTRADA, VALOR_TOTAL) VALUES %1").arg(QLatin1String(item)));
+  posiciona(501);
+  zorda::printing::ScriptedPrintDialogs dialogos;
+  zorda::printing::ReportCapture captura;
+  dialogos.printerDialogAnswers = {false, true};
+  script.expectModal(QStringLiteral("TF_Rel_Nota_Entrada_Unica"), [&](TForm& f) {
+    auto& r = static_cast<zorda::layouts::entrada::TF_Rel_Nota_Entrada_Unica&>(f);
+    EXPECT_EQ(r.NotaEntradaID->Text(), QStringLiteral("501"));
+    EXPECT_EQ(r.EmpresaOrigemID->Text(), QStringLiteral("1"));
+    EXPECT_EQ(r.EmpresaOrigemRazaoSocial->Text(), QStringLiteral("Frigorífico Vale Verde"));
+    script.expectMessage(TMsgDlgType::mtError, QStringLiteral("A empresa destino deve ser informada!"));
+    EXPECT_THROW(r.B_VisualizaClick(r.B_Imprime), zorda::ui::EAbort);
+    r.EmpresaDestinoID->setText(QStringLiteral("7"));
+    r.EmpresaDestinoIDExit(&r);
+    script.expectMessage(TMsgDlgType::mtWarning, QStringLiteral("A empresa 7 não existe."));
+    EXPECT_THROW(r.B_VisualizaClick(r.B_Imprime), zorda::ui::EAbort);
+    r.EmpresaDestinoID->setText(QStringLiteral("x"));
+    EXPECT_THROW(r.EmpresaDestinoIDExit(&r), std::exception);
+    r.EmpresaDestinoID->setText(QStringLiteral("1"));  // its own company
+    r.EmpresaDestinoIDExit(&r);
+    EXPECT_EQ(r.EmpresaDestinoRazaoSocial->Text(), QStringLiteral("Frigorífico Vale Verde"));
+    r.B_VisualizaClick(r.B_Imprime);  // the dialog cancelled: nothing
+    EXPECT_TRUE(captura.jobs.isEmpty());
+    r.B_VisualizaClick(r.B_Imprime);
+    r.B_Sair->Click();
+  });
+  lista->BtnImprime1Click(lista);
+  EXPECT_EQ(script.verify(), QString());
+  ASSERT_EQ(captura.jobs.size(), 1);
+  ASSERT_EQ(captura.jobs.at(0).pages.pages.size(), 1);
+  const zorda::printing::ReportPage& p = captura.jobs.at(0).pages.pages.at(0);
+  auto texto = [&](const char* nome) {
+    const auto* i = p.find(QString::fromLatin1(nome));
+    return i ? i->text : QStringLiteral("<ausente>");
+  };
+  EXPECT_EQ(texto("NotaEntradaID"), QStringLiteral("501"));
+  EXPECT_EQ(texto("EmpresaOrigemID"), QStringLiteral("1"));
+  EXPECT_EQ(texto("EmpresaDestinoID"), QStringLiteral("1"));
+  EXPECT_EQ(texto("TotalItens"), QStringLiteral("100,00"));
+  EXPECT_EQ(texto("TotalGeral"), QStringLiteral("100,00"));
+  EXPECT_EQ(texto("DataEntrada"), QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
+  QStringList materiais;
+  for (const auto* i : p.findAll(QStringLiteral("NOME_MATERIAL")))
+    materiais << i->text;
+  EXPECT_EQ(materiais, QStringList({QStringLiteral("Sal mineral"), QStringLiteral("Vacina")}));
+  QStringList custos;
+  for (const auto* i : p.findAll(QStringLiteral("CUSTO_MEDIO")))
+    custos << i->text;
+  // the average over every entry of the material, the item without a warehouse too: 45 / 11
+  EXPECT_EQ(custos, QStringList({QStringLiteral("4,09"), QStringLiteral("30,00")}));
+  QStringList codigos;
+  for (const auto* i : p.findAll(QStringLiteral("CODIGO_MATERIAL")))
+    codigos << i->text;
+  EXPECT_EQ(codigos, QStringList({QStringLiteral("00042"), QStringLiteral("00043")}));
 }
 
 }  // namespace
