@@ -97,6 +97,7 @@ void registerStandins() {
     standins::registerZordaFisPkgContaContabil(registry);
     standins::registerZordaMatSituacaoFornecedor(registry);
     standins::registerZordaMatCustoMedio(registry);
+    standins::registerZordaMatAlcadaOrdemCompra(registry);
     standins::registerZordaFinProcuraContaEmpenho(registry);
     standins::registerZordaGerPkgTabelaRateioItem(registry);
     standins::registerZordaVenPkgItemPedido(registry);

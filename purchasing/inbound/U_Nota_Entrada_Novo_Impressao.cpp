@@ -10,6 +10,9 @@
 #include "platform/ui/messages.h"
 #include "printing/forms/U_Nota_Entrada_Impressao.h"
 #include "printing/forms/U_Rel_Nota_Entrada_Unica.h"
+#include "printing/forms/U_Relatorio_Recibo_Nota.h"
+#include "framework/services/U_Login_Confirmacao.h"
+#include "framework/PrintDialog.h"
 #include "purchasing/inbound/U_Nota_Entrada_Detalhe_Novo.h"
 #include "printing/nfe/U_NFe.h"
 
@@ -78,8 +81,43 @@ void TF_Nota_Entrada_Novo::BtnImprime1Click(TComponent*) {
 }
 
 void TF_Nota_Entrada_Novo::b_reciboClick(TComponent*) {
-  throw zorda::ui::Error(QStringLiteral("O recibo de materiais precisa do relatório \"Recibo Materiais\" (TF_Relatorio_Recibo_Nota), "
-                                        "que ainda não está instalado."));
+  using zorda::framework::services::F_Login_Confirmacao;
+  using zorda::layouts::entrada::F_Relatorio_Recibo_Nota;
+  using zorda::layouts::entrada::TF_Relatorio_Recibo_Nota;
+  auto* login = zorda::ui::create<zorda::framework::services::TF_Login_Confirmacao>(this);
+  F_Login_Confirmacao = login;
+  struct Libera {
+    TForm* f;
+    ~Libera() {
+      F_Login_Confirmacao = nullptr;
+      f->Free();
+    }
+  } libera{login};
+  login->Usuario->setEnabled(false);
+  login->ShowModal();
+  zorda::framework::TPrintDialog PrintDialog1(this);
+  if (!login->conectou || !PrintDialog1.Execute())
+    return;
+  auto* recibo = zorda::ui::create<TF_Relatorio_Recibo_Nota>(this);
+  F_Relatorio_Recibo_Nota = recibo;
+  struct LiberaRecibo {
+    TF_Relatorio_Recibo_Nota* r;
+    ~LiberaRecibo() {
+      F_Relatorio_Recibo_Nota = nullptr;
+      delete r;
+    }
+  } liberaRecibo{recibo};
+  for (auto* c : {&recibo->QRLabel9(), &recibo->QRLabel20(), &recibo->QRLabel21(), &recibo->QRLabel22()})
+    c->text.clear();
+  const int nota = int(Q_Nota_Entrada.fieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).asFloat());
+  for (zorda::data::Query* q : {&recibo->Q_Recibo, &recibo->Q_Ordem_Compra, &recibo->Q_Executor, &recibo->Q_Autorizante}) {
+    q->close();
+    q->paramByName(QStringLiteral("sequencial_nota")).setAsInteger(nota);
+    q->open();
+  }
+  recibo->QRLabel22().text = login->current_user;
+  recibo->Report.copies = PrintDialog1.Choice.copies;
+  recibo->Print();
 }
 
 }  // namespace zorda::purchasing::inbound

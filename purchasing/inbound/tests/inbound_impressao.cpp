@@ -9,6 +9,7 @@
 #include "platform/ui/messages.h"
 #include "printing/forms/U_Nota_Entrada_Impressao.h"
 #include "printing/forms/U_Rel_Nota_Entrada_Unica.h"
+#include "framework/services/U_Login_Confirmacao.h"
 #include "platform/printing/printdialogs.h"
 #include "platform/printing/report.h"
 
@@ -234,6 +235,78 @@ TEST_F(Impressao, RelatorioNotaDeEntrada) {
   for (const auto* i : p.findAll(QStringLiteral("CODIGO_MATERIAL")))
     codigos << i->text;
   EXPECT_EQ(codigos, QStringList({QStringLiteral("00042"), QStringLiteral("00043")}));
+}
+
+// The materials receipt: after the second user's confirmation and the print dialog, printed with the
+// delivered orders as "number/year; ", the authorisers of each order's tier who are database users,
+// the executors and the confirming user; an invoice without orders prints empty lists.
+TEST_F(Impressao, ReciboDeMateriais) {
+  exec("CREATE USER CARLA IDENTIFIED BY \"Segredo1\"");
+  exec("INSERT INTO ZORDA_MAT.MATERIAL (CODIGO_MATERIAL, NOME) VALUES (42, 'Sal mineral')");
+  exec("INSERT INTO ZORDA_MAT.ITEM_ENTRADA (SEQUENCIAL_ITEM_ENTRADA, SEQUENCIAL_NOTA_ENTRADA, CODIGO_MATERIAL, QUANTIDADE_UND,"
+       " QUANTIDADE_CONFERIDA, UNIDADE_ENTRADA, VALOR_TOTAL) VALUES (5011, 501, 42, 10, 9.5, 'SC', 40)");
+  exec("INSERT INTO ZORDA_MAT.ORDEM_COMPRA_ENTREGUE (ID_ORDEM_COMPRA_ENTREGUE, SEQUENCIAL_NOTA_ENTRADA, ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA)"
+       " VALUES (1, 501, 2024, 15)");
+  exec("INSERT INTO ZORDA_MAT.ORDEM_COMPRA_ENTREGUE (ID_ORDEM_COMPRA_ENTREGUE, SEQUENCIAL_NOTA_ENTRADA, ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA)"
+       " VALUES (2, 501, 2023, 7)");
+  exec("INSERT INTO ZORDA_MAT.ORDEM_COMPRA (ID_ORDEM_COMPRA, ANO, NUMERO, TIPO_ALCADA, SEQUENCIAL_ALCADA) VALUES (1, 2024, 15, 'E', 2)");
+  exec("INSERT INTO ZORDA_MAT.ORDEM_COMPRA (ID_ORDEM_COMPRA, ANO, NUMERO, TIPO_ALCADA, SEQUENCIAL_ALCADA) VALUES (2, 2023, 7, 'N', 1)");
+  exec("INSERT INTO ZORDA_MAT.USUARIO_ALCADA (SEQUENCIAL_ALCADA, USUARIO) VALUES (1, 'ZORDA')");
+  exec("INSERT INTO ZORDA_MAT.USUARIO_ALCADA (SEQUENCIAL_ALCADA, USUARIO) VALUES (2, 'NORMAL_NAO')");  // tier 2 is special here
+  exec("INSERT INTO ZORDA_MAT.USUARIO_ALCADA_ESPECIAL (SEQUENCIAL_ALCADA, USUARIO) VALUES (2, 'CARLA')");
+  exec("INSERT INTO ZORDA_MAT.USUARIO_ALCADA_ESPECIAL (SEQUENCIAL_ALCADA, USUARIO) VALUES (2, 'FANTASMA')");  // not a database user
+  exec("INSERT INTO ZORDA_MAT.ITEM_COMPRA (ID_ITEM_COMPRA, ID_ORDEM_COMPRA, ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA, USUARIO)"
+       " VALUES (1, 1, 2024, 15, 'BRUNO')");
+  exec("INSERT INTO ZORDA_MAT.ITEM_COMPRA (ID_ITEM_COMPRA, ID_ORDEM_COMPRA, ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA, USUARIO)"
+       " VALUES (2, 2, 2023, 7, 'ANA ')");
+  nota(502);
+  posiciona(501);
+  zorda::printing::ScriptedPrintDialogs dialogos;
+  zorda::printing::ReportCapture captura;
+  auto confirma = [&](bool ok) {
+    script.expectModal(QStringLiteral("TF_Login_Confirmacao"), [ok](TForm& f) {
+      auto& l = static_cast<zorda::framework::services::TF_Login_Confirmacao&>(f);
+      EXPECT_FALSE(l.Usuario->isEnabled());
+      l.conectou = ok;
+      l.current_user = QStringLiteral("GERENTE");
+      l.setModalResult(ok ? mrOk : mrCancel);
+    });
+  };
+  confirma(false);  // not confirmed: nothing
+  lista->b_reciboClick(lista);
+  EXPECT_EQ(dialogos.printerDialogCalls, 0);
+  dialogos.printerDialogAnswers = {false};  // the print dialog cancelled: nothing
+  confirma(true);
+  lista->b_reciboClick(lista);
+  EXPECT_TRUE(captura.jobs.isEmpty());
+  confirma(true);
+  lista->b_reciboClick(lista);
+  EXPECT_EQ(script.verify(), QString());
+  ASSERT_EQ(captura.jobs.size(), 1);
+  const zorda::printing::ReportPage& p = captura.jobs.at(0).pages.pages.at(0);
+  auto texto = [&](const char* nome) {
+    const auto* i = p.find(QString::fromLatin1(nome));
+    return i ? i->text : QStringLiteral("<ausente>");
+  };
+  EXPECT_EQ(texto("QRLabel9"), QStringLiteral("7/2023; 15/2024; "));
+  EXPECT_EQ(texto("QRLabel20"), QStringLiteral("CARLA; ZORDA; "));
+  EXPECT_EQ(texto("QRLabel21"), QStringLiteral("ANA; BRUNO; "));
+  EXPECT_EQ(texto("QRLabel22"), QStringLiteral("GERENTE"));
+  EXPECT_EQ(texto("NOME"), QStringLiteral("Sal mineral"));
+  EXPECT_EQ(texto("QUANTIDADE_UND"), QStringLiteral("10,00"));
+  EXPECT_EQ(texto("QUANTIDADE_CONFERIDA"), QStringLiteral("9,50"));
+  EXPECT_EQ(texto("RAZAO_SOCIAL"), QStringLiteral("Agropecuária Boa Vista Ltda"));
+
+  exec("INSERT INTO ZORDA_MAT.ITEM_ENTRADA (SEQUENCIAL_ITEM_ENTRADA, SEQUENCIAL_NOTA_ENTRADA, CODIGO_MATERIAL, QUANTIDADE_UND,"
+       " UNIDADE_ENTRADA, VALOR_TOTAL) VALUES (5021, 502, 42, 1, 'SC', 4)");
+  posiciona(502);
+  confirma(true);
+  lista->b_reciboClick(lista);
+  ASSERT_EQ(captura.jobs.size(), 2);
+  const zorda::printing::ReportPage& q2 = captura.jobs.at(1).pages.pages.at(0);
+  for (const char* nome : {"QRLabel9", "QRLabel20", "QRLabel21"})
+    EXPECT_EQ(q2.find(QString::fromLatin1(nome))->text, QString()) << nome;
+  EXPECT_EQ(script.verify(), QString());
 }
 
 }  // namespace
