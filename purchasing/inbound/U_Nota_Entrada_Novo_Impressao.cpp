@@ -8,6 +8,7 @@
 #include "platform/data/field.h"
 #include "platform/printing/rdprint.h"
 #include "platform/ui/messages.h"
+#include "platform/ui/screenregistry.h"
 #include "printing/forms/U_Nota_Entrada_Impressao.h"
 #include "printing/forms/U_Rel_Nota_Entrada_Unica.h"
 #include "printing/forms/U_Relatorio_Recibo_Nota.h"
@@ -119,5 +120,49 @@ void TF_Nota_Entrada_Novo::b_reciboClick(TComponent*) {
   recibo->Report.copies = PrintDialog1.Choice.copies;
   recibo->Print();
 }
+
+namespace {
+
+// The list on the invoice (every situation listed), then one of its print actions on it: how the
+// demo launcher reaches the print screens, since no control of the list runs them.
+void naListaDaNota(double nota, void (TF_Nota_Entrada_Novo::*acao)(TComponent*)) {
+  F_Nota_Entrada_Novo = zorda::ui::create<TF_Nota_Entrada_Novo>(TApplication::current());
+  TF_Nota_Entrada_Novo* f = F_Nota_Entrada_Novo;
+  TNotifyEvent mostra = f->OnShow;
+  f->OnShow = [f, mostra, nota, acao](TComponent* s) {
+    if (mostra)
+      mostra(s);
+    f->ComboCampo->setItemIndex(0);
+    for (TCheckBox* c : {f->cbAbertas, f->cbAdvertencias, f->cbDivergentes, f->cbCanceladas, f->cbDenegadas, f->cbFechadas,
+                         f->cbAgAnalise, f->cbAnalisado})
+      c->setChecked(true);
+    f->DataInicialEd->setDate(QDate(2000, 1, 1));
+    f->btnLocaliza->Click();
+    if (f->Q_Nota_Entrada.locate(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"), nota))
+      (f->*acao)(f);
+  };
+  showModalAndFree(f);
+}
+
+const ScreenRegistration registroImpressao({QStringLiteral("TF_Nota_Entrada_Impressao"),
+                                            {QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")},
+                                            {QStringLiteral("1091")},
+                                            [](const QStringList& k) {
+                                              naListaDaNota(screenKeyNumber(k[0]), &TF_Nota_Entrada_Novo::b_imprime_notaClick);
+                                            }});
+const ScreenRegistration registroNotaUnica({QStringLiteral("TF_Rel_Nota_Entrada_Unica"),
+                                            {QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")},
+                                            {QStringLiteral("1091")},
+                                            [](const QStringList& k) {
+                                              naListaDaNota(screenKeyNumber(k[0]), &TF_Nota_Entrada_Novo::BtnImprime1Click);
+                                            }});
+const ScreenRegistration registroRecibo({QStringLiteral("TF_Relatorio_Recibo_Nota"),
+                                         {QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")},
+                                         {QStringLiteral("1091")},
+                                         [](const QStringList& k) {
+                                           naListaDaNota(screenKeyNumber(k[0]), &TF_Nota_Entrada_Novo::b_reciboClick);
+                                         }});
+
+}  // namespace
 
 }  // namespace zorda::purchasing::inbound
