@@ -14,6 +14,9 @@
 #include "platform/printing/report.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 
 using zorda::layouts::entrada::TF_Nota_Entrada_Impressao;
 
@@ -171,6 +174,40 @@ TEST_F(Impressao, AcaoDeImpressaoDaLista) {
   script.expectModal(QStringLiteral("TF_Nota_Entrada_Impressao"), [](TForm& f) { static_cast<TF_Nota_Entrada_Impressao&>(f).B_Cancela->Click(); });
   lista->b_imprime_notaClick(lista);
   EXPECT_EQ(script.verify(), QString());
+}
+
+// NF-e on with a category that prints: the dialog confirmed, the invoice's NF-e text file of kind
+// "ES" is written into the company's folder, with the generator's own success box; nothing else runs.
+TEST_F(Impressao, NFeDaListaGeraOArquivoES) {
+  QTemporaryDir pasta;
+  ASSERT_TRUE(pasta.isValid());
+  exec(QStringLiteral("UPDATE ZORDA_VEN.PARAMETROS SET PASTA_DESTINO_NFE = '%1', TIPO_EMISSOR = 2, VERSAO_XML_NFE = '2.00',"
+                      " IDENTIFICACAO_AMBIENTE_NFE = 2, VERSAO_PROCESSO_EMISSAO_NFE = 'ZORDA 1.0'")
+           .arg(pasta.path()));
+  exec("UPDATE ZORDA_MAT.CATEGORIA_NOTA_ENTRADA SET IMPRIME_NOTA = 1 WHERE SEQUENCIAL_CATEGORIA_ENTRADA = 1");
+  exec("INSERT INTO ZORDA_FIN.CIDADE (ID_CIDADE, DESCRICAO, UF, CODIGO_MUNICIPIO_IBGE) VALUES (1, 'GOIANIA', 'GO', 5208707)");
+  exec("INSERT INTO ZORDA_FIN.CEP (CEP, CODIGO_CIDADE) VALUES ('74000-000', 1)");
+  exec("UPDATE ZORDA_VEN.ENTIDADE SET CEP = '74000-000', ENDERECO = 'Rua 1', UF = 'GO', TIPO_ENTIDADE = 'J' WHERE ID_ENTIDADE = 920");
+  exec("UPDATE ZORDA_FIS.EMPRESA SET CEP = '74000-000', ENDERECO = 'Av. Goias', CIDADE = 'Goiania' WHERE CODIGO_EMPRESA = 1");
+  metodo(nullptr);
+  lista->utiliza_nfe = 1;
+  lista->tipo_ambiente = 1;
+  zorda::data::ConnectionRegistry::instance().engineDatabase(path)->clock().pin(ora::makeDateTime(2026, 12, 19, 10, 20, 30));
+  const QString nome = QStringLiteral("NFe_501-501_") + scalar(QStringLiteral("SELECT USER FROM DUAL")) + QStringLiteral("_19122026102030.txt");
+  script.expectModal(QStringLiteral("TF_Nota_Entrada_Impressao"), [](TForm& f) { static_cast<TF_Nota_Entrada_Impressao&>(f).B_OK->Click(); });
+  script.expectMessage(TMsgDlgType::mtInformation, QStringLiteral("Arquivo ") + nome + QStringLiteral(" gerado com sucesso!\rSalvo em: ") + pasta.path());
+  lista->b_imprime_notaClick(lista);
+  zorda::data::ConnectionRegistry::instance().engineDatabase(path)->clock().unpin();
+  EXPECT_EQ(script.verify(), QString());
+  EXPECT_EQ(QDir(pasta.path()).entryList(QDir::Files), QStringList{nome});
+  QFile arquivo(QDir(pasta.path()).filePath(nome));
+  ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
+  const QByteArray texto = arquivo.readAll();
+  EXPECT_TRUE(texto.startsWith("NOTA FISCAL|1|\rA|")) << texto.toStdString();
+  // the recipient is the invoice's client, as the dialog confirmed it
+  EXPECT_TRUE(texto.contains("\rE|Mercado Central|")) << texto.toStdString();
+  EXPECT_EQ(committed(QStringLiteral("SELECT COUNT(*) FROM ZORDA_MAT.ARQUIVO_TEXTO_NFE_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = 501")),
+            QStringLiteral("1"));
 }
 
 // "Nota de Entrada": the destination checked, the body once with the invoice's values and its
