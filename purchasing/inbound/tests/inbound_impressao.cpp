@@ -116,6 +116,9 @@ TEST_F(Impressao, OkConfereClienteEGravaPropriedade) {
             mrOk);
   EXPECT_EQ(lista->id_propriedade, 31);
   EXPECT_EQ(coluna(501, "ID_PROPRIEDADE_RURAL"), QStringLiteral("31"));
+  // saved for good: another session reads it
+  EXPECT_EQ(committed(QStringLiteral("SELECT ID_PROPRIEDADE_RURAL FROM ZORDA_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = 501")),
+            QStringLiteral("31"));
   EXPECT_TRUE(q().fieldByName(QStringLiteral("CGC_CLIENTE")).asString().isEmpty());  // no customer has the supplier's tax id
   EXPECT_EQ(script.verify(), QString());
   exec("INSERT INTO ZORDA_FIN.CLIENTE (CODIGO_CLIENTE, NOME, RAZAO_SOCIAL, CGC, UF) VALUES (21, 'Boa Vista', 'Boa Vista', '44555666000107', 'GO')");
