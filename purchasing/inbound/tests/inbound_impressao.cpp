@@ -128,6 +128,28 @@ TEST_F(Impressao, OkConfereClienteEGravaPropriedade) {
   EXPECT_EQ(script.verify(), QString());
 }
 
+// A save the database refuses (a property id wider than its column): the error goes through, the
+// dialog stays open and the record's pending changes are dropped.
+TEST_F(Impressao, GravacaoRecusadaMantemODialogo) {
+  metodo("METODO_C");
+  EXPECT_EQ(dialogo([&](TF_Nota_Entrada_Impressao& d) {
+              d.Edit_Propriedade->setText(QStringLiteral("123456789012"));
+              try {
+                d.B_OKClick(d.B_OK);
+                ADD_FAILURE() << "saved";
+              } catch (const std::exception& e) {
+                EXPECT_TRUE(QString::fromUtf8(e.what()).startsWith(QStringLiteral("ORA-01438"))) << e.what();
+              }
+              EXPECT_TRUE(d.isModalRunning());
+              EXPECT_FALSE(q().updatesPending());
+              EXPECT_TRUE(q().fieldByName(QStringLiteral("ID_PROPRIEDADE_RURAL")).isNull());
+              d.B_Cancela->Click();
+            }),
+            mrCancel);
+  EXPECT_EQ(coluna(501, "NVL(TO_CHAR(ID_PROPRIEDADE_RURAL), 'nulo')"), QStringLiteral("nulo"));
+  EXPECT_EQ(script.verify(), QString());
+}
+
 // A property that is not a number: the conversion error on leaving it (not under METODO_A).
 TEST_F(Impressao, PropriedadeQueNaoENumero) {
   metodo("METODO_C");
