@@ -35,10 +35,9 @@ void TF_Nota_Entrada_Novo::b_imprime_notaClick(TComponent*) {
   if (dialogo->ShowModal() != mrOk)
     return;
   if (utiliza_nfe == 1) {
+    // The invoice's category option "Imprime notas", as the list reads it with the invoice.
     const QVariant categoria = Q_Nota_Entrada.fieldByName(QStringLiteral("SEQUENCIAL_CATEGORIA_ENTRADA")).value();
-    const QVariant imprime = zorda::framework::RetornaValor(QStringLiteral("ZORDA_MAT.CATEGORIA_NOTA_ENTRADA"), QStringLiteral("IMPRIME_NOTA"),
-                                                            QStringLiteral("SEQUENCIAL_CATEGORIA_ENTRADA"), QString(), categoria);
-    if (!imprime.isNull() && imprime.toDouble() == 1) {
+    if (Q_Nota_Entrada.fieldByName(QStringLiteral("IMPRIME_NOTA")).asFloat() == 1) {
       zorda::printing::nfe::TNronf chaves{};
       chaves[1] = int(Q_Nota_Entrada.fieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).asFloat());
       auto* nfe = zorda::ui::create<zorda::printing::nfe::TF_NFe>(this);

@@ -209,12 +209,14 @@ TEST_F(Impressao, NFeDaListaGeraOArquivoES) {
   exec(QStringLiteral("UPDATE ZORDA_VEN.PARAMETROS SET PASTA_DESTINO_NFE = '%1', TIPO_EMISSOR = 2, VERSAO_XML_NFE = '2.00',"
                       " IDENTIFICACAO_AMBIENTE_NFE = 2, VERSAO_PROCESSO_EMISSAO_NFE = 'ZORDA 1.0'")
            .arg(pasta.path()));
-  exec("UPDATE ZORDA_MAT.CATEGORIA_NOTA_ENTRADA SET IMPRIME_NOTA = 1 WHERE SEQUENCIAL_CATEGORIA_ENTRADA = 1");
+  // the category's "Imprime notas" option, which the list reads with the invoice
+  exec("UPDATE ZORDA_MAT.CATEGORIA_NOTA_ENTRADA SET IMPRIME_NOTA_DEVOLUCAO = 1 WHERE SEQUENCIAL_CATEGORIA_ENTRADA = 1");
   exec("INSERT INTO ZORDA_FIN.CIDADE (ID_CIDADE, DESCRICAO, UF, CODIGO_MUNICIPIO_IBGE) VALUES (1, 'GOIANIA', 'GO', 5208707)");
   exec("INSERT INTO ZORDA_FIN.CEP (CEP, CODIGO_CIDADE) VALUES ('74000-000', 1)");
   exec("UPDATE ZORDA_VEN.ENTIDADE SET CEP = '74000-000', ENDERECO = 'Rua 1', UF = 'GO', TIPO_ENTIDADE = 'J' WHERE ID_ENTIDADE = 920");
   exec("UPDATE ZORDA_FIS.EMPRESA SET CEP = '74000-000', ENDERECO = 'Av. Goias', CIDADE = 'Goiania' WHERE CODIGO_EMPRESA = 1");
   metodo(nullptr);
+  posiciona(501);
   lista->utiliza_nfe = 1;
   lista->tipo_ambiente = 1;
   zorda::data::ConnectionRegistry::instance().engineDatabase(path)->clock().pin(ora::makeDateTime(2026, 12, 19, 10, 20, 30));
