@@ -341,7 +341,13 @@ void TF_Rel_Nota_Avulsa_Certificado_Inspecao::VerificaDiversos() {
 
 QString TF_Rel_Nota_Avulsa_Certificado_Inspecao::RemoveChar(const QString& texto) {
   QString r = texto;
-  const int n = std::min<int>(int(texto.trimmed().size()), int(r.size()));
+  // The length trimmed of blanks and control characters (code 32 and below) at both ends.
+  qsizetype inicio = 0, fim = texto.size();
+  while (inicio < fim && texto.at(inicio).unicode() <= 32)
+    ++inicio;
+  while (fim > inicio && texto.at(fim - 1).unicode() <= 32)
+    --fim;
+  const int n = int(fim - inicio);
   for (int i = 0; i < n; ++i)
     if (r[i] == u'\r' || r[i] == u'\n')
       r[i] = u' ';

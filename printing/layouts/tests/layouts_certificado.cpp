@@ -418,6 +418,23 @@ TEST_F(Certificado, RecusasDoFormulario) {
 
 // The guide's page by configured name: 44 x 136 first, then the row's values; 0 keeps what the
 // printer holds.
+// Line breaks become blanks within the length of the text trimmed of blanks and control characters
+// at both ends (a no-break space is no blank); what lies past it stays.
+TEST(RemoveChar, SoDentroDoComprimentoAparado) {
+  const struct {
+    const char* passo;
+    QString texto, esperado;
+  } casos[] = {
+      {"dois brancos, A, CR, LF, B", QStringLiteral("  A\r\nB"), QStringLiteral("  A \nB")},
+      {"sem brancos a esquerda", QStringLiteral("A\r\nB\r"), QStringLiteral("A  B\r")},
+      {"vazio", QString(), QString()},
+      {"um controle no fim", QStringLiteral("  A\r\n") + QChar(1), QStringLiteral("  A\r\n") + QChar(1)},
+      {"um espaco rigido no fim", QStringLiteral("  A\r\n") + QChar(0xA0), QStringLiteral("  A \n") + QChar(0xA0)},
+  };
+  for (const auto& c : casos)
+    EXPECT_EQ(TF_Rel_Nota_Avulsa_Certificado_Inspecao::RemoveChar(c.texto), c.esperado) << c.passo;
+}
+
 TEST(PaginaDaGuia, PorNomeExato) {
   struct Caso {
     const char* nome;
