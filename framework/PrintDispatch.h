@@ -45,7 +45,7 @@ class ZORDA_FRAMEWORK_EXPORT ErroCarregandoDll : public ui::Error {
 
 enum class PrintFamily {
   NotaSaida, NotaSaidaAvulsaServico, NotaAvulsa, NotaDevolucao, CertificadoSanitario, GuiaTransito, Duplicata,
-  BoletoCliente, BoletosBanco, ExportacaoFaturamento
+  BoletoCliente, BoletosBanco, ExportacaoFaturamento, NotaEntrada
 };
 
 // A layout procedure of any family's signature, stored without its type; LocalizaEntrada gives it
@@ -87,6 +87,10 @@ template <> struct AssinaturaFamilia<PrintFamily::BoletosBanco> { using type = T
 template <> struct AssinaturaFamilia<PrintFamily::NotaSaidaAvulsaServico> { using type = TImpressaoHost; };
 template <> struct AssinaturaFamilia<PrintFamily::NotaAvulsa> { using type = TImpressaoHost; };
 template <> struct AssinaturaFamilia<PrintFamily::NotaDevolucao> { using type = TImpressaoHost; };
+// Inbound invoice ("imprime_nota_entrada"): the inbound invoice list, its matrix printer and the
+// address of the invoice's key. No export of the library is of this family yet.
+using TImpressaoNotaEntrada = void(ui::TComponent* lista, printing::TRDprint* RDprint, double* sequencial_nota_entrada);
+template <> struct AssinaturaFamilia<PrintFamily::NotaEntrada> { using type = TImpressaoNotaEntrada; };
 
 // The print entry of a layout of family F (the layout must take the family's arguments).
 template <PrintFamily F>

@@ -42,6 +42,10 @@ if [ -z "${ZORDA_SETTINGS:-}" ] && [ ! -e "${XDG_CONFIG_HOME:-$HOME/.config}/zor
 halvisca_posto_fiscal=123-4
 dravonne_planta_empresa_1="RODOVIA BR-163 KM 12 - ZONA RURAL - CAMPO VERDEJANTE/MT - SIF 2937"
 dravonne_planta_empresa_2="AVENIDA DAS INDUSTRIAS 500 - DISTRITO INDUSTRIAL - SORRISO/MT"
+sif_certificado_sanitario=2937
+sif_guia_transito_saventi=3121
+sif_derquino=4102
+sif_guia_transito_pellaris=4410
 INI
     )
   fi

@@ -1,10 +1,12 @@
 -- Sanitary certificates and the Folvasta standalone form. Two printed standalone invoices of company 1
 -- (7401 with edible products, 7402 with an inedible one) for the certificate print form
 --   zorda-screen TF_Rel_Nota_Avulsa_Certificado_Inspecao --keys 7401
--- which prints the layout configured in IMPRIME_CERTIFICADO_INSPECAO. The standalone invoices of
+-- which prints the layout configured in IMPRIME_CERTIFICADO_INSPECAO ("Guia Trânsito": the guide named in
+-- IMPRIME_GUIA_TRANSITO, which finds no export until the guide layouts come). The standalone invoices of
 -- 13_nota_avulsa.sql print on the Folvasta form too:
 --   zorda-host --print ex_impressao_nota_avulsa_folvasta --keys 7101
 UPDATE ZORDA.CONFIG_ZORDA SET IMPRIME_CERTIFICADO_INSPECAO = 'ex_impressao_certificado_sanitario_gorvant';
+UPDATE ZORDA.CONFIG_ZORDA SET IMPRIME_GUIA_TRANSITO = 'ex_impressao_guia_transito_gorvant';
 UPDATE ZORDA_FIS.EMPRESA SET SIF = '2211', ESTABELECIMENTO_ORIGEM = 'Frigorífico Vale do Capim - Campo Verdejante'
  WHERE CODIGO_EMPRESA = 1 AND SIF IS NULL;
 

@@ -97,6 +97,8 @@ void registerStandins() {
     standins::registerZordaVenCalculaPesoItensPedido(registry);
     standins::registerZordaFisPkgContaContabil(registry);
     standins::registerZordaMatSituacaoFornecedor(registry);
+    standins::registerZordaMatCustoMedio(registry);
+    standins::registerZordaMatAlcadaOrdemCompra(registry);
     standins::registerZordaFinProcuraContaEmpenho(registry);
     standins::registerZordaGerPkgTabelaRateioItem(registry);
     standins::registerZordaVenPkgItemPedido(registry);

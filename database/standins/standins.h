@@ -42,6 +42,8 @@ void registerZordaVenPesoBrutoProduto(ora::Registry& registry);
 void registerZordaVenCalculaPesoItensPedido(ora::Registry& registry);
 void registerZordaFisPkgContaContabil(ora::Registry& registry);
 void registerZordaMatSituacaoFornecedor(ora::Registry& registry);
+void registerZordaMatCustoMedio(ora::Registry& registry);
+void registerZordaMatAlcadaOrdemCompra(ora::Registry& registry);
 void registerZordaFinPkgOcorrenciaPagar(ora::Registry& registry);
 void registerZordaMatPkgOrdemCompraEntregue(ora::Registry& registry);
 void registerZordaFinProcuraContaEmpenho(ora::Registry& registry);

@@ -1,5 +1,7 @@
 #include "printing/forms/U_Rel_Nota_Avulsa_Certificado_Inspecao.h"
 
+#include "printing/layouts/certificate/certificado.h"
+
 #include "framework/PrintDispatch.h"
 #include "framework/U_ZORDA.h"
 #include "platform/data/field.h"
@@ -46,6 +48,20 @@ const char* const kRelatorio = R"(SELECT R.*,
                   ITEM.CODIGO_PRODUTO, NOTA.NOTA_SAIDA, EMPRESA.SIF, NOTA.DATA_EMISSAO) R
  ORDER BY R.DESCRICAO)";
 
+// The report text of the Ambrezo guide: the product code with the company's SIF leading (also the
+// first grouping term), and no emission date.
+QString relatorioSaventi() {
+  QString t = QString::fromUtf8(kRelatorio);
+  t.replace(QStringLiteral("FROM (SELECT NVL(PRODUTO.DESCRICAO_CERTIFICADO"),
+            QStringLiteral("FROM (SELECT ITEM.CODIGO_PRODUTO || '/' || EMPRESA.SIF CODIGO_PRODUTO_SIF, NVL(PRODUTO.DESCRICAO_CERTIFICADO"));
+  t.replace(QStringLiteral("SUM(ITEM.PESO) PESO, NOTA.DATA_EMISSAO,"), QStringLiteral("SUM(ITEM.PESO) PESO,"));
+  t.replace(QStringLiteral("GROUP BY ITEM.DESCRICAO,"), QStringLiteral("GROUP BY ITEM.CODIGO_PRODUTO || '/' || EMPRESA.SIF, ITEM.DESCRICAO,"));
+  t.replace(QStringLiteral(", EMPRESA.SIF, NOTA.DATA_EMISSAO) R"), QStringLiteral(", EMPRESA.SIF) R"));
+  return t;
+}
+
+const char* const kGuiaAmbrezo = "ex_impressao_guia_transito_ambrezo";
+
 const char* const kParametroImpressao =
     "SELECT /* PRG 6005 */ NVL(SERIE_CERTIFICADO, 1) SERIE, NVL(GRAUS_CERTIFICADO, 0) GRAUS, NVL(VIAS_CERTIFICADO, 3) VIAS,"
     " INFORMAR_NUMERO_SIF FROM ZORDA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA";
@@ -79,6 +95,56 @@ PaginaCertificado paginaDoCertificado(const QString& nome) {
       return l.pagina;
   return {44, 0, 0, 0};
 }
+
+PaginaGuia paginaDaGuia(const QString& nome, int resultado) {
+  struct Linha {
+    const char* nome;
+    PaginaCertificado pagina;
+    bool comestivel;
+  };
+  // Names that match no export stay: they are configuration values and end in the dispatch failure.
+  static const Linha tabela[] = {
+      {"ex_impressao_guia_transito_yastren_ulmar", {51, 136, 0, 0}, false},
+      {"ex_impressao_guia_transito_gorvant", {57, 155, 8, 20}, false},
+      {"ex_ImpressaoGuiaTransitoGorvantAmbrezo", {57, 155, 8, 20}, false},
+      {"ex_impressao_guia_transito_gorvant_pentrova", {57, 155, 8, 20}, false},
+      {kGuiaAmbrezo, {44, 136, 6, 20}, false},
+      {"ex_impressao_guia_transito_derquino", {64, 160, 8, 17}, false},
+      {"ex_impressao_guia_transito_pellaris", {51, 136, 6, 17}, false},
+      {"ex_ImpressaoGuiaTransitoZenTaro", {48, 133, 6, 17}, false},
+      {"ex_impressao_guia_transito_merquila", {64, 133, 8, 17}, false},
+      {"ex_impressao_guia_transito_saventi_lorquema", {48, 136, 0, 0}, false},
+      {"ex_impressao_guia_transito_malvotta", {44, 136, 6, 17}, true},
+      {"ex_impressao_guia_transito_ostravia", {44, 136, 6, 17}, true},
+  };
+  for (const Linha& l : tabela)
+    if (nome == QLatin1String(l.nome)) {
+      PaginaGuia g{l.pagina, l.comestivel};
+      if (nome == QLatin1String("ex_impressao_guia_transito_malvotta") && resultado != 0)
+        g.pagina = {63, 140, 8, 17};
+      return g;
+    }
+  return {{44, 136, 0, 0}, false};
+}
+
+namespace {
+
+void aplicaPagina(printing::TRDprint& rd, const PaginaCertificado& p) {
+  if (p.linhas)
+    rd.TamanhoQteLinhas = p.linhas;
+  if (p.colunas)
+    rd.TamanhoQteColunas = p.colunas;
+  if (p.lpp)
+    rd.TamanhoQteLPP = p.lpp == 8 ? printing::TLinha::Oito : printing::TLinha::Seis;
+  if (p.cpp)
+    rd.FonteTamanhoPadrao = p.cpp == 20 ? printing::TSize::S20cpp : printing::TSize::S17cpp;
+}
+
+QString nomeConfigurado(const char* coluna) {
+  return framework::RetornaConfig(QString::fromLatin1(coluna)).toString().trimmed();
+}
+
+}  // namespace
 
 TF_Rel_Nota_Avulsa_Certificado_Inspecao::TF_Rel_Nota_Avulsa_Certificado_Inspecao(TComponent* owner)
     : framework::TF_Print_Form(owner, QStringLiteral("F_Rel_Nota_Avulsa_Certificado_Inspecao")),
@@ -155,6 +221,11 @@ void TF_Rel_Nota_Avulsa_Certificado_Inspecao::defineNota(double sequencialNotaSa
   empresa_ = codigoEmpresa;
 }
 
+void TF_Rel_Nota_Avulsa_Certificado_Inspecao::defineDocumento(const QString& nomeEmpresa, const QString& cidade) {
+  nomeEmpresaDocumento_ = nomeEmpresa;
+  cidadeDocumento_ = cidade;
+}
+
 void TF_Rel_Nota_Avulsa_Certificado_Inspecao::FormShow(TComponent* Sender) {
   framework::TF_Print_Form::FormShow(Sender);
   Q_Verifica_Imprime_Dados->close();
@@ -191,6 +262,13 @@ void TF_Rel_Nota_Avulsa_Certificado_Inspecao::B_VisualizaClick(TComponent* Sende
     MessageDlg(QStringLiteral("Informe o tipo de Documento para imprimir!"), TMsgDlgType::mtInformation, TMsgDlgBtn::mbOK);
     return;
   }
+  // The Ambrezo guide's report text, looked at before the document type: certificates read it too,
+  // and it stays for the form's life.
+  if (!relatorioSaventi_ && nomeConfigurado("imprime_guia_transito") == QLatin1String(kGuiaAmbrezo)) {
+    Q_Relatorio->close();
+    Q_Relatorio->sql().setText(relatorioSaventi());
+    relatorioSaventi_ = true;
+  }
   Q_Relatorio->close();
   Q_Relatorio->paramByName(QStringLiteral("NOTA_SAIDA")).setValue(sequencial_);
   Q_Relatorio->open();
@@ -200,22 +278,24 @@ void TF_Rel_Nota_Avulsa_Certificado_Inspecao::B_VisualizaClick(TComponent* Sende
   }
   RDprint1->OpcoesPreview.Preview = Sender == B_Visualiza;
   if (rgTipoDocumento->ItemIndex() == 0) {
-    MessageDlg(QStringLiteral("A impressão de guias de trânsito ainda não está instalada."), TMsgDlgType::mtInformation,
-               TMsgDlgBtn::mbOK);
+    RDprint1->TamanhoQteLinhas = 44;
+    RDprint1->TamanhoQteColunas = 136;
+    const QString nome = nomeConfigurado("imprime_guia_transito");
+    PaginaGuia g = paginaDaGuia(nome);
+    if (g.comestivel) {
+      // Decided before the printer opens; the geometry may follow it.
+      layout_comestivel = VerificaProdutoComestivelNaoComestivel();
+      g = paginaDaGuia(nome, layout_comestivel);
+    }
+    aplicaPagina(*RDprint1, g.pagina);
+    RDprint1->Abrir();
+    ExecutaImpressaoGuiaTransito();
+    RDprint1->Fechar();
     return;
   }
   if (rgTipoDocumento->ItemIndex() != 1)
     return;
-  const PaginaCertificado p =
-      paginaDoCertificado(framework::RetornaConfig(QStringLiteral("imprime_certificado_inspecao")).toString().trimmed());
-  if (p.linhas)
-    RDprint1->TamanhoQteLinhas = p.linhas;
-  if (p.colunas)
-    RDprint1->TamanhoQteColunas = p.colunas;
-  if (p.lpp)
-    RDprint1->TamanhoQteLPP = p.lpp == 8 ? printing::TLinha::Oito : printing::TLinha::Seis;
-  if (p.cpp)
-    RDprint1->FonteTamanhoPadrao = p.cpp == 20 ? printing::TSize::S20cpp : printing::TSize::S17cpp;
+  aplicaPagina(*RDprint1, paginaDoCertificado(nomeConfigurado("imprime_certificado_inspecao")));
   RDprint1->Abrir();
   ExecutaImpressaoCertificado();
   RDprint1->Fechar();
@@ -229,6 +309,27 @@ void TF_Rel_Nota_Avulsa_Certificado_Inspecao::ExecutaImpressaoCertificado() {
       &formulario);
 }
 
+void TF_Rel_Nota_Avulsa_Certificado_Inspecao::ExecutaImpressaoGuiaTransito() {
+  TComponent* formulario = this;
+  framework::ExecutaImpressao<framework::PrintFamily::GuiaTransito>(
+      framework::OrigemNomeLayout::configuracao(QStringLiteral("imprime_guia_transito")),
+      framework::FalhaImpressao::erro(QStringLiteral("Não foi possível executar a impressão da(s) guia(s) de transito!")), &formulario);
+}
+
+int TF_Rel_Nota_Avulsa_Certificado_Inspecao::VerificaProdutoComestivelNaoComestivel() {
+  // Keyed by the invoice itself (its number alone may be another company's or series'); edible
+  // first, so that a mix reads 1 every time.
+  auto q = framework::novaQuery(sqlComestivel(QStringLiteral("/*PRG#8939*/")) + QStringLiteral("\n ORDER BY 1 DESC"));
+  q->paramByName(QStringLiteral("NOTA_SAIDA")).setValue(nota_);
+  q->paramByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).setValue(sequencial_);
+  q->open();
+  if (q->eof()) {
+    MessageDlg(QStringLiteral("Não há produtos para imprimir!"), TMsgDlgType::mtError, TMsgDlgBtn::mbOK);
+    Abort();
+  }
+  return int(q->fieldByName(QStringLiteral("COMESTIVEL")).asFloat());
+}
+
 void TF_Rel_Nota_Avulsa_Certificado_Inspecao::VerificaDiversos() {
   Consignatario_Fim = Q_Relatorio->fieldByName(QStringLiteral("CONSIGNATARIO")).asString();
   Destino_Fim = Q_Relatorio->fieldByName(QStringLiteral("DESTINO")).asString();
@@ -240,7 +341,13 @@ void TF_Rel_Nota_Avulsa_Certificado_Inspecao::VerificaDiversos() {
 
 QString TF_Rel_Nota_Avulsa_Certificado_Inspecao::RemoveChar(const QString& texto) {
   QString r = texto;
-  const int n = std::min<int>(int(texto.trimmed().size()), int(r.size()));
+  // The length trimmed of blanks and control characters (code 32 and below) at both ends.
+  qsizetype inicio = 0, fim = texto.size();
+  while (inicio < fim && texto.at(inicio).unicode() <= 32)
+    ++inicio;
+  while (fim > inicio && texto.at(fim - 1).unicode() <= 32)
+    --fim;
+  const int n = int(fim - inicio);
   for (int i = 0; i < n; ++i)
     if (r[i] == u'\r' || r[i] == u'\n')
       r[i] = u' ';
@@ -248,13 +355,17 @@ QString TF_Rel_Nota_Avulsa_Certificado_Inspecao::RemoveChar(const QString& texto
 }
 
 void MostraCertificadoDaNota(double sequencialNotaSaida) {
-  auto q = framework::novaQuery(
-      QStringLiteral("SELECT NOTA_SAIDA, CODIGO_EMPRESA FROM ZORDA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA"));
+  auto q = framework::novaQuery(QStringLiteral(
+      "SELECT N.NOTA_SAIDA, N.CODIGO_EMPRESA, E.RAZAO_SOCIAL NOME_EMPRESA, E.CIDADE || ' - ' || E.UF CIDADE"
+      "  FROM ZORDA_MAT.NOTA_SAIDA N, ZORDA_FIS.EMPRESA E"
+      " WHERE E.CODIGO_EMPRESA (+) = N.CODIGO_EMPRESA AND N.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA"));
   q->paramByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).setValue(sequencialNotaSaida);
   q->open();
   auto* f = create<TF_Rel_Nota_Avulsa_Certificado_Inspecao>(TApplication::current());
   f->defineNota(sequencialNotaSaida, q->fieldByName(QStringLiteral("NOTA_SAIDA")).asFloat(),
                 q->fieldByName(QStringLiteral("CODIGO_EMPRESA")).asFloat());
+  // The document's company, as the e-document manager's selected row names it.
+  f->defineDocumento(q->fieldByName(QStringLiteral("NOME_EMPRESA")).asString(), q->fieldByName(QStringLiteral("CIDADE")).asString());
   showModalAndFree(f);
 }
 

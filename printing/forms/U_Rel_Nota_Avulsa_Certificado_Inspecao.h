@@ -1,6 +1,6 @@
 #pragma once
-// "Parâmetros de Impressão do Certificado / Guia": the print form of the sanitary inspection
-// certificate of one outgoing invoice. The invoice (its key, number and company) is handed to the form
+// "Parâmetros de Impressão do Certificado / Guia": the print form of the transit guide and the
+// sanitary inspection certificate of one outgoing invoice. The invoice (its key, number and company) is handed to the form
 // before it is shown; the form loads the company's defaults, and its print action reopens the report
 // rows, sets the matrix page for the configured layout name, opens the printer, calls the layout
 // through the print dispatch and closes the printer. The layouts read the form's controls, report
@@ -35,6 +35,11 @@ class ZORDA_LAYOUTS_EXPORT TF_Rel_Nota_Avulsa_Certificado_Inspecao : public fram
   double SequencialNotaSaida() const { return sequencial_; }
   double NotaSaida() const { return nota_; }
   double CodigoEmpresa() const { return empresa_; }
+  // The company of the document being certified as the e-document manager's selected row names it:
+  // its legal name (NOME_EMPRESA) and its city and state (CIDADE). The totals blocks print them.
+  void defineDocumento(const QString& nomeEmpresa, const QString& cidade);
+  QString NomeEmpresaDocumento() const { return nomeEmpresaDocumento_; }
+  QString CidadeDocumento() const { return cidadeDocumento_; }
 
   TRadioGroup* rgTipoDocumento;
   TEdit *edSerie, *edGrau1, *edGrau2, *edNumeroLacre, *edtEstabelecimentoOrigem, *edMeioTransporte, *edPlaca, *EdtSif;
@@ -56,11 +61,27 @@ class ZORDA_LAYOUTS_EXPORT TF_Rel_Nota_Avulsa_Certificado_Inspecao : public fram
   void B_VisualizaClick(TComponent* Sender) override;
   void B_ImprimeClick(TComponent* Sender) override;  // the same handler
   void ExecutaImpressaoCertificado();
+  void ExecutaImpressaoGuiaTransito();
   void VerificaDiversos();
   static QString RemoveChar(const QString& texto);
+  // 1 when the certified invoice carries edible products (a mix counts as edible), else 0; no
+  // product: "Não há produtos para imprimir!" and the action is aborted.
+  int VerificaProdutoComestivelNaoComestivel();
+
+  // The header-and-totals blocks the certificate and guide layouts print at their page breaks and at
+  // the end, on the printer the form opened, from the report row the layout has reached
+  // (U_Rel_Nota_Avulsa_Certificado_Inspecao_Totais.cpp).
+  void ImprimeTotaisCertificadoSanitario();
+  void ImprimeTotaisCertificadoSanitarioDerquino();
+  void ImprimeTotaisGuiaTransitoSaventi();
+  void ImprimeTotaisGuiaTransitoSaventiLorquema();
+  void ImprimeTotaisGuiaTransitoDerquino();
+  void ImprimeTotaisGuiaTransitoPellaris();
 
  private:
   double sequencial_ = 0, nota_ = 0, empresa_ = 0;
+  QString nomeEmpresaDocumento_, cidadeDocumento_;
+  bool relatorioSaventi_ = false;  // the report text of the Ambrezo guide, once taken, for the form's life
 };
 
 // Shows the form modally for the outgoing invoice of that key (its number and company read from the
@@ -73,5 +94,15 @@ struct PaginaCertificado {
   int linhas = 0, colunas = 0, lpp = 0, cpp = 0;
 };
 ZORDA_LAYOUTS_EXPORT PaginaCertificado paginaDoCertificado(const QString& nome);
+
+// The page the form sets for a configured transit-guide name (exact, case-sensitive), over the 44
+// lines and 136 columns set first; fields left at 0 keep what the printer holds. `comestivel`: the
+// guide's geometry depends on the edible check (Malvotta, Ostravia), which the form runs first and
+// hands in as `resultado`.
+struct PaginaGuia {
+  PaginaCertificado pagina;
+  bool comestivel = false;
+};
+ZORDA_LAYOUTS_EXPORT PaginaGuia paginaDaGuia(const QString& nome, int resultado = 0);
 
 }  // namespace zorda::layouts::certificado

@@ -20,6 +20,10 @@
 
 #include <memory>
 
+namespace zorda::printing {
+class TRDprint;
+}
+
 namespace zorda::purchasing::inbound {
 
 using namespace zorda::ui;
@@ -220,6 +224,15 @@ class TF_Nota_Entrada_Novo : public zorda::framework::TF_EntryGrid2 {
   void registraEntregaImportacao();
   void fechaNotaImportada(double nota, bool multiCte);
   void abreNotaImportada(double nota);
+
+  // Printing the current invoice when the company issues it itself (U_Nota_Entrada_Novo_Impressao.cpp);
+  // no control of the list runs these handlers.
+  double id_propriedade = 0;
+  QString situacao_impressao;
+  std::shared_ptr<zorda::printing::TRDprint> RDprint;  // the by-name print's matrix printer
+  virtual void b_imprime_notaClick(TComponent* Sender);
+  virtual void BtnImprime1Click(TComponent* Sender);
+  virtual void b_reciboClick(TComponent* Sender);
 
  private:
   void localizaNotas();

@@ -266,6 +266,41 @@ TEST_F(DemoYastren, AsDezesseisLinhasEOClienteEstrangeiroDaCarga1971) {
   EXPECT_EQ(script.verify(), QString());
 }
 
+// Load 1981 of company 6 goes to company 6's own form (166 columns, through the print dialog) with its
+// three due dates and is recorded under company 6's series.
+TEST_F(DemoYastren, AEmpresaSeisImprimeNoSeuFormulario) {
+  host.execute(QStringLiteral("BEGIN ZORDA.PKG_ZORDA.SET_EMPRESA(6); END;"));
+  ScriptedMessages script;
+  imprime(1981, {59811});
+  ASSERT_EQ(captura.documents().size(), 1) << script.verify().toStdString();
+  EXPECT_EQ(captura.documents().at(0).document.pages.size(), 1);
+  EXPECT_EQ(captura.documents().at(0).document.pages.at(0).columns, 166);
+  const QStringList p = pagina(0, 0);
+  EXPECT_TRUE(p.contains(QStringLiteral("4,108 [normal] XX"))) << p.join(u'\n').toStdString();
+  // three titles on three dates, one each: the first date returned alone
+  EXPECT_TRUE(p.contains(QStringLiteral("56,5 [normal] Data Vencimento: ") +
+                         scalar(QStringLiteral("SELECT TO_CHAR(TRUNC(SYSDATE) + 30, 'DD/MM/YYYY') FROM DUAL"))))
+      << p.join(u'\n').toStdString();
+  EXPECT_TRUE(p.contains(QStringLiteral("21,22 [normal] Corte bovino especial 02"))) << p.join(u'\n').toStdString();
+  EXPECT_EQ(dialogos.printerDialogCalls, 1);
+  EXPECT_EQ(notas(1981), QStringLiteral("59811:I:6101"));
+  EXPECT_EQ(committed(QStringLiteral("SELECT SERIE FROM ZORDA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = 59811")), QStringLiteral("6"));
+  EXPECT_EQ(script.verify(), QString());
+}
+
+// Load 1991 of company 9, whose sales parameters carry no series: the form asks for it and nothing of
+// the invoice is printed or recorded.
+TEST_F(DemoYastren, AEmpresaSemSerieERecusada) {
+  host.execute(QStringLiteral("BEGIN ZORDA.PKG_ZORDA.SET_EMPRESA(9); END;"));
+  ScriptedMessages script;
+  script.expectMessage(
+      TMsgDlgType::mtWarning, QStringLiteral("É necessário informar a Série no Cadastro de Parâmetros de Vendas, na aba Faturamento, para a empresa 9."));
+  imprime(1991, {59911});
+  EXPECT_EQ(captura.documents().size(), 0);
+  EXPECT_EQ(notas(1991), QStringLiteral("59911:G:9101"));
+  EXPECT_EQ(script.verify(), QString());
+}
+
 namespace {
 
 // The three forms of the Calvetto design, each configured in turn, and where each prints its number.

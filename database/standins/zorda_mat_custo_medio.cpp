@@ -1,0 +1,27 @@
+// ZORDA_MAT.CUSTO_MEDIO(codigo_material, data, codigo_empresa): the material's average unit cost in
+// the company at that date, weighted by quantity over the material's inbound items of the company's
+// invoices entered up to the date and not cancelled (total value / quantity in the entry unit); NULL
+// when there is none, or for a NULL argument.
+#include "database/standins/standins.h"
+#include "platform/engine/engine.h"
+
+namespace zorda::database::standins {
+
+void registerZordaMatCustoMedio(ora::Registry& registry) {
+  registry.add(readsOnly(function(QStringLiteral("ZORDA_MAT.CUSTO_MEDIO"),
+                                  {in(QStringLiteral("P_CODIGO_MATERIAL"), ora::OraType::number()),
+                                   in(QStringLiteral("P_DATA"), ora::OraType::date()),
+                                   in(QStringLiteral("P_CODIGO_EMPRESA"), ora::OraType::number())},
+                                  ora::OraType::number(), [](ora::CallContext& c) {
+                                    c.result = queryValue(
+                                        c.session,
+                                        QStringLiteral("SELECT ROUND(SUM(I.VALOR_TOTAL) / NULLIF(SUM(I.QUANTIDADE_UND), 0), 4)"
+                                                       "  FROM ZORDA_MAT.ITEM_ENTRADA I, ZORDA_MAT.NOTA_ENTRADA N"
+                                                       " WHERE N.SEQUENCIAL_NOTA_ENTRADA = I.SEQUENCIAL_NOTA_ENTRADA"
+                                                       "   AND I.CODIGO_MATERIAL = :M AND N.CODIGO_EMPRESA = :E"
+                                                       "   AND N.DATA_ENTRADA <= :D AND NVL(N.SITUACAO, 'A') <> 'C'"),
+                                        {{QStringLiteral("M"), c.arg(0)}, {QStringLiteral("E"), c.arg(2)}, {QStringLiteral("D"), c.arg(1)}});
+                                  })));
+}
+
+}  // namespace zorda::database::standins
