@@ -76,7 +76,7 @@ const char* const kHistoricoConjunto =
     "  LEFT JOIN ZORDA_RH.FUNCIONARIO F ON F.ID_ENTIDADE = EH.ID_ENTIDADE_MOTORISTA\n"
     "  LEFT JOIN ZORDA_FIS.CATEGORIA_META CM ON CM.ID_CATEGORIA_META = EH.ID_CATEGORIA_META\n"
     " WHERE EH.CODIGO_EQUIPAMENTO = :CODIGO_EQUIPAMENTO\n"
-    "   AND EH.DATA BETWEEN :DATA_INICIAL AND :DATA_FINAL + 0.99999\n"
+    "   AND EH.DATA BETWEEN :DATA_INICIAL AND CAST(:DATA_FINAL AS DATE) + 0.99999\n"
     " ORDER BY EH.DATA DESC, EH.ID_EQUIPAMENTO_HISTORICO DESC";
 
 const char* const kHistoricoBloqueio =
@@ -317,8 +317,8 @@ TF_VeiculoTransportadoraDetalhe::TF_VeiculoTransportadoraDetalhe(TComponent* own
   Q_Foto->afterDelete = [this](DataSet&) { GravaImediatamente(*Q_Foto); };
   Q_HistoricoConjunto->beforeOpen = [this](DataSet&) {
     Q_HistoricoConjunto->paramByName(QStringLiteral("CODIGO_EQUIPAMENTO")).setAsFloat(veiculoAtual());
-    Q_HistoricoConjunto->paramByName(QStringLiteral("DATA_INICIAL")).setValue(QDateTime(edtPeriodoInicial->Date(), QTime(0, 0)));
-    Q_HistoricoConjunto->paramByName(QStringLiteral("DATA_FINAL")).setValue(QDateTime(edtPeriodoFinal->Date(), QTime(0, 0)));
+    Q_HistoricoConjunto->paramByName(QStringLiteral("DATA_INICIAL")).setAsDateTime(QDateTime(edtPeriodoInicial->Date(), QTime(0, 0)));
+    Q_HistoricoConjunto->paramByName(QStringLiteral("DATA_FINAL")).setAsDateTime(QDateTime(edtPeriodoFinal->Date(), QTime(0, 0)));
   };
 
   // Características.

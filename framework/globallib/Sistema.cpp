@@ -125,20 +125,16 @@ QString NomeArquivoGuardado(const QString& NomeGuardado) {
     if (c.category() != QChar::Other_Control && c.category() != QChar::Other_Format && !proibidos.contains(c))
       limpo += c;
   limpo = limpo.trimmed();
-  while (limpo.startsWith(u'.'))
-    limpo.remove(0, 1);
   while (limpo.endsWith(u'.') || limpo.endsWith(u' '))
     limpo.chop(1);
-  const int ponto = int(limpo.lastIndexOf(u'.'));
-  if (limpo.isEmpty() || ponto == 0) {
-    // Nothing of a name is left: a generated one keeps the stored extension.
-    const QString ext = QFileInfo(nome).suffix();
-    QString extensao;
-    for (QChar c : ext)
-      if (c.isLetterOrNumber())
-        extensao += c;
-    return extensao.isEmpty() ? QStringLiteral("arquivo") : QStringLiteral("arquivo.") + extensao;
-  }
+  // No hidden names, no "..": leading dots go; a bare extension (".jpg") gets a generated name.
+  const bool pontoInicial = limpo.startsWith(u'.');
+  while (limpo.startsWith(u'.'))
+    limpo.remove(0, 1);
+  if (limpo.isEmpty())
+    return QStringLiteral("arquivo");
+  if (pontoInicial && !limpo.contains(u'.'))
+    return QStringLiteral("arquivo.") + limpo;
   return limpo;
 }
 
