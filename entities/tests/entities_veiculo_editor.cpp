@@ -231,6 +231,21 @@ TEST_F(Editor, SaveNeedsAPhotoThenRunsTheListChecks) {
   EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ZORDA_FRO.EQUIPAMENTO WHERE CODIGO_EQUIPAMENTO = 101")), 1);
 }
 
+// Only the denomination is checked again at the save: an unknown colour is saved with no description.
+TEST_F(Editor, AnUnknownColourIsSavedWithAnEmptyDescription) {
+  ScriptedMessages script;
+  edita(101, [&](TF_VeiculoTransportadoraDetalhe& e) {
+    script.expectMessage(TMsgDlgType::mtWarning, QStringLiteral("Cor inválida ou não cadastrada."));
+    e.edtCor->setText(QStringLiteral("77"));
+    clica(e.edtCor, [&] { e.CampoCodigo(QStringLiteral("CODIGO_COR"))->EditExit(); });
+    clica(e.B_Grava, [&] { e.B_Grava->Click(); });
+    EXPECT_FALSE(e.isVisible());
+  }, script);
+  EXPECT_EQ(script.verify(), QString());
+  EXPECT_EQ(committed(QStringLiteral("SELECT CODIGO_COR FROM ZORDA_FRO.EQUIPAMENTO WHERE CODIGO_EQUIPAMENTO = 101")), QStringLiteral("77"));
+  EXPECT_EQ(form->MainTable->fieldByName(QStringLiteral("DESCRICAO_COR")).asString(), QString());
+}
+
 TEST_F(Editor, CompositionLinksAtOnceOffersOnlyFreeVehiclesAndHoldsThree) {
   ScriptedMessages script;
   const QString mais3 = QStringLiteral("Não é possível vincular mais de 3 Composições!");
