@@ -764,11 +764,11 @@ void TF_VeiculoTransportadoraDetalhe::btnIncluiEquipamentoClick(TComponent*) {
   if (!escolhido.isValid() || escolhido.isNull())
     return;
   const double vinculado = escolhido.toDouble();
-  // The link belongs to the vehicle on screen: the composition must be that vehicle's.
-  if (vinculado == atual || qryEquipamento->paramByName(QStringLiteral("CODIGO_EQUIPAMENTO")).value().toDouble() != atual)
-    reabreVinculados();
   if (vinculado == atual)
     return;
+  // The link belongs to the vehicle on screen: the composition shown must be that vehicle's.
+  if (qryEquipamento->paramByName(QStringLiteral("CODIGO_EQUIPAMENTO")).value().toDouble() != atual)
+    reabreVinculados();
   qryEquipamento->append();
   qryEquipamento->fieldByName(QStringLiteral("ID_EQUIPAMENTO_VINCULADO"))
       .setAsFloat(ProximoSequencial(QStringLiteral("ZORDA_FRO.SQ_EQUIPAMENTO_VINCULADO")));
