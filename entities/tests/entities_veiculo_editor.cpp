@@ -442,6 +442,10 @@ TEST_F(Editor, PhotosBitmapAsJpegRefusedFilesAndASafeView) {
   const QString bmp = grava(QStringLiteral("carreta lateral.bmp"), imagem("BMP"));
   const QString falso = grava(QStringLiteral("script.jpg"), QByteArray("#!/bin/sh\necho oi\n"));
   const QString texto = grava(QStringLiteral("leia.txt"), QByteArray("texto"));
+  // A bitmap 2 pixels wide and 13,697,026 high: it decodes, but no JPEG can hold it.
+  QByteArray alto = imagem("BMP");
+  alto.replace(18, 8, QByteArray("\x02\x00\x00\x00\x02\x00\xd1\x00", 8));
+  const QString altoDemais = grava(QStringLiteral("alto.bmp"), alto);
   zorda::printing::RecordingLauncher launcher;
   ScriptedMessages script;
   edita(103, [&](TF_VeiculoTransportadoraDetalhe& e) {
@@ -449,7 +453,7 @@ TEST_F(Editor, PhotosBitmapAsJpegRefusedFilesAndASafeView) {
     script.expectFile(QStringList{bmp});
     clica(e.btnFoto, [&] { e.btnFoto->Click(); });
     ASSERT_EQ(e.Q_Foto->recordCount(), 1);
-    for (const QString& ruim : {falso, texto}) {
+    for (const QString& ruim : {falso, texto, altoDemais}) {
       script.expectFile(QStringList{ruim}).expectMessage(TMsgDlgType::mtError, QStringLiteral("Erro ao Carregar Arquivo!"));
       clica(e.btnFoto, [&] { e.btnFoto->Click(); });
     }
