@@ -246,6 +246,44 @@ TEST_F(Editor, AnUnknownColourIsSavedWithAnEmptyDescription) {
   EXPECT_EQ(form->MainTable->fieldByName(QStringLiteral("DESCRICAO_COR")).asString(), QString());
 }
 
+// A new vehicle is saved, through the list's checks, before its first photo is added.
+TEST_F(Editor, ANewVehicleIsSavedBeforeItsFirstPhoto) {
+  QTemporaryDir pasta;
+  const QString jpg = pasta.filePath(QStringLiteral("novo.jpg"));
+  {
+    QFile f(jpg);
+    f.open(QIODevice::WriteOnly);
+    f.write(imagem("JPEG"));
+  }
+  const int antes = conta(QStringLiteral("SELECT COUNT(*) FROM ZORDA_FRO.EQUIPAMENTO"));
+  ScriptedMessages script;
+  QString codigo;
+  edita(0, [&](TF_VeiculoTransportadoraDetalhe& e) {
+    codigo = campo("CODIGO_EQUIPAMENTO").asString();
+    script.expectMessage(TMsgDlgType::mtWarning, QStringLiteral("Atenção! O campo Objeto Custo deve ser preenchido!"));
+    clica(e.btnFoto, [&] { e.btnFoto->Click(); });  // refused by the first check: no file is asked for
+    EXPECT_EQ(form->MainTable->state(), DataSetState::Insert);
+    EXPECT_EQ(e.focusWidget(), e.edtObjetoCusto);
+    const QVariantList valores[] = {
+        {QStringLiteral("CODIGO_OBJETO_CUSTO"), 1}, {QStringLiteral("CODIGO_GRUPO"), 1}, {QStringLiteral("CODIGO_DENOMINACAO"), 2},
+        {QStringLiteral("CODIGO_MARCA"), 1},        {QStringLiteral("CODIGO_MODELO"), 1}, {QStringLiteral("CODIGO_TIPO"), 1},
+        {QStringLiteral("CODIGO_COR"), 1},          {QStringLiteral("CODIGO_PROPRIETARIO"), 1},
+        {QStringLiteral("CODIGO_MATERIAL"), 1},     {QStringLiteral("CAPACIDADE_M3"), 40},
+        {QStringLiteral("NUMERO_PLACA"), QStringLiteral("NVO1A11")}};
+    for (const auto& v : valores) campo(v[0].toString().toLatin1().constData()).setValue(v[1]);
+    script.expectFile(QStringList{jpg});
+    clica(e.btnFoto, [&] { e.btnFoto->Click(); });
+    EXPECT_EQ(form->MainTable->state(), DataSetState::Edit);
+    EXPECT_EQ(e.Q_Foto->recordCount(), 1);
+  }, script);
+  EXPECT_EQ(script.verify(), QString());
+  EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ZORDA_FRO.EQUIPAMENTO")), antes + 1);
+  EXPECT_EQ(committed(QStringLiteral("SELECT NUMERO_PLACA FROM ZORDA_FRO.EQUIPAMENTO WHERE CODIGO_EQUIPAMENTO = ") + codigo),
+            QStringLiteral("NVO1A11"));
+  EXPECT_EQ(committed(QStringLiteral("SELECT DESCRICAO FROM ZORDA_FRO.EQUIPAMENTO_FOTO WHERE CODIGO_EQUIPAMENTO = ") + codigo),
+            QStringLiteral("novo.jpg"));
+}
+
 TEST_F(Editor, CompositionLinksAtOnceOffersOnlyFreeVehiclesAndHoldsThree) {
   ScriptedMessages script;
   const QString mais3 = QStringLiteral("Não é possível vincular mais de 3 Composições!");
