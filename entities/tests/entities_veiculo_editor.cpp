@@ -370,6 +370,38 @@ TEST_F(Editor, CreateAndLinkThenEditTheLinkedVehicleBackOnTheFirst) {
   EXPECT_EQ(committed(QStringLiteral("SELECT COUNT(*) FROM ZORDA_FRO.EQUIPAMENTO WHERE NUMERO_PLACA = 'RTM4E56'")), QStringLiteral("1"));
 }
 
+TEST_F(Editor, ANewVehicleWhoseWriteFailsAndIsDroppedGetsNoLink) {
+  ScriptedMessages script;
+  edita(101, [&](TF_VeiculoTransportadoraDetalhe& e) {
+    script.expectModal(QStringLiteral("TF_VeiculoTransportadoraDetalhe"), [&](TForm& f) {
+      auto& s = static_cast<TF_VeiculoTransportadoraDetalhe&>(f);
+      const QVariantList valores[] = {
+          {QStringLiteral("CODIGO_OBJETO_CUSTO"), 1}, {QStringLiteral("CODIGO_GRUPO"), 1}, {QStringLiteral("CODIGO_DENOMINACAO"), 2},
+          {QStringLiteral("CODIGO_MARCA"), 1},        {QStringLiteral("CODIGO_MODELO"), 1}, {QStringLiteral("CODIGO_TIPO"), 1},
+          {QStringLiteral("CODIGO_COR"), 1},          {QStringLiteral("CODIGO_PROPRIETARIO"), 1},
+          {QStringLiteral("CODIGO_MATERIAL"), 1},     {QStringLiteral("CAPACIDADE_M3"), 40},
+          {QStringLiteral("NUMERO_PLACA"), QStringLiteral("SRB7K78")}};
+      for (const auto& v : valores) form->MainTable->fieldByName(v[0].toString()).setValue(v[1]);
+      // Someone else takes the new vehicle's code meanwhile: the row passes its checks but cannot be written.
+      veiculo(int(campo("CODIGO_EQUIPAMENTO").asFloat()), QStringLiteral("OUT0A01"));
+      if (dm->Database1.inTransaction())
+        dm->Database1.commit();
+      script.expectMessage(TMsgDlgType::mtError, QStringLiteral("ORA-00001: unique constraint (ZORDA_FRO.PK_EQUIPAMENTO) violated"));
+      clica(s.B_Grava, [&] { s.B_Grava->Click(); });
+      form->MainTable->cancel();  // the user gives the new vehicle up
+      form->MainTable->cancelUpdates();
+      s.B_Sair->Click();
+    });
+    clica(e.btnAdicionarVeiculos, [&] { e.btnAdicionarVeiculos->Click(); });
+    EXPECT_EQ(campo("CODIGO_EQUIPAMENTO").asString(), QStringLiteral("101"));
+    EXPECT_EQ(form->MainTable->state(), DataSetState::Edit);
+    EXPECT_EQ(e.qryEquipamento->recordCount(), 0);
+  }, script);
+  EXPECT_EQ(script.verify(), QString());
+  EXPECT_EQ(committed(QStringLiteral("SELECT COUNT(*) FROM ZORDA_FRO.EQUIPAMENTO_VINCULADO WHERE CODIGO_EQUIPAMENTO = 101")),
+            QStringLiteral("0"));
+}
+
 TEST_F(Editor, ALinkedVehicleOutsideTheFilteredListIsRefused) {
   exec("INSERT INTO ZORDA_FRO.EQUIPAMENTO_VINCULADO (ID_EQUIPAMENTO_VINCULADO, CODIGO_EQUIPAMENTO, CODIGO_EQUIPAMENTO_VINCULADO) VALUES (91, 101, 102)");
   form->edtPlaca->setValue(101);
