@@ -798,7 +798,12 @@ void TF_VeiculoTransportadoraDetalhe::btnAdicionarVeiculosClick(TComponent*) {
     MessageDlg(texto("Não é possível vincular mais de 3 Composições!"), TMsgDlgType::mtWarning, TMsgDlgBtn::mbOK);
     return;
   }
-  postaSeEditando();
+  // A new vehicle is saved before its first link: posted only, it would go with the second editor's
+  // cancel, and this editor would go on with another row.
+  if (tabela().state() == DataSetState::Insert)
+    gravaSeNovo();
+  else
+    postaSeEditando();
   struct Reabre {
     TF_VeiculoTransportadoraDetalhe* f;
     ~Reabre() {

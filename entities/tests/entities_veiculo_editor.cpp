@@ -402,6 +402,34 @@ TEST_F(Editor, ANewVehicleWhoseWriteFailsAndIsDroppedGetsNoLink) {
             QStringLiteral("0"));
 }
 
+TEST_F(Editor, ANewVehicleIsSavedBeforeANewLinkedOneAndStaysWhenThatIsDropped) {
+  ScriptedMessages script;
+  QString codigo;
+  edita(0, [&](TF_VeiculoTransportadoraDetalhe& e) {
+    codigo = campo("CODIGO_EQUIPAMENTO").asString();
+    const QVariantList valores[] = {
+        {QStringLiteral("CODIGO_OBJETO_CUSTO"), 1}, {QStringLiteral("CODIGO_GRUPO"), 1}, {QStringLiteral("CODIGO_DENOMINACAO"), 2},
+        {QStringLiteral("CODIGO_MARCA"), 1},        {QStringLiteral("CODIGO_MODELO"), 1}, {QStringLiteral("CODIGO_TIPO"), 1},
+        {QStringLiteral("CODIGO_COR"), 1},          {QStringLiteral("CODIGO_PROPRIETARIO"), 1},
+        {QStringLiteral("CODIGO_MATERIAL"), 1},     {QStringLiteral("CAPACIDADE_M3"), 40},
+        {QStringLiteral("NUMERO_PLACA"), QStringLiteral("NVO2B22")}};
+    for (const auto& v : valores) form->MainTable->fieldByName(v[0].toString()).setValue(v[1]);
+    // The user opens the second editor and leaves it without saving.
+    script.expectModal(QStringLiteral("TF_VeiculoTransportadoraDetalhe"), [&](TForm& f) {
+      static_cast<TF_VeiculoTransportadoraDetalhe&>(f).B_Sair->Click();
+    });
+    script.expectMessage(QStringLiteral("Dados alterados. Deseja gravar o registro?"), mrNo);
+    clica(e.btnAdicionarVeiculos, [&] { e.btnAdicionarVeiculos->Click(); });
+    EXPECT_EQ(campo("CODIGO_EQUIPAMENTO").asString(), codigo);
+    EXPECT_EQ(campo("NUMERO_PLACA").asString(), QStringLiteral("NVO2B22"));
+    EXPECT_EQ(form->MainTable->state(), DataSetState::Edit);
+    EXPECT_EQ(e.qryEquipamento->recordCount(), 0);
+  }, script);
+  EXPECT_EQ(script.verify(), QString());
+  EXPECT_EQ(committed(QStringLiteral("SELECT NUMERO_PLACA FROM ZORDA_FRO.EQUIPAMENTO WHERE CODIGO_EQUIPAMENTO = ") + codigo),
+            QStringLiteral("NVO2B22"));
+}
+
 TEST_F(Editor, ALinkedVehicleOutsideTheFilteredListIsRefused) {
   exec("INSERT INTO ZORDA_FRO.EQUIPAMENTO_VINCULADO (ID_EQUIPAMENTO_VINCULADO, CODIGO_EQUIPAMENTO, CODIGO_EQUIPAMENTO_VINCULADO) VALUES (91, 101, 102)");
   form->edtPlaca->setValue(101);
