@@ -183,11 +183,23 @@ void TF_VeiculoTransportadora::B_ExcluiClick(TComponent* Sender) {
 void TF_VeiculoTransportadora::veiculoTransportadora(const QString& Operacao, zorda::data::Query* Query) {
   const QString chave = QStringLiteral("CODIGO_EQUIPAMENTO");
   const QVariant lembrado = MainTable->fieldByName(chave).value();
+  // The vehicle's posted but unsaved values: leaving the second editor without saving drops every
+  // pending change of the shared query, and the first editor must get them back.
+  QList<QPair<QString, QVariant>> valores;
+  for (zorda::data::Field* f : MainTable->fields())
+    valores.append({f->fieldName(), f->value()});
   const auto volta = [&] {
     if (MainTable->state() == DataSetState::Insert || MainTable->state() == DataSetState::Edit)
       MainTable->cancel();
-    MainTable->locate(chave, lembrado);
+    const bool achou = MainTable->locate(chave, lembrado);
     MainTable->edit();
+    if (!achou)
+      return;
+    for (const auto& [nome, valor] : valores) {
+      zorda::data::Field& f = MainTable->fieldByName(nome);
+      if (f.isNull() != valor.isNull() || (!valor.isNull() && f.value() != valor))
+        f.setValue(valor);
+    }
   };
   QVariant vinculado;
   if (Operacao != QLatin1String("INSERT")) {

@@ -69,7 +69,7 @@ class ZORDA_ENTITIES_EXPORT TF_VeiculoTransportadora : public zorda::framework::
   // Creates ("INSERT") or alters (any other operation) a vehicle linked to the one being edited, in a
   // second editor; a new vehicle's link row goes into Query (the editor's composition) and is
   // written at once. Afterwards, also on error, MainTable is back on the vehicle being edited, in
-  // edit.
+  // edit, with the values it had when called (a second editor left without saving drops them).
   void veiculoTransportadora(const QString& Operacao, zorda::data::Query* Query);
 
   // The editor made with this list (Novo, Altera, Exclui).

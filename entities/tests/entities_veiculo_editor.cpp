@@ -430,6 +430,33 @@ TEST_F(Editor, ANewVehicleIsSavedBeforeANewLinkedOneAndStaysWhenThatIsDropped) {
             QStringLiteral("NVO2B22"));
 }
 
+TEST_F(Editor, LeavingTheSecondEditorKeepsTheFirstVehiclesPendingChange) {
+  exec("INSERT INTO ZORDA_FRO.EQUIPAMENTO_VINCULADO (ID_EQUIPAMENTO_VINCULADO, CODIGO_EQUIPAMENTO, CODIGO_EQUIPAMENTO_VINCULADO) VALUES (91, 101, 102)");
+  ScriptedMessages script;
+  edita(101, [&](TF_VeiculoTransportadoraDetalhe& e) {
+    for (TButton* b : {e.btnAdicionarVeiculos, e.btnAlteraVeiculo}) {
+      e.edtAnoModelo->setText(QStringLiteral("2024/2025"));  // typed, not saved yet
+      script.expectModal(QStringLiteral("TF_VeiculoTransportadoraDetalhe"), [&](TForm& f) {
+        auto& s = static_cast<TF_VeiculoTransportadoraDetalhe&>(f);
+        s.edtSerie->setText(QStringLiteral("X1"));
+        s.B_Sair->Click();
+      });
+      script.expectMessage(QStringLiteral("Dados alterados. Deseja gravar o registro?"), mrNo);
+      clica(b, [&] { b->Click(); });
+      EXPECT_EQ(campo("CODIGO_EQUIPAMENTO").asString(), QStringLiteral("101"));
+      EXPECT_EQ(form->MainTable->state(), DataSetState::Edit);
+      EXPECT_EQ(campo("ANO_MODELO").asString(), QStringLiteral("2024/2025")) << b->objectName().toStdString();
+      EXPECT_EQ(e.edtAnoModelo->Text(), QStringLiteral("2024/2025"));
+    }
+    // The first editor's own save writes it.
+    clica(e.B_Grava, [&] { e.B_Grava->Click(); });
+  }, script);
+  EXPECT_EQ(script.verify(), QString());
+  EXPECT_EQ(committed(QStringLiteral("SELECT ANO_MODELO FROM ZORDA_FRO.EQUIPAMENTO WHERE CODIGO_EQUIPAMENTO = 101")),
+            QStringLiteral("2024/2025"));
+  EXPECT_EQ(committed(QStringLiteral("SELECT COUNT(*) FROM ZORDA_FRO.EQUIPAMENTO WHERE NUMERO_SERIE = 'X1'")), QStringLiteral("0"));
+}
+
 TEST_F(Editor, ALinkedVehicleOutsideTheFilteredListIsRefused) {
   exec("INSERT INTO ZORDA_FRO.EQUIPAMENTO_VINCULADO (ID_EQUIPAMENTO_VINCULADO, CODIGO_EQUIPAMENTO, CODIGO_EQUIPAMENTO_VINCULADO) VALUES (91, 101, 102)");
   form->edtPlaca->setValue(101);
