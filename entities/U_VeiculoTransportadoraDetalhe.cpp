@@ -547,7 +547,7 @@ TF_VeiculoTransportadoraDetalhe::TF_VeiculoTransportadoraDetalhe(TComponent* own
   TSpeedButton* botoes[] = {btnObjetoCusto, btnGrupo, btnDenominacao, btnMarca, btnModelo, btnTipo, btnCor, btnProprietario, btnTipoCombustivel};
   for (size_t i = 0; i < std::size(kPesquisas); ++i) {
     const Pesquisa& p = kPesquisas[i];
-    TCampoCodigo c;
+    TCampoCodigo& c = campos_.emplace_back();
     c.DataSet = &tabela();
     c.CampoCodigo = QLatin1String(p.coluna);
     c.CampoDescricao = QLatin1String(p.campoDescricao);
@@ -560,11 +560,10 @@ TF_VeiculoTransportadoraDetalhe::TF_VeiculoTransportadoraDetalhe(TComponent* own
     c.Mensagem = QString::fromUtf8(p.mensagem);
     if (edits[i] == edtDenominacao)
       c.Saida = [this] { edtDenominacaoExit(edtDenominacao); };
-    campos_.push_back(c);
-    campos_.back().Liga();
+    c.Liga();
   }
   {
-    TCampoCodigo c;
+    TCampoCodigo& c = campos_.emplace_back();
     c.DataSet = &tabela();
     c.CampoCodigo = QStringLiteral("CODIGO_FUNCIONARIO");
     c.CampoDescricao = QStringLiteral("NOME_MOTORISTA");
@@ -572,12 +571,11 @@ TF_VeiculoTransportadoraDetalhe::TF_VeiculoTransportadoraDetalhe(TComponent* own
     c.Botao = btnPesquisaMotorista;
     c.Sql = QString::fromUtf8(kMotoristas);
     c.Saida = [this] { edtMotoristaExit(edtMotorista); };
-    campos_.push_back(c);
-    motorista_ = &campos_.back();
+    motorista_ = &c;
     motorista_->Liga();
   }
   {
-    TCampoCodigo c;
+    TCampoCodigo& c = campos_.emplace_back();
     c.DataSet = &tabela();
     c.CampoCodigo = QStringLiteral("ID_CATEGORIA_META");
     c.CampoDescricao = QStringLiteral("DESCRICAO_CATEGORIA_META");
@@ -585,8 +583,7 @@ TF_VeiculoTransportadoraDetalhe::TF_VeiculoTransportadoraDetalhe(TComponent* own
     c.Botao = btnCategoriaMetaBonus;
     c.Sql = QString::fromUtf8(kCategorias);
     c.Saida = [this] { edtCategoriaMetaBonusExit(edtCategoriaMetaBonus); };
-    campos_.push_back(c);
-    categoria_ = &campos_.back();
+    categoria_ = &c;
     categoria_->Liga();
   }
 

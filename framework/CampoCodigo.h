@@ -19,6 +19,12 @@
 namespace zorda::framework {
 
 struct ZORDA_FRAMEWORK_EXPORT TCampoCodigo {
+  // Liga hands this object's address to the controls: it stays where it was made (keep it in a
+  // member or a node container such as std::list, filled in place).
+  TCampoCodigo() = default;
+  TCampoCodigo(const TCampoCodigo&) = delete;
+  TCampoCodigo& operator=(const TCampoCodigo&) = delete;
+
   zorda::data::DataSet* DataSet = nullptr;
   QString CampoCodigo;
   QString CampoDescricao;
