@@ -163,7 +163,7 @@ const Pesquisa kPesquisas[] = {
      " WHERE P.CNPJ_CPF = E.CPF_CNPJ ORDER BY P.CODIGO_PROPRIETARIO",
      "ZORDA_FRO.PROPRIETARIO", "DESCRICAO", "DESCRICAO_PROPRIETARIO", "Proprietário inválido ou não cadastrado."},
     {"CODIGO_MATERIAL",
-     "SELECT CODIGO_MATERIAL \"Código\", NOME \"Nome\" FROM ZORDA_MAT.MATERIAL WHERE TIPO_PRODUTO = 'C' ORDER BY NOME",
+     "SELECT CODIGO_MATERIAL \"Código\", NOME \"Descrição\" FROM ZORDA_MAT.MATERIAL WHERE TIPO_PRODUTO = 'C' ORDER BY NOME",
      "ZORDA_MAT.MATERIAL", "NOME", "NOME_MATERIAL", "Tipo Combustível inválido ou não cadastrado."},
 };
 

@@ -167,6 +167,30 @@ TEST_F(Editor, F3OpensTheLookupAndAChoiceWritesTheCodeAndRunsTheExit) {
   EXPECT_EQ(script.verify(), QString());
 }
 
+TEST_F(Editor, EveryCodeLookupListsCodeAndDescription) {
+  const char* colunas[] = {"CODIGO_OBJETO_CUSTO", "CODIGO_GRUPO", "CODIGO_DENOMINACAO", "CODIGO_MARCA", "CODIGO_MODELO",
+                           "CODIGO_TIPO", "CODIGO_COR", "CODIGO_PROPRIETARIO", "CODIGO_MATERIAL"};
+  ScriptedMessages script;
+  edita(101, [&](TF_VeiculoTransportadoraDetalhe& e) {
+    for (const char* coluna : colunas) {
+      auto* cc = e.CampoCodigo(QLatin1String(coluna));
+      ASSERT_TRUE(cc) << coluna;
+      for (TTabSheet* t : {e.tbsCaracteristicas, e.tbsDadosTecnicos})
+        if (t->isAncestorOf(cc->Edit))
+          e.pgcVeiculos->setActivePage(t);
+      QStringList titulos;
+      script.expectModal(QStringLiteral("TF_PesquisaGlobal5"), [&](TForm&) {
+        auto& p = *F_PesquisaGlobal5.get();
+        titulos << p.Query.field(0).fieldName() << p.Query.field(1).fieldName();
+        p.B_Cancela->Click();
+      });
+      QTest::keyClick(cc->Edit, Qt::Key_F3);
+      EXPECT_EQ(titulos, (QStringList{QStringLiteral("Código"), QStringLiteral("Descrição")})) << coluna;
+    }
+  }, script);
+  EXPECT_EQ(script.verify(), QString());
+}
+
 TEST_F(Editor, DenominationTypesLockTheCombosAndShowSetsThePeriod) {
   ScriptedMessages script;
   edita(101, [&](TF_VeiculoTransportadoraDetalhe& e) {
