@@ -317,7 +317,9 @@ void CarregaImagemBlob(zorda::data::DataSet& Tabela, const QString& Campo, const
     jpeg.clear();
     QBuffer buffer(&jpeg);
     buffer.open(QIODevice::WriteOnly);
-    imagem.save(&buffer, "JPEG");
+    // A bitmap that decodes to nothing the JPEG writer takes is refused, never stored empty.
+    if (imagem.isNull() || !imagem.save(&buffer, "JPEG") || jpeg.isEmpty())
+      throw zorda::ui::Error(QStringLiteral("O arquivo \"%1\" não pôde ser convertido em JPEG.").arg(Arquivo));
   }
   Tabela.fieldByName(Campo).setValue(jpeg);
 }

@@ -1,6 +1,7 @@
 #include "entities/U_VeiculoTransportadora.h"
 
 #include "entities/U_Entidade2.h"
+#include "entities/U_VeiculoTransportadoraDetalhe.h"
 #include "entities/U_VeiculoTransportadora_sql.h"
 #include "framework/C_PesquisaGlobal.h"
 #include "framework/U_ZORDA.h"
@@ -143,7 +144,8 @@ TF_VeiculoTransportadora::~TF_VeiculoTransportadora() {
 
 void TF_VeiculoTransportadora::FormCreate(TComponent* Sender) {
   TF_EntryGrid5::FormCreate(Sender);
-  exclusao_ = zorda::ui::create<TF_DetailGrid5>(this);
+  editor_ = zorda::ui::create<TF_VeiculoTransportadoraDetalhe>(this, this);
+  F_VeiculoTransportadoraDetalhe = editor_;
   // Until the first Localiza both filters are 0: the list shows every vehicle.
   MainTable->paramByName(QStringLiteral("CODIGO_EQUIPAMENTO")).setAsFloat(0);
   MainTable->paramByName(QStringLiteral("CODIGO_PROPRIETARIO")).setAsFloat(0);
@@ -153,29 +155,112 @@ void TF_VeiculoTransportadora::FormShow(TComponent* Sender) { TF_EntryGrid5::For
 
 void TF_VeiculoTransportadora::FormDestroy(TComponent* Sender) {
   TF_EntryGrid5::FormDestroy(Sender);
-  if (exclusao_) {
-    exclusao_->Free();
-    exclusao_ = nullptr;
+  if (editor_) {
+    if (F_VeiculoTransportadoraDetalhe.get() == editor_)
+      F_VeiculoTransportadoraDetalhe = nullptr;
+    editor_->Free();
+    editor_ = nullptr;
   }
 }
 
-void TF_VeiculoTransportadora::recusaEditor() {
-  recusa(QStringLiteral("O cadastro do veículo ainda não está disponível: a tela \"Detalhes Cadastro de Veículo de"
-                        " Terceiros\" (TF_VeiculoTransportadoraDetalhe) não está instalada."),
-         TMsgDlgType::mtError);
+void TF_VeiculoTransportadora::B_NovoClick(TComponent*) {
+  editor_->NovoRegistro(MainTable);
+  B_Localiza->Click();
 }
-
-void TF_VeiculoTransportadora::B_NovoClick(TComponent*) { recusaEditor(); }
 
 void TF_VeiculoTransportadora::B_AlteraClick(TComponent* Sender) {
   TF_EntryGrid5::B_AlteraClick(Sender);
-  recusaEditor();
+  if (MainTable->isActive() && !MainTable->isEmpty())
+    editor_->AlteraRegistro(MainTable);
 }
 
 void TF_VeiculoTransportadora::B_ExcluiClick(TComponent* Sender) {
   TF_EntryGrid5::B_ExcluiClick(Sender);
   if (PodeExcluirVeiculo())
-    exclusao_->ExcluiRegistro(MainTable, true);
+    editor_->ExcluiRegistro(MainTable, true);
+}
+
+void TF_VeiculoTransportadora::veiculoTransportadora(const QString& Operacao, zorda::data::Query* Query) {
+  const QString chave = QStringLiteral("CODIGO_EQUIPAMENTO");
+  const QVariant lembrado = MainTable->fieldByName(chave).value();
+  // The vehicle's posted but unsaved values: leaving the second editor without saving drops every
+  // pending change of the shared query, and the first editor must get them back.
+  QList<QPair<QString, QVariant>> valores;
+  for (zorda::data::Field* f : MainTable->fields())
+    valores.append({f->fieldName(), f->value()});
+  const auto volta = [&] {
+    if (MainTable->state() == DataSetState::Insert || MainTable->state() == DataSetState::Edit)
+      MainTable->cancel();
+    const bool achou = MainTable->locate(chave, lembrado);
+    MainTable->edit();
+    if (!achou)
+      return;
+    for (const auto& [nome, valor] : valores) {
+      zorda::data::Field& f = MainTable->fieldByName(nome);
+      if (f.isNull() != valor.isNull() || (!valor.isNull() && f.value() != valor))
+        f.setValue(valor);
+    }
+  };
+  QVariant vinculado;
+  if (Operacao != QLatin1String("INSERT")) {
+    // The linked vehicle must be a row of the list: with a narrower filter the second editor would
+    // open on the vehicle being edited.
+    vinculado = Query->fieldByName(QStringLiteral("CODIGO_EQUIPAMENTO_VINCULADO")).value();
+    if (!MainTable->locate(chave, vinculado)) {
+      volta();
+      recusa(QStringLiteral("O veículo vinculado %1 não está entre os veículos da lista. Limpe os filtros (Veículo e"
+                            " Proprietário), clique em Localiza e tente novamente.")
+                 .arg(vinculado.toString()));
+    }
+    MainTable->locate(chave, lembrado);
+  }
+  auto* segundo = zorda::ui::create<TF_VeiculoTransportadoraDetalhe>(editor_, this);
+  segundo->B_Novo->setEnabled(false);
+  segundo->Novo1->Enabled = false;
+  segundo->pgcVeiculos->setPageVisible(segundo->TabFoto, false);
+  segundo->btnAdicionarVeiculos->setEnabled(false);
+  segundo->btnAlteraVeiculo->setEnabled(false);
+  editorAtual_ = segundo;
+  struct Libera {
+    TF_VeiculoTransportadora* lista;
+    TF_VeiculoTransportadoraDetalhe* editor;
+    std::function<void()> volta;
+    ~Libera() {
+      lista->editorAtual_ = nullptr;
+      editor->Free();
+      try {
+        volta();
+      } catch (...) {
+      }
+    }
+  } libera{this, segundo, volta};
+  if (Operacao == QLatin1String("INSERT")) {
+    GravarComposicao = false;
+    segundo->NovoRegistro(MainTable);
+    if (GravarComposicao) {
+      const double novo = MainTable->fieldByName(chave).asFloat();
+      if (novo != lembrado.toDouble()) {
+        Query->append();
+        Query->fieldByName(QStringLiteral("ID_EQUIPAMENTO_VINCULADO"))
+            .setAsFloat(ProximoSequencial(QStringLiteral("ZORDA_FRO.SQ_EQUIPAMENTO_VINCULADO")));
+        Query->fieldByName(QStringLiteral("CODIGO_EQUIPAMENTO")).setValue(lembrado);
+        Query->fieldByName(QStringLiteral("CODIGO_EQUIPAMENTO_VINCULADO")).setAsFloat(novo);
+        Query->post();
+        GravaImediatamente(*Query);
+      }
+    }
+  } else {
+    MainTable->locate(chave, vinculado);
+    segundo->AlteraRegistro(MainTable);
+  }
+}
+
+void TF_VeiculoTransportadora::recusaCampo(const QString& mensagem, const char* edit, TMsgDlgType tipo) {
+  MessageDlg(mensagem, tipo, TMsgDlgBtn::mbOK);
+  if (TF_VeiculoTransportadoraDetalhe* e = EditorAtual())
+    if (edit)
+      TCampoCodigo::Foca(e->findChild<QWidget*>(QLatin1String(edit)));
+  Abort();
 }
 
 void TF_VeiculoTransportadora::grdCadVeiculoDBTableView1DblClick(TComponent*) { B_Altera->Click(); }
@@ -302,19 +387,20 @@ void TF_VeiculoTransportadora::MainTableBeforePost(DataSet& ds) {
   const struct {
     const char* coluna;
     const char* mensagem;
+    const char* edit;
   } obrigatorios[] = {
-      {"CODIGO_OBJETO_CUSTO", "Atenção! O campo Objeto Custo deve ser preenchido!"},
-      {"CODIGO_GRUPO", "Atenção! O campo Grupo deve ser preenchido!"},
-      {"CODIGO_DENOMINACAO", "Atenção! O campo Denominação deve ser preenchido!"},
-      {"CODIGO_MARCA", "Atenção! O campo Marca deve ser preenchido!"},
-      {"CODIGO_MODELO", "Atenção! O campo Modelo deve ser preenchido!"},
-      {"CODIGO_TIPO", "Atenção! O campo Tipo deve ser preenchido!"},
-      {"CODIGO_COR", "Atenção! O campo Cor da aba Características deve ser preenchido!"},
-      {"CODIGO_PROPRIETARIO", "Atenção! O campo Proprietário da aba Características deve ser preenchido!"},
+      {"CODIGO_OBJETO_CUSTO", "Atenção! O campo Objeto Custo deve ser preenchido!", "edtObjetoCusto"},
+      {"CODIGO_GRUPO", "Atenção! O campo Grupo deve ser preenchido!", "edtGrupo"},
+      {"CODIGO_DENOMINACAO", "Atenção! O campo Denominação deve ser preenchido!", "edtDenominacao"},
+      {"CODIGO_MARCA", "Atenção! O campo Marca deve ser preenchido!", "edtMarca"},
+      {"CODIGO_MODELO", "Atenção! O campo Modelo deve ser preenchido!", "edtModelo"},
+      {"CODIGO_TIPO", "Atenção! O campo Tipo deve ser preenchido!", "edtTipo"},
+      {"CODIGO_COR", "Atenção! O campo Cor da aba Características deve ser preenchido!", "edtCor"},
+      {"CODIGO_PROPRIETARIO", "Atenção! O campo Proprietário da aba Características deve ser preenchido!", "edtProprietario"},
   };
   for (const auto& o : obrigatorios)
     if (campo(o.coluna).isNull())
-      recusa(QString::fromUtf8(o.mensagem));
+      recusaCampo(QString::fromUtf8(o.mensagem), o.edit);
 
   // The owner's data, only when the owner is a person who is an active employee.
   {
@@ -342,11 +428,11 @@ void TF_VeiculoTransportadora::MainTableBeforePost(DataSet& ds) {
   }
 
   if (campo("CODIGO_MATERIAL").isNull())
-    recusa(QStringLiteral("Atenção! O campo Tipo Combustível da aba Dados Técnicos deve ser preenchido!"));
+    recusaCampo(QStringLiteral("Atenção! O campo Tipo Combustível da aba Dados Técnicos deve ser preenchido!"), "edtTipoCombustivel");
   if (campo("NUMERO_PATRIMONIO").asString().trimmed().isEmpty())
-    recusa(QStringLiteral("Atenção! O campo Nº Patrimônio da aba Características deve ser preenchido!"));
+    recusaCampo(QStringLiteral("Atenção! O campo Nº Patrimônio da aba Características deve ser preenchido!"), "edtNumPatrimonio");
   if (campo("CAPACIDADE_M3").isNull())
-    recusa(QStringLiteral("Atenção! O campo Capacidade M³ da aba Características deve ser preenchido!"));
+    recusaCampo(QStringLiteral("Atenção! O campo Capacidade M³ da aba Características deve ser preenchido!"), "edtCapacidadeM3");
 
   // The data a CT-e carries, when the company asks for it (no parameter row counts as 0).
   {
@@ -357,14 +443,17 @@ void TF_VeiculoTransportadora::MainTableBeforePost(DataSet& ds) {
       const struct {
         const char* coluna;
         const char* titulo;
-      } cte[] = {{"ANO_MODELO", "Ano / Modelo"}, {"RENAVAM", "RENAVAM"},     {"NUMERO_CHASSIS", "Chassis"},
-                 {"RNTRC", "RNTRC"},             {"CIDADE_PLACA", "Cidade"}, {"UF_PLACA", "UF"}};
+        const char* edit;
+      } cte[] = {{"ANO_MODELO", "Ano / Modelo", "edtAnoModelo"}, {"RENAVAM", "RENAVAM", "edtRenavam"},
+                 {"NUMERO_CHASSIS", "Chassis", "edtChassis"},     {"RNTRC", "RNTRC", "edtRntrc"},
+                 {"CIDADE_PLACA", "Cidade", "edtCidade"},         {"UF_PLACA", "UF", "edtUf"}};
       for (const auto& c : cte)
         if (vazio(campo(c.coluna)))
-          recusa(QStringLiteral("Atenção! O campo ") + QString::fromUtf8(c.titulo) +
+          recusaCampo(QStringLiteral("Atenção! O campo ") + QString::fromUtf8(c.titulo) +
                  QStringLiteral(" da aba Características deve ser preenchido quando o parâmetro \"Valida Campos"
                                 " Obrigatórios do Veículo\" estiver marcado no cadastro de Parâmetros de Vendas, aba"
-                                " Frete, sub-aba CT-e !"));
+                                " Frete, sub-aba CT-e !"),
+                      c.edit);
     }
   }
 

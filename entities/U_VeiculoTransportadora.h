@@ -15,6 +15,8 @@ namespace zorda::entities {
 
 using namespace zorda::ui;
 
+class TF_VeiculoTransportadoraDetalhe;
+
 class ZORDA_ENTITIES_EXPORT TF_VeiculoTransportadora : public zorda::framework::TF_EntryGrid5 {
  public:
   explicit TF_VeiculoTransportadora(TComponent* owner);
@@ -64,11 +66,22 @@ class ZORDA_ENTITIES_EXPORT TF_VeiculoTransportadora : public zorda::framework::
   // False (after the warning) when vehicles are linked to the current one.
   bool PodeExcluirVeiculo();
 
+  // Creates ("INSERT") or alters (any other operation) a vehicle linked to the one being edited, in a
+  // second editor; a new vehicle's link row goes into Query (the editor's composition) and is
+  // written at once. Afterwards, also on error, MainTable is back on the vehicle being edited, in
+  // edit, with the values it had when called (a second editor left without saving drops them).
+  void veiculoTransportadora(const QString& Operacao, zorda::data::Query* Query);
+
+  // The editor made with this list (Novo, Altera, Exclui).
+  TF_VeiculoTransportadoraDetalhe* Editor() const { return editor_; }
+  // The editor now shown (the second one while a linked vehicle is edited).
+  TF_VeiculoTransportadoraDetalhe* EditorAtual() const { return editorAtual_ ? editorAtual_ : editor_; }
+
  private:
-  // The vehicle editor is not in this system yet: its openings are refused with this message.
-  void recusaEditor();
-  // The editor base whose delete contract the vehicle editor inherits unchanged.
-  zorda::framework::TF_DetailGrid5* exclusao_ = nullptr;
+  // Shows a failed save check, focuses that edit of the editor when it can take the focus, stops.
+  [[noreturn]] void recusaCampo(const QString& mensagem, const char* edit, TMsgDlgType tipo = TMsgDlgType::mtWarning);
+  TF_VeiculoTransportadoraDetalhe* editor_ = nullptr;
+  TF_VeiculoTransportadoraDetalhe* editorAtual_ = nullptr;
 };
 
 extern ZORDA_ENTITIES_EXPORT LibraryGlobal<TF_VeiculoTransportadora> F_VeiculoTransportadora;

@@ -1,7 +1,8 @@
 // The hired carriers' vehicle list: what it shows before and after Localiza, the filter lookups and
-// their labels, the refused editor openings, the delete guard and delete, the spreadsheet export.
+// their labels, the editor openings, the delete guard and delete, the spreadsheet export.
 
 #include "entities/tests/entitiestest.h"
+#include "entities/U_VeiculoTransportadoraDetalhe.h"
 
 #include <QApplication>
 #include <QProcess>
@@ -140,18 +141,34 @@ TEST_F(Lista, LookupsReturnTheCodeAndRunTheExit) {
   }
 }
 
-TEST_F(Lista, TheEditorIsRefusedUntilItExists) {
+TEST_F(Lista, NovoAlteraAndTheDoubleClickOpenTheEditor) {
   abre();
-  const QString recusa = QStringLiteral(
-      "O cadastro do veículo ainda não está disponível: a tela \"Detalhes Cadastro de Veículo de Terceiros\""
-      " (TF_VeiculoTransportadoraDetalhe) não está instalada.");
   ScriptedMessages script;
-  script.expectMessage(TMsgDlgType::mtError, recusa).expectMessage(TMsgDlgType::mtError, recusa).expectMessage(TMsgDlgType::mtError, recusa);
-  // As the event loop runs them: the refusal stops the handler silently after its message.
-  dispatchEvent(form->B_Novo, [&] { form->B_Novo->Click(); });
+  QStringList vistos;
+  const QString pergunta = QStringLiteral("Dados alterados. Deseja gravar o registro?");
+  const auto anota = [&](TForm& f) {
+    auto& e = static_cast<TF_VeiculoTransportadoraDetalhe&>(f);
+    vistos << QStringLiteral("%1 %2").arg(e.Caption(), form->MainTable->fieldByName(QStringLiteral("CODIGO_EQUIPAMENTO")).asString());
+    EXPECT_EQ(&e, F_VeiculoTransportadoraDetalhe.get()) << "one editor, made with the list";
+    e.B_Sair->Click();
+  };
+  // Showing runs the denomination's exit, which gives the vehicle its wheel type: closing asks.
+  script.expectModal(QStringLiteral("TF_VeiculoTransportadoraDetalhe"), anota).expectMessage(pergunta, mrNo);
+  ASSERT_TRUE(form->MainTable->locate(QStringLiteral("CODIGO_EQUIPAMENTO"), 102));
   dispatchEvent(form->B_Altera, [&] { form->B_Altera->Click(); });
+  // Showing runs the denomination's exit, which gives the vehicle its wheel type: closing asks.
+  script.expectModal(QStringLiteral("TF_VeiculoTransportadoraDetalhe"), anota).expectMessage(pergunta, mrNo);
+  ASSERT_TRUE(form->MainTable->locate(QStringLiteral("CODIGO_EQUIPAMENTO"), 103));
   dispatchEvent(form->grdCadVeiculoDBTableView1, [&] { form->grdCadVeiculoDBTableView1->OnDblClick(form->grdCadVeiculoDBTableView1); });
+  // Showing runs the denomination's exit, which gives the vehicle its wheel type: closing asks.
+  script.expectModal(QStringLiteral("TF_VeiculoTransportadoraDetalhe"), anota).expectMessage(pergunta, mrNo);
+  dispatchEvent(form->B_Novo, [&] { form->B_Novo->Click(); });
   EXPECT_EQ(script.verify(), QString());
+  const QString titulo = QStringLiteral("Detalhes Cadastro de Veículo de Terceiros");
+  ASSERT_EQ(vistos.size(), 3);
+  EXPECT_EQ(vistos[0], titulo + QStringLiteral(" 102"));
+  EXPECT_EQ(vistos[1], titulo + QStringLiteral(" 103"));
+  EXPECT_TRUE(vistos[2].startsWith(titulo + QStringLiteral(" 1"))) << vistos[2].toStdString();  // the new vehicle's code
   EXPECT_EQ(form->MainTable->state(), zorda::data::DataSetState::Browse);
   EXPECT_EQ(committed(QStringLiteral("SELECT COUNT(*) FROM ZORDA_FRO.EQUIPAMENTO")), QStringLiteral("4"));
 }

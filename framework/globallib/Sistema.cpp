@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QMutex>
@@ -111,6 +112,44 @@ QString PastaTemporariaPrivada() {
       throw zorda::rotinas::ErroRotina(QStringLiteral("Não foi possível criar a pasta temporária."));
   }
   return pasta->path() + QLatin1Char('/');
+}
+
+QString NomeArquivoGuardado(const QString& NomeGuardado) {
+  QString nome = NomeGuardado;
+  nome.replace(u'\\', u'/');
+  nome = nome.section(u'/', -1);
+  QString limpo;
+  limpo.reserve(nome.size());
+  static const QString proibidos = QStringLiteral("<>:\"/\\|?*");
+  for (QChar c : nome)
+    if (c.category() != QChar::Other_Control && c.category() != QChar::Other_Format && !proibidos.contains(c))
+      limpo += c;
+  limpo = limpo.trimmed();
+  while (limpo.endsWith(u'.') || limpo.endsWith(u' '))
+    limpo.chop(1);
+  // No hidden names, no "..": leading dots go; a bare extension (".jpg") gets a generated name.
+  const bool pontoInicial = limpo.startsWith(u'.');
+  while (limpo.startsWith(u'.'))
+    limpo.remove(0, 1);
+  if (limpo.isEmpty())
+    return QStringLiteral("arquivo");
+  if (pontoInicial && !limpo.contains(u'.'))
+    return QStringLiteral("arquivo.") + limpo;
+  return limpo;
+}
+
+QString AbreArquivoGuardado(const QString& NomeGuardado, const QByteArray& Conteudo) {
+  const QString caminho = PastaTemporariaPrivada() + NomeArquivoGuardado(NomeGuardado);
+  // A file of an earlier opening is replaced, never written through.
+  QFile::remove(caminho);
+  QFile f(caminho);
+  if (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly) ||
+      !f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) || f.write(Conteudo) != Conteudo.size())
+    throw zorda::rotinas::ErroRotina(QStringLiteral("Não foi possível gravar o arquivo ") + caminho + QStringLiteral(": ") +
+                                     f.errorString());
+  f.close();
+  zorda::printing::DesktopLauncher::instance().open(caminho);
+  return caminho;
 }
 
 QString JuntaPDFs(const QStringList& Arquivos, const QString& Nome) {

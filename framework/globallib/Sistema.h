@@ -9,6 +9,7 @@
 
 #include "framework/globallib/zorda_globallib_export.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -39,6 +40,14 @@ ZORDA_GLOBALLIB_EXPORT QString PastaEspecial(int Id);
 // A folder of this process that only its user can read (created on first use, kept for the
 // process's lifetime), for files handed to viewers and temporary INI texts.
 ZORDA_GLOBALLIB_EXPORT QString PastaTemporariaPrivada();
+
+// A file kept in the database, opened for the user: only the name part of its stored name is used
+// (folders, ".." and characters a file name may not hold are dropped; a name left empty becomes
+// "arquivo" with the stored extension), written into PastaTemporariaPrivada() readable and writable
+// by the user alone, never executable, and handed to the desktop's "open". Nothing is ever run.
+// Returns the path written; throws ErroRotina when it cannot be written.
+ZORDA_GLOBALLIB_EXPORT QString NomeArquivoGuardado(const QString& NomeGuardado);
+ZORDA_GLOBALLIB_EXPORT QString AbreArquivoGuardado(const QString& NomeGuardado, const QByteArray& Conteudo);
 
 // Merges the files in list order into the file Nome (file name only; any folder part is dropped) of
 // the private temporary folder and returns its full path. Merge errors propagate.

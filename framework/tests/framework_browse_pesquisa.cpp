@@ -2,10 +2,12 @@
 // the first dialog's sort.
 
 #include "framework/C_PesquisaGlobal.h"
+#include "framework/CampoCodigo.h"
 #include "framework/tests/librarytest.h"
 
 #include <QApplication>
 #include <QHeaderView>
+#include <type_traits>
 
 using namespace zorda::framework;
 using namespace zorda::ui;
@@ -315,6 +317,14 @@ TEST_F(Pesquisa, FirstDialogSortThatFailsRestoresTheStatement) {
   EXPECT_EQ(HourglassCursor::depth(), 0);
   EXPECT_EQ(script.verify(), QString());
   f->Free();
+}
+
+// A bound code field hands its own address to the edit's and the button's handlers: a copy or a
+// move would leave them calling the old one.
+TEST(CampoCodigo, ABoundCodeFieldIsNeitherCopiedNorMoved) {
+  EXPECT_FALSE(std::is_copy_constructible_v<zorda::framework::TCampoCodigo>);
+  EXPECT_FALSE(std::is_move_constructible_v<zorda::framework::TCampoCodigo>);
+  EXPECT_FALSE(std::is_copy_assignable_v<zorda::framework::TCampoCodigo>);
 }
 
 int main(int argc, char** argv) {

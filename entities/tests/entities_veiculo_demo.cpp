@@ -1,0 +1,100 @@
+// The vehicle editor on the demo plant: "Novo" opens it; vehicle 101 takes a photo from the demo's
+// photo folder and its trailer 102 stays linked, and saves through every check; "Alterar Motorista"
+// reaches the entity registry on the demo driver; its picture with the five tabs is saved in the
+// build folder.
+
+#include "entities/U_Entidade2_Detalhe.h"
+#include "entities/U_VeiculoTransportadora.h"
+#include "entities/U_VeiculoTransportadoraDetalhe.h"
+#include "framework/C_PesquisaGlobal.h"
+#include "framework/tests/hostlibrary.h"
+
+#include <QApplication>
+#include <QDir>
+
+using namespace zorda::ui;
+using namespace zorda::entities;
+
+namespace {
+
+class VeiculoDemo : public DemoTest {
+ protected:
+  void SetUp() override {
+    DemoTest::SetUp();
+    zorda::framework::F_PesquisaGlobal5 = zorda::ui::create<zorda::framework::TF_PesquisaGlobal5>(&app);
+    lista = zorda::ui::create<TF_VeiculoTransportadora>(&app);
+    lista->Show();
+  }
+  void TearDown() override {
+    lista->Free();
+    DemoTest::TearDown();
+  }
+  static QString fotoDemo(const char* nome) {
+    return QDir(qEnvironmentVariable("ZORDA_SOURCE_DIR")).filePath(QStringLiteral("database/demo/fotos/") + QLatin1String(nome));
+  }
+  TF_VeiculoTransportadora* lista = nullptr;
+};
+
+}  // namespace
+
+TEST_F(VeiculoDemo, NovoOpensTheEditorAndVehicle101SavesWithPhotoAndTrailer) {
+  ScriptedMessages script;
+  script.expectModal(QStringLiteral("TF_VeiculoTransportadoraDetalhe"), [&](TForm& f) {
+    EXPECT_EQ(f.Caption(), QStringLiteral("Detalhes Cadastro de Veículo de Terceiros"));
+    static_cast<TF_VeiculoTransportadoraDetalhe&>(f).B_Sair->Click();
+  });
+  script.expectMessage(QStringLiteral("Dados alterados. Deseja gravar o registro?"), mrNo);
+  dispatchEvent(lista->B_Novo, [&] { lista->B_Novo->Click(); });
+  EXPECT_EQ(script.verify(), QString());
+
+  const QString shot = buildDir() + QStringLiteral("/veiculo_editor_demo.png");
+  QFile::remove(shot);
+  ASSERT_TRUE(lista->MainTable->locate(QStringLiteral("CODIGO_EQUIPAMENTO"), 101));
+  script.expectModal(QStringLiteral("TF_VeiculoTransportadoraDetalhe"), [&](TForm& f) {
+    auto& e = static_cast<TF_VeiculoTransportadoraDetalhe&>(f);
+    QStringList abas;
+    for (int i = 0; i < e.pgcVeiculos->PageCount(); ++i) abas << e.pgcVeiculos->tabText(i);
+    EXPECT_EQ(abas, (QStringList{QStringLiteral("Características"), QStringLiteral("Dados Técnicos"), QStringLiteral("Fotos"),
+                                 QStringLiteral("Conjunto"), QStringLiteral("Histórico Bloqueio")}));
+    EXPECT_EQ(e.qryEquipamento->recordCount(), 1);  // the trailer 102
+    EXPECT_EQ(e.txtCategoriaMetaBonus->Text(), QStringLiteral("Bitrem longa distância"));
+    EXPECT_EQ(e.Q_Historico->recordCount(), 2);
+    // The composition history of the last 180 days: the older change is left out.
+    e.pgcVeiculos->setCurrentIndex(e.tbsEquipamento->PageIndex());
+    e.PageControl1->setCurrentIndex(e.tbsHistorico->PageIndex());
+    EXPECT_EQ(e.Q_HistoricoConjunto->recordCount(), 1);
+    e.PageControl1->setCurrentIndex(e.tbsAtual->PageIndex());
+    // Alterar Motorista opens the registry on the demo driver (closed without a change).
+    script.expectModal(QStringLiteral("TF_Entidade2_Detalhe"), [&](TForm& m) {
+      auto& d = static_cast<TF_Entidade2_Detalhe&>(m);
+      EXPECT_EQ(d.qryEntidade.fieldByName(QStringLiteral("NOME")).asString(), QStringLiteral("Valdir Souza Campos"));
+      m.Close();
+    });
+    dispatchEvent(e.btnModificaMotorista, [&] { e.btnModificaMotorista->Click(); });
+    EXPECT_EQ(lista->MainTable->fieldByName(QStringLiteral("CODIGO_FUNCIONARIO")).asString(), QStringLiteral("8"));
+    EXPECT_EQ(lista->MainTable->fieldByName(QStringLiteral("NOME_MOTORISTA")).asString(), QStringLiteral("Valdir Souza Campos"));
+    // The demo photo, then the save through every check.
+    e.pgcVeiculos->setCurrentIndex(e.TabFoto->PageIndex());
+    script.expectFile(QStringList{fotoDemo("cavalo_QBA1C23.jpg")});
+    dispatchEvent(e.btnFoto, [&] { e.btnFoto->Click(); });
+    EXPECT_EQ(e.Q_Foto->recordCount(), 1);
+    e.pgcVeiculos->setCurrentIndex(e.tbsCaracteristicas->PageIndex());
+    e.edtAnoModelo->setText(QStringLiteral("2022/2022"));
+    QApplication::processEvents();
+    EXPECT_TRUE(e.grab().save(shot));
+    dispatchEvent(e.B_Grava, [&] { e.B_Grava->Click(); });
+    EXPECT_FALSE(e.isVisible());
+  });
+  dispatchEvent(lista->B_Altera, [&] { lista->B_Altera->Click(); });
+  EXPECT_EQ(script.verify(), QString());
+  EXPECT_EQ(committed(QStringLiteral("SELECT ANO_MODELO FROM ZORDA_FRO.EQUIPAMENTO WHERE CODIGO_EQUIPAMENTO = 101")), QStringLiteral("2022/2022"));
+  EXPECT_EQ(committed(QStringLiteral("SELECT DESCRICAO FROM ZORDA_FRO.EQUIPAMENTO_FOTO WHERE CODIGO_EQUIPAMENTO = 101")),
+            QStringLiteral("cavalo_QBA1C23.jpg"));
+  EXPECT_FALSE(QImage(shot).isNull());
+}
+
+int main(int argc, char** argv) {
+  QApplication qapp(argc, argv);
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}

@@ -1,0 +1,56 @@
+#pragma once
+// The code-field lookup of the second-series screens: a data-aware code edit, its lookup button and
+// the description column beside it. The button focuses the edit and opens F_PesquisaGlobal5 (result
+// column 1, word search on column 2 with "Contendo" unless told otherwise); a chosen code is written
+// and the exit step runs. F3 in the edit clicks the button. The exit step looks the description up
+// (RetornaValor on Tabela / ColunaDescricao / ColunaChave, or the Descricao function): found, it is
+// written; empty code, the description is cleared; unknown code, Mensagem is shown as a warning, the
+// description cleared, the code kept and the focus put back on the edit (nothing is stopped: the
+// save's own checks decide). A screen that needs other exit steps gives Saida, which replaces them.
+
+#include "framework/zorda_framework_export.h"
+#include "platform/data/dataset.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/dbcontrols.h"
+
+#include <QVariant>
+#include <functional>
+
+namespace zorda::framework {
+
+struct ZORDA_FRAMEWORK_EXPORT TCampoCodigo {
+  // Liga hands this object's address to the controls: it stays where it was made (keep it in a
+  // member or a node container such as std::list, filled in place).
+  TCampoCodigo() = default;
+  TCampoCodigo(const TCampoCodigo&) = delete;
+  TCampoCodigo& operator=(const TCampoCodigo&) = delete;
+
+  zorda::data::DataSet* DataSet = nullptr;
+  QString CampoCodigo;
+  QString CampoDescricao;
+  zorda::ui::TDBEdit* Edit = nullptr;
+  zorda::ui::TSpeedButton* Botao = nullptr;
+  // The lookup's statement, its first columns aliased "Código" and "Descrição" (or "Nome").
+  QString Sql;
+  int ResultField = 1;
+  int DefaultField = 2;
+  int DefaultOperator = 3;  // "Contendo"
+  // Where the description of a code is read.
+  QString Tabela, ColunaDescricao, ColunaChave, Condicao;
+  std::function<QVariant(const QVariant& codigo)> Descricao;
+  QString Mensagem;
+  // Replaces the exit step wholly.
+  std::function<void()> Saida;
+
+  // Binds the button's click, F3 in the edit and the edit's exit.
+  void Liga();
+  void BotaoClick();
+  void EditKeyDown(int& Key);
+  void EditExit();
+  // Writes a value into a column of the dataset, putting it into edit first when it browses.
+  static void Escreve(zorda::data::DataSet& ds, const QString& campo, const QVariant& valor);
+  // Focuses the control when it can take the focus.
+  static void Foca(QWidget* w);
+};
+
+}  // namespace zorda::framework
