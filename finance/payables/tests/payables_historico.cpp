@@ -449,9 +449,12 @@ TEST_F(Historico, PainelOrdemVendaPorLiquidacaoContraReceber) {
     exec(QStringLiteral("INSERT INTO ZORDA_FIN.TRANSACAO_LIQUIDACAO (ID_TRANSACAO_LIQUIDACAO) VALUES (%1)").arg(id));
     exec(QStringLiteral("INSERT INTO ZORDA_FIN.TRANSACAO_TIPO_BAIXA (ID_TRANSACAO_TIPO_BAIXA, ID_TRANSACAO_LIQUIDACAO, CODIGO_TIPO_BAIXA)"
                         " VALUES (%1, %1, %2)").arg(id).arg(tipo));
-    exec(QStringLiteral("INSERT INTO ZORDA_FIN.RECEBIMENTO_FATURA (ID_RECEBIMENTO_FATURA, ID_TRANSACAO_LIQUIDACAO, CODIGO_CLIENTE, CODIGO_INDICE)"
-                        " VALUES (%1, %1, %2, %3)").arg(id).arg(cliente).arg(indice));
-    exec(QStringLiteral("INSERT INTO ZORDA_FIN.TRANSACAO_RECEBER_PAGAR (ID_TRANSACAO_RECEBER_PAGAR, ID_RECEBIMENTO_FATURA) VALUES (%1, %1)").arg(id));
+    // The receivable settled: its customer and currency are the title's.
+    exec(QStringLiteral("INSERT INTO ZORDA_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, CODIGO_CLIENTE, CODIGO_INDICE)"
+                        " VALUES (%1, %2, %3)").arg(990000 + id).arg(cliente).arg(indice));
+    exec(QStringLiteral("INSERT INTO ZORDA_FIN.RECEBIMENTO_FATURA (SEQUENCIAL_RECEBIMENTO_FATURA, SEQUENCIAL_TITULO_RECEBER, ID_TRANSACAO_LIQUIDACAO)"
+                        " VALUES (%1, %2, %1)").arg(id).arg(990000 + id));
+    exec(QStringLiteral("INSERT INTO ZORDA_FIN.TRANSACAO_RECEBER_PAGAR (ID_TRANSACAO_RECEBER_PAGAR, SEQUENCIAL_RECEBIMENTO_FATURA) VALUES (%1, %1)").arg(id));
     exec(QStringLiteral("INSERT INTO ZORDA_FIN.TRANSACAO_TITULO_PAGAR (ID_TRANSACAO_TITULO_PAGAR, ID_TRANSACAO_RECEBER_PAGAR, SEQUENCIAL_TITULO_PAGAR)"
                         " VALUES (%1, %1, 1)").arg(id));
   };
