@@ -1,5 +1,6 @@
 // Number-range voiding of CT-e, per issuing carrier.
 #include "edoc/U_Inutilizacao_CTe.h"
+#include "edoc/U_Inutilizacao_Comum.h"
 #include "edoc/U_Inutilizacao_eDoc.h"
 
 #include "framework/C_PesquisaGlobal.h"
@@ -176,43 +177,25 @@ void TF_Inutilizacao_CTe::atualizaGrid() {
 }
 
 void TF_Inutilizacao_CTe::B_GravaClick(TComponent*) {
-  if (MessageDlg(QStringLiteral("Deseja realmente Inutilizar essa faixa de numeração?"), TMsgDlgType::mtConfirmation,
-                 TMsgDlgBtn::mbYes | TMsgDlgBtn::mbNo) != mrYes)
+  if (!inutilizacao::confirma())
     return;
   inutiliza();
 }
 
 void TF_Inutilizacao_CTe::inutiliza() {
-  const auto erro = [](const QString& texto, TMsgDlgType tipo = TMsgDlgType::mtError) {
-    MessageDlg(texto, tipo, TMsgDlgBtn::mbOK);
-    Abort();
-  };
   const QString inicial = edtFaixaInicial->Text().trimmed(), final_ = edtFaixaFinal->Text().trimmed(),
                 serie = edtSerie->Text().trimmed();
-  if (inicial.isEmpty())
-    erro(QStringLiteral("O Campo faixa inicial deve ser preenchido!"));
-  if (final_.isEmpty())
-    erro(QStringLiteral("O Campo faixa final deve ser preenchido!"));
-  if (serie.isEmpty())
-    erro(QStringLiteral("O Campo Série deve ser preenchido!"));
-  if (idEmitente_ == 0)
-    erro(QStringLiteral("O Emitente deve ser preenchido!"));
-  bool okI = false, okF = false;
-  const qint64 ni = inicial.toLongLong(&okI), nf = final_.toLongLong(&okF);
-  if (!okI || !okF)
-    erro(QStringLiteral("As faixas de numeração devem ser números!"));
-  if (nf < ni)
-    erro(QStringLiteral("O campo faixa inicial não pode ser maior que o campo faixa final!"), TMsgDlgType::mtWarning);
-  if (edtMotivo->Text().size() < 15)
-    erro(QStringLiteral("O Campo motivo deve ser preenchido e ter mais de 15 caracteres!"));
+  const inutilizacao::Faixa faixa = inutilizacao::validaFaixa(inicial, final_, serie, edtMotivo->Text(), [this] {
+    if (idEmitente_ == 0)
+      inutilizacao::erro(QStringLiteral("O Emitente deve ser preenchido!"));
+  });
   empresa_ = empresaEscolhida();
-  enviaInutilizacao(QString::number(ni), QString::number(nf), empresa_, serie, edtMotivo->Text());
+  enviaInutilizacao(QString::number(faixa.inicial), QString::number(faixa.final_), empresa_, serie, edtMotivo->Text());
 }
 
 void TF_Inutilizacao_CTe::enviaInutilizacao(const QString& inicial, const QString& final_, int empresa, const QString& serie,
                                             const QString& justificativa) {
-  bool aceita = false;
-  try {
+  inutilizacao::enviaComAviso(inicial, final_, serie, protocolo_, [&](bool& aceita) {
     auto p = zorda::framework::novaQuery(QStringLiteral(
         "SELECT P.EDOC_USUARIO, P.EDOC_HOST, P.EDOC_PORTA, P.EDOC_GRUPO, P.EDOC_SENHA, zorda.so_numero(EN.CPF_CNPJ) AS CNPJ,\n"
         "       to_char(SYSDATE,'YY') AS ANO\n"
@@ -228,12 +211,8 @@ void TF_Inutilizacao_CTe::enviaInutilizacao(const QString& inicial, const QStrin
       throw Error(QStringLiteral("Parâmetros não cadastrados para empresa ") + QString::number(empresa) +
                   QStringLiteral("! Por Favor verifique!"));
     }
+    inutilizacao::configuraCliente(cliente_, *p, QString::number(empresa));
     const auto v = [&p](const char* c) { return p->fieldByName(QString::fromLatin1(c)).asString(); };
-    for (const char* c : {"EDOC_USUARIO", "EDOC_GRUPO", "EDOC_SENHA", "CNPJ"})
-      if (!ManagerClient::cookieValueValid(v(c)))
-        throw Error(QStringLiteral("Parâmetros do Manager e-Doc incompletos para a empresa ") + QString::number(empresa));
-    cliente_.setServerUrl(ManagerClient::serverUrl(v("EDOC_HOST"), v("EDOC_PORTA")));
-    cliente_.setCookieLine(v("CNPJ"), v("EDOC_GRUPO"), v("EDOC_USUARIO"), v("EDOC_SENHA"));
     const QStringList linhas{QStringLiteral("Ano=") + QString::number(v("ANO").toInt()), QStringLiteral("cnpj=") + v("CNPJ"),
                              QStringLiteral("Serie=") + serie, QStringLiteral("CTIni=") + inicial,
                              QStringLiteral("CTFin=") + final_, QStringLiteral("Justificativa=") + justificativa};
@@ -249,16 +228,7 @@ void TF_Inutilizacao_CTe::enviaInutilizacao(const QString& inicial, const QStrin
     validaException(retorno);
     aceita = true;
     validaRetornoInutilizacao(retorno);
-  } catch (const EAbort&) {
-    throw;
-  } catch (const std::exception& e) {
-    QString texto = QStringLiteral("Problemas ao inutilizar faixa de numeração!\n") + exceptionText(e);
-    // Granted at the tax authority but not stored: the box keeps protocol and range in sight.
-    if (aceita)
-      texto += QStringLiteral("\nA faixa ") + inicial + QStringLiteral(" a ") + final_ + QStringLiteral(" da série ") + serie +
-               QStringLiteral(" foi inutilizada com o protocolo ") + protocolo_ + QStringLiteral(".");
-    MessageDlg(texto, TMsgDlgType::mtError, TMsgDlgBtn::mbOK);
-  }
+  });
 }
 
 void TF_Inutilizacao_CTe::validaException(const QString& retorno) { TF_Inutilizacao_eDoc::validaExceptionTexto(retorno); }
@@ -289,19 +259,7 @@ void TF_Inutilizacao_CTe::validaRetornoInutilizacao(const QString& retorno) {
     q->paramByName(QStringLiteral("EMPRESA")).setAsFloat(empresa_);
   q->paramByName(QStringLiteral("EMITENTE")).setAsFloat(idEmitente_);
   q->paramByName(QStringLiteral("PROTOCOLO")).setAsString(protocolo);
-  zorda::data::Connection& db = zorda::framework::DataModule_Library->Database1;
-  const bool propria = !db.inTransaction();
-  if (propria)
-    db.startTransaction();
-  try {
-    q->execSql();
-    if (propria)
-      db.commit();
-  } catch (...) {
-    if (propria && db.inTransaction())
-      db.rollback();
-    throw;
-  }
+  inutilizacao::gravaNaTransacao(*q);
   const double listado = idEmitente_;
   iniciaLinha();  // the next row, without issuer
   MessageDlg(texto, TMsgDlgType::mtInformation, TMsgDlgBtn::mbOK);

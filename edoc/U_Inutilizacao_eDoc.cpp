@@ -1,5 +1,6 @@
 // Number-range voiding of NF-e and NFS-e.
 #include "edoc/U_Inutilizacao_eDoc.h"
+#include "edoc/U_Inutilizacao_Comum.h"
 
 #include "framework/DataModule_Library.h"
 #include "framework/U_ZORDA.h"
@@ -93,42 +94,23 @@ void TF_Inutilizacao_eDoc::iniciaLinha() {
 }
 
 void TF_Inutilizacao_eDoc::B_GravaClick(TComponent*) {
-  if (MessageDlg(QString::fromUtf8("Deseja realmente Inutilizar essa faixa de numeração?"), TMsgDlgType::mtConfirmation,
-                 TMsgDlgBtn::mbYes | TMsgDlgBtn::mbNo) != mrYes)
+  if (!inutilizacao::confirma())
     return;
   inutiliza();
 }
 
 void TF_Inutilizacao_eDoc::inutiliza() {
-  const auto erro = [](const QString& texto, TMsgDlgType tipo = TMsgDlgType::mtError) {
-    MessageDlg(texto, tipo, TMsgDlgBtn::mbOK);
-    Abort();
-  };
   const QString inicial = edtFaixaInicial->Text().trimmed(), final_ = edtFaixaFinal->Text().trimmed(),
                 serie = edtSerie->Text().trimmed();
-  if (inicial.isEmpty())
-    erro(QStringLiteral("O Campo faixa inicial deve ser preenchido!"));
-  if (final_.isEmpty())
-    erro(QStringLiteral("O Campo faixa final deve ser preenchido!"));
-  if (serie.isEmpty())
-    erro(QString::fromUtf8("O Campo Série deve ser preenchido!"));
-  bool okI = false, okF = false;
-  const qint64 ni = inicial.toLongLong(&okI), nf = final_.toLongLong(&okF);
-  if (!okI || !okF)
-    erro(QString::fromUtf8("As faixas de numeração devem ser números!"));
-  if (nf < ni)
-    erro(QString::fromUtf8("O campo faixa inicial não pode ser maior que o campo faixa final!"), TMsgDlgType::mtWarning);
-  if (edtMotivo->Text().size() < 15)
-    erro(QStringLiteral("O Campo motivo deve ser preenchido e ter mais de 15 caracteres!"));
+  const inutilizacao::Faixa faixa = inutilizacao::validaFaixa(inicial, final_, serie, edtMotivo->Text());
   empresa_ = zorda::framework::RetornaEmpresa().toDouble();
   iniciaLinha();
-  enviaInutilizacao(QString::number(ni), QString::number(nf), empresa_, serie, edtMotivo->Text());
+  enviaInutilizacao(QString::number(faixa.inicial), QString::number(faixa.final_), empresa_, serie, edtMotivo->Text());
 }
 
 void TF_Inutilizacao_eDoc::enviaInutilizacao(const QString& inicial, const QString& final_, double empresa,
                                              const QString& serie, const QString& justificativa) {
-  bool aceita = false;
-  try {
+  inutilizacao::enviaComAviso(inicial, final_, serie, protocolo_, [&](bool& aceita) {
     auto p = zorda::framework::novaQuery(QStringLiteral(
         "SELECT P.EDOC_USUARIO, P.EDOC_HOST, P.EDOC_PORTA, P.EDOC_GRUPO, P.EDOC_SENHA, zorda.so_numero(e.cgc) AS CNPJ,\n"
         "       to_char(SYSDATE,'YY') AS ANO\n"
@@ -136,12 +118,8 @@ void TF_Inutilizacao_eDoc::enviaInutilizacao(const QString& inicial, const QStri
         " WHERE P.CODIGO_EMPRESA = :EMPRESA AND E.CODIGO_EMPRESA = P.CODIGO_EMPRESA"));
     p->paramByName(QStringLiteral("EMPRESA")).setAsFloat(empresa);
     p->open();
+    inutilizacao::configuraCliente(cliente_, *p, QString::number(qint64(empresa)));
     const auto v = [&p](const char* c) { return p->fieldByName(QString::fromLatin1(c)).asString(); };
-    for (const char* c : {"EDOC_USUARIO", "EDOC_GRUPO", "EDOC_SENHA", "CNPJ"})
-      if (!ManagerClient::cookieValueValid(v(c)))
-        throw Error(QString::fromUtf8("Parâmetros do Manager e-Doc incompletos para a empresa ") + QString::number(qint64(empresa)));
-    cliente_.setServerUrl(ManagerClient::serverUrl(v("EDOC_HOST"), v("EDOC_PORTA")));
-    cliente_.setCookieLine(v("CNPJ"), v("EDOC_GRUPO"), v("EDOC_USUARIO"), v("EDOC_SENHA"));
     const auto valor = [](const QString& s) { return QString::fromLatin1(zorda::net::formUrlEncodeText(s)); };
     const QStringList campos{QStringLiteral("Grupo=") + valor(v("EDOC_GRUPO")),
                              QStringLiteral("CNPJ=") + v("CNPJ"),
@@ -156,16 +134,7 @@ void TF_Inutilizacao_eDoc::enviaInutilizacao(const QString& inicial, const QStri
     validaException(retorno);
     aceita = true;
     validaRetornoInutilizacao(retorno);
-  } catch (const EAbort&) {
-    throw;
-  } catch (const std::exception& e) {
-    QString texto = QString::fromUtf8("Problemas ao inutilizar faixa de numeração!\n") + exceptionText(e);
-    // Granted at the tax authority but not stored: the box keeps protocol and range in sight.
-    if (aceita)
-      texto += QString::fromUtf8("\nA faixa ") + inicial + QStringLiteral(" a ") + final_ + QString::fromUtf8(" da série ") +
-               serie + QString::fromUtf8(" foi inutilizada com o protocolo ") + protocolo_ + QStringLiteral(".");
-    MessageDlg(texto, TMsgDlgType::mtError, TMsgDlgBtn::mbOK);
-  }
+  });
 }
 
 void TF_Inutilizacao_eDoc::validaExceptionTexto(const QString& retorno) {
@@ -204,19 +173,7 @@ void TF_Inutilizacao_eDoc::validaRetornoInutilizacao(const QString& retorno) {
   q->paramByName(QStringLiteral("EMPRESA")).setAsFloat(empresa_);
   q->paramByName(QStringLiteral("OPERACAO")).setAsFloat(cbOperacao->currentIndex());
   q->paramByName(QStringLiteral("PROTOCOLO")).setAsString(protocolo);
-  zorda::data::Connection& db = zorda::framework::DataModule_Library->Database1;
-  const bool propria = !db.inTransaction();
-  if (propria)
-    db.startTransaction();
-  try {
-    q->execSql();
-    if (propria)
-      db.commit();
-  } catch (...) {
-    if (propria && db.inTransaction())
-      db.rollback();
-    throw;
-  }
+  inutilizacao::gravaNaTransacao(*q);
   MessageDlg(texto, TMsgDlgType::mtInformation, TMsgDlgBtn::mbOK);
   abreLista();
   limpaLinha();
