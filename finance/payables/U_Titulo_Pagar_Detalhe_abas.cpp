@@ -1,6 +1,7 @@
 // The payable editor's "Ocorrências" and "Anexos" tabs: their queries and row rules, the add and
 // delete actions, the title re-read after an occurrence, and the opening of a stored file.
 #include "finance/payables/AnexoArquivo.h"
+#include "finance/payables/BotoesAba.h"
 #include "finance/payables/NotaEntradaEmUso.h"
 #include "finance/payables/U_Titulo_Pagar.h"
 #include "finance/payables/U_Titulo_Pagar_Detalhe.h"
@@ -55,13 +56,9 @@ const char* const kTituloGravado =
 void TF_Titulo_Pagar_Detalhe::criaAbasOcorrenciasAnexos() {
   using H = TF_Titulo_Pagar_Detalhe;
   auto* oco = new QVBoxLayout(TabSheet5);
-  auto* botoesOco = new QHBoxLayout;
   b_add_ocorrencia = new TSpeedButton(this, TabSheet5, QStringLiteral("b_add_ocorrencia"), QStringLiteral("Adiciona"));
   b_del_ocorrencia = new TSpeedButton(this, TabSheet5, QStringLiteral("b_del_ocorrencia"), QStringLiteral("Exclui"));
-  botoesOco->addWidget(b_add_ocorrencia);
-  botoesOco->addWidget(b_del_ocorrencia);
-  botoesOco->addStretch();
-  oco->addLayout(botoesOco);
+  barraDeBotoes(oco, {b_add_ocorrencia, b_del_ocorrencia});
   DBGrid4 = new TDBGrid(this, TabSheet5, QStringLiteral("DBGrid4"));
   DBGrid4->setDataSource(&DS_HistoricoOcorrencia);
   DBGrid4->setColumns({readOnlyColumn("ID_HISTORICO_OCORRENCIA", "Id", 60), readOnlyColumn("DATA", "Data", 80),
@@ -76,25 +73,14 @@ void TF_Titulo_Pagar_Detalhe::criaAbasOcorrenciasAnexos() {
   DBGrid4->PopupMenu = PopupOcorrencia;
   b_add_ocorrencia->OnClick = bindHandler<H>(this, &H::b_add_ocorrenciaClick);
   b_del_ocorrencia->OnClick = bindHandler<H>(this, &H::b_del_ocorrenciaClick);
-  AdicionaOcorrencia1->OnClick = [this](TComponent*) {
-    if (b_add_ocorrencia->isEnabled())
-      b_add_ocorrencia->Click();
-  };
-  ExcluiOcorrencia1->OnClick = [this](TComponent*) {
-    if (b_del_ocorrencia->isEnabled())
-      b_del_ocorrencia->Click();
-  };
+  ligaItensAosBotoes({{AdicionaOcorrencia1, b_add_ocorrencia}, {ExcluiOcorrencia1, b_del_ocorrencia}}, true);
   DBGrid4->OnCellClick = bindHandler<H>(this, &H::DBGrid4CellClick);
 
   auto* anexos = new QVBoxLayout(tabAnexos);
-  auto* botoesAnexos = new QHBoxLayout;
   B_AdicionaAnexos = new TSpeedButton(this, tabAnexos, QStringLiteral("B_AdicionaAnexos"), QStringLiteral("&Adiciona"));
   B_ModificaAnexos = new TSpeedButton(this, tabAnexos, QStringLiteral("B_ModificaAnexos"), QStringLiteral("&Modifica"));
   B_ExcluiAnexos = new TSpeedButton(this, tabAnexos, QStringLiteral("B_ExcluiAnexos"), QStringLiteral("E&xclui"));
-  for (QWidget* w : std::initializer_list<QWidget*>{B_AdicionaAnexos, B_ModificaAnexos, B_ExcluiAnexos})
-    botoesAnexos->addWidget(w);
-  botoesAnexos->addStretch();
-  anexos->addLayout(botoesAnexos);
+  barraDeBotoes(anexos, {B_AdicionaAnexos, B_ModificaAnexos, B_ExcluiAnexos});
   cxGridAnexos = new TDBGrid(this, tabAnexos, QStringLiteral("cxGridAnexos"));
   cxGridAnexos->setDataSource(&DS_TituloPagarAnexos);
   TColumn arquivo = readOnlyColumn("NOME_ARQUIVO", "Arquivo", 250);
@@ -110,9 +96,7 @@ void TF_Titulo_Pagar_Detalhe::criaAbasOcorrenciasAnexos() {
   B_AdicionaAnexos->OnClick = bindHandler<H>(this, &H::B_AdicionaAnexosClick);
   B_ModificaAnexos->OnClick = bindHandler<H>(this, &H::B_ModificaAnexosClick);
   B_ExcluiAnexos->OnClick = bindHandler<H>(this, &H::B_ExcluiAnexosClick);
-  AdicionaAnexo1->OnClick = [this](TComponent*) { B_AdicionaAnexos->Click(); };
-  ModificaAnexo1->OnClick = [this](TComponent*) { B_ModificaAnexos->Click(); };
-  ExcluiAnexo1->OnClick = [this](TComponent*) { B_ExcluiAnexos->Click(); };
+  ligaItensAosBotoes({{AdicionaAnexo1, B_AdicionaAnexos}, {ModificaAnexo1, B_ModificaAnexos}, {ExcluiAnexo1, B_ExcluiAnexos}});
   cxGridAnexos->OnDblClick = [this](TComponent*) { B_ModificaAnexos->Click(); };
   cxGridAnexos->OnCellButtonClick = [this](TComponent*, int coluna) {
     if (coluna == 1)

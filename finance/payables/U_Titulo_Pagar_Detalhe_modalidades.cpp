@@ -1,6 +1,7 @@
 // The payable editor's "Modalidade Pagamento" tab: the title's payment modality rows with the
 // supplier's account as fallback, their totals, "Valor Carteira", the three actions and every check
 // made when a row is stored.
+#include "finance/payables/BotoesAba.h"
 #include "finance/payables/U_Titulo_Pagar.h"
 #include "finance/payables/U_Titulo_Pagar_Detalhe.h"
 #include "finance/payables/U_Titulo_Pagar_Detalhe_Modalidade.h"
@@ -90,18 +91,13 @@ QString sqlModalidade() {
 void TF_Titulo_Pagar_Detalhe::criaAbaModalidade() {
   using H = TF_Titulo_Pagar_Detalhe;
   auto* layout = new QVBoxLayout(TabSheet4);
-  auto* botoes = new QHBoxLayout;
   SpeedButton1 = new TSpeedButton(this, TabSheet4, QStringLiteral("SpeedButton1"), QStringLiteral("Ad&iciona"));
   SpeedButton2 = new TSpeedButton(this, TabSheet4, QStringLiteral("SpeedButton2"), QStringLiteral("&Modifica"));
   SpeedButton3 = new TSpeedButton(this, TabSheet4, QStringLiteral("SpeedButton3"), QStringLiteral("Excl&ui"));
   lblValorCarteira = new TLabel(this, TabSheet4, QStringLiteral("lblValorCarteira"), QString());
-  botoes->addWidget(SpeedButton1);
-  botoes->addWidget(SpeedButton2);
-  botoes->addWidget(SpeedButton3);
-  botoes->addStretch();
+  QHBoxLayout* botoes = barraDeBotoes(layout, {SpeedButton1, SpeedButton2, SpeedButton3});
   botoes->addWidget(new TLabel(this, TabSheet4, QStringLiteral("lblCarteira"), QStringLiteral("Valor Carteira")));
   botoes->addWidget(lblValorCarteira);
-  layout->addLayout(botoes);
   DBGrid3 = new TDBGrid(this, TabSheet4, QStringLiteral("DBGrid3"));
   DBGrid3->setDataSource(&DS_Titulo_Modalidade);
   std::vector<TColumn> colunas{readOnlyColumn("CODIGO_BANCO_MODALIDADE", "Banco", 50), readOnlyColumn("MODALIDADE_PAGAMENTO", "Modalidade", 70),
@@ -121,9 +117,7 @@ void TF_Titulo_Pagar_Detalhe::criaAbaModalidade() {
   SpeedButton1->OnClick = bindHandler<H>(this, &H::SpeedButton1Click);
   SpeedButton2->OnClick = bindHandler<H>(this, &H::SpeedButton2Click);
   SpeedButton3->OnClick = bindHandler<H>(this, &H::SpeedButton3Click);
-  AdicionaModalidade1->OnClick = [this](TComponent*) { SpeedButton1->Click(); };
-  ModificaModalidade1->OnClick = [this](TComponent*) { SpeedButton2->Click(); };
-  ExcluiModalidade1->OnClick = [this](TComponent*) { SpeedButton3->Click(); };
+  ligaItensAosBotoes({{AdicionaModalidade1, SpeedButton1}, {ModificaModalidade1, SpeedButton2}, {ExcluiModalidade1, SpeedButton3}});
   DBGrid3->OnDblClick = [this](TComponent*) {
     if (SpeedButton2->isEnabled())
       SpeedButton2->Click();
