@@ -9,6 +9,18 @@ namespace zorda::edoc::testing {
 namespace {
 const QString kBase = QStringLiteral("/ManagerAPIWeb/");
 QString raw(const RecordedRequest& r) { return QString::fromUtf8(QByteArray::fromPercentEncoding(r.rawQuery)); }
+
+// The "name=value" lines of one document; the first line of a name holds.
+QHash<QString, QString> camposDoDocumento(const QStringList& linhas) {
+  QHash<QString, QString> campos;
+  for (const QString& l : linhas) {
+    const int igual = int(l.indexOf(u'='));
+    if (igual > 0 && !campos.contains(l.left(igual)))
+      campos.insert(l.left(igual), l.mid(igual + 1));
+  }
+  return campos;
+}
+
 }  // namespace
 
 StubManagerEdoc::StubManagerEdoc(quint16 port) : server_(nullptr, port) {
@@ -436,12 +448,7 @@ StubAnswer StubManagerEdoc::enviaCTe(const RecordedRequest& r) {
     return excecao(QStringLiteral("Arquivo sem CTe"));
   int protocolo = 0;
   for (const QStringList& d : docs) {
-    QHash<QString, QString> campos;
-    for (const QString& l : d) {
-      const int igual = int(l.indexOf(u'='));
-      if (igual > 0 && !campos.contains(l.left(igual)))
-        campos.insert(l.left(igual), l.mid(igual + 1));
-    }
+    const QHash<QString, QString> campos = camposDoDocumento(d);
     const QString chave = campos.value(QStringLiteral("id_3")).mid(3);
     if (chave.size() != 44)
       return excecao(QStringLiteral("id_3 sem chave de acesso"));
@@ -542,12 +549,7 @@ StubAnswer StubManagerEdoc::envia(const RecordedRequest& r) {
 
   int protocolo = 0;
   for (const QStringList& d : docs) {
-    QHash<QString, QString> campos;
-    for (const QString& l : d) {
-      const int igual = int(l.indexOf(u'='));
-      if (igual > 0 && !campos.contains(l.left(igual)))
-        campos.insert(l.left(igual), l.mid(igual + 1));
-    }
+    const QHash<QString, QString> campos = camposDoDocumento(d);
     const QString chave = campos.value(QStringLiteral("ID_A03")).mid(3);
     if (chave.size() != 44)
       return excecao(QStringLiteral("ID_A03 sem chave de acesso"));
