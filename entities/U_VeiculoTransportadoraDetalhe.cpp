@@ -180,6 +180,18 @@ bool vazioOuZero(const Field& f) {
 
 TColumn coluna(const char* campo, const char* titulo, int largura) { return readOnlyColumn(campo, titulo, largura); }
 
+// Runs f when the scope ends, however it ends; an error of f is dropped, so that the scope's own goes on.
+template <typename F>
+struct AoFim {
+  F f;
+  ~AoFim() {
+    try {
+      f();
+    } catch (...) {
+    }
+  }
+};
+
 }  // namespace
 
 void GravaImediatamente(Query& q) {
@@ -801,15 +813,7 @@ void TF_VeiculoTransportadoraDetalhe::btnAdicionarVeiculosClick(TComponent*) {
     gravaSeNovo();
   else
     postaSeEditando();
-  struct Reabre {
-    TF_VeiculoTransportadoraDetalhe* f;
-    ~Reabre() {
-      try {
-        f->reabreVinculados();
-      } catch (...) {
-      }
-    }
-  } reabre{this};
+  AoFim reabre{[this] { reabreVinculados(); }};
   lista_->veiculoTransportadora(QStringLiteral("INSERT"), qryEquipamento);
 }
 
@@ -817,15 +821,7 @@ void TF_VeiculoTransportadoraDetalhe::btnAlteraVeiculoClick(TComponent*) {
   if (!qryEquipamento->isActive() || qryEquipamento->isEmpty())
     return;
   postaSeEditando();
-  struct Reabre {
-    TF_VeiculoTransportadoraDetalhe* f;
-    ~Reabre() {
-      try {
-        f->reabreVinculados();
-      } catch (...) {
-      }
-    }
-  } reabre{this};
+  AoFim reabre{[this] { reabreVinculados(); }};
   lista_->veiculoTransportadora(QStringLiteral("ALTERAR"), qryEquipamento);
 }
 
