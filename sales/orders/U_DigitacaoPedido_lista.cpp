@@ -56,6 +56,30 @@ TF_PesquisaGlobal5& pesquisa() {
   return *F_PesquisaGlobal5;
 }
 
+// SELECIONA of each listed order set to the value beside it, with the selection flag up so that the
+// row events know the change is the list's; then back to the order that was current.
+void gravaSelecao(DataSet& t, bool& vSelecao, const std::vector<std::pair<QVariant, int>>& pedidos, const QVariant& atual) {
+  t.disableControls();
+  try {
+    for (const auto& [p, v] : pedidos) {
+      if (!t.locate(QStringLiteral("SEQUENCIAL_PEDIDO"), p))
+        continue;
+      vSelecao = true;
+      t.edit();
+      t.fieldByName(QStringLiteral("SELECIONA")).setValue(v);
+      vSelecao = true;
+      t.post();
+    }
+  } catch (...) {
+    vSelecao = false;
+    t.enableControls();
+    throw;
+  }
+  vSelecao = false;
+  t.locate(QStringLiteral("SEQUENCIAL_PEDIDO"), atual);
+  t.enableControls();
+}
+
 }  // namespace
 
 void TF_DigitacaoPedido::configuraGrade() {
@@ -525,25 +549,10 @@ void TF_DigitacaoPedido::marcaSelecaoPedidos(int valor) {
   for (int r = 0; r < view_Pedido->rowCount(); ++r)
     if (view_Pedido->rowValue(r, QStringLiteral("SELECIONA")).toInt() != valor)
       pedidos.push_back(view_Pedido->rowValue(r, QStringLiteral("SEQUENCIAL_PEDIDO")));
-  MainTable->disableControls();
-  try {
-    for (const QVariant& p : pedidos) {
-      if (!MainTable->locate(QStringLiteral("SEQUENCIAL_PEDIDO"), p))
-        continue;
-      vSelecao = true;
-      MainTable->edit();
-      MainTable->fieldByName(QStringLiteral("SELECIONA")).setValue(valor);
-      vSelecao = true;
-      MainTable->post();
-    }
-  } catch (...) {
-    vSelecao = false;
-    MainTable->enableControls();
-    throw;
-  }
-  vSelecao = false;
-  MainTable->locate(QStringLiteral("SEQUENCIAL_PEDIDO"), atual);
-  MainTable->enableControls();
+  std::vector<std::pair<QVariant, int>> marcados;
+  for (const QVariant& p : pedidos)
+    marcados.push_back({p, valor});
+  gravaSelecao(*MainTable, vSelecao, marcados, atual);
 }
 
 void TF_DigitacaoPedido::inverteSelecaoPedidos() {
@@ -554,25 +563,7 @@ void TF_DigitacaoPedido::inverteSelecaoPedidos() {
   for (int r = 0; r < view_Pedido->rowCount(); ++r)
     pedidos.push_back({view_Pedido->rowValue(r, QStringLiteral("SEQUENCIAL_PEDIDO")),
                        view_Pedido->rowValue(r, QStringLiteral("SELECIONA")).toInt() != 1 ? 1 : 0});
-  MainTable->disableControls();
-  try {
-    for (const auto& [p, v] : pedidos) {
-      if (!MainTable->locate(QStringLiteral("SEQUENCIAL_PEDIDO"), p))
-        continue;
-      vSelecao = true;
-      MainTable->edit();
-      MainTable->fieldByName(QStringLiteral("SELECIONA")).setValue(v);
-      vSelecao = true;
-      MainTable->post();
-    }
-  } catch (...) {
-    vSelecao = false;
-    MainTable->enableControls();
-    throw;
-  }
-  vSelecao = false;
-  MainTable->locate(QStringLiteral("SEQUENCIAL_PEDIDO"), atual);
-  MainTable->enableControls();
+  gravaSelecao(*MainTable, vSelecao, pedidos, atual);
 }
 
 void TF_DigitacaoPedido::expandeItens(bool expandir) {
