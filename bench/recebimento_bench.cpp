@@ -53,13 +53,13 @@ struct Empresa : zorda::bench::Planta {
 
   static void generate(ora::Session& s) {
     s.startTransaction();
-    for (const char* sql : {
-             "INSERT INTO ZORDA.CONFIG_ZORDA (MOEDA_NACIONAL) VALUES (1)",
-             "INSERT INTO ZORDA_FIN.INDICE (CODIGO_INDICE, DESCRICAO, CIFRA) VALUES (1, 'Real', 'R$')",
-             "INSERT INTO ZORDA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL, CODIGO_INDICE) VALUES (1, 'Frigorifico', 1)",
-             "INSERT INTO ZORDA_FIN.ESPECIE_TITULO (SEQUENCIAL_ESPECIE_TITULO, CODIGO_ESPECIE, DESCRICAO) VALUES (1, 'DUP', 'Duplicata')",
-         })
-      s.execute(QString::fromUtf8(sql));
+    zorda::bench::executaTodos(
+        s, {
+               "INSERT INTO ZORDA.CONFIG_ZORDA (MOEDA_NACIONAL) VALUES (1)",
+               "INSERT INTO ZORDA_FIN.INDICE (CODIGO_INDICE, DESCRICAO, CIFRA) VALUES (1, 'Real', 'R$')",
+               "INSERT INTO ZORDA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL, CODIGO_INDICE) VALUES (1, 'Frigorifico', 1)",
+               "INSERT INTO ZORDA_FIN.ESPECIE_TITULO (SEQUENCIAL_ESPECIE_TITULO, CODIGO_ESPECIE, DESCRICAO) VALUES (1, 'DUP', 'Duplicata')",
+           });
     for (int c = 1; c <= 300; ++c) {
       s.execute(QStringLiteral("INSERT INTO ZORDA_VEN.ENTIDADE (ID_ENTIDADE, CODIGO_ENTIDADE, NOME, ATIVA) VALUES (%1, %1, 'C%1', 1)").arg(c));
       s.execute(QStringLiteral("INSERT INTO ZORDA_FIN.CLIENTE (CODIGO_CLIENTE, RAZAO_SOCIAL, ID_ENTIDADE) VALUES (%1, 'Cliente %1', %1)").arg(c));
@@ -68,13 +68,9 @@ struct Empresa : zorda::bench::Planta {
         "INSERT INTO ZORDA_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, CODIGO_EMPRESA, CODIGO_EMPRESA_LOCAL, SEQUENCIAL_ESPECIE_TITULO,"
         " NUMERO_TITULO, CODIGO_CLIENTE, DATA_EMISSAO, DATA_VENCIMENTO, VALOR, ORIGEM, CODIGO_INDICE, MULTA, MORA_DIARIA)"
         " VALUES (:1, 1, 1, 1, :2, :3, TRUNC(SYSDATE) - 60, TRUNC(SYSDATE) - 30 + MOD(:1, 90), 100 + MOD(:1, 900), 'D', 1, 2, 0.5)"));
-    for (int t = 1; t <= kTitulos; ++t) {
-      titulo->bind(0, ora::Value::integer(t));
-      titulo->bind(1, ora::Value::text(QStringLiteral("R%1").arg(t)));
-      titulo->bind(2, ora::Value::integer(1 + t % 300));
-      titulo->execute();
-      titulo->reset();
-    }
+    for (int t = 1; t <= kTitulos; ++t)
+      zorda::bench::executaPreparado(
+          titulo, {ora::Value::integer(t), ora::Value::text(QStringLiteral("R%1").arg(t)), ora::Value::integer(1 + t % 300)});
     s.commit();
   }
 };
@@ -97,9 +93,7 @@ void BM_PeriodoTela(benchmark::State& state) {
 void BM_PeriodoSqlite(benchmark::State& state) {
   Empresa& e = empresa();
   e.tela->b_executaClick(e.tela->b_executa);
-  auto db = zorda::data::ConnectionRegistry::instance().engineDatabase(e.path);
-  static auto owner = db->connectOwner();
-  auto& es = ora::EngineSession::of(*owner);
+  auto& es = e.sessaoSqlite();
   int linhas = 0;
   for (auto _ : state) {
     zorda::bench::StatementSqlite st(es, e.tela->Q_Titulo_Aberto.sql().text(), e.tela->Q_Titulo_Aberto.params());

@@ -55,21 +55,21 @@ struct Empresa : zorda::bench::Planta {
 
   static void generate(ora::Session& s) {
     s.startTransaction();
-    for (const char* sql : {
-             "INSERT INTO ZORDA.CONFIG_ZORDA (MOEDA_NACIONAL, MOEDA_ESTRANGEIRA1, PLANO_CONTAS_UNIFICADO) VALUES (1, 2, 0)",
-             "INSERT INTO ZORDA_FIN.INDICE (CODIGO_INDICE, DESCRICAO, CIFRA) VALUES (1, 'Real', 'R$')",
-             "INSERT INTO ZORDA_FIN.INDICE (CODIGO_INDICE, DESCRICAO, CIFRA) VALUES (2, 'Dolar', 'US$')",
-             "INSERT INTO ZORDA_FIN.COTACAO_INDICE (CODIGO_INDICE, DATA, VALOR) VALUES (2, TRUNC(SYSDATE) - 30, 5.2)",
-             "INSERT INTO ZORDA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL, CODIGO_INDICE) VALUES (1, 'Frigorifico', 1)",
-             "INSERT INTO ZORDA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL, CODIGO_INDICE) VALUES (2, 'Filial', 1)",
-             "INSERT INTO ZORDA_FIN.ESPECIE_TITULO (SEQUENCIAL_ESPECIE_TITULO, CODIGO_ESPECIE, DESCRICAO) VALUES (1, 'DUP', 'Duplicata')",
-             "INSERT INTO ZORDA_FIN.ESPECIE_COBRANCA (ID_ESPECIE_COBRANCA, DESCRICAO, TIPO) VALUES (1, 'Carteira', 'CA')",
-             "INSERT INTO ZORDA_GER.GRUPO_EMPENHO (CODIGO_GRUPO_EMPENHO, DESCRICAO, TIPO) VALUES (1, 'Receitas', 'R')",
-             "INSERT INTO ZORDA_GER.EMPENHO (CODIGO_EMPENHO, DESCRICAO, CODIGO_GRUPO_EMPENHO) VALUES (300, 'Vendas', 1)",
-             "INSERT INTO ZORDA_FIN.BANCO (CODIGO_BANCO, NOME) VALUES (237, 'Bradesco')",
-             "INSERT INTO ZORDA_RH.FUNCIONARIO (CODIGO_FUNCIONARIO, NOME, USERNAME, VISUALIZAR_TITULO_RECEBER) VALUES (1, 'U', USER, 1)",
-         })
-      s.execute(QString::fromUtf8(sql));
+    zorda::bench::executaTodos(
+        s, {
+               "INSERT INTO ZORDA.CONFIG_ZORDA (MOEDA_NACIONAL, MOEDA_ESTRANGEIRA1, PLANO_CONTAS_UNIFICADO) VALUES (1, 2, 0)",
+               "INSERT INTO ZORDA_FIN.INDICE (CODIGO_INDICE, DESCRICAO, CIFRA) VALUES (1, 'Real', 'R$')",
+               "INSERT INTO ZORDA_FIN.INDICE (CODIGO_INDICE, DESCRICAO, CIFRA) VALUES (2, 'Dolar', 'US$')",
+               "INSERT INTO ZORDA_FIN.COTACAO_INDICE (CODIGO_INDICE, DATA, VALOR) VALUES (2, TRUNC(SYSDATE) - 30, 5.2)",
+               "INSERT INTO ZORDA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL, CODIGO_INDICE) VALUES (1, 'Frigorifico', 1)",
+               "INSERT INTO ZORDA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL, CODIGO_INDICE) VALUES (2, 'Filial', 1)",
+               "INSERT INTO ZORDA_FIN.ESPECIE_TITULO (SEQUENCIAL_ESPECIE_TITULO, CODIGO_ESPECIE, DESCRICAO) VALUES (1, 'DUP', 'Duplicata')",
+               "INSERT INTO ZORDA_FIN.ESPECIE_COBRANCA (ID_ESPECIE_COBRANCA, DESCRICAO, TIPO) VALUES (1, 'Carteira', 'CA')",
+               "INSERT INTO ZORDA_GER.GRUPO_EMPENHO (CODIGO_GRUPO_EMPENHO, DESCRICAO, TIPO) VALUES (1, 'Receitas', 'R')",
+               "INSERT INTO ZORDA_GER.EMPENHO (CODIGO_EMPENHO, DESCRICAO, CODIGO_GRUPO_EMPENHO) VALUES (300, 'Vendas', 1)",
+               "INSERT INTO ZORDA_FIN.BANCO (CODIGO_BANCO, NOME) VALUES (237, 'Bradesco')",
+               "INSERT INTO ZORDA_RH.FUNCIONARIO (CODIGO_FUNCIONARIO, NOME, USERNAME, VISUALIZAR_TITULO_RECEBER) VALUES (1, 'U', USER, 1)",
+           });
     for (int c = 1; c <= 500; ++c) {
       s.execute(QStringLiteral("INSERT INTO ZORDA_VEN.ENTIDADE (ID_ENTIDADE, CODIGO_ENTIDADE, NOME, ATIVA) VALUES (%1, %1, 'Cliente %1', 1)").arg(c));
       s.execute(QStringLiteral("INSERT INTO ZORDA_FIN.CLIENTE (CODIGO_CLIENTE, RAZAO_SOCIAL, NOME_FANTAZIA, ID_ENTIDADE, CIDADE)"
@@ -86,13 +86,7 @@ struct Empresa : zorda::bench::Planta {
     auto inconsistencia = s.prepare(QStringLiteral(
         "INSERT INTO ZORDA_FIN.TITULO_RECEB_INCONSISTENCIA (ID_TITULO_RECEB_INCONSISTENCIA, SEQUENCIAL_TITULO_RECEBER, MENSAGEM)"
         " VALUES (:1, :1, 'Sem conta')"));
-    const auto run = [](const std::unique_ptr<ora::Statement>& st, std::initializer_list<ora::Value> values) {
-      int i = 0;
-      for (const ora::Value& v : values)
-        st->bind(i++, v);
-      st->execute();
-      st->reset();
-    };
+    const auto run = zorda::bench::executaPreparado;
     for (int t = 1; t <= kTitulos; ++t) {
       const bool liquidado = t % 3 == 0;
       run(titulo, {ora::Value::integer(t), ora::Value::integer(t % 5 == 0 ? 2 : 1), ora::Value::text(QStringLiteral("R%1").arg(t)),
@@ -141,9 +135,7 @@ void BM_ListaChave(benchmark::State& state) {
 void naSqlite(benchmark::State& state, double chave, int esperadas) {
   Empresa& e = empresa();
   e.abre(0, chave);
-  auto db = zorda::data::ConnectionRegistry::instance().engineDatabase(e.path);
-  static auto owner = db->connectOwner();
-  auto& es = ora::EngineSession::of(*owner);
+  auto& es = e.sessaoSqlite();
   zorda::bench::StatementSqlite st(es, e.lista->Q_Titulo_Receber.sql().text(), e.lista->Q_Titulo_Receber.params());
   if (!st.ok()) {
     state.SkipWithError("the statement did not prepare on SQLite");
@@ -160,9 +152,7 @@ void naSqlite(benchmark::State& state, double chave, int esperadas) {
 void BM_ChavePreparadaSqlite(benchmark::State& state) {
   Empresa& e = empresa();
   e.abre(0, kUmTitulo);
-  auto db = zorda::data::ConnectionRegistry::instance().engineDatabase(e.path);
-  static auto owner = db->connectOwner();
-  auto& es = ora::EngineSession::of(*owner);
+  auto& es = e.sessaoSqlite();
   int linhas = 0;
   for (auto _ : state) {
     zorda::bench::StatementSqlite st(es, e.lista->Q_Titulo_Receber.sql().text(), e.lista->Q_Titulo_Receber.params());
