@@ -30,7 +30,7 @@ using zorda::data::ProviderFlags;
 namespace {
 
 // Module state shared by the tab screens: the Faturamento grid's validation flag.
-QString FalhaValidacaoFaturamento;
+QString falhaValidacaoFaturamento;
 
 const QString kLayoutEtiqueta =
     QStringLiteral("O parâmetro \"Forma Impressão\" do Grupo \"Imprimir Etiqueta de Identificação do Cliente a cada caixa Expedida\" ") +
@@ -88,6 +88,7 @@ TF_ParametrosVendaDetalhe::TF_ParametrosVendaDetalhe(TComponent* owner, const QS
   montaDataEntrega(ds);
   montaCampanhaHorarioExpedicao(ds);
   montaAbaCredito(ds);
+  montaAbaFaturamento(ds);
   ligacaoHoras_.editor = this;
   ligacaoHoras_.setDataSource(ds);
   QObject::connect(PageControl1, &QTabWidget::currentChanged, PageControl1, [this](int) {
@@ -271,7 +272,7 @@ void TF_ParametrosVendaDetalhe::FormShow(TComponent* Sender) {
        }},
       {8, nullptr},   // Frete sub-pages
       {9, nullptr},   // Expedição label row
-      {10, [&] { FalhaValidacaoFaturamento = QStringLiteral("N"); }},
+      {10, [&] { FalhaValidacaoFaturamento() = QStringLiteral("N"); }},
       {11, [&] {
          // The selector's list is open before the base step focuses it.
          Q_Empresa.close();
@@ -298,13 +299,23 @@ void TF_ParametrosVendaDetalhe::FormShow(TComponent* Sender) {
          Q_AnaliseCredito.open();
          abreUsuariosCobranca();
        }},
-      {13, nullptr}, {14, nullptr}, {15, nullptr},
+      {13, nullptr}, {14, nullptr},
+      {15, [&] { HabilitaCotaEspeciePreferencial(); }},  // with the rebate box of its tab
       {16, [&] {
          const QVariant plano = RetornaConfig(QStringLiteral("plano_contas_unificado"));
          plano_contas_unificado = plano.isNull() ? 0 : plano.toInt();
        }},
       {17, nullptr}, {18, nullptr}, {19, nullptr}, {20, nullptr}, {21, nullptr}, {22, nullptr}, {23, nullptr}, {24, nullptr},
-      {25, nullptr}, {26, nullptr}, {27, nullptr}, {28, nullptr},
+      {25, nullptr},
+      {26, [&] {
+         if (!inserindo)
+           habilitaQuantidadeDiasPendentes(valorFaturamento("IMPRIME_CANHOTO_PENDENTE_FAT") == 1);
+       }},
+      {27, [&] {
+         if (!inserindo)
+           HabilitaCotaFaturamentoDias(valorFaturamento("COTA_FATURAMENTO_ATE") == 1);
+       }},
+      {28, nullptr},
       {29, [&] { exibePasso29(); }},
       {30, nullptr},
       {31, [&] { exibePasso31(); }},
@@ -381,6 +392,7 @@ void TF_ParametrosVendaDetalhe::exibePasso38() { habilitaTipoValidacaoData(); }
 void TF_ParametrosVendaDetalhe::exibePasso39() {
   HabilitaFormaExpedicao();
   reabre(Q_UsuarioFormaExpedicao);
+  HabilitaDataInicioControleFaturamento();
 }
 
 void TF_ParametrosVendaDetalhe::exibePasso46() {
@@ -388,8 +400,18 @@ void TF_ParametrosVendaDetalhe::exibePasso46() {
   reabre(QryCategoriasHabilitadas);
 }
 
+QString& TF_ParametrosVendaDetalhe::FalhaValidacaoFaturamento() { return falhaValidacaoFaturamento; }
+
 void TF_ParametrosVendaDetalhe::PageControl1Change(TComponent*) {
-  // The Faturamento and Expedição tabs refresh their grids here once they exist.
+  Qr_TipoCarga.close();
+  Qr_ProdutoPredominante.close();
+  if (PageControl1->ActivePage() == TabSheet5) {
+    Qr_TipoCarga.open();
+    Qr_ProdutoPredominante.open();
+    DBVerticalGrid_Faturamento->setExpanded(QStringLiteral("DBVerticalGrid_FaturamentoCategoryRow1"), true);
+    DBVerticalGrid_Faturamento->setExpanded(QStringLiteral("DBVerticalGrid_FaturamentoCategoryRow2"), true);
+  }
+  // The Expedição tab refreshes its grid here once it exists.
 }
 
 void TF_ParametrosVendaDetalhe::DBLookupComboBox1CloseUp(TComponent*) {

@@ -12,6 +12,7 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/dbcontrols.h"
 #include "platform/ui/dbgrid.h"
+#include "platform/ui/dbverticalgrid.h"
 #include "platform/ui/menus.h"
 #include "salesparams/C_CampoHoraXE.h"
 #include "salesparams/C_TabControlXE.h"
@@ -164,6 +165,37 @@ class TF_ParametrosVendaDetalhe : public TCF_DetailGridXE {
   void Q_ExcecoesUsuarioPedidosBeforePost(zorda::data::DataSet& DataSet);
 
   // The code fields of the tabs, by code column; the hour edits, by their edit.
+  // ---- Faturamento: the billing switches grid above the sub-tabs
+  TcxDBVerticalGrid* DBVerticalGrid_Faturamento = nullptr;
+  TPageControl* PageControl4 = nullptr;
+  zorda::data::Query Qr_TipoCarga, Qr_ProdutoPredominante;
+  zorda::data::DataSource DS_TipoCarga{&Qr_TipoCarga}, DS_ProdutoPredominante{&Qr_ProdutoPredominante};
+
+  void HabilitaCotaFaturamentoDias(bool status);
+  void habilitaQuantidadeDiasPendentes(bool status);
+  void HabilitaCotaEspeciePreferencial();
+  void HabilitaDataInicioControleFaturamento();
+  // The look of a grid row that may (or may not) be edited now.
+  void EstiloLinhaFaturamento(const QString& coluna, bool editavel);
+  virtual void DBVerticalGrid_FaturamentoDBEditorIMPRIME_CANHOTO_PENDENTE_FATEditPropertiesEditValueChanged(TComponent* Sender);
+  virtual void DBVerticalGrid_FaturamentoCANHOTO_PENDENTE_DIASEditPropertiesEditValueChanged(TComponent* Sender);
+  virtual void DBVerticalGrid_FaturamentoDBEditorATIVAR_CONTROLE_DT_FATURAMENTEditPropertiesEditValueChanged(TComponent* Sender);
+  virtual void DBVerticalGrid_FaturamentoDBEditorDATA_INICIO_CONTROLE_FATEditPropertiesEditValueChanged(TComponent* Sender);
+  virtual void DBVerticalGrid_FaturamentoUTILIZA_FATURAMENTO_COTAEditPropertiesEditValueChanged(TComponent* Sender);
+  virtual void DBVerticalGrid_FaturamentoCOTA_FATURAMENTO_ATEEditPropertiesEditValueChanged(TComponent* Sender);
+  virtual void DBVerticalGrid_FaturamentoDBEditorHORA_SAIDA_FATURAMENTOEditPropertiesEditValueChanged(TComponent* Sender);
+  virtual void DBVerticalGrid_FaturamentoDESCRICAO_TERMO_COMPROMISSOEditPropertiesButtonClick(TComponent* Sender);
+  virtual void DBVerticalGrid_FaturamentoDESCRICAO_TERMO_COMPROMISSOEditPropertiesChange(TComponent* Sender);
+  virtual void DBVerticalGrid_FaturamentoDESCRICAO_TERMO_COMPROMISSOEditPropertiesValidate(TComponent* Sender, QVariant& DisplayValue);
+  virtual void DBVerticalGrid_FaturamentoCODIGO_ESPECIE_MEIA_NOTAEditPropertiesButtonClick(TComponent* Sender);
+  virtual void DBVerticalGrid_FaturamentoCODIGO_ESPECIE_MEIA_NOTAEditPropertiesChange(TComponent* Sender);
+  virtual void DBVerticalGrid_FaturamentoCODIGO_ESPECIE_MEIA_NOTAEditPropertiesValidate(TComponent* Sender, QVariant& DisplayValue);
+  virtual void DBVerticalGrid_FaturamentoDESCRICAO_ESPECIE_COBRANCAEditPropertiesButtonClick(TComponent* Sender);
+  virtual void DBVerticalGrid_FaturamentoDESCRICAO_ESPECIE_COBRANCAEditPropertiesChange(TComponent* Sender);
+  virtual void DBVerticalGrid_FaturamentoDESCRICAO_ESPECIE_COBRANCAEditPropertiesValidate(TComponent* Sender, QVariant& DisplayValue);
+  // The unit's validation flag of the three lookup rows ("N": validate typed text; "S": last one failed).
+  static QString& FalhaValidacaoFaturamento();
+
   TCampoCodigoXE* CampoCodigo(const QString& coluna);
   TCampoHoraXE* CampoHora(const TMaskEdit* edit);
   // The check box bound to a column of the row (every tab's).
@@ -326,6 +358,8 @@ class TF_ParametrosVendaDetalhe : public TCF_DetailGridXE {
   void montaDataEntrega(zorda::data::DataSource* ds);
   void montaCampanhaHorarioExpedicao(zorda::data::DataSource* ds);
   void montaAbaCredito(zorda::data::DataSource* ds);
+  void montaAbaFaturamento(zorda::data::DataSource* ds);
+  int valorFaturamento(const char* coluna) const;
   void preparaAnaliseCredito(zorda::data::Connection* conexao);
   void gravaParametroEmEdicao();
   QString validaUsuarioAlcada_ = QStringLiteral("N");

@@ -354,4 +354,30 @@ inline const QString kClientesSafeTrace = QStringLiteral(
     " WHERE C.ATIVO_SAFE_TRACE = 1\n"
     " ORDER BY C.RAZAO_SOCIAL");
 
+// ---- Faturamento grid
+inline const QString kTipoCarga = QStringLiteral("select * from zorda_fis.v_tipo_carga");
+inline const QString kProdutoPredominante = QStringLiteral(
+    "select codigo_produto \"Código\", descricao \"Descrição\", sequencial_produto\n"
+    "  from zorda_ven.v_produto\n"
+    " where ativo = 'D'");
+// Document models with a 'SEQUENCIAL_ROMANEIO' parameter: the commitment terms a load prints.
+inline const QString kRestricaoTermoCompromisso = QStringLiteral(
+    "EXISTS (SELECT 1 FROM ZORDA.MODELO_DOCUMENTO_PARAMETRO MP WHERE MP.ID_MODELO_DOCUMENTO = MD.ID_MODELO_DOCUMENTO "
+    "AND MP.NOME = 'SEQUENCIAL_ROMANEIO')");
+inline const QString kPesquisaTermoCompromisso = QStringLiteral(
+    "SELECT MD.ID_MODELO_DOCUMENTO \"Código\", MD.DESCRICAO \"Descrição\" FROM ZORDA.MODELO_DOCUMENTO MD WHERE ") +
+    kRestricaoTermoCompromisso + QStringLiteral(" ORDER BY MD.ID_MODELO_DOCUMENTO");
+inline const QString kValidaTermoCompromisso = QStringLiteral(
+    "select md.id_modelo_documento    ,    md.descricao             from zorda.modelo_documento md  where upper( md.descricao)= "
+    "upper(:descricao)");
+inline const QString kPesquisaEspecieMeiaNota = QStringLiteral(
+    "SELECT /*PRG#4512*/ codigo_especie \"Espécie Titulo\", descricao \"Descrição\" FROM zorda_fin.especie_titulo ");
+inline const QString kValidaEspecieMeiaNota = QStringLiteral(
+    "select codigo_especie    ,    descricao             from zorda_fin.especie_titulo  where upper( codigo_especie)= "
+    "upper(:codigo_especie)");
+inline const QString kPesquisaEspecieCobranca = QStringLiteral(
+    "SELECT ID_ESPECIE_COBRANCA \"Código\", DESCRICAO \"Descrição\" FROM ZORDA_FIN.ESPECIE_COBRANCA");
+inline const QString kValidaEspecieCobranca = QStringLiteral(
+    "select id_especie_cobranca, descricao from zorda_fin.especie_cobranca where upper(descricao) = upper(:descricao)");
+
 }  // namespace zorda::salesparams::sql
