@@ -1,7 +1,8 @@
 // The parameter editor's Parâmetros Gerais, Estoque and Pedido tabs as a user meets them: the show
 // sequence, the code fields (names, refusals, F3), the hour edits, the side lists written at once
 // (permission users, quota categories, agent exceptions, delivery-date tables and exempt users,
-// typing-hour exceptions, dispatch-form users), the duplicate price-table warning.
+// typing-hour exceptions, dispatch-form users), the duplicate price-table warning; the Faturamento grid's
+// dependent rows, exit-hour rule, lookup rows and page change.
 
 #include "salesparams/C_PesquisaGlobalXE.h"
 #include "salesparams/U_ParametrosVenda.h"
@@ -782,4 +783,160 @@ int main(int argc, char** argv) {
   QApplication qapp(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
+}
+
+// ---------------------------------------------------------------- Faturamento grid
+
+TEST_F(Abas, BillingGridSwitchesRuleTheirSubRows) {
+  empresaValida(1, {QStringLiteral("IMPRIME_CANHOTO_PENDENTE_FAT=0"), QStringLiteral("CANHOTO_PENDENTE_DIAS=5"),
+                    QStringLiteral("ATIVAR_CONTROLE_DT_FATURAMENTO=0"), QStringLiteral("UTILIZA_FATURAMENTO_COTA=1"),
+                    QStringLiteral("NAO_UTILIZA_CONTA_ESPECPADRAO=1"), QStringLiteral("COTA_FATURAMENTO_ATE=1"),
+                    QStringLiteral("COTA_QUANTIDADE_DIAS=4")});
+  abre();
+  ScriptedMessages script;
+  altera(1, script, [&](TF_ParametrosVendaDetalhe& e) {
+    TcxDBVerticalGrid* g = e.DBVerticalGrid_Faturamento;
+    // The show: the stub days of a switch that is off are cleared; the quota rows follow their switches.
+    EXPECT_EQ(valor("CANHOTO_PENDENTE_DIAS"), QStringLiteral("<null>"));
+    EXPECT_FALSE(g->isRowEditable(QStringLiteral("CANHOTO_PENDENTE_DIAS")));
+    EXPECT_TRUE(g->isRowEditable(QStringLiteral("COTA_QUANTIDADE_DIAS")));
+    EXPECT_TRUE(g->isRowEditable(QStringLiteral("NAO_UTILIZA_CONTA_ESPECPADRAO")));
+    EXPECT_FALSE(g->isRowEditable(QStringLiteral("DATA_INICIO_CONTROLE_FAT")));
+    EXPECT_EQ(g->row(QStringLiteral("DATA_INICIO_CONTROLE_FAT"))->ContentStyle, QStringLiteral("cxStyle3"));
+    EXPECT_EQ(g->row(QStringLiteral("COTA_QUANTIDADE_DIAS"))->HeaderStyle, QStringLiteral("cxStyle34"));
+
+    const QString dezDiasAtras = QDate::currentDate().addDays(-10).toString(Qt::ISODate);
+    auto data = [&] { return campo("DATA_INICIO_CONTROLE_FAT").isNull() ? QStringLiteral("<null>") : campo("DATA_INICIO_CONTROLE_FAT").asDateTime().date().toString(Qt::ISODate); };
+    struct Caso {
+      const char* chave;
+      const char* valorChave;
+      const char* linha;
+      const char* antes;  // the sub-row's value before the switch (nullptr: left as it is)
+      bool editavel;
+      std::function<QString()> lido;
+      QString esperado;
+    };
+    const std::vector<Caso> casos = {
+        {"ATIVAR_CONTROLE_DT_FATURAMENTO", "1", "DATA_INICIO_CONTROLE_FAT", nullptr, true, data, dezDiasAtras},
+        {"ATIVAR_CONTROLE_DT_FATURAMENTO", "0", "DATA_INICIO_CONTROLE_FAT", nullptr, false, data, QStringLiteral("<null>")},
+        {"ATIVAR_CONTROLE_DT_FATURAMENTO", "1", "DATA_INICIO_CONTROLE_FAT", "2026-01-15", true, data, QStringLiteral("2026-01-15")},
+        {"COTA_FATURAMENTO_ATE", "0", "COTA_QUANTIDADE_DIAS", nullptr, false, [&] { return valor("COTA_QUANTIDADE_DIAS"); }, QStringLiteral("<null>")},
+        {"COTA_FATURAMENTO_ATE", "1", "COTA_QUANTIDADE_DIAS", nullptr, true, [&] { return valor("COTA_QUANTIDADE_DIAS"); }, QStringLiteral("<null>")},
+        {"UTILIZA_FATURAMENTO_COTA", "0", "NAO_UTILIZA_CONTA_ESPECPADRAO", nullptr, false, [&] { return valor("NAO_UTILIZA_CONTA_ESPECPADRAO"); }, QStringLiteral("0")},
+        {"IMPRIME_CANHOTO_PENDENTE_FAT", "1", "CANHOTO_PENDENTE_DIAS", "9", true, [&] { return valor("CANHOTO_PENDENTE_DIAS"); }, QStringLiteral("<null>")},
+        {"IMPRIME_CANHOTO_PENDENTE_FAT", "0", "CANHOTO_PENDENTE_DIAS", "9", false, [&] { return valor("CANHOTO_PENDENTE_DIAS"); }, QStringLiteral("9")},
+    };
+    for (const Caso& c : casos) {
+      SCOPED_TRACE(std::string(c.chave) + "=" + c.valorChave);
+      if (c.antes) {
+        if (QLatin1String(c.linha) == QLatin1String("DATA_INICIO_CONTROLE_FAT"))
+          campo(c.linha).setValue(QDateTime(QDate::fromString(QLatin1String(c.antes), Qt::ISODate), QTime(0, 0)));
+        else
+          campo(c.linha).setAsString(QLatin1String(c.antes));
+        if (QLatin1String(c.valorChave) == QLatin1String("1"))
+          campo(c.chave).setAsString(QStringLiteral("0"));
+      }
+      ASSERT_TRUE(g->setEditValue(QLatin1String(c.chave), QLatin1String(c.valorChave)));
+      EXPECT_EQ(valor(c.chave), QLatin1String(c.valorChave));
+      EXPECT_EQ(g->isRowEditable(QLatin1String(c.linha)), c.editavel);
+      EXPECT_EQ(c.lido(), c.esperado);
+    }
+    // A grey row refuses the user.
+    EXPECT_FALSE(g->setEditValue(QStringLiteral("NAO_UTILIZA_CONTA_ESPECPADRAO"), QStringLiteral("1")));
+    EXPECT_EQ(valor("NAO_UTILIZA_CONTA_ESPECPADRAO"), QStringLiteral("0"));
+    // "Entrada" and "Ambas" both store "3".
+    ASSERT_TRUE(g->setEditValue(QStringLiteral("IMPRIME_TIPO_NOTA"), QStringLiteral("3")));
+    EXPECT_EQ(g->textOf(QStringLiteral("IMPRIME_TIPO_NOTA")), QStringLiteral("Entrada"));
+    q().cancel();
+    clica(e.B_Sair);
+  });
+  EXPECT_EQ(script.verify(), QString());
+}
+
+TEST_F(Abas, BillingGridManualExitHourNeedsMethodM) {
+  exec(QStringLiteral("INSERT INTO ZORDA.CONFIG_ZORDA (CALCULO_FATURAMENTO) VALUES ('METODO_A')"));
+  empresaValida(1, {QStringLiteral("HORA_SAIDA_FATURAMENTO=0")});
+  abre();
+  ScriptedMessages script;
+  altera(1, script, [&](TF_ParametrosVendaDetalhe& e) {
+    TcxDBVerticalGrid* g = e.DBVerticalGrid_Faturamento;
+    script.expectMessage(TMsgDlgType::mtWarning,
+                         QStringLiteral("Informar manualmente o horário de saída é permitido somente quando o método de faturamente for \"M\""));
+    g->setEditValue(QStringLiteral("HORA_SAIDA_FATURAMENTO"), QStringLiteral("1"));
+    EXPECT_EQ(valor("HORA_SAIDA_FATURAMENTO"), QStringLiteral("0"));
+    EXPECT_EQ(g->textOf(QStringLiteral("HORA_SAIDA_FATURAMENTO")), QStringLiteral("Gerar automaticamente"));
+    exec(QStringLiteral("UPDATE ZORDA.CONFIG_ZORDA SET CALCULO_FATURAMENTO = 'METODO_M'"));
+    g->setEditValue(QStringLiteral("HORA_SAIDA_FATURAMENTO"), QStringLiteral("1"));
+    EXPECT_EQ(valor("HORA_SAIDA_FATURAMENTO"), QStringLiteral("1"));
+    q().cancel();
+    clica(e.B_Sair);
+  });
+  EXPECT_EQ(script.verify(), QString());
+}
+
+TEST_F(Abas, BillingGridLookupRowsValidateTypedTextAndWarnOnce) {
+  exec(QStringLiteral("INSERT INTO ZORDA_FIN.ESPECIE_TITULO (SEQUENCIAL_ESPECIE_TITULO, DESCRICAO, CODIGO_ESPECIE) VALUES (3, 'Duplicata Mercantil', 'DM')"));
+  exec(QStringLiteral("INSERT INTO ZORDA.MODELO_DOCUMENTO (ID_MODELO_DOCUMENTO, DESCRICAO) VALUES (41, 'Termo de Compromisso')"));
+  exec(QStringLiteral("INSERT INTO ZORDA.MODELO_DOCUMENTO (ID_MODELO_DOCUMENTO, DESCRICAO) VALUES (42, 'Contrato')"));
+  exec(QStringLiteral("INSERT INTO ZORDA.MODELO_DOCUMENTO_PARAMETRO (ID_MODELO_DOCUMENTO, NOME) VALUES (41, 'SEQUENCIAL_ROMANEIO')"));
+  empresaValida(1, {QStringLiteral("ID_DOCUMENTO_TERMO_COMPROMISSO=41")});
+  abre();
+  ScriptedMessages script;
+  altera(1, script, [&](TF_ParametrosVendaDetalhe& e) {
+    TcxDBVerticalGrid* g = e.DBVerticalGrid_Faturamento;
+    EXPECT_EQ(g->textOf(QStringLiteral("DESCRICAO_TERMO_COMPROMISSO")), QStringLiteral("Termo de Compromisso"));
+    // An unknown species: one warning, the code emptied; leaving again without a change says nothing.
+    script.expectMessage(TMsgDlgType::mtWarning, QStringLiteral("Espécie Titulo não cadastrado !"));
+    g->setEditValue(QStringLiteral("CODIGO_ESPECIE_MEIA_NOTA"), QStringLiteral("XX"));
+    EXPECT_FALSE(g->focusRow(QStringLiteral("VALOR_PAUTA_FIS")));
+    EXPECT_EQ(valor("CODIGO_ESPECIE_MEIA_NOTA"), QStringLiteral("<null>"));
+    EXPECT_TRUE(g->focusRow(QStringLiteral("VALOR_PAUTA_FIS")));
+    EXPECT_EQ(script.verify(), QString());
+    // A known one, typed in lower case: code and description as found.
+    g->setEditValue(QStringLiteral("CODIGO_ESPECIE_MEIA_NOTA"), QStringLiteral("dm"));
+    EXPECT_TRUE(g->focusRow(QStringLiteral("VALOR_PAUTA_FIS")));
+    EXPECT_EQ(valor("CODIGO_ESPECIE_MEIA_NOTA") + u'|' + valor("DESCRICAO_ESPECIE_MEIA_NOTA"), QStringLiteral("DM|Duplicata Mercantil"));
+    // Clearing the commitment term clears its id.
+    g->setEditValue(QStringLiteral("DESCRICAO_TERMO_COMPROMISSO"), QString());
+    EXPECT_TRUE(g->focusRow(QStringLiteral("VALOR_PAUTA_FIS")));
+    EXPECT_EQ(valor("ID_DOCUMENTO_TERMO_COMPROMISSO"), QStringLiteral("<null>"));
+    // Typed by its description (any model), then F3: the lookup lists only the load-bound models.
+    g->setEditValue(QStringLiteral("DESCRICAO_TERMO_COMPROMISSO"), QStringLiteral("contrato"));
+    EXPECT_TRUE(g->focusRow(QStringLiteral("VALOR_PAUTA_FIS")));
+    EXPECT_EQ(valor("ID_DOCUMENTO_TERMO_COMPROMISSO") + u'|' + valor("DESCRICAO_TERMO_COMPROMISSO"), QStringLiteral("42|Contrato"));
+    QStringList vistas;
+    pesquisa(script, &vistas, QStringLiteral("41"));
+    g->focusRow(QStringLiteral("DESCRICAO_TERMO_COMPROMISSO"));
+    g->pressKey(VK_F3);
+    EXPECT_EQ(vistas, QStringList{QStringLiteral("41")});
+    EXPECT_EQ(valor("ID_DOCUMENTO_TERMO_COMPROMISSO") + u'|' + valor("DESCRICAO_TERMO_COMPROMISSO"), QStringLiteral("41|Termo de Compromisso"));
+    q().cancel();
+    clica(e.B_Sair);
+  });
+  EXPECT_EQ(script.verify(), QString());
+}
+
+TEST_F(Abas, BillingPageOpensItsListsAndExpandsItsCategories) {
+  exec(QStringLiteral("INSERT INTO ZORDA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO) VALUES (900, 12, 'Costela')"));
+  exec(QStringLiteral("INSERT INTO ZORDA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO, ATIVO) VALUES (901, 13, 'Fora', 'I')"));
+  empresaValida(1, {QStringLiteral("TIPO_CARGA=3"), QStringLiteral("SEQ_PRODUTO_PREDOMINANTE=900")});
+  abre();
+  ScriptedMessages script;
+  altera(1, script, [&](TF_ParametrosVendaDetalhe& e) {
+    TcxDBVerticalGrid* g = e.DBVerticalGrid_Faturamento;
+    g->FullCollapse();
+    e.PageControl1->setActivePage(e.TabSheet5);
+    dispatchEvent(e.PageControl1, [&] { e.PageControl1Change(e.PageControl1); });
+    EXPECT_TRUE(g->isExpanded(QStringLiteral("DBVerticalGrid_FaturamentoCategoryRow1")));
+    EXPECT_TRUE(g->isExpanded(QStringLiteral("DBVerticalGrid_FaturamentoCategoryRow2")));
+    EXPECT_EQ(g->textOf(QStringLiteral("TIPO_CARGA")), QStringLiteral("Frigorificada"));
+    EXPECT_EQ(g->textOf(QStringLiteral("SEQ_PRODUTO_PREDOMINANTE")), QStringLiteral("Costela"));
+    EXPECT_EQ(e.Qr_ProdutoPredominante.recordCount(), 1);
+    e.PageControl1->setActivePage(e.TabSheet2);
+    dispatchEvent(e.PageControl1, [&] { e.PageControl1Change(e.PageControl1); });
+    EXPECT_FALSE(e.Qr_TipoCarga.isActive());
+    q().cancel();
+    clica(e.B_Sair);
+  });
+  EXPECT_EQ(script.verify(), QString());
 }
