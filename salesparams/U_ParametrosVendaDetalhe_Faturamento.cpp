@@ -180,8 +180,12 @@ void TF_ParametrosVendaDetalhe::montaAbaFaturamento(DataSource* ds) {
   linhaDe("HORA_INICIO_FATURAMENTO", Ed::Time, "Hora Início Faturamento");
   linhaDe("CASA_DECIMAL_PESO_NFE", Ed::DropDown, "Casas Decimais Peso na Nota").Items = {"0", "1", "2", "3"};
   linhaDe("CASA_DECIMAL_QUANTIDADE_NFE", Ed::DropDown, "Casas Decimais Quantidade da Nota").Items = {"0", "1", "2", "3", "4", "5"};
-  radio("HORA_SAIDA_FATURAMENTO", "Hora de Saída Romaneio", {{"0", "Gerar automaticamente"}, {"1", "SEMPRE Informar manualmente"}})
-      .OnEditValueChanged = ao(&TF_ParametrosVendaDetalhe::DBVerticalGrid_FaturamentoDBEditorHORA_SAIDA_FATURAMENTOEditPropertiesEditValueChanged);
+  {
+    TVerticalGridRow& r =
+        radio("HORA_SAIDA_FATURAMENTO", "Hora de Saída Romaneio", {{"0", "Gerar automaticamente"}, {"1", "SEMPRE Informar manualmente"}});
+    r.Name = kGrade + QStringLiteral("DBEditorHORA_SAIDA_FATURAMENTO");
+    r.OnEditValueChanged = ao(&TF_ParametrosVendaDetalhe::DBVerticalGrid_FaturamentoDBEditorHORA_SAIDA_FATURAMENTOEditPropertiesEditValueChanged);
+  }
 
   categoria("DBVerticalGrid_FaturamentoCategoryRow2", "Produto Predominante");
   {

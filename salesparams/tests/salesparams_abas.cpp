@@ -865,6 +865,22 @@ TEST_F(Abas, BillingGridManualExitHourNeedsMethodM) {
     g->setEditValue(QStringLiteral("HORA_SAIDA_FATURAMENTO"), QStringLiteral("1"));
     EXPECT_EQ(valor("HORA_SAIDA_FATURAMENTO"), QStringLiteral("0"));
     EXPECT_EQ(g->textOf(QStringLiteral("HORA_SAIDA_FATURAMENTO")), QStringLiteral("Gerar automaticamente"));
+    // The save refuses a manual exit hour set otherwise and points at its row; the quota days likewise.
+    g->focusRow(QStringLiteral("VALOR_PAUTA_FIS"));
+    campo("HORA_SAIDA_FATURAMENTO").setAsInteger(1);
+    script.expectMessage(TMsgDlgType::mtWarning,
+                         QStringLiteral("Informar manualmente o horário de saída é permitido somente quando o método de faturamente for \"M\""));
+    clica(e.B_Grava);
+    EXPECT_EQ(e.PageControl1->ActivePage(), e.TabSheet5);
+    EXPECT_EQ(g->FocusedRow(), QStringLiteral("DBVerticalGrid_FaturamentoDBEditorHORA_SAIDA_FATURAMENTO"));
+    campo("HORA_SAIDA_FATURAMENTO").setAsInteger(0);
+    campo("COTA_FATURAMENTO_ATE").setAsInteger(1);
+    campo("COTA_QUANTIDADE_DIAS").clear();
+    script.expectMessage(TMsgDlgType::mtWarning,
+                         QStringLiteral("ATENÇÃO! A Quantidade de Dias de Limitar Cota de Faturamento deverá ser maior que zero. Por favor verifique."));
+    clica(e.B_Grava);
+    EXPECT_EQ(g->FocusedRow(), QStringLiteral("DBVerticalGrid_FaturamentoCOTA_QUANTIDADE_DIAS"));
+    campo("COTA_FATURAMENTO_ATE").setAsInteger(0);
     exec(QStringLiteral("UPDATE ZORDA.CONFIG_ZORDA SET CALCULO_FATURAMENTO = 'METODO_M'"));
     g->setEditValue(QStringLiteral("HORA_SAIDA_FATURAMENTO"), QStringLiteral("1"));
     EXPECT_EQ(valor("HORA_SAIDA_FATURAMENTO"), QStringLiteral("1"));
