@@ -305,7 +305,16 @@ void TF_ParametrosVendaDetalhe::FormShow(TComponent* Sender) {
          const QVariant plano = RetornaConfig(QStringLiteral("plano_contas_unificado"));
          plano_contas_unificado = plano.isNull() ? 0 : plano.toInt();
        }},
-      {17, nullptr}, {18, nullptr}, {19, nullptr}, {20, nullptr}, {21, nullptr}, {22, nullptr}, {23, nullptr}, {24, nullptr},
+      {17, nullptr}, {18, nullptr}, {19, nullptr}, {20, nullptr}, {21, nullptr},
+      {22, [&] { PageControl4->setActivePage(TabSheet18); }},  // the Frete tab's own sub-page comes with it
+      {23, [&] {
+         const bool gera = valorFaturamento("GERA_ESTOQUE_IMPORTACAO_NOTA") == 1 && DBCheckBox63->Checked();
+         corDeEdicao(DBEdit93, gera);
+         corDeEdicao(DBEdit94, gera);
+         for (QWidget* w : std::initializer_list<QWidget*>{SpeedButton42, SpeedButton43, pnlEtqOV})
+           w->setEnabled(gera);
+       }},
+      {24, nullptr},
       {25, nullptr},
       {26, [&] {
          if (!inserindo)
@@ -320,7 +329,10 @@ void TF_ParametrosVendaDetalhe::FormShow(TComponent* Sender) {
       {30, nullptr},
       {31, [&] { exibePasso31(); }},
       {32, [&] { exibePasso32(); }},
-      {33, nullptr},
+      {33, [&] {
+         corDeEdicao(edtDestinoRecep, cxRetornoAutomatico->Checked());
+         btnDestino->setEnabled(cxRetornoAutomatico->Checked());
+       }},
       {34, [&] { nomeTerminal = rotinas::RetornaNomeEstacao(); }},
       {35, [&] {
          Q_PermiteCamara.close();
@@ -333,7 +345,7 @@ void TF_ParametrosVendaDetalhe::FormShow(TComponent* Sender) {
              Q_PermiteCamara.isEmpty() ? 0 : Q_PermiteCamara.fieldByName(QStringLiteral("PERMITE_ENDERECAR_CAMARA")).asInteger();
          Q_PermiteCamara.close();
        }},
-      {37, nullptr},
+      {37, nullptr},  // cxRetornoAutomatico is bound to REALIZA_RECEPCAO_AUTO
       {38, [&] { exibePasso38(); }},
       {39, [&] { exibePasso39(); }},
       {40, nullptr}, {41, nullptr}, {42, nullptr}, {43, nullptr}, {44, nullptr},

@@ -193,6 +193,30 @@ class TF_ParametrosVendaDetalhe : public TCF_DetailGridXE {
   virtual void DBVerticalGrid_FaturamentoDESCRICAO_ESPECIE_COBRANCAEditPropertiesButtonClick(TComponent* Sender);
   virtual void DBVerticalGrid_FaturamentoDESCRICAO_ESPECIE_COBRANCAEditPropertiesChange(TComponent* Sender);
   virtual void DBVerticalGrid_FaturamentoDESCRICAO_ESPECIE_COBRANCAEditPropertiesValidate(TComponent* Sender, QVariant& DisplayValue);
+  // ---- Faturamento sub-pages: species and series, cancellation, import, observations
+  TTabSheet *TabSheet18 = nullptr, *TabSheet19 = nullptr, *TabArquivoExpedicao = nullptr, *TabSheet23 = nullptr, *tabObservacaoNota = nullptr;
+  TDBEdit *DBEdit38 = nullptr, *DBEdit11 = nullptr, *DBEdit39 = nullptr, *DBEdit42 = nullptr, *DBEdit40 = nullptr, *DBEdit43 = nullptr,
+          *DBEdit41 = nullptr, *DBEdit44 = nullptr, *DBEdit81 = nullptr, *DBEdit82 = nullptr, *DBEditEspNfse = nullptr, *DBEnfSE = nullptr,
+          *edtEntradaEspecie = nullptr, *edtEntradaSerie = nullptr, *edtSaidaEspecie = nullptr, *edtSaidaSerie = nullptr;
+  TDBCheckBox* DBCheckBox22 = nullptr;
+  TDBEdit *DBEdit37 = nullptr, *DBEdit48 = nullptr, *dbeTipoMovEstoqueEstorno = nullptr, *edtDestinoRecep = nullptr;
+  TSpeedButton *SpeedButton22 = nullptr, *SpeedButton25 = nullptr, *btnPesquisaTipoMovEstoqueEstorno = nullptr, *btnDestino = nullptr;
+  TDBText* txtDestino = nullptr;
+  TDBCheckBox *chkExigeRecpFisRetEstCancelamento = nullptr, *cxRetornoAutomatico = nullptr;
+  TGroupBox* grExigeRecepcao = nullptr;
+  TDBCheckBox* DBCheckBox63 = nullptr;
+  TDBEdit *DBEdit93 = nullptr, *DBEdit94 = nullptr;
+  TSpeedButton *SpeedButton42 = nullptr, *SpeedButton43 = nullptr;
+  TPanel* pnlEtqOV = nullptr;
+  TDBEdit *DBEditObsPauta = nullptr, *DBEditObsLocalEntrega = nullptr;
+  TDBMemo* DBMemoObsCorpo = nullptr;
+  virtual void DBEdit11Exit(TComponent* Sender);
+  virtual void SpeedButton22Click(TComponent* Sender);
+  virtual void chkExigeRecpFisRetEstCancelamentoClick(TComponent* Sender);
+  virtual void cxRetornoAutomaticoClick(TComponent* Sender);
+  virtual void DBCheckBox63Click(TComponent* Sender);
+  virtual void PageControl4Change(TComponent* Sender);
+
   // The unit's validation flag of the three lookup rows ("N": validate typed text; "S": last one failed).
   static QString& FalhaValidacaoFaturamento();
 
@@ -359,6 +383,7 @@ class TF_ParametrosVendaDetalhe : public TCF_DetailGridXE {
   void montaCampanhaHorarioExpedicao(zorda::data::DataSource* ds);
   void montaAbaCredito(zorda::data::DataSource* ds);
   void montaAbaFaturamento(zorda::data::DataSource* ds);
+  void montaSubAbasFaturamento(zorda::data::DataSource* ds);
   int valorFaturamento(const char* coluna) const;
   void preparaAnaliseCredito(zorda::data::Connection* conexao);
   void gravaParametroEmEdicao();

@@ -43,6 +43,7 @@ int TF_ParametrosVendaDetalhe::valorFaturamento(const char* coluna) const {
 void TF_ParametrosVendaDetalhe::montaAbaFaturamento(DataSource* ds) {
   auto* layout = new QVBoxLayout(TabSheet5);
   DBVerticalGrid_Faturamento = new TcxDBVerticalGrid(this, TabSheet5, kGrade);
+  DBVerticalGrid_Faturamento->OptionsDataEditing = true;
   layout->addWidget(DBVerticalGrid_Faturamento, 3);
   PageControl4 = new TPageControl(this, TabSheet5, QStringLiteral("PageControl4"));
   layout->addWidget(PageControl4, 2);
@@ -208,6 +209,7 @@ void TF_ParametrosVendaDetalhe::montaAbaFaturamento(DataSource* ds) {
   DBVerticalGrid_Faturamento->setRows(std::move(linhas));
   if (ds)
     DBVerticalGrid_Faturamento->setDataSource(ds);
+  montaSubAbasFaturamento(ds);
 }
 
 // ---------------------------------------------------------------- dependent rows

@@ -380,4 +380,23 @@ inline const QString kPesquisaEspecieCobranca = QStringLiteral(
 inline const QString kValidaEspecieCobranca = QStringLiteral(
     "select id_especie_cobranca, descricao from zorda_fin.especie_cobranca where upper(descricao) = upper(:descricao)");
 
+// ---- Faturamento sub-pages
+inline const QString kPesquisaTipoBaixaCancelamento = QStringLiteral(
+    "SELECT /*PRG#4512*/ Codigo_Tipo_Baixa \"Código\", Descricao \"Descrição\" FROM Zorda_Fin.Tipo_Baixa WHERE Tipo = 'N' ORDER BY Descricao");
+inline const QString kPesquisaInstrucaoCancelamento = QStringLiteral(
+    "SELECT /*PRG#4512*/ codigo_instrucao_cobranca \"Código\", descricao \"Descrição\" FROM zorda_fin.instrucao_cobranca where gera_remessa = 1 "
+    "and tipo_complemento = 'C'");
+inline const QString kPesquisaTipoMovEstorno = QStringLiteral(
+    "  SELECT T.CODIGO_TIPO_MOVIMENTACAO \"Código\"         ,T.DESCRICAO \"Descrição\"   FROM ZORDA_MAT.TIPO_MOVIMENTACAO T       "
+    ",ZORDA_MAT.ESPECIE E  WHERE T.CODIGO_ESPECIE = E.CODIGO_ESPECIE    AND T.OPERACAO = 'E'    AND E.INCIDE_VALOR_CUSTO = 0    AND "
+    "E.SOBREPOR_VALOR_CUSTO = 0 ");
+inline const QString kTipoMovEstornoPermitido = kPesquisaTipoMovEstorno + QStringLiteral("   AND T.CODIGO_TIPO_MOVIMENTACAO = :codigo");
+inline QString pesquisaAlmoxarifadoEstoqueNota(const QString& empresa) {
+  return QStringLiteral(" SELECT a.codigo_almoxarifado \"Código\", a.nome \"Almoxarifado\"    FROM zorda_mat.v_almoxarifado a   WHERE "
+                        "a.codigo_empresa = ") + empresa;
+}
+inline const QString kPesquisaTipoMovImportacao = QStringLiteral(
+    " SELECT m.codigo_tipo_movimentacao \"Código\", m.descricao \"Descrição\", m.operacao \"Operação\"    FROM ZORDA_MAT.TIPO_MOVIMENTACAO M    "
+    "WHERE M.OPERACAO = 'S'");
+
 }  // namespace zorda::salesparams::sql

@@ -314,7 +314,7 @@ void TcxDBVerticalGrid::setRowStyles(const QString& key, const QString& header, 
 }
 
 bool TcxDBVerticalGrid::editable(const TVerticalGridRow& r) const {
-  if (r.IsCategory || !r.Editing || r.ReadOnly) return false;
+  if (!OptionsDataEditing || r.IsCategory || !r.Editing || r.ReadOnly) return false;
   Field* f = fieldOf(r);
   DataSet* ds = model_->dataSet();
   return f && !f->readOnly() && f->fieldKind() == zorda::data::FieldKind::Data && ds->canModify();

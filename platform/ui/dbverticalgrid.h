@@ -14,7 +14,9 @@
 // holds the in-place value; radio, toggle, drop-down and lookup rows post it to the field at once
 // (unless PostOnExit), the others when the row is left or the handler calls PostEditValue. Posting
 // runs the row's OnValidate first: a handler raising (Abort) keeps the value unwritten and the focus on
-// the row. A row is editable only while Editing is on and ReadOnly off; the screen gives the styles.
+// the row. A row is editable only while the grid's OptionsDataEditing and the row's Editing are on and
+// its ReadOnly off (a grid that only shows a record leaves OptionsDataEditing off); the screen gives
+// the styles.
 
 #include "platform/data/datasource.h"
 #include "platform/ui/form.h"
@@ -94,6 +96,9 @@ class ZORDA_UI_EXPORT TcxDBVerticalGrid : public TWidgetControl<QTableView> {
   bool isExpanded(const QString& category) const;
   void FullExpand();
   void FullCollapse();
+
+  // Whether the grid edits at all (off: every row only shows its value).
+  bool OptionsDataEditing = false;
 
   // ---- editing state and styles of a row
   void setRowEditing(const QString& row, bool editing);

@@ -956,3 +956,71 @@ TEST_F(Abas, BillingPageOpensItsListsAndExpandsItsCategories) {
   });
   EXPECT_EQ(script.verify(), QString());
 }
+
+// ---------------------------------------------------------------- Faturamento sub-pages
+
+TEST_F(Abas, BillingSeriesCancellationAndImportSubPages) {
+  exec(QStringLiteral("INSERT INTO ZORDA_MAT.ESPECIE (CODIGO_ESPECIE, DESCRICAO, INCIDE_VALOR_CUSTO, SOBREPOR_VALOR_CUSTO) VALUES (1, 'Neutra', 0, 0)"));
+  exec(QStringLiteral("INSERT INTO ZORDA_MAT.ESPECIE (CODIGO_ESPECIE, DESCRICAO, INCIDE_VALOR_CUSTO, SOBREPOR_VALOR_CUSTO) VALUES (2, 'Custo', 1, 0)"));
+  exec(QStringLiteral("INSERT INTO ZORDA_MAT.TIPO_MOVIMENTACAO (CODIGO_TIPO_MOVIMENTACAO, DESCRICAO, OPERACAO, CODIGO_ESPECIE) VALUES (20, 'Estorno', 'E', 1)"));
+  exec(QStringLiteral("INSERT INTO ZORDA_MAT.TIPO_MOVIMENTACAO (CODIGO_TIPO_MOVIMENTACAO, DESCRICAO, OPERACAO, CODIGO_ESPECIE) VALUES (21, 'Saída', 'S', 1)"));
+  exec(QStringLiteral("INSERT INTO ZORDA_MAT.TIPO_MOVIMENTACAO (CODIGO_TIPO_MOVIMENTACAO, DESCRICAO, OPERACAO, CODIGO_ESPECIE) VALUES (22, 'Com custo', 'E', 2)"));
+  exec(QStringLiteral("INSERT INTO ZORDA_MAT.ALMOXARIFADO (CODIGO_ALMOXARIFADO, NOME, CODIGO_EMPRESA, TIPO_ALMOXARIFADO) VALUES (6, 'Filial', 2, 'T')"));
+  exec(QStringLiteral("INSERT INTO ZORDA_VEN.DESTINO_RECEPCAO_PRODUTO (ID_DESTINO_RECEPCAO_PRODUTO, CODIGO_DESTINO, DESCRICAO) VALUES (3, 'D3', 'Doca')"));
+  empresaValida(1, {QStringLiteral("REALIZA_RECEPCAO_AUTO=1"), QStringLiteral("ID_DESTINO_RECEPCAO=3"), QStringLiteral("GERA_ESTOQUE_IMPORTACAO_NOTA=0"),
+                    QStringLiteral("SERIE='1'")});
+  abre();
+  ScriptedMessages script;
+  altera(1, script, [&](TF_ParametrosVendaDetalhe& e) {
+    EXPECT_EQ(e.PageControl4->ActivePage(), e.TabSheet18);
+    // A blank main series becomes "-"; another blank series changes nothing.
+    e.DBEdit44->setText(QString());
+    sai(e.DBEdit44);
+    EXPECT_EQ(valor("SERIE"), QStringLiteral("1"));
+    e.DBEdit11->setText(QStringLiteral("  "));
+    sai(e.DBEdit11);
+    EXPECT_EQ(valor("SERIE"), QStringLiteral("-"));
+    // The two return boxes exclude each other.
+    EXPECT_TRUE(e.edtDestinoRecep->isEnabled());
+    EXPECT_FALSE(e.DBEdit93->isEnabled());
+    clica(e.cxRetornoAutomatico);
+    EXPECT_EQ(valor("REALIZA_RECEPCAO_AUTO"), QStringLiteral("0"));
+    EXPECT_FALSE(e.edtDestinoRecep->isEnabled());
+    EXPECT_EQ(e.edtDestinoRecep->Text(), QString());
+    EXPECT_TRUE(e.chkExigeRecpFisRetEstCancelamento->isEnabled());
+    clica(e.cxRetornoAutomatico);
+    clica(e.cxRetornoAutomatico);  // back off, then the physical reception
+    e.cxRetornoAutomatico->setEnabled(true);
+    campo("REALIZA_RECEPCAO_AUTO").setAsString(QStringLiteral("1"));
+    clica(e.chkExigeRecpFisRetEstCancelamento);
+    EXPECT_EQ(valor("EXIGE_RECEPCAO_CANCELAMENTO"), QStringLiteral("1"));
+    EXPECT_EQ(valor("REALIZA_RECEPCAO_AUTO"), QStringLiteral("0"));
+    EXPECT_FALSE(e.cxRetornoAutomatico->isEnabled());
+    // The reversal movement: an entry of a species outside the cost passes; an exit or a cost species does not.
+    const QString recusa = QStringLiteral(
+        "Tipo Mov. Estorno Estoque utilizado não é permitido. Informar Tipo de Movimentação de Entrada e que não incida no Custo Médio.");
+    for (const char* codigo : {"20", "21", "22", "99"}) {
+      SCOPED_TRACE(codigo);
+      const bool aceito = QLatin1String(codigo) == QLatin1String("20");
+      if (!aceito)
+        script.expectMessage(TMsgDlgType::mtError, recusa);
+      e.dbeTipoMovEstoqueEstorno->setText(QLatin1String(codigo));
+      sai(e.dbeTipoMovEstoqueEstorno);
+      EXPECT_EQ(valor("TIPO_MOV_ESTOQUE_CANCELAMENTO"), QLatin1String(codigo));
+    }
+    EXPECT_EQ(script.verify(), QString());
+    // Import: the box enables its codes; a warehouse of another company typed in passes.
+    clica(e.DBCheckBox63);
+    EXPECT_TRUE(e.DBEdit93->isEnabled());
+    e.DBEdit93->setText(QStringLiteral("6"));
+    sai(e.DBEdit93);
+    EXPECT_EQ(valor("NOME_ALMOXARIFADO_ESTOQUE_NOTA"), QStringLiteral("Filial"));
+    script.expectMessage(TMsgDlgType::mtError, QStringLiteral("Atenção! Almoxarifado não cadastrado ou inativo no sistema! "));
+    e.DBEdit93->setText(QStringLiteral("66"));
+    sai(e.DBEdit93);
+    EXPECT_EQ(valor("ALMOXARIFADO_ESTOQUE_NOTA"), QStringLiteral("<null>"));
+    q().cancel();
+    clica(e.B_Sair);
+  });
+  EXPECT_EQ(script.verify(), QString());
+}

@@ -89,6 +89,7 @@ class VerticalGrid : public ::testing::Test {
     add(QStringLiteral("NOME"), QStringLiteral("Nome"), Ed::Text);
     grid->setRows(std::move(rows));
     grid->setDataSource(&ds);
+    grid->OptionsDataEditing = true;
   }
   void TearDown() override { form->Free(); }
 
@@ -194,6 +195,13 @@ TEST_F(VerticalGrid, ReadOnlyAndNonEditingRowsRefuseAndKeepTheField) {
   EXPECT_EQ(grid->row(QStringLiteral("DIAS"))->ContentStyle, QStringLiteral("cxStyle3"));
   grid->setRowEditing(QStringLiteral("DIAS"), true);
   EXPECT_TRUE(grid->setEditValue(QStringLiteral("DIAS"), 9));
+}
+
+TEST_F(VerticalGrid, AGridThatOnlyShowsARecordRefusesEveryRow) {
+  grid->OptionsDataEditing = false;
+  EXPECT_FALSE(grid->isRowEditable(QStringLiteral("NOME")));
+  EXPECT_FALSE(grid->setEditValue(QStringLiteral("ATIVO"), QStringLiteral("1")));
+  EXPECT_EQ(q->state(), DataSetState::Browse);
 }
 
 TEST_F(VerticalGrid, ValueChangedSeesTheValuePostedByTheHandlersPost) {
