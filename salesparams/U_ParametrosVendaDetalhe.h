@@ -22,6 +22,7 @@
 #include <QHBoxLayout>
 #include <QHash>
 #include <list>
+#include <memory>
 
 namespace zorda::salesparams {
 
@@ -217,6 +218,21 @@ class TF_ParametrosVendaDetalhe : public TCF_DetailGridXE {
   virtual void DBCheckBox63Click(TComponent* Sender);
   virtual void PageControl4Change(TComponent* Sender);
 
+  // ---- Faturamento: the Fundeinfra payable
+  TTabSheet* tbsFundeinfra = nullptr;
+  TDBCheckBox *cbkGerarFundeinfra = nullptr, *cbkVencimentoProximoMes = nullptr;
+  TDBEdit *dbeTipoImpostoFundeinfra = nullptr, *dbeEmpresaLocal = nullptr, *dbeEspecie = nullptr, *dbeFornecedor = nullptr,
+          *dbeContaContabil = nullptr, *dbeObjetoCusto = nullptr, *dbePrefixoDocumento = nullptr, *dbsDiaVencimento = nullptr;
+  TSpeedButton *btPesquisaImpostoFundeinfra = nullptr, *btnEmpresaLocalFundeinfra = nullptr, *btnEspecieFundeinfra = nullptr,
+               *btnFornecedorFundeinfra = nullptr, *btnContaContabilFundeinfra = nullptr, *btnObjetoCustoFundeinfra = nullptr;
+  TLabel *lblDescricaoImpostoFundeinfra = nullptr, *lblDescricaoEmpresaLocal = nullptr, *lblDescricaoEspecie = nullptr,
+         *lblDescricaoFornecedor = nullptr, *lblDescricaoContaContabil = nullptr, *lblDescricaoObjetoCusto = nullptr;
+  TDBRadioGroup* cxDBRadioGroup6 = nullptr;
+  void HabilitaFundeinfra(bool AStatus, const QColor& ACor, bool AClearFields);
+  virtual void cbkGerarFundeinfraClick(TComponent* Sender);
+  virtual void tbsFundeinfraShow(TComponent* Sender);
+  virtual void dbeObjetoCustoExit(TComponent* Sender);
+
   // The unit's validation flag of the three lookup rows ("N": validate typed text; "S": last one failed).
   static QString& FalhaValidacaoFaturamento();
 
@@ -384,6 +400,9 @@ class TF_ParametrosVendaDetalhe : public TCF_DetailGridXE {
   void montaAbaCredito(zorda::data::DataSource* ds);
   void montaAbaFaturamento(zorda::data::DataSource* ds);
   void montaSubAbasFaturamento(zorda::data::DataSource* ds);
+  void montaFundeinfra(zorda::data::DataSource* ds);
+  struct CodigoFundeinfra;
+  std::list<std::shared_ptr<CodigoFundeinfra>> codigosFundeinfra_;
   int valorFaturamento(const char* coluna) const;
   void preparaAnaliseCredito(zorda::data::Connection* conexao);
   void gravaParametroEmEdicao();

@@ -15,6 +15,7 @@
 
 namespace zorda::salesparams {
 
+using zorda::data::DataSetState;
 using zorda::data::DataSource;
 
 void TF_ParametrosVendaDetalhe::montaSubAbasFaturamento(DataSource* ds) {
@@ -28,6 +29,7 @@ void TF_ParametrosVendaDetalhe::montaSubAbasFaturamento(DataSource* ds) {
   TabArquivoExpedicao = aba("TabArquivoExpedicao", "Arquivo Expedição");
   TabSheet23 = aba("TabSheet23", "Importação Nota Saída (Genérica)");
   tabObservacaoNota = aba("tabObservacaoNota", "Observações Nota");
+  montaFundeinfra(ds);
   PageControl4->OnChange = bindHandler<TF_ParametrosVendaDetalhe>(this, &TF_ParametrosVendaDetalhe::PageControl4Change);
 
   // Species and series: plain text columns; the main series is never left blank.
@@ -224,7 +226,12 @@ void TF_ParametrosVendaDetalhe::DBCheckBox63Click(TComponent*) {
 }
 
 void TF_ParametrosVendaDetalhe::PageControl4Change(TComponent*) {
-  // The sub-pages that refresh a list on entry bring their routine with them.
+  if (PageControl4->ActivePage() == tbsFundeinfra) {
+    if (linha().state() == DataSetState::Insert)
+      cxDBRadioGroup6->chooseItem(1);
+    tbsFundeinfraShow(tbsFundeinfra);
+  }
+  // The other sub-pages that refresh a list on entry bring their routine with them.
 }
 
 }  // namespace zorda::salesparams

@@ -1024,3 +1024,60 @@ TEST_F(Abas, BillingSeriesCancellationAndImportSubPages) {
   });
   EXPECT_EQ(script.verify(), QString());
 }
+
+TEST_F(Abas, FundeinfraSwitchCodesAndTheCostObjectOfAUnifiedChart) {
+  exec(QStringLiteral("INSERT INTO ZORDA_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, DESCRICAO, CONTA, CODIGO_EMPRESA, POSSUI_CENTRO_CUSTO) VALUES (500, 'Fundeinfra a recolher', 2150, 1, 1)"));
+  exec(QStringLiteral("INSERT INTO ZORDA_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, DESCRICAO, CONTA, CODIGO_EMPRESA) VALUES (501, 'Sintética', 2100, 1)"));
+  exec(QStringLiteral("INSERT INTO ZORDA_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, DESCRICAO, CONTA, CODIGO_EMPRESA, CODIGO_CONTA_SUPERIOR) VALUES (502, 'Filha', 2101, 1, 501)"));
+  exec(QStringLiteral("INSERT INTO ZORDA_GER.OBJETO_CUSTO (CODIGO_OBJETO_CUSTO, DESCRICAO, ATIVO) VALUES (30, 'Impostos', 1)"));
+  exec(QStringLiteral("INSERT INTO ZORDA_GER.OBJETO_CUSTO (CODIGO_OBJETO_CUSTO, DESCRICAO, ATIVO) VALUES (31, 'Vendas', 1)"));
+  exec(QStringLiteral("INSERT INTO ZORDA_FIS.CONTA_CONTABIL_OBJETO_CUSTO (CODIGO_CONTA_CONTABIL, CODIGO_OBJETO_CUSTO) VALUES (500, 30)"));
+  exec(QStringLiteral("INSERT INTO ZORDA_MAT.FORNECEDOR (CODIGO_FORNECEDOR, RAZAO_SOCIAL) VALUES (800, 'Estado de Goiás')"));
+  empresaValida(1, {QStringLiteral("GERAR_CONTRIBUICAO_FUNDEINFRA=1"), QStringLiteral("FORNECEDOR_FUNDEINFRA=800"),
+                    QStringLiteral("CONTA_CONTABIL_FUNDEINFRA=2150"), QStringLiteral("OBJETO_CUSTO_FUNDEINFRA=30"),
+                    QStringLiteral("EMPRESA_LOCAL_FUNDEINFRA=1"), QStringLiteral("ESPECIE_FUNDEINFRA=NULL"), QStringLiteral("TIPO_IMPOSTO_FUNDEINFRA=NULL")});
+  abre();
+  ScriptedMessages script;
+  altera(1, script, [&](TF_ParametrosVendaDetalhe& e) {
+    e.PageControl1->setActivePage(e.TabSheet5);
+    e.PageControl4->setActivePage(e.tbsFundeinfra);
+    dispatchEvent(e.PageControl4, [&] { e.PageControl4Change(e.PageControl4); });
+    EXPECT_EQ(e.lblDescricaoFornecedor->Caption(), QString::fromUtf8("Estado de Goiás"));
+    EXPECT_EQ(e.lblDescricaoContaContabil->Caption(), QStringLiteral("Fundeinfra a recolher"));
+    EXPECT_EQ(e.lblDescricaoObjetoCusto->Caption(), QStringLiteral("Impostos"));
+    // A synthetic account is refused and its column cleared.
+    script.expectMessage(TMsgDlgType::mtWarning, QStringLiteral("Conta Contábil não encontrada, por favor, verifique"));
+    e.dbeContaContabil->setText(QStringLiteral("2100"));
+    sai(e.dbeContaContabil);
+    EXPECT_EQ(valor("CONTA_CONTABIL_FUNDEINFRA"), QStringLiteral("<null>"));
+    e.dbeContaContabil->setText(QStringLiteral("2150"));
+    sai(e.dbeContaContabil);
+    // Under a unified chart, a cost object not linked to the account is refused and cleared.
+    e.plano_contas_unificado = 1;
+    script.expectMessage(TMsgDlgType::mtWarning,
+                         QStringLiteral("O \"Objeto Custo\" informado não pode ser usado para a \"Conta Contábil\" informada."));
+    e.dbeObjetoCusto->setText(QStringLiteral("31"));
+    sai(e.dbeObjetoCusto);
+    EXPECT_EQ(valor("OBJETO_CUSTO_FUNDEINFRA"), QStringLiteral("<null>"));
+    e.plano_contas_unificado = 0;
+    e.dbeObjetoCusto->setText(QStringLiteral("31"));
+    sai(e.dbeObjetoCusto);
+    EXPECT_EQ(e.lblDescricaoObjetoCusto->Caption(), QStringLiteral("Vendas"));
+    EXPECT_EQ(script.verify(), QString());
+    // Switching the contribution off clears the six codes and their labels and greys the edits.
+    clica(e.cbkGerarFundeinfra);
+    EXPECT_EQ(valor("GERAR_CONTRIBUICAO_FUNDEINFRA"), QStringLiteral("0"));
+    for (const char* c : {"EMPRESA_LOCAL_FUNDEINFRA", "ESPECIE_FUNDEINFRA", "FORNECEDOR_FUNDEINFRA", "CONTA_CONTABIL_FUNDEINFRA",
+                          "OBJETO_CUSTO_FUNDEINFRA", "TIPO_IMPOSTO_FUNDEINFRA"})
+      EXPECT_EQ(valor(c), QStringLiteral("<null>")) << c;
+    EXPECT_EQ(e.lblDescricaoFornecedor->Caption(), QString());
+    EXPECT_FALSE(e.dbeFornecedor->isEnabled());
+    clica(e.cbkGerarFundeinfra);
+    EXPECT_TRUE(e.dbeFornecedor->isEnabled());
+    EXPECT_TRUE(e.btnFornecedorFundeinfra->isEnabled());
+    EXPECT_EQ(valor("FORNECEDOR_FUNDEINFRA"), QStringLiteral("<null>"));
+    q().cancel();
+    clica(e.B_Sair);
+  });
+  EXPECT_EQ(script.verify(), QString());
+}
