@@ -137,7 +137,8 @@ TF_ParametrosVendaDetalhe::~TF_ParametrosVendaDetalhe() {
   destroyComponents();
   for (zorda::data::Query* q : {&Q_Permissao_Agente, &Q_Empresa, &Q_RemocaoPedido, &Q_CancelamentoRomaneio, &QryCategoriasHabilitadas,
                                 &Q_ExcecaoPorAgenteVendas, &Q_DescricaoAbaDataEntrega, &Q_TabelaHorariosDataEntrega,
-                                &Q_ExcecoesUsuarioDataEntrega, &Q_ExcecoesUsuarioPedidos, &Q_UsuarioFormaExpedicao})
+                                &Q_ExcecoesUsuarioDataEntrega, &Q_ExcecoesUsuarioPedidos, &Q_UsuarioFormaExpedicao, &Q_GeraSaidaEstoque,
+                                &Qr_TipoCarga, &Qr_ProdutoPredominante})
     q->close();
 }
 
@@ -311,7 +312,7 @@ void TF_ParametrosVendaDetalhe::FormShow(TComponent* Sender) {
          const bool gera = valorFaturamento("GERA_ESTOQUE_IMPORTACAO_NOTA") == 1 && DBCheckBox63->Checked();
          corDeEdicao(DBEdit93, gera);
          corDeEdicao(DBEdit94, gera);
-         for (QWidget* w : std::initializer_list<QWidget*>{SpeedButton42, SpeedButton43, pnlEtqOV})
+         for (QWidget* w : std::initializer_list<QWidget*>{SpeedButton42, SpeedButton43, pnlEtqOV, cxGrid1})
            w->setEnabled(gera);
        }},
       {24, nullptr},
@@ -508,6 +509,9 @@ void TF_ParametrosVendaDetalhe::B_GravaClick(TComponent*) {
     ShowMessage(QStringLiteral("informe uma hora"));
     zorda::data::abortSilently();
   }
+  // 5. A pending mark of the generic import's groups (its post stores it at once).
+  if (Q_GeraSaidaEstoque.state() == DataSetState::Edit || Q_GeraSaidaEstoque.state() == DataSetState::Insert)
+    Q_GeraSaidaEstoque.post();
   // 6 to 8.
   if (layoutEtiquetaFaltando()) {
     recusaLayoutEtiqueta();

@@ -209,6 +209,15 @@ class TF_ParametrosVendaDetalhe : public TCF_DetailGridXE {
   TDBEdit *DBEdit93 = nullptr, *DBEdit94 = nullptr;
   TSpeedButton *SpeedButton42 = nullptr, *SpeedButton43 = nullptr;
   TPanel* pnlEtqOV = nullptr;
+  TcxGridDBTableView* cxGrid1 = nullptr;
+  TSpeedButton *b_SelecionarTodosEtqOV = nullptr, *b_DesmarcarTodosEtqOv = nullptr, *b_InverterSelecaoEtqOV = nullptr;
+  zorda::data::Query Q_GeraSaidaEstoque;
+  zorda::data::DataSource DS_GeraSaidaEstoque{&Q_GeraSaidaEstoque};
+  virtual void b_SelecionarTodosEtqOVClick(TComponent* Sender);
+  virtual void b_DesmarcarTodosEtqOvClick(TComponent* Sender);
+  virtual void b_InverterSelecaoEtqOVClick(TComponent* Sender);
+  // Every group's flag set by `novo` from its current one, each row posted (and so stored) at once.
+  void marcaGrupos(const std::function<int(int)>& novo);
   TDBEdit *DBEditObsPauta = nullptr, *DBEditObsLocalEntrega = nullptr;
   TDBMemo* DBMemoObsCorpo = nullptr;
   virtual void DBEdit11Exit(TComponent* Sender);

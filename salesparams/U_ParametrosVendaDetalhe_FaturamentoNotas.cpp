@@ -152,6 +152,45 @@ void TF_ParametrosVendaDetalhe::montaSubAbasFaturamento(DataSource* ds) {
     mov.ColunaChave = QStringLiteral("codigo_tipo_movimentacao");
     pnlEtqOV = new TPanel(this, TabSheet23, QStringLiteral("pnlEtqOV"));
     TabSheet23->layout()->addWidget(pnlEtqOV);
+    auto* botoes = new QHBoxLayout(pnlEtqOV);
+    b_SelecionarTodosEtqOV = botao(pnlEtqOV, QStringLiteral("b_SelecionarTodosEtqOV"), QStringLiteral("Marcar"));
+    b_SelecionarTodosEtqOV->setHint(QStringLiteral("Marcar todas etiquetas da Linha de Produção"));
+    b_DesmarcarTodosEtqOv = botao(pnlEtqOV, QStringLiteral("b_DesmarcarTodosEtqOv"), QStringLiteral("Desmarcar"));
+    b_DesmarcarTodosEtqOv->setHint(QStringLiteral("Desmarcar todas etiquetas da Linha de Produção"));
+    b_InverterSelecaoEtqOV = botao(pnlEtqOV, QStringLiteral("b_InverterSelecaoEtqOV"), QStringLiteral("Inverter"));
+    b_InverterSelecaoEtqOV->setHint(QStringLiteral("Inverter marcação das etiquetas da Linha de Produção"));
+    for (TSpeedButton* b : {b_SelecionarTodosEtqOV, b_DesmarcarTodosEtqOv, b_InverterSelecaoEtqOV})
+      botoes->addWidget(b);
+    botoes->addStretch(1);
+    b_SelecionarTodosEtqOV->OnClick = bindHandler<TF_ParametrosVendaDetalhe>(this, &TF_ParametrosVendaDetalhe::b_SelecionarTodosEtqOVClick);
+    b_DesmarcarTodosEtqOv->OnClick = bindHandler<TF_ParametrosVendaDetalhe>(this, &TF_ParametrosVendaDetalhe::b_DesmarcarTodosEtqOvClick);
+    b_InverterSelecaoEtqOV->OnClick = bindHandler<TF_ParametrosVendaDetalhe>(this, &TF_ParametrosVendaDetalhe::b_InverterSelecaoEtqOVClick);
+    cxGrid1 = new TcxGridDBTableView(this, TabSheet23, QStringLiteral("cxGrid1"));
+    TColumn marca;
+    marca.FieldName = QStringLiteral("BAIXA_ESTOQUE_IMPORTACAO_NOTA");
+    marca.Title = QStringLiteral(" ");
+    marca.CheckBox = true;
+    marca.Width = 30;
+    cxGrid1->setColumns({marca, readOnlyColumn("CODIGO_FAMILIA", "Famíla", 60), readOnlyColumn("NOME_FAMILIA", "Descrição", 180),
+                         readOnlyColumn("CODIGO_GRUPO", "Grupo", 60), readOnlyColumn("NOME_GRUPO", "Descrição", 180)});
+    cxGrid1->setDataSource(&DS_GeraSaidaEstoque);
+    TabSheet23->layout()->addWidget(cxGrid1);
+    zorda::data::Connection* conexao = Global_Library ? &Global_Library->DBXConnection : nullptr;
+    Q_GeraSaidaEstoque.name = QStringLiteral("Q_GeraSaidaEstoque");
+    Q_GeraSaidaEstoque.setConnection(conexao);
+    Q_GeraSaidaEstoque.sql().setText(sql::kGeraSaidaEstoque);
+    Q_GeraSaidaEstoque.setCachedUpdates(true);
+    Q_GeraSaidaEstoque.setUpdateTableName(QStringLiteral("ZORDA_MAT.GRUPO"));
+    Q_GeraSaidaEstoque.afterOpen = [](zorda::data::DataSet& d) {
+      SetFlagKey(d, {QStringLiteral("CODIGO_FAMILIA"), QStringLiteral("CODIGO_GRUPO")});
+      SetFlagField(d, {QStringLiteral("NOME_GRUPO"), QStringLiteral("NOME_FAMILIA")}, zorda::data::ProviderFlags());
+    };
+    // The flag belongs to the group, for every company: no row is added here, each change is stored at once.
+    Q_GeraSaidaEstoque.beforeInsert = [](zorda::data::DataSet&) { zorda::data::abortSilently(); };
+    Q_GeraSaidaEstoque.afterPost = [](zorda::data::DataSet& d) {
+      d.applyUpdates();
+      d.commitUpdates();
+    };
     fecha(TabSheet23);
   }
 
@@ -221,11 +260,35 @@ void TF_ParametrosVendaDetalhe::DBCheckBox63Click(TComponent*) {
   const bool gera = DBCheckBox63->Checked();
   corDeEdicao(DBEdit93, gera);
   corDeEdicao(DBEdit94, gera);
-  for (QWidget* w : std::initializer_list<QWidget*>{SpeedButton42, SpeedButton43, pnlEtqOV})
+  for (QWidget* w : std::initializer_list<QWidget*>{SpeedButton42, SpeedButton43, pnlEtqOV, cxGrid1})
     w->setEnabled(gera);
 }
 
+void TF_ParametrosVendaDetalhe::marcaGrupos(const std::function<int(int)>& novo) {
+  if (!Q_GeraSaidaEstoque.isActive())
+    return;
+  for (Q_GeraSaidaEstoque.first(); !Q_GeraSaidaEstoque.eof(); Q_GeraSaidaEstoque.next()) {
+    zorda::data::Field& f = Q_GeraSaidaEstoque.fieldByName(QStringLiteral("BAIXA_ESTOQUE_IMPORTACAO_NOTA"));
+    const int atual = f.isNull() ? 0 : f.asInteger();
+    const int valor = novo(atual);
+    if (valor == atual && !f.isNull())
+      continue;
+    Q_GeraSaidaEstoque.edit();
+    f.setAsInteger(valor);
+    Q_GeraSaidaEstoque.post();
+  }
+  Q_GeraSaidaEstoque.first();
+}
+
+void TF_ParametrosVendaDetalhe::b_SelecionarTodosEtqOVClick(TComponent*) { marcaGrupos([](int) { return 1; }); }
+void TF_ParametrosVendaDetalhe::b_DesmarcarTodosEtqOvClick(TComponent*) { marcaGrupos([](int) { return 0; }); }
+void TF_ParametrosVendaDetalhe::b_InverterSelecaoEtqOVClick(TComponent*) { marcaGrupos([](int v) { return v == 1 ? 0 : 1; }); }
+
 void TF_ParametrosVendaDetalhe::PageControl4Change(TComponent*) {
+  if (PageControl4->ActivePage() == TabSheet23 && TabSheet23->isVisible()) {
+    Q_GeraSaidaEstoque.close();
+    Q_GeraSaidaEstoque.open();
+  }
   if (PageControl4->ActivePage() == tbsFundeinfra) {
     if (linha().state() == DataSetState::Insert)
       cxDBRadioGroup6->chooseItem(1);

@@ -399,4 +399,11 @@ inline const QString kPesquisaTipoMovImportacao = QStringLiteral(
     " SELECT m.codigo_tipo_movimentacao \"Código\", m.descricao \"Descrição\", m.operacao \"Operação\"    FROM ZORDA_MAT.TIPO_MOVIMENTACAO M    "
     "WHERE M.OPERACAO = 'S'");
 
+inline const QString kGeraSaidaEstoque = QStringLiteral(
+    "SELECT G.CODIGO_FAMILIA, G.CODIGO_GRUPO, G.NOME NOME_GRUPO, F.NOME NOME_FAMILIA, G.BAIXA_ESTOQUE_IMPORTACAO_NOTA\n"
+    "  FROM ZORDA_MAT.GRUPO G, ZORDA_MAT.FAMILIA F, ZORDA_MAT.ALMOXARIFADO A\n"
+    " WHERE G.CODIGO_FAMILIA = F.CODIGO_FAMILIA\n"
+    "   AND F.CODIGO_ALMOXARIFADO = A.CODIGO_ALMOXARIFADO\n"
+    " ORDER BY G.CODIGO_FAMILIA, G.CODIGO_GRUPO");
+
 }  // namespace zorda::salesparams::sql

@@ -1081,3 +1081,36 @@ TEST_F(Abas, FundeinfraSwitchCodesAndTheCostObjectOfAUnifiedChart) {
   });
   EXPECT_EQ(script.verify(), QString());
 }
+
+TEST_F(Abas, GenericImportGroupsAreMarkedAndStoredAtOnce) {
+  exec(QStringLiteral("INSERT INTO ZORDA_MAT.ALMOXARIFADO (CODIGO_ALMOXARIFADO, NOME, CODIGO_EMPRESA, TIPO_ALMOXARIFADO) VALUES (5, 'Central', 1, 'T')"));
+  exec(QStringLiteral("INSERT INTO ZORDA_MAT.FAMILIA (CODIGO_FAMILIA, NOME, CODIGO_ALMOXARIFADO) VALUES (1, 'Carnes', 5)"));
+  exec(QStringLiteral("INSERT INTO ZORDA_MAT.GRUPO (CODIGO_FAMILIA, CODIGO_GRUPO, NOME, BAIXA_ESTOQUE_IMPORTACAO_NOTA) VALUES (1, 1, 'Bovinos', 1)"));
+  exec(QStringLiteral("INSERT INTO ZORDA_MAT.GRUPO (CODIGO_FAMILIA, CODIGO_GRUPO, NOME, BAIXA_ESTOQUE_IMPORTACAO_NOTA) VALUES (1, 2, 'Suínos', 0)"));
+  exec(QStringLiteral("INSERT INTO ZORDA_MAT.GRUPO (CODIGO_FAMILIA, CODIGO_GRUPO, NOME) VALUES (1, 3, 'Aves')"));
+  empresaValida(1, {QStringLiteral("GERA_ESTOQUE_IMPORTACAO_NOTA=1")});
+  abre();
+  ScriptedMessages script;
+  const QString flags = QStringLiteral("SELECT CODIGO_GRUPO, NVL(BAIXA_ESTOQUE_IMPORTACAO_NOTA, 0) FROM ZORDA_MAT.GRUPO ORDER BY CODIGO_GRUPO");
+  altera(1, script, [&](TF_ParametrosVendaDetalhe& e) {
+    e.PageControl1->setActivePage(e.TabSheet5);
+    e.PageControl4->setActivePage(e.TabSheet23);
+    dispatchEvent(e.PageControl4, [&] { e.PageControl4Change(e.PageControl4); });
+    EXPECT_TRUE(e.cxGrid1->isEnabled());
+    ASSERT_EQ(e.Q_GeraSaidaEstoque.recordCount(), 3);
+    clica(e.b_InverterSelecaoEtqOV);
+    EXPECT_EQ(lista(flags), QStringLiteral("1|0; 2|1; 3|1"));
+    clica(e.b_InverterSelecaoEtqOV);
+    EXPECT_EQ(lista(flags), QStringLiteral("1|1; 2|0; 3|0"));
+    clica(e.b_SelecionarTodosEtqOV);
+    EXPECT_EQ(lista(flags), QStringLiteral("1|1; 2|1; 3|1"));
+    clica(e.b_DesmarcarTodosEtqOv);
+    // No group is added here.
+    dispatchEvent(e.cxGrid1, [&] { e.Q_GeraSaidaEstoque.append(); });
+    EXPECT_EQ(e.Q_GeraSaidaEstoque.state(), DataSetState::Browse);
+    q().cancel();  // the editor closes without saving: the marks stay stored
+    clica(e.B_Sair);
+  });
+  EXPECT_EQ(lista(flags), QStringLiteral("1|0; 2|0; 3|0"));
+  EXPECT_EQ(script.verify(), QString());
+}
