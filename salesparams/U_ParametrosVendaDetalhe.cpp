@@ -256,7 +256,7 @@ void TF_ParametrosVendaDetalhe::FormShow(TComponent* Sender) {
       {3, [&] { PageControl12->setActivePage(TabSheet29); }},  // the user's employee row comes with the credit analysis
       {4, nullptr},  // the blocking and accumulation check boxes
       {5, [&] { exibePasso05(); }},
-      {6, nullptr},  // the NF-e and CT-e groups
+      {6, [&] { GroupBox17->setEnabled(DBCheckBox47->Checked()); }},  // the CT-e group comes with the Frete tab
       {7, [&] {
          // A new row starts on the selector, preset to the connection's company; an existing row
          // keeps its company.
@@ -306,8 +306,19 @@ void TF_ParametrosVendaDetalhe::FormShow(TComponent* Sender) {
          const QVariant plano = RetornaConfig(QStringLiteral("plano_contas_unificado"));
          plano_contas_unificado = plano.isNull() ? 0 : plano.toInt();
        }},
-      {17, nullptr}, {18, nullptr}, {19, nullptr}, {20, nullptr}, {21, nullptr},
-      {22, [&] { PageControl4->setActivePage(TabSheet18); }},  // the Frete tab's own sub-page comes with it
+      {17, nullptr}, {18, nullptr}, {19, nullptr},
+      {20, [&] {
+         // Production and the system's own emitter, once stored, are not undone here.
+         if (valorFaturamento("IDENTIFICACAO_AMBIENTE_NFE") == 1)
+           cxDBRadioGroup1->setEnabled(false);
+         if (valorFaturamento("TIPO_EMISSOR") == 1)
+           cxDBRadioGroup4->setEnabled(false);
+       }},
+      {21, nullptr},
+      {22, [&] {
+         PageControl4->setActivePage(TabSheet18);
+         PageControl5->setActivePage(TabSheet21);
+       }},
       {23, [&] {
          const bool gera = valorFaturamento("GERA_ESTOQUE_IMPORTACAO_NOTA") == 1 && DBCheckBox63->Checked();
          corDeEdicao(DBEdit93, gera);
@@ -376,6 +387,7 @@ void TF_ParametrosVendaDetalhe::exibePasso02() { DBCheckBoxEstoqueNegativo->setE
 void TF_ParametrosVendaDetalhe::exibePasso05() {
   // The caption stands on the left of the box.
   ckbValidarDataEntregaPedido->setLayoutDirection(Qt::RightToLeft);
+  VerificaTipoNF();
 }
 
 void TF_ParametrosVendaDetalhe::exibePasso29() {

@@ -242,6 +242,23 @@ class TF_ParametrosVendaDetalhe : public TCF_DetailGridXE {
   virtual void tbsFundeinfraShow(TComponent* Sender);
   virtual void dbeObjetoCustoExit(TComponent* Sender);
 
+  // ---- Faturamento: Nota Fiscal Eletrônica / Geral
+  TTabSheet *TabSheet20 = nullptr, *TabSheet21 = nullptr;
+  TPageControl* PageControl5 = nullptr;
+  TDBCheckBox *DBCheckBox47 = nullptr, *DBCheckBox54 = nullptr, *CB_Imprime_NSServicoFormulario = nullptr, *CB_IMPRIMIR_TARJA_NFE_CANCELADA = nullptr,
+              *CB_IMPRIMIR_DODUMENTO_PDF = nullptr, *DBCheckBox12 = nullptr, *DBCheckBox2 = nullptr;
+  TGroupBox* GroupBox17 = nullptr;
+  TDBEdit *DBEdit69 = nullptr, *DBEdit68 = nullptr, *DBEdit70 = nullptr, *DBEdit72 = nullptr, *DBEdit73 = nullptr;
+  TSpeedButton* SpeedButton35 = nullptr;
+  TDBRadioGroup *cxDBRadioGroup1 = nullptr, *cxDBRadioGroup2 = nullptr, *cxDBRadioGroup4 = nullptr;
+  void VerificaTipoNF();
+  virtual void DBCheckBox47Click(TComponent* Sender);
+  virtual void cxDBRadioGroup4Click(TComponent* Sender);
+  virtual void SpeedButton35Click(TComponent* Sender);
+  // The folder chooser of the editor's folder buttons: writes the chosen folder into the column (the
+  // row put in edit); nothing on cancel.
+  void EscolhePasta(const QString& coluna);
+
   // The unit's validation flag of the three lookup rows ("N": validate typed text; "S": last one failed).
   static QString& FalhaValidacaoFaturamento();
 
@@ -410,6 +427,7 @@ class TF_ParametrosVendaDetalhe : public TCF_DetailGridXE {
   void montaAbaFaturamento(zorda::data::DataSource* ds);
   void montaSubAbasFaturamento(zorda::data::DataSource* ds);
   void montaFundeinfra(zorda::data::DataSource* ds);
+  void montaNFe(zorda::data::DataSource* ds);
   struct CodigoFundeinfra;
   std::list<std::shared_ptr<CodigoFundeinfra>> codigosFundeinfra_;
   int valorFaturamento(const char* coluna) const;

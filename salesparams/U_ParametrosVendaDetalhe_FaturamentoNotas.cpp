@@ -30,6 +30,7 @@ void TF_ParametrosVendaDetalhe::montaSubAbasFaturamento(DataSource* ds) {
   TabSheet23 = aba("TabSheet23", "Importação Nota Saída (Genérica)");
   tabObservacaoNota = aba("tabObservacaoNota", "Observações Nota");
   montaFundeinfra(ds);
+  montaNFe(ds);
   PageControl4->OnChange = bindHandler<TF_ParametrosVendaDetalhe>(this, &TF_ParametrosVendaDetalhe::PageControl4Change);
 
   // Species and series: plain text columns; the main series is never left blank.

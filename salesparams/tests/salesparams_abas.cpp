@@ -1114,3 +1114,43 @@ TEST_F(Abas, GenericImportGroupsAreMarkedAndStoredAtOnce) {
   EXPECT_EQ(lista(flags), QStringLiteral("1|0; 2|0; 3|0"));
   EXPECT_EQ(script.verify(), QString());
 }
+
+TEST_F(Abas, ElectronicInvoiceSwitchEmitterAndDestinationFolder) {
+  empresaValida(1, {QStringLiteral("UTILIZA_NFE=1"), QStringLiteral("IDENTIFICACAO_AMBIENTE_NFE=2"), QStringLiteral("TIPO_EMISSOR=2"),
+                    QStringLiteral("IMPRIME_NOTA_AVULSA_PAPEL=1")});
+  abre();
+  ScriptedMessages script;
+  const QString pergunta = QStringLiteral("Uma vez escolhido Emissor Zorda, não será possível voltar para Emissor Sefaz.") + u'\r' +
+                           QStringLiteral("Deseja Continuar?");
+  altera(1, script, [&](TF_ParametrosVendaDetalhe& e) {
+    // Homologation: the service-form box is off and disabled; both one-way groups are open.
+    EXPECT_TRUE(e.GroupBox17->isEnabled());
+    EXPECT_FALSE(e.CB_Imprime_NSServicoFormulario->isEnabled());
+    EXPECT_TRUE(e.cxDBRadioGroup1->isEnabled());
+    EXPECT_TRUE(e.cxDBRadioGroup4->isEnabled());
+    // "1 - Zorda" answered No keeps Sefaz; Yes locks the group.
+    script.expectMessage(TMsgDlgType::mtConfirmation, pergunta, mrNo);
+    dispatchEvent(e.cxDBRadioGroup4, [&] { e.cxDBRadioGroup4->chooseItem(0); });
+    EXPECT_EQ(valor("TIPO_EMISSOR"), QStringLiteral("2"));
+    EXPECT_EQ(e.cxDBRadioGroup4->ItemIndex(), 1);
+    EXPECT_TRUE(e.cxDBRadioGroup4->isEnabled());
+    script.expectMessage(TMsgDlgType::mtConfirmation, pergunta, mrYes);
+    dispatchEvent(e.cxDBRadioGroup4, [&] { e.cxDBRadioGroup4->chooseItem(0); });
+    EXPECT_EQ(valor("TIPO_EMISSOR"), QStringLiteral("1"));
+    EXPECT_FALSE(e.cxDBRadioGroup4->isEnabled());
+    // The folder button fills the NF-e destination, not the Integração export folder.
+    const QString antes = valor("CAMINHO_EXPORTACAO_XML");
+    script.expectFile(QStringList{QStringLiteral("/srv/nfe/saida")});
+    clica(e.SpeedButton35);
+    EXPECT_EQ(valor("PASTA_DESTINO_NFE"), QStringLiteral("/srv/nfe/saida"));
+    EXPECT_EQ(valor("CAMINHO_EXPORTACAO_XML"), antes);
+    // NF-e off: the whole group is disabled.
+    clica(e.DBCheckBox47);
+    EXPECT_EQ(valor("UTILIZA_NFE"), QStringLiteral("0"));
+    EXPECT_FALSE(e.GroupBox17->isEnabled());
+    EXPECT_EQ(valor("IMPRIME_NOTA_AVULSA_PAPEL"), QStringLiteral("0"));
+    q().cancel();
+    clica(e.B_Sair);
+  });
+  EXPECT_EQ(script.verify(), QString());
+}
