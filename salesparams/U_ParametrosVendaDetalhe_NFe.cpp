@@ -70,8 +70,10 @@ void TF_ParametrosVendaDetalhe::montaNFe(DataSource* ds) {
 void TF_ParametrosVendaDetalhe::VerificaTipoNF() {
   const bool producao = DBCheckBox47->Checked() && valorFaturamento("IDENTIFICACAO_AMBIENTE_NFE") == 1;
   CB_Imprime_NSServicoFormulario->setEnabled(producao);
-  if (!producao && linhaEmEdicao())
-    linha().fieldByName(QStringLiteral("IMPRIME_NOTA_AVULSA_PAPEL")).setAsString(QStringLiteral("0"));
+  // Unchecked: a box that shows no tick already leaves the row untouched.
+  zorda::data::Field& papel = linha().fieldByName(QStringLiteral("IMPRIME_NOTA_AVULSA_PAPEL"));
+  if (!producao && linhaEmEdicao() && CB_Imprime_NSServicoFormulario->Checked())
+    papel.setAsString(QStringLiteral("0"));
 }
 
 void TF_ParametrosVendaDetalhe::DBCheckBox47Click(TComponent*) {
