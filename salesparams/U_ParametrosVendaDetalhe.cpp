@@ -137,7 +137,7 @@ TF_ParametrosVendaDetalhe::~TF_ParametrosVendaDetalhe() {
   destroyComponents();
   for (zorda::data::Query* q : {&Q_Permissao_Agente, &Q_Empresa, &Q_RemocaoPedido, &Q_CancelamentoRomaneio, &QryCategoriasHabilitadas,
                                 &Q_ExcecaoPorAgenteVendas, &Q_DescricaoAbaDataEntrega, &Q_TabelaHorariosDataEntrega,
-                                &Q_ExcecoesUsuarioDataEntrega, &Q_ExcecoesUsuarioPedidos, &Q_UsuarioFormaExpedicao, &Q_GeraSaidaEstoque,
+                                &Q_ExcecoesUsuarioDataEntrega, &Q_ExcecoesUsuarioPedidos, &Q_UsuarioFormaExpedicao, &Q_GeraSaidaEstoque, &Q_NFE_Contingencia,
                                 &Qr_TipoCarga, &Qr_ProdutoPredominante})
     q->close();
 }
@@ -292,6 +292,7 @@ void TF_ParametrosVendaDetalhe::FormShow(TComponent* Sender) {
          Q_Permissao_Agente.close();
          Q_Permissao_Agente.paramByName(QStringLiteral("id_parametro")).setAsFloat(companhia());
          Q_Permissao_Agente.open();
+         abreContingencia();
          Q_ExcecaoPorAgenteVendas.close();
          Q_ExcecaoPorAgenteVendas.paramByName(QStringLiteral("codigo_empresa")).setAsFloat(companhia());
          Q_ExcecaoPorAgenteVendas.open();
@@ -540,6 +541,9 @@ void TF_ParametrosVendaDetalhe::B_GravaClick(TComponent*) {
     mostraAba(TabSheetExp);
     return;
   }
+  // 9. A contingency authorisation being added (its post writes it at once).
+  if (Q_NFE_Contingencia.state() == DataSetState::Insert)
+    PostaContingencia();
   // 9. A pending edit of the agent exceptions grid (its post writes it at once).
   if (Q_ExcecaoPorAgenteVendas.state() == DataSetState::Edit || Q_ExcecaoPorAgenteVendas.state() == DataSetState::Insert)
     Q_ExcecaoPorAgenteVendas.post();

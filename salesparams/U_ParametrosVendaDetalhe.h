@@ -251,6 +251,18 @@ class TF_ParametrosVendaDetalhe : public TCF_DetailGridXE {
   TDBEdit *DBEdit69 = nullptr, *DBEdit68 = nullptr, *DBEdit70 = nullptr, *DBEdit72 = nullptr, *DBEdit73 = nullptr;
   TSpeedButton* SpeedButton35 = nullptr;
   TDBRadioGroup *cxDBRadioGroup1 = nullptr, *cxDBRadioGroup2 = nullptr, *cxDBRadioGroup4 = nullptr;
+  TTabSheet* TabSheet22 = nullptr;
+  TGroupBox* GroupBox13 = nullptr;
+  TDBGrid* DBGrid4 = nullptr;
+  TSpeedButton *SpeedButton41 = nullptr, *SpeedButton39 = nullptr;
+  zorda::data::Query Q_NFE_Contingencia;
+  zorda::data::DataSource DS_NFE_Contingencia{&Q_NFE_Contingencia};
+  virtual void SpeedButton41Click(TComponent* Sender);
+  virtual void SpeedButton39Click(TComponent* Sender);
+  void Q_NFE_ContingenciaBeforePost(zorda::data::DataSet& DataSet);
+  void abreContingencia();
+  // Posts the authorisation being added (written at once), then reads the list again.
+  void PostaContingencia();
   void VerificaTipoNF();
   virtual void DBCheckBox47Click(TComponent* Sender);
   virtual void cxDBRadioGroup4Click(TComponent* Sender);

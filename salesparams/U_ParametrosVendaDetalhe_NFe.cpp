@@ -1,15 +1,20 @@
 // "Faturamento" sub-page "Nota Fiscal Eletrônica", page "Geral": the NF-e switches of the row, the
 // one-way emitter question and the destination folder.
 
+#include "platform/data/dataerror.h"
 #include "platform/ui/messages.h"
+#include "salesparams/U_Global_Library.h"
 #include "salesparams/U_ParametrosVenda.h"
 #include "salesparams/U_ParametrosVendaDetalhe.h"
+#include "salesparams/U_ParametrosVendaDetalhe_sql.h"
+#include "salesparams/U_ZORDA7.h"
 
 #include <QGridLayout>
 #include <QVBoxLayout>
 
 namespace zorda::salesparams {
 
+using zorda::data::DataSetState;
 using zorda::data::DataSource;
 
 void TF_ParametrosVendaDetalhe::montaNFe(DataSource* ds) {
@@ -65,6 +70,113 @@ void TF_ParametrosVendaDetalhe::montaNFe(DataSource* ds) {
   DBCheckBox47->OnClick = bindHandler<TF_ParametrosVendaDetalhe>(this, &TF_ParametrosVendaDetalhe::DBCheckBox47Click);
   DBCheckBox12->OnClick = DBCheckBox47->OnClick;
   fecha(TabSheet21);
+
+  // Contingency authorisations: each row added or removed is written at once.
+  TabSheet22 = new TTabSheet(this, PageControl5, QStringLiteral("TabSheet22"), QStringLiteral("Autorização Pedido Contingência"));
+  auto* lc = new QVBoxLayout(TabSheet22);
+  GroupBox13 = new TGroupBox(this, TabSheet22, QStringLiteral("GroupBox13"));
+  lc->addWidget(GroupBox13);
+  auto* lb = new QHBoxLayout(GroupBox13);
+  SpeedButton41 = botao(GroupBox13, QStringLiteral("SpeedButton41"), QStringLiteral("Ad&iciona"));
+  SpeedButton39 = botao(GroupBox13, QStringLiteral("SpeedButton39"), QStringLiteral("Excl&ui"));
+  lb->addWidget(SpeedButton41);
+  lb->addWidget(SpeedButton39);
+  lb->addStretch(1);
+  SpeedButton41->OnClick = bindHandler<TF_ParametrosVendaDetalhe>(this, &TF_ParametrosVendaDetalhe::SpeedButton41Click);
+  SpeedButton39->OnClick = bindHandler<TF_ParametrosVendaDetalhe>(this, &TF_ParametrosVendaDetalhe::SpeedButton39Click);
+  DBGrid4 = new TDBGrid(this, TabSheet22, QStringLiteral("DBGrid4"));
+  auto coluna = [](const char* campo, const char* titulo, int largura) {
+    TColumn c;
+    c.FieldName = QLatin1String(campo);
+    c.Title = QString::fromUtf8(titulo);
+    c.Width = largura;
+    return c;
+  };
+  DBGrid4->setColumns({coluna("NUMERO_AUTORIZACAO", "Número Autorização", 140), coluna("DATA_INICIO", "Data Início", 90),
+                       coluna("NUMERO_INICIAL", "Número Inicial", 90), coluna("NUMERO_FINAL", "Número Final", 90),
+                       readOnlyColumn("DESCRICAO_VENCIDO", "Vencido", 60), readOnlyColumn("QUANTIDADE", "Quantidade", 80)});
+  DBGrid4->ReadOnly = true;
+  DBGrid4->setDataSource(&DS_NFE_Contingencia);
+  lc->addWidget(DBGrid4, 1);
+  zorda::data::Connection* conexao = Global_Library ? &Global_Library->DBXConnection : nullptr;
+  Q_NFE_Contingencia.name = QStringLiteral("Q_NFE_Contingencia");
+  Q_NFE_Contingencia.setConnection(conexao);
+  Q_NFE_Contingencia.sql().setText(sql::kNFEContingencia);
+  Q_NFE_Contingencia.paramByName(QStringLiteral("codigo_empresa")).setDataType(zorda::data::FieldType::Float);
+  Q_NFE_Contingencia.setCachedUpdates(true);
+  Q_NFE_Contingencia.setUpdateTableName(QStringLiteral("zorda_ven.parametros_nfe_contingencia"));
+  Q_NFE_Contingencia.afterOpen = [](zorda::data::DataSet& d) {
+    SetFlagKey(d, {QStringLiteral("ID_PARAM_NFE_CONTINGENCIA")});
+    SetFlagField(d, {QStringLiteral("DESCRICAO_VENCIDO")}, zorda::data::ProviderFlags());
+    d.fieldByName(QStringLiteral("DATA_INICIO")).setEditMask(QStringLiteral("99/99/9999"));
+  };
+  Q_NFE_Contingencia.afterInsert = [this](zorda::data::DataSet& d) {
+    d.fieldByName(QStringLiteral("ID_PARAM_NFE_CONTINGENCIA")).setAsFloat(ProximoSequencial(QStringLiteral("ZORDA_VEN.SQ_PARAM_NFE_CONTINGENCIA")));
+    d.fieldByName(QStringLiteral("CODIGO_EMPRESA")).setAsFloat(empresaDaLinha());
+    d.fieldByName(QStringLiteral("VENCIDO")).setAsInteger(0);
+    d.fieldByName(QStringLiteral("DESCRICAO_VENCIDO")).setAsString(QStringLiteral("Não"));
+  };
+  Q_NFE_Contingencia.beforePost = [this](zorda::data::DataSet& d) { Q_NFE_ContingenciaBeforePost(d); };
+  // The post is written at once; the list is read again once the post has finished.
+  Q_NFE_Contingencia.afterPost = [](zorda::data::DataSet& d) {
+    d.applyUpdates();
+    d.commitUpdates();
+  };
+}
+
+void TF_ParametrosVendaDetalhe::abreContingencia() {
+  Q_NFE_Contingencia.close();
+  Q_NFE_Contingencia.paramByName(QStringLiteral("codigo_empresa")).setAsFloat(empresaDaLinha());
+  Q_NFE_Contingencia.open();
+}
+
+void TF_ParametrosVendaDetalhe::PostaContingencia() {
+  Q_NFE_Contingencia.post();
+  abreContingencia();
+  DBGrid4->ReadOnly = true;
+}
+
+void TF_ParametrosVendaDetalhe::Q_NFE_ContingenciaBeforePost(zorda::data::DataSet& d) {
+  auto nulo = [&](const char* c) { return d.fieldByName(QLatin1String(c)).isNull() || d.fieldByName(QLatin1String(c)).asString().isEmpty(); };
+  auto recusa = [](const QString& texto) {
+    MessageDlg(texto, TMsgDlgType::mtWarning, TMsgDlgBtn::mbOK);
+    zorda::data::abortSilently();
+  };
+  if (nulo("NUMERO_AUTORIZACAO"))
+    recusa(QStringLiteral("É necessário informar o Número de Autorização"));
+  if (nulo("DATA_INICIO"))
+    recusa(QStringLiteral("É necessário informar a Data Início"));
+  if (nulo("NUMERO_INICIAL"))
+    recusa(QStringLiteral("É necessário informar o Número Inicial"));
+  if (nulo("NUMERO_FINAL"))
+    recusa(QStringLiteral("É necessário informar o Número Final"));
+  const double inicial = d.fieldByName(QStringLiteral("NUMERO_INICIAL")).asFloat();
+  const double final_ = d.fieldByName(QStringLiteral("NUMERO_FINAL")).asFloat();
+  if (final_ <= inicial)
+    recusa(QStringLiteral("O Número Inicial deve ser menor que o Número Final"));
+  d.fieldByName(QStringLiteral("QUANTIDADE")).setAsFloat(final_ - inicial + 1);
+}
+
+void TF_ParametrosVendaDetalhe::SpeedButton41Click(TComponent*) {
+  if (Q_NFE_Contingencia.state() == DataSetState::Insert) {
+    PostaContingencia();
+    return;
+  }
+  DBGrid4->ReadOnly = false;
+  Q_NFE_Contingencia.append();
+  DBGrid4->setSelectedIndex(0);
+}
+
+void TF_ParametrosVendaDetalhe::SpeedButton39Click(TComponent*) {
+  if (!Q_NFE_Contingencia.isActive() || Q_NFE_Contingencia.isEmpty())
+    return;
+  if (MessageDlg(QStringLiteral("Deseja excluir o registro?"), TMsgDlgType::mtConfirmation, TMsgDlgBtn::mbYes | TMsgDlgBtn::mbNo) != mrYes)
+    return;
+  zorda::data::Query q(&Global_Library->DBXConnection);
+  q.sql().setText(sql::kExcluiNFEContingencia);
+  q.paramByName(QStringLiteral("id_param_nfe_contingencia")).setValue(Q_NFE_Contingencia.fieldByName(QStringLiteral("ID_PARAM_NFE_CONTINGENCIA")).value());
+  q.execSql();
+  abreContingencia();
 }
 
 void TF_ParametrosVendaDetalhe::VerificaTipoNF() {

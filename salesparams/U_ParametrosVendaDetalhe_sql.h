@@ -406,4 +406,12 @@ inline const QString kGeraSaidaEstoque = QStringLiteral(
     "   AND F.CODIGO_ALMOXARIFADO = A.CODIGO_ALMOXARIFADO\n"
     " ORDER BY G.CODIGO_FAMILIA, G.CODIGO_GRUPO");
 
+inline const QString kNFEContingencia = QStringLiteral(
+    "SELECT /*PRG#4512*/ id_param_nfe_contingencia, codigo_empresa, numero_autorizacao, data_inicio, quantidade, numero_inicial,\n"
+    "       numero_final, vencido, DECODE(vencido, 1, 'Sim', 'Não') descricao_vencido\n"
+    "  FROM zorda_ven.parametros_nfe_contingencia\n"
+    " WHERE codigo_empresa = :codigo_empresa");
+inline const QString kExcluiNFEContingencia = QStringLiteral(
+    "Delete from zorda_ven.parametros_nfe_contingencia p where p.id_param_nfe_contingencia = :id_param_nfe_contingencia");
+
 }  // namespace zorda::salesparams::sql

@@ -1154,3 +1154,39 @@ TEST_F(Abas, ElectronicInvoiceSwitchEmitterAndDestinationFolder) {
   });
   EXPECT_EQ(script.verify(), QString());
 }
+
+TEST_F(Abas, ContingencyAuthorisationsAreCheckedCountedAndWrittenAtOnce) {
+  empresaValida(1);
+  abre();
+  ScriptedMessages script;
+  const QString gravadas = QStringLiteral(
+      "SELECT NUMERO_AUTORIZACAO, NUMERO_INICIAL, NUMERO_FINAL, QUANTIDADE, VENCIDO FROM ZORDA_VEN.PARAMETROS_NFE_CONTINGENCIA ORDER BY 1");
+  altera(1, script, [&](TF_ParametrosVendaDetalhe& e) {
+    auto& c = e.Q_NFE_Contingencia;
+    ASSERT_TRUE(c.isActive());
+    clica(e.SpeedButton41);
+    ASSERT_EQ(c.state(), DataSetState::Insert);
+    EXPECT_FALSE(e.DBGrid4->ReadOnly);
+    c.fieldByName(QStringLiteral("NUMERO_AUTORIZACAO")).setAsString(QStringLiteral("AUT-1"));
+    c.fieldByName(QStringLiteral("DATA_INICIO")).setValue(QDateTime(QDate(2026, 12, 1), QTime(0, 0)));
+    c.fieldByName(QStringLiteral("NUMERO_INICIAL")).setAsInteger(100);
+    c.fieldByName(QStringLiteral("NUMERO_FINAL")).setAsInteger(100);
+    script.expectMessage(TMsgDlgType::mtWarning, QStringLiteral("O Número Inicial deve ser menor que o Número Final"));
+    clica(e.SpeedButton41);  // the second click posts the row being added
+    EXPECT_EQ(c.state(), DataSetState::Insert);
+    c.fieldByName(QStringLiteral("NUMERO_FINAL")).setAsInteger(149);
+    clica(e.SpeedButton41);
+    EXPECT_EQ(lista(gravadas), QStringLiteral("AUT-1|100|149|50|0"));
+    EXPECT_TRUE(e.DBGrid4->ReadOnly);
+    EXPECT_EQ(c.state(), DataSetState::Browse);
+    EXPECT_EQ(c.recordCount(), 1);
+    script.expectMessage(TMsgDlgType::mtConfirmation, QStringLiteral("Deseja excluir o registro?"), mrNo);
+    clica(e.SpeedButton39);
+    EXPECT_EQ(lista(gravadas), QStringLiteral("AUT-1|100|149|50|0"));
+    q().cancel();
+    clica(e.B_Sair);
+  });
+  // Written outside the row's save: it stays after a close without saving.
+  EXPECT_EQ(lista(gravadas), QStringLiteral("AUT-1|100|149|50|0"));
+  EXPECT_EQ(script.verify(), QString());
+}
