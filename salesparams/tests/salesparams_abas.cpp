@@ -1190,3 +1190,45 @@ TEST_F(Abas, ContingencyAuthorisationsAreCheckedCountedAndWrittenAtOnce) {
   EXPECT_EQ(lista(gravadas), QStringLiteral("AUT-1|100|149|50|0"));
   EXPECT_EQ(script.verify(), QString());
 }
+
+TEST_F(Abas, TwoContingencyAuthorisationsAreBothStoredAndOneIsDeleted) {
+  empresaValida(1);
+  abre();
+  ScriptedMessages script;
+  const QString gravadas =
+      QStringLiteral("SELECT NUMERO_AUTORIZACAO, NUMERO_INICIAL, NUMERO_FINAL, QUANTIDADE FROM ZORDA_VEN.PARAMETROS_NFE_CONTINGENCIA ORDER BY 1");
+  altera(1, script, [&](TF_ParametrosVendaDetalhe& e) {
+    auto& c = e.Q_NFE_Contingencia;
+    auto* g = e.DBGrid4;
+    // Each authorisation is filled on the row being added, then "Ad&iciona" stores it; the second
+    // append must stay on its new row although the list now has one.
+    auto digita = [&](const char* numero, const char* inicial, const char* final_) {
+      clica(e.SpeedButton41);
+      ASSERT_EQ(c.state(), DataSetState::Insert);
+      EXPECT_FALSE(g->ReadOnly);
+      EXPECT_EQ(g->SelectedIndex(), 0);
+      c.fieldByName(QStringLiteral("NUMERO_AUTORIZACAO")).setAsString(QLatin1String(numero));
+      c.fieldByName(QStringLiteral("DATA_INICIO")).setValue(QDateTime(QDate(2026, 12, 1), QTime(0, 0)));
+      c.fieldByName(QStringLiteral("NUMERO_INICIAL")).setAsString(QLatin1String(inicial));
+      c.fieldByName(QStringLiteral("NUMERO_FINAL")).setAsString(QLatin1String(final_));
+      clica(e.SpeedButton41);
+      EXPECT_EQ(c.state(), DataSetState::Browse);
+      EXPECT_TRUE(g->ReadOnly);
+    };
+    digita("AUT-1", "100", "149");
+    EXPECT_EQ(lista(gravadas), QStringLiteral("AUT-1|100|149|50"));
+    digita("AUT-2", "200", "209");
+    EXPECT_EQ(lista(gravadas), QStringLiteral("AUT-1|100|149|50; AUT-2|200|209|10"));
+    EXPECT_EQ(c.recordCount(), 2);
+    // "Excl&ui" answered Yes removes the current row from the database and the list.
+    ASSERT_TRUE(c.locate(QStringLiteral("NUMERO_AUTORIZACAO"), QStringLiteral("AUT-1")));
+    script.expectMessage(TMsgDlgType::mtConfirmation, QStringLiteral("Deseja excluir o registro?"), mrYes);
+    clica(e.SpeedButton39);
+    EXPECT_EQ(lista(gravadas), QStringLiteral("AUT-2|200|209|10"));
+    EXPECT_EQ(c.recordCount(), 1);
+    q().cancel();
+    clica(e.B_Sair);
+  });
+  EXPECT_EQ(lista(gravadas), QStringLiteral("AUT-2|200|209|10"));
+  EXPECT_EQ(script.verify(), QString());
+}
