@@ -30,7 +30,7 @@ using zorda::data::ProviderFlags;
 namespace {
 
 // Module state shared by the tab screens: the Faturamento grid's validation flag.
-QString FalhaValidacaoFaturamento;
+QString falhaValidacaoFaturamento;
 
 const QString kLayoutEtiqueta =
     QStringLiteral("O parâmetro \"Forma Impressão\" do Grupo \"Imprimir Etiqueta de Identificação do Cliente a cada caixa Expedida\" ") +
@@ -88,6 +88,7 @@ TF_ParametrosVendaDetalhe::TF_ParametrosVendaDetalhe(TComponent* owner, const QS
   montaDataEntrega(ds);
   montaCampanhaHorarioExpedicao(ds);
   montaAbaCredito(ds);
+  montaAbaFaturamento(ds);
   ligacaoHoras_.editor = this;
   ligacaoHoras_.setDataSource(ds);
   QObject::connect(PageControl1, &QTabWidget::currentChanged, PageControl1, [this](int) {
@@ -136,7 +137,8 @@ TF_ParametrosVendaDetalhe::~TF_ParametrosVendaDetalhe() {
   destroyComponents();
   for (zorda::data::Query* q : {&Q_Permissao_Agente, &Q_Empresa, &Q_RemocaoPedido, &Q_CancelamentoRomaneio, &QryCategoriasHabilitadas,
                                 &Q_ExcecaoPorAgenteVendas, &Q_DescricaoAbaDataEntrega, &Q_TabelaHorariosDataEntrega,
-                                &Q_ExcecoesUsuarioDataEntrega, &Q_ExcecoesUsuarioPedidos, &Q_UsuarioFormaExpedicao})
+                                &Q_ExcecoesUsuarioDataEntrega, &Q_ExcecoesUsuarioPedidos, &Q_UsuarioFormaExpedicao, &Q_GeraSaidaEstoque, &Q_NFE_Contingencia,
+                                &Qr_TipoCarga, &Qr_ProdutoPredominante})
     q->close();
 }
 
@@ -254,7 +256,7 @@ void TF_ParametrosVendaDetalhe::FormShow(TComponent* Sender) {
       {3, [&] { PageControl12->setActivePage(TabSheet29); }},  // the user's employee row comes with the credit analysis
       {4, nullptr},  // the blocking and accumulation check boxes
       {5, [&] { exibePasso05(); }},
-      {6, nullptr},  // the NF-e and CT-e groups
+      {6, [&] { GroupBox17->setEnabled(DBCheckBox47->Checked()); }},  // the CT-e group comes with the Frete tab
       {7, [&] {
          // A new row starts on the selector, preset to the connection's company; an existing row
          // keeps its company.
@@ -271,7 +273,7 @@ void TF_ParametrosVendaDetalhe::FormShow(TComponent* Sender) {
        }},
       {8, nullptr},   // Frete sub-pages
       {9, nullptr},   // Expedição label row
-      {10, [&] { FalhaValidacaoFaturamento = QStringLiteral("N"); }},
+      {10, [&] { FalhaValidacaoFaturamento() = QStringLiteral("N"); }},
       {11, [&] {
          // The selector's list is open before the base step focuses it.
          Q_Empresa.close();
@@ -290,6 +292,7 @@ void TF_ParametrosVendaDetalhe::FormShow(TComponent* Sender) {
          Q_Permissao_Agente.close();
          Q_Permissao_Agente.paramByName(QStringLiteral("id_parametro")).setAsFloat(companhia());
          Q_Permissao_Agente.open();
+         abreContingencia();
          Q_ExcecaoPorAgenteVendas.close();
          Q_ExcecaoPorAgenteVendas.paramByName(QStringLiteral("codigo_empresa")).setAsFloat(companhia());
          Q_ExcecaoPorAgenteVendas.open();
@@ -298,18 +301,51 @@ void TF_ParametrosVendaDetalhe::FormShow(TComponent* Sender) {
          Q_AnaliseCredito.open();
          abreUsuariosCobranca();
        }},
-      {13, nullptr}, {14, nullptr}, {15, nullptr},
+      {13, nullptr}, {14, nullptr},
+      {15, [&] { HabilitaCotaEspeciePreferencial(); }},  // with the rebate box of its tab
       {16, [&] {
          const QVariant plano = RetornaConfig(QStringLiteral("plano_contas_unificado"));
          plano_contas_unificado = plano.isNull() ? 0 : plano.toInt();
        }},
-      {17, nullptr}, {18, nullptr}, {19, nullptr}, {20, nullptr}, {21, nullptr}, {22, nullptr}, {23, nullptr}, {24, nullptr},
-      {25, nullptr}, {26, nullptr}, {27, nullptr}, {28, nullptr},
+      {17, nullptr}, {18, nullptr}, {19, nullptr},
+      {20, [&] {
+         // Production and the system's own emitter, once stored, are not undone here.
+         if (valorFaturamento("IDENTIFICACAO_AMBIENTE_NFE") == 1)
+           cxDBRadioGroup1->setEnabled(false);
+         if (valorFaturamento("TIPO_EMISSOR") == 1)
+           cxDBRadioGroup4->setEnabled(false);
+       }},
+      {21, nullptr},
+      {22, [&] {
+         PageControl4->setActivePage(TabSheet18);
+         PageControl5->setActivePage(TabSheet21);
+       }},
+      {23, [&] {
+         const bool gera = valorFaturamento("GERA_ESTOQUE_IMPORTACAO_NOTA") == 1 && DBCheckBox63->Checked();
+         corDeEdicao(DBEdit93, gera);
+         corDeEdicao(DBEdit94, gera);
+         for (QWidget* w : std::initializer_list<QWidget*>{SpeedButton42, SpeedButton43, pnlEtqOV, cxGrid1})
+           w->setEnabled(gera);
+       }},
+      {24, nullptr},
+      {25, nullptr},
+      {26, [&] {
+         if (!inserindo)
+           habilitaQuantidadeDiasPendentes(valorFaturamento("IMPRIME_CANHOTO_PENDENTE_FAT") == 1);
+       }},
+      {27, [&] {
+         if (!inserindo)
+           HabilitaCotaFaturamentoDias(valorFaturamento("COTA_FATURAMENTO_ATE") == 1);
+       }},
+      {28, nullptr},
       {29, [&] { exibePasso29(); }},
       {30, nullptr},
       {31, [&] { exibePasso31(); }},
       {32, [&] { exibePasso32(); }},
-      {33, nullptr},
+      {33, [&] {
+         corDeEdicao(edtDestinoRecep, cxRetornoAutomatico->Checked());
+         btnDestino->setEnabled(cxRetornoAutomatico->Checked());
+       }},
       {34, [&] { nomeTerminal = rotinas::RetornaNomeEstacao(); }},
       {35, [&] {
          Q_PermiteCamara.close();
@@ -322,7 +358,7 @@ void TF_ParametrosVendaDetalhe::FormShow(TComponent* Sender) {
              Q_PermiteCamara.isEmpty() ? 0 : Q_PermiteCamara.fieldByName(QStringLiteral("PERMITE_ENDERECAR_CAMARA")).asInteger();
          Q_PermiteCamara.close();
        }},
-      {37, nullptr},
+      {37, nullptr},  // cxRetornoAutomatico is bound to REALIZA_RECEPCAO_AUTO
       {38, [&] { exibePasso38(); }},
       {39, [&] { exibePasso39(); }},
       {40, nullptr}, {41, nullptr}, {42, nullptr}, {43, nullptr}, {44, nullptr},
@@ -352,6 +388,7 @@ void TF_ParametrosVendaDetalhe::exibePasso02() { DBCheckBoxEstoqueNegativo->setE
 void TF_ParametrosVendaDetalhe::exibePasso05() {
   // The caption stands on the left of the box.
   ckbValidarDataEntregaPedido->setLayoutDirection(Qt::RightToLeft);
+  VerificaTipoNF();
 }
 
 void TF_ParametrosVendaDetalhe::exibePasso29() {
@@ -381,6 +418,7 @@ void TF_ParametrosVendaDetalhe::exibePasso38() { habilitaTipoValidacaoData(); }
 void TF_ParametrosVendaDetalhe::exibePasso39() {
   HabilitaFormaExpedicao();
   reabre(Q_UsuarioFormaExpedicao);
+  HabilitaDataInicioControleFaturamento();
 }
 
 void TF_ParametrosVendaDetalhe::exibePasso46() {
@@ -388,8 +426,18 @@ void TF_ParametrosVendaDetalhe::exibePasso46() {
   reabre(QryCategoriasHabilitadas);
 }
 
+QString& TF_ParametrosVendaDetalhe::FalhaValidacaoFaturamento() { return falhaValidacaoFaturamento; }
+
 void TF_ParametrosVendaDetalhe::PageControl1Change(TComponent*) {
-  // The Faturamento and Expedição tabs refresh their grids here once they exist.
+  Qr_TipoCarga.close();
+  Qr_ProdutoPredominante.close();
+  if (PageControl1->ActivePage() == TabSheet5) {
+    Qr_TipoCarga.open();
+    Qr_ProdutoPredominante.open();
+    DBVerticalGrid_Faturamento->setExpanded(QStringLiteral("DBVerticalGrid_FaturamentoCategoryRow1"), true);
+    DBVerticalGrid_Faturamento->setExpanded(QStringLiteral("DBVerticalGrid_FaturamentoCategoryRow2"), true);
+  }
+  // The Expedição tab refreshes its grid here once it exists.
 }
 
 void TF_ParametrosVendaDetalhe::DBLookupComboBox1CloseUp(TComponent*) {
@@ -474,6 +522,9 @@ void TF_ParametrosVendaDetalhe::B_GravaClick(TComponent*) {
     ShowMessage(QStringLiteral("informe uma hora"));
     zorda::data::abortSilently();
   }
+  // 5. A pending mark of the generic import's groups (its post stores it at once).
+  if (Q_GeraSaidaEstoque.state() == DataSetState::Edit || Q_GeraSaidaEstoque.state() == DataSetState::Insert)
+    Q_GeraSaidaEstoque.post();
   // 6 to 8.
   if (layoutEtiquetaFaltando()) {
     recusaLayoutEtiqueta();
@@ -490,6 +541,9 @@ void TF_ParametrosVendaDetalhe::B_GravaClick(TComponent*) {
     mostraAba(TabSheetExp);
     return;
   }
+  // 9. A contingency authorisation being added (its post writes it at once).
+  if (Q_NFE_Contingencia.state() == DataSetState::Insert)
+    PostaContingencia();
   // 9. A pending edit of the agent exceptions grid (its post writes it at once).
   if (Q_ExcecaoPorAgenteVendas.state() == DataSetState::Edit || Q_ExcecaoPorAgenteVendas.state() == DataSetState::Insert)
     Q_ExcecaoPorAgenteVendas.post();

@@ -12,6 +12,7 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/dbcontrols.h"
 #include "platform/ui/dbgrid.h"
+#include "platform/ui/dbverticalgrid.h"
 #include "platform/ui/menus.h"
 #include "salesparams/C_CampoHoraXE.h"
 #include "salesparams/C_TabControlXE.h"
@@ -21,6 +22,7 @@
 #include <QHBoxLayout>
 #include <QHash>
 #include <list>
+#include <memory>
 
 namespace zorda::salesparams {
 
@@ -164,6 +166,114 @@ class TF_ParametrosVendaDetalhe : public TCF_DetailGridXE {
   void Q_ExcecoesUsuarioPedidosBeforePost(zorda::data::DataSet& DataSet);
 
   // The code fields of the tabs, by code column; the hour edits, by their edit.
+  // ---- Faturamento: the billing switches grid above the sub-tabs
+  TcxDBVerticalGrid* DBVerticalGrid_Faturamento = nullptr;
+  TPageControl* PageControl4 = nullptr;
+  zorda::data::Query Qr_TipoCarga, Qr_ProdutoPredominante;
+  zorda::data::DataSource DS_TipoCarga{&Qr_TipoCarga}, DS_ProdutoPredominante{&Qr_ProdutoPredominante};
+
+  void HabilitaCotaFaturamentoDias(bool status);
+  void habilitaQuantidadeDiasPendentes(bool status);
+  void HabilitaCotaEspeciePreferencial();
+  void HabilitaDataInicioControleFaturamento();
+  // The look of a grid row that may (or may not) be edited now.
+  void EstiloLinhaFaturamento(const QString& coluna, bool editavel);
+  virtual void DBVerticalGrid_FaturamentoDBEditorIMPRIME_CANHOTO_PENDENTE_FATEditPropertiesEditValueChanged(TComponent* Sender);
+  virtual void DBVerticalGrid_FaturamentoCANHOTO_PENDENTE_DIASEditPropertiesEditValueChanged(TComponent* Sender);
+  virtual void DBVerticalGrid_FaturamentoDBEditorATIVAR_CONTROLE_DT_FATURAMENTEditPropertiesEditValueChanged(TComponent* Sender);
+  virtual void DBVerticalGrid_FaturamentoDBEditorDATA_INICIO_CONTROLE_FATEditPropertiesEditValueChanged(TComponent* Sender);
+  virtual void DBVerticalGrid_FaturamentoUTILIZA_FATURAMENTO_COTAEditPropertiesEditValueChanged(TComponent* Sender);
+  virtual void DBVerticalGrid_FaturamentoCOTA_FATURAMENTO_ATEEditPropertiesEditValueChanged(TComponent* Sender);
+  virtual void DBVerticalGrid_FaturamentoDBEditorHORA_SAIDA_FATURAMENTOEditPropertiesEditValueChanged(TComponent* Sender);
+  virtual void DBVerticalGrid_FaturamentoDESCRICAO_TERMO_COMPROMISSOEditPropertiesButtonClick(TComponent* Sender);
+  virtual void DBVerticalGrid_FaturamentoDESCRICAO_TERMO_COMPROMISSOEditPropertiesChange(TComponent* Sender);
+  virtual void DBVerticalGrid_FaturamentoDESCRICAO_TERMO_COMPROMISSOEditPropertiesValidate(TComponent* Sender, QVariant& DisplayValue);
+  virtual void DBVerticalGrid_FaturamentoCODIGO_ESPECIE_MEIA_NOTAEditPropertiesButtonClick(TComponent* Sender);
+  virtual void DBVerticalGrid_FaturamentoCODIGO_ESPECIE_MEIA_NOTAEditPropertiesChange(TComponent* Sender);
+  virtual void DBVerticalGrid_FaturamentoCODIGO_ESPECIE_MEIA_NOTAEditPropertiesValidate(TComponent* Sender, QVariant& DisplayValue);
+  virtual void DBVerticalGrid_FaturamentoDESCRICAO_ESPECIE_COBRANCAEditPropertiesButtonClick(TComponent* Sender);
+  virtual void DBVerticalGrid_FaturamentoDESCRICAO_ESPECIE_COBRANCAEditPropertiesChange(TComponent* Sender);
+  virtual void DBVerticalGrid_FaturamentoDESCRICAO_ESPECIE_COBRANCAEditPropertiesValidate(TComponent* Sender, QVariant& DisplayValue);
+  // ---- Faturamento sub-pages: species and series, cancellation, import, observations
+  TTabSheet *TabSheet18 = nullptr, *TabSheet19 = nullptr, *TabArquivoExpedicao = nullptr, *TabSheet23 = nullptr, *tabObservacaoNota = nullptr;
+  TDBEdit *DBEdit38 = nullptr, *DBEdit11 = nullptr, *DBEdit39 = nullptr, *DBEdit42 = nullptr, *DBEdit40 = nullptr, *DBEdit43 = nullptr,
+          *DBEdit41 = nullptr, *DBEdit44 = nullptr, *DBEdit81 = nullptr, *DBEdit82 = nullptr, *DBEditEspNfse = nullptr, *DBEnfSE = nullptr,
+          *edtEntradaEspecie = nullptr, *edtEntradaSerie = nullptr, *edtSaidaEspecie = nullptr, *edtSaidaSerie = nullptr;
+  TDBCheckBox* DBCheckBox22 = nullptr;
+  TDBEdit *DBEdit37 = nullptr, *DBEdit48 = nullptr, *dbeTipoMovEstoqueEstorno = nullptr, *edtDestinoRecep = nullptr;
+  TSpeedButton *SpeedButton22 = nullptr, *SpeedButton25 = nullptr, *btnPesquisaTipoMovEstoqueEstorno = nullptr, *btnDestino = nullptr;
+  TDBText* txtDestino = nullptr;
+  TDBCheckBox *chkExigeRecpFisRetEstCancelamento = nullptr, *cxRetornoAutomatico = nullptr;
+  TGroupBox* grExigeRecepcao = nullptr;
+  TDBCheckBox* DBCheckBox63 = nullptr;
+  TDBEdit *DBEdit93 = nullptr, *DBEdit94 = nullptr;
+  TSpeedButton *SpeedButton42 = nullptr, *SpeedButton43 = nullptr;
+  TPanel* pnlEtqOV = nullptr;
+  TcxGridDBTableView* cxGrid1 = nullptr;
+  TSpeedButton *b_SelecionarTodosEtqOV = nullptr, *b_DesmarcarTodosEtqOv = nullptr, *b_InverterSelecaoEtqOV = nullptr;
+  zorda::data::Query Q_GeraSaidaEstoque;
+  zorda::data::DataSource DS_GeraSaidaEstoque{&Q_GeraSaidaEstoque};
+  virtual void b_SelecionarTodosEtqOVClick(TComponent* Sender);
+  virtual void b_DesmarcarTodosEtqOvClick(TComponent* Sender);
+  virtual void b_InverterSelecaoEtqOVClick(TComponent* Sender);
+  // Every group's flag set by `novo` from its current one, each row posted (and so stored) at once.
+  void marcaGrupos(const std::function<int(int)>& novo);
+  TDBEdit *DBEditObsPauta = nullptr, *DBEditObsLocalEntrega = nullptr;
+  TDBMemo* DBMemoObsCorpo = nullptr;
+  virtual void DBEdit11Exit(TComponent* Sender);
+  virtual void SpeedButton22Click(TComponent* Sender);
+  virtual void chkExigeRecpFisRetEstCancelamentoClick(TComponent* Sender);
+  virtual void cxRetornoAutomaticoClick(TComponent* Sender);
+  virtual void DBCheckBox63Click(TComponent* Sender);
+  virtual void PageControl4Change(TComponent* Sender);
+
+  // ---- Faturamento: the Fundeinfra payable
+  TTabSheet* tbsFundeinfra = nullptr;
+  TDBCheckBox *cbkGerarFundeinfra = nullptr, *cbkVencimentoProximoMes = nullptr;
+  TDBEdit *dbeTipoImpostoFundeinfra = nullptr, *dbeEmpresaLocal = nullptr, *dbeEspecie = nullptr, *dbeFornecedor = nullptr,
+          *dbeContaContabil = nullptr, *dbeObjetoCusto = nullptr, *dbePrefixoDocumento = nullptr, *dbsDiaVencimento = nullptr;
+  TSpeedButton *btPesquisaImpostoFundeinfra = nullptr, *btnEmpresaLocalFundeinfra = nullptr, *btnEspecieFundeinfra = nullptr,
+               *btnFornecedorFundeinfra = nullptr, *btnContaContabilFundeinfra = nullptr, *btnObjetoCustoFundeinfra = nullptr;
+  TLabel *lblDescricaoImpostoFundeinfra = nullptr, *lblDescricaoEmpresaLocal = nullptr, *lblDescricaoEspecie = nullptr,
+         *lblDescricaoFornecedor = nullptr, *lblDescricaoContaContabil = nullptr, *lblDescricaoObjetoCusto = nullptr;
+  TDBRadioGroup* cxDBRadioGroup6 = nullptr;
+  void HabilitaFundeinfra(bool AStatus, const QColor& ACor, bool AClearFields);
+  virtual void cbkGerarFundeinfraClick(TComponent* Sender);
+  virtual void tbsFundeinfraShow(TComponent* Sender);
+  virtual void dbeObjetoCustoExit(TComponent* Sender);
+
+  // ---- Faturamento: Nota Fiscal Eletrônica / Geral
+  TTabSheet *TabSheet20 = nullptr, *TabSheet21 = nullptr;
+  TPageControl* PageControl5 = nullptr;
+  TDBCheckBox *DBCheckBox47 = nullptr, *DBCheckBox54 = nullptr, *CB_Imprime_NSServicoFormulario = nullptr, *CB_IMPRIMIR_TARJA_NFE_CANCELADA = nullptr,
+              *CB_IMPRIMIR_DODUMENTO_PDF = nullptr, *DBCheckBox12 = nullptr, *DBCheckBox2 = nullptr;
+  TGroupBox* GroupBox17 = nullptr;
+  TDBEdit *DBEdit69 = nullptr, *DBEdit68 = nullptr, *DBEdit70 = nullptr, *DBEdit72 = nullptr, *DBEdit73 = nullptr;
+  TSpeedButton* SpeedButton35 = nullptr;
+  TDBRadioGroup *cxDBRadioGroup1 = nullptr, *cxDBRadioGroup2 = nullptr, *cxDBRadioGroup4 = nullptr;
+  TTabSheet* TabSheet22 = nullptr;
+  TGroupBox* GroupBox13 = nullptr;
+  TDBGrid* DBGrid4 = nullptr;
+  TSpeedButton *SpeedButton41 = nullptr, *SpeedButton39 = nullptr;
+  zorda::data::Query Q_NFE_Contingencia;
+  zorda::data::DataSource DS_NFE_Contingencia{&Q_NFE_Contingencia};
+  virtual void SpeedButton41Click(TComponent* Sender);
+  virtual void SpeedButton39Click(TComponent* Sender);
+  void Q_NFE_ContingenciaBeforePost(zorda::data::DataSet& DataSet);
+  void abreContingencia();
+  // Posts the authorisation being added (written at once), then reads the list again.
+  void PostaContingencia();
+  void VerificaTipoNF();
+  virtual void DBCheckBox47Click(TComponent* Sender);
+  virtual void cxDBRadioGroup4Click(TComponent* Sender);
+  virtual void SpeedButton35Click(TComponent* Sender);
+  // The folder chooser of the editor's folder buttons: writes the chosen folder into the column (the
+  // row put in edit); nothing on cancel.
+  void EscolhePasta(const QString& coluna);
+
+  // The unit's validation flag of the three lookup rows ("N": validate typed text; "S": last one failed).
+  static QString& FalhaValidacaoFaturamento();
+
   TCampoCodigoXE* CampoCodigo(const QString& coluna);
   TCampoHoraXE* CampoHora(const TMaskEdit* edit);
   // The check box bound to a column of the row (every tab's).
@@ -326,6 +436,13 @@ class TF_ParametrosVendaDetalhe : public TCF_DetailGridXE {
   void montaDataEntrega(zorda::data::DataSource* ds);
   void montaCampanhaHorarioExpedicao(zorda::data::DataSource* ds);
   void montaAbaCredito(zorda::data::DataSource* ds);
+  void montaAbaFaturamento(zorda::data::DataSource* ds);
+  void montaSubAbasFaturamento(zorda::data::DataSource* ds);
+  void montaFundeinfra(zorda::data::DataSource* ds);
+  void montaNFe(zorda::data::DataSource* ds);
+  struct CodigoFundeinfra;
+  std::list<std::shared_ptr<CodigoFundeinfra>> codigosFundeinfra_;
+  int valorFaturamento(const char* coluna) const;
   void preparaAnaliseCredito(zorda::data::Connection* conexao);
   void gravaParametroEmEdicao();
   QString validaUsuarioAlcada_ = QStringLiteral("N");

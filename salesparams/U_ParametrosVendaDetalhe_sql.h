@@ -354,4 +354,64 @@ inline const QString kClientesSafeTrace = QStringLiteral(
     " WHERE C.ATIVO_SAFE_TRACE = 1\n"
     " ORDER BY C.RAZAO_SOCIAL");
 
+// ---- Faturamento grid
+inline const QString kTipoCarga = QStringLiteral("select * from zorda_fis.v_tipo_carga");
+inline const QString kProdutoPredominante = QStringLiteral(
+    "select codigo_produto \"Código\", descricao \"Descrição\", sequencial_produto\n"
+    "  from zorda_ven.v_produto\n"
+    " where ativo = 'D'");
+// Document models with a 'SEQUENCIAL_ROMANEIO' parameter: the commitment terms a load prints.
+inline const QString kRestricaoTermoCompromisso = QStringLiteral(
+    "EXISTS (SELECT 1 FROM ZORDA.MODELO_DOCUMENTO_PARAMETRO MP WHERE MP.ID_MODELO_DOCUMENTO = MD.ID_MODELO_DOCUMENTO "
+    "AND MP.NOME = 'SEQUENCIAL_ROMANEIO')");
+inline const QString kPesquisaTermoCompromisso = QStringLiteral(
+    "SELECT MD.ID_MODELO_DOCUMENTO \"Código\", MD.DESCRICAO \"Descrição\" FROM ZORDA.MODELO_DOCUMENTO MD WHERE ") +
+    kRestricaoTermoCompromisso + QStringLiteral(" ORDER BY MD.ID_MODELO_DOCUMENTO");
+inline const QString kValidaTermoCompromisso = QStringLiteral(
+    "select md.id_modelo_documento    ,    md.descricao             from zorda.modelo_documento md  where upper( md.descricao)= "
+    "upper(:descricao)");
+inline const QString kPesquisaEspecieMeiaNota = QStringLiteral(
+    "SELECT /*PRG#4512*/ codigo_especie \"Espécie Titulo\", descricao \"Descrição\" FROM zorda_fin.especie_titulo ");
+inline const QString kValidaEspecieMeiaNota = QStringLiteral(
+    "select codigo_especie    ,    descricao             from zorda_fin.especie_titulo  where upper( codigo_especie)= "
+    "upper(:codigo_especie)");
+inline const QString kPesquisaEspecieCobranca = QStringLiteral(
+    "SELECT ID_ESPECIE_COBRANCA \"Código\", DESCRICAO \"Descrição\" FROM ZORDA_FIN.ESPECIE_COBRANCA");
+inline const QString kValidaEspecieCobranca = QStringLiteral(
+    "select id_especie_cobranca, descricao from zorda_fin.especie_cobranca where upper(descricao) = upper(:descricao)");
+
+// ---- Faturamento sub-pages
+inline const QString kPesquisaTipoBaixaCancelamento = QStringLiteral(
+    "SELECT /*PRG#4512*/ Codigo_Tipo_Baixa \"Código\", Descricao \"Descrição\" FROM Zorda_Fin.Tipo_Baixa WHERE Tipo = 'N' ORDER BY Descricao");
+inline const QString kPesquisaInstrucaoCancelamento = QStringLiteral(
+    "SELECT /*PRG#4512*/ codigo_instrucao_cobranca \"Código\", descricao \"Descrição\" FROM zorda_fin.instrucao_cobranca where gera_remessa = 1 "
+    "and tipo_complemento = 'C'");
+inline const QString kPesquisaTipoMovEstorno = QStringLiteral(
+    "  SELECT T.CODIGO_TIPO_MOVIMENTACAO \"Código\"         ,T.DESCRICAO \"Descrição\"   FROM ZORDA_MAT.TIPO_MOVIMENTACAO T       "
+    ",ZORDA_MAT.ESPECIE E  WHERE T.CODIGO_ESPECIE = E.CODIGO_ESPECIE    AND T.OPERACAO = 'E'    AND E.INCIDE_VALOR_CUSTO = 0    AND "
+    "E.SOBREPOR_VALOR_CUSTO = 0 ");
+inline const QString kTipoMovEstornoPermitido = kPesquisaTipoMovEstorno + QStringLiteral("   AND T.CODIGO_TIPO_MOVIMENTACAO = :codigo");
+inline QString pesquisaAlmoxarifadoEstoqueNota(const QString& empresa) {
+  return QStringLiteral(" SELECT a.codigo_almoxarifado \"Código\", a.nome \"Almoxarifado\"    FROM zorda_mat.v_almoxarifado a   WHERE "
+                        "a.codigo_empresa = ") + empresa;
+}
+inline const QString kPesquisaTipoMovImportacao = QStringLiteral(
+    " SELECT m.codigo_tipo_movimentacao \"Código\", m.descricao \"Descrição\", m.operacao \"Operação\"    FROM ZORDA_MAT.TIPO_MOVIMENTACAO M    "
+    "WHERE M.OPERACAO = 'S'");
+
+inline const QString kGeraSaidaEstoque = QStringLiteral(
+    "SELECT G.CODIGO_FAMILIA, G.CODIGO_GRUPO, G.NOME NOME_GRUPO, F.NOME NOME_FAMILIA, G.BAIXA_ESTOQUE_IMPORTACAO_NOTA\n"
+    "  FROM ZORDA_MAT.GRUPO G, ZORDA_MAT.FAMILIA F, ZORDA_MAT.ALMOXARIFADO A\n"
+    " WHERE G.CODIGO_FAMILIA = F.CODIGO_FAMILIA\n"
+    "   AND F.CODIGO_ALMOXARIFADO = A.CODIGO_ALMOXARIFADO\n"
+    " ORDER BY G.CODIGO_FAMILIA, G.CODIGO_GRUPO");
+
+inline const QString kNFEContingencia = QStringLiteral(
+    "SELECT /*PRG#4512*/ id_param_nfe_contingencia, codigo_empresa, numero_autorizacao, data_inicio, quantidade, numero_inicial,\n"
+    "       numero_final, vencido, DECODE(vencido, 1, 'Sim', 'Não') descricao_vencido\n"
+    "  FROM zorda_ven.parametros_nfe_contingencia\n"
+    " WHERE codigo_empresa = :codigo_empresa");
+inline const QString kExcluiNFEContingencia = QStringLiteral(
+    "Delete from zorda_ven.parametros_nfe_contingencia p where p.id_param_nfe_contingencia = :id_param_nfe_contingencia");
+
 }  // namespace zorda::salesparams::sql

@@ -107,6 +107,7 @@ void TF_ParametrosVenda::passo52CotaFaturamento() {
                TMsgDlgType::mtWarning, TMsgDlgBtn::mbOK);
     F_ParametrosVendaDetalhe->MostraPagina(3);
     F_ParametrosVendaDetalhe->Foca(QStringLiteral("DBVerticalGrid_Faturamento"));
+    F_ParametrosVendaDetalhe->DBVerticalGrid_Faturamento->focusRow(QStringLiteral("DBVerticalGrid_FaturamentoCOTA_QUANTIDADE_DIAS"));
     zorda::data::abortSilently();
   }
 }
@@ -117,6 +118,7 @@ void TF_ParametrosVenda::passo53HoraSaidaFaturamento() {
                TMsgDlgType::mtWarning, TMsgDlgBtn::mbOK);
     F_ParametrosVendaDetalhe->MostraPagina(3);
     F_ParametrosVendaDetalhe->Foca(QStringLiteral("DBVerticalGrid_Faturamento"));
+    F_ParametrosVendaDetalhe->DBVerticalGrid_Faturamento->focusRow(QStringLiteral("DBVerticalGrid_FaturamentoDBEditorHORA_SAIDA_FATURAMENTO"));
     zorda::data::abortSilently();
   }
 }

@@ -543,8 +543,15 @@ int TCustomDBGrid::SelectedIndex() const {
 
 void TCustomDBGrid::setSelectedIndex(int col) {
   const QModelIndex cur = currentIndex();
-  const int row = cur.isValid() ? cur.row() : std::max(0, modelRowOfRow(0));
+  DataSet* ds = dataSet();
+  const int atual = ds && ds->isActive() ? modelRowOfRow(rowOfRecNo(ds->recNo())) : -1;
+  const int row = cur.isValid() ? cur.row() : atual >= 0 ? atual : std::max(0, modelRowOfRow(0));
+  // Choosing the column never moves the dataset: a row being added has no line of its own, and
+  // moving to another line would post it.
+  const bool was = syncing_;
+  syncing_ = true;
   setCurrentIndex(model_->index(row, col));
+  syncing_ = was;
 }
 
 // ---- rows in displayed order

@@ -1,7 +1,8 @@
 // The parameter editor's Parâmetros Gerais, Estoque and Pedido tabs as a user meets them: the show
 // sequence, the code fields (names, refusals, F3), the hour edits, the side lists written at once
 // (permission users, quota categories, agent exceptions, delivery-date tables and exempt users,
-// typing-hour exceptions, dispatch-form users), the duplicate price-table warning.
+// typing-hour exceptions, dispatch-form users), the duplicate price-table warning; the Faturamento grid's
+// dependent rows, exit-hour rule, lookup rows and page change.
 
 #include "salesparams/C_PesquisaGlobalXE.h"
 #include "salesparams/U_ParametrosVenda.h"
@@ -782,4 +783,452 @@ int main(int argc, char** argv) {
   QApplication qapp(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
+}
+
+// ---------------------------------------------------------------- Faturamento grid
+
+TEST_F(Abas, BillingGridSwitchesRuleTheirSubRows) {
+  empresaValida(1, {QStringLiteral("IMPRIME_CANHOTO_PENDENTE_FAT=0"), QStringLiteral("CANHOTO_PENDENTE_DIAS=5"),
+                    QStringLiteral("ATIVAR_CONTROLE_DT_FATURAMENTO=0"), QStringLiteral("UTILIZA_FATURAMENTO_COTA=1"),
+                    QStringLiteral("NAO_UTILIZA_CONTA_ESPECPADRAO=1"), QStringLiteral("COTA_FATURAMENTO_ATE=1"),
+                    QStringLiteral("COTA_QUANTIDADE_DIAS=4")});
+  abre();
+  ScriptedMessages script;
+  altera(1, script, [&](TF_ParametrosVendaDetalhe& e) {
+    TcxDBVerticalGrid* g = e.DBVerticalGrid_Faturamento;
+    // The show: the stub days of a switch that is off are cleared; the quota rows follow their switches.
+    EXPECT_EQ(valor("CANHOTO_PENDENTE_DIAS"), QStringLiteral("<null>"));
+    EXPECT_FALSE(g->isRowEditable(QStringLiteral("CANHOTO_PENDENTE_DIAS")));
+    EXPECT_TRUE(g->isRowEditable(QStringLiteral("COTA_QUANTIDADE_DIAS")));
+    EXPECT_TRUE(g->isRowEditable(QStringLiteral("NAO_UTILIZA_CONTA_ESPECPADRAO")));
+    EXPECT_FALSE(g->isRowEditable(QStringLiteral("DATA_INICIO_CONTROLE_FAT")));
+    EXPECT_EQ(g->row(QStringLiteral("DATA_INICIO_CONTROLE_FAT"))->ContentStyle, QStringLiteral("cxStyle3"));
+    EXPECT_EQ(g->row(QStringLiteral("COTA_QUANTIDADE_DIAS"))->HeaderStyle, QStringLiteral("cxStyle34"));
+
+    const QString dezDiasAtras = QDate::currentDate().addDays(-10).toString(Qt::ISODate);
+    auto data = [&] { return campo("DATA_INICIO_CONTROLE_FAT").isNull() ? QStringLiteral("<null>") : campo("DATA_INICIO_CONTROLE_FAT").asDateTime().date().toString(Qt::ISODate); };
+    struct Caso {
+      const char* chave;
+      const char* valorChave;
+      const char* linha;
+      const char* antes;  // the sub-row's value before the switch (nullptr: left as it is)
+      bool editavel;
+      std::function<QString()> lido;
+      QString esperado;
+    };
+    const std::vector<Caso> casos = {
+        {"ATIVAR_CONTROLE_DT_FATURAMENTO", "1", "DATA_INICIO_CONTROLE_FAT", nullptr, true, data, dezDiasAtras},
+        {"ATIVAR_CONTROLE_DT_FATURAMENTO", "0", "DATA_INICIO_CONTROLE_FAT", nullptr, false, data, QStringLiteral("<null>")},
+        {"ATIVAR_CONTROLE_DT_FATURAMENTO", "1", "DATA_INICIO_CONTROLE_FAT", "2026-01-15", true, data, QStringLiteral("2026-01-15")},
+        {"COTA_FATURAMENTO_ATE", "0", "COTA_QUANTIDADE_DIAS", nullptr, false, [&] { return valor("COTA_QUANTIDADE_DIAS"); }, QStringLiteral("<null>")},
+        {"COTA_FATURAMENTO_ATE", "1", "COTA_QUANTIDADE_DIAS", nullptr, true, [&] { return valor("COTA_QUANTIDADE_DIAS"); }, QStringLiteral("<null>")},
+        {"UTILIZA_FATURAMENTO_COTA", "0", "NAO_UTILIZA_CONTA_ESPECPADRAO", nullptr, false, [&] { return valor("NAO_UTILIZA_CONTA_ESPECPADRAO"); }, QStringLiteral("0")},
+        {"IMPRIME_CANHOTO_PENDENTE_FAT", "1", "CANHOTO_PENDENTE_DIAS", "9", true, [&] { return valor("CANHOTO_PENDENTE_DIAS"); }, QStringLiteral("<null>")},
+        {"IMPRIME_CANHOTO_PENDENTE_FAT", "0", "CANHOTO_PENDENTE_DIAS", "9", false, [&] { return valor("CANHOTO_PENDENTE_DIAS"); }, QStringLiteral("9")},
+    };
+    for (const Caso& c : casos) {
+      SCOPED_TRACE(std::string(c.chave) + "=" + c.valorChave);
+      if (c.antes) {
+        if (QLatin1String(c.linha) == QLatin1String("DATA_INICIO_CONTROLE_FAT"))
+          campo(c.linha).setValue(QDateTime(QDate::fromString(QLatin1String(c.antes), Qt::ISODate), QTime(0, 0)));
+        else
+          campo(c.linha).setAsString(QLatin1String(c.antes));
+        if (QLatin1String(c.valorChave) == QLatin1String("1"))
+          campo(c.chave).setAsString(QStringLiteral("0"));
+      }
+      ASSERT_TRUE(g->setEditValue(QLatin1String(c.chave), QLatin1String(c.valorChave)));
+      EXPECT_EQ(valor(c.chave), QLatin1String(c.valorChave));
+      EXPECT_EQ(g->isRowEditable(QLatin1String(c.linha)), c.editavel);
+      EXPECT_EQ(c.lido(), c.esperado);
+    }
+    // A grey row refuses the user.
+    EXPECT_FALSE(g->setEditValue(QStringLiteral("NAO_UTILIZA_CONTA_ESPECPADRAO"), QStringLiteral("1")));
+    EXPECT_EQ(valor("NAO_UTILIZA_CONTA_ESPECPADRAO"), QStringLiteral("0"));
+    // "Entrada" and "Ambas" both store "3".
+    ASSERT_TRUE(g->setEditValue(QStringLiteral("IMPRIME_TIPO_NOTA"), QStringLiteral("3")));
+    EXPECT_EQ(g->textOf(QStringLiteral("IMPRIME_TIPO_NOTA")), QStringLiteral("Entrada"));
+    q().cancel();
+    clica(e.B_Sair);
+  });
+  EXPECT_EQ(script.verify(), QString());
+}
+
+TEST_F(Abas, BillingGridManualExitHourNeedsMethodM) {
+  exec(QStringLiteral("INSERT INTO ZORDA.CONFIG_ZORDA (CALCULO_FATURAMENTO) VALUES ('METODO_A')"));
+  empresaValida(1, {QStringLiteral("HORA_SAIDA_FATURAMENTO=0")});
+  abre();
+  ScriptedMessages script;
+  altera(1, script, [&](TF_ParametrosVendaDetalhe& e) {
+    TcxDBVerticalGrid* g = e.DBVerticalGrid_Faturamento;
+    script.expectMessage(TMsgDlgType::mtWarning,
+                         QStringLiteral("Informar manualmente o horário de saída é permitido somente quando o método de faturamente for \"M\""));
+    g->setEditValue(QStringLiteral("HORA_SAIDA_FATURAMENTO"), QStringLiteral("1"));
+    EXPECT_EQ(valor("HORA_SAIDA_FATURAMENTO"), QStringLiteral("0"));
+    EXPECT_EQ(g->textOf(QStringLiteral("HORA_SAIDA_FATURAMENTO")), QStringLiteral("Gerar automaticamente"));
+    // The save refuses a manual exit hour set otherwise and points at its row; the quota days likewise.
+    g->focusRow(QStringLiteral("VALOR_PAUTA_FIS"));
+    campo("HORA_SAIDA_FATURAMENTO").setAsInteger(1);
+    script.expectMessage(TMsgDlgType::mtWarning,
+                         QStringLiteral("Informar manualmente o horário de saída é permitido somente quando o método de faturamente for \"M\""));
+    clica(e.B_Grava);
+    EXPECT_EQ(e.PageControl1->ActivePage(), e.TabSheet5);
+    EXPECT_EQ(g->FocusedRow(), QStringLiteral("DBVerticalGrid_FaturamentoDBEditorHORA_SAIDA_FATURAMENTO"));
+    campo("HORA_SAIDA_FATURAMENTO").setAsInteger(0);
+    campo("COTA_FATURAMENTO_ATE").setAsInteger(1);
+    campo("COTA_QUANTIDADE_DIAS").clear();
+    script.expectMessage(TMsgDlgType::mtWarning,
+                         QStringLiteral("ATENÇÃO! A Quantidade de Dias de Limitar Cota de Faturamento deverá ser maior que zero. Por favor verifique."));
+    clica(e.B_Grava);
+    EXPECT_EQ(g->FocusedRow(), QStringLiteral("DBVerticalGrid_FaturamentoCOTA_QUANTIDADE_DIAS"));
+    campo("COTA_FATURAMENTO_ATE").setAsInteger(0);
+    exec(QStringLiteral("UPDATE ZORDA.CONFIG_ZORDA SET CALCULO_FATURAMENTO = 'METODO_M'"));
+    g->setEditValue(QStringLiteral("HORA_SAIDA_FATURAMENTO"), QStringLiteral("1"));
+    EXPECT_EQ(valor("HORA_SAIDA_FATURAMENTO"), QStringLiteral("1"));
+    q().cancel();
+    clica(e.B_Sair);
+  });
+  EXPECT_EQ(script.verify(), QString());
+}
+
+TEST_F(Abas, BillingGridLookupRowsValidateTypedTextAndWarnOnce) {
+  exec(QStringLiteral("INSERT INTO ZORDA_FIN.ESPECIE_TITULO (SEQUENCIAL_ESPECIE_TITULO, DESCRICAO, CODIGO_ESPECIE) VALUES (3, 'Duplicata Mercantil', 'DM')"));
+  exec(QStringLiteral("INSERT INTO ZORDA.MODELO_DOCUMENTO (ID_MODELO_DOCUMENTO, DESCRICAO) VALUES (41, 'Termo de Compromisso')"));
+  exec(QStringLiteral("INSERT INTO ZORDA.MODELO_DOCUMENTO (ID_MODELO_DOCUMENTO, DESCRICAO) VALUES (42, 'Contrato')"));
+  exec(QStringLiteral("INSERT INTO ZORDA.MODELO_DOCUMENTO_PARAMETRO (ID_MODELO_DOCUMENTO, NOME) VALUES (41, 'SEQUENCIAL_ROMANEIO')"));
+  empresaValida(1, {QStringLiteral("ID_DOCUMENTO_TERMO_COMPROMISSO=41")});
+  abre();
+  ScriptedMessages script;
+  altera(1, script, [&](TF_ParametrosVendaDetalhe& e) {
+    TcxDBVerticalGrid* g = e.DBVerticalGrid_Faturamento;
+    EXPECT_EQ(g->textOf(QStringLiteral("DESCRICAO_TERMO_COMPROMISSO")), QStringLiteral("Termo de Compromisso"));
+    // An unknown species: one warning, the code emptied; leaving again without a change says nothing.
+    script.expectMessage(TMsgDlgType::mtWarning, QStringLiteral("Espécie Titulo não cadastrado !"));
+    g->setEditValue(QStringLiteral("CODIGO_ESPECIE_MEIA_NOTA"), QStringLiteral("XX"));
+    EXPECT_FALSE(g->focusRow(QStringLiteral("VALOR_PAUTA_FIS")));
+    EXPECT_EQ(valor("CODIGO_ESPECIE_MEIA_NOTA"), QStringLiteral("<null>"));
+    EXPECT_TRUE(g->focusRow(QStringLiteral("VALOR_PAUTA_FIS")));
+    EXPECT_EQ(script.verify(), QString());
+    // A known one, typed in lower case: code and description as found.
+    g->setEditValue(QStringLiteral("CODIGO_ESPECIE_MEIA_NOTA"), QStringLiteral("dm"));
+    EXPECT_TRUE(g->focusRow(QStringLiteral("VALOR_PAUTA_FIS")));
+    EXPECT_EQ(valor("CODIGO_ESPECIE_MEIA_NOTA") + u'|' + valor("DESCRICAO_ESPECIE_MEIA_NOTA"), QStringLiteral("DM|Duplicata Mercantil"));
+    // Clearing the commitment term clears its id.
+    g->setEditValue(QStringLiteral("DESCRICAO_TERMO_COMPROMISSO"), QString());
+    EXPECT_TRUE(g->focusRow(QStringLiteral("VALOR_PAUTA_FIS")));
+    EXPECT_EQ(valor("ID_DOCUMENTO_TERMO_COMPROMISSO"), QStringLiteral("<null>"));
+    // Typed by its description (any model), then F3: the lookup lists only the load-bound models.
+    g->setEditValue(QStringLiteral("DESCRICAO_TERMO_COMPROMISSO"), QStringLiteral("contrato"));
+    EXPECT_TRUE(g->focusRow(QStringLiteral("VALOR_PAUTA_FIS")));
+    EXPECT_EQ(valor("ID_DOCUMENTO_TERMO_COMPROMISSO") + u'|' + valor("DESCRICAO_TERMO_COMPROMISSO"), QStringLiteral("42|Contrato"));
+    QStringList vistas;
+    pesquisa(script, &vistas, QStringLiteral("41"));
+    g->focusRow(QStringLiteral("DESCRICAO_TERMO_COMPROMISSO"));
+    g->pressKey(VK_F3);
+    EXPECT_EQ(vistas, QStringList{QStringLiteral("41")});
+    EXPECT_EQ(valor("ID_DOCUMENTO_TERMO_COMPROMISSO") + u'|' + valor("DESCRICAO_TERMO_COMPROMISSO"), QStringLiteral("41|Termo de Compromisso"));
+    q().cancel();
+    clica(e.B_Sair);
+  });
+  EXPECT_EQ(script.verify(), QString());
+}
+
+TEST_F(Abas, BillingPageOpensItsListsAndExpandsItsCategories) {
+  exec(QStringLiteral("INSERT INTO ZORDA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO) VALUES (900, 12, 'Costela')"));
+  exec(QStringLiteral("INSERT INTO ZORDA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO, ATIVO) VALUES (901, 13, 'Fora', 'I')"));
+  empresaValida(1, {QStringLiteral("TIPO_CARGA=3"), QStringLiteral("SEQ_PRODUTO_PREDOMINANTE=900")});
+  abre();
+  ScriptedMessages script;
+  altera(1, script, [&](TF_ParametrosVendaDetalhe& e) {
+    TcxDBVerticalGrid* g = e.DBVerticalGrid_Faturamento;
+    g->FullCollapse();
+    e.PageControl1->setActivePage(e.TabSheet5);
+    dispatchEvent(e.PageControl1, [&] { e.PageControl1Change(e.PageControl1); });
+    EXPECT_TRUE(g->isExpanded(QStringLiteral("DBVerticalGrid_FaturamentoCategoryRow1")));
+    EXPECT_TRUE(g->isExpanded(QStringLiteral("DBVerticalGrid_FaturamentoCategoryRow2")));
+    EXPECT_EQ(g->textOf(QStringLiteral("TIPO_CARGA")), QStringLiteral("Frigorificada"));
+    EXPECT_EQ(g->textOf(QStringLiteral("SEQ_PRODUTO_PREDOMINANTE")), QStringLiteral("Costela"));
+    EXPECT_EQ(e.Qr_ProdutoPredominante.recordCount(), 1);
+    e.PageControl1->setActivePage(e.TabSheet2);
+    dispatchEvent(e.PageControl1, [&] { e.PageControl1Change(e.PageControl1); });
+    EXPECT_FALSE(e.Qr_TipoCarga.isActive());
+    q().cancel();
+    clica(e.B_Sair);
+  });
+  EXPECT_EQ(script.verify(), QString());
+}
+
+// ---------------------------------------------------------------- Faturamento sub-pages
+
+TEST_F(Abas, BillingSeriesCancellationAndImportSubPages) {
+  exec(QStringLiteral("INSERT INTO ZORDA_MAT.ESPECIE (CODIGO_ESPECIE, DESCRICAO, INCIDE_VALOR_CUSTO, SOBREPOR_VALOR_CUSTO) VALUES (1, 'Neutra', 0, 0)"));
+  exec(QStringLiteral("INSERT INTO ZORDA_MAT.ESPECIE (CODIGO_ESPECIE, DESCRICAO, INCIDE_VALOR_CUSTO, SOBREPOR_VALOR_CUSTO) VALUES (2, 'Custo', 1, 0)"));
+  exec(QStringLiteral("INSERT INTO ZORDA_MAT.TIPO_MOVIMENTACAO (CODIGO_TIPO_MOVIMENTACAO, DESCRICAO, OPERACAO, CODIGO_ESPECIE) VALUES (20, 'Estorno', 'E', 1)"));
+  exec(QStringLiteral("INSERT INTO ZORDA_MAT.TIPO_MOVIMENTACAO (CODIGO_TIPO_MOVIMENTACAO, DESCRICAO, OPERACAO, CODIGO_ESPECIE) VALUES (21, 'Saída', 'S', 1)"));
+  exec(QStringLiteral("INSERT INTO ZORDA_MAT.TIPO_MOVIMENTACAO (CODIGO_TIPO_MOVIMENTACAO, DESCRICAO, OPERACAO, CODIGO_ESPECIE) VALUES (22, 'Com custo', 'E', 2)"));
+  exec(QStringLiteral("INSERT INTO ZORDA_MAT.ALMOXARIFADO (CODIGO_ALMOXARIFADO, NOME, CODIGO_EMPRESA, TIPO_ALMOXARIFADO) VALUES (6, 'Filial', 2, 'T')"));
+  exec(QStringLiteral("INSERT INTO ZORDA_VEN.DESTINO_RECEPCAO_PRODUTO (ID_DESTINO_RECEPCAO_PRODUTO, CODIGO_DESTINO, DESCRICAO) VALUES (3, 'D3', 'Doca')"));
+  empresaValida(1, {QStringLiteral("REALIZA_RECEPCAO_AUTO=1"), QStringLiteral("ID_DESTINO_RECEPCAO=3"), QStringLiteral("GERA_ESTOQUE_IMPORTACAO_NOTA=0"),
+                    QStringLiteral("SERIE='1'")});
+  abre();
+  ScriptedMessages script;
+  altera(1, script, [&](TF_ParametrosVendaDetalhe& e) {
+    EXPECT_EQ(e.PageControl4->ActivePage(), e.TabSheet18);
+    // A blank main series becomes "-"; another blank series changes nothing.
+    e.DBEdit44->setText(QString());
+    sai(e.DBEdit44);
+    EXPECT_EQ(valor("SERIE"), QStringLiteral("1"));
+    e.DBEdit11->setText(QStringLiteral("  "));
+    sai(e.DBEdit11);
+    EXPECT_EQ(valor("SERIE"), QStringLiteral("-"));
+    // The two return boxes exclude each other.
+    EXPECT_TRUE(e.edtDestinoRecep->isEnabled());
+    EXPECT_FALSE(e.DBEdit93->isEnabled());
+    clica(e.cxRetornoAutomatico);
+    EXPECT_EQ(valor("REALIZA_RECEPCAO_AUTO"), QStringLiteral("0"));
+    EXPECT_FALSE(e.edtDestinoRecep->isEnabled());
+    EXPECT_EQ(e.edtDestinoRecep->Text(), QString());
+    EXPECT_TRUE(e.chkExigeRecpFisRetEstCancelamento->isEnabled());
+    clica(e.cxRetornoAutomatico);
+    clica(e.cxRetornoAutomatico);  // back off, then the physical reception
+    e.cxRetornoAutomatico->setEnabled(true);
+    campo("REALIZA_RECEPCAO_AUTO").setAsString(QStringLiteral("1"));
+    clica(e.chkExigeRecpFisRetEstCancelamento);
+    EXPECT_EQ(valor("EXIGE_RECEPCAO_CANCELAMENTO"), QStringLiteral("1"));
+    EXPECT_EQ(valor("REALIZA_RECEPCAO_AUTO"), QStringLiteral("0"));
+    EXPECT_FALSE(e.cxRetornoAutomatico->isEnabled());
+    // The reversal movement: an entry of a species outside the cost passes; an exit or a cost species does not.
+    const QString recusa = QStringLiteral(
+        "Tipo Mov. Estorno Estoque utilizado não é permitido. Informar Tipo de Movimentação de Entrada e que não incida no Custo Médio.");
+    for (const char* codigo : {"20", "21", "22", "99"}) {
+      SCOPED_TRACE(codigo);
+      const bool aceito = QLatin1String(codigo) == QLatin1String("20");
+      if (!aceito)
+        script.expectMessage(TMsgDlgType::mtError, recusa);
+      e.dbeTipoMovEstoqueEstorno->setText(QLatin1String(codigo));
+      sai(e.dbeTipoMovEstoqueEstorno);
+      EXPECT_EQ(valor("TIPO_MOV_ESTOQUE_CANCELAMENTO"), QLatin1String(codigo));
+    }
+    EXPECT_EQ(script.verify(), QString());
+    // Import: the box enables its codes; a warehouse of another company typed in passes.
+    clica(e.DBCheckBox63);
+    EXPECT_TRUE(e.DBEdit93->isEnabled());
+    e.DBEdit93->setText(QStringLiteral("6"));
+    sai(e.DBEdit93);
+    EXPECT_EQ(valor("NOME_ALMOXARIFADO_ESTOQUE_NOTA"), QStringLiteral("Filial"));
+    script.expectMessage(TMsgDlgType::mtError, QStringLiteral("Atenção! Almoxarifado não cadastrado ou inativo no sistema! "));
+    e.DBEdit93->setText(QStringLiteral("66"));
+    sai(e.DBEdit93);
+    EXPECT_EQ(valor("ALMOXARIFADO_ESTOQUE_NOTA"), QStringLiteral("<null>"));
+    q().cancel();
+    clica(e.B_Sair);
+  });
+  EXPECT_EQ(script.verify(), QString());
+}
+
+TEST_F(Abas, FundeinfraSwitchCodesAndTheCostObjectOfAUnifiedChart) {
+  exec(QStringLiteral("INSERT INTO ZORDA_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, DESCRICAO, CONTA, CODIGO_EMPRESA, POSSUI_CENTRO_CUSTO) VALUES (500, 'Fundeinfra a recolher', 2150, 1, 1)"));
+  exec(QStringLiteral("INSERT INTO ZORDA_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, DESCRICAO, CONTA, CODIGO_EMPRESA) VALUES (501, 'Sintética', 2100, 1)"));
+  exec(QStringLiteral("INSERT INTO ZORDA_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, DESCRICAO, CONTA, CODIGO_EMPRESA, CODIGO_CONTA_SUPERIOR) VALUES (502, 'Filha', 2101, 1, 501)"));
+  exec(QStringLiteral("INSERT INTO ZORDA_GER.OBJETO_CUSTO (CODIGO_OBJETO_CUSTO, DESCRICAO, ATIVO) VALUES (30, 'Impostos', 1)"));
+  exec(QStringLiteral("INSERT INTO ZORDA_GER.OBJETO_CUSTO (CODIGO_OBJETO_CUSTO, DESCRICAO, ATIVO) VALUES (31, 'Vendas', 1)"));
+  exec(QStringLiteral("INSERT INTO ZORDA_FIS.CONTA_CONTABIL_OBJETO_CUSTO (CODIGO_CONTA_CONTABIL, CODIGO_OBJETO_CUSTO) VALUES (500, 30)"));
+  exec(QStringLiteral("INSERT INTO ZORDA_MAT.FORNECEDOR (CODIGO_FORNECEDOR, RAZAO_SOCIAL) VALUES (800, 'Estado de Goiás')"));
+  empresaValida(1, {QStringLiteral("GERAR_CONTRIBUICAO_FUNDEINFRA=1"), QStringLiteral("FORNECEDOR_FUNDEINFRA=800"),
+                    QStringLiteral("CONTA_CONTABIL_FUNDEINFRA=2150"), QStringLiteral("OBJETO_CUSTO_FUNDEINFRA=30"),
+                    QStringLiteral("EMPRESA_LOCAL_FUNDEINFRA=1"), QStringLiteral("ESPECIE_FUNDEINFRA=NULL"), QStringLiteral("TIPO_IMPOSTO_FUNDEINFRA=NULL")});
+  abre();
+  ScriptedMessages script;
+  altera(1, script, [&](TF_ParametrosVendaDetalhe& e) {
+    e.PageControl1->setActivePage(e.TabSheet5);
+    e.PageControl4->setActivePage(e.tbsFundeinfra);
+    dispatchEvent(e.PageControl4, [&] { e.PageControl4Change(e.PageControl4); });
+    EXPECT_EQ(e.lblDescricaoFornecedor->Caption(), QString::fromUtf8("Estado de Goiás"));
+    EXPECT_EQ(e.lblDescricaoContaContabil->Caption(), QStringLiteral("Fundeinfra a recolher"));
+    EXPECT_EQ(e.lblDescricaoObjetoCusto->Caption(), QStringLiteral("Impostos"));
+    // A synthetic account is refused and its column cleared.
+    script.expectMessage(TMsgDlgType::mtWarning, QStringLiteral("Conta Contábil não encontrada, por favor, verifique"));
+    e.dbeContaContabil->setText(QStringLiteral("2100"));
+    sai(e.dbeContaContabil);
+    EXPECT_EQ(valor("CONTA_CONTABIL_FUNDEINFRA"), QStringLiteral("<null>"));
+    e.dbeContaContabil->setText(QStringLiteral("2150"));
+    sai(e.dbeContaContabil);
+    // Under a unified chart, a cost object not linked to the account is refused and cleared.
+    e.plano_contas_unificado = 1;
+    script.expectMessage(TMsgDlgType::mtWarning,
+                         QStringLiteral("O \"Objeto Custo\" informado não pode ser usado para a \"Conta Contábil\" informada."));
+    e.dbeObjetoCusto->setText(QStringLiteral("31"));
+    sai(e.dbeObjetoCusto);
+    EXPECT_EQ(valor("OBJETO_CUSTO_FUNDEINFRA"), QStringLiteral("<null>"));
+    e.plano_contas_unificado = 0;
+    e.dbeObjetoCusto->setText(QStringLiteral("31"));
+    sai(e.dbeObjetoCusto);
+    EXPECT_EQ(e.lblDescricaoObjetoCusto->Caption(), QStringLiteral("Vendas"));
+    EXPECT_EQ(script.verify(), QString());
+    // Switching the contribution off clears the six codes and their labels and greys the edits.
+    clica(e.cbkGerarFundeinfra);
+    EXPECT_EQ(valor("GERAR_CONTRIBUICAO_FUNDEINFRA"), QStringLiteral("0"));
+    for (const char* c : {"EMPRESA_LOCAL_FUNDEINFRA", "ESPECIE_FUNDEINFRA", "FORNECEDOR_FUNDEINFRA", "CONTA_CONTABIL_FUNDEINFRA",
+                          "OBJETO_CUSTO_FUNDEINFRA", "TIPO_IMPOSTO_FUNDEINFRA"})
+      EXPECT_EQ(valor(c), QStringLiteral("<null>")) << c;
+    EXPECT_EQ(e.lblDescricaoFornecedor->Caption(), QString());
+    EXPECT_FALSE(e.dbeFornecedor->isEnabled());
+    clica(e.cbkGerarFundeinfra);
+    EXPECT_TRUE(e.dbeFornecedor->isEnabled());
+    EXPECT_TRUE(e.btnFornecedorFundeinfra->isEnabled());
+    EXPECT_EQ(valor("FORNECEDOR_FUNDEINFRA"), QStringLiteral("<null>"));
+    q().cancel();
+    clica(e.B_Sair);
+  });
+  EXPECT_EQ(script.verify(), QString());
+}
+
+TEST_F(Abas, GenericImportGroupsAreMarkedAndStoredAtOnce) {
+  exec(QStringLiteral("INSERT INTO ZORDA_MAT.ALMOXARIFADO (CODIGO_ALMOXARIFADO, NOME, CODIGO_EMPRESA, TIPO_ALMOXARIFADO) VALUES (5, 'Central', 1, 'T')"));
+  exec(QStringLiteral("INSERT INTO ZORDA_MAT.FAMILIA (CODIGO_FAMILIA, NOME, CODIGO_ALMOXARIFADO) VALUES (1, 'Carnes', 5)"));
+  exec(QStringLiteral("INSERT INTO ZORDA_MAT.GRUPO (CODIGO_FAMILIA, CODIGO_GRUPO, NOME, BAIXA_ESTOQUE_IMPORTACAO_NOTA) VALUES (1, 1, 'Bovinos', 1)"));
+  exec(QStringLiteral("INSERT INTO ZORDA_MAT.GRUPO (CODIGO_FAMILIA, CODIGO_GRUPO, NOME, BAIXA_ESTOQUE_IMPORTACAO_NOTA) VALUES (1, 2, 'Suínos', 0)"));
+  exec(QStringLiteral("INSERT INTO ZORDA_MAT.GRUPO (CODIGO_FAMILIA, CODIGO_GRUPO, NOME) VALUES (1, 3, 'Aves')"));
+  empresaValida(1, {QStringLiteral("GERA_ESTOQUE_IMPORTACAO_NOTA=1")});
+  abre();
+  ScriptedMessages script;
+  const QString flags = QStringLiteral("SELECT CODIGO_GRUPO, NVL(BAIXA_ESTOQUE_IMPORTACAO_NOTA, 0) FROM ZORDA_MAT.GRUPO ORDER BY CODIGO_GRUPO");
+  altera(1, script, [&](TF_ParametrosVendaDetalhe& e) {
+    e.PageControl1->setActivePage(e.TabSheet5);
+    e.PageControl4->setActivePage(e.TabSheet23);
+    dispatchEvent(e.PageControl4, [&] { e.PageControl4Change(e.PageControl4); });
+    EXPECT_TRUE(e.cxGrid1->isEnabled());
+    ASSERT_EQ(e.Q_GeraSaidaEstoque.recordCount(), 3);
+    clica(e.b_InverterSelecaoEtqOV);
+    EXPECT_EQ(lista(flags), QStringLiteral("1|0; 2|1; 3|1"));
+    clica(e.b_InverterSelecaoEtqOV);
+    EXPECT_EQ(lista(flags), QStringLiteral("1|1; 2|0; 3|0"));
+    clica(e.b_SelecionarTodosEtqOV);
+    EXPECT_EQ(lista(flags), QStringLiteral("1|1; 2|1; 3|1"));
+    clica(e.b_DesmarcarTodosEtqOv);
+    // No group is added here.
+    dispatchEvent(e.cxGrid1, [&] { e.Q_GeraSaidaEstoque.append(); });
+    EXPECT_EQ(e.Q_GeraSaidaEstoque.state(), DataSetState::Browse);
+    q().cancel();  // the editor closes without saving: the marks stay stored
+    clica(e.B_Sair);
+  });
+  EXPECT_EQ(lista(flags), QStringLiteral("1|0; 2|0; 3|0"));
+  EXPECT_EQ(script.verify(), QString());
+}
+
+TEST_F(Abas, ElectronicInvoiceSwitchEmitterAndDestinationFolder) {
+  empresaValida(1, {QStringLiteral("UTILIZA_NFE=1"), QStringLiteral("IDENTIFICACAO_AMBIENTE_NFE=2"), QStringLiteral("TIPO_EMISSOR=2"),
+                    QStringLiteral("IMPRIME_NOTA_AVULSA_PAPEL=1")});
+  abre();
+  ScriptedMessages script;
+  const QString pergunta = QStringLiteral("Uma vez escolhido Emissor Zorda, não será possível voltar para Emissor Sefaz.") + u'\r' +
+                           QStringLiteral("Deseja Continuar?");
+  altera(1, script, [&](TF_ParametrosVendaDetalhe& e) {
+    // Homologation: the service-form box is off and disabled; both one-way groups are open.
+    EXPECT_TRUE(e.GroupBox17->isEnabled());
+    EXPECT_FALSE(e.CB_Imprime_NSServicoFormulario->isEnabled());
+    EXPECT_TRUE(e.cxDBRadioGroup1->isEnabled());
+    EXPECT_TRUE(e.cxDBRadioGroup4->isEnabled());
+    // "1 - Zorda" answered No keeps Sefaz; Yes locks the group.
+    script.expectMessage(TMsgDlgType::mtConfirmation, pergunta, mrNo);
+    dispatchEvent(e.cxDBRadioGroup4, [&] { e.cxDBRadioGroup4->chooseItem(0); });
+    EXPECT_EQ(valor("TIPO_EMISSOR"), QStringLiteral("2"));
+    EXPECT_EQ(e.cxDBRadioGroup4->ItemIndex(), 1);
+    EXPECT_TRUE(e.cxDBRadioGroup4->isEnabled());
+    script.expectMessage(TMsgDlgType::mtConfirmation, pergunta, mrYes);
+    dispatchEvent(e.cxDBRadioGroup4, [&] { e.cxDBRadioGroup4->chooseItem(0); });
+    EXPECT_EQ(valor("TIPO_EMISSOR"), QStringLiteral("1"));
+    EXPECT_FALSE(e.cxDBRadioGroup4->isEnabled());
+    // The folder button fills the NF-e destination, not the Integração export folder.
+    const QString antes = valor("CAMINHO_EXPORTACAO_XML");
+    script.expectFile(QStringList{QStringLiteral("/srv/nfe/saida")});
+    clica(e.SpeedButton35);
+    EXPECT_EQ(valor("PASTA_DESTINO_NFE"), QStringLiteral("/srv/nfe/saida"));
+    EXPECT_EQ(valor("CAMINHO_EXPORTACAO_XML"), antes);
+    // NF-e off: the whole group is disabled.
+    clica(e.DBCheckBox47);
+    EXPECT_EQ(valor("UTILIZA_NFE"), QStringLiteral("0"));
+    EXPECT_FALSE(e.GroupBox17->isEnabled());
+    EXPECT_EQ(valor("IMPRIME_NOTA_AVULSA_PAPEL"), QStringLiteral("0"));
+    q().cancel();
+    clica(e.B_Sair);
+  });
+  EXPECT_EQ(script.verify(), QString());
+}
+
+TEST_F(Abas, ContingencyAuthorisationsAreCheckedCountedAndWrittenAtOnce) {
+  empresaValida(1);
+  abre();
+  ScriptedMessages script;
+  const QString gravadas = QStringLiteral(
+      "SELECT NUMERO_AUTORIZACAO, NUMERO_INICIAL, NUMERO_FINAL, QUANTIDADE, VENCIDO FROM ZORDA_VEN.PARAMETROS_NFE_CONTINGENCIA ORDER BY 1");
+  altera(1, script, [&](TF_ParametrosVendaDetalhe& e) {
+    auto& c = e.Q_NFE_Contingencia;
+    ASSERT_TRUE(c.isActive());
+    clica(e.SpeedButton41);
+    ASSERT_EQ(c.state(), DataSetState::Insert);
+    EXPECT_FALSE(e.DBGrid4->ReadOnly);
+    c.fieldByName(QStringLiteral("NUMERO_AUTORIZACAO")).setAsString(QStringLiteral("AUT-1"));
+    c.fieldByName(QStringLiteral("DATA_INICIO")).setValue(QDateTime(QDate(2026, 12, 1), QTime(0, 0)));
+    c.fieldByName(QStringLiteral("NUMERO_INICIAL")).setAsInteger(100);
+    c.fieldByName(QStringLiteral("NUMERO_FINAL")).setAsInteger(100);
+    script.expectMessage(TMsgDlgType::mtWarning, QStringLiteral("O Número Inicial deve ser menor que o Número Final"));
+    clica(e.SpeedButton41);  // the second click posts the row being added
+    EXPECT_EQ(c.state(), DataSetState::Insert);
+    c.fieldByName(QStringLiteral("NUMERO_FINAL")).setAsInteger(149);
+    clica(e.SpeedButton41);
+    EXPECT_EQ(lista(gravadas), QStringLiteral("AUT-1|100|149|50|0"));
+    EXPECT_TRUE(e.DBGrid4->ReadOnly);
+    EXPECT_EQ(c.state(), DataSetState::Browse);
+    EXPECT_EQ(c.recordCount(), 1);
+    script.expectMessage(TMsgDlgType::mtConfirmation, QStringLiteral("Deseja excluir o registro?"), mrNo);
+    clica(e.SpeedButton39);
+    EXPECT_EQ(lista(gravadas), QStringLiteral("AUT-1|100|149|50|0"));
+    q().cancel();
+    clica(e.B_Sair);
+  });
+  // Written outside the row's save: it stays after a close without saving.
+  EXPECT_EQ(lista(gravadas), QStringLiteral("AUT-1|100|149|50|0"));
+  EXPECT_EQ(script.verify(), QString());
+}
+
+TEST_F(Abas, TwoContingencyAuthorisationsAreBothStoredAndOneIsDeleted) {
+  empresaValida(1);
+  abre();
+  ScriptedMessages script;
+  const QString gravadas =
+      QStringLiteral("SELECT NUMERO_AUTORIZACAO, NUMERO_INICIAL, NUMERO_FINAL, QUANTIDADE FROM ZORDA_VEN.PARAMETROS_NFE_CONTINGENCIA ORDER BY 1");
+  altera(1, script, [&](TF_ParametrosVendaDetalhe& e) {
+    auto& c = e.Q_NFE_Contingencia;
+    auto* g = e.DBGrid4;
+    // Each authorisation is filled on the row being added, then "Ad&iciona" stores it; the second
+    // append must stay on its new row although the list now has one.
+    auto digita = [&](const char* numero, const char* inicial, const char* final_) {
+      clica(e.SpeedButton41);
+      ASSERT_EQ(c.state(), DataSetState::Insert);
+      EXPECT_FALSE(g->ReadOnly);
+      EXPECT_EQ(g->SelectedIndex(), 0);
+      c.fieldByName(QStringLiteral("NUMERO_AUTORIZACAO")).setAsString(QLatin1String(numero));
+      c.fieldByName(QStringLiteral("DATA_INICIO")).setValue(QDateTime(QDate(2026, 12, 1), QTime(0, 0)));
+      c.fieldByName(QStringLiteral("NUMERO_INICIAL")).setAsString(QLatin1String(inicial));
+      c.fieldByName(QStringLiteral("NUMERO_FINAL")).setAsString(QLatin1String(final_));
+      clica(e.SpeedButton41);
+      EXPECT_EQ(c.state(), DataSetState::Browse);
+      EXPECT_TRUE(g->ReadOnly);
+    };
+    digita("AUT-1", "100", "149");
+    EXPECT_EQ(lista(gravadas), QStringLiteral("AUT-1|100|149|50"));
+    digita("AUT-2", "200", "209");
+    EXPECT_EQ(lista(gravadas), QStringLiteral("AUT-1|100|149|50; AUT-2|200|209|10"));
+    EXPECT_EQ(c.recordCount(), 2);
+    // "Excl&ui" answered Yes removes the current row from the database and the list.
+    ASSERT_TRUE(c.locate(QStringLiteral("NUMERO_AUTORIZACAO"), QStringLiteral("AUT-1")));
+    script.expectMessage(TMsgDlgType::mtConfirmation, QStringLiteral("Deseja excluir o registro?"), mrYes);
+    clica(e.SpeedButton39);
+    EXPECT_EQ(lista(gravadas), QStringLiteral("AUT-2|200|209|10"));
+    EXPECT_EQ(c.recordCount(), 1);
+    q().cancel();
+    clica(e.B_Sair);
+  });
+  EXPECT_EQ(lista(gravadas), QStringLiteral("AUT-2|200|209|10"));
+  EXPECT_EQ(script.verify(), QString());
 }

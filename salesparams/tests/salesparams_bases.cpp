@@ -1,10 +1,12 @@
 // PatchVendas' base forms: the list's buttons, the editor's read-only mode, close question, save and
-// delete transactions, the title sort and the provider-flag helpers.
+// delete transactions, the title sort and the provider-flag helpers; the print form base's window,
+// hidden buttons, action guard and Enter rule.
 
 #include "platform/data/memtable.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/dbcontrols.h"
 #include "salesparams/C_FormsXE.h"
+#include "salesparams/C_Print_FormXE.h"
 #include "salesparams/tests/salesparamstest.h"
 
 using namespace zorda::salesparams;
@@ -297,6 +299,76 @@ TEST(EnterRules, RootMovesOnFromAMemoEditorLeavesItToTheMemoAndTheDevExpressGrid
     EXPECT_EQ(d.foco, c.foco) << c.controle;
     EXPECT_EQ(d.coluna, c.coluna) << c.controle;
   }
+}
+
+namespace {
+
+// A report dialog as a descendant writes one: its own handlers on the two action buttons.
+class TF_RelatorioTeste : public TF_Print_FormXE {
+ public:
+  explicit TF_RelatorioTeste(TComponent* owner) : TF_Print_FormXE(owner, QStringLiteral("F_RelatorioTeste")) {
+    B_Visualiza->OnClick = [this](TComponent* s) {
+      ++visualiza;
+      remetentes << s;
+      B_Visualiza->Click();  // a second click while the first action runs
+      B_Imprime->Click();
+    };
+    B_Imprime->OnClick = [this](TComponent*) {
+      ++imprime;
+      if (falha)
+        throw Error(QStringLiteral("Falha no relatório"));
+    };
+  }
+  int visualiza = 0, imprime = 0;
+  bool falha = false;
+  QList<TComponent*> remetentes;
+};
+
+}  // namespace
+
+TEST(PrintFormXE, WindowButtonsAndTheGuardOfTheActions) {
+  TApplication app{QStringLiteral("PatchVendas")};
+  auto* f = create<TF_RelatorioTeste>(&app);
+  EXPECT_EQ(f->Caption(), QStringLiteral("Relatorio"));
+  EXPECT_EQ(f->width(), 481);
+  EXPECT_EQ(f->height(), 199);
+  EXPECT_TRUE(f->KeyPreview);
+  f->Show();
+  EXPECT_FALSE(f->B_Exportar->isVisible());
+  EXPECT_FALSE(f->B_Envia->isVisible());
+  EXPECT_TRUE(f->B_Sair->isVisible());
+  EXPECT_EQ(f->B_Visualiza->Caption(), QStringLiteral("&Visualiza"));
+  EXPECT_EQ(f->B_Imprime->Hint(), QStringLiteral("Imprimir o relatório"));
+  // A click while an action runs does nothing.
+  f->B_Visualiza->Click();
+  EXPECT_EQ(f->visualiza, 1);
+  EXPECT_EQ(f->imprime, 0);
+  EXPECT_EQ(f->remetentes, QList<TComponent*>{f->B_Visualiza});
+  EXPECT_FALSE(f->BotaoClicado);
+  // A failing action releases the guard.
+  f->falha = true;
+  EXPECT_THROW(f->B_Imprime->Click(), Error);
+  EXPECT_FALSE(f->BotaoClicado);
+  f->falha = false;
+  f->B_Imprime->Click();
+  EXPECT_EQ(f->imprime, 2);
+  f->B_Sair->Click();
+  EXPECT_FALSE(f->isVisible());
+  f->Free();
+}
+
+TEST(PrintFormXE, WithoutHandlersTheActionsDoNothingAndEnterFollowsTheMemoRule) {
+  TelaEnter<TF_Print_FormXE> tela;
+  tela.form->B_Visualiza->Click();
+  tela.form->B_Imprime->Click();
+  EXPECT_FALSE(tela.form->BotaoClicado);
+  const auto memo = tela.enter(tela.memo, nullptr);
+  EXPECT_TRUE(memo.controleRecebe);
+  const auto edit = tela.enter(tela.edit, nullptr);
+  EXPECT_FALSE(edit.controleRecebe);
+  EXPECT_EQ(edit.foco, tela.grade);
+  const auto grade = tela.enter(tela.grade, tela.grade);
+  EXPECT_EQ(grade.coluna, 0);
 }
 
 int main(int argc, char** argv) {

@@ -40,5 +40,6 @@ CREATE TABLE ZORDA_VEN.PRODUTO (
   PERMITE_CARREGAR_PRODUCAO_DIA NUMBER(1) DEFAULT 0,  -- 1: may be loaded from the day's production
   SUBSTITUICAO_PIS_COFINS NUMBER(1) DEFAULT 0,  -- 1: PIS and COFINS collected in advance (Lei 10.147/00)
   OBSERVACAO            VARCHAR2(200),  -- printed under the product's row on the invoice (with its lots)
+  ATIVO                 VARCHAR2(1)   DEFAULT 'D',  -- 'D': available for sale and for the billing parameters' choices
   CONSTRAINT PK_PRODUTO PRIMARY KEY (SEQUENCIAL_PRODUTO)
 );

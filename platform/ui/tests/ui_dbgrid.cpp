@@ -83,6 +83,21 @@ class DBGrids : public ::testing::Test {
 
 }  // namespace
 
+TEST_F(DBGrids, ChoosingTheColumnKeepsTheRowBeingAdded) {
+  // A screen that appends a row and puts the grid on its first column must not post the new row by
+  // moving the dataset to another one.
+  int posts = 0;
+  q->beforePost = [&](DataSet&) { ++posts; };
+  q->append();
+  q->fieldByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).setAsInteger(40);
+  view->setSelectedIndex(1);
+  EXPECT_EQ(view->SelectedIndex(), 1);
+  EXPECT_EQ(q->state(), DataSetState::Insert);
+  EXPECT_EQ(posts, 0);
+  q->cancel();
+  q->beforePost = nullptr;
+}
+
 TEST_F(DBGrids, ColumnsShowTitlesAndDisplayFormats) {
   EXPECT_STREQ(view->className(), "TcxGridDBTableView");
   EXPECT_EQ(view->model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Romaneio"));

@@ -35,6 +35,14 @@ class RegrasImpostoTela : public XmlImportTest {
         for (int i = 0; i < grid->rowCount(); ++i)
           if (!grid->rowText(i).isEmpty()) vistos << grid->rowCaption(i) + QLatin1Char('=') + grid->rowText(i);
       vistos << QStringLiteral("--");
+      // The viewer only shows the rules: no row takes a typed value.
+      for (auto* grid : {tela.vgICMS, tela.vgIPI, tela.vgPISCOFINS}) {
+        EXPECT_FALSE(grid->isRowEditable(QStringLiteral("CODIGO_SITUACAO_TRIBUTARIA")));
+        const QString antes = grid->textOf(QStringLiteral("CODIGO_SITUACAO_TRIBUTARIA"));
+        EXPECT_FALSE(grid->setEditValue(QStringLiteral("CODIGO_SITUACAO_TRIBUTARIA"), QStringLiteral("090")));
+        EXPECT_FALSE(grid->EditModified());
+        EXPECT_EQ(grid->textOf(QStringLiteral("CODIGO_SITUACAO_TRIBUTARIA")), antes);
+      }
       tela.B_Sair->click();
       EXPECT_EQ(tela.ModalResult(), zorda::ui::mrCancel);
     });

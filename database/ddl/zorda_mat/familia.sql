@@ -1,0 +1,7 @@
+-- Material families: the level above the groups (ZORDA_MAT.GRUPO), each kept in one warehouse.
+CREATE TABLE ZORDA_MAT.FAMILIA (
+  CODIGO_FAMILIA       NUMBER(10)    NOT NULL,
+  NOME                 VARCHAR2(100),
+  CODIGO_ALMOXARIFADO  NUMBER(10),  -- ZORDA_MAT.ALMOXARIFADO
+  CONSTRAINT PK_FAMILIA PRIMARY KEY (CODIGO_FAMILIA)
+);
