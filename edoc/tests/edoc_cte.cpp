@@ -777,7 +777,7 @@ TEST_F(EdocCTeTest, CargoInsuranceEndorsement) {
     EXPECT_FALSE(log.join(u'\n').contains(QStringLiteral("senha-atm")));
     // The envelope: RPC call of averbaCTe20 with the login and the authorised XML.
     ASSERT_EQ(atm.requisicoes().size(), 5);
-    const auto& primeiro = atm.requisicoes().first();
+    const auto primeiro = atm.requisicoes().first();  // a copy: the list is returned by value
     EXPECT_EQ(primeiro.header("SOAPAction"), QByteArray("\"urn:ATMWebSvr#averbaCTe20\""));
     EXPECT_EQ(primeiro.header("Content-Type"), QByteArray("text/xml; charset=ISO-8859-1"));
     EXPECT_TRUE(primeiro.body.startsWith("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>")) << primeiro.body.toStdString();
