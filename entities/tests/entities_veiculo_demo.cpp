@@ -1,7 +1,7 @@
-// The vehicle editor on the demo plant: "Novo" opens it; vehicle 101 takes a photo from the demo's
-// photo folder and its trailer 102 stays linked, and saves through every check; "Alterar Motorista"
-// reaches the entity registry on the demo driver; its picture with the five tabs is saved in the
-// build folder.
+// The vehicle editor on the demo plant: "Novo" opens it; vehicle 101, with its stored photo and its
+// trailer 102 linked, saves through every check; "Alterar Motorista" reaches the entity registry on
+// the demo driver; its picture with the five tabs is saved in the build folder. Vehicle 106 has no
+// photo: its save asks for one, which the demo's photo folder gives.
 
 #include "entities/U_Entidade2_Detalhe.h"
 #include "entities/U_VeiculoTransportadora.h"
@@ -73,11 +73,11 @@ TEST_F(VeiculoDemo, NovoOpensTheEditorAndVehicle101SavesWithPhotoAndTrailer) {
     dispatchEvent(e.btnModificaMotorista, [&] { e.btnModificaMotorista->Click(); });
     EXPECT_EQ(lista->MainTable->fieldByName(QStringLiteral("CODIGO_FUNCIONARIO")).asString(), QStringLiteral("8"));
     EXPECT_EQ(lista->MainTable->fieldByName(QStringLiteral("NOME_MOTORISTA")).asString(), QStringLiteral("Valdir Souza Campos"));
-    // The demo photo, then the save through every check.
+    // The stored photo is a JPEG; the save needs no other and runs through every check.
     e.pgcVeiculos->setCurrentIndex(e.TabFoto->PageIndex());
-    script.expectFile(QStringList{fotoDemo("cavalo_QBA1C23.jpg")});
-    dispatchEvent(e.btnFoto, [&] { e.btnFoto->Click(); });
-    EXPECT_EQ(e.Q_Foto->recordCount(), 1);
+    ASSERT_EQ(e.Q_Foto->recordCount(), 1);
+    EXPECT_EQ(e.Q_Foto->fieldByName(QStringLiteral("DESCRICAO")).asString(), QStringLiteral("cavalo_QBA1C23.jpg"));
+    EXPECT_EQ(QImage::fromData(e.Q_Foto->fieldByName(QStringLiteral("FOTO")).asBytes(), "JPG").size(), QSize(8, 8));
     e.pgcVeiculos->setCurrentIndex(e.tbsCaracteristicas->PageIndex());
     e.edtAnoModelo->setText(QStringLiteral("2022/2022"));
     QApplication::processEvents();
@@ -91,6 +91,31 @@ TEST_F(VeiculoDemo, NovoOpensTheEditorAndVehicle101SavesWithPhotoAndTrailer) {
   EXPECT_EQ(committed(QStringLiteral("SELECT DESCRICAO FROM ZORDA_FRO.EQUIPAMENTO_FOTO WHERE CODIGO_EQUIPAMENTO = 101")),
             QStringLiteral("cavalo_QBA1C23.jpg"));
   EXPECT_FALSE(QImage(shot).isNull());
+}
+
+TEST_F(VeiculoDemo, Vehicle106WithoutAPhotoIsRefusedUntilOneIsAdded) {
+  ScriptedMessages script;
+  ASSERT_TRUE(lista->MainTable->locate(QStringLiteral("CODIGO_EQUIPAMENTO"), 106));
+  script.expectModal(QStringLiteral("TF_VeiculoTransportadoraDetalhe"), [&](TForm& f) {
+    auto& e = static_cast<TF_VeiculoTransportadoraDetalhe&>(f);
+    EXPECT_EQ(e.Q_Foto->recordCount(), 0);
+    lista->MainTable->fieldByName(QStringLiteral("ANO_MODELO")).setAsString(QStringLiteral("2023/2023"));
+    script.expectMessage(TMsgDlgType::mtWarning, QStringLiteral("É Necessário Informar uma Foto!"));
+    dispatchEvent(e.B_Grava, [&] { e.B_Grava->Click(); });
+    EXPECT_TRUE(e.isVisible());
+    // The bitmap of the demo's photo folder is written at once, as a JPEG.
+    e.pgcVeiculos->setCurrentIndex(e.TabFoto->PageIndex());
+    script.expectFile(QStringList{fotoDemo("carreta_QBA9Z11.bmp")});
+    dispatchEvent(e.btnFoto, [&] { e.btnFoto->Click(); });
+    EXPECT_EQ(e.Q_Foto->recordCount(), 1);
+    script.expectMessage(QStringLiteral("Dados alterados. Deseja gravar o registro?"), mrNo);
+    e.B_Sair->Click();
+  });
+  dispatchEvent(lista->B_Altera, [&] { lista->B_Altera->Click(); });
+  EXPECT_EQ(script.verify(), QString());
+  EXPECT_EQ(committed(QStringLiteral("SELECT ANO_MODELO FROM ZORDA_FRO.EQUIPAMENTO WHERE CODIGO_EQUIPAMENTO = 106")), QStringLiteral("2022/2023"));
+  EXPECT_EQ(committed(QStringLiteral("SELECT DESCRICAO FROM ZORDA_FRO.EQUIPAMENTO_FOTO WHERE CODIGO_EQUIPAMENTO = 106")),
+            QStringLiteral("carreta_QBA9Z11.bmp"));
 }
 
 int main(int argc, char** argv) {

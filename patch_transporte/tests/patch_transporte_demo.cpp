@@ -68,15 +68,15 @@ TEST_F(DemoTest, VehicleListOnTheDemoData) {
     EXPECT_EQ(f->lblProprietario->Caption(), QStringLiteral("Joaquim Ferreira Bastos"));
     f->B_Localiza->Click();
     EXPECT_EQ(codigos(*f), QStringList{QStringLiteral("103")});
-    // Back to every vehicle; 105 has no links and goes.
+    // Back to every vehicle; 106 has neither links nor photos and goes.
     f->edtProprietario->setValue(0);
     f->edtProprietario->OnExit(f->edtProprietario);
     EXPECT_EQ(f->lblProprietario->Caption(), QStringLiteral("<Todos>"));
     f->B_Localiza->Click();
-    ASSERT_TRUE(f->MainTable->locate(QStringLiteral("CODIGO_EQUIPAMENTO"), 105));
+    ASSERT_TRUE(f->MainTable->locate(QStringLiteral("CODIGO_EQUIPAMENTO"), 106));
     script.expectMessage(TMsgDlgType::mtConfirmation, QStringLiteral("Deseja excluir registro?"), mrYes);
     f->B_Exclui->Click();
-    EXPECT_FALSE(codigos(*f).contains(QStringLiteral("105")));
+    EXPECT_FALSE(codigos(*f).contains(QStringLiteral("106")));
     f->MainTable->first();
     QApplication::processEvents();
     EXPECT_TRUE(f->grab().save(shot));
@@ -88,7 +88,7 @@ TEST_F(DemoTest, VehicleListOnTheDemoData) {
   dlclose(lib.handle);
   EXPECT_TRUE(shown);
   EXPECT_EQ(script.verify(), QString());
-  EXPECT_EQ(committed(QStringLiteral("SELECT COUNT(*) FROM ZORDA_FRO.EQUIPAMENTO WHERE CODIGO_EQUIPAMENTO = 105")), QStringLiteral("0"));
+  EXPECT_EQ(committed(QStringLiteral("SELECT COUNT(*) FROM ZORDA_FRO.EQUIPAMENTO WHERE CODIGO_EQUIPAMENTO = 106")), QStringLiteral("0"));
   EXPECT_FALSE(QImage(shot).isNull());
 }
 

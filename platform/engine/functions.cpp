@@ -981,6 +981,30 @@ void fLobSubstr(Call& c) {
 
 // ---- conversions ----
 
+// HEXTORAW: hex digits of either case to bytes. An odd count reads as if led by a zero, as Oracle
+// reads it (HEXTORAW('D') is 0D); any other character is ORA-01465.
+void fHextoraw(Call& c) {
+  QByteArray digits;
+  if (c.type(0) == SQLITE_TEXT) {
+    digits = QByteArray(reinterpret_cast<const char*>(sqlite3_value_text(c.argv[0])), sqlite3_value_bytes(c.argv[0]));
+  } else {
+    digits = c.text(0).toLatin1();  // numbers by their text, RAW by its hex digits
+  }
+  auto nibble = [](char ch) -> int {
+    if (ch >= '0' && ch <= '9') return ch - '0';
+    if (ch >= 'a' && ch <= 'f') return ch - 'a' + 10;
+    if (ch >= 'A' && ch <= 'F') return ch - 'A' + 10;
+    throw OraError(err::InvalidHex, QStringLiteral("invalid hex number"));
+  };
+  const qsizetype n = digits.size();
+  QByteArray bytes((n + 1) / 2, Qt::Uninitialized);
+  qsizetype i = 0;
+  qsizetype o = 0;
+  if (n % 2) bytes[o++] = char(nibble(digits[i++]));
+  for (; i < n; i += 2) bytes[o++] = char(nibble(digits[i]) << 4 | nibble(digits[i + 1]));
+  sqlite3_result_blob64(c.ctx, bytes.constData(), sqlite3_uint64(bytes.size()), SQLITE_TRANSIENT);
+}
+
 Nls nlsFor(Call& c, int i) { return c.argc > i ? applyNlsParameters(c.nls(), c.text(i)) : c.nls(); }
 
 void fToCharNum(Call& c) {
@@ -1237,6 +1261,7 @@ void registerFunctions(sqlite3* db, Session* session) {
   def("ora_to_date", 1, 3, fToDate);
   def("ora_to_timestamp", 1, 3, fToTimestamp);
   def("ora_to_number", 1, 3, fToNumber);
+  def("ora_hextoraw", 1, 1, fHextoraw);
   // Dates.
   def("ora_trunc_date", 1, 2, fTruncDate);
   def("ora_round_date", 1, 2, fRoundDate);

@@ -60,6 +60,7 @@ constexpr int NumericOverflow = 1426;        // ORA-01426 numeric overflow (beyo
 constexpr int ConcatTooLong = 1489;          // ORA-01489 a built text beyond kMaxTextBytes (value.h)
 constexpr int LiteralTooLong = 1704;         // ORA-01704 a string literal beyond kMaxTextBytes
 constexpr int LobTooLarge = 22925;           // ORA-22925 a value beyond kMaxLobBytes
+constexpr int InvalidHex = 1465;             // ORA-01465 invalid hex number (HEXTORAW)
 }  // namespace err
 
 }  // namespace ora

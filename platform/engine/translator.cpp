@@ -220,7 +220,8 @@ struct BuiltinSpec {
   const char* sqlite;
   int minArgs, maxArgs;
   const char* args;  // per argument: n number, s text, d date, x as is; the last letter repeats
-  char result;       // n NUMBER, d DATE, s text of the first argument's length, v VARCHAR2(4000), c VARCHAR2(1), l CLOB
+  char result;       // n NUMBER, d DATE, s text of the first argument's length, v VARCHAR2(4000), c VARCHAR2(1), l CLOB,
+                     // r RAW of half the first argument's length
 };
 
 const QHash<QString, BuiltinSpec>& builtins() {
@@ -258,6 +259,7 @@ const QHash<QString, BuiltinSpec>& builtins() {
       {QStringLiteral("TO_DATE"), {"ora_to_date", 1, 3, "s", 'd'}},
       {QStringLiteral("TO_TIMESTAMP"), {"ora_to_timestamp", 1, 2, "s", 't'}},
       {QStringLiteral("TO_NUMBER"), {"ora_to_number", 1, 3, "s", 'n'}},
+      {QStringLiteral("HEXTORAW"), {"ora_hextoraw", 1, 1, "s", 'r'}},
       {QStringLiteral("USERENV"), {"ora_userenv", 1, 1, "s", 'u'}},
       {QStringLiteral("SYS_CONTEXT"), {"ora_sys_context", 2, 3, "s", 'u'}},
       {QStringLiteral("DBMS_LOB.GETLENGTH"), {"ora_dbms_lob_getlength", 1, 1, "x", 'n'}},
@@ -1110,6 +1112,12 @@ TX Worker::builtin(const Expr& e, const BuiltinSpec& spec, Scope& sc) {
     case 'u': r.type = OraType::varchar2(256); break;
     case 'v': r.type = OraType::varchar2(4000); break;
     case 'l': r.type = OraType::clob(); break;
+    case 'r': {
+      const int len = xs[0].lit == TX::BindLit ? 4000 : textLength(xs[0].type);
+      r.type.kind = OraKind::Raw;
+      r.type.length = std::max(1, (len + 1) / 2);
+      break;
+    }
     case 's': {
       int len = textLength(xs[0].type);
       if (xs[0].lit == TX::BindLit) len = 4000;

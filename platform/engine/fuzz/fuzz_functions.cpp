@@ -1,5 +1,5 @@
-// libFuzzer target: random masks, values and NLS parameter strings fed to TO_CHAR, TO_DATE, TO_NUMBER
-// and the text functions, directly and through SQLite. Every input must give a result or an
+// libFuzzer target: random masks, values and NLS parameter strings fed to TO_CHAR, TO_DATE, TO_NUMBER,
+// HEXTORAW and the text functions, directly and through SQLite. Every input must give a result or an
 // "ORA-nnnnn" error, never a crash, a hang or another exception.
 //
 // Input: "<op>|<value>|<mask>|<nls>" (missing parts are empty).
@@ -84,6 +84,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   runSql("SELECT ora_lpad(?1, length(?2) * 1000, ?3), ora_substr(?1, length(?2) - 3, length(?3))", v, m, n);
   runSql("SELECT ora_instr(?1, ?2, length(?3) - 2, 1 + length(?3) % 3), ora_translate(?1, ?2, ?3)", v, m, n);
   runSql("SELECT ?1 LIKE ?2 ESCAPE substr(?3 || '!', 1, 1), ora_regexp_replace(?1, ?2, ?3)", v, m, n);
+  runSql("SELECT ora_hextoraw(?1), ora_hextoraw(?2 || ?3)", v, m, n);
   runSql("SELECT ora_round_num(ora_num(?1), length(?2) - 5), ora_store_num(?1, length(?2), length(?3) - 2, 'A.B.C')", v, m, n);
   return 0;
 }

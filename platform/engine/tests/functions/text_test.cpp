@@ -163,6 +163,25 @@ TEST_F(Text, RegularExpressionsAndLobs) {
   });
 }
 
+TEST_F(Text, HextorawReadsHexDigitsIntoBytes) {
+  check({
+      {"hex(ora_hextoraw('FFD8ffe0'))", "FFD8FFE0"},
+      {"typeof(ora_hextoraw('00'))", "blob"},
+      {"length(ora_hextoraw('000102'))", "3"},
+      {"hex(ora_hextoraw('D'))", "0D"},
+      {"hex(ora_hextoraw('abc'))", "0ABC"},
+      {"hex(ora_hextoraw(13))", "13"},
+      {"hex(ora_hextoraw(x'CAFE'))", "CAFE"},
+      {"ora_hextoraw(NULL)", "NULL"},
+      {"ora_hextoraw('')", "NULL"},
+      {"ora_hextoraw('0G')", "ORA-01465: invalid hex number"},
+      {"ora_hextoraw('AB CD')", "ORA-01465: invalid hex number"},
+      {"ora_hextoraw('0x1F')", "ORA-01465: invalid hex number"},
+      {"ora_hextoraw('é1')", "ORA-01465: invalid hex number"},
+      {"ora_hextoraw(-1)", "ORA-01465: invalid hex number"},
+  });
+}
+
 TEST_F(Text, GreatestLeastAndCompare) {
   check({
       {"ora_greatest(1, 3, 2)", "3"},

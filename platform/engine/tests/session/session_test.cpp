@@ -652,6 +652,20 @@ TEST_F(SessionTest, DdlForms) {
             QStringLiteral("ORA-00902: invalid datatype (FOO)"));
 }
 
+// A blob written from hex digits in a script, read back as its bytes; a bad digit writes nothing.
+TEST_F(SessionTest, HextorawWritesBytesIntoABlob) {
+  owner->execute(QStringLiteral("CREATE TABLE ZORDA.FOTO (ID NUMBER(10), FOTO BLOB)"));
+  owner->execute(QStringLiteral("INSERT INTO ZORDA.FOTO (ID, FOTO) VALUES (1, HEXTORAW('FFD8ffd9'))"));
+  EXPECT_EQ(rows(*owner, QStringLiteral("SELECT FOTO, DBMS_LOB.GETLENGTH(FOTO) FROM ZORDA.FOTO")),
+            QStringList{QStringLiteral("ffd8ffd9|4")});
+  auto st = owner->prepare(QStringLiteral("SELECT HEXTORAW('0A0B0C') FROM DUAL"));
+  st->execute();
+  EXPECT_EQ(st->columns()[0].type.toString(), QStringLiteral("RAW(3)"));
+  EXPECT_EQ(errorOf([&] { owner->execute(QStringLiteral("INSERT INTO ZORDA.FOTO (ID, FOTO) VALUES (2, HEXTORAW('FFD8 FFD9'))")); }),
+            QStringLiteral("ORA-01465: invalid hex number"));
+  EXPECT_EQ(rows(*owner, QStringLiteral("SELECT COUNT(*) FROM ZORDA.FOTO")), QStringList{QStringLiteral("1")});
+}
+
 TEST_F(SessionTest, DdlCommitsOpenWork) {
   createT(*owner);
   owner->startTransaction();
