@@ -191,6 +191,8 @@ struct AoFim {
     }
   }
 };
+template <typename F>
+AoFim(F) -> AoFim<F>;
 
 }  // namespace
 
