@@ -1,6 +1,6 @@
 #pragma once
 // "Parâmetros de Impressão do Certificado / Guia": the print form of the transit guide and the
-// sanitary inspection certificate of one outgoing invoice. The invoice (its key, number and company) is handed to the form
+// sanitary certificate of one outgoing invoice. The invoice (its key, number and company) is handed to the form
 // before it is shown; the form loads the company's defaults, and its print action reopens the report
 // rows, sets the matrix page for the configured layout name, opens the printer, calls the layout
 // through the print dispatch and closes the printer. The layouts read the form's controls, report

@@ -50,7 +50,7 @@ using Conjunto = std::vector<Posicao>;
 
 struct Bloco {
   Conjunto outro, metodoC;  // metodoC empty: one set
-  const char* chaveSif;     // the plant's inspection number (a layout setting), "" for none
+  const char* chaveSif;     // the plant's SIF number (a layout setting), "" for none
   bool dataDaEmissao;       // the date line prints the invoice's emission date rather than today
 };
 
