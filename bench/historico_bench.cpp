@@ -8,6 +8,7 @@
 // Aim: under 1.3x the baseline.
 
 #include "bench/host.h"
+#include "bench/linhassqlite.h"
 #include "bench/program.h"
 #include "bench/summary.h"
 #include "database/database.h"
@@ -126,22 +127,7 @@ void BM_HistoricoMesSqlite(benchmark::State& state) {
         sqlite3_bind_text(p.raw, i + 1, d, -1, SQLITE_STATIC);
       }
     }
-    rows = 0;
-    const int cols = sqlite3_column_count(p.raw);
-    while (sqlite3_step(p.raw) == SQLITE_ROW) {
-      for (int c = 0; c < cols; ++c) {
-        switch (sqlite3_column_type(p.raw, c)) {
-          case SQLITE_INTEGER: benchmark::DoNotOptimize(sqlite3_column_int64(p.raw, c)); break;
-          case SQLITE_FLOAT: benchmark::DoNotOptimize(sqlite3_column_double(p.raw, c)); break;
-          case SQLITE_TEXT:
-            benchmark::DoNotOptimize(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(p.raw, c)),
-                                                       sqlite3_column_bytes(p.raw, c)));
-            break;
-          default: break;
-        }
-      }
-      ++rows;
-    }
+    rows = zorda::bench::leLinhasSqlite(p.raw);
   }
   state.counters["rows"] = double(rows);
 }

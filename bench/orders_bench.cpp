@@ -8,6 +8,7 @@
 // Aim: under 1.3x the baseline.
 
 #include "bench/host.h"
+#include "bench/linhassqlite.h"
 #include "bench/program.h"
 #include "bench/summary.h"
 #include "database/database.h"
@@ -127,22 +128,7 @@ void BM_ReabreItensSqlite(benchmark::State& state) {
       sqlite3_reset(r.st);
       for (int i = 0; i < r.names.size(); ++i)
         sqlite3_bind_int64(r.st, i + 1, r.names.at(i) == QStringLiteral("V_INDICE_DOLAR") ? 0 : kPedido);
-      rows = 0;
-      const int cols = sqlite3_column_count(r.st);
-      while (sqlite3_step(r.st) == SQLITE_ROW) {
-        for (int c = 0; c < cols; ++c) {
-          switch (sqlite3_column_type(r.st, c)) {
-            case SQLITE_INTEGER: benchmark::DoNotOptimize(sqlite3_column_int64(r.st, c)); break;
-            case SQLITE_FLOAT: benchmark::DoNotOptimize(sqlite3_column_double(r.st, c)); break;
-            case SQLITE_TEXT:
-              benchmark::DoNotOptimize(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(r.st, c)),
-                                                         sqlite3_column_bytes(r.st, c)));
-              break;
-            default: break;
-          }
-        }
-        ++rows;
-      }
+      rows = zorda::bench::leLinhasSqlite(r.st);
     }
   }
   state.counters["rows"] = double(rows);
