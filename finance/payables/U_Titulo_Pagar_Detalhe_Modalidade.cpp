@@ -312,6 +312,18 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::criaPagina(const QString& nome, const Q
   }
   v->addWidget(p.pnlFavorecido);
   v->addWidget(p.pnlDocumento);
+  if (nome == u"SANTANDER") {
+    // The payable's electronic-payment observation, for the codes whose remittance carries it.
+    auto* pnl = new TPanel(this, p.aba, QStringLiteral("pnlObservacaoSantander"));
+    auto* h = new QHBoxLayout(pnl);
+    h->addWidget(new TLabel(this, pnl, QStringLiteral("lblObservacaoSantander"), texto("Observação")));
+    auto* memo = new TMemo(this, pnl, QStringLiteral("memoObservacaoSantander"));
+    memo->setReadOnly(true);
+    h->addWidget(memo);
+    p.w[pnl->objectName()] = pnl;
+    p.w[memo->objectName()] = memo;
+    v->addWidget(pnl);
+  }
   // Leaving a favoured name sets the person type to "F" on the pages that ask the name first.
   if (nome == u"BRADESCO" || nome == u"HSBC" || nome == u"BANRISUL" || nome == u"SAFRA" || nome == u"SOFISA")
     p.razaoFavorecido->OnExit = [this, &p](TComponent*) {
@@ -330,9 +342,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::criaPagina(const QString& nome, const Q
     auto* aba = new TTabSheet(this, p.subPaginas, sufixo("tab") + QLatin1Char(*l), legendaSubPagina(*l));
     p.sub[*l] = aba;
     auto* g = new QGridLayout(aba);
-    if (*l == 'C' || *l == 'D') {
-      if (p.bancoFornecedor)
-        continue;
+    if (*l == 'C') {
       g->addWidget(new TLabel(this, aba, sufixo("lblBancoFornecedor"), QStringLiteral("Banco")), 0, 0);
       p.bancoFornecedor = edit(aba, sufixo("edtBancoFornecedor"), "CODIGO_BANCO_FORNECEDOR");
       g->addWidget(p.bancoFornecedor, 0, 1);
@@ -351,7 +361,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::criaPagina(const QString& nome, const Q
       }
       p.compensacao = radio(this, aba, ds_, sufixo("rgCompensacao"), texto("Câmara de Compensação"), "CODIGO_COMPENSACAO", compensacoes(nome));
       g->addWidget(p.compensacao, 3, 0, 1, 2);
-      if (!finalidades(nome).empty()) {
+      if (!finalidades(nome).empty() && !view) {
         p.finalidade = radio(this, aba, ds_, sufixo("rgFinalidade"), QStringLiteral("Finalidade"), "FINALIDADE_DOC", finalidades(nome));
         g->addWidget(p.finalidade, 3, 2, 1, 2);
       }
@@ -368,6 +378,9 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::criaPagina(const QString& nome, const Q
         g->addWidget(p.tipoContaPix, 4, 2);
         g->addWidget(p.chave, 4, 3);
       }
+      criaExtrasCredito(p, aba, g);
+      if (view)
+        criaListasView(p, aba, g);
     } else if (*l == 'P') {
       const NomesPix& n = nomesPix().at(nome);
       p.tipoChave = radio(this, aba, ds_, QLatin1String(n.tipoChave), QStringLiteral("Tipo Chave"), "TIPO_CHAVE",
@@ -387,8 +400,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::criaPagina(const QString& nome, const Q
       g->addWidget(p.tipoContaPix, 2, 0);
       g->addWidget(p.finalidadePix, 2, 1);
     } else {
-      // Bar codes, tax and IPVA fields come with the bar-code and tax part of payables.
-      g->addWidget(new TLabel(this, aba, sufixo("lblSub") + QLatin1Char(*l), legendaSubPagina(*l)), 0, 0);
+      criaConteudoSubPagina(p, *l, aba, g);
     }
   }
   if (p.tipoChave && p.chave) {
@@ -514,8 +526,12 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::FormShow(TComponent* Sender) {
   if (m.state() == DataSetState::Edit)
     leiaute_pagfor = m.fieldByName(QStringLiteral("LEIAUTE_PAGFOR")).asString();
   // 3.
+  if (QWidget* pagador = pagina(QStringLiteral("ITAU"))->ctl<QWidget>(QStringLiteral("pnlPagadorItau")))
+    pagador->setVisible(false);
   MostraTabBanco();
   TF_DetailGrid2::FormShow(Sender);
+  // 4. to 6.
+  preparaSubPaginasAoMostrar();
   // 7. Banco do Brasil's code (and its effects) from the item its list shows.
   DefineModalidadeBrasil();
   // 8. A new row takes the supplier's account where it has none.
@@ -602,9 +618,13 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::AbreListasModalidadeBanco() {
     q->paramByName(QStringLiteral("CODIGO_BANCO")).setValue(banco);
     q->open();
   }
-  for (auto& [n, p] : paginas)
+  for (auto& [n, p] : paginas) {
     if (auto* l = dynamic_cast<TDBLookupComboBox*>(p.lista))
       l->refreshList();
+    for (auto& [nome, w] : p.w)
+      if (auto* l = dynamic_cast<TDBLookupComboBox*>(w))
+        l->refreshList();
+  }
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::DBEditBancoModalidadeExit(TComponent*) {
@@ -857,6 +877,8 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::escolheModalidade(const QString& nome, 
       limpa({"CODIGO_BANCO_FORNECEDOR"});
   }
   (void)tributo;
+  if (nome == u"HSBC")
+    AjustaTelaHsbc(codigo, false);
   // 4. Tails.
   if ((nome == u"ITAU" || nome == u"BRADESCO240" || nome == u"SANTANDER") && codigo != u"16")
     limpaINSS();
@@ -889,6 +911,8 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::AjustaTelaModalidade() {
   const int banco = m.fieldByName(QStringLiteral("CODIGO_BANCO_MODALIDADE")).asInteger();
   const QString codigo = m.fieldByName(QStringLiteral("MODALIDADE_PAGAMENTO")).asString().trimmed();
   Pagina* p = paginaAtual();
+  if (QWidget* obs = pagina(QStringLiteral("SANTANDER"))->ctl<QWidget>(QStringLiteral("pnlObservacaoSantander")))
+    obs->setVisible(false);
   if (Pagina* b = pagina(QStringLiteral("BRADESCO240")))
     if (b->sub.count('P') && !(banco == 237 && leiaute_pagfor == u"CNAB 240" && (codigo == u"45" || codigo == u"47")))
       b->subPaginas->setTabVisible(b->subPaginas->indexOf(b->sub['P']), false);
@@ -896,6 +920,8 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::AjustaTelaModalidade() {
     PadroesFavorecido();
     return;
   }
+  if (p->nome != u"BRADESCO" && p->nome != u"HSBC")
+    DBEdit1->setReadOnly(false);
   if (banco == 41) {
     AjustaTelaBanrisul();
     IniciaModalidadeBanrisul();
@@ -909,7 +935,12 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::AjustaTelaModalidade() {
     AjustaTelaSicoob();
     IniciaModalidadeSicoob();
   } else {
-    mostraSubPagina(*p, SubPaginaDoCodigo(p->nome, codigo));
+    if (p->nome == u"BRADESCO")
+      AjustaTelaBradescoAntigo(codigo);
+    else if (p->nome != u"HSBC")
+      mostraSubPagina(*p, SubPaginaDoCodigo(p->nome, codigo));
+    ajustaSubPaginaTitulo(*p, codigo);
+    ajustaSubPaginasTributo(*p, codigo);
     // The favoured panels by the kind of code.
     const char sub = SubPaginaDoCodigo(p->nome, codigo);
     const bool credito = sub == 'C' || sub == 'L' || sub == 'P' || sub == 'D' || sub == 'O' || sub == 'X' || sub == 'R';
@@ -1001,6 +1032,38 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::AjustaTelaModalidade() {
     }
     if (p->nome == u"BB" && codigo == u"11" && m.fieldByName(QStringLiteral("PAGAMENTO_FGTS")).asInteger() == 0 && editandoLinha())
       m.fieldByName(QStringLiteral("FINALIDADE_DOC")).setValue(QStringLiteral("98"));
+    // Banco do Brasil and Banco Real: the FGTS box for bills only; an FGTS bill shows the tax tab and the FGTS panel too.
+    if (p->nome == u"BB" || p->nome == u"REAL") {
+      const bool fgts = codigo == u"11" && m.fieldByName(QStringLiteral("PAGAMENTO_FGTS")).asInteger() == 1;
+      if (QWidget* c = p->ctl<QWidget>(QStringLiteral("ckbPagamentoFGTS_") + p->nome))
+        c->setVisible(codigo == u"11");
+      if (QWidget* c = p->ctl<QWidget>(QStringLiteral("pnlFGTS_") + p->nome))
+        c->setVisible(fgts);
+      if (fgts && p->sub.count('T'))
+        p->subPaginas->setTabVisible(p->subPaginas->indexOf(p->sub['T']), true);
+    }
+    if (p->nome == u"BB" && p->finalidade)
+      p->finalidade->setVisible(codigo != u"04");
+    // Santander: the captions follow the list's text; the account-type panel for 03; the observation for the codes that send it.
+    if (p->nome == u"SANTANDER") {
+      QString descricao = static_cast<TDBComboBox*>(p->lista)->Text();
+      if (descricao.isEmpty())
+        descricao = m.fieldByName(QStringLiteral("DESCRICAO_MODALIDADE")).asString();
+      for (char l : {'C', 'L', 'B'})
+        p->sub[l]->setCaption(descricao);
+      for (char l : {'T', 'V'})
+        p->sub[l]->setCaption(QStringLiteral("Tributos e Impostos SEM código de barras - ") + descricao);
+      if (QWidget* c = p->ctl<QWidget>(QStringLiteral("pnlTipoContaSantander")))
+        c->setVisible(codigo == u"03");
+      if (QWidget* obs = p->ctl<QWidget>(QStringLiteral("pnlObservacaoSantander")))
+        obs->setVisible(CodigoNoGrupo(codigo, QStringLiteral("01, 03, 05, 10, 20")));
+      if (auto* memo = p->ctl<TMemo>(QStringLiteral("memoObservacaoSantander")))
+        memo->setPlainText(titulo("OBSERVACAO_PAGFOR").toString());
+    }
+    // Citibank: the branch only for the administrative cheque.
+    if (p->nome == u"CITIBANK")
+      if (QWidget* c = p->ctl<QWidget>(QStringLiteral("pnlFilialCitiBank")))
+        c->setVisible(codigo == u"073");
     if (p->nome == u"SANTANDER" && codigo == u"11" && editandoLinha())
       m.fieldByName(QStringLiteral("FINALIDADE_DOC")).setValue(QStringLiteral("98"));
   }
@@ -1042,6 +1105,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::AjustaTelaBanrisul() {
     mostraSubPagina(p, 'B');
   } else if (CodigoNoGrupo(codigo, QStringLiteral("16, 17, 18"))) {
     mostraSubPagina(p, 'T');
+    ajustaSubPaginasTributo(p, codigo);
   }
 }
 
@@ -1112,8 +1176,10 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::AjustaTelaSofisa() {
     mostraSubPagina(p, 'L');
   else if (codigo == u"11")
     mostraSubPagina(p, 'B');
-  else if (codigo.toInt() >= 16 && codigo.toInt() <= 27 && codigo.size() == 2)
+  else if (codigo.toInt() >= 16 && codigo.toInt() <= 27 && codigo.size() == 2) {
     mostraSubPagina(p, 'T');
+    ajustaSubPaginasTributo(p, codigo);
+  }
   else if (codigo == u"45" || codigo == u"47") {
     mostraSubPagina(p, 'P');
     p.tipoChave->setEnabled(codigo == u"45");
@@ -1135,8 +1201,10 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::AjustaTelaSicoob() {
     mostraSubPagina(p, 'L');
   else if (codigo == u"11")
     mostraSubPagina(p, 'B');
-  else if (CodigoNoGrupo(codigo, QStringLiteral("16, 17, 18")))
+  else if (CodigoNoGrupo(codigo, QStringLiteral("16, 17, 18"))) {
     mostraSubPagina(p, 'T');
+    ajustaSubPaginasTributo(p, codigo);
+  }
 }
 
 // ---------------------------------------------------------------- new rows of the view-driven banks
