@@ -182,7 +182,8 @@ void BM_SelectTitulo(benchmark::State& state) { selecao(state, QStringLiteral("W
 void proprioComando(benchmark::State& state, double codigoEmpresa, double chave, int esperadas) {
   Empresa& e = empresa();
   e.abre(codigoEmpresa, chave);
-  auto* driver = dynamic_cast<zorda::data::EngineDriver*>(e.host.driver());
+  // The host opened the plant on the engine (its SERVER NAME is the file).
+  auto* driver = static_cast<zorda::data::EngineDriver*>(e.host.driver());
   if (!driver || !driver->session()) {
     state.SkipWithError("the list's connection is not the engine's");
     return;

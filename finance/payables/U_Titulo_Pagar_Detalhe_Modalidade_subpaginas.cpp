@@ -715,6 +715,11 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::ajustaSubPaginasTributo(Pagina& p, cons
   for (const LeiauteTributo& c : leiautesTributo(p.nome))
     if (CodigoNoGrupo(codigo, QString::fromLatin1(c.codigos)))
       l = &c;
+  // The view-driven pages pay a tax to no favoured party.
+  if (p.nome == u"BANRISUL" || p.nome == u"SOFISA" || p.nome == u"SICOOB") {
+    p.pnlFavorecido->setVisible(false);
+    p.pnlDocumento->setVisible(false);
+  }
   if (!l || p.paineisTributo.empty())
     return;
   const QStringList mostrados = QString::fromLatin1(l->paineis).split(u',');

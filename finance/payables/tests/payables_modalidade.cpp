@@ -751,6 +751,8 @@ TEST_F(Modalidade, SubPaginaDeTributoPorBancoECodigo) {
     EXPECT_EQ(p.lblExercicio->text(), u(c.exercicio)) << c.pagina << " " << c.codigo;
     if (c.tamanho)
       EXPECT_EQ(p.edtExercicio->maxLength(), c.tamanho) << c.pagina << " " << c.codigo;
+    if (c.tamanho)  // the view-driven pages: no favoured party for a tax
+      EXPECT_TRUE(p.pnlFavorecido->isHidden() && p.pnlDocumento->isHidden()) << c.pagina << " " << c.codigo;
     if (c.referencia >= 0) {
       ASSERT_NE(p.edtReferencia, nullptr) << c.pagina;
       EXPECT_EQ(p.edtReferencia->isEnabled(), c.referencia == 1) << c.pagina << " " << c.codigo;
@@ -1035,6 +1037,47 @@ TEST_F(Modalidade, ListasDasViewsEBotoesDeLimpar) {
   EXPECT_TRUE(q().fieldByName(QStringLiteral("LINHA_DIGITAVEL_BOLETO")).isNull());
   EXPECT_EQ(p.ctl<TDBEdit>(QStringLiteral("EdtLinDig1BanrisulCtaTriComCodigoBarra"))->maxLength(), 12);
   q().cancel();
+}
+
+// Showing the editor: every boleto bar code emptied and its layout back on "Código de Barra"; a stored
+// HSBC row on its code's sub-page and caption.
+TEST_F(Modalidade, AoMostrarCodigosDeBarraEPaginaHsbc) {
+  exec("INSERT INTO ZORDA_FIN.BANCO (CODIGO_BANCO, NOME, REMESSA_PAGAMENTO_ELETRONICO, LEIAUTE_PAGFOR) VALUES (399, 'HSBC', 'HSBC', 'CNAB 240')");
+  exec(u("INSERT INTO ZORDA_FIN.TITULO_PAGAR_MODALIDADE (ID_TITULO_PAGAR_MODALIDADE, SEQUENCIAL_TITULO_PAGAR, CODIGO_BANCO_MODALIDADE,"
+         " MODALIDADE_PAGAMENTO, DESCRICAO_MODALIDADE, VALOR) VALUES (906, 1, 399, '31', 'Liquidação de Títulos em Carteira em outros Bancos', 100)"));
+  exec(u("INSERT INTO ZORDA_FIN.TITULO_PAGAR_MODALIDADE (ID_TITULO_PAGAR_MODALIDADE, SEQUENCIAL_TITULO_PAGAR, CODIGO_BANCO_MODALIDADE,"
+         " MODALIDADE_PAGAMENTO, DESCRICAO_MODALIDADE, VALOR) VALUES (907, 1, 399, '34', 'Arrecadação de Tributos Federais', 100)"));
+  editor->reabreModalidades(false);
+  TF_Titulo_Pagar_Detalhe_Modalidade& m = *F_Titulo_Pagar_Detalhe_Modalidade;
+  TF_Titulo_Pagar_Detalhe_Modalidade::Pagina& bb = *m.pagina(QStringLiteral("BB"));
+  TF_Titulo_Pagar_Detalhe_Modalidade::Pagina& h = *m.pagina(QStringLiteral("HSBC"));
+  bb.ctl<TEdit>(QStringLiteral("edtCodBarBB"))->setText(QStringLiteral("00190000090114971860168524522114675860000102656"));
+  bb.ctl<TRadioGroup>(QStringLiteral("rgTipoLayoutBB"))->setItemIndex(1);
+  lista->Q_TituloPagar.edit();
+  auto abre = [&](int id) {
+    QString r;
+    for (q().first(); !q().eof(); q().next())
+      if (q().fieldByName(QStringLiteral("ID_TITULO_PAGAR_MODALIDADE")).asInteger() == id)
+        break;
+    ScriptedMessages msgs;
+    msgs.expectModal(QStringLiteral("TF_Titulo_Pagar_Detalhe_Modalidade"), [&](TForm&) {
+      for (const auto& [letra, a] : h.sub)
+        if (h.subPaginas->isTabVisible(h.subPaginas->indexOf(a)))
+          r += a->Caption();
+      r += h.ctl<TPanel>(QStringLiteral("pnlCodigoPagamentoINSS"))->isHidden() ? QString() : QStringLiteral("|INSS");
+      r += u'|' + bb.ctl<TEdit>(QStringLiteral("edtCodBarBB"))->text() + u'|' +
+           QString::number(bb.ctl<TRadioGroup>(QStringLiteral("rgTipoLayoutBB"))->ItemIndex()) + u'|' +
+           bb.ctl<TLabel>(QStringLiteral("lblCodBar_BB"))->text();
+      m.MainTable->cancel();
+    });
+    zorda::data::Query* mq = &q();
+    m.AlteraRegistro(mq);
+    EXPECT_EQ(msgs.verify(), QString());
+    return r;
+  };
+  EXPECT_EQ(abre(906), u("Liquidação de Títulos em Carteira em outros Bancos||0|Código de Barra"));
+  EXPECT_EQ(abre(907), u("Arrecadação de Tributos Federeais|INSS||0|Código de Barra"));
+  lista->Q_TituloPagar.cancel();
 }
 
 int main(int argc, char** argv) {
