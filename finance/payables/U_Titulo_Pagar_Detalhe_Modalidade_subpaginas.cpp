@@ -418,7 +418,32 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::criaConteudoSubPagina(Pagina& p, char l
           codigo->setFocus();
         };
       }
-      rotulado(2, 0, sufixo("edtBancoTitulo"), "Banco", "CODIGO_BANCO_FORNECEDOR");
+      TDBEdit* bancoTitulo = rotulado(2, 0, sufixo("edtBancoTitulo"), "Banco", "CODIGO_BANCO_FORNECEDOR");
+      // HSBC's boleto and the older Bradesco third-party title: leaving the payee bank shows its name
+      // (a bank not found leaves it as it was); F3 looks the bank up.
+      if (nome == u"HSBC" || letra == 'X') {
+        bancoTitulo->OnExit = [this](TComponent*) {
+          const QVariant b = row()->fieldByName(QStringLiteral("CODIGO_BANCO_FORNECEDOR")).value();
+          if (b.isNull() || b.toInt() == 0 || !editandoLinha())
+            return;
+          try {
+            row()->fieldByName(QStringLiteral("BANCO_CREDITO"))
+                .setValue(RetornaValor(QStringLiteral("ZORDA_FIN.BANCO"), QStringLiteral("NOME"), QStringLiteral("CODIGO_BANCO"), QString(), b));
+          } catch (const std::exception&) {
+          }
+        };
+        bancoTitulo->OnKeyDown = [this, bancoTitulo](TComponent*, int& key, Qt::KeyboardModifiers) {
+          if (key != VK_F3)
+            return;
+          key = 0;
+          const QVariant v = F_PesquisaGlobal2->Open(
+              texto("SELECT B.NOME \"Nome\", B.CODIGO_BANCO \"Código\" FROM ZORDA_FIN.BANCO B ORDER BY B.NOME"), 2, 1, 1, pgWordSearch);
+          if (v.isValid() && !v.isNull() && editandoLinha()) {
+            row()->fieldByName(QStringLiteral("CODIGO_BANCO_FORNECEDOR")).setValue(v);
+            bancoTitulo->OnExit(bancoTitulo);
+          }
+        };
+      }
       auto* nomeBanco = new TDBText(this, aba, sufixo("txtBancoTitulo"));
       nomeBanco->setDataSource(ds_);
       nomeBanco->setDataField(QStringLiteral("BANCO_CREDITO"));
@@ -867,6 +892,9 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::AjustaTelaHsbc(const QString& codigo, b
     p.subPaginas->setTabVisible(p.subPaginas->indexOf(aba), l == sub);
   p.subPaginas->setActivePage(p.sub[sub]);
   if (sub == 'L') {
+    if (!aoMostrar && codigo == u"30")
+      if (auto* banco = p.ctl<TDBEdit>(QStringLiteral("edtBancoTitulo_HSBC")); banco && banco->OnExit)
+        banco->OnExit(banco);
     p.sub['L']->setCaption(codigo == u"30"   ? texto("Liquidação de Títulos em Carteira de Cobrança no HSBC")
                            : aoMostrar       ? texto("Liquidação de Títulos em Carteira em outros Bancos")
                                              : texto("Liquidação de Títulos em Carteira de Cobrança em outros Bancos"));

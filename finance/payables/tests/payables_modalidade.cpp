@@ -905,8 +905,13 @@ TEST_F(Modalidade, HsbcLegendasContasECodigoInss) {
   EXPECT_TRUE(q().fieldByName(QStringLiteral("CODIGO_PARAMETRO_PAG_INSS")).isNull());
   EXPECT_TRUE(q().fieldByName(QStringLiteral("ID_PARAMETRO_PAGAMENTO_INSS")).isNull());
   EXPECT_TRUE(p.ctl<TPanel>(QStringLiteral("pnlCodigoPagamentoINSS"))->isHidden());
-  // The titles of other banks: the title sub-page's caption.
+  // HSBC's own titles: the title's payee bank 399 with its name; the titles of other banks: the caption.
+  exec("INSERT INTO ZORDA_FIN.BANCO (CODIGO_BANCO, NOME) VALUES (399, 'HSBC Bank')");
+  l->setItemIndex(6);
+  EXPECT_EQ(q().fieldByName(QStringLiteral("CODIGO_BANCO_FORNECEDOR")).asInteger(), 399);
+  EXPECT_EQ(q().fieldByName(QStringLiteral("BANCO_CREDITO")).asString(), QStringLiteral("HSBC Bank"));
   l->setItemIndex(7);
+  EXPECT_TRUE(q().fieldByName(QStringLiteral("CODIGO_BANCO_FORNECEDOR")).isNull());
   EXPECT_EQ(p.sub.at('L')->Caption(), u("Liquidação de Títulos em Carteira de Cobrança em outros Bancos"));
   q().cancel();
 }
