@@ -575,23 +575,28 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::FormShow(TComponent* Sender) {
   }
   // 13. A favoured party with its own account: the payee fields are its.
   if (titulo("CODIGO_FAVORECIDO").toInt() > 0) {
-    for (auto& [nome, p] : paginas) {
+    for (auto& [nome, p] : paginas)
       if (p.pesquisaBancoFornecedor)
         p.pesquisaBancoFornecedor->setEnabled(false);
-      std::vector<TDBEdit*> edits = p.contas;
-      edits.push_back(p.bancoFornecedor);
-      edits.push_back(p.razaoFavorecido);
-      edits.push_back(p.cnpjFavorecido);
-      for (TDBEdit* e : edits)
-        if (e) {
-          e->setReadOnly(true);
-          QPalette pal = e->palette();
-          pal.setColor(QPalette::Base, pal.color(QPalette::Button));
-          e->setPalette(pal);
-        }
-      if (p.tipoPessoa)
-        p.tipoPessoa->setReadOnly(true);
-    }
+    if (QWidget* doc = pagina(QStringLiteral("BRADESCO"))->ctl<QWidget>(QStringLiteral("btnBancoDoc")))
+      doc->setEnabled(false);
+    // Every edit of the payee's account, name or document on every page, and every person-type radio.
+    static const QStringList campos{QStringLiteral("CODIGO_BANCO_FORNECEDOR"),   QStringLiteral("CODIGO_AGENCIA_FORNECEDOR"),
+                                    QStringLiteral("DIGITO_AGENCIA_FORNECEDOR"), QStringLiteral("CONTA_CORRENTE_FORNECEDOR"),
+                                    QStringLiteral("DIGITO_CONTA_FORNECEDOR"),   QStringLiteral("RAZAO_SOCIAL_FAVORECIDO"),
+                                    QStringLiteral("CNPJ_CPF_FAVORECIDO")};
+    // (The controls carry no meta-object of their own: found as widgets, told apart by their C++ type.)
+    const QList<QWidget*> controles = PageControlBancos->findChildren<QWidget*>();
+    for (QWidget* w : controles)
+      if (auto* e = dynamic_cast<TDBEdit*>(w); e && campos.contains(e->DataField(), Qt::CaseInsensitive)) {
+        e->setReadOnly(true);
+        QPalette pal = e->palette();
+        pal.setColor(QPalette::Base, pal.color(QPalette::Button));
+        e->setPalette(pal);
+      }
+    for (QWidget* w : controles)
+      if (auto* r = dynamic_cast<TDBRadioGroup*>(w); r && r->DataField().compare(QStringLiteral("TIPO_PESSOA_FAVORECIDO"), Qt::CaseInsensitive) == 0)
+        r->setReadOnly(true);
   }
   // 14.
   NovoCodBanco = m.fieldByName(QStringLiteral("CODIGO_BANCO_FORNECEDOR")).value();

@@ -484,6 +484,12 @@ TEST_F(Modalidade, FavorecidoDoTituloEPaginasSemCampos) {
           EXPECT_FALSE(p.pesquisaBancoFornecedor->isEnabled());
         }
       EXPECT_TRUE(m.pagina(QStringLiteral("ITAU"))->razaoFavorecido->isReadOnly());
+      // The payee's bank on the other sub-pages too: the older Bradesco DOC and DDA, every title.
+      TF_Titulo_Pagar_Detalhe_Modalidade::Pagina& bra = *m.pagina(QStringLiteral("BRADESCO"));
+      for (const char* e : {"edtBancoDoc", "edtContaDoc", "edtBancoDDA", "edtBancoTitulo_BRADESCO"})
+        EXPECT_TRUE(bra.ctl<TDBEdit>(QLatin1String(e))->isReadOnly()) << e;
+      EXPECT_TRUE(m.pagina(QStringLiteral("HSBC"))->ctl<TDBEdit>(QStringLiteral("edtBancoTitulo_HSBC"))->isReadOnly());
+      EXPECT_FALSE(bra.ctl<TSpeedButton>(QStringLiteral("btnBancoDoc"))->isEnabled());
       m.MainTable->fieldByName(QStringLiteral("CODIGO_BANCO_MODALIDADE")).setValue(341);
       m.MainTable->fieldByName(QStringLiteral("MODALIDADE_PAGAMENTO")).setValue(QStringLiteral("31"));
       msgs.expectMessage(TMsgDlgType::mtError,
