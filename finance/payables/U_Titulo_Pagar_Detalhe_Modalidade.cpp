@@ -148,21 +148,6 @@ std::vector<std::pair<const char*, const char*>> compensacoes(const QString& pag
   return {{"700", "DOC"}, {"018", "TED"}};
 }
 
-TDBRadioGroup* radio(TComponent* owner, QWidget* pai, zorda::data::DataSource* ds, const QString& nome, const QString& legenda,
-                     const char* campo, const std::vector<std::pair<const char*, const char*>>& itens) {
-  auto* r = new TDBRadioGroup(owner, pai, nome, legenda);
-  QStringList textos, valores;
-  for (const auto& [v, t] : itens) {
-    valores << QString::fromUtf8(v);
-    textos << QString::fromUtf8(t);
-  }
-  r->Values = valores;
-  r->setItems(textos);
-  r->setDataSource(ds);
-  r->setDataField(QLatin1String(campo));
-  return r;
-}
-
 }  // namespace
 
 TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(TComponent* owner, zorda::data::DataSource* ds)
@@ -303,7 +288,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::criaPagina(const QString& nome, const Q
   p.pnlDocumento = new TPanel(this, p.aba, sufixo("pnlDocumento"));
   {
     auto* h = new QHBoxLayout(p.pnlDocumento);
-    p.tipoPessoa = radio(this, p.pnlDocumento, ds_, sufixo("rgTipoPessoa"), QStringLiteral("Tipo Pessoa"), "TIPO_PESSOA_FAVORECIDO",
+    p.tipoPessoa = radioCampo(p.pnlDocumento, sufixo("rgTipoPessoa"), QStringLiteral("Tipo Pessoa"), "TIPO_PESSOA_FAVORECIDO",
                          {{"F", "Física"}, {"J", "Jurídica"}});
     h->addWidget(p.tipoPessoa);
     h->addWidget(new TLabel(this, p.pnlDocumento, sufixo("lblCnpjCpf"), QStringLiteral("CNPJ/CPF")));
@@ -359,17 +344,17 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::criaPagina(const QString& nome, const Q
         p.contas.push_back(edit(aba, sufixo("edtConta") + QString::number(i), campos[i]));
         g->addWidget(p.contas.back(), 2, i);
       }
-      p.compensacao = radio(this, aba, ds_, sufixo("rgCompensacao"), texto("Câmara de Compensação"), "CODIGO_COMPENSACAO", compensacoes(nome));
+      p.compensacao = radioCampo(aba, sufixo("rgCompensacao"), texto("Câmara de Compensação"), "CODIGO_COMPENSACAO", compensacoes(nome));
       g->addWidget(p.compensacao, 3, 0, 1, 2);
       if (!finalidades(nome).empty() && !view) {
-        p.finalidade = radio(this, aba, ds_, sufixo("rgFinalidade"), QStringLiteral("Finalidade"), "FINALIDADE_DOC", finalidades(nome));
+        p.finalidade = radioCampo(aba, sufixo("rgFinalidade"), QStringLiteral("Finalidade"), "FINALIDADE_DOC", finalidades(nome));
         g->addWidget(p.finalidade, 3, 2, 1, 2);
       }
       if (nome == u"BANRISUL") {
         // The PIX panel of the credit sub-page.
-        p.tipoChave = radio(this, aba, ds_, QStringLiteral("ckb_Banrisul_tipo_chave_pix"), QStringLiteral("Tipo PIX"), "TIPO_CHAVE",
+        p.tipoChave = radioCampo(aba, QStringLiteral("ckb_Banrisul_tipo_chave_pix"), QStringLiteral("Tipo PIX"), "TIPO_CHAVE",
                             {{"01", "Telefone"}, {"02", "E-mail"}, {"03", "CPF/CNPJ"}, {"04", "Chave Aleatória"}, {"05", "Dados Bancários"}});
-        p.tipoContaPix = radio(this, aba, ds_, QStringLiteral("ckb_Banrisul_tipo_conta_pix"), QStringLiteral("Tipo Conta"), "TIPO_CONTA",
+        p.tipoContaPix = radioCampo(aba, QStringLiteral("ckb_Banrisul_tipo_conta_pix"), QStringLiteral("Tipo Conta"), "TIPO_CONTA",
                                {{"01", "Conta Corrente"}, {"02", "Conta Pagamento"}, {"03", "Conta Poupança"}});
         p.chave = new TDBMemo(this, aba, QStringLiteral("edt_Banrisul_chave_pix"));
         p.chave->setDataSource(ds_);
@@ -383,7 +368,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::criaPagina(const QString& nome, const Q
         criaListasView(p, aba, g);
     } else if (*l == 'P') {
       const NomesPix& n = nomesPix().at(nome);
-      p.tipoChave = radio(this, aba, ds_, QLatin1String(n.tipoChave), QStringLiteral("Tipo Chave"), "TIPO_CHAVE",
+      p.tipoChave = radioCampo(aba, QLatin1String(n.tipoChave), QStringLiteral("Tipo Chave"), "TIPO_CHAVE",
                           {{"01", "Telefone"}, {"02", "E-mail"}, {"03", "CPF/CNPJ"}, {"04", "Chave Aleatória"}});
       p.chave = new TDBMemo(this, aba, QLatin1String(n.chave));
       p.chave->setDataSource(ds_);
@@ -391,9 +376,9 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::criaPagina(const QString& nome, const Q
       p.qrCode = new TDBMemo(this, aba, QLatin1String(n.qrCode));
       p.qrCode->setDataSource(ds_);
       p.qrCode->setDataField(QStringLiteral("PIX_QRCODE"));
-      p.tipoContaPix = radio(this, aba, ds_, QLatin1String(n.tipoConta), QStringLiteral("Tipo Conta"), "TIPO_CONTA",
+      p.tipoContaPix = radioCampo(aba, QLatin1String(n.tipoConta), QStringLiteral("Tipo Conta"), "TIPO_CONTA",
                              {{"01", "Conta Corrente"}, {"02", "Conta Pagamento"}, {"03", "Conta Poupança"}});
-      p.finalidadePix = radio(this, aba, ds_, QLatin1String(n.finalidade), QStringLiteral("Tipo do Pagamento"), "FINALIDADE_DOC", finalidades(nome));
+      p.finalidadePix = radioCampo(aba, QLatin1String(n.finalidade), QStringLiteral("Tipo do Pagamento"), "FINALIDADE_DOC", finalidades(nome));
       g->addWidget(p.tipoChave, 0, 0);
       g->addWidget(p.chave, 0, 1);
       g->addWidget(p.qrCode, 1, 0, 1, 2);
@@ -451,17 +436,10 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::criaPagina(const QString& nome, const Q
         }
         nomeBanco.setValue(q->field(0).value());
       };
-    } else
-    p.bancoFornecedor->OnExit = [this](TComponent*) {
-      const QVariant b = row()->fieldByName(QStringLiteral("CODIGO_BANCO_FORNECEDOR")).value();
-      if (b.isNull() || b.toInt() == 0 || !editandoLinha())
-        return;
-      try {
-        row()->fieldByName(QStringLiteral("BANCO_CREDITO"))
-            .setValue(RetornaValor(QStringLiteral("ZORDA_FIN.BANCO"), QStringLiteral("NOME"), QStringLiteral("CODIGO_BANCO"), QString(), b));
-      } catch (const std::exception&) {
-      }
-    };
+    } else {
+      using H = TF_Titulo_Pagar_Detalhe_Modalidade;
+      p.bancoFornecedor->OnExit = bindHandler<H>(this, &H::BancoFornecedorExit);
+    }
   }
 }
 

@@ -205,6 +205,11 @@ class ZORDA_PAYABLES_EXPORT TF_Titulo_Pagar_Detalhe_Modalidade : public zorda::f
   // Show steps 4 to 6 and 11.
   void preparaSubPaginasAoMostrar();
   TDBEdit* editCampo(QWidget* pai, const QString& nome, const char* campo);
+  // A radio list on a column of the row: (value, caption) items.
+  TDBRadioGroup* radioCampo(QWidget* pai, const QString& nome, const QString& legenda, const char* campo,
+                            const std::vector<std::pair<const char*, const char*>>& itens);
+  // Leaving a payee bank edit: BANCO_CREDITO takes that bank's name; a bank not found leaves it.
+  void BancoFornecedorExit(TComponent* Sender);
   QWidget* registra(Pagina& p, QWidget* w);
   void mostraSubPagina(Pagina& p, char letra);
   void limpa(std::initializer_list<const char*> campos);

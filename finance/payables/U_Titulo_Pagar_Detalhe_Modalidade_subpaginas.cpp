@@ -33,21 +33,6 @@ QString texto(const char* s) { return QString::fromUtf8(s); }
 
 using Itens = std::vector<std::pair<const char*, const char*>>;
 
-TDBRadioGroup* radioCampo(TComponent* owner, QWidget* pai, zorda::data::DataSource* ds, const QString& nome, const QString& legenda,
-                          const char* campo, const Itens& itens) {
-  auto* r = new TDBRadioGroup(owner, pai, nome, legenda);
-  QStringList textos, valores;
-  for (const auto& [v, t] : itens) {
-    valores << QString::fromUtf8(v);
-    textos << QString::fromUtf8(t);
-  }
-  r->Values = valores;
-  r->setItems(textos);
-  r->setDataSource(ds);
-  r->setDataField(QLatin1String(campo));
-  return r;
-}
-
 // The names of a title sub-page's bar-code edit and "Tipo Lay-Out" radio per page.
 std::pair<const char*, const char*> nomesTitulo(const QString& pagina) {
   static const std::map<QString, std::pair<const char*, const char*>> m{
@@ -251,6 +236,32 @@ TDBEdit* TF_Titulo_Pagar_Detalhe_Modalidade::editCampo(QWidget* pai, const QStri
   return e;
 }
 
+TDBRadioGroup* TF_Titulo_Pagar_Detalhe_Modalidade::radioCampo(QWidget* pai, const QString& nome, const QString& legenda, const char* campo,
+                                                              const Itens& itens) {
+  auto* r = new TDBRadioGroup(this, pai, nome, legenda);
+  QStringList textos, valores;
+  for (const auto& [v, t] : itens) {
+    valores << QString::fromUtf8(v);
+    textos << QString::fromUtf8(t);
+  }
+  r->Values = valores;
+  r->setItems(textos);
+  r->setDataSource(ds_);
+  r->setDataField(QLatin1String(campo));
+  return r;
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::BancoFornecedorExit(TComponent*) {
+  const QVariant b = row()->fieldByName(QStringLiteral("CODIGO_BANCO_FORNECEDOR")).value();
+  if (b.isNull() || b.toInt() == 0 || !editandoLinha())
+    return;
+  try {
+    row()->fieldByName(QStringLiteral("BANCO_CREDITO"))
+        .setValue(RetornaValor(QStringLiteral("ZORDA_FIN.BANCO"), QStringLiteral("NOME"), QStringLiteral("CODIGO_BANCO"), QString(), b));
+  } catch (const std::exception&) {
+  }
+}
+
 QWidget* TF_Titulo_Pagar_Detalhe_Modalidade::registra(Pagina& p, QWidget* w) {
   p.w[w->objectName()] = w;
   return w;
@@ -281,7 +292,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::criaExtrasCredito(Pagina& p, TTabSheet*
     painel(sufixo("pnlTipoConta"), "Tipo Conta", "TIPO_CONTA", sufixo("edtTipoConta"));
   }
   if (nome == u"HSBC") {
-    auto* tipoConta = radioCampo(this, aba, ds_, sufixo("rgTipoConta"), QStringLiteral("Tipo Conta"), "TIPO_CONTA",
+    auto* tipoConta = radioCampo(aba, sufixo("rgTipoConta"), QStringLiteral("Tipo Conta"), "TIPO_CONTA",
                                  {{"1", "Conta Corrente"}, {"2", "Conta Poupança"}});
     registra(p, tipoConta);
     g->addWidget(tipoConta, linha++, 0, 1, 2);
@@ -318,7 +329,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::criaExtrasCredito(Pagina& p, TTabSheet*
   if (nome == u"SANTANDER") {
     auto* pnl = new TPanel(this, aba, QStringLiteral("pnlTipoContaSantander"));
     auto* h = new QHBoxLayout(pnl);
-    auto* r = radioCampo(this, pnl, ds_, QStringLiteral("rgTipoContaSantander"), QStringLiteral("Tipo Conta"), "TIPO_CONTA",
+    auto* r = radioCampo(pnl, QStringLiteral("rgTipoContaSantander"), QStringLiteral("Tipo Conta"), "TIPO_CONTA",
                          {{"CC", "Conta Corrente"}, {"PP", "Conta Poupança"}});
     h->addWidget(r);
     registra(p, pnl);
@@ -422,16 +433,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::criaConteudoSubPagina(Pagina& p, char l
       // HSBC's boleto and the older Bradesco third-party title: leaving the payee bank shows its name
       // (a bank not found leaves it as it was); F3 looks the bank up.
       if (nome == u"HSBC" || letra == 'X') {
-        bancoTitulo->OnExit = [this](TComponent*) {
-          const QVariant b = row()->fieldByName(QStringLiteral("CODIGO_BANCO_FORNECEDOR")).value();
-          if (b.isNull() || b.toInt() == 0 || !editandoLinha())
-            return;
-          try {
-            row()->fieldByName(QStringLiteral("BANCO_CREDITO"))
-                .setValue(RetornaValor(QStringLiteral("ZORDA_FIN.BANCO"), QStringLiteral("NOME"), QStringLiteral("CODIGO_BANCO"), QString(), b));
-          } catch (const std::exception&) {
-          }
-        };
+        bancoTitulo->OnExit = bindHandler<H>(this, &H::BancoFornecedorExit);
         bancoTitulo->OnKeyDown = [this, bancoTitulo](TComponent*, int& key, Qt::KeyboardModifiers) {
           if (key != VK_F3)
             return;
@@ -457,7 +459,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::criaConteudoSubPagina(Pagina& p, char l
       g->addWidget(leitor, 4, 2, 1, 2);
       const Itens fin = finalidadesTituloOuTributo(nome, 'L');
       if (!fin.empty()) {
-        auto* f = radioCampo(this, aba, ds_, sufixo("rgFinalidadeTitulo"), QStringLiteral("Finalidade"), "FINALIDADE_DOC", fin);
+        auto* f = radioCampo(aba, sufixo("rgFinalidadeTitulo"), QStringLiteral("Finalidade"), "FINALIDADE_DOC", fin);
         registra(p, f);
         g->addWidget(f, 5, 0, 1, 4);
       }
@@ -469,7 +471,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::criaConteudoSubPagina(Pagina& p, char l
         auto* h = new QHBoxLayout(pnl);
         h->addWidget(new TLabel(this, pnl, QStringLiteral("lblPagadorItau"), QStringLiteral("Pagador")));
         TDBEdit* razao = editCampo(pnl, QStringLiteral("edtRazaoSocialPagadorItau"), "RAZAO_SOCIAL_PAGADOR");
-        auto* tipo = radioCampo(this, pnl, ds_, QStringLiteral("rgTipoPessoaPagadorItau"), QStringLiteral("Tipo Pessoa"), "TIPO_PESSOA_PAGADOR",
+        auto* tipo = radioCampo(pnl, QStringLiteral("rgTipoPessoaPagadorItau"), QStringLiteral("Tipo Pessoa"), "TIPO_PESSOA_PAGADOR",
                                 {{"F", "Física"}, {"J", "Jurídica"}});
         TDBEdit* doc = editCampo(pnl, QStringLiteral("edtCnpjCpfPagadorItau"), "CNPJ_CPF_PAGADOR");
         h->addWidget(razao);
@@ -554,7 +556,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::criaConteudoSubPagina(Pagina& p, char l
         auto* lbl = new TLabel(this, pnl, sufixo("lbl_") + QLatin1String(d.chave), texto(d.legenda));
         h->addWidget(lbl);
         if (QLatin1String(d.chave) == u"servico") {
-          auto* r = radioCampo(this, pnl, ds_, sufixo("rgTipoServicoTributo"), QString(), "FINALIDADE_DOC", finalidadesTituloOuTributo(nome, 'T'));
+          auto* r = radioCampo(pnl, sufixo("rgTipoServicoTributo"), QString(), "FINALIDADE_DOC", finalidadesTituloOuTributo(nome, 'T'));
           registra(p, r);
           h->addWidget(r);
         } else {
@@ -632,16 +634,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::criaConteudoSubPagina(Pagina& p, char l
       rotulado(1, 2, QStringLiteral("edtDigitoAgenciaDoc"), "Dígito", "DIGITO_AGENCIA_FORNECEDOR");
       rotulado(2, 0, QStringLiteral("edtContaDoc"), "Conta Corrente", "CONTA_CORRENTE_FORNECEDOR");
       rotulado(2, 2, QStringLiteral("edtDigitoContaDoc"), "Dígito", "DIGITO_CONTA_FORNECEDOR");
-      banco->OnExit = [this](TComponent*) {
-        const QVariant b = row()->fieldByName(QStringLiteral("CODIGO_BANCO_FORNECEDOR")).value();
-        if (b.isNull() || b.toInt() == 0 || !editandoLinha())
-          return;
-        try {
-          row()->fieldByName(QStringLiteral("BANCO_CREDITO"))
-              .setValue(RetornaValor(QStringLiteral("ZORDA_FIN.BANCO"), QStringLiteral("NOME"), QStringLiteral("CODIGO_BANCO"), QString(), b));
-        } catch (const std::exception&) {
-        }
-      };
+      banco->OnExit = bindHandler<H>(this, &H::BancoFornecedorExit);
       banco->OnKeyDown = [pesquisa](TComponent*, int& key, Qt::KeyboardModifiers) {
         if (key == VK_F3) {
           key = 0;
@@ -657,13 +650,13 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::criaConteudoSubPagina(Pagina& p, char l
           banco->OnExit(banco);
         }
       };
-      auto* tipo = radioCampo(this, aba, ds_, QStringLiteral("rgTipoDocTed"), QStringLiteral("Tipo DOC/TED"), "CAMPO_LIVRE",
+      auto* tipo = radioCampo(aba, QStringLiteral("rgTipoDocTed"), QStringLiteral("Tipo DOC/TED"), "CAMPO_LIVRE",
                               {{"C", "C (Outra Titularidade)"}, {"D", "D (Mesma Titularidade)"}});
       registra(p, tipo);
       g->addWidget(tipo, 3, 0, 1, 2);
       tipo->OnClick = bindHandler<H>(this, &H::rgTipoDocTedClick);
       new SaidaDoGrupo(tipo, [this] { rgTipoDocTedExit(nullptr); });
-      auto* completa = radioCampo(this, aba, ds_, QStringLiteral("rgFinalidadeDoc"), QStringLiteral("Finalidade"), "FINALIDADE_DOC",
+      auto* completa = radioCampo(aba, QStringLiteral("rgFinalidadeDoc"), QStringLiteral("Finalidade"), "FINALIDADE_DOC",
                                   {{"1", "Crédito em Conta Corrente"},
                                    {"2", "Pagamento de Aluguel/Condomínios"},
                                    {"3", "Pagamento de Duplicatas/Títulos"},
@@ -679,7 +672,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::criaConteudoSubPagina(Pagina& p, char l
                                    {"13", "Pensão Alimentícia"},
                                    {"14", "Restituição de Imposto de Renda"},
                                    {"99", "Outros"}});
-      auto* curta = radioCampo(this, aba, ds_, QStringLiteral("rgFinalidadeDocMesmaTitularidade"), QStringLiteral("Finalidade"), "FINALIDADE_DOC",
+      auto* curta = radioCampo(aba, QStringLiteral("rgFinalidadeDocMesmaTitularidade"), QStringLiteral("Finalidade"), "FINALIDADE_DOC",
                                {{"1", "Crédito em Conta Corrente"}, {"12", "DOC para Depósito Judicial"}});
       curta->setVisible(false);
       registra(p, completa);
