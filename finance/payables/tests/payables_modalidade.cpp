@@ -952,6 +952,16 @@ TEST_F(Modalidade, PagamentoDeFgtsBancoDoBrasil) {
   caixa->click();
   EXPECT_EQ(abas(), QStringLiteral("L"));
   EXPECT_EQ(q().fieldByName(QStringLiteral("FINALIDADE_DOC")).asString(), QStringLiteral("98"));
+  // The title purpose list only for the bill (not for 30 and 31); the credit purposes hidden for the salary card.
+  auto* titulo = p.ctl<TDBRadioGroup>(QStringLiteral("rgFinalidadeTitulo_BB"));
+  EXPECT_TRUE(titulo->isEnabled());
+  static_cast<TDBComboBox*>(p.lista)->setItemIndex(6);  // 30
+  EXPECT_FALSE(titulo->isEnabled());
+  EXPECT_TRUE(caixa->isHidden());
+  static_cast<TDBComboBox*>(p.lista)->setItemIndex(3);  // 04
+  EXPECT_TRUE(p.finalidade->isHidden());
+  static_cast<TDBComboBox*>(p.lista)->setItemIndex(0);
+  EXPECT_FALSE(p.finalidade->isHidden());
   q().cancel();
 }
 
