@@ -931,7 +931,9 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::AjustaTelaModalidade() {
     const bool onze = codigo == u"11";
     bool nomeVisivel = credito, documentoVisivel = credito;
     if (p->nome == u"BB" || p->nome == u"REAL") {
+      // The bill opens the title sub-page, but shows the favoured name only.
       nomeVisivel = credito || onze;
+      documentoVisivel = credito && !onze;
     } else if (p->nome == u"UNIBANCO" || p->nome == u"ITAU") {
       nomeVisivel = credito || imposto;
     } else if (p->nome == u"BRADESCO240") {

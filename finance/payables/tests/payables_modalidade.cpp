@@ -965,6 +965,29 @@ TEST_F(Modalidade, PagamentoDeFgtsBancoDoBrasil) {
   q().cancel();
 }
 
+// Banco do Brasil's and Banco Real's bill shows the favoured name only: a new row takes the
+// supplier's name, no document.
+TEST_F(Modalidade, ContaComCodigoDeBarrasSoComNomeDoFavorecido) {
+  TF_Titulo_Pagar_Detalhe_Modalidade& m = *F_Titulo_Pagar_Detalhe_Modalidade;
+  m.MainTable = &q();
+  for (const auto& [banco, pagina] : {std::pair{1, "BB"}, std::pair{356, "REAL"}}) {
+    TF_Titulo_Pagar_Detalhe_Modalidade::Pagina& p = *m.pagina(QLatin1String(pagina));
+    novaLinha({{"CODIGO_BANCO_MODALIDADE", banco}, {"MODALIDADE_PAGAMENTO", QStringLiteral("11")}, {"PAGAMENTO_FGTS", 0}});
+    m.AjustaTelaModalidade();
+    EXPECT_FALSE(p.pnlFavorecido->isHidden()) << pagina;
+    EXPECT_TRUE(p.pnlDocumento->isHidden()) << pagina;
+    EXPECT_EQ(q().fieldByName(QStringLiteral("RAZAO_SOCIAL_FAVORECIDO")).asString(), QStringLiteral("Fornecedor Ativo")) << pagina;
+    EXPECT_TRUE(q().fieldByName(QStringLiteral("CNPJ_CPF_FAVORECIDO")).asString().isEmpty()) << pagina;
+    q().cancel();
+    // A title code shows both and takes both.
+    novaLinha({{"CODIGO_BANCO_MODALIDADE", banco}, {"MODALIDADE_PAGAMENTO", QStringLiteral("31")}});
+    m.AjustaTelaModalidade();
+    EXPECT_FALSE(p.pnlDocumento->isHidden()) << pagina;
+    EXPECT_EQ(q().fieldByName(QStringLiteral("CNPJ_CPF_FAVORECIDO")).asString(), QStringLiteral("11222333000181")) << pagina;
+    q().cancel();
+  }
+}
+
 // Santander's captions, account-type and observation panels; Citibank's branch; Itaú's payer panel
 // and title purposes.
 TEST_F(Modalidade, SantanderCitibankEItauPorCodigo) {
