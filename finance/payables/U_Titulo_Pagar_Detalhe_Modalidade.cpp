@@ -1327,10 +1327,22 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::PadroesFavorecido() {
   const bool paginaInteira = p && (p->nome == u"BRADESCO" || p->nome == u"HSBC");
   const bool nomeVisivel = p && (paginaInteira || !p->pnlFavorecido->isHidden());
   const bool documentoVisivel = p && (paginaInteira || !p->pnlDocumento->isHidden());
-  // 1. and 3.
-  if (ins && vazio("RAZAO_SOCIAL_FAVORECIDO") && nomeVisivel)
+  // 1. and 3. The supplier's name and document, on the pages that propose them: Itaú, Banrisul, Safra
+  // and Sofisa leave them to be typed.
+  const QString nome = p ? p->nome : QString();
+  auto umDe = [&nome](std::initializer_list<const char*> nomes) {
+    for (const char* n : nomes)
+      if (nome == QLatin1String(n))
+        return true;
+    return false;
+  };
+  const bool propoeNome = paginaInteira || nome == u"BRADESCO240" ||
+                          (nomeVisivel && umDe({"BB", "REAL", "SANTANDER", "UNIBANCO", "CITIBANK", "SICOOB"}));
+  const bool propoeDocumento = paginaInteira || (documentoVisivel && umDe({"BB", "REAL", "UNIBANCO", "CITIBANK"})) ||
+                               (nomeVisivel && umDe({"SANTANDER", "BRADESCO240", "SICOOB"}));
+  if (ins && vazio("RAZAO_SOCIAL_FAVORECIDO") && propoeNome)
     set("RAZAO_SOCIAL_FAVORECIDO", titulo("RAZAO_SOCIAL_FORNECEDOR"));
-  if (ins && vazio("CNPJ_CPF_FAVORECIDO") && documentoVisivel) {
+  if (ins && vazio("CNPJ_CPF_FAVORECIDO") && propoeDocumento) {
     set("TIPO_PESSOA_FAVORECIDO", titulo("TIPO_PESSOA_FORNECEDOR"));
     set("CNPJ_CPF_FAVORECIDO", titulo("CGC_FORNECEDOR"));
   }

@@ -330,7 +330,13 @@ TEST_F(Modalidade, EditorNaPaginaDoBanco) {
   ASSERT_NE(chave, nullptr);
   EXPECT_TRUE(chave->isEnabled());
   EXPECT_FALSE(m.findChild<TDBMemo*>(QStringLiteral("memoQRCode"))->isEnabled());
-  // A new row takes the supplier's name and document on a credit page.
+  // Itaú proposes neither the supplier's name nor its document: both are typed.
+  EXPECT_TRUE(q().fieldByName(QStringLiteral("RAZAO_SOCIAL_FAVORECIDO")).asString().isEmpty());
+  EXPECT_TRUE(q().fieldByName(QStringLiteral("CNPJ_CPF_FAVORECIDO")).asString().isEmpty());
+  q().cancel();
+  // A new row takes the supplier's name and document on Santander's credit page.
+  novaLinha({{"CODIGO_BANCO_MODALIDADE", 33}, {"MODALIDADE_PAGAMENTO", QStringLiteral("01")}});
+  m.DBEditBancoModalidadeExit(m.DBEditBancoModalidade);
   EXPECT_EQ(q().fieldByName(QStringLiteral("RAZAO_SOCIAL_FAVORECIDO")).asString(), QStringLiteral("Fornecedor Ativo"));
   EXPECT_EQ(q().fieldByName(QStringLiteral("CNPJ_CPF_FAVORECIDO")).asString(), QStringLiteral("11222333000181"));
   q().cancel();
@@ -425,8 +431,10 @@ TEST_F(Modalidade, TituloDeClienteComCpfDoCliente) {
   // A new row pays the customer's own CPF.
   TF_Titulo_Pagar_Detalhe_Modalidade& m = *F_Titulo_Pagar_Detalhe_Modalidade;
   m.MainTable = &q();
-  novaLinha({{"CODIGO_BANCO_MODALIDADE", 341}});
+  exec("INSERT INTO ZORDA_FIN.BANCO (CODIGO_BANCO, NOME, REMESSA_PAGAMENTO_ELETRONICO, LEIAUTE_PAGFOR) VALUES (1, 'Brasil', 'BB240', 'CNAB 240')");
+  novaLinha({{"CODIGO_BANCO_MODALIDADE", 1}, {"MODALIDADE_PAGAMENTO", QStringLiteral("01")}});
   m.DBEditBancoModalidadeExit(m.DBEditBancoModalidade);
+  EXPECT_EQ(q().fieldByName(QStringLiteral("RAZAO_SOCIAL_FAVORECIDO")).asString(), QStringLiteral("Joao da Silva"));
   EXPECT_EQ(q().fieldByName(QStringLiteral("CNPJ_CPF_FAVORECIDO")).asString(), QStringLiteral("12345678909"));
   EXPECT_EQ(q().fieldByName(QStringLiteral("TIPO_PESSOA_FAVORECIDO")).asString(), QStringLiteral("F"));
   q().cancel();
