@@ -852,8 +852,12 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::escolheModalidade(const QString& nome, 
       set("TIPO_CONTA", QStringLiteral("1"));
       set("FINALIDADE_DOC", QStringLiteral("1"));
     }
-    if (CodigoNoGrupo(codigo, QStringLiteral("01, 02, 05, 07, 34")) && m.fieldByName(QStringLiteral("CODIGO_BANCO_FORNECEDOR")).isNull())
+    // No payee bank yet: HSBC's own, its name shown as on leaving the bank edit.
+    if (CodigoNoGrupo(codigo, QStringLiteral("01, 02, 05, 07, 34")) && m.fieldByName(QStringLiteral("CODIGO_BANCO_FORNECEDOR")).isNull()) {
       set("CODIGO_BANCO_FORNECEDOR", 399);
+      if (TDBEdit* banco = pagina(QStringLiteral("HSBC"))->bancoFornecedor; banco && banco->OnExit)
+        banco->OnExit(banco);
+    }
     if (codigo == u"30")
       set("CODIGO_BANCO_FORNECEDOR", 399);
     if (codigo == u"31" && m.fieldByName(QStringLiteral("CODIGO_BANCO_FORNECEDOR")).asInteger() == 399)

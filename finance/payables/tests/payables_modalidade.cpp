@@ -930,6 +930,29 @@ TEST_F(Modalidade, HsbcLegendasContasECodigoInss) {
   q().cancel();
 }
 
+// HSBC's credit codes with no payee bank: bank 399, and its name shown as on leaving the bank edit.
+TEST_F(Modalidade, HsbcCreditoSemBancoTomaOBancoESeuNome) {
+  TF_Titulo_Pagar_Detalhe_Modalidade& m = *F_Titulo_Pagar_Detalhe_Modalidade;
+  m.MainTable = &q();
+  exec("INSERT INTO ZORDA_FIN.BANCO (CODIGO_BANCO, NOME) VALUES (399, 'HSBC Bank')");
+  auto* l = static_cast<TDBComboBox*>(m.pagina(QStringLiteral("HSBC"))->lista);
+  for (int item : {0, 1, 3, 4, 5}) {
+    novaLinha({{"CODIGO_BANCO_MODALIDADE", 399}});
+    q().fieldByName(QStringLiteral("CODIGO_BANCO_FORNECEDOR")).clear();
+    q().fieldByName(QStringLiteral("BANCO_CREDITO")).clear();
+    l->setItemIndex(item);
+    EXPECT_EQ(q().fieldByName(QStringLiteral("CODIGO_BANCO_FORNECEDOR")).asInteger(), 399) << item;
+    EXPECT_EQ(q().fieldByName(QStringLiteral("BANCO_CREDITO")).asString(), QStringLiteral("HSBC Bank")) << item;
+    q().cancel();
+  }
+  // A payee bank already chosen stays, with the name it had.
+  novaLinha({{"CODIGO_BANCO_MODALIDADE", 399}, {"CODIGO_BANCO_FORNECEDOR", 104}, {"BANCO_CREDITO", QStringLiteral("Caixa")}});
+  l->setItemIndex(0);
+  EXPECT_EQ(q().fieldByName(QStringLiteral("CODIGO_BANCO_FORNECEDOR")).asInteger(), 104);
+  EXPECT_EQ(q().fieldByName(QStringLiteral("BANCO_CREDITO")).asString(), QStringLiteral("Caixa"));
+  q().cancel();
+}
+
 // Banco do Brasil's FGTS bill: the box only for 11; ticked on a new row it sets the contributor type,
 // shows the tax tab beside the title and the FGTS panel; unticked, the purpose 98.
 TEST_F(Modalidade, PagamentoDeFgtsBancoDoBrasil) {
